@@ -1,6 +1,7 @@
 // Order numbers under contention: W workers (--workers, default "1,2,4,8"),
 // each on its own connection, take N numbers between them (--numbers, default
-// 2 000), one transaction per number as the screens do. The numbering service
+// 50 000, so that a round lasts long enough to rise above the noise), one
+// transaction per number as the screens do. The numbering service
 // (TSequencias, in a session transaction) against the plainest correct form
 // through the client library itself: one "update ... returning", prepared
 // once per connection, executed per number in a waiting transaction and taken
@@ -124,7 +125,7 @@ int main(int argc, char** argv) {
     using namespace bench_numeracao_impl;
     QCoreApplication app(argc, argv);
     const QStringList args = app.arguments();
-    const int total = static_cast<int>(Comparacao::Argumento(args, "--numbers", 2000));
+    const int total = static_cast<int>(Comparacao::Argumento(args, "--numbers", 50000));
     const int rodadas = static_cast<int>(Comparacao::Argumento(args, "--rounds", 5));
     QList<int> workers = {1, 2, 4, 8};
     if (const qsizetype i = args.indexOf(QStringLiteral("--workers")); i >= 0 && i + 1 < args.size()) {

@@ -168,8 +168,47 @@ bool FormatarMoeda(std::string& S, qint64 Unidades, int Casas, char Separador, b
     return casasDemais;
 }
 
+// A double that a decimal of at most Casas places and 15 digits reads back
+// as: that decimal, the fewest places first, is the value read at 15 digits
+// (no text of fewer digits reads back as it), so it is written straight from
+// the integer of its digits without the general conversion. False for any
+// other value (then nothing is written).
+bool FormatarRealCurto(std::string& S, double Valor, int Casas, char Separador, bool SuprimirDecimais) {
+    static constexpr double potencias[] = {1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8, 1e9, 1e10};
+    constexpr quint64 inteiras[] = {1,         10,         100,         1000,         10000,        100000,
+                                    1000000,   10000000,   100000000,   1000000000,   10000000000};
+    const double a = std::fabs(Valor);
+    if (Casas > 10 || !(a > 0) || a >= 1e15) return false;
+    for (int k = 0; k <= Casas; ++k) {
+        const double escalado = a * potencias[k];
+        if (escalado >= 1e15) return false;
+        const double m = std::nearbyint(escalado);
+        if (m / potencias[k] != a) continue;
+        const quint64 u = quint64(m);
+        char saida[48];  // sign, 15 digits, separator, 10 places
+        char* p = saida;
+        if (Valor < 0) *p++ = '-';
+        p = std::to_chars(p, saida + sizeof saida, u / inteiras[k]).ptr;
+        if (!(SuprimirDecimais && k == 0) && Casas > 0) {
+            *p++ = Separador;
+            char* fracao = p;
+            std::memset(p, '0', size_t(Casas));
+            p += Casas;
+            // The k places, right-aligned in the first k after the separator.
+            for (quint64 f = u % inteiras[k], i = quint64(k); i > 0; --i, f /= 10) fracao[i - 1] = char('0' + f % 10);
+        }
+        S.append(saida, size_t(p - saida));
+        return true;
+    }
+    return false;
+}
+
 // The same for a double, read at its 15 significant digits.
 bool FormatarReal(std::string& S, double Valor, int Casas, char Separador, bool SuprimirDecimais, bool& Zero) {
+    if (FormatarRealCurto(S, Valor, Casas, Separador, SuprimirDecimais)) {
+        Zero = false;
+        return false;
+    }
     TFloatRec rec;
     FloatToDecimal(rec, Valor, 15, 18);
     Zero = rec.Digits[0] == 0;

@@ -11,6 +11,8 @@
 #include <uAppCore.h>
 
 #include <QDeadlineTimer>
+#include <QHash>
+#include <QVarLengthArray>
 #include <QThread>
 
 #include <algorithm>
@@ -111,6 +113,43 @@ void Criar(IConsulta& Q, const TContador& C, const char* Falha) {
     C.Criar(Q);
 }
 
+// A counter's increment as a statement, with where each of its parameters
+// comes from. Kept per thread for each table, column and condition: built
+// for every number, the text and the parameters' names cost more than the
+// rest of our own work for it.
+struct TSomar {
+    QString Texto;
+    QList<int> Ordem;  // per parameter of Texto: -1 the increment, else its index in Chave
+};
+
+struct TChaveSomar {
+    QString Tabela, Coluna, Onde;
+    bool operator==(const TChaveSomar&) const = default;
+};
+
+size_t qHash(const TChaveSomar& K, size_t Seed = 0) { return qHashMulti(Seed, K.Tabela, K.Coluna, K.Onde); }
+
+// A copy (shared, not deep): the next counter new to the thread may move the kept one.
+TSomar Somar(const TContador& C) {
+    thread_local QHash<TChaveSomar, TSomar> comandos;
+    const TChaveSomar chave{C.Tabela, C.Coluna, C.Onde};
+    if (const auto it = comandos.constFind(chave); it != comandos.cend()) return *it;
+    TSomar s;
+    s.Texto = QStringLiteral("update %1 set %2 = coalesce(%2, 0) + :valor where %3 returning %2")
+                  .arg(C.Tabela, C.Coluna, C.Onde);
+    for (const QString& nome : fb::ConvertNamedParams(s.Texto).Names) {
+        int k = -1;
+        if (nome.compare(QLatin1String("valor"), Qt::CaseInsensitive) != 0) {
+            k = 0;
+            while (k < C.Chave.size() && nome.compare(C.Chave[k].first, Qt::CaseInsensitive) != 0) ++k;
+            if (k == C.Chave.size())
+                throw EInvalidArgument(QStringLiteral("TSequencias: no value for parameter %1").arg(nome));
+        }
+        s.Ordem.append(k);
+    }
+    return *comandos.insert(chave, std::move(s));
+}
+
 int Tomar(TIBDatabase& Db, TIBTransaction& Tr, int Espera, const TContador& C, int Incremento) {
     if (Incremento <= 0) {
         auto q = NovaConsulta(Db, Tr);
@@ -128,18 +167,20 @@ int Tomar(TIBDatabase& Db, TIBTransaction& Tr, int Espera, const TContador& C, i
     // text, and a number taken is one execute of the kept statement.
     if (!Db.Connected()) Db.Open();
     if (!Tr.DefaultDatabase()) Tr.SetDefaultDatabase(&Db);
-    const QString texto = QStringLiteral("update %1 set %2 = coalesce(%2, 0) + :valor where %3 returning %2")
-                              .arg(C.Tabela, C.Coluna, C.Onde);
-    fb::ParamValues valores;
-    valores.Set(QStringLiteral("valor"), Incremento);
-    for (const auto& [nome, valor] : C.Chave) valores.Set(nome, valor);
+    const TSomar comando = Somar(C);
+    QVarLengthArray<fb::RawParam, 4> valores;
+    for (const int k : comando.Ordem)
+        valores.append(k < 0 ? fb::RawParam{.Type = fb::RawParam::Int64, .Int = Incremento}
+                             : fb::RawParam::FromVariant(C.Chave[k].second, ftUnknown, C.Chave[k].first));
     const auto somar = [&]() -> std::optional<int> {
         fb::Row saida;
-        const qint64 linhas = IBCall([&] {
+        // The row count is a call of its own: the counter, never null once
+        // incremented, comes back null only when no row was there.
+        IBCall([&] {
             fb::Transaction& tra = Tr.Handle();
-            return Db.Attachment().Prepare(tra, texto)->Execute(tra, valores, &saida);
+            return Db.Attachment().Prepare(tra, comando.Texto)->ExecuteRaw(tra, valores, false, &saida);
         });
-        if (linhas != 1 || saida.isEmpty()) return std::nullopt;
+        if (saida.isEmpty() || saida.first().isNull()) return std::nullopt;
         return saida.first().toInt();
     };
     IConsultaPtr q;

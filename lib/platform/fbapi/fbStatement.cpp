@@ -346,80 +346,99 @@ void Statement::CheckUsable(const Transaction& Tra) const {
     if (Tra.FOwner != FOwner) throw EInvalidOperation(QStringLiteral("fb: transaction of another attachment"));
 }
 
+}  // namespace fb
+
+namespace fbStatement_impl {
+
+// A value as the message takes it; Label names the parameter in an error,
+// made only then (made for every value, the name's text cost more than the
+// value's conversion).
+template <class L>
+fb::RawParam ToRaw(const QVariant& v, TFieldType DataType, const L& Label) {
+    using fb::RawParam;
+    RawParam r;
+    const int id = v.isValid() ? v.metaType().id() : QMetaType::UnknownType;
+    if (id == QMetaType::UnknownType) {
+        r.Type = RawParam::Null;
+    } else if (id == QMetaType::QString) {
+        const QString& t = *static_cast<const QString*>(v.constData());
+        r.Type = RawParam::Utf16;
+        r.Data = t.utf16();
+        r.Size = t.size();
+    } else if (id == QMetaType::QByteArray) {
+        const QByteArray& b = *static_cast<const QByteArray*>(v.constData());
+        r.Type = RawParam::Bytes;
+        r.Data = b.constData();
+        r.Size = b.size();
+    } else if (id == QMetaType::Bool) {
+        r.Type = RawParam::Bool;
+        r.Int = v.toBool() ? 1 : 0;
+    } else if (id == QMetaType::Int || id == QMetaType::UInt || id == QMetaType::LongLong ||
+               id == QMetaType::Short || id == QMetaType::UShort || id == QMetaType::Char ||
+               id == QMetaType::SChar || id == QMetaType::UChar || id == QMetaType::Long ||
+               id == QMetaType::ULong || id == QMetaType::ULongLong) {
+        if (id == QMetaType::ULongLong && v.toULongLong() > quint64(std::numeric_limits<qint64>::max()))
+            throw EInvalidArgument(QStringLiteral("Value of parameter %1 exceeds 64 bits").arg(Label()));
+        r.Type = RawParam::Int64;
+        r.Int = v.toLongLong();
+    } else if (id == QMetaType::Double || id == QMetaType::Float) {
+        r.Type = RawParam::Double;
+        r.Float = v.toDouble();
+    } else if (id == QMetaType::fromType<Currency>().id()) {
+        r.Type = RawParam::Int64;
+        r.Scale = -4;
+        r.Int = v.value<Currency>().Units();
+    } else if (id == QMetaType::fromType<TDateTime>().id()) {
+        r = RawParam::FromDateTime(v.value<TDateTime>(), DataType);
+    } else if (id == QMetaType::QDate || id == QMetaType::QTime || id == QMetaType::QDateTime) {
+        TFieldType kind = DataType;
+        QDate d;
+        QTime t;
+        if (id == QMetaType::QDate) {
+            d = v.toDate();
+            if (kind == ftUnknown) kind = ftDate;
+        } else if (id == QMetaType::QTime) {
+            t = v.toTime();
+            if (kind == ftUnknown) kind = ftTime;
+        } else {
+            const QDateTime dt = v.toDateTime();
+            d = dt.date();
+            t = dt.time();
+        }
+        if (id != QMetaType::QTime)
+            r.IscDate =
+                ISC_DATE(fb::detail::Util()->encodeDate(unsigned(d.year()), unsigned(d.month()), unsigned(d.day())));
+        r.IscTime = ISC_TIME(t.msecsSinceStartOfDay()) * (ISC_TIME_SECONDS_PRECISION / 1000);
+        r.Type = kind == ftDate ? RawParam::Date : kind == ftTime ? RawParam::Time : RawParam::Timestamp;
+    } else {
+        throw EInvalidArgument(
+            QStringLiteral("Unsupported value type %1 for parameter %2").arg(v.typeName()).arg(Label()));
+    }
+    return r;
+}
+
+}  // namespace fbStatement_impl
+
+namespace fb {
+
+RawParam RawParam::FromVariant(const QVariant& Value, TFieldType DataType, const QString& Name) {
+    return fbStatement_impl::ToRaw(Value, DataType, [&] { return Name; });
+}
+
 Statement::InputMessage* Statement::Bind(Transaction& Tra, const ParamValues& Params) {
     const int n = FParamNames.size();
     if (n == 0) return nullptr;
     if (!FBind) FBind = std::make_unique<BindState>();
     std::vector<RawParam>& raw = FBind->Raw;
-    raw.assign(static_cast<size_t>(n), RawParam{});
+    raw.resize(static_cast<size_t>(n));
     int positional = 0;
     for (int i = 0; i < n; ++i) {
         const QString& name = FParamNames[i];
         const ParamValue* p = name.isEmpty() ? Params.Positional(positional++) : Params.Find(FParamKeys[i]);
-        // Named only when a message needs it: made for every value, the
-        // name's text cost more than the value's conversion.
         const int position = positional;
         const auto label = [&] { return name.isEmpty() ? QStringLiteral("?%1").arg(position) : name; };
         if (!p) throw EInvalidArgument(QStringLiteral("No value for parameter %1").arg(label()));
-        RawParam& r = raw[size_t(i)];
-        const QVariant& v = p->Value;
-        const int id = v.isValid() ? v.metaType().id() : QMetaType::UnknownType;
-        if (id == QMetaType::UnknownType) {
-            r.Type = RawParam::Null;
-        } else if (id == QMetaType::QString) {
-            const QString& t = *static_cast<const QString*>(v.constData());
-            r.Type = RawParam::Utf16;
-            r.Data = t.utf16();
-            r.Size = t.size();
-        } else if (id == QMetaType::QByteArray) {
-            const QByteArray& b = *static_cast<const QByteArray*>(v.constData());
-            r.Type = RawParam::Bytes;
-            r.Data = b.constData();
-            r.Size = b.size();
-        } else if (id == QMetaType::Bool) {
-            r.Type = RawParam::Bool;
-            r.Int = v.toBool() ? 1 : 0;
-        } else if (id == QMetaType::Int || id == QMetaType::UInt || id == QMetaType::LongLong ||
-                   id == QMetaType::Short || id == QMetaType::UShort || id == QMetaType::Char ||
-                   id == QMetaType::SChar || id == QMetaType::UChar || id == QMetaType::Long ||
-                   id == QMetaType::ULong || id == QMetaType::ULongLong) {
-            if (id == QMetaType::ULongLong && v.toULongLong() > quint64(std::numeric_limits<qint64>::max()))
-                throw EInvalidArgument(QStringLiteral("Value of parameter %1 exceeds 64 bits").arg(label()));
-            r.Type = RawParam::Int64;
-            r.Int = v.toLongLong();
-        } else if (id == QMetaType::Double || id == QMetaType::Float) {
-            r.Type = RawParam::Double;
-            r.Float = v.toDouble();
-        } else if (id == QMetaType::fromType<Currency>().id()) {
-            r.Type = RawParam::Int64;
-            r.Scale = -4;
-            r.Int = v.value<Currency>().Units();
-        } else if (id == QMetaType::fromType<TDateTime>().id()) {
-            r = RawParam::FromDateTime(v.value<TDateTime>(), p->DataType);
-        } else if (id == QMetaType::QDate || id == QMetaType::QTime || id == QMetaType::QDateTime) {
-            TFieldType kind = p->DataType;
-            QDate d;
-            QTime t;
-            if (id == QMetaType::QDate) {
-                d = v.toDate();
-                if (kind == ftUnknown) kind = ftDate;
-            } else if (id == QMetaType::QTime) {
-                t = v.toTime();
-                if (kind == ftUnknown) kind = ftTime;
-            } else {
-                const QDateTime dt = v.toDateTime();
-                d = dt.date();
-                t = dt.time();
-            }
-            if (id != QMetaType::QTime)
-                r.IscDate =
-                    ISC_DATE(detail::Util()->encodeDate(unsigned(d.year()), unsigned(d.month()), unsigned(d.day())));
-            r.IscTime = ISC_TIME(t.msecsSinceStartOfDay()) * (ISC_TIME_SECONDS_PRECISION / 1000);
-            r.Type = kind == ftDate ? RawParam::Date : kind == ftTime ? RawParam::Time : RawParam::Timestamp;
-        } else {
-            throw EInvalidArgument(
-                QStringLiteral("Unsupported value type %1 for parameter %2").arg(v.typeName()).arg(label()));
-        }
+        raw[size_t(i)] = fbStatement_impl::ToRaw(p->Value, p->DataType, label);
     }
     return BindRaw(Tra, raw);
 }
@@ -705,10 +724,10 @@ qint64 Statement::Execute(Transaction& Tra, const ParamValues& Params, Row* Sing
     return Run(Tra, Bind(Tra, Params), Singleton, CountRows);
 }
 
-qint64 Statement::ExecuteRaw(Transaction& Tra, std::span<const RawParam> Params, bool CountRows) {
+qint64 Statement::ExecuteRaw(Transaction& Tra, std::span<const RawParam> Params, bool CountRows, Row* Singleton) {
     CheckUsable(Tra);
     if (FOpenCursor) throw EInvalidOperation(QStringLiteral("fb: the statement has an open cursor: %1").arg(FSql));
-    return Run(Tra, BindRaw(Tra, Params), nullptr, CountRows);
+    return Run(Tra, BindRaw(Tra, Params), Singleton, CountRows);
 }
 
 qint64 Statement::Run(Transaction& Tra, InputMessage* in, Row* Singleton, bool CountRows) {

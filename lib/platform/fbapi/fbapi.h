@@ -136,6 +136,10 @@ struct RawParam {
     qsizetype Size = 0;          // of Data, in bytes or units
     // A TDateTime sent as DATE (Kind ftDate), TIME (ftTime) or TIMESTAMP.
     static RawParam FromDateTime(TDateTime Value, TFieldType Kind);
+    // A value as a ParamValue binds it (DataType as there); a text or bytes
+    // point into Value, which must live until the statement has run. Name
+    // only names the parameter in an error.
+    static RawParam FromVariant(const QVariant& Value, TFieldType DataType, const QString& Name);
 };
 
 // SQL text with :name parameters turned into "?" and the names in positional
@@ -213,8 +217,9 @@ public:
     // without CountRows it is not asked and -1 is returned.
     qint64 Execute(Transaction& Tra, const ParamValues& Params = {}, Row* Singleton = nullptr, bool CountRows = true);
     // Execute with the values in the statement's order, one for each "?" or
-    // :name, bound straight into the kept input message.
-    qint64 ExecuteRaw(Transaction& Tra, std::span<const RawParam> Params, bool CountRows = true);
+    // :name, bound straight into the kept input message; Singleton as Execute's.
+    qint64 ExecuteRaw(Transaction& Tra, std::span<const RawParam> Params, bool CountRows = true,
+                      Row* Singleton = nullptr);
     bool HasOpenCursor() const { return FOpenCursor != nullptr; }
 
 private:

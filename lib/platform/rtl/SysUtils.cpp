@@ -682,6 +682,26 @@ void FloatToDecimal(TFloatRec& Result, double Value, int Precision, int Decimals
             return;
         }
     }
+    if (Precision <= 15) {
+        // Read at 15 digits, the value needs only whether its exact tail
+        // past the 15th digit reaches half a unit: 17 correctly rounded
+        // digits tell that (and carry as the exact value would) unless the
+        // 16th and 17th read "49" or "50", which the exact expansion below
+        // settles. A note's unit prices are mostly such doubles.
+        const auto res = std::to_chars(buf, buf + sizeof buf, std::fabs(Value), std::chars_format::scientific, 16);
+        const char* e = std::find(static_cast<const char*>(buf), static_cast<const char*>(res.ptr), 'e');
+        const std::string_view cauda(e - 2, 2);
+        if (cauda != "49" && cauda != "50") {
+            std::string digitos(1, buf[0]);
+            digitos.append(static_cast<const char*>(buf + 2), e);
+            int expoente = 0;
+            std::from_chars(e + (e[1] == '+' ? 2 : 1), res.ptr, expoente);
+            int exp10 = expoente + 1;
+            SysUtils_impl::ArredondarDigitos(digitos, exp10, 15);
+            SysUtils_impl::GuardarDecimal(Result, std::move(digitos), exp10, Value < 0, Precision, Decimals);
+            return;
+        }
+    }
     // 41 correctly rounded digits of the exact binary value: enough to decide
     // every half at the 18th digit.
     const auto res = std::to_chars(buf, buf + sizeof buf, std::fabs(Value), std::chars_format::scientific, 40);

@@ -7,7 +7,12 @@
 
 #include <QdTesting.h>
 
+#include <SysUtils.h>
+
+#include <cmath>
 #include <functional>
+#include <iomanip>
+#include <vector>
 
 namespace tst_KitXmlWriter_impl {
 
@@ -298,10 +303,46 @@ TEST(TKitXmlWriter, AdicionarCampoRoundsExtraPlacesHalfAwayFromZeroAndAlerts) {
     });
 }
 
+// A double of few places is written from the integer of its digits, any
+// other through the general conversion; either way the text must be the
+// value read at 15 digits and rounded half away from zero to the field's
+// places, as the run-time library's fixed format writes it.
+TEST(TKitXmlWriter, AdicionarCampoWritesEveryDoubleAsReadAtFifteenDigits) {
+    std::vector<double> valores = {12.35 + 3.1 * 7, 0.1 + 0.2, 1e-7, 99999999999999.9, 0.000125, 2.675};
+    quint64 estado = 0x2545F4914F6CDD1Dull;
+    const auto proximo = [&] {
+        estado ^= estado << 13;
+        estado ^= estado >> 7;
+        estado ^= estado << 17;
+        return estado;
+    };
+    for (int i = 0; i < 3000; ++i) {
+        const double v = double(qint64(proximo() % 10000000000000ull)) / std::pow(10.0, int(proximo() % 13));
+        const double sinal = proximo() % 2 ? -1 : 1;
+        for (const double w : {v, std::nextafter(v, 0.0), std::nextafter(v, 1e300)}) valores.push_back(sinal * w);
+    }
+    const struct {
+        TKitTipoCampo Tipo;
+        int Casas;
+    } tipos[] = {{tcDecimal2, 2}, {tcDecimal3, 3}, {tcDecimal4, 4}, {tcDecimal6, 6}, {tcDecimal10, 10}};
+    for (const double v : valores) {
+        if (std::fabs(v) >= 1e14) continue;  // the fixed format turns to an exponent there
+        for (const auto& t : tipos) {
+            TWriterTeste w;
+            const TKitXmlElement e =
+                w.AdicionarCampo(t.Tipo, QStringLiteral("X01"), QStringLiteral("x"), 1, 40, 1, v, QStringLiteral("Campo"));
+            const QString esperado =
+                QStringLiteral("<x>") + FloatToStrF(v, ffFixed, 15, t.Casas).replace(u',', u'.') + QStringLiteral("</x>");
+            ASSERT_EQ(Xml(e), esperado) << std::setprecision(17) << v << " with " << t.Casas << " places";
+        }
+    }
+}
+
 TEST(TKitXmlWriter, AdicionarCampoSuprimirDecimaisWritesWholeNumbersBare) {
     ConferirCasos(
         {
             {"whole", tcDecimal2, 1, 2, 1, Moeda(12), "<x>12</x>"},
+            {"whole double", tcDecimal2, 1, 3, 1, -12.0, "<x>-12</x>"},
             {"with fraction", tcDecimal2, 1, 15, 1, Moeda(12.5), "<x>12.50</x>"},
             // the point is not counted any more: 12.50 exceeds a maximum of 4
             {"the point counts in the length",

@@ -169,6 +169,31 @@ TEST_F(DmSequencias, DevolverNumeroOnlyWhenNobodyTookALaterOne) {
     }
 }
 
+// Each counter's statement is kept once made: taken again for another
+// column or another company, it must count that column of that company's
+// row, as a statement made afresh would.
+TEST_F(DmSequencias, KeptStatementFollowsTheCounterAndTheCompany) {
+    struct {
+        const char* empresa;
+        const char* campo;
+        int incremento, esperado;
+    } passos[] = {
+        {"1", "ult_cliente", 1, 1}, {"1", "ult_nota", 1, 1},    {"2", "ult_cliente", 1, 1},
+        {"1", "ult_cliente", 2, 3}, {"2", "ult_nota", 5, 5},    {"2", "ult_cliente", 1, 2},
+    };
+    for (const auto& p : passos) {
+        SCOPED_TRACE(std::string(p.empresa) + " " + p.campo);
+        FEmpresa.FCopia.Definir({QLatin1String(p.empresa), QStringLiteral("SP"), 2, 1});
+        EXPECT_EQ(FSeq->ProximoNumero(QLatin1String(p.campo), p.incremento), p.esperado);
+    }
+    FSessao->Commit();
+    const auto linhas = Consultar(QStringLiteral(
+        "select trim(acodempresa), ult_cliente, ult_nota from ultimos_numeros order by acodempresa"));
+    ASSERT_EQ(linhas.size(), 2);
+    EXPECT_EQ(linhas[0], (QList<QVariant>{QStringLiteral("1"), 3, 1}));
+    EXPECT_EQ(linhas[1], (QList<QVariant>{QStringLiteral("2"), 2, 5}));
+}
+
 TEST_F(DmSequencias, DocumentCountersPerEnvironmentAndSeries) {
     EXPECT_EQ(FSeq->ProximoNumeroNFe(1, 1, 3), 3) << "a series never used starts at 0";
     EXPECT_EQ(FSeq->ProximoNumeroNFe(1, 1, 1), 4);

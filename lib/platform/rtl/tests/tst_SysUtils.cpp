@@ -316,7 +316,17 @@ TEST(SysUtils, FloatToDecimalAgreesWithTheExactExpansion) {
                                    1.7976931348623157e308,
                                    999999999999999.4,
                                    0.5,
-                                   1.0 / 3};
+                                   1.0 / 3,
+                                   562949953421312.5,
+                                   1.234567890123455,
+                                   1.2345678901234549,
+                                   1.2345678901234551,
+                                   15.450000000000001};
+    // Halves at the 16th digit and their neighbours: 17 digits cannot tell
+    // which side of the half these lie on.
+    for (const double meio : {1.000000000000005, 3.141592653589795, 98765.43210987655, 0.1234567890123455})
+        for (double v = std::nextafter(std::nextafter(meio, 0.0), 0.0), k = 0; k < 5; ++k, v = std::nextafter(v, 1e300))
+            valores.push_back(v);
     quint64 estado = 0x9E3779B97F4A7C15ull;
     const auto proximo = [&] {
         estado ^= estado << 13;
