@@ -22,23 +22,6 @@ const QStringList& ParametrosPadrao() {
     return padrao;
 }
 
-// Spare session transactions a connection keeps (one per session open at once, at most).
-constexpr size_t MaximoLivres = 4;
-
-// Whether a session's transaction is as CreateComParametros makes it with the
-// default parameters, so that another session may take it over unnoticed.
-bool ComoNova(const TIBTransaction& Tra, const TIBDatabase& Database) {
-    if (Tra.InTransaction() || Tra.DefaultDatabase() != &Database || Tra.DefaultAction() != TACommit ||
-        Tra.AutoStopAction() != saNone || Tra.parent() || !Tra.children().isEmpty() || !Tra.objectName().isEmpty())
-        return false;
-    TStrings& params = const_cast<TIBTransaction&>(Tra).Params();
-    const QStringList& padrao = ParametrosPadrao();
-    if (params.Count() != padrao.size()) return false;
-    for (int i = 0; i < params.Count(); ++i)
-        if (params[i] != padrao[i]) return false;
-    return true;
-}
-
 void PreencherParametros(TStrings& Destino, const QString& Params) {
     Destino.BeginUpdate();
     Destino.Clear();
@@ -110,27 +93,10 @@ TConnectionSession::TConnectionSession(TConnection& Connection, std::unique_ptr<
 
 std::shared_ptr<TConnectionSession> TConnectionSession::CreateComParametros(TConnection& Connection,
                                                                             const QString& Params) {
-    using namespace dmConnection_impl;
-    const bool padrao = Params.trimmed().isEmpty();
-    std::unique_ptr<TIBTransaction> tra;
-    auto& livres = *Connection.FLivres;
-    // Checked again: a dataset left on it may have started it meanwhile.
-    while (padrao && !tra && !livres.empty()) {
-        tra = std::move(livres.back());
-        livres.pop_back();
-        if (!ComoNova(*tra, Connection.Database1)) tra.reset();
-    }
-    if (!tra) {
-        tra = std::make_unique<TIBTransaction>();
-        tra->SetDefaultDatabase(&Connection.Database1);
-        PreencherParametros(tra->Params(), Params);
-    }
-    std::shared_ptr<TConnectionSession> sessao(new TConnectionSession(Connection, std::move(tra)));
-    if (padrao) {
-        sessao->FLivres = Connection.FLivres;
-        sessao->FThread = Connection.thread();
-    }
-    return sessao;
+    auto tra = std::make_unique<TIBTransaction>();
+    tra->SetDefaultDatabase(&Connection.Database1);
+    dmConnection_impl::PreencherParametros(tra->Params(), Params);
+    return std::shared_ptr<TConnectionSession>(new TConnectionSession(Connection, std::move(tra)));
 }
 
 TConnectionSession::~TConnectionSession() {
@@ -143,12 +109,6 @@ TConnectionSession::~TConnectionSession() {
         }
     } catch (...) {
     }
-    // Only on the connection's thread: elsewhere the connection may be going away meanwhile.
-    if (FOwnTransaction && FThread == QThread::currentThread())
-        if (const auto livres = FLivres.lock();
-            livres && livres->size() < dmConnection_impl::MaximoLivres && FConnection &&
-            dmConnection_impl::ComoNova(*FOwnTransaction, FConnection->Database1))
-            livres->push_back(std::move(FOwnTransaction));
     FConnection = nullptr;
 }
 

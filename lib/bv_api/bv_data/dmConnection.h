@@ -11,7 +11,6 @@
 #include <functional>
 #include <memory>
 #include <optional>
-#include <vector>
 
 class IConsulta;
 using IConsultaPtr = std::shared_ptr<IConsulta>;
@@ -42,10 +41,7 @@ public:
 };
 using IConnectionSessionPtr = std::shared_ptr<IConnectionSession>;
 
-// Released while its transaction is active, a session rolls it back. A
-// session with the default parameters hands its transaction object back to
-// the connection when released on the connection's thread as it was made
-// (parameters, actions, no datasets), for the next such session to reuse.
+// Released while its transaction is active, a session rolls it back.
 class TConnectionSession : public IConnectionSession {
 public:
     // The default session: the connection's IBTransaction1.
@@ -73,10 +69,6 @@ private:
     TConnection* FConnection;                         // not owned; outlives its sessions
     std::unique_ptr<TIBTransaction> FOwnTransaction;  // null for the default session
     TIBTransaction* FTransaction;                     // FOwnTransaction or the connection's IBTransaction1
-    // The connection's spare transactions (gone with it) and its thread:
-    // set only for a session with the default parameters.
-    std::weak_ptr<std::vector<std::unique_ptr<TIBTransaction>>> FLivres;
-    QThread* FThread = nullptr;
 };
 
 class TConnection : public QObject {
@@ -126,15 +118,9 @@ public:
     void CheckThread() const;
 
 private:
-    friend class TConnectionSession;
     void Database1AfterConnect();
     void Database1BeforeDisconnect();
     IConnectionSessionPtr Sessao;
-    // Transactions of released sessions with the default parameters: making
-    // one (an object, its parameters parsed into a list) cost as much as the
-    // rest of a session's own work. After Database1, so they go first.
-    std::shared_ptr<std::vector<std::unique_ptr<TIBTransaction>>> FLivres =
-        std::make_shared<std::vector<std::unique_ptr<TIBTransaction>>>();
 };
 
 // The process-wide connection; owned by the start-up module (or a test).

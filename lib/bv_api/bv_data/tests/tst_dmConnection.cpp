@@ -5,11 +5,9 @@
 
 #include <QdTesting.h>
 
-#include <QPointer>
 #include <QStringList>
 
 #include <exception>
-#include <functional>
 #include <set>
 #include <thread>
 
@@ -81,61 +79,6 @@ TEST_F(DmConnection, NovaSessaoParametersAreTheDefaultOrExactlyTheGivenLines) {
     leitura->StartTransactionComParametros(QStringLiteral("read_committed\nrec_version\nwait"));
     EXPECT_EQ(Linhas(leitura->GetTransaction().Params()), (QStringList{"read_committed", "rec_version", "wait"}));
     EXPECT_TRUE(leitura->GetTransaction().InTransaction());
-}
-
-// A released session's transaction object serves the next session with the
-// default parameters; one changed by its session, or started meanwhile by
-// something left holding it, is not handed out again.
-TEST_F(DmConnection, NextSessionReusesAReleasedTransactionOnlyAsNew) {
-    QPointer<TIBTransaction> primeira;
-    {
-        auto sessao = FConexao->NovaSessao();
-        primeira = &sessao->GetTransaction();
-        sessao->StartTransaction();
-    }
-    ASSERT_TRUE(primeira) << "kept, rolled back, for the next session";
-    EXPECT_FALSE(primeira->InTransaction());
-    {
-        auto sessao = FConexao->NovaSessao();
-        EXPECT_EQ(&sessao->GetTransaction(), primeira.data());
-        sessao->StartTransaction();
-        sessao->Commit();
-    }
-
-    const std::function<void(IConnectionSession&)> mudancas[] = {
-        [](IConnectionSession& S) { S.StartTransactionComParametros(QStringLiteral("concurrency\nwait")); },
-        [](IConnectionSession& S) { S.GetTransaction().SetDefaultAction(TACommitRetaining); },
-        [](IConnectionSession& S) { S.GetTransaction().SetAutoStopAction(saCommit); },
-    };
-    for (size_t i = 0; i < std::size(mudancas); ++i) {
-        SCOPED_TRACE(i);
-        QPointer<TIBTransaction> mudada;
-        {
-            auto sessao = FConexao->NovaSessao();
-            mudada = &sessao->GetTransaction();
-            mudancas[i](*sessao);
-        }
-        EXPECT_FALSE(mudada) << "not kept";
-        auto sessao = FConexao->NovaSessao();
-        EXPECT_EQ(Linhas(sessao->GetTransaction().Params()),
-                  (QStringList{"read_committed", "rec_version", "nowait", "no_auto_undo"}));
-        EXPECT_EQ(sessao->GetTransaction().DefaultAction(), TACommit);
-        EXPECT_EQ(sessao->GetTransaction().AutoStopAction(), saNone);
-    }
-
-    // Kept, then started by whoever still held it: the next session starts afresh.
-    QPointer<TIBTransaction> guardada;
-    { guardada = &FConexao->NovaSessao()->GetTransaction(); }
-    ASSERT_TRUE(guardada);
-    guardada->StartTransaction();
-    auto sessao = FConexao->NovaSessao();
-    EXPECT_FALSE(guardada) << "dropped, its transaction rolled back";
-    EXPECT_NO_THROW(sessao->StartTransaction());
-
-    // A session with parameters of its own gives nothing back.
-    QPointer<TIBTransaction> propria;
-    { propria = &FConexao->NovaSessao(QStringLiteral("concurrency\nnowait"))->GetTransaction(); }
-    EXPECT_FALSE(propria);
 }
 
 TEST_F(DmConnection, SessionCommitKeepsAndRollbackOrReleaseUndoes) {
