@@ -1,0 +1,39 @@
+#include "dmNotasServicosTomados.h"
+
+#include <dmConsulta.h>
+#include <dmEmpresas.h>
+#include <uQD_Classes.h>
+
+TNotasServicosTomados::TNotasServicosTomados(QObject* Owner, TDBContext Ctx) : TNotasServicos(Owner, Ctx) {}
+
+QString TNotasServicosTomados::GetNomeTabela() const {
+    return QStringLiteral("notas_serv_tomado n inner join fornecedor f on (n.participante_id = f.acodfornecedor)");
+}
+
+QString TNotasServicosTomados::GetCampos() const {
+    return QStringLiteral("n.*, f.arazaosocial nome_participante, f.aendereco, f.acidade, f.abairro, f.auf, f.acep, "
+                          "f.nnumero, f.cod_municipio, f.afone, "
+                          "coalesce(nullif(trim(f.acgc), ''), f.acpf) cpf_cnpj, f.acgf");
+}
+
+QString TNotasServicosTomados::GetCamposParticipante() const {
+    return QStringLiteral("nome_participante aendereco acidade abairro auf acep nnumero cod_municipio afone cpf_cnpj "
+                          "acgf");
+}
+
+void TNotasServicosTomados::Validar() {
+    TDataSet& d = GetDataSet();
+    IConsultaPtr q = NovaConsultaNoContexto();
+    q->GetSQL().SetText(QStringLiteral("select count(*) from notas_serv_tomado where documento = :documento and "
+                                       "participante_id = :participante_id and acodempresa = :acodempresa and "
+                                       "id is distinct from :id"));
+    q->ParamByName(QStringLiteral("documento")).SetAsString(d.FieldByName(QStringLiteral("DOCUMENTO")).AsString());
+    q->ParamByName(QStringLiteral("participante_id")).SetValue(d.FieldByName(QStringLiteral("PARTICIPANTE_ID")).Value());
+    q->ParamByName(QStringLiteral("acodempresa")).SetAsString(CodigoEmpresaAtual());
+    q->ParamByName(QStringLiteral("id")).SetValue(d.FieldByName(QStringLiteral("ID")).Value());
+    q->Open();
+    if (q->Fields()[0].AsInteger() > 0)
+        throw uQD_Classes::EValidationError(
+            QString::fromUtf8("Já existe um serviço tomado cadastrado com o mesmo número para este participante. "
+                              "Verifique e tente novamente"));
+}
