@@ -72,3 +72,6 @@ void RegistrarTelasPagar(TMainFormController& Hub);
 
 // The fiscal-document console.
 void RegistrarTelasFiscal(TMainFormController& Hub);
+
+// The service invoices taken from suppliers, their queries and the seller query.
+void RegistrarTelasServicosTomados(TMainFormController& Hub);
