@@ -4,12 +4,14 @@
 #include <QdFotos.h>
 #include <dmMainFormController.h>
 #include <dmNotasServicosTomados.h>
+#include <fmConAvanNotasServicos.h>
 #include <fmConVendedores.h>
 #include <fmLanNotasServicosTomados.h>
 #include <uTelasRegistradas.h>
 #include <ztDBEdits.h>
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QFile>
 #include <QPointer>
@@ -24,7 +26,7 @@ namespace tst_uTelasServicosTomados_impl {
 class TTelasServicosTomadosTest : public TBancoCredenciais {
 protected:
     TTelasServicosTomadosTest() {
-        for (const char* p : {"LAN_NFS_TOMADO", "CONVENDEDORES", "FORNECEDORES", "VENDEDORES"})
+        for (const char* p : {"LAN_NFS_TOMADO", "LAN_NFS_PREST", "CON_NF_SERV_PRE", "CON_NF_SERV_TOM", "CONVENDEDORES", "FORNECEDORES", "VENDEDORES"})
             Executar(QStringLiteral("update or insert into cadprog (acodprograma, adescprograma) values (:p, :p) "
                                     "matching (acodprograma)"),
                      {{QStringLiteral("p"), QString::fromLatin1(p)}});
@@ -81,4 +83,31 @@ TEST_F(TTelasServicosTomadosTest, TheSellerQueryFindsTheDemoBrokers) {
     tela->edtProcura->SetText(QString());
     tela->btnPesquisarClick();
     FotografarWidget(*tela, QStringLiteral("demo_con_vendedores"));
+}
+
+// Both service-invoice queries open from their actions and list the demo
+// invoices of every date once the period is unticked.
+TEST_F(TTelasServicosTomadosTest, TheServiceQueriesListTheDemoInvoices) {
+    const struct {
+        const char* Acao;
+        const char* Documentos;
+    } casos[] = {
+        {"actAbrirConNotasFiscaisServicosPrestados", "00000101 00000102 00000103"},
+        {"actAbrirConNotasFiscaisServicosTomados", "00000077 00000123 00004521"},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.Acao);
+        ASSERT_TRUE(Hub.Acao(QLatin1String(c.Acao))->Execute());
+        QPointer<TfrmConAvanNotasServicos> tela = Aberta<TfrmConAvanNotasServicos>();
+        ASSERT_NE(tela, nullptr);
+        const auto fechar = qScopeGuard([&] { delete tela.data(); });
+        tela->chkPeriodo->setChecked(false);
+        tela->btnPesquisarClick();
+        QStringList documentos;
+        TDataSet& d = tela->Model().GetDados();
+        for (d.First(); !d.Eof(); d.Next()) documentos << d.FieldByName(QStringLiteral("DOCUMENTO")).AsString();
+        documentos.sort();
+        EXPECT_EQ(documentos.join(u' '), QLatin1String(c.Documentos));
+        FotografarWidget(*tela, QLatin1String(c.Acao));
+    }
 }
