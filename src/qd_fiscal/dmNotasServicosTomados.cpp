@@ -1,7 +1,5 @@
 #include "dmNotasServicosTomados.h"
 
-#include <dmConsulta.h>
-#include <dmEmpresas.h>
 #include <uQD_Classes.h>
 
 TNotasServicosTomados::TNotasServicosTomados(QObject* Owner, TDBContext Ctx) : TNotasServicos(Owner, Ctx) {}
@@ -22,17 +20,7 @@ QString TNotasServicosTomados::GetCamposParticipante() const {
 }
 
 void TNotasServicosTomados::Validar() {
-    TDataSet& d = GetDataSet();
-    IConsultaPtr q = NovaConsultaNoContexto();
-    q->GetSQL().SetText(QStringLiteral("select count(*) from notas_serv_tomado where documento = :documento and "
-                                       "participante_id = :participante_id and acodempresa = :acodempresa and "
-                                       "id is distinct from :id"));
-    q->ParamByName(QStringLiteral("documento")).SetAsString(d.FieldByName(QStringLiteral("DOCUMENTO")).AsString());
-    q->ParamByName(QStringLiteral("participante_id")).SetValue(d.FieldByName(QStringLiteral("PARTICIPANTE_ID")).Value());
-    q->ParamByName(QStringLiteral("acodempresa")).SetAsString(CodigoEmpresaAtual());
-    q->ParamByName(QStringLiteral("id")).SetValue(d.FieldByName(QStringLiteral("ID")).Value());
-    q->Open();
-    if (q->Fields()[0].AsInteger() > 0)
+    if (ContarRepetidasNaEmpresa() > 0)
         throw uQD_Classes::EValidationError(
             QString::fromUtf8("Já existe um serviço tomado cadastrado com o mesmo número para este participante. "
                               "Verifique e tente novamente"));

@@ -19,11 +19,12 @@ public:
 
     void PesquisarParticipante() override;
     void AtualizarParticipante() override;
-    void CarregarParticipante(const QVariant& Codigo) override;
+    // Outside an insert only: a new row keeps the number typed.
     void LocalizarDocumento(qint64 Numero, const QVariant& Participante) override;
 
 protected:
     void FormCreate() override;
+    QString SqlParticipante() const override;
 
 private:
     TNotasServicosTomados* FNotasTomados = nullptr;  // owned by the screen
