@@ -133,6 +133,8 @@ TEST_F(TConVendedoresTest, TheAdvancedFiltersNarrowByKindDistrictAndBirthday) {
     EXPECT_FALSE(f->cboTipo->isVisibleTo(f));
     f->chkTipo->setChecked(true);
     EXPECT_TRUE(f->cboTipo->isVisibleTo(f));
+    f->chkAniversario->setChecked(true);
+    FotografarWidget(*f, QStringLiteral("fmConVendedores_avancada"));
 }
 
 // Clicking the same title orders ascending, descending, ascending; the

@@ -156,3 +156,17 @@ TEST_F(TServicosTomadosTest, AbrirOpensTheInvoiceOrSaysItIsMissing) {
     EXPECT_EQ(Erro([] { TfrmLanNotasServicosTomados::Abrir(QStringLiteral("00000078"), 30); }),
               QString::fromUtf8("Não foi possível carregar o registro, o registro não foi localizado"));
 }
+
+// Each right guards its own step: without the query bit Abrir is refused
+// before any screen opens; without the insert bit no new row starts.
+TEST_F(TServicosTomadosTest, EachStepNeedsItsRight) {
+    Gravada(5, "00000077");
+    Executar(QStringLiteral("update tabperm set lconsultar = 'F', lincluir = 'F' where acodusuario = 1 and "
+                            "acodprograma = 'LAN_NFS_TOMADO'"));
+    Logar(1);
+    EXPECT_EQ(Erro([] { TfrmLanNotasServicosTomados::Abrir(QStringLiteral("00000077"), 30); }),
+              QStringLiteral("Acesso negado"));
+    auto& t = Tela();
+    t.actDataSetInsert->Execute();
+    EXPECT_NE(Dados().State(), dsInsert);
+}
