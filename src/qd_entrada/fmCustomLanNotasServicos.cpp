@@ -11,6 +11,7 @@
 #include <dmConsulta.h>
 #include <dmEmpresas.h>
 #include <dmImageLists.h>
+#include <uAppCoreExcecoes.h>
 #include <uQD_Classes.h>
 #include <ztDBEdits.h>
 #include <ztDBUtils.h>
@@ -371,4 +372,16 @@ void TfrmCustomLanNotasServicos::LocalizarDocumento(qint64 Numero, const QVarian
         return;
     }
     edtParticipante->setFocus();
+}
+
+void TfrmCustomLanNotasServicos::MostrarNota(TfrmCustomLanNotasServicos* Tela, const QString& Documento,
+                                             int Participante) {
+    Tela->Show();
+    if (!Tela->FNotas->Localizar(Documento, Participante)) {
+        Tela->Close();
+        throw uAppCore::ERecNotFoundError(
+            QString::fromUtf8("Não foi possível carregar o registro, o registro não foi localizado"));
+    }
+    Tela->edtDocumento->SetText(Documento);
+    Tela->edtDocumento->setFocus();
 }

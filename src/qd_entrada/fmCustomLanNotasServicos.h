@@ -58,6 +58,9 @@ public:
 protected:
     explicit TfrmCustomLanNotasServicos(QWidget* Owner = nullptr);
 
+    // Shows Tela on the invoice of that number and participant, the number in
+    // its box; ERecNotFoundError (the screen closed) when there is none.
+    static void MostrarNota(TfrmCustomLanNotasServicos* Tela, const QString& Documento, int Participante);
     // The business object of the descendant, set in its FormCreate before the base's.
     void SetNotasServicos(TNotasServicos* Objeto);
     TNotasServicos& Notas() const { return *FNotas; }

@@ -28,13 +28,7 @@ void TfrmLanNotasServicosPrestados::FormCreate() {
 TfrmLanNotasServicosPrestados* TfrmLanNotasServicosPrestados::Exibir(const QString& Documento, int Participante) {
     ExigirDireito(QStringLiteral("LAN_NFS_PREST"), &TPermissoes::PodeConsultar);
     auto* tela = TForm::Create<TfrmLanNotasServicosPrestados>();
-    tela->Show();
-    if (!tela->Notas().Localizar(Documento, Participante)) {
-        tela->Close();
-        throw uAppCore::ERecNotFoundError(QString::fromUtf8("Não foi possível carregar o registro, o registro não foi localizado"));
-    }
-    tela->edtDocumento->SetText(Documento);
-    tela->edtDocumento->setFocus();
+    MostrarNota(tela, Documento, Participante);
     return tela;
 }
 

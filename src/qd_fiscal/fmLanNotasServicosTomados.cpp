@@ -28,13 +28,7 @@ void TfrmLanNotasServicosTomados::FormCreate() {
 TfrmLanNotasServicosTomados* TfrmLanNotasServicosTomados::Abrir(const QString& Documento, int Participante) {
     ExigirDireito(QStringLiteral("LAN_NFS_TOMADO"), &TPermissoes::PodeConsultar);
     auto* tela = TForm::Create<TfrmLanNotasServicosTomados>();
-    tela->Show();
-    if (!tela->Notas().Localizar(Documento, Participante)) {
-        tela->Close();
-        throw uAppCore::ERecNotFoundError(QString::fromUtf8("Não foi possível carregar o registro, o registro não foi localizado"));
-    }
-    tela->edtDocumento->SetText(Documento);
-    tela->edtDocumento->setFocus();
+    MostrarNota(tela, Documento, Participante);
     return tela;
 }
 
