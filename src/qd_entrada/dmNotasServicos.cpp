@@ -92,6 +92,21 @@ int TNotasServicos::ContarDocumento(const QString& Documento, const QVariant& Pa
     return q->Fields()[0].AsInteger();
 }
 
+int TNotasServicos::ContarRepetidasNaEmpresa() {
+    TDataSet& d = GetDataSet();
+    IConsultaPtr q = NovaConsultaNoContexto();
+    q->GetSQL().SetText(QStringLiteral("select count(*) from %1 where documento = :documento and "
+                                       "participante_id = :participante_id and acodempresa = :acodempresa and "
+                                       "id is distinct from :id")
+                            .arg(GetTabelaGravacao()));
+    q->ParamByName(QStringLiteral("documento")).SetAsString(d.FieldByName(QStringLiteral("DOCUMENTO")).AsString());
+    q->ParamByName(QStringLiteral("participante_id")).SetValue(d.FieldByName(QStringLiteral("PARTICIPANTE_ID")).Value());
+    q->ParamByName(QStringLiteral("acodempresa")).SetAsString(CodigoEmpresaAtual());
+    q->ParamByName(QStringLiteral("id")).SetValue(d.FieldByName(QStringLiteral("ID")).Value());
+    q->Open();
+    return q->Fields()[0].AsInteger();
+}
+
 bool TNotasServicos::ExisteDocumento(const QString& Documento, const QVariant& Participante) {
     return ContarDocumento(Documento, Participante, QVariant()) > 0;
 }
@@ -162,16 +177,6 @@ QString TNotasServicosPrestados::GetCamposParticipante() const {
 
 void TNotasServicosPrestados::Validar() {
     TNotasServicos::Validar();
-    TDataSet& d = GetDataSet();
-    IConsultaPtr q = NovaConsultaNoContexto();
-    q->GetSQL().SetText(QStringLiteral("select count(*) from notas_serv_prest where documento = :documento and "
-                                       "participante_id = :participante_id and acodempresa = :acodempresa and "
-                                       "id is distinct from :id"));
-    q->ParamByName(QStringLiteral("documento")).SetAsString(d.FieldByName(QStringLiteral("DOCUMENTO")).AsString());
-    q->ParamByName(QStringLiteral("participante_id")).SetValue(d.FieldByName(QStringLiteral("PARTICIPANTE_ID")).Value());
-    q->ParamByName(QStringLiteral("acodempresa")).SetAsString(CodigoEmpresaAtual());
-    q->ParamByName(QStringLiteral("id")).SetValue(d.FieldByName(QStringLiteral("ID")).Value());
-    q->Open();
-    if (q->Fields()[0].AsInteger() > 0)
+    if (ContarRepetidasNaEmpresa() > 0)
         Recusar(QString::fromUtf8("Já existe um documento cadastrado com esse número para esse participante."));
 }

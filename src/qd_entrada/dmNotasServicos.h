@@ -44,6 +44,9 @@ protected:
     void Preparar();
     // How many rows of the table expression match; ExcetoId leaves that row out.
     int ContarDocumento(const QString& Documento, const QVariant& Participante, const QVariant& ExcetoId);
+    // How many other invoices of the company's table hold the current row's
+    // number and participant (the row itself left out once stored).
+    int ContarRepetidasNaEmpresa();
 
 private:
     void NovoRegistro(TDataSet& DataSet);

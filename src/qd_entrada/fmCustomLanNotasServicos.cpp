@@ -8,7 +8,10 @@
 #include <StdCtrls.h>
 #include <SysUtils.h>
 #include <Variants.h>
+#include <dmConsulta.h>
+#include <dmEmpresas.h>
 #include <dmImageLists.h>
+#include <uAppCoreExcecoes.h>
 #include <uQD_Classes.h>
 #include <ztDBEdits.h>
 #include <ztDBUtils.h>
@@ -332,4 +335,53 @@ void TfrmCustomLanNotasServicos::FormKeyDown(Word& Key, TShiftState Shift) {
         }
     }
     TfrmCadDataSet::FormKeyDown(Key, Shift);
+}
+
+void TfrmCustomLanNotasServicos::CarregarParticipante(const QVariant& Codigo) {
+    IConsultaPtr q = NovaConsultaNoContexto(FSessao ? FSessao->Contexto() : TDBContext::Compartilhado());
+    q->GetSQL().SetText(SqlParticipante());
+    q->ParamByName(QStringLiteral("codigo")).SetValue(Codigo);
+    q->ParamByName(QStringLiteral("acodempresa")).SetAsString(CodigoEmpresaAtual());
+    q->Open();
+    if (VarIsNull(Codigo) || q->IsEmpty()) {
+        LimparParticipante();
+        MessageBox(QStringLiteral("Participante não cadastrado"), QStringLiteral("Participante do serviço"),
+                   MB_OK | MB_ICONERROR);
+        return;
+    }
+    TDataSet& d = FNotas->GetDataSet();
+    if (!EmEdicao(d)) d.Edit();
+    const auto texto = [&q](const char* Coluna) { return q->GetFieldValue(QLatin1String(Coluna)).toString(); };
+    d.FieldByName(QStringLiteral("NOME_PARTICIPANTE")).SetAsString(texto("nome"));
+    for (const char* c : {"AENDERECO", "NNUMERO", "ABAIRRO", "ACIDADE", "COD_MUNICIPIO", "AUF", "ACEP", "AFONE", "ACGF"})
+        d.FieldByName(QLatin1String(c)).SetValue(q->GetFieldValue(QString::fromLatin1(c).toLower()));
+    const QString cnpj = texto("acgc").trimmed();
+    const bool empresa = texto("atipo") == QLatin1String("J");
+    d.FieldByName(QStringLiteral("CPF_CNPJ")).SetAsString(empresa && !cnpj.isEmpty() ? cnpj : texto("acpf"));
+}
+
+void TfrmCustomLanNotasServicos::LocalizarDocumento(qint64 Numero, const QVariant& Participante) {
+    const QString documento = TNotasServicos::FormatarDocumento(Numero);
+    if (FNotas->Localizar(documento, Participante)) {
+        edtDocumento->SetText(documento);
+        return;
+    }
+    if (MessageBox(QString::fromUtf8("Registro não encontrado, deseja lançá-lo agora?"),
+                   QString::fromUtf8("Lançamento de Nota Fiscal de Serviço"), MB_YESNO | MB_ICONQUESTION) == IDYES) {
+        actDataSetInsert->Execute();
+        return;
+    }
+    edtParticipante->setFocus();
+}
+
+void TfrmCustomLanNotasServicos::MostrarNota(TfrmCustomLanNotasServicos* Tela, const QString& Documento,
+                                             int Participante) {
+    Tela->Show();
+    if (!Tela->FNotas->Localizar(Documento, Participante)) {
+        Tela->Close();
+        throw uAppCore::ERecNotFoundError(
+            QString::fromUtf8("Não foi possível carregar o registro, o registro não foi localizado"));
+    }
+    Tela->edtDocumento->SetText(Documento);
+    Tela->edtDocumento->setFocus();
 }

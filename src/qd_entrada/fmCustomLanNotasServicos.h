@@ -58,15 +58,25 @@ public:
 protected:
     explicit TfrmCustomLanNotasServicos(QWidget* Owner = nullptr);
 
+    // Shows Tela on the invoice of that number and participant, the number in
+    // its box; ERecNotFoundError (the screen closed) when there is none.
+    static void MostrarNota(TfrmCustomLanNotasServicos* Tela, const QString& Documento, int Participante);
     // The business object of the descendant, set in its FormCreate before the base's.
     void SetNotasServicos(TNotasServicos* Objeto);
     TNotasServicos& Notas() const { return *FNotas; }
 
     virtual void PesquisarParticipante() = 0;
     virtual void AtualizarParticipante() = 0;
-    virtual void CarregarParticipante(const QVariant& Codigo) = 0;
+    // The participant's registry data into the row; an unknown code clears
+    // them and says so.
+    virtual void CarregarParticipante(const QVariant& Codigo);
     virtual void LimparParticipante();
-    virtual void LocalizarDocumento(qint64 Numero, const QVariant& Participante) = 0;
+    // The invoice of that number and participant; a missing one is offered
+    // for insertion.
+    virtual void LocalizarDocumento(qint64 Numero, const QVariant& Participante);
+    // The participant's row of the current company (parameters "codigo" and
+    // "acodempresa"), its name as "nome" beside the registry columns.
+    virtual QString SqlParticipante() const = 0;
     // The number into the edit; outside an insert it is then looked up.
     virtual void SetNumeroDocumento(qint64 Numero);
 

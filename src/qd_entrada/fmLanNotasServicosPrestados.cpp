@@ -28,13 +28,7 @@ void TfrmLanNotasServicosPrestados::FormCreate() {
 TfrmLanNotasServicosPrestados* TfrmLanNotasServicosPrestados::Exibir(const QString& Documento, int Participante) {
     ExigirDireito(QStringLiteral("LAN_NFS_PREST"), &TPermissoes::PodeConsultar);
     auto* tela = TForm::Create<TfrmLanNotasServicosPrestados>();
-    tela->Show();
-    if (!tela->Notas().Localizar(Documento, Participante)) {
-        tela->Close();
-        throw uAppCore::ERecNotFoundError(QString::fromUtf8("Não foi possível carregar o registro, o registro não foi localizado"));
-    }
-    tela->edtDocumento->SetText(Documento);
-    tela->edtDocumento->setFocus();
+    MostrarNota(tela, Documento, Participante);
     return tela;
 }
 
@@ -49,41 +43,8 @@ void TfrmLanNotasServicosPrestados::PesquisarParticipante() {
 
 void TfrmLanNotasServicosPrestados::AtualizarParticipante() { CarregarParticipante(Participante()); }
 
-void TfrmLanNotasServicosPrestados::CarregarParticipante(const QVariant& Codigo) {
-    IConsultaPtr q = NovaConsultaNoContexto(FSessao ? FSessao->Contexto() : TDBContext::Compartilhado());
-    q->GetSQL().SetText(QStringLiteral("select anome, afone, acgc, acgf, acpf, atipo, aendereco, acidade, abairro, auf, "
-                                       "acep, nnumero, cod_municipio from cliente where acodcliente = :codigo and "
-                                       "acodempresa = :acodempresa"));
-    q->ParamByName(QStringLiteral("codigo")).SetValue(Codigo);
-    q->ParamByName(QStringLiteral("acodempresa")).SetAsString(CodigoEmpresaAtual());
-    q->Open();
-    if (VarIsNull(Codigo) || q->IsEmpty()) {
-        LimparParticipante();
-        MessageBox(QStringLiteral("Participante não cadastrado"), QStringLiteral("Participante do serviço"),
-                   MB_OK | MB_ICONERROR);
-        return;
-    }
-    TDataSet& d = Notas().GetDataSet();
-    if (!EmEdicao(d)) d.Edit();
-    const auto texto = [&q](const char* Coluna) { return q->GetFieldValue(QLatin1String(Coluna)).toString(); };
-    d.FieldByName(QStringLiteral("NOME_PARTICIPANTE")).SetAsString(texto("anome"));
-    for (const char* c : {"AENDERECO", "NNUMERO", "ABAIRRO", "ACIDADE", "COD_MUNICIPIO", "AUF", "ACEP", "AFONE", "ACGF"})
-        d.FieldByName(QLatin1String(c)).SetValue(q->GetFieldValue(QString::fromLatin1(c).toLower()));
-    const QString cnpj = texto("acgc").trimmed();
-    const bool empresa = texto("atipo") == QLatin1String("J");
-    d.FieldByName(QStringLiteral("CPF_CNPJ")).SetAsString(empresa && !cnpj.isEmpty() ? cnpj : texto("acpf"));
-}
-
-void TfrmLanNotasServicosPrestados::LocalizarDocumento(qint64 Numero, const QVariant& Participante) {
-    const QString documento = TNotasServicos::FormatarDocumento(Numero);
-    if (Notas().Localizar(documento, Participante)) {
-        edtDocumento->SetText(documento);
-        return;
-    }
-    if (MessageBox(QString::fromUtf8("Registro não encontrado, deseja lançá-lo agora?"),
-                   QString::fromUtf8("Lançamento de Nota Fiscal de Serviço"), MB_YESNO | MB_ICONQUESTION) == IDYES) {
-        actDataSetInsert->Execute();
-        return;
-    }
-    edtParticipante->setFocus();
+QString TfrmLanNotasServicosPrestados::SqlParticipante() const {
+    return QStringLiteral("select anome nome, afone, acgc, acgf, acpf, atipo, aendereco, acidade, abairro, auf, acep, "
+                          "nnumero, cod_municipio from cliente where acodcliente = :codigo and "
+                          "acodempresa = :acodempresa");
 }

@@ -20,11 +20,10 @@ public:
 
     void PesquisarParticipante() override;
     void AtualizarParticipante() override;
-    void CarregarParticipante(const QVariant& Codigo) override;
-    void LocalizarDocumento(qint64 Numero, const QVariant& Participante) override;
 
 protected:
     void FormCreate() override;
+    QString SqlParticipante() const override;
 
 private:
     TNotasServicosPrestados* FNotasPrestados = nullptr;  // owned by the screen

@@ -323,4 +323,5 @@ void RegistrarTelas(TMainFormController& Hub) {
     RegistrarTelasLancamentoEntradaNotas(Hub);
     RegistrarTelasDespesas(Hub);
     RegistrarTelasRelatoriosDespesas(Hub);
+    RegistrarTelasServicosTomados(Hub);
 }

@@ -98,3 +98,6 @@ void RegistrarTelasLancamentoEntradaNotas(TMainFormController& Hub);
 // The expenses, the cost centres and the budgets per cost centre and per category.
 void RegistrarTelasDespesas(TMainFormController& Hub);
 void RegistrarTelasRelatoriosDespesas(TMainFormController& Hub);
+
+// The service invoices taken from suppliers, their queries and the seller query.
+void RegistrarTelasServicosTomados(TMainFormController& Hub);
