@@ -29,12 +29,6 @@ TQRLabel* Rotulo(TQRBand& Banda, const QString& Texto, qreal Left, qreal Top, qr
     return l;
 }
 
-QString CpfOuCnpj(const QString& Documento) {
-    return AplicarMascara(Documento.trimmed().length() == 11 ? QStringLiteral("999.999.999-99;0; ")
-                                                              : QStringLiteral("99.999.999/9999-99;0; "),
-                          Documento.trimmed());
-}
-
 // The items' columns: title, field, left, width, right-aligned, display format.
 struct TColunaItem {
     const char* Titulo;
@@ -179,6 +173,13 @@ QString TqrEspelhoCFe::FormatarEndereco(const uCFe::TEnderecoCFe& Endereco, cons
                    TString::ProperCase(Endereco.xMun()), UF});
 }
 
+QString TqrEspelhoCFe::FormatarCpfCnpj(const QString& Documento) {
+    if (Documento.trimmed().isEmpty()) return QString();
+    return AplicarMascara(Documento.trimmed().length() == 11 ? QStringLiteral("999.999.999-99;0; ")
+                                                              : QStringLiteral("99.999.999/9999-99;0; "),
+                          Documento.trimmed());
+}
+
 QString TqrEspelhoCFe::DescricaoPagamento(TMeioPagamentoCFe Meio) {
     using namespace uCFe;
     switch (Meio) {
@@ -218,7 +219,7 @@ void TqrEspelhoCFe::Preencher(const uCFe::TCFe& CFe, bool Cancelado) {
 
     const QString consumidor = CFe.dest.CNPJ.trimmed();
     bndConsumidor->Enabled = !consumidor.isEmpty();
-    qrlConsumidor->Caption = Format(QStringLiteral("CPF/CNPJ do consumidor: %s"), {CpfOuCnpj(consumidor)});
+    qrlConsumidor->Caption = Format(QStringLiteral("CPF/CNPJ do consumidor: %s"), {FormatarCpfCnpj(consumidor)});
 
     PreencherItens(CFe);
     PreencherPagamentos(CFe);

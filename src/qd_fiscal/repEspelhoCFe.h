@@ -21,6 +21,8 @@ public:
     // "Endereço: street, number - district - city-UF", street, district and
     // city in proper case.
     static QString FormatarEndereco(const uCFe::TEnderecoCFe& Endereco, const QString& UF);
+    // 11 characters masked as a CPF, anything else as a CNPJ; blank stays blank.
+    static QString FormatarCpfCnpj(const QString& Documento);
     // The mirror's own wording of a payment means ("Depósito Bancário").
     static QString DescricaoPagamento(TMeioPagamentoCFe Meio);
 

@@ -72,3 +72,6 @@ void RegistrarTelasPagar(TMainFormController& Hub);
 
 // The fiscal-document console.
 void RegistrarTelasFiscal(TMainFormController& Hub);
+
+// The CF-e and NFC-e query and the cheque query.
+void RegistrarTelasConsultasCFe(TMainFormController& Hub);

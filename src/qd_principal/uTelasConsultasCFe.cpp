@@ -1,0 +1,10 @@
+#include "dmMainFormController.h"
+#include "uTelasRegistradas.h"
+
+#include <Forms.h>
+#include <fmConAvanCuponsFiscaisEletronicos.h>
+
+void RegistrarTelasConsultasCFe(TMainFormController& Hub) {
+    Hub.RegistrarAbertura(QStringLiteral("TfrmConAvanCuponsFiscaisEletronicos"),
+                          [](TAction&) { TForm::Create<TfrmConAvanCuponsFiscaisEletronicos>()->Show(); });
+}
