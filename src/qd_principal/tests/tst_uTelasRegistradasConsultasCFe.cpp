@@ -1,17 +1,21 @@
-// The CF-e query opened from its hub action on the demo database: the demo
-// receipts it lists and the mirror of the cancelled one.
+// The CF-e and cheque queries on the demo database: the demo receipts the
+// first lists and the mirror of the cancelled one; the demo cheques around
+// 13/12/2026 in their colours.
 #include "../../qd_configuracoes_telas/tests/BancoCredenciais.h"
 
 #include <QdFotos.h>
 #include <QuickRpt.h>
 #include <dmEmpresas.h>
 #include <dmMainFormController.h>
+#include <DBGrids.h>
+#include <fmConAvanCheques.h>
 #include <fmConAvanCuponsFiscaisEletronicos.h>
 #include <frPeriodo.h>
 #include <uCriteriaImpl.h>
 #include <uTelasRegistradas.h>
 
 #include <QApplication>
+#include <QComboBox>
 #include <QListWidget>
 #include <QPointer>
 
@@ -81,4 +85,34 @@ TEST_F(TTelasConsultasCFeTest, TheCFeQueryOpensAndPrintsTheDemoMirror) {
     tela->ImprimirEspelho();
     ASSERT_EQ(Previstos.size(), 2);
     EXPECT_TRUE(Previstos[1].contains(QStringLiteral("CPF/CNPJ do consumidor: 123.456.789-09")));
+}
+
+// The old program never enabled the cheque query's action and hid it; its
+// opener is registered all the same, and the screen colours the demo cheques.
+TEST_F(TTelasConsultasCFeTest, TheChequeQueryColoursTheDemoCheques) {
+    EXPECT_TRUE(Hub.TemAbridor(QStringLiteral("actAbrirConAvanCheques")));
+    QPointer<TfrmConAvanCheques> tela = TForm::Create<TfrmConAvanCheques>();
+    const auto fechar = qScopeGuard([&] { delete tela.data(); });
+    tela->show();
+    tela->cboTipoData->setCurrentIndex(TFiltrosConCheques::tdVencimentoReal);
+    tela->fmePeriodo->SetDataInicial(QVariant::fromValue(EncodeDate(2026, 12, 10)));
+    tela->fmePeriodo->SetDataFinal(QVariant::fromValue(EncodeDate(2026, 12, 14)));
+    tela->btnPesquisarClick();
+    const struct {
+        int Id;
+        QColor Fundo, Texto;
+    } cheques[] = {{21401, QColor(), QColor(Qt::blue)},
+                   {21402, QColor(), QColor(Qt::red)},
+                   {21403, QColor(), QColor()},
+                   {21404, QColor(), QColor(0, 0x80, 0)},
+                   {21405, QColor(0xFF, 0x80, 0x80), QColor(Qt::white)}};
+    TDataSet& d = tela->cdsDados;
+    for (const auto& c : cheques) {
+        ASSERT_TRUE(d.Locate(QStringLiteral("id"), c.Id, {})) << c.Id;
+        const TCellStyle e = EstiloCheque(d.FieldByName(QStringLiteral("status")).AsString(),
+                                          d.FieldByName(QStringLiteral("data_vencto_real")).Value(), Date());
+        EXPECT_EQ(e.Background, c.Fundo) << c.Id;
+        EXPECT_EQ(e.Foreground, c.Texto) << c.Id;
+    }
+    FotografarWidget(*tela, QStringLiteral("demo_con_avan_cheques"));
 }
