@@ -1,5 +1,7 @@
 #include "fmConAvanCheques.h"
 
+#include "uGradeFiltros.h"
+
 #include <CustomEdit.h>
 #include <DBGrids.h>
 #include <Guard.h>
@@ -76,23 +78,9 @@ TfrmConAvanCheques::~TfrmConAvanCheques() { DSDados.SetDataSet(nullptr); }
 
 void TfrmConAvanCheques::CriarFiltros() {
     QWidget* pai = pnlFiltros;
-    auto* grade = new QGridLayout(pai);
-    grade->setContentsMargins(0, 8, 0, 0);
-    grade->setVerticalSpacing(6);
-    const auto caixa = [pai](const char* Nome, const char* Texto) {
-        auto* c = new QCheckBox(QString::fromUtf8(Texto), pai);
-        c->setObjectName(QLatin1String(Nome));
-        return c;
-    };
-    int linhaAtual = 0;
-    const auto linha = [&](QWidget* Rotulo, std::initializer_list<QWidget*> Widgets) {
-        auto* l = new QHBoxLayout;
-        for (QWidget* w : Widgets) l->addWidget(w);
-        l->addStretch();
-        grade->addWidget(Rotulo, linhaAtual, 0);
-        grade->addLayout(l, linhaAtual, 1);
-        ++linhaAtual;
-    };
+    TGradeFiltros g(pai, 6);
+    const auto caixa = [&g](const char* Nome, const char* Texto) { return g.Caixa(Nome, Texto); };
+    const auto linha = [&g](QWidget* Rotulo, std::initializer_list<QWidget*> Widgets) { g.Linha(Rotulo, Widgets); };
     const auto texto = [pai](const char* Nome, int Tamanho, bool Digitos) {
         auto* e = new TztEdit(pai, QLatin1String(Nome));
         e->SetMaxLength(Tamanho);
@@ -101,16 +89,14 @@ void TfrmConAvanCheques::CriarFiltros() {
         return e;
     };
 
-    cboTipoData = new QComboBox(pai);
-    cboTipoData->setObjectName(QStringLiteral("cboTipoData"));
-    cboTipoData->addItems({QStringLiteral("Data de Baixa"), QStringLiteral("Data de Emissão"),
-                           QStringLiteral("Data de Vencimento"), QStringLiteral("Data de Vencimento Real")});
+    cboTipoData =
+        g.Combo("cboTipoData", {"Data de Baixa", "Data de Emissão", "Data de Vencimento", "Data de Vencimento Real"});
     cboTipoData->setCurrentIndex(TFiltrosConCheques::tdEmissao);
     fmePeriodo = new TfmePeriodo(pai);
     fmePeriodo->setObjectName(QStringLiteral("fmePeriodo"));
     fmePeriodo->SetDataInicial(QVariant::fromValue(Date()));
     fmePeriodo->SetDataFinal(QVariant::fromValue(Date()));
-    linha(new QLabel(QStringLiteral("Tipo de Data"), pai), {cboTipoData, fmePeriodo});
+    linha(g.Rotulo("Tipo de Data"), {cboTipoData, fmePeriodo});
 
     const auto codigo = [&](QCheckBox*& Caixa, TztEdit*& Codigo, QToolButton*& Botao, TztEdit*& Nome,
                             const char* NomeCaixa, const char* Titulo, const char* NomeCodigo, int Digitos,
@@ -143,12 +129,9 @@ void TfrmConAvanCheques::CriarFiltros() {
     edtConta = texto("edtConta", 20, true);
     linha(chkConta, {edtConta});
     chkStatus = caixa("chkStatus", "Status");
-    cboStatus = new QComboBox(pai);
-    cboStatus->setObjectName(QStringLiteral("cboStatus"));
-    cboStatus->addItems({QStringLiteral("Aberto"), QStringLiteral("Baixado"), QStringLiteral("Cancelado")});
+    cboStatus = g.Combo("cboStatus", {"Aberto", "Baixado", "Cancelado"});
     linha(chkStatus, {cboStatus});
-    grade->setColumnStretch(1, 1);
-    grade->setRowStretch(linhaAtual, 1);
+    g.Encerrar();
 
     Ligar(spdCliente, &QToolButton::clicked, this, [this] { PesquisarCliente(); });
     Ligar(spdEmitente, &QToolButton::clicked, this, [this] { PesquisarEmitente(); });

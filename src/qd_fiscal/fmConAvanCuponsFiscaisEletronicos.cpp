@@ -1,6 +1,7 @@
 #include "fmConAvanCuponsFiscaisEletronicos.h"
 
 #include "repEspelhoCFe.h"
+#include "uGradeFiltros.h"
 
 #include <Classes.h>
 #include <CustomEdit.h>
@@ -163,29 +164,10 @@ TfrmConAvanCuponsFiscaisEletronicos::~TfrmConAvanCuponsFiscaisEletronicos() { DS
 
 void TfrmConAvanCuponsFiscaisEletronicos::CriarFiltros() {
     QWidget* pai = pnlFiltros;
-    auto* grade = new QGridLayout(pai);
-    grade->setContentsMargins(0, 8, 0, 0);
-    grade->setVerticalSpacing(4);
-    const auto caixa = [pai](const char* Nome, const char* Texto) {
-        auto* c = new QCheckBox(QString::fromUtf8(Texto), pai);
-        c->setObjectName(QLatin1String(Nome));
-        return c;
-    };
-    const auto combo = [pai](const char* Nome, std::initializer_list<const char*> Itens) {
-        auto* c = new QComboBox(pai);
-        c->setObjectName(QLatin1String(Nome));
-        for (const char* t : Itens) c->addItem(QString::fromUtf8(t));
-        return c;
-    };
-    int linhaAtual = 0;
-    const auto linha = [&](QWidget* Rotulo, std::initializer_list<QWidget*> Widgets) {
-        auto* l = new QHBoxLayout;
-        for (QWidget* w : Widgets) l->addWidget(w);
-        l->addStretch();
-        grade->addWidget(Rotulo, linhaAtual, 0, Qt::AlignLeft | Qt::AlignTop);
-        grade->addLayout(l, linhaAtual, 1);
-        ++linhaAtual;
-    };
+    TGradeFiltros g(pai, 4);
+    const auto caixa = [&g](const char* Nome, const char* Texto) { return g.Caixa(Nome, Texto); };
+    const auto combo = [&g](const char* Nome, std::initializer_list<const char*> Itens) { return g.Combo(Nome, Itens); };
+    const auto linha = [&g](QWidget* Rotulo, std::initializer_list<QWidget*> Widgets) { g.Linha(Rotulo, Widgets); };
 
     chkParticipante = caixa("chkParticipante", "Participante");
     edtCodParticipante = CaixaCodigo(pai, "edtCodParticipante", 6);
@@ -196,11 +178,11 @@ void TfrmConAvanCuponsFiscaisEletronicos::CriarFiltros() {
     cboTipoData = combo("cboTipoData", {"Data de Emissão", "Data de Entrada/Saída"});
     fmePeriodo = new TfmePeriodo(pai);
     fmePeriodo->setObjectName(QStringLiteral("fmePeriodo"));
-    linha(new QLabel(QStringLiteral("Tipo de Data"), pai), {cboTipoData, fmePeriodo});
+    linha(g.Rotulo("Tipo de Data"), {cboTipoData, fmePeriodo});
 
     clbModelo = ListaMarcavel(pai, "clbModelo",
                               {"59. Cupom Fiscal Eletrônico", "65. Nota Fiscal Eletrônica ao Consumidor"});
-    linha(new QLabel(QStringLiteral("MODELO"), pai), {clbModelo});
+    linha(g.Rotulo("MODELO"), {clbModelo});
 
     chkCFOP = caixa("chkCFOP", "CFOP");
     edtCFOP = CaixaCodigo(pai, "edtCFOP", 4);
@@ -254,13 +236,12 @@ void TfrmConAvanCuponsFiscaisEletronicos::CriarFiltros() {
     linha(chkUFMunicipio, {cboUF, edtMunicipio, spdMunicipio});
 
     clbStatus = ListaMarcavel(pai, "clbStatus", {"Regular", "Cancelado"});
-    linha(new QLabel(QStringLiteral("STATUS"), pai), {clbStatus});
+    linha(g.Rotulo("STATUS"), {clbStatus});
 
     cboOrdem = combo("cboOrdem", {"Data Emissão", "Nº Cupom", "Nº Sessão", "Nº Série MF-e", "Chave de Acesso",
                                   "Chave de Acesso Cancelamento"});
-    linha(new QLabel(QStringLiteral("Ordem"), pai), {cboOrdem});
-    grade->setColumnStretch(1, 1);
-    grade->setRowStretch(linhaAtual, 1);
+    linha(g.Rotulo("Ordem"), {cboOrdem});
+    g.Encerrar();
 
     Ligar(spdParticipante, &QToolButton::clicked, this, [this] { PesquisarParticipante(); });
     Ligar(spdCFOP, &QToolButton::clicked, this, [this] { PesquisarCFOP(); });

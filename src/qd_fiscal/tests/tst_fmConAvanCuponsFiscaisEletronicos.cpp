@@ -1,7 +1,7 @@
 // The CF-e query screen headless over the console's fixture notes plus two
 // receipts of 13/12/2026 (the tests' today): its defaults, the search with
 // totals and colours, and the mirror from a row's stored XML.
-#include "BancoConNotas.h"
+#include "BancoCFe.h"
 
 #include <CustomEdit.h>
 #include <QdFotos.h>
@@ -23,15 +23,9 @@ using TTela = TfrmConAvanCuponsFiscaisEletronicos;
 
 const char* const ChaveEntrega = "35261211222333000181599000040190001255712041";
 
-class TConAvanCFeTest : public TBancoConNotas {
+class TConAvanCFeTest : public TBancoCFe {
 protected:
     TConAvanCFeTest() {
-        Executar(QStringLiteral("update or insert into cademp (acodemp, arazaosocial, anomefantasia, acgc, auf) "
-                                "values ('1', 'COMERCIAL DE FERRAGENS SAO JOAO LTDA', 'FERRAGENS SAO JOAO', "
-                                "'11222333000181', 'SP') matching (acodemp)"));
-        FEmpresas = std::make_unique<TEmpresas>();
-        FEmpresas->FindByKey(QStringLiteral("1"));
-        EmpresaAtual = FEmpresas.get();
         QFile xml(qEnvironmentVariable("QD_SOURCE_DIR") + QStringLiteral("/db/demo/cfe/cfe_000125_entrega.xml"));
         EXPECT_TRUE(xml.open(QIODevice::ReadOnly));
         Nota(11, "S", "59", "C", 125, "2026-12-13 11:45:00", 160.8,
@@ -48,8 +42,6 @@ protected:
     }
     ~TConAvanCFeTest() override {
         QRSetPreviewInterface(nullptr);
-        EmpresaAtual = nullptr;
-        FEmpresas.reset();
     }
 
     static void Marcar(QListWidget* Lista, int Linha, bool Marcado) {
@@ -66,7 +58,6 @@ protected:
         return T.cdsDados.Locate(QStringLiteral("id"), Id, {});
     }
 
-    std::unique_ptr<TEmpresas> FEmpresas;
     QStringList Previstos;
 };
 
@@ -83,12 +74,16 @@ TEST_F(TConAvanCFeTest, DefaultsListTodaysRegularReceipts) {
     EXPECT_EQ(t.cboNumSerieMFe->currentText(), QStringLiteral("900004019"));
     t.btnPesquisarClick();
     EXPECT_EQ(Ids(t), QStringLiteral("12,4"));
+    EXPECT_EQ(t.edtQtdRegistros->text(), QStringLiteral("2"));
     EXPECT_TRUE(t.lblTotais->text().startsWith(QStringLiteral("Vr Contábil: 420,00")));
 
     Marcar(t.clbStatus, 0, false);
     Marcar(t.clbModelo, 0, true);
     t.btnPesquisarClick();
+    // The second search's rows, count and totals, nothing of the first.
     EXPECT_EQ(Ids(t), QStringLiteral("12,11"));
+    EXPECT_EQ(t.edtQtdRegistros->text(), QStringLiteral("2"));
+    EXPECT_TRUE(t.lblTotais->text().startsWith(QStringLiteral("Vr Contábil: 180,80")));
     EXPECT_TRUE(t.lblTotais->text().contains(QStringLiteral("Vr Desconto: 5,00")));
     ASSERT_TRUE(Posicionar(t, 11));
     EXPECT_EQ(t.CorDaLinha(), QColor(0xFF, 0x80, 0x80));

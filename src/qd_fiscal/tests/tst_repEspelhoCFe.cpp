@@ -1,6 +1,6 @@
 // The CF-e mirror from the demo receipts of db/demo/cfe, prepared as the
 // preview would show it and read back as texts, as PDF and as a picture.
-#include "BancoConNotas.h"
+#include "BancoCFe.h"
 
 #include <LeitorZbar.h>
 #include <QuickRpt.h>
@@ -15,15 +15,9 @@
 
 namespace tst_repEspelhoCFe_impl {
 
-class TqrEspelhoCFeTest : public TBancoConNotas {
+class TqrEspelhoCFeTest : public TBancoCFe {
 protected:
     TqrEspelhoCFeTest() {
-        Executar(QStringLiteral("update or insert into cademp (acodemp, arazaosocial, anomefantasia, acgc, auf) "
-                                "values ('1', 'COMERCIAL DE FERRAGENS SAO JOAO LTDA', 'FERRAGENS SAO JOAO', "
-                                "'11222333000181', 'SP') matching (acodemp)"));
-        FEmpresas = std::make_unique<TEmpresas>();
-        FEmpresas->FindByKey(QStringLiteral("1"));
-        EmpresaAtual = FEmpresas.get();
         QRSetPreviewInterface([this](TQuickRep& Relatorio, bool) {
             Preparado = Relatorio.Prepare();
             FPdf = FPasta.Arquivo(QStringLiteral("espelho.pdf"));
@@ -32,8 +26,6 @@ protected:
     }
     ~TqrEspelhoCFeTest() override {
         QRSetPreviewInterface(nullptr);
-        EmpresaAtual = nullptr;
-        FEmpresas.reset();
     }
 
     static std::unique_ptr<uCFe::TCFe> Demo(const char* Arquivo) {
@@ -66,7 +58,6 @@ protected:
         return QString::fromUtf8(p.readAllStandardOutput());
     }
 
-    std::unique_ptr<TEmpresas> FEmpresas;
     TQRPreparedReport Preparado;
     QString FPdf;
 };
