@@ -8,12 +8,15 @@
 #include <QuickRpt.h>
 #include <dmEmpresas.h>
 #include <fmConAvanCuponsFiscaisEletronicos.h>
+#include <fmCustomVisNotas.h>
 
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFile>
 #include <QLabel>
 #include <QListWidget>
+#include <QMenu>
+#include <QScopeGuard>
 
 #include <gtest/gtest.h>
 
@@ -152,4 +155,22 @@ TEST_F(TConAvanCFeTest, UnreadableXmlIsShownAndRaised) {
     EXPECT_TRUE(Caixas.Ultima().Texto.startsWith(
         QStringLiteral("Ocorreu um erro ao carregar o XML do documento para gerar o espelho, Erro: ")));
     EXPECT_TRUE(Previstos.isEmpty());
+}
+
+// The packing-slip items reach the viewers' packing-slip hook with their layouts.
+TEST_F(TConAvanCFeTest, PackingSlipsGoOutInTheirLayouts) {
+    QList<std::pair<int, int>> romaneios;
+    TfrmCustomVisNotas::ImprimirRomaneioNota = [&](int Nota, int Layout) { romaneios << std::pair{Nota, Layout}; };
+    const auto restaurar = qScopeGuard([] { TfrmCustomVisNotas::ImprimirRomaneioNota = nullptr; });
+    TTela& t = *Abrir<TTela>();
+    Marcar(t.clbStatus, 0, false);
+    t.btnPesquisarClick();
+    ASSERT_TRUE(Posicionar(t, 11));
+    QMenu* menu = t.popGrid->findChild<QMenu*>(QStringLiteral("mnuImprimirRomaneio"));
+    ASSERT_NE(menu, nullptr);
+    for (QAction* a : menu->actions()) a->trigger();
+    EXPECT_EQ(romaneios, (QList<std::pair<int, int>>{{11, 0}, {11, 3}, {11, 1}, {11, 4}, {11, 5}}));
+
+    t.ActionList1.UpdateActions();
+    EXPECT_TRUE(t.actAbrirCadastro->Enabled());
 }
