@@ -2,15 +2,15 @@
 -- delivery, with no consumer named, paid by bank deposit and cash, cancelled
 -- afterwards (db/demo/cfe/cfe_000125_entrega.xml, whose signature block was
 -- taken from receipt 123 and so does not verify: the mirror only reads it),
--- at register 7 in its fifth session.
+-- at register 11 in its fifth session.
 insert into ESTACOES (ID, ACODEMPRESA, COMPUTER_NAME, NOME_DESC, SETOR_ID, STATUS, TIPO, ULT_CUPOM_NF)
-values (7, '1', 'CAIXA07', 'CAIXA 07', 1, 'A', 'C', 0);
+values (11, '1', 'CAIXA11', 'CAIXA 11', 1, 'A', 'C', 0);
 
 insert into NOTAS (ID, ACODEMPRESA, TIPO, ESPECIE, MODELO, DOCUMENTO, SESTACAO, NUMERO_SERIE_ECF, NUMERO_SESSAO,
                    ASTATUS, EMITIDA, DVENDA, DENTSAID, ACODCLIENTE, ANOMECLIENTE, AUF, ACIDADE, CFOP, NTOTAL,
                    VALOR_CONTABIL, NVALORDESC, NTOTDESCIT, AOBSERVACAO, CHAVE_ACESSO, CHAVE_ACESSO_CANC,
                    DATAHORA_CANC, JUSTIFICATIVA_CANC, AMBIENTE, FIN_CUPOM, IND_PRES, NFE_XML)
-values (21401, '1', 'S', 'C', '59', 125, 7, '900004019', 5, 'C', 'T', '2026-12-13 11:45:00', '2026-12-13 11:45:00',
+values (21401, '1', 'S', 'C', '59', 125, 11, '900004019', 5, 'C', 'T', '2026-12-13 11:45:00', '2026-12-13 11:45:00',
         1, 'CONSUMIDOR FINAL', 'SP', 'CAMPINAS', '5102', 160.80, 160.80, 5.00, 0,
         'Entrega agendada para sexta', '35261211222333000181599000040190001255712041',
         '35261211222333000181599000040190001265712044', '2026-12-13 11:52:10',
