@@ -324,4 +324,5 @@ void RegistrarTelas(TMainFormController& Hub) {
     RegistrarTelasDespesas(Hub);
     RegistrarTelasRelatoriosDespesas(Hub);
     RegistrarTelasServicosTomados(Hub);
+    RegistrarTelasConsultasCFe(Hub);
 }

@@ -101,3 +101,6 @@ void RegistrarTelasRelatoriosDespesas(TMainFormController& Hub);
 
 // The service invoices taken from suppliers, their queries and the seller query.
 void RegistrarTelasServicosTomados(TMainFormController& Hub);
+
+// The CF-e and NFC-e query and the cheque query.
+void RegistrarTelasConsultasCFe(TMainFormController& Hub);

@@ -1,0 +1,176 @@
+// The CF-e query screen headless over the console's fixture notes plus two
+// receipts of 13/12/2026 (the tests' today): its defaults, the search with
+// totals and colours, and the mirror from a row's stored XML.
+#include "BancoCFe.h"
+
+#include <CustomEdit.h>
+#include <QdFotos.h>
+#include <QuickRpt.h>
+#include <dmEmpresas.h>
+#include <fmConAvanCuponsFiscaisEletronicos.h>
+#include <fmCustomVisNotas.h>
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFile>
+#include <QLabel>
+#include <QListWidget>
+#include <QMenu>
+#include <QScopeGuard>
+
+#include <gtest/gtest.h>
+
+namespace tst_fmConAvanCuponsFiscaisEletronicos_impl {
+
+using TTela = TfrmConAvanCuponsFiscaisEletronicos;
+
+const char* const ChaveEntrega = "35261211222333000181599000040190001255712041";
+
+class TConAvanCFeTest : public TBancoCFe {
+protected:
+    TConAvanCFeTest() {
+        QFile xml(qEnvironmentVariable("QD_SOURCE_DIR") + QStringLiteral("/db/demo/cfe/cfe_000125_entrega.xml"));
+        EXPECT_TRUE(xml.open(QIODevice::ReadOnly));
+        Nota(11, "S", "59", "C", 125, "2026-12-13 11:45:00", 160.8,
+             {{QStringLiteral("chave_acesso"), QLatin1String(ChaveEntrega)},
+              {QStringLiteral("numero_serie_ecf"), QStringLiteral("900004019")},
+              {QStringLiteral("acgc"), QStringLiteral("12345678909")},
+              {QStringLiteral("nfe_xml"), QString::fromUtf8(xml.readAll())}});
+        Nota(12, "S", "59", "E", 126, "2026-12-13 12:00:00", 20,
+             {{QStringLiteral("chave_acesso"), QStringLiteral("35261211222333000181599000040190001265712044")}});
+        Executar(QStringLiteral("update notas set nvalordesc = 5 where id = 11"));
+        QRSetPreviewInterface([this](TQuickRep& Relatorio, bool) {
+            Previstos << Relatorio.Prepare().DumpText();
+        });
+    }
+    ~TConAvanCFeTest() override {
+        QRSetPreviewInterface(nullptr);
+    }
+
+    static void Marcar(QListWidget* Lista, int Linha, bool Marcado) {
+        Lista->item(Linha)->setCheckState(Marcado ? Qt::Checked : Qt::Unchecked);
+    }
+    // The result's ids in grid order.
+    static QString Ids(TTela& T) {
+        QStringList ids;
+        TDataSet& d = T.cdsDados;
+        for (d.First(); !d.Eof(); d.Next()) ids << d.FieldByName(QStringLiteral("id")).AsString();
+        return ids.join(QLatin1Char(','));
+    }
+    static bool Posicionar(TTela& T, int Id) {
+        return T.cdsDados.Locate(QStringLiteral("id"), Id, {});
+    }
+
+    QStringList Previstos;
+};
+
+}  // namespace tst_fmConAvanCuponsFiscaisEletronicos_impl
+
+using namespace tst_fmConAvanCuponsFiscaisEletronicos_impl;
+
+// Opening: today's period, "Regular" ticked, the company's state chosen; a
+// search lists today's regular CF-e and NFC-e with their totals.
+TEST_F(TConAvanCFeTest, DefaultsListTodaysRegularReceipts) {
+    TTela& t = *Abrir<TTela>();
+    EXPECT_EQ(t.cboUF->currentText(), QStringLiteral("SP - São Paulo"));
+    EXPECT_TRUE(t.clbStatus->item(0)->checkState() == Qt::Checked);
+    EXPECT_EQ(t.cboNumSerieMFe->currentText(), QStringLiteral("900004019"));
+    t.btnPesquisarClick();
+    EXPECT_EQ(Ids(t), QStringLiteral("12,4"));
+    EXPECT_EQ(t.edtQtdRegistros->text(), QStringLiteral("2"));
+    EXPECT_TRUE(t.lblTotais->text().startsWith(QStringLiteral("Vr Contábil: 420,00")));
+
+    Marcar(t.clbStatus, 0, false);
+    Marcar(t.clbModelo, 0, true);
+    t.btnPesquisarClick();
+    // The second search's rows, count and totals, nothing of the first.
+    EXPECT_EQ(Ids(t), QStringLiteral("12,11"));
+    EXPECT_EQ(t.edtQtdRegistros->text(), QStringLiteral("2"));
+    EXPECT_TRUE(t.lblTotais->text().startsWith(QStringLiteral("Vr Contábil: 180,80")));
+    EXPECT_TRUE(t.lblTotais->text().contains(QStringLiteral("Vr Desconto: 5,00")));
+    ASSERT_TRUE(Posicionar(t, 11));
+    EXPECT_EQ(t.CorDaLinha(), QColor(0xFF, 0x80, 0x80));
+    EXPECT_EQ(t.cdsDados.FieldByName(QStringLiteral("acgc")).DisplayText(), QStringLiteral("123.456.789-09"));
+    ASSERT_TRUE(Posicionar(t, 12));
+    EXPECT_FALSE(t.CorDaLinha().isValid());
+    EXPECT_EQ(t.cdsDados.FieldByName(QStringLiteral("acgc")).DisplayText(), QString());
+    FotografarWidget(t, QStringLiteral("ConAvanCuponsFiscaisEletronicos"));
+}
+
+// A company state outside the list leaves it empty; ticking "UF/Município"
+// then asks for a state instead of finding nothing.
+TEST_F(TConAvanCFeTest, StateFilterWithoutAStateIsRefused) {
+    Executar(QStringLiteral("update cademp set auf = 'EX' where acodemp = '1'"));
+    FEmpresas->FindByKey(QStringLiteral("1"));
+    TTela& t = *Abrir<TTela>();
+    EXPECT_EQ(t.cboUF->currentIndex(), -1);
+    t.chkUFMunicipio->setChecked(true);
+    FotografarWidget(t, QStringLiteral("ConAvanCuponsFiscaisEletronicosFiltros"));
+    try {
+        t.btnPesquisarClick();
+        ADD_FAILURE() << "searched without a state";
+    } catch (const uAppCore::EValidationError& e) {
+        EXPECT_EQ(e.Message(), QStringLiteral("Selecione a UF para filtrar por \"UF/Município\" e tente novamente."));
+    }
+    EXPECT_EQ(t.PageControl1->currentWidget(), t.tbsFiltros);
+}
+
+// The mirror of a cancelled receipt from its stored XML carries the cancelled
+// title; the action needs a 44-digit key; a receipt without XML is refused.
+TEST_F(TConAvanCFeTest, MirrorFromTheStoredXml) {
+    TTela& t = *Abrir<TTela>();
+    Marcar(t.clbStatus, 0, false);
+    Marcar(t.clbModelo, 0, true);
+    t.btnPesquisarClick();
+    ASSERT_TRUE(Posicionar(t, 11));
+    t.ActionList1.UpdateActions();
+    ASSERT_TRUE(t.actEspelhoCFe->Enabled());
+    t.ImprimirEspelho();
+    ASSERT_EQ(Previstos.size(), 1);
+    EXPECT_TRUE(Previstos[0].contains(QStringLiteral("CUPOM FISCAL ELETRÔNICO - CANCELADO")));
+    EXPECT_TRUE(Previstos[0].contains(QStringLiteral("Destinatário: CONSUMIDOR")));
+
+    ASSERT_TRUE(Posicionar(t, 12));
+    try {
+        t.ImprimirEspelho();
+        ADD_FAILURE() << "a receipt without XML printed";
+    } catch (const uAppCore::EValidationError& e) {
+        EXPECT_EQ(e.Message(), QStringLiteral("O XML do cupom fiscal selecionado é inválido ou inexistente"));
+    }
+    Executar(QStringLiteral("update notas set chave_acesso = '123' where id = 12"));
+    t.btnPesquisarClick();
+    ASSERT_TRUE(Posicionar(t, 12));
+    t.ActionList1.UpdateActions();
+    EXPECT_FALSE(t.actEspelhoCFe->Enabled());
+}
+
+// An XML the reader refuses is shown in its own box, then goes on.
+TEST_F(TConAvanCFeTest, UnreadableXmlIsShownAndRaised) {
+    Executar(QStringLiteral("update notas set nfe_xml = '<CFe><infCFe/></CFe>' where id = 12"));
+    TTela& t = *Abrir<TTela>();
+    t.btnPesquisarClick();
+    ASSERT_TRUE(Posicionar(t, 12));
+    EXPECT_ANY_THROW(t.ImprimirEspelho());
+    EXPECT_EQ(Caixas.Ultima().Titulo, QStringLiteral("Imprimir Espelho do CF-e"));
+    EXPECT_TRUE(Caixas.Ultima().Texto.startsWith(
+        QStringLiteral("Ocorreu um erro ao carregar o XML do documento para gerar o espelho, Erro: ")));
+    EXPECT_TRUE(Previstos.isEmpty());
+}
+
+// The packing-slip items reach the viewers' packing-slip hook with their layouts.
+TEST_F(TConAvanCFeTest, PackingSlipsGoOutInTheirLayouts) {
+    QList<std::pair<int, int>> romaneios;
+    TfrmCustomVisNotas::ImprimirRomaneioNota = [&](int Nota, int Layout) { romaneios << std::pair{Nota, Layout}; };
+    const auto restaurar = qScopeGuard([] { TfrmCustomVisNotas::ImprimirRomaneioNota = nullptr; });
+    TTela& t = *Abrir<TTela>();
+    Marcar(t.clbStatus, 0, false);
+    t.btnPesquisarClick();
+    ASSERT_TRUE(Posicionar(t, 11));
+    QMenu* menu = t.popGrid->findChild<QMenu*>(QStringLiteral("mnuImprimirRomaneio"));
+    ASSERT_NE(menu, nullptr);
+    for (QAction* a : menu->actions()) a->trigger();
+    EXPECT_EQ(romaneios, (QList<std::pair<int, int>>{{11, 0}, {11, 3}, {11, 1}, {11, 4}, {11, 5}}));
+
+    t.ActionList1.UpdateActions();
+    EXPECT_TRUE(t.actAbrirCadastro->Enabled());
+}
