@@ -315,4 +315,5 @@ void RegistrarTelas(TMainFormController& Hub) {
     RegistrarTelasLanCFe(Hub);
     RegistrarTelasPagar(Hub);
     RegistrarTelasFiscal(Hub);
+    RegistrarTelasConClientes(Hub);
 }

@@ -72,3 +72,4 @@ void RegistrarTelasPagar(TMainFormController& Hub);
 
 // The fiscal-document console.
 void RegistrarTelasFiscal(TMainFormController& Hub);
+void RegistrarTelasConClientes(TMainFormController& Hub);
