@@ -2,6 +2,7 @@
 
 #include <DateUtils.h>
 #include <dmConnection.h>
+#include <repGenHeader.h>
 #include <uAppCore.h>
 #include <uTelasCompras.h>
 
@@ -43,15 +44,6 @@ const char* const Operadores[] = {"=", ">", "<", ">=", "<=", "<>"};
 
 QString TextoCli(const char* Texto) { return QString::fromUtf8(Texto); }
 
-// The stored characters through the mask, the missing places blank.
-QString Mascarar(const QString& Numero, const char* Mascara) {
-    QString r;
-    int i = 0;
-    for (const char* m = Mascara; *m; ++m)
-        r += *m == '9' ? (i < Numero.size() ? Numero[i++] : QChar(u' ')) : QChar::fromLatin1(*m);
-    return r;
-}
-
 QString Operador(int Op) {
     if (Op < TConAvanClientesModel::opIgual || Op > TConAvanClientesModel::opEntre)
         throw uAppCore::EValidationError(TextoCli("O operador de comparação informado é inválido"));
@@ -86,7 +78,8 @@ using namespace dmConAvanClientesModel_impl;
 QString FormatarCpfCnpj(const QString& Numero) {
     const QString n = Numero.trimmed();
     if (n.isEmpty()) return n;
-    return Mascarar(n, n.size() == 11 ? "999.999.999-99" : "99.999.999/9999-99");
+    return AplicarMascara(n.size() == 11 ? QStringLiteral("999.999.999-99;0; ") : QStringLiteral("99.999.999/9999-99;0; "),
+                          n);
 }
 
 TConAvanClientesModel::TConAvanClientesModel(QObject* Owner) : QObject(Owner) {
