@@ -42,7 +42,9 @@ void Povoar(const QString& Banco, int Notas) {
     auto tra = att->Start();
     att->ExecuteImmediate(*tra, QStringLiteral("insert into estacoes (id, acodempresa, nome_desc) values (1, '1', 'CAIXA 01')"));
     att->ExecuteImmediate(*tra, QStringLiteral("insert into tipos_nota (id, atipo, adescricao) values (1, '01', 'VENDA')"));
+    // A note in two invoices, as the old program allowed; the plain index keeps the join's access path.
     att->ExecuteImmediate(*tra, QStringLiteral("alter table faturas_items drop constraint UNQ_FATURAS_ITEMS_NOTA"));
+    att->ExecuteImmediate(*tra, QStringLiteral("create index IX_FATURAS_ITEMS_NOTA on faturas_items (nota_id)"));
     tra->Commit();
     tra = att->Start();
     att->ExecuteImmediate(*tra, QStringLiteral(R"(execute block as

@@ -48,6 +48,7 @@
 #include <QFile>
 #include <QGridLayout>
 #include <QHBoxLayout>
+#include <QHeaderView>
 #include <QLabel>
 #include <QMenu>
 #include <QRadioButton>
@@ -218,6 +219,11 @@ void TfrmConNotasFiscais::CriarComponentes() {
     Ligar(btnPesquisar, &QPushButton::clicked, this, [this] { btnPesquisarClick(); });
     disconnect(mnuExportar, &QAction::triggered, nullptr, nullptr);
     Ligar(mnuExportar, &QAction::triggered, this, [this] { ExportarClick(); });
+    QHeaderView* titulos = dbgResultados->horizontalHeader();
+    titulos->setContextMenuPolicy(Qt::CustomContextMenu);
+    Ligar(titulos, &QWidget::customContextMenuRequested, this, [this, titulos](const QPoint& Posicao) {
+        CriarMenuColunas()->popup(titulos->mapToGlobal(Posicao));
+    });
     actImprimir->OnExecute = [this](TAction&) { ImprimirListagem(); };
     actImprimir->SetEnabled(true);
     CriarAcoes();
@@ -639,6 +645,26 @@ void TfrmConNotasFiscais::mnuEmitirReciboClick() {
                                   QStringLiteral("Pagamento do Documento de No. ") +
                                       cdsDados.FieldByName(QStringLiteral("DOCUMENTO")).DisplayText(),
                                   false);
+}
+
+QMenu* TfrmConNotasFiscais::CriarMenuColunas() {
+    auto* menu = new QMenu(this);
+    menu->setObjectName(QStringLiteral("popColunas"));
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    TColumns& colunas = dbgResultados->Columns();
+    for (int i = 0; i < colunas.Count(); ++i) {
+        TColumn& coluna = colunas[i];
+        QAction* item = menu->addAction(coluna.Title().Caption().isEmpty() ? coluna.FieldName() : coluna.Title().Caption());
+        item->setCheckable(true);
+        item->setChecked(coluna.Visible());
+        const QString campo = coluna.FieldName();
+        Ligar(item, &QAction::toggled, this, [this, campo](bool Visivel) {
+            TColumns& c = dbgResultados->Columns();
+            for (int j = 0; j < c.Count(); ++j)
+                if (c[j].FieldName() == campo) c[j].SetVisible(Visivel);
+        });
+    }
+    return menu;
 }
 
 void TfrmConNotasFiscais::ExportarClick() {

@@ -41,6 +41,9 @@ public:
     void chkStatusClick();
     void ExportarClick();
     void mnuEmitirReciboClick();
+    // The column menu of the title row: one checkable item per grid column, in grid order; an item toggles
+    // its column's visibility.
+    QMenu* CriarMenuColunas();
     // The toolbar print: the visible columns of the whole result under a title the user gives.
     void ImprimirListagem();
     // The totals line: the sum of each summed column, by field name.

@@ -17,6 +17,7 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QMenu>
 #include <QRadioButton>
 #include <QScopeGuard>
 #include <QTest>
@@ -211,6 +212,23 @@ TEST_F(TConNotasTest, ListingPrintsTheResultUnderTheTitleGiven) {
     EXPECT_EQ(pergunta, QStringLiteral("Listagem de Notas Fiscais"));
     for (const char* esperado : {"Listagem de Notas Fiscais", "104", "400,00"})
         EXPECT_TRUE(texto.contains(QString::fromUtf8(esperado))) << esperado << '\n' << texto.toStdString();
+}
+
+// The title row's menu shows every grid column ticked by its visibility and toggles it.
+TEST_F(TConNotasTest, ColumnMenuTogglesTheColumn) {
+    TTela& t = Abrir();
+    t.btnPesquisarClick();
+    QMenu* menu = t.CriarMenuColunas();
+    QAction* serie = nullptr;
+    for (QAction* a : menu->actions())
+        if (a->text() == QStringLiteral("Série")) serie = a;
+    ASSERT_NE(serie, nullptr);
+    EXPECT_TRUE(serie->isChecked());
+    serie->setChecked(false);
+    TColumns& colunas = t.dbgResultados->Columns();
+    for (int i = 0; i < colunas.Count(); ++i)
+        if (colunas[i].FieldName() == QStringLiteral("SERIE")) EXPECT_FALSE(colunas[i].Visible());
+    delete menu;
 }
 
 TEST_F(TConNotasTest, ConsoleIsPhotographed) {
