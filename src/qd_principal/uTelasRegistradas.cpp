@@ -325,4 +325,5 @@ void RegistrarTelas(TMainFormController& Hub) {
     RegistrarTelasRelatoriosDespesas(Hub);
     RegistrarTelasServicosTomados(Hub);
     RegistrarTelasConsultasCFe(Hub);
+    RegistrarTelasConClientes(Hub);
 }

@@ -104,3 +104,4 @@ void RegistrarTelasServicosTomados(TMainFormController& Hub);
 
 // The CF-e and NFC-e query and the cheque query.
 void RegistrarTelasConsultasCFe(TMainFormController& Hub);
+void RegistrarTelasConClientes(TMainFormController& Hub);

@@ -1,0 +1,168 @@
+// The customer query on 100 000 customers (--customers), each with a seller,
+// every tenth with a blocked account. The screen's own path
+// (TfrmConAvanClientes: the conditions built and bound, the result with its
+// three joins and descriptive columns fetched whole, then its count query)
+// against the same two statements through the client library's cursor. The
+// search is by name prefix "CLIENTE 1", about a ninth of the customers. Both
+// sides' rows (code, name) and the count are compared, sorted.
+// Target: the screen within 3x of the raw queries (ratio >= 0.33).
+#include <dmConAvanClientesModel.h>
+#include <fmConAvanClientes.h>
+
+#include <CustomEdit.h>
+#include <SysUtils.h>
+#include <dmConfig.h>
+#include <fbapi.h>
+
+#include "ClienteFirebird.h"
+#include "Comparacao.h"
+#include "EstacaoBench.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QLabel>
+#include <QTemporaryDir>
+
+#include <cstdio>
+#include <memory>
+
+namespace bench_con_clientes_impl {
+
+namespace fbc = ClienteFirebird;
+
+const char* const Procura = "CLIENTE 1";
+
+void Povoar(const QString& Banco, int Clientes) {
+    fb::ConnectParams cp;
+    cp.database = Banco;
+    cp.user = QStringLiteral("QUINDORA");
+    auto att = fb::Attachment::Open(cp);
+    auto tra = att->Start();
+    att->ExecuteImmediate(*tra, QStringLiteral(R"(execute block as
+declare i integer = 1;
+begin
+  while (i <= 20) do
+  begin
+    insert into vendedores (acodvendedor, anome) values (:i, 'VENDEDOR ' || :i);
+    i = i + 1;
+  end
+  i = 1;
+  while (i <= %1) do
+  begin
+    insert into cliente (acodcliente, acodempresa, anome, aapelido, atipo, acpf, tipo_cadastro, ind_ie, crt,
+                         aendereco, nnumero, abairro, acidade, auf, acep, dcadastro, ddataultimacompra,
+                         nvalorultcompra, vendedor_id, linativo, bloqueado, classe_abc, observacoes)
+    values (:i, '1', 'CLIENTE ' || :i, 'APELIDO ' || :i, 'F', lpad(:i, 11, '0'), 'N', '9', '1',
+            'RUA ' || mod(:i, 500), mod(:i, 1000), 'BAIRRO ' || mod(:i, 50), 'CIDADE ' || mod(:i, 30), 'SP',
+            '13015001', dateadd(-mod(:i, 3000) day to date '2026-12-13'),
+            dateadd(-mod(:i, 365) day to date '2026-12-13'), 10 + mod(:i, 900), mod(:i, 20) + 1, 'F', 'F', 'A',
+            'CLIENTE DESDE ' || mod(:i, 30));
+    if (mod(:i, 10) = 0) then
+      insert into contas (id, nome, cliente_id, bloqueada, motivo) values (:i, 'CONTA ' || :i, :i, 'T', 'ATRASO');
+    i = i + 1;
+  end
+end)")
+                                    .arg(Clientes));
+    tra->Commit();
+}
+
+QByteArray Digerir(QStringList Linhas, const QString& Qtde) {
+    Linhas.sort();
+    return Comparacao::Resumo((Linhas.join(u'\n') + QStringLiteral("\nqtd ") + Qtde).toLatin1());
+}
+
+struct TResultado {
+    double Total = 0;
+    QByteArray Resumo;
+    int Linhas = 0;
+    QString Qtde;
+};
+
+TResultado RodarTela(TfrmConAvanClientes& Tela) {
+    TResultado r;
+    TDataSet& d = Tela.Model().GetDados();
+    QElapsedTimer t;
+    t.start();
+    Tela.btnPesquisarClick();
+    d.Last();  // every row, as the cursor side reads them
+    QApplication::processEvents();
+    r.Total = Comparacao::Segundos(t);
+    r.Qtde = Tela.edtQtdRegistros->text();
+    QStringList linhas;
+    d.DisableControls();
+    for (d.First(); !d.Eof(); d.Next())
+        linhas << d.FieldByName(QStringLiteral("codigo")).AsString() + u'|' +
+                      d.FieldByName(QStringLiteral("nome")).AsString();
+    d.EnableControls();
+    r.Linhas = int(linhas.size());
+    r.Resumo = Digerir(linhas, r.Qtde);
+    return r;
+}
+
+TResultado RodarCursor(const QString& Banco, const QString& Qtde, const QString& Sql) {
+    const QString padrao = QString::fromLatin1(Procura) + u'%';
+    const fbc::TLeituraPadrao totais = fbc::LerComPadrao(Banco, Qtde.toLatin1(), padrao, "QTD", "QTD", false);
+    const fbc::TLeituraPadrao l = fbc::LerComPadrao(Banco, Sql.toLatin1(), padrao, "CODIGO", "NOME", false);
+    TResultado r;
+    r.Total = totais.Segundos + l.Segundos;
+    r.Linhas = int(l.Linhas.size());
+    r.Qtde = totais.Linhas.value(0).section(u'|', 0, 0);
+    r.Resumo = Digerir(l.Linhas, r.Qtde);
+    return r;
+}
+
+// The client library takes positional parameters.
+QString Posicional(QString Sql) { return Sql.replace(QStringLiteral(":busca"), QStringLiteral("?")); }
+
+}  // namespace bench_con_clientes_impl
+
+int main(int argc, char** argv) {
+    using namespace bench_con_clientes_impl;
+    qputenv("QT_QPA_PLATFORM", qgetenv("QT_QPA_PLATFORM").isEmpty() ? QByteArray("offscreen") : qgetenv("QT_QPA_PLATFORM"));
+    QApplication app(argc, argv);
+    FormatSettings = TFormatSettings::Brasil();
+    const QStringList args = app.arguments();
+    const int clientes = int(Comparacao::Argumento(args, "--customers", 100000));
+    const int rodadas = int(Comparacao::Argumento(args, "--rounds", 5));
+
+    QTemporaryDir pasta;
+    const QString banco = pasta.filePath(QStringLiteral("clientes.fdb"));
+    if (!fbc::CopiarModelo(QStringLiteral(QD_TEMPLATE_DB), banco)) return 2;
+    Povoar(banco, clientes);
+
+    QDir::setCurrent(pasta.path());
+    TEstacaoBench estacao(pasta.path(), banco);
+    auto config = std::make_unique<TConfig>();
+    config->RecarregarParametros();
+    Config = config.get();
+    int resultado = 1;
+    {
+        TFormPtr<TfrmConAvanClientes> tela(TForm::Create<TfrmConAvanClientes>());
+        tela->resize(1200, 700);
+        tela->show();
+        tela->edtProcura->setText(QLatin1String(Procura));
+        QApplication::processEvents();
+        const TResultado amostra = RodarTela(*tela);
+        const QString sql = Posicional(tela->Model().SQL());
+        const QString qtde = Posicional(tela->Model().qryQtde.SQL().Text());
+        if (args.contains(QStringLiteral("--sql"))) std::printf("%s\n\n%s\n", qPrintable(qtde), qPrintable(sql));
+        std::printf("customers: %d, rows listed: %d, counted: %s\n\n", clientes, amostra.Linhas, qPrintable(amostra.Qtde));
+        const bool ok = Comparacao::Comparar(
+            "search: the customer query with its count against the client library's cursor",
+            {"screen",
+             [&] {
+                 const TResultado r = RodarTela(*tela);
+                 return Comparacao::TRodada{r.Total, r.Resumo};
+             }},
+            {"cursor",
+             [&] {
+                 const TResultado r = RodarCursor(banco, qtde, sql);
+                 return Comparacao::TRodada{r.Total, r.Resumo};
+             }},
+            rodadas, "target >= 0.33: the screen within 3x of the raw queries");
+        resultado = ok ? 0 : 1;
+    }
+    Config = nullptr;
+    return resultado;
+}
