@@ -4,6 +4,7 @@
 // entity decoder with its hexadecimal helpers and the schema check of a file.
 #pragma once
 
+#include <KitDFe.Conversao.h>
 #include <dfeEntidadesXml.h>
 
 #include <QString>
@@ -11,7 +12,9 @@
 #include <QVariant>
 
 // Value names follow their XML codes; ordinal 0 is the first row of each book.
-enum TTipoAmbienteCFe : quint8 { taProducao, taHomologacao };
+// The CF-e's environment codes are the NF-e's: one type, so code that sees
+// both documents reads one taProducao.
+using TTipoAmbienteCFe = TKitTipoAmbiente;
 enum TRegimeTributarioCFe : quint8 { rtSimplesNacional, rtRegimeNormal };
 // riNenhum (no special regime) is written "7" and read from "0".
 enum TRegimeISSQNCFe : quint8 { riISSQN1, riISSQN2, riISSQN3, riISSQN4, riISSQN5, riISSQN6, riNenhum };
