@@ -23,6 +23,7 @@
 #include <frPeriodo.h>
 #include <uAppCore.h>
 #include <uTelasCompras.h>
+#include <uUFsComNome.h>
 #include <uVarConst.h>
 #include <uVisNotasFormsFactory.h>
 #include <ztCtrls.h>
@@ -39,15 +40,6 @@
 #include <QToolButton>
 
 namespace fmConAvanCuponsFiscaisEletronicos_impl {
-
-const char* const EstadosCFe[] = {
-    "AC - Acre",          "AL - Alagoas",          "AP - Amapá",           "AM - Amazonas",
-    "BA - Bahia",         "CE - Ceará",            "DF - Distrito Federal", "ES - Espírito Santo",
-    "GO - Goiás",         "MA - Maranhão",         "MT - Mato Grosso",     "MS - Mato Grosso do Sul",
-    "MG - Minas Gerais",  "PA - Pará",             "PB - Paraíba",         "PR - Paraná",
-    "PE - Pernambuco",    "PI - Piauí",            "RJ - Rio de Janeiro",  "RN - Rio Grande do Norte",
-    "RS - Rio Grande do Sul", "RO - Rondônia",     "RR - Roraima",         "SC - Santa Catarina",
-    "SP - São Paulo",     "SE - Sergipe",          "TO - Tocantins"};
 
 const struct {
     const char* Campo;
@@ -230,7 +222,7 @@ void TfrmConAvanCuponsFiscaisEletronicos::CriarFiltros() {
 
     chkUFMunicipio = caixa("chkUFMunicipio", "UF/Município");
     cboUF = combo("cboUF", {});
-    for (const char* e : EstadosCFe) cboUF->addItem(QString::fromUtf8(e));
+    cboUF->addItems(UFsComNome());
     edtMunicipio = Texto(pai, "edtMunicipio", 60, 220);
     spdMunicipio = BotaoPesquisa(pai, "spdMunicipio");
     linha(chkUFMunicipio, {cboUF, edtMunicipio, spdMunicipio});

@@ -6,6 +6,7 @@
 #include <Variants.h>
 #include <frPeriodo.h>
 #include <uAppCore.h>
+#include <uUFsComNome.h>
 #include <ztButton.h>
 
 #include <QCheckBox>
@@ -15,15 +16,6 @@
 #include <QVBoxLayout>
 
 namespace fmDlgParamRelCRLocalidade_impl {
-
-const char* const Estados[] = {
-    "AC - Acre",          "AL - Alagoas",         "AP - Amapá",           "AM - Amazonas",
-    "BA - Bahia",         "CE - Ceará",           "DF - Distrito Federal", "ES - Espírito Santo",
-    "GO - Goiás",         "MA - Maranhão",        "MT - Mato Grosso",     "MS - Mato Grosso do Sul",
-    "MG - Minas Gerais",  "PA - Pará",            "PB - Paraíba",         "PR - Paraná",
-    "PE - Pernambuco",    "PI - Piauí",           "RJ - Rio de Janeiro",  "RN - Rio Grande do Norte",
-    "RS - Rio Grande do Sul", "RO - Rondônia",    "RR - Roraima",         "SC - Santa Catarina",
-    "SP - São Paulo",     "SE - Sergipe",         "TO - Tocantins"};
 
 }  // namespace fmDlgParamRelCRLocalidade_impl
 
@@ -49,7 +41,7 @@ void TfrmDlgParamRelCRLocalidade::CriarComponentes() {
     cboEstado = new QComboBox(Corpo());
     cboEstado->setObjectName(QStringLiteral("cboEstado"));
     cboEstado->addItem(QString::fromUtf8("Todas as Regiões"));
-    for (const char* e : Estados) cboEstado->addItem(QString::fromUtf8(e));
+    cboEstado->addItems(UFsComNome());
     chkBairro = new QCheckBox(QStringLiteral("Bairro"), Corpo());
     chkBairro->setObjectName(QStringLiteral("chkBairro"));
     edtBairro = new TztEdit(Corpo(), QStringLiteral("edtBairro"));
