@@ -4,9 +4,20 @@
 // the totals of consecutive searches.
 #include "BancoConNotas.h"
 
+#include <CustomEdit.h>
+#include <DBGrids.h>
 #include <DateUtils.h>
+#include <QdFotos.h>
+#include <fmConAvanNotas.h>
+#include <ztDBCtrls.h>
+#include <frPeriodo.h>
 #include <dmConAvanNotasModel.h>
 #include <uAppCore.h>
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QListWidget>
 
 #include <functional>
 
@@ -189,4 +200,61 @@ TEST_F(TConAvanNotasModelTest, TotalsAreThoseOfTheLastSearch) {
     EXPECT_EQ(m.SomaIPI, Currency());
     EXPECT_EQ(m.SomaDesconto, Currency());
     EXPECT_EQ(m.cdsDados.RecordCount(), 1);
+}
+
+// The outbound screen: its defaults find today's regular notes; model 65
+// ticked narrows them; the totals and count below the grid follow the last
+// search; a ticked station without one is refused; a cancelled row is red.
+TEST_F(TConAvanNotasModelTest, OutboundScreenSearchesWithItsDefaults) {
+    TfrmConAvanNotasSai& t = *Abrir<TfrmConAvanNotasSai>();
+    EXPECT_EQ(t.ckbStatus->item(0)->checkState(), Qt::Checked);
+    EXPECT_EQ(t.ckbStatus->item(1)->checkState(), Qt::Checked);
+    EXPECT_EQ(t.ckbModelo->count(), 6);
+    EXPECT_FALSE(t.chkNumSerieMFe->isEnabled());
+    t.fmePeriodo->SetDataInicial(QVariant::fromValue(EncodeDate(2026, 12, 13)));
+    t.fmePeriodo->SetDataFinal(QVariant::fromValue(EncodeDate(2026, 12, 13)));
+    FotografarWidget(t, QStringLiteral("fmConAvanNotasSai_filtros"));
+    t.btnPesquisarClick();
+    EXPECT_EQ(Ids(t.Model()), QStringLiteral("11,10,9,8,6,4,1"));
+    EXPECT_EQ(t.edtQtdRegistros->text(), QStringLiteral("7"));
+    EXPECT_TRUE(t.lblTotais->text().startsWith(QStringLiteral("Valor: 1.200,00")));
+    FotografarWidget(t, QStringLiteral("fmConAvanNotasSai_resultados"));
+
+    t.ckbModelo->item(5)->setCheckState(Qt::Checked);
+    t.btnPesquisarClick();
+    EXPECT_EQ(Ids(t.Model()), QStringLiteral("4"));
+    EXPECT_EQ(t.edtQtdRegistros->text(), QStringLiteral("1"));
+    EXPECT_TRUE(t.lblTotais->text().startsWith(QStringLiteral("Valor: 400,00")));
+
+    t.ckbModelo->item(4)->setCheckState(Qt::Checked);
+    EXPECT_TRUE(t.chkNumSerieMFe->isEnabled());
+    t.ckbModelo->item(4)->setCheckState(Qt::Unchecked);
+    EXPECT_FALSE(t.chkNumSerieMFe->isChecked());
+
+    t.chkEstacoes->setChecked(true);
+    t.dlcbEstacoes->setCurrentIndex(-1);
+    EXPECT_THROW(t.Pesquisar(), uAppCore::EValidationError);
+}
+
+// The inbound screen: supplier name on leaving the code, model in two
+// columns, no "#", the price-marking column last.
+TEST_F(TConAvanNotasModelTest, InboundScreenShowsTheSupplierAndItsColumns) {
+    TfrmConAvanNotasEnt& t = *Abrir<TfrmConAvanNotasEnt>();
+    EXPECT_EQ(t.chkNumPedido->text(), QStringLiteral("Nº Pedido Compra"));
+    t.edtCodParticipante->SetText(QStringLiteral("42"));
+    t.ConsultarParticipante();
+    EXPECT_EQ(t.edtNomeParticipante->Text(), QStringLiteral("METALURGICA SOUZA LTDA"));
+    t.edtCodParticipante->SetText(QStringLiteral("43"));
+    t.ConsultarParticipante();
+    EXPECT_EQ(t.edtNomeParticipante->Text(), QStringLiteral("Participante não cadastrado"));
+    TColumns& c = t.dbgResultados->Columns();
+    EXPECT_EQ(c.IndexOf(QStringLiteral("ID")), -1);
+    EXPECT_EQ(c.IndexOf(QStringLiteral("MODELO")) + 1, c.IndexOf(QStringLiteral("DESC_MODELO")));
+    EXPECT_EQ(c.IndexOf(QStringLiteral("DESC_AG_MARC_PRECO")), c.Count() - 1);
+    t.fmePeriodo->SetDataInicial(QVariant::fromValue(EncodeDate(2026, 12, 13)));
+    t.fmePeriodo->SetDataFinal(QVariant::fromValue(EncodeDate(2026, 12, 13)));
+    t.chkAgMarcPreco->setChecked(true);
+    t.btnPesquisarClick();
+    EXPECT_EQ(Ids(t.Model()), QStringLiteral("12"));
+    FotografarWidget(t, QStringLiteral("fmConAvanNotasEnt_resultados"));
 }
