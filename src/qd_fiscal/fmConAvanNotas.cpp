@@ -12,12 +12,12 @@
 #include <Variants.h>
 #include <dmConsulta.h>
 #include <dmEmpresas.h>
-#include <dmImageLists.h>
 #include <fmDlgPesquisaCFOP.h>
 #include <fmDlgPesquisaCliente.h>
 #include <fmDlgPesquisaForn.h>
 #include <frPeriodo.h>
 #include <uAppCore.h>
+#include <uTelasCompras.h>
 #include <uVarConst.h>
 #include <uVisNotasFormsFactory.h>
 #include <ztCtrls.h>
@@ -106,16 +106,6 @@ TztEdit* NomeNotas(QWidget* Pai, const char* Nome) {
     return e;
 }
 
-QToolButton* LupaNotas(QWidget* Pai, const char* Nome) {
-    auto* b = new QToolButton(Pai);
-    b->setObjectName(QLatin1String(Nome));
-    b->setFocusPolicy(Qt::NoFocus);
-    QPixmap lupa;
-    CarregarImagemDaBarra(24, lupa);
-    b->setIcon(lupa);
-    return b;
-}
-
 QComboBox* ComboNotas(QWidget* Pai, const char* Nome, const QStringList& Itens) {
     auto* c = new QComboBox(Pai);
     c->setObjectName(QLatin1String(Nome));
@@ -135,7 +125,7 @@ QListWidget* ListaNotas(QWidget* Pai, const char* Nome, const QStringList& Itens
     l->setContextMenuPolicy(Qt::ActionsContextMenu);
     const auto acao = [l](const QString& Texto, std::function<Qt::CheckState(Qt::CheckState)> Novo) {
         auto* a = new QAction(Texto, l);
-        QObject::connect(a, &QAction::triggered, l, [l, Novo] {
+        Ligar(a, &QAction::triggered, l, [l, Novo] {
             for (int i = 0; i < l->count(); ++i) l->item(i)->setCheckState(Novo(l->item(i)->checkState()));
         });
         l->addAction(a);
@@ -209,13 +199,13 @@ void TfrmConAvanNotas::CriarFiltros() {
 
     chkParticipante = caixa("chkParticipante", QStringLiteral("Participante"));
     edtCodParticipante = EditNotas(pai, "edtCodParticipante", 6, true);
-    spdFindParticipante = LupaNotas(pai, "spdFindParticipante");
+    spdFindParticipante = BotaoPesquisa(pai, "spdFindParticipante");
     edtNomeParticipante = NomeNotas(pai, "edtNomeParticipante");
     AdicionarLinha(chkParticipante, {edtCodParticipante, spdFindParticipante, edtNomeParticipante});
 
     chkCFOP = caixa("chkCFOP", QStringLiteral("CFOP"));
     edtCFOP = EditNotas(pai, "edtCFOP", 4, true);
-    spdFindCFOP = LupaNotas(pai, "spdFindCFOP");
+    spdFindCFOP = BotaoPesquisa(pai, "spdFindCFOP");
     edtDesc_CFOP = NomeNotas(pai, "edtDesc_CFOP");
     AdicionarLinha(chkCFOP, {edtCFOP, spdFindCFOP, edtDesc_CFOP});
 
@@ -289,6 +279,7 @@ void TfrmConAvanNotas::CriarResultados() {
     };
     lblTotais = new QLabel(tbsResultados);
     lblTotais->setObjectName(QStringLiteral("lblTotais"));
+    lblTotais->setWordWrap(true);
     if (auto* caixa = qobject_cast<QBoxLayout*>(tbsResultados->layout()))
         caixa->insertWidget(caixa->indexOf(dbgResultados) + 1, lblTotais);
 
