@@ -6,7 +6,9 @@
 
 #include <CustomEdit.h>
 #include <DBGrids.h>
+#include <ActnList.h>
 #include <DateUtils.h>
+#include <SysUtils.h>
 #include <QdFotos.h>
 #include <fmConAvanNotas.h>
 #include <ztDBCtrls.h>
@@ -257,4 +259,54 @@ TEST_F(TConAvanNotasModelTest, InboundScreenShowsTheSupplierAndItsColumns) {
     t.btnPesquisarClick();
     EXPECT_EQ(Ids(t.Model()), QStringLiteral("12"));
     FotografarWidget(t, QStringLiteral("fmConAvanNotasEnt_resultados"));
+}
+
+// Outbound cancellation of the chosen row: the authorisation and cancelled
+// checks, the 24-hour question, the NF-e cancel dialog with key and protocol.
+TEST_F(TConAvanNotasModelTest, OutboundCancellationDecidesByStatusAndAge) {
+    const QString chave = QStringLiteral("35261211222333000181550010000001231876543206");
+    const struct {
+        const char* Nome;
+        const char* Status;
+        bool ComChave;
+        double HorasAtras;
+        int Resposta;          // answer to the 24-hour question; 0: none expected
+        const char* Esperado;  // the refusal, or "dialogo" for the cancel dialog
+    } casos[] = {
+        {"awaiting with key", "V", true, 1, 0, "Erro: Não é possível cancelar uma NFe que não foi Autorizada"},
+        {"cancelled without key", "C", false, 1, 0, "Erro: O documento já está cancelado."},
+        {"regular without key", "E", false, 1, 0, "dialogo"},
+        {"23 h 59 min", "E", true, 23 + 59.0 / 60, 0, "dialogo"},
+        {"24 h, yes", "T", true, 24, IDYES, "dialogo"},
+        {"24 h, no", "E", true, 24, IDNO, ""},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.Nome);
+        Executar(QStringLiteral("update notas set astatus = :s, chave_acesso = :k, num_protocolo = '135260000012345', "
+                                "dvenda = :d where id = 1"),
+                 {{QStringLiteral("s"), QString::fromLatin1(c.Status)},
+                  {QStringLiteral("k"), c.ComChave ? QVariant(chave) : QVariant()},
+                  {QStringLiteral("d"), FormatDateTime(QStringLiteral("yyyy-mm-dd hh:nn:ss"), Now() - c.HorasAtras / 24)}});
+        QString dialogo = QStringLiteral("nenhum");
+        TFerramentasConNotas::CancelarNFe = [&](const QString& Chave, const QString& Protocolo) {
+            dialogo = Chave + u'|' + Protocolo;
+        };
+        TfrmConAvanNotasSai& t = *Abrir<TfrmConAvanNotasSai>();
+        for (int i = 0; i < t.ckbStatus->count(); ++i) t.ckbStatus->item(i)->setCheckState(Qt::Unchecked);
+        t.fmePeriodo->SetDataInicial(QVariant::fromValue(EncodeDate(2000, 1, 1)));
+        t.fmePeriodo->SetDataFinal(QVariant::fromValue(EncodeDate(2099, 12, 31)));
+        t.btnPesquisarClick();
+        ASSERT_TRUE(t.Model().cdsDados.Locate(QStringLiteral("ID"), 1, {}));
+        if (c.Resposta) Caixas.Responder(c.Resposta);
+        const QString recusa = QdTeste::Recusa(Caixas, [&] { t.actCancelarNFe->Execute(); });
+        const bool pergunta = !Caixas.Caixas().isEmpty() &&
+                              Caixas.Ultima().Texto.startsWith(QStringLiteral("Atenção, o prazo limite"));
+        EXPECT_EQ(pergunta, c.Resposta != 0);
+        if (QLatin1String(c.Esperado) == QLatin1String("dialogo")) {
+            EXPECT_EQ(dialogo, (c.ComChave ? chave : QString()) + QStringLiteral("|135260000012345"));
+        } else {
+            EXPECT_EQ(dialogo, QStringLiteral("nenhum"));
+            if (!c.Resposta) EXPECT_EQ(recusa, QString::fromUtf8(c.Esperado));
+        }
+    }
 }
