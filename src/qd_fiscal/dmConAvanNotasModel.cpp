@@ -1,5 +1,7 @@
 #include "dmConAvanNotasModel.h"
 
+#include "dmConAvanClientesModel.h"
+
 #include <DateUtils.h>
 #include <SysUtils.h>
 #include <Variants.h>
@@ -255,6 +257,9 @@ void TConAvanNotasModel::Pesquisar() {
                     {"VR_ICMS_SUBST", ",0.00"}};
     for (const auto& f : formatos)
         if (TField* campo = cdsDados.FindField(QLatin1String(f.Campo))) campo->SetDisplayFormat(QLatin1String(f.Formato));
+    for (const char* c : {"ACGC", "CPF_CNPJ_INTERMED"})
+        if (TField* campo = cdsDados.FindField(QLatin1String(c)))
+            campo->OnGetText = [](TField& F, QString& Texto, bool) { Texto = FormatarCpfCnpj(F.AsString().trimmed()); };
     Totalizar();
 }
 

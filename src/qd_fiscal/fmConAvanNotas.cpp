@@ -14,7 +14,9 @@
 #include <dmEmpresas.h>
 #include <fmDlgPesquisaCFOP.h>
 #include <fmDlgPesquisaCliente.h>
+#include <fmDlgMarcacaoPrecoNF.h>
 #include <fmDlgPesquisaForn.h>
+#include <dmUsuarios.h>
 #include <frPeriodo.h>
 #include <uAppCore.h>
 #include <uTelasCompras.h>
@@ -284,16 +286,7 @@ void TfrmConAvanNotas::CriarResultados() {
         caixa->insertWidget(caixa->indexOf(dbgResultados) + 1, lblTotais);
 
     const auto acao = [this](const char* Nome, const QString& Texto, std::function<bool()> Habilitada,
-                             std::function<void()> Executar) {
-        auto* a = new TAction(&ActionList1, QLatin1String(Nome));
-        a->SetCaption(Texto);
-        a->OnUpdate = [this, Habilitada](TAction& A) { A.SetEnabled(TemLinhas() && Habilitada()); };
-        a->OnExecute = [this, Habilitada, Executar](TAction&) {
-            if (TemLinhas() && Habilitada()) Executar();
-        };
-        popGrid->insertAction(mnuExportar, a);
-        return a;
-    };
+                             std::function<void()> Executar) { return NovaAcao(Nome, Texto, Habilitada, Executar); };
     const auto nfe = [this] { return Linha("MODELO") == TModelosDocFiscal::NFe(); };
     actAbrirCadastro = acao("actAbrirCadastro", QStringLiteral("Abrir Cadastro..."), [] { return true; },
                             [this] { TVisNotasFormsFactory::AbrirNota(Linha("ID").toInt()); });
@@ -324,6 +317,18 @@ void TfrmConAvanNotas::CriarResultados() {
         ActionList1.UpdateActions();
         if (actAbrirCadastro->Enabled()) Guard([this] { actAbrirCadastro->Execute(); });
     });
+}
+
+TAction* TfrmConAvanNotas::NovaAcao(const char* Nome, const QString& Texto, std::function<bool()> Habilitada,
+                                    std::function<void()> Executar) {
+    auto* a = new TAction(&ActionList1, QLatin1String(Nome));
+    a->SetCaption(Texto);
+    a->OnUpdate = [this, Habilitada](TAction& A) { A.SetEnabled(TemLinhas() && Habilitada()); };
+    a->OnExecute = [this, Habilitada, Executar](TAction&) {
+        if (TemLinhas() && Habilitada()) Executar();
+    };
+    popGrid->insertAction(mnuExportar, a);
+    return a;
 }
 
 bool TfrmConAvanNotas::TemLinhas() { return Model().cdsDados.Active() && !Model().cdsDados.IsEmpty(); }
@@ -424,6 +429,13 @@ TfrmConAvanNotasEnt::TfrmConAvanNotasEnt(QWidget* Owner) : TfrmConAvanNotas(TCon
     chkAgMarcPreco->setObjectName(QStringLiteral("chkAgMarcPreco"));
     AdicionarLinha(new QLabel(pnlFiltros), {chkAgMarcPreco});
     FGrade->setRowStretch(FLinhas, 1);
+    actMarcarPrecos = NovaAcao(
+        "actMarcarPrecos", QStringLiteral("Marcar Preços"),
+        [this] {
+            return Linha("AG_MARC_PRECO") == QLatin1String("T") && UsuarioLogado &&
+                   UsuarioLogado->Permissoes().PodeAcessar(QStringLiteral("MARCAR_PRECO_NF"));
+        },
+        [this] { TfrmDlgMarcacaoPrecoNF::ExibirNota(Linha("ID").toInt()); });
     TColumns& colunas = dbgResultados->Columns();
     colunas.Delete(colunas.IndexOf(QStringLiteral("ID")));
     const int modelo = colunas.IndexOf(QStringLiteral("DESC_MODELO"));

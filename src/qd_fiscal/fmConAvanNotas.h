@@ -9,6 +9,7 @@
 
 #include <fmCustomConAvan.h>
 
+#include <functional>
 #include <memory>
 
 class QCheckBox;
@@ -92,6 +93,9 @@ protected:
     // A row for the screen's own filters.
     void AdicionarLinha(QWidget* Rotulo, std::initializer_list<QWidget*> Widgets);
     virtual void CancelarNFe();
+    // A row action in the grid's menu, before the base's own entries.
+    TAction* NovaAcao(const char* Nome, const QString& Texto, std::function<bool()> Habilitada,
+                      std::function<void()> Executar);
     bool TemLinhas();
     QString Linha(const char* Campo);
     QGridLayout* FGrade{};
@@ -113,6 +117,7 @@ public:
     void PesquisarCFOP() override;
     void ConsultarParticipante() override;
     QCheckBox* chkAgMarcPreco{};
+    TAction* actMarcarPrecos{};
 };
 
 class TfrmConAvanNotasSai : public TfrmConAvanNotas {

@@ -256,8 +256,17 @@ TEST_F(TConAvanNotasModelTest, InboundScreenShowsTheSupplierAndItsColumns) {
     t.fmePeriodo->SetDataInicial(QVariant::fromValue(EncodeDate(2026, 12, 13)));
     t.fmePeriodo->SetDataFinal(QVariant::fromValue(EncodeDate(2026, 12, 13)));
     t.chkAgMarcPreco->setChecked(true);
+    Executar(QStringLiteral("update notas set acgc = '12345678909' where id = 12"));
     t.btnPesquisarClick();
     EXPECT_EQ(Ids(t.Model()), QStringLiteral("12"));
+    EXPECT_EQ(t.Model().cdsDados.FieldByName(QStringLiteral("ACGC")).DisplayText(), QStringLiteral("123.456.789-09"));
+    // Price marking needs its right.
+    t.ActionList1.UpdateActions();
+    EXPECT_FALSE(t.actMarcarPrecos->Enabled());
+    Direito("MARCAR_PRECO_NF");
+    Logar(8);
+    t.ActionList1.UpdateActions();
+    EXPECT_TRUE(t.actMarcarPrecos->Enabled());
     FotografarWidget(t, QStringLiteral("fmConAvanNotasEnt_resultados"));
 }
 
