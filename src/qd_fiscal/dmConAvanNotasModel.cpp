@@ -38,7 +38,9 @@ QString Campos() {
         "lpad(n.sestacao, 3, '0') ||' - '|| e.nome_desc estacao, "
         "case p.tipo when 'V' then 'DAV' when 'R' then 'Ordem de Serviço' when 'T' then 'DAT' end desc_tipo_ped, "
         "case when n.ag_marc_preco = 'T' then 'Sim' else 'Não' end desc_ag_marc_preco, "
-        "coalesce(n.acodcliente, n.acodfornecedor) cod_part, n.anomecliente nome_part, case n.modelo");
+        "coalesce(n.acodcliente, n.acodfornecedor) cod_part, "
+        // An inbound note keeps no participant name of its own: the supplier's shows.
+        "coalesce(nullif(n.anomecliente, ''), f.arazaosocial) nome_part, case n.modelo");
     s += Ramos<TModelosDocFiscal>([](int i) {
         return TModelosDocFiscal::Codigo(i) + QStringLiteral(". ") + TModelosDocFiscal::Descricao(i);
     });

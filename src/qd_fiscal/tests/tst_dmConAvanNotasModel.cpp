@@ -260,6 +260,7 @@ TEST_F(TConAvanNotasModelTest, InboundScreenShowsTheSupplierAndItsColumns) {
     t.btnPesquisarClick();
     EXPECT_EQ(Ids(t.Model()), QStringLiteral("12"));
     EXPECT_EQ(t.Model().cdsDados.FieldByName(QStringLiteral("ACGC")).DisplayText(), QStringLiteral("123.456.789-09"));
+    EXPECT_EQ(t.Model().cdsDados.FieldByName(QStringLiteral("NOME_PART")).AsString(), QStringLiteral("METALURGICA SOUZA LTDA"));
     // Price marking needs its right.
     t.ActionList1.UpdateActions();
     EXPECT_FALSE(t.actMarcarPrecos->Enabled());
