@@ -326,4 +326,5 @@ void RegistrarTelas(TMainFormController& Hub) {
     RegistrarTelasServicosTomados(Hub);
     RegistrarTelasConsultasCFe(Hub);
     RegistrarTelasConClientes(Hub);
+    RegistrarTelasConAvanNotas(Hub);
 }

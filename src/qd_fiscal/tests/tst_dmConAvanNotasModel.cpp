@@ -1,0 +1,322 @@
+// The advanced note query's conditions headless over the console's fixture
+// notes of 13/12/2026 plus a few more: a table of filter settings with the
+// notes each one finds, the inbound price-marking condition, the refusals and
+// the totals of consecutive searches.
+#include "BancoConNotas.h"
+
+#include <CustomEdit.h>
+#include <DBGrids.h>
+#include <ActnList.h>
+#include <DateUtils.h>
+#include <SysUtils.h>
+#include <QdFotos.h>
+#include <fmConAvanNotas.h>
+#include <ztDBCtrls.h>
+#include <frPeriodo.h>
+#include <dmConAvanNotasModel.h>
+#include <uAppCore.h>
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QListWidget>
+
+#include <functional>
+
+#include <gtest/gtest.h>
+
+namespace tst_dmConAvanNotasModel_impl {
+
+using TModel = TConAvanNotasModel;
+
+class TConAvanNotasModelTest : public TBancoConNotas {
+protected:
+    TConAvanNotasModelTest() {
+        Executar(QStringLiteral("update or insert into tipos_nota (id, atipo, adescricao) values (1, '01', 'VENDA') "
+                                "matching (id)"));
+        Executar(QStringLiteral("update or insert into tipos_nota (id, atipo, adescricao) values (2, '02', 'COMPRA') "
+                                "matching (id)"));
+        Executar(QStringLiteral("update or insert into tipos_nota (id, atipo, adescricao) values (4, '04', "
+                                "'DEVOLUCAO DE COMPRA') matching (id)"));
+        // The number as the two generations of the program wrote it, and one that only ends alike.
+        Nota(8, "S", "55", "E", 0, "2026-12-13 10:00:00", 10, {});
+        Nota(9, "S", "01", "E", 0, "2026-12-13 10:10:00", 20, {});
+        Nota(10, "S", "55", "E", 0, "2026-12-13 10:20:00", 30, {});
+        Nota(11, "S", "59", "E", 201, "2026-12-13 10:30:00", 40,
+             {{QStringLiteral("numero_serie_ecf"), QStringLiteral("900004019")}, {QStringLiteral("auf"), QStringLiteral("MG")},
+              {QStringLiteral("acidade"), QStringLiteral("BELO HORIZONTE")}});
+        Nota(12, "E", "55", "E", 202, "2026-12-13 10:40:00", 50, {{QStringLiteral("acodfornecedor"), 42}});
+        Executar(QStringLiteral("update notas set tipo_nota_id = case when tipo = 'E' then 2 when id = 9 then 4 else 1 end, "
+                                "ag_marc_preco = case when id = 12 then 'T' else 'F' end"));
+        Executar(QStringLiteral("update notas set documento = case id when 8 then '000000123' when 9 then '000123' "
+                                "else '123123' end where id in (8, 9, 10)"));
+    }
+
+    static IPeriodoPtr Hoje() {
+        return std::make_shared<TPeriodo>(QVariant::fromValue(EncodeDate(2026, 12, 13)),
+                                          QVariant::fromValue(EncodeDate(2026, 12, 13)));
+    }
+    // The ids found, in result order.
+    static QString Ids(TModel& M) {
+        QStringList ids;
+        TDataSet& d = M.cdsDados;
+        for (d.First(); !d.Eof(); d.Next()) ids << d.FieldByName(QStringLiteral("ID")).AsString();
+        return ids.join(u',');
+    }
+};
+
+}  // namespace tst_dmConAvanNotasModel_impl
+
+using namespace tst_dmConAvanNotasModel_impl;
+
+// Every outbound filter alone over today's notes; ordered by issue, newest first.
+TEST_F(TConAvanNotasModelTest, EachOutboundFilterFindsItsNotes) {
+    const struct {
+        const char* Caso;
+        std::function<void(TModel&)> Ajustar;
+        const char* Ids;
+    } casos[] = {
+        {"nothing ticked: every status and model", [](TModel&) {}, "11,10,9,8,7,6,4,2,1"},
+        {"regular statuses", [](TModel& m) { m.Status = {QStringLiteral("E"), QStringLiteral("T")}; }, "11,10,9,8,6,4,1"},
+        {"number 123 in both widths", [](TModel& m) { m.Numero = 123; }, "9,8"},
+        {"customer 7", [](TModel& m) { m.Participante = 7; }, "2,1"},
+        {"model 65", [](TModel& m) { m.ModelosMarcados = {5}; }, "4"},
+        {"model 59", [](TModel& m) { m.ModelosMarcados = {4}; }, "11"},
+        {"models 01 and 65", [](TModel& m) { m.ModelosMarcados = {1, 5}; }, "9,4"},
+        {"MF-e serial with model 59",
+         [](TModel& m) {
+             m.ModelosMarcados = {4, 3};
+             m.NumSerieMFe = QStringLiteral("900004019");
+         },
+         "11,10,8,7,6,2,1"},
+        {"other MF-e serial", [](TModel& m) {
+             m.ModelosMarcados = {4};
+             m.NumSerieMFe = QStringLiteral("900000001");
+         }, ""},
+        {"note type sale", [](TModel& m) { m.TipoNota = 0; }, "11,10,8,7,6,4,2,1"},
+        {"note type other than sale", [](TModel& m) {
+             m.TipoNota = 0;
+             m.TipoNotaDiferente = true;
+         }, "9"},
+        {"order kind DAV", [](TModel& m) { m.TipoPedido = QStringLiteral("V"); }, "4"},
+        {"order kind DAT", [](TModel& m) { m.TipoPedido = QStringLiteral("T"); }, ""},
+        {"order number", [](TModel& m) { m.NumPedido = 555; }, "4"},
+        {"CFOP", [](TModel& m) { m.CFOP = QStringLiteral("5405"); }, "4"},
+        {"UF and town prefix", [](TModel& m) {
+             m.UF = QStringLiteral("MG - Minas Gerais");
+             m.Cidade = QStringLiteral("BELO");
+         }, "11"},
+        {"remarks prefix", [](TModel& m) { m.Observacoes = QStringLiteral("ENTREGA"); }, "1"},
+        {"remarks quote stays a value", [](TModel& m) { m.Observacoes = QStringLiteral("x' or '1'='1"); }, ""},
+        {"station 1", [](TModel& m) {
+             m.FiltrarEstacao = true;
+             m.Estacao = 1;
+         }, "11,10,9,8,7,6,4,2,1"},
+        {"station other than 1", [](TModel& m) {
+             m.FiltrarEstacao = true;
+             m.Estacao = 1;
+             m.EstacaoDiferente = true;
+         }, ""},
+        {"entry date, by number", [](TModel& m) {
+             m.TipoData = TModel::tdEntradaSaida;
+             m.Ordem = TModel::orNumero;
+             m.OrdemDesc = false;
+             m.Status = {QStringLiteral("C")};
+         }, "2"},
+        {"by number ascending", [](TModel& m) {
+             m.Ordem = TModel::orNumero;
+             m.OrdemDesc = false;
+             m.ModelosMarcados = {3};
+         }, "1,2,6,7,8,10"},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.Caso);
+        TModel m(TModel::dnSaida);
+        m.Periodo = Hoje();
+        c.Ajustar(m);
+        m.Pesquisar();
+        EXPECT_EQ(Ids(m), QLatin1String(c.Ids));
+    }
+}
+
+// The inbound query always carries the price-marking condition.
+TEST_F(TConAvanNotasModelTest, InboundAlwaysFiltersByPriceMarking) {
+    TModel m(TModel::dnEntrada);
+    m.Periodo = Hoje();
+    m.Pesquisar();
+    EXPECT_EQ(Ids(m), QStringLiteral("3"));
+    m.AgMarcPreco = true;
+    m.Pesquisar();
+    EXPECT_EQ(Ids(m), QStringLiteral("12"));
+    EXPECT_EQ(m.cdsDados.FieldByName(QStringLiteral("DESC_AG_MARC_PRECO")).AsString(), QStringLiteral("Sim"));
+    m.Participante = 42;
+    m.TipoNota = 0;  // purchase
+    m.Pesquisar();
+    EXPECT_EQ(Ids(m), QStringLiteral("12"));
+    EXPECT_EQ(m.cdsDados.FieldByName(QStringLiteral("DESC_TIPO")).AsString().trimmed(), TTiposDocFiscal::DescricaoDoCodigo(QStringLiteral("02")));
+    EXPECT_EQ(m.cdsDados.FieldByName(QStringLiteral("DESC_MODELO")).AsString().trimmed(),
+              QStringLiteral("55. ") + TModelosDocFiscal::DescricaoDoCodigo(QStringLiteral("55")));
+}
+
+// What the query cannot honour is refused with the reason, not answered empty.
+TEST_F(TConAvanNotasModelTest, RefusesWhatItCannotFilter) {
+    const struct {
+        const char* Caso;
+        std::function<void(TModel&)> Ajustar;
+        const char* Mensagem;
+    } casos[] = {
+        {"station ticked without one", [](TModel& m) { m.FiltrarEstacao = true; }, "Escolha a estação."},
+        {"note type off the list", [](TModel& m) { m.TipoNota = 6; }, "Tipo de documento não implementado"},
+        {"model off the list", [](TModel& m) { m.ModelosMarcados = {6}; }, "Modelo de documento não implementado"},
+        {"no period", [](TModel& m) { m.Periodo = nullptr; }, "Informe um período válido e tente novamente"},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.Caso);
+        TModel m(TModel::dnSaida);
+        m.Periodo = Hoje();
+        c.Ajustar(m);
+        try {
+            m.Pesquisar();
+            ADD_FAILURE() << "accepted";
+        } catch (const uAppCore::EValidationError& e) {
+            EXPECT_EQ(e.Message(), QString::fromUtf8(c.Mensagem));
+        }
+    }
+}
+
+// A second search replaces the first's count and totals.
+TEST_F(TConAvanNotasModelTest, TotalsAreThoseOfTheLastSearch) {
+    Executar(QStringLiteral("update notas set valor_ipi = 1.5, nvalordesc = 2, ntotdescit = 0.25 where id = 1"));
+    TModel m(TModel::dnSaida);
+    m.Periodo = Hoje();
+    m.Pesquisar();
+    EXPECT_EQ(m.Quantidade, 9);
+    EXPECT_EQ(m.SomaValorContabil, Currency(100 + 200 + 400 + 600 + 700 + 10 + 20 + 30 + 40));
+    EXPECT_EQ(m.SomaIPI, Currency(1.5));
+    EXPECT_EQ(m.SomaDesconto, Currency(2.25));
+    m.Participante = 7;
+    m.Status = {QStringLiteral("C")};
+    m.Pesquisar();
+    EXPECT_EQ(m.Quantidade, 1);
+    EXPECT_EQ(m.SomaValorContabil, Currency(200));
+    EXPECT_EQ(m.SomaIPI, Currency());
+    EXPECT_EQ(m.SomaDesconto, Currency());
+    EXPECT_EQ(m.cdsDados.RecordCount(), 1);
+}
+
+// The outbound screen: its defaults find today's regular notes; model 65
+// ticked narrows them; the totals and count below the grid follow the last
+// search; a ticked station without one is refused; a cancelled row is red.
+TEST_F(TConAvanNotasModelTest, OutboundScreenSearchesWithItsDefaults) {
+    TfrmConAvanNotasSai& t = *Abrir<TfrmConAvanNotasSai>();
+    EXPECT_EQ(t.ckbStatus->item(0)->checkState(), Qt::Checked);
+    EXPECT_EQ(t.ckbStatus->item(1)->checkState(), Qt::Checked);
+    EXPECT_EQ(t.ckbModelo->count(), 6);
+    EXPECT_FALSE(t.chkNumSerieMFe->isEnabled());
+    t.fmePeriodo->SetDataInicial(QVariant::fromValue(EncodeDate(2026, 12, 13)));
+    t.fmePeriodo->SetDataFinal(QVariant::fromValue(EncodeDate(2026, 12, 13)));
+    FotografarWidget(t, QStringLiteral("fmConAvanNotasSai_filtros"));
+    t.btnPesquisarClick();
+    EXPECT_EQ(Ids(t.Model()), QStringLiteral("11,10,9,8,6,4,1"));
+    EXPECT_EQ(t.edtQtdRegistros->text(), QStringLiteral("7"));
+    EXPECT_TRUE(t.lblTotais->text().startsWith(QStringLiteral("Valor: 1.200,00")));
+    FotografarWidget(t, QStringLiteral("fmConAvanNotasSai_resultados"));
+
+    t.ckbModelo->item(5)->setCheckState(Qt::Checked);
+    t.btnPesquisarClick();
+    EXPECT_EQ(Ids(t.Model()), QStringLiteral("4"));
+    EXPECT_EQ(t.edtQtdRegistros->text(), QStringLiteral("1"));
+    EXPECT_TRUE(t.lblTotais->text().startsWith(QStringLiteral("Valor: 400,00")));
+
+    t.ckbModelo->item(4)->setCheckState(Qt::Checked);
+    EXPECT_TRUE(t.chkNumSerieMFe->isEnabled());
+    t.ckbModelo->item(4)->setCheckState(Qt::Unchecked);
+    EXPECT_FALSE(t.chkNumSerieMFe->isChecked());
+
+    t.chkEstacoes->setChecked(true);
+    t.dlcbEstacoes->setCurrentIndex(-1);
+    EXPECT_THROW(t.Pesquisar(), uAppCore::EValidationError);
+}
+
+// The inbound screen: supplier name on leaving the code, model in two
+// columns, no "#", the price-marking column last.
+TEST_F(TConAvanNotasModelTest, InboundScreenShowsTheSupplierAndItsColumns) {
+    TfrmConAvanNotasEnt& t = *Abrir<TfrmConAvanNotasEnt>();
+    EXPECT_EQ(t.chkNumPedido->text(), QStringLiteral("Nº Pedido Compra"));
+    t.edtCodParticipante->SetText(QStringLiteral("42"));
+    t.ConsultarParticipante();
+    EXPECT_EQ(t.edtNomeParticipante->Text(), QStringLiteral("METALURGICA SOUZA LTDA"));
+    t.edtCodParticipante->SetText(QStringLiteral("43"));
+    t.ConsultarParticipante();
+    EXPECT_EQ(t.edtNomeParticipante->Text(), QStringLiteral("Participante não cadastrado"));
+    TColumns& c = t.dbgResultados->Columns();
+    EXPECT_EQ(c.IndexOf(QStringLiteral("ID")), -1);
+    EXPECT_EQ(c.IndexOf(QStringLiteral("MODELO")) + 1, c.IndexOf(QStringLiteral("DESC_MODELO")));
+    EXPECT_EQ(c.IndexOf(QStringLiteral("DESC_AG_MARC_PRECO")), c.Count() - 1);
+    t.fmePeriodo->SetDataInicial(QVariant::fromValue(EncodeDate(2026, 12, 13)));
+    t.fmePeriodo->SetDataFinal(QVariant::fromValue(EncodeDate(2026, 12, 13)));
+    t.chkAgMarcPreco->setChecked(true);
+    Executar(QStringLiteral("update notas set acgc = '12345678909' where id = 12"));
+    t.btnPesquisarClick();
+    EXPECT_EQ(Ids(t.Model()), QStringLiteral("12"));
+    EXPECT_EQ(t.Model().cdsDados.FieldByName(QStringLiteral("ACGC")).DisplayText(), QStringLiteral("123.456.789-09"));
+    EXPECT_EQ(t.Model().cdsDados.FieldByName(QStringLiteral("NOME_PART")).AsString(), QStringLiteral("METALURGICA SOUZA LTDA"));
+    // Price marking needs its right.
+    t.ActionList1.UpdateActions();
+    EXPECT_FALSE(t.actMarcarPrecos->Enabled());
+    Direito("MARCAR_PRECO_NF");
+    Logar(8);
+    t.ActionList1.UpdateActions();
+    EXPECT_TRUE(t.actMarcarPrecos->Enabled());
+    FotografarWidget(t, QStringLiteral("fmConAvanNotasEnt_resultados"));
+}
+
+// Outbound cancellation of the chosen row: the authorisation and cancelled
+// checks, the 24-hour question, the NF-e cancel dialog with key and protocol.
+TEST_F(TConAvanNotasModelTest, OutboundCancellationDecidesByStatusAndAge) {
+    const QString chave = QStringLiteral("35261211222333000181550010000001231876543206");
+    const struct {
+        const char* Nome;
+        const char* Status;
+        bool ComChave;
+        double HorasAtras;
+        int Resposta;          // answer to the 24-hour question; 0: none expected
+        const char* Esperado;  // the refusal, or "dialogo" for the cancel dialog
+    } casos[] = {
+        {"awaiting with key", "V", true, 1, 0, "Erro: Não é possível cancelar uma NFe que não foi Autorizada"},
+        {"cancelled without key", "C", false, 1, 0, "Erro: O documento já está cancelado."},
+        {"regular without key", "E", false, 1, 0, "dialogo"},
+        {"23 h 59 min", "E", true, 23 + 59.0 / 60, 0, "dialogo"},
+        {"24 h, yes", "T", true, 24, IDYES, "dialogo"},
+        {"24 h, no", "E", true, 24, IDNO, ""},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.Nome);
+        Executar(QStringLiteral("update notas set astatus = :s, chave_acesso = :k, num_protocolo = '135260000012345', "
+                                "dvenda = :d where id = 1"),
+                 {{QStringLiteral("s"), QString::fromLatin1(c.Status)},
+                  {QStringLiteral("k"), c.ComChave ? QVariant(chave) : QVariant()},
+                  {QStringLiteral("d"), FormatDateTime(QStringLiteral("yyyy-mm-dd hh:nn:ss"), Now() - c.HorasAtras / 24)}});
+        QString dialogo = QStringLiteral("nenhum");
+        TFerramentasConNotas::CancelarNFe = [&](const QString& Chave, const QString& Protocolo) {
+            dialogo = Chave + u'|' + Protocolo;
+        };
+        TfrmConAvanNotasSai& t = *Abrir<TfrmConAvanNotasSai>();
+        for (int i = 0; i < t.ckbStatus->count(); ++i) t.ckbStatus->item(i)->setCheckState(Qt::Unchecked);
+        t.fmePeriodo->SetDataInicial(QVariant::fromValue(EncodeDate(2000, 1, 1)));
+        t.fmePeriodo->SetDataFinal(QVariant::fromValue(EncodeDate(2099, 12, 31)));
+        t.btnPesquisarClick();
+        ASSERT_TRUE(t.Model().cdsDados.Locate(QStringLiteral("ID"), 1, {}));
+        if (c.Resposta) Caixas.Responder(c.Resposta);
+        const QString recusa = QdTeste::Recusa(Caixas, [&] { t.actCancelarNFe->Execute(); });
+        const bool pergunta = !Caixas.Caixas().isEmpty() &&
+                              Caixas.Ultima().Texto.startsWith(QStringLiteral("Atenção, o prazo limite"));
+        EXPECT_EQ(pergunta, c.Resposta != 0);
+        if (QLatin1String(c.Esperado) == QLatin1String("dialogo")) {
+            EXPECT_EQ(dialogo, (c.ComChave ? chave : QString()) + QStringLiteral("|135260000012345"));
+        } else {
+            EXPECT_EQ(dialogo, QStringLiteral("nenhum"));
+            if (!c.Resposta) EXPECT_EQ(recusa, QString::fromUtf8(c.Esperado));
+        }
+    }
+}
