@@ -9,6 +9,7 @@
 #include <Guard.h>
 #include <Math.h>
 #include <SysUtils.h>
+#include <uUFsComNome.h>
 #include <Variants.h>
 #include <dmConsulta.h>
 #include <dmEmpresas.h>
@@ -81,15 +82,6 @@ const struct {
     {"CPF_CNPJ_INTERMED", "Cpf/Cnpj Intermed."},
     {"AOBSERVACAO", "Observações"},
 };
-
-const char* const EstadosNotas[] = {
-    "AC - Acre",          "AL - Alagoas",          "AP - Amapá",           "AM - Amazonas",
-    "BA - Bahia",         "CE - Ceará",            "DF - Distrito Federal", "ES - Espírito Santo",
-    "GO - Goiás",         "MA - Maranhão",         "MT - Mato Grosso",     "MS - Mato Grosso do Sul",
-    "MG - Minas Gerais",  "PA - Pará",             "PB - Paraíba",         "PR - Paraná",
-    "PE - Pernambuco",    "PI - Piauí",            "RJ - Rio de Janeiro",  "RN - Rio Grande do Norte",
-    "RS - Rio Grande do Sul", "RO - Rondônia",     "RR - Roraima",         "SC - Santa Catarina",
-    "SP - São Paulo",     "SE - Sergipe",          "TO - Tocantins"};
 
 TztEdit* EditNotas(QWidget* Pai, const char* Nome, int Tamanho, bool Numerico) {
     auto* e = new TztEdit(Pai, QLatin1String(Nome));
@@ -479,7 +471,7 @@ TfrmConAvanNotasSai::TfrmConAvanNotasSai(QWidget* Owner) : TfrmConAvanNotas(TCon
     chkUF = new QCheckBox(QStringLiteral("UF/Município"), pai);
     chkUF->setObjectName(QStringLiteral("chkUF"));
     cboUF = ComboNotas(pai, "cboUF", {});
-    for (const char* e : EstadosNotas) cboUF->addItem(QString::fromUtf8(e));
+    cboUF->addItems(UFsComNome());
     edtDescCidade = EditNotas(pai, "edtDescCidade", 40, false);
     AdicionarLinha(chkUF, {cboUF, edtDescCidade});
     chkNumSerieMFe = new QCheckBox(QStringLiteral("Nº Série MF-e"), pai);

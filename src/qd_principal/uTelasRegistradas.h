@@ -105,5 +105,6 @@ void RegistrarTelasServicosTomados(TMainFormController& Hub);
 // The CF-e and NFC-e query and the cheque query.
 void RegistrarTelasConsultasCFe(TMainFormController& Hub);
 void RegistrarTelasConClientes(TMainFormController& Hub);
+
 // The inbound and outbound advanced note queries.
 void RegistrarTelasConAvanNotas(TMainFormController& Hub);
