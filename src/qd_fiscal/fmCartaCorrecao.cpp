@@ -1,5 +1,7 @@
 #include "fmCartaCorrecao.h"
 
+#include "uAcoesNotasFiscais.h"
+
 #include <CustomEdit.h>
 #include <DBGrids.h>
 #include <Forms.h>
@@ -413,11 +415,9 @@ void TfrmCartaCorrecao::actRegistrarExecute() {
 void TfrmCartaCorrecao::actImprimirExecute() {
     if (!CorrecaoRegistrada()) return;
     TLocalConfig& local = GetLocalConfig();
-    QString impressora = local.ImpressoraNotaFiscal().GetNomeImpPadrao();
-    if (impressora.isEmpty()) impressora = QStringLiteral("selecionar");
     TNotas::ImprimirCartaCorrecao(qryNota.FieldByName(QStringLiteral("chave_acesso")).AsString(),
                                   qryCorrecoes.FieldByName(QStringLiteral("protocolo")).AsString(),
-                                  local.GetQtdeCopiasDANFE(), 1, impressora);
+                                  local.GetQtdeCopiasDANFE(), 1, TAcoesNotasFiscais::ImpressoraNotas());
 }
 
 void TfrmCartaCorrecao::FormKeyDown(Word& Key, TShiftState Shift) {

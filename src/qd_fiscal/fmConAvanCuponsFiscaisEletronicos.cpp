@@ -1,6 +1,7 @@
 #include "fmConAvanCuponsFiscaisEletronicos.h"
 
 #include "repEspelhoCFe.h"
+#include "uAcoesNotasFiscais.h"
 #include "uGradeFiltros.h"
 
 #include <Classes.h>
@@ -16,7 +17,6 @@
 #include <dmConnection.h>
 #include <dmConsulta.h>
 #include <dmEmpresas.h>
-#include <fmCustomVisNotas.h>
 #include <fmDlgPesquisaCFOP.h>
 #include <fmDlgPesquisaCidades.h>
 #include <fmDlgPesquisaCliente.h>
@@ -102,16 +102,6 @@ const struct {
     {"sum_base_isentas", "Base Isentas"},         {"sum_base_outras", "Base Outras"},
     {"sum_base_icms_subst", "Base ICMS subst."},  {"sum_vr_icms_subst", "Vr ICMS Subst."},
 };
-
-// Packing slips of "Imprimir Romaneio...": caption and layout.
-const struct {
-    const char* Titulo;
-    int Layout;
-} Romaneios[] = {{"Romaneio (Matricial)", 0},
-                 {"Romaneio de Entrega (Matricial)", 3},
-                 {"Romaneio (Jato de Tinta)", 1},
-                 {"Romaneio (Bobina)", 4},
-                 {"Espelho (Bobina)", 5}};
 
 QListWidget* ListaMarcavel(QWidget* Pai, const char* Nome, std::initializer_list<const char*> Itens) {
     auto* l = new QListWidget(Pai);
@@ -270,17 +260,9 @@ void TfrmConAvanCuponsFiscaisEletronicos::CriarResultados() {
     QAction* primeira = popGrid->actions().value(0);
     popGrid->insertAction(primeira, actAbrirCadastro);
     popGrid->insertAction(primeira, actEspelhoCFe);
-    auto* romaneios = new QMenu(QStringLiteral("Imprimir Romaneio..."), popGrid);
-    romaneios->setObjectName(QStringLiteral("mnuImprimirRomaneio"));
-    for (const auto& r : Romaneios) {
-        QAction* a = romaneios->addAction(QString::fromUtf8(r.Titulo));
-        const int layout = r.Layout;
-        Ligar(a, &QAction::triggered, this, [this, layout] {
-            if (!TemLinhas() || !TfrmCustomVisNotas::ImprimirRomaneioNota) return;
-            TfrmCustomVisNotas::ImprimirRomaneioNota(cdsDados.FieldByName(QStringLiteral("id")).AsInteger(), layout);
-        });
-    }
-    popGrid->insertMenu(primeira, romaneios);
+    popGrid->insertMenu(primeira, TAcoesNotasFiscais::CriarMenuRomaneios(popGrid, [this] {
+        return TemLinhas() ? cdsDados.FieldByName(QStringLiteral("id")).AsInteger() : 0;
+    }));
     popGrid->insertSeparator(primeira);
     popGrid->setDefaultAction(actAbrirCadastro);
     Ligar(dbgResultados, &QAbstractItemView::doubleClicked, this, [this] {

@@ -1,5 +1,6 @@
 #include "fmConNotasFiscais.h"
 
+#include "uAcoesNotasFiscais.h"
 #include "uFerramentasConNotas.h"
 
 #include <CustomEdit.h>
@@ -11,18 +12,14 @@
 #include <SysUtils.h>
 #include <dmConfig.h>
 #include <dmConfigEmpresa.h>
-#include <dmClientes.h>
 #include <dmConnection.h>
 #include <dmConsulta.h>
-#include <dmFornecedores.h>
 #include <dmEmpresas.h>
 #include <dmImageLists.h>
 #include <dmNotas.h>
 #include <dmUsuarios.h>
 #include <fmDlgEmissaoRecibos.h>
 #include <fmDlgMarcacaoPrecoNF.h>
-#include <fmEmiNFeEntDevVenda.h>
-#include <fmEmiNFeSaiDevCompra.h>
 #include <fmEmiNFeSaiVincCupom.h>
 #include <fmDlgPesquisaCliente.h>
 #include <fmDlgPesquisaForn.h>
@@ -816,32 +813,7 @@ void TfrmConNotasFiscais::actEnviarEmailXMLDistrExecute() {
 
 void TfrmConNotasFiscais::actExportaDistrExecute() {
     ExigirDireitoConNotas("EXP_XML_NFE");
-    TBookmarkList& selecao = dbgResultados->SelectedRows();
-    if (selecao.Count() == 0) {
-        MostrarInformacao(QStringLiteral("Selecione as Notas a serem exportadas"));
-        return;
-    }
-    TFerramentasConNotas::ExigirFerramenta(bool(TFerramentasConNotas::EscolherPastaDistribuicao) &&
-                                           bool(TFerramentasConNotas::ExportarParaDistribuicao));
-    QString pasta;
-    bool contabil = false;
-    if (!TFerramentasConNotas::EscolherPastaDistribuicao(pasta, contabil)) return;
-    if (pasta.trimmed().isEmpty())
-        throw uAppCore::EValidationError(QStringLiteral("O diretório selecionado (%1) é inválido").arg(pasta));
-    TfrmDlgStatus* status = MostrarStatus(QStringLiteral("Processando..."), true, 100);
-    const auto fechar = qScopeGuard([status] { FecharStatus(status); });
-    const QList<TBookmark> linhas = [&] {
-        QList<TBookmark> l;
-        for (int i = 0; i < selecao.Count(); ++i) l << selecao[i];
-        return l;
-    }();
-    for (const TBookmark b : linhas) {
-        cdsDados.GotoBookmark(b);
-        status->SetMensagem(QStringLiteral("Processando... Documento Nº: %1 - %2")
-                                .arg(Linha("DOCUMENTO"), Linha("CHAVE_ACESSO")));
-        TFerramentasConNotas::ExportarParaDistribuicao(cdsDados.FieldByName(QStringLiteral("ID")).AsInteger(), pasta,
-                                                      contabil);
-    }
+    TAcoesNotasFiscais::ExportarSelecionadas(*dbgResultados, cdsDados);
 }
 
 void TfrmConNotasFiscais::actExportarXMLExecute() {
@@ -857,10 +829,8 @@ void TfrmConNotasFiscais::actExportarXMLExecute() {
 }
 
 void TfrmConNotasFiscais::ImprimirDANFE(bool Visualizar) {
-    const QString impressora = GetLocalConfig().ImpressoraNotaFiscal().GetNomeImpPadrao();
     TNotas::ImprimirDANFEPorChave(Linha("CHAVE_ACESSO"), false, GetLocalConfig().GetQtdeCopiasDANFE(),
-                                  Visualizar ? 1 : 0, QString(),
-                                  impressora.isEmpty() ? QStringLiteral("selecionar") : impressora);
+                                  Visualizar ? 1 : 0, QString(), TAcoesNotasFiscais::ImpressoraNotas());
 }
 
 void TfrmConNotasFiscais::actImprimirDANFEExecute() { ImprimirDANFE(false); }
@@ -884,36 +854,7 @@ void TfrmConNotasFiscais::mnuVerHistoricoNotaClick() {
 }
 
 void TfrmConNotasFiscais::actEmitirDevolucaoExecute() {
-    const QString cnpj = Linha("ACGC");
-    if (Linha("TIPO") == u"S") {
-        auto* tela = TForm::Create<TfrmEmiNFeEntDevVenda>();
-        tela->Show();
-        TDataSet& nota = tela->Dados();
-        if (!EmEdicao(nota)) nota.Edit();
-        TFornecedores fornecedor;
-        if (!fornecedor.FindByCNPJCPF(cnpj)) {
-            TClientes cliente;
-            if (!cliente.FindByKey(Linha("ACODCLIENTE").toInt()) ||
-                MessageBox(QStringLiteral("Deseja cadastrar o cliente como fornecedor para poder emitir a nota fiscal "
-                                          "de devolução?"),
-                           QStringLiteral("Emitir nota de devolução..."), MB_YESNO | MB_ICONQUESTION) != IDYES)
-                return;
-            cliente.CriarFornecedor();
-            const QString cnpjCliente = cliente.GetDataSet().FieldByName(QStringLiteral("ACGC")).AsString().trimmed();
-            fornecedor.FindByCNPJCPF(
-                cnpjCliente.isEmpty() ? cliente.GetDataSet().FieldByName(QStringLiteral("ACPF")).AsString().trimmed()
-                                      : cnpjCliente);
-        }
-        if (fornecedor.GetDataSet().IsEmpty()) return;
-        nota.FieldByName(QStringLiteral("ACODFORNECEDOR")).SetValue(fornecedor.GetCodigo());
-        return;
-    }
-    auto* tela = TForm::Create<TfrmEmiNFeSaiDevCompra>();
-    tela->Show();
-    TDataSet& nota = tela->Dados();
-    if (!EmEdicao(nota)) nota.Edit();
-    TClientes cliente;
-    if (cliente.FindByCNPJCPF(cnpj)) nota.FieldByName(QStringLiteral("ACODCLIENTE")).SetValue(cliente.GetCodigo());
+    TAcoesNotasFiscais::EmitirDevolucao(Linha("TIPO"), Linha("ACGC"), Linha("ACODCLIENTE").toInt());
 }
 
 void TfrmConNotasFiscais::actEmitirNFVincCupomExecute() {
