@@ -1,22 +1,27 @@
 #include "fmConAvanNotas.h"
 
 #include "fmConNotasFiscais.h"
+#include "uAcoesNotasFiscais.h"
 #include "uFerramentasConNotas.h"
 
 #include <CustomEdit.h>
 #include <DBGrids.h>
 #include <DateUtils.h>
+#include <Forms.h>
 #include <Guard.h>
 #include <Math.h>
+#include <Servicos.h>
 #include <SysUtils.h>
 #include <uUFsComNome.h>
 #include <Variants.h>
+#include <dmConfig.h>
 #include <dmConsulta.h>
 #include <dmEmpresas.h>
 #include <fmDlgPesquisaCFOP.h>
 #include <fmDlgPesquisaCliente.h>
 #include <fmDlgMarcacaoPrecoNF.h>
 #include <fmDlgPesquisaForn.h>
+#include <dmNotas.h>
 #include <dmUsuarios.h>
 #include <frPeriodo.h>
 #include <uAppCore.h>
@@ -28,11 +33,13 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDir>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QListWidget>
 #include <QMenu>
+#include <QScopeGuard>
 #include <QToolButton>
 
 namespace fmConAvanNotas_impl {
@@ -148,6 +155,23 @@ QString NomeParticipanteNotas(const QString& Sql, const QString& Codigo, const Q
     q->ParamByName(QStringLiteral("codigo")).SetAsInteger(Codigo.toInt());
     q->Open();
     return q->IsEmpty() ? Falta : q->Fields()[0].AsString();
+}
+
+// The save dialog proposing "<key><Sufixo>"; Salvar writes the file chosen, nothing when the user gives up.
+void SalvarXmlDistribuicao(const QString& Chave, const char* Sufixo,
+                           void (*Salvar)(const QString& ChaveAcesso, const QString& NomeArquivo)) {
+    const QString arquivo = TServicos::Arquivos().SalvarArquivo(QStringLiteral("Exportar Xml para Distribuição"),
+                                                                Chave + QLatin1String(Sufixo),
+                                                                QStringLiteral("Arquivos XML (*.xml)"));
+    if (!arquivo.isEmpty()) Salvar(Chave, arquivo);
+}
+
+// A stored access key, digits only: it names the backup's files.
+bool ChaveSoDigitos(const QString& Chave) {
+    if (Chave.isEmpty()) return false;
+    for (QChar c : Chave)
+        if (!c.isDigit()) return false;
+    return true;
 }
 
 }  // namespace fmConAvanNotas_impl
@@ -277,50 +301,141 @@ void TfrmConAvanNotas::CriarResultados() {
     if (auto* caixa = qobject_cast<QBoxLayout*>(tbsResultados->layout()))
         caixa->insertWidget(caixa->indexOf(dbgResultados) + 1, lblTotais);
 
-    const auto acao = [this](const char* Nome, const QString& Texto, std::function<bool()> Habilitada,
-                             std::function<void()> Executar) { return NovaAcao(Nome, Texto, Habilitada, Executar); };
-    const auto nfe = [this] { return Linha("MODELO") == TModelosDocFiscal::NFe(); };
-    actAbrirCadastro = acao("actAbrirCadastro", QStringLiteral("Abrir Cadastro..."), [] { return true; },
-                            [this] { TVisNotasFormsFactory::AbrirNota(Linha("ID").toInt()); });
-    popGrid->setDefaultAction(actAbrirCadastro);
-    actConsultarStatus = acao("actConsultarStatus", QStringLiteral("Consultar Status na SEFAZ..."), nfe, [this] {
-        ExigirDireitoConNotas("CON_STAT_NFE");
-        TFerramentasConNotas::ExigirFerramenta(bool(TFerramentasConNotas::ConsultarStatus));
-        TFerramentasConNotas::ConsultarStatus(Linha("CHAVE_ACESSO"));
-    });
-    actCancelarNFe = acao("actCancelarNFe", QStringLiteral("Cancelar NF-e"), nfe, [this] { CancelarNFe(); });
-    actCartaCorrecao = acao("actCartaCorrecao", QStringLiteral("Carta de Correção"), nfe, [this] {
-        ExigirDireitoConNotas("CARTA_CORRECAO");
-        TFerramentasConNotas::ExigirFerramenta(bool(TFerramentasConNotas::CartaCorrecao));
-        TFerramentasConNotas::CartaCorrecao(Linha("CHAVE_ACESSO"));
-    });
-    actLancarHistorico = acao("actLancarHistorico", QStringLiteral("Lancar Histórico"), [] { return true; }, [this] {
-        ExigirDireitoConNotas("LAN_HIST_NOTA");
-        TFerramentasConNotas::ExigirFerramenta(bool(TFerramentasConNotas::LancarHistorico));
-        TFerramentasConNotas::LancarHistorico(Linha("TIPO"), Linha("DOCUMENTO"), Linha("MODELO"), Linha("SERIE"));
-    });
-    actHistoricoDocumento =
-        acao("actHistoricoDocumento", QStringLiteral("Histórico do Documento"), [] { return true; }, [this] {
-            ExigirDireitoConNotas("LAN_HIST_NOTA", true);
-            TFerramentasConNotas::ExigirFerramenta(bool(TFerramentasConNotas::ImprimirHistorico));
-            TFerramentasConNotas::ImprimirHistorico(Linha("TIPO"), Linha("DOCUMENTO"), Linha("MODELO"), Linha("SERIE"));
-        });
+    CriarAcoes();
     Ligar(dbgResultados, &QAbstractItemView::doubleClicked, this, [this] {
         ActionList1.UpdateActions();
         if (actAbrirCadastro->Enabled()) Guard([this] { actAbrirCadastro->Execute(); });
     });
 }
 
+void TfrmConAvanNotas::CriarAcoes() {
+    const auto sempre = [] { return true; };
+    const auto nfe = [this] { return Linha("MODELO") == TModelosDocFiscal::NFe(); };
+    const auto regular = [this] {
+        const QString s = Linha("ASTATUS");
+        return s == QLatin1String("E") || s == QLatin1String("T");
+    };
+    actAbrirCadastro = NovaAcao("actAbrirCadastro", QStringLiteral("Abrir Cadastro..."), sempre,
+                                [this] { TVisNotasFormsFactory::AbrirNota(Linha("ID").toInt()); });
+    popGrid->setDefaultAction(actAbrirCadastro);
+    actImprimirRomaneio = NovaAcao("actImprimirRomaneio", QStringLiteral("Imprimir Romaneio..."), regular, [] {}, sempre);
+    actImprimirRomaneio->setMenu(TAcoesNotasFiscais::CriarMenuRomaneios(
+        popGrid, [this] { return TemLinhas() ? Linha("ID").toInt() : 0; },
+        [this] { return Linha("TIPO") == QLatin1String("E"); }));
+    // A note never sent has no batch yet: its DANFE is the sender's draft.
+    const auto danfe = [this, regular] {
+        return Model().cdsDados.FieldByName(QStringLiteral("NUM_LOTE")).IsNull() || regular();
+    };
+    actImprimirDANFE = NovaAcao("actImprimirDANFE", QStringLiteral("Imprimir DANFE..."), danfe,
+                                [this] { ImprimirDANFE(false); }, nfe);
+    actVisualizarDANFE = NovaAcao("actVisualizarDANFE", QStringLiteral("Visualizar DANFE..."), danfe,
+                                  [this] { ImprimirDANFE(true); }, nfe);
+    actConsultarStatus = NovaAcao(
+        "actConsultarStatus", QStringLiteral("Consultar Status na SEFAZ..."), sempre,
+        [this] {
+            ExigirDireitoConNotas("CON_STAT_NFE");
+            TFerramentasConNotas::ExigirFerramenta(bool(TFerramentasConNotas::ConsultarStatus));
+            TFerramentasConNotas::ConsultarStatus(Linha("CHAVE_ACESSO"));
+        },
+        nfe);
+    actCancelarNFe = NovaAcao("actCancelarNFe", QStringLiteral("Cancelar NF-e"), sempre, [this] { CancelarNFe(); }, nfe);
+    actExportarXml = NovaAcao("actExportarXml", QStringLiteral("Exportar Xml para Distribuição"), sempre, [] {}, nfe);
+    auto* exportar = new QMenu(popGrid);
+    exportar->setObjectName(QStringLiteral("mnuExportarXml"));
+    actExportarXml->setMenu(exportar);
+    actExportarXmlNFe = NovaAcao("actExportarXmlNFe", QStringLiteral("NF-e..."), sempre, [this] { ExportarXmlNFe(); },
+                                 nfe, exportar);
+    actExportarXmlCanc = NovaAcao("actExportarXmlCanc", QStringLiteral("Cancelamento..."), sempre,
+                                  [this] { ExportarXmlCancelamento(); }, nfe, exportar);
+    actBackupXml = NovaAcao("actBackupXml", QStringLiteral("Fazer backup de todos os Xml's..."), sempre,
+                            [this] { FazerBackupXml(); });
+    actEmitirDevolucao = NovaAcao("actEmitirDevolucao", QStringLiteral("Emitir Devolução"), sempre, [this] {
+        TAcoesNotasFiscais::EmitirDevolucao(Linha("TIPO"), Linha("ACGC"), Linha("COD_PART").toInt());
+    });
+    actLancarHistorico = NovaAcao("actLancarHistorico", QStringLiteral("Lancar Histórico"), sempre, [this] {
+        ExigirDireitoConNotas("LAN_HIST_NOTA");
+        TFerramentasConNotas::ExigirFerramenta(bool(TFerramentasConNotas::LancarHistorico));
+        TFerramentasConNotas::LancarHistorico(Linha("TIPO"), Linha("DOCUMENTO"), Linha("MODELO"), Linha("SERIE"));
+    });
+    actHistoricoDocumento = NovaAcao("actHistoricoDocumento", QStringLiteral("Histórico do Documento"), sempre, [this] {
+        ExigirDireitoConNotas("LAN_HIST_NOTA", true);
+        TFerramentasConNotas::ExigirFerramenta(bool(TFerramentasConNotas::ImprimirHistorico));
+        TFerramentasConNotas::ImprimirHistorico(Linha("TIPO"), Linha("DOCUMENTO"), Linha("MODELO"), Linha("SERIE"));
+    });
+    actCartaCorrecao = NovaAcao(
+        "actCartaCorrecao", QStringLiteral("Carta de Correção"), sempre,
+        [this] {
+            ExigirDireitoConNotas("CARTA_CORRECAO");
+            TFerramentasConNotas::ExigirFerramenta(bool(TFerramentasConNotas::CartaCorrecao));
+            TFerramentasConNotas::CartaCorrecao(Linha("CHAVE_ACESSO"));
+        },
+        nfe);
+}
+
 TAction* TfrmConAvanNotas::NovaAcao(const char* Nome, const QString& Texto, std::function<bool()> Habilitada,
-                                    std::function<void()> Executar) {
+                                    std::function<void()> Executar, std::function<bool()> Visivel, QMenu* Menu) {
     auto* a = new TAction(&ActionList1, QLatin1String(Nome));
     a->SetCaption(Texto);
-    a->OnUpdate = [this, Habilitada](TAction& A) { A.SetEnabled(TemLinhas() && Habilitada()); };
-    a->OnExecute = [this, Habilitada, Executar](TAction&) {
-        if (TemLinhas() && Habilitada()) Executar();
+    const auto visivel = [this, Visivel] { return !Visivel || (TemLinhas() && Visivel()); };
+    a->OnUpdate = [this, Habilitada, visivel](TAction& A) {
+        A.SetVisible(visivel());
+        A.SetEnabled(TemLinhas() && Habilitada());
     };
-    popGrid->insertAction(mnuExportar, a);
+    // A hidden entry is not offered either: nothing runs it behind the menu's back.
+    a->OnExecute = [this, Habilitada, Executar, visivel](TAction&) {
+        if (TemLinhas() && Habilitada() && visivel()) Executar();
+    };
+    if (Menu) {
+        Menu->addAction(a);
+        return a;
+    }
+    // Above the separator that sets the base's entries apart.
+    const QList<QAction*> entradas = popGrid->actions();
+    const int exportar = entradas.indexOf(mnuExportar);
+    QAction* antes = exportar > 0 && entradas[exportar - 1]->isSeparator() ? entradas[exportar - 1] : mnuExportar;
+    popGrid->insertAction(antes, a);
     return a;
+}
+
+void TfrmConAvanNotas::ImprimirDANFE(bool Visualizar) {
+    TLocalConfig& local = GetLocalConfig();
+    if (Visualizar)
+        TNotas::ImprimirDANFEPorChave(Linha("CHAVE_ACESSO"), false, local.GetQtdeCopiasDANFE(),
+                                      local.ImpressoraNotaFiscal().GetPreVisualizar() ? 1 : 0, QString(),
+                                      TAcoesNotasFiscais::ImpressoraNotas());
+    else
+        TNotas::ImprimirDANFEPorChave(Linha("CHAVE_ACESSO"), false, 1, local.GetVisualizarDANFE() ? 1 : 0, QString(),
+                                      QStringLiteral("selecionar"));
+}
+
+void TfrmConAvanNotas::ExportarXmlNFe() { SalvarXmlDistribuicao(Linha("CHAVE_ACESSO"), "-procNFe.xml", TNotas::SalvarProcNFe); }
+
+void TfrmConAvanNotas::ExportarXmlCancelamento() {
+    SalvarXmlDistribuicao(Linha("CHAVE_ACESSO"), "-procCancNFe.xml", TNotas::SalvarProcCancNFe);
+}
+
+void TfrmConAvanNotas::FazerBackupXml() {
+    const QString pasta = TServicos::Arquivos().EscolherPasta(
+        QStringLiteral("Selecione a pasta para na qual os Xml's serão gravados"), QDir::homePath());
+    if (pasta.isEmpty()) return;
+    const QDir destino(pasta);
+    TDataSet& d = Model().cdsDados;
+    const TBookmark atual = d.GetBookmark();
+    TCursorGuard cursor(crHourGlass);
+    d.DisableControls();
+    const auto voltar = qScopeGuard([&d, atual] {
+        if (d.BookmarkValid(atual)) d.GotoBookmark(atual);
+        d.EnableControls();
+    });
+    for (d.First(); !d.Eof(); d.Next()) {
+        const QString chave = Linha("CHAVE_ACESSO");
+        // The key names the file: one that is not a key (a draft has none) could only clash or leave the folder.
+        if (Linha("MODELO") != TModelosDocFiscal::NFe() || !ChaveSoDigitos(chave)) continue;
+        TNotas::SalvarProcNFe(chave, destino.filePath(chave + QStringLiteral("-procNFe.xml")));
+        const QString status = Linha("ASTATUS");
+        if (status == QLatin1String("C") || status == QLatin1String("M"))
+            TNotas::SalvarProcCancNFe(chave, destino.filePath(chave + QStringLiteral("-procCancNFe.xml")));
+    }
 }
 
 bool TfrmConAvanNotas::TemLinhas() { return Model().cdsDados.Active() && !Model().cdsDados.IsEmpty(); }
@@ -495,6 +610,20 @@ TfrmConAvanNotasSai::TfrmConAvanNotasSai(QWidget* Owner) : TfrmConAvanNotas(TCon
     };
     Ligar(ckbModelo, &QListWidget::itemChanged, this, [habilitar](QListWidgetItem*) { habilitar(); });
     habilitar();
+    actEnviarEmail = NovaAcao(
+        "actEnviarEmail", QStringLiteral("Enviar Email com XML para Distribuição..."),
+        [this] {
+            const QString status = Linha("ASTATUS"), modelo = Linha("MODELO");
+            return (status == QLatin1String("E") || status == QLatin1String("T")) &&
+                   (modelo == TModelosDocFiscal::NFe() || modelo == TModelosDocFiscal::NFCe());
+        },
+        [this] {
+            ExigirDireitoConNotas("ENV_EMAIL_NFE");
+            TNotas::EnviarEmailNFe(Linha("ID").toInt(), {});
+        });
+    // Right after the packing slips.
+    popGrid->removeAction(actEnviarEmail);
+    popGrid->insertAction(actImprimirDANFE, actEnviarEmail);
 }
 
 void TfrmConAvanNotasSai::FormCreate() {
@@ -564,4 +693,10 @@ void TfrmConAvanNotasSai::CancelarNFe() {
         return;
     }
     TVisNotasFormsFactory::AbrirNota(Linha("ID").toInt(), true);
+}
+
+void TfrmConAvanNotasSai::ExportarXmlNFe() {
+    ExigirDireitoConNotas("EXP_XML_NFE");
+    TfrmConAvanNotas::ExportarXmlNFe();
+    TAcoesNotasFiscais::ExportarSelecionadas(*dbgResultados, Model().cdsDados);
 }

@@ -17,6 +17,7 @@ class QComboBox;
 class QGridLayout;
 class QLabel;
 class QListWidget;
+class QMenu;
 class QToolButton;
 class TfmePeriodo;
 class TztEdit;
@@ -78,12 +79,21 @@ public:
     QListWidget* ckbModelo{};
     QLabel* lblTotais{};
 
+    // The row actions in the grid menu's order; the two submenus are actions with a menu.
     TAction* actAbrirCadastro{};
+    TAction* actImprimirRomaneio{};
+    TAction* actImprimirDANFE{};
+    TAction* actVisualizarDANFE{};
     TAction* actConsultarStatus{};
     TAction* actCancelarNFe{};
-    TAction* actCartaCorrecao{};
+    TAction* actExportarXml{};
+    TAction* actExportarXmlNFe{};
+    TAction* actExportarXmlCanc{};
+    TAction* actBackupXml{};
+    TAction* actEmitirDevolucao{};
     TAction* actLancarHistorico{};
     TAction* actHistoricoDocumento{};
+    TAction* actCartaCorrecao{};
 
     void FormKeyDown(Word& Key, TShiftState Shift) override;
 
@@ -93,9 +103,12 @@ protected:
     // A row for the screen's own filters.
     void AdicionarLinha(QWidget* Rotulo, std::initializer_list<QWidget*> Widgets);
     virtual void CancelarNFe();
-    // A row action in the grid's menu, before the base's own entries.
+    // "NF-e..." of "Exportar Xml para Distribuição": the row's procNFe where the save dialog says.
+    virtual void ExportarXmlNFe();
+    // A row action, enabled while the result has rows and Habilitada says so, shown while it has rows and
+    // Visivel says so (always when Visivel is empty); in Menu, or in the grid's menu before the base's entries.
     TAction* NovaAcao(const char* Nome, const QString& Texto, std::function<bool()> Habilitada,
-                      std::function<void()> Executar);
+                      std::function<void()> Executar, std::function<bool()> Visivel = {}, QMenu* Menu = nullptr);
     bool TemLinhas();
     QString Linha(const char* Campo);
     QGridLayout* FGrade{};
@@ -104,7 +117,12 @@ protected:
 private:
     void CriarFiltros();
     void CriarResultados();
+    void CriarAcoes();
     void MostrarTotais();
+    void ImprimirDANFE(bool Visualizar);
+    void ExportarXmlCancelamento();
+    // Every NF-e of the result, with its cancellation when cancelled, into one folder.
+    void FazerBackupXml();
     std::unique_ptr<TConAvanNotasModel> FModel;
 };
 
@@ -135,8 +153,11 @@ public:
     QComboBox* cboNumeroSerieMFe{};
     QCheckBox* chkTipoPedido{};
     QComboBox* cboTipoPedido{};
+    TAction* actEnviarEmail{};
 
 protected:
     void FormCreate() override;
     void CancelarNFe() override;
+    // The row's file first, then the selected notes into a folder.
+    void ExportarXmlNFe() override;
 };

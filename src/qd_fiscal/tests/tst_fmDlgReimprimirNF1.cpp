@@ -4,6 +4,8 @@
 // refuses, and the print's bytes.
 #include "ImpressorNFTeste.h"
 
+#include <CustomEdit.h>
+#include <QdFotos.h>
 #include <fmDlgReimprimirNF1.h>
 #include <fmDlgStatus.h>
 #include <uAppCoreExcecoes.h>
