@@ -370,6 +370,11 @@ void TfrmConAvanNotas::CriarAcoes() {
             TFerramentasConNotas::CartaCorrecao(Linha("CHAVE_ACESSO"));
         },
         nfe);
+    disconnect(mnuExportar, &QAction::triggered, nullptr, nullptr);
+    Ligar(mnuExportar, &QAction::triggered, this, [this] {
+        ExigirDireitoConNotas("EXPNOTAS");
+        mnuExportarClick();
+    });
 }
 
 TAction* TfrmConAvanNotas::NovaAcao(const char* Nome, const QString& Texto, std::function<bool()> Habilitada,

@@ -373,18 +373,20 @@ TEST_F(TAcoesConAvanNotasTest, RefusedRightsDoNothing) {
     TFerramentasConNotas::ConsultarStatus = [&](const QString& Chave) { status = Chave; };
     const struct {
         const char* Direito;
-        TAction* TfrmConAvanNotasSai::*Acao;
-    } casos[] = {
-        {"ENV_EMAIL_NFE", &TfrmConAvanNotasSai::actEnviarEmail},
-        {"EXP_XML_NFE", &TfrmConAvanNotasSai::actExportarXmlNFe},
-        {"CON_STAT_NFE", &TfrmConAvanNotasSai::actConsultarStatus},
+        std::function<QAction*(TfrmConAvanNotasSai&)> Acao;
+    } direitos[] = {
+        {"ENV_EMAIL_NFE", [](TfrmConAvanNotasSai& T) { return T.actEnviarEmail; }},
+        {"EXP_XML_NFE", [](TfrmConAvanNotasSai& T) { return T.actExportarXmlNFe; }},
+        {"CON_STAT_NFE", [](TfrmConAvanNotasSai& T) { return T.actConsultarStatus; }},
+        // The grid's export of the listing is a way out for the notes' data too.
+        {"EXPNOTAS", [](TfrmConAvanNotasSai& T) { return T.mnuExportar; }},
     };
-    for (const auto& c : casos) {
+    for (const auto& c : direitos) {
         SCOPED_TRACE(c.Direito);
         Direito(c.Direito, "FFFFFF");
         Logar(8);
         TfrmConAvanNotasSai& t = NaNota<TfrmConAvanNotasSai>(1);
-        EXPECT_EQ(QdTeste::Recusa(Caixas, [&] { (t.*c.Acao)->Execute(); }), QStringLiteral("Acesso negado"));
+        EXPECT_EQ(QdTeste::Recusa(Caixas, [&] { c.Acao(t)->trigger(); }), QStringLiteral("Acesso negado"));
     }
     EXPECT_TRUE(arquivos.Pedidos.isEmpty());
     EXPECT_EQ(status, QString());
