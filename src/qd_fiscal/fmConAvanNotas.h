@@ -18,6 +18,7 @@ class QGridLayout;
 class QLabel;
 class QListWidget;
 class QToolButton;
+class TFaixasGrade;
 class TfmePeriodo;
 class TztEdit;
 
@@ -76,7 +77,8 @@ public:
     QComboBox* cboOrdem{};
     QListWidget* ckbStatus{};
     QListWidget* ckbModelo{};
-    QLabel* lblTotais{};
+    TFaixasGrade* pnlFaixas{};  // the group headers over the columns
+    TFaixasGrade* pnlRodape{};  // the totals of the last search, under their columns
 
     TAction* actAbrirCadastro{};
     TAction* actConsultarStatus{};
