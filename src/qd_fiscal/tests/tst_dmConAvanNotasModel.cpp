@@ -3,6 +3,7 @@
 // notes each one finds, the inbound price-marking condition, the refusals and
 // the totals of consecutive searches.
 #include "BancoConNotas.h"
+#include "../../qd_recebimento/tests/CoberturaFaixas.h"
 
 #include <CustomEdit.h>
 #include <DBGrids.h>
@@ -15,7 +16,6 @@
 #include <frPeriodo.h>
 #include <dmConAvanNotasModel.h>
 #include <uAppCore.h>
-#include <uFaixasGrade.h>
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -62,29 +62,6 @@ protected:
     // The footer's text under a column.
     static QString Total(TfrmConAvanNotas& T, const char* Campo) {
         return T.pnlRodape->Texto(T.pnlRodape->IndexOf(QLatin1String(Campo)));
-    }
-    // What each label of a strip stands over or under, read off the laid-out
-    // screen, left to right: "text: FIELD,FIELD | ...". A column counts when
-    // it lies wholly under the label; the label must end where its columns do.
-    static QString Cobertura(TfrmConAvanNotas& T, TFaixasGrade& Faixas) {
-        QCoreApplication::processEvents();
-        TDBGrid& grade = *T.dbgResultados;
-        QHeaderView* cab = grade.horizontalHeader();
-        QStringList partes;
-        for (const auto& [faixa, rotulo] : Faixas.Rotulos()) {
-            const int esquerda = rotulo->mapTo(&T, QPoint(0, 0)).x(), direita = esquerda + rotulo->width();
-            QStringList campos;
-            int fim = esquerda;
-            for (int s = 0; s < cab->count(); ++s) {
-                const int x = cab->viewport()->mapTo(&T, QPoint(cab->sectionViewportPosition(s), 0)).x();
-                if (x < esquerda || x + cab->sectionSize(s) > direita) continue;
-                campos << grade.ColumnOf(s)->FieldName();
-                fim = x + cab->sectionSize(s);
-            }
-            if (campos.isEmpty() || fim != direita) campos << QStringLiteral("(desalinhado)");
-            partes << rotulo->text() + QStringLiteral(": ") + campos.join(u',');
-        }
-        return partes.join(QStringLiteral(" | "));
     }
     // The ids found, in result order.
     static QString Ids(TModel& M) {
@@ -393,7 +370,7 @@ TEST_F(TConAvanNotasModelTest, GroupHeadersStandOverTheirColumns) {
         t.fmePeriodo->SetDataFinal(QVariant::fromValue(EncodeDate(2026, 12, 13)));
         t.btnPesquisarClick();
         c.Mudar(t.dbgResultados->Columns());
-        EXPECT_EQ(Cobertura(t, *t.pnlFaixas), c.Faixas);
+        EXPECT_EQ(Cobertura(t, *t.dbgResultados, *t.pnlFaixas), c.Faixas);
     }
     TfrmConAvanNotasSai& t = *Abrir<TfrmConAvanNotasSai>();
     t.btnPesquisarClick();
@@ -430,7 +407,7 @@ TEST_F(TConAvanNotasModelTest, FooterShowsTheLastSearchTotalsUnderTheirColumns) 
                                               ? valor
                                               : grade.horizontalHeader()->sectionPosition(valor));
     ASSERT_GT(grade.horizontalScrollBar()->value(), 0);
-    EXPECT_EQ(Cobertura(t, *t.pnlRodape),
+    EXPECT_EQ(Cobertura(t, *t.dbgResultados, *t.pnlRodape),
               QStringLiteral("400,00: VALOR_CONTABIL | 1,50: VALOR_IPI | 1.234,56: VALOR_FRETE | 2,25: VALOR_DESCONTO | "
                              "400,00: BASE_ICMS_NORMAL | 72,00: VR_ICMS_NORMAL | 0,10: BASE_ISENTAS | "
                              "0,20: BASE_OUTRAS | 0,30: BASE_ICMS_SUBST | 0,40: VR_ICMS_SUBST"));
