@@ -24,6 +24,8 @@ public:
 protected:
     void paintEvent(QPaintEvent*) override {
         QPainter p(this);
+        // Nothing over the grid's vertical scroll bar; a cut band stays open.
+        if (!Visivel.isEmpty()) p.setClipRect(Visivel);
         drawFrame(&p);
         QRect area = Visivel.isEmpty() ? contentsRect() : contentsRect().intersected(Visivel);
         if (alignment() & Qt::AlignRight) area.setRight(area.right() - indent());
