@@ -25,6 +25,7 @@
 #include <dmUsuarios.h>
 #include <frPeriodo.h>
 #include <uAppCore.h>
+#include <uFaixasGrade.h>
 #include <uTelasCompras.h>
 #include <uVarConst.h>
 #include <uVisNotasFormsFactory.h>
@@ -41,35 +42,43 @@
 #include <QMenu>
 #include <QScopeGuard>
 #include <QToolButton>
+#include <QVBoxLayout>
 
 namespace fmConAvanNotas_impl {
+
+// The group headers over the columns; the totals show under "Totalizadores".
+enum TGrupoColunas { gcNenhum, gcIdentificacao, gcParticipante, gcTotalizadores, gcIntermediador };
+
+const char* const TitulosGrupos[] = {"", "Identificação do Documento", "Participante", "Totalizadores",
+                                     "Intermediador"};
 
 const struct {
     const char* Campo;
     const char* Titulo;
+    TGrupoColunas Grupo = gcNenhum;
 } ColunasNotas[] = {
-    {"ID", "#"},
-    {"DOCUMENTO", "Nº NF"},
-    {"SERIE", "Série"},
-    {"ESPECIE", "Espécie"},
-    {"DESC_MODELO", "Modelo"},
-    {"COD_PART", "Cód. Participante"},
-    {"NOME_PART", "Nome Participante"},
-    {"ACGC", "Cpf/Cnpj Participante"},
-    {"AUF", "UF"},
-    {"ACIDADE", "Município"},
+    {"ID", "#", gcIdentificacao},
+    {"DOCUMENTO", "Nº NF", gcIdentificacao},
+    {"SERIE", "Série", gcIdentificacao},
+    {"ESPECIE", "Espécie", gcIdentificacao},
+    {"DESC_MODELO", "Modelo", gcIdentificacao},
+    {"COD_PART", "Cód. Participante", gcParticipante},
+    {"NOME_PART", "Nome Participante", gcParticipante},
+    {"ACGC", "Cpf/Cnpj Participante", gcParticipante},
+    {"AUF", "UF", gcParticipante},
+    {"ACIDADE", "Município", gcParticipante},
     {"DVENDA", "Dt. Emissão"},
     {"DENTSAID", "Dt. Ent/Sai"},
-    {"VALOR_CONTABIL", "Valor"},
-    {"VALOR_IPI", "Vr IPI"},
-    {"VALOR_FRETE", "Vr Frete"},
-    {"VALOR_DESCONTO", "Vr Desconto"},
-    {"BASE_ICMS_NORMAL", "Base ICMS Normal"},
-    {"VR_ICMS_NORMAL", "Vr ICMS Normal"},
-    {"BASE_ISENTAS", "Base Isentas"},
-    {"BASE_OUTRAS", "Base Outras"},
-    {"BASE_ICMS_SUBST", "Base ICMS subst."},
-    {"VR_ICMS_SUBST", "Vr ICMS Subst."},
+    {"VALOR_CONTABIL", "Valor", gcTotalizadores},
+    {"VALOR_IPI", "Vr IPI", gcTotalizadores},
+    {"VALOR_FRETE", "Vr Frete", gcTotalizadores},
+    {"VALOR_DESCONTO", "Vr Desconto", gcTotalizadores},
+    {"BASE_ICMS_NORMAL", "Base ICMS Normal", gcTotalizadores},
+    {"VR_ICMS_NORMAL", "Vr ICMS Normal", gcTotalizadores},
+    {"BASE_ISENTAS", "Base Isentas", gcTotalizadores},
+    {"BASE_OUTRAS", "Base Outras", gcTotalizadores},
+    {"BASE_ICMS_SUBST", "Base ICMS subst.", gcTotalizadores},
+    {"VR_ICMS_SUBST", "Vr ICMS Subst.", gcTotalizadores},
     {"CFOP", "CFOP"},
     {"ESTACAO", "Estação"},
     {"DESC_STATUS", "Status"},
@@ -83,10 +92,10 @@ const struct {
     {"FINALIDADE", "Finalidade"},
     {"FINALIDADE_CUPOM", "Finalidade Cupom"},
     {"DESCR_IND_PRES", "Ind. Presença"},
-    {"DESCR_IND_INTERMED", "Intermediador"},
-    {"COD_INTERMED", "Cód. Intermed."},
-    {"NOME_INTERMED", "Nome Intermed."},
-    {"CPF_CNPJ_INTERMED", "Cpf/Cnpj Intermed."},
+    {"DESCR_IND_INTERMED", "Intermediador", gcIntermediador},
+    {"COD_INTERMED", "Cód. Intermed.", gcIntermediador},
+    {"NOME_INTERMED", "Nome Intermed.", gcIntermediador},
+    {"CPF_CNPJ_INTERMED", "Cpf/Cnpj Intermed.", gcIntermediador},
     {"AOBSERVACAO", "Observações"},
 };
 
@@ -277,7 +286,28 @@ void TfrmConAvanNotas::CriarFiltros() {
 void TfrmConAvanNotas::CriarResultados() {
     TColumns& colunas = dbgResultados->Columns();
     colunas.Clear();
-    for (const auto& c : ColunasNotas) colunas.Add(QLatin1String(c.Campo), QString::fromUtf8(c.Titulo));
+    std::vector<TFaixaGrade> grupos(std::size(TitulosGrupos));
+    for (size_t g = 0; g < grupos.size(); ++g) grupos[g].Titulo = QString::fromUtf8(TitulosGrupos[g]);
+    // The inbound screen shows the model's code apart, beside its description.
+    grupos[gcIdentificacao].Campos << QStringLiteral("MODELO");
+    for (const auto& c : ColunasNotas) {
+        colunas.Add(QLatin1String(c.Campo), QString::fromUtf8(c.Titulo));
+        grupos[c.Grupo].Campos << QLatin1String(c.Campo);
+    }
+    pnlRodape = CriarRodapeGrade(tbsResultados, *dbgResultados, grupos[gcTotalizadores].Campos);
+    grupos.erase(grupos.begin());  // gcNenhum: no header
+    pnlFaixas = CriarFaixasGrade(tbsResultados, *dbgResultados, grupos);
+    dbgResultados->SetTitleLines(2);
+    // Headers, grid and footer touch, so the strips read as the grid's own.
+    auto* resultados = qobject_cast<QBoxLayout*>(tbsResultados->layout());
+    const int posicao = resultados->indexOf(dbgResultados);
+    resultados->removeWidget(dbgResultados);
+    auto* grade = new QVBoxLayout;
+    grade->setSpacing(0);
+    grade->addWidget(pnlFaixas);
+    grade->addWidget(dbgResultados, 1);
+    grade->addWidget(pnlRodape);
+    resultados->insertLayout(posicao, grade, 1);
     dbgResultados->OnGetCellStyle = [this](int, TColumn&, TCellStyle& Estilo) {
         TDataSet& d = Model().cdsDados;
         const QString s = d.FieldByName(QStringLiteral("ASTATUS")).AsString();
@@ -295,11 +325,6 @@ void TfrmConAvanNotas::CriarResultados() {
             Estilo.Foreground = Qt::gray;
         }
     };
-    lblTotais = new QLabel(tbsResultados);
-    lblTotais->setObjectName(QStringLiteral("lblTotais"));
-    lblTotais->setWordWrap(true);
-    if (auto* caixa = qobject_cast<QBoxLayout*>(tbsResultados->layout()))
-        caixa->insertWidget(caixa->indexOf(dbgResultados) + 1, lblTotais);
 
     CriarAcoes();
     Ligar(dbgResultados, &QAbstractItemView::doubleClicked, this, [this] {
@@ -522,12 +547,19 @@ void TfrmConAvanNotas::Pesquisar() {
 
 void TfrmConAvanNotas::MostrarTotais() {
     const TConAvanNotasModel& m = Model();
-    const auto v = [](const Currency& C) { return FormatCurr(QStringLiteral("###,###,##0.00"), C); };
-    lblTotais->setText(QStringLiteral("Valor: %1   Vr IPI: %2   Vr Frete: %3   Vr Desconto: %4   Base ICMS: %5   "
-                                      "Vr ICMS: %6   Isentas: %7   Outras: %8   Base ST: %9   Vr ST: %10")
-                           .arg(v(m.SomaValorContabil), v(m.SomaIPI), v(m.SomaFrete), v(m.SomaDesconto),
-                                v(m.SomaBaseICMS), v(m.SomaICMS), v(m.SomaIsentas), v(m.SomaOutras), v(m.SomaBaseST))
-                           .arg(v(m.SomaST)));
+    const struct {
+        const char* Campo;
+        const Currency& Soma;
+    } totais[] = {
+        {"VALOR_CONTABIL", m.SomaValorContabil}, {"VALOR_IPI", m.SomaIPI},
+        {"VALOR_FRETE", m.SomaFrete},            {"VALOR_DESCONTO", m.SomaDesconto},
+        {"BASE_ICMS_NORMAL", m.SomaBaseICMS},    {"VR_ICMS_NORMAL", m.SomaICMS},
+        {"BASE_ISENTAS", m.SomaIsentas},         {"BASE_OUTRAS", m.SomaOutras},
+        {"BASE_ICMS_SUBST", m.SomaBaseST},       {"VR_ICMS_SUBST", m.SomaST},
+    };
+    // "%.2n" of the old footer, kept in Currency.
+    for (const auto& t : totais)
+        pnlRodape->SetTexto(pnlRodape->IndexOf(QLatin1String(t.Campo)), FormatCurr(QStringLiteral(",0.00"), t.Soma));
 }
 
 // Inbound.

@@ -19,6 +19,7 @@ class QLabel;
 class QListWidget;
 class QMenu;
 class QToolButton;
+class TFaixasGrade;
 class TfmePeriodo;
 class TztEdit;
 
@@ -77,7 +78,8 @@ public:
     QComboBox* cboOrdem{};
     QListWidget* ckbStatus{};
     QListWidget* ckbModelo{};
-    QLabel* lblTotais{};
+    TFaixasGrade* pnlFaixas{};  // the group headers over the columns
+    TFaixasGrade* pnlRodape{};  // the totals of the last search, under their columns
 
     // The row actions in the grid menu's order; the two submenus are actions with a menu.
     TAction* actAbrirCadastro{};

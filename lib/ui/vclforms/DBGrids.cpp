@@ -18,6 +18,7 @@
 #include <QMimeData>
 #include <QMouseEvent>
 #include <QScopeGuard>
+#include <QStyleOption>
 #include <QStyledItemDelegate>
 
 #include <optional>
@@ -35,18 +36,31 @@ public:
     explicit TGridHeader(QWidget* Parent) : QHeaderView(Qt::Horizontal, Parent) {}
 
     QSize sizeHint() const override {
-        QString key = font().key() + u'|' + QString::number(isSortIndicatorShown() ? sortIndicatorSection() : -1);
+        QString key = font().key() + u'|' + QString::number(isSortIndicatorShown() ? sortIndicatorSection() : -1) +
+                      u'|' + QString::number(Linhas);
         if (const QAbstractItemModel* m = model())
             for (int i = 0; i < count(); ++i)
                 key += (isSectionHidden(i) ? u'\x1e' : u'\x1f') + m->headerData(i, orientation()).toString();
         if (key != FKey) {
             FHint = QHeaderView::sizeHint();
+            // Qt measures the titles on one line.
+            FHint.rheight() += (Linhas - 1) * fontMetrics().lineSpacing();
             FKey = key;
         }
         return FHint;
     }
 
+    int Linhas = 1;
+
 protected:
+    void initStyleOptionForIndex(QStyleOptionHeader* Option, int LogicalIndex) const override {
+        QHeaderView::initStyleOptionForIndex(Option, LogicalIndex);
+        if (Linhas <= 1) return;
+        // Wrapped, not cut short with an ellipsis on the first line.
+        Option->textAlignment = Qt::Alignment(int(Option->textAlignment) | Qt::TextWordWrap);
+        if (auto* v2 = qstyleoption_cast<QStyleOptionHeaderV2*>(Option)) v2->textElideMode = Qt::ElideNone;
+    }
+
     bool event(QEvent* E) override {
         if (E->type() == QEvent::FontChange || E->type() == QEvent::StyleChange) FKey.clear();
         return QHeaderView::event(E);
@@ -96,6 +110,29 @@ public:
 private:
     TDBGrid* FGrid;
 };
+
+// The narrowest width that holds Title in Lines lines wrapped at blanks (a
+// word is never broken).
+int LarguraTitulo(const QFontMetrics& Fm, const QString& Title, int Lines) {
+    const int inteira = Fm.horizontalAdvance(Title);
+    if (Lines <= 1) return inteira;
+    int menor = 0;
+    for (const QString& palavra : Title.split(u' ', Qt::SkipEmptyParts))
+        menor = qMax(menor, Fm.horizontalAdvance(palavra));
+    const auto cabe = [&](int Largura) {
+        return Fm.boundingRect(QRect(0, 0, Largura, 1 << 20), Qt::TextWordWrap, Title).height() <=
+               Lines * Fm.lineSpacing();
+    };
+    int maior = inteira;
+    while (menor < maior) {
+        const int meio = (menor + maior) / 2;
+        if (cabe(meio))
+            maior = meio;
+        else
+            menor = meio + 1;
+    }
+    return maior;
+}
 
 // Delphi's TAlignment in the layout file: 0 left, 1 right, 2 centre.
 int AlinhamentoDelphi(Qt::Alignment Value) {
@@ -246,6 +283,13 @@ TColumn* TDBGrid::ColumnOf(int VisibleColumn) const {
     return const_cast<TColumn*>(FModel.ColumnAt(VisibleColumn));
 }
 
+void TDBGrid::SetTitleLines(int Value) {
+    FTitleLines = qMax(1, Value);
+    if (auto* cab = dynamic_cast<DBGrids_impl::TGridHeader*>(horizontalHeader())) cab->Linhas = FTitleLines;
+    ApplyLayout();
+    updateGeometries();
+}
+
 TSortMarker TDBGrid::SortMarker(const TColumn& Column) const {
     return Column.FieldName().compare(FSortField, Qt::CaseInsensitive) == 0 ? FSortMarker : smNone;
 }
@@ -284,7 +328,9 @@ void TDBGrid::ApplyLayout() {
             const TField* f = FModel.ColumnField(i);
             const int chars = f ? f->DisplayWidth() : 10;
             const QString title = FModel.headerData(i, Qt::Horizontal).toString();
-            width = qMax(chars * fm.horizontalAdvance(QLatin1Char('0')), fm.horizontalAdvance(title)) + 12;
+            width = qMax(chars * fm.horizontalAdvance(QLatin1Char('0')),
+                         DBGrids_impl::LarguraTitulo(fm, title, FTitleLines)) +
+                    12;
         }
         setColumnWidth(i, width);
         if (FSortMarker != smNone && c->FieldName().compare(FSortField, Qt::CaseInsensitive) == 0) sorted = i;

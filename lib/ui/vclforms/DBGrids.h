@@ -88,6 +88,12 @@ public:
     void SetDragThreshold(int Value) { FDragThreshold = Value; }
     static QString DragMimeType() { return QStringLiteral("application/x-quindora-dbgrid-rows"); }
 
+    // Lines of text in the title row (1 by default). With more, the row is
+    // that tall, long titles wrap at blanks and a column's own width is the
+    // narrowest that holds its title in those lines.
+    int TitleLines() const { return FTitleLines; }
+    void SetTitleLines(int Value);
+
     // The title's sort arrow; one column shows it at a time.
     TSortMarker SortMarker(const TColumn& Column) const;
     void SetSortMarker(const TColumn& Column, TSortMarker Value);
@@ -138,6 +144,7 @@ private:
     TDBGridOptions FOptions = dgEditing | dgTitles | dgColumnResize | dgColLines | dgRowLines;
     QString FSortField;
     TSortMarker FSortMarker = smNone;
+    int FTitleLines = 1;
     int FSyncing = 0;
     TDragMode FDragMode = dmManual;
     int FDragThreshold = -1;

@@ -3,6 +3,7 @@
 // notes each one finds, the inbound price-marking condition, the refusals and
 // the totals of consecutive searches.
 #include "BancoConNotas.h"
+#include "../../qd_recebimento/tests/CoberturaFaixas.h"
 
 #include <CustomEdit.h>
 #include <DBGrids.h>
@@ -18,8 +19,10 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QHeaderView>
 #include <QLabel>
 #include <QListWidget>
+#include <QScrollBar>
 
 #include <functional>
 
@@ -55,6 +58,10 @@ protected:
     static IPeriodoPtr Hoje() {
         return std::make_shared<TPeriodo>(QVariant::fromValue(EncodeDate(2026, 12, 13)),
                                           QVariant::fromValue(EncodeDate(2026, 12, 13)));
+    }
+    // The footer's text under a column.
+    static QString Total(TfrmConAvanNotas& T, const char* Campo) {
+        return T.pnlRodape->Texto(T.pnlRodape->IndexOf(QLatin1String(Campo)));
     }
     // The ids found, in result order.
     static QString Ids(TModel& M) {
@@ -219,14 +226,14 @@ TEST_F(TConAvanNotasModelTest, OutboundScreenSearchesWithItsDefaults) {
     t.btnPesquisarClick();
     EXPECT_EQ(Ids(t.Model()), QStringLiteral("11,10,9,8,6,4,1"));
     EXPECT_EQ(t.edtQtdRegistros->text(), QStringLiteral("7"));
-    EXPECT_TRUE(t.lblTotais->text().startsWith(QStringLiteral("Valor: 1.200,00")));
+    EXPECT_EQ(Total(t, "VALOR_CONTABIL"), QStringLiteral("1.200,00"));
     FotografarWidget(t, QStringLiteral("fmConAvanNotasSai_resultados"));
 
     t.ckbModelo->item(5)->setCheckState(Qt::Checked);
     t.btnPesquisarClick();
     EXPECT_EQ(Ids(t.Model()), QStringLiteral("4"));
     EXPECT_EQ(t.edtQtdRegistros->text(), QStringLiteral("1"));
-    EXPECT_TRUE(t.lblTotais->text().startsWith(QStringLiteral("Valor: 400,00")));
+    EXPECT_EQ(Total(t, "VALOR_CONTABIL"), QStringLiteral("400,00"));
 
     t.ckbModelo->item(4)->setCheckState(Qt::Checked);
     EXPECT_TRUE(t.chkNumSerieMFe->isEnabled());
@@ -319,4 +326,91 @@ TEST_F(TConAvanNotasModelTest, OutboundCancellationDecidesByStatusAndAge) {
             if (!c.Resposta) EXPECT_EQ(recusa, QString::fromUtf8(c.Esperado));
         }
     }
+}
+
+// The group headers stand over their columns in both screens, also after the
+// user hides columns or moves one out of its group; titles take two lines.
+TEST_F(TConAvanNotasModelTest, GroupHeadersStandOverTheirColumns) {
+    const QString participante = QStringLiteral("Participante: COD_PART,NOME_PART,ACGC,AUF,ACIDADE");
+    const QString intermediador =
+        QStringLiteral("Intermediador: DESCR_IND_INTERMED,COD_INTERMED,NOME_INTERMED,CPF_CNPJ_INTERMED");
+    const QString totais = QStringLiteral("Totalizadores: VALOR_CONTABIL,VALOR_IPI,VALOR_FRETE,VALOR_DESCONTO,"
+                                          "BASE_ICMS_NORMAL,VR_ICMS_NORMAL,BASE_ISENTAS,BASE_OUTRAS,BASE_ICMS_SUBST,"
+                                          "VR_ICMS_SUBST");
+    const struct {
+        const char* Caso;
+        bool Entrada;
+        std::function<void(TColumns&)> Mudar;
+        QString Faixas;
+    } casos[] = {
+        {"outbound", false, [](TColumns&) {},
+         QStringLiteral("Identificação do Documento: ID,DOCUMENTO,SERIE,ESPECIE,DESC_MODELO | ") + participante +
+             QStringLiteral(" | ") + totais + QStringLiteral(" | ") + intermediador},
+        {"inbound: model code apart, no #", true, [](TColumns&) {},
+         QStringLiteral("Identificação do Documento: DOCUMENTO,SERIE,ESPECIE,MODELO,DESC_MODELO | ") + participante +
+             QStringLiteral(" | ") + totais + QStringLiteral(" | ") + intermediador},
+        {"outbound, columns hidden and one moved to the end", false,
+         [](TColumns& C) {
+             // What "Escolher Campos" does, and a saved layout that moved a column.
+             for (const char* f : {"ID", "SERIE", "VALOR_IPI", "ACIDADE", "AOBSERVACAO"})
+                 C[C.IndexOf(QLatin1String(f))].SetVisible(false);
+             C.Delete(C.IndexOf(QStringLiteral("VALOR_FRETE")));
+             C.Add(QStringLiteral("VALOR_FRETE"), QStringLiteral("Vr Frete"));
+         },
+         QStringLiteral("Identificação do Documento: DOCUMENTO,ESPECIE,DESC_MODELO | Participante: COD_PART,"
+                        "NOME_PART,ACGC,AUF | Totalizadores: VALOR_CONTABIL,VALOR_DESCONTO,BASE_ICMS_NORMAL,"
+                        "VR_ICMS_NORMAL,BASE_ISENTAS,BASE_OUTRAS,BASE_ICMS_SUBST,VR_ICMS_SUBST | ") +
+             intermediador + QStringLiteral(" | Totalizadores: VALOR_FRETE")},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.Caso);
+        TfrmConAvanNotas& t = c.Entrada ? static_cast<TfrmConAvanNotas&>(*Abrir<TfrmConAvanNotasEnt>())
+                                        : *Abrir<TfrmConAvanNotasSai>();
+        t.fmePeriodo->SetDataInicial(QVariant::fromValue(EncodeDate(2026, 12, 13)));
+        t.fmePeriodo->SetDataFinal(QVariant::fromValue(EncodeDate(2026, 12, 13)));
+        t.btnPesquisarClick();
+        c.Mudar(t.dbgResultados->Columns());
+        EXPECT_EQ(Cobertura(t, *t.dbgResultados, *t.pnlFaixas), c.Faixas);
+    }
+    TfrmConAvanNotasSai& t = *Abrir<TfrmConAvanNotasSai>();
+    t.btnPesquisarClick();
+    QCoreApplication::processEvents();
+    QHeaderView* cab = t.dbgResultados->horizontalHeader();
+    const QFontMetrics fm = cab->fontMetrics();
+    EXPECT_GE(cab->height(), 2 * fm.lineSpacing());
+    // A title longer than its values wraps: narrower than on one line, never than its longest word.
+    const int codigo = cab->sectionSize(t.dbgResultados->Columns().IndexOf(QStringLiteral("COD_PART")));
+    EXPECT_LT(codigo, fm.horizontalAdvance(QStringLiteral("Cód. Participante")));
+    EXPECT_GT(codigo, fm.horizontalAdvance(QStringLiteral("Participante")));
+}
+
+// The footer shows, under each column of "Totalizadores", the total of the
+// last search, as Brazilians write it; empty before any search.
+TEST_F(TConAvanNotasModelTest, FooterShowsTheLastSearchTotalsUnderTheirColumns) {
+    Executar(QStringLiteral("update notas set valor_ipi = 1.5, valor_frete = 1234.56, nvalordesc = 2, ntotdescit = 0.25, "
+                            "base_icms_normal = 400, vr_icms_normal = 72, base_isentas = 0.1, base_outras = 0.2, "
+                            "base_icms_subst = 0.3, vr_icms_subst = 0.4 where id = 4"));
+    Executar(QStringLiteral("update notas set valor_frete = 10 where id = 1"));
+    TfrmConAvanNotasSai& t = *Abrir<TfrmConAvanNotasSai>();
+    EXPECT_EQ(Total(t, "VALOR_CONTABIL"), QString());
+    t.fmePeriodo->SetDataInicial(QVariant::fromValue(EncodeDate(2026, 12, 13)));
+    t.fmePeriodo->SetDataFinal(QVariant::fromValue(EncodeDate(2026, 12, 13)));
+    t.btnPesquisarClick();
+    EXPECT_EQ(Total(t, "VALOR_FRETE"), QStringLiteral("1.244,56"));
+    t.ckbModelo->item(5)->setCheckState(Qt::Checked);
+    t.btnPesquisarClick();
+    ASSERT_EQ(Ids(t.Model()), QStringLiteral("4"));
+    // Scrolled to the totals, the cells move with their columns.
+    TDBGrid& grade = *t.dbgResultados;
+    const int valor = grade.Columns().IndexOf(QStringLiteral("VALOR_CONTABIL"));
+    grade.horizontalScrollBar()->setValue(grade.horizontalScrollMode() == QAbstractItemView::ScrollPerItem
+                                              ? valor
+                                              : grade.horizontalHeader()->sectionPosition(valor));
+    ASSERT_GT(grade.horizontalScrollBar()->value(), 0);
+    EXPECT_EQ(Cobertura(t, *t.dbgResultados, *t.pnlRodape),
+              QStringLiteral("400,00: VALOR_CONTABIL | 1,50: VALOR_IPI | 1.234,56: VALOR_FRETE | 2,25: VALOR_DESCONTO | "
+                             "400,00: BASE_ICMS_NORMAL | 72,00: VR_ICMS_NORMAL | 0,10: BASE_ISENTAS | "
+                             "0,20: BASE_OUTRAS | 0,30: BASE_ICMS_SUBST | 0,40: VR_ICMS_SUBST"));
+    for (const auto& [faixa, rotulo] : t.pnlRodape->Rotulos()) EXPECT_TRUE(rotulo->alignment() & Qt::AlignRight);
+    FotografarWidget(t, QStringLiteral("fmConAvanNotasSai_rodape"));
 }
