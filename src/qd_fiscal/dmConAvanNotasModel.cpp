@@ -265,7 +265,7 @@ void TConAvanNotasModel::Pesquisar() {
     Totalizar();
 }
 
-void TConAvanNotasModel::Totalizar() {
+QString TConAvanNotasModel::SQLTotais() const {
     QString sql = QStringLiteral(
                       "select count(n.id), sum(n.valor_contabil) sum_valor_contabil, "
                       "sum(n.nvalordesc + n.ntotdescit) sum_valor_desconto, sum(n.valor_ipi) sum_valor_ipi, "
@@ -276,8 +276,12 @@ void TConAvanNotasModel::Totalizar() {
                   qryDados.Tabelas;
     const QString where = qryDados.MontarWhere();
     if (!where.isEmpty()) sql += QStringLiteral(" where ") + where;
+    return sql;
+}
+
+void TConAvanNotasModel::Totalizar() {
     IConsultaPtr q = ConsultaFactory->NovaConsulta();
-    q->GetSQL().SetText(sql);
+    q->GetSQL().SetText(SQLTotais());
     for (auto it = FValores.cbegin(); it != FValores.cend(); ++it) q->ParamByName(it.key()).SetValue(*it);
     q->Open();
     Quantidade = q->Fields()[0].AsInteger();

@@ -57,6 +57,8 @@ public:
     void Pesquisar();
     TDirecao Direcao() const { return FDirecao; }
     QString SQL() { return qryDados.SQL().Text(); }
+    // The totals row's statement over the same conditions and parameters.
+    QString SQLTotais() const;
     QVariantMap Valores() const { return FValores; }
 
     // The totals row of the last search.
