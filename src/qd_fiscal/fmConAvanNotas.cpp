@@ -540,9 +540,12 @@ void TfrmConAvanNotas::Pesquisar() {
     m.ModelosMarcados = MarcadosNotas(ckbModelo);
     m.Ordem = cboOrdem->currentIndex();
     AdicionarCriterios(m);
+    // A failed search leaves the result closed: its footer must not keep the last search's totals.
+    const auto mostrar = qScopeGuard([this] {
+        MostrarTotais();
+        AtualizarQtdRegistros();
+    });
     m.Pesquisar();
-    MostrarTotais();
-    AtualizarQtdRegistros();
 }
 
 void TfrmConAvanNotas::MostrarTotais() {
@@ -557,9 +560,11 @@ void TfrmConAvanNotas::MostrarTotais() {
         {"BASE_ISENTAS", m.SomaIsentas},         {"BASE_OUTRAS", m.SomaOutras},
         {"BASE_ICMS_SUBST", m.SomaBaseST},       {"VR_ICMS_SUBST", m.SomaST},
     };
+    const bool aberto = m.cdsDados.Active();
     // "%.2n" of the old footer, kept in Currency.
     for (const auto& t : totais)
-        pnlRodape->SetTexto(pnlRodape->IndexOf(QLatin1String(t.Campo)), FormatCurr(QStringLiteral(",0.00"), t.Soma));
+        pnlRodape->SetTexto(pnlRodape->IndexOf(QLatin1String(t.Campo)),
+                            aberto ? FormatCurr(QStringLiteral(",0.00"), t.Soma) : QString());
 }
 
 // Inbound.

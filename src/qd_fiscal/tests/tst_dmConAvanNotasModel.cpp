@@ -413,4 +413,12 @@ TEST_F(TConAvanNotasModelTest, FooterShowsTheLastSearchTotalsUnderTheirColumns) 
                              "0,20: BASE_OUTRAS | 0,30: BASE_ICMS_SUBST | 0,40: VR_ICMS_SUBST"));
     for (const auto& [faixa, rotulo] : t.pnlRodape->Rotulos()) EXPECT_TRUE(rotulo->alignment() & Qt::AlignRight);
     FotografarWidget(t, QStringLiteral("fmConAvanNotasSai_rodape"));
+    // A search the database refuses (a series longer than its column, as a pasted text may be) closes the
+    // result and blanks the footer.
+    t.chkSerie->setChecked(true);
+    t.edtSerie->SetMaxLength(20);
+    t.edtSerie->SetText(QStringLiteral("1234567890"));
+    EXPECT_ANY_THROW(t.Pesquisar());
+    EXPECT_FALSE(t.Model().cdsDados.Active());
+    EXPECT_EQ(Total(t, "VALOR_FRETE"), QString());
 }
