@@ -157,6 +157,14 @@ public:
     // with Xml empty, when one did not, and the text then is to be made
     // from the tree. The document is left empty either way.
     bool TerminarFluxo(QByteArray& Xml);
+    // While the text is written as it is built, a field (an element of text
+    // only; an empty text writes the empty element) in one step, complete as
+    // Concluir leaves it, for the element open on top to take next. A null
+    // handle, with nothing written, in the tree mode, without an element open,
+    // or when the name or the text is not printable ASCII free of "<", ">"
+    // and "&": the caller then uses CreateElement and AddText.
+    TKitXmlElement CriarCampoEmFluxo(QAnyStringView Nome, QStringView Texto);
+    TKitXmlElement CriarCampoEmFluxo(QAnyStringView Nome, std::string_view Ascii);
 
 private:
     std::unique_ptr<TKitXmlArena> FArena;

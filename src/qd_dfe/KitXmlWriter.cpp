@@ -1,6 +1,7 @@
 #include "KitXmlWriter.h"
 
 #include "KitDFeUtil.h"
+#include "KitXmlAscii.h"
 #include "dfeSignature.h"
 
 #include <Currency.h>
@@ -331,6 +332,9 @@ quint8 Examinar(QStringView Texto, bool RetirarEspacos, bool RetirarAcentos) {
     const qsizetype n = Texto.size();
     if (n == 0) return 0;
     quint8 r = Texto[0].unicode() <= ' ' || Texto[n - 1].unicode() <= ' ' ? exTratar : 0;
+    // The usual text, printable ASCII, told a word at a time.
+    const KitXmlAscii::TExame exame = KitXmlAscii::Examinar(Texto.utf16(), size_t(n));
+    if (!exame.Fora) return r | (RetirarEspacos && exame.Duplo ? exTratar : 0);
     char16_t anterior = 0;
     for (QChar q : Texto) {
         const char16_t c = q.unicode();
@@ -755,6 +759,17 @@ TKitXmlElement TKitXmlWriter::AdicionarFormatado(TKitTipoCampo Tipo, QAnyStringV
 }
 
 TKitXmlElement TKitXmlWriter::CriarCampo(QAnyStringView TAG, bool ComConteudo, bool Tratar, const QString& Atributo) {
+    // Written as the document is built, a plain field goes whole into the
+    // text in one step; anything else (a prefix, an attribute, a text to
+    // escape or beyond ASCII, CDATA) takes the element's steps below.
+    QStringView texto;
+    if (ComConteudo && FCampo.UsaTexto) texto = Tratar ? TratarTextoVista(FCampo.Texto) : FCampo.Texto;
+    if (FPrefixo.isEmpty() && Atributo.isEmpty()) {
+        const TKitXmlElement campo = !ComConteudo       ? FDocumento.CriarCampoEmFluxo(TAG, QStringView())
+                                     : FCampo.UsaTexto ? FDocumento.CriarCampoEmFluxo(TAG, texto)
+                                                       : FDocumento.CriarCampoEmFluxo(TAG, std::string_view(FCampo.Ascii));
+        if (campo) return campo;
+    }
     TKitXmlElement elemento = CriarElemento(TAG);
     if (!ComConteudo) return elemento;
     // The attribute first: a text written as it is built has its start tag closed by the content.
@@ -764,7 +779,6 @@ TKitXmlElement TKitXmlWriter::CriarCampo(QAnyStringView TAG, bool ComConteudo, b
         elemento.SetAttribute(Trim(atributo.left(igual)), igual < 0 ? QString() : Trim(atributo.mid(igual + 1)));
     }
     if (FCampo.UsaTexto) {
-        const QStringView texto = Tratar ? TratarTextoVista(FCampo.Texto) : FCampo.Texto;
         const bool temMenor = std::find(texto.begin(), texto.end(), u'<') != texto.end();
         const qsizetype cdata = temMenor ? texto.indexOf(u"<![CDATA[") : -1;
         if (cdata >= 0) {

@@ -116,7 +116,8 @@ public:
     QString Prefixo() const { return FPrefixo; }
     void SetPrefixo(const QString& Value) { FPrefixo = Value; }
 
-    // With a Prefixo the name becomes Prefixo:Nome.
+    // With a Prefixo the name becomes Prefixo:Nome. A plain field of
+    // AdicionarCampo written without a tree (GerarXml) does not come here.
     virtual TKitXmlElement CriarElemento(QAnyStringView Nome, QAnyStringView Namespace = {},
                                          QAnyStringView PrefixoNamespace = {});
     // Ocorrencias: 1 required, 0 optional, negative skips the field. Returns the

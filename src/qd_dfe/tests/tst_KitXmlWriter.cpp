@@ -704,6 +704,102 @@ TEST(TKitXmlDocument, ClearEmptiesTheDocumentAndLoadXmlRefusesBrokenText) {
     EXPECT_TRUE(doc.Root().IsNull());
 }
 
+// A field written as the document is built goes into the text whole and
+// waits for its parent: taken in the order made, the text needs no tree;
+// any other use of it (taken out of order, never taken, taken by an element
+// made after it, given more text, taken twice) makes the text through the
+// tree. Either way the text is the tree's, byte for byte.
+TEST(TKitXmlWriter, FieldsWrittenAsBuiltWaitForTheirParentInOrder) {
+    class TWriterMontagem : public TWriterTeste {
+    public:
+        std::function<void(TKitXmlWriter&, TKitXmlElement)> Montar;
+        void GerarDocumentoXml() override {
+            Documento().Clear();
+            TKitXmlElement raiz = CriarElemento(QStringLiteral("r"));
+            Documento().SetRoot(raiz);
+            Montar(*this, raiz);
+        }
+    };
+    const auto texto = [](TKitXmlWriter& W, const char* Tag, const QString& Valor) {
+        return W.AdicionarCampo(tcTexto, QStringLiteral("X01"), QLatin1StringView(Tag), 0, 60, 1, Valor);
+    };
+    const auto numero = [](TKitXmlWriter& W, const char* Tag, const Currency& Valor) {
+        return W.AdicionarCampo(tcDecimal2, QStringLiteral("X02"), QLatin1StringView(Tag), 1, 15, 1, Valor);
+    };
+    struct TCaso {
+        const char* Nome;
+        std::function<void(TKitXmlWriter&, TKitXmlElement)> Montar;
+        bool SemArvore;
+        const char* Corpo;  // what the root holds
+    };
+    const TCaso casos[] = {
+        {"each taken as made",
+         [&](TKitXmlWriter& W, TKitXmlElement R) {
+             R.AppendChild(texto(W, "a", QStringLiteral("ABC")));
+             R.AppendChild(numero(W, "b", Currency(1.5)));
+             R.AppendChild(texto(W, "c", QString()));
+             R.AppendChild(texto(W, "d", QStringLiteral("A & B")));
+             R.AppendChild(texto(W, "e", QStringLiteral("AÇÃO")));
+         },
+         true, "<a>ABC</a><b>1.50</b><c/><d>A &amp; B</d><e>ACAO</e>"},
+        {"two made, taken in order",
+         [&](TKitXmlWriter& W, TKitXmlElement R) {
+             const TKitXmlElement a = texto(W, "a", QStringLiteral("1"));
+             const TKitXmlElement b = numero(W, "b", Currency(2));
+             R.AppendChild(a);
+             R.AppendChild(b);
+         },
+         true, "<a>1</a><b>2.00</b>"},
+        {"two made, taken in reverse",
+         [&](TKitXmlWriter& W, TKitXmlElement R) {
+             const TKitXmlElement a = texto(W, "a", QStringLiteral("1"));
+             const TKitXmlElement b = texto(W, "b", QStringLiteral("2"));
+             R.AppendChild(b);
+             R.AppendChild(a);
+         },
+         false, "<b>2</b><a>1</a>"},
+        {"one never taken",
+         [&](TKitXmlWriter& W, TKitXmlElement R) {
+             texto(W, "a", QStringLiteral("1"));
+             R.AppendChild(texto(W, "b", QStringLiteral("2")));
+         },
+         false, "<b>2</b>"},
+        {"taken by a group made after it",
+         [&](TKitXmlWriter& W, TKitXmlElement R) {
+             const TKitXmlElement a = texto(W, "a", QStringLiteral("1"));
+             TKitXmlElement g = W.CriarElemento(QStringLiteral("g"));
+             g.AppendChild(a);
+             R.AppendChild(g);
+         },
+         false, "<g><a>1</a></g>"},
+        {"more text added to it",
+         [&](TKitXmlWriter& W, TKitXmlElement R) {
+             TKitXmlElement a = texto(W, "a", QStringLiteral("1"));
+             a.AddText(QStringLiteral("2"));
+             R.AppendChild(a);
+         },
+         false, "<a>12</a>"},
+        {"taken twice",
+         [&](TKitXmlWriter& W, TKitXmlElement R) {
+             const TKitXmlElement a = texto(W, "a", QStringLiteral("1"));
+             R.AppendChild(a);
+             R.AppendChild(texto(W, "b", QStringLiteral("2")));
+             R.AppendChild(a);
+         },
+         false, "<b>2</b><a>1</a>"},
+    };
+    for (const TCaso& caso : casos) {
+        SCOPED_TRACE(caso.Nome);
+        TWriterMontagem w;
+        w.Montar = caso.Montar;
+        w.GerarDocumentoXml();
+        const QByteArray daArvore = w.Documento().Xml();
+        EXPECT_EQ(daArvore, QByteArray("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<r>") + caso.Corpo + "</r>\n");
+        EXPECT_EQ(w.GerarXml(), daArvore);
+        EXPECT_EQ(w.TextoSemArvore(), caso.SemArvore);
+    }
+}
+
 // ---- Typed reading -----------------------------------------------------------------------------------
 
 TEST(KitXmlBase, LerValorTagReadsEveryKind) {
