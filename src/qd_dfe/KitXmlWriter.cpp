@@ -442,6 +442,35 @@ bool EhTipoTexto(TKitTipoCampo Tipo) {
     return Tipo == tcTexto || Tipo == tcDigitos || Tipo == tcTextoBruto || Tipo == tcTextoZeros;
 }
 
+// An optional field of a plainly empty value (an empty text, a zero amount,
+// number or integer) that writes nothing and has nothing to alert, told
+// before any formatting: most optional fields of a note are empty. Min and
+// Max as the lengths are checked (a decimal's point counted); false sends
+// the field the whole way (a digits field alerts an empty value, a zero
+// longer than Max alerts its length).
+bool OpcionalVazio(TKitTipoCampo Tipo, int Min, int Max, const TKitValorDado& Valor, bool SuprimirDecimais) {
+    // The zero written, padded to Min, must fit Max.
+    const auto cabe = [&](int Tamanho) { return std::max(Tamanho, Min) <= Max; };
+    const int casas = CasasDecimais(Tipo);
+    switch (Valor.Forma) {
+        case TKitValorDado::fTexto:
+            return (Tipo == tcTexto || Tipo == tcTextoBruto || Tipo == tcTextoZeros) &&
+                   static_cast<const QString*>(Valor.Dado)->isEmpty();
+        case TKitValorDado::fMoeda:
+            return casas > 1 && static_cast<const Currency*>(Valor.Dado)->Units() == 0 &&
+                   cabe(SuprimirDecimais ? 1 : casas + 2);
+        case TKitValorDado::fReal: {
+            const double v = *static_cast<const double*>(Valor.Dado);
+            return casas > 1 && v == 0 && !std::signbit(v) && cabe(SuprimirDecimais ? 1 : casas + 2);
+        }
+        case TKitValorDado::fInteiro:
+            return (Tipo == tcInteiro || Tipo == tcInteiro64) && *static_cast<const int*>(Valor.Dado) == 0 && cabe(1);
+        case TKitValorDado::fVariante:
+            break;
+    }
+    return false;
+}
+
 }  // namespace KitXmlWriter_impl
 
 TKitXmlWriter::TKitXmlWriter() = default;
@@ -693,6 +722,7 @@ TKitXmlElement TKitXmlWriter::AdicionarFormatado(TKitTipoCampo Tipo, QAnyStringV
         ++Min;
         ++Max;
     }
+    if (!obrigatorio && impl::OpcionalVazio(Tipo, Min, Max, Valor, opcoes.SuprimirDecimais)) return TKitXmlElement();
     if (Tipo == tcDecimal1 || Tipo == tcDataHoraDigitos) {
         // Reading-only kinds for this writer.
         FCampo.Limpar();

@@ -494,6 +494,55 @@ TEST(TKitXmlWriter, AdicionarCampoRequiresDigitsForTheDigitsKind) {
     });
 }
 
+// An empty text, a zero amount, number or integer reaches AdicionarCampo as
+// it is (no QVariant): optional, it is told empty before any formatting.
+// Whatever it writes and alerts is what the same value as a QVariant does,
+// the zero too long for its field and the empty digits field included.
+TEST(TKitXmlWriter, TypedEmptyOptionalValuesWriteAndAlertAsTheirVariants) {
+    struct TCaso {
+        const char* Nome;
+        TKitTipoCampo Tipo;
+        int Min, Max, Ocorrencias;
+        std::function<TKitXmlElement(TKitXmlWriter&, TKitTipoCampo, int, int, int)> Tipado;
+        QVariant Variante;
+        bool Suprimir = false;
+    };
+    const auto campo = [](auto Valor) {
+        return [Valor](TKitXmlWriter& W, TKitTipoCampo T, int Min, int Max, int Oc) {
+            return W.AdicionarCampo(T, QStringLiteral("X01"), QStringLiteral("x"), Min, Max, Oc, Valor,
+                                    QStringLiteral("Campo"));
+        };
+    };
+    const TCaso casos[] = {
+        {"empty text", tcTexto, 1, 60, 0, campo(QString()), QString()},
+        {"empty raw text", tcTextoBruto, 1, 60, 0, campo(QString()), QString()},
+        {"empty zero-padded text", tcTextoZeros, 4, 4, 0, campo(QString()), QString()},
+        {"empty digits alert", tcDigitos, 4, 4, 0, campo(QString()), QString()},
+        {"blank text", tcTexto, 1, 60, 0, campo(QStringLiteral("  ")), QStringLiteral("  ")},
+        {"zero amount", tcDecimal2, 1, 15, 0, campo(Currency(0)), QVariant::fromValue(Currency(0))},
+        {"zero amount too long", tcDecimal4, 1, 3, 0, campo(Currency(0)), QVariant::fromValue(Currency(0))},
+        {"zero amount, min above", tcDecimal2, 8, 9, 0, campo(Currency(0)), QVariant::fromValue(Currency(0))},
+        {"zero amount bare", tcDecimal2, 1, 1, 0, campo(Currency(0)), QVariant::fromValue(Currency(0)), true},
+        {"required zero amount", tcDecimal2, 1, 15, 1, campo(Currency(0)), QVariant::fromValue(Currency(0))},
+        {"zero number", tcDecimal10, 0, 21, 0, campo(0.0), 0.0},
+        {"negative zero number", tcDecimal2, 0, 15, 0, campo(-0.0), -0.0},
+        {"zero number too long", tcDecimal3, 0, 2, 0, campo(0.0), 0.0},
+        {"zero integer", tcInteiro, 1, 3, 0, campo(0), 0},
+        {"zero integer too long", tcInteiro, 4, 3, 0, campo(0), 0},
+        {"zero integer as text kind", tcTexto, 1, 3, 0, campo(0), 0},
+    };
+    for (const TCaso& c : casos) {
+        SCOPED_TRACE(c.Nome);
+        TWriterTeste tipado, variante;
+        tipado.Opcoes().SuprimirDecimais = variante.Opcoes().SuprimirDecimais = c.Suprimir;
+        const TKitXmlElement e = c.Tipado(tipado, c.Tipo, c.Min, c.Max, c.Ocorrencias);
+        const TKitXmlElement esperado = variante.AdicionarCampo(c.Tipo, QStringLiteral("X01"), QStringLiteral("x"), c.Min,
+                                                                c.Max, c.Ocorrencias, c.Variante, QStringLiteral("Campo"));
+        EXPECT_EQ(Xml(e), Xml(esperado));
+        EXPECT_EQ(AlertasDe(tipado), AlertasDe(variante));
+    }
+}
+
 TEST(TKitXmlWriter, SomenteValidarAlertsWithoutElements) {
     ConferirCasos(
         {
