@@ -128,31 +128,6 @@ TDateTime LerDataDDMMAAAA(const QString& Texto) {
 
 }  // namespace KitXmlBase_impl
 
-int CasasDecimais(TKitTipoCampo Tipo) {
-    switch (Tipo) {
-        case tcDecimal1:
-            return 1;
-        case tcDecimal2:
-            return 2;
-        case tcDecimal3:
-            return 3;
-        case tcDecimal4:
-            return 4;
-        case tcDecimal5:
-            return 5;
-        case tcDecimal6:
-            return 6;
-        case tcDecimal7:
-            return 7;
-        case tcDecimal8:
-            return 8;
-        case tcDecimal10:
-            return 10;
-        default:
-            return -1;
-    }
-}
-
 // ---- The arena and the nodes -----------------------------------------------------
 
 // Memory handed out in blocks and given back all at once: Limpar() keeps the

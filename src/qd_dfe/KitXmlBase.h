@@ -46,8 +46,14 @@ enum TKitTipoCampo : quint8 {
     tcDataDDMMAAAA,     // 25 ddmmyyyy, read only
 };
 
-// Number of decimal places of a decimal kind; -1 for any other kind.
-int CasasDecimais(TKitTipoCampo Tipo);
+// Number of decimal places of a decimal kind; -1 for any other kind. A
+// table, inline: every field of a document asks.
+inline int CasasDecimais(TKitTipoCampo Tipo) {
+    constexpr signed char casas[] = {-1, -1, -1, -1, -1, -1, 1,  2,  3,  4,  5,  6,  7,
+                                     8,  10, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1};
+    static_assert(sizeof casas == tcDataDDMMAAAA + 1);
+    return quint8(Tipo) < sizeof casas ? casas[Tipo] : -1;
+}
 
 struct TKitXmlNo;
 class TKitXmlArena;
