@@ -1,8 +1,9 @@
 // Printable ASCII told and narrowed a word at a time (eight bytes or four
-// UTF-16 units): a document's names, numbers and most of its texts are, and
-// a loop per character costs a branch at its end each time, mispredicted for
-// fields of varying length. Each test is exact for "any lane": the classic
-// zero-lane trick only errs in lanes above one that truly matches.
+// UTF-16 units; eight units a step with SSE2): a document's names, numbers
+// and most of its texts are, and a loop per character costs a branch at its
+// end each time, mispredicted for fields of varying length. Each test is
+// exact for "any lane": the classic zero-lane trick only errs in lanes above
+// one that truly matches.
 #pragma once
 
 #include <QtGlobal>
@@ -10,6 +11,10 @@
 #include <bit>
 #include <cstddef>
 #include <cstring>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 namespace KitXmlAscii {
 
@@ -56,6 +61,27 @@ inline quint32 Estreitar4(quint64 W) {
 // (DEL included, as XML takes it) and, with Texto, none is "<", ">" or "&".
 // What is written past a false is of no use.
 inline bool Estreitar(const char16_t* U, size_t N, char* Destino, bool Texto) {
+#if defined(__SSE2__)
+    // Eight units a step: signed, a unit from 0x8000 up reads below blank.
+    if (N >= 8) {
+        const __m128i branco = _mm_set1_epi16(0x20), del = _mm_set1_epi16(0x7F);
+        const __m128i menor = _mm_set1_epi16('<'), maior = _mm_set1_epi16('>'), e = _mm_set1_epi16('&');
+        const auto passo = [&](size_t I) {
+            const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(U + I));
+            __m128i fora = _mm_or_si128(_mm_cmplt_epi16(v, branco), _mm_cmpgt_epi16(v, del));
+            if (Texto)
+                fora = _mm_or_si128(fora, _mm_or_si128(_mm_cmpeq_epi16(v, menor),
+                                                       _mm_or_si128(_mm_cmpeq_epi16(v, maior), _mm_cmpeq_epi16(v, e))));
+            _mm_storel_epi64(reinterpret_cast<__m128i*>(Destino + I), _mm_packus_epi16(v, v));
+            return fora;
+        };
+        __m128i fora = _mm_setzero_si128();
+        size_t i = 0;
+        for (; i + 8 <= N; i += 8) fora = _mm_or_si128(fora, passo(i));
+        if (i < N) fora = _mm_or_si128(fora, passo(N - 8));  // the last eight again, overlapping
+        return _mm_movemask_epi8(fora) == 0;
+    }
+#endif
     if (Pequeno && N >= 4) {
         quint64 fora = 0;
         size_t i = 0;
@@ -117,8 +143,29 @@ struct TExame {
 };
 
 inline TExame Examinar(const char16_t* U, size_t N) {
-    quint64 fora = 0, duplo = 0, topo = 0;
+    quint64 fora = 0, duplo = 0;
     size_t i = 0;
+#if defined(__SSE2__)
+    {
+        const __m128i branco = _mm_set1_epi16(0x20), til = _mm_set1_epi16(0x7E);
+        __m128i foraV = _mm_setzero_si128(), duploV = _mm_setzero_si128();
+        int topoV = 0;  // the last step's top unit was a blank
+        for (; i + 8 <= N; i += 8) {
+            const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(U + i));
+            foraV = _mm_or_si128(foraV, _mm_or_si128(_mm_cmplt_epi16(v, branco), _mm_cmpgt_epi16(v, til)));
+            // Blanks, then each paired with the next unit in the step and the
+            // first with the last step's top unit.
+            const __m128i b = _mm_cmpeq_epi16(v, branco);
+            duploV = _mm_or_si128(duploV, _mm_and_si128(b, _mm_srli_si128(b, 2)));
+            const int mascara = _mm_movemask_epi8(b);
+            duplo |= quint64(topoV & mascara & 1);
+            topoV = (mascara >> 15) & 1;
+        }
+        fora |= quint64(_mm_movemask_epi8(foraV));
+        duplo |= quint64(_mm_movemask_epi8(duploV));
+    }
+#else
+    quint64 topo = 0;
     if (Pequeno)
         for (; i + 4 <= N; i += 4) {
             const quint64 w = Ler8(U + i);
@@ -130,6 +177,7 @@ inline TExame Examinar(const char16_t* U, size_t N) {
             duplo |= (z & (z >> 16)) | (topo & z);
             topo = z >> 48;
         }
+#endif
     bool anterior = i > 0 && U[i - 1] == u' ';
     for (; i < N; ++i) {
         const char16_t c = U[i];

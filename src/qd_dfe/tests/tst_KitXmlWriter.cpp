@@ -849,6 +849,48 @@ TEST(TKitXmlWriter, FieldsWrittenAsBuiltWaitForTheirParentInOrder) {
     }
 }
 
+// Texts are told and narrowed a word or eight characters at a time, the last
+// word read again overlapping: what needs cleaning or escaping is found in
+// any place, across a step's edge and in the overlap, and the text written
+// as built is the tree's.
+TEST(TKitXmlWriter, TextsAreToldWholeAtEveryLengthAndPlace) {
+    class TWriterUmCampo : public TWriterTeste {
+    public:
+        QString Valor;
+        void GerarDocumentoXml() override {
+            Documento().Clear();
+            TKitXmlElement raiz = CriarElemento(QStringLiteral("r"));
+            Documento().SetRoot(raiz);
+            raiz.AppendChild(AdicionarCampo(tcTexto, QStringLiteral("X01"), QStringLiteral("x"), 0, 60, 1, Valor));
+        }
+    };
+    const struct {
+        const char16_t* Valor;
+        const char* Escrito;
+    } casos[] = {
+        {u"ABC", "ABC"},
+        {u"ABCDEFG", "ABCDEFG"},
+        {u"ABCDEFGH&", "ABCDEFGH&amp;"},                // in the overlapping last word
+        {u"ABCDEFGHIJKLMNO<", "ABCDEFGHIJKLMNO&lt;"},   // last of two full steps
+        {u"ABCDEFG  HIJKLMNOPQ", "ABCDEFG HIJKLMNOPQ"}, // blanks across a step's edge
+        {u"ABC  DEFGHIJKLMNOP", "ABC DEFGHIJKLMNOP"},   // inside the first step
+        {u"ABCDEFGHIJKLMNOP  Q", "ABCDEFGHIJKLMNOP Q"}, // in the tail after two steps
+        {u"ABCDEFGHIJKLMNÇO", "ABCDEFGHIJKLMNCO"}, // an accent in the last step
+        {u"ABCDEFGHIJ", "ABCDEFGHIJ"},            // DEL, refused by the layout
+        {u"ABCDEFGH😀", "ABCDEFGH"},            // a character beyond 0xFFFF
+    };
+    for (const auto& c : casos) {
+        const QString valor = QString::fromUtf16(c.Valor);
+        SCOPED_TRACE(valor.toStdString());
+        TWriterUmCampo w;
+        w.Valor = valor;
+        w.GerarDocumentoXml();
+        const QByteArray daArvore = w.Documento().Xml();
+        EXPECT_EQ(daArvore, QByteArray("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<r><x>") + c.Escrito + "</x></r>\n");
+        EXPECT_EQ(w.GerarXml(), daArvore);
+    }
+}
+
 // ---- Typed reading -----------------------------------------------------------------------------------
 
 TEST(KitXmlBase, LerValorTagReadsEveryKind) {
