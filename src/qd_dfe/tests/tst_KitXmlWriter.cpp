@@ -870,14 +870,14 @@ TEST(TKitXmlWriter, TextsAreToldWholeAtEveryLengthAndPlace) {
     } casos[] = {
         {u"ABC", "ABC"},
         {u"ABCDEFG", "ABCDEFG"},
-        {u"ABCDEFGH&", "ABCDEFGH&amp;"},                // in the overlapping last word
-        {u"ABCDEFGHIJKLMNO<", "ABCDEFGHIJKLMNO&lt;"},   // last of two full steps
-        {u"ABCDEFG  HIJKLMNOPQ", "ABCDEFG HIJKLMNOPQ"}, // blanks across a step's edge
-        {u"ABC  DEFGHIJKLMNOP", "ABC DEFGHIJKLMNOP"},   // inside the first step
-        {u"ABCDEFGHIJKLMNOP  Q", "ABCDEFGHIJKLMNOP Q"}, // in the tail after two steps
-        {u"ABCDEFGHIJKLMNÇO", "ABCDEFGHIJKLMNCO"}, // an accent in the last step
-        {u"ABCDEFGHIJ", "ABCDEFGHIJ"},            // DEL, refused by the layout
-        {u"ABCDEFGH😀", "ABCDEFGH"},            // a character beyond 0xFFFF
+        {u"ABCDEFGH&", "ABCDEFGH&amp;"},                 // in the overlapping last word
+        {u"ABCDEFGHIJKLMNO<", "ABCDEFGHIJKLMNO&lt;"},    // last of two full steps
+        {u"ABCDEFG  HIJKLMNOPQ", "ABCDEFG HIJKLMNOPQ"},  // blanks across a step's edge
+        {u"ABC  DEFGHIJKLMNOP", "ABC DEFGHIJKLMNOP"},    // inside the first step
+        {u"ABCDEFGHIJKLMNOP  Q", "ABCDEFGHIJKLMNOP Q"},  // in the tail after two steps
+        {u"ABCDEFGHIJKLMN\u00C7O", "ABCDEFGHIJKLMNCO"},  // an accent in the last step
+        {u"ABCDEFGHIJ\u007F", "ABCDEFGHIJ"},             // DEL, refused by the layout
+        {u"ABCDEFGH\U0001F600", "ABCDEFGH"},             // a character beyond 0xFFFF
     };
     for (const auto& c : casos) {
         const QString valor = QString::fromUtf16(c.Valor);
