@@ -702,20 +702,12 @@ TKitXmlElement TKitXmlWriter::AdicionarFormatado(TKitTipoCampo Tipo, QAnyStringV
                                                  QAnyStringView Descricao, bool TratarConteudo,
                                                  const QString& Atributo) {
     namespace impl = KitXmlWriter_impl;
+    // Every field of a document comes this way: folding, alerts and a tag to
+    // trim are rare and done apart, so this path keeps no text of its own.
     if (Ocorrencias < 0) return TKitXmlElement();
+    if (!TAG.isEmpty() && (TAG.front().unicode() <= ' ' || TAG.back().unicode() <= ' '))
+        return AdicionarComTagAparada(Tipo, ID, TAG, Min, Max, Ocorrencias, Valor, Descricao, TratarConteudo, Atributo);
     const TKitXmlWriterOptions& opcoes = Opcoes();
-    QString tagAparada;
-    QAnyStringView tag = TAG;
-    if (!TAG.isEmpty() && (TAG.front().unicode() <= ' ' || TAG.back().unicode() <= ' ')) {
-        tagAparada = Trim(TAG.toString());
-        tag = tagAparada;
-    }
-    // Alert lines are rare: their texts are made only when one is written.
-    const auto id = [&] { return Trim(ID.toString()); };
-    const auto textoDoValor = [&] {
-        return Valor.Forma == TKitValorDado::fTexto ? *static_cast<const QString*>(Valor.Dado)
-                                                    : VarToStr(Valor.ComoVariante());
-    };
     const bool obrigatorio = Ocorrencias > 0;
     const int casas = CasasDecimais(Tipo);
     if (casas > 0 && !opcoes.SuprimirDecimais) {
@@ -733,59 +725,91 @@ TKitXmlElement TKitXmlWriter::AdicionarFormatado(TKitTipoCampo Tipo, QAnyStringV
     quint8 exame = 0;
     if (FCampo.UsaTexto && TratarConteudo)
         exame = impl::Examinar(FCampo.Texto, opcoes.RetirarEspacos, opcoes.RetirarAcentos);
-    if (exame & impl::exDobrar) {
-        // Folded before the lengths are checked, so they count what is written.
-        bool removeu = false;
-        QString dobrado = impl::DobrarParaOLeiaute(FCampo.Texto, opcoes.RetirarAcentos, removeu);
-        if (removeu)
-            RegistrarAlerta(
-                id(), tag.toString(),
-                QStringLiteral("Caracteres não aceitos pela SEFAZ foram removidos [") + FCampo.Texto.toString() + u']',
-                Descricao.toString());
-        FCampo.Proprio = std::move(dobrado);
-        FCampo.Texto = Tipo == tcTextoBruto ? QStringView(FCampo.Proprio) : impl::Aparar(FCampo.Proprio);
-        FCampo.Vazio = FCampo.Texto.isEmpty();
-        exame = impl::Examinar(FCampo.Texto, opcoes.RetirarEspacos, opcoes.RetirarAcentos);
-        // The user typed something, so the field would be written short (or
-        // empty) with nothing that says why SEFAZ refuses it.
-        if (FCampo.Texto.size() < Min && (obrigatorio || !FCampo.Vazio))
-            FListaDeErros.Add(QStringLiteral("O campo %1 (%2) fica com %3 caractere(s), menos que o mínimo de %4, "
-                                             "depois de retirados os caracteres não aceitos pela SEFAZ do texto \"%5\". "
-                                             "Corrija o texto.")
-                                  .arg(tag.toString(), Descricao.toString())
-                                  .arg(FCampo.Texto.size())
-                                  .arg(Min)
-                                  .arg(textoDoValor()));
-    }
+    if (exame & impl::exDobrar) exame = DobrarCampo(Tipo, ID, TAG, Min, obrigatorio, Valor, Descricao);
     bool vazio = FCampo.Vazio;
-    const bool casasDemais = FCampo.CasasDemais;
     // A zero number is empty only for an optional field; a required one writes it.
     if (obrigatorio && ((casas > 0 && Tipo != tcDecimal1) || Tipo == tcInteiro || Tipo == tcInteiro64)) vazio = false;
+    bool digitosInvalidos = false;
     if (Tipo == tcDigitos) {
         bool soDigitos = !FCampo.Texto.isEmpty();
         for (QChar c : FCampo.Texto) soDigitos = soDigitos && c.unicode() >= '0' && c.unicode() <= '9';
-        if (!soDigitos) RegistrarAlerta(id(), tag.toString(), impl::MsgConteudoInvalido(), Descricao.toString());
+        digitosInvalidos = !soDigitos;
     }
+    const int tamanho = FCampo.Tamanho();
+    if (digitosInvalidos || (obrigatorio && vazio && Min > 0) || (tamanho < Min && tamanho > 1) || tamanho > Max ||
+        FCampo.CasasDemais)
+        AlertarCampo(Tipo, ID, TAG, Min, Max, obrigatorio, vazio, digitosInvalidos, Valor, Descricao);
 
+    if (opcoes.SomenteValidar || (vazio && !obrigatorio)) return TKitXmlElement();
+    return CriarCampo(TAG, !vazio, exame & impl::exTratar, Atributo);
+}
+
+TKitXmlElement TKitXmlWriter::AdicionarComTagAparada(TKitTipoCampo Tipo, QAnyStringView ID, QAnyStringView TAG, int Min,
+                                                     int Max, int Ocorrencias, const TKitValorDado& Valor,
+                                                     QAnyStringView Descricao, bool TratarConteudo,
+                                                     const QString& Atributo) {
+    const QString tag = Trim(TAG.toString());
+    return AdicionarFormatado(Tipo, ID, tag, Min, Max, Ocorrencias, Valor, Descricao, TratarConteudo, Atributo);
+}
+
+// The value as an alert quotes it.
+QString TKitXmlWriter::TextoDoValor(const TKitValorDado& Valor) {
+    return Valor.Forma == TKitValorDado::fTexto ? *static_cast<const QString*>(Valor.Dado)
+                                                : VarToStr(Valor.ComoVariante());
+}
+
+quint8 TKitXmlWriter::DobrarCampo(TKitTipoCampo Tipo, QAnyStringView ID, QAnyStringView TAG, int Min, bool Obrigatorio,
+                                  const TKitValorDado& Valor, QAnyStringView Descricao) {
+    namespace impl = KitXmlWriter_impl;
+    const TKitXmlWriterOptions& opcoes = Opcoes();
+    // Folded before the lengths are checked, so they count what is written.
+    bool removeu = false;
+    QString dobrado = impl::DobrarParaOLeiaute(FCampo.Texto, opcoes.RetirarAcentos, removeu);
+    if (removeu)
+        RegistrarAlerta(
+            Trim(ID.toString()), TAG.toString(),
+            QStringLiteral("Caracteres não aceitos pela SEFAZ foram removidos [") + FCampo.Texto.toString() + u']',
+            Descricao.toString());
+    FCampo.Proprio = std::move(dobrado);
+    FCampo.Texto = Tipo == tcTextoBruto ? QStringView(FCampo.Proprio) : impl::Aparar(FCampo.Proprio);
+    FCampo.Vazio = FCampo.Texto.isEmpty();
+    // The user typed something, so the field would be written short (or
+    // empty) with nothing that says why SEFAZ refuses it.
+    if (FCampo.Texto.size() < Min && (Obrigatorio || !FCampo.Vazio))
+        FListaDeErros.Add(QStringLiteral("O campo %1 (%2) fica com %3 caractere(s), menos que o mínimo de %4, "
+                                         "depois de retirados os caracteres não aceitos pela SEFAZ do texto \"%5\". "
+                                         "Corrija o texto.")
+                              .arg(TAG.toString(), Descricao.toString())
+                              .arg(FCampo.Texto.size())
+                              .arg(Min)
+                              .arg(TextoDoValor(Valor)));
+    return impl::Examinar(FCampo.Texto, opcoes.RetirarEspacos, opcoes.RetirarAcentos);
+}
+
+void TKitXmlWriter::AlertarCampo(TKitTipoCampo Tipo, QAnyStringView ID, QAnyStringView TAG, int Min, int Max,
+                                 bool Obrigatorio, bool Vazio, bool DigitosInvalidos, const TKitValorDado& Valor,
+                                 QAnyStringView Descricao) {
+    namespace impl = KitXmlWriter_impl;
+    const QString id = Trim(ID.toString());
+    const QString tag = TAG.toString();
+    const QString descricao = Descricao.toString();
+    if (DigitosInvalidos) RegistrarAlerta(id, tag, impl::MsgConteudoInvalido(), descricao);
     const int tamanho = FCampo.Tamanho();
     QString mensagem;
-    if (obrigatorio && vazio && Min > 0)
+    if (Obrigatorio && Vazio && Min > 0)
         mensagem = impl::MsgNenhumValor();
     else if (tamanho < Min && tamanho > 1)
         mensagem = QStringLiteral("Tamanho menor que o mínimo permitido");
     if (tamanho > Max) mensagem = QStringLiteral("Tamanho maior que o máximo permitido");
     if (!mensagem.isEmpty()) {
-        if (mensagem != impl::MsgNenhumValor() && !vazio) mensagem += QStringLiteral(" [") + textoDoValor() + u']';
-        RegistrarAlerta(id(), tag.toString(), mensagem, Descricao.toString());
+        if (mensagem != impl::MsgNenhumValor() && !Vazio) mensagem += QStringLiteral(" [") + TextoDoValor(Valor) + u']';
+        RegistrarAlerta(id, tag, mensagem, descricao);
     }
-    if (casasDemais)
-        RegistrarAlerta(id(), tag.toString(),
-                        QStringLiteral("Numero máximo de casas decimais permitidas ") + QString::number(casas) +
-                            QStringLiteral(" [") + textoDoValor() + u']',
-                        Descricao.toString());
-
-    if (opcoes.SomenteValidar || (vazio && !obrigatorio)) return TKitXmlElement();
-    return CriarCampo(tag, !vazio, exame & impl::exTratar, Atributo);
+    if (FCampo.CasasDemais)
+        RegistrarAlerta(id, tag,
+                        QStringLiteral("Numero máximo de casas decimais permitidas ") +
+                            QString::number(CasasDecimais(Tipo)) + QStringLiteral(" [") + TextoDoValor(Valor) + u']',
+                        descricao);
 }
 
 TKitXmlElement TKitXmlWriter::CriarCampo(QAnyStringView TAG, bool ComConteudo, bool Tratar, const QString& Atributo) {

@@ -175,6 +175,19 @@ private:
     TKitXmlElement AdicionarFormatado(TKitTipoCampo Tipo, QAnyStringView ID, QAnyStringView TAG, int Min, int Max,
                                       int Ocorrencias, const TKitValorDado& Valor, QAnyStringView Descricao,
                                       bool TratarConteudo, const QString& Atributo);
+    // The rare steps of AdicionarFormatado, kept out of its way: the field
+    // again with its tag trimmed; the folding of refused characters (the new
+    // examination of the text returned); the field's alert lines.
+    Q_DECL_COLD_FUNCTION TKitXmlElement AdicionarComTagAparada(TKitTipoCampo Tipo, QAnyStringView ID,
+                                                               QAnyStringView TAG, int Min, int Max, int Ocorrencias,
+                                                               const TKitValorDado& Valor, QAnyStringView Descricao,
+                                                               bool TratarConteudo, const QString& Atributo);
+    Q_DECL_COLD_FUNCTION quint8 DobrarCampo(TKitTipoCampo Tipo, QAnyStringView ID, QAnyStringView TAG, int Min,
+                                            bool Obrigatorio, const TKitValorDado& Valor, QAnyStringView Descricao);
+    Q_DECL_COLD_FUNCTION void AlertarCampo(TKitTipoCampo Tipo, QAnyStringView ID, QAnyStringView TAG, int Min, int Max,
+                                           bool Obrigatorio, bool Vazio, bool DigitosInvalidos,
+                                           const TKitValorDado& Valor, QAnyStringView Descricao);
+    static QString TextoDoValor(const TKitValorDado& Valor);
     // Tratar: the text needs the clean-up of the options.
     TKitXmlElement CriarCampo(QAnyStringView TAG, bool ComConteudo, bool Tratar, const QString& Atributo);
     // TratarTexto into a buffer kept from field to field.
