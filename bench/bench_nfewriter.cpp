@@ -17,6 +17,10 @@
 // and dumping it, against the writer's render + text. A fourth sets the text
 // written without a tree against the writer's own tree path (the document's
 // tree built, then its Xml()), to show what the tree cost.
+//
+// With "--side writer" or "--side libxml2" only that side's timed work runs,
+// --rounds times over the notes, with no comparison and no canonical form:
+// for counting one side's instructions and branch misses under perf stat.
 #include <KitNFe.Classes.h>
 #include <KitNFe.XmlWriter.h>
 #include <NotaExemplo.h>
@@ -208,6 +212,29 @@ int main(int argc, char** argv) {
     const Comparacao::TLado lArvore{"tree path", renderizar(false)};
     const Comparacao::TLado lLibxml2{
         "libxml2", [&] { return ReferenciaLibxml2::DespejarTodas(notas, [&](int n) { return arvores[n].get(); }); }};
+    const qsizetype lado = app.arguments().indexOf(QStringLiteral("--side"));
+    if (lado > 0 && lado + 1 < app.arguments().size()) {
+        const QString nome = app.arguments()[lado + 1];
+        qsizetype bytes = 0;
+        for (int r = 0; r < rodadas; ++r)
+            for (int n = 0; n < notas; ++n) {
+                if (nome == u"writer") {
+                    TNFeXmlWriter writer(*modelos[n]);
+                    writer.TimeZoneConf = {tzManual, QStringLiteral("-03:00")};
+                    bytes += QString::fromUtf8(writer.GerarXml()).size();
+                } else if (nome == u"libxml2") {
+                    QByteArray texto;
+                    ReferenciaLibxml2::Despejar(arvores[n].get(), texto);
+                    bytes += texto.size();
+                } else {
+                    std::fprintf(stderr, "--side takes writer or libxml2\n");
+                    return 1;
+                }
+            }
+        std::printf("%s: %d rounds of %d notes, %lld characters\n", qPrintable(nome), rodadas, notas,
+                    static_cast<long long>(bytes));
+        return 0;
+    }
     std::printf("notes: %d x %d items, %d alerts\n", notas, Itens, alertas);
     bool ok = Comparacao::Comparar("NF-e writer render + text against libxml2 serialising", lWriter, lLibxml2, rodadas,
                                    "target >= 0.80: the writer within 1.25x of libxml2");

@@ -1,6 +1,7 @@
 #include "KitXmlBase.h"
 
 #include "KitException.h"
+#include "KitXmlAscii.h"
 #include "dfeSignature.h"
 
 #include <DateUtils.h>
@@ -8,6 +9,7 @@
 
 #include <algorithm>
 #include <array>
+#include <atomic>
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
@@ -125,31 +127,6 @@ TDateTime LerDataDDMMAAAA(const QString& Texto) {
 }
 
 }  // namespace KitXmlBase_impl
-
-int CasasDecimais(TKitTipoCampo Tipo) {
-    switch (Tipo) {
-        case tcDecimal1:
-            return 1;
-        case tcDecimal2:
-            return 2;
-        case tcDecimal3:
-            return 3;
-        case tcDecimal4:
-            return 4;
-        case tcDecimal5:
-            return 5;
-        case tcDecimal6:
-            return 6;
-        case tcDecimal7:
-            return 7;
-        case tcDecimal8:
-            return 8;
-        case tcDecimal10:
-            return 10;
-        default:
-            return -1;
-    }
-}
 
 // ---- The arena and the nodes -----------------------------------------------------
 
@@ -768,13 +745,14 @@ constexpr std::string_view Declaracao = "<?xml version=\"1.0\" encoding=\"UTF-8\
 // matters, since the document is then made again through the tree.
 class TKitXmlFluxo {
 public:
-    enum TEstado : quint32 { eInicioAberto, eConteudo, eConcluido, eTomado };
+    // eCampo: a field written whole by Campo, waiting as a concluded entry.
+    enum TEstado : quint32 { eInicioAberto, eConteudo, eConcluido, eTomado, eCampo };
 
     void Reiniciar() {
         if (FSaida)
             FSaida->Recomecar();
         else
-            FSaida.emplace(FReserva);
+            FSaida.emplace(ReservaSeguinte().load(std::memory_order_relaxed));
         FSaida->Anexar(KitXmlBase_impl::Declaracao);
         FPilha.clear();
         FRaiz = nullptr;
@@ -798,6 +776,59 @@ public:
         if (!Xmlns.empty()) EscreverAtributo(Xmlns, Namespace);
         if (FPilha.empty()) FRaiz = no;
         FPilha.push_back({no, inicio, tamanhoNome});
+        return no;
+    }
+
+    // A field in one step: "<name>text</name>" (or "<name/>" for an empty
+    // text) written whole into the element open on top and left waiting there
+    // as Concluir leaves an entry, so its parent takes it next. What Criar,
+    // AnexarTexto and Tomar write of the same field, without their steps: a
+    // document is mostly fields. Null, with nothing written, without an
+    // element open or when the name or the text is not printable ASCII
+    // without a character to escape (the caller then takes those steps).
+    template <class TUnidade>
+    TKitXmlNo* Campo(TKitXmlArena& Arena, QAnyStringView Nome, const TUnidade* Texto, size_t N) {
+        if (FPilha.empty()) return nullptr;
+        TKitXmlNo* pai = FPilha.back().No;
+        const bool abrir = pai->Prefixo == eInicioAberto;
+        const size_t tamanhoNome = size_t(Nome.size());
+        char* inicio = FSaida->Reservar(2 * tamanhoNome + N + 6);
+        char* p = inicio + (abrir ? 1 : 0);
+        *p++ = '<';
+        char* nome = p;
+        bool ascii = Nome.visit([&](auto Vista) {
+            using TVista = decltype(Vista);
+            if constexpr (std::is_same_v<TVista, QLatin1StringView>)
+                return KitXmlAscii::Estreitar(reinterpret_cast<const unsigned char*>(Vista.data()), tamanhoNome,
+                                              nome, false);
+            else if constexpr (std::is_same_v<TVista, QStringView>)
+                return KitXmlAscii::Estreitar(Vista.utf16(), tamanhoNome, nome, false);
+            else
+                return false;  // UTF-8: the general steps
+        });
+        p += tamanhoNome;
+        if (N == 0) {
+            *p++ = '/';
+            *p++ = '>';
+        } else {
+            *p++ = '>';
+            ascii = KitXmlAscii::Estreitar(Texto, N, p, true) && ascii;
+            p += N;
+            *p++ = '<';
+            *p++ = '/';
+            p = KitXmlBase_impl::TSaida::Escrever(p, std::string_view(nome, tamanhoNome));
+            *p++ = '>';
+        }
+        if (!ascii || tamanhoNome == 0) return nullptr;  // written past the end only: not taken
+        if (abrir) {
+            *inicio = '>';
+            pai->Prefixo = eConteudo;
+        }
+        FSaida->Avancar(p);
+        TKitXmlNo* no = KitXmlBase_impl::NovoNo(Arena, TKitXmlTipoNo::Fluxo, {});
+        no->Prefixo = eCampo;
+        (pai->Ultimo ? pai->Ultimo->Proximo : pai->Primeiro) = no;
+        pai->Ultimo = no;
         return no;
     }
 
@@ -866,6 +897,7 @@ public:
 
     // An entry of a list, ended now and taken by the element below it later.
     void Concluir(TKitXmlNo* No) {
+        if (No->Prefixo == eCampo) return;  // waiting already
         if (No->Prefixo >= eConcluido || !NoTopo(No) || FPilha.size() < 2) return Falhar();
         if (!Fechar(No)) return;
         No->Prefixo = eConcluido;
@@ -876,7 +908,7 @@ public:
 
     void Tomar(TKitXmlNo* Pai, TKitXmlNo* Filho) {
         if (Pai->Tipo != TKitXmlTipoNo::Fluxo || Filho->Tipo != TKitXmlTipoNo::Fluxo) return Falhar();
-        if (Filho->Prefixo == eConcluido) {
+        if (Filho->Prefixo == eConcluido || Filho->Prefixo == eCampo) {
             // The first of the entries waiting, in the element still open.
             if (!NoTopo(Pai) || Pai->Primeiro != Filho) return Falhar();
             Pai->Primeiro = Filho->Proximo;
@@ -909,8 +941,9 @@ public:
         FSaida->Anexar('\n');
         Xml = std::move(*FSaida).Texto();
         FSaida.reset();
-        // The next document of the same writer is about as long.
-        FReserva = Xml.size() + Xml.size() / 16 + 256;
+        // The next document is about as long, most often of a writer made
+        // for it: the room is kept for the process, not for this document.
+        ReservaSeguinte().store(Xml.size() + Xml.size() / 16 + 256, std::memory_order_relaxed);
         return true;
     }
 
@@ -1000,8 +1033,13 @@ private:
 
     void Falhar() { FFalhou = true; }
 
+    // The room the next text starts with: the last one's size and a little.
+    static std::atomic<qsizetype>& ReservaSeguinte() {
+        static std::atomic<qsizetype> reserva{16 * 1024};
+        return reserva;
+    }
+
     std::optional<KitXmlBase_impl::TSaida> FSaida;
-    qsizetype FReserva = 16 * 1024;
     std::vector<TAberto> FPilha;
     TKitXmlNo* FRaiz = nullptr;
     bool FFalhou = false;
@@ -1375,6 +1413,17 @@ bool TKitXmlDocument::TerminarFluxo(QByteArray& Xml) {
     FArena->Fluxo = nullptr;
     Clear();
     return ok;
+}
+
+TKitXmlElement TKitXmlDocument::CriarCampoEmFluxo(QAnyStringView Nome, QStringView Texto) {
+    if (!FArena->Fluxo) return TKitXmlElement();
+    return TKitXmlElement(FArena->Fluxo->Campo(*FArena, Nome, Texto.utf16(), size_t(Texto.size())));
+}
+
+TKitXmlElement TKitXmlDocument::CriarCampoEmFluxo(QAnyStringView Nome, std::string_view Ascii) {
+    if (!FArena->Fluxo) return TKitXmlElement();
+    return TKitXmlElement(
+        FArena->Fluxo->Campo(*FArena, Nome, reinterpret_cast<const unsigned char*>(Ascii.data()), Ascii.size()));
 }
 
 TKitXmlElement TKitXmlDocument::CreateElement(QAnyStringView Nome, QAnyStringView NamespaceURI,

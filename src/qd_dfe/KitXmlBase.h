@@ -46,8 +46,14 @@ enum TKitTipoCampo : quint8 {
     tcDataDDMMAAAA,     // 25 ddmmyyyy, read only
 };
 
-// Number of decimal places of a decimal kind; -1 for any other kind.
-int CasasDecimais(TKitTipoCampo Tipo);
+// Number of decimal places of a decimal kind; -1 for any other kind. A
+// table, inline: every field of a document asks.
+inline int CasasDecimais(TKitTipoCampo Tipo) {
+    constexpr signed char casas[] = {-1, -1, -1, -1, -1, -1, 1,  2,  3,  4,  5,  6,  7,
+                                     8,  10, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1};
+    static_assert(sizeof casas == tcDataDDMMAAAA + 1);
+    return quint8(Tipo) < sizeof casas ? casas[Tipo] : -1;
+}
 
 struct TKitXmlNo;
 class TKitXmlArena;
@@ -157,6 +163,14 @@ public:
     // with Xml empty, when one did not, and the text then is to be made
     // from the tree. The document is left empty either way.
     bool TerminarFluxo(QByteArray& Xml);
+    // While the text is written as it is built, a field (an element of text
+    // only; an empty text writes the empty element) in one step, complete as
+    // Concluir leaves it, for the element open on top to take next. A null
+    // handle, with nothing written, in the tree mode, without an element open,
+    // or when the name or the text is not printable ASCII free of "<", ">"
+    // and "&": the caller then uses CreateElement and AddText.
+    TKitXmlElement CriarCampoEmFluxo(QAnyStringView Nome, QStringView Texto);
+    TKitXmlElement CriarCampoEmFluxo(QAnyStringView Nome, std::string_view Ascii);
 
 private:
     std::unique_ptr<TKitXmlArena> FArena;

@@ -1,6 +1,7 @@
 #include "KitXmlWriter.h"
 
 #include "KitDFeUtil.h"
+#include "KitXmlAscii.h"
 #include "dfeSignature.h"
 
 #include <Currency.h>
@@ -331,6 +332,9 @@ quint8 Examinar(QStringView Texto, bool RetirarEspacos, bool RetirarAcentos) {
     const qsizetype n = Texto.size();
     if (n == 0) return 0;
     quint8 r = Texto[0].unicode() <= ' ' || Texto[n - 1].unicode() <= ' ' ? exTratar : 0;
+    // The usual text, printable ASCII, told a word at a time.
+    const KitXmlAscii::TExame exame = KitXmlAscii::Examinar(Texto.utf16(), size_t(n));
+    if (!exame.Fora) return r | (RetirarEspacos && exame.Duplo ? exTratar : 0);
     char16_t anterior = 0;
     for (QChar q : Texto) {
         const char16_t c = q.unicode();
@@ -436,6 +440,35 @@ QString DobrarParaOLeiaute(QStringView Texto, bool RetirarAcentos, bool& Removeu
 
 bool EhTipoTexto(TKitTipoCampo Tipo) {
     return Tipo == tcTexto || Tipo == tcDigitos || Tipo == tcTextoBruto || Tipo == tcTextoZeros;
+}
+
+// An optional field of a plainly empty value (an empty text, a zero amount,
+// number or integer) that writes nothing and has nothing to alert, told
+// before any formatting: most optional fields of a note are empty. Min and
+// Max as the lengths are checked (a decimal's point counted); false sends
+// the field the whole way (a digits field alerts an empty value, a zero
+// longer than Max alerts its length).
+bool OpcionalVazio(TKitTipoCampo Tipo, int Min, int Max, const TKitValorDado& Valor, bool SuprimirDecimais) {
+    // The zero written, padded to Min, must fit Max.
+    const auto cabe = [&](int Tamanho) { return std::max(Tamanho, Min) <= Max; };
+    const int casas = CasasDecimais(Tipo);
+    switch (Valor.Forma) {
+        case TKitValorDado::fTexto:
+            return (Tipo == tcTexto || Tipo == tcTextoBruto || Tipo == tcTextoZeros) &&
+                   static_cast<const QString*>(Valor.Dado)->isEmpty();
+        case TKitValorDado::fMoeda:
+            return casas > 1 && static_cast<const Currency*>(Valor.Dado)->Units() == 0 &&
+                   cabe(SuprimirDecimais ? 1 : casas + 2);
+        case TKitValorDado::fReal: {
+            const double v = *static_cast<const double*>(Valor.Dado);
+            return casas > 1 && v == 0 && !std::signbit(v) && cabe(SuprimirDecimais ? 1 : casas + 2);
+        }
+        case TKitValorDado::fInteiro:
+            return (Tipo == tcInteiro || Tipo == tcInteiro64) && *static_cast<const int*>(Valor.Dado) == 0 && cabe(1);
+        case TKitValorDado::fVariante:
+            break;
+    }
+    return false;
 }
 
 }  // namespace KitXmlWriter_impl
@@ -669,26 +702,19 @@ TKitXmlElement TKitXmlWriter::AdicionarFormatado(TKitTipoCampo Tipo, QAnyStringV
                                                  QAnyStringView Descricao, bool TratarConteudo,
                                                  const QString& Atributo) {
     namespace impl = KitXmlWriter_impl;
+    // Every field of a document comes this way: folding, alerts and a tag to
+    // trim are rare and done apart, so this path keeps no text of its own.
     if (Ocorrencias < 0) return TKitXmlElement();
+    if (!TAG.isEmpty() && (TAG.front().unicode() <= ' ' || TAG.back().unicode() <= ' '))
+        return AdicionarComTagAparada(Tipo, ID, TAG, Min, Max, Ocorrencias, Valor, Descricao, TratarConteudo, Atributo);
     const TKitXmlWriterOptions& opcoes = Opcoes();
-    QString tagAparada;
-    QAnyStringView tag = TAG;
-    if (!TAG.isEmpty() && (TAG.front().unicode() <= ' ' || TAG.back().unicode() <= ' ')) {
-        tagAparada = Trim(TAG.toString());
-        tag = tagAparada;
-    }
-    // Alert lines are rare: their texts are made only when one is written.
-    const auto id = [&] { return Trim(ID.toString()); };
-    const auto textoDoValor = [&] {
-        return Valor.Forma == TKitValorDado::fTexto ? *static_cast<const QString*>(Valor.Dado)
-                                                    : VarToStr(Valor.ComoVariante());
-    };
     const bool obrigatorio = Ocorrencias > 0;
     const int casas = CasasDecimais(Tipo);
     if (casas > 0 && !opcoes.SuprimirDecimais) {
         ++Min;
         ++Max;
     }
+    if (!obrigatorio && impl::OpcionalVazio(Tipo, Min, Max, Valor, opcoes.SuprimirDecimais)) return TKitXmlElement();
     if (Tipo == tcDecimal1 || Tipo == tcDataHoraDigitos) {
         // Reading-only kinds for this writer.
         FCampo.Limpar();
@@ -699,62 +725,105 @@ TKitXmlElement TKitXmlWriter::AdicionarFormatado(TKitTipoCampo Tipo, QAnyStringV
     quint8 exame = 0;
     if (FCampo.UsaTexto && TratarConteudo)
         exame = impl::Examinar(FCampo.Texto, opcoes.RetirarEspacos, opcoes.RetirarAcentos);
-    if (exame & impl::exDobrar) {
-        // Folded before the lengths are checked, so they count what is written.
-        bool removeu = false;
-        QString dobrado = impl::DobrarParaOLeiaute(FCampo.Texto, opcoes.RetirarAcentos, removeu);
-        if (removeu)
-            RegistrarAlerta(
-                id(), tag.toString(),
-                QStringLiteral("Caracteres não aceitos pela SEFAZ foram removidos [") + FCampo.Texto.toString() + u']',
-                Descricao.toString());
-        FCampo.Proprio = std::move(dobrado);
-        FCampo.Texto = Tipo == tcTextoBruto ? QStringView(FCampo.Proprio) : impl::Aparar(FCampo.Proprio);
-        FCampo.Vazio = FCampo.Texto.isEmpty();
-        exame = impl::Examinar(FCampo.Texto, opcoes.RetirarEspacos, opcoes.RetirarAcentos);
-        // The user typed something, so the field would be written short (or
-        // empty) with nothing that says why SEFAZ refuses it.
-        if (FCampo.Texto.size() < Min && (obrigatorio || !FCampo.Vazio))
-            FListaDeErros.Add(QStringLiteral("O campo %1 (%2) fica com %3 caractere(s), menos que o mínimo de %4, "
-                                             "depois de retirados os caracteres não aceitos pela SEFAZ do texto \"%5\". "
-                                             "Corrija o texto.")
-                                  .arg(tag.toString(), Descricao.toString())
-                                  .arg(FCampo.Texto.size())
-                                  .arg(Min)
-                                  .arg(textoDoValor()));
-    }
+    if (exame & impl::exDobrar) exame = DobrarCampo(Tipo, ID, TAG, Min, obrigatorio, Valor, Descricao);
     bool vazio = FCampo.Vazio;
-    const bool casasDemais = FCampo.CasasDemais;
     // A zero number is empty only for an optional field; a required one writes it.
     if (obrigatorio && ((casas > 0 && Tipo != tcDecimal1) || Tipo == tcInteiro || Tipo == tcInteiro64)) vazio = false;
+    bool digitosInvalidos = false;
     if (Tipo == tcDigitos) {
         bool soDigitos = !FCampo.Texto.isEmpty();
         for (QChar c : FCampo.Texto) soDigitos = soDigitos && c.unicode() >= '0' && c.unicode() <= '9';
-        if (!soDigitos) RegistrarAlerta(id(), tag.toString(), impl::MsgConteudoInvalido(), Descricao.toString());
+        digitosInvalidos = !soDigitos;
     }
+    const int tamanho = FCampo.Tamanho();
+    if (digitosInvalidos || (obrigatorio && vazio && Min > 0) || (tamanho < Min && tamanho > 1) || tamanho > Max ||
+        FCampo.CasasDemais)
+        AlertarCampo(Tipo, ID, TAG, Min, Max, obrigatorio, vazio, digitosInvalidos, Valor, Descricao);
 
+    if (opcoes.SomenteValidar || (vazio && !obrigatorio)) return TKitXmlElement();
+    return CriarCampo(TAG, !vazio, exame & impl::exTratar, Atributo);
+}
+
+TKitXmlElement TKitXmlWriter::AdicionarComTagAparada(TKitTipoCampo Tipo, QAnyStringView ID, QAnyStringView TAG, int Min,
+                                                     int Max, int Ocorrencias, const TKitValorDado& Valor,
+                                                     QAnyStringView Descricao, bool TratarConteudo,
+                                                     const QString& Atributo) {
+    const QString tag = Trim(TAG.toString());
+    return AdicionarFormatado(Tipo, ID, tag, Min, Max, Ocorrencias, Valor, Descricao, TratarConteudo, Atributo);
+}
+
+// The value as an alert quotes it.
+QString TKitXmlWriter::TextoDoValor(const TKitValorDado& Valor) {
+    return Valor.Forma == TKitValorDado::fTexto ? *static_cast<const QString*>(Valor.Dado)
+                                                : VarToStr(Valor.ComoVariante());
+}
+
+quint8 TKitXmlWriter::DobrarCampo(TKitTipoCampo Tipo, QAnyStringView ID, QAnyStringView TAG, int Min, bool Obrigatorio,
+                                  const TKitValorDado& Valor, QAnyStringView Descricao) {
+    namespace impl = KitXmlWriter_impl;
+    const TKitXmlWriterOptions& opcoes = Opcoes();
+    // Folded before the lengths are checked, so they count what is written.
+    bool removeu = false;
+    QString dobrado = impl::DobrarParaOLeiaute(FCampo.Texto, opcoes.RetirarAcentos, removeu);
+    if (removeu)
+        RegistrarAlerta(
+            Trim(ID.toString()), TAG.toString(),
+            QStringLiteral("Caracteres não aceitos pela SEFAZ foram removidos [") + FCampo.Texto.toString() + u']',
+            Descricao.toString());
+    FCampo.Proprio = std::move(dobrado);
+    FCampo.Texto = Tipo == tcTextoBruto ? QStringView(FCampo.Proprio) : impl::Aparar(FCampo.Proprio);
+    FCampo.Vazio = FCampo.Texto.isEmpty();
+    // The user typed something, so the field would be written short (or
+    // empty) with nothing that says why SEFAZ refuses it.
+    if (FCampo.Texto.size() < Min && (Obrigatorio || !FCampo.Vazio))
+        FListaDeErros.Add(QStringLiteral("O campo %1 (%2) fica com %3 caractere(s), menos que o mínimo de %4, "
+                                         "depois de retirados os caracteres não aceitos pela SEFAZ do texto \"%5\". "
+                                         "Corrija o texto.")
+                              .arg(TAG.toString(), Descricao.toString())
+                              .arg(FCampo.Texto.size())
+                              .arg(Min)
+                              .arg(TextoDoValor(Valor)));
+    return impl::Examinar(FCampo.Texto, opcoes.RetirarEspacos, opcoes.RetirarAcentos);
+}
+
+void TKitXmlWriter::AlertarCampo(TKitTipoCampo Tipo, QAnyStringView ID, QAnyStringView TAG, int Min, int Max,
+                                 bool Obrigatorio, bool Vazio, bool DigitosInvalidos, const TKitValorDado& Valor,
+                                 QAnyStringView Descricao) {
+    namespace impl = KitXmlWriter_impl;
+    const QString id = Trim(ID.toString());
+    const QString tag = TAG.toString();
+    const QString descricao = Descricao.toString();
+    if (DigitosInvalidos) RegistrarAlerta(id, tag, impl::MsgConteudoInvalido(), descricao);
     const int tamanho = FCampo.Tamanho();
     QString mensagem;
-    if (obrigatorio && vazio && Min > 0)
+    if (Obrigatorio && Vazio && Min > 0)
         mensagem = impl::MsgNenhumValor();
     else if (tamanho < Min && tamanho > 1)
         mensagem = QStringLiteral("Tamanho menor que o mínimo permitido");
     if (tamanho > Max) mensagem = QStringLiteral("Tamanho maior que o máximo permitido");
     if (!mensagem.isEmpty()) {
-        if (mensagem != impl::MsgNenhumValor() && !vazio) mensagem += QStringLiteral(" [") + textoDoValor() + u']';
-        RegistrarAlerta(id(), tag.toString(), mensagem, Descricao.toString());
+        if (mensagem != impl::MsgNenhumValor() && !Vazio) mensagem += QStringLiteral(" [") + TextoDoValor(Valor) + u']';
+        RegistrarAlerta(id, tag, mensagem, descricao);
     }
-    if (casasDemais)
-        RegistrarAlerta(id(), tag.toString(),
-                        QStringLiteral("Numero máximo de casas decimais permitidas ") + QString::number(casas) +
-                            QStringLiteral(" [") + textoDoValor() + u']',
-                        Descricao.toString());
-
-    if (opcoes.SomenteValidar || (vazio && !obrigatorio)) return TKitXmlElement();
-    return CriarCampo(tag, !vazio, exame & impl::exTratar, Atributo);
+    if (FCampo.CasasDemais)
+        RegistrarAlerta(id, tag,
+                        QStringLiteral("Numero máximo de casas decimais permitidas ") +
+                            QString::number(CasasDecimais(Tipo)) + QStringLiteral(" [") + TextoDoValor(Valor) + u']',
+                        descricao);
 }
 
 TKitXmlElement TKitXmlWriter::CriarCampo(QAnyStringView TAG, bool ComConteudo, bool Tratar, const QString& Atributo) {
+    // Written as the document is built, a plain field goes whole into the
+    // text in one step; anything else (a prefix, an attribute, a text to
+    // escape or beyond ASCII, CDATA) takes the element's steps below.
+    QStringView texto;
+    if (ComConteudo && FCampo.UsaTexto) texto = Tratar ? TratarTextoVista(FCampo.Texto) : FCampo.Texto;
+    if (FPrefixo.isEmpty() && Atributo.isEmpty()) {
+        const TKitXmlElement campo = !ComConteudo       ? FDocumento.CriarCampoEmFluxo(TAG, QStringView())
+                                     : FCampo.UsaTexto ? FDocumento.CriarCampoEmFluxo(TAG, texto)
+                                                       : FDocumento.CriarCampoEmFluxo(TAG, std::string_view(FCampo.Ascii));
+        if (campo) return campo;
+    }
     TKitXmlElement elemento = CriarElemento(TAG);
     if (!ComConteudo) return elemento;
     // The attribute first: a text written as it is built has its start tag closed by the content.
@@ -764,7 +833,6 @@ TKitXmlElement TKitXmlWriter::CriarCampo(QAnyStringView TAG, bool ComConteudo, b
         elemento.SetAttribute(Trim(atributo.left(igual)), igual < 0 ? QString() : Trim(atributo.mid(igual + 1)));
     }
     if (FCampo.UsaTexto) {
-        const QStringView texto = Tratar ? TratarTextoVista(FCampo.Texto) : FCampo.Texto;
         const bool temMenor = std::find(texto.begin(), texto.end(), u'<') != texto.end();
         const qsizetype cdata = temMenor ? texto.indexOf(u"<![CDATA[") : -1;
         if (cdata >= 0) {

@@ -116,7 +116,8 @@ public:
     QString Prefixo() const { return FPrefixo; }
     void SetPrefixo(const QString& Value) { FPrefixo = Value; }
 
-    // With a Prefixo the name becomes Prefixo:Nome.
+    // With a Prefixo the name becomes Prefixo:Nome. A plain field of
+    // AdicionarCampo written without a tree (GerarXml) does not come here.
     virtual TKitXmlElement CriarElemento(QAnyStringView Nome, QAnyStringView Namespace = {},
                                          QAnyStringView PrefixoNamespace = {});
     // Ocorrencias: 1 required, 0 optional, negative skips the field. Returns the
@@ -174,6 +175,19 @@ private:
     TKitXmlElement AdicionarFormatado(TKitTipoCampo Tipo, QAnyStringView ID, QAnyStringView TAG, int Min, int Max,
                                       int Ocorrencias, const TKitValorDado& Valor, QAnyStringView Descricao,
                                       bool TratarConteudo, const QString& Atributo);
+    // The rare steps of AdicionarFormatado, kept out of its way: the field
+    // again with its tag trimmed; the folding of refused characters (the new
+    // examination of the text returned); the field's alert lines.
+    Q_DECL_COLD_FUNCTION TKitXmlElement AdicionarComTagAparada(TKitTipoCampo Tipo, QAnyStringView ID,
+                                                               QAnyStringView TAG, int Min, int Max, int Ocorrencias,
+                                                               const TKitValorDado& Valor, QAnyStringView Descricao,
+                                                               bool TratarConteudo, const QString& Atributo);
+    Q_DECL_COLD_FUNCTION quint8 DobrarCampo(TKitTipoCampo Tipo, QAnyStringView ID, QAnyStringView TAG, int Min,
+                                            bool Obrigatorio, const TKitValorDado& Valor, QAnyStringView Descricao);
+    Q_DECL_COLD_FUNCTION void AlertarCampo(TKitTipoCampo Tipo, QAnyStringView ID, QAnyStringView TAG, int Min, int Max,
+                                           bool Obrigatorio, bool Vazio, bool DigitosInvalidos,
+                                           const TKitValorDado& Valor, QAnyStringView Descricao);
+    static QString TextoDoValor(const TKitValorDado& Valor);
     // Tratar: the text needs the clean-up of the options.
     TKitXmlElement CriarCampo(QAnyStringView TAG, bool ComConteudo, bool Tratar, const QString& Atributo);
     // TratarTexto into a buffer kept from field to field.

@@ -1,5 +1,7 @@
 #include "dfeConversao.h"
 
+#include <array>
+#include <cstdint>
 #include <vector>
 
 namespace dfeConversao_impl {
@@ -140,9 +142,25 @@ constinit const TLivro<TtpEvento> LivroNomesTtpEvento = dfeConversao_impl::nomes
 constinit const TLivro<TdfeModeloDF> LivroTdfeModeloDF = dfeConversao_impl::ModeloDF;
 constinit const TLivro<TdfeVersaoDF> LivroTdfeVersaoDF = dfeConversao_impl::VersaoDF;
 
+QString TextoDeCodigo(const char* Texto) {
+    // Direct-mapped by address: a book's texts are few and fixed, so each
+    // keeps its slot; a collision only makes the text again.
+    struct TEntrada {
+        const char* Texto = nullptr;
+        QString Valor;
+    };
+    thread_local std::array<TEntrada, 128> textos;
+    TEntrada& e = textos[(reinterpret_cast<std::uintptr_t>(Texto) >> 1) % textos.size()];
+    if (e.Texto != Texto) {
+        e.Valor = QString::fromLatin1(Texto);
+        e.Texto = Texto;
+    }
+    return e.Valor;
+}
+
 QString EnumToCodigoIndexado(int Ordinal, std::span<const char* const> Codigos) {
     if (Ordinal < 0 || Ordinal >= int(Codigos.size())) return {};
-    return QString::fromLatin1(Codigos[Ordinal]);
+    return TextoDeCodigo(Codigos[Ordinal]);
 }
 
 QString tpAmbToStr(TKitTipoAmbiente tpAmb) { return EnumToCodigo(tpAmb, LivroTKitTipoAmbiente); }

@@ -17,12 +17,17 @@
 #include <QLatin1StringView>
 #include <QString>
 
+// The QString of a book's text, a literal of static storage as every book's
+// text is: made once per thread and then shared, so a copy only counts a
+// reference (the writers ask for several codes per item of a note).
+QString TextoDeCodigo(const char* Texto);
+
 template <class E>
 QString EnumToCodigo(E Membro, TLivro<E> Livro) {
-    const char* texto = "";
-    for (const auto& par : Livro)
-        if (par.Membro == Membro) texto = par.Texto;
-    return QString::fromLatin1(texto);
+    // The last pair of the member is the first from the end.
+    for (auto par = Livro.rbegin(); par != Livro.rend(); ++par)
+        if (par->Membro == Membro) return TextoDeCodigo(par->Texto);
+    return TextoDeCodigo("");
 }
 
 template <class E>

@@ -494,6 +494,55 @@ TEST(TKitXmlWriter, AdicionarCampoRequiresDigitsForTheDigitsKind) {
     });
 }
 
+// An empty text, a zero amount, number or integer reaches AdicionarCampo as
+// it is (no QVariant): optional, it is told empty before any formatting.
+// Whatever it writes and alerts is what the same value as a QVariant does,
+// the zero too long for its field and the empty digits field included.
+TEST(TKitXmlWriter, TypedEmptyOptionalValuesWriteAndAlertAsTheirVariants) {
+    struct TCaso {
+        const char* Nome;
+        TKitTipoCampo Tipo;
+        int Min, Max, Ocorrencias;
+        std::function<TKitXmlElement(TKitXmlWriter&, TKitTipoCampo, int, int, int)> Tipado;
+        QVariant Variante;
+        bool Suprimir = false;
+    };
+    const auto campo = [](auto Valor) {
+        return [Valor](TKitXmlWriter& W, TKitTipoCampo T, int Min, int Max, int Oc) {
+            return W.AdicionarCampo(T, QStringLiteral("X01"), QStringLiteral("x"), Min, Max, Oc, Valor,
+                                    QStringLiteral("Campo"));
+        };
+    };
+    const TCaso casos[] = {
+        {"empty text", tcTexto, 1, 60, 0, campo(QString()), QString()},
+        {"empty raw text", tcTextoBruto, 1, 60, 0, campo(QString()), QString()},
+        {"empty zero-padded text", tcTextoZeros, 4, 4, 0, campo(QString()), QString()},
+        {"empty digits alert", tcDigitos, 4, 4, 0, campo(QString()), QString()},
+        {"blank text", tcTexto, 1, 60, 0, campo(QStringLiteral("  ")), QStringLiteral("  ")},
+        {"zero amount", tcDecimal2, 1, 15, 0, campo(Currency(0)), QVariant::fromValue(Currency(0))},
+        {"zero amount too long", tcDecimal4, 1, 3, 0, campo(Currency(0)), QVariant::fromValue(Currency(0))},
+        {"zero amount, min above", tcDecimal2, 8, 9, 0, campo(Currency(0)), QVariant::fromValue(Currency(0))},
+        {"zero amount bare", tcDecimal2, 1, 1, 0, campo(Currency(0)), QVariant::fromValue(Currency(0)), true},
+        {"required zero amount", tcDecimal2, 1, 15, 1, campo(Currency(0)), QVariant::fromValue(Currency(0))},
+        {"zero number", tcDecimal10, 0, 21, 0, campo(0.0), 0.0},
+        {"negative zero number", tcDecimal2, 0, 15, 0, campo(-0.0), -0.0},
+        {"zero number too long", tcDecimal3, 0, 2, 0, campo(0.0), 0.0},
+        {"zero integer", tcInteiro, 1, 3, 0, campo(0), 0},
+        {"zero integer too long", tcInteiro, 4, 3, 0, campo(0), 0},
+        {"zero integer as text kind", tcTexto, 1, 3, 0, campo(0), 0},
+    };
+    for (const TCaso& c : casos) {
+        SCOPED_TRACE(c.Nome);
+        TWriterTeste tipado, variante;
+        tipado.Opcoes().SuprimirDecimais = variante.Opcoes().SuprimirDecimais = c.Suprimir;
+        const TKitXmlElement e = c.Tipado(tipado, c.Tipo, c.Min, c.Max, c.Ocorrencias);
+        const TKitXmlElement esperado = variante.AdicionarCampo(c.Tipo, QStringLiteral("X01"), QStringLiteral("x"), c.Min,
+                                                                c.Max, c.Ocorrencias, c.Variante, QStringLiteral("Campo"));
+        EXPECT_EQ(Xml(e), Xml(esperado));
+        EXPECT_EQ(AlertasDe(tipado), AlertasDe(variante));
+    }
+}
+
 TEST(TKitXmlWriter, SomenteValidarAlertsWithoutElements) {
     ConferirCasos(
         {
@@ -702,6 +751,144 @@ TEST(TKitXmlDocument, ClearEmptiesTheDocumentAndLoadXmlRefusesBrokenText) {
     EXPECT_EQ(doc.Root().FirstChild(QStringLiteral("b")).Text(), QStringLiteral("1"));
     EXPECT_FALSE(doc.LoadXml("<a><b></a>"));
     EXPECT_TRUE(doc.Root().IsNull());
+}
+
+// A field written as the document is built goes into the text whole and
+// waits for its parent: taken in the order made, the text needs no tree;
+// any other use of it (taken out of order, never taken, taken by an element
+// made after it, given more text, taken twice) makes the text through the
+// tree. Either way the text is the tree's, byte for byte.
+TEST(TKitXmlWriter, FieldsWrittenAsBuiltWaitForTheirParentInOrder) {
+    class TWriterMontagem : public TWriterTeste {
+    public:
+        std::function<void(TKitXmlWriter&, TKitXmlElement)> Montar;
+        void GerarDocumentoXml() override {
+            Documento().Clear();
+            TKitXmlElement raiz = CriarElemento(QStringLiteral("r"));
+            Documento().SetRoot(raiz);
+            Montar(*this, raiz);
+        }
+    };
+    const auto texto = [](TKitXmlWriter& W, const char* Tag, const QString& Valor) {
+        return W.AdicionarCampo(tcTexto, QStringLiteral("X01"), QLatin1StringView(Tag), 0, 60, 1, Valor);
+    };
+    const auto numero = [](TKitXmlWriter& W, const char* Tag, const Currency& Valor) {
+        return W.AdicionarCampo(tcDecimal2, QStringLiteral("X02"), QLatin1StringView(Tag), 1, 15, 1, Valor);
+    };
+    struct TCaso {
+        const char* Nome;
+        std::function<void(TKitXmlWriter&, TKitXmlElement)> Montar;
+        bool SemArvore;
+        const char* Corpo;  // what the root holds
+    };
+    const TCaso casos[] = {
+        {"each taken as made",
+         [&](TKitXmlWriter& W, TKitXmlElement R) {
+             R.AppendChild(texto(W, "a", QStringLiteral("ABC")));
+             R.AppendChild(numero(W, "b", Currency(1.5)));
+             R.AppendChild(texto(W, "c", QString()));
+             R.AppendChild(texto(W, "d", QStringLiteral("A & B")));
+             R.AppendChild(texto(W, "e", QStringLiteral("AÇÃO")));
+         },
+         true, "<a>ABC</a><b>1.50</b><c/><d>A &amp; B</d><e>ACAO</e>"},
+        {"two made, taken in order",
+         [&](TKitXmlWriter& W, TKitXmlElement R) {
+             const TKitXmlElement a = texto(W, "a", QStringLiteral("1"));
+             const TKitXmlElement b = numero(W, "b", Currency(2));
+             R.AppendChild(a);
+             R.AppendChild(b);
+         },
+         true, "<a>1</a><b>2.00</b>"},
+        {"two made, taken in reverse",
+         [&](TKitXmlWriter& W, TKitXmlElement R) {
+             const TKitXmlElement a = texto(W, "a", QStringLiteral("1"));
+             const TKitXmlElement b = texto(W, "b", QStringLiteral("2"));
+             R.AppendChild(b);
+             R.AppendChild(a);
+         },
+         false, "<b>2</b><a>1</a>"},
+        {"one never taken",
+         [&](TKitXmlWriter& W, TKitXmlElement R) {
+             texto(W, "a", QStringLiteral("1"));
+             R.AppendChild(texto(W, "b", QStringLiteral("2")));
+         },
+         false, "<b>2</b>"},
+        {"taken by a group made after it",
+         [&](TKitXmlWriter& W, TKitXmlElement R) {
+             const TKitXmlElement a = texto(W, "a", QStringLiteral("1"));
+             TKitXmlElement g = W.CriarElemento(QStringLiteral("g"));
+             g.AppendChild(a);
+             R.AppendChild(g);
+         },
+         false, "<g><a>1</a></g>"},
+        {"more text added to it",
+         [&](TKitXmlWriter& W, TKitXmlElement R) {
+             TKitXmlElement a = texto(W, "a", QStringLiteral("1"));
+             a.AddText(QStringLiteral("2"));
+             R.AppendChild(a);
+         },
+         false, "<a>12</a>"},
+        {"taken twice",
+         [&](TKitXmlWriter& W, TKitXmlElement R) {
+             const TKitXmlElement a = texto(W, "a", QStringLiteral("1"));
+             R.AppendChild(a);
+             R.AppendChild(texto(W, "b", QStringLiteral("2")));
+             R.AppendChild(a);
+         },
+         false, "<b>2</b><a>1</a>"},
+    };
+    for (const TCaso& caso : casos) {
+        SCOPED_TRACE(caso.Nome);
+        TWriterMontagem w;
+        w.Montar = caso.Montar;
+        w.GerarDocumentoXml();
+        const QByteArray daArvore = w.Documento().Xml();
+        EXPECT_EQ(daArvore, QByteArray("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<r>") + caso.Corpo + "</r>\n");
+        EXPECT_EQ(w.GerarXml(), daArvore);
+        EXPECT_EQ(w.TextoSemArvore(), caso.SemArvore);
+    }
+}
+
+// Texts are told and narrowed a word or eight characters at a time, the last
+// word read again overlapping: what needs cleaning or escaping is found in
+// any place, across a step's edge and in the overlap, and the text written
+// as built is the tree's.
+TEST(TKitXmlWriter, TextsAreToldWholeAtEveryLengthAndPlace) {
+    class TWriterUmCampo : public TWriterTeste {
+    public:
+        QString Valor;
+        void GerarDocumentoXml() override {
+            Documento().Clear();
+            TKitXmlElement raiz = CriarElemento(QStringLiteral("r"));
+            Documento().SetRoot(raiz);
+            raiz.AppendChild(AdicionarCampo(tcTexto, QStringLiteral("X01"), QStringLiteral("x"), 0, 60, 1, Valor));
+        }
+    };
+    const struct {
+        const char16_t* Valor;
+        const char* Escrito;
+    } casos[] = {
+        {u"ABC", "ABC"},
+        {u"ABCDEFG", "ABCDEFG"},
+        {u"ABCDEFGH&", "ABCDEFGH&amp;"},                 // in the overlapping last word
+        {u"ABCDEFGHIJKLMNO<", "ABCDEFGHIJKLMNO&lt;"},    // last of two full steps
+        {u"ABCDEFG  HIJKLMNOPQ", "ABCDEFG HIJKLMNOPQ"},  // blanks across a step's edge
+        {u"ABC  DEFGHIJKLMNOP", "ABC DEFGHIJKLMNOP"},    // inside the first step
+        {u"ABCDEFGHIJKLMNOP  Q", "ABCDEFGHIJKLMNOP Q"},  // in the tail after two steps
+        {u"ABCDEFGHIJKLMN\u00C7O", "ABCDEFGHIJKLMNCO"},  // an accent in the last step
+        {u"ABCDEFGHIJ\u007F", "ABCDEFGHIJ"},             // DEL, refused by the layout
+        {u"ABCDEFGH\U0001F600", "ABCDEFGH"},             // a character beyond 0xFFFF
+    };
+    for (const auto& c : casos) {
+        const QString valor = QString::fromUtf16(c.Valor);
+        SCOPED_TRACE(valor.toStdString());
+        TWriterUmCampo w;
+        w.Valor = valor;
+        w.GerarDocumentoXml();
+        const QByteArray daArvore = w.Documento().Xml();
+        EXPECT_EQ(daArvore, QByteArray("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<r><x>") + c.Escrito + "</x></r>\n");
+        EXPECT_EQ(w.GerarXml(), daArvore);
+    }
 }
 
 // ---- Typed reading -----------------------------------------------------------------------------------
