@@ -199,14 +199,33 @@ void TNotas::GravarEnvio(const QString& Tabela, int NotaID, int NumLote, const Q
 
 namespace dmNotas_impl {
 
-// The authorisation's update; Ambiente keeps the tpAmb once read, for the
+// The authorisation's update, with the send's columns when Envio is given
+// (one update of the row: it holds blobs, and a second update wrote another
+// record version and its pages); Ambiente keeps the tpAmb once read, for the
 // backup of a failure after it.
 void AtualizarAutorizacao(IConsultaPtr Q, int NotaID, const QString& NumProtocolo, const QString& XmlAutorizacao,
-                          int& Ambiente) {
+                          int& Ambiente, const TNotas::TEnvioAutorizado* Envio = nullptr) {
     Ambiente = AmbienteDaAutorizacao(XmlAutorizacao);
-    Consulta(Q, QStringLiteral("update notas set astatus = '") + StatusRegular +
+    QString colunasEnvio;
+    if (Envio) {
+        // The send's status is at once replaced by the authorisation's, so it
+        // is not written; one no send gives is still refused, as its write was.
+        if (Envio->Status != u"E" && Envio->Status != u"P" && Envio->Status != u"T")
+            throw Exception(QStringLiteral("Status de envio inválido: \"%1\".").arg(Envio->Status));
+        colunasEnvio = QStringLiteral(
+            "chave_acesso = :chave_acesso, num_lote = :num_lote, num_recibo = :num_recibo, nfe_xml = :nfe_xml, "
+            "xml_aux = :xml_aux, ");
+    }
+    Consulta(Q, QStringLiteral("update notas set ") + colunasEnvio + QStringLiteral("astatus = '") + StatusRegular +
                     QStringLiteral("', aut_xml = :aut_xml, ambiente = :ambiente, "
                                    "num_protocolo = :num_protocolo where id = :id"));
+    if (Envio) {
+        Q->ParamByName(QStringLiteral("chave_acesso")).SetAsString(Envio->ChaveAcesso);
+        Q->ParamByName(QStringLiteral("num_lote")).SetAsInteger(Envio->NumLote);
+        Q->ParamByName(QStringLiteral("num_recibo")).SetAsString(Envio->NumRecibo);
+        Q->ParamByName(QStringLiteral("nfe_xml")).SetAsMemo(Envio->NfeXml);
+        Q->ParamByName(QStringLiteral("xml_aux")).SetAsMemo(QString());
+    }
     Q->ParamByName(QStringLiteral("aut_xml")).SetAsMemo(XmlAutorizacao);
     Q->ParamByName(QStringLiteral("num_protocolo")).SetAsString(NumProtocolo);
     Q->ParamByName(QStringLiteral("id")).SetAsInteger(NotaID);
@@ -243,33 +262,7 @@ void TNotas::GravarEmissaoAutorizada(int NotaID, const TEnvioAutorizado& Envio, 
     using namespace dmNotas_impl;
     int ambiente = 0;
     try {
-        // First, so a backup after a failed update still has it.
-        ambiente = AmbienteDaAutorizacao(XmlAutorizacao);
-        // The send's status is at once replaced by the authorisation's, so it
-        // is not written; one no send gives is still refused, as its write was.
-        if (Envio.Status != u"E" && Envio.Status != u"P" && Envio.Status != u"T")
-            throw Exception(QStringLiteral("Status de envio inválido: \"%1\".").arg(Envio.Status));
-        // The send's columns and the authorisation in one statement, all or
-        // nothing by itself: the row holds blobs, and a second update of it
-        // wrote a second record version and its pages.
-        IConsultaPtr Q = Consulta(NovaConsultaNoContexto(),
-                                  QStringLiteral("update notas set chave_acesso = :chave_acesso, num_lote = :num_lote, "
-                                                 "num_recibo = :num_recibo, nfe_xml = :nfe_xml, xml_aux = :xml_aux, "
-                                                 "astatus = '") +
-                                      StatusRegular +
-                                      QStringLiteral("', aut_xml = :aut_xml, ambiente = :ambiente, "
-                                                     "num_protocolo = :num_protocolo where id = :id"));
-        Q->ParamByName(QStringLiteral("chave_acesso")).SetAsString(Envio.ChaveAcesso);
-        Q->ParamByName(QStringLiteral("num_lote")).SetAsInteger(Envio.NumLote);
-        Q->ParamByName(QStringLiteral("num_recibo")).SetAsString(Envio.NumRecibo);
-        Q->ParamByName(QStringLiteral("nfe_xml")).SetAsMemo(Envio.NfeXml);
-        Q->ParamByName(QStringLiteral("xml_aux")).SetAsMemo(QString());
-        Q->ParamByName(QStringLiteral("aut_xml")).SetAsMemo(XmlAutorizacao);
-        Q->ParamByName(QStringLiteral("ambiente")).SetAsInteger(ambiente);
-        Q->ParamByName(QStringLiteral("num_protocolo")).SetAsString(NumProtocolo);
-        Q->ParamByName(QStringLiteral("id")).SetAsInteger(NotaID);
-        Q->Execute();
-        if (Q->RowsAffected() == 0) throw Exception(QStringLiteral("Autorizar: Nota não encontrada."));
+        AtualizarAutorizacao(NovaConsultaNoContexto(), NotaID, NumProtocolo, XmlAutorizacao, ambiente, &Envio);
     } catch (const Exception& e) {
         RegistrarBackupAutorizacao(NotaID, NumProtocolo, XmlAutorizacao, ambiente, e, &Envio);
         throw ErroPosAutorizacao(e);
