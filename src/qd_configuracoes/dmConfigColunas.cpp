@@ -6,8 +6,14 @@
 #include "dmUsuarios.h"
 
 #include <uAppCore.h>
+#include <uEmpresaAtual.h>
+
+#include <IBDatabase.h>
+#include <fbapi.h>
 
 #include <QString>
+
+#include <optional>
 
 namespace dmConfigColunas_impl {
 
@@ -53,6 +59,26 @@ enum TIndiceModelo {
     imServiceOSEmail
 };
 
+struct TVersaoLinha {
+    qint64 Linha = 0;      // the transaction that wrote the row as it is seen now
+    qint64 Transacao = 0;  // the one reading it
+};
+
+// The company's row by its key, with the statement the attachment prepared
+// once: one index entry, where the row's own query sorts the table and reads
+// every column. Empty when the company has no row.
+std::optional<TVersaoLinha> VersaoLinha(const TDBContext& Ctx, const QString& Empresa) {
+    fb::Transaction& transacao = Ctx.Transaction->Handle();
+    const auto cursor =
+        Ctx.Database->Attachment()
+            .Prepare(transacao, QStringLiteral("select rdb$record_version, current_transaction from TABPARAM "
+                                               "where ACODEMPRESA = :ACODEMPRESA"))
+            ->Open(transacao, {{QStringLiteral("ACODEMPRESA"), Empresa}});
+    fb::Row linha;
+    if (!cursor->Fetch(linha)) return std::nullopt;
+    return TVersaoLinha{linha.at(0).toLongLong(), linha.at(1).toLongLong()};
+}
+
 const QString LayoutNaoSuportado = QStringLiteral("Versao de Layout da NF-e não suportada.");
 
 }  // namespace dmConfigColunas_impl
@@ -83,9 +109,27 @@ void TConfig::AtualizarSeNaoEditando() {
     if (FLeiturasUnicas == 0 && !Editando()) Tab_Param.Refresh();
 }
 
+void TConfig::LerLinhaSeMudou() {
+    using namespace dmConfigColunas_impl;
+    const QString empresa = DadosEmpresaAtual().Codigo;
+    const bool comparavel =
+        !empresa.isEmpty() && Tab_Param.Active() && !Tab_Param.IsEmpty() && !Tab_Param.UpdatesPending();
+    // Taken before the row is read: a change between the two is read again
+    // next time, never missed.
+    const std::optional<TVersaoLinha> versao = comparavel ? VersaoLinha(Ctx, empresa) : std::nullopt;
+    // A row this very transaction wrote keeps its number however often it is
+    // written again: it is read every time.
+    if (versao && versao->Linha != versao->Transacao && FVersaoLida.Chave == empresa &&
+        FVersaoLida.Versao == versao->Linha &&
+        LerString(QStringLiteral("ACODEMPRESA")).trimmed() == empresa.trimmed())
+        return;
+    FVersaoLida = versao ? TVersaoLida{empresa, versao->Linha} : TVersaoLida{};
+    Tab_Param.Refresh();
+}
+
 TConfig::TLeituraUnica::TLeituraUnica(TConfig& Config) {
     if (Config.Editando()) return;
-    if (Config.FLeiturasUnicas == 0) Config.Tab_Param.Refresh();
+    if (Config.FLeiturasUnicas == 0) Config.LerLinhaSeMudou();
     ++Config.FLeiturasUnicas;
     FConfig = &Config;
 }

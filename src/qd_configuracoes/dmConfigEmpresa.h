@@ -682,7 +682,16 @@ private:
     // The company whose row is read and whose code SetCodCliente stores.
     QString CodigoEmpresa() const;
 
+    // An operation's first read: Tab_Param refreshed unless its row is the
+    // current company's, with no change pending, and the database holds the
+    // same version of it as the last refresh made here read.
+    void LerLinhaSeMudou();
+
     int FLeiturasUnicas = 0;  // open TLeituraUnica scopes
+    struct TVersaoLida {
+        QString Chave;       // the company whose row was read; empty: none
+        qint64 Versao = -1;  // its rdb$record_version then
+    } FVersaoLida;
 };
 
 template <class TEdit>

@@ -54,7 +54,12 @@ QVariantMap DiasDe(TDateTime Inicio, TDateTime Fim) {
 
 }  // namespace dmDocumentosFiscais_impl
 
-TDocumentosFiscais::TDocumentosFiscais(QObject* Owner, TDBContext Ctx) : TDataSetBizObj(Owner, Ctx) {
+TDocumentosFiscais::TDocumentosFiscais(QObject* Owner, TDBContext Ctx)
+    : TDocumentosFiscais(Owner, Ctx, TFilhosFechados{}) {
+    AbrirFilhosVazios();
+}
+
+TDocumentosFiscais::TDocumentosFiscais(QObject* Owner, TDBContext Ctx, TFilhosFechados) : TDataSetBizObj(Owner, Ctx) {
     qryDados.SQL().SetText(QStringLiteral("select n.* from notas n"));
     qryDados.Campos = QStringLiteral("n.*");
     qryDados.Tabelas = QStringLiteral("notas n");
@@ -72,7 +77,6 @@ TDocumentosFiscais::TDocumentosFiscais(QObject* Owner, TDBContext Ctx) : TDataSe
     FCheques = std::make_unique<TNotas_Cheques>(nullptr, this->Ctx);
     FRef = std::make_unique<TNotas_Ref>(nullptr, this->Ctx);
     FPgtos->GetDataSet().OnNewRecord = [this](TDataSet& D) { pgtosNewRecord(D); };
-    AbrirFilhosVazios();
 }
 
 TDocumentosFiscais::~TDocumentosFiscais() {

@@ -32,6 +32,10 @@ class TDocumentosFiscais : public TDataSetBizObj {
 public:
     // The four children are created on the same context and opened empty.
     explicit TDocumentosFiscais(QObject* Owner = nullptr, TDBContext Ctx = TDBContext::Compartilhado());
+    // For a reader that finds its document at once (FindByKey opens the
+    // children): they are created closed, which saves four empty queries.
+    struct TFilhosFechados {};
+    TDocumentosFiscais(QObject* Owner, TDBContext Ctx, TFilhosFechados);
     ~TDocumentosFiscais() override;
 
     // A Null key finds nothing; the children follow the found row (or are

@@ -21,8 +21,6 @@
 
 #include <QScopeGuard>
 
-#include <optional>
-
 namespace dmNotas_impl {
 
 const QString StatusRegular = QStringLiteral("E");
@@ -201,14 +199,33 @@ void TNotas::GravarEnvio(const QString& Tabela, int NotaID, int NumLote, const Q
 
 namespace dmNotas_impl {
 
-// The authorisation's update; Ambiente keeps the tpAmb once read, for the
+// The authorisation's update, with the send's columns when Envio is given
+// (one update of the row: it holds blobs, and a second update wrote another
+// record version and its pages); Ambiente keeps the tpAmb once read, for the
 // backup of a failure after it.
 void AtualizarAutorizacao(IConsultaPtr Q, int NotaID, const QString& NumProtocolo, const QString& XmlAutorizacao,
-                          int& Ambiente) {
+                          int& Ambiente, const TNotas::TEnvioAutorizado* Envio = nullptr) {
     Ambiente = AmbienteDaAutorizacao(XmlAutorizacao);
-    Consulta(Q, QStringLiteral("update notas set astatus = '") + StatusRegular +
+    QString colunasEnvio;
+    if (Envio) {
+        // The send's status is at once replaced by the authorisation's, so it
+        // is not written; one no send gives is still refused, as its write was.
+        if (Envio->Status != u"E" && Envio->Status != u"P" && Envio->Status != u"T")
+            throw Exception(QStringLiteral("Status de envio inválido: \"%1\".").arg(Envio->Status));
+        colunasEnvio = QStringLiteral(
+            "chave_acesso = :chave_acesso, num_lote = :num_lote, num_recibo = :num_recibo, nfe_xml = :nfe_xml, "
+            "xml_aux = :xml_aux, ");
+    }
+    Consulta(Q, QStringLiteral("update notas set ") + colunasEnvio + QStringLiteral("astatus = '") + StatusRegular +
                     QStringLiteral("', aut_xml = :aut_xml, ambiente = :ambiente, "
                                    "num_protocolo = :num_protocolo where id = :id"));
+    if (Envio) {
+        Q->ParamByName(QStringLiteral("chave_acesso")).SetAsString(Envio->ChaveAcesso);
+        Q->ParamByName(QStringLiteral("num_lote")).SetAsInteger(Envio->NumLote);
+        Q->ParamByName(QStringLiteral("num_recibo")).SetAsString(Envio->NumRecibo);
+        Q->ParamByName(QStringLiteral("nfe_xml")).SetAsMemo(Envio->NfeXml);
+        Q->ParamByName(QStringLiteral("xml_aux")).SetAsMemo(QString());
+    }
     Q->ParamByName(QStringLiteral("aut_xml")).SetAsMemo(XmlAutorizacao);
     Q->ParamByName(QStringLiteral("num_protocolo")).SetAsString(NumProtocolo);
     Q->ParamByName(QStringLiteral("id")).SetAsInteger(NotaID);
@@ -244,24 +261,9 @@ void TNotas::GravarEmissaoAutorizada(int NotaID, const TEnvioAutorizado& Envio, 
                                      const QString& XmlAutorizacao) {
     using namespace dmNotas_impl;
     int ambiente = 0;
-    std::optional<TIBSavepoint> ponto;
     try {
-        // First, so a backup after a failed send update still has it.
-        ambiente = AmbienteDaAutorizacao(XmlAutorizacao);
-        ponto.emplace(*Ctx.Transaction);
-        GravarEnvio(QStringLiteral("notas"), NotaID, Envio.NumLote, Envio.NumRecibo, Envio.ChaveAcesso, Envio.NfeXml,
-                    Envio.Status, QString());
-        AtualizarAutorizacao(NovaConsultaNoContexto(), NotaID, NumProtocolo, XmlAutorizacao, ambiente);
-        ponto->Release();
+        AtualizarAutorizacao(NovaConsultaNoContexto(), NotaID, NumProtocolo, XmlAutorizacao, ambiente, &Envio);
     } catch (const Exception& e) {
-        // All or nothing: the screen commits what it has, and a note left
-        // with a key but no protocol would look authorised and be unusable.
-        try {
-            if (ponto) ponto->Rollback();
-        } catch (const std::exception& r) {
-            GetLogger()->Error(QStringLiteral("TNotas.GravarEmissaoAutorizada: rollback to savepoint failed: ") +
-                               QString::fromUtf8(r.what()));
-        }
         RegistrarBackupAutorizacao(NotaID, NumProtocolo, XmlAutorizacao, ambiente, e, &Envio);
         throw ErroPosAutorizacao(e);
     }

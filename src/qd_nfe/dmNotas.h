@@ -172,8 +172,9 @@ public:
         QString NumRecibo, ChaveAcesso, NfeXml;
         QString Status;  // "E" NF-e, "P" NFC-e, "T" late; replaced by "E"
     };
-    // GravarEnvio then the authorisation, all or nothing; on a failure the
-    // backup log carries both and EPosAutorizacaoNfeError is raised.
+    // What GravarEnvio then GravarAutorizacao store, in one update of the row
+    // (all or nothing); a Status other than "E", "P" or "T" is refused. On a
+    // failure the backup log carries both and EPosAutorizacaoNfeError is raised.
     void GravarEmissaoAutorizada(int NotaID, const TEnvioAutorizado& Envio, const QString& NumProtocolo,
                                  const QString& XmlAutorizacao);
 

@@ -115,7 +115,7 @@ void TNotas::EmitirNFe(int NotaID) {
     ChecarVersaoDeTestes();
 
     TKitNFe componente;
-    TNotas nota(nullptr, Ctx);
+    TNotas nota(nullptr, Ctx, TNotas::TFilhosFechados{});
     // Opens the lines too, by the same condition FindByNota would read them again.
     nota.FindByKey(NotaID);
     // The change row too: the payment group must show it.

@@ -299,9 +299,10 @@ std::unique_ptr<TArquivoXml> TControladorDFe400::AssinarESalvar(const QString& C
     return Nota;
 }
 
-std::unique_ptr<TArquivoXml> TControladorDFe400::NovoLote(int NumLote, const TArquivoXml& Nota) const {
+std::unique_ptr<TArquivoXml> TControladorDFe400::NovoLote(int NumLote, std::unique_ptr<TArquivoXml> Nota) const {
+    if (Nota->EnvolverEmEnviNFe(NumLote)) return Nota;
     auto lote = NovoDocumento(QString());
-    if (!lote->MontarEnviNFe(NumLote, Nota))
+    if (!lote->MontarEnviNFe(NumLote, *Nota))
         throw EXMLDocError(Format(QStringLiteral("Node \"%s\" not found"), {QStringLiteral("NFe")}));
     return lote;
 }
@@ -334,10 +335,10 @@ bool TControladorDFe400::EnviarSincrono(const QString& Chave, int NumLote, std::
     std::unique_ptr<TArquivoXml> lote;
     if (FModeloNFCe) {
         // The NFC-e batch goes unvalidated: the authoriser judges it.
-        lote = NovoLote(NumLote, *Nota);
+        lote = NovoLote(NumLote, std::move(Nota));
     } else {
         try {
-            lote = NovoLote(NumLote, *Nota);
+            lote = NovoLote(NumLote, std::move(Nota));
         } catch (const Exception& e) {
             throw EnfeCoreError(e.Message());
         }
@@ -359,8 +360,7 @@ bool TControladorDFe400::EnviarSincrono(const QString& Chave, int NumLote, std::
 }
 
 QString TControladorDFe400::EnviarNFeAssincrono(const QString& Chave, int NumLote, QString& Xml) {
-    const auto nota = AssinarESalvar(Chave, NovoDocumento(Xml), Xml, false);
-    const std::unique_ptr<TArquivoXml> lote = NovoLote(NumLote, *nota);
+    const std::unique_ptr<TArquivoXml> lote = NovoLote(NumLote, AssinarESalvar(Chave, NovoDocumento(Xml), Xml, false));
     const auto resposta = CarregarXml(EnviarLote(NumLote, lote->ObterXml()));
     const TKitXmlElement raiz = resposta->Root();
     if (ctl::Texto(raiz, QStringLiteral("cStat")) != u"103")

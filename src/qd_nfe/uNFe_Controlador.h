@@ -243,8 +243,9 @@ private:
                                                 bool Sincrono);
     bool EnviarSincrono(const QString& Chave, int NumLote, std::unique_ptr<TArquivoXml> Nota, QString& Xml,
                         TnfeRetornoEnvio& Retorno);
-    // The enviNFe batch around the signed note; EXMLDocError without one.
-    std::unique_ptr<TArquivoXml> NovoLote(int NumLote, const TArquivoXml& Nota) const;
+    // The enviNFe batch around the signed note, whose text was taken: its
+    // tree becomes the batch's. EXMLDocError without a note.
+    std::unique_ptr<TArquivoXml> NovoLote(int NumLote, std::unique_ptr<TArquivoXml> Nota) const;
     // Refuses a note of the other model: an NFC-e has its own controller.
     void ConferirModelo(const TArquivoXml& Nota) const;
     // Signs the evento request (XmlEvento), builds the envEvento batch around

@@ -326,6 +326,18 @@ QString ArquivoEsquema(const QString& Pasta, const QString& Raiz, const QString&
     return arquivo;
 }
 
+// The enviNFe root of Doc (idLote in 15 digits, indSinc 1), ready for its NFe.
+xmlNodePtr NovoEnviNFe(xmlDocPtr Doc, int NumLote) {
+    xmlNodePtr lote = xmlNewDocNode(Doc, nullptr, Txt("enviNFe"), nullptr);
+    xmlDocSetRootElement(Doc, lote);
+    xmlNsPtr ns = xmlNewNs(lote, NamespaceNFe, nullptr);
+    xmlSetNs(lote, ns);
+    xmlNewProp(lote, Txt("versao"), Txt("4.00"));
+    xmlNewChild(lote, ns, Txt("idLote"), Txt(QByteArray::number(NumLote).rightJustified(15, '0').constData()));
+    xmlNewChild(lote, ns, Txt("indSinc"), Txt("1"));
+    return lote;
+}
+
 }  // namespace NfeCoreXml_impl
 
 using namespace NfeCoreXml_impl;
@@ -386,18 +398,23 @@ bool TArquivoXml::MontarEnviNFe(int NumLote, const TArquivoXml& Nota) {
             if (ENomeado(n, "NFe", NamespaceNFe)) nfe = n;
     if (!nfe) return false;
     xmlDocPtr doc = xmlNewDoc(Txt("1.0"));
-    xmlNodePtr lote = xmlNewDocNode(doc, nullptr, Txt("enviNFe"), nullptr);
-    xmlDocSetRootElement(doc, lote);
-    xmlNsPtr ns = xmlNewNs(lote, NamespaceNFe, nullptr);
-    xmlSetNs(lote, ns);
-    xmlNewProp(lote, Txt("versao"), Txt("4.00"));
-    xmlNewChild(lote, ns, Txt("idLote"), Txt(QByteArray::number(NumLote).rightJustified(15, '0').constData()));
-    xmlNewChild(lote, ns, Txt("indSinc"), Txt("1"));
     // The copy declares on the note the namespaces it used from above, as
     // the note's own text in the batch always did.
-    xmlAddChild(lote, xmlDocCopyNode(nfe, doc, 1));
+    xmlAddChild(NovoEnviNFe(doc, NumLote), xmlDocCopyNode(nfe, doc, 1));
     if (FDoc) xmlFreeDoc(FDoc);
     FDoc = doc;
+    return true;
+}
+
+bool TArquivoXml::EnvolverEmEnviNFe(int NumLote) {
+    xmlNodePtr nfe = FDoc ? xmlDocGetRootElement(FDoc) : nullptr;
+    // Anything beside the root (a comment, a document type) the copy would
+    // leave behind.
+    if (!ENomeado(nfe, "NFe") || FDoc->children != nfe || nfe->next || FDoc->intSubset) return false;
+    // A root declares its namespaces itself: moved below the batch it keeps
+    // them, the text the copy of MontarEnviNFe gives.
+    xmlUnlinkNode(nfe);
+    xmlAddChild(NovoEnviNFe(FDoc, NumLote), nfe);
     return true;
 }
 

@@ -35,6 +35,10 @@ public:
     // indSinc 1) of the note Nota holds, alone or in a batch; false, the
     // document untouched, when Nota has no NFe.
     bool MontarEnviNFe(int NumLote, const TArquivoXml& Nota);
+    // The same batch built around this document's own NFe root, which it
+    // takes in place instead of a copy; false, the document untouched, when
+    // the root is no NFe or is not the document's only node.
+    bool EnvolverEmEnviNFe(int NumLote);
     // The text of the element reached from the root through the first child
     // of each local name; empty when one is missing.
     QString TextoNoCaminho(const QStringList& Caminho) const;

@@ -400,6 +400,37 @@ TEST_F(TControladoresTest, CriarControladoresInsideLeituraUnicaKeepTheRowItRead)
     EXPECT_EQ(Argumentos.section(u'|', 0, 3), "2|/tmp|SP|RJ");
 }
 
+// Each emission reads the row as it stands when its note starts: unchanged,
+// the row read before stands; changed by another station between two
+// emissions, or written in the emissions' own transaction (whose writes keep
+// one version number), the next emission sees it.
+TEST_F(TControladoresTest, EachLeituraUnicaSeesWhatChangedSinceThePreviousOne) {
+    Ajustar(QStringLiteral("ambiente = 2, uf = 'RJ', layout_nfe = 5, gravar_xml_ws = 'F', modo_emissao_nfe = 0"));
+    const IConnectionSessionPtr sessao = Connection->NovaSessao();
+    sessao->StartTransaction();
+    TConfig emissoes(nullptr, sessao->Contexto());
+    emissoes.RecarregarParametros();
+    const auto autorizador = [&] {
+        const TConfig::TLeituraUnica leitura(emissoes);
+        emissoes.CriarControladorNFe();
+        return Argumentos.section(u'|', 3, 3);
+    };
+    const auto naTransacao = [&](int Modo) {
+        IConsultaPtr q = sessao->NovaConsulta();
+        q->GetSQL().SetText(QStringLiteral("update tabparam set modo_emissao_nfe = %1 where acodempresa = '1'").arg(Modo));
+        q->Execute();
+    };
+    EXPECT_EQ(autorizador(), u"RJ");
+    EXPECT_EQ(autorizador(), u"RJ");
+    Executar(QStringLiteral("update tabparam set modo_emissao_nfe = 5 where acodempresa = '1'"));
+    EXPECT_EQ(autorizador(), u"VN");
+    naTransacao(6);
+    EXPECT_EQ(autorizador(), u"VR");
+    naTransacao(0);
+    EXPECT_EQ(autorizador(), u"RJ");
+    sessao->Rollback();
+}
+
 TEST_F(TControladoresTest, CriarControladorNFeChecksTheFolderOnlyWhenSaving) {
     const QString existente = Pasta.Caminho();
     struct {

@@ -118,6 +118,37 @@ TEST_F(TArquivoXmlTest, SignatureIsCompactAndAddsNoNamespaceToTheNote) {
     EXPECT_EQ(assinada.count(QStringLiteral("xmlns")), 2);
 }
 
+// The batch built around the signed note in place is the text the copy into
+// a new document gives, and it still verifies; a note with anything beside
+// its root is left to the copy.
+TEST_F(TArquivoXmlTest, BatchAroundTheNoteInPlaceIsTheCopysText) {
+    const struct {
+        const char* Caso;
+        QString Nota;
+        bool EmVolta;
+    } casos[] = {
+        {"signed note", Assinada(), true},
+        {"comment before the root", QStringLiteral("<!-- x -->") + NotaMinima().mid(NotaMinima().indexOf(u"<NFe")),
+         false},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.Caso);
+        TArquivoXml nota, copia, emVolta;
+        nota.Carregar(c.Nota);
+        ASSERT_TRUE(copia.MontarEnviNFe(42, nota));
+        emVolta.Carregar(c.Nota);
+        ASSERT_EQ(emVolta.EnvolverEmEnviNFe(42), c.EmVolta);
+        if (!c.EmVolta) {
+            EXPECT_EQ(emVolta.ObterXml(), nota.ObterXml());
+            continue;
+        }
+        EXPECT_EQ(emVolta.ObterXml(), copia.ObterXml());
+        EXPECT_TRUE(emVolta.ObterXml().contains(
+            QStringLiteral("<idLote>000000000000042</idLote><indSinc>1</indSinc><NFe xmlns=")));
+        EXPECT_TRUE(emVolta.Verificar());
+    }
+}
+
 TEST_F(TArquivoXmlTest, ChainPfxGivesOnlyTheLeafCertificate) {
     const QString assinada = Assinada();
     EXPECT_EQ(assinada.count(QStringLiteral("<X509Certificate>")), 1);
