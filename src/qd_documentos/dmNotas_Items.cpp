@@ -116,8 +116,14 @@ TNotas_Items::TNotas_Items(QObject* Owner, TDBContext Ctx) : TDataSetBizObj(Owne
     qryDados.AfterScroll = [this](TDataSet&) { SeguirProduto(); };
     qryDados.OnNewRecord = [this](TDataSet& D) { qryDadosNewRecord(D); };
     qryDados.OnUpdateRecord = [this](TDataSet& D, TUpdateKind K, TIBUpdateAction& A) { qryDadosUpdateRecord(D, K, A); };
-    FItensDI = std::make_unique<TNotas_Itens_DI>(nullptr, this->Ctx);
-    FItensDI->FindByNotaItem(-1, QVariant(), QVariant());
+}
+
+TNotas_Itens_DI& TNotas_Items::ItensDI() {
+    if (!FItensDI) {
+        FItensDI = std::make_unique<TNotas_Itens_DI>(nullptr, Ctx);
+        FItensDI->FindByNotaItem(-1, QVariant(), QVariant());
+    }
+    return *FItensDI;
 }
 
 TNotas_Items::~TNotas_Items() {

@@ -20,7 +20,8 @@ class TBaseProdutos;
 class TNotas_Items : public TDataSetBizObj {
     Q_OBJECT
 public:
-    // ItensDI is opened empty (document -1) on the same context.
+    // ItensDI is made on the same context, opened empty (document -1), when
+    // first asked for: most notes have no import declaration.
     explicit TNotas_Items(QObject* Owner = nullptr, TDBContext Ctx = TDBContext::Compartilhado());
     ~TNotas_Items() override;
 
@@ -42,7 +43,7 @@ public:
     static QString CalcularHash(TDataSet& DataSet);
     QString GerarHash();
 
-    TNotas_Itens_DI& ItensDI() { return *FItensDI; }
+    TNotas_Itens_DI& ItensDI();
     // Attached and still owned by the caller (never freed here); it follows
     // the current line's product. nullptr detaches it.
     TBaseProdutos* Produto() const { return FProduto; }
