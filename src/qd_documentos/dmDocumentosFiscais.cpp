@@ -112,6 +112,14 @@ bool TDocumentosFiscais::FindByIDSimples(int ID) {
 }
 
 bool TDocumentosFiscais::FindByIDOrdenandoItens(const QVariant& ID, const QString& Ordem) {
+    return AbrirDocumento(ID, Ordem, false);
+}
+
+bool TDocumentosFiscais::FindByKeyIncluindoTroco(const QVariant& Key) {
+    return AbrirDocumento(Key, QString(), true);
+}
+
+bool TDocumentosFiscais::AbrirDocumento(const QVariant& ID, const QString& Ordem, bool IncluirTroco) {
     const bool achou =
         ID.isNull() ? AbrirSemSeguir({QStringLiteral("n.id is null")}, {})
                     : AbrirSemSeguir({QStringLiteral("n.id = :id")}, {{QStringLiteral("id"), ID}});
@@ -124,7 +132,7 @@ bool TDocumentosFiscais::FindByIDOrdenandoItens(const QVariant& ID, const QStrin
         FItems->FindByNotaItem(id, QVariant());
     else
         FItems->FindByNotaItemOrdenado(id, QVariant(), Ordem);
-    FPgtos->FindByNota(id, QVariant(), false);
+    FPgtos->FindByNota(id, QVariant(), IncluirTroco);
     FCheques->FindByNotaCheque(id, QVariant());
     FRef->FindByNotaRef(id, QVariant());
     return true;

@@ -47,6 +47,8 @@ public:
     bool FindByIDSimples(int ID);  // the children follow the found row
     // As FindByKey, the lines in the order of the column list Ordem.
     bool FindByIDOrdenandoItens(const QVariant& ID, const QString& Ordem);
+    // As FindByKey, the change row among the payments (the emission shows it).
+    bool FindByKeyIncluindoTroco(const QVariant& Key);
     // The document issued on DataVenda's day; when nothing is found the
     // children stay on their previous document.
     bool FindBySerieModeloDocumento(const QString& Serie, const QString& Modelo, const QString& Documento,
@@ -289,6 +291,7 @@ protected:
     void AbrirFilhosDoDocumento(bool IncluirTroco);
     // A look-up that opens the children itself.
     bool AbrirSemSeguir(const QStringList& Condicoes, const QVariantMap& Parametros);
+    bool AbrirDocumento(const QVariant& ID, const QString& Ordem, bool IncluirTroco);
     void pgtosNewRecord(TDataSet& DataSet);
 
 private:

@@ -116,10 +116,9 @@ void TNotas::EmitirNFe(int NotaID) {
 
     TKitNFe componente;
     TNotas nota(nullptr, Ctx, TNotas::TFilhosFechados{});
-    // Opens the lines too, by the same condition FindByNota would read them again.
-    nota.FindByKey(NotaID);
-    // The change row too: the payment group must show it.
-    nota.Pgtos().FindByNotaVariant(NotaID, true);
+    // Opens the lines too, by the same condition FindByNota would read them
+    // again; the payments with the change row, which the payment group shows.
+    nota.FindByKeyIncluindoTroco(NotaID);
     if (nota.IsEmpty()) throw Exception(QStringLiteral("Nota não encontrada"));
     TEmpresas empresa(nullptr, Ctx);
     empresa.FindByKey(CodigoEmpresaAtual());
