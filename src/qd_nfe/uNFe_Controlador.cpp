@@ -346,7 +346,8 @@ bool TControladorDFe400::EnviarSincrono(const QString& Chave, int NumLote, std::
         if (!lote->Validar(erro)) throw EnfeCoreError(QStringLiteral("Erro de validação do Lote: %1").arg(erro));
     }
 
-    const auto resposta = CarregarXml(EnviarLote(NumLote, lote->ObterXml()));
+    // Xml is the signed note's text: the batch's is written around it.
+    const auto resposta = CarregarXml(EnviarLote(NumLote, lote->ObterXmlLote(Xml)));
     const TKitXmlElement raiz = resposta->Root();
     const QString cStat = ctl::Texto(raiz, QStringLiteral("cStat"));
     // Some authorisers queue a synchronous batch: its receipt tells the

@@ -379,6 +379,7 @@ void TArquivoXml::Carregar(const QString& Xml) {
     }
     if (FDoc) xmlFreeDoc(FDoc);
     FDoc = doc;
+    FNotaEnvolvida = nullptr;
 }
 
 void TArquivoXml::Carregar(const TKitXmlDocument& Documento) {
@@ -386,6 +387,7 @@ void TArquivoXml::Carregar(const TKitXmlDocument& Documento) {
     if (!doc) throw ENfeCoreException(QStringLiteral("Documento XML inválido: texto vazio"));
     if (FDoc) xmlFreeDoc(FDoc);
     FDoc = doc;
+    FNotaEnvolvida = nullptr;
 }
 
 bool TArquivoXml::MontarEnviNFe(int NumLote, const TArquivoXml& Nota) {
@@ -403,6 +405,7 @@ bool TArquivoXml::MontarEnviNFe(int NumLote, const TArquivoXml& Nota) {
     xmlAddChild(NovoEnviNFe(doc, NumLote), xmlDocCopyNode(nfe, doc, 1));
     if (FDoc) xmlFreeDoc(FDoc);
     FDoc = doc;
+    FNotaEnvolvida = nullptr;
     return true;
 }
 
@@ -415,7 +418,31 @@ bool TArquivoXml::EnvolverEmEnviNFe(int NumLote) {
     // them, the text the copy of MontarEnviNFe gives.
     xmlUnlinkNode(nfe);
     xmlAddChild(NovoEnviNFe(FDoc, NumLote), nfe);
+    FNotaEnvolvida = nfe;
     return true;
+}
+
+QString TArquivoXml::ObterXmlLote(const QString& XmlNota) {
+    xmlNodePtr lote = FDoc ? xmlDocGetRootElement(FDoc) : nullptr;
+    xmlNodePtr nfe = lote ? lote->last : nullptr;
+    const qsizetype declaracao = XmlNota.startsWith(QLatin1String("<?xml")) ? XmlNota.indexOf(QLatin1String("?>")) : -1;
+    if (!nfe || nfe != FNotaEnvolvida || !ENomeado(lote, "enviNFe") || declaracao < 0) return ObterXml();
+    // The note leaves the batch only while the batch's own elements are written.
+    xmlUnlinkNode(nfe);
+    QString xml;
+    try {
+        xml = ObterXml();
+    } catch (...) {
+        xmlAddChild(lote, nfe);
+        throw;
+    }
+    xmlAddChild(lote, nfe);
+    const qsizetype fim = xml.lastIndexOf(QLatin1String("</enviNFe>"));
+    if (fim < 0) return ObterXml();
+    qsizetype corpo = declaracao + 2;
+    while (corpo < XmlNota.size() && XmlNota.at(corpo) == u'\n') ++corpo;
+    xml.insert(fim, QStringView(XmlNota).mid(corpo));
+    return xml;
 }
 
 QString TArquivoXml::TextoNoCaminho(const QStringList& Caminho) const {

@@ -7,6 +7,7 @@
 #include <QStringList>
 
 struct _xmlDoc;
+struct _xmlNode;
 struct TDFeSSL;
 class TKitXmlDocument;
 
@@ -55,12 +56,17 @@ public:
     bool Validar(QString& Erro);
     // The current text, signatures included, with its XML declaration.
     QString ObterXml() const;
+    // ObterXml of a batch EnvolverEmEnviNFe built, given XmlNota, the text
+    // ObterXml gave of its note just before: the note is not written again.
+    // Any other document is written whole.
+    QString ObterXmlLote(const QString& XmlNota);
     // True when the document has signatures and every one verifies with the
     // certificate it carries.
     bool Verificar();
 
 private:
     _xmlDoc* FDoc = nullptr;
+    _xmlNode* FNotaEnvolvida = nullptr;  // the note EnvolverEmEnviNFe put below the batch
     int FVersaoLayout = 5;
     QString FPastaSchemas;
 };

@@ -149,6 +149,22 @@ TEST_F(TArquivoXmlTest, BatchAroundTheNoteInPlaceIsTheCopysText) {
     }
 }
 
+// The batch written around its note's earlier text is the whole batch's
+// text and leaves the batch whole; a batch not built in place is written
+// whole.
+TEST_F(TArquivoXmlTest, BatchTextAroundTheNotesTextIsTheWholeBatchsText) {
+    TArquivoXml nota, copia;
+    nota.Carregar(Assinada());
+    const QString textoNota = nota.ObterXml();
+    ASSERT_TRUE(copia.MontarEnviNFe(42, nota));
+    ASSERT_TRUE(nota.EnvolverEmEnviNFe(42));
+    const QString inteiro = nota.ObterXml();
+    EXPECT_EQ(nota.ObterXmlLote(textoNota), inteiro);
+    EXPECT_EQ(nota.ObterXml(), inteiro) << "the note is back in its batch";
+    EXPECT_TRUE(nota.Verificar());
+    EXPECT_EQ(copia.ObterXmlLote(textoNota), copia.ObterXml());
+}
+
 TEST_F(TArquivoXmlTest, ChainPfxGivesOnlyTheLeafCertificate) {
     const QString assinada = Assinada();
     EXPECT_EQ(assinada.count(QStringLiteral("<X509Certificate>")), 1);
