@@ -20,6 +20,9 @@
 #include <QRegularExpression>
 #include <QSet>
 
+#include <memory>
+#include <optional>
+
 namespace uEmissaoNFeItens_impl {
 
 using namespace uEmissaoNFe_impl;
@@ -332,20 +335,23 @@ void PreencherPisCofins(TDetCollectionItem& Det, TNotas_Items& L, TSomasEmissaoN
 }
 
 // The CEST an NCM gives the products registered without one; each NCM of
-// the note is read once.
+// the note is read once, and the NCM object is made only when one is read
+// (most products carry their CEST).
 class TCESTPorNCM {
 public:
-    explicit TCESTPorNCM(TDBContext Ctx) : NCM(nullptr, std::move(Ctx)) {}
+    explicit TCESTPorNCM(TDBContext Ctx) : Contexto(std::move(Ctx)) {}
     QString CEST(const QString& Codigo) {
         const auto lido = Lidos.constFind(Codigo);
         if (lido != Lidos.cend()) return *lido;
-        const QString cest = NCM.FindByKey(Codigo) ? NCM.GetCEST() : QString();
+        if (!NCM) NCM = std::make_unique<TNCM>(nullptr, Contexto);
+        const QString cest = NCM->FindByKey(Codigo) ? NCM->GetCEST() : QString();
         Lidos.insert(Codigo, cest);
         return cest;
     }
 
 private:
-    TNCM NCM;
+    TDBContext Contexto;
+    std::unique_ptr<TNCM> NCM;
     QHash<QString, QString> Lidos;
 };
 
@@ -512,7 +518,7 @@ QSet<int> LinhasComDI(const TFontesEmissaoNFe& F) {
 
 void PreencherLinha(TNFe& NFe, const TFontesEmissaoNFe& F, TSomasEmissaoNFe& Somas, TBaseProdutos& Produto,
                     TCESTPorNCM& CESTs, const QSet<int>& ComDI, bool Industria, bool Reforma,
-                    bool TributoAproximado) {
+                    bool TributoAproximado, std::optional<int>& AnoDifal) {
     TNotas_Items& L = F.Nota.Items();
     PosicionarProduto(Produto, L.GetCodProduto());
     TDetCollectionItem& det = NFe.det.New();
@@ -544,7 +550,9 @@ void PreencherLinha(TNFe& NFe, const TFontesEmissaoNFe& F, TSomasEmissaoNFe& Som
         det.pDevol = Currency(L.GetPercIPIDevolucao());
         det.vIPIDevol = L.GetVrIPIDevolucao();
     }
-    PreencherDifal(det, L, AnoBaseDifal(NFe, F));
+    // The same for every line: read (and checked) at the first.
+    if (!AnoDifal) AnoDifal = AnoBaseDifal(NFe, F);
+    PreencherDifal(det, L, *AnoDifal);
 }
 
 }  // namespace uEmissaoNFeItens_impl
@@ -561,6 +569,7 @@ void PreencherItens(TNFe& NFe, const TFontesEmissaoNFe& Fontes, TSomasEmissaoNFe
     const bool aproximado =
         NFe.dest.IE.trimmed().isEmpty() && Fontes.Config.GetMetodoLeiTransp() == QStringLiteral("C");
     TNotas_Items& linhas = Fontes.Nota.Items();
+    std::optional<int> anoDifal;
     for (linhas.First(); !linhas.Eof(); linhas.Next())
-        PreencherLinha(NFe, Fontes, Somas, produto, cests, comDI, industria, reforma, aproximado);
+        PreencherLinha(NFe, Fontes, Somas, produto, cests, comDI, industria, reforma, aproximado, anoDifal);
 }
