@@ -234,6 +234,20 @@ size_t FoldHash(QStringView Name) {
     return h;
 }
 
+// The same name in any case. Column names are ASCII: their letters are
+// compared without the Unicode tables, which a name beyond ASCII still uses.
+bool MesmoNome(QStringView A, QStringView B) {
+    if (A.size() != B.size()) return false;
+    for (qsizetype i = 0; i < A.size(); ++i) {
+        const char16_t a = A[i].unicode(), b = B[i].unicode();
+        if (a == b) continue;
+        if (a >= 0x80 || b >= 0x80) return A.compare(B, Qt::CaseInsensitive) == 0;
+        const auto dobrar = [](char16_t u) { return u >= 'A' && u <= 'Z' ? char16_t(u | 0x20) : u; };
+        if (dobrar(a) != dobrar(b)) return false;
+    }
+    return true;
+}
+
 QStringList SplitNames(const QString& Names) {
     QStringList out;
     for (const QString& n : Names.split(u';', Qt::SkipEmptyParts)) {
@@ -1343,11 +1357,8 @@ void TFields::Rehash() {
 TField* TFields::FindField(const QString& FieldName) const {
     const auto [from, to] = FHash.equal_range(DB_impl::FoldHash(FieldName));
     TField* found = nullptr;
-    // Callers mostly spell the name as the field has it: the exact comparison
-    // settles those without folding either name.
     for (auto it = from; it != to; ++it)
-        if ((it->second->FieldName() == FieldName ||
-             it->second->FieldName().compare(FieldName, Qt::CaseInsensitive) == 0) &&
+        if (DB_impl::MesmoNome(it->second->FieldName(), FieldName) &&
             (!found || it->second->Index() < found->Index()))
             found = it->second;
     return found;

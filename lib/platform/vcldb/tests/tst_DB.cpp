@@ -935,6 +935,34 @@ TEST(TDataSet, DestroyedDataSetDetachesItsDataSources) {
     EXPECT_FALSE(link.Active());
 }
 
+// A field answers to its name in any case, beyond ASCII too, and to nothing
+// longer, shorter or merely alike.
+TEST(TDataSet, FindFieldMatchesTheNameInAnyCaseOnly) {
+    TConsultaFixa ds;
+    ds.FieldDefs().Add(QStringLiteral("CST_PIS"), ftString, 2);
+    ds.FieldDefs().Add(QStringLiteral("DESCRI\u00C7\u00C3O"), ftString, 40);
+    ds.Open();
+    const struct {
+        const char16_t* Nome;
+        const char16_t* Achado;  // nullptr: none
+    } casos[] = {
+        {u"CST_PIS", u"CST_PIS"}, {u"cst_pis", u"CST_PIS"}, {u"Cst_Pis", u"CST_PIS"},
+        {u"cst_pi", nullptr},     {u"cst_piss", nullptr},   {u"cst-pis", nullptr},
+        {u"descri\u00E7\u00E3o", u"DESCRI\u00C7\u00C3O"},  {u"DESCRICAO", nullptr},
+    };
+    for (const auto& c : casos) {
+        const QString nome = QString::fromUtf16(c.Nome);
+        SCOPED_TRACE(nome.toStdString());
+        TField* f = ds.FindField(nome);
+        if (!c.Achado) {
+            EXPECT_EQ(f, nullptr);
+            continue;
+        }
+        ASSERT_NE(f, nullptr);
+        EXPECT_EQ(f->FieldName(), QString::fromUtf16(c.Achado));
+    }
+}
+
 // ---------------------------------------------------------------------------------------------------------------
 TEST(TParams, ParamByNameFindsAnyCaseAndReportsMissingNames) {
     TParams params;
