@@ -188,6 +188,10 @@ TClientes::TClientes(QObject* Owner, TDBContext Ctx) : TPessoas(Owner, Ctx) {
     ClientesCreate();
 }
 
+TClientes::TClientes(QObject* Owner, TDBContext Ctx, TSoLeitura) : TClientes(Owner, std::move(Ctx)) {
+    FSoLeitura = true;
+}
+
 TClientes::~TClientes() {
     // The handlers reach into this object, whose members go first.
     cdsDados.Close();
@@ -203,7 +207,10 @@ void TClientes::ClientesCreate() {
     ValidacoesDesligadas = false;
 }
 
-TDataSet& TClientes::GetDataSet() { return cdsDados; }
+TDataSet& TClientes::GetDataSet() {
+    if (FSoLeitura) return qryDados;
+    return cdsDados;
+}
 
 IConsultaPtr TClientes::NovaConsulta() { return ConsultaNoContexto(Ctx); }
 

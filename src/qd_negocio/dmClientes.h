@@ -15,9 +15,14 @@ class TClientes : public TPessoas {
     Q_OBJECT
 public:
     explicit TClientes(QObject* Owner = nullptr, TDBContext Ctx = TDBContext::Compartilhado());
+    // For a reader of the rows found (the emission reads one customer): they
+    // are read from the query itself, without the client dataset's copy, and
+    // nothing is written through the object.
+    struct TSoLeitura {};
+    TClientes(QObject* Owner, TDBContext Ctx, TSoLeitura);
     ~TClientes() override;
 
-    TDataSet& GetDataSet() override;  // cdsDados
+    TDataSet& GetDataSet() override;  // cdsDados, or the query of a read-only object
     // Customers of the current company only; a Null key opens no row.
     bool FindByKey(const QVariant& Key) override;
     // Opcoes: bit 4 agreement customers only, bits 1 and 2 natural and legal
@@ -108,6 +113,7 @@ protected:
     void dspDadosUpdateData(QObject* Sender, TDeltaDataSet& DataSet);
 
 private:
+    bool FSoLeitura = false;
     IConsultaPtr NovaConsulta();
     void InserirAntes(TDeltaDataSet& DeltaDS);
     void ModificarAntes(TDeltaDataSet& DeltaDS);

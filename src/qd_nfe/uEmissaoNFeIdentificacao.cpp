@@ -315,7 +315,7 @@ void PreencherEntrega(TNFe& NFe, const TFontesEmissaoNFe& F) {
 
 void PreencherCliente(TNFe& NFe, const TFontesEmissaoNFe& F, TSomasEmissaoNFe& Somas) {
     TDocumentosFiscais& nota = F.Nota;
-    TClientes cliente(nullptr, F.Contexto);
+    TClientes cliente(nullptr, F.Contexto, TClientes::TSoLeitura{});
     cliente.FindByKey(nota.GetCodCliente());
     TDest& dest = NFe.dest;
     const QString pais = cliente.GetCodPais();

@@ -74,6 +74,23 @@ TEST_F(TClientesTest, NameWithQuoteAndAccentsRoundTrips) {
     EXPECT_EQ(nome, NomeAcentuado);
 }
 
+// A read-only object (the emission's) finds what the editing one wrote and
+// reads it alike, and finds no other row.
+TEST_F(TClientesTest, ReadOnlyObjectReadsTheRowTheEditingOneWrote) {
+    Gravar(NomeAcentuado, [](TDataSet& D) {
+        Campo(D, "atipo", QStringLiteral("J"));
+        Campo(D, "acgc", QStringLiteral("11222333000181"));
+    });
+    Sessao->CommitRetaining();
+    TClientes leitor(nullptr, Sessao->Contexto(), TClientes::TSoLeitura{});
+    ASSERT_TRUE(leitor.FindByKey(1));
+    EXPECT_EQ(leitor.GetNome(), NomeAcentuado);
+    EXPECT_EQ(leitor.GetCGC(), QStringLiteral("11222333000181"));
+    EXPECT_EQ(leitor.GetTipo(), QStringLiteral("J"));
+    EXPECT_FALSE(leitor.FindByKey(2));
+    EXPECT_TRUE(leitor.IsEmpty());
+}
+
 // Only the changed columns reach the provider: the digest must take the
 // stored name and numbers for the columns the change left alone.
 TEST_F(TClientesTest, DigestOfAModifiedRowCoversTheColumnsTheChangeLeftAlone) {
