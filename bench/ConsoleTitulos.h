@@ -14,6 +14,7 @@
 #include "ClienteFirebird.h"
 #include "Comparacao.h"
 #include "EstacaoBench.h"
+#include "PesquisaTela.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -44,19 +45,9 @@ struct TResultado {
 template <class TTela>
 TResultado RodarTela(TTela& Tela) {
     TResultado r;
-    QElapsedTimer t;
-    t.start();
-    Tela.btnPesquisarClick();
-    QApplication::processEvents();  // the grid paints its first rows
-    r.Total = Comparacao::Segundos(t);
+    r.Total = PesquisaTela::Cronometrar(Tela);
     r.EmAberto = Tela.edtEmAberto->AsFloat();
-    QStringList linhas;
-    TDataSet& d = Tela.ztQuery1;
-    d.DisableControls();
-    for (d.First(); !d.Eof(); d.Next())
-        linhas << d.FieldByName(QStringLiteral("DOCUMENTO")).AsString() + u'|' +
-                      d.FieldByName(QStringLiteral("DESDOBRAMENTO")).AsString();
-    d.EnableControls();
+    const QStringList linhas = PesquisaTela::Linhas(Tela.ztQuery1, "DOCUMENTO", "DESDOBRAMENTO");
     r.Linhas = int(linhas.size());
     r.Resumo = Digerir(linhas);
     return r;

@@ -16,6 +16,7 @@
 
 #include "ClienteFirebird.h"
 #include "Comparacao.h"
+#include "PesquisaTela.h"
 #include "EstacaoBench.h"
 
 #include <QApplication>
@@ -89,12 +90,7 @@ TResultado RodarTela(TfrmConAvanClientes& Tela) {
     QApplication::processEvents();
     r.Total = Comparacao::Segundos(t);
     r.Qtde = Tela.edtQtdRegistros->text();
-    QStringList linhas;
-    d.DisableControls();
-    for (d.First(); !d.Eof(); d.Next())
-        linhas << d.FieldByName(QStringLiteral("codigo")).AsString() + u'|' +
-                      d.FieldByName(QStringLiteral("nome")).AsString();
-    d.EnableControls();
+    const QStringList linhas = PesquisaTela::Linhas(d, "codigo", "nome");
     r.Linhas = int(linhas.size());
     r.Resumo = Digerir(linhas, r.Qtde);
     return r;

@@ -17,6 +17,7 @@
 
 #include "ClienteFirebird.h"
 #include "Comparacao.h"
+#include "PesquisaTela.h"
 #include "EstacaoBench.h"
 
 #include <QApplication>
@@ -86,19 +87,9 @@ struct TResultado {
 
 TResultado RodarTela(TfrmConAvanCupons& Tela) {
     TResultado r;
-    QElapsedTimer t;
-    t.start();
-    Tela.btnPesquisarClick();
-    QApplication::processEvents();  // the grid paints its first rows
-    r.Total = Comparacao::Segundos(t);
+    r.Total = PesquisaTela::Cronometrar(Tela);
     r.Valor = Tela.edtTotalValor->text();
-    QStringList linhas;
-    TDataSet& d = Tela.cdsDados;
-    d.DisableControls();
-    for (d.First(); !d.Eof(); d.Next())
-        linhas << d.FieldByName(QStringLiteral("ID")).AsString() + u'|' +
-                      d.FieldByName(QStringLiteral("DOCUMENTO")).AsString();
-    d.EnableControls();
+    const QStringList linhas = PesquisaTela::Linhas(Tela.cdsDados, "ID", "DOCUMENTO");
     r.Linhas = int(linhas.size());
     r.Resumo = Digerir(linhas);
     return r;

@@ -19,6 +19,7 @@
 
 #include "ClienteFirebird.h"
 #include "Comparacao.h"
+#include "PesquisaTela.h"
 #include "EstacaoBench.h"
 
 #include <QApplication>
@@ -90,19 +91,10 @@ struct TResultado {
 
 TResultado RodarTela(TfrmConNotasFiscais& Tela) {
     TResultado r;
-    QElapsedTimer t;
-    t.start();
-    Tela.btnPesquisarClick();
-    QApplication::processEvents();  // the grid paints its first rows
-    r.Total = Comparacao::Segundos(t);
+    r.Total = PesquisaTela::Cronometrar(Tela);
     r.Qtde = Tela.edtQtdeRegistros->Text();
     r.Soma = Tela.TextoTotal(QStringLiteral("VALOR_CONTABIL"));
-    QStringList linhas;
-    TDataSet& d = Tela.cdsDados;
-    d.DisableControls();
-    for (d.First(); !d.Eof(); d.Next())
-        linhas << d.FieldByName(QStringLiteral("ID")).AsString() + u'|' + d.FieldByName(QStringLiteral("DOCUMENTO")).AsString();
-    d.EnableControls();
+    const QStringList linhas = PesquisaTela::Linhas(Tela.cdsDados, "ID", "DOCUMENTO");
     r.Linhas = int(linhas.size());
     r.Resumo = Digerir(linhas, r.Qtde);
     return r;

@@ -23,6 +23,7 @@
 
 #include "ClienteFirebird.h"
 #include "Comparacao.h"
+#include "PesquisaTela.h"
 #include "EstacaoBench.h"
 
 #include <QApplication>
@@ -289,11 +290,7 @@ struct TResultado {
 
 TResultado RodarTela(TfrmConAvanNotasSai& Tela) {
     TResultado r;
-    QElapsedTimer t;
-    t.start();
-    Tela.btnPesquisarClick();
-    QApplication::processEvents();  // the grid paints its first rows
-    r.Total = Comparacao::Segundos(t);
+    r.Total = PesquisaTela::Cronometrar(Tela);
     const TConAvanNotasModel& m = Tela.Model();
     QStringList totais{Tela.edtQtdRegistros->text(), QString::number(m.Quantidade)};
     for (const Currency* c : {&m.SomaValorContabil, &m.SomaDesconto, &m.SomaIPI, &m.SomaFrete, &m.SomaBaseICMS,
