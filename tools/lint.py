@@ -8,8 +8,14 @@ Fails on:
     tracked file or file name, and "Part"/"Parts" as a noun in comments;
   - direct QMessageBox, QFileDialog, QDateTime::currentDateTime or raw
     connect( in product code (the platform layer wraps them as services);
-  - MessageBox in a business library: a box there would stop a batch, so
-    its questions go back to the caller (TPergunta);
+  - a question or a form in a rules library (MessageBox, MostrarAviso,
+    MostrarInformacao, Confirmar, ShowModal): a box there would stop a batch,
+    so its questions go back to the caller (TPergunta);
+  - a rules library (every library under src/ but qd_interface, qd_principal
+    and the <name>_telas screen libraries) that links Qt Widgets, Gui or
+    PrintSupport itself, or reaches a widget library through any link;
+  - a file at the root of the tree that git neither tracks nor ignores (the
+    program keeps its state in the user's folders, never in the working one);
   - a library under lib/ or src/ whose folder is not named as its target, or
     that links a library of the tree added after it in the root CMakeLists.txt
     (that order is the layers' order, bottom to top; tests may link anything);
@@ -50,15 +56,52 @@ FORBIDDEN_CALLS = [
     (re.compile(r'(?<![\w:])(QObject::)?connect\s*\('), 'use Ligar(), not a raw connect('),
 ]
 
-# The libraries below the screens. Their screens live in libraries of their
-# own (qd_nfe_telas, qd_configuracoes_telas), which may show boxes.
-BUSINESS_DIRS = ('src/qd_negocio/', 'src/qd_configuracoes/', 'src/qd_documentos/', 'src/qd_estoque_regras/',
-                 'src/qd_nfe/', 'src/qd_nfecore/', 'src/qd_dfe/', 'src/qd_boleto/')
-BOX = re.compile(r'\bMessageBox\b')
+# Libraries whose screens and rules still share one library; each leaves the
+# list when it is split into qd_<x> (rules) and qd_<x>_telas (screens).
+MIXED_LIBS = {
+    'qd_cadastros',
+    'qd_cadastros_produtos',
+    'qd_cfe',
+    'qd_compras',
+    'qd_ecf',
+    'qd_emissao',
+    'qd_entrada',
+    'qd_estoque',
+    'qd_fiscal',
+    'qd_pagar',
+    'qd_pedidos',
+    'qd_produtos',
+    'qd_receber',
+    'qd_recebimento',
+}
+# Libraries of screens: they may link widgets and show boxes.
+SCREEN_LIBS = {'qd_interface', 'qd_principal'}
+# What a rules library may not link itself, and what it may not reach at all.
+RULES_FORBIDDEN_QT = {'Qt6::Widgets', 'Qt6::Gui', 'Qt6::PrintSupport'}
+WIDGET_TARGETS = {'Qt6::Widgets', 'vclforms', 'qrep', 'balv_comp70', 'qdtesting_telas'}
+BOX = re.compile(r'\b(MessageBox|MostrarAviso|MostrarInformacao|Confirmar|ShowModal)\b')
+
+
+def screen_library(target):
+    return target.endswith('_telas') or target in SCREEN_LIBS
+
+
+def rules_library(target):
+    return not screen_library(target) and target not in MIXED_LIBS
+
+
+def rules_folders():
+    """The src/ folders of the rules libraries (a folder bears its target's name)."""
+    base = os.path.join(ROOT, 'src')
+    return tuple(f'src/{d}/' for d in sorted(os.listdir(base))
+                 if os.path.isfile(os.path.join(base, d, 'CMakeLists.txt')) and rules_library(d))
+
+
+RULES_DIRS = rules_folders()
 
 
 def business_file(f):
-    return f.startswith(BUSINESS_DIRS) and '/tests/' not in f
+    return f.startswith(RULES_DIRS) and '/tests/' not in f
 
 
 def tracked_files():
@@ -257,13 +300,17 @@ def qt_link_errors(files):
         used, used_test = {}, {}
         for f in files:
             d, name = os.path.split(f)
-            if not name.endswith(CODE_EXT) or d not in (folder, folder + '/tests'):
+            if not name.endswith(CODE_EXT) or not (d == folder or d.startswith(folder + '/')):
                 continue
+            if d != folder and d != folder + '/tests' and any(
+                    d.startswith(other + '/') for other in folders if other != folder and other.startswith(folder)):
+                continue   # a library of its own below this folder
+            test_file = d == folder + '/tests' or d.startswith(folder + '/tests/')
             with open(os.path.join(ROOT, f), encoding='utf-8', errors='replace') as fh:
                 for prefix, header in QT_INCLUDE_RE.findall(fh.read()):
                     module = qt.of(prefix, header)
                     if module and module != 'Core':
-                        (used if d == folder else used_test).setdefault(module, f'{name} <{prefix}{header}>')
+                        (used_test if test_file else used).setdefault(module, f'{name} <{prefix}{header}>')
         linked.discard('Core')
         for module, where in sorted(used.items()):
             if module not in linked:
@@ -341,7 +388,51 @@ def layer_errors():
             if dep in order and order[dep][0] >= pos:
                 errors.append(f'{folder}/CMakeLists.txt: {target} links {dep}, which sits above it '
                               f'({order[dep][1]} is added later in CMakeLists.txt)')
+    errors += rules_link_errors(order)
     return errors
+
+
+def rules_link_errors(order):
+    """A rules library under src/ links no Qt module of the screen, and no
+    library it reaches, however far down, is one of widgets."""
+    errors = []
+    widgets = WIDGET_TARGETS | {t for t in order if t.endswith('_telas') or t in SCREEN_LIBS or t in MIXED_LIBS}
+    for target, (_, folder, deps) in order.items():
+        if not folder.startswith('src/') or not rules_library(target):
+            continue
+        for dep in deps:
+            if dep in RULES_FORBIDDEN_QT:
+                errors.append(f'{folder}/CMakeLists.txt: the rules library {target} links {dep}; '
+                              f'what draws belongs to {target}_telas')
+        seen, path, todo = set(), {}, [(d, target) for d in deps]
+        while todo:
+            dep, via = todo.pop()
+            if dep in seen:
+                continue
+            seen.add(dep)
+            path[dep] = via
+            if dep in widgets and dep not in RULES_FORBIDDEN_QT:
+                chain = [dep]
+                while chain[-1] != target:
+                    chain.append(path[chain[-1]])
+                errors.append(f'{folder}/CMakeLists.txt: the rules library {target} reaches the widget library '
+                              f'{dep} ({" <- ".join(chain)})')
+                continue
+            if dep in order:
+                todo += [(d, dep) for d in order[dep][2]]
+    return errors
+
+
+def root_file_errors():
+    """Files at the top of the tree that git neither tracks nor ignores."""
+    try:
+        out = subprocess.run(['git', 'ls-files', '-o', '--exclude-standard', '--directory'], cwd=ROOT,
+                             capture_output=True, text=True, check=True).stdout
+    except (OSError, subprocess.CalledProcessError):
+        return []
+    return [f'{f}: a file at the root of the tree that nobody tracks; the program writes its state in the '
+            "user's folders (add it to git or to .gitignore if it belongs here)"
+            for f in out.splitlines() if f and '/' not in f.rstrip('/')]
 
 
 def report(errors):
@@ -391,12 +482,13 @@ def main():
         if business_file(f):
             for no, line in enumerate(code.splitlines(), 1):
                 if BOX.search(line):
-                    errors.append(f'{f}:{no}: a business library never shows a box: ask the caller through '
-                                  'a TPergunta (uPergunta.h)')
+                    errors.append(f'{f}:{no}: a rules library never asks the user ({BOX.search(line).group(1)}): '
+                                  'ask the caller through a TPergunta (uPergunta.h) or raise')
         for name in global_classes(f, text):
             defined.setdefault(name, []).append(f)
     errors += qt_link_errors(files)
     errors += layer_errors()
+    errors += root_file_errors()
     for name, where in sorted(defined.items()):
         if len(where) > 1:
             errors.append(f'class {name} defined in the global namespace more than once: {", ".join(where)}')

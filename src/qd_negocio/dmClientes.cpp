@@ -21,7 +21,6 @@
 #include <System.h>
 #include <Variants.h>
 
-#include <QPixmap>
 
 TClientes* Clientes = nullptr;
 

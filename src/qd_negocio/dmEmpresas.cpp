@@ -12,7 +12,6 @@
 #include <uEventos.h>
 
 #include <QCoreApplication>
-#include <QPixmap>
 
 TEmpresas* EmpresaAtual = nullptr;
 
@@ -141,11 +140,7 @@ void TEmpresas::SetNome(const QString& Value) { SetTexto(QStringLiteral("ARAZAOS
 void TEmpresas::SetFantasia(const QString& Value) { SetTexto(QStringLiteral("ANOMEFANTASIA"), Value); }
 QString TEmpresas::GetFantasia() { return Texto(QStringLiteral("ANOMEFANTASIA")); }
 
-void TEmpresas::CarregarFoto(QPixmap& Picture) {
-    const TField& Logo = FieldByName(QStringLiteral("GLOGOTIPO"));
-    Picture = QPixmap();
-    if (!Logo.IsNull()) Picture.loadFromData(Logo.AsBytes());
-}
+void TEmpresas::CarregarFoto(QPixmap& Picture) { CarregarImagemDoCampo(QStringLiteral("GLOGOTIPO"), Picture); }
 
 QString TEmpresas::GetIM() { return Texto(QStringLiteral("IM")); }
 void TEmpresas::SetIM(const QString& Value) { SetTexto(QStringLiteral("IM"), Value); }

@@ -49,6 +49,12 @@ void TPessoas::CarregarFoto(QPixmap& Picture) {
     GetLogger()->Debug(QStringLiteral("Foto carregada com sucesso"));
 }
 
+void TPessoas::CarregarImagemDoCampo(const QString& Campo, QPixmap& Picture) {
+    const TField& Imagem = FieldByName(Campo);
+    Picture = QPixmap();
+    if (!Imagem.IsNull()) Picture.loadFromData(Imagem.AsBytes());
+}
+
 void TPessoas::SetContato(const QString& Value) { SetTexto(QStringLiteral("AContato"), Value); }
 
 void TPessoas::qryDadosAfterOpen(TDataSet& DataSet) {

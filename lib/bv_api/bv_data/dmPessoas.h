@@ -46,6 +46,13 @@ public:
     // The row's "GFoto", or image 0 of ImageLists->imgSemFotoUsuario when it is NULL.
     virtual void CarregarFoto(QPixmap& Picture);
 
+protected:
+    // The picture stored in a column of the row, or an empty one when it is NULL: the
+    // derived objects' photos and logos, decoded here so that they need no Qt Gui of their own.
+    void CarregarImagemDoCampo(const QString& Campo, QPixmap& Picture);
+
+public:
+
     void SetContato(const QString& Value);
 
 protected:
