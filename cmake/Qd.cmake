@@ -47,7 +47,7 @@ function(qd_add_library name)
   # headers is on the include path, so an include names the file alone.
   file(GLOB_RECURSE src RELATIVE ${CMAKE_CURRENT_SOURCE_DIR} CONFIGURE_DEPENDS
        ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp ${CMAKE_CURRENT_SOURCE_DIR}/*.h)
-  list(FILTER src EXCLUDE REGEX "^tests/")
+  list(FILTER src EXCLUDE REGEX "^tests(_sem_tela)?/")
   set(pastas ${CMAKE_CURRENT_SOURCE_DIR})
   foreach(f IN LISTS src)
     get_filename_component(d ${f} DIRECTORY)
@@ -69,6 +69,18 @@ endfunction()
 # side by side instead of leaving one core on them to the end.
 function(qd_add_tests name)
   cmake_parse_arguments(A "" "PCH;SHARDS" "DEPS;ENV" ${ARGN})
+  # tests_sem_tela/: cases that must pass with no application of the screen at
+  # all (a QCoreApplication, no platform plug-in), as a batch or a service runs.
+  file(GLOB nsrc CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/tests_sem_tela/*.cpp)
+  if(nsrc)
+    add_executable(tst_${name}_sem_tela ${nsrc})
+    target_link_libraries(tst_${name}_sem_tela PRIVATE qdtesting_nucleo ${A_DEPS} qdtesting)
+    target_precompile_headers(tst_${name}_sem_tela REUSE_FROM ${A_PCH})
+    add_test(NAME tst_${name}_sem_tela COMMAND ${CMAKE_COMMAND} -E env --unset=QT_QPA_PLATFORM
+             $<TARGET_FILE:tst_${name}_sem_tela>)
+    set_tests_properties(tst_${name}_sem_tela PROPERTIES LABELS ${name} TIMEOUT 900 ENVIRONMENT
+                         "QD_SOURCE_DIR=${QD_SOURCE_ROOT};QD_TEST_DATA=${CMAKE_CURRENT_SOURCE_DIR}/tests_sem_tela;QD_TEMPLATE_DB=${QD_TEMPLATE_DB};${A_ENV}")
+  endif()
   file(GLOB tsrc CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/tests/*.cpp)
   if(NOT tsrc)
     return()

@@ -1,0 +1,34 @@
+// The main of a tst_<library>_sem_tela: the same Brazilian formats, time
+// zone and pinned clock as every test, under a QCoreApplication and with no
+// platform plug-in, so that a rule that reaches for a widget, a pixmap or a
+// box fails there as it would in a batch or a service.
+#include "QdTesting.h"
+
+#include <SysUtils.h>
+
+#include <QCoreApplication>
+#include <QLocale>
+
+namespace QdTestMainNucleo_impl {
+class TEstadoInicial : public ::testing::EmptyTestEventListener {
+    void OnTestStart(const ::testing::TestInfo&) override {
+        FormatSettings = TFormatSettings::Brasil();
+        QdTeste::Relogio().Definir(QdTeste::InstanteFixo());
+    }
+};
+}  // namespace QdTestMainNucleo_impl
+
+int main(int argc, char** argv) {
+    qunsetenv("QT_QPA_PLATFORM");
+    qputenv("TZ", "America/Sao_Paulo");
+    QCoreApplication app(argc, argv);
+    QCoreApplication::setApplicationVersion(QStringLiteral(QD_VERSION));
+    QLocale::setDefault(QLocale(QLocale::Portuguese, QLocale::Brazil));
+    FormatSettings = TFormatSettings::Brasil();
+    SetClock(&QdTeste::Relogio());
+    ::testing::InitGoogleTest(&argc, argv);
+    ::testing::UnitTest::GetInstance()->listeners().Append(new QdTestMainNucleo_impl::TEstadoInicial);
+    const int rc = RUN_ALL_TESTS();
+    SetClock(nullptr);
+    return rc;
+}
