@@ -14,7 +14,7 @@
 // and spread of the rounds; each round's stored item count is checked.
 #include "Comparacao.h"
 
-#include "../src/qd_recebimento/tests/NFeFornecedorTeste.h"
+#include "../src/qd_pre_lancamento/tests/NFeFornecedorTeste.h"
 #include "LancamentoEntTeste.h"
 
 #include <QdTesting.h>

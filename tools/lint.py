@@ -65,14 +65,14 @@ MIXED_LIBS = {
     'qd_compras',
     'qd_ecf',
     'qd_emissao',
-    'qd_entrada',
+    'qd_notas_entrada',
     'qd_estoque',
     'qd_fiscal',
-    'qd_pagar',
+    'qd_contas_pagar',
     'qd_pedidos',
     'qd_produtos',
-    'qd_receber',
-    'qd_recebimento',
+    'qd_contas_receber',
+    'qd_pre_lancamento',
 }
 # Libraries of screens: they may link widgets and show boxes.
 SCREEN_LIBS = {'qd_interface', 'qd_principal'}

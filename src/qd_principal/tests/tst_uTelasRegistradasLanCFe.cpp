@@ -1,7 +1,7 @@
 // The consumer-receipt registration of the hub on the demo database: the
 // screen opens from its action, reads the demo receipt, is completed with the
 // receipts' note type, the payment form and the seller, and records it; the
-// order settlement is the fixture tests' (qd_entrada).
+// order settlement is the fixture tests' (qd_notas_entrada).
 #include "EstacaoDemo.h"
 
 #include <QdFotos.h>

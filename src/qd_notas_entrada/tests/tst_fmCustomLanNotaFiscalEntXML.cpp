@@ -3,7 +3,7 @@
 // on screen; the tax situation by the issuer's regime, the titles under the
 // invoice or lettered, the NCM differences, and the stops of an unknown
 // supplier, carrier or purchase order.
-#include "../../qd_recebimento/tests/NFeFornecedorTeste.h"
+#include "../../qd_pre_lancamento/tests/NFeFornecedorTeste.h"
 #include "LancamentoEntTeste.h"
 
 #include <DBClient.h>

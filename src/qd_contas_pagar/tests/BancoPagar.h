@@ -4,7 +4,7 @@
 // (900, CAIXA GERAL, 1.000,00); scripted boxes and modals.
 #pragma once
 
-#include "../../qd_receber/tests/BancoReceber.h"
+#include "../../qd_contas_receber/tests/BancoReceber.h"
 
 class TBancoPagar : public TBancoReceber {
 protected:
