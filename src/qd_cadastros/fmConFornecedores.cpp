@@ -233,7 +233,7 @@ void TfrmConFornecedores::FormCreate() {
     CarregarImagemDaBarra(24, glifo);
     spdClasse->SetGlyph(glifo);
     spdSubclasse->SetGlyph(glifo);
-    if (QFile::exists(ArquivoColunas)) dbgResultados->LoadColumnsFromFile(ArquivoColunas);
+    if (QFile::exists(ArquivoLayoutColunas(ArquivoColunas))) dbgResultados->LoadColumnsFromFile(ArquivoColunas);
 }
 
 void TfrmConFornecedores::FormKeyDown(Word& Key, TShiftState Shift) {

@@ -826,7 +826,7 @@ void TfrmConProdutos::MontarMenuColunas() {
     }
 }
 
-QString TfrmConProdutos::ArquivoColunas() { return QDir::current().filePath(QStringLiteral("ConProdutos.col")); }
+QString TfrmConProdutos::ArquivoColunas() { return ArquivoLayoutColunas(QStringLiteral("ConProdutos.col")); }
 
 void TfrmConProdutos::CarregarColunas() {
     const QString arquivo = ArquivoColunas();

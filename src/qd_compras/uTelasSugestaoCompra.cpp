@@ -150,7 +150,7 @@ TAcoesProduto NovasAcoesProduto(TActionList& Lista, std::function<QString()> Pro
 }
 
 void CarregarColunas(TDBGrid& Grade, const char* Arquivo) {
-    const QString arquivo = QString::fromLatin1(Arquivo);
+    const QString arquivo = ArquivoLayoutColunas(QString::fromLatin1(Arquivo));
     if (!QFile::exists(arquivo)) return;
     const bool legivel = TMemIniFile(arquivo).ReadInteger(QStringLiteral("Colunas"), QStringLiteral("Count"), 0) > 0;
     if (!legivel || !Guard([&] { Grade.LoadColumnsFromFile(arquivo); })) QFile::remove(arquivo);

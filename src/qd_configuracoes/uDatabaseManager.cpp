@@ -3,6 +3,7 @@
 #include "dmConfig.h"
 #include "uQD_Proc.h"
 
+#include <IniFiles.h>
 #include <IBDatabase.h>
 #include <IBSQL.h>
 #include <SysUtils.h>
@@ -183,10 +184,16 @@ QString CopiaDeDireitos(const QString& Origem, const QString& Destino) {
         .join(u'\n');
 }
 
-void ApagarArquivoDoPrograma(const QString& Nome) {
-    QFile arquivo(PastaDoPrograma() + Nome);
+void ApagarArquivo(const QString& Caminho) {
+    QFile arquivo(Caminho);
     if (arquivo.exists() && !arquivo.remove())
         throw EInOutError(QStringLiteral("Cannot delete %1: %2").arg(arquivo.fileName(), arquivo.errorString()));
+}
+
+// A grid layout made again: the user's, and one an older build left in the program's folder.
+void ApagarArquivoDoPrograma(const QString& Nome) {
+    ApagarArquivo(PastaDoPrograma() + Nome);
+    if (Nome.endsWith(QStringLiteral(".col"))) ApagarArquivo(ArquivoLayoutColunas(Nome));
 }
 
 QString EmpresaAtual() { return DadosEmpresaAtual().Codigo; }

@@ -270,7 +270,7 @@ void TfrmConPagamentos::FormCreate() {
         chkCliente->setEnabled(false);
     }
     TfrmConTitulos::FormCreate();
-    if (QFile::exists(FArquivoColunas)) dbgResultados->LoadColumnsFromFile(FArquivoColunas);
+    if (QFile::exists(ArquivoLayoutColunas(FArquivoColunas))) dbgResultados->LoadColumnsFromFile(FArquivoColunas);
     for (int i = 0; i < 5; ++i) mnuSituacoes[8 + i]->setText(Config ? Config->GetSituacao(i + 1) : QString());
     cboPrioridade->setCurrentIndex(0);
     if (personalizacao == 4) {

@@ -484,7 +484,7 @@ void TfrmConRecebimentos::FormCreate() {
         chkCliente->setEnabled(false);
     }
     TfrmConTitulos::FormCreate();
-    if (QFile::exists(FArquivoColunas)) dbgResultados->LoadColumnsFromFile(FArquivoColunas);
+    if (QFile::exists(ArquivoLayoutColunas(FArquivoColunas))) dbgResultados->LoadColumnsFromFile(FArquivoColunas);
     edtNomeEmitente->clear();
     for (int i = 0; i < 5; ++i) mnuSituacoes[8 + i]->setText(Config ? Config->GetSituacao(i + 1) : QString());
     hypImprimirBoletos->setVisible(cboTipoDoc->currentIndex() == 3);

@@ -369,7 +369,7 @@ void TfrmConNotasFiscais::FormCreate() {
 
 void TfrmConNotasFiscais::FormClose(TCloseAction& Action) {
     if (dbgResultados->Columns().Count() > 0 || cdsDados.Active())
-        dbgResultados->SaveColumnsToFile(QDir::current().filePath(ArquivoColunas));
+        dbgResultados->SaveColumnsToFile(ArquivoColunas);
     TfrmConGenerica::FormClose(Action);
 }
 
@@ -482,7 +482,7 @@ void TfrmConNotasFiscais::cdsDadosAfterOpen() {
         TFields& campos = cdsDados.Fields();
         for (int i = 0; i < campos.Count(); ++i)
             if (campos[i].Visible()) dbgResultados->Columns().Add(campos[i].FieldName(), campos[i].DisplayLabel());
-        const QString arquivo = QDir::current().filePath(ArquivoColunas);
+        const QString arquivo = ArquivoLayoutColunas(ArquivoColunas);
         if (QFile::exists(arquivo)) dbgResultados->LoadColumnsFromFile(arquivo);
     }
 }

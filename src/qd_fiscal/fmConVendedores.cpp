@@ -129,7 +129,7 @@ void TfrmConVendedores::FormCreate() {
     FCriterios = {};
     PageControl1->setCurrentWidget(tbsSimples);
     edtProcura->SetText(QString());
-    if (QFile::exists(ArquivoColunasVendedores)) dbgResultados->LoadColumnsFromFile(ArquivoColunasVendedores);
+    if (QFile::exists(ArquivoLayoutColunas(ArquivoColunasVendedores))) dbgResultados->LoadColumnsFromFile(ArquivoColunasVendedores);
 }
 
 void TfrmConVendedores::FormKeyDown(Word& Key, TShiftState Shift) {

@@ -76,7 +76,7 @@ void TPesquisaComum::MostrarQuantidade(const QString& Quantidade) {
 // ---- Opening --------------------------------------------------------------------------------------------------
 
 void TPesquisaComum::AoCriar(const QObject& Form) {
-    const QString arquivo = ArquivoColunas(Form);
+    const QString arquivo = ArquivoLayoutColunas(ArquivoColunas(Form));
     if (QFile::exists(arquivo)) FGrade->LoadColumnsFromFile(arquivo);
     SetTextoStatus(-1, QString());
 }

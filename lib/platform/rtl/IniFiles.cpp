@@ -2,9 +2,11 @@
 
 #include "Cp1252.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
+#include <QStandardPaths>
 
 // Every call reads the file again: a size and mtime check can miss a
 // same-size rewrite made within one tick of the file system clock, and
@@ -356,3 +358,9 @@ void TMemIniFile::SetStrings(const TStrings& List) { FLines = TIniFile::ParseLin
 void TMemIniFile::GetStrings(TStrings& List) const { List.SetText(TIniFile::JoinLines(FLines)); }
 
 void TMemIniFile::UpdateFile() { IniFiles_impl::GravarTexto(FFileName, TIniFile::JoinLines(FLines)); }
+
+QString ArquivoLayoutColunas(const QString& Nome) {
+    if (Nome.isEmpty() || QDir::isAbsolutePath(Nome)) return Nome;
+    return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) +
+           QStringLiteral("/Balvenforge/Quindora/colunas/") + Nome;
+}

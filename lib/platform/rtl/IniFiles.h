@@ -105,3 +105,10 @@ private:
     QString FFileName;
     QList<TIniFile::Line> FLines;
 };
+
+// Where a grid's saved column layout lives: a bare name ("ConProdutos.col") in
+// the user's settings folder ($XDG_CONFIG_HOME/Balvenforge/Quindora/colunas),
+// beside the other per-user values the screens keep, so that each user has
+// their own layouts and the program writes nothing where it was started; a
+// path is taken as it is.
+QString ArquivoLayoutColunas(const QString& Nome);

@@ -9,7 +9,9 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QDir>
 #include <QDrag>
+#include <QFileInfo>
 #include <QFont>
 #include <QHash>
 #include <QHeaderView>
@@ -452,7 +454,9 @@ void TDBGrid::ShowError(std::exception_ptr Error) {
 }
 
 void TDBGrid::SaveColumnsToFile(const QString& FileName) {
-    TMemIniFile ini(FileName);
+    const QString arquivo = ArquivoLayoutColunas(FileName);
+    QDir().mkpath(QFileInfo(arquivo).absolutePath());
+    TMemIniFile ini(arquivo);
     ini.Clear();
     std::vector<DBGrids_impl::TColunaSalva> columns;
     if (Columns().Count() > 0)
@@ -482,7 +486,7 @@ void TDBGrid::SaveColumnsToFile(const QString& FileName) {
 
 void TDBGrid::LoadColumnsFromFile(const QString& FileName) {
     using DBGrids_impl::TColunaSalva;
-    const TMemIniFile ini(FileName);
+    const TMemIniFile ini(ArquivoLayoutColunas(FileName));
     const int count = ini.ReadInteger(QStringLiteral("Colunas"), QStringLiteral("Count"), 0);
     if (count <= 0) return;
     std::vector<TColunaSalva> current;

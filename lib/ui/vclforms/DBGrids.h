@@ -7,6 +7,7 @@
 #pragma once
 
 #include <DataSetModel.h>
+#include <IniFiles.h>
 
 #include <QList>
 #include <QString>
@@ -104,6 +105,7 @@ public:
     // keeps what the code set on each column (check values, pick lists, read
     // only), takes order, titles, widths and visibility from the file, drops
     // fields the dataset no longer has and appends columns the file lacks.
+    // A bare file name is the user's (ArquivoLayoutColunas), never the working folder's.
     void SaveColumnsToFile(const QString& FileName);
     void LoadColumnsFromFile(const QString& FileName);
 
@@ -158,3 +160,4 @@ private:
 // ("idx_<field>$Desc"), the next one ascending again. Indexes are created,
 // case-insensitive, the first time they are needed. Nothing without open rows.
 void OrdenarPelaColuna(TDBGrid& Grade, TColumn& Coluna);
+

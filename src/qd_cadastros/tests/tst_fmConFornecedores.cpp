@@ -170,7 +170,7 @@ TEST_F(TfrmConFornecedoresTest, TheCurrentPartyShowsItsGroupsSubgroupsAndContact
 // and a cancelled choice changes neither.
 TEST_F(TfrmConFornecedoresTest, TheListingPrintsWhatTheChosenFieldsLeave) {
     // The screen saves its layout on closing: none from before, none left behind.
-    const QString layout = QStringLiteral("ConFornecedores.col");
+    const QString layout = ArquivoLayoutColunas(QStringLiteral("ConFornecedores.col"));
     QFile::remove(layout);
     const auto semLayout = qScopeGuard([&] {
         delete FForm;

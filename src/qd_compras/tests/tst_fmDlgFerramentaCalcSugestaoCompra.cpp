@@ -17,7 +17,9 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QTest>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTabWidget>
 
 #include <gtest/gtest.h>
@@ -120,9 +122,11 @@ TEST_F(TelaSugestao, DoFiltroAsSolicitacoes) {
 
 // A damaged layout file is deleted and the designed columns open.
 TEST_F(TelaSugestao, ArquivoDeColunasDanificadoEApagado) {
-    QdTeste::GravarArquivo(QStringLiteral("DlgFerramentaCalcSugestaoCompra.col"), "lixo");
+    const QString arquivo = ArquivoLayoutColunas(QStringLiteral("DlgFerramentaCalcSugestaoCompra.col"));
+    QDir().mkpath(QFileInfo(arquivo).absolutePath());
+    QdTeste::GravarArquivo(arquivo, "lixo");
     TFormPtr<TfrmDlgFerramentaCalcSugestaoCompra> tela(TForm::Create<TfrmDlgFerramentaCalcSugestaoCompra>());
-    EXPECT_FALSE(QFile::exists(QStringLiteral("DlgFerramentaCalcSugestaoCompra.col")));
+    EXPECT_FALSE(QFile::exists(arquivo));
     EXPECT_EQ(tela->dbgResultados->Columns().Count(), 33);
 }
 

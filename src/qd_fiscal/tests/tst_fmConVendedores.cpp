@@ -26,7 +26,7 @@ namespace tst_fmConVendedores_impl {
 class TConVendedoresTest : public TBancoFornecedores {
 protected:
     TConVendedoresTest() {
-        QFile::remove(QStringLiteral("ConVendedores.col"));
+        QFile::remove(ArquivoLayoutColunas(QStringLiteral("ConVendedores.col")));
         Vendedor(1, "ANTONIO CARLOS", "TONHO", "V", "CENTRO", "1980-03-15");
         Vendedor(2, "JOAO D'AVILA", "JOAO", "C", "CAMBUI", "1975-12-16");
         Vendedor(3, "ANA PAULA", "ANINHA", "V", "CAMBUI", "1990-12-03");
@@ -34,7 +34,7 @@ protected:
     }
     ~TConVendedoresTest() override {
         delete FForm;
-        QFile::remove(QStringLiteral("ConVendedores.col"));
+        QFile::remove(ArquivoLayoutColunas(QStringLiteral("ConVendedores.col")));
     }
     void Vendedor(int Codigo, const char* Nome, const char* Apelido, const char* Tipo, const char* Bairro,
                   const char* Nascimento) {

@@ -190,7 +190,7 @@ TEST_F(DlgCustomPesquisaDataSet, TheGridLayoutFileKeepsHiddenColumns) {
     auto* d = Novo();
     d->dbgDados->Columns()[0].SetVisible(false);
     Dlg.reset();
-    ASSERT_TRUE(QFile::exists(QStringLiteral("PesquisaCores.col")));
+    ASSERT_TRUE(QFile::exists(ArquivoLayoutColunas(QStringLiteral("PesquisaCores.col"))));
     d = Novo();
     EXPECT_FALSE(d->dbgDados->Columns()[0].Visible());
     EXPECT_TRUE(d->dbgDados->Columns()[1].Visible());

@@ -253,7 +253,10 @@ TEST_F(DlgPesquisa, TheGridLayoutIsSavedOnDestructionAndLoadedOnCreation) {
     Form->DBGrid1->Columns()[1].SetWidth(211);
     delete Form;
     Form = nullptr;
-    EXPECT_TRUE(QFile::exists(QDir(FPastaCorrente.Caminho()).filePath(QStringLiteral("PesquisaCores.col"))));
+    // In the user's settings folder; nothing in the folder the program was started in.
+    EXPECT_TRUE(QFile::exists(ArquivoLayoutColunas(QStringLiteral("PesquisaCores.col"))));
+    EXPECT_TRUE(ArquivoLayoutColunas(QStringLiteral("PesquisaCores.col")).startsWith(qEnvironmentVariable("XDG_CONFIG_HOME")));
+    EXPECT_FALSE(QFile::exists(QDir(FPastaCorrente.Caminho()).filePath(QStringLiteral("PesquisaCores.col"))));
     Form = NovoForm();
     EXPECT_EQ(Form->DBGrid1->Columns()[1].Width(), 211);
 }

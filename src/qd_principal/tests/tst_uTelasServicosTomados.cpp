@@ -71,10 +71,10 @@ TEST_F(TTelasServicosTomadosTest, TheSellerQueryFindsTheDemoBrokers) {
     ASSERT_TRUE(Hub.Acao(QStringLiteral("actAbrirConVendedores"))->Execute());
     QPointer<TfrmConVendedores> tela = Aberta<TfrmConVendedores>();
     ASSERT_NE(tela, nullptr);
-    // The screen keeps its column layout in the current folder on closing.
+    // The screen keeps its column layout in the user's folder on closing.
     const auto fechar = qScopeGuard([&] {
         delete tela.data();
-        QFile::remove(QStringLiteral("ConVendedores.col"));
+        QFile::remove(ArquivoLayoutColunas(QStringLiteral("ConVendedores.col")));
     });
     tela->edtProcura->SetText(QStringLiteral("JOAO D'AVILA"));
     tela->btnPesquisarClick();
