@@ -626,19 +626,6 @@ QString TKitBancoClass::GerarRegistroTrailler240(const QStringList& Linhas) {
 
 namespace {
 
-// Digits that count cents; anything else counts as zero.
-qint64 CnabCentavos(const QString& Texto) {
-    return StrToInt64Def(Texto, 0);
-}
-
-Currency CnabValor(const QString& Linha, int Posicao, int Tamanho) {
-    return Currency::FromUnits(CnabCentavos(Copy(Linha, Posicao, Tamanho)) * 100);
-}
-
-double CnabValorReal(const QString& Linha, int Posicao, int Tamanho) {
-    return double(CnabCentavos(Copy(Linha, Posicao, Tamanho))) / 100;
-}
-
 // A date under Mascara (D, M, Y mark its digits); a text that is not a
 // valid date gives 0.
 TDateTime CnabData(const QString& Texto, const QString& Mascara) {
@@ -647,12 +634,6 @@ TDateTime CnabData(const QString& Texto, const QString& Mascara) {
     } catch (const EConvertError&) {
         return TDateTime();
     }
-}
-
-// A date field that holds a date only when its digits read above zero.
-TDateTime CnabDataSePreenchida(const QString& Linha, int Posicao, const QString& Mascara) {
-    const QString texto = Copy(Linha, Posicao, int(Mascara.size()));
-    return StrToInt64Def(texto, 0) > 0 ? CnabData(texto, Mascara) : TDateTime();
 }
 
 QString CnabMotivo(const QString& Linha, int Posicao) {

@@ -268,7 +268,7 @@ QString LerColuna(const QJsonObject& Json, const QString& Chave) {
 Byte LerTipo(const QJsonObject& Json) {
     const QJsonValue Valor = Json.value(u"DataType");
     const double Tipo = Valor.toDouble(-1);
-    if (!Valor.isDouble() || Tipo != std::trunc(Tipo) || Tipo < ftUnknown || Tipo > ftFMTBcd)
+    if (!Valor.isDouble() || Tipo != std::trunc(Tipo) || Tipo < double(ftUnknown) || Tipo > double(ftFMTBcd))
         throw EArgumentoInvalido(
             QStringLiteral("Critério lido do JSON: tipo de dado inválido no campo \"DataType\": \"%1\"")
                 .arg(Valor.toVariant().toString()));
