@@ -358,7 +358,7 @@ void TQRPrinter::ImprimirEm(QPrinter& Impressora) const {
 // ---- Export filters --------------------------------------------------------------------------------------------
 
 const QList<TQRExportFilter>& QRExportFilters() {
-    static const QList<TQRExportFilter> filtros{{QStringLiteral("Quick Report File"), QStringLiteral("QRP")},
+    static const QList<TQRExportFilter> filtros{{QStringLiteral("Relatório Quindora"), QStringLiteral("QRP")},
                                                 {QStringLiteral("Arquivo PDF"), QStringLiteral("pdf")},
                                                 {QStringLiteral("Arquivo CSV"), QStringLiteral("csv")},
                                                 {QStringLiteral("Arquivo texto"), QStringLiteral("txt")},
@@ -642,9 +642,11 @@ void TfrmQRPreview::FormClose(TCloseAction& Action) {
 
 void TfrmQRPreview::QRPreviewProgressUpdate() {
     AtualizarInfoPagina();
+    // The generation's progress while it runs; once finished, a "100%" left beside the zoom read as a
+    // second zoom.
     Paineis[0]->setText(QString::number(FQRPrinter->Progress()) + u'%');
     if (FQRPrinter->Status() == mpFinished) {
-        Paineis[0]->setText(QStringLiteral("100%"));
+        Paineis[0]->clear();
         Paineis[2]->setText(QStringLiteral("Concluído"));
     }
 }
@@ -697,11 +699,19 @@ void TfrmQRPreview::ToolButtonClick(QToolButton* Botao) {
 }
 
 void TfrmQRPreview::Salvar() {
+    // The chooser offers the exports first, PDF leading (what a user saves a report as), and
+    // the library's own format last; the filter indexes stay those of QRExportFilters().
+    const QList<TQRExportFilter>& filtros = QRExportFilters();
     QList<TFormatoArquivo> formatos;
-    for (const TQRExportFilter& f : QRExportFilters()) formatos << TFormatoArquivo{f.Descricao, {f.Extensao}};
-    int indice = 0;
-    const QString arquivo = SalvarArquivoFormato(QStringLiteral("Salvar para Arquivo"), FQRPrinter->Title(), formatos, indice);
+    for (int i = 1; i <= int(filtros.size()); ++i) {
+        const TQRExportFilter& f = filtros[i % int(filtros.size())];
+        formatos << TFormatoArquivo{f.Descricao, {f.Extensao}};
+    }
+    int escolhido = 0;
+    const QString arquivo =
+        SalvarArquivoFormato(QStringLiteral("Salvar para Arquivo"), FQRPrinter->Title(), formatos, escolhido);
     if (arquivo.isEmpty()) return;
+    const int indice = (escolhido + 1) % int(filtros.size());
     try {
         if (indice == 0)
             FQRPrinter->Save(arquivo);
@@ -716,7 +726,7 @@ void TfrmQRPreview::Salvar() {
 
 void TfrmQRPreview::Carregar() {
     const QString arquivo = TServicos::Arquivos().AbrirArquivo(QStringLiteral("Abrir"), QString(),
-                                                               QStringLiteral("Quick Report File (*.QRP)"));
+                                                               QStringLiteral("Relatório Quindora (*.QRP)"));
     if (arquivo.isEmpty()) return;
     FQRPrinter->Load(arquivo);
     QRPreview->SetPageNumber(1);

@@ -265,7 +265,7 @@ TEST(TQRPrinter, PreviewShowsTheFirstPageBeforeTheRestIsPrepared) {
     impressora->Preparar(relatorio);
     // Page 1 closes when the 4th of 10 rows needs page 2.
     EXPECT_EQ(vistos, QStringList{QStringLiteral("40%|1/1|Gerando o relatório|imagem")});
-    EXPECT_EQ(painel(0), QStringLiteral("100%"));
+    EXPECT_EQ(painel(0), QString()) << "only the zoom panel shows a percentage once it is ready";
     EXPECT_EQ(painel(1), QStringLiteral("1/4"));
     EXPECT_EQ(painel(2), QStringLiteral("Concluído"));
     EXPECT_FALSE(relatorio.OnPageReady) << "the report's own hook is back";
@@ -343,7 +343,7 @@ TEST_F(TfrmQRPreviewUmaPagina, LoadingAOnePageReportShowsCountInCaptionAndPanel)
     Janela->QRPrinterObj()->Save(arquivo);
     TArquivosRoteirizados arquivos(arquivo);
     Filho("tbLoadFromFile")->click();
-    EXPECT_EQ(arquivos.Pedidos, QStringList{QStringLiteral("Abrir|Quick Report File (*.QRP)")});
+    EXPECT_EQ(arquivos.Pedidos, QStringList{QStringLiteral("Abrir|Relatório Quindora (*.QRP)")});
     EXPECT_EQ(Janela->Caption(), QStringLiteral("LISTAGEM DE ITENS - 1 página"));
     EXPECT_EQ(Painel(1), QStringLiteral("1/1"));
     EXPECT_TRUE(Filho("tbZoomToWidth")->isChecked());
@@ -352,17 +352,24 @@ TEST_F(TfrmQRPreviewUmaPagina, LoadingAOnePageReportShowsCountInCaptionAndPanel)
 TEST_F(TfrmQRPreviewTest, SaveDispatchesOnTheChosenFilterAndReportsFailures) {
     QdTeste::TPastaTemporaria pasta;
     {
-        // The second entry of the list is the first export filter: PDF.
+        // PDF leads the list, the library's own format comes last.
         TArquivosRoteirizados arquivos(pasta.Arquivo(QStringLiteral("rel.pdf")));
         Filho("tbSaveToFile")->click();
         EXPECT_EQ(arquivos.Pedidos,
-                  QStringList{QStringLiteral("Salvar para Arquivo|Quick Report File (*.QRP);;Arquivo PDF (*.pdf);;"
-                                             "Arquivo CSV (*.csv);;Arquivo texto (*.txt);;Página HTML (*.html)")});
+                  QStringList{QStringLiteral("Salvar para Arquivo|Arquivo PDF (*.pdf);;Arquivo CSV (*.csv);;"
+                                             "Arquivo texto (*.txt);;Página HTML (*.html);;"
+                                             "Relatório Quindora (*.QRP)")});
         EXPECT_EQ(QdTeste::LerPdfArquivo(pasta.Arquivo(QStringLiteral("rel.pdf"))).MediaBoxes.size(), 4);
     }
     {
-        // No extension: the library's own format, with its extension added.
-        TArquivosRoteirizados arquivos(pasta.Arquivo(QStringLiteral("copia")));
+        // No extension: the first entry, PDF, with its extension added.
+        TArquivosRoteirizados arquivos(pasta.Arquivo(QStringLiteral("sem-extensao")));
+        Filho("tbSaveToFile")->click();
+        EXPECT_EQ(QdTeste::LerPdfArquivo(pasta.Arquivo(QStringLiteral("sem-extensao.pdf"))).MediaBoxes.size(), 4);
+    }
+    {
+        // The library's own format, told by its extension.
+        TArquivosRoteirizados arquivos(pasta.Arquivo(QStringLiteral("copia.QRP")));
         Filho("tbSaveToFile")->click();
         TQRPrinter lido;
         lido.Load(pasta.Arquivo(QStringLiteral("copia.QRP")));
