@@ -64,7 +64,6 @@ MIXED_LIBS = {
     'qd_cfe',
     'qd_compras',
     'qd_ecf',
-    'qd_emissao',
     'qd_notas_entrada',
     'qd_estoque',
     'qd_fiscal',

@@ -1,6 +1,5 @@
 #include "uReferenciasNota.h"
 
-#include "fmDlgPesquisaNotas.h"
 
 #include <DB.h>
 #include <IBSQL.h>
@@ -57,12 +56,10 @@ void EditarVisao(TDataSet& Visao) {
         Visao.Edit();
 }
 
-void PreencherDaNota(TDataSet& Visao) {
-    IBundlePtr dados;
-    if (!TfrmDlgPesquisaNotas::Pesquisar(dados)) return;
+void PreencherDaNota(TDataSet& Visao, const QVariant& NotaId) {
     IConsultaPtr q = Connection->GetSessao()->NovaConsulta();
     q->GetSQL().SetText(QStringLiteral("select documento, serie, auf, dvenda, acgc from notas where id = :id"));
-    q->Params().ParamByName(QStringLiteral("id")).SetValue(dados->GetVariant(QStringLiteral("id")));
+    q->Params().ParamByName(QStringLiteral("id")).SetValue(NotaId);
     q->Open();
     EditarVisao(Visao);
     if (q->IsEmpty()) return;

@@ -28,8 +28,11 @@ std::optional<QVariant> NotaDaReferencia(TDataSet& Ref);
 // The view's row in edit, a new one when the view is empty.
 void EditarVisao(TDataSet& Visao);
 
-// The note chosen in the note search (both directions), into a model-1 or
-// producer's reference: number, series, state, "yymm" of issue and CNPJ.
+// Stored note NotaId into a model-1 or producer's reference: number, series,
+// state, "yymm" of issue and CNPJ (the view in edit, empty when none).
+void PreencherDaNota(TDataSet& Visao, const QVariant& NotaId);
+// The same with the note chosen in the note search (both directions); it
+// opens that dialog, so it lives in qd_emissao_telas (uReferenciasNotaPesquisa).
 void PreencherDaNota(TDataSet& Visao);
 
 // Every reference of Refs, all kinds together from the first row, into

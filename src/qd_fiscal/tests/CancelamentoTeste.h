@@ -4,7 +4,7 @@
 // sale order invoiced by a note, with its seller's commission account.
 #pragma once
 
-#include "../../qd_emissao/tests/EmissaoFormTeste.h"
+#include "../../qd_emissao_telas/tests/EmissaoFormTeste.h"
 
 class TCancelamentoTeste : public TEmissaoFormTeste {
 protected:

@@ -3,7 +3,7 @@
 #include "EmissaoNFeTeste.h"
 #include "LogMemoriaNFe.h"
 
-#include "../../qd_emissao/tests/SefazEmissaoTeste.h"
+#include "../../qd_emissao_telas/tests/SefazEmissaoTeste.h"
 
 #include <fmCartaCorrecao.h>
 

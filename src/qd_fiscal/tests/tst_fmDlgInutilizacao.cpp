@@ -2,8 +2,8 @@
 // each recorded and committed on its own with its two audit lines, a pause
 // after each; what is refused before any request; a failed block that keeps
 // the earlier ones; and the listing of the voided blocks.
-#include "../../qd_emissao/tests/EmissaoFormTeste.h"
-#include "../../qd_emissao/tests/SefazEmissaoTeste.h"
+#include "../../qd_emissao_telas/tests/EmissaoFormTeste.h"
+#include "../../qd_emissao_telas/tests/SefazEmissaoTeste.h"
 
 #include <CustomEdit.h>
 #include <DateUtils.h>

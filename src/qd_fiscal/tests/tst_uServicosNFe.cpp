@@ -2,7 +2,7 @@
 // unknown key, a note SEFAZ already cancelled, one cancelled everywhere, an
 // event SEFAZ refuses, a local failure after SEFAZ accepted (and the second
 // run that finishes it), and what the local stage undoes by note type.
-#include "../../qd_emissao/tests/SefazEmissaoTeste.h"
+#include "../../qd_emissao_telas/tests/SefazEmissaoTeste.h"
 #include "CancelamentoTeste.h"
 
 #include <QdFotos.h>

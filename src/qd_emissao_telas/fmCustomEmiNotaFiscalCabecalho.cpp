@@ -3,6 +3,7 @@
 // typed on a line.
 #include "fmCustomEmiNotaFiscal.h"
 
+#include "uGravacaoNotaSaida.h"
 #include "uMotorFiscalNota.h"
 
 #include <MessageHook.h>
@@ -187,31 +188,7 @@ bool TfrmCustomEmiNotaFiscal::ValidarCFOPTipoNota(const QString& CFOP, const QVa
     return q->Fields()[0].AsInteger() > 0;
 }
 
-void TfrmCustomEmiNotaFiscal::AplicarObservacaoExclusaoICMS() {
-    if (!FMotor->ICMSExcluidoBasePISCOFINS()) return;
-    IConsultaPtr q = Consulta(QStringLiteral(
-        "select hp.descricao descr_hist_padrao, tn.adescricao descr_tipo_nota\nfrom\n hist_padrao hp\n left join "
-        "tipos_nota tn on (hp.id = tn.obs_excluir_icms_pis_cofins_id)\nwhere tn.id = :id"));
-    q->Params().ParamByName(QStringLiteral("id")).SetValue(cdsDados.FieldByName(QStringLiteral("TIPO_NOTA_ID")).Value());
-    q->Open();
-    const QString texto = q->IsEmpty() ? QString() : q->GetFieldValue(QStringLiteral("descr_hist_padrao")).toString();
-    if (texto.trimmed().isEmpty()) {
-        const QString descricao = q->IsEmpty() ? QString() : q->GetFieldValue(QStringLiteral("descr_tipo_nota")).toString();
-        const int r = MessageBox(
-            Format(QString::fromUtf8("A observação referente a exclusão do ICMS da base de cálculo do PIS e COFINS "
-                                     "não foi definida no tipo de nota (%d-%s). Deseja continuar mesmo assim?"),
-                   {cdsDados.FieldByName(QStringLiteral("TIPO_NOTA_ID")).AsInteger(), descricao}),
-            QString::fromUtf8("Exclusão do ICMS da Base de cálculo do PIS e COFINS"),
-            MB_YESNO | MB_ICONQUESTION | MB_DEFBUTTON2);
-        if (r != IDYES) throw EOperationError(QString::fromUtf8("Operação cancelada pelo usuário"));
-        return;
-    }
-    if (cdsDados.State() != dsEdit && cdsDados.State() != dsInsert) cdsDados.Edit();
-    TField& obs = cdsDados.FieldByName(QStringLiteral("OBS_FISCO"));
-    for (const QString& linha : obs.AsString().split(QRegularExpression(QStringLiteral("\r?\n"))))
-        if (!linha.isEmpty() && texto.contains(linha)) return;
-    obs.SetAsString(obs.AsString().isEmpty() ? texto : texto + QStringLiteral("\r\n") + obs.AsString());
-}
+void TfrmCustomEmiNotaFiscal::AplicarObservacaoExclusaoICMS() { Gravacao().AplicarObservacaoExclusaoICMS(); }
 
 // ---------------------------------------------------------------------------------------------------------------
 // The checks before a save.

@@ -66,6 +66,7 @@ protected:
     QString ObterTextoHistorico() override;
     QString ObterSQLInsertNota() override;
     void AtribuirParametrosNota(TIBSQL& Comando, TDataSet& Dados) override;
+    TOpcoesGravacaoNota OpcoesGravacao() override;
     // The save's stock step: BaixarEstoque.
     void AtualizarEstoque(int NotaId, int Modo) override;
     void ConcluirProcesso(int) override {}

@@ -3,6 +3,7 @@
 
 #include "fmDlgCarregarDocFiscal.h"
 #include "uEmissaoEntrada.h"
+#include "uGravacaoNotaSaida.h"
 #include "uMotorFiscalNota.h"
 
 #include <Dinheiro.h>
@@ -39,38 +40,6 @@
 #include <QToolButton>
 
 namespace fmCustomEmiNotaFiscalEnt_impl {
-
-// The header insert's columns, in the order the note table was always
-// written; sub_serie and emitida are literals.
-const char* const ColunasNotaEntrada[] = {
-    "sestacao", "tipo", "especie", "documento", "dvenda", "ntotal", "nvalordesc", "ntotdescit", "aobservacao",
-    "acodfornecedor", "anomecliente", "acodvendedor", "acodusuario", "astatus", "ag_marc_preco", "nvalorcomissao",
-    "can_cancel", "cfop", "dentsaid", "frete", "tipofatura", "aidf", "modelo", "serie", "sub_serie", "valor_frete",
-    "outras_despesas", "valor_contabil", "icms_retido", "base_icms_normal", "vr_icms_normal", "base_isentas",
-    "base_outras", "base_nao_trib_icms", "base_antecipado", "icms_antecipado", "base_calc_2", "base_calc_3",
-    "vr_icms_2", "vr_icms_3", "vr_icms_subst", "base_icms_subst", "base_ipi", "valor_ipi", "vr_isentas_ipi",
-    "vr_outras_ipi", "valor_seguro", "acodempresa", "is_venda", "transportador_id", "selo", "base_reducao", "base_iss",
-    "vr_iss", "volumes", "volumes_esp", "npeso_bruto", "npeso_liq", "pedido_id", "tipo_nota_id", "setor_id",
-    "limpresso", "acodcorretor", "nvrdescsuframa", "aendereco", "nnumero", "abairro", "acidade", "auf", "acep",
-    "afone", "acgc", "acgf", "data_atual", "valor_agregado", "cfop_adicional", "form_ini", "form_fin",
-    "aobs_adicional", "numero_serie_ecf", "is_nf_servico", "num_ecf", "npercicmsfrete", "selo_fin", "cod_municipio",
-    "tipopreconfentrada", "cupom_id", "fin_nfe", "ind_pres", "emitida", "ambiente", "obs_fisco", "vr_tot_imp_fed",
-    "vr_tot_imp_est", "vr_tot_imp_mun", "vr_tot_imp", "md5", "end_entrega_id", "vr_ii", "destacar_trib_ibpt",
-    "vr_custo_adic", "vr_custo_adic_frete", "vr_base_fcp", "vr_fcp", "vr_base_fcp_st", "vr_fcp_st",
-    "vr_base_fcp_st_ret", "vr_fcp_st_ret", "ind_final", "crt", "vr_base_icms_uf_dest", "vr_icms_uf_dest",
-    "vr_base_fcp_uf_dest", "vr_fcp_uf_dest", "vr_base_is", "vr_is", "vr_base_ibs_cbs", "vr_ibs_uf", "vr_ibs_mun",
-    "vr_cbs", "vr_nf_tot"};
-
-// Written null here; the base rewrites the texts by an update after the
-// insert. nnumero stays null as the inbound header always wrote it.
-const char* const ColunasNulasEntrada[] = {"aobservacao",      "acodcorretor", "form_ini", "form_fin", "aobs_adicional",
-                                    "numero_serie_ecf", "num_ecf",      "cupom_id", "obs_fisco", "selo", "nnumero"};
-
-bool Em(const char* Coluna, const char* const* Inicio, const char* const* Fim) {
-    for (auto c = Inicio; c != Fim; ++c)
-        if (qstrcmp(*c, Coluna) == 0) return true;
-    return false;
-}
 
 const Currency Tolerancia = Currency::FromUnits(10);  // "above zero" is above 0,001
 
@@ -245,49 +214,17 @@ void TfrmCustomEmiNotaFiscalEnt::CarregarParticipante(const QVariant& Codigo) {
 
 // ---------------------------------------------------------------------------------------------------------------
 // The header row.
-QString TfrmCustomEmiNotaFiscalEnt::ObterSQLInsertNota() {
-    QStringList colunas{QStringLiteral("id")}, valores{QStringLiteral("gen_id(notas_idgen, 1)")};
-    for (const char* c : ColunasNotaEntrada) {
-        colunas << QLatin1String(c);
-        if (qstrcmp(c, "sub_serie") == 0)
-            valores << QStringLiteral("NULL");
-        else if (qstrcmp(c, "emitida") == 0)
-            valores << QStringLiteral("'T'");
-        else
-            valores << u':' + QLatin1String(c);
-    }
-    return QStringLiteral("insert into notas (%1) \r\nvalues (%2) \r\nreturning id")
-        .arg(colunas.join(QStringLiteral(", ")), valores.join(QStringLiteral(", ")));
+QString TfrmCustomEmiNotaFiscalEnt::ObterSQLInsertNota() { return TGravacaoNotaSaida::ObterSQLInsertNota(true); }
+
+TOpcoesGravacaoNota TfrmCustomEmiNotaFiscalEnt::OpcoesGravacao() {
+    TOpcoesGravacaoNota opcoes = TfrmCustomEmiNotaFiscal::OpcoesGravacao();
+    opcoes.Entrada = true;
+    opcoes.DestacarDataEntSai = ckbDestacarDEntSai->isChecked();
+    return opcoes;
 }
 
 void TfrmCustomEmiNotaFiscalEnt::AtribuirParametrosNota(TIBSQL& Comando, TDataSet& Dados) {
-    // The dates the row is written with go back to the header first, so the
-    // record digest and the stock movements see the stored values.
-    const TDateTime agora = Now();
-    Dados.FieldByName(QStringLiteral("DVENDA")).SetAsDateTime(agora);
-    TField& entSai = Dados.FieldByName(QStringLiteral("DENTSAID"));
-    if (ckbDestacarDEntSai->isChecked())
-        entSai.SetAsDateTime(agora);
-    else
-        entSai.Clear();
-    for (const char* c : ColunasNotaEntrada) {
-        if (qstrcmp(c, "sub_serie") == 0 || qstrcmp(c, "emitida") == 0) continue;
-        TParam& p = Comando.ParamByName(QLatin1String(c));
-        if (Em(c, std::begin(ColunasNulasEntrada), std::end(ColunasNulasEntrada))) {
-            p.Clear();
-        } else if (qstrcmp(c, "limpresso") == 0) {
-            p.SetAsString(QStringLiteral("F"));
-        } else if (qstrcmp(c, "selo_fin") == 0) {
-            p.SetAsInteger(0);
-        } else if (qstrcmp(c, "data_atual") == 0) {
-            p.SetAsDateTime(agora);
-        } else if (qstrcmp(c, "md5") == 0) {
-            p.SetAsString(TDocumentosFiscais::CalcularHash(Dados));
-        } else {
-            TField* f = Dados.FindField(QLatin1String(c));
-            p.SetValue(f ? f->Value() : QVariant());
-        }
-    }
+    Gravacao().AtribuirParametrosNota(Comando, Dados);
 }
 
 // ---------------------------------------------------------------------------------------------------------------

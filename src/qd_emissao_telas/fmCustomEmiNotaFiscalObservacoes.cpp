@@ -4,6 +4,7 @@
 // approximate tax burden.
 #include "fmCustomEmiNotaFiscal.h"
 
+#include "uGravacaoNotaSaida.h"
 #include "uMotorFiscalNota.h"
 
 #include <SysUtils.h>
@@ -28,13 +29,6 @@ const QRegularExpression& LinhaIPI() {
 
 // The lines of a text as a string list reads them: a CR, an LF or the pair
 // ends a line, and a break at the end opens no empty line.
-QStringList Linhas(const QString& Texto) {
-    if (Texto.isEmpty()) return {};
-    QStringList l = Texto.split(QRegularExpression(QStringLiteral("\r\n|\r|\n")));
-    if (Texto.endsWith(u'\n') || Texto.endsWith(u'\r')) l.removeLast();
-    return l;
-}
-
 }  // namespace fmCustomEmiNotaFiscalObservacoes_impl
 
 using namespace fmCustomEmiNotaFiscalObservacoes_impl;
@@ -68,22 +62,7 @@ void TfrmCustomEmiNotaFiscal::AtualizarObservacaoIPI() {
     cdsDados.Edit();
 }
 
-void TfrmCustomEmiNotaFiscal::DestacarICMSCreditoAdquirente() {
-    const TSomaItens soma = FMotor->SomarItens(true);
-    if (cdsDados.State() != dsEdit && cdsDados.State() != dsInsert) cdsDados.Edit();
-    const QString credito = Format(
-        QString::fromUtf8("VR BASE ICMS: %m  VR ICMS: %m; ICMS DESTACADO APENAS PARA EFEITO DE CRÉDITO DO ADQUIRENTE"),
-        {soma.BaseICMS, soma.ValorICMS});
-    TField& obs = cdsDados.FieldByName(QStringLiteral("OBS_FISCO"));
-    QStringList linhas = Linhas(obs.AsString());
-    if (linhas.isEmpty())
-        linhas << credito;
-    else if (linhas.first().left(13) == QStringLiteral("VR BASE ICMS:"))
-        linhas.first() = credito;
-    else
-        linhas.prepend(credito);
-    obs.SetAsString(linhas.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n"));
-}
+void TfrmCustomEmiNotaFiscal::DestacarICMSCreditoAdquirente() { Gravacao().DestacarICMSCreditoAdquirente(); }
 
 void TfrmCustomEmiNotaFiscal::IncluirObservacaoProduto(const QString& CodProduto) {
     // Writing OBS_FISCO starts no apportionment or total.

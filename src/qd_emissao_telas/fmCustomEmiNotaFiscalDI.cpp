@@ -2,6 +2,8 @@
 // checks before each post and the writing with the item.
 #include "fmCustomEmiNotaFiscal.h"
 
+#include "uGravacaoNotaSaida.h"
+
 #include "uDeclaracoesImportacao.h"
 
 #include <uQD_Classes.h>
@@ -69,12 +71,7 @@ void TfrmCustomEmiNotaFiscal::ValidarAdicao(TDataSet& Adicoes) {
 }
 
 void TfrmCustomEmiNotaFiscal::GravarDI(TDataSet& DIs, int NotaId, int NotaItemId) {
-    if (auto* lista = dynamic_cast<TClientDataSet*>(&DIs))
-        DeclaracoesImportacao::GravarDI(FSessao->GetDatabase(), FSessao->GetTransaction(), *lista, NotaId,
-                                        NotaItemId);
+    Gravacao().GravarDI(DIs, NotaId, NotaItemId);
 }
 
-void TfrmCustomEmiNotaFiscal::GravarAdicoes(TDataSet& Adicoes, int DiId) {
-    if (auto* lista = dynamic_cast<TClientDataSet*>(&Adicoes))
-        DeclaracoesImportacao::GravarAdicoes(FSessao->GetDatabase(), FSessao->GetTransaction(), *lista, DiId);
-}
+void TfrmCustomEmiNotaFiscal::GravarAdicoes(TDataSet& Adicoes, int DiId) { Gravacao().GravarAdicoes(Adicoes, DiId); }

@@ -43,9 +43,11 @@ class TDBLookupComboBox;
 class TDBMemo;
 class TztDbValueCombobox;
 class TIBSQL;
+class TGravacaoNotaSaida;
 class TMotorFiscalNota;
 class TPedidos;
 class TfrmDlgStatus;
+struct TOpcoesGravacaoNota;
 struct TParametrosFiscais;
 
 class TfrmCustomEmiNotaFiscal : public TfrmCustomMDI {
@@ -195,6 +197,10 @@ protected:
     virtual void LembrarGNRE(const QString& CFOP);
     virtual void DoProcessoConcluido(int NotaId);
     virtual QVariant ObterAmbiente() { return {}; }
+    // The save road on the form's transaction, with what the check boxes say
+    // (each form adds its own) and the user asked its question.
+    virtual TOpcoesGravacaoNota OpcoesGravacao();
+    TGravacaoNotaSaida Gravacao();
 
     // ---- validation (Validar runs them in this order) ------------------------
     virtual void VerificarPastaXML();

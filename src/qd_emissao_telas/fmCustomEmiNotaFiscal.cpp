@@ -1,6 +1,7 @@
 #include "fmCustomEmiNotaFiscal.h"
 
 #include "uDadosNota.h"
+#include "uGravacaoNotaSaida.h"
 #include "uMotorFiscalNota.h"
 #include "uReferenciasNota.h"
 
@@ -75,34 +76,6 @@ const char* const CamposZeradosNovaNota[] = {
     "VR_RET_PIS", "VR_RET_COFINS", "VR_RET_CSLL", "VR_BC_IRRF", "VR_IRRF", "VR_BASE_IS", "VR_IS",
     "VR_BASE_IBS_CBS", "VR_IBS_UF", "VR_IBS_MUN", "VR_CBS", "VR_NF_TOT"};
 
-// The columns of the item insert taken from the item field of the same name.
-const char* const ColunasItem[] = {
-    "acodproduto", "nqtde", "npreco", "npercdesc", "nvalordesc", "astatus", "npercicms", "perc_icms_st", "npercipi",
-    "nfator_red", "tributacao", "acodempresa", "descr_servico", "nvr_comissao_vend", "nvr_comissao_corr",
-    "nvaloripi", "qtde_dev", "cfop", "cst", "vr_base_icms", "vr_icms", "vr_frete", "npercfrete", "vr_seguro",
-    "npercseguro", "vr_despesas", "npercdespesas", "vr_base_icms_st", "vr_icms_st", "mva", "aunidade", "cst_pis",
-    "cst_cofins", "vr_base_pis", "vr_base_cofins", "vr_pis", "vr_cofins", "perc_pis", "perc_cofins", "vr_liq",
-    "vr_imp_fed", "vr_imp_est", "vr_imp_mun", "vr_tot_imp", "cod_ncm", "num_fci", "nunid_trans", "vr_custo_adic",
-    "nperccustoadic", "vr_custo_adic_frete", "nperccustoadicfrete", "cst_ipi", "vr_base_ipi", "vr_base_ii",
-    "vr_desp_adu", "vr_ii", "vr_iof", "lote", "vr_base_fcp", "vr_fcp", "perc_fcp", "vr_base_fcp_st", "perc_fcp_st",
-    "vr_fcp_st", "perc_fcp_st_ret", "vr_base_fcp_st_ret", "vr_fcp_st_ret", "perc_st", "perc_base_red_efet",
-    "vr_base_efet", "perc_icms_efet", "vr_icms_efet", "perc_ipi_devolucao", "vr_ipi_devolucao",
-    "vr_icms_substituto", "vr_base_icms_st_ret", "vr_icms_st_ret", "vr_base_icms_uf_dest", "vr_icms_uf_dest",
-    "perc_icms_uf_dest", "perc_icms_inter", "vr_base_fcp_uf_dest", "vr_fcp_uf_dest", "perc_fcp_uf_dest", "cst_is",
-    "class_trib_is", "vr_base_is", "perc_is", "vr_is", "cst_ibs_cbs", "class_trib_ibs_cbs", "vr_base_ibs_cbs",
-    "perc_ibs_uf", "vr_ibs_uf", "perc_ibs_mun", "vr_ibs_mun", "perc_cbs", "vr_cbs", "ind_doacao"};
-
-// Bound as they stand: an empty field stays NULL.
-const char* const ColunasItemNulas[] = {"cod_anp", "desc_anp", "uf_consumo", "num_ped_cpr", "num_it_ped_cpr",
-                                        "mecanico_id", "data_fabricacao", "data_vencimento"};
-
-const QString SqlMergePrecos = QStringLiteral(
-    "merge into notas_items d\n"
-    "using (select acodproduto, nprecocompra, nprecocusto, nprecocontabil from produtos) s on (d.acodproduto = "
-    "s.acodproduto and nota_id = :nota_id)\n"
-    "when matched then update set d.nprecocompra = s.nprecocompra, d.nprecocusto = s.nprecocusto, "
-    "d.nprecocontabil = s.nprecocontabil");
-
 const QString TextoIBPT = QString::fromUtf8(
     "De acordo com a lei 12.741/12, o valor aproximado dos tributos deve ser informado nas operações de venda ao "
     "consumidor final.\r\nNo entanto, não foi possível determinar automaticamente se esta é uma operação que se "
@@ -115,27 +88,6 @@ const QString TextoDIFAL694 = QString::fromUtf8(
     "contribuinte\r\n 4. O item NÃO é combustível\r\n 5. O CST do item NÃO é isento (40,41,50,51)\r\n 6. O CFOP em "
     "questão está configurado pra calcular DIFAL");
 
-
-// An empty number binds 0, an empty text an empty text, as the old insert did.
-QVariant ValorOuPadrao(const TField* F) {
-    if (!F) return {};
-    if (!F->IsNull()) return F->Value();
-    switch (F->DataType()) {
-        case ftString:
-        case ftFixedChar:
-        case ftWideString:
-        case ftMemo:
-        case ftFmtMemo:
-            return QString();
-        case ftDate:
-        case ftTime:
-        case ftDateTime:
-        case ftTimeStamp:
-            return {};
-        default:
-            return 0;
-    }
-}
 
 IConsultaPtr ConsultaCompartilhada(const QString& Sql) {
     IConsultaPtr q = Connection->GetSessao()->NovaConsulta();
@@ -531,138 +483,38 @@ void TfrmCustomEmiNotaFiscal::Validar() {
     ValidarComplemento();
 }
 
+TOpcoesGravacaoNota TfrmCustomEmiNotaFiscal::OpcoesGravacao() {
+    TOpcoesGravacaoNota opcoes;
+    opcoes.DestacarICMSCredito = chkDestacarICMS->isChecked();
+    return opcoes;
+}
+
+TGravacaoNotaSaida TfrmCustomEmiNotaFiscal::Gravacao() {
+    TGravacaoNotaSaida gravacao(*FSessao, *FMotor, OpcoesGravacao());
+    gravacao.OnPergunta = [](const QString& Texto, const QString& Titulo, int Flags) {
+        return MessageBox(Texto, Titulo, Flags);
+    };
+    return gravacao;
+}
+
 int TfrmCustomEmiNotaFiscal::InserirNota(TDataSet& Dados) {
-    if (chkDestacarICMS->isChecked()) DestacarICMSCreditoAdquirente();
-    AplicarObservacaoExclusaoICMS();
-    TIBSQL cmd;
-    cmd.SetDatabase(&FSessao->GetDatabase());
-    cmd.SetTransaction(&FSessao->GetTransaction());
-    cmd.SQL().SetText(ObterSQLInsertNota());
-    AtribuirParametrosNota(cmd, Dados);
-    cmd.ExecQuery();
-    const int id = cmd.FieldByName(QStringLiteral("id")).AsInteger();
-    cmd.Close();
-
-    cmd.SQL().SetText(QStringLiteral(
-        "update notas set aobservacao = :aobservacao, obs_fisco = :obs_fisco, aobs_adicional = :aobs_adicional, "
-        "placa = :placa, uf_placa = :uf_placa where id = :id"));
-    for (const char* c : {"aobservacao", "obs_fisco", "aobs_adicional", "placa", "uf_placa"}) {
-        TField* f = Dados.FindField(QLatin1String(c));
-        cmd.ParamByName(QLatin1String(c)).SetValue(f ? f->Value() : QVariant());
-    }
-    cmd.ParamByName(QStringLiteral("id")).SetAsInteger(id);
-    cmd.ExecQuery();
-
-    if (Dados.FieldByName(QStringLiteral("ATIPO")).AsString() == QStringLiteral("01") &&
-        !Dados.FieldByName(QStringLiteral("ACODCLIENTE")).IsNull()) {
-        cmd.SQL().SetText(QStringLiteral("update cliente set\n nvalorultcompra = :nvalorultcompra,\n "
-                                         "ddataultimacompra = :ddataultimacompra\nwhere acodcliente = :acodcliente"));
-        cmd.ParamByName(QStringLiteral("nvalorultcompra"))
-            .SetAsCurrency(Dados.FieldByName(QStringLiteral("VALOR_CONTABIL")).AsCurrency());
-        cmd.ParamByName(QStringLiteral("ddataultimacompra"))
-            .SetAsDateTime(Dados.FieldByName(QStringLiteral("DVENDA")).AsDateTime());
-        cmd.ParamByName(QStringLiteral("acodcliente"))
-            .SetAsInteger(Dados.FieldByName(QStringLiteral("ACODCLIENTE")).AsInteger());
-        cmd.ExecQuery();
-    }
-    return id;
+    return Gravacao().InserirNota(Dados, ObterSQLInsertNota(),
+                                  [this](TIBSQL& Comando, TDataSet& D) { AtribuirParametrosNota(Comando, D); });
 }
 
-void TfrmCustomEmiNotaFiscal::GravarItens(TClientDataSet& Itens, int NotaId) {
-    QStringList colunas{QStringLiteral("nota_id"),           QStringLiteral("item_id"),
-                        QStringLiteral("nsubtotal"),         QStringLiteral("nperciss"),
-                        QStringLiteral("nprecocompra"),      QStringLiteral("nprecocusto"),
-                        QStringLiteral("nprecocontabil"),    QStringLiteral("vr_base_outras_icms"),
-                        QStringLiteral("vr_base_isentas_icms"), QStringLiteral("vr_base_nao_trib_icms"),
-                        QStringLiteral("md5")};
-    for (const char* c : ColunasItemNulas) colunas << QLatin1String(c);
-    for (const char* c : ColunasItem) colunas << QLatin1String(c);
-    TIBSQL cmd;
-    cmd.SetDatabase(&FSessao->GetDatabase());
-    cmd.SetTransaction(&FSessao->GetTransaction());
-    cmd.SQL().SetText(QStringLiteral("insert into notas_items (%1) values (:%2)")
-                          .arg(colunas.join(QStringLiteral(", ")), colunas.join(QStringLiteral(", :"))));
-    cmd.Prepare();
-
-    Itens.DisableControls();
-    auto religar = qScopeGuard([&] { Itens.EnableControls(); });
-    int item = 1;
-    for (Itens.First(); !Itens.Eof(); Itens.Next()) {
-        // The digest covers the row's own nota_id and item_id: the row takes
-        // the values it is written with, so the stored digest checks.
-        Itens.Edit();
-        Itens.FieldByName(QStringLiteral("NOTA_ID")).SetAsInteger(NotaId);
-        Itens.FieldByName(QStringLiteral("ITEM_ID")).SetAsInteger(item);
-        Itens.Post();
-        const QString cst = Itens.FieldByName(QStringLiteral("CST")).AsString();
-        const QString situacao = cst.mid(1, 2);
-        const QVariant liquido = ValorOuPadrao(Itens.FindField(QStringLiteral("VR_LIQ")));
-        auto p = [&](const char* Nome) -> TParam& { return cmd.ParamByName(QLatin1String(Nome)); };
-        p("nota_id").SetAsInteger(NotaId);
-        p("item_id").SetAsInteger(item);
-        p("nsubtotal").SetValue(ValorOuPadrao(Itens.FindField(QStringLiteral("NCALCSUBTOTAL"))));
-        p("nperciss").SetValue(ValorOuPadrao(Itens.FindField(QStringLiteral("NISS"))));
-        for (const char* c : {"nprecocompra", "nprecocusto", "nprecocontabil"}) p(c).SetValue(0);
-        p("vr_base_outras_icms").SetValue(situacao == QStringLiteral("60") ? liquido : QVariant(0));
-        p("vr_base_isentas_icms").SetValue(situacao == QStringLiteral("40") ? liquido : QVariant(0));
-        p("vr_base_nao_trib_icms").SetValue(situacao == QStringLiteral("41") ? liquido : QVariant(0));
-        p("md5").SetAsString(TNotas_Items::CalcularHash(Itens));
-        for (const char* c : ColunasItemNulas) {
-            TField* f = Itens.FindField(QLatin1String(c));
-            p(c).SetValue(f && !f->IsNull() ? f->Value() : QVariant());
-        }
-        for (const char* c : ColunasItem) p(c).SetValue(ValorOuPadrao(Itens.FindField(QLatin1String(c))));
-        if (TField* di = Itens.FindField(DadosNota::CampoItensDI()))
-            GravarDI(Itens.NestedDataSet(di->FieldName()), NotaId, item);
-        if (TField* dev = Itens.FindField(QStringLiteral("DEVOLUCAO_ID"))) VincularDevolucao(NotaId, dev->Value());
-        cmd.ExecQuery();
-        ++item;
-    }
-    cmd.SQL().SetText(SqlMergePrecos);
-    cmd.ParamByName(QStringLiteral("nota_id")).SetAsInteger(NotaId);
-    cmd.ExecQuery();
-}
+void TfrmCustomEmiNotaFiscal::GravarItens(TClientDataSet& Itens, int NotaId) { Gravacao().GravarItens(Itens, NotaId); }
 
 void TfrmCustomEmiNotaFiscal::VincularDevolucao(int NotaId, const QVariant& DevolucaoId) {
-    if (DevolucaoId.isNull() || !DevolucaoId.isValid()) return;
-    TIBSQL cmd;
-    cmd.SetDatabase(&FSessao->GetDatabase());
-    cmd.SetTransaction(&FSessao->GetTransaction());
-    cmd.SQL().SetText(QStringLiteral("update devolucoes set nota_id = :nota_id where id = :devolucao_id"));
-    cmd.ParamByName(QStringLiteral("nota_id")).SetAsInteger(NotaId);
-    cmd.ParamByName(QStringLiteral("devolucao_id")).SetValue(DevolucaoId);
-    cmd.ExecQuery();
+    Gravacao().VincularDevolucao(NotaId, DevolucaoId);
 }
 
 void TfrmCustomEmiNotaFiscal::GravarPagamentos(TClientDataSet& Pgtos, int NotaId) {
-    TIBSQL cmd;
-    cmd.SetDatabase(&FSessao->GetDatabase());
-    cmd.SetTransaction(&FSessao->GetTransaction());
-    cmd.SQL().SetText(QStringLiteral(
-        "insert into notas_pgtos \r\n(nota_id, pgto_id, valor, md5)\r\nvalues \r\n(:nota_id, :pgto_id, :valor, :md5)"));
-    Pgtos.DisableControls();
-    auto religar = qScopeGuard([&] { Pgtos.EnableControls(); });
-    for (Pgtos.First(); !Pgtos.Eof(); Pgtos.Next()) {
-        Pgtos.Edit();
-        Pgtos.FieldByName(QStringLiteral("NOTA_ID")).SetAsInteger(NotaId);
-        Pgtos.Post();
-        cmd.ParamByName(QStringLiteral("nota_id")).SetAsInteger(NotaId);
-        cmd.ParamByName(QStringLiteral("pgto_id")).SetAsString(Pgtos.FieldByName(QStringLiteral("PGTO_ID")).AsString());
-        cmd.ParamByName(QStringLiteral("valor")).SetValue(Pgtos.FieldByName(QStringLiteral("VALOR")).Value());
-        cmd.ParamByName(QStringLiteral("md5")).SetAsString(TNotas_Pgtos::CalcularHash(Pgtos));
-        cmd.ExecQuery();
-    }
+    Gravacao().GravarPagamentos(Pgtos, NotaId);
 }
 
-void TfrmCustomEmiNotaFiscal::GravarNotasRef(TClientDataSet& Refs, int NotaId) {
-    ReferenciasNota::Gravar(Refs, NotaId, FSessao->GetDatabase(), FSessao->GetTransaction());
-}
+void TfrmCustomEmiNotaFiscal::GravarNotasRef(TClientDataSet& Refs, int NotaId) { Gravacao().GravarNotasRef(Refs, NotaId); }
 
-void TfrmCustomEmiNotaFiscal::DoDepoisGravar() {
-    IConsultaPtr q = FSessao->NovaConsulta();
-    q->GetSQL().SetText(QStringLiteral("savepoint nf_salva"));
-    q->Execute();
-}
+void TfrmCustomEmiNotaFiscal::DoDepoisGravar() { Gravacao().MarcarPontoSalvamento(); }
 
 void TfrmCustomEmiNotaFiscal::RegistrarHistorico(int) {
     TDocumentosFiscais::RegistrarHistorico(

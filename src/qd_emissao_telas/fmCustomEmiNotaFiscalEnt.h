@@ -49,6 +49,7 @@ protected:
     QString ObterTextoHistorico() override;
     QString ObterSQLInsertNota() override;
     void AtribuirParametrosNota(TIBSQL& Comando, TDataSet& Dados) override;
+    TOpcoesGravacaoNota OpcoesGravacao() override;
     // The save's stock step: BaixarEstoque with movements and totals.
     void AtualizarEstoque(int NotaId, int Modo) override;
     // The commissions taken back; the NF-e screens then emit.

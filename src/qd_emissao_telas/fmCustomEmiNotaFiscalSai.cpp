@@ -1,5 +1,6 @@
 #include "fmCustomEmiNotaFiscalSai.h"
 
+#include "uGravacaoNotaSaida.h"
 #include "uMotorFiscalNota.h"
 
 #include <DateUtils.h>
@@ -43,39 +44,6 @@
 #include <QVBoxLayout>
 
 namespace fmCustomEmiNotaFiscalSai_impl {
-
-// The header insert's columns, in the order the note table was always
-// written; sub_serie and emitida are literals.
-const char* const ColunasNota[] = {
-    "sestacao", "tipo", "especie", "documento", "dvenda", "ntotal", "nvalordesc", "ntotdescit", "aobservacao",
-    "acodcliente", "anomecliente", "acodvendedor", "acodusuario", "astatus", "ag_marc_preco", "nvalorcomissao",
-    "can_cancel", "cfop", "dentsaid", "frete", "tipofatura", "aidf", "modelo", "serie", "sub_serie", "valor_frete",
-    "outras_despesas", "valor_contabil", "icms_retido", "base_icms_normal", "vr_icms_normal", "base_isentas",
-    "base_outras", "base_nao_trib_icms", "base_antecipado", "icms_antecipado", "base_calc_2", "base_calc_3",
-    "vr_icms_2", "vr_icms_3", "vr_icms_subst", "base_icms_subst", "base_ipi", "valor_ipi", "vr_isentas_ipi",
-    "vr_outras_ipi", "valor_seguro", "acodempresa", "is_venda", "transportador_id", "selo", "base_reducao", "base_iss",
-    "vr_iss", "volumes", "volumes_esp", "npeso_bruto", "npeso_liq", "pedido_id", "tipo_nota_id", "setor_id",
-    "limpresso", "acodcorretor", "nvrdescsuframa", "aendereco", "nnumero", "abairro", "acidade", "auf", "acep",
-    "afone", "acgc", "acgf", "data_atual", "valor_agregado", "cfop_adicional", "form_ini", "form_fin",
-    "aobs_adicional", "numero_serie_ecf", "is_nf_servico", "num_ecf", "npercicmsfrete", "selo_fin", "cod_municipio",
-    "tipopreconfentrada", "cupom_id", "fin_nfe", "ind_pres", "emitida", "ambiente", "obs_fisco", "uf_embarque",
-    "local_embarque", "local_despacho", "vr_tot_imp_fed", "vr_tot_imp_est", "vr_tot_imp_mun", "vr_tot_imp", "md5",
-    "end_entrega_id", "destacar_trib_ibpt", "vr_base_fcp", "vr_fcp", "vr_base_fcp_st", "vr_fcp_st",
-    "vr_base_fcp_st_ret", "vr_fcp_st_ret", "vr_ipi_devolucao", "calcula_difal_retorno", "ind_final", "crt",
-    "vr_base_icms_uf_dest", "vr_icms_uf_dest", "vr_base_fcp_uf_dest", "vr_fcp_uf_dest", "ind_intermed",
-    "acodintermed", "vr_ret_pis", "vr_ret_cofins", "vr_ret_csll", "vr_bc_irrf", "vr_irrf", "vr_base_is", "vr_is",
-    "vr_base_ibs_cbs", "vr_ibs_uf", "vr_ibs_mun", "vr_cbs", "vr_nf_tot"};
-
-// Written null here; the base rewrites the texts by an update after the insert.
-const char* const ColunasNulas[] = {"aobservacao",      "form_ini", "form_fin", "aobs_adicional",
-                                    "numero_serie_ecf", "num_ecf",  "obs_fisco", "selo"};
-
-template <class Lista>
-bool Em(const char* Coluna, const Lista& Nomes) {
-    for (const char* c : Nomes)
-        if (qstrcmp(c, Coluna) == 0) return true;
-    return false;
-}
 
 bool Branco(const QVariant& V) { return V.isNull() || !V.isValid() || V.toString().trimmed().isEmpty(); }
 
@@ -403,59 +371,21 @@ void TfrmCustomEmiNotaFiscalSai::CarregarParticipante(const QVariant& Codigo) {
 
 // ---------------------------------------------------------------------------------------------------------------
 // The header row.
-QString TfrmCustomEmiNotaFiscalSai::ObterSQLInsertNota() {
-    QStringList colunas{QStringLiteral("id")}, valores{QStringLiteral("gen_id(notas_idgen, 1)")};
-    for (const char* c : ColunasNota) {
-        colunas << QLatin1String(c);
-        if (qstrcmp(c, "sub_serie") == 0)
-            valores << QStringLiteral("NULL");
-        else if (qstrcmp(c, "emitida") == 0)
-            valores << QStringLiteral("'T'");
-        else
-            valores << u':' + QLatin1String(c);
-    }
-    return QStringLiteral("insert into notas (%1) \r\nvalues (%2) \r\nreturning id")
-        .arg(colunas.join(QStringLiteral(", ")), valores.join(QStringLiteral(", ")));
-}
+QString TfrmCustomEmiNotaFiscalSai::ObterSQLInsertNota() { return TGravacaoNotaSaida::ObterSQLInsertNota(false); }
 
 TDateTime TfrmCustomEmiNotaFiscalSai::DataComHoraAtual(TField& Campo, bool ManterDia) {
-    const TDateTime agora = Now();
-    if (!ManterDia || Campo.IsNull()) return agora;
-    const TDateTime dia = DateOf(Campo.AsDateTime());
-    if (dia == DateOf(agora)) return agora;
-    return dia + TimeOf(agora).Value();
+    return TGravacaoNotaSaida::DataComHoraAtual(Campo, ManterDia);
+}
+
+TOpcoesGravacaoNota TfrmCustomEmiNotaFiscalSai::OpcoesGravacao() {
+    TOpcoesGravacaoNota opcoes = TfrmCustomEmiNotaFiscal::OpcoesGravacao();
+    opcoes.DestacarDataEntSai = ckbDestacarDEntSai->isChecked();
+    opcoes.ManterDiaEmissao = Config && Config->GetCodCliente() == 31;
+    return opcoes;
 }
 
 void TfrmCustomEmiNotaFiscalSai::AtribuirParametrosNota(TIBSQL& Comando, TDataSet& Dados) {
-    const bool perfil31 = Config && Config->GetCodCliente() == 31;
-    // The dates the row is written with go back to the header first, so the
-    // record digest and the stock movements see the stored values.
-    TField& venda = Dados.FieldByName(QStringLiteral("DVENDA"));
-    venda.SetAsDateTime(DataComHoraAtual(venda, perfil31));
-    TField& entSai = Dados.FieldByName(QStringLiteral("DENTSAID"));
-    if (!ckbDestacarDEntSai->isChecked())
-        entSai.Clear();
-    else
-        entSai.SetAsDateTime(DataComHoraAtual(entSai, perfil31));
-    const TDateTime agora = Now();
-    for (const char* c : ColunasNota) {
-        if (qstrcmp(c, "sub_serie") == 0 || qstrcmp(c, "emitida") == 0) continue;
-        TParam& p = Comando.ParamByName(QLatin1String(c));
-        if (Em(c, ColunasNulas)) {
-            p.Clear();
-        } else if (qstrcmp(c, "limpresso") == 0) {
-            p.SetAsString(QStringLiteral("F"));
-        } else if (qstrcmp(c, "selo_fin") == 0) {
-            p.SetAsInteger(0);
-        } else if (qstrcmp(c, "data_atual") == 0) {
-            p.SetAsDateTime(agora);
-        } else if (qstrcmp(c, "md5") == 0) {
-            p.SetAsString(TDocumentosFiscais::CalcularHash(Dados));
-        } else {
-            TField* f = Dados.FindField(QLatin1String(c));
-            p.SetValue(f ? f->Value() : QVariant());
-        }
-    }
+    Gravacao().AtribuirParametrosNota(Comando, Dados);
 }
 
 // ---------------------------------------------------------------------------------------------------------------

@@ -5,6 +5,7 @@
 #include "fmCustomEmiNotaFiscal.h"
 
 #include "fmDlgPesquisaSeriaisProducao.h"
+#include "uGravacaoNotaSaida.h"
 
 #include <DBGrids.h>
 #include <Guard.h>
@@ -255,24 +256,5 @@ void TfrmCustomEmiNotaFiscal::ValidarSeriaisProducao() {
 }
 
 void TfrmCustomEmiNotaFiscal::GravarSeriaisProducao(TClientDataSet& Seriais, int NotaId) {
-    TIBSQL cmd;
-    cmd.SetDatabase(&FSessao->GetDatabase());
-    cmd.SetTransaction(&FSessao->GetTransaction());
-    // The serial of the row's product only: the same number in another
-    // product's batch is another unit, still unsold.
-    cmd.SQL().SetText(QStringLiteral(
-        "update produtos_lotes_seriais set utilizado = 'T', nota_id = :nota_id where serial = :serial and lote_id in "
-        "(select id from produtos_lotes where acodproduto = :acodproduto)"));
-    Seriais.DisableControls();
-    auto religar = qScopeGuard([&] { Seriais.EnableControls(); });
-    for (Seriais.First(); !Seriais.Eof(); Seriais.Next()) {
-        // An empty serial names no serial: nothing to mark.
-        const QString serial = Seriais.FieldByName(QStringLiteral("SERIAL")).AsString();
-        if (serial.trimmed().isEmpty()) continue;
-        cmd.ParamByName(QStringLiteral("nota_id")).SetAsInteger(NotaId);
-        cmd.ParamByName(QStringLiteral("serial")).SetAsString(serial);
-        cmd.ParamByName(QStringLiteral("acodproduto"))
-            .SetAsString(Seriais.FieldByName(QStringLiteral("ACODPRODUTO")).AsString());
-        cmd.ExecQuery();
-    }
+    Gravacao().GravarSeriaisProducao(Seriais, NotaId);
 }
