@@ -66,7 +66,6 @@ MIXED_LIBS = {
     'qd_ecf',
     'qd_emissao',
     'qd_notas_entrada',
-    'qd_fiscal',
     'qd_contas_pagar',
     'qd_pedidos',
     'qd_produtos',
