@@ -65,8 +65,6 @@ MIXED_LIBS = {
     'qd_compras',
     'qd_ecf',
     'qd_notas_entrada',
-    'qd_estoque',
-    'qd_fiscal',
     'qd_contas_pagar',
     'qd_pedidos',
     'qd_produtos',

@@ -45,6 +45,12 @@ struct TParamProjecao {
 // anything is written: uAppCore::EValidationError names the first fault.
 TParamProjecao ValidarProjecao(const IBundle& Parametros);
 
+// A manual movement of Quant (negative: an exit) of Produto at Momento is
+// carried into every inventory of company Empresa dated after it, so a later
+// count still agrees with the stock. In the caller's session; never commits.
+void SomarAosInventariosPosteriores(IConnectionSession& Sessao, const QString& Empresa, const QString& Produto,
+                                    TDateTime Momento, double Quant);
+
 }  // namespace uInventario
 
 // One inventory of the current company with its items (nested in cdsDados,

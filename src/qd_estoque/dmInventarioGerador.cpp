@@ -60,6 +60,26 @@ TParamProjecao ValidarProjecao(const IBundle& Parametros) {
     return p;
 }
 
+void SomarAosInventariosPosteriores(IConnectionSession& Sessao, const QString& Empresa, const QString& Produto,
+                                    TDateTime Momento, double Quant) {
+    IConsultaPtr inventarios = Sessao.NovaConsulta();
+    inventarios->GetSQL().SetText(
+        QStringLiteral("select id from inventarios where data > :data and acodempresa = :acodempresa"));
+    inventarios->ParamByName(QStringLiteral("data")).SetAsDateTime(Momento);
+    inventarios->ParamByName(QStringLiteral("acodempresa")).SetAsString(Empresa);
+    inventarios->Open();
+    IConsultaPtr item = Sessao.NovaConsulta();
+    item->GetSQL().SetText(QStringLiteral("update inventarios_items set quant = quant + :quant where acodproduto = "
+                                          ":acodproduto and inventario_id = :inventario_id"));
+    for (; !inventarios->Eof(); inventarios->Next()) {
+        item->ParamByName(QStringLiteral("quant")).SetAsFloat(Quant);
+        item->ParamByName(QStringLiteral("acodproduto")).SetAsString(Produto);
+        item->ParamByName(QStringLiteral("inventario_id"))
+            .SetAsInteger(inventarios->FieldByName(QStringLiteral("ID")).AsInteger());
+        item->Execute();
+    }
+}
+
 }  // namespace uInventario
 
 TGeradorInventarios::TGeradorInventarios(IConnectionSession& Sessao, const QString& Empresa)

@@ -1,11 +1,11 @@
 #include "dmManItensInventario.h"
 
-#include <Guard.h>
 #include <Math.h>
 #include <SysUtils.h>
 #include <Variants.h>
 #include <dmConsulta.h>
 #include <uAppCore.h>
+#include <uAppCoreLogger.h>
 #include <uEventos.h>
 #include <ztDBUtils.h>
 
@@ -53,6 +53,21 @@ const struct {
 
 QString Antigo(const char* Campo) { return QString::fromLatin1(Campo) + QStringLiteral("_OLD"); }
 
+// Gives back what nobody saved. A failure is logged, never raised: the
+// destructor may not raise, and after a failed save the error to report is
+// the save's own.
+void Desfazer(IConnectionSession& Sessao) noexcept {
+    try {
+        if (Sessao.GetTransaction().InTransaction()) Sessao.Rollback();
+    } catch (const Exception& E) {
+        try {
+            if (auto log = GetLogger()) log->Error(QStringLiteral("Rollback of the inventory items failed: ") + E.Message());
+        } catch (...) {
+        }
+    } catch (...) {
+    }
+}
+
 }  // namespace dmManItensInventario_impl
 
 using namespace dmManItensInventario_impl;
@@ -96,7 +111,7 @@ TManItensInventario::~TManItensInventario() {
     dspResultado.AfterUpdateRecord = nullptr;
     FEventos.reset();
     // Whatever nobody saved goes.
-    if (FSessao->GetTransaction().InTransaction()) Guard([this] { FSessao->Rollback(); });
+    Desfazer(*FSessao);
 }
 
 void TManItensInventario::IniciarTransacao() {
@@ -179,7 +194,7 @@ void TManItensInventario::Salvar() {
         if (Carregado()) Pesquisar(FCondicao);
     } catch (...) {
         // The rollback puts every applied row back in the change log.
-        if (FSessao->GetTransaction().InTransaction()) Guard([this] { FSessao->Rollback(); });
+        Desfazer(*FSessao);
         throw;
     }
 }

@@ -2,7 +2,7 @@
 
 #include <DateUtils.h>
 #include <dmConnection.h>
-#include <repGenHeader.h>
+#include <ztFunc.h>
 #include <uAppCore.h>
 #include <uTelasCompras.h>
 

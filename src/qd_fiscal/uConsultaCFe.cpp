@@ -120,7 +120,7 @@ QString SQLConCFe(const ICriteria& Criteria) {
         "intermediador' when '1' then 'Operação em site ou plataforma de terceiros' else 'Não informado' end "
         "descr_ind_intermed, \r\n n.acodintermed cod_intermed, i.arazaosocial nome_intermed, "
         "coalesce(nullif(i.acpf, ''), i.acgc) cpf_cnpj_intermed \r\n");
-    sql += QLatin1String(Tabelas) + Where(Criteria);
+    sql += QLatin1String(uConsultaCFe_impl::Tabelas) + Where(Criteria);
     if (const QString ordem = Criteria.GetOrderBy(); !ordem.isEmpty()) sql += QStringLiteral("\r\norder by ") + ordem;
     return sql;
 }
@@ -132,5 +132,5 @@ QString SQLTotaisConCFe(const ICriteria& Criteria) {
                "sum_base_icms_normal, sum(n.vr_icms_normal) sum_vr_icms_normal, sum(n.base_isentas) sum_base_isentas, "
                "sum(n.base_outras) sum_base_outras, sum(n.base_icms_subst) sum_base_icms_subst, sum(n.vr_icms_subst) "
                "sum_vr_icms_subst \r\n") +
-           QLatin1String(Tabelas) + Where(Criteria);
+           QLatin1String(uConsultaCFe_impl::Tabelas) + Where(Criteria);
 }

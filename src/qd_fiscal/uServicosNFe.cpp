@@ -290,3 +290,33 @@ void TServCancelamNFeSai::EstornarEstoque(TNotas& Nota, TDBContext Ctx) {
                                              historico);
     }
 }
+
+void ServicosNFe::GravarRetornoEnvio(int NotaId, bool Contingencia, const TnfeRetornoEnvio& Retorno, TDBContext Ctx) {
+    IConsultaPtr q = NovaConsultaNoContexto(Ctx);
+    q->GetSQL().SetText(QStringLiteral("update notas set astatus = :astatus, num_protocolo = :num_protocolo, "
+                                       "num_recibo = :num_recibo, aut_xml = :aut_xml where id = :id"));
+    q->ParamByName(QStringLiteral("astatus")).SetAsString(Contingencia ? QStringLiteral("T") : QStringLiteral("E"));
+    q->ParamByName(QStringLiteral("num_protocolo")).SetAsString(Retorno.nProt);
+    q->ParamByName(QStringLiteral("num_recibo")).SetAsString(Retorno.nRec);
+    q->ParamByName(QStringLiteral("aut_xml")).SetAsString(Retorno.XmlProtocolo);
+    q->ParamByName(QStringLiteral("id")).SetAsInteger(NotaId);
+    q->Execute();
+}
+
+void ServicosNFe::GravarInutilizacao(IConnectionSession& Sessao, const TInutilizacao& Inutilizacao) {
+    IConsultaPtr q = Sessao.NovaConsulta();
+    q->GetSQL().SetText(QStringLiteral(
+        "insert into nfe_inutilizadas (doc_ini, doc_fin, serie, modelo, dh_inut, just_inut, xml_ped, "
+        "xml_inut, ano_inut) values (:doc_ini, :doc_fin, :serie, :modelo, :dh_inut, :just_inut, :xml_ped, "
+        ":xml_inut, :ano_inut)"));
+    q->ParamByName(QStringLiteral("doc_ini")).SetAsString(Format(QStringLiteral("%.9d"), {Inutilizacao.Inicio}));
+    q->ParamByName(QStringLiteral("doc_fin")).SetAsString(Format(QStringLiteral("%.9d"), {Inutilizacao.Termino}));
+    q->ParamByName(QStringLiteral("serie")).SetAsString(Format(QStringLiteral("%.3d"), {Inutilizacao.Serie}));
+    q->ParamByName(QStringLiteral("modelo")).SetAsString(Inutilizacao.Modelo);
+    q->ParamByName(QStringLiteral("dh_inut")).SetValue(QVariant::fromValue(Now()));
+    q->ParamByName(QStringLiteral("just_inut")).SetAsString(Inutilizacao.Justificativa);
+    q->ParamByName(QStringLiteral("xml_ped")).SetAsString(Inutilizacao.XmlPedido);
+    q->ParamByName(QStringLiteral("xml_inut")).SetAsString(Inutilizacao.XmlResposta);
+    q->ParamByName(QStringLiteral("ano_inut")).SetAsString(Inutilizacao.Ano);
+    q->Execute();
+}

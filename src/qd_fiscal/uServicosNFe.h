@@ -17,6 +17,7 @@
 #include <memory>
 
 class TNotas;
+struct TnfeRetornoEnvio;
 
 class TServCancelamNFe {
 public:
@@ -66,6 +67,25 @@ QString CnpjEmpresaAtual(TDBContext Ctx);
 int UsuarioAtual();
 // The audit type of a cancellation.
 inline constexpr int EventoCancelamento = 6;
+
+// SEFAZ's answer to a note sent again after contingency, on note NotaId in
+// Ctx's transaction: status "T" when Contingencia (the note was authorised in
+// contingency), else "E", with the protocol, the receipt and the protNFe.
+void GravarRetornoEnvio(int NotaId, bool Contingencia, const TnfeRetornoEnvio& Retorno, TDBContext Ctx);
+
+// A range of numbers voided at SEFAZ, as nfe_inutilizadas keeps it.
+struct TInutilizacao {
+    int Inicio = 0;
+    int Termino = 0;
+    int Serie = 0;
+    QString Modelo;
+    QString Ano;
+    QString Justificativa;
+    QString XmlPedido;
+    QString XmlResposta;
+};
+// The voided range recorded in Sessao's transaction (the caller commits it).
+void GravarInutilizacao(IConnectionSession& Sessao, const TInutilizacao& Inutilizacao);
 }  // namespace ServicosNFe
 
 using TClasseServCancelamNFe = std::function<std::unique_ptr<TServCancelamNFe>()>;

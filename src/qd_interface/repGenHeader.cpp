@@ -33,22 +33,6 @@ void ComAviso(F&& Acao) {
 
 }  // namespace repGenHeader_impl
 
-QString AplicarMascara(const QString& Mascara, const QString& Valor) {
-    const QStringList partes = Mascara.split(QLatin1Char(';'));
-    const QChar branco = partes.size() > 2 && !partes[2].isEmpty() ? partes[2][0] : QLatin1Char(' ');
-    static const QString posicoes = QStringLiteral("09#LlAaCc");
-    QString s;
-    int i = 0;
-    for (const QChar c : partes[0]) {
-        if (posicoes.contains(c))
-            s += i < Valor.size() ? Valor[i++] : branco;
-        else
-            s += c;
-    }
-    return s;
-}
-
-
 QFont FonteRelatorio(qreal Pixels, bool Negrito) {
     QFont f(QStringLiteral("Courier New"));
     f.setPointSizeF(Pixels * 72.0 / 96.0);

@@ -7,17 +7,13 @@
 #include "repGenerico.h"
 
 #include <IBDatabase.h>
+#include <ztFunc.h>
 
 #include <QVariant>
 
 // The reports' fixed-pitch font, Courier New, at a size the design gives in
 // pixels (96 dpi).
 QFont FonteRelatorio(qreal Pixels, bool Negrito = false);
-
-// Delphi's FormatMaskText for masks that drop their literals ("…;0;c"): each
-// mask character takes the next stored character, the mask's blank when none
-// is left; the literals stand as they are.
-QString AplicarMascara(const QString& Mascara, const QString& Valor);
 
 // A date as the system's short date format writes it; Null gives "".
 QString TextoDataCurta(const QVariant& Data);

@@ -295,3 +295,18 @@ bool AbrirURL(const QString& URL) {
     if (esquema != u"http" && esquema != u"https" && esquema != u"mailto") return false;
     return ztFunc_impl::Executar(endereco);
 }
+
+QString AplicarMascara(const QString& Mascara, const QString& Valor) {
+    const QStringList partes = Mascara.split(QLatin1Char(';'));
+    const QChar branco = partes.size() > 2 && !partes[2].isEmpty() ? partes[2][0] : QLatin1Char(' ');
+    static const QString posicoes = QStringLiteral("09#LlAaCc");
+    QString s;
+    int i = 0;
+    for (const QChar c : partes[0]) {
+        if (posicoes.contains(c))
+            s += i < Valor.size() ? Valor[i++] : branco;
+        else
+            s += c;
+    }
+    return s;
+}

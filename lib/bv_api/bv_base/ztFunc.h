@@ -81,6 +81,11 @@ double Truncar(int Digito, double Valor);
 // Thousands separators and Casas decimals, as FloatToStrF(ffNumber).
 QString FormatarNumero(int Casas, double Valor);
 
+// Delphi's FormatMaskText for masks that drop their literals ("…;0;c"): each
+// mask character takes the next stored character, the mask's blank when none
+// is left; the literals stand as they are.
+QString AplicarMascara(const QString& Mascara, const QString& Valor);
+
 // Reversible, not a secret: each character's Windows-1252 code is rotated by
 // a per-position bit count. Texts with characters outside Windows-1252 raise
 // EConvertError.

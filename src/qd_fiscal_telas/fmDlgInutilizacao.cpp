@@ -220,21 +220,8 @@ void TfrmDlgInutilizacao::btnSolicitarClick() {
                 GravarLogSistema(Format(QString::fromUtf8("INUTILIZAÇÃO DE NUMERAÇÃO DE %s SOLICITADA: %.3d (%.9d-%.9d)"),
                                         {nome, serie, inicio, termino}),
                                  EventoInutilizacao, true, xmlPedido);
-                IConsultaPtr q = trsInutilizacao->NovaConsulta();
-                q->GetSQL().SetText(QStringLiteral(
-                    "insert into nfe_inutilizadas (doc_ini, doc_fin, serie, modelo, dh_inut, just_inut, xml_ped, "
-                    "xml_inut, ano_inut) values (:doc_ini, :doc_fin, :serie, :modelo, :dh_inut, :just_inut, :xml_ped, "
-                    ":xml_inut, :ano_inut)"));
-                q->ParamByName(QStringLiteral("doc_ini")).SetAsString(Format(QStringLiteral("%.9d"), {inicio}));
-                q->ParamByName(QStringLiteral("doc_fin")).SetAsString(Format(QStringLiteral("%.9d"), {termino}));
-                q->ParamByName(QStringLiteral("serie")).SetAsString(Format(QStringLiteral("%.3d"), {serie}));
-                q->ParamByName(QStringLiteral("modelo")).SetAsString(modelo);
-                q->ParamByName(QStringLiteral("dh_inut")).SetValue(QVariant::fromValue(Now()));
-                q->ParamByName(QStringLiteral("just_inut")).SetAsString(justificativa);
-                q->ParamByName(QStringLiteral("xml_ped")).SetAsString(xmlPedido);
-                q->ParamByName(QStringLiteral("xml_inut")).SetAsString(xmlResposta);
-                q->ParamByName(QStringLiteral("ano_inut")).SetAsString(edtAno->text().trimmed());
-                q->Execute();
+                ServicosNFe::GravarInutilizacao(*trsInutilizacao, {inicio, termino, serie, modelo, edtAno->text().trimmed(),
+                                                                   justificativa, xmlPedido, xmlResposta});
                 GravarLogSistema(Format(QString::fromUtf8("INUTILIZAÇÃO DE NUMERAÇÃO DE %s HOMOLOGADA: %.3d (%.9d-%.9d)"),
                                         {nome, serie, inicio, termino}),
                                  EventoInutilizacao, true, xmlResposta);

@@ -1,6 +1,7 @@
 #include "fmCartaCorrecao.h"
 
 #include "uAcoesNotasFiscais.h"
+#include "uCartasCorrecao.h"
 
 #include <CustomEdit.h>
 #include <DBGrids.h>
@@ -39,8 +40,6 @@
 #include <QVBoxLayout>
 
 namespace fmCartaCorrecao_impl {
-
-const QString TipoEvento = QStringLiteral("110110");
 
 QString DescricaoStatus(const QString& Status) {
     static const struct {
@@ -261,7 +260,7 @@ void TfrmCartaCorrecao::MostrarNota() {
 void TfrmCartaCorrecao::ReabrirCorrecoes(const QVariant& Sequencial) {
     qryCorrecoes.Close();
     qryCorrecoes.ParamByName(QStringLiteral("nota_id")).SetValue(qryNota.FieldByName(QStringLiteral("nota_id")).Value());
-    qryCorrecoes.ParamByName(QStringLiteral("tipo_evento")).SetAsString(TipoEvento);
+    qryCorrecoes.ParamByName(QStringLiteral("tipo_evento")).SetAsString(TCartasCorrecao::TipoEvento);
     qryCorrecoes.Open();
     if (Sequencial.isValid())
         qryCorrecoes.Locate(QStringLiteral("sequencial"), Sequencial);
@@ -298,22 +297,6 @@ bool TfrmCartaCorrecao::PedirTexto(QString& Texto) {
     return true;
 }
 
-void TfrmCartaCorrecao::Gravar(const QString& Sql, const QVariantMap& Parametros) {
-    // The shared transaction only reads: each change is a session's, committed at once.
-    IConnectionSessionPtr sessao = Connection->NovaSessao();
-    sessao->StartTransaction();
-    try {
-        IConsultaPtr q = sessao->NovaConsulta();
-        q->GetSQL().SetText(Sql);
-        for (auto it = Parametros.cbegin(); it != Parametros.cend(); ++it) q->ParamByName(it.key()).SetValue(*it);
-        q->Execute();
-        sessao->Commit();
-    } catch (...) {
-        sessao->Rollback();
-        throw;
-    }
-}
-
 void TfrmCartaCorrecao::actIncluirExecute() {
     if (!NotaCarregada()) return;
     qryCorrecoes.Last();
@@ -324,12 +307,7 @@ void TfrmCartaCorrecao::actIncluirExecute() {
         qryCorrecoes.IsEmpty() ? 1 : qryCorrecoes.FieldByName(QStringLiteral("sequencial")).AsInteger() + 1;
     QString texto;
     if (!PedirTexto(texto)) return;
-    Gravar(QStringLiteral("insert into notas_eventos (nota_id, sequencial, astatus, correcao, tipo_evento) values "
-                          "(:nota_id, :sequencial, 'A', :correcao, :tipo_evento)"),
-           {{QStringLiteral("nota_id"), qryNota.FieldByName(QStringLiteral("nota_id")).Value()},
-            {QStringLiteral("sequencial"), sequencial},
-            {QStringLiteral("correcao"), texto},
-            {QStringLiteral("tipo_evento"), TipoEvento}});
+    TCartasCorrecao::Incluir(qryNota.FieldByName(QStringLiteral("nota_id")).Value(), sequencial, texto);
     ReabrirCorrecoes(sequencial);
 }
 
@@ -339,8 +317,7 @@ void TfrmCartaCorrecao::actAlterarExecute() {
     const QVariant sequencial = qryCorrecoes.FieldByName(QStringLiteral("sequencial")).Value();
     QString texto = qryCorrecoes.FieldByName(QStringLiteral("correcao")).AsString();
     if (!PedirTexto(texto) || texto.isEmpty()) return;
-    Gravar(QStringLiteral("update notas_eventos set correcao = :correcao where id = :id and astatus = 'A'"),
-           {{QStringLiteral("correcao"), texto}, {QStringLiteral("id"), qryCorrecoes.FieldByName(QStringLiteral("id")).Value()}});
+    TCartasCorrecao::Alterar(qryCorrecoes.FieldByName(QStringLiteral("id")).Value(), texto);
     ReabrirCorrecoes(sequencial);
 }
 
@@ -350,8 +327,7 @@ void TfrmCartaCorrecao::actExcluirExecute() {
     if (MessageBox(QString::fromUtf8("Confirma a exclusão do registro?"), QStringLiteral("Excluir Registro"),
                    MB_YESNO | MB_ICONQUESTION) != IDYES)
         return;
-    Gravar(QStringLiteral("delete from notas_eventos where id = :id and astatus = 'A'"),
-           {{QStringLiteral("id"), qryCorrecoes.FieldByName(QStringLiteral("id")).Value()}});
+    TCartasCorrecao::Excluir(qryCorrecoes.FieldByName(QStringLiteral("id")).Value());
     ReabrirCorrecoes();
     MessageBox(QString::fromUtf8("Operação realizada com sucesso"), QStringLiteral("Excluir Registro"),
                MB_OK | MB_ICONINFORMATION);
@@ -388,16 +364,7 @@ void TfrmCartaCorrecao::actRegistrarExecute() {
     QString lote;
     controlador->EnviarCartaCorrecao(chave, empresa.GetCGC(), sequencial.AsString(), correcao, 1, retorno, lote);
     try {
-        Gravar(QStringLiteral("update notas_eventos set dregistro = :dregistro, astatus = 'R', protocolo = :protocolo, "
-                              "ambiente = :ambiente, aut_xml = :aut_xml, xml = :xml, tipo_evento = :tipo_evento "
-                              "where id = :id"),
-               {{QStringLiteral("dregistro"), QVariant::fromValue(Now())},
-                {QStringLiteral("protocolo"), retorno.nProt},
-                {QStringLiteral("ambiente"), retorno.tpAmb},
-                {QStringLiteral("aut_xml"), retorno.XmlEvento},
-                {QStringLiteral("xml"), lote},
-                {QStringLiteral("tipo_evento"), TipoEvento},
-                {QStringLiteral("id"), qryCorrecoes.FieldByName(QStringLiteral("id")).Value()}});
+        TCartasCorrecao::Registrar(qryCorrecoes.FieldByName(QStringLiteral("id")).Value(), retorno, lote);
     } catch (const Exception& E) {
         // SEFAZ holds the event now and would refuse it again as a duplicate:
         // its protocol and answer must not be lost with the rolled-back row.

@@ -1,7 +1,7 @@
 // The quantitative inventory listing and its dialog, over fixture rows: the
 // products each choice lists, the reserved column with the "A Faturar"
 // sales, and the reservation details with their footer in red.
-#include "BancoInventario.h"
+#include "../../qd_estoque/tests/BancoInventario.h"
 
 #include <Forms.h>
 #include <QdFotos.h>

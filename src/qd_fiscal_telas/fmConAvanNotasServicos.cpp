@@ -102,7 +102,7 @@ void TfrmConAvanNotasServicos::CriarFiltros(const QString& Participante) {
     chkUF = caixa("chkUF", QStringLiteral("UF"));
     cboUF = new QComboBox(pnlFiltros);
     cboUF->setObjectName(QStringLiteral("cboUF"));
-    for (const char* uf : UFs) cboUF->addItem(QLatin1String(uf));
+    for (const char* uf : fmConAvanNotasServicos_impl::UFs) cboUF->addItem(QLatin1String(uf));
     cboCampo = new QComboBox(pnlFiltros);
     cboCampo->setObjectName(QStringLiteral("cboCampo"));
     cboCampo->setPlaceholderText(QStringLiteral("Tipo de campo..."));

@@ -196,7 +196,7 @@ void TfrmConAvanClientes::CriarFiltros() {
     chkUF = caixa("chkUF", "UF");
     cboUF = new QComboBox(pai);
     cboUF->setObjectName(QStringLiteral("cboUF"));
-    for (const char* uf : UFs) cboUF->addItem(QLatin1String(uf));
+    for (const char* uf : fmConAvanClientes_impl::UFs) cboUF->addItem(QLatin1String(uf));
     linha(chkBairro, {edtBairro, spdBairro, chkCidade, edtCidade, spdCidade, chkUF, cboUF});
 
     chkTipoCadastro = caixa("chkTipoCadastro", "Tipo Cadastro");

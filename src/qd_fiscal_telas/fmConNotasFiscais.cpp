@@ -2,6 +2,7 @@
 
 #include "uAcoesNotasFiscais.h"
 #include "uFerramentasConNotas.h"
+#include "uServicosNFe.h"
 
 #include <CustomEdit.h>
 #include <DateUtils.h>
@@ -914,15 +915,7 @@ void TfrmConNotasFiscais::actEnvNFeEmContingExecute() {
         if (resultado == -1)
             throw EnfeDenegadaException(retorno.cStat.toInt(), cdsDados.FieldByName(QStringLiteral("AMBIENTE")).AsInteger(),
                                         id, lote, xml, retorno.XmlProtocolo, retorno.nProt, retorno.nRec, chave);
-        IConsultaPtr q = ConsultaFactory->NovaConsulta();
-        q->GetSQL().SetText(QStringLiteral("update notas set astatus = :astatus, num_protocolo = :num_protocolo, "
-                                           "num_recibo = :num_recibo, aut_xml = :aut_xml where id = :id"));
-        q->ParamByName(QStringLiteral("astatus")).SetAsString(resultado == 1 ? QStringLiteral("T") : QStringLiteral("E"));
-        q->ParamByName(QStringLiteral("num_protocolo")).SetAsString(retorno.nProt);
-        q->ParamByName(QStringLiteral("num_recibo")).SetAsString(retorno.nRec);
-        q->ParamByName(QStringLiteral("aut_xml")).SetAsString(retorno.XmlProtocolo);
-        q->ParamByName(QStringLiteral("id")).SetAsInteger(id);
-        q->Execute();
+        ServicosNFe::GravarRetornoEnvio(id, resultado == 1, retorno, TDBContext::Compartilhado());
         transacao.CommitRetaining();
     }
     MostrarInformacao(QStringLiteral("Operação realizada com sucesso"));

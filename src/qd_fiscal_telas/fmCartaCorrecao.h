@@ -78,6 +78,4 @@ private:
     bool CorrecaoRegistrada();
     // The text dialog with Texto; false when cancelled.
     bool PedirTexto(QString& Texto);
-    // One statement in a session of its own, committed; rolled back and raised on error.
-    static void Gravar(const QString& Sql, const QVariantMap& Parametros);
 };

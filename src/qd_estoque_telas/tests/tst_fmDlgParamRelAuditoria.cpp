@@ -2,7 +2,7 @@
 // headless over fixture products: the look-up by reference that moves the
 // period's start, the code's characters, Ok's refusals, and which products
 // and columns each pass of the count aid prints.
-#include "BancoInventario.h"
+#include "../../qd_estoque/tests/BancoInventario.h"
 
 #include <CustomEdit.h>
 #include <DateUtils.h>

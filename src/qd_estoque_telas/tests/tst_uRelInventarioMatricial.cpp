@@ -1,6 +1,6 @@
 // The dot-matrix inventory report and its dialog, over fixture rows: the
 // bytes it writes, its filters, and the dialog's preview and print.
-#include "BancoInventario.h"
+#include "../../qd_estoque/tests/BancoInventario.h"
 
 #include <CustomEdit.h>
 #include <Cp1252.h>

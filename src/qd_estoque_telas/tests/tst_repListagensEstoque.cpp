@@ -1,7 +1,7 @@
 // The stock listings over fixture notes and requisitions: what counts as
 // consumption, the fiscal statement's balances and colours, and the stock
 // card's running balances, each also read back from its PDF.
-#include "BancoInventario.h"
+#include "../../qd_estoque/tests/BancoInventario.h"
 
 #include <Currency.h>
 #include <DateUtils.h>

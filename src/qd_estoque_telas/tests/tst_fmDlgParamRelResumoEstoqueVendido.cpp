@@ -3,7 +3,7 @@
 // too), a refused recipient sends nothing,
 // a day without sales says so and sends nothing, the PDF never stays behind
 // and the recipient is remembered by the station.
-#include "BancoInventario.h"
+#include "../../qd_estoque/tests/BancoInventario.h"
 
 #include <CustomEdit.h>
 #include <DateUtils.h>

@@ -13,6 +13,7 @@
 #include <dmConsulta.h>
 #include <dmEmpresas.h>
 #include <dmImageLists.h>
+#include <dmInventario.h>
 #include <dmUsuarios.h>
 #include <uAberturasProdutos.h>
 #include <uAppCore.h>
@@ -222,22 +223,8 @@ void TfrmDlgMovEstoq::Lancar() {
         // An adjustment may take the sector below zero: the count is what it is.
         Produto.SetVerificarEstoque(false);
         Produto.MovimentarPeloPedido(observacao, momento, quant, false);
-        IConsultaPtr inventarios = Sessao.NovaConsulta();
-        inventarios->GetSQL().SetText(
-            QStringLiteral("select * from inventarios where data > :data and acodempresa = :acodempresa"));
-        inventarios->ParamByName(QStringLiteral("data")).SetAsDateTime(momento);
-        inventarios->ParamByName(QStringLiteral("acodempresa")).SetAsString(CodigoEmpresaAtual());
-        inventarios->Open();
-        IConsultaPtr item = Sessao.NovaConsulta();
-        item->GetSQL().SetText(QStringLiteral("update inventarios_items set quant = quant + :quant where acodproduto = "
-                                              ":acodproduto and inventario_id = :inventario_id"));
-        for (; !inventarios->Eof(); inventarios->Next()) {
-            item->ParamByName(QStringLiteral("quant")).SetAsFloat(quant);
-            item->ParamByName(QStringLiteral("acodproduto")).SetAsString(Produto.GetCodProduto());
-            item->ParamByName(QStringLiteral("inventario_id"))
-                .SetAsInteger(inventarios->FieldByName(QStringLiteral("ID")).AsInteger());
-            item->Execute();
-        }
+        uInventario::SomarAosInventariosPosteriores(Sessao, CodigoEmpresaAtual(), Produto.GetCodProduto(), momento,
+                                                    quant);
         GravarLogSistemaNaTransacao(
             (QStringLiteral("Movimentacao de ") + (quant < -0.0001 ? QStringLiteral("Saida") : QStringLiteral("Entrada")) +
              QStringLiteral(" no estoque: Produto: ") + Produto.GetCodProduto() + QStringLiteral(" - ") +
