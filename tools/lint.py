@@ -71,7 +71,6 @@ MIXED_LIBS = {
     'qd_contas_pagar',
     'qd_pedidos',
     'qd_produtos',
-    'qd_contas_receber',
     'qd_pre_lancamento',
 }
 # Libraries of screens: they may link widgets and show boxes.

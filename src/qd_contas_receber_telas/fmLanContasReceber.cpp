@@ -1,5 +1,6 @@
 #include "fmLanContasReceber.h"
 
+#include "uCreditoClienteTela.h"
 #include "uCreditoCliente.h"
 
 #include <CustomEdit.h>
