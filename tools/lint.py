@@ -68,7 +68,6 @@ MIXED_LIBS = {
     'qd_notas_entrada',
     'qd_estoque',
     'qd_fiscal',
-    'qd_contas_pagar',
     'qd_pedidos',
     'qd_produtos',
     'qd_pre_lancamento',
