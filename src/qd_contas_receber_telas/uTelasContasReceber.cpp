@@ -11,8 +11,8 @@
 void RegistrarTelasContasReceber() {
     DefinirAutorizarSupervisorCredito(&AutorizarSupervisor);
     DefinirAprovarCredito(&TfrmDlgAprovCred::Executar);
-    TBoletosKit::DefinirTelas({[] { return std::make_unique<TKitBoletoFCQR>(); },
-                               [] { return TServicos::Impressao().Impressoras(); }});
+    TBoletosKit::DefinirTelas(
+        {[] { return std::make_unique<TKitBoletoFCQR>(); }, [] { return TServicos::Impressao().Impressoras(); }});
 }
 
 void RemoverTelasContasReceber() {
