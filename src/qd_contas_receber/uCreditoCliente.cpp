@@ -13,12 +13,12 @@
 
 namespace uCreditoCliente_impl {
 
-TAutorizarSupervisor& AutorizarSupervisor() {
+TAutorizarSupervisor& GanchoSupervisor() {
     static TAutorizarSupervisor f;
     return f;
 }
 
-TAprovarCredito& AprovarCredito() {
+TAprovarCredito& GanchoAprovacao() {
     static TAprovarCredito f;
     return f;
 }
@@ -51,16 +51,16 @@ bool SituacaoAceita(const TDBContext& Ctx, const QVariant& Codigo, bool Emitente
         args);
     if (Perguntar(Pergunta, texto, QStringLiteral("Aviso"), MB_YESNO | MB_ICONWARNING) != IDYES) return false;
     QString supervisor;
-    return AutorizarSupervisor() && AutorizarSupervisor()(supervisor, false);
+    return GanchoSupervisor() && GanchoSupervisor()(supervisor, false);
 }
 
 }  // namespace uCreditoCliente_impl
 
 using namespace uCreditoCliente_impl;
 
-void DefinirAutorizarSupervisorCredito(TAutorizarSupervisor Autorizar) { AutorizarSupervisor() = std::move(Autorizar); }
+void DefinirAutorizarSupervisorCredito(TAutorizarSupervisor Autorizar) { GanchoSupervisor() = std::move(Autorizar); }
 
-void DefinirAprovarCredito(TAprovarCredito Aprovar) { AprovarCredito() = std::move(Aprovar); }
+void DefinirAprovarCredito(TAprovarCredito Aprovar) { GanchoAprovacao() = std::move(Aprovar); }
 
 int NovoIdTitulo(IConnectionSession& Sessao) {
     IConsultaPtr q = Sessao.NovaConsulta();
@@ -126,7 +126,7 @@ TAnaliseCredito AnalisarCreditoCliente(IConnectionSession& Sessao, const QVarian
         } else if (UsuarioLogado && UsuarioLogado->Permissoes().PodeAcessar(QStringLiteral("APROVARCRED"))) {
             Currency limite;
             QVariant grupo;
-            if (!AprovarCredito() || !AprovarCredito()(limite, grupo))
+            if (!GanchoAprovacao() || !GanchoAprovacao()(limite, grupo))
                 throw uAppCore::EValidationError(QString::fromUtf8("Crédito não aprovado"));
             const int codigo = VarToInt(Cliente);
             try {
