@@ -23,6 +23,7 @@
 #include <dmConfigImpressoras.h>
 #include <dmEmpresas.h>
 #include <fbapi.h>
+#include <uTelasContasReceber.h>
 
 #include "ClienteFirebird.h"
 #include "Comparacao.h"
@@ -228,6 +229,7 @@ int main(int argc, char** argv) {
 
     TEstacaoBench estacao(pasta.path(), banco);
     TImpressoraBoletos impressora;
+    RegistrarTelasContasReceber();
     auto empresas = std::make_unique<TEmpresas>();
     empresas->FindByKey(QStringLiteral("1"));
     EmpresaAtual = empresas.get();
@@ -271,7 +273,7 @@ int main(int argc, char** argv) {
              [&] {
                  QElapsedTimer t;
                  t.start();
-                 PdfDireto(kit.Layout(), lista.Count(), direto);
+                 PdfDireto(dynamic_cast<TKitBoletoFCQR&>(kit.Layout()), lista.Count(), direto);
                  const double s = Comparacao::Segundos(t);
                  int n = 0;
                  return Comparacao::TRodada{s, PalavrasPorPagina(direto, &n)};

@@ -65,10 +65,8 @@ MIXED_LIBS = {
     'qd_compras',
     'qd_ecf',
     'qd_notas_entrada',
-    'qd_contas_pagar',
     'qd_pedidos',
     'qd_produtos',
-    'qd_contas_receber',
     'qd_pre_lancamento',
 }
 # Libraries of screens: they may link widgets and show boxes.

@@ -1,7 +1,5 @@
 #include "dmBoletos.h"
 
-#include "KitBoletoFCQR.h"
-
 #include <DateUtils.h>
 #include <Dinheiro.h>
 #include <KitBoleto.h>
@@ -9,7 +7,7 @@
 #include <KitBoletoRegistro.h>
 #include <KitMail.h>
 #include <MessageHook.h>
-#include <Servicos.h>
+#include <KitBoletoFCClass.h>
 #include <Math.h>
 #include <SysUtils.h>
 #include <Variants.h>
@@ -56,8 +54,24 @@ QString Mascarar(const QString& Digitos, const QString& Mascara) {
 
 using namespace dmBoletos_impl;
 
+namespace dmBoletos_impl {
+
+TBoletosKit::TTelas& Telas() {
+    static TBoletosKit::TTelas t;
+    return t;
+}
+
+}  // namespace dmBoletos_impl
+
+void TBoletosKit::DefinirTelas(TTelas T) { Telas() = std::move(T); }
+
+TKitBoletoFCClass& TBoletosKit::Layout() {
+    if (!FLayout) throw EQDPrintError(QString::fromUtf8("Os boletos só são impressos pelas telas do sistema"));
+    return *FLayout;
+}
+
 TBoletosKit::TBoletosKit(TDBContext Ctx)
-    : FCtx(Ctx), FKitBoleto(std::make_unique<TKitBoleto>()), FLayout(std::make_unique<TKitBoletoFCQR>()),
+    : FCtx(Ctx), FKitBoleto(std::make_unique<TKitBoleto>()), FLayout(Telas().CriarLayout ? Telas().CriarLayout() : nullptr),
       FMail(std::make_unique<TKitMailSMTP>()), FAgentes(std::make_unique<TAgentesCobranca>(nullptr, Ctx)) {
     RegistrarLayoutsBoleto();
     FKitBoleto->SetKitBoletoFC(FLayout.get());
@@ -144,8 +158,10 @@ void TBoletosKit::AdicionarBoleto(int Id) {
     if (!clientes.FindByKey(d.FieldByName(QStringLiteral("CLIENTE_ID")).Value()))
         throw uTypes::ERecNotFoundError(QString::fromUtf8("Sacado não informado ou é inválido."));
 
-    FLayout->LayOut = lPadrao;
-    FLayout->Filtro = fiNenhum;
+    if (FLayout) {
+        FLayout->LayOut = lPadrao;
+        FLayout->Filtro = fiNenhum;
+    }
     FKitBoleto->Banco().SetTipoCobranca(TKitTipoCobranca(tipo));
     FKitBoleto->Banco().SetCasasDecimaisMoraJuros(2);
 
@@ -232,8 +248,9 @@ bool TBoletosKit::ImprimirBoletos(int Modo) {
     // The printer: the station's boleto printer, installed.
     const QString impressora = GetLocalConfig().ImpressoraBloquetos().GetNomeImpPadrao();
     QString instalada;
-    if (!impressora.trimmed().isEmpty())
-        for (const QString& i : TServicos::Impressao().Impressoras())
+    TKitBoletoFCClass& layout = Layout();
+    if (!impressora.trimmed().isEmpty() && Telas().Impressoras)
+        for (const QString& i : Telas().Impressoras())
             if (i.compare(impressora, Qt::CaseInsensitive) == 0) instalada = i;
     if (instalada.isEmpty())
         throw EQDPrintError(QString::fromUtf8("Atenção! A impressora p/ impressão de boletos não está definida ou é inválida"));
@@ -249,11 +266,10 @@ bool TBoletosKit::ImprimirBoletos(int Modo) {
                       .arg(base + QStringLiteral(".bmp"), FCodBanco),
                   QStringLiteral("Imprimir boleto"), MB_YESNO | MB_ICONQUESTION) != IDYES)
         return false;
-    FLayout->SetDirLogo(temLogo ? pasta : PastaDoPrograma());
-    FLayout->Impressora = instalada;
-    FLayout->PrinterName = instalada;
-    FLayout->SoftwareHouse = QStringLiteral("Quindora Sistemas");
-    FLayout->MostrarPreview = GetLocalConfig().ImpressoraBloquetos().GetPreVisualizar();
+    layout.SetDirLogo(temLogo ? pasta : PastaDoPrograma());
+    layout.PrinterName = instalada;
+    layout.SoftwareHouse = QStringLiteral("Quindora Sistemas");
+    layout.MostrarPreview = GetLocalConfig().ImpressoraBloquetos().GetPreVisualizar();
     try {
         Saida(Modo);
     } catch (const EAbort&) {
@@ -277,18 +293,18 @@ void TBoletosKit::Saida(int Modo) {
                 throw EKitBoleto(QStringLiteral("Lista de Boletos está vazia"));
             TKitTitulo& t = FKitBoleto->ListadeBoletos().Items(0);
             const QString linha = FKitBoleto->Banco().MontarLinhaDigitavel(FKitBoleto->Banco().MontarCodigoBarras(t), t);
-            FLayout->SetNomeArquivo(IncludeTrailingPathDelimiter(pasta) + QStringLiteral("boleto-") + linha +
+            Layout().SetNomeArquivo(IncludeTrailingPathDelimiter(pasta) + QStringLiteral("boleto-") + linha +
                                     QStringLiteral(".pdf"));
             FArquivoGerado = FKitBoleto->GerarPDF();
             break;
         }
         case meHTML:
-            FLayout->SetNomeArquivo(IncludeTrailingPathDelimiter(pasta) + QStringLiteral("boleto.html"));
+            Layout().SetNomeArquivo(IncludeTrailingPathDelimiter(pasta) + QStringLiteral("boleto.html"));
             FKitBoleto->GerarHTML();
-            FArquivoGerado = FLayout->NomeArquivo();
+            FArquivoGerado = Layout().NomeArquivo();
             break;
         case meEmail:
-            FLayout->SetNomeArquivo(IncludeTrailingPathDelimiter(pasta) + QStringLiteral("boleto.pdf"));
+            Layout().SetNomeArquivo(IncludeTrailingPathDelimiter(pasta) + QStringLiteral("boleto.pdf"));
             EnviarEmail();
             break;
         default:
@@ -329,5 +345,5 @@ void TBoletosKit::EnviarEmail() {
         FKitBoleto->Cedente().Nome,
     };
     FKitBoleto->EnviarEmail(t.Sacado.Email, QStringLiteral("Boleto"), &corpo, true);
-    FArquivoGerado = FLayout->NomeArquivo();
+    FArquivoGerado = Layout().NomeArquivo();
 }

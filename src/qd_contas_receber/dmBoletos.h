@@ -11,13 +11,15 @@
 #include <uPergunta.h>
 
 #include <QString>
+#include <QStringList>
 #include <QVariant>
 
+#include <functional>
 #include <memory>
 
 class TAgentesCobranca;
 class TKitBoleto;
-class TKitBoletoFCQR;
+class TKitBoletoFCClass;
 class TKitCedente;
 class TKitMail;
 class TKitMailSMTP;
@@ -27,6 +29,15 @@ class TBoletosKit {
 public:
     enum TModoEmissao { meImprimir = 0, mePDF = 1, meHTML = 2, meEmail = 3 };
 
+    // What the screens lend the slips: the layout that draws them and the
+    // station's installed printers. Without them (a batch) every output is
+    // refused with EQDPrintError.
+    struct TTelas {
+        std::function<std::unique_ptr<TKitBoletoFCClass>()> CriarLayout;
+        std::function<QStringList()> Impressoras;
+    };
+    static void DefinirTelas(TTelas Telas);
+
     explicit TBoletosKit(TDBContext Ctx = TDBContext::Compartilhado());
     ~TBoletosKit();
     TBoletosKit(const TBoletosKit&) = delete;
@@ -35,7 +46,8 @@ public:
     // Adds the current company's receivable Id as a slip; a title of another
     // kind than B is skipped.
     void AdicionarBoleto(int Id);
-    // Outputs every slip added: 0 print, 1 PDF, 2 HTML, 3 e-mail. False when
+    // Outputs every slip added: 0 print, 1 PDF, 2 HTML, 3 e-mail (the
+    // station's boleto printer must be installed all the same). False when
     // the output stopped: a missing logo not accepted, or an error told
     // through OnPergunta ("Imprimir Boleto").
     bool ImprimirBoletos(int Modo);
@@ -53,7 +65,8 @@ public:
     void SetMail(TKitMail* Mail) { FMailExterno = Mail; }
 
     TKitBoleto& KitBoleto() { return *FKitBoleto; }
-    TKitBoletoFCQR& Layout() { return *FLayout; }
+    // The layout the screens lent; EQDPrintError when there is none.
+    TKitBoletoFCClass& Layout();
 
     // The collection type of the bank code; EValidationError for a bank the
     // system does not support.
@@ -70,7 +83,7 @@ private:
 
     TDBContext FCtx;
     std::unique_ptr<TKitBoleto> FKitBoleto;
-    std::unique_ptr<TKitBoletoFCQR> FLayout;
+    std::unique_ptr<TKitBoletoFCClass> FLayout;
     std::unique_ptr<TKitMailSMTP> FMail;
     std::unique_ptr<TAgentesCobranca> FAgentes;
     TKitMail* FMailExterno = nullptr;

@@ -1,7 +1,5 @@
 #include "uCreditoCliente.h"
 
-#include "fmDlgCadCliCheque.h"
-
 #include <SysUtils.h>
 #include <Variants.h>
 #include <dmClientes.h>
@@ -9,26 +7,34 @@
 #include <dmConfigEmpresa.h>
 #include <dmContas.h>
 #include <dmUsuarios.h>
-#include <fmDlgAprovCred.h>
-#include <fmDlgAutorizacao.h>
 #include <uAppCore.h>
-#include <ztDialogs.h>
 
 #include <MessageHook.h>
 
-#include <QWidget>
-
 namespace uCreditoCliente_impl {
 
-bool Recusar(QWidget* Foco, const QString& Mensagem) {
-    if (Foco && Foco->isVisible() && Foco->isEnabled()) Foco->setFocus();
-    MostrarAviso(Mensagem);
-    return false;
+TAutorizarSupervisor& GanchoSupervisor() {
+    static TAutorizarSupervisor f;
+    return f;
+}
+
+TAprovarCredito& GanchoAprovacao() {
+    static TAprovarCredito f;
+    return f;
+}
+
+TAnaliseCredito Recusar(TCampoCredito Campo, const QString& Mensagem) { return {false, Mensagem, Campo}; }
+
+QString Digitos(const QString& Documento) {
+    QString digitos;
+    for (QChar c : Documento)
+        if (c.isDigit()) digitos += c;
+    return digitos;
 }
 
 // The situation of Codigo as customer or as cheque issuer; a bad one asks
 // whether to go on, and going on needs a supervisor.
-bool SituacaoAceita(const TDBContext& Ctx, const QVariant& Codigo, bool Emitente) {
+bool SituacaoAceita(const TDBContext& Ctx, const QVariant& Codigo, bool Emitente, const TPergunta& Pergunta) {
     TClientes clientes(nullptr, Ctx);
     if (!clientes.FindByKey(Codigo) && !clientes.CheckExist(Codigo)) return true;
     int dias = 0, atraso = 0, protesto = 0, advogado = 0, devolvidos = 0, s1 = 0, s2 = 0, s3 = 0, s4 = 0, s5 = 0;
@@ -43,14 +49,18 @@ bool SituacaoAceita(const TDBContext& Ctx, const QVariant& Codigo, bool Emitente
                           "%d\r\nTitulos em Protesto: %d\r\nTitulos em Advogado: %d\r\nCheques Devolvidos: %d \r\n"
                           "%s: %d \r\n%s: %d \r\n%s: %d \r\n%s: %d \r\n%s: %d \r\nConfirma?"),
         args);
-    if (MessageBox(texto, QStringLiteral("Aviso"), MB_YESNO | MB_ICONWARNING) != IDYES) return false;
+    if (Perguntar(Pergunta, texto, QStringLiteral("Aviso"), MB_YESNO | MB_ICONWARNING) != IDYES) return false;
     QString supervisor;
-    return AutorizarSupervisor(supervisor, false);
+    return GanchoSupervisor() && GanchoSupervisor()(supervisor, false);
 }
 
 }  // namespace uCreditoCliente_impl
 
 using namespace uCreditoCliente_impl;
+
+void DefinirAutorizarSupervisorCredito(TAutorizarSupervisor Autorizar) { GanchoSupervisor() = std::move(Autorizar); }
+
+void DefinirAprovarCredito(TAprovarCredito Aprovar) { GanchoAprovacao() = std::move(Aprovar); }
 
 int NovoIdTitulo(IConnectionSession& Sessao) {
     IConsultaPtr q = Sessao.NovaConsulta();
@@ -59,22 +69,24 @@ int NovoIdTitulo(IConnectionSession& Sessao) {
     return q->Fields()[0].AsInteger();
 }
 
-QVariant EmitentePorDocumento(IConnectionSession& Sessao, const QString& Documento, bool CNPJ, bool& Achado) {
-    QString digitos;
-    for (QChar c : Documento)
-        if (c.isDigit()) digitos += c;
+QVariant ClientePorDocumento(IConnectionSession& Sessao, const QString& Documento, bool CNPJ) {
+    const QString digitos = Digitos(Documento);
     TClientes clientes(nullptr, Sessao.Contexto());
-    Achado = CNPJ ? clientes.FindByCNPJ(digitos) : clientes.FindByCPF(digitos);
-    if (Achado) return clientes.GetCodigo();
-    QString nome, fone;
-    if (!TfrmDlgCadCliCheque::Cadastrar(nome, fone)) return {};
+    if (CNPJ ? clientes.FindByCNPJ(digitos) : clientes.FindByCPF(digitos)) return clientes.GetCodigo();
+    return {};
+}
+
+QVariant CadastrarEmitenteCheque(IConnectionSession& Sessao, const QString& Documento, bool CNPJ, const QString& Nome,
+                                 const QString& Fone) {
+    const QString digitos = Digitos(Documento);
+    TClientes clientes(nullptr, Sessao.Contexto());
     try {
         clientes.FindByKey(QVariant());
         clientes.Insert();
-        clientes.SetNome(nome.toUpper());
-        clientes.SetApelido(nome.toUpper().left(30));
-        clientes.SetFone(fone);
-        // The digits, as the look-up above compares them: the text as typed
+        clientes.SetNome(Nome.toUpper());
+        clientes.SetApelido(Nome.toUpper().left(30));
+        clientes.SetFone(Fone);
+        // The digits, as the look-up compares them: the text as typed
         // ("529.982.247-25") would never be found again, and the next cheque
         // of the same issuer would register him twice.
         if (CNPJ)
@@ -100,21 +112,21 @@ QString NomeDoCliente(const QVariant& Codigo) {
 
 int CodigoUsuarioAtual() { return UsuarioLogado ? int(VarToInt(UsuarioLogado->GetCodigo())) : 0; }
 
-bool ValidarCreditoCliente(IConnectionSession& Sessao, const QVariant& Cliente, const QVariant& Emitente, bool Cheque,
-                           Currency Valor, QWidget* FocoCliente, QWidget* FocoEmitente) {
+TAnaliseCredito AnalisarCreditoCliente(IConnectionSession& Sessao, const QVariant& Cliente, const QVariant& Emitente,
+                                       bool Cheque, Currency Valor, const TPergunta& Pergunta) {
     if (VarIsNull(Cliente) || VarToStr(Cliente).trimmed().isEmpty())
-        return Recusar(FocoCliente, QStringLiteral("Indique o cliente devedor desta conta"));
+        return Recusar(ccCliente, QStringLiteral("Indique o cliente devedor desta conta"));
     const TDBContext ctx = Sessao.Contexto();
     const bool controlar = Config && Config->GetControlarCredito();
     if (controlar) {
         TContas contas(nullptr, ctx);
         if (contas.FindByCliente(Cliente)) {
-            if (contas.GetBloqueada()) return Recusar(nullptr, QStringLiteral("Conta bloqueada. Motivo: ") + contas.GetMotivo());
-            if (!contas.MovimentoPermitido(Valor)) return Recusar(nullptr, QStringLiteral("Limite estourado"));
+            if (contas.GetBloqueada()) return Recusar(ccNenhum, QStringLiteral("Conta bloqueada. Motivo: ") + contas.GetMotivo());
+            if (!contas.MovimentoPermitido(Valor)) return Recusar(ccNenhum, QStringLiteral("Limite estourado"));
         } else if (UsuarioLogado && UsuarioLogado->Permissoes().PodeAcessar(QStringLiteral("APROVARCRED"))) {
             Currency limite;
             QVariant grupo;
-            if (!TfrmDlgAprovCred::Executar(limite, grupo))
+            if (!GanchoAprovacao() || !GanchoAprovacao()(limite, grupo))
                 throw uAppCore::EValidationError(QString::fromUtf8("Crédito não aprovado"));
             const int codigo = VarToInt(Cliente);
             try {
@@ -127,14 +139,15 @@ bool ValidarCreditoCliente(IConnectionSession& Sessao, const QVariant& Cliente, 
                 throw;
             }
         } else {
-            return Recusar(FocoCliente, QString::fromUtf8("Ainda não foi aprovado o crédito deste cliente"));
+            return Recusar(ccCliente, QString::fromUtf8("Ainda não foi aprovado o crédito deste cliente"));
         }
-        if (!SituacaoAceita(ctx, Cliente, false)) return false;
+        if (!SituacaoAceita(ctx, Cliente, false, Pergunta)) return Recusar(ccNenhum, {});
     }
     if (Cheque) {
         if (VarIsNull(Emitente) || VarToStr(Emitente).trimmed().isEmpty())
-            return Recusar(FocoEmitente, QStringLiteral("Indique o emitente deste cheque"));
-        if (controlar && VarToStr(Emitente) != VarToStr(Cliente) && !SituacaoAceita(ctx, Emitente, true)) return false;
+            return Recusar(ccEmitente, QStringLiteral("Indique o emitente deste cheque"));
+        if (controlar && VarToStr(Emitente) != VarToStr(Cliente) && !SituacaoAceita(ctx, Emitente, true, Pergunta))
+            return Recusar(ccNenhum, {});
     }
-    return true;
+    return {};
 }

@@ -1,6 +1,5 @@
 #include "uFaturas.h"
 
-#include "fmLanTitulos.h"
 #include "uCreditoCliente.h"
 
 #include <DateUtils.h>
@@ -37,6 +36,14 @@ IConsultaPtr ConsultaFatura(IConnectionSession& Sessao, const QString& Sql, cons
     q->GetSQL().SetText(Sql);
     for (auto it = Parametros.begin(); it != Parametros.end(); ++it) q->ParamByName(it.key()).SetValue(it.value());
     return q;
+}
+
+QString SufixoParcela(int P, bool Numerico) {
+    if (Numerico) return QString::number(P + 1);
+    if (P > 25)
+        throw uAppCore::EValidationError(
+            QString::fromUtf8("Não é possível gerar mais de 26 parcelas com desdobramento em letras (A a Z)"));
+    return QString(QChar(u'A' + P));
 }
 
 QVariantMap PeriodoFatura(TDateTime Inicio, TDateTime Fim) {
@@ -399,7 +406,7 @@ void TFaturaReceber::LetrarParcelas() {
     int i = 0;
     for (std::size_t k = 0; k < Parcelas.size(); ++k) {
         if (k > 0 && Parcelas[k].Especie != Parcelas[k - 1].Especie) i = 0;
-        Parcelas[k].Desdobramento = TfrmLanTitulos::SufixoParcela(i++, false);
+        Parcelas[k].Desdobramento = SufixoParcela(i++, false);
     }
 }
 

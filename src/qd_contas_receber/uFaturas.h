@@ -23,6 +23,9 @@ class TContaItemGen;
 IConsultaPtr ConsultaFatura(IConnectionSession& Sessao, const QString& Sql, const QVariantMap& Parametros);
 // A period's bounds dt_ini and dt_fin: the first day at midnight, the end of the last one.
 QVariantMap PeriodoFatura(TDateTime Inicio, TDateTime Fim);
+// The instalment suffix of P (0-based): "1", "2"... when Numerico, else "A"
+// to "Z"; EValidationError past Z.
+QString SufixoParcela(int P, bool Numerico);
 
 // A note the invoice groups (or a row of the note search).
 struct TNotaFatura {

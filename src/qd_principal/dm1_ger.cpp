@@ -63,6 +63,7 @@
 #include <uQD_Proc.h>
 #include <uQueryExecutor.h>
 #include <uTasks.h>
+#include <uTelasContasReceber.h>
 #include <uTelasNFe.h>
 #include <uUniDANFE.h>
 #include <uVarConst.h>
@@ -173,6 +174,7 @@ void RegistrarGanchos(const IConnectionFactoryPtr& Fabrica) {
     SetExibirExcecaoTarefa([](const Exception& E) { Application->HandleException(E); });
     TfrmDlgLogon::DefinirSessaoMonitor(IdSessaoSistema);
     RegistrarTelasNFe();
+    RegistrarTelasContasReceber();
     RegistrarPesquisasCadastro();
     DefinirStatusEmailNFe(&AvisarStatus);
 }
@@ -181,6 +183,7 @@ void LimparGanchos() {
     AvisarStatus(QString());
     DefinirStatusEmailNFe(nullptr);
     PesquisarVendedor = nullptr;
+    RemoverTelasContasReceber();
     RemoverTelasNFe();
     TfrmDlgLogon::DefinirSessaoMonitor(0);
     SetExibirExcecaoTarefa(nullptr);

@@ -29,7 +29,6 @@ class QTabWidget;
 class QToolButton;
 class TCategorias;
 class TDBLookupComboBox;
-class TIBSQL;
 class TfrmDlgPropTitulo;
 class TztButton;
 class TztDBGrid;
@@ -197,8 +196,6 @@ protected:
     // transaction of its own committed at once; false when the user declined
     // the change of a search without any filter of its own.
     bool ExecutarSobreResultado(const QString& Set, const QVariantMap& Valores);
-    // Trabalho's statements in a transaction of their own, committed whole or rolled back.
-    static void ExecutarEmTransacao(const std::function<void(TIBSQL& Sql)>& Trabalho);
     // Whether the last search named a condition of its own (the company's is always there).
     bool FiltroInformado() const { return FFiltroInformado; }
     void SetFiltroInformado(bool Valor) { FFiltroInformado = Valor; }

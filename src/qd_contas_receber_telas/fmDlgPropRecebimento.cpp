@@ -1,6 +1,7 @@
 #include "fmDlgPropRecebimento.h"
 
 #include "repHistoricoTitulo.h"
+#include "uCreditoClienteTela.h"
 #include "uCreditoCliente.h"
 
 #include <CustomEdit.h>

@@ -17,6 +17,7 @@
 #include <fmDlgPesquisaForn.h>
 #include <uAppCore.h>
 #include <uCreditoCliente.h>
+#include <uGravacaoContasPagar.h>
 #include <uQD_Proc.h>
 #include <ztDBCtrls.h>
 #include <ztDBEdits.h>
@@ -31,39 +32,9 @@
 #include <QToolBar>
 #include <QTreeWidget>
 
-namespace fmLanContasPagar_impl {
-
-// The columns of contaspagar this screen writes: all but the additional
-// remarks, the effective due date, the abatement and the origins (invoice,
-// freight bill, expense) that other screens set.
-const char* const Colunas[] = {
-    "ID",         "DOCUMENTO",  "DESDOBRAMENTO", "TIPO_DOC",       "FORNECEDOR_ID", "BANCO",
-    "AGENCIA",    "CONTA_NO",   "CHEQUE_NO",     "DATA_EMISSAO",   "DATA_VENCTO",   "DATA_PGTO",
-    "STATUS",     "STATUS_ANT", "VALOR_NOMINAL", "VALOR_ORIGINAL", "JUROS",         "MULTA",
-    "DESCONTO",   "VALOR_PAGO", "OBSERVACAO",    "CATEGORIA_ID",   "SITUACAO",      "PRIORIDADE",
-    "CONTA_ID",   "PARENT_ID",  "NOTA_ID",       "ACODEMPRESA",    "LENVIARCONTA",  "DATA_HORA_ATUAL",
-    "LANC_AUTOM", "SUB_TIPO",   "CONTA_DEB_ID",  "CONTA_CRED_ID"};
-
-QString Lista(const char* Prefixo) {
-    QStringList itens;
-    for (const char* c : Colunas) itens << QLatin1String(Prefixo) + QLatin1String(c);
-    return itens.join(QLatin1String(", "));
-}
-
-}  // namespace fmLanContasPagar_impl
-
-using namespace fmLanContasPagar_impl;
-
 TfrmLanContasPagar::TfrmLanContasPagar(QWidget* Owner) : TfrmLanTitulos(Owner) {
     Titulos.SQL().SetText(QStringLiteral("SELECT * FROM CONTASPAGAR WHERE ID = :ID"));
-    IBUpdateSQL1.InsertSQL().SetText(QStringLiteral("insert into CONTASPAGAR (") + Lista("") +
-                                     QStringLiteral(") values (") + Lista(":") + QStringLiteral(")"));
-    QStringList atribuicoes;
-    for (const char* c : Colunas) atribuicoes << QStringLiteral("%1 = :%1").arg(QLatin1String(c));
-    IBUpdateSQL1.ModifySQL().SetText(QStringLiteral("update CONTASPAGAR set ") + atribuicoes.join(QLatin1String(", ")) +
-                                     QStringLiteral(" where ID = :OLD_ID"));
-    IBUpdateSQL1.DeleteSQL().SetText(QStringLiteral("delete from CONTASPAGAR where ID = :OLD_ID"));
-    IBUpdateSQL1.RefreshSQL().SetText(QStringLiteral("SELECT * FROM CONTASPAGAR WHERE ID = :ID"));
+    PrepararGravacaoContasPagar(IBUpdateSQL1);
     qry_Notas.setObjectName(QStringLiteral("qry_Notas"));
     if (FSessao) {
         qry_Notas.SetDatabase(&FSessao->GetDatabase());

@@ -1,5 +1,6 @@
 #include "fmDlgNFCPCR_Completo.h"
 
+#include "uCreditoClienteTela.h"
 #include "uCreditoCliente.h"
 
 #include <Classes.h>

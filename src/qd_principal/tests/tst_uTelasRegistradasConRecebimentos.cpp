@@ -14,13 +14,13 @@
 
 #include <gtest/gtest.h>
 
-namespace tst_uTelasRegistradasRecebere_impl {
+namespace tst_uTelasRegistradasConRecebimentos_impl {
 
 // The hub with the screens registered as the start-up does, on the demo
 // database, and GERENTE (90) holding every right.
-class TTelasRecebereTest : public TBancoCredenciais {
+class TTelasConRecebimentosTest : public TBancoCredenciais {
 protected:
-    TTelasRecebereTest() {
+    TTelasConRecebimentosTest() {
         for (const char* p : {"CONRECEBIMENTOS", "CR_TODOS_CLI", "CON_CR_BAIXADOS", "ALTERAR_CR", "EXPRECEBIMENTOS"})
             Executar(QStringLiteral("update or insert into cadprog (acodprograma, adescprograma) values (:p, :p) "
                                     "matching (acodprograma)"),
@@ -39,13 +39,13 @@ protected:
     QdTeste::TModalRoteirizado Modal;  // an unexpected dialog fails the test instead of waiting
 };
 
-}  // namespace tst_uTelasRegistradasRecebere_impl
+}  // namespace tst_uTelasRegistradasConRecebimentos_impl
 
-using namespace tst_uTelasRegistradasRecebere_impl;
+using namespace tst_uTelasRegistradasConRecebimentos_impl;
 
 // The console opens from its action, lists the demo company's open titles
 // with the interest of the overdue one, and sends that one to protest.
-TEST_F(TTelasRecebereTest, TheReceivablesConsoleOpensAndChangesADemoTitle) {
+TEST_F(TTelasConRecebimentosTest, TheReceivablesConsoleOpensAndChangesADemoTitle) {
     ASSERT_TRUE(Hub.Acao(QStringLiteral("actAbrirConContasReceber"))->Execute());
     std::unique_ptr<TfrmConRecebimentos> tela(Aberta());
     ASSERT_NE(tela, nullptr);

@@ -6,13 +6,13 @@
 #include <CustomEdit.h>
 #include <DateUtils.h>
 #include <Guard.h>
-#include <IBSQL.h>
 #include <SysUtils.h>
 #include <dmCategorias.h>
 #include <dmConfig.h>
 #include <dmConnection.h>
 #include <dmEmpresas.h>
 #include <dmImageLists.h>
+#include <uAlteracaoTitulos.h>
 #include <uAppCore.h>
 #include <uGradeConsulta.h>
 #include <uQD_Proc.h>
@@ -587,18 +587,13 @@ void TfrmConTitulos::CalcularTotais() {
 
 bool TfrmConTitulos::ExecutarSobreResultado(const QString& Set, const QVariantMap& Valores) {
     if (!ztQuery1.Active()) return false;
-    const QString id = Tabela.toUpper() == QLatin1String("CONTASRECEBER") ? QStringLiteral("CR.ID")
-                                                                          : QStringLiteral("CP.ID");
-    QString onde;
-    if (ztQuery1.Condicoes.Count() > 0)
-        onde = QStringLiteral("WHERE ID IN (SELECT ") + id + QStringLiteral(" FROM ") + ztQuery1.Tabelas +
-               QStringLiteral(" WHERE ") + ztQuery1.MontarWhere() + QStringLiteral(")");
     // A search that named nothing of its own reaches every title of the company: asked first.
     if (!FFiltroInformado) {
         TIBQuery conta;
         conta.SetDatabase(&Connection->GetDatabase());
         conta.SetTransaction(&Connection->GetTransaction());
-        conta.SQL().SetText(QStringLiteral("SELECT COUNT(*) FROM ") + Tabela + QStringLiteral("\r\n") + onde);
+        conta.SQL().SetText(QStringLiteral("SELECT COUNT(*) FROM ") + Tabela + QStringLiteral("\r\n") +
+                            TAlteracaoTitulos::OndeResultado(Tabela, ztQuery1));
         conta.Params().AssignValues(ztQuery1.Params());
         conta.Open();
         const int qtd = conta.Fields()[0].AsInteger();
@@ -609,29 +604,8 @@ bool TfrmConTitulos::ExecutarSobreResultado(const QString& Set, const QVariantMa
                        QString::fromUtf8("Confirmação")))
             return false;
     }
-    ExecutarEmTransacao([&](TIBSQL& sql) {
-        sql.SQL().SetText(QStringLiteral("UPDATE ") + Tabela + QStringLiteral("\r\nSET ") + Set +
-                          (onde.isEmpty() ? QString() : QStringLiteral("\r\n") + onde));
-        sql.Params().AssignValues(ztQuery1.Params());
-        for (auto v = Valores.cbegin(); v != Valores.cend(); ++v) sql.ParamByName(v.key()).SetValue(v.value());
-        sql.ExecQuery();
-    });
+    TAlteracaoTitulos::AlterarResultado(Tabela, ztQuery1, Set, Valores);
     return true;
-}
-
-void TfrmConTitulos::ExecutarEmTransacao(const std::function<void(TIBSQL& Sql)>& Trabalho) {
-    IConnectionSessionPtr sessao = Connection->NovaSessao();
-    sessao->StartTransaction();
-    try {
-        TIBSQL sql;
-        sql.SetDatabase(&sessao->GetDatabase());
-        sql.SetTransaction(&sessao->GetTransaction());
-        Trabalho(sql);
-        sessao->Commit();
-    } catch (...) {
-        sessao->Rollback();
-        throw;
-    }
 }
 
 void TfrmConTitulos::MudarSituacao(const QString& Situacao) {
@@ -679,15 +653,7 @@ void TfrmConTitulos::GravarPerfil(const QString& Descricao) {
     perfil[QStringLiteral("DESCRICAO")] = Descricao;
     perfil[QStringLiteral("PRIORIDADE")] = QVariant();
     SalvarPerfilConsulta(perfil);
-    ExecutarEmTransacao([&](TIBSQL& sql) {
-        sql.SQL().SetText(QStringLiteral(
-            "INSERT INTO PERFIL_CON_CP_CR (ID, DESCRICAO, CON_DATAINI, CON_DATAFIN, CUSTOM_PERIODO, CON_TIPO_DOC, "
-            "TIPO_DOC, CON_STATUS, STATUS, CON_SITUACAO, SITUACAO, CON_PRIORIDADE, PRIORIDADE, TIPO_DATA) VALUES "
-            "(GEN_ID(PERFIL_CON_IDGEN, 1), :DESCRICAO, :CON_DATAINI, :CON_DATAFIN, :CUSTOM_PERIODO, :CON_TIPO_DOC, "
-            ":TIPO_DOC, :CON_STATUS, :STATUS, :CON_SITUACAO, :SITUACAO, :CON_PRIORIDADE, :PRIORIDADE, :TIPO_DATA)"));
-        for (auto v = perfil.cbegin(); v != perfil.cend(); ++v) sql.ParamByName(v.key()).SetValue(v.value());
-        sql.ExecQuery();
-    });
+    TAlteracaoTitulos::GravarPerfil(perfil);
     const QVariant atual = dlcbPerfil->currentData();
     ListarPerfis();
     dlcbPerfil->setCurrentIndex(dlcbPerfil->findData(atual));
@@ -814,17 +780,7 @@ QList<int> TfrmConTitulos::IdsMarcados() {
 
 void TfrmConTitulos::AtualizarMarcados(const QString& Set, const QVariantMap& Valores) {
     const QList<int> ids = IdsMarcados();
-    ExecutarEmTransacao([&](TIBSQL& sql) {
-        // The company's condition keeps a marked row from reaching another company's title.
-        sql.SQL().SetText(QStringLiteral("update ") + Tabela + QStringLiteral("\r\nset ") + Set +
-                          QStringLiteral("\r\nwhere id = :id and acodempresa = :acodempresa"));
-        for (const int id : ids) {
-            for (auto v = Valores.cbegin(); v != Valores.cend(); ++v) sql.ParamByName(v.key()).SetValue(v.value());
-            sql.ParamByName(QStringLiteral("id")).SetAsInteger(id);
-            sql.ParamByName(QStringLiteral("acodempresa")).SetAsString(CodigoEmpresaAtual());
-            sql.ExecQuery();
-        }
-    });
+    TAlteracaoTitulos::AlterarMarcados(Tabela, ids, Set, Valores);
     if (!ids.isEmpty()) AtualizarConsulta();
 }
 

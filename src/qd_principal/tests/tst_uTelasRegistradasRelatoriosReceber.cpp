@@ -32,14 +32,14 @@
 
 #include <gtest/gtest.h>
 
-namespace tst_uTelasRegistradasReceberf_impl {
+namespace tst_uTelasRegistradasRelatoriosReceber_impl {
 
 // The hub with the screens registered as the start-up does, on the demo
 // database (today 13/12/2026), GERENTE (90) holding every right and the demo
 // company current.
-class TTelasReceberfTest : public TBancoCredenciais {
+class TTelasRelatoriosReceberTest : public TBancoCredenciais {
 protected:
-    TTelasReceberfTest() {
+    TTelasRelatoriosReceberTest() {
         for (const char* p : {"REL_REC_POR_VDR", "REL_REC_LOCAL", "REL_REC_COBRANC"})
             Executar(QStringLiteral("update or insert into cadprog (acodprograma, adescprograma) values (:p, :p) "
                                     "matching (acodprograma)"),
@@ -51,7 +51,7 @@ protected:
         FEmpresas->FindByKey(QStringLiteral("1"));
         EmpresaAtual = FEmpresas.get();
     }
-    ~TTelasReceberfTest() override {
+    ~TTelasRelatoriosReceberTest() override {
         QRSetPreviewInterface(nullptr);
         EmpresaAtual = nullptr;
     }
@@ -77,13 +77,13 @@ protected:
     std::unique_ptr<TEmpresas> FEmpresas;
 };
 
-}  // namespace tst_uTelasRegistradasReceberf_impl
+}  // namespace tst_uTelasRegistradasRelatoriosReceber_impl
 
-using namespace tst_uTelasRegistradasReceberf_impl;
+using namespace tst_uTelasRegistradasRelatoriosReceber_impl;
 
 // "Contas a Receber por Vendedor" opens from its action and prints the demo
 // sale of seller 1 raw on the report printer.
-TEST_F(TTelasReceberfTest, TheSellerReportOpensFromItsActionAndPrintsTheDemoSale) {
+TEST_F(TTelasRelatoriosReceberTest, TheSellerReportOpensFromItsActionAndPrintsTheDemoSale) {
     TCapturaImpressao impressao;
     Modal.Esperar([](TForm& F) {
         auto& d = dynamic_cast<TfrmDlgParamRelCRVendedor&>(F);
@@ -103,7 +103,7 @@ TEST_F(TTelasReceberfTest, TheSellerReportOpensFromItsActionAndPrintsTheDemoSale
 
 // "Contas a Receber por Localidade" from its action and "Para Cobrança", on
 // the demo's open titles, to PDF.
-TEST_F(TTelasReceberfTest, TheLocalityAndCollectionReportsOpenFromTheirActions) {
+TEST_F(TTelasRelatoriosReceberTest, TheLocalityAndCollectionReportsOpenFromTheirActions) {
     QString localidade;
     Modal.Esperar([&](TForm& F) {
         auto& d = dynamic_cast<TfrmDlgParamRelCRLocalidade&>(F);
@@ -136,7 +136,7 @@ TEST_F(TTelasReceberfTest, TheLocalityAndCollectionReportsOpenFromTheirActions) 
 // boletos (their own numbers whole, marked sent, the batch after 12), the
 // receipt of the card title, and the renegotiation of customer 2's open
 // titles on the demo account.
-TEST_F(TTelasReceberfTest, TheConsolesDialogsWorkOnTheDemoRows) {
+TEST_F(TTelasRelatoriosReceberTest, TheConsolesDialogsWorkOnTheDemoRows) {
     Executar(QStringLiteral("update agentes_cobranca set local_arq_remessa = :p where id = 1"),
              {{QStringLiteral("p"), Pasta.Caminho()}});
     TFormPtr<TfrmDlgGerarRemessaCobranca> remessa(TForm::Create<TfrmDlgGerarRemessaCobranca>());

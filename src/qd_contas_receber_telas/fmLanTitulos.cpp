@@ -16,6 +16,7 @@
 #include <dmImageLists.h>
 #include <fmDlgPesquisaContasContabeis.h>
 #include <uAppCore.h>
+#include <uFaturas.h>
 #include <uQD_Proc.h>
 #include <ztButton.h>
 #include <ztDBCtrls.h>
@@ -78,13 +79,7 @@ TDateTime TfrmLanTitulos::VencimentoParcela(int Frequencia, TDateTime D1, int P,
     }
 }
 
-QString TfrmLanTitulos::SufixoParcela(int P, bool Numerico) {
-    if (Numerico) return QString::number(P + 1);
-    if (P > 25)
-        throw uAppCore::EValidationError(
-            QString::fromUtf8("Não é possível gerar mais de 26 parcelas com desdobramento em letras (A a Z)"));
-    return QString(QChar(u'A' + P));
-}
+QString TfrmLanTitulos::SufixoParcela(int P, bool Numerico) { return ::SufixoParcela(P, Numerico); }
 
 QString TfrmLanTitulos::ChequeParcela(const QString& Primeiro, int P) {
     const qint64 numero = Primeiro.trimmed().toLongLong() + P + 1;

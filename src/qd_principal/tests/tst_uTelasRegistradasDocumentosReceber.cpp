@@ -17,7 +17,7 @@
 
 #include <gtest/gtest.h>
 
-namespace tst_uTelasRegistradasReceberg_impl {
+namespace tst_uTelasRegistradasDocumentosReceber_impl {
 
 // Demo title 18001: 1.000,00 of customer 2, due 20/11/2026.
 class TDocumentosDemoTest : public TBancoCredenciais {
@@ -40,9 +40,9 @@ protected:
     std::unique_ptr<TEmpresas> FEmpresas;
 };
 
-}  // namespace tst_uTelasRegistradasReceberg_impl
+}  // namespace tst_uTelasRegistradasDocumentosReceber_impl
 
-using namespace tst_uTelasRegistradasReceberg_impl;
+using namespace tst_uTelasRegistradasDocumentosReceber_impl;
 
 // Each raw document of a demo title prints at the demo form's positions.
 TEST_F(TDocumentosDemoTest, DemoFormsPlaceTheTitlesFields) {

@@ -1,5 +1,6 @@
 #include "fmLanContasReceber.h"
 
+#include "uCreditoClienteTela.h"
 #include "uCreditoCliente.h"
 
 #include <CustomEdit.h>
@@ -18,6 +19,7 @@
 #include <fmCadClientes.h>
 #include <fmDlgPesquisaCliente.h>
 #include <uAppCore.h>
+#include <uGravacaoTitulos.h>
 #include <uQD_Proc.h>
 #include <ztDBCtrls.h>
 #include <ztDBEdits.h>
@@ -37,35 +39,13 @@ namespace fmLanContasReceber_impl {
 
 constexpr int IndiceCartao = 2;
 
-// The columns of contasreceber this screen reads and writes.
-const char* const Colunas[] = {
-    "ID", "DOCUMENTO", "TIPO_DOC", "CLIENTE_ID", "BANCO", "AGENCIA", "CONTA_NO", "CHEQUE_NO", "EMIT_CHQ_ID",
-    "DATA_EMISSAO", "DATA_VENCTO", "DATA_PGTO", "STATUS", "STATUS_ANT", "VALOR_NOMINAL", "OBSERVACAO", "JUROS",
-    "MULTA", "DESCONTO", "VALOR_PAGO", "CATEGORIA_ID", "SITUACAO", "VENDA_ID", "CONTA_ID", "PARENT_ID", "ACODEMPRESA",
-    "CHEQUE_C3", "LENVIARCONTA", "PEDIDO_ID", "DESDOBRAMENTO", "VALOR_ORIGINAL", "DATA_HORA_ATUAL", "LANC_AUTOM",
-    "NOSSO_NUMERO", "CRT_REDE_ADQ", "CRT_NSU", "CRT_NOME_ADM", "CRT_NUM_AUTZ", "DATA_VENCTO_REAL", "VR_ABATIMENTO",
-    "AGENTE_COBRANCA_ID", "CONTA_CRED_ID", "CONTA_DEB_ID"};
-
-QString Lista(const char* Prefixo, const char* Separador) {
-    QStringList itens;
-    for (const char* c : Colunas) itens << QLatin1String(Prefixo) + QLatin1String(c);
-    return itens.join(QLatin1String(Separador));
-}
-
 }  // namespace fmLanContasReceber_impl
 
 using namespace fmLanContasReceber_impl;
 
 TfrmLanContasReceber::TfrmLanContasReceber(QWidget* Owner) : TfrmLanTitulos(Owner) {
     Titulos.SQL().SetText(QStringLiteral("SELECT * FROM CONTASRECEBER WHERE ID = :ID"));
-    IBUpdateSQL1.InsertSQL().SetText(QStringLiteral("insert into CONTASRECEBER (") + Lista("", ", ") +
-                                     QStringLiteral(") values (") + Lista(":", ", ") + QStringLiteral(")"));
-    QStringList atribuicoes;
-    for (const char* c : Colunas) atribuicoes << QStringLiteral("%1 = :%1").arg(QLatin1String(c));
-    IBUpdateSQL1.ModifySQL().SetText(QStringLiteral("update CONTASRECEBER set ") + atribuicoes.join(QLatin1String(", ")) +
-                                     QStringLiteral(" where ID = :OLD_ID"));
-    IBUpdateSQL1.DeleteSQL().SetText(QStringLiteral("delete from CONTASRECEBER where ID = :OLD_ID"));
-    IBUpdateSQL1.RefreshSQL().SetText(QStringLiteral("SELECT * FROM CONTASRECEBER WHERE ID = :ID"));
+    PrepararGravacaoContasReceber(IBUpdateSQL1);
     qry_Notas.setObjectName(QStringLiteral("qry_Notas"));
     if (Connection) {
         qry_Notas.SetDatabase(&FSessao->GetDatabase());

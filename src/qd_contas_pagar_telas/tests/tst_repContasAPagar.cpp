@@ -1,5 +1,6 @@
 #include "BancoPagar.h"
 
+#include <CustomEdit.h>
 #include <QdTesting.h>
 #include <QuickRpt.h>
 #include <fmConPagamentos.h>

@@ -1,0 +1,29 @@
+#include "uCreditoClienteTela.h"
+
+#include "fmDlgCadCliCheque.h"
+
+#include <MessageHook.h>
+#include <Variants.h>
+#include <uCreditoCliente.h>
+#include <ztDialogs.h>
+
+#include <QWidget>
+
+QVariant EmitentePorDocumento(IConnectionSession& Sessao, const QString& Documento, bool CNPJ, bool& Achado) {
+    const QVariant codigo = ClientePorDocumento(Sessao, Documento, CNPJ);
+    Achado = !VarIsNull(codigo);
+    if (Achado) return codigo;
+    QString nome, fone;
+    if (!TfrmDlgCadCliCheque::Cadastrar(nome, fone)) return {};
+    return CadastrarEmitenteCheque(Sessao, Documento, CNPJ, nome, fone);
+}
+
+bool ValidarCreditoCliente(IConnectionSession& Sessao, const QVariant& Cliente, const QVariant& Emitente, bool Cheque,
+                           Currency Valor, QWidget* FocoCliente, QWidget* FocoEmitente) {
+    const TAnaliseCredito analise = AnalisarCreditoCliente(Sessao, Cliente, Emitente, Cheque, Valor, &MessageBox);
+    if (analise.Aceito) return true;
+    QWidget* foco = analise.Campo == ccCliente ? FocoCliente : analise.Campo == ccEmitente ? FocoEmitente : nullptr;
+    if (foco && foco->isVisible() && foco->isEnabled()) foco->setFocus();
+    if (!analise.Motivo.isEmpty()) MostrarAviso(analise.Motivo);
+    return false;
+}
