@@ -65,7 +65,6 @@ MIXED_LIBS = {
     'qd_compras',
     'qd_ecf',
     'qd_emissao',
-    'qd_notas_entrada',
     'qd_estoque',
     'qd_fiscal',
     'qd_contas_pagar',
