@@ -17,15 +17,6 @@ namespace uTrocaItemNotaEntrada_impl {
 
 bool EntradaComCusto(const QString& ATipo) { return ATipo == QStringLiteral("02") || ATipo == QStringLiteral("06"); }
 
-IConsultaPtr Consulta(IConnectionSession& Sessao, const QString& Sql, const QVariantMap& Parametros,
-                      bool Abrir = true) {
-    IConsultaPtr q = Sessao.NovaConsulta();
-    q->GetSQL().SetText(Sql);
-    for (auto it = Parametros.cbegin(); it != Parametros.cend(); ++it) q->Params().ParamByName(it.key()).SetValue(*it);
-    Abrir ? q->Open() : q->Execute();
-    return q;
-}
-
 void Depurar(const QString& Texto) {
     if (auto log = GetLogger()) log->Debug(QStringLiteral("TfrmVisNotasEnt: ") + Texto);
 }
@@ -37,6 +28,21 @@ void LocalizarProduto(TProdutos& Produtos, const QString& Codigo) {
 }  // namespace uTrocaItemNotaEntrada_impl
 
 using namespace uTrocaItemNotaEntrada_impl;
+
+namespace TrocaItemNotaEntrada {
+
+IConsultaPtr Consulta(IConnectionSession& Sessao, const QString& Sql, const QVariantMap& Parametros,
+                      bool Abrir) {
+    IConsultaPtr q = Sessao.NovaConsulta();
+    q->GetSQL().SetText(Sql);
+    for (auto it = Parametros.cbegin(); it != Parametros.cend(); ++it) q->Params().ParamByName(it.key()).SetValue(*it);
+    Abrir ? q->Open() : q->Execute();
+    return q;
+}
+
+}  // namespace TrocaItemNotaEntrada
+
+using TrocaItemNotaEntrada::Consulta;
 
 TTrocaItemNotaEntrada::TTrocaItemNotaEntrada(IConnectionSession& Sessao, int NotaId)
     : FSessao(Sessao), FNotaId(NotaId) {}

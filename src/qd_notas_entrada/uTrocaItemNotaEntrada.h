@@ -10,11 +10,18 @@
 #include <dmConnection.h>
 
 #include <QSet>
+#include <QVariantMap>
 #include <QString>
 
 class TClientDataSet;
 class TDataSet;
 class TProdutos;
+
+namespace TrocaItemNotaEntrada {
+// Sql with its parameters in Sessao: opened (Abrir) or executed.
+IConsultaPtr Consulta(IConnectionSession& Sessao, const QString& Sql, const QVariantMap& Parametros,
+                      bool Abrir = true);
+}  // namespace TrocaItemNotaEntrada
 
 class TTrocaItemNotaEntrada {
 public:

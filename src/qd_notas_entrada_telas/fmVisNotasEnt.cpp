@@ -41,18 +41,10 @@ void DefinirQuieto(TDataSet& D, const char* Campo, const QVariant& Valor) {
     f.SetValue(Valor);
 }
 
-IConsultaPtr Consulta(IConnectionSession& Sessao, const QString& Sql, const QVariantMap& Parametros,
-                      bool Abrir = true) {
-    IConsultaPtr q = Sessao.NovaConsulta();
-    q->GetSQL().SetText(Sql);
-    for (auto it = Parametros.cbegin(); it != Parametros.cend(); ++it) q->Params().ParamByName(it.key()).SetValue(*it);
-    Abrir ? q->Open() : q->Execute();
-    return q;
-}
-
 }  // namespace fmVisNotasEnt_impl
 
 using namespace fmVisNotasEnt_impl;
+using TrocaItemNotaEntrada::Consulta;
 
 std::function<bool(QString&)> TfrmVisNotasEnt::ObterCodigoProduto;
 
