@@ -64,7 +64,6 @@ MIXED_LIBS = {
     'qd_cfe',
     'qd_compras',
     'qd_ecf',
-    'qd_notas_entrada',
     'qd_pedidos',
     'qd_produtos',
     'qd_pre_lancamento',

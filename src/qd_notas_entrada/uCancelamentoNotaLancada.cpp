@@ -349,4 +349,15 @@ void Excluir(int NotaId, TDBContext Ctx, const std::function<void()>& ExcluirTit
     apagar("delete from notas where id = :nota_id");
 }
 
+void ExcluirTitulos(int NotaId, TTitulosNota Titulos, IConnectionSession& Sessao) {
+    if (Titulos == TTitulosNota::Nenhum) return;
+    if (!Sessao.GetTransaction().InTransaction()) Sessao.StartTransaction();
+    IConsultaPtr q = Sessao.NovaConsulta();
+    q->GetSQL().SetText(Titulos == TTitulosNota::Pagar
+                            ? QStringLiteral("delete from contaspagar where nota_id = :nota_id")
+                            : QStringLiteral("delete from contasreceber where venda_id = :nota_id"));
+    q->Params().ParamByName(QStringLiteral("nota_id")).SetAsInteger(NotaId);
+    q->Execute();
+}
+
 }  // namespace ExclusaoNotaLancada

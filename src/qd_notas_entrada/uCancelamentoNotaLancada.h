@@ -76,4 +76,10 @@ TConhecimento ConhecimentoDaNota(int NotaId, TDBContext Ctx);
 // ExcluirTitulos runs between the references and the header.
 void Excluir(int NotaId, TDBContext Ctx, const std::function<void()>& ExcluirTitulos);
 
+// The titles a deleted note takes with it: none, its payables (an inbound
+// note) or its receivables (an outbound one).
+enum class TTitulosNota { Nenhum, Pagar, Receber };
+// Those titles of NotaId deleted in Sessao's transaction (started when none is).
+void ExcluirTitulos(int NotaId, TTitulosNota Titulos, IConnectionSession& Sessao);
+
 }  // namespace ExclusaoNotaLancada

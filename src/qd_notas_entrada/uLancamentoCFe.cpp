@@ -20,8 +20,6 @@
 #include <dmPedidos_Items.h>
 #include <dmTiposNota.h>
 #include <dmUsuarios.h>
-#include <repGenHeader.h>
-#include <fmDlgStatus.h>
 #include <uAppCoreCFOP.h>
 #include <uAppCoreExcecoes.h>
 #include <uAppCoreValidadores.h>
@@ -36,6 +34,15 @@
 #include <initializer_list>
 
 namespace uLancamentoCFe_impl {
+
+// The document's digits laid into a mask of '#' positions; a position with
+// no digit left is a blank.
+QString Mascarar(const QString& Mascara, const QString& Digitos) {
+    QString s;
+    int i = 0;
+    for (const QChar c : Mascara) s += c != u'#' ? c : (i < Digitos.size() ? Digitos[i++] : QChar(u' '));
+    return s;
+}
 
 struct TCampo {
     const char* Nome;
@@ -205,11 +212,11 @@ void TLancamentoCFe::CriarCampos() {
 void TLancamentoCFe::CarregarXML(const QString& Arquivo) {
     LimparDados();
     if (!QFile::exists(Arquivo)) throw Exception(QStringLiteral("O arquivo não foi localizado."));
-    TfrmDlgStatus* status = MostrarStatus(QStringLiteral("Aguarde, carregando XML..."));
+    Aguardar(QStringLiteral("Aguarde, carregando XML..."));
     FCarregando = true;
-    auto fim = qScopeGuard([this, status] {
+    auto fim = qScopeGuard([this] {
         FCarregando = false;
-        FecharStatus(status);
+        Aguardar(QString());
     });
     try {
         LerCFe(Arquivo);
@@ -536,9 +543,9 @@ void TLancamentoCFe::CarregarCliente() {
     QString documento = texto("acpf");
     if (texto("atipo") == u"J") {
         documento = texto("acgc").trimmed().isEmpty() ? texto("acpf") : texto("acgc");
-        documento = AplicarMascara(QStringLiteral("##.###.###/####-##;0; "), uCFe::Digitos(documento));
+        documento = Mascarar(QStringLiteral("##.###.###/####-##"), uCFe::Digitos(documento));
     } else {
-        documento = AplicarMascara(QStringLiteral("###.###.###-##;0; "), uCFe::Digitos(documento));
+        documento = Mascarar(QStringLiteral("###.###.###-##"), uCFe::Digitos(documento));
     }
     Definir(cdsDados, "Dest_CPF_CNPJ", documento);
     Definir(cdsDados, "Dest_AENDERECO", texto("aendereco"));
@@ -645,7 +652,13 @@ void TLancamentoCFe::cdsInconsistenciasCalcFields() {
     F(cdsInconsistencias, "descr_tipo").SetAsString(descricao);
 }
 
-void TLancamentoCFe::Aviso(const QString& Texto) { MessageBox(Texto, QStringLiteral("Aviso"), MB_OK | MB_ICONWARNING); }
+void TLancamentoCFe::Aviso(const QString& Texto) {
+    Perguntar(OnPergunta, Texto, QStringLiteral("Aviso"), MB_OK | MB_ICONWARNING);
+}
+
+void TLancamentoCFe::Aguardar(const QString& Texto) {
+    if (OnAguarde) OnAguarde(Texto);
+}
 
 void TLancamentoCFe::Mostrar(const QString& Pagina) {
     if (MostrarPagina) MostrarPagina(Pagina);
@@ -712,7 +725,7 @@ void TLancamentoCFe::VerificarRegistroAnterior() {
             const QString texto = QStringLiteral(
                 "Existe um documento com mesma data e valor cadastrado no banco de dados. Verifique se é uma "
                 "registro temporário e exclua se necessário.");
-            MessageBox(texto, QStringLiteral("Validação de dados"), MB_OK | MB_ICONWARNING);
+            Perguntar(OnPergunta, texto, QStringLiteral("Validação de dados"), MB_OK | MB_ICONWARNING);
             AdicionarInconsistencia(texto, TipoInformacao);
         }
     }

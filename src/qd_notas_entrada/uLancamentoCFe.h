@@ -13,6 +13,7 @@
 #include <DBClient.h>
 #include <dmConnection.h>
 #include <uCFe_Util.h>
+#include <uPergunta.h>
 
 #include <QObject>
 #include <QString>
@@ -75,6 +76,12 @@ public:
 
     // The screen shows a page by its name.
     std::function<void(const QString& Pagina)> MostrarPagina;
+    // The warnings, the question before the save and its notice of success
+    // go to the caller; a batch answers No (the save goes on).
+    TPergunta OnPergunta;
+    // The wait notice of a load or a save: shown with its text, closed with
+    // an empty one.
+    std::function<void(const QString& Texto)> OnAguarde;
 
     TClientDataSet cdsDados, cdsItens, cdsPgtos, cdsInconsistencias;
     TDataSource DSDados, DSItens, DSPgtos, DSInconsistencias;
@@ -107,6 +114,7 @@ private:
     void CarregarCliente();
     void LimparDestinatario();
     void Aviso(const QString& Texto);
+    void Aguardar(const QString& Texto);
     void Mostrar(const QString& Pagina);
     int Contar(const QString& Sql, const QVariantMap& Parametros);
     void GravarCabecalho();

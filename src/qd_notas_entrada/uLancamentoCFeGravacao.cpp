@@ -15,7 +15,6 @@
 #include <dmPedidos.h>
 #include <dmPedidos_Items.h>
 #include <dmUsuarios.h>
-#include <fmDlgStatus.h>
 #include <uAppCoreValidadores.h>
 #include <uEmpresaAtual.h>
 
@@ -43,14 +42,15 @@ bool TLancamentoCFe::Gravar() {
             Format(QStringLiteral("Atenção! Existem %d inconsistência(s) que precisam de atenção.\r\nDeseja "
                                   "analisá-las antes de prosseguir?"),
                    {informacoes});
-        if (MessageBox(pergunta, QStringLiteral("Alerta de inconsistências"), MB_YESNO | MB_ICONQUESTION) == IDYES) {
+        if (Perguntar(OnPergunta, pergunta, QStringLiteral("Alerta de inconsistências"), MB_YESNO | MB_ICONQUESTION) ==
+            IDYES) {
             Mostrar(PaginaInconsistencias);
             return false;
         }
     }
-    TfrmDlgStatus* status = MostrarStatus(QStringLiteral("Aguarde, gravando informações no banco de dados..."));
+    Aguardar(QStringLiteral("Aguarde, gravando informações no banco de dados..."));
     {
-        auto fim = qScopeGuard([status] { FecharStatus(status); });
+        auto fim = qScopeGuard([this] { Aguardar(QString()); });
         try {
             GravarCupom();
             FSessao->CommitRetaining();
@@ -60,7 +60,8 @@ bool TLancamentoCFe::Gravar() {
         }
     }
     LimparTela();
-    MessageBox(QStringLiteral("Operação concluída com sucesso"), QStringLiteral("Gravar"), MB_OK | MB_ICONINFORMATION);
+    Perguntar(OnPergunta, QStringLiteral("Operação concluída com sucesso"), QStringLiteral("Gravar"),
+              MB_OK | MB_ICONINFORMATION);
     return true;
 }
 

@@ -71,6 +71,10 @@ protected:
         });
         Lancamento = std::make_unique<TLancamentoCFe>(Sessao);
         Lancamento->MostrarPagina = [this](const QString& Pagina) { Paginas << Pagina; };
+        // Asked as the screen asks: the boxes the hook above records.
+        Lancamento->OnPergunta = [](const QString& Texto, const QString& Titulo, int Flags) {
+            return MessageBox(Texto, Titulo, Flags);
+        };
     }
     ~TLancamentoCFeTeste() override {
         Lancamento.reset();

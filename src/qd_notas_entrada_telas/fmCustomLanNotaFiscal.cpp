@@ -1,6 +1,7 @@
 #include "fmCustomLanNotaFiscal.h"
 
 #include "uDadosLancamento.h"
+#include "uGravacaoNotaEntrada.h"
 #include "uItensNotaEntrada.h"
 
 #include <DBGrids.h>

@@ -1,6 +1,7 @@
 #include "fmVisNotasEnt.h"
 
 #include "uDadosLancamento.h"
+#include "uTrocaItemNotaEntrada.h"
 
 #include <DBGrids.h>
 #include <MessageHook.h>
@@ -31,8 +32,6 @@
 
 namespace fmVisNotasEnt_impl {
 
-bool EntradaComCusto(const QString& ATipo) { return ATipo == QStringLiteral("02") || ATipo == QStringLiteral("06"); }
-
 // A field set without its reactions: the exchange must not run the entry
 // screen's product look-up, which would take prices and taxes again.
 void DefinirQuieto(TDataSet& D, const char* Campo, const QVariant& Valor) {
@@ -42,26 +41,10 @@ void DefinirQuieto(TDataSet& D, const char* Campo, const QVariant& Valor) {
     f.SetValue(Valor);
 }
 
-IConsultaPtr Consulta(IConnectionSession& Sessao, const QString& Sql, const QVariantMap& Parametros,
-                      bool Abrir = true) {
-    IConsultaPtr q = Sessao.NovaConsulta();
-    q->GetSQL().SetText(Sql);
-    for (auto it = Parametros.cbegin(); it != Parametros.cend(); ++it) q->Params().ParamByName(it.key()).SetValue(*it);
-    Abrir ? q->Open() : q->Execute();
-    return q;
-}
-
-void Depurar(const QString& Texto) {
-    if (auto log = GetLogger()) log->Debug(QStringLiteral("TfrmVisNotasEnt: ") + Texto);
-}
-
-void LocalizarProduto(TProdutos& Produtos, const QString& Codigo) {
-    if (!Produtos.FindByKey(Codigo)) throw uAppCore::ERecNotFoundError(QStringLiteral("Produto"), Codigo);
-}
-
 }  // namespace fmVisNotasEnt_impl
 
 using namespace fmVisNotasEnt_impl;
+using TrocaItemNotaEntrada::Consulta;
 
 std::function<bool(QString&)> TfrmVisNotasEnt::ObterCodigoProduto;
 
@@ -251,43 +234,9 @@ void TfrmVisNotasEnt::GravarLancamento() {
     if (FItensTrocados.isEmpty()) return;
     if (!FSessao->GetTransaction().InTransaction()) FSessao->StartTransaction();
     try {
-        // The stored note: its type, supplier, dates and totals as recorded.
-        IConsultaPtr nota = Consulta(*FSessao,
-                                     QStringLiteral("select n.*, tn.atipo from notas n inner join tipos_nota tn on "
-                                                    "(n.tipo_nota_id = tn.id) where n.id = :id"),
-                                     {{QStringLiteral("id"), NotaId()}});
-        if (nota->IsEmpty()) throw uAppCore::ERecNotFoundError(QStringLiteral("Nota"), QString::number(NotaId()));
-        TBundle opcoes;
-        PreencherOpcoesCusto(opcoes);
-        TProdutos produtos(nullptr, FSessao->Contexto(), false, 0);
-        // Each exchanged row with its own stored values, whatever row the grid shows.
-        TClientDataSet itens;
-        itens.CloneCursor(cdsItens, true);
-        for (itens.First(); !itens.Eof(); itens.Next()) {
-            const int item = itens.FieldByName(QStringLiteral("item_id")).AsInteger();
-            if (!FItensTrocados.contains(item)) continue;
-            IConsultaPtr gravado = Consulta(
-                *FSessao, QStringLiteral("select * from notas_items where nota_id = :nota_id and item_id = :item_id"),
-                {{QStringLiteral("nota_id"), NotaId()}, {QStringLiteral("item_id"), item}});
-            if (gravado->IsEmpty()) throw uAppCore::ERecNotFoundError(QStringLiteral("Item"), QString::number(item));
-            const QString novo = itens.FieldByName(QStringLiteral("acodproduto")).AsString();
-            const QString antigo = gravado->FieldByName(QStringLiteral("acodproduto")).AsString();
-            if (nota->FieldByName(QStringLiteral("atipo")).AsString() != QStringLiteral("09"))
-                AntesGravarTroca(*nota->GetDataSet(), *gravado->GetDataSet(), produtos, opcoes, novo);
-            Consulta(*FSessao,
-                     QStringLiteral("update notas_items set acodproduto = :acodproduto, descr_servico = "
-                                    ":descr_servico, acodproduto_anterior = :acodproduto_anterior where nota_id = "
-                                    ":nota_id and item_id = :item_id"),
-                     {{QStringLiteral("acodproduto"), novo},
-                      {QStringLiteral("descr_servico"), itens.FieldByName(QStringLiteral("descr_servico")).Value()},
-                      {QStringLiteral("acodproduto_anterior"),
-                       itens.FieldByName(QStringLiteral("acodproduto_anterior")).Value()},
-                      {QStringLiteral("nota_id"), NotaId()},
-                      {QStringLiteral("item_id"), item}},
-                     false);
-            if (nota->FieldByName(QStringLiteral("atipo")).AsString() != QStringLiteral("09"))
-                DepoisGravarTroca(*nota->GetDataSet(), antigo, produtos, opcoes);
-        }
+        TTrocaItemNotaEntrada troca(*FSessao, NotaId());
+        PreencherOpcoesCusto(troca.Opcoes);
+        troca.Gravar(cdsItens, FItensTrocados);
         FSessao->Commit();
     } catch (const EAbort&) {
         FSessao->Rollback();
@@ -301,103 +250,6 @@ void TfrmVisNotasEnt::GravarLancamento() {
     }
     FItensTrocados.clear();
     cdsDados.MergeChangeLog();
-}
-
-// Before the row is written: the new product takes the entry (its cost from
-// this entry when the note is a purchase or an inbound transfer), the old one
-// gives it back. The old product is the one the stored row names: stock went
-// there when the note was recorded, even when the item was exchanged twice
-// before this save.
-void TfrmVisNotasEnt::AntesGravarTroca(TDataSet& Nota, TDataSet& ItemGravado, TProdutos& Produtos, TBundle& Opcoes,
-                                       const QString& Novo) {
-    const QString atipo = Nota.FieldByName(QStringLiteral("atipo")).AsString();
-    const EmissaoEntrada::TEntradaItem entrada = EmissaoEntrada::DecidirEntrada(
-        Config && Config->GetBloqEstoqMarcPrc() && Nota.FieldByName(QStringLiteral("ag_marc_preco")).AsString() == u"T",
-        atipo, Nota.FieldByName(QStringLiteral("cfop")).AsString(),
-        Nota.FieldByName(QStringLiteral("setor_id")).AsInteger());
-    Produtos.SetSetor(entrada.Setor);
-    LocalizarProduto(Produtos, Novo);
-    const QString unidade = ItemGravado.FieldByName(QStringLiteral("aunidade")).AsString();
-    TProdutosUnidades unidades(nullptr, FSessao->Contexto());
-    if (!unidades.Localizar(Novo, unidade))
-        throw uAppCore::EValidationError(Format(
-            QString::fromUtf8("A unidade de medida informada não foi localizada no cadastro do produto '%s'"), {Novo}));
-    const double qtde = ItemGravado.FieldByName(QStringLiteral("nqtde")).AsFloat();
-    const double quantNova = qtde * unidades.GetFatorConv();
-    const QString documento = Nota.FieldByName(QStringLiteral("documento")).AsString();
-    const int fornecedor = Nota.FieldByName(QStringLiteral("acodfornecedor")).AsInteger();
-    const QString antigo = ItemGravado.FieldByName(QStringLiteral("acodproduto")).AsString();
-    const TDateTime data = Nota.FieldByName(QStringLiteral("dentsaid")).AsDateTime();
-    if (EntradaComCusto(atipo) && !Produtos.EhServico())
-        Produtos.AtualizarCustoPelaNota(Nota, ItemGravado, &Opcoes, FSessao->GetTransaction());
-    const QString descricaoA =
-        Format(QString::fromUtf8("Troca NF Ent Nº: %s Forn: %d, PRD: %s"), {documento, fornecedor, antigo});
-    const double fator = ItemGravado.FieldByName(QStringLiteral("nunid_trans")).AsFloat();
-    if (entrada.Bloqueada) {
-        Produtos.EntrarEstoqueBloqueado(NotaId(), fornecedor, data, quantNova, descricaoA);
-        Depurar(Format(QString::fromUtf8("Produto \"%s\": Entrada de %f %s. Estoque bloqueado p/ marcação de preços"),
-                       {Novo, quantNova, fator}));
-    } else {
-        Produtos.MovimentarComFornecedor(NotaId(), fornecedor, data, quantNova, QVariant(), descricaoA);
-        Depurar(Format(QString::fromUtf8("Produto \"%s\": Entrada de %f %s. Estoque disponível"),
-                       {Novo, quantNova, fator}));
-    }
-    LocalizarProduto(Produtos, antigo);
-    const double quantAntiga = qtde * fator;
-    const QString descricaoB =
-        Format(QString::fromUtf8("TROCA NF ENT Nº: %s FORN: %d, PRD: %s"), {documento, fornecedor, Novo});
-    if (entrada.Bloqueada)
-        Produtos.SairEstoqueBloqueado(NotaId(), fornecedor, data, quantAntiga, descricaoB);
-    else
-        Produtos.MovimentarComFornecedor(NotaId(), fornecedor, data, -quantAntiga, QVariant(), descricaoB);
-    GravarLogSistemaNaTransacao(
-        Format(QString::fromUtf8("Item substituído NF de entrada: Fornecedor: %s-%s  Nota No.: %s  Valor: %s  "
-                                 "Produto Ant: %s Novo: %s"),
-               {Nota.FieldByName(QStringLiteral("acodfornecedor")).AsString(),
-                Nota.FieldByName(QStringLiteral("anomecliente")).AsString(), documento,
-                Nota.FieldByName(QStringLiteral("valor_contabil")).AsString(), antigo, Novo}),
-        3, FSessao->GetTransaction());
-}
-
-// After the row is written: the old product's cost from its latest remaining
-// purchase or inbound transfer, or its purchase data cleared when none is left.
-void TfrmVisNotasEnt::DepoisGravarTroca(TDataSet& Nota, const QString& Anterior, TProdutos& Produtos, TBundle& Opcoes) {
-    LocalizarProduto(Produtos, Anterior);
-    if (!EntradaComCusto(Nota.FieldByName(QStringLiteral("atipo")).AsString()) || Produtos.EhServico()) return;
-    IConsultaPtr ultima = Consulta(
-        *FSessao,
-        QStringLiteral("select first 1 \r\n"
-                       "  ni.nunid_trans, ni.npreco, ni.nqtde, ni.npercdesc, ni.npercicms, ni.npercipi, ni.nvaloripi, "
-                       "ni.vr_custo_adic, ni.nperccustoadic, ni.vr_custo_adic_frete, ni.nperccustoadicfrete, "
-                       "ni.npercfrete, ni.vr_frete, ni.npercdespesas, ni.vr_despesas, ni.npercseguro, ni.vr_seguro, "
-                       "ni.vr_icms_st, ni.cfop, ni.cst, ni.vr_icms, ni.tributacao, ni.mva, ni.vr_liq, \r\n"
-                       "  n.ntotal, n.npercicmsfrete, n.frete, n.acodfornecedor, n.dentsaid, n.base_icms_normal, "
-                       "n.base_reducao \r\n"
-                       "from notas_items ni inner join notas n on (ni.nota_id = n.id) \r\n"
-                       "  inner join tipos_nota tn on (n.tipo_nota_id = tn.id) \r\n"
-                       "where ni.acodproduto = :acodproduto and n.tipo = 'E' and tn.atipo in ('02', '06') and "
-                       "n.astatus <> 'C' and ni.astatus <> 'C' \r\n"
-                       "order by n.id desc"),
-        {{QStringLiteral("acodproduto"), Anterior}});
-    if (!ultima->IsEmpty()) {
-        Produtos.AtualizarCustoPelaNota(*ultima->GetDataSet(), *ultima->GetDataSet(), &Opcoes,
-                                        FSessao->GetTransaction());
-        return;
-    }
-    TDataSet& p = Produtos.GetDataSet();
-    p.Edit();
-    for (const char* c :
-         {"NPrecoCompra", "NPrecoCompra_NF", "nprecocompra_nf_ipi", "base_calculo_preco", "NSeguro",
-          "NDespesasAcessorias", "NAgregado", "NPrecoCusto", "nprecosugerido", "nprecocontabil", "nperccustoadic",
-          "NQtdeUltCompra", "nprecotransf", "NICMSCompra", "NFrete", "NIPI", "npercicmsfrete"})
-        p.FieldByName(QLatin1String(c)).SetValue(0);
-    p.FieldByName(QStringLiteral("DUltimaCompra")).Clear();
-    p.Post();
-    // Only this company's row: another company's last supplier is its own.
-    Consulta(*FSessao,
-             QStringLiteral("update produtos set \r\n icodforn = null\r\nwhere acodproduto = :acodproduto and "
-                            "acodempresa = :acodempresa"),
-             {{QStringLiteral("acodproduto"), Anterior}, {QStringLiteral("acodempresa"), CodigoEmpresaAtual()}}, false);
 }
 
 // ---------------------------------------------------------------------------------------------------------------
@@ -440,6 +292,6 @@ QString TfrmVisNotasEnt::TextoExclusaoTitulo() const {
         "Titulo Excluído(Contas à Pagar): %s/%s Credor/Devedor: %s - %s - Emissão: %s Vencto: %s Valor: %m");
 }
 
-QString TfrmVisNotasEnt::SQLExcluirTitulos() const {
-    return QStringLiteral("delete from contaspagar where nota_id = :nota_id");
+ExclusaoNotaLancada::TTitulosNota TfrmVisNotasEnt::TitulosExcluidos() const {
+    return ExclusaoNotaLancada::TTitulosNota::Pagar;
 }

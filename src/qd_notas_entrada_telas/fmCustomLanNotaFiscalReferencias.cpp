@@ -6,6 +6,7 @@
 #include "DBCampos.h"
 
 #include <fmDlgPesquisaNotas.h>
+#include <uGravacaoNotaEntrada.h>
 #include <uReferenciasNota.h>
 
 #include <DBGrids.h>
@@ -146,7 +147,7 @@ void TfrmCustomLanNotaFiscal::LimparReferencias() {
 }
 
 void TfrmCustomLanNotaFiscal::GravarNotasRef(TClientDataSet& Referencias, int NotaId) {
-    ReferenciasNota::Gravar(Referencias, NotaId, FSessao->GetDatabase(), FSessao->GetTransaction());
+    Gravacao().TGravacaoNotaLancada::GravarNotasRef(Referencias, NotaId);
 }
 
 bool TfrmCustomLanNotaFiscal::PesquisarReferencia(QWidget* Foco) {

@@ -20,6 +20,7 @@ class TDBEdit;
 class TDBLookupComboBox;
 class TDBMemo;
 class TLancamentoCFe;
+class TfrmDlgStatus;
 class TztDBGrid;
 class TztDbValueCombobox;
 class TztEdit;
@@ -93,6 +94,7 @@ private:
     void EscreverCodigo(const char* Campo, const QVariant& Codigo);
 
     std::unique_ptr<TLancamentoCFe> FLancamento;
+    TfrmDlgStatus* FAguarde = nullptr;  // the wait notice of a load or a save
     std::shared_ptr<IConsulta> FTiposNota;
     TDataSource DSTiposNota;
 };

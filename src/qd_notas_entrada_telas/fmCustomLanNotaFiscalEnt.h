@@ -1,20 +1,22 @@
 // Unit fmCustomLanNotaFiscalEnt: the inbound layer of the entry screens:
 // notes a supplier (or another party registered as one) issued to the
 // company. The participant is a supplier, the note types are inbound ones,
-// the header insert is the inbound note's, each item gets the inbound checks,
-// the header keeps the flag of a note awaiting price marking, and the save
-// writes the payables of the titles grid, enters the items into stock with
-// the cost update, settles the linked purchase order and updates the
-// products' FCI, barcode and NCM from the note, all in the form transaction.
+// each item gets the inbound checks, and the save (TGravacaoNotaEntrada:
+// the inbound header insert, the flag of a note awaiting price marking, the
+// payables of the titles grid, the stock entry with the cost update, the
+// linked purchase order settled and the products' FCI, barcode and NCM
+// taken from the note) runs in the form transaction.
 //
 // The layer is abstract: the screens are thin descendants that fix the
 // model, species, note types and history text (fmLanEntCompra and its kin).
-// The stock step lives in fmCustomLanNotaFiscalEntEstoque.cpp, the purchase
-// order in fmCustomLanNotaFiscalEntPedido.cpp and the supplier XML import in
-// fmCustomLanNotaFiscalEntXML.cpp.
+// The stock step's screen side lives in fmCustomLanNotaFiscalEntEstoque.cpp,
+// the purchase order in fmCustomLanNotaFiscalEntPedido.cpp and the supplier
+// XML import in fmCustomLanNotaFiscalEntXML.cpp.
 #pragma once
 
 #include "fmCustomLanNotaFiscal.h"
+
+#include <uGravacaoNotaEntrada.h>
 
 #include <QString>
 #include <QVariant>
@@ -42,10 +44,10 @@ public:
 
     // The product business-object class the stock step creates (a class
     // reference: it makes one on the given context).
-    using TClasseProdutos = std::unique_ptr<TProdutos> (*)(TDBContext Ctx);
+    using TClasseProdutos = TGravacaoNotaEntrada::TClasseProdutos;
     template <class T>
     static std::unique_ptr<TProdutos> ClasseProdutos(TDBContext Ctx) {
-        return std::make_unique<T>(nullptr, Ctx, false, 0);
+        return TGravacaoNotaEntrada::ClasseProdutos<T>(Ctx);
     }
 
     // ---- own virtual operations, in slot order ------------------------------------------------------------
@@ -86,6 +88,9 @@ public:
     void ConferirPedidoCompra(int NotaId) override;
     void PrepararNovoLancamento(int NotaId) override;
     QString GetSQLTitulos() override;
+    std::unique_ptr<TGravacaoNotaLancada> CriarGravacao() override;
+    void PreencherGravacao(TGravacaoNotaLancada& G) override;
+    TGravacaoNotaEntrada& GravacaoEntrada() { return static_cast<TGravacaoNotaEntrada&>(Gravacao()); }
 
     // ---- purchase order --------------------------------------------------------------------------------
     // The order typed in edtPedCompra onto a new note: its supplier, carrier,
@@ -161,8 +166,6 @@ protected:
 
 private:
     void CalcularBaseSemCredito(const char* Base, const char* CST);
-    // Every item with its product found and active (the stock step's check).
-    void VisitarProdutosDosItens(const std::function<void(TProdutos& Produto, TDataSet& Item)>& Acao);
     // A DEBUG line of the logger.
     static void Log(const QString& Texto);
     void CriarComponentesEnt();
@@ -176,21 +179,12 @@ private:
     // A note being typed, not a stored one shown again (the header leaves
     // the insert state once its first item is kept in the recovery file).
     bool NotaNova();
-    // The user of the screen as the logs name him: code and name.
-    int CodigoUsuario();
-    QString NomeUsuario();
-    // The order's lines against the note's items; the differences as the
-    // inconsistency dialog lists them. DiferencaQuantidade tells whether a
-    // quantity differs.
-    QJsonObject CompararPedido(int NotaId, bool& DiferencaQuantidade);
-    void ConferirSemPedido();
     bool ImportarCabecalhoXML(const TPreLancamentoNFe& Pre);
     void ImportarItensXML(const TPreLancamentoNFe& Pre);
     void ImportarTitulosXML(TDataSet& Duplicatas);
     // The file's text loaded into an XML document and written out again
     // (empty when the file cannot be opened).
     static QString XMLDoArquivo(const QString& Arquivo);
-    void BaixarPedidoComparado(int NotaId);
 
     std::unique_ptr<TPedidosCompra> FPedidoCompra;
 };

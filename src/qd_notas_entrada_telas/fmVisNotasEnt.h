@@ -2,10 +2,9 @@
 // stored inbound note. Besides showing, cancelling and deleting the note and
 // printing its packing slip and price labels, it lets an authorised user
 // exchange the product of an item: the item keeps its quantities and values
-// but points to another product; on saving, stock moves from the old product
-// to the new one, the new product's cost is worked out from this entry and
-// the old product's from its latest remaining entry, all in the form's
-// transaction.
+// but points to another product; the save (uTrocaItemNotaEntrada) moves
+// stock from the old product to the new one and works their costs out again,
+// in the form's transaction.
 #pragma once
 
 #include "fmCustomVisNotas.h"
@@ -64,7 +63,7 @@ protected:
     QString ParametroTitulos() const override { return QStringLiteral("nota_id"); }
     QString TextoExclusao() const override;
     QString TextoExclusaoTitulo() const override;
-    QString SQLExcluirTitulos() const override;
+    ExclusaoNotaLancada::TTitulosNota TitulosExcluidos() const override;
 
 private:
     void CriarComponentes();
@@ -72,11 +71,6 @@ private:
     // The options handed to the cost update, from the note's type and the
     // average-price choice.
     void PreencherOpcoesCusto(TBundle& Opcoes);
-    // One exchanged item, on each side of its row's update (Nota: the stored
-    // header with its type; ItemGravado: the stored row).
-    void AntesGravarTroca(TDataSet& Nota, TDataSet& ItemGravado, TProdutos& Produtos, TBundle& Opcoes,
-                          const QString& Novo);
-    void DepoisGravarTroca(TDataSet& Nota, const QString& Anterior, TProdutos& Produtos, TBundle& Opcoes);
 
     QSet<int> FItensTrocados;  // ITEM_ID of the rows exchanged since the last save
 };

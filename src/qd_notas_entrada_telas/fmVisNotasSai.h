@@ -35,7 +35,7 @@ public:
     void actImprimirExecute();
     void actImprimirEventoExecute();
 
-    // The correction-letter manager of subsystem 22 by access key, set at
+    // The correction-letter manager (qd_fiscal's TfrmCartaCorrecao) by access key, set at
     // start-up; unset: "Disponível em uma próxima versão".
     static std::function<void(const QString& ChaveAcesso)> GerenciarCartaCorrecao;
 
@@ -60,7 +60,7 @@ protected:
     QString SQLTitulosExclusao() const override;
     QString TextoExclusao() const override;
     QString TextoExclusaoTitulo() const override;
-    QString SQLExcluirTitulos() const override;
+    ExclusaoNotaLancada::TTitulosNota TitulosExcluidos() const override;
     QString ParametroTitulos() const override { return QStringLiteral("venda_id"); }
 
 private:

@@ -9,6 +9,8 @@
 
 #include "fmCustomLanNotaFiscal.h"
 
+#include <uCancelamentoNotaLancada.h>
+
 #include <QString>
 #include <QVariant>
 
@@ -32,7 +34,7 @@ public:
     // TRomaneioNota.ImprimirRomaneio of the note in that layout.
     void ImprimirRomaneio(int Layout);
 
-    // The packing slip of subsystem 26 by note id and layout, set at
+    // The packing slip (the delivery screens') by note id and layout, set at
     // start-up; unset: "Disponível em uma próxima versão".
     static std::function<void(int NotaId, int Layout)> ImprimirRomaneioNota;
 
@@ -87,13 +89,15 @@ protected:
     // The boxes' texts as the screen shows them.
     static QString TextoDe(QWidget* Caixa);
     // The deletion's texts of the direction: the titles' query and its
-    // parameter, the log lines, the titles' removal. Empty (the coupon
-    // viewer, which deletes nothing): no line and no removal.
+    // parameter, the log lines, and the titles removed. Empty and Nenhum
+    // (the coupon viewer, which deletes nothing): no line and no removal.
     virtual QString SQLTitulosExclusao() const { return {}; }
     virtual QString ParametroTitulos() const { return {}; }
     virtual QString TextoExclusao() const { return {}; }
     virtual QString TextoExclusaoTitulo() const { return {}; }
-    virtual QString SQLExcluirTitulos() const { return {}; }
+    virtual ExclusaoNotaLancada::TTitulosNota TitulosExcluidos() const {
+        return ExclusaoNotaLancada::TTitulosNota::Nenhum;
+    }
 
 private:
     QString FDirecao;

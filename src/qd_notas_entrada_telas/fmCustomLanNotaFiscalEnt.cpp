@@ -39,28 +39,11 @@
 
 namespace fmCustomLanNotaFiscalEnt_impl {
 
-// The header columns whose null goes to the insert as null; any other null
-// number or text goes as 0 or an empty text.
-const char* const ColunasNulaveis[] = {"acodfornecedor", "acodvendedor",     "can_cancel",         "is_venda",
-                                      "transportador_id", "volumes",        "pedido_id",          "cfop_adicional",
-                                      "form_ini",       "form_fin",         "numero_serie_ecf",   "cod_municipio",
-                                      "tipopreconfentrada", "ambiente",     "chave_acesso"};
-
-bool Nulavel(const QString& Coluna) {
-    for (const char* c : ColunasNulaveis)
-        if (Coluna.compare(QLatin1String(c), Qt::CaseInsensitive) == 0) return true;
-    return false;
-}
-
 bool ServicoSemEstoque(const QString& TipoProduto) {
     return TipoProduto == QStringLiteral("2") || TipoProduto == QStringLiteral("3");
 }
 
 bool CompraOuTransferencia(const QString& ATipo) { return ATipo == QStringLiteral("02") || ATipo == QStringLiteral("06"); }
-
-void EditarSeNecessario(TDataSet& D) {
-    if (D.State() != dsEdit && D.State() != dsInsert) D.Edit();
-}
 
 }  // namespace fmCustomLanNotaFiscalEnt_impl
 
@@ -292,10 +275,6 @@ bool TfrmCustomLanNotaFiscalEnt::NotaNova() {
            cdsDados.FieldByName(QStringLiteral("NOTA_ID")).IsNull();
 }
 
-int TfrmCustomLanNotaFiscalEnt::CodigoUsuario() { return UsuarioLogado ? VarToInt(UsuarioLogado->GetCodigo()) : 0; }
-
-QString TfrmCustomLanNotaFiscalEnt::NomeUsuario() { return UsuarioLogado ? UsuarioLogado->GetNome().trimmed() : QString(); }
-
 // ---------------------------------------------------------------------------------------------------------------
 // Participant, note types, stored notes.
 QVariant TfrmCustomLanNotaFiscalEnt::GetCodParticipante() {
@@ -369,73 +348,10 @@ bool TfrmCustomLanNotaFiscalEnt::CarregarNota(const QVariant& Participante) {
 
 // ---------------------------------------------------------------------------------------------------------------
 // Header insert.
-QString TfrmCustomLanNotaFiscalEnt::GetSQLInsertNota() {
-    return QStringLiteral(
-        "insert into notas (id, sestacao, tipo, especie, documento, dvenda, ntotal, nvalordesc, ntotdescit, aobservacao,\r\n"
-        "  acodfornecedor, anomecliente, acodvendedor, acodusuario, astatus, ag_marc_preco, nvalorcomissao,\r\n"
-        "  can_cancel, cfop, dentsaid, frete, tipofatura, aidf, modelo, serie, sub_serie, valor_frete,\r\n"
-        "  outras_despesas, valor_contabil, icms_retido, base_icms_normal, vr_icms_normal, base_isentas,\r\n"
-        "  base_outras, base_antecipado, icms_antecipado, base_calc_2, base_calc_3, vr_icms_2, vr_icms_3,\r\n"
-        "  vr_icms_subst, base_icms_subst, base_ipi, valor_ipi, vr_isentas_ipi, vr_outras_ipi, valor_seguro,\r\n"
-        "  acodempresa, is_venda, transportador_id, selo, base_reducao, base_iss, vr_iss, volumes, volumes_esp,\r\n"
-        "  npeso_bruto, npeso_liq, pedido_id, tipo_nota_id, setor_id, limpresso, acodcorretor, nvrdescsuframa,\r\n"
-        "  aendereco, nnumero, abairro, acidade, auf, acep, afone, acgc, acgf, data_atual, valor_agregado,\r\n"
-        "  cfop_adicional, form_ini, form_fin, aobs_adicional, numero_serie_ecf, is_nf_servico, num_ecf,\r\n"
-        "  npercicmsfrete, selo_fin, cod_municipio, tipopreconfentrada, cupom_id, fin_nfe, emitida, ambiente, \r\n"
-        "  chave_acesso, vr_custo_adic, vr_custo_adic_frete, \r\n"
-        "  vr_base_fcp, vr_fcp, vr_base_fcp_st, vr_fcp_st, vr_base_fcp_st_ret, vr_fcp_st_ret,\r\n"
-        "  vr_base_is, vr_is, vr_base_ibs_cbs, vr_ibs_uf, vr_ibs_mun, vr_cbs, vr_nf_tot)\r\n"
-        "values (gen_id(notas_idgen, 1), :sestacao, :tipo, :especie, :documento, :dvenda, :ntotal, :nvalordesc, "
-        ":ntotdescit, :aobservacao,\r\n"
-        "  :acodfornecedor, :anomecliente, :acodvendedor, :acodusuario, :astatus, :ag_marc_preco, :nvalorcomissao,\r\n"
-        "  :can_cancel, :cfop, :dentsaid, :frete, :tipofatura, :aidf, :modelo, :serie, NULL, :valor_frete,\r\n"
-        "  :outras_despesas, :valor_contabil, :icms_retido, :base_icms_normal, :vr_icms_normal, :base_isentas,\r\n"
-        "  :base_outras, :base_antecipado, :icms_antecipado, :base_calc_2, :base_calc_3, :vr_icms_2, :vr_icms_3,\r\n"
-        "  :vr_icms_subst, :base_icms_subst, :base_ipi, :valor_ipi, :vr_isentas_ipi, :vr_outras_ipi, :valor_seguro,\r\n"
-        "  :acodempresa, :is_venda, :transportador_id, :selo, :base_reducao, :base_iss, :vr_iss, :volumes, "
-        ":volumes_esp,\r\n"
-        "  :npeso_bruto, :npeso_liq, :pedido_id, :tipo_nota_id, :setor_id, :limpresso, :acodcorretor, "
-        ":nvrdescsuframa,\r\n"
-        "  :aendereco, :nnumero, :abairro, :acidade, :auf, :acep, :afone, :acgc, :acgf, :data_atual, "
-        ":valor_agregado,\r\n"
-        "  :cfop_adicional, :form_ini, :form_fin, :aobs_adicional, :numero_serie_ecf, :is_nf_servico, :num_ecf, \r\n"
-        "  :npercicmsfrete, :selo_fin, :cod_municipio, :tipopreconfentrada, :cupom_id, :fin_nfe, :emitida, "
-        ":ambiente, \r\n"
-        "  :chave_acesso, :vr_custo_adic, :vr_custo_adic_frete, \r\n"
-        "  :vr_base_fcp, :vr_fcp, :vr_base_fcp_st, :vr_fcp_st, :vr_base_fcp_st_ret, :vr_fcp_st_ret,\r\n"
-        "  :vr_base_is, :vr_is, :vr_base_ibs_cbs, :vr_ibs_uf, :vr_ibs_mun, :vr_cbs, :vr_nf_tot) returning id");
-}
+QString TfrmCustomLanNotaFiscalEnt::GetSQLInsertNota() { return GravacaoEntrada().TGravacaoNotaEntrada::GetSQLInsertNota(); }
 
 void TfrmCustomLanNotaFiscalEnt::PreencherParametrosNota(TIBSQL& Comando, TDataSet& Dados) {
-    TParams& params = Comando.Params();
-    for (int k = 0; k < params.Count(); ++k) {
-        TParam& p = params[k];
-        const QString nome = p.Name().toLower();
-        if (nome == QStringLiteral("limpresso")) {
-            p.SetAsString(QStringLiteral("F"));
-        } else if (nome == QStringLiteral("acodcorretor") || nome == QStringLiteral("aobs_adicional") ||
-                   nome == QStringLiteral("cupom_id")) {
-            p.Clear();
-        } else if (nome == QStringLiteral("data_atual")) {
-            p.SetAsDateTime(Now());
-        } else if (nome == QStringLiteral("num_ecf")) {
-            TField& f = Dados.FieldByName(nome);
-            if (f.IsNull())
-                p.Clear();  // an empty text is no number for the column
-            else
-                p.SetAsString(f.AsString());
-        } else {
-            TField& f = Dados.FieldByName(nome);
-            if (f.IsNull() && Nulavel(nome))
-                p.Clear();
-            else if (f.IsNull() && (f.DataType() == ftString || f.DataType() == ftMemo || f.DataType() == ftWideString))
-                p.SetAsString(QString());
-            else if (f.IsNull() && f.DataType() != ftDateTime && f.DataType() != ftDate)
-                p.SetAsInteger(0);
-            else
-                p.SetValue(f.Value());
-        }
-    }
+    GravacaoEntrada().TGravacaoNotaEntrada::PreencherParametrosNota(Comando, Dados);
 }
 
 // ---------------------------------------------------------------------------------------------------------------
@@ -485,51 +401,10 @@ void TfrmCustomLanNotaFiscalEnt::actGravarExecute() {
     memInfo->clear();
 }
 
-void TfrmCustomLanNotaFiscalEnt::PrepararGravacao() {
-    if (!BloquearEstoqueMarcacaoPreco) return;
-    EditarSeNecessario(cdsDados);
-    bool usoOuAtivo = true;
-    TClientDataSet itens;
-    itens.CloneCursor(cdsItens, true);
-    for (itens.First(); !itens.Eof() && usoOuAtivo; itens.Next()) {
-        const QString cfop = itens.FieldByName(QStringLiteral("cfop")).AsString().trimmed();
-        usoOuAtivo = TCFOP::EhUsoConsumo(cfop) || TCFOP::EhAtivoImobilizado(cfop);
-    }
-    const bool aguarda = EmissaoEntrada::AguardaMarcacaoPrecos(true, ATipo()) && !usoOuAtivo;
-    cdsDados.FieldByName(QStringLiteral("ag_marc_preco")).SetAsString(aguarda ? QStringLiteral("T") : QStringLiteral("F"));
-    cdsDados.Post();
-}
+void TfrmCustomLanNotaFiscalEnt::PrepararGravacao() { GravacaoEntrada().TGravacaoNotaEntrada::PrepararGravacao(); }
 
-void TfrmCustomLanNotaFiscalEnt::GerarTitulos(TClientDataSet&, int NotaId) {
-    const QVariant banco = dlcbBanco->KeyValue();
-    const QVariant categoria = dlcbCategoria->KeyValue();
-    const QVariant contaDeb = dlcbContasContabeis->KeyValue();
-    const int fornecedor = cdsDados.FieldByName(QStringLiteral("acodfornecedor")).AsInteger();
-    const QString observacao = QStringLiteral("Duplicata referente a NF No.: ") + GetNumero();
-    const TPergunta aviso = [](const QString& Texto, const QString& Titulo, int Flags) {
-        return MessageBox(Texto, Titulo, Flags);
-    };
-    TClientDataSet titulos;
-    titulos.CloneCursor(cdsCPCR, true);
-    for (titulos.First(); !titulos.Eof(); titulos.Next()) {
-        auto f = [&titulos](const char* Nome) -> TField& { return titulos.FieldByName(QLatin1String(Nome)); };
-        TTituloPagarNovo t;
-        t.TipoDoc = QStringLiteral("D");
-        t.Documento = f("documento").AsString();
-        t.Desdobramento = f("desdobramento").AsString().trimmed().left(1);
-        t.FornecedorID = fornecedor;
-        t.Banco = banco;
-        t.DataEmissao = f("data_emissao").AsDateTime();
-        t.DataVencto = f("data_vencto").AsDateTime();
-        t.ValorNominal = f("valor_nominal").AsCurrency();
-        t.Observacao = observacao;
-        t.CategoriaID = categoria;
-        t.Prioridade = QStringLiteral("1");
-        t.NotaID = NotaId;
-        t.LancAutom = QStringLiteral("T");
-        t.ContaDebID = contaDeb;
-        TContasPagar::IncluirTituloPagar(t, true, true, FSessao->Contexto(), aviso);
-    }
+void TfrmCustomLanNotaFiscalEnt::GerarTitulos(TClientDataSet& Titulos, int NotaId) {
+    GravacaoEntrada().TGravacaoNotaEntrada::GerarTitulos(Titulos, NotaId);
 }
 
 void TfrmCustomLanNotaFiscalEnt::PrepararNovoLancamento(int NotaId) {
@@ -553,7 +428,7 @@ void TfrmCustomLanNotaFiscalEnt::spdFindPedidoClick() { PesquisarPedido(); }
 int TfrmCustomLanNotaFiscalEnt::NumeroPedidoCompra() const { return edtPedCompra->text().trimmed().toInt(); }
 
 TfrmCustomLanNotaFiscalEnt::TClasseProdutos TfrmCustomLanNotaFiscalEnt::GetClasseProdutos() {
-    return &ClasseProdutos<TProdutos>;
+    return GravacaoEntrada().TGravacaoNotaEntrada::GetClasseProdutos();
 }
 
 void TfrmCustomLanNotaFiscalEnt::PrepararPreLancamento(TfrmDlgPreLanNFeEnt&) {}

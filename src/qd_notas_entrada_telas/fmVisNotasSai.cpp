@@ -274,6 +274,6 @@ QString TfrmVisNotasSai::TextoExclusaoTitulo() const {
         "Titulo Excluído(Contas à Receber): %s/%s Credor/Devedor: %s - %s - Emissão: %s Vencto: %s Valor: %m");
 }
 
-QString TfrmVisNotasSai::SQLExcluirTitulos() const {
-    return QStringLiteral("delete from contasreceber where venda_id = :nota_id");
+ExclusaoNotaLancada::TTitulosNota TfrmVisNotasSai::TitulosExcluidos() const {
+    return ExclusaoNotaLancada::TTitulosNota::Receber;
 }

@@ -4,9 +4,9 @@
 // recorded notes. It holds one note in memory (uDadosLancamento: the header
 // with its items, payments, titles and referenced documents), the look-up
 // lists, the defaults of a new note, the participant and header reactions,
-// the actions and keys, the checks before a save and the save itself: every
-// row written by explicit inserts in the form's own transaction
-// ("read_committed", "no_rec_version", "wait"), committed once.
+// the actions and keys, the checks before a save and the save itself, which
+// the headless steps of uGravacaoNotaEntrada write in the form's own
+// transaction ("read_committed", "no_rec_version", "wait"), committed once.
 //
 // A note being typed is kept in a recovery file in the user's data folder
 // (owner-only) after each posted item; the file is offered when the same
@@ -49,6 +49,7 @@ class TztDbValueCombobox;
 class TIBSQL;
 class TfrmDlgStatus;
 class TItensNotaEntrada;
+class TGravacaoNotaLancada;
 
 class TfrmCustomLanNotaFiscal : public TfrmCustomMDI {
     Q_OBJECT
@@ -344,6 +345,14 @@ protected:
     QVariant CategoriaTitulos() const;
     // The items' computations (uItensNotaEntrada), over cdsDados and cdsItens.
     TItensNotaEntrada& ItensNota() { return *FItensNota; }
+    // The save's headless steps over this screen's note, with what the
+    // screen's boxes hold now (PreencherGravacao).
+    TGravacaoNotaLancada& Gravacao();
+    // The steps of the screen's direction, each calling the screen's
+    // virtual of its name.
+    virtual std::unique_ptr<TGravacaoNotaLancada> CriarGravacao();
+    // What the boxes, the kept instalments and the boxes' questions give the save.
+    virtual void PreencherGravacao(TGravacaoNotaLancada& G);
     // Rows being copied in (a stored note, a recovery file): no reactions.
     bool Carregando() const { return FCarregando > 0; }
 
@@ -365,6 +374,7 @@ protected:
     IConsultaPtr FBancos, FCategorias;
     TDataSource DSBancos, DSCategorias;
     std::unique_ptr<TItensNotaEntrada> FItensNota;
+    std::unique_ptr<TGravacaoNotaLancada> FGravacao;
 
 private:
     void CriarItensNota();

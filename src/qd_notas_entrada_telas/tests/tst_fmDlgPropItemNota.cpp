@@ -1,6 +1,6 @@
 // How the cost of a stored note item is built, on the demo purchase: per
 // box and per single screw, imported or national, and an item of quantity 0.
-#include "ItensEntradaTeste.h"
+#include "../../qd_notas_entrada/tests/ItensEntradaTeste.h"
 
 #include <Forms.h>
 #include <QdFotos.h>

@@ -7,6 +7,8 @@
 
 #include "fmCustomLanNotaFiscal.h"
 
+#include <uGravacaoNotaSaidaLancada.h>
+
 class QLabel;
 class TDBGrid;
 
@@ -42,6 +44,9 @@ public:
     QString GetTextoHistorico() override;
     QString GetSQLInsertNota() override;
     QString MontarFiltroNota() override;
+    std::unique_ptr<TGravacaoNotaLancada> CriarGravacao() override;
+    void PreencherGravacao(TGravacaoNotaLancada& G) override;
+    TGravacaoNotaSaidaLancada& GravacaoSaida();
 
     // ---- own virtual operations ---------------------------------------------
     virtual void PesquisarVendedor();

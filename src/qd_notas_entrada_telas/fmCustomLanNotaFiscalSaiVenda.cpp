@@ -44,26 +44,7 @@ QString TfrmCustomLanNotaFiscalSaiVenda::GetSQLTiposNota() {
     return QStringLiteral("select * from tipos_nota where atipo in ('01') order by atipo,id");
 }
 
-void TfrmCustomLanNotaFiscalSaiVenda::DoBaixarEstoque(int NotaId) {
-    cdsItens.DisableControls();
-    auto religar = qScopeGuard([this] { cdsItens.EnableControls(); });
-    TProdutos produtos(nullptr, FSessao->Contexto(), false, 0);
-    QVariant setor;
-    if (Config) Config->GetSetorEstacao(setor);
-    // A station without a sector of its own takes the company's default.
-    produtos.SetSetor(setor.isNull() ? QVariant(-1) : setor);
-    const QString documento = cdsDados.FieldByName(QStringLiteral("documento")).AsString();
-    const TDateTime data = cdsDados.FieldByName(QStringLiteral("dvenda")).AsDateTime();
-    TClientDataSet itens;
-    itens.CloneCursor(cdsItens, true);
-    for (itens.First(); !itens.Eof(); itens.Next()) {
-        const QString codigo = itens.FieldByName(QStringLiteral("acodproduto")).AsString();
-        if (!produtos.LocalizarPorCodigo(codigo))
-            throw Exception(Format(QString::fromUtf8("Falha ao baixar o estoque. Produto '%s' não encontrado"), {codigo}));
-        produtos.MovimentarNotaPeloPedido(QStringLiteral("NF No: ") + documento, NotaId, data,
-                                          -itens.FieldByName(QStringLiteral("nqtde")).AsFloat(), false);
-    }
-}
+void TfrmCustomLanNotaFiscalSaiVenda::DoBaixarEstoque(int NotaId) { GravacaoSaida().BaixarEstoqueDaEstacao(NotaId); }
 
 void TfrmCustomLanNotaFiscalSaiVenda::DoAntesCarregarProduto() {
     const char* mensagem = nullptr;

@@ -4,12 +4,14 @@
 
 #include <CustomEdit.h>
 #include <Guard.h>
+#include <MessageHook.h>
 #include <Servicos.h>
 #include <SysUtils.h>
 #include <Variants.h>
 #include <dmConnection.h>
 #include <dmConsulta.h>
 #include <dmUsuarios.h>
+#include <fmDlgStatus.h>
 #include <fmDlgPesquisaCFOP.h>
 #include <fmDlgPesquisaCliente.h>
 #include <fmDlgPesquisaFormasPgto.h>
@@ -85,10 +87,18 @@ TfrmLanCFe::TfrmLanCFe(QWidget* Owner) : TfrmToolBarForm(Owner) {
     sessao->StartTransaction();
     FLancamento = std::make_unique<TLancamentoCFe>(sessao);
     FLancamento->MostrarPagina = [this](const QString& Pagina) { MostrarPagina(Pagina); };
+    FLancamento->OnPergunta = [](const QString& Texto, const QString& Titulo, int Flags) {
+        return MessageBox(Texto, Titulo, Flags);
+    };
+    FLancamento->OnAguarde = [this](const QString& Texto) {
+        FecharStatus(std::exchange(FAguarde, nullptr));
+        if (!Texto.isEmpty()) FAguarde = MostrarStatus(Texto);
+    };
     CriarComponentes();
 }
 
 TfrmLanCFe::~TfrmLanCFe() {
+    FecharStatus(std::exchange(FAguarde, nullptr));
     DSDados.SetDataSet(nullptr);
     DSTiposNota.SetDataSet(nullptr);
     // Whatever a failed save left open goes with the screen.

@@ -182,11 +182,4 @@ void TfrmCustomVisNotas::RegistrarExclusaoTitulos(int NotaId) {
             3, FSessao->GetTransaction());
 }
 
-void TfrmCustomVisNotas::ExcluirTitulos(int NotaId) {
-    if (SQLExcluirTitulos().isEmpty()) return;
-    if (!FSessao->GetTransaction().InTransaction()) FSessao->StartTransaction();
-    IConsultaPtr q = FSessao->NovaConsulta();
-    q->GetSQL().SetText(SQLExcluirTitulos());
-    q->Params().ParamByName(QStringLiteral("nota_id")).SetAsInteger(NotaId);
-    q->Execute();
-}
+void TfrmCustomVisNotas::ExcluirTitulos(int NotaId) { ExclusaoNotaLancada::ExcluirTitulos(NotaId, TitulosExcluidos(), *FSessao); }

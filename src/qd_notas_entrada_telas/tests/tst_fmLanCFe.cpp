@@ -1,4 +1,4 @@
-#include "LancamentoCFeTeste.h"
+#include "../../qd_notas_entrada/tests/LancamentoCFeTeste.h"
 
 #include <CustomEdit.h>
 #include <Forms.h>

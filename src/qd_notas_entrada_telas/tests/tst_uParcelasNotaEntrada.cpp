@@ -1,7 +1,7 @@
 // The split of an entry note into instalments: refused before the note is
 // calculated; the dialog filled from the note and the kept instalments; OK
 // replaces them, Cancel keeps them.
-#include "ItensEntradaTeste.h"
+#include "../../qd_notas_entrada/tests/ItensEntradaTeste.h"
 
 #include <CustomEdit.h>
 #include <DateUtils.h>

@@ -1,0 +1,170 @@
+// The save of an inbound note with no screen at all, as an import or a batch
+// runs it: the note in the datasets the entry screens keep, its items worked
+// out by the entry computations, and TGravacaoNotaEntrada writing it in the
+// caller's session.
+#include "../../qd_compras/tests/BancoCompras.h"
+
+#include <DBClient.h>
+#include <DateUtils.h>
+#include <Dinheiro.h>
+#include <MessageHook.h>
+#include <uDadosLancamento.h>
+#include <uGravacaoNotaEntrada.h>
+#include <uItensNotaEntrada.h>
+
+#include <QCoreApplication>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class GravacaoNotaEntradaTeste : public TBancoCompras {
+protected:
+    GravacaoNotaEntradaTeste() {
+        NovaRegiao(QStringLiteral("SP"), 35);
+        Executar(QStringLiteral("update fornecedor set aendereco = 'RUA DAS FLORES', nnumero = 100, abairro = 'CENTRO', "
+                                "acidade = 'SAO PAULO', auf = 'SP', acep = '01310100', acgc = '11222333000181', "
+                                "atipo = 'J' where acodfornecedor = 7"));
+        Executar(QStringLiteral("insert into tabela_ncm (codigo, descricao) values ('73181500', 'PARAFUSOS')"));
+        Executar(QStringLiteral("update produtos set class_fiscal = '73181500', acodbarras = acodproduto"));
+        int idUnidade = 0;
+        for (const char* p : {"0010", "0020"})
+            Executar(QStringLiteral("insert into produtos_unidades (id, acodproduto, unidade, fator_conv) values "
+                                    "(:i, :p, 'UN', 1)"),
+                     {{QStringLiteral("i"), ++idUnidade}, {QStringLiteral("p"), QString::fromLatin1(p)}});
+        Executar(QStringLiteral("insert into tipos_nota (id, atipo, adescricao) values (2, '02', 'COMPRA')"));
+        Executar(QStringLiteral("insert into tipos_nota_cfops (tipo_id, cfop) values (2, '1102')"));
+        Executar(QStringLiteral("insert into operacoes (acodnatope, adescnatope) values ('1102', 'COMPRA')"));
+        Executar(QStringLiteral("insert into categoria (acodcategoria, adescricao) values (40, 'COMPRAS')"));
+        Executar(QStringLiteral("insert into bancos (acodbanco, adescricao) values ('341', 'ITAU')"));
+        Parametro(QStringLiteral("perm_lan_nf_sem_ped_comp = 'T', bloq_estoq_marc_prc = 'F'"));
+
+        CriarCamposLancamento(Dados, Itens, Pgtos, Titulos, NotasRef, GerarContas);
+        TContextoNotaEntrada contexto;
+        contexto.CodEmpresa = QStringLiteral("1");
+        contexto.UFEmpresa = QStringLiteral("SP");
+        contexto.ICMSVendaUFEmpresa = 18;
+        contexto.CRT = QStringLiteral("3");
+        contexto.UFParticipante = QStringLiteral("SP");
+        contexto.AliquotaInterestadual = 18;
+        Calculo = std::make_unique<TItensNotaEntrada>(Dados, Itens, contexto);
+        Calculo->Ligar();
+        Gravacao = std::make_unique<TGravacaoNotaEntrada>(*Sessao, Dados, Itens, Pgtos, Titulos, GerarContas,
+                                                          NotasRef);
+        Gravacao->Numero = QStringLiteral("000123");
+        Gravacao->Serie = QStringLiteral("1");
+        Gravacao->Modelo = QStringLiteral("55");
+        Gravacao->Banco = QStringLiteral("341");
+        Gravacao->Categoria = 40;
+    }
+
+    // Supplier 7's purchase 000123, two lines of 1102 (10 x 12,00 and 4 x
+    // 25,00), its totals worked out, and one instalment of the whole note.
+    void Nota() {
+        Dados.Append();
+        const TDateTime emissao(EncodeDate(2026, 12, 10));
+        auto h = [this](const char* Campo, const QVariant& Valor) {
+            Dados.FieldByName(QLatin1String(Campo)).SetValue(Valor);
+        };
+        for (const auto& [campo, valor] : std::initializer_list<std::pair<const char*, QVariant>>{
+                 {"acodempresa", QStringLiteral("1")}, {"sestacao", 1},
+                 {"tipo", QStringLiteral("E")},        {"especie", QStringLiteral("N")},
+                 {"astatus", QStringLiteral("E")},     {"ag_marc_preco", QStringLiteral("F")},
+                 {"emitida", QStringLiteral("F")},     {"is_venda", QStringLiteral("F")},
+                 {"can_cancel", QStringLiteral("T")},  {"fin_nfe", QStringLiteral("1")},
+                 {"frete", QStringLiteral("9")},       {"tipofatura", QStringLiteral("1")},
+                 {"setor_id", 1},                      {"tipo_nota_id", 2},
+                 {"atipo", QStringLiteral("02")},      {"cfop", QStringLiteral("1102")},
+                 {"acodfornecedor", 7},                {"anomecliente", QStringLiteral("DISTRIBUIDORA SETE")},
+                 {"auf", QStringLiteral("SP")},        {"acodusuario", 1}})
+            h(campo, valor);
+        h("dvenda", QVariant::fromValue(emissao));
+        h("dentsaid", QVariant::fromValue(emissao));
+        for (const auto& [produto, qtde, preco] : {std::tuple{"0010", 10.0, 12.0}, std::tuple{"0020", 4.0, 25.0}}) {
+            Itens.Append();
+            auto i = [this](const char* Campo, const QVariant& Valor) {
+                Itens.FieldByName(QLatin1String(Campo)).SetValue(Valor);
+            };
+            i("acodproduto", QString::fromLatin1(produto));
+            i("descr_servico", QStringLiteral("PRODUTO ") + QLatin1String(produto));
+            i("aunidade", QStringLiteral("UN"));
+            i("cfop", QStringLiteral("1102"));
+            i("cst_a_nf", QStringLiteral("0"));
+            i("cst_b_nf", QStringLiteral("00"));
+            i("cst_pis", QStringLiteral("50"));
+            i("cst_cofins", QStringLiteral("50"));
+            i("cod_ncm", QStringLiteral("73181500"));
+            i("nqtde", qtde);
+            i("npreco", QVariant::fromValue(Currency(preco)));
+            Itens.Post();
+        }
+        Calculo->CalcularTotais();
+        Titulos.Append();
+        Titulos.FieldByName(QStringLiteral("DOCUMENTO")).SetAsString(QStringLiteral("N000123"));
+        Titulos.FieldByName(QStringLiteral("DATA_EMISSAO")).SetAsDateTime(emissao);
+        Titulos.FieldByName(QStringLiteral("DATA_VENCTO")).SetAsDateTime(TDateTime(EncodeDate(2027, 1, 10)));
+        Titulos.FieldByName(QStringLiteral("VALOR_NOMINAL"))
+            .SetAsCurrency(Dados.FieldByName(QStringLiteral("valor_contabil")).AsCurrency());
+        Titulos.Post();
+    }
+
+    TClientDataSet Dados, Itens, Pgtos, Titulos, NotasRef, GerarContas;
+    std::unique_ptr<TItensNotaEntrada> Calculo;
+    std::unique_ptr<TGravacaoNotaEntrada> Gravacao;
+};
+
+// The purchase without an order, the question answered Yes by the import:
+// the header, both lines, the payable of the instalment and the stock of
+// both products, committed.
+TEST_F(GravacaoNotaEntradaTeste, CompraGravadaSemTela) {
+    ASSERT_FALSE(QCoreApplication::instance()->inherits("QGuiApplication"));
+    Nota();
+    QStringList perguntas;
+    Gravacao->OnPergunta = [&perguntas](const QString& Texto, const QString&, int) {
+        perguntas << Texto;
+        return IDYES;
+    };
+    const int id = Gravacao->Gravar();
+    EXPECT_EQ(perguntas, QStringList{QString::fromUtf8(
+                             "Atenção! O pedido de compra não foi informado. Deseja continuar mesmo assim?")});
+    EXPECT_EQ(Linhas(QStringLiteral("select id, tipo, modelo, serie, documento, acodfornecedor, astatus, "
+                                    "cast(valor_contabil as integer), limpresso from notas")),
+              QString::number(id) + QStringLiteral(":E:55:1:123:7:E:220:F"));
+    EXPECT_EQ(Linhas(QStringLiteral("select item_id, acodproduto, cast(nqtde as integer), cast(npreco as "
+                                    "integer), cast(vr_liq as integer), cfop, case when md5 <> '' then "
+                                    "'md5' end from notas_items where nota_id = :n order by item_id"),
+                     {{QStringLiteral("n"), id}}),
+              QStringLiteral("1:0010:10:12:120:1102:md5;2:0020:4:25:100:1102:md5"));
+    EXPECT_EQ(Linhas(QStringLiteral("select documento, extract(day from data_vencto), cast(valor_nominal as "
+                                    "integer), fornecedor_id, categoria_id, banco, prioridade, status, "
+                                    "case when nota_id = :n then 'nota' end from contaspagar"),
+                     {{QStringLiteral("n"), id}}),
+              QStringLiteral("N000123:10:220:7:40:341:1:A:nota"));
+    EXPECT_EQ(Linhas(QStringLiteral("select acodproduto, setor_id, cast(nestoqatual as integer) from "
+                                    "produtos_estoque where nestoqatual <> 0 order by acodproduto")),
+              QStringLiteral("0010:1:10;0020:1:4"));
+    EXPECT_EQ(Linhas(QStringLiteral("select observacoes, status, usuario_id from notas_hist where nota_id = :n"),
+                     {{QStringLiteral("n"), id}}),
+              QString::fromUtf8("NOTA FISCAL LANÇADA VIA LANÇAMENTO DE NOTAS FISCAIS DE ENTRADA:E:1"));
+}
+
+// A batch nobody answers takes the question's default, No: nothing of the
+// note stays, and the refusal reaches the caller.
+TEST_F(GravacaoNotaEntradaTeste, SemRespostaNadaFicaGravado) {
+    Nota();
+    QString erro;
+    try {
+        Gravacao->Gravar();
+    } catch (const Exception& e) {
+        erro = e.Message();
+    }
+    EXPECT_EQ(erro, QString::fromUtf8("Operação cancelada pelo usuário"));
+    EXPECT_FALSE(Sessao->GetTransaction().InTransaction());
+    for (const char* tabela : {"notas", "notas_items", "contaspagar"})
+        EXPECT_EQ(Valor(QStringLiteral("select count(*) from ") + QLatin1String(tabela)), QStringLiteral("0"))
+            << tabela;
+    EXPECT_EQ(Valor(QStringLiteral("select count(*) from produtos_estoque where nestoqatual <> 0")),
+              QStringLiteral("0"));
+}
+
+}  // namespace

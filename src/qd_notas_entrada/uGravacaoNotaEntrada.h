@@ -1,0 +1,162 @@
+// Unit uGravacaoNotaEntrada: the save of a note issued elsewhere, with no
+// screen: the header, items, payments, titles, referenced documents, the
+// electronic-document columns, the stock and the history, each by an explicit
+// write in the caller's session, committed once at the end.
+//
+// TGravacaoNotaLancada holds the steps every recorded note shares and the
+// order they run in; TGravacaoNotaEntrada is the inbound note's (supplier as
+// participant, payables, stock entry with the cost update, purchase-order
+// settlement, product data taken from the note). The entry screens keep
+// their own virtual steps: they hand the object one that calls them back, so
+// a screen's variation still runs in the same order.
+//
+// The note is the caller's datasets (the header row, the items, the
+// payments, the titles grid and the referenced documents as the screens
+// keep them); what a screen reads from its boxes is a plain member here.
+// Questions go to OnPergunta (nobody to ask: the box's default, No for a
+// question); the steps' progress to OnEtapa.
+#pragma once
+
+#include <DBClient.h>
+#include <dmConnection.h>
+#include <uContaItemGen.h>
+#include <uPergunta.h>
+
+#include <QJsonObject>
+#include <QList>
+#include <QString>
+#include <QVariant>
+
+#include <functional>
+#include <memory>
+
+class TIBSQL;
+class TPedidosCompra;
+class TProdutos;
+
+class TGravacaoNotaLancada {
+public:
+    TGravacaoNotaLancada(IConnectionSession& Sessao, TClientDataSet& Dados, TClientDataSet& Itens,
+                         TClientDataSet& Pgtos, TClientDataSet& Titulos, TClientDataSet& GerarContas,
+                         TClientDataSet& NotasRef);
+    virtual ~TGravacaoNotaLancada();
+
+    // The note's number, series and model typed apart from the header row,
+    // the history text, and the instalments kept apart from the titles grid
+    // (compared with the accounting value before the save).
+    QString Numero, Serie, Modelo, TextoHistorico;
+    QList<TContaItemGen> Parcelas;
+    TPergunta OnPergunta;
+    std::function<void(const QString& Etapa)> OnEtapa;
+
+    // The whole save in a batch: a transaction started when the session has
+    // none, the steps, the commit; any failure rolls it all back and raises.
+    // The new note's id.
+    int Gravar();
+    // The steps and the commit in the caller's transaction (the screens roll
+    // back themselves). The new note's id.
+    int Executar();
+
+    // ---- the steps, in the order Executar runs them ----------------------------------------------------
+    virtual void PrepararGravacao();
+    virtual QString GetNumero() { return Numero; }
+    virtual QString GetSerie() { return Serie; }
+    virtual QString GetModelo() { return Modelo; }
+    // The header insert of the note's direction and its parameters from the header row.
+    virtual QString GetSQLInsertNota() = 0;
+    virtual void PreencherParametrosNota(TIBSQL& Comando, TDataSet& Dados) = 0;
+    int InserirNota(TDataSet& Dados);
+    // Offers to register an NCM the items name and the table lacks; a batch
+    // registers none.
+    virtual void VerificarNCMCadastrado(TDataSet& Itens) { (void)Itens; }
+    virtual void GravarItens(TClientDataSet& Itens, int NotaId);
+    virtual void GravarPagamentos(TClientDataSet& Pagamentos, int NotaId) { (void)Pagamentos, (void)NotaId; }
+    virtual void GerarTitulos(TClientDataSet& Titulos, int NotaId) { (void)Titulos, (void)NotaId; }
+    virtual void GravarNotasRef(TClientDataSet& Referencias, int NotaId);
+    // The XML and protocol number after a savepoint ("nf_salva").
+    virtual void GravarXMLProtocolo(int NotaId);
+    virtual void DoBaixarEstoque(int NotaId) = 0;
+    virtual void ConferirPedidoCompra(int NotaId) = 0;
+    virtual void RegistrarHistorico(int NotaId);
+    virtual QString GetTextoHistorico() { return TextoHistorico; }
+
+    // The instalments against the note total (No: the save stops silently).
+    void ConferirTotalParcelas();
+
+    IConnectionSession& Sessao() { return FSessao; }
+
+protected:
+    void Etapa(const QString& Texto);
+
+    IConnectionSession& FSessao;
+    TClientDataSet& cdsDados;
+    TClientDataSet& cdsItens;
+    TClientDataSet& cdsPgtos;
+    TClientDataSet& cdsCPCR;
+    TClientDataSet& cdsGerarContas;
+    TClientDataSet& cdsNotasRef;
+};
+
+class TGravacaoNotaEntrada : public TGravacaoNotaLancada {
+public:
+    // The product business-object class the stock step creates.
+    using TClasseProdutos = std::unique_ptr<TProdutos> (*)(TDBContext Ctx);
+    template <class T>
+    static std::unique_ptr<TProdutos> ClasseProdutos(TDBContext Ctx) {
+        return std::make_unique<T>(nullptr, Ctx, false, 0);
+    }
+
+    TGravacaoNotaEntrada(IConnectionSession& Sessao, TClientDataSet& Dados, TClientDataSet& Itens,
+                         TClientDataSet& Pgtos, TClientDataSet& Titulos, TClientDataSet& GerarContas,
+                         TClientDataSet& NotasRef);
+    ~TGravacaoNotaEntrada() override;
+
+    // bloq_estoq_marc_prc as the company sets it (read when made): purchases
+    // and inbound transfers enter blocked stock until their prices are marked.
+    bool BloquearEstoqueMarcacaoPreco = false;
+    // The purchase price follows the average cost, not the typed price.
+    bool AtualizarPeloCustoMedio = true;
+    // The order number whose lines each item serves (0: none) and the order
+    // the note is measured against after the stock step (null or empty: none).
+    int NumeroPedido = 0;
+    TPedidosCompra* Pedido = nullptr;
+    // The payables' bank, financial category and debit account.
+    QVariant Banco, Categoria, ContaDebito;
+    // Who the stock step's log names (the screen's class).
+    QString Origem = QStringLiteral("TGravacaoNotaEntrada");
+    // The order's differences shown (false: the settlement is refused); and
+    // the credentials of someone holding Permissao asked for (false: not
+    // authorised). Nobody to ask: both refuse.
+    std::function<bool(const QJsonObject& Diferencas)> OnConferirDiferencasPedido;
+    std::function<bool(const QString& Permissao, const QString& Mensagem, int& Autorizador, QString& Nome)>
+        OnAutorizar;
+
+    QString GetSQLInsertNota() override;
+    void PreencherParametrosNota(TIBSQL& Comando, TDataSet& Dados) override;
+    void PrepararGravacao() override;
+    // The titles grid as payables of the supplier.
+    void GerarTitulos(TClientDataSet& Titulos, int NotaId) override;
+    // Every item into stock, the cost updated first for purchases and transfers.
+    void DoBaixarEstoque(int NotaId) override;
+    // The order settled (or the rule on notes without one), then the
+    // products' FCI, barcode and NCM from the note.
+    void ConferirPedidoCompra(int NotaId) override;
+
+    virtual TClasseProdutos GetClasseProdutos();
+    // Adds Quantidade (base units) to the served quantity of every line of
+    // order NumeroPedido with this product; nothing for order 0. A product
+    // the order lacks asks whether to go on (No: EOperacaoInvalida
+    // "Operação cancelada pelo usuário").
+    virtual void BaixaItemPed(int NumeroPedido, const QString& Produto, double Quantidade);
+    void AtualizarFCIGTINProdutos();
+    void AtualizarNCMProdutos();
+
+private:
+    QString ATipo();
+    void VisitarProdutosDosItens(const std::function<void(TProdutos& Produto, TDataSet& Item)>& Acao);
+    void ConferirSemPedido();
+    QJsonObject CompararPedido(int NotaId, bool& DiferencaQuantidade);
+    void BaixarPedidoComparado(int NotaId);
+    // Asks through OnPergunta; true on Yes.
+    bool Sim(const QString& Texto, const QString& Titulo, int Flags);
+};
