@@ -1,7 +1,7 @@
 #include "dmConAvanPedidosCompraModel.h"
 
 #include "uCompras.h"
-#include "uTelasCompras.h"
+#include "uConsultasCompras.h"
 
 #include <DateUtils.h>
 #include <SysUtils.h>

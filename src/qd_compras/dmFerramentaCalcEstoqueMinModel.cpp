@@ -2,7 +2,6 @@
 
 #include "dmFerramentaCalcSugestaoCompraModel.h"
 #include "uCompras.h"
-#include "uTelasCompras.h"
 
 #include <MessageHook.h>
 #include <Resolver.h>

@@ -1,7 +1,6 @@
 #include "dmFerramentaCalcSugestaoCompraModel.h"
 
 #include "uCompras.h"
-#include "uTelasCompras.h"
 
 #include <DateUtils.h>
 #include <SysUtils.h>
