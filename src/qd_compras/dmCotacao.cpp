@@ -22,8 +22,6 @@
 #include <uQD_Proc.h>
 #include <uVarConst.h>
 #include <ztDBUtils.h>
-#include <DBGrids.h>
-#include <mxDCDBGridExport.h>
 
 #include <QDateTime>
 #include <QScopeGuard>
@@ -1375,17 +1373,4 @@ std::unique_ptr<TClientDataSet> TCotacao::PrecosParaExportar(int CotacaoId, bool
     if (dados->IsEmpty()) throw uAppCore::ERecNotFoundError(QStringLiteral("Erro: Não há registros para exportar"));
     dados->First();
     return dados;
-}
-
-void TCotacao::ExportarPrecos(int CotacaoId, bool SomenteGanhadores) {
-    const std::unique_ptr<TClientDataSet> dados = PrecosParaExportar(CotacaoId, SomenteGanhadores);
-    TDataSource fonte;
-    fonte.SetDataSet(dados.get());
-    TDBGrid grade;
-    grade.SetDataSource(&fonte);
-    TmxDCDBGridExport exportar;
-    exportar.SetDBGrid(&grade);
-    exportar.Messages.Caption = QStringLiteral("Exportar");
-    exportar.Messages.Processando = QStringLiteral("Processando...");
-    exportar.Execute();
 }

@@ -96,8 +96,6 @@ public:
     // shows; ERecNotFoundError "Erro: Não há registros para exportar" when none.
     static std::unique_ptr<TClientDataSet> PrecosParaExportar(int CotacaoId, bool SomenteGanhadores,
                                                               TDBContext Ctx = TDBContext::Compartilhado());
-    // Those prices through the export dialog (HTML, Excel, Word, text, ...).
-    static void ExportarPrecos(int CotacaoId, bool SomenteGanhadores);
 
     // Marks CodFornecedor the only winner of the current item, in the loaded data.
     void DefinirGanhador(int CodFornecedor);
