@@ -1,5 +1,8 @@
 #include "uTelasCompras.h"
 
+#include "dmPedidosCompra.h"
+#include "repPedidoCompra.h"
+
 #include <DB.h>
 #include <DBGrids.h>
 #include <DateUtils.h>
@@ -76,3 +79,7 @@ bool TemDireitoCompras(const QString& Chave, bool Consulta) {
 void ExigirDireitoCompras(const char* Chave, bool Consulta) {
     if (!TemDireitoCompras(QLatin1String(Chave), Consulta)) throw ESecurityError(QStringLiteral("Acesso negado"));
 }
+
+void RegistrarTelasCompras() { DefinirImprimirPedidoCompra(&TqrPedidoCompra::Imprimir); }
+
+void RemoverTelasCompras() { DefinirImprimirPedidoCompra({}); }

@@ -44,3 +44,7 @@ QComboBox* ComboComparador(QWidget* Pai, const char* Nome);
 bool TemDireitoCompras(const QString& Chave, bool Consulta = false);
 void ExigirDireitoCompras(const char* Chave, bool Consulta = false);
 
+// The purchasing screens' answers to the purchasing rules' hooks (the printed
+// order); the program calls it at start-up, RemoverTelasCompras at the end.
+void RegistrarTelasCompras();
+void RemoverTelasCompras();

@@ -63,6 +63,7 @@
 #include <uQD_Proc.h>
 #include <uQueryExecutor.h>
 #include <uTasks.h>
+#include <uTelasCompras.h>
 #include <uTelasNFe.h>
 #include <uUniDANFE.h>
 #include <uVarConst.h>
@@ -173,6 +174,7 @@ void RegistrarGanchos(const IConnectionFactoryPtr& Fabrica) {
     SetExibirExcecaoTarefa([](const Exception& E) { Application->HandleException(E); });
     TfrmDlgLogon::DefinirSessaoMonitor(IdSessaoSistema);
     RegistrarTelasNFe();
+    RegistrarTelasCompras();
     RegistrarPesquisasCadastro();
     DefinirStatusEmailNFe(&AvisarStatus);
 }
@@ -182,6 +184,7 @@ void LimparGanchos() {
     DefinirStatusEmailNFe(nullptr);
     PesquisarVendedor = nullptr;
     RemoverTelasNFe();
+    RemoverTelasCompras();
     TfrmDlgLogon::DefinirSessaoMonitor(0);
     SetExibirExcecaoTarefa(nullptr);
     SetQueryConnectionFactory(nullptr);
