@@ -62,7 +62,6 @@ MIXED_LIBS = {
     'qd_cadastros',
     'qd_cadastros_produtos',
     'qd_cfe',
-    'qd_compras',
     'qd_ecf',
     'qd_emissao',
     'qd_notas_entrada',

@@ -364,7 +364,7 @@ QWidget* TfrmDlgFerramentaCalcSugestaoCompra::CriarResumo() {
     l->addLayout(topo);
 
     auto* divisor = new QSplitter(Qt::Vertical, pagina);
-    dbgResumo = NovaGrade(divisor, "dbgResumo", DSResumo);
+    dbgResumo = uTelasSugestaoCompra::NovaGrade(divisor, "dbgResumo", DSResumo);
     dbgResumo->SetOptions(dbgResumo->Options() | dgMultiSelect);
     DefinirColunasTela(*dbgResumo, ColunasResumo);
     dbgResumo->Columns()[dbgResumo->Columns().IndexOf(QStringLiteral("TIPO"))].SetPickList(

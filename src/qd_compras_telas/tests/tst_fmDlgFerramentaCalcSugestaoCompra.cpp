@@ -1,4 +1,4 @@
-#include "BancoSugestao.h"
+#include "TelasSugestao.h"
 
 #include <DBClient.h>
 #include <SysUtils.h>
@@ -24,7 +24,7 @@
 
 namespace tst_fmDlgFerramentaCalcSugestaoCompra_impl {
 
-class TelaSugestao : public TBancoSugestao {
+class TelaSugestao : public TTelasSugestao {
 protected:
     TelaSugestao() {
         Produto(QStringLiteral("0101"), 5, 4);
@@ -150,7 +150,7 @@ TEST_F(TelaSugestao, EstoqueMinimoAceitaESalva) {
               24);
 }
 
-class RelatorioSugestao : public TBancoSugestao {};
+class RelatorioSugestao : public TTelasSugestao {};
 
 // Listed: below the minimum, or below the reorder point only; not listed:
 // at the minimum and reorder point, inactive, or another brand when one is asked.
@@ -223,7 +223,7 @@ TEST_F(TelaSugestao, FiltroAdicionalPorComparacao) {
 // A value copied from the current summary row reaches every row the summary shows.
 TEST_F(TelaSugestao, CopiarParaTodosNoResumo) {
     TFerramentaCalcSugestaoCompraModel model;
-    model.SetPeriodo(TBancoSugestao::Periodo());
+    model.SetPeriodo(TTelasSugestao::Periodo());
     model.SetDiasPeriodo(30);
     ASSERT_TRUE(model.Pesquisar());
     model.MarcarTodos(true);
