@@ -71,7 +71,6 @@ MIXED_LIBS = {
     'qd_pedidos',
     'qd_produtos',
     'qd_contas_receber',
-    'qd_pre_lancamento',
 }
 # Libraries of screens: they may link widgets and show boxes.
 SCREEN_LIBS = {'qd_interface', 'qd_principal'}

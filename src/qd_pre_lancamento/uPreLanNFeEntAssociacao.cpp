@@ -239,7 +239,7 @@ void TPreLanNFeEnt::ParaCadaItemSemProduto(const std::function<void()>& Acao) {
         cdsItens.EnableControls();
     });
     for (cdsItens.First(); !cdsItens.Eof(); cdsItens.Next()) {
-        if (!CampoEmBranco(cdsItens.FieldByName(QStringLiteral("ACODPRODUTO")))) continue;
+        if (!::CampoEmBranco(cdsItens.FieldByName(QStringLiteral("ACODPRODUTO")))) continue;
         Acao();
         cdsItens.CheckBrowseMode();
     }
@@ -401,7 +401,7 @@ void TPreLanNFeEnt::ValidarPedido(int& NumPedCompra) {
 
 void TPreLanNFeEnt::VerificarAssociacoes() {
     for (cdsItens.First(); !cdsItens.Eof(); cdsItens.Next()) {
-        if (!CampoEmBranco(cdsItens.FieldByName(QStringLiteral("ACODPRODUTO")))) continue;
+        if (!::CampoEmBranco(cdsItens.FieldByName(QStringLiteral("ACODPRODUTO")))) continue;
         if (Perguntar(OnPergunta, QStringLiteral("Existem itens que ainda não foram associados. Deseja cadastrá-los agora?"),
                       QStringLiteral("Cadastro de produtos"), MB_YESNO | MB_ICONQUESTION) == IDYES)
             CadastrarProdutos();

@@ -1,4 +1,4 @@
-#include "CadProdutosPorCompraTeste.h"
+#include "../../qd_pre_lancamento/tests/CadProdutosPorCompraTeste.h"
 
 #include <fmDlgCadProdutosPorCompra.h>
 #include <fmDlgCadUnidadeAuto.h>

@@ -3,6 +3,6 @@
 #pragma once
 
 #include "../../qd_interface/tests/BancoTelas.h"
-#include "MarcacaoPrecoTeste.h"
+#include "../../qd_pre_lancamento/tests/MarcacaoPrecoTeste.h"
 
 using TTelasMarcacaoPreco = TMarcacaoPrecoSobre<TBancoTelas>;
