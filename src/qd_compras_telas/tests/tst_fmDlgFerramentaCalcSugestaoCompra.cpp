@@ -14,10 +14,13 @@
 #include <CustomEdit.h>
 #include <ztDBCtrls.h>
 
+#include <QAbstractButton>
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QTest>
 #include <QFile>
+#include <QTimer>
 #include <QTabWidget>
 
 #include <gtest/gtest.h>
@@ -116,6 +119,40 @@ TEST_F(TelaSugestao, DoFiltroAsSolicitacoes) {
     EXPECT_EQ(Solicitacoes(), QStringLiteral("0101:31:P"));
     EXPECT_EQ(Caixas.Ultima().Texto, QString::fromUtf8("Solicitações de compras geradas com sucesso!"));
     EXPECT_EQ(tela->pgcSugestaoCompras->currentWidget(), tela->tbsFiltros);
+}
+
+// "Interromper" on the run's box, confirmed: the run stops and rolls back,
+// the error is shown and no request stays written.
+TEST_F(TelaSugestao, InterromperAGeracaoNaoDeixaSolicitacao) {
+    for (const char* c : {"0103", "0104", "0105", "0106", "0107"}) {
+        Produto(QString::fromLatin1(c), 5, 4);
+        Saida(QString::fromLatin1(c), 90);
+    }
+    TFormPtr<TfrmDlgFerramentaCalcSugestaoCompra> tela(TForm::Create<TfrmDlgFerramentaCalcSugestaoCompra>());
+    Periodo(*tela->fmePeriodo1);
+    tela->edtComprarParaDias->SetAsInteger(10);
+    tela->btnPesquisarClick();
+    tela->actMarcarTodosResultados->Execute();
+    tela->actAvancarExecute();
+    ASSERT_EQ(tela->pgcSugestaoCompras->currentWidget(), tela->tbsResumoSolicitacoes);
+    const int linhas = tela->Model().GetResumo().RecordCount();
+    ASSERT_GE(linhas, 6);
+    QTimer::singleShot(0, [] {
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (auto* b = w->findChild<QAbstractButton*>(QStringLiteral("btnCancelar")); b && w->isVisible()) b->click();
+    });
+    Caixas.Responder(IDYES).Responder(IDYES);  // "geras as solicitações…?", then "cancelar o processo?"
+    tela->ActionList1.UpdateActions();
+    tela->actConcluir->Execute();
+    QStringList textos;
+    for (const auto& c : Caixas.Caixas()) textos << c.Texto;
+    EXPECT_TRUE(textos.contains(QStringLiteral("Tem certeza que deseja cancelar o processo?")))
+        << textos.join(u'|').toStdString();
+    EXPECT_TRUE(Caixas.Ultima().Texto.contains(QString::fromUtf8("Processo cancelado pelo usuário")))
+        << Caixas.Ultima().Texto.toStdString();
+    EXPECT_EQ(Solicitacoes(), QString());
+    EXPECT_EQ(tela->Model().GetResumo().RecordCount(), linhas);
+    EXPECT_EQ(tela->pgcSugestaoCompras->currentWidget(), tela->tbsResumoSolicitacoes);
 }
 
 // A damaged layout file is deleted and the designed columns open.
