@@ -28,7 +28,8 @@ void Proteger(const char* Onde, F&& Acao) noexcept {
     } catch (const Exception& e) {
         GetLogger()->Error(QStringLiteral("uPaineisProduto: %1: %2").arg(QLatin1String(Onde), e.Message()));
     } catch (const std::exception& e) {
-        GetLogger()->Error(QStringLiteral("uPaineisProduto: %1: %2").arg(QLatin1String(Onde), QString::fromLocal8Bit(e.what())));
+        GetLogger()->Error(
+            QStringLiteral("uPaineisProduto: %1: %2").arg(QLatin1String(Onde), QString::fromLocal8Bit(e.what())));
     } catch (...) {
         GetLogger()->Error(QStringLiteral("uPaineisProduto: %1: erro desconhecido").arg(QLatin1String(Onde)));
     }

@@ -132,7 +132,8 @@ TEST_F(TCotacaoTest, OnlyASupervisorDeletesRows) {
     Logar(7);
     ASSERT_TRUE(Cotacao->FindByKey(id));
     ASSERT_TRUE(Cotacao->Fornecedores().Locate(QStringLiteral("cod_fornecedor"), 2));
-    for (TDataSet* dados : {static_cast<TDataSet*>(&Cotacao->Fornecedores()), static_cast<TDataSet*>(&Cotacao->Itens())})
+    TClientDataSet& fornecedores = Cotacao->Fornecedores();
+    for (TDataSet* dados : {static_cast<TDataSet*>(&fornecedores), static_cast<TDataSet*>(&Cotacao->Itens())})
         EXPECT_EQ(Erro([&] { dados->Delete(); }),
                   QString::fromUtf8("Acesso Negado! Somente o supervisor tem acesso a essa opção."));
     EXPECT_TRUE(Mensagens.isEmpty()) << Mensagens.join(u'\n').toStdString();

@@ -232,7 +232,8 @@ TEST_F(TNotasDemonstracaoTest, FornecedorConhecidoComProdutoDesconhecido) {
         Cadastro.cdsItens.Post();
         return Cadastro.Gravar();
     };
-    EXPECT_EQ(Erro([&] { PreLan->ValidarConfirmacao(pedido); }), u"Nem todos os itens foram associados a um produto interno");
+    EXPECT_EQ(Erro([&] { PreLan->ValidarConfirmacao(pedido); }),
+              u"Nem todos os itens foram associados a um produto interno");
     EXPECT_EQ(Itens("ACODPRODUTO"), u"0010;7001");
     EXPECT_EQ(Erro([&] { PreLan->ValidarConfirmacao(pedido); }), u"<nada>");
 }

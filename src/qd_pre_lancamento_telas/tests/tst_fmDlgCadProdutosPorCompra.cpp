@@ -64,7 +64,8 @@ TEST_F(TCadProdutosPorCompraTest, DialogosPadraoDoPreLancamento) {
     });
     Respostas = {IDYES};  // the pre-entry's question
     int pedido = 0;
-    EXPECT_EQ(Erro([&] { PreLan->ValidarConfirmacao(pedido); }), u"Nem todos os itens foram associados a um produto interno");
+    EXPECT_EQ(Erro([&] { PreLan->ValidarConfirmacao(pedido); }),
+              u"Nem todos os itens foram associados a um produto interno");
     EXPECT_EQ(Itens("ACODPRODUTO"), u"6300");
     EXPECT_EQ(Erro([&] { PreLan->ValidarConfirmacao(pedido); }),
               u"Verifique as unidades de conversão e seus respectivos fatores e tente novamente.");
