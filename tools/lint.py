@@ -62,11 +62,9 @@ MIXED_LIBS = {
     'qd_cadastros',
     'qd_cadastros_produtos',
     'qd_cfe',
-    'qd_compras',
     'qd_ecf',
     'qd_pedidos',
     'qd_produtos',
-    'qd_pre_lancamento',
 }
 # Libraries of screens: they may link widgets and show boxes.
 SCREEN_LIBS = {'qd_interface', 'qd_principal'}

@@ -1,19 +1,29 @@
 #include "dmConAvanPedidosCompraModel.h"
 
 #include "uCompras.h"
-#include "uTelasCompras.h"
+#include "uConsultasCompras.h"
 
 #include <DateUtils.h>
 #include <SysUtils.h>
 #include <dmConsulta.h>
 #include <Variants.h>
 #include <dmConnection.h>
-#include <repGenHeader.h>
 #include <uAppCore.h>
 
 namespace dmConAvanPedidosCompraModel_impl {
 
 using uCompras::Tx;
+
+// A supplier's CPF (11 digits) or CNPJ (14) as the list shows it; any other
+// length shows nothing.
+QString DocumentoFormatado(const QString& Numero) {
+    if (Numero.size() == 11)
+        return QStringLiteral("%1.%2.%3-%4").arg(Numero.left(3), Numero.mid(3, 3), Numero.mid(6, 3), Numero.mid(9));
+    if (Numero.size() == 14)
+        return QStringLiteral("%1.%2.%3/%4-%5")
+            .arg(Numero.left(2), Numero.mid(2, 3), Numero.mid(5, 3), Numero.mid(8, 4), Numero.mid(12));
+    return {};
+}
 
 const char* const Campos =
     "p.id, p.numero, f.acodfornecedor, f.afone, coalesce(f.acgc, f.acpf) cpf_cnpj_forn, f.auf uf_forn, "
@@ -139,13 +149,7 @@ void TConAvanPedidosCompraModel::cdsDadosAfterOpen(TDataSet& D) {
                        {"dataemissao", "dd/mm/yyyy"},
                        {"data_entrega", "dd/mm/yyyy"}});
     D.FieldByName(QStringLiteral("cpf_cnpj_forn")).OnGetText = [](TField& Campo, QString& Texto, bool) {
-        const QString numero = Campo.AsString().trimmed();
-        if (numero.size() == 11)
-            Texto = AplicarMascara(QStringLiteral("999.999.999-99;0; "), numero);
-        else if (numero.size() == 14)
-            Texto = AplicarMascara(QStringLiteral("99.999.999/9999-99;0; "), numero);
-        else
-            Texto.clear();
+        Texto = DocumentoFormatado(Campo.AsString().trimmed());
     };
 }
 

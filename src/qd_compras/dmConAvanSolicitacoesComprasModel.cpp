@@ -2,7 +2,7 @@
 
 #include "dmSolicitacoesCompras.h"
 #include "uCompras.h"
-#include "uTelasCompras.h"
+#include "uConsultasCompras.h"
 
 #include <DateUtils.h>
 #include <Math.h>

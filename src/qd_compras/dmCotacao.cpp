@@ -16,14 +16,13 @@
 #include <dmSequencias.h>
 #include <dmUsuarios.h>
 #include <uAppCore.h>
+#include <uAppCoreExcecoes.h>
 #include <uAppCoreValidadores.h>
 #include <uEmpresaAtual.h>
 #include <uEventos.h>
 #include <uQD_Proc.h>
 #include <uVarConst.h>
 #include <ztDBUtils.h>
-#include <DBGrids.h>
-#include <mxDCDBGridExport.h>
 
 #include <QDateTime>
 #include <QScopeGuard>
@@ -618,11 +617,9 @@ void TCotacao::cdsDadosBeforeDelete(TDataSet&) {
     FiltrarFornecedores();
 }
 
-bool TCotacao::ExigirSupervisor() {
-    if (UsuarioLogado && UsuarioLogado->GetSupervisor()) return true;
-    Perguntar(QStringLiteral("Acesso Negado! Somente o supervisor tem acesso a essa opção."),
-              QStringLiteral("Controle de Acesso"), MB_OK | MB_ICONWARNING);
-    Abort();
+void TCotacao::ExigirSupervisor() {
+    if (UsuarioLogado && UsuarioLogado->GetSupervisor()) return;
+    throw ESecurityError(QStringLiteral("Acesso Negado! Somente o supervisor tem acesso a essa opção."));
 }
 
 void TCotacao::cdsItensNewRecord(TDataSet& DataSet) {
@@ -706,7 +703,7 @@ void TCotacao::CarregarFornecedores(const QString& CodProduto, int Origem) {
 }
 
 void TCotacao::cdsItensBeforeDelete(TDataSet&) {
-    if (!ExigirSupervisor()) return;
+    ExigirSupervisor();
     if (cdsDados.State() == dsBrowse) cdsDados.Edit();
     // The item's participants go with it.
     FiltrarFornecedores();
@@ -1117,7 +1114,7 @@ bool TCotacao::CriarPedidosDeCompra(int CotacaoId) {
 }
 
 void TCotacao::IncluirItemSolicitacao(const QString& CodProduto, const QString& Solicitador, const QString& Observacao,
-                                      double Qtde, bool Confirmar) {
+                                      double Qtde, bool Efetivar) {
     if (ProdutoEmCotacaoAberta(CodProduto)) return;
     FUltimoErro.clear();
     try {
@@ -1161,13 +1158,13 @@ void TCotacao::IncluirItemSolicitacao(const QString& CodProduto, const QString& 
         cdsItens->FieldByName(QStringLiteral("qtde")).SetAsFloat(Qtde);
         cdsItens->Post();
         if (ApplyUpdates() != 0) Abort();
-        if (Confirmar) Commit();
+        if (Efetivar) Commit();
     } catch (const EAbort&) {
-        if (Confirmar) Rollback();
+        if (Efetivar) Rollback();
         if (!FUltimoErro.isEmpty()) throw uAppCore::EValidationError(FUltimoErro);
         throw;
     } catch (...) {
-        if (Confirmar) Rollback();
+        if (Efetivar) Rollback();
         throw;
     }
     FindByKey(GetId());
@@ -1316,7 +1313,7 @@ void TCotacao::ExcluirItensComEstoqueSuficiente() {
         ++visitados;
         if (cdsItens->FieldByName(QStringLiteral("nestoqatual_disp_vendas")).AsFloat() >=
             cdsItens->FieldByName(QStringLiteral("qtde")).AsFloat())
-            cdsItens->Delete();  // a user who is no supervisor stops the run here, silently
+            cdsItens->Delete();  // a user who is no supervisor stops the run here
         else
             cdsItens->Next();
         if (OnProgresso)
@@ -1375,17 +1372,4 @@ std::unique_ptr<TClientDataSet> TCotacao::PrecosParaExportar(int CotacaoId, bool
     if (dados->IsEmpty()) throw uAppCore::ERecNotFoundError(QStringLiteral("Erro: Não há registros para exportar"));
     dados->First();
     return dados;
-}
-
-void TCotacao::ExportarPrecos(int CotacaoId, bool SomenteGanhadores) {
-    const std::unique_ptr<TClientDataSet> dados = PrecosParaExportar(CotacaoId, SomenteGanhadores);
-    TDataSource fonte;
-    fonte.SetDataSet(dados.get());
-    TDBGrid grade;
-    grade.SetDataSource(&fonte);
-    TmxDCDBGridExport exportar;
-    exportar.SetDBGrid(&grade);
-    exportar.Messages.Caption = QStringLiteral("Exportar");
-    exportar.Messages.Processando = QStringLiteral("Processando...");
-    exportar.Execute();
 }

@@ -64,11 +64,11 @@ public:
     void CarregarFornecedores(const QString& CodProduto, int Origem);
     // Puts a request's product into the quotation in progress, or into a new
     // one; nothing when the product is already in an open quotation. Saves;
-    // with Confirmar commits the object's transaction (retaining) or rolls it
+    // with Efetivar commits the object's transaction (retaining) or rolls it
     // back on error; without it the caller's transaction decides (a purchase
     // order's settlement inside an inbound note's).
     void IncluirItemSolicitacao(const QString& CodProduto, const QString& Solicitador, const QString& Observacao,
-                                double Qtde, bool Confirmar = true);
+                                double Qtde, bool Efetivar = true);
     // Lets a partial settlement of a purchase order send the missing quantity
     // to the automatic quotation; called once at start-up.
     static void RegistrarCotacaoAutomatica();
@@ -96,8 +96,6 @@ public:
     // shows; ERecNotFoundError "Erro: Não há registros para exportar" when none.
     static std::unique_ptr<TClientDataSet> PrecosParaExportar(int CotacaoId, bool SomenteGanhadores,
                                                               TDBContext Ctx = TDBContext::Compartilhado());
-    // Those prices through the export dialog (HTML, Excel, Word, text, ...).
-    static void ExportarPrecos(int CotacaoId, bool SomenteGanhadores);
 
     // Marks CodFornecedor the only winner of the current item, in the loaded data.
     void DefinirGanhador(int CodFornecedor);
@@ -160,7 +158,8 @@ private:
     void VerificarSeProdutoCadastrado(TField& Sender);
     void LigarCamposItens();
     void FiltrarFornecedores();
-    bool ExigirSupervisor();
+    // ESecurityError for a user who is no supervisor.
+    void ExigirSupervisor();
     // One change-log row in the save's transaction.
     void GravarLog(const QString& Tabela, const QString& Operacao, const QList<std::pair<QString, QVariant>>& Chaves);
     void GravarLogFornecedor(TDeltaDataSet& DeltaDS, TUpdateKind UpdateKind);

@@ -2,16 +2,13 @@
 
 #include "dmFerramentaCalcSugestaoCompraModel.h"
 #include "uCompras.h"
-#include "uTelasCompras.h"
 
-#include <MessageHook.h>
 #include <Resolver.h>
 #include <SysUtils.h>
 #include <Variants.h>
 #include <dmConfigEmpresa.h>
 #include <dmConnection.h>
 #include <uAppCore.h>
-#include <ztDialogs.h>
 
 #include <cmath>
 
@@ -62,16 +59,10 @@ TFerramentaCalcEstoqueMinModel::TFerramentaCalcEstoqueMinModel(QObject* Owner) :
     cdsDados.AddField(QStringLiteral("nQtdeSugerida"), ftFloat, 0, fkCalculated);
     cdsDados.OnCalcFields = [this](TDataSet& D) { cdsDadosCalcFields(D); };
     cdsDados.AfterOpen = [this](TDataSet& D) { cdsDadosAfterOpen(D); };
-    // The first refused row stops the apply; every change stays pending.
-    cdsDados.OnReconcileError = [](TClientDataSet&, EReconcileError& E, TUpdateKind, TReconcileAction& Action) {
-        MessageBox(E.Message(), Tx("Erro"), MB_OK | MB_ICONERROR);
-        Action = raAbort;
-    };
     LimparParametros();
 }
 
 TFerramentaCalcEstoqueMinModel::~TFerramentaCalcEstoqueMinModel() {
-    cdsDados.OnReconcileError = nullptr;
     cdsDados.Close();
 }
 
@@ -170,9 +161,12 @@ void TFerramentaCalcEstoqueMinModel::Salvar() {
     if (trsTransaction.InTransaction()) trsTransaction.Rollback();
     trsTransaction.StartTransaction();
     try {
+        // The first refused row stops the apply and is raised as it came;
+        // every change stays pending.
         if (cdsDados.ApplyUpdates(0) > 0) {
             trsTransaction.Rollback();
-            return;
+            if (const std::exception_ptr e = dspDados.FirstApplyError()) std::rethrow_exception(e);
+            Abort();
         }
         trsTransaction.Commit();
     } catch (...) {

@@ -36,7 +36,8 @@ public:
     TClientDataSet& GetDados() { return cdsDados; }
     // Every row's minimum becomes its proposal; nothing is written yet.
     void AceitarSugestoes();
-    // Writes the changed minimums, all or none.
+    // Writes the changed minimums, all or none: a refused row raises its
+    // error and every change stays pending.
     void Salvar();
     void Reiniciar();
     void SetOnProgresso(TTextoEvent Evento) { FOnProgresso = std::move(Evento); }

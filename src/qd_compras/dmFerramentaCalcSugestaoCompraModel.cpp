@@ -1,7 +1,6 @@
 #include "dmFerramentaCalcSugestaoCompraModel.h"
 
 #include "uCompras.h"
-#include "uTelasCompras.h"
 
 #include <DateUtils.h>
 #include <SysUtils.h>
@@ -9,11 +8,8 @@
 #include <dmConfigEmpresa.h>
 #include <dmConnection.h>
 #include <dmSequencias.h>
-#include <fmDlgStatus.h>
 #include <uAppCore.h>
-#include <ztDialogs.h>
 
-#include <QCoreApplication>
 #include <QRegularExpression>
 
 #include <cmath>
@@ -551,7 +547,6 @@ bool TFerramentaCalcSugestaoCompraModel::GerarSolicitacoes() {
     if (cdsResumo.State() == dsEdit || cdsResumo.State() == dsInsert) cdsResumo.Post();
     // "read_committed", "rec_version", "nowait", and no_auto_undo, which the numbering asks.
     IConnectionSessionPtr sessao = Connection->NovaSessao();
-    TfrmDlgStatus* status = nullptr;
     try {
         sessao->StartTransaction();
         FCancelar = false;
@@ -559,10 +554,7 @@ bool TFerramentaCalcSugestaoCompraModel::GerarSolicitacoes() {
         cdsResumo.DisableControls();
         cdsResumo.First();
         const int total = cdsResumo.RecordCount();
-        status = MostrarStatus(Tx("Processando..."), true, total, [this](QObject*) {
-            if (Confirmar(Tx("Tem certeza que deseja cancelar o processo?"), Tx("Gerar Solicitações de Ccompras")))
-                FCancelar = true;
-        });
+        if (FOnAndamento) FOnAndamento(0, total);
         const bool aprovar = Config && Config->GetAprovarSolicitCompraAuto();
         const TDBContext ctx = sessao->Contexto();
         auto sequencias = TSequencias::CreateComTransacao(*ctx.Database, *ctx.Transaction);
@@ -607,18 +599,12 @@ bool TFerramentaCalcSugestaoCompraModel::GerarSolicitacoes() {
                  {"usuario_id", uCompras::CodigoUsuario()},
                  {"acodempresa", empresa}});
             cdsResumo.Next();
-            status->SetMensagem(Format(Tx("Processando registros... %d de %d"), {n, total}));
-            status->SetPosicao(n);
-            // The box repaints and its button answers only while the loop lets the window system run.
-            if (n % 5 == 0) QCoreApplication::processEvents();
+            if (FOnAndamento) FOnAndamento(n, total);
         }
-        FecharStatus(status);
-        status = nullptr;
         cdsResumo.EnableControls();
         FGerando = false;
         sessao->Commit();
     } catch (const std::exception& e) {
-        FecharStatus(status);
         if (cdsResumo.ControlsDisabled()) cdsResumo.EnableControls();
         FGerando = false;
         try {

@@ -21,12 +21,12 @@
 #include <memory>
 #include <vector>
 
-class TfrmDlgStatus;
-
 class TFerramentaCalcSugestaoCompraModel : public QObject {
     Q_OBJECT
 public:
     using TTextoEvent = std::function<void(const QString& Texto)>;
+    // The run's progress: Feitos of Total rows written (0 before the first).
+    using TAndamentoEvent = std::function<void(int Feitos, int Total)>;
 
     explicit TFerramentaCalcSugestaoCompraModel(QObject* Owner = nullptr);
     ~TFerramentaCalcSugestaoCompraModel() override;
@@ -62,12 +62,14 @@ public:
     void LimparResumo();
     // One request per row the summary shows, all or none; raises on failure.
     bool GerarSolicitacoes();
-    // What the status box's "Interromper" sets after the buyer confirms.
+    // What the status box's "Interromper" sets after the buyer confirms; the
+    // run stops before its next row and rolls back.
     void SolicitarCancelamento() { FCancelar = true; }
     void Reiniciar();
 
     void SetOnProgresso(TTextoEvent Evento) { FOnProgresso = std::move(Evento); }
     void SetOnMensagem(TTextoEvent Evento) { FOnMensagem = std::move(Evento); }
+    void SetOnAndamento(TAndamentoEvent Evento) { FOnAndamento = std::move(Evento); }
 
     void PrepararSemelhantesResultados();
     void PrepararSemelhantesResumo();
@@ -126,6 +128,7 @@ private:
     bool FCancelar = false;
     bool FLimpandoResumo = false;
     TTextoEvent FOnProgresso, FOnMensagem;
+    TAndamentoEvent FOnAndamento;
 };
 
 // The product columns both tools list ("p" the product, with its group,

@@ -1,7 +1,6 @@
 #include "dmPedidosCompra.h"
 
 #include "dmSolicitacoesCompras.h"
-#include "repPedidoCompra.h"
 #include "uCompras.h"
 #include "uPedidoEmailUtils.h"
 
@@ -1300,10 +1299,26 @@ void ExigirPedido(TClientDataSet& Dados) {
 
 }  // namespace dmPedidosCompra_impl
 
+namespace dmPedidosCompra_impl {
+
+TImprimirPedidoCompra& ImpressaoPedido() {
+    static TImprimirPedidoCompra imprimir;
+    return imprimir;
+}
+
+void ImprimirPedido(int Id, bool Visualizar, const QString& ArquivoPdf, bool GerarPdf) {
+    if (!ImpressaoPedido())
+        throw EOperacaoInvalida(Tx("A impressão do pedido de compra não está disponível neste programa"));
+    ImpressaoPedido()(QJsonObject{{QStringLiteral("id"), Id}}, Visualizar, ArquivoPdf, GerarPdf);
+}
+
+}  // namespace dmPedidosCompra_impl
+
+void DefinirImprimirPedidoCompra(TImprimirPedidoCompra Imprimir) { ImpressaoPedido() = std::move(Imprimir); }
+
 void TPedidosCompra::Imprimir() {
     ExigirPedido(cdsDados);
-    TqrPedidoCompra::Imprimir(QJsonObject{{QStringLiteral("id"), GetId()}},
-                              GetLocalConfig().ImpressoraPedidoCompra().GetPreVisualizar(), QString(), false);
+    ImprimirPedido(GetId(), GetLocalConfig().ImpressoraPedidoCompra().GetPreVisualizar(), QString(), false);
 }
 
 void TPedidosCompra::EnviarPorEmail() {
@@ -1318,7 +1333,7 @@ void TPedidosCompra::EnviarPorEmail() {
     if (!pasta.isValid())
         throw EInOutError(Tx("Não foi possível criar a pasta temporária do e-mail: %1").arg(pasta.errorString()));
     const QString arquivo = pasta.filePath(QStringLiteral("PDC_%1.pdf").arg(GetNumero(), 11, 10, QLatin1Char('0')));
-    TqrPedidoCompra::Imprimir(QJsonObject{{QStringLiteral("id"), GetId()}}, false, arquivo, true);
+    ImprimirPedido(GetId(), false, arquivo, true);
 
     const auto campo = [this](const char* Nome) { return cdsDados.FieldByName(QLatin1String(Nome)).AsString().trimmed(); };
     TEmpresas empresa;

@@ -22,6 +22,16 @@ class TField;
 class TSolicitacoesCompras;
 struct TSMTPData;
 
+class QJsonObject;
+
+// How an order is printed: Parametros holds its id under "id"; with GerarPdf
+// it is written to ArquivoPdf (then opened when Visualizar), otherwise
+// previewed (Visualizar) or printed at once. The purchasing screens give it
+// (RegistrarTelasCompras); unset, printing and e-mail raise.
+using TImprimirPedidoCompra =
+    std::function<void(const QJsonObject& Parametros, bool Visualizar, const QString& ArquivoPdf, bool GerarPdf)>;
+void DefinirImprimirPedidoCompra(TImprimirPedidoCompra Imprimir);
+
 class TPedidosCompra : public TDataSetBizObj {
     Q_OBJECT
 public:

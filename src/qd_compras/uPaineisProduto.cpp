@@ -1,10 +1,12 @@
 #include "uPaineisProduto.h"
 
-#include <Guard.h>
+#include <SysUtils.h>
 #include <dmConfig.h>
 #include <dmConnection.h>
+#include <dmConsulta.h>
 #include <dmEmpresas.h>
 #include <dmProdutos.h>
+#include <uAppCoreLogger.h>
 #include <uTasks.h>
 
 #include <QScopeGuard>
@@ -14,6 +16,24 @@
 namespace uPaineisProduto {
 
 namespace {
+
+// Runs a handler that Qt calls (a timer's, a commit in a scope guard's
+// destructor): what it raises must not unwind through Qt, and a panel that
+// fails to fill is no reason to stop the list, so it is logged.
+template <class F>
+void Proteger(const char* Onde, F&& Acao) noexcept {
+    try {
+        Acao();
+    } catch (const EAbort&) {
+    } catch (const Exception& e) {
+        GetLogger()->Error(QStringLiteral("uPaineisProduto: %1: %2").arg(QLatin1String(Onde), e.Message()));
+    } catch (const std::exception& e) {
+        GetLogger()->Error(
+            QStringLiteral("uPaineisProduto: %1: %2").arg(QLatin1String(Onde), QString::fromLocal8Bit(e.what())));
+    } catch (...) {
+        GetLogger()->Error(QStringLiteral("uPaineisProduto: %1: erro desconhecido").arg(QLatin1String(Onde)));
+    }
+}
 
 // The customer whose buyers see every similar product, price list or not.
 constexpr int PersonalizacaoSemFiltroLista = 4;
@@ -92,7 +112,7 @@ void TConsultarSemelhantesTask::Execute() {
                                                            : QStringLiteral("read_committed\nrec_version\nnowait"));
     sessao->StartTransaction();
     // Committed however the reading ends: it changed nothing but the scratch table.
-    const auto fim = qScopeGuard([&] { Guard([&] { sessao->Commit(); }); });
+    const auto fim = qScopeGuard([&] { Proteger("commit", [&] { sessao->Commit(); }); });
     TClientDataSet dados;
     CriarCamposSemelhantes(dados, FVariante);
     TProdutos produtos(nullptr, sessao->Contexto(), false, 0);
@@ -137,8 +157,8 @@ TPaineisProduto::TPaineisProduto(TClientDataSet& Lista, TCampos Campos, TClientD
     : FLista(Lista), FCampos(Campos), FSemelhantes(Semelhantes), FMedias(Medias), FVariante(Variante) {
     tmrSemelhantes.setInterval(1000);
     tmrMedias.setInterval(1000);
-    Ligar(&tmrSemelhantes, &QTimer::timeout, this, &TPaineisProduto::tmrSemelhantesTimer);
-    Ligar(&tmrMedias, &QTimer::timeout, this, &TPaineisProduto::tmrMediasTimer);
+    tmrSemelhantes.callOnTimeout(this, [this] { Proteger("semelhantes", [this] { tmrSemelhantesTimer(); }); });
+    tmrMedias.callOnTimeout(this, [this] { Proteger("medias", [this] { tmrMediasTimer(); }); });
     FAntes = Lista.BeforeScroll;
     FDepois = Lista.AfterScroll;
     Lista.BeforeScroll = [this](TDataSet& D) {

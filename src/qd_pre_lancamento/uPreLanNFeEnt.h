@@ -110,17 +110,16 @@ public:
     void ValidarPedido(int& NumPedCompra);
     void VerificarAssociacoes();
     void VerificarUnidades();
-    void Confirmar(int& NumPedCompra);
+    void ValidarConfirmacao(int& NumPedCompra);
 
     // Hands the items without a product to the products-by-purchase dialog
     // and associates them with what it registered.
     void CadastrarProdutos();
 
-    // Hooks the dialog may set: the modal unit registration (rows of product,
-    // description, NF-e unit; true when it ended with OK; null: the dialog
-    // TfrmDlgCadUnidadeAuto, modal) and the
-    // products-by-purchase run (true when it ended with OK; null: the
-    // dialog TfrmDlgCadProdutosPorCompra, modal).
+    // What the dialog sets: the unit registration (rows of product,
+    // description, NF-e unit; true when it ended with OK) and the
+    // products-by-purchase run (true when it ended with OK). Unset, nothing
+    // is registered: the missing units are refused and no product is made.
     std::function<bool(const std::vector<QStringList>& Unidades)> CadastrarUnidades;
     std::function<bool(TCadProdutosPorCompra& Cadastro)> CadastrarProdutosPorCompra;
     // Where a refusal sends the user: the order number, the item grid.

@@ -3,7 +3,6 @@
 #include "uPreLanNFeEnt.h"
 #include "DBCampos.h"
 
-#include "fmDlgCadProdutosPorCompra.h"
 #include "uCadProdutosPorCompra.h"
 
 #include <DB.h>
@@ -17,7 +16,6 @@
 #include <dmFornecedores.h>
 #include <dmProdutosFornecedor.h>
 #include <dmProdutosUnidades.h>
-#include <fmDlgCadUnidadeAuto.h>
 #include <uAppCoreExcecoes.h>
 #include <uVarConst.h>
 
@@ -241,7 +239,7 @@ void TPreLanNFeEnt::ParaCadaItemSemProduto(const std::function<void()>& Acao) {
         cdsItens.EnableControls();
     });
     for (cdsItens.First(); !cdsItens.Eof(); cdsItens.Next()) {
-        if (!CampoEmBranco(cdsItens.FieldByName(QStringLiteral("ACODPRODUTO")))) continue;
+        if (!::CampoEmBranco(cdsItens.FieldByName(QStringLiteral("ACODPRODUTO")))) continue;
         Acao();
         cdsItens.CheckBrowseMode();
     }
@@ -403,7 +401,7 @@ void TPreLanNFeEnt::ValidarPedido(int& NumPedCompra) {
 
 void TPreLanNFeEnt::VerificarAssociacoes() {
     for (cdsItens.First(); !cdsItens.Eof(); cdsItens.Next()) {
-        if (!CampoEmBranco(cdsItens.FieldByName(QStringLiteral("ACODPRODUTO")))) continue;
+        if (!::CampoEmBranco(cdsItens.FieldByName(QStringLiteral("ACODPRODUTO")))) continue;
         if (Perguntar(OnPergunta, QStringLiteral("Existem itens que ainda não foram associados. Deseja cadastrá-los agora?"),
                       QStringLiteral("Cadastro de produtos"), MB_YESNO | MB_ICONQUESTION) == IDYES)
             CadastrarProdutos();
@@ -425,18 +423,13 @@ void TPreLanNFeEnt::VerificarUnidades() {
             faltando.push_back({produto, itens.FieldByName(QStringLiteral("ADESCRICAO")).AsString(), unidade});
     }
     if (faltando.empty()) return;
-    const bool cadastradas = CadastrarUnidades ? CadastrarUnidades(faltando) : [&faltando] {
-        TfrmDlgCadUnidadeAuto dialogo;
-        for (const QStringList& f : faltando) dialogo.Adicionar(f.value(0), f.value(1), f.value(2));
-        return dialogo.ShowModal() == mrOk;
-    }();
-    if (cadastradas) return;
+    if (CadastrarUnidades && CadastrarUnidades(faltando)) return;
     if (OnFocarItens) OnFocarItens();
     throw uAppCore::EValidationError(
         QStringLiteral("Verifique as unidades de conversão e seus respectivos fatores e tente novamente."));
 }
 
-void TPreLanNFeEnt::Confirmar(int& NumPedCompra) {
+void TPreLanNFeEnt::ValidarConfirmacao(int& NumPedCompra) {
     VerificarNotaLancada(cdsDados.FieldByName(QStringLiteral("infProt_chNFe")).AsString());
     ValidarPedido(NumPedCompra);
     VerificarAssociacoes();
@@ -484,8 +477,7 @@ void TPreLanNFeEnt::CadastrarProdutos() {
         }
     }
     cadastro.FixarBase();
-    const bool ok = CadastrarProdutosPorCompra ? CadastrarProdutosPorCompra(cadastro) : ExibirCadProdutosPorCompra(cadastro);
-    if (!ok) return;
+    if (!CadastrarProdutosPorCompra || !CadastrarProdutosPorCompra(cadastro)) return;
     TProdutosFornecedor vinculos(nullptr, Ctx);
     const QString documento = GetDocumentoEmitente();
     for (cdsItens.First(); !cdsItens.Eof(); cdsItens.Next()) {

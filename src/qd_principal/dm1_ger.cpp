@@ -64,6 +64,7 @@
 #include <uQueryExecutor.h>
 #include <uTasks.h>
 #include <uTelasContasReceber.h>
+#include <uTelasCompras.h>
 #include <uTelasNFe.h>
 #include <uUniDANFE.h>
 #include <uVarConst.h>
@@ -175,6 +176,7 @@ void RegistrarGanchos(const IConnectionFactoryPtr& Fabrica) {
     TfrmDlgLogon::DefinirSessaoMonitor(IdSessaoSistema);
     RegistrarTelasNFe();
     RegistrarTelasContasReceber();
+    RegistrarTelasCompras();
     RegistrarPesquisasCadastro();
     DefinirStatusEmailNFe(&AvisarStatus);
 }
@@ -185,6 +187,7 @@ void LimparGanchos() {
     PesquisarVendedor = nullptr;
     RemoverTelasContasReceber();
     RemoverTelasNFe();
+    RemoverTelasCompras();
     TfrmDlgLogon::DefinirSessaoMonitor(0);
     SetExibirExcecaoTarefa(nullptr);
     SetQueryConnectionFactory(nullptr);

@@ -124,6 +124,23 @@ TEST_F(TCotacaoTest, LaterChangesLogOnlyWhatThePortalFollows) {
     EXPECT_EQ(Log(), QStringLiteral("COTACAO_STATUS:U:{\"cotacao_id\":%1,\"num_cotacao\":1,\"status\":\"E\"}").arg(id));
 }
 
+// Only a supervisor deletes a participant or an item: anyone else gets the
+// refusal as an error, nothing asked, the row still there.
+TEST_F(TCotacaoTest, OnlyASupervisorDeletesRows) {
+    const int id = NovaCotacao(QStringLiteral("X"), {QStringLiteral("0001")});
+    Executar(QStringLiteral("update usuarios set lsupervisor = 'F' where acodusuario = 7"));
+    Logar(7);
+    ASSERT_TRUE(Cotacao->FindByKey(id));
+    ASSERT_TRUE(Cotacao->Fornecedores().Locate(QStringLiteral("cod_fornecedor"), 2));
+    TClientDataSet& fornecedores = Cotacao->Fornecedores();
+    for (TDataSet* dados : {static_cast<TDataSet*>(&fornecedores), static_cast<TDataSet*>(&Cotacao->Itens())})
+        EXPECT_EQ(Erro([&] { dados->Delete(); }),
+                  QString::fromUtf8("Acesso Negado! Somente o supervisor tem acesso a essa opção."));
+    EXPECT_TRUE(Mensagens.isEmpty()) << Mensagens.join(u'\n').toStdString();
+    EXPECT_EQ(Cotacao->Itens().RecordCount(), 1);
+    EXPECT_TRUE(Cotacao->Fornecedores().Locate(QStringLiteral("cod_fornecedor"), 2));
+}
+
 TEST_F(TCotacaoTest, DeletedParticipantLogsItsItemAndAFailedSaveLogsNothing) {
     const int id = NovaCotacao(QStringLiteral("X"), {QStringLiteral("0001")});
     Executar(QStringLiteral("delete from tbl_trelvix_log"));

@@ -86,10 +86,30 @@ TEST_F(EstoqueMinimo, AceitarESalvarGravaOMinimoDaEmpresa) {
     EXPECT_EQ(MinimosGravados(), QStringLiteral("1/0101=2 1/0102=7 2/0101=9"));
 
     Model.AceitarSugestoes();
-    Model.Salvar();
-    EXPECT_TRUE(Caixas.Caixas().isEmpty());
+    EXPECT_NO_THROW(Model.Salvar());
     EXPECT_EQ(Model.GetDados().ChangeCount(), 0);
     EXPECT_EQ(MinimosGravados(), QStringLiteral("1/0101=12 1/0102=0 2/0101=9"));
+}
+
+// A row the database refuses (its product moved meanwhile) reaches the caller
+// as an error; nothing is written and every change stays pending.
+TEST_F(EstoqueMinimo, RecusaAoSalvarChegaComoErroEMantemAsMudancas) {
+    Produto(QStringLiteral("0101"), 2, 0);
+    Saida(QStringLiteral("0101"), 45);
+    Produto(QStringLiteral("0102"), 7, 0);
+    Saida(QStringLiteral("0102"), 90);
+    ASSERT_TRUE(Pesquisar(Periodo(), 8, QStringLiteral("p.acodproduto starting with '01'")));
+    Model.AceitarSugestoes();
+    Executar(QStringLiteral("update produtos set acodempresa = '2' where acodproduto = '0102'"));
+    try {
+        Model.Salvar();
+        ADD_FAILURE() << "a refused row must raise";
+    } catch (const Exception& e) {
+        EXPECT_TRUE(e.Message().contains(QStringLiteral("Record not found or changed by another user")))
+            << e.Message().toStdString();
+    }
+    EXPECT_EQ(Model.GetDados().ChangeCount(), 2);
+    EXPECT_EQ(MinimosGravados(), QStringLiteral("1/0101=2 2/0102=7"));
 }
 
 TEST_F(EstoqueMinimo, NoMaximoQuinzeMilProdutos) {

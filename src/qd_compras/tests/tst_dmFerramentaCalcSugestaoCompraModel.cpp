@@ -231,10 +231,12 @@ TEST_F(SugestaoCompra, GeraUmaSolicitacaoPorLinhaDoResumo) {
     ASSERT_TRUE(Pesquisar(Periodo()));
     Model.MarcarTodos(true);
     Model.GerarResumo(true);
-    QStringList mensagens;
+    QStringList mensagens, andamento;
     Model.SetOnMensagem([&](const QString& t) { mensagens << t; });
+    Model.SetOnAndamento([&](int Feitos, int Total) { andamento << QStringLiteral("%1/%2").arg(Feitos).arg(Total); });
     ASSERT_TRUE(Model.GerarSolicitacoes());
     EXPECT_EQ(Solicitacoes(), QStringLiteral("0101:10:A;0102:10:A;0103:10:A"));
+    EXPECT_EQ(andamento.join(u' '), QStringLiteral("0/3 1/3 2/3 3/3"));
     EXPECT_EQ(mensagens.last(), uCompras::Tx("Gerando as solicitações de compras... Item (3/3): 0103-ITEM 0103"));
     const auto linha = Consultar(QStringLiteral(
         "select descricao, origem, status, tipo, nome_solicitador, acodempresa, usuario_id, unidade_produto "

@@ -1,10 +1,13 @@
-#include "BancoCompras.h"
+#include "BancoPedido123.h"
 
 #include <dmPedidosCompra.h>
 #include <dmSolicitacoesCompras.h>
 
 #include <DateUtils.h>
 #include <SysUtils.h>
+
+#include <QJsonObject>
+#include <QScopeGuard>
 
 namespace {
 
@@ -270,6 +273,31 @@ TEST_F(TEdicaoPedidoCompraTest, ItemForaDoMinimoSai) {
     EXPECT_THROW(Pedido->Itens().Post(), EAbort);
     EXPECT_EQ(perguntas.join(u'|'), QString::fromUtf8("O item 0040-PRODUTO "));
     EXPECT_EQ(Pedido->Itens().RecordCount(), 1);
+}
+
+}  // namespace
+
+namespace {
+
+class TImpressaoPedidoCompraTest : public TBancoPedido123 {};
+
+// The order prints through the printer the screens give (its id, no file);
+// a program without one refuses to print instead of doing nothing.
+TEST_F(TImpressaoPedidoCompraTest, ImprimeComAImpressoraDasTelas) {
+    TPedidosCompra pedido(nullptr, Ctx);
+    pedido.FindByKey(50);
+    EXPECT_EQ(Erro([&] { pedido.Imprimir(); }),
+              QString::fromUtf8("A impressão do pedido de compra não está disponível neste programa"));
+    QStringList impressos;
+    DefinirImprimirPedidoCompra([&](const QJsonObject& Parametros, bool, const QString& Arquivo, bool GerarPdf) {
+        impressos << QStringLiteral("%1:%2:%3")
+                         .arg(Parametros.value(QStringLiteral("id")).toInt())
+                         .arg(Arquivo)
+                         .arg(GerarPdf ? QStringLiteral("pdf") : QStringLiteral("papel"));
+    });
+    const auto fim = qScopeGuard([] { DefinirImprimirPedidoCompra({}); });
+    pedido.Imprimir();
+    EXPECT_EQ(impressos, QStringList{QStringLiteral("50::papel")});
 }
 
 }  // namespace

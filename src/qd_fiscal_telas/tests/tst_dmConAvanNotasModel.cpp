@@ -3,7 +3,7 @@
 // notes each one finds, the inbound price-marking condition, the refusals and
 // the totals of consecutive searches.
 #include "BancoConNotas.h"
-#include "../../qd_pre_lancamento/tests/CoberturaFaixas.h"
+#include "../../qd_pre_lancamento_telas/tests/CoberturaFaixas.h"
 
 #include <CustomEdit.h>
 #include <DBGrids.h>

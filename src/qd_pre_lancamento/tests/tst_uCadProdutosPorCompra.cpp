@@ -1,61 +1,8 @@
-#include "NFeFornecedorTeste.h"
+#include "CadProdutosPorCompraTeste.h"
 
-#include <fmDlgCadProdutosPorCompra.h>
-#include <uCadProdutosPorCompra.h>
-
-#include <QdFotos.h>
-#include <QdTelas.h>
 #include <Math.h>
-#include <fmDlgCadUnidadeAuto.h>
-#include <ztDBEdits.h>
-
-#include <QCheckBox>
-#include <QTest>
-#include <QTabWidget>
-
-using NFeFornecedorTeste::CNPJEmitente;
-using NFeFornecedorTeste::Det;
-using NFeFornecedorTeste::TNFe;
 
 namespace {
-
-class TCadProdutosPorCompraTest : public TBancoRecebimento {
-protected:
-    TCadProdutosPorCompraTest() {
-        Parametro(QStringLiteral("qtdedigcodproduto = 0, pode_cad_prod_sem_ncm = 'T'"));
-        Cadastro.OnPergunta = [this](const QString& Texto, const QString& Titulo, int) {
-            PerguntasCadastro << Titulo + QStringLiteral(": ") + Texto;
-            return RespostasCadastro.isEmpty() ? IDNO : RespostasCadastro.takeFirst();
-        };
-    }
-    // A row as the pre-entry hands it over, with the own code typed.
-    void Linha(const QString& CProd, const QString& Proprio, const QString& Descricao = QStringLiteral("PARAFUSO"),
-               const QString& CST = QStringLiteral("060")) {
-        Cadastro.NovaLinha();
-        const auto definir = [this](const char* Campo, const QVariant& Valor) {
-            Cadastro.cdsItens.FieldByName(QLatin1String(Campo)).SetValue(Valor);
-        };
-        definir("COD_PRODUTO", CProd);
-        definir("COD_PRODUTO_QD", Proprio);
-        definir("ADESCRICAO", Descricao);
-        definir("AUNIDADE", QStringLiteral("UN"));
-        definir("TIPOPRODUTO", QStringLiteral("1"));
-        definir("VENDA_FRAC", QStringLiteral("F"));
-        definir("ICODFORN", 7);
-        definir("CNPJ_FORN", CNPJEmitente);
-        definir("ASITUACAOTRIB", CST);
-        Cadastro.cdsItens.Post();
-    }
-    void Alterar(const char* Campo, const QVariant& Valor) {
-        Cadastro.cdsItens.Edit();
-        Cadastro.cdsItens.FieldByName(QLatin1String(Campo)).SetValue(Valor);
-        Cadastro.cdsItens.Post();
-    }
-
-    TCadProdutosPorCompra Cadastro{nullptr, Sessao->Contexto()};
-    QStringList PerguntasCadastro;
-    QList<int> RespostasCadastro;
-};
 
 TEST_F(TCadProdutosPorCompraTest, LegendaPeloCSTENomeDoFornecedor) {
     struct {
@@ -222,67 +169,6 @@ TEST_F(TCadProdutosPorCompraTest, PreLancamentoCadastraEAssociaOsItens) {
     // Products are tied to a registered supplier only.
     Executar(QStringLiteral("update fornecedor set acgc = null where acodfornecedor = 7"));
     EXPECT_EQ(Erro([&] { PreLan->CadastrarProdutos(); }), u"Fornecedor não cadastrado. Não é possível continuar.");
-}
-
-TEST_F(TCadProdutosPorCompraTest, Fotografia) {
-    Linha(QStringLiteral("P-100"), QStringLiteral("5001"), QStringLiteral("PARAFUSO SEXTAVADO 8MM"));
-    Linha(QStringLiteral("P-200"), QStringLiteral("5002"), QStringLiteral("PORCA 8MM"), QStringLiteral("060"));
-    Cadastro.FixarBase();
-    TfrmDlgCadProdutosPorCompra dialogo(Cadastro);
-    dialogo.show();
-    EXPECT_EQ(dialogo.pgcPrincipal->tabText(0), u"Itens");
-    EXPECT_FALSE(dialogo.chkAvisarCodBarrasInvalido->isEnabled());
-    dialogo.chkProibirCodBarrasInvalido->setChecked(false);
-    EXPECT_TRUE(dialogo.chkAvisarCodBarrasInvalido->isEnabled());
-    // The description is typed in upper case.
-    Cadastro.cdsItens.First();
-    dialogo.edtDescricao->setFocus();
-    dialogo.edtDescricao->selectAll();
-    QTest::keyClicks(dialogo.edtDescricao, QStringLiteral("parafuso fenda"));
-    EXPECT_EQ(dialogo.edtDescricao->text(), u"PARAFUSO FENDA");
-    FotografarWidget(dialogo, QStringLiteral("fmDlgCadProdutosPorCompra"));
-    // A search needs the query right of what it searches.
-    EXPECT_EQ(Erro([&] { dialogo.PesquisarColuna(QStringLiteral("ACLASSE")); }), u"Acesso negado");
-    dialogo.pgcPrincipal->setCurrentIndex(1);
-    FotografarWidget(dialogo, QStringLiteral("fmDlgCadProdutosPorCompra_preferencias"));
-}
-
-}  // namespace
-
-namespace {
-
-// Without hooks the pre-entry shows the library's dialogs: the products'
-// registration, saved from its "&Gravar", then the units' registration,
-// whose cancel refuses the confirmation.
-TEST_F(TCadProdutosPorCompraTest, DialogosPadraoDoPreLancamento) {
-    TNFe nota;
-    nota.Dets = {Det(1, QStringLiteral("P-100"), QStringLiteral("PARAFUSO 8MM"), QStringLiteral("1"), QStringLiteral("1"),
-                     QStringLiteral("<ICMS60><orig>0</orig><CST>60</CST></ICMS60>"))};
-    Carregar(nota);
-    QdTeste::TModalRoteirizado modais;
-    modais.Esperar([](TForm& Form) {
-        auto& dialogo = dynamic_cast<TfrmDlgCadProdutosPorCompra&>(Form);
-        TDataSet& itens = *dialogo.DSItens.DataSet();
-        itens.Edit();
-        itens.FieldByName(QStringLiteral("COD_PRODUTO_QD")).SetAsString(QStringLiteral("6300"));
-        itens.Post();
-        dialogo.btnOkClick();
-        return int(dialogo.ModalResult());
-    });
-    QString unidades;
-    modais.Esperar([&unidades](TForm& Form) {
-        auto& dialogo = dynamic_cast<TfrmDlgCadUnidadeAuto&>(Form);
-        unidades = Coluna(dialogo.cdsUnidades, "ACODPRODUTO") + u'|' + Coluna(dialogo.cdsUnidades, "AUNIDADE_XML");
-        return int(mrCancel);
-    });
-    Respostas = {IDYES};  // the pre-entry's question
-    int pedido = 0;
-    EXPECT_EQ(Erro([&] { PreLan->Confirmar(pedido); }), u"Nem todos os itens foram associados a um produto interno");
-    EXPECT_EQ(Itens("ACODPRODUTO"), u"6300");
-    EXPECT_EQ(Erro([&] { PreLan->Confirmar(pedido); }),
-              u"Verifique as unidades de conversão e seus respectivos fatores e tente novamente.");
-    EXPECT_EQ(unidades, u"6300|UN");
-    EXPECT_EQ(modais.Executados(), 2);
 }
 
 }  // namespace

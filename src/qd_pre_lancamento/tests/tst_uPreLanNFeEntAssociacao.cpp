@@ -181,7 +181,7 @@ protected:
         PreLan->ValidarPedidoCompra = true;
     }
     // The refusal of a confirmation with order Numero, and the number left.
-    QString Confirmar(int& Numero) { return Erro([&] { PreLan->Confirmar(Numero); }); }
+    QString Confirmar(int& Numero) { return Erro([&] { PreLan->ValidarConfirmacao(Numero); }); }
 };
 
 TEST_F(TConfirmacaoTest, PedidoDeCompraConferido) {
@@ -250,6 +250,9 @@ TEST_F(TConfirmacaoTest, NotaJaLancadaItensSemProdutoEUnidades) {
 
     // A unit the product does not have goes to the unit registration.
     Executar(QStringLiteral("delete from produtos_unidades"));
+    // With nobody to register them (a batch) the confirmation is refused.
+    PreLan->CadastrarUnidades = nullptr;
+    EXPECT_EQ(Confirmar(numero), u"Verifique as unidades de conversão e seus respectivos fatores e tente novamente.");
     std::vector<QStringList> pedidas;
     bool aceitar = false;
     PreLan->CadastrarUnidades = [&](const std::vector<QStringList>& Unidades) {

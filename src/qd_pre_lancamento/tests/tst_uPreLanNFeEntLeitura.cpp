@@ -232,9 +232,10 @@ TEST_F(TNotasDemonstracaoTest, FornecedorConhecidoComProdutoDesconhecido) {
         Cadastro.cdsItens.Post();
         return Cadastro.Gravar();
     };
-    EXPECT_EQ(Erro([&] { PreLan->Confirmar(pedido); }), u"Nem todos os itens foram associados a um produto interno");
+    EXPECT_EQ(Erro([&] { PreLan->ValidarConfirmacao(pedido); }),
+              u"Nem todos os itens foram associados a um produto interno");
     EXPECT_EQ(Itens("ACODPRODUTO"), u"0010;7001");
-    EXPECT_EQ(Erro([&] { PreLan->Confirmar(pedido); }), u"<nada>");
+    EXPECT_EQ(Erro([&] { PreLan->ValidarConfirmacao(pedido); }), u"<nada>");
 }
 
 TEST_F(TNotasDemonstracaoTest, FornecedorDesconhecidoCadastradoPelaNota) {

@@ -4,7 +4,7 @@
 // begins with "MAR".
 #pragma once
 
-#include "BancoCompras.h"
+#include "../../qd_compras/tests/BancoCompras.h"
 
 #include <QdTelas.h>
 

@@ -31,6 +31,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QRadioButton>
+#include <QCoreApplication>
 #include <QScopeGuard>
 #include <QSplitter>
 #include <QTabWidget>
@@ -363,7 +364,7 @@ QWidget* TfrmDlgFerramentaCalcSugestaoCompra::CriarResumo() {
     l->addLayout(topo);
 
     auto* divisor = new QSplitter(Qt::Vertical, pagina);
-    dbgResumo = NovaGrade(divisor, "dbgResumo", DSResumo);
+    dbgResumo = uTelasSugestaoCompra::NovaGrade(divisor, "dbgResumo", DSResumo);
     dbgResumo->SetOptions(dbgResumo->Options() | dgMultiSelect);
     DefinirColunasTela(*dbgResumo, ColunasResumo);
     dbgResumo->Columns()[dbgResumo->Columns().IndexOf(QStringLiteral("TIPO"))].SetPickList(
@@ -603,7 +604,23 @@ void TfrmDlgFerramentaCalcSugestaoCompra::actConcluirExecute() {
                    MB_YESNO | MB_ICONQUESTION) != IDYES)
         return;
     FStatus = MostrarStatus(Tx("Gerando as solicitações de compras..."));
-    const auto fim = qScopeGuard([this] {
+    // The run's own box counts the rows and lets the buyer interrupt it.
+    TfrmDlgStatus* andamento = nullptr;
+    FModel->SetOnAndamento([this, &andamento](int Feitos, int Total) {
+        if (!andamento)
+            andamento = MostrarStatus(Tx("Processando..."), true, Total, [this](QObject*) {
+                if (Confirmar(Tx("Tem certeza que deseja cancelar o processo?"), Tx("Gerar Solicitações de Ccompras")))
+                    FModel->SolicitarCancelamento();
+            });
+        if (Feitos == 0) return;
+        andamento->SetMensagem(Format(Tx("Processando registros... %d de %d"), {Feitos, Total}));
+        andamento->SetPosicao(Feitos);
+        // The box repaints and its button answers only while the loop lets the window system run.
+        if (Feitos % 5 == 0) QCoreApplication::processEvents();
+    });
+    const auto fim = qScopeGuard([this, &andamento] {
+        FModel->SetOnAndamento({});
+        FecharStatus(andamento);
         FecharStatus(FStatus);
         FStatus = nullptr;
     });

@@ -1,7 +1,7 @@
 // The inbound-note search: what each field, text, model choice and period
 // lists (values bound, never pasted into the statement) and what OK hands
 // back.
-#include "../../qd_compras/tests/TelasCompras.h"
+#include "../../qd_compras_telas/tests/TelasCompras.h"
 
 #include <CustomEdit.h>
 #include <fmDlgPesquisaNotaEntrada.h>

@@ -12,6 +12,7 @@
 
 #include <CustomEdit.h>
 #include <DBGrids.h>
+#include <DateUtils.h>
 #include <EncdDecd.h>
 #include <Guard.h>
 #include <IBEvents.h>
@@ -32,9 +33,11 @@
 #include <fmDlgStatus.h>
 #include <uAppCore.h>
 #include <uAppCoreSistema.h>
+#include <uVarConst.h>
 #include <ztDBCtrls.h>
 #include <ztDBUtils.h>
 #include <ztDBEdits.h>
+#include <mxDCDBGridExport.h>
 
 #include <QApplication>
 #include <QComboBox>
@@ -97,6 +100,20 @@ TztDBGrid* NovaGrade(QWidget* Pai, const char* Nome, TDataSource& Fonte) {
     auto* g = new TztDBGrid(Pai, QString::fromLatin1(Nome));
     g->SetDataSource(&Fonte);
     return g;
+}
+
+// A quotation's prices through the export dialog (HTML, Excel, Word, text, ...).
+void ExportarPrecos(int CotacaoId, bool SomenteGanhadores) {
+    const std::unique_ptr<TClientDataSet> dados = TCotacao::PrecosParaExportar(CotacaoId, SomenteGanhadores);
+    TDataSource fonte;
+    fonte.SetDataSet(dados.get());
+    TDBGrid grade;
+    grade.SetDataSource(&fonte);
+    TmxDCDBGridExport exportar;
+    exportar.SetDBGrid(&grade);
+    exportar.Messages.Caption = QStringLiteral("Exportar");
+    exportar.Messages.Processando = QStringLiteral("Processando...");
+    exportar.Execute();
 }
 
 }  // namespace fmCadCotacao_impl
@@ -442,8 +459,8 @@ void TfrmCadCotacao::CriarAcoes() {
         mxExportar.FileName.clear();
         mxExportar.Execute();
     };
-    actExportarPrecos->OnExecute = [this](TAction&) { TCotacao::ExportarPrecos(Cotacao().GetId(), false); };
-    actExportarPrecosGanhadores->OnExecute = [this](TAction&) { TCotacao::ExportarPrecos(Cotacao().GetId(), true); };
+    actExportarPrecos->OnExecute = [this](TAction&) { ExportarPrecos(Cotacao().GetId(), false); };
+    actExportarPrecosGanhadores->OnExecute = [this](TAction&) { ExportarPrecos(Cotacao().GetId(), true); };
     actIrParaFiltroItens->OnExecute = [this](TAction&) {
         if (edtFiltroItens->isEnabled() && edtFiltroItens->isVisible()) edtFiltroItens->setFocus();
     };

@@ -1,4 +1,4 @@
-#include "BancoPedido123.h"
+#include "../../qd_compras/tests/BancoPedido123.h"
 
 #include <QuickRpt.h>
 #include <repPedidosHist.h>

@@ -1,7 +1,7 @@
 // The freight-bill screens headless over the fixture's carrier, supplier and
 // notes: the entry form typing, saving, loading and changing a bill, the
 // search dialog and the query screen; user 7 holds every right on both.
-#include "BancoConhecimentos.h"
+#include "../../qd_pre_lancamento/tests/BancoConhecimentos.h"
 
 #include <QdFotos.h>
 #include <QdTelas.h>

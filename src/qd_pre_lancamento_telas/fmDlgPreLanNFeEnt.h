@@ -23,6 +23,11 @@ class TSpeedButton;
 class TztButton;
 class TztEdit;
 
+// The pre-entry's registrations as the screens do them: the missing units in
+// TfrmDlgCadUnidadeAuto, the products without one in
+// TfrmDlgCadProdutosPorCompra, both modal.
+void LigarCadastrosPreLancamento(TPreLanNFeEnt& PreLan);
+
 class TfrmDlgPreLanNFeEnt : public TfrmDlgOkCancelHelpApp {
     Q_OBJECT
 public:

@@ -1,5 +1,6 @@
 #include "fmDlgPreLanNFeEnt.h"
 
+#include "fmDlgCadProdutosPorCompra.h"
 #include "uFaixasGrade.h"
 
 #include <CustomEdit.h>
@@ -13,6 +14,7 @@
 #include <dmConfig.h>
 #include <dmConfigEmpresa.h>
 #include <dmImageLists.h>
+#include <fmDlgCadUnidadeAuto.h>
 #include <fmDlgPesquisaPedidoCompra.h>
 #include <fmDlgPesquisaProduto.h>
 #include <fmDlgStatus.h>
@@ -172,6 +174,15 @@ bool ColunaDeProduto(const QString& Campo) {
 }  // namespace fmDlgPreLanNFeEnt_impl
 
 using namespace fmDlgPreLanNFeEnt_impl;
+
+void LigarCadastrosPreLancamento(TPreLanNFeEnt& PreLan) {
+    PreLan.CadastrarUnidades = [](const std::vector<QStringList>& Unidades) {
+        TfrmDlgCadUnidadeAuto dialogo;
+        for (const QStringList& f : Unidades) dialogo.Adicionar(f.value(0), f.value(1), f.value(2));
+        return dialogo.ShowModal() == mrOk;
+    };
+    PreLan.CadastrarProdutosPorCompra = &ExibirCadProdutosPorCompra;
+}
 
 TfrmDlgPreLanNFeEnt::TfrmDlgPreLanNFeEnt(QWidget* Owner)
     : TfrmDlgOkCancelHelpApp(Owner),
@@ -418,6 +429,7 @@ void TfrmDlgPreLanNFeEnt::CriarComponentes() {
     PreLan.OnPergunta = [](const QString& Texto, const QString& Titulo, int Flags) {
         return Application->MessageBox(Texto, Titulo, Flags);
     };
+    LigarCadastrosPreLancamento(PreLan);
     PreLan.OnFocarPedido = [this] { FocarPedido(); };
     PreLan.OnFocarItens = [this] { FocarItens(); };
     // Item rows come only from the file and never go.
@@ -557,7 +569,7 @@ void TfrmDlgPreLanNFeEnt::btnOkClick() {
     const auto devolver = qScopeGuard([&] {
         if (numero != NumPedCompra()) SetNumPedCompra(numero);
     });
-    PreLan.Confirmar(numero);
+    PreLan.ValidarConfirmacao(numero);
     SetModalResult(mrOk);
 }
 

@@ -16,6 +16,7 @@
 #include <ztButton.h>
 #include <ztDBCtrls.h>
 #include <ztDBEdits.h>
+#include <ztDBUtils.h>
 #include <ztDialogs.h>
 
 #include <DateUtils.h>

@@ -1,4 +1,4 @@
-#include "BancoCompras.h"
+#include "../../qd_compras/tests/BancoCompras.h"
 
 #include <DBGrids.h>
 #include <DataSetModel.h>

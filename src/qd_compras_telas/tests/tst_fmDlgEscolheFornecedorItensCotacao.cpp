@@ -1,4 +1,4 @@
-#include "BancoCotacao.h"
+#include "../../qd_compras/tests/BancoCotacao.h"
 
 #include <CustomEdit.h>
 #include <QdTelas.h>

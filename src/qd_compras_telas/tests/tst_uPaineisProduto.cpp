@@ -1,4 +1,4 @@
-#include "BancoSugestao.h"
+#include "TelasSugestao.h"
 
 #include <QdFotos.h>
 #include <dmFerramentaCalcEstoqueMinModel.h>
@@ -19,7 +19,7 @@ using namespace uPaineisProduto;
 
 // Both tools list 0101 and 0102; 0101 has 0103 as a similar product and an
 // average of 6 a month.
-class PaineisFerramentas : public TBancoSugestao {
+class PaineisFerramentas : public TTelasSugestao {
 protected:
     PaineisFerramentas() {
         Produto(QStringLiteral("0101"), 5, 4);

@@ -1,4 +1,4 @@
-#include "BancoSugestao.h"
+#include "TelasSugestao.h"
 
 #include <DBClient.h>
 #include <SysUtils.h>
@@ -14,19 +14,22 @@
 #include <CustomEdit.h>
 #include <ztDBCtrls.h>
 
+#include <QAbstractButton>
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QTest>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QTimer>
 #include <QTabWidget>
 
 #include <gtest/gtest.h>
 
 namespace tst_fmDlgFerramentaCalcSugestaoCompra_impl {
 
-class TelaSugestao : public TBancoSugestao {
+class TelaSugestao : public TTelasSugestao {
 protected:
     TelaSugestao() {
         Produto(QStringLiteral("0101"), 5, 4);
@@ -120,6 +123,40 @@ TEST_F(TelaSugestao, DoFiltroAsSolicitacoes) {
     EXPECT_EQ(tela->pgcSugestaoCompras->currentWidget(), tela->tbsFiltros);
 }
 
+// "Interromper" on the run's box, confirmed: the run stops and rolls back,
+// the error is shown and no request stays written.
+TEST_F(TelaSugestao, InterromperAGeracaoNaoDeixaSolicitacao) {
+    for (const char* c : {"0103", "0104", "0105", "0106", "0107"}) {
+        Produto(QString::fromLatin1(c), 5, 4);
+        Saida(QString::fromLatin1(c), 90);
+    }
+    TFormPtr<TfrmDlgFerramentaCalcSugestaoCompra> tela(TForm::Create<TfrmDlgFerramentaCalcSugestaoCompra>());
+    Periodo(*tela->fmePeriodo1);
+    tela->edtComprarParaDias->SetAsInteger(10);
+    tela->btnPesquisarClick();
+    tela->actMarcarTodosResultados->Execute();
+    tela->actAvancarExecute();
+    ASSERT_EQ(tela->pgcSugestaoCompras->currentWidget(), tela->tbsResumoSolicitacoes);
+    const int linhas = tela->Model().GetResumo().RecordCount();
+    ASSERT_GE(linhas, 6);
+    QTimer::singleShot(0, [] {
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (auto* b = w->findChild<QAbstractButton*>(QStringLiteral("btnCancelar")); b && w->isVisible()) b->click();
+    });
+    Caixas.Responder(IDYES).Responder(IDYES);  // "geras as solicitações…?", then "cancelar o processo?"
+    tela->ActionList1.UpdateActions();
+    tela->actConcluir->Execute();
+    QStringList textos;
+    for (const auto& c : Caixas.Caixas()) textos << c.Texto;
+    EXPECT_TRUE(textos.contains(QStringLiteral("Tem certeza que deseja cancelar o processo?")))
+        << textos.join(u'|').toStdString();
+    EXPECT_TRUE(Caixas.Ultima().Texto.contains(QString::fromUtf8("Processo cancelado pelo usuário")))
+        << Caixas.Ultima().Texto.toStdString();
+    EXPECT_EQ(Solicitacoes(), QString());
+    EXPECT_EQ(tela->Model().GetResumo().RecordCount(), linhas);
+    EXPECT_EQ(tela->pgcSugestaoCompras->currentWidget(), tela->tbsResumoSolicitacoes);
+}
+
 // A damaged layout file is deleted and the designed columns open.
 TEST_F(TelaSugestao, ArquivoDeColunasDanificadoEApagado) {
     const QString arquivo = ArquivoLayoutColunas(QStringLiteral("DlgFerramentaCalcSugestaoCompra.col"));
@@ -154,7 +191,7 @@ TEST_F(TelaSugestao, EstoqueMinimoAceitaESalva) {
               24);
 }
 
-class RelatorioSugestao : public TBancoSugestao {};
+class RelatorioSugestao : public TTelasSugestao {};
 
 // Listed: below the minimum, or below the reorder point only; not listed:
 // at the minimum and reorder point, inactive, or another brand when one is asked.
@@ -227,7 +264,7 @@ TEST_F(TelaSugestao, FiltroAdicionalPorComparacao) {
 // A value copied from the current summary row reaches every row the summary shows.
 TEST_F(TelaSugestao, CopiarParaTodosNoResumo) {
     TFerramentaCalcSugestaoCompraModel model;
-    model.SetPeriodo(TBancoSugestao::Periodo());
+    model.SetPeriodo(TTelasSugestao::Periodo());
     model.SetDiasPeriodo(30);
     ASSERT_TRUE(model.Pesquisar());
     model.MarcarTodos(true);

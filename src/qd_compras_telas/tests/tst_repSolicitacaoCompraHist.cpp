@@ -1,4 +1,4 @@
-#include "BancoCompras.h"
+#include "../../qd_compras/tests/BancoCompras.h"
 
 #include <QuickRpt.h>
 #include <frSolicitacoesComprasLegenda.h>

@@ -1,6 +1,7 @@
-#include "BancoPedido123.h"
+#include "../../qd_compras/tests/BancoPedido123.h"
 
 #include <dmPedidosCompra.h>
+#include <uTelasCompras.h>
 #include <uAppCoreSistema.h>
 
 #include <QFileInfo>
@@ -18,6 +19,7 @@ struct TEnvio {
 class TPedidosCompraEmailTest : public TBancoPedido123 {
 protected:
     TPedidosCompraEmailTest() {
+        RegistrarTelasCompras();  // the printed order makes the PDF
         DefinirPastaDoPrograma(Pasta.Caminho());  // no template file there: the built-in page
         Parametro(QStringLiteral("email_geral = 'compras@loja.com.br', smtpserver_geral = 'smtp.loja.com.br', "
                                  "smtpserverport_geral = 587"));
@@ -28,7 +30,10 @@ protected:
             Envios.append({Smtp, Assunto, Anexo, Destinatario, Corpo, QdTeste::TextoDoPdf(Anexo).simplified()});
         };
     }
-    ~TPedidosCompraEmailTest() override { DefinirPastaDoPrograma(QString()); }
+    ~TPedidosCompraEmailTest() override {
+        RemoverTelasCompras();
+        DefinirPastaDoPrograma(QString());
+    }
 
     TPedidosCompra Pedido{nullptr, Ctx};
     QList<TEnvio> Envios;

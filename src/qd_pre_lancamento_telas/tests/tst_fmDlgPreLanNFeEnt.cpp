@@ -3,7 +3,7 @@
 // refusals and the dialog's own rules.
 #include "../../qd_configuracoes_telas/tests/AcoesUsuario.h"
 #include "../../qd_nfecore/tests/CertificadosTeste.h"
-#include "NFeFornecedorTeste.h"
+#include "../../qd_pre_lancamento/tests/NFeFornecedorTeste.h"
 
 #include <CustomEdit.h>
 #include <DBGrids.h>

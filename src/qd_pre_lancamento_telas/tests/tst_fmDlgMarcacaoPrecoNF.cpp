@@ -1,7 +1,7 @@
 // The price-marking screen on the demo purchases: what it lists, marking
 // and its recovery after a cancel, the save's questions and what a save
 // leaves behind.
-#include "MarcacaoPrecoTeste.h"
+#include "TelasMarcacaoPreco.h"
 
 #include <DBGrids.h>
 #include <Forms.h>
@@ -21,7 +21,7 @@ namespace tst_fmDlgMarcacaoPrecoNF_impl {
 
 using QdTeste::TCaixasRoteirizadas;
 
-class TelaMarcacao : public TMarcacaoPrecoTeste {
+class TelaMarcacao : public TTelasMarcacaoPreco {
 protected:
     TCaixasRoteirizadas Caixas;
     TFormPtr<TfrmDlgMarcacaoPrecoNF> Tela{TForm::Create<TfrmDlgMarcacaoPrecoNF>()};

@@ -1,6 +1,6 @@
-// Unit uTelasCompras: what the purchasing screens build the same way: grid
-// columns from a table, read-only boxes bound to a field, display formats set
-// after a dataset opens, and an "in" condition of bound letters.
+// Unit uConsultasCompras: what the purchasing query models build alike: the
+// conditions of their filters, bound as parameters, and the display formats
+// of the rows they read.
 #pragma once
 
 #include <QString>
@@ -9,27 +9,10 @@
 #include <initializer_list>
 #include <utility>
 
-class QComboBox;
-class QToolButton;
-class QWidget;
-class TztEdit;
-class TDBEdit;
-class TDBGrid;
 class TDataSet;
-class TDataSource;
 class TParams;
 class IPeriodo;
 class QVariant;
-
-struct TColunaGrade {
-    const char* Campo;
-    const char* Titulo;  // UTF-8
-    int Largura;
-};
-void DefinirColunas(TDBGrid& Grade, std::initializer_list<TColunaGrade> Colunas);
-
-// Read-only, silver, out of the tab order.
-TDBEdit* NovaCaixaSomenteLeitura(QWidget* Pai, const char* Nome, TDataSource& Fonte, const char* Campo);
 
 // The fields' display formats (field, Delphi format); the bound controls
 // show the current row again with them.
@@ -51,16 +34,3 @@ QString CondicaoNumero(TParams& Parametros, const QString& Coluna, int Comparado
 // bound as :<Prefixo>_ini and :<Prefixo>_fin; an open end raises
 // "Informe um período válido e tente novamente".
 QString CondicaoPeriodo(TParams& Parametros, const IPeriodo& Periodo, const QString& Coluna, const QString& Prefixo);
-
-// The filter rows of the advanced queries: the magnifier button beside a
-// code, a right-aligned code of Digitos digits, the grey name it finds, and
-// the test of a number ("Igual à...", "Diferente de...", "Vazio", "Não vazio").
-QToolButton* BotaoPesquisa(QWidget* Pai, const char* Nome);
-TztEdit* CaixaCodigo(QWidget* Pai, const char* Nome, int Digitos);
-TztEdit* CaixaNome(QWidget* Pai, const char* Nome);
-QComboBox* ComboComparador(QWidget* Pai, const char* Nome);
-
-// The logged-on user's access (or, with Consulta, query) right of Chave;
-// ExigirDireitoCompras raises "Acesso negado" without it.
-bool TemDireitoCompras(const QString& Chave, bool Consulta = false);
-void ExigirDireitoCompras(const char* Chave, bool Consulta = false);
