@@ -433,7 +433,9 @@ TEST_F(TfrmConRecebimentosTest, TheGridFontIsTheStationsAndMarksReachEveryRow) {
     t->GravarFonteGrade();
     EXPECT_EQ(gravado("TamFonte"), QStringLiteral("14"));
     EXPECT_EQ(gravado("EstiloFonte"), QStringLiteral("0"));
-    const QFont aberto = Console()->dbgResultados->font();
+    // A console opened again reads the station's font (opening it closes the first one: t follows).
+    t = Console();
+    const QFont aberto = t->dbgResultados->font();
     EXPECT_EQ(aberto.family(), QStringLiteral("Verdana"));
     EXPECT_EQ(aberto.pointSize(), 14);
     EXPECT_TRUE(aberto.bold());
