@@ -61,7 +61,6 @@ FORBIDDEN_CALLS = [
 MIXED_LIBS = {
     'qd_cadastros',
     'qd_cadastros_produtos',
-    'qd_cfe',
     'qd_compras',
     'qd_emissao',
     'qd_notas_entrada',
