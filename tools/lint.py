@@ -8,9 +8,9 @@ Fails on:
     tracked file or file name, and "Part"/"Parts" as a noun in comments;
   - direct QMessageBox, QFileDialog, QDateTime::currentDateTime or raw
     connect( in product code (the platform layer wraps them as services);
-  - a question or a form in a rules library (MessageBox, MostrarAviso,
-    MostrarInformacao, Confirmar, ShowModal): a box there would stop a batch,
-    so its questions go back to the caller (TPergunta);
+  - a question or a form in a rules library or in lib/bv_api (MessageBox,
+    MostrarAviso, MostrarInformacao, Confirmar, ShowModal): a box there would
+    stop a batch, so its questions go back to the caller (TPergunta);
   - a rules library (every library under src/ but qd_interface, qd_principal
     and the <name>_telas screen libraries) that links Qt Widgets, Gui or
     PrintSupport itself, or reaches a widget library through any link;
@@ -61,8 +61,6 @@ FORBIDDEN_CALLS = [
 MIXED_LIBS = {
     'qd_cadastros',
     'qd_cadastros_produtos',
-    'qd_cfe',
-    'qd_ecf',
     'qd_pedidos',
     'qd_produtos',
 }
@@ -92,8 +90,13 @@ def rules_folders():
 RULES_DIRS = rules_folders()
 
 
+# The platform's libraries under lib/bv_api sit below every screen: they ask
+# nothing either.
+RULES_LIB_DIRS = ('lib/bv_api/',)
+
+
 def business_file(f):
-    return f.startswith(RULES_DIRS) and '/tests/' not in f
+    return f.startswith(RULES_DIRS + RULES_LIB_DIRS) and '/tests/' not in f
 
 
 def tracked_files():

@@ -10,7 +10,6 @@
 #include <dmConfigEmpresa.h>
 #include <dmConsulta.h>
 #include <dmEmpresas.h>
-#include <fmDlgStatus.h>
 #include <uAppCore.h>
 #include <uAppCoreExcecoes.h>
 #include <uAppCoreSistema.h>
@@ -29,13 +28,6 @@ namespace uCFeTools_impl {
 
 const QString TituloEmail = QStringLiteral("Envio de Email");
 const QString ModeloCFe = QStringLiteral("59");
-
-void Avisar(const QString& Mensagem) { MessageBox(Mensagem, TituloEmail, MB_OK | MB_ICONERROR); }
-
-void Status(const QString& Mensagem) {
-    AvisarStatus(Mensagem);
-    QCoreApplication::processEvents();
-}
 
 QString Html(const QString& Texto) { return Texto.toHtmlEscaped(); }
 
@@ -74,39 +66,45 @@ IConsultaPtr Nota(const QString& Sql, const QString& Chave) {
 
 using namespace uCFeTools_impl;
 
+void TCFeTools::Status(const QString& Mensagem) const {
+    if (!OnStatus) return;
+    OnStatus(Mensagem);
+    QCoreApplication::processEvents();  // the window paints before the next slow step
+}
+
+bool TCFeTools::Recusar(const QString& Mensagem) const {
+    if (!OnPergunta) throw uAppCore::EValidationError(Mensagem);
+    OnPergunta(Mensagem, TituloEmail, MB_OK | MB_ICONERROR);
+    return false;
+}
+
 bool TCFeTools::EnviarPorEmail(const QString& Destinatario) {
     Status(QStringLiteral("Aguarde, obtendo dados para enviar e-mail..."));
-    const auto fechar = qScopeGuard([] { AvisarStatus(QString()); });
+    const auto fechar = qScopeGuard([this] {
+        if (OnStatus) OnStatus(QString());
+    });
 
     TEmailAccount& conta = Config->GetContaEmailGeral();
-    if (conta.GetEmail().trimmed().isEmpty() || conta.GetUsuario().trimmed().isEmpty()) {
-        Avisar(QStringLiteral("As configurações para envio geral de email são inválidas. Verifique e tente novamente"));
-        return false;
-    }
+    if (conta.GetEmail().trimmed().isEmpty() || conta.GetUsuario().trimmed().isEmpty())
+        return Recusar(
+            QStringLiteral("As configurações para envio geral de email são inválidas. Verifique e tente novamente"));
     IConsultaPtr q = Nota(QStringLiteral("select n.documento, n.chave_acesso, n.tipo, n.modelo, n.acodcliente "
                                          "from notas n where n.chave_acesso = :chave_acesso"),
                           FChave);
-    if (q->IsEmpty()) {
-        Avisar(QStringLiteral("Erro: Documento (CF-e) não encontrado."));
-        return false;
-    }
-    if (q->FieldByName(QStringLiteral("modelo")).AsString().trimmed() != ModeloCFe) {
-        Avisar(QStringLiteral("O documento informado não é um CF-e. Verifique e tente novamente"));
-        return false;
-    }
+    if (q->IsEmpty()) return Recusar(QStringLiteral("Erro: Documento (CF-e) não encontrado."));
+    if (q->FieldByName(QStringLiteral("modelo")).AsString().trimmed() != ModeloCFe)
+        return Recusar(QStringLiteral("O documento informado não é um CF-e. Verifique e tente novamente"));
     const QString documento = q->FieldByName(QStringLiteral("documento")).AsString();
     const QString email = Destinatario.trimmed();
-    if (email.isEmpty()) {
-        Avisar(QStringLiteral("O email do destinatário não está cadastrado, cadastre e tente enviar novamente usando "
-                              "a consulta de \"Notas Fiscais\""));
-        return false;
-    }
-    if (!TValidador::ValidarEmail(email)) {
-        Avisar(QStringLiteral("O email do destinatário está cadastrado (%1), porém é inválido, verifique o cadastro "
-                              "e tente enviar novamente usando a consulta de \"Notas Fiscais\"")
-                   .arg(Destinatario));
-        return false;
-    }
+    if (email.isEmpty())
+        return Recusar(
+            QStringLiteral("O email do destinatário não está cadastrado, cadastre e tente enviar novamente usando "
+                           "a consulta de \"Notas Fiscais\""));
+    if (!TValidador::ValidarEmail(email))
+        return Recusar(
+            QStringLiteral("O email do destinatário está cadastrado (%1), porém é inválido, verifique o cadastro "
+                           "e tente enviar novamente usando a consulta de \"Notas Fiscais\"")
+                .arg(Destinatario));
 
     // Private to this user (QTemporaryDir makes it 0700) and gone with the
     // PDF on every way out.
@@ -118,10 +116,9 @@ bool TCFeTools::EnviarPorEmail(const QString& Destinatario) {
     QString arquivo;
     GerarPDF(arquivo, pasta.path());
     // Mailing nothing would tell the consumer he got his receipt.
-    if (arquivo.isEmpty()) {
-        Avisar(QStringLiteral("O XML autorizado do CF-e não está gravado: não há cupom para enviar por e-mail."));
-        return false;
-    }
+    if (arquivo.isEmpty())
+        return Recusar(
+            QStringLiteral("O XML autorizado do CF-e não está gravado: não há cupom para enviar por e-mail."));
 
     TEmpresas empresa;
     empresa.FindByKey(CodigoEmpresaAtual());
@@ -135,8 +132,8 @@ bool TCFeTools::EnviarPorEmail(const QString& Destinatario) {
 
 void TCFeTools::GerarPDF(QString& Arquivo, const QString& Pasta) {
     Arquivo.clear();
-    IConsultaPtr q =
-        Nota(QStringLiteral("select id, nfe_xml, canc_xml, modelo from notas where chave_acesso = :chave_acesso"), FChave);
+    IConsultaPtr q = Nota(
+        QStringLiteral("select id, nfe_xml, canc_xml, modelo from notas where chave_acesso = :chave_acesso"), FChave);
     if (q->IsEmpty()) throw uAppCore::EValidationError(QStringLiteral("Erro: O cupom fiscal não foi localizado"));
     if (q->FieldByName(QStringLiteral("modelo")).AsString().trimmed() != ModeloCFe)
         throw uAppCore::EValidationError(
@@ -191,6 +188,6 @@ bool TCFeTools::ImprimirEmPDF(const QString& Texto, const QString& Arquivo) {
         const QString pergunta = QStringLiteral("Ocorreu um erro gerando o PDF do CF-e em %1:%2\r\n")
                                      .arg(QStringLiteral("FILE"), QStringLiteral("Arquivo PDF")) +
                                  erro + QStringLiteral("\r\n\r\nDeseja tentar novamente?");
-        if (MessageBox(pergunta, QStringLiteral("Imprimir"), MB_YESNO | MB_ICONERROR) != IDYES) return false;
+        if (Perguntar(OnPergunta, pergunta, QStringLiteral("Imprimir"), MB_YESNO | MB_ICONERROR) != IDYES) return false;
     }
 }

@@ -1,6 +1,7 @@
 #include "fmDlgAutenticacao.h"
 
 #include <Guard.h>
+#include <MessageHook.h>
 #include <Passthru.h>
 #include <SysUtils.h>
 #include <dmConfig.h>
@@ -56,7 +57,7 @@ QStringList TfrmDlgAutenticacao::LinhasAutenticacao() {
 void TfrmDlgAutenticacao::Imprimir() {
     const QStringList linhas = LinhasAutenticacao();
     const QString nome = GetLocalConfig().ImpressoraComandas().GetNomeImpPadrao();
-    TUtilitariosImpressao::IndiceImpressora(nome, QStringLiteral("comandas"));
+    TUtilitariosImpressao::IndiceImpressora(nome, QStringLiteral("comandas"), MessageBox);
     TImpressoraRaw& impressora = Printer();
     const int anterior = impressora.PrinterIndex();
     const auto restaurar = qScopeGuard([&] {

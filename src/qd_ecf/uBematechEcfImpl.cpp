@@ -341,9 +341,10 @@ void TBematechEcf::CarregarBiblioteca() {
                        {6, 1, 1, 6}));
         if (ini.ReadString(QStringLiteral("MFD"), QStringLiteral("Impressora"), QStringLiteral("0")) ==
             QStringLiteral("0")) {
-            MessageBox(QString::fromUtf8("A chave [MFD]\\Impressora do arquivo bemafi32.ini não está configurada "
-                                         "corretamente. O valor será corrigido automaticamente"),
-                       QStringLiteral("Aviso"), MB_OK | MB_ICONWARNING);
+            Perguntar(OnPergunta,
+                      QString::fromUtf8("A chave [MFD]\\Impressora do arquivo bemafi32.ini não está configurada "
+                                        "corretamente. O valor será corrigido automaticamente"),
+                      QStringLiteral("Aviso"), MB_OK | MB_ICONWARNING);
             ini.WriteString(QStringLiteral("MFD"), QStringLiteral("Impressora"), QStringLiteral("1"));
         }
         b.Bemafi32 = CarregarBibliotecaEcf(bemafi32, QStringLiteral("bemafi32.dll"));
@@ -409,7 +410,7 @@ bool TBematechEcf::ExecutarComando(const QString& Acao, int Codigo) {
         return false;
     } catch (const EECFError& e) {
         SairModoTEF();
-        return PerguntarNovamente(Acao, e.Message());
+        return PerguntarNovamente(OnPergunta, Acao, e);
     }
 }
 

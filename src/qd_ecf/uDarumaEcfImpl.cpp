@@ -274,7 +274,7 @@ void TDarumaEcf::DescarregarDLL() { Biblioteca().Descarregar(); }
 bool TDarumaEcf::TratarRetorno(const QString& Acao, int Retorno) {
     auto falhou = [&](const QString& Erro) {
         if (!GetTentarNovamenteEmErro()) throw EECFError(Retorno, Erro);
-        return PerguntarNovamente(Acao, Erro);
+        return PerguntarNovamente(OnPergunta, Acao, EECFError(Retorno, Erro));
     };
     QByteArray texto = Buffer(300, '\0');
     if (Retorno < 0 && Retorno != -1 && Retorno != -12) {
@@ -284,16 +284,19 @@ bool TDarumaEcf::TratarRetorno(const QString& Acao, int Retorno) {
     int erro = 0, aviso = 0;
     Chamar(prStatusUltimoCmdInt_ECF_Daruma, &erro, &aviso);
     if (!DoGetLigada()) {
-        if (!GetTentarNovamenteEmErro()) throw EECFError(Retorno, QStringLiteral("Impressora Desligada"));
-        return PerguntarNovamente(QString::fromUtf8("A impressora fiscal está desligada. Deseja tentar novamente?"));
+        const EECFError desligada(Retorno, QStringLiteral("Impressora Desligada"));
+        if (!GetTentarNovamenteEmErro()) throw desligada;
+        return PerguntarNovamente(OnPergunta, desligada,
+                                  QString::fromUtf8("A impressora fiscal está desligada. Deseja tentar novamente?"));
     }
     if (GetExibirAvisos() && !GetModoTEF() && aviso > 1) {
         QByteArray textoAviso = Buffer(300, '\0');
         Chamar(peInterpretarAviso_ECF_Daruma, aviso, textoAviso.data());
-        MessageBox(Format(QString::fromUtf8("Atenção! Foi retornado este aviso da Impressora Fiscal ao tentar %s: "
-                                            "\"%s\""),
-                          {Acao, Lido(textoAviso).trimmed()}),
-                   QStringLiteral("Aviso ECF"), MB_OK | MB_ICONWARNING);
+        Perguntar(OnPergunta,
+                  Format(QString::fromUtf8("Atenção! Foi retornado este aviso da Impressora Fiscal ao tentar %s: "
+                                           "\"%s\""),
+                         {Acao, Lido(textoAviso).trimmed()}),
+                  QStringLiteral("Aviso ECF"), MB_OK | MB_ICONWARNING);
     }
     if (erro == 0) return false;
     SairModoTEF();

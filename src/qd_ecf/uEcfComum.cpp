@@ -351,14 +351,17 @@ QString SemMarcas(QString Texto, std::initializer_list<const char*> Tags) {
     return Texto;
 }
 
-bool PerguntarNovamente(const QString& Mensagem) {
-    if (MessageBox(Mensagem, QStringLiteral("Erro ECF"), MB_YESNO | MB_ICONERROR) != IDYES) Abort();
+bool PerguntarNovamente(const TPergunta& Pergunta, const EECFError& Erro, const QString& Mensagem) {
+    if (!Pergunta) throw Erro;
+    if (Pergunta(Mensagem, QStringLiteral("Erro ECF"), MB_YESNO | MB_ICONERROR) != IDYES) Abort();
     return true;
 }
 
-bool PerguntarNovamente(const QString& Acao, const QString& Erro) {
+bool PerguntarNovamente(const TPergunta& Pergunta, const QString& Acao, const EECFError& Erro) {
     return PerguntarNovamente(
-        Format(QStringLiteral("Ocorreu um erro ao tentar %s:\r\n%s\r\nDeseja tentar novamente?"), {Acao, Erro}));
+        Pergunta, Erro,
+        Format(QStringLiteral("Ocorreu um erro ao tentar %s:\r\n%s\r\nDeseja tentar novamente?"),
+               {Acao, Erro.Message()}));
 }
 
 void VerificarBitsST1(int ST1) {

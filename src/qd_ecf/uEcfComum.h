@@ -102,10 +102,13 @@ QString DoisDigitos(int Valor);
 // Removes every tag of Tags from Texto, in any letter case.
 QString SemMarcas(QString Texto, std::initializer_list<const char*> Tags);
 
-// The question "Erro ECF" after a failed command: true when the user asks to
-// send it again; a silent abort when not.
-bool PerguntarNovamente(const QString& Mensagem);
-bool PerguntarNovamente(const QString& Acao, const QString& Erro);
+// The question "Erro ECF" after the command that failed with Erro: true when
+// the user asks Pergunta to send it again; a silent abort when not. With
+// nobody to ask (a batch), Erro is raised: the batch's answer is no, and it
+// must learn why.
+bool PerguntarNovamente(const TPergunta& Pergunta, const EECFError& Erro, const QString& Mensagem);
+// "Ocorreu um erro ao tentar <Acao>: <Erro> … tentar novamente?"
+bool PerguntarNovamente(const TPergunta& Pergunta, const QString& Acao, const EECFError& Erro);
 
 // ST1 of the printer's answer: the first error bit from the highest raises
 // (the number followed by the bit's text); 64 and 2 never do.

@@ -447,7 +447,7 @@ bool TElginEcf::TratarRetorno(const QString& Acao, int Retorno) {
         return false;
     } catch (const EECFError& e) {
         SairModoTEF();
-        return PerguntarNovamente(Acao, e.Message());
+        return PerguntarNovamente(OnPergunta, Acao, e);
     }
 }
 

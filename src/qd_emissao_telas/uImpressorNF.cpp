@@ -4,6 +4,7 @@
 #include <DB.h>
 #include <Dinheiro.h>
 #include <Math.h>
+#include <MessageHook.h>
 #include <SysUtils.h>
 #include <dmConfig.h>
 #include <dmConfigEmpresa.h>
@@ -77,7 +78,7 @@ void TImpressorNF::ImprimirNaSessao(int NotaId, const std::function<void(TSequen
 
 bool TImpressorNF::PrepararNota(int NotaId, QString& Tipo) {
     const QString nome = GetLocalConfig().ImpressoraNotaFiscal().GetNomeImpPadrao();
-    TUtilitariosImpressao::IndiceImpressora(nome, QStringLiteral("notas fiscais"));
+    TUtilitariosImpressao::IndiceImpressora(nome, QStringLiteral("notas fiscais"), MessageBox);
     // The raw output keeps its selection by name: the station's printer
     // when the raw backend knows it, its default otherwise.
     TImpressoraRaw& impressora = Printer();

@@ -9,6 +9,7 @@
 #include <IB.h>
 #include <IBSQL.h>
 #include <KitNFe.Conversao.h>
+#include <MessageHook.h>
 #include <NfeCoreWebService.h>
 #include <SysInfo.h>
 #include <dfeConversao.h>
@@ -53,6 +54,7 @@
 #include <uCriteriaImpl.h>
 #include <uDatabaseManager.h>
 #include <uDriversEcf.h>
+#include <uECFFramework.h>
 #include <uEventos.h>
 #include <uGeracaoInventario.h>
 #include <uNFeProxy.h>
@@ -179,10 +181,13 @@ void RegistrarGanchos(const IConnectionFactoryPtr& Fabrica) {
     RegistrarTelasCompras();
     RegistrarPesquisasCadastro();
     DefinirStatusEmailNFe(&AvisarStatus);
+    // A fiscal printer's repeat question and warnings are the user's.
+    GetEcfFramework().DefinirPergunta(&MessageBox);
 }
 
 void LimparGanchos() {
     AvisarStatus(QString());
+    GetEcfFramework().DefinirPergunta(nullptr);
     DefinirStatusEmailNFe(nullptr);
     PesquisarVendedor = nullptr;
     RemoverTelasContasReceber();

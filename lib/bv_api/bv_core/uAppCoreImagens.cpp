@@ -4,6 +4,7 @@
 
 #include <MessageHook.h>
 #include <SysUtils.h>
+#include <uTypes.h>
 
 #include <QFile>
 #include <QImage>
@@ -98,14 +99,19 @@ void TUtilitariosImpressao::ExportarPDF(TPaginasPreparadas Relatorio, const QStr
     pintor.end();
 }
 
-int TUtilitariosImpressao::IndiceImpressora(const QString& NomeImpressora, const QString& Finalidade) {
-    const QString pergunta =
-        QString::fromUtf8("Atenção! A impressora p/ impressão de %s não está definida ou é inválida! Tenta novamente?");
+int TUtilitariosImpressao::IndiceImpressora(const QString& NomeImpressora, const QString& Finalidade,
+                                            const TPergunta& Pergunta) {
+    const QString erro =
+        Format(QString::fromUtf8("Atenção! A impressora p/ impressão de %s não está definida ou é inválida!"),
+               {Finalidade});
     for (;;) {
         const QStringList nomes = uAppCoreImagens_impl::NomesImpressoras();
         for (qsizetype i = 0; i < nomes.size(); ++i)
             if (nomes[i].compare(NomeImpressora, Qt::CaseInsensitive) == 0) return int(i);
-        if (MessageBox(Format(pergunta, {Finalidade}), QStringLiteral("Erro"), MB_YESNO | MB_ICONERROR) != IDYES)
+        // A silent abort would leave a batch without the reason.
+        if (!Pergunta) throw EQDPrintError(erro);
+        if (Pergunta(erro + QStringLiteral(" Tenta novamente?"), QStringLiteral("Erro"), MB_YESNO | MB_ICONERROR) !=
+            IDYES)
             Abort();
     }
 }

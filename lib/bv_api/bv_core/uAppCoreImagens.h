@@ -3,6 +3,8 @@
 // named printer with a retry question.
 #pragma once
 
+#include "uPergunta.h"
+
 #include <QList>
 #include <QPageLayout>
 #include <QPageSize>
@@ -41,9 +43,11 @@ public:
     // document: one blank page.
     static void ExportarPDF(TPaginasPreparadas Relatorio, const QString& NomeArquivo);
     // The printer's index in the system's printer list (names compared without
-    // regard to case). A name not there asks whether to try again: "Não"
-    // aborts silently (EAbort), "Sim" reads the list again.
-    static int IndiceImpressora(const QString& NomeImpressora, const QString& Finalidade);
+    // regard to case). A name not there asks Pergunta whether to try again:
+    // "Não" aborts silently (EAbort), "Sim" reads the list again. With nobody
+    // to ask (a batch), it raises EQDPrintError saying which printer is missing.
+    static int IndiceImpressora(const QString& NomeImpressora, const QString& Finalidade,
+                                const TPergunta& Pergunta = {});
 
     // Where the printer names come from; tests put their own list here, an
     // empty function restores the system's.

@@ -41,7 +41,7 @@ using uECF_impl::Abstrato;
 using uECF_impl::Booleano;
 using uECF_impl::TAmpulheta;
 
-TCustomECF::TCustomECF() : FLogger(CreateLogger(Configuracao)) {}
+TCustomECF::TCustomECF() : OnPergunta(GetEcfFramework().Pergunta()), FLogger(CreateLogger(Configuracao)) {}
 
 TCustomECF::~TCustomECF() { Configuracao.reset(); }
 

@@ -213,6 +213,12 @@ public:
     virtual const TClasseEcf& Classe() const = 0;
     // The driver's own logger: every "[ECF]" line goes through it.
     const ILoggerPtr& Logger() const { return FLogger; }
+    // Where the driver asks whether to send a failed command again and shows
+    // the printer's warnings; taken from the registry's
+    // (TEcfFramework::Pergunta) when the driver is made. Unset (a batch),
+    // nobody is asked: a warning goes unseen and a failed command raises its
+    // error instead of asking.
+    TPergunta OnPergunta;
 
     bool GetExibirAvisos() const override { return FExibirAvisos; }
     int GetItensVendidos() const override { return FItensVendidos; }

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "uAppCoreExcecoes.h"
+#include "uPergunta.h"
 
 #include <QList>
 #include <QString>
@@ -44,9 +45,15 @@ public:
     void DescarregarPacotes();
     const QList<const TClasseEcf*>& Classes() const { return FClasses; }
     const QList<void*>& Pacotes() const { return FPacotes; }
+    // Where the drivers made from now on ask their questions and show their
+    // warnings (each driver keeps it in OnPergunta): the program gives
+    // MessageBox at start-up; unset, nobody is asked.
+    void DefinirPergunta(TPergunta Pergunta) { FPergunta = std::move(Pergunta); }
+    const TPergunta& Pergunta() const { return FPergunta; }
 
 private:
     QList<const TClasseEcf*> FClasses;
+    TPergunta FPergunta;
     // Driver modules loaded at run time; the system adds none.
     QList<void*> FPacotes;
 };

@@ -3,7 +3,7 @@
 #pragma once
 
 #include "dmConnection.h"
-#include "uPergunta.h"
+#include <uPergunta.h>
 
 #include <QObject>
 

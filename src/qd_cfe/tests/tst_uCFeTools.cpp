@@ -1,13 +1,15 @@
 #include <uCFeTools.h>
 
-#include "../../qd_interface/tests/BancoTelas.h"
+#include "../../qd_configuracoes/tests/BancoConfiguracoes.h"
 
 #include <LeitorZbar.h>
 #include <MessageHook.h>
 #include <QdServidorSmtp.h>
 #include <QdTelas.h>
 #include <QdTesting.h>
+#include <dmConfig.h>
 #include <uAppCore.h>
+#include <uQD_Proc.h>
 #include <ztFunc.h>
 
 #include <QDir>
@@ -39,10 +41,29 @@ QString TextoDoPdf(const QString& Pdf) {
     return Rodar(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), Pdf, QStringLiteral("-")});
 }
 
-// The demo database: its company, its two CF-e and a general e-mail account
-// that logs on to the SMTP fake at Porta.
-class TCFeToolsTest : public TBancoTelas {
+// The demo database: its company, its two CF-e, a station file and a general
+// e-mail account that logs on to the SMTP fake at Porta.
+class TCFeToolsTest : public TBancoConfiguracoes {
 protected:
+    TCFeToolsTest() {
+        ArquivoConfig = FPastaEstacao.Arquivo(QStringLiteral("qd_config.ini"));
+        QdTeste::GravarArquivo(ArquivoConfig, "[Estacao]\r\nID=1\r\n");
+        FConfig = std::make_unique<TConfig>();
+        FConfig->RecarregarParametros();
+        Config = FConfig.get();
+    }
+    ~TCFeToolsTest() override {
+        Config = nullptr;
+        FConfig.reset();
+        LiberarLocalConfig();
+        ArquivoConfig = QString();
+    }
+    // Asking through the message box, as a screen has it do.
+    static TCFeTools Ferramentas(const QString& Chave) {
+        TCFeTools ferramentas(Chave);
+        ferramentas.OnPergunta = &MessageBox;
+        return ferramentas;
+    }
     void Conta(quint16 Porta, const char* Email = "fiscal@ferragens.com.br", const char* Usuario = "loja") {
         Executar(QStringLiteral("update tabparam set email_geral = :e, smtpserver_geral = '127.0.0.1', "
                                 "smtpserverport_geral = :p, usuarioemail_geral = :u, senhaemail_geral = 's3nh@', "
@@ -57,6 +78,8 @@ protected:
     static QStringList Sobras() {
         return QDir(PastaTemporaria()).entryList({QStringLiteral("cfe-email-*")}, QDir::AllEntries);
     }
+    QdTeste::TPastaTemporaria FPastaEstacao;
+    std::unique_ptr<TConfig> FConfig;
     QdTeste::TCaixasRoteirizadas Caixas;
 };
 
@@ -85,7 +108,14 @@ TEST_F(TCFeToolsTest, EnviarPorEmailAttachesTheReceiptWhoseQRCodeReadsBack) {
         TServidorSmtp servidor;
         Conta(servidor.Porta());
         Caixas.Limpar();
-        EXPECT_TRUE(TCFeTools(c.Chave).EnviarPorEmail(QStringLiteral("maria@exemplo.com.br")));
+        TCFeTools ferramentas = Ferramentas(c.Chave);
+        QStringList status;
+        ferramentas.OnStatus = [&status](const QString& Mensagem) { status << Mensagem; };
+        EXPECT_TRUE(ferramentas.EnviarPorEmail(QStringLiteral("maria@exemplo.com.br")));
+        // The window is closed once the e-mail has gone.
+        ASSERT_FALSE(status.isEmpty());
+        EXPECT_TRUE(status.last().isEmpty());
+        EXPECT_TRUE(Caixas.Caixas().isEmpty());
         const QdTeste::TConversaSmtp conversa = servidor.Conversa();
         EXPECT_EQ(conversa.RcptTo, QList<QByteArray>{"<maria@exemplo.com.br>"});
         const QdTeste::TSecaoMime mensagem = QdTeste::LerSecaoMime(conversa.Dados);
@@ -147,7 +177,7 @@ TEST_F(TCFeToolsTest, RefusalsAreToldAndSendNothing) {
         SCOPED_TRACE(c.Caso);
         Conta(1, c.Email);  // nothing listens on port 1
         Caixas.Limpar();
-        EXPECT_FALSE(TCFeTools(c.Chave).EnviarPorEmail(QString::fromUtf8(c.Destinatario)));
+        EXPECT_FALSE(Ferramentas(c.Chave).EnviarPorEmail(QString::fromUtf8(c.Destinatario)));
         EXPECT_EQ(Caixas.Caixas(), (QList<QdTeste::TCaixa>{{QString::fromUtf8(c.Mensagem),
                                                              QStringLiteral("Envio de Email"),
                                                              MB_OK | MB_ICONERROR}}));
@@ -174,7 +204,7 @@ TEST_F(TCFeToolsTest, ARetriedRenderingStartsAfresh) {
         QDir().rmdir(arquivo);
         return IDYES;
     });
-    const bool impresso = TCFeTools(Anonima).ImprimirEmPDF(texto, arquivo);
+    const bool impresso = Ferramentas(Anonima).ImprimirEmPDF(texto, arquivo);
     SetMessageBoxHook(anterior);
     ASSERT_TRUE(impresso);
     EXPECT_EQ(perguntas,
@@ -184,6 +214,22 @@ TEST_F(TCFeToolsTest, ARetriedRenderingStartsAfresh) {
     const QString outro = pasta.Arquivo(QStringLiteral("outro.pdf"));
     ASSERT_TRUE(QDir().mkpath(outro));
     Caixas.Responder(IDNO);
-    EXPECT_FALSE(TCFeTools(Anonima).ImprimirEmPDF(texto, outro));
-    EXPECT_FALSE(TCFeTools(Anonima).ImprimirEmPDF(QStringLiteral("  "), arquivo));
+    EXPECT_FALSE(Ferramentas(Anonima).ImprimirEmPDF(texto, outro));
+    EXPECT_FALSE(Ferramentas(Anonima).ImprimirEmPDF(QStringLiteral("  "), arquivo));
+}
+
+// A batch has nobody to tell: a refusal reaches it as an error with the
+// reason, and a failed rendering is given up without a question.
+TEST_F(TCFeToolsTest, WithNobodyToAskARefusalRaisesAndAFailedRenderingGivesUp) {
+    Conta(1);  // nothing listens on port 1
+    EXPECT_TRUE(QdTeste::Lanca<uAppCore::EValidationError>(
+        [] { TCFeTools(Anonima).EnviarPorEmail(QStringLiteral("maria@")); },
+        QString::fromUtf8("O email do destinatário está cadastrado (maria@), porém é inválido, verifique o cadastro "
+                          "e tente enviar novamente usando a consulta de \"Notas Fiscais\"")));
+    QdTeste::TPastaTemporaria pasta;
+    const QString arquivo = pasta.Arquivo(QStringLiteral("cupom.pdf"));
+    ASSERT_TRUE(QDir().mkpath(arquivo));
+    EXPECT_FALSE(TCFeTools(Anonima).ImprimirEmPDF(QStringLiteral("<ce>CUPOM</ce>\n"), arquivo));
+    EXPECT_TRUE(Caixas.Caixas().isEmpty());
+    EXPECT_EQ(Sobras(), QStringList());
 }

@@ -1,6 +1,8 @@
 #include "EcfFalso.h"
 
 #include <Cp1252.h>
+#include <MessageHook.h>
+#include <uECFFramework.h>
 
 #include <QFile>
 
@@ -50,6 +52,10 @@ TChamadaFalsa Chamada(const QByteArray& Linha) {
 }
 
 }  // namespace EcfFalso_impl
+
+TPerguntaNaTela::TPerguntaNaTela() { GetEcfFramework().DefinirPergunta(&MessageBox); }
+
+TPerguntaNaTela::~TPerguntaNaTela() { GetEcfFramework().DefinirPergunta({}); }
 
 void PrintTo(const TChamadaFalsa& Chamada, std::ostream* Os) {
     *Os << (Chamada.Nome + u'(' + Chamada.Args.join(QStringLiteral("; ")) + u')').toStdString();

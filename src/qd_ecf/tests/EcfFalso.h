@@ -21,6 +21,16 @@ struct TChamadaFalsa {
 };
 void PrintTo(const TChamadaFalsa& Chamada, std::ostream* Os);
 
+// While it lives, the drivers made ask through MessageBox, as the program
+// has them do from start-up, so that the scripted boxes of QdTelas.h answer.
+class TPerguntaNaTela {
+public:
+    TPerguntaNaTela();
+    ~TPerguntaNaTela();
+    TPerguntaNaTela(const TPerguntaNaTela&) = delete;
+    TPerguntaNaTela& operator=(const TPerguntaNaTela&) = delete;
+};
+
 class TEcfFalso {
 public:
     // VariavelBiblioteca: the environment variable the build sets to the

@@ -64,6 +64,7 @@ protected:
 
     QdTeste::TEcfFalso Falso{"QD_ECF_FAKE_BEMATECH"};
     QdTeste::TCaixasRoteirizadas Caixas;
+    QdTeste::TPerguntaNaTela Pergunta;
 };
 
 // ---- Binding ---------------------------------------------------------------------------
@@ -277,6 +278,27 @@ TEST_F(TBematechEcfTest, TefVoucherIsAskedAboutOnceAndNeverPrintedTwice) {
     EXPECT_EQ(Falso.Chamadas(QStringLiteral("Bematech_FI_UsaComprovanteNaoFiscalVinculadoTEF")).size(), 1);
     EXPECT_EQ(Caixas.Caixas().size(), 1);
     EXPECT_FALSE(ecf->GetModoTEF());  // the question leaves TEF mode first
+}
+
+// A batch has nobody to answer: the failed command stops it with its error,
+// and the settings key is corrected without a word.
+TEST_F(TBematechEcfTest, WithNobodyToAskAFailedCommandRaisesAndTheKeyIsFixedSilently) {
+    EscreverIni(QStringLiteral("6.1.1.6"), QStringLiteral("0"));
+    GetEcfFramework().DefinirPergunta({});
+    TBematechEcf ecf;
+    EXPECT_EQ(TIniFile(Ini(Falso.Pasta())).ReadString(QStringLiteral("MFD"), QStringLiteral("Impressora"), {}),
+              QStringLiteral("1"));
+    ecf.AbrirPortaSerial(QStringLiteral("COM1"));
+    ecf.SetTentarNovamenteEmErro(true);
+    Falso.LimparChamadas();
+    Falso.Responder(QStringLiteral("Bematech_FI_VendeItem"), QStringLiteral("retorno"), QStringLiteral("0"));
+    EXPECT_TRUE(QdTeste::Lanca<EECFError>(
+        [&] {
+            ecf.VenderItem(QStringLiteral("789"), QStringLiteral("ARROZ"), trICMS, 1, 2, QStringLiteral("UN"), 10, 0, 0);
+        },
+        QString::fromUtf8("Erro de Comunicação com a ECF")));
+    EXPECT_EQ(Falso.Chamadas(QStringLiteral("Bematech_FI_VendeItem")).size(), 1);
+    EXPECT_TRUE(Caixas.Caixas().isEmpty());
 }
 
 // ---- Operations -------------------------------------------------------------------------

@@ -44,6 +44,7 @@ protected:
 
     QdTeste::TEcfFalso Falso{"QD_ECF_FAKE_DARUMA"};
     QdTeste::TCaixasRoteirizadas Caixas;
+    QdTeste::TPerguntaNaTela Pergunta;
 };
 
 // ---- Binding ---------------------------------------------------------------------------
@@ -189,6 +190,25 @@ TEST_F(TDarumaEcfTest, CheckedReadingRaisesTheLastErrorWithoutAsking) {
         EXPECT_EQ(e.Message(), QStringLiteral("Erro 7 "));
         EXPECT_EQ(e.Codigo(), -2);
     }
+    EXPECT_TRUE(Caixas.Caixas().isEmpty());
+}
+
+// A batch has nobody to answer: a failed command or a printer that is off
+// stops it with the error, and a warning goes unseen.
+TEST_F(TDarumaEcfTest, WithNobodyToAskErrorsRaiseAndWarningsPass) {
+    TDarumaEcf ecf;
+    ecf.OnPergunta = nullptr;
+    ecf.SetTentarNovamenteEmErro(true);
+    Falso.Responder(StatusUltimoCmd, QStringLiteral("aviso"), QStringLiteral("2"));
+    ecf.AbrirGaveta();
+
+    Falso.Responder(StatusUltimoCmd, QStringLiteral("erro"), QStringLiteral("33"))
+        .Responder(QStringLiteral("eInterpretarErro_ECF_Daruma"), QStringLiteral("2"), QStringLiteral("Sem papel"));
+    EXPECT_TRUE(QdTeste::Lanca<EECFError>([&] { VenderArroz(ecf); }, QStringLiteral("Sem papel")));
+    EXPECT_EQ(Falso.Chamadas(QStringLiteral("iCFVender_ECF_Daruma")).size(), 1);
+
+    Falso.Responder(QStringLiteral("rStatusImpressora_ECF_Daruma"), QStringLiteral("retorno"), QStringLiteral("-6"));
+    EXPECT_TRUE(QdTeste::Lanca<EECFError>([&] { ecf.AbrirGaveta(); }, QStringLiteral("Impressora Desligada")));
     EXPECT_TRUE(Caixas.Caixas().isEmpty());
 }
 

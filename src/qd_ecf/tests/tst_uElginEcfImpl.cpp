@@ -49,6 +49,7 @@ protected:
 
     QdTeste::TEcfFalso Falso{"QD_ECF_FAKE_ELGIN"};
     QdTeste::TCaixasRoteirizadas Caixas;
+    QdTeste::TPerguntaNaTela Pergunta;
 };
 
 // ---- Binding ---------------------------------------------------------------------------
@@ -194,6 +195,17 @@ TEST_F(TElginEcfTest, TefVoucherIsAskedAboutOnceAndNeverPrintedTwice) {
     ecf.ImprimirComprovanteVinculado(QStringLiteral("VIA DO CLIENTE"));
     EXPECT_EQ(Falso.Chamadas(QStringLiteral("Elgin_UsaComprovanteNaoFiscalVinculado")).size(), 1);
     EXPECT_EQ(Caixas.Caixas().size(), 1);
+}
+
+// A batch has nobody to answer: the failed command stops it with its error.
+TEST_F(TElginEcfTest, WithNobodyToAskAFailedCommandRaises) {
+    auto ecf = Aberto();
+    ecf->OnPergunta = nullptr;
+    ecf->SetTentarNovamenteEmErro(true);
+    Falso.Responder(EstadoMFD, QStringLiteral("ST1"), QStringLiteral("128"));
+    EXPECT_TRUE(QdTeste::Lanca<EECFError>([&] { ecf->AbrirGaveta(); }, QStringLiteral("128: Fim de Papel")));
+    EXPECT_EQ(Falso.Chamadas(QStringLiteral("Elgin_AcionaGaveta")).size(), 1);
+    EXPECT_TRUE(Caixas.Caixas().isEmpty());
 }
 
 // ---- Operations -------------------------------------------------------------------------

@@ -133,7 +133,10 @@ TEST_F(Tdm1Test, StartsOnTheDemoDatabaseAndCleansUpAfter) {
         EXPECT_EQ(TBematechEcf::CargasBiblioteca(), 0);
         EXPECT_EQ(TDarumaEcf::CargasDLL(), 0);
         EXPECT_EQ(TElginEcf::CargasDLL(), 0);
+        // A driver made from now on asks the user.
+        EXPECT_TRUE(GetEcfFramework().Pergunta());
     }
+    EXPECT_FALSE(GetEcfFramework().Pergunta());
     EXPECT_EQ(MainFormController, nullptr);
     EXPECT_EQ(Connection, nullptr);
     EXPECT_EQ(Config, nullptr);

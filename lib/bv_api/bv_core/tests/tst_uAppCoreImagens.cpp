@@ -6,6 +6,7 @@
 #include "uAppCoreImagens.h"
 
 #include <MessageHook.h>
+#include <uTypes.h>
 
 #include <QByteArray>
 #include <QColor>
@@ -213,21 +214,11 @@ class IndiceImpressoraTest : public ::testing::Test {
 protected:
     IndiceImpressoraTest() {
         TUtilitariosImpressao::SetListaImpressoras([this] { return Impressoras; });
-        SetMessageBoxHook([this](const QString& Texto, const QString& Titulo, int Flags) {
-            Perguntas.append(Titulo + u'|' + Texto);
-            BotoesPerguntas.append(Flags & 0x0F);
-            if (Respostas.isEmpty()) {
-                ADD_FAILURE() << "unexpected question: " << Texto.toStdString();
-                return IDNO;
-            }
-            const auto resposta = Respostas.takeFirst();
-            if (resposta.second) resposta.second();
-            return resposta.first;
-        });
     }
-    ~IndiceImpressoraTest() override {
-        SetMessageBoxHook(nullptr);
-        TUtilitariosImpressao::SetListaImpressoras(nullptr);
+    ~IndiceImpressoraTest() override { TUtilitariosImpressao::SetListaImpressoras(nullptr); }
+
+    int Indice(const QString& Nome, const QString& Finalidade) {
+        return TUtilitariosImpressao::IndiceImpressora(Nome, Finalidade, Pergunta);
     }
 
     QStringList Impressoras{QStringLiteral("HP LaserJet 1020"), QStringLiteral("Epson LX-300")};
@@ -235,35 +226,54 @@ protected:
     QList<std::pair<int, std::function<void()>>> Respostas;
     QStringList Perguntas;
     QList<int> BotoesPerguntas;
+    TPergunta Pergunta = [this](const QString& Texto, const QString& Titulo, int Flags) {
+        Perguntas.append(Titulo + u'|' + Texto);
+        BotoesPerguntas.append(Flags & 0x0F);
+        if (Respostas.isEmpty()) {
+            ADD_FAILURE() << "unexpected question: " << Texto.toStdString();
+            return IDNO;
+        }
+        const auto resposta = Respostas.takeFirst();
+        if (resposta.second) resposta.second();
+        return resposta.first;
+    };
 };
 
 const QString PerguntaRelatorios = QString::fromUtf8(
     "Erro|Atenção! A impressora p/ impressão de relatórios não está definida ou é inválida! Tenta novamente?");
 
 TEST_F(IndiceImpressoraTest, FindsTheNameWithoutRegardToCase) {
-    EXPECT_EQ(TUtilitariosImpressao::IndiceImpressora(QStringLiteral("epson lx-300"), QStringLiteral("relatórios")), 1);
-    EXPECT_EQ(TUtilitariosImpressao::IndiceImpressora(QStringLiteral("HP LASERJET 1020"), QStringLiteral("x")), 0);
+    EXPECT_EQ(Indice(QStringLiteral("epson lx-300"), QStringLiteral("relatórios")), 1);
+    EXPECT_EQ(Indice(QStringLiteral("HP LASERJET 1020"), QStringLiteral("x")), 0);
     EXPECT_TRUE(Perguntas.isEmpty());
 }
 
 TEST_F(IndiceImpressoraTest, YesReadsTheListAgainAndFindsThePrinterAddedMeanwhile) {
     Respostas.append({IDYES, nullptr});
     Respostas.append({IDYES, [this] { Impressoras.append(QStringLiteral("Elgin i9")); }});
-    EXPECT_EQ(TUtilitariosImpressao::IndiceImpressora(QStringLiteral("ELGIN I9"), QStringLiteral("relatórios")), 2);
+    EXPECT_EQ(Indice(QStringLiteral("ELGIN I9"), QStringLiteral("relatórios")), 2);
     EXPECT_EQ(Perguntas, QStringList({PerguntaRelatorios, PerguntaRelatorios}));
     EXPECT_EQ(BotoesPerguntas, QList<int>({MB_YESNO, MB_YESNO}));
 }
 
 TEST_F(IndiceImpressoraTest, NoAbortsSilently) {
     Respostas.append({IDNO, nullptr});
-    EXPECT_THROW(TUtilitariosImpressao::IndiceImpressora(QStringLiteral("Elgin i9"), QStringLiteral("relatórios")),
-                 EAbort);
+    EXPECT_THROW(Indice(QStringLiteral("Elgin i9"), QStringLiteral("relatórios")), EAbort);
     EXPECT_EQ(Perguntas, QStringList({PerguntaRelatorios}));
 
     Impressoras.clear();  // no printer at all, and an empty name, are asked about too
     Respostas.append({IDNO, nullptr});
-    EXPECT_THROW(TUtilitariosImpressao::IndiceImpressora(QString(), QStringLiteral("relatórios")), EAbort);
+    EXPECT_THROW(Indice(QString(), QStringLiteral("relatórios")), EAbort);
     EXPECT_EQ(Perguntas.size(), 2);
+}
+
+// A batch has nobody to answer: the missing printer is an error it reports,
+// never a silent abort.
+TEST_F(IndiceImpressoraTest, WithNobodyToAskTheMissingPrinterRaises) {
+    EXPECT_TRUE(QdTeste::Lanca<EQDPrintError>(
+        [] { TUtilitariosImpressao::IndiceImpressora(QStringLiteral("Elgin i9"), QStringLiteral("relatórios")); },
+        QString::fromUtf8("Atenção! A impressora p/ impressão de relatórios não está definida ou é inválida!")));
+    EXPECT_TRUE(Perguntas.isEmpty());
 }
 
 }  // namespace tst_uAppCoreImagens_impl

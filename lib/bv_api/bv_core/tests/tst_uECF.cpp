@@ -1,3 +1,4 @@
+#include <MessageHook.h>
 #include <uAppCoreLogger.h>
 #include <uECF.h>
 #include <uLoggerImpl.h>
@@ -350,6 +351,24 @@ TEST(TEcfFramework, KeepsEveryRegistrationInOrderAndOneRegistry) {
     EXPECT_EQ(registro.Classes().size(), 2);
     registro.DescarregarPacotes();  // nothing to unload
     EXPECT_EQ(&GetEcfFramework(), &GetEcfFramework());
+}
+
+// The program gives the registry its box once; each driver made afterwards
+// asks there, one made before keeps what it had.
+TEST(TEcfFramework, ADriverTakesTheQuestionTheRegistryHasWhenMade) {
+    TEcfTeste antes;
+    QStringList perguntas;
+    GetEcfFramework().DefinirPergunta([&perguntas](const QString& Texto, const QString&, int) {
+        perguntas << Texto;
+        return IDYES;
+    });
+    TEcfTeste depois;
+    GetEcfFramework().DefinirPergunta({});
+    EXPECT_FALSE(antes.OnPergunta);
+    ASSERT_TRUE(depois.OnPergunta);
+    EXPECT_EQ(depois.OnPergunta(QStringLiteral("Repetir?"), QStringLiteral("Erro ECF"), MB_YESNO), IDYES);
+    EXPECT_EQ(perguntas, QStringList{QStringLiteral("Repetir?")});
+    EXPECT_FALSE(TEcfTeste().OnPergunta);
 }
 
 TEST(CarregarBibliotecaEcf, MissingLibraryIsNamedInTheMessage) {
