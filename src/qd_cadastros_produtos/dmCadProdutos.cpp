@@ -13,6 +13,7 @@
 #include <dmProdutos.h>
 #include <uAppCore.h>
 #include <uAppCoreCampos.h>
+#include <uAppCoreExcecoes.h>
 #include <uAppCoreLogger.h>
 #include <uEmpresaAtual.h>
 #include <uWmsConferenciaMercadorias.h>
@@ -736,6 +737,38 @@ void TdmCadProdutos::RegistrarNoWMS() {
         QString::fromUtf8("Não foi possível cadastrar o produto no servidor WMS.\r\nErro: %1").arg(erro);
     GetLogger()->Error(texto);
     Perguntar(OnPergunta, texto, QStringLiteral("Cadastro de Produto WMS"), MB_OK | MB_ICONERROR);
+}
+
+bool TdmCadProdutos::VincularProductId(const QString& Id) {
+    try {
+        IConsultaPtr q = FSessao.NovaConsulta();
+        q->GetSQL().SetText(QStringLiteral("update produtos set product_id = :product_id where acodproduto = :acodproduto"));
+        q->ParamByName(QStringLiteral("product_id")).SetAsString(Id);
+        q->ParamByName(QStringLiteral("acodproduto")).SetAsString(FProdutos->GetCodProduto());
+        q->Execute();
+        const bool mudou = q->RowsAffected() > 0;
+        FSessao.CommitRetaining();
+        return mudou;
+    } catch (const Exception& E) {
+        FSessao.RollbackRetaining();
+        throw EOperationError(
+            QString::fromUtf8("Não foi possível vincular a pasta de fotos do servidor ao produto. Erro: %1").arg(E.Message()));
+    }
+}
+
+void TdmCadProdutos::DesvincularProductId() {
+    try {
+        IConsultaPtr q = FSessao.NovaConsulta();
+        q->GetSQL().SetText(QStringLiteral("update produtos set product_id = null where acodproduto = :acodproduto"));
+        q->ParamByName(QStringLiteral("acodproduto")).SetAsString(FProdutos->GetCodProduto());
+        q->Execute();
+        FSessao.CommitRetaining();
+    } catch (const Exception& E) {
+        FSessao.RollbackRetaining();
+        throw EOperationError(
+            QString::fromUtf8("Não foi possível desvincular a pasta de fotos do servidor ao produto. Erro: %1")
+                .arg(E.Message()));
+    }
 }
 
 bool TdmCadProdutos::ConferirNCMSemelhantes(const QString& NCM, bool Individual) {

@@ -117,6 +117,13 @@ public:
     static QString CadastrarProdutoWMS(const QString& CodProduto, const QString& Descricao, const QString& CodBarras,
                                        const QString& Referencia);
 
+    // The photo server's folder linked to (or unlinked from) the current
+    // product at once, outside a save: the row's update committed on its own.
+    // True when the row changed. A failure is undone and raised as
+    // EOperationError.
+    bool VincularProductId(const QString& Id);
+    void DesvincularProductId();
+
     // The NCM comparison of the similar products: Individual, the row being
     // posted against NCM; else the whole list, one question at most. False
     // when the user answered No.

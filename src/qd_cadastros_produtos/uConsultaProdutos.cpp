@@ -1,8 +1,7 @@
 #include "uConsultaProdutos.h"
 
-#include "fmDlgReajustePrecos.h"
-
 #include <Cp1252.h>
+#include <Dinheiro.h>
 #include <dmConsulta.h>
 #include <dmProdutos.h>
 #include <ztIBQuery.h>
@@ -104,6 +103,12 @@ void ParaCadaProduto(const QStringList& Codigos, const QString& Parametros,
 }
 
 }  // namespace uConsultaProdutos_impl
+
+Currency ReajustarPreco(Currency Preco, double Percentual, bool Arredondar, int Decimais) {
+    const Currency acrescimo = AplicarPercentual(Preco, Percentual, TRegraDinheiro::MeioAcima, 4);
+    const Currency novo = Preco + acrescimo;
+    return Arredondar ? ArredondarDinheiroMeioAcima(novo, Decimais) : novo;
+}
 
 void ReajustarPrecosProdutos(const QStringList& Codigos, double Percentual, bool Arredondar, int Decimais) {
     uConsultaProdutos_impl::ParaCadaProduto(Codigos, QString(), [&](TProdutos& Produto) {

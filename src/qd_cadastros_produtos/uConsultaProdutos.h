@@ -4,6 +4,7 @@
 // readjustment and the price list by group.
 #pragma once
 
+#include <Currency.h>
 #include <uCondicoesNotas.h>
 
 #include <QByteArray>
@@ -36,6 +37,11 @@ enum class TCodigoConProdutos { Classe, SubClasse, Fornecedor, Fabricante, Marca
 bool NomeDoCodigo(TCodigoConProdutos Tipo, int Codigo, QString& Nome);
 // What the name box says of a code not registered.
 QString CodigoNaoCadastrado(TCodigoConProdutos Tipo);
+
+// Preco raised (or lowered, for a negative percentage) by Percentual percent;
+// with Arredondar cut to Decimais places, halves away from zero (9,99 + 10 %
+// at 2 places is 10,99), otherwise kept to Currency's four places.
+Currency ReajustarPreco(Currency Preco, double Percentual, bool Arredondar, int Decimais);
 
 // Raises every listed product's sale and net sale prices by Percentual
 // (ReajustarPreco) through the product object, in one transaction of a

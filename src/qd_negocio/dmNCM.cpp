@@ -1,5 +1,7 @@
 #include "dmNCM.h"
 
+#include <MessageHook.h>
+#include <dmConsulta.h>
 #include <uAppCore.h>
 #include <uAppCoreCampos.h>
 #include <uAppCoreValidadores.h>
@@ -219,4 +221,25 @@ void TClassTribIbsCbs::qryDadosBeforePost(TDataSet& DataSet) {
     if (DataSet.FieldByName(QStringLiteral("DESCRICAO")).AsString().trimmed().isEmpty())
         throw EValidationError(QStringLiteral("A descrição da classificação tributária não foi informada "
                                               "corretamente. Verifique e tente novamente"));
+}
+
+void TNCM::LigarProduto(const QString& CodProduto) {
+    const QString ncm = GetCodigo();
+    IConsultaPtr q = NovaConsultaNoContexto();
+    q->GetSQL().SetText(QStringLiteral("select class_fiscal from produtos where acodproduto = :acodproduto"));
+    q->ParamByName(QStringLiteral("acodproduto")).SetAsString(CodProduto);
+    q->Open();
+    if (q->IsEmpty()) return;
+    const QString atual = q->Fields()[0].AsString().trimmed();
+    q->Close();
+    if (atual == ncm) return;
+    if (!atual.isEmpty() &&
+        Perguntar(QStringLiteral("Já existe um NCM ligado ao produto: %1, deseja substituí-lo por: %2?").arg(CodProduto, ncm),
+                  QStringLiteral("Cadastro de NCM"), MB_YESNO | MB_ICONQUESTION) != IDYES)
+        return;
+    IConsultaPtr u = NovaConsultaNoContexto();
+    u->GetSQL().SetText(QStringLiteral("update produtos set class_fiscal = :class_fiscal where acodproduto = :acodproduto"));
+    u->ParamByName(QStringLiteral("class_fiscal")).SetAsString(ncm);
+    u->ParamByName(QStringLiteral("acodproduto")).SetAsString(CodProduto);
+    u->Execute();
 }

@@ -26,6 +26,12 @@ public:
     QString GetCodigoCSTPisEntrada();
     QString GetCodigoCSTCofinsEntrada();
 
+    // Gives product CodProduto the current row's code, in the object's
+    // transaction (the caller commits). A product with another code keeps it
+    // unless the question is answered yes (nobody asked: kept); a product not
+    // found is left alone.
+    void LigarProduto(const QString& CodProduto);
+
     // The states whose FCP rate has a column of its own, PERC_FCP_<state>.
     static const QStringList& UFsFCP();
     // The outbound PIS/COFINS situations that ask for a nature of revenue.

@@ -136,3 +136,10 @@ void TTiposNota::CorrigirInconsistenciasCFOP() {
         throw;
     }
 }
+
+void TTiposNota::ExcluirCFOPs(const QVariant& Id, IConnectionSession* Sessao) {
+    IConsultaPtr q = Sessao ? Sessao->NovaConsulta() : ConsultaFactory->NovaConsulta();
+    q->GetSQL().SetText(QStringLiteral("delete from tipos_nota_cfops where tipo_id = :id"));
+    q->ParamByName(QStringLiteral("id")).SetValue(Id);
+    q->Execute();
+}

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <dmCodDescBizObj.h>
+#include <dmConnection.h>
 
 #include <QString>
 #include <QVariant>
@@ -39,6 +40,10 @@ public:
     // note that goes with a fiscal receipt) fit only kind 09. A dot in the
     // code ("5.102") is ignored.
     static bool CFOPIncompativel(const QString& Tipo, const QString& CFOP);
+
+    // Deletes the CFOPs of type Id (nothing else points at them), in
+    // Sessao's transaction (null: the shared one); the caller commits.
+    static void ExcluirCFOPs(const QVariant& Id, IConnectionSession* Sessao);
 
     // Deletes every TIPOS_NOTA_CFOPS row whose CFOP does not fit its type, in
     // a transaction of its own: all of them or, on an error, none.

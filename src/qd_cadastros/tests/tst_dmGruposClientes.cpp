@@ -1,20 +1,14 @@
-#include "BancoCadastros.h"
+#include "../../qd_negocio/tests/BancoNegocio.h"
 
 #include <dmGruposClientes.h>
-#include <fmDlgPesquisaGruposClientes.h>
 #include <uAppCore.h>
-
-#include <CustomEdit.h>
-#include <ztButton.h>
-
-#include <QComboBox>
 
 #include <gtest/gtest.h>
 
 namespace tst_dmGruposClientes_impl {
 
 // Groups 1 and 2 of company 1, group 3 of company 2; the generator at 10.
-class TGruposClientesTest : public TBancoCadastros {
+class TGruposClientesTest : public TBancoNegocio {
 protected:
     TGruposClientesTest() {
         for (const char* sql : {"insert into grupos_clientes (codigo, acodempresa, descricao) values (1, '1', 'VAREJO')",
@@ -75,14 +69,4 @@ TEST_F(TGruposClientesTest, AGroupInUseCannotBeDeleted) {
                                                  "ligado(s) a este grupo."));
     }
     EXPECT_NO_THROW(TGruposClientes::ValidarExclusao(2));
-}
-
-TEST_F(TGruposClientesTest, TheSearchListsTheGroupsOfEveryCompany) {
-    TFormPtr<TfrmDlgPesquisaGruposClientes> f(TForm::Create<TfrmDlgPesquisaGruposClientes>());
-    EXPECT_EQ(f->Caption(), QStringLiteral("Pesquisa de grupos de clientes"));
-    f->edtWhat->SetText(QString());
-    f->btnPesquisar->Click();
-    QStringList nomes;
-    for (f->Query1.First(); !f->Query1.Eof(); f->Query1.Next()) nomes << f->GetDescricao();
-    EXPECT_EQ(nomes, (QStringList{"ATACADO", "FILIAL", "VAREJO"}));
 }

@@ -1,4 +1,4 @@
-#include "../../qd_produtos/tests/BancoPesquisaProdutos.h"
+#include "../../qd_negocio/tests/BancoNegocio.h"
 
 #include <dmProdutosFornecedor.h>
 
@@ -6,7 +6,7 @@
 
 namespace tst_dmProdutosFornecedor_impl {
 
-class TProdutosFornecedorTest : public TBancoPesquisaProdutos {
+class TProdutosFornecedorTest : public TBancoNegocio {
 protected:
     TProdutosFornecedorTest() {
         // Supplier's code, tax number, our product.

@@ -1,4 +1,4 @@
-#include "BancoCadastrosProdutos.h"
+#include "BancoProdutosCadastro.h"
 
 #include <dmReferenciaPesqModel.h>
 
@@ -37,7 +37,7 @@ private:
     std::shared_ptr<QSemaphore> FLiberar;
 };
 
-class TReferenciaPesqModelTest : public TBancoCadastrosProdutos {
+class TReferenciaPesqModelTest : public TBancoProdutosCadastro {
 protected:
     TReferenciaPesqModelTest() {
         for (const auto& [codigo, referencia] : {std::pair{"0001", "ABCD"}, std::pair{"0002", "ABD"},

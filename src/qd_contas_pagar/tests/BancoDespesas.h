@@ -5,7 +5,7 @@
 // at Sunday 13/12/2026 10:30.
 #pragma once
 
-#include "../../qd_cadastros_produtos/tests/BancoCadastrosProdutos.h"
+#include "../../qd_cadastros_produtos_telas/tests/BancoCadastrosProdutos.h"
 
 #include <dmDespesas.h>
 #include <dmFeriados.h>

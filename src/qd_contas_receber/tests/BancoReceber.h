@@ -3,7 +3,7 @@
 // category, a bank and a collection agent; scripted boxes and modals.
 #pragma once
 
-#include "../../qd_cadastros/tests/BancoCadastros.h"
+#include "../../qd_cadastros_telas/tests/BancoCadastros.h"
 
 #include <Currency.h>
 #include <Forms.h>

@@ -1,7 +1,7 @@
 // The inventory items maintenance over fixture rows: the audit line per
 // changed value, the copy to every row, a failed save that loses nothing,
 // the frame's item filters, the totals and the close question.
-#include "../../qd_cadastros_produtos/tests/BancoCadastrosProdutos.h"
+#include "../../qd_cadastros_produtos_telas/tests/BancoCadastrosProdutos.h"
 
 #include <CustomEdit.h>
 #include <dmManItensInventario.h>

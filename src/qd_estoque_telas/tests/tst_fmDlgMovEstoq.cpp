@@ -1,7 +1,7 @@
 // The stock dialogs of one product (count, movement, transfer), headless,
 // over fixture rows: product 0001 initialised with 10 units in sectors 1 and
 // 2 on 10/01/2026; sector 7 has a row but was never initialised.
-#include "../../qd_cadastros_produtos/tests/BancoCadastrosProdutos.h"
+#include "../../qd_cadastros_produtos_telas/tests/BancoCadastrosProdutos.h"
 
 #include <CustomEdit.h>
 #include <DateUtils.h>

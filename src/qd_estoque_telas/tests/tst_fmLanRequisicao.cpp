@@ -1,7 +1,7 @@
 // The requisition entry screen, its search and small dialogs and its
 // printouts, headless, over fixture rows: products 0001 (10 in sector 4)
 // and 0002 (3 in sector 4), user 7 with every right on LANREQUISICAO.
-#include "../../qd_cadastros_produtos/tests/BancoCadastrosProdutos.h"
+#include "../../qd_cadastros_produtos_telas/tests/BancoCadastrosProdutos.h"
 
 #include <CustomEdit.h>
 #include <QdFotos.h>

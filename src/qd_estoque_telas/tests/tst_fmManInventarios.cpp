@@ -1,5 +1,5 @@
 // The inventory maintenance screen, headless, over fixture rows.
-#include "../../qd_cadastros_produtos/tests/BancoCadastrosProdutos.h"
+#include "../../qd_cadastros_produtos_telas/tests/BancoCadastrosProdutos.h"
 
 #include <CustomEdit.h>
 #include <QdFotos.h>

@@ -1,6 +1,6 @@
 // The inventory report and its dialog, over fixture rows, read back from the
 // report's PDF.
-#include "../../qd_cadastros_produtos/tests/BancoCadastrosProdutos.h"
+#include "../../qd_cadastros_produtos_telas/tests/BancoCadastrosProdutos.h"
 
 #include <QdFotos.h>
 #include <fmDlgInventario.h>

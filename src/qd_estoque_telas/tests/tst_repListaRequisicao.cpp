@@ -1,7 +1,7 @@
 // The requisition lists through their dialog, over fixture requisitions:
 // 1 (consumption, attended, February), 2 (workshop, waiting, February) and
 // 3 (consumption, March, outside the period).
-#include "../../qd_cadastros_produtos/tests/BancoCadastrosProdutos.h"
+#include "../../qd_cadastros_produtos_telas/tests/BancoCadastrosProdutos.h"
 
 #include <QuickRpt.h>
 #include <fmDlgParamRelListaRequisicao.h>

@@ -5,7 +5,7 @@
 // another company.
 #pragma once
 
-#include "../../qd_cadastros/tests/BancoCadastros.h"
+#include "../../qd_cadastros_telas/tests/BancoCadastros.h"
 
 #include <QdTelas.h>
 #include <QdTesting.h>

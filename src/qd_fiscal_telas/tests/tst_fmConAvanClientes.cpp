@@ -2,7 +2,7 @@
 // as a table of what they find (every typed text bound, so an apostrophe
 // finds its name), the count of the last search, the mailing labels through
 // the capture printer and the collection letters' customers.
-#include "../../qd_cadastros/tests/BancoCadastros.h"
+#include "../../qd_cadastros_telas/tests/BancoCadastros.h"
 
 #include <DateUtils.h>
 #include <DBGrids.h>

@@ -1,7 +1,7 @@
 // The seller and broker query on the screens' fixture: sellers 1 and 3,
 // brokers 2 and 4 (one named with an apostrophe), in two districts, with
 // birthdays in March and December.
-#include "../../qd_cadastros/tests/BancoFornecedores.h"
+#include "../../qd_cadastros_telas/tests/BancoFornecedores.h"
 
 #include <CustomEdit.h>
 #include <QdFotos.h>

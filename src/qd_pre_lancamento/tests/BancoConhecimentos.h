@@ -3,7 +3,7 @@
 // working in the test's session, its questions answered by Resposta.
 #pragma once
 
-#include "../../qd_cadastros_produtos/tests/BancoCadastrosProdutos.h"
+#include "../../qd_cadastros_produtos_telas/tests/BancoCadastrosProdutos.h"
 
 #include <dmConhecimentosTransporte.h>
 

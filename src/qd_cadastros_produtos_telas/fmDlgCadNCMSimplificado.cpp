@@ -142,6 +142,7 @@ TfrmDlgCadNCMSimplificado::TfrmDlgCadNCMSimplificado(QWidget* Owner)
     btnOk->SetCaption(QStringLiteral("&Gravar"));
     FSessao->StartTransaction();
     FNCM = std::make_unique<TNCM>(nullptr, FSessao->Contexto());
+    FNCM->OnPergunta = MessageBox;
     FNCM->FindByKey(-1);
     FNCM->Append();
     DSDados.SetDataSet(&FNCM->GetDataSet());
@@ -248,25 +249,4 @@ void TfrmDlgCadNCMSimplificado::Gravar() {
 
 // A product without an NCM takes the new one at once; a product with another
 // one keeps it unless the user chooses to replace it.
-void TfrmDlgCadNCMSimplificado::LigarProduto() {
-    const QString ncm = FNCM->GetCodigo();
-    IConsultaPtr q = FSessao->NovaConsulta();
-    q->GetSQL().SetText(QStringLiteral("select class_fiscal from produtos where acodproduto = :acodproduto"));
-    q->ParamByName(QStringLiteral("acodproduto")).SetAsString(FCodigoProduto);
-    q->Open();
-    if (q->IsEmpty()) return;
-    const QString atual = q->Fields()[0].AsString().trimmed();
-    q->Close();
-    if (atual == ncm) return;
-    if (!atual.isEmpty() &&
-        !Confirmar(QStringLiteral("Já existe um NCM ligado ao produto: %1, deseja substituí-lo por: %2?")
-                       .arg(FCodigoProduto, ncm),
-                   QStringLiteral("Cadastro de NCM")))
-        return;
-    IConsultaPtr u = FSessao->NovaConsulta();
-    u->GetSQL().SetText(
-        QStringLiteral("update produtos set class_fiscal = :class_fiscal where acodproduto = :acodproduto"));
-    u->ParamByName(QStringLiteral("class_fiscal")).SetAsString(ncm);
-    u->ParamByName(QStringLiteral("acodproduto")).SetAsString(FCodigoProduto);
-    u->Execute();
-}
+void TfrmDlgCadNCMSimplificado::LigarProduto() { FNCM->LigarProduto(FCodigoProduto); }

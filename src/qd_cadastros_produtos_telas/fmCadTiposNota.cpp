@@ -583,10 +583,7 @@ void TfrmCadTiposNota::dspDadosBeforeUpdateRecord(TDataSet& SourceDS, TDeltaData
         AuditarAlteracoes(DeltaDS);
     } else if (UpdateKind == ukDelete) {
         // A type's CFOPs go with it; nothing else points at them.
-        IConsultaPtr q = FSessao ? FSessao->NovaConsulta() : ConsultaFactory->NovaConsulta();
-        q->GetSQL().SetText(QStringLiteral("delete from tipos_nota_cfops where tipo_id = :id"));
-        q->ParamByName(QStringLiteral("id")).SetValue(DeltaDS.FieldByName(QStringLiteral("id")).OldValue());
-        q->Execute();
+        TTiposNota::ExcluirCFOPs(DeltaDS.FieldByName(QStringLiteral("id")).OldValue(), FSessao.get());
     }
 }
 

@@ -1,19 +1,12 @@
 #include "fmDlgReajustePrecos.h"
 
 #include <CustomEdit.h>
-#include <Dinheiro.h>
 #include <Guard.h>
 
 #include <QCheckBox>
 #include <QGridLayout>
 #include <QLabel>
 #include <QSpinBox>
-
-Currency ReajustarPreco(Currency Preco, double Percentual, bool Arredondar, int Decimais) {
-    const Currency acrescimo = AplicarPercentual(Preco, Percentual, TRegraDinheiro::MeioAcima, 4);
-    const Currency novo = Preco + acrescimo;
-    return Arredondar ? ArredondarDinheiroMeioAcima(novo, Decimais) : novo;
-}
 
 TfrmDlgReajustePrecos::TfrmDlgReajustePrecos(QWidget* Owner) : TfrmDlgOkCancelHelpApp(Owner) {
     setObjectName(QStringLiteral("frmDlgReajustePrecos"));

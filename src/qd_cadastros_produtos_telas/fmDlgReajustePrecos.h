@@ -3,18 +3,12 @@
 #pragma once
 
 #include <fmDlgOkCancelHelpApp.h>
-
-#include <Currency.h>
+#include <uConsultaProdutos.h>
 
 class QCheckBox;
 class QLabel;
 class QSpinBox;
 class TNumEdit;
-
-// Preco raised (or lowered, for a negative percentage) by Percentual percent;
-// with Arredondar cut to Decimais places, halves away from zero (9,99 + 10 %
-// at 2 places is 10,99), otherwise kept to Currency's four places.
-Currency ReajustarPreco(Currency Preco, double Percentual, bool Arredondar, int Decimais);
 
 class TfrmDlgReajustePrecos : public TfrmDlgOkCancelHelpApp {
     Q_OBJECT

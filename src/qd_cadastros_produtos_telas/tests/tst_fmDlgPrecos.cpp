@@ -20,28 +20,6 @@
 
 #include <gtest/gtest.h>
 
-TEST(ReajustarPreco, RaisesOrLowersAndRoundsHalfUpToTheChosenPlaces) {
-    const struct {
-        double Preco, Percentual;
-        bool Arredondar;
-        int Decimais;
-        double Esperado;
-    } casos[] = {
-        {9.99, 10, true, 2, 10.99},     // 10,989 up to the next cent
-        {9.99, 10, false, 2, 10.989},   // unrounded, Currency keeps it whole
-        {9.99, 10, true, 0, 11},        //
-        {10.00, -15, true, 1, 8.5},     // a negative percentage lowers
-        {0.05, 10, true, 1, 0.1},       // 0,055: a half goes up
-        {19.90, 2.5, true, 2, 20.40},   // 20,3975
-        {100, 0.0001, false, 2, 100.0001},
-    };
-    for (const auto& c : casos) {
-        SCOPED_TRACE(c.Preco);
-        SCOPED_TRACE(c.Percentual);
-        EXPECT_EQ(ReajustarPreco(Currency(c.Preco), c.Percentual, c.Arredondar, c.Decimais), Currency(c.Esperado));
-    }
-}
-
 TEST(TfrmDlgReajustePrecos, UntickingRoundingDisablesDecimalsAndObterStillReturnsThem) {
     QdTeste::TModalRoteirizado modal;
     modal.Esperar([](TForm& Form) {

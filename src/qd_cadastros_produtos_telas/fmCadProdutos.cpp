@@ -2248,20 +2248,7 @@ bool TfrmCadProdutos::VincularProductId(const QString& Id) {
         Produtos().SetProductId(Id);
         return true;
     }
-    try {
-        IConsultaPtr q = FSessao->NovaConsulta();
-        q->GetSQL().SetText(QStringLiteral("update produtos set product_id = :product_id where acodproduto = :acodproduto"));
-        q->ParamByName(QStringLiteral("product_id")).SetAsString(Id);
-        q->ParamByName(QStringLiteral("acodproduto")).SetAsString(Produtos().GetCodProduto());
-        q->Execute();
-        const bool mudou = q->RowsAffected() > 0;
-        FSessao->CommitRetaining();
-        return mudou;
-    } catch (const Exception& E) {
-        FSessao->RollbackRetaining();
-        throw EOperationError(
-            QString::fromUtf8("Não foi possível vincular a pasta de fotos do servidor ao produto. Erro: %1").arg(E.Message()));
-    }
+    return FDados->VincularProductId(Id);
 }
 
 void TfrmCadProdutos::DesvincularProductId() {
@@ -2270,18 +2257,7 @@ void TfrmCadProdutos::DesvincularProductId() {
         Produtos().GetDataSet().FieldByName(QStringLiteral("PRODUCT_ID")).Clear();
         return;
     }
-    try {
-        IConsultaPtr q = FSessao->NovaConsulta();
-        q->GetSQL().SetText(QStringLiteral("update produtos set product_id = null where acodproduto = :acodproduto"));
-        q->ParamByName(QStringLiteral("acodproduto")).SetAsString(Produtos().GetCodProduto());
-        q->Execute();
-        FSessao->CommitRetaining();
-    } catch (const Exception& E) {
-        FSessao->RollbackRetaining();
-        throw EOperationError(
-            QString::fromUtf8("Não foi possível desvincular a pasta de fotos do servidor ao produto. Erro: %1")
-                .arg(E.Message()));
-    }
+    FDados->DesvincularProductId();
     Produtos().Refresh();
 }
 

@@ -1,4 +1,5 @@
 #include "BancoCadastrosProdutos.h"
+#include "../../qd_interface/tests/BancoTelas.h"
 
 #include <CustomEdit.h>
 #include <QdFotos.h>

@@ -23,6 +23,7 @@
 #include <uAppCoreValidadores.h>
 #include <ztDBCtrls.h>
 #include <ztDBEdits.h>
+#include <ztDBUtils.h>
 #include <ztDialogs.h>
 
 #include <QGridLayout>

@@ -1,15 +1,13 @@
-// The fixture of the product registry's screens and reports: the documents'
-// fixture (company "1" with its settings as Config, products and their stock
-// written behind the objects' back) plus the company row the report header
-// reads, stock sectors, a logged-on user, notes and scripted boxes.
+// The fixture of the product registry's screens and reports: the business
+// objects' fixture (company "1", its sectors, a logged-on user, notes) plus
+// the reports read back from their PDF and scripted boxes.
 #pragma once
 
-#include "../../qd_documentos/tests/BancoDocumentos.h"
+#include "../../qd_cadastros_produtos/tests/BancoProdutosCadastro.h"
 
 #include <QdTelas.h>
 #include <QdTesting.h>
 #include <QuickRpt.h>
-#include <dmEmpresas.h>
 #include <ztButton.h>
 
 #include <QProcess>
@@ -22,43 +20,9 @@
 // A button of a dialog base, by its name.
 inline TztButton* Botao(QWidget& Form, const char* Nome) { return Form.findChild<TztButton*>(QLatin1String(Nome)); }
 
-class TBancoCadastrosProdutos : public TBancoDocumentos {
+class TBancoCadastrosProdutos : public TBancoProdutosCadastro {
 protected:
-    TBancoCadastrosProdutos() {
-        Executar(QStringLiteral("insert into cademp (acodemp, arazaosocial, anomefantasia, acgc, crt) values ('1', "
-                                "'FERRAGENS TESTE LTDA', 'FERRAGENS TESTE', '11222333000181', '1')"));
-        FEmpresas = std::make_unique<TEmpresas>();
-        FEmpresas->FindByKey(QStringLiteral("1"));
-        EmpresaAtual = FEmpresas.get();
-        for (const auto& [id, nome] : {std::pair{1, "LOJA"}, std::pair{2, "DEPOSITO"}, std::pair{1000, "TRANSITO"},
-                                       std::pair{1001, "DISP VDA"}, std::pair{1002, "AVARIADOS"}, std::pair{7, "VITRINE"}})
-            Executar(QStringLiteral("insert into setores_emp (id, nome, acodempresa) values (:i, :n, '1')"),
-                     {{QStringLiteral("i"), id}, {QStringLiteral("n"), QString::fromLatin1(nome)}});
-        NovoUsuario(7, QStringLiteral("OPERADOR"));
-        Logar(7);
-    }
-    ~TBancoCadastrosProdutos() override {
-        QRSetPreviewInterface(nullptr);
-        EmpresaAtual = nullptr;
-    }
-
-    // A note header written directly; Outros adds or overrides columns.
-    void NovaNota(int Id, const char* Tipo, int TipoNotaId, const QDateTime& Data, const QVariantMap& Outros = {}) {
-        NovaLinha(QStringLiteral("notas"),
-                  {{QStringLiteral("id"), Id},
-                   {QStringLiteral("acodempresa"), QStringLiteral("1")},
-                   {QStringLiteral("tipo"), QLatin1String(Tipo)},
-                   {QStringLiteral("tipo_nota_id"), TipoNotaId},
-                   {QStringLiteral("astatus"), QStringLiteral("E")},
-                   {QStringLiteral("fin_nfe"), QStringLiteral("1")},
-                   {QString::fromLatin1(*Tipo == 'E' ? "dentsaid" : "dvenda"), Data},
-                   {QStringLiteral("documento"), QString::number(Id)}},
-                  Outros);
-    }
-    void NovoTipoNota(int Id, const char* Tipo) {
-        Executar(QStringLiteral("insert into tipos_nota (id, atipo, adescricao) values (:i, :t, :t)"),
-                 {{QStringLiteral("i"), Id}, {QStringLiteral("t"), QLatin1String(Tipo)}});
-    }
+    ~TBancoCadastrosProdutos() override { QRSetPreviewInterface(nullptr); }
 
     // The report the preview would show, prepared and read back from its PDF.
     QString TextoDoPdf(TQuickRep& Relatorio) {
@@ -105,6 +69,5 @@ protected:
         return palavras;
     }
 
-    std::unique_ptr<TEmpresas> FEmpresas;
     QdTeste::TCaixasRoteirizadas Caixas;
 };

@@ -252,37 +252,6 @@ TEST_F(TConProdutosTest, StockQuantityThatIsNoNumberIsRefusedInPortugueseAndTheR
     EXPECT_EQ(f.Filtro(), QStringLiteral("where (p.linativo = 'F')"));
 }
 
-TEST(OrdemTituloConProdutos, SecondClickOnTheSameColumnSortsDescending) {
-    const struct {
-        const char *Campo, *Atual, *Esperada;
-    } casos[] = {
-        {"CLASSE", "", "cl.adescricao"},
-        {"CLASSE", "cl.adescricao", "cl.adescricao desc"},
-        {"SUBCLASSE", "cl.adescricao desc", "SC.ADESCRICAO"},
-        {"SUBCLASSE", "SC.ADESCRICAO", "sc.adescricao desc"},
-        {"CST_ICMS", "", "p.asituacaotrib"},
-        {"NPRECOVENDA", "p.adescricao", "NPRECOVENDA"},
-        {"NPRECOVENDA", "NPRECOVENDA", "NPRECOVENDA desc"},
-    };
-    for (const auto& c : casos)
-        EXPECT_EQ(OrdemTituloConProdutos(QLatin1String(c.Campo), QLatin1String(c.Atual)), QLatin1String(c.Esperada))
-            << c.Campo << " after " << c.Atual;
-}
-
-TEST(CorLinhaProduto, NegativeStockWinsThenMinimumThenMaximum) {
-    const struct {
-        double Estoque, Minimo, Maximo;
-        TCorLinhaProduto Cor;
-    } casos[] = {
-        {-1, 5, 0, TCorLinhaProduto::EstoqueNegativo},
-        {3, 5, 0, TCorLinhaProduto::AbaixoMinimo},
-        {3, 0, 2, TCorLinhaProduto::AcimaMaximo},
-        {2, 0, 2, TCorLinhaProduto::Normal},
-        {0, 0, 0, TCorLinhaProduto::Normal},
-    };
-    for (const auto& c : casos) EXPECT_EQ(CorLinhaProduto(c.Estoque, c.Minimo, c.Maximo), c.Cor) << c.Estoque;
-}
-
 TEST_F(TConProdutosTest, TitleClicksReorderTheLastSearchKeepingItsValues) {
     TfrmConProdutos& f = Abrir();
     f.chkLocalizacao->setChecked(true);
@@ -459,45 +428,6 @@ const char* const LinhaCompleta =
 
 }  // namespace tst_fmConProdutos_impl
 
-TEST(LerArquivoSinc, RefusesAFileItCannotReadWholeAndMarksBadRowsByLineAndField) {
-    const struct {
-        const char* Caso;
-        QByteArray Conteudo;
-        const char* Erro;
-    } arquivos[] = {
-        {"XML quebrado", "<DATAPACKET><ROWDATA>\n<ROW ACODPRODUTO=\"1\"\n", "Arquivo de produtos ilegível na linha"},
-        {"sem pacote", "<?xml version=\"1.0\"?><outra/>", "falta o elemento DATAPACKET"},
-        {"sem linhas", "<DATAPACKET><METADATA/></DATAPACKET>", "falta o elemento ROWDATA"},
-        {"binário", QByteArray("\x96\x19\xE0\xBD\x01\x00\x00\x00", 8), "Arquivo de produtos ilegível na linha 1"},
-    };
-    for (const auto& a : arquivos) {
-        SCOPED_TRACE(a.Caso);
-        QString erro;
-        try {
-            LerArquivoSinc(a.Conteudo);
-        } catch (const EArquivoSinc& e) {
-            erro = e.Message();
-        }
-        EXPECT_TRUE(erro.contains(QString::fromUtf8(a.Erro))) << erro.toStdString();
-    }
-    const QList<TLinhaSinc> linhas = LerArquivoSinc(Pacote({
-        "ACODPRODUTO=\"0100\" ADESCRICAO=\"A\" AUNIDADE=\"UN\" APOSICAOALIQUOTA=\"00\" NFATORREDUCAO=\"1\" "
-        "LBALANCO=\"F\" NPRECOVENDA=\"12.5\"",
-        "ACODPRODUTO=\"0101\" ADESCRICAO=\"B\" AUNIDADE=\"UN\" APOSICAOALIQUOTA=\"00\" NFATORREDUCAO=\"1\" "
-        "LBALANCO=\"F\" NPRECOVENDA=\"doze\"",
-        "ACODPRODUTO=\"0102\" AUNIDADE=\"UN\" APOSICAOALIQUOTA=\"00\" NFATORREDUCAO=\"1\" LBALANCO=\"F\" "
-        "NPRECOVENDA=\"1\"",
-        "ACODPRODUTO=\"0103\" ADESCRICAO=\"C\" AUNIDADE=\"UNID\" APOSICAOALIQUOTA=\"00\" NFATORREDUCAO=\"1\" "
-        "LBALANCO=\"F\" NPRECOVENDA=\"1\"",
-    }));
-    ASSERT_EQ(linhas.size(), 4);
-    EXPECT_TRUE(linhas[0].Erro.isEmpty());
-    EXPECT_EQ(linhas[0].Valores.value(QStringLiteral("nprecovenda")).value<Currency>(), Currency(12.5));
-    EXPECT_EQ(linhas[1].Erro, QStringLiteral("Linha 4, campo NPRECOVENDA: \"doze\" não é um número"));
-    EXPECT_EQ(linhas[2].Erro, QStringLiteral("Linha 5, campo ADESCRICAO: valor obrigatório ausente"));
-    EXPECT_EQ(linhas[3].Erro, QStringLiteral("Linha 6, campo AUNIDADE: texto com mais de 3 caracteres"));
-}
-
 TEST_F(TConProdutosTest, SyncWritesTheCurrentCompanysRowsOnlyAndSkipsABadRow) {
     Executar(QStringLiteral("insert into cademp (acodemp, arazaosocial) values ('2', 'FILIAL')"));
     NovoProduto(QStringLiteral("0001"), {{QStringLiteral("acodempresa"), QStringLiteral("2")},
@@ -553,22 +483,6 @@ TEST_F(TConProdutosTest, SyncFromTheScreenReportsWhatItDidAndACancelledChoice) {
     f->mnuSincProdutosClick();
     EXPECT_EQ(Caixas.Ultima().Texto, QStringLiteral("Produtos processados: 0\r\n\r\nLinhas não sincronizadas:\r\n"
                                                     "Linha 3, campo NPRECOVENDA: \"1,5\" não é um número"));
-}
-
-TEST(TextoEtiquetasMatricial, CompanyLayoutCutsItsLinesAndRepeatsThemPriceLayoutPrintsOnce) {
-    const QList<TEtiquetaMatricial> produtos = {
-        {QStringLiteral("0001"), QStringLiteral("MARTELO DE UNHA CABO DE MADEIRA 27MM"), QStringLiteral("A1-02"),
-         QStringLiteral("REF-1"), QStringLiteral("UN"), QStringLiteral("9,99")}};
-    const QByteArray empresa = TextoEtiquetasMatricial(produtos, true, 2, QStringLiteral("FERRAGENS SÃO JOÃO"),
-                                                       QStringLiteral("(11) 5555-0000"));
-    const QByteArray bloco = "FERRAGENS S\xC3O JO\xC3O\r\nLOCAL : A1-02\r\nREF.  : REF-1\r\n"
-                             "MARTELO DE UNHA CABO DE MADEIRA 27\r\nFONE  : (11) 5555-0000\r\n\r\n";
-    EXPECT_EQ(empresa, QByteArray("\x1B\x40\x1B\x32") + bloco + bloco + "\x1B\x32");
-    const QByteArray preco = TextoEtiquetasMatricial(produtos, false, 5, QString(), QString());
-    EXPECT_EQ(preco, QByteArray("\x1B\x40\x1B\x30"
-                                "CODIGO: 0001\r\nMARTELO DE UNHA CABO DE MADEIRA 27MM\r\n\r\n"
-                                "PRECO/UN:\x1B\x50\x0E"
-                                "9,99\x1B\x50\x12\r\n\r\n\r\n\r\n\r\n\x1B\x32"));
 }
 
 TEST_F(TConProdutosTest, DotMatrixLabelsPrintOnlyTheSelectedRows) {

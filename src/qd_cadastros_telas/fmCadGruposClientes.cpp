@@ -7,6 +7,7 @@
 #include <dmUsuarios.h>
 #include <uAppCorePermissoes.h>
 #include <ztDBEdits.h>
+#include <ztDBUtils.h>
 #include <ztDialogs.h>
 
 #include <QLabel>

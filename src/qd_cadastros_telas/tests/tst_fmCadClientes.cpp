@@ -17,6 +17,7 @@
 #include <frEndereco.h>
 #include <uAppCoreExcecoes.h>
 #include <uQD_Proc.h>
+#include <ztButton.h>
 #include <ztDBCtrls.h>
 #include <ztDBEdits.h>
 #include <ztDBUtils.h>
