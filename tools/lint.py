@@ -70,7 +70,6 @@ MIXED_LIBS = {
     'qd_fiscal',
     'qd_contas_pagar',
     'qd_pedidos',
-    'qd_produtos',
     'qd_contas_receber',
     'qd_pre_lancamento',
 }

@@ -1,6 +1,6 @@
 #include "fmDlgUploadImagesFromPath.h"
 
-#include "dmDownloadImagesFromFDB.h"
+#include <dmDownloadImagesFromFDB.h>
 
 #include <CustomEdit.h>
 #include <DBGrids.h>
@@ -20,6 +20,7 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPixmap>
@@ -54,6 +55,17 @@ TztEdit* ContadorUpload(QWidget* Pai, const char* Nome, QColor Cor) {
     e->setStyleSheet(QStringLiteral("background-color: %1").arg(Cor.name()));
     e->SetText(QStringLiteral("0"));
     return e;
+}
+
+// The picture of a file, for the preview.
+QImage CarregarPreview(const QString& Arquivo) {
+    if (!QFileInfo::exists(Arquivo))
+        throw EValidationError(QStringLiteral("O arquivo de imagem informado não foi localizado"));
+    QImage imagem(Arquivo);
+    if (imagem.isNull())
+        throw EOperationError(QStringLiteral("Ocorreu um erro ao tentar carregar a imagem. Erro: %1")
+                                  .arg(QStringLiteral("formato de imagem não reconhecido")));
+    return imagem;
 }
 
 }  // namespace fmDlgUploadImagesFromPath_impl
@@ -181,7 +193,11 @@ void TfrmDlgUploadImagesFromPath::CriarComponentes() {
                    {"PRODUCT_ID", "Product Id", 120}};
     for (const auto& c : colunas)
         dbgProdutos->Columns().Add(QLatin1String(c.Campo), QString::fromUtf8(c.Titulo)).SetWidth(c.Largura);
-    dbgProdutos->OnTitleClick = [this](TColumn& Coluna) { Guard([&] { Model.OrdenarPorColuna(Coluna, *dbgProdutos); }); };
+    dbgProdutos->OnTitleClick = [this](TColumn& Coluna) {
+        Guard([&] {
+            if (!Model.cdsProdutos.IsEmpty()) OrdenarPelaColuna(*dbgProdutos, Coluna);
+        });
+    };
     dbgProdutos->OnGetCellStyle = [this](int, TColumn&, TCellStyle& Estilo) {
         TDataSet& d = Model.cdsProdutos;
         if (d.FieldByName(QStringLiteral("cod_ident_arquivo")).AsString().trimmed().isEmpty()) {
@@ -425,6 +441,6 @@ void TfrmDlgUploadImagesFromPath::MostrarPreview() {
                                 ? QString()
                                 : Model.cdsProdutos.FieldByName(QStringLiteral("nome_arquivo")).AsString().trimmed();
     if (arquivo.isEmpty() || !QFileInfo::exists(arquivo)) return;
-    imgPreviewImage->setPixmap(QPixmap::fromImage(TUploadImagesFromPathModel::CarregarPreview(arquivo).scaled(
+    imgPreviewImage->setPixmap(QPixmap::fromImage(CarregarPreview(arquivo).scaled(
         200, 200, Qt::KeepAspectRatio, Qt::SmoothTransformation)));
 }

@@ -14,7 +14,7 @@
 #pragma once
 
 #include "uAvisoImagens.h"
-#include "uProductImagesProvider.h"
+#include <uProductImagesProvider.h>
 
 #include <Forms.h>
 

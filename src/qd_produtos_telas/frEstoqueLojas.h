@@ -2,7 +2,7 @@
 // store and in the other stores, filled in as the stores answer.
 #pragma once
 
-#include "dmConsultaEstoqueLojasModel.h"
+#include <dmConsultaEstoqueLojasModel.h>
 
 #include <DB.h>
 #include <Forms.h>

@@ -594,9 +594,7 @@ void TfrmDlgPesquisaProduto::ExecutarPesquisa() {
     if (IBTransaction1.InTransaction()) IBTransaction1.Rollback();
     IBTransaction1.StartTransaction();
     try {
-        IConsultaPtr merge = NovaConsultaNoContexto({IBTransaction1.DefaultDatabase(), &IBTransaction1});
-        merge->GetSQL().SetText(TBaseProdutos::SqlQuantidadesACaminho());
-        merge->Execute();
+        AtualizarQuantidadesACaminho({IBTransaction1.DefaultDatabase(), &IBTransaction1});
         IBTransaction1.CommitRetaining();
         if (OrdemAtual.isEmpty()) OrdemAtual = QStringLiteral("p.adescricao");
         MontarSQL();

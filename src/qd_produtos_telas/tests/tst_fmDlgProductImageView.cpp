@@ -1,5 +1,5 @@
 #include "../../qd_estoque_regras/tests/BancoProdutos.h"
-#include "ServidorFotosTeste.h"
+#include "../../qd_produtos/tests/ServidorFotosTeste.h"
 
 #include <fmDlgProductImageView.h>
 #include <uProductImageCacheProvider.h>

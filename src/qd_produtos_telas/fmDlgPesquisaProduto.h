@@ -7,8 +7,8 @@
 // the other stores' stock.
 #pragma once
 
-#include "uPesquisaProdutoSQL.h"
-#include "uProductImagesProvider.h"
+#include <uPesquisaProdutoSQL.h>
+#include <uProductImagesProvider.h>
 
 #include <fmDlgPesquisa.h>
 

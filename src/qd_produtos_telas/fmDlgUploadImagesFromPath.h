@@ -4,7 +4,7 @@
 // the image server.
 #pragma once
 
-#include "dmUploadImagesFromPathModel.h"
+#include <dmUploadImagesFromPathModel.h>
 
 #include <fmDlgOkCancelHelpApp.h>
 

@@ -1,4 +1,4 @@
-#include "ServidorFotosTeste.h"
+#include "../../qd_produtos/tests/ServidorFotosTeste.h"
 
 #include <frProductThumbnailsView.h>
 #include <uProductImageCacheProvider.h>

@@ -1,6 +1,6 @@
 #include "fmDlgEstatisticaProduto.h"
 
-#include "uEstatisticasTasks.h"
+#include <uEstatisticasTasks.h>
 
 #include <ActnList.h>
 #include <Chart.h>

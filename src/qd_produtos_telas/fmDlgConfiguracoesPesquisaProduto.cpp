@@ -1,6 +1,6 @@
 #include "fmDlgConfiguracoesPesquisaProduto.h"
 
-#include "uPesquisaProdutoSQL.h"
+#include <uPesquisaProdutoSQL.h>
 
 #include <Guard.h>
 #include <dmConfig.h>

@@ -1,7 +1,7 @@
 #include "frProductThumbnailsView.h"
 
-#include "uProductImagesServicesFactory.h"
-#include "uQdImagesServerClient.h"
+#include <uProductImagesServicesFactory.h>
+#include <uQdImagesServerClient.h>
 
 #include <Guard.h>
 #include <dmConfig.h>

@@ -1,4 +1,4 @@
-#include "BancoEstatisticas.h"
+#include "../../qd_produtos/tests/BancoEstatisticas.h"
 
 #include <QuickRpt.h>
 #include <repAuditoria.h>

@@ -6,7 +6,7 @@
 #pragma once
 
 #include "uAvisoImagens.h"
-#include "uProductImagesProvider.h"
+#include <uProductImagesProvider.h>
 
 #include <fmDlgGeneric.h>
 

@@ -23,8 +23,6 @@ public:
     void ExtrairImagens(const QString& Pasta, bool PorMarca, int TipoIdentificacao);
     // One photo as a PNG file (an existing one replaced); EValidationError
     // without bytes, EReadError when they are not a picture.
-    // The product column of an identifier kind (0 code, 1 reference, 2 barcode).
-    static QString ColunaChave(int TipoIdentificacao);
     static void SalvarImagem(const QByteArray& Stream, const QString& Arquivo);
 
     TProgresso OnProgresso;

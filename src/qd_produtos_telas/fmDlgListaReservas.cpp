@@ -1,6 +1,6 @@
 #include "fmDlgListaReservas.h"
 
-#include "uAberturasProdutos.h"
+#include <uAberturasProdutos.h>
 
 #include <CustomEdit.h>
 #include <DBGrids.h>

@@ -1,6 +1,7 @@
 #include "dmDownloadImagesFromFDB.h"
 
-#include "uQDImageViewUtils.h"
+#include <dmUploadImagesFromPathModel.h>
+#include <uQDImageViewUtils.h>
 
 #include <dmConsulta.h>
 #include <uAppCore.h>
@@ -21,11 +22,6 @@ constexpr int TamanhoPaginaFotos = 20;
 
 using namespace dmDownloadImagesFromFDB_impl;
 
-QString TDownloadImageFromFDB::ColunaChave(int TipoIdentificacao) {
-    static const char* const colunas[] = {"acodproduto", "areferencia", "acodbarras"};
-    return QLatin1String(colunas[qBound(0, TipoIdentificacao, 2)]);
-}
-
 bool TDownloadImageFromFDB::Progresso(const QString& Texto, int Atual, int Total) {
     bool cancelar = false;
     if (OnProgresso) OnProgresso(Texto, Atual, Total, cancelar);
@@ -44,7 +40,7 @@ void TDownloadImageFromFDB::SalvarImagem(const QByteArray& Stream, const QString
 }
 
 void TDownloadImageFromFDB::ExtrairImagens(const QString& Pasta, bool PorMarca, int TipoIdentificacao) {
-    const QString chave = ColunaChave(TipoIdentificacao);
+    const QString chave = TUploadImagesFromPathModel::ColunaChave(TipoIdentificacao);
     IConsultaPtr q = NovaConsultaNoContexto({});
     q->GetSQL().SetText(QStringLiteral("select count(*) from produtos p where octet_length(p.gfotoproduto) > 0"));
     q->Open();

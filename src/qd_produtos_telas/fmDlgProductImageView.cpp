@@ -1,8 +1,10 @@
 #include "fmDlgProductImageView.h"
 
-#include "uProductImageCacheProvider.h"
-#include "uQDImageViewUtils.h"
-#include "uQdImagesServerClientImpl.h"
+#include <uProductImageCacheProvider.h>
+#include <uQDImageViewUtils.h>
+#include <uQdImagesServerClientImpl.h>
+
+#include <dmUploadImagesFromPathModel.h>
 
 #include <ActnList.h>
 #include <Guard.h>
@@ -420,23 +422,8 @@ bool TfrmDlgProductImageView::VincularProductId(const QString& Id) {
         throw EValidationError(
             QStringLiteral("Não foi possível vincular o ProductId do servidor de fotos ao produto. ProductId não informado"));
     if (Id.trimmed() == ImageData.ProductId.trimmed()) return false;
-    // The shared transaction only reads: the link is a write of its own.
-    const IConnectionSessionPtr sessao = Connection->NovaSessao();
-    try {
-        IConsultaPtr q = sessao->NovaConsulta();
-        q->GetSQL().SetText(
-            QStringLiteral("update produtos set product_id = :product_id where acodproduto = :acodproduto"));
-        q->ParamByName(QStringLiteral("product_id")).SetAsString(Id.trimmed());
-        q->ParamByName(QStringLiteral("acodproduto")).SetAsString(ImageData.CodProduto);
-        q->Execute();
-        const bool alterou = q->RowsAffected() > 0;
-        sessao->Commit();
-        return alterou;
-    } catch (const Exception& e) {
-        sessao->Rollback();
-        throw EOperationError(
-            QStringLiteral("Não foi possível vincular a pasta de fotos do servidor ao produto. Erro: %1").arg(e.Message()));
-    }
+    return GravarProductId(ImageData.CodProduto, Id.trimmed(),
+                           QStringLiteral("Não foi possível vincular a pasta de fotos do servidor ao produto. Erro: %1"));
 }
 
 bool TfrmDlgProductImageView::Exibir() {

@@ -1,4 +1,4 @@
-#include "BancoEstatisticas.h"
+#include "../../qd_produtos/tests/BancoEstatisticas.h"
 
 #include <ActnList.h>
 #include <Chart.h>

@@ -1,5 +1,5 @@
-#include "BancoPesquisaProdutos.h"
-#include "ServidorFotosTeste.h"
+#include "../../qd_produtos/tests/BancoPesquisaProdutos.h"
+#include "../../qd_produtos/tests/ServidorFotosTeste.h"
 
 #include <QdFotos.h>
 #include <dmUsuarios.h>
