@@ -69,7 +69,6 @@ MIXED_LIBS = {
     'qd_estoque',
     'qd_fiscal',
     'qd_contas_pagar',
-    'qd_pedidos',
     'qd_contas_receber',
     'qd_pre_lancamento',
 }

@@ -1,6 +1,6 @@
 #include "fmDlgLancHistPed.h"
 
-#include "dmPedidos.h"
+#include <dmPedidos.h>
 #include "fmDlgPesquisaPedido.h"
 
 #include <CustomEdit.h>

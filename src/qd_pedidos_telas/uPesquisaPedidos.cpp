@@ -1,6 +1,6 @@
 #include "uPesquisaPedidos.h"
 
-#include "dmPedidos.h"
+#include <dmPedidos.h>
 
 #include <CustomEdit.h>
 #include <DataSetModel.h>

@@ -1,6 +1,6 @@
 #include "fmDlgInfoPedidoOS.h"
 
-#include "dmPedidos.h"
+#include <dmPedidos.h>
 
 #include <CustomEdit.h>
 #include <DBGrids.h>

@@ -2,7 +2,7 @@
 
 #include "repSituacaoCliente.h"
 
-#include "dmPedidos.h"
+#include <dmPedidos.h>
 
 #include <ActnList.h>
 #include <Chart.h>

@@ -1,6 +1,6 @@
 #include "fmDlgGetNumPedido.h"
 
-#include "dmPedidos.h"
+#include <dmPedidos.h>
 #include "fmDlgPesquisaOrcamento.h"
 #include "fmDlgPesquisaPedido.h"
 

@@ -1,6 +1,6 @@
 #include "fmDlgSelecionaDesc_Padrao.h"
 
-#include "dmDesc_Padrao.h"
+#include <dmDesc_Padrao.h>
 
 #include <DBGrids.h>
 #include <Guard.h>

@@ -1,6 +1,6 @@
 #include "repSituacaoCliente.h"
 
-#include "dmPedidos.h"
+#include <dmPedidos.h>
 
 #include <Forms.h>
 #include <Math.h>

@@ -1,4 +1,4 @@
-#include "BancoPedidos.h"
+#include "../../qd_pedidos/tests/BancoPedidos.h"
 
 #include <fmDlgInfoPedidoOS.h>
 

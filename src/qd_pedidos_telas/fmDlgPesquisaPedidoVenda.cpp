@@ -1,6 +1,6 @@
 #include "fmDlgPesquisaPedidoVenda.h"
 
-#include "dmPedidos.h"
+#include <dmPedidos.h>
 #include "uPesquisaPedidos.h"
 
 #include <CustomEdit.h>
