@@ -1,7 +1,6 @@
 #include "fmDlgValidacaoCEP.h"
 
-#include <dmConnection.h>
-#include <dmConsulta.h>
+#include <dmCEPs.h>
 #include <ztButton.h>
 
 #include <QCheckBox>
@@ -53,17 +52,6 @@ bool TfrmDlgValidacaoCEP::Confirmar(const QString& CEP, const QString& UF, bool&
     const bool ok = dialogo->ShowModal() == mrOk;
     NaoAvisar = dialogo->chkNaoAvisar->isChecked();
     if (!ok || !NaoAvisar) return ok;
-    IConnectionSessionPtr sessao = Connection->NovaSessao(QStringLiteral("read_committed\nrec_version\nwait"));
-    sessao->StartTransaction();
-    try {
-        IConsultaPtr Q = sessao->NovaConsulta();
-        Q->GetSQL().SetText(QStringLiteral("update ceps set aviso_desativado = 'T' where acep = :acep"));
-        Q->ParamByName(QStringLiteral("acep")).SetAsString(CEP);
-        Q->Execute();
-        sessao->CommitRetaining();
-    } catch (...) {
-        sessao->RollbackRetaining();
-        throw;
-    }
+    TCEPS::DesativarAviso(CEP);
     return ok;
 }
