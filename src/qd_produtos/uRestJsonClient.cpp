@@ -81,6 +81,7 @@ QJsonValue TRestJsonServerClient::Chamar(const QByteArray& Metodo, const QString
         pedido.EnviarCorpo = true;
     }
     // Every failure of the exchange names the request: "<method> <url>: <cause>".
+    // One arg() call each: a chained one would read the URL's "%3A" as a marker.
     const QString requisicao = QString::fromLatin1(Metodo) + u' ' + QString::fromUtf8(pedido.Url);
     TRespostaRemota r;
     try {
@@ -89,21 +90,17 @@ QJsonValue TRestJsonServerClient::Chamar(const QByteArray& Metodo, const QString
         Falhar(e);
     }
     if (r.Status >= 400)
-        Falhar(EInOutError(
-            QStringLiteral("%1: HTTP/1.1 %2 %3").arg(requisicao).arg(r.Status).arg(QString::fromUtf8(r.TextoStatus))));
+        Falhar(EInOutError(QStringLiteral("%1: HTTP/1.1 %2 %3")
+                               .arg(requisicao, QString::number(r.Status), QString::fromUtf8(r.TextoStatus))));
     if (FOnResponse) FOnResponse(numero, QString::fromUtf8(r.Corpo), int(r.Status));
     if (!r.Sucesso())
         Falhar(Exception(QStringLiteral("%1: O Servidor retornou o seguinte erro: %2-%3")
-                             .arg(requisicao)
-                             .arg(r.Status)
-                             .arg(QString::fromUtf8(r.TextoStatus))));
+                             .arg(requisicao, QString::number(r.Status), QString::fromUtf8(r.TextoStatus))));
     QJsonParseError erro;
     const QJsonDocument doc = QJsonDocument::fromJson(r.Corpo, &erro);
     if (doc.isNull())
         Falhar(EConvertError(QStringLiteral("%1: a resposta do servidor não é um JSON válido (posição %2: %3)")
-                                 .arg(requisicao)
-                                 .arg(erro.offset)
-                                 .arg(erro.errorString())));
+                                 .arg(requisicao, QString::number(erro.offset), erro.errorString())));
     return doc.isObject() ? QJsonValue(doc.object()) : QJsonValue(doc.array());
 }
 

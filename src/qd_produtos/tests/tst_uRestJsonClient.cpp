@@ -108,11 +108,11 @@ TEST(TRestJsonServerClient, WithoutOnErrorFailuresRaiseNamingTheRequestAndShowNo
         servidor.Enfileirar(c.Resposta);
         TRestJsonServerClient cliente(Configuracao(servidor.Endereco()));
         try {
-            cliente.Get(QStringLiteral("x"), QStringLiteral("q=1"));
+            cliente.Get(QStringLiteral("x"), QStringLiteral("h=10%3A30"));  // no marker in the message
             ADD_FAILURE() << "no exception";
         } catch (const Exception& e) {
             EXPECT_EQ(e.ClassName(), QString::fromLatin1(c.Classe));
-            EXPECT_TRUE(e.Message().startsWith(QStringLiteral("GET %1/x?q=1: %2").arg(servidor.Endereco(),
+            EXPECT_TRUE(e.Message().startsWith(QStringLiteral("GET %1/x?h=10%3A30: %2").arg(servidor.Endereco(),
                                                                                         QString::fromUtf8(c.Causa))))
                 << e.Message().toStdString();
         }
