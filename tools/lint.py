@@ -59,8 +59,6 @@ FORBIDDEN_CALLS = [
 # Libraries whose screens and rules still share one library; each leaves the
 # list when it is split into qd_<x> (rules) and qd_<x>_telas (screens).
 MIXED_LIBS = {
-    'qd_pedidos',
-    'qd_produtos',
 }
 # Libraries of screens: they may link widgets and show boxes.
 SCREEN_LIBS = {'qd_interface', 'qd_principal'}

@@ -135,6 +135,21 @@ bool TCEPS::CepDesativado(const QString& CEP) {
     return !Q->IsEmpty() && Q->Fields()[0].AsString() == u"T";
 }
 
+void TCEPS::DesativarAviso(const QString& CEP) {
+    IConnectionSessionPtr sessao = Connection->NovaSessao(QStringLiteral("read_committed\nrec_version\nwait"));
+    sessao->StartTransaction();
+    try {
+        IConsultaPtr Q = sessao->NovaConsulta();
+        Q->GetSQL().SetText(QStringLiteral("update ceps set aviso_desativado = 'T' where acep = :acep"));
+        Q->ParamByName(QStringLiteral("acep")).SetAsString(CEP);
+        Q->Execute();
+        sessao->Commit();
+    } catch (...) {
+        sessao->Rollback();
+        throw;
+    }
+}
+
 IConsultaPtr TCEPS::TiposLogradouro() {
     IConsultaPtr Q = ConsultaFactory->NovaConsulta();
     Q->GetSQL().SetText(QStringLiteral("select id, tipo from tipos_lograd order by tipo"));

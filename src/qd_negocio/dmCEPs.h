@@ -35,6 +35,8 @@ public:
     QString GetLogradouroCompleto();  // the street type, a blank, the street
 
     static bool CepDesativado(const QString& CEP);  // false for an unknown code
+    // The user's "do not warn again" for CEP, committed in a session of its own.
+    static void DesativarAviso(const QString& CEP);
     // The street types ("id", "tipo"), open, in the order of their names.
     static IConsultaPtr TiposLogradouro();
     // Validates the values (uAppCore::EValidationError) and inserts the code,

@@ -1,10 +1,8 @@
 #include "dmUploadImagesFromPathModel.h"
 
-#include "dmDownloadImagesFromFDB.h"
 #include "uProductImageCacheProvider.h"
 #include "uQdImagesServerClientImpl.h"
 
-#include <DBGrids.h>
 #include <dmConfig.h>
 #include <dmConnection.h>
 #include <dmConsulta.h>
@@ -25,8 +23,9 @@ constexpr int EtapasEnvio = 6;
 
 QString TextoCampo(TDataSet& D, const char* Campo) { return D.FieldByName(QLatin1String(Campo)).AsString().trimmed(); }
 
-// One statement in a session of its own, committed; Falha names the error text.
-void GravarProduto(const QString& Sql, const QString& CodProduto, const QString& ProductId, const QString& Falha) {
+// One statement in a session of its own, committed; Falha names the error
+// text. True when a row changed.
+bool GravarProduto(const QString& Sql, const QString& CodProduto, const QString& ProductId, const QString& Falha) {
     const IConnectionSessionPtr sessao = Connection->NovaSessao(ParametrosSessaoUpload);
     try {
         IConsultaPtr q = sessao->NovaConsulta();
@@ -34,7 +33,9 @@ void GravarProduto(const QString& Sql, const QString& CodProduto, const QString&
         if (!ProductId.isNull()) q->ParamByName(QStringLiteral("product_id")).SetAsString(ProductId);
         q->ParamByName(QStringLiteral("acodproduto")).SetAsString(CodProduto);
         q->Execute();
+        const bool alterou = q->RowsAffected() > 0;
         sessao->Commit();
+        return alterou;
     } catch (const Exception& e) {
         sessao->Rollback();
         throw EOperationError(Falha.arg(e.Message()));
@@ -122,7 +123,7 @@ void TUploadImagesFromPathModel::CarregarArquivos() {
 
 void TUploadImagesFromPathModel::LocalizarProdutos() {
     const IConnectionSessionPtr sessao = Connection->NovaSessao(ParametrosSessaoUpload);
-    const QString coluna = TDownloadImageFromFDB::ColunaChave(TipoIdentificacao);
+    const QString coluna = ColunaChave(TipoIdentificacao);
     try {
         cdsProdutos.SetIndexFieldNames(QStringLiteral("cod_ident_arquivo"));
         for (cdsProdutos.First(); !cdsProdutos.Eof(); cdsProdutos.Next()) {
@@ -209,9 +210,8 @@ void TUploadImagesFromPathModel::VincularProductId(const QString& CodProduto, co
     if (CodProduto.trimmed().isEmpty())
         throw EValidationError(QStringLiteral(
             "Não foi possível vincular o ProductId do servidor de fotos ao produto. Codigo do produto não informado"));
-    GravarProduto(QStringLiteral("update produtos set product_id = :product_id where acodproduto = :acodproduto"),
-                  CodProduto, ProductId,
-                  QStringLiteral("Não foi possível vincular o diretório de fotos do servidor ao produto. Erro: %1"));
+    GravarProductId(CodProduto, ProductId,
+                    QStringLiteral("Não foi possível vincular o diretório de fotos do servidor ao produto. Erro: %1"));
 }
 
 void TUploadImagesFromPathModel::MarcarEnviada(const QString& CodProduto, const QString& ProductId) {
@@ -310,21 +310,16 @@ void TUploadImagesFromPathModel::EnviarImagens() {
     FOcupado = false;
 }
 
-QImage TUploadImagesFromPathModel::CarregarPreview(const QString& Arquivo) {
-    if (!QFileInfo::exists(Arquivo))
-        throw EValidationError(QStringLiteral("O arquivo de imagem informado não foi localizado"));
-    QImage imagem(Arquivo);
-    if (imagem.isNull())
-        throw EOperationError(QStringLiteral("Ocorreu um erro ao tentar carregar a imagem. Erro: %1")
-                                  .arg(QStringLiteral("formato de imagem não reconhecido")));
-    return imagem;
+QString TUploadImagesFromPathModel::ColunaChave(int TipoIdentificacao) {
+    static const char* const colunas[] = {"acodproduto", "areferencia", "acodbarras"};
+    return QLatin1String(colunas[qBound(0, TipoIdentificacao, 2)]);
 }
 
 bool TUploadImagesFromPathModel::PastaVazia(const QString& Pasta) {
     return QDir(Pasta).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot).isEmpty();
 }
 
-void TUploadImagesFromPathModel::OrdenarPorColuna(TColumn& Coluna, TDBGrid& Grade) {
-    if (cdsProdutos.IsEmpty()) return;
-    OrdenarPelaColuna(Grade, Coluna);
+bool GravarProductId(const QString& CodProduto, const QString& ProductId, const QString& Falha) {
+    return GravarProduto(QStringLiteral("update produtos set product_id = :product_id where acodproduto = :acodproduto"),
+                         CodProduto, ProductId, Falha);
 }

@@ -4,19 +4,14 @@
 // products marked as sent.
 #pragma once
 
-#include "uAvisoImagens.h"
 #include "uQdImagesServerClient.h"
 
 #include <DBClient.h>
 
-#include <QImage>
 #include <QString>
 #include <QStringList>
 
 #include <functional>
-
-class TColumn;
-class TDBGrid;
 
 struct TMyProductImageData {
     QString CodProduto, Descricao, Referencia, CodBarras;
@@ -46,11 +41,9 @@ public:
     void LocalizarProdutos();
     // The matched rows not yet sent, in the grid's order, six steps each.
     void EnviarImagens();
-    // The picture of a file, for the preview.
-    static QImage CarregarPreview(const QString& Arquivo);
+    // The product column of an identifier kind (0 code, 1 reference, 2 barcode).
+    static QString ColunaChave(int TipoIdentificacao);
     static bool PastaVazia(const QString& Pasta);
-    // A click on a column title: ascending, then descending.
-    void OrdenarPorColuna(TColumn& Coluna, TDBGrid& Grade);
 
     int TipoIdentificacao = 1;
     QString ExpressaoRegular;
@@ -78,3 +71,8 @@ private:
     QStringList FArquivos;
     bool FOcupado = false;
 };
+
+// Links the image server's ProductId to the product, in a session of its own;
+// true when the row changed. A failure raises EOperationError with Falha's %1
+// filled with the cause.
+bool GravarProductId(const QString& CodProduto, const QString& ProductId, const QString& Falha);

@@ -1,5 +1,7 @@
 #include "uPesquisaProdutoSQL.h"
 
+#include <dmBaseProdutos.h>
+#include <dmConsulta.h>
 #include <uCriteriaImpl.h>
 #include <ztIBQuery.h>
 
@@ -221,6 +223,12 @@ int PosicaoColuna(const TComando& Comando, const QString& Coluna) {
         item += ch;
     }
     return confere() ? posicao : 0;
+}
+
+void AtualizarQuantidadesACaminho(TDBContext Ctx) {
+    IConsultaPtr merge = NovaConsultaNoContexto(Ctx);
+    merge->GetSQL().SetText(TBaseProdutos::SqlQuantidadesACaminho());
+    merge->Execute();
 }
 
 }  // namespace PesquisaProduto

@@ -9,6 +9,7 @@
 #include <QVariantMap>
 
 class TztIBQuery;
+struct TDBContext;
 
 namespace PesquisaProduto {
 
@@ -72,5 +73,8 @@ QString Texto(const TComando& Comando, const QString& Ordem);
 // The select list's position (1-based) of an output column, 0 when absent:
 // the grid orders by position, since several joined tables share names.
 int PosicaoColuna(const TComando& Comando, const QString& Coluna);
+// Renews the quantities still to arrive that the search shows, in the
+// search's transaction (Ctx); the caller commits.
+void AtualizarQuantidadesACaminho(TDBContext Ctx);
 
 }  // namespace PesquisaProduto

@@ -2,7 +2,6 @@
 
 #include <uHttpRemoto.h>
 
-#include <MessageHook.h>
 #include <SysUtils.h>
 
 #include <QJsonArray>
@@ -63,57 +62,46 @@ QByteArray TRestJsonServerClient::BuildUrl(const QString& Path, const QString& Q
 QJsonValue TRestJsonServerClient::Chamar(const QByteArray& Metodo, const QString& Path, const QString& Query,
                                          const QString* Body) {
     const int numero = ++FRequestCount;
-    try {
-        TPedidoRemoto pedido;
-        pedido.Metodo = Metodo;
-        pedido.Url = BuildUrl(Path, Query);
-        if (FOnRequest) {
-            try {
-                FOnRequest(numero, QString::fromUtf8(pedido.Url), Body ? *Body : QString());
-            } catch (...) {
-            }
-        }
-        pedido.UserAgent = "Mozilla/3.0 (compatible; Indy Library)";
-        pedido.SeguirRedirecionamentos = true;
-        pedido.ArquivoCA = FArquivoCA;
-        pedido.Usuario = FUsuario;
-        pedido.Senha = FSenha;
-        pedido.TempoConexaoMs = FTempoConexaoMs;
-        pedido.TempoTotalMs = FTempoConexaoMs + FTempoLeituraMs;
-        pedido.Cabecalhos << "Accept: */*" << CabecalhoSeguro("Content-Type", QString::fromUtf8(FTipoConteudo))
-                          << FCabecalhos;
-        if (Body) {
-            pedido.Corpo = Body->toUtf8();
-            pedido.EnviarCorpo = true;
-        }
-        const TRespostaRemota r = ExecutarHttp(pedido);
-        if (r.Status >= 400)
-            throw EInOutError(QStringLiteral("HTTP/1.1 %1 %2").arg(r.Status).arg(QString::fromUtf8(r.TextoStatus)));
-        const QString texto = QString::fromUtf8(r.Corpo);
-        if (FOnResponse) {
-            try {
-                FOnResponse(numero, texto, int(r.Status));
-            } catch (...) {
-            }
-        }
-        if (!r.Sucesso())
-            throw Exception(QStringLiteral("O Servidor retornou o seguinte erro: %1-%2")
-                                .arg(r.Status)
-                                .arg(QString::fromUtf8(r.TextoStatus)));
-        QJsonParseError erro;
-        const QJsonDocument doc = QJsonDocument::fromJson(r.Corpo, &erro);
-        if (doc.isNull())
-            throw EConvertError(QStringLiteral("A resposta do servidor não é um JSON válido (posição %1: %2)")
-                                    .arg(erro.offset)
-                                    .arg(erro.errorString()));
-        return doc.isObject() ? QJsonValue(doc.object()) : QJsonValue(doc.array());
-    } catch (const Exception& e) {
-        if (FOnError)
-            FOnError(this, e);
-        else
-            MessageBox(e.Message(), QStringLiteral("Erro"), MB_OK | MB_ICONERROR);
+    TPedidoRemoto pedido;
+    pedido.Metodo = Metodo;
+    pedido.Url = BuildUrl(Path, Query);
+    // The callbacks' own errors reach the caller as they are: they are not the server's.
+    if (FOnRequest) FOnRequest(numero, QString::fromUtf8(pedido.Url), Body ? *Body : QString());
+    pedido.UserAgent = "Mozilla/3.0 (compatible; Indy Library)";
+    pedido.SeguirRedirecionamentos = true;
+    pedido.ArquivoCA = FArquivoCA;
+    pedido.Usuario = FUsuario;
+    pedido.Senha = FSenha;
+    pedido.TempoConexaoMs = FTempoConexaoMs;
+    pedido.TempoTotalMs = FTempoConexaoMs + FTempoLeituraMs;
+    pedido.Cabecalhos << "Accept: */*" << CabecalhoSeguro("Content-Type", QString::fromUtf8(FTipoConteudo))
+                      << FCabecalhos;
+    if (Body) {
+        pedido.Corpo = Body->toUtf8();
+        pedido.EnviarCorpo = true;
     }
-    return QJsonValue(QJsonValue::Undefined);
+    // Every failure of the exchange names the request: "<method> <url>: <cause>".
+    // One arg() call each: a chained one would read the URL's "%3A" as a marker.
+    const QString requisicao = QString::fromLatin1(Metodo) + u' ' + QString::fromUtf8(pedido.Url);
+    TRespostaRemota r;
+    try {
+        r = ExecutarHttp(pedido);  // its transport errors already name the request
+    } catch (const EFalhaHttp& e) {
+        Falhar(e);
+    }
+    if (r.Status >= 400)
+        Falhar(EInOutError(QStringLiteral("%1: HTTP/1.1 %2 %3")
+                               .arg(requisicao, QString::number(r.Status), QString::fromUtf8(r.TextoStatus))));
+    if (FOnResponse) FOnResponse(numero, QString::fromUtf8(r.Corpo), int(r.Status));
+    if (!r.Sucesso())
+        Falhar(Exception(QStringLiteral("%1: O Servidor retornou o seguinte erro: %2-%3")
+                             .arg(requisicao, QString::number(r.Status), QString::fromUtf8(r.TextoStatus))));
+    QJsonParseError erro;
+    const QJsonDocument doc = QJsonDocument::fromJson(r.Corpo, &erro);
+    if (doc.isNull())
+        Falhar(EConvertError(QStringLiteral("%1: a resposta do servidor não é um JSON válido (posição %2: %3)")
+                                 .arg(requisicao, QString::number(erro.offset), erro.errorString())));
+    return doc.isObject() ? QJsonValue(doc.object()) : QJsonValue(doc.array());
 }
 
 QJsonValue TRestJsonServerClient::Get(const QString& Path, const QString& Query) {

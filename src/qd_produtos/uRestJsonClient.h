@@ -1,7 +1,7 @@
 // Unit uRestJsonClient: the general client of JSON web services (the NCM
-// table updater downloads through it). Every failure goes to OnError, or to
-// the standard error box when none is set; the call then returns an empty
-// (undefined) value.
+// table updater downloads through it). A failed call raises an exception whose
+// message names the request ("GET <url>: <cause>"); OnError hears of it first.
+// An exception raised by a callback reaches the caller unchanged.
 #pragma once
 
 #include <uAppCore.h>
@@ -60,6 +60,11 @@ public:
     static QList<QPair<QString, QString>> LerCabecalhos(const QString& Texto);
 
 private:
+    template <class E>
+    [[noreturn]] void Falhar(const E& Erro) {
+        if (FOnError) FOnError(this, Erro);
+        throw Erro;
+    }
     QJsonValue Chamar(const QByteArray& Metodo, const QString& Path, const QString& Query, const QString* Body);
 
     QString FEndpoint;

@@ -1,25 +1,12 @@
-#include "BancoBalcao.h"
+#include "../../qd_configuracoes/tests/BancoConfiguracoes.h"
+#include "BancoEntregadores.h"
 
 #include <dmEntregadores.h>
-#include <fmDlgPesquisaEntregadores.h>
 
 namespace tst_dmEntregadores_impl {
 
-class TEntregadoresTest : public TBancoBalcao {
+class TEntregadoresTest : public TBancoEntregadores<TBancoConfiguracoes> {
 protected:
-    TEntregadoresTest() {
-        DefinirEmpresa("1", QStringLiteral("SP"));
-        const char* const linhas[] = {
-            "1, 'JOSE ENTREGAS', 'ZE', '19999990000', 'F'",
-            "2, 'MARIA MOTO', 'MARIA', '19999990001', 'F'",
-            "3, 'JOAO PARADO', 'JOAO', '19999990002', 'T'",  // inactive
-        };
-        for (const char* l : linhas)
-            Executar(QStringLiteral("insert into entregadores (acodentregador, anome, aapelido, afone, inativo, "
-                                    "acodempresa) values (%1, '1')")
-                         .arg(QString::fromLatin1(l)));
-        Executar(QStringLiteral("set generator ENTREGADORES_IDGEN to 3"));
-    }
     TEntregadores Entregadores;
 };
 
@@ -85,21 +72,6 @@ TEST_F(TEntregadoresTest, LookUpsFindByTheBoundKey) {
     QString nome = QStringLiteral("?"), apelido = QStringLiteral("?");
     EXPECT_FALSE(TEntregadores::ObterNomeApelido(99, nome, apelido));
     EXPECT_EQ(nome + apelido, QString());
-}
-
-TEST_F(TEntregadoresTest, SearchHidesTheInactiveUnlessAsked) {
-    for (const bool inativos : {false, true}) {
-        SCOPED_TRACE(inativos);
-        QList<int> vistos;
-        PesquisaRoteirizada::Escolher(FModal, TfrmDlgPesquisaEntregadores::CampoPorNome, QStringLiteral("jo"),
-                                      QStringLiteral("ACODENTREGADOR"), 1, &vistos,
-                                      QStringLiteral("pesquisa_entregadores"));
-        IBundlePtr resultado;
-        ASSERT_TRUE(TfrmDlgPesquisaEntregadores::Pesquisar(resultado, inativos));
-        EXPECT_EQ(vistos, inativos ? (QList<int>{3, 1}) : QList<int>{1});
-        EXPECT_EQ(resultado->GetInteger(QStringLiteral("codigo")), 1);
-        EXPECT_EQ(resultado->GetString(QStringLiteral("nome")), QStringLiteral("JOSE ENTREGAS"));
-    }
 }
 
 }  // namespace tst_dmEntregadores_impl

@@ -1,4 +1,4 @@
-#include "BancoEstatisticas.h"
+#include "DadosEstatisticas.h"
 
 #include <DBClient.h>
 #include <uEstatisticasTasks.h>
@@ -11,7 +11,7 @@
 
 namespace tst_uEstatisticasTasks_impl {
 
-class TEstatisticasTasksTest : public TBancoEstatisticas {
+class TEstatisticasTasksTest : public TDadosEstatisticas<TBancoConfiguracoes> {
 protected:
     // The task's work, here on the test's thread: it opens its own attachment
     // wherever it runs.

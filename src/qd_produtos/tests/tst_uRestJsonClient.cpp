@@ -1,3 +1,4 @@
+#include <uHttpRemoto.h>
 #include <uRestJsonClient.h>
 
 #include <uAppCore.h>
@@ -46,19 +47,19 @@ TEST(TRestJsonServerClient, MissingSettingsAreRefused) {
     EXPECT_THROW(TRestJsonServerClient(std::make_shared<TConfiguration>()), EArgumentoInvalido);
 }
 
-// Events see each call numbered; a 404 fires no answer event and reaches
-// OnError, not the caller; the result is then empty.
-TEST(TRestJsonServerClient, EventsNumberTheCallsAndErrorsGoToOnError) {
+// Events see each call numbered; a 404 fires no answer event, goes to
+// OnError and then raises to the caller, who goes on with the next call.
+TEST(TRestJsonServerClient, EventsNumberTheCallsAndErrorsGoToOnErrorThenRaise) {
     TServidorHttp servidor;
     servidor.Enfileirar(TRespostaHttp::Json(200, R"({"ok":1})"));
     servidor.Enfileirar(TRespostaHttp::Json(404, R"({"message":"x"})"));
     servidor.Enfileirar(TRespostaHttp::Texto(200, "<html>"));
     servidor.Enfileirar(TRespostaHttp::Json(201, R"([1,2])"));
     TRestJsonServerClient cliente(Configuracao(servidor.Endereco()));
+    const QString url = servidor.Endereco();
     QStringList eventos;
     cliente.SetOnRequest([&](int N, const QString&, const QString& Corpo) {
         eventos << QStringLiteral("pedido %1 %2").arg(N).arg(Corpo);
-        throw Exception(QStringLiteral("ignorado"));
     });
     cliente.SetOnResponse([&](int N, const QString&, int Status) { eventos << QStringLiteral("resposta %1 %2").arg(N).arg(Status); });
     cliente.SetOnError([&](IRestJsonServerClient* Sender, const Exception& E) {
@@ -66,31 +67,97 @@ TEST(TRestJsonServerClient, EventsNumberTheCallsAndErrorsGoToOnError) {
         eventos << QStringLiteral("erro ") + E.Message();
     });
     EXPECT_EQ(cliente.Get(QStringLiteral("a"), {}).toObject().value(QStringLiteral("ok")).toInt(), 1);
-    EXPECT_TRUE(cliente.Post(QStringLiteral("b"), {}, QStringLiteral("{\"x\":1}")).isUndefined());
-    EXPECT_TRUE(cliente.Get(QStringLiteral("c"), {}).isUndefined());
+    EXPECT_THROW(cliente.Post(QStringLiteral("b"), {}, QStringLiteral("{\"x\":1}")), EInOutError);
+    EXPECT_THROW(cliente.Get(QStringLiteral("c"), {}), EConvertError);
     EXPECT_TRUE(cliente.Put(QStringLiteral("d"), {}, QStringLiteral("[]")).isArray());
     ASSERT_EQ(eventos.size(), 9);
-    EXPECT_EQ(eventos.mid(0, 5), QStringList({QStringLiteral("pedido 1 "), QStringLiteral("resposta 1 200"),
-                                              QStringLiteral("pedido 2 {\"x\":1}"),
-                                              QStringLiteral("erro HTTP/1.1 404 Not Found"), QStringLiteral("pedido 3 ")}));
+    EXPECT_EQ(eventos.mid(0, 5),
+              QStringList({QStringLiteral("pedido 1 "), QStringLiteral("resposta 1 200"),
+                           QStringLiteral("pedido 2 {\"x\":1}"),
+                           QStringLiteral("erro POST %1/b?: HTTP/1.1 404 Not Found").arg(url),
+                           QStringLiteral("pedido 3 ")}));
     EXPECT_EQ(eventos[5], QStringLiteral("resposta 3 200"));
-    EXPECT_TRUE(eventos[6].startsWith(QStringLiteral("erro A resposta do servidor não é um JSON válido")));
+    EXPECT_TRUE(eventos[6].startsWith(
+        QStringLiteral("erro GET %1/c?: a resposta do servidor não é um JSON válido").arg(url)));
     EXPECT_EQ(eventos.mid(7), QStringList({QStringLiteral("pedido 4 []"), QStringLiteral("resposta 4 201")}));
     EXPECT_EQ(servidor.Resumos().value(3), QStringLiteral("PUT /d? []"));
 }
 
-TEST(TRestJsonServerClient, WithoutOnErrorTheErrorIsShown) {
-    TServidorHttp servidor;
-    servidor.Enfileirar(TRespostaHttp::Json(500, "{}"));
+// A rules unit never asks nor shows: without OnError the failure still
+// raises, of its own class, with the request in its message, and no box.
+TEST(TRestJsonServerClient, WithoutOnErrorFailuresRaiseNamingTheRequestAndShowNoBox) {
+    struct {
+        const char* Caso;
+        TRespostaHttp Resposta;
+        const char* Classe;
+        const char* Causa;
+    } const casos[] = {
+        {"server error", TRespostaHttp::Json(500, "{}"), "EInOutError", "HTTP/1.1 500 Internal Server Error"},
+        {"redirect without a place", TRespostaHttp::Json(302, "{}"), "Exception",
+         "O Servidor retornou o seguinte erro: 302-Found"},
+        {"not JSON", TRespostaHttp::Texto(200, "<html>"), "EConvertError", "a resposta do servidor não é um JSON"},
+    };
     QStringList caixas;
     const TMessageBoxHook anterior = SetMessageBoxHook([&](const QString& Texto, const QString&, int) {
         caixas << Texto;
         return 1;
     });
-    TRestJsonServerClient cliente(Configuracao(servidor.Endereco()));
-    EXPECT_TRUE(cliente.Get(QStringLiteral("x"), {}).isUndefined());
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.Caso);
+        TServidorHttp servidor;
+        servidor.Enfileirar(c.Resposta);
+        TRestJsonServerClient cliente(Configuracao(servidor.Endereco()));
+        try {
+            cliente.Get(QStringLiteral("x"), QStringLiteral("h=10%3A30"));  // no marker in the message
+            ADD_FAILURE() << "no exception";
+        } catch (const Exception& e) {
+            EXPECT_EQ(e.ClassName(), QString::fromLatin1(c.Classe));
+            EXPECT_TRUE(e.Message().startsWith(QStringLiteral("GET %1/x?h=10%3A30: %2").arg(servidor.Endereco(),
+                                                                                        QString::fromUtf8(c.Causa))))
+                << e.Message().toStdString();
+        }
+    }
     SetMessageBoxHook(anterior);
-    EXPECT_EQ(caixas, QStringList(QStringLiteral("HTTP/1.1 500 Internal Server Error")));
+    EXPECT_EQ(caixas, QStringList());
+}
+
+TEST(TRestJsonServerClient, AServerNobodyAnswersRaisesTheTransportFailure) {
+    const QString endereco = TServidorHttp::EnderecoRecusado();
+    TRestJsonServerClient cliente(Configuracao(endereco));
+    int erros = 0;
+    cliente.SetOnError([&](IRestJsonServerClient*, const Exception&) { ++erros; });
+    try {
+        cliente.Get(QStringLiteral("x"), {});
+        ADD_FAILURE() << "no exception";
+    } catch (const EFalhaHttp& e) {
+        EXPECT_TRUE(e.Socket());
+        EXPECT_TRUE(e.Message().startsWith(QStringLiteral("GET %1/x?: ").arg(endereco)))
+            << e.Message().toStdString();
+    }
+    EXPECT_EQ(erros, 1);
+}
+
+// What a callback raises is the caller's to see: the request it stopped is
+// never sent, and an answer callback's error is not turned into a server one.
+TEST(TRestJsonServerClient, ACallbacksExceptionReachesTheCaller) {
+    TServidorHttp servidor;
+    servidor.Enfileirar(TRespostaHttp::Json(200, "{}"));
+    TRestJsonServerClient cliente(Configuracao(servidor.Endereco()));
+    int erros = 0;
+    cliente.SetOnError([&](IRestJsonServerClient*, const Exception&) { ++erros; });
+    cliente.SetOnRequest([](int, const QString&, const QString&) { throw EAbort(QStringLiteral("parado")); });
+    EXPECT_THROW(cliente.Get(QStringLiteral("a"), {}), EAbort);
+    EXPECT_TRUE(servidor.Pedidos().isEmpty());
+
+    cliente.SetOnRequest({});
+    cliente.SetOnResponse([](int, const QString&, int) { throw EConvertError(QStringLiteral("registro")); });
+    try {
+        cliente.Get(QStringLiteral("b"), {});
+        ADD_FAILURE() << "no exception";
+    } catch (const EConvertError& e) {
+        EXPECT_EQ(e.Message(), QStringLiteral("registro"));
+    }
+    EXPECT_EQ(erros, 0);
 }
 
 TEST(TRestJsonServerClient, AuthenticationAndCustomHeadersFollowTheSettings) {
