@@ -526,6 +526,11 @@ QString TArquivoXml::ObterXmlLote(const QString& XmlNota) {
     return xml;
 }
 
+QString TArquivoXml::Raiz() const {
+    xmlNodePtr raiz = FDoc ? xmlDocGetRootElement(FDoc) : nullptr;
+    return raiz ? Texto(raiz->name) : QString();
+}
+
 QString TArquivoXml::TextoNoCaminho(const QStringList& Caminho) const {
     xmlNodePtr no = FDoc ? xmlDocGetRootElement(FDoc) : nullptr;
     for (const QString& nome : Caminho) {

@@ -52,6 +52,8 @@ public:
     // takes in place instead of a copy; false, the document untouched, when
     // the root is no NFe or is not the document's only node.
     bool EnvolverEmEnviNFe(int NumLote);
+    // The local name of the root element; empty with no document.
+    QString Raiz() const;
     // The text of the element reached from the root through the first child
     // of each local name; empty when one is missing.
     QString TextoNoCaminho(const QStringList& Caminho) const;
