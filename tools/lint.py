@@ -27,6 +27,8 @@ Fails on:
 "lint.py --ldd PROGRAM" is the check of a built program run by ctest: a
 tool with no database and no screen (qd-boleto) loads neither the Firebird
 client nor Qt Widgets; a link list that drifts back to bv_core fails it.
+"lint.py --ldd-core PROGRAM" also refuses Qt Gui, for a tool on Qt Core
+alone (qd-nfe-assinar).
 """
 import os
 import re
@@ -318,16 +320,17 @@ def qt_link_errors(files):
 
 # Shared libraries a program built on bv_base alone must not load.
 LDD_FORBIDDEN = (re.compile(r'^libfbclient\.so'), re.compile(r'^libQt6Widgets\.so'))
+LDD_FORBIDDEN_CORE = LDD_FORBIDDEN + (re.compile(r'^libQt6Gui\.so'),)
 
 
-def ldd_errors(program):
+def ldd_errors(program, forbidden=LDD_FORBIDDEN):
     try:
         out = subprocess.run(['ldd', program], capture_output=True, text=True, check=True).stdout
     except (OSError, subprocess.CalledProcessError) as e:
         return [f'{program}: ldd failed: {e}']
     loaded = [line.split()[0] for line in out.splitlines() if line.split()]
     return [f'{program}: loads {name}, a library of the database or the screens'
-            for name in loaded if any(rx.match(name) for rx in LDD_FORBIDDEN)]
+            for name in loaded if any(rx.match(name) for rx in forbidden)]
 
 
 ADD_DIR = re.compile(r'^\s*add_subdirectory\(((?:lib|src)/[^)\s]+)\)', re.M)
@@ -439,6 +442,8 @@ def report(errors):
 def main():
     if len(sys.argv) == 3 and sys.argv[1] == '--ldd':
         return report(ldd_errors(sys.argv[2]))
+    if len(sys.argv) == 3 and sys.argv[1] == '--ldd-core':
+        return report(ldd_errors(sys.argv[2], LDD_FORBIDDEN_CORE))
     errors = []
     files = tracked_files()
     defined = {}

@@ -14,7 +14,7 @@
 
 #include <Classes.h>
 #include <IniFiles.h>
-#include <KitMail.h>
+#include <KitMailBase.h>
 
 #include <QString>
 #include <QStringList>

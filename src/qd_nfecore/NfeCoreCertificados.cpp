@@ -352,6 +352,25 @@ QList<TInfoCertificado> ListarCertificados(int Local) {
     return lista;
 }
 
+TCertificadoA1Ptr AbrirCertificadoA1(const QString& Arquivo, const QString& Senha) {
+    IniciarOpenSslNfeCore();
+    if (!QFileInfo(Arquivo).isFile())
+        throw ENfeCoreException(QStringLiteral("Arquivo do certificado digital não encontrado."));
+    TCertificadoA1Ptr certificado;
+    switch (AbrirPfx(Arquivo, Senha, certificado)) {
+        case abAberto:
+            break;
+        case abSenhaRecusada:
+            throw ENfeCoreException(QStringLiteral("A senha informada não abre o certificado digital. "
+                                                   "Confira a senha e tente de novo."));
+        case abIlegivel:
+            throw ENfeCoreException(
+                QStringLiteral("O arquivo não pôde ser lido como certificado digital A1 (PKCS#12, .pfx)."));
+    }
+    ConferirValidadeCertificado(certificado->Info());
+    return certificado;
+}
+
 void TCertificadosDigitais::DefinirEscolha(TEscolhaCertificado Escolha) { Sessao().Escolha = std::move(Escolha); }
 
 bool TCertificadosDigitais::Selecionar(QString& Serial, int Local) {

@@ -87,6 +87,12 @@ using TCertificadoA1Ptr = std::shared_ptr<const TCertificadoA1>;
 TCertificadoA1Ptr ObterCertificado(const QString& Serial, int Local);
 // The certificates of a store that open with the session's password.
 QList<TInfoCertificado> ListarCertificados(int Local);
+// One PFX file opened with that password, outside the stores and the session:
+// no prompt, nothing kept. Raises ENfeCoreException when the file cannot be
+// read, is no PKCS#12 file, refuses the password or holds a certificate
+// outside its validity (ConferirValidadeCertificado); the messages leave the
+// file to the caller to name.
+TCertificadoA1Ptr AbrirCertificadoA1(const QString& Arquivo, const QString& Senha);
 
 // Lets the user pick one certificate; false when cancelled.
 using TEscolhaCertificado = std::function<bool(const QList<TInfoCertificado>& Certificados, QString& Serial)>;

@@ -265,6 +265,21 @@ void ColetarErro(void* Lista, xmlErrorPtr Erro) {
     if (Erro && Erro->message) *static_cast<QStringList*>(Lista) << QString::fromUtf8(Erro->message).trimmed();
 }
 
+// "NFe/infNFe/emit/CNPJ" of an element, "…/@versao" of an attribute.
+QString CaminhoDoNo(xmlNodePtr No) {
+    QStringList nomes;
+    for (xmlNodePtr n = No; n && (n->type == XML_ELEMENT_NODE || n->type == XML_ATTRIBUTE_NODE); n = n->parent)
+        nomes.prepend((n->type == XML_ATTRIBUTE_NODE ? QStringLiteral("@") : QString()) + Texto(n->name));
+    return nomes.join(QLatin1Char('/'));
+}
+
+void ColetarErroEsquema(void* Lista, xmlErrorPtr Erro) {
+    if (!Erro || !Erro->message) return;
+    auto* no = static_cast<xmlNodePtr>(Erro->node);
+    *static_cast<QList<TErroEsquema>*>(Lista)
+        << TErroEsquema{Erro->line, no ? CaminhoDoNo(no) : QString(), QString::fromUtf8(Erro->message).trimmed()};
+}
+
 // Parsed schemas, one per file, for the whole process: parsing the NF-e
 // schemas takes far longer than validating a note.
 xmlSchemaPtr Esquema(const QString& Arquivo) {
@@ -338,6 +353,69 @@ xmlNodePtr NovoEnviNFe(xmlDocPtr Doc, int NumLote) {
     return lote;
 }
 
+// The first element of that name, which must carry an Id.
+xmlNodePtr ElementoAssinavel(xmlDocPtr Doc, const QString& Elemento, QByteArray& Id) {
+    if (!Doc) throw ENfeCoreException(QStringLiteral("Nenhum documento XML carregado para assinar."));
+    QList<xmlNodePtr> nos;
+    Coletar(xmlDocGetRootElement(Doc), Elemento.toUtf8().constData(), nullptr, nos);
+    if (nos.isEmpty())
+        throw ENfeCoreException(QStringLiteral("Elemento %1 não encontrado no documento XML.").arg(Elemento));
+    xmlNodePtr elemento = nos.first();
+    xmlChar* id = xmlGetProp(elemento, Txt("Id"));
+    Id = QByteArray(reinterpret_cast<const char*>(id));
+    xmlFree(id);
+    if (Id.isEmpty())
+        throw ENfeCoreException(QStringLiteral("Elemento %1 sem o atributo Id: não pode ser assinado.").arg(Elemento));
+    return elemento;
+}
+
+// Signs elemento (named Elemento, with that Id), the Signature its next sibling.
+void AssinarElemento(xmlNodePtr elemento, const QString& Elemento, const QByteArray& Id,
+                     const TCertificadoA1& Certificado) {
+    if (Elemento == u"infNFe") {
+        // SEFAZ refuses a note signed by another company's certificate with
+        // a code; the user needs to hear which certificate to pick instead.
+        const QString divergencia = DivergenciaCNPJCertificado(CNPJEmitente(elemento), Certificado.Info().CNPJ);
+        if (!divergencia.isEmpty())
+            throw ENfeCoreException(divergencia + QStringLiteral(" (documento %1, certificado %2 de %3).")
+                                                      .arg(CNPJEmitente(elemento), Certificado.Info().CNPJ,
+                                                           Certificado.Info().Titular));
+    }
+
+    for (xmlNodePtr n = elemento->next; n;) {
+        xmlNodePtr proximo = n->next;
+        if (ENomeado(n, "Signature", xmlSecDSigNs)) {
+            xmlUnlinkNode(n);
+            xmlFreeNode(n);
+        }
+        n = proximo;
+    }
+    RegistrarIds(elemento->doc);
+    xmlNodePtr assinatura = NovaAssinatura(elemento, Id);
+    // The Signature is the element's sibling, so the enveloped transform
+    // removes nothing from the element's canonical form: its digest is
+    // taken directly.
+    const QByteArray resumo = ResumoC14N(elemento);
+    QList<xmlNodePtr> campos;
+    Coletar(assinatura->children, "DigestValue", xmlSecDSigNs, campos);
+    QByteArray valor;
+    if (!resumo.isEmpty() && campos.size() == 1) {
+        xmlNodeSetContent(campos.first(), Txt(resumo.toBase64().constData()));
+        campos.clear();
+        Coletar(assinatura->children, "SignedInfo", xmlSecDSigNs, campos);
+        valor = AssinarSignedInfo(campos.first(), Certificado.Chave());
+    }
+    if (valor.isEmpty()) {
+        xmlUnlinkNode(assinatura);
+        xmlFreeNode(assinatura);
+        throw ENfeCoreException(QStringLiteral("Não foi possível assinar o elemento %1: falha da OpenSSL.").arg(Elemento));
+    }
+    campos.clear();
+    Coletar(assinatura->children, "SignatureValue", xmlSecDSigNs, campos);
+    xmlNodeSetContent(campos.first(), Txt(valor.toBase64().constData()));
+    IncluirCertificado(assinatura, Certificado.CertificadoDer());
+}
+
 }  // namespace NfeCoreXml_impl
 
 using namespace NfeCoreXml_impl;
@@ -369,13 +447,16 @@ void TArquivoXml::Carregar(const QString& Xml) {
     const QByteArray texto = Xml.toUtf8();
     // The text is already decoded, so a declaration naming another encoding is overridden.
     bool comDoctype = false;
+    xmlResetLastError();
     xmlDocPtr doc = LerXmlSemDoctype(texto, "UTF-8", comDoctype);
     if (comDoctype) throw ENfeCoreException(MensagemXmlComDoctype());
     if (!doc) {
         const xmlError* erro = xmlGetLastError();
-        throw ENfeCoreException(QStringLiteral("Documento XML inválido: %1")
-                                    .arg(erro && erro->message ? QString::fromUtf8(erro->message).trimmed()
-                                                               : QStringLiteral("texto vazio")));
+        QString mensagem = QStringLiteral("Documento XML inválido: %1")
+                               .arg(erro && erro->message ? QString::fromUtf8(erro->message).trimmed()
+                                                          : QStringLiteral("texto vazio"));
+        if (erro && erro->line > 0) mensagem += QStringLiteral(" (linha %1, coluna %2)").arg(erro->line).arg(erro->int2);
+        throw ENfeCoreException(mensagem);
     }
     if (FDoc) xmlFreeDoc(FDoc);
     FDoc = doc;
@@ -445,6 +526,11 @@ QString TArquivoXml::ObterXmlLote(const QString& XmlNota) {
     return xml;
 }
 
+QString TArquivoXml::Raiz() const {
+    xmlNodePtr raiz = FDoc ? xmlDocGetRootElement(FDoc) : nullptr;
+    return raiz ? Texto(raiz->name) : QString();
+}
+
 QString TArquivoXml::TextoNoCaminho(const QStringList& Caminho) const {
     xmlNodePtr no = FDoc ? xmlDocGetRootElement(FDoc) : nullptr;
     for (const QString& nome : Caminho) {
@@ -465,60 +551,16 @@ void TArquivoXml::DefinirVersaoLayout(int Codigo) { FVersaoLayout = Codigo; }
 void TArquivoXml::DefinirPastaSchemas(const QString& Pasta) { FPastaSchemas = Pasta; }
 
 void TArquivoXml::Assinar(const QString& Elemento, const QString& NumeroSerie, int Local) {
-    if (!FDoc) throw ENfeCoreException(QStringLiteral("Nenhum documento XML carregado para assinar."));
-    QList<xmlNodePtr> nos;
-    Coletar(xmlDocGetRootElement(FDoc), Elemento.toUtf8().constData(), nullptr, nos);
-    if (nos.isEmpty())
-        throw ENfeCoreException(QStringLiteral("Elemento %1 não encontrado no documento XML.").arg(Elemento));
-    xmlNodePtr elemento = nos.first();
-    xmlChar* id = xmlGetProp(elemento, Txt("Id"));
-    const QByteArray idTexto(reinterpret_cast<const char*>(id));
-    xmlFree(id);
-    if (idTexto.isEmpty())
-        throw ENfeCoreException(QStringLiteral("Elemento %1 sem o atributo Id: não pode ser assinado.").arg(Elemento));
-    const TCertificadoA1Ptr certificado = ObterCertificado(NumeroSerie, Local);
-    if (Elemento == u"infNFe") {
-        // SEFAZ refuses a note signed by another company's certificate with
-        // a code; the user needs to hear which certificate to pick instead.
-        const QString divergencia = DivergenciaCNPJCertificado(CNPJEmitente(elemento), certificado->Info().CNPJ);
-        if (!divergencia.isEmpty())
-            throw ENfeCoreException(divergencia + QStringLiteral(" (documento %1, certificado %2 de %3).")
-                                                      .arg(CNPJEmitente(elemento), certificado->Info().CNPJ,
-                                                           certificado->Info().Titular));
-    }
+    QByteArray id;
+    xmlNodePtr elemento = ElementoAssinavel(FDoc, Elemento, id);
+    // The store may ask the password: only for a document that can be signed.
+    AssinarElemento(elemento, Elemento, id, *ObterCertificado(NumeroSerie, Local));
+}
 
-    for (xmlNodePtr n = elemento->next; n;) {
-        xmlNodePtr proximo = n->next;
-        if (ENomeado(n, "Signature", xmlSecDSigNs)) {
-            xmlUnlinkNode(n);
-            xmlFreeNode(n);
-        }
-        n = proximo;
-    }
-    RegistrarIds(FDoc);
-    xmlNodePtr assinatura = NovaAssinatura(elemento, idTexto);
-    // The Signature is the element's sibling, so the enveloped transform
-    // removes nothing from the element's canonical form: its digest is
-    // taken directly.
-    const QByteArray resumo = ResumoC14N(elemento);
-    QList<xmlNodePtr> campos;
-    Coletar(assinatura->children, "DigestValue", xmlSecDSigNs, campos);
-    QByteArray valor;
-    if (!resumo.isEmpty() && campos.size() == 1) {
-        xmlNodeSetContent(campos.first(), Txt(resumo.toBase64().constData()));
-        campos.clear();
-        Coletar(assinatura->children, "SignedInfo", xmlSecDSigNs, campos);
-        valor = AssinarSignedInfo(campos.first(), certificado->Chave());
-    }
-    if (valor.isEmpty()) {
-        xmlUnlinkNode(assinatura);
-        xmlFreeNode(assinatura);
-        throw ENfeCoreException(QStringLiteral("Não foi possível assinar o elemento %1: falha da OpenSSL.").arg(Elemento));
-    }
-    campos.clear();
-    Coletar(assinatura->children, "SignatureValue", xmlSecDSigNs, campos);
-    xmlNodeSetContent(campos.first(), Txt(valor.toBase64().constData()));
-    IncluirCertificado(assinatura, certificado->CertificadoDer());
+void TArquivoXml::Assinar(const QString& Elemento, const TCertificadoA1& Certificado) {
+    QByteArray id;
+    xmlNodePtr elemento = ElementoAssinavel(FDoc, Elemento, id);
+    AssinarElemento(elemento, Elemento, id, Certificado);
 }
 
 void CarregarCertificadoDFe(TDFeSSL& SSL, const QString& NumeroSerie, int Local) {
@@ -535,6 +577,16 @@ void CarregarCertificadoDFe(TDFeSSL& SSL, const QString& NumeroSerie, int Local)
 
 bool TArquivoXml::Validar(QString& Erro) {
     Erro.clear();
+    QList<TErroEsquema> erros;
+    const bool valido = Validar(erros);
+    QStringList mensagens;
+    for (const TErroEsquema& e : erros) mensagens << e.Mensagem;
+    Erro = mensagens.join(QLatin1Char('\n'));
+    return valido;
+}
+
+bool TArquivoXml::Validar(QList<TErroEsquema>& Erros) {
+    Erros.clear();
     if (!FDoc) throw ENfeCoreException(QStringLiteral("Nenhum documento XML carregado para validar."));
     if (FPastaSchemas.isEmpty() || !QFileInfo(FPastaSchemas).isDir())
         throw ENfeCoreException(
@@ -556,15 +608,13 @@ bool TArquivoXml::Validar(QString& Erro) {
     if (nomeRaiz == QLatin1String("nfeProc")) nomeRaiz = QStringLiteral("procNFe");
     xmlSchemaPtr esquema = Esquema(ArquivoEsquema(FPastaSchemas, nomeRaiz, versaoTexto));
 
-    QStringList erros;
     xmlSchemaValidCtxtPtr ctx = xmlSchemaNewValidCtxt(esquema);
-    xmlSchemaSetValidStructuredErrors(ctx, ColetarErro, &erros);
+    xmlSchemaSetValidStructuredErrors(ctx, ColetarErroEsquema, &Erros);
     const int resultado = xmlSchemaValidateDoc(ctx, FDoc);
     xmlSchemaFreeValidCtxt(ctx);
     if (resultado < 0)
         throw ENfeCoreException(
             QStringLiteral("Falha interna ao validar o documento XML (libxml2 %1).").arg(resultado));
-    Erro = erros.join(QLatin1Char('\n'));
     return resultado == 0;
 }
 

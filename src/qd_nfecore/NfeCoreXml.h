@@ -3,12 +3,14 @@
 // validated against the official schemas and checked for its signatures.
 #pragma once
 
+#include <QList>
 #include <QString>
 #include <QStringList>
 
 struct _xmlDoc;
 struct _xmlNode;
 struct TDFeSSL;
+class TCertificadoA1;
 class TKitXmlDocument;
 
 // Loads the certificate of that serial and store (ObterCertificado: its
@@ -19,6 +21,16 @@ void CarregarCertificadoDFe(TDFeSSL& SSL, const QString& NumeroSerie, int Local)
 
 // 1 "1.10", 2 "2.00", 3 "2.01", 4 "3.10", 5 "4.00"; empty for any other code.
 QString VersaoLayoutNFe(int Codigo);
+
+// One complaint of the schema: the line of the loaded text it is about (0 for
+// a node added since, such as a signature), the path of its element or
+// attribute from the root ("NFe/infNFe/emit/CNPJ", "NFe/infNFe/@versao";
+// empty when libxml2 names none) and libxml2's own text.
+struct TErroEsquema {
+    int Linha = 0;
+    QString Campo;
+    QString Mensagem;
+};
 
 class TArquivoXml {
 public:
@@ -40,6 +52,8 @@ public:
     // takes in place instead of a copy; false, the document untouched, when
     // the root is no NFe or is not the document's only node.
     bool EnvolverEmEnviNFe(int NumLote);
+    // The local name of the root element; empty with no document.
+    QString Raiz() const;
     // The text of the element reached from the root through the first child
     // of each local name; empty when one is missing.
     QString TextoNoCaminho(const QStringList& Caminho) const;
@@ -51,9 +65,14 @@ public:
     // with the certificate of that serial in store Local (1 or 2); the
     // Signature becomes the element's next sibling, replacing an older one.
     void Assinar(const QString& Elemento, const QString& NumeroSerie, int Local);
+    // The same with a certificate already opened (AbrirCertificadoA1), whose
+    // validity the caller has checked.
+    void Assinar(const QString& Elemento, const TCertificadoA1& Certificado);
     // Validates against "<root>_v<versao>.xsd" of the schemas folder; Erro
     // takes libxml2's messages, one a line.
     bool Validar(QString& Erro);
+    // The same, each complaint with its line and field.
+    bool Validar(QList<TErroEsquema>& Erros);
     // The current text, signatures included, with its XML declaration.
     QString ObterXml() const;
     // ObterXml of a batch EnvolverEmEnviNFe built, given XmlNota, the text

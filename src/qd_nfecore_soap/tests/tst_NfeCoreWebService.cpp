@@ -124,7 +124,8 @@ protected:
 
 TEST_F(TNfeWebServiceTest, AnswerGivesResultElementStandaloneOrFailsInPortuguese) {
     const QByteArray wsdl = "http://www.portalfiscal.inf.br/nfe/wsdl/NFeStatusServico4";
-    const QByteArray bomba = Ler(qEnvironmentVariable("QD_TEST_DATA") + QStringLiteral("/bomba-entidades.xml"));
+    const QByteArray bomba = Ler(qEnvironmentVariable("QD_SOURCE_DIR") +
+                                 QStringLiteral("/src/qd_nfecore/tests/bomba-entidades.xml"));
     struct {
         const char* Caso;
         int Status;
