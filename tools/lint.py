@@ -58,10 +58,6 @@ FORBIDDEN_CALLS = [
     (re.compile(r'(?<![\w:])(QObject::)?connect\s*\('), 'use Ligar(), not a raw connect('),
 ]
 
-# Libraries whose screens and rules still share one library; each leaves the
-# list when it is split into qd_<x> (rules) and qd_<x>_telas (screens).
-MIXED_LIBS = {
-}
 # Libraries of screens: they may link widgets and show boxes.
 SCREEN_LIBS = {'qd_interface', 'qd_principal'}
 # What a rules library may not link itself, and what it may not reach at all.
@@ -75,7 +71,7 @@ def screen_library(target):
 
 
 def rules_library(target):
-    return not screen_library(target) and target not in MIXED_LIBS
+    return not screen_library(target)
 
 
 def rules_folders():
@@ -390,7 +386,7 @@ def rules_link_errors(order):
     """A rules library under src/ links no Qt module of the screen, and no
     library it reaches, however far down, is one of widgets."""
     errors = []
-    widgets = WIDGET_TARGETS | {t for t in order if t.endswith('_telas') or t in SCREEN_LIBS or t in MIXED_LIBS}
+    widgets = WIDGET_TARGETS | {t for t in order if t.endswith('_telas') or t in SCREEN_LIBS}
     for target, (_, folder, deps) in order.items():
         if not folder.startswith('src/') or not rules_library(target):
             continue
