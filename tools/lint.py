@@ -58,6 +58,38 @@ FORBIDDEN_CALLS = [
     (re.compile(r'(?<![\w:])(QObject::)?connect\s*\('), 'use Ligar(), not a raw connect('),
 ]
 
+# Money is Currency and loses decimals only through Dinheiro (lib/platform/rtl):
+# these are the binary round trips it replaced, refused in product code.
+MONEY_ROUND = re.compile(r'\b(?:Round|qRound64|qRound|llround|lround)\s*\((?:[^;]*)\*\s*100(?:\.0*)?\s*\)')
+AMOUNT_WORD = re.compile(r'ToDouble\(\)|\b\w*(?:[Vv]alor|[Vv]r[A-Z_]|[Pp]reco|[Tt]otal|[Cc]usto|[Dd]esconto|[Jj]uros|[Mm]ulta)\w*')
+NUMBER_F2 = re.compile(r"QString::number\((.*),\s*' ',\s*2\)")  # the char literal is blanked
+
+
+def currency_of_double(code):
+    """Lines where Currency(...) takes an argument holding ToDouble()."""
+    for m in re.finditer(r'(?<![\w.>])(?:::)?Currency\s*\(', code):
+        i, depth = m.end(), 1
+        while i < len(code) and depth:
+            depth += {'(': 1, ')': -1}.get(code[i], 0)
+            i += 1
+        if 'ToDouble()' in code[m.end():i]:
+            yield code.count('\n', 0, m.start()) + 1
+
+
+def money_errors(f, code):
+    errors = []
+    for no, line in enumerate(code.splitlines(), 1):
+        if MONEY_ROUND.search(line):
+            errors.append(f'{f}:{no}: an amount cut as Round(x * 100) in binary: use Dinheiro '
+                          '(AjustarDinheiro, AplicarTaxa) or the CNAB field kinds')
+        m = NUMBER_F2.search(line)
+        if m and AMOUNT_WORD.search(m.group(1)):
+            errors.append(f'{f}:{no}: an amount written by QString::number(x, \'f\', 2): format the Currency')
+    for no in currency_of_double(code):
+        errors.append(f'{f}:{no}: Currency(x.ToDouble() ...) is a binary round trip: use AplicarTaxa, '
+                      'DividirPorTaxa or Proporcao')
+    return errors
+
 # Libraries of screens: they may link widgets and show boxes.
 SCREEN_LIBS = {'qd_interface', 'qd_principal'}
 # What a rules library may not link itself, and what it may not reach at all.
@@ -471,6 +503,7 @@ def main():
                 for rx, why in FORBIDDEN_CALLS:
                     if rx.search(line):
                         errors.append(f'{f}:{no}: {why}')
+            errors += money_errors(f, code)
         if business_file(f):
             for no, line in enumerate(code.splitlines(), 1):
                 if BOX.search(line):

@@ -280,7 +280,7 @@ QString SegmentoR(const QString& Inicio, const TKitTitulo& Titulo, const QString
          Valor(51, 15, "Desconto 3", valor(Titulo.ValorDesconto3)),
          Inteiro(66, 1, "Código da Multa", multa ? (Titulo.MultaValorFixo ? 1 : 2) : 0),
          Data(67, 8, "Data da Multa", multa ? Titulo.DataMulta : TDateTime()),
-         Inteiro(75, 15, "Multa", multa ? Round(Titulo.PercentualMulta * 100) : 0), Brancos(90, 10),
+         ValorOuTaxa(75, 15, "Multa", multa ? Titulo.PercentualMulta : 0), Brancos(90, 10),
          Texto(100, 40, "Mensagem 3", Titulo.Mensagem.value(0)), Brancos(140, 60),
          Zeros(200, 8, "Código de Ocorrência do Pagador"), Zeros(208, 24, "Débito Automático"), Brancos(232, 9)});
 }
@@ -461,7 +461,7 @@ QString TKitBancoBrasil::GerarRegistroTransacao240(TKitTitulo& Titulo) {
          Data(110, 8, "Data de Emissão", Titulo.DataDocumento),
          Fixo(118, 1, "Código do Juros", codigoMora.isEmpty() ? QStringLiteral(" ") : codigoMora),
          Data(119, 8, "Data do Juros", comMora ? Titulo.DataMoraJuros : TDateTime()),
-         Inteiro(127, 15, "Juros", comMora ? Round(Titulo.ValorMoraJuros * 100) : 0),
+         ValorOuTaxa(127, 15, "Juros", comMora ? Titulo.ValorMoraJuros : 0),
          Fixo(142, 1, "Código do Desconto", desconto),
          Data(143, 8, "Data do Desconto", Titulo.ValorDesconto > Currency() ? Titulo.DataDesconto : TDateTime()),
          Valor(151, 15, "Desconto", Titulo.ValorDesconto > Currency() ? Titulo.ValorDesconto : Currency()),

@@ -257,7 +257,7 @@ void TKitCaixaEconomica::GerarRegistroTransacao400(TKitTitulo& Titulo, QStringLi
          Fixo(150, 1, "Aceite", Titulo.Aceite == acSim ? QStringLiteral("A") : QStringLiteral("N")),
          Data(151, 6, "Data de Emissão", Titulo.DataDocumento), Fixo(157, 2, "Instrução 1", PadLeft(Titulo.Instrucao1, 2)),
          Fixo(159, 2, "Instrução 2", PadLeft(Titulo.Instrucao2, 2)),
-         Inteiro(161, 13, "Juros de Mora", Round(Titulo.ValorMoraJuros * 100)), Fixo(174, 6, "Data do Desconto", desconto.Data),
+         ValorOuTaxa(161, 13, "Juros de Mora", Titulo.ValorMoraJuros), Fixo(174, 6, "Data do Desconto", desconto.Data),
          Valor(180, 13, "Desconto", Titulo.ValorDesconto), Valor(193, 13, "IOF", Titulo.ValorIOF),
          Valor(206, 13, "Abatimento", Titulo.ValorAbatimento), Fixo(219, 2, "Tipo de Inscrição do Pagador", cx400::Inscricao(sacado.Pessoa)),
          Digitos(221, 14, "Inscrição do Pagador", sacado.CNPJCPF), Texto(235, 40, "Nome do Pagador", sacado.NomeSacado),

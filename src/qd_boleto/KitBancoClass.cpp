@@ -78,8 +78,8 @@ QString TKitBancoClass::CalcularFatorVencimento(TDateTime DataVencimento) {
 }
 
 QString TKitBancoClass::FormatarValorMoraJuros(int Tamanho, const TKitTitulo& Titulo) {
-    const qint64 valor = Round(Titulo.ValorMoraJuros * IntPower(10, CasasDecimaisMoraJuros));
-    return PadLeft(IntToStr(valor), Tamanho);
+    return PadLeft(IntToStr(KitCnabRegistro::DigitosValorOuTaxa(Titulo.ValorMoraJuros, CasasDecimaisMoraJuros)),
+                   Tamanho);
 }
 
 QString TKitBancoClass::MontarDoctoNossoNumero(TKitTitulo& Titulo) {
@@ -421,14 +421,6 @@ QString TKitBancoClass::MontarCampoCarteira(TKitTitulo& Titulo) {
 
 void TKitBancoClass::LerRegistroComplementar400(TKitTitulo* Titulo, const QString& Linha) {}
 
-double TKitBancoClass::CalcularValorMoraJuros(const TKitTitulo& Titulo) {
-    const QString codigo = Titulo.CodigoMora();
-    if (Titulo.CodigoMoraJuros == cjTaxaMensal || Titulo.CodigoMoraJuros == cjValorMensal || codigo == u"2"
-        || codigo == u"B")
-        return Titulo.ValorMoraJuros;
-    return ArredondarABNT(2, Titulo.ValorMoraJuros / 100 * Titulo.ValorDocumento().ToDouble());
-}
-
 double TKitBancoClass::PercentualMulta(const TKitTitulo& Titulo) {
     return Titulo.MultaValorFixo ? Titulo.PercentualMulta * 100 : Titulo.PercentualMulta;
 }
@@ -723,7 +715,7 @@ void TKitBancoClass::LerRetorno400(const QStringList& Linhas) {
         t.ValorDesconto = l.Valor(D::Desconto);
         t.ValorRecebido = l.Valor(D::Pago);
         t.ValorPago = t.ValorRecebido;
-        t.ValorMoraJuros = double(l.Texto(D::Juros).toLongLong()) / 100;
+        t.ValorMoraJuros = KitCnabRegistro::ValorOuTaxaLido(l.Texto(D::Juros).toLongLong());
         t.ValorOutrosCreditos = l.Valor(D::OutrosCreditos);
         t.DataCredito = l.Data(D::DataCredito, QStringLiteral("DDMMYY"));
         t.SetNossoNumero(ExtrairNossoNumeroRetorno(linha));
@@ -816,7 +808,7 @@ void TKitBancoClass::LerRetorno240(const QStringList& Linhas) {
             LerMotivosRejeicao240(linha, t);
             continue;
         }
-        t.ValorMoraJuros = double(l.Texto(U::Juros).toLongLong()) / 100;
+        t.ValorMoraJuros = KitCnabRegistro::ValorOuTaxaLido(l.Texto(U::Juros).toLongLong());
         t.ValorDesconto = l.Valor(U::Desconto);
         t.ValorAbatimento = l.Valor(U::Abatimento);
         t.ValorIOF = l.Valor(U::IOF);

@@ -135,7 +135,6 @@ public:
     virtual QString MontarCampoCarteira(TKitTitulo& Titulo);
     // A title may be absent: a "4" line can come before any detail line.
     virtual void LerRegistroComplementar400(TKitTitulo* Titulo, const QString& Linha);   // a hook for banks
-    virtual double CalcularValorMoraJuros(const TKitTitulo& Titulo);
     virtual double PercentualMulta(const TKitTitulo& Titulo);
     // A full path inside the component's DirArqRemessa: NomeArqRemessa, or the
     // first free "cbddmmNN.rem" of today.

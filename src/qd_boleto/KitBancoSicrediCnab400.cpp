@@ -236,7 +236,7 @@ void LerTitulo(TKitBancoSicredi& Banco, const QString& Linha, TKitTitulo& T) {
     T.ValorAbatimento = Valor(Linha, R::Abatimento);
     T.ValorDesconto = Valor(Linha, R::Desconto);
     T.ValorRecebido = Valor(Linha, R::Pago);
-    T.ValorMoraJuros = double(StrToInt64Def(Trim(Texto(Linha, R::Juros)), 0)) / 100;
+    T.ValorMoraJuros = KitCnabRegistro::ValorOuTaxaLido(StrToInt64Def(Trim(Texto(Linha, R::Juros)), 0));
     T.ValorOutrosCreditos = Valor(Linha, R::OutrosCreditos);
 
     if (ocorrencia == 19) {
@@ -330,7 +330,7 @@ void TKitBancoSicredi::GerarRegistroTransacao400(TKitTitulo& Titulo, QStringList
     campos.insert(
         campos.end(),
         {Brancos(79, 4), Zeros(83, 10, "Valor por Dia de Antecipação"),
-         Inteiro(93, 4, "Percentual de Multa", Round(sicredi400::PercentualMultaTitulo(Titulo) * 100)), Brancos(97, 12),
+         ValorOuTaxa(93, 4, "Percentual de Multa", sicredi400::PercentualMultaTitulo(Titulo)), Brancos(97, 12),
          Fixo(109, 2, "Instrução", movimento), Fixo(111, 10, "Seu Número", d.Controle),
          Fixo(121, 6, "Vencimento", FormatDateTime(QStringLiteral("ddmmyy"), Titulo.Vencimento())),
          Valor(127, 13, "Valor do Título", Titulo.ValorDocumento()), Brancos(140, 9),
@@ -338,7 +338,7 @@ void TKitBancoSicredi::GerarRegistroTransacao400(TKitTitulo& Titulo, QStringList
          Fixo(151, 6, "Data de Emissão", FormatDateTime(QStringLiteral("ddmmyy"), Titulo.DataDocumento)),
          tipoA ? Fixo(157, 2, "Instrução de Protesto", protesto.Instrucao) : Brancos(157, 2, "Instrução de Protesto"),
          tipoA ? Inteiro(159, 2, "Dias para Protesto", protesto.Dias) : Brancos(159, 2, "Dias para Protesto"),
-         Inteiro(161, 13, "Juros por Dia", Round(sicredi400::ValorMoraJurosDia(Titulo) * 100)),
+         ValorOuTaxa(161, 13, "Juros por Dia", sicredi400::ValorMoraJurosDia(Titulo)),
          Fixo(174, 6, "Data do Desconto", sicredi400::DataOuZeros(Titulo.DataDesconto)),
          Valor(180, 13, "Desconto", Titulo.ValorDesconto),
          tipoA ? Fixo(193, 2, "Instrução de Negativação", negativacao.Instrucao) : Brancos(193, 2, "Instrução de Negativação"),

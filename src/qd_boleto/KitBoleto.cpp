@@ -8,6 +8,7 @@
 
 #include <Classes.h>
 #include <Cp1252.h>
+#include <Dinheiro.h>
 #include <KitMailBase.h>
 #include <Math.h>
 #include <SysUtils.h>
@@ -27,8 +28,8 @@ QString ListaVazia() { return QStringLiteral("Lista de Boletos está vazia"); }
 
 // The remittance's own folding of Windows-1252 accents; anything else outside
 // printable ASCII (bar backspace, CR and LF) becomes a blank.
-QString Dinheiro(double Valor) {
-    return FormatFloat(QStringLiteral("R$ #,##0.00"), Valor);
+QString Dinheiro(Currency Valor) {
+    return FormatCurr(QStringLiteral("R$ #,##0.00"), Valor);
 }
 
 QString DataTexto(TDateTime Valor) {
@@ -111,9 +112,10 @@ TKitLayoutRemessa IdentificarRetorno(const QString& Primeira, const QString& Cam
 // Kinds 2, 5 and 6 hold a percentage of the document's value; kind 7 and
 // an undated kind 1 or 2 give an empty line.
 QString LinhaDesconto(Currency Valor, TKitTipoDesconto Tipo, TDateTime Data, Currency ValorDocumento) {
-    double valor = Valor.ToDouble();
+    // A percentage kind keeps its rate in the amount's place (four decimals are plenty for one).
+    Currency valor = Valor;
     if (Tipo == 2 || Tipo == 5 || Tipo == 6)
-        valor = TKitBoleto::CalcularValorPercentual(ValorDocumento.ToDouble(), valor);
+        valor = TKitBoleto::CalcularValorPercentual(ValorDocumento, Valor.ToDouble());
     const QString prefixo = QStringLiteral("Conceder desconto de ") + Dinheiro(valor);
     const QString datado = Data != TDateTime() ? prefixo + QStringLiteral(" para pagamento até ") + DataTexto(Data)
                                                : QString();
@@ -138,9 +140,10 @@ QString LinhaJuros(TKitTitulo& Titulo) {
     }
     QString valor;
     switch (Titulo.CodigoMoraJuros) {
-    case cjValorDia: valor = Dinheiro(Titulo.ValorMoraJuros) + QStringLiteral(" por dia"); break;
+    // The amount as the remittance writes it, so the slip and the file agree to the cent.
+    case cjValorDia: valor = Dinheiro(KitCnabRegistro::ValorOuTaxaCortado(Titulo.ValorMoraJuros)) + QStringLiteral(" por dia"); break;
     case cjTaxaMensal: valor = FloatToStr(Titulo.ValorMoraJuros) + QStringLiteral("% ao mês"); break;
-    case cjValorMensal: valor = Dinheiro(Titulo.ValorMoraJuros) + QStringLiteral(" por mês"); break;
+    case cjValorMensal: valor = Dinheiro(KitCnabRegistro::ValorOuTaxaCortado(Titulo.ValorMoraJuros)) + QStringLiteral(" por mês"); break;
     case cjTaxaDiaria: valor = FloatToStr(Titulo.ValorMoraJuros) + QStringLiteral("% ao dia"); break;
     case cjNaoInformado: break;
     }
@@ -156,7 +159,8 @@ QString LinhaMulta(const TKitTitulo& Titulo) {
     const QString quando = Titulo.DataMulta != TDateTime() && Titulo.DataMulta > Titulo.Vencimento()
                                ? QStringLiteral("a partir de ") + DataTexto(Titulo.DataMulta)
                                : QStringLiteral("após o vencimento");
-    const QString figura = FormatFloat(QStringLiteral(",0.00"), Titulo.PercentualMulta);
+    // Cut as the remittance writes it: the slip and the file tell the same fine.
+    const QString figura = FormatCurr(QStringLiteral(",0.00"), KitCnabRegistro::ValorOuTaxaCortado(Titulo.PercentualMulta));
     if (Titulo.MultaValorFixo)
         return QStringLiteral("Cobrar multa de R$ %1 para pagamento %2.").arg(figura, quando);
     return QStringLiteral("Cobrar multa de %1%2  para pagamento %3.").arg(figura, QStringLiteral("%"), quando);
@@ -310,8 +314,8 @@ void TKitBoleto::ChecarDadosObrigatorios() {
     layout.ValidarDigitoAgencia();
 }
 
-double TKitBoleto::CalcularValorPercentual(double Base, double Percentual) {
-    return ArredondarABNT(2, Base * Percentual / 100);
+Currency TKitBoleto::CalcularValorPercentual(Currency Base, double Percentual) {
+    return AplicarPercentual(Base, Percentual, TRegraDinheiro::ABNT);
 }
 
 TKitTipoCobranca TKitBoleto::TipoCobrancaPorCodigoBanco(int NumeroBanco) {
@@ -467,7 +471,7 @@ void TKitBoleto::AdicionarMensagensPadroes(TKitTitulo& Titulo, QStringList& Linh
         Linhas.append(LinhaInstrucao(QStringLiteral("Negativar"), Titulo.DataNegativacao(),
                                      Titulo.DiasDeNegativacao(), Titulo.TipoDiasNegativacao(), vencimento));
     if (Titulo.ValorAbatimento != Currency()) {
-        QString linha = QStringLiteral("Conceder abatimento de ") + Dinheiro(Titulo.ValorAbatimento.ToDouble());
+        QString linha = QStringLiteral("Conceder abatimento de ") + Dinheiro(Titulo.ValorAbatimento);
         if (Titulo.DataAbatimento != TDateTime())
             linha += QStringLiteral(" para pagamento ate ") + DataTexto(Titulo.DataAbatimento);
         Linhas.append(linha);

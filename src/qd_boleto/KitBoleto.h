@@ -78,7 +78,7 @@ public:
     void AdicionarMensagensPadroes(TKitTitulo& Titulo, QStringList& Linhas);
     void ChecarDadosObrigatorios();
     // Base × Percentual ÷ 100, two places by ABNT NBR 5891.
-    static double CalcularValorPercentual(double Base, double Percentual);
+    static Currency CalcularValorPercentual(Currency Base, double Percentual);
     static TKitTipoCobranca TipoCobrancaPorCodigoBanco(int NumeroBanco);
 
 private:

@@ -3,6 +3,7 @@
 #include "KitBoletoException.h"
 #include "KitBoletoUtil.h"
 
+#include <Dinheiro.h>
 #include <SysUtils.h>
 #include <ztFunc.h>
 
@@ -50,6 +51,12 @@ QString Escrever(const QString& Registro, const TCampoCnab& Campo) {
                                 .arg(Registro, QString::fromUtf8(Campo.Nome))
                                 .arg(Campo.Posicao)
                                 .arg(tamanho));
+        case tcnValorOuTaxa:
+            if (Campo.Texto.startsWith(u'-'))
+                Recusar(Registro, Campo, QStringLiteral("não aceita o valor negativo %1").arg(Campo.Texto));
+            if (Campo.Texto.size() > tamanho)
+                Recusar(Registro, Campo, QStringLiteral("não comporta o valor %1").arg(Campo.Texto));
+            return KitBoletoUtil::PadLeft(Campo.Texto, tamanho);
         case tcnFixo:
             if (Campo.Texto.size() != tamanho)
                 Recusar(Registro, Campo, QStringLiteral("não tem o tamanho de \"%1\"").arg(Campo.Texto));
@@ -96,6 +103,33 @@ TCampoCnab Valor(int Posicao, int Tamanho, const char* Nome, Currency Valor) {
 
 TCampoCnab Fixo(int Posicao, int Tamanho, const char* Nome, const QString& Valor) {
     return {Posicao, Tamanho, Nome, tcnFixo, Valor};
+}
+
+TCampoCnab ValorOuTaxa(int Posicao, int Tamanho, const char* Nome, double Valor, int Casas) {
+    return {Posicao, Tamanho, Nome, tcnValorOuTaxa, QString::number(DigitosValorOuTaxa(Valor, Casas))};
+}
+
+Currency ValorOuTaxaCortado(double Valor, int Casas) {
+    if (Casas < 0 || Casas > 4)
+        throw EKitBoleto(QStringLiteral("Remessa: %1 casas decimais de juros não cabem num campo de valor.").arg(Casas));
+    // Through the one exact product: the double is read as the decimal it was
+    // typed as, so 0.295 is a true tie and gives 0.30, where its binary
+    // 0.29499999… gave 0.29.
+    return AplicarTaxa(Currency(1), Valor, TRegraDinheiro::ABNT, Casas);
+}
+
+qint64 DigitosValorOuTaxa(double Valor, int Casas) {
+    const Currency cortado = ValorOuTaxaCortado(Valor, Casas);
+    qint64 divisor = 1;
+    for (int i = Casas; i < 4; ++i) divisor *= 10;
+    return cortado.Units() / divisor;
+}
+
+double ValorOuTaxaLido(qint64 Digitos, int Casas) {
+    double escala = 1;
+    for (int i = 0; i < Casas; ++i) escala *= 10;
+    // The quotient of two exact integers is the double nearest the decimal.
+    return double(Digitos) / escala;
 }
 
 QString Dinheiro(Currency Valor, int Tamanho, const QString& Onde) {

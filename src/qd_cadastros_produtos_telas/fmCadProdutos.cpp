@@ -1752,7 +1752,7 @@ void TfrmCadProdutos::DemonstrarPreco(int Tipo) {
     case 2:
     case 3:
         ap = CampoDinheiro(Precos[Tipo].Coluna);
-        av = Currency(ap.ToDouble() * fator);
+        av = AplicarTaxa(ap, fator, TRegraDinheiro::ABNT, 4);
         break;
     case 4: av = ap = CampoDinheiro("NPRECOATACADO_AV"); break;
     default: av = CampoDinheiro("NPRECOATACADO_AV"), ap = CampoDinheiro("NPRECOATACADO_AP");

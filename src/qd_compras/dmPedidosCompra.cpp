@@ -4,6 +4,7 @@
 #include "uCompras.h"
 #include "uPedidoEmailUtils.h"
 
+#include <Dinheiro.h>
 #include <dmBaseProdutos.h>
 #include <dmConfig.h>
 #include <dmConfigEmpresa.h>
@@ -336,7 +337,7 @@ void TPedidosCompra::CriarCamposCalculadosItens() {
         const ::Currency unitario = D.FieldByName(QStringLiteral("valorunit")).AsCurrency();
         D.FieldByName(QStringLiteral("NQtde_Trans")).SetAsFloat(qtde * fator);
         D.FieldByName(QStringLiteral("NPreco_Trans"))
-            .SetAsCurrency(std::abs(fator) < 0.00001 ? ::Currency() : ::Currency(unitario.ToDouble() / fator));
+            .SetAsCurrency(std::abs(fator) < 0.00001 ? ::Currency() : DividirPorTaxa(unitario, fator, TRegraDinheiro::ABNT, 4));
         const double desconto = D.FieldByName(QStringLiteral("desconto")).AsFloat();
         const double ipi = D.FieldByName(QStringLiteral("npercipi")).AsFloat();
         const ::Currency bruto = AplicarTaxa(unitario, qtde, TRegraDinheiro::MeioAcima);

@@ -206,8 +206,9 @@ void TBoletosKit::AdicionarBoleto(int Id) {
     s.Fone = clientes.GetFone();
 
     t.LocalPagamento = FAgentes->GetLocalPagamento();
-    const double jurosMes = Config ? Config->GetJurosMora() : 0;
-    t.ValorMoraJuros = nominal.ToDouble() * (jurosMes * 0.01) / 30;
+    // The day's interest as the title accrues it, so a day late on the slip is a day late here.
+    t.ValorMoraJuros = TContasReceber::JurosDoPeriodo(nominal - dinheiro("VR_ABATIMENTO"), 1, Config ? Config->GetJurosMora() : 0).ToDouble();
+    t.CodigoMoraJuros = cjValorDia;
     t.DataMoraJuros = t.Vencimento();
     t.ValorDesconto = Currency();
     t.ValorAbatimento = Currency();

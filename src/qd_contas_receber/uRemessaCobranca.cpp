@@ -186,7 +186,9 @@ QString TRemessaCobranca::Gerar(int Agente, int Lote, TKitLayoutRemessa Layout, 
         t.DataProcessamento = Date();
         t.DataDocumento = r.DtEmissao;
         t.SetVencimento(r.DtVencto);
-        t.SetValorDocumento(r.VrNominal);
+        // An overdue title goes at its value as of today, as its slip prints it
+        // (TBoletosKit): the interest and fine shown on the screen are in it.
+        t.SetValorDocumento(r.VrNominal + r.VrJuros + r.VrMulta);
         t.ValorAbatimento = r.VrAbatimento;
         t.ValorDesconto = r.VrDesconto;
         TKitSacado& s = t.Sacado;

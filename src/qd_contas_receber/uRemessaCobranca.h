@@ -17,7 +17,9 @@
 class IBundle;
 class TKitBoleto;
 
-// One title of the remittance as the console hands it over.
+// One title of the remittance as the console hands it over. VrJuros and
+// VrMulta are what the title owes for being late today; the bank registers
+// the title at VrNominal plus both.
 struct TTituloRemessa {
     int Id = 0;
     QString Especie, Documento, Desdobramento;

@@ -559,7 +559,7 @@ void TBematechEcf::DoEstornarComprovanteVinculado(const QString& FormaPgto, cons
 
 void TBematechEcf::DoAbrirComprovanteVinculado(const QString& FormaPgto, int, double Valor, const QString& COO) {
     const bool semValor = std::abs(Valor) < 0.0001;
-    const QString valor = semValor ? QString() : Dinheiro(TruncarValor(-2, Valor));
+    const QString valor = semValor ? QString() : Truncado(Currency(Valor));
     const QString coo = semValor ? QString() : COO;
     Repetido(QString::fromUtf8("Abrir Comprovante Não-Fiscal Vinculado"), [&] {
         return Chamar(pBematech_FI_AbreComprovanteNaoFiscalVinculado, Bytes(FormaPgto).constData(),

@@ -1,6 +1,7 @@
 #include "uEcfComum.h"
 
 #include <Cp1252.h>
+#include <Dinheiro.h>
 #include <MessageHook.h>
 #include <SysUtils.h>
 #include <System.h>
@@ -281,9 +282,9 @@ QString Lido(const QByteArray& Buffer) {
 
 QString Dinheiro(double Valor) { return FormatFloat(QStringLiteral("0.00"), Valor); }
 
-QString Truncado(Currency Valor) { return Dinheiro(TruncarValor(-2, Valor.ToDouble())); }
+QString Truncado(Currency Valor) { return FormatCurr(QStringLiteral("0.00"), TruncarDinheiroComFolga(Valor, 2)); }
 
-qint64 EmCentavos(Currency Valor) { return std::llround(Valor.ToDouble() * 100); }
+qint64 EmCentavos(Currency Valor) { return ArredondarDinheiroMeioAcima(Valor, 2).Units() / 100; }
 
 void RespostaInvalida(const QString& Campo, const QString& Texto) {
     throw EConvertError(Format(QString::fromUtf8("Resposta da ECF inválida em %s: \"%s\""), {Campo, Texto}));

@@ -579,7 +579,7 @@ void TElginEcf::DoEstornarFormaPagamento(const QString& FormaOrigem, const QStri
 
 void TElginEcf::DoAbrirComprovanteVinculado(const QString& FormaPgto, int, double Valor, const QString& COO) {
     const bool semValor = std::abs(Valor) < 0.0001;
-    const QString valor = semValor ? QString() : Dinheiro(TruncarValor(-2, Valor));
+    const QString valor = semValor ? QString() : Truncado(Currency(Valor));
     const QString coo = semValor ? QString() : COO;
     Repetido(QString::fromUtf8("Abrir Comprovante Não-Fiscal Vinculado"), [&] {
         return ChamarElgin(pElgin_AbreComprovanteNaoFiscalVinculado, Bytes(FormaPgto).constData(),

@@ -24,13 +24,6 @@
 
 namespace uMotorFiscalNota_impl {
 
-// A value B × P / 100 less another, kept at four places before the one cut:
-// the tax-difference operation (ST over own ICMS, FCP-ST over FCP).
-Currency Diferenca(Currency B1, double P1, Currency B2, double P2, TRegraDinheiro Regra) {
-    const Currency d = AplicarPercentual(B1, P1, TRegraDinheiro::ABNT, 4) -
-                       AplicarPercentual(B2, P2, TRegraDinheiro::ABNT, 4);
-    return AjustarDinheiro(d, 2, Regra);
-}
 
 // A reaction chained after the handler the field already had.
 void AoMudar(TDataSet& D, const char* Nome, std::function<void()> Reacao) {
@@ -852,7 +845,7 @@ void TMotorFiscalNota::CalcularICMS() {
     const Currency base = Vr(I, "vr_base_icms"), baseST = Vr(I, "vr_base_icms_st");
     const double perc = Nr(I, "npercicms");
     DefVr(I, "vr_icms", AplicarPercentual(base, perc, r));
-    DefVr(I, "vr_icms_st", Positivo(baseST) ? Diferenca(baseST, Nr(I, "perc_icms_st"), base, perc, r) : Currency());
+    DefVr(I, "vr_icms_st", Positivo(baseST) ? DiferencaDePercentuais(baseST, Nr(I, "perc_icms_st"), base, perc, r) : Currency());
     DefVr(I, "vr_icms_efet", AplicarPercentual(Vr(I, "vr_base_efet"), Nr(I, "perc_icms_efet"), r));
     CalcularIBSCBS();
 }
@@ -1122,7 +1115,7 @@ void TMotorFiscalNota::CalcularFCP() {
     const Currency base = Vr(I, "vr_base_fcp"), baseST = Vr(I, "vr_base_fcp_st");
     const double percST = Nr(I, "perc_fcp_st");
     DefVr(I, "vr_fcp", AplicarPercentual(base, Nr(I, "perc_fcp"), r));
-    DefVr(I, "vr_fcp_st", Positivo(baseST) ? Diferenca(baseST, percST, base, percST, r) : Currency());
+    DefVr(I, "vr_fcp_st", Positivo(baseST) ? DiferencaDePercentuais(baseST, percST, base, percST, r) : Currency());
 }
 
 void TMotorFiscalNota::CalcularDIFAL() {
@@ -1179,7 +1172,7 @@ void TMotorFiscalNota::CalcularICMSSTRetido() {
         // purchase's (the whole purchase base made a partial line negative).
         const Currency baseCompraLinha = AplicarTaxa(baseCompra, qtde / qtdeCompra, TRegraDinheiro::ABNT, 4);
         DefVr(I, "vr_icms_st_ret", Positivo(baseRet)
-                                       ? Diferenca(baseRet, percST, baseCompraLinha, percST, TRegraDinheiro::Truncar)
+                                       ? DiferencaDePercentuais(baseRet, percST, baseCompraLinha, percST, TRegraDinheiro::Truncar)
                                        : Currency());
     } else {
         const Currency substituto = N(Currency(porUnidade));

@@ -130,12 +130,8 @@ void Calcular(const TTituloJuros& T, int& Dias, Currency& Juros, Currency& Multa
     if (T.Status == u"A") {
         const Currency base = T.ValorNominal - T.VrAbatimento;
         if (Dias > 0) {
-            const double taxa = Config ? Config->GetJurosMora() : 0.0;
             const double multa = Config ? Config->GetPercMulta() : 0.0;
-            // base × rate % × days at four places is exact for rates of up to
-            // two decimals; the month of 30 days is cut once, to cents.
-            Juros = DividirPorTaxa(AplicarPercentual(base, double(Dias), taxa, TRegraDinheiro::ABNT, 4), 30.0,
-                                   TRegraDinheiro::ABNT);
+            Juros = TContasReceber::JurosDoPeriodo(base, Dias, Config ? Config->GetJurosMora() : 0.0);
             if (Zero(T.Multa)) Multa = AplicarPercentual(base, multa, TRegraDinheiro::ABNT);
         }
         Aberto = ArredondarDinheiroABNT(base + Juros + Multa - T.Desconto, 2);
@@ -152,6 +148,13 @@ void Calcular(const TTituloJuros& T, int& Dias, Currency& Juros, Currency& Multa
 }
 
 }  // namespace dmContasReceber_impl
+
+Currency TContasReceber::JurosDoPeriodo(Currency Base, int Dias, double TaxaMes) {
+    // Base × rate % × days at four places is exact for rates of up to two
+    // decimals; the month of 30 days is cut once, to cents.
+    return DividirPorTaxa(AplicarPercentual(Base, double(Dias), TaxaMes, TRegraDinheiro::ABNT, 4), 30.0,
+                          TRegraDinheiro::ABNT);
+}
 
 void TContasReceber::ExcluirTitulosDoPedido(int PedidoId, TDBContext Ctx) {
     using namespace dmContasReceber_impl;

@@ -67,6 +67,10 @@ public:
     // DiasAtraso, vr_juros, vr_multa and vr_emaberto (from a dataset's
     // calculated-fields event).
     static void PreencherJurosMulta(TDataSet& DataSet);
+    // Dias days of simple interest at TaxaMes % a month of 30 days on Base, cut
+    // once to cents, ties to even: the interest of a late title, and with one
+    // day the amount a boleto charges a day.
+    static Currency JurosDoPeriodo(Currency Base, int Dias, double TaxaMes);
 
 private:
     void qryDadosBeforePost(TDataSet& DataSet);

@@ -4,6 +4,7 @@
 #include <KitXmlBase.h>
 #include <NfeCoreCertificados.h>
 #include <NfeCoreXml.h>
+#include <Dinheiro.h>
 #include <SysUtils.h>
 #include <uNFCe_Controlador.h>
 #include <uNFe_Util.h>
@@ -131,7 +132,17 @@ bool RecusaDoLote(const QString& CStat) {
     return (c >= 489 && c <= 494) || c == 501 || (c >= 572 && c <= 580) || c == 587 || c == 588;
 }
 
-QString Valor2(double Valor) { return QString::number(Valor, 'f', 2); }
+// An amount of the bundle read exactly and written as the note's XML writes
+// its totals (two places, half away from zero), so the EPEC tells the note's values.
+QString Valor2(const IBundle& Dados, const char* Chave) {
+    const Currency valor = ArredondarDinheiroMeioAcima(StrToCurr(Dados.GetString(QLatin1String(Chave))), 2);
+    const qint64 centavos = valor.Units() / 100;
+    const quint64 absoluto = centavos < 0 ? 0 - quint64(centavos) : quint64(centavos);
+    return QStringLiteral("%1%2.%3")
+        .arg(centavos < 0 ? QStringLiteral("-") : QString())
+        .arg(absoluto / 100)
+        .arg(absoluto % 100, 2, 10, QLatin1Char('0'));
+}
 
 // What an event refused with the whole batch leaves, and what a processed one
 // keeps, in the correction letter's record and in the EPEC's.
@@ -570,9 +581,9 @@ std::unique_ptr<TKitXmlDocument> TControladorDFe400::EnviarEPEC(int NumLote, con
     }
     // The NF-e keeps the values inside dest; the NFC-e's dest is optional.
     TTagNode* valores = FModeloNFCe ? det : dest;
-    ctl::Tag(valores, QStringLiteral("vNF"), ctl::Valor2(Dados.GetFloat(QStringLiteral("vr_nf"))));
-    ctl::Tag(valores, QStringLiteral("vICMS"), ctl::Valor2(Dados.GetFloat(QStringLiteral("vr_icms"))));
-    if (!FModeloNFCe) ctl::Tag(valores, QStringLiteral("vST"), ctl::Valor2(Dados.GetFloat(QStringLiteral("vr_icms_st"))));
+    ctl::Tag(valores, QStringLiteral("vNF"), ctl::Valor2(Dados, "vr_nf"));
+    ctl::Tag(valores, QStringLiteral("vICMS"), ctl::Valor2(Dados, "vr_icms"));
+    if (!FModeloNFCe) ctl::Tag(valores, QStringLiteral("vST"), ctl::Valor2(Dados, "vr_icms_st"));
 
     QString evento, lote, resposta;
     auto documento =

@@ -1,5 +1,6 @@
 #include "dmConhecimentosTransporte.h"
 
+#include <Dinheiro.h>
 #include <Math.h>
 #include <SysUtils.h>
 #include <Variants.h>
@@ -1071,7 +1072,7 @@ void TConhecimentosTransporte::RatearFreteNoCusto(int NotaID) {
         if (i == linhas.size() - 1) {
             a = RoundTo(fnf - r, -2);
         } else {
-            a = TruncarValor(-2, l.Base / vnf * 100 / 100 * fnf);
+            a = Proporcao(Currency(fnf), Currency(l.Base), Currency(vnf), TRegraDinheiro::TruncarComFolga).ToDouble();
             r += a;
         }
         const double u = a / l.Unidades;

@@ -1,6 +1,7 @@
 #include "uAppCoreString.h"
 
 #include <DateUtils.h>
+#include <Dinheiro.h>
 #include <Math.h>
 
 #include <QRegularExpression>
@@ -152,7 +153,8 @@ QString TString::NumeroPorExtenso(int N) {
 QString TString::ValorPorExtenso(const TNomesMoeda& Moedas, double Valor) {
     if (!(Valor >= 0) || Valor >= 1e15) uAppCoreString_impl::ForaDaFaixa();  // NaN fails the first test
     qint64 inteiro = qint64(Valor);
-    qint64 centavos = Round((Valor - double(inteiro)) * 100);
+    // The cents of the fraction read as typed, ties to the even cent.
+    qint64 centavos = AplicarTaxa(Currency(100), Valor - double(inteiro), TRegraDinheiro::ABNT, 0).Units() / Currency::Scale;
     // 0.995 and above is a whole unit: never "CEM CENTAVOS".
     if (centavos >= 100) {
         ++inteiro;

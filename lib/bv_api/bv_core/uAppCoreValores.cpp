@@ -2,6 +2,7 @@
 
 #include <Classes.h>
 #include <DBClient.h>
+#include <Dinheiro.h>
 #include <Variants.h>
 
 #include <QByteArray>
@@ -17,12 +18,9 @@ QString DataOuInterrogacao(const QVariant& Data) {
     return FormatDateTime(QStringLiteral("dd/mm/yyyy"), VarToDateTime(Data));
 }
 
-// Delphi's CompareValue(A, B, Epsilon) = GreaterThanValue.
-bool MaiorComTolerancia(double A, double B, double Epsilon) { return std::abs(A - B) > Epsilon && A > B; }
-
-double DiferencaSubstituicao(double Aliquota, double BaseST, double BaseICMS, double AliquotaICMS) {
-    if (!MaiorComTolerancia(BaseST, 0.0001, 0.0001)) return 0;
-    return BaseST * Aliquota / 100 - BaseICMS * AliquotaICMS / 100;
+Currency DiferencaSubstituicao(double Aliquota, Currency BaseST, Currency BaseICMS, double AliquotaICMS) {
+    if (BaseST.Units() <= 2) return Currency();
+    return DiferencaDePercentuais(BaseST, Aliquota, BaseICMS, AliquotaICMS, TRegraDinheiro::ABNT, 4);
 }
 
 QString HexMaiusculo(const QByteArray& Digest) { return QString::fromLatin1(Digest.toHex().toUpper()); }
@@ -40,11 +38,11 @@ QString TPeriodo::AsString() const {
 
 TCalcImpostos::TCalcImpostos(double Aliquota) : FAliquota(Aliquota) {}
 
-double TCalcImpostos::ValorICMSST(double BaseST, double BaseICMS, double AliquotaICMS) const {
+Currency TCalcImpostos::ValorICMSST(Currency BaseST, Currency BaseICMS, double AliquotaICMS) const {
     return uAppCoreValores_impl::DiferencaSubstituicao(FAliquota, BaseST, BaseICMS, AliquotaICMS);
 }
 
-double TCalcImpostos::ValorFCPST(double BaseST, double BaseICMS, double AliquotaICMS) const {
+Currency TCalcImpostos::ValorFCPST(Currency BaseST, Currency BaseICMS, double AliquotaICMS) const {
     return uAppCoreValores_impl::DiferencaSubstituicao(FAliquota, BaseST, BaseICMS, AliquotaICMS);
 }
 

@@ -43,13 +43,14 @@ private:
     QVariant FDataFinal;
 };
 
-// Rates are percentages. Results are not rounded: the note screens bring
-// them to two decimals themselves, and they may be negative.
+// Rates are percentages. Results keep four places (DiferencaDePercentuais,
+// the emission engine's own operation): the note screens bring them to two
+// decimals themselves, and they may be negative. A base of 0.0002 or less is none.
 class ICalcImpostos {
 public:
     virtual ~ICalcImpostos() = default;
-    virtual double ValorICMSST(double BaseST, double BaseICMS, double AliquotaICMS) const = 0;
-    virtual double ValorFCPST(double BaseST, double BaseICMS, double AliquotaICMS) const = 0;
+    virtual Currency ValorICMSST(Currency BaseST, Currency BaseICMS, double AliquotaICMS) const = 0;
+    virtual Currency ValorFCPST(Currency BaseST, Currency BaseICMS, double AliquotaICMS) const = 0;
 };
 using ICalcImpostosPtr = std::shared_ptr<ICalcImpostos>;
 
@@ -57,8 +58,8 @@ class TCalcImpostos : public ICalcImpostos {
 public:
     // Aliquota: the substitution rate of the line (ICMS-ST or FCP-ST).
     explicit TCalcImpostos(double Aliquota);
-    double ValorICMSST(double BaseST, double BaseICMS, double AliquotaICMS) const override;
-    double ValorFCPST(double BaseST, double BaseICMS, double AliquotaICMS) const override;
+    Currency ValorICMSST(Currency BaseST, Currency BaseICMS, double AliquotaICMS) const override;
+    Currency ValorFCPST(Currency BaseST, Currency BaseICMS, double AliquotaICMS) const override;
 
 private:
     double FAliquota;

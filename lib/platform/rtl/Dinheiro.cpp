@@ -143,6 +143,11 @@ Currency DividirPorTaxa(Currency Valor, double Taxa, TRegraDinheiro Regra, int C
     return Cortar(negativo != (Valor.Units() < 0), num, den, passo, Regra);
 }
 
+Currency DiferencaDePercentuais(Currency B1, double P1, Currency B2, double P2, TRegraDinheiro Regra, int Casas) {
+    const Currency d = AplicarPercentual(B1, P1, TRegraDinheiro::ABNT, 4) - AplicarPercentual(B2, P2, TRegraDinheiro::ABNT, 4);
+    return AjustarDinheiro(d, Casas, Regra);
+}
+
 Currency Proporcao(Currency Valor, Currency Parte, Currency Todo, TRegraDinheiro Regra, int Casas) {
     using namespace Dinheiro_impl;
     if (Todo.Units() == 0) throw EZeroDivide(QStringLiteral("Floating point division by zero"));

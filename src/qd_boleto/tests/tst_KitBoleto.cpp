@@ -217,7 +217,7 @@ TEST_F(TKitBoletoTest, CalcularValorPercentualRoundsByAbnt) {
     };
     for (const auto& c : casos) {
         SCOPED_TRACE(testing::Message() << c.Base << " x " << c.Percentual);
-        EXPECT_DOUBLE_EQ(TKitBoleto::CalcularValorPercentual(c.Base, c.Percentual), c.Valor);
+        EXPECT_EQ(TKitBoleto::CalcularValorPercentual(Currency(c.Base), c.Percentual), Currency(c.Valor));
     }
 }
 

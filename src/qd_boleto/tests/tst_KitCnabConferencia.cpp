@@ -331,6 +331,58 @@ TEST_F(TKitCnabConferenciaTest, EveryRemittanceFollowsItsLayoutFieldByField) {
     }
 }
 
+// A day's interest in money reaches the file's interest field and the slip's
+// line as the same cents in every bank with a layout: the smallest amount,
+// the largest a title holds, and a true tie that binary arithmetic cut down.
+TEST_F(TKitCnabConferenciaTest, TheDailyInterestIsTheSameCentsOnTheSlipAndInTheFile) {
+    const struct {
+        double Juros;
+        const char* Centavos;
+        const char* Slip;
+    } valores[] = {
+        {0.01, "1", "R$ 0,01 por dia"},
+        {99999999.99, "9999999999", "R$ 99.999.999,99 por dia"},
+        {0.295, "30", "R$ 0,30 por dia"},
+    };
+    for (const TBancoConferido& banco : Bancos) {
+        for (const TKitLayoutRemessa layout : {c240, c400}) {
+            if (layout == c240 && !banco.Cnab240) continue;
+            for (const auto& v : valores) {
+                SCOPED_TRACE(std::string(banco.Nome) + (layout == c240 ? " CNAB 240 " : " CNAB 400 ") + v.Centavos);
+                TKitBoleto boleto;
+                boleto.Banco().SetTipoCobranca(banco.Tipo);
+                boleto.LayoutRemessa = layout;
+                CedenteBase(boleto.Cedente());
+                banco.Cedente(boleto.Cedente());
+                Titulos(boleto, banco);
+                TKitTitulo& t = boleto.ListadeBoletos().Items(1);
+                t.CodigoMoraJuros = cjValorDia;
+                t.ValorMoraJuros = v.Juros;
+                QStringList linhas;
+                boleto.AdicionarMensagensPadroes(t, linhas);
+                EXPECT_TRUE(linhas.join(u'|').contains(QLatin1String(v.Slip))) << linhas.join(u'|').toStdString();
+                QStringList registros;
+                try {
+                    registros = LinhasCnab(RemessaCnab(boleto, 7));
+                } catch (const Exception& e) {
+                    ADD_FAILURE() << e.Message().toStdString();
+                    continue;
+                }
+                // The second title's segment P (127, 15 digits) or detail (161, 13; Banestes 162, 12).
+                QString campo;
+                int vistos = 0;
+                for (const QString& r : registros) {
+                    const bool detalhe = layout == c240 ? r.mid(13, 1) == u"P" : r.startsWith(QChar(banco.Detalhe400));
+                    if (detalhe && ++vistos == 2)
+                        campo = layout == c240 ? r.mid(126, 15)
+                                : banco.Tipo == cobBanestes ? r.mid(161, 12) : r.mid(160, 13);
+                }
+                EXPECT_EQ(campo, QString::fromLatin1(v.Centavos).rightJustified(campo.size(), u'0'));
+            }
+        }
+    }
+}
+
 // Bradesco's CNAB 400 detail of a title with an NF-e carries the invoice's
 // 44-digit access key after position 400: the file is still written.
 TEST_F(TKitCnabConferenciaTest, BradescoDetailWithTheNFeKeyIsWritten) {

@@ -211,6 +211,44 @@ TEST_F(TBoletosKitTest, ALateTitlePrintsItsInterestAndFine) {
     EXPECT_EQ(barras.mid(9, 10), QStringLiteral("0000103000"));
 }
 
+// A title one day and thirty days late, at the smallest and the largest face
+// value: the slip's value holds the interest (3 % a month over 30 days) and
+// the 2 % fine to the cent, its message tells both, and the day's interest
+// it charges from then on is one day of the same interest.
+TEST_F(TBoletosKitTest, InterestAndFineOfALateTitleReachTheSlipToTheCent) {
+    const struct {
+        double Nominal;
+        const char* Vencto;
+        int Dias;
+        Currency Juros, Multa, PorDia;
+    } casos[] = {
+        {0.01, "2026-12-12", 1, Currency(), Currency(), Currency()},
+        {0.01, "2026-11-13", 30, Currency(), Currency(), Currency()},
+        {99999999.99, "2026-12-12", 1, Currency(100000), Currency(2000000), Currency(100000)},
+        {99999999.99, "2026-11-13", 30, Currency(3000000), Currency(2000000), Currency(100000)},
+        {1234.56, "2026-12-12", 1, Currency(1.23), Currency(24.69), Currency(1.23)},
+        {1234.56, "2026-11-13", 30, Currency(37.04), Currency(24.69), Currency(1.23)},
+    };
+    int id = 300;
+    for (const auto& c : casos) {
+        SCOPED_TRACE(testing::Message() << c.Nominal << " " << c.Dias << " dia(s)");
+        ++id;
+        Titulo(id, 11, QByteArray::number(74500 + id).constData(), c.Nominal, c.Vencto);
+        auto kit = Kit();
+        kit->AdicionarBoleto(id);
+        TKitTitulo& t = kit->KitBoleto().ListadeBoletos().Items(0);
+        EXPECT_EQ(t.ValorDocumento(), Currency(c.Nominal) + c.Juros + c.Multa);
+        EXPECT_EQ(t.CodigoMoraJuros, cjValorDia);
+        EXPECT_EQ(Currency(t.ValorMoraJuros), c.PorDia);
+        if (c.Juros + c.Multa > Currency())
+            EXPECT_TRUE(t.Mensagem.join(u'|').contains(
+                QStringLiteral("juros de R$ %1 e multa de R$ %2 de %3 dia(s) de atraso")
+                    .arg(FormatCurr(QStringLiteral("#,##0.00"), c.Juros), FormatCurr(QStringLiteral("#,##0.00"), c.Multa))
+                    .arg(c.Dias)))
+                << t.Mensagem.join(u'|').toStdString();
+    }
+}
+
 // The marked titles go out as one PDF, one page a slip, each with its own
 // typed line and payer's value.
 TEST_F(TBoletosKitTest, SeveralSlipsMakeOnePageEach) {

@@ -169,6 +169,39 @@ TEST_F(TRemessaTest, ARemittanceKeepsEveryTitleAndMarksThemSent) {
     EXPECT_EQ(Arquivos().size(), 2);
 }
 
+// A late title's interest and fine, as the console shows them, go to the bank
+// in the title's value, as its slip prints it: to the cent, from the smallest
+// to the largest a boleto holds; one cent more is refused and nothing is written.
+TEST_F(TRemessaTest, ALateTitlesInterestAndFineReachTheFile) {
+    const struct {
+        double Nominal, Juros, Multa;
+        const char* Centavos;  // nullptr: refused
+    } casos[] = {
+        {0.01, 0.01, 0.01, "3"},
+        {350, 1.23, 7, "35823"},
+        {94999999.99, 3000000, 2000000, "9999999999"},
+        {95000000, 3000000, 2000000, nullptr},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.Nominal);
+        auto& d = Dialogo();
+        auto b = Bundle(1, "5001", "A", c.Nominal, 1234567890);
+        b->SetVariant(QStringLiteral("vr_juros"), QVariant::fromValue(Currency(c.Juros)));
+        b->SetVariant(QStringLiteral("vr_multa"), QVariant::fromValue(Currency(c.Multa)));
+        d.AdicionarTituloRemessa(*b);
+        d.cboLayout->setCurrentIndex(1);
+        if (!c.Centavos) {
+            const QStringList antes = Arquivos();
+            EXPECT_THROW(d.btnOkClick(), Exception);
+            EXPECT_EQ(Arquivos(), antes);
+            continue;
+        }
+        const QStringList detalhes = DetalhesCnab400(d.btnOkClick());
+        ASSERT_EQ(detalhes.size(), 1);
+        EXPECT_EQ(detalhes[0].section(u'|', 2, 2), QLatin1String(c.Centavos));
+    }
+}
+
 // Each check of a title handed over, in order, with its message; a refused
 // title is not added.
 TEST_F(TRemessaTest, ATitleWithAMissingOrNegativeValueIsRefusedByName) {

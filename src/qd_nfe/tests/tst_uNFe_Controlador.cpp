@@ -497,6 +497,41 @@ TEST_F(TControladorEventosTest, EpecWritesTheRecipientAsGivenAndGoesToTheNationa
     }
 }
 
+// The EPEC tells the note's totals as the note's XML writes them: the amount
+// read exactly and its four places cut half away from zero, where a double
+// printed at two places gave 0.12 for 0.125 and 1234567.89 for 1234567.895.
+TEST_F(TControladorEventosTest, EpecAmountsAreTheNotesToTheCent) {
+    IniciarCompleto();
+    const struct {
+        const char *Nf, *Icms, *St, *Esperado;
+    } casos[] = {
+        {"0,125", "2,675", "0,005", "<vNF>0.13</vNF><vICMS>2.68</vICMS><vST>0.01</vST>"},
+        {"1234567,895", "1,0049", "0", "<vNF>1234567.90</vNF><vICMS>1.00</vICMS><vST>0.00</vST>"},
+        {"99999999999,99", "0,1", "0,2", "<vNF>99999999999.99</vNF><vICMS>0.10</vICMS><vST>0.20</vST>"},
+    };
+    int lote = 0;
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.Nf);
+        TBundle dados;
+        dados.SetString(QStringLiteral("chave_acesso"), sf::Chave(60 + lote));
+        dados.SetString(QStringLiteral("cpf_cnpj_emitente"), QStringLiteral("11222333000181"));
+        dados.SetFloat(QStringLiteral("dt_emissao"), EncodeDateTime(2026, 12, 13, 10, 30, 0, 0).Value());
+        dados.SetString(QStringLiteral("tp_nf"), QStringLiteral("1"));
+        dados.SetString(QStringLiteral("ie"), QStringLiteral("110042490114"));
+        dados.SetString(QStringLiteral("dest_uf"), QStringLiteral("RJ"));
+        dados.SetString(QStringLiteral("dest_cpf_cnpj"), QStringLiteral("44555666000172"));
+        dados.SetString(QStringLiteral("dest_ie"), QStringLiteral("12345678"));
+        dados.SetString(QStringLiteral("vr_nf"), QLatin1String(c.Nf));
+        dados.SetString(QStringLiteral("vr_icms"), QLatin1String(c.Icms));
+        dados.SetString(QStringLiteral("vr_icms_st"), QLatin1String(c.St));
+        TnfeRetornoEnvio retorno;
+        Controlador->EnviarEPEC(++lote, dados, retorno);
+        const QString envio = ArquivoXml(
+            QStringLiteral("-%1%2-env-epec.xml").arg(sf::Chave(59 + lote)).arg(lote, 5, 10, QLatin1Char('0')));
+        EXPECT_TRUE(envio.contains(QLatin1String(c.Esperado))) << envio.toStdString();
+    }
+}
+
 TEST_F(TControladorEventosTest, RegistryAndGtinQueriesReturnTheAnswerAsItCame) {
     IniciarCompleto();
     const struct {

@@ -166,8 +166,9 @@ TEST(TCalcImpostos, SubstitutionDifferenceIsExactAndZeroBelowTheTolerance) {
     for (const auto& c : casos) {
         SCOPED_TRACE(c.Nome);
         const ICalcImpostosPtr calc = std::make_shared<TCalcImpostos>(c.Aliquota);
-        EXPECT_EQ(Currency(calc->ValorICMSST(c.BaseST, c.BaseICMS, c.AliquotaICMS)), Currency::FromUnits(c.Unidades));
-        EXPECT_EQ(Currency(calc->ValorFCPST(c.BaseST, c.BaseICMS, c.AliquotaICMS)), Currency::FromUnits(c.Unidades));
+        const Currency baseST(c.BaseST), baseICMS(c.BaseICMS);
+        EXPECT_EQ(calc->ValorICMSST(baseST, baseICMS, c.AliquotaICMS), Currency::FromUnits(c.Unidades));
+        EXPECT_EQ(calc->ValorFCPST(baseST, baseICMS, c.AliquotaICMS), Currency::FromUnits(c.Unidades));
     }
 }
 

@@ -161,4 +161,30 @@ TEST(Dinheiro, AProportionIsExactBeforeItsCut) {
     EXPECT_THROW(Proporcao(Currency(1), Currency(1), Currency(), R::ABNT), EZeroDivide);
 }
 
+// Each product keeps four places (ABNT) and only the difference meets the
+// rule: 0.00005 of the first product goes to even before the subtraction.
+TEST(Dinheiro, ATaxOverAnotherCutsItsDifferenceOnce) {
+    struct {
+        const char* Caso;
+        qint64 B1;
+        double P1;
+        qint64 B2;
+        double P2;
+        R Regra;
+        int Casas;
+        qint64 Esperado;
+    } const casos[] = {
+        {"ST over own ICMS", 12345600, 18, 10000000, 12, R::ABNT, 2, 1022200},  // 222.2208 - 120
+        {"the same, truncated", 12345600, 18, 10000000, 12, R::Truncar, 2, 1022200},
+        {"four places kept", 12345600, 18, 10000000, 12, R::ABNT, 4, 1022208},
+        {"own tax higher", 1000000, 18, 2000000, 12, R::ABNT, 2, -60000},
+        {"half unit per product", 1250, 1, 0, 0, R::ABNT, 4, 12},  // 0.00125 -> 0.0012
+        {"cut at cents up", 1005000, 0.05, 0, 0, R::MeioAcima, 2, 500},  // 0.05025 -> 0.0502 -> 0.05
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.Caso);
+        EXPECT_EQ(DiferencaDePercentuais(U(c.B1), c.P1, U(c.B2), c.P2, c.Regra, c.Casas).Units(), c.Esperado);
+    }
+}
+
 }  // namespace tst_Dinheiro_impl
