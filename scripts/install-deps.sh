@@ -18,6 +18,8 @@ PACKAGES=(
   libfreeimage-dev libjpeg-dev zlib1g-dev libqrencode-dev libxlsxwriter-dev libgcab-dev libcups2-dev
   # fonts pinned by the report tests
   fonts-liberation2 fonts-dejavu-core
+  # the fuzz targets' compiler (preset "fuzz"; ctest checks every build still compiles with it)
+  clang
   # tests and benches
   libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth openssl unzip
   # reads the DANFE's barcode and the NFC-e's QR code back from the drawn pages

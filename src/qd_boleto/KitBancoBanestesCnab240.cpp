@@ -329,6 +329,7 @@ void TKitBancoBanestes::LerRetorno240(const QStringList& Linhas) {
     // Every line is checked first: a refused file changes nothing. The batch
     // trailer keeps its totals in groups of its own: only its count is checked.
     KitCnabLeitura::ConferirRetorno240(Linhas, QStringLiteral("um retorno CNAB 240 do Banestes"), nullptr);
+    KitCnabLeitura::ConferirDatas(Linhas, KitCnabLeitura::Datas240, QStringLiteral("um retorno CNAB 240 do Banestes"));
     for (qsizetype i = 0; i < Linhas.size(); ++i) {
         const QString& linha = Linhas.at(i);
         const bn240::TLeitor leitor{linha, int(i) + 1};

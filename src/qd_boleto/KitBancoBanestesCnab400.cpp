@@ -227,6 +227,12 @@ void TKitBancoBanestes::LerRetorno400(const QStringList& Linhas) {
 
     // Everything that could refuse the file is checked before anything changes.
     KitCnabLeitura::ConferirRetorno400(Linhas, bn400::Valores, QStringLiteral("um retorno CNAB 400 do Banestes"));
+    static constexpr KitCnabLeitura::TCampoData datas[] = {
+        {'0', {95, 6, "Data de Gravação", "DDMMYY"}},
+        {'1', KitCnabLeitura::Numerico(bn400::Retorno::DataOcorrencia, "DDMMYY")},
+        {'1', KitCnabLeitura::Numerico(bn400::Retorno::Vencimento, "DDMMYY")},
+    };
+    KitCnabLeitura::ConferirDatas(Linhas, datas, QStringLiteral("um retorno CNAB 400 do Banestes"));
     for (qsizetype i = 0; i < Linhas.size(); ++i) {
         const QString& linha = Linhas.at(i);
         if (i == 0 || i + 1 == Linhas.size() || !linha.startsWith(u'1')) continue;

@@ -205,6 +205,8 @@ void ConferirLinhas(const QStringList& Linhas) {
             ExigirNumero(linha, numero, 146, 8);
         }
     }
+    KitCnabLeitura::ConferirDatas(Linhas, KitCnabLeitura::Datas240,
+                                  QStringLiteral("um retorno CNAB 240 do Banco do Brasil"));
 }
 
 TDateTime DataDDMMYYYY(const QString& Texto) {

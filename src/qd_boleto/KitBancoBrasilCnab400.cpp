@@ -282,6 +282,17 @@ void ConferirRetorno(const TKitBancoBrasil& Banco, const QString& NomeArquivo, c
     if (StrToIntDef(Copy(header, 77, 3), -1) != 1)
         throw Exception(NomeArquivo + QStringLiteral("não é um arquivo de retorno do ") + Banco.Nome);
     KitCnabLeitura::ConferirRetorno400(Linhas, Valores, Arquivo, TiposAceitos);
+    // Details are records 1 (agreements of 6 digits) and 7 (of 7).
+    static constexpr KitCnabLeitura::TCampoData datas[] = {
+        {'0', {95, 6, "Data de Gravação", "DDMMYY"}},
+        {'1', KitCnabLeitura::Numerico(Retorno::DataOcorrencia, "DDMMYY")},
+        {'7', KitCnabLeitura::Numerico(Retorno::DataOcorrencia, "DDMMYY")},
+        {'1', KitCnabLeitura::Numerico(Retorno::Vencimento, "DDMMYY")},
+        {'7', KitCnabLeitura::Numerico(Retorno::Vencimento, "DDMMYY")},
+        {'1', KitCnabLeitura::Numerico(Retorno::DataCredito, "DDMMYY")},
+        {'7', KitCnabLeitura::Numerico(Retorno::DataCredito, "DDMMYY")},
+    };
+    KitCnabLeitura::ConferirDatas(Linhas, datas, Arquivo);
     ConferirTamanho(header, 1);
     LerNumero(header, 1, 101, 7, "Número do Arquivo");
     for (qsizetype i = 1; i + 1 < Linhas.size(); ++i) {

@@ -319,6 +319,8 @@ void TKitCaixaEconomica::LerRetorno240(const QStringList& Linhas) {
         throw Exception(boleto.NomeArqRetorno + QStringLiteral("não é um arquivo de retorno do ") + Nome);
     // Everything that could refuse the file is checked before anything changes.
     KitCnabLeitura::ConferirRetorno240(Linhas, QStringLiteral("um retorno CNAB 240 da Caixa"));
+    // The reader skips the due date's century (DDMM__YY); the layout writes it whole, and it is checked so.
+    KitCnabLeitura::ConferirDatas(Linhas, KitCnabLeitura::Datas240, QStringLiteral("um retorno CNAB 240 da Caixa"));
     const QString lote = Linhas.value(1);
     ConferirLinha(header, 1, 240, cx240::CamposHeader);
     ConferirLinha(lote, 2, 240, cx240::CamposLote);

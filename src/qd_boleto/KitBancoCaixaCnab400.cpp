@@ -301,6 +301,16 @@ void TKitCaixaEconomica::LerRetorno400(const QStringList& Linhas) {
     // Everything that could refuse the file is checked before anything changes.
     KitCnabLeitura::ConferirRetorno400(Linhas, cx400::Valores, QStringLiteral("um retorno CNAB 400 da Caixa"),
                                        QStringLiteral("17"));
+    static constexpr KitCnabLeitura::TCampoData datas[] = {
+        {'0', {95, 6, "Data de Gravação", "DDMMYY"}},
+        {'1', KitCnabLeitura::Numerico(cx400::Retorno::DataOcorrencia, "DDMMYY")},
+        {'7', KitCnabLeitura::Numerico(cx400::Retorno::DataOcorrencia, "DDMMYY")},
+        {'1', KitCnabLeitura::Numerico(cx400::Retorno::Vencimento, "DDMMYY")},
+        {'7', KitCnabLeitura::Numerico(cx400::Retorno::Vencimento, "DDMMYY")},
+        {'1', KitCnabLeitura::Numerico(cx400::Retorno::DataCredito, "DDMMYY")},
+        {'7', KitCnabLeitura::Numerico(cx400::Retorno::DataCredito, "DDMMYY")},
+    };
+    KitCnabLeitura::ConferirDatas(Linhas, datas, QStringLiteral("um retorno CNAB 400 da Caixa"));
     KitBancoCaixaCnab::ConferirLinha(header, 1, 400, cx400::CamposHeader);
     for (qsizetype i = 1; i + 1 < Linhas.size(); ++i)
         if (cx400::LinhaDeTitulo(Linhas.at(i))) {

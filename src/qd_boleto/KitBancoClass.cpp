@@ -647,6 +647,14 @@ void TKitBancoClass::LerRetorno400(const QStringList& Linhas) {
         throw EKitBoleto(boleto.NomeArqRetorno + QStringLiteral("não é um arquivo de retorno do ") + Nome);
     const QString arquivo = QStringLiteral("um retorno CNAB 400 do %1").arg(Nome);
     KitCnabLeitura::ConferirRetorno400(Linhas, KitCnabLeitura::Valores400, arquivo);
+    static constexpr KitCnabLeitura::TCampoData datas[] = {
+        {'0', {95, 6, "Data de Gravação", "DDMMYY"}},
+        {'0', {380, 6, "Data do Crédito", "DDMMYY"}},
+        {'1', KitCnabLeitura::Numerico(KitCnabLeitura::Detalhe400::DataOcorrencia, "DDMMYY")},
+        {'1', KitCnabLeitura::Numerico(KitCnabLeitura::Detalhe400::Vencimento, "DDMMYY")},
+        {'1', KitCnabLeitura::Numerico(KitCnabLeitura::Detalhe400::DataCredito, "DDMMYY")},
+    };
+    KitCnabLeitura::ConferirDatas(Linhas, datas, arquivo);
     namespace D = KitCnabLeitura::Detalhe400;
     const QString codigoEmpresa = Trim(Copy(header, 27, 20));
     const QString nomeEmpresa = Trim(Copy(header, 47, 30));
@@ -748,6 +756,8 @@ void TKitBancoClass::LerRetorno240(const QStringList& Linhas) {
     if (StrToIntDef(Copy(header, 1, 3), -1) != Numero)
         throw EKitBoleto(boleto.NomeArqRetorno + QStringLiteral("não é um arquivo de retorno do ") + Nome);
     KitCnabLeitura::ConferirRetorno240(Linhas, QStringLiteral("um retorno CNAB 240 do %1").arg(Nome));
+    KitCnabLeitura::ConferirDatas(Linhas, KitCnabLeitura::Datas240,
+                                  QStringLiteral("um retorno CNAB 240 do %1").arg(Nome));
     const QString cnpjcpf = ExtrairCNPJCPFHeader240(header);
     ValidarCedenteRetorno(QString(), QString(), cnpjcpf, false);
 

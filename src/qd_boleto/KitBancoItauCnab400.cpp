@@ -278,6 +278,14 @@ void TKitBancoItau::LerRetorno400(const QStringList& Linhas) {
     // Everything that could refuse the file is checked before anything changes.
     KitCnabLeitura::ConferirRetorno400(Linhas, itau400::ValoresDetalhe,
                                        QStringLiteral("um retorno CNAB 400 do Itaú"));
+    static constexpr KitCnabLeitura::TCampoData datas[] = {
+        {'0', {95, 6, "Data de Geração", "DDMMYY"}},
+        {'0', {114, 6, "Data de Crédito", "DDMMYY"}},
+        {'1', KitCnabLeitura::Numerico(itau400::Retorno::DataOcorrencia, "DDMMYY")},
+        {'1', KitCnabLeitura::Numerico(itau400::Retorno::Vencimento, "DDMMYY")},
+        {'1', KitCnabLeitura::Numerico(itau400::Retorno::DataCredito, "DDMMYY")},
+    };
+    KitCnabLeitura::ConferirDatas(Linhas, datas, QStringLiteral("um retorno CNAB 400 do Itaú"));
     ConferirCamposRetorno(header, 1, itau400::CamposHeader);
     const int tamanhoNossoNumero = boleto.LerNossoNumeroCompleto ? 9 : 8;
     for (qsizetype i = 1; i + 1 < Linhas.size(); ++i) {

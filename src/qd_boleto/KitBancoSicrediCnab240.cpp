@@ -124,6 +124,7 @@ namespace rt = KitBancoSicrediRetorno;
 // then the movement code of this bank.
 void ConferirRetorno(const QStringList& Linhas) {
     KitCnabLeitura::ConferirRetorno240(Linhas, QStringLiteral("um retorno CNAB 240 do Sicredi"));
+    KitCnabLeitura::ConferirDatas(Linhas, KitCnabLeitura::Datas240, QStringLiteral("um retorno CNAB 240 do Sicredi"));
     for (qsizetype i = 1; i + 1 < Linhas.size(); ++i)
         if (Copy(Linhas.at(i), 14, 1) == u"T")
             rt::Numero(Linhas.at(i), int(i) + 1, KitCnabLeitura::SegmentoT240::Movimento.Posicao,

@@ -181,6 +181,13 @@ constexpr KitCnabLeitura::TCampoRetorno OutrosValores[] = {Retorno::Despesas, Re
 // Everything that could refuse the file, before anything changes.
 void ConferirRetorno(const QStringList& Linhas) {
     KitCnabLeitura::ConferirRetorno400(Linhas, Valores, QStringLiteral("um retorno CNAB 400 do Sicredi"));
+    static constexpr KitCnabLeitura::TCampoData datas[] = {
+        {'0', {95, 8, "Data de Gravação", "YYYYMMDD"}},
+        {'1', KitCnabLeitura::Numerico(Retorno::DataOcorrencia, "DDMMYY")},
+        {'1', KitCnabLeitura::Numerico(Retorno::Vencimento, "DDMMYY")},
+        {'1', KitCnabLeitura::Numerico(Retorno::DataCredito, "YYYYMMDD")},
+    };
+    KitCnabLeitura::ConferirDatas(Linhas, datas, QStringLiteral("um retorno CNAB 400 do Sicredi"));
     for (qsizetype i = 1; i + 1 < Linhas.size(); ++i) {
         const QString& linha = Linhas.at(i);
         if (!linha.startsWith(u'1')) continue;

@@ -117,6 +117,19 @@ void ConferirTotaisLote240(const QString& Linha, int NumeroLinha, const TLote240
                 Arquivo);
 }
 
+// Blanks or zeros under every letter of the mask: the field holds no date.
+bool DataVazia(const QString& Texto, const QString& Mascara) {
+    for (qsizetype i = 0; i < Mascara.size(); ++i)
+        if (Mascara.at(i).isLetter() && i < Texto.size() && Texto.at(i) != u'0' && Texto.at(i) != u' ') return false;
+    return true;
+}
+
+// The record a date table names: CNAB 240 by its type, a detail by its segment; CNAB 400 by its type.
+QChar Registro(const QString& Linha) {
+    if (Linha.size() == 240) return Linha.at(7) == u'3' ? Linha.at(13) : Linha.at(7);
+    return Linha.isEmpty() ? QChar() : Linha.at(0);
+}
+
 }  // namespace KitCnabLeitura_impl
 
 namespace KitCnabLeitura {
@@ -128,6 +141,49 @@ const TCampoNumerico Valores400[9] = {
     Numerico(Detalhe400::IOF),         Numerico(Detalhe400::Abatimento), Numerico(Detalhe400::Desconto),
     Numerico(Detalhe400::Pago),        Numerico(Detalhe400::Juros),    Numerico(Detalhe400::OutrosCreditos),
 };
+
+const TCampoData Datas240[6] = {
+    {'0', {144, 8, "Data de Geração do Arquivo", "DDMMYYYY"}},
+    {'1', {192, 8, "Data de Gravação Remessa/Retorno", "DDMMYYYY"}},
+    {'1', {200, 8, "Data do Crédito", "DDMMYYYY"}},
+    {'T', Numerico(SegmentoT240::Vencimento, "DDMMYYYY")},
+    {'U', Numerico(SegmentoU240::DataOcorrencia, "DDMMYYYY")},
+    {'U', Numerico(SegmentoU240::Credito, "DDMMYYYY")},
+};
+
+bool DataPlausivel(TDateTime Data) {
+    return Data >= EncodeDate(1997, 10, 7) && Trunc(Data) <= Trunc(EncodeDate(2049, 10, 13));
+}
+
+void ConferirDatas(const QStringList& Linhas, std::span<const TCampoData> Datas, const QString& Arquivo) {
+    for (qsizetype i = 0; i < Linhas.size(); ++i) {
+        const QString& linha = Linhas.at(i);
+        const QChar registro = Registro(linha);
+        for (const TCampoData& data : Datas) {
+            if (registro != QLatin1Char(data.Registro)) continue;
+            const TCampoNumerico& campo = data.Campo;
+            const QString mascara = QString::fromLatin1(campo.Mascara);
+            const QString texto = Copy(linha, campo.Posicao, int(mascara.size()));
+            // A letter is refused as in any number of the layout.
+            LerNumero(linha, int(i) + 1, campo.Posicao, campo.Tamanho, campo.Nome, Arquivo);
+            if (DataVazia(texto, mascara)) continue;
+            std::optional<TDateTime> lida;
+            try {
+                lida = StrToDateTimeMask(texto, mascara);
+            } catch (const EConvertError&) {
+            }
+            if (!lida || !DataPlausivel(*lida))
+                Recusar(int(i) + 1, campo.Posicao,
+                        QStringLiteral("o campo %1 (posições %2 a %3) traz \"%4\", que não é uma data %5")
+                            .arg(QString::fromUtf8(campo.Nome))
+                            .arg(campo.Posicao)
+                            .arg(campo.Posicao + campo.Tamanho - 1)
+                            .arg(texto, lida ? QStringLiteral("entre 07/10/1997 e 13/10/2049")
+                                             : QStringLiteral("do calendário")),
+                        Arquivo);
+        }
+    }
+}
 
 std::optional<qint64> Numero(const QString& Linha, int Posicao, int Tamanho) {
     const QString aparado = Trim(Copy(Linha, Posicao, Tamanho));

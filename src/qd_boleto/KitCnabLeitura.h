@@ -150,6 +150,31 @@ void ConferirCampos(const QString& Linha, int NumeroLinha, std::span<const TCamp
 // or a letter refuses the file instead of reading as 0 or a negative value.
 void ConferirValor(const QString& Linha, int NumeroLinha, const TCampoNumerico& Campo, const QString& Arquivo);
 
+// The span of the dates a return may carry: from the base of the FEBRABAN
+// due-date factor (07/10/1997) to the last day its second cycle names
+// (13/10/2049, factor 9999 of the cycle that restarted at 1000 on
+// 22/02/2025). No title of these layouts falls outside it, so a date there is
+// a damaged or forged field ("1705", "7814"), not a bank's.
+bool DataPlausivel(TDateTime Data);
+
+// A date field of a return record: Registro is the record type (column 1 of
+// CNAB 400, column 8 of CNAB 240) or, for a CNAB 240 detail, its segment
+// (column 14); Campo's mask marks its digits as StrToDateTimeMask does.
+struct TCampoData {
+    char Registro;
+    TCampoNumerico Campo;
+};
+
+// The date fields a reader takes, on every record they belong to: blanks or
+// zeros under the mask's letters are no date; anything else must be a real
+// calendar date within DataPlausivel, or EKitBoleto names the line and the
+// column, and nothing of the file is read.
+void ConferirDatas(const QStringList& Linhas, std::span<const TCampoData> Datas, const QString& Arquivo);
+
+// The FEBRABAN 240 dates: file header (generation), batch header (recording,
+// credit), segment T (due date) and U (occurrence, credit).
+extern const TCampoData Datas240[6];
+
 // The amounts of a generic CNAB 400 return detail (valor do título at 153,
 // charges, IOF, rebate, discount, paid, interest, other credits).
 extern const TCampoNumerico Valores400[9];

@@ -372,7 +372,7 @@ QWidget* TfrmCadProdutos::CriarAbaGeral() {
             CarregarImagemDaBarra(imagem, glifo);
             b->SetGlyph(glifo);
             l->addWidget(b);
-            Ligar(b, &QToolButton::clicked, this, [this, Chave, pesquisa] {
+            Ligar(b, &QToolButton::clicked, this, [this, Chave, pesquisa = pesquisa] {
                 Guard([&] {
                     if (pesquisa)
                         Pesquisar(Chave);

@@ -334,7 +334,7 @@ void TfrmConAvanPedidosCompra::CriarAcoes() {
             auto* b = new TztButton(g, QStringLiteral("btn") + acao->objectName().mid(3));
             b->SetCaption(Tx(texto));
             b->setToolTip(acao->toolTip());
-            Ligar(b, &TztButton::clicked, this, [this, acao] {
+            Ligar(b, &TztButton::clicked, this, [this, acao = acao] {
                 ActionList1.UpdateActions();
                 acao->Execute();
             });

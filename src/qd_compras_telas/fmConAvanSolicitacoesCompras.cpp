@@ -283,7 +283,7 @@ void TfrmConAvanSolicitacoesCompras::CriarFiltros() {
     // "Vazio" and "Não vazio" need no number.
     for (auto [cmp, num, botao] : {std::tuple{cboFiltroOrigem, edtNumOrigem, spdNumOrigem},
                                    std::tuple{cboFiltroPedidoCompra, edtNumPedidoCompra, spdNumPedidoCompra}})
-        Ligar(cmp, &QComboBox::currentIndexChanged, this, [num, botao](int Indice) {
+        Ligar(cmp, &QComboBox::currentIndexChanged, this, [num = num, botao = botao](int Indice) {
             const bool numero = Indice < TConAvanSolicitacoesComprasModel::cmpVazio;
             num->setVisible(numero);
             botao->setVisible(numero);

@@ -199,7 +199,7 @@ void TqrListagemPedidosCompra::Montar() {
         {454, [this] { return NomeAtendimento(qryDados.FieldByName(QStringLiteral("STATUS_ATEND")).AsString().trimmed()); }},
         {576, [this] { return NomeFrete(qryDados.FieldByName(QStringLiteral("TIPO_FRETE")).AsString().trimmed()); }}};
     for (const auto& [esquerda, texto] : calculados) {
-        TQRExpr* e = detalhe->AddExpr(TQRExpression([texto] { return QVariant(texto()); }), esquerda, 1,
+        TQRExpr* e = detalhe->AddExpr(TQRExpression([texto = texto] { return QVariant(texto()); }), esquerda, 1,
                                       esquerda == 454 ? 118 : (esquerda == 84 ? 64 : 80));
         e->Font = FonteRelatorio(9);
     }

@@ -64,7 +64,11 @@ void TArquivoCab::Fechar() {
     }
     if (!gcab_cabinet_add_folder(cabine.get(), pasta.get(), &erro)) Falhar(destino, erro);
     TGPtr<GFile> alvo(g_file_new_for_path(QFile::encodeName(destino).constData()));
-    TGPtr<GFileOutputStream> saida(g_file_replace(alvo.get(), nullptr, FALSE, G_FILE_CREATE_NONE, nullptr, &erro));
+    // The cabinet holds the whole database and the settings: it is opened
+    // owner-only (0600) from its first byte, and a cabinet it replaces lends it
+    // no wider mode.
+    const auto modo = GFileCreateFlags(G_FILE_CREATE_PRIVATE | G_FILE_CREATE_REPLACE_DESTINATION);
+    TGPtr<GFileOutputStream> saida(g_file_replace(alvo.get(), nullptr, FALSE, modo, nullptr, &erro));
     if (!saida) Falhar(destino, erro);
     if (!gcab_cabinet_write_simple(cabine.get(), G_OUTPUT_STREAM(saida.get()), nullptr, nullptr, nullptr, &erro)) {
         g_output_stream_close(G_OUTPUT_STREAM(saida.get()), nullptr, nullptr);

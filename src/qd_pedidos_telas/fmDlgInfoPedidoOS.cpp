@@ -261,7 +261,7 @@ void TfrmDlgInfoPedidoOS::CriarComponentes() {
     // The three line grids: cancelled lines on light red.
     for (auto [grade, secao] : {std::pair{grdItens, &secItens}, std::pair{grdRomaneioItens, &secRomaneioItens},
                                 std::pair{grdDocumentoItens, &secDocumentoItens}}) {
-        grade->OnGetCellStyle = [secao](int, TColumn&, TCellStyle& Estilo) {
+        grade->OnGetCellStyle = [secao = secao](int, TColumn&, TCellStyle& Estilo) {  // clang 14 captures no binding
             TField* s = secao->cds.FindField(QStringLiteral("status"));
             Estilo.Background = s && s->AsString() == u'C' ? Cor(0x00AEAEFF) : QColor(Qt::white);
         };

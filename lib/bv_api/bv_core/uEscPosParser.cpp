@@ -6,6 +6,7 @@
 
 #include <QScopeGuard>
 
+#include <algorithm>
 #include <optional>
 #include <utility>
 
@@ -33,8 +34,8 @@ std::optional<int> LerTamanho(TMemoryStream& Stream) {
 
 void Pular(TMemoryStream& Stream, qint64 Count) { LerBytes(Stream, Count); }
 
-// The barcode type of GS k's symbology byte; the data's code set decides Code 128's.
-int TipoCodigoBarras(char Simbologia, const QString& Dados) {
+// The barcode type of GS k's symbology byte; Code 128's is its first code set (7 to 9).
+int TipoCodigoBarras(char Simbologia) {
     switch (Simbologia) {
         case 'A':
             return 0;
@@ -48,13 +49,62 @@ int TipoCodigoBarras(char Simbologia, const QString& Dados) {
             return 5;
         case 'H':
             return 6;
-        case 'I':
-            if (Dados.startsWith(QLatin1String("{A"))) return 7;
-            if (Dados.startsWith(QLatin1String("{B"))) return 8;
-            return 9;
         default:
             return 4;  // "E", "F" and "J" to "N" draw as Code 39
     }
+}
+
+struct TCode128 {
+    quint8 Tipo;
+    QString Texto;
+};
+
+// The characters a Code 128 symbol of GS k carries, read as the ESC/POS
+// reference has the printer read them: the data open with a code set ("{A",
+// "{B" or "{C"), "{A"/"{B"/"{C" change it, "{S" takes the next character from
+// the other of A and B, "{{" is a brace; set A holds bytes 0 to 95, set B 32
+// to 127, set C one pair of digits (0 to 99) in each byte. Anything else makes
+// the printer drop the symbol, and so nothing comes back; so do the function
+// characters ("{1" to "{4"), which no driver of ours sends and the drawing
+// cannot carry. Data without a code set in front come from a
+// printer that picks its code sets itself (BEMATECH's): the bytes are the text.
+std::optional<TCode128> LerCode128(const QByteArray& Dados) {
+    const auto conjunto = [](char c) { return c == 'A' || c == 'B' || c == 'C'; };
+    if (Dados.size() < 2 || Dados[0] != '{' || !conjunto(Dados[1])) {
+        if (std::any_of(Dados.begin(), Dados.end(), [](char c) { return uchar(c) > 127; })) return std::nullopt;
+        return TCode128{8, QString::fromLatin1(Dados)};
+    }
+    char atual = Dados[1];
+    TCode128 r{quint8(7 + (atual - 'A')), {}};
+    bool desvio = false;
+    for (qsizetype i = 2; i < Dados.size(); ++i) {
+        const uchar c = uchar(Dados[i]);
+        if (c == '{') {
+            if (++i >= Dados.size()) return std::nullopt;
+            const char especial = Dados[i];
+            if (conjunto(especial) && !desvio) {
+                atual = especial;
+                continue;
+            }
+            if (especial == 'S' && atual != 'C' && !desvio) {
+                desvio = true;
+                continue;
+            }
+            if (especial != '{' || atual == 'C') return std::nullopt;
+        }
+        const char deste = desvio ? char('A' + 'B' - atual) : atual;
+        desvio = false;
+        if (deste == 'C') {
+            if (c > 99) return std::nullopt;
+            r.Texto += QStringLiteral("%1").arg(c, 2, 10, QLatin1Char('0'));
+        } else if (deste == 'A' ? c <= 95 : c >= 32 && c <= 127) {
+            r.Texto += QLatin1Char(char(c));
+        } else {
+            return std::nullopt;
+        }
+    }
+    if (desvio) return std::nullopt;
+    return r;
 }
 
 // GS k: function A (m 0-6, data up to NUL) or function B (m "A"-"N", counted data).
@@ -80,17 +130,15 @@ void CodigoDeBarras(TCustomEscPosParser& Parser) {
         if (!n) return;
         const auto bytes = LerBytes(Parser.Stream, *n);
         if (!bytes) return;
-        dados = QString::fromLatin1(*bytes);
-        if (dados.startsWith(QLatin1String("{C"))) {
-            QString digitos;
-            for (qsizetype i = 2; i < bytes->size(); ++i)
-                digitos += QStringLiteral("%1").arg(quint8(bytes->at(i)), 2, 10, QLatin1Char('0'));
-            dados = digitos;
+        if (simbologia == 'I') {
+            if (const auto code128 = LerCode128(*bytes)) Parser.Device.DrawBarcode(code128->Tipo, code128->Texto);
+            return;
         }
+        dados = QString::fromLatin1(*bytes);
     } else {
         return;
     }
-    Parser.Device.DrawBarcode(quint8(TipoCodigoBarras(simbologia, dados)), dados);
+    Parser.Device.DrawBarcode(quint8(TipoCodigoBarras(simbologia)), dados);
 }
 
 }  // namespace uEscPosParser_impl

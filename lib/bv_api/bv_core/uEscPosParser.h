@@ -30,7 +30,9 @@ public:
     // Data are the symbol's bytes as the printer stores them (UTF-8 from our drivers).
     virtual void DrawQRCode(const QByteArray& Data, quint8 Size, int Param1, int Param2) = 0;
     // Type: 0 UPC-A, 1 UPC-E, 2 EAN-13, 3 EAN-8, 4 Code 39, 5 Codabar, 6 Code 93,
-    // 7/8/9 Code 128 with code set A/B/C (A and B keep their "{A"/"{B").
+    // 7/8/9 Code 128 starting in code set A/B/C (8 when the printer picks the
+    // sets), Data then being the characters the symbol carries, without code
+    // set characters (set C's pairs as their digits).
     virtual void DrawBarcode(quint8 Type, const QString& Data) = 0;
     virtual void SetBarcodeHeight(quint8 Height) = 0;
 };

@@ -12,6 +12,7 @@
 #include <QPdfWriter>
 #include <QSaveFile>
 
+#include <algorithm>
 #include <memory>
 #include <mutex>
 
@@ -37,11 +38,27 @@ constexpr quint8 Simbologias[10] = {uBarcodeImpl::bcCodeUPC_A, uBarcodeImpl::bcC
                                     uBarcodeImpl::bcCode93,    uBarcodeImpl::bcCode128A,   uBarcodeImpl::bcCode128B,
                                     uBarcodeImpl::bcCode128C};
 
+// The code set the drawing encodes Code 128 in. The renderer keeps to one set
+// (its set C pads a lone digit with a zero, which would change the number), so
+// it takes the first set when that carries every character, else the one of A
+// and B that does: the symbol carries the printer's characters, though the
+// printer may have changed sets on the way.
+quint8 SimbologiaCode128(quint8 Type, const QString& Data) {
+    const bool digitosPares = Data.size() % 2 == 0 && std::all_of(Data.begin(), Data.end(), [](QChar c) {
+                                  return c >= QLatin1Char('0') && c <= QLatin1Char('9');
+                              });
+    if (Type == 9 && digitosPares) return uBarcodeImpl::bcCode128C;
+    const bool controle = std::any_of(Data.begin(), Data.end(), [](QChar c) { return c.unicode() < 32; });
+    const bool minuscula = std::any_of(Data.begin(), Data.end(), [](QChar c) { return c.unicode() >= 96; });
+    if (controle && !minuscula) return uBarcodeImpl::bcCode128A;
+    return Type == 7 && !minuscula ? uBarcodeImpl::bcCode128A : uBarcodeImpl::bcCode128B;
+}
+
 // A printer given EAN/UPC data one digit short computes the check digit
 // itself; the drawn symbol must carry the same number as the printed one.
 void PrepararComoImpressora(uBarcodeImpl::TBarcode& B, quint8 Type, QString Data) {
-    if ((Type == 7 || Type == 8) && Data.size() >= 2 && Data[0] == QLatin1Char('{'))
-        Data = Data.mid(2);  // the code set is the symbology's, not data
+    if (Type >= 7)
+        B.SetBarcodeType(SimbologiaCode128(Type, Data));
     else if ((Type == 2 && Data.size() == 12) || (Type == 3 && Data.size() == 7))
         B.SetChecksum(true);
     else if (Type == 0 && Data.size() == 11) {

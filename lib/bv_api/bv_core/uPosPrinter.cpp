@@ -208,11 +208,19 @@ void ValidarCodigoBarras(int Tipo, const QByteArray& Dados) {
     if (!DadosValidos(Tipo, Dados)) CodigoInvalido();
 }
 
-// Code set C carries two digits in each byte; a last digit alone is a byte
-// of its own value. A pair that is no number raises StrToInt's EConvertError.
-QByteArray EmpacotarCodeC(const QByteArray& Digitos) {
-    QByteArray r("{C");
-    for (qsizetype i = 0; i < Digitos.size(); i += 2) r.append(char(StrToInt(QString::fromLatin1(Digitos.mid(i, 2)))));
+// Code 128 data of GS k as the ESC/POS reference reads them. Code set C
+// carries two digits in each byte, so an odd last digit goes in set B after a
+// code set change (ISO/IEC 15417, annex E), or alone in set B; a lone byte in
+// set C would be read as a pair ("123" printing "1203"). A pair that is no
+// number raises StrToInt's EConvertError. In sets A and B a brace opens a code
+// set or function character, so one of the data goes doubled.
+QByteArray DadosCode128(const QByteArray& Dados) {
+    if (!Dados.startsWith("{C")) return Dados.left(2) + Dados.mid(2).replace('{', "{{");
+    const QByteArray digitos = Dados.mid(2);
+    const qsizetype pares = digitos.size() / 2 * 2;
+    QByteArray r(pares ? "{C" : "");
+    for (qsizetype i = 0; i < pares; i += 2) r.append(char(StrToInt(QString::fromLatin1(digitos.mid(i, 2)))));
+    if (pares < digitos.size()) r += "{B" + digitos.right(1);
     return r;
 }
 
@@ -398,8 +406,7 @@ QByteArray TCustomPosPrinter::BuildBarcode(int Type, int Height, int ModuleWidth
     // GS k's types; Code 39 goes in the NUL-ended form (4), which every
     // ESC/POS printer knows.
     static constexpr Byte tipos[] = {0x41, 0x42, 0x43, 0x44, 0x04, 0x47, 0x48, 0x49};
-    const QByteArray dados =
-        Type == cbCode128 && Data.startsWith("{C") ? uPosPrinter_impl::EmpacotarCodeC(Data.mid(2)) : Data;
+    const QByteArray dados = Type == cbCode128 ? uPosPrinter_impl::DadosCode128(Data) : Data;
     return Bytes({0x1D, 0x68, Height, 0x1D, 0x77, ModuleWidth, 0x1D, 0x66, Font, 0x1D, 0x48}) +
            QByteArray::number(TextPosition) + uPosPrinter_impl::ImprimirCodigo(tipos[Type], dados);
 }

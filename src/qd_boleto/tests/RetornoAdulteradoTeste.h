@@ -13,6 +13,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <vector>
 
 struct TRetornoValido {
     QStringList Bom;   // read whole by the bank's reader
@@ -33,33 +34,50 @@ inline void ConferirRetornosAdulterados(TKitBoleto& Boleto, const TRetornoValido
     const int fimValor = R.PosicaoValor + R.TamanhoValor;
     // "-0000001000", or as much of it as the field holds.
     const QString sinal = u'-' + QStringLiteral("0000001000").right(qMin(10, R.TamanhoValor - 1));
-    const struct {
-        const char* Caso;
+    const int vencimento = c240 ? 74 : 147;
+    struct TCaso {
+        QString Caso;
         std::function<void(QStringList&)> Estragar;
         int Linha;
         int Coluna;
-    } casos[] = {
-        {"trailer missing", [](QStringList& l) { l.removeLast(); }, n - 1, c240 ? 8 : 1},
+    };
+    const auto vencimentoEm = [&](const QString& Data) {
+        return TCaso{QStringLiteral("due date ") + Data,
+                     [&, Data](QStringList& l) { EscreverCnab(l[R.LinhaDetalhe - 1], vencimento, Data); },
+                     R.LinhaDetalhe, vencimento};
+    };
+    std::vector<TCaso> casos = {
+        {QStringLiteral("trailer missing"), [](QStringList& l) { l.removeLast(); }, n - 1, c240 ? 8 : 1},
         // 240: the batch trailer counts one record too many; 400: the trailer's number skips one.
-        {"last detail missing", [&](QStringList& l) { l.removeAt(n - (c240 ? 3 : 2)); }, n - (c240 ? 2 : 1),
-         c240 ? 18 : 395},
-        {"detail repeated", [&](QStringList& l) { l.insert(R.LinhaDetalhe, l[R.LinhaDetalhe - 1]); },
+        {QStringLiteral("last detail missing"), [&](QStringList& l) { l.removeAt(n - (c240 ? 3 : 2)); },
+         n - (c240 ? 2 : 1), c240 ? 18 : 395},
+        {QStringLiteral("detail repeated"), [&](QStringList& l) { l.insert(R.LinhaDetalhe, l[R.LinhaDetalhe - 1]); },
          R.LinhaDetalhe + 1, c240 ? 9 : 395},
-        {"amount blank",
+        {QStringLiteral("amount blank"),
          [&](QStringList& l) { EscreverCnab(l[R.LinhaDetalhe - 1], R.PosicaoValor, QString(R.TamanhoValor, u' ')); },
          R.LinhaDetalhe, R.PosicaoValor},
-        {"amount signed", [&](QStringList& l) { EscreverCnab(l[R.LinhaDetalhe - 1], fimValor - sinal.size(), sinal); },
-         R.LinhaDetalhe, fimValor - int(sinal.size())},
-        {"amount with a letter",
+        {QStringLiteral("amount signed"),
+         [&](QStringList& l) { EscreverCnab(l[R.LinhaDetalhe - 1], fimValor - sinal.size(), sinal); }, R.LinhaDetalhe,
+         fimValor - int(sinal.size())},
+        {QStringLiteral("amount with a letter"),
          [&](QStringList& l) { EscreverCnab(l[R.LinhaDetalhe - 1], fimValor - 3, QStringLiteral("A")); },
          R.LinhaDetalhe, fimValor - 3},
-        {"trailer count wrong",
-         [&](QStringList& l) { EscreverCnab(l[n - 1], c240 ? 24 : 395, SequenciaCnab(n + 1)); }, n,
-         c240 ? 24 : 395},
+        {QStringLiteral("trailer count wrong"),
+         [&](QStringList& l) { EscreverCnab(l[n - 1], c240 ? 24 : 395, SequenciaCnab(n + 1)); }, n, c240 ? 24 : 395},
     };
+    // The title's due date (segment T at 74, DDMMYYYY; record 1 at 147,
+    // DDMMYY) on no calendar, or, where the year has four digits, out of any
+    // boleto's era (07/10/1997 to 13/10/2049).
+    const QStringList datas =
+        c240 ? QStringList{QStringLiteral("31022026"), QStringLiteral("15132026"), QStringLiteral("00032026"),
+                           QStringLiteral("15031010"), QStringLiteral("15031705"), QStringLiteral("06101997"),
+                           QStringLiteral("14102049"), QStringLiteral("15037814")}
+             : QStringList{QStringLiteral("310226"), QStringLiteral("151326"), QStringLiteral("000326"),
+                           QStringLiteral("290225")};
+    for (const QString& data : datas) casos.push_back(vencimentoEm(data));
     ASSERT_NO_THROW(Ler(R.Bom)) << "the good return must read";
     for (const auto& c : casos) {
-        SCOPED_TRACE(c.Caso);
+        SCOPED_TRACE(c.Caso.toStdString());
         QStringList linhas = R.Bom;
         c.Estragar(linhas);
         Boleto.ListadeBoletos().Clear();

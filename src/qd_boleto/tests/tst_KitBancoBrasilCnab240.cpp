@@ -454,7 +454,7 @@ TEST_F(TKitBancoBrasilCnab240Test, ReturnSegmentsAndReasons) {
         u,
         CnabLinhaTexto(240, {{1, "0010001300003T 02"},
                        {45, "0000000124"},
-                       {74, "31022024"},
+                       {74, "00000000"},
                        {82, "000000000001000"},
                        {199, QString(15, u'0')}}),
         CnabLinhaTexto(240, {{1, "00100015"}}),
@@ -476,7 +476,7 @@ TEST_F(TKitBancoBrasilCnab240Test, ReturnSegmentsAndReasons) {
               QStringList({BB().CodigoMotivoToDescricao(tipo, 103), BB().CodigoMotivoToDescricao(tipo, 9)}));
     TKitTitulo& b = Boleto.ListadeBoletos()[1];
     EXPECT_EQ(b.NossoNumero(), QStringLiteral("0000000124"));
-    EXPECT_EQ(b.Vencimento(), TDateTime());  // 31/02 is no date
+    EXPECT_EQ(b.Vencimento(), TDateTime());  // zeros are no date (31/02 refuses the file)
     EXPECT_EQ(b.ValorDocumento(), Currency::FromUnits(100000));
     EXPECT_DOUBLE_EQ(b.ValorMoraJuros, 0);  // no U of its own
     EXPECT_EQ(Boleto.DataArquivo, EncodeDate(2024, 3, 5));

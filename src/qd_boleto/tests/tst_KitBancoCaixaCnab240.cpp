@@ -346,14 +346,14 @@ TEST_F(TKitBancoCaixaCnab240ArquivoTest, RefusedReturnLeavesTheTitles) {
          QStringLiteral("Linha 4 do arquivo de retorno tem 241 caracteres; o layout CNAB 240 exige 240.\r\n"
                         "Verifique se o arquivo é um retorno CNAB 240 da Caixa e se não foi alterado.")},
         {"paid value with a letter", alterado(5, 80, "O"),
-         QStringLiteral("Linha 6, coluna 80 do arquivo de retorno: o campo Valor Pago (posições 78 a 92) deveria ter só "
-                        "algarismos e tem \"00O000000123456\".\r\nVerifique se o arquivo é um retorno CNAB 240 da "
-                        "Caixa e se não foi alterado; nada foi lido dele.")},
-        {"impossible credit date", alterado(3, 146, "30022026"),
          QStringLiteral(
-             "A linha 4 do arquivo de retorno traz \"30022026\" no campo Data do Crédito (posições 146 a 153), "
-             "que não é uma data válida.\r\nVerifique se o arquivo é um retorno da Caixa e se não foi "
-             "alterado.")},
+             "Linha 6, coluna 80 do arquivo de retorno: o campo Valor Pago (posições 78 a 92) deveria ter só "
+             "algarismos e tem \"00O000000123456\".\r\nVerifique se o arquivo é um retorno CNAB 240 da "
+             "Caixa e se não foi alterado; nada foi lido dele.")},
+        {"impossible credit date", alterado(3, 146, "30022026"),
+         QStringLiteral("Linha 4, coluna 146 do arquivo de retorno: o campo Data da Efetivação do Crédito (posições "
+                        "146 a 153) traz \"30022026\", que não é uma data do calendário.\r\nVerifique se o arquivo é "
+                        "um retorno CNAB 240 da Caixa e se não foi alterado; nada foi lido dele.")},
         {"unknown modality", alterado(6, 40, "12"),
          QStringLiteral("Código de Modalidade Inválido para Carteira \"RG\" ou \"SR\"")},
     };

@@ -305,13 +305,14 @@ TEST_F(TKitBancoCaixaCnab400ArquivoTest, RefusedReturnLeavesTheTitles) {
          QStringLiteral("Linha 3 do arquivo de retorno tem 399 caracteres; o layout CNAB 400 exige 400.\r\n"
                         "Verifique se o arquivo é um retorno CNAB 400 da Caixa e se não foi alterado.")},
         {"value with a letter", alterado(1, 160, "X"),
-         QStringLiteral("Linha 2, coluna 160 do arquivo de retorno: o campo Valor do Título (posições 153 a 165) deveria "
-                        "ter só algarismos e tem \"0000000X15075\".\r\nVerifique se o arquivo é um retorno CNAB 400 "
-                        "da Caixa e se não foi alterado; nada foi lido dele.")},
-        {"impossible due date", alterado(3, 147, "310226"),
          QStringLiteral(
-             "A linha 4 do arquivo de retorno traz \"310226\" no campo Vencimento (posições 147 a 152), que "
-             "não é uma data válida.\r\nVerifique se o arquivo é um retorno da Caixa e se não foi alterado.")},
+             "Linha 2, coluna 160 do arquivo de retorno: o campo Valor do Título (posições 153 a 165) deveria "
+             "ter só algarismos e tem \"0000000X15075\".\r\nVerifique se o arquivo é um retorno CNAB 400 "
+             "da Caixa e se não foi alterado; nada foi lido dele.")},
+        {"impossible due date", alterado(3, 147, "310226"),
+         QStringLiteral("Linha 4, coluna 147 do arquivo de retorno: o campo Vencimento (posições 147 a 152) traz "
+                        "\"310226\", que não é uma data do calendário.\r\nVerifique se o arquivo é um retorno CNAB "
+                        "400 da Caixa e se não foi alterado; nada foi lido dele.")},
         {"unknown modality", alterado(2, 57, "15"),
          QStringLiteral("Código de Modalidade Inválido para Carteira \"RG\" ou \"SR\"")},
     };

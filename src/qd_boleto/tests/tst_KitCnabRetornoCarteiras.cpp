@@ -228,9 +228,10 @@ std::vector<TCampoCnab> DetalheBanestes(const QString& R, const TEsperado& E) {
 
 // Sicredi, "Manual CNAB 400", retorno: wallet 1 (simple) at 14, own number
 // at 48 to 56, "seu número" at 117, credit date (yyyymmdd) at 329; the
-// header's file number at 111.
+// header's recording date (yyyymmdd) at 95 and file number at 111.
 std::vector<TCampoCnab> HeaderSicredi(const QStringList& Remessa, const TKitCedente& Cedente) {
-    return {Fixo(77, 18, "Banco", Copy(Remessa[0], 77, 18)), Data(95, 8, "Data de Gravação", Ocorrencia()),
+    return {Fixo(77, 18, "Banco", Copy(Remessa[0], 77, 18)),
+            Fixo(95, 8, "Data de Gravação", FormatDateTime(QStringLiteral("yyyymmdd"), Ocorrencia())),
             Inteiro(111, 7, "Número do Arquivo", 42)};
 }
 std::vector<TCampoCnab> DetalheSicredi(const QString& R, const TEsperado& E) {

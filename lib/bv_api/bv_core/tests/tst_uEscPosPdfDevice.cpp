@@ -1,4 +1,6 @@
 #include <uEscPosPdfDevice.h>
+#include <uPosPrinter.h>
+#include <uPrintingDevice.h>
 
 #include <LeitorZbar.h>
 
@@ -165,7 +167,7 @@ TEST(TEscPosPdfDevice, EndDocumentWritesTheWholeFileOrRaises) {
 }
 
 // The data as the drivers send them: EAN and UPC one digit short (the printer
-// adds the check digit), Code 128 with its code set in front.
+// adds the check digit), Code 128 as the parser reads it out of its code sets.
 TEST(TEscPosPdfDevice, BarcodesReadAsThePrinterPrintsThem) {
     const QString zbarimg = LeitorZbar::Programa();
     if (zbarimg.isEmpty() || Pdftoppm().isEmpty()) GTEST_SKIP() << "zbarimg or pdftoppm is not installed";
@@ -180,9 +182,11 @@ TEST(TEscPosPdfDevice, BarcodesReadAsThePrinterPrintsThem) {
         {3, "1234567", "EAN-8:12345670"},
         {4, "ABC-1", "CODE-39:ABC-1"},
         {6, "CODE93", "CODE-93:CODE93"},
-        {7, "{AQUINDORA", "CODE-128:QUINDORA"},
-        {8, "{BQuindora", "CODE-128:Quindora"},
+        {7, "QUINDORA", "CODE-128:QUINDORA"},
+        {8, "Quindora", "CODE-128:Quindora"},
         {9, "12345678", "CODE-128:12345678"},
+        {9, "123", "CODE-128:123"},
+        {7, "A\tB", "CODE-128:A\tB"},
     };
     QdTeste::TPastaTemporaria pasta;
     const QString pdf = pasta.Arquivo(QStringLiteral("codigos.pdf"));
@@ -260,4 +264,40 @@ TEST(TEscPosPdfDevice, ReceiptFromItsBytesReadsBackWithZbar) {
     for (const char* t : {"QUINDORA MERCADO", "CAFÉ TORRADO", "AÇÚCAR REFINADO", "TOTAL R$ 29,99", "VOLTE SEMPRE"})
         EXPECT_TRUE(lido.contains(QString::fromUtf8(t))) << t;
     EXPECT_FALSE(lido.contains(QLatin1String("1P0"))) << "QR functions drawn as text";
+}
+
+// Markup through each model's driver, its bytes replayed into the PDF and the
+// page read back: what a printer would have printed is what the reader sees.
+TEST(TEscPosPdfDevice, Code128OfTheDriversReadsBackAsItsMarkup) {
+    const QString zbarimg = LeitorZbar::Programa();
+    if (zbarimg.isEmpty() || Pdftoppm().isEmpty()) GTEST_SKIP() << "zbarimg or pdftoppm is not installed";
+    struct {
+        int Modelo;  // 0 DARUMA, 1 ELGIN, 2 BEMATECH, 3 NITERE
+        const char* Markup;
+        const char* Lido;
+    } const casos[] = {
+        {1, "<code128>123</code128>", "CODE-128:123"},
+        {0, "<code128>7</code128>", "CODE-128:7"},
+        {3, "<code128>1234567</code128>", "CODE-128:1234567"},
+        {1, "<code128>12345678</code128>", "CODE-128:12345678"},
+        {1, "<code128 cs=\"B\">a{b</code128>", "CODE-128:a{b"},
+        {2, "<code128>123</code128>", "CODE-128:123"},  // BEMATECH's printer picks the code sets itself
+    };
+    QdTeste::TPastaTemporaria pasta;
+    const QString pdf = pasta.Arquivo(QStringLiteral("codigo.pdf"));
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.Markup);
+        TMemoryStream bytes;
+        auto dispositivo = std::make_shared<TStreamPrintingDevice>(bytes);
+        dispositivo->Open();
+        CriarImpressoraPos(c.Modelo, dispositivo)->Print(c.Markup);
+        {
+            TMemoryStream s(bytes.Bytes());
+            auto d = NovoRecibo(pdf);
+            TEscPosParser(s, *d).Execute();
+        }
+        const QString png = pasta.Arquivo(QStringLiteral("codigo.png"));
+        ASSERT_TRUE(Pagina(pdf, 1, 300).copy(0, 0, 1025, 500).save(png));
+        EXPECT_EQ(LeitorZbar::Ler(zbarimg, png), QStringList{QString::fromLatin1(c.Lido)});
+    }
 }

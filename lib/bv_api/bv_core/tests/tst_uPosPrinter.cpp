@@ -187,7 +187,12 @@ TEST(TCustomPosPrinter, MarkupBecomesTheModelsCommands) {
         {ELGIN, "<bmp i=1 z=2>", "'<bmp i=1 z=2>'"},
         // Barcodes.
         {ELGIN, "<code128>12345678</code128>", "1D 68 32 1D 77 02 1D 66 01 1D 48 30 1D 6B 49 06 7B 43 0C 22 38 4E"},
-        {ELGIN, "<code128>123</code128>", "1D 68 32 1D 77 02 1D 66 01 1D 48 30 1D 6B 49 04 7B 43 0C 03"},
+        // An odd last digit goes in code set B (ISO/IEC 15417, annex E): alone in set C it would be a pair.
+        {ELGIN, "<code128>123</code128>", "1D 68 32 1D 77 02 1D 66 01 1D 48 30 1D 6B 49 06 7B 43 0C 7B 42 '3'"},
+        {ELGIN, "<code128>7</code128>", "1D 68 32 1D 77 02 1D 66 01 1D 48 30 1D 6B 49 03 7B 42 '7'"},
+        {NITERE, "<code128>00001</code128>", "1D 68 32 1D 77 02 1D 66 01 1D 48 30 1D 6B 49 07 7B 43 00 00 7B 42 '1'"},
+        // A brace in sets A and B goes doubled: alone it starts a code set or function character.
+        {DARUMA, "<code128 cs=\"B\">a{b</code128>", "1D 68 32 1D 77 02 1D 66 01 1D 48 30 1D 6B 49 06 7B 42 'a{{b'"},
         {ELGIN, "<code128 cs=\"B\" h=80 mw=3 tp=\"AB\" ff=\"A\">Ab1</code128>",
          "1D 68 50 1D 77 03 1D 66 00 1D 48 33 1D 6B 49 05 7B 42 'Ab1'"},
         {ELGIN, "<code39 tp=\"B\">AB-1</code39>", "1D 68 32 1D 77 02 1D 66 01 1D 48 32 1D 6B 04 'AB-1' 00"},
