@@ -3,6 +3,7 @@
 #include "KitBoletoException.h"
 #include "KitBoletoTitulo.h"
 
+#include <Math.h>
 #include <SysUtils.h>
 #include <ztFunc.h>
 
