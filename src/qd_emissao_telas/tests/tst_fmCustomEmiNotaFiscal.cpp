@@ -137,7 +137,8 @@ TEST_F(TPipelineTest, ARejectedNoteKeepsNothingAndGivesItsNumberBack) {
 }
 
 // Denied: the note stays with status "D", its lines and payment, without
-// the stock or the history written after the savepoint.
+// the stock or the history written after the savepoint; the user is told of
+// the denial alone, never of a success.
 TEST_F(TPipelineTest, ADeniedNoteIsStoredWithoutStockOrHistory) {
     ProximoNumero(3);  // 110: denied
     NotaDeDuasLinhas();
@@ -151,9 +152,10 @@ TEST_F(TPipelineTest, ADeniedNoteIsStoredWithoutStockOrHistory) {
     EXPECT_EQ(Contar(QStringLiteral("select count(*) from notas_pgtos where nota_id = :id"), nota), 1);
     EXPECT_EQ(Contar(QStringLiteral("select count(*) from notas_hist where nota_id = :id"), nota), 0);
     EXPECT_DOUBLE_EQ(Estoque(), 1000);
-    ASSERT_EQ(caixas.Caixas().size(), 2);
+    ASSERT_EQ(caixas.Caixas().size(), 1);
     EXPECT_EQ(caixas.Caixas()[0].Titulo, QStringLiteral("NF-e Denegada"));
-    EXPECT_EQ(caixas.Caixas()[1].Texto, QString::fromUtf8("Operação executada com sucesso"));
+    EXPECT_TRUE(caixas.Caixas()[0].Texto.startsWith(QStringLiteral("Erro: 110-Uso Denegado")))
+        << caixas.Caixas()[0].Texto.toStdString();
     EXPECT_FALSE(QFile::exists(Form().ArquivoAutoSalvamento()));
 }
 
