@@ -152,6 +152,27 @@ void TfrmCustomEmiNotaFiscal::FormCreate() {
     dvcbFinalidade->SetValues(dvcbFinalidade->Values() << QStringLiteral("4"));
 }
 
+void TfrmCustomEmiNotaFiscal::FormShow() {
+    TfrmCustomMDI::FormShow();
+    if (std::exchange(FBackupOferecido, true)) return;
+    const QString arquivo = ArquivoAutoSalvamento();
+    if (!QFile::exists(arquivo)) return;
+    // As the entry screen does: taken back, or thrown away only on a second
+    // answer; kept otherwise for the next opening (the first line typed
+    // overwrites it).
+    const QString titulo = QStringLiteral("Recuperar nota fiscal");
+    if (MessageBox(QString::fromUtf8("Foi detectada uma nota fiscal em digitação que não foi gravada, deseja "
+                                     "recuperá-la?"),
+                   titulo, MB_YESNO | MB_ICONQUESTION) == IDYES) {
+        RecuperarAutoSalvamento();
+        return;
+    }
+    if (MessageBox(QString::fromUtf8("Atenção, o arquivo de recuperação da última nota fiscal será excluído "
+                                     "permanentemente, confirma?"),
+                   titulo, MB_YESNO | MB_ICONQUESTION) == IDYES)
+        QFile::remove(arquivo);
+}
+
 void TfrmCustomEmiNotaFiscal::AfterConstruction() {
     TfrmCustomMDI::AfterConstruction();
     FMotor = CriarMotor();

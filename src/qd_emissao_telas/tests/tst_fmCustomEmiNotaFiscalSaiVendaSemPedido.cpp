@@ -68,6 +68,7 @@ protected:
     }
     TfrmTesteSemPedido& Tela() {
         if (!FTela) {
+            DescartarBackups();
             FTela = TForm::Create<TfrmTesteSemPedido>();
             FTela->Show();
         }
