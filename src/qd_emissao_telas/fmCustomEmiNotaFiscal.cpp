@@ -152,6 +152,27 @@ void TfrmCustomEmiNotaFiscal::FormCreate() {
     dvcbFinalidade->SetValues(dvcbFinalidade->Values() << QStringLiteral("4"));
 }
 
+void TfrmCustomEmiNotaFiscal::FormShow() {
+    TfrmCustomMDI::FormShow();
+    if (std::exchange(FBackupOferecido, true)) return;
+    const QString arquivo = ArquivoAutoSalvamento();
+    if (!QFile::exists(arquivo)) return;
+    // As the entry screen does: taken back, or thrown away only on a second
+    // answer; kept otherwise for the next opening (the first line typed
+    // overwrites it).
+    const QString titulo = QStringLiteral("Recuperar nota fiscal");
+    if (MessageBox(QString::fromUtf8("Foi detectada uma nota fiscal em digitação que não foi gravada, deseja "
+                                     "recuperá-la?"),
+                   titulo, MB_YESNO | MB_ICONQUESTION) == IDYES) {
+        RecuperarAutoSalvamento();
+        return;
+    }
+    if (MessageBox(QString::fromUtf8("Atenção, o arquivo de recuperação da última nota fiscal será excluído "
+                                     "permanentemente, confirma?"),
+                   titulo, MB_YESNO | MB_ICONQUESTION) == IDYES)
+        QFile::remove(arquivo);
+}
+
 void TfrmCustomEmiNotaFiscal::AfterConstruction() {
     TfrmCustomMDI::AfterConstruction();
     FMotor = CriarMotor();
@@ -349,10 +370,8 @@ void TfrmCustomEmiNotaFiscal::actEmitirExecute() {
         auto fechar = qScopeGuard([this] { FecharStatus(std::exchange(FStatus, nullptr)); });
         ExecutarPipeline(notaId);
     }
-    if (notaId == -1) {
-        if (auto log = GetLogger()) log->Warn(QStringLiteral("%1: vNotaId = -1").arg(QLatin1String(metaObject()->className())));
-        return;
-    }
+    // -1: nothing was concluded (a denial, stored and shown by its handler).
+    if (notaId == -1) return;
     Log(QStringLiteral("DoProcessoConcluido"));
     DoProcessoConcluido(notaId);
 }
@@ -384,9 +403,6 @@ void TfrmCustomEmiNotaFiscal::ExecutarPipeline(int& NotaId) {
         Status(QStringLiteral("Aguarde, processando... Gravando os Meios de Pgto da Nota Fiscal no Banco de Dados"));
         Log(QStringLiteral("Gravando os pagamentos"));
         GravarPagamentos(cdsPgtos, NotaId);
-        Status(QString::fromUtf8("Aguarde, processando... Gravando os Títulos a receber no Banco de Dados"));
-        Log(QString::fromUtf8("Gravando os títulos"));
-        GravarTitulos(cdsContasReceber, NotaId);
         Status(QString::fromUtf8("Aguarde, processando... Gravando os Documentos Referênciados no Banco de Dados"));
         Log(QStringLiteral("Gravando as referencias a outros documentos fiscais"));
         GravarNotasRef(cdsNotasRef, NotaId);
@@ -396,6 +412,11 @@ void TfrmCustomEmiNotaFiscal::ExecutarPipeline(int& NotaId) {
         Status(QString::fromUtf8("Aguarde, processando... Fase de Pós-processamento"));
         Log(QStringLiteral("DoDepoisGravar"));
         DoDepoisGravar();
+        // The titles come after the savepoint: a denied note keeps its lines
+        // and payments, never a title left open to be collected.
+        Status(QString::fromUtf8("Aguarde, processando... Gravando os Títulos a receber no Banco de Dados"));
+        Log(QString::fromUtf8("Gravando os títulos"));
+        GravarTitulos(cdsContasReceber, NotaId);
         Status(QStringLiteral("Aguarde, processando... Atualizando o estoque"));
         Log(QStringLiteral("Baixando Estoque"));
         AtualizarEstoque(NotaId, 0);
@@ -416,11 +437,13 @@ void TfrmCustomEmiNotaFiscal::ExecutarPipeline(int& NotaId) {
         quieto.dismiss();
         FGravando = false;
         OnErroGravacao(this, std::current_exception());
-        // The handler returned: a denial was stored and committed.
+        // The handler returned: a denial was stored, committed and shown. The
+        // note is not concluded: no success, no DANFE.
         cdsDados.FieldByName(QStringLiteral("DOCUMENTO")).Clear();
+        NotaId = -1;
     }
     FGravando = false;
-    LembrarGNRE(cfop);
+    if (NotaId != -1) LembrarGNRE(cfop);
     if (QFile::exists(ArquivoAutoSalvamento())) {
         Log(QStringLiteral("Excluindo arquivo de auto salvamento"));
         QFile::remove(ArquivoAutoSalvamento());

@@ -158,6 +158,8 @@ public:
 protected:
     explicit TfrmCustomEmiNotaFiscal(QWidget* Owner = nullptr);
     void FormCreate() override;
+    // The opening offers the note left typing (the backup file) back.
+    void FormShow() override;
     void AfterConstruction() override;
     void FormKeyDown(Word& Key, TShiftState Shift) override;
 
@@ -435,6 +437,7 @@ private:
     TfrmDlgStatus* FStatus = nullptr;
     bool FGravando = false;         // the pipeline writes the rows: item events stay quiet
     bool FRecuperando = false;      // the backup being loaded
+    bool FBackupOferecido = false;  // the opening's offer is made once
     bool FEmTotais = false;         // the engine recomputing every line
     // Every line edited in one go (a value copied to all, the products'
     // data refreshed): totals and backup once, after the last line.

@@ -324,9 +324,22 @@ void TImpressorNFPadrao::TImpressao::Itens() {
         const Currency total = AplicarTaxa(preco, qtde, TRegraDinheiro::MeioAcima, 4);
         CampoNaLinha(FNota.GetPrecoUnitario(), linha, TextoValor(preco, QStringLiteral("#,###,##0.00#")));
         CampoNaLinha(FNota.GetPrecoTotal(), linha, TextoValor(total, QStringLiteral("#,###,##0.00#")));
-        const QString marca = MarcaItem(FItens, FCab);
-        CampoNaLinha(FNota.GetAliquotaICMS(), linha,
-                     suframa ? QStringLiteral("0") : FormatFloat(QStringLiteral("0.##"), NrNF(FItens, "npercicms")) + marca);
+        // The rate and the line's mark. A field cut from the left printed
+        // "18 " as "8 ": a blank mark gives way, and a rate with its mark
+        // wider than the field takes the columns before it (after it when
+        // left-aligned), never a digit of the rate.
+        TPosicaoCampo aliquotaICMS = FNota.GetAliquotaICMS();
+        QString aliquota = suframa ? QStringLiteral("0")
+                                   : FormatFloat(QStringLiteral("0.##"), NrNF(FItens, "npercicms")) + MarcaItem(FItens, FCab);
+        if (aliquotaICMS.Tamanho > 0 && aliquota.size() > aliquotaICMS.Tamanho) {
+            aliquota = aliquota.trimmed();
+            const int falta = int(aliquota.size()) - aliquotaICMS.Tamanho;
+            if (falta > 0) {
+                if (aliquotaICMS.Alinhamento == 1) aliquotaICMS.Coluna = qMax(0, aliquotaICMS.Coluna - falta);
+                aliquotaICMS.Tamanho += falta;
+            }
+        }
+        CampoNaLinha(aliquotaICMS, linha, aliquota);
         const double ipi = NrNF(FItens, "npercipi");
         CampoNaLinha(FNota.GetAliquotaIPI(), linha, FormatFloat(QStringLiteral("0.##"), ipi));
         const Currency valorIPI =

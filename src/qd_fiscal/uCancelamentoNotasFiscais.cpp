@@ -6,6 +6,7 @@
 #include <dmClientes.h>
 #include <dmContas.h>
 #include <dmFornecedores.h>
+#include <uCancelamentoNotaLancada.h>
 #include <uQD_Proc.h>
 
 namespace uCancelamentoNotasFiscais_impl {
@@ -27,6 +28,7 @@ void TCancelamentoNotasFiscais::MarcarCancelada(int NotaId, TDBContext Ctx) {
 
 void TCancelamentoNotasFiscais::CancelarTitulos(int NotaId, int Direcao, TDBContext Ctx) {
     const bool saida = Direcao != 0;
+    TitulosNotaCancelada::RecusarPagos(NotaId, saida, Ctx);
     IConsultaPtr q = NovaConsultaNoContexto(Ctx);
     q->GetSQL().SetText(
         saida ? QStringLiteral("select cr.cliente_id, nf.documento, sum(cr.valor_nominal) sum_vr_nominal from "

@@ -56,6 +56,18 @@ bool Marcado(const QVariant& Valor) {
 // A commission of less than a cent was never credited.
 const Currency UmCentavo = Currency::FromUnits(100);
 
+QString MensagemDe(std::exception_ptr E) {
+    try {
+        std::rethrow_exception(E);
+    } catch (const Exception& e) {
+        return e.Message();
+    } catch (const std::exception& e) {
+        return QString::fromLocal8Bit(e.what());
+    } catch (...) {
+        return QString::fromUtf8("erro não identificado");
+    }
+}
+
 }  // namespace uServicosNFe_impl
 
 using namespace uServicosNFe_impl;
@@ -119,10 +131,16 @@ void TServCancelamNFe::Cancelar(const QString& ChaveAcesso, const QString& Proto
     bool eventoGravado = false;
     QString protocoloCanc, xmlEvento, xmlResposta;
     try {
-        notaExistia = VarToInt(Primeiro(Contexto(), QStringLiteral("select count(*) from notas where chave_acesso = "
-                                                                   ":chave_acesso"),
-                                        chave)) > 0;
-        if (!notaExistia) InserirNotaProvisoria(ChaveAcesso);
+        // A placeholder left by an earlier run (committed with SEFAZ's answer)
+        // has no lines: it is still no note of ours to give anything back for.
+        const auto contar = [&](const char* Condicao) {
+            return VarToInt(Primeiro(Contexto(),
+                                     QStringLiteral("select count(*) from notas n where n.chave_acesso = :chave_acesso") +
+                                         QLatin1String(Condicao),
+                                     chave));
+        };
+        notaExistia = contar(" and exists (select 1 from notas_items i where i.nota_id = n.id)") > 0;
+        if (contar("") == 0) InserirNotaProvisoria(ChaveAcesso);
         auto controlador = std::dynamic_pointer_cast<INFeControladorBase>(Config->CriarControladorNFe());
         if (!controlador) throw EInvalidOperation(QStringLiteral("Controlador de NF-e indisponível"));
         const QString cStat = controlador->ConsultarSituacao(ChaveAcesso)->Root().FirstChild(QStringLiteral("cStat")).Text();
@@ -130,48 +148,72 @@ void TServCancelamNFe::Cancelar(const QString& ChaveAcesso, const QString& Proto
             const int lote = TNfeProxy::ProximoNumeroLote(1);
             controlador->CancelarNFe(ChaveAcesso, ServicosNFe::CnpjEmpresaAtual(Contexto()), Justificativa, Protocolo, lote,
                                      protocoloCanc, xmlEvento, xmlResposta, true);
-            Executar(Contexto(),
-                     QStringLiteral("update notas set canc_xml = :canc_xml, ped_canc_xml = :ped_canc_xml, "
-                                    "num_protocolo_canc = :num_protocolo_canc, can_cancel = 'F', justificativa_canc = "
-                                    ":justificativa_canc, datahora_canc = :datahora_canc, astatus = 'X' where "
-                                    "chave_acesso = :chave_acesso"),
-                     {{QStringLiteral("canc_xml"), xmlResposta},
-                      {QStringLiteral("ped_canc_xml"), xmlEvento},
-                      {QStringLiteral("num_protocolo_canc"), protocoloCanc},
-                      {QStringLiteral("justificativa_canc"), Justificativa},
-                      {QStringLiteral("datahora_canc"), QVariant::fromValue(Now())},
-                      {QStringLiteral("chave_acesso"), ChaveAcesso}});
+            // SEFAZ's answer and the event are committed on their own before
+            // anything local: once SEFAZ has cancelled, a second run gets 101
+            // and never sees them again.
+            try {
+                Executar(Contexto(),
+                         QStringLiteral("update notas set canc_xml = :canc_xml, ped_canc_xml = :ped_canc_xml, "
+                                        "num_protocolo_canc = :num_protocolo_canc, justificativa_canc = "
+                                        ":justificativa_canc, datahora_canc = :datahora_canc where chave_acesso = "
+                                        ":chave_acesso"),
+                         {{QStringLiteral("canc_xml"), xmlResposta},
+                          {QStringLiteral("ped_canc_xml"), xmlEvento},
+                          {QStringLiteral("num_protocolo_canc"), protocoloCanc},
+                          {QStringLiteral("justificativa_canc"), Justificativa},
+                          {QStringLiteral("datahora_canc"), QVariant::fromValue(Now())},
+                          {QStringLiteral("chave_acesso"), ChaveAcesso}});
+                FSessao->Commit();
+            } catch (...) {
+                if (FSessao->GetTransaction().InTransaction()) FSessao->Rollback();
+                throw Exception(QString::fromUtf8("A NF-e foi cancelada na SEFAZ (protocolo %1), mas a resposta não "
+                                                  "pôde ser gravada: %2")
+                                    .arg(protocoloCanc, MensagemDe(std::current_exception())));
+            }
             eventoGravado = true;
+            FSessao->StartTransaction();
         }
     } catch (...) {
-        FSessao->Rollback();
+        if (FSessao->GetTransaction().InTransaction()) FSessao->Rollback();
         throw;
     }
 
-    TIBSavepoint nfSalva(FSessao->GetTransaction());
+    // The local stage. After SEFAZ accepted, any failure here leaves what is
+    // committed and is only reported: the same request finishes it later.
+    QString falha;
     try {
-        if (Primeiro(Contexto(), QStringLiteral("select astatus from notas where chave_acesso = :chave_acesso"), chave)
-                .toString()
-                .trimmed() == u"C")
-            throw EOperacaoInvalida(QString::fromUtf8(
-                "A nota fiscal informada já está cancelada na SEFAZ e no banco de dados local"));
-        CancelarLocal(ChaveAcesso, protocoloCanc, notaExistia, xmlResposta, xmlEvento, Justificativa);
-        nfSalva.Release();
-        FSessao->Commit();
-    } catch (const Exception& e) {
-        nfSalva.Rollback();
-        if (!eventoGravado) {
-            FSessao->Rollback();
-            throw;
+        if (eventoGravado)
+            Executar(Contexto(),
+                     QStringLiteral("update notas set can_cancel = 'F', astatus = 'X' where chave_acesso = "
+                                    ":chave_acesso"),
+                     chave);
+        TIBSavepoint nfSalva(FSessao->GetTransaction());
+        try {
+            if (Primeiro(Contexto(), QStringLiteral("select astatus from notas where chave_acesso = :chave_acesso"),
+                         chave)
+                    .toString()
+                    .trimmed() == u"C")
+                throw EOperacaoInvalida(QString::fromUtf8(
+                    "A nota fiscal informada já está cancelada na SEFAZ e no banco de dados local"));
+            CancelarLocal(ChaveAcesso, protocoloCanc, notaExistia, xmlResposta, xmlEvento, Justificativa);
+            nfSalva.Release();
+        } catch (...) {
+            if (!eventoGravado) throw;
+            falha = MensagemDe(std::current_exception());
+            nfSalva.Rollback();
         }
-        // SEFAZ accepted: what it answered must stay, whatever the local stage did.
         FSessao->Commit();
+    } catch (...) {
+        if (FSessao->GetTransaction().InTransaction()) FSessao->Rollback();
+        if (!eventoGravado) throw;
+        if (falha.isEmpty()) falha = MensagemDe(std::current_exception());
+    }
+    if (!falha.isEmpty())
         Perguntar(OnPergunta,
                   QString::fromUtf8("Ocorreu o seguinte erro durante o cancelamento da NF local, mas a NF foi "
                                     "cancelada na SEFAZ com sucesso: ") +
-                      e.Message(),
+                      falha,
                   QStringLiteral("Aviso"), MB_OK | MB_ICONWARNING);
-    }
 }
 
 // ---------------------------------------------------------------------------------------------------------------

@@ -1,10 +1,11 @@
 // Unit uServicosNFe: the cancellation of an authorised NF-e by its access
 // key, in two stages that must stay consistent: the cancellation event at
-// SEFAZ, stored on the note with status "X", then, behind a savepoint of the
-// same transaction, the local reversal (note and lines "C", stock, sales
-// order, commission). A local failure after SEFAZ accepted keeps the note at
-// "X" with its XMLs; running the cancellation again finishes it, since SEFAZ
-// then answers 101 and no event is sent.
+// SEFAZ, whose answer and event XML are committed on the note as soon as they
+// arrive; then, in a transaction of its own, the note marked "X" and, behind
+// a savepoint, the local reversal (note and lines "C", stock, sales order,
+// commission). Any local failure after SEFAZ accepted keeps the XMLs (and the
+// "X" when it was written) and is reported; running the cancellation again
+// finishes it, since SEFAZ then answers 101 and no event is sent.
 #pragma once
 
 #include <DateUtils.h>

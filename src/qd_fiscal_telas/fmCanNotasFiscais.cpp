@@ -335,13 +335,14 @@ void TfrmCanNotasFiscais::btnConfirmarClick() {
     try {
         auto& itens = dynamic_cast<TClientDataSet&>(Itens());
         TCancelamentoNotaLancada passos(n, itens, sessao->Contexto(), eventos);
+        const int notaId = n.FieldByName(QStringLiteral("id")).AsInteger();
+        const bool saida = Texto(n, "tipo") == u"S";
+        TitulosNotaCancelada::RecusarPagos(notaId, saida, sessao->Contexto());
         passos.CancelarEstoque();
         if (Texto(n, "atipo") == u"01") {
             passos.CancelarPedido();
             passos.CancelarComissoes();
         }
-        const int notaId = n.FieldByName(QStringLiteral("id")).AsInteger();
-        const bool saida = Texto(n, "tipo") == u"S";
         CancelarTitulos(notaId, saida ? 1 : 0, sessao->Contexto());
         MarcarCancelada(sessao->Contexto());
         const QString valor = FormatCurr(QStringLiteral("#,###,###,##0.00"), n.FieldByName(QStringLiteral("valor_contabil")).AsCurrency());

@@ -100,6 +100,8 @@ void TCancelamentoNotaLancada::Executar(const std::function<void(const QString&)
     auto status = [&](const char* Texto) {
         if (Status) Status(QString::fromUtf8(Texto));
     };
+    // A paid title stops everything before the stock is touched.
+    TitulosNotaCancelada::RecusarPagos(NotaId(), Saida(), FCtx);
     status("Aguarde, processando o estoque");
     CancelarEstoque();
     status("Aguarde, processando o pedido");
@@ -233,6 +235,7 @@ void TCancelamentoNotaLancada::EstornarComissao(const char* Codigo, const char* 
 
 void TCancelamentoNotaLancada::CancelarTitulos() {
     const bool saida = Saida();
+    TitulosNotaCancelada::RecusarPagos(NotaId(), saida, FCtx);
     auto q = Comando(
         FCtx, saida ? QStringLiteral("select cr.cliente_id, nf.documento, sum(cr.valor_nominal) sum_vr_nominal from "
                                      "contasreceber cr inner join notas nf on (cr.venda_id = nf.id)where cr.status <> "
@@ -298,6 +301,34 @@ void TCancelamentoNotaLancada::FinalizarCancelamento() {
                                            QStringLiteral("NOTA CANCELADA VIA CANCELAMENTO DE NOTAS FISCAIS"), QString(),
                                            -1, FCtx.Transaction);
 }
+
+// ---------------------------------------------------------------------------------------------------------------
+namespace TitulosNotaCancelada {
+
+void RecusarPagos(int NotaId, bool Saida, TDBContext Ctx) {
+    // The old program cancelled settled titles too and gave their whole value
+    // back to the participant's account: the payment vanished from the books.
+    auto q = Comando(Ctx, Saida ? QStringLiteral("select documento, desdobramento from contasreceber where venda_id = "
+                                                 ":nota_id and status <> 'C' and (status = 'B' or valor_pago > 0) "
+                                                 "order by id")
+                                : QStringLiteral("select documento, desdobramento from contaspagar where nota_id = "
+                                                 ":nota_id and status <> 'C' and (status = 'B' or valor_pago > 0) "
+                                                 "order by id"));
+    q->ParamByName(QStringLiteral("nota_id")).SetAsInteger(NotaId);
+    QStringList pagos;
+    for (q->ExecQuery(); !q->Eof(); q->Next()) {
+        const QString documento = q->FieldByName(QStringLiteral("documento")).AsString().trimmed();
+        const QString parcela = q->FieldByName(QStringLiteral("desdobramento")).AsString().trimmed();
+        pagos << (parcela.isEmpty() ? documento : documento + u'/' + parcela);
+    }
+    if (!pagos.isEmpty())
+        throw uAppCore::EValidationError(
+            Format(QString::fromUtf8("O(s) título(s) %s desta nota já foi(ram) pago(s): estorne o pagamento antes de "
+                                     "cancelar."),
+                   {pagos.join(QStringLiteral(", "))}));
+}
+
+}  // namespace TitulosNotaCancelada
 
 // ---------------------------------------------------------------------------------------------------------------
 namespace ExclusaoNotaLancada {

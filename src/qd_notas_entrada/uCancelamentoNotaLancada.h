@@ -58,6 +58,17 @@ private:
     ISysEventLogger& FEventos;
 };
 
+// The titles of a note being cancelled. A title paid, wholly or in part, is
+// money received or paid: the cancellation stops (uAppCore::EValidationError
+// naming it) until that settlement is reversed where it was recorded.
+namespace TitulosNotaCancelada {
+
+// Refuses when a receivable (Saida) or payable of NotaId is settled or has a
+// payment recorded.
+void RecusarPagos(int NotaId, bool Saida, TDBContext Ctx);
+
+}  // namespace TitulosNotaCancelada
+
 namespace ExclusaoNotaLancada {
 
 // The stored note NotaId may be deleted: found ("Nota não encontrada"),

@@ -24,6 +24,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QStandardPaths>
 #include <QPointer>
 
 #include <memory>
@@ -117,21 +118,44 @@ protected:
         Logar(8);
         FImagens = std::make_unique<TImageLists>();
         ImageLists = FImagens.get();
+        // The user's data folder of this test alone: a backup of a note left
+        // typing by another test would be offered back at every opening.
+        FDadosUsuarioAnterior = qgetenv("XDG_DATA_HOME");
+        qputenv("XDG_DATA_HOME", Pasta.Arquivo(QStringLiteral("dados")).toUtf8());
     }
     ~TEmissaoFormTeste() override {
         delete FForm;
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         ImageLists = nullptr;
+        qputenv("XDG_DATA_HOME", FDadosUsuarioAnterior);
     }
 
-    // The form, open on a new note.
+    // The form, open on a new note (a backup left by an earlier screen of
+    // the test is discarded first: no offer to answer).
     TfrmTesteEmiNota& Form() {
         if (!FForm) {
+            DescartarBackups();
             FForm = TForm::Create<TfrmTesteEmiNota>();
             FForm->Show();
         }
         return *FForm;
     }
+    // The backups of the notes left typing, in this test's data folder.
+    static void DescartarBackups() {
+        QDir(QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation) + QStringLiteral("/autosalvamento"))
+            .removeRecursively();
+    }
+    // The form opened over the backup, the offer answered with Respostas.
+    void AbrirSobreBackup(std::initializer_list<int> Respostas) {
+        QdTeste::TCaixasRoteirizadas caixas;
+        for (int r : Respostas) caixas.Responder(r);
+        delete FForm;
+        FForm = TForm::Create<TfrmTesteEmiNota>();
+        FForm->Show();
+        Caixas = caixas.Caixas();
+    }
+    // The form opened over a backup, whose offer is declined twice: kept.
+    void AbrirGuardandoBackup() { AbrirSobreBackup({IDNO, IDNO}); }
     // The customer as participant and CFOP 5102.
     void Cabecalho() {
         TDataSet& d = Form().Dados();
@@ -195,5 +219,7 @@ protected:
     QString Committed(const QString& Sql, const fb::ParamValues& P = {}) { return Valor(Sql, P); }
 
     QPointer<TfrmTesteEmiNota> FForm;
+    QByteArray FDadosUsuarioAnterior;
+    QList<QdTeste::TCaixa> Caixas;  // the boxes of the last AbrirSobreBackup
     std::unique_ptr<TImageLists> FImagens;
 };

@@ -137,7 +137,8 @@ TEST_F(TPipelineTest, ARejectedNoteKeepsNothingAndGivesItsNumberBack) {
 }
 
 // Denied: the note stays with status "D", its lines and payment, without
-// the stock or the history written after the savepoint.
+// the stock or the history written after the savepoint; the user is told of
+// the denial alone, never of a success.
 TEST_F(TPipelineTest, ADeniedNoteIsStoredWithoutStockOrHistory) {
     ProximoNumero(3);  // 110: denied
     NotaDeDuasLinhas();
@@ -151,9 +152,10 @@ TEST_F(TPipelineTest, ADeniedNoteIsStoredWithoutStockOrHistory) {
     EXPECT_EQ(Contar(QStringLiteral("select count(*) from notas_pgtos where nota_id = :id"), nota), 1);
     EXPECT_EQ(Contar(QStringLiteral("select count(*) from notas_hist where nota_id = :id"), nota), 0);
     EXPECT_DOUBLE_EQ(Estoque(), 1000);
-    ASSERT_EQ(caixas.Caixas().size(), 2);
+    ASSERT_EQ(caixas.Caixas().size(), 1);
     EXPECT_EQ(caixas.Caixas()[0].Titulo, QStringLiteral("NF-e Denegada"));
-    EXPECT_EQ(caixas.Caixas()[1].Texto, QString::fromUtf8("Operação executada com sucesso"));
+    EXPECT_TRUE(caixas.Caixas()[0].Texto.startsWith(QStringLiteral("Erro: 110-Uso Denegado")))
+        << caixas.Caixas()[0].Texto.toStdString();
     EXPECT_FALSE(QFile::exists(Form().ArquivoAutoSalvamento()));
 }
 
@@ -230,11 +232,50 @@ TEST_F(TPipelineTest, TheBackupOfANoteBeingTypedIsTheOwnersAndComesBack) {
     EXPECT_EQ(QFileInfo(backup).permissions() & (QFileDevice::ReadGroup | QFileDevice::ReadOther),
               QFileDevice::Permissions());
     delete FForm;
+    AbrirGuardandoBackup();
     ASSERT_TRUE(Form().RecuperarAutoSalvamento());
     EXPECT_EQ(Form().Itens().RecordCount(), 2);
     EXPECT_EQ(Form().Dados().FieldByName(QStringLiteral("ANOMECLIENTE")).AsString(), QStringLiteral("MARIA DA SILVA"));
     Form().Itens().Last();
     EXPECT_DOUBLE_EQ(Form().Itens().FieldByName(QStringLiteral("nqtde")).AsFloat(), 3);
+}
+
+// A note left typing (the program closed or killed) is offered back when the
+// screen opens again: taken back, thrown away on a second confirmation, or
+// kept for the next opening.
+TEST_F(TPipelineTest, TheNextOpeningOffersTheBackupBack) {
+    const QString recuperar = QString::fromUtf8("Foi detectada uma nota fiscal em digitação que não foi gravada, "
+                                                "deseja recuperá-la?");
+    const QString excluir = QString::fromUtf8("Atenção, o arquivo de recuperação da última nota fiscal será "
+                                              "excluído permanentemente, confirma?");
+    const struct {
+        const char* Caso;
+        std::initializer_list<int> Respostas;
+        int Linhas;
+        bool Backup;  // still there afterwards
+    } casos[] = {
+        {"taken back", {IDYES}, 2, true},
+        {"thrown away", {IDNO, IDYES}, 0, false},
+        {"kept", {IDNO, IDNO}, 0, true},
+    };
+    QString backup;
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.Caso);
+        delete FForm;
+        if (!backup.isEmpty()) QFile::remove(backup);
+        NotaDeDuasLinhas();
+        backup = Form().ArquivoAutoSalvamento();
+        ASSERT_TRUE(QFile::exists(backup));
+        AbrirSobreBackup(c.Respostas);
+        ASSERT_EQ(Caixas.size(), qsizetype(c.Respostas.size()));
+        EXPECT_EQ(Caixas[0].Texto, recuperar);
+        if (c.Respostas.size() > 1) EXPECT_EQ(Caixas[1].Texto, excluir);
+        EXPECT_EQ(Form().Itens().RecordCount(), c.Linhas);
+        if (c.Linhas)
+            EXPECT_EQ(Form().Dados().FieldByName(QStringLiteral("ANOMECLIENTE")).AsString(),
+                      QStringLiteral("MARIA DA SILVA"));
+        EXPECT_EQ(QFile::exists(backup), c.Backup);
+    }
 }
 
 // A rate copied to every line: each line computes its tax with it, and the
@@ -254,6 +295,7 @@ TEST_F(TPipelineTest, ARateCopiedToEveryLineReachesTheTotalsAndTheBackup) {
     itens.Last();
     EXPECT_EQ(itens.FieldByName(QStringLiteral("vr_icms")).AsCurrency(), Currency(3.6));
     delete FForm;
+    AbrirGuardandoBackup();
     ASSERT_TRUE(Form().RecuperarAutoSalvamento());
     Form().Itens().Last();
     EXPECT_DOUBLE_EQ(Form().Itens().FieldByName(QStringLiteral("npercicms")).AsFloat(), 12);
@@ -279,6 +321,7 @@ class TAutoSalvamentoFilhoTest : public TEmissaoFormTeste {};
 
 TEST_F(TAutoSalvamentoFilhoTest, TypesANoteAndWaitsToBeKilled) {
     if (qEnvironmentVariableIsEmpty("QD_FILHO_AUTOSALVAMENTO")) GTEST_SKIP() << "run by the killed-process test";
+    qputenv("XDG_DATA_HOME", qgetenv("QD_FILHO_AUTOSALVAMENTO"));
     Cabecalho();
     for (int i = 1; i <= 3; ++i) Item(i, Currency(10 * i));
     std::fputs("PRONTO\n", stdout);
@@ -291,7 +334,7 @@ TEST_F(TAutoSalvamentoFilhoTest, TheBackupSurvivesAKilledProcess) {
     qputenv("XDG_DATA_HOME", dados.path().toUtf8());
     QProcess filho;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert(QStringLiteral("QD_FILHO_AUTOSALVAMENTO"), QStringLiteral("1"));
+    env.insert(QStringLiteral("QD_FILHO_AUTOSALVAMENTO"), dados.path());
     env.insert(QStringLiteral("XDG_DATA_HOME"), dados.path());
     filho.setProcessEnvironment(env);
     filho.start(QCoreApplication::applicationFilePath(),
@@ -304,6 +347,7 @@ TEST_F(TAutoSalvamentoFilhoTest, TheBackupSurvivesAKilledProcess) {
     ASSERT_TRUE(filho.waitForFinished());
     EXPECT_EQ(filho.exitStatus(), QProcess::CrashExit);
 
+    AbrirGuardandoBackup();
     ASSERT_TRUE(Form().RecuperarAutoSalvamento());
     EXPECT_EQ(Form().Itens().RecordCount(), 3);
     EXPECT_EQ(Form().Dados().FieldByName(QStringLiteral("ACODCLIENTE")).AsInteger(), 1);

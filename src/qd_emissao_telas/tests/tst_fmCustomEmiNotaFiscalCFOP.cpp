@@ -46,6 +46,7 @@ protected:
     }
     void UsarFormNFe() {
         delete FForm;
+        DescartarBackups();
         FForm = TForm::Create<TfrmTesteEmiNFe>();
         FForm->Show();
     }

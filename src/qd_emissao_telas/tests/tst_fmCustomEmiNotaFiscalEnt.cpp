@@ -154,6 +154,7 @@ protected:
     }
     TfrmTesteEmiNotaEnt& Ent() {
         if (!FEnt) {
+            DescartarBackups();
             FEnt = TForm::Create<TfrmTesteEmiNotaEnt>();
             FEnt->Show();
         }
@@ -161,6 +162,7 @@ protected:
     }
     template <class T>
     TAcesso<T>& Tela() {
+        DescartarBackups();
         auto* tela = TForm::Create<TAcesso<T>>();
         FTela = tela;
         tela->Show();

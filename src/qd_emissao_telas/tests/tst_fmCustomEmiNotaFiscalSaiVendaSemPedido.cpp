@@ -68,6 +68,7 @@ protected:
     }
     TfrmTesteSemPedido& Tela() {
         if (!FTela) {
+            DescartarBackups();
             FTela = TForm::Create<TfrmTesteSemPedido>();
             FTela->Show();
         }
@@ -439,6 +440,45 @@ TEST_F(TSemPedidoNFeTest, ACashNoteWritesNoTitlesAndPostsEachCashMeans) {
                                    "where conta_id = 500 order by id)")),
               QStringLiteral("RC EM DINHEIRO NF No: 000000001 =70.00;RC EM PIX NF No: 000000001 =30.00"));
     EXPECT_EQ(Valor(QStringLiteral("select saldo from contas where id = 500")), QStringLiteral("100"));
+}
+
+// Denied (302, the customer's irregularity) with cash and two bank-slip
+// titles: the note is kept as denied with its lines and payments, but no
+// title, instalment, cash posting, commission or stock movement stays, no
+// DANFE is printed and the user is told of the denial alone.
+TEST_F(TSemPedidoNFeTest, ADeniedNoteLeavesNoTitleOrPostingAndPrintsNothing) {
+    {
+        IConnectionSessionPtr s = Connection->NovaSessao();
+        s->StartTransaction();
+        TSequencias(s->GetDatabase(), s->GetTransaction()).DefinirNumeroPorModelo(QStringLiteral("55"), 1, 4);
+        s->Commit();
+    }
+    Nota100(NFe());
+    Lancar(NFe(), "00", 40);
+    Lancar(NFe(), "06", 60);
+    NFe().EscolherConta(500);
+    TfrmLancarChequesCompleto& p = *NFe().frmLancarCheques;
+    p.dlcbAgentesCobranca->setCurrentIndex(0);
+    p.dlcbAgentesCobrancaExit();
+    DuasParcelas(p);
+    QdTeste::TCaixasRoteirizadas caixas;
+    NFe().actEmitirExecute();
+
+    const int id = Valor(QStringLiteral("select id from notas where modelo = '55' and documento = 5")).toInt();
+    ASSERT_GT(id, 0) << Estacao.Sefaz.Log().toStdString();
+    EXPECT_EQ(Nota(QStringLiteral("select astatus from notas where id = :id"), id), QStringLiteral("D"));
+    EXPECT_EQ(Nota(QStringLiteral("select count(*) from notas_pgtos where nota_id = :id"), id), QStringLiteral("2"));
+    EXPECT_EQ(Nota(QStringLiteral("select count(*) from contasreceber where venda_id = :id"), id), QStringLiteral("0"));
+    EXPECT_EQ(Nota(QStringLiteral("select count(*) from notas_cheques where nota_id = :id"), id), QStringLiteral("0"));
+    EXPECT_EQ(Valor(QStringLiteral("select count(*) from historicocontas")), QStringLiteral("0"));
+    EXPECT_EQ(Valor(QStringLiteral("select cast(nestoqatual as integer) from produtos_estoque where acodproduto = "
+                                   "'0001' and setor_id = 1")),
+              QStringLiteral("1000"));
+    EXPECT_FALSE(QFile::exists(Estacao.Pdf()));
+    ASSERT_EQ(caixas.Caixas().size(), 1);
+    EXPECT_EQ(caixas.Caixas()[0].Titulo, QStringLiteral("NF-e Denegada"));
+    EXPECT_TRUE(caixas.Caixas()[0].Texto.startsWith(QStringLiteral("Erro: 302-Uso Denegado")))
+        << caixas.Caixas()[0].Texto.toStdString();
 }
 
 }  // namespace tst_fmCustomEmiNotaFiscalSaiVendaSemPedido_impl

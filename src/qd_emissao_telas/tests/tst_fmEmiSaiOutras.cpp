@@ -66,6 +66,7 @@ protected:
 
     template <class T>
     TAcesso<T>& Tela() {
+        DescartarBackups();
         auto* tela = TForm::Create<TAcesso<T>>();
         FTela = tela;
         tela->Show();

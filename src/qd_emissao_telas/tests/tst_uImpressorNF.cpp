@@ -53,6 +53,33 @@ TEST_F(TImpressorNFTest, AThreePageNotePrintsTheGoldenBytes) {
     }
 }
 
+// A note that is no sale keeps each line's mark ("*" a reduced base, blank
+// otherwise) with the ICMS rate: the two-character field prints the whole
+// rate, the mark in the column before it, never in place of the rate's
+// first digit.
+TEST_F(TImpressorNFTest, ANoteThatIsNoSalePrintsTheWholeRateWithItsMark) {
+    Executar(QStringLiteral("update or insert into operacoes (acodnatope, adescnatope) values ('5949', 'OUTRA SAIDA') "
+                            "matching (acodnatope)"));
+    Executar(QStringLiteral("update notas set cfop = '5949' where id = 500"));
+    NovoItem(1, {{QStringLiteral("cfop"), QStringLiteral("5949")},
+                 {QStringLiteral("nfator_red"), 1},
+                 {QStringLiteral("tributacao"), QStringLiteral("T")}});
+    NovoItem(2, {{QStringLiteral("acodproduto"), QStringLiteral("0002")},
+                 {QStringLiteral("cfop"), QStringLiteral("5949")},
+                 {QStringLiteral("nfator_red"), 0.6},
+                 {QStringLiteral("tributacao"), QStringLiteral("T")}});
+    Imprimir();
+    ASSERT_EQ(Impressao.Jobs().size(), 1);
+    EXPECT_TRUE(QdTeste::ConfereGolden(QStringLiteral("ImpressaoNFOutrasSaidas.prn"), Impressao.Jobs()[0].Data));
+    // Each field is written on its own pass over the line: its text ends at the escape.
+    QStringList campos;
+    for (const QString& passada : Cp1252::Decode(Impressao.Jobs()[0].Data).split(u'\r'))
+        campos << passada.section(QChar(0x1b), 0, 0).trimmed();
+    EXPECT_EQ(campos.count(QStringLiteral("18")), 1) << campos.join(u'|').toStdString();
+    EXPECT_EQ(campos.count(QStringLiteral("18*")), 1);
+    for (const char* cortado : {"8", "8*"}) EXPECT_FALSE(campos.contains(QLatin1String(cortado))) << cortado;
+}
+
 // A print that fails once the job has begun takes no number, marks nothing
 // and sends nothing.
 TEST_F(TImpressorNFTest, AFailingPrintLeavesTheCountersAsTheyWere) {

@@ -204,6 +204,36 @@ TEST_F(TCanNotasTeste, WhatIsRefusedChangesNothing) {
     EXPECT_EQ(Valor(QStringLiteral("select count(*) from movestoq where anumnota is not null")), QStringLiteral("0"));
 }
 
+// A paid title stops the whole cancellation: the payment stays recorded, the
+// open title stays open, the stock and the customer's account are untouched.
+TEST_F(TCanNotasTeste, APaidTitleRefusesEverything) {
+    const int id = NovaNota();
+    Conta(90, "cliente_id", 1);
+    const struct {
+        const char* Documento;
+        const char* Status;
+        int Pago;
+    } titulos[] = {{"123-1", "A", 0}, {"123-2", "B", 50}};
+    for (const auto& t : titulos)
+        Executar(QStringLiteral("insert into contasreceber (documento, tipo_doc, cliente_id, data_emissao, data_vencto, "
+                                "status, valor_nominal, valor_pago, acodempresa, venda_id) values (:d, 'D', 1, "
+                                "current_timestamp, current_timestamp, :s, 50, :p, '1', :v)"),
+                 {{QStringLiteral("d"), QLatin1String(t.Documento)},
+                  {QStringLiteral("s"), QLatin1String(t.Status)},
+                  {QStringLiteral("p"), t.Pago},
+                  {QStringLiteral("v"), id}});
+    Digitar("S", 1, QStringLiteral("123"));
+    EXPECT_EQ(Cancelar(), QString::fromUtf8("O(s) título(s) 123-2 desta nota já foi(ram) pago(s): estorne o pagamento "
+                                            "antes de cancelar."));
+    EXPECT_EQ(Status(id), QStringLiteral("E"));
+    EXPECT_EQ(Estoque(), QStringLiteral("1000"));
+    EXPECT_EQ(Valor(QStringLiteral("select list(status || valor_pago, ' ') from (select * from contasreceber where "
+                                   "venda_id = %1 order by documento)")
+                        .arg(id)),
+              QStringLiteral("A0.00 B50.00"));
+    EXPECT_EQ(Valor(QStringLiteral("select count(*) from historicocontas where conta_id = 90")), QStringLiteral("0"));
+}
+
 // A seller without an account stops the whole cancellation, stock included.
 TEST_F(TCanNotasTeste, ASellerWithoutAnAccountRefusesEverything) {
     Parametro(QStringLiteral("registrar_comissoes = 'T'"));

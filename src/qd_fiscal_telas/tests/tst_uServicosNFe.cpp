@@ -187,6 +187,65 @@ TEST_F(TCancelamentoNFeTeste, ALocalFailureAfterSefazKeepsTheEventAndASecondRunF
               QStringLiteral("1"));
 }
 
+// The note cannot be marked cancelled here (a trigger refuses it): SEFAZ's
+// answer and the event, committed as they arrived, stay; the user is warned;
+// the second run, with no event to send, finishes with them in place.
+TEST_F(TCancelamentoNFeTeste, AMarkThatFailsKeepsSefazsAnswerForTheSecondRun) {
+    Autorizar(26);
+    NovaNFe(506, 26);
+    Executar(QStringLiteral("create exception E_SEM_MARCA 'nota presa'"));
+    Executar(QStringLiteral("create trigger notas_sem_marca for notas before update as begin "
+                            "if (new.astatus <> old.astatus) then exception E_SEM_MARCA; end"));
+
+    EXPECT_EQ(Cancelar(26), QStringLiteral("<nada>"));
+    ASSERT_EQ(Mensagens.size(), 1);
+    EXPECT_TRUE(Mensagens[0].startsWith(QString::fromUtf8(
+        "Aviso|Ocorreu o seguinte erro durante o cancelamento da NF local, mas a NF foi cancelada na SEFAZ com "
+        "sucesso: ")))
+        << Mensagens[0].toStdString();
+    EXPECT_TRUE(Mensagens[0].contains(QStringLiteral("nota presa"))) << Mensagens[0].toStdString();
+    EXPECT_EQ(Nota(26, "astatus, iif(canc_xml containing '<cStat>135</cStat>', 1, 0), iif(ped_canc_xml containing "
+                       "'ID110111', 1, 0), iif(num_protocolo_canc is null, 0, 1), justificativa_canc"),
+              QStringLiteral("E:1:1:1:CANCELAMENTO EM VIRTUDE DE ERRO"));
+    EXPECT_EQ(Estoque(), QStringLiteral("1000"));
+
+    Executar(QStringLiteral("drop trigger notas_sem_marca"));
+    Mensagens.clear();
+    const int eventos = Eventos();
+    EXPECT_EQ(Cancelar(26), QStringLiteral("<nada>"));
+    EXPECT_EQ(Eventos(), eventos);
+    EXPECT_TRUE(Mensagens.isEmpty()) << Mensagens.join(u'\n').toStdString();
+    EXPECT_EQ(Nota(26, "astatus, iif(canc_xml containing '<cStat>135</cStat>', 1, 0), iif(ped_canc_xml containing "
+                       "'ID110111', 1, 0)"),
+              QStringLiteral("C:1:1"));
+    EXPECT_EQ(Estoque(), QStringLiteral("1002"));
+}
+
+// Whatever the local stage throws, SEFAZ's acceptance is kept and reported.
+TEST_F(TCancelamentoNFeTeste, AnyLocalFailureAfterSefazIsCaughtAndReported) {
+    struct TServicoQuebrado : TServCancelamNFeSai {
+        void CancelarLocal(const QString&, const QString&, bool, const QString&, const QString&,
+                           const QString&) override {
+            throw std::runtime_error("sem memória para o estoque");
+        }
+    };
+    Autorizar(27);
+    NovaNFe(507, 27);
+    TServicoQuebrado servico;
+    servico.OnPergunta = Tela;
+    QString erro = QStringLiteral("<nada>");
+    try {
+        servico.Cancelar(sf::Chave(27), QStringLiteral("135260000000001"), QStringLiteral("CANCELAMENTO EM VIRTUDE DE ERRO"));
+    } catch (const std::exception& e) {
+        erro = QString::fromUtf8(e.what());
+    }
+    EXPECT_EQ(erro, QStringLiteral("<nada>"));
+    EXPECT_EQ(Mensagens, QStringList{QString::fromUtf8("Aviso|Ocorreu o seguinte erro durante o cancelamento da NF "
+                                                       "local, mas a NF foi cancelada na SEFAZ com sucesso: sem "
+                                                       "memória para o estoque")});
+    EXPECT_EQ(Nota(27, "astatus, iif(canc_xml containing '<cStat>135</cStat>', 1, 0)"), QStringLiteral("X:1"));
+}
+
 TEST_F(TCancelamentoNFeTeste, TheNoteTypeDecidesWhatTheLocalStageGivesBack) {
     // Sale 510 of 5 units, 3 of them returned by the return note 511 (type 03).
     NovaNFe(510, 30);

@@ -242,6 +242,61 @@ TEST_F(CancelamentoNotaTeste, ContaDeDebitoDoVendedorImpedeOCancelamentoInteiro)
     EXPECT_EQ(Movimentos(id), QString());
 }
 
+// A title paid, wholly or in part, stops the cancellation before anything
+// changes: the payment stays recorded and nobody's account is debited.
+TEST_F(CancelamentoNotaTeste, TituloPagoImpedeOCancelamentoInteiro) {
+    Executar(QStringLiteral("insert into contas (id, nome, numero, saldo, tipo, acodempresa, cliente_id, "
+                            "permite_saldo_negat) values (60, 'CLIENTE 40', '60', 0, 'C', '1', 40, 'T')"));
+    Executar(QStringLiteral("insert into contas (id, nome, numero, saldo, tipo, acodempresa, fornecedor_id, "
+                            "permite_saldo_negat) values (70, 'FORNECEDOR 7', '70', 0, 'C', '1', 7, 'T')"));
+    const struct {
+        const char* Caso;
+        const char* Tipo;       // of the note
+        const char* Documento;  // of its titles A and B
+        const char* StatusB;    // of its second title
+        double PagoB;           // paid of its second title
+        const char* Mensagem;
+    } casos[] = {
+        {"receber baixado", "S", "501", "B", 10, "O(s) título(s) 501/B desta nota já foi(ram) pago(s): estorne o "
+                                                 "pagamento antes de cancelar."},
+        {"receber pago em parte", "S", "502", "A", 4, "O(s) título(s) 502/B desta nota já foi(ram) pago(s): estorne o "
+                                                      "pagamento antes de cancelar."},
+        {"pagar baixado", "E", "503", "B", 10, "O(s) título(s) 503/B desta nota já foi(ram) pago(s): estorne o "
+                                               "pagamento antes de cancelar."},
+    };
+    int titulo = 900;
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.Caso);
+        const bool saida = QByteArray(c.Tipo) == "S";
+        const int id = NovaNota({{QStringLiteral("tipo"), QLatin1String(c.Tipo)}});
+        for (const char* parcela : {"A", "B"}) {
+            const bool segunda = QByteArray(parcela) == "B";
+            Executar(saida ? QStringLiteral("insert into contasreceber (id, documento, desdobramento, cliente_id, "
+                                            "venda_id, valor_nominal, valor_pago, status, acodempresa) values (:id, "
+                                            ":d, :p, 40, :n, 10, :pago, :s, '1')")
+                           : QStringLiteral("insert into contaspagar (id, documento, desdobramento, fornecedor_id, "
+                                            "nota_id, valor_nominal, valor_pago, status, acodempresa) values (:id, "
+                                            ":d, :p, 7, :n, 10, :pago, :s, '1')"),
+                     {{QStringLiteral("id"), ++titulo},
+                      {QStringLiteral("d"), QLatin1String(c.Documento)},
+                      {QStringLiteral("p"), QLatin1String(parcela)},
+                      {QStringLiteral("n"), id},
+                      {QStringLiteral("pago"), segunda ? c.PagoB : 0.0},
+                      {QStringLiteral("s"), segunda ? QLatin1String(c.StatusB) : QLatin1String("A")}});
+        }
+        EXPECT_EQ(Cancelar(id), QString::fromUtf8(c.Mensagem));
+        EXPECT_EQ(Status(id), QStringLiteral("E"));
+        EXPECT_EQ(Movimentos(id), QString());
+        EXPECT_EQ(Valor((saida ? QStringLiteral("select list(status, '') from (select status from contasreceber where "
+                                                "venda_id = %1 order by id)")
+                               : QStringLiteral("select list(status, '') from (select status from contaspagar where "
+                                                "nota_id = %1 order by id)"))
+                            .arg(id)),
+                  QLatin1String("A") + QLatin1String(c.StatusB));
+    }
+    EXPECT_EQ(Valor(QStringLiteral("select count(*) from historicocontas")), QStringLiteral("0"));
+}
+
 TEST_F(CancelamentoNotaTeste, RMAVoltaUmaEtapaEmOutraSituacaoRecusa) {
     const int id = NovaNota();
     Executar(QStringLiteral("insert into rma (id, numero, status, nota_entrada_id) values (1, 901, 2, :n)"),

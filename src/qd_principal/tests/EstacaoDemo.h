@@ -20,8 +20,13 @@ protected:
                                    .toUtf8());
         DefinirPastaDoPrograma(Pasta.Caminho());
         CarregarConfiguracaoLocal();
+        // The user's data folder of this station alone: a note one test leaves
+        // typing is offered back by the next screen that opens.
+        FDadosUsuarioAnterior = qgetenv("XDG_DATA_HOME");
+        qputenv("XDG_DATA_HOME", Pasta.Arquivo(QStringLiteral("dados")).toUtf8());
     }
     ~TEstacaoDemo() override {
+        qputenv("XDG_DATA_HOME", FDadosUsuarioAnterior);
         LiberarLocalConfig();
         DefinirPastaDoPrograma(QString());
         ArquivoConfig = ::CaminhoBanco = ServidorBanco = QString();
@@ -38,4 +43,7 @@ protected:
     }
 
     QdTeste::TPastaTemporaria Pasta;
+
+private:
+    QByteArray FDadosUsuarioAnterior;
 };
