@@ -597,6 +597,22 @@ void TUsuarios::GravarSenhaProvisoria(const QVariant& Codigo, const QString& Pro
     });
 }
 
+void TUsuarios::MarcarDicaLida(int Usuario, int DicaId) {
+    IConnectionSessionPtr sessao = Connection->NovaSessao();
+    sessao->StartTransaction();
+    TIBSQL sql;
+    sql.SetDatabase(sessao->Contexto().Database);
+    sql.SetTransaction(sessao->Contexto().Transaction);
+    sql.SQL().Add(
+        QStringLiteral("update or insert into dicas_usuarios (dica_id, usuario_id, lido) values (:dica_id, "
+                       ":usuario_id, 'T') matching (dica_id, usuario_id)"));
+    sql.ParamByName(QStringLiteral("dica_id")).SetAsInteger(DicaId);
+    sql.ParamByName(QStringLiteral("usuario_id")).SetAsInteger(Usuario);
+    sql.ExecQuery();
+    sql.Close();
+    sessao->Commit();
+}
+
 void TUsuarios::RegistrarNaSessaoMonitor(int IdSessao) {
     using namespace dmUsuarios_impl;
     const QVariantMap valores{

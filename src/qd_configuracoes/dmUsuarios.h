@@ -131,6 +131,9 @@ public:
     // is kept and the old password still opens.
     static void GravarSenhaProvisoria(const QVariant& Codigo, const QString& Provisoria,
                                       const std::function<void()>& Entregar);
+    // Tip DicaId marked read by user Usuario, in a session of its own,
+    // committed: the shared transaction only reads.
+    static void MarcarDicaLida(int Usuario, int DicaId);
     // Names the current row's user and company on the program's row IdSessao
     // of mon_attachments.
     void RegistrarNaSessaoMonitor(int IdSessao);
