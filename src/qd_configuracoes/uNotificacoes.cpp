@@ -19,6 +19,7 @@
 #include <QCoreApplication>
 #include <QJsonObject>
 #include <QThread>
+#include <QVariantMap>
 
 #include <exception>
 
@@ -158,6 +159,26 @@ void TNotificacoesUtils::GravarNotificacao(int UsuarioId, const QString& NomeNot
     TIBSavepoint ponto(*Transacao);
     InserirNotificacao(banco, *Transacao, UsuarioId, NomeNotif, Assunto, Conteudo);
     ponto.Release();
+}
+
+// A unit of work of its own: the caller's transaction is left alone.
+void TNotificacoesUtils::GravarConfiguracao(int UsuarioId, const QString& NomeNotif, const QString& Configuracoes) {
+    IConnectionSessionPtr sessao = Connection->NovaSessao();
+    sessao->StartTransaction();
+    IConsultaPtr q = sessao->NovaConsulta();
+    q->GetSQL().SetText(
+        QStringLiteral("update or insert into usuarios_cfg_notif (usuario_id, nome_notif, configuracoes) \n"
+                       "values (:usuario_id, :nome_notif, :configuracoes) \n"
+                       "matching (usuario_id, nome_notif)"));
+    q->ParamByName(QStringLiteral("usuario_id")).SetAsInteger(UsuarioId);
+    q->ParamByName(QStringLiteral("nome_notif")).SetAsString(NomeNotif);
+    q->ParamByName(QStringLiteral("configuracoes")).SetAsString(Configuracoes);
+    q->Execute();
+    try {
+        sessao->Commit();
+    } catch (const Exception& E) {
+        throw uAppCore::EValidationError(QStringLiteral("Não foi possível concluir a operação. Erro: ") + E.Message());
+    }
 }
 
 // ---- Tasks manager ---------------------------------------------------------------------------

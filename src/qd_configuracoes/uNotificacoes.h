@@ -26,6 +26,10 @@ public:
     // User-interface thread (the process-wide connection).
     static void GravarNotificacao(int UsuarioId, const QString& NomeNotif, const QString& Assunto,
                                   const QString& Conteudo, TIBTransaction* Transacao = nullptr);
+    // Stores (or rewrites) user UsuarioId's settings of notification
+    // NomeNotif in a session of its own, committed. A failure to commit is
+    // uAppCore::EValidationError naming the reason.
+    static void GravarConfiguracao(int UsuarioId, const QString& NomeNotif, const QString& Configuracoes);
 };
 
 class IQuindoraTasksManager {
