@@ -3,7 +3,7 @@
 
 #include "fmDlgCarregarDocFiscal.h"
 #include "uEmissaoEntrada.h"
-#include "uGravacaoNotaEntrada.h"
+#include "uConclusaoNotaEntrada.h"
 #include "uGravacaoNotaSaida.h"
 #include "uMotorFiscalNota.h"
 

@@ -1,4 +1,4 @@
-// Unit uGravacaoNotaEntrada: what the inbound emission screens write on a
+// Unit uConclusaoNotaEntrada: what the inbound emission screens write on a
 // note once it is saved: the flag that it waits for its prices, and the
 // commissions of a sales return (written on the returned items, debited from
 // the seller's and broker's accounts of the referenced note, and totalled on

@@ -1,4 +1,4 @@
-#include "uGravacaoNotaEntrada.h"
+#include "uConclusaoNotaEntrada.h"
 #include "uEmissaoComum.h"
 
 #include "uEmissaoEntrada.h"
