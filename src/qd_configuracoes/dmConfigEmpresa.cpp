@@ -8,6 +8,7 @@
 #include <MessageHook.h>
 #include <SysUtils.h>
 #include <Variants.h>
+#include <dmConnection.h>
 #include <dmConsulta.h>
 #include <uAppCore.h>
 #include <uAppCoreCampos.h>
@@ -195,6 +196,24 @@ void TConfig::SetCodCliente(int Valor) {
         throw;
     }
     Tab_Param.Refresh();
+}
+
+// Written in a session of its own: the shared transaction only reads.
+void TConfig::GravarPastaXmlWS(const QString& Pasta) {
+    IConnectionSessionPtr sessao = Connection->NovaSessao();
+    sessao->StartTransaction();
+    try {
+        IConsultaPtr q = sessao->NovaConsulta();
+        q->GetSQL().SetText(QStringLiteral("update tabparam set pasta_xml_ws = :pasta_xml_ws where acodempresa = :acodempresa"));
+        q->Params().ParamByName(QStringLiteral("pasta_xml_ws")).SetAsString(Pasta);
+        q->Params().ParamByName(QStringLiteral("acodempresa")).SetAsString(DadosEmpresaAtual().Codigo);
+        q->Execute();
+        sessao->Commit();
+    } catch (...) {
+        sessao->Rollback();
+        throw;
+    }
+    RecarregarParametros();
 }
 
 void TConfig::EntrarContingencia(Byte Modo, const QString& Motivo) {

@@ -209,6 +209,11 @@ public:
     // Tab_Param's own changes are saved by a TConfig built on a session: the
     // shared transaction only reads.
     void SetCodCliente(int Valor);
+    // Stores the XML exchange folder of the current company only (another
+    // company keeps its own) in a session of its own on the shared
+    // connection, committed, then re-reads the row. On error that session is
+    // rolled back and the error raised again.
+    void GravarPastaXmlWS(const QString& Pasta);
     // Modo: 4 FS-DA, 5 SVC-AN, 6 SVC-RS. Sets mode, reason and time in every
     // row with an audit entry in IBTransaction1, commits it, refreshes and
     // fires OnModoEmissaoAlterado. On error IBTransaction1 is rolled back (the

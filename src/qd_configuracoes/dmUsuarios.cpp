@@ -1,5 +1,6 @@
 #include "dmUsuarios.h"
 
+#include <IBSQL.h>
 #include <dmConnection.h>
 #include <dmConsulta.h>
 #include <uAppCore.h>
@@ -255,6 +256,34 @@ bool TCustomUsuarios::LocalizarPorNome(const QString& Nome) {
     qryDados.ParamByName(QStringLiteral("anomeusuario")).SetAsString(Nome.toUpper());
     ds.Open();
     return !ds.IsEmpty();
+}
+
+const std::array<const char*, 6>& TCustomUsuarios::CamposDireitos() {
+    static const std::array<const char*, 6> campos{"LACESSAR", "LINCLUIR", "LGRAVAR",
+                                                   "LEXCLUIR", "LCONSULTAR", "LIMPRIMIR"};
+    return campos;
+}
+
+void TCustomUsuarios::GravarDireitos(IConnectionSession& Sessao, int Usuario, TDataSet& Permissoes,
+                                     const std::function<bool(TDataSet&)>& Alterada) {
+    TIBSQL sql;
+    sql.SetDatabase(&Sessao.GetDatabase());
+    sql.SetTransaction(&Sessao.GetTransaction());
+    sql.SQL().SetText(QStringLiteral(
+        "update or insert into tabperm (acodusuario, acodprograma, lacessar, lincluir, lgravar, lexcluir, "
+        "lconsultar, limprimir) values (:acodusuario, :acodprograma, :lacessar, :lincluir, :lgravar, :lexcluir, "
+        ":lconsultar, :limprimir) matching (acodusuario, acodprograma)"));
+    for (Permissoes.First(); !Permissoes.Eof(); Permissoes.Next()) {
+        if (!Alterada(Permissoes)) continue;
+        sql.ParamByName(QStringLiteral("acodusuario")).SetAsInteger(Usuario);
+        sql.ParamByName(QStringLiteral("acodprograma"))
+            .SetAsString(Permissoes.FieldByName(QStringLiteral("ACODPROGRAMA")).AsString());
+        for (const char* campo : CamposDireitos())
+            sql.ParamByName(QString::fromLatin1(campo).toLower())
+                .SetAsString(Permissoes.FieldByName(QLatin1String(campo)).AsString());
+        sql.ExecQuery();
+        sql.Close();
+    }
 }
 
 void TCustomUsuarios::CarregarPermissoes() {
@@ -566,6 +595,22 @@ void TUsuarios::GravarSenhaProvisoria(const QVariant& Codigo, const QString& Pro
                          {{QStringLiteral("acodusuario"), Codigo}});
         Entregar();
     });
+}
+
+void TUsuarios::MarcarDicaLida(int Usuario, int DicaId) {
+    IConnectionSessionPtr sessao = Connection->NovaSessao();
+    sessao->StartTransaction();
+    TIBSQL sql;
+    sql.SetDatabase(sessao->Contexto().Database);
+    sql.SetTransaction(sessao->Contexto().Transaction);
+    sql.SQL().Add(
+        QStringLiteral("update or insert into dicas_usuarios (dica_id, usuario_id, lido) values (:dica_id, "
+                       ":usuario_id, 'T') matching (dica_id, usuario_id)"));
+    sql.ParamByName(QStringLiteral("dica_id")).SetAsInteger(DicaId);
+    sql.ParamByName(QStringLiteral("usuario_id")).SetAsInteger(Usuario);
+    sql.ExecQuery();
+    sql.Close();
+    sessao->Commit();
 }
 
 void TUsuarios::RegistrarNaSessaoMonitor(int IdSessao) {

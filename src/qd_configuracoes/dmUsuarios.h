@@ -10,8 +10,10 @@
 #include <QString>
 #include <QVariant>
 
+#include <array>
 #include <functional>
 
+class IConnectionSession;
 class TStrings;
 
 // The current company's code comes from FonteEmpresaAtual (uEmpresaAtual);
@@ -54,6 +56,14 @@ public:
     TPermissoes& Permissoes() { return FPermissoes; }
 
     static bool ObterNomeUsuario(int Codigo, QString& Nome);
+    // The right columns of TABPERM, in the order the rights screen keeps them.
+    static const std::array<const char*, 6>& CamposDireitos();
+    // Every row of Permissoes (ACODPROGRAMA and the CamposDireitos columns)
+    // that Alterada picks becomes user or group Usuario's row of TABPERM
+    // (written over or created). In Sessao's transaction, which the caller
+    // starts and ends; Permissoes is walked to its end.
+    static void GravarDireitos(IConnectionSession& Sessao, int Usuario, TDataSet& Permissoes,
+                               const std::function<bool(TDataSet&)>& Alterada);
     static constexpr int MaxTamanhoSenha() { return 10; }
     // PBKDF2 rounds of the hashes written from now on (600 000). Only tests
     // lower it, to stay fast; 0 or less restores the default.
@@ -121,6 +131,9 @@ public:
     // is kept and the old password still opens.
     static void GravarSenhaProvisoria(const QVariant& Codigo, const QString& Provisoria,
                                       const std::function<void()>& Entregar);
+    // Tip DicaId marked read by user Usuario, in a session of its own,
+    // committed: the shared transaction only reads.
+    static void MarcarDicaLida(int Usuario, int DicaId);
     // Names the current row's user and company on the program's row IdSessao
     // of mon_attachments.
     void RegistrarNaSessaoMonitor(int IdSessao);

@@ -15,10 +15,12 @@
 #include <uAppCoreLogger.h>
 #include <uAppCoreValores.h>
 #include <uScheduler.h>
+#include <uTypes.h>
 
 #include <QCoreApplication>
 #include <QJsonObject>
 #include <QThread>
+#include <QVariantMap>
 
 #include <exception>
 
@@ -158,6 +160,63 @@ void TNotificacoesUtils::GravarNotificacao(int UsuarioId, const QString& NomeNot
     TIBSavepoint ponto(*Transacao);
     InserirNotificacao(banco, *Transacao, UsuarioId, NomeNotif, Assunto, Conteudo);
     ponto.Release();
+}
+
+QString TNotificacoesUtils::SqlMarcarLida(int Id, bool Lido) {
+    const QString valor = Lido ? QStringLiteral("T") : QStringLiteral("F");
+    return QStringLiteral("update usuarios_notificacoes set lido = '") + valor + QStringLiteral("' where id = ") +
+           QString::number(Id);
+}
+
+// A unit of work of its own: the caller's transaction is left alone.
+void TNotificacoesUtils::GravarConfiguracao(int UsuarioId, const QString& NomeNotif, const QString& Configuracoes) {
+    IConnectionSessionPtr sessao = Connection->NovaSessao();
+    sessao->StartTransaction();
+    IConsultaPtr q = sessao->NovaConsulta();
+    q->GetSQL().SetText(
+        QStringLiteral("update or insert into usuarios_cfg_notif (usuario_id, nome_notif, configuracoes) \n"
+                       "values (:usuario_id, :nome_notif, :configuracoes) \n"
+                       "matching (usuario_id, nome_notif)"));
+    q->ParamByName(QStringLiteral("usuario_id")).SetAsInteger(UsuarioId);
+    q->ParamByName(QStringLiteral("nome_notif")).SetAsString(NomeNotif);
+    q->ParamByName(QStringLiteral("configuracoes")).SetAsString(Configuracoes);
+    q->Execute();
+    try {
+        sessao->Commit();
+    } catch (const Exception& E) {
+        throw uAppCore::EValidationError(QStringLiteral("Não foi possível concluir a operação. Erro: ") + E.Message());
+    }
+}
+
+// A unit of work of its own: the inbox's transaction is left alone.
+void TNotificacoesUtils::DesativarNotificacao(int UsuarioId, const QString& NomeNotif) {
+    const QVariantMap parametros{{QStringLiteral("usuario_id"), UsuarioId}, {QStringLiteral("nome_notif"), NomeNotif}};
+    IConnectionSessionPtr sessao = Connection->NovaSessao();
+    sessao->StartTransaction();
+    const auto executar = [&](const QString& Sql, bool Abrir) {
+        IConsultaPtr q = sessao->NovaConsulta();
+        q->GetSQL().SetText(Sql);
+        for (auto it = parametros.cbegin(); it != parametros.cend(); ++it) q->ParamByName(it.key()).SetValue(*it);
+        if (!Abrir) {
+            q->Execute();
+            return 0;
+        }
+        q->Open();
+        return q->Fields()[0].AsInteger();
+    };
+    const int configuracoes = executar(QStringLiteral("select count(*) from usuarios_cfg_notif \n"
+                                                      "where usuario_id = :usuario_id and nome_notif = :nome_notif "),
+                                       true);
+    if (configuracoes == 0)
+        throw uTypes::ERecNotFoundError(QStringLiteral("Não há nenhuma configuração de aviso para esta notificação."));
+    try {
+        executar(QStringLiteral("delete from usuarios_cfg_notif \n"
+                                "where usuario_id = :usuario_id and nome_notif = :nome_notif "),
+                 false);
+        sessao->Commit();
+    } catch (const Exception& E) {
+        throw uTypes::EValidationError(QStringLiteral("Não foi possível concluir a operação. Erro: ") + E.Message());
+    }
 }
 
 // ---- Tasks manager ---------------------------------------------------------------------------

@@ -26,6 +26,19 @@ public:
     // User-interface thread (the process-wide connection).
     static void GravarNotificacao(int UsuarioId, const QString& NomeNotif, const QString& Assunto,
                                   const QString& Conteudo, TIBTransaction* Transacao = nullptr);
+    // The statement that marks notification Id read or unread, for a runner
+    // that commits it on a connection of its own (the inbox's background
+    // queries).
+    static QString SqlMarcarLida(int Id, bool Lido);
+    // Stores (or rewrites) user UsuarioId's settings of notification
+    // NomeNotif in a session of its own, committed. A failure to commit is
+    // uAppCore::EValidationError naming the reason.
+    static void GravarConfiguracao(int UsuarioId, const QString& NomeNotif, const QString& Configuracoes);
+    // Deletes user UsuarioId's settings of notification NomeNotif in a session
+    // of its own, committed. uTypes::ERecNotFoundError when there are none;
+    // a failure to delete or commit is uTypes::EValidationError naming the
+    // reason.
+    static void DesativarNotificacao(int UsuarioId, const QString& NomeNotif);
 };
 
 class IQuindoraTasksManager {

@@ -368,26 +368,11 @@ void TfrmCadPermissoes::GravarAlteracoes() {
     const bool filtrado = cdsPermissoes.Filtered();
     cdsPermissoes.SetFiltered(false);
     const auto refiltrar = qScopeGuard([this, filtrado] { cdsPermissoes.SetFiltered(filtrado); });
-    TIBSQL sql;
-    sql.SetDatabase(&FSessao->GetDatabase());
-    sql.SetTransaction(&FSessao->GetTransaction());
-    sql.SQL().SetText(QStringLiteral(
-        "update or insert into tabperm (acodusuario, acodprograma, lacessar, lincluir, lgravar, lexcluir, "
-        "lconsultar, limprimir) values (:acodusuario, :acodprograma, :lacessar, :lincluir, :lgravar, :lexcluir, "
-        ":lconsultar, :limprimir) matching (acodusuario, acodprograma)"));
     try {
         if (!FSessao->GetTransaction().InTransaction()) FSessao->StartTransaction();
-        for (cdsPermissoes.First(); !cdsPermissoes.Eof(); cdsPermissoes.Next()) {
-            const QString programa = cdsPermissoes.FieldByName(QStringLiteral("ACODPROGRAMA")).AsString();
-            if (FOriginais.value(programa) == Direitos(cdsPermissoes)) continue;
-            sql.ParamByName(QStringLiteral("acodusuario")).SetAsInteger(FCodigo);
-            sql.ParamByName(QStringLiteral("acodprograma")).SetAsString(programa);
-            for (const char* campo : TChangePermissionsCommand::CamposDireitos())
-                sql.ParamByName(QString::fromLatin1(campo).toLower())
-                    .SetAsString(cdsPermissoes.FieldByName(QLatin1String(campo)).AsString());
-            sql.ExecQuery();
-            sql.Close();
-        }
+        TCustomUsuarios::GravarDireitos(*FSessao, FCodigo, cdsPermissoes, [this](TDataSet& Linha) {
+            return FOriginais.value(Linha.FieldByName(QStringLiteral("ACODPROGRAMA")).AsString()) != Direitos(Linha);
+        });
         FSessao->CommitRetaining();
     } catch (...) {
         Guard([this] { FSessao->RollbackRetaining(); });

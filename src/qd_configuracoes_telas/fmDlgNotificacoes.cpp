@@ -9,6 +9,7 @@
 #include <dmConnection.h>
 #include <dmConsulta.h>
 #include <dmUsuarios.h>
+#include <uNotificacoes.h>
 #include <uQueryExecutor.h>
 #include <uTypes.h>
 #include <ztDBUtils.h>
@@ -402,9 +403,8 @@ void TfrmDlgNotificacoes::GravarLido(bool Lido) {
     cdsNotificacoes.Edit();
     cdsNotificacoes.FieldByName(QStringLiteral("LIDO")).SetAsString(valor);
     cdsNotificacoes.Post();
-    TQueryExecutor::Executar(QStringLiteral("update usuarios_notificacoes set lido = '") + valor +
-                                 QStringLiteral("' where id = ") + QString::number(id),
-                             this, [this](IResultSetPtr, const Exception* Erro) { AoMarcarNotificacao(Erro); });
+    TQueryExecutor::Executar(TNotificacoesUtils::SqlMarcarLida(id, Lido), this,
+                             [this](IResultSetPtr, const Exception* Erro) { AoMarcarNotificacao(Erro); });
 }
 
 void TfrmDlgNotificacoes::AoMarcarNotificacao(const Exception* Erro) {
@@ -470,36 +470,8 @@ void TfrmDlgNotificacoes::actExcluirNotificacaoExecute() {
 
 void TfrmDlgNotificacoes::DesativarNotificacao() {
     if (ListaVazia()) return;
-    const QVariantMap parametros{
-        {QStringLiteral("usuario_id"), UsuarioAtual()},
-        {QStringLiteral("nome_notif"), cdsNotificacoes.FieldByName(QStringLiteral("NOME_NOTIF")).AsString()}};
-    // A unit of work of its own: the inbox's transaction is left alone.
-    IConnectionSessionPtr sessao = Connection->NovaSessao();
-    sessao->StartTransaction();
-    const auto executar = [&](const QString& Sql, bool Abrir) {
-        IConsultaPtr q = sessao->NovaConsulta();
-        q->GetSQL().SetText(Sql);
-        for (auto it = parametros.cbegin(); it != parametros.cend(); ++it) q->ParamByName(it.key()).SetValue(*it);
-        if (!Abrir) {
-            q->Execute();
-            return 0;
-        }
-        q->Open();
-        return q->Fields()[0].AsInteger();
-    };
-    const int configuracoes = executar(QStringLiteral("select count(*) from usuarios_cfg_notif \n"
-                                                      "where usuario_id = :usuario_id and nome_notif = :nome_notif "),
-                                       true);
-    if (configuracoes == 0)
-        throw uTypes::ERecNotFoundError(QStringLiteral("Não há nenhuma configuração de aviso para esta notificação."));
-    try {
-        executar(QStringLiteral("delete from usuarios_cfg_notif \n"
-                                "where usuario_id = :usuario_id and nome_notif = :nome_notif "),
-                 false);
-        sessao->Commit();
-    } catch (const Exception& E) {
-        throw uTypes::EValidationError(QStringLiteral("Não foi possível concluir a operação. Erro: ") + E.Message());
-    }
+    TNotificacoesUtils::DesativarNotificacao(UsuarioAtual(),
+                                             cdsNotificacoes.FieldByName(QStringLiteral("NOME_NOTIF")).AsString());
     Application->MessageBox(QStringLiteral("Notificação desativada com sucesso."),
                             QStringLiteral("Desativar notificação"), MB_OK | MB_ICONINFORMATION);
 }

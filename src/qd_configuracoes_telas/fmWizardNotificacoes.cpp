@@ -5,10 +5,9 @@
 #include <Guard.h>
 #include <MessageHook.h>
 #include <SysUtils.h>
-#include <dmConnection.h>
-#include <dmConsulta.h>
 #include <dmUsuarios.h>
 #include <uAppCore.h>
+#include <uNotificacoes.h>
 #include <ztButton.h>
 
 #include <QApplication>
@@ -502,26 +501,11 @@ void TfrmWizardNotificacoes::AoConcluir() {
     MontarConfiguracao(texto);
     TConfiguration c;
     c.SetParams(texto);
-    // A unit of work of its own: the main connection's transaction is left alone.
-    IConnectionSessionPtr sessao = Connection->NovaSessao();
-    sessao->StartTransaction();
-    IConsultaPtr q = sessao->NovaConsulta();
-    q->GetSQL().SetText(
-        QStringLiteral("update or insert into usuarios_cfg_notif (usuario_id, nome_notif, configuracoes) \n"
-                       "values (:usuario_id, :nome_notif, :configuracoes) \n"
-                       "matching (usuario_id, nome_notif)"));
-    q->ParamByName(QStringLiteral("usuario_id")).SetAsInteger(UsuarioLogado ? UsuarioLogado->GetCodigo().toInt() : 0);
-    q->ParamByName(QStringLiteral("nome_notif")).SetAsString(c.GetString(QStringLiteral("NomeNotificacao")));
-    q->ParamByName(QStringLiteral("configuracoes")).SetAsString(texto);
-    q->Execute();
-    try {
-        sessao->Commit();
-        Application->MessageBox(QStringLiteral("Notificação configurada com sucesso."), QStringLiteral("Notificações"),
-                                MB_OK | MB_ICONINFORMATION);
-        VoltarAoInicio();
-    } catch (const Exception& E) {
-        throw uAppCore::EValidationError(QStringLiteral("Não foi possível concluir a operação. Erro: ") + E.Message());
-    }
+    TNotificacoesUtils::GravarConfiguracao(UsuarioLogado ? UsuarioLogado->GetCodigo().toInt() : 0,
+                                           c.GetString(QStringLiteral("NomeNotificacao")), texto);
+    Application->MessageBox(QStringLiteral("Notificação configurada com sucesso."), QStringLiteral("Notificações"),
+                            MB_OK | MB_ICONINFORMATION);
+    VoltarAoInicio();
 }
 
 void TfrmWizardNotificacoes::Concluir() {

@@ -1,5 +1,7 @@
 #include "uPermissionCommands.h"
 
+#include <dmUsuarios.h>
+
 namespace {
 
 QString Flag(bool Valor) { return Valor ? QStringLiteral("T") : QStringLiteral("F"); }
@@ -36,9 +38,7 @@ void PreservandoPosicao(TDataSet& DataSet, Fn&& Percurso) {
 }  // namespace
 
 const std::array<const char*, 6>& TChangePermissionsCommand::CamposDireitos() {
-    static const std::array<const char*, 6> campos{"LACESSAR", "LINCLUIR", "LGRAVAR",
-                                                   "LEXCLUIR", "LCONSULTAR", "LIMPRIMIR"};
-    return campos;
+    return TCustomUsuarios::CamposDireitos();
 }
 
 void TSetRowCommand::Executar() {

@@ -208,22 +208,7 @@ void TfrmCustomEmiNotaFiscal::VerificarPastaXML() {
         throw Exception(erro);
     const QString escolhida = TServicos::Arquivos().EscolherPasta(QStringLiteral("Selecione a pasta"), QString());
     if (escolhida.isEmpty()) throw Exception(erro);
-    // The current company's row only: another company keeps its own folder.
-    // Written in a session of its own: the shared transaction only reads.
-    IConnectionSessionPtr sessao = Connection->NovaSessao();
-    sessao->StartTransaction();
-    try {
-        IConsultaPtr q = sessao->NovaConsulta();
-        q->GetSQL().SetText(QStringLiteral("update tabparam set pasta_xml_ws = :pasta_xml_ws where acodempresa = :acodempresa"));
-        q->Params().ParamByName(QStringLiteral("pasta_xml_ws")).SetAsString(escolhida);
-        q->Params().ParamByName(QStringLiteral("acodempresa")).SetAsString(DadosEmpresaAtual().Codigo);
-        q->Execute();
-        sessao->Commit();
-    } catch (...) {
-        sessao->Rollback();
-        throw;
-    }
-    Config->RecarregarParametros();
+    Config->GravarPastaXmlWS(escolhida);
 }
 
 void TfrmCustomEmiNotaFiscal::ValidarParticipante() {

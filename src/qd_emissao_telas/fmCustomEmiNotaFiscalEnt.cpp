@@ -3,6 +3,7 @@
 
 #include "fmDlgCarregarDocFiscal.h"
 #include "uEmissaoEntrada.h"
+#include "uConclusaoNotaEntrada.h"
 #include "uGravacaoNotaSaida.h"
 #include "uMotorFiscalNota.h"
 
@@ -14,12 +15,9 @@
 #include <dmClientes.h>
 #include <dmConfigEmpresa.h>
 #include <dmConsulta.h>
-#include <dmContas.h>
 #include <dmDocumentosFiscais.h>
 #include <dmFornecedores.h>
 #include <dmProdutos.h>
-#include <dmUsuarios.h>
-#include <dmVendedores.h>
 #include <fmDlgPesquisaCSTIPI.h>
 #include <fmDlgPesquisaForn.h>
 #include <uAppCore.h>
@@ -38,14 +36,6 @@
 #include <QTabWidget>
 #include <QToolBar>
 #include <QToolButton>
-
-namespace fmCustomEmiNotaFiscalEnt_impl {
-
-const Currency Tolerancia = Currency::FromUnits(10);  // "above zero" is above 0,001
-
-}  // namespace fmCustomEmiNotaFiscalEnt_impl
-
-using namespace fmCustomEmiNotaFiscalEnt_impl;
 
 TfrmCustomEmiNotaFiscalEnt::TfrmCustomEmiNotaFiscalEnt(QWidget* Owner) : TfrmCustomEmiNotaFiscal(Owner) {
     CriarComponentesEnt();
@@ -293,90 +283,16 @@ void TfrmCustomEmiNotaFiscalEnt::BaixarEstoque(int NotaId, bool SomenteMovimento
 }
 
 void TfrmCustomEmiNotaFiscalEnt::MarcarAguardandoPrecos(int NotaId) {
-    if (!EmissaoEntrada::AguardaMarcacaoPrecos(FBloqEstoqMarcPrc,
-                                               cdsDados.FieldByName(QStringLiteral("ATIPO")).AsString()))
-        return;
-    IConsultaPtr q = ComandoNaSessao(*FSessao, QStringLiteral("update notas set ag_marc_preco = 'T' where id = :id"));
-    q->ParamByName(QStringLiteral("id")).SetAsInteger(NotaId);
-    q->Execute();
+    EmissaoEntrada::MarcarAguardandoPrecos(*FSessao, NotaId, FBloqEstoqMarcPrc,
+                                           cdsDados.FieldByName(QStringLiteral("ATIPO")).AsString());
 }
 
 // ---------------------------------------------------------------------------------------------------------------
 // Commissions.
 void TfrmCustomEmiNotaFiscalEnt::ConcluirProcesso(int NotaId) { EstornarComissoes(NotaId); }
 
-void TfrmCustomEmiNotaFiscalEnt::EstornarComissao(const QVariant& Vendedor, const QString& Historico,
-                                                  Currency Valor, TDateTime Data) {
-    const TDBContext ctx = FSessao->Contexto();
-    TVendedores vendedores(nullptr, ctx);
-    if (!vendedores.FindByKey(Vendedor))
-        throw Exception(QString::fromUtf8("Vendedor não encontrado. Não pode estornar a comissão"));
-    const QVariant conta = vendedores.GetContaID();
-    TContas contas(nullptr, ctx);
-    if (VazioVariante(conta) || !contas.FindByKey(conta))
-        throw uAppCore::EValidationError(
-            Format(QString::fromUtf8("Falha ao tentar cancelar a comissão do vendedor. Conta Id = '%s' não foi "
-                                     "encontrada.\r\nCrie uma Conta do tipo Crédito p/ o Vendedor e tente novamente"),
-                   {VarToStr(conta)}));
-    if (contas.GetTipo() == tcDebito)
-        throw EOperacaoInvalida(QString::fromUtf8("O tipo de conta do vendedor/corretor deveria ser 'Crédito'"));
-    if (Valor < Currency::FromUnits(100)) return;
-    contas.Debitar(Historico, UsuarioLogado ? VarToInt(UsuarioLogado->GetCodigo()) : 0, Valor, Data, QVariant(),
-                   QVariant());
-}
-
 void TfrmCustomEmiNotaFiscalEnt::EstornarComissoes(int NotaId) {
-    Currency totalVend, totalCorr;
-    {
-        cdsItens.DisableControls();
-        auto religar = qScopeGuard([this] { cdsItens.EnableControls(); });
-        auto gravar = [&](const char* Coluna, Currency Valor) {
-            IConsultaPtr q = ComandoNaSessao(*FSessao, QStringLiteral("update notas_items set \r\n  %1 = :vr_comissao \r\n"
-                                                              "where nota_id = :nota_id and item_id = :item_id")
-                                                   .arg(QLatin1String(Coluna)));
-            q->ParamByName(QStringLiteral("vr_comissao")).SetAsCurrency(Valor);
-            q->ParamByName(QStringLiteral("nota_id")).SetAsInteger(NotaId);
-            q->ParamByName(QStringLiteral("item_id")).SetAsInteger(cdsItens.FieldByName(QStringLiteral("item_id")).AsInteger());
-            q->Execute();
-        };
-        for (cdsItens.First(); !cdsItens.Eof(); cdsItens.Next()) {
-            const Currency vend = cdsItens.FieldByName(QStringLiteral("vr_comis_vend_calc")).AsCurrency();
-            const Currency corr = cdsItens.FieldByName(QStringLiteral("vr_comis_corr_calc")).AsCurrency();
-            if (vend > Tolerancia) gravar("nvr_comissao_vend", vend);
-            if (corr > Tolerancia) gravar("nvr_comissao_corr", corr);
-            totalVend += vend;
-            totalCorr += corr;
-        }
-    }
-    if (cdsNotasRef.IsEmpty()) return;
-    cdsNotasRef.First();
-    const QVariant refId = cdsNotasRef.FieldByName(QStringLiteral("NOTA_ID_REF")).Value();
-    if (VazioVariante(refId)) return;
-    IConsultaPtr r = ComandoNaSessao(*FSessao, QStringLiteral("select documento, anomecliente, acodvendedor, acodcorretor \r\n"
-                                                      "  from notas \r\nwhere id = :id"));
-    r->ParamByName(QStringLiteral("id")).SetValue(refId);
-    r->Open();
-    if (r->IsEmpty()) return;
-    const QString historico = (QStringLiteral("CANC. COMIS NF No.: ") + r->GetFieldValue(QStringLiteral("documento")).toString() +
-                               QStringLiteral(" - ") + r->GetFieldValue(QStringLiteral("anomecliente")).toString())
-                                  .left(80);
-    const TDateTime agora = Now();
-    if (totalVend > Tolerancia)
-        EstornarComissao(r->GetFieldValue(QStringLiteral("acodvendedor")), historico, totalVend, agora);
-    if (totalCorr > Tolerancia)
-        EstornarComissao(r->GetFieldValue(QStringLiteral("acodcorretor")), historico, totalCorr, agora);
-    auto atualizar = [&](const QString& Sql, const char* Parametro, Currency Valor) {
-        IConsultaPtr q = ComandoNaSessao(*FSessao, Sql);
-        q->ParamByName(QLatin1String(Parametro)).SetAsCurrency(Valor);
-        q->ParamByName(QStringLiteral("id")).SetAsInteger(NotaId);
-        q->Execute();
-    };
-    if (totalVend > Tolerancia)
-        atualizar(QStringLiteral("update notas set\r\n  nvalorcomissao = :vr_comissao \r\nwhere id = :id"),
-                  "vr_comissao", totalVend);
-    if (totalCorr > Tolerancia)
-        atualizar(QStringLiteral("update notas set\r\n  nvalorcomissao_corretor = :vr_comissao_corretor\r\nwhere id = :id"),
-                  "vr_comissao_corretor", totalCorr);
+    EmissaoEntrada::EstornarComissoes(*FSessao, NotaId, cdsItens, cdsNotasRef);
 }
 
 // ---------------------------------------------------------------------------------------------------------------

@@ -68,9 +68,6 @@ protected:
     // movements without touching the product totals (separate fiscal and
     // physical stock).
     virtual void BaixarEstoque(int NotaId, bool SomenteMovimentos);
-    // One commission debited from a seller's or broker's account.
-    virtual void EstornarComissao(const QVariant& Vendedor, const QString& Historico, Currency Valor,
-                                  TDateTime Data);
     // The returned items' commissions written and those of the referenced
     // note taken back.
     virtual void EstornarComissoes(int NotaId);

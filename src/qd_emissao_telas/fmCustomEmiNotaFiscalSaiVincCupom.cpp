@@ -2,6 +2,7 @@
 
 #include "fmDlgSelecionaCF.h"
 #include "uEmissaoSaidaOutras.h"
+#include "uNotaDoCupom.h"
 #include "uMotorFiscalVariantes.h"
 
 #include <Guard.h>
@@ -432,15 +433,7 @@ void TfrmCustomEmiNotaFiscalSaiVincCupom::ValidarTotalCupom() {
 void TfrmCustomEmiNotaFiscalSaiVincCupom::GravarTitulos(TClientDataSet&, int) {
     TField& cupom = cdsDados.FieldByName(QStringLiteral("CUPOM_ID"));
     if (cupom.IsNull()) return;
-    // The receipt's titles say which note it became; the note has none of its own.
-    IConsultaPtr q = FSessao->NovaConsulta();
-    q->GetSQL().SetText(QStringLiteral("update contasreceber set observacao = coalesce(observacao, '') || :texto "
-                                       "where venda_id = :venda_id and acodempresa = :acodempresa"));
-    q->ParamByName(QStringLiteral("texto"))
-        .SetAsString(QStringLiteral(" \r\n") +
-                     Format(QStringLiteral("NFE %.3d-%s"), {cdsDados.FieldByName(QStringLiteral("SERIE")).AsString().toInt(),
-                                                           cdsDados.FieldByName(QStringLiteral("DOCUMENTO")).AsString()}));
-    q->ParamByName(QStringLiteral("venda_id")).SetAsInteger(cupom.AsInteger());
-    q->ParamByName(QStringLiteral("acodempresa")).SetAsString(DadosEmpresaAtual().Codigo);
-    q->Execute();
+    EmissaoCupom::AnotarNotaNosTitulos(*FSessao, cupom.AsInteger(),
+                                       cdsDados.FieldByName(QStringLiteral("SERIE")).AsString().toInt(),
+                                       cdsDados.FieldByName(QStringLiteral("DOCUMENTO")).AsString());
 }

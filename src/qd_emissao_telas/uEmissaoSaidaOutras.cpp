@@ -5,7 +5,6 @@
 #include <DBClient.h>
 #include <Dinheiro.h>
 #include <MessageHook.h>
-#include <IBSQL.h>
 #include <Forms.h>
 #include <Math.h>
 #include <SysUtils.h>
@@ -217,38 +216,7 @@ void FaturarPedidoTransferencia(IConnectionSession& Sessao, TDataSet& Dados, TDa
                                 const QString& Historico) {
     TField& pedidoId = Dados.FieldByName(QStringLiteral("PEDIDO_ID"));
     if (pedidoId.IsNull()) return;
-    const int id = pedidoId.AsInteger();
-    IConsultaPtr pedido = Sessao.NovaConsulta();
-    pedido->GetSQL().SetText(QStringLiteral("select modify, status from pedidos where id = :id"));
-    pedido->ParamByName(QStringLiteral("id")).SetAsInteger(id);
-    pedido->Open();
-    if (pedido->IsEmpty()) throw Exception(QString::fromUtf8("Não foi possível localizar o pedido."));
-    const int modify = pedido->GetFieldValue(QStringLiteral("modify")).toInt();
-    const QString status = pedido->GetFieldValue(QStringLiteral("status")).toString();
-
-    TIBSQL faturar;
-    faturar.SetDatabase(&Sessao.GetDatabase());
-    faturar.SetTransaction(&Sessao.GetTransaction());
-    faturar.SQL().SetText(QStringLiteral("update pedidos set \n  lfaturado = 'T',\n  status = 'B',\n  modify = "
-                                         "modify + 1\nwhere id = :id and modify = :old_modify"));
-    faturar.ParamByName(QStringLiteral("id")).SetAsInteger(id);
-    faturar.ParamByName(QStringLiteral("old_modify")).SetAsInteger(modify);
-    faturar.ExecQuery();
-    if (faturar.RowsAffected() == 0)
-        throw EOperacaoInvalida(QString::fromUtf8(
-            "Não foi possível faturar. Provavelmente o pedido foi modificado. Recarregue-o e tente novamente."));
-
-    IConsultaPtr atender = Sessao.NovaConsulta();
-    atender->GetSQL().SetText(QStringLiteral("update itemspedido set\n  quant_atend = quant_atend + :quant_atend\nwhere "
-                                             "pedido_id = :pedido_id and produto_id = :acodproduto"));
-    for (Itens.First(); !Itens.Eof(); Itens.Next()) {
-        atender->ParamByName(QStringLiteral("quant_atend")).SetAsFloat(Itens.FieldByName(QStringLiteral("nqtde")).AsFloat());
-        atender->ParamByName(QStringLiteral("pedido_id")).SetAsInteger(id);
-        atender->ParamByName(QStringLiteral("acodproduto"))
-            .SetAsString(Itens.FieldByName(QStringLiteral("acodproduto")).AsString());
-        atender->Execute();
-    }
-    TBasePedidos::RegistrarHistorico(true, QString(), id, Historico, status, -1, Sessao.Contexto());
+    TPedidos::FaturarTransferencia(Sessao, pedidoId.AsInteger(), Itens, Historico);
 }
 
 void ImprimirNotaModelo1(int NotaId) {

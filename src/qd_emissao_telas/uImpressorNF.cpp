@@ -48,8 +48,8 @@ void TImpressorNF::ExibirStatus(const QString& Mensagem) {
     if (Status) Status->SetMensagem(Mensagem);
 }
 
-void TImpressorNF::ImprimirNaSessao(int NotaId, const std::function<void(TSequencias&)>& Paginas,
-                                    const QString& SqlNota, const std::function<void(IConsulta&)>& Parametros) {
+void TImpressorNF::ImprimirNaSessao(const std::function<void(TSequencias&)>& Paginas,
+                                    const std::function<void(IConnectionSession&)>& MarcarNota) {
     TImpressoraRaw& impressora = Printer();
     impressora.SetTitle(QStringLiteral("notas fiscais"));
     // The counters and the note row in a transaction of the print's own: the
@@ -63,11 +63,7 @@ void TImpressorNF::ImprimirNaSessao(int NotaId, const std::function<void(TSequen
         Paginas(numeros);
         impressora.EndDoc();
         ExibirStatus(QString::fromUtf8("Impressão concluída, atualizando banco de dados"));
-        IConsultaPtr nota = sessao->NovaConsulta();
-        nota->GetSQL().SetText(SqlNota);
-        Parametros(*nota);
-        nota->ParamByName(QStringLiteral("id")).SetAsInteger(NotaId);
-        nota->Execute();
+        MarcarNota(*sessao);
         sessao->Commit();
     } catch (...) {
         if (sessao->GetTransaction().InTransaction()) sessao->Rollback();

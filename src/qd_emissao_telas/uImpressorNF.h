@@ -17,7 +17,7 @@
 #include <functional>
 #include <memory>
 
-class IConsulta;
+class IConnectionSession;
 class TDataSet;
 class TSequencias;
 class TfrmDlgStatus;
@@ -46,10 +46,10 @@ protected:
     void ExibirStatus(const QString& Mensagem);
     // One print job in a transaction of its own: Paginas writes the job and
     // takes its numbers from the counters it is given; once the spooler has
-    // the job the note row is updated by SqlNota (Parametros binds all but
-    // :id) and committed. Any failure rolls back and drops the job.
-    void ImprimirNaSessao(int NotaId, const std::function<void(TSequencias& Numeros)>& Paginas, const QString& SqlNota,
-                          const std::function<void(IConsulta& Nota)>& Parametros);
+    // the job MarcarNota records them on the note row (uFormularioNota) and
+    // the transaction is committed. Any failure rolls back and drops the job.
+    void ImprimirNaSessao(const std::function<void(TSequencias& Numeros)>& Paginas,
+                          const std::function<void(IConnectionSession& Sessao)>& MarcarNota);
 
     // ---- what every layout does the same way
     // The station's note printer chosen (the retry question; No aborts

@@ -2,6 +2,7 @@
 // question, header, pages, form counter, note row) on forms 11 by 16 inches
 // whose fields sit at fixed lines and columns, the whole page condensed.
 // One description of the places serves both; they differ only in it.
+#include "uFormularioNota.h"
 #include "uImpressorNF.h"
 
 #include <Classes.h>
@@ -201,7 +202,6 @@ int TImpressorNF::TImpressaoCliente::Paginas() {
 void TImpressorNF::TImpressaoCliente::Executar() {
     int formIni = 0, formFin = 0;
     FImpressor.ImprimirNaSessao(
-        FNotaId,
         [&](TSequencias& Numeros) {
             const int paginas = Paginas();
             PassthruWrite(QByteArray("\x1b\x40"));
@@ -220,11 +220,7 @@ void TImpressorNF::TImpressaoCliente::Executar() {
                 Pagina(p, paginas);
             }
         },
-        QStringLiteral("update notas set form_ini = :form_ini, form_fin = :form_fin, limpresso = 'T' where id = :id"),
-        [&](IConsulta& Nota) {
-            Nota.ParamByName(QStringLiteral("form_ini")).SetAsInteger(formIni);
-            Nota.ParamByName(QStringLiteral("form_fin")).SetAsInteger(formFin);
-        });
+        [&](IConnectionSession& Sessao) { FormularioNota::MarcarImpressa(Sessao, FNotaId, formIni, formFin); });
 }
 
 void TImpressorNF::TImpressaoCliente::Pagina(int P, int N) {

@@ -2,6 +2,7 @@
 // "Nota Fiscal" puts it, pages of a fixed number of item lines, the totals
 // on the last page and asterisks on the others, the fiscal stamp in the
 // footer.
+#include "uFormularioNota.h"
 #include "uImpressorNF.h"
 
 #include <Classes.h>
@@ -148,7 +149,6 @@ int TImpressorNFPadrao::TImpressao::ContarLinhasItens() {
 void TImpressorNFPadrao::TImpressao::Executar() {
     int formIni = 0, formFin = 0, seloIni = 0;
     FImpressor.ImprimirNaSessao(
-        FNotaId,
         [&](TSequencias& Numeros) {
             FNota.Recarregar();
             const int porPagina = qMax(1, FNota.GetItensPorPagina());
@@ -171,13 +171,8 @@ void TImpressorNFPadrao::TImpressao::Executar() {
                 Pagina(p, paginas);
             }
         },
-        QStringLiteral("update notas set form_ini = :form_ini, form_fin = :form_fin, selo     = :selo, selo_fin = "
-                       ":selo_fin, limpresso = 'T' where id = :id"),
-        [&](IConsulta& Nota) {
-            Nota.ParamByName(QStringLiteral("form_ini")).SetAsInteger(formIni);
-            Nota.ParamByName(QStringLiteral("form_fin")).SetAsInteger(formFin);
-            Nota.ParamByName(QStringLiteral("selo")).SetAsInteger(seloIni);
-            Nota.ParamByName(QStringLiteral("selo_fin")).SetAsInteger(FSelo);
+        [&](IConnectionSession& Sessao) {
+            FormularioNota::MarcarImpressaComSelo(Sessao, FNotaId, formIni, formFin, seloIni, FSelo);
         });
 }
 

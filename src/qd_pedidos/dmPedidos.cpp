@@ -1,6 +1,7 @@
 #include "dmPedidos.h"
 
 #include <dmConfigEmpresa.h>
+#include <dmConnection.h>
 #include <dmConsulta.h>
 #include <dmContasReceber.h>
 #include <dmEmpresas.h>
@@ -16,6 +17,7 @@
 #include <uUtilidades.h>
 #include <uVarConst.h>
 
+#include <IBSQL.h>
 #include <Math.h>
 #include <SysUtils.h>
 #include <Variants.h>
@@ -434,6 +436,42 @@ void TBasePedidos::RegistrarEntrega(const QString& Tipo, int Numero, int Usuario
         pedido->Post();
     }
     RegistrarHistorico(false, Tipo, Numero, QStringLiteral("PROCESSO CONCLUÍDO"), QStringLiteral("N"), Usuario, Ctx);
+}
+
+// The modify counter refuses an order changed since it was read.
+void TBasePedidos::FaturarTransferencia(IConnectionSession& Sessao, int PedidoId, TDataSet& Itens,
+                                        const QString& Historico) {
+    IConsultaPtr pedido = Sessao.NovaConsulta();
+    pedido->GetSQL().SetText(QStringLiteral("select modify, status from pedidos where id = :id"));
+    pedido->ParamByName(QStringLiteral("id")).SetAsInteger(PedidoId);
+    pedido->Open();
+    if (pedido->IsEmpty()) throw Exception(QString::fromUtf8("Não foi possível localizar o pedido."));
+    const int modify = pedido->GetFieldValue(QStringLiteral("modify")).toInt();
+    const QString status = pedido->GetFieldValue(QStringLiteral("status")).toString();
+
+    TIBSQL faturar;
+    faturar.SetDatabase(&Sessao.GetDatabase());
+    faturar.SetTransaction(&Sessao.GetTransaction());
+    faturar.SQL().SetText(QStringLiteral("update pedidos set \n  lfaturado = 'T',\n  status = 'B',\n  modify = "
+                                         "modify + 1\nwhere id = :id and modify = :old_modify"));
+    faturar.ParamByName(QStringLiteral("id")).SetAsInteger(PedidoId);
+    faturar.ParamByName(QStringLiteral("old_modify")).SetAsInteger(modify);
+    faturar.ExecQuery();
+    if (faturar.RowsAffected() == 0)
+        throw EOperacaoInvalida(QString::fromUtf8(
+            "Não foi possível faturar. Provavelmente o pedido foi modificado. Recarregue-o e tente novamente."));
+
+    IConsultaPtr atender = Sessao.NovaConsulta();
+    atender->GetSQL().SetText(QStringLiteral("update itemspedido set\n  quant_atend = quant_atend + :quant_atend\nwhere "
+                                             "pedido_id = :pedido_id and produto_id = :acodproduto"));
+    for (Itens.First(); !Itens.Eof(); Itens.Next()) {
+        atender->ParamByName(QStringLiteral("quant_atend")).SetAsFloat(Itens.FieldByName(QStringLiteral("nqtde")).AsFloat());
+        atender->ParamByName(QStringLiteral("pedido_id")).SetAsInteger(PedidoId);
+        atender->ParamByName(QStringLiteral("acodproduto"))
+            .SetAsString(Itens.FieldByName(QStringLiteral("acodproduto")).AsString());
+        atender->Execute();
+    }
+    RegistrarHistorico(true, QString(), PedidoId, Historico, status, -1, Sessao.Contexto());
 }
 
 bool TBasePedidos::PossuiItemEmitido(int PedidoId, TDBContext Ctx) {

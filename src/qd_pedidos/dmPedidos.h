@@ -14,6 +14,7 @@
 
 #include <memory>
 
+class IConnectionSession;
 class TItemsPedidoHist;
 class TPedidos_Cheques;
 class TPedidos_Items;
@@ -113,6 +114,12 @@ public:
                                      const QString& Observacao, TDBContext Ctx = TDBContext::Compartilhado());
     static void RegistrarEntrega(const QString& Tipo, int Numero, int Usuario, TDateTime Data,
                                  TDBContext Ctx = TDBContext::Compartilhado());
+    // A transfer order invoiced by the note whose items Itens holds (nqtde,
+    // acodproduto): the order billed and written off ('B') unless changed
+    // since read (EOperacaoInvalida), each item's quantity served, and the
+    // history line Historico. On Sessao's transaction; a missing order raises.
+    static void FaturarTransferencia(IConnectionSession& Sessao, int PedidoId, TDataSet& Itens,
+                                     const QString& Historico);
     static bool PossuiItemEmitido(int PedidoId, TDBContext Ctx = TDBContext::Compartilhado());
     static QString SiglaTipoPedido(const QString& Tipo);
     static QString DescricaoTipoPedido(const QString& Tipo);

@@ -9,6 +9,7 @@
 #include <System.h>
 #include <uAppCoreValores.h>
 #include <uQueryExecutor.h>
+#include <uTransferenciaProdutos.h>
 
 #include <QHash>
 #include <QSet>
@@ -282,6 +283,8 @@ private:
     // The transfer's two loops; false when a row failed (already reported).
     bool CopiarProdutos(TIBQuery& Origem, int Total, TfrmDlgStatus* Status, int& Copiados);
     bool CopiarFornecedores(TfrmDlgStatus* Status, int& Copiados);
+    // The copier on the destination, reporting to Status and stopping when asked.
+    TTransferenciaProdutos Transferencia(TfrmDlgStatus* Status);
     bool FPararSincronizacao = false;
 
     void Executar(const TDefAcao& Def, TAction& Acao);

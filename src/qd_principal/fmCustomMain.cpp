@@ -810,22 +810,9 @@ void TfrmCustomMain::ExibirDicas() {
     if (FAssistant1->Quantidade() > 0) FAssistant1->ExibirDicas();
 }
 
-// On a write session of its own: the shared transaction only reads.
 void TfrmCustomMain::MarcarDicaLida(int Id) {
     if (!Connection || !UsuarioLogado) return;
-    IConnectionSessionPtr sessao = Connection->NovaSessao();
-    sessao->StartTransaction();
-    TIBSQL sql;
-    sql.SetDatabase(sessao->Contexto().Database);
-    sql.SetTransaction(sessao->Contexto().Transaction);
-    sql.SQL().Add(
-        QStringLiteral("update or insert into dicas_usuarios (dica_id, usuario_id, lido) values (:dica_id, "
-                       ":usuario_id, 'T') matching (dica_id, usuario_id)"));
-    sql.ParamByName(QStringLiteral("dica_id")).SetAsInteger(Id);
-    sql.ParamByName(QStringLiteral("usuario_id")).SetAsInteger(UsuarioLogado->GetCodigo().toInt());
-    sql.ExecQuery();
-    sql.Close();
-    sessao->Commit();
+    TUsuarios::MarcarDicaLida(UsuarioLogado->GetCodigo().toInt(), Id);
 }
 
 void TfrmCustomMain::mnuArquivoEfetuarLogoffClick() { EfetuarLogoff(false); }
