@@ -3,6 +3,7 @@
 
 #include "frLancarCheques.h"
 #include "uEmissaoVenda.h"
+#include "uGravacaoVenda.h"
 #include "uMotorFiscalNota.h"
 
 #include <Dinheiro.h>
@@ -365,50 +366,27 @@ void TfrmCustomEmiNotaFiscalSaiVenda::ConcluirProcesso(int NotaId) {
         GerarComissoesItens(NotaId);
     }
     if (!cdsDados.FieldByName(QStringLiteral("ACODCLIENTE")).IsNull()) {
-        IConsultaPtr q = ComandoNaSessao(*FSessao, QStringLiteral("update cliente set nvalorultcompra = :vr_compra, "
-                                                          "ddataultimacompra = :dt_compra where acodcliente = :acodcliente"));
-        q->ParamByName(QStringLiteral("vr_compra")).SetAsCurrency(cdsDados.FieldByName(QStringLiteral("VALOR_CONTABIL")).AsCurrency());
-        q->ParamByName(QStringLiteral("dt_compra")).SetAsDateTime(cdsDados.FieldByName(QStringLiteral("DVENDA")).AsDateTime());
-        q->ParamByName(QStringLiteral("acodcliente")).SetValue(cdsDados.FieldByName(QStringLiteral("ACODCLIENTE")).Value());
-        q->Execute();
+        GravacaoVenda::RegistrarUltimaCompra(*FSessao, cdsDados.FieldByName(QStringLiteral("ACODCLIENTE")).Value(),
+                                             cdsDados.FieldByName(QStringLiteral("VALOR_CONTABIL")).AsCurrency(),
+                                             cdsDados.FieldByName(QStringLiteral("DVENDA")).AsDateTime());
     }
     FaturarPedido();
     VincularTitulosPedido(pedido.AsInteger(), NotaId);
     CopiarPagamentosPedido(NotaId);
     GerarTitulosICMSST(NotaId);
-    IConsultaPtr q = ComandoNaSessao(*FSessao, QStringLiteral("update movcaixa set nota_id = :nota_id where pedido_id = :pedido_id"));
-    q->ParamByName(QStringLiteral("nota_id")).SetAsInteger(NotaId);
-    q->ParamByName(QStringLiteral("pedido_id")).SetAsInteger(pedido.AsInteger());
-    q->Execute();
+    GravacaoVenda::VincularCaixaNota(*FSessao, NotaId, pedido.AsInteger());
 }
 
 void TfrmCustomEmiNotaFiscalSaiVenda::MarcarPedidoFaturado(const QString& Coluna) {
-    IConsultaPtr q = ComandoNaSessao(*FSessao, QStringLiteral("update pedidos set   %1 = 'T',  modify = modify + 1 "
-                                                      "where id = :id and modify = :old_modify")
-                                           .arg(Coluna));
-    q->ParamByName(QStringLiteral("id")).SetAsInteger(cdsDados.FieldByName(QStringLiteral("PEDIDO_ID")).AsInteger());
-    q->ParamByName(QStringLiteral("old_modify")).SetAsInteger(FModifyPedido);
-    q->Execute();
-    if (q->RowsAffected() == 0)
-        throw EOperacaoInvalida(QString::fromUtf8(
-            "Não foi possível faturar. Provavelmente o pedido foi modificado. Recarregue-o e tente novamente."));
+    GravacaoVenda::MarcarPedidoFaturado(*FSessao, cdsDados.FieldByName(QStringLiteral("PEDIDO_ID")).AsInteger(), Coluna,
+                                        FModifyPedido);
 }
 
 void TfrmCustomEmiNotaFiscalSaiVenda::FaturarPedido() {
     TField& pedido = cdsDados.FieldByName(QStringLiteral("PEDIDO_ID"));
     if (pedido.IsNull()) return;
     MarcarPedidoFaturado(QStringLiteral("lfaturado"));
-    IConsultaPtr itens = ComandoNaSessao(*FSessao, QStringLiteral("update itemspedido set  quant_atend = quant_atend + "
-                                                          ":quant_atend where pedido_id = :pedido_id and produto_id = "
-                                                          ":acodproduto"));
-    cdsItens.DisableControls();
-    auto religar = qScopeGuard([this] { cdsItens.EnableControls(); });
-    for (cdsItens.First(); !cdsItens.Eof(); cdsItens.Next()) {
-        itens->ParamByName(QStringLiteral("quant_atend")).SetAsFloat(cdsItens.FieldByName(QStringLiteral("nqtde")).AsFloat());
-        itens->ParamByName(QStringLiteral("pedido_id")).SetAsInteger(pedido.AsInteger());
-        itens->ParamByName(QStringLiteral("acodproduto")).SetAsString(cdsItens.FieldByName(QStringLiteral("acodproduto")).AsString());
-        itens->Execute();
-    }
+    GravacaoVenda::AtenderItensPedido(*FSessao, pedido.AsInteger(), cdsItens);
     TBasePedidos::RegistrarHistorico(true, QString(), pedido.AsInteger(),
                                      EhOrdemServico() ? QString::fromUtf8("ORDEM DE SERVIÇO FATURADA")
                                                       : QStringLiteral("PEDIDO FATURADO"),
@@ -416,52 +394,19 @@ void TfrmCustomEmiNotaFiscalSaiVenda::FaturarPedido() {
 }
 
 void TfrmCustomEmiNotaFiscalSaiVenda::VincularTitulosPedido(int PedidoId, int NotaId) {
-    IConsultaPtr q = ComandoNaSessao(*FSessao, QStringLiteral("update contasreceber set venda_id = :venda_id where pedido_id = "
-                                                      ":pedido_id and venda_id is null "));
-    q->ParamByName(QStringLiteral("venda_id")).SetAsInteger(NotaId);
-    q->ParamByName(QStringLiteral("pedido_id")).SetAsInteger(PedidoId);
-    q->Execute();
+    GravacaoVenda::VincularTitulosPedido(*FSessao, PedidoId, NotaId);
 }
 
 void TfrmCustomEmiNotaFiscalSaiVenda::CopiarPagamentosPedido(int NotaId) {
     TField& pedido = cdsDados.FieldByName(QStringLiteral("PEDIDO_ID"));
     if (pedido.IsNull()) return;
-    IConsultaPtr q = ComandoNaSessao(
-        *FSessao,
-        QStringLiteral(
-            "insert into notas_pgtos(nota_id, pgto_id, valor, md5, nsu, num_aut, rede_adq, nome_cartao, "
-            "id_vinculacao_vfpe, pos_id, qtd_parc, num_aut_validador, dono_cartao, dig_ini_cartao, data_expiracao, "
-            "dig_fin_cartao, nsu_vfpe) \r\n"
-            "select cast(:nota_id as integer), p.pgto_id, case when p.pgto_id = '07' then p.valor + cast(:vr_subst as "
-            "numeric(15,4)) else p.valor end, p.md5, p.nsu, p.num_aut, p.rede_adq, p.nome_cartao, p.id_vinculacao_vfpe, "
-            "p.pos_id, p.qtd_parc, p.num_aut_validador, p.dono_cartao, p.dig_ini_cartao, p.data_expiracao, "
-            "p.dig_fin_cartao, p.nsu_vfpe \r\nfrom pedidos_pgtos p where p.pedido_id = :pedido_id \r\n"
-            "union all \r\n"
-            "select cast(:nota_id as integer), '07', cast(:vr_subst as numeric(15,4)), null, null, null, null, null, "
-            "null, null, null, null, null, null, null, null, null \r\nfrom rdb$database b \r\n"
-            "where not exists (select * from pedidos_pgtos p where p.pedido_id = :pedido_id and pgto_id = '07') "
-            "and (cast(:vr_subst as numeric(15,4)) > 0)"));
-    q->ParamByName(QStringLiteral("nota_id")).SetAsInteger(NotaId);
-    q->ParamByName(QStringLiteral("pedido_id")).SetAsInteger(pedido.AsInteger());
-    q->ParamByName(QStringLiteral("vr_subst")).SetAsCurrency(TotalST());
-    q->Execute();
+    GravacaoVenda::CopiarPagamentosPedido(*FSessao, NotaId, pedido.AsInteger(), TotalST());
 }
 
 void TfrmCustomEmiNotaFiscalSaiVenda::InserirParcelaNota(int NotaId, int Dias, const QString& Documento,
                                                          const QString& Desdobramento, TDateTime Emissao,
                                                          TDateTime Vencimento, Currency Valor) {
-    IConsultaPtr parcela = ComandoNaSessao(
-        *FSessao, QStringLiteral("insert into notas_cheques \r\n(nota_id, dias, documento, desdobramento, dataemissao, "
-                                 "datavencimento, valornominal)\r\nvalues \r\n(:nota_id, :dias, :documento, "
-                                 ":desdobramento, :dataemissao, :datavencimento, :valornominal)"));
-    parcela->ParamByName(QStringLiteral("nota_id")).SetAsInteger(NotaId);
-    parcela->ParamByName(QStringLiteral("dias")).SetAsInteger(Dias);
-    parcela->ParamByName(QStringLiteral("documento")).SetAsString(Documento);
-    parcela->ParamByName(QStringLiteral("desdobramento")).SetAsString(Desdobramento);
-    parcela->ParamByName(QStringLiteral("dataemissao")).SetAsDateTime(Emissao);
-    parcela->ParamByName(QStringLiteral("datavencimento")).SetAsDateTime(Vencimento);
-    parcela->ParamByName(QStringLiteral("valornominal")).SetAsCurrency(Valor);
-    parcela->Execute();
+    GravacaoVenda::InserirParcelaNota(*FSessao, NotaId, Dias, Documento, Desdobramento, Emissao, Vencimento, Valor);
 }
 
 void TfrmCustomEmiNotaFiscalSaiVenda::GravarParcelasLicitacao(TClientDataSet& Titulos, int NotaId,
@@ -517,46 +462,9 @@ void TfrmCustomEmiNotaFiscalSaiVenda::GerarTitulosICMSST(int NotaId) {
 
     VerificarCreditoCliente();
 
-    const bool perfil4 = Config->GetCodCliente() == 4;
-    IConsultaPtr receber = ComandoNaSessao(
-        *FSessao,
-        QStringLiteral("insert into contasreceber (documento, tipo_doc, cliente_id, banco, agencia, conta_no, "
-                       "cheque_no, data_emissao, data_vencto, data_pgto, status, status_ant, valor_nominal, "
-                       "observacao, juros, multa, desconto, valor_pago, categoria_id, situacao, venda_id, conta_id, "
-                       "parent_id, acodempresa, lenviarconta, desdobramento, valor_original, lancontasreceber_vk, "
-                       "data_hora_atual, lanc_autom, data_vencto_real, nosso_numero%1) values (:documento, 'O', "
-                       ":cliente_id, '001', '001', '001', '001', :data_emissao, :data_vencto, null, 'A', 'A', :valor, "
-                       ":observacao, 0, 0, 0, 0, null, 'E', :venda_id, null, null, :acodempresa, 'T', 'A', :valor, "
-                       "'F', :data_emissao, 'T', :data_vencto, null%2)")
-            .arg(perfil4 ? QStringLiteral(", conta_cred_id") : QString(),
-                 perfil4 ? QStringLiteral(", :conta_cred_id") : QString()));
-    receber->ParamByName(QStringLiteral("documento")).SetAsString(Format(QStringLiteral("ST%s/A"), {documento}));
-    receber->ParamByName(QStringLiteral("cliente_id")).SetValue(cdsDados.FieldByName(QStringLiteral("ACODCLIENTE")).Value());
-    receber->ParamByName(QStringLiteral("data_emissao")).SetAsDateTime(agora);
-    receber->ParamByName(QStringLiteral("data_vencto")).SetAsDateTime(vencimento);
-    receber->ParamByName(QStringLiteral("valor")).SetAsCurrency(st);
-    receber->ParamByName(QStringLiteral("observacao")).SetAsString(Format(QStringLiteral("CR REF. ST NF No %s"), {documento}));
-    receber->ParamByName(QStringLiteral("venda_id")).SetAsInteger(NotaId);
-    receber->ParamByName(QStringLiteral("acodempresa")).SetAsString(DadosEmpresaAtual().Codigo);
-    if (perfil4)
-        receber->ParamByName(QStringLiteral("conta_cred_id")).SetValue(TContasContabeis::ObterIDPorCICC(QStringLiteral("4.1.02")));
-    receber->Execute();
-
-    IConsultaPtr pagar = ComandoNaSessao(
-        *FSessao,
-        QStringLiteral("insert into contaspagar (documento, tipo_doc, fornecedor_id, data_emissao, data_vencto, "
-                       "data_hora_atual, data_vencto_real, status, valor_nominal, juros, multa, desconto, valor_pago, "
-                       "situacao, prioridade, acodempresa, lenviarconta, valor_original, observacao) values "
-                       "(:documento, 'O', :fornecedor_id, :data_emissao, :data_vencto, :data_emissao, :data_vencto, "
-                       "'A', :valor_nominal, 0, 0, 0, 0, 'O', '1', :acodempresa, 'F', 0, :observacao)"));
-    pagar->ParamByName(QStringLiteral("documento")).SetAsString(QStringLiteral("ST") + documento);
-    pagar->ParamByName(QStringLiteral("fornecedor_id")).SetValue(fornecedor);
-    pagar->ParamByName(QStringLiteral("data_emissao")).SetAsDateTime(agora);
-    pagar->ParamByName(QStringLiteral("data_vencto")).SetAsDateTime(vencimento);
-    pagar->ParamByName(QStringLiteral("valor_nominal")).SetAsCurrency(st);
-    pagar->ParamByName(QStringLiteral("acodempresa")).SetAsString(DadosEmpresaAtual().Codigo);
-    pagar->ParamByName(QStringLiteral("observacao")).SetAsString(Format(QStringLiteral("CP REF. ST NF No %s"), {documento}));
-    pagar->Execute();
+    GravacaoVenda::InserirReceberICMSST(*FSessao, NotaId, documento, cdsDados.FieldByName(QStringLiteral("ACODCLIENTE")).Value(),
+                                        agora, vencimento, st, Config->GetCodCliente() == 4);
+    GravacaoVenda::InserirPagarICMSST(*FSessao, documento, fornecedor, agora, vencimento, st);
 }
 
 // ---------------------------------------------------------------------------------------------------------------
@@ -634,20 +542,13 @@ void TfrmCustomEmiNotaFiscalSaiVenda::RegistrarComissoes(int NotaId) {
         CreditarComissao(vendedor, TextoComissao("GRP", p, ArredondarDinheiroABNT(classes, 2)),
                          ArredondarDinheiroABNT(classes, 2), data);
     }
-    auto atualizar = [this, NotaId](const QString& Sql, const char* Parametro, Currency Valor, const char* Mensagem) {
-        IConsultaPtr q = ComandoNaSessao(*FSessao, Sql);
-        q->ParamByName(QLatin1String(Parametro)).SetAsCurrency(Valor);
-        q->ParamByName(QStringLiteral("id")).SetAsInteger(NotaId);
-        q->Execute();
-        if (q->RowsAffected() == 0) throw uAppCore::ERecNotFoundError(Format(QString::fromUtf8(Mensagem), {NotaId}));
-    };
     const double pv = PercentualComissao(vendedor, "Falha ao tentar obter o percentual de comissão do vendedor. Vendedor %.3d "
                                            "não encontrado");
     const Currency cv = AplicarPercentual(v, pv, TRegraDinheiro::ABNT);
     if (cv > umCentesimo) {
         CreditarComissao(vendedor, TextoComissao("VND", pv, cv), cv, data);
-        atualizar(QStringLiteral("update notas set nvalorcomissao = :vr_comissao where id = :id"), "vr_comissao", cv,
-                  "Falha no registro da comissão do vendedor. Nota não encontrada. Id: %d");
+        GravacaoVenda::GravarComissaoVendedor(*FSessao, NotaId, cv,
+                                              "Falha no registro da comissão do vendedor. Nota não encontrada. Id: %d");
     }
     const QVariant corretor = cdsDados.FieldByName(QStringLiteral("ACODCORRETOR")).Value();
     if (VazioVariante(corretor)) return;
@@ -656,8 +557,8 @@ void TfrmCustomEmiNotaFiscalSaiVenda::RegistrarComissoes(int NotaId) {
     const Currency cc = AplicarPercentual(v, pc, TRegraDinheiro::ABNT);
     if (cc > umCentesimo) {
         CreditarComissao(corretor, TextoComissao("COR", pc, cc), cc, data);
-        atualizar(QStringLiteral("update notas set nvalorcomissao_corretor = :vr_comissao_corretor where id = :id"),
-                  "vr_comissao_corretor", cc, "Falha no registro da comissão do corretor. Nota não encontrada. Id = %d");
+        GravacaoVenda::GravarComissaoCorretor(*FSessao, NotaId, cc,
+                                              "Falha no registro da comissão do corretor. Nota não encontrada. Id = %d");
     }
     const double pg = PossuiTitulos() ? Config->GetComissPzo() : Config->GetComissVst();
     const Currency cg = AplicarPercentual(v, pg, TRegraDinheiro::ABNT);
@@ -673,20 +574,7 @@ void TfrmCustomEmiNotaFiscalSaiVenda::GerarComissoesItens(int NotaId) {
                           ? 0
                           : PercentualComissao(corretor,
                                        "Falha ao tentar obter o % comissão do corretor. Corretor %.3d não encontrado");
-    IConsultaPtr q = ComandoNaSessao(*FSessao, QStringLiteral("update notas_items set   nvr_comissao_vend = :vr_comissao_vend, "
-                                                      "  nvr_comissao_corr = :vr_comissao_corr where (nota_id = "
-                                                      ":nota_id) and (item_id = :item_id)"));
-    cdsItens.DisableControls();
-    auto religar = qScopeGuard([this] { cdsItens.EnableControls(); });
-    for (cdsItens.First(); !cdsItens.Eof(); cdsItens.Next()) {
-        const Currency liquido = cdsItens.FieldByName(QStringLiteral("vr_liq")).AsCurrency();
-        const double classe = cdsItens.FieldByName(QStringLiteral("nperc_comiss_classe")).AsFloat();
-        q->ParamByName(QStringLiteral("vr_comissao_vend")).SetAsCurrency(AplicarPercentual(liquido, classe + pv, TRegraDinheiro::ABNT));
-        q->ParamByName(QStringLiteral("vr_comissao_corr")).SetAsCurrency(AplicarPercentual(liquido, pc, TRegraDinheiro::ABNT));
-        q->ParamByName(QStringLiteral("nota_id")).SetAsInteger(NotaId);
-        q->ParamByName(QStringLiteral("item_id")).SetAsInteger(cdsItens.FieldByName(QStringLiteral("item_id")).AsInteger());
-        q->Execute();
-    }
+    GravacaoVenda::GravarComissoesItens(*FSessao, NotaId, cdsItens, pv, pc);
 }
 
 void TfrmCustomEmiNotaFiscalSaiVenda::DoProcessoConcluido(int NotaId) {

@@ -4,6 +4,7 @@
 #include "fmCustomEmiNotaFiscalSaiVenda.h"
 #include "frLancarChequesCompleto.h"
 #include "uEmissaoVenda.h"
+#include "uGravacaoVenda.h"
 
 #include <CustomEdit.h>
 #include <DBGrids.h>
@@ -465,16 +466,7 @@ void TfrmCustomEmiNotaFiscalSaiVendaSemPedido::GravarTitulos(TClientDataSet&, in
     const QString tipoDoc = frmLancarCheques->GetTipoDoc();
     const bool numerico = GetLocalConfig().GetDesdobramentoNumerico();
 
-    IConsultaPtr parcela = ComandoNaSessao(
-        *FSessao, QStringLiteral("insert into notas_cheques \r\n(nota_id, dias, documento, desdobramento, dataemissao, "
-                                 "datavencimento, valornominal)\r\nvalues \r\n(:nota_id, :dias, :documento, "
-                                 ":desdobramento, :dataemissao, :datavencimento, :valornominal)"));
-    struct TTitulo {
-        QString Desdobramento, Agencia, Conta, Cheque;
-        TDateTime Emissao, Vencimento;
-        Currency Valor;
-    };
-    QList<TTitulo> titulos;
+    QList<GravacaoVenda::TParcelaVenda> titulos;
     parcelas.DisableControls();
     {
         auto religar = qScopeGuard([&] { parcelas.EnableControls(); });
@@ -482,81 +474,20 @@ void TfrmCustomEmiNotaFiscalSaiVendaSemPedido::GravarTitulos(TClientDataSet&, in
         for (parcelas.First(); !parcelas.Eof(); parcelas.Next()) {
             ++n;
             auto c = [&](const char* Nome) -> TField& { return parcelas.FieldByName(QLatin1String(Nome)); };
-            const TTitulo t{numerico ? QString::number(n) : sp::Letras(n), c("Agencia").AsString(), c("Conta").AsString(),
+            const GravacaoVenda::TParcelaVenda t{numerico ? QString::number(n) : sp::Letras(n), c("Agencia").AsString(), c("Conta").AsString(),
                             c("Cheque").AsString(),  c("DataEmissao").AsDateTime(), c("DataVencimento").AsDateTime(),
                             c("Valor").AsCurrency()};
-            parcela->ParamByName(QStringLiteral("nota_id")).SetAsInteger(NotaId);
-            parcela->ParamByName(QStringLiteral("dias")).SetAsInteger(c("Dias").AsInteger());
-            parcela->ParamByName(QStringLiteral("documento")).SetAsString(QStringLiteral("L") + documento);
-            parcela->ParamByName(QStringLiteral("desdobramento")).SetAsString(t.Desdobramento.trimmed());
-            parcela->ParamByName(QStringLiteral("dataemissao")).SetAsDateTime(t.Emissao);
-            parcela->ParamByName(QStringLiteral("datavencimento")).SetAsDateTime(t.Vencimento);
-            parcela->ParamByName(QStringLiteral("valornominal")).SetAsCurrency(t.Valor);
-            parcela->Execute();
+            GravacaoVenda::InserirParcelaNota(*FSessao, NotaId, c("Dias").AsInteger(), QStringLiteral("L") + documento,
+                                              t.Desdobramento.trimmed(), t.Emissao, t.Vencimento, t.Valor);
             titulos << t;
         }
     }
     VerificarCreditoCliente();
 
-    const bool perfil4 = Config && Config->GetCodCliente() == 4;
-    IConsultaPtr receber = ComandoNaSessao(
-        *FSessao,
-        QStringLiteral("insert into contasreceber (documento, tipo_doc, cliente_id, banco, agencia, conta_no, "
-                       "cheque_no, data_emissao, data_vencto, data_vencto_real, data_pgto, status, status_ant, "
-                       "valor_nominal, observacao, juros, multa, desconto, valor_pago, categoria_id, situacao, "
-                       "venda_id, conta_id, parent_id, acodempresa, lenviarconta, agente_cobranca_id, desdobramento, "
-                       "valor_original, lancontasreceber_vk, data_hora_atual, lanc_autom, nosso_numero%1) values "
-                       "(:documento, :tipo_doc, :cliente_id, :banco, :agencia, :conta_no, :cheque_no, :data_emissao, "
-                       ":data_vencto, :data_vencto_real, null, 'A', 'A', :valor_nominal, :observacao, 0, 0, 0, 0, "
-                       "null, 'E', :venda_id, null, null, :acodempresa, 'T', :agente_cobranca_id, :desdobramento, "
-                       ":valor_original, 'F', :data_hora_atual, 'T', :nosso_numero%2)")
-            .arg(perfil4 ? QStringLiteral(", conta_cred_id") : QString(),
-                 perfil4 ? QStringLiteral(", :conta_cred_id") : QString()));
-    const bool boleto = tipoDoc == QStringLiteral("B");
-    TAgentesCobranca agentes;
-    if (boleto) {
-        Log(QString::fromUtf8("Obtendo o Nosso Número..."));
-        if (!agentes.FindByKey(frmLancarCheques->GetAgenteCobranca()))
-            throw EValidationError(
-                QString::fromUtf8("Agente de cobrança não informado corretamente, verifique e tente novamente."));
-    }
-    for (const TTitulo& t : titulos) {
-        auto p = [&](const char* Nome) -> TParam& { return receber->ParamByName(QLatin1String(Nome)); };
-        p("documento").SetAsString(QStringLiteral("L") + documento);
-        p("tipo_doc").SetAsString(tipoDoc);
-        p("cliente_id").SetValue(cdsDados.FieldByName(QStringLiteral("ACODCLIENTE")).Value());
-        p("banco").SetValue(banco);
-        p("agencia").SetAsString(t.Agencia);
-        p("conta_no").SetAsString(t.Conta);
-        p("cheque_no").SetAsString(t.Cheque);
-        p("data_emissao").SetAsDateTime(t.Emissao);
-        p("data_vencto").SetAsDateTime(t.Vencimento);
-        p("data_vencto_real").SetAsDateTime(TFeriados::ProximoDiaUtil(TDateTime(t.Vencimento.Value() - 1)));
-        p("valor_nominal").SetAsCurrency(t.Valor);
-        p("valor_original").SetAsCurrency(t.Valor);
-        p("observacao").SetAsString(Format(QStringLiteral("CR REF. NF No %s"), {documento}));
-        p("venda_id").SetAsInteger(NotaId);
-        p("acodempresa").SetAsString(DadosEmpresaAtual().Codigo);
-        p("desdobramento").SetAsString(t.Desdobramento);
-        p("data_hora_atual").SetAsDateTime(Now());
-        p("agente_cobranca_id").SetValue(QVariant());
-        p("nosso_numero").SetValue(QVariant());
-        if (perfil4) p("conta_cred_id").SetValue(TContasContabeis::ObterIDPorCICC(QStringLiteral("4.1.02")));
-        if (boleto) {
-            // Reserved in a transaction of its own: the number stays used
-            // even when this note is rolled back.
-            int numero = 0;
-            agentes.ReservarNossoNumero(1, numero);
-            p("agente_cobranca_id").SetAsInteger(agentes.GetCodigo());
-            p("nosso_numero").SetAsInteger(numero);
-            p("banco").SetAsString(agentes.GetCodBanco());
-            p("agencia").SetAsString(agentes.GetAgencia().trimmed() + agentes.GetDigAgencia().trimmed());
-            p("conta_no").SetAsString(agentes.GetConta().trimmed() + agentes.GetDigConta().trimmed());
-            Log(Format(QString::fromUtf8("Obtendo o Nosso Número: %d, Agente de cobrança: %d"),
-                       {numero, Config ? Config->GetAgenteCobrancaEmissaoBoleto() : 0}));
-        }
-        receber->Execute();
-    }
+    GravacaoVenda::GravarTitulosReceber(*FSessao, NotaId, documento, tipoDoc,
+                                        cdsDados.FieldByName(QStringLiteral("ACODCLIENTE")).Value(), banco,
+                                        frmLancarCheques->GetAgenteCobranca(), Config && Config->GetCodCliente() == 4,
+                                        titulos, [this](const QString& Texto) { Log(Texto); });
 }
 
 void TfrmCustomEmiNotaFiscalSaiVendaSemPedido::BaixarEstoque(int NotaId) {
@@ -590,12 +521,9 @@ void TfrmCustomEmiNotaFiscalSaiVendaSemPedido::ConcluirProcesso(int NotaId) {
     TfrmCustomEmiNotaFiscalSai::ConcluirProcesso(NotaId);
     if (Config && Config->GetRegistrarComissoes()) RegistrarComissoesNota(NotaId);
     if (!cdsDados.FieldByName(QStringLiteral("ACODCLIENTE")).IsNull()) {
-        IConsultaPtr q = ComandoNaSessao(*FSessao, QStringLiteral("update cliente set nvalorultcompra = :vr_compra, "
-                                                          "ddataultimacompra = :dt_compra where acodcliente = :acodcliente"));
-        q->ParamByName(QStringLiteral("vr_compra")).SetAsCurrency(cdsDados.FieldByName(QStringLiteral("VALOR_CONTABIL")).AsCurrency());
-        q->ParamByName(QStringLiteral("dt_compra")).SetAsDateTime(cdsDados.FieldByName(QStringLiteral("DVENDA")).AsDateTime());
-        q->ParamByName(QStringLiteral("acodcliente")).SetValue(cdsDados.FieldByName(QStringLiteral("ACODCLIENTE")).Value());
-        q->Execute();
+        GravacaoVenda::RegistrarUltimaCompra(*FSessao, cdsDados.FieldByName(QStringLiteral("ACODCLIENTE")).Value(),
+                                             cdsDados.FieldByName(QStringLiteral("VALOR_CONTABIL")).AsCurrency(),
+                                             cdsDados.FieldByName(QStringLiteral("DVENDA")).AsDateTime());
     }
     if (SomarPagamentos(0) <= Currency()) return;
     const QString documento = cdsDados.FieldByName(QStringLiteral("DOCUMENTO")).AsString();
@@ -637,21 +565,14 @@ void TfrmCustomEmiNotaFiscalSaiVendaSemPedido::RegistrarComissoesNota(int NotaId
             throw uAppCore::ERecNotFoundError(Format(QString::fromUtf8(Mensagem), {VarToInt(Codigo)}));
         return vendedores.GetComissao();
     };
-    auto registrar = [&](const QString& Sql, const char* Parametro, Currency Valor, const char* Mensagem) {
-        IConsultaPtr q = ComandoNaSessao(*FSessao, Sql);
-        q->ParamByName(QLatin1String(Parametro)).SetAsCurrency(Valor);
-        q->ParamByName(QStringLiteral("id")).SetAsInteger(NotaId);
-        q->Execute();
-        if (q->RowsAffected() == 0) throw uAppCore::ERecNotFoundError(Format(QString::fromUtf8(Mensagem), {NotaId}));
-    };
     const QVariant vendedor = cdsDados.FieldByName(QStringLiteral("ACODVENDEDOR")).Value();
     p += percentual(vendedor, "Falha ao tentar obter o percentual de comissão do vendedor. Vendedor %.3d não encontrado");
     const Currency cv = AplicarPercentual(v, p, TRegraDinheiro::ABNT);
     TfrmCustomEmiNotaFiscalSaiVenda::CreditarComissao(
         ctx, vendedor, Format(QStringLiteral("COMIS VENDEDOR NF %.9d Cliente: %s"), {documento.toInt(), cliente}), cv,
         data);
-    registrar(QStringLiteral("update notas set nvalorcomissao = :vr_comissao where id = :id"), "vr_comissao", cv,
-              "Falha no registro da comissão do vendedor. Nota não encontrada. Id = %d");
+    GravacaoVenda::GravarComissaoVendedor(*FSessao, NotaId, cv,
+                                          "Falha no registro da comissão do vendedor. Nota não encontrada. Id = %d");
 
     const QVariant corretor = cdsDados.FieldByName(QStringLiteral("ACODCORRETOR")).Value();
     if (VazioVariante(corretor)) return;
@@ -661,8 +582,8 @@ void TfrmCustomEmiNotaFiscalSaiVendaSemPedido::RegistrarComissoesNota(int NotaId
     TfrmCustomEmiNotaFiscalSaiVenda::CreditarComissao(
         ctx, corretor, Format(QStringLiteral("COMIS CORRETOR NF %.9d Cliente: %s"), {documento.toInt(), cliente}), cc,
         data);
-    registrar(QStringLiteral("update notas set nvalorcomissao_corretor = :vr_comissao_corretor where id = :id"),
-              "vr_comissao_corretor", cc, "Falha no registro da comissão do corretor. Nota não encontrada. Id = %d");
+    GravacaoVenda::GravarComissaoCorretor(*FSessao, NotaId, cc,
+                                          "Falha no registro da comissão do corretor. Nota não encontrada. Id = %d");
 }
 
 void TfrmCustomEmiNotaFiscalSaiVendaSemPedido::DoProcessoConcluido(int NotaId) {
