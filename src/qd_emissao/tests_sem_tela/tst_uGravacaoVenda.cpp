@@ -1,0 +1,86 @@
+// The sale's writes after the note with no screen at all: the order billed
+// under its lock and its payments carried to the note with the ST, on the
+// caller's transaction.
+#include "../tests/NotaTeste.h"
+
+#include <QdTesting.h>
+#include <uAppCoreExcecoes.h>
+#include <uGravacaoVenda.h>
+
+#include <gtest/gtest.h>
+
+namespace tst_uGravacaoVenda_impl {
+
+class TGravacaoVendaTest : public TNotaTeste {
+protected:
+    TGravacaoVendaTest() {
+        Executar(
+            QStringLiteral("insert into pedidos (id, numero, tipo, status, acodempresa, cliente_id, vendedor_id, "
+                           "lfaturado, modify, tipo_frete, vr_frete, volume, nvalordesc, ind_pres, observacao) "
+                           "values (700, 700, 'V', 'B', '1', null, null, 'F', 3, '9', 0, 1, 0, '1', 'BALCAO')"));
+        Executar(
+            QStringLiteral("insert into itemspedido (pedido_id, item_id, produto_id, qtde, quant_atend, valorunit, "
+                           "desconto, npercipi, status, acodempresa) values (700, 1, '0001', 10, 2, 10, 0, 0, 'E', "
+                           "'1')"));
+    }
+    QString Pedido() {
+        return Consultar(QStringLiteral("select lfaturado || modify || '|' || cast(i.quant_atend as integer) from "
+                                        "pedidos p join itemspedido i on i.pedido_id = p.id where p.id = 700"))
+            .value(0)
+            .value(0)
+            .toString();
+    }
+};
+
+// Read with a stale modify, the order refuses the billing; read with the
+// current one, it is flagged and its line served, seen only after the commit.
+TEST_F(TGravacaoVendaTest, TheOrderIsBilledOnlyAsItWasRead) {
+    NovaLinha({{"acodproduto", "0001"}, {"nqtde", 8}});
+    IConnectionSessionPtr sessao = NovaSessaoIniciada();
+    EXPECT_TRUE(QdTeste::Lanca<EOperacaoInvalida>(
+        [&] { GravacaoVenda::MarcarPedidoFaturado(*sessao, 700, QStringLiteral("lfaturado"), 2); },
+        QString::fromUtf8("Não foi possível faturar. Provavelmente o pedido foi modificado. Recarregue-o e tente "
+                          "novamente.")));
+    GravacaoVenda::MarcarPedidoFaturado(*sessao, 700, QStringLiteral("lfaturado"), 3);
+    GravacaoVenda::AtenderItensPedido(*sessao, 700, Itens);
+    EXPECT_EQ(Pedido(), QStringLiteral("F3|2"));
+    sessao->Commit();
+    EXPECT_EQ(Pedido(), QStringLiteral("T4|10"));
+}
+
+// The ST rides on the order's payment "07", or is one of its own.
+TEST_F(TGravacaoVendaTest, TheSTJoinsThePaymentOfKind07) {
+    const int nota =
+        static_cast<int>(Executar(QStringLiteral("insert into notas (id, documento, serie, acodempresa, "
+                                                 "tipo) values (900, '1', '1', '1', 'S')")));
+    ASSERT_EQ(nota, 1);
+    const struct {
+        double ST;
+        std::initializer_list<std::pair<const char*, double>> Pedido;
+        const char* Nota;
+    } casos[] = {
+        {12.34, {{"07", 100}}, "07|112.34"},
+        {12.34, {{"01", 50}}, "01|50.00;07|12.34"},
+        {0, {{"01", 50}, {"07", 20}}, "01|50.00;07|20.00"},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.ST);
+        Executar(QStringLiteral("delete from pedidos_pgtos where pedido_id = 700"));
+        for (const auto& [meio, valor] : c.Pedido)
+            Executar(
+                QStringLiteral("insert into pedidos_pgtos (pedido_id, pgto_id, valor, acodempresa) values (700, :m, "
+                               ":v, '1')"),
+                {{QStringLiteral("m"), QLatin1String(meio)}, {QStringLiteral("v"), valor}});
+        IConnectionSessionPtr sessao = NovaSessaoIniciada();
+        GravacaoVenda::CopiarPagamentosPedido(*sessao, 900, 700, Currency(c.ST));
+        sessao->Commit();
+        QStringList linhas;
+        for (const fb::Row& r : Consultar(QStringLiteral("select trim(pgto_id) || '|' || cast(valor as numeric(15,2)) "
+                                                         "from notas_pgtos where nota_id = 900 order by pgto_id")))
+            linhas << r.value(0).toString();
+        EXPECT_EQ(linhas.join(u';'), QLatin1String(c.Nota));
+        Executar(QStringLiteral("delete from notas_pgtos where nota_id = 900"));
+    }
+}
+
+}  // namespace tst_uGravacaoVenda_impl
