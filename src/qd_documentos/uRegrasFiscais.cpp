@@ -54,7 +54,7 @@ bool SituacaoReduzBaseST(const QString& Situacao) { return Situacao == QLatin1St
 bool SituacaoSTCobradaAnteriormente(const QString& Situacao) { return Situacao == QLatin1String("60"); }
 
 TBaseICMS BaseICMS(const QString& Codigo, bool Situacao90ComBase, TLeituraCodigo Leitura) {
-    // The first row that has the code decides: a piece of a list can stand in
+    // The first row that has the code decides: a substring of a list can stand in
     // more than one.
     const struct {
         TLista Codigos;

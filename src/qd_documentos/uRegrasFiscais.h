@@ -20,10 +20,10 @@ namespace RegrasFiscais {
 enum class TLeituraCodigo {
     // The code is one of the list.
     Exata,
-    // The entry screens' stored lists: the code is a piece of the list written
+    // The entry screens' stored lists: the code is a substring of the list written
     // "10,30,70", so "0" or "1" reads as in it, and an empty code never is.
     TrechoDaLista,
-    // The entry screens' base table: the code followed by a comma is a piece
+    // The entry screens' base table: the code followed by a comma is a substring
     // of the list written "10,30,70," (an empty code reads as in any list).
     TrechoComVirgula,
 };

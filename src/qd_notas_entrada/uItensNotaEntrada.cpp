@@ -31,7 +31,7 @@ using namespace RegrasFiscais;
 
 namespace uItensNotaEntrada_impl {
 
-// The entry screens read codes against their rules as pieces of a list text.
+// The entry screens read codes against their rules as substrings of a list text.
 constexpr TLeituraCodigo Trecho = TLeituraCodigo::TrechoDaLista;
 
 // A list test as the stored rules make it: Codigo is a substring of Lista, and

@@ -124,7 +124,7 @@ TEST(RegrasFiscais, BasesFCPPorSituacao) {
     }
 }
 
-// The lists of situations and codes, read exactly and as a piece of the
+// The lists of situations and codes, read exactly and as a substring of the
 // entry screens' list text.
 TEST(RegrasFiscais, ListasDeCodigos) {
     using TRegra = bool (*)(const QString&, TLeituraCodigo);
