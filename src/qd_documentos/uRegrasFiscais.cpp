@@ -1,5 +1,8 @@
 #include "uRegrasFiscais.h"
 
+#include <dmConfigEmpresa.h>
+#include <dmEmpresas.h>
+
 #include <cmath>
 #include <initializer_list>
 
@@ -100,6 +103,19 @@ QString CSOSN(const QString& CST, const TSimplesNacional& Simples, bool Origem7I
     for (const auto& m : mapa)
         if (s == QLatin1String(m.Situacao)) return o + QLatin1String(m.CSOSN);
     return {};
+}
+
+void TEmpresaFiscal::LerEmpresaAtual() {
+    CodEmpresa = CodigoEmpresaAtual();
+    if (EmpresaAtual) CRT = EmpresaAtual->GetCRT();
+    if (!Config) return;
+    UFEmpresa = Config->GetUF();
+    Faturamento12Meses = Currency(Config->GetFat12Meses());
+    LimiteIsencaoSN = Currency(Config->GetLimIsencaoSN());
+    AliqCredSN = Config->GetAliqCredSN();
+    MetodoCalcVrICMS = Config->GetMetodoCalcVrICMS();
+    TiposNFIncluirIPIBaseICMS = Config->GetTpNFIncluirIPIBICMS();
+    ComissaoPorClasse = Config->GetGerarComissSobClasseProd();
 }
 
 QString CFOPVendaSugerido(const QString& Situacao, bool MesmaUF, bool Contribuinte) {

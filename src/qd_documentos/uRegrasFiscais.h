@@ -80,6 +80,25 @@ struct TSimplesNacional {
 // maps it as any other origin).
 QString CSOSN(const QString& CST, const TSimplesNacional& Simples, bool Origem7Imune);
 
+// The company's settings both note engines compute with; each engine's
+// parameters add their own.
+struct TEmpresaFiscal {
+    QString CodEmpresa;                 // acodempresa of the company in use
+    QString UFEmpresa;                  // its state
+    QString CRT;                        // tax regime; "1" Simples Nacional (the CSOSN shows)
+    Currency Faturamento12Meses;        // fat_12_meses (CSOSN 101/102/103)
+    Currency LimiteIsencaoSN;           // lim_isencao_sn
+    double AliqCredSN = 0;              // aliq_cred_sn
+    int MetodoCalcVrICMS = 0;           // metodo_calc_vr_icms: 1 truncates tax values, else rounds
+    QString TiposNFIncluirIPIBaseICMS;  // tp_nf_incluir_ipi_bicms: note types whose ICMS base has the IPI
+    bool ComissaoPorClasse = false;     // gerar_comiss_sob_classe_prod
+
+    TSimplesNacional Simples() const { return {Faturamento12Meses, LimiteIsencaoSN, AliqCredSN}; }
+    // From EmpresaAtual and Config (the UI thread's company and settings);
+    // what a missing one holds stays as it was.
+    void LerEmpresaAtual();
+};
+
 // The CFOP of a sale line that has none: in the company's state 5403 for an
 // ST charged before (situation 60), else 5102; to another state's contributor
 // 6403 or 6102; to another state's non-contributor 6108.

@@ -82,25 +82,15 @@ using namespace RegrasFiscais;
 // ---------------------------------------------------------------------------------------------------------------
 TParametrosFiscais TParametrosFiscais::DaEmpresaAtual() {
     TParametrosFiscais p;
-    p.CodEmpresa = CodigoEmpresaAtual();
-    if (EmpresaAtual) {
-        p.CRT = EmpresaAtual->GetCRT();
-        p.EquiparadaIndustria = EmpresaAtual->GetEquiparadaIndustria();
-    }
+    p.LerEmpresaAtual();
+    if (EmpresaAtual) p.EquiparadaIndustria = EmpresaAtual->GetEquiparadaIndustria();
     if (Config) {
-        p.UFEmpresa = Config->GetUF();
         p.SubstitutoTributario = Config->GetSubstituidoTributario();
-        p.Faturamento12Meses = Currency(Config->GetFat12Meses());
-        p.LimiteIsencaoSN = Currency(Config->GetLimIsencaoSN());
-        p.AliqCredSN = Config->GetAliqCredSN();
         p.MetodoArred = Config->GetMetodoArred();
-        p.MetodoCalcVrICMS = Config->GetMetodoCalcVrICMS();
-        p.TiposNFIncluirIPIBaseICMS = Config->GetTpNFIncluirIPIBICMS();
         p.CodCliente = Config->GetCodCliente();
         p.AliqBaseIBSUF = Config->GetAliqBaseIBSUF();
         p.AliqBaseCBS = Config->GetAliqBaseCBS();
         p.UsarCSTCadProduto = Config->GetUsarCSTCadProduto();
-        p.ComissaoPorClasse = Config->GetGerarComissSobClasseProd();
     } else {
         p.UFEmpresa = DadosEmpresaAtual().UF;
     }
@@ -515,8 +505,7 @@ void TMotorFiscalNota::CalcularCamposItem() {
     DefNr(I, "fator_red", TruncarDinheiro(Currency((1 - Nr(I, "nfator_red")) * 100), 2).ToDouble());
     const QString cst = Tx(I, "cst");
     if (FParametros.CRT == QLatin1String("1") && cst.size() >= 3)
-        DefTx(I, "CSOSN",
-              CSOSN(cst, {FParametros.Faturamento12Meses, FParametros.LimiteIsencaoSN, FParametros.AliqCredSN}, true));
+        DefTx(I, "CSOSN", CSOSN(cst, FParametros.Simples(), true));
     const bool importado = !OrigemNacionalIBPT(Origem(cst));
     DefNr(I, "AliqTrib", Nr(I, "aliq_est") + Nr(I, "aliq_mun") + Nr(I, importado ? "aliq_imp_fed" : "aliq_nac_fed"));
     const double fator = Nr(I, "nunid_trans");

@@ -186,16 +186,8 @@ using namespace uItensNotaEntrada_impl;
 // ---------------------------------------------------------------------------------------------------------------
 TContextoNotaEntrada TContextoNotaEntrada::DaEmpresaAtual() {
     TContextoNotaEntrada c;
-    c.CodEmpresa = CodigoEmpresaAtual();
-    if (EmpresaAtual) c.CRT = EmpresaAtual->GetCRT();
+    c.LerEmpresaAtual();
     if (Config) {
-        c.UFEmpresa = Config->GetUF();
-        c.MetodoCalcVrICMS = Config->GetMetodoCalcVrICMS();
-        c.TiposNFIncluirIPIBaseICMS = Config->GetTpNFIncluirIPIBICMS();
-        c.Faturamento12Meses = Currency(Config->GetFat12Meses());
-        c.LimiteIsencaoSN = Currency(Config->GetLimIsencaoSN());
-        c.AliqCredSN = Config->GetAliqCredSN();
-        c.ComissaoPorClasse = Config->GetGerarComissSobClasseProd();
         c.ReferenciaOuCodigo = Config->GetReferenciaOuCodigo();
         c.QtdeDigCodProduto = Config->GetQtdeDigCodProduto();
     }
@@ -489,8 +481,7 @@ void TItensNotaEntrada::CalcularCamposItem() {
           std::fabs(fator) <= 1e-7 ? Currency() : DividirPorTaxa(Vr(I, "NPRECO"), fator, TRegraDinheiro::ABNT, 4));
     DefNr(I, "FATOR_RED", Truncar((1 - Nr(I, "NFATOR_RED")) * 100).ToDouble());
     if (!MostraCSOSN()) return;
-    DefTx(I, "CSOSN",
-          CSOSN(Tx(I, "CST"), {FContexto.Faturamento12Meses, FContexto.LimiteIsencaoSN, FContexto.AliqCredSN}, false));
+    DefTx(I, "CSOSN", CSOSN(Tx(I, "CST"), FContexto.Simples(), false));
 }
 
 void TItensNotaEntrada::CFOPAlterado() {
