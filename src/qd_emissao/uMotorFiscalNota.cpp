@@ -132,14 +132,8 @@ void TMotorFiscalNota::Ligar() {
     const auto autoNovo = [this] { return FCalcAuto && !FNovoItem; };
     const auto validarPercentual = [](TField& F) { ValidarPercentual(ValorDe(F)); };
 
-    I.OnNewRecord = [this, antes = I.OnNewRecord](TDataSet& D) {
-        if (antes) antes(D);
-        IniciarItem();
-    };
-    I.OnCalcFields = [this, antes = I.OnCalcFields](TDataSet& D) {
-        if (antes) antes(D);
-        CalcularCamposItem();
-    };
+    Encadear(I.OnNewRecord, [this] { IniciarItem(); });
+    Encadear(I.OnCalcFields, [this] { CalcularCamposItem(); });
 
     // Quantity and price.
     AoValidar(I, "nqtde", [](TField& F) {

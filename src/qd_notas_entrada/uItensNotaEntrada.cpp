@@ -219,22 +219,10 @@ Currency TItensNotaEntrada::R(double Valor) const {
 // The reactions.
 void TItensNotaEntrada::Ligar() {
     TDataSet& I = FItens;
-    I.OnNewRecord = [this, antes = I.OnNewRecord](TDataSet& D) {
-        if (antes) antes(D);
-        IniciarItem();
-    };
-    I.OnCalcFields = [this, antes = I.OnCalcFields](TDataSet& D) {
-        if (antes) antes(D);
-        CalcularCamposItem();
-    };
-    I.AfterPost = [this, antes = I.AfterPost](TDataSet& D) {
-        if (antes) antes(D);
-        ItemPostado();
-    };
-    I.AfterDelete = [this, antes = I.AfterDelete](TDataSet& D) {
-        if (antes) antes(D);
-        ItemExcluido();
-    };
+    Encadear(I.OnNewRecord, [this] { IniciarItem(); });
+    Encadear(I.OnCalcFields, [this] { CalcularCamposItem(); });
+    Encadear(I.AfterPost, [this] { ItemPostado(); });
+    Encadear(I.AfterDelete, [this] { ItemExcluido(); });
     for (int i = 0; i < I.Fields().Count(); ++i) {
         TField& f = I.Fields()[i];
         if (f.FieldKind() != fkData) continue;
