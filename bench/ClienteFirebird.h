@@ -227,6 +227,49 @@ inline QByteArray LerBlob(ThrowStatusWrapper* St, Firebird::IAttachment* Att, Fi
     return dados;
 }
 
+// A statement (positional parameters, each bound to Padrao) read through a
+// cursor in one transaction of Att, Antes(Status, Transaction) run in it
+// first: each row's message kept as it comes, timed to the first row and to
+// the commit. The rows are read as text afterwards, off the clock.
+struct TLeituraGuardada {
+    double PrimeirasLinhas = 0, Total = 0;
+    std::vector<TColuna> Colunas;
+    std::vector<unsigned char> Linhas;
+    size_t Tamanho = 0;  // of one row's message
+};
+
+template <class TAntes>
+TLeituraGuardada LerGuardando(Firebird::IAttachment* Att, const QByteArray& Sql, const QByteArray& Padrao,
+                              TAntes Antes) {
+    TLeituraGuardada r;
+    TStatus status;
+    QElapsedTimer t;
+    t.start();
+    auto* tra = Iniciar(&status, Att, false);
+    Antes(&status, tra);
+    auto* stmt = Att->prepare(&status, tra, 0, Sql.constData(), 3, Firebird::IStatement::PREPARE_PREFETCH_METADATA);
+    auto* entrada = stmt->getInputMetadata(&status);
+    std::vector<unsigned char> parametros = Parametros(&status, entrada, Padrao);
+    auto* meta = stmt->getOutputMetadata(&status);
+    std::vector<unsigned char> mensagem(meta->getMessageLength(&status));
+    auto* rs = stmt->openCursor(&status, tra, entrada, parametros.data(), meta, 0);
+    bool primeira = true;
+    while (rs->fetchNext(&status, mensagem.data()) == Firebird::IStatus::RESULT_OK) {
+        if (primeira) r.PrimeirasLinhas = double(t.nsecsElapsed()) / 1e9;
+        primeira = false;
+        r.Linhas.insert(r.Linhas.end(), mensagem.begin(), mensagem.end());
+    }
+    rs->close(&status);
+    tra->commit(&status);
+    r.Total = double(t.nsecsElapsed()) / 1e9;
+    r.Colunas = Colunas(&status, meta);
+    r.Tamanho = mensagem.size();
+    meta->release();
+    entrada->release();
+    stmt->free(&status);
+    return r;
+}
+
 // What a search screen's reference reads: the statement (positional
 // parameters) with every parameter bound to Padrao, each row's message kept
 // as it comes, then each row's two named columns read as "a|b" — fixed-width

@@ -23,9 +23,9 @@
 #include <fbapi.h>
 #include <ztDBEdits.h>
 
+#include "BancadaTela.h"
 #include "ClienteFirebird.h"
 #include "Comparacao.h"
-#include "EstacaoBench.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -340,22 +340,14 @@ QStringList Codigos(int Produtos, int Abertos) {
 
 int main(int argc, char** argv) {
     using namespace bench_cad_produtos_impl;
-    qputenv("QT_QPA_PLATFORM", qgetenv("QT_QPA_PLATFORM").isEmpty() ? QByteArray("offscreen") : qgetenv("QT_QPA_PLATFORM"));
-    QApplication app(argc, argv);
-    FormatSettings = TFormatSettings::Brasil();
-    const QStringList args = app.arguments();
-    const int produtos = int(Comparacao::Argumento(args, "--products", 5000));
-    const int abertos = int(Comparacao::Argumento(args, "--opened", 100));
-    const int rodadas = int(Comparacao::Argumento(args, "--rounds", 7));
-    const bool perfil = args.contains(QStringLiteral("--profile"));  // each statement's time on the cursor side
-
-    QTemporaryDir pasta;
-    const QString banco = pasta.filePath(QStringLiteral("produtos.fdb"));
-    if (!fbc::CopiarModelo(QStringLiteral(QD_TEMPLATE_DB), banco)) return 2;
-    Povoar(banco, produtos);
-
-    QDir::setCurrent(pasta.path());
-    TEstacaoBench estacao(pasta.path(), banco);
+    TBancadaTela bancada(argc, argv);
+    const int produtos = bancada.Argumento("--products", 5000);
+    const int abertos = bancada.Argumento("--opened", 100);
+    const int rodadas = bancada.Argumento("--rounds", 7);
+    const bool perfil =
+        bancada.Args().contains(QStringLiteral("--profile"));  // each statement's time on the cursor side
+    if (!bancada.Preparar("produtos.fdb", [&](const QString& Banco) { Povoar(Banco, produtos); })) return 2;
+    const QString& banco = bancada.Banco();
     TConfig config;
     config.RecarregarParametros();
     Config = &config;

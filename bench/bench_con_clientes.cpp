@@ -14,10 +14,10 @@
 #include <dmConfig.h>
 #include <fbapi.h>
 
+#include "BancadaTela.h"
 #include "ClienteFirebird.h"
 #include "Comparacao.h"
 #include "PesquisaTela.h"
-#include "EstacaoBench.h"
 
 #include <QApplication>
 #include <QDir>
@@ -115,20 +115,12 @@ QString Posicional(QString Sql) { return Sql.replace(QStringLiteral(":busca"), Q
 
 int main(int argc, char** argv) {
     using namespace bench_con_clientes_impl;
-    qputenv("QT_QPA_PLATFORM", qgetenv("QT_QPA_PLATFORM").isEmpty() ? QByteArray("offscreen") : qgetenv("QT_QPA_PLATFORM"));
-    QApplication app(argc, argv);
-    FormatSettings = TFormatSettings::Brasil();
-    const QStringList args = app.arguments();
-    const int clientes = int(Comparacao::Argumento(args, "--customers", 100000));
-    const int rodadas = int(Comparacao::Argumento(args, "--rounds", 5));
-
-    QTemporaryDir pasta;
-    const QString banco = pasta.filePath(QStringLiteral("clientes.fdb"));
-    if (!fbc::CopiarModelo(QStringLiteral(QD_TEMPLATE_DB), banco)) return 2;
-    Povoar(banco, clientes);
-
-    QDir::setCurrent(pasta.path());
-    TEstacaoBench estacao(pasta.path(), banco);
+    TBancadaTela bancada(argc, argv);
+    const QStringList& args = bancada.Args();
+    const int clientes = bancada.Argumento("--customers", 100000);
+    const int rodadas = bancada.Argumento("--rounds", 5);
+    if (!bancada.Preparar("clientes.fdb", [&](const QString& Banco) { Povoar(Banco, clientes); })) return 2;
+    const QString& banco = bancada.Banco();
     auto config = std::make_unique<TConfig>();
     config->RecarregarParametros();
     Config = config.get();
@@ -144,19 +136,10 @@ int main(int argc, char** argv) {
         const QString qtde = Posicional(tela->Model().qryQtde.SQL().Text());
         if (args.contains(QStringLiteral("--sql"))) std::printf("%s\n\n%s\n", qPrintable(qtde), qPrintable(sql));
         std::printf("customers: %d, rows listed: %d, counted: %s\n\n", clientes, amostra.Linhas, qPrintable(amostra.Qtde));
-        const bool ok = Comparacao::Comparar(
-            "search: the customer query with its count against the client library's cursor",
-            {"screen",
-             [&] {
-                 const TResultado r = RodarTela(*tela);
-                 return Comparacao::TRodada{r.Total, r.Resumo};
-             }},
-            {"cursor",
-             [&] {
-                 const TResultado r = RodarCursor(banco, qtde, sql);
-                 return Comparacao::TRodada{r.Total, r.Resumo};
-             }},
-            rodadas, "target >= 0.33: the screen within 3x of the raw queries");
+        const bool ok = BancadaTela::Comparar(
+            "search: the customer query with its count against the client library's cursor", "screen",
+            [&] { return RodarTela(*tela); }, "cursor", [&] { return RodarCursor(banco, qtde, sql); }, rodadas,
+            "target >= 0.33: the screen within 3x of the raw queries");
         resultado = ok ? 0 : 1;
     }
     Config = nullptr;

@@ -15,10 +15,10 @@
 #include <fbapi.h>
 #include <frPeriodo.h>
 
+#include "BancadaTela.h"
 #include "ClienteFirebird.h"
 #include "Comparacao.h"
 #include "PesquisaTela.h"
-#include "EstacaoBench.h"
 
 #include <QApplication>
 #include <QDir>
@@ -108,21 +108,12 @@ TResultado RodarCursor(const QString& Banco, const QString& Sql) {
 
 int main(int argc, char** argv) {
     using namespace bench_con_cupons_impl;
-    qputenv("QT_QPA_PLATFORM",
-            qgetenv("QT_QPA_PLATFORM").isEmpty() ? QByteArray("offscreen") : qgetenv("QT_QPA_PLATFORM"));
-    QApplication app(argc, argv);
-    FormatSettings = TFormatSettings::Brasil();
-    const QStringList args = app.arguments();
-    const int cupons = int(Comparacao::Argumento(args, "--coupons", 200000));
-    const int rodadas = int(Comparacao::Argumento(args, "--rounds", 5));
-
-    QTemporaryDir pasta;
-    const QString banco = pasta.filePath(QStringLiteral("cupons.fdb"));
-    if (!fbc::CopiarModelo(QStringLiteral(QD_TEMPLATE_DB), banco)) return 2;
-    Povoar(banco, cupons);
-
-    QDir::setCurrent(pasta.path());  // the grid's layout file
-    TEstacaoBench estacao(pasta.path(), banco);
+    TBancadaTela bancada(argc, argv);
+    const QStringList& args = bancada.Args();
+    const int cupons = bancada.Argumento("--coupons", 200000);
+    const int rodadas = bancada.Argumento("--rounds", 5);
+    if (!bancada.Preparar("cupons.fdb", [&](const QString& Banco) { Povoar(Banco, cupons); })) return 2;
+    const QString& banco = bancada.Banco();
     auto config = std::make_unique<TConfig>();
     config->RecarregarParametros();
     Config = config.get();
@@ -141,19 +132,10 @@ int main(int argc, char** argv) {
         if (args.contains(QStringLiteral("--sql"))) std::printf("%s\n", qPrintable(sql));
         std::printf("coupons: %d, rows found: %d, total of Valor: %s\n\n", cupons, amostra.Linhas,
                     qPrintable(amostra.Valor));
-        const bool ok = Comparacao::Comparar(
-            "search: the coupon query with its status names and joins against the client library's cursor",
-            {"screen",
-             [&] {
-                 const TResultado r = RodarTela(*tela);
-                 return Comparacao::TRodada{r.Total, r.Resumo};
-             }},
-            {"cursor",
-             [&] {
-                 const TResultado r = RodarCursor(banco, sql);
-                 return Comparacao::TRodada{r.Total, r.Resumo};
-             }},
-            rodadas, "target >= 0.33: the screen within 3x of the raw query");
+        const bool ok = BancadaTela::Comparar(
+            "search: the coupon query with its status names and joins against the client library's cursor", "screen",
+            [&] { return RodarTela(*tela); }, "cursor", [&] { return RodarCursor(banco, sql); }, rodadas,
+            "target >= 0.33: the screen within 3x of the raw query");
         resultado = ok ? 0 : 1;
     }
     Config = nullptr;

@@ -14,9 +14,10 @@
 #include <SysUtils.h>
 #include <fbapi.h>
 
+#include "BancadaTela.h"
 #include "ClienteFirebird.h"
 #include "Comparacao.h"
-#include "EstacaoBench.h"
+#include "PesquisaTela.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -33,8 +34,6 @@ namespace bench_con_fornecedores_impl {
 
 namespace fbc = ClienteFirebird;
 
-double Segundos(const QElapsedTimer& T) { return double(T.nsecsElapsed()) / 1e9; }
-
 // Suppliers of ten first words, each supplying two of five groups and with
 // one contact; one in seven inactive.
 void Povoar(const QString& Banco, int Fornecedores) {
@@ -46,8 +45,8 @@ void Povoar(const QString& Banco, int Fornecedores) {
     att->ExecuteImmediate(*tra, QStringLiteral("update or insert into tabparam (acodempresa) values ('1') "
                                                "matching (acodempresa)"));
     for (int i = 1; i <= 5; ++i)
-        att->ExecuteImmediate(*tra, QStringLiteral("insert into classes (acodclasse, adescricao) values (%1, 'GRUPO %1')")
-                                        .arg(i));
+        att->ExecuteImmediate(
+            *tra, QStringLiteral("insert into classes (acodclasse, adescricao) values (%1, 'GRUPO %1')").arg(i));
     att->ExecuteImmediate(*tra, QStringLiteral(R"(execute block as
 declare i integer = 1;
 declare palavras varchar(100) = 'ALFA    BETA    GAMA    DELTA   EPSILON ZETA    ETA     TETA    IOTA    CAPA    ';
@@ -70,71 +69,33 @@ end)")
     tra->Commit();
 }
 
-QByteArray Digerir(QStringList Linhas) {
-    Linhas.sort();
-    return Comparacao::Resumo(Linhas.join(u'\n').toLatin1());
-}
-
-struct TResultado {
-    double Total = 0;
-    QByteArray Resumo;
-    int Linhas = 0;
-};
+using BancadaTela::TResultado;
 
 TResultado RodarTela(TfrmConFornecedores& Tela, const QString& Prefixo) {
-    TResultado r;
     Tela.cboCampo->setCurrentIndex(TFiltroConFornecedores::PorRazaoSocial);
     Tela.edtProcura->SetText(Prefixo);
-    QElapsedTimer t;
-    t.start();
-    Tela.btnPesquisarClick();
-    QApplication::processEvents();  // the grids paint their first rows
-    r.Total = Segundos(t);
-    QStringList linhas;
-    TClientDataSet& d = Tela.cdsDados;
-    d.DisableControls();  // no detail look-up per row while reading the result back
-    for (d.First(); !d.Eof(); d.Next())
-        linhas << d.FieldByName(QStringLiteral("ACODFORNECEDOR")).AsString() + u'|' +
-                      d.FieldByName(QStringLiteral("ARAZAOSOCIAL")).AsString();
-    d.EnableControls();
-    r.Linhas = int(linhas.size());
-    r.Resumo = Digerir(linhas);
-    return r;
+    const double total = PesquisaTela::Cronometrar(Tela);
+    // No detail look-up per row while the result is read back.
+    return BancadaTela::Resultado(total, PesquisaTela::Linhas(Tela.cdsDados, "ACODFORNECEDOR", "ARAZAOSOCIAL"));
 }
 
 // The screen's statement, its one parameter bound to the same pattern; every row kept, then read.
 TResultado RodarCursor(const QString& Banco, const QString& Sql, const QString& Padrao) {
-    const fbc::TLeituraPadrao l =
-        fbc::LerComPadrao(Banco, fb::ConvertNamedParams(Sql).Text.toLatin1(), Padrao, "ACODFORNECEDOR", "ARAZAOSOCIAL",
-                          false);
-    TResultado r;
-    r.Total = l.Segundos;
-    r.Linhas = int(l.Linhas.size());
-    r.Resumo = Digerir(l.Linhas);
-    return r;
+    const fbc::TLeituraPadrao l = fbc::LerComPadrao(Banco, fb::ConvertNamedParams(Sql).Text.toLatin1(), Padrao,
+                                                    "ACODFORNECEDOR", "ARAZAOSOCIAL", false);
+    return BancadaTela::Resultado(l.Segundos, l.Linhas);
 }
 
 }  // namespace bench_con_fornecedores_impl
 
 int main(int argc, char** argv) {
     using namespace bench_con_fornecedores_impl;
-    qputenv("QT_QPA_PLATFORM", qgetenv("QT_QPA_PLATFORM").isEmpty() ? QByteArray("offscreen") : qgetenv("QT_QPA_PLATFORM"));
-    QApplication app(argc, argv);
-    FormatSettings = TFormatSettings::Brasil();
-    const QStringList args = app.arguments();
-    const int fornecedores = int(Comparacao::Argumento(args, "--suppliers", 50000));
-    const int rodadas = int(Comparacao::Argumento(args, "--rounds", 5));
-    QString prefixo = QStringLiteral("ALFA");
-    if (const qsizetype i = args.indexOf(QStringLiteral("--prefix")); i >= 0 && i + 1 < args.size())
-        prefixo = args[i + 1].toUpper();
-
-    QTemporaryDir pasta;
-    const QString banco = pasta.filePath(QStringLiteral("fornecedores.fdb"));
-    if (!fbc::CopiarModelo(QStringLiteral(QD_TEMPLATE_DB), banco)) return 2;
-    Povoar(banco, fornecedores);
-
-    QDir::setCurrent(pasta.path());  // the grid's layout file
-    TEstacaoBench estacao(pasta.path(), banco);
+    TBancadaTela bancada(argc, argv);
+    const int fornecedores = bancada.Argumento("--suppliers", 50000);
+    const int rodadas = bancada.Argumento("--rounds", 5);
+    const QString prefixo = bancada.Prefixo("ALFA");
+    if (!bancada.Preparar("fornecedores.fdb", [&](const QString& Banco) { Povoar(Banco, fornecedores); })) return 2;
+    const QString& banco = bancada.Banco();
     int resultado = 1;
     {
         TFormPtr<TfrmConFornecedores> tela(TForm::Create<TfrmConFornecedores>());
@@ -145,18 +106,9 @@ int main(int argc, char** argv) {
         const QString sql = tela->qry_Pesquisa.SQL().Text();
         std::printf("suppliers: %d, prefix %s, rows found: %d\n\n", fornecedores, qPrintable(prefixo), amostra.Linhas);
         const QString padrao = prefixo + u'%';
-        const bool ok = Comparacao::Comparar(
-            "search: the console's path against the client library's cursor",
-            {"screen",
-             [&] {
-                 const TResultado r = RodarTela(*tela, prefixo);
-                 return Comparacao::TRodada{r.Total, r.Resumo};
-             }},
-            {"cursor",
-             [&] {
-                 const TResultado r = RodarCursor(banco, sql, padrao);
-                 return Comparacao::TRodada{r.Total, r.Resumo};
-             }},
+        const bool ok = BancadaTela::Comparar(
+            "search: the console's path against the client library's cursor", "screen",
+            [&] { return RodarTela(*tela, prefixo); }, "cursor", [&] { return RodarCursor(banco, sql, padrao); },
             rodadas, "target >= 0.33: the screen within 3x of the cursor");
         resultado = ok ? 0 : 1;
     }

@@ -17,10 +17,10 @@
 #include <uCriteriaImpl.h>
 #include <ztDBEdits.h>
 
+#include "BancadaTela.h"
 #include "ClienteFirebird.h"
 #include "Comparacao.h"
 #include "PesquisaTela.h"
-#include "EstacaoBench.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -115,20 +115,12 @@ TResultado RodarCursor(const QString& Banco, const QString& Soma, const QString&
 
 int main(int argc, char** argv) {
     using namespace bench_con_notas_fiscais_impl;
-    qputenv("QT_QPA_PLATFORM", qgetenv("QT_QPA_PLATFORM").isEmpty() ? QByteArray("offscreen") : qgetenv("QT_QPA_PLATFORM"));
-    QApplication app(argc, argv);
-    FormatSettings = TFormatSettings::Brasil();
-    const QStringList args = app.arguments();
-    const int notas = int(Comparacao::Argumento(args, "--notes", 200000));
-    const int rodadas = int(Comparacao::Argumento(args, "--rounds", 5));
-
-    QTemporaryDir pasta;
-    const QString banco = pasta.filePath(QStringLiteral("notas.fdb"));
-    if (!fbc::CopiarModelo(QStringLiteral(QD_TEMPLATE_DB), banco)) return 2;
-    Povoar(banco, notas);
-
-    QDir::setCurrent(pasta.path());  // the grid's layout file
-    TEstacaoBench estacao(pasta.path(), banco);
+    TBancadaTela bancada(argc, argv);
+    const QStringList& args = bancada.Args();
+    const int notas = bancada.Argumento("--notes", 200000);
+    const int rodadas = bancada.Argumento("--rounds", 5);
+    if (!bancada.Preparar("notas.fdb", [&](const QString& Banco) { Povoar(Banco, notas); })) return 2;
+    const QString& banco = bancada.Banco();
     RegistrarClassesCriteria();
     auto config = std::make_unique<TConfig>();
     config->RecarregarParametros();
@@ -147,19 +139,10 @@ int main(int argc, char** argv) {
         if (args.contains(QStringLiteral("--sql"))) std::printf("%s\n\n%s\n", qPrintable(soma), qPrintable(sql));
         std::printf("notes: %d, rows listed: %d, notes counted: %s, accounting value: %s\n\n", notas, amostra.Linhas,
                     qPrintable(amostra.Qtde), qPrintable(amostra.Soma));
-        const bool ok = Comparacao::Comparar(
-            "search: the console with its totals against the client library's cursor",
-            {"screen",
-             [&] {
-                 const TResultado r = RodarTela(*tela);
-                 return Comparacao::TRodada{r.Total, r.Resumo};
-             }},
-            {"cursor",
-             [&] {
-                 const TResultado r = RodarCursor(banco, soma, sql);
-                 return Comparacao::TRodada{r.Total, r.Resumo};
-             }},
-            rodadas, "target >= 0.33: the console within 3x of the raw queries");
+        const bool ok = BancadaTela::Comparar(
+            "search: the console with its totals against the client library's cursor", "screen",
+            [&] { return RodarTela(*tela); }, "cursor", [&] { return RodarCursor(banco, soma, sql); }, rodadas,
+            "target >= 0.33: the console within 3x of the raw queries");
         resultado = ok ? 0 : 1;
     }
     Config = nullptr;

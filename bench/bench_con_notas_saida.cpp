@@ -21,10 +21,10 @@
 #include <fbapi.h>
 #include <frPeriodo.h>
 
+#include "BancadaTela.h"
 #include "ClienteFirebird.h"
 #include "Comparacao.h"
 #include "PesquisaTela.h"
-#include "EstacaoBench.h"
 
 #include <QApplication>
 #include <QDir>
@@ -376,20 +376,12 @@ TResultado RodarCursor(const QString& Banco, const QString& Sql, const QString& 
 
 int main(int argc, char** argv) {
     using namespace bench_con_notas_saida_impl;
-    qputenv("QT_QPA_PLATFORM", qgetenv("QT_QPA_PLATFORM").isEmpty() ? QByteArray("offscreen") : qgetenv("QT_QPA_PLATFORM"));
-    QApplication app(argc, argv);
-    FormatSettings = TFormatSettings::Brasil();
-    const QStringList args = app.arguments();
-    const int notas = int(Comparacao::Argumento(args, "--notes", 200000));
-    const int rodadas = int(Comparacao::Argumento(args, "--rounds", 5));
-
-    QTemporaryDir pasta;
-    const QString banco = pasta.filePath(QStringLiteral("notas.fdb"));
-    if (!fbc::CopiarModelo(QStringLiteral(QD_TEMPLATE_DB), banco)) return 2;
-    Povoar(banco, notas);
-
-    QDir::setCurrent(pasta.path());  // the grid's layout file
-    TEstacaoBench estacao(pasta.path(), banco);
+    TBancadaTela bancada(argc, argv);
+    const QStringList& args = bancada.Args();
+    const int notas = bancada.Argumento("--notes", 200000);
+    const int rodadas = bancada.Argumento("--rounds", 5);
+    if (!bancada.Preparar("notas.fdb", [&](const QString& Banco) { Povoar(Banco, notas); })) return 2;
+    const QString& banco = bancada.Banco();
     auto config = std::make_unique<TConfig>();
     config->RecarregarParametros();
     Config = config.get();
@@ -409,19 +401,10 @@ int main(int argc, char** argv) {
         if (args.contains(QStringLiteral("--sql"))) std::printf("%s\n\n%s\n", qPrintable(soma), qPrintable(sql));
         std::printf("notes: %d, rows listed: %d, totals (count, shown count, sums in 1/10 000): %s\n\n", notas,
                     amostra.Linhas, qPrintable(amostra.Totais));
-        const bool ok = Comparacao::Comparar(
-            "search: the outbound note query with its totals against the client library's cursor",
-            {"screen",
-             [&] {
-                 const TResultado r = RodarTela(*tela);
-                 return Comparacao::TRodada{r.Total, r.Resumo};
-             }},
-            {"cursor",
-             [&] {
-                 const TResultado r = RodarCursor(banco, sql, soma, valores);
-                 return Comparacao::TRodada{r.Total, r.Resumo};
-             }},
-            rodadas, "target >= 0.33: the screen within 3x of the raw queries");
+        const bool ok = BancadaTela::Comparar(
+            "search: the outbound note query with its totals against the client library's cursor", "screen",
+            [&] { return RodarTela(*tela); }, "cursor", [&] { return RodarCursor(banco, sql, soma, valores); }, rodadas,
+            "target >= 0.33: the screen within 3x of the raw queries");
         resultado = ok ? 0 : 1;
     } catch (const Firebird::FbException& e) {
         std::printf("engine error: %s\n", fbc::Mensagem(e).c_str());

@@ -14,9 +14,10 @@
 #include <SysUtils.h>
 #include <fbapi.h>
 
+#include "BancadaTela.h"
 #include "ClienteFirebird.h"
 #include "Comparacao.h"
-#include "EstacaoBench.h"
+#include "PesquisaTela.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -33,8 +34,6 @@ namespace bench_con_produtos_impl {
 
 namespace fbc = ClienteFirebird;
 
-double Segundos(const QElapsedTimer& T) { return double(T.nsecsElapsed()) / 1e9; }
-
 // Products of twenty first words, each with a row of stock, a group and a
 // supplier; one in seven inactive.
 void Povoar(const QString& Banco, int Produtos) {
@@ -46,7 +45,8 @@ void Povoar(const QString& Banco, int Produtos) {
     att->ExecuteImmediate(*tra, QStringLiteral("update or insert into tabparam (acodempresa) values ('1') "
                                                "matching (acodempresa)"));
     att->ExecuteImmediate(*tra, QStringLiteral("insert into classes (acodclasse, adescricao) values (1, 'GERAL')"));
-    att->ExecuteImmediate(*tra, QStringLiteral("insert into setores_emp (id, nome, acodempresa) values (1, 'LOJA', '1')"));
+    att->ExecuteImmediate(*tra,
+                          QStringLiteral("insert into setores_emp (id, nome, acodempresa) values (1, 'LOJA', '1')"));
     att->ExecuteImmediate(*tra, QStringLiteral(R"(execute block as
 declare i integer = 1;
 declare c varchar(14);
@@ -69,71 +69,33 @@ end)")
     tra->Commit();
 }
 
-QByteArray Digerir(QStringList Linhas) {
-    Linhas.sort();
-    return Comparacao::Resumo(Linhas.join(u'\n').toLatin1());
-}
-
-struct TResultado {
-    double Total = 0;
-    QByteArray Resumo;
-    int Linhas = 0;
-};
+using BancadaTela::TResultado;
 
 TResultado RodarTela(TfrmConProdutos& Tela, const QString& Prefixo) {
-    TResultado r;
     Tela.cboCampo->setCurrentIndex(1);  // Descrição
     Tela.edtProcura->SetText(Prefixo);
-    QElapsedTimer t;
-    t.start();
-    Tela.btnPesquisarClick();
-    QApplication::processEvents();  // the grid paints its first rows
-    r.Total = Segundos(t);
-    QStringList linhas;
-    TClientDataSet& d = Tela.cdsDados;
-    d.DisableControls();  // as the screen's own walks do: no sector look-up per row
-    for (d.First(); !d.Eof(); d.Next())
-        linhas << d.FieldByName(QStringLiteral("ACODPRODUTO")).AsString() + u'|' +
-                      d.FieldByName(QStringLiteral("ADESCRICAO")).AsString();
-    d.EnableControls();
-    r.Linhas = int(linhas.size());
-    r.Resumo = Digerir(linhas);
-    return r;
+    const double total = PesquisaTela::Cronometrar(Tela);
+    // No detail look-up per row while the result is read back.
+    return BancadaTela::Resultado(total, PesquisaTela::Linhas(Tela.cdsDados, "ACODPRODUTO", "ADESCRICAO"));
 }
 
 // The screen's statement, its ":procura" bound to the same pattern; every row kept, then read.
 TResultado RodarCursor(const QString& Banco, const QString& Sql, const QString& Padrao) {
-    const fbc::TLeituraPadrao l =
-        fbc::LerComPadrao(Banco, fb::ConvertNamedParams(Sql).Text.toLatin1(), Padrao, "ACODPRODUTO", "ADESCRICAO",
-                          true);
-    TResultado r;
-    r.Total = l.Segundos;
-    r.Linhas = int(l.Linhas.size());
-    r.Resumo = Digerir(l.Linhas);
-    return r;
+    const fbc::TLeituraPadrao l = fbc::LerComPadrao(Banco, fb::ConvertNamedParams(Sql).Text.toLatin1(), Padrao,
+                                                    "ACODPRODUTO", "ADESCRICAO", true);
+    return BancadaTela::Resultado(l.Segundos, l.Linhas);
 }
 
 }  // namespace bench_con_produtos_impl
 
 int main(int argc, char** argv) {
     using namespace bench_con_produtos_impl;
-    qputenv("QT_QPA_PLATFORM", qgetenv("QT_QPA_PLATFORM").isEmpty() ? QByteArray("offscreen") : qgetenv("QT_QPA_PLATFORM"));
-    QApplication app(argc, argv);
-    FormatSettings = TFormatSettings::Brasil();
-    const QStringList args = app.arguments();
-    const int produtos = int(Comparacao::Argumento(args, "--products", 100000));
-    const int rodadas = int(Comparacao::Argumento(args, "--rounds", 5));
-    QString prefixo = QStringLiteral("PARAFUSO");
-    if (const qsizetype i = args.indexOf(QStringLiteral("--prefix")); i >= 0 && i + 1 < args.size())
-        prefixo = args[i + 1].toUpper();
-
-    QTemporaryDir pasta;
-    const QString banco = pasta.filePath(QStringLiteral("produtos.fdb"));
-    if (!fbc::CopiarModelo(QStringLiteral(QD_TEMPLATE_DB), banco)) return 2;
-    Povoar(banco, produtos);
-
-    QDir::setCurrent(pasta.path());  // the grid's layout file
-    TEstacaoBench estacao(pasta.path(), banco);
+    TBancadaTela bancada(argc, argv);
+    const int produtos = bancada.Argumento("--products", 100000);
+    const int rodadas = bancada.Argumento("--rounds", 5);
+    const QString prefixo = bancada.Prefixo("PARAFUSO");
+    if (!bancada.Preparar("produtos.fdb", [&](const QString& Banco) { Povoar(Banco, produtos); })) return 2;
+    const QString& banco = bancada.Banco();
     int resultado = 1;
     {
         TFormPtr<TfrmConProdutos> tela(TForm::Create<TfrmConProdutos>());
@@ -144,18 +106,9 @@ int main(int argc, char** argv) {
         const QString sql = tela->qry_Pesquisa.SQL().Text();
         std::printf("products: %d, prefix %s, rows found: %d\n\n", produtos, qPrintable(prefixo), amostra.Linhas);
         const QString padrao = prefixo + u'%';
-        const bool ok = Comparacao::Comparar(
-            "search: the screen's path against the client library's cursor",
-            {"screen",
-             [&] {
-                 const TResultado r = RodarTela(*tela, prefixo);
-                 return Comparacao::TRodada{r.Total, r.Resumo};
-             }},
-            {"cursor",
-             [&] {
-                 const TResultado r = RodarCursor(banco, sql, padrao);
-                 return Comparacao::TRodada{r.Total, r.Resumo};
-             }},
+        const bool ok = BancadaTela::Comparar(
+            "search: the screen's path against the client library's cursor", "screen",
+            [&] { return RodarTela(*tela, prefixo); }, "cursor", [&] { return RodarCursor(banco, sql, padrao); },
             rodadas, "target >= 0.33: the screen within 3x of the cursor");
         resultado = ok ? 0 : 1;
     }

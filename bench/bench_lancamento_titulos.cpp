@@ -19,10 +19,10 @@
 #include <dmConfigEmpresa.h>
 #include <fbapi.h>
 
+#include "BancadaTela.h"
 #include "BancoBench.h"
 #include "ClienteFirebird.h"
 #include "Comparacao.h"
-#include "EstacaoBench.h"
 
 #include <QApplication>
 #include <QDate>
@@ -175,17 +175,10 @@ Comparacao::TRodada RodarBare(const QString& Banco, const QList<QByteArray>& Ven
 
 int main(int argc, char** argv) {
     using namespace bench_lancamento_titulos_impl;
-    qputenv("QT_QPA_PLATFORM", qgetenv("QT_QPA_PLATFORM").isEmpty() ? QByteArray("offscreen") : qgetenv("QT_QPA_PLATFORM"));
-    QApplication app(argc, argv);
-    FormatSettings = TFormatSettings::Brasil();
-    const int rodadas = int(Comparacao::Argumento(app.arguments(), "--rounds", 9));
-
-    QTemporaryDir pasta;
-    const QString banco = pasta.filePath(QStringLiteral("titulos.fdb"));
-    if (!fbc::CopiarModelo(QStringLiteral(QD_TEMPLATE_DB), banco)) return 2;
-    Povoar(banco);
-    QDir::setCurrent(pasta.path());
-    TEstacaoBench estacao(pasta.path(), banco);
+    TBancadaTela bancada(argc, argv);
+    const int rodadas = bancada.Argumento("--rounds", 9);
+    if (!bancada.Preparar("titulos.fdb", [&](const QString& Banco) { Povoar(Banco); })) return 2;
+    const QString& banco = bancada.Banco();
     int resultado = 1;
     {
         auto config = std::make_unique<TConfig>();

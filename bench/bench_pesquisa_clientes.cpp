@@ -22,8 +22,8 @@
 #include <ztButton.h>
 #include <ztDBCtrls.h>
 
+#include "BancadaTela.h"
 #include "ClienteFirebird.h"
-#include "EstacaoBench.h"
 #include "Comparacao.h"
 
 #include <QAbstractItemModel>
@@ -119,43 +119,21 @@ TResultado RodarDialogo(const QString& Prefixo) {
 // The same statement: its ":nome" parameters become "?", each bound to the
 // dialog's pattern; every row kept, read as text once the clock has stopped.
 TResultado RodarCursor(Firebird::IAttachment* att, const QString& Sql, const QString& Padrao) {
+    const fbc::TLeituraGuardada lidas =
+        fbc::LerGuardando(att, fb::ConvertNamedParams(Sql).Text.toLatin1(), Padrao.toLatin1(), [](auto*, auto*) {});
     TResultado r;
-    fbc::TStatus status;
-    const fb::ParsedSql convertido = fb::ConvertNamedParams(Sql);
-    QElapsedTimer t;
-    t.start();
-    auto* tra = fbc::Iniciar(&status, att, false);
-    auto* stmt = att->prepare(&status, tra, 0, convertido.Text.toLatin1().constData(), 3,
-                              Firebird::IStatement::PREPARE_PREFETCH_METADATA);
-    auto* entrada = stmt->getInputMetadata(&status);
-    std::vector<unsigned char> parametros = fbc::Parametros(&status, entrada, Padrao.toLatin1());
-    auto* meta = stmt->getOutputMetadata(&status);
-    std::vector<unsigned char> mensagem(meta->getMessageLength(&status));
-    std::vector<unsigned char> linhas;
-    auto* rs = stmt->openCursor(&status, tra, entrada, parametros.data(), meta, 0);
-    bool primeira = true;
-    while (rs->fetchNext(&status, mensagem.data()) == Firebird::IStatus::RESULT_OK) {
-        if (primeira) r.PrimeirasLinhas = Segundos(t);
-        primeira = false;
-        linhas.insert(linhas.end(), mensagem.begin(), mensagem.end());
-    }
-    rs->close(&status);
-    tra->commit(&status);
-    r.Total = Segundos(t);  // the rows are in memory; reading them for the comparison is not timed
-    const std::vector<fbc::TColuna> colunas = fbc::Colunas(&status, meta);
+    r.PrimeirasLinhas = lidas.PrimeirasLinhas;
+    r.Total = lidas.Total;
     QByteArray texto;
     QStringList valores;
-    for (size_t l = 0; l < linhas.size(); l += mensagem.size()) {
+    for (size_t l = 0; l < lidas.Linhas.size(); l += lidas.Tamanho) {
         valores.clear();
-        for (const fbc::TColuna& c : colunas) valores << fbc::Texto(linhas.data() + l, c);
+        for (const fbc::TColuna& c : lidas.Colunas) valores << fbc::Texto(lidas.Linhas.data() + l, c);
         // acodcliente, anome, ..., bloqueada and qtd_em_atraso are the last two
         AcrescentarLinha(texto, valores[0].toLongLong(), valores[1], valores[valores.size() - 2],
                          valores.last().toLongLong());
     }
     r.Resumo = Comparacao::Resumo(texto);
-    meta->release();
-    entrada->release();
-    stmt->free(&status);
     return r;
 }
 
@@ -163,23 +141,12 @@ TResultado RodarCursor(Firebird::IAttachment* att, const QString& Sql, const QSt
 
 int main(int argc, char** argv) {
     using namespace bench_pesquisa_clientes_impl;
-    qputenv("QT_QPA_PLATFORM", qgetenv("QT_QPA_PLATFORM").isEmpty() ? QByteArray("offscreen") : qgetenv("QT_QPA_PLATFORM"));
-    QApplication app(argc, argv);
-    FormatSettings = TFormatSettings::Brasil();
-    const QStringList args = app.arguments();
-    const int clientes = int(Comparacao::Argumento(args, "--customers", 100000));
-    const int rodadas = int(Comparacao::Argumento(args, "--rounds", 5));
-    QString prefixo = QStringLiteral("MARIA");
-    if (const qsizetype i = args.indexOf(QStringLiteral("--prefix")); i >= 0 && i + 1 < args.size())
-        prefixo = args[i + 1].toUpper();
-
-    QTemporaryDir pasta;
-    const QString banco = pasta.filePath(QStringLiteral("clientes.fdb"));
-    if (!fbc::CopiarModelo(QStringLiteral(QD_TEMPLATE_DB), banco)) return 2;
-    Povoar(banco, clientes);
-
-    QDir::setCurrent(pasta.path());  // the grid's layout file
-    TEstacaoBench estacao(pasta.path(), banco);
+    TBancadaTela bancada(argc, argv);
+    const int clientes = bancada.Argumento("--customers", 100000);
+    const int rodadas = bancada.Argumento("--rounds", 5);
+    const QString prefixo = bancada.Prefixo("MARIA");
+    if (!bancada.Preparar("clientes.fdb", [&](const QString& Banco) { Povoar(Banco, clientes); })) return 2;
+    const QString& banco = bancada.Banco();
 
     // The cursor's attachment, like the dialog's connection, is opened once
     // before the rounds: a fresh one would load the tables' metadata inside
@@ -190,20 +157,19 @@ int main(int argc, char** argv) {
     std::printf("customers: %d, prefix %s\n\n", clientes, qPrintable(prefixo));
     const QString padrao = prefixo + u'%';
     std::vector<double> primeirasDialogo, primeirasCursor;
-    const bool ok = Comparacao::Comparar(
-        "whole search: the dialog's path against the client library's cursor",
-        {"dialog",
-         [&] {
-             const TResultado r = RodarDialogo(prefixo);
-             primeirasDialogo.push_back(r.PrimeirasLinhas);
-             return Comparacao::TRodada{r.Total, r.Resumo};
-         }},
-        {"cursor",
-         [&] {
-             const TResultado r = RodarCursor(anexoCursor, amostra.Sql, padrao);
-             primeirasCursor.push_back(r.PrimeirasLinhas);
-             return Comparacao::TRodada{r.Total, r.Resumo};
-         }},
+    const bool ok = BancadaTela::Comparar(
+        "whole search: the dialog's path against the client library's cursor", "dialog",
+        [&] {
+            const TResultado r = RodarDialogo(prefixo);
+            primeirasDialogo.push_back(r.PrimeirasLinhas);
+            return r;
+        },
+        "cursor",
+        [&] {
+            const TResultado r = RodarCursor(anexoCursor, amostra.Sql, padrao);
+            primeirasCursor.push_back(r.PrimeirasLinhas);
+            return r;
+        },
         rodadas, "target >= 0.5: the dialog within 2x of the cursor");
     std::printf("first rows: dialog on screen %s; cursor's first fetch %s\n", qPrintable(Comparacao::Faixa(primeirasDialogo)),
                 qPrintable(Comparacao::Faixa(primeirasCursor)));

@@ -26,12 +26,6 @@ namespace dmDespesas_impl {
 
 constexpr double Tolerancia = 0.001;
 
-// Joined and computed columns of each level: shown, never written.
-const char* const TrabalhoDespesa[] = {"DESPESA_ID", "DESCR_CATEGORIA", "COD_CENTRO_CUSTOS", "DESCR_CENTRO_CUSTOS",
-                                       "ANO", "MES", "NOME_FORNECEDOR"};
-const char* const TrabalhoPgto[] = {"DESCR_PAGAMENTO"};
-const char* const TrabalhoCheque[] = {"BANCO", "CATEGORIA_ID", "STATUS", "FORNECEDOR_ID", "ARAZAOSOCIAL"};
-
 struct TRotulo {
     const char* Campo;
     const char* Texto;
@@ -120,7 +114,29 @@ void DefinirInteiro(TField& Campo, int Valor) {
 
 using namespace dmDespesas_impl;
 
-TDespesas::TDespesas(QObject* Owner, TDBContext Ctx) : TDataSetBizObj(Owner, Ctx) {
+// Joined and computed columns of each level are shown, never written.
+TDespesas::TDespesas(QObject* Owner, TDBContext Ctx)
+    : TDocumentoBizObj(Owner, Ctx, QStringLiteral("DESPESAS"), upWhereChanged, {QStringLiteral("ID")},
+                       {QStringLiteral("DESPESA_ID"), QStringLiteral("DESCR_CATEGORIA"),
+                        QStringLiteral("COD_CENTRO_CUSTOS"), QStringLiteral("DESCR_CENTRO_CUSTOS"),
+                        QStringLiteral("ANO"), QStringLiteral("MES"), QStringLiteral("NOME_FORNECEDOR")}),
+      qryPgtos(AdicionarDetalhe(
+          QStringLiteral("qryPgtos"), QStringLiteral("DESPESAS_PGTOS"),
+          QStringLiteral("select p.*, fp.descricao descr_pagamento from despesas_pgtos p left join formas_pgto fp on "
+                         "(p.pgto_id = fp.codigo) where p.despesa_id = :despesa_id order by p.id"),
+          QStringLiteral("despesa_id"), {QStringLiteral("ID")}, {QStringLiteral("DESCR_PAGAMENTO")})),
+      // The bank is no column of the instalment: it travels to the title.
+      qryCheques(AdicionarDetalhe(
+          QStringLiteral("qryCheques"), QStringLiteral("DESPESAS_CHEQUES"),
+          QStringLiteral("select dc.*, cast('001' as varchar(5)) banco, d.categoria_id, cp.status, cp.fornecedor_id, "
+                         "f.arazaosocial "
+                         "from despesas_cheques dc inner join despesas d on (d.id = dc.despesa_id) left join "
+                         "contaspagar cp on (cp.id = dc.contas_pagar_id) left join fornecedor f on "
+                         "(f.acodfornecedor = cp.fornecedor_id) "
+                         "where dc.despesa_id = :despesa_id order by dc.dt_vencto, dc.id"),
+          QStringLiteral("despesa_id"), {QStringLiteral("ID")},
+          {QStringLiteral("BANCO"), QStringLiteral("CATEGORIA_ID"), QStringLiteral("STATUS"),
+           QStringLiteral("FORNECEDOR_ID"), QStringLiteral("ARAZAOSOCIAL")})) {
     cdsDados.setObjectName(QStringLiteral("cdsDados"));
     qryPgtos.setObjectName(QStringLiteral("qryPgtos"));
     qryCheques.setObjectName(QStringLiteral("qryCheques"));
@@ -131,57 +147,10 @@ TDespesas::TDespesas(QObject* Owner, TDBContext Ctx) : TDataSetBizObj(Owner, Ctx
     qryDados.Tabelas = QStringLiteral(
         "despesas d left join categoria c on (d.categoria_id = c.acodcategoria) left join centro_custos cc on "
         "(d.centro_custo_id = cc.id) left join fornecedor f on (d.fornecedor_id = f.acodfornecedor)");
-    qryDados.SetCachedUpdates(false);
-    qryDados.SetUpdateObject(nullptr);
-
-    DSMD.SetDataSet(&qryDados);
-    for (TIBQuery* q : {&qryPgtos, &qryCheques}) {
-        q->SetDatabase(qryDados.Database());
-        q->SetTransaction(qryDados.Transaction());
-        q->SetDataSource(&DSMD);
-    }
-    qryPgtos.SQL().SetText(QStringLiteral(
-        "select p.*, fp.descricao descr_pagamento from despesas_pgtos p left join formas_pgto fp on "
-        "(p.pgto_id = fp.codigo) where p.despesa_id = :despesa_id order by p.id"));
-    // The bank is no column of the instalment: it travels to the title.
-    qryCheques.SQL().SetText(QStringLiteral(
-        "select dc.*, cast('001' as varchar(5)) banco, d.categoria_id, cp.status, cp.fornecedor_id, f.arazaosocial "
-        "from despesas_cheques dc inner join despesas d on (d.id = dc.despesa_id) left join contaspagar cp on "
-        "(cp.id = dc.contas_pagar_id) left join fornecedor f on (f.acodfornecedor = cp.fornecedor_id) "
-        "where dc.despesa_id = :despesa_id order by dc.dt_vencto, dc.id"));
-    qryPgtos.ParamByName(QStringLiteral("despesa_id")).SetDataType(ftInteger);
-    qryCheques.ParamByName(QStringLiteral("despesa_id")).SetDataType(ftInteger);
-
-    dspDados.SetOptions(poIncFieldProps | poPropogateChanges);
-    dspDados.SetUpdateMode(upWhereChanged);
-    dspDados.AddNestedDetail(qryPgtos, QStringLiteral("qryPgtos"));
-    dspDados.AddNestedDetail(qryCheques, QStringLiteral("qryCheques"));
-    cdsDados.SetProvider(&dspDados);
 
     cdsDados.AfterOpen = [this](TDataSet& D) { cdsDadosAfterOpen(D); };
     cdsDados.OnNewRecord = [this](TDataSet& D) { cdsDadosNewRecord(D); };
     cdsDados.BeforePost = [this](TDataSet& D) { cdsDadosBeforePost(D); };
-    // The failed row is shown once; the whole apply is undone.
-    cdsDados.OnReconcileError = [this](TClientDataSet&, EReconcileError& E, TUpdateKind, TReconcileAction& Action) {
-        Perguntar(E.Message(), QStringLiteral("Erro"), MB_OK | MB_ICONERROR);
-        Action = raAbort;
-    };
-    dspDados.OnGetTableName = [this](QObject*, TDataSet& D, QString& Tabela) {
-        Tabela = &D == &qryPgtos     ? QStringLiteral("DESPESAS_PGTOS")
-                 : &D == &qryCheques ? QStringLiteral("DESPESAS_CHEQUES")
-                                     : QStringLiteral("DESPESAS");
-    };
-    dspDados.OnUpdateData = [](QObject*, TDeltaDataSet& D) {
-        const TProviderFlags chave = pfInUpdate | pfInWhere | pfInKey;
-        const auto marcar = [&chave](TDeltaDataSet& Nivel, const auto& Trabalho) {
-            Nivel.FieldByName(QStringLiteral("ID")).SetProviderFlags(chave);
-            for (const char* c : Trabalho)
-                if (TField* f = Nivel.FindField(QString::fromLatin1(c))) f->SetProviderFlags({});
-        };
-        marcar(D, TrabalhoDespesa);
-        marcar(D.NestedDataSet(QStringLiteral("qryPgtos")), TrabalhoPgto);
-        marcar(D.NestedDataSet(QStringLiteral("qryCheques")), TrabalhoCheque);
-    };
     // The title goes after its instalment.
     dspDados.AfterUpdateRecord = [this](QObject*, TDataSet& SourceDS, TDeltaDataSet& DeltaDS, TUpdateKind Kind) {
         if (&SourceDS != &qryCheques || Kind != ukDelete) return;
@@ -194,27 +163,7 @@ TDespesas::TDespesas(QObject* Owner, TDBContext Ctx) : TDataSetBizObj(Owner, Ctx
     };
 }
 
-TDespesas::~TDespesas() {
-    for (TClientDataSet* d : {cdsPgtos, cdsCheques})
-        if (d) {
-            d->AfterOpen = nullptr;
-            d->OnNewRecord = nullptr;
-            d->BeforeEdit = nullptr;
-            d->BeforeInsert = nullptr;
-            d->BeforeDelete = nullptr;
-            d->BeforePost = nullptr;
-        }
-    cdsDados.AfterOpen = nullptr;
-    cdsDados.OnNewRecord = nullptr;
-    cdsDados.BeforePost = nullptr;
-    cdsDados.OnReconcileError = nullptr;
-    cdsDados.Close();
-    dspDados.OnGetTableName = nullptr;
-    dspDados.OnUpdateData = nullptr;
-    dspDados.AfterUpdateRecord = nullptr;
-}
-
-TDataSet& TDespesas::GetDataSet() { return cdsDados; }
+TDespesas::~TDespesas() = default;
 
 // Numbers run per company, so the number alone could name another
 // company's expense too.
@@ -357,51 +306,39 @@ void TDespesas::cdsDadosAfterOpen(TDataSet& DataSet) {
     DataSet.EnableControls();
 }
 
-void TDespesas::EditarDespesa() {
-    if (!FExcluindo && cdsDados.State() == dsBrowse && !cdsDados.IsEmpty()) cdsDados.Edit();
-}
-
-void TDespesas::LigarDetalhes() {
-    TClientDataSet& pgtos = cdsDados.NestedDataSet(QStringLiteral("qryPgtos"));
-    TClientDataSet& cheques = cdsDados.NestedDataSet(QStringLiteral("qryCheques"));
-    const auto editar = [this](TDataSet&) { EditarDespesa(); };
-    if (cdsPgtos != &pgtos) {
-        cdsPgtos = &pgtos;
-        pgtos.AfterOpen = [this](TDataSet& D) {
+void TDespesas::LigarDetalhe(const QString& Nome, TClientDataSet& Detalhe) {
+    const auto editar = [this](TDataSet&) { EditarCabecalho(); };
+    Detalhe.BeforeInsert = editar;
+    Detalhe.BeforeEdit = editar;
+    Detalhe.BeforeDelete = editar;
+    if (Nome == u"qryPgtos") {
+        cdsPgtos = &Detalhe;
+        Detalhe.AfterOpen = [this](TDataSet& D) {
             RegrasComuns(D);
             Rotular(D, RotulosPgto);
             D.FieldByName(QStringLiteral("PGTO_ID")).OnChange = [this, &D](TField&) { BuscarPagamento(D); };
         };
-        pgtos.OnNewRecord = [this](TDataSet& D) {
+        Detalhe.OnNewRecord = [this](TDataSet& D) {
             D.FieldByName(QStringLiteral("ID")).SetAsInteger(ProximoIdLocal(*cdsPgtos));
         };
-        pgtos.BeforeInsert = editar;
-        pgtos.BeforeEdit = editar;
-        pgtos.BeforeDelete = editar;
+        return;
     }
-    if (cdsCheques != &cheques) {
-        cdsCheques = &cheques;
-        cheques.AfterOpen = [](TDataSet& D) {
-            RegrasComuns(D);
-            Rotular(D, RotulosCheque);
-            Formatar(D, "DT_EMISSAO", "dd/mm/yyyy");
-            Formatar(D, "DT_VENCTO", "dd/mm/yyyy");
-        };
-        cheques.OnNewRecord = [this](TDataSet& D) {
-            D.FieldByName(QStringLiteral("ID")).SetAsInteger(ProximoIdLocal(*cdsCheques));
-            D.FieldByName(QStringLiteral("ACODEMPRESA")).SetAsString(CodigoEmpresaAtual());
-            D.FieldByName(QStringLiteral("DT_EMISSAO")).SetAsDateTime(Date());
-        };
-        cheques.BeforeInsert = editar;
-        cheques.BeforeEdit = editar;
-        cheques.BeforeDelete = editar;
-        cheques.BeforePost = [this](TDataSet& D) {
-            EditarDespesa();
-            cdsChequesBeforePost(D);
-        };
-    }
-    for (TClientDataSet* d : {cdsPgtos, cdsCheques})
-        if (d->Active() && d->AfterOpen) d->AfterOpen(*d);
+    cdsCheques = &Detalhe;
+    Detalhe.AfterOpen = [](TDataSet& D) {
+        RegrasComuns(D);
+        Rotular(D, RotulosCheque);
+        Formatar(D, "DT_EMISSAO", "dd/mm/yyyy");
+        Formatar(D, "DT_VENCTO", "dd/mm/yyyy");
+    };
+    Detalhe.OnNewRecord = [this](TDataSet& D) {
+        D.FieldByName(QStringLiteral("ID")).SetAsInteger(ProximoIdLocal(*cdsCheques));
+        D.FieldByName(QStringLiteral("ACODEMPRESA")).SetAsString(CodigoEmpresaAtual());
+        D.FieldByName(QStringLiteral("DT_EMISSAO")).SetAsDateTime(Date());
+    };
+    Detalhe.BeforePost = [this](TDataSet& D) {
+        EditarCabecalho();
+        cdsChequesBeforePost(D);
+    };
 }
 
 void TDespesas::cdsDadosNewRecord(TDataSet& DataSet) {
@@ -505,55 +442,25 @@ void TDespesas::BuscarPagamento(TDataSet& Pgtos) {
            QStringLiteral("select descricao from formas_pgto where codigo = :codigo"), "Pagamento não cadastrado");
 }
 
-void TDespesas::Delete() {
-    if (cdsDados.IsEmpty()) return;
-    FExcluindo = true;
-    try {
-        for (TClientDataSet* d : {cdsPgtos, cdsCheques}) {
-            d->First();
-            while (!d->IsEmpty()) d->Delete();
-        }
-        cdsDados.Delete();
-    } catch (...) {
-        FExcluindo = false;
-        throw;
-    }
-}
+void TDespesas::Delete() { ExcluirComDetalhes(); }
 
-int TDespesas::ApplyUpdates() {
-    for (TClientDataSet* d : {cdsPgtos, cdsCheques})
-        if (d && EmEdicao(*d)) d->Post();
-    if (EmEdicao(cdsDados)) cdsDados.Post();
-    const auto fim = qScopeGuard([this] { FExcluindo = false; });
-    return TDataSetBizObj::ApplyUpdates();
-}
+int TDespesas::ApplyUpdates() { return AplicarDocumento(); }
 
-int TDespesas::ProximoGerador(const char* Gerador) {
-    IConsultaPtr q = NovaConsultaNoContexto();
-    q->GetSQL().SetText(QStringLiteral("select gen_id(%1, 1) from rdb$database").arg(QLatin1String(Gerador)));
-    q->Open();
-    return q->Fields()[0].AsInteger();
-}
-
-void TDespesas::dspDadosBeforeUpdateRecord(QObject* Sender, TDataSet& SourceDS, TDeltaDataSet& DeltaDS,
-                                           TUpdateKind UpdateKind, bool& Applied) {
-    TDataSetBizObj::dspDadosBeforeUpdateRecord(Sender, SourceDS, DeltaDS, UpdateKind, Applied);
-    if (&SourceDS == &qryPgtos)
+void TDespesas::AplicarDetalhe(const QString& Nome, TDeltaDataSet& DeltaDS, TUpdateKind UpdateKind) {
+    if (Nome == u"qryPgtos")
         AplicarPagamento(DeltaDS, UpdateKind);
-    else if (&SourceDS == &qryCheques)
-        AplicarParcela(DeltaDS, UpdateKind);
     else
-        AplicarDespesa(DeltaDS, UpdateKind);
+        AplicarParcela(DeltaDS, UpdateKind);
 }
 
-void TDespesas::AplicarDespesa(TDeltaDataSet& DeltaDS, TUpdateKind UpdateKind) {
+void TDespesas::AplicarCabecalho(TDeltaDataSet& DeltaDS, TUpdateKind UpdateKind) {
     const auto f = [&DeltaDS](const char* c) -> TField& { return DeltaDS.FieldByName(QString::fromLatin1(c)); };
     const auto competencia = [&] {
         f("DT_COMPETENCIA").SetNewValue(QVariant::fromValue(PrimeiroDia(VarToStr(Atual(f("ANO"))).toInt(),
                                                                         VarToStr(Atual(f("MES"))).toInt())));
     };
     if (UpdateKind == ukInsert) {
-        const int id = ProximoGerador("gen_despesas_id");
+        const int id = ProximoValorGerador(QStringLiteral("gen_despesas_id"));
         f("ID").SetNewValue(id);
         f("DESPESA_ID").SetNewValue(id);
         if (Vazio(Atual(f("NUMERO")))) {
@@ -598,7 +505,7 @@ void TDespesas::AplicarDespesa(TDeltaDataSet& DeltaDS, TUpdateKind UpdateKind) {
 
 void TDespesas::AplicarPagamento(TDeltaDataSet& DeltaDS, TUpdateKind UpdateKind) {
     if (UpdateKind != ukInsert) return;
-    DeltaDS.FieldByName(QStringLiteral("ID")).SetNewValue(ProximoGerador("gen_despesas_pgtos_id"));
+    DeltaDS.FieldByName(QStringLiteral("ID")).SetNewValue(ProximoValorGerador(QStringLiteral("gen_despesas_pgtos_id")));
     if (TDeltaDataSet* despesa = DeltaDS.Master())
         DeltaDS.FieldByName(QStringLiteral("DESPESA_ID")).SetNewValue(Atual(despesa->FieldByName(QStringLiteral("ID"))));
 }
@@ -620,7 +527,7 @@ void TDespesas::IncluirParcela(TDeltaDataSet& DeltaDS, TDeltaDataSet& Despesa) {
     const QString desdobramento = Texto(Atual(f("DESDOBRAMENTO")));
     const QVariant fornecedor = despesa("FORNECEDOR_ID");
     VerificarDocumentoCP(fornecedor, documento, desdobramento);
-    f("ID").SetNewValue(ProximoGerador("gen_despesas_cheques_id"));
+    f("ID").SetNewValue(ProximoValorGerador(QStringLiteral("gen_despesas_cheques_id")));
     f("DESPESA_ID").SetNewValue(despesa("ID"));
     f("DOCUMENTO").SetNewValue(documento);
 
@@ -636,7 +543,7 @@ void TDespesas::IncluirParcela(TDeltaDataSet& DeltaDS, TDeltaDataSet& Despesa) {
     conta->Creditar(Format(QString::fromUtf8("CP DESP Nº %s/%s"), {documento, desdobramento}), Usuario(), valor,
                     Now(), QVariant(), QVariant());
 
-    const int titulo = ProximoGerador("cp_idgen");
+    const int titulo = ProximoValorGerador(QStringLiteral("cp_idgen"));
     const QVariant vencto = Atual(f("DT_VENCTO"));
     IConsultaPtr q = NovaConsultaNoContexto();
     q->GetSQL().SetText(QStringLiteral(

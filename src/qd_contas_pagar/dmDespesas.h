@@ -6,21 +6,19 @@
 // or rolls back.
 #pragma once
 
-#include <DBClient.h>
-#include <dmDataSetBizObj.h>
+#include <dmDocumentoBizObj.h>
 
 #include <Currency.h>
 
 #include <QString>
 #include <QVariant>
 
-class TDespesas : public TDataSetBizObj {
+class TDespesas : public TDocumentoBizObj {
     Q_OBJECT
 public:
     explicit TDespesas(QObject* Owner = nullptr, TDBContext Ctx = TDBContext::Compartilhado());
     ~TDespesas() override;
 
-    TDataSet& GetDataSet() override;  // cdsDados
     // By the visible number of the current company's expense; Null opens empty.
     bool FindByKey(const QVariant& Key) override;
     bool FindAll(const QString& Ordem, int Opcoes) override;
@@ -67,10 +65,8 @@ public:
     static void ValidarAno(TField& Sender);
 
 protected:
-    TDataSource DSMD;
-    TIBQuery qryPgtos;
-    TIBQuery qryCheques;
-    TClientDataSet cdsDados;
+    TIBQuery& qryPgtos;
+    TIBQuery& qryCheques;
     TClientDataSet* cdsPgtos = nullptr;    // owned by cdsDados
     TClientDataSet* cdsCheques = nullptr;  // owned by cdsDados
 
@@ -78,24 +74,19 @@ protected:
     void cdsDadosNewRecord(TDataSet& DataSet);
     void cdsDadosBeforePost(TDataSet& DataSet);
     void cdsChequesBeforePost(TDataSet& DataSet);
-    void dspDadosBeforeUpdateRecord(QObject* Sender, TDataSet& SourceDS, TDeltaDataSet& DeltaDS,
-                                    TUpdateKind UpdateKind, bool& Applied) override;
 
 private:
-    void LigarDetalhes();
-    void EditarDespesa();
+    void LigarDetalhe(const QString& Nome, TClientDataSet& Detalhe) override;
     void BuscarCategoria();
     void BuscarFornecedor();
     void BuscarCodCentroCustos();
     void BuscarCentroCusto();
     void BuscarPagamento(TDataSet& Pgtos);
     void DefinirCompetencia(TDateTime Mes);
-    void AplicarDespesa(TDeltaDataSet& DeltaDS, TUpdateKind UpdateKind);
+    void AplicarCabecalho(TDeltaDataSet& DeltaDS, TUpdateKind UpdateKind) override;
+    void AplicarDetalhe(const QString& Nome, TDeltaDataSet& DeltaDS, TUpdateKind UpdateKind) override;
     void AplicarPagamento(TDeltaDataSet& DeltaDS, TUpdateKind UpdateKind);
     void AplicarParcela(TDeltaDataSet& DeltaDS, TUpdateKind UpdateKind);
     void IncluirParcela(TDeltaDataSet& DeltaDS, TDeltaDataSet& Despesa);
     void ExcluirParcela(TDeltaDataSet& DeltaDS);
-    int ProximoGerador(const char* Gerador);
-
-    bool FExcluindo = false;
 };

@@ -22,12 +22,6 @@ TNotaFatura NotaDaConsulta(IConsulta& Q) {
     return n;
 }
 
-TTituloFatura TituloDaConsulta(IConsulta& Q, const char* Id) {
-    return {Q.FieldByName(QLatin1String(Id)).AsInteger(), Q.FieldByName(QStringLiteral("DOCUMENTO")).AsString(),
-            Q.FieldByName(QStringLiteral("DATA_EMISSAO")).AsDateTime(),
-            Q.FieldByName(QStringLiteral("VALOR_NOMINAL")).AsCurrency()};
-}
-
 [[noreturn]] void Recusar(const char* Mensagem) { throw uAppCore::EValidationError(QString::fromUtf8(Mensagem)); }
 
 }  // namespace uFaturasPagar_impl
@@ -40,35 +34,18 @@ QString TFaturaPagar::NumeroFatura(int Numero) { return Format(QStringLiteral("%
 
 void TFaturaPagar::Nova() {
     FId = QVariant();
-    Documento.clear();
+    IniciarCabecalho();
     FornecedorId = QVariant();
-    Observacao.clear();
-    DataEmissao = Date();
-    AcodEmpresa = CodigoEmpresaAtual();
-    AcodUsuario = CodigoUsuarioAtual();
-    VrEntrada = Currency();
     Notas.clear();
     Titulos.clear();
 }
 
 bool TFaturaPagar::Carregar(int Numero) {
     Nova();
-    IConsultaPtr q =
-        ConsultaFatura(FSessao,
-                       QStringLiteral("select f.id, f.documento, f.cliente_id, f.observacao, f.data_emissao, "
-                                      "f.acodempresa, f.acodusuario, f.vr_entrada from faturas f where "
-                                      "(f.documento = :documento) and (f.tipofatura = 'P')"),
-                       {{QStringLiteral("documento"), NumeroFatura(Numero)}});
-    q->Open();
-    if (q->IsEmpty()) return false;
+    IConsultaPtr q = CarregarCabecalho(FSessao, QStringLiteral("P"), NumeroFatura(Numero));
+    if (!q) return false;
     FId = q->FieldByName(QStringLiteral("ID")).AsInteger();
-    Documento = q->FieldByName(QStringLiteral("DOCUMENTO")).AsString();
     FornecedorId = q->FieldByName(QStringLiteral("CLIENTE_ID")).Value();
-    Observacao = q->FieldByName(QStringLiteral("OBSERVACAO")).AsString();
-    DataEmissao = q->FieldByName(QStringLiteral("DATA_EMISSAO")).AsDateTime();
-    AcodEmpresa = q->FieldByName(QStringLiteral("ACODEMPRESA")).AsString();
-    AcodUsuario = q->FieldByName(QStringLiteral("ACODUSUARIO")).AsInteger();
-    VrEntrada = q->FieldByName(QStringLiteral("VR_ENTRADA")).AsCurrency();
     const QVariantMap id{{QStringLiteral("fatura_id"), FId}};
     q = ConsultaFatura(
         FSessao,
@@ -90,19 +67,14 @@ bool TFaturaPagar::Carregar(int Numero) {
 
 std::vector<TNotaFatura> TFaturaPagar::PesquisarNotas(TDateTime Inicio, TDateTime Fim) const {
     if (VarIsNull(FornecedorId)) Recusar("Escolha um fornecedor para realizar uma pesquisa!");
-    QVariantMap parametros = PeriodoFatura(Inicio, Fim);
-    parametros.insert(QStringLiteral("acodfornecedor"), FornecedorId);
-    IConsultaPtr q = ConsultaFatura(
+    return PesquisarNoPeriodo<TNotaFatura>(
         FSessao,
         QStringLiteral("select n.id, n.documento, coalesce(n.valor_contabil, 0) valor_contabil, n.dvenda, p.numero "
                        "from notas n left join pedidos p on (n.pedido_id = p.id) where (n.tipo = 'E') and "
                        "(n.acodfornecedor = :acodfornecedor) and (n.dvenda between :dt_ini and :dt_fin) and "
                        "(n.astatus in ('E', 'T')) and (not exists (select 1 from faturas_items fi where fi.nota_id = "
                        "n.id)) order by n.dvenda, n.documento"),
-        parametros);
-    std::vector<TNotaFatura> notas;
-    for (q->Open(); !q->Eof(); q->Next()) notas.push_back(NotaDaConsulta(*q));
-    return notas;
+        Inicio, Fim, {{QStringLiteral("acodfornecedor"), FornecedorId}}, NotaDaConsulta);
 }
 
 std::optional<TNotaFatura> TFaturaPagar::LocalizarNota(int Numero) const {
@@ -120,18 +92,13 @@ std::optional<TNotaFatura> TFaturaPagar::LocalizarNota(int Numero) const {
 
 std::vector<TTituloFatura> TFaturaPagar::PesquisarTitulos(TDateTime Inicio, TDateTime Fim) const {
     if (VarIsNull(FornecedorId)) Recusar("Escolha um fornecedor para realizar uma pesquisa!");
-    QVariantMap parametros = PeriodoFatura(Inicio, Fim);
-    parametros.insert(QStringLiteral("cliente_id"), FornecedorId);
-    IConsultaPtr q = ConsultaFatura(
+    return PesquisarNoPeriodo<TTituloFatura>(
         FSessao,
         QStringLiteral("select c.id, c.documento, c.valor_nominal, c.data_emissao from contaspagar c where "
                        "(c.fornecedor_id = :cliente_id) and (c.data_emissao between :dt_ini and :dt_fin) and "
                        "(c.status <> 'B') and (c.status <> 'C') and (not (c.id in (select f.cr_id from faturas_items "
                        "f where f.tipofatura = 'P' and not f.cr_id is null)))"),
-        parametros);
-    std::vector<TTituloFatura> titulos;
-    for (q->Open(); !q->Eof(); q->Next()) titulos.push_back(TituloDaConsulta(*q, "ID"));
-    return titulos;
+        Inicio, Fim, {{QStringLiteral("cliente_id"), FornecedorId}}, [](IConsulta& Q) { return TituloDaConsulta(Q, "ID"); });
 }
 
 Currency TFaturaPagar::CalcularResto() const {
@@ -177,7 +144,7 @@ void TFaturaPagar::Gravar(const QString& Numero) {
     const QString documento = Documento;
     try {
         GravarCabecalho(Numero);
-        GravarItens();
+        GravarItens(FSessao, FId, QStringLiteral("P"), QStringLiteral("N"));
     } catch (...) {
         FId = id;
         Documento = documento;
@@ -230,38 +197,6 @@ void TFaturaPagar::GravarCabecalho(const QString& Numero) {
             ->Execute();
     }
     Documento = NumeroFatura(numero);
-}
-
-void TFaturaPagar::GravarItens() {
-    ConsultaFatura(FSessao, QStringLiteral("delete from faturas_items where fatura_id = :id"),
-                   {{QStringLiteral("id"), FId}})
-        ->Execute();
-    const auto inserir = [this](const QVariant& Nota, const QVariant& Titulo, const QString& Tipo,
-                                const QString& Recusa) {
-        try {
-            ConsultaFatura(
-                FSessao,
-                QStringLiteral("insert into faturas_items (fatura_id, nota_id, cr_id, tipo, tipofatura) values "
-                               "(:fatura_id, :nota_id, :cr_id, :tipo, 'P')"),
-                {{QStringLiteral("fatura_id"), FId},
-                 {QStringLiteral("nota_id"), Nota},
-                 {QStringLiteral("cr_id"), Titulo},
-                 {QStringLiteral("tipo"), Tipo}})
-                ->Execute();
-        } catch (const EIBError& e) {
-            // The unique keys (or the other station's lock on them) tell that another invoice holds it.
-            if (e.IsUniqueViolation() || e.IsLockConflict() ||
-                e.Message().contains(QLatin1String("UNQ_FATURAS_ITEMS"), Qt::CaseInsensitive))
-                throw uAppCore::EValidationError(Recusa);
-            throw;
-        }
-    };
-    for (const auto& n : Notas)
-        inserir(n.NotaId, QVariant(), QStringLiteral("N"),
-                QString::fromUtf8("A nota fiscal Nº %1 já foi lançada em outra fatura.").arg(n.Documento));
-    for (const auto& t : Titulos)
-        inserir(QVariant(), t.CrId, QStringLiteral("C"),
-                QString::fromUtf8("O título Nº %1 já foi lançado em outra fatura.").arg(t.Documento));
 }
 
 void TFaturaPagar::Excluir() {

@@ -26,7 +26,7 @@ struct TNovoTituloFatura {
     Currency Valor;
 };
 
-class TFaturaPagar : public TItensFatura {
+class TFaturaPagar : public TCabecalhoFatura, public TItensFatura {
 public:
     explicit TFaturaPagar(IConnectionSession& Sessao);
 
@@ -38,13 +38,7 @@ public:
     bool EhNova() const { return FId.isNull(); }
     QVariant Id() const { return FId; }
 
-    QString Documento;
-    QVariant FornecedorId;
-    QString Observacao;
-    TDateTime DataEmissao;
-    QString AcodEmpresa;
-    int AcodUsuario = 0;
-    Currency VrEntrada;
+    QVariant FornecedorId;  // stored as the invoice's cliente_id
 
     // The supplier's inbound notes of the period, regular or regular out of
     // time, that belong to no invoice of any kind.
@@ -78,5 +72,4 @@ private:
     QVariant FId;
 
     void GravarCabecalho(const QString& Numero);
-    void GravarItens();
 };

@@ -61,15 +61,10 @@ QString TFaturaReceber::NumeroFatura(const QVariant& Id) {
 
 void TFaturaReceber::Nova() {
     FId = QVariant();
-    Documento.clear();
+    IniciarCabecalho();
     ClienteId = QVariant();
-    Observacao.clear();
-    DataEmissao = Date();
-    AcodEmpresa = CodigoEmpresaAtual();
-    AcodUsuario = CodigoUsuarioAtual();
     Status = QStringLiteral("A");
     Assinatura.clear();
-    VrEntrada = Currency();
     DataFinal = TDateTime();
     VrCreditoUtilizado = Currency();
     VendedorId = QVariant();
@@ -81,24 +76,14 @@ void TFaturaReceber::Nova() {
 
 bool TFaturaReceber::Carregar(int Numero) {
     Nova();
-    IConsultaPtr q = ConsultaFatura(FSessao,
-                           QStringLiteral("select id, documento, cliente_id, observacao, data_emissao, acodempresa, "
-                                          "acodusuario, status, anomeusuario_assinatura, vr_entrada, data_final, "
-                                          "vr_credito_utilizado, vendedor_id from faturas where documento = :documento "
-                                          "and tipofatura = 'R'"),
-                           {{QStringLiteral("documento"), NumeroFatura(Numero)}});
-    q->Open();
-    if (q->IsEmpty()) return false;
+    IConsultaPtr q = CarregarCabecalho(FSessao, QStringLiteral("R"), NumeroFatura(Numero),
+                                       QStringLiteral(", status, anomeusuario_assinatura, data_final, "
+                                                      "vr_credito_utilizado, vendedor_id"));
+    if (!q) return false;
     FId = q->FieldByName(QStringLiteral("ID")).AsInteger();
-    Documento = q->FieldByName(QStringLiteral("DOCUMENTO")).AsString();
     ClienteId = q->FieldByName(QStringLiteral("CLIENTE_ID")).Value();
-    Observacao = q->FieldByName(QStringLiteral("OBSERVACAO")).AsString();
-    DataEmissao = q->FieldByName(QStringLiteral("DATA_EMISSAO")).AsDateTime();
-    AcodEmpresa = q->FieldByName(QStringLiteral("ACODEMPRESA")).AsString();
-    AcodUsuario = q->FieldByName(QStringLiteral("ACODUSUARIO")).AsInteger();
     Status = q->FieldByName(QStringLiteral("STATUS")).AsString();
     Assinatura = q->FieldByName(QStringLiteral("ANOMEUSUARIO_ASSINATURA")).AsString();
-    VrEntrada = q->FieldByName(QStringLiteral("VR_ENTRADA")).AsCurrency();
     DataFinal = q->FieldByName(QStringLiteral("DATA_FINAL")).AsDateTime();
     VrCreditoUtilizado = q->FieldByName(QStringLiteral("VR_CREDITO_UTILIZADO")).AsCurrency();
     VendedorId = q->FieldByName(QStringLiteral("VENDEDOR_ID")).Value();
@@ -135,10 +120,7 @@ void TFaturaReceber::CarregarItens() {
                              "(i.tipofatura = 'R') order by c.data_emissao, c.documento"),
               id);
     for (q->Open(); !q->Eof(); q->Next()) {
-        Titulos.push_back({q->FieldByName(QStringLiteral("CR_ID")).AsInteger(),
-                           q->FieldByName(QStringLiteral("DOCUMENTO")).AsString(),
-                           q->FieldByName(QStringLiteral("DATA_EMISSAO")).AsDateTime(),
-                           q->FieldByName(QStringLiteral("VALOR_NOMINAL")).AsCurrency()});
+        Titulos.push_back(TituloDaConsulta(*q, "CR_ID"));
         FTitulosGravados.push_back(Titulos.back().CrId);
     }
     q = ConsultaFatura(FSessao,
@@ -200,13 +182,9 @@ std::vector<TNotaFatura> TFaturaReceber::PesquisarNotas(TDateTime Inicio, TDateT
     if (FServicos) sql += QStringLiteral(" and (n.especie in ('N', 'S'))");
     else if (!Config || Config->GetCodCliente() != 21) sql += QStringLiteral(" and (n.especie <> 'R')");
     sql += QStringLiteral(" order by n.dvenda, n.documento");
-    QVariantMap parametros = PeriodoFatura(Inicio, Fim);
-    parametros.insert(QStringLiteral("acodcliente"), ClienteId);
-    parametros.insert(QStringLiteral("acodempresa"), AcodEmpresa);
-    IConsultaPtr q = ConsultaFatura(FSessao, sql, parametros);
-    std::vector<TNotaFatura> notas;
-    for (q->Open(); !q->Eof(); q->Next()) notas.push_back(NotaDaConsulta(*q));
-    return notas;
+    return PesquisarNoPeriodo<TNotaFatura>(
+        FSessao, sql, Inicio, Fim, {{QStringLiteral("acodcliente"), ClienteId}, {QStringLiteral("acodempresa"), AcodEmpresa}},
+        [this](IConsulta& Q) { return NotaDaConsulta(Q); });
 }
 
 std::optional<TNotaFatura> TFaturaReceber::LocalizarNota(int Documento) const {
@@ -225,24 +203,83 @@ std::vector<TTituloFatura> TFaturaReceber::PesquisarTitulos(TDateTime Inicio, TD
                                                             const QString& Situacao) const {
     if (VarIsNull(ClienteId) || VarToStr(ClienteId).trimmed().isEmpty())
         throw uAppCore::EValidationError(QStringLiteral("Escolha um cliente para realizar uma pesquisa!"));
-    QVariantMap parametros = PeriodoFatura(Inicio, Fim);
-    parametros.insert(QStringLiteral("cliente_id"), ClienteId);
-    parametros.insert(QStringLiteral("situacao"), Situacao);
-    IConsultaPtr q = ConsultaFatura(
+    return PesquisarNoPeriodo<TTituloFatura>(
         FSessao,
         QStringLiteral("select c.id, c.documento, c.valor_nominal, c.data_emissao from contasreceber c where "
                        "(c.cliente_id = :cliente_id) and (c.data_emissao between :dt_ini and :dt_fin) and (c.status <> "
                        "'B') and (c.status <> 'C') and (c.situacao = :situacao) and (not (c.id in (select f.cr_id from "
                        "faturas_items f where f.tipofatura = 'R' and not f.cr_id is null))) order by c.data_emissao, "
                        "c.documento"),
-        parametros);
-    std::vector<TTituloFatura> titulos;
-    for (q->Open(); !q->Eof(); q->Next())
-        titulos.push_back({q->FieldByName(QStringLiteral("ID")).AsInteger(),
-                           q->FieldByName(QStringLiteral("DOCUMENTO")).AsString(),
-                           q->FieldByName(QStringLiteral("DATA_EMISSAO")).AsDateTime(),
-                           q->FieldByName(QStringLiteral("VALOR_NOMINAL")).AsCurrency()});
-    return titulos;
+        Inicio, Fim, {{QStringLiteral("cliente_id"), ClienteId}, {QStringLiteral("situacao"), Situacao}},
+        [](IConsulta& Q) { return TituloDaConsulta(Q, "ID"); });
+}
+
+void TCabecalhoFatura::IniciarCabecalho() {
+    Documento.clear();
+    Observacao.clear();
+    DataEmissao = Date();
+    AcodEmpresa = CodigoEmpresaAtual();
+    AcodUsuario = CodigoUsuarioAtual();
+    VrEntrada = Currency();
+}
+
+IConsultaPtr TCabecalhoFatura::CarregarCabecalho(IConnectionSession& Sessao, const QString& TipoFatura,
+                                                 const QString& Numero, const QString& Extras) {
+    IConsultaPtr q = ConsultaFatura(Sessao,
+                                    QStringLiteral("select id, cliente_id, documento, observacao, data_emissao, "
+                                                   "acodempresa, acodusuario, vr_entrada") +
+                                        Extras +
+                                        QStringLiteral(" from faturas where documento = :documento and tipofatura = "
+                                                       ":tipofatura"),
+                                    {{QStringLiteral("documento"), Numero}, {QStringLiteral("tipofatura"), TipoFatura}});
+    q->Open();
+    if (q->IsEmpty()) return nullptr;
+    Documento = q->FieldByName(QStringLiteral("DOCUMENTO")).AsString();
+    Observacao = q->FieldByName(QStringLiteral("OBSERVACAO")).AsString();
+    DataEmissao = q->FieldByName(QStringLiteral("DATA_EMISSAO")).AsDateTime();
+    AcodEmpresa = q->FieldByName(QStringLiteral("ACODEMPRESA")).AsString();
+    AcodUsuario = q->FieldByName(QStringLiteral("ACODUSUARIO")).AsInteger();
+    VrEntrada = q->FieldByName(QStringLiteral("VR_ENTRADA")).AsCurrency();
+    return q;
+}
+
+TTituloFatura TituloDaConsulta(IConsulta& Q, const char* Id) {
+    return {Q.FieldByName(QLatin1String(Id)).AsInteger(), Q.FieldByName(QStringLiteral("DOCUMENTO")).AsString(),
+            Q.FieldByName(QStringLiteral("DATA_EMISSAO")).AsDateTime(),
+            Q.FieldByName(QStringLiteral("VALOR_NOMINAL")).AsCurrency()};
+}
+
+void TItensFatura::GravarItens(IConnectionSession& Sessao, const QVariant& FaturaId, const QString& TipoFatura,
+                               const QString& TipoNotas) const {
+    ConsultaFatura(Sessao, QStringLiteral("delete from faturas_items where fatura_id = :id"),
+                   {{QStringLiteral("id"), FaturaId}})
+        ->Execute();
+    const auto inserir = [&](const QVariant& Nota, const QVariant& Titulo, const QString& Tipo, const QString& Recusa) {
+        try {
+            ConsultaFatura(Sessao,
+                           QStringLiteral("insert into faturas_items (fatura_id, nota_id, cr_id, tipo, tipofatura) "
+                                          "values (:fatura_id, :nota_id, :cr_id, :tipo, :tipofatura)"),
+                           {{QStringLiteral("fatura_id"), FaturaId},
+                            {QStringLiteral("nota_id"), Nota},
+                            {QStringLiteral("cr_id"), Titulo},
+                            {QStringLiteral("tipo"), Tipo},
+                            {QStringLiteral("tipofatura"), TipoFatura}})
+                ->Execute();
+        } catch (const EIBError& e) {
+            // The unique keys (or, while the other station has not committed
+            // yet, the lock on the key) tell that another invoice holds it.
+            if (e.IsUniqueViolation() || e.IsLockConflict() ||
+                e.Message().contains(QLatin1String("UNQ_FATURAS_ITEMS"), Qt::CaseInsensitive))
+                throw uAppCore::EValidationError(Recusa);
+            throw;
+        }
+    };
+    for (const auto& n : Notas)
+        inserir(n.NotaId, QVariant(), TipoNotas.isEmpty() ? n.Tipo : TipoNotas,
+                QString::fromUtf8("A nota fiscal Nº %1 já foi lançada em outra fatura.").arg(n.Documento));
+    for (const auto& t : Titulos)
+        inserir(QVariant(), t.CrId, QStringLiteral("C"),
+                QString::fromUtf8("O título Nº %1 já foi lançado em outra fatura.").arg(t.Documento));
 }
 
 bool TItensFatura::TemNota(int NotaId) const {
@@ -487,36 +524,7 @@ void TFaturaReceber::GravarTudo() {
 }
 
 void TFaturaReceber::GravarItens() {
-    ConsultaFatura(FSessao, QStringLiteral("delete from faturas_items where fatura_id = :id"), {{QStringLiteral("id"), FId}})
-        ->Execute();
-    const auto inserir = [this](const QVariantMap& Linha, const QString& Recusa) {
-        try {
-            ConsultaFatura(FSessao,
-                  QStringLiteral("insert into faturas_items (fatura_id, nota_id, cr_id, tipo, tipofatura) values "
-                                 "(:fatura_id, :nota_id, :cr_id, :tipo, 'R')"),
-                  Linha)
-                ->Execute();
-        } catch (const EIBError& e) {
-            // The unique keys (or, while the other station has not committed
-            // yet, the lock on the key) tell that another invoice holds it.
-            if (e.IsUniqueViolation() || e.IsLockConflict() ||
-                e.Message().contains(QLatin1String("UNQ_FATURAS_ITEMS"), Qt::CaseInsensitive))
-                throw uAppCore::EValidationError(Recusa);
-            throw;
-        }
-    };
-    for (const auto& n : Notas)
-        inserir({{QStringLiteral("fatura_id"), FId},
-                 {QStringLiteral("nota_id"), n.NotaId},
-                 {QStringLiteral("cr_id"), QVariant()},
-                 {QStringLiteral("tipo"), n.Tipo}},
-                QString::fromUtf8("A nota fiscal Nº %1 já foi lançada em outra fatura.").arg(n.Documento));
-    for (const auto& t : Titulos)
-        inserir({{QStringLiteral("fatura_id"), FId},
-                 {QStringLiteral("nota_id"), QVariant()},
-                 {QStringLiteral("cr_id"), t.CrId},
-                 {QStringLiteral("tipo"), QStringLiteral("C")}},
-                QString::fromUtf8("O título Nº %1 já foi lançado em outra fatura.").arg(t.Documento));
+    TItensFatura::GravarItens(FSessao, FId, QStringLiteral("R"));
     FTitulosGravados.clear();
     for (const auto& t : Titulos) FTitulosGravados.push_back(t.CrId);
 }

@@ -23,6 +23,18 @@ class TContaItemGen;
 IConsultaPtr ConsultaFatura(IConnectionSession& Sessao, const QString& Sql, const QVariantMap& Parametros);
 // A period's bounds dt_ini and dt_fin: the first day at midnight, the end of the last one.
 QVariantMap PeriodoFatura(TDateTime Inicio, TDateTime Fim);
+// The rows Sql finds in the period (PeriodoFatura) with Parametros also
+// bound, each read by Ler.
+template <class T, class TLer>
+std::vector<T> PesquisarNoPeriodo(IConnectionSession& Sessao, const QString& Sql, TDateTime Inicio, TDateTime Fim,
+                                  const QVariantMap& Parametros, TLer Ler) {
+    QVariantMap parametros = PeriodoFatura(Inicio, Fim);
+    parametros.insert(Parametros);
+    IConsultaPtr q = ConsultaFatura(Sessao, Sql, parametros);
+    std::vector<T> linhas;
+    for (q->Open(); !q->Eof(); q->Next()) linhas.push_back(Ler(*q));
+    return linhas;
+}
 // The instalment suffix of P (0-based): "1", "2"... when Numerico, else "A"
 // to "Z"; EValidationError past Z.
 QString SufixoParcela(int P, bool Numerico);
@@ -97,9 +109,37 @@ struct TItensFatura {
     bool TemNota(int NotaId) const;
     Currency SomaNotas() const;
     Currency SomaTitulos() const;
+
+    // Replaces the stored items of invoice FaturaId (of kind TipoFatura, "R"
+    // or "P") with these; TipoNotas the kind each note is stored with, empty
+    // for the note's own. A note or title another invoice holds is refused in
+    // Portuguese.
+    void GravarItens(IConnectionSession& Sessao, const QVariant& FaturaId, const QString& TipoFatura,
+                     const QString& TipoNotas = {}) const;
 };
 
-class TFaturaReceber : public TItensFatura {
+// A title read for an invoice: its id from the column Id.
+TTituloFatura TituloDaConsulta(IConsulta& Q, const char* Id);
+
+// The header columns an invoice of either kind has.
+struct TCabecalhoFatura {
+    QString Documento;
+    QString Observacao;
+    TDateTime DataEmissao;
+    QString AcodEmpresa;
+    int AcodUsuario = 0;
+    Currency VrEntrada;
+
+    // A new invoice's: of today, by the current company and user.
+    void IniciarCabecalho();
+    // The stored invoice of kind TipoFatura numbered Numero ("000123"): its
+    // row of faturas (id, cliente_id, these columns and Extras), the header
+    // read from it; null when there is none.
+    IConsultaPtr CarregarCabecalho(IConnectionSession& Sessao, const QString& TipoFatura, const QString& Numero,
+                                   const QString& Extras = {});
+};
+
+class TFaturaReceber : public TCabecalhoFatura, public TItensFatura {
 public:
     // Servicos: the invoice of parts and services (no titles, no credit,
     // instalments per kind posted to the customer's account when stored).
@@ -114,16 +154,10 @@ public:
     bool Finalizada() const { return Status == QLatin1String("F"); }
     QVariant Id() const { return FId; }
 
-    // The header.
-    QString Documento;
+    // The header, besides TCabecalhoFatura's.
     QVariant ClienteId;
-    QString Observacao;
-    TDateTime DataEmissao;
-    QString AcodEmpresa;
-    int AcodUsuario = 0;
     QString Status = QStringLiteral("A");
     QString Assinatura;
-    Currency VrEntrada;
     TDateTime DataFinal;
     Currency VrCreditoUtilizado;
     QVariant VendedorId;

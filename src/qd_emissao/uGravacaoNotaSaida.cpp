@@ -16,6 +16,7 @@
 #include <dmNotas_Pgtos.h>
 #include <uAppCore.h>
 #include <uDadosNota.h>
+#include <uRegrasFiscais.h>
 
 #include <QRegularExpression>
 #include <QScopeGuard>
@@ -357,7 +358,7 @@ void TGravacaoNotaSaida::GravarItens(TClientDataSet& Itens, int NotaId) {
         Itens.FieldByName(QStringLiteral("ITEM_ID")).SetAsInteger(item);
         Itens.Post();
         const QString cst = Itens.FieldByName(QStringLiteral("CST")).AsString();
-        const QString situacao = cst.mid(1, 2);
+        const RegrasFiscais::TBaseICMS base = RegrasFiscais::BaseICMS(RegrasFiscais::Situacao(cst), false);
         const QVariant liquido = ValorOuPadrao(Itens.FindField(QStringLiteral("VR_LIQ")));
         auto p = [&](const char* Nome) -> TParam& { return cmd.ParamByName(QLatin1String(Nome)); };
         p("nota_id").SetAsInteger(NotaId);
@@ -365,9 +366,9 @@ void TGravacaoNotaSaida::GravarItens(TClientDataSet& Itens, int NotaId) {
         p("nsubtotal").SetValue(ValorOuPadrao(Itens.FindField(QStringLiteral("NCALCSUBTOTAL"))));
         p("nperciss").SetValue(ValorOuPadrao(Itens.FindField(QStringLiteral("NISS"))));
         for (const char* c : {"nprecocompra", "nprecocusto", "nprecocontabil"}) p(c).SetValue(0);
-        p("vr_base_outras_icms").SetValue(situacao == QStringLiteral("60") ? liquido : QVariant(0));
-        p("vr_base_isentas_icms").SetValue(situacao == QStringLiteral("40") ? liquido : QVariant(0));
-        p("vr_base_nao_trib_icms").SetValue(situacao == QStringLiteral("41") ? liquido : QVariant(0));
+        p("vr_base_outras_icms").SetValue(base == RegrasFiscais::TBaseICMS::Outras ? liquido : QVariant(0));
+        p("vr_base_isentas_icms").SetValue(base == RegrasFiscais::TBaseICMS::Isenta ? liquido : QVariant(0));
+        p("vr_base_nao_trib_icms").SetValue(base == RegrasFiscais::TBaseICMS::NaoTributada ? liquido : QVariant(0));
         p("md5").SetAsString(TNotas_Items::CalcularHash(Itens));
         for (const char* c : ColunasItemNulas) {
             TField* f = Itens.FindField(QLatin1String(c));

@@ -16,6 +16,7 @@
 #include <uAppCoreCFOP.h>
 #include <uDescontos.h>
 #include <uQD_Classes.h>
+#include <uRegrasFiscais.h>
 
 #include <QStringList>
 
@@ -69,29 +70,20 @@ IConsultaPtr UltimaCompra(const QString& Produto) {
 }  // namespace uMotorFiscalNota_impl
 
 using namespace uMotorFiscalNota_impl;
+using namespace RegrasFiscais;
 
 // ---------------------------------------------------------------------------------------------------------------
 TParametrosFiscais TParametrosFiscais::DaEmpresaAtual() {
     TParametrosFiscais p;
-    p.CodEmpresa = CodigoEmpresaAtual();
-    if (EmpresaAtual) {
-        p.CRT = EmpresaAtual->GetCRT();
-        p.EquiparadaIndustria = EmpresaAtual->GetEquiparadaIndustria();
-    }
+    p.LerEmpresaAtual();
+    if (EmpresaAtual) p.EquiparadaIndustria = EmpresaAtual->GetEquiparadaIndustria();
     if (Config) {
-        p.UFEmpresa = Config->GetUF();
         p.SubstitutoTributario = Config->GetSubstituidoTributario();
-        p.Faturamento12Meses = Currency(Config->GetFat12Meses());
-        p.LimiteIsencaoSN = Currency(Config->GetLimIsencaoSN());
-        p.AliqCredSN = Config->GetAliqCredSN();
         p.MetodoArred = Config->GetMetodoArred();
-        p.MetodoCalcVrICMS = Config->GetMetodoCalcVrICMS();
-        p.TiposNFIncluirIPIBaseICMS = Config->GetTpNFIncluirIPIBICMS();
         p.CodCliente = Config->GetCodCliente();
         p.AliqBaseIBSUF = Config->GetAliqBaseIBSUF();
         p.AliqBaseCBS = Config->GetAliqBaseCBS();
         p.UsarCSTCadProduto = Config->GetUsarCSTCadProduto();
-        p.ComissaoPorClasse = Config->GetGerarComissSobClasseProd();
     } else {
         p.UFEmpresa = DadosEmpresaAtual().UF;
     }
@@ -133,14 +125,8 @@ void TMotorFiscalNota::Ligar() {
     const auto autoNovo = [this] { return FCalcAuto && !FNovoItem; };
     const auto validarPercentual = [](TField& F) { ValidarPercentual(ValorDe(F)); };
 
-    I.OnNewRecord = [this, antes = I.OnNewRecord](TDataSet& D) {
-        if (antes) antes(D);
-        IniciarItem();
-    };
-    I.OnCalcFields = [this, antes = I.OnCalcFields](TDataSet& D) {
-        if (antes) antes(D);
-        CalcularCamposItem();
-    };
+    Encadear(I.OnNewRecord, [this] { IniciarItem(); });
+    Encadear(I.OnCalcFields, [this] { CalcularCamposItem(); });
 
     // Quantity and price.
     AoValidar(I, "nqtde", [](TField& F) {
@@ -255,10 +241,7 @@ void TMotorFiscalNota::Ligar() {
     // ICMS and its chain.
     AoValidar(I, "cst", [this](TField& F) {
         const QString cst = F.AsString().trimmed();
-        if (cst.isEmpty()) return;
-        const QChar o = cst.at(0);
-        if (cst.size() != 3 || o < u'0' || o > u'8' ||
-            !Em(cst.mid(1, 2), {"00", "10", "20", "30", "40", "41", "50", "51", "60", "70", "90"}))
+        if (!cst.isEmpty() && !CSTValido(cst))
             throw uAppCore::EValidationError(
                 QStringLiteral("CST (%1) inválido, Produto: %2").arg(F.AsString(), Tx(FItens, "acodproduto")));
     });
@@ -508,30 +491,9 @@ void TMotorFiscalNota::CalcularCamposItem() {
     TDataSet& I = FItens;
     DefNr(I, "fator_red", TruncarDinheiro(Currency((1 - Nr(I, "nfator_red")) * 100), 2).ToDouble());
     const QString cst = Tx(I, "cst");
-    if (FParametros.CRT == QLatin1String("1") && cst.size() >= 3) {
-        const QString o = cst.left(1), s = cst.mid(1, 2);
-        QString csosn;
-        if (s == QLatin1String("41")) {
-            if (o == QLatin1String("7"))
-                csosn = o + QStringLiteral("300");
-            else if (FParametros.Faturamento12Meses < FParametros.LimiteIsencaoSN - Tolerancia)
-                csosn = o + QStringLiteral("103");
-            else if (Zero(FParametros.AliqCredSN))
-                csosn = o + QStringLiteral("102");
-            else
-                csosn = o + QStringLiteral("101");
-        } else if (s == QLatin1String("40")) {
-            csosn = o + QStringLiteral("400");
-        } else if (s == QLatin1String("60")) {
-            csosn = o + QStringLiteral("500");
-        } else if (s == QLatin1String("30")) {
-            csosn = o + QStringLiteral("202");
-        } else if (s == QLatin1String("90")) {
-            csosn = o + QStringLiteral("900");
-        }
-        DefTx(I, "CSOSN", csosn);
-    }
-    const bool importado = !Em(cst.left(1), {"0", "3", "4", "5"});
+    if (FParametros.CRT == QLatin1String("1") && cst.size() >= 3)
+        DefTx(I, "CSOSN", CSOSN(cst, FParametros.Simples(), true));
+    const bool importado = !OrigemNacionalIBPT(Origem(cst));
     DefNr(I, "AliqTrib", Nr(I, "aliq_est") + Nr(I, "aliq_mun") + Nr(I, importado ? "aliq_imp_fed" : "aliq_nac_fed"));
     const double fator = Nr(I, "nunid_trans");
     if (std::fabs(fator) <= 0.0000001) {
@@ -798,7 +760,7 @@ Currency TMotorFiscalNota::CalcularBaseICMS() {
 
 Currency TMotorFiscalNota::CalcularBaseICMSST() {
     double fator = 1 + Nr(FItens, "mva") / 100;
-    if (Tx(FItens, "cst").mid(1, 2) == QLatin1String("70")) fator *= Nr(FItens, "nfator_red");
+    if (SituacaoReduzBaseST(Situacao(Tx(FItens, "cst")))) fator *= Nr(FItens, "nfator_red");
     return AplicarTaxa(SomaBase(FItens, TipoIncluiIPI(FParametros, FDados)), fator, TRegraDinheiro::Truncar);
 }
 
@@ -807,27 +769,21 @@ void TMotorFiscalNota::AtualizarBasesICMS() {
     TLevantar g(FEmBasesICMS);
     TDataSet& I = FItens;
     const QString s = Tx(I, "cst").mid(1, 2);
-    Currency base, baseST, isentas, naoTrib, baseRet;
-    if (Em(s, {"00", "20"})) {
-        base = CalcularBaseICMS();
-    } else if (Em(s, {"10", "70"})) {
-        base = CalcularBaseICMS();
-        baseST = CalcularBaseICMSST();
-    } else if (s == QLatin1String("30")) {
-        baseST = CalcularBaseICMSST();
-    } else if (s == QLatin1String("40")) {
-        isentas = T(Vr(I, "VrLiquido"));
-    } else if (s == QLatin1String("41")) {
-        naoTrib = T(Vr(I, "VrLiquido"));
-    } else if (s == QLatin1String("90")) {
-        if (FParametros.CodCliente == 33) base = CalcularBaseICMS();
-    }
+    const TBaseICMS destino = BaseICMS(s, FParametros.CodCliente == 33);
+    const bool propria = destino == TBaseICMS::Propria || destino == TBaseICMS::PropriaEST;
+    const bool st = destino == TBaseICMS::PropriaEST || destino == TBaseICMS::ST;
+    const auto liquido = [&](TBaseICMS Base) { return destino == Base ? T(Vr(I, "VrLiquido")) : Currency(); };
+    const Currency base = propria ? CalcularBaseICMS() : Currency();
+    const Currency baseST = st ? CalcularBaseICMSST() : Currency();
+    const Currency outras = liquido(TBaseICMS::Outras), isentas = liquido(TBaseICMS::Isenta),
+                   naoTrib = liquido(TBaseICMS::NaoTributada);
+    Currency baseRet;
     DefVr(I, "vr_base_icms", base);
     DefVr(I, "vr_base_icms_st", baseST);
-    DefVr(I, "vr_base_outras_icms", s == QLatin1String("60") ? T(Vr(I, "VrLiquido")) : Currency());
+    DefVr(I, "vr_base_outras_icms", outras);
     DefVr(I, "vr_base_isentas_icms", isentas);
     DefVr(I, "vr_base_nao_trib_icms", naoTrib);
-    if (s == QLatin1String("60")) {
+    if (destino == TBaseICMS::Outras) {
         DefVr(I, "vr_base_efet", AplicarPercentual(Vr(I, "VrLiquido"), Nr(I, "perc_base_red_efet"),
                                                    TRegraDinheiro::Truncar));
         baseRet = CalcularBaseICMSSTRetido();
@@ -853,7 +809,7 @@ void TMotorFiscalNota::CalcularICMS() {
 namespace uMotorFiscalNota_impl {
 // The PIS or COFINS base of the line.
 void AtualizarBaseContribuicao(TDataSet& Itens, TDataSet& Dados, const char* CST, const char* Base, bool& Excluido) {
-    if (Em(Tx(Itens, CST), {"07", "08", "09"})) {
+    if (ContribuicaoSemBase(Tx(Itens, CST))) {
         DefVr(Itens, Base, Currency());
     } else if (Flag(Dados, "EXCLUIR_ICMS_PIS_COFINS")) {
         const Currency icms = Vr(Itens, "vr_icms");
@@ -915,8 +871,7 @@ void TMotorFiscalNota::AtualizarBaseII() {
 
 void TMotorFiscalNota::AtualizarMVA() {
     if (FItens.State() != dsEdit && FItens.State() != dsInsert) return;
-    DefNr(FItens, "mva",
-          Em(Tx(FItens, "cst").mid(1, 2), {"10", "30", "70"}) ? TRegioes::ObterMVA(Tx(FDados, "AUF")) : 0);
+    DefNr(FItens, "mva", SituacaoComST(Situacao(Tx(FItens, "cst"))) ? TRegioes::ObterMVA(Tx(FDados, "AUF")) : 0);
 }
 
 void TMotorFiscalNota::CarregarAliquotasIBPT() {
@@ -944,7 +899,7 @@ void TMotorFiscalNota::CarregarAliquotasIBPT() {
 void TMotorFiscalNota::CalcularTributosAproximados() {
     TDataSet& I = FItens;
     const Currency liq = Vr(I, "vr_liq");
-    const bool importado = !Em(Tx(I, "cst").left(1), {"0", "3", "4", "5"});
+    const bool importado = !OrigemNacionalIBPT(Origem(Tx(I, "cst")));
     const Currency fed =
         AplicarPercentual(liq, Nr(I, importado ? "aliq_imp_fed" : "aliq_nac_fed"), TRegraDinheiro::Truncar);
     const Currency est = AplicarPercentual(liq, Nr(I, "aliq_est"), TRegraDinheiro::Truncar);
@@ -961,18 +916,14 @@ void TMotorFiscalNota::ValidarPercentual(double Valor) {
 }
 
 QString TMotorFiscalNota::CFOPPadrao(const QString& Situacao) {
-    const bool noEstado = Tx(FDados, "AUF") == FParametros.UFEmpresa;
-    const bool st = Situacao == QLatin1String("60");
-    if (Tx(FDados, "IND_IE") == QLatin1String("1"))
-        return (noEstado ? QStringLiteral("5") : QStringLiteral("6")) + (st ? QStringLiteral("403") : QStringLiteral("102"));
-    if (noEstado) return st ? QStringLiteral("5403") : QStringLiteral("5102");
-    return QStringLiteral("6108");
+    return CFOPVendaSugerido(Situacao, Tx(FDados, "AUF") == FParametros.UFEmpresa,
+                             Tx(FDados, "IND_IE") == QLatin1String("1"));
 }
 
 void TMotorFiscalNota::CSTAlterado() {
     TDataSet& I = FItens;
     if (TCFOP::EhVenda(Tx(FDados, "CFOP")) && Campo(I, "cfop").IsNull())
-        DefTx(I, "cfop", CFOPPadrao(Tx(I, "cst").mid(1, 2)));
+        DefTx(I, "cfop", CFOPPadrao(Situacao(Tx(I, "cst"))));
     if (FCalcAuto) {
         AtualizarMVA();
         AtualizarBasesICMS();
@@ -1053,7 +1004,7 @@ Currency TMotorFiscalNota::CalcularBaseFCP() {
 Currency TMotorFiscalNota::CalcularBaseFCPST() {
     const bool ipi = TipoIncluiIPI(FParametros, FDados) || Flag(FDados, "IND_FINAL");
     double fator = 1 + Nr(FItens, "mva") / 100;
-    if (Tx(FItens, "cst").mid(1, 2) == QLatin1String("70")) fator *= Nr(FItens, "nfator_red");
+    if (SituacaoReduzBaseST(Situacao(Tx(FItens, "cst")))) fator *= Nr(FItens, "nfator_red");
     return AplicarTaxa(SomaBase(FItens, ipi), fator, TRegraDinheiro::Truncar);
 }
 
@@ -1061,16 +1012,14 @@ void TMotorFiscalNota::AtualizarBaseFCP() {
     if (!FCalcAuto || FEmBaseFCP) return;
     TLevantar g(FEmBaseFCP);
     TDataSet& I = FItens;
-    const QString s = Tx(I, "cst").mid(1, 2);
+    const TBasesFCP bases = BasesFCP(Situacao(Tx(I, "cst")), false);
     if (EhOperacaoInterestadualDIFAL()) {
         Zerar(I, {"vr_base_fcp", "vr_base_fcp_st", "vr_base_fcp_st_ret"});
-        DefVr(I, "vr_base_fcp_uf_dest", Em(s, {"00", "10", "20", "70"}) ? CalcularBaseFCP() : Currency());
+        DefVr(I, "vr_base_fcp_uf_dest", bases.Propria ? CalcularBaseFCP() : Currency());
         return;
     }
-    const bool proprio = Em(s, {"00", "20", "10", "70"});
-    const bool st = Em(s, {"10", "70", "30"});
-    DefVr(I, "vr_base_fcp", proprio ? CalcularBaseFCP() : Currency());
-    DefVr(I, "vr_base_fcp_st", st ? CalcularBaseFCPST() : Currency());
+    DefVr(I, "vr_base_fcp", bases.Propria ? CalcularBaseFCP() : Currency());
+    DefVr(I, "vr_base_fcp_st", bases.ST ? CalcularBaseFCPST() : Currency());
 }
 
 void TMotorFiscalNota::AtualizarBaseICMSInter() {

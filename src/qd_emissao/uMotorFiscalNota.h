@@ -25,6 +25,7 @@
 
 #include <Currency.h>
 #include <uPergunta.h>
+#include <uRegrasFiscais.h>
 
 #include <QString>
 
@@ -37,23 +38,14 @@ class TField;
 
 // What the computations read of the company and of its settings; filled once
 // from the company in use (DaEmpresaAtual) or by a test.
-struct TParametrosFiscais {
-    QString CodEmpresa;                 // acodempresa of the company in use
-    QString UFEmpresa;                  // its state
-    QString CRT;                        // tax regime; "1" Simples Nacional
+struct TParametrosFiscais : RegrasFiscais::TEmpresaFiscal {
     bool EquiparadaIndustria = false;   // treated as an industry (IPI)
     bool SubstitutoTributario = false;  // setting SubstituidoTributario
-    Currency Faturamento12Meses;        // fat_12_meses (CSOSN 102/103)
-    Currency LimiteIsencaoSN;           // lim_isencao_sn
-    double AliqCredSN = 0;              // aliq_cred_sn
     QString MetodoArred;                // metodo_arred: "T" truncates subtotals, "A" ABNT discounts
-    int MetodoCalcVrICMS = 0;           // metodo_calc_vr_icms: 1 truncates tax values, else rounds
-    QString TiposNFIncluirIPIBaseICMS;  // tp_nf_incluir_ipi_bicms: document types whose ICMS base has the IPI
     int CodCliente = 0;                 // customer personalisation (33: situation 90 has an ICMS base)
     double AliqBaseIBSUF = 0;           // aliq_base_ibs_uf
     double AliqBaseCBS = 0;             // aliq_base_cbs
     bool UsarCSTCadProduto = false;     // USARCSTCADPRODUTO
-    bool ComissaoPorClasse = false;     // GERAR_COMISS_SOB_CLASSE_PROD
 
     // From Config and EmpresaAtual (the UI thread's settings and company).
     static TParametrosFiscais DaEmpresaAtual();

@@ -9,6 +9,7 @@
 #include <QStringList>
 
 #include <cmath>
+#include <functional>
 #include <utility>
 #include <initializer_list>
 
@@ -75,6 +76,14 @@ inline double NrQ(IConsulta& Q, const char* Nome) {
 }
 inline QString TxQ(IConsulta& Q, const char* Nome) { return Q.FieldByName(QString::fromLatin1(Nome)).AsString(); }
 inline QVariant VlQ(IConsulta& Q, const char* Nome) { return Q.FieldByName(QString::fromLatin1(Nome)).Value(); }
+
+// Reacao chained after the handler the dataset's event already had.
+inline void Encadear(TDataSetNotifyEvent& Evento, std::function<void()> Reacao) {
+    Evento = [antes = Evento, Reacao = std::move(Reacao)](TDataSet& D) {
+        if (antes) antes(D);
+        Reacao();
+    };
+}
 
 // Raises the flag while it lives; the old value comes back, also on error.
 class TLevantar {

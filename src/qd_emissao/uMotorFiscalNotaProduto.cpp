@@ -9,6 +9,7 @@
 #include <dmProdutosUnidades.h>
 #include <dmRegioes.h>
 #include <uAppCore.h>
+#include <uRegrasFiscais.h>
 
 #include <QLocale>
 
@@ -326,7 +327,7 @@ void TMotorFiscalNota::PreencherDoProduto(IConsulta& Q) {
         } else {
             DefTx(I, "cst", ObterCSTItem(Q));
         }
-        if (!simples && Em(Tx(I, "cst").mid(1, 2), {"00", "10", "20", "70"}))
+        if (!simples && RegrasFiscais::SituacaoComAliquotaICMS(RegrasFiscais::Situacao(Tx(I, "cst"))))
             DefNr(I, "npercicms", interestadual ? AliquotaInterestadual(atipo) : ObterAliquotaICMSItem(Q, icms));
     }
     AliquotasPorSituacao(linha, interestadual);
@@ -421,7 +422,8 @@ bool TMotorFiscalNota::CarregarTributacaoProduto(const QString& CodProduto) {
     const QString s = Tx(I, "cst").mid(1, 2);
     if (interestadual && (Tx(D, "ACGF").trimmed().isEmpty() || Flag(D, "IND_FINAL"))) {
         if (!simples) AliquotasConsumidorFinal();
-    } else if (!simples && (Em(s, {"00", "10", "20", "70"}) || (s == QLatin1String("90") && FParametros.CodCliente == 33))) {
+    } else if (!simples && (RegrasFiscais::SituacaoComAliquotaICMS(s) ||
+                            (s == QLatin1String("90") && FParametros.CodCliente == 33))) {
         DefNr(I, "npercicms",
               interestadual ? AliquotaInterestadual(atipo)
                             : AliquotaProduto(atipo, TxQ(*q, "tipoproduto"), TxQ(*q, "alegendaaliquota"),

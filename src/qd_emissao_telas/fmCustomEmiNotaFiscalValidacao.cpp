@@ -13,6 +13,7 @@
 #include <dmConsulta.h>
 #include <uAppCore.h>
 #include <uQD_Classes.h>
+#include <uRegrasFiscais.h>
 #include <uTypes.h>
 
 #include <QPlainTextEdit>
@@ -60,12 +61,12 @@ void TfrmCustomEmiNotaFiscal::ValidarItem(TDataSet& Itens) {
         return f.IsNull() ? 0.0 : f.AsFloat();
     };
     const QString cst = tx("cst");
-    const QString situacao = cst.mid(1, 2);
+    const QString situacao = RegrasFiscais::Situacao(cst);
     if (cdsDados.FieldByName(QStringLiteral("FIN_NFE")).AsString() == QStringLiteral("1")) {
-        if (NaLista(situacao, "00,10,20,70") && EhZero(nr("npercicms")))
+        if (RegrasFiscais::SituacaoComAliquotaICMS(situacao) && EhZero(nr("npercicms")))
             Recusar("Alíquota de ICMS não informada. Verifique se o CST está sendo informado corretamente ou informe "
                     "a aliquota corretamente.");
-        if (NaLista(situacao, "10,30,70") && EhZero(nr("perc_icms_st")))
+        if (RegrasFiscais::SituacaoComST(situacao) && EhZero(nr("perc_icms_st")))
             Recusar("Alíquota de ICMS ST não informada. Verifique se o CST está sendo informado corretamente ou "
                     "informe a aliquota corretamente.");
     }

@@ -18,12 +18,6 @@ namespace dmInventario_impl {
 
 const char* const Precos[] = {"PRECO_VENDA", "PRECO_COMPRA", "PRECO_CUSTO", "PRECO_CONTABIL"};
 
-// The item's columns of the product, the subtotals and the type's text are
-// read with the items and never written.
-const char* const SoLeitura[] = {"ADESCRICAO",     "AREFERENCIA",     "ACODBARRAS",        "TIPOPRODUTO",
-                                 "ST_PRECO_VENDA", "ST_PRECO_COMPRA", "ST_PRECO_CUSTO",    "ST_PRECO_CONTABIL",
-                                 "DESCR_TIPOPRODUTO"};
-
 const char* const Ordenaveis[] = {"acodproduto",    "areferencia",     "acodbarras",      "adescricao",
                                   "quant",          "preco_venda",     "preco_compra",    "preco_custo",
                                   "preco_contabil", "st_preco_venda",  "st_preco_compra", "st_preco_custo",
@@ -65,101 +59,47 @@ QString TInventario::DescricaoTipoProduto(const QString& Tipo) {
     return textos.value(Tipo.trimmed());
 }
 
-TInventario::TInventario(QObject* Owner, TDBContext Ctx) : TCodDescBizObj(Owner, Ctx) {
-    using namespace dmInventario_impl;
-    CampoCodigo = QStringLiteral("id");
+TInventario::TInventario(QObject* Owner, TDBContext Ctx)
+    : TDocumentoBizObj(Owner, Ctx, QStringLiteral("INVENTARIOS"), upWhereChanged, {QStringLiteral("id")}),
+      qryItens(AdicionarDetalhe(
+          QStringLiteral("qryItens"), QStringLiteral("INVENTARIOS_ITEMS"),
+          QStringLiteral("select i.*, p.adescricao, p.areferencia, p.acodbarras, p.tipoproduto, "
+                         "i.quant * i.preco_venda as st_preco_venda, i.quant * i.preco_compra as st_preco_compra, "
+                         "i.quant * i.preco_custo as st_preco_custo, i.quant * i.preco_contabil as st_preco_contabil, ") +
+              dmInventario_impl::TextoTipos() +
+              QStringLiteral(" as descr_tipoproduto from inventarios_items i "
+                             "left join produtos p on p.acodproduto = i.acodproduto and p.acodempresa = i.acodempresa "
+                             "where i.inventario_id = :id order by i.acodproduto"),
+          QStringLiteral("id"), {QStringLiteral("id")},
+          {QStringLiteral("ADESCRICAO"), QStringLiteral("AREFERENCIA"), QStringLiteral("ACODBARRAS"),
+           QStringLiteral("TIPOPRODUTO"), QStringLiteral("ST_PRECO_VENDA"), QStringLiteral("ST_PRECO_COMPRA"),
+           QStringLiteral("ST_PRECO_CUSTO"), QStringLiteral("ST_PRECO_CONTABIL"),
+           QStringLiteral("DESCR_TIPOPRODUTO")})) {
     qryDados.SQL().SetText(QStringLiteral("select * from inventarios"));
     qryDados.Campos = QStringLiteral("*");
     qryDados.Tabelas = QStringLiteral("inventarios");
     qryDados.Ordem = QStringLiteral("id");
-    // The provider reads and writes through the object's transaction.
-    qryDados.SetCachedUpdates(false);
-    qryDados.SetUpdateObject(nullptr);
-
-    DSMD.SetDataSet(&qryDados);
-    qryItens.SetDatabase(qryDados.Database());
-    qryItens.SetTransaction(qryDados.Transaction());
-    qryItens.SQL().SetText(
-        QStringLiteral("select i.*, p.adescricao, p.areferencia, p.acodbarras, p.tipoproduto, "
-                       "i.quant * i.preco_venda as st_preco_venda, i.quant * i.preco_compra as st_preco_compra, "
-                       "i.quant * i.preco_custo as st_preco_custo, i.quant * i.preco_contabil as st_preco_contabil, ") +
-        TextoTipos() +
-        QStringLiteral(" as descr_tipoproduto from inventarios_items i "
-                       "left join produtos p on p.acodproduto = i.acodproduto and p.acodempresa = i.acodempresa "
-                       "where i.inventario_id = :id order by i.acodproduto"));
-    qryItens.SetDataSource(&DSMD);
-    qryItens.ParamByName(QStringLiteral("id")).SetDataType(ftInteger);
-
-    dspDados.SetOptions(poIncFieldProps | poPropogateChanges);
-    dspDados.SetUpdateMode(upWhereChanged);
-    dspDados.AddNestedDetail(qryItens, QStringLiteral("qryItens"));
-    cdsDados.SetProvider(&dspDados);
-
+    // The apply stops at the first refused row and every change stays in the log.
+    DefinirMensagemRecusa(QStringLiteral("Erro"), QStringLiteral("Erro: "));
     cdsDados.AfterOpen = [this](TDataSet& D) { cdsDadosAfterOpen(D); };
     cdsDados.OnNewRecord = [this](TDataSet& D) { cdsDadosNewRecord(D); };
-    // The apply stops at the first refused row and every change stays in the log.
-    cdsDados.OnReconcileError = [this](TClientDataSet&, EReconcileError& E, TUpdateKind, TReconcileAction& Action) {
-        Perguntar(QStringLiteral("Erro: ") + E.Message(), QStringLiteral("Erro"), MB_OK | MB_ICONERROR);
-        Action = raAbort;
-    };
-    dspDados.OnGetTableName = [this](QObject*, TDataSet& D, QString& Tabela) {
-        Tabela = &D == &qryItens ? QStringLiteral("INVENTARIOS_ITEMS") : QStringLiteral("INVENTARIOS");
-    };
-    dspDados.OnUpdateData = [](QObject*, TDeltaDataSet& D) {
-        const TProviderFlags chave = pfInUpdate | pfInWhere | pfInKey;
-        D.FieldByName(QStringLiteral("id")).SetProviderFlags(chave);
-        TDeltaDataSet& itens = D.NestedDataSet(QStringLiteral("qryItens"));
-        itens.FieldByName(QStringLiteral("id")).SetProviderFlags(chave);
-        for (const char* c : SoLeitura)
-            if (TField* f = itens.FindField(QString::fromLatin1(c))) f->SetProviderFlags({});
-    };
 }
 
-TInventario::~TInventario() {
-    if (cdsItens) {
-        cdsItens->OnFilterRecord = nullptr;
-        for (TDataSetNotifyEvent* e : {&cdsItens->AfterOpen, &cdsItens->OnNewRecord, &cdsItens->BeforePost,
-                                       &cdsItens->AfterInsert, &cdsItens->AfterEdit, &cdsItens->AfterPost,
-                                       &cdsItens->AfterCancel, &cdsItens->AfterDelete, &cdsItens->AfterClose})
-            *e = nullptr;
-    }
-    cdsDados.AfterOpen = nullptr;
-    cdsDados.OnNewRecord = nullptr;
-    cdsDados.OnReconcileError = nullptr;
-    cdsDados.Close();
-    dspDados.OnGetTableName = nullptr;
-    dspDados.OnUpdateData = nullptr;
-}
+TInventario::~TInventario() = default;
 
-TDataSet& TInventario::GetDataSet() { return cdsDados; }
-
+// A key that is no number names no inventory.
 bool TInventario::FindByKey(const QVariant& Key) {
-    bool numero = false;
-    const int id = VarIsNull(Key) ? 0 : VarToStr(Key).trimmed().toInt(&numero);
-    // A key that is no number names no inventory.
-    if (!numero)
-        return AbrirComCondicoes({QStringLiteral("acodempresa = :acodempresa"), QStringLiteral("id is null")},
-                                 {{QStringLiteral("acodempresa"), CodigoEmpresaAtual()}});
-    return AbrirComCondicoes({QStringLiteral("acodempresa = :acodempresa"), QStringLiteral("id = :id")},
-                             {{QStringLiteral("acodempresa"), CodigoEmpresaAtual()}, {QStringLiteral("id"), id}});
+    return AbrirPorId(QStringLiteral("id"), Key, {QStringLiteral("acodempresa = :acodempresa")},
+                      {{QStringLiteral("acodempresa"), CodigoEmpresaAtual()}});
 }
 
 bool TInventario::FindAll(const QString& Ordem, int Opcao) {
     Q_UNUSED(Opcao);
     qryDados.Ordem = Ordem;
-    return AbrirComCondicoes({QStringLiteral("acodempresa = :acodempresa")},
-                             {{QStringLiteral("acodempresa"), CodigoEmpresaAtual()}});
+    return AbrirDaEmpresa(QStringLiteral("acodempresa"));
 }
 
-bool TInventario::CheckExist(const QVariant& Key) {
-    bool numero = false;
-    const int id = VarToStr(Key).trimmed().toInt(&numero);
-    return numero && ExisteChave(QStringLiteral("inventarios"), QStringLiteral("id"), id);
-}
-
-void TInventario::SetDescricao(const QString&) {}
-
-void TInventario::GetDescricao(QString& Texto) { Texto.clear(); }
+bool TInventario::CheckExist(const QVariant& Key) { return ExisteId(QStringLiteral("inventarios"), Key); }
 
 TDateTime TInventario::GetDataInventario() { return cdsDados.FieldByName(QStringLiteral("DATA")).AsDateTime(); }
 
@@ -172,10 +112,7 @@ void TInventario::cdsDadosAfterOpen(TDataSet& DataSet) {
     DataSet.FieldByName(QStringLiteral("DATA")).SetDisplayLabel(QStringLiteral("Data"));
     DataSet.FieldByName(QStringLiteral("OBSERVACOES")).SetDisplayLabel(QStringLiteral("Observações"));
     DataSet.FieldByName(QStringLiteral("ACODEMPRESA")).SetVisible(false);
-    TClientDataSet& itens = cdsDados.NestedDataSet(QStringLiteral("qryItens"));
-    if (cdsItens != &itens) LigarItens(itens);
-    // The nested rows open with their parent, before this handler could hook them.
-    if (cdsItens->Active() && cdsItens->AfterOpen) cdsItens->AfterOpen(*cdsItens);
+    LigarDetalhes();
 }
 
 void TInventario::cdsDadosNewRecord(TDataSet& DataSet) {
@@ -185,7 +122,7 @@ void TInventario::cdsDadosNewRecord(TDataSet& DataSet) {
     DataSet.FieldByName(QStringLiteral("ACODEMPRESA")).SetAsString(CodigoEmpresaAtual());
 }
 
-void TInventario::LigarItens(TClientDataSet& Itens) {
+void TInventario::LigarDetalhe(const QString&, TClientDataSet& Itens) {
     using namespace dmInventario_impl;
     cdsItens = &Itens;
     Itens.AfterOpen = [this](TDataSet& D) {
@@ -512,7 +449,7 @@ void TInventario::ExcluirConsumo() {
 void TInventario::dspDadosBeforeUpdateRecord(QObject* Sender, TDataSet& SourceDS, TDeltaDataSet& DeltaDS,
                                             TUpdateKind UpdateKind, bool& Applied) {
     using namespace dmInventario_impl;
-    TCodDescBizObj::dspDadosBeforeUpdateRecord(Sender, SourceDS, DeltaDS, UpdateKind, Applied);
+    TDocumentoBizObj::dspDadosBeforeUpdateRecord(Sender, SourceDS, DeltaDS, UpdateKind, Applied);
     if (UpdateKind == ukDelete && &SourceDS == &qryDados) {
         // The items go with their inventory, and the deletion is audited in
         // the same transaction.
@@ -531,17 +468,11 @@ void TInventario::dspDadosBeforeUpdateRecord(QObject* Sender, TDataSet& SourceDS
     }
     if (UpdateKind != ukInsert) return;
     TField& id = DeltaDS.FieldByName(QStringLiteral("id"));
-    auto proximo = [&](const QString& Gerador) {
-        IConsultaPtr q = NovaConsultaNoContexto();
-        q->GetSQL().SetText(QStringLiteral("select gen_id(%1, 1) from rdb$database").arg(Gerador));
-        q->Open();
-        return q->Fields()[0].AsInteger();
-    };
     if (&SourceDS == &qryDados) {
-        if (SemValor(id)) id.SetNewValue(proximo(QStringLiteral("inventarios_idgen")));
+        if (SemValor(id)) id.SetNewValue(ProximoValorGerador(QStringLiteral("inventarios_idgen")));
         FIdCabecalho = id.NewValue().toInt();
     } else if (&SourceDS == &qryItens) {
-        if (SemValor(id)) id.SetNewValue(proximo(QStringLiteral("inventarios_items_idgen")));
+        if (SemValor(id)) id.SetNewValue(ProximoValorGerador(QStringLiteral("inventarios_items_idgen")));
         TField& inventario = DeltaDS.FieldByName(QStringLiteral("inventario_id"));
         QVariant dono;
         if (DeltaDS.Master()) {

@@ -7,7 +7,7 @@
 #include "uSpedFileImporter.h"
 
 #include <DBClient.h>
-#include <dmCodDescBizObj.h>
+#include <dmDocumentoBizObj.h>
 
 #include <System.h>
 
@@ -56,7 +56,7 @@ void SomarAosInventariosPosteriores(IConnectionSession& Sessao, const QString& E
 // One inventory of the current company with its items (nested in cdsDados,
 // so one apply writes the header and the items); the screen applies and
 // commits. Bulk operations change the item list only, until that apply.
-class TInventario : public TCodDescBizObj {
+class TInventario : public TDocumentoBizObj {
     Q_OBJECT
 public:
     // Item count as text, then the totals of purchase, cost, sale and accounting value.
@@ -68,14 +68,11 @@ public:
     explicit TInventario(QObject* Owner = nullptr, TDBContext Ctx = TDBContext::Compartilhado());
     ~TInventario() override;
 
-    TDataSet& GetDataSet() override;  // cdsDados
     // An inventory of the current company; a Null or blank key opens no row, ready for insertion.
     bool FindByKey(const QVariant& Key) override;
     bool FindAll(const QString& Ordem, int Opcao) override;  // Ordem: an order list of code; Opcao unused
     bool CheckExist(const QVariant& Key) override;           // of any company
     // The description accessors of the base do nothing here.
-    void SetDescricao(const QString& Texto) override;
-    void GetDescricao(QString& Texto) override;
 
     // The inventory date (GetData is the base's packet).
     TDateTime GetDataInventario();
@@ -102,9 +99,7 @@ public:
     static QString DescricaoTipoProduto(const QString& Tipo);
 
 protected:
-    TDataSource DSMD;
-    TIBQuery qryItens;
-    TClientDataSet cdsDados;
+    TIBQuery& qryItens;
     TClientDataSet* cdsItens = nullptr;  // owned by cdsDados, bound to its field "qryItens"
 
     void dspDadosBeforeUpdateRecord(QObject* Sender, TDataSet& SourceDS, TDeltaDataSet& DeltaDS, TUpdateKind UpdateKind,
@@ -113,7 +108,7 @@ protected:
 private:
     void cdsDadosAfterOpen(TDataSet& DataSet);
     void cdsDadosNewRecord(TDataSet& DataSet);
-    void LigarItens(TClientDataSet& Itens);
+    void LigarDetalhe(const QString& Nome, TClientDataSet& Itens) override;
     void cdsItensNewRecord(TDataSet& DataSet);
     void cdsItensBeforePost(TDataSet& DataSet);
     void ProdutoSetText(TField& Campo, const QString& Texto);

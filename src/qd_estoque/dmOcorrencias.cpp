@@ -20,9 +20,6 @@ constexpr double Tolerancia = 0.0001;
 // A cancelled occurrence gives its goods back to the available stock.
 constexpr int SetorDisponivel = 1;
 
-const char* const SoLeituraCabecalho[] = {"RETIRADA_ID", "ANOME"};
-const char* const SoLeituraItens[] = {"AREFERENCIA", "ADESCRICAO", "ARAZAOSOCIAL"};
-
 double Numero(const QVariant& Valor) {
     return VarIsNull(Valor) || VarIsClear(Valor) || VarToStr(Valor).isEmpty() ? 0 : VarToFloat(Valor);
 }
@@ -53,86 +50,33 @@ QString TOcorrencias::CaseStatus(const QString& Alias) {
     return QStringLiteral("cast(case %1.status").arg(Alias) + casos + QStringLiteral(" end as varchar(30))");
 }
 
-TOcorrencias::TOcorrencias(QObject* Owner, TDBContext Ctx, int Setor) : TDataSetBizObj(Owner, Ctx), FSetor(Setor) {
+TOcorrencias::TOcorrencias(QObject* Owner, TDBContext Ctx, int Setor)
+    : TDocumentoBizObj(Owner, Ctx, QStringLiteral("ESTOQUE_RETIRADAS"), upWhereKeyOnly, {QStringLiteral("ID")},
+                       {QStringLiteral("RETIRADA_ID"), QStringLiteral("ANOME")}),
+      qryItens(AdicionarDetalhe(
+          QStringLiteral("qryItens"), QStringLiteral("ESTOQUE_RETIRADAS_ITEMS"),
+          QStringLiteral("select i.*, p.areferencia, p.adescricao, f.arazaosocial "
+                         "from estoque_retiradas_items i "
+                         "left join produtos p on (p.acodproduto = i.acodproduto and p.acodempresa = i.acodempresa) "
+                         "left join fornecedor f on (f.acodfornecedor = i.fabricante_id) "
+                         "where i.retirada_id = :retirada_id order by i.id"),
+          QStringLiteral("retirada_id"), {QStringLiteral("ID")},
+          {QStringLiteral("AREFERENCIA"), QStringLiteral("ADESCRICAO"), QStringLiteral("ARAZAOSOCIAL")})),
+      FSetor(Setor) {
     qryDados.Campos = QStringLiteral("e.*, e.id retirada_id, c.anome");
     qryDados.Tabelas = QStringLiteral("estoque_retiradas e left join cliente c on (c.acodcliente = e.cliente_id)");
     qryDados.Ordem = QStringLiteral("e.id");
-    qryDados.SetCachedUpdates(false);
-    qryDados.SetUpdateObject(nullptr);
-
-    DSMD.SetDataSet(&qryDados);
-    qryItens.SetDatabase(qryDados.Database());
-    qryItens.SetTransaction(qryDados.Transaction());
-    qryItens.SQL().SetText(QStringLiteral(
-        "select i.*, p.areferencia, p.adescricao, f.arazaosocial "
-        "from estoque_retiradas_items i "
-        "left join produtos p on (p.acodproduto = i.acodproduto and p.acodempresa = i.acodempresa) "
-        "left join fornecedor f on (f.acodfornecedor = i.fabricante_id) "
-        "where i.retirada_id = :retirada_id order by i.id"));
-    qryItens.SetDataSource(&DSMD);
-    qryItens.ParamByName(QStringLiteral("retirada_id")).SetDataType(ftInteger);
-
-    dspDados.SetOptions(poIncFieldProps | poPropogateChanges);
-    dspDados.SetUpdateMode(upWhereKeyOnly);
-    dspDados.AddNestedDetail(qryItens, QStringLiteral("qryItens"));
-    cdsDados.SetProvider(&dspDados);
-
     cdsDados.AfterOpen = [this](TDataSet& D) { cdsDadosAfterOpen(D); };
     cdsDados.OnNewRecord = [this](TDataSet& D) { cdsDadosNewRecord(D); };
-    cdsDados.OnReconcileError = [this](TClientDataSet&, EReconcileError& E, TUpdateKind, TReconcileAction& Action) {
-        Perguntar(E.Message(), QStringLiteral("Erro"), MB_OK | MB_ICONERROR);
-        Action = raAbort;
-    };
-    dspDados.OnGetTableName = [this](QObject*, TDataSet& D, QString& Tabela) {
-        Tabela = &D == &qryItens ? QStringLiteral("ESTOQUE_RETIRADAS_ITEMS") : QStringLiteral("ESTOQUE_RETIRADAS");
-    };
-    dspDados.OnUpdateData = [](QObject*, TDeltaDataSet& D) {
-        const TProviderFlags chave = pfInUpdate | pfInWhere | pfInKey;
-        D.FieldByName(QStringLiteral("ID")).SetProviderFlags(chave);
-        for (const char* c : oco::SoLeituraCabecalho)
-            if (TField* f = D.FindField(QString::fromLatin1(c))) f->SetProviderFlags({});
-        TDeltaDataSet& itens = D.NestedDataSet(QStringLiteral("qryItens"));
-        itens.FieldByName(QStringLiteral("ID")).SetProviderFlags(chave);
-        for (const char* c : oco::SoLeituraItens)
-            if (TField* f = itens.FindField(QString::fromLatin1(c))) f->SetProviderFlags({});
-    };
 }
 
-TOcorrencias::~TOcorrencias() {
-    if (cdsItens) {
-        cdsItens->AfterOpen = nullptr;
-        cdsItens->OnNewRecord = nullptr;
-        cdsItens->BeforeDelete = nullptr;
-    }
-    cdsDados.AfterOpen = nullptr;
-    cdsDados.OnNewRecord = nullptr;
-    cdsDados.OnReconcileError = nullptr;
-    cdsDados.Close();
-    dspDados.OnGetTableName = nullptr;
-    dspDados.OnUpdateData = nullptr;
-}
+TOcorrencias::~TOcorrencias() = default;
 
-TDataSet& TOcorrencias::GetDataSet() { return cdsDados; }
+bool TOcorrencias::FindByKey(const QVariant& Key) { return AbrirPorId(QStringLiteral("e.id"), Key); }
 
-bool TOcorrencias::FindByKey(const QVariant& Key) {
-    bool numero = false;
-    const int id = VarIsNull(Key) ? 0 : VarToStr(Key).trimmed().toInt(&numero);
-    FExcluindo = false;
-    if (!numero) return AbrirComCondicoes({QStringLiteral("e.id is null")});
-    return AbrirComCondicoes({QStringLiteral("e.id = :id")}, {{QStringLiteral("id"), id}});
-}
+bool TOcorrencias::FindAll(const QString&, int) { return AbrirDaEmpresa(QStringLiteral("e.acodempresa")); }
 
-bool TOcorrencias::FindAll(const QString&, int) {
-    FExcluindo = false;
-    return AbrirComCondicoes({QStringLiteral("e.acodempresa = :acodempresa")},
-                             {{QStringLiteral("acodempresa"), CodigoEmpresaAtual()}});
-}
-
-bool TOcorrencias::CheckExist(const QVariant& Key) {
-    bool numero = false;
-    const int id = VarToStr(Key).trimmed().toInt(&numero);
-    return numero && ExisteChave(QStringLiteral("estoque_retiradas"), QStringLiteral("id"), id);
-}
+bool TOcorrencias::CheckExist(const QVariant& Key) { return ExisteId(QStringLiteral("estoque_retiradas"), Key); }
 
 int TOcorrencias::GetId() { return cdsDados.FieldByName(QStringLiteral("ID")).AsInteger(); }
 int TOcorrencias::GetStatus() { return cdsDados.FieldByName(QStringLiteral("STATUS")).AsInteger(); }
@@ -154,9 +98,7 @@ void TOcorrencias::cdsDadosAfterOpen(TDataSet& DataSet) {
         F.DataSet()->FieldByName(QStringLiteral("ANOME")).SetValue(
             Ler(QStringLiteral("select anome from cliente where acodcliente = :acodcliente"), F.Value()).value(0));
     };
-    TClientDataSet& itens = cdsDados.NestedDataSet(QStringLiteral("qryItens"));
-    if (cdsItens != &itens) LigarItens(itens);
-    if (cdsItens->Active() && cdsItens->AfterOpen) cdsItens->AfterOpen(*cdsItens);
+    LigarDetalhes();
 }
 
 void TOcorrencias::cdsDadosNewRecord(TDataSet& DataSet) {
@@ -167,7 +109,7 @@ void TOcorrencias::cdsDadosNewRecord(TDataSet& DataSet) {
     DataSet.FieldByName(QStringLiteral("DATA_LANC")).SetAsDateTime(Now());
 }
 
-void TOcorrencias::LigarItens(TClientDataSet& Itens) {
+void TOcorrencias::LigarDetalhe(const QString&, TClientDataSet& Itens) {
     cdsItens = &Itens;
     Itens.AfterOpen = [this](TDataSet& D) {
         static const struct {
@@ -192,9 +134,7 @@ void TOcorrencias::LigarItens(TClientDataSet& Itens) {
         D.FieldByName(QStringLiteral("ACODEMPRESA")).SetAsString(CodigoEmpresaAtual());
     };
     // A line's change is applied with its header.
-    Itens.BeforeDelete = [this](TDataSet&) {
-        if (!FExcluindo && cdsDados.State() == dsBrowse && !cdsDados.IsEmpty()) cdsDados.Edit();
-    };
+    Itens.BeforeDelete = [this](TDataSet&) { EditarCabecalho(); };
 }
 
 QVariantList TOcorrencias::Ler(const QString& Sql, const QVariant& Valor) {
@@ -235,15 +175,7 @@ void TOcorrencias::ProdutoAlterado(TField& Campo) {
 void TOcorrencias::Delete() {
     if (cdsDados.IsEmpty()) return;
     if (GetStatus() >= 1) throw uAppCore::EValidationError(QStringLiteral("Ocorrência já finalizada"));
-    FExcluindo = true;
-    try {
-        cdsItens->First();
-        while (!cdsItens->IsEmpty()) cdsItens->Delete();
-        cdsDados.Delete();
-    } catch (...) {
-        FExcluindo = false;
-        throw;
-    }
+    ExcluirComDetalhes();
 }
 
 void TOcorrencias::Validar() {
@@ -283,41 +215,25 @@ void TOcorrencias::Validar() {
     }
 }
 
+// A settled occurrence's goods have left the held quantity: changing or
+// deleting its lines would move it again.
+void TOcorrencias::AntesDeAplicar() {
+    if (!cdsDados.IsEmpty() && !cdsDados.FieldByName(QStringLiteral("ID")).IsNull() && GetStatus() >= 1)
+        throw uAppCore::EValidationError(QStringLiteral("Ocorrência já finalizada"));
+    Validar();
+}
+
 int TOcorrencias::ApplyUpdates() {
-    if (cdsItens && EmEdicao(*cdsItens)) cdsItens->Post();
-    if (EmEdicao(cdsDados)) cdsDados.Post();
-    // A settled occurrence's goods have left the held quantity: changing or
-    // deleting its lines would move it again.
-    if (!FExcluindo) {
-        if (!cdsDados.IsEmpty() && !cdsDados.FieldByName(QStringLiteral("ID")).IsNull() && GetStatus() >= 1)
-            throw uAppCore::EValidationError(QStringLiteral("Ocorrência já finalizada"));
-        Validar();
-    }
     FProduto = std::make_unique<TProdutos>(nullptr, Ctx, false, 0);
     FProduto->SetVerificarEstoque(false);
-    const auto fim = qScopeGuard([this] {
-        FProduto.reset();
-        FExcluindo = false;
-    });
-    return TDataSetBizObj::ApplyUpdates();
+    const auto fim = qScopeGuard([this] { FProduto.reset(); });
+    return AplicarDocumento();
 }
 
-void TOcorrencias::dspDadosBeforeUpdateRecord(QObject* Sender, TDataSet& SourceDS, TDeltaDataSet& DeltaDS,
-                                              TUpdateKind UpdateKind, bool& Applied) {
-    TDataSetBizObj::dspDadosBeforeUpdateRecord(Sender, SourceDS, DeltaDS, UpdateKind, Applied);
-    if (&SourceDS == &qryItens)
-        MovimentarItem(DeltaDS, UpdateKind);
-    else
-        AntesDeAplicarCabecalho(DeltaDS, UpdateKind);
-}
-
-void TOcorrencias::AntesDeAplicarCabecalho(TDeltaDataSet& DeltaDS, TUpdateKind UpdateKind) {
+void TOcorrencias::AplicarCabecalho(TDeltaDataSet& DeltaDS, TUpdateKind UpdateKind) {
     TField& id = DeltaDS.FieldByName(QStringLiteral("ID"));
     if (UpdateKind == ukInsert && oco::Vazio(id.Value())) {
-        IConsultaPtr q = NovaConsultaNoContexto();
-        q->GetSQL().SetText(QStringLiteral("select gen_id(estoque_retiradas_idgen,1) from RDB$DATABASE"));
-        q->Open();
-        id.SetNewValue(q->Fields()[0].AsInteger());
+        id.SetNewValue(ProximoValorGerador(QStringLiteral("estoque_retiradas_idgen")));
     }
     FIdAplicado = (UpdateKind == ukDelete ? id.OldValue() : id.Value()).toInt();
     const TField& data = DeltaDS.FieldByName(QStringLiteral("DATA_LANC"));
@@ -333,7 +249,7 @@ void TOcorrencias::Movimentar(const QString& Produto, double Quant, const QStrin
     p.MovimentarPeloPedido(Texto, FDataLanc, Quant, false);
 }
 
-void TOcorrencias::MovimentarItem(TDeltaDataSet& DeltaDS, TUpdateKind UpdateKind) {
+void TOcorrencias::AplicarDetalhe(const QString&, TDeltaDataSet& DeltaDS, TUpdateKind UpdateKind) {
     if (!FProduto) throw EOperacaoInvalida(QStringLiteral("Ocorrência fora de uma gravação"));
     if (TDeltaDataSet* mestre = DeltaDS.Master()) {
         const QVariant id = mestre->FieldByName(QStringLiteral("ID")).Value();
@@ -345,10 +261,7 @@ void TOcorrencias::MovimentarItem(TDeltaDataSet& DeltaDS, TUpdateKind UpdateKind
     if (UpdateKind == ukInsert) {
         DeltaDS.FieldByName(QStringLiteral("RETIRADA_ID")).SetNewValue(FIdAplicado);
         if (oco::Vazio(id.Value())) {
-            IConsultaPtr q = NovaConsultaNoContexto();
-            q->GetSQL().SetText(QStringLiteral("select gen_id(estoque_retiradas_items_idgen,1) from RDB$DATABASE"));
-            q->Open();
-            id.SetNewValue(q->Fields()[0].AsInteger());
+            id.SetNewValue(ProximoValorGerador(QStringLiteral("estoque_retiradas_items_idgen")));
         }
     }
     const QString numero = Format(QStringLiteral("%.6d"), {FIdAplicado});

@@ -6,8 +6,7 @@
 // object's transaction. The caller commits or rolls back.
 #pragma once
 
-#include <DBClient.h>
-#include <dmDataSetBizObj.h>
+#include <dmDocumentoBizObj.h>
 
 #include <QString>
 #include <QVariant>
@@ -16,7 +15,7 @@
 
 class TProdutos;
 
-class TOcorrencias : public TDataSetBizObj {
+class TOcorrencias : public TDocumentoBizObj {
     Q_OBJECT
 public:
     // The target states of a settlement, in the dialog's order.
@@ -30,7 +29,6 @@ public:
     explicit TOcorrencias(QObject* Owner = nullptr, TDBContext Ctx = TDBContext::Compartilhado(), int Setor = -1);
     ~TOcorrencias() override;
 
-    TDataSet& GetDataSet() override;  // the header client dataset
     // Null opens no row (ready for a new occurrence).
     bool FindByKey(const QVariant& Key) override;
     bool FindAll(const QString& Filtro, int Opcao) override;
@@ -61,20 +59,17 @@ public:
     static void Baixar(int Id, TStatusBaixa Status, TDBContext Ctx);
 
 protected:
-    TDataSource DSMD;
-    TIBQuery qryItens;
-    TClientDataSet cdsDados;
+    TIBQuery& qryItens;
     TClientDataSet* cdsItens = nullptr;  // owned by cdsDados
-
-    void dspDadosBeforeUpdateRecord(QObject* Sender, TDataSet& SourceDS, TDeltaDataSet& DeltaDS,
-                                    TUpdateKind UpdateKind, bool& Applied) override;
 
 private:
     void cdsDadosAfterOpen(TDataSet& DataSet);
     void cdsDadosNewRecord(TDataSet& DataSet);
-    void LigarItens(TClientDataSet& Itens);
-    void AntesDeAplicarCabecalho(TDeltaDataSet& DeltaDS, TUpdateKind UpdateKind);
-    void MovimentarItem(TDeltaDataSet& DeltaDS, TUpdateKind UpdateKind);
+    void LigarDetalhe(const QString& Nome, TClientDataSet& Itens) override;
+    void AntesDeAplicar() override;
+    void AplicarCabecalho(TDeltaDataSet& DeltaDS, TUpdateKind UpdateKind) override;
+    // The line's stock postings.
+    void AplicarDetalhe(const QString& Nome, TDeltaDataSet& DeltaDS, TUpdateKind UpdateKind) override;
     // Quant leaves (negative) or enters the sector's available stock and the
     // opposite goes to the held quantity.
     void Movimentar(const QString& Produto, double Quant, const QString& Texto);
@@ -86,7 +81,6 @@ private:
 
     int FSetor;
     int FDigitosProduto = 0;
-    bool FExcluindo = false;
     int FIdAplicado = 0;
     TDateTime FDataLanc = 0;
     std::unique_ptr<TProdutos> FProduto;  // while an apply runs

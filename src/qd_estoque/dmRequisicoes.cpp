@@ -25,11 +25,6 @@ constexpr int SetorConsumo = 4;
 constexpr int SetorProducaoSaida = 6;
 constexpr int SetorProducaoEntrada = 10;
 
-// The computed and joined columns are read, never written.
-const char* const SoLeituraCabecalho[] = {"REQUISICAO_ID",  "DESC_TIPO",      "DESC_STATUS",
-                                          "NOME_REQUISITANTE", "NOME_ATENDENTE", "NOME_APROVADOR"};
-const char* const SoLeituraItens[] = {"ADESCRICAO", "AUNIDADE", "AREFERENCIA"};
-
 QString Texto(const TField& Campo) { return VarToStr(Campo.Value()).trimmed(); }
 
 // A quantity as the delta holds it (a numeric column's value), Null as 0.
@@ -91,7 +86,21 @@ QString TRequisicoes::CaseSetor() {
         .arg(SetorDisponivel);
 }
 
-TRequisicoes::TRequisicoes(QObject* Owner, TDBContext Ctx) : TDataSetBizObj(Owner, Ctx) {
+TRequisicoes::TRequisicoes(QObject* Owner, TDBContext Ctx)
+    : TDocumentoBizObj(Owner, Ctx, QStringLiteral("REQUISICOES"), upWhereChanged, {QStringLiteral("ID")},
+                       {QStringLiteral("REQUISICAO_ID"), QStringLiteral("DESC_TIPO"), QStringLiteral("DESC_STATUS"),
+                        QStringLiteral("NOME_REQUISITANTE"), QStringLiteral("NOME_ATENDENTE"),
+                        QStringLiteral("NOME_APROVADOR")}),
+      qryItens(AdicionarDetalhe(
+          QStringLiteral("qryItens"), QStringLiteral("REQUISICOES_ITEMS"),
+          QStringLiteral("select i.requisicao_id, i.item_id, i.acodproduto, i.qtde, p.adescricao, p.aunidade, "
+                         "p.areferencia "
+                         "from requisicoes_items i "
+                         "inner join requisicoes r on (r.id = i.requisicao_id) "
+                         "inner join produtos p on (p.acodproduto = i.acodproduto and p.acodempresa = r.acodempresa) "
+                         "where i.requisicao_id = :requisicao_id order by i.item_id"),
+          QStringLiteral("requisicao_id"), {QStringLiteral("REQUISICAO_ID"), QStringLiteral("ITEM_ID")},
+          {QStringLiteral("ADESCRICAO"), QStringLiteral("AUNIDADE"), QStringLiteral("AREFERENCIA")})) {
     qryDados.Campos = QStringLiteral("r.*, r.id requisicao_id, ") + CaseTipo() + QStringLiteral(" desc_tipo, ") +
                       CaseStatus(DescricaoStatus(QStringLiteral("A"))) +
                       QStringLiteral(" desc_status, req.anomeusuario nome_requisitante, "
@@ -101,90 +110,24 @@ TRequisicoes::TRequisicoes(QObject* Owner, TDBContext Ctx) : TDataSetBizObj(Owne
                                       "left join usuarios atd on (atd.acodusuario = r.atendente_id) "
                                       "left join usuarios apv on (apv.acodusuario = r.aprovador_id)");
     qryDados.Ordem = QStringLiteral("r.id");
-    qryDados.SetCachedUpdates(false);
-    qryDados.SetUpdateObject(nullptr);
-
-    DSMD.SetDataSet(&qryDados);
-    qryItens.SetDatabase(qryDados.Database());
-    qryItens.SetTransaction(qryDados.Transaction());
-    qryItens.SQL().SetText(QStringLiteral(
-        "select i.requisicao_id, i.item_id, i.acodproduto, i.qtde, p.adescricao, p.aunidade, p.areferencia "
-        "from requisicoes_items i "
-        "inner join requisicoes r on (r.id = i.requisicao_id) "
-        "inner join produtos p on (p.acodproduto = i.acodproduto and p.acodempresa = r.acodempresa) "
-        "where i.requisicao_id = :requisicao_id order by i.item_id"));
-    qryItens.SetDataSource(&DSMD);
-    qryItens.ParamByName(QStringLiteral("requisicao_id")).SetDataType(ftInteger);
-
-    dspDados.SetOptions(poIncFieldProps | poPropogateChanges);
-    dspDados.SetUpdateMode(upWhereChanged);
-    dspDados.AddNestedDetail(qryItens, QStringLiteral("qryItens"));
-    cdsDados.SetProvider(&dspDados);
+    // The first refused row is shown and the rest stays pending.
+    DefinirMensagemRecusa(QStringLiteral("Erro aplicando alterações"));
 
     cdsDados.AfterOpen = [this](TDataSet& D) { cdsDadosAfterOpen(D); };
     cdsDados.OnNewRecord = [this](TDataSet& D) { cdsDadosNewRecord(D); };
     cdsDados.AfterCancel = [this](TDataSet&) { FContadorItens = 0; };
-    // The first refused row is shown and the rest stays pending.
-    cdsDados.OnReconcileError = [this](TClientDataSet&, EReconcileError& E, TUpdateKind, TReconcileAction& Action) {
-        Perguntar(E.Message(), QStringLiteral("Erro aplicando alterações"), MB_OK | MB_ICONERROR);
-        Action = raAbort;
-    };
-    dspDados.OnGetTableName = [this](QObject*, TDataSet& D, QString& Tabela) {
-        Tabela = &D == &qryItens ? QStringLiteral("REQUISICOES_ITEMS") : QStringLiteral("REQUISICOES");
-    };
-    dspDados.OnUpdateData = [](QObject*, TDeltaDataSet& D) {
-        const TProviderFlags chave = pfInUpdate | pfInWhere | pfInKey;
-        D.FieldByName(QStringLiteral("ID")).SetProviderFlags(chave);
-        for (const char* c : SoLeituraCabecalho)
-            if (TField* f = D.FindField(QString::fromLatin1(c))) f->SetProviderFlags({});
-        TDeltaDataSet& itens = D.NestedDataSet(QStringLiteral("qryItens"));
-        itens.FieldByName(QStringLiteral("REQUISICAO_ID")).SetProviderFlags(chave);
-        itens.FieldByName(QStringLiteral("ITEM_ID")).SetProviderFlags(chave);
-        for (const char* c : SoLeituraItens)
-            if (TField* f = itens.FindField(QString::fromLatin1(c))) f->SetProviderFlags({});
-    };
     dspDados.AfterUpdateRecord = [this](QObject*, TDataSet& Src, TDeltaDataSet& Delta, TUpdateKind K) {
         DepoisDeAplicar(Src, Delta, K);
     };
 }
 
-TRequisicoes::~TRequisicoes() {
-    if (cdsItens) {
-        cdsItens->OnNewRecord = nullptr;
-        cdsItens->BeforeDelete = nullptr;
-        cdsItens->AfterOpen = nullptr;
-    }
-    cdsDados.AfterOpen = nullptr;
-    cdsDados.OnNewRecord = nullptr;
-    cdsDados.AfterCancel = nullptr;
-    cdsDados.OnReconcileError = nullptr;
-    cdsDados.Close();
-    dspDados.OnGetTableName = nullptr;
-    dspDados.OnUpdateData = nullptr;
-    dspDados.AfterUpdateRecord = nullptr;
-}
+TRequisicoes::~TRequisicoes() = default;
 
-TDataSet& TRequisicoes::GetDataSet() { return cdsDados; }
+bool TRequisicoes::FindByKey(const QVariant& Key) { return AbrirPorId(QStringLiteral("r.id"), Key); }
 
-bool TRequisicoes::FindByKey(const QVariant& Key) {
-    bool numero = false;
-    const int id = VarIsNull(Key) ? 0 : VarToStr(Key).trimmed().toInt(&numero);
-    FExcluindo = false;
-    if (!numero) return AbrirComCondicoes({QStringLiteral("r.id is null")});
-    return AbrirComCondicoes({QStringLiteral("r.id = :id")}, {{QStringLiteral("id"), id}});
-}
+bool TRequisicoes::FindAll(const QString&, int) { return AbrirDaEmpresa(QStringLiteral("r.acodempresa")); }
 
-bool TRequisicoes::FindAll(const QString&, int) {
-    FExcluindo = false;
-    return AbrirComCondicoes({QStringLiteral("r.acodempresa = :acodempresa")},
-                             {{QStringLiteral("acodempresa"), CodigoEmpresaAtual()}});
-}
-
-bool TRequisicoes::CheckExist(const QVariant& Key) {
-    bool numero = false;
-    const int id = VarToStr(Key).trimmed().toInt(&numero);
-    return numero && ExisteChave(QStringLiteral("requisicoes"), QStringLiteral("id"), id);
-}
+bool TRequisicoes::CheckExist(const QVariant& Key) { return ExisteId(QStringLiteral("requisicoes"), Key); }
 
 int TRequisicoes::GetId() { return cdsDados.FieldByName(QStringLiteral("ID")).AsInteger(); }
 QString TRequisicoes::GetStatus() { return cdsDados.FieldByName(QStringLiteral("STATUS")).AsString(); }
@@ -236,9 +179,7 @@ void TRequisicoes::cdsDadosAfterOpen(TDataSet& DataSet) {
     for (const char* c : {"DH_LANC", "DH_ATEND", "DH_CANC"})
         DataSet.FieldByName(QString::fromLatin1(c)).SetDisplayFormat(QStringLiteral("dd/mm/yyyy hh:nn:ss"));
     DataSet.FieldByName(QStringLiteral("ACODEMPRESA")).SetVisible(false);
-    TClientDataSet& itens = cdsDados.NestedDataSet(QStringLiteral("qryItens"));
-    if (cdsItens != &itens) LigarItens(itens);
-    if (cdsItens->Active() && cdsItens->AfterOpen) cdsItens->AfterOpen(*cdsItens);
+    LigarDetalhes();
 }
 
 void TRequisicoes::cdsDadosNewRecord(TDataSet& DataSet) {
@@ -252,7 +193,7 @@ void TRequisicoes::cdsDadosNewRecord(TDataSet& DataSet) {
     DataSet.FieldByName(QStringLiteral("NOME_ATENDENTE")).SetAsString(NomeUsuario(Usuario()));
 }
 
-void TRequisicoes::LigarItens(TClientDataSet& Itens) {
+void TRequisicoes::LigarDetalhe(const QString&, TClientDataSet& Itens) {
     cdsItens = &Itens;
     Itens.AfterOpen = [](TDataSet& D) {
         static const struct {
@@ -277,23 +218,10 @@ void TRequisicoes::LigarItens(TClientDataSet& Itens) {
         D.FieldByName(QStringLiteral("ITEM_ID")).SetAsInteger(FContadorItens);
     };
     // A line's change is applied with its header.
-    Itens.BeforeDelete = [this](TDataSet&) {
-        if (!FExcluindo && cdsDados.State() == dsBrowse && !cdsDados.IsEmpty()) cdsDados.Edit();
-    };
+    Itens.BeforeDelete = [this](TDataSet&) { EditarCabecalho(); };
 }
 
-void TRequisicoes::Delete() {
-    if (cdsDados.IsEmpty()) return;
-    FExcluindo = true;
-    try {
-        cdsItens->First();
-        while (!cdsItens->IsEmpty()) cdsItens->Delete();
-        cdsDados.Delete();
-    } catch (...) {
-        FExcluindo = false;
-        throw;
-    }
-}
+void TRequisicoes::Delete() { ExcluirComDetalhes(); }
 
 void TRequisicoes::Validar() {
     TDataSet& d = cdsDados;
@@ -325,21 +253,17 @@ void TRequisicoes::ValidarItens() {
     }
 }
 
+void TRequisicoes::AntesDeAplicar() {
+    Validar();
+    FStatusAntes = GetStatus();
+    if (cdsDados.FieldByName(QStringLiteral("ID")).IsNull()) FStatusAntes = QStringLiteral("A");
+}
+
 int TRequisicoes::ApplyUpdates() {
-    if (cdsItens && EmEdicao(*cdsItens)) cdsItens->Post();
-    if (EmEdicao(cdsDados)) cdsDados.Post();
-    if (!FExcluindo) {
-        Validar();
-        FStatusAntes = GetStatus();
-        if (cdsDados.FieldByName(QStringLiteral("ID")).IsNull()) FStatusAntes = QStringLiteral("A");
-    }
     FProduto = std::make_unique<TProdutos>(nullptr, Ctx, false, 0);
     FProduto->SetVerificarEstoque(false);
-    const auto fim = qScopeGuard([this] {
-        FProduto.reset();
-        FExcluindo = false;
-    });
-    return TDataSetBizObj::ApplyUpdates();
+    const auto fim = qScopeGuard([this] { FProduto.reset(); });
+    return AplicarDocumento();
 }
 
 TProdutos& TRequisicoes::Produto() {
@@ -347,28 +271,16 @@ TProdutos& TRequisicoes::Produto() {
     return *FProduto;
 }
 
-void TRequisicoes::dspDadosBeforeUpdateRecord(QObject* Sender, TDataSet& SourceDS, TDeltaDataSet& DeltaDS,
-                                              TUpdateKind UpdateKind, bool& Applied) {
-    TDataSetBizObj::dspDadosBeforeUpdateRecord(Sender, SourceDS, DeltaDS, UpdateKind, Applied);
-    if (&SourceDS == &qryItens)
-        MovimentarItem(DeltaDS, UpdateKind);
-    else
-        AntesDeAplicarCabecalho(DeltaDS, UpdateKind);
-}
-
 // A new requisition takes its number; consumption and production are
 // attended at once ("B"), the workshop's waits for approval ("A").
-void TRequisicoes::AntesDeAplicarCabecalho(TDeltaDataSet& DeltaDS, TUpdateKind UpdateKind) {
+void TRequisicoes::AplicarCabecalho(TDeltaDataSet& DeltaDS, TUpdateKind UpdateKind) {
     TField& id = DeltaDS.FieldByName(QStringLiteral("ID"));
     if (UpdateKind != ukInsert) {
         FIdAplicado = id.Value().toInt();
         return;
     }
     if (VarIsNull(id.Value()) || VarIsClear(id.Value())) {
-        IConsultaPtr q = NovaConsultaNoContexto();
-        q->GetSQL().SetText(QStringLiteral("select gen_id(requisicoes_idgen, 1) from rdb$database"));
-        q->Open();
-        id.SetNewValue(q->Fields()[0].AsInteger());
+        id.SetNewValue(ProximoValorGerador(QStringLiteral("requisicoes_idgen")));
     }
     FIdAplicado = id.Value().toInt();
     const TDateTime agora = Now();
@@ -389,7 +301,7 @@ void TRequisicoes::Movimentar(int Setor, double Quant, const QString& Texto) {
     p.MovimentarPeloPedido(Format(Texto, {FIdAplicado}), Now(), Quant, false);
 }
 
-void TRequisicoes::MovimentarItem(TDeltaDataSet& DeltaDS, TUpdateKind UpdateKind) {
+void TRequisicoes::AplicarDetalhe(const QString&, TDeltaDataSet& DeltaDS, TUpdateKind UpdateKind) {
     TDeltaDataSet* mestre = DeltaDS.Master();
     if (mestre) FIdAplicado = mestre->FieldByName(QStringLiteral("ID")).Value().toInt();
     if (UpdateKind == ukInsert) DeltaDS.FieldByName(QStringLiteral("REQUISICAO_ID")).SetNewValue(FIdAplicado);

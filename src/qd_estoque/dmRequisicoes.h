@@ -5,8 +5,7 @@
 // object's transaction. The caller commits or rolls back.
 #pragma once
 
-#include <DBClient.h>
-#include <dmDataSetBizObj.h>
+#include <dmDocumentoBizObj.h>
 
 #include <QString>
 #include <QVariant>
@@ -15,13 +14,12 @@
 
 class TProdutos;
 
-class TRequisicoes : public TDataSetBizObj {
+class TRequisicoes : public TDocumentoBizObj {
     Q_OBJECT
 public:
     explicit TRequisicoes(QObject* Owner = nullptr, TDBContext Ctx = TDBContext::Compartilhado());
     ~TRequisicoes() override;
 
-    TDataSet& GetDataSet() override;  // the header client dataset
     // Null opens no row (ready for a new requisition); of any company.
     bool FindByKey(const QVariant& Key) override;
     // Every requisition of the current company; both arguments unused.
@@ -69,26 +67,22 @@ public:
     void ValidarItens();
 
 protected:
-    TDataSource DSMD;
-    TIBQuery qryItens;
-    TClientDataSet cdsDados;
+    TIBQuery& qryItens;
     TClientDataSet* cdsItens = nullptr;  // owned by cdsDados
-
-    void dspDadosBeforeUpdateRecord(QObject* Sender, TDataSet& SourceDS, TDeltaDataSet& DeltaDS,
-                                    TUpdateKind UpdateKind, bool& Applied) override;
 
 private:
     void cdsDadosAfterOpen(TDataSet& DataSet);
     void cdsDadosNewRecord(TDataSet& DataSet);
-    void LigarItens(TClientDataSet& Itens);
-    void AntesDeAplicarCabecalho(TDeltaDataSet& DeltaDS, TUpdateKind UpdateKind);
-    void MovimentarItem(TDeltaDataSet& DeltaDS, TUpdateKind UpdateKind);
+    void LigarDetalhe(const QString& Nome, TClientDataSet& Itens) override;
+    void AntesDeAplicar() override;
+    void AplicarCabecalho(TDeltaDataSet& DeltaDS, TUpdateKind UpdateKind) override;
+    // The line's stock postings or reservations.
+    void AplicarDetalhe(const QString& Nome, TDeltaDataSet& DeltaDS, TUpdateKind UpdateKind) override;
     void DepoisDeAplicar(TDataSet& SourceDS, TDeltaDataSet& DeltaDS, TUpdateKind UpdateKind);
     // Out of the available stock of Setor (refused beyond it), or in.
     void Movimentar(int Setor, double Quant, const QString& Texto);
     TProdutos& Produto();
 
-    bool FExcluindo = false;
     int FContadorItens = 0;
     int FIdAplicado = 0;
     QString FStatusAntes;

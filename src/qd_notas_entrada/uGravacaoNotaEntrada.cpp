@@ -22,6 +22,7 @@
 #include <uQD_Classes.h>
 #include <uQD_Proc.h>
 #include <uReferenciasNota.h>
+#include <uRegrasFiscais.h>
 
 #include <QJsonArray>
 #include <QScopeGuard>
@@ -291,12 +292,13 @@ void TGravacaoNotaLancada::GravarItens(TClientDataSet& Itens, int NotaId) {
         const QVariant subtotal = ValorDoItem(Itens, "ncalcsubtotal");
         p("nsubtotal").SetValue(subtotal);
         p("nperciss").SetValue(ValorDoItem(Itens, "niss"));
-        const QString situacao = Itens.FieldByName(QStringLiteral("cst")).AsString().mid(1, 2);
+        const RegrasFiscais::TBaseICMS base = RegrasFiscais::BaseICMS(
+            RegrasFiscais::Situacao(Itens.FieldByName(QStringLiteral("cst")).AsString()), false);
         const QVariant liquido = ValorDoItem(Itens, "vr_liq");
         const QVariant zero = QVariant::fromValue(Currency());
-        p("vr_base_outras_icms").SetValue(situacao == QStringLiteral("60") ? liquido : zero);
-        p("vr_base_isentas_icms").SetValue(situacao == QStringLiteral("40") ? liquido : zero);
-        p("vr_base_nao_trib_icms").SetValue(situacao == QStringLiteral("41") ? liquido : zero);
+        p("vr_base_outras_icms").SetValue(base == RegrasFiscais::TBaseICMS::Outras ? liquido : zero);
+        p("vr_base_isentas_icms").SetValue(base == RegrasFiscais::TBaseICMS::Isenta ? liquido : zero);
+        p("vr_base_nao_trib_icms").SetValue(base == RegrasFiscais::TBaseICMS::NaoTributada ? liquido : zero);
         const Currency comissao =
             AplicarPercentual(Itens.FieldByName(QStringLiteral("ncalcsubtotal")).AsCurrency(),
                               Itens.FieldByName(QStringLiteral("nperc_comiss_classe")).AsFloat(), TRegraDinheiro::Truncar);

@@ -17,6 +17,7 @@
 #include <uAppCoreExcecoes.h>
 #include <uMotorFiscalNotaCampos.h>
 #include <uQD_Classes.h>
+#include <uRegrasFiscais.h>
 #include <uTypes.h>
 
 #include <cmath>
@@ -26,17 +27,18 @@
 // The row helpers (Campo, Vr, Nr, Tx, DefVr, Zerar, TLevantar...) are the tax
 // engine's of the emission, which reads its rows the same way.
 using namespace uMotorFiscalNota_impl;
+using namespace RegrasFiscais;
 
 namespace uItensNotaEntrada_impl {
+
+// The entry screens read codes against their rules as substrings of a list text.
+constexpr TLeituraCodigo Trecho = TLeituraCodigo::TrechoDaLista;
 
 // A list test as the stored rules make it: Codigo is a substring of Lista, and
 // an empty code occurs in no list.
 bool NaLista(const QString& Codigo, const char* Lista) {
     return !Codigo.isEmpty() && QString::fromLatin1(Lista).contains(Codigo);
 }
-
-// The two-digit situation of a CST (origin + situation).
-QString Situacao(const QString& CST) { return CST.mid(1, 2); }
 
 // The cut to the cent of the entry forms, trunc(Valor / 0.01 + 0.0001) × 0.01:
 // the ten-thousandth of a cent absorbs the binary error of a rate that came
@@ -184,16 +186,8 @@ using namespace uItensNotaEntrada_impl;
 // ---------------------------------------------------------------------------------------------------------------
 TContextoNotaEntrada TContextoNotaEntrada::DaEmpresaAtual() {
     TContextoNotaEntrada c;
-    c.CodEmpresa = CodigoEmpresaAtual();
-    if (EmpresaAtual) c.CRT = EmpresaAtual->GetCRT();
+    c.LerEmpresaAtual();
     if (Config) {
-        c.UFEmpresa = Config->GetUF();
-        c.MetodoCalcVrICMS = Config->GetMetodoCalcVrICMS();
-        c.TiposNFIncluirIPIBaseICMS = Config->GetTpNFIncluirIPIBICMS();
-        c.Faturamento12Meses = Currency(Config->GetFat12Meses());
-        c.LimiteIsencaoSN = Currency(Config->GetLimIsencaoSN());
-        c.AliqCredSN = Config->GetAliqCredSN();
-        c.ComissaoPorClasse = Config->GetGerarComissSobClasseProd();
         c.ReferenciaOuCodigo = Config->GetReferenciaOuCodigo();
         c.QtdeDigCodProduto = Config->GetQtdeDigCodProduto();
     }
@@ -225,22 +219,10 @@ Currency TItensNotaEntrada::R(double Valor) const {
 // The reactions.
 void TItensNotaEntrada::Ligar() {
     TDataSet& I = FItens;
-    I.OnNewRecord = [this, antes = I.OnNewRecord](TDataSet& D) {
-        if (antes) antes(D);
-        IniciarItem();
-    };
-    I.OnCalcFields = [this, antes = I.OnCalcFields](TDataSet& D) {
-        if (antes) antes(D);
-        CalcularCamposItem();
-    };
-    I.AfterPost = [this, antes = I.AfterPost](TDataSet& D) {
-        if (antes) antes(D);
-        ItemPostado();
-    };
-    I.AfterDelete = [this, antes = I.AfterDelete](TDataSet& D) {
-        if (antes) antes(D);
-        ItemExcluido();
-    };
+    Encadear(I.OnNewRecord, [this] { IniciarItem(); });
+    Encadear(I.OnCalcFields, [this] { CalcularCamposItem(); });
+    Encadear(I.AfterPost, [this] { ItemPostado(); });
+    Encadear(I.AfterDelete, [this] { ItemExcluido(); });
     for (int i = 0; i < I.Fields().Count(); ++i) {
         TField& f = I.Fields()[i];
         if (f.FieldKind() != fkData) continue;
@@ -487,26 +469,7 @@ void TItensNotaEntrada::CalcularCamposItem() {
           std::fabs(fator) <= 1e-7 ? Currency() : DividirPorTaxa(Vr(I, "NPRECO"), fator, TRegraDinheiro::ABNT, 4));
     DefNr(I, "FATOR_RED", Truncar((1 - Nr(I, "NFATOR_RED")) * 100).ToDouble());
     if (!MostraCSOSN()) return;
-    const QString cst = Tx(I, "CST");
-    const QString o = cst.left(1), s = Situacao(cst);
-    QString csosn;
-    if (s == QLatin1String("41")) {
-        if (FContexto.Faturamento12Meses < FContexto.LimiteIsencaoSN - Tolerancia)
-            csosn = o + QStringLiteral("103");
-        else if (Zero(FContexto.AliqCredSN))
-            csosn = o + QStringLiteral("102");
-        else
-            csosn = o + QStringLiteral("101");
-    } else if (s == QLatin1String("40")) {
-        csosn = o + QStringLiteral("400");
-    } else if (s == QLatin1String("60")) {
-        csosn = o + QStringLiteral("500");
-    } else if (s == QLatin1String("30")) {
-        csosn = o + QStringLiteral("202");
-    } else if (s == QLatin1String("90")) {
-        csosn = o + QStringLiteral("900");
-    }
-    DefTx(I, "CSOSN", csosn);
+    DefTx(I, "CSOSN", CSOSN(Tx(I, "CST"), FContexto.Simples(), false));
 }
 
 void TItensNotaEntrada::CFOPAlterado() {
@@ -529,17 +492,9 @@ void TItensNotaEntrada::CFOPAlterado() {
 void TItensNotaEntrada::SugerirCFOPItem(const QString& CST) {
     TDataSet& I = FItens;
     if (TCFOP::EhVenda(Tx(FDados, "CFOP")) && Tx(I, "CFOP").trimmed().isEmpty()) {
-        const bool st = Situacao(CST) == QLatin1String("60");
         const bool mesmaUF = Tx(FDados, "AUF") == FContexto.UFEmpresa;
         const bool inscrito = !Tx(FDados, "ACGF").trimmed().isEmpty();
-        QString cfop;
-        if (mesmaUF)
-            cfop = st ? QStringLiteral("5403") : QStringLiteral("5102");
-        else if (inscrito)
-            cfop = st ? QStringLiteral("6403") : QStringLiteral("6102");
-        else
-            cfop = QStringLiteral("6108");
-        DefTx(I, "CFOP", cfop);
+        DefTx(I, "CFOP", CFOPVendaSugerido(Situacao(CST), mesmaUF, inscrito));
     }
     AtualizarMVA();
     CalcularBasesICMS();
@@ -631,27 +586,13 @@ void TItensNotaEntrada::CalcularBasesICMS() {
     const Currency baseICMS = T(soma, Nr(I, "NFATOR_RED"));
     const Currency baseST = T(soma, 1 + Nr(I, "MVA") / 100);
     const Currency liquido = T(Vr(I, "VRLIQUIDO"));
-    const QString chave = Tx(I, "CST_B_NF") + QLatin1Char(',');
-    struct TLinha {
-        const char* Lista;
-        Currency Normal, ST, Outras, Isentas, NaoTrib;
-    };
-    const Currency z;
-    const TLinha linhas[] = {{"00,20,101,", baseICMS, z, z, z, z}, {"10,70,201,", baseICMS, baseST, z, z, z},
-                             {"30,202,203,", z, baseST, z, z, z},  {"40,300,", z, z, z, liquido, z},
-                             {"41,400,", z, z, z, z, liquido},     {"60,500,", z, z, liquido, z, z},
-                             {"90,900,", baseICMS, z, z, z, z}};
-    TLinha escolhida{"", z, z, z, z, z};
-    for (const TLinha& l : linhas)
-        if (NaLista(chave, l.Lista)) {
-            escolhida = l;
-            break;
-        }
-    DefVr(I, "VR_BASE_ICMS", escolhida.Normal);
-    DefVr(I, "VR_BASE_ICMS_ST", escolhida.ST);
-    DefVr(I, "VR_BASE_OUTRAS_ICMS", escolhida.Outras);
-    DefVr(I, "VR_BASE_ISENTAS_ICMS", escolhida.Isentas);
-    DefVr(I, "VR_BASE_NAO_TRIB_ICMS", escolhida.NaoTrib);
+    const TBaseICMS destino = BaseICMS(Tx(I, "CST_B_NF"), true, TLeituraCodigo::TrechoComVirgula);
+    const auto se = [&](bool Condicao, Currency Valor) { return Condicao ? Valor : Currency(); };
+    DefVr(I, "VR_BASE_ICMS", se(destino == TBaseICMS::Propria || destino == TBaseICMS::PropriaEST, baseICMS));
+    DefVr(I, "VR_BASE_ICMS_ST", se(destino == TBaseICMS::PropriaEST || destino == TBaseICMS::ST, baseST));
+    DefVr(I, "VR_BASE_OUTRAS_ICMS", se(destino == TBaseICMS::Outras, liquido));
+    DefVr(I, "VR_BASE_ISENTAS_ICMS", se(destino == TBaseICMS::Isenta, liquido));
+    DefVr(I, "VR_BASE_NAO_TRIB_ICMS", se(destino == TBaseICMS::NaoTributada, liquido));
 }
 
 void TItensNotaEntrada::CalcularICMS() {
@@ -678,11 +619,9 @@ void TItensNotaEntrada::CalcularBasesFCP() {
     if (FEmBasesFCP) return;
     TLevantar g(FEmBasesFCP);
     TDataSet& I = FItens;
-    const QString s = Situacao(Tx(I, "CST"));
-    const bool propria = Em(s, {"00", "20", "10", "70", "90"});
-    const bool st = Em(s, {"10", "70", "30", "90"});
-    DefVr(I, "VR_BASE_FCP", propria ? CalcularBaseFCP() : Currency());
-    DefVr(I, "VR_BASE_FCP_ST", st ? CalcularBaseFCPST() : Currency());
+    const TBasesFCP bases = BasesFCP(Situacao(Tx(I, "CST")), true);
+    DefVr(I, "VR_BASE_FCP", bases.Propria ? CalcularBaseFCP() : Currency());
+    DefVr(I, "VR_BASE_FCP_ST", bases.ST ? CalcularBaseFCPST() : Currency());
 }
 
 Currency TItensNotaEntrada::CalcularBaseFCP() { return T(SomaBase(FItens), Nr(FItens, "NFATOR_RED")); }
@@ -709,12 +648,13 @@ void TItensNotaEntrada::CalcularIPI() {
 }
 
 void TItensNotaEntrada::CalcularBasePIS() {
-    DefVr(FItens, "VR_BASE_PIS", NaLista(Tx(FItens, "CST_PIS"), "07,08,09") ? Currency() : Vr(FItens, "VRLIQUIDO"));
+    DefVr(FItens, "VR_BASE_PIS",
+          ContribuicaoSemBase(Tx(FItens, "CST_PIS"), Trecho) ? Currency() : Vr(FItens, "VRLIQUIDO"));
 }
 
 void TItensNotaEntrada::CalcularBaseCOFINS() {
     DefVr(FItens, "VR_BASE_COFINS",
-          NaLista(Tx(FItens, "CST_COFINS"), "07,08,09") ? Currency() : Vr(FItens, "VRLIQUIDO"));
+          ContribuicaoSemBase(Tx(FItens, "CST_COFINS"), Trecho) ? Currency() : Vr(FItens, "VRLIQUIDO"));
 }
 
 void TItensNotaEntrada::CalcularPIS() {
@@ -739,7 +679,7 @@ void TItensNotaEntrada::CSTPISAlterado(bool COFINS) {
 void TItensNotaEntrada::AtualizarMVA() {
     TDataSet& I = FItens;
     if (!EmEdicao(I)) return;
-    const bool comST = NaLista(Situacao(Tx(I, "CST")), "10,30,70");
+    const bool comST = SituacaoComST(Situacao(Tx(I, "CST")), Trecho);
     DefNr(I, "MVA", comST ? TRegioes::ObterMVA(Tx(FDados, "AUF")) : 0);
 }
 
@@ -1158,7 +1098,7 @@ bool TItensNotaEntrada::CarregarDadosProduto(const QString& Codigo, const QStrin
             DefNr(I, "NPERCICMS", FContexto.ICMSVendaUFEmpresa);
         } else {
             DefTx(I, "CST", cst);
-            if (NaLista(Situacao(cst), "00,10,20,70"))
+            if (SituacaoComAliquotaICMS(Situacao(cst), Trecho))
                 DefNr(I, "NPERCICMS",
                       !interestadual                 ? GetAliquotaICMSProduto(*q)
                       : atipo == QLatin1String("04") ? TRegioes::ObterICMSCompra(auf)
@@ -1219,9 +1159,7 @@ void TItensNotaEntrada::ValidarNCM(const QString& Codigo) {
 
 void TItensNotaEntrada::ValidarCST(const QString& CST, const QString& Produto) {
     if (CST.trimmed().isEmpty()) return;
-    if (CST.size() > 2 && NaLista(CST.left(1), "0,1,2,3,4,5,6,7,8") &&
-        NaLista(Situacao(CST), "00,10,20,30,40,41,50,51,60,70,90"))
-        return;
+    if (CSTValido(CST, Trecho)) return;
     throw uQD_Classes::EValidationError(QStringLiteral("CST (%1) inválido, Produto: %2").arg(CST, Produto));
 }
 
@@ -1244,7 +1182,7 @@ void TItensNotaEntrada::ValidarItem(TDataSet& I) {
     if (Tx(FDados, "ESPECIE") != QLatin1String("R")) {
         // The situation part of the CST decides: the whole three-character
         // text never occurs in the list, which left the check dead.
-        if (NaLista(Situacao(Tx(I, "CST")), "00,10,20,70") && Zero(Nr(I, "NPERCICMS")))
+        if (SituacaoComAliquotaICMS(Situacao(Tx(I, "CST")), Trecho) && Zero(Nr(I, "NPERCICMS")))
             Recusar(I, QStringLiteral("Alíquota de ICMS não informada. Verifique se o CST está sendo informado "
                                       "corretamente ou informe a aliquota corretamente."));
         const double fator = Nr(I, "NFATOR_RED");
@@ -1271,7 +1209,7 @@ void TItensNotaEntrada::ValidarItem(TDataSet& I) {
             if (cofins01 && vazio("VR_COFINS"))
                 Recusar(I, QStringLiteral("Vr. do COFINS não informado.") + detalheSPED, true);
         } else {
-            if (!NaLista(Tx(I, "CST_A_NF"), "0,1,2,3,4,5,6,7,8"))
+            if (!OrigemValida(Tx(I, "CST_A_NF"), Trecho))
                 Recusar(I, QStringLiteral("CST A NF (Origem da mercadoria) inválido. Verifique e tente novamente."));
             if (!NaLista(Tx(I, "CST_B_NF"), "00,10,20,30,40,41,50,51,60,70,90,103,101,102,400,500,201,202,900"))
                 Recusar(I, QStringLiteral("CST B NF (Situação tributária da mercadoria) inválido. Verifique e tente "

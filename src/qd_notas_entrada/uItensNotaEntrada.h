@@ -23,6 +23,7 @@
 #include <Currency.h>
 #include <DB.h>
 #include <uPergunta.h>
+#include <uRegrasFiscais.h>
 #include <uVarConst.h>
 
 #include <QString>
@@ -36,18 +37,10 @@ class IConsulta;
 // The company, its settings and the form state the computations read. The
 // form fills it from the company in use (DaEmpresaAtual) and keeps the
 // participant part current (CarregarParticipante); a test fills it by hand.
-struct TContextoNotaEntrada {
-    // The company and its settings.
-    QString CodEmpresa;                 // acodempresa of the company in use
-    QString UFEmpresa;                  // UFEmpresa
+// MetodoCalcVrICMS 1 cuts the ICMS/ST/FCP values as the entry forms cut.
+struct TContextoNotaEntrada : RegrasFiscais::TEmpresaFiscal {
+    // The company's settings besides TEmpresaFiscal's.
     double ICMSVendaUFEmpresa = 0;      // ICMSVendaUFEmpresa: the sale rate of the company's state
-    QString CRT;                        // TEmpresas.GetCRT; "1" shows the CSOSN
-    int MetodoCalcVrICMS = 0;           // metodo_calc_vr_icms: 1 cuts the ICMS/ST/FCP values, else rounds
-    QString TiposNFIncluirIPIBaseICMS;  // tp_nf_incluir_ipi_bicms: note types whose ICMS base has the IPI
-    Currency Faturamento12Meses;        // fat_12_meses (CSOSN 101/102/103)
-    Currency LimiteIsencaoSN;           // lim_isencao_sn
-    double AliqCredSN = 0;              // aliq_cred_sn
-    bool ComissaoPorClasse = false;     // gerar_comiss_sob_classe_prod
     bool ReferenciaOuCodigo = false;    // TConfig.GetReferenciaOuCodigo: products typed by reference
     bool UsarCodBarras = false;         // TLocalConfig.GetUsarCodBarras: products typed by barcode
     int QtdeDigCodProduto = 0;          // TConfig.GetQtdeDigCodProduto: fixed digits of a product code

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "dmConnection.h"
+#include "uConjuntoDados.h"
 
 #include <DB.h>
 #include <DBClient.h>
@@ -17,40 +18,11 @@
 
 #include <memory>
 
-class IConsulta {
+// The rows of a statement, with the client dataset they were fetched into
+// and the statement object.
+class IConsulta : public IConjuntoDados {
 public:
-    virtual ~IConsulta() = default;
-    virtual bool Eof() = 0;
-    virtual bool Bof() = 0;
-    virtual TStrings& GetSQL() = 0;
-    virtual void SetSQL(const TStrings& Strings) = 0;
-    virtual TFields& Fields() = 0;
-    virtual TParams& Params() = 0;
     virtual TDataSet* GetDataSet() = 0;
-    virtual bool IsEmpty() = 0;
-    virtual QVariant GetFieldValue(const QString& Name) = 0;
-    virtual void SetFieldValue(const QString& Name, const QVariant& Value) = 0;
-    virtual int RowsAffected() = 0;
-    virtual QVariant GetData() = 0;
-    virtual void Refresh() = 0;
-    virtual void Close() = 0;
-    virtual void Execute() = 0;
-    virtual void First() = 0;
-    virtual void Last() = 0;
-    virtual void Next() = 0;
-    virtual void Open() = 0;
-    virtual void Prior() = 0;
-    virtual void Edit() = 0;
-    virtual void Insert() = 0;
-    virtual void Delete() = 0;
-    virtual void Cancel() = 0;
-    virtual void Post() = 0;
-    virtual int ApplyUpdates() = 0;
-    virtual void DisableControls() = 0;
-    virtual void EnableControls() = 0;
-    virtual TField& FieldByName(const QString& Name) = 0;
-    virtual TField* FindField(const QString& Name) = 0;
-    virtual TParam& ParamByName(const QString& Name) = 0;
     virtual ISQLObjPtr GetSQLObj() = 0;
 };
 

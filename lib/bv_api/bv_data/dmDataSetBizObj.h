@@ -4,6 +4,7 @@
 #pragma once
 
 #include "dmBizObj.h"
+#include "uConjuntoDados.h"
 #include "uCriteriaImpl.h"
 
 #include <DB.h>
@@ -27,45 +28,13 @@ public:
     virtual void Post() = 0;
 };
 
-// A business object seen as a query: IConsulta's operations without GetSQLObj,
-// plus row counting and navigation tests. First, Last, Next and Prior are
-// declared once, at their IConsulta places.
-class IBizObjDados {
+// A business object seen as a query: the rows of IConjuntoDados, plus row
+// counting and navigation tests.
+class IBizObjDados : public IConjuntoDados {
 public:
-    virtual ~IBizObjDados() = default;
-    virtual bool Eof() = 0;
-    virtual bool Bof() = 0;
-    virtual TStrings& GetSQL() = 0;
-    virtual void SetSQL(const TStrings& Value) = 0;
-    virtual TFields& Fields() = 0;
-    virtual TParams& Params() = 0;
     // Named apart from TDataSetBizObj::GetDataSet, which returns the working
     // dataset; here the base answers no dataset (nullptr).
     virtual TDataSet* GetDataSetDados() = 0;
-    virtual bool IsEmpty() = 0;
-    virtual QVariant GetFieldValue(const QString& Name) = 0;
-    virtual void SetFieldValue(const QString& Name, const QVariant& Value) = 0;
-    virtual int RowsAffected() = 0;
-    virtual QVariant GetData() = 0;
-    virtual void Refresh() = 0;
-    virtual void Close() = 0;
-    virtual void Execute() = 0;
-    virtual void First() = 0;
-    virtual void Last() = 0;
-    virtual void Next() = 0;
-    virtual void Open() = 0;
-    virtual void Prior() = 0;
-    virtual void Edit() = 0;
-    virtual void Insert() = 0;
-    virtual void Delete() = 0;
-    virtual void Cancel() = 0;
-    virtual void Post() = 0;
-    virtual int ApplyUpdates() = 0;
-    virtual void EnableControls() = 0;
-    virtual void DisableControls() = 0;
-    virtual TField& FieldByName(const QString& Name) = 0;
-    virtual TField* FindField(const QString& Name) = 0;
-    virtual TParam& ParamByName(const QString& Name) = 0;
     virtual int RecordCount() = 0;
     virtual bool NaoEof() = 0;
     virtual bool NaoBof() = 0;

@@ -1,0 +1,90 @@
+// The start the benches of a screen make alike: an application on the
+// offscreen platform (unless QT_QPA_PLATFORM names another) in Brazilian
+// formats, the bench's arguments, and a copy of the template database in a
+// temporary folder, filled by the bench, with that folder current (the
+// grids' layout files) and a station on the copy (EstacaoBench.h). Undone in
+// reverse order when it goes; the bench's screens go before it.
+#pragma once
+
+#include "ClienteFirebird.h"
+#include "Comparacao.h"
+#include "EstacaoBench.h"
+
+#include <SysUtils.h>
+
+#include <QApplication>
+#include <QDir>
+#include <QStringList>
+#include <QTemporaryDir>
+
+#include <memory>
+
+class TBancadaTela {
+public:
+    TBancadaTela(int& argc, char** argv) : FApp(argc, argv), FArgs(QApplication::arguments()) {
+        FormatSettings = TFormatSettings::Brasil();
+    }
+    TBancadaTela(const TBancadaTela&) = delete;
+    TBancadaTela& operator=(const TBancadaTela&) = delete;
+
+    const QStringList& Args() const { return FArgs; }
+    int Argumento(const char* Nome, int Padrao) const { return int(Comparacao::Argumento(FArgs, Nome, Padrao)); }
+    // --prefix in upper case, or Padrao.
+    QString Prefixo(const char* Padrao) const {
+        const qsizetype i = FArgs.indexOf(QStringLiteral("--prefix"));
+        return i >= 0 && i + 1 < FArgs.size() ? FArgs[i + 1].toUpper() : QString::fromLatin1(Padrao);
+    }
+
+    // The copy named Arquivo, Povoar(Banco) run on it, the folder made
+    // current and the station opened; false when the template cannot be
+    // copied.
+    template <class TPovoar>
+    bool Preparar(const char* Arquivo, TPovoar Povoar) {
+        FBanco = FPasta.filePath(QLatin1String(Arquivo));
+        if (!ClienteFirebird::CopiarModelo(QStringLiteral(QD_TEMPLATE_DB), FBanco)) return false;
+        Povoar(FBanco);
+        QDir::setCurrent(FPasta.path());
+        FEstacao = std::make_unique<TEstacaoBench>(FPasta.path(), FBanco);
+        return true;
+    }
+    const QString& Banco() const { return FBanco; }
+
+private:
+    static bool Plataforma() {
+        if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+        return true;
+    }
+
+    bool FPlataforma = Plataforma();  // before the application reads it
+    QApplication FApp;
+    QStringList FArgs;
+    QTemporaryDir FPasta;
+    QString FBanco;
+    std::unique_ptr<TEstacaoBench> FEstacao;
+};
+
+namespace BancadaTela {
+
+// One side's round of a search: its time, the digest of its rows sorted and
+// how many there were.
+struct TResultado {
+    double Total = 0;
+    QByteArray Resumo;
+    int Linhas = 0;
+};
+
+inline TResultado Resultado(double Total, QStringList Linhas) {
+    Linhas.sort();
+    return {Total, Comparacao::Resumo(Linhas.join(u'\n').toLatin1()), int(Linhas.size())};
+}
+
+// Comparacao::Comparar of two sides whose rounds answer their time (Total)
+// and digest (Resumo), as TResultado does.
+template <class TA, class TB>
+bool Comparar(const char* Titulo, const char* NomeA, TA A, const char* NomeB, TB B, int Rodadas, const char* Alvo) {
+    const auto rodada = [](const auto& R) { return Comparacao::TRodada{R.Total, R.Resumo}; };
+    return Comparacao::Comparar(Titulo, {NomeA, [&] { return rodada(A()); }}, {NomeB, [&] { return rodada(B()); }},
+                                Rodadas, Alvo);
+}
+
+}  // namespace BancadaTela
