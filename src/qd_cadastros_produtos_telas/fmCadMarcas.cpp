@@ -225,8 +225,7 @@ void TfrmCadMarcas::Pesquisar() {
 }
 
 void TfrmCadMarcas::edtCodigoExit() {
-    const TDataSet* ds = DadosVinculados();
-    if (ds && ds->State() == dsInsert) return;
+    if (IncluindoRegistro()) return;
     ExigirConsulta();
     TfrmCad2Flds::edtCodigoExit();
     LigarFornecedores();

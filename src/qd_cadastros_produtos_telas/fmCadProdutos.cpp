@@ -1381,6 +1381,14 @@ void TfrmCadProdutos::Gravar() {
 
 void TfrmCadProdutos::DepoisGravar() { FIncluindoCodigo = false; }
 
+// The row goes back into edit as a list's change puts it: its lists keep
+// what is pending instead of being read again.
+void TfrmCadProdutos::RetomarEdicao() {
+    FEditandoDetalhe = true;
+    const auto fim = qScopeGuard([this] { FEditandoDetalhe = false; });
+    TfrmCadDataSet::RetomarEdicao();
+}
+
 void TfrmCadProdutos::Excluir() {
     if (Confirmar(QStringLiteral("Tem certeza?"), QStringLiteral("Confirme"))) {
         try {

@@ -242,6 +242,7 @@ protected:
     virtual void AtualizarCalculos(TField* Campo);
     // After a successful save.
     virtual void DepoisGravar();
+    void RetomarEdicao() override;
 
 private:
     void CriarComponentes();
