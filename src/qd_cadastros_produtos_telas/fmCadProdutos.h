@@ -266,6 +266,7 @@ private:
     void DSDadosDataChange(TField* Campo);
     void MostrarNome(int Chave, const QVariant& Codigo, TztEdit* Caixa, const QString& NaoCadastrado);
     void AplicarLegenda();
+    void RecusarEm(QWidget* Campo, const QString& Mensagem, bool Erro = false);
     void ConferirChave(int Chave);
     void Pesquisar(int Chave);
     void IrPara(int Chave);
