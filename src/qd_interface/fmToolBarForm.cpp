@@ -291,6 +291,11 @@ void TfrmToolBarForm::Cancelar() {
         ds->CancelUpdates();
     }
     ds->Cancel();
+    // A record whose save was refused is still pending as typed: cancelling
+    // it goes back to what is stored.
+    if (dynamic_cast<TClientDataSet*>(ds) && ds->Active() && !ds->IsEmpty() &&
+        (ds->UpdateStatus() == usInserted || ds->UpdateStatus() == usModified))
+        ds->RevertRecord();
 }
 
 void TfrmToolBarForm::CopiarRegistro() {

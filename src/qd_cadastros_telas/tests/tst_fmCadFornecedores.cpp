@@ -114,6 +114,15 @@ TEST_F(TfrmCadFornecedoresTest, ARefusedSaveKeepsEveryFieldAsTyped) {
                   .toString()
                   .trimmed(),
               QStringLiteral("1932345678"));
+    // Refused again and cancelled, nothing stays pending to be saved with the next one.
+    Novo(f, "R", {{"ACPF", "52998224725"}});
+    EXPECT_EQ(Caixas.Ultima().Texto, QString::fromUtf8("Já existe um registro cadastrado com o mesmo CPF"));
+    f->actDataSetCancel->Execute();
+    f->AtualizarAcoes();
+    EXPECT_FALSE(f->ExistemAlteracoes());
+    Novo(f, "R", {{"ACPF", "39053344705"}});
+    EXPECT_TRUE(Caixas.Caixas().isEmpty()) << Caixas.Ultima().Texto.toStdString();
+    EXPECT_EQ(Gravados(), 3);
 }
 
 // A supplier abroad skips the postal-code and document checks but still
