@@ -1,7 +1,10 @@
 #include "fmCadProdutos.h"
 
 #include "dmCadProdutos.h"
+#include "fmCadClasses.h"
+#include "fmCadMarcas.h"
 #include "fmDlgCadNCMSimplificado.h"
+#include "fmDlgConsultarGTIN.h"
 #include "fmDlgInicializarEstoqueSetor.h"
 #include "fmDlgPesquisaANP.h"
 #include "fmDlgPesquisaCST.h"
@@ -173,8 +176,17 @@ private:
 
 using namespace fmCadProdutos_impl;
 
+TfrmCadProdutos::TServicos TfrmCadProdutos::ServicosPadrao() {
+    TServicos s;
+    s.AbrirGrupo = [](const QVariant& Codigo) { TfrmCadClasses::Exibir(Codigo); };
+    s.AbrirSubgrupo = [](const QVariant& Codigo) { TfrmCadSubClasses::Exibir(Codigo); };
+    s.AbrirMarca = [](const QVariant& Id) { TfrmCadMarcas::Exibir(Id); };
+    s.ConsultarGTIN = &TfrmDlgConsultarGTIN::Consultar;
+    return s;
+}
+
 TfrmCadProdutos::TServicos& TfrmCadProdutos::Servicos() {
-    static TServicos servicos;
+    static TServicos servicos = ServicosPadrao();
     return servicos;
 }
 

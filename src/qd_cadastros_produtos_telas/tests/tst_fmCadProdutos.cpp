@@ -98,7 +98,7 @@ protected:
     }
     ~TfrmCadProdutosTest() override {
         delete FForm.data();
-        TfrmCadProdutos::Servicos() = {};
+        TfrmCadProdutos::Servicos() = TfrmCadProdutos::ServicosPadrao();
         CriarWmsConferenciaMercadoriasServicos = nullptr;
         LiberarSysEventLogger();
         TSysEventLogger::IdEstacao = nullptr;
