@@ -121,7 +121,7 @@ void TfrmCadClasses::TravarFoto(bool Travada) {
 
 void TfrmCadClasses::edtCodigoExit() {
     TDataSet& ds = FClasses->GetDataSet();
-    if (ds.State() == dsInsert) return;
+    if (IncluindoRegistro()) return;
     TravarFoto(true);
     TfrmCadCodigoManual::edtCodigoExit();
     TravarFoto(!ds.Active() || ds.IsEmpty());

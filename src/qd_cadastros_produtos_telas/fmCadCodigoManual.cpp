@@ -43,8 +43,7 @@ void TfrmCadCodigoDigitado::Pesquisar() {
 }
 
 void TfrmCadCodigoDigitado::edtCodigoExit() {
-    const TDataSet* ds = DadosVinculados();
-    if (ds && ds->State() == dsInsert) return;
+    if (IncluindoRegistro()) return;
     ExigirConsulta();
     TfrmCad2Flds::edtCodigoExit();
 }

@@ -171,16 +171,19 @@ void TfrmCadMarcas::Gravar() {
     TDataSet& ds = FMarcas->GetDataSet();
     if (EmEdicao(FMarcas->Fornecedores())) FMarcas->Fornecedores().Post();
     if (EmEdicao(ds)) ds.Post();
+    bool aplicado = false;
     try {
-        if (!FMarcas->Aplicar()) {
+        aplicado = FMarcas->Aplicar();
+        if (aplicado)
+            FSessao->GetTransaction().CommitRetaining();
+        else
             FSessao->GetTransaction().RollbackRetaining();
-            return;
-        }
-        FSessao->GetTransaction().CommitRetaining();
     } catch (...) {
         FSessao->GetTransaction().RollbackRetaining();
         throw;
     }
+    // The refusal was shown; the brand goes back into edit as typed.
+    if (!aplicado) Abort();
     edtCodigo->setEnabled(true);
     spdFind->setEnabled(true);
     edtCodigo->SetText(QString::number(FMarcas->GetId()));
@@ -225,8 +228,7 @@ void TfrmCadMarcas::Pesquisar() {
 }
 
 void TfrmCadMarcas::edtCodigoExit() {
-    const TDataSet* ds = DadosVinculados();
-    if (ds && ds->State() == dsInsert) return;
+    if (IncluindoRegistro()) return;
     ExigirConsulta();
     TfrmCad2Flds::edtCodigoExit();
     LigarFornecedores();

@@ -1,7 +1,10 @@
 #include "fmCadProdutos.h"
 
 #include "dmCadProdutos.h"
+#include "fmCadClasses.h"
+#include "fmCadMarcas.h"
 #include "fmDlgCadNCMSimplificado.h"
+#include "fmDlgConsultarGTIN.h"
 #include "fmDlgInicializarEstoqueSetor.h"
 #include "fmDlgPesquisaANP.h"
 #include "fmDlgPesquisaCST.h"
@@ -173,8 +176,17 @@ private:
 
 using namespace fmCadProdutos_impl;
 
+TfrmCadProdutos::TServicos TfrmCadProdutos::ServicosPadrao() {
+    TServicos s;
+    s.AbrirGrupo = [](const QVariant& Codigo) { TfrmCadClasses::Exibir(Codigo); };
+    s.AbrirSubgrupo = [](const QVariant& Codigo) { TfrmCadSubClasses::Exibir(Codigo); };
+    s.AbrirMarca = [](const QVariant& Id) { TfrmCadMarcas::Exibir(Id); };
+    s.ConsultarGTIN = &TfrmDlgConsultarGTIN::Consultar;
+    return s;
+}
+
 TfrmCadProdutos::TServicos& TfrmCadProdutos::Servicos() {
-    static TServicos servicos;
+    static TServicos servicos = ServicosPadrao();
     return servicos;
 }
 
@@ -919,6 +931,10 @@ void TfrmCadProdutos::FormatarCampos() {
     for (const char* c : Campos)
         if (TField* f = d.FindField(QLatin1String(c)); f && f->DisplayFormat().isEmpty())
             f->SetDisplayFormat(QStringLiteral("#,##0.00"));
+    // A price's own refusal ("Campo requerido") names it as the screen does.
+    for (const TPreco& p : Precos)
+        if (TField* f = d.FindField(QLatin1String(p.Coluna)))
+            f->SetDisplayLabel(QString::fromUtf8(p.Legenda).chopped(QByteArray(p.Legenda).endsWith(':') ? 1 : 0));
 }
 
 // ---- Creation and showing ----------------------------------------------------------------
@@ -1301,15 +1317,11 @@ void TfrmCadProdutos::Gravar() {
     const QString referencia = CampoTexto("AREFERENCIA").trimmed();
     const int repetidas = FDados->ContarReferencia(edtCodigo->Text().trimmed(), referencia);
     const QString repetida = QString::fromUtf8("Já existe um produto cadastrado com essa mesma referência");
+    QWidget* edtReferencia = tsGeral->findChild<QWidget*>(QStringLiteral("edtReferencia"));
     if (Config && Config->GetReferenciaOuCodigo()) {
-        if (referencia.isEmpty()) {
-            MostrarAviso(QString::fromUtf8("Não é possível cadastrar um produto sem referência"));
-            return;
-        }
-        if (repetidas > 0 && !Config->GetPermiteCadRefRepet()) {
-            MostrarAviso(repetida);
-            return;
-        }
+        if (referencia.isEmpty())
+            return RecusarEm(edtReferencia, QString::fromUtf8("Não é possível cadastrar um produto sem referência"));
+        if (repetidas > 0 && !Config->GetPermiteCadRefRepet()) return RecusarEm(edtReferencia, repetida);
     } else {
         if (Config && !Config->GetEnderecoCotacaoWeb().trimmed().isEmpty() && referencia.isEmpty())
             throw uAppCore::EValidationError(QString::fromUtf8("Erro: Informe uma referência válida e tente novamente"));
@@ -1317,33 +1329,29 @@ void TfrmCadProdutos::Gravar() {
     }
     // 3. The alter right for a change.
     if (d.State() == dsEdit) ExigirDireitoPlano(QStringLiteral("PRODUTOS"), &TPermissoes::PodeAlterar);
-    // 4. A description with a letter.
-    if (!CampoTexto("ADESCRICAO").contains(QRegularExpression(QStringLiteral("[A-Za-z]")))) {
-        MessageBox(QString::fromUtf8("Descrição inválida. Não é permitido uma descrição apenas numérica"),
-                   QStringLiteral("Cadastro de produtos"), MB_OK | MB_ICONERROR);
-        return;
-    }
+    // 4. A description, with a letter.
+    const QString descricao = CampoTexto("ADESCRICAO").trimmed();
+    if (descricao.isEmpty())
+        return RecusarEm(edtDescricao, QString::fromUtf8("Informe a \"Descrição\" do produto."));
+    if (!descricao.contains(QRegularExpression(QStringLiteral("[A-Za-z]"))))
+        return RecusarEm(edtDescricao,
+                         QString::fromUtf8("Descrição inválida. Não é permitido uma descrição apenas numérica"), true);
     // 5. A sale price.
-    if (edtPrecos[1]->Text().trimmed().isEmpty() || d.FieldByName(QStringLiteral("NPRECOVENDA")).IsNull()) {
-        MostrarAviso(QStringLiteral("Digite o preço de venda do produto"));
-        PageControl1->setCurrentWidget(tsPrecos);
-        edtPrecos[1]->setFocus();
-        return;
-    }
+    if (edtPrecos[1]->Text().trimmed().isEmpty() || d.FieldByName(QStringLiteral("NPRECOVENDA")).IsNull())
+        return RecusarEm(edtPrecos[1], QString::fromUtf8("Informe o \"%1\" do produto, na aba \"Preços\".")
+                                           .arg(QString::fromUtf8(Precos[1].Legenda)));
     // 6. Goods need a unit row.
     // The object sees no product in a row still being inserted: the type decides.
     const QString tipo = CampoTexto("TIPOPRODUTO").trimmed();
     const bool servico = Produtos().EhServico() || tipo == u"2" || tipo == u"3";
-    if (!servico && FDados->cdsProdutosUnidades.Active() && FDados->cdsProdutosUnidades.IsEmpty()) {
-        MostrarAviso(QString::fromUtf8("Não é possível salvar um produto sem unidade de medida de compra"));
-        PageControl1->setCurrentWidget(tsUnidades);
-        return;
-    }
+    if (!servico && FDados->cdsProdutosUnidades.Active() && FDados->cdsProdutosUnidades.IsEmpty())
+        return RecusarEm(dbgProdutosUnidades,
+                         QString::fromUtf8("Informe ao menos uma unidade em \"Unidades de transformação\", na aba "
+                                           "\"Unidades\"."));
     // 7. No stock count while items are reserved.
-    if (CampoTexto("LBALANCO") == u"T" && std::fabs(Produtos().GetEstoqueReservado()) > 0.00001) {
-        MostrarAviso(QString::fromUtf8("Não é possível colocar um produto em balanco quando houver itens reservados"));
-        return;
-    }
+    if (CampoTexto("LBALANCO") == u"T" && std::fabs(Produtos().GetEstoqueReservado()) > 0.00001)
+        return RecusarEm(tsGeral->findChild<QWidget*>(QStringLiteral("chkBalanco")),
+                         QString::fromUtf8("Não é possível marcar \"Em Balanço\" quando houver itens reservados"));
     // 8. The row and its lists in one transaction.
     const bool incluindo = FIncluindoCodigo || d.State() == dsInsert;
     FGravando = true;
@@ -1380,6 +1388,27 @@ void TfrmCadProdutos::Gravar() {
 }
 
 void TfrmCadProdutos::DepoisGravar() { FIncluindoCodigo = false; }
+
+// The row goes back into edit as a list's change puts it: its lists keep
+// what is pending instead of being read again.
+void TfrmCadProdutos::RetomarEdicao() {
+    FEditandoDetalhe = true;
+    const auto fim = qScopeGuard([this] { FEditandoDetalhe = false; });
+    TfrmCadDataSet::RetomarEdicao();
+}
+
+// A refused save leaves the user on the field to correct: its tab comes to the
+// front before the box, which names it as the screen labels it, and the focus
+// is put on it once the box is gone.
+void TfrmCadProdutos::RecusarEm(QWidget* Campo, const QString& Mensagem, bool Erro) {
+    for (int i = 0; Campo && i < PageControl1->count(); ++i)
+        if (PageControl1->widget(i)->isAncestorOf(Campo)) PageControl1->setCurrentIndex(i);
+    if (Erro)
+        MessageBox(Mensagem, QStringLiteral("Cadastro de produtos"), MB_OK | MB_ICONERROR);
+    else
+        MostrarAviso(Mensagem);
+    if (Campo) Campo->setFocus(Qt::OtherFocusReason);
+}
 
 void TfrmCadProdutos::Excluir() {
     if (Confirmar(QStringLiteral("Tem certeza?"), QStringLiteral("Confirme"))) {

@@ -43,10 +43,13 @@ public:
     // right of PRODUTOS.
     static void Exibir(const QVariant& Codigo);
 
-    // The searches and registries of other screens the form calls, set by
-    // the start-up (or a test). Each search answers true on OK with the
-    // chosen key in Codigo; an unset search opens the search dialog of this
-    // library. An unset registry gives "Cadastro indisponível".
+    // The searches and registries of other screens the form calls. Servicos()
+    // starts with ServicosPadrao(): the group, subgroup and brand registries
+    // and the GTIN query of this library; the start-up adds the supplier
+    // registry, the supervisor's release and the note viewer, which live
+    // above it; a test puts its own in. Each search answers true on OK with
+    // the chosen key in Codigo; an unset search opens the search dialog of
+    // this library. An unset registry gives "Cadastro indisponível".
     struct TServicos {
         std::function<bool(QString& Codigo)> PesquisarGrupo;
         std::function<bool(QString& Codigo)> PesquisarSubgrupo;
@@ -80,6 +83,7 @@ public:
         // The WMS registration of a product for the photo editor: its server id.
         std::function<QString(const TProductImageData& Dados)> CadastrarProdutoWMS;
     };
+    static TServicos ServicosPadrao();
     static TServicos& Servicos();
 
     TdmCadProdutos& Dados() const { return *FDados; }
@@ -242,6 +246,7 @@ protected:
     virtual void AtualizarCalculos(TField* Campo);
     // After a successful save.
     virtual void DepoisGravar();
+    void RetomarEdicao() override;
 
 private:
     void CriarComponentes();
@@ -265,6 +270,7 @@ private:
     void DSDadosDataChange(TField* Campo);
     void MostrarNome(int Chave, const QVariant& Codigo, TztEdit* Caixa, const QString& NaoCadastrado);
     void AplicarLegenda();
+    void RecusarEm(QWidget* Campo, const QString& Mensagem, bool Erro = false);
     void ConferirChave(int Chave);
     void Pesquisar(int Chave);
     void IrPara(int Chave);

@@ -662,7 +662,7 @@ void TfrmCadClientes::Exibir(const QVariant& Codigo) {
 
 void TfrmCadClientes::AbrirCodigo() {
     TDataSet& ds = FClientes->GetDataSet();
-    if (ds.State() == dsInsert) return;
+    if (IncluindoRegistro()) return;
     const QString texto = edtCodigo->Text().trimmed();
     if (texto.isEmpty() || texto == u"0") return;
     // Leaving the code of the customer being changed keeps the changes.
@@ -918,7 +918,7 @@ void TfrmCadClientes::ValidarCEPLocal() {
 void TfrmCadClientes::Gravar() {
     TDataSet& ds = FClientes->GetDataSet();
     ds.UpdateRecord();
-    if (ds.State() == dsEdit) ExigirDireitoDoPrograma(&TPermissoes::PodeAlterar);
+    if (ds.State() == dsEdit && !IncluindoRegistro()) ExigirDireitoDoPrograma(&TPermissoes::PodeAlterar);
     ValidarDados();
     FClientes->ValidarContaCredito(ds.FieldByName(QStringLiteral("conta_credito_id")).Value());
     const QString tipo = Texto(ds, "tipo_cadastro");

@@ -317,8 +317,7 @@ void TfrmCadFixos::DSDadosStateChange() {
 }
 
 void TfrmCadFixos::edtCodigoExit() {
-    TDataSet* ds = DadosVinculados();
-    if (ds && ds->State() == dsInsert) return;
+    if (IncluindoRegistro()) return;
     ExigirDireitoDoPrograma(&TPermissoes::PodeConsultar);
     if (FFixos->FindByKey(edtCodigo->Text())) {
         AtualizarCobranca();

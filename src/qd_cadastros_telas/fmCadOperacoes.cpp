@@ -115,8 +115,7 @@ void TfrmCadOperacoes::Pesquisar() {
 // The typed code is looked up zero-padded to four digits; codes written with
 // a dot by older installations ("1.102") are found by their digits too.
 void TfrmCadOperacoes::edtCodigoExit() {
-    TDataSet* ds = DadosVinculados();
-    if (ds && ds->State() == dsInsert) return;
+    if (IncluindoRegistro()) return;
     ExigirConsulta();
     const QString digitos = FormatFloat(QStringLiteral("0000"), QString(edtCodigo->Text()).remove(u'.').toInt());
     const QString comPonto = digitos.left(1) + u'.' + digitos.mid(1);

@@ -108,8 +108,7 @@ void TfrmCadPerfisPgto::Gravar() {
 }
 
 void TfrmCadPerfisPgto::edtCodigoExit() {
-    TDataSet* ds = DadosVinculados();
-    if (ds && ds->State() == dsInsert) return;
+    if (IncluindoRegistro()) return;
     if (FPerfisPgto->FindByKey(edtCodigo->Text())) return;
     edtCodigo->setFocus(Qt::OtherFocusReason);
     throw uTypes::ERecNotFoundError(QStringLiteral("Registro não encontrado"));

@@ -390,8 +390,7 @@ void TfrmCadVendedores::edtCodigoExit() {
 }
 
 void TfrmCadVendedores::edtCodigoExitVendedor() {
-    TDataSet& ds = FVendedores->GetDataSet();
-    if (ds.State() == dsInsert) return;
+    if (IncluindoRegistro()) return;
     AplicarTipoPessoa();
 }
 

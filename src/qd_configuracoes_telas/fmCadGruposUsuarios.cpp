@@ -76,8 +76,7 @@ void TfrmCadGruposUsuarios::CriarComponentes() {
 }
 
 void TfrmCadGruposUsuarios::edtCodigoExitGrupo() {
-    TDataSet* ds = DadosVinculados();
-    if (ds && ds->State() == dsInsert) return;
+    if (IncluindoRegistro()) return;
     fmCadGruposUsuarios_impl::Exigir(&TPermissoes::PodeConsultar);
     edtCodigoExit();
 }

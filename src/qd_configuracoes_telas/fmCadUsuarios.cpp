@@ -444,8 +444,7 @@ void TfrmCadUsuarios::MostrarSenhas(bool Visiveis) {
 }
 
 void TfrmCadUsuarios::edtCodigoExitUsuario() {
-    TDataSet* ds = DadosVinculados();
-    if (ds && ds->State() == dsInsert) return;
+    if (IncluindoRegistro()) return;
     fmCadUsuarios_impl::Exigir(&TPermissoes::PodeConsultar);
     edtCodigoExit();
 }

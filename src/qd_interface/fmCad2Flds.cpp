@@ -108,8 +108,7 @@ void TfrmCad2Flds::Cancelar() {
 }
 
 void TfrmCad2Flds::edtCodigoExit() {
-    TDataSet* ds = DadosVinculados();
-    if (ds && ds->State() == dsInsert) return;
+    if (IncluindoRegistro()) return;
     if (!BizObj() || BizObj()->FindByKey(edtCodigo->Text())) return;
     MostrarAviso(QStringLiteral("Registro não encontrado"));
     Abort();   // the edit keeps the focus

@@ -130,8 +130,7 @@ void TfrmCadPessoa::Cancelar() {
 }
 
 void TfrmCadPessoa::edtCodigoExit() {
-    TDataSet* ds = DadosVinculados();
-    if (ds && ds->State() == dsInsert) return;
+    if (IncluindoRegistro()) return;
     if (!BizObj() || BizObj()->FindByKey(edtCodigo->AsInteger())) return;
     MostrarAviso(QStringLiteral("Registro não encontrado"));
     edtCodigo->setFocus(Qt::OtherFocusReason);

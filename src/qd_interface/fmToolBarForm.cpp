@@ -161,7 +161,12 @@ void TfrmToolBarForm::CriarComponentes() {
     };
     actDataSetPost->OnExecute = [this](TAction&) {
         ExigirDireitoDeGravar();
-        Gravar();
+        try {
+            Gravar();
+        } catch (...) {
+            RetomarEdicao();
+            throw;
+        }
     };
     actDataSetDelete->OnExecute = [this](TAction&) {
         ExigirDireitoDoPrograma(&TPermissoes::PodeExcluir);
@@ -249,9 +254,25 @@ void TfrmToolBarForm::ExigirDireitoDoPrograma(bool (TPermissoes::*Teste)(const Q
     if (!FChavePrograma.isEmpty()) ExigirDireito(FChavePrograma, Teste);
 }
 
-void TfrmToolBarForm::ExigirDireitoDeGravar() const {
+bool TfrmToolBarForm::IncluindoRegistro() const {
     const TDataSet* ds = DadosVinculados();
-    ExigirDireitoDoPrograma(ds && ds->State() == dsInsert ? &TPermissoes::PodeIncluir : &TPermissoes::PodeAlterar);
+    if (!ds) return false;
+    return ds->State() == dsInsert || (ds->State() == dsEdit && ds->UpdateStatus() == usInserted);
+}
+
+void TfrmToolBarForm::ExigirDireitoDeGravar() const {
+    ExigirDireitoDoPrograma(IncluindoRegistro() ? &TPermissoes::PodeIncluir : &TPermissoes::PodeAlterar);
+}
+
+void TfrmToolBarForm::RetomarEdicao() {
+    TDataSet* ds = DadosVinculados();
+    if (!ds || !ds->Active() || EmEdicao(*ds) || ds->IsEmpty()) return;
+    if (ds->UpdateStatus() != usInserted && ds->UpdateStatus() != usModified) return;
+    try {
+        ds->Edit();
+    } catch (...) {
+        // The row stays pending in browse: the save's own error is the one to show.
+    }
 }
 
 void TfrmToolBarForm::Incluir() { DadosVinculados()->Insert(); }
@@ -270,6 +291,11 @@ void TfrmToolBarForm::Cancelar() {
         ds->CancelUpdates();
     }
     ds->Cancel();
+    // A record whose save was refused is still pending as typed: cancelling
+    // it goes back to what is stored.
+    if (dynamic_cast<TClientDataSet*>(ds) && ds->Active() && !ds->IsEmpty() &&
+        (ds->UpdateStatus() == usInserted || ds->UpdateStatus() == usModified))
+        ds->RevertRecord();
 }
 
 void TfrmToolBarForm::CopiarRegistro() {

@@ -107,10 +107,19 @@ protected:
     // Teste on ChavePrograma().
     void ExigirDireitoDoPrograma(bool (TPermissoes::*Teste)(const QString&) const) const;
     // What a save of the bound dataset needs: the include right while a new
-    // record is typed, the change right otherwise.
+    // record is typed (or taken up again after a refused save), the change
+    // right otherwise.
     void ExigirDireitoDeGravar() const;
+    // A new record being typed: inserting, or editing a row whose insert is
+    // still pending because its save was refused.
+    bool IncluindoRegistro() const;
     // Puts a panel of the concrete form under the toolbar, above the free space.
     void AdicionarAoCorpo(QWidget* Painel);
+
+    // After a refused save the row stays pending as typed; it goes back into
+    // edit so the form keeps showing it for correction, and a close or
+    // another code still asks before dropping it.
+    virtual void RetomarEdicao();
 
 private:
     void CriarComponentes();

@@ -52,7 +52,7 @@ TCondicoesChave ChaveNaEmpresa(const QString& CampoChave, const QVariant& Key) {
 decltype(TClientDataSet::OnReconcileError) MostrarErroAplicacao(const TPergunta& Pergunta) {
     return [&Pergunta](TClientDataSet&, EReconcileError& E, TUpdateKind, TReconcileAction& Action) {
         Perguntar(Pergunta, E.Message(), QString::fromUtf8("Erro aplicando alterações"), MB_OK | MB_ICONERROR);
-        Action = raCancel;
+        Action = raSkip;
     };
 }
 

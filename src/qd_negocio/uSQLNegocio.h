@@ -45,6 +45,7 @@ int ProximaChaveLivre(const std::function<IConsultaPtr()>& Nova, const QString& 
                       const QString& Coluna);
 
 // A client dataset's OnReconcileError: the database's message told to
-// Pergunta, the row's change cancelled. Pergunta is kept by reference: pass
-// the owning object's OnPergunta, so a screen may set it later.
+// Pergunta, the row left pending as the user typed it, to be corrected and
+// saved again or cancelled. Pergunta is kept by reference: pass the owning
+// object's OnPergunta, so a screen may set it later.
 decltype(TClientDataSet::OnReconcileError) MostrarErroAplicacao(const TPergunta& Pergunta);

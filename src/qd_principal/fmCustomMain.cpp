@@ -409,7 +409,7 @@ void TfrmCustomMain::CriarComponentes() {
     favoritos->addWidget(pnlBotoes, 1);
     meio->addWidget(pnlFavoritos);
 
-    ClientArea = new QMdiArea(this);
+    ClientArea = new TAreaMDI(this);
     ClientArea->setObjectName(QStringLiteral("ClientArea"));
     ClientArea->setBackground(QColor(117, 167, 221));
     meio->addWidget(ClientArea, 1);
@@ -557,11 +557,7 @@ void TfrmCustomMain::CriarBarra() {
 
 QAction* TfrmCustomMain::ItemMenu(const QString& Nome) const { return findChild<QAction*>(Nome); }
 
-void TfrmCustomMain::MostrarMDI(TForm* Filho) {
-    QMdiSubWindow* sub = ClientArea->addSubWindow(Filho);
-    sub->setAttribute(Qt::WA_DeleteOnClose);
-    sub->show();
-}
+void TfrmCustomMain::MostrarMDI(TForm* Filho) { ClientArea->Mostrar(Filho); }
 
 void TfrmCustomMain::FormCreate() {
     CriarCortinas();

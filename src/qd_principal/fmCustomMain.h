@@ -8,6 +8,7 @@
 #include "frCortina.h"
 
 #include <ActnList.h>
+#include <AreaMDI.h>
 #include <Forms.h>
 #include <IBEvents.h>
 
@@ -25,7 +26,6 @@
 
 class QAbstractButton;
 class QLabel;
-class QMdiArea;
 class QMenu;
 class QMenuBar;
 class QStatusBar;
@@ -154,7 +154,7 @@ protected:
     QWidget* pnlFavoritos{};
     QLabel* pnlSiglaEmpresa{};
     QWidget* pnlBotoes{};
-    QMdiArea* ClientArea{};
+    TAreaMDI* ClientArea{};
     QLabel* lblTestVersion{};
     QStatusBar* StatusBar1{};
     TActionList ActionList1{this};

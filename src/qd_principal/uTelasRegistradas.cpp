@@ -277,6 +277,8 @@ void RegistrarTelas(TMainFormController& Hub) {
     TfrmCadProdutos::Servicos().Autorizar = [](const QString& Permissao, int& Usuario, QString& Nome) {
         return TfrmDlgAutorizacao::Autorizar(Permissao, Usuario, QStringLiteral("Acesso Negado!"), Nome);
     };
+    // The supplier and the maker of a product are both suppliers' rows.
+    TfrmCadProdutos::Servicos().AbrirFornecedor = [](const QVariant& Codigo) { TfrmCadFornecedores::Exibir(Codigo); };
     Hub.DlgGetNumPedido = &PedirNumeroPedido;
     Hub.DlgInfoPedidoOS = &TfrmDlgInfoPedidoOS::ExibirPorNumero;
     // Reports run from the hub's report dialogs: the row names the class.

@@ -63,6 +63,26 @@ TEST_F(TfrmCadMarcasTest, BrandNamesAreCheckedWhenSaved) {
     EXPECT_EQ(Valor(QStringLiteral("select count(*) from marcas")), QStringLiteral("4"));
 }
 
+// A brand the database refuses stays on the screen as typed, in edit, and
+// is saved once corrected.
+TEST_F(TfrmCadMarcasTest, ARefusedSaveKeepsTheBrandAsTyped) {
+    Executar(QStringLiteral("alter table marcas add constraint ck_teste_marca check (descricao <> 'RECUSADA')"));
+    auto* f = Abrir<TfrmCadMarcas>();
+    f->actDataSetInsert->Execute();
+    Digitar(f->edtDescricao, QStringLiteral("RECUSADA"));
+    f->AtualizarAcoes();
+    f->actDataSetPost->Execute();
+    EXPECT_TRUE(Mensagem().contains(QStringLiteral("CK_TESTE_MARCA"), Qt::CaseInsensitive)) << Mensagem().toStdString();
+    EXPECT_TRUE(EmEdicao(f->Marcas()->GetDataSet()));
+    EXPECT_EQ(f->edtDescricao->Text(), QStringLiteral("RECUSADA"));
+    EXPECT_EQ(Valor(QStringLiteral("select count(*) from marcas where descricao = 'RECUSADA'")), QStringLiteral("0"));
+    Digitar(f->edtDescricao, QStringLiteral("ACEITA"));
+    f->AtualizarAcoes();
+    f->actDataSetPost->Execute();
+    EXPECT_EQ(Mensagem(), QStringLiteral("Registro Gravado com Sucesso!"));
+    EXPECT_EQ(Valor(QStringLiteral("select count(*) from marcas where descricao = 'ACEITA'")), QStringLiteral("1"));
+}
+
 TEST_F(TfrmCadMarcasTest, SuppliersAreLookedUpAndSavedWithTheBrand) {
     auto* f = Abrir<TfrmCadMarcas>();
     Digitar(f->edtCodigo, QStringLiteral("2"));

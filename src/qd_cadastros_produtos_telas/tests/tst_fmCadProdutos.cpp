@@ -98,7 +98,7 @@ protected:
     }
     ~TfrmCadProdutosTest() override {
         delete FForm.data();
-        TfrmCadProdutos::Servicos() = {};
+        TfrmCadProdutos::Servicos() = TfrmCadProdutos::ServicosPadrao();
         CriarWmsConferenciaMercadoriasServicos = nullptr;
         LiberarSysEventLogger();
         TSysEventLogger::IdEstacao = nullptr;
@@ -224,20 +224,27 @@ TEST_F(TfrmCadProdutosTest, AnAutoCodedProductGetsItsCodeAtSave) {
     EXPECT_EQ(Contar(QStringLiteral("select count(*) from produtos where adescricao = 'SERVICO DE MONTAGEM'")), 1);
 }
 
+// Each refusal names the field as the screen labels it, brings its tab to the
+// front and leaves the focus on it.
 TEST_F(TfrmCadProdutosTest, TheSaveRefusesWhatTheProductCannotBe) {
     const char* const numerica = "Descrição inválida. Não é permitido uma descrição apenas numérica";
-    const char* const semUnidade = "Não é possível salvar um produto sem unidade de medida de compra";
+    const char* const semUnidade =
+        "Informe ao menos uma unidade em \"Unidades de transformação\", na aba \"Unidades\".";
     const struct {
         const char* Descricao;
         const char* Tipo;
         bool ComUnidade;
         const char* Mensagem;
+        const char* Foco;  // the field left with the focus
+        const char* Aba;   // the tab in front afterwards, when the field is on one
     } casos[] = {
-        {"123-456 / 7", "1", true, numerica},
-        {"1234 A", "1", true, ""},
-        {"PARAFUSO SEM UNIDADE", "1", false, semUnidade},
-        {"MAO DE OBRA", "2", false, ""},
-        {"CONSERTO", "3", false, ""},
+        {"123-456 / 7", "1", true, numerica, "edtDescricao", nullptr},
+        {"", "1", true, "Informe a \"Descrição\" do produto.", "edtDescricao", nullptr},
+        {"   ", "1", true, "Informe a \"Descrição\" do produto.", "edtDescricao", nullptr},
+        {"1234 A", "1", true, "", nullptr, nullptr},
+        {"PARAFUSO SEM UNIDADE", "1", false, semUnidade, "dbgProdutosUnidades", "Unidades"},
+        {"MAO DE OBRA", "2", false, "", nullptr, nullptr},
+        {"CONSERTO", "3", false, "", nullptr, nullptr},
     };
     for (const auto& c : casos) {
         SCOPED_TRACE(c.Descricao);
@@ -246,11 +253,43 @@ TEST_F(TfrmCadProdutosTest, TheSaveRefusesWhatTheProductCannotBe) {
         const int antes = Contar(QStringLiteral("select count(*) from produtos"));
         Novo(f, QString::fromLatin1(c.Descricao), c.Tipo);
         if (c.ComUnidade) NovaUnidade(f, "CX", 12);
+        f->PageControl1->setCurrentWidget(f->tsPrecos);
         Gravar(f);
         const bool gravado = *c.Mensagem == 0;
         EXPECT_EQ(Mensagem(), QString::fromUtf8(c.Mensagem));
         EXPECT_EQ(Contar(QStringLiteral("select count(*) from produtos")), antes + (gravado ? 1 : 0));
-        if (!gravado) EXPECT_EQ(Linha(f).State(), dsInsert);  // nothing the user typed is lost
+        if (gravado) continue;
+        EXPECT_EQ(Linha(f).State(), dsInsert);  // nothing the user typed is lost
+        ASSERT_TRUE(QApplication::focusWidget());
+        EXPECT_EQ(QApplication::focusWidget()->objectName(), QLatin1String(c.Foco));
+        if (c.Aba)
+            EXPECT_EQ(f->PageControl1->tabText(f->PageControl1->currentIndex()), QLatin1String(c.Aba));
+    }
+}
+
+// A product whose sale price was never typed is taken to the price on the
+// "Preços" tab; a price cleared while typing is refused by the same name.
+TEST_F(TfrmCadProdutosTest, AProductWithoutASalePriceIsTakenToThePricesTab) {
+    auto* f = Abrir();
+    f->AtualizarAcoes();
+    f->actDataSetInsert->Execute();
+    Definir(f, "ADESCRICAO", QStringLiteral("ALICATE"));
+    Definir(f, "ASITUACAOTRIB", QStringLiteral("060"));
+    Definir(f, "ALEGENDAALIQUOTA", QStringLiteral("F"));
+    NovaUnidade(f, "CX", 12);
+    f->edtPrecos[1]->SetText(QString());
+    Caixas.Limpar();
+    Gravar(f);
+    EXPECT_EQ(Mensagem(), QString::fromUtf8("Informe o \"Preço Varejo AP\" do produto, na aba \"Preços\"."));
+    EXPECT_EQ(f->PageControl1->currentWidget(), f->tsPrecos);
+    EXPECT_EQ(QApplication::focusWidget(), f->edtPrecos[1]);
+    EXPECT_EQ(Linha(f).State(), dsInsert);
+    Definir(f, "NPRECOVENDA", 10);
+    try {
+        Definir(f, "NPRECOVENDA", QVariant());
+        ADD_FAILURE() << "a cleared price was taken";
+    } catch (const Exception& E) {
+        EXPECT_EQ(E.Message(), QString::fromUtf8("Campo requerido: (Preço Varejo AP)"));
     }
 }
 

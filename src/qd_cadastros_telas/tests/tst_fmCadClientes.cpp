@@ -152,6 +152,56 @@ TEST_F(TfrmCadClientesTest, DocumentRulesOfANormalCustomerFollowTheRights) {
     }
 }
 
+// A save the database refuses (the same CPF as another customer) leaves the
+// customer on the screen as typed, to be corrected and saved.
+TEST_F(TfrmCadClientesTest, ARefusedSaveKeepsEveryFieldAsTyped) {
+    Executar(QStringLiteral("insert into cliente (acodcliente, acodempresa, anome, tipo_cadastro, atipo, acpf, nnumero, "
+                            "nnumero2) values (5, '1', 'PEDRO', 'N', 'F', '52998224725', 0, 0)"));
+    auto* f = Abrir<TfrmCadClientes>();
+    Novo(f, "MARIA DA SILVA", "F", "N", "");
+    TDataSet& d = f->Clientes().GetDataSet();
+    d.FieldByName(QStringLiteral("aapelido")).SetAsString(QStringLiteral("MARIA"));
+    d.FieldByName(QStringLiteral("afone")).SetAsString(QStringLiteral("1932345678"));
+    // The CPF typed last, in its edit, as the user does.
+    f->edtCPF->setFocus();
+    QTest::keyClicks(f->edtCPF, QStringLiteral("52998224725"));
+    const auto Texto = [](TDataSet& D, const char* Campo) { return D.FieldByName(QLatin1String(Campo)).AsString().trimmed(); };
+    const auto digitado = [&] {
+        QStringList v;
+        for (const char* c : {"anome", "aapelido", "afone", "acep", "aendereco", "acidade", "acpf"})
+            v << Texto(d, c);
+        return v.join(u'|');
+    };
+    const QString esperado = QStringLiteral("MARIA DA SILVA|MARIA|1932345678|13015001|%1|%2|52998224725")
+                                 .arg(Texto(d, "aendereco"), Texto(d, "acidade"));
+    ASSERT_FALSE(Texto(d, "aendereco").isEmpty());
+    Caixas.Limpar();
+    Gravar(f);
+    EXPECT_EQ(Mensagem(), QString::fromUtf8("Já existe um registro cadastrado com o mesmo CPF"));
+    EXPECT_EQ(Clientes(), 1);
+    EXPECT_EQ(digitado(), esperado);
+    EXPECT_TRUE(::EmEdicao(d));
+    EXPECT_EQ(f->edtNome->Text(), QStringLiteral("MARIA DA SILVA"));
+    EXPECT_EQ(f->edtCPF->Text(), QStringLiteral("529.982.247-25"));
+    // Passing through the code edit, which shows "(Auto)", loads nothing over it.
+    f->AbrirCodigo();
+    EXPECT_EQ(digitado(), esperado);
+    // Corrected, the same customer is saved.
+    f->edtCPF->setFocus();
+    f->edtCPF->selectAll();
+    QTest::keyClicks(f->edtCPF, QStringLiteral("11144477735"));
+    Caixas.Limpar();
+    Gravar(f);
+    EXPECT_EQ(Mensagem(), QString());
+    EXPECT_EQ(Consultar(QStringLiteral("select anome, aapelido, afone, acpf from cliente where acodcliente <> 5"))
+                  .value(0)
+                  .value(0)
+                  .toString()
+                  .trimmed(),
+              QStringLiteral("MARIA DA SILVA"));
+    EXPECT_EQ(Clientes(), 2);
+}
+
 // A customer abroad ("EX") skips the document and postal-code checks.
 TEST_F(TfrmCadClientesTest, ACustomerAbroadSkipsDocumentAndPostalChecks) {
     SemDireito("CAD_CLI_S_CPF");

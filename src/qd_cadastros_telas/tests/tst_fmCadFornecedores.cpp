@@ -88,6 +88,43 @@ TEST_F(TfrmCadFornecedoresTest, OtherKindsAreSavedWithTheirNamesAlone) {
     FotografarWidget(*f, QStringLiteral("fmCadFornecedores"));
 }
 
+// A save the database refuses (the CPF of another party) leaves the party on
+// the screen as typed, to be corrected and saved.
+TEST_F(TfrmCadFornecedoresTest, ARefusedSaveKeepsEveryFieldAsTyped) {
+    auto* f = Tela();
+    Novo(f, "R", {{"ACPF", "52998224725"}});
+    ASSERT_TRUE(Caixas.Caixas().isEmpty()) << Caixas.Ultima().Texto.toStdString();
+    Novo(f, "R", {{"ACPF", "52998224725"}, {"AFONE", "1932345678"}, {"ACONTATO", "JOANA"}});
+    EXPECT_EQ(Caixas.Ultima().Texto, QString::fromUtf8("Já existe um registro cadastrado com o mesmo CPF"));
+    EXPECT_EQ(Gravados(), 1);
+    TDataSet& ds = f->Fornecedores().GetDataSet();
+    EXPECT_TRUE(EmEdicao(ds));
+    QStringList digitado;
+    for (const char* c : {"ATIPOCADASTRO", "ARAZAOSOCIAL", "AFANTASIA", "ACPF", "AFONE", "ACONTATO"})
+        digitado << ds.FieldByName(QLatin1String(c)).AsString().trimmed();
+    EXPECT_EQ(digitado.join(u'|'), QStringLiteral("R|PARTE LTDA|PARTE|52998224725|1932345678|JOANA"));
+    EXPECT_EQ(f->edtNome->Text(), QStringLiteral("PARTE LTDA"));
+    ds.FieldByName(QStringLiteral("ACPF")).SetAsString(QStringLiteral("11144477735"));
+    f->AtualizarAcoes();
+    Caixas.Limpar();
+    f->actDataSetPost->Execute();
+    EXPECT_TRUE(Caixas.Caixas().isEmpty()) << Caixas.Ultima().Texto.toStdString();
+    EXPECT_EQ(Gravados(), 2);
+    EXPECT_EQ(Consultar(QStringLiteral("select afone from fornecedor where acpf = '11144477735'")).value(0).value(0)
+                  .toString()
+                  .trimmed(),
+              QStringLiteral("1932345678"));
+    // Refused again and cancelled, nothing stays pending to be saved with the next one.
+    Novo(f, "R", {{"ACPF", "52998224725"}});
+    EXPECT_EQ(Caixas.Ultima().Texto, QString::fromUtf8("Já existe um registro cadastrado com o mesmo CPF"));
+    f->actDataSetCancel->Execute();
+    f->AtualizarAcoes();
+    EXPECT_FALSE(f->ExistemAlteracoes());
+    Novo(f, "R", {{"ACPF", "39053344705"}});
+    EXPECT_TRUE(Caixas.Caixas().isEmpty()) << Caixas.Ultima().Texto.toStdString();
+    EXPECT_EQ(Gravados(), 3);
+}
+
 // A supplier abroad skips the postal-code and document checks but still
 // needs its address.
 TEST_F(TfrmCadFornecedoresTest, ASupplierAbroadNeedsItsAddressButNoPostalCodeOrDocument) {

@@ -257,8 +257,9 @@ TEST_F(TEmpresasTest, NewCompanyWithActivitiesIsSavedAndDeletedWithThem) {
     EXPECT_EQ(Log.at(0).at(2).toInt(), 5);
 }
 
-// A change the database refuses is shown to the user and dropped.
-TEST_F(TEmpresasTest, ARefusedChangeIsShownAndCancelled) {
+// A change the database refuses is shown to the user and stays pending as
+// typed, for the user to correct or cancel.
+TEST_F(TEmpresasTest, ARefusedChangeIsShownAndKeptForCorrection) {
     IConnectionSessionPtr Sessao = NovaSessaoIniciada();
     TEmpresas Empresas(nullptr, Sessao->Contexto());
     Empresas.OnPergunta = Tela;
@@ -270,6 +271,10 @@ TEST_F(TEmpresasTest, ARefusedChangeIsShownAndCancelled) {
     EXPECT_THROW(Empresas.Post(), EAbort);
     ASSERT_EQ(Titulos, QStringList{QString::fromUtf8("Erro aplicando alterações")});
     EXPECT_TRUE(Mensagens.at(0).contains(QStringLiteral("PK_CADEMP"))) << Mensagens.at(0).toStdString();
+    EXPECT_TRUE(Empresas.TemAlteracoesPendentes());
+    EXPECT_EQ(Empresas.RecordCount(), 3);
+    EXPECT_EQ(Empresas.GetNome(), QStringLiteral("REPETIDA"));
+    Empresas.CancelarAtualizacoes();
     EXPECT_FALSE(Empresas.TemAlteracoesPendentes());
     EXPECT_EQ(Empresas.RecordCount(), 2);
 }

@@ -170,6 +170,7 @@ TEST_F(TFornecedoresTest, DuplicateCPFAndCNPJWithStateRegistrationAreRefused) {
                             Campo(D, "acgf", QStringLiteral("111"));
                         }),
                  EAbort);
+    Fornecedores.CancelarAtualizacoes();
     EXPECT_EQ(Mensagens, QStringList({cpf, cnpj}));
     // the same firm as a carrier is another registration
     Gravar(QStringLiteral("TRANSPORTE"), [](TDataSet& D) {

@@ -11,12 +11,18 @@
 #include <dmMainFormController.h>
 #include <dmProdutos.h>
 #include <dmUsuarios.h>
+#include <fmCadClasses.h>
+#include <fmCadFornecedores.h>
+#include <fmCadMarcas.h>
 #include <fmCadProdutos.h>
+#include <fmDlgConsultarGTIN.h>
+#include <StdCtrls.h>
 #include <ztDBEdits.h>
 
 #include <QApplication>
 #include <QPointer>
 #include <QTabWidget>
+#include <QToolButton>
 
 #include <gtest/gtest.h>
 
@@ -81,4 +87,58 @@ TEST_F(TTelasCadProdutosTest, TheRegistryOpensADemoProductAndSavesAChange) {
     f->SairDoCodigo();
     EXPECT_EQ(f->Produtos().GetObservacao(), QStringLiteral("CONFERIDO"));
     EXPECT_EQ(f->Dados().cdsProdutosUnidades.RecordCount(), 2);
+}
+
+// The go-to buttons and the GTIN query, as the program's start-up wired them:
+// each opens its registry on the product's key, the barcode's query its dialog.
+TEST_F(TTelasCadProdutosTest, TheGoToButtonsAndTheGTINQueryOpenTheirScreens) {
+    Executar(QStringLiteral("update produtos set fabricante_id = icodforn where acodproduto = '100201'"));
+    TfrmCadProdutos* f = Abrir();
+    ASSERT_TRUE(f);
+    f->edtCodigo->SetText(QStringLiteral("100201"));
+    f->SairDoCodigo();
+    ASSERT_FALSE(f->Produtos().GetDataSet().FieldByName(QStringLiteral("FABRICANTE_ID")).IsNull());
+    const auto aberta = [](const char* Classe) -> TForm* {
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (w->inherits(Classe) && w->isVisible()) return static_cast<TForm*>(w);
+        return nullptr;
+    };
+    const struct {
+        const char* Botao;
+        const char* Tela;
+    } casos[] = {
+        {"spdGotoGrupo", "TfrmCadClasses"},         {"spdGotoSubgrupo", "TfrmCadSubClasses"},
+        {"spdGotoFornecedor", "TfrmCadFornecedores"}, {"spdGotoFabricante", "TfrmCadFornecedores"},
+        {"spdGotoMarca", "TfrmCadMarcas"},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.Botao);
+        auto* botao = f->findChild<QToolButton*>(QLatin1String(c.Botao));
+        ASSERT_TRUE(botao);
+        ASSERT_TRUE(botao->isEnabled());
+        Caixas.Limpar();
+        botao->click();
+        EXPECT_EQ(Caixas.Ultima().Texto, QString());
+        TForm* tela = aberta(c.Tela);
+        ASSERT_TRUE(tela) << c.Tela << " did not open";
+        if (auto* pessoa = dynamic_cast<TfrmCadFornecedores*>(tela))
+            EXPECT_EQ(pessoa->edtCodigo->Text(),
+                      f->Produtos().GetDataSet().FieldByName(QLatin1String(
+                          QByteArray(c.Botao) == "spdGotoFornecedor" ? "ICODFORN" : "FABRICANTE_ID")).AsString());
+        tela->Close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+    // The query starts from the barcode typed; an empty one waits for the user.
+    f->Produtos().Edit();
+    f->Produtos().GetDataSet().FieldByName(QStringLiteral("ACODBARRAS")).SetAsString(QString());
+    QdTeste::TModalRoteirizado modal;
+    QString dialogo;
+    modal.Esperar([&](TForm& Form) {
+        dialogo = QString::fromLatin1(Form.metaObject()->className());
+        return mrCancel;
+    });
+    Caixas.Limpar();
+    f->findChild<QToolButton*>(QStringLiteral("spdConsultarGTIN"))->click();
+    EXPECT_EQ(dialogo, QStringLiteral("TfrmDlgConsultarGTIN"));
+    EXPECT_EQ(Caixas.Ultima().Texto, QString());
 }
