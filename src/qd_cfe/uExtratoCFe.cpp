@@ -102,7 +102,7 @@ void TExtratoCFeVenda::Cabecalho() {
     FTexto->AppendLineFmt(QStringLiteral("%s, %s-%s"), {emitente.enderEmit.xBairro(), emitente.enderEmit.xMun(),
                                                         TUFs::SiglaPorCodigoIBGE(FCFe.ide.cUF)});
     FTexto->AppendLineFmt(QStringLiteral("CNPJ: %s IE: %s"),
-                          {AplicarMascara(QStringLiteral("99.999.999/9999-99"), emitente.CNPJ), emitente.IE});
+                          {uExtratoCFe_impl::AplicarMascara(QStringLiteral("99.999.999/9999-99"), emitente.CNPJ), emitente.IE});
     if (!emitente.IM.trimmed().isEmpty()) FTexto->AppendLineFmt(QStringLiteral("IM: %s"), {emitente.IM});
 }
 
@@ -113,10 +113,10 @@ void TExtratoCFeVenda::Consumidor() {
     if (comDocumento) {
         if (dest.CNPJ.size() == 11)
             FTexto->AppendLineFmt(QStringLiteral("<ae><n>CPF consumidor: %s</n>"),
-                                  {AplicarMascara(QStringLiteral("999.999.999-99"), dest.CNPJ)});
+                                  {uExtratoCFe_impl::AplicarMascara(QStringLiteral("999.999.999-99"), dest.CNPJ)});
         else
             FTexto->AppendLineFmt(QStringLiteral("<ae><n>CNPJ consumidor: %s</n>"),
-                                  {AplicarMascara(QStringLiteral("99.999.999/9999-99"), dest.CNPJ)});
+                                  {uExtratoCFe_impl::AplicarMascara(QStringLiteral("99.999.999/9999-99"), dest.CNPJ)});
     }
     if (comNome) FTexto->AppendLineFmt(QStringLiteral("<ae><n>Razão Social/Nome: %s</n>"), {dest.xNome()});
     if (!comDocumento && !comNome) FTexto->AppendLine(QStringLiteral("<ae>CONSUMIDOR NÃO IDENTIFICADO</n>"));
@@ -217,7 +217,7 @@ void TExtratoCFeVenda::Rodape() {
     const QString& chave = FCFe.infCFe.Id;
     FTexto->AppendLine(
         QStringLiteral("<fb><c><ac>") +
-        AplicarMascara(QStringLiteral("9999 9999 9999 9999 9999 9999 9999 9999 9999 9999 9999"), chave, u' '));
+        uExtratoCFe_impl::AplicarMascara(QStringLiteral("9999 9999 9999 9999 9999 9999 9999 9999 9999 9999 9999"), chave, u' '));
     if (config->GetBooleanDef(ChaveCode128, true))
         FTexto->AppendLine(QStringLiteral("<code128>") + chave + QStringLiteral("</code128>"));
     const QString total = QString(Dinheiro(FCFe.total.vCFe))
