@@ -101,8 +101,9 @@ void TExtratoCFeVenda::Cabecalho() {
     FTexto->AppendLineFmt(QStringLiteral("%s, %s"), {emitente.enderEmit.xLgr(), emitente.enderEmit.nro});
     FTexto->AppendLineFmt(QStringLiteral("%s, %s-%s"), {emitente.enderEmit.xBairro(), emitente.enderEmit.xMun(),
                                                         TUFs::SiglaPorCodigoIBGE(FCFe.ide.cUF)});
-    FTexto->AppendLineFmt(QStringLiteral("CNPJ: %s IE: %s"),
-                          {uExtratoCFe_impl::AplicarMascara(QStringLiteral("99.999.999/9999-99"), emitente.CNPJ), emitente.IE});
+    FTexto->AppendLineFmt(
+        QStringLiteral("CNPJ: %s IE: %s"),
+        {uExtratoCFe_impl::AplicarMascara(QStringLiteral("99.999.999/9999-99"), emitente.CNPJ), emitente.IE});
     if (!emitente.IM.trimmed().isEmpty()) FTexto->AppendLineFmt(QStringLiteral("IM: %s"), {emitente.IM});
 }
 
@@ -215,9 +216,9 @@ void TExtratoCFeVenda::Rodape() {
                        FormatDateTime(QStringLiteral("dd/mm/yyyy"), FCFe.ide.DataHoraEmissao) + QStringLiteral(" - ") +
                        FormatDateTime(QStringLiteral("hh:nn:ss"), FCFe.ide.DataHoraEmissao) + QStringLiteral("</n>"));
     const QString& chave = FCFe.infCFe.Id;
-    FTexto->AppendLine(
-        QStringLiteral("<fb><c><ac>") +
-        uExtratoCFe_impl::AplicarMascara(QStringLiteral("9999 9999 9999 9999 9999 9999 9999 9999 9999 9999 9999"), chave, u' '));
+    FTexto->AppendLine(QStringLiteral("<fb><c><ac>") +
+                       uExtratoCFe_impl::AplicarMascara(
+                           QStringLiteral("9999 9999 9999 9999 9999 9999 9999 9999 9999 9999 9999"), chave, u' '));
     if (config->GetBooleanDef(ChaveCode128, true))
         FTexto->AppendLine(QStringLiteral("<code128>") + chave + QStringLiteral("</code128>"));
     const QString total = QString(Dinheiro(FCFe.total.vCFe))
