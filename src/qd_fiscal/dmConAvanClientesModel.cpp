@@ -4,7 +4,7 @@
 #include <dmConnection.h>
 #include <ztFunc.h>
 #include <uAppCore.h>
-#include <uTelasCompras.h>
+#include <uConsultasCompras.h>
 
 namespace dmConAvanClientesModel_impl {
 

@@ -8,7 +8,7 @@
 #include <dmConnection.h>
 #include <dmConsulta.h>
 #include <uAppCore.h>
-#include <uTelasCompras.h>
+#include <uConsultasCompras.h>
 #include <uVarConst.h>
 
 namespace dmConAvanNotasModel_impl {

@@ -5,7 +5,7 @@
 #include <Variants.h>
 #include <dmConnection.h>
 #include <dmConsulta.h>
-#include <uTelasCompras.h>
+#include <uConsultasCompras.h>
 
 namespace dmConAvanNotasServicosModel_impl {
 
