@@ -6,6 +6,17 @@
 --  - DAV 16104, settled and already invoiced by the demo's NF-e 1400
 --    (140_emissao_notas.sql), the screen says so.
 -- They come last: their ids from the generator move no other file's.
+-- DAV 16100 holds what the cash register reserved when it settled it: the
+-- note releases that reservation as the goods go out.
+insert into ESTOQ_RESERV (ACODEMPRESA, ACODPRODUTO, SESTACAO, QUANT, PEDIDO_ID)
+select '1', '900001', 1, 20, p.ID from PEDIDOS p where p.NUMERO = 16100 and p.TIPO = 'V' and p.ACODEMPRESA = '1';
+insert into ESTOQ_RESERV (ACODEMPRESA, ACODPRODUTO, SESTACAO, QUANT, PEDIDO_ID)
+select '1', '900002', 1, 1, p.ID from PEDIDOS p where p.NUMERO = 16100 and p.TIPO = 'V' and p.ACODEMPRESA = '1';
+update PRODUTOS_ESTOQUE set NESTOQRESERV = 20 where ACODEMPRESA = '1' and ACODPRODUTO = '900001' and SETOR_ID in (1, 1001);
+update PRODUTOS_ESTOQUE set NESTOQRESERV = 1 where ACODEMPRESA = '1' and ACODPRODUTO = '900002' and SETOR_ID in (1, 1001);
+update PRODUTOS set NESTOQRESERV = 20 where ACODEMPRESA = '1' and ACODPRODUTO = '900001';
+update PRODUTOS set NESTOQRESERV = 1 where ACODEMPRESA = '1' and ACODPRODUTO = '900002';
+
 insert into PEDIDOS (NUMERO, TIPO, STATUS, ACODEMPRESA, ESTACAO_ID, CLIENTE_ID, NOMECLIENTE, DATAEMISSAO,
                      VALORPEDIDO, LFATURADO, LIMPRESSO, FORMAPGTO, VENDEDOR_ID, MODIFY, ACODNATOPE, TIPO_FRETE,
                      VR_FRETE, VOLUME, ESPECIE_NOTA, PESO_BRUTO, PESO_LIQ, NVALORDESC, IND_PRES, OBSERVACAO)
@@ -57,6 +68,16 @@ insert into UNIDADES_MEDIDA (ID, UNIDADE, DESCRICAO, VENDA_FRACIONADA) values (5
 insert into UNIDADES_MEDIDA (ID, UNIDADE, DESCRICAO, VENDA_FRACIONADA) values (515, 'FL', 'FOLHA', 'F');
 set generator GEN_UNIDADES_MEDIDA_ID to 515;
 
+-- Each demo payment form's means of payment on the NF-e and NFC-e (tPag of
+-- the NF-e layout: 01 cash, 02 cheque, 03 credit card, 04 debit card, 10 food
+-- voucher, 15 bank slip), which a note of the form cannot go without.
+update FORMAS_PGTO set ACODNFCE = '01' where CODIGO = '01';
+update FORMAS_PGTO set ACODNFCE = '02' where CODIGO = '02';
+update FORMAS_PGTO set ACODNFCE = '03' where CODIGO = '03';
+update FORMAS_PGTO set ACODNFCE = '04' where CODIGO = '04';
+update FORMAS_PGTO set ACODNFCE = '15' where CODIGO = '05';
+update FORMAS_PGTO set ACODNFCE = '10' where CODIGO = '06';
+
 -- Goods of the later demo files with no NCM, classified with codes of the
 -- TIPI: sandpaper 6805.20.00 (abrasive on a paper backing), the others with
 -- codes the catalogue already uses. Services (types 2 and 3) and the
@@ -65,12 +86,12 @@ update or insert into TABELA_NCM (CODIGO, DESCRICAO)
 values ('68052000', 'Abrasivos naturais ou artificiais com suporte de papel ou cartão') matching (CODIGO);
 update or insert into TABELA_NCM (CODIGO, DESCRICAO)
 values ('32149000', 'Outros mástiques e indutos') matching (CODIGO);
-update PRODUTOS set CLASS_FISCAL = '32091010', ASITUACAOTRIB = '000' where ACODEMPRESA = '1' and ACODPRODUTO = '142001';
-update PRODUTOS set CLASS_FISCAL = '96034090', ASITUACAOTRIB = '000' where ACODEMPRESA = '1' and ACODPRODUTO = '142002';
-update PRODUTOS set CLASS_FISCAL = '68052000', ASITUACAOTRIB = '000' where ACODEMPRESA = '1' and ACODPRODUTO = '142003';
-update PRODUTOS set CLASS_FISCAL = '68052000', ASITUACAOTRIB = '000' where ACODEMPRESA = '1' and ACODPRODUTO = '173001';
-update PRODUTOS set CLASS_FISCAL = '39269090', ASITUACAOTRIB = '000' where ACODEMPRESA = '1' and ACODPRODUTO = '173002';
-update PRODUTOS set CLASS_FISCAL = '32149000', ASITUACAOTRIB = '000' where ACODEMPRESA = '1' and ACODPRODUTO = '173003';
+update PRODUTOS set CLASS_FISCAL = '32091010', ASITUACAOTRIB = '060' where ACODEMPRESA = '1' and ACODPRODUTO = '142001';
+update PRODUTOS set CLASS_FISCAL = '96034090', ASITUACAOTRIB = '060' where ACODEMPRESA = '1' and ACODPRODUTO = '142002';
+update PRODUTOS set CLASS_FISCAL = '68052000', ASITUACAOTRIB = '060' where ACODEMPRESA = '1' and ACODPRODUTO = '142003';
+update PRODUTOS set CLASS_FISCAL = '68052000', ASITUACAOTRIB = '060' where ACODEMPRESA = '1' and ACODPRODUTO = '173001';
+update PRODUTOS set CLASS_FISCAL = '39269090', ASITUACAOTRIB = '060' where ACODEMPRESA = '1' and ACODPRODUTO = '173002';
+update PRODUTOS set CLASS_FISCAL = '32149000', ASITUACAOTRIB = '060' where ACODEMPRESA = '1' and ACODPRODUTO = '173003';
 -- NCM rows added after the tax defaults (126_ncm_tributacao.sql) take them too.
 update TABELA_NCM set
   CODIGO_CST_PIS = '49', CODIGO_CST_COFINS = '49',

@@ -11,7 +11,9 @@
 #include <dmUsuarios.h>
 #include <fmEmiNFeSaiVenda.h>
 #include <uAppCore.h>
+#include <uVarConst.h>
 
+#include <QCoreApplication>
 #include <QPlainTextEdit>
 #include <QPointer>
 
@@ -21,9 +23,9 @@ namespace tst_PedidosDemoFaturamento_impl {
 
 class TfrmVendaDemo : public TfrmEmiNFeSaiVenda {
 public:
-    using TfrmEmiNFeSaiVenda::TfrmEmiNFeSaiVenda;
     using TfrmCustomEmiNotaFiscal::memValidacoes;
     using TfrmCustomEmiNotaFiscal::Validar;
+    using TfrmEmiNFeSaiVenda::TfrmEmiNFeSaiVenda;
 };
 
 class TFaturamentoDemoTest : public TEstacaoDemo {
@@ -86,6 +88,15 @@ TEST_F(TFaturamentoDemoTest, TheReadyOrderIsInvoicedByAnAuthorisedNFe) {
     SefazEmissaoTeste::TEstacao estacao;
     estacao.Ligar(Pasta.Arquivo(QStringLiteral("estacao_sefaz.ini")));
     auto desligar = qScopeGuard([&] { estacao.Desligar(); });
+    // The program folder is the station's temporary one: the schemas are
+    // beside the test program.
+    GetLocalConfig().SetPastaSchemasNFe(QCoreApplication::applicationDirPath() + QStringLiteral("/esquemas"));
+    // Without the tax-reform groups: the schemas in force (PL_009) refuse them
+    // and the next package's folder has no lot schema, so a note carrying them
+    // fails the station's own check before it is sent.
+    ConfiguracaoAplicacao->SetBoolean(QStringLiteral("fiscal.enviar_tags_reforma_tributaria"), false);
+    auto reforma = qScopeGuard(
+        [] { ConfiguracaoAplicacao->SetBoolean(QStringLiteral("fiscal.enviar_tags_reforma_tributaria"), true); });
     TDataSet& d = Venda().Dados();
     d.FieldByName(QStringLiteral("NUMERO")).SetAsInteger(16100);
     ASSERT_EQ(Venda().Itens().RecordCount(), 2);
@@ -93,9 +104,12 @@ TEST_F(TFaturamentoDemoTest, TheReadyOrderIsInvoicedByAnAuthorisedNFe) {
 
     const QString nota = Valor(QStringLiteral(
         "select n.astatus || '|' || char_length(n.chave_acesso) || '|' || n.valor_contabil from notas n join pedidos p "
-        "on p.id = n.pedido_id where p.numero = 16100 and p.tipo = 'V' and n.modelo = '55'"));
+        "on p.id = n.pedido_id where p.numero = 16100 and p.tipo = 'V' and p.acodempresa = '1' and "
+        "n.modelo = '55'"));
     EXPECT_EQ(nota, QStringLiteral("E|44|296.90")) << estacao.Sefaz.Log().toStdString();
-    EXPECT_EQ(Valor(QStringLiteral("select lfaturado from pedidos where numero = 16100 and tipo = 'V'")),
-              QStringLiteral("T"));
+    // The other company's order of the same number stays as it was.
+    EXPECT_EQ(Valor(QStringLiteral("select acodempresa || lfaturado from pedidos where numero = 16100 and tipo = 'V' "
+                                   "order by acodempresa")),
+              QStringLiteral("1T;2F"));
     EXPECT_EQ(Caixas.Ultima().Texto, QString::fromUtf8("Operação executada com sucesso"));
 }
