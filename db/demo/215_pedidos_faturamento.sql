@@ -6,12 +6,12 @@
 --  - DAV 16104, settled and already invoiced by the demo's NF-e 1400
 --    (140_emissao_notas.sql), the screen says so.
 -- They come last: their ids from the generator move no other file's.
--- DAV 16100 holds what the cash register reserved when it settled it: the
+-- DAV 16100 holds what the second counter reserved when it was settled: the
 -- note releases that reservation as the goods go out.
 insert into ESTOQ_RESERV (ACODEMPRESA, ACODPRODUTO, SESTACAO, QUANT, PEDIDO_ID)
-select '1', '900001', 1, 20, p.ID from PEDIDOS p where p.NUMERO = 16100 and p.TIPO = 'V' and p.ACODEMPRESA = '1';
+select '1', '900001', 2, 20, p.ID from PEDIDOS p where p.NUMERO = 16100 and p.TIPO = 'V' and p.ACODEMPRESA = '1';
 insert into ESTOQ_RESERV (ACODEMPRESA, ACODPRODUTO, SESTACAO, QUANT, PEDIDO_ID)
-select '1', '900002', 1, 1, p.ID from PEDIDOS p where p.NUMERO = 16100 and p.TIPO = 'V' and p.ACODEMPRESA = '1';
+select '1', '900002', 2, 1, p.ID from PEDIDOS p where p.NUMERO = 16100 and p.TIPO = 'V' and p.ACODEMPRESA = '1';
 update PRODUTOS_ESTOQUE set NESTOQRESERV = 20 where ACODEMPRESA = '1' and ACODPRODUTO = '900001' and SETOR_ID in (1, 1001);
 update PRODUTOS_ESTOQUE set NESTOQRESERV = 1 where ACODEMPRESA = '1' and ACODPRODUTO = '900002' and SETOR_ID in (1, 1001);
 update PRODUTOS set NESTOQRESERV = 20 where ACODEMPRESA = '1' and ACODPRODUTO = '900001';

@@ -108,7 +108,7 @@ TEST_F(TFaturamentoDemoTest, TheReadyOrderIsInvoicedByAnAuthorisedNFe) {
         "n.modelo = '55'"));
     EXPECT_EQ(nota, QStringLiteral("E|44|296.90")) << estacao.Sefaz.Log().toStdString();
     // The other company's order of the same number stays as it was.
-    EXPECT_EQ(Valor(QStringLiteral("select acodempresa || lfaturado from pedidos where numero = 16100 and tipo = 'V' "
+    EXPECT_EQ(Valor(QStringLiteral("select trim(acodempresa) || lfaturado from pedidos where numero = 16100 and tipo = 'V' "
                                    "order by acodempresa")),
               QStringLiteral("1T;2F"));
     EXPECT_EQ(Caixas.Ultima().Texto, QString::fromUtf8("Operação executada com sucesso"));
