@@ -5,14 +5,29 @@ set -euo pipefail
 cd "$(dirname "$0")"
 ROOT="$PWD"
 
+# Each stage says what it does: the first run spends long stretches in one
+# step (the packages, the precompiled headers) with nothing else to show.
+etapa() { printf 'run.sh: %s\n' "$*"; }
+
+etapa "conferindo os pacotes do Debian (os que faltarem são instalados; na primeira vez, alguns minutos)"
 bash scripts/install-deps.sh
 
 export CCACHE_DIR="${CCACHE_DIR:-$HOME/.cache/quindora-ccache}"
 # Paths below the clone hash as relative ones: a clone in another folder hits the same cache.
 export CCACHE_BASEDIR="${CCACHE_BASEDIR:-$ROOT}"
 export CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime
+etapa "configurando a compilação em build/dev"
 cmake --preset dev >/dev/null
-cmake --build --preset dev -j "$(nproc)" --target quindora qd-dbtool
+jobs="$(nproc)"
+if [[ ! -x build/dev/app/quindora/quindora ]]; then
+  etapa "compilando o programa e o qd-dbtool com $jobs tarefas: a primeira compilação leva uns 20 minutos" \
+        "numa máquina de 2 núcleos (veja o README); as seguintes, só o que mudou"
+else
+  etapa "compilando o que mudou no programa e no qd-dbtool com $jobs tarefas"
+fi
+# The step count and the elapsed time on every line: a long step still shows
+# the clock moving when the next one starts.
+NINJA_STATUS="[%f/%t, %es] " cmake --build --preset dev -j "$jobs" --target quindora qd-dbtool
 
 BIN="$ROOT/build/dev/app/quindora"
 DBTOOL="$ROOT/build/dev/tools/qd-dbtool/qd-dbtool"
@@ -34,6 +49,7 @@ if [[ -f "$DB" ]]; then
   fi
 fi
 if [[ ! -f "$DB" ]]; then
+  etapa "criando o banco de demonstração $DB"
   "$DBTOOL" create "$DB" --schema "$ROOT/db/schema" --demo "$ROOT/db/demo"
 fi
 mkdir -p "$ROOT/var/backup"
@@ -45,4 +61,5 @@ if [[ ! -f "$BIN/qd_config.ini" ]]; then
   (umask 077 && printf '[Data Location]\r\nservername=\r\nquindora=%s\r\nquindora_bck=%s\r\n' \
      "$DB" "$ROOT/var/backup" > "$BIN/qd_config.ini")
 fi
+etapa "iniciando o programa (operador 0, senha admin)"
 exec "$BIN/quindora" "$@"

@@ -2,6 +2,7 @@
 -- in the homologation environment, six-digit product codes. The schema tool
 -- stamps the version into this row afterwards. No SMTP password is shipped.
 -- A quotation stays valid 7 days: the settings dialog refuses an empty count.
+-- SEFAZ is asked again 3 seconds apart (the interval is in milliseconds).
 update or insert into TABPARAM (
   ACODEMPRESA, COD_CLIENTE, TEMA_SISTEMA, LTAB_ENTER, LAYOUT_ETIQUETA,
   LREFERENCIAOUCODIGO, LDIGITO_VERIFICADOR, QTDEDIGCODPRODUTO,
@@ -30,7 +31,7 @@ values (
   1.00, 2.00, 'T', 30,
   'CARTÓRIO', 'PROTESTO', 'COBRANÇA EXTERNA', 'JURÍDICO', 'PERDA', 'PAGÁVEL EM QUALQUER BANCO ATÉ O VENCIMENTO',
   2, 'T', 1, 1, 'F',
-  3, 10, 'SP', 5,
+  3000, 10, 'SP', 5,
   '5102', '6102', 1, 2,
   0, 900,
   'F', 1.25, 480000.00, 3600000.00,

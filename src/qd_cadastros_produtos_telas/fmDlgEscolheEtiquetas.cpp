@@ -12,6 +12,7 @@
 #include <SysUtils.h>
 #include <dmConfig.h>
 #include <dmConfigEmpresa.h>
+#include <dmEmpresas.h>
 #include <dmConfigImpressoras.h>
 #include <dmFornecedores.h>
 #include <dmProdutos.h>
@@ -411,8 +412,10 @@ void TfrmDlgEscolheEtiquetas::ImprimirTermica() {
     const int cliente = Config ? Config->GetCodCliente() : 0;
     auto config = std::make_shared<TConfiguration>();
     QString nome, fone;
-    LerPrimeiroTexto(QStringLiteral("select anomefantasia from cademp"), {}, nome);
-    LerPrimeiroTexto(QStringLiteral("select afone from cademp"), {}, fone);
+    // The company logged on: another one on the same database has its own name.
+    const QVariantMap empresa{{QStringLiteral("acodemp"), CodigoEmpresaAtual()}};
+    LerPrimeiroTexto(QStringLiteral("select anomefantasia from cademp where acodemp = :acodemp"), empresa, nome);
+    LerPrimeiroTexto(QStringLiteral("select afone from cademp where acodemp = :acodemp"), empresa, fone);
     config->SetString(QStringLiteral("empresa.nome"), nome);
     config->SetString(QStringLiteral("empresa.fone"), fone);
     config->SetBoolean(QStringLiteral("etiqueta.codbarras.imprimir"), chkCodigoBarras->isChecked());

@@ -46,7 +46,7 @@ const char* const TabelasSolicitacoes =
     "left join itemspedido_solicitacoes ips on (sc.id = ips.solicitacao_compra_id and "
     "sc.codigo_produto = ips.acodproduto) "
     "left join pedidos pc on (ips.pedido_id = pc.id) "
-    "left join produtos p on (sc.codigo_produto = p.acodproduto) "
+    "left join produtos p on (sc.codigo_produto = p.acodproduto and p.acodempresa = sc.acodempresa) "
     "left join marcas m on (p.marca_id = m.id) "
     "left join classes cl on (p.aclasse = cl.acodclasse) "
     "left join tbl_media_vendas_prod mv on (mv.acodempresa = :empresa_media and p.acodproduto = mv.acodproduto) "

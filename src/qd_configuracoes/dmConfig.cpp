@@ -380,6 +380,11 @@ QString TLocalConfig::GetArquivoBoletoFastReport() const {
                      PastaDoPrograma() + QStringLiteral("BoletoFR.fr3"));
 }
 
+bool TLocalConfig::ArquivoBoletoFastReportDefinido() const {
+    const auto e = Enderecar(QStringLiteral("Boletos.ArquivoBoletoFastReport"));
+    return FArquivo.ValueExists(e.Secao, e.Ident);
+}
+
 void TLocalConfig::SetArquivoBoletoFastReport(const QString& Valor) {
     GravarString(QStringLiteral("Boletos.ArquivoBoletoFastReport"), Valor);
 }

@@ -177,6 +177,9 @@ public:
     int GetQtdeCopiasDAMDFE() const;
     void SetQtdeCopiasDAMDFE(int Valor);
     QString GetArquivoBoletoFastReport() const;
+    // Whether this station ever named its boleto file (the getter falls back to
+    // the program's folder, where a station that prints no boleto has none).
+    bool ArquivoBoletoFastReportDefinido() const;
     void SetArquivoBoletoFastReport(const QString& Valor);
     QString GetPastaLogosBancos() const;
 

@@ -449,11 +449,14 @@ void TChkTabelasEstoqueTask::Execute() {
             Q.SQL().Add(QStringLiteral("select count(*)"));
             Q.SQL().Add(QStringLiteral("from produtos p"));
             Q.SQL().Add(QStringLiteral(
-                "  left join (select acodproduto, sum(nestoqatual) nestoqatual, sum(nestoqreserv) nestoqreserv, "
+                "  left join (select acodempresa, acodproduto, sum(nestoqatual) nestoqatual, "
+                "sum(nestoqreserv) nestoqreserv, "
                 "sum(nestoqbloq) nestoqbloq"));
             Q.SQL().Add(QStringLiteral("             from produtos_estoque "));
             if (romaneio) Q.SQL().Add(QStringLiteral("       where setor_id >= ") + IntToStr(1000));
-            Q.SQL().Add(QStringLiteral("             group by acodproduto) pe on (p.acodproduto = pe.acodproduto)"));
+            // Each company's product against its own sectors: codes repeat across companies.
+            Q.SQL().Add(QStringLiteral("             group by acodempresa, acodproduto) pe on "
+                                       "(p.acodempresa = pe.acodempresa and p.acodproduto = pe.acodproduto)"));
             Q.SQL().Add(
                 QStringLiteral("where (p.nestoqatual <> pe.nestoqatual) or (p.nestoqreserv <> pe.nestoqreserv) "
                                "or (p.nestoqbloq <> pe.nestoqbloq)"));

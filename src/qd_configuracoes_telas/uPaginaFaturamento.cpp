@@ -147,7 +147,7 @@ void TPaginaFaturamento::CriarNFe() {
     edtSerieConting = NovoNumero(p, QStringLiteral("edtSerieConting"));
     Linha(g, QStringLiteral("Série Conting.:"), edtSerieConting);
     edtIntervaloEntreConsultas = NovoNumero(p, QStringLiteral("edtIntervaloEntreConsultas"));
-    Linha(g, QStringLiteral("Intervalo entre consultas WS (ms):"), edtIntervaloEntreConsultas);
+    Linha(g, QStringLiteral("Intervalo entre consultas WS (milissegundos):"), edtIntervaloEntreConsultas);
     edtNumTentativas = NovoNumero(p, QStringLiteral("edtNumTentativas"));
     Linha(g, QStringLiteral("Num. Max Consultas WS:"), edtNumTentativas);
     Pasta(g, QStringLiteral("Pasta onde está o UniDANFE:"), edtPastaUnidanfe, "edtPastaUnidanfe",

@@ -308,7 +308,10 @@ void TPaginaFinanceiro::Carregar() {
     QString nome;
     if (!(LocalizarAgenteCobranca && LocalizarAgenteCobranca(agente, nome))) nome.clear();
     edtNomeAgenteCobranca->SetText(nome);
-    edtArquivoBoletoFastResport->SetText(GetLocalConfig().GetArquivoBoletoFastReport());
+    FArquivoBoletoCarregado = GetLocalConfig().GetArquivoBoletoFastReport();
+    FArquivoBoletoDefinido = GetLocalConfig().ArquivoBoletoFastReportDefinido();
+    FArquivoBoletoAceito.clear();
+    edtArquivoBoletoFastResport->SetText(FArquivoBoletoCarregado);
 
     chkImprimirSaldoCreditoNoCompCredito->SetChecked(Config->GetImpSaldoCreditoCompCredito());
     chkMascararCPFCNPJCompCredito->SetChecked(Config->GetMascararCPFCNPJCompCredito());
@@ -375,12 +378,17 @@ void TPaginaFinanceiro::GravarEmpresa() {
 
 void TPaginaFinanceiro::ValidarEstacao() {
     const QString arquivo = edtArquivoBoletoFastResport->Text();
+    // Only a station that prints boletos needs the file: one that named it,
+    // before or in this dialog. The default name alone says nothing.
+    if (arquivo.trimmed().isEmpty() || (!FArquivoBoletoDefinido && arquivo == FArquivoBoletoCarregado)) return;
+    if (arquivo == FArquivoBoletoAceito) return;
     const QFileInfo info(arquivo);
     if (info.isFile() && info.suffix().toLower() == QStringLiteral("fr3")) return;
     Mostrar(edtArquivoBoletoFastResport);
     Confirmar(QStringLiteral("Arquivo (%1) para impressão do boleto não localizado ou é inválido\r\n"
                              "Deseja continuar mesmo assim?")
                   .arg(arquivo));
+    FArquivoBoletoAceito = arquivo;
 }
 
 void TPaginaFinanceiro::GravarEstacao(TLocalConfig& Local) {

@@ -90,4 +90,9 @@ protected:
 private:
     // Each document type's box and letter, in the stored order.
     QList<QPair<TztCheckBox*, QChar>> TiposDoc() const;
+    // The boleto file as loaded, whether the station had named one, and the
+    // missing file the user already chose to keep in this dialog.
+    QString FArquivoBoletoCarregado;
+    bool FArquivoBoletoDefinido = false;
+    QString FArquivoBoletoAceito;
 };

@@ -258,7 +258,7 @@ void NFe(TTexto& T) {
         {"Usuário e-mail NFe: ", "usuarioemail_nfe", TTipo::Texto},
         {"Porta SMTP e-mail NFe: ", "smtpserverport_nfe", TTipo::Texto},
         {"Número máximo de tentativas de comunicação com WS da sefaz: ", "nummaxtentativasws", TTipo::Texto},
-        {"Intervalo entre consultas ao WS da sefaz: ", "intervaloentreconsultasws", TTipo::Texto},
+        {"Intervalo entre consultas ao WS da sefaz (milissegundos): ", "intervaloentreconsultasws", TTipo::Texto},
     };
     for (const auto& l : resto) T.Coluna(l);
 }

@@ -26,7 +26,7 @@ namespace fmDlgListaReservas_impl {
 QString SqlReservas(const char* Filtro) {
     return QStringLiteral(
                "select pe.numero, p.acodproduto, p.adescricao, e.quant from estoq_reserv e   inner join produtos p on "
-               "(e.acodproduto = p.acodproduto)   left join pedidos pe on (e.pedido_id = pe.id) where %1 order by "
+               "(e.acodproduto = p.acodproduto and e.acodempresa = p.acodempresa)   left join pedidos pe on (e.pedido_id = pe.id) where %1 order by "
                "pe.numero, p.adescricao")
         .arg(QLatin1String(Filtro));
 }

@@ -383,9 +383,17 @@ TEST_F(TNotificacoesTest, TabelasEstoqueComparesProductTotalsWithItsStockRows) {
     Executar(
         QStringLiteral("insert into produtos_estoque (acodempresa, acodproduto, setor_id, nestoqatual) "
                        "values ('1', 1, 1001, 4)"));
+    // Another company's product of the same code, in step with its own fiscal
+    // sector: it counts for neither side of company '1'.
+    Executar(
+        QStringLiteral("insert into produtos_estoque (acodempresa, acodproduto, setor_id, nestoqatual) "
+                       "values ('2', 1, 1021, 5)"));
     for (const auto& c : casos) {
         SCOPED_TRACE(c.Caso);
         Executar(QStringLiteral("delete from produtos"));
+        Executar(
+            QStringLiteral("insert into produtos (acodempresa, acodproduto, nestoqatual, nestoqreserv, nestoqbloq) "
+                           "values ('2', 1, 5, 0, 0)"));
         Executar(
             QStringLiteral("insert into produtos (acodempresa, acodproduto, nestoqatual, nestoqreserv, "
                            "nestoqbloq) values ('1', 1, :a, :r, :b)"),

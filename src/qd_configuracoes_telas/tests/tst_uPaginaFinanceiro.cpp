@@ -269,6 +269,43 @@ TEST_F(PaginaFinanceiro, TheBoletoFileIsChosenByButtonOrF3AndCheckedBeforeAnyWri
     EXPECT_EQ(GetLocalConfig().GetSituacaoPadrao(), 1);
 }
 
+// The boleto file is asked about only where the station prints boletos, that
+// is where a file was named (stored before or typed here), and a missing file
+// kept once is not asked about again in the same dialog.
+TEST_F(PaginaFinanceiro, TheMissingBoletoFileIsAskedOnlyWhereOneWasNamedAndOnce) {
+    const QString faltando = FPastaEstacao.Arquivo(QStringLiteral("nao-existe.fr3"));
+    struct {
+        const char* Caso;
+        QByteArray Estacao;  // the [Boletos] part of the station file
+        const char* Digitado;  // typed over what was loaded; null keeps it
+        int Perguntas;
+    } const casos[] = {
+        {"never named: the default name alone", "", nullptr, 0},
+        {"never named, field emptied", "", "", 0},
+        {"named before, now missing", "[Boletos]\r\nArquivoBoletoFastReport=" + faltando.toUtf8() + "\r\n",
+         nullptr, 1},
+        {"typed here", "", "faltando", 1},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.Caso);
+        QdTeste::GravarArquivo(ArquivoConfig, "[Estacao]\r\nID=1\r\n[Data Location]\r\nfazer_bck_aosair=0\r\n" +
+                                                  c.Estacao);
+        LiberarLocalConfig();
+        auto form = Criar();
+        ComoSupervisor(*form);
+        TPaginaFinanceiro& p = *form->tbsFinanceiro;
+        if (c.Digitado)
+            p.edtArquivoBoletoFastResport->SetText(QLatin1String(c.Digitado) == QLatin1String("faltando")
+                                                       ? faltando
+                                                       : QString::fromLatin1(c.Digitado));
+        Caixas.Limpar();
+        if (c.Perguntas) Caixas.Responder(IDYES);
+        p.ValidarEstacao();
+        p.ValidarEstacao();  // the second "Ok" after another page refused
+        EXPECT_EQ(Caixas.Caixas().size(), c.Perguntas);
+    }
+}
+
 TEST_F(PaginaFinanceiro, ShowsTheStoredValuesAndStoresWhatIsTyped) {
     Ajustar(
         QStringLiteral("controlar_credito = 'T', njurosmora = 2.5, npercmulta = 2, lbaixaauto = 'T', "

@@ -205,7 +205,7 @@ TEST_F(TTelasEstoqueTest, DialogosDeEstoquePeloMenu) {
     modais.Esperar([](TForm& Form) {
         auto& d = dynamic_cast<TfrmDlgMovEstoq&>(Form);
         // The demo station reads barcodes.
-        d.edtCodigo->SetText(QStringLiteral("7891420000035"));
+        d.edtCodigo->SetText(QStringLiteral("7891420000038"));
         d.edtCodigo->Exit();
         EXPECT_EQ(d.edtDescricao->Text(), QStringLiteral("LIXA DAGUA GRAO 220"));
         FotografarWidget(d, QStringLiteral("fmDlgMovEstoq_demo"));
@@ -213,7 +213,7 @@ TEST_F(TTelasEstoqueTest, DialogosDeEstoquePeloMenu) {
     });
     modais.Esperar([](TForm& Form) {
         auto& d = dynamic_cast<TfrmDlgMovEstoqTransf&>(Form);
-        d.edtCodTransf->SetText(QStringLiteral("7891420000035"));
+        d.edtCodTransf->SetText(QStringLiteral("7891420000038"));
         d.edtCodTransfExit();
         EXPECT_GE(d.cbxOrigem->findData(4), 0);
         FotografarWidget(d, QStringLiteral("fmDlgMovEstoqTransf_demo"));

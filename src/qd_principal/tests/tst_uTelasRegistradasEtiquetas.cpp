@@ -62,7 +62,7 @@ TEST_F(TEtiquetasHubTest, PriceLabelsOpenFromTheHubAndPrintADemoBarcode) {
     QdTeste::TModalRoteirizado modal;
     modal.Esperar([](TForm& Form) {
         auto& d = dynamic_cast<TfrmDlgEtiquetasPreco&>(Form);
-        d.StringGrid1->item(0, TfrmDlgEtiquetasPreco::ColBarras)->setText(QStringLiteral("7890000900028"));
+        d.StringGrid1->item(0, TfrmDlgEtiquetasPreco::ColBarras)->setText(QStringLiteral("7890000900027"));
         d.btnImprimirClick();
         FotografarWidget(d, QStringLiteral("demo_fmDlgEtiquetasPreco"));
         return int(mrCancel);
