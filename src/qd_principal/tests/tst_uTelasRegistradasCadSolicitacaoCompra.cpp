@@ -16,13 +16,13 @@
 
 #include <gtest/gtest.h>
 
-namespace tst_uTelasRegistradasComprasC_impl {
+namespace tst_uTelasRegistradasCadSolicitacaoCompra_impl {
 
 // The hub with the screens registered as the start-up does, on the demo
 // database, and GERENTE (90) holding every right on the request registry.
-class TTelasComprasCTest : public TBancoCredenciais {
+class TTelasCadSolicitacaoCompraTest : public TBancoCredenciais {
 protected:
-    TTelasComprasCTest() {
+    TTelasCadSolicitacaoCompraTest() {
         Executar(QStringLiteral("update or insert into cadprog (acodprograma, adescprograma) values (:p, :p) "
                                 "matching (acodprograma)"),
                  {{QStringLiteral("p"), QStringLiteral("SOLICIT_COMPRAS")}});
@@ -33,14 +33,14 @@ protected:
     TMainFormController Hub;
 };
 
-}  // namespace tst_uTelasRegistradasComprasC_impl
+}  // namespace tst_uTelasRegistradasCadSolicitacaoCompra_impl
 
-using namespace tst_uTelasRegistradasComprasC_impl;
+using namespace tst_uTelasRegistradasCadSolicitacaoCompra_impl;
 
 // The request registry opens from its action, loads the demo's approved
 // emergency request with its history and attachments, opens the price list
 // from the private folder, refuses the program, and saves a change.
-TEST_F(TTelasComprasCTest, TheRequestRegistryLoadsOpensAttachmentsAndSavesTheDemoRequest) {
+TEST_F(TTelasCadSolicitacaoCompraTest, TheRequestRegistryLoadsOpensAttachmentsAndSavesTheDemoRequest) {
     ASSERT_TRUE(Hub.TemAbridor(QStringLiteral("actAbrirCadSolicitacoesCompras")));
     ASSERT_TRUE(Hub.Acao(QStringLiteral("actAbrirCadSolicitacoesCompras"))->Execute());
     std::unique_ptr<TfrmCadSolicitacoesCompras> tela;

@@ -16,7 +16,7 @@
 
 #include <memory>
 
-namespace tst_uTelasRegistradasConProdutos2_impl {
+namespace tst_uTelasRegistradasEtiquetasArgox_impl {
 
 class TDispositivoGravado : public IPrintingDevice {
 public:
@@ -44,9 +44,9 @@ protected:
     QdTeste::TCaixasRoteirizadas Caixas;
 };
 
-}  // namespace tst_uTelasRegistradasConProdutos2_impl
+}  // namespace tst_uTelasRegistradasEtiquetasArgox_impl
 
-using namespace tst_uTelasRegistradasConProdutos2_impl;
+using namespace tst_uTelasRegistradasEtiquetasArgox_impl;
 
 TEST_F(TEtiquetasDemoTest, ArgoxLabelsOpenFromTheHubAndPrintADemoProduct) {
     auto dispositivo = std::make_shared<TDispositivoGravado>();

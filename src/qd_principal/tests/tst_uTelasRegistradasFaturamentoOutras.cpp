@@ -18,7 +18,7 @@
 
 #include <gtest/gtest.h>
 
-namespace tst_uTelasRegistradasFaturamentoe_impl {
+namespace tst_uTelasRegistradasFaturamentoOutras_impl {
 
 class TTelasFaturamentoOutrasTest : public TEstacaoDemo {
 protected:
@@ -119,4 +119,4 @@ TEST_F(TTelasFaturamentoOutrasTest, TheSpecialNFeCopiesTheDemoOrder) {
     FotografarWidget(*tela, QStringLiteral("fmEmiNFeSaiOutrasEspecial_demo"));
 }
 
-}  // namespace tst_uTelasRegistradasFaturamentoe_impl
+}  // namespace tst_uTelasRegistradasFaturamentoOutras_impl

@@ -25,7 +25,7 @@
 
 #include <gtest/gtest.h>
 
-namespace tst_uTelasRegistradasFaturamentod_impl {
+namespace tst_uTelasRegistradasFaturamentoVenda_impl {
 
 class TTelasFaturamentoTest : public TEstacaoDemo {
 protected:
@@ -50,9 +50,9 @@ protected:
     QdTeste::TCaixasRoteirizadas Caixas;
 };
 
-}  // namespace tst_uTelasRegistradasFaturamentod_impl
+}  // namespace tst_uTelasRegistradasFaturamentoVenda_impl
 
-using namespace tst_uTelasRegistradasFaturamentod_impl;
+using namespace tst_uTelasRegistradasFaturamentoVenda_impl;
 
 TEST_F(TTelasFaturamentoTest, EachSaleScreenOpensFromItsAction) {
     const struct {

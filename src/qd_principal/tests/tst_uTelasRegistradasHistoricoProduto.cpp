@@ -19,17 +19,17 @@
 
 #include <gtest/gtest.h>
 
-namespace tst_uTelasRegistradasCadProdutos2_impl {
+namespace tst_uTelasRegistradasHistoricoProduto_impl {
 
-class TTelasCadProdutos2Test : public TEstacaoDemo {
+class TTelasHistoricoProdutoTest : public TEstacaoDemo {
 protected:
-    TTelasCadProdutos2Test() {
+    TTelasHistoricoProdutoTest() {
         FDm = std::make_unique<Tdm1>();
         UsuarioLogado->FindByKey(0);
         MainFormController->LerNovidade = [](const QString&) { return false; };
         MainFormController->AplicarPermissoes(*UsuarioLogado);
     }
-    ~TTelasCadProdutos2Test() override {
+    ~TTelasHistoricoProdutoTest() override {
         delete FForm.data();
         FDm.reset();
     }
@@ -39,11 +39,11 @@ protected:
     QPointer<TfrmCadProdutos> FForm;
 };
 
-}  // namespace tst_uTelasRegistradasCadProdutos2_impl
+}  // namespace tst_uTelasRegistradasHistoricoProduto_impl
 
-using namespace tst_uTelasRegistradasCadProdutos2_impl;
+using namespace tst_uTelasRegistradasHistoricoProduto_impl;
 
-TEST_F(TTelasCadProdutos2Test, TheDemoProductShowsItsHistoryAndPurchases) {
+TEST_F(TTelasHistoricoProdutoTest, TheDemoProductShowsItsHistoryAndPurchases) {
     ASSERT_TRUE(MainFormController->Acao(QStringLiteral("actAbrirCadProdutos"))->Execute());
     for (QWidget* w : QApplication::topLevelWidgets())
         if (auto* f = dynamic_cast<TfrmCadProdutos*>(w)) FForm = f;
