@@ -164,7 +164,8 @@ const TRotulo Rotulos[] = {
     {"Vr_EmAberto", "Vr. Em Aberto", "##,###,##0.00"}, {"CRT_NSU", "NSU Cartão", ""},
     {"CRT_NUM_AUTZ", "No. Autz. Cartão", ""}, {"CRT_REDE_ADQ", "Rede ADQ Cartão", ""},
     {"CRT_NOME_ADM", "Nome ADM Cartão", ""}, {"NUM_DOC_ORIG", "No. DF Origem", ""},
-    {"NUM_DOC_VINC", "No. DF Vinculado", ""},
+    {"NUM_DOC_VINC", "No. DF Vinculado", ""}, {"LOTE_REMESSA", "Lote Remessa", ""},
+    {"DATA_REMESSA", "Remessa", "dd/mm/yy"},
 };
 
 // The grid's columns in order, with the captions the grid sets.
@@ -175,7 +176,7 @@ const std::pair<const char*, const char*> Colunas[] = {
     {"Vr_Multa", ""},          {"DESCONTO", ""},          {"VALOR_PAGO", ""},      {"Vr_EmAberto", ""},
     {"CHEQUE_NO", "Cheque"},   {"ASTATUS", "Status"},     {"ASituacao", ""},       {"NOME_EMITENTE", ""},
     {"CATEGORIA", ""},         {"NUM_DOC_ORIG", ""},      {"NUM_DOC_VINC", ""},    {"NUMERO", "Nº Pedido"},
-    {"DiasAtraso", ""},        {"OBSERVACAO", ""},        {"NOSSO_NUMERO", "Nosso Numero"},
+    {"DiasAtraso", ""},        {"OBSERVACAO", ""},        {"NOSSO_NUMERO", "Nosso Numero"}, {"DATA_REMESSA", "Remessa"},  {"LOTE_REMESSA", "Lote Rem."},
     {"DESC_BLOQUEADA", ""},    {"MOTIVO", ""},            {"DESC_CONTA", ""},      {"CRT_NSU", "NSU"},
     {"CRT_NOME_ADM", "Nome Adm"}, {"CRT_NUM_AUTZ", "Autorização"}, {"CRT_REDE_ADQ", "Rede Adq."},
 };
@@ -523,7 +524,8 @@ void TfrmConRecebimentos::btnPesquisarClick() {
                        "cr.crt_rede_adq, \r\n"
                        "cr.crt_nome_adm, cr.crt_num_autz, c.aendereco, c.abairro, c.acidade, c.auf, c.acep, "
                        "c.nnumero, c.aemail, \r\n"
-                       "c.afone, c.atipo tipo_pessoa, coalesce(c.acgc, c.acpf) cpf_cnpj, recbto_eletr_id") +
+                       "c.afone, c.atipo tipo_pessoa, coalesce(c.acgc, c.acpf) cpf_cnpj, recbto_eletr_id, \r\n"
+                       "cr.lote_remessa, cr.data_remessa") +
         QStringLiteral(", ct.adescricao as categoria, ") +
         QStringLiteral("cnt.bloqueada, case cnt.bloqueada when 'T' then 'Sim' else 'Nao' end desc_bloqueada, "
                        "cnt.motivo, cnt2.nome desc_conta, ") +
@@ -919,13 +921,23 @@ void TfrmConRecebimentos::actGerarRemessaExecute() {
     if (dbgResultados->SelectedRows().Count() == 0)
         throw ENoDataError(
             QString::fromUtf8("Não há nenhum registro selecionado no momento para executar a operação"));
-    const QList<int> boletos = BoletosMarcados(
+    QList<int> boletos = BoletosMarcados(
         QString::fromUtf8("Existem documentos selecionados que não são boletos. Portanto, estes serão descartados. "
                           "Deseja continuar mesmo assim?"),
         QString::fromUtf8("Nenhum dos documentos selecionados são boletos. Informe um documento válido e tente "
                           "novamente."),
         QString::fromUtf8("Gerar remessa de cobrança"));
     if (boletos.isEmpty()) return;
+    // A title the bank already registered goes again only when the user says so.
+    QList<int> reenvio;
+    if (const auto enviados = TRemessaCobranca::JaEnviados(boletos); !enviados.isEmpty()) {
+        if (MessageBox(TRemessaCobranca::PerguntaReenvio(enviados), QString::fromUtf8("Gerar remessa de cobrança"),
+                       MB_YESNO | MB_ICONQUESTION) == IDYES)
+            for (const auto& e : enviados) reenvio << e.Id;
+        else
+            for (const auto& e : enviados) boletos.removeAll(e.Id);
+        if (boletos.isEmpty()) return;
+    }
     TFormPtr<TfrmDlgGerarRemessaCobranca> dialogo(TForm::Create<TfrmDlgGerarRemessaCobranca>());
     {
         TfrmDlgStatus* status = MostrarStatus(QStringLiteral("Aguarde. Executando operação..."));
@@ -935,6 +947,7 @@ void TfrmConRecebimentos::actGerarRemessaExecute() {
             auto campo = [this](const char* Nome) -> TField& { return ztQuery1.FieldByName(QLatin1String(Nome)); };
             auto dados = std::make_shared<TBundle>();
             dados->SetInteger(QStringLiteral("id"), id);
+            dados->SetBoolean(QStringLiteral("reenvio"), reenvio.contains(id));
             dados->SetString(QStringLiteral("especie"), QStringLiteral("02"));
             dados->SetString(QStringLiteral("tipo_doc"), campo("TIPO_DOC").AsString().trimmed());
             dados->SetString(QStringLiteral("documento"), campo("DOCUMENTO").AsString());
