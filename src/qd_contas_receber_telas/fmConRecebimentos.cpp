@@ -50,6 +50,7 @@
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDir>
 #include <QFile>
 #include <QFontMetrics>
 #include <QGridLayout>
@@ -180,6 +181,9 @@ const std::pair<const char*, const char*> Colunas[] = {
     {"DESC_BLOQUEADA", ""},    {"MOTIVO", ""},            {"DESC_CONTA", ""},      {"CRT_NSU", "NSU"},
     {"CRT_NOME_ADM", "Nome Adm"}, {"CRT_NUM_AUTZ", "Autorização"}, {"CRT_REDE_ADQ", "Rede Adq."},
 };
+
+// OK with no category in the list changes nothing, and says so.
+QString NenhumaCategoria() { return QString::fromUtf8("Nenhuma categoria foi escolhida; nenhum título foi alterado."); }
 
 TztEdit* EditCodigo(QWidget* Pai, const char* Nome) {
     auto* e = new TztEdit(Pai, QString::fromLatin1(Nome));
@@ -850,33 +854,61 @@ void TfrmConRecebimentos::Categorias1Click() {
         throw ENoDataError(QString::fromUtf8("Nenhum item foi encontrado para executar esta operação"));
     QVariant categoria;
     if (!TfrmDlgMudaCategoria::Escolher(categoria) || !ztQuery1.Active()) return;
-    if (!categoria.isNull()) {
-        if (!ExecutarSobreResultado(QStringLiteral("categoria_id = :nova_categoria"),
-                                    {{QStringLiteral("nova_categoria"), categoria}}))
-            return;
-        AtualizarConsulta();
+    if (categoria.isNull()) {
+        MostrarAviso(NenhumaCategoria());
+        return;
     }
+    if (!ExecutarSobreResultado(QStringLiteral("categoria_id = :nova_categoria"),
+                                {{QStringLiteral("nova_categoria"), categoria}}))
+        return;
+    AtualizarConsulta();
     MostrarInformacao(QString::fromUtf8("Operação realizada com Sucesso!"));
 }
 
 void TfrmConRecebimentos::Categorias2Click() {
     QVariant categoria;
     if (!TfrmDlgMudaCategoria::Escolher(categoria)) return;
-    if (!categoria.isNull())
-        AtualizarMarcados(QStringLiteral("categoria_id = :categoria_id"), {{QStringLiteral("categoria_id"), categoria}});
+    if (categoria.isNull()) {
+        MostrarAviso(NenhumaCategoria());
+        return;
+    }
+    AtualizarMarcados(QStringLiteral("categoria_id = :categoria_id"), {{QStringLiteral("categoria_id"), categoria}});
     MostrarInformacao(QString::fromUtf8("Operação realizada com sucesso!"));
 }
 
-void TfrmConRecebimentos::actEmitirBoletoKitExecute() {
+void TfrmConRecebimentos::EmitirBoletos(const QList<int>& Boletos, bool PermitirEmail) {
     Byte modo = 0;
-    if (!TfrmDlgParamEmitirBoleto::Executar(modo, true)) return;
-    {
+    QString pasta = FPastaBoletos;
+    if (!TfrmDlgParamEmitirBoleto::Executar(modo, PermitirEmail, &pasta)) return;
+    if (modo != TBoletosKit::meImprimir) FPastaBoletos = pasta;
+    QString arquivo;
+    try {
         TBoletosKit kit;
         kit.OnPergunta = MessageBox;
-        kit.AdicionarBoleto(ztQuery1.FieldByName(QStringLiteral("ID")).AsInteger());
+        kit.PastaArquivos = pasta;
+        for (const int id : Boletos) kit.AdicionarBoleto(id);
         if (!kit.ImprimirBoletos(modo)) return;
+        arquivo = QDir::toNativeSeparators(kit.ArquivoGerado());
+    } catch (const EAbort&) {
+        throw;
+    } catch (const Exception& e) {
+        throw EOperationError(Format(QStringLiteral("Erro ao tentar imprimir o boleto: %s"), {e.Message()}));
     }
-    MostrarInformacao(QStringLiteral("Os boletos foram impressos com sucesso"));
+    switch (modo) {
+        case TBoletosKit::meImprimir:
+            MostrarInformacao(QStringLiteral("Os boletos foram impressos com sucesso"));
+            break;
+        case TBoletosKit::meEmail:
+            MostrarInformacao(QString::fromUtf8("O boleto foi enviado por e-mail ao pagador.\r\nCópia gravada em: %1")
+                                  .arg(arquivo));
+            break;
+        default:
+            MostrarInformacao(QString::fromUtf8("Os boletos foram gravados em: %1").arg(arquivo));
+    }
+}
+
+void TfrmConRecebimentos::actEmitirBoletoKitExecute() {
+    EmitirBoletos({ztQuery1.FieldByName(QStringLiteral("ID")).AsInteger()}, true);
 }
 
 void TfrmConRecebimentos::actImprimirBoletosDosSelecionadosExecute() {
@@ -889,17 +921,7 @@ void TfrmConRecebimentos::actImprimirBoletosDosSelecionadosExecute() {
         QString::fromUtf8("Nenhum dos documentos selecionados é Boleto. Informe um documento válido e tente novamente"),
         QStringLiteral("Imprimir Boletos"));
     if (boletos.isEmpty()) return;
-    try {
-        TBoletosKit kit;
-        kit.OnPergunta = MessageBox;
-        for (const int id : boletos) kit.AdicionarBoleto(id);
-        Byte modo = 0;
-        if (!TfrmDlgParamEmitirBoleto::Executar(modo, false)) return;
-        if (!kit.ImprimirBoletos(modo)) return;
-    } catch (const Exception& e) {
-        throw EOperationError(Format(QStringLiteral("Erro ao tentar imprimir o boleto: %s"), {e.Message()}));
-    }
-    MostrarInformacao(QStringLiteral("Os boletos foram impressos com sucesso"));
+    EmitirBoletos(boletos, false);
 }
 
 void TfrmConRecebimentos::mnuRenegociarTitulosClick() {

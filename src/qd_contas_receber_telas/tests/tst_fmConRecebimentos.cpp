@@ -373,6 +373,17 @@ TEST_F(TfrmConRecebimentosTest, CategoryChangesReachTheSearchOrTheMarkedRows) {
     modal.Esperar(Escolher);
     t->Categorias2Click();
     EXPECT_EQ(Coluna(QStringLiteral("select categoria_id from contasreceber order by id")), QStringLiteral("3,3,4"));
+
+    // OK with no category chosen changes nothing and says so, for the search and the marked rows.
+    for (auto acao : {&TfrmConRecebimentos::Categorias1Click, &TfrmConRecebimentos::Categorias2Click}) {
+        modal.Esperar([](TForm& F) {
+            dynamic_cast<TfrmDlgMudaCategoria&>(F).dlcbCategorias->setCurrentIndex(-1);
+            return int(mrOk);
+        });
+        (t->*acao)();
+        EXPECT_EQ(Caixas.Ultima().Texto, QString::fromUtf8("Nenhuma categoria foi escolhida; nenhum título foi alterado."));
+        EXPECT_EQ(Coluna(QStringLiteral("select categoria_id from contasreceber order by id")), QStringLiteral("3,3,4"));
+    }
 }
 
 // A user without the rights names one customer and sees only open titles.
