@@ -822,6 +822,7 @@ void TfrmConRecebimentos::PrepararBaixa(TfrmDlgParamBaixaAutomatica& Dialogo) {
 }
 
 void TfrmConRecebimentos::BaixarTodos1Click() {
+    ExigirDireitoNomeado(QStringLiteral("BAIXARECEBIMENT"), &TPermissoes::PodeAcessar);
     if (!ztQuery1.Active() || ztQuery1.IsEmpty()) {
         MostrarAviso(QString::fromUtf8("Nenhum item foi encontrado para executar esta operação"));
         return;

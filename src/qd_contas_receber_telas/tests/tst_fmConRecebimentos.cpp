@@ -8,6 +8,7 @@
 #include <fmDlgGerarRemessaCobranca.h>
 #include <fmDlgMudaCateg.h>
 #include <fmDlgParaBaixaAutom.h>
+#include <uBaixaTodosRecebimentos.h>
 #include <uAppCore.h>
 #include <uGradeConsulta.h>
 #include <ztDBCtrls.h>
@@ -574,4 +575,37 @@ TEST_F(TfrmConRecebimentosTest, ATitleAlreadySentIsShownAndAskedAbout) {
         EXPECT_EQ(titulos, resposta == IDNO ? QStringList{QStringLiteral("BOL-2")}
                                             : (QStringList{QStringLiteral("BOL-1+"), QStringLiteral("BOL-2")}));
     }
+}
+
+// "Baixar TODOS" needs the settlement right: the console refuses before the
+// dialog, naming the option, and the rules refuse a batch that calls them
+// directly; nothing is settled.
+TEST_F(TfrmConRecebimentosTest, SettleAllNeedsTheSettlementRight) {
+    Titulo({1, "DUP-1"});
+    TfrmConRecebimentos* t = Console();
+    t->btnPesquisarClick();
+    GravarDireitos(8, "FFFFFF", QStringLiteral("BAIXARECEBIMENT"));
+    Logar(8);
+    const QString negado = QString::fromUtf8("Acesso negado. Por favor, solicite acesso à opção \"BAIXARECEBIMENT\" ao "
+                                             "Administrador do sistema");
+    QdTeste::TModalRoteirizado modal;  // no dialog may open
+    try {
+        t->BaixarTodos1Click();
+        ADD_FAILURE() << "settled without the right";
+    } catch (const ESecurityError& e) {
+        EXPECT_EQ(e.Message(), negado);
+    }
+    TParamBaixaTodos p;
+    p.Conta = 900;
+    p.DataBaixa = Now();
+    p.Situacao = QStringLiteral("O");
+    p.Total = p.Pago = Currency(100);
+    try {
+        TBaixaTodosRecebimentos::Executar(t->ztQuery1, p, [](const QString&) {});
+        ADD_FAILURE() << "the rules settled without the right";
+    } catch (const ESecurityError& e) {
+        EXPECT_EQ(e.Message(), negado);
+    }
+    EXPECT_EQ(Coluna(QStringLiteral("select status from contasreceber")), QStringLiteral("A"));
+    EXPECT_TRUE(Historico(900).isEmpty());
 }
