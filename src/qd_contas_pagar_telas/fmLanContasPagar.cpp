@@ -33,6 +33,7 @@
 #include <QTreeWidget>
 
 TfrmLanContasPagar::TfrmLanContasPagar(QWidget* Owner) : TfrmLanTitulos(Owner) {
+    SetChavePrograma(QStringLiteral("CADPAGAMENTOS"));
     Titulos.SQL().SetText(QStringLiteral("SELECT * FROM CONTASPAGAR WHERE ID = :ID"));
     PrepararGravacaoContasPagar(IBUpdateSQL1);
     qry_Notas.setObjectName(QStringLiteral("qry_Notas"));

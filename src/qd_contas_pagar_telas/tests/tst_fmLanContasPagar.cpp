@@ -212,3 +212,35 @@ TEST_F(TfrmLanContasPagarTest, AHandTypedPayableTakesAnExpenseAccountOnly) {
         if (FTela->Dados().State() != dsInsert) FTela->Dados().Cancel();
     }
 }
+
+// The entry is the program "CADPAGAMENTOS": a new title needs its include
+// right and a listed one its alter right, asked at each save; nothing is
+// written without them.
+TEST_F(TfrmLanContasPagarTest, SavingNeedsTheEntrysRights) {
+    const auto negado = QString::fromUtf8("Acesso negado. Por favor, solicite acesso à opção \"CADPAGAMENTOS\" ao "
+                                          "Administrador do sistema");
+    const auto mensagem = [this] {
+        try {
+            FTela->btnSalvarClick();
+        } catch (const ESecurityError& e) {
+            return e.Message();
+        }
+        return QStringLiteral("<gravado>");
+    };
+    TfrmLanContasPagar& tela = Abrir();
+    GravarDireitos(8, "TFTTTT", QStringLiteral("CADPAGAMENTOS"));
+    Logar(8);
+    Digitar({});
+    EXPECT_EQ(mensagem(), negado);
+    EXPECT_TRUE(Consultar(QStringLiteral("select 1 from contaspagar")).isEmpty());
+    GravarDireitos(8, "TTTTTT", QStringLiteral("CADPAGAMENTOS"));
+    Logar(8);
+    EXPECT_EQ(mensagem(), QStringLiteral("<gravado>"));
+    tela.EditarTituloDaLista(tela.lvwTitulos->topLevelItem(0));
+    ASSERT_EQ(tela.Dados().State(), dsEdit);
+    tela.Dados().FieldByName(QStringLiteral("VALOR_NOMINAL")).SetAsCurrency(Currency(80));
+    GravarDireitos(8, "TTFTTT", QStringLiteral("CADPAGAMENTOS"));
+    Logar(8);
+    EXPECT_EQ(mensagem(), negado);
+    EXPECT_EQ(VarToCurr(Consultar(QStringLiteral("select valor_nominal from contaspagar"))[0][0]), Currency(100));
+}
