@@ -1321,6 +1321,7 @@ void TfrmCadClientes::CriarFornecedor() {
                    QString::fromUtf8("Operação inválida"), MB_OK | MB_ICONERROR);
         return;
     }
+    ExigirDireitoNomeado(QStringLiteral("FORNECEDORES"), &TPermissoes::PodeIncluir);
     ValidarDados();
     if (MessageBox(QString::fromUtf8("Você está prestes a cadastrar esse cliente como Fornecedor. Confima?"),
                    QString::fromUtf8("Confirmação"), MB_YESNO | MB_ICONQUESTION) != IDYES)

@@ -437,6 +437,8 @@ void TfrmDlgCadClienteSimplificado::Gravar(IBundlePtr& Cliente, bool CriarFornec
 bool TfrmDlgCadClienteSimplificado::Cadastrar(IBundlePtr& Cliente, const QString& CpfCnpj, bool CriarFornecedor,
                                               bool ExigirCpfCnpj, bool ValidarEndereco) {
     Cliente.reset();
+    // Refused before anything is typed: the customer would be lost with the supplier.
+    if (CriarFornecedor) ExigirDireitoNomeado(QStringLiteral("FORNECEDORES"), &TPermissoes::PodeIncluir);
     TFormPtr<TfrmDlgCadClienteSimplificado> dialogo(TForm::Create<TfrmDlgCadClienteSimplificado>());
     dialogo->ExigirCpfCnpj = ExigirCpfCnpj;
     dialogo->ValidarEnderecoAoConfirmar = ValidarEndereco;

@@ -29,6 +29,21 @@ void ExigirDireito(const QString& Chave, bool (TPermissoes::*Teste)(const QStrin
         throw ESecurityError(QStringLiteral("Acesso negado"));
 }
 
+void ExigirDireitoNomeado(const QString& Chave, bool (TPermissoes::*Teste)(const QString&) const) {
+    if (UsuarioLogado && (UsuarioLogado->Permissoes().*Teste)(Chave)) return;
+    QString opcao;
+    if (ConsultaFactory) {
+        IConsultaPtr q = ConsultaFactory->NovaConsulta();
+        q->GetSQL().SetText(QStringLiteral("select adescprograma from cadprog where acodprograma = :chave"));
+        q->ParamByName(QStringLiteral("chave")).SetAsString(Chave);
+        q->Open();
+        if (!q->IsEmpty()) opcao = q->Fields()[0].AsString().trimmed();
+    }
+    throw ESecurityError(QString::fromUtf8("Acesso negado. Por favor, solicite acesso à opção \"%1\" ao "
+                                           "Administrador do sistema")
+                             .arg(opcao.isEmpty() ? Chave : opcao));
+}
+
 namespace dmUsuarios_impl {
 
 // OWASP's current figure for PBKDF2-HMAC-SHA256.

@@ -161,3 +161,6 @@ extern TUsuarios* UsuarioLogado;
 // The logged-on user's right Teste on Chave, tested where the write
 // happens, or ESecurityError "Acesso negado" (also with nobody logged on).
 void ExigirDireito(const QString& Chave, bool (TPermissoes::*Teste)(const QString&) const);
+// The same, the message naming the option (its description in CADPROG, the
+// key when it has none) the user must ask the administrator for.
+void ExigirDireitoNomeado(const QString& Chave, bool (TPermissoes::*Teste)(const QString&) const);

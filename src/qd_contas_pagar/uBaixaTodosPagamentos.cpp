@@ -8,12 +8,14 @@
 #include <dmConnection.h>
 #include <dmContas.h>
 #include <dmEmpresas.h>
+#include <dmUsuarios.h>
 #include <uAppCore.h>
 #include <uCreditoCliente.h>
 #include <uQD_Proc.h>
 #include <ztIBQuery.h>
 
 void TBaixaTodosPagamentos::Baixar(const TztIBQuery& Consulta, const TParamBaixaTodosPagar& P) {
+    ExigirDireitoNomeado(QStringLiteral("BAIXAPAGAMENTOS"), &TPermissoes::PodeAcessar);
     const bool comObs = GetLocalConfig().GetObsCpCrParaContas();
     const int usuario = CodigoUsuarioAtual();
     IConnectionSessionPtr sessao = Connection->NovaSessao();
@@ -74,6 +76,7 @@ void TBaixaTodosPagamentos::Baixar(const TztIBQuery& Consulta, const TParamBaixa
 }
 
 void TBaixaTodosPagamentos::Cancelar(const QList<int>& Ids, const QString& Observacao) {
+    ExigirDireitoNomeado(QStringLiteral("CADPAGAMENTOS"), &TPermissoes::PodeAlterar);
     IConnectionSessionPtr sessao = Connection->NovaSessao();
     sessao->StartTransaction();
     try {

@@ -26,9 +26,11 @@ public:
     // The open titles the payables search Consulta selects (its FROM
     // clause, conditions and parameters), re-read in the transaction.
     // EValidationError "Escolha a conta" for an unknown paying account;
-    // EOperationError for a title whose supplier has no account.
+    // EOperationError for a title whose supplier has no account;
+    // ESecurityError without the settlement right "BAIXAPAGAMENTOS".
     static void Baixar(const TztIBQuery& Consulta, const TParamBaixaTodosPagar& P);
     // The titles Ids of the current company that are still open; the others
-    // are left as they are.
+    // are left as they are. ESecurityError without the alter right of the
+    // payables entry ("CADPAGAMENTOS").
     static void Cancelar(const QList<int>& Ids, const QString& Observacao);
 };

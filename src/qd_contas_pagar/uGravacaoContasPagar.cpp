@@ -1,5 +1,7 @@
 #include "uGravacaoContasPagar.h"
 
+#include <dmContasContabeis.h>
+#include <uAppCore.h>
 #include <uSQLNegocio.h>
 
 void PrepararGravacaoContasPagar(TIBUpdateSQL& Gravacao) {
@@ -12,4 +14,17 @@ void PrepararGravacaoContasPagar(TIBUpdateSQL& Gravacao) {
             "LENVIARCONTA DATA_HORA_ATUAL LANC_AUTOM SUB_TIPO CONTA_DEB_ID CONTA_CRED_ID")
             .split(u' '),
         QStringLiteral("ID"));
+}
+
+int ContaContabilDoLancamentoManual(const QString& Codigo) {
+    const int id = TContasContabeis::ObterRowID(Codigo);
+    if (id == -1)
+        throw uAppCore::EValidationError(
+            QString::fromUtf8("A conta contábil %1 não está cadastrada no plano de contas.").arg(Codigo.trimmed()));
+    if (!TContasContabeis::EhContaDescendente(TContasContabeis::ObterCodigoPorCICC(QStringLiteral("3")), Codigo))
+        throw uAppCore::EValidationError(
+            QString::fromUtf8("A conta contábil %1 não é de despesa. Um título lançado à mão não é contabilizado na "
+                              "entrada, e a sua baixa debita esta conta: escolha uma conta de despesa.")
+                .arg(Codigo.trimmed()));
+    return id;
 }

@@ -492,6 +492,7 @@ void TfrmConPagamentos::MudarPrioridade(int Prioridade) {
 }
 
 void TfrmConPagamentos::BaixarTodos1Click() {
+    ExigirDireitoNomeado(QStringLiteral("BAIXAPAGAMENTOS"), &TPermissoes::PodeAcessar);
     if (ResultadoVazio()) return;
     QVariant conta;
     QString observacao, obsAdicional, situacao;
@@ -521,6 +522,7 @@ void TfrmConPagamentos::BaixarTodos1Click() {
 }
 
 void TfrmConPagamentos::CancelarTodos1Click() {
+    ExigirDireitoNomeado(QStringLiteral("CADPAGAMENTOS"), &TPermissoes::PodeAlterar);
     if (MessageBox(QString::fromUtf8("Os titulos selecionados que não estejam em aberto, \rserão desconsiderados nesta "
                                      "operação. \rTem certeza que deseja cancelar todos os titulos selecionados?"),
                    QStringLiteral("Cancelamento de titulos"), MB_YESNO | MB_ICONQUESTION) != IDYES ||

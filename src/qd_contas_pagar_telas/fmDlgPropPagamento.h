@@ -32,6 +32,8 @@ public:
     QToolButton* SpeedButton1{};
 
 protected:
+    QString ChaveLancamento() const override { return QStringLiteral("CADPAGAMENTOS"); }
+    QString ChaveBaixa() const override { return QStringLiteral("BAIXAPAGAMENTOS"); }
     void TitulosBeforePost(TDataSet& DataSet) override;
     void TitulosAfterOpen(TDataSet& DataSet) override;
     void TitulosBeforeEdit() override;

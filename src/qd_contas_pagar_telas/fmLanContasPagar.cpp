@@ -33,6 +33,7 @@
 #include <QTreeWidget>
 
 TfrmLanContasPagar::TfrmLanContasPagar(QWidget* Owner) : TfrmLanTitulos(Owner) {
+    SetChavePrograma(QStringLiteral("CADPAGAMENTOS"));
     Titulos.SQL().SetText(QStringLiteral("SELECT * FROM CONTASPAGAR WHERE ID = :ID"));
     PrepararGravacaoContasPagar(IBUpdateSQL1);
     qry_Notas.setObjectName(QStringLiteral("qry_Notas"));
@@ -114,7 +115,8 @@ void TfrmLanContasPagar::FormCreate() {
     dvcbSituacao->SetItems(nomes.ToStringList());
     dvcbSituacao->SetValues(codigos.ToStringList());
     lblDespRec->setText(QStringLiteral("Contra partida:"));
-    RaizContasDespRec = QStringLiteral("3-2.1.01");
+    // Expenses only: nothing credits a supplier liability for a title typed by hand.
+    RaizContasDespRec = QStringLiteral("3");
 }
 
 void TfrmLanContasPagar::TitulosNewRecord(TDataSet& D) {
@@ -159,7 +161,7 @@ bool TfrmLanContasPagar::ValidarTitulo() {
 void TfrmLanContasPagar::GravarTitulo() {
     TDataSet& t = Titulos;
     if (Config && Config->GetCodCliente() == 4 && !edtCodDespRec->IsEmpty())
-        t.FieldByName(QStringLiteral("CONTA_DEB_ID")).SetAsInteger(TContasContabeis::ObterRowID(edtCodDespRec->Text()));
+        t.FieldByName(QStringLiteral("CONTA_DEB_ID")).SetAsInteger(ContaContabilDoLancamentoManual(edtCodDespRec->Text()));
     const int fornecedor = t.FieldByName(QStringLiteral("FORNECEDOR_ID")).AsInteger();
     const QString documento = t.FieldByName(QStringLiteral("DOCUMENTO")).AsString();
     const QString observacao = t.FieldByName(QStringLiteral("OBSERVACAO")).AsString();

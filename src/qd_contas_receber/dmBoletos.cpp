@@ -24,7 +24,9 @@
 #include <uTypes.h>
 #include <ztFunc.h>
 
+#include <QDir>
 #include <QFileInfo>
+#include <QStandardPaths>
 
 namespace dmBoletos_impl {
 
@@ -59,6 +61,15 @@ namespace dmBoletos_impl {
 TBoletosKit::TTelas& Telas() {
     static TBoletosKit::TTelas t;
     return t;
+}
+
+// Base plus Extensao in Pasta, or, when the last run left that name, the
+// first "Base (n)" free: an earlier slip is never written over.
+QString ArquivoLivre(const QString& Pasta, const QString& Base, const QString& Extensao) {
+    const QString inicio = IncludeTrailingPathDelimiter(Pasta) + Base;
+    QString nome = inicio + Extensao;
+    for (int n = 2; QFileInfo::exists(nome); ++n) nome = inicio + QStringLiteral(" (%1)").arg(n) + Extensao;
+    return nome;
 }
 
 }  // namespace dmBoletos_impl
@@ -246,15 +257,18 @@ void TBoletosKit::AdicionarBoleto(int Id) {
 }
 
 bool TBoletosKit::ImprimirBoletos(int Modo) {
-    // The printer: the station's boleto printer, installed.
-    const QString impressora = GetLocalConfig().ImpressoraBloquetos().GetNomeImpPadrao();
+    // The printer: the station's boleto printer, installed; files and e-mail need none.
     QString instalada;
     TKitBoletoFCClass& layout = Layout();
-    if (!impressora.trimmed().isEmpty() && Telas().Impressoras)
-        for (const QString& i : Telas().Impressoras())
-            if (i.compare(impressora, Qt::CaseInsensitive) == 0) instalada = i;
-    if (instalada.isEmpty())
-        throw EQDPrintError(QString::fromUtf8("Atenção! A impressora p/ impressão de boletos não está definida ou é inválida"));
+    if (Modo == meImprimir) {
+        const QString impressora = GetLocalConfig().ImpressoraBloquetos().GetNomeImpPadrao();
+        if (!impressora.trimmed().isEmpty() && Telas().Impressoras)
+            for (const QString& i : Telas().Impressoras())
+                if (i.compare(impressora, Qt::CaseInsensitive) == 0) instalada = i;
+        if (instalada.isEmpty())
+            throw EQDPrintError(
+                QString::fromUtf8("Atenção! A impressora p/ impressão de boletos não está definida ou é inválida"));
+    }
 
     const QString pasta = PastaLogos.trimmed();
     const QString base = IncludeTrailingPathDelimiter(pasta) + FCodBanco;
@@ -284,7 +298,10 @@ bool TBoletosKit::ImprimirBoletos(int Modo) {
 }
 
 void TBoletosKit::Saida(int Modo) {
-    const QString pasta = PastaArquivos.trimmed().isEmpty() ? PastaDoPrograma() : PastaArquivos.trimmed();
+    QString pasta = PastaArquivos.trimmed();
+    if (pasta.isEmpty()) pasta = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    if (Modo != meImprimir && !QDir().mkpath(pasta))
+        throw EInOutError(QString::fromUtf8("Não foi possível criar a pasta dos boletos: %1").arg(pasta));
     switch (Modo) {
         case meImprimir:
             FKitBoleto->Imprimir();
@@ -294,18 +311,17 @@ void TBoletosKit::Saida(int Modo) {
                 throw EKitBoleto(QStringLiteral("Lista de Boletos está vazia"));
             TKitTitulo& t = FKitBoleto->ListadeBoletos().Items(0);
             const QString linha = FKitBoleto->Banco().MontarLinhaDigitavel(FKitBoleto->Banco().MontarCodigoBarras(t), t);
-            Layout().SetNomeArquivo(IncludeTrailingPathDelimiter(pasta) + QStringLiteral("boleto-") + linha +
-                                    QStringLiteral(".pdf"));
+            Layout().SetNomeArquivo(ArquivoLivre(pasta, QStringLiteral("boleto-") + linha, QStringLiteral(".pdf")));
             FArquivoGerado = FKitBoleto->GerarPDF();
             break;
         }
         case meHTML:
-            Layout().SetNomeArquivo(IncludeTrailingPathDelimiter(pasta) + QStringLiteral("boleto.html"));
+            Layout().SetNomeArquivo(ArquivoLivre(pasta, QStringLiteral("boleto"), QStringLiteral(".html")));
             FKitBoleto->GerarHTML();
             FArquivoGerado = Layout().NomeArquivo();
             break;
         case meEmail:
-            Layout().SetNomeArquivo(IncludeTrailingPathDelimiter(pasta) + QStringLiteral("boleto.pdf"));
+            Layout().SetNomeArquivo(ArquivoLivre(pasta, QStringLiteral("boleto"), QStringLiteral(".pdf")));
             EnviarEmail();
             break;
         default:

@@ -46,8 +46,8 @@ public:
     // Adds the current company's receivable Id as a slip; a title of another
     // kind than B is skipped.
     void AdicionarBoleto(int Id);
-    // Outputs every slip added: 0 print, 1 PDF, 2 HTML, 3 e-mail (the
-    // station's boleto printer must be installed all the same). False when
+    // Outputs every slip added: 0 print (on the station's boleto printer,
+    // which must be installed), 1 PDF, 2 HTML, 3 e-mail. False when
     // the output stopped: a missing logo not accepted, or an error told
     // through OnPergunta ("Imprimir Boleto").
     bool ImprimirBoletos(int Modo);
@@ -57,9 +57,11 @@ public:
     // Where the bank logos are ("001.png" or "001.bmp"); the station's
     // "logos_bancos" folder unless set.
     QString PastaLogos;
-    // Where the PDF and HTML files go; the program's folder unless set.
+    // Where the PDF and HTML files (and the e-mail's attachment) go; the
+    // user's documents folder unless set. A name the last run left is kept
+    // and the new file gets "(2)", "(3)" ...
     QString PastaArquivos;
-    // The file the last PDF or HTML output wrote.
+    // The file the last PDF, HTML or e-mail output wrote.
     QString ArquivoGerado() const { return FArquivoGerado; }
     // The mail the slips go through; the company's boleto account unless set.
     void SetMail(TKitMail* Mail) { FMailExterno = Mail; }

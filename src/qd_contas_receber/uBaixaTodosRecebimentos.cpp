@@ -77,6 +77,7 @@ Currency TBaixaTodosRecebimentos::ValorPago(Currency Nominal, Currency Juros, Cu
 
 void TBaixaTodosRecebimentos::Executar(const TztIBQuery& Consulta, const TParamBaixaTodos& P,
                                        const std::function<void(const QString&)>& Status, QString* Restante) {
+    ExigirDireitoNomeado(QStringLiteral("BAIXARECEBIMENT"), &TPermissoes::PodeAcessar);
     const int usuario = UsuarioLogado ? UsuarioLogado->GetCodigo().toInt() : 0;
     IConnectionSessionPtr sessao = Connection->NovaSessao();
     sessao->StartTransaction();

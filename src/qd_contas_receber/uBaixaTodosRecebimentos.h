@@ -40,6 +40,8 @@ public:
     // The titles Consulta's select list, FROM clause, conditions and
     // parameters select, re-read in the transaction; Status shows progress.
     // The remainder title's document, when one is written, goes to Restante.
+    // ESecurityError, before anything is read, without the settlement right
+    // "BAIXARECEBIMENT".
     static void Executar(const TztIBQuery& Consulta, const TParamBaixaTodos& P,
                          const std::function<void(const QString&)>& Status, QString* Restante = nullptr);
 };

@@ -13,6 +13,7 @@
 #include <dmAgentesCobranca.h>
 #include <dmConnection.h>
 #include <dmEmpresas.h>
+#include <MessageHook.h>
 #include <uAppCore.h>
 #include <uAppCoreValidadores.h>
 #include <ztFunc.h>
@@ -109,6 +110,7 @@ TTituloRemessa TTituloRemessa::DoBundle(IBundle& Dados) {
     t.FoneCliente = texto("cliente.fone");
     t.TpCliente = texto("cliente.tipo_pessoa");
     t.CpfCnpjCliente = Digitos(texto("cliente.cpf_cnpj"));
+    t.Reenvio = Dados.GetBooleanDef(QStringLiteral("reenvio"), false);
     return t;
 }
 
@@ -136,6 +138,42 @@ QList<TRemessaCobranca::TAgente> TRemessaCobranca::AgentesDaEmpresa() {
         agentes << TAgente{q.FieldByName(QStringLiteral("ID")).AsInteger(), q.FieldByName(QStringLiteral("NOME")).AsString(),
                            q.FieldByName(QStringLiteral("NUM_ULT_LOTE")).AsInteger() + 1};
     return agentes;
+}
+
+QList<TRemessaCobranca::TEnvio> TRemessaCobranca::JaEnviados(const QList<int>& Ids) {
+    QList<TEnvio> enviados;
+    if (Ids.isEmpty()) return enviados;
+    TIBQuery q;
+    const TDBContext ctx = TDBContext::Compartilhado();
+    q.SetDatabase(ctx.Database);
+    q.SetTransaction(ctx.Transaction);
+    q.SQL().SetText(QStringLiteral("select documento, desdobramento, arq_remessa, lote_remessa, data_remessa from "
+                                   "contasreceber where id = :id and acodempresa = :empresa and (arq_remessa is not "
+                                   "null or lote_remessa is not null or data_remessa is not null)"));
+    for (const int id : Ids) {
+        q.Close();
+        q.ParamByName(QStringLiteral("id")).SetAsInteger(id);
+        q.ParamByName(QStringLiteral("empresa")).SetAsString(CodigoEmpresaAtual());
+        q.Open();
+        if (q.Eof()) continue;
+        const auto campo = [&q](const char* Nome) -> TField& { return q.FieldByName(QLatin1String(Nome)); };
+        enviados << TEnvio{id, campo("DOCUMENTO").AsString().trimmed(), campo("DESDOBRAMENTO").AsString().trimmed(),
+                           campo("ARQ_REMESSA").AsString(), campo("LOTE_REMESSA").AsInteger(),
+                           campo("DATA_REMESSA").IsNull() ? TDateTime() : campo("DATA_REMESSA").AsDateTime()};
+    }
+    return enviados;
+}
+
+QString TRemessaCobranca::PerguntaReenvio(const QList<TEnvio>& Enviados) {
+    QStringList linhas;
+    for (const TEnvio& e : Enviados)
+        linhas << QString::fromUtf8("%1/%2: lote %3 de %4%5")
+                      .arg(e.Documento, e.Desdobramento)
+                      .arg(e.Lote)
+                      .arg(e.Data.Value() == 0 ? QStringLiteral("?") : FormatDateTime(QStringLiteral("dd/mm/yyyy"), e.Data),
+                           e.Arquivo.isEmpty() ? QString() : QStringLiteral(" (") + QFileInfo(e.Arquivo).fileName() + u')');
+    return QString::fromUtf8("Estes títulos já foram enviados ao banco em outra remessa:\r\n") + linhas.join(QStringLiteral("\r\n")) +
+           QString::fromUtf8("\r\nEnviá-los de novo registra-os outra vez no banco. Deseja incluí-los nesta remessa?");
 }
 
 QString TRemessaCobranca::Gerar(int Agente, int Lote, TKitLayoutRemessa Layout, const QList<TTituloRemessa>& Titulos) {
@@ -174,6 +212,14 @@ QString TRemessaCobranca::Gerar(int Agente, int Lote, TKitLayoutRemessa Layout, 
                                   "cobrança. Corrija o título ou o cadastro do agente.")
                     .arg(t.NossoNumero.trimmed(), t.Documento, t.Desdobramento)
                     .arg(qtdeDigitos));
+
+    QList<int> semAcordo;
+    for (const TTituloRemessa& t : Titulos)
+        if (!t.Reenvio) semAcordo << t.Id;
+    if (const QList<TEnvio> enviados = JaEnviados(semAcordo);
+        !enviados.isEmpty() && Perguntar(OnPergunta, PerguntaReenvio(enviados), QString::fromUtf8("Gerar remessa de cobrança"),
+                                         MB_YESNO | MB_ICONQUESTION) != IDYES)
+        return QString();
 
     kit.ListadeBoletos().Clear();
     for (const TTituloRemessa& r : Titulos) {

@@ -8,6 +8,7 @@
 #include <Currency.h>
 #include <DateUtils.h>
 #include <KitBoletoTipos.h>
+#include <uPergunta.h>
 
 #include <QList>
 #include <QString>
@@ -29,8 +30,10 @@ struct TTituloRemessa {
     int CodCliente = 0;
     QString NomeCliente, EndCliente, BaiCliente, CidCliente, UfCliente, CepCliente, NumCliente, EmailCliente,
         FoneCliente, TpCliente, CpfCnpjCliente;  // the tax number in digits only
+    // The user agreed to send it again though a remittance already carries it.
+    bool Reenvio = false;
 
-    // The bundle's keys ("especie", "vr_nominal", "cliente.endereco.cep" ...)
+    // The bundle's keys ("especie", "vr_nominal", "cliente.endereco.cep", "reenvio" ...)
     // checked in order; the first wrong one raises uAppCore::EValidationError.
     static TTituloRemessa DoBundle(IBundle& Dados);
 };
@@ -50,12 +53,29 @@ public:
     // The collection agents of the current company, by name.
     static QList<TAgente> AgentesDaEmpresa();
 
+    // A title the bank already received: the mark Gerar leaves on it.
+    struct TEnvio {
+        int Id = 0;
+        QString Documento, Desdobramento, Arquivo;
+        int Lote = 0;
+        TDateTime Data;
+    };
+    // The titles among Ids (the current company's) that a remittance already
+    // carries, in the order of Ids.
+    static QList<TEnvio> JaEnviados(const QList<int>& Ids);
+    // The question that names them before they go into another remittance.
+    static QString PerguntaReenvio(const QList<TEnvio>& Enviados);
+
     // Writes the remittance of Titulos through agent Agente with batch Lote and
     // returns the file's full name. Nothing is written and no title is marked
-    // when a check fails, the file exists or the database refuses.
+    // when a check fails, the file exists or the database refuses. A title
+    // already sent and not agreed to (Reenvio) is asked about through
+    // OnPergunta; "Não" (or nobody to ask) writes nothing and returns "".
     QString Gerar(int Agente, int Lote, TKitLayoutRemessa Layout, const QList<TTituloRemessa>& Titulos);
 
     TKitBoleto& KitBoleto() { return *FKitBoleto; }
+
+    TPergunta OnPergunta;
 
 private:
     std::unique_ptr<TKitBoleto> FKitBoleto;

@@ -50,6 +50,7 @@
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDir>
 #include <QFile>
 #include <QFontMetrics>
 #include <QGridLayout>
@@ -164,7 +165,8 @@ const TRotulo Rotulos[] = {
     {"Vr_EmAberto", "Vr. Em Aberto", "##,###,##0.00"}, {"CRT_NSU", "NSU Cartão", ""},
     {"CRT_NUM_AUTZ", "No. Autz. Cartão", ""}, {"CRT_REDE_ADQ", "Rede ADQ Cartão", ""},
     {"CRT_NOME_ADM", "Nome ADM Cartão", ""}, {"NUM_DOC_ORIG", "No. DF Origem", ""},
-    {"NUM_DOC_VINC", "No. DF Vinculado", ""},
+    {"NUM_DOC_VINC", "No. DF Vinculado", ""}, {"LOTE_REMESSA", "Lote Remessa", ""},
+    {"DATA_REMESSA", "Remessa", "dd/mm/yy"},
 };
 
 // The grid's columns in order, with the captions the grid sets.
@@ -175,10 +177,13 @@ const std::pair<const char*, const char*> Colunas[] = {
     {"Vr_Multa", ""},          {"DESCONTO", ""},          {"VALOR_PAGO", ""},      {"Vr_EmAberto", ""},
     {"CHEQUE_NO", "Cheque"},   {"ASTATUS", "Status"},     {"ASituacao", ""},       {"NOME_EMITENTE", ""},
     {"CATEGORIA", ""},         {"NUM_DOC_ORIG", ""},      {"NUM_DOC_VINC", ""},    {"NUMERO", "Nº Pedido"},
-    {"DiasAtraso", ""},        {"OBSERVACAO", ""},        {"NOSSO_NUMERO", "Nosso Numero"},
+    {"DiasAtraso", ""},        {"OBSERVACAO", ""},        {"NOSSO_NUMERO", "Nosso Numero"}, {"DATA_REMESSA", "Remessa"},  {"LOTE_REMESSA", "Lote Rem."},
     {"DESC_BLOQUEADA", ""},    {"MOTIVO", ""},            {"DESC_CONTA", ""},      {"CRT_NSU", "NSU"},
     {"CRT_NOME_ADM", "Nome Adm"}, {"CRT_NUM_AUTZ", "Autorização"}, {"CRT_REDE_ADQ", "Rede Adq."},
 };
+
+// OK with no category in the list changes nothing, and says so.
+QString NenhumaCategoria() { return QString::fromUtf8("Nenhuma categoria foi escolhida; nenhum título foi alterado."); }
 
 TztEdit* EditCodigo(QWidget* Pai, const char* Nome) {
     auto* e = new TztEdit(Pai, QString::fromLatin1(Nome));
@@ -523,7 +528,8 @@ void TfrmConRecebimentos::btnPesquisarClick() {
                        "cr.crt_rede_adq, \r\n"
                        "cr.crt_nome_adm, cr.crt_num_autz, c.aendereco, c.abairro, c.acidade, c.auf, c.acep, "
                        "c.nnumero, c.aemail, \r\n"
-                       "c.afone, c.atipo tipo_pessoa, coalesce(c.acgc, c.acpf) cpf_cnpj, recbto_eletr_id") +
+                       "c.afone, c.atipo tipo_pessoa, coalesce(c.acgc, c.acpf) cpf_cnpj, recbto_eletr_id, \r\n"
+                       "cr.lote_remessa, cr.data_remessa") +
         QStringLiteral(", ct.adescricao as categoria, ") +
         QStringLiteral("cnt.bloqueada, case cnt.bloqueada when 'T' then 'Sim' else 'Nao' end desc_bloqueada, "
                        "cnt.motivo, cnt2.nome desc_conta, ") +
@@ -816,6 +822,7 @@ void TfrmConRecebimentos::PrepararBaixa(TfrmDlgParamBaixaAutomatica& Dialogo) {
 }
 
 void TfrmConRecebimentos::BaixarTodos1Click() {
+    ExigirDireitoNomeado(QStringLiteral("BAIXARECEBIMENT"), &TPermissoes::PodeAcessar);
     if (!ztQuery1.Active() || ztQuery1.IsEmpty()) {
         MostrarAviso(QString::fromUtf8("Nenhum item foi encontrado para executar esta operação"));
         return;
@@ -848,33 +855,61 @@ void TfrmConRecebimentos::Categorias1Click() {
         throw ENoDataError(QString::fromUtf8("Nenhum item foi encontrado para executar esta operação"));
     QVariant categoria;
     if (!TfrmDlgMudaCategoria::Escolher(categoria) || !ztQuery1.Active()) return;
-    if (!categoria.isNull()) {
-        if (!ExecutarSobreResultado(QStringLiteral("categoria_id = :nova_categoria"),
-                                    {{QStringLiteral("nova_categoria"), categoria}}))
-            return;
-        AtualizarConsulta();
+    if (categoria.isNull()) {
+        MostrarAviso(NenhumaCategoria());
+        return;
     }
+    if (!ExecutarSobreResultado(QStringLiteral("categoria_id = :nova_categoria"),
+                                {{QStringLiteral("nova_categoria"), categoria}}))
+        return;
+    AtualizarConsulta();
     MostrarInformacao(QString::fromUtf8("Operação realizada com Sucesso!"));
 }
 
 void TfrmConRecebimentos::Categorias2Click() {
     QVariant categoria;
     if (!TfrmDlgMudaCategoria::Escolher(categoria)) return;
-    if (!categoria.isNull())
-        AtualizarMarcados(QStringLiteral("categoria_id = :categoria_id"), {{QStringLiteral("categoria_id"), categoria}});
+    if (categoria.isNull()) {
+        MostrarAviso(NenhumaCategoria());
+        return;
+    }
+    AtualizarMarcados(QStringLiteral("categoria_id = :categoria_id"), {{QStringLiteral("categoria_id"), categoria}});
     MostrarInformacao(QString::fromUtf8("Operação realizada com sucesso!"));
 }
 
-void TfrmConRecebimentos::actEmitirBoletoKitExecute() {
+void TfrmConRecebimentos::EmitirBoletos(const QList<int>& Boletos, bool PermitirEmail) {
     Byte modo = 0;
-    if (!TfrmDlgParamEmitirBoleto::Executar(modo, true)) return;
-    {
+    QString pasta = FPastaBoletos;
+    if (!TfrmDlgParamEmitirBoleto::Executar(modo, PermitirEmail, &pasta)) return;
+    if (modo != TBoletosKit::meImprimir) FPastaBoletos = pasta;
+    QString arquivo;
+    try {
         TBoletosKit kit;
         kit.OnPergunta = MessageBox;
-        kit.AdicionarBoleto(ztQuery1.FieldByName(QStringLiteral("ID")).AsInteger());
+        kit.PastaArquivos = pasta;
+        for (const int id : Boletos) kit.AdicionarBoleto(id);
         if (!kit.ImprimirBoletos(modo)) return;
+        arquivo = QDir::toNativeSeparators(kit.ArquivoGerado());
+    } catch (const EAbort&) {
+        throw;
+    } catch (const Exception& e) {
+        throw EOperationError(Format(QStringLiteral("Erro ao tentar imprimir o boleto: %s"), {e.Message()}));
     }
-    MostrarInformacao(QStringLiteral("Os boletos foram impressos com sucesso"));
+    switch (modo) {
+        case TBoletosKit::meImprimir:
+            MostrarInformacao(QStringLiteral("Os boletos foram impressos com sucesso"));
+            break;
+        case TBoletosKit::meEmail:
+            MostrarInformacao(QString::fromUtf8("O boleto foi enviado por e-mail ao pagador.\r\nCópia gravada em: %1")
+                                  .arg(arquivo));
+            break;
+        default:
+            MostrarInformacao(QString::fromUtf8("Os boletos foram gravados em: %1").arg(arquivo));
+    }
+}
+
+void TfrmConRecebimentos::actEmitirBoletoKitExecute() {
+    EmitirBoletos({ztQuery1.FieldByName(QStringLiteral("ID")).AsInteger()}, true);
 }
 
 void TfrmConRecebimentos::actImprimirBoletosDosSelecionadosExecute() {
@@ -887,17 +922,7 @@ void TfrmConRecebimentos::actImprimirBoletosDosSelecionadosExecute() {
         QString::fromUtf8("Nenhum dos documentos selecionados é Boleto. Informe um documento válido e tente novamente"),
         QStringLiteral("Imprimir Boletos"));
     if (boletos.isEmpty()) return;
-    try {
-        TBoletosKit kit;
-        kit.OnPergunta = MessageBox;
-        for (const int id : boletos) kit.AdicionarBoleto(id);
-        Byte modo = 0;
-        if (!TfrmDlgParamEmitirBoleto::Executar(modo, false)) return;
-        if (!kit.ImprimirBoletos(modo)) return;
-    } catch (const Exception& e) {
-        throw EOperationError(Format(QStringLiteral("Erro ao tentar imprimir o boleto: %s"), {e.Message()}));
-    }
-    MostrarInformacao(QStringLiteral("Os boletos foram impressos com sucesso"));
+    EmitirBoletos(boletos, false);
 }
 
 void TfrmConRecebimentos::mnuRenegociarTitulosClick() {
@@ -919,13 +944,23 @@ void TfrmConRecebimentos::actGerarRemessaExecute() {
     if (dbgResultados->SelectedRows().Count() == 0)
         throw ENoDataError(
             QString::fromUtf8("Não há nenhum registro selecionado no momento para executar a operação"));
-    const QList<int> boletos = BoletosMarcados(
+    QList<int> boletos = BoletosMarcados(
         QString::fromUtf8("Existem documentos selecionados que não são boletos. Portanto, estes serão descartados. "
                           "Deseja continuar mesmo assim?"),
         QString::fromUtf8("Nenhum dos documentos selecionados são boletos. Informe um documento válido e tente "
                           "novamente."),
         QString::fromUtf8("Gerar remessa de cobrança"));
     if (boletos.isEmpty()) return;
+    // A title the bank already registered goes again only when the user says so.
+    QList<int> reenvio;
+    if (const auto enviados = TRemessaCobranca::JaEnviados(boletos); !enviados.isEmpty()) {
+        if (MessageBox(TRemessaCobranca::PerguntaReenvio(enviados), QString::fromUtf8("Gerar remessa de cobrança"),
+                       MB_YESNO | MB_ICONQUESTION) == IDYES)
+            for (const auto& e : enviados) reenvio << e.Id;
+        else
+            for (const auto& e : enviados) boletos.removeAll(e.Id);
+        if (boletos.isEmpty()) return;
+    }
     TFormPtr<TfrmDlgGerarRemessaCobranca> dialogo(TForm::Create<TfrmDlgGerarRemessaCobranca>());
     {
         TfrmDlgStatus* status = MostrarStatus(QStringLiteral("Aguarde. Executando operação..."));
@@ -935,6 +970,7 @@ void TfrmConRecebimentos::actGerarRemessaExecute() {
             auto campo = [this](const char* Nome) -> TField& { return ztQuery1.FieldByName(QLatin1String(Nome)); };
             auto dados = std::make_shared<TBundle>();
             dados->SetInteger(QStringLiteral("id"), id);
+            dados->SetBoolean(QStringLiteral("reenvio"), reenvio.contains(id));
             dados->SetString(QStringLiteral("especie"), QStringLiteral("02"));
             dados->SetString(QStringLiteral("tipo_doc"), campo("TIPO_DOC").AsString().trimmed());
             dados->SetString(QStringLiteral("documento"), campo("DOCUMENTO").AsString());

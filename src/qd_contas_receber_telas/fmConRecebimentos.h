@@ -115,5 +115,8 @@ private:
     QList<int> BoletosMarcados(const QString& Pergunta, const QString& Nenhum, const QString& Titulo);
     // Prefills the settlement dialog from the console.
     void PrepararBaixa(TfrmDlgParamBaixaAutomatica& Dialogo);
+    // The slips of Boletos output as the user chooses, then told where they went.
+    void EmitirBoletos(const QList<int>& Boletos, bool PermitirEmail);
     QString FArquivoColunas;
+    QString FPastaBoletos;  // the folder chosen last for the slips' files
 };

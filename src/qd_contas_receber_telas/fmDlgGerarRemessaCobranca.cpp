@@ -58,6 +58,7 @@ using namespace fmDlgGerarRemessaCobranca_impl;
 TfrmDlgGerarRemessaCobranca::TfrmDlgGerarRemessaCobranca(QWidget* Owner) : TfrmDlgOkCancelHelp(Owner) {
     CriarCamposTitulos();
     CriarComponentes();
+    FRemessa.OnPergunta = MessageBox;
 }
 
 TfrmDlgGerarRemessaCobranca::~TfrmDlgGerarRemessaCobranca() = default;
@@ -192,6 +193,7 @@ QString TfrmDlgGerarRemessaCobranca::btnOkClick() {
         throw uAppCore::EValidationError(QString::fromUtf8("Informe um número de lote válido."));
     const QString nome = FRemessa.Gerar(AgenteEscolhido(), lote,
                                         cboLayout->currentIndex() == 1 ? c400 : c240, FTitulos);
+    if (nome.isEmpty()) return nome;  // the user kept titles already sent out of it
     const int i = cboAgente->currentIndex();
     if (i >= 0 && i < FAgentes.size()) FAgentes[i].ProximoLote = std::max(FAgentes[i].ProximoLote, lote + 1);
     AgenteMudou();

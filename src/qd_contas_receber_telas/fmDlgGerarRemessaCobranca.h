@@ -33,6 +33,8 @@ public:
 
     // "Gerar": the file of every title in the grid, told to the user;
     // returns its full name. The dialog stays open and "Nº Lote" moves on.
+    // A title already sent (by an earlier "Gerar" too) is asked about first;
+    // "Não" writes nothing and returns "".
     QString btnOkClick();
     // The agent chosen (0 with none) and choosing one by its code.
     int AgenteEscolhido() const;

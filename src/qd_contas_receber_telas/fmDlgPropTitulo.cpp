@@ -18,6 +18,7 @@
 #include <uContabil.h>
 #include <dmEmpresas.h>
 #include <dmImageLists.h>
+#include <dmUsuarios.h>
 #include <uAppCore.h>
 #include <uQD_Proc.h>
 #include <ztButton.h>
@@ -586,7 +587,32 @@ void TfrmDlgPropTitulo::actBaixarExecute() {
     dbeDataPgto->setFocus();
 }
 
+void TfrmDlgPropTitulo::ExigirDireitoDaOperacao(int Operacao) const {
+    switch (Operacao) {
+        case opBaixar:
+            ExigirDireitoNomeado(ChaveBaixa(), &TPermissoes::PodeAcessar);
+            break;
+        case opCancelar:
+            ExigirDireitoNomeado(ChaveLancamento(), &TPermissoes::PodeAlterar);
+            break;
+        case opEstornar:
+            // Reversing a settlement undoes it; reversing a cancellation alters the title. Once
+            // reversed the title is open again and STATUS_ANT keeps what it was.
+            if ((Texto("STATUS") == QLatin1String("A") ? Texto("STATUS_ANT") : Texto("STATUS")) == QLatin1String("C"))
+                ExigirDireitoNomeado(ChaveLancamento(), &TPermissoes::PodeAlterar);
+            else
+                ExigirDireitoNomeado(ChaveBaixa(), &TPermissoes::PodeAcessar);
+            break;
+        case opExcluir:
+            ExigirDireitoNomeado(ChaveLancamento(), &TPermissoes::PodeExcluir);
+            break;
+        default:
+            break;
+    }
+}
+
 void TfrmDlgPropTitulo::actCancelarExecute() {
+    ExigirDireitoDaOperacao(opCancelar);
     if (Texto("STATUS") != QLatin1String("A")) {
         MostrarErro(QString::fromUtf8("Não é possivel cancelar um título que não esteja em aberto."));
         return;
@@ -613,6 +639,7 @@ void TfrmDlgPropTitulo::actExtornarExecute() {
         MostrarErro(QString::fromUtf8("Não é possivel estornar um título que já esteja em aberto."));
         return;
     }
+    ExigirDireitoDaOperacao(opEstornar);
     if (Confirmar(QStringLiteral("Quer realmente estornar este título?"), QStringLiteral("Confirme"))) {
         FOperacao = opEstornar;
         Titulos.Edit();
@@ -623,6 +650,7 @@ void TfrmDlgPropTitulo::actExtornarExecute() {
 }
 
 void TfrmDlgPropTitulo::actExcluirExecute() {
+    ExigirDireitoDaOperacao(opExcluir);
     if (Texto("STATUS") != QLatin1String("C")) {
         MostrarErro(QString::fromUtf8(
             "Não é possivel excluir um titulo qua não tenha sido cancelado. Cancele-o e tente novamente."));
@@ -637,6 +665,7 @@ void TfrmDlgPropTitulo::actExcluirExecute() {
     }
     HabilitarCamposBaixa(false);
     if (!Confirmar(QStringLiteral("Quer realmente excluir este título?"), QStringLiteral("Confirme"))) return;
+    ExigirDireitoDaOperacao(opExcluir);  // the rights may have changed while the question was open
     FOperacao = opExcluir;
     try {
         GravarLogSistemaNaTransacao(
@@ -670,6 +699,8 @@ void TfrmDlgPropTitulo::btnOkClick() {
         return;
     }
     Titulos.UpdateRecord();
+    // The rights may have changed since the action began: the write asks again.
+    ExigirDireitoDaOperacao(FOperacao);
     if (FOperacao == opBaixar) {
         Titulos.FieldByName(QStringLiteral("LENVIARCONTA")).SetAsString(QStringLiteral("T"));
         if (VarIsNull(ContaEscolhida())) {

@@ -128,6 +128,14 @@ protected:
     // Called by the settle action after the edit began, before the paid
     // value is computed: the receivable dialog writes JUROS and MULTA.
     virtual void AntesDeBaixar() {}
+    // The rights of the title's kind: its entry (cancel and reverse a
+    // cancellation need alter, delete needs delete) and its settlement
+    // (settle and reverse a settlement). Each is asked when the action
+    // starts and again when it is written.
+    virtual QString ChaveLancamento() const { return QStringLiteral("CADRECEBIMENTOS"); }
+    virtual QString ChaveBaixa() const { return QStringLiteral("BAIXARECEBIMENT"); }
+    // ESecurityError naming the right Operacao (an operation of the enum) needs.
+    void ExigirDireitoDaOperacao(int Operacao) const;
     // The invoice that holds the title, which then can be neither cancelled
     // nor deleted; -1 when none. The receivables look the document up.
     virtual int FaturaLigada() { return FaturaDoTitulo(Texto("DOCUMENTO")); }

@@ -44,6 +44,7 @@ constexpr int IndiceCartao = 2;
 using namespace fmLanContasReceber_impl;
 
 TfrmLanContasReceber::TfrmLanContasReceber(QWidget* Owner) : TfrmLanTitulos(Owner) {
+    SetChavePrograma(QStringLiteral("CADRECEBIMENTOS"));
     Titulos.SQL().SetText(QStringLiteral("SELECT * FROM CONTASRECEBER WHERE ID = :ID"));
     PrepararGravacaoContasReceber(IBUpdateSQL1);
     qry_Notas.setObjectName(QStringLiteral("qry_Notas"));

@@ -14,6 +14,7 @@
 #include <dmContasContabeis.h>
 #include <dmEmpresas.h>
 #include <dmImageLists.h>
+#include <dmUsuarios.h>
 #include <fmDlgPesquisaContasContabeis.h>
 #include <uAppCore.h>
 #include <uFaturas.h>
@@ -510,6 +511,10 @@ void TfrmLanTitulos::GravarTitulo() {
 }
 
 void TfrmLanTitulos::btnSalvarClick() {
+    // The hub opened the screen with the access right; a new title needs the
+    // include right and a listed one the alter right, asked at each save.
+    if (!ChavePrograma().isEmpty())
+        ExigirDireitoNomeado(ChavePrograma(), Titulos.State() == dsEdit ? &TPermissoes::PodeAlterar : &TPermissoes::PodeIncluir);
     if (EmEdicao(Titulos)) Titulos.UpdateRecord();
     if (!ValidarTitulo()) return;
     if (FSessao) {

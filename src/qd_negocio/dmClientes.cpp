@@ -10,6 +10,7 @@
 
 #include <dmConfigEmpresa.h>
 #include <dmConsulta.h>
+#include <dmUsuarios.h>
 #include <uAppCore.h>
 #include <uAppCoreCampos.h>
 #include <uAppCoreValidadores.h>
@@ -431,6 +432,8 @@ QVariant DigitosOuNull(const QString& Texto) {
 
 void TClientes::CriarFornecedor() {
     using namespace dmClientes_impl;
+    // A supplier is another registry: the customer's rights do not create one.
+    ExigirDireitoNomeado(QStringLiteral("FORNECEDORES"), &TPermissoes::PodeIncluir);
     const QString cnpj = GetCGC().trimmed();
     const QString chave = cnpj.isEmpty() ? GetCPF().trimmed() : cnpj;
     if (chave.isEmpty())

@@ -61,7 +61,8 @@ public:
     void ValidarContaCredito(const QVariant& Conta);
     void ValidarCNPJ(TField& Field);
     // A supplier from the current customer, in the object's transaction,
-    // committed retaining (rolled back retaining on any error).
+    // committed retaining (rolled back retaining on any error). ESecurityError
+    // without the right to include suppliers ("FORNECEDORES").
     void CriarFornecedor();
     void GetContaID(QVariant& ID);
     void CalcularHash(QString& Texto);

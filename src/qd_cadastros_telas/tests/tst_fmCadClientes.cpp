@@ -4,6 +4,7 @@
 #include <KitConsultaCNPJ.h>
 #include <QdFotos.h>
 #include <QdServidorHttp.h>
+#include <QdTesting.h>
 #include <QdTelas.h>
 #include <Servicos.h>
 #include <dmClientesMD.h>
@@ -14,6 +15,7 @@
 #include <fmDlgPesquisaCodDesc.h>
 #include <fmDlgPropConta.h>
 #include <fmCadClientes.h>
+#include <fmDlgCadClienteSimplificado.h>
 #include <frEndereco.h>
 #include <uAppCoreExcecoes.h>
 #include <uQD_Proc.h>
@@ -958,4 +960,21 @@ TEST_F(TfrmCadClientesTest, SearchOnTheAddressListPostalCodeFillsTheRow) {
     for (const char* campo : {"descricao", "acep", "aendereco", "acidade", "auf"})
         valores << e.FieldByName(QLatin1String(campo)).AsString();
     EXPECT_EQ(valores.join(u'|'), QStringLiteral("CASA|13015001|RUA BARAO DE JAGUARA|CAMPINAS|SP"));
+}
+
+// "Criar Forn." and the quick customer entry that also makes a supplier (the
+// return note's) need the right to include suppliers, not the customer's:
+// refused before any question or dialog, and no supplier is written.
+TEST_F(TfrmCadClientesTest, CreatingASupplierNeedsTheSuppliersRight) {
+    TfrmCadClientes* f = AbrirPedro();
+    const QString negado = QString::fromUtf8("Acesso negado. Por favor, solicite acesso à opção \"FORNECEDORES\" ao "
+                                             "Administrador do sistema");
+    ASSERT_TRUE(f->actCriarFornecedor->Execute());
+    ASSERT_EQ(Caixas.Caixas().size(), 1) << "asked before the right was checked";
+    EXPECT_EQ(Caixas.Ultima().Texto, negado);
+    IBundlePtr cliente;
+    QdTeste::TModalRoteirizado modal;  // the quick entry may not open
+    EXPECT_TRUE(QdTeste::Lanca<ESecurityError>(
+        [&cliente] { TfrmDlgCadClienteSimplificado::Cadastrar(cliente, QString(), true, false, false); }, negado));
+    EXPECT_EQ(Consultar(QStringLiteral("select count(*) from fornecedor"))[0][0].toInt(), 0);
 }

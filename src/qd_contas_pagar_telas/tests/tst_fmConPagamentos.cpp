@@ -10,6 +10,7 @@
 #include <fmDlgParaBaixaAutom.h>
 #include <fmDlgPropPagamento.h>
 #include <repGenHeader.h>
+#include <uBaixaTodosPagamentos.h>
 #include <uAppCore.h>
 #include <ztDBCtrls.h>
 #include <ztDBEdits.h>
@@ -456,4 +457,42 @@ TEST_F(TfrmConPagamentosTest, AProfileKeepsThePriorityFilter) {
     EXPECT_TRUE(t->chkPrioridade->isChecked());
     EXPECT_TRUE(t->cboPrioridade->isVisible());
     EXPECT_EQ(t->cboStatus->currentIndex(), 1);
+}
+
+// "Baixar TODOS" needs the settlement right and "Cancelar TODOS" the payables
+// entry's alter right: the console refuses before any dialog, naming the
+// option, and the rules refuse a caller that skips the console; nothing moves.
+TEST_F(TfrmConPagamentosTest, BulkWritesNeedTheirRights) {
+    Ajustar(QStringLiteral("cod_cliente"), 12);
+    Titulo({1, "DUP-1"});
+    Executar(QStringLiteral("update contas set saldo = 100 where id = 542"));
+    TfrmConPagamentos* t = Console();
+    t->btnPesquisarClick();
+    t->mnuSelecionarTodosClick();
+    const auto negado = [](const char* Opcao) {
+        return QString::fromUtf8("Acesso negado. Por favor, solicite acesso à opção \"%1\" ao Administrador do sistema")
+            .arg(QLatin1String(Opcao));
+    };
+    const auto mensagem = [](const std::function<void()>& Acao) {
+        try {
+            Acao();
+        } catch (const ESecurityError& e) {
+            return e.Message();
+        }
+        return QStringLiteral("<feito>");
+    };
+    GravarDireitos(8, "FFFFFF", QStringLiteral("BAIXAPAGAMENTOS"));
+    GravarDireitos(8, "TTFTTT", QStringLiteral("CADPAGAMENTOS"));
+    Logar(8);
+    QdTeste::TModalRoteirizado modal;  // no dialog may open, and no question is asked
+    EXPECT_EQ(mensagem([t] { t->BaixarTodos1Click(); }), negado("BAIXAPAGAMENTOS"));
+    EXPECT_EQ(mensagem([t] { t->CancelarTodos1Click(); }), negado("CADPAGAMENTOS"));
+    EXPECT_EQ(mensagem([t] {
+                  TBaixaTodosPagamentos::Baixar(t->ztQuery1, {ContaPagadora, QString(), QString(), Date(), QStringLiteral("E")});
+              }),
+              negado("BAIXAPAGAMENTOS"));
+    EXPECT_EQ(mensagem([] { TBaixaTodosPagamentos::Cancelar({1}, QString()); }), negado("CADPAGAMENTOS"));
+    EXPECT_EQ(Coluna(QStringLiteral("select status from contaspagar")), QStringLiteral("A"));
+    EXPECT_TRUE(Historico(542).isEmpty());
+    EXPECT_EQ(Saldo(ContaPagadora), Currency(1000));
 }

@@ -310,3 +310,62 @@ TEST_F(TfrmDlgPropPagamentoTest, TheSettlementIsAudited) {
     EXPECT_EQ(Auditoria().value(0),
               QString::fromUtf8("07|Título CP Baixado: N° Doc: DP-77/A Cod. Forn.: 42 Valor:   100,00"));
 }
+
+// Cancelling and reversing a cancellation need the payables entry's alter
+// right, deleting its delete right, reversing a settlement the settlement
+// right: each refused when the action starts, naming the option, and again
+// at OK when the right went meanwhile; the title stays as it was.
+TEST_F(TfrmDlgPropPagamentoTest, EachOperationNeedsItsRightAtStartAndAtOk) {
+    const auto negado = [](const char* Opcao) {
+        return QString::fromUtf8("Acesso negado. Por favor, solicite acesso à opção \"%1\" ao Administrador do sistema")
+            .arg(QLatin1String(Opcao));
+    };
+    const struct {
+        const char* Status;  // the title's before the action
+        const char* Chave;
+        const char* Sem;     // the flags that lack the right
+        int Operacao;
+    } casos[] = {
+        {"A", "CADPAGAMENTOS", "TTFTTT", opCancelar},
+        {"C", "CADPAGAMENTOS", "TTFTTT", opEstornar},
+        {"B", "BAIXAPAGAMENTOS", "FTTTTT", opEstornar},
+        {"C", "CADPAGAMENTOS", "TTTFTT", opExcluir},
+    };
+    Titulo();
+    const auto acao = [](TfrmDlgPropPagamento& D, int Operacao) {
+        if (Operacao == opCancelar) D.actCancelarExecute();
+        else if (Operacao == opEstornar) D.actExtornarExecute();
+        else D.actExcluirExecute();
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(std::string(c.Status) + c.Chave + std::to_string(c.Operacao));
+        Executar(QStringLiteral("update contaspagar set status = :s where id = 2001"),
+                 {{QStringLiteral("s"), QString::fromLatin1(c.Status)}});
+        GravarDireitos(8, c.Sem, QString::fromLatin1(c.Chave));
+        Logar(8);
+        NoDialogo(2001, [&](TfrmDlgPropPagamento& d) {
+            try {
+                acao(d, c.Operacao);
+                ADD_FAILURE() << "the action began without the right";
+            } catch (const ESecurityError& e) {
+                EXPECT_EQ(e.Message(), negado(c.Chave));
+            }
+            EXPECT_EQ(d.Dados().State(), dsBrowse);
+        });
+        EXPECT_EQ(Status(2001), QString::fromLatin1(c.Status));
+        if (c.Operacao == opExcluir) continue;  // deleting writes at once, after its question
+        GravarDireitos(8, "TTTTTT", QString::fromLatin1(c.Chave));
+        Logar(8);
+        NoDialogo(2001, [&](TfrmDlgPropPagamento& d) {
+            if (c.Operacao == opEstornar) Caixas.Responder(IDYES);
+            acao(d, c.Operacao);
+            GravarDireitos(8, c.Sem, QString::fromLatin1(c.Chave));
+            Logar(8);
+            Ok(d);
+            EXPECT_EQ(Caixas.Ultima().Texto, negado(c.Chave));
+        });
+        EXPECT_EQ(Status(2001), QString::fromLatin1(c.Status));
+        GravarDireitos(8, "TTTTTT", QString::fromLatin1(c.Chave));
+    }
+    EXPECT_EQ(Saldo(542), Currency(100));
+}

@@ -170,3 +170,77 @@ TEST_F(TfrmLanContasPagarTest, TheSuppliersBankDataReplacesWhatWasTyped) {
                   d.FieldByName(QStringLiteral("CONTA_NO")).AsString(),
               QStringLiteral("237|1234|55555-1"));
 }
+
+// Personalisation 4: the ledger account of a payable typed by hand is an
+// expense, which its settlement debits; a supplier liability (nothing would
+// ever credit it) or an unknown code is refused by name and nothing is saved.
+TEST_F(TfrmLanContasPagarTest, AHandTypedPayableTakesAnExpenseAccountOnly) {
+    for (const char* sql :
+         {"insert into contas_contabeis (row_id, codigo, nome, tipo, classificacao, conta_mae_id, codigo_cicc) values "
+          "(1, '3', 'DESPESAS', 'D', 'S', null, '3')",
+          "insert into contas_contabeis (row_id, codigo, nome, tipo, classificacao, conta_mae_id, codigo_cicc) values "
+          "(2, '3.1', 'ALUGUEL', 'D', 'A', 1, null)",
+          "insert into contas_contabeis (row_id, codigo, nome, tipo, classificacao, conta_mae_id, codigo_cicc) values "
+          "(3, '2.1.01', 'FORNECEDORES', 'C', 'S', null, '2.1.01')",
+          "insert into contas_contabeis (row_id, codigo, nome, tipo, classificacao, conta_mae_id, codigo_cicc) values "
+          "(4, '2.1.01.0042', 'METALURGICA SOUZA', 'C', 'A', 3, null)"})
+        Executar(QString::fromLatin1(sql));
+    Ajustar(QStringLiteral("cod_cliente"), 4);
+    const struct {
+        const char* Conta;
+        const char* Mensagem;  // empty: saved
+    } casos[] = {
+        {"2.1.01.0042", "A conta contábil 2.1.01.0042 não é de despesa. Um título lançado à mão não é contabilizado na "
+                        "entrada, e a sua baixa debita esta conta: escolha uma conta de despesa."},
+        {"9.9", "A conta contábil 9.9 não está cadastrada no plano de contas."},
+        {"3.1", ""},
+    };
+    Abrir();
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.Conta);
+        Digitar({});
+        FTela->edtCodDespRec->SetText(QLatin1String(c.Conta));
+        QString mensagem;
+        try {
+            FTela->btnSalvarClick();
+        } catch (const Exception& e) {
+            mensagem = e.Message();
+        }
+        EXPECT_EQ(mensagem, QString::fromUtf8(c.Mensagem));
+        EXPECT_EQ(Consultar(QStringLiteral("select conta_deb_id from contaspagar")).size(), *c.Mensagem ? 0 : 1);
+        if (!*c.Mensagem) EXPECT_EQ(Consultar(QStringLiteral("select conta_deb_id from contaspagar"))[0][0].toInt(), 2);
+        if (FTela->Dados().State() != dsInsert) FTela->Dados().Cancel();
+    }
+}
+
+// The entry is the program "CADPAGAMENTOS": a new title needs its include
+// right and a listed one its alter right, asked at each save; nothing is
+// written without them.
+TEST_F(TfrmLanContasPagarTest, SavingNeedsTheEntrysRights) {
+    const auto negado = QString::fromUtf8("Acesso negado. Por favor, solicite acesso à opção \"CADPAGAMENTOS\" ao "
+                                          "Administrador do sistema");
+    const auto mensagem = [this] {
+        try {
+            FTela->btnSalvarClick();
+        } catch (const ESecurityError& e) {
+            return e.Message();
+        }
+        return QStringLiteral("<gravado>");
+    };
+    TfrmLanContasPagar& tela = Abrir();
+    GravarDireitos(8, "TFTTTT", QStringLiteral("CADPAGAMENTOS"));
+    Logar(8);
+    Digitar({});
+    EXPECT_EQ(mensagem(), negado);
+    EXPECT_TRUE(Consultar(QStringLiteral("select 1 from contaspagar")).isEmpty());
+    GravarDireitos(8, "TTTTTT", QStringLiteral("CADPAGAMENTOS"));
+    Logar(8);
+    EXPECT_EQ(mensagem(), QStringLiteral("<gravado>"));
+    tela.EditarTituloDaLista(tela.lvwTitulos->topLevelItem(0));
+    ASSERT_EQ(tela.Dados().State(), dsEdit);
+    tela.Dados().FieldByName(QStringLiteral("VALOR_NOMINAL")).SetAsCurrency(Currency(80));
+    GravarDireitos(8, "TTFTTT", QStringLiteral("CADPAGAMENTOS"));
+    Logar(8);
+    EXPECT_EQ(mensagem(), negado);
+    EXPECT_EQ(VarToCurr(Consultar(QStringLiteral("select valor_nominal from contaspagar"))[0][0]), Currency(100));
+}

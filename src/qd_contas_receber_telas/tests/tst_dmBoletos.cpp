@@ -12,8 +12,14 @@
 #include <dmConfig.h>
 #include <dmConfigImpressoras.h>
 #include <dmEmpresas.h>
+#include <fmConRecebimentos.h>
+#include <fmDlgParamEmitirBoleto.h>
+#include <CustomEdit.h>
 #include <uTypes.h>
 
+#include <QCheckBox>
+#include <QDir>
+#include <QRadioButton>
 #include <QImage>
 #include <QPainter>
 #include <QProcess>
@@ -307,9 +313,45 @@ TEST_F(TBoletosKitTest, TitlesThatCannotBeSlipsAreRefused) {
     kit->AdicionarBoleto(301);
     EXPECT_THROW(kit->AdicionarBoleto(304), uAppCore::EValidationError);
     EXPECT_EQ(kit->KitBoleto().ListadeBoletos().Count(), 1);
-    // No printer installed by the station's name: nothing is output.
+    // No printer installed by the station's name: nothing is printed, but a file needs no printer.
     GetLocalConfig().ImpressoraBloquetos().SetNomeImpPadrao(QStringLiteral("Outra"));
-    EXPECT_THROW(kit->ImprimirBoletos(TBoletosKit::mePDF), EQDPrintError);
+    EXPECT_THROW(kit->ImprimirBoletos(TBoletosKit::meImprimir), EQDPrintError);
+    EXPECT_TRUE(QDir(FSaida.Caminho()).entryList(QDir::Files).isEmpty());
+    EXPECT_TRUE(kit->ImprimirBoletos(TBoletosKit::mePDF)) << qPrintable(Caixas.Ultima().Texto);
+    EXPECT_TRUE(QdTeste::LerArquivo(kit->ArquivoGerado()).startsWith("%PDF"));
+}
+
+// Files need no boleto printer; they go to the folder given, or the user's
+// documents folder, and a second run never writes over the first.
+TEST_F(TBoletosKitTest, FilesGoToTheFolderUnderNamesOfTheirOwn) {
+    Titulo(410, 11, "1", 100, "2026-12-31");
+    GetLocalConfig().ImpressoraBloquetos().SetNomeImpPadrao(QString());
+    for (const int modo : {TBoletosKit::mePDF, TBoletosKit::meHTML}) {
+        QStringList nomes;
+        QList<QByteArray> conteudos;
+        for (int i = 0; i < 2; ++i) {
+            auto kit = Kit();
+            kit->AdicionarBoleto(410);
+            ASSERT_TRUE(kit->ImprimirBoletos(modo)) << qPrintable(Caixas.Ultima().Texto);
+            EXPECT_EQ(QFileInfo(kit->ArquivoGerado()).absolutePath(), QFileInfo(FSaida.Caminho()).absoluteFilePath());
+            nomes << QFileInfo(kit->ArquivoGerado()).fileName();
+            conteudos << QdTeste::LerArquivo(kit->ArquivoGerado());
+        }
+        EXPECT_NE(nomes[0], nomes[1]) << modo;
+        EXPECT_TRUE(nomes[1].contains(QStringLiteral(" (2)."))) << qPrintable(nomes[1]);
+        EXPECT_EQ(QdTeste::LerArquivo(FSaida.Arquivo(nomes[0])), conteudos[0]) << "the first file is left as it was";
+    }
+    // No folder given: the documents folder the desktop names.
+    QdTeste::TPastaTemporaria documentos;
+    QdTeste::GravarArquivo(qEnvironmentVariable("XDG_CONFIG_HOME") + QStringLiteral("/user-dirs.dirs"),
+                           "XDG_DOCUMENTS_DIR=\"" + documentos.Caminho().toUtf8() + "\"\n");
+    auto kit = Kit();
+    kit->PastaArquivos.clear();
+    kit->AdicionarBoleto(410);
+    ASSERT_TRUE(kit->ImprimirBoletos(TBoletosKit::meHTML)) << qPrintable(Caixas.Ultima().Texto);
+    QFile::remove(qEnvironmentVariable("XDG_CONFIG_HOME") + QStringLiteral("/user-dirs.dirs"));
+    EXPECT_EQ(QFileInfo(kit->ArquivoGerado()).absoluteFilePath(),
+              QFileInfo(documentos.Arquivo(QStringLiteral("boleto.html"))).absoluteFilePath());
 }
 
 // A missing logo asks first; "Não" outputs nothing, "Sim" prints without it.
@@ -368,4 +410,33 @@ TEST_F(TBoletosKitTest, TheEmailGoesToThePayerWithTheSlip) {
     EXPECT_FALSE(semEmail->ImprimirBoletos(TBoletosKit::meEmail));
     EXPECT_EQ(Caixas.Ultima().Titulo, QStringLiteral("Imprimir Boleto"));
     EXPECT_TRUE(Caixas.Ultima().Texto.contains(QStringLiteral("não tem um e-mail válido"))) << qPrintable(Caixas.Ultima().Texto);
+}
+
+// The console's "Emitir Boleto" as a PDF into the folder the user typed: no
+// boleto printer at the station, and the console says which file it wrote.
+TEST_F(TBoletosKitTest, TheConsoleSaysWhereTheSlipWent) {
+    Titulo(420, 11, "1", 100, "2026-12-31");
+    GetLocalConfig().ImpressoraBloquetos().SetNomeImpPadrao(QString());
+    Executar(QStringLiteral("update or insert into cadprog (acodprograma, adescprograma) values ('CONRECEBIMENTOS', "
+                            "'CONRECEBIMENTOS') matching (acodprograma)"));
+    Executar(QStringLiteral("update or insert into tabperm (acodusuario, acodprograma) values (8, 'CONRECEBIMENTOS') "
+                            "matching (acodusuario, acodprograma)"));
+    Direitos("TTTTTT", 8);
+    auto* t = Abrir<TfrmConRecebimentos>();
+    for (QCheckBox* c : {t->chkDataIni, t->chkDataFin, t->chkStatus, t->chkCliente, t->chkDocumento}) c->setChecked(false);
+    t->btnPesquisarClick();
+    ASSERT_TRUE(t->ztQuery1.Locate(QStringLiteral("ID"), 420));
+    QdTeste::TModalRoteirizado modal;
+    modal.Esperar([this](TForm& F) {
+        auto& d = dynamic_cast<TfrmDlgParamEmitirBoleto&>(F);
+        d.Opcoes[TBoletosKit::mePDF]->click();
+        d.edtPasta->SetText(FSaida.Caminho());
+        return int(mrOk);
+    });
+    Caixas.Responder(IDYES);  // the station's logo folder has none
+    t->actEmitirBoletoKitExecute();
+    const QStringList pdfs = QDir(FSaida.Caminho()).entryList({QStringLiteral("*.pdf")});
+    ASSERT_EQ(pdfs.size(), 1);
+    EXPECT_EQ(Caixas.Ultima().Texto, QStringLiteral("Os boletos foram gravados em: %1")
+                                         .arg(QDir::toNativeSeparators(FSaida.Arquivo(pdfs[0]))));
 }

@@ -8,6 +8,7 @@
 #include <fmDlgGerarRemessaCobranca.h>
 #include <fmDlgMudaCateg.h>
 #include <fmDlgParaBaixaAutom.h>
+#include <uBaixaTodosRecebimentos.h>
 #include <uAppCore.h>
 #include <uGradeConsulta.h>
 #include <ztDBCtrls.h>
@@ -373,6 +374,17 @@ TEST_F(TfrmConRecebimentosTest, CategoryChangesReachTheSearchOrTheMarkedRows) {
     modal.Esperar(Escolher);
     t->Categorias2Click();
     EXPECT_EQ(Coluna(QStringLiteral("select categoria_id from contasreceber order by id")), QStringLiteral("3,3,4"));
+
+    // OK with no category chosen changes nothing and says so, for the search and the marked rows.
+    for (auto acao : {&TfrmConRecebimentos::Categorias1Click, &TfrmConRecebimentos::Categorias2Click}) {
+        modal.Esperar([](TForm& F) {
+            dynamic_cast<TfrmDlgMudaCategoria&>(F).dlcbCategorias->setCurrentIndex(-1);
+            return int(mrOk);
+        });
+        (t->*acao)();
+        EXPECT_EQ(Caixas.Ultima().Texto, QString::fromUtf8("Nenhuma categoria foi escolhida; nenhum título foi alterado."));
+        EXPECT_EQ(Coluna(QStringLiteral("select categoria_id from contasreceber order by id")), QStringLiteral("3,3,4"));
+    }
 }
 
 // A user without the rights names one customer and sees only open titles.
@@ -525,4 +537,75 @@ TEST_F(TfrmConRecebimentosTest, RemittanceTakesTheMarkedBoletos) {
     t->actGerarRemessaExecute();
     EXPECT_EQ(Caixas.Ultima().Titulo, QString::fromUtf8("Gerar remessa de cobrança"));
     EXPECT_EQ(documentos, (QStringList{QStringLiteral("BOL-2"), QStringLiteral("BOL-1")}));
+}
+
+// A boleto a remittance already carries shows its batch and date in the grid
+// and is asked about before it goes into another: "Não" leaves it out, "Sim"
+// takes it agreed (the dialog's "Gerar" does not ask again).
+TEST_F(TfrmConRecebimentosTest, ATitleAlreadySentIsShownAndAskedAbout) {
+    Titulo({1, "BOL-1", "A", "2026-12-31", 100, 7, "1", {}, "B"});
+    Titulo({2, "BOL-2", "A", "2026-12-31", 100, 7, "1", {}, "B"});
+    Executar(QStringLiteral("update contasreceber set nosso_numero = 1800 + id"));
+    Executar(QStringLiteral("update contasreceber set arq_remessa = '/remessas/CBR0105.REM', lote_remessa = 5, "
+                            "data_remessa = '2026-12-01 10:00' where id = 1"));
+    TfrmConRecebimentos* t = Console();
+    t->btnPesquisarClick();
+    bool coluna = false;
+    for (int i = 0; i < t->dbgResultados->Columns().Count(); ++i)
+        coluna = coluna || t->dbgResultados->Columns()[i].FieldName() == QLatin1String("DATA_REMESSA");
+    EXPECT_TRUE(coluna);
+    ASSERT_TRUE(t->ztQuery1.Locate(QStringLiteral("DOCUMENTO"), QStringLiteral("BOL-1")));
+    EXPECT_EQ(t->ztQuery1.FieldByName(QStringLiteral("LOTE_REMESSA")).AsInteger(), 5);
+    EXPECT_EQ(t->ztQuery1.FieldByName(QStringLiteral("DATA_REMESSA")).DisplayText(), QStringLiteral("01/12/26"));
+    t->mnuSelecionarTodosClick();
+    for (const int resposta : {IDNO, IDYES}) {
+        QStringList titulos;
+        QdTeste::TModalRoteirizado modal;
+        modal.Esperar([&](TForm& F) {
+            for (const auto& titulo : dynamic_cast<TfrmDlgGerarRemessaCobranca&>(F).Titulos())
+                titulos << titulo.Documento + (titulo.Reenvio ? QStringLiteral("+") : QString());
+            return int(mrCancel);
+        });
+        Caixas.Responder(resposta);
+        t->actGerarRemessaExecute();
+        EXPECT_EQ(Caixas.Ultima().Texto,
+                  QString::fromUtf8("Estes títulos já foram enviados ao banco em outra remessa:\r\nBOL-1/A: lote 5 de "
+                                    "01/12/2026 (CBR0105.REM)\r\nEnviá-los de novo registra-os outra vez no banco. "
+                                    "Deseja incluí-los nesta remessa?"));
+        EXPECT_EQ(titulos, resposta == IDNO ? QStringList{QStringLiteral("BOL-2")}
+                                            : (QStringList{QStringLiteral("BOL-1+"), QStringLiteral("BOL-2")}));
+    }
+}
+
+// "Baixar TODOS" needs the settlement right: the console refuses before the
+// dialog, naming the option, and the rules refuse a batch that calls them
+// directly; nothing is settled.
+TEST_F(TfrmConRecebimentosTest, SettleAllNeedsTheSettlementRight) {
+    Titulo({1, "DUP-1"});
+    TfrmConRecebimentos* t = Console();
+    t->btnPesquisarClick();
+    GravarDireitos(8, "FFFFFF", QStringLiteral("BAIXARECEBIMENT"));
+    Logar(8);
+    const QString negado = QString::fromUtf8("Acesso negado. Por favor, solicite acesso à opção \"BAIXARECEBIMENT\" ao "
+                                             "Administrador do sistema");
+    QdTeste::TModalRoteirizado modal;  // no dialog may open
+    try {
+        t->BaixarTodos1Click();
+        ADD_FAILURE() << "settled without the right";
+    } catch (const ESecurityError& e) {
+        EXPECT_EQ(e.Message(), negado);
+    }
+    TParamBaixaTodos p;
+    p.Conta = 900;
+    p.DataBaixa = Now();
+    p.Situacao = QStringLiteral("O");
+    p.Total = p.Pago = Currency(100);
+    try {
+        TBaixaTodosRecebimentos::Executar(t->ztQuery1, p, [](const QString&) {});
+        ADD_FAILURE() << "the rules settled without the right";
+    } catch (const ESecurityError& e) {
+        EXPECT_EQ(e.Message(), negado);
+    }
+    EXPECT_EQ(Coluna(QStringLiteral("select status from contasreceber")), QStringLiteral("A"));
+    EXPECT_TRUE(Historico(900).isEmpty());
 }

@@ -141,7 +141,8 @@ using namespace tst_fmDlgGerarRemessaCobranca_impl;
 
 // The file carries every title once with its own number whole, the titles are
 // marked sent with it, the agent's last batch moves and "Nº Lote" proposes the
-// next; a second "Gerar" writes a new file, each title once again.
+// next; a second "Gerar" names the titles already sent and asks: "Não" writes
+// nothing, "Sim" writes a new file, each title once again.
 TEST_F(TRemessaTest, ARemittanceKeepsEveryTitleAndMarksThemSent) {
     auto& d = Dialogo();
     EXPECT_EQ(d.cboAgente->count(), 1) << "only the current company's agents";
@@ -161,6 +162,17 @@ TEST_F(TRemessaTest, ARemittanceKeepsEveryTitleAndMarksThemSent) {
     EXPECT_EQ(UltimoLote(11), 5);
     EXPECT_EQ(d.edtNumLote->Text(), QStringLiteral("0006"));
 
+    Caixas.Responder(IDNO);
+    EXPECT_EQ(d.btnOkClick(), QString());
+    EXPECT_EQ(Caixas.Ultima().Texto,
+              QString::fromUtf8("Estes títulos já foram enviados ao banco em outra remessa:\r\n5001/A: lote 5 de 13/12/2026 (%1)"
+                                "\r\n5002/B: lote 5 de 13/12/2026 (%1)\r\nEnviá-los de novo registra-os outra vez no banco. "
+                                "Deseja incluí-los nesta remessa?")
+                  .arg(QFileInfo(primeiro).fileName()));
+    EXPECT_EQ(Arquivos().size(), 1);
+    EXPECT_EQ(UltimoLote(11), 5);
+    EXPECT_EQ(d.edtNumLote->Text(), QStringLiteral("0006"));
+    Caixas.Responder(IDYES);
     const QString segundo = d.btnOkClick();
     EXPECT_NE(segundo, primeiro);
     EXPECT_EQ(DetalhesCnab400(segundo), esperados);

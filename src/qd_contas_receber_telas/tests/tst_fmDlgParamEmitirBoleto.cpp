@@ -3,7 +3,10 @@
 #include <fmDlgParamEmitirBoleto.h>
 #include <uAppCore.h>
 
+#include <CustomEdit.h>
+
 #include <QRadioButton>
+#include <QStandardPaths>
 
 #include <gtest/gtest.h>
 
@@ -44,5 +47,33 @@ TEST(TfrmDlgParamEmitirBoleto, AnswersTheChosenOutput) {
         ADD_FAILURE() << "no choice was taken";
     } catch (const uAppCore::EValidationError& e) {
         EXPECT_EQ(e.Message(), QString::fromUtf8("Erro: O tipo de emissão não foi selecionado corretamente"));
+    }
+}
+
+// The files' folder: the documents folder to begin with, the caller's last
+// one when given, the one typed on OK; a blank one is refused.
+TEST(TfrmDlgParamEmitirBoleto, AnswersTheFolderOfTheFiles) {
+    QdTeste::TModalRoteirizado modal;
+    modal.Esperar([](TForm& F) {
+        auto& d = dynamic_cast<TfrmDlgParamEmitirBoleto&>(F);
+        EXPECT_EQ(d.edtPasta->Text(), QStringLiteral("/tmp/boletos-anteriores"));
+        d.Opcoes[2]->click();
+        d.edtPasta->SetText(QStringLiteral("/tmp/boletos-de-hoje"));
+        return int(mrOk);
+    });
+    Byte modo = 0;
+    QString pasta = QStringLiteral("/tmp/boletos-anteriores");
+    EXPECT_TRUE(TfrmDlgParamEmitirBoleto::Executar(modo, false, &pasta));
+    EXPECT_EQ(modo, 2);
+    EXPECT_EQ(pasta, QStringLiteral("/tmp/boletos-de-hoje"));
+
+    TFormPtr<TfrmDlgParamEmitirBoleto> d(TForm::Create<TfrmDlgParamEmitirBoleto>());
+    EXPECT_EQ(d->edtPasta->Text(), QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation));
+    d->edtPasta->SetText(QStringLiteral("  "));
+    try {
+        d->Pasta();
+        ADD_FAILURE() << "a blank folder was taken";
+    } catch (const uAppCore::EValidationError& e) {
+        EXPECT_EQ(e.Message(), QString::fromUtf8("Informe a pasta onde os arquivos dos boletos serão gravados."));
     }
 }

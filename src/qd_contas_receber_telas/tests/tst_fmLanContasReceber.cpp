@@ -301,3 +301,22 @@ TEST_F(TfrmLanContasReceberTest, ARepeatedDocumentIsRefusedWithItsMessage) {
     EXPECT_EQ(Saldo(507), Currency(100));
     EXPECT_TRUE(EmEdicao(FTela->Dados()));
 }
+
+// The entry is the program "CADRECEBIMENTOS": a new title is refused at save
+// without its include right, naming the option, and nothing is written.
+TEST_F(TfrmLanContasReceberTest, SavingNeedsTheEntrysIncludeRight) {
+    ContaDoCliente(7);
+    TfrmLanContasReceber& tela = Abrir();
+    GravarDireitos(8, "TFTTTT", QStringLiteral("CADRECEBIMENTOS"));
+    Logar(8);
+    Digitar({});
+    try {
+        tela.btnSalvarClick();
+        ADD_FAILURE() << "saved without the right";
+    } catch (const ESecurityError& e) {
+        EXPECT_EQ(e.Message(), QString::fromUtf8("Acesso negado. Por favor, solicite acesso à opção \"CADRECEBIMENTOS\" "
+                                                 "ao Administrador do sistema"));
+    }
+    EXPECT_TRUE(Titulos().isEmpty());
+    EXPECT_TRUE(Historico(507).isEmpty());
+}

@@ -132,6 +132,13 @@ protected:
         Executar(QStringLiteral("update or insert into tabela_ncm (codigo) values ('73181500') matching (codigo)"));
         // The customer of the sold documents, in another state.
         Executar(QStringLiteral("update cliente set acgc = '52998224725', atipo = 'F', auf = 'RJ' where acodcliente = 1"));
+        // A sold note loaded into a return makes its customer a supplier: the operator may include suppliers.
+        Executar(QStringLiteral("update or insert into cadprog (acodprograma, adescprograma) values ('FORNECEDORES', "
+                                "'FORNECEDORES') matching (acodprograma)"));
+        Executar(QStringLiteral("update or insert into tabperm (acodusuario, acodprograma, lacessar, lincluir, lgravar, "
+                                "lexcluir, lconsultar, limprimir) values (8, 'FORNECEDORES', 'T', 'T', 'T', 'T', 'T', "
+                                "'T') matching (acodusuario, acodprograma)"));
+        Logar(8);
     }
     ~TEntradaTest() override {
         delete FEnt;

@@ -40,6 +40,18 @@ protected:
         return codigos.join(u',');
     }
 
+    // User 5 logged on with Flags on the suppliers' registry (FORNECEDORES).
+    void DireitoFornecedores(const char* Flags) {
+        if (Consultar(QStringLiteral("select 1 from usuarios where acodusuario = 5")).isEmpty())
+            NovoUsuario(5, QStringLiteral("BALCAO"));
+        Executar(QStringLiteral("update or insert into cadprog (acodprograma, adescprograma) values ('FORNECEDORES', "
+                                "'Fornecedores de Produtos e Servicos') matching (acodprograma)"));
+        Executar(QStringLiteral("update or insert into tabperm (acodusuario, acodprograma) values (5, 'FORNECEDORES') "
+                                "matching (acodusuario, acodprograma)"));
+        GravarDireitos(5, Flags, QStringLiteral("FORNECEDORES"));
+        Logar(5);
+    }
+
     TClientes Clientes{nullptr, Sessao->Contexto()};
 };
 
@@ -361,6 +373,7 @@ TEST_F(TClientesTest, ChangingOnlyThePhoneUpdatesOnlyThePhoneOfTheLinkedSupplier
 }
 
 TEST_F(TClientesTest, CriarFornecedorCopiesTheCustomerAndTakesTheCompanyStateForAnInvalidOne) {
+    DireitoFornecedores("TTTTTT");
     Gravar(NomeAcentuado, [](TDataSet& D) {
         Campo(D, "aapelido", QStringLiteral("DAVILA"));
         Campo(D, "atipo", QStringLiteral("J"));
@@ -382,6 +395,21 @@ TEST_F(TClientesTest, CriarFornecedorCopiesTheCustomerAndTakesTheCompanyStateFor
         [&] { Clientes.CriarFornecedor(); },
         QString::fromUtf8("Não é possível criar um fornecedor a partir deste cliente. O cliente não está cadastrado "
                           "ou não tem CNPJ/CPF informado")));
+}
+
+// A supplier is another registry: a user who may only write customers gets
+// no supplier from one, and the message names the option to ask for.
+TEST_F(TClientesTest, CriarFornecedorNeedsTheRightToIncludeSuppliers) {
+    Gravar(QStringLiteral("ANA"), [](TDataSet& D) { Campo(D, "acpf", QStringLiteral("52998224725")); });
+    for (const char* direitos : {static_cast<const char*>("TFTTTT"), static_cast<const char*>(nullptr)}) {
+        if (direitos) DireitoFornecedores(direitos);
+        else UsuarioLogado = nullptr;
+        EXPECT_TRUE(QdTeste::Lanca<ESecurityError>(
+            [&] { Clientes.CriarFornecedor(); },
+            QString::fromUtf8("Acesso negado. Por favor, solicite acesso à opção \"Fornecedores de Produtos e "
+                              "Servicos\" ao Administrador do sistema")));
+    }
+    EXPECT_EQ(Linhas(QStringLiteral("select count(*) from fornecedor")), QStringLiteral("0"));
 }
 
 TEST_F(TClientesTest, VerificarSituacaoCreditoToleratesTheConfiguredOverdueDays) {
