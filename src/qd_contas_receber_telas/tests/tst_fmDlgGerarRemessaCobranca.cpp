@@ -196,6 +196,9 @@ TEST_F(TRemessaTest, ALateTitlesInterestAndFineReachTheFile) {
     };
     for (const auto& c : casos) {
         SCOPED_TRACE(c.Nominal);
+        // Each case a title not sent yet: the previous case's file marked it sent.
+        Executar(QStringLiteral("update contasreceber set arq_remessa = null, lote_remessa = null, data_remessa = null "
+                                "where id = 1"));
         auto& d = Dialogo();
         auto b = Bundle(1, "5001", "A", c.Nominal, 1234567890);
         b->SetVariant(QStringLiteral("vr_juros"), QVariant::fromValue(Currency(c.Juros)));
