@@ -69,21 +69,27 @@ const TServico Servicos[] = {
     {"CadConsultaCadastro4", "ConsCad"},   {"NfeDownloadNF", "downloadNFe"}, {"ccgConsGtin", "consGTIN"},
 };
 
-// The first element of that local name: its text, or an attribute of it.
-QString Valor(const QString& Xml, const QString& Nome, const QString& Atributo = QString()) {
-    QXmlStreamReader r(Xml);
-    while (!r.atEnd()) {
-        if (r.readNext() == QXmlStreamReader::StartElement && r.name() == Nome)
-            return Atributo.isEmpty() ? r.readElementText(QXmlStreamReader::IncludeChildElements)
-                                      : r.attributes().value(Atributo).toString();
-    }
+// The first element of that local name in document order, or none.
+TKitXmlElement Primeiro(TKitXmlElement Elemento, const QString& Nome) {
+    if (Elemento.LocalName() == Nome) return Elemento;
+    for (TKitXmlElement f = Elemento.FirstChild(); f; f = f.NextSibling())
+        if (const TKitXmlElement achado = Primeiro(f, Nome)) return achado;
     return {};
+}
+
+// The first element of that local name, read in the tree the requests are
+// built in: its text, or an attribute of it.
+QString Valor(const QString& Xml, const QString& Nome, const QString& Atributo = QString()) {
+    TKitXmlDocument documento;
+    if (!documento.LoadXml(Xml.toUtf8(), "UTF-8")) return {};
+    const TKitXmlElement e = Primeiro(documento.Root(), Nome);
+    return Atributo.isEmpty() ? e.Text() : e.Attribute(Atributo);
 }
 
 // The local name of the root element.
 QString NomeRaiz(const QString& Xml) {
-    QXmlStreamReader r(Xml);
-    return r.readNextStartElement() ? r.name().toString() : QString();
+    TKitXmlDocument documento;
+    return documento.LoadXml(Xml.toUtf8(), "UTF-8") ? documento.Root().LocalName() : QString();
 }
 
 // The state code of the request, else that of its access key; SEFAZ
