@@ -65,6 +65,11 @@ public:
     virtual QString AssinarNFe(const QString& Xml) = 0;
     virtual QString GerarPreNFe(const QString& Xml) = 0;
 
+    // Every request besides the note (the queries above, the events and the
+    // voiding below) is built in the note writer's tree and checked
+    // against its official schema before it is sent (the NFC-e's EPEC, which
+    // has none in the tree, excepted): a refused one raises EnfeCoreError
+    // naming each field, and nothing is sent.
     // Events. Each signs infEvento and sends the one-line envEvento batch;
     // SEFAZ's refusals raise ENfeException with the answer as its XML, the
     // record keeping what was read before. The reason of a registered event
