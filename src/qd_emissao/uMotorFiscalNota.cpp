@@ -1108,7 +1108,7 @@ void TMotorFiscalNota::CalcularICMSSTRetido() {
     IConsultaPtr q = UltimaCompra(Tx(I, "acodproduto"));
     const double qtdeCompra = q->IsEmpty() ? 0 : NrQ(*q, "nqtde");
     if (qtdeCompra <= 0.0001) return zerar();
-    const Currency baseCompra = Currency(NrQ(*q, "vr_base_icms"));
+    const Currency baseCompra = VrQ(*q, "vr_base_icms");
     // The purchase's ICMS over its quantity, carried to the line's (or to one
     // unit): exact before its single cut, the division last.
     const double percCompra = NrQ(*q, "npercicms");
