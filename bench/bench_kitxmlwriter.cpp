@@ -9,7 +9,7 @@
 #include <KitXmlWriter.h>
 
 #include <Currency.h>
-#include <Math.h>
+#include <Dinheiro.h>
 
 #include "Comparacao.h"
 #include "ReferenciaLibxml2.h"
@@ -47,7 +47,7 @@ private:
     TKitXmlElement GerarDet(int Item) {
         const Currency q = Currency(Item) * 3;
         const double vUn = 12.3456789 + Item;
-        const Currency vProd = Currency(SimpleRoundTo(q.ToDouble() * vUn, -2));
+        const Currency vProd = AplicarTaxa(q, vUn, TRegraDinheiro::MeioAcima);
         TKitXmlElement det = CriarElemento(QStringLiteral("det"));
         det.SetAttribute(QStringLiteral("nItem"), QString::number(Item));
         det.AppendChild(Grupo(
@@ -92,7 +92,7 @@ private:
              AdicionarCampo(tcTexto, QStringLiteral("I61"), QStringLiteral("nItemPed"), 1, 6, 0, QString::number(Item),
                             QStringLiteral("Item do Pedido de Compra"))}));
         const Currency vBC = vProd;
-        const Currency vICMS = Currency(SimpleRoundTo(vBC.ToDouble() * 0.18, -2));
+        const Currency vICMS = AplicarPercentual(vBC, 18, TRegraDinheiro::MeioAcima);
         TKitXmlElement icms00 =
             Grupo(QStringLiteral("ICMS00"),
                   {AdicionarCampo(tcInteiro, QStringLiteral("N11"), QStringLiteral("orig"), 1, 1, 1, 0,
@@ -117,13 +117,13 @@ private:
                           AdicionarCampo(tcDecimal4, Id + u'3', p, 1, 7, 1, QVariant::fromValue(Currency(Aliq)),
                                          QStringLiteral("Alíquota (em percentual)")),
                           AdicionarCampo(tcDecimal2, Id + u'4', v, 1, 15, 1,
-                                         QVariant::fromValue(Currency(SimpleRoundTo(vBC.ToDouble() * Aliq / 100, -2))),
+                                         QVariant::fromValue(AplicarPercentual(vBC, Aliq, TRegraDinheiro::MeioAcima)),
                                          QStringLiteral("Valor"))});
         };
         det.AppendChild(Grupo(
             QStringLiteral("imposto"),
             {AdicionarCampo(tcDecimal2, QStringLiteral("M02"), QStringLiteral("vTotTrib"), 1, 15, 0,
-                            QVariant::fromValue(Currency(SimpleRoundTo(vICMS.ToDouble() * 1.5, -2))),
+                            QVariant::fromValue(AplicarTaxa(vICMS, 1.5, TRegraDinheiro::MeioAcima)),
                             QStringLiteral("Valor Total Aproximado dos Tributos")),
              Grupo(QStringLiteral("ICMS"), {icms00}),
              Grupo(QStringLiteral("PIS"), {aliquota(QStringLiteral("PISAliq"), QStringLiteral("Q0"),

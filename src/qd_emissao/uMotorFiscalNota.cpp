@@ -1108,14 +1108,15 @@ void TMotorFiscalNota::CalcularICMSSTRetido() {
     IConsultaPtr q = UltimaCompra(Tx(I, "acodproduto"));
     const double qtdeCompra = q->IsEmpty() ? 0 : NrQ(*q, "nqtde");
     if (qtdeCompra <= 0.0001) return zerar();
-    const Currency baseCompra = Currency(NrQ(*q, "vr_base_icms"));
-    // The purchase's ICMS per unit: a value per unit, kept in double precision.
-    const double porUnidade = baseCompra.ToDouble() * NrQ(*q, "npercicms") / 100 / qtdeCompra;
+    const Currency baseCompra = VrQ(*q, "vr_base_icms");
+    // The purchase's ICMS over its quantity, carried to the line's (or to one
+    // unit): exact before its single cut, the division last.
+    const double percCompra = NrQ(*q, "npercicms");
     const double qtde = Nr(I, "nqtde");
     const Currency baseRet = Vr(I, "vr_base_icms_st_ret");
     const double percST = Nr(I, "perc_st");
     if (FParametros.MetodoCalcVrICMS == 1) {
-        DefVr(I, "vr_icms_substituto", T(Currency(porUnidade * qtde)));
+        DefVr(I, "vr_icms_substituto", ParteDoPercentual(baseCompra, percCompra, qtde, qtdeCompra, TRegraDinheiro::Truncar));
         // The line's retained base is its share of the purchase's ST base, so
         // the ICMS base it is set against is the same share of the
         // purchase's (the whole purchase base made a partial line negative).
@@ -1124,7 +1125,7 @@ void TMotorFiscalNota::CalcularICMSSTRetido() {
                                        ? DiferencaDePercentuais(baseRet, percST, baseCompraLinha, percST, TRegraDinheiro::Truncar)
                                        : Currency());
     } else {
-        const Currency substituto = N(Currency(porUnidade));
+        const Currency substituto = ParteDoPercentual(baseCompra, percCompra, 1, qtdeCompra, TRegraDinheiro::ABNT);
         DefVr(I, "vr_icms_substituto", substituto);
         DefVr(I, "vr_icms_st_ret",
               AplicarTaxa(AplicarPercentual(baseRet, percST, TRegraDinheiro::ABNT, 4) - substituto, qtde,

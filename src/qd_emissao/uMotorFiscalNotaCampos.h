@@ -74,6 +74,11 @@ inline double NrQ(IConsulta& Q, const char* Nome) {
     TField& f = Q.FieldByName(QString::fromLatin1(Nome));
     return f.IsNull() ? 0 : f.AsFloat();
 }
+// An amount of the query's current row, exact as stored; Null reads as 0.
+inline Currency VrQ(IConsulta& Q, const char* Nome) {
+    TField& f = Q.FieldByName(QString::fromLatin1(Nome));
+    return f.IsNull() ? Currency() : f.AsCurrency();
+}
 inline QString TxQ(IConsulta& Q, const char* Nome) { return Q.FieldByName(QString::fromLatin1(Nome)).AsString(); }
 inline QVariant VlQ(IConsulta& Q, const char* Nome) { return Q.FieldByName(QString::fromLatin1(Nome)).Value(); }
 

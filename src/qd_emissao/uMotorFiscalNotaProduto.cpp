@@ -236,7 +236,7 @@ void TMotorFiscalNota::PreencherDoProduto(IConsulta& Q) {
 
     // Unit and price: a purchase in one of the product's own units takes its
     // factor and leaves the price to the user.
-    const Currency preco = Currency(NrQ(Q, "preco"));
+    const Currency preco = VrQ(Q, "preco");
     IConsultaPtr u = ConsultaFactory->NovaConsulta();
     u->GetSQL().SetText(QStringLiteral("select unidade, fator_conv from produtos_unidades where (acodproduto = "
                                        ":acodproduto) order by id"));
@@ -268,7 +268,7 @@ void TMotorFiscalNota::PreencherDoProduto(IConsulta& Q) {
     DefTx(I, "tributacao", TxQ(Q, "alegendaaliquota"));
     DefTx(I, "tipoproduto", TxQ(Q, "tipoproduto"));
     DefTx(I, "descr_servico", TxQ(Q, "adescricao"));
-    DefVr(I, "nprecocompra", Currency(NrQ(Q, "nprecocompra")));
+    DefVr(I, "nprecocompra", VrQ(Q, "nprecocompra"));
     DefNr(I, "nestoqatual", NrQ(Q, "nestoqatual"));
     DefTx(I, "cst_cad_prod", TxQ(Q, "asituacaotrib"));
     Zerar(I, {"npercicms", "perc_icms_st", "perc_fcp", "perc_fcp_st", "perc_st", "perc_fcp_st_ret",

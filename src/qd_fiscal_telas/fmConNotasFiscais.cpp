@@ -910,7 +910,9 @@ void TfrmConNotasFiscais::actEnvNFeEmContingExecute() {
         QString xml = TNotas::LerXmlNFe(id);
         int lote = 0;
         TnfeRetornoEnvio retorno;
-        const int resultado = TNfeProxy::EnviarNFe(controlador, chave, xml, lote, retorno);
+        // The environment the emission wrote into the note: the station's for its model.
+        const int ambiente = modelo == u"65" ? Config->NFCeConfig.GetAmbiente() : Config->GetAmbiente();
+        const int resultado = TNfeProxy::EnviarNFe(controlador, chave, xml, lote, retorno, ambiente);
         if (resultado == -2) throw ENfeRejeitadaException(retorno, xml);
         if (resultado == -1)
             throw EnfeDenegadaException(retorno.cStat.toInt(), cdsDados.FieldByName(QStringLiteral("AMBIENTE")).AsInteger(),

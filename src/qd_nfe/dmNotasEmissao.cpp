@@ -148,7 +148,8 @@ void TNotas::EmitirNFe(int NotaID) {
     TnfeRetornoEnvio retorno;
     int lote = 0;
     const int resultado =
-        TNfeProxy::EnviarNFe(controlador, chave, xml, lote, retorno, &documento.EscritorXml().Documento());
+        TNfeProxy::EnviarNFe(controlador, chave, xml, lote, retorno, documento.NFe().ide.tpAmb == taProducao ? 1 : 2,
+                             &documento.EscritorXml().Documento());
     logger->Debug(QStringLiteral("XML enviado. Resposta da SEFAZ = %1").arg(resultado));
 
     switch (resultado) {

@@ -10,7 +10,6 @@
 #include <uNFe_Controlador.h>
 #include <uNFe_Util.h>
 
-#include <QXmlStreamReader>
 
 namespace uNFeProxy_impl {
 
@@ -55,16 +54,6 @@ int Resultado(bool Autorizado, const QString& CStat) {
     if (Autorizado) return CStat == u"150" ? 1 : 0;
     const int codigo = CStat.toInt();
     return codigo == 110 || (codigo >= 301 && codigo <= 303) ? -1 : -2;
-}
-
-// The environment the note was made for (its ide/tpAmb): a protocol of the
-// other one is not its outcome. 0 when the text can't be read.
-int AmbienteDaNota(const QString& Xml) {
-    QXmlStreamReader leitor(Xml);
-    while (!leitor.atEnd())
-        if (leitor.readNext() == QXmlStreamReader::StartElement && leitor.name() == u"tpAmb")
-            return leitor.readElementText().trimmed().toInt();
-    return 0;
 }
 
 // The situation of the key, up to Tentativas times; true with Resultado set
@@ -118,7 +107,8 @@ int TNfeProxy::ProximoNumeroLote(int Incremento) {
 }
 
 int TNfeProxy::EnviarNFe(const INFeControladorPtr& Controlador, const QString& ChaveAcesso, QString& Xml,
-                         int& NumeroLote, TnfeRetornoEnvio& Retorno, const TKitXmlDocument* Arvore) {
+                         int& NumeroLote, TnfeRetornoEnvio& Retorno, int Ambiente,
+                         const TKitXmlDocument* Arvore) {
     const auto base = std::dynamic_pointer_cast<INFeControladorBase>(Controlador);
     const auto sincrono = std::dynamic_pointer_cast<INFeControladorSincrono>(Controlador);
     if (!base || !sincrono)
@@ -140,7 +130,7 @@ int TNfeProxy::EnviarNFe(const INFeControladorPtr& Controlador, const QString& C
             const TParametrosConsultaNFe p = prx::Parametros();
             TnfeRetornoEnvio situacao = Retorno;
             int encontrado = -2;
-            if (prx::Reconsultar(*base, ChaveAcesso, prx::AmbienteDaNota(Xml), qMax(1, p.NumMaxTentativasWS),
+            if (prx::Reconsultar(*base, ChaveAcesso, Ambiente, qMax(1, p.NumMaxTentativasWS),
                                  p.IntervaloEntreConsultasWS, situacao, encontrado) &&
                 encontrado >= 0) {
                 Retorno = situacao;
@@ -160,7 +150,7 @@ int TNfeProxy::EnviarNFe(const INFeControladorPtr& Controlador, const QString& C
 
     const TParametrosConsultaNFe p = prx::Parametros();
     int resultado = -2;
-    if (prx::Reconsultar(*base, ChaveAcesso, prx::AmbienteDaNota(Xml), p.NumMaxTentativasWS,
+    if (prx::Reconsultar(*base, ChaveAcesso, Ambiente, p.NumMaxTentativasWS,
                          p.IntervaloEntreConsultasWS, Retorno, resultado))
         return resultado;
     // Nothing came back from SEFAZ: the user must see why the send failed (a

@@ -46,8 +46,11 @@ public:
     // -2 refused by SEFAZ (Retorno says why). Xml takes the signed text.
     // NF-e errors (EnfeCoreError) pass unchanged. Any other failure leads to
     // up to NumMaxTentativasWS situation queries; when none finds the note,
-    // ENfeRejeitadaException with the first failure's message. Arvore, the
-    // writer's tree of Xml, goes to a controller that signs it as it is.
+    // ENfeRejeitadaException with the first failure's message. Ambiente is
+    // the note's (its tpAmb, 1 or 2): a protocol of the other one is not its
+    // outcome. Arvore, the writer's tree of Xml, goes to a controller that
+    // signs it as it is.
     static int EnviarNFe(const INFeControladorPtr& Controlador, const QString& ChaveAcesso, QString& Xml,
-                         int& NumeroLote, TnfeRetornoEnvio& Retorno, const TKitXmlDocument* Arvore = nullptr);
+                         int& NumeroLote, TnfeRetornoEnvio& Retorno, int Ambiente,
+                         const TKitXmlDocument* Arvore = nullptr);
 };

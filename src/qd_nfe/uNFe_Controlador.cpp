@@ -76,48 +76,32 @@ void Informar(const QString& Mensagem) {
     if (Informacao()) Informacao()(Mensagem);
 }
 
-// A text child, escaped once unless the text is already escaped.
-TTagNode* Tag(TTagNode* Pai, const QString& Nome, const QString& Texto, bool Escapar = true) {
-    TTagNode* n = Pai->AdicionarFilho(Nome);
-    n->SetTexto(Texto, Escapar);
-    return n;
-}
-
-// CNPJ for 14 characters, CPF for any other length.
-void CnpjOuCpf(TTagNode* Pai, const QString& Numero) {
-    Tag(Pai, Numero.size() == 14 ? QStringLiteral("CNPJ") : QStringLiteral("CPF"), Numero);
-}
-
-TXmlBuilder Pedido(const QString& Raiz, const QString& Versao, bool NamespaceAntes = false) {
-    TXmlBuilder b(QStringLiteral("1.0"), QStringLiteral("utf-8"), Raiz);
-    if (NamespaceAntes) b.Raiz()->AdicionarAtributo(QStringLiteral("xmlns"), NamespaceNFe);
-    b.Raiz()->AdicionarAtributo(QStringLiteral("versao"), Versao);
-    if (!NamespaceAntes) b.Raiz()->AdicionarAtributo(QStringLiteral("xmlns"), NamespaceNFe);
-    return b;
-}
-
 // The evento request up to its detEvento, which is returned to be filled.
-TTagNode* Evento(TXmlBuilder& B, const QString& TpEvento, const QString& Chave, int NumSeq, const QString& COrgao,
-                 Byte Ambiente, const QString& CnpjCpf) {
-    TTagNode* inf = B.Raiz()->AdicionarFilho(QStringLiteral("infEvento"));
-    inf->AdicionarAtributo(QStringLiteral("Id"),
-                           QStringLiteral("ID") + TpEvento + Chave + QStringLiteral("%1").arg(NumSeq, 2, 10, QLatin1Char('0')));
-    Tag(inf, QStringLiteral("cOrgao"), COrgao);
-    Tag(inf, QStringLiteral("tpAmb"), QString::number(Ambiente));
-    CnpjOuCpf(inf, CnpjCpf);
-    Tag(inf, QStringLiteral("chNFe"), Chave);
-    Tag(inf, QStringLiteral("dhEvento"), DataHoraAtualComFuso());
-    Tag(inf, QStringLiteral("tpEvento"), TpEvento);
-    return inf;
+TKitXmlElement Evento(TMensagemSefaz& M, const QString& TpEvento, const QString& Chave, const QString& NSeqEvento,
+                      const QString& COrgao, Byte Ambiente, const QString& CnpjCpf, const QString& Descricao) {
+    TKitXmlElement inf = M.Grupo(M.Raiz(), u"infEvento");
+    inf.SetAttribute(u"Id", QStringLiteral("ID") + TpEvento + Chave +
+                                QStringLiteral("%1").arg(NSeqEvento.toInt(), 2, 10, QLatin1Char('0')));
+    M.Campo(inf, u"cOrgao", COrgao);
+    M.Campo(inf, u"tpAmb", QString::number(Ambiente));
+    M.CnpjOuCpf(inf, CnpjCpf);
+    M.Campo(inf, u"chNFe", Chave);
+    M.Campo(inf, u"dhEvento", DataHoraAtualComFuso());
+    M.Campo(inf, u"tpEvento", TpEvento);
+    M.Campo(inf, u"nSeqEvento", NSeqEvento);
+    M.Campo(inf, u"verEvento", QStringLiteral("1.00"));
+    TKitXmlElement det = M.Grupo(inf, u"detEvento");
+    det.SetAttribute(u"versao", u"1.00");
+    M.Campo(det, u"descEvento", Descricao);
+    return det;
 }
 
-TTagNode* Detalhe(TTagNode* InfEvento, const QString& NSeqEvento, const QString& Descricao) {
-    Tag(InfEvento, QStringLiteral("nSeqEvento"), NSeqEvento);
-    Tag(InfEvento, QStringLiteral("verEvento"), QStringLiteral("1.00"));
-    TTagNode* det = InfEvento->AdicionarFilho(QStringLiteral("detEvento"));
-    det->AdicionarAtributo(QStringLiteral("versao"), QStringLiteral("1.00"));
-    Tag(det, QStringLiteral("descEvento"), Descricao);
-    return det;
+// The schema's complaints, one a line, each with the field it is about.
+QString ErrosDeEsquema(const QList<TErroEsquema>& Erros) {
+    QStringList linhas;
+    for (const TErroEsquema& e : Erros)
+        linhas << (e.Campo.isEmpty() ? e.Mensagem.trimmed() : e.Campo + QStringLiteral(": ") + e.Mensagem.trimmed());
+    return linhas.join(u'\n');
 }
 
 // The XML of the document's root element: the text without its declaration.
@@ -193,7 +177,7 @@ namespace ctl = uNFe_Controlador_impl;
 bool LerProtocoloNFe(const TKitXmlElement& Raiz, const QString& Chave, int Ambiente, TnfeRetornoEnvio& Retorno) {
     const TKitXmlElement protNFe = ctl::Filho(Raiz, QStringLiteral("protNFe"));
     if (protNFe.IsNull()) return false;
-    const TKitXmlElement inf = ctl::Filho(protNFe, QStringLiteral("infProt"));
+    TKitXmlElement inf = ctl::Filho(protNFe, QStringLiteral("infProt"));
     const QString chNFe = ctl::Texto(inf, QStringLiteral("chNFe"));
     // Whatever its status, another note's protocol (or another environment's)
     // is not this note's outcome: stored, it would print as its authorisation.
@@ -381,11 +365,23 @@ QString TControladorDFe400::EnviarNFeAssincrono(const QString& Chave, int NumLot
     return ctl::Texto(ctl::Filho(raiz, QStringLiteral("infRec")), QStringLiteral("nRec"));
 }
 
+std::unique_ptr<TArquivoXml> TControladorDFe400::DocumentoDoPedido(const TMensagemSefaz& Pedido,
+                                                                    const QString& Assinar,
+                                                                    const QString& Esquema, bool Conferir) const {
+    auto documento = NovoDocumento(QString());
+    documento->Carregar(Pedido.Documento());
+    if (!Assinar.isEmpty()) documento->Assinar(Assinar, FNumSerieCertificado, FLocalCertificado);
+    QList<TErroEsquema> erros;
+    if (Conferir && !documento->Validar(Esquema, erros))
+        throw EnfeCoreError(QStringLiteral("Erro de validação do pedido %1:\n%2")
+                                .arg(Pedido.Raiz().LocalName(), ctl::ErrosDeEsquema(erros)));
+    return documento;
+}
+
 std::unique_ptr<TKitXmlDocument> TControladorDFe400::Consultar(
-    const QString& Pedido, const QString& ArquivoPedido, const QString& ArquivoResposta,
+    const TMensagemSefaz& Pedido, const QString& ArquivoPedido, const QString& ArquivoResposta,
     const std::function<void(const QString& Xml, QString& Resposta)>& Enviar) {
-    const auto documento = NovoDocumento(Pedido);
-    const QString xml = documento->ObterXml();
+    const QString xml = DocumentoDoPedido(Pedido, QString())->ObterXml();
     GravarArquivo(ArquivoPedido, xml);
     QString resposta;
     Enviar(xml, resposta);
@@ -394,36 +390,30 @@ std::unique_ptr<TKitXmlDocument> TControladorDFe400::Consultar(
 }
 
 std::unique_ptr<TKitXmlDocument> TControladorDFe400::ConsultarRecibo(const QString& NumRecibo) {
-    TXmlBuilder b(QStringLiteral("1.0"), QStringLiteral("utf-8"), QStringLiteral("consReciNFe"));
-    b.Raiz()->AdicionarAtributo(QStringLiteral("versao"), QStringLiteral("4.00"));
-    b.Raiz()->AdicionarAtributo(QStringLiteral("xmlns"), ctl::NamespaceNFe);
-    b.Raiz()->AdicionarFilho(QStringLiteral("tpAmb"))->SetTexto(QString::number(FAmbiente), true);
-    b.Raiz()->AdicionarFilho(QStringLiteral("nRec"))->SetTexto((QString(15, u'0') + NumRecibo).right(15), true);
+    TMensagemSefaz m(u"consReciNFe", u"4.00");
+    m.Campo(m.Raiz(), u"tpAmb", QString::number(FAmbiente));
+    m.Campo(m.Raiz(), u"nRec", (QString(15, u'0') + NumRecibo).right(15));
     const QString recibo = ctl::NomeSeguro(NumRecibo);
-    return Consultar(b.GerarXml(true), QStringLiteral("-%1-ped-rec.xml").arg(recibo),
+    return Consultar(m, QStringLiteral("-%1-ped-rec.xml").arg(recibo),
                      QStringLiteral("-%1-rec.xml").arg(recibo), ctl::Autorizador(Servico(), &INfeWebService::RetAutorizacao));
 }
 
 std::unique_ptr<TKitXmlDocument> TControladorDFe400::ConsultarSituacao(const QString& Chave) {
-    TXmlBuilder b(QStringLiteral("1.0"), QStringLiteral("utf-8"), QStringLiteral("consSitNFe"));
-    b.Raiz()->AdicionarAtributo(QStringLiteral("versao"), QStringLiteral("4.00"));
-    b.Raiz()->AdicionarAtributo(QStringLiteral("xmlns"), ctl::NamespaceNFe);
-    b.Raiz()->AdicionarFilho(QStringLiteral("tpAmb"))->SetTexto(QString::number(FAmbiente), true);
-    b.Raiz()->AdicionarFilho(QStringLiteral("xServ"))->SetTexto(QStringLiteral("CONSULTAR"), true);
-    b.Raiz()->AdicionarFilho(QStringLiteral("chNFe"))->SetTexto(Chave, true);
+    TMensagemSefaz m(u"consSitNFe", u"4.00");
+    m.Campo(m.Raiz(), u"tpAmb", QString::number(FAmbiente));
+    m.Campo(m.Raiz(), u"xServ", QStringLiteral("CONSULTAR"));
+    m.Campo(m.Raiz(), u"chNFe", Chave);
     const QString chave = ctl::NomeSeguro(Chave);
-    return Consultar(b.GerarXml(true), QStringLiteral("-%1-ped-sit.xml").arg(chave),
+    return Consultar(m, QStringLiteral("-%1-ped-sit.xml").arg(chave),
                      QStringLiteral("-%1-sit.xml").arg(chave), ctl::Autorizador(Servico(), &INfeWebService::ConsultaProtocolo));
 }
 
 std::unique_ptr<TKitXmlDocument> TControladorDFe400::ConsultarStatusServico() {
-    TXmlBuilder b(QStringLiteral("1.0"), QStringLiteral("utf-8"), QStringLiteral("consStatServ"));
-    b.Raiz()->AdicionarAtributo(QStringLiteral("versao"), QStringLiteral("4.00"));
-    b.Raiz()->AdicionarAtributo(QStringLiteral("xmlns"), ctl::NamespaceNFe);
-    b.Raiz()->AdicionarFilho(QStringLiteral("tpAmb"))->SetTexto(QString::number(FAmbiente), true);
-    b.Raiz()->AdicionarFilho(QStringLiteral("cUF"))->SetTexto(ObterCodigoUF(FUFEmitente), true);
-    b.Raiz()->AdicionarFilho(QStringLiteral("xServ"))->SetTexto(QStringLiteral("STATUS"), true);
-    return Consultar(b.GerarXml(true), QStringLiteral("-ped-sta.xml"), QStringLiteral("-sta.xml"),
+    TMensagemSefaz m(u"consStatServ", u"4.00");
+    m.Campo(m.Raiz(), u"tpAmb", QString::number(FAmbiente));
+    m.Campo(m.Raiz(), u"cUF", ObterCodigoUF(FUFEmitente));
+    m.Campo(m.Raiz(), u"xServ", QStringLiteral("STATUS"));
+    return Consultar(m, QStringLiteral("-ped-sta.xml"), QStringLiteral("-sta.xml"),
                      ctl::Autorizador(Servico(), &INfeWebService::StatusServico));
 }
 
@@ -471,13 +461,15 @@ bool TControladorDFe400::AguardarAutorizacao(const QString& NumRecibo, int Inter
 
 // ---- Events and number voiding -----------------------------------------------------
 
-std::unique_ptr<TKitXmlDocument> TControladorDFe400::EnviarEvento(const QString& Pedido, const QString& Chave,
-                                                                  int NumLote, const QString& Tipo, bool LoteSemZeros,
+std::unique_ptr<TKitXmlDocument> TControladorDFe400::EnviarEvento(const TMensagemSefaz& Pedido, const QString& Esquema,
+                                                                  const QString& Chave, int NumLote,
+                                                                  const QString& Tipo, bool LoteSemZeros,
                                                                   QString& XmlEvento, QString& Lote,
                                                                   QString& Resposta) const {
-    const auto documento = NovoDocumento(Pedido);
-    documento->Assinar(QStringLiteral("infEvento"), FNumSerieCertificado, FLocalCertificado);
-    XmlEvento = documento->ObterXml();
+    XmlEvento = DocumentoDoPedido(Pedido, QStringLiteral("infEvento"), Esquema, !Esquema.isEmpty())->ObterXml();
+    // The batch is written around the signed event as it always was (its
+    // attributes in this order, the declaration in lower case): nothing in
+    // it but the batch number comes from outside.
     const QString inicio =
         LoteSemZeros ? QStringLiteral("<envEvento xmlns=\"%1\" versao=\"1.00\"><idLote>%2</idLote>")
                            .arg(ctl::NamespaceNFe)
@@ -501,12 +493,11 @@ std::unique_ptr<TKitXmlDocument> TControladorDFe400::EnviarCartaCorrecao(const Q
                                                                          const QString& NumSeqEvento,
                                                                          const QString& Correcao, int NumLote,
                                                                          TcceRetornoEnvio& Retorno, QString& XmlEnvio) {
-    TXmlBuilder b = ctl::Pedido(QStringLiteral("evento"), QStringLiteral("1.00"));
-    TTagNode* inf = ctl::Evento(b, QStringLiteral("110110"), Chave, NumSeqEvento.toInt(), ObterCodigoUF(FUFEmitente),
-                                FAmbiente, CnpjCpf);
-    TTagNode* det = ctl::Detalhe(inf, NumSeqEvento, QStringLiteral("Carta de Correcao"));
-    ctl::Tag(det, QStringLiteral("xCorrecao"), LimparTextoXml(Correcao, true), false);
-    ctl::Tag(det, QStringLiteral("xCondUso"),
+    TMensagemSefaz m(u"evento", u"1.00");
+    TKitXmlElement det = ctl::Evento(m, QStringLiteral("110110"), Chave, NumSeqEvento, ObterCodigoUF(FUFEmitente),
+                                           FAmbiente, CnpjCpf, QStringLiteral("Carta de Correcao"));
+    m.Campo(det, u"xCorrecao", LimparTextoParaXml(Correcao, true));
+    m.Campo(det, u"xCondUso",
              QStringLiteral("A Carta de Correcao e disciplinada pelo paragrafo 1o-A do art. 7o do Convenio S/N, de 15 "
                             "de dezembro de 1970 e pode ser utilizada para regularizacao de erro ocorrido na emissao "
                             "de documento fiscal, desde que o erro nao esteja relacionado com: I - as variaveis que "
@@ -514,8 +505,8 @@ std::unique_ptr<TKitXmlDocument> TControladorDFe400::EnviarCartaCorrecao(const Q
                             "quantidade, valor da operacao ou da prestacao; II - a correcao de dados cadastrais que "
                             "implique mudanca do remetente ou do destinatario; III - a data de emissao ou de saida."));
     QString evento, resposta;
-    auto documento =
-        EnviarEvento(b.GerarXml(true), Chave, NumLote, QStringLiteral("evt-cc"), false, evento, XmlEnvio, resposta);
+    auto documento = EnviarEvento(m, QStringLiteral("CCe"), Chave, NumLote, QStringLiteral("evt-cc"), false, evento,
+                                  XmlEnvio, resposta);
     ctl::LerRetornoEvento(documento->Root(), resposta, Retorno);
     return documento;
 }
@@ -525,15 +516,14 @@ std::unique_ptr<TKitXmlDocument> TControladorDFe400::CancelarNFe(const QString& 
                                                                  const QString& NumProtocolo, int NumLote,
                                                                  QString& NumProtocoloEvento, QString& XmlEvento,
                                                                  QString& XmlResposta, bool ExibirMensagem) {
-    TXmlBuilder b = ctl::Pedido(QStringLiteral("evento"), QStringLiteral("1.00"));
-    TTagNode* inf =
-        ctl::Evento(b, QStringLiteral("110111"), Chave, 1, ObterCodigoUF(FUFSefaz), FAmbiente, CnpjCpf);
-    TTagNode* det = ctl::Detalhe(inf, QStringLiteral("1"), QStringLiteral("Cancelamento"));
-    ctl::Tag(det, QStringLiteral("nProt"), NumProtocolo);
-    ctl::Tag(det, QStringLiteral("xJust"), LimparTextoXml(Justificativa, true), false);
+    TMensagemSefaz m(u"evento", u"1.00");
+    TKitXmlElement det = ctl::Evento(m, QStringLiteral("110111"), Chave, QStringLiteral("1"),
+                                           ObterCodigoUF(FUFSefaz), FAmbiente, CnpjCpf, QStringLiteral("Cancelamento"));
+    m.Campo(det, u"nProt", NumProtocolo);
+    m.Campo(det, u"xJust", LimparTextoParaXml(Justificativa, true));
     QString lote;
-    auto documento = EnviarEvento(b.GerarXml(true), Chave, NumLote, QStringLiteral("evt-canc"), FModeloNFCe, XmlEvento,
-                                  lote, XmlResposta);
+    auto documento = EnviarEvento(m, QStringLiteral("eventoCancNFe"), Chave, NumLote, QStringLiteral("evt-canc"),
+                                  FModeloNFCe, XmlEvento, lote, XmlResposta);
 
     const TKitXmlElement raiz = documento->Root();
     if (ctl::Texto(raiz, QStringLiteral("cStat")) != u"128")
@@ -551,43 +541,44 @@ std::unique_ptr<TKitXmlDocument> TControladorDFe400::CancelarNFe(const QString& 
 std::unique_ptr<TKitXmlDocument> TControladorDFe400::EnviarEPEC(int NumLote, const IBundle& Dados,
                                                                 TnfeRetornoEnvio& Retorno) {
     const QString chave = Dados.GetString(QStringLiteral("chave_acesso"));
-    TXmlBuilder b = ctl::Pedido(QStringLiteral("evento"), QStringLiteral("1.00"));
-    TTagNode* inf = ctl::Evento(b, QStringLiteral("110140"), chave, 1, QStringLiteral("91"), FAmbiente,
-                                Dados.GetString(QStringLiteral("cpf_cnpj_emitente")));
-    TTagNode* det = ctl::Detalhe(inf, QStringLiteral("1"), QStringLiteral("EPEC"));
-    ctl::Tag(det, QStringLiteral("cOrgaoAutor"), ObterCodigoUF(FUFEmitente));
-    ctl::Tag(det, QStringLiteral("tpAutor"), QStringLiteral("1"));
-    ctl::Tag(det, QStringLiteral("verAplic"), QStringLiteral("1.0"));
+    TMensagemSefaz m(u"evento", u"1.00");
+    const TKitXmlElement det =
+        ctl::Evento(m, QStringLiteral("110140"), chave, QStringLiteral("1"), QStringLiteral("91"), FAmbiente,
+                    Dados.GetString(QStringLiteral("cpf_cnpj_emitente")), QStringLiteral("EPEC"));
+    m.Campo(det, u"cOrgaoAutor", ObterCodigoUF(FUFEmitente));
+    m.Campo(det, u"tpAutor", QStringLiteral("1"));
+    m.Campo(det, u"verAplic", QStringLiteral("1.0"));
     // The NF-e's emission moment is moved back 0.02 day, as it always was.
-    ctl::Tag(det, QStringLiteral("dhEmi"),
-             FModeloNFCe ? DataHoraAtualComFuso()
-                         : FormatarDataHoraComFuso(TDateTime(Dados.GetFloat(QStringLiteral("dt_emissao"))) - 0.02));
-    ctl::Tag(det, QStringLiteral("tpNF"), Dados.GetString(QStringLiteral("tp_nf")));
-    ctl::Tag(det, QStringLiteral("IE"), Dados.GetString(QStringLiteral("ie")));
+    m.Campo(det, u"dhEmi",
+            FModeloNFCe ? DataHoraAtualComFuso()
+                        : FormatarDataHoraComFuso(TDateTime(Dados.GetFloat(QStringLiteral("dt_emissao"))) - 0.02));
+    m.Campo(det, u"tpNF", Dados.GetString(QStringLiteral("tp_nf")));
+    m.Campo(det, u"IE", Dados.GetString(QStringLiteral("ie")));
     const bool temDest = !FModeloNFCe || Dados.Contains(QStringLiteral("dest_uf")) ||
                          Dados.Contains(QStringLiteral("dest_cpf_cnpj")) ||
                          Dados.Contains(QStringLiteral("dest_id_estrangeiro")) ||
                          Dados.Contains(QStringLiteral("dest_ie"));
-    TTagNode* dest = temDest ? det->AdicionarFilho(QStringLiteral("dest")) : nullptr;
+    const TKitXmlElement dest = temDest ? m.Grupo(det, u"dest") : TKitXmlElement();
     if (dest) {
-        if (Dados.Contains(QStringLiteral("dest_uf")))
-            ctl::Tag(dest, QStringLiteral("UF"), Dados.GetString(QStringLiteral("dest_uf")));
+        if (Dados.Contains(QStringLiteral("dest_uf"))) m.Campo(dest, u"UF", Dados.GetString(QStringLiteral("dest_uf")));
         if (Dados.Contains(QStringLiteral("dest_cpf_cnpj")))
-            ctl::CnpjOuCpf(dest, Dados.GetString(QStringLiteral("dest_cpf_cnpj")));
+            m.CnpjOuCpf(dest, Dados.GetString(QStringLiteral("dest_cpf_cnpj")));
         else if (Dados.Contains(QStringLiteral("dest_id_estrangeiro")))
-            ctl::Tag(dest, QStringLiteral("idEstrangeiro"), Dados.GetString(QStringLiteral("dest_id_estrangeiro")));
+            m.Campo(dest, u"idEstrangeiro", Dados.GetString(QStringLiteral("dest_id_estrangeiro")));
         if (!FModeloNFCe && Dados.Contains(QStringLiteral("dest_ie")))
-            ctl::Tag(dest, QStringLiteral("IE"), Dados.GetString(QStringLiteral("dest_ie")));
+            m.Campo(dest, u"IE", Dados.GetString(QStringLiteral("dest_ie")));
     }
     // The NF-e keeps the values inside dest; the NFC-e's dest is optional.
-    TTagNode* valores = FModeloNFCe ? det : dest;
-    ctl::Tag(valores, QStringLiteral("vNF"), ctl::Valor2(Dados, "vr_nf"));
-    ctl::Tag(valores, QStringLiteral("vICMS"), ctl::Valor2(Dados, "vr_icms"));
-    if (!FModeloNFCe) ctl::Tag(valores, QStringLiteral("vST"), ctl::Valor2(Dados, "vr_icms_st"));
+    const TKitXmlElement valores = FModeloNFCe ? det : dest;
+    m.Campo(valores, u"vNF", ctl::Valor2(Dados, "vr_nf"));
+    m.Campo(valores, u"vICMS", ctl::Valor2(Dados, "vr_icms"));
+    if (!FModeloNFCe) m.Campo(valores, u"vST", ctl::Valor2(Dados, "vr_icms_st"));
 
+    // The official schema is the NF-e's: the NFC-e's event, with its amounts
+    // outside dest, has none in the tree and goes as the authoriser takes it.
     QString evento, lote, resposta;
-    auto documento =
-        EnviarEvento(b.GerarXml(true), chave, NumLote, QStringLiteral("epec"), false, evento, lote, resposta);
+    auto documento = EnviarEvento(m, FModeloNFCe ? QString() : QStringLiteral("EPEC"), chave, NumLote,
+                                  QStringLiteral("epec"), false, evento, lote, resposta);
     ctl::LerRetornoEvento(documento->Root(), resposta, Retorno);
     return documento;
 }
@@ -596,25 +587,21 @@ void TControladorDFe400::InutilizarNumeracao(int CUF, const QString& CNPJ, Word 
                                              int NumeroFinal, const QString& Justificativa, QString& XmlPedido,
                                              QString& XmlResposta, const QString& Modelo) {
     const QString ano = QStringLiteral("%1").arg(Ano % 100, 2, 10, QLatin1Char('0'));
-    TXmlBuilder b = ctl::Pedido(QStringLiteral("inutNFe"), QStringLiteral("4.00"), true);
-    TTagNode* inf = b.Raiz()->AdicionarFilho(QStringLiteral("infInut"));
-    inf->AdicionarAtributo(QStringLiteral("Id"),
-                           QString::asprintf("ID%.2d", CUF) + ano + CNPJ + Modelo +
-                               QString::asprintf("%.3d%.9d%.9d", Serie, NumeroInicial, NumeroFinal));
-    ctl::Tag(inf, QStringLiteral("tpAmb"), QString::number(FAmbiente));
-    ctl::Tag(inf, QStringLiteral("xServ"), QStringLiteral("INUTILIZAR"));
-    ctl::Tag(inf, QStringLiteral("cUF"), QString::number(CUF));
-    ctl::Tag(inf, QStringLiteral("ano"), ano);
-    ctl::Tag(inf, QStringLiteral("CNPJ"), CNPJ);
-    ctl::Tag(inf, QStringLiteral("mod"), Modelo);
-    ctl::Tag(inf, QStringLiteral("serie"), QString::number(Serie));
-    ctl::Tag(inf, QStringLiteral("nNFIni"), QString::number(NumeroInicial));
-    ctl::Tag(inf, QStringLiteral("nNFFin"), QString::number(NumeroFinal));
-    ctl::Tag(inf, QStringLiteral("xJust"), Justificativa);
-
-    const auto documento = NovoDocumento(b.GerarXml(true));
-    documento->Assinar(QStringLiteral("infInut"), FNumSerieCertificado, FLocalCertificado);
-    XmlPedido = documento->ObterXml();
+    TMensagemSefaz m(u"inutNFe", u"4.00");
+    TKitXmlElement inf = m.Grupo(m.Raiz(), u"infInut");
+    inf.SetAttribute(u"Id", QString::asprintf("ID%.2d", CUF) + ano + CNPJ + Modelo +
+                                QString::asprintf("%.3d%.9d%.9d", Serie, NumeroInicial, NumeroFinal));
+    m.Campo(inf, u"tpAmb", QString::number(FAmbiente));
+    m.Campo(inf, u"xServ", QStringLiteral("INUTILIZAR"));
+    m.Campo(inf, u"cUF", QString::number(CUF));
+    m.Campo(inf, u"ano", ano);
+    m.Campo(inf, u"CNPJ", CNPJ);
+    m.Campo(inf, u"mod", Modelo);
+    m.Campo(inf, u"serie", QString::number(Serie));
+    m.Campo(inf, u"nNFIni", QString::number(NumeroInicial));
+    m.Campo(inf, u"nNFFin", QString::number(NumeroFinal));
+    m.Campo(inf, u"xJust", Justificativa);
+    XmlPedido = DocumentoDoPedido(m, QStringLiteral("infInut"))->ObterXml();
     const QString arquivo = QStringLiteral("-") + ctl::NomeSeguro(FUFEmitente) +
                             QString::asprintf("%.4d", int(Ano)) + ctl::NomeSeguro(CNPJ) +
                             QString::asprintf("%.2d%.3d%9.9d%9.9d", Modelo.toInt(), Serie, NumeroInicial, NumeroFinal);
@@ -640,24 +627,24 @@ void TControladorDFe400::InutilizarNumeracao(int CUF, const QString& CNPJ, Word 
 
 std::unique_ptr<TKitXmlDocument> TControladorDFe400::ConsultarCadastro(const QString& CnpjCpf) {
     // The official schema (consCad_v2.00.xsd) takes only versao "2.00".
-    TXmlBuilder b = ctl::Pedido(QStringLiteral("ConsCad"), QStringLiteral("2.00"));
-    TTagNode* inf = b.Raiz()->AdicionarFilho(QStringLiteral("infCons"));
-    ctl::Tag(inf, QStringLiteral("xServ"), QStringLiteral("CONS-CAD"));
-    ctl::Tag(inf, QStringLiteral("UF"), FUFEmitente);
-    ctl::CnpjOuCpf(inf, CnpjCpf);
+    TMensagemSefaz m(u"ConsCad", u"2.00");
+    TKitXmlElement inf = m.Grupo(m.Raiz(), u"infCons");
+    m.Campo(inf, u"xServ", QStringLiteral("CONS-CAD"));
+    m.Campo(inf, u"UF", FUFEmitente);
+    m.CnpjOuCpf(inf, CnpjCpf);
     const QString numero = ctl::NomeSeguro(CnpjCpf);
-    return Consultar(b.GerarXml(true), QStringLiteral("-%1-ped-cad.xml").arg(numero),
+    return Consultar(m, QStringLiteral("-%1-ped-cad.xml").arg(numero),
                      QStringLiteral("-%1-cad.xml").arg(numero),
                      ctl::Autorizador(Servico(), &INfeWebService::ConsultaCadastro,
                                       FModeloNFCe ? QStringLiteral("4.00") : QStringLiteral("3.10")));
 }
 
 std::unique_ptr<TKitXmlDocument> TNFe_Controlador400::ConsultarGTIN(const QString& GTIN) {
-    TXmlBuilder b = ctl::Pedido(QStringLiteral("consGTIN"), QStringLiteral("1.00"));
-    ctl::Tag(b.Raiz(), QStringLiteral("GTIN"), GTIN);
+    TMensagemSefaz m(u"consGTIN", u"1.00");
+    m.Campo(m.Raiz(), u"GTIN", GTIN);
     const QString gtin = ctl::NomeSeguro(GTIN);
     const INfeWebServiceNacionalPtr cliente = ServicoNacional(ctl::LayoutNFe400);
-    return Consultar(b.GerarXml(true), QStringLiteral("-%1-env-cons-gtin.xml").arg(gtin),
+    return Consultar(m, QStringLiteral("-%1-env-cons-gtin.xml").arg(gtin),
                      QStringLiteral("-%1-ret-cons-gtin.xml").arg(gtin),
                      [cliente](const QString& Xml, QString& Resposta) {
                          cliente->ConsultaGTIN(QStringLiteral("1.00"), Xml, Resposta);
@@ -672,15 +659,15 @@ bool TControladorDFe400::VerificarXml(const QString& Xml) { return NovoDocumento
 
 void TControladorDFe400::BaixarNFe(const QString& CNPJ, const QString& Chave, TnfeRetornoDownload& Registro,
                                    std::unique_ptr<TKitXmlDocument>& Resposta) {
-    TXmlBuilder b = ctl::Pedido(QStringLiteral("downloadNFe"), QStringLiteral("1.00"));
-    ctl::Tag(b.Raiz(), QStringLiteral("tpAmb"), QString::number(FAmbiente));
-    ctl::Tag(b.Raiz(), QStringLiteral("xServ"), QStringLiteral("DOWNLOAD NFE"));
-    ctl::Tag(b.Raiz(), QStringLiteral("CNPJ"), CNPJ);
-    ctl::Tag(b.Raiz(), QStringLiteral("chNFe"), Chave);
+    TMensagemSefaz m(u"downloadNFe", u"1.00");
+    m.Campo(m.Raiz(), u"tpAmb", QString::number(FAmbiente));
+    m.Campo(m.Raiz(), u"xServ", QStringLiteral("DOWNLOAD NFE"));
+    m.Campo(m.Raiz(), u"CNPJ", CNPJ);
+    m.Campo(m.Raiz(), u"chNFe", Chave);
     constexpr int LayoutDownload = 3;
     const INfeWebServiceNacionalPtr cliente = ServicoNacional(LayoutDownload);
     QString texto;
-    Resposta = Consultar(b.GerarXml(true), QStringLiteral("-ped-dl.xml"), QStringLiteral("-dl.xml"),
+    Resposta = Consultar(m, QStringLiteral("-ped-dl.xml"), QStringLiteral("-dl.xml"),
                          [cliente, &texto](const QString& Xml, QString& R) {
                              cliente->DistribuicaoDownload(QStringLiteral("1.00"), Xml, R);
                              texto = R;

@@ -27,6 +27,7 @@
 #include <memory>
 
 class TArquivoXml;
+class TMensagemSefaz;
 
 // What BaixarNFe reads of a downloaded note.
 struct TnfeRetornoDownload {
@@ -64,6 +65,11 @@ public:
     virtual QString AssinarNFe(const QString& Xml) = 0;
     virtual QString GerarPreNFe(const QString& Xml) = 0;
 
+    // Every request besides the note (the queries above, the events and the
+    // voiding below) is built in the note writer's tree and checked
+    // against its official schema before it is sent (the NFC-e's EPEC, which
+    // has none in the tree, excepted): a refused one raises EnfeCoreError
+    // naming each field, and nothing is sent.
     // Events. Each signs infEvento and sends the one-line envEvento batch;
     // SEFAZ's refusals raise ENfeException with the answer as its XML, the
     // record keeping what was read before. The reason of a registered event
@@ -228,10 +234,17 @@ protected:
     QString FUFEmitente;
     QString FUFSefaz;
     int FLocalCertificado;
-    // The unsigned request of a query, sent and its answer loaded.
+    // The unsigned request of a query, checked against its schema, sent and
+    // its answer loaded.
     std::unique_ptr<TKitXmlDocument> Consultar(
-        const QString& Pedido, const QString& ArquivoPedido, const QString& ArquivoResposta,
+        const TMensagemSefaz& Pedido, const QString& ArquivoPedido, const QString& ArquivoResposta,
         const std::function<void(const QString& Xml, QString& Resposta)>& Enviar);
+    // The request's tree handed to libxml2, signed on Assinar ("infEvento",
+    // "infInut"; empty: not signed) and, with Conferir, checked against the
+    // schema Esquema (empty: the root's own): EnfeCoreError naming each field
+    // it refuses.
+    std::unique_ptr<TArquivoXml> DocumentoDoPedido(const TMensagemSefaz& Pedido, const QString& Assinar,
+                                                   const QString& Esquema = QString(), bool Conferir = true) const;
 
 private:
     // The receipt wait of the note with that key (empty: not known here).
@@ -248,12 +261,14 @@ private:
     std::unique_ptr<TArquivoXml> NovoLote(int NumLote, std::unique_ptr<TArquivoXml> Nota) const;
     // Refuses a note of the other model: an NFC-e has its own controller.
     void ConferirModelo(const TArquivoXml& Nota) const;
-    // Signs the evento request (XmlEvento), builds the envEvento batch around
-    // it (Lote), saves and sends it (Tipo names the files; "epec" goes to the
-    // national environment) and loads the answer (Resposta).
-    std::unique_ptr<TKitXmlDocument> EnviarEvento(const QString& Pedido, const QString& Chave, int NumLote,
-                                                  const QString& Tipo, bool LoteSemZeros, QString& XmlEvento,
-                                                  QString& Lote, QString& Resposta) const;
+    // Signs the evento request and checks it against the event's schema
+    // Esquema (empty: none; XmlEvento takes its text), builds the envEvento
+    // batch around it (Lote), saves and sends it (Tipo names the files;
+    // "epec" goes to the national environment) and loads the answer (Resposta).
+    std::unique_ptr<TKitXmlDocument> EnviarEvento(const TMensagemSefaz& Pedido, const QString& Esquema,
+                                                  const QString& Chave, int NumLote, const QString& Tipo,
+                                                  bool LoteSemZeros, QString& XmlEvento, QString& Lote,
+                                                  QString& Resposta) const;
 
     bool FSalvarXml = false;
     QString FPastaXml;

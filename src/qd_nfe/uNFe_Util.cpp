@@ -155,6 +155,8 @@ const TTrocaXml* TrocaXml(QChar C) {
     return nullptr;
 }
 
+QString Limpar(const QString& Texto, bool RemoverEspacosDuplos, bool Escapar);
+
 class TSeparadorPonto {
 public:
     TSeparadorPonto() : FAnterior(FormatSettings.DecimalSeparator) { FormatSettings.DecimalSeparator = u'.'; }
@@ -269,11 +271,22 @@ QString TextoParaHex(const QString& Texto) {
 }
 
 QString LimparTextoXml(const QString& Texto, bool RemoverEspacosDuplos) {
+    return uNFe_Util_impl::Limpar(Texto, RemoverEspacosDuplos, true);
+}
+
+QString LimparTextoParaXml(const QString& Texto, bool RemoverEspacosDuplos) {
+    return uNFe_Util_impl::Limpar(Texto, RemoverEspacosDuplos, false);
+}
+
+QString uNFe_Util_impl::Limpar(const QString& Texto, bool RemoverEspacosDuplos, bool Escapar) {
     QString Resultado;
     Resultado.reserve(Texto.size());
     for (QChar C : Texto) {
         const TTrocaXml* Troca = TrocaXml(C);
-        if (Troca)
+        // The characters XML reserves stay themselves for a tree that escapes them.
+        if (Troca && !Escapar && Troca->Por[0] == u'&')
+            Resultado += C;
+        else if (Troca)
             Resultado += QStringView(Troca->Por);
         else
             Resultado += C;

@@ -92,6 +92,9 @@ QString TextoParaHex(const QString& Texto);
 // plain ones, drops line breaks, turns a tab into two blanks, trims, and with
 // RemoverEspacosDuplos collapses every run of blanks into one.
 QString LimparTextoXml(const QString& Texto, bool RemoverEspacosDuplos);
+// The same cleaning with the XML specials left as they are, for a text put
+// into a document tree, which escapes them itself.
+QString LimparTextoParaXml(const QString& Texto, bool RemoverEspacosDuplos);
 
 // ---- Dates and time zone ----------------------------------------------------------
 

@@ -79,69 +79,32 @@ QString XmlDoElemento(xmlDocPtr Doc, xmlNodePtr Elemento) {
 
 using namespace uXMLUtils_impl;
 
-// ---- TTagNode ----------------------------------------------------------------------
+// ---- TMensagemSefaz ----------------------------------------------------------------
 
-TTagNode::TTagNode(const QString& Nome) : FNome(Nome) {}
-
-void TTagNode::AdicionarAtributo(const QString& Nome, const QString& Valor) { FAtributos.append(Nome + u'=' + Valor); }
-
-TTagNode* TTagNode::AdicionarFilho(const QString& Nome) { return AdicionarNo(std::make_unique<TTagNode>(Nome)); }
-
-TTagNode* TTagNode::AdicionarNo(std::unique_ptr<TTagNode> No) {
-    No->FPai = this;
-    FFilhos.push_back(std::move(No));
-    return FFilhos.back().get();
+TMensagemSefaz::TMensagemSefaz(QAnyStringView Raiz, QAnyStringView Versao, TNamespace Namespace) {
+    TKitXmlElement raiz = FDocumento.CreateElement(
+        Raiz, Namespace == ComNamespace ? QLatin1StringView(NamespaceNFe) : QLatin1StringView());
+    raiz.SetAttribute(u"versao", Versao);
+    FDocumento.SetRoot(raiz);
 }
 
-void TTagNode::SetTexto(const QString& Valor, bool Escapar) {
-    if (!Escapar) {
-        FTexto = Valor;
-        return;
-    }
-    QString texto = Valor;
-    texto.replace(u'&', QStringLiteral("&amp;"));
-    texto.replace(u'<', QStringLiteral("&lt;"));
-    texto.replace(u'>', QStringLiteral("&gt;"));
-    texto.replace(u'"', QStringLiteral("&quot;"));
-    texto.replace(u'\'', QStringLiteral("&#39;"));
-    FTexto = texto;
+TKitXmlElement TMensagemSefaz::Grupo(TKitXmlElement Pai, QAnyStringView Nome) {
+    TKitXmlElement e = FDocumento.CreateElement(Nome);
+    Pai.AppendChild(e);
+    return e;
 }
 
-QString TTagNode::GerarXml(bool AutoFechar) const {
-    const QString atributos = GerarAtributos();
-    if (!FTexto.isEmpty())
-        return u'<' + FNome + atributos + u'>' + FTexto + GerarXmlFilhos(AutoFechar) + QStringLiteral("</") + FNome +
-               u'>';
-    if (FFilhos.empty())
-        return AutoFechar ? u'<' + FNome + atributos + QStringLiteral("/>")
-                          : u'<' + FNome + atributos + QStringLiteral("></") + FNome + u'>';
-    return u'<' + FNome + atributos + u'>' + GerarXmlFilhos(AutoFechar) + QStringLiteral("</") + FNome + u'>';
+TKitXmlElement TMensagemSefaz::Campo(TKitXmlElement Pai, QAnyStringView Nome, const QString& Texto) {
+    TKitXmlElement e = Grupo(Pai, Nome);
+    e.AddText(Texto);
+    return e;
 }
 
-QString TTagNode::GerarAtributos() const {
-    QString atributos;
-    for (const QString& linha : FAtributos) {
-        const qsizetype igual = linha.indexOf(u'=');
-        atributos += u' ' + linha.left(igual) + QStringLiteral("=\"") + linha.mid(igual + 1) + u'"';
-    }
-    return atributos;
+TKitXmlElement TMensagemSefaz::CnpjOuCpf(TKitXmlElement Pai, const QString& Numero) {
+    return Campo(Pai, Numero.size() == 14 ? u"CNPJ" : u"CPF", Numero);
 }
 
-QString TTagNode::GerarXmlFilhos(bool AutoFechar) const {
-    QString xml;
-    for (const auto& filho : FFilhos) xml += filho->GerarXml(AutoFechar);
-    return xml;
-}
-
-// ---- TXmlBuilder -------------------------------------------------------------------
-
-TXmlBuilder::TXmlBuilder(const QString& Versao, const QString& Encoding, const QString& NomeRaiz)
-    : FEncoding(Encoding), FRaiz(std::make_unique<TTagNode>(NomeRaiz)), FVersao(Versao) {}
-
-QString TXmlBuilder::GerarXml(bool AutoFechar) const {
-    return QStringLiteral("<?xml version=\"") + FVersao + QStringLiteral("\" encoding=\"") + FEncoding +
-           QStringLiteral("\"?>") + FRaiz->GerarXml(AutoFechar);
-}
+QString TMensagemSefaz::Xml() const { return QString::fromUtf8(Raiz().Xml()); }
 
 // ---- TXMLUtils ---------------------------------------------------------------------
 

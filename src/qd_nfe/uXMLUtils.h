@@ -1,66 +1,41 @@
-// The writer of the small SEFAZ requests (consSitNFe, consReciNFe, ConsCad,
-// inutNFe, consStatServ, evento, consGTIN, downloadNFe): an element tree
-// turned into one line of text by formatting, with no document model and no
-// checks of names or schema order. And TXMLUtils, the conversions of XML
-// text values the controllers, the DANFE and the receipt reader share.
+// The small SEFAZ messages (the requests consSitNFe, consReciNFe, ConsCad,
+// inutNFe, consStatServ, evento, consGTIN, downloadNFe, and the fake SEFAZ's
+// answers), built in the note writer's tree: every text and attribute escaped
+// by the tree, and the request handed to libxml2 node for node to be signed
+// and validated, as the note is, never written out and read back. And
+// TXMLUtils, the conversions of XML text values the controllers, the DANFE
+// and the receipt reader share.
 #pragma once
 
+#include <KitXmlBase.h>
+
+#include <QAnyStringView>
 #include <QString>
-#include <QStringList>
 #include <QVariant>
 
-#include <memory>
-#include <vector>
-
-class TTagNode {
+class TMensagemSefaz {
 public:
-    explicit TTagNode(const QString& Nome);
-    TTagNode(const TTagNode&) = delete;
-    TTagNode& operator=(const TTagNode&) = delete;
+    // SemNamespace: a part written to be put into another message, whose
+    // namespace it takes (the fake SEFAZ's stored protocols).
+    enum TNamespace { ComNamespace, SemNamespace };
+    // The root, in the NF-e namespace, with its versao.
+    TMensagemSefaz(QAnyStringView Raiz, QAnyStringView Versao, TNamespace Namespace = ComNamespace);
+    TMensagemSefaz(const TMensagemSefaz&) = delete;
+    TMensagemSefaz& operator=(const TMensagemSefaz&) = delete;
 
-    // The value is written as given, never escaped.
-    void AdicionarAtributo(const QString& Nome, const QString& Valor);
-    // Both return the child, now owned by this node, so calls chain.
-    TTagNode* AdicionarFilho(const QString& Nome);
-    TTagNode* AdicionarNo(std::unique_ptr<TTagNode> No);
-    // Escapar replaces & < > " ' by their entities ("&" first).
-    void SetTexto(const QString& Valor, bool Escapar);
-
-    // AutoFechar writes an element without text or children as "<x/>"
-    // rather than "<x></x>". The text comes before the children.
-    QString GerarXml(bool AutoFechar) const;
-    QString GerarAtributos() const;
-    QString GerarXmlFilhos(bool AutoFechar) const;
-
-    QString Nome() const { return FNome; }
-    QString Texto() const { return FTexto; }
-    const QStringList& Atributos() const { return FAtributos; }
-    const std::vector<std::unique_ptr<TTagNode>>& Filhos() const { return FFilhos; }
-    TTagNode* Pai() const { return FPai; }
+    TKitXmlElement Raiz() const { return FDocumento.Root(); }
+    // A new last child of Pai, returned to be filled.
+    TKitXmlElement Grupo(TKitXmlElement Pai, QAnyStringView Nome);
+    // A new last child of Pai holding the text; the tree escapes it.
+    TKitXmlElement Campo(TKitXmlElement Pai, QAnyStringView Nome, const QString& Texto);
+    // CNPJ for 14 characters, CPF for any other length.
+    TKitXmlElement CnpjOuCpf(TKitXmlElement Pai, const QString& Numero);
+    const TKitXmlDocument& Documento() const { return FDocumento; }
+    // The root element's text, without declaration.
+    QString Xml() const;
 
 private:
-    QString FNome;
-    QString FTexto;
-    QStringList FAtributos;  // "name=value" lines in insertion order
-    std::vector<std::unique_ptr<TTagNode>> FFilhos;
-    TTagNode* FPai = nullptr;  // not owned
-};
-
-class TXmlBuilder {
-public:
-    TXmlBuilder(const QString& Versao, const QString& Encoding, const QString& NomeRaiz);
-
-    // The declaration followed directly by the root's XML.
-    QString GerarXml(bool AutoFechar) const;
-
-    QString Encoding() const { return FEncoding; }
-    TTagNode* Raiz() const { return FRaiz.get(); }
-    QString Versao() const { return FVersao; }
-
-private:
-    QString FEncoding;
-    std::unique_ptr<TTagNode> FRaiz;
-    QString FVersao;
+    TKitXmlDocument FDocumento;
 };
 
 class TXMLUtils {

@@ -585,7 +585,9 @@ bool TArquivoXml::Validar(QString& Erro) {
     return valido;
 }
 
-bool TArquivoXml::Validar(QList<TErroEsquema>& Erros) {
+bool TArquivoXml::Validar(QList<TErroEsquema>& Erros) { return Validar(QString(), Erros); }
+
+bool TArquivoXml::Validar(const QString& NomeEsquema, QList<TErroEsquema>& Erros) {
     Erros.clear();
     if (!FDoc) throw ENfeCoreException(QStringLiteral("Nenhum documento XML carregado para validar."));
     if (FPastaSchemas.isEmpty() || !QFileInfo(FPastaSchemas).isDir())
@@ -604,7 +606,7 @@ bool TArquivoXml::Validar(QList<TErroEsquema>& Erros) {
                                     .arg(FVersaoLayout)
                                     .arg(Texto(raiz->name)));
     // An authorised note (nfeProc) has its schema under the name procNFe.
-    QString nomeRaiz = Texto(raiz->name);
+    QString nomeRaiz = NomeEsquema.isEmpty() ? Texto(raiz->name) : NomeEsquema;
     if (nomeRaiz == QLatin1String("nfeProc")) nomeRaiz = QStringLiteral("procNFe");
     xmlSchemaPtr esquema = Esquema(ArquivoEsquema(FPastaSchemas, nomeRaiz, versaoTexto));
 

@@ -73,6 +73,10 @@ public:
     bool Validar(QString& Erro);
     // The same, each complaint with its line and field.
     bool Validar(QList<TErroEsquema>& Erros);
+    // The same against "<NomeEsquema>_v<versao>.xsd": the document of an event,
+    // whose root "evento" each kind of event defines in a schema of its own
+    // ("eventoCancNFe", "CCe", "EPEC").
+    bool Validar(const QString& NomeEsquema, QList<TErroEsquema>& Erros);
     // The current text, signatures included, with its XML declaration.
     QString ObterXml() const;
     // ObterXml of a batch EnvolverEmEnviNFe built, given XmlNota, the text

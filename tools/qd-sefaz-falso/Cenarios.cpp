@@ -2,6 +2,7 @@
 
 #include <NfeCoreException.h>
 #include <NfeCoreXml.h>
+#include <KitXmlBase.h>
 #include <uXMLUtils.h>
 
 #include <QDateTime>
@@ -68,21 +69,27 @@ const TServico Servicos[] = {
     {"CadConsultaCadastro4", "ConsCad"},   {"NfeDownloadNF", "downloadNFe"}, {"ccgConsGtin", "consGTIN"},
 };
 
-// The first element of that local name: its text, or an attribute of it.
-QString Valor(const QString& Xml, const QString& Nome, const QString& Atributo = QString()) {
-    QXmlStreamReader r(Xml);
-    while (!r.atEnd()) {
-        if (r.readNext() == QXmlStreamReader::StartElement && r.name() == Nome)
-            return Atributo.isEmpty() ? r.readElementText(QXmlStreamReader::IncludeChildElements)
-                                      : r.attributes().value(Atributo).toString();
-    }
+// The first element of that local name in document order, or none.
+TKitXmlElement Primeiro(TKitXmlElement Elemento, const QString& Nome) {
+    if (Elemento.LocalName() == Nome) return Elemento;
+    for (TKitXmlElement f = Elemento.FirstChild(); f; f = f.NextSibling())
+        if (const TKitXmlElement achado = Primeiro(f, Nome)) return achado;
     return {};
+}
+
+// The first element of that local name, read in the tree the requests are
+// built in: its text, or an attribute of it.
+QString Valor(const QString& Xml, const QString& Nome, const QString& Atributo = QString()) {
+    TKitXmlDocument documento;
+    if (!documento.LoadXml(Xml.toUtf8(), "UTF-8")) return {};
+    const TKitXmlElement e = Primeiro(documento.Root(), Nome);
+    return Atributo.isEmpty() ? e.Text() : e.Attribute(Atributo);
 }
 
 // The local name of the root element.
 QString NomeRaiz(const QString& Xml) {
-    QXmlStreamReader r(Xml);
-    return r.readNextStartElement() ? r.name().toString() : QString();
+    TKitXmlDocument documento;
+    return documento.LoadXml(Xml.toUtf8(), "UTF-8") ? documento.Root().LocalName() : QString();
 }
 
 // The state code of the request, else that of its access key; SEFAZ
@@ -95,26 +102,19 @@ QString CodigoUF(const QString& Xml, const QString& Campo) {
 
 QString Agora() { return QDateTime::currentDateTime().toOffsetFromUtc(-3 * 3600).toString(Qt::ISODate); }
 
-TTagNode* Filho(TTagNode* Pai, const QString& Nome, const QString& Texto) {
-    TTagNode* n = Pai->AdicionarFilho(Nome);
-    n->SetTexto(Texto, true);
-    return n;
-}
+// The answers are written in the tree the client's requests are built in.
+using TMensagem = std::unique_ptr<TMensagemSefaz>;
 
 // The root of an answer, in the NF-e namespace.
-std::unique_ptr<TXmlBuilder> Raiz(const QString& Nome, const QString& Versao) {
-    auto b = std::make_unique<TXmlBuilder>(QStringLiteral("1.0"), QStringLiteral("UTF-8"), Nome);
-    b->Raiz()->AdicionarAtributo(QStringLiteral("xmlns"), NamespaceNFe);
-    b->Raiz()->AdicionarAtributo(QStringLiteral("versao"), Versao);
-    return b;
-}
+TMensagem Raiz(const QString& Nome, const QString& Versao) { return std::make_unique<TMensagemSefaz>(Nome, Versao); }
 
 // tpAmb, verAplic, cStat, xMotivo: the opening of most answers.
-void Situacao(TTagNode* No, const QString& TpAmb, int CStat, const QString& Motivo = QString()) {
-    Filho(No, QStringLiteral("tpAmb"), TpAmb.isEmpty() ? QStringLiteral("2") : TpAmb);
-    Filho(No, QStringLiteral("verAplic"), VerAplic);
-    Filho(No, QStringLiteral("cStat"), QString::number(CStat));
-    Filho(No, QStringLiteral("xMotivo"), Motivo.isEmpty() ? Motivos().value(CStat) : Motivo);
+void Situacao(TMensagemSefaz& M, TKitXmlElement No, const QString& TpAmb, int CStat,
+              const QString& Motivo = QString()) {
+    M.Campo(No, u"tpAmb", TpAmb.isEmpty() ? QStringLiteral("2") : TpAmb);
+    M.Campo(No, u"verAplic", VerAplic);
+    M.Campo(No, u"cStat", QString::number(CStat));
+    M.Campo(No, u"xMotivo", Motivo.isEmpty() ? Motivos().value(CStat) : Motivo);
 }
 
 QByteArray Envelope(const QString& NamespaceWsdl, const QString& Resultado) {
@@ -233,30 +233,30 @@ TResposta TSefazFalsa::Responder(const QByteArray& Cabecalho, const QByteArray& 
         const QString versao = Valor(p.Xml, p.Servico, QStringLiteral("versao"));
         auto b = Raiz(respostas.value(p.Servico), versao.isEmpty() ? QStringLiteral("4.00") : versao);
         const QString tpAmb = Valor(p.Xml, QStringLiteral("tpAmb"));
-        TTagNode* no = b->Raiz();
+        TKitXmlElement no = b->Raiz();
         if (p.Servico == u"envEvento") {
-            Filho(no, QStringLiteral("idLote"), Valor(p.Xml, QStringLiteral("idLote")));
-            Filho(no, QStringLiteral("tpAmb"), tpAmb.isEmpty() ? QStringLiteral("2") : tpAmb);
-            Filho(no, QStringLiteral("verAplic"), VerAplic);
-            Filho(no, QStringLiteral("cOrgao"), CodigoUF(p.Xml, QStringLiteral("cOrgao")));
-            Filho(no, QStringLiteral("cStat"), QString::number(cStatRecusa));
-            Filho(no, QStringLiteral("xMotivo"), Motivos().value(cStatRecusa));
+            b->Campo(no, QStringLiteral("idLote"), Valor(p.Xml, QStringLiteral("idLote")));
+            b->Campo(no, QStringLiteral("tpAmb"), tpAmb.isEmpty() ? QStringLiteral("2") : tpAmb);
+            b->Campo(no, QStringLiteral("verAplic"), VerAplic);
+            b->Campo(no, QStringLiteral("cOrgao"), CodigoUF(p.Xml, QStringLiteral("cOrgao")));
+            b->Campo(no, QStringLiteral("cStat"), QString::number(cStatRecusa));
+            b->Campo(no, QStringLiteral("xMotivo"), Motivos().value(cStatRecusa));
         } else if (p.Servico == u"consReciNFe") {
-            Filho(no, QStringLiteral("tpAmb"), tpAmb.isEmpty() ? QStringLiteral("2") : tpAmb);
-            Filho(no, QStringLiteral("verAplic"), VerAplic);
-            Filho(no, QStringLiteral("nRec"), Valor(p.Xml, QStringLiteral("nRec")).left(15));
-            Filho(no, QStringLiteral("cStat"), QString::number(cStatRecusa));
-            Filho(no, QStringLiteral("xMotivo"), Motivos().value(cStatRecusa));
-            Filho(no, QStringLiteral("cUF"), QStringLiteral("35"));
-            Filho(no, QStringLiteral("dhRecbto"), Agora());
+            b->Campo(no, QStringLiteral("tpAmb"), tpAmb.isEmpty() ? QStringLiteral("2") : tpAmb);
+            b->Campo(no, QStringLiteral("verAplic"), VerAplic);
+            b->Campo(no, QStringLiteral("nRec"), Valor(p.Xml, QStringLiteral("nRec")).left(15));
+            b->Campo(no, QStringLiteral("cStat"), QString::number(cStatRecusa));
+            b->Campo(no, QStringLiteral("xMotivo"), Motivos().value(cStatRecusa));
+            b->Campo(no, QStringLiteral("cUF"), QStringLiteral("35"));
+            b->Campo(no, QStringLiteral("dhRecbto"), Agora());
         } else {
-            if (p.Servico == u"inutNFe") no = no->AdicionarFilho(QStringLiteral("infInut"));
-            if (p.Servico == u"ConsCad") no = no->AdicionarFilho(QStringLiteral("infCons"));
-            Situacao(no, tpAmb, cStatRecusa);
-            Filho(no, QStringLiteral("cUF"), CodigoUF(p.Xml, QStringLiteral("cUF")));
-            Filho(no, QStringLiteral("dhRecbto"), Agora());
+            if (p.Servico == u"inutNFe") no = b->Grupo(no, u"infInut");
+            if (p.Servico == u"ConsCad") no = b->Grupo(no, u"infCons");
+            Situacao(*b, no, tpAmb, cStatRecusa);
+            b->Campo(no, QStringLiteral("cUF"), CodigoUF(p.Xml, QStringLiteral("cUF")));
+            b->Campo(no, QStringLiteral("dhRecbto"), Agora());
         }
-        r.Xml = b->Raiz()->GerarXml(true);
+        r.Xml = b->Xml();
         r.Registro = QStringLiteral("cStat=%1").arg(cStatRecusa);
         if (!erro.isEmpty()) r.Registro += QStringLiteral(" erro=") + erro.section(u'\n', 0, 0);
     } else if (p.Servico == u"consStatServ") {
@@ -293,11 +293,11 @@ QString TSefazFalsa::NovoProtocolo(const QString& UF) {
 
 TSefazFalsa::TResultado TSefazFalsa::Status(const TPedido& P) {
     auto b = Raiz(QStringLiteral("retConsStatServ"), QStringLiteral("4.00"));
-    Situacao(b->Raiz(), Valor(P.Xml, QStringLiteral("tpAmb")), FCStatStatus);
-    Filho(b->Raiz(), QStringLiteral("cUF"), Valor(P.Xml, QStringLiteral("cUF")));
-    Filho(b->Raiz(), QStringLiteral("dhRecbto"), Agora());
-    if (FCStatStatus == 107 || FCStatStatus == 113) Filho(b->Raiz(), QStringLiteral("tMed"), QStringLiteral("1"));
-    return {b->Raiz()->GerarXml(true), QStringLiteral("cStat=%1").arg(FCStatStatus), {}};
+    Situacao(*b, b->Raiz(), Valor(P.Xml, QStringLiteral("tpAmb")), FCStatStatus);
+    b->Campo(b->Raiz(), QStringLiteral("cUF"), Valor(P.Xml, QStringLiteral("cUF")));
+    b->Campo(b->Raiz(), QStringLiteral("dhRecbto"), Agora());
+    if (FCStatStatus == 107 || FCStatStatus == 113) b->Campo(b->Raiz(), QStringLiteral("tMed"), QStringLiteral("1"));
+    return {b->Xml(), QStringLiteral("cStat=%1").arg(FCStatStatus), {}};
 }
 
 TSefazFalsa::TResultado TSefazFalsa::Autorizacao(const TPedido& P) {
@@ -329,17 +329,17 @@ TSefazFalsa::TResultado TSefazFalsa::Autorizacao(const TPedido& P) {
     auto b = Raiz(QStringLiteral("retEnviNFe"), QStringLiteral("4.00"));
     if (nNF == 14 || nNF == 15) {
         const int cStatLote = nNF == 14 ? 225 : 103;
-        Situacao(b->Raiz(), tpAmb, cStatLote);
-        Filho(b->Raiz(), QStringLiteral("cUF"), cUF);
-        Filho(b->Raiz(), QStringLiteral("dhRecbto"), Agora());
+        Situacao(*b, b->Raiz(), tpAmb, cStatLote);
+        b->Campo(b->Raiz(), QStringLiteral("cUF"), cUF);
+        b->Campo(b->Raiz(), QStringLiteral("dhRecbto"), Agora());
         if (cStatLote == 103) {
             const QString nRec = cUF + QStringLiteral("%1").arg(++FSequencia, 13, 10, QLatin1Char('0'));
             FRecibos.insert(nRec, {chave, Protocolo(P, chave, 100), 0});
-            TTagNode* inf = b->Raiz()->AdicionarFilho(QStringLiteral("infRec"));
-            Filho(inf, QStringLiteral("nRec"), nRec);
-            Filho(inf, QStringLiteral("tMed"), QStringLiteral("1"));
+            TKitXmlElement inf = b->Grupo(b->Raiz(), u"infRec");
+            b->Campo(inf, QStringLiteral("nRec"), nRec);
+            b->Campo(inf, QStringLiteral("tMed"), QStringLiteral("1"));
         }
-        return {b->Raiz()->GerarXml(true), registro + QString::number(cStatLote), {}};
+        return {b->Xml(), registro + QString::number(cStatLote), {}};
     }
 
     static const QHash<int, int> cenarios = {{2, 150}, {3, 110}, {4, 301}, {5, 302}, {6, 303}, {7, 204}, {8, 539}};
@@ -354,10 +354,10 @@ TSefazFalsa::TResultado TSefazFalsa::Autorizacao(const TPedido& P) {
         motivo = Motivos().value(539) + QStringLiteral(" [chNFe: %1]").arg(chave);
     }
 
-    Situacao(b->Raiz(), tpAmb, 104);
-    Filho(b->Raiz(), QStringLiteral("cUF"), cUF);
-    Filho(b->Raiz(), QStringLiteral("dhRecbto"), Agora());
-    QString xml = b->Raiz()->GerarXml(true);
+    Situacao(*b, b->Raiz(), tpAmb, 104);
+    b->Campo(b->Raiz(), QStringLiteral("cUF"), cUF);
+    b->Campo(b->Raiz(), QStringLiteral("dhRecbto"), Agora());
+    QString xml = b->Xml();
     QString protocolo = Protocolo(P, chave, cStat, motivo);
     // Another note's key in the answer (the query then gives the right one).
     if (nNF == 17) protocolo.replace(chave, chave.left(25) + QStringLiteral("999999999") + chave.mid(34));
@@ -378,21 +378,20 @@ QString TSefazFalsa::Protocolo(const TPedido& P, const QString& Chave, int CStat
     const QString tpAmb = Valor(P.Xml, QStringLiteral("tpAmb"));
     const QString cUF = Valor(P.Xml, QStringLiteral("cUF"));
     const bool concedido = CStat == 100 || CStat == 150 || CStat == 110 || (CStat >= 301 && CStat <= 303);
-    TTagNode prot(QStringLiteral("protNFe"));
-    prot.AdicionarAtributo(QStringLiteral("versao"), QStringLiteral("4.00"));
-    TTagNode* inf = prot.AdicionarFilho(QStringLiteral("infProt"));
-    Filho(inf, QStringLiteral("tpAmb"), tpAmb);
-    Filho(inf, QStringLiteral("verAplic"), VerAplic);
-    Filho(inf, QStringLiteral("chNFe"), Chave);
-    Filho(inf, QStringLiteral("dhRecbto"), Agora());
-    if (concedido) {
-        Filho(inf, QStringLiteral("nProt"), NovoProtocolo(cUF));
-        Filho(inf, QStringLiteral("digVal"), Valor(P.Xml, QStringLiteral("DigestValue")));
-    }
-    Filho(inf, QStringLiteral("cStat"), QString::number(CStat));
-    Filho(inf, QStringLiteral("xMotivo"), Motivo.isEmpty() ? Motivos().value(CStat) : Motivo);
     // Kept with the namespace it inherits, to stand in any answer.
-    const QString protocolo = prot.GerarXml(true);
+    TMensagemSefaz b(u"protNFe", u"4.00", TMensagemSefaz::SemNamespace);
+    TKitXmlElement inf = b.Grupo(b.Raiz(), u"infProt");
+    b.Campo(inf, QStringLiteral("tpAmb"), tpAmb);
+    b.Campo(inf, QStringLiteral("verAplic"), VerAplic);
+    b.Campo(inf, QStringLiteral("chNFe"), Chave);
+    b.Campo(inf, QStringLiteral("dhRecbto"), Agora());
+    if (concedido) {
+        b.Campo(inf, QStringLiteral("nProt"), NovoProtocolo(cUF));
+        b.Campo(inf, QStringLiteral("digVal"), Valor(P.Xml, QStringLiteral("DigestValue")));
+    }
+    b.Campo(inf, QStringLiteral("cStat"), QString::number(CStat));
+    b.Campo(inf, QStringLiteral("xMotivo"), Motivo.isEmpty() ? Motivos().value(CStat) : Motivo);
+    const QString protocolo = b.Xml();
     if (concedido) {
         // The note as it was sent, for the download.
         const qsizetype inicio = P.Xml.indexOf(QStringLiteral("<NFe"));
@@ -408,11 +407,11 @@ TSefazFalsa::TResultado TSefazFalsa::Consulta(const TPedido& P) {
     const QString chave = Valor(P.Xml, QStringLiteral("chNFe"));
     const int cStat = FAutorizacoes.value(chave, QStringLiteral("217")).toInt();
     auto b = Raiz(QStringLiteral("retConsSitNFe"), QStringLiteral("4.00"));
-    Situacao(b->Raiz(), Valor(P.Xml, QStringLiteral("tpAmb")), cStat);
-    Filho(b->Raiz(), QStringLiteral("cUF"), chave.left(2));
-    Filho(b->Raiz(), QStringLiteral("dhRecbto"), Agora());
-    Filho(b->Raiz(), QStringLiteral("chNFe"), chave);
-    QString xml = b->Raiz()->GerarXml(true);
+    Situacao(*b, b->Raiz(), Valor(P.Xml, QStringLiteral("tpAmb")), cStat);
+    b->Campo(b->Raiz(), QStringLiteral("cUF"), chave.left(2));
+    b->Campo(b->Raiz(), QStringLiteral("dhRecbto"), Agora());
+    b->Campo(b->Raiz(), QStringLiteral("chNFe"), chave);
+    QString xml = b->Xml();
     if (FProtocolos.contains(chave)) xml.insert(xml.lastIndexOf(u"</retConsSitNFe>"), FProtocolos.value(chave));
     return {xml, QStringLiteral("chNFe=%1 cStat=%2").arg(chave).arg(cStat), {}};
 }
@@ -422,14 +421,14 @@ TSefazFalsa::TResultado TSefazFalsa::Recibo(const TPedido& P) {
     auto it = FRecibos.find(nRec);
     const int cStat = it == FRecibos.end() ? 106 : it->Consultas++ == 0 ? 105 : 104;
     auto b = Raiz(QStringLiteral("retConsReciNFe"), QStringLiteral("4.00"));
-    Filho(b->Raiz(), QStringLiteral("tpAmb"), Valor(P.Xml, QStringLiteral("tpAmb")));
-    Filho(b->Raiz(), QStringLiteral("verAplic"), VerAplic);
-    Filho(b->Raiz(), QStringLiteral("nRec"), nRec);
-    Filho(b->Raiz(), QStringLiteral("cStat"), QString::number(cStat));
-    Filho(b->Raiz(), QStringLiteral("xMotivo"), Motivos().value(cStat));
-    Filho(b->Raiz(), QStringLiteral("cUF"), it == FRecibos.end() ? QStringLiteral("35") : it->Chave.left(2));
-    Filho(b->Raiz(), QStringLiteral("dhRecbto"), Agora());
-    QString xml = b->Raiz()->GerarXml(true);
+    b->Campo(b->Raiz(), QStringLiteral("tpAmb"), Valor(P.Xml, QStringLiteral("tpAmb")));
+    b->Campo(b->Raiz(), QStringLiteral("verAplic"), VerAplic);
+    b->Campo(b->Raiz(), QStringLiteral("nRec"), nRec);
+    b->Campo(b->Raiz(), QStringLiteral("cStat"), QString::number(cStat));
+    b->Campo(b->Raiz(), QStringLiteral("xMotivo"), Motivos().value(cStat));
+    b->Campo(b->Raiz(), QStringLiteral("cUF"), it == FRecibos.end() ? QStringLiteral("35") : it->Chave.left(2));
+    b->Campo(b->Raiz(), QStringLiteral("dhRecbto"), Agora());
+    QString xml = b->Xml();
     if (cStat == 104) xml.insert(xml.lastIndexOf(u"</retConsReciNFe>"), it->Protocolo);
     return {xml, QStringLiteral("nRec=%1 cStat=%2").arg(nRec).arg(cStat), {}};
 }
@@ -455,39 +454,39 @@ TSefazFalsa::TResultado TSefazFalsa::Evento(const TPedido& P) {
         FAutorizacoes.insert(chave, cStat == 155 ? QStringLiteral("151") : QStringLiteral("101"));
 
     auto b = Raiz(QStringLiteral("retEnvEvento"), QStringLiteral("1.00"));
-    Filho(b->Raiz(), QStringLiteral("idLote"), Valor(P.Xml, QStringLiteral("idLote")));
-    Filho(b->Raiz(), QStringLiteral("tpAmb"), tpAmb);
-    Filho(b->Raiz(), QStringLiteral("verAplic"), VerAplic);
-    Filho(b->Raiz(), QStringLiteral("cOrgao"), cOrgao);
-    Filho(b->Raiz(), QStringLiteral("cStat"), QStringLiteral("128"));
-    Filho(b->Raiz(), QStringLiteral("xMotivo"), Motivos().value(128));
-    TTagNode* ret = b->Raiz()->AdicionarFilho(QStringLiteral("retEvento"));
-    ret->AdicionarAtributo(QStringLiteral("versao"), QStringLiteral("1.00"));
-    TTagNode* inf = ret->AdicionarFilho(QStringLiteral("infEvento"));
-    Filho(inf, QStringLiteral("tpAmb"), tpAmb);
-    Filho(inf, QStringLiteral("verAplic"), VerAplic);
-    Filho(inf, QStringLiteral("cOrgao"), cOrgao);
-    Filho(inf, QStringLiteral("cStat"), QString::number(cStat));
-    Filho(inf, QStringLiteral("xMotivo"), Motivos().value(cStat));
-    Filho(inf, QStringLiteral("chNFe"), chave);
-    Filho(inf, QStringLiteral("tpEvento"), tpEvento);
-    Filho(inf, QStringLiteral("nSeqEvento"), nSeq);
-    Filho(inf, QStringLiteral("dhRegEvento"), Agora());
-    if (registrado) Filho(inf, QStringLiteral("nProt"), NovoProtocolo(chave.left(2)));
-    return {b->Raiz()->GerarXml(true), QStringLiteral("tpEvento=%1 cStat=%2").arg(tpEvento).arg(cStat), {}};
+    b->Campo(b->Raiz(), QStringLiteral("idLote"), Valor(P.Xml, QStringLiteral("idLote")));
+    b->Campo(b->Raiz(), QStringLiteral("tpAmb"), tpAmb);
+    b->Campo(b->Raiz(), QStringLiteral("verAplic"), VerAplic);
+    b->Campo(b->Raiz(), QStringLiteral("cOrgao"), cOrgao);
+    b->Campo(b->Raiz(), QStringLiteral("cStat"), QStringLiteral("128"));
+    b->Campo(b->Raiz(), QStringLiteral("xMotivo"), Motivos().value(128));
+    TKitXmlElement ret = b->Grupo(b->Raiz(), u"retEvento");
+    ret.SetAttribute(u"versao", u"1.00");
+    TKitXmlElement inf = b->Grupo(ret, u"infEvento");
+    b->Campo(inf, QStringLiteral("tpAmb"), tpAmb);
+    b->Campo(inf, QStringLiteral("verAplic"), VerAplic);
+    b->Campo(inf, QStringLiteral("cOrgao"), cOrgao);
+    b->Campo(inf, QStringLiteral("cStat"), QString::number(cStat));
+    b->Campo(inf, QStringLiteral("xMotivo"), Motivos().value(cStat));
+    b->Campo(inf, QStringLiteral("chNFe"), chave);
+    b->Campo(inf, QStringLiteral("tpEvento"), tpEvento);
+    b->Campo(inf, QStringLiteral("nSeqEvento"), nSeq);
+    b->Campo(inf, QStringLiteral("dhRegEvento"), Agora());
+    if (registrado) b->Campo(inf, QStringLiteral("nProt"), NovoProtocolo(chave.left(2)));
+    return {b->Xml(), QStringLiteral("tpEvento=%1 cStat=%2").arg(tpEvento).arg(cStat), {}};
 }
 
 TSefazFalsa::TResultado TSefazFalsa::Inutilizacao(const TPedido& P) {
     auto b = Raiz(QStringLiteral("retInutNFe"), QStringLiteral("4.00"));
-    TTagNode* inf = b->Raiz()->AdicionarFilho(QStringLiteral("infInut"));
+    TKitXmlElement inf = b->Grupo(b->Raiz(), u"infInut");
     const QString cUF = Valor(P.Xml, QStringLiteral("cUF"));
-    Situacao(inf, Valor(P.Xml, QStringLiteral("tpAmb")), 102);
-    Filho(inf, QStringLiteral("cUF"), cUF);
+    Situacao(*b, inf, Valor(P.Xml, QStringLiteral("tpAmb")), 102);
+    b->Campo(inf, QStringLiteral("cUF"), cUF);
     for (const char* campo : {"ano", "CNPJ", "mod", "serie", "nNFIni", "nNFFin"})
-        Filho(inf, QLatin1String(campo), Valor(P.Xml, QLatin1String(campo)));
-    Filho(inf, QStringLiteral("dhRecbto"), Agora());
-    Filho(inf, QStringLiteral("nProt"), NovoProtocolo(cUF));
-    return {b->Raiz()->GerarXml(true), QStringLiteral("cStat=102"), {}};
+        b->Campo(inf, QLatin1String(campo), Valor(P.Xml, QLatin1String(campo)));
+    b->Campo(inf, QStringLiteral("dhRecbto"), Agora());
+    b->Campo(inf, QStringLiteral("nProt"), NovoProtocolo(cUF));
+    return {b->Xml(), QStringLiteral("cStat=102"), {}};
 }
 
 // The test issuer (CNPJ 11222333000181) is registered in SP; 11444777000161
@@ -500,17 +499,17 @@ TSefazFalsa::TResultado TSefazFalsa::Cadastro(const TPedido& P) {
     const bool duasInscricoes = cnpj == u"11444777000161";
     const int cStat = cnpj == u"11222333000181" || duasInscricoes ? 111 : 259;
     auto b = Raiz(QStringLiteral("retConsCad"), QStringLiteral("2.00"));
-    TTagNode* inf = b->Raiz()->AdicionarFilho(QStringLiteral("infCons"));
-    Filho(inf, QStringLiteral("verAplic"), VerAplic);
-    Filho(inf, QStringLiteral("cStat"), QString::number(cStat));
-    Filho(inf, QStringLiteral("xMotivo"), Motivos().value(cStat));
-    Filho(inf, QStringLiteral("UF"), uf);
+    TKitXmlElement inf = b->Grupo(b->Raiz(), u"infCons");
+    b->Campo(inf, QStringLiteral("verAplic"), VerAplic);
+    b->Campo(inf, QStringLiteral("cStat"), QString::number(cStat));
+    b->Campo(inf, QStringLiteral("xMotivo"), Motivos().value(cStat));
+    b->Campo(inf, QStringLiteral("UF"), uf);
     if (cpf.isEmpty())
-        Filho(inf, QStringLiteral("CNPJ"), cnpj);
+        b->Campo(inf, QStringLiteral("CNPJ"), cnpj);
     else
-        Filho(inf, QStringLiteral("CPF"), cpf);
-    Filho(inf, QStringLiteral("dhCons"), Agora());
-    Filho(inf, QStringLiteral("cUF"), QStringLiteral("35"));
+        b->Campo(inf, QStringLiteral("CPF"), cpf);
+    b->Campo(inf, QStringLiteral("dhCons"), Agora());
+    b->Campo(inf, QStringLiteral("cUF"), QStringLiteral("35"));
     if (duasInscricoes) {
         const struct {
             const char *IE, *CSit, *Nome, *IniAtiv, *UltSit, *Baixa, *Lgr, *Nro, *Bairro, *CMun, *Mun, *CEP;
@@ -521,39 +520,39 @@ TSefazFalsa::TResultado TSefazFalsa::Cadastro(const TPedido& P) {
              "AV BRASIL", "45", "CENTRO", "3509502", "CAMPINAS", "13010000"},
         };
         for (const auto& i : inscricoes) {
-            TTagNode* cad = inf->AdicionarFilho(QStringLiteral("infCad"));
-            Filho(cad, QStringLiteral("IE"), QLatin1String(i.IE));
-            Filho(cad, QStringLiteral("CNPJ"), cnpj);
-            Filho(cad, QStringLiteral("UF"), uf);
-            Filho(cad, QStringLiteral("cSit"), QLatin1String(i.CSit));
-            Filho(cad, QStringLiteral("indCredNFe"), QStringLiteral("1"));
-            Filho(cad, QStringLiteral("indCredCTe"), QStringLiteral("4"));
-            Filho(cad, QStringLiteral("xNome"), QLatin1String(i.Nome));
-            Filho(cad, QStringLiteral("xFant"), QStringLiteral("ALVORADA"));
-            Filho(cad, QStringLiteral("xRegApur"), QStringLiteral("NORMAL - REGIME PERIODICO DE APURACAO"));
-            Filho(cad, QStringLiteral("CNAE"), QStringLiteral("4744001"));
-            Filho(cad, QStringLiteral("dIniAtiv"), QLatin1String(i.IniAtiv));
-            Filho(cad, QStringLiteral("dUltSit"), QLatin1String(i.UltSit));
-            if (i.Baixa) Filho(cad, QStringLiteral("dBaixa"), QLatin1String(i.Baixa));
-            TTagNode* ender = cad->AdicionarFilho(QStringLiteral("ender"));
-            Filho(ender, QStringLiteral("xLgr"), QLatin1String(i.Lgr));
-            Filho(ender, QStringLiteral("nro"), QLatin1String(i.Nro));
-            Filho(ender, QStringLiteral("xBairro"), QLatin1String(i.Bairro));
-            Filho(ender, QStringLiteral("cMun"), QLatin1String(i.CMun));
-            Filho(ender, QStringLiteral("xMun"), QLatin1String(i.Mun));
-            Filho(ender, QStringLiteral("CEP"), QLatin1String(i.CEP));
+            TKitXmlElement cad = b->Grupo(inf, u"infCad");
+            b->Campo(cad, QStringLiteral("IE"), QLatin1String(i.IE));
+            b->Campo(cad, QStringLiteral("CNPJ"), cnpj);
+            b->Campo(cad, QStringLiteral("UF"), uf);
+            b->Campo(cad, QStringLiteral("cSit"), QLatin1String(i.CSit));
+            b->Campo(cad, QStringLiteral("indCredNFe"), QStringLiteral("1"));
+            b->Campo(cad, QStringLiteral("indCredCTe"), QStringLiteral("4"));
+            b->Campo(cad, QStringLiteral("xNome"), QLatin1String(i.Nome));
+            b->Campo(cad, QStringLiteral("xFant"), QStringLiteral("ALVORADA"));
+            b->Campo(cad, QStringLiteral("xRegApur"), QStringLiteral("NORMAL - REGIME PERIODICO DE APURACAO"));
+            b->Campo(cad, QStringLiteral("CNAE"), QStringLiteral("4744001"));
+            b->Campo(cad, QStringLiteral("dIniAtiv"), QLatin1String(i.IniAtiv));
+            b->Campo(cad, QStringLiteral("dUltSit"), QLatin1String(i.UltSit));
+            if (i.Baixa) b->Campo(cad, QStringLiteral("dBaixa"), QLatin1String(i.Baixa));
+            TKitXmlElement ender = b->Grupo(cad, u"ender");
+            b->Campo(ender, QStringLiteral("xLgr"), QLatin1String(i.Lgr));
+            b->Campo(ender, QStringLiteral("nro"), QLatin1String(i.Nro));
+            b->Campo(ender, QStringLiteral("xBairro"), QLatin1String(i.Bairro));
+            b->Campo(ender, QStringLiteral("cMun"), QLatin1String(i.CMun));
+            b->Campo(ender, QStringLiteral("xMun"), QLatin1String(i.Mun));
+            b->Campo(ender, QStringLiteral("CEP"), QLatin1String(i.CEP));
         }
     } else if (cStat == 111) {
-        TTagNode* cad = inf->AdicionarFilho(QStringLiteral("infCad"));
-        Filho(cad, QStringLiteral("IE"), QStringLiteral("110042490114"));
-        Filho(cad, QStringLiteral("CNPJ"), cnpj);
-        Filho(cad, QStringLiteral("UF"), uf);
-        Filho(cad, QStringLiteral("cSit"), QStringLiteral("1"));
-        Filho(cad, QStringLiteral("indCredNFe"), QStringLiteral("1"));
-        Filho(cad, QStringLiteral("indCredCTe"), QStringLiteral("4"));
-        Filho(cad, QStringLiteral("xNome"), QStringLiteral("COMERCIO QUINDORA LTDA"));
+        TKitXmlElement cad = b->Grupo(inf, u"infCad");
+        b->Campo(cad, QStringLiteral("IE"), QStringLiteral("110042490114"));
+        b->Campo(cad, QStringLiteral("CNPJ"), cnpj);
+        b->Campo(cad, QStringLiteral("UF"), uf);
+        b->Campo(cad, QStringLiteral("cSit"), QStringLiteral("1"));
+        b->Campo(cad, QStringLiteral("indCredNFe"), QStringLiteral("1"));
+        b->Campo(cad, QStringLiteral("indCredCTe"), QStringLiteral("4"));
+        b->Campo(cad, QStringLiteral("xNome"), QStringLiteral("COMERCIO QUINDORA LTDA"));
     }
-    return {b->Raiz()->GerarXml(true), QStringLiteral("cStat=%1").arg(cStat), {}};
+    return {b->Xml(), QStringLiteral("cStat=%1").arg(cStat), {}};
 }
 
 // 139 with the note (140) when it was authorised here, else 632 for it.
@@ -561,14 +560,14 @@ TSefazFalsa::TResultado TSefazFalsa::Download(const TPedido& P) {
     const QString chave = Valor(P.Xml, QStringLiteral("chNFe"));
     const bool temNota = FNotas.contains(chave) && FProtocolos.contains(chave);
     auto b = Raiz(QStringLiteral("retDownloadNFe"), QStringLiteral("1.00"));
-    Situacao(b->Raiz(), Valor(P.Xml, QStringLiteral("tpAmb")), 139);
-    Filho(b->Raiz(), QStringLiteral("dhResp"), Agora());
-    TTagNode* ret = b->Raiz()->AdicionarFilho(QStringLiteral("retNFe"));
-    Filho(ret, QStringLiteral("chNFe"), chave);
+    Situacao(*b, b->Raiz(), Valor(P.Xml, QStringLiteral("tpAmb")), 139);
+    b->Campo(b->Raiz(), QStringLiteral("dhResp"), Agora());
+    TKitXmlElement ret = b->Grupo(b->Raiz(), u"retNFe");
+    b->Campo(ret, QStringLiteral("chNFe"), chave);
     const int cStat = temNota ? 140 : 632;
-    Filho(ret, QStringLiteral("cStat"), QString::number(cStat));
-    Filho(ret, QStringLiteral("xMotivo"), Motivos().value(cStat));
-    QString xml = b->Raiz()->GerarXml(true);
+    b->Campo(ret, QStringLiteral("cStat"), QString::number(cStat));
+    b->Campo(ret, QStringLiteral("xMotivo"), Motivos().value(cStat));
+    QString xml = b->Xml();
     if (temNota)
         xml.insert(xml.lastIndexOf(u"</retNFe>"),
                    QStringLiteral("<procNFe schema=\"procNFe_v4.00.xsd\"><nfeProc xmlns=\"%1\" versao=\"4.00\">")
@@ -592,16 +591,16 @@ TSefazFalsa::TResultado TSefazFalsa::Gtin(const TPedido& P) {
     const auto produto = cadastro.constFind(gtin);
     const int cStat = produto == cadastro.cend() ? 9492 : 9490;
     auto b = Raiz(QStringLiteral("retConsGTIN"), QStringLiteral("1.00"));
-    Filho(b->Raiz(), QStringLiteral("verAplic"), VerAplic);
-    Filho(b->Raiz(), QStringLiteral("cStat"), QString::number(cStat));
-    Filho(b->Raiz(), QStringLiteral("xMotivo"), Motivos().value(cStat));
-    Filho(b->Raiz(), QStringLiteral("dhResp"), Agora());
-    Filho(b->Raiz(), QStringLiteral("GTIN"), gtin);
+    b->Campo(b->Raiz(), QStringLiteral("verAplic"), VerAplic);
+    b->Campo(b->Raiz(), QStringLiteral("cStat"), QString::number(cStat));
+    b->Campo(b->Raiz(), QStringLiteral("xMotivo"), Motivos().value(cStat));
+    b->Campo(b->Raiz(), QStringLiteral("dhResp"), Agora());
+    b->Campo(b->Raiz(), QStringLiteral("GTIN"), gtin);
     if (produto != cadastro.cend()) {
-        Filho(b->Raiz(), QStringLiteral("tpGTIN"), QString::number(gtin.size()));
-        Filho(b->Raiz(), QStringLiteral("xProd"), QString::fromUtf8(produto->Descricao));
-        Filho(b->Raiz(), QStringLiteral("NCM"), QString::fromLatin1(produto->Ncm));
-        for (const QString& cest : produto->Cests) Filho(b->Raiz(), QStringLiteral("CEST"), cest);
+        b->Campo(b->Raiz(), QStringLiteral("tpGTIN"), QString::number(gtin.size()));
+        b->Campo(b->Raiz(), QStringLiteral("xProd"), QString::fromUtf8(produto->Descricao));
+        b->Campo(b->Raiz(), QStringLiteral("NCM"), QString::fromLatin1(produto->Ncm));
+        for (const QString& cest : produto->Cests) b->Campo(b->Raiz(), QStringLiteral("CEST"), cest);
     }
-    return {b->Raiz()->GerarXml(true), QStringLiteral("cStat=%1").arg(cStat), {}};
+    return {b->Xml(), QStringLiteral("cStat=%1").arg(cStat), {}};
 }

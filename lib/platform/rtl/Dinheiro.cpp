@@ -143,6 +143,33 @@ Currency DividirPorTaxa(Currency Valor, double Taxa, TRegraDinheiro Regra, int C
     return Cortar(negativo != (Valor.Units() < 0), num, den, passo, Regra);
 }
 
+Currency ParteDoPercentual(Currency Valor, double Percentual, double Parte, double Todo, TRegraDinheiro Regra,
+                           int Casas) {
+    using namespace Dinheiro_impl;
+    const int passo = Passo(Casas);
+    bool negativoP, negativoQ, negativoT;
+    U128 mP, mQ, mT;
+    int eP, eQ, eT;
+    Decimal(Percentual, negativoP, mP, eP);
+    Decimal(Parte, negativoQ, mQ, eQ);
+    Decimal(Todo, negativoT, mT, eT);
+    if (mT == 0) throw EZeroDivide(QStringLiteral("Floating point division by zero"));
+    if (mP == 0 || mQ == 0 || Valor.Units() == 0) return Currency();
+    U128 num = Magnitude(Valor.Units()) * mP;  // < 2^63 × 10^15: fits
+    if (__builtin_mul_overflow(num, mQ, &num)) Overflow();
+    U128 den = mT;
+    // The powers of ten go to whichever side keeps both whole.
+    const int expoente = eP + eQ - 2 - eT;
+    U128 escala;
+    if (!PotenciaDeDez(expoente < 0 ? -expoente : expoente, escala)) {
+        if (expoente < 0) return Currency();  // below what any rule keeps
+        Overflow();
+    }
+    if (expoente > 0 && __builtin_mul_overflow(num, escala, &num)) Overflow();
+    if (expoente < 0 && __builtin_mul_overflow(den, escala, &den)) return Currency();
+    return Cortar(((negativoP != negativoQ) != negativoT) != (Valor.Units() < 0), num, den, passo, Regra);
+}
+
 Currency DiferencaDePercentuais(Currency B1, double P1, Currency B2, double P2, TRegraDinheiro Regra, int Casas) {
     const Currency d = AplicarPercentual(B1, P1, TRegraDinheiro::ABNT, 4) - AplicarPercentual(B2, P2, TRegraDinheiro::ABNT, 4);
     return AjustarDinheiro(d, Casas, Regra);

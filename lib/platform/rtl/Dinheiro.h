@@ -48,6 +48,11 @@ Currency AplicarPercentual(Currency Valor, double Percentual, TRegraDinheiro Reg
 // addition on a line.
 Currency AplicarPercentual(Currency Preco, double Quantidade, double Percentual, TRegraDinheiro Regra,
                            int Casas = 2);
+// Valor × Percentual / 100 × Parte / Todo, the three read as AplicarTaxa reads
+// a rate, exact before the single cut: a tax of a whole (a purchase's ICMS)
+// carried to a part of its quantity. A zero Todo raises EZeroDivide.
+Currency ParteDoPercentual(Currency Valor, double Percentual, double Parte, double Todo, TRegraDinheiro Regra,
+                           int Casas = 2);
 // Valor / Taxa, Taxa read as AplicarTaxa reads it, exact before the cut: the
 // price a cost needs to leave a margin (Custo / 0.95). A zero Taxa raises EZeroDivide.
 Currency DividirPorTaxa(Currency Valor, double Taxa, TRegraDinheiro Regra, int Casas = 2);

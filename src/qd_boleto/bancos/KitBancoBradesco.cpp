@@ -4,6 +4,8 @@
 #include "KitBoletoTitulo.h"
 #include "KitBoletoUtil.h"
 
+#include <Dinheiro.h>
+#include <KitCnabRegistro.h>
 #include <SysUtils.h>
 
 using namespace KitBoletoUtil;
@@ -55,15 +57,15 @@ QString TKitBancoBradesco::MontarCampoNossoNumero(TKitTitulo& Titulo) {
     return Titulo.Carteira() + u'/' + Titulo.NossoNumero() + u'-' + CalcularDigitoVerificador(Titulo);
 }
 
-double TKitBancoBradesco::CalcularJurosDiario(const TKitTitulo& Titulo) {
+Currency TKitBancoBradesco::CalcularJurosDiario(const TKitTitulo& Titulo) {
     const double valor = Titulo.ValorMoraJuros;
-    const double documento = Titulo.ValorDocumento().ToDouble();
+    const Currency documento = Titulo.ValorDocumento();
     switch (Titulo.CodigoMoraJuros) {
-    case cjValorDia: return valor;
-    case cjTaxaMensal: return valor * documento / 100 / 30;
-    case cjValorMensal: return valor / 30;
-    case cjTaxaDiaria: return valor * documento / 100;
-    default: return 0;
+    case cjValorDia: return KitCnabRegistro::ValorOuTaxaCortado(valor);
+    case cjTaxaMensal: return ParteDoPercentual(documento, valor, 1, 30, TRegraDinheiro::ABNT);
+    case cjValorMensal: return DividirPorTaxa(KitCnabRegistro::ValorOuTaxaCortado(valor, 4), 30, TRegraDinheiro::ABNT);
+    case cjTaxaDiaria: return AplicarPercentual(documento, valor, TRegraDinheiro::ABNT);
+    default: return Currency();
     }
 }
 

@@ -15,8 +15,10 @@ public:
     void DefinirNossoNumeroEDigito(TKitTitulo& Titulo, QString& NossoNumero, QString& Digito) override;
     QString MontarCampoNossoNumero(TKitTitulo& Titulo) override;
 
-    // Interest charged per day of delay, by the title's CodigoMoraJuros.
-    double CalcularJurosDiario(const TKitTitulo& Titulo);
+    // Interest charged per day of delay, by the title's CodigoMoraJuros, in
+    // money to the centavo (ABNT), cut once on the exact amount: a rate a
+    // month of the document value over 30 days.
+    Currency CalcularJurosDiario(const TKitTitulo& Titulo);
     // The fine as a percentage of the document value; a fixed fine is
     // converted, and gives 0 without a document value.
     double CalcularPercentualMulta(const TKitTitulo& Titulo);

@@ -96,20 +96,27 @@ TEST_F(TKitBancoBradescoTest, CampoLivreTakesBranchDigitsAndLastSevenOfAccount) 
     EXPECT_THROW(Boleto.Banco().MontarCodigoBarras(titulo), EKitBoleto);
 }
 
+// The daily amount is cut once, to the centavo, on the exact value. A large
+// document shows the double it was: 799 933 538 543,33 at 4.5 % a month is
+// 1 199 900 307,814995 a day (…,81), where the binary quotient read back at
+// fifteen digits was …,815 and went to …,82.
 TEST_F(TKitBancoBradescoTest, JurosDiarioByInterestCode) {
-    struct { TKitCodigoJuros Codigo; double Mora; double Esperado; } const casos[] = {
-        {cjValorDia, 1.5, 1.5},
-        {cjTaxaMensal, 3, 0.30},   // 3 % a month of 300.00
-        {cjValorMensal, 30, 1},
-        {cjTaxaDiaria, 1, 3},
-        {cjNaoInformado, 5, 0},
+    struct { TKitCodigoJuros Codigo; double Mora; Currency Documento; Currency Esperado; } const casos[] = {
+        {cjValorDia, 1.5, Currency(300), Currency(1.5)},
+        {cjTaxaMensal, 3, Currency(300), Currency(0.30)},   // 3 % a month of 300.00
+        {cjValorMensal, 30, Currency(300), Currency(1)},
+        {cjTaxaDiaria, 1, Currency(300), Currency(3)},
+        {cjNaoInformado, 5, Currency(300), Currency()},
+        {cjTaxaMensal, 2, Currency(100.75), Currency(0.07)},   // 0,0671666…
+        {cjValorMensal, 10, Currency(300), Currency(0.33)},    // 0,3333…
+        {cjTaxaMensal, 4.5, Currency::FromUnits(7999335385433300), Currency::FromUnits(11999003078100)},
     };
-    Titulo.SetValorDocumento(Currency(300));
     for (const auto& c : casos) {
-        SCOPED_TRACE(int(c.Codigo));
+        SCOPED_TRACE(testing::Message() << int(c.Codigo) << " " << c.Mora);
+        Titulo.SetValorDocumento(c.Documento);
         Titulo.CodigoMoraJuros = c.Codigo;
         Titulo.ValorMoraJuros = c.Mora;
-        EXPECT_NEAR(Bradesco().CalcularJurosDiario(Titulo), c.Esperado, 1e-9);
+        EXPECT_EQ(Bradesco().CalcularJurosDiario(Titulo), c.Esperado);
     }
 }
 

@@ -353,6 +353,19 @@ TEST_F(TSTRetidoTest, TruncatedRetainedSTSetsTheLinesShareOfThePurchase) {
     EXPECT_EQ(Vr("vr_icms_st_ret"), Currency(7.20));  // the whole purchase: 140 × 18 % − 100 × 18 %
 }
 
+// The purchase's ICMS for one of its 11 units is 128.33 × 12 % / 11 =
+// 1.3999636…: truncated, 1.39. Computed in binary and held at four places
+// first it became 1.4000, and the truncation then kept 1.40.
+TEST_F(TSTRetidoTest, TruncatedSubstituteIsCutOnceOnTheExactShare) {
+    Compra(6, 1, "55", "E", "2026-05-01", 128.33, 140, 11);
+    Parametrizar([](TParametrosFiscais& P) { P.MetodoCalcVrICMS = 1; });
+    Linha("40");
+    Escrever({{"nqtde", 1}});
+    EXPECT_EQ(Vr("vr_icms_substituto"), Currency(1.39));
+    Escrever({{"nqtde", 2}});
+    EXPECT_EQ(Vr("vr_icms_substituto"), Currency(2.79));  // 2.7999272…
+}
+
 TEST_F(TSTRetidoTest, NothingRetainedForAFinalConsumerOrWithoutAPurchase) {
     Cabecalho({{"IND_FINAL", "T"}});
     Linha("40");

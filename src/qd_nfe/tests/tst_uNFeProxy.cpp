@@ -38,10 +38,11 @@ protected:
 
     int Enviar(int nNF, TnfeRetornoEnvio& Retorno) {
         Xml = sf::Nota(nNF);
-        return TNfeProxy::EnviarNFe(Controlador, sf::Chave(nNF), Xml, NumeroLote, Retorno);
+        return TNfeProxy::EnviarNFe(Controlador, sf::Chave(nNF), Xml, NumeroLote, Retorno, Ambiente);
     }
 
     TParametrosConsultaNFe Parametros{3, 25};
+    int Ambiente = 2;  // the test notes' tpAmb
     int UltimoLote = 40;
     int NumeroLote = 0;
     QString Xml;
@@ -86,6 +87,21 @@ TEST_F(TProxyTest, DuplicateOfAnAuthorisedNoteReturnsThatAuthorisation) {
     EXPECT_EQ(sf::Campo(retorno.XmlProtocolo, QStringLiteral("nProt")), primeiro.nProt);
     EXPECT_TRUE(Registro().contains(QStringLiteral("nNF=1 cStat=204"))) << Registro().toStdString();
     EXPECT_EQ(Pedidos(QStringLiteral("consSitNFe")), 1);
+}
+
+// The duplicate's re-query compares the protocol with the environment the
+// caller's model gives, not with a text read again: a note of production
+// (1) is not settled by a protocol of homologation.
+TEST_F(TProxyTest, DuplicateIsSettledOnlyByAProtocolOfTheNotesEnvironment) {
+    Iniciar();
+    TnfeRetornoEnvio primeiro;
+    ASSERT_EQ(Enviar(1, primeiro), 0);
+    Ambiente = 1;
+    TnfeRetornoEnvio retorno;
+    EXPECT_EQ(Enviar(1, retorno), -2);
+    EXPECT_EQ(retorno.cStat, u"204");
+    EXPECT_TRUE(retorno.nProt.isEmpty());
+    EXPECT_GE(Pedidos(QStringLiteral("consSitNFe")), 1);
 }
 
 // The answer carried another note's protocol: that is not this note's
@@ -169,7 +185,7 @@ TEST_F(TProxyTest, NfeErrorsReachTheCallerWithoutQueries) {
         EXPECT_EQ(e.Xml(), Xml);
     }
     Xml = sf::Nota(1).remove(QStringLiteral("<natOp>VENDA</natOp>"));
-    EXPECT_THROW(TNfeProxy::EnviarNFe(Controlador, sf::Chave(1), Xml, NumeroLote, retorno), EnfeCoreError);
+    EXPECT_THROW(TNfeProxy::EnviarNFe(Controlador, sf::Chave(1), Xml, NumeroLote, retorno, Ambiente), EnfeCoreError);
     EXPECT_EQ(Pedidos(QStringLiteral("consSitNFe")), 0);
     // Both numbers are used up.
     EXPECT_EQ(UltimoLote, 42);

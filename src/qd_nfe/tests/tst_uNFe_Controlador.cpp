@@ -330,9 +330,6 @@ TEST_F(TControladorEventosTest, CorrectionLetterIsRegisteredOrRefusedWithTheEven
         {"the same event again", 1, "3", "11222333000181", correcao, "573", "Rejeição: Duplicidade de evento"},
         {"note unknown here", 2, "1", "11222333000181", correcao, "136",
          "Evento registrado, mas não vinculado a NF-e"},
-        // Any length but 14 goes as a CPF, which must have 11 digits: SEFAZ
-        // refuses the whole batch.
-        {"batch refused", 1, "4", "123", correcao, "", "Rejeição: Falha no schema XML"},
     };
     for (const auto& c : casos) {
         SCOPED_TRACE(c.Caso);
@@ -365,6 +362,23 @@ TEST_F(TControladorEventosTest, CorrectionLetterIsRegisteredOrRefusedWithTheEven
             EXPECT_TRUE(SegueEsquemaDe(envio, QStringLiteral("envCCe_v1.00.xsd")));
         }
     }
+    // Any length but 14 goes as a CPF, which must have 11 digits: the event's
+    // schema refuses it before anything is sent, naming the field.
+    TcceRetornoEnvio recusado;
+    QString naoEnviado;
+    const int enviados = Pedidos(QStringLiteral("envEvento"));
+    try {
+        Controlador->EnviarCartaCorrecao(sf::Chave(1), QStringLiteral("123"), QStringLiteral("4"), correcao, 1,
+                                         recusado, naoEnviado);
+        ADD_FAILURE() << "a CPF of 3 digits was sent";
+    } catch (const EnfeCoreError& e) {
+        EXPECT_TRUE(e.Message().startsWith(u"Erro de validação do pedido evento:\nevento/infEvento/CPF: "))
+            << e.Message().toStdString();
+    }
+    EXPECT_TRUE(naoEnviado.isEmpty());
+    EXPECT_TRUE(recusado.cStat.isEmpty());
+    EXPECT_EQ(Pedidos(QStringLiteral("envEvento")), enviados);
+
     // Cleaned once: accents folded, blank runs collapsed, "&" escaped a single time.
     const QString enviado = ArquivoXml(QStringLiteral("-") + sf::Chave(2) + QStringLiteral("00001-env-evt-cc.xml"));
     EXPECT_EQ(sf::Campo(enviado, QStringLiteral("xCorrecao")),
@@ -416,42 +430,38 @@ TEST_F(TControladorEventosTest, CancellationAcceptsLateCancellingAndRefusesADupl
     EXPECT_TRUE(SegueEsquemaDe(lote, QStringLiteral("envEventoCancNFe_v1.00.xsd")));
 }
 
-TEST_F(TControladorEventosTest, VoidingIsGrantedOrRaisesWithTheSignedRequest) {
+TEST_F(TControladorEventosTest, VoidingIsGrantedOrRefusedBeforeSendingByItsSchema) {
     IniciarCompleto();
-    const struct {
-        const char* Caso;
-        QString Justificativa;
-        int Codigo;  // 0 granted
-    } casos[] = {
-        {"granted", QStringLiteral("Numeração pulada & não usada"), 0},
-        // xJust takes at least 15 characters.
-        {"refused by the schema", QStringLiteral("curta"), 215},
-    };
-    for (const auto& c : casos) {
-        SCOPED_TRACE(c.Caso);
-        QString pedido, resposta;
-        try {
-            Controlador->InutilizarNumeracao(35, QStringLiteral("11222333000181"), 2026, 1, 10, 20, c.Justificativa,
-                                             pedido, resposta, QStringLiteral("55"));
-            EXPECT_EQ(c.Codigo, 0);
-            EXPECT_EQ(sf::Campo(resposta, QStringLiteral("cStat")), u"102");
-            EXPECT_EQ(sf::Campo(ArquivoXml(QStringLiteral("-SP20261122233300018155001000000010000000020-ped-inu.xml")),
-                                QStringLiteral("xJust")),
-                      u"Numeração pulada &amp; não usada");
-        } catch (const ENfeException& e) {
-            EXPECT_EQ(e.Codigo(), c.Codigo);
-            EXPECT_EQ(e.Xml(), pedido);
-            EXPECT_TRUE(e.Message().startsWith(QStringLiteral("Erro: %1-").arg(c.Codigo))) << e.Message().toStdString();
-        }
-        EXPECT_TRUE(pedido.contains(u"<infInut Id=\"ID35261122233300018155001000000010000000020\">"))
-            << pedido.toStdString();
-        EXPECT_TRUE(pedido.contains(u"<tpAmb>2</tpAmb><xServ>INUTILIZAR</xServ><cUF>35</cUF><ano>26</ano>"
-                                    u"<CNPJ>11222333000181</CNPJ><mod>55</mod><serie>1</serie><nNFIni>10</nNFIni>"
-                                    u"<nNFFin>20</nNFFin>"))
-            << pedido.toStdString();
-        EXPECT_TRUE(pedido.contains(u"<Signature"));
+    QString pedido, resposta;
+    Controlador->InutilizarNumeracao(35, QStringLiteral("11222333000181"), 2026, 1, 10, 20,
+                                     QStringLiteral("Numeração pulada & não usada"), pedido, resposta,
+                                     QStringLiteral("55"));
+    EXPECT_EQ(sf::Campo(resposta, QStringLiteral("cStat")), u"102");
+    EXPECT_EQ(sf::Campo(ArquivoXml(QStringLiteral("-SP20261122233300018155001000000010000000020-ped-inu.xml")),
+                        QStringLiteral("xJust")),
+              u"Numeração pulada &amp; não usada");
+    EXPECT_TRUE(pedido.contains(u"<infInut Id=\"ID35261122233300018155001000000010000000020\">"))
+        << pedido.toStdString();
+    EXPECT_TRUE(pedido.contains(u"<tpAmb>2</tpAmb><xServ>INUTILIZAR</xServ><cUF>35</cUF><ano>26</ano>"
+                                u"<CNPJ>11222333000181</CNPJ><mod>55</mod><serie>1</serie><nNFIni>10</nNFIni>"
+                                u"<nNFFin>20</nNFFin>"))
+        << pedido.toStdString();
+    EXPECT_TRUE(pedido.contains(u"<Signature"));
+
+    // xJust takes at least 15 characters: the schema refuses the request
+    // before it is sent, naming the field.
+    QString curto, semResposta;
+    try {
+        Controlador->InutilizarNumeracao(35, QStringLiteral("11222333000181"), 2026, 1, 21, 22,
+                                         QStringLiteral("curta"), curto, semResposta, QStringLiteral("55"));
+        ADD_FAILURE() << "a justification of 5 characters was sent";
+    } catch (const EnfeCoreError& e) {
+        EXPECT_TRUE(e.Message().startsWith(u"Erro de validação do pedido inutNFe:\ninutNFe/infInut/xJust: "))
+            << e.Message().toStdString();
     }
-    EXPECT_EQ(Pedidos(QStringLiteral("inutNFe")), 2);
+    EXPECT_TRUE(curto.isEmpty());
+    EXPECT_TRUE(semResposta.isEmpty());
+    EXPECT_EQ(Pedidos(QStringLiteral("inutNFe")), 1);
 }
 
 TEST_F(TControladorEventosTest, EpecWritesTheRecipientAsGivenAndGoesToTheNationalEnvironment) {

@@ -21,16 +21,13 @@ const QString NamespaceNFe = QStringLiteral("http://www.portalfiscal.inf.br/nfe"
 const QString Chave = QStringLiteral("35261211222333000181550010000001231876543206");
 const QString Declaracao = QStringLiteral("<?xml version=\"1.0\" encoding=\"utf-8\"?>");
 
-// The request as the controllers make it: root attributes, then each child
-// in schema order with its text escaped.
-QString Requisicao(const QString& Raiz, const QString& Versao,
+// The request as the controllers make it: the root, then each child in
+// schema order with its text.
+QString Requisicao(const char* Raiz, const char* Versao,
                    std::initializer_list<std::pair<const char*, QString>> Filhos) {
-    TXmlBuilder builder(QStringLiteral("1.0"), QStringLiteral("utf-8"), Raiz);
-    builder.Raiz()->AdicionarAtributo(QStringLiteral("versao"), Versao);
-    builder.Raiz()->AdicionarAtributo(QStringLiteral("xmlns"), NamespaceNFe);
-    for (const auto& [nome, texto] : Filhos)
-        builder.Raiz()->AdicionarFilho(QString::fromUtf8(nome))->SetTexto(texto, true);
-    return builder.GerarXml(true);
+    TMensagemSefaz m{QLatin1StringView(Raiz), QLatin1StringView(Versao)};
+    for (const auto& [nome, texto] : Filhos) m.Campo(m.Raiz(), QLatin1StringView(nome), texto);
+    return QString::fromUtf8(m.Documento().Xml());
 }
 
 // libxml2's messages for the text against one official schema; empty when it is valid.
@@ -59,69 +56,46 @@ QString ErrosEsquema(const QString& Xml, const QString& Esquema) {
     return erros;
 }
 
-QString SemDeclaracao(const QString& Xml) { return Xml.mid(Xml.indexOf(QStringLiteral("?>")) + 2); }
-
 }  // namespace tst_uXMLUtils_impl
 
 using namespace tst_uXMLUtils_impl;
 
-// ---- TTagNode / TXmlBuilder ------------------------------------------------------
+// ---- TMensagemSefaz -----------------------------------------------------------------
 
-TEST(TXmlBuilder, GerarXmlWritesDeclarationAndTreeOnOneLine) {
-    EXPECT_EQ(Requisicao(QStringLiteral("consStatServ"), QStringLiteral("4.00"), {{"tpAmb", QStringLiteral("1")}}),
-              Declaracao + QStringLiteral("<consStatServ versao=\"4.00\" xmlns=\"http://www.portalfiscal.inf.br/nfe\">"
-                                          "<tpAmb>1</tpAmb></consStatServ>"));
-}
-
-TEST(TTagNode, EmptyElementIsSelfClosedOnlyWithAutoFechar) {
-    TTagNode raiz(QStringLiteral("a"));
-    raiz.AdicionarFilho(QStringLiteral("b"))->AdicionarAtributo(QStringLiteral("x"), QStringLiteral("1"));
-    EXPECT_EQ(raiz.GerarXml(true), QStringLiteral("<a><b x=\"1\"/></a>"));
-    EXPECT_EQ(raiz.GerarXml(false), QStringLiteral("<a><b x=\"1\"></b></a>"));
-}
-
-TEST(TTagNode, TextComesBeforeTheChildren) {
-    TTagNode raiz(QStringLiteral("a"));
-    raiz.AdicionarFilho(QStringLiteral("c"))->SetTexto(QStringLiteral("2"), false);
-    raiz.SetTexto(QStringLiteral("1"), false);
-    EXPECT_EQ(raiz.GerarXml(true), QStringLiteral("<a>1<c>2</c></a>"));
-}
-
-TEST(TTagNode, SetTextoEscapesAmpersandFirstOnlyWhenAsked) {
-    TTagNode no(QStringLiteral("xJust"));
-    no.SetTexto(QStringLiteral("a&b <\"c\"> d'e &amp;"), true);
-    EXPECT_EQ(no.Texto(), QStringLiteral("a&amp;b &lt;&quot;c&quot;&gt; d&#39;e &amp;amp;"));
-    no.SetTexto(QStringLiteral("a&b"), false);
-    EXPECT_EQ(no.Texto(), QStringLiteral("a&b"));
-}
-
-TEST(TTagNode, AdicionarNoTakesTheNodeAndSetsItsParent) {
-    TTagNode raiz(QStringLiteral("a"));
-    auto filho = std::make_unique<TTagNode>(QStringLiteral("b"));
-    TTagNode* b = raiz.AdicionarNo(std::move(filho));
-    b->AdicionarFilho(QStringLiteral("c"));
-    EXPECT_EQ(b->Pai(), &raiz);
-    EXPECT_EQ(b->Filhos().front()->Pai(), b);
-    EXPECT_EQ(raiz.GerarXml(true), QStringLiteral("<a><b><c/></b></a>"));
+// The tree escapes texts and attributes alike: an attribute with "&" or a
+// quote (the old string builder wrote them as given, breaking the request)
+// reads back as it was put.
+TEST(TMensagemSefaz, RootHasNamespaceAndVersionAndEveryValueIsEscaped) {
+    TMensagemSefaz m(u"evento", u"1.00");
+    TKitXmlElement inf = m.Grupo(m.Raiz(), u"infEvento");
+    inf.SetAttribute(u"Id", u"ID&\"<1>");
+    m.Campo(inf, u"xJust", QStringLiteral("a&b <\"c\"> d'e &amp;"));
+    m.CnpjOuCpf(inf, QStringLiteral("11222333000181"));
+    m.CnpjOuCpf(inf, QStringLiteral("123"));
+    EXPECT_EQ(m.Xml(), QStringLiteral("<evento xmlns=\"http://www.portalfiscal.inf.br/nfe\" versao=\"1.00\">"
+                                      "<infEvento Id=\"ID&amp;&quot;&lt;1&gt;\"><xJust>a&amp;b &lt;\"c\"&gt; d'e "
+                                      "&amp;amp;</xJust><CNPJ>11222333000181</CNPJ><CPF>123</CPF></infEvento></evento>"));
+    TKitXmlDocument lido;
+    ASSERT_TRUE(lido.LoadXml(m.Xml().toUtf8()));
+    EXPECT_EQ(lido.Root().FirstChild(QStringLiteral("infEvento")).Attribute(QStringLiteral("Id")), u"ID&\"<1>");
+    EXPECT_EQ(lido.Root().FirstChild(QStringLiteral("infEvento")).FirstChild(QStringLiteral("xJust")).Text(), u"a&b <\"c\"> d'e &amp;");
 }
 
 // ---- Every request the controllers build, against the official schemas ------------
 
-TEST(TXmlBuilder, UnsignedRequestsValidateAgainstTheirSchemas) {
+TEST(TMensagemSefaz, UnsignedRequestsValidateAgainstTheirSchemas) {
     struct {
         const char* Esquema;
         QString Xml;
     } const casos[] = {
-        {"consStatServ_v4.00.xsd", Requisicao(QStringLiteral("consStatServ"), QStringLiteral("4.00"),
-                                              {{"tpAmb", "2"}, {"cUF", "35"}, {"xServ", "STATUS"}})},
-        {"consSitNFe_v4.00.xsd", Requisicao(QStringLiteral("consSitNFe"), QStringLiteral("4.00"),
-                                            {{"tpAmb", "2"}, {"xServ", "CONSULTAR"}, {"chNFe", Chave}})},
-        {"consReciNFe_v4.00.xsd", Requisicao(QStringLiteral("consReciNFe"), QStringLiteral("4.00"),
-                                             {{"tpAmb", "2"}, {"nRec", "351000000012345"}})},
-        {"consGTIN_v1.00.xsd",
-         Requisicao(QStringLiteral("consGTIN"), QStringLiteral("1.00"), {{"GTIN", "7891000315507"}})},
+        {"consStatServ_v4.00.xsd",
+         Requisicao("consStatServ", "4.00", {{"tpAmb", "2"}, {"cUF", "35"}, {"xServ", "STATUS"}})},
+        {"consSitNFe_v4.00.xsd",
+         Requisicao("consSitNFe", "4.00", {{"tpAmb", "2"}, {"xServ", "CONSULTAR"}, {"chNFe", Chave}})},
+        {"consReciNFe_v4.00.xsd", Requisicao("consReciNFe", "4.00", {{"tpAmb", "2"}, {"nRec", "351000000012345"}})},
+        {"consGTIN_v1.00.xsd", Requisicao("consGTIN", "1.00", {{"GTIN", "7891000315507"}})},
         {"downloadNFe_v1.00.xsd",
-         Requisicao(QStringLiteral("downloadNFe"), QStringLiteral("1.00"),
+         Requisicao("downloadNFe", "1.00",
                     {{"tpAmb", "2"}, {"xServ", "DOWNLOAD NFE"}, {"CNPJ", "11222333000181"}, {"chNFe", Chave}})},
     };
     for (const auto& c : casos) {
@@ -130,36 +104,32 @@ TEST(TXmlBuilder, UnsignedRequestsValidateAgainstTheirSchemas) {
     }
 }
 
-TEST(TXmlBuilder, ConsCadWithItsInfConsGroupValidates) {
-    TXmlBuilder builder(QStringLiteral("1.0"), QStringLiteral("utf-8"), QStringLiteral("ConsCad"));
-    builder.Raiz()->AdicionarAtributo(QStringLiteral("versao"), QStringLiteral("2.00"));
-    builder.Raiz()->AdicionarAtributo(QStringLiteral("xmlns"), NamespaceNFe);
-    TTagNode* infCons = builder.Raiz()->AdicionarFilho(QStringLiteral("infCons"));
-    infCons->AdicionarFilho(QStringLiteral("xServ"))->SetTexto(QStringLiteral("CONS-CAD"), true);
-    infCons->AdicionarFilho(QStringLiteral("UF"))->SetTexto(QStringLiteral("SP"), true);
-    infCons->AdicionarFilho(QStringLiteral("CNPJ"))->SetTexto(QStringLiteral("11222333000181"), true);
-    EXPECT_EQ(ErrosEsquema(builder.GerarXml(true), QStringLiteral("consCad_v2.00.xsd")), QString());
+TEST(TMensagemSefaz, ConsCadWithItsInfConsGroupValidates) {
+    TMensagemSefaz m(u"ConsCad", u"2.00");
+    TKitXmlElement infCons = m.Grupo(m.Raiz(), u"infCons");
+    m.Campo(infCons, u"xServ", QStringLiteral("CONS-CAD"));
+    m.Campo(infCons, u"UF", QStringLiteral("SP"));
+    m.CnpjOuCpf(infCons, QStringLiteral("11222333000181"));
+    EXPECT_EQ(ErrosEsquema(QString::fromUtf8(m.Documento().Xml()), QStringLiteral("consCad_v2.00.xsd")), QString());
 }
 
-// inutNFe and the events carry a signature their schemas require: signed with
-// the test certificate through the core library, as the controllers do.
+// inutNFe and the events carry a signature their schemas require: the tree
+// handed to the core library and signed there, as the controllers do.
 class TRequisicaoAssinadaTest : public CertificadosTeste::TFixtureCertificados {
 protected:
-    QString Assinar(const QString& Xml, const QString& Elemento) {
+    QString Assinar(const TMensagemSefaz& M, const QString& Elemento) {
         TArquivoXml arquivo;
-        arquivo.Carregar(Xml);
+        arquivo.Carregar(M.Documento());
         arquivo.Assinar(Elemento, CertificadosTeste::SerialCadeia, 1);
         return arquivo.ObterXml();
     }
 
-    // The evento as the builder writes it, wrapped in the batch the web service takes.
+    // The signed evento, wrapped in the batch the web service takes.
     QString EnvEvento(const QString& TpEvento, const QString& DescEvento,
                       std::initializer_list<std::pair<const char*, QString>> Detalhes) {
-        TXmlBuilder builder(QStringLiteral("1.0"), QStringLiteral("utf-8"), QStringLiteral("evento"));
-        builder.Raiz()->AdicionarAtributo(QStringLiteral("versao"), QStringLiteral("1.00"));
-        builder.Raiz()->AdicionarAtributo(QStringLiteral("xmlns"), NamespaceNFe);
-        TTagNode* inf = builder.Raiz()->AdicionarFilho(QStringLiteral("infEvento"));
-        inf->AdicionarAtributo(QStringLiteral("Id"), QStringLiteral("ID") + TpEvento + Chave + QStringLiteral("01"));
+        TMensagemSefaz m(u"evento", u"1.00");
+        TKitXmlElement inf = m.Grupo(m.Raiz(), u"infEvento");
+        inf.SetAttribute(u"Id", QStringLiteral("ID") + TpEvento + Chave + QStringLiteral("01"));
         const std::pair<const char*, QString> campos[] = {{"cOrgao", "35"},
                                                           {"tpAmb", "2"},
                                                           {"CNPJ", "11222333000181"},
@@ -168,23 +138,21 @@ protected:
                                                           {"tpEvento", TpEvento},
                                                           {"nSeqEvento", "1"},
                                                           {"verEvento", "1.00"}};
-        for (const auto& [nome, texto] : campos) inf->AdicionarFilho(QString::fromUtf8(nome))->SetTexto(texto, true);
-        TTagNode* det = inf->AdicionarFilho(QStringLiteral("detEvento"));
-        det->AdicionarAtributo(QStringLiteral("versao"), QStringLiteral("1.00"));
-        det->AdicionarFilho(QStringLiteral("descEvento"))->SetTexto(DescEvento, true);
-        for (const auto& [nome, texto] : Detalhes) det->AdicionarFilho(QString::fromUtf8(nome))->SetTexto(texto, true);
-        return Assinar(QStringLiteral("<envEvento versao=\"1.00\" xmlns=\"%1\"><idLote>1</idLote>%2</envEvento>")
-                           .arg(NamespaceNFe, SemDeclaracao(builder.GerarXml(true))),
-                       QStringLiteral("infEvento"));
+        for (const auto& [nome, texto] : campos) m.Campo(inf, QLatin1StringView(nome), texto);
+        TKitXmlElement det = m.Grupo(inf, u"detEvento");
+        det.SetAttribute(u"versao", u"1.00");
+        m.Campo(det, u"descEvento", DescEvento);
+        for (const auto& [nome, texto] : Detalhes) m.Campo(det, QLatin1StringView(nome), texto);
+        const QString evento = Assinar(m, QStringLiteral("infEvento"));
+        return QStringLiteral("<envEvento versao=\"1.00\" xmlns=\"%1\"><idLote>1</idLote>%2</envEvento>")
+            .arg(NamespaceNFe, evento.mid(evento.indexOf(QStringLiteral("?>")) + 2).trimmed());
     }
 };
 
 TEST_F(TRequisicaoAssinadaTest, SignedInutNFeValidates) {
-    TXmlBuilder builder(QStringLiteral("1.0"), QStringLiteral("utf-8"), QStringLiteral("inutNFe"));
-    builder.Raiz()->AdicionarAtributo(QStringLiteral("versao"), QStringLiteral("4.00"));
-    builder.Raiz()->AdicionarAtributo(QStringLiteral("xmlns"), NamespaceNFe);
-    TTagNode* inf = builder.Raiz()->AdicionarFilho(QStringLiteral("infInut"));
-    inf->AdicionarAtributo(QStringLiteral("Id"), QStringLiteral("ID35261122233300018155001000000010000000020"));
+    TMensagemSefaz m(u"inutNFe", u"4.00");
+    TKitXmlElement inf = m.Grupo(m.Raiz(), u"infInut");
+    inf.SetAttribute(u"Id", u"ID35261122233300018155001000000010000000020");
     const std::pair<const char*, QString> campos[] = {{"tpAmb", "2"},
                                                       {"xServ", "INUTILIZAR"},
                                                       {"cUF", "35"},
@@ -195,10 +163,8 @@ TEST_F(TRequisicaoAssinadaTest, SignedInutNFeValidates) {
                                                       {"nNFIni", "10"},
                                                       {"nNFFin", "20"},
                                                       {"xJust", "Falha & salto na numeração <sistema>"}};
-    for (const auto& [nome, texto] : campos) inf->AdicionarFilho(QString::fromUtf8(nome))->SetTexto(texto, true);
-    EXPECT_EQ(
-        ErrosEsquema(Assinar(builder.GerarXml(true), QStringLiteral("infInut")), QStringLiteral("inutNFe_v4.00.xsd")),
-        QString());
+    for (const auto& [nome, texto] : campos) m.Campo(inf, QLatin1StringView(nome), texto);
+    EXPECT_EQ(ErrosEsquema(Assinar(m, QStringLiteral("infInut")), QStringLiteral("inutNFe_v4.00.xsd")), QString());
 }
 
 TEST_F(TRequisicaoAssinadaTest, SignedEventsValidateAgainstTheirSchemas) {

@@ -142,6 +142,33 @@ TEST(Dinheiro, ADivisionByARateIsExactBeforeItsCut) {
     EXPECT_THROW(DividirPorTaxa(U(std::numeric_limits<qint64>::max()), 0.5, R::Truncar), EOverflow);
 }
 
+// A purchase's tax carried to a part of its quantity: the double product
+// 247.99 × 1 % × 0.5 is 1.23995 give or take a hair, which four places round
+// to 1.2400; cut once on the exact value it truncates to 1.23. And a third of
+// a quantity is divided last, so 300 × 10 % × 1 / 3 is 10.00, not 9.99.
+TEST(Dinheiro, APartOfAPercentageIsExactBeforeItsCut) {
+    struct {
+        qint64 Valor;
+        double Percentual, Parte, Todo;
+        R Regra;
+        qint64 Esperado;
+    } const casos[] = {
+        {2479900, 1, 0.5, 1, R::Truncar, 12300},    {2479900, 1, 0.5, 1, R::ABNT, 12400},
+        {3000000, 10, 1, 3, R::Truncar, 100000},    {1000000, 18, 2, 3, R::Truncar, 120000},
+        {1000000, 18, 1, 7, R::ABNT, 25700},        {1000000, 18, 1, 7, R::Truncar, 25700},
+        {1000000, 12, 0.001, 1000, R::ABNT, 0},     {1000000, 17.5, 2.5, 0.25, R::Truncar, 1750000},
+        {-1000000, 18, 1, 3, R::MeioAcima, -60000}, {1000000, 18, -1, 3, R::Truncar, -60000},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(testing::Message() << c.Valor << " x " << c.Percentual << "% x " << c.Parte << "/" << c.Todo << " "
+                                        << Nome(c.Regra));
+        EXPECT_EQ(ParteDoPercentual(U(c.Valor), c.Percentual, c.Parte, c.Todo, c.Regra).Units(), c.Esperado);
+    }
+    // What the binary product gave for the first case.
+    EXPECT_EQ(TruncarDinheiro(Currency(247.99 * 1 / 100 * 0.5 / 1), 2).Units(), 12400);
+    EXPECT_THROW(ParteDoPercentual(Currency(1), 18, 1, 0, R::ABNT), EZeroDivide);
+}
+
 TEST(Dinheiro, AProportionIsExactBeforeItsCut) {
     struct {
         qint64 Valor, Parte, Todo;
