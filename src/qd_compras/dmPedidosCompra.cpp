@@ -5,6 +5,7 @@
 #include "uPedidoEmailUtils.h"
 
 #include <Dinheiro.h>
+#include <IB.h>
 #include <dmBaseProdutos.h>
 #include <dmConfig.h>
 #include <dmConfigEmpresa.h>
@@ -165,6 +166,26 @@ QList<TVinculo> Vinculos(TDBContext Ctx, int PedidoId) {
     for (; !q->Eof(); q->Next())
         lista.append({q->Fields()[0].AsInteger(), q->Fields()[1].AsFloat(), q->Fields()[2].AsFloat()});
     return lista;
+}
+
+// Two stations may hold the same order: the row is locked for this
+// transaction and its stored status compared with the one the caller
+// loaded, so the station that comes second stops without changing anything.
+// An empty StatusCarregado compares nothing (the row is still locked).
+void ConferirStatusGravado(TDBContext Ctx, int PedidoId, const QString& StatusCarregado) {
+    const QString alterado = Tx("O pedido foi alterado por outra estação. Consulte-o novamente e tente outra vez.");
+    QString gravado;
+    try {
+        IConsultaPtr q = Consulta(Ctx, QStringLiteral("select status from pedidos where id = :id with lock"),
+                                  {{"id", PedidoId}});
+        q->Open();
+        if (q->IsEmpty()) throw uAppCore::EValidationError(Tx("Pedido de compra não encontrado"));
+        gravado = q->Fields()[0].AsString().trimmed();
+    } catch (const EIBError& e) {
+        if (!e.IsLockConflict()) throw;
+        throw EOperacaoInvalida(alterado);
+    }
+    if (!StatusCarregado.isEmpty() && gravado != StatusCarregado.trimmed()) throw EOperacaoInvalida(alterado);
 }
 
 }  // namespace dmPedidosCompra_impl
@@ -1144,23 +1165,28 @@ void TPedidosCompra::NotificarSolicitacaoAprovacao(int PedidoId) {
                                               Tx("Solicitação de Autorização de Pedido de Compras"), conteudo);
 }
 
-void TPedidosCompra::Aprovar(int PedidoId, int Usuario, TDBContext Ctx) {
+void TPedidosCompra::Aprovar(int PedidoId, int Usuario, TDBContext Ctx, const QString& StatusCarregado) {
+    ConferirStatusGravado(Ctx, PedidoId, StatusCarregado);
     auto pedido = Carregar(PedidoId, Ctx);
     for (const TVinculo& v : Vinculos(Ctx, PedidoId)) ConferirOutroPedido(Ctx, v.SolicitacaoId, PedidoId, "Operação inválida!");
     pedido->AtualizarStatus(QStringLiteral("P"));
     RegistrarHistorico(true, QStringLiteral("C"), Ctx, Usuario, QStringLiteral("P"), Tx("PEDIDO DE COMPRA APROVADO"), PedidoId);
 }
 
-void TPedidosCompra::Recusar(int PedidoId, const QString& Motivo, TDBContext Ctx, int Usuario) {
+void TPedidosCompra::Recusar(int PedidoId, const QString& Motivo, TDBContext Ctx, int Usuario,
+                             const QString& StatusCarregado) {
     ExigirMotivo(Motivo, "Informe um motivo pela recusa de no minimo 10(dez) caracteres e tente novamente");
+    ConferirStatusGravado(Ctx, PedidoId, StatusCarregado);
     auto pedido = Carregar(PedidoId, Ctx);
     pedido->AtualizarStatus(QStringLiteral("C"));
     RegistrarHistorico(true, QStringLiteral("C"), Ctx, Usuario, QStringLiteral("C"),
                        Tx("PEDIDO DE COMPRA CANCELADO/RECUSADO\r\nMOTIVO DA RECUSA: ") + Motivo, PedidoId);
 }
 
-void TPedidosCompra::Estornar(int PedidoId, const QString& Motivo, TDBContext Ctx, int Usuario) {
+void TPedidosCompra::Estornar(int PedidoId, const QString& Motivo, TDBContext Ctx, int Usuario,
+                              const QString& StatusCarregado) {
     ExigirMotivo(Motivo, "Informe o motivo do estorno de no minimo 10(dez) caracteres e tente novamente");
+    ConferirStatusGravado(Ctx, PedidoId, StatusCarregado);
     auto pedido = Carregar(PedidoId, Ctx);
     pedido->AtualizarStatus(QStringLiteral("A"));
     RegistrarHistorico(true, QStringLiteral("C"), Ctx, Usuario, QStringLiteral("A"),
