@@ -40,9 +40,11 @@ const char* const SqlItens =
     "preco_ult_compra, coalesce(m.descricao, p.marca) desc_marca"
     "\nfrom"
     " cotacao_itens ci"
-    " left join produtos p on (ci.acodproduto = p.acodproduto)"
+    " left join produtos p on (ci.acodproduto = p.acodproduto and p.acodempresa = (select c.acodempresa from cotacao c "
+    "where c.row_id = ci.cotacao_id))"
     " left join marcas m on (p.marca_id = m.id)"
-    " left join produtos_estoque e on (p.acodproduto = e.acodproduto and  setor_id = :setor_id)"
+    " left join produtos_estoque e on (p.acodproduto = e.acodproduto and e.acodempresa = p.acodempresa and "
+    "e.setor_id = :setor_id)"
     " left join fornecedor f on (p.icodforn = f.acodfornecedor)"
     "\nwhere ci.cotacao_id = :cotacao_id";
 
@@ -1015,10 +1017,11 @@ bool TCotacao::CriarPedidosDeCompra(int CotacaoId) {
     const TDBContext ctx = sessao->Contexto();
     IConsultaPtr ofertas = ::NovaConsultaNoContexto(ctx);
     ofertas->GetSQL().SetText(QStringLiteral(
-        "select distinct\n c.codigo, ci.cotacao_id, cf.cod_fornecedor, ci.row_id cotacao_item_id, ci.acodproduto, "
+        "select distinct\n c.codigo, c.acodempresa, ci.cotacao_id, cf.cod_fornecedor, ci.row_id cotacao_item_id, ci.acodproduto, "
         "ci.num_item, \n ci.qtde, cf.qtde_disponivel, ci.aunidade, cf.vr_unit, pu.fator_conv, ci.adescricao, p.nipi "
         "\nfrom\n cotacao_forn cf\n inner join cotacao_itens ci on (cf.cotacao_item_id = ci.row_id)\n inner join "
-        "cotacao c on (ci.cotacao_id = c.row_id)\n inner join produtos p on (ci.acodproduto = p.acodproduto)\n left "
+        "cotacao c on (ci.cotacao_id = c.row_id)\n inner join produtos p on (ci.acodproduto = p.acodproduto and "
+        "p.acodempresa = c.acodempresa)\n left "
         "join produtos_unidades pu on (p.acodproduto = pu.acodproduto and ci.aunidade = pu.unidade)\nwhere\n "
         "c.row_id = :cotacao_id\n and c.status = 'F' \n and cf.ganhador = 'T'\norder by\n cf.cod_fornecedor, "
         "ci.acodproduto"));
@@ -1027,6 +1030,8 @@ bool TCotacao::CriarPedidosDeCompra(int CotacaoId) {
     if (ofertas->IsEmpty())
         throw uAppCore::ERecNotFoundError(QStringLiteral(
             "Cotação não encontrada. Verifique se a mesma foi finalizada e se os ganhadores foram definidos"));
+    // The requests the orders serve are the quotation's company's only.
+    const QString empresa = ofertas->FieldByName(QStringLiteral("acodempresa")).AsString();
     int pedidos = 0;
     try {
         TPedidosCompra pedido(nullptr, ctx);
@@ -1036,12 +1041,14 @@ bool TCotacao::CriarPedidosDeCompra(int CotacaoId) {
         emProcesso->GetSQL().SetText(QStringLiteral(
             "select\n sum(sc.qtde) qtde\nfrom solicitacoes_compras sc\n left join itemspedido_solicitacoes i on "
             "(sc.id = i.solicitacao_compra_id)\nwhere (sc.codigo_produto = :acodproduto) and \n (sc.status = 'P') and "
-            "\n (sc.status_aprov = 'A') and \n i.pedido_id is null"));
+            "\n (sc.status_aprov = 'A') and \n i.pedido_id is null and sc.acodempresa = :acodempresa"));
+        emProcesso->ParamByName(QStringLiteral("acodempresa")).SetAsString(empresa);
         IConsultaPtr lista = ::NovaConsultaNoContexto(ctx);
         lista->GetSQL().SetText(QStringLiteral(
             "select sc.codigo_produto, sc.id\nfrom solicitacoes_compras sc\n left join itemspedido_solicitacoes i on "
             "(sc.id = i.solicitacao_compra_id)\nwhere sc.status = 'P' and sc.status_aprov = 'A' and i.pedido_id is "
-            "null\norder by sc.codigo_produto, sc.id"));
+            "null and sc.acodempresa = :acodempresa\norder by sc.codigo_produto, sc.id"));
+        lista->ParamByName(QStringLiteral("acodempresa")).SetAsString(empresa);
         lista->Open();
         QMultiMap<QString, int> solicitacoes;
         for (; !lista->Eof(); lista->Next())
