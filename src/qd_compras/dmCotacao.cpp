@@ -372,7 +372,8 @@ void TCotacao::CarregarProduto(TField& Sender) {
             "p.nestoqatual, e.nestoqatual nestoqatual_disp_vendas, \n    p.nestoquemin, p.nestoquemax, p.icodforn "
             "cod_ult_forn, f.arazaosocial nome_ult_forn, \n    p.dultimacompra data_ult_compra, p.nprecocompra "
             "preco_ult_compra, coalesce(m.descricao, p.marca) desc_marca\n  from\n   produtos p\n   inner join "
-            "produtos_estoque e on (p.acodproduto = e.acodproduto)\n   left join fornecedor f on (p.icodforn = "
+            "produtos_estoque e on (p.acodproduto = e.acodproduto and e.acodempresa = p.acodempresa)\n   left join "
+            "fornecedor f on (p.icodforn = "
             "f.acodfornecedor)\n   left join marcas m on (p.marca_id = m.id)\n  where\n    p.%1 = :codigo\n    and "
             "e.setor_id = :setor_id and p.acodempresa = :acodempresa\n)\nselect first 1 p.*, pu.unidade aunidade "
             "from p left join produtos_unidades pu on (p.acodproduto = pu.acodproduto)")
@@ -457,7 +458,9 @@ bool TCotacao::GetGanhadoresDefinidos() {
 
 int TCotacao::CotacaoEmAndamento() {
     IConsultaPtr Q = NovaConsultaNoContexto();
-    Q->GetSQL().SetText(QStringLiteral("select c.codigo\nfrom cotacao c \nwhere c.status in ('A','E') "));
+    Q->GetSQL().SetText(
+        QStringLiteral("select c.codigo\nfrom cotacao c \nwhere c.status in ('A','E') and c.acodempresa = :acodempresa"));
+    Q->ParamByName(QStringLiteral("acodempresa")).SetAsString(CodigoEmpresaAtual());
     Q->Open();
     return Q->IsEmpty() ? 0 : Q->Fields()[0].AsInteger();
 }
@@ -466,8 +469,10 @@ bool TCotacao::ProdutoEmCotacaoAberta(const QString& CodProduto) {
     IConsultaPtr Q = NovaConsultaNoContexto();
     Q->GetSQL().SetText(
         QStringLiteral("select count(*) from cotacao c \n inner join cotacao_itens ci on (c.row_id = ci.cotacao_id) "
-                       "\n where c.status in ('A','E') \n and ci.acodproduto = :acodproduto"));
+                       "\n where c.status in ('A','E') \n and ci.acodproduto = :acodproduto and c.acodempresa = "
+                       ":acodempresa"));
     Q->ParamByName(QStringLiteral("acodproduto")).SetAsString(CodProduto);
+    Q->ParamByName(QStringLiteral("acodempresa")).SetAsString(CodigoEmpresaAtual());
     Q->Open();
     return Q->Fields()[0].AsInteger() > 0;
 }
@@ -475,8 +480,10 @@ bool TCotacao::ProdutoEmCotacaoAberta(const QString& CodProduto) {
 double TCotacao::QtdeSolicitadaAprovada(const QString& CodProduto) {
     IConsultaPtr Q = NovaConsultaNoContexto();
     Q->GetSQL().SetText(QStringLiteral("select sum(sc.qtde) qtde from solicitacoes_compras sc where sc.codigo_produto "
-                                       "= :codigo_produto and sc.status = 'A' and sc.status_aprov = 'A' "));
+                                       "= :codigo_produto and sc.status = 'A' and sc.status_aprov = 'A' and "
+                                       "sc.acodempresa = :acodempresa"));
     Q->ParamByName(QStringLiteral("codigo_produto")).SetAsString(CodProduto);
+    Q->ParamByName(QStringLiteral("acodempresa")).SetAsString(CodigoEmpresaAtual());
     Q->Open();
     return Q->Fields()[0].AsFloat();
 }
@@ -881,8 +888,9 @@ void TCotacao::SolicitacoesIncluidas(const QString& CodProduto) {
         "select\n sc.id, sc.status, i.pedido_id \nfrom \n solicitacoes_compras sc \n left join "
         "itemspedido_solicitacoes i on (sc.id = i.solicitacao_compra_id)\n left join pedidos p on (i.pedido_id = "
         "p.id)\nwhere \n sc.codigo_produto = :codigo_produto and \n sc.status in ('A','P') and \n "
-        "sc.status_aprov = 'A' and \n(i.pedido_id is null or p.status = 'C')"));
+        "sc.status_aprov = 'A' and \n(i.pedido_id is null or p.status = 'C') and sc.acodempresa = :acodempresa"));
     Q->ParamByName(QStringLiteral("codigo_produto")).SetAsString(CodProduto);
+    Q->ParamByName(QStringLiteral("acodempresa")).SetAsString(CodigoEmpresaAtual());
     Q->Open();
     const QString texto = Format(QStringLiteral("Inclusão na cotação No.: %.9d"), {VarToInt(FCodigoGravado)});
     for (; !Q->Eof(); Q->Next()) {
@@ -1268,11 +1276,13 @@ void TCotacao::IncluirItensAbaixoDoMinimo(bool Silencioso) {
     IConsultaPtr Q = NovaConsultaNoContexto();
     Q->GetSQL().SetText(QStringLiteral(
         "select \n p.acodproduto \nfrom \n produtos p \n left join produtos_estoque e on (p.acodproduto = e.acodproduto "
-        "and e.setor_id = 1001)\nwhere \n  e.nestoqatual < maxvalue(p.npontoressup, p.nestoquemin) and\n  p.linativo "
+        "and e.acodempresa = p.acodempresa and e.setor_id = 1001)\nwhere \n  p.acodempresa = :acodempresa and\n  "
+        "e.nestoqatual < maxvalue(p.npontoressup, p.nestoquemin) and\n  p.linativo "
         "<> 'T' and /*somente os produtos ativos*/\n  p.nestoquemin > 0 and /*somente os que estao com o estoque minimo "
         "configurado*/ \n (p.acodproduto not in  /*somente os que nao constam em nenhuma cotacao*/ \n  (select \n     "
         "ci.acodproduto \n   from \n     cotacao_itens ci \n     inner join cotacao c on (ci.cotacao_id = c.row_id) \n  "
-        " where \n     c.status in ('A','E')\n  )\n )"));
+        " where \n     c.status in ('A','E') and c.acodempresa = :acodempresa\n  )\n )"));
+    Q->ParamByName(QStringLiteral("acodempresa")).SetAsString(CodigoEmpresaAtual());
     Q->Open();
     QStringList produtos;
     for (; !Q->Eof(); Q->Next()) produtos << Q->Fields()[0].AsString();

@@ -69,11 +69,11 @@ const char* const TabelasCabecalho =
     "left join estacoes e on (p.estacao_id = e.id)\n"
     "left join usuarios u on (p.acodusuario = u.acodusuario)";
 
-// The open, approved requests on no order, per product.
+// The open, approved requests on no order, per company and product.
 const char* const SolicitacoesDesvinculadas =
-    "(select sc.codigo_produto, count(*) qtde from solicitacoes_compras sc where sc.status = 'A' and "
+    "(select sc.acodempresa, sc.codigo_produto, count(*) qtde from solicitacoes_compras sc where sc.status = 'A' and "
     "sc.status_aprov = 'A' and not exists (select 1 from itemspedido_solicitacoes x where x.solicitacao_compra_id = "
-    "sc.id) group by sc.codigo_produto)";
+    "sc.id) group by sc.acodempresa, sc.codigo_produto)";
 
 const char* const SqlItens =
     "select i.pedido_id, i.item_id, i.produto_id, i.descr_servico, i.qtde, i.quant_atend, i.aunidade, "
@@ -83,7 +83,7 @@ const char* const SqlItens =
     "'T' excluir_item, 'T' estatistica, 'T' auditoria, 'T' solicitacoes\n"
     "from itemspedido i\n"
     "left join produtos p on (i.produto_id = p.acodproduto and p.acodempresa = i.acodempresa)\n"
-    "left join %1 sd on (sd.codigo_produto = i.produto_id)\n"
+    "left join %1 sd on (sd.codigo_produto = i.produto_id and sd.acodempresa = i.acodempresa)\n"
     "where i.pedido_id = :pedido_id\n"
     "order by i.item_id";
 
@@ -480,8 +480,11 @@ void TPedidosCompra::LigarItens() {
         const QString coluna = tipo == 0 ? QStringLiteral("acodproduto") : QLatin1String(c);
         campo.OnValidate = [this, coluna](TField& F) {
             if (IgnorarEventos || F.AsString().trimmed().isEmpty()) return;
-            IConsultaPtr q = Consulta(Ctx, QStringLiteral("select count(*) from produtos where %1 = :codigo").arg(coluna),
-                                      {{"codigo", F.AsString().trimmed()}});
+            IConsultaPtr q = Consulta(Ctx,
+                                      QStringLiteral("select count(*) from produtos where %1 = :codigo and "
+                                                     "acodempresa = :empresa")
+                                          .arg(coluna),
+                                      {{"codigo", F.AsString().trimmed()}, {"empresa", CodigoEmpresa()}});
             q->Open();
             if (q->Fields()[0].AsInteger() == 0)
                 throw uAppCore::EValidationError(QStringLiteral("Produto não cadastrado"));
@@ -624,8 +627,9 @@ void TPedidosCompra::ValidarCodigoSolicitacao(TField& Campo) {
     if (IgnorarEventos || FPreenchendoVinculo || Campo.IsNull()) return;
     IConsultaPtr q = Consulta(Ctx,
                               QStringLiteral("select s.codigo, s.descricao, s.codigo_produto, s.unidade_produto, s.status, "
-                                             "s.status_aprov from solicitacoes_compras s where s.codigo = :codigo"),
-                              {{"codigo", Campo.AsInteger()}});
+                                             "s.status_aprov from solicitacoes_compras s where s.codigo = :codigo and "
+                                             "s.acodempresa = :empresa"),
+                              {{"codigo", Campo.AsInteger()}, {"empresa", CodigoEmpresa()}});
     q->Open();
     if (q->IsEmpty()) throw uAppCore::EValidationError(Tx("Solicitação de compra não cadastrada."));
     const auto texto = [&q](const char* c) { return q->FieldByName(QLatin1String(c)).AsString().trimmed(); };
@@ -659,8 +663,8 @@ void TPedidosCompra::PreencherVinculo(TField& Campo) {
                                     "s.dh_criacao, s.dh_necessidade, s.dh_limite, s.unidade_produto, s.qtde, s.usuario_id, "
                                     "u.anomeusuario nome_usuario, po.numero num_ped_os from solicitacoes_compras s "
                                     "left join pedidos po on (s.pedido_id = po.id) left join usuarios u on "
-                                    "(s.usuario_id = u.acodusuario) where s.codigo = :codigo"),
-                     {{"codigo", Campo.AsInteger()}});
+                                    "(s.usuario_id = u.acodusuario) where s.codigo = :codigo and s.acodempresa = :empresa"),
+                     {{"codigo", Campo.AsInteger()}, {"empresa", CodigoEmpresa()}});
         q->Open();
     }
     const bool achou = q && !q->IsEmpty();
@@ -766,8 +770,9 @@ bool TPedidosCompra::CarregarProduto(const QString& Codigo, int TipoCodigo) {
         return false;
     }
     const QString coluna = QLatin1String(colunas[TipoCodigo]);
-    IConsultaPtr t = Consulta(Ctx, QStringLiteral("select tipoproduto from produtos where %1 = :codigo").arg(coluna),
-                              {{"codigo", Codigo}});
+    IConsultaPtr t = Consulta(
+        Ctx, QStringLiteral("select tipoproduto from produtos where %1 = :codigo and acodempresa = :empresa").arg(coluna),
+        {{"codigo", Codigo}, {"empresa", CodigoEmpresa()}});
     t->Open();
     const QString tipo = t->IsEmpty() ? QString() : t->Fields()[0].AsString().trimmed();
     if (tipo == u"2" || tipo == u"3")
@@ -777,7 +782,7 @@ bool TPedidosCompra::CarregarProduto(const QString& Codigo, int TipoCodigo) {
         QStringLiteral("select p.acodproduto, p.adescricao, p.aunidade, p.tipoproduto, p.areferencia, p.acodbarras, "
                        "case when p.nprecocompra_nf > 0 then p.nprecocompra_nf else p.nprecocompra end valorunit, "
                        "p.nprecocompra, p.nipi, p.npeso_bruto, p.npeso_liq, p.dultimacompra, sd.qtde qtde_solicit_desvinc "
-                       "from produtos p left join %1 sd on (sd.codigo_produto = p.acodproduto) "
+                       "from produtos p left join %1 sd on (sd.codigo_produto = p.acodproduto and sd.acodempresa = p.acodempresa) "
                        "where p.%2 = :codigo and p.acodempresa = :empresa")
             .arg(QLatin1String(SolicitacoesDesvinculadas), coluna),
         {{"codigo", Codigo}, {"empresa", CodigoEmpresa()}});
