@@ -1025,8 +1025,8 @@ bool TCotacao::CriarPedidosDeCompra(int CotacaoId) {
     const TDBContext ctx = sessao->Contexto();
     IConsultaPtr ofertas = ::NovaConsultaNoContexto(ctx);
     ofertas->GetSQL().SetText(QStringLiteral(
-        "select distinct\n c.codigo, c.acodempresa, ci.cotacao_id, cf.cod_fornecedor, ci.row_id cotacao_item_id, ci.acodproduto, "
-        "ci.num_item, \n ci.qtde, cf.qtde_disponivel, ci.aunidade, cf.vr_unit, pu.fator_conv, ci.adescricao, p.nipi "
+        "select distinct\n c.codigo, c.acodempresa, ci.cotacao_id, cf.cod_fornecedor, ci.row_id cotacao_item_id, "
+        "ci.acodproduto, ci.num_item, \n ci.qtde, cf.qtde_disponivel, ci.aunidade, cf.vr_unit, pu.fator_conv, ci.adescricao, p.nipi "
         "\nfrom\n cotacao_forn cf\n inner join cotacao_itens ci on (cf.cotacao_item_id = ci.row_id)\n inner join "
         "cotacao c on (ci.cotacao_id = c.row_id)\n inner join produtos p on (ci.acodproduto = p.acodproduto and "
         "p.acodempresa = c.acodempresa)\n left "

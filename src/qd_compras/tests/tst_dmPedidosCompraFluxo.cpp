@@ -42,9 +42,11 @@ TEST_F(TFluxoPedidosCompraTest, MotivoDeDezCaracteres) {
         const char* Resultado;
     };
     const TCaso casos[] = {
-        {[](int Id, const QString& M, TDBContext C, int U) { TPedidosCompra::Recusar(Id, M, C, U); }, "Informe um motivo pela recusa de no minimo 10(dez) caracteres e tente novamente",
+        {[](int Id, const QString& M, TDBContext C, int U) { TPedidosCompra::Recusar(Id, M, C, U); },
+         "Informe um motivo pela recusa de no minimo 10(dez) caracteres e tente novamente",
          "C:A|C:PEDIDO DE COMPRA CANCELADO/RECUSADO\r\nMOTIVO DA RECUSA: 0123456789"},
-        {[](int Id, const QString& M, TDBContext C, int U) { TPedidosCompra::Estornar(Id, M, C, U); }, "Informe o motivo do estorno de no minimo 10(dez) caracteres e tente novamente",
+        {[](int Id, const QString& M, TDBContext C, int U) { TPedidosCompra::Estornar(Id, M, C, U); },
+         "Informe o motivo do estorno de no minimo 10(dez) caracteres e tente novamente",
          "A:A|A:PEDIDO DE COMPRA ESTORNADO\r\nMOTIVO DO ESTORNO: 0123456789"},
         {&TPedidosCompra::DesvincularSolicitacoes,
          "Informe um motivo pela desvinculação de no minimo 10(dez) caracteres e tente novamente",

@@ -26,29 +26,35 @@ namespace tst_EmpresasSeparadas_impl {
 class TEmpresasSeparadasTest : public TBancoCotacao {
 protected:
     TEmpresasSeparadasTest() {
-        Executar(QStringLiteral("insert into cademp (acodemp, arazaosocial, anomefantasia, acgc) values ('2', "
-                                "'LOJA DOIS LTDA', 'LOJA DOIS', '12345678000276')"));
-        Executar(QStringLiteral("insert into formas_pgto (id, codigo, descricao, linativo, flags) values (1, '00', "
-                                "'A DEFINIR', 'F', 0)"));
+        Executar(
+            QStringLiteral("insert into cademp (acodemp, arazaosocial, anomefantasia, acgc) values ('2', "
+                           "'LOJA DOIS LTDA', 'LOJA DOIS', '12345678000276')"));
+        Executar(
+            QStringLiteral("insert into formas_pgto (id, codigo, descricao, linativo, flags) values (1, '00', "
+                           "'A DEFINIR', 'F', 0)"));
         Executar(QStringLiteral("insert into tipos_nota (id, atipo) values (1, '02')"));
         NovoProduto(QStringLiteral("0001"), {{QStringLiteral("acodempresa"), QStringLiteral("2")},
                                              {QStringLiteral("aunidade"), QStringLiteral("UN")}});
         // Company 2 alone has product 0099.
-        NovoProduto(QStringLiteral("0099"), {{QStringLiteral("acodempresa"), QStringLiteral("2")},
-                                             {QStringLiteral("aunidade"), QStringLiteral("UN")},
-                                             {QStringLiteral("nestoquemin"), 5},
-                                             {QStringLiteral("npontoressup"), 0}},
+        NovoProduto(QStringLiteral("0099"),
+                    {{QStringLiteral("acodempresa"), QStringLiteral("2")},
+                     {QStringLiteral("aunidade"), QStringLiteral("UN")},
+                     {QStringLiteral("nestoquemin"), 5},
+                     {QStringLiteral("npontoressup"), 0}},
                     {1, 1001});
         Executar(QStringLiteral("update produtos_estoque set nestoqatual = 1 where acodproduto = '0099'"));
-        Executar(QStringLiteral("insert into produtos_unidades (id, acodproduto, unidade, fator_conv) values (901, "
-                                "'0001', 'UN', 1)"));
-        Executar(QStringLiteral("insert into produtos_unidades (id, acodproduto, unidade, fator_conv) values (902, "
-                                "'0099', 'UN', 1)"));
+        Executar(
+            QStringLiteral("insert into produtos_unidades (id, acodproduto, unidade, fator_conv) values (901, "
+                           "'0001', 'UN', 1)"));
+        Executar(
+            QStringLiteral("insert into produtos_unidades (id, acodproduto, unidade, fator_conv) values (902, "
+                           "'0099', 'UN', 1)"));
         Aberta0099 = NovaSolicitacao(QStringLiteral("A"), QStringLiteral("A"), QStringLiteral("0099"), 6,
                                      {{QStringLiteral("acodempresa"), QStringLiteral("2")}});
         // Company 1 has a quotation in progress.
-        Executar(QStringLiteral("insert into cotacao (row_id, codigo, acodempresa, status, datahora, data_termino) values "
-                                "(73, 11, '1', 'E', '2026-12-01', '2026-12-10')"));
+        Executar(
+            QStringLiteral("insert into cotacao (row_id, codigo, acodempresa, status, datahora, data_termino) values "
+                           "(73, 11, '1', 'E', '2026-12-01', '2026-12-10')"));
         for (const int e : {1, 2}) {
             const QString empresa = QString::number(e);
             const auto sql = [&](const char* Texto) {
@@ -59,17 +65,20 @@ protected:
                 "icodforn = {e} where acodproduto = '0001' and acodempresa = '{e}'");
             sql("update produtos_estoque set nestoqatual = {e}0 where acodproduto = '0001' and acodempresa = '{e}'");
             // The minimum stock of 0001: company 1 below it, company 2 above.
-            sql("update produtos set nestoquemin = 5, npontoressup = 0 where acodproduto = '0001' and acodempresa = '{e}'");
+            sql("update produtos set nestoquemin = 5, npontoressup = 0 where acodproduto = '0001' and acodempresa = "
+                "'{e}'");
             Executar(QStringLiteral("insert into produtos_estoque (acodempresa, acodproduto, setor_id, nestoqatual) "
                                     "values (:e, '0001', 1001, :q)"),
                      {{QStringLiteral("e"), empresa}, {QStringLiteral("q"), e == 1 ? 2 : 50}});
             // Purchase order 6e.
             sql("insert into pedidos (id, numero, tipo, status, status_atend, acodfornecedor, acodempresa, formapgto, "
                 "tipo_frete, dataemissao) values (6{e}, 6{e}, 'C', 'P', 'A', 1, '{e}', '00', '1', '2026-12-10 09:30')");
-            sql("insert into itemspedido (pedido_id, item_id, produto_id, qtde, valorunit, desconto, npercipi, aunidade, "
+            sql("insert into itemspedido (pedido_id, item_id, produto_id, qtde, valorunit, desconto, npercipi, "
+                "aunidade, "
                 "status, acodempresa) values (6{e}, 1, '0001', 3, 10, 0, 0, 'UN', 'E', '{e}')");
             // Quotation 7e, finished, supplier 1 the winner of its one item.
-            sql("insert into cotacao (row_id, codigo, acodempresa, status, datahora, data_termino, ganhadores_definidos) "
+            sql("insert into cotacao (row_id, codigo, acodempresa, status, datahora, data_termino, "
+                "ganhadores_definidos) "
                 "values (7{e}, {e}, '{e}', 'F', '2026-12-01', '2026-12-10', 'T')");
             sql("insert into cotacao_itens (row_id, cotacao_id, num_item, acodproduto, adescricao, aunidade, qtde) "
                 "values (7{e}, 7{e}, 1, '0001', 'PARAFUSO', 'UN', 4)");
@@ -79,10 +88,11 @@ protected:
             Solicitacao[e] = NovaSolicitacao(QStringLiteral("P"), QStringLiteral("A"), QStringLiteral("0001"), 4,
                                              {{QStringLiteral("acodempresa"), empresa}, {QStringLiteral("codigo"), 5}});
             // An open approved request of 0001: 3 units for company 1, 7 for company 2.
-            Aberta[e] = NovaSolicitacao(QStringLiteral("A"), QStringLiteral("A"), QStringLiteral("0001"), e == 1 ? 3 : 7,
-                                        {{QStringLiteral("acodempresa"), empresa}});
+            Aberta[e] = NovaSolicitacao(QStringLiteral("A"), QStringLiteral("A"), QStringLiteral("0001"),
+                                        e == 1 ? 3 : 7, {{QStringLiteral("acodempresa"), empresa}});
             // A purchase note of e00,00.
-            sql("insert into notas (id, acodempresa, tipo, modelo, especie, documento, astatus, dentsaid, tipo_nota_id) "
+            sql("insert into notas (id, acodempresa, tipo, modelo, especie, documento, astatus, dentsaid, "
+                "tipo_nota_id) "
                 "values (8{e}, '{e}', 'E', '55', 'N', 8{e}, 'E', '2026-12-05', 1)");
             sql("insert into notas_items (nota_id, item_id, acodproduto, astatus, vr_liq, vr_frete, vr_seguro, "
                 "vr_despesas, vr_icms_st, vr_ipi, nvaloripi) values (8{e}, 1, '0001', 'E', {e}00, 0, 0, 0, 0, 0, 0)");
@@ -143,8 +153,8 @@ TEST_F(TEmpresasSeparadasTest, CadaCaminhoVeSoAEmpresaAtual) {
                                itens.FieldByName(QStringLiteral("qtde_solicit_desvinc")).AsString();
              itens.Cancel();
              itens.Append();
-             const QString outro = Recusa(
-                 [&] { itens.FieldByName(QStringLiteral("produto_id")).SetAsString(QStringLiteral("0099")); });
+             const QString outro =
+                 Recusa([&] { itens.FieldByName(QStringLiteral("produto_id")).SetAsString(QStringLiteral("0099")); });
              itens.Cancel();
              pedido.Cancel();
              return r + u'|' + outro;
@@ -193,7 +203,8 @@ TEST_F(TEmpresasSeparadasTest, CadaCaminhoVeSoAEmpresaAtual) {
              return itens.join(u';') + u'|' +
                     Linhas(QStringLiteral("select acodempresa, codigo_produto, status from solicitacoes_compras where "
                                           "id in (:a, :b, :c) order by 1, 2"),
-                           {{QStringLiteral("a"), Aberta[1]}, {QStringLiteral("b"), Aberta[2]},
+                           {{QStringLiteral("a"), Aberta[1]},
+                            {QStringLiteral("b"), Aberta[2]},
                             {QStringLiteral("c"), Aberta0099}});
          },
          [](int E) {
@@ -249,7 +260,9 @@ TEST_F(TEmpresasSeparadasTest, CadaCaminhoVeSoAEmpresaAtual) {
          // This company's request finished by its own order; the other's as it
          // was: still in process after company 1 ran, finished by its own run
          // after company 2 ran.
-         [](int E) { return QStringLiteral("%1:F:%1|%2").arg(E).arg(E == 1 ? QStringLiteral("P") : QStringLiteral("F")); }},
+         [](int E) {
+             return QStringLiteral("%1:F:%1|%2").arg(E).arg(E == 1 ? QStringLiteral("P") : QStringLiteral("F"));
+         }},
         {"resumo de compras por subgrupo",
          [](int E) {
              TqrResumoComprasPorSubClasse r;

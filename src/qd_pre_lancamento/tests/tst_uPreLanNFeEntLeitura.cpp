@@ -163,8 +163,7 @@ TEST_F(TLeituraNFeTest, SoProtocoloQueAutorizaEstaNotaNoSeuAmbiente) {
         {"sem situação", [&](TNFe& n) { protocolo(n, QStringLiteral("<cStat>100</cStat>"), QString()); },
          QStringLiteral("NF-e do fornecedor: linha 2, campo cStat: o protocolo não autoriza o uso da nota: situação "
                         "'' (Autorizado o uso da NF-e); só é aceita a nota autorizada (100 ou 150)")},
-        {"protocolo de outra chave",
-         [&](TNFe& n) { protocolo(n, NFeFornecedorTeste::Chave, outraChave); },
+        {"protocolo de outra chave", [&](TNFe& n) { protocolo(n, NFeFornecedorTeste::Chave, outraChave); },
          QStringLiteral("NF-e do fornecedor: linha 2, campo chNFe: o protocolo é da chave '%1', mas a nota assinada "
                         "é da chave %2")
              .arg(outraChave, NFeFornecedorTeste::Chave)},
@@ -172,11 +171,9 @@ TEST_F(TLeituraNFeTest, SoProtocoloQueAutorizaEstaNotaNoSeuAmbiente) {
          [&](TNFe& n) { protocolo(n, QStringLiteral("<tpAmb>2</tpAmb>"), QStringLiteral("<tpAmb>1</tpAmb>")); },
          QStringLiteral("NF-e do fornecedor: linha 2, campo tpAmb: o protocolo é do ambiente 1 (produção), mas a "
                         "nota é do ambiente 2 (homologação)")},
-        {"nota sem chave no Id",
-         [&](TNFe& n) { n.ChaveAcesso = QStringLiteral("1"); },
+        {"nota sem chave no Id", [&](TNFe& n) { n.ChaveAcesso = QStringLiteral("1"); },
          QStringLiteral("NF-e do fornecedor: linha 2, campo Id: a nota não traz uma chave de acesso válida ('NFe1')")},
-        {"sem infProt",
-         [&](TNFe& n) { n.Prot = QStringLiteral("<protNFe versao=\"4.00\"><outro/></protNFe>"); },
+        {"sem infProt", [&](TNFe& n) { n.Prot = QStringLiteral("<protNFe versao=\"4.00\"><outro/></protNFe>"); },
          QStringLiteral("O XML não contém o grupo infProt")},
     };
     for (const auto& c : casos) {
