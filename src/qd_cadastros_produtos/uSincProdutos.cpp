@@ -10,6 +10,7 @@
 #include <QFile>
 #include <QXmlStreamReader>
 
+#include <algorithm>
 #include <cmath>
 
 namespace uSincProdutos_impl {
@@ -133,6 +134,19 @@ QList<TLinhaSinc> LerArquivoSinc(const QByteArray& Conteudo) {
     bool pacote = false, dados = false;
     while (!xml.atEnd()) {
         xml.readNext();
+        // Qt's reader expands the entities a DOCTYPE declares as it meets
+        // them (a few KB grow into hundreds of MB); a data packet declares
+        // none, so the file stops here, before anything is expanded. The
+        // reader stands at the DOCTYPE's end; the message names its start.
+        if (xml.tokenType() == QXmlStreamReader::DTD) {
+            // The token's text may begin with the blank lines before it.
+            const QStringView dtd = xml.text();
+            const qint64 quebras = dtd.mid(std::max<qsizetype>(0, dtd.indexOf(u"<!DOCTYPE"))).count(u'\n');
+            throw EArquivoSinc(QStringLiteral("Arquivo de produtos recusado na linha %1, campo DOCTYPE: o arquivo traz "
+                                              "uma declaração DOCTYPE, que pacotes de produtos não usam. Confira a "
+                                              "origem do arquivo.")
+                                   .arg(std::max<qint64>(1, xml.lineNumber() - quebras)));
+        }
         if (!xml.isStartElement()) continue;
         const QStringView nome = xml.name();
         if (nome == u"DATAPACKET") pacote = true;

@@ -27,7 +27,7 @@ struct TLinhaSinc {
 };
 
 // Every ROW of the packet; EArquivoSinc, naming the line, when the XML is
-// broken or holds no ROWDATA. A bad field marks only its row.
+// broken, declares a DOCTYPE or holds no ROWDATA. A bad field marks only its row.
 QList<TLinhaSinc> LerArquivoSinc(const QByteArray& Conteudo);
 
 struct TResultadoSinc {

@@ -40,9 +40,11 @@ const char* const SqlItens =
     "preco_ult_compra, coalesce(m.descricao, p.marca) desc_marca"
     "\nfrom"
     " cotacao_itens ci"
-    " left join produtos p on (ci.acodproduto = p.acodproduto)"
+    " left join produtos p on (ci.acodproduto = p.acodproduto and p.acodempresa = (select c.acodempresa from cotacao c "
+    "where c.row_id = ci.cotacao_id))"
     " left join marcas m on (p.marca_id = m.id)"
-    " left join produtos_estoque e on (p.acodproduto = e.acodproduto and  setor_id = :setor_id)"
+    " left join produtos_estoque e on (p.acodproduto = e.acodproduto and e.acodempresa = p.acodempresa and "
+    "e.setor_id = :setor_id)"
     " left join fornecedor f on (p.icodforn = f.acodfornecedor)"
     "\nwhere ci.cotacao_id = :cotacao_id";
 
@@ -370,7 +372,8 @@ void TCotacao::CarregarProduto(TField& Sender) {
             "p.nestoqatual, e.nestoqatual nestoqatual_disp_vendas, \n    p.nestoquemin, p.nestoquemax, p.icodforn "
             "cod_ult_forn, f.arazaosocial nome_ult_forn, \n    p.dultimacompra data_ult_compra, p.nprecocompra "
             "preco_ult_compra, coalesce(m.descricao, p.marca) desc_marca\n  from\n   produtos p\n   inner join "
-            "produtos_estoque e on (p.acodproduto = e.acodproduto)\n   left join fornecedor f on (p.icodforn = "
+            "produtos_estoque e on (p.acodproduto = e.acodproduto and e.acodempresa = p.acodempresa)\n   left join "
+            "fornecedor f on (p.icodforn = "
             "f.acodfornecedor)\n   left join marcas m on (p.marca_id = m.id)\n  where\n    p.%1 = :codigo\n    and "
             "e.setor_id = :setor_id and p.acodempresa = :acodempresa\n)\nselect first 1 p.*, pu.unidade aunidade "
             "from p left join produtos_unidades pu on (p.acodproduto = pu.acodproduto)")
@@ -455,7 +458,9 @@ bool TCotacao::GetGanhadoresDefinidos() {
 
 int TCotacao::CotacaoEmAndamento() {
     IConsultaPtr Q = NovaConsultaNoContexto();
-    Q->GetSQL().SetText(QStringLiteral("select c.codigo\nfrom cotacao c \nwhere c.status in ('A','E') "));
+    Q->GetSQL().SetText(
+        QStringLiteral("select c.codigo\nfrom cotacao c \nwhere c.status in ('A','E') and c.acodempresa = :acodempresa"));
+    Q->ParamByName(QStringLiteral("acodempresa")).SetAsString(CodigoEmpresaAtual());
     Q->Open();
     return Q->IsEmpty() ? 0 : Q->Fields()[0].AsInteger();
 }
@@ -464,8 +469,10 @@ bool TCotacao::ProdutoEmCotacaoAberta(const QString& CodProduto) {
     IConsultaPtr Q = NovaConsultaNoContexto();
     Q->GetSQL().SetText(
         QStringLiteral("select count(*) from cotacao c \n inner join cotacao_itens ci on (c.row_id = ci.cotacao_id) "
-                       "\n where c.status in ('A','E') \n and ci.acodproduto = :acodproduto"));
+                       "\n where c.status in ('A','E') \n and ci.acodproduto = :acodproduto and c.acodempresa = "
+                       ":acodempresa"));
     Q->ParamByName(QStringLiteral("acodproduto")).SetAsString(CodProduto);
+    Q->ParamByName(QStringLiteral("acodempresa")).SetAsString(CodigoEmpresaAtual());
     Q->Open();
     return Q->Fields()[0].AsInteger() > 0;
 }
@@ -473,8 +480,10 @@ bool TCotacao::ProdutoEmCotacaoAberta(const QString& CodProduto) {
 double TCotacao::QtdeSolicitadaAprovada(const QString& CodProduto) {
     IConsultaPtr Q = NovaConsultaNoContexto();
     Q->GetSQL().SetText(QStringLiteral("select sum(sc.qtde) qtde from solicitacoes_compras sc where sc.codigo_produto "
-                                       "= :codigo_produto and sc.status = 'A' and sc.status_aprov = 'A' "));
+                                       "= :codigo_produto and sc.status = 'A' and sc.status_aprov = 'A' and "
+                                       "sc.acodempresa = :acodempresa"));
     Q->ParamByName(QStringLiteral("codigo_produto")).SetAsString(CodProduto);
+    Q->ParamByName(QStringLiteral("acodempresa")).SetAsString(CodigoEmpresaAtual());
     Q->Open();
     return Q->Fields()[0].AsFloat();
 }
@@ -879,8 +888,9 @@ void TCotacao::SolicitacoesIncluidas(const QString& CodProduto) {
         "select\n sc.id, sc.status, i.pedido_id \nfrom \n solicitacoes_compras sc \n left join "
         "itemspedido_solicitacoes i on (sc.id = i.solicitacao_compra_id)\n left join pedidos p on (i.pedido_id = "
         "p.id)\nwhere \n sc.codigo_produto = :codigo_produto and \n sc.status in ('A','P') and \n "
-        "sc.status_aprov = 'A' and \n(i.pedido_id is null or p.status = 'C')"));
+        "sc.status_aprov = 'A' and \n(i.pedido_id is null or p.status = 'C') and sc.acodempresa = :acodempresa"));
     Q->ParamByName(QStringLiteral("codigo_produto")).SetAsString(CodProduto);
+    Q->ParamByName(QStringLiteral("acodempresa")).SetAsString(CodigoEmpresaAtual());
     Q->Open();
     const QString texto = Format(QStringLiteral("Inclusão na cotação No.: %.9d"), {VarToInt(FCodigoGravado)});
     for (; !Q->Eof(); Q->Next()) {
@@ -1015,10 +1025,11 @@ bool TCotacao::CriarPedidosDeCompra(int CotacaoId) {
     const TDBContext ctx = sessao->Contexto();
     IConsultaPtr ofertas = ::NovaConsultaNoContexto(ctx);
     ofertas->GetSQL().SetText(QStringLiteral(
-        "select distinct\n c.codigo, ci.cotacao_id, cf.cod_fornecedor, ci.row_id cotacao_item_id, ci.acodproduto, "
-        "ci.num_item, \n ci.qtde, cf.qtde_disponivel, ci.aunidade, cf.vr_unit, pu.fator_conv, ci.adescricao, p.nipi "
+        "select distinct\n c.codigo, c.acodempresa, ci.cotacao_id, cf.cod_fornecedor, ci.row_id cotacao_item_id, "
+        "ci.acodproduto, ci.num_item, \n ci.qtde, cf.qtde_disponivel, ci.aunidade, cf.vr_unit, pu.fator_conv, ci.adescricao, p.nipi "
         "\nfrom\n cotacao_forn cf\n inner join cotacao_itens ci on (cf.cotacao_item_id = ci.row_id)\n inner join "
-        "cotacao c on (ci.cotacao_id = c.row_id)\n inner join produtos p on (ci.acodproduto = p.acodproduto)\n left "
+        "cotacao c on (ci.cotacao_id = c.row_id)\n inner join produtos p on (ci.acodproduto = p.acodproduto and "
+        "p.acodempresa = c.acodempresa)\n left "
         "join produtos_unidades pu on (p.acodproduto = pu.acodproduto and ci.aunidade = pu.unidade)\nwhere\n "
         "c.row_id = :cotacao_id\n and c.status = 'F' \n and cf.ganhador = 'T'\norder by\n cf.cod_fornecedor, "
         "ci.acodproduto"));
@@ -1027,6 +1038,8 @@ bool TCotacao::CriarPedidosDeCompra(int CotacaoId) {
     if (ofertas->IsEmpty())
         throw uAppCore::ERecNotFoundError(QStringLiteral(
             "Cotação não encontrada. Verifique se a mesma foi finalizada e se os ganhadores foram definidos"));
+    // The requests the orders serve are the quotation's company's only.
+    const QString empresa = ofertas->FieldByName(QStringLiteral("acodempresa")).AsString();
     int pedidos = 0;
     try {
         TPedidosCompra pedido(nullptr, ctx);
@@ -1036,12 +1049,14 @@ bool TCotacao::CriarPedidosDeCompra(int CotacaoId) {
         emProcesso->GetSQL().SetText(QStringLiteral(
             "select\n sum(sc.qtde) qtde\nfrom solicitacoes_compras sc\n left join itemspedido_solicitacoes i on "
             "(sc.id = i.solicitacao_compra_id)\nwhere (sc.codigo_produto = :acodproduto) and \n (sc.status = 'P') and "
-            "\n (sc.status_aprov = 'A') and \n i.pedido_id is null"));
+            "\n (sc.status_aprov = 'A') and \n i.pedido_id is null and sc.acodempresa = :acodempresa"));
+        emProcesso->ParamByName(QStringLiteral("acodempresa")).SetAsString(empresa);
         IConsultaPtr lista = ::NovaConsultaNoContexto(ctx);
         lista->GetSQL().SetText(QStringLiteral(
             "select sc.codigo_produto, sc.id\nfrom solicitacoes_compras sc\n left join itemspedido_solicitacoes i on "
             "(sc.id = i.solicitacao_compra_id)\nwhere sc.status = 'P' and sc.status_aprov = 'A' and i.pedido_id is "
-            "null\norder by sc.codigo_produto, sc.id"));
+            "null and sc.acodempresa = :acodempresa\norder by sc.codigo_produto, sc.id"));
+        lista->ParamByName(QStringLiteral("acodempresa")).SetAsString(empresa);
         lista->Open();
         QMultiMap<QString, int> solicitacoes;
         for (; !lista->Eof(); lista->Next())
@@ -1261,11 +1276,13 @@ void TCotacao::IncluirItensAbaixoDoMinimo(bool Silencioso) {
     IConsultaPtr Q = NovaConsultaNoContexto();
     Q->GetSQL().SetText(QStringLiteral(
         "select \n p.acodproduto \nfrom \n produtos p \n left join produtos_estoque e on (p.acodproduto = e.acodproduto "
-        "and e.setor_id = 1001)\nwhere \n  e.nestoqatual < maxvalue(p.npontoressup, p.nestoquemin) and\n  p.linativo "
+        "and e.acodempresa = p.acodempresa and e.setor_id = 1001)\nwhere \n  p.acodempresa = :acodempresa and\n  "
+        "e.nestoqatual < maxvalue(p.npontoressup, p.nestoquemin) and\n  p.linativo "
         "<> 'T' and /*somente os produtos ativos*/\n  p.nestoquemin > 0 and /*somente os que estao com o estoque minimo "
         "configurado*/ \n (p.acodproduto not in  /*somente os que nao constam em nenhuma cotacao*/ \n  (select \n     "
         "ci.acodproduto \n   from \n     cotacao_itens ci \n     inner join cotacao c on (ci.cotacao_id = c.row_id) \n  "
-        " where \n     c.status in ('A','E')\n  )\n )"));
+        " where \n     c.status in ('A','E') and c.acodempresa = :acodempresa\n  )\n )"));
+    Q->ParamByName(QStringLiteral("acodempresa")).SetAsString(CodigoEmpresaAtual());
     Q->Open();
     QStringList produtos;
     for (; !Q->Eof(); Q->Next()) produtos << Q->Fields()[0].AsString();

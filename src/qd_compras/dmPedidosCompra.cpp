@@ -5,6 +5,7 @@
 #include "uPedidoEmailUtils.h"
 
 #include <Dinheiro.h>
+#include <IB.h>
 #include <dmBaseProdutos.h>
 #include <dmConfig.h>
 #include <dmConfigEmpresa.h>
@@ -68,11 +69,11 @@ const char* const TabelasCabecalho =
     "left join estacoes e on (p.estacao_id = e.id)\n"
     "left join usuarios u on (p.acodusuario = u.acodusuario)";
 
-// The open, approved requests on no order, per product.
+// The open, approved requests on no order, per company and product.
 const char* const SolicitacoesDesvinculadas =
-    "(select sc.codigo_produto, count(*) qtde from solicitacoes_compras sc where sc.status = 'A' and "
+    "(select sc.acodempresa, sc.codigo_produto, count(*) qtde from solicitacoes_compras sc where sc.status = 'A' and "
     "sc.status_aprov = 'A' and not exists (select 1 from itemspedido_solicitacoes x where x.solicitacao_compra_id = "
-    "sc.id) group by sc.codigo_produto)";
+    "sc.id) group by sc.acodempresa, sc.codigo_produto)";
 
 const char* const SqlItens =
     "select i.pedido_id, i.item_id, i.produto_id, i.descr_servico, i.qtde, i.quant_atend, i.aunidade, "
@@ -82,7 +83,7 @@ const char* const SqlItens =
     "'T' excluir_item, 'T' estatistica, 'T' auditoria, 'T' solicitacoes\n"
     "from itemspedido i\n"
     "left join produtos p on (i.produto_id = p.acodproduto and p.acodempresa = i.acodempresa)\n"
-    "left join %1 sd on (sd.codigo_produto = i.produto_id)\n"
+    "left join %1 sd on (sd.codigo_produto = i.produto_id and sd.acodempresa = i.acodempresa)\n"
     "where i.pedido_id = :pedido_id\n"
     "order by i.item_id";
 
@@ -165,6 +166,26 @@ QList<TVinculo> Vinculos(TDBContext Ctx, int PedidoId) {
     for (; !q->Eof(); q->Next())
         lista.append({q->Fields()[0].AsInteger(), q->Fields()[1].AsFloat(), q->Fields()[2].AsFloat()});
     return lista;
+}
+
+// Two stations may hold the same order: the row is locked for this
+// transaction and its stored status compared with the one the caller
+// loaded, so the station that comes second stops without changing anything.
+// An empty StatusCarregado compares nothing (the row is still locked).
+void ConferirStatusGravado(TDBContext Ctx, int PedidoId, const QString& StatusCarregado) {
+    const QString alterado = Tx("O pedido foi alterado por outra estação. Consulte-o novamente e tente outra vez.");
+    QString gravado;
+    try {
+        IConsultaPtr q = Consulta(Ctx, QStringLiteral("select status from pedidos where id = :id with lock"),
+                                  {{"id", PedidoId}});
+        q->Open();
+        if (q->IsEmpty()) throw uAppCore::EValidationError(Tx("Pedido de compra não encontrado"));
+        gravado = q->Fields()[0].AsString().trimmed();
+    } catch (const EIBError& e) {
+        if (!e.IsLockConflict()) throw;
+        throw EOperacaoInvalida(alterado);
+    }
+    if (!StatusCarregado.isEmpty() && gravado != StatusCarregado.trimmed()) throw EOperacaoInvalida(alterado);
 }
 
 }  // namespace dmPedidosCompra_impl
@@ -459,8 +480,11 @@ void TPedidosCompra::LigarItens() {
         const QString coluna = tipo == 0 ? QStringLiteral("acodproduto") : QLatin1String(c);
         campo.OnValidate = [this, coluna](TField& F) {
             if (IgnorarEventos || F.AsString().trimmed().isEmpty()) return;
-            IConsultaPtr q = Consulta(Ctx, QStringLiteral("select count(*) from produtos where %1 = :codigo").arg(coluna),
-                                      {{"codigo", F.AsString().trimmed()}});
+            IConsultaPtr q = Consulta(Ctx,
+                                      QStringLiteral("select count(*) from produtos where %1 = :codigo and "
+                                                     "acodempresa = :empresa")
+                                          .arg(coluna),
+                                      {{"codigo", F.AsString().trimmed()}, {"empresa", CodigoEmpresa()}});
             q->Open();
             if (q->Fields()[0].AsInteger() == 0)
                 throw uAppCore::EValidationError(QStringLiteral("Produto não cadastrado"));
@@ -603,8 +627,9 @@ void TPedidosCompra::ValidarCodigoSolicitacao(TField& Campo) {
     if (IgnorarEventos || FPreenchendoVinculo || Campo.IsNull()) return;
     IConsultaPtr q = Consulta(Ctx,
                               QStringLiteral("select s.codigo, s.descricao, s.codigo_produto, s.unidade_produto, s.status, "
-                                             "s.status_aprov from solicitacoes_compras s where s.codigo = :codigo"),
-                              {{"codigo", Campo.AsInteger()}});
+                                             "s.status_aprov from solicitacoes_compras s where s.codigo = :codigo and "
+                                             "s.acodempresa = :empresa"),
+                              {{"codigo", Campo.AsInteger()}, {"empresa", CodigoEmpresa()}});
     q->Open();
     if (q->IsEmpty()) throw uAppCore::EValidationError(Tx("Solicitação de compra não cadastrada."));
     const auto texto = [&q](const char* c) { return q->FieldByName(QLatin1String(c)).AsString().trimmed(); };
@@ -638,8 +663,8 @@ void TPedidosCompra::PreencherVinculo(TField& Campo) {
                                     "s.dh_criacao, s.dh_necessidade, s.dh_limite, s.unidade_produto, s.qtde, s.usuario_id, "
                                     "u.anomeusuario nome_usuario, po.numero num_ped_os from solicitacoes_compras s "
                                     "left join pedidos po on (s.pedido_id = po.id) left join usuarios u on "
-                                    "(s.usuario_id = u.acodusuario) where s.codigo = :codigo"),
-                     {{"codigo", Campo.AsInteger()}});
+                                    "(s.usuario_id = u.acodusuario) where s.codigo = :codigo and s.acodempresa = :empresa"),
+                     {{"codigo", Campo.AsInteger()}, {"empresa", CodigoEmpresa()}});
         q->Open();
     }
     const bool achou = q && !q->IsEmpty();
@@ -745,8 +770,9 @@ bool TPedidosCompra::CarregarProduto(const QString& Codigo, int TipoCodigo) {
         return false;
     }
     const QString coluna = QLatin1String(colunas[TipoCodigo]);
-    IConsultaPtr t = Consulta(Ctx, QStringLiteral("select tipoproduto from produtos where %1 = :codigo").arg(coluna),
-                              {{"codigo", Codigo}});
+    IConsultaPtr t = Consulta(
+        Ctx, QStringLiteral("select tipoproduto from produtos where %1 = :codigo and acodempresa = :empresa").arg(coluna),
+        {{"codigo", Codigo}, {"empresa", CodigoEmpresa()}});
     t->Open();
     const QString tipo = t->IsEmpty() ? QString() : t->Fields()[0].AsString().trimmed();
     if (tipo == u"2" || tipo == u"3")
@@ -756,7 +782,7 @@ bool TPedidosCompra::CarregarProduto(const QString& Codigo, int TipoCodigo) {
         QStringLiteral("select p.acodproduto, p.adescricao, p.aunidade, p.tipoproduto, p.areferencia, p.acodbarras, "
                        "case when p.nprecocompra_nf > 0 then p.nprecocompra_nf else p.nprecocompra end valorunit, "
                        "p.nprecocompra, p.nipi, p.npeso_bruto, p.npeso_liq, p.dultimacompra, sd.qtde qtde_solicit_desvinc "
-                       "from produtos p left join %1 sd on (sd.codigo_produto = p.acodproduto) "
+                       "from produtos p left join %1 sd on (sd.codigo_produto = p.acodproduto and sd.acodempresa = p.acodempresa) "
                        "where p.%2 = :codigo and p.acodempresa = :empresa")
             .arg(QLatin1String(SolicitacoesDesvinculadas), coluna),
         {{"codigo", Codigo}, {"empresa", CodigoEmpresa()}});
@@ -1144,23 +1170,28 @@ void TPedidosCompra::NotificarSolicitacaoAprovacao(int PedidoId) {
                                               Tx("Solicitação de Autorização de Pedido de Compras"), conteudo);
 }
 
-void TPedidosCompra::Aprovar(int PedidoId, int Usuario, TDBContext Ctx) {
+void TPedidosCompra::Aprovar(int PedidoId, int Usuario, TDBContext Ctx, const QString& StatusCarregado) {
+    ConferirStatusGravado(Ctx, PedidoId, StatusCarregado);
     auto pedido = Carregar(PedidoId, Ctx);
     for (const TVinculo& v : Vinculos(Ctx, PedidoId)) ConferirOutroPedido(Ctx, v.SolicitacaoId, PedidoId, "Operação inválida!");
     pedido->AtualizarStatus(QStringLiteral("P"));
     RegistrarHistorico(true, QStringLiteral("C"), Ctx, Usuario, QStringLiteral("P"), Tx("PEDIDO DE COMPRA APROVADO"), PedidoId);
 }
 
-void TPedidosCompra::Recusar(int PedidoId, const QString& Motivo, TDBContext Ctx, int Usuario) {
+void TPedidosCompra::Recusar(int PedidoId, const QString& Motivo, TDBContext Ctx, int Usuario,
+                             const QString& StatusCarregado) {
     ExigirMotivo(Motivo, "Informe um motivo pela recusa de no minimo 10(dez) caracteres e tente novamente");
+    ConferirStatusGravado(Ctx, PedidoId, StatusCarregado);
     auto pedido = Carregar(PedidoId, Ctx);
     pedido->AtualizarStatus(QStringLiteral("C"));
     RegistrarHistorico(true, QStringLiteral("C"), Ctx, Usuario, QStringLiteral("C"),
                        Tx("PEDIDO DE COMPRA CANCELADO/RECUSADO\r\nMOTIVO DA RECUSA: ") + Motivo, PedidoId);
 }
 
-void TPedidosCompra::Estornar(int PedidoId, const QString& Motivo, TDBContext Ctx, int Usuario) {
+void TPedidosCompra::Estornar(int PedidoId, const QString& Motivo, TDBContext Ctx, int Usuario,
+                              const QString& StatusCarregado) {
     ExigirMotivo(Motivo, "Informe o motivo do estorno de no minimo 10(dez) caracteres e tente novamente");
+    ConferirStatusGravado(Ctx, PedidoId, StatusCarregado);
     auto pedido = Carregar(PedidoId, Ctx);
     pedido->AtualizarStatus(QStringLiteral("A"));
     RegistrarHistorico(true, QStringLiteral("C"), Ctx, Usuario, QStringLiteral("A"),

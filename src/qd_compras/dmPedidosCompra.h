@@ -126,9 +126,15 @@ public:
     // grant access to "APROV_PED_COMP" gets the notification "NTF_CMP_001",
     // each written in a session of its own.
     static void NotificarSolicitacaoAprovacao(int PedidoId);
-    static void Aprovar(int PedidoId, int Usuario, TDBContext Ctx);
-    static void Recusar(int PedidoId, const QString& Motivo, TDBContext Ctx, int Usuario = -1);
-    static void Estornar(int PedidoId, const QString& Motivo, TDBContext Ctx, int Usuario = -1);
+    // Approval, refusal and reversal lock the order's row and compare its
+    // stored status with StatusCarregado, the one the station loaded (empty:
+    // not compared): another station's change since then, committed or not,
+    // raises EOperacaoInvalida "O pedido foi alterado por outra estação…".
+    static void Aprovar(int PedidoId, int Usuario, TDBContext Ctx, const QString& StatusCarregado = QString());
+    static void Recusar(int PedidoId, const QString& Motivo, TDBContext Ctx, int Usuario = -1,
+                        const QString& StatusCarregado = QString());
+    static void Estornar(int PedidoId, const QString& Motivo, TDBContext Ctx, int Usuario = -1,
+                         const QString& StatusCarregado = QString());
     static void DesvincularSolicitacoes(int PedidoId, const QString& Motivo, TDBContext Ctx, int Usuario = -1);
     static void CancelarSolicitacoes(int PedidoId, const QString& Motivo, TDBContext Ctx, int Usuario = -1);
     // Settlement by inbound notes (the note's transaction).

@@ -380,8 +380,9 @@ void TSolicitacoesCompras::LigarCampos(TDataSet& DataSet) {
         const auto sair = qScopeGuard([&] { log->Leave(); });
         const QString codigo = F.AsString().trimmed();
         if (codigo.isEmpty()) return;
-        IConsultaPtr q = Consulta(Ctx, QStringLiteral("select count(*) from produtos where acodproduto = :codigo"),
-                                  {{"codigo", codigo}});
+        IConsultaPtr q = Consulta(
+            Ctx, QStringLiteral("select count(*) from produtos where acodproduto = :codigo and acodempresa = :empresa"),
+            {{"codigo", codigo}, {"empresa", CodigoEmpresa()}});
         q->Open();
         if (q->Fields()[0].AsInteger() == 0) throw uAppCore::EValidationError(QStringLiteral("Produto não cadastrado"));
     };
@@ -478,8 +479,10 @@ void TSolicitacoesCompras::ReabrirUnidades() {
     cdsProdutosUnidades.Close();
     qryProdutosUnidades.SQL().SetText(
         QStringLiteral("select first 1 cast(0 as integer) id, p.acodproduto, cast(p.aunidade as varchar(6)) unidade, "
-                       "cast(1 as double precision) fator_conv from produtos p where p.acodproduto = :codigo_produto"));
+                       "cast(1 as double precision) fator_conv from produtos p where p.acodproduto = :codigo_produto and "
+                       "p.acodempresa = :acodempresa"));
     qryProdutosUnidades.ParamByName(QStringLiteral("codigo_produto")).SetAsString(produto);
+    qryProdutosUnidades.ParamByName(QStringLiteral("acodempresa")).SetAsString(CodigoEmpresa());
     cdsProdutosUnidades.Open();
 }
 
@@ -501,8 +504,8 @@ void TSolicitacoesCompras::CarregarDadosProduto(TField& Field) {
                        "left join produtos_unidades pu on (pu.acodproduto = p.acodproduto) "
                        "left join marcas m on (p.marca_id = m.id) "
                        "left join classes c on (p.aclasse = c.acodclasse) "
-                       "where p.acodproduto = :codigo order by pu.id) select p.* from p "),
-        {{"codigo", Field.AsString().trimmed()}});
+                       "where p.acodproduto = :codigo and p.acodempresa = :empresa order by pu.id) select p.* from p "),
+        {{"codigo", Field.AsString().trimmed()}, {"empresa", CodigoEmpresa()}});
     q->Open();
     if (q->IsEmpty()) return;
     if (cdsDados.State() == dsBrowse) cdsDados.Edit();
@@ -648,8 +651,9 @@ void TSolicitacoesCompras::ValidarItem() {
                                         "produto válida e tente novamente"),
                                       {GetDescricaoProduto()}));
     if (!produto.isEmpty()) {
-        IConsultaPtr q = Consulta(Ctx, QStringLiteral("select count(*) from produtos where acodproduto = :acodproduto"),
-                                  {{"acodproduto", produto}});
+        IConsultaPtr q = Consulta(
+            Ctx, QStringLiteral("select count(*) from produtos where acodproduto = :acodproduto and acodempresa = :empresa"),
+            {{"acodproduto", produto}, {"empresa", CodigoEmpresa()}});
         q->Open();
         if (q->Fields()[0].AsInteger() == 0)
             throw EValidationError(

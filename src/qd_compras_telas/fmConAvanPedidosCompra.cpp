@@ -79,7 +79,8 @@ struct TfrmConAvanPedidosCompra::TAcaoLote {
     const char* MensagemAutorizacao;
     const char* Recusa;
     int Modo;
-    std::function<void(int PedidoId, const QString& Motivo, TDBContext Ctx, int Usuario)> Operacao;
+    std::function<void(int PedidoId, const QString& Motivo, TDBContext Ctx, int Usuario, const QString& StatusCarregado)>
+        Operacao;
     Byte TipoLog;
     const char* Log;
     const char* Titulo;
@@ -623,7 +624,7 @@ void TfrmConAvanPedidosCompra::ExecutarEmLote(const TAcaoLote& Acao) {
         IConnectionSessionPtr sessao = Connection->NovaSessao(QStringLiteral("read_committed\nrec_version\nnowait"));
         sessao->StartTransaction();
         try {
-            Acao.Operacao(id, motivo, sessao->Contexto(), usuario);
+            Acao.Operacao(id, motivo, sessao->Contexto(), usuario, StatusAtual());
             GravarLogSistemaNaTransacao(log, Acao.TipoLog, *sessao->Contexto().Transaction);
             sessao->Commit();
         } catch (...) {
@@ -662,7 +663,9 @@ void TfrmConAvanPedidosCompra::Recusar() {
          "tenha.",
          "Recusa de pedido de compra não autorizada",
          0,
-         [](int Id, const QString& M, TDBContext C, int U) { TPedidosCompra::Recusar(Id, M, C, U); },
+         [](int Id, const QString& M, TDBContext C, int U, const QString& S) {
+             TPedidosCompra::Recusar(Id, M, C, U, S);
+         },
          8,
          "PEDIDO DE COMPRA RECUSADO, No.: %.11d, Fornecedor: %.6d-%s, Valor: %.2f por %.3d-%s.",
          "Recusar pedido de compra",
@@ -678,7 +681,9 @@ void TfrmConAvanPedidosCompra::Estornar() {
          "tenha.",
          "Estorno de pedido de compra não autorizado",
          1,
-         [](int Id, const QString& M, TDBContext C, int U) { TPedidosCompra::Estornar(Id, M, C, U); },
+         [](int Id, const QString& M, TDBContext C, int U, const QString& S) {
+             TPedidosCompra::Estornar(Id, M, C, U, S);
+         },
          5,
          "PEDIDO DE COMPRA ESTORNADO, No.: %.11d, Fornecedor: %.6d-%s, Valor: %.2f por %.3d-%s.",
          "Estornar pedido de compra",

@@ -83,7 +83,8 @@ struct TfrmLanPedidosCompra::TAcaoMotivo {
     const char* Prompt;
     const char* Recusa;
     int Modo;
-    std::function<void(int PedidoId, const QString& Motivo, TDBContext Ctx, int Usuario)> Operacao;
+    std::function<void(int PedidoId, const QString& Motivo, TDBContext Ctx, int Usuario, const QString& StatusCarregado)>
+        Operacao;
     int TipoAuditoria;
     const char* AuditoriaOperacao;
 };
@@ -808,11 +809,12 @@ void TfrmLanPedidosCompra::ExecutarNaSessao(const std::function<void(TDBContext 
 
 void TfrmLanPedidosCompra::ExecutarAprovacao(int Usuario, const QString& Nome) {
     const int id = FPedido->GetId();
+    const QString carregado = Status();
     const QString auditoria =
         TextoAuditoria("AUTORIZADO PEDIDO DE COMPRA No.: %.11d, Fornecedor: %.6d-%s, Valor: %.2f por %.3d-%s.",
                        Usuario, Nome);
     ExecutarNaSessao([&](TDBContext Ctx) {
-        TPedidosCompra::Aprovar(id, Usuario, Ctx);
+        TPedidosCompra::Aprovar(id, Usuario, Ctx, carregado);
         GravarLogSistemaNaTransacao(auditoria, 8, *Ctx.Transaction);
     });
 }
@@ -881,8 +883,9 @@ void TfrmLanPedidosCompra::ExecutarComMotivo(const TAcaoMotivo& Acao) {
     QString motivo;
     if (!TfrmDlgPedidosCompraAcoes::InformarMotivo(id, Acao.Modo, motivo)) return;
     const QString auditoria = TextoAuditoria(Acao.AuditoriaOperacao, usuario, nome);
+    const QString carregado = Status();
     ExecutarNaSessao([&](TDBContext Ctx) {
-        Acao.Operacao(id, motivo, Ctx, usuario);
+        Acao.Operacao(id, motivo, Ctx, usuario, carregado);
         GravarLogSistemaNaTransacao(auditoria, Byte(Acao.TipoAuditoria), *Ctx.Transaction);
     });
     MessageBox(Tx("Operação realizada com sucesso"), Tx("Pedido de compras"), MB_OK | MB_ICONINFORMATION);
@@ -898,7 +901,9 @@ void TfrmLanPedidosCompra::Recusar() {
                        "credenciais de quem tenha.",
                        "Recusa do pedido de compra não autorizada",
                        0,
-                       [](int Id, const QString& M, TDBContext C, int U) { TPedidosCompra::Recusar(Id, M, C, U); },
+                       [](int Id, const QString& M, TDBContext C, int U, const QString& S) {
+             TPedidosCompra::Recusar(Id, M, C, U, S);
+         },
                        8,
                        "PEDIDO DE COMPRA RECUSADO, No.: %.11d, Fornecedor: %.6d-%s, Valor: %.2f por %.3d-%s."});
 }
@@ -913,7 +918,9 @@ void TfrmLanPedidosCompra::Estornar() {
                        "credenciais de quem tenha.",
                        "Estorno do pedido de compra não autorizada",
                        1,
-                       [](int Id, const QString& M, TDBContext C, int U) { TPedidosCompra::Estornar(Id, M, C, U); },
+                       [](int Id, const QString& M, TDBContext C, int U, const QString& S) {
+             TPedidosCompra::Estornar(Id, M, C, U, S);
+         },
                        5,
                        "PEDIDO DE COMPRA ESTORNADO, No.: %.11d, Fornecedor: %.6d-%s, Valor: %.2f por %.3d-%s."});
 }
@@ -929,7 +936,9 @@ void TfrmLanPedidosCompra::CancelarSolicitacoes() {
          "as credenciais de quem tenha.",
          "Cancelamento das solicitações de compra do pedido de compra não autorizada",
          3,
-         [](int Id, const QString& M, TDBContext C, int U) { TPedidosCompra::CancelarSolicitacoes(Id, M, C, U); },
+         [](int Id, const QString& M, TDBContext C, int U, const QString&) {
+             TPedidosCompra::CancelarSolicitacoes(Id, M, C, U);
+         },
          8,
          "SOLICITAÇÕES DO PEDIDO DE COMPRA CANCELADAS, No.: %.11d, Fornecedor: %.6d-%s, Valor: %.2f por %.3d-%s."});
 }
@@ -945,7 +954,9 @@ void TfrmLanPedidosCompra::DesvincularSolicitacoes() {
          "digite as credenciais de quem tenha.",
          "Desvinculação das solicitações de compra do pedido de compra não autorizada",
          2,
-         [](int Id, const QString& M, TDBContext C, int U) { TPedidosCompra::DesvincularSolicitacoes(Id, M, C, U); },
+         [](int Id, const QString& M, TDBContext C, int U, const QString&) {
+             TPedidosCompra::DesvincularSolicitacoes(Id, M, C, U);
+         },
          8,
          "SOLICITAÇÕES DOS ITENS DO PEDIDO DE COMPRA DESVINCULADAS, No.: %.11d, Fornecedor: %.6d-%s, Valor: %.2f por "
          "%.3d-%s."});

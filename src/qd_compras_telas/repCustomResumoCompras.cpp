@@ -4,6 +4,7 @@
 #include <QRCtrls.h>
 #include <SysUtils.h>
 #include <TeEngine.h>
+#include <dmEmpresas.h>
 #include <uUtilidadesImpressao.h>
 
 namespace repCustomResumoCompras_impl {
@@ -91,6 +92,8 @@ void TqrCustomResumoCompras::qrGenericoBeforePrint(bool& PrintReport) {
         q->Close();
         q->ParamByName(QStringLiteral("dt_ini")).SetValue(FDataIni);
         q->ParamByName(QStringLiteral("dt_fin")).SetValue(FDataFin);
+        if (TParam* empresa = q->Params().FindParam(QStringLiteral("acodempresa")))
+            empresa->SetAsString(CodigoEmpresaAtual());
     }
     if (!IBTransactionRO.Active()) IBTransactionRO.StartTransaction();
     qryTotal.Open();

@@ -57,7 +57,9 @@ TqrPedidoCompra::TqrPedidoCompra() {
     UsarTransacaoRO(qryItens);
     qryItens.SQL().SetText(
         QStringLiteral("select i.*, p.adescricao, p.dultimacompra, p.aunidade, P.AREFERENCIA, p.marca, p.acodbarras\n"
-                       "from itemspedido i inner join produtos p on (p.acodproduto = i.produto_id)\n"
+                       "from itemspedido i\n"
+                       "inner join pedidos pe on (pe.id = i.pedido_id)\n"
+                       "inner join produtos p on (p.acodproduto = i.produto_id and p.acodempresa = pe.acodempresa)\n"
                        "where i.pedido_id = :ID"));
     CriarComponentes();
 }

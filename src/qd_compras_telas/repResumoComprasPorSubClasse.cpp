@@ -4,14 +4,16 @@
 
 namespace repResumoComprasPorSubClasse_impl {
 
-// Regular and late-regular notes ("E", "T") of the purchase type "02".
+// Regular and late-regular notes ("E", "T") of the purchase type "02", of the
+// current company.
 const char* const OrigemSubClasse =
     "from notas n\r\n"
     "  inner join notas_items ni on (n.id = ni.nota_id)\r\n"
-    "  inner join produtos p on (ni.acodproduto = p.acodproduto)\r\n"
+    "  inner join produtos p on (ni.acodproduto = p.acodproduto and p.acodempresa = n.acodempresa)\r\n"
     "  inner join tipos_nota tn on (n.tipo_nota_id = tn.id)\r\n"
     "  left join subclasses c on (p.asubclasse = c.acodsubclasse)\r\n"
     "where n.dentsaid between :dt_ini and :dt_fin\r\n"
+    "  and n.acodempresa = :acodempresa\r\n"
     "  and n.astatus in ('E','T')\r\n"
     "  and ni.astatus = 'E'\r\n"
     "  and tn.atipo = '02'\r\n";

@@ -141,8 +141,8 @@ public:
     // day to the end of DataFinal's day; ERecNotFoundError, nothing written,
     // when the base does not exist.
     int GerarProjetado(const QString& Descricao, int InventarioBaseId, TDateTime DataFinal);
-    // The previous month's inventory through agenda_inventario; -1 when that
-    // month was generated before.
+    // The previous month's inventory through the company's own schedule
+    // (agenda_inventario); -1 when that month was generated before for it.
     int GerarInventarioAutomatico();
 
 private:

@@ -216,8 +216,9 @@ int TGeradorInventarios::GerarInventarioAutomatico() {
     Word ano = 0, mes = 0, dia = 0;
     DecodeDate(referencia, ano, mes, dia);
 
-    TIBSQL& conta = Sql(QStringLiteral("select count(ano) from agenda_inventario where ano = :ano"));
+    TIBSQL& conta = Sql(QStringLiteral("select count(ano) from agenda_inventario where ano = :ano and acodempresa = :acodempresa"));
     conta.ParamByName(QStringLiteral("ano")).SetAsInteger(ano);
+    conta.ParamByName(QStringLiteral("acodempresa")).SetAsString(FEmpresa);
     conta.ExecQuery();
     const int linhasAno = conta.Fields()[0].AsInteger();
     conta.Close();
@@ -233,8 +234,9 @@ int TGeradorInventarios::GerarInventarioAutomatico() {
         }
     }
 
-    TIBSQL& gerado = Sql(QStringLiteral("select bgerado from agenda_inventario where ano = :ano and ames = :ames"));
+    TIBSQL& gerado = Sql(QStringLiteral("select bgerado from agenda_inventario where ano = :ano and ames = :ames and acodempresa = :acodempresa"));
     gerado.ParamByName(QStringLiteral("ano")).SetAsInteger(ano);
+    gerado.ParamByName(QStringLiteral("acodempresa")).SetAsString(FEmpresa);
     gerado.ParamByName(QStringLiteral("ames")).SetAsInteger(mes);
     gerado.ExecQuery();
     const bool jaGerado = !gerado.Eof() && gerado.Fields()[0].AsString() == u"T";
@@ -250,8 +252,9 @@ int TGeradorInventarios::GerarInventarioAutomatico() {
     const int id = GerarDoEstoque(descricao.toUpper(), referencia);
 
     TIBSQL& marca = Sql(QStringLiteral("update agenda_inventario set ddatagerado = :data, aobservacao = :aobservacao, "
-                                       "bgerado = 'T' where ano = :ano and ames = :ames"));
+                                       "bgerado = 'T' where ano = :ano and ames = :ames and acodempresa = :acodempresa"));
     marca.ParamByName(QStringLiteral("data")).SetAsDateTime(referencia);
+    marca.ParamByName(QStringLiteral("acodempresa")).SetAsString(FEmpresa);
     marca.ParamByName(QStringLiteral("aobservacao")).SetAsString(descricao);
     marca.ParamByName(QStringLiteral("ano")).SetAsInteger(ano);
     marca.ParamByName(QStringLiteral("ames")).SetAsInteger(mes);

@@ -217,7 +217,7 @@ bool TfrmCustomLanNotaFiscalEnt::ImportarCabecalhoXML(const TPreLancamentoNFe& P
     h("acgf").SetAsString(t("emit_IE"));
     h("aobs_adicional").SetAsString(t("infCpl"));
     h("is_nf_servico").SetAsString(QStringLiteral("F"));
-    h("chave_acesso").SetAsString(t("infProt_chNFe"));
+    h("chave_acesso").SetAsString(t("chNFe"));
     h("nfe_xml").SetAsString(XMLDoArquivo(Pre.ArquivoXML));
     h("num_protocolo").SetAsString(t("infProt_nProt"));
     h("numero").SetAsString(t("nNF"));

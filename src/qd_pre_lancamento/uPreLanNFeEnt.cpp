@@ -18,6 +18,7 @@
 #include <QDateTime>
 #include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <QScopeGuard>
 #include <QSet>
 
@@ -258,6 +259,45 @@ struct TDocumentoLibxml {
     }
 };
 
+QString NomeAmbiente(const QString& TpAmb) {
+    if (TpAmb == QLatin1String("1")) return QStringLiteral("1 (produção)");
+    if (TpAmb == QLatin1String("2")) return QStringLiteral("2 (homologação)");
+    return QStringLiteral("'%1'").arg(TpAmb.left(20));
+}
+
+// The protocol travels unsigned beside the signed note: anyone can edit it.
+// Only SEFAZ's authorisation of this very note, in the note's environment,
+// lets it in, and the note is known by the key it was signed under.
+QString ChaveAutorizada(const TNo& Inf, const TNo& Ide, const TNo& InfProt) {
+    const QString id = Inf.Atributo("Id").toString().trimmed();
+    const QString chave = id.startsWith(QLatin1String("NFe")) ? id.mid(3) : QString();
+    static const QRegularExpression chaveValida(QStringLiteral("^[0-9]{44}$"));
+    if (!chaveValida.match(chave).hasMatch())
+        Recusar(Inf, QStringLiteral("Id"), QStringLiteral("a nota não traz uma chave de acesso válida ('%1')").arg(id.left(60)));
+    const auto texto = [](const TNo& Pai, const char* Campo) { return Pai.Filho(Campo).Conteudo().toString().trimmed(); };
+    const auto no = [&InfProt](const char* Campo) {
+        const TNo n = InfProt.Filho(Campo);
+        return n ? n : InfProt;
+    };
+    const QString situacao = texto(InfProt, "cStat");
+    if (situacao != QLatin1String("100") && situacao != QLatin1String("150"))
+        Recusar(no("cStat"), QStringLiteral("cStat"),
+                QStringLiteral("o protocolo não autoriza o uso da nota: situação '%1' (%2); só é aceita a nota "
+                               "autorizada (100 ou 150)")
+                    .arg(situacao.left(10), texto(InfProt, "xMotivo").left(120)));
+    const QString chaveProtocolo = texto(InfProt, "chNFe");
+    if (chaveProtocolo != chave)
+        Recusar(no("chNFe"), QStringLiteral("chNFe"),
+                QStringLiteral("o protocolo é da chave '%1', mas a nota assinada é da chave %2")
+                    .arg(chaveProtocolo.left(60), chave));
+    const QString ambienteProtocolo = texto(InfProt, "tpAmb"), ambienteNota = texto(Ide, "tpAmb");
+    if (ambienteProtocolo != ambienteNota)
+        Recusar(no("tpAmb"), QStringLiteral("tpAmb"),
+                QStringLiteral("o protocolo é do ambiente %1, mas a nota é do ambiente %2")
+                    .arg(NomeAmbiente(ambienteProtocolo), NomeAmbiente(ambienteNota)));
+    return chave;
+}
+
 void DefinirCampos(TClientDataSet& Conjunto, const std::vector<TCampoPreLan>& Campos) {
     Conjunto.FieldDefs().Clear();
     for (const TCampoPreLan& campo : Campos)
@@ -292,7 +332,7 @@ const std::vector<TCampoPreLan>& TPreLanNFeEnt::CamposDados() {
         {"esp", 31},          {"marca", 60},        {"nVol", 60},         {"pesoL", 31},
         {"pesoB", 31},        {"infCpl", 5000},     {"infProt_tpAmb", 1}, {"infProt_verAplic", 4},
         {"infProt_chNFe", 44}, {"infProt_dhRecbto", 31}, {"infProt_nProt", 17}, {"infProt_digVal", 28},
-        {"infProt_cStat", 4}, {"infProt_xMotivo", 255},
+        {"infProt_cStat", 4}, {"infProt_xMotivo", 255}, {"chNFe", 44},
     };
     return campos;
 }
@@ -420,6 +460,8 @@ void TPreLanNFeEnt::LerTextoXML(const QByteArray& Xml, const TAcessoBanco& Banco
     const TNo dest = exigir(inf.Filho("dest"), "dest");
     const TNo primeiroDet = exigir(inf.Filho("det"), "det");
     const TNo prot = exigir(raiz.Filho("protNFe"), "protNFe");
+    const TNo infProt = exigir(prot.Filho("infProt"), "infProt");
+    const QString chave = ChaveAutorizada(inf, ide, infProt);
 
     FLido = false;
     for (TClientDataSet* c : {&cdsDados, &cdsItens, &cdsDuplicatas}) {
@@ -491,11 +533,11 @@ void TPreLanNFeEnt::LerTextoXML(const QByteArray& Xml, const TAcessoBanco& Banco
     LerVarios(cdsDados, sem, vol, {"pesoL", "pesoB"}, TFormato::Dinheiro);
     Ler(cdsDados, sem, inf.Filho("infAdic"), "infCpl", TFormato::Texto);
 
-    const TNo infProt = prot.Filho("infProt");
     LerVarios(cdsDados, QStringLiteral("infProt_"), infProt,
               {"tpAmb", "verAplic", "chNFe", "nProt", "digVal", "cStat", "xMotivo"}, TFormato::Texto);
     const QVariant recebimento = LerDataHora(infProt, "dhRecbto");
     if (!recebimento.isNull()) cdsDados.FieldByName(QStringLiteral("infProt_dhRecbto")).SetAsString(recebimento.toString());
+    cdsDados.FieldByName(QStringLiteral("chNFe")).SetAsString(chave);
     cdsDados.Post();
 
     LerItens(primeiroDet.No(), v400, Banco);

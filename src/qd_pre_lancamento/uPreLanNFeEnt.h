@@ -55,7 +55,10 @@ public:
     // Raises on a missing file, on a file that is no whole nfeProc (one of
     // ide, emit, dest, det or protNFe missing: "O XML não contém o grupo
     // %s"), on a value that cannot be read (line and field named), and when
-    // the issuer is identified by a CPF no supplier has. Lido() tells whether
+    // the issuer is identified by a CPF no supplier has. Only a note whose
+    // protocol authorises it (cStat 100 or 150) under its own key (infNFe's
+    // Id) and environment is read; that key goes to the field chNFe, the one
+    // the duplicate check and the inbound note use. Lido() tells whether
     // the reading went to its end (the dialog's OK).
     void CarregarXML(const QString& NomeArquivo);
     // The same over a text already in memory.

@@ -430,7 +430,7 @@ void TPreLanNFeEnt::VerificarUnidades() {
 }
 
 void TPreLanNFeEnt::ValidarConfirmacao(int& NumPedCompra) {
-    VerificarNotaLancada(cdsDados.FieldByName(QStringLiteral("infProt_chNFe")).AsString());
+    VerificarNotaLancada(cdsDados.FieldByName(QStringLiteral("chNFe")).AsString());
     ValidarPedido(NumPedCompra);
     VerificarAssociacoes();
     VerificarUnidades();

@@ -281,7 +281,7 @@ void TfrmDlgPreLanNFeEnt::CriarComponentes() {
                  {"Hora Sai / Ent", "hSaiEnt"},
                  {"Tipo Operação", "tpNF"},
                  {"indPag", "indPag"},
-                 {"Chave de Acesso", "infProt_chNFe", 4}});
+                 {"Chave de Acesso", "chNFe", 4}});
         static_cast<QVBoxLayout*>(tsNFe->layout())->addLayout(grade2);
         QGroupBox* pedido = Grupo(tsNFe, "PEDIDO DE COMPRA", g);
         edtNumPedCompra = new TztEdit(pedido, QStringLiteral("edtNumPedCompra"));

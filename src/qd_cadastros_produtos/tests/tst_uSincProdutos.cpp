@@ -14,9 +14,53 @@ QByteArray Pacote(std::initializer_list<const char*> Linhas) {
     return x + "</ROWDATA></DATAPACKET>\n";
 }
 
+// What LerArquivoSinc raised reading Conteudo (empty: nothing).
+QString Recusa(const QByteArray& Conteudo) {
+    try {
+        LerArquivoSinc(Conteudo);
+    } catch (const EArquivoSinc& e) {
+        return e.Message();
+    }
+    return {};
+}
+
 }  // namespace tst_uSincProdutos_impl
 
 using namespace tst_uSincProdutos_impl;
+
+// An entity bomb, an outside entity or a bare DOCTYPE: each refused at its
+// DOCTYPE, before the reader expands anything.
+TEST(LerArquivoSinc, RefusesAnyDoctypeBeforeExpandingEntities) {
+    const QByteArray linha =
+        "<DATAPACKET Version=\"2.0\"><ROWDATA><ROW ACODPRODUTO=\"&e5;\" ADESCRICAO=\"A\" "
+        "AUNIDADE=\"UN\" APOSICAOALIQUOTA=\"00\" NFATORREDUCAO=\"1\" LBALANCO=\"F\" "
+        "NPRECOVENDA=\"1\"/></ROWDATA></DATAPACKET>\n";
+    QByteArray bomba = "<?xml version=\"1.0\"?>\n<!DOCTYPE DATAPACKET [\n<!ENTITY e0 \"xxxxxxxxxxxxxxxxxxxxxxxx\">\n";
+    for (int i = 1; i <= 5; ++i)
+        bomba += QStringLiteral("<!ENTITY e%1 \"%2\">\n")
+                     .arg(i)
+                     .arg(QStringLiteral("&e%1;").arg(i - 1).repeated(10))
+                     .toUtf8();
+    bomba += "]>\n" + linha;
+    const struct {
+        const char* Caso;
+        QByteArray Conteudo;
+        int Linha;
+    } arquivos[] = {
+        {"entidades em cascata", bomba, 2},
+        {"entidade de fora",
+         "<?xml version=\"1.0\"?>\n\n<!DOCTYPE DATAPACKET [<!ENTITY e5 SYSTEM \"file:///etc/passwd\">]>\n" + linha, 3},
+        {"DOCTYPE sem entidades", "<!DOCTYPE DATAPACKET>" + linha, 1},
+    };
+    for (const auto& a : arquivos) {
+        SCOPED_TRACE(a.Caso);
+        EXPECT_EQ(Recusa(a.Conteudo),
+                  QStringLiteral("Arquivo de produtos recusado na linha %1, campo DOCTYPE: o arquivo traz uma "
+                                 "declaração DOCTYPE, que pacotes de produtos não usam. Confira a origem do "
+                                 "arquivo.")
+                      .arg(a.Linha));
+    }
+}
 
 TEST(LerArquivoSinc, RefusesAFileItCannotReadWholeAndMarksBadRowsByLineAndField) {
     const struct {
@@ -31,12 +75,7 @@ TEST(LerArquivoSinc, RefusesAFileItCannotReadWholeAndMarksBadRowsByLineAndField)
     };
     for (const auto& a : arquivos) {
         SCOPED_TRACE(a.Caso);
-        QString erro;
-        try {
-            LerArquivoSinc(a.Conteudo);
-        } catch (const EArquivoSinc& e) {
-            erro = e.Message();
-        }
+        const QString erro = Recusa(a.Conteudo);
         EXPECT_TRUE(erro.contains(QString::fromUtf8(a.Erro))) << erro.toStdString();
     }
     const QList<TLinhaSinc> linhas = LerArquivoSinc(Pacote({

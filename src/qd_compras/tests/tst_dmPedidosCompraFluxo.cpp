@@ -7,6 +7,7 @@
 
 #include <QdServidorHttp.h>
 
+#include <IBDatabase.h>
 #include <SysUtils.h>
 
 #include <cmath>
@@ -41,9 +42,11 @@ TEST_F(TFluxoPedidosCompraTest, MotivoDeDezCaracteres) {
         const char* Resultado;
     };
     const TCaso casos[] = {
-        {&TPedidosCompra::Recusar, "Informe um motivo pela recusa de no minimo 10(dez) caracteres e tente novamente",
+        {[](int Id, const QString& M, TDBContext C, int U) { TPedidosCompra::Recusar(Id, M, C, U); },
+         "Informe um motivo pela recusa de no minimo 10(dez) caracteres e tente novamente",
          "C:A|C:PEDIDO DE COMPRA CANCELADO/RECUSADO\r\nMOTIVO DA RECUSA: 0123456789"},
-        {&TPedidosCompra::Estornar, "Informe o motivo do estorno de no minimo 10(dez) caracteres e tente novamente",
+        {[](int Id, const QString& M, TDBContext C, int U) { TPedidosCompra::Estornar(Id, M, C, U); },
+         "Informe o motivo do estorno de no minimo 10(dez) caracteres e tente novamente",
          "A:A|A:PEDIDO DE COMPRA ESTORNADO\r\nMOTIVO DO ESTORNO: 0123456789"},
         {&TPedidosCompra::DesvincularSolicitacoes,
          "Informe um motivo pela desvinculação de no minimo 10(dez) caracteres e tente novamente",
@@ -83,6 +86,46 @@ TEST_F(TFluxoPedidosCompraTest, AprovarComSolicitacaoEmOutroPedido) {
     EXPECT_EQ(Pedido(10) + u'|' + UltimaNota(10), QStringLiteral("P:A|P:PEDIDO DE COMPRA APROVADO"));
     EXPECT_EQ(Erro([&] { TPedidosCompra::DesvincularSolicitacoes(10, QStringLiteral("FORNECEDOR MUDOU"), Ctx); }),
               QString::fromUtf8("Não é possível desvincular as solicitações de compra de um pedido aprovado"));
+}
+
+// Two stations load the same open order, each on its own connection. What
+// the first one does (committed or not) stops the second, which still holds
+// the status it loaded; loaded again, the second one goes on.
+TEST_F(TFluxoPedidosCompraTest, SegundaEstacaoParaNoPedidoQueAOutraAlterou) {
+    NovoPedidoCompra(50, QStringLiteral("A"));
+    NovoItemPedido(50, 1, QStringLiteral("0010"), 10);
+    const fb::ConnectParams p = Parametros();
+    TIBDatabase banco;
+    banco.SetDatabaseName(p.database);
+    banco.Params().Add(QStringLiteral("user_name=") + p.user);
+    TIBTransaction transacao;
+    transacao.SetDefaultDatabase(&banco);
+    transacao.Params().SetText(QStringLiteral("read_committed\nrec_version\nnowait"));
+    banco.SetDefaultTransaction(&transacao);
+    banco.Open();
+    const TDBContext outraEstacao{&banco, &transacao};
+
+    const QString alterado =
+        QStringLiteral("O pedido foi alterado por outra estação. Consulte-o novamente e tente outra vez.");
+    const QString motivo = QStringLiteral("FORNECEDOR SEM PRAZO");
+    transacao.StartTransaction();
+    TPedidosCompra::Aprovar(50, 1, outraEstacao, QStringLiteral("A"));
+    // Not committed yet: the row is the other station's.
+    EXPECT_EQ(Erro([&] { TPedidosCompra::Recusar(50, motivo, Ctx, -1, QStringLiteral("A")); }), alterado);
+    transacao.Commit();
+    // Committed: each operation of the station that loaded "A" stops.
+    EXPECT_EQ(Erro([&] { TPedidosCompra::Recusar(50, motivo, Ctx, -1, QStringLiteral("A")); }), alterado);
+    EXPECT_EQ(Erro([&] { TPedidosCompra::Estornar(50, motivo, Ctx, -1, QStringLiteral("A")); }), alterado);
+    EXPECT_EQ(Erro([&] { TPedidosCompra::Aprovar(50, 1, Ctx, QStringLiteral("A")); }), alterado);
+    EXPECT_EQ(Pedido(50) + u'|' + UltimaNota(50), QStringLiteral("P:A|P:PEDIDO DE COMPRA APROVADO"));
+    // Loaded again, the refusal goes through; then the other station's reversal stops.
+    TPedidosCompra::Recusar(50, motivo, Ctx, -1, QStringLiteral("P"));
+    Sessao->Commit();
+    Sessao->StartTransaction();
+    transacao.StartTransaction();
+    EXPECT_EQ(Erro([&] { TPedidosCompra::Estornar(50, motivo, outraEstacao, -1, QStringLiteral("P")); }), alterado);
+    transacao.Rollback();
+    EXPECT_EQ(Pedido(50), QStringLiteral("C:A"));
 }
 
 // Unlinking an open order's requests deletes the links and, with the

@@ -180,10 +180,11 @@ TEST_F(TGeradorInventariosTest, TarefaQueFalhaNaoDeixaNada) {
     QdTeste::Relogio().Definir(EncodeDate(2025, 3, 1) + 0.1);
     NovoProduto(QStringLiteral("A"));
     // Another station holds February's mark: nowait makes this start fail.
-    Executar(QStringLiteral("insert into agenda_inventario (ano, ames, anomemes) values (2025, 2, 'FEV')"));
+    Executar(QStringLiteral("insert into agenda_inventario (ano, ames, anomemes, acodempresa) values (2025, 2, 'FEV', "
+                            "'1')"));
     IConnectionSessionPtr outra = NovaSessaoIniciada();
     IConsultaPtr trava = outra->NovaConsulta();
-    trava->GetSQL().SetText(QStringLiteral("update agenda_inventario set acodempresa = '9' where ano = 2025"));
+    trava->GetSQL().SetText(QStringLiteral("update agenda_inventario set aobservacao = 'OUTRA ESTACAO' where ano = 2025"));
     trava->Execute();
 
     std::unique_ptr<TGeracaoInventarioTask> tarefa = TGeracaoInventarioTask::Criar();

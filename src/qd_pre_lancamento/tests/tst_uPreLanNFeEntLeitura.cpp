@@ -139,6 +139,79 @@ TEST_F(TLeituraNFeTest, ArquivoIncompletoRecusadoSemTocarNaLeituraAnterior) {
               u"O arquivo não foi localizado.");
 }
 
+// The protocol is not signed: only SEFAZ's authorisation of this very note,
+// in its environment, lets the note in; a refusal names the protocol's value
+// and the note's, and leaves the previous reading whole.
+TEST_F(TLeituraNFeTest, SoProtocoloQueAutorizaEstaNotaNoSeuAmbiente) {
+    TNFe anterior;
+    anterior.Dets = {Det(1, QStringLiteral("X-1"), QStringLiteral("ANTERIOR"))};
+    Carregar(anterior);
+    const QString outraChave = QStringLiteral("35230511222333000181550010000009991876543219");
+    const auto protocolo = [](TNFe& n, const QString& De, const QString& Para) { n.Prot.replace(De, Para); };
+    struct {
+        const char* Caso;
+        std::function<void(TNFe&)> Alterar;
+        QString Mensagem;
+    } const casos[] = {
+        {"denegada",
+         [&](TNFe& n) {
+             protocolo(n, QStringLiteral("<cStat>100</cStat><xMotivo>Autorizado o uso da NF-e</xMotivo>"),
+                       QStringLiteral("<cStat>302</cStat><xMotivo>Uso Denegado</xMotivo>"));
+         },
+         QStringLiteral("NF-e do fornecedor: linha 2, campo cStat: o protocolo não autoriza o uso da nota: situação "
+                        "'302' (Uso Denegado); só é aceita a nota autorizada (100 ou 150)")},
+        {"sem situação", [&](TNFe& n) { protocolo(n, QStringLiteral("<cStat>100</cStat>"), QString()); },
+         QStringLiteral("NF-e do fornecedor: linha 2, campo cStat: o protocolo não autoriza o uso da nota: situação "
+                        "'' (Autorizado o uso da NF-e); só é aceita a nota autorizada (100 ou 150)")},
+        {"protocolo de outra chave", [&](TNFe& n) { protocolo(n, NFeFornecedorTeste::Chave, outraChave); },
+         QStringLiteral("NF-e do fornecedor: linha 2, campo chNFe: o protocolo é da chave '%1', mas a nota assinada "
+                        "é da chave %2")
+             .arg(outraChave, NFeFornecedorTeste::Chave)},
+        {"protocolo de outro ambiente",
+         [&](TNFe& n) { protocolo(n, QStringLiteral("<tpAmb>2</tpAmb>"), QStringLiteral("<tpAmb>1</tpAmb>")); },
+         QStringLiteral("NF-e do fornecedor: linha 2, campo tpAmb: o protocolo é do ambiente 1 (produção), mas a "
+                        "nota é do ambiente 2 (homologação)")},
+        {"nota sem chave no Id", [&](TNFe& n) { n.ChaveAcesso = QStringLiteral("1"); },
+         QStringLiteral("NF-e do fornecedor: linha 2, campo Id: a nota não traz uma chave de acesso válida ('NFe1')")},
+        {"sem infProt", [&](TNFe& n) { n.Prot = QStringLiteral("<protNFe versao=\"4.00\"><outro/></protNFe>"); },
+         QStringLiteral("O XML não contém o grupo infProt")},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.Caso);
+        TNFe nota;
+        c.Alterar(nota);
+        EXPECT_EQ(Erro([&] { Carregar(nota); }), c.Mensagem);
+        EXPECT_EQ(Itens("cProd"), u"X-1");
+    }
+    // A consulted authorisation (150) of the note itself is read.
+    TNFe consultada;
+    protocolo(consultada, QStringLiteral("<cStat>100</cStat>"), QStringLiteral("<cStat>150</cStat>"));
+    Carregar(consultada);
+    EXPECT_TRUE(PreLan->Lido());
+    EXPECT_EQ(Dado("chNFe"), NFeFornecedorTeste::Chave);
+}
+
+// A note already entered cannot come in again under a protocol whose key was
+// edited: the key kept and checked is the one the supplier signed.
+TEST_F(TLeituraNFeTest, ChaveEditadaNoProtocoloNaoLancaANotaDuasVezes) {
+    PreLan->CadastrarUnidades = [](const std::vector<QStringList>&) { return true; };
+    Carregar(TNFe());
+    EXPECT_EQ(Dado("chNFe"), NFeFornecedorTeste::Chave);
+    Executar(QStringLiteral("insert into notas (id, tipo, chave_acesso) values (1, 'E', :c)"),
+             {{QStringLiteral("c"), NFeFornecedorTeste::Chave}});
+    TNFe editada;
+    const QString outraChave = QStringLiteral("35230511222333000181550010000004561876543211");
+    editada.Prot.replace(NFeFornecedorTeste::Chave, outraChave);
+    EXPECT_TRUE(Erro([&] { Carregar(editada); }).contains(outraChave));
+    // Whatever the protocol's field says, the confirmation asks about the signed key.
+    Carregar(TNFe());
+    PreLan->cdsDados.Edit();
+    PreLan->cdsDados.FieldByName(QStringLiteral("infProt_chNFe")).SetAsString(outraChave);
+    PreLan->cdsDados.Post();
+    int pedido = 0;
+    EXPECT_EQ(Erro([&] { PreLan->ValidarConfirmacao(pedido); }), u"Nota fiscal já lançada no sistema");
+}
+
 // A value that is no number names its line and field; the reading stops
 // and the note cannot be confirmed.
 TEST_F(TLeituraNFeTest, NumeroInvalidoNomeiaLinhaECampo) {
