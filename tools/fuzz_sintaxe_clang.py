@@ -20,6 +20,7 @@ import shlex
 import subprocess
 import sys
 import time
+import tempfile
 from concurrent.futures import ThreadPoolExecutor
 from pathlib import Path
 
@@ -64,6 +65,31 @@ def comando_clang(entrada):
     return r + ["-Wno-everything", entrada["file"]]
 
 
+def chave_pch(comando):
+    """The shared header and what clang checks a precompiled header against.
+
+    The macros must be the ones the header was made with, or clang refuses it;
+    the include folders may differ from target to target."""
+    if "-include" not in comando:
+        return None
+    i = comando.index("-include")
+    macros = tuple(sorted(p for p in comando if p.startswith(("-D", "-U", "-std="))))
+    return comando[i + 2], macros
+
+
+def comando_pch(comando, destino):
+    # Built once per set of macros with the first unit's flags: parsing the
+    # shared header for each of the ~150 units is most of the pass.
+    i = comando.index("-include") - 1
+    r = [p for p in comando[:i] + comando[i + 4:-1] if p != "-fsyntax-only"]
+    return r + ["-x", "c++-header", comando[i + 3], "-o", destino]
+
+
+def com_pch(comando, pch):
+    i = comando.index("-include") - 1
+    return comando[:i] + ["-include-pch", pch] + comando[i + 4:]
+
+
 def main():
     argumentos = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     argumentos.add_argument("build", type=Path)
@@ -78,9 +104,30 @@ def main():
         return 2
 
     inicio = time.monotonic()
+    pasta = tempfile.TemporaryDirectory(prefix="fuzz_sintaxe_clang_")
+    grupos = {}
+    for entrada in unidades:
+        chave = chave_pch(comando_clang(entrada))
+        if chave and chave not in grupos:
+            grupos[chave] = entrada
+
+    def fazer_pch(item):
+        n, (chave, entrada) = item
+        destino = os.path.join(pasta.name, f"{n}.pch")
+        p = subprocess.run(comando_pch(comando_clang(entrada), destino), cwd=entrada["directory"],
+                           text=True, capture_output=True)
+        # A header clang cannot precompile is still checked inside each unit.
+        return chave, destino if p.returncode == 0 else None
+
+    with ThreadPoolExecutor(max_workers=max(1, a.j)) as tarefas:
+        pchs = dict(tarefas.map(fazer_pch, enumerate(grupos.items())))
 
     def verificar(entrada):
-        p = subprocess.run(comando_clang(entrada), cwd=entrada["directory"], text=True, capture_output=True)
+        comando = comando_clang(entrada)
+        pch = pchs.get(chave_pch(comando))
+        if pch:
+            comando = com_pch(comando, pch)
+        p = subprocess.run(comando, cwd=entrada["directory"], text=True, capture_output=True)
         return entrada["file"], p.returncode, p.stderr
 
     falhas = 0
@@ -89,7 +136,7 @@ def main():
             if codigo != 0:
                 falhas += 1
                 print(f"clang rejects {os.path.relpath(arquivo, RAIZ)}:\n{erros}", file=sys.stderr)
-    print(f"fuzz_sintaxe_clang: {len(unidades)} translation units, {falhas} rejected, "
+    print(f"fuzz_sintaxe_clang: {len(unidades)} translation units, {len(grupos)} shared headers, {falhas} rejected, "
           f"{time.monotonic() - inicio:.0f} s")
     return 1 if falhas else 0
 
