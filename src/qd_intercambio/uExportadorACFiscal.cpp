@@ -13,7 +13,7 @@ namespace ACFiscal {
 namespace {
 
 // "Field in list" of the layout: the text occurs within the list, never when empty.
-bool Em(const QString& Campo, const char* Lista) {
+bool EmLista(const QString& Campo, const char* Lista) {
     return !Campo.isEmpty() && QString::fromLatin1(Lista).contains(Campo);
 }
 
@@ -236,11 +236,11 @@ void TExportadorACFiscal::EscreverPNM(const TRegistroPNM& R, QIODevice& Arquivo)
     l.Constante("1").Zero2(5).Decimal2(R.ValorICMSST).Zero2(8).Texto(R.ClasseCSTIPI);
     l.Decimal2(R.BaseIPI).Decimal2(R.AliquotaIPI).Decimal2(R.ValorIPI).Texto(R.CSTIPI);
     R.LucroRealOuPresumido ? l.Texto(R.CSTCOFINS).Texto(R.CSTPIS) : l.Vazio(2);
-    Em(R.CSTCOFINS, "98,99") ? l.Vazio() : l.Decimal2(R.BaseCOFINS);
-    Em(R.CSTPIS, "98,99") ? l.Vazio() : l.Decimal2(R.BasePIS);
+    EmLista(R.CSTCOFINS, "98,99") ? l.Vazio() : l.Decimal2(R.BaseCOFINS);
+    EmLista(R.CSTPIS, "98,99") ? l.Vazio() : l.Decimal2(R.BasePIS);
     l.Decimal2(R.ValorFrete).Decimal2(R.ValorSeguro).Decimal2(R.ValorDesconto).Decimal2(R.ValorContabil);
-    !R.Entrada || Em(R.CSTCOFINS, CSTsNatureza) ? l.Texto(R.NaturezaReceitaCOFINS) : l.Vazio();
-    !R.Entrada || Em(R.CSTPIS, CSTsNatureza) ? l.Texto(R.NaturezaReceitaPIS) : l.Vazio();
+    !R.Entrada || EmLista(R.CSTCOFINS, CSTsNatureza) ? l.Texto(R.NaturezaReceitaCOFINS) : l.Vazio();
+    !R.Entrada || EmLista(R.CSTPIS, CSTsNatureza) ? l.Texto(R.NaturezaReceitaPIS) : l.Vazio();
     l.Vazio(2);
     R.OptanteSimples ? l.Texto(R.OrigemMercadoriaSN).Texto(R.CSOSN) : l.Vazio(2);
     l.Constante("1").Vazio(3).Constante("1").Vazio(6).Decimal2(R.OutrasDespesas).Vazio().Constante("0").Vazio(5);
@@ -312,8 +312,8 @@ void TExportadorACFiscal::EscreverPNC(const TRegistroPNC& R, QIODevice& Arquivo)
     l.Decimal2(R.Quantidade).Decimal2(R.ValorLiquido).Texto(R.TributacaoICMS).Decimal2(R.BaseICMS);
     l.Decimal2(R.AliquotaICMS).Decimal2(R.BaseCOFINS).Decimal2(R.BasePIS);
     R.LucroRealOuPresumido ? l.Texto(R.CSTCOFINS).Texto(R.CSTPIS) : l.Vazio(2);
-    !R.Entrada || Em(R.CSTCOFINS, CSTsNatureza) ? l.Texto(R.NaturezaReceitaCOFINS) : l.Vazio();
-    !R.Entrada || Em(R.CSTPIS, CSTsNatureza) ? l.Texto(R.NaturezaReceitaPIS) : l.Vazio();
+    !R.Entrada || EmLista(R.CSTCOFINS, CSTsNatureza) ? l.Texto(R.NaturezaReceitaCOFINS) : l.Vazio();
+    !R.Entrada || EmLista(R.CSTPIS, CSTsNatureza) ? l.Texto(R.NaturezaReceitaPIS) : l.Vazio();
     Gravar(Arquivo, l, 16);
 }
 
@@ -347,8 +347,8 @@ void TExportadorACFiscal::EscreverPCC(const TRegistroPCC& R, QIODevice& Arquivo)
     l.Texto(R.TributacaoICMS).Decimal2(R.BaseICMS).Decimal2(R.AliquotaICMS).Decimal2(R.BaseCOFINS);
     l.Decimal2(R.BasePIS).Texto(R.OrigemMercadoria).Texto(R.CSTICMS);
     R.LucroRealOuPresumido ? l.Texto(R.CSTPIS).Texto(R.CSTCOFINS) : l.Vazio(2);
-    !R.Entrada || Em(R.CSTCOFINS, CSTsNatureza) ? l.Texto(R.NaturezaReceitaCOFINS) : l.Vazio();
-    !R.Entrada || Em(R.CSTPIS, CSTsNatureza) ? l.Texto(R.NaturezaReceitaPIS) : l.Vazio();
+    !R.Entrada || EmLista(R.CSTCOFINS, CSTsNatureza) ? l.Texto(R.NaturezaReceitaCOFINS) : l.Vazio();
+    !R.Entrada || EmLista(R.CSTPIS, CSTsNatureza) ? l.Texto(R.NaturezaReceitaPIS) : l.Vazio();
     l.Decimal2(R.ValorCancelado).Decimal2(R.ValorDesconto).Decimal2(R.ValorLiquido).Constante("1");
     l.Decimal2(R.AliquotaCOFINS).Zero2().Decimal2(R.ValorCOFINS).Constante("1").Decimal2(R.AliquotaPIS).Zero2();
     l.Decimal2(R.ValorPIS).Zero2().Texto(R.OrigemMercadoriaSN).Vazio();

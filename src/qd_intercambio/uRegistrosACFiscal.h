@@ -28,6 +28,7 @@ public:
     const QString& Valor() const { return FValor; }
     operator const QString&() const { return FValor; }  // NOLINT: reads like the property it replaces
     bool operator==(const QString& Outro) const { return FValor == Outro; }
+    bool operator==(const char16_t* Outro) const { return FValor == QStringView(Outro); }
     bool Vazio() const { return FValor.isEmpty(); }
 
 private:
