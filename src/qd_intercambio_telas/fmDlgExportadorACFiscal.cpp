@@ -363,14 +363,16 @@ void TfrmDlgExportadorACFiscal::CarregarInventarios() {
     q->ParamByName(QStringLiteral("empresa")).SetAsString(DadosEmpresaAtual().Codigo);
     q->Open();
     const TDateTime fimAnoPassado = EncodeDate(YearOf(Date()) - 1, 12, 31);
+    int escolhido = -1;
     for (; !q->Eof(); q->Next()) {
         const TDateTime data = q->FieldByName(QStringLiteral("data")).AsDateTime();
         cboInventario->addItem(FormatDateTime(QStringLiteral("dd/mm/yyyy"), data) + QStringLiteral(" - ") +
                                    q->FieldByName(QStringLiteral("descricao")).AsString(),
                                q->FieldByName(QStringLiteral("id")).AsInteger());
-        if (DateOf(data) == fimAnoPassado && cboInventario->currentIndex() < 0)
-            cboInventario->setCurrentIndex(cboInventario->count() - 1);
+        if (DateOf(data) == fimAnoPassado && escolhido < 0) escolhido = cboInventario->count() - 1;
     }
+    // Only last year's closing inventory is offered; any other is the user's choice.
+    cboInventario->setCurrentIndex(escolhido);
 }
 
 void TfrmDlgExportadorACFiscal::LerConfiguracoes() {
