@@ -221,6 +221,22 @@ TEST_F(TExecutorTest, OutboundNotesBecomeTheirRecords) {
     EXPECT_EQ(cancelada.ResumosICMS.Count(), 0);
 }
 
+// A note whose items carry six (rate, CFOP) pairs keeps all six in its ICMS summary.
+TEST_F(TExecutorTest, ANoteKeepsEveryRateOfItsSummary) {
+    Nota(45, "55", "S", "E", 130);
+    const double aliquotas[] = {4, 7, 12, 18, 25, 27};
+    for (int i = 0; i < 6; ++i) Item(45, i + 1, "0001", 10, "T", aliquotas[i]);
+    Executor.Opcoes.ExportarNotas = true;
+    Executor.Opcoes.ExportarNFe = true;
+    Executor.Opcoes.TipoOperacao = 1;
+    auto c = Montar();
+    ASSERT_EQ(c->NotasFiscais.Count(), 1);
+    const TRegistroNFM& n = c->NotasFiscais.Itens(0);
+    ASSERT_EQ(n.ResumosICMS.Count(), 6);
+    for (int i = 0; i < 6; ++i) EXPECT_EQ(n.ResumosICMS.Itens(i).AliquotaICMS, aliquotas[i]);
+    EXPECT_EQ(n.ResumosICMS.Itens(5).ValorICMS, Currency(2.7));
+}
+
 // A freight bill over two notes of the period is written once; the inventory
 // line takes the chosen price.
 TEST_F(TExecutorTest, FreightBillOnceAndInventoryLine) {

@@ -145,6 +145,19 @@ TEST_F(TfrmDlgExportadorACFiscalTest, BadEntriesWriteNothing) {
     }
 }
 
+// A step that fails says which step and document, and no file is left behind.
+TEST_F(TfrmDlgExportadorACFiscalTest, AFailedStepIsNamedAndWritesNothing) {
+    Executar(QStringLiteral("alter table produtos drop niss"));
+    auto* f = Preenchida();
+    Caixas.Limpar();
+    f->btnExportar->Click();
+    EXPECT_TRUE(Caixas.Ultima().Texto.startsWith(QStringLiteral("Falha ao exportar Notas Fiscais, nota ")))
+        << Caixas.Ultima().Texto.toStdString();
+    EXPECT_EQ(f->lblStatus->text(), QString::fromUtf8("Exportação interrompida. Nenhum arquivo foi gerado."));
+    EXPECT_TRUE(QDir(FPasta.Caminho()).entryList(QDir::Files).isEmpty());
+    EXPECT_TRUE(f->mmoInfo->toPlainText().contains(QStringLiteral("Erro: Falha ao exportar Notas Fiscais")));
+}
+
 // The demo month's outbound notes go into the file; the run's messages show below.
 TEST_F(TfrmDlgExportadorACFiscalTest, ExportsTheDemoMonth) {
     auto* f = Preenchida();
