@@ -12,6 +12,7 @@
 #include <uEmpresaAtual.h>
 
 #include <QFileInfo>
+#include <QHash>
 #include <QSaveFile>
 
 #include <algorithm>
@@ -85,6 +86,33 @@ QString CFOP4(int CFOP) { return QString::number(CFOP).rightJustified(4, QLatin1
 int CFOPNumero(const QString& CFOP) { return CFOP.trimmed().left(4).toInt(); }
 
 const char* const TiposMercadoria = "('1','7','8')";
+
+// The lines of every note of a statement ordered by nota_id, read once; a
+// note's lines are found by its id.
+struct TLinhasPorNota {
+    IConsultaPtr Q;
+    QHash<int, QPair<int, int>> Faixas;  // nota_id: first row number, row count
+
+    TLinhasPorNota(const QString& Sql, const QString& Empresa, TDateTime Inicio, TDateTime Fim) : Q(Consulta(Sql)) {
+        Q->ParamByName(QStringLiteral("empresa")).SetAsString(Empresa);
+        Q->ParamByName(QStringLiteral("dt_ini")).SetAsDateTime(Inicio);
+        Q->ParamByName(QStringLiteral("dt_fin")).SetAsDateTime(Fim);
+        Q->Open();
+        TDataSet& d = *Q->GetDataSet();
+        TField& nota = d.FieldByName(QStringLiteral("nota_id"));
+        for (d.First(); !d.Eof(); d.Next()) {
+            QPair<int, int>& f = Faixas[nota.AsInteger()];
+            if (f.second++ == 0) f.first = d.RecNo();
+        }
+    }
+    // Puts the statement on the note's first line; how many lines it has.
+    int Posicionar(int NotaId) {
+        const auto it = Faixas.constFind(NotaId);
+        if (it == Faixas.constEnd()) return 0;
+        Q->GetDataSet()->SetRecNo(it->first);
+        return it->second;
+    }
+};
 
 }  // namespace
 
@@ -501,36 +529,43 @@ void TExecutorExportacao::GerarNotasFiscais(TRegistroCAB& C) {
         "(select sum(q.nqtde) from notas_items q where q.nota_id = n.id) qtde_total "
         "from notas n left join notas cf on (n.cupom_id = cf.id) left join regioes r on (n.auf = r.auf) "
         "left join cliente c on (c.acodcliente = n.acodcliente) where (n.acodempresa = :empresa) and ");
-    sql += saida ? QStringLiteral("(n.dvenda between :dt_ini and :dt_fin) and (n.especie in ('N','C')) and "
-                                  "(n.tipo = 'S') and (n.modelo in (%1)) and (n.astatus in ('E','T','C','M','D'))")
-                       .arg(modelos)
-                 : QStringLiteral("(coalesce(n.dentsaid, n.dvenda) between :dt_ini and :dt_fin) and (n.especie = "
-                                  "'N') and (n.tipo = 'E') and (n.astatus = 'E') and (n.modelo in (%1))")
-                       .arg(modelos);
-    if (!Opcoes.ExportarNotasServico) sql += QStringLiteral(" and (n.base_iss = 0)");
-    sql += QStringLiteral(" order by n.tipo, n.documento");
+    QString filtro = saida ? QStringLiteral("(n.dvenda between :dt_ini and :dt_fin) and (n.especie in ('N','C')) and "
+                                            "(n.tipo = 'S') and (n.modelo in (%1)) and (n.astatus in "
+                                            "('E','T','C','M','D'))")
+                                 .arg(modelos)
+                           : QStringLiteral("(coalesce(n.dentsaid, n.dvenda) between :dt_ini and :dt_fin) and "
+                                            "(n.especie = 'N') and (n.tipo = 'E') and (n.astatus = 'E') and "
+                                            "(n.modelo in (%1))")
+                                 .arg(modelos);
+    if (!Opcoes.ExportarNotasServico) filtro += QStringLiteral(" and (n.base_iss = 0)");
+    sql += filtro + QStringLiteral(" order by n.tipo, n.documento, n.id");
     IConsultaPtr q = Consulta(sql);
     q->ParamByName(QStringLiteral("empresa")).SetAsString(FEmpresa.Codigo);
     q->ParamByName(QStringLiteral("dt_ini")).SetAsDateTime(FInicio);
     q->ParamByName(QStringLiteral("dt_fin")).SetAsDateTime(FFim);
     q->Open();
 
-    IConsultaPtr servicos = Consulta(
-        QStringLiteral("select distinct ") + ColunaCodigoProduto() +
+    // The service lines and goods items of every note of the period, each read
+    // once and found by the note's id, not one statement per note.
+    TLinhasPorNota servicos(
+        QStringLiteral("select n.id nota_id, ") + ColunaCodigoProduto() +
         QStringLiteral(", i.id, i.vr_base_iss, i.cst_cofins, i.cst_pis, i.vr_base_cofins, i.vr_base_pis, p.niss "
-                       "from produtos p inner join notas_items i on (p.acodproduto = i.acodproduto) inner join notas n "
-                       "on (i.nota_id = n.id) where (n.id = :nota_id) and (i.tributacao = 'S') and n.astatus <> 'C' "
-                       "order by 1, 2"));
-    IConsultaPtr itens = Consulta(
-        QStringLiteral("select ") + ColunaCodigoProduto() +
-        QStringLiteral(", i.cfop, i.cst, i.cst_ipi, i.aunidade, i.nqtde, i.nsubtotal, i.nvaloripi, i.tributacao, "
-                       "i.vr_base_icms, i.npercicms, i.vr_liq, i.vr_despesas, i.vr_frete, i.vr_seguro, i.nvalordesc, "
-                       "i.vr_base_outras_icms, i.vr_base_isentas_icms, i.vr_base_nao_trib_icms, i.npercipi, "
-                       "i.nvalorliquido, i.cst_cofins, i.cst_pis, i.vr_base_cofins, i.vr_base_pis, "
-                       "t.nat_receita_cofins, t.nat_receita_pis from notas n left join notas_items i on (n.id = "
-                       "i.nota_id) left join produtos p on (i.acodproduto = p.acodproduto) left join tabela_ncm t on "
-                       "(t.codigo = p.class_fiscal) where (n.id = :nota_id) and p.tipoproduto not in ('2','3') and "
-                       "n.astatus <> 'C' order by i.item_id"));
+                       "from notas n inner join notas_items i on (i.nota_id = n.id) inner join produtos p on "
+                       "(p.acodproduto = i.acodproduto) where (n.acodempresa = :empresa) and ") +
+            filtro + QStringLiteral(" and (i.tributacao = 'S') and n.astatus <> 'C' order by n.id, 2, i.id"),
+        FEmpresa.Codigo, FInicio, FFim);
+    TLinhasPorNota linhas(
+        QStringLiteral("select n.id nota_id, ") + ColunaCodigoProduto() +
+            QStringLiteral(", i.cfop, i.cst, i.cst_ipi, i.aunidade, i.nqtde, i.nsubtotal, i.nvaloripi, i.tributacao, "
+                           "i.vr_base_icms, i.npercicms, i.vr_liq, i.vr_despesas, i.vr_frete, i.vr_seguro, "
+                           "i.nvalordesc, i.vr_base_outras_icms, i.vr_base_isentas_icms, i.vr_base_nao_trib_icms, "
+                           "i.npercipi, i.nvalorliquido, i.cst_cofins, i.cst_pis, i.vr_base_cofins, i.vr_base_pis, "
+                           "t.nat_receita_cofins, t.nat_receita_pis from notas n left join notas_items i on (n.id = "
+                           "i.nota_id) left join produtos p on (i.acodproduto = p.acodproduto) left join tabela_ncm t "
+                           "on (t.codigo = p.class_fiscal) where (n.acodempresa = :empresa) and ") +
+            filtro + QStringLiteral(" and p.tipoproduto not in ('2','3') and n.astatus <> 'C' order by n.id, i.item_id"),
+        FEmpresa.Codigo, FInicio, FFim);
+    IConsulta* itens = linhas.Q.get();
 
     const bool optanteSimples = Em(FEmpresa.CRT, "1,2");
     for (; !q->Eof(); q->Next()) {
@@ -549,25 +584,25 @@ void TExecutorExportacao::GerarNotasFiscais(TRegistroCAB& C) {
         // Service lines.
         Currency baseServicos, totalISS;
         bool soServico = false;
-        servicos->Close();
-        servicos->ParamByName(QStringLiteral("nota_id")).SetAsInteger(q->FieldByName(QStringLiteral("id")).AsInteger());
-        servicos->Open();
-        for (; !servicos->Eof(); servicos->Next()) {
+        const int notaId = q->FieldByName(QStringLiteral("id")).AsInteger();
+        const int quantosServicos = servicos.Posicionar(notaId);
+        for (int k = 0; k < quantosServicos; ++k, servicos.Q->Next()) {
+            IConsulta* const s_ = servicos.Q.get();
             soServico = true;
             TRegistroSVN& s = n.Servicos.Novo();
             s.Entrada = entrada;
             s.Cancelada = status == u"C";
             s.LucroRealOuPresumido = Opcoes.LucroRealOuPresumido;
             s.CodigoServico = Opcoes.CodigoServico;
-            s.ValorServico = Dinheiro(*servicos, "vr_base_iss");
+            s.ValorServico = Dinheiro(*s_, "vr_base_iss");
             s.BaseISS = s.ValorServico;
-            s.AliquotaISS = Numero(*servicos, "niss");
+            s.AliquotaISS = Numero(*s_, "niss");
             s.ValorISS = AplicarPercentual(s.BaseISS, s.AliquotaISS, TRegraDinheiro::Truncar, 2);
-            s.CSTCOFINS = Texto(*servicos, "cst_cofins");
-            s.CSTPIS = Texto(*servicos, "cst_pis");
+            s.CSTCOFINS = Texto(*s_, "cst_cofins");
+            s.CSTPIS = Texto(*s_, "cst_pis");
             if (!s.Cancelada) {
-                s.BaseCOFINS = Dinheiro(*servicos, "vr_base_cofins");
-                s.BasePIS = Dinheiro(*servicos, "vr_base_pis");
+                s.BaseCOFINS = Dinheiro(*s_, "vr_base_cofins");
+                s.BasePIS = Dinheiro(*s_, "vr_base_pis");
             }
             baseServicos += s.BaseISS;
             totalISS += s.ValorISS;
@@ -590,15 +625,13 @@ void TExecutorExportacao::GerarNotasFiscais(TRegistroCAB& C) {
         TSlot isentas, outras7, outras8;
         Currency totalProdutos;
         QString cstResumo, cstIPIResumo;
-        itens->Close();
-        itens->ParamByName(QStringLiteral("nota_id")).SetAsInteger(q->FieldByName(QStringLiteral("id")).AsInteger());
-        itens->Open();
-        if (!itens->IsEmpty()) {
+        const int quantosItens = linhas.Posicionar(notaId);
+        if (quantosItens > 0) {
             cstResumo = Texto(*itens, "cst").trimmed();
             cstIPIResumo = Texto(*itens, "cst_ipi");
         }
         if (Opcoes.InformarItensDocumentos && status != u"C" && status != u"D") {
-            for (; !itens->Eof(); itens->Next()) {
+            for (int k = 0; k < quantosItens; ++k, itens->Next()) {
                 const QString cst = Texto(*itens, "cst").trimmed();
                 const QString x = TributacaoDoCST(cst);
                 cstResumo = cst;

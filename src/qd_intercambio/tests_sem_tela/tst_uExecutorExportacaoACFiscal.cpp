@@ -274,9 +274,12 @@ TEST_F(TExecutorTest, FreightBillOnceAndInventoryLine) {
 // A step that fails names itself and its document, and the chosen file keeps
 // what it held: nothing half-written, no temporary file left behind.
 TEST_F(TExecutorTest, AFailedStepLeavesTheFileAsItWas) {
-    Nota(60, "55", "S", "E", 321);
+    Executar(QStringLiteral("insert into ecf (id, num_serie, num_seq) values (1, 'BE0001', 3)"));
+    Executar(QStringLiteral("insert into ecf_rz (id, ecf_id, dt_mov) values (1, 1, '2026-12-10')"));
+    Nota(60, "37", "S", "E", 321);
+    Executar(QStringLiteral("update notas set rz_id = 1 where id = 60"));
     Item(60, 1, "0001", 10);
-    Executar(QStringLiteral("alter table produtos drop niss"));
+    Executar(QStringLiteral("alter table notas_items drop perc_cofins"));
     QdTeste::TPastaTemporaria pasta;
     const QString arquivo = pasta.Arquivo(QStringLiteral("QuindoraToFortes.fs"));
     {
@@ -285,14 +288,12 @@ TEST_F(TExecutorTest, AFailedStepLeavesTheFileAsItWas) {
         f.write("antigo");
     }
     Executor.OnPergunta = [](const QString&, const QString&, int) { return IDYES; };
-    Executor.Opcoes.ExportarNotas = true;
-    Executor.Opcoes.ExportarNFe = true;
-    Executor.Opcoes.TipoOperacao = 1;
+    Executor.Opcoes.ExportarCupons = true;
     try {
         Executor.Executar(EncodeDate(2026, 12, 1), EncodeDate(2026, 12, 31), arquivo);
         ADD_FAILURE() << "the run should fail";
     } catch (const Exception& e) {
-        EXPECT_TRUE(e.Message().startsWith(QStringLiteral("Falha ao exportar Notas Fiscais, nota 321: ")))
+        EXPECT_TRUE(e.Message().startsWith(QStringLiteral("Falha ao exportar Cupons Fiscais, cupom 321 de 10/12/2026: ")))
             << e.Message().toStdString();
     }
     QFile f(arquivo);
