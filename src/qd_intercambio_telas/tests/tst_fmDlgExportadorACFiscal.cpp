@@ -145,13 +145,13 @@ TEST_F(TfrmDlgExportadorACFiscalTest, BadEntriesWriteNothing) {
     }
 }
 
-// A step that fails says which step and document, and no file is left behind.
+// A step that fails says which step it was, and no file is left behind.
 TEST_F(TfrmDlgExportadorACFiscalTest, AFailedStepIsNamedAndWritesNothing) {
     Executar(QStringLiteral("alter table produtos drop niss"));
     auto* f = Preenchida();
     Caixas.Limpar();
     f->btnExportar->Click();
-    EXPECT_TRUE(Caixas.Ultima().Texto.startsWith(QStringLiteral("Falha ao exportar Notas Fiscais, nota ")))
+    EXPECT_TRUE(Caixas.Ultima().Texto.startsWith(QStringLiteral("Falha ao exportar Notas Fiscais: ")))
         << Caixas.Ultima().Texto.toStdString();
     EXPECT_EQ(f->lblStatus->text(), QString::fromUtf8("Exportação interrompida. Nenhum arquivo foi gerado."));
     EXPECT_TRUE(QDir(FPasta.Caminho()).entryList(QDir::Files).isEmpty());
@@ -182,6 +182,44 @@ TEST_F(TfrmDlgExportadorACFiscalTest, ExportsTheDemoMonth) {
     EXPECT_TRUE(f->pnlInfo->isVisible());
     EXPECT_TRUE(f->mmoInfo->toPlainText().contains(QStringLiteral("Número de Avisos: ")));
     FotografarWidget(*f, QStringLiteral("exportador_ac_fiscal_mensagens"));
+}
+
+// The demo's fiscal-printer days, its freight bill and last year's closing
+// inventory each go through the dialog into their lines.
+TEST_F(TfrmDlgExportadorACFiscalTest, ExportsTheDemoPrinterDaysFreightBillAndInventory) {
+    const struct {
+        const char* Caso;
+        std::function<void(TfrmDlgExportadorACFiscal&)> Escolher;
+        const char* Tag;
+        int Linhas;
+    } casos[] = {
+        {"cupons", [](TfrmDlgExportadorACFiscal& f) { f.chkCupons->click(); }, "CFC|0001|", 3},
+        {"conhecimentos", [](TfrmDlgExportadorACFiscal& f) { f.chkConhecimentos->click(); }, "CTC|0001|E|CTRC|", 1},
+        {"inventário",
+         [](TfrmDlgExportadorACFiscal& f) {
+             f.chkImpInventario->click();
+             f.cbxMotivoInventario->setCurrentIndex(0);
+             f.edtDataBaseInventario->SetText(QStringLiteral("31/12/2025"));
+         },
+         // Of its five counts: the goods for resale with a quantity (not the
+         // consumables, the fixed asset or the zero count).
+         "IIV|0001|20251231|", 2},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.Caso);
+        QFile::remove(Arquivo());
+        auto* f = Preenchida();
+        c.Escolher(*f);
+        Caixas.Limpar();
+        Caixas.Responder(IDNO);
+        f->btnExportar->Click();
+        EXPECT_EQ(f->lblStatus->text(), QString::fromUtf8("Exportação finalizada! Arquivo gerado com sucesso."))
+            << Caixas.Ultima().Texto.toStdString();
+        int linhas = 0;
+        for (const QByteArray& l : QdTeste::LerArquivo(Arquivo()).split('\n'))
+            if (l.startsWith(c.Tag)) ++linhas;
+        EXPECT_EQ(linhas, c.Linhas);
+    }
 }
 
 }  // namespace tst_fmDlgExportadorACFiscal_impl
