@@ -34,6 +34,8 @@
 #include <QTextStream>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace fmDlgExportadorACFiscal_impl {
 
 const int LarguraInfo = 440;
@@ -348,6 +350,7 @@ void TfrmDlgExportadorACFiscal::CriarComponentes() {
     Ligar(btnExportar, &QPushButton::clicked, this, &TfrmDlgExportadorACFiscal::btnExportarClick);
     Ligar(btnPasta, &QPushButton::clicked, this, &TfrmDlgExportadorACFiscal::btnPastaClick);
     Ligar(btnSalvarInfo, &QPushButton::clicked, this, &TfrmDlgExportadorACFiscal::btnSalvarInfoClick);
+    Ligar(edtArqSaida, &TztCustomEdit::Enter, this, &TfrmDlgExportadorACFiscal::edtArqSaidaEnter);
     Ligar(chkProdutos, &QCheckBox::clicked, this, &TfrmDlgExportadorACFiscal::chkProdutosClick);
     Ligar(chkParticipantes, &QCheckBox::clicked, this, &TfrmDlgExportadorACFiscal::chkParticipantesClick);
     Ligar(chkImpInventario, &QCheckBox::clicked, this, &TfrmDlgExportadorACFiscal::chkImpInventarioClick);
@@ -542,6 +545,10 @@ void TfrmDlgExportadorACFiscal::btnSalvarInfoClick() {
     if (!f.open(QIODevice::WriteOnly | QIODevice::Text))
         throw EInOutError(Format(QString::fromUtf8("Não foi possível gravar o arquivo %s."), {arquivo}));
     f.write(mmoInfo->toPlainText().toUtf8());
+}
+
+void TfrmDlgExportadorACFiscal::edtArqSaidaEnter() {
+    edtArqSaida->setSelection(0, std::max(0, int(edtArqSaida->Text().size()) - 3));
 }
 
 void TfrmDlgExportadorACFiscal::Status(const QString& Texto) {

@@ -29,6 +29,8 @@ public:
     void btnExportarClick();
     void btnPastaClick();
     void btnSalvarInfoClick();
+    // The name is selected without its ".fs", ready to be typed over.
+    void edtArqSaidaEnter();
     // The section rules, as a click on each box runs them.
     void chkProdutosClick();
     void chkParticipantesClick();

@@ -74,6 +74,8 @@ TEST_F(TfrmDlgExportadorACFiscalTest, SectionsFollowTheirRules) {
     EXPECT_EQ(f->edtArqSaida->Text(), QStringLiteral("QuindoraToFortes.fs"));
     EXPECT_EQ(f->cboCSTIPI->currentIndex(), -1);
     EXPECT_TRUE(f->rbEntrada->isChecked());
+    f->edtArqSaidaEnter();
+    EXPECT_EQ(f->edtArqSaida->selectedText(), QStringLiteral("QuindoraToFortes"));
     f->chkCupons->click();
     EXPECT_TRUE(f->chkProdutos->isChecked());
     EXPECT_TRUE(f->edtGrupo->isEnabled());
