@@ -351,6 +351,8 @@ void TfrmDlgExportadorACFiscal::CriarComponentes() {
     Ligar(btnPasta, &QPushButton::clicked, this, &TfrmDlgExportadorACFiscal::btnPastaClick);
     Ligar(btnSalvarInfo, &QPushButton::clicked, this, &TfrmDlgExportadorACFiscal::btnSalvarInfoClick);
     Ligar(edtArqSaida, &TztCustomEdit::Enter, this, &TfrmDlgExportadorACFiscal::edtArqSaidaEnter);
+    if (auto* fim = fmePeriodo->findChild<TztEdit*>(QStringLiteral("edtDataFin")))
+        Ligar(fim, &TztCustomEdit::Enter, this, &TfrmDlgExportadorACFiscal::edtFinEnter);
     Ligar(chkProdutos, &QCheckBox::clicked, this, &TfrmDlgExportadorACFiscal::chkProdutosClick);
     Ligar(chkParticipantes, &QCheckBox::clicked, this, &TfrmDlgExportadorACFiscal::chkParticipantesClick);
     Ligar(chkImpInventario, &QCheckBox::clicked, this, &TfrmDlgExportadorACFiscal::chkImpInventarioClick);
@@ -545,6 +547,12 @@ void TfrmDlgExportadorACFiscal::btnSalvarInfoClick() {
     if (!f.open(QIODevice::WriteOnly | QIODevice::Text))
         throw EInOutError(Format(QString::fromUtf8("Não foi possível gravar o arquivo %s."), {arquivo}));
     f.write(mmoInfo->toPlainText().toUtf8());
+}
+
+void TfrmDlgExportadorACFiscal::edtFinEnter() {
+    const QVariant inicio = fmePeriodo->GetDataInicial();
+    if (VarIsNull(inicio) || !inicio.isValid()) return;
+    fmePeriodo->SetDataFinal(QVariant::fromValue(StartOfTheDay(EndOfTheMonth(VarToDateTime(inicio)))));
 }
 
 void TfrmDlgExportadorACFiscal::edtArqSaidaEnter() {

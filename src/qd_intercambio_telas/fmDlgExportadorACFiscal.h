@@ -31,6 +31,8 @@ public:
     void btnSalvarInfoClick();
     // The name is selected without its ".fs", ready to be typed over.
     void edtArqSaidaEnter();
+    // Entering the end date puts it on the last day of the start's month.
+    void edtFinEnter();
     // The section rules, as a click on each box runs them.
     void chkProdutosClick();
     void chkParticipantesClick();

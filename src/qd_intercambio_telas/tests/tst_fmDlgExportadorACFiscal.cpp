@@ -9,6 +9,7 @@
 #include <Forms.h>
 #include <QdFotos.h>
 #include <SysUtils.h>
+#include <Variants.h>
 #include <frPeriodo.h>
 #include <ztButton.h>
 
@@ -74,6 +75,10 @@ TEST_F(TfrmDlgExportadorACFiscalTest, SectionsFollowTheirRules) {
     EXPECT_EQ(f->edtArqSaida->Text(), QStringLiteral("QuindoraToFortes.fs"));
     EXPECT_EQ(f->cboCSTIPI->currentIndex(), -1);
     EXPECT_TRUE(f->rbEntrada->isChecked());
+    f->fmePeriodo->SetDataInicial(QVariant::fromValue(EncodeDate(2026, 2, 10)));
+    f->fmePeriodo->SetDataFinal(QVariant::fromValue(EncodeDate(2026, 12, 31)));
+    f->edtFinEnter();
+    EXPECT_EQ(VarToDateTime(f->fmePeriodo->GetDataFinal()), EncodeDate(2026, 2, 28));
     f->edtArqSaidaEnter();
     EXPECT_EQ(f->edtArqSaida->selectedText(), QStringLiteral("QuindoraToFortes"));
     f->chkCupons->click();
