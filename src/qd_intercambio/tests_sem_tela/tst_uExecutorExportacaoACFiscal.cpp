@@ -237,6 +237,62 @@ TEST_F(TExecutorTest, ANoteKeepsEveryRateOfItsSummary) {
     EXPECT_EQ(n.ResumosICMS.Itens(5).ValorICMS, Currency(2.7));
 }
 
+// The registries of the notes of the period: a customer abroad loses its
+// Brazilian documents, an exempt registration is left out, and a product
+// without its unit among its conversions is reported and still written.
+TEST_F(TExecutorTest, RegistriesOfTheNotesOfThePeriod) {
+    Executar(QStringLiteral("insert into cliente (acodcliente, anome, auf, acgc, acgf, cod_municipio, cod_pais, ind_ie, "
+                            "nnumero) values (5, 'CLIENTE', 'SP', '12.345.678/0001-99', 'ISENTO', 3550308, '1058', '9', "
+                            "10)"));
+    Executar(QStringLiteral("insert into cliente (acodcliente, anome, auf, acgc, acgf, cod_municipio, cod_pais) values "
+                            "(6, 'IMPORTADORA', 'EX', '12.345.678/0001-99', '123', 9999999, '0249')"));
+    Executar(QStringLiteral("insert into unidades_medida (id, unidade, descricao) values (1, 'UN', 'UNIDADE')"));
+    Executar(QStringLiteral("insert into unidades_medida (id, unidade, descricao) values (2, 'M2/H', 'METRO')"));
+    Executar(QStringLiteral("insert into produtos_unidades (id, acodproduto, unidade, fator_conv) values (1, '0001', "
+                            "'UN', 1)"));
+    Executar(QStringLiteral("update produtos set class_fiscal = '10063021' where acodproduto = '0001'"));
+    Nota(80, "55", "S", "E", 900);
+    Item(80, 1, "0001", 10);
+    Nota(81, "55", "S", "E", 901);
+    Executar(QStringLiteral("update notas set acodcliente = 6 where id = 81"));
+    Item(81, 1, "0002", 10);
+    Executor.Opcoes.ExportarNotas = true;
+    Executor.Opcoes.ExportarNFe = true;
+    Executor.Opcoes.ExportarParticipantes = true;
+    Executor.Opcoes.ExportarProdutos = true;
+    Executor.Opcoes.TipoOperacao = 1;
+    Executor.Opcoes.GeneroProdutos = QStringLiteral("00");
+    auto c = Montar();
+    ASSERT_EQ(c->Participantes.Count(), 2);
+    const TRegistroPAR& local = c->Participantes.Itens(0);
+    EXPECT_EQ(local.Codigo, 25);
+    EXPECT_EQ(local.CNPJCPF.Valor(), QStringLiteral("12345678000199"));
+    EXPECT_TRUE(local.InscricaoEstadual.Vazio());
+    EXPECT_EQ(local.CodigoMunicipio.Valor(), QStringLiteral("50308"));
+    EXPECT_EQ(local.IndicadorIE.Valor(), QStringLiteral("3"));
+    const TRegistroPAR& exterior = c->Participantes.Itens(1);
+    EXPECT_TRUE(exterior.Estrangeiro);
+    EXPECT_TRUE(exterior.UF.Vazio());
+    EXPECT_TRUE(exterior.CNPJCPF.Vazio());
+    EXPECT_EQ(exterior.CodigoPais.Valor(), QStringLiteral("0249"));
+    ASSERT_EQ(c->Unidades.Count(), 2);
+    ASSERT_EQ(c->Produtos.Count(), 2);
+    const TRegistroPRO& arroz = c->Produtos.Itens(0);
+    EXPECT_EQ(arroz.NCM.Valor(), QStringLiteral("10063021"));
+    EXPECT_EQ(arroz.NCMReduzido.Valor(), QStringLiteral("10063021"));
+    EXPECT_EQ(arroz.Genero.Valor(), QStringLiteral("10"));
+    EXPECT_EQ(arroz.CodigoUnidade.Valor(), QStringLiteral("29"));
+    EXPECT_EQ(arroz.OutrasUnidades.Count(), 1);
+    EXPECT_EQ(c->Produtos.Itens(1).Genero.Valor(), QStringLiteral("00"));
+    EXPECT_EQ(Executor.Mensagens(),
+              (QStringList{QString::fromUtf8("Aviso: Possivelmente a unidade de medida M2/H não existe e/ou é inválida"),
+                           QString::fromUtf8("Erro: Erro ao tentar exportar a(s) unidade(s) de medida do produto 0002. "
+                                             "Unidade de medida não informada no cadastro de produtos"),
+                           QString::fromUtf8("Erro: Erro ao tentar exportar a(s) unidade(s) de medida do produto 0002. "
+                                             "Unidade de medida informada no cadastro do produto difere da unidade de "
+                                             "tranformação")}));
+}
+
 // A freight bill over two notes of the period is written once; the inventory
 // line takes the chosen price.
 TEST_F(TExecutorTest, FreightBillOnceAndInventoryLine) {
