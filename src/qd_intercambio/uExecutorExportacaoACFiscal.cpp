@@ -35,6 +35,13 @@ Currency Dinheiro(IConsulta& q, const char* Campo) { return q.FieldByName(QLatin
 double Numero(IConsulta& q, const char* Campo) { return q.FieldByName(QLatin1String(Campo)).AsFloat(); }
 bool Nulo(IConsulta& q, const char* Campo) { return q.FieldByName(QLatin1String(Campo)).IsNull(); }
 
+// The company and the period's bounds, as every statement of a period takes them.
+void LigarPeriodo(IConsulta& Q, const QString& Empresa, TDateTime Inicio, TDateTime Fim) {
+    Q.ParamByName(QStringLiteral("empresa")).SetAsString(Empresa);
+    Q.ParamByName(QStringLiteral("dt_ini")).SetAsDateTime(Inicio);
+    Q.ParamByName(QStringLiteral("dt_fin")).SetAsDateTime(Fim);
+}
+
 // "Field in list" of the fiscal rules: the code occurs within the list, never when empty.
 bool Em(const QString& Codigo, const char* Lista) {
     return !Codigo.isEmpty() && QString::fromLatin1(Lista).contains(Codigo);
@@ -74,6 +81,14 @@ void AcumularGrupo(std::vector<TGrupoICMS>& Grupos, double Aliquota, int CFOP, C
     it->Base += Base;
 }
 
+// An inbound item under tax substitution: its net value as value and base, at its rate.
+void AdicionarSubstituicaoICMS(TRegistroNFM& Nota, double Aliquota, Currency Valor) {
+    TRegistroSNM& s = Nota.SubstituicoesICMS.Novo();
+    s.Valor = Valor;
+    s.Base = Valor;
+    s.Aliquota = Aliquota;
+}
+
 struct TSlot {
     int CFOP = 0;
     Currency ValorContabil;
@@ -94,9 +109,7 @@ struct TLinhasPorNota {
     QHash<int, QPair<int, int>> Faixas;  // nota_id: first row number, row count
 
     TLinhasPorNota(const QString& Sql, const QString& Empresa, TDateTime Inicio, TDateTime Fim) : Q(Consulta(Sql)) {
-        Q->ParamByName(QStringLiteral("empresa")).SetAsString(Empresa);
-        Q->ParamByName(QStringLiteral("dt_ini")).SetAsDateTime(Inicio);
-        Q->ParamByName(QStringLiteral("dt_fin")).SetAsDateTime(Fim);
+        LigarPeriodo(*Q, Empresa, Inicio, Fim);
         Q->Open();
         TDataSet& d = *Q->GetDataSet();
         TField& nota = d.FieldByName(QStringLiteral("nota_id"));
@@ -350,9 +363,7 @@ void TExecutorExportacao::GerarParticipantes(TRegistroCAB& C) {
     }
     IConsultaPtr q = Consulta(sql);
     if (periodo) {
-        q->ParamByName(QStringLiteral("empresa")).SetAsString(FEmpresa.Codigo);
-        q->ParamByName(QStringLiteral("dt_ini")).SetAsDateTime(FInicio);
-        q->ParamByName(QStringLiteral("dt_fin")).SetAsDateTime(FFim);
+        LigarPeriodo(*q, FEmpresa.Codigo, FInicio, FFim);
     }
     q->Open();
     for (; !q->Eof(); q->Next()) {
@@ -540,9 +551,7 @@ void TExecutorExportacao::GerarNotasFiscais(TRegistroCAB& C) {
     if (!Opcoes.ExportarNotasServico) filtro += QStringLiteral(" and (n.base_iss = 0)");
     sql += filtro + QStringLiteral(" order by n.tipo, n.documento, n.id");
     IConsultaPtr q = Consulta(sql);
-    q->ParamByName(QStringLiteral("empresa")).SetAsString(FEmpresa.Codigo);
-    q->ParamByName(QStringLiteral("dt_ini")).SetAsDateTime(FInicio);
-    q->ParamByName(QStringLiteral("dt_fin")).SetAsDateTime(FFim);
+    LigarPeriodo(*q, FEmpresa.Codigo, FInicio, FFim);
     q->Open();
 
     // The service lines and goods items of every note of the period, each read
@@ -669,20 +678,10 @@ void TExecutorExportacao::GerarNotasFiscais(TRegistroCAB& C) {
                 if (x == u"00" || x == u"20" || x == u"90") {
                     AcumularGrupo(grupos, i.AliquotaICMS, cfopGrupo, liq + despesas + frete, i.BaseICMS);
                 } else if (x == u"10" || x == u"30" || x == u"70") {
-                    if (entrada) {
-                        TRegistroSNM& s = n.SubstituicoesICMS.Novo();
-                        s.Valor = liq;
-                        s.Base = liq;
-                        s.Aliquota = i.AliquotaICMS;
-                    }
+                    if (entrada) AdicionarSubstituicaoICMS(n, i.AliquotaICMS, liq);
                     AcumularGrupo(grupos, i.AliquotaICMS, cfopGrupo, liq + despesas + frete, i.BaseICMS);
                 } else if (x == u"60") {
-                    if (entrada) {
-                        TRegistroSNM& s = n.SubstituicoesICMS.Novo();
-                        s.Valor = liq;
-                        s.Base = liq;
-                        s.Aliquota = i.AliquotaICMS;
-                    }
+                    if (entrada) AdicionarSubstituicaoICMS(n, i.AliquotaICMS, liq);
                     const Currency a = Dinheiro(*itens, "vr_base_outras_icms") + despesas + frete;
                     const int cfop = CFOPNumero(cfopItem);
                     TSlot& s = outras7.ValorContabil.Units() != 0 && cfop != outras7.CFOP ? outras8 : outras7;
@@ -915,9 +914,7 @@ void TExecutorExportacao::GerarNotasConsumidor(TRegistroCAB& C) {
     if (!Opcoes.ExportarNotasServico) sql += QStringLiteral(" and (n.base_iss = 0)");
     sql += QStringLiteral(" order by n.tipo, n.documento");
     IConsultaPtr q = Consulta(sql);
-    q->ParamByName(QStringLiteral("empresa")).SetAsString(FEmpresa.Codigo);
-    q->ParamByName(QStringLiteral("dt_ini")).SetAsDateTime(FInicio);
-    q->ParamByName(QStringLiteral("dt_fin")).SetAsDateTime(FFim);
+    LigarPeriodo(*q, FEmpresa.Codigo, FInicio, FFim);
     q->Open();
     IConsultaPtr itens = Consulta(
         QStringLiteral("select ") + ColunaCodigoProduto() +
@@ -1015,9 +1012,7 @@ void TExecutorExportacao::GerarConhecimentos(TRegistroCAB& C) {
         "exists (select 1 from conhecimento_transp_items i inner join notas n on (i.nota_id = n.id) where "
         "(i.conhecimento_transp_id = c.id) and (n.dentsaid between :dt_ini and :dt_fin)) order by c.dt_emissao, "
         "c.documento"));
-    q->ParamByName(QStringLiteral("empresa")).SetAsString(FEmpresa.Codigo);
-    q->ParamByName(QStringLiteral("dt_ini")).SetAsDateTime(FInicio);
-    q->ParamByName(QStringLiteral("dt_fin")).SetAsDateTime(FFim);
+    LigarPeriodo(*q, FEmpresa.Codigo, FInicio, FFim);
     q->Open();
     for (; !q->Eof(); q->Next()) {
         const QString documento = Texto(*q, "documento");
@@ -1081,9 +1076,7 @@ void TExecutorExportacao::GerarCupons(TRegistroCAB& C) {
         "z.vr_venda_bruta_dia, z.vr_gt, z.vr_cancelamentos_icms, z.vr_descontos_icms, z.vr_subst_trib_icms, "
         "z.vr_isentas_icms, z.vr_nao_incidencia_icms order by 1, 2, z.dt_mov");
     IConsultaPtr q = Consulta(sql);
-    q->ParamByName(QStringLiteral("empresa")).SetAsString(FEmpresa.Codigo);
-    q->ParamByName(QStringLiteral("dt_ini")).SetAsDateTime(FInicio);
-    q->ParamByName(QStringLiteral("dt_fin")).SetAsDateTime(FFim);
+    LigarPeriodo(*q, FEmpresa.Codigo, FInicio, FFim);
     if (!Opcoes.NumeroECF.trimmed().isEmpty())
         q->ParamByName(QStringLiteral("num_ecf"))
             .SetAsInteger(static_cast<int>(InteiroOuErro(Opcoes.NumeroECF, QStringLiteral("número do ECF"))));

@@ -293,6 +293,33 @@ TEST_F(TExecutorTest, RegistriesOfTheNotesOfThePeriod) {
                                              "tranformação")}));
 }
 
+// An inbound note: a substitution item gives its substitution line and still
+// counts in its rate's group; a fully taxed item gives its rate-difference line.
+TEST_F(TExecutorTest, InboundItemsGiveSubstitutionAndRateDifferenceLines) {
+    Nota(90, "55", "E", "E", 950);
+    Executar(QStringLiteral("update notas set acodfornecedor = 7, cfop = '1102' where id = 90"));
+    Item(90, 1, "0001", 40, "F", 12);
+    Item(90, 2, "0002", 60, "T", 12);
+    Executar(QStringLiteral("update notas_items set cst = '010', cfop = '1403' where id = 9001"));
+    Executar(QStringLiteral("update notas_items set cfop = '1102' where id = 9002"));
+    Executor.Opcoes.ExportarNotas = true;
+    Executor.Opcoes.ExportarNFe = true;
+    auto c = Montar();
+    ASSERT_EQ(c->NotasFiscais.Count(), 1);
+    const TRegistroNFM& n = c->NotasFiscais.Itens(0);
+    EXPECT_EQ(n.CodigoParticipante, 17);
+    ASSERT_EQ(n.SubstituicoesICMS.Count(), 1);
+    EXPECT_EQ(n.SubstituicoesICMS.Itens(0).Valor, Currency(40));
+    EXPECT_EQ(n.SubstituicoesICMS.Itens(0).Aliquota, 12.0);
+    ASSERT_EQ(n.DiferenciaisAliquota.Count(), 1);
+    EXPECT_EQ(n.DiferenciaisAliquota.Itens(0).AliquotaInterna, 18.0);
+    ASSERT_EQ(n.ResumosICMS.Count(), 2);  // 12 % on CFOP 1403 and on 1102
+    EXPECT_EQ(n.ResumosICMS.Itens(0).CFOP.Valor(), QStringLiteral("1403"));
+    EXPECT_EQ(n.Itens.Itens(0).ClasseCSTICMS.Valor(), QStringLiteral("1"));
+    EXPECT_EQ(n.Itens.Itens(1).ClasseCSTICMS.Valor(), QStringLiteral("3"));
+    EXPECT_EQ(n.Itens.Itens(1).CSTIPI.Valor(), QStringLiteral("49"));
+}
+
 // A freight bill over two notes of the period is written once; the inventory
 // line takes the chosen price.
 TEST_F(TExecutorTest, FreightBillOnceAndInventoryLine) {
