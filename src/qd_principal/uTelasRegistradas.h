@@ -108,3 +108,6 @@ void RegistrarTelasConClientes(TMainFormController& Hub);
 
 // The inbound and outbound advanced note queries.
 void RegistrarTelasConAvanNotas(TMainFormController& Hub);
+
+// The exchanges with outside systems: the Fortes AC Fiscal export.
+void RegistrarTelasIntercambio(TMainFormController& Hub);

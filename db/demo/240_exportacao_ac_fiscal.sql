@@ -1,0 +1,15 @@
+-- The shop's two fiscal printers (numbers 1 and 7 on the coupons) and the
+-- totals of their three December Z reductions, so the accounting export of
+-- the demo month carries its fiscal-printer days.
+insert into ECF (ID, MARCA, MODELO, TIPO, NUM_SERIE, NUM_SEQ) values (1, 'BEMATECH', 'MP-4200 TH FI', 'ECF-IF', 'BE091310100011223344', 1);
+insert into ECF (ID, MARCA, MODELO, TIPO, NUM_SERIE, NUM_SEQ) values (2, 'DARUMA', 'FS700', 'ECF-IF', 'DR0813BR000000456789', 7);
+
+update ECF_RZ set ECF_ID = 1, DT_MOV = '2026-12-14', CONT_ORDEM_OP = 1240, VR_VENDA_BRUTA_DIA = 134.84,
+  VR_GT = 182345.67, VR_CANCELAMENTOS_ICMS = 9.89, VR_DESCONTOS_ICMS = 0, VR_SUBST_TRIB_ICMS = 0,
+  VR_ISENTAS_ICMS = 0, VR_NAO_INCIDENCIA_ICMS = 0 where ID = 1;
+update ECF_RZ set ECF_ID = 1, DT_MOV = '2026-12-15', CONT_ORDEM_OP = 1242, VR_VENDA_BRUTA_DIA = 1249.90,
+  VR_GT = 183595.57, VR_CANCELAMENTOS_ICMS = 0, VR_DESCONTOS_ICMS = 0, VR_SUBST_TRIB_ICMS = 0,
+  VR_ISENTAS_ICMS = 0, VR_NAO_INCIDENCIA_ICMS = 0 where ID = 2;
+update ECF_RZ set ECF_ID = 2, DT_MOV = '2026-12-15', CONT_ORDEM_OP = 566, VR_VENDA_BRUTA_DIA = 179.70,
+  VR_GT = 45210.30, VR_CANCELAMENTOS_ICMS = 0, VR_DESCONTOS_ICMS = 0, VR_SUBST_TRIB_ICMS = 23.70,
+  VR_ISENTAS_ICMS = 0, VR_NAO_INCIDENCIA_ICMS = 0 where ID = 3;
