@@ -115,4 +115,11 @@ bool Ativar(QWidget* W) {
     return QTest::qWaitForWindowActive(W);
 }
 
+void ApagarJanelas(const QString& Prefixo) {
+    QList<QPointer<QWidget>> janelas;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->objectName().startsWith(Prefixo)) janelas << w;
+    for (const QPointer<QWidget>& w : janelas) delete w.data();
+}
+
 }  // namespace QdTeste

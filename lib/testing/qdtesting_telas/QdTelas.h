@@ -96,4 +96,9 @@ private:
 // Shows W and makes it the active window (keys go to its focus widget).
 bool Ativar(QWidget* W);
 
+// Deletes the top-level windows whose object name starts with Prefixo. A
+// window may own other top-level windows (its dialogs), which go with it: the
+// list is guarded, so none of them is touched once deleted.
+void ApagarJanelas(const QString& Prefixo);
+
 }  // namespace QdTeste

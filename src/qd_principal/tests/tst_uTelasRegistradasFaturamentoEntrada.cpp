@@ -29,8 +29,7 @@ protected:
         MainFormController->AplicarPermissoes(*UsuarioLogado);
     }
     ~TTelasFaturamentoEntradaTest() override {
-        for (QWidget* w : QApplication::topLevelWidgets())
-            if (w->objectName().startsWith(QLatin1String("frmEmi"))) delete w;
+        QdTeste::ApagarJanelas(QStringLiteral("frmEmi"));
         FDm.reset();
     }
     static TfrmCustomEmiNotaFiscalEnt* Aberta(const QString& Nome) {

@@ -29,8 +29,7 @@ protected:
         MainFormController->AplicarPermissoes(*UsuarioLogado);
     }
     ~TTelasFaturamentoOutrasTest() override {
-        for (QWidget* w : QApplication::topLevelWidgets())
-            if (w->objectName().startsWith(QLatin1String("frmEmi"))) delete w;
+        QdTeste::ApagarJanelas(QStringLiteral("frmEmi"));
         FDm.reset();
     }
     static TfrmCustomEmiNotaFiscal* Aberta(const QString& Nome) {

@@ -36,8 +36,7 @@ protected:
         MainFormController->AplicarPermissoes(*UsuarioLogado);
     }
     ~TTelasFaturamentoTest() override {
-        for (QWidget* w : QApplication::topLevelWidgets())
-            if (w->objectName().startsWith(QLatin1String("frmEmiNF"))) delete w;
+        QdTeste::ApagarJanelas(QStringLiteral("frmEmiNF"));
         FDm.reset();
     }
     template <class T>

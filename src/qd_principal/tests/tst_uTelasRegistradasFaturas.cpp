@@ -3,6 +3,7 @@
 #include <CustomEdit.h>
 #include <MessageHook.h>
 #include <QdFotos.h>
+#include <QdTelas.h>
 #include <SysUtils.h>
 #include <Variants.h>
 #include <dmConfigEmpresa.h>
@@ -30,8 +31,7 @@ protected:
         Hub.AplicarPermissoes(Direitos("TTTTTT", 90));
     }
     ~TTelasFaturasTest() override {
-        for (QWidget* w : QApplication::topLevelWidgets())
-            if (w->objectName().startsWith(QLatin1String("frmLanFaturasReceber"))) delete w;
+        QdTeste::ApagarJanelas(QStringLiteral("frmLanFaturasReceber"));
     }
     static TfrmLanFaturasReceber* Aberta(const char* Nome) {
         for (QWidget* w : QApplication::topLevelWidgets())

@@ -30,8 +30,7 @@ protected:
         MainFormController->AplicarPermissoes(*UsuarioLogado);
     }
     ~TTelasLancamentoSaidaTest() override {
-        for (QWidget* w : QApplication::topLevelWidgets())
-            if (w->objectName().startsWith(QLatin1String("frmLan"))) delete w;
+        QdTeste::ApagarJanelas(QStringLiteral("frmLan"));
         FDm.reset();
     }
     static TfrmCustomLanNotaFiscalSai* Aberta(const QString& Nome) {
