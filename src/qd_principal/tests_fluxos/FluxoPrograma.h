@@ -1,0 +1,145 @@
+// The program as a user meets it, for the day's stories: the start-up module
+// on a copy of the demo database (every hook the program sets), the logon
+// dialog answered with a code and a password, the main window at 1366×768,
+// and each screen opened by its action through the hub, inside the window.
+// Every step of a story is a picture of the whole window (QD_FOTOS).
+#pragma once
+
+#include "EstacaoDemo.h"
+
+#include <Forms.h>
+#include <QdFotos.h>
+#include <QdTelas.h>
+#include <dm1_ger.h>
+#include <dmMainFormController.h>
+#include <fmDlgLogon.h>
+#include <fmMainVeltrano.h>
+#include <CustomEdit.h>
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QDir>
+#include <QProcess>
+#include <QLineEdit>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QTest>
+#include <QToolBar>
+
+#include <gtest/gtest.h>
+
+class TFluxoPrograma : public TEstacaoDemo {
+protected:
+    // Historia: the story's name, the prefix of its pictures.
+    explicit TFluxoPrograma(const char* Historia) : FHistoria(QString::fromLatin1(Historia)) {
+        FDm = std::make_unique<Tdm1>();
+    }
+    ~TFluxoPrograma() override {
+        // The screens first (each closes with its own data), then the window.
+        if (Janela)
+            for (QMdiSubWindow* s : Janela->MDIClient()->subWindowList()) delete s->widget();
+        Janela.reset();
+        frmMainVeltrano = nullptr;
+        FDm.reset();
+    }
+
+    // The logon as typed: code, Tab, password, OK; then the main window the
+    // program shows for that user. False when the logon did not let him in.
+    bool Entrar(const QString& Codigo, const QString& Senha) {
+        QdTeste::TModalRoteirizado modal;
+        modal.Esperar([&](TForm& F) {
+            auto* codigo = F.findChild<QLineEdit*>(QStringLiteral("edtCodigo"));
+            auto* senha = F.findChild<QLineEdit*>(QStringLiteral("edtSenha"));
+            if (!codigo || !senha) return int(mrCancel);
+            Digitar(codigo, Codigo);
+            QTest::keyClick(codigo, Qt::Key_Tab);
+            Digitar(senha, Senha);
+            Passo(QStringLiteral("logon"), F);
+            auto* ok = F.findChild<QAbstractButton*>(QStringLiteral("btnOk"));
+            if (!ok) return int(mrCancel);
+            ok->click();
+            return int(F.ModalResult());
+        });
+        if (!TfrmDlgLogon::ExibirLogon()) return false;
+        Janela.reset(TForm::Create<TfrmMainVeltrano>(*MainFormController));
+        frmMainVeltrano = Janela.get();
+        Janela->AtualizarUsuarioLogado();
+        Janela->Show();
+        // The screen a shop has: the window maximised on 1366×768.
+        QCoreApplication::processEvents();
+        Janela->setWindowState(Qt::WindowNoState);
+        QCoreApplication::processEvents();
+        Janela->resize(1366, 768);
+        QCoreApplication::processEvents();
+        EXPECT_EQ(Janela->size(), QSize(1366, 768));
+        return true;
+    }
+
+    // The screen the action opened in the window (the newest inside it).
+    template <class T>
+    T* Abrir(const char* Acao) {
+        TAction* acao = MainFormController->Acao(QString::fromLatin1(Acao));
+        if (!acao) {
+            ADD_FAILURE() << "no action " << Acao;
+            return nullptr;
+        }
+        EXPECT_TRUE(acao->Execute()) << Acao;
+        QCoreApplication::processEvents();
+        const QList<QMdiSubWindow*> abertas = Janela->MDIClient()->subWindowList(QMdiArea::CreationOrder);
+        T* tela = abertas.isEmpty() ? nullptr : dynamic_cast<T*>(abertas.last()->widget());
+        if (!tela) {
+            ADD_FAILURE() << Acao << " opened no screen of the type asked";
+            return nullptr;
+        }
+        abertas.last()->showMaximized();
+        QCoreApplication::processEvents();
+        return tela;
+    }
+
+    // A control of the screen by its name, as the user finds it by its place.
+    template <class T = QLineEdit>
+    static T* Campo(QWidget* Tela, const char* Nome) {
+        T* c = Tela->findChild<T*>(QString::fromLatin1(Nome));
+        if (!c) ADD_FAILURE() << "no control " << Nome;
+        return c;
+    }
+    // Replaces the field's text by typing it, as the keyboard does.
+    static void Digitar(QLineEdit* Campo, const QString& Texto) {
+        QdTeste::Ativar(Campo->window());
+        Campo->setFocus();
+        Campo->selectAll();
+        QTest::keyClicks(Campo, Texto);
+    }
+    static void Sair(QWidget* Campo) { QTest::keyClick(Campo, Qt::Key_Tab); }
+    // The button of the toolbar that runs the action, clicked.
+    static void Clicar(QToolBar* Barra, QAction* Acao) {
+        QWidget* botao = Barra->widgetForAction(Acao);
+        ASSERT_TRUE(botao && botao->isEnabled()) << Acao->text().toStdString();
+        QTest::mouseClick(botao, Qt::LeftButton);
+        QCoreApplication::processEvents();
+    }
+
+    // The picture of this step: the whole window, or the dialog in front.
+    void Passo(const QString& Nome, QWidget& Tela) {
+        FotografarWidget(Tela, QStringLiteral("fluxo_%1_%2_%3").arg(FHistoria).arg(++FPasso, 2, 10, QChar(u'0')).arg(Nome));
+    }
+    void Passo(const QString& Nome) { Passo(Nome, *Janela); }
+    // The first page of a PDF the story made, as a picture of its own.
+    void PassoPdf(const QString& Nome, const QString& Pdf) {
+        const QString pasta = qEnvironmentVariable("QD_FOTOS");
+        if (pasta.isEmpty()) return;
+        const QString nome = QStringLiteral("fluxo_%1_%2_%3").arg(FHistoria).arg(++FPasso, 2, 10, QChar(u'0')).arg(Nome);
+        QProcess p;
+        p.start(QStringLiteral("pdftoppm"), {QStringLiteral("-png"), QStringLiteral("-r"), QStringLiteral("80"),
+                                             QStringLiteral("-singlefile"), Pdf, QDir(pasta).filePath(nome)});
+        p.waitForFinished(30000);
+    }
+
+    std::unique_ptr<Tdm1> FDm;
+    TFormPtr<TfrmMainVeltrano> Janela;
+    QdTeste::TCaixasRoteirizadas Caixas;
+
+private:
+    QString FHistoria;
+    int FPasso = 0;
+};
