@@ -19,11 +19,15 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QDir>
+#include <QEventLoop>
+#include <QTimer>
 #include <QProcess>
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QTest>
+#include <QTabBar>
+#include <QTabWidget>
 #include <QToolBar>
 
 #include <gtest/gtest.h>
@@ -111,16 +115,40 @@ protected:
         QTest::keyClicks(Campo, Texto);
     }
     static void Sair(QWidget* Campo) { QTest::keyClick(Campo, Qt::Key_Tab); }
+    // The moment a user takes between two steps: the program idles, and its
+    // idle cycle enables the actions of the window in front.
+    void Ocioso() {
+        QdTeste::Ativar(Janela.get());
+        // A loop that waits for events (qWait never blocks, so never idles).
+        QEventLoop espera;
+        QTimer::singleShot(60, &espera, &QEventLoop::quit);
+        espera.exec();
+    }
     // The button of the toolbar that runs the action, clicked.
-    static void Clicar(QToolBar* Barra, QAction* Acao) {
-        QWidget* botao = Barra->widgetForAction(Acao);
-        ASSERT_TRUE(botao && botao->isEnabled()) << Acao->text().toStdString();
-        QTest::mouseClick(botao, Qt::LeftButton);
+    void Clicar(QToolBar* Barra, QAction* Acao) { Clicar(Barra->widgetForAction(Acao)); }
+    void Clicar(QWidget* Botao) {
+        Ocioso();
+        ASSERT_TRUE(Botao && Botao->isEnabled()) << (Botao ? Botao->objectName().toStdString() : "no button");
+        QTest::mouseClick(Botao, Qt::LeftButton);
         QCoreApplication::processEvents();
     }
 
-    // The picture of this step: the whole window, or the dialog in front.
+    // The tab holding Campo clicked, as the user brings it to the front.
+    static void Aba(QTabWidget* Abas, QWidget* Campo) {
+        for (int i = 0; i < Abas->count(); ++i)
+            if (Abas->widget(i)->isAncestorOf(Campo)) {
+                QTabBar* barra = Abas->tabBar();
+                QTest::mouseClick(barra, Qt::LeftButton, {}, barra->tabRect(i).center());
+                EXPECT_EQ(Abas->currentIndex(), i);
+                return;
+            }
+        ADD_FAILURE() << "no tab holds " << Campo->objectName().toStdString();
+    }
+
+    // The picture of this step: the whole window, or the dialog in front,
+    // once the program idled (its actions enabled as the user sees them).
     void Passo(const QString& Nome, QWidget& Tela) {
+        if (&Tela == Janela.get()) Ocioso();
         FotografarWidget(Tela, QStringLiteral("fluxo_%1_%2_%3").arg(FHistoria).arg(++FPasso, 2, 10, QChar(u'0')).arg(Nome));
     }
     void Passo(const QString& Nome) { Passo(Nome, *Janela); }
