@@ -338,6 +338,9 @@ void TfrmCadProdutos::CriarComponentes() {
     actImprimir->SetCaption(QStringLiteral("&Imprimir"));
     actImprimir->OnExecute = [this](TAction&) { Imprimir(); };
     actPesquisa->OnExecute = [this](TAction&) { PesquisarProduto(); };
+    // F3 is each field's own search (FormKeyDown), the product's only where
+    // the field has none: the action's shortcut would take it from them all.
+    actPesquisa->SetShortCut(QKeySequence());
     Ligar(spdFindProduto, &QToolButton::clicked, this, [this] { Guard([this] { PesquisarProduto(); }); });
     Ligar(edtCodigo, &TztCustomEdit::Exit, this, [this] { SairDoCodigo(); });
     // Typing another code abandons the pending changes.
@@ -1453,7 +1456,7 @@ void TfrmCadProdutos::FormCloseQuery(bool& CanClose) {
 }
 
 void TfrmCadProdutos::FormKeyDown(Word& Key, TShiftState Shift) {
-    if (Key == Qt::Key_F3 && Shift == 0) {
+    if (Key == VK_F3 && Shift == 0) {
         QWidget* foco = QApplication::focusWidget();
         if (foco == dbgSemelhantes || foco == dbgFornecedores) {
             Guard([&] { PesquisarNaLista(static_cast<TztDBGrid*>(foco)); });
@@ -1503,8 +1506,13 @@ void TfrmCadProdutos::FormKeyDown(Word& Key, TShiftState Shift) {
             Key = 0;
             return;
         }
+        if (foco != dbgSemelhantes && foco != dbgFornecedores && foco != dbgProdutosUnidades) {
+            Guard([this] { PesquisarProduto(); });
+            Key = 0;
+            return;
+        }
     }
-    if (Key == Qt::Key_Delete && QApplication::focusWidget() &&
+    if (Key == VK_DELETE && QApplication::focusWidget() &&
         QApplication::focusWidget()->objectName() == QLatin1String("dvcbObservacoes")) {
         Guard([this] {
             ColocarEmEdicao();
