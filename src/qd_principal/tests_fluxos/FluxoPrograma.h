@@ -47,22 +47,26 @@ protected:
         FDm.reset();
     }
 
-    // The logon as typed: code, Tab, password, OK; then the main window the
-    // program shows for that user. False when the logon did not let him in.
-    bool Entrar(const QString& Codigo, const QString& Senha) {
+    // The logon as typed: code, Tab, password, OK (each password in turn,
+    // while the dialog stays); then the main window the program shows for
+    // that user. False when the logon did not let him in.
+    bool Entrar(const QString& Codigo, const QString& Senha) { return Entrar(Codigo, QStringList{Senha}); }
+    bool Entrar(const QString& Codigo, const QStringList& Senhas) {
         QdTeste::TModalRoteirizado modal;
         modal.Esperar([&](TForm& F) {
             auto* codigo = F.findChild<QLineEdit*>(QStringLiteral("edtCodigo"));
             auto* senha = F.findChild<QLineEdit*>(QStringLiteral("edtSenha"));
-            if (!codigo || !senha) return int(mrCancel);
+            auto* ok = F.findChild<QAbstractButton*>(QStringLiteral("btnOk"));
+            if (!codigo || !senha || !ok) return int(mrCancel);
             Digitar(codigo, Codigo);
             QTest::keyClick(codigo, Qt::Key_Tab);
-            Digitar(senha, Senha);
-            Passo(QStringLiteral("logon"), F);
-            auto* ok = F.findChild<QAbstractButton*>(QStringLiteral("btnOk"));
-            if (!ok) return int(mrCancel);
-            ok->click();
-            return int(F.ModalResult());
+            for (const QString& s : Senhas) {
+                Digitar(senha, s);
+                Passo(QStringLiteral("logon"), F);
+                ok->click();
+                if (F.ModalResult() != mrNone) break;
+            }
+            return F.ModalResult() == mrNone ? int(mrCancel) : int(F.ModalResult());
         });
         if (!TfrmDlgLogon::ExibirLogon()) return false;
         Janela.reset(TForm::Create<TfrmMainVeltrano>(*MainFormController));
