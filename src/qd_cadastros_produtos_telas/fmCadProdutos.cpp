@@ -1347,6 +1347,8 @@ void TfrmCadProdutos::Gravar() {
     // The object sees no product in a row still being inserted: the type decides.
     const QString tipo = CampoTexto("TIPOPRODUTO").trimmed();
     const bool servico = Produtos().EhServico() || tipo == u"2" || tipo == u"3";
+    // A row opened and left blank is dropped at save: it is no unit.
+    if (!servico && FDados->cdsProdutosUnidades.Active()) FDados->cdsProdutosUnidades.CheckBrowseMode();
     if (!servico && FDados->cdsProdutosUnidades.Active() && FDados->cdsProdutosUnidades.IsEmpty())
         return RecusarEm(dbgProdutosUnidades,
                          QString::fromUtf8("Informe ao menos uma unidade em \"Unidades de transformação\", na aba "
