@@ -99,8 +99,8 @@ protected:
             ADD_FAILURE() << Acao << " opened no screen of the type asked";
             return nullptr;
         }
-        abertas.last()->showMaximized();
-        QCoreApplication::processEvents();
+        // Where and how large the program placed it, as the user first sees it.
+        EXPECT_TRUE(Caixas.Caixas().isEmpty()) << Acao << ": " << Caixas.Ultima().Texto.toStdString();
         return tela;
     }
 
@@ -113,7 +113,7 @@ protected:
     }
     // Replaces the field's text by typing it, as the keyboard does.
     static void Digitar(QLineEdit* Campo, const QString& Texto) {
-        QdTeste::Ativar(Campo->window());
+        if (QApplication::activeWindow() != Campo->window()) QdTeste::Ativar(Campo->window());
         Campo->setFocus();
         Campo->selectAll();
         QTest::keyClicks(Campo, Texto);
