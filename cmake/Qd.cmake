@@ -47,7 +47,7 @@ function(qd_add_library name)
   # headers is on the include path, so an include names the file alone.
   file(GLOB_RECURSE src RELATIVE ${CMAKE_CURRENT_SOURCE_DIR} CONFIGURE_DEPENDS
        ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp ${CMAKE_CURRENT_SOURCE_DIR}/*.h)
-  list(FILTER src EXCLUDE REGEX "^tests(_sem_tela)?/")
+  list(FILTER src EXCLUDE REGEX "^tests(_sem_tela|_fluxos)?/")
   set(pastas ${CMAKE_CURRENT_SOURCE_DIR})
   foreach(f IN LISTS src)
     get_filename_component(d ${f} DIRECTORY)

@@ -338,6 +338,9 @@ void TfrmCadProdutos::CriarComponentes() {
     actImprimir->SetCaption(QStringLiteral("&Imprimir"));
     actImprimir->OnExecute = [this](TAction&) { Imprimir(); };
     actPesquisa->OnExecute = [this](TAction&) { PesquisarProduto(); };
+    // F3 is each field's own search (FormKeyDown), the product's only where
+    // the field has none: the action's shortcut would take it from them all.
+    actPesquisa->SetShortCut(QKeySequence());
     Ligar(spdFindProduto, &QToolButton::clicked, this, [this] { Guard([this] { PesquisarProduto(); }); });
     Ligar(edtCodigo, &TztCustomEdit::Exit, this, [this] { SairDoCodigo(); });
     // Typing another code abandons the pending changes.
@@ -1344,6 +1347,8 @@ void TfrmCadProdutos::Gravar() {
     // The object sees no product in a row still being inserted: the type decides.
     const QString tipo = CampoTexto("TIPOPRODUTO").trimmed();
     const bool servico = Produtos().EhServico() || tipo == u"2" || tipo == u"3";
+    // A row opened and left blank is dropped at save: it is no unit.
+    if (!servico && FDados->cdsProdutosUnidades.Active()) FDados->cdsProdutosUnidades.CheckBrowseMode();
     if (!servico && FDados->cdsProdutosUnidades.Active() && FDados->cdsProdutosUnidades.IsEmpty())
         return RecusarEm(dbgProdutosUnidades,
                          QString::fromUtf8("Informe ao menos uma unidade em \"Unidades de transformação\", na aba "
@@ -1453,7 +1458,7 @@ void TfrmCadProdutos::FormCloseQuery(bool& CanClose) {
 }
 
 void TfrmCadProdutos::FormKeyDown(Word& Key, TShiftState Shift) {
-    if (Key == Qt::Key_F3 && Shift == 0) {
+    if (Key == VK_F3 && Shift == 0) {
         QWidget* foco = QApplication::focusWidget();
         if (foco == dbgSemelhantes || foco == dbgFornecedores) {
             Guard([&] { PesquisarNaLista(static_cast<TztDBGrid*>(foco)); });
@@ -1503,8 +1508,13 @@ void TfrmCadProdutos::FormKeyDown(Word& Key, TShiftState Shift) {
             Key = 0;
             return;
         }
+        if (foco != dbgSemelhantes && foco != dbgFornecedores && foco != dbgProdutosUnidades) {
+            Guard([this] { PesquisarProduto(); });
+            Key = 0;
+            return;
+        }
     }
-    if (Key == Qt::Key_Delete && QApplication::focusWidget() &&
+    if (Key == VK_DELETE && QApplication::focusWidget() &&
         QApplication::focusWidget()->objectName() == QLatin1String("dvcbObservacoes")) {
         Guard([this] {
             ColocarEmEdicao();

@@ -566,13 +566,15 @@ void TfrmCustomLanNotaFiscal::CFOPAlterado() {
     q->Params().ParamByName(QStringLiteral("cfop")).SetAsString(cfop.AsString());
     q->Open();
     desc.SetValue(q->IsEmpty() ? QVariant() : q->GetFieldValue(QStringLiteral("adescnatope")));
-    if (cdsItens.IsEmpty() || GravandoNota) return;
+    if (cdsItens.IsEmpty() || GravandoNota || FAplicandoCFOP) return;
     if (MessageBox(QStringLiteral("Deseja atualizar os items da nota com o CFOP informado?"),
                    QStringLiteral("Atualizar CFOP"), MB_YESNO | MB_ICONQUESTION) != IDYES)
         return;
     const TBookmark marca = cdsItens.GetBookmark();
     cdsItens.DisableControls();
+    FAplicandoCFOP = true;
     auto fim = qScopeGuard([&] {
+        FAplicandoCFOP = false;
         if (cdsItens.BookmarkValid(marca)) cdsItens.GotoBookmark(marca);
         cdsItens.EnableControls();
     });

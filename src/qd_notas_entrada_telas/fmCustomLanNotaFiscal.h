@@ -230,6 +230,9 @@ public:
     bool RateioEmAndamento = false;
     bool ImportandoItens = false;
     bool GravandoNota = false;
+    // The header's operation being copied to the items: their posts echo it
+    // back to the header, which must not ask again.
+    bool FAplicandoCFOP = false;
     bool CancelandoNota = false;
     int ProximoRefId = 0;
     QList<TContaItemGen> Parcelas;

@@ -416,6 +416,27 @@ void TDBGrid::keyPressEvent(QKeyEvent* Event) {
         Event->accept();
         return;
     }
+    // VCL: in a grid the user may edit, Insert opens a new row and Down past
+    // the last row appends one; an empty list has no other way to its first
+    // row. An appended row still untouched is not appended again.
+    const bool nova = Event->key() == Qt::Key_Insert || Event->key() == Qt::Key_Down;
+    if (nova && Event->modifiers() == Qt::NoModifier && state() != EditingState && ds && ds->Active() &&
+        (FOptions & dgEditing) && !(FOptions & dgRowSelect) && !ReadOnly() && ds->CanModify()) {
+        if (Event->key() == Qt::Key_Insert) {
+            Guard([ds] { ds->Insert(); });
+            Event->accept();
+            return;
+        }
+        if (ds->State() == dsInsert && !ds->Modified()) {
+            Event->accept();
+            return;
+        }
+        if (ds->IsEmpty() || (ds->State() != dsInsert && ds->RecNo() >= ds->RecordCount())) {
+            Guard([ds] { ds->Append(); });
+            Event->accept();
+            return;
+        }
+    }
     QTableView::keyPressEvent(Event);
 }
 

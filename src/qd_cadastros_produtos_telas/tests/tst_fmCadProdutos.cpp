@@ -234,17 +234,19 @@ TEST_F(TfrmCadProdutosTest, TheSaveRefusesWhatTheProductCannotBe) {
         const char* Descricao;
         const char* Tipo;
         bool ComUnidade;
+        bool LinhaVazia;  // a unit row opened and left blank
         const char* Mensagem;
         const char* Foco;  // the field left with the focus
         const char* Aba;   // the tab in front afterwards, when the field is on one
     } casos[] = {
-        {"123-456 / 7", "1", true, numerica, "edtDescricao", nullptr},
-        {"", "1", true, "Informe a \"Descrição\" do produto.", "edtDescricao", nullptr},
-        {"   ", "1", true, "Informe a \"Descrição\" do produto.", "edtDescricao", nullptr},
-        {"1234 A", "1", true, "", nullptr, nullptr},
-        {"PARAFUSO SEM UNIDADE", "1", false, semUnidade, "dbgProdutosUnidades", "Unidades"},
-        {"MAO DE OBRA", "2", false, "", nullptr, nullptr},
-        {"CONSERTO", "3", false, "", nullptr, nullptr},
+        {"123-456 / 7", "1", true, false, numerica, "edtDescricao", nullptr},
+        {"", "1", true, false, "Informe a \"Descrição\" do produto.", "edtDescricao", nullptr},
+        {"   ", "1", true, false, "Informe a \"Descrição\" do produto.", "edtDescricao", nullptr},
+        {"1234 A", "1", true, false, "", nullptr, nullptr},
+        {"PARAFUSO SEM UNIDADE", "1", false, false, semUnidade, "dbgProdutosUnidades", "Unidades"},
+        {"PARAFUSO COM LINHA EM BRANCO", "1", false, true, semUnidade, "dbgProdutosUnidades", "Unidades"},
+        {"MAO DE OBRA", "2", false, false, "", nullptr, nullptr},
+        {"CONSERTO", "3", false, false, "", nullptr, nullptr},
     };
     for (const auto& c : casos) {
         SCOPED_TRACE(c.Descricao);
@@ -253,6 +255,7 @@ TEST_F(TfrmCadProdutosTest, TheSaveRefusesWhatTheProductCannotBe) {
         const int antes = Contar(QStringLiteral("select count(*) from produtos"));
         Novo(f, QString::fromLatin1(c.Descricao), c.Tipo);
         if (c.ComUnidade) NovaUnidade(f, "CX", 12);
+        if (c.LinhaVazia) f->Dados().cdsProdutosUnidades.Append();
         f->PageControl1->setCurrentWidget(f->tsPrecos);
         Gravar(f);
         const bool gravado = *c.Mensagem == 0;

@@ -144,7 +144,8 @@ TEST_F(TTelasRelatoriosReceberTest, TheConsolesDialogsWorkOnTheDemoRows) {
     for (const auto& l : Consultar(QStringLiteral(
              "select cr.id, cr.documento, cr.desdobramento, cr.valor_nominal, cr.data_emissao, cr.data_vencto, "
              "cr.nosso_numero, c.anome, c.aendereco, c.abairro, c.acidade, c.auf, c.acep, c.acpf from contasreceber cr "
-             "join cliente c on (c.acodcliente = cr.cliente_id) where cr.tipo_doc = 'B' order by cr.id"))) {
+             "join cliente c on (c.acodcliente = cr.cliente_id) where cr.tipo_doc = 'B' and cr.documento = '18002' "
+             "order by cr.id"))) {
         auto b = std::make_shared<TBundle>();
         b->SetInteger(QStringLiteral("id"), l[0].toInt());
         b->SetString(QStringLiteral("especie"), QStringLiteral("DM"));

@@ -341,4 +341,38 @@ TEST_F(TDBGridArrastoTest, ManualModeNeverStartsADrag) {
     EXPECT_TRUE(Arrastavel.Arrastos.isEmpty());
 }
 
+// As DBGrid did: Insert opens a new row, Down past the last row appends one
+// (once: an untouched new row stays the only one), an empty list gets its
+// first row from Down; a read-only grid adds none.
+TEST_F(TDBGridTest, InsertAndDownPastTheLastRowOpenANewRow) {
+    Ativar();
+    Produtos.Last();
+    QTest::keyClick(&Grade, Qt::Key_Down);
+    EXPECT_EQ(Produtos.State(), dsInsert);
+    QTest::keyClick(&Grade, Qt::Key_Down);
+    EXPECT_EQ(Produtos.State(), dsInsert);
+    QTest::keyClicks(&Grade, "9");  // the code typed into the new row
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QTest::keyClick(&Grade, Qt::Key_Escape);
+    EXPECT_EQ(Produtos.RecordCount(), 3);
+
+    Produtos.First();
+    QTest::keyClick(&Grade, Qt::Key_Insert);
+    EXPECT_EQ(Produtos.State(), dsInsert);
+    QTest::keyClick(&Grade, Qt::Key_Escape);
+
+    while (!Produtos.IsEmpty()) Produtos.Delete();
+    QTest::keyClick(&Grade, Qt::Key_Down);
+    EXPECT_EQ(Produtos.State(), dsInsert);
+    Produtos.FieldByName(QStringLiteral("CODIGO")).SetAsInteger(1);
+    Produtos.Post();
+    EXPECT_EQ(Produtos.RecordCount(), 1);
+
+    Grade.SetReadOnly(true);
+    QTest::keyClick(&Grade, Qt::Key_Down);
+    QTest::keyClick(&Grade, Qt::Key_Insert);
+    EXPECT_EQ(Produtos.State(), dsBrowse);
+    EXPECT_EQ(Produtos.RecordCount(), 1);
+}
+
 }  // namespace tst_DBGrids_impl

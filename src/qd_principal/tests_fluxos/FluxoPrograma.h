@@ -1,0 +1,177 @@
+// The program as a user meets it, for the day's stories: the start-up module
+// on a copy of the demo database (every hook the program sets), the logon
+// dialog answered with a code and a password, the main window at 1366×768,
+// and each screen opened by its action through the hub, inside the window.
+// Every step of a story is a picture of the whole window (QD_FOTOS).
+#pragma once
+
+#include "EstacaoDemo.h"
+
+#include <Forms.h>
+#include <QdFotos.h>
+#include <QdTelas.h>
+#include <dm1_ger.h>
+#include <dmMainFormController.h>
+#include <fmDlgLogon.h>
+#include <fmMainVeltrano.h>
+#include <CustomEdit.h>
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QDir>
+#include <QEventLoop>
+#include <QTimer>
+#include <QProcess>
+#include <QLineEdit>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QTest>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QToolBar>
+
+#include <gtest/gtest.h>
+
+class TFluxoPrograma : public TEstacaoDemo {
+protected:
+    // Historia: the story's name, the prefix of its pictures.
+    explicit TFluxoPrograma(const char* Historia) : FHistoria(QString::fromLatin1(Historia)) {
+        FDm = std::make_unique<Tdm1>();
+    }
+    ~TFluxoPrograma() override {
+        // The screens first (each closes with its own data), then the window.
+        if (Janela)
+            for (QMdiSubWindow* s : Janela->MDIClient()->subWindowList()) delete s->widget();
+        Janela.reset();
+        frmMainVeltrano = nullptr;
+        FDm.reset();
+    }
+
+    // The logon as typed: code, Tab, password, OK (each password in turn,
+    // while the dialog stays); then the main window the program shows for
+    // that user. False when the logon did not let him in.
+    bool Entrar(const QString& Codigo, const QString& Senha) { return Entrar(Codigo, QStringList{Senha}); }
+    bool Entrar(const QString& Codigo, const QStringList& Senhas) {
+        QdTeste::TModalRoteirizado modal;
+        modal.Esperar([&](TForm& F) {
+            auto* codigo = F.findChild<QLineEdit*>(QStringLiteral("edtCodigo"));
+            auto* senha = F.findChild<QLineEdit*>(QStringLiteral("edtSenha"));
+            auto* ok = F.findChild<QAbstractButton*>(QStringLiteral("btnOk"));
+            if (!codigo || !senha || !ok) return int(mrCancel);
+            Digitar(codigo, Codigo);
+            QTest::keyClick(codigo, Qt::Key_Tab);
+            for (const QString& s : Senhas) {
+                Digitar(senha, s);
+                Passo(QStringLiteral("logon"), F);
+                ok->click();
+                if (F.ModalResult() != mrNone) break;
+            }
+            return F.ModalResult() == mrNone ? int(mrCancel) : int(F.ModalResult());
+        });
+        if (!TfrmDlgLogon::ExibirLogon()) return false;
+        Janela.reset(TForm::Create<TfrmMainVeltrano>(*MainFormController));
+        frmMainVeltrano = Janela.get();
+        Janela->AtualizarUsuarioLogado();
+        Janela->Show();
+        // The screen a shop has: the window maximised on 1366×768.
+        QCoreApplication::processEvents();
+        Janela->setWindowState(Qt::WindowNoState);
+        QCoreApplication::processEvents();
+        Janela->resize(1366, 768);
+        QCoreApplication::processEvents();
+        EXPECT_EQ(Janela->size(), QSize(1366, 768));
+        return true;
+    }
+
+    // The screen the action opened in the window (the newest inside it).
+    template <class T>
+    T* Abrir(const char* Acao) {
+        TAction* acao = MainFormController->Acao(QString::fromLatin1(Acao));
+        if (!acao) {
+            ADD_FAILURE() << "no action " << Acao;
+            return nullptr;
+        }
+        EXPECT_TRUE(acao->Execute()) << Acao;
+        QCoreApplication::processEvents();
+        const QList<QMdiSubWindow*> abertas = Janela->MDIClient()->subWindowList(QMdiArea::CreationOrder);
+        T* tela = abertas.isEmpty() ? nullptr : dynamic_cast<T*>(abertas.last()->widget());
+        if (!tela) {
+            ADD_FAILURE() << Acao << " opened no screen of the type asked";
+            return nullptr;
+        }
+        // Where and how large the program placed it, as the user first sees it.
+        EXPECT_TRUE(Caixas.Caixas().isEmpty()) << Acao << ": " << Caixas.Ultima().Texto.toStdString();
+        return tela;
+    }
+
+    // A control of the screen by its name, as the user finds it by its place.
+    template <class T = QLineEdit>
+    static T* Campo(QWidget* Tela, const char* Nome) {
+        T* c = Tela->findChild<T*>(QString::fromLatin1(Nome));
+        if (!c) ADD_FAILURE() << "no control " << Nome;
+        return c;
+    }
+    // Replaces the field's text by typing it, as the keyboard does.
+    static void Digitar(QLineEdit* Campo, const QString& Texto) {
+        if (QApplication::activeWindow() != Campo->window()) QdTeste::Ativar(Campo->window());
+        Campo->setFocus();
+        Campo->selectAll();
+        QTest::keyClicks(Campo, Texto);
+    }
+    static void Sair(QWidget* Campo) { QTest::keyClick(Campo, Qt::Key_Tab); }
+    // The moment a user takes between two steps: the program idles, and its
+    // idle cycle enables the actions of the window in front.
+    void Ocioso() {
+        QdTeste::Ativar(Janela.get());
+        // A loop that waits for events (qWait never blocks, so never idles).
+        QEventLoop espera;
+        QTimer::singleShot(60, &espera, &QEventLoop::quit);
+        espera.exec();
+    }
+    // The button of the toolbar that runs the action, clicked.
+    void Clicar(QToolBar* Barra, QAction* Acao) { Clicar(Barra->widgetForAction(Acao)); }
+    void Clicar(QWidget* Botao) {
+        Ocioso();
+        ASSERT_TRUE(Botao && Botao->isEnabled()) << (Botao ? Botao->objectName().toStdString() : "no button");
+        QTest::mouseClick(Botao, Qt::LeftButton);
+        QCoreApplication::processEvents();
+    }
+
+    // The tab holding Campo clicked, as the user brings it to the front.
+    static void Aba(QTabWidget* Abas, QWidget* Campo) {
+        for (int i = 0; i < Abas->count(); ++i)
+            if (Abas->widget(i)->isAncestorOf(Campo)) {
+                QTabBar* barra = Abas->tabBar();
+                QTest::mouseClick(barra, Qt::LeftButton, {}, barra->tabRect(i).center());
+                EXPECT_EQ(Abas->currentIndex(), i);
+                return;
+            }
+        ADD_FAILURE() << "no tab holds " << Campo->objectName().toStdString();
+    }
+
+    // The picture of this step: the whole window, or the dialog in front,
+    // once the program idled (its actions enabled as the user sees them).
+    void Passo(const QString& Nome, QWidget& Tela) {
+        if (&Tela == Janela.get()) Ocioso();
+        FotografarWidget(Tela, QStringLiteral("fluxo_%1_%2_%3").arg(FHistoria).arg(++FPasso, 2, 10, QChar(u'0')).arg(Nome));
+    }
+    void Passo(const QString& Nome) { Passo(Nome, *Janela); }
+    // The first page of a PDF the story made, as a picture of its own.
+    void PassoPdf(const QString& Nome, const QString& Pdf) {
+        const QString pasta = qEnvironmentVariable("QD_FOTOS");
+        if (pasta.isEmpty()) return;
+        const QString nome = QStringLiteral("fluxo_%1_%2_%3").arg(FHistoria).arg(++FPasso, 2, 10, QChar(u'0')).arg(Nome);
+        QProcess p;
+        p.start(QStringLiteral("pdftoppm"), {QStringLiteral("-png"), QStringLiteral("-r"), QStringLiteral("80"),
+                                             QStringLiteral("-singlefile"), Pdf, QDir(pasta).filePath(nome)});
+        p.waitForFinished(30000);
+    }
+
+    std::unique_ptr<Tdm1> FDm;
+    TFormPtr<TfrmMainVeltrano> Janela;
+    QdTeste::TCaixasRoteirizadas Caixas;
+
+private:
+    QString FHistoria;
+    int FPasso = 0;
+};

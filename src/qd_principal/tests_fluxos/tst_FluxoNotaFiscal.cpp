@@ -1,0 +1,223 @@
+// A day's sales, as the shop's administrator makes them: he logs on, opens
+// the NF-e sale screen from the menu, types a demo order settled at the cash,
+// checks its lines and clicks Gravar; the fake SEFAZ authorises the note and
+// the DANFE comes out as a PDF that carries the note's key. The order paid on
+// a boleto then goes on from the receivables console: its slip to a PDF whose
+// barcode a reader decodes, and the bank's remittance file.
+#include "FluxoPrograma.h"
+#include "SefazEmissaoTeste.h"
+
+#include <LeitorZbar.h>
+#include <ztButton.h>
+#include <ztDBCtrls.h>
+#include <ztHyperText.h>
+#include <dmConfig.h>
+#include <fmConRecebimentos.h>
+#include <fmDlgGerarRemessaCobranca.h>
+#include <fmDlgParamEmitirBoleto.h>
+#include <fmEmiNFeSaiVenda.h>
+#include <uVarConst.h>
+
+#include <QComboBox>
+#include <QFile>
+#include <QRadioButton>
+#include <QRegularExpression>
+#include <QScopeGuard>
+
+namespace tst_FluxoNotaFiscal_impl {
+
+class TFluxoNotaFiscal : public TFluxoPrograma {
+protected:
+    explicit TFluxoNotaFiscal(const char* Historia = "nfe") : TFluxoPrograma(Historia) {
+        Estacao.Ligar(Pasta.Arquivo(QStringLiteral("estacao_sefaz.ini")));
+        GetLocalConfig().SetPastaSchemasNFe(QCoreApplication::applicationDirPath() + QStringLiteral("/esquemas"));
+        // The schemas in force (PL_009) refuse the tax-reform groups.
+        ConfiguracaoAplicacao->SetBoolean(QStringLiteral("fiscal.enviar_tags_reforma_tributaria"), false);
+    }
+    ~TFluxoNotaFiscal() override {
+        ConfiguracaoAplicacao->SetBoolean(QStringLiteral("fiscal.enviar_tags_reforma_tributaria"), true);
+        Estacao.Desligar();
+    }
+
+    // The order typed on the NF-e sale screen and saved; the note's id.
+    int Faturar(const QString& Numero, int Linhas) {
+        auto* venda = Abrir<TfrmEmiNFeSaiVenda>("actEmiNFeVenda");
+        if (!venda) return 0;
+        Passo(QStringLiteral("tela_vazia"));
+        QLineEdit* pedido = Campo(venda, "edtNumPed");
+        if (!pedido) return 0;
+        Digitar(pedido, Numero);
+        Sair(pedido);
+        EXPECT_TRUE(Caixas.Caixas().isEmpty()) << Caixas.Ultima().Texto.toStdString();
+        EXPECT_EQ(Campo(venda, "edtNomeParticipante")->text(), QStringLiteral("MARIA APARECIDA DOS SANTOS"));
+        EXPECT_EQ(venda->Itens().RecordCount(), Linhas);
+        Passo(QStringLiteral("pedido_carregado"));
+        venda->PageControl1->setCurrentWidget(venda->tsItens);
+        Passo(QStringLiteral("itens"));
+
+        Clicar(venda->MainToolBar, venda->actEmitir);
+        EXPECT_EQ(Caixas.Ultima().Texto, QString::fromUtf8("Operação executada com sucesso"))
+            << Estacao.Sefaz.Log().toStdString();
+        EXPECT_EQ(venda->Itens().RecordCount(), 0);
+        Passo(QStringLiteral("gravada"));
+        const QList<fb::Row> nota = Consultar(
+            QStringLiteral("select n.id from notas n join pedidos p on p.id = n.pedido_id where p.numero = :n and "
+                           "p.tipo = 'V' and p.acodempresa = '1' and n.modelo = '55' and n.astatus = 'E'"),
+            {{QStringLiteral("n"), Numero.toInt()}});
+        EXPECT_EQ(nota.size(), 1) << Estacao.Sefaz.Log().toStdString();
+        Caixas.Limpar();
+        return nota.isEmpty() ? 0 : nota[0][0].toInt();
+    }
+
+    SefazEmissaoTeste::TEstacao Estacao;
+};
+
+class TFluxoBoleto : public TFluxoNotaFiscal {
+protected:
+    TFluxoBoleto() : TFluxoNotaFiscal("boleto") {
+        // The agent's remittance folder is named relative to where the
+        // program runs: the station's folder.
+        FPastaAnterior = QDir::currentPath();
+        QDir::setCurrent(Pasta.Caminho());
+    }
+    ~TFluxoBoleto() override { QDir::setCurrent(FPastaAnterior); }
+
+    // The first page of the PDF as a picture zbar reads.
+    QString Pagina(const QString& Pdf) {
+        const QString base = Pasta.Arquivo(QStringLiteral("pagina"));
+        QProcess p;
+        p.start(QStringLiteral("pdftoppm"),
+                {QStringLiteral("-png"), QStringLiteral("-r"), QStringLiteral("200"), QStringLiteral("-singlefile"), Pdf, base});
+        p.waitForFinished(60000);
+        return base + QStringLiteral(".png");
+    }
+
+private:
+    QString FPastaAnterior;
+};
+
+}  // namespace tst_FluxoNotaFiscal_impl
+
+using namespace tst_FluxoNotaFiscal_impl;
+
+TEST_F(TFluxoNotaFiscal, TheDemoOrderBecomesAnAuthorisedNFeWhoseDANFECarriesItsKey) {
+    ASSERT_TRUE(Entrar(QStringLiteral("0"), QStringLiteral("admin")));
+    Passo(QStringLiteral("janela_principal"));
+    const int id = Faturar(QStringLiteral("16100"), 2);
+    ASSERT_GT(id, 0);
+    const QList<fb::Row> notas = Consultar(QStringLiteral("select chave_acesso from notas where id = :id"),
+                                           {{QStringLiteral("id"), id}});
+    const QString chave = notas[0][0].toString().trimmed();
+    ASSERT_EQ(chave.size(), 44);
+    const auto& estacao = Estacao;
+
+    // The DANFE prints the key in groups of four; read back, it is the note's.
+    ASSERT_TRUE(QFile::exists(estacao.Pdf()));
+    PassoPdf(QStringLiteral("danfe"), estacao.Pdf());
+    const QString danfe = estacao.TextoPdf();
+    const QRegularExpression grupos(QStringLiteral("(\\d{4}(?: \\d{4}){10})"));
+    QStringList lidas;
+    for (auto it = grupos.globalMatch(danfe); it.hasNext();) lidas << it.next().captured(1).remove(u' ');
+    EXPECT_TRUE(lidas.contains(chave)) << danfe.toStdString();
+    EXPECT_TRUE(danfe.contains(QStringLiteral("VALOR TOTAL: R$ 296,90"))) << danfe.toStdString();
+}
+
+// DAV 16105, settled on a Banco do Brasil boleto, invoiced; its title found on
+// the receivables console by its document, the slip saved as a PDF whose
+// barcode holds the value and the agent's agreement and own number, then the
+// title marked and sent in the agent's remittance file.
+TEST_F(TFluxoBoleto, TheInvoicedOrdersBoletoGoesToAPdfAndARemittanceFile) {
+    const QString zbarimg = LeitorZbar::Programa();
+    if (zbarimg.isEmpty() || QStandardPaths::findExecutable(QStringLiteral("pdftoppm")).isEmpty())
+        GTEST_SKIP() << "zbar-tools or poppler-utils is not installed";
+    ASSERT_TRUE(Entrar(QStringLiteral("0"), QStringLiteral("admin")));
+    const int nota = Faturar(QStringLiteral("16105"), 2);
+    ASSERT_GT(nota, 0);
+
+    auto* console = Abrir<TfrmConRecebimentos>("actAbrirConContasReceber");
+    ASSERT_TRUE(console);
+    Passo(QStringLiteral("console"));
+    // Any date, by its document.
+    console->chkDataIni->click();
+    console->chkDataFin->click();
+    ASSERT_FALSE(console->chkDataIni->isChecked());
+    if (!console->chkDocumento->isChecked()) console->chkDocumento->click();
+    console->cboTipoDocumento->setCurrentIndex(TfrmConRecebimentos::tdDocumento);
+    Digitar(console->edtDocAPesq, QStringLiteral("DAV16105"));
+    QTest::mouseClick(console->btnPesquisar, Qt::LeftButton);
+    ASSERT_TRUE(Caixas.Caixas().isEmpty()) << Caixas.Ultima().Texto.toStdString();
+    Passo(QStringLiteral("pesquisa"));
+    ASSERT_EQ(console->ztQuery1.RecordCount(), 1);
+    EXPECT_EQ(console->ztQuery1.FieldByName(QStringLiteral("VENDA_ID")).AsInteger(), nota);
+    Passo(QStringLiteral("titulo_encontrado"));
+
+    // "Emitir boleto" of the row's menu, to a PDF in a folder of the user's.
+    const QString boletos = Pasta.Arquivo(QStringLiteral("boletos"));
+    QDir().mkpath(boletos);
+    QdTeste::TModalRoteirizado modal;
+    modal.Esperar([&](TForm& F) {
+        auto* pdf = F.findChild<QRadioButton*>(QStringLiteral("rbOpcao2"));
+        auto* pasta = F.findChild<QLineEdit*>(QStringLiteral("edtPasta"));
+        if (!pdf || !pasta) return int(mrCancel);
+        pdf->click();
+        Digitar(pasta, boletos);
+        Passo(QStringLiteral("emitir_boleto"), F);
+        F.findChild<QAbstractButton*>(QStringLiteral("btnOk"))->click();
+        return int(F.ModalResult());
+    });
+    // The demo ships no bank logos: the slip goes without one.
+    Caixas.Responder(IDYES);
+    console->actEmitirBoletoKit->Update();
+    ASSERT_TRUE(console->actEmitirBoletoKit->isEnabled());
+    console->actEmitirBoletoKit->trigger();
+    const QStringList pdfs = QDir(boletos).entryList({QStringLiteral("*.pdf")}, QDir::Files);
+    ASSERT_EQ(pdfs.size(), 1) << Caixas.Ultima().Texto.toStdString();
+    const QString pdf = QDir(boletos).filePath(pdfs[0]);
+    EXPECT_EQ(Caixas.Ultima().Texto, QStringLiteral("Os boletos foram gravados em: %1").arg(pdf));
+    PassoPdf(QStringLiteral("boleto"), pdf);
+    const QStringList lidos = LeitorZbar::Ler(zbarimg, Pagina(pdf));
+    ASSERT_EQ(lidos.size(), 1) << lidos.join(u' ').toStdString();
+    ASSERT_TRUE(lidos[0].startsWith(QStringLiteral("I2/5:")));
+    const QString barras = lidos[0].mid(5);
+    ASSERT_EQ(barras.size(), 44);
+    EXPECT_EQ(barras.left(4), QStringLiteral("0019"));                     // Banco do Brasil, real
+    EXPECT_EQ(barras.mid(9, 10), QStringLiteral("0000029340"));             // R$ 293,40
+    // The free field of a 7-digit agreement: zeros, agreement, own number, wallet.
+    EXPECT_EQ(barras.mid(19), QStringLiteral("000000" "1234567" "0000001802" "17"));
+    // The digitable line printed on the slip is the barcode's.
+    const QString texto = QdTeste::TextoDoPdf(pdf);
+    EXPECT_TRUE(texto.contains(QStringLiteral("293,40"))) << texto.toStdString();
+
+    // The title marked on the grid (Ctrl+click) and sent to the bank.
+    TDBGrid* grade = console->dbgResultados;
+    const QRect linha = grade->visualRect(grade->model()->index(0, 1));
+    QTest::mouseClick(grade->viewport(), Qt::LeftButton, Qt::ControlModifier, linha.center());
+    ASSERT_EQ(grade->SelectedRows().Count(), 1);
+    QString remessa;
+    modal.Esperar([&](TForm& F) {
+        auto& d = dynamic_cast<TfrmDlgGerarRemessaCobranca&>(F);
+        EXPECT_EQ(d.Titulos().size(), 1);
+        Passo(QStringLiteral("remessa"), F);
+        QTest::mouseClick(d.btnGerar, Qt::LeftButton);
+        remessa = Caixas.Ultima().Texto;
+        Passo(QStringLiteral("remessa_gerada"), F);
+        QTest::mouseClick(d.btnFechar, Qt::LeftButton);
+        return int(F.ModalResult());
+    });
+    QTest::mouseClick(console->hypGerarRemessa, Qt::LeftButton);
+    ASSERT_TRUE(remessa.startsWith(QStringLiteral("Arquivo de remessa gerado: "))) << remessa.toStdString();
+    const QString arquivo = remessa.mid(27);
+    const QStringList registros =
+        QString::fromLatin1(QdTeste::LerArquivo(arquivo)).split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
+    // The agent's layout, FEBRABAN's CNAB 240: the title is segment P (own
+    // number at 38, due date at 78, value at 86).
+    QStringList titulos;
+    for (const QString& r : registros)
+        if (r.size() == 240 && r.mid(7, 1) == u'3' && r.mid(13, 1) == u'P')
+            titulos << QStringLiteral("%1|%2|%3").arg(r.mid(37, 20).trimmed(), r.mid(77, 8), r.mid(85, 15));
+    EXPECT_EQ(titulos, QStringList{QStringLiteral("12345670000001802|12012027|000000000029340")})
+        << registros.join(u'\n').toStdString();
+    EXPECT_EQ(Linhas(QStringLiteral("select count(*) from contasreceber where documento = 'DAV16105' and "
+                                    "arq_remessa is not null")),
+              QStringLiteral("1"));
+}
