@@ -1,0 +1,35 @@
+// Unit dmProdutosLotes: production lots (produtos_lotes) and the serials of
+// their units (produtos_lotes_seriais), which the note emission later marks
+// as sold. Lot numbers come from the company's counter
+// "ULT_LOTE_ORDEM_PRODUCAO", taken in the caller's transaction under the
+// counter row's lock, so two stations never get the same number.
+#pragma once
+
+#include <System.h>
+#include <dmConnection.h>
+
+#include <QString>
+#include <QStringList>
+
+struct TLoteProducao {
+    int Id = 0;
+    QString Lote;
+};
+
+class TProdutosLotes {
+public:
+    // "yyyymm" of the manufacture date, the lot at least 7 digits, the unit
+    // at least 6: 2024030000152000007.
+    static QString MontarSerial(TDateTime Fabricacao, qint64 Lote, int Unidade);
+    // A new lot of the product numbered by the counter; the expiry-control
+    // flag copied from the product.
+    static TLoteProducao CriarLote(TDBContext Ctx, const QString& CodProduto);
+    // One serial per unit the lot's order produced, numbered 1..N. Refused
+    // ("As séries já foram geradas!") when the lot has serials already.
+    // The number of serials written.
+    static int GerarSeriais(TDBContext Ctx, const QString& CodLote);
+    // Stores serials typed or generated for the lot; an empty, repeated or
+    // already stored one is refused naming it, before anything is written.
+    static void GravarSeriais(TDBContext Ctx, int LoteId, const QStringList& Seriais);
+    static QStringList Seriais(TDBContext Ctx, int LoteId);
+};
