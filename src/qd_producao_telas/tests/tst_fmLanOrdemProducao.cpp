@@ -1,0 +1,148 @@
+// The launch screen and the attendance screen on the fixture's product.
+#include "TelasProducao.h"
+
+#include <CustomEdit.h>
+#include <fmDlgPesquisaOrdemProducao.h>
+#include <fmLanOrdemProducao.h>
+#include <fmLanRequisicaoProducao.h>
+#include <repOrdemProducao.h>
+#include <uAppCore.h>
+#include <uAppCoreExcecoes.h>
+
+#include <QComboBox>
+#include <QPushButton>
+#include <ztButton.h>
+#include <QLabel>
+#include <QTableWidget>
+
+#include <gtest/gtest.h>
+
+namespace tst_fmLanOrdemProducao_impl {
+
+class TLanOrdemProducaoTest : public TTelasProducao {
+protected:
+    void Preencher(TfrmLanOrdemProducao& F, int Qtde) {
+        F.edtCodProduto->SetText(QStringLiteral("1000"));
+        F.edtCodProdutoExit();
+        F.edtQtdProduzir->SetAsInteger(Qtde);
+        F.edtSituacao->SetAsInteger(1);
+        F.edtSituacaoExit();
+        F.edtObs->SetText(QStringLiteral("pedido da loja"));
+        F.edtDataInicio->setText(FormatDateTime(QStringLiteral("dd/mm/yyyy   hh:nn"), Now().Value() + 1.0 / 24));
+        F.edtDataFim->setText(FormatDateTime(QStringLiteral("dd/mm/yyyy   hh:nn"), Now().Value() + 3));
+    }
+};
+
+TEST_F(TLanOrdemProducaoTest, AnalysisThenLaunchInOneTransaction) {
+    TFormPtr<TfrmLanOrdemProducao> f(TForm::Create<TfrmLanOrdemProducao>());
+    f->show();
+    Preencher(*f, 10);
+    EXPECT_EQ(f->edtDescricaoProd->Text(), QStringLiteral("PRODUTO 1000"));
+    EXPECT_EQ(f->edtDescricaoLinha->Text(), QStringLiteral("LINHA MONTAGEM"));
+    f->Analisar();
+    ASSERT_EQ(f->grdMateriais->rowCount(), 2);
+    EXPECT_EQ(f->grdMateriais->item(0, 3)->text(), QStringLiteral("20"));
+    EXPECT_EQ(f->grdMateriais->item(1, 3)->text(), QStringLiteral("5"));
+    EXPECT_EQ(f->grdMateriais->item(1, 4)->text(), QStringLiteral("50"));
+    EXPECT_EQ(f->grdRecursos->item(0, 1)->text(), QStringLiteral("300"));
+    FotografarWidget(*f, QStringLiteral("fmLanOrdemProducao"));
+    Caixas.Responder(IDYES);
+    f->btnLancarClick();
+    EXPECT_EQ(Caixas.Ultima().Texto, QStringLiteral("Ordem de Produção e Requisição do Estoque lançada com sucesso."));
+    EXPECT_EQ(f->pnlOrdem->text(), QStringLiteral("Última Ordem de Produção Lançada: 1"));
+    EXPECT_EQ(Situacao(QStringLiteral("1")), QStringLiteral("LA+PP"));
+    EXPECT_DOUBLE_EQ(Setor(QStringLiteral("2001"), 10), 20);
+    EXPECT_EQ(f->edtCodProduto->Text(), QString());
+}
+
+// A bad date or a shortage refuses the launch, keeps what was typed and
+// writes nothing.
+TEST_F(TLanOrdemProducaoTest, ARefusedLaunchKeepsTheScreenAndWritesNothing) {
+    TFormPtr<TfrmLanOrdemProducao> f(TForm::Create<TfrmLanOrdemProducao>());
+    f->show();
+    Preencher(*f, 10);
+    f->edtDataFim->setText(QStringLiteral("31/02/2026   10:00"));
+    try {
+        f->btnLancarClick();
+        ADD_FAILURE() << "launched";
+    } catch (const uAppCore::EValidationError& e) {
+        EXPECT_EQ(e.Message(), QStringLiteral("Data inválida"));
+    }
+    Preencher(*f, 60);
+    Caixas.Responder(IDYES);
+    try {
+        f->btnLancarClick();
+        ADD_FAILURE() << "launched";
+    } catch (const uAppCore::EValidationError& e) {
+        EXPECT_EQ(e.Message(), QStringLiteral("Materiais insuficientes para lançar a Ordem de Produção"));
+    }
+    EXPECT_EQ(f->edtCodProduto->Text(), QStringLiteral("1000"));
+    EXPECT_EQ(f->grdMateriais->item(0, 5)->text(), QStringLiteral("20"));
+    EXPECT_EQ(Contar(QStringLiteral("select count(*) from pcp_ordem")), 0);
+    EXPECT_EQ(Contar(QStringLiteral("select count(*) from pcp_requisicoes")), 0);
+}
+
+TEST_F(TLanOrdemProducaoTest, AttendanceServesTheExcess) {
+    const TResultadoLancamento r = Lancar(10);
+    TfrmLanRequisicaoProducao* f = TfrmLanRequisicaoProducao::Exibir(r.RequisicaoId);
+    TFormPtr<TfrmLanRequisicaoProducao> dono(f);
+    // Serving needs the change right of the requisitions.
+    EXPECT_THROW(f->btnAtenderClick(), ESecurityError);
+    Executar(QStringLiteral("insert into tabperm (acodusuario, acodprograma, lacessar, lincluir, lgravar, lexcluir, "
+                            "lconsultar, limprimir) values (1, 'LANREQUISICAO', 'T', 'T', 'T', 'T', 'T', 'T')"));
+    Logar(1);
+    ASSERT_EQ(f->dbgItens->rowCount(), 2);
+    EXPECT_EQ(f->dbgItens->item(1, 5)->text(), QStringLiteral("5"));
+    EXPECT_EQ(f->dvcbStatus->Text(), QStringLiteral("AGUARDANDO ATENDIMENTO"));
+    f->dbgItens->item(1, 5)->setText(QStringLiteral("5,5"));
+    FotografarWidget(*f, QStringLiteral("fmLanRequisicaoProducao"));
+    Caixas.Responder(IDYES);
+    f->btnAtenderClick();
+    EXPECT_DOUBLE_EQ(Setor(QStringLiteral("2002"), 6), 44.5);
+    EXPECT_DOUBLE_EQ(Setor(QStringLiteral("2002"), 10), 5.5);
+    EXPECT_EQ(Caixas.Ultima().Texto, QStringLiteral("Registro Gravado com Sucesso!"));
+
+    // Served, it reads only and prints its served quantities.
+    f->dbeNumRequisicao->SetAsInteger(r.RequisicaoId);
+    f->dbeNumRequisicaoExit();
+    EXPECT_FALSE(f->btnAtender->isEnabled());
+    f->tbImprimirClick();
+    ASSERT_EQ(Previstos.size(), 1);
+    EXPECT_TRUE(Previstos[0].contains(QStringLiteral("REQUISIÇÃO No %1").arg(r.RequisicaoId)));
+    EXPECT_TRUE(Previstos[0].contains(QStringLiteral("ANA PRODUCAO")));
+    EXPECT_TRUE(Previstos[0].contains(QStringLiteral("Entregador(a):")));
+
+    // A number that is no requisition.
+    f->dbeNumRequisicao->SetAsInteger(999);
+    f->dbeNumRequisicaoExit();
+    EXPECT_EQ(Caixas.Ultima().Texto, QStringLiteral("Requisição não encontrada!"));
+}
+
+TEST_F(TLanOrdemProducaoTest, TimesOfResourcesAsPrinted) {
+    struct {
+        double Qtde;
+        const char* Un;
+        const char* Texto;
+    } casos[] = {{90, "MIN", "1,5 HOR"}, {45, "SEG", "45 SEG"}, {7200, "SEG", "2 HOR"}, {59, "MIN", "59 MIN"},
+                 {120, "SEG", "2 MIN"},  {7, "UN", "7 UN"}};
+    for (const auto& c : casos)
+        EXPECT_EQ(TqrOrdemProducao::TempoRecurso(c.Qtde, QLatin1String(c.Un)), QLatin1String(c.Texto)) << c.Texto;
+}
+
+TEST_F(TLanOrdemProducaoTest, TheOrderSearchFindsByNumberAndLot) {
+    Lancar(10);
+    Lancar(5);
+    Modal.Esperar([](TForm& F) {
+        auto& d = dynamic_cast<TfrmDlgPesquisaOrdemProducao&>(F);
+        d.cboCampo->setCurrentIndex(TfrmDlgPesquisaOrdemProducao::CampoLote);
+        d.edtWhat->SetText(QStringLiteral("2"));
+        d.btnPesquisar->click();
+        FotografarWidget(d, QStringLiteral("fmDlgPesquisaOrdemProducao"));
+        return d.Query1.IsEmpty() ? int(mrCancel) : int(mrOk);
+    });
+    QString codigo;
+    ASSERT_TRUE(TfrmDlgPesquisaOrdemProducao::Pesquisar(codigo));
+    EXPECT_EQ(codigo, QStringLiteral("2"));
+}
+
+}  // namespace tst_fmLanOrdemProducao_impl
