@@ -108,3 +108,6 @@ void RegistrarTelasConClientes(TMainFormController& Hub);
 
 // The inbound and outbound advanced note queries.
 void RegistrarTelasConAvanNotas(TMainFormController& Hub);
+
+// Production orders: launch, movements, requisition attendance, printed order and history.
+void RegistrarTelasProducao(TMainFormController& Hub);

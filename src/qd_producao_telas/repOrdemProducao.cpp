@@ -209,3 +209,39 @@ void TqrRequisicaoProducao::Imprimir(int RequisicaoId, bool Visualizar) {
     TqrRequisicaoProducao rel(RequisicaoId);
     ExibirRelatorio(rel, Visualizar);
 }
+
+TqrHistoricoOrdemProducao::TqrHistoricoOrdemProducao(int IdOrdem) {
+    TOrdemProducao ordem;
+    ordem.FindByKey(IdOrdem);
+    SetTitulo(QStringLiteral("HISTÓRICO DA ORDEM DE PRODUÇÃO No ") + ordem.GetCodOrdem());
+    TComandoProducao p(TDBContext::Compartilhado(), QStringLiteral("select p.adescricao, p.areferencia from produtos p "
+                                                                   "where p.acodproduto = :p and p.acodempresa = :e"));
+    p.Param("p", ordem.Dados().CodProduto).Param("e", EmpresaProducao()).Executar();
+    qrbInfoComplementar->Enabled = true;
+    qrbInfoComplementar->AddLabel(QStringLiteral("PRODUTO: %1 %2 %3")
+                                      .arg(ordem.Dados().CodProduto, p.Eof() ? QString() : p.Texto("areferencia"),
+                                           p.Eof() ? QString() : p.Texto("adescricao")),
+                                  0, 2, 700)
+        ->Font = FonteRelatorio(11, true);
+    qryDados.SQL().SetText(QStringLiteral(
+        "select h.data_hora, h.observacao, case h.status_op when 'LA' then 'Lançado' when 'CA' then 'Cancelado' "
+        "when 'AB' then 'Aberto' when 'FE' then 'Fechado' end statusop, case h.fase_op when 'PP' then 'Em "
+        "Preparação' when 'EP' then 'Em Produção' when 'PA' then 'Pausado' when 'FI' then 'Finalizado' end faseop, "
+        "h.descricao_situacao, h.usuario_id || ' ' || coalesce(u.anomeusuario, '') usuario from pcp_ordem_historico "
+        "h inner join pcp_ordem o on (h.ordem_id = o.id) left join usuarios u on (h.usuario_id = u.acodusuario) "
+        "where o.id = :id and o.acodempresa = :empresa order by h.id"));
+    qryDados.ParamByName(QStringLiteral("id")).SetAsInteger(IdOrdem);
+    qryDados.ParamByName(QStringLiteral("empresa")).SetAsString(EmpresaProducao());
+    Colunas(*qrbColumnHeader, *qrbDetail, qryDados,
+            {{"DATA", "DATA_HORA", 0, 130, false},
+             {"HISTÓRICO", "OBSERVACAO", 134, 240, false},
+             {"STATUS", "STATUSOP", 378, 70, false},
+             {"FASE", "FASEOP", 452, 90, false},
+             {"SITUAÇÃO", "DESCRICAO_SITUACAO", 546, 100, false},
+             {"USUÁRIO", "USUARIO", 650, 80, false}});
+}
+
+void TqrHistoricoOrdemProducao::Imprimir(int IdOrdem, bool Visualizar) {
+    TqrHistoricoOrdemProducao rel(IdOrdem);
+    ExibirRelatorio(rel, Visualizar);
+}

@@ -17,6 +17,13 @@ public:
     static QString TempoRecurso(double Qtde, const QString& Unidade);
 };
 
+// The order's history, one line per move in the order it was written.
+class TqrHistoricoOrdemProducao : public TqrCustomListagem {
+public:
+    explicit TqrHistoricoOrdemProducao(int IdOrdem);
+    static void Imprimir(int IdOrdem, bool Visualizar = true);
+};
+
 // The printed requisition that goes with the materials to the floor.
 class TqrRequisicaoProducao : public TqrCustomListagem {
 public:
