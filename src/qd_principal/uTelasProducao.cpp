@@ -7,6 +7,7 @@
 #include <fmDlgParamRelOrdemProducao.h>
 #include <fmLanOrdemProducao.h>
 #include <fmLanRequisicaoProducao.h>
+#include <fmManSituacoesOP.h>
 
 namespace uTelasProducao_impl {
 
@@ -31,6 +32,8 @@ void RegistrarTelasProducao(TMainFormController& Hub) {
     Hub.RegistrarAbertura(QStringLiteral("TfrmDlgMovApontarOP"), [](TAction&) { AbrirModal<TfrmDlgMovApontarOP>(); });
     Hub.RegistrarAbertura(QStringLiteral("TfrmDlgMovFinalizarOP"),
                           [](TAction&) { AbrirModal<TfrmDlgMovFinalizarOP>(); });
+    Hub.RegistrarAbertura(QStringLiteral("TfrmManSituacoesOP"),
+                          [](TAction&) { TForm::Create<TfrmManSituacoesOP>()->Show(); });
     Hub.RegistrarAbertura(QStringLiteral("TfrmDlgParamRelOrdemProducao"),
                           [](TAction&) { TfrmDlgParamRelOrdemProducao::Executar(); });
     Hub.RegistrarAbertura(QStringLiteral("TfrmDlgParamRelHistoricoOrdemProducao"),

@@ -26,6 +26,8 @@ TfrmDlgMovApontarOP::TfrmDlgMovApontarOP(QWidget* Owner) : TfrmDlgMovIniciarOP(T
     for (int i = 0; i < FGradeNova->count(); ++i)
         if (auto* l = qobject_cast<QLabel*>(FGradeNova->itemAt(i)->widget()); l && l->text() != u"Observação:")
             l->setVisible(false);
+    for (auto* l : findChildren<QLabel*>())
+        if (l->text() == u"Qtde Não Produzida:") l->setVisible(false);
     edtQtdProduzidaInformada = new TztEdit(grpNova, QStringLiteral("edtQtdProduzidaInformada"));
     edtQtdProduzidaInformada->SetEditStyle(esFloat);
     edtQtdProduzidaInformada->SetDecimalPlaces(3);

@@ -1,6 +1,7 @@
 #include "fmDlgMovIniciarOP.h"
 
 #include "fmDlgPesquisaOrdemProducao.h"
+#include "fmDlgPesquisaSituacoesOP.h"
 #include "repOrdemProducao.h"
 #include "uTransacaoProducao.h"
 
@@ -271,16 +272,13 @@ void TfrmDlgMovIniciarOP::spdFindOPClick() {
 }
 
 void TfrmDlgMovIniciarOP::spdFindSituacoesClick() {
-    // The first situation of the move's pair: the registry keeps few of them.
+    // Only for an order the move admits.
     if (FOrdem.Id == 0) return;
-    TComandoProducao q(TDBContext::Compartilhado(),
-                       QStringLiteral("select first 1 id from pcp_ordem_situacoes where status_op = :s and fase_op = "
-                                      ":f order by id"));
-    q.Param("s", TMovimentosOrdemProducao::StatusAlvo(FMovimento))
-        .Param("f", TMovimentosOrdemProducao::FaseAlvo(FMovimento))
-        .Executar();
-    if (q.Eof()) return;
-    edtCodSituacao->SetAsInteger(q.Inteiro("id"));
+    int codigo = 0;
+    if (!TfrmDlgPesquisaSituacoesOP::Pesquisar(codigo, TMovimentosOrdemProducao::StatusAlvo(FMovimento),
+                                                TMovimentosOrdemProducao::FaseAlvo(FMovimento)))
+        return;
+    edtCodSituacao->SetAsInteger(codigo);
     edtCodSituacao->setFocus();
     edtCodSituacaoExit();
 }

@@ -68,6 +68,9 @@ TfrmLanRequisicaoProducao::TfrmLanRequisicaoProducao(QWidget* Owner) : TfrmCusto
     edtDataHoraLanc = CaixaLeitura(this, "edtDataHoraLanc");
     edtDataHoraAtend = CaixaLeitura(this, "edtDataHoraAtend");
     dvcbStatus = CaixaLeitura(this, "dvcbStatus");
+    edtDataHoraLanc->setMinimumWidth(170);
+    edtDataHoraAtend->setMinimumWidth(170);
+    dvcbStatus->setMinimumWidth(210);
     lblNrOP = new QLabel(this);
     lblNrOP->setObjectName(QStringLiteral("lblNrOP"));
     lblNrOP->setStyleSheet(QStringLiteral("color: blue; font-weight: bold;"));

@@ -4,6 +4,7 @@
 #include <dmComposicaoProdutos.h>
 #include <dmDiasUteis.h>
 #include <dmFeriados.h>
+#include <dmOrdemProducaoSituacoes.h>
 #include <dmProcessosProducao.h>
 #include <dmRecursos.h>
 #include <uAppCoreExcecoes.h>
@@ -155,6 +156,30 @@ TEST_F(TCadastrosProducaoTest, WorkingDaysOfTheMonth) {
                   QStringLiteral("Quantidade de dias não permitida para este mês"));
     EXPECT_EQ(Erro<uAppCore::EValidationError>([&] { TDiasUteis::ObterDiasUteis(2030, 1, Sessao->Contexto()); }),
               QStringLiteral("Ano e Mes não foram encontrados"));
+}
+
+// New situations take the highest id plus one and only the five pairs; a
+// situation used by an order keeps its row.
+TEST_F(TCadastrosProducaoTest, SituationsHoldOnlyTheFivePairs) {
+    TSituacaoOP s{0, QStringLiteral("parada para almoço"), QStringLiteral("AB"), QStringLiteral("PA")};
+    EXPECT_EQ(TOrdemProducaoSituacoes::Gravar(Sessao->Contexto(), s), 6);
+    EXPECT_EQ(s.Descricao, QStringLiteral("PARADA PARA ALMOÇO"));
+    struct {
+        const char *Descricao, *Status, *Fase, *Mensagem;
+    } recusas[] = {{"", "AB", "EP", "Descrição inválida"},
+                   {"X", "AB", "FI", "Fase da OP inválida para o status escolhido"},
+                   {"X", "ZZ", "PP", "Status da OP inválido"}};
+    for (const auto& r : recusas) {
+        TSituacaoOP n{0, QString::fromUtf8(r.Descricao), QLatin1String(r.Status), QLatin1String(r.Fase)};
+        EXPECT_EQ(Erro<uAppCore::EValidationError>([&] { TOrdemProducaoSituacoes::Gravar(Sessao->Contexto(), n); }),
+                  QString::fromUtf8(r.Mensagem));
+    }
+    Lancar(10);
+    EXPECT_EQ(Erro<uAppCore::EValidationError>([&] { TOrdemProducaoSituacoes::Excluir(Sessao->Contexto(), 1); }),
+              QStringLiteral("Não será possível exluir, pois essa situação está vinculado em alguma ordem de produção"));
+    TOrdemProducaoSituacoes::Excluir(Sessao->Contexto(), 6);
+    TSituacaoOP lida;
+    EXPECT_FALSE(TOrdemProducaoSituacoes::Carregar(Sessao->Contexto(), 6, lida));
 }
 
 TEST_F(TCadastrosProducaoTest, CodeBooks) {
