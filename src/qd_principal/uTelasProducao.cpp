@@ -1,6 +1,7 @@
 #include "dmMainFormController.h"
 #include "uTelasRegistradas.h"
 
+#include <fmCadRecursos.h>
 #include <fmDlgMovApontarOP.h>
 #include <fmDlgMovFinalizarOP.h>
 #include <fmDlgMovIniciarOP.h>
@@ -32,6 +33,8 @@ void RegistrarTelasProducao(TMainFormController& Hub) {
     Hub.RegistrarAbertura(QStringLiteral("TfrmDlgMovApontarOP"), [](TAction&) { AbrirModal<TfrmDlgMovApontarOP>(); });
     Hub.RegistrarAbertura(QStringLiteral("TfrmDlgMovFinalizarOP"),
                           [](TAction&) { AbrirModal<TfrmDlgMovFinalizarOP>(); });
+    Hub.RegistrarAbertura(QStringLiteral("TfrmCadRecursos"),
+                          [](TAction&) { TForm::Create<TfrmCadRecursos>()->Show(); });
     Hub.RegistrarAbertura(QStringLiteral("TfrmManSituacoesOP"),
                           [](TAction&) { TForm::Create<TfrmManSituacoesOP>()->Show(); });
     Hub.RegistrarAbertura(QStringLiteral("TfrmDlgParamRelOrdemProducao"),

@@ -54,7 +54,7 @@ int TRecursos::Gravar(TDBContext Ctx, TRecurso& Recurso) {
         .Param("descricao", Recurso.Descricao.trimmed().toUpper())
         .Param("un", Recurso.Un)
         .Param("qtde", Recurso.Qtde)
-        .Param("valor", Recurso.Valor)
+        .Dinheiro("valor", Recurso.Valor)
         .Param("tipo", Recurso.Tipo)
         .Param("tempo_preparacao", Recurso.TempoPreparacao)
         .Param("un_preparacao", Recurso.UnPreparacao)
@@ -62,7 +62,7 @@ int TRecursos::Gravar(TDBContext Ctx, TRecurso& Recurso) {
         .Param("un_finalizacao", Recurso.UnFinalizacao)
         .Param("tempo_turno", Recurso.TempoTurno)
         .Param("un_turno", Recurso.UnTurno)
-        .Param("vr_depreciacao", Recurso.VrDepreciacao)
+        .Dinheiro("vr_depreciacao", Recurso.VrDepreciacao)
         .Executar();
     return Recurso.Id;
 }
@@ -75,7 +75,7 @@ bool TRecursos::Carregar(TDBContext Ctx, int Codigo, TRecurso& Recurso) {
     Recurso.Descricao = q.Texto("descricao");
     Recurso.Un = q.Texto("un");
     Recurso.Qtde = q.Numero("qtde");
-    Recurso.Valor = q.Numero("valor");
+    Recurso.Valor = q.Moeda("valor");
     Recurso.Tipo = q.Texto("tipo");
     Recurso.TempoPreparacao = q.Numero("tempo_preparacao");
     Recurso.UnPreparacao = q.Texto("un_preparacao");
@@ -83,7 +83,7 @@ bool TRecursos::Carregar(TDBContext Ctx, int Codigo, TRecurso& Recurso) {
     Recurso.UnFinalizacao = q.Texto("un_finalizacao");
     Recurso.TempoTurno = q.Numero("tempo_turno");
     Recurso.UnTurno = q.Texto("un_turno");
-    Recurso.VrDepreciacao = q.Numero("vr_depreciacao");
+    Recurso.VrDepreciacao = q.Moeda("vr_depreciacao");
     return true;
 }
 
@@ -106,6 +106,7 @@ void TRecursos::Excluir(TDBContext Ctx, int Codigo) {
         .Executar();
 }
 
+// The cost per unit of time is a rate: it may need more places than money has.
 double TRecursos::CustoRecurso(int RecursoId, const QString& Unidade, TDBContext Ctx) {
     TComandoProducao q(Ctx, QStringLiteral("select valor, qtde, un from pcp_recursos where id = :id"));
     q.Param("id", RecursoId).Executar();

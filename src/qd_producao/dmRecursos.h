@@ -5,6 +5,8 @@
 
 #include <dmConnection.h>
 
+#include <Currency.h>
+
 #include <QString>
 
 struct TRecurso {
@@ -12,7 +14,7 @@ struct TRecurso {
     QString Descricao;
     QString Un;
     double Qtde = 1;
-    double Valor = 0;
+    Currency Valor;  // per Un
     QString Tipo;
     double TempoPreparacao = 0;
     QString UnPreparacao;
@@ -20,7 +22,7 @@ struct TRecurso {
     QString UnFinalizacao;
     double TempoTurno = 0;
     QString UnTurno;
-    double VrDepreciacao = 0;
+    Currency VrDepreciacao;  // per Un
 };
 
 class TRecursos {

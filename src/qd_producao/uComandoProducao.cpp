@@ -21,6 +21,11 @@ TComandoProducao& TComandoProducao::Data(const char* Nome, TDateTime Valor) {
     return *this;
 }
 
+TComandoProducao& TComandoProducao::Dinheiro(const char* Nome, ::Currency Valor) {
+    FSql.ParamByName(QLatin1String(Nome)).SetAsCurrency(Valor);
+    return *this;
+}
+
 TComandoProducao& TComandoProducao::Executar() {
     FSql.Close();
     FSql.ExecQuery();

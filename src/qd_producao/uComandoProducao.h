@@ -5,6 +5,7 @@
 
 #include <DB.h>
 #include <IBSQL.h>
+#include <Currency.h>
 #include <System.h>
 #include <dmConnection.h>
 
@@ -18,6 +19,7 @@ public:
 
     TComandoProducao& Param(const char* Nome, const QVariant& Valor);
     TComandoProducao& Data(const char* Nome, TDateTime Valor);
+    TComandoProducao& Dinheiro(const char* Nome, ::Currency Valor);
     // Runs it; a select is positioned on its first row.
     TComandoProducao& Executar();
     bool Eof() const { return FSql.Eof(); }
@@ -26,6 +28,7 @@ public:
     const TParam& Campo(const char* Nome) const { return FSql.FieldByName(QLatin1String(Nome)); }
     QString Texto(const char* Nome) const { return Campo(Nome).AsString().trimmed(); }
     double Numero(const char* Nome) const { return Campo(Nome).IsNull() ? 0 : Campo(Nome).AsFloat(); }
+    ::Currency Moeda(const char* Nome) const { return Campo(Nome).IsNull() ? ::Currency() : Campo(Nome).AsCurrency(); }
     int Inteiro(const char* Nome) const { return Campo(Nome).IsNull() ? 0 : Campo(Nome).AsInteger(); }
 
 private:

@@ -80,7 +80,7 @@ TEST_F(TCadastrosProducaoTest, ResourcesKeepTheUnitsShownAndTheirTimes) {
     r.TempoPreparacao = 10;
     r.TempoFinalizacao = 5;
     r.TempoTurno = 8;
-    r.Valor = 30;
+    r.Valor = Currency(30);
     r.Qtde = 2;
     const int id = TRecursos::Gravar(Sessao->Contexto(), r);
     EXPECT_EQ(id, 2);
