@@ -2,6 +2,7 @@
 #include "uTelasRegistradas.h"
 
 #include <fmCadRecursos.h>
+#include <fmDlgLanDiasUteis.h>
 #include <fmDlgMovApontarOP.h>
 #include <fmDlgMovFinalizarOP.h>
 #include <fmDlgMovIniciarOP.h>
@@ -35,6 +36,8 @@ void RegistrarTelasProducao(TMainFormController& Hub) {
                           [](TAction&) { AbrirModal<TfrmDlgMovFinalizarOP>(); });
     Hub.RegistrarAbertura(QStringLiteral("TfrmCadRecursos"),
                           [](TAction&) { TForm::Create<TfrmCadRecursos>()->Show(); });
+    Hub.RegistrarAbertura(QStringLiteral("TfrmDlgLanDiasUteis"),
+                          [](TAction&) { TForm::Create<TfrmDlgLanDiasUteis>()->Show(); });
     Hub.RegistrarAbertura(QStringLiteral("TfrmManSituacoesOP"),
                           [](TAction&) { TForm::Create<TfrmManSituacoesOP>()->Show(); });
     Hub.RegistrarAbertura(QStringLiteral("TfrmDlgParamRelOrdemProducao"),
