@@ -9,6 +9,7 @@
 #include <fmDlgParamRelOrdemProducao.h>
 #include <fmLanOrdemProducao.h>
 #include <fmLanRequisicaoProducao.h>
+#include <fmManLotes.h>
 #include <fmManSituacoesOP.h>
 
 namespace uTelasProducao_impl {
@@ -38,6 +39,7 @@ void RegistrarTelasProducao(TMainFormController& Hub) {
                           [](TAction&) { TForm::Create<TfrmCadRecursos>()->Show(); });
     Hub.RegistrarAbertura(QStringLiteral("TfrmDlgLanDiasUteis"),
                           [](TAction&) { TForm::Create<TfrmDlgLanDiasUteis>()->Show(); });
+    Hub.RegistrarAbertura(QStringLiteral("TfrmManLotes"), [](TAction&) { TForm::Create<TfrmManLotes>()->Show(); });
     Hub.RegistrarAbertura(QStringLiteral("TfrmManSituacoesOP"),
                           [](TAction&) { TForm::Create<TfrmManSituacoesOP>()->Show(); });
     Hub.RegistrarAbertura(QStringLiteral("TfrmDlgParamRelOrdemProducao"),
