@@ -1,11 +1,16 @@
 #include "fmLanOrdemProducao.h"
 
+#include "fmDlgPesquisaLinhaProducao.h"
+#include "fmDlgPesquisaSituacoesOP.h"
 #include "uTransacaoProducao.h"
 
 #include <CustomEdit.h>
 #include <Guard.h>
 #include <SysUtils.h>
+#include <dmOrdemProducao.h>
 #include <dmProcessosProducao.h>
+#include <fmDlgPesquisaProduto.h>
+#include <uAppCore.h>
 #include <uAppCoreExcecoes.h>
 #include <uComandoProducao.h>
 #include <ztDialogs.h>
@@ -40,6 +45,7 @@ TfrmLanOrdemProducao::TfrmLanOrdemProducao(QWidget* Owner) : TfrmCustomMDI(Owner
     setObjectName(QStringLiteral("frmLanOrdemProducao"));
     SetCaption(QStringLiteral("Lançamento de Ordem de Produção"));
     SetClientSize(860, 640);
+    SetKeyPreview(true);
     auto* corpo = new QVBoxLayout(this);
     auto* g = new QGridLayout;
     edtCodProduto = new TztEdit(this, QStringLiteral("edtCodProduto"));
@@ -259,4 +265,41 @@ void TfrmLanOrdemProducao::btnLancarClick() {
     LimparTela();
     edtCodProduto->setFocus();
     MostrarInformacao(QStringLiteral("Ordem de Produção e Requisição do Estoque lançada com sucesso."));
+}
+
+void TfrmLanOrdemProducao::spdFindProdutoClick() {
+    IBundlePtr dados;
+    if (!TfrmDlgPesquisaProduto::Pesquisar(dados, 7) || !dados) return;
+    edtCodProduto->SetText(dados->GetString(QStringLiteral("codigo")));
+    edtCodProdutoExit();
+}
+
+void TfrmLanOrdemProducao::spdFindLinhaClick() {
+    int codigo = 0;
+    if (!TfrmDlgPesquisaLinhaProducao::Pesquisar(codigo)) return;
+    edtLinha->SetAsInteger(codigo);
+    edtLinhaExit();
+}
+
+void TfrmLanOrdemProducao::spdFindSituacaoClick() {
+    int codigo = 0;
+    if (!TfrmDlgPesquisaSituacoesOP::Pesquisar(codigo, CodigosOP::Lancada, CodigosOP::Preparacao)) return;
+    edtSituacao->SetAsInteger(codigo);
+    edtSituacaoExit();
+}
+
+void TfrmLanOrdemProducao::FormKeyDown(Word& Key, TShiftState Shift) {
+    if (Key == VK_F3 && Shift == 0) {
+        const QWidget* foco = focusWidget();
+        const auto acao = foco == edtCodProduto ? &TfrmLanOrdemProducao::spdFindProdutoClick
+                          : foco == edtLinha    ? &TfrmLanOrdemProducao::spdFindLinhaClick
+                          : foco == edtSituacao ? &TfrmLanOrdemProducao::spdFindSituacaoClick
+                                                : nullptr;
+        if (acao) {
+            Key = 0;
+            (this->*acao)();
+            return;
+        }
+    }
+    TfrmCustomMDI::FormKeyDown(Key, Shift);
 }

@@ -29,6 +29,12 @@ public:
     void edtCodProdutoExit();
     void edtLinhaExit();
     void edtSituacaoExit();
+    // The searches of the product, the line and the situation.
+    void spdFindProdutoClick();
+    void spdFindLinhaClick();
+    void spdFindSituacaoClick();
+    // F3 in the product, line or situation: its search.
+    void FormKeyDown(Word& Key, TShiftState Shift) override;
 
     TztEdit* edtCodProduto{};
     TztEdit* edtDescricaoProd{};

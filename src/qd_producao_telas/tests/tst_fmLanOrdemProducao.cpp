@@ -2,6 +2,7 @@
 #include "TelasProducao.h"
 
 #include <CustomEdit.h>
+#include <fmDlgPesquisaLinhaProducao.h>
 #include <fmDlgPesquisaOrdemProducao.h>
 #include <fmLanOrdemProducao.h>
 #include <fmLanRequisicaoProducao.h>
@@ -143,6 +144,24 @@ TEST_F(TLanOrdemProducaoTest, TheOrderSearchFindsByNumberAndLot) {
     QString codigo;
     ASSERT_TRUE(TfrmDlgPesquisaOrdemProducao::Pesquisar(codigo));
     EXPECT_EQ(codigo, QStringLiteral("2"));
+}
+
+// The line search fills the line and its description.
+TEST_F(TLanOrdemProducaoTest, TheLineSearchFillsTheLine) {
+    Executar(QStringLiteral("insert into pcp_linhas (id, codigo, descricao, producao_min) values (2, 2, 'LINHA "
+                            "PINTURA', 0)"));
+    TFormPtr<TfrmLanOrdemProducao> f(TForm::Create<TfrmLanOrdemProducao>());
+    f->show();
+    Modal.Esperar([](TForm& F) {
+        auto& d = dynamic_cast<TfrmDlgPesquisaLinhaProducao&>(F);
+        d.cboCampo->setCurrentIndex(1);
+        d.edtWhat->SetText(QStringLiteral("%pint"));
+        d.btnPesquisar->click();
+        return d.Query1.IsEmpty() ? int(mrCancel) : int(mrOk);
+    });
+    f->spdFindLinhaClick();
+    EXPECT_EQ(f->edtLinha->AsInteger(), 2);
+    EXPECT_EQ(f->edtDescricaoLinha->Text(), QStringLiteral("LINHA PINTURA"));
 }
 
 }  // namespace tst_fmLanOrdemProducao_impl
