@@ -155,7 +155,7 @@ TEST_F(TLanOrdemProducaoTest, TheLineSearchFillsTheLine) {
     Modal.Esperar([](TForm& F) {
         auto& d = dynamic_cast<TfrmDlgPesquisaLinhaProducao&>(F);
         d.cboCampo->setCurrentIndex(1);
-        d.edtWhat->SetText(QStringLiteral("%pint"));
+        d.edtWhat->SetText(QStringLiteral("%pint%"));
         d.btnPesquisar->click();
         return d.Query1.IsEmpty() ? int(mrCancel) : int(mrOk);
     });
