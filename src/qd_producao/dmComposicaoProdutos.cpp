@@ -4,6 +4,7 @@
 
 #include <uAppCoreExcecoes.h>
 
+#include <QHash>
 #include <QSet>
 
 namespace dmComposicaoProdutos_impl {
@@ -14,28 +15,49 @@ struct TLinha {
     double Qtde = 0;
 };
 
-QList<TLinha> Linhas(TDBContext Ctx, const QString& Produto) {
-    QList<TLinha> linhas;
-    TComandoProducao q(Ctx, QStringLiteral("select item_id, unid, qtde from pcp_composicao where acodproduto = "
-                                           ":acodproduto order by id"));
-    q.Param("acodproduto", Produto).Executar();
-    for (; !q.Eof(); q.Next()) linhas.append({q.Texto("item_id"), q.Texto("unid"), q.Numero("qtde")});
-    return linhas;
+using TMapaComposicao = QHash<QString, QList<TLinha>>;
+
+// Every composition reachable from Produto, read level by level with the
+// level's products in one statement each, rather than one per product.
+TMapaComposicao LerComposicoes(TDBContext Ctx, const QString& Produto) {
+    TMapaComposicao mapa;
+    QStringList nivel{Produto};
+    constexpr int Lote = 200;
+    while (!nivel.isEmpty()) {
+        QStringList proximo;
+        for (int i = 0; i < nivel.size(); i += Lote) {
+            const QStringList parte = nivel.mid(i, Lote);
+            QStringList marcas;
+            for (int k = 0; k < parte.size(); ++k) marcas << QStringLiteral(":p%1").arg(k);
+            TComandoProducao q(Ctx, QStringLiteral("select acodproduto, item_id, unid, qtde from pcp_composicao where "
+                                                   "acodproduto in (%1) order by id")
+                                        .arg(marcas.join(u',')));
+            for (int k = 0; k < parte.size(); ++k) q.Param(QStringLiteral("p%1").arg(k).toLatin1().constData(), parte[k]);
+            for (const QString& p : parte) mapa.insert(p, {});
+            for (q.Executar(); !q.Eof(); q.Next()) {
+                const QString item = q.Texto("item_id");
+                mapa[q.Texto("acodproduto")].append({item, q.Texto("unid"), q.Numero("qtde")});
+                if (!mapa.contains(item) && !proximo.contains(item)) proximo << item;
+            }
+        }
+        nivel = proximo;
+    }
+    return mapa;
 }
 
-void Explodir(TDBContext Ctx, const QString& Produto, const QString& NivelPai, double Fator, QSet<QString>& Caminho,
-              QList<TNivelComposicao>& Saida) {
+void Explodir(const TMapaComposicao& Mapa, const QString& Produto, const QString& NivelPai, double Fator,
+              QSet<QString>& Caminho, QList<TNivelComposicao>& Saida) {
     if (Caminho.contains(Produto))
         throw uAppCore::EValidationError(
             QStringLiteral("A composição do produto %1 volta a conter o próprio produto").arg(Produto));
     Caminho.insert(Produto);
     int n = 0;
-    for (const TLinha& l : Linhas(Ctx, Produto)) {
+    for (const TLinha& l : Mapa.value(Produto)) {
         const QString pos = QStringLiteral("%1").arg(++n, 3, 10, QLatin1Char('0'));
         const QString nivel = NivelPai.isEmpty() ? pos : NivelPai + u'.' + pos;
         const double qtde = l.Qtde * Fator;
         Saida.append({Produto, l.Item, nivel, qtde, l.Unid});
-        Explodir(Ctx, l.Item, nivel, qtde, Caminho, Saida);
+        Explodir(Mapa, l.Item, nivel, qtde, Caminho, Saida);
     }
     Caminho.remove(Produto);
 }
@@ -56,7 +78,8 @@ QList<TNivelComposicao> TComposicaoProdutos::MontarNiveis(const QString& CodProd
                                                           TDBContext Ctx) {
     QList<TNivelComposicao> saida;
     QSet<QString> caminho;
-    Explodir(Ctx, CodProduto.trimmed(), QString(), FatorQtde, caminho, saida);
+    const QString produto = CodProduto.trimmed();
+    Explodir(LerComposicoes(Ctx, produto), produto, QString(), FatorQtde, caminho, saida);
     return saida;
 }
 
