@@ -4,6 +4,7 @@
 #include <CustomEdit.h>
 #include <fmDlgPesquisaLinhaProducao.h>
 #include <fmDlgPesquisaOrdemProducao.h>
+#include <fmDlgPesquisaRequisicoesProducao.h>
 #include <fmLanOrdemProducao.h>
 #include <fmLanRequisicaoProducao.h>
 #include <repOrdemProducao.h>
@@ -162,6 +163,29 @@ TEST_F(TLanOrdemProducaoTest, TheLineSearchFillsTheLine) {
     f->spdFindLinhaClick();
     EXPECT_EQ(f->edtLinha->AsInteger(), 2);
     EXPECT_EQ(f->edtDescricaoLinha->Text(), QStringLiteral("LINHA PINTURA"));
+}
+
+// Requisitions by status: the text typed is the start of the status' name.
+TEST_F(TLanOrdemProducaoTest, TheRequisitionSearchFindsByStatus) {
+    const TResultadoLancamento a = Lancar(10);
+    const TResultadoLancamento b = Lancar(5);
+    TRequisicoesProducao::Atender(Sessao->Contexto(), b.RequisicaoId, {});
+    Gravar();
+    QList<int> achadas;
+    Modal.Esperar([&](TForm& F) {
+        auto& d = dynamic_cast<TfrmDlgPesquisaRequisicoesProducao&>(F);
+        d.cboCampo->setCurrentIndex(TfrmDlgPesquisaRequisicoesProducao::CampoStatus);
+        d.edtWhat->SetText(QStringLiteral("atend"));
+        d.btnPesquisar->click();
+        for (d.Query1.First(); !d.Query1.Eof(); d.Query1.Next())
+            achadas << d.Query1.FieldByName(QStringLiteral("id")).AsInteger();
+        FotografarWidget(d, QStringLiteral("fmDlgPesquisaRequisicoesProducao"));
+        return int(mrOk);
+    });
+    int id = 0;
+    ASSERT_TRUE(TfrmDlgPesquisaRequisicoesProducao::Pesquisar(id));
+    EXPECT_EQ(achadas, QList<int>{b.RequisicaoId});
+    EXPECT_NE(a.RequisicaoId, b.RequisicaoId);
 }
 
 }  // namespace tst_fmLanOrdemProducao_impl
