@@ -2,6 +2,7 @@
 #include "TelasProducao.h"
 
 #include <CustomEdit.h>
+#include <Guard.h>
 #include <fmDlgPesquisaLinhaProducao.h>
 #include <fmDlgPesquisaOrdemProducao.h>
 #include <fmDlgPesquisaRequisicoesProducao.h>
@@ -82,6 +83,29 @@ TEST_F(TLanOrdemProducaoTest, ARefusedLaunchKeepsTheScreenAndWritesNothing) {
     EXPECT_EQ(f->grdMateriais->item(0, 5)->text(), QStringLiteral("20"));
     EXPECT_EQ(Contar(QStringLiteral("select count(*) from pcp_ordem")), 0);
     EXPECT_EQ(Contar(QStringLiteral("select count(*) from pcp_requisicoes")), 0);
+}
+
+// The database refusing the order after the stock was posted: the user is
+// told, and neither order, requisition, stock move nor number remains.
+TEST_F(TLanOrdemProducaoTest, AFailureAfterTheStockPostingIsShownAndLeavesNothing) {
+    Executar(QStringLiteral("create exception e_teste_ordem 'ordem recusada no teste'"));
+    Executar(QStringLiteral("create trigger t_teste_ordem for pcp_ordem before insert as begin "
+                            "if (new.observacao = 'FALHAR') then exception e_teste_ordem; end"));
+    TFormPtr<TfrmLanOrdemProducao> f(TForm::Create<TfrmLanOrdemProducao>());
+    f->show();
+    Preencher(*f, 10);
+    f->edtObs->SetText(QStringLiteral("falhar"));
+    Caixas.Responder(IDYES);
+    EXPECT_FALSE(Guard([&] { f->btnLancarClick(); }));
+    EXPECT_TRUE(Caixas.Ultima().Texto.contains(QStringLiteral("ordem recusada no teste"))) << Caixas.Ultima().Texto.toStdString();
+    EXPECT_EQ(f->edtObs->Text(), QStringLiteral("falhar"));
+    EXPECT_EQ(Contar(QStringLiteral("select count(*) from pcp_requisicoes")), 0);
+    EXPECT_EQ(Contar(QStringLiteral("select count(*) from movestoq where atipomov <> 'I'")), 0);
+    EXPECT_DOUBLE_EQ(Setor(QStringLiteral("2001"), 6), 100);
+    f->edtObs->SetText(QStringLiteral("agora vai"));
+    Caixas.Responder(IDYES);
+    f->btnLancarClick();
+    EXPECT_EQ(f->pnlOrdem->text(), QStringLiteral("Última Ordem de Produção Lançada: 1"));
 }
 
 TEST_F(TLanOrdemProducaoTest, AttendanceServesTheExcess) {
