@@ -330,4 +330,5 @@ void RegistrarTelas(TMainFormController& Hub) {
     RegistrarTelasConClientes(Hub);
     RegistrarTelasConAvanNotas(Hub);
     RegistrarTelasIntercambio(Hub);
+    RegistrarTelasProducao(Hub);
 }

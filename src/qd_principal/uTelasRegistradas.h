@@ -111,3 +111,6 @@ void RegistrarTelasConAvanNotas(TMainFormController& Hub);
 
 // The exchanges with outside systems: the Fortes AC Fiscal export.
 void RegistrarTelasIntercambio(TMainFormController& Hub);
+
+// Production orders: launch, movements, requisition attendance, printed order and history.
+void RegistrarTelasProducao(TMainFormController& Hub);

@@ -1,0 +1,33 @@
+// Unit dmComposicaoProdutos: bills of materials (pcp_composicao). An item is
+// a sub-assembly exactly when it has composition rows of its own; the
+// explosion follows them through every level.
+#pragma once
+
+#include <dmConnection.h>
+
+#include <QList>
+#include <QString>
+
+struct TNivelComposicao {
+    QString CodPai;
+    QString CodFilho;
+    QString Nivel;   // "001", "001.002", ...
+    double Qtde = 0; // for the quantity asked of the top product, in UndFilho
+    QString UndFilho;
+};
+
+class TComposicaoProdutos {
+public:
+    // The rows in depth-first order, each parent followed by its sub-tree.
+    // A product reached again below itself (A uses B, B uses A) stops the
+    // explosion with EValidationError naming it, instead of running forever.
+    static QList<TNivelComposicao> MontarNiveis(const QString& CodProduto, double Fator = 1,
+                                                TDBContext Ctx = TDBContext::Compartilhado());
+    // A composition quantity of the item in its stock unit: × the factor of
+    // produtos_unidades_composicao for the unit; 0 without one.
+    static double ConverterParaUnidadeEstoque(const QString& CodItem, const QString& Unidade, double Qtde,
+                                              TDBContext Ctx = TDBContext::Compartilhado());
+    // A stock quantity of the item in the composition unit (÷ the factor); 0 without one.
+    static double ConverterParaUnidadeComposicao(const QString& CodItem, const QString& Unidade, double Qtde,
+                                                 TDBContext Ctx = TDBContext::Compartilhado());
+};

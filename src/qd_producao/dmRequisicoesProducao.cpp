@@ -1,0 +1,227 @@
+#include "dmRequisicoesProducao.h"
+
+#include "uComandoProducao.h"
+
+#include <SysUtils.h>
+#include <dmProdutos.h>
+#include <dmUsuarios.h>
+#include <uAppCoreExcecoes.h>
+
+#include <cmath>
+
+namespace dmRequisicoesProducao_impl {
+
+QString NomeUsuario(int Codigo) {
+    QString nome;
+    if (Codigo > 0) TUsuarios::ObterNomeUsuario(Codigo, nome);
+    return nome;
+}
+
+// The requisition's status read under a lock of its row, so two stations
+// serving the same requisition cannot both pass the status test.
+QString StatusTravado(TDBContext Ctx, int Id) {
+    TComandoProducao q(Ctx, QStringLiteral("select status from pcp_requisicoes where id = :id and acodempresa = "
+                                           ":acodempresa with lock"));
+    q.Param("id", Id).Param("acodempresa", EmpresaProducao()).Executar();
+    if (q.Eof()) throw uAppCore::ERecNotFoundError(QStringLiteral("Requisição não encontrada!"));
+    return q.Texto("status");
+}
+
+}  // namespace dmRequisicoesProducao_impl
+
+using namespace dmRequisicoesProducao_impl;
+
+QString TRequisicoesProducao::DescricaoStatus(const QString& Status) {
+    const QString s = Status.trimmed().toUpper();
+    if (s == u"A") return QStringLiteral("Aguardando Aprovação");
+    if (s == u"P") return QStringLiteral("Aprovada");
+    if (s == u"B") return QStringLiteral("Baixada");
+    if (s == u"D") return QStringLiteral("Aguardando Atendimento");
+    if (s == u"T") return QStringLiteral("Atendida");
+    if (s == u"N") return QStringLiteral("Não Atendida");
+    if (s == u"C") return QStringLiteral("Cancelada");
+    return {};
+}
+
+QString TRequisicoesProducao::NumeroHistorico(int Numero) { return QStringLiteral("%1").arg(Numero, 6, 10, QLatin1Char('0')); }
+
+bool TRequisicoesProducao::Carregar(TDBContext Ctx, int Id, TCabecalhoRequisicaoProducao& Cabecalho,
+                                    QList<TItemRequisicaoProducao>* Itens) {
+    Cabecalho = {};
+    if (Itens) Itens->clear();
+    TComandoProducao q(Ctx, QStringLiteral(
+                                "select r.id, r.status, r.tipo, r.requisitante_id, r.atendente_id, r.dh_lanc, "
+                                "r.dh_atend, r.dh_canc, r.observacoes, req.anomeusuario nome_requisitante, "
+                                "atd.anomeusuario nome_atendente from pcp_requisicoes r left join usuarios req on "
+                                "(r.requisitante_id = req.acodusuario) left join usuarios atd on (r.atendente_id = "
+                                "atd.acodusuario) where r.id = :id and r.acodempresa = :acodempresa"));
+    q.Param("id", Id).Param("acodempresa", EmpresaProducao()).Executar();
+    if (q.Eof()) return false;
+    Cabecalho.Id = q.Inteiro("id");
+    Cabecalho.Status = q.Texto("status");
+    Cabecalho.Tipo = q.Inteiro("tipo");
+    Cabecalho.RequisitanteId = q.Inteiro("requisitante_id");
+    Cabecalho.NomeRequisitante = q.Texto("nome_requisitante");
+    Cabecalho.AtendenteId = q.Inteiro("atendente_id");
+    Cabecalho.NomeAtendente = q.Texto("nome_atendente");
+    Cabecalho.DhLanc = DataOuNuloProducao(q.Campo("dh_lanc"));
+    Cabecalho.DhAtend = DataOuNuloProducao(q.Campo("dh_atend"));
+    Cabecalho.DhCanc = DataOuNuloProducao(q.Campo("dh_canc"));
+    Cabecalho.Observacoes = q.Campo("observacoes").AsString();
+    if (!Itens) return true;
+    TComandoProducao i(Ctx, QStringLiteral(
+                                "select ri.item_id, ri.acodproduto, ri.qtde, ri.qtde_atendida, ri.un, p.adescricao, "
+                                "p.areferencia from pcp_requisicoes_items ri left join produtos p on "
+                                "(p.acodproduto = ri.acodproduto and p.acodempresa = :acodempresa) where "
+                                "ri.requisicao_id = :id order by ri.item_id"));
+    i.Param("id", Id).Param("acodempresa", EmpresaProducao()).Executar();
+    for (; !i.Eof(); i.Next())
+        Itens->append({i.Inteiro("item_id"), i.Texto("acodproduto"), i.Texto("adescricao"), i.Texto("areferencia"),
+                       i.Texto("un"), i.Numero("qtde"), i.Numero("qtde_atendida")});
+    return true;
+}
+
+void TRequisicoesProducao::Transferir(TProdutos& Produto, const QString& CodProduto, double Quant, int SetorDe,
+                                      int SetorPara, const QString& TextoSaida, const QString& TextoEntrada,
+                                      int Numero) {
+    if (std::fabs(Quant) <= ToleranciaProducao) return;
+    if (!Produto.FindByKey(CodProduto)) throw uAppCore::EValidationError(QStringLiteral("Produto não encontrado"));
+    const QString numero = NumeroHistorico(Numero);
+    const TDateTime agora = Now();
+    Produto.SetSetor(SetorDe);
+    Produto.MovimentarPeloPedido(TextoSaida.arg(numero), agora, -Quant, false);
+    Produto.SetSetor(SetorPara);
+    Produto.MovimentarPeloPedido(TextoEntrada.arg(numero), agora, Quant, false);
+}
+
+int TRequisicoesProducao::Lancar(TDBContext Ctx, const QString& Observacoes,
+                                 const QList<TItemRequisicaoProducao>& Itens) {
+    TComandoProducao ins(Ctx, QStringLiteral(
+                                  "insert into pcp_requisicoes (setor_id, requisitante_id, status, acodempresa, "
+                                  "observacoes, dh_lanc, tipo) values (:setor_id, :requisitante_id, 'D', "
+                                  ":acodempresa, :observacoes, :dh_lanc, 1) returning id"));
+    ins.Param("setor_id", SetoresProducao::MateriaPrima)
+        .Param("requisitante_id", UsuarioProducao())
+        .Param("acodempresa", EmpresaProducao())
+        .Param("observacoes", Observacoes)
+        .Data("dh_lanc", Now())
+        .Executar();
+    const int id = ins.Inteiro("id");
+    TProdutos produto(nullptr, Ctx, false, 0);
+    produto.SetVerificarEstoque(false);
+    produto.SetPedidoId(-id);
+    TComandoProducao item(Ctx, QStringLiteral("insert into pcp_requisicoes_items (requisicao_id, acodproduto, qtde, "
+                                              "qtde_atendida, un) values (:requisicao_id, :acodproduto, :qtde, 0, :un)"));
+    for (const TItemRequisicaoProducao& i : Itens) {
+        item.Param("requisicao_id", id).Param("acodproduto", i.CodProduto).Param("qtde", i.Qtde).Param("un", i.Un);
+        item.Executar();
+        Transferir(produto, i.CodProduto, i.Qtde, SetoresProducao::MateriaPrima, SetoresProducao::Processos,
+                   QStringLiteral("LANC REQ PRODUCAO Nº %1 (SAIDA MATERIA-PRIMA)"),
+                   QStringLiteral("LANC REQ PRODUCAO Nº %1 (ENTRADA PROCESSOS)"), id);
+    }
+    return id;
+}
+
+void TRequisicoesProducao::Atender(TDBContext Ctx, int Id, const QList<QPair<int, double>>& Quantidades) {
+    if (StatusTravado(Ctx, Id) != u"D")
+        throw uAppCore::EValidationError(QStringLiteral("Requisição não está aguardando atendimento"));
+    TCabecalhoRequisicaoProducao cab;
+    QList<TItemRequisicaoProducao> itens;
+    Carregar(Ctx, Id, cab, &itens);
+    for (TItemRequisicaoProducao& i : itens) {
+        i.QtdeAtendida = i.Qtde;
+        for (const auto& [item, qtde] : Quantidades)
+            if (item == i.ItemId) i.QtdeAtendida = qtde;
+        if (i.QtdeAtendida < i.Qtde - ToleranciaProducao)
+            throw uAppCore::EValidationError(QStringLiteral("Quantidade insuficiente para atender a requisição"));
+    }
+    TProdutos produto(nullptr, Ctx, false, 0);
+    produto.SetVerificarEstoque(false);
+    produto.SetPedidoId(-Id);
+    TComandoProducao upd(Ctx, QStringLiteral("update pcp_requisicoes_items set qtde_atendida = :qtde_atendida "
+                                             "where requisicao_id = :id and item_id = :item_id"));
+    for (const TItemRequisicaoProducao& i : itens) {
+        upd.Param("qtde_atendida", i.QtdeAtendida).Param("id", Id).Param("item_id", i.ItemId).Executar();
+        const double excesso = i.QtdeAtendida - i.Qtde;
+        if (excesso > ToleranciaProducao)
+            Transferir(produto, i.CodProduto, excesso, SetoresProducao::MateriaPrima, SetoresProducao::Processos,
+                       QStringLiteral("SAI DIFER ATEND REQ PRODUCAO Nº %1 (MATERIA-PRIMA)"),
+                       QStringLiteral("ENT DIFER ATEND REQ PRODUCAO Nº %1 (PROCESSOS)"), Id);
+    }
+    TComandoProducao(Ctx, QStringLiteral("update pcp_requisicoes set status = 'T', atendente_id = :atendente_id, "
+                                         "dh_atend = :dh_atend where id = :id"))
+        .Param("atendente_id", UsuarioProducao())
+        .Data("dh_atend", Now())
+        .Param("id", Id)
+        .Executar();
+    const int usuario = UsuarioProducao();
+    RegistrarHistorico(Ctx, Id,
+                       QStringLiteral("ATENDIMENTO DA REQUISICAO\r\nATENDENTE: %1-%2\r\n")
+                           .arg(usuario)
+                           .arg(NomeUsuario(usuario)),
+                       usuario, QStringLiteral("T"));
+}
+
+void TRequisicoesProducao::NaoAtender(TDBContext Ctx, int Id) {
+    if (StatusTravado(Ctx, Id) != u"D")
+        throw uAppCore::EValidationError(QStringLiteral("Requisição não está aguardando atendimento"));
+    TComandoProducao(Ctx, QStringLiteral("update pcp_requisicoes_items set qtde_atendida = 0 where requisicao_id = :id"))
+        .Param("id", Id)
+        .Executar();
+    TComandoProducao(Ctx, QStringLiteral("update pcp_requisicoes set status = 'N', atendente_id = :atendente_id, "
+                                         "dh_atend = :dh_atend where id = :id"))
+        .Param("atendente_id", UsuarioProducao())
+        .Data("dh_atend", Now())
+        .Param("id", Id)
+        .Executar();
+    const int usuario = UsuarioProducao();
+    RegistrarHistorico(Ctx, Id,
+                       QStringLiteral("NÃO ATENDIMENTO DA REQUISICAO\r\nATENDENTE: %1-%2\r\n")
+                           .arg(usuario)
+                           .arg(NomeUsuario(usuario)),
+                       usuario, QStringLiteral("N"));
+}
+
+void TRequisicoesProducao::CancelarRequisicao(TDBContext Ctx, int Id, double FracaoConsumida) {
+    TComandoProducao s(Ctx, QStringLiteral("select status from pcp_requisicoes where id = :id and acodempresa = "
+                                           ":acodempresa with lock"));
+    s.Param("id", Id).Param("acodempresa", EmpresaProducao()).Executar();
+    if (s.Eof()) return;
+    const QString status = s.Texto("status");
+    // Run twice, the return would be posted twice.
+    if (status == u"C") return;
+    TComandoProducao(Ctx, QStringLiteral("update pcp_requisicoes set status = 'C', dh_canc = :dh_canc where id = :id"))
+        .Data("dh_canc", Now())
+        .Param("id", Id)
+        .Executar();
+    TCabecalhoRequisicaoProducao cab;
+    QList<TItemRequisicaoProducao> itens;
+    Carregar(Ctx, Id, cab, &itens);
+    TProdutos produto(nullptr, Ctx, false, 0);
+    produto.SetVerificarEstoque(false);
+    produto.SetPedidoId(-Id);
+    for (const TItemRequisicaoProducao& i : itens) {
+        const double base = status == u"T" ? i.QtdeAtendida : i.Qtde;
+        const double devolver = base - i.Qtde * FracaoConsumida;
+        if (devolver > ToleranciaProducao)
+            Transferir(produto, i.CodProduto, devolver, SetoresProducao::Processos, SetoresProducao::MateriaPrima,
+                       QStringLiteral("SAI CANC REQ PRODUCAO Nº %1 (PROCESSO)"),
+                       QStringLiteral("ENT CANC REQ PRODUCAO Nº %1 (MATERIA-PRIMA)"), Id);
+    }
+}
+
+void TRequisicoesProducao::RegistrarHistorico(TDBContext Ctx, int RequisicaoId, const QString& Observacoes,
+                                              int UsuarioId, const QString& Status) {
+    TComandoProducao q(Ctx, QStringLiteral("select status from pcp_requisicoes where id = :id"));
+    q.Param("id", RequisicaoId).Executar();
+    if (q.Eof()) throw uAppCore::ERecNotFoundError(QStringLiteral("Requisição não encontrada"));
+    const QString atual = q.Texto("status");
+    TComandoProducao(Ctx, QStringLiteral("insert into pcp_requisicoes_hist (requisicao_id, data_hora, observacoes, "
+                                         "status, usuario_id) values (:requisicao_id, 'now', :observacoes, :status, "
+                                         ":usuario_id)"))
+        .Param("requisicao_id", RequisicaoId)
+        .Param("observacoes", Observacoes)
+        .Param("status", Status.trimmed().isEmpty() ? atual : Status)
+        .Param("usuario_id", UsuarioId == -1 ? UsuarioProducao() : UsuarioId)
+        .Executar();
+}

@@ -1,0 +1,19 @@
+// Unit fmDlgLanDiasUteis: "Dias Úteis": the working days of each month of
+// the current year, created with 0 the first time the year is opened.
+// "Gravar" stores every month in one transaction. Right of "DIAS_UTEIS".
+#pragma once
+
+#include <fmToolBarForm.h>
+
+class QTableWidget;
+
+class TfrmDlgLanDiasUteis : public TfrmCustomMDI {
+    Q_OBJECT
+public:
+    explicit TfrmDlgLanDiasUteis(QWidget* Owner = nullptr);
+    void Carregar();
+    void btnGravarClick();
+
+    int Ano = 0;
+    QTableWidget* grdMeses{};
+};

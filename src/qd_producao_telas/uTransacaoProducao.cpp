@@ -1,0 +1,63 @@
+#include "uTransacaoProducao.h"
+
+#include <CustomEdit.h>
+#include <SysUtils.h>
+
+#include <QHeaderView>
+#include <QLocale>
+#include <QTableWidget>
+
+void ExecutarNaTransacao(const std::function<void(TDBContext)>& Acao) {
+    IConnectionSessionPtr sessao = Connection->NovaSessao();
+    sessao->StartTransaction();
+    try {
+        Acao(sessao->Contexto());
+        sessao->Commit();
+    } catch (...) {
+        sessao->Rollback();
+        throw;
+    }
+}
+
+void PrepararGrade(QTableWidget& Grade, const QList<std::pair<QString, int>>& Colunas) {
+    Grade.setColumnCount(int(Colunas.size()));
+    QStringList titulos;
+    for (const auto& [titulo, largura] : Colunas) titulos << titulo;
+    Grade.setHorizontalHeaderLabels(titulos);
+    for (int i = 0; i < Colunas.size(); ++i) Grade.setColumnWidth(i, Colunas[i].second);
+    Grade.verticalHeader()->setVisible(false);
+    Grade.verticalHeader()->setDefaultSectionSize(22);
+    Grade.setSelectionBehavior(QAbstractItemView::SelectRows);
+    Grade.setEditTriggers(QAbstractItemView::NoEditTriggers);
+    Grade.horizontalHeader()->setStretchLastSection(true);
+}
+
+void Celula(QTableWidget& Grade, int Linha, int Coluna, const QString& Texto, bool Numero) {
+    auto* item = new QTableWidgetItem(Texto);
+    if (Numero) item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    Grade.setItem(Linha, Coluna, item);
+}
+
+QString TextoQuantidade(double Valor) {
+    QString t = QLocale(QLocale::Portuguese, QLocale::Brazil).toString(Valor, 'f', 4);
+    while (t.contains(u',') && (t.endsWith(u'0') || t.endsWith(u','))) {
+        const bool virgula = t.endsWith(u',');
+        t.chop(1);
+        if (virgula) break;
+    }
+    return t;
+}
+
+TztEdit* CaixaLeitura(QWidget* Pai, const char* Nome) {
+    auto* e = new TztEdit(Pai, QLatin1String(Nome));
+    e->SetReadOnly(true);
+    e->setFocusPolicy(Qt::NoFocus);
+    e->setStyleSheet(QStringLiteral("background: rgb(230, 230, 230);"));
+    return e;
+}
+
+QString TextoDataHora(const QVariant& Valor, const QString& Vazio, bool Segundos) {
+    if (!Valor.isValid()) return Vazio;
+    return FormatDateTime(Segundos ? QStringLiteral("dd/mm/yyyy hh:nn:ss") : QStringLiteral("dd/mm/yyyy hh:nn"),
+                          TDateTime(Valor.toDouble()));
+}
