@@ -1,0 +1,151 @@
+// The sales reports' fixture: the reports' company ('1') and a second one
+// ('2') whose notes no report of company '1' may count, the sale note type,
+// sellers and notes written straight into the tables, and the preview
+// caught: each report shown is prepared and read back from its PDF (kept
+// under QD_FOTOS with a picture of its first page).
+#pragma once
+
+#include "../../qd_interface/tests/BancoRelatorios.h"
+
+#include <DateUtils.h>
+#include <QdTesting.h>
+#include <SysUtils.h>
+#include <QuickRpt.h>
+#include <TeEngine.h>
+#include <uAppCoreValores.h>
+
+#include <functional>
+
+class TBancoRelatoriosVendas : public TBancoRelatorios {
+protected:
+    TBancoRelatoriosVendas() {
+        Executar(QStringLiteral("insert into cademp (acodemp, arazaosocial, anomefantasia) values ('2', 'FILIAL LTDA', "
+                                "'FILIAL')"));
+        Executar(QStringLiteral("insert into tipos_nota (id, atipo, adescricao) values (1, '01', 'VENDA')"));
+        Executar(QStringLiteral("insert into tipos_nota (id, atipo, adescricao) values (2, '02', 'COMPRA')"));
+        Executar(QStringLiteral("insert into tipos_nota (id, atipo, adescricao) values (3, '03', 'DEVOLUCAO')"));
+    }
+
+    void Vendedor(int Codigo, const QString& Nome) {
+        Executar(QStringLiteral("insert into vendedores (acodvendedor, anome, aapelido) values (:c, :n, :n)"),
+                 {{QStringLiteral("c"), Codigo}, {QStringLiteral("n"), Nome}});
+    }
+
+    struct TNota {
+        int Id;
+        double Valor;
+        const char* Data = "2026-03-10 10:00:00";
+        QVariant Vendedor = {};
+        const char* Status = "E";
+        const char* Empresa = "1";
+        int Tipo = 1;
+        QVariant Corretor = {};
+        QVariant Cliente = {};
+        const char* UF = "CE";
+    };
+    void Nota(const TNota& N) {
+        Executar(QStringLiteral("insert into notas (id, documento, acodempresa, tipo_nota_id, dvenda, astatus, "
+                                "valor_contabil, acodvendedor, acodcorretor, acodcliente, auf, tipo) "
+                                "values (:id, :id, :e, :t, :d, :s, :v, :vd, :co, :cl, :uf, 'S')"),
+                 {{QStringLiteral("id"), N.Id},
+                  {QStringLiteral("e"), QString::fromLatin1(N.Empresa)},
+                  {QStringLiteral("t"), N.Tipo},
+                  {QStringLiteral("d"), QDateTime::fromString(QString::fromLatin1(N.Data),
+                                                              QStringLiteral("yyyy-MM-dd HH:mm:ss"))},
+                  {QStringLiteral("s"), QString::fromLatin1(N.Status)},
+                  {QStringLiteral("v"), N.Valor},
+                  {QStringLiteral("vd"), N.Vendedor},
+                  {QStringLiteral("co"), N.Corretor},
+                  {QStringLiteral("cl"), N.Cliente},
+                  {QStringLiteral("uf"), QString::fromLatin1(N.UF)}});
+    }
+
+    void Produto(const char* Empresa, const char* Codigo, const QString& Descricao, const QVariant& Classe = {}) {
+        Executar(QStringLiteral("insert into produtos (acodempresa, acodproduto, adescricao, aunidade, aclasse) "
+                                "values (:e, :c, :d, 'UN', :cl)"),
+                 {{QStringLiteral("e"), QString::fromLatin1(Empresa)},
+                  {QStringLiteral("c"), QString::fromLatin1(Codigo)},
+                  {QStringLiteral("d"), Descricao},
+                  {QStringLiteral("cl"), Classe}});
+    }
+    struct TItem {
+        int Id;
+        int Nota;
+        const char* Produto;
+        double Qtde;
+        double Preco;
+        double Liquido;  // the line's net value
+        double Custo = 0;
+        const char* Status = "E";
+        const char* Empresa = "1";
+    };
+    void Item(const TItem& I) {
+        Executar(QStringLiteral("insert into notas_items (id, nota_id, acodempresa, acodproduto, nqtde, npreco, vr_liq, "
+                                "nprecocusto, astatus, vr_frete, vr_seguro, vr_despesas, nvaloripi, vr_icms_st) "
+                                "values (:id, :n, :e, :p, :q, :pr, :l, :c, :s, 0, 0, 0, 0, 0)"),
+                 {{QStringLiteral("id"), I.Id},
+                  {QStringLiteral("n"), I.Nota},
+                  {QStringLiteral("e"), QString::fromLatin1(I.Empresa)},
+                  {QStringLiteral("p"), QString::fromLatin1(I.Produto)},
+                  {QStringLiteral("q"), I.Qtde},
+                  {QStringLiteral("pr"), I.Preco},
+                  {QStringLiteral("l"), I.Liquido},
+                  {QStringLiteral("c"), I.Custo},
+                  {QStringLiteral("s"), QString::fromLatin1(I.Status)}});
+    }
+
+    struct TPrevisto {
+        TQRPreparedReport Preparado;
+        QString Texto;  // pdftotext -layout
+    };
+    // Runs Abrir with the preview caught; Nome names the files under QD_FOTOS.
+    QList<TPrevisto> Previstos(const QString& Nome, const std::function<void()>& Abrir) {
+        QList<TPrevisto> previstos;
+        QRSetPreviewInterface([&](TQuickRep& R, bool) {
+            TPrevisto p{R.Prepare(), QString()};
+            const QString fotos = qEnvironmentVariable("QD_FOTOS");
+            const QString pdf = fotos.isEmpty() ? FPasta.Arquivo(Nome + QStringLiteral(".pdf"))
+                                                : fotos + u'/' + Nome + QStringLiteral(".pdf");
+            p.Preparado.ExportToPdf(pdf);
+            if (!fotos.isEmpty() && p.Preparado.PageCount() > 0)
+                p.Preparado.ExportToPng(fotos + u'/' + Nome + QStringLiteral(".png"), 0);
+            p.Texto = QdTeste::TextoDoPdf(pdf);
+            previstos << p;
+        });
+        Abrir();
+        QRSetPreviewInterface(nullptr);
+        return previstos;
+    }
+    TPrevisto Previsto(const QString& Nome, const std::function<void()>& Abrir) {
+        const QList<TPrevisto> p = Previstos(Nome, Abrir);
+        EXPECT_EQ(p.size(), 1);
+        return p.value(0);
+    }
+    // The texts of the band instances named Banda, one string per instance joined by "|".
+    static QStringList Bandas(const TQRPreparedReport& R, const QString& Banda) {
+        QStringList linhas;
+        for (const TQRPreparedPage& p : R.Pages)
+            for (const TQRBandInstance& b : p.Bands) {
+                if (b.Name != Banda) continue;
+                QStringList t;
+                for (const TQRPrimitive& i : b.Items)
+                    if (i.Kind == TQRPrimitiveKind::Text) t << i.Text;
+                linhas << t.join(u'|');
+            }
+        return linhas;
+    }
+    static const TChartDescription* GraficoDe(const TQRPreparedReport& R) {
+        for (const TQRPreparedPage& p : R.Pages)
+            for (const TQRBandInstance& b : p.Bands)
+                for (const TQRPrimitive& i : b.Items)
+                    if (i.Kind == TQRPrimitiveKind::Chart) return i.Chart.get();
+        return nullptr;
+    }
+    static IPeriodoPtr Periodo(int Ano, int MesIni, int DiaIni, int MesFin, int DiaFin) {
+        return std::make_shared<TPeriodo>(
+            QVariant::fromValue(TDateTime(EncodeDate(Word(Ano), Word(MesIni), Word(DiaIni)))),
+            QVariant::fromValue(EndOfTheDay(TDateTime(EncodeDate(Word(Ano), Word(MesFin), Word(DiaFin))))));
+    }
+
+    QdTeste::TPastaTemporaria FPasta;
+};
