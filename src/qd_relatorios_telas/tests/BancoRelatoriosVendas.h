@@ -9,6 +9,7 @@
 
 #include <DateUtils.h>
 #include <QdTesting.h>
+#include <Math.h>
 #include <SysUtils.h>
 #include <QuickRpt.h>
 #include <TeEngine.h>
@@ -42,11 +43,15 @@ protected:
         QVariant Corretor = {};
         QVariant Cliente = {};
         const char* UF = "CE";
+        double Frete = 0, Acrescimos = 0, Desconto = 0;
+        QVariant Estacao = {};
     };
     void Nota(const TNota& N) {
         Executar(QStringLiteral("insert into notas (id, documento, acodempresa, tipo_nota_id, dvenda, astatus, "
-                                "valor_contabil, acodvendedor, acodcorretor, acodcliente, auf, tipo) "
-                                "values (:id, :id, :e, :t, :d, :s, :v, :vd, :co, :cl, :uf, 'S')"),
+                                "valor_contabil, acodvendedor, acodcorretor, acodcliente, auf, tipo, valor_frete, "
+                                "outras_despesas, nvalordesc, ntotdescit, sestacao, anomecliente) "
+                                "values (:id, :id, :e, :t, :d, :s, :v, :vd, :co, :cl, :uf, 'S', :fr, :ac, :de, 0, :es, "
+                                "(select anome from cliente where acodcliente = :cl))"),
                  {{QStringLiteral("id"), N.Id},
                   {QStringLiteral("e"), QString::fromLatin1(N.Empresa)},
                   {QStringLiteral("t"), N.Tipo},
@@ -57,7 +62,32 @@ protected:
                   {QStringLiteral("vd"), N.Vendedor},
                   {QStringLiteral("co"), N.Corretor},
                   {QStringLiteral("cl"), N.Cliente},
-                  {QStringLiteral("uf"), QString::fromLatin1(N.UF)}});
+                  {QStringLiteral("uf"), QString::fromLatin1(N.UF)},
+                  {QStringLiteral("fr"), N.Frete},
+                  {QStringLiteral("ac"), N.Acrescimos},
+                  {QStringLiteral("de"), N.Desconto},
+                  {QStringLiteral("es"), N.Estacao}});
+    }
+    // A customer; Convenio names the agreement it belongs to, Desconto its
+    // agreement discount in per cent; Tipo "C" makes it an agreement.
+    void Cliente(int Codigo, const QString& Nome, const QVariant& Convenio = {}, const QVariant& Desconto = {},
+                 const char* Tipo = "N") {
+        Executar(QStringLiteral("insert into cliente (acodcliente, anome, acodempresa, parent_id, ndescconv, "
+                                "tipo_cadastro) values (:c, :n, '1', :p, :d, :t)"),
+                 {{QStringLiteral("c"), Codigo},
+                  {QStringLiteral("n"), Nome},
+                  {QStringLiteral("p"), Convenio},
+                  {QStringLiteral("d"), Desconto},
+                  {QStringLiteral("t"), QString::fromLatin1(Tipo)}});
+    }
+    // A plain sum over notas, the report's total computed apart.
+    QString Soma(const QString& Where) {
+        return FormatCurr(QStringLiteral("###,###,##0.00"),
+                          Currency(Consultar(QStringLiteral("select cast(coalesce(sum(valor_contabil), 0) as double precision) from notas n where ") +
+                                             Where)
+                                       .value(0)
+                                       .value(0)
+                                       .toDouble()));
     }
 
     void Produto(const char* Empresa, const char* Codigo, const QString& Descricao, const QVariant& Classe = {}) {
