@@ -108,3 +108,6 @@ void RegistrarTelasConClientes(TMainFormController& Hub);
 
 // The inbound and outbound advanced note queries.
 void RegistrarTelasConAvanNotas(TMainFormController& Hub);
+
+// The management reports: sales summaries, sales in the period and by agreement.
+void RegistrarTelasRelatorios(TMainFormController& Hub);

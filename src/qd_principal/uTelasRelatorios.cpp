@@ -1,0 +1,25 @@
+#include "dmMainFormController.h"
+#include "uTelasRegistradas.h"
+
+#include <fmDlgParamRelLucratividade.h>
+#include <fmDlgParamRelResumoVendas.h>
+#include <fmDlgParamRelVendasPeriodo.h>
+#include <fmDlgParamRelVendasPorConvenio.h>
+#include <repResumoVendas.h>
+
+void RegistrarTelasRelatorios(TMainFormController& Hub) {
+    Hub.RegistrarAbertura(QStringLiteral("TfrmDlgParamRelVendasPeriodo"),
+                          [](TAction&) { TfrmDlgParamRelVendasPeriodo::Abrir(); });
+    Hub.RegistrarAbertura(QStringLiteral("TfrmDlgParamRelVendasPorConvenio"),
+                          [](TAction&) { TfrmDlgParamRelVendasPorConvenio::Abrir(); });
+    Hub.RegistrarAbertura(QStringLiteral("TfrmDlgParamRelLucratividade"),
+                          [](TAction&) { TfrmDlgParamRelLucratividade::Abrir(); });
+    Hub.RegistrarDialogoRelatorio(QStringLiteral("TfrmDlgParamRelResumoVendas"),
+                                  [](const QVariant&) { return TForm::Create<TfrmDlgParamRelResumoVendas>(); });
+    Hub.RegistrarRelatorio(QStringLiteral("TqrResumoVendasPorFabricante"), &TqrResumoVendasPorFabricante::Imprimir);
+    Hub.RegistrarRelatorio(QStringLiteral("TqrResumoVendasPorClasse"), &TqrResumoVendasPorClasse::Imprimir);
+    Hub.RegistrarRelatorio(QStringLiteral("TqrResumoVendasPorSubclasse"), &TqrResumoVendasPorSubclasse::Imprimir);
+    Hub.RegistrarRelatorio(QStringLiteral("TqrResumoVendasPorMunicipio"), &TqrResumoVendasPorMunicipio::Imprimir);
+    Hub.RegistrarRelatorio(QStringLiteral("TqrResumoVendasPorVendedor"), &TqrResumoVendasPorVendedor::Imprimir);
+    Hub.RegistrarRelatorio(QStringLiteral("TqrResumoVendasPorRegiao"), &TqrResumoVendasPorRegiao::Imprimir);
+}
