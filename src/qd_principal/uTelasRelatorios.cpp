@@ -1,10 +1,12 @@
 #include "dmMainFormController.h"
 #include "uTelasRegistradas.h"
 
+#include <dmRelatorios.h>
 #include <fmDlgParamRelLucratividade.h>
 #include <fmDlgParamRelResumoVendas.h>
 #include <fmDlgParamRelVendasPeriodo.h>
 #include <fmDlgParamRelVendasPorConvenio.h>
+#include <repOndeIndoDinheiro.h>
 #include <repResumoVendas.h>
 
 void RegistrarTelasRelatorios(TMainFormController& Hub) {
@@ -22,4 +24,8 @@ void RegistrarTelasRelatorios(TMainFormController& Hub) {
     Hub.RegistrarRelatorio(QStringLiteral("TqrResumoVendasPorMunicipio"), &TqrResumoVendasPorMunicipio::Imprimir);
     Hub.RegistrarRelatorio(QStringLiteral("TqrResumoVendasPorVendedor"), &TqrResumoVendasPorVendedor::Imprimir);
     Hub.RegistrarRelatorio(QStringLiteral("TqrResumoVendasPorRegiao"), &TqrResumoVendasPorRegiao::Imprimir);
+    // The older reports the account manager and the consoles launch through
+    // the report service.
+    if (Relatorios)
+        Relatorios->RegistrarRelatorio(QStringLiteral("TqrOndeIndoDinheiro"), &TqrOndeIndoDinheiro::Visualizar);
 }
