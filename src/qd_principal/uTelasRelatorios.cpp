@@ -6,6 +6,7 @@
 #include <fmDlgParamRelResumoVendas.h>
 #include <fmDlgParamRelVendasPeriodo.h>
 #include <fmDlgParamRelVendasPorConvenio.h>
+#include <repContasAReceberAgrupado.h>
 #include <repOndeIndoDinheiro.h>
 #include <repResumoVendas.h>
 
@@ -26,6 +27,10 @@ void RegistrarTelasRelatorios(TMainFormController& Hub) {
     Hub.RegistrarRelatorio(QStringLiteral("TqrResumoVendasPorRegiao"), &TqrResumoVendasPorRegiao::Imprimir);
     // The older reports the account manager and the consoles launch through
     // the report service.
-    if (Relatorios)
-        Relatorios->RegistrarRelatorio(QStringLiteral("TqrOndeIndoDinheiro"), &TqrOndeIndoDinheiro::Visualizar);
+    if (!Relatorios) return;
+    Relatorios->RegistrarRelatorio(QStringLiteral("TqrOndeIndoDinheiro"), &TqrOndeIndoDinheiro::Visualizar);
+    Relatorios->RegistrarRelatorio(QStringLiteral("TqrContasAReceberPorCliente"),
+                                   &TqrContasAReceberPorCliente::Visualizar);
+    Relatorios->RegistrarRelatorio(QStringLiteral("TqrContasAReceberPorVendedor"),
+                                   &TqrContasAReceberPorVendedor::Visualizar);
 }
