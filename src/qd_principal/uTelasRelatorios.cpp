@@ -7,6 +7,7 @@
 #include <fmDlgParamRelVendasPeriodo.h>
 #include <fmDlgParamRelVendasPorConvenio.h>
 #include <repContasAReceberAgrupado.h>
+#include <repContasRelatorios.h>
 #include <repOndeIndoDinheiro.h>
 #include <repResumoVendas.h>
 
@@ -33,4 +34,8 @@ void RegistrarTelasRelatorios(TMainFormController& Hub) {
                                    &TqrContasAReceberPorCliente::Visualizar);
     Relatorios->RegistrarRelatorio(QStringLiteral("TqrContasAReceberPorVendedor"),
                                    &TqrContasAReceberPorVendedor::Visualizar);
+    Relatorios->RegistrarRelatorio(QStringLiteral("TqrMovContasAnalitico"), &TqrMovContasAnalitico::Visualizar);
+    Relatorios->RegistrarRelatorio(QStringLiteral("TqrBalancete"), &TqrBalancete::Visualizar);
+    Relatorios->RegistrarRelatorio(QStringLiteral("TqrSituacaoContas"), &TqrSituacaoContas::Visualizar);
+    Relatorios->RegistrarRelatorio(QStringLiteral("TqrFluxoCxCategoria"), &TqrFluxoCxCategoria::Visualizar);
 }
