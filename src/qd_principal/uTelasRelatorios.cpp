@@ -35,6 +35,8 @@ void RegistrarTelasRelatorios(TMainFormController& Hub) {
     Relatorios->RegistrarRelatorio(QStringLiteral("TqrContasAReceberPorVendedor"),
                                    &TqrContasAReceberPorVendedor::Visualizar);
     Relatorios->RegistrarRelatorio(QStringLiteral("TqrMovContasAnalitico"), &TqrMovContasAnalitico::Visualizar);
+    Relatorios->RegistrarRelatorio(QStringLiteral("TqrMovContasAnaliticoCategoria"),
+                                   &TqrMovContasAnaliticoCategoria::Visualizar);
     Relatorios->RegistrarRelatorio(QStringLiteral("TqrBalancete"), &TqrBalancete::Visualizar);
     Relatorios->RegistrarRelatorio(QStringLiteral("TqrSituacaoContas"), &TqrSituacaoContas::Visualizar);
     Relatorios->RegistrarRelatorio(QStringLiteral("TqrFluxoCxCategoria"), &TqrFluxoCxCategoria::Visualizar);

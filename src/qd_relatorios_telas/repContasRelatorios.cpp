@@ -141,6 +141,75 @@ void TqrMovContasAnalitico::Visualizar(const TPedidoRelatorio& Pedido) {
     Mostrar(rel, Pedido);
 }
 
+TqrMovContasAnaliticoCategoria::TqrMovContasAnaliticoCategoria() : FContas(std::make_unique<TContas>()) {
+    UsarTransacaoRO(qryDados);
+    LinhaPeriodo(*this, QRBand1->ChildBand(), DataIni, DataFin);
+    TQRBand* titulos = AddBand(rbColumnHeader, 18, QStringLiteral("qrbColumnHeader"));
+    titulos->Color = QColor(0xC0, 0xC0, 0xC0);
+    Titulos(*titulos, {{"CONTA", 0, 60, false},
+                       {"DATA", 60, 80, false},
+                       {"DESCRIÇÃO", 144, 260, false},
+                       {"ENTRADAS", 408, 90, true},
+                       {"SAÍDAS", 502, 90, true},
+                       {"SALDO", 596, 110, true}});
+    TQRGroup* conta = AddGroup(QStringLiteral("qrgConta"),
+                               [this] { return qryDados.FieldByName(QStringLiteral("CONTA_ID")).Value(); }, nullptr);
+    conta->Header->Height = 18;
+    Texto(*conta->Header, [this] { return FContas->GetNomeCompleto(); }, 0, 500, false, true);
+    conta->Header->BeforePrint = [this](TQRBand&, bool&) {
+        FContas->FindByKey(qryDados.FieldByName(QStringLiteral("CONTA_ID")).AsInteger());
+    };
+    TQRBand* rodape = AddBand(rbGroupFooter, 20, QStringLiteral("qrbTotaisCategoria"));
+    TQRGroup* categoria = AddGroup(
+        QStringLiteral("qrgCategoria"), [this] { return qryDados.FieldByName(QStringLiteral("ACODCATEGORIA")).Value(); },
+        rodape);
+    categoria->Header->Height = 17;
+    Texto(*categoria->Header, [this] {
+        const QString d = qryDados.FieldByName(QStringLiteral("ADESCRICAO")).AsString().trimmed();
+        return d.isEmpty() ? QStringLiteral("(SEM CATEGORIA)") : d;
+    }, 20, 400, false, true);
+    TQRBand* detalhe = AddBand(rbDetail, 16, QStringLiteral("qrbDetail"));
+    Texto(*detalhe, [this] { return FormatDateTime(QStringLiteral("dd/mm/yyyy"), qryDados.FieldByName(QStringLiteral("DATA")).AsDateTime()); }, 60, 80, false);
+    Texto(*detalhe, [this] { return qryDados.FieldByName(QStringLiteral("DESCRICAO")).AsString(); }, 144, 260, false);
+    Texto(*detalhe, [this] { return ValorOuTracoConta(qryDados.FieldByName(QStringLiteral("VALOR_ENT"))); }, 408, 90, true);
+    Texto(*detalhe, [this] { return ValorOuTracoConta(qryDados.FieldByName(QStringLiteral("VALOR_SAI"))); }, 502, 90, true);
+    detalhe->BeforePrint = [this](TQRBand&, bool&) {
+        SomaEntradas += qryDados.FieldByName(QStringLiteral("VALOR_ENT")).AsCurrency();
+        SomaSaidas += qryDados.FieldByName(QStringLiteral("VALOR_SAI")).AsCurrency();
+    };
+    const QString mascara = QStringLiteral("###,###,##0.00");
+    rodape->AddLabel(QStringLiteral("TOTAIS:"), 144, 3, 100)->Font = FonteRelatorio(10, true);
+    Texto(*rodape, [this, mascara] { return FormatCurr(mascara, SomaEntradas); }, 408, 90, true, true)->Top = 3;
+    Texto(*rodape, [this, mascara] { return FormatCurr(mascara, SomaSaidas); }, 502, 90, true, true)->Top = 3;
+    Texto(*rodape, [this, mascara] { return QStringLiteral("=  ") + FormatCurr(mascara, SomaEntradas - SomaSaidas); },
+          596, 110, true, true)
+        ->Top = 3;
+}
+
+TqrMovContasAnaliticoCategoria::~TqrMovContasAnaliticoCategoria() = default;
+
+void TqrMovContasAnaliticoCategoria::qrGenericoBeforePrint(bool& PrintReport) {
+    qryDados.Close();
+    qryDados.SQL().SetText(QStringLiteral(
+        "select f.*, ct.adescricao\r\nfrom get_ramificacao_contas(:id) r\r\n"
+        "inner join ct_fluxo_cx_analitico(:dt_ini, :dt_fin) f on (f.conta_id = r.id)\r\n"
+        "inner join contas c on (f.conta_id = c.id)\r\n"
+        "left join categoria ct on (f.acodcategoria = ct.acodcategoria)\r\n"
+        "where r.tipo <> 'G' and c.acodempresa = :empresa\r\norder by f.conta_id, f.acodcategoria, f.data"));
+    qryDados.ParamByName(QStringLiteral("id")).SetAsInteger(Conta);
+    qryDados.ParamByName(QStringLiteral("dt_ini")).SetAsDateTime(StartOfTheDay(DataIni));
+    qryDados.ParamByName(QStringLiteral("dt_fin")).SetAsDateTime(EndOfTheDay(DataFin));
+    qryDados.ParamByName(QStringLiteral("empresa")).SetAsString(DadosEmpresaAtual().Codigo);
+    TqrGenHeader::qrGenericoBeforePrint(PrintReport);
+    SomaEntradas = SomaSaidas = ::Currency();
+}
+
+void TqrMovContasAnaliticoCategoria::Visualizar(const TPedidoRelatorio& Pedido) {
+    TqrMovContasAnaliticoCategoria rel;
+    Periodo(Pedido, rel.Conta, rel.DataIni, rel.DataFin);
+    Mostrar(rel, Pedido);
+}
+
 TqrBalancete::TqrBalancete() {
     UsarTransacaoRO(qryDados);
     LinhaPeriodo(*this, QRBand1->ChildBand(), DataIni, DataFin);

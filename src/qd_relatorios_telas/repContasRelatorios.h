@@ -33,6 +33,25 @@ private:
     std::unique_ptr<TContas> FContas;
 };
 
+// The same movements by financial category; the sums in each category's
+// footer run over the whole report, as the account manager has always shown.
+class TqrMovContasAnaliticoCategoria : public TqrGenHeader {
+public:
+    TqrMovContasAnaliticoCategoria();
+    ~TqrMovContasAnaliticoCategoria() override;
+    static void Visualizar(const TPedidoRelatorio& Pedido);
+
+    int Conta = 0;
+    TDateTime DataIni, DataFin;
+    ::Currency SomaEntradas, SomaSaidas;
+
+protected:
+    void qrGenericoBeforePrint(bool& PrintReport) override;
+
+private:
+    std::unique_ptr<TContas> FContas;
+};
+
 class TqrBalancete : public TqrCustomListagem {
 public:
     TqrBalancete();

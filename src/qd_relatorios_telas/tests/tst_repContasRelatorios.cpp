@@ -14,6 +14,8 @@ protected:
     TContasRelatoriosTest() {
         R.RegistrarRelatorio(QStringLiteral("TqrMovContasAnalitico"), &TqrMovContasAnalitico::Visualizar);
         R.RegistrarRelatorio(QStringLiteral("TqrBalancete"), &TqrBalancete::Visualizar);
+        R.RegistrarRelatorio(QStringLiteral("TqrMovContasAnaliticoCategoria"),
+                             &TqrMovContasAnaliticoCategoria::Visualizar);
         R.RegistrarRelatorio(QStringLiteral("TqrSituacaoContas"), &TqrSituacaoContas::Visualizar);
         R.RegistrarRelatorio(QStringLiteral("TqrFluxoCxCategoria"), &TqrFluxoCxCategoria::Visualizar);
         Executar(QStringLiteral("insert into categoria (acodcategoria, adescricao, acodempresa) values (1, 'VENDAS', '1')"));
@@ -62,6 +64,18 @@ TEST_F(TContasRelatoriosTest, MovContasRunsTheBalanceFromThePreviousOne) {
               (QStringList{"02/03/2026|VENDA|40,00|-|150,00", "02/03/2026|SANGRIA|-|25,00|125,00",
                            "05/03/2026|VENDA|5,00|-|130,00"}));
     EXPECT_EQ(Bandas(p.Preparado, QStringLiteral("qrbTotaisConta")), QStringList{QStringLiteral("TOTAIS:|45,00|25,00|130,00")});
+}
+
+// The second category's footer carries the first's sums too; a movement
+// without category prints under "(SEM CATEGORIA)".
+TEST_F(TContasRelatoriosTest, MovContasPorCategoriaRunsItsSumsOverTheReport) {
+    const TPrevisto p = Previsto(QStringLiteral("mov_contas_categoria"), [&] {
+        R.VisualizarMovContasPorCategoria(1, EncodeDate(2026, 3, 1), EncodeDate(2026, 3, 31));
+    });
+    // A movement without category sorts first (nulls first).
+    EXPECT_EQ(Bandas(p.Preparado, QStringLiteral("qrgCategoria")), (QStringList{"(SEM CATEGORIA)", "VENDAS"}));
+    EXPECT_EQ(Bandas(p.Preparado, QStringLiteral("qrbTotaisCategoria")),
+              (QStringList{"TOTAIS:|0,00|25,00|=  -25,00", "TOTAIS:|45,00|25,00|=  20,00"}));
 }
 
 TEST_F(TContasRelatoriosTest, BalanceteAndSituacaoOfTheTree) {
