@@ -6,6 +6,7 @@
 #include <fmDlgParamRelResumoVendas.h>
 #include <fmDlgParamRelVendasPeriodo.h>
 #include <fmDlgParamRelVendasPorConvenio.h>
+#include <repComissoes1.h>
 #include <repContasAReceberAgrupado.h>
 #include <repContasRelatorios.h>
 #include <repOndeIndoDinheiro.h>
@@ -38,6 +39,8 @@ void RegistrarTelasRelatorios(TMainFormController& Hub) {
     Relatorios->RegistrarRelatorio(QStringLiteral("TqrMovContasAnaliticoCategoria"),
                                    &TqrMovContasAnaliticoCategoria::Visualizar);
     Relatorios->RegistrarRelatorio(QStringLiteral("TqrBalancete"), &TqrBalancete::Visualizar);
+    Relatorios->RegistrarRelatorio(QStringLiteral("TqrComissoes1_Analitico"), &TqrComissoes1_Analitico::Visualizar);
+    Relatorios->RegistrarRelatorio(QStringLiteral("TqrComissoes1_Sintetico"), &TqrComissoes1_Sintetico::Visualizar);
     Relatorios->RegistrarRelatorio(QStringLiteral("TqrSituacaoContas"), &TqrSituacaoContas::Visualizar);
     Relatorios->RegistrarRelatorio(QStringLiteral("TqrFluxoCxCategoria"), &TqrFluxoCxCategoria::Visualizar);
 }
