@@ -1,5 +1,7 @@
 #include "repComissoes1.h"
 
+#include "uCamposRelatorios.h"
+
 #include <DB.h>
 #include <DateUtils.h>
 #include <QRCtrls.h>
@@ -45,14 +47,10 @@ using namespace repComissoes1_impl;
 
 TqrComissoes1::TqrComissoes1(bool Sintetico) : FSintetico(Sintetico) {
     UsarTransacaoRO(qryDados);
-    TQRBand* periodo = QRBand1->ChildBand();
-    periodo->Height = 17;
-    TQRLabel* l = periodo->AddLabel(QString(), 0, 1, Page.WidthPx());
-    l->Font = FonteRelatorio(10);
-    l->OnPrint = [this](TQRCustomLabel&, QString& V) {
-        V = Format(QString::fromUtf8("Período de %s a %s"),
-                   {TextoDataCurta(QVariant::fromValue(DataIni)), TextoDataCurta(QVariant::fromValue(DataFin))});
-    };
+    LinhaPeriodo(*QRBand1->ChildBand(), Page.WidthPx(), [this] {
+        return Format(QString::fromUtf8("Período de %s a %s"),
+                      {TextoDataCurta(QVariant::fromValue(DataIni)), TextoDataCurta(QVariant::fromValue(DataFin))});
+    });
 }
 
 QString TqrComissoes1::CondicaoTipo(const QString& Prefixo) const {

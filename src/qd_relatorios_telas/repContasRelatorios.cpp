@@ -1,5 +1,7 @@
 #include "repContasRelatorios.h"
 
+#include "uCamposRelatorios.h"
+
 #include <DB.h>
 #include <DateUtils.h>
 #include <Math.h>
@@ -44,13 +46,9 @@ TQRExpr* Texto(TQRBand& Banda, std::function<QString()> F, qreal Left, qreal Wid
     return e;
 }
 
-void LinhaPeriodo(TqrGenHeader& R, TQRBand* Banda, const TDateTime& Ini, const TDateTime& Fin) {
-    Banda->Height = 17;
-    TQRLabel* l = Banda->AddLabel(QString(), 0, 1, R.Page.WidthPx());
-    l->Font = FonteRelatorio(10);
-    l->OnPrint = [&Ini, &Fin](TQRCustomLabel&, QString& V) {
-        V = TqrGenHeader::TextoPeriodo(QVariant::fromValue(Ini), QVariant::fromValue(Fin));
-    };
+void LinhaPeriodoConta(TqrGenHeader& R, TQRBand* Banda, const TDateTime& Ini, const TDateTime& Fin) {
+    LinhaPeriodo(*Banda, R.Page.WidthPx(),
+                 [&Ini, &Fin] { return TqrGenHeader::TextoPeriodo(QVariant::fromValue(Ini), QVariant::fromValue(Fin)); });
 }
 
 template <class R>
@@ -76,7 +74,7 @@ using namespace repContasRelatorios_impl;
 // the header, each movement with the running balance, the totals after.
 TqrMovContasAnalitico::TqrMovContasAnalitico() : FContas(std::make_unique<TContas>()) {
     UsarTransacaoRO(qryDados);
-    LinhaPeriodo(*this, QRBand1->ChildBand(), DataIni, DataFin);
+    LinhaPeriodoConta(*this, QRBand1->ChildBand(), DataIni, DataFin);
     TQRBand* titulos = AddBand(rbColumnHeader, 18, QStringLiteral("qrbColumnHeader"));
     titulos->Color = QColor(0xC0, 0xC0, 0xC0);
     Titulos(*titulos, {{"Conta", 0, 60, false},
@@ -143,7 +141,7 @@ void TqrMovContasAnalitico::Visualizar(const TPedidoRelatorio& Pedido) {
 
 TqrMovContasAnaliticoCategoria::TqrMovContasAnaliticoCategoria() : FContas(std::make_unique<TContas>()) {
     UsarTransacaoRO(qryDados);
-    LinhaPeriodo(*this, QRBand1->ChildBand(), DataIni, DataFin);
+    LinhaPeriodoConta(*this, QRBand1->ChildBand(), DataIni, DataFin);
     TQRBand* titulos = AddBand(rbColumnHeader, 18, QStringLiteral("qrbColumnHeader"));
     titulos->Color = QColor(0xC0, 0xC0, 0xC0);
     Titulos(*titulos, {{"CONTA", 0, 60, false},
@@ -212,7 +210,7 @@ void TqrMovContasAnaliticoCategoria::Visualizar(const TPedidoRelatorio& Pedido) 
 
 TqrBalancete::TqrBalancete() {
     UsarTransacaoRO(qryDados);
-    LinhaPeriodo(*this, QRBand1->ChildBand(), DataIni, DataFin);
+    LinhaPeriodoConta(*this, QRBand1->ChildBand(), DataIni, DataFin);
     Titulos(*qrbColumnHeader, {{"NÚMERO", 0, 70, false},
                                {"CONTA", 74, 250, false},
                                {"SALDO ANTERIOR", 328, 96, true},
@@ -295,7 +293,7 @@ void TqrSituacaoContas::Visualizar(const TPedidoRelatorio& Pedido) {
 
 TqrFluxoCxCategoria::TqrFluxoCxCategoria() {
     UsarTransacaoRO(qryDados);
-    LinhaPeriodo(*this, QRBand1->ChildBand(), DataIni, DataFin);
+    LinhaPeriodoConta(*this, QRBand1->ChildBand(), DataIni, DataFin);
     TQRBand* titulos = AddBand(rbColumnHeader, 18, QStringLiteral("qrbColumnHeader"));
     titulos->Color = QColor(0xC0, 0xC0, 0xC0);
     Titulos(*titulos, {{"DATA", 0, 80, false}, {"CATEGORIA", 84, 300, false}, {"ENTRADAS", 390, 120, true},

@@ -1,5 +1,7 @@
 #include "repOndeIndoDinheiro.h"
 
+#include "uCamposRelatorios.h"
+
 #include <DB.h>
 #include <DateUtils.h>
 #include <QRCtrls.h>
@@ -25,15 +27,12 @@ TqrOndeIndoDinheiro::TqrOndeIndoDinheiro() {
 
 void TqrOndeIndoDinheiro::CriarComponentes() {
     const qreal largura = Page.WidthPx();
-    TQRBand* periodo = QRBand1->ChildBand();
-    periodo->Height = 17;
-    TQRLabel* linha = periodo->AddLabel(QString(), 0, 1, largura);
-    linha->Font = FonteRelatorio(10);
-    linha->OnPrint = [this](TQRCustomLabel&, QString& V) {
-        V = QStringLiteral("Periodo: ") + FormatDateTime(QStringLiteral("dd/mm/yyyy"), VarToDateTime(DataIni));
+    LinhaPeriodo(*QRBand1->ChildBand(), largura, [this] {
+        QString v = QStringLiteral("Periodo: ") + FormatDateTime(QStringLiteral("dd/mm/yyyy"), VarToDateTime(DataIni));
         if (!DataFin.isNull())
-            V += QStringLiteral(" a ") + FormatDateTime(QStringLiteral("dd/mm/yyyy"), VarToDateTime(DataFin));
-    };
+            v += QStringLiteral(" a ") + FormatDateTime(QStringLiteral("dd/mm/yyyy"), VarToDateTime(DataFin));
+        return v;
+    });
 
     TQRBand* rodape = AddBand(rbGroupFooter, 22, QStringLiteral("qrbTotalCategoria"));
     TQRGroup* g = AddGroup(QStringLiteral("qrgCategoria"),

@@ -1,5 +1,7 @@
 #include "repVendasConvenio.h"
 
+#include "uCamposRelatorios.h"
+
 #include <DB.h>
 #include <DateUtils.h>
 #include <QRCtrls.h>
@@ -37,13 +39,8 @@ TqrVendasConvenio::TqrVendasConvenio() : TqrVendasConvenio(false) {}
 
 TqrVendasConvenio::TqrVendasConvenio(bool Agrupado) : FAgrupado(Agrupado) {
     UsarTransacaoRO(qryDados);
-    TQRBand* periodo = QRBand1->ChildBand();
-    periodo->Height = 17;
-    TQRLabel* linha = periodo->AddLabel(QString(), 0, 1, Page.WidthPx());
-    linha->Font = FonteRelatorio(10);
-    linha->OnPrint = [this](TQRCustomLabel&, QString& V) {
-        V = TextoPeriodo(QVariant::fromValue(DataIni), QVariant::fromValue(DataFin));
-    };
+    LinhaPeriodo(*QRBand1->ChildBand(), Page.WidthPx(),
+                 [this] { return TextoPeriodo(QVariant::fromValue(DataIni), QVariant::fromValue(DataFin)); });
     qrbColumnHeader = AddBand(rbColumnHeader, 18, QStringLiteral("qrbColumnHeader"));
     qrbColumnHeader->Color = QColor(0xC0, 0xC0, 0xC0);
     qrbDetail = AddBand(rbDetail, 16, QStringLiteral("qrbDetail"));

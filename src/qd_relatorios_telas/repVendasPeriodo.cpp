@@ -1,5 +1,7 @@
 #include "repVendasPeriodo.h"
 
+#include "uCamposRelatorios.h"
+
 #include <DB.h>
 #include <DateUtils.h>
 #include <Math.h>
@@ -27,14 +29,10 @@ TqrVendasPeriodo::TqrVendasPeriodo() {
 
 void TqrVendasPeriodo::CriarComponentes() {
     const qreal largura = Page.WidthPx();
-    TQRBand* periodo = QRBand1->ChildBand();
-    periodo->Height = 17;
-    TQRLabel* linha = periodo->AddLabel(QString(), 0, 1, largura);
-    linha->Font = FonteRelatorio(10);
-    linha->OnPrint = [this](TQRCustomLabel&, QString& V) {
-        V = Format(QString::fromUtf8("Período de %s a %s"),
-                   {TextoDataCurta(QVariant::fromValue(DataIni)), TextoDataCurta(QVariant::fromValue(DataFin))});
-    };
+    LinhaPeriodo(*QRBand1->ChildBand(), largura, [this] {
+        return Format(QString::fromUtf8("Período de %s a %s"),
+                      {TextoDataCurta(QVariant::fromValue(DataIni)), TextoDataCurta(QVariant::fromValue(DataFin))});
+    });
 
     struct TColuna {
         const char* Titulo;

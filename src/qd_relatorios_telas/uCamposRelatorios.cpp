@@ -3,7 +3,9 @@
 #include <DB.h>
 #include <Variants.h>
 #include <dmConsulta.h>
+#include <QRCtrls.h>
 #include <frPeriodo.h>
+#include <repGenHeader.h>
 #include <uAppCore.h>
 #include <uEmpresaAtual.h>
 
@@ -41,4 +43,11 @@ void LerPeriodo(TfmePeriodo& Periodo, TDateTime& DataIni, TDateTime& DataFin) {
         throw uAppCore::EValidationError(
             QString::fromUtf8("A data final não pode ser anterior à data inicial. Corrija o período e tente novamente"));
     }
+}
+
+void LinhaPeriodo(TQRBand& Banda, qreal Largura, std::function<QString()> Texto) {
+    Banda.Height = 17;
+    TQRLabel* l = Banda.AddLabel(QString(), 0, 1, Largura);
+    l->Font = FonteRelatorio(10);
+    l->OnPrint = [Texto = std::move(Texto)](TQRCustomLabel&, QString& V) { V = Texto(); };
 }

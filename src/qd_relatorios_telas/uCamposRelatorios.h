@@ -7,7 +7,10 @@
 
 #include <QVariant>
 
+#include <functional>
+
 class QComboBox;
+class TQRBand;
 class TfmePeriodo;
 
 // Fills Combo with "id - name" of each station, its id as data, nothing chosen.
@@ -17,3 +20,7 @@ QVariant EstacaoEscolhida(const QComboBox& Combo);
 // Both dates of Periodo, end not before start; raises EValidationError with
 // the focus on the frame.
 void LerPeriodo(TfmePeriodo& Periodo, TDateTime& DataIni, TDateTime& DataFin);
+
+// The report's period line in Banda (the page header's child), its text
+// asked for each time it prints.
+void LinhaPeriodo(TQRBand& Banda, qreal Largura, std::function<QString()> Texto);
