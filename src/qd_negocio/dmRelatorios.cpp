@@ -86,6 +86,51 @@ void TRelatorios::VisualizarContasPagasPorCategoria(const QVariant& Fornecedor, 
     Visualizar(p);
 }
 
+void TRelatorios::VisualizarNotasEntrada(const QString& CFOPs, const QVariant& DataIni, const QVariant& DataFin,
+                                         int TiposDoc, int Fornecedor, bool PorDataEntrada, bool Sintetico) {
+    // The analytic listing needs both dates; the synthetic one takes them as they come.
+    if (!Sintetico && (DataIni.isNull() || DataFin.isNull()))
+        throw uAppCore::EValidationError(QString::fromUtf8("Informe as duas datas do período."));
+    const auto dia = [](const QVariant& D, bool Fim) {
+        return D.isNull() ? QVariant() : Instante(Fim ? FimDoDia(VarToDateTime(D)) : InicioDoDia(VarToDateTime(D)));
+    };
+    Visualizar({Sintetico ? QStringLiteral("TqrNotas_Sintetico") : QStringLiteral("TqrNotas"),
+                PorDataEntrada ? QString::fromUtf8("RELAÇÃO DE NOTAS ENTRADA - Por Data de Entrada")
+                               : QString::fromUtf8("RELAÇÃO DE NOTAS ENTRADA - Por Data de Emissão"),
+                true,
+                {{QStringLiteral("CFOPs"), CFOPs},
+                 {QStringLiteral("DataIni"), dia(DataIni, false)},
+                 {QStringLiteral("DataFin"), dia(DataFin, true)},
+                 {QStringLiteral("TiposDoc"), TiposDoc},
+                 {QStringLiteral("Fornecedor"), Fornecedor},
+                 {QStringLiteral("PorDataEntrada"), PorDataEntrada}}});
+}
+
+void TRelatorios::VisualizarNotasSaida(const QString& CFOPs, const QVariant& DataIni, const QVariant& DataFin,
+                                       int TiposDoc, int Cliente, bool PorDataSaida) {
+    const auto dia = [](const QVariant& D, bool Fim) {
+        return D.isNull() ? QVariant() : Instante(Fim ? FimDoDia(VarToDateTime(D)) : InicioDoDia(VarToDateTime(D)));
+    };
+    Visualizar({QStringLiteral("TqrNotasSaida"),
+                PorDataSaida ? QString::fromUtf8("RELAÇÃO DE NOTAS SAIDA - Por Data de Saida")
+                             : QString::fromUtf8("RELAÇÃO DE NOTAS SAIDA - Por Data de Emissão"),
+                true,
+                {{QStringLiteral("CFOPs"), CFOPs},
+                 {QStringLiteral("DataIni"), dia(DataIni, false)},
+                 {QStringLiteral("DataFin"), dia(DataFin, true)},
+                 {QStringLiteral("TiposDoc"), TiposDoc},
+                 {QStringLiteral("Cliente"), Cliente},
+                 {QStringLiteral("PorDataSaida"), PorDataSaida}}});
+}
+
+void TRelatorios::VisualizarEntradasPorProduto(const QStringList& Condicoes, const QVariant& DataIni,
+                                               const QVariant& DataFin) {
+    Visualizar({QStringLiteral("TqrNFEntPorProduto"), QString::fromUtf8("RESUMO DAS ENTRADAS P/ PRODUTO"), true,
+                {{QStringLiteral("Condicoes"), Condicoes},
+                 {QStringLiteral("DataIni"), DataIni.isNull() ? QVariant() : Instante(InicioDoDia(VarToDateTime(DataIni)))},
+                 {QStringLiteral("DataFin"), DataFin.isNull() ? QVariant() : Instante(FimDoDia(VarToDateTime(DataFin)))}}});
+}
+
 QString TRelatorios::TextoPeriodo(const QVariant& DataIni, const QVariant& DataFin) {
     const auto data = [](const QVariant& D) {
         return D.isNull() ? QStringLiteral("___/___/____")

@@ -12,6 +12,7 @@
 #include <QList>
 #include <QPair>
 #include <QString>
+#include <QStringList>
 #include <QVariant>
 #include <QMap>
 #include <QVariantMap>
@@ -57,6 +58,15 @@ public:
     void VisualizarContasPagasPorCategoria(const QVariant& Fornecedor, const QVariant& DataFin, TDateTime DataIni);
     // "Período de dd/mm/yyyy a dd/mm/yyyy"; a Null date reads "___/___/____".
     static QString TextoPeriodo(const QVariant& DataIni, const QVariant& DataFin);
+    // The note listings of the period: CFOPs comma-separated (empty: all),
+    // TiposDoc 1 notes, 2 receipts, 3 both; a participant of 0 means all.
+    void VisualizarNotasEntrada(const QString& CFOPs, const QVariant& DataIni, const QVariant& DataFin, int TiposDoc,
+                                int Fornecedor, bool PorDataEntrada, bool Sintetico);
+    void VisualizarNotasSaida(const QString& CFOPs, const QVariant& DataIni, const QVariant& DataFin, int TiposDoc,
+                              int Cliente, bool PorDataSaida);
+    // Condicoes: the product query's conditions over p (products) and i
+    // (items), or empty.
+    void VisualizarEntradasPorProduto(const QStringList& Condicoes, const QVariant& DataIni, const QVariant& DataFin);
     // Conta: the account or group chosen on the tree; Null is refused.
     void VisualizarMovContas(const QVariant& Conta, TDateTime DataIni, TDateTime DataFin);
     void VisualizarMovContasPorCategoria(const QVariant& Conta, TDateTime DataIni, TDateTime DataFin);

@@ -32,7 +32,8 @@ protected:
         for (const char* c : {"TqrComissoes1_Analitico", "TqrComissoes1_Sintetico", "TqrComissoes2",
                               "TqrOndeIndoDinheiro", "TqrMovContasAnalitico", "TqrMovContasAnaliticoCategoria",
                               "TqrBalancete", "TqrSituacaoContas", "TqrFluxoCxCategoria",
-                              "TqrContasAReceberPorCliente", "TqrContasAReceberPorVendedor"})
+                              "TqrContasAReceberPorCliente", "TqrContasAReceberPorVendedor", "TqrNotas",
+                              "TqrNotas_Sintetico", "TqrNotasSaida", "TqrNFEntPorProduto"})
             R.RegistrarRelatorio(QString::fromLatin1(c), [this](const TPedidoRelatorio& P) { Pedidos << P; });
     }
     ~TRelatoriosTest() override {
@@ -71,6 +72,26 @@ TEST_F(TRelatoriosTest, EachEntryAsksForItsReportWithWholeDays) {
                                                  Dia(1, 3, 2026, 15));
          },
          "TqrOndeIndoDinheiro", "CONTAS PAGAS NO PERÍODO P/ CATEGORIA", true},
+        {[](TRelatorios& r) {
+             r.VisualizarNotasEntrada(QString(), QVariant::fromValue(Dia(1, 3, 2026, 15)),
+                                      QVariant::fromValue(Dia(31, 3, 2026, 8)), 3, 0, true, false);
+         },
+         "TqrNotas", "RELAÇÃO DE NOTAS ENTRADA - Por Data de Entrada", true},
+        {[](TRelatorios& r) {
+             r.VisualizarNotasEntrada(QString(), QVariant::fromValue(Dia(1, 3, 2026, 15)),
+                                      QVariant::fromValue(Dia(31, 3, 2026, 8)), 1, 0, false, true);
+         },
+         "TqrNotas_Sintetico", "RELAÇÃO DE NOTAS ENTRADA - Por Data de Emissão", true},
+        {[](TRelatorios& r) {
+             r.VisualizarNotasSaida(QString(), QVariant::fromValue(Dia(1, 3, 2026, 15)),
+                                    QVariant::fromValue(Dia(31, 3, 2026, 8)), 3, 0, true);
+         },
+         "TqrNotasSaida", "RELAÇÃO DE NOTAS SAIDA - Por Data de Saida", true},
+        {[](TRelatorios& r) {
+             r.VisualizarEntradasPorProduto({}, QVariant::fromValue(Dia(1, 3, 2026, 15)),
+                                            QVariant::fromValue(Dia(31, 3, 2026, 8)));
+         },
+         "TqrNFEntPorProduto", "RESUMO DAS ENTRADAS P/ PRODUTO", true},
     };
     for (const auto& c : casos) {
         SCOPED_TRACE(c.Classe);
@@ -133,6 +154,9 @@ TEST_F(TRelatoriosTest, RefusesMissingAccountAndReportNotRegistered) {
     EXPECT_TRUE(QdTeste::Lanca<uAppCore::EValidationError>(
         [&] { R.VisualizarMovContas(QVariant(), Dia(1, 3, 2026), Dia(31, 3, 2026)); },
         QString::fromUtf8("Selecione a conta ou o grupo do relatório.")));
+    EXPECT_TRUE(QdTeste::Lanca<uAppCore::EValidationError>(
+        [&] { R.VisualizarNotasEntrada(QString(), QVariant(), QVariant::fromValue(Dia(31, 3, 2026)), 3, 0, false, false); },
+        QString::fromUtf8("Informe as duas datas do período.")));
     EXPECT_TRUE(QdTeste::Lanca<uAppCore::EValidationError>(
         [&] { R.VisualizarSituacaoContas(QVariant()); },
         QString::fromUtf8("Selecione o grupo de contas do relatório.")));
