@@ -11,6 +11,7 @@
 #include <repContasRelatorios.h>
 #include <repOndeIndoDinheiro.h>
 #include <repResumoVendas.h>
+#include <repVendasPeriodo.h>
 
 void RegistrarTelasRelatorios(TMainFormController& Hub) {
     Hub.RegistrarAbertura(QStringLiteral("TfrmDlgParamRelVendasPeriodo"),
@@ -41,6 +42,7 @@ void RegistrarTelasRelatorios(TMainFormController& Hub) {
     Relatorios->RegistrarRelatorio(QStringLiteral("TqrBalancete"), &TqrBalancete::Visualizar);
     Relatorios->RegistrarRelatorio(QStringLiteral("TqrComissoes1_Analitico"), &TqrComissoes1_Analitico::Visualizar);
     Relatorios->RegistrarRelatorio(QStringLiteral("TqrComissoes1_Sintetico"), &TqrComissoes1_Sintetico::Visualizar);
+    Relatorios->RegistrarRelatorio(QStringLiteral("TqrComissoes2"), &TqrComissoes2::Visualizar);
     Relatorios->RegistrarRelatorio(QStringLiteral("TqrSituacaoContas"), &TqrSituacaoContas::Visualizar);
     Relatorios->RegistrarRelatorio(QStringLiteral("TqrFluxoCxCategoria"), &TqrFluxoCxCategoria::Visualizar);
 }

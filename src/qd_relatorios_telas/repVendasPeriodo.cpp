@@ -3,6 +3,7 @@
 #include "uCamposRelatorios.h"
 
 #include <DB.h>
+#include <Dinheiro.h>
 #include <DateUtils.h>
 #include <Math.h>
 #include <QRCtrls.h>
@@ -10,6 +11,10 @@
 #include <uEmpresaAtual.h>
 #include <uUtilidadesImpressao.h>
 #include <uVarConst.h>
+#include <Variants.h>
+#include <dmRelatorios.h>
+
+#include <cmath>
 
 namespace repVendasPeriodo_impl {
 
@@ -48,7 +53,7 @@ void TqrVendasPeriodo::CriarComponentes() {
                                {"ECF", "NUM_ECF", 886, 34, false}};
     TQRBand* titulos = AddBand(rbColumnHeader, 18, QStringLiteral("qrbColumnHeader"));
     titulos->Color = QColor(0xC0, 0xC0, 0xC0);
-    TQRBand* detalhe = AddBand(rbDetail, 16, QStringLiteral("qrbDetail"));
+    TQRBand* detalhe = qrbDetail = AddBand(rbDetail, 16, QStringLiteral("qrbDetail"));
     QList<TQRCustomLabel*> textos;
     for (const TColuna& c : colunas) {
         TQRLabel* t = titulos->AddLabel(QString::fromUtf8(c.Titulo), c.Left, 2, c.Width);
@@ -70,13 +75,8 @@ void TqrVendasPeriodo::CriarComponentes() {
     qrlAgrupamento = titulos->AddLabel(QStringLiteral("Vendedor"), 924, 2, largura - 924);
     qrlAgrupamento->Font = FonteRelatorio(10, true);
     // The column under the ordering caption shows what the lines are ordered by.
-    TQRExpr* grupo = detalhe->AddExpr(TQRExpression([this]() -> QVariant {
-                                          const TField& f = qryDados.FieldByName(CampoAgrupamento());
-                                          return f.DataType() == ftDateTime || f.DataType() == ftDate
-                                                     ? FormatDateTime(QStringLiteral("dd/mm/yyyy"), f.AsDateTime())
-                                                     : f.AsString();
-                                      }),
-                                      924, 1, largura - 924);
+    TQRExpr* grupo =
+        detalhe->AddExpr(TQRExpression([this]() -> QVariant { return TextoAgrupamento(); }), 924, 1, largura - 924);
     grupo->Font = FonteRelatorio(10);
     textos << grupo;
 
@@ -131,6 +131,13 @@ QString TqrVendasPeriodo::CampoAgrupamento() const {
     if (o == QLatin1String("SESTACAO")) return QStringLiteral("NOME_DESC");
     if (o == QLatin1String("DVENDA")) return QStringLiteral("DVENDA");
     return QStringLiteral("AAPELIDO");
+}
+
+QString TqrVendasPeriodo::TextoAgrupamento() {
+    const TField& f = qryDados.FieldByName(CampoAgrupamento());
+    return f.DataType() == ftDateTime || f.DataType() == ftDate
+               ? FormatDateTime(QStringLiteral("dd/mm/yyyy"), f.AsDateTime())
+               : f.AsString();
 }
 
 void TqrVendasPeriodo::MontarConsulta() {
@@ -191,5 +198,95 @@ void TqrVendasPeriodo::Executar(const QVariant& Estacao, const QVariant& Vendedo
     rel.DataFin = DataFin;
     rel.Ordem = Ordem;
     rel.SomenteValores = SomenteValores;
+    ExibirRelatorio(rel);
+}
+
+TqrComissoes2::TqrComissoes2() {
+    TQRBand* rodape = AddBand(rbGroupFooter, 54, QStringLiteral("qrbTotalVendedor"));
+    AddGroup(QStringLiteral("qrgVendedor"), [this] { return qryDados.FieldByName(QStringLiteral("AAPELIDO")).Value(); },
+             rodape)
+        ->Header->Height = 0;
+    const struct {
+        const char* Rotulo;
+        std::function<::Currency()> Valor;
+    } linhas[] = {{"TOTAL COMISSÃO:", [this] { return TotalComissao; }},
+                  {"(-) DEVOLUÇÕES/CANCELAMENTOS:", [this] { return ComissaoDevolucoes + ComissaoCanceladas; }},
+                  {"COMISSÃO LÍQUIDA:", [this] { return TotalComissao - ComissaoDevolucoes - ComissaoCanceladas; }}};
+    qreal topo = 2;
+    for (const auto& l : linhas) {
+        TQRLabel* r = rodape->AddLabel(QString::fromUtf8(l.Rotulo), 620, topo, 280);
+        r->Font = FonteRelatorio(10, true);
+        r->Alignment = Qt::AlignRight;
+        TQRExpr* v = rodape->AddExpr(
+            TQRExpression([f = l.Valor] { return QVariant(FormatCurr(QStringLiteral("#,###,##0.00"), f())); }), 904,
+            topo, 110);
+        v->Font = FonteRelatorio(10, true);
+        v->Alignment = Qt::AlignRight;
+        topo += 17;
+    }
+    // Each seller's commissions start from zero; the sales totals keep
+    // running, so the summary still shows the whole period.
+    rodape->AfterPrint = [this](TQRBand&, bool) {
+        TotalComissao = ComissaoDevolucoes = ComissaoCanceladas = ::Currency();
+    };
+    auto anterior = qrbDetail->BeforePrint;
+    qrbDetail->BeforePrint = [this, anterior](TQRBand& B, bool& Imprimir) {
+        anterior(B, Imprimir);
+        const ::Currency c = Comissao(qryDados.FieldByName(QStringLiteral("VALOR_CONTABIL")).AsCurrency(),
+                                      qryDados.FieldByName(QStringLiteral("QTD")).AsInteger() > 0);
+        TotalComissao += c;
+        if (qryDados.FieldByName(QStringLiteral("ATIPO")).AsString() == QLatin1String("03"))
+            ComissaoDevolucoes += c;
+        else if (qryDados.FieldByName(QStringLiteral("ASTATUS")).AsString() == QLatin1String("C"))
+            ComissaoCanceladas += c;
+    };
+}
+
+::Currency TqrComissoes2::Comissao(::Currency Valor, bool APrazo) {
+    // Rounded to the cent, as it prints and as the totals add it.
+    return AplicarTaxa(Valor, APrazo ? 0.015 : 0.02, TRegraDinheiro::ABNT);
+}
+
+QString TqrComissoes2::TextoAgrupamento() {
+    const bool prazo = qryDados.FieldByName(QStringLiteral("QTD")).AsInteger() > 0;
+    return (prazo ? QStringLiteral("A PRAZO  ") : QStringLiteral("A VISTA  ")) +
+           FormatCurr(QStringLiteral("#,###,##0.00"),
+                      Comissao(qryDados.FieldByName(QStringLiteral("VALOR_CONTABIL")).AsCurrency(), prazo));
+}
+
+void TqrComissoes2::MontarConsulta() {
+    qryDados.Close();
+    qryDados.Campos = QStringLiteral(
+        "n.*, v.aapelido, p.numero, e.nome_desc, t.atipo, (select count(*) from contasreceber cr where cr.venda_id = "
+        "n.id and cr.data_vencto - cr.data_emissao > 16 and cr.parent_id is null) qtd");
+    qryDados.Tabelas = QStringLiteral(
+        "notas n left join vendedores v on (n.acodvendedor = v.acodvendedor) inner join tipos_nota t on "
+        "(n.tipo_nota_id = t.id) left join pedidos p on (p.id = n.pedido_id) left join estacoes e on (n.sestacao = "
+        "e.id)");
+    qryDados.Condicoes.Clear();
+    qryDados.Condicoes.Add(QStringLiteral("n.dvenda between :dt_ini and :dt_fin"));
+    qryDados.Condicoes.Add(QStringLiteral("t.atipo in ('01','03')"));
+    qryDados.Condicoes.Add(QStringLiteral("n.acodempresa = :empresa"));
+    if (!Estacao.isNull()) qryDados.Condicoes.Add(QStringLiteral("n.sestacao = :estacao_id"));
+    qryDados.Ordem = QStringLiteral("v.aapelido, n.dvenda, n.id");
+    qryDados.MontarSQL();
+    qryDados.ParamByName(QStringLiteral("dt_ini")).SetAsDateTime(StartOfTheDay(DataIni));
+    qryDados.ParamByName(QStringLiteral("dt_fin")).SetAsDateTime(EndOfTheDay(DataFin));
+    qryDados.ParamByName(QStringLiteral("empresa")).SetAsString(DadosEmpresaAtual().Codigo);
+    if (!Estacao.isNull()) qryDados.ParamByName(QStringLiteral("estacao_id")).SetAsInteger(Estacao.toInt());
+}
+
+void TqrComissoes2::qrGenericoBeforePrint(bool& PrintReport) {
+    TqrVendasPeriodo::qrGenericoBeforePrint(PrintReport);
+    qrlAgrupamento->Caption = QString::fromUtf8("Tipo / Comissão");
+    TotalComissao = ComissaoDevolucoes = ComissaoCanceladas = ::Currency();
+}
+
+void TqrComissoes2::Visualizar(const TPedidoRelatorio& Pedido) {
+    TqrComissoes2 rel;
+    rel.SetTitulo(Pedido.Titulo);
+    rel.DataIni = VarToDateTime(Pedido.Parametros.value(QStringLiteral("DataIni")));
+    rel.DataFin = VarToDateTime(Pedido.Parametros.value(QStringLiteral("DataFin")));
+    rel.Estacao = Pedido.Parametros.value(QStringLiteral("Estacao"));
     ExibirRelatorio(rel);
 }

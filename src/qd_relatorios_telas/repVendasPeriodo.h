@@ -9,6 +9,8 @@
 
 #include <Currency.h>
 
+struct TPedidoRelatorio;
+
 class TqrVendasPeriodo : public TqrGenHeader {
 public:
     TqrVendasPeriodo();
@@ -31,10 +33,32 @@ protected:
     void qrGenericoBeforePrint(bool& PrintReport) override;
     // Fills the report query; the commission layout of profile 1 replaces it.
     virtual void MontarConsulta();
+    // What the last column shows for the current sale: the ordering's value.
+    virtual QString TextoAgrupamento();
 
     TQRLabel* qrlAgrupamento{};
+    TQRBand* qrbDetail{};
+
+    QString CampoAgrupamento() const;
 
 private:
     void CriarComponentes();
-    QString CampoAgrupamento() const;
+};
+
+// Customer profile 1's commission per sale: 2 % of a cash sale, 1,5 % of a
+// term one (a title more than 16 days after its issue), the returns' and the
+// cancelled sales' commissions deducted, totalled per seller.
+class TqrComissoes2 : public TqrVendasPeriodo {
+public:
+    TqrComissoes2();
+    static void Visualizar(const TPedidoRelatorio& Pedido);
+
+    ::Currency TotalComissao, ComissaoDevolucoes, ComissaoCanceladas;
+    // The sale's kind and commission.
+    static ::Currency Comissao(::Currency Valor, bool APrazo);
+
+protected:
+    void MontarConsulta() override;
+    QString TextoAgrupamento() override;
+    void qrGenericoBeforePrint(bool& PrintReport) override;
 };

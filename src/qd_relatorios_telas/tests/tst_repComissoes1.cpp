@@ -2,8 +2,10 @@
 // per seller and broker, and the typist mode over the note payments.
 #include "BancoRelatoriosVendas.h"
 
+#include <dmConfigEmpresa.h>
 #include <dmRelatorios.h>
 #include <repComissoes1.h>
+#include <repVendasPeriodo.h>
 
 #include <gtest/gtest.h>
 
@@ -67,6 +69,33 @@ TEST_F(TComissoesTest, TypistModeTakesThePaymentsAtTheGivenRate) {
     EXPECT_EQ(Bandas(a.Preparado, QStringLiteral("qrbTotalPessoa")), QStringList{"TOTAL DIGITADOR:|400,00|6,00"});
     const TPrevisto s = Rodar(1, 8, 0.015);
     EXPECT_EQ(Bandas(s.Preparado, QStringLiteral("qrbDetail")), QStringList{"DIGITA  (DIGITADOR)|600,00|9,00"});
+}
+
+// Customer profile 1: a cash sale of 1000,00 earns 20,00, a term one 15,00;
+// a cancelled term sale and a return are deducted; each seller from zero.
+TEST_F(TComissoesTest, ProfileOnePaysPerSaleAndDeductsCancelledAndReturns) {
+    R.RegistrarRelatorio(QStringLiteral("TqrComissoes2"), &TqrComissoes2::Visualizar);
+    Executar(QStringLiteral("delete from notas_pgtos"));
+    Executar(QStringLiteral("delete from notas"));
+    Nota({.Id = 11, .Valor = 1000, .Data = "2026-03-02 10:00:00", .Vendedor = 1});
+    Nota({.Id = 12, .Valor = 1000, .Data = "2026-03-03 10:00:00", .Vendedor = 1});
+    Nota({.Id = 13, .Valor = 1000, .Data = "2026-03-04 10:00:00", .Vendedor = 1, .Status = "C"});
+    Nota({.Id = 14, .Valor = 200, .Data = "2026-03-05 10:00:00", .Vendedor = 1, .Tipo = 3});
+    Nota({.Id = 15, .Valor = 500, .Data = "2026-03-05 10:00:00", .Vendedor = 9});
+    for (int nota : {12, 13})
+        Executar(QStringLiteral("insert into contasreceber (id, acodempresa, documento, desdobramento, venda_id, status, "
+                                "valor_nominal, data_emissao, data_vencto) values (:n, '1', :n, 'A', :n, 'A', 1000, "
+                                "'2026-03-03', '2026-04-02')"),
+                 {{QStringLiteral("n"), nota}});
+    Config->SetCodCliente(1);
+    const TPrevisto p = Rodar(0, 3);
+    EXPECT_EQ(Bandas(p.Preparado, QStringLiteral("qrbTotalVendedor")),
+              (QStringList{QString::fromUtf8("TOTAL COMISSÃO:|54,00|(-) DEVOLUÇÕES/CANCELAMENTOS:|19,00|COMISSÃO LÍQUIDA:|35,00"),
+                           QString::fromUtf8("TOTAL COMISSÃO:|10,00|(-) DEVOLUÇÕES/CANCELAMENTOS:|0,00|COMISSÃO LÍQUIDA:|10,00")}));
+    EXPECT_TRUE(p.Texto.contains(QString::fromUtf8("COMISSÃO DOS VENDEDORES NO PERÍODO")));
+    // The period's summary is not emptied by the per-seller totals.
+    EXPECT_TRUE(Bandas(p.Preparado, QStringLiteral("qrbSummary")).value(0).startsWith(
+        QStringLiteral("QTDE TOTAL VENDAS:|5|TOTAL GERAL:|3.700,00|CANCELAMENTOS(-):|1.000,00")));
 }
 
 }  // namespace tst_repComissoes1_impl
