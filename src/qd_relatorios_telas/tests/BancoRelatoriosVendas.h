@@ -6,6 +6,7 @@
 #pragma once
 
 #include "../../qd_interface/tests/BancoRelatorios.h"
+#include "../../qd_interface/tests/RelatoriosPrevistos.h"
 
 #include <DateUtils.h>
 #include <QdTesting.h>
@@ -124,53 +125,17 @@ protected:
                   {QStringLiteral("s"), QString::fromLatin1(I.Status)}});
     }
 
-    struct TPrevisto {
-        TQRPreparedReport Preparado;
-        QString Texto;  // pdftotext -layout
-    };
-    // Runs Abrir with the preview caught; Nome names the files under QD_FOTOS.
+    using TPrevisto = QdRelatorios::TPrevisto;
     QList<TPrevisto> Previstos(const QString& Nome, const std::function<void()>& Abrir) {
-        QList<TPrevisto> previstos;
-        QRSetPreviewInterface([&](TQuickRep& R, bool) {
-            TPrevisto p{R.Prepare(), QString()};
-            const QString fotos = qEnvironmentVariable("QD_FOTOS");
-            const QString pdf = fotos.isEmpty() ? FPasta.Arquivo(Nome + QStringLiteral(".pdf"))
-                                                : fotos + u'/' + Nome + QStringLiteral(".pdf");
-            p.Preparado.ExportToPdf(pdf);
-            if (!fotos.isEmpty() && p.Preparado.PageCount() > 0)
-                p.Preparado.ExportToPng(fotos + u'/' + Nome + QStringLiteral(".png"), 0);
-            p.Texto = QdTeste::TextoDoPdf(pdf);
-            previstos << p;
-        });
-        Abrir();
-        QRSetPreviewInterface(nullptr);
-        return previstos;
+        return QdRelatorios::Previstos(FPasta.Caminho(), Nome, Abrir);
     }
     TPrevisto Previsto(const QString& Nome, const std::function<void()>& Abrir) {
         const QList<TPrevisto> p = Previstos(Nome, Abrir);
         EXPECT_EQ(p.size(), 1);
         return p.value(0);
     }
-    // The texts of the band instances named Banda, one string per instance joined by "|".
-    static QStringList Bandas(const TQRPreparedReport& R, const QString& Banda) {
-        QStringList linhas;
-        for (const TQRPreparedPage& p : R.Pages)
-            for (const TQRBandInstance& b : p.Bands) {
-                if (b.Name != Banda) continue;
-                QStringList t;
-                for (const TQRPrimitive& i : b.Items)
-                    if (i.Kind == TQRPrimitiveKind::Text) t << i.Text;
-                linhas << t.join(u'|');
-            }
-        return linhas;
-    }
-    static const TChartDescription* GraficoDe(const TQRPreparedReport& R) {
-        for (const TQRPreparedPage& p : R.Pages)
-            for (const TQRBandInstance& b : p.Bands)
-                for (const TQRPrimitive& i : b.Items)
-                    if (i.Kind == TQRPrimitiveKind::Chart) return i.Chart.get();
-        return nullptr;
-    }
+    static QStringList Bandas(const TQRPreparedReport& R, const QString& Banda) { return QdRelatorios::Bandas(R, Banda); }
+    static const TChartDescription* GraficoDe(const TQRPreparedReport& R) { return QdRelatorios::GraficoDe(R); }
     static IPeriodoPtr Periodo(int Ano, int MesIni, int DiaIni, int MesFin, int DiaFin) {
         return std::make_shared<TPeriodo>(
             QVariant::fromValue(TDateTime(EncodeDate(Word(Ano), Word(MesIni), Word(DiaIni)))),

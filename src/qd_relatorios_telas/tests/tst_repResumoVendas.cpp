@@ -22,11 +22,7 @@ protected:
             TqrResumoVendasPorVendedor::Imprimir(Periodo(2026, 3, 1, 3, 31), QVariantList{Vendedor, Corretor});
         });
     }
-    static QList<double> Valores(const TChartSeries& Serie) {
-        QList<double> v;
-        for (const TChartPoint& p : Serie.Points) v << p.Value;
-        return v;
-    }
+    static QList<double> Valores(const TChartSeries& Serie) { return QdRelatorios::Valores(Serie); }
     static QStringList Rotulos(const TChartSeries& Serie) {
         QStringList r;
         for (const TChartPoint& p : Serie.Points) r << p.Label;
