@@ -18,6 +18,12 @@
 
 namespace repVendasPeriodo_impl {
 
+// The sales with their seller, type, order and station, as both layouts read them.
+constexpr const char* OrigemVendasPeriodo =
+    "notas n left join vendedores v on (n.acodvendedor = v.acodvendedor) inner join tipos_nota t on "
+    "(n.tipo_nota_id = t.id) left join pedidos p on (p.id = n.pedido_id) left join estacoes e on (n.sestacao = "
+    "e.id)";
+
 const QString MascaraVendasPeriodo = QStringLiteral("###,##0.00");
 const QString MascaraTotalVendasPeriodo = QStringLiteral("###,###,##0.00");
 
@@ -133,6 +139,13 @@ QString TqrVendasPeriodo::CampoAgrupamento() const {
     return QStringLiteral("AAPELIDO");
 }
 
+void TqrVendasPeriodo::AtribuirPeriodo() {
+    qryDados.ParamByName(QStringLiteral("dt_ini")).SetAsDateTime(StartOfTheDay(DataIni));
+    qryDados.ParamByName(QStringLiteral("dt_fin")).SetAsDateTime(EndOfTheDay(DataFin));
+    qryDados.ParamByName(QStringLiteral("empresa")).SetAsString(DadosEmpresaAtual().Codigo);
+    if (!Estacao.isNull()) qryDados.ParamByName(QStringLiteral("estacao_id")).SetAsInteger(Estacao.toInt());
+}
+
 QString TqrVendasPeriodo::TextoAgrupamento() {
     const TField& f = qryDados.FieldByName(CampoAgrupamento());
     return f.DataType() == ftDateTime || f.DataType() == ftDate
@@ -147,10 +160,7 @@ void TqrVendasPeriodo::MontarConsulta() {
         "cast(n.dvenda as date) dvenda, n.astatus, n.acidade, n.auf, n.valor_contabil, n.valor_frete, "
         "n.outras_despesas, (n.nvalordesc + n.ntotdescit) nvalordesc, v.aapelido, p.numero, e.nome_desc, t.atipo, "
         "n.acodvendedor");
-    qryDados.Tabelas = QStringLiteral(
-        "notas n left join vendedores v on (n.acodvendedor = v.acodvendedor) inner join tipos_nota t on "
-        "(n.tipo_nota_id = t.id) left join pedidos p on (p.id = n.pedido_id) left join estacoes e on (n.sestacao = "
-        "e.id)");
+    qryDados.Tabelas = QLatin1String(OrigemVendasPeriodo);
     qryDados.Condicoes.Clear();
     qryDados.Condicoes.Add(QStringLiteral("n.dvenda between :dt_ini and :dt_fin"));
     qryDados.Condicoes.Add(QStringLiteral("n.astatus in ('%1','%2','%3','%4')")
@@ -170,10 +180,7 @@ void TqrVendasPeriodo::MontarConsulta() {
     else
         qryDados.Ordem = QStringLiteral("n.dvenda, n.id");
     qryDados.MontarSQL();
-    qryDados.ParamByName(QStringLiteral("dt_ini")).SetAsDateTime(StartOfTheDay(DataIni));
-    qryDados.ParamByName(QStringLiteral("dt_fin")).SetAsDateTime(EndOfTheDay(DataFin));
-    qryDados.ParamByName(QStringLiteral("empresa")).SetAsString(DadosEmpresaAtual().Codigo);
-    if (!Estacao.isNull()) qryDados.ParamByName(QStringLiteral("estacao_id")).SetAsInteger(Estacao.toInt());
+    AtribuirPeriodo();
     if (!Vendedor.isNull()) qryDados.ParamByName(QStringLiteral("acodvendedor")).SetAsInteger(Vendedor.toInt());
 }
 
@@ -259,10 +266,7 @@ void TqrComissoes2::MontarConsulta() {
     qryDados.Campos = QStringLiteral(
         "n.*, v.aapelido, p.numero, e.nome_desc, t.atipo, (select count(*) from contasreceber cr where cr.venda_id = "
         "n.id and cr.data_vencto - cr.data_emissao > 16 and cr.parent_id is null) qtd");
-    qryDados.Tabelas = QStringLiteral(
-        "notas n left join vendedores v on (n.acodvendedor = v.acodvendedor) inner join tipos_nota t on "
-        "(n.tipo_nota_id = t.id) left join pedidos p on (p.id = n.pedido_id) left join estacoes e on (n.sestacao = "
-        "e.id)");
+    qryDados.Tabelas = QLatin1String(OrigemVendasPeriodo);
     qryDados.Condicoes.Clear();
     qryDados.Condicoes.Add(QStringLiteral("n.dvenda between :dt_ini and :dt_fin"));
     qryDados.Condicoes.Add(QStringLiteral("t.atipo in ('01','03')"));
@@ -270,10 +274,7 @@ void TqrComissoes2::MontarConsulta() {
     if (!Estacao.isNull()) qryDados.Condicoes.Add(QStringLiteral("n.sestacao = :estacao_id"));
     qryDados.Ordem = QStringLiteral("v.aapelido, n.dvenda, n.id");
     qryDados.MontarSQL();
-    qryDados.ParamByName(QStringLiteral("dt_ini")).SetAsDateTime(StartOfTheDay(DataIni));
-    qryDados.ParamByName(QStringLiteral("dt_fin")).SetAsDateTime(EndOfTheDay(DataFin));
-    qryDados.ParamByName(QStringLiteral("empresa")).SetAsString(DadosEmpresaAtual().Codigo);
-    if (!Estacao.isNull()) qryDados.ParamByName(QStringLiteral("estacao_id")).SetAsInteger(Estacao.toInt());
+    AtribuirPeriodo();
 }
 
 void TqrComissoes2::qrGenericoBeforePrint(bool& PrintReport) {

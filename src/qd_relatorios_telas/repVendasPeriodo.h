@@ -33,6 +33,8 @@ protected:
     void qrGenericoBeforePrint(bool& PrintReport) override;
     // Fills the report query; the commission layout of profile 1 replaces it.
     virtual void MontarConsulta();
+    // Binds the period, the company and the station the statement names.
+    void AtribuirPeriodo();
     // What the last column shows for the current sale: the ordering's value.
     virtual QString TextoAgrupamento();
 
