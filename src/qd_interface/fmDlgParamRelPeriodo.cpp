@@ -5,6 +5,7 @@
 #include <DateUtils.h>
 #include <Guard.h>
 #include <Variants.h>
+#include <uAppCore.h>
 #include <ztButton.h>
 
 #include <QVBoxLayout>
@@ -27,6 +28,13 @@ void TfrmDlgParamRelPeriodo::btnOkClick() { Executar(); }
 
 void TfrmDlgParamRelPeriodo::Executar() {
     if (!FExecutor) return;
+    const QVariant ini = fmePeriodo1->GetDataInicial(), fin = fmePeriodo1->GetDataFinal();
+    // A reversed period selects nothing: say so instead of an empty report.
+    if (!ini.isNull() && !fin.isNull() && VarToDateTime(fin) < VarToDateTime(ini)) {
+        fmePeriodo1->setFocus();
+        throw uAppCore::EValidationError(
+            QString::fromUtf8("A data final não pode ser anterior à data inicial. Corrija o período e tente novamente"));
+    }
     QVariant parametros;
     ObterParametros(parametros);
     auto dia = [](const QVariant& Data, TDateTime (*Limite)(TDateTime)) {

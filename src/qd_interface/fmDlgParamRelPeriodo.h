@@ -21,7 +21,8 @@ public:
     explicit TfrmDlgParamRelPeriodo(QWidget* Owner = nullptr);
 
     void DefinirExecutor(TExecutor Executor) { FExecutor = std::move(Executor); }
-    // Without an executor nothing happens; errors reach the caller.
+    // Without an executor nothing happens; a period whose end comes before
+    // its start raises EValidationError and runs nothing; errors reach the caller.
     virtual void Executar();
 
 protected:

@@ -6,6 +6,7 @@
 #include <SysUtils.h>
 #include <TeEngine.h>
 #include <Variants.h>
+#include <dmVendedores.h>
 
 #include <cmath>
 
@@ -19,6 +20,9 @@ const int BarrasPareto = 10;
 using namespace repCustomResumo_impl;
 
 TqrCustomResumo::TqrCustomResumo() {
+    // An empty period still prints its header, its zero totals and the
+    // "Nenhum registro" line, not a blank preview.
+    PrintIfEmpty = true;
     UsarTransacaoRO(qryTotal);
     CriarComponentes();
 }
@@ -41,7 +45,7 @@ void TqrCustomResumo::CriarComponentes() {
     const TColuna colunas[] = {{"#", "", 0, 28},           {"Código", "CODIGO", 34, 60},
                                {"Descrição", "DESCRICAO", 100, 300}, {"Quant", "QUANT", 406, 60},
                                {"Valor", "VALOR", 472, 110}, {"% Partic", "", 588, 70}};
-    TQRBand* titulos = AddBand(rbColumnHeader, 18, QStringLiteral("qrbColumnHeader"));
+    TQRBand* titulos = qrbColumnHeader = AddBand(rbColumnHeader, 18, QStringLiteral("qrbColumnHeader"));
     titulos->Color = QColor(0xC0, 0xC0, 0xC0);
     qrbDetail = AddBand(rbDetail, 16, QStringLiteral("qrbDetail"));
     for (const TColuna& c : colunas) {
@@ -49,6 +53,8 @@ void TqrCustomResumo::CriarComponentes() {
         TQRLabel* t = titulos->AddLabel(QString::fromUtf8(c.Titulo), c.Left, 2, c.Width);
         t->Font = FonteRelatorio(10, true);
         if (direita) t->Alignment = Qt::AlignRight;
+        if (c.Left == 34) qrlCodigo = t;
+        if (c.Left == 100) qrlDescricao = t;
         if (!*c.Campo) continue;
         TQRDBText* v = qrbDetail->AddDBText(qryDados, QLatin1String(c.Campo), c.Left, 1, c.Width);
         v->Font = FonteRelatorio(10);
@@ -84,15 +90,27 @@ void TqrCustomResumo::CriarComponentes() {
     grafico.AddSeries(skLine, QStringLiteral("Acumulado"));
     grafico.Series[1].PointsVisible = true;
     qrcGrafico = qrbSummary->AddChart(grafico, 0, 24, largura, 300);
-    qrbSummary->AddLabel(QString::fromUtf8("* Apenas os 10 primeiros são mostrados no gráfico"), 0, 330, largura)->Font =
-        FonteRelatorio(9);
+    qrlNenhumRegistro = qrbSummary->AddLabel(QStringLiteral("Nenhum registro"), 0, 150, largura);
+    qrlNenhumRegistro->Font = FonteRelatorio(12, true);
+    qrlNenhumRegistro->Alignment = Qt::AlignHCenter;
+    qrlNenhumRegistro->Enabled = false;
+    qrlNota = qrbSummary->AddLabel(QString::fromUtf8("* Apenas os 10 primeiros são mostrados no gráfico"), 0, 330, largura);
+    qrlNota->Font = FonteRelatorio(9);
     qrlNota2 = qrbSummary->AddLabel(QString(), 0, 348, largura);
     qrlNota2->Font = FonteRelatorio(9);
 }
 
 QString TqrCustomResumo::Percentual(::Currency Valor) const {
-    if (std::abs(FTotal.ToDouble()) < 0.0001) return QString();
+    if (std::abs(FTotal.ToDouble()) < 0.0001) return QStringLiteral("#ERRO");
     return FormatFloat(QStringLiteral(",0.0"), Valor.ToDouble() / FTotal.ToDouble() * 100);
+}
+
+qreal TqrCustomResumo::AbrirLinhaResumo(qreal Altura) {
+    const qreal topo = qrcGrafico->Top;
+    for (TQRPrintable* c : std::initializer_list<TQRPrintable*>{qrcGrafico, qrlNenhumRegistro, qrlNota, qrlNota2})
+        c->Top += Altura;
+    qrbSummary->Height += Altura;
+    return topo;
 }
 
 const TChartDescription& TqrCustomResumo::Grafico() const { return qrcGrafico->Chart; }
@@ -105,15 +123,21 @@ void TqrCustomResumo::qrGenericoBeforePrint(bool& PrintReport) {
     qryTotal.SQL().SetText(ObterSQLTotal());
     qryTotal.ParamByName(QStringLiteral("dt_ini")).SetAsDateTime(VarToDateTime(FDataIni));
     qryTotal.ParamByName(QStringLiteral("dt_fin")).SetAsDateTime(VarToDateTime(FDataFin));
+    AtribuirParametros(qryTotal.Params());
     qryTotal.Open();
+    // A sum over no rows is Null, read as zero.
     FTotal = qryTotal.Fields()[0].AsCurrency();
+    qryTotal.Close();
     qryDados.Close();
     qryDados.SQL().SetText(ObterSQLDados());
     qryDados.ParamByName(QStringLiteral("dt_ini")).SetAsDateTime(VarToDateTime(FDataIni));
     qryDados.ParamByName(QStringLiteral("dt_fin")).SetAsDateTime(VarToDateTime(FDataFin));
+    AtribuirParametros(qryDados.Params());
     TqrGenHeader::qrGenericoBeforePrint(PrintReport);
     if (PrintReport) Graficar();
 }
+
+void TqrCustomResumo::AtribuirParametros(TParams&) {}
 
 // The chart is drawn when the summary prints, after every row: it is built
 // from the rows beforehand, as the rows would build it one by one.
@@ -124,8 +148,10 @@ void TqrCustomResumo::Graficar() {
     TChartSeries& linha = g.Series[1];
     ::Currency acumulado, outros;
     int n = 0;
+    FSomaQuant = 0;
     for (qryDados.First(); !qryDados.Eof(); qryDados.Next()) {
         const ::Currency valor = qryDados.FieldByName(QStringLiteral("VALOR")).AsCurrency();
+        FSomaQuant += qryDados.FieldByName(QStringLiteral("QUANT")).AsFloat();
         acumulado += valor;
         if (++n <= BarrasPareto) {
             barras.Add(valor, QString::number(n));
@@ -139,30 +165,42 @@ void TqrCustomResumo::Graficar() {
             barras.Points.back().Value = outros.ToDouble();
     }
     qryDados.First();
+    FLinhas = n;
+    FSomaValor = acumulado;
+    qrcGrafico->Enabled = n > 0;
+    qrlNenhumRegistro->Enabled = n == 0;
 }
 
 TqrCustomResumoVendas::TqrCustomResumoVendas() {
     TQRBand* filtros = QRBand1->ChildBand()->ChildBand();
-    filtros->Height = 17;
     qrlFiltros = filtros->AddLabel(QString(), 0, 1, Page.WidthPx());
     qrlFiltros->Font = FonteRelatorio(10);
+    // Described afresh each time it prints: every page shows each filter once.
     qrlFiltros->OnPrint = [this](TQRCustomLabel&, QString& V) {
-        const QStringList f = DescreverFiltros();
-        V = f.isEmpty() ? QString() : QStringLiteral("Filtros: ") + f.join(QStringLiteral(", "));
+        const QString f = TextoFiltros();
+        V = f.isEmpty() ? QString() : QStringLiteral("Filtros: ") + f;
     };
-}
-
-void TqrCustomResumoVendas::SetVendedor(const QString& Codigo, const QString& Nome) {
-    FVendedor = Codigo.isEmpty() ? QString() : Format(QStringLiteral("Vendedor: %s-%s"), {Codigo, Nome});
-}
-
-void TqrCustomResumoVendas::SetCorretor(const QString& Codigo, const QString& Nome) {
-    FCorretor = Codigo.isEmpty() ? QString() : Format(QStringLiteral("Corretor: %s-%s"), {Codigo, Nome});
+    filtros->Height = 34;
+    filtros->BeforePrint = [this](TQRBand&, bool& Imprimir) { Imprimir = !DescreverFiltros().isEmpty(); };
+    qrlDadosParciais = filtros->AddLabel(QStringLiteral("Obs.: Dados parciais, filtrados por escolha do usuario"), 0,
+                                         18, Page.WidthPx());
+    qrlDadosParciais->Font = FonteRelatorio(9);
+    qrlDadosParciais->OnPrint = [this](TQRCustomLabel&, QString& V) {
+        if (DescreverFiltros().isEmpty()) V.clear();
+    };
 }
 
 QStringList TqrCustomResumoVendas::DescreverFiltros() const {
     QStringList f;
-    if (!FVendedor.isEmpty()) f << FVendedor;
-    if (!FCorretor.isEmpty()) f << FCorretor;
+    const struct {
+        const QVariant& Codigo;
+        const char* Formato;
+    } filtros[] = {{FVendedor, "Vendedor: %s-%s"}, {FCorretor, "Corretor: %s-%s"}};
+    for (const auto& i : filtros) {
+        QString nome;
+        // Brokers are sellers of the same registry.
+        if (i.Codigo.isNull() || !TVendedores::ObterNome(i.Codigo, nome)) continue;
+        f << Format(QString::fromLatin1(i.Formato), {i.Codigo.toString(), nome});
+    }
     return f;
 }

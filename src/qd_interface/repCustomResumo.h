@@ -2,7 +2,9 @@
 // descendant gives two statements over :dt_ini and :dt_fin: the grand total
 // and the rows (codigo, descricao, quant, valor), largest first. Each row
 // prints with its number and its share of the total; the first ten rows, a
-// bar "Outros" for the rest and the running total form a Pareto chart.
+// bar "Outros" for the rest and the running total form a Pareto chart. A
+// period without rows prints its header, zero totals and "Nenhum registro"
+// where the chart would be.
 #pragma once
 
 #include "repGenHeader.h"
@@ -27,18 +29,34 @@ public:
     void SetDataIni(const QVariant& Valor) { FDataIni = Valor; }
     void SetDataFin(const QVariant& Valor) { FDataFin = Valor; }
     ::Currency Total() const { return FTotal; }
-    // The row's share of the grand total, ",0.0"; a total of zero shares nothing.
+    // The row's share of the grand total, ",0.0"; "#ERRO" when the total is
+    // zero, whatever the row holds, and no division is made.
     QString Percentual(::Currency Valor) const;
     const TChartDescription& Grafico() const;
+    // The rows of the last preparation: how many, and their sums.
+    int Linhas() const { return FLinhas; }
+    double SomaQuant() const { return FSomaQuant; }
+    ::Currency SomaValor() const { return FSomaValor; }
     // The second note under the chart.
     void SetNotaGrafico(const QString& Texto);
 
 protected:
     void qrGenericoBeforePrint(bool& PrintReport) override;
+    // Binds what the descendant's statements use besides :dt_ini and :dt_fin;
+    // runs for the total and for the rows.
+    virtual void AtribuirParametros(TParams& Params);
 
+    // Moves the chart and its notes down by Altura, making room for more
+    // summary lines; returns where the room starts.
+    qreal AbrirLinhaResumo(qreal Altura);
+
+    TQRBand* qrbColumnHeader{};
+    TQRLabel* qrlCodigo{};
+    TQRLabel* qrlDescricao{};
     TQRBand* qrbDetail{};
     TQRDBText* qdbtDescricao{};
     TQRBand* qrbSummary{};
+    TQRLabel* qrlNota{};
     TQRLabel* qrlNota2{};
 
 private:
@@ -48,22 +66,35 @@ private:
     TIBQuery qryTotal;
     QVariant FDataIni, FDataFin;
     ::Currency FTotal;
+    int FLinhas = 0;
+    double FSomaQuant = 0;
+    ::Currency FSomaValor;
     TQRChart* qrcGrafico{};
+    TQRLabel* qrlNenhumRegistro{};
 };
 
 // Adds the filters line under the header: "Filtros: " and the seller and
-// broker of the run, empty when the run names neither.
+// broker of the run joined by ",", empty when the run names neither, and the
+// note that the data are partial when it names one.
 class TqrCustomResumoVendas : public TqrCustomResumo {
 public:
     TqrCustomResumoVendas();
 
-    void SetVendedor(const QString& Codigo, const QString& Nome);
-    void SetCorretor(const QString& Codigo, const QString& Nome);
-    QStringList DescreverFiltros() const;
+    // Codes as typed, or Null for no filter.
+    QVariant Vendedor() const { return FVendedor; }
+    QVariant Corretor() const { return FCorretor; }
+    void SetVendedor(const QVariant& Codigo) { FVendedor = Codigo; }
+    void SetCorretor(const QVariant& Codigo) { FCorretor = Codigo; }
+    // One item per active filter; descendants with more filters add theirs
+    // after the inherited ones. A code the seller registry lacks adds nothing.
+    virtual QStringList DescreverFiltros() const;
+    // The items joined by "," without quotes.
+    QString TextoFiltros() const { return DescreverFiltros().join(u','); }
 
 protected:
     TQRLabel* qrlFiltros{};
+    TQRLabel* qrlDadosParciais{};
 
 private:
-    QString FVendedor, FCorretor;
+    QVariant FVendedor, FCorretor;
 };

@@ -331,4 +331,5 @@ void RegistrarTelas(TMainFormController& Hub) {
     RegistrarTelasConAvanNotas(Hub);
     RegistrarTelasIntercambio(Hub);
     RegistrarTelasProducao(Hub);
+    RegistrarTelasRelatorios(Hub);
 }

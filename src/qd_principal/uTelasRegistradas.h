@@ -114,3 +114,6 @@ void RegistrarTelasIntercambio(TMainFormController& Hub);
 
 // Production orders: launch, movements, requisition attendance, printed order and history.
 void RegistrarTelasProducao(TMainFormController& Hub);
+
+// The management reports: sales summaries, sales in the period and by agreement.
+void RegistrarTelasRelatorios(TMainFormController& Hub);

@@ -7,6 +7,8 @@
 
 #include "BancoDespesas.h"
 
+#include "../../qd_interface/tests/RelatoriosPrevistos.h"
+
 #include <QuickRpt.h>
 #include <TeEngine.h>
 
@@ -56,29 +58,9 @@ protected:
                      .arg(valores));
     }
 
-    struct TPrevisto {
-        TQRPreparedReport Preparado;
-        QString Texto;  // pdftotext -layout
-    };
-    // Runs Abrir with the preview caught; Nome names the files under QD_FOTOS.
+    using TPrevisto = QdRelatorios::TPrevisto;
     QList<TPrevisto> Previstos(const QString& Nome, const std::function<void()>& Abrir) {
-        QList<TPrevisto> previstos;
-        QRSetPreviewInterface([&](TQuickRep& R, bool) {
-            TPrevisto p{R.Prepare(), QString()};
-            const QString fotos = qEnvironmentVariable("QD_FOTOS");
-            const QString pdf = fotos.isEmpty() ? Pasta.Arquivo(QStringLiteral("relatorio.pdf"))
-                                                : fotos + QLatin1Char('/') + Nome + QStringLiteral(".pdf");
-            p.Preparado.ExportToPdf(pdf);
-            if (!fotos.isEmpty() && p.Preparado.PageCount() > 0) p.Preparado.ExportToPng(fotos + QLatin1Char('/') + Nome + QStringLiteral(".png"), 0);
-            QProcess texto;
-            texto.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
-            texto.waitForFinished(60000);
-            p.Texto = QString::fromUtf8(texto.readAllStandardOutput());
-            previstos << p;
-        });
-        Abrir();
-        QRSetPreviewInterface(nullptr);
-        return previstos;
+        return QdRelatorios::Previstos(Pasta.Caminho(), Nome, Abrir);
     }
     // The one report Abrir shows.
     TPrevisto Previsto(const QString& Nome, const std::function<void()>& Abrir) {
@@ -86,32 +68,9 @@ protected:
         EXPECT_EQ(p.size(), 1);
         return p.value(0);
     }
-    // The texts of the band instances named Banda, one string per instance joined by "|".
-    static QStringList Bandas(const TQRPreparedReport& R, const QString& Banda) {
-        QStringList linhas;
-        for (const TQRPreparedPage& p : R.Pages)
-            for (const TQRBandInstance& b : p.Bands) {
-                if (b.Name != Banda) continue;
-                QStringList t;
-                for (const TQRPrimitive& i : b.Items)
-                    if (i.Kind == TQRPrimitiveKind::Text) t << i.Text;
-                linhas << t.join(QLatin1Char('|'));
-            }
-        return linhas;
-    }
-    static QList<double> Valores(const TChartSeries& Serie) {
-        QList<double> v;
-        for (const TChartPoint& p : Serie.Points) v << p.Value;
-        return v;
-    }
-    // The first chart the report printed.
-    static const TChartDescription* GraficoDe(const TQRPreparedReport& R) {
-        for (const TQRPreparedPage& p : R.Pages)
-            for (const TQRBandInstance& b : p.Bands)
-                for (const TQRPrimitive& i : b.Items)
-                    if (i.Kind == TQRPrimitiveKind::Chart) return i.Chart.get();
-        return nullptr;
-    }
+    static QStringList Bandas(const TQRPreparedReport& R, const QString& Banda) { return QdRelatorios::Bandas(R, Banda); }
+    static QList<double> Valores(const TChartSeries& Serie) { return QdRelatorios::Valores(Serie); }
+    static const TChartDescription* GraficoDe(const TQRPreparedReport& R) { return QdRelatorios::GraficoDe(R); }
     static IPeriodoPtr Ano(int A) {
         return std::make_shared<TPeriodo>(QVariant::fromValue(TDateTime(EncodeDate(Word(A), 1, 1))),
                                           QVariant::fromValue(TDateTime(EncodeDate(Word(A), 12, 31))));

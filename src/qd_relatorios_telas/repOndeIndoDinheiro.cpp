@@ -1,0 +1,121 @@
+#include "repOndeIndoDinheiro.h"
+
+#include "uCamposRelatorios.h"
+
+#include <DB.h>
+#include <DateUtils.h>
+#include <QRCtrls.h>
+#include <SysUtils.h>
+#include <Variants.h>
+#include <dmRelatorios.h>
+#include <uEmpresaAtual.h>
+#include <uQD_Proc.h>
+#include <uUtilidadesImpressao.h>
+
+namespace repOndeIndoDinheiro_impl {
+
+const QString MascaraOndeIndo = QStringLiteral("##,##0.00");
+
+}  // namespace repOndeIndoDinheiro_impl
+
+using namespace repOndeIndoDinheiro_impl;
+
+TqrOndeIndoDinheiro::TqrOndeIndoDinheiro() {
+    UsarTransacaoRO(qryDados);
+    CriarComponentes();
+}
+
+void TqrOndeIndoDinheiro::CriarComponentes() {
+    const qreal largura = Page.WidthPx();
+    LinhaPeriodo(*QRBand1->ChildBand(), largura, [this] {
+        QString v = QStringLiteral("Periodo: ") + FormatDateTime(QStringLiteral("dd/mm/yyyy"), VarToDateTime(DataIni));
+        if (!DataFin.isNull())
+            v += QStringLiteral(" a ") + FormatDateTime(QStringLiteral("dd/mm/yyyy"), VarToDateTime(DataFin));
+        return v;
+    });
+
+    TQRBand* rodape = AddBand(rbGroupFooter, 22, QStringLiteral("qrbTotalCategoria"));
+    TQRGroup* g = AddGroup(QStringLiteral("qrgCategoria"),
+                           [this] { return qryDados.FieldByName(QStringLiteral("CATEGORIA_ID")).Value(); }, rodape);
+    g->Header->Height = 38;
+    g->Header->AddLabel(QStringLiteral("CATEGORIA:"), 0, 2, 90)->Font = FonteRelatorio(10, true);
+    g->Header->AddDBText(qryDados, QStringLiteral("ADESCRICAO"), 94, 2, 400)->Font = FonteRelatorio(10, true);
+    struct TColuna {
+        const char* Titulo;
+        const char* Campo;
+        qreal Left, Width;
+        bool Valor;
+    };
+    const TColuna colunas[] = {{"FORNECEDOR", "FORNECEDOR_ID", 0, 44, false}, {"", "ARAZAOSOCIAL", 46, 220, false},
+                               {"DOCUMENTO", "DOCUMENTO", 270, 110, false},  {"DATA PGTO", "DATA_PGTO", 384, 74, false},
+                               {"VR. NOMINAL", "VALOR_NOMINAL", 462, 84, true}, {"VR. PAGO", "VALOR_PAGO", 550, 84, true},
+                               {"SITUACAO", "SITUACAO", 646, largura - 646, false}};
+    TQRBand* detalhe = AddBand(rbDetail, 16, QStringLiteral("qrbDetail"));
+    for (const TColuna& c : colunas) {
+        if (*c.Titulo) {
+            // The supplier's caption spans its code and its name.
+            TQRLabel* t = g->Header->AddLabel(QString::fromLatin1(c.Titulo), c.Left, 20, c.Left == 0 ? 266 : c.Width);
+            t->Font = FonteRelatorio(10, true);
+            if (c.Valor) t->Alignment = Qt::AlignRight;
+        }
+        TQRDBText* v = detalhe->AddDBText(qryDados, QLatin1String(c.Campo), c.Left, 1, c.Width);
+        v->Font = FonteRelatorio(10);
+        if (c.Valor) {
+            v->Alignment = Qt::AlignRight;
+            v->Mask = MascaraOndeIndo;
+        }
+        if (c.Left == 0) v->Mask = QStringLiteral("00000");
+        if (c.Left == 384) v->Mask = QStringLiteral("dd/mm/yyyy");
+        if (c.Left == 646) v->OnPrint = [](TQRCustomLabel&, QString& V) { V = NomeSituacaoCheque(V.trimmed()); };
+    }
+    rodape->AddLabel(QStringLiteral("TOTAL CATEGORIA:"), 270, 3, 180)->Font = FonteRelatorio(10, true);
+    for (const auto& [campo, left] : {std::pair{"VALOR_NOMINAL", 462.0}, std::pair{"VALOR_PAGO", 550.0}}) {
+        TQRExpr* e = rodape->AddExpr(TQRAggregate::Sum(qryDados, QLatin1String(campo)), left, 3, 84);
+        e->Font = FonteRelatorio(10, true);
+        e->Alignment = Qt::AlignRight;
+        e->Mask = MascaraOndeIndo;
+        e->ResetAfterPrint = true;
+    }
+    TQRBand* sumario = AddBand(rbSummary, 22, QStringLiteral("qrbSummary"));
+    sumario->AddLabel(QStringLiteral("TOTAL:"), 270, 4, 180)->Font = FonteRelatorio(10, true);
+    TQRExpr* total = sumario->AddExpr(TQRAggregate::Sum(qryDados, QStringLiteral("VALOR_NOMINAL")), 462, 4, 84);
+    total->Font = FonteRelatorio(10, true);
+    total->Alignment = Qt::AlignRight;
+    total->Mask = MascaraOndeIndo;
+}
+
+void TqrOndeIndoDinheiro::MontarConsulta() {
+    qryDados.Close();
+    qryDados.Campos = QStringLiteral("cp.*, f.arazaosocial, ct.adescricao ");
+    qryDados.Tabelas = QStringLiteral(
+        "contaspagar cp left join categoria ct on (cp.categoria_id = ct.acodcategoria) inner join fornecedor f on "
+        "(cp.fornecedor_id = f.acodfornecedor)");
+    qryDados.Condicoes.Clear();
+    qryDados.Condicoes.Add(QStringLiteral("cp.data_pgto >= :dt_ini"));
+    if (!DataFin.isNull()) qryDados.Condicoes.Add(QStringLiteral("cp.data_pgto <= :dt_fin"));
+    if (!Fornecedor.isNull()) qryDados.Condicoes.Add(QStringLiteral("cp.fornecedor_id = :acodfornecedor"));
+    qryDados.Condicoes.Add(QStringLiteral("cp.status = 'B'"));
+    qryDados.Condicoes.Add(QStringLiteral("cp.acodempresa = :empresa"));
+    qryDados.Ordem = QStringLiteral("cp.categoria_id, cp.fornecedor_id, cp.data_pgto");
+    qryDados.MontarSQL();
+    qryDados.ParamByName(QStringLiteral("dt_ini")).SetAsDateTime(StartOfTheDay(VarToDateTime(DataIni)));
+    if (!DataFin.isNull())
+        qryDados.ParamByName(QStringLiteral("dt_fin")).SetAsDateTime(EndOfTheDay(VarToDateTime(DataFin)));
+    if (!Fornecedor.isNull())
+        qryDados.ParamByName(QStringLiteral("acodfornecedor")).SetAsInteger(Fornecedor.toInt());
+    qryDados.ParamByName(QStringLiteral("empresa")).SetAsString(DadosEmpresaAtual().Codigo);
+}
+
+void TqrOndeIndoDinheiro::qrGenericoBeforePrint(bool& PrintReport) {
+    MontarConsulta();
+    TqrGenHeader::qrGenericoBeforePrint(PrintReport);
+}
+
+void TqrOndeIndoDinheiro::Visualizar(const TPedidoRelatorio& Pedido) {
+    TqrOndeIndoDinheiro rel;
+    rel.SetTitulo(Pedido.Titulo);
+    rel.DataIni = Pedido.Parametros.value(QStringLiteral("DataIni"));
+    rel.DataFin = Pedido.Parametros.value(QStringLiteral("DataFin"));
+    rel.Fornecedor = Pedido.Parametros.value(QStringLiteral("Fornecedor"));
+    ExibirRelatorio(rel, true);
+}

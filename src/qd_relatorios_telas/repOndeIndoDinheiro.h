@@ -1,0 +1,27 @@
+// Unit repOndeIndoDinheiro: "CONTAS PAGAS NO PERÍODO P/ CATEGORIA": the bills
+// of the current company settled in a period (no upper bound when the end is
+// Null), optionally of one supplier, grouped by financial category: where the
+// money goes. Descendants replace the statement and keep the layout.
+#pragma once
+
+#include <repGenHeader.h>
+
+struct TPedidoRelatorio;
+
+class TqrOndeIndoDinheiro : public TqrGenHeader {
+public:
+    TqrOndeIndoDinheiro();
+
+    // The report service's launcher: the request's DataIni, DataFin and
+    // Fornecedor (Null: none), its title and printer.
+    static void Visualizar(const TPedidoRelatorio& Pedido);
+
+    QVariant DataIni, DataFin, Fornecedor;
+
+protected:
+    void qrGenericoBeforePrint(bool& PrintReport) override;
+    virtual void MontarConsulta();
+
+private:
+    void CriarComponentes();
+};

@@ -1,0 +1,86 @@
+// Unit repResumoVendas: the sales summaries of a period, one class per
+// dimension (manufacturer, product group, subgroup, city, seller, region), on
+// the summary base with the seller and broker filters. Their statements are
+// the rules library's (uResumoVendas); each class's Imprimir is the executor
+// the hub hands to the "Resumo de Vendas" dialog.
+#pragma once
+
+#include <repCustomResumo.h>
+#include <uResumoVendas.h>
+
+class TqrResumoVendas : public TqrCustomResumoVendas {
+public:
+    explicit TqrResumoVendas(uResumoVendas::TDimensao Dimensao);
+
+    QString ObterSQLTotal() const override;
+    QString ObterSQLDados() const override;
+    // Filtros: [seller code, broker code], each as typed or Null.
+    void Executar(IPeriodoPtr Periodo, const QVariant& Filtros) override;
+
+    // Creates a summary of class T, fills it from the period and the filters,
+    // points it at the station's report printer, previews it modally and
+    // frees it whatever happens.
+    template <class T>
+    static void ExecutarResumo(IPeriodoPtr Periodo, const QVariant& Filtros) {
+        T relatorio;
+        relatorio.Executar(std::move(Periodo), Filtros);
+    }
+
+protected:
+    void AtribuirParametros(TParams& Params) override;
+
+private:
+    uResumoVendas::TFiltros Filtros() const;
+    uResumoVendas::TDimensao FDimensao;
+};
+
+class TqrResumoVendasPorFabricante : public TqrResumoVendas {
+public:
+    TqrResumoVendasPorFabricante() : TqrResumoVendas(uResumoVendas::TDimensao::Fabricante) {}
+    static void Imprimir(IPeriodoPtr Periodo, const QVariant& Filtros) {
+        ExecutarResumo<TqrResumoVendasPorFabricante>(std::move(Periodo), Filtros);
+    }
+};
+
+class TqrResumoVendasPorClasse : public TqrResumoVendas {
+public:
+    TqrResumoVendasPorClasse() : TqrResumoVendas(uResumoVendas::TDimensao::Classe) {}
+    static void Imprimir(IPeriodoPtr Periodo, const QVariant& Filtros) {
+        ExecutarResumo<TqrResumoVendasPorClasse>(std::move(Periodo), Filtros);
+    }
+};
+
+class TqrResumoVendasPorSubclasse : public TqrResumoVendas {
+public:
+    TqrResumoVendasPorSubclasse() : TqrResumoVendas(uResumoVendas::TDimensao::Subclasse) {}
+    static void Imprimir(IPeriodoPtr Periodo, const QVariant& Filtros) {
+        ExecutarResumo<TqrResumoVendasPorSubclasse>(std::move(Periodo), Filtros);
+    }
+};
+
+class TqrResumoVendasPorMunicipio : public TqrResumoVendas {
+public:
+    TqrResumoVendasPorMunicipio() : TqrResumoVendas(uResumoVendas::TDimensao::Municipio) {}
+    static void Imprimir(IPeriodoPtr Periodo, const QVariant& Filtros) {
+        ExecutarResumo<TqrResumoVendasPorMunicipio>(std::move(Periodo), Filtros);
+    }
+};
+
+// Adds the average value per sale ("Valor Médio") and the averages line.
+class TqrResumoVendasPorVendedor : public TqrResumoVendas {
+public:
+    TqrResumoVendasPorVendedor();
+    static void Imprimir(IPeriodoPtr Periodo, const QVariant& Filtros) {
+        ExecutarResumo<TqrResumoVendasPorVendedor>(std::move(Periodo), Filtros);
+    }
+    // valor / quant, ",0.00"; "(ERRO)" when quant is zero.
+    static QString ValorMedio(::Currency Valor, double Quant);
+};
+
+class TqrResumoVendasPorRegiao : public TqrResumoVendas {
+public:
+    TqrResumoVendasPorRegiao() : TqrResumoVendas(uResumoVendas::TDimensao::Regiao) {}
+    static void Imprimir(IPeriodoPtr Periodo, const QVariant& Filtros) {
+        ExecutarResumo<TqrResumoVendasPorRegiao>(std::move(Periodo), Filtros);
+    }
+};

@@ -1,0 +1,53 @@
+#include "uCamposRelatorios.h"
+
+#include <DB.h>
+#include <Variants.h>
+#include <dmConsulta.h>
+#include <QRCtrls.h>
+#include <frPeriodo.h>
+#include <repGenHeader.h>
+#include <uAppCore.h>
+#include <uEmpresaAtual.h>
+
+#include <QComboBox>
+
+void PreencherEstacoes(QComboBox& Combo) {
+    Combo.clear();
+    IConsultaPtr q = ConsultaFactory->NovaConsulta();
+    q->GetSQL().SetText(QStringLiteral("select id, nome_desc from estacoes where acodempresa = :empresa order by id"));
+    q->ParamByName(QStringLiteral("empresa")).SetAsString(DadosEmpresaAtual().Codigo);
+    q->Open();
+    for (; !q->Eof(); q->Next())
+        Combo.addItem(QStringLiteral("%1 - %2")
+                          .arg(q->FieldByName(QStringLiteral("ID")).AsInteger())
+                          .arg(q->FieldByName(QStringLiteral("NOME_DESC")).AsString().trimmed()),
+                      q->FieldByName(QStringLiteral("ID")).AsInteger());
+    q->Close();
+    Combo.setCurrentIndex(-1);
+}
+
+QVariant EstacaoEscolhida(const QComboBox& Combo) {
+    return Combo.currentIndex() < 0 ? QVariant() : Combo.currentData();
+}
+
+void LerPeriodo(TfmePeriodo& Periodo, TDateTime& DataIni, TDateTime& DataFin) {
+    const QVariant ini = Periodo.GetDataInicial(), fin = Periodo.GetDataFinal();
+    if (ini.isNull() || fin.isNull()) {
+        Periodo.setFocus();
+        throw uAppCore::EValidationError(QString::fromUtf8("Informe o período do relatório."));
+    }
+    DataIni = VarToDateTime(ini);
+    DataFin = VarToDateTime(fin);
+    if (DataFin < DataIni) {
+        Periodo.setFocus();
+        throw uAppCore::EValidationError(
+            QString::fromUtf8("A data final não pode ser anterior à data inicial. Corrija o período e tente novamente"));
+    }
+}
+
+void LinhaPeriodo(TQRBand& Banda, qreal Largura, std::function<QString()> Texto) {
+    Banda.Height = 17;
+    TQRLabel* l = Banda.AddLabel(QString(), 0, 1, Largura);
+    l->Font = FonteRelatorio(10);
+    l->OnPrint = [Texto = std::move(Texto)](TQRCustomLabel&, QString& V) { V = Texto(); };
+}
