@@ -266,6 +266,7 @@ void TOrdens_Entrega::cdsDadosAfterOpen(TDataSet& DataSet) {
     for (const auto& c : DataSet.Fields()) c->SetRequired(false);
     DataSet.FieldByName(QStringLiteral("motorista_id")).SetDisplayFormat(QStringLiteral("000"));
     DataSet.FieldByName(QStringLiteral("veiculo_id")).SetDisplayFormat(QStringLiteral("000"));
+    DataSet.FieldByName(QStringLiteral("data_lancamento")).SetDisplayFormat(QStringLiteral("dd/mm/yyyy hh:nn"));
     for (const char* c : {"data_max_conclusao", "data_conclusao"})
         DataSet.FieldByName(QString::fromLatin1(c)).OnValidate = TValidadorCampos::ValidarData;
     DataSet.FieldByName(QStringLiteral("cod_motorista")).OnChange = [this](TField& F) { MotoristaAlterado(F); };
@@ -362,6 +363,7 @@ void TOrdens_Entrega::LigarDetalhe(const QString&, TClientDataSet& Itens) {
         for (const auto& c : D.Fields()) c->SetRequired(false);
         D.FieldByName(QStringLiteral("num_ped")).SetDisplayFormat(QStringLiteral("000000"));
         D.FieldByName(QStringLiteral("valor")).SetDisplayFormat(QStringLiteral("##,###,##0.00"));
+        D.FieldByName(QStringLiteral("dataemissao")).SetDisplayFormat(QStringLiteral("dd/mm/yyyy"));
         D.FieldByName(QStringLiteral("num_ped")).OnChange = [this](TField& F) { PedidoAlterado(F); };
         D.FieldByName(QStringLiteral("num_doc")).OnChange = [this](TField& F) { NotaAlterada(F); };
         // A note number is typed as its six-digit document number.

@@ -108,3 +108,6 @@ void RegistrarTelasConClientes(TMainFormController& Hub);
 
 // The inbound and outbound advanced note queries.
 void RegistrarTelasConAvanNotas(TMainFormController& Hub);
+
+// The delivery orders, by hand and by route.
+void RegistrarTelasEntregas(TMainFormController& Hub);

@@ -1,0 +1,71 @@
+// Unit fmDlgPesquisaEntregas: the searches of the delivery screens: delivery
+// orders, drivers and vehicles of the current company, and the sales orders
+// that can be delivered.
+#pragma once
+
+#include <fmDlgPesquisaCodDesc.h>
+#include <uAppCore.h>
+
+// "Pesquisa Ordens de Entrega": code and description of the company's orders.
+class TfrmDlgPesquisaOrdensEntrega : public TfrmDlgPesquisaCodDesc {
+    Q_OBJECT
+public:
+    explicit TfrmDlgPesquisaOrdensEntrega(QWidget* Owner = nullptr);
+    // On Ok: "codigo" and "descricaco" (the description, under that key).
+    static bool Pesquisar(IBundlePtr& Dados);
+
+protected:
+    QString CampoCodigo() const override { return QStringLiteral("codigo"); }
+    QString CampoDescricao() const override { return QStringLiteral("adescricao"); }
+    QString NomeTabela() const override { return QStringLiteral("ordens_entrega"); }
+    void MontarSQL() override;
+};
+
+// "Pesquisa Motorista": the company's drivers by number or name.
+class TfrmDlgPesquisaMotorista : public TfrmDlgPesquisaCodDesc {
+    Q_OBJECT
+public:
+    explicit TfrmDlgPesquisaMotorista(QWidget* Owner = nullptr);
+    static bool Pesquisar(IBundlePtr& Dados);  // "codigo" (integer), "nome"
+    static bool Escolher(int& Codigo);
+
+protected:
+    QString CampoCodigo() const override { return QStringLiteral("codigo"); }
+    QString CampoDescricao() const override { return QStringLiteral("nome"); }
+    QString NomeTabela() const override { return QStringLiteral("motoristas"); }
+    void MontarSQL() override;
+};
+
+// "Pesquisa Veículos": the vehicles by id or plate.
+class TfrmDlgPesquisaVeiculos : public TfrmDlgPesquisaCodDesc {
+    Q_OBJECT
+public:
+    explicit TfrmDlgPesquisaVeiculos(QWidget* Owner = nullptr);
+    static bool Pesquisar(IBundlePtr& Dados);  // "codigo" (the id), "placa"
+    static bool Escolher(int& Codigo);
+
+protected:
+    QString CampoCodigo() const override { return QStringLiteral("id"); }
+    QString CampoDescricao() const override { return QStringLiteral("placa"); }
+    QString NomeTabela() const override { return QStringLiteral("veiculos"); }
+};
+
+// The sales-order search ("Pesquisa Pedidos") over the sales of the statuses
+// a delivery may carry; the chosen order's number.
+class TfrmDlgPesquisaPedidoEntrega {
+public:
+    static bool Escolher(int& Numero);
+};
+
+// "Pesquisa Rotas": code and name of the delivery routes.
+class TfrmDlgPesquisaRotas : public TfrmDlgPesquisaCodDesc {
+    Q_OBJECT
+public:
+    explicit TfrmDlgPesquisaRotas(QWidget* Owner = nullptr);
+    static bool Pesquisar(IBundlePtr& Dados);  // "codigo" (integer), "descricao"
+
+protected:
+    QString CampoCodigo() const override { return QStringLiteral("rota_id"); }
+    QString CampoDescricao() const override { return QStringLiteral("descricao"); }
+    QString NomeTabela() const override { return QStringLiteral("cadrotas"); }
+};

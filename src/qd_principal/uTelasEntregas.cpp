@@ -1,0 +1,12 @@
+#include "dmMainFormController.h"
+#include "uTelasRegistradas.h"
+
+#include <fmLanOrdens_Entrega.h>
+#include <fmLanOrdens_EntregaRota.h>
+
+void RegistrarTelasEntregas(TMainFormController& Hub) {
+    Hub.RegistrarAbertura(QStringLiteral("TfrmLanOrdens_Entrega"),
+                          [](TAction&) { TForm::Create<TfrmLanOrdens_Entrega>()->Show(); });
+    Hub.RegistrarAbertura(QStringLiteral("TfrmLanOrdens_EntregaRota"),
+                          [](TAction&) { TForm::Create<TfrmLanOrdens_EntregaRota>()->Show(); });
+}
