@@ -152,34 +152,7 @@ TOrdens_Entrega::TOrdens_Entrega(QObject* Owner, TDBContext Ctx)
         "left join cadrotas r on (o.rota_id = r.rota_id)");
     qryPesquisa.Condicoes.Add(QStringLiteral("o.id is null"));
     qryPesquisa.MontarSQL();
-    qryPesquisa.AfterOpen = [](TDataSet& D) {
-        static const struct {
-            const char* Campo;
-            const char* Rotulo;
-        } rotulos[] = {{"codigo", "Código"},
-                       {"adescricao", "Descrição"},
-                       {"motorista_id", "Cód. Motorista"},
-                       {"nome", "Nome Motorista"},
-                       {"veiculo_id", "Cód. Veículo"},
-                       {"desc_veiculo", "Veículo"},
-                       {"desc_status", "Status"},
-                       {"data_lancamento", "Data Lançamento"},
-                       {"data_max_conclusao", "Data Máx. Conclusão"},
-                       {"data_conclusao", "Data Conclusão"},
-                       {"cod_rota", "Cód. Rota"},
-                       {"desc_rota", "Rota"},
-                       {"observacoes", "Observações"}};
-        for (const auto& r : rotulos)
-            D.FieldByName(QString::fromLatin1(r.Campo)).SetDisplayLabel(QString::fromUtf8(r.Rotulo));
-        D.FieldByName(QStringLiteral("id")).SetVisible(false);
-        D.FieldByName(QStringLiteral("status")).SetVisible(false);
-        for (const char* c : {"data_lancamento", "data_max_conclusao", "data_conclusao"})
-            D.FieldByName(QString::fromLatin1(c)).SetDisplayFormat(QStringLiteral("dd/mm/yyyy"));
-        D.FieldByName(QStringLiteral("codigo")).SetDisplayFormat(QStringLiteral("000000"));
-        D.FieldByName(QStringLiteral("cod_rota")).SetDisplayFormat(QStringLiteral("00000"));
-        D.FieldByName(QStringLiteral("veiculo_id")).SetDisplayFormat(QStringLiteral("00000"));
-        D.FieldByName(QStringLiteral("motorista_id")).SetDisplayFormat(QStringLiteral("000"));
-    };
+    qryPesquisa.AfterOpen = [](TDataSet& D) { RotularPesquisa(D); };
 
     // The component is kept configured as the delivery module always had it;
     // the slip is written by TRomaneio_Entrega.
@@ -199,6 +172,38 @@ TOrdens_Entrega::TOrdens_Entrega(QObject* Owner, TDBContext Ctx)
     cdsDados.AfterOpen = [this](TDataSet& D) { cdsDadosAfterOpen(D); };
     cdsDados.OnNewRecord = [this](TDataSet& D) { cdsDadosNewRecord(D); };
     cdsDados.BeforePost = [this](TDataSet& D) { cdsDadosBeforePost(D); };
+}
+
+void TOrdens_Entrega::RotularPesquisa(TDataSet& D) {
+    static const struct {
+        const char* Campo;
+        const char* Rotulo;
+    } rotulos[] = {{"codigo", "Código"},
+                   {"adescricao", "Descrição"},
+                   {"motorista_id", "Cód. Motorista"},
+                   {"nome", "Nome Motorista"},
+                   {"veiculo_id", "Cód. Veículo"},
+                   {"desc_veiculo", "Veículo"},
+                   {"desc_status", "Status"},
+                   {"data_lancamento", "Data Lançamento"},
+                   {"data_max_conclusao", "Data Máx. Conclusão"},
+                   {"data_conclusao", "Data Conclusão"},
+                   {"cod_rota", "Cód. Rota"},
+                   {"desc_rota", "Rota"},
+                   {"observacoes", "Observações"}};
+    for (const auto& r : rotulos)
+        D.FieldByName(QString::fromLatin1(r.Campo)).SetDisplayLabel(QString::fromUtf8(r.Rotulo));
+    for (const auto& [campo, largura] : {std::pair{"adescricao", 36}, {"nome", 26}, {"desc_veiculo", 30},
+                                         {"desc_status", 18}, {"observacoes", 40}, {"desc_rota", 26}})
+        D.FieldByName(QLatin1String(campo)).SetDisplayWidth(largura);
+    D.FieldByName(QStringLiteral("id")).SetVisible(false);
+    D.FieldByName(QStringLiteral("status")).SetVisible(false);
+    for (const char* c : {"data_lancamento", "data_max_conclusao", "data_conclusao"})
+        D.FieldByName(QString::fromLatin1(c)).SetDisplayFormat(QStringLiteral("dd/mm/yyyy"));
+    D.FieldByName(QStringLiteral("codigo")).SetDisplayFormat(QStringLiteral("000000"));
+    D.FieldByName(QStringLiteral("cod_rota")).SetDisplayFormat(QStringLiteral("00000"));
+    D.FieldByName(QStringLiteral("veiculo_id")).SetDisplayFormat(QStringLiteral("00000"));
+    D.FieldByName(QStringLiteral("motorista_id")).SetDisplayFormat(QStringLiteral("000"));
 }
 
 TOrdens_Entrega::~TOrdens_Entrega() { qryPesquisa.AfterOpen = nullptr; }
@@ -578,11 +583,23 @@ void TOrdens_Entrega::SetStatusPesquisa(bool Aguardando, bool EmEntrega, bool Co
 // The typed text and dates travel as parameters; the operator and the
 // columns come from fixed lists.
 void TOrdens_Entrega::Pesquisar() {
+    MontarPesquisa(qryPesquisa);
+    TztIBQuery& q = qryPesquisa;
+    q.Open();
+    int n = 0;
+    for (q.First(); !q.Eof(); q.Next()) ++n;
+    q.First();
+    FQtdeRegistros = n;
+}
+
+void TOrdens_Entrega::MontarPesquisa(TztIBQuery& q, bool Contar) {
     static const QStringList operadores = {QStringLiteral("="),  QStringLiteral(">"),  QStringLiteral("<"),
                                            QStringLiteral(">="), QStringLiteral("<="), QStringLiteral("<>"),
                                            QStringLiteral("between")};
-    TztIBQuery& q = qryPesquisa;
     q.Close();
+    q.Distinto = !Contar;
+    q.Campos = Contar ? QStringLiteral("count(distinct o.id) qtd") : qryPesquisa.Campos;
+    q.Tabelas = qryPesquisa.Tabelas;
     q.Condicoes.Clear();
     q.Condicoes.Add(QStringLiteral("o.acodempresa = :acodempresa"));
     q.Condicoes.Add(QStringLiteral("o.status in (") + FStatusPesquisa + QStringLiteral(") "));
@@ -609,7 +626,7 @@ void TOrdens_Entrega::Pesquisar() {
     if (data)
         q.Condicoes.Add(coluna + u' ' + OperadorData + QStringLiteral(" :dt_ini") +
                         (entre ? QStringLiteral(" and :dt_fin") : QString()));
-    q.Ordem = Ordem.trimmed();
+    q.Ordem = Contar ? QString() : Ordem.trimmed();
     q.MontarSQL();
     q.ParamByName(QStringLiteral("acodempresa")).SetAsString(CodigoEmpresaAtual());
     if (Motorista > 0) q.ParamByName(QStringLiteral("motorista")).SetAsInteger(Motorista);
@@ -625,11 +642,6 @@ void TOrdens_Entrega::Pesquisar() {
     if (data) q.ParamByName(QStringLiteral("dt_ini")).SetAsDateTime(FromQDate(DataIni));
     if (entre)
         q.ParamByName(QStringLiteral("dt_fin")).SetAsDateTime(FromQDate(DataFin) + (86399999.0 / 86400000.0));
-    q.Open();
-    int n = 0;
-    for (q.First(); !q.Eof(); q.Next()) ++n;
-    q.First();
-    FQtdeRegistros = n;
 }
 
 // ---- printed documents ----------------------------------------------------

@@ -76,6 +76,12 @@ public:
     QDate DataIni, DataFin;
     QString Ordem;  // ORDER BY text, from the screen's column titles
     void Pesquisar();
+    // The same search assembled on Q (clauses and bound values), for a
+    // screen that reads through its own query; Q is left closed. Contar: the
+    // number of orders found instead, as the column QTD.
+    void MontarPesquisa(TztIBQuery& Q, bool Contar = false);
+    // The labels and formats of the search's columns, on any dataset of them.
+    static void RotularPesquisa(TDataSet& D);
     int QtdeRegistros() const { return FQtdeRegistros; }
     TztIBQuery& GetPesquisa() { return qryPesquisa; }
 

@@ -249,6 +249,12 @@ void TfrmLanOrdens_Entrega::edtCodigoExit() {
     throw uAppCore::ERecNotFoundError(QStringLiteral("Registro não encontrado"));
 }
 
+void TfrmLanOrdens_Entrega::Carregar(const QString& Codigo) {
+    edtCodigo->setEnabled(true);
+    edtCodigo->SetText(Codigo);
+    edtCodigoExit();
+}
+
 void TfrmLanOrdens_Entrega::Incluir() {
     TfrmCad2Flds::Incluir();
 }

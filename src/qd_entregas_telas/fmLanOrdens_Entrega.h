@@ -61,6 +61,8 @@ public:
     void PesquisarMotorista();
     void PesquisarVeiculo();
     void PesquisarPedido();
+    // Code into the code box and its exit: the order loaded.
+    void Carregar(const QString& Codigo);
 
 protected:
     void FormCreate() override;

@@ -1,6 +1,7 @@
 #include "dmMainFormController.h"
 #include "uTelasRegistradas.h"
 
+#include <fmConOrdemEntrega.h>
 #include <fmLanOrdens_Entrega.h>
 #include <fmLanOrdens_EntregaRota.h>
 
@@ -9,4 +10,6 @@ void RegistrarTelasEntregas(TMainFormController& Hub) {
                           [](TAction&) { TForm::Create<TfrmLanOrdens_Entrega>()->Show(); });
     Hub.RegistrarAbertura(QStringLiteral("TfrmLanOrdens_EntregaRota"),
                           [](TAction&) { TForm::Create<TfrmLanOrdens_EntregaRota>()->Show(); });
+    Hub.RegistrarAbertura(QStringLiteral("TfrmConOrdemEntrega"),
+                          [](TAction&) { TForm::Create<TfrmConOrdemEntrega>()->Show(); });
 }
