@@ -1,6 +1,7 @@
 #include "dmMainFormController.h"
 #include "uTelasRegistradas.h"
 
+#include <fmCadEntregadores.h>
 #include <fmConOrdemEntrega.h>
 #include <fmLanOrdens_Entrega.h>
 #include <fmLanOrdens_EntregaRota.h>
@@ -12,4 +13,6 @@ void RegistrarTelasEntregas(TMainFormController& Hub) {
                           [](TAction&) { TForm::Create<TfrmLanOrdens_EntregaRota>()->Show(); });
     Hub.RegistrarAbertura(QStringLiteral("TfrmConOrdemEntrega"),
                           [](TAction&) { TForm::Create<TfrmConOrdemEntrega>()->Show(); });
+    Hub.RegistrarAbertura(QStringLiteral("TfrmCadEntregadores"),
+                          [](TAction&) { TForm::Create<TfrmCadEntregadores>()->Show(); });
 }

@@ -109,5 +109,5 @@ void RegistrarTelasConClientes(TMainFormController& Hub);
 // The inbound and outbound advanced note queries.
 void RegistrarTelasConAvanNotas(TMainFormController& Hub);
 
-// The delivery orders, by hand and by route, and their query.
+// The delivery orders, by hand and by route, their query and the delivery persons.
 void RegistrarTelasEntregas(TMainFormController& Hub);

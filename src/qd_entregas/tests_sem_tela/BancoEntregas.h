@@ -19,7 +19,7 @@ class TBancoEntregas : public TBancoPessoas {
 protected:
     TBancoEntregas() {
         ArquivoConfig = Pasta.Arquivo(QStringLiteral("qd_config.ini"));
-        QdTeste::GravarArquivo(ArquivoConfig, "[Dispositivos]\r\nUsarCodBarras=False\r\n");
+        QdTeste::GravarArquivo(ArquivoConfig, "[Dispositivos]\r\nUsarCodBarras=False\r\n[miscelaneas]\r\nconsultar_cep_auto=0\r\n");
         Executar(QStringLiteral(
             "insert into cademp (acodemp, arazaosocial, acgc, aendereco, abairro, acidade, auf) values ('1', "
             "'FERRAGENS SÃO JOÃO LTDA', '11222333000181', 'RUA BARÃO DE JAGUARA 900', 'CENTRO', 'CAMPINAS', 'SP')"));

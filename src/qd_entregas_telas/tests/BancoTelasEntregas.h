@@ -17,7 +17,7 @@
 class TBancoTelasEntregas : public TBancoEntregas {
 protected:
     TBancoTelasEntregas() {
-        for (const char* programa : {"LAN_ORD_ENT", "CADROTAS", "MOTORISTAS", "PEDIDOS"})
+        for (const char* programa : {"LAN_ORD_ENT", "CADROTAS", "MOTORISTAS", "PEDIDOS", "ENTREGADORES", "S_CAD_VEICULO", "VEIC_TIPOS"})
             Executar(QStringLiteral("insert into cadprog (acodprograma, adescprograma) values (:p, :p)"),
                      {{QStringLiteral("p"), QString::fromLatin1(programa)}});
         NovoUsuario(10, QStringLiteral("GERENTE"));
