@@ -27,18 +27,20 @@ QString Digitos(const QString& Texto) {
 
 }  // namespace
 
-void PreencherEndereco(TDataSet& D) {
-    const QString cep = Digitos(D.FieldByName(QStringLiteral("ACEP")).AsString());
+TColunasEndereco ColunasMotorista() { return {"CEP", "ENDERECO", "BAIRRO", "CIDADE", "COD_MUNICIPIO", "UF"}; }
+
+void PreencherEndereco(TDataSet& D, const TColunasEndereco& C) {
+    const QString cep = Digitos(D.FieldByName(QLatin1String(C.CEP)).AsString());
     TCEPS ceps;
     if (cep.isEmpty() || !ceps.FindByKey(cep)) {
-        for (const char* c : {"AENDERECO", "ABAIRRO", "ACIDADE", "ACOD_MUNICIPIO", "AUF"}) Definir(D, c, QVariant());
+        for (const char* c : {C.Endereco, C.Bairro, C.Cidade, C.CodMunicipio, C.UF}) Definir(D, c, QVariant());
         return;
     }
-    Definir(D, "AENDERECO", ceps.GetLogradouroCompleto());
-    Definir(D, "ABAIRRO", ceps.GetBairro());
-    Definir(D, "ACIDADE", ceps.GetCidade());
-    Definir(D, "ACOD_MUNICIPIO", ceps.GetCodMunicipio());
-    Definir(D, "AUF", ceps.GetUF());
+    Definir(D, C.Endereco, ceps.GetLogradouroCompleto());
+    Definir(D, C.Bairro, ceps.GetBairro());
+    Definir(D, C.Cidade, ceps.GetCidade());
+    Definir(D, C.CodMunicipio, ceps.GetCodMunicipio());
+    Definir(D, C.UF, ceps.GetUF());
 }
 
 QString CarregarEmpresa(TDataSet& D, IConsultaCNPJ& Consulta, const QString& CNPJ) {

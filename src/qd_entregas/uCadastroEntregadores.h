@@ -10,9 +10,21 @@
 
 namespace uCadastroEntregadores {
 
+// The columns of a row's address.
+struct TColunasEndereco {
+    const char* CEP = "ACEP";
+    const char* Endereco = "AENDERECO";
+    const char* Bairro = "ABAIRRO";
+    const char* Cidade = "ACIDADE";
+    const char* CodMunicipio = "ACOD_MUNICIPIO";
+    const char* UF = "AUF";
+};
+// The driver's: CEP, ENDERECO, BAIRRO, CIDADE, COD_MUNICIPIO, UF.
+TColunasEndereco ColunasMotorista();
+
 // Street, district, city, city code and state from the postal-code table
-// for the row's ACEP; all five cleared when it is empty or unknown.
-void PreencherEndereco(TDataSet& D);
+// for the row's postal code; all five cleared when it is empty or unknown.
+void PreencherEndereco(TDataSet& D, const TColunasEndereco& Colunas = {});
 
 // The company of CNPJ copied into the row (put in edit). Empty when done;
 // otherwise the message to show, and the row is left as it was: a number

@@ -88,3 +88,17 @@ bool TfrmDlgPesquisaRotas::Pesquisar(IBundlePtr& Dados) {
         B.SetString(QStringLiteral("descricao"), D.GetDescricao());
     });
 }
+
+TfrmDlgPesquisaVeiculos_Tipos::TfrmDlgPesquisaVeiculos_Tipos(QWidget* Owner) : TfrmDlgPesquisaCodDesc(Owner) {
+    setObjectName(QStringLiteral("frmDlgPesquisaVeiculos_Tipos"));
+    SetCaption(QStringLiteral("Pesquisa de Tipos de Veículos"));
+    DefinirColunas({{"ID", "Código", 80}, {"ADESCRICAO", "Descrição", 360}});
+}
+
+bool TfrmDlgPesquisaVeiculos_Tipos::Pesquisar(IBundlePtr& Dados) {
+    return ExecutarPesquisaCodDesc<TfrmDlgPesquisaVeiculos_Tipos>(
+        Dados, [](TfrmDlgPesquisaVeiculos_Tipos& D, IBundle& B) {
+            B.SetInteger(QStringLiteral("codigo"), D.GetCodigo().toInt());
+            B.SetString(QStringLiteral("descricao"), D.GetDescricao());
+        });
+}

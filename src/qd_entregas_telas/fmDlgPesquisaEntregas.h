@@ -69,3 +69,16 @@ protected:
     QString CampoDescricao() const override { return QStringLiteral("descricao"); }
     QString NomeTabela() const override { return QStringLiteral("cadrotas"); }
 };
+
+// "Pesquisa de Tipos de Veículos": code and description of the vehicle types.
+class TfrmDlgPesquisaVeiculos_Tipos : public TfrmDlgPesquisaCodDesc {
+    Q_OBJECT
+public:
+    explicit TfrmDlgPesquisaVeiculos_Tipos(QWidget* Owner = nullptr);
+    static bool Pesquisar(IBundlePtr& Dados);  // "codigo" (the type id), "descricao"
+
+protected:
+    QString CampoCodigo() const override { return QStringLiteral("id"); }
+    QString CampoDescricao() const override { return QStringLiteral("adescricao"); }
+    QString NomeTabela() const override { return QStringLiteral("veiculos_tipos"); }
+};

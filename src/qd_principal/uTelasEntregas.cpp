@@ -2,6 +2,7 @@
 #include "uTelasRegistradas.h"
 
 #include <fmCadEntregadores.h>
+#include <fmCadFrota.h>
 #include <fmConOrdemEntrega.h>
 #include <fmLanOrdens_Entrega.h>
 #include <fmLanOrdens_EntregaRota.h>
@@ -15,4 +16,9 @@ void RegistrarTelasEntregas(TMainFormController& Hub) {
                           [](TAction&) { TForm::Create<TfrmConOrdemEntrega>()->Show(); });
     Hub.RegistrarAbertura(QStringLiteral("TfrmCadEntregadores"),
                           [](TAction&) { TForm::Create<TfrmCadEntregadores>()->Show(); });
+    Hub.RegistrarAbertura(QStringLiteral("TfrmCadMotoristas"),
+                          [](TAction&) { TForm::Create<TfrmCadMotoristas>()->Show(); });
+    Hub.RegistrarAbertura(QStringLiteral("TfrmCadVeiculos"), [](TAction&) { TForm::Create<TfrmCadVeiculos>()->Show(); });
+    Hub.RegistrarAbertura(QStringLiteral("TfrmCadVeiculos_Tipos"),
+                          [](TAction&) { TForm::Create<TfrmCadVeiculos_Tipos>()->Show(); });
 }

@@ -109,5 +109,6 @@ void RegistrarTelasConClientes(TMainFormController& Hub);
 // The inbound and outbound advanced note queries.
 void RegistrarTelasConAvanNotas(TMainFormController& Hub);
 
-// The delivery orders, by hand and by route, their query and the delivery persons.
+// The delivery orders, by hand and by route, their query, and the registries of
+// delivery persons, drivers, vehicles and vehicle types.
 void RegistrarTelasEntregas(TMainFormController& Hub);
