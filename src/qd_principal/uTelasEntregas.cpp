@@ -3,6 +3,7 @@
 
 #include <fmCadEntregadores.h>
 #include <fmCadFrota.h>
+#include <fmCadRotas.h>
 #include <fmConOrdemEntrega.h>
 #include <fmLanOrdens_Entrega.h>
 #include <fmLanOrdens_EntregaRota.h>
@@ -21,4 +22,5 @@ void RegistrarTelasEntregas(TMainFormController& Hub) {
     Hub.RegistrarAbertura(QStringLiteral("TfrmCadVeiculos"), [](TAction&) { TForm::Create<TfrmCadVeiculos>()->Show(); });
     Hub.RegistrarAbertura(QStringLiteral("TfrmCadVeiculos_Tipos"),
                           [](TAction&) { TForm::Create<TfrmCadVeiculos_Tipos>()->Show(); });
+    Hub.RegistrarAbertura(QStringLiteral("TfrmCadRotas"), [](TAction&) { TForm::Create<TfrmCadRotas>()->Show(); });
 }

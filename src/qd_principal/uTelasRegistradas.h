@@ -110,5 +110,5 @@ void RegistrarTelasConClientes(TMainFormController& Hub);
 void RegistrarTelasConAvanNotas(TMainFormController& Hub);
 
 // The delivery orders, by hand and by route, their query, and the registries of
-// delivery persons, drivers, vehicles and vehicle types.
+// delivery persons, drivers, vehicles, vehicle types and routes.
 void RegistrarTelasEntregas(TMainFormController& Hub);
