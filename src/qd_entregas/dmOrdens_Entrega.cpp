@@ -237,23 +237,18 @@ int TOrdens_Entrega::ApplyUpdates() {
     throw uAppCore::EValidationError(mensagem);
 }
 
+// The item set's aggregates, kept until the items change: a scroll, which
+// asks for the weight every time, reads no row.
 double TOrdens_Entrega::PesoTotal() {
     if (!cdsItens || !cdsItens->Active()) return 0;
-    double total = 0;
-    TClientDataSet copia;
-    copia.CloneCursor(*cdsItens, true);
-    for (copia.First(); !copia.Eof(); copia.Next()) total += copia.FieldByName(QStringLiteral("peso_bruto")).AsFloat();
-    return total;
+    TAggregate* a = cdsItens->Aggregates().Find(QStringLiteral("SumPeso"));
+    return a && !VarIsNull(a->Value()) ? VarToFloat(a->Value()) : 0;
 }
 
 int TOrdens_Entrega::QtdPedidos() {
     if (!cdsItens || !cdsItens->Active()) return 0;
-    int n = 0;
-    TClientDataSet copia;
-    copia.CloneCursor(*cdsItens, true);
-    for (copia.First(); !copia.Eof(); copia.Next())
-        if (!copia.FieldByName(QStringLiteral("nota_id")).IsNull()) ++n;
-    return n;
+    TAggregate* a = cdsItens->Aggregates().Find(QStringLiteral("QtdPedidos"));
+    return a ? a->Value().toInt() : 0;
 }
 
 ::Currency TOrdens_Entrega::SumVr_Ped() {
@@ -364,6 +359,11 @@ void TOrdens_Entrega::RotaAlterada(TField& Campo) {
 
 void TOrdens_Entrega::LigarDetalhe(const QString&, TClientDataSet& Itens) {
     cdsItens = &Itens;
+    if (!Itens.Aggregates().Find(QStringLiteral("SumPeso"))) {
+        Itens.Aggregates().Add(QStringLiteral("QtdPedidos"), QStringLiteral("COUNT(NOTA_ID)"));
+        Itens.Aggregates().Add(QStringLiteral("SumPeso"), QStringLiteral("SUM(PESO_BRUTO)"));
+        Itens.SetAggregatesActive(true);
+    }
     Itens.AfterOpen = [this](TDataSet& D) {
         for (const auto& c : D.Fields()) c->SetRequired(false);
         D.FieldByName(QStringLiteral("num_ped")).SetDisplayFormat(QStringLiteral("000000"));
@@ -532,6 +532,50 @@ void TOrdens_Entrega::AtualizarAviso() {
     FAviso = !capacidade.IsNull() && PesoTotal() > capacidade.AsFloat() ? AvisoPeso() : QString();
 }
 
+// One statement for what the items' checks need: the new items' ids in one
+// block of the generator, and which of their orders or notes another
+// delivery order already holds (committed).
+void TOrdens_Entrega::AntesDeAplicar() {
+    FEmOutraOrdem.clear();
+    FProximoIdItem = FUltimoIdItem = 0;
+    QStringList pedidos, notas;
+    int novos = 0;
+    {
+        TClientDataSet copia;
+        copia.CloneCursor(*cdsItens, true);
+        for (copia.First(); !copia.Eof(); copia.Next()) {
+            if (copia.UpdateStatus() != usInserted) continue;
+            ++novos;
+            const QString id = QString::number(copia.FieldByName(QStringLiteral("nota_id")).AsInteger());
+            (Texto(copia.FieldByName(QStringLiteral("tipo_item"))) == u"N" ? notas : pedidos) << id;
+        }
+    }
+    if (novos == 0) return;
+    IConsultaPtr g = NovaConsultaNoContexto();
+    g->GetSQL().SetText(QStringLiteral("select gen_id(ORDENS_ENTREGA_ITEMS_IDGEN, %1) from rdb$database").arg(novos));
+    g->Open();
+    FUltimoIdItem = g->Fields()[0].AsInteger();
+    FProximoIdItem = FUltimoIdItem - novos + 1;
+    const int ordem = cdsDados.FieldByName(QStringLiteral("id")).IsNull()
+                          ? 0
+                          : cdsDados.FieldByName(QStringLiteral("id")).AsInteger();
+    // Ids the object holds (numbers), in pieces the server's IN list accepts.
+    for (const auto& [tipo, lista] : {std::pair{QStringLiteral("P"), pedidos}, std::pair{QStringLiteral("N"), notas}}) {
+        for (qsizetype i = 0; i < lista.size(); i += 1000) {
+            IConsultaPtr q = NovaConsultaNoContexto();
+            q->GetSQL().SetText(QStringLiteral(
+                "select i.nota_id, min(o.codigo) from ordens_entrega_items i inner join ordens_entrega o on "
+                "(o.id = i.ordem_id) where i.tipo_item = :tipo and i.ordem_id <> :ordem_id and i.nota_id in (%1) "
+                "group by i.nota_id").arg(lista.mid(i, 1000).join(u',')));
+            q->ParamByName(QStringLiteral("tipo")).SetAsString(tipo);
+            q->ParamByName(QStringLiteral("ordem_id")).SetAsInteger(ordem);
+            q->Open();
+            for (q->First(); !q->Eof(); q->Next())
+                FEmOutraOrdem.insert(tipo + q->Fields()[0].AsString(), q->Fields()[1].AsInteger());
+        }
+    }
+}
+
 void TOrdens_Entrega::AplicarCabecalho(TDeltaDataSet& DeltaDS, TUpdateKind UpdateKind) {
     TField& id = DeltaDS.FieldByName(QStringLiteral("ID"));
     if (UpdateKind == ukDelete) {
@@ -560,16 +604,18 @@ void TOrdens_Entrega::AplicarDetalhe(const QString&, TDeltaDataSet& DeltaDS, TUp
     if (UpdateKind != ukInsert) return;
     TField& id = DeltaDS.FieldByName(QStringLiteral("ID"));
     if (VarIsNull(id.Value()) || VarIsClear(id.Value()) || VarToStr(id.Value()).isEmpty())
-        id.SetNewValue(ProximoValorGerador(QStringLiteral("ORDENS_ENTREGA_ITEMS_IDGEN")));
+        id.SetNewValue(FProximoIdItem > 0 && FProximoIdItem <= FUltimoIdItem
+                           ? FProximoIdItem++
+                           : ProximoValorGerador(QStringLiteral("ORDENS_ENTREGA_ITEMS_IDGEN")));
     TField& ordem = DeltaDS.FieldByName(QStringLiteral("ORDEM_ID"));
     if (VarIsNull(ordem.Value()) || VarIsClear(ordem.Value()) || VarToStr(ordem.Value()).isEmpty())
         ordem.SetNewValue(FIdOrdem);
-    // What another station committed since the item was typed.
+    // What another station committed since the item was typed; what it has
+    // not committed yet the unique key refuses.
     const QVariant tipo = DeltaDS.FieldByName(QStringLiteral("TIPO_ITEM")).Value();
-    const int outra = OrdemQueContem(DeltaDS.FieldByName(QStringLiteral("NOTA_ID")).Value().toInt(),
-                                     VarIsNull(tipo) || VarIsClear(tipo) ? QStringLiteral("P") : VarToStr(tipo),
-                                     FIdOrdem.toInt());
-    if (outra) throw uAppCore::EValidationError(MensagemOrdem(outra));
+    const QString chave = (VarIsNull(tipo) || VarIsClear(tipo) ? QStringLiteral("P") : VarToStr(tipo).trimmed()) +
+                          QString::number(DeltaDS.FieldByName(QStringLiteral("NOTA_ID")).Value().toInt());
+    if (const int outra = FEmOutraOrdem.value(chave)) throw uAppCore::EValidationError(MensagemOrdem(outra));
 }
 
 void TOrdens_Entrega::SetStatusPesquisa(bool Aguardando, bool EmEntrega, bool Concluida, bool Cancelada) {
@@ -649,7 +695,6 @@ void TOrdens_Entrega::MontarPesquisa(TztIBQuery& q, bool Contar) {
 QByteArray TOrdens_Entrega::RomaneioBytes(bool ComControle) {
     TRomaneio_Entrega romaneio(*this);
     TMemoryStream destino;
-    cdsItens->First();
     romaneio.Gerar(destino, ComControle);
     return destino.Bytes();
 }
@@ -739,6 +784,13 @@ void TOrdens_Entrega::ImprimirRomaneioDireto() { EnviarAImpressora(RomaneioBytes
 
 TRomaneio_Entrega::TRomaneio_Entrega(TOrdens_Entrega& Ordem) : FOrdem(Ordem) {
     SetLinhasPorPagina(42);
+    FItens.CloneCursor(Ordem.GetItens(), true);
+    FItens.First();
+    FTotalItens = Ordem.QtdPedidos();
+    FValorTotal = Ordem.SumVr_PedTexto();
+    const TEmpresaImpressa empresa = EmpresaImpressa();
+    FEmpresa = empresa.RazaoSocial + QStringLiteral(", CNPJ: ") + MascararCNPJ(empresa.CNPJ);
+    FEndereco = empresa.Endereco + u' ' + empresa.Bairro + u' ' + empresa.Cidade + u' ' + empresa.UF;
     const struct {
         const char* Titulo;
         TTipoDados_Coluna_RC Tipo;
@@ -772,14 +824,11 @@ void TRomaneio_Entrega::ImprimirCabecalhoPagina() {
     TDataSet& o = FOrdem.GetDataSet();
     const auto campo = [&o](const char* c) { return VarToStr(o.FieldByName(QString::fromLatin1(c)).Value()).trimmed(); };
     const auto inteiro = [&o](const char* c) { return o.FieldByName(QString::fromLatin1(c)).AsInteger(); };
-    const TEmpresaImpressa empresa = EmpresaImpressa();
     const QString observacoes = o.FieldByName(QStringLiteral("observacoes")).AsString();
     EscreverLinha(u'+' + QString(78, u'-') + u'+');
     EscreverLinha(Format(QStringLiteral("| %-52.52s  DATA  : %s |"),
-                         {empresa.RazaoSocial + QStringLiteral(", CNPJ: ") + MascararCNPJ(empresa.CNPJ),
-                          FormatDateTime(QStringLiteral("dd/mm/yy hh:nn"), FOrdem.Relogio())}));
-    EscreverLinha(Moldura(QStringLiteral("Endereco  :") + empresa.Endereco + u' ' + empresa.Bairro + u' ' +
-                          empresa.Cidade + u' ' + empresa.UF));
+                         {FEmpresa, FormatDateTime(QStringLiteral("dd/mm/yy hh:nn"), FOrdem.Relogio())}));
+    EscreverLinha(Moldura(QStringLiteral("Endereco  :") + FEndereco));
     EscreverLinha(Moldura(QStringLiteral(" ")));
     EscreverLinha(Moldura(QStringLiteral("Ordem No    :") + Format(QStringLiteral("%.6d"), {inteiro("id")}) +
                           u' ' + campo("adescricao")));
@@ -787,7 +836,7 @@ void TRomaneio_Entrega::ImprimirCabecalhoPagina() {
                           u' ' + campo("nome_motorista")));
     EscreverLinha(Moldura(QStringLiteral("Veiculo     :") + Format(QStringLiteral("%.3d"), {inteiro("cod_veiculo")}) +
                           u' ' + campo("desc_veiculo")));
-    EscreverLinha(Moldura(QStringLiteral("Valor Total :R$ ") + FOrdem.SumVr_PedTexto()));
+    EscreverLinha(Moldura(QStringLiteral("Valor Total :R$ ") + FValorTotal));
     EscreverLinha(Moldura(QStringLiteral("Observacao  :") + observacoes.left(62)));
     EscreverLinha(Moldura(QString(13, u' ') + observacoes.mid(62, 62)));
     EscreverLinha(Moldura(QStringLiteral(" ")));
@@ -800,13 +849,13 @@ void TRomaneio_Entrega::ImprimirRodapePagina() {
     TRelatorio_Colunar::ImprimirRodapePagina();
     EscreverLinha(Format(QStringLiteral("| %-32.32s Qtde Ped/Pag: %4.4s     Qtde Total Ped: %4.4s |"),
                          {QString(), Format(QStringLiteral("%.4d"), {FItensPagina}),
-                          Format(QStringLiteral("%.4d"), {FOrdem.QtdPedidos()})}));
+                          Format(QStringLiteral("%.4d"), {FTotalItens})}));
     FItensPagina = 0;
     EscreverLinha(u'+' + QString(78, u'-') + u'+');
 }
 
 bool TRomaneio_Entrega::ProximoRegistro() {
-    TClientDataSet& itens = FOrdem.GetItens();
+    TClientDataSet& itens = FItens;
     const auto valor = [&itens](const char* c) { return itens.FieldByName(QString::fromLatin1(c)).Value(); };
     Colunas().Items(0).SetValue(valor("num_ped"));
     Colunas().Items(1).SetValue(valor("nome_cliente"));

@@ -12,6 +12,7 @@
 #include <ztIBQuery.h>
 
 #include <QByteArray>
+#include <QHash>
 #include <QDate>
 #include <QString>
 #include <QVariant>
@@ -94,6 +95,7 @@ private:
     void cdsDadosNewRecord(TDataSet& DataSet);
     void cdsDadosBeforePost(TDataSet& DataSet);
     void LigarDetalhe(const QString& Nome, TClientDataSet& Itens) override;
+    void AntesDeAplicar() override;
     void AplicarCabecalho(TDeltaDataSet& DeltaDS, TUpdateKind UpdateKind) override;
     void AplicarDetalhe(const QString& Nome, TDeltaDataSet& DeltaDS, TUpdateKind UpdateKind) override;
 
@@ -117,11 +119,18 @@ private:
     QString FStatusPesquisa = QStringLiteral("'O'");
     int FQtdeRegistros = 0;
     QString FRecusa;  // the first refused row's message, while an apply runs
+    // While an apply runs: the ids drawn in one block for the new items (the
+    // next to hand out and the last), and the orders or notes of those items
+    // that another delivery order held when the apply began ("P"/"N" + id).
+    int FProximoIdItem = 0, FUltimoIdItem = 0;
+    QHash<QString, int> FEmOutraOrdem;
 };
 
 // The delivery slip: 80 columns, 42 items a page, over the order's items.
 class TRomaneio_Entrega : public TRelatorio_Colunar {
 public:
+    // Reads the items through a cursor of its own: the order's rows and
+    // their current position are left alone.
     explicit TRomaneio_Entrega(TOrdens_Entrega& Ordem);
 
 protected:
@@ -132,5 +141,9 @@ protected:
 
 private:
     TOrdens_Entrega& FOrdem;
+    TClientDataSet FItens;
     int FItensPagina = 0;
+    int FTotalItens = 0;
+    QString FValorTotal;
+    QString FEmpresa, FEndereco;  // the company's header texts
 };
