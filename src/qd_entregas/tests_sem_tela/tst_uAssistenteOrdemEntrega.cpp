@@ -80,3 +80,26 @@ TEST_F(TAssistenteTest, SelecaoSubstituiOuSomaAosItens) {
 }
 
 }  // namespace
+
+namespace {
+
+// Issued outgoing notes of the period whose customer is on the route, the
+// note already in a delivery order left out; the kinds are told apart.
+TEST_F(TAssistenteTest, ModoNotasEscolheNotasEmitidasDeSaida) {
+    const char* const notas[] = {
+        "(501, '1', 'S', 'E', '000501', '2026-12-11 10:00', 2, 'MARIA', 150)",
+        "(502, '1', 'S', 'C', '000502', '2026-12-11 10:00', 2, 'MARIA', 150)",   // cancelled
+        "(503, '1', 'E', 'E', '000503', '2026-12-11 10:00', 2, 'MARIA', 150)",   // inbound
+        "(504, '1', 'S', 'E', '000504', '2026-12-11 10:00', 3, 'DAVILA', 150)",  // route 2
+        "(301, '1', 'S', 'E', '000301', '2026-12-11 10:00', 2, 'MARIA', 150)",   // in a delivery order as a note
+        "(310, '1', 'S', 'E', '000310', '2026-12-11 10:00', 2, 'MARIA', 150)"};  // id of an order delivered
+    for (const char* n : notas)
+        Executar(QStringLiteral("insert into notas (id, acodempresa, tipo, astatus, documento, dvenda, acodcliente, "
+                                "anomecliente, ntotal) values ") +
+                 QLatin1String(n));
+    TCriteriosAssistente c;
+    c.ModoNotas = true;
+    EXPECT_EQ(Candidatos(c), QStringLiteral("310,501"));
+}
+
+}  // namespace

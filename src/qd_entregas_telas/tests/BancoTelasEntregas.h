@@ -22,8 +22,15 @@ protected:
                      {{QStringLiteral("p"), QString::fromLatin1(programa)}});
         NovoUsuario(10, QStringLiteral("GERENTE"));
         Direitos("TTTTTT", 10);
+        // The station's store of screen settings, in the test's own folder.
+        FConfigAnterior = qgetenv("XDG_CONFIG_HOME");
+        qputenv("XDG_CONFIG_HOME", Pasta.Arquivo(QStringLiteral("config")).toLocal8Bit());
     }
     ~TBancoTelasEntregas() override {
+        if (FConfigAnterior.isEmpty())
+            qunsetenv("XDG_CONFIG_HOME");
+        else
+            qputenv("XDG_CONFIG_HOME", FConfigAnterior);
         delete FForm;
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
@@ -52,4 +59,5 @@ protected:
     QdTeste::TCaixasRoteirizadas Caixas;
     QdTeste::TModalRoteirizado FModal;
     QPointer<TForm> FForm;
+    QByteArray FConfigAnterior;
 };

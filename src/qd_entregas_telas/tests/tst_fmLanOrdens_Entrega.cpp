@@ -7,6 +7,7 @@
 #include <fmLanOrdens_Entrega.h>
 #include <fmLanOrdens_EntregaRota.h>
 #include <fmWizard_OrdemEntrega.h>
+#include <StdCtrls.h>
 #include <ztDBCtrls.h>
 #include <ztDBEdits.h>
 #include <frPeriodo.h>
@@ -75,6 +76,14 @@ TEST_F(TfrmLanOrdensEntregaTest, CodigoInexistenteNaoCarregaNada) {
     EXPECT_EQ(Mensagem(), QStringLiteral("Registro não encontrado"));
 }
 
+TEST_F(TfrmLanOrdensEntregaTest, PesquisaSemDireitoDeConsultaRecusada) {
+    GravarDireitos(10, "TTTTFT", QStringLiteral("LAN_ORD_ENT"));
+    Logar(10);
+    auto* f = Abrir<TfrmLanOrdens_Entrega>();
+    f->spdFind->click();
+    EXPECT_EQ(Mensagem(), QStringLiteral("Acesso negado"));
+}
+
 class TfrmLanOrdensEntregaRotaTest : public TfrmLanOrdensEntregaTest {
 protected:
     TfrmLanOrdensEntregaRotaTest() {
@@ -124,6 +133,27 @@ TEST_F(TfrmLanOrdensEntregaRotaTest, AssistenteTrazOsPedidosDaRota) {
     f->actDataSetPost->Execute();
     EXPECT_EQ(Mensagem(), QString());
     EXPECT_EQ(Valor(QStringLiteral("select rota_id from ordens_entrega")), QStringLiteral("1"));
+}
+
+// The note column, hidden on the plain screen, shows on the by-route one.
+TEST_F(TfrmLanOrdensEntregaRotaTest, F3NaColunaDaNotaNaoTemPesquisa) {
+    auto* f = Abrir<TfrmLanOrdens_EntregaRota>();
+    Lancar(f, {101});
+    f->dbgItems->setFocus();
+    f->dbgItems->setCurrentIndex(f->dbgItems->model()->index(0, 0));
+    Word tecla = VK_F3;
+    f->FormKeyDown(tecla, 0);
+    EXPECT_EQ(Mensagem(), QStringLiteral("Sem pequisa de Nota Fiscal"));
+}
+
+TEST_F(TfrmLanOrdensEntregaRotaTest, TipoDeItensVoltaAoReabrir) {
+    auto* f = Abrir<TfrmLanOrdens_EntregaRota>();
+    EXPECT_TRUE(f->rbPedidos->isChecked());
+    f->rbNotas->setChecked(true);
+    f->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    auto* g = Abrir<TfrmLanOrdens_EntregaRota>();
+    EXPECT_TRUE(g->rbNotas->isChecked());
 }
 
 }  // namespace
