@@ -30,8 +30,15 @@ void Definir(TDataSet& D, const char* Campo, const QVariant& Valor) {
     D.FieldByName(QString::fromLatin1(Campo)).SetValue(Valor);
 }
 
-void PorEmEdicao(TDataSet& D) {
-    if (D.State() != dsEdit && D.State() != dsInsert) D.Edit();
+// An item as its order or note gives it: the kind ("P" or "N"), then the
+// id, customer, street, district, city, state, postal code, value, date,
+// payment method and gross weight.
+void PreencherItem(TDataSet& I, const QString& Tipo, const QVariantList& Valores) {
+    static const char* const colunas[] = {"nota_id", "nome_cliente", "aendereco",   "abairro",
+                                          "acidade", "auf",          "acep",        "valor",
+                                          "dataemissao", "forma_pagamento", "peso_bruto"};
+    Definir(I, "tipo_item", Tipo);
+    for (int n = 0; n < Valores.size() && n < int(std::size(colunas)); ++n) Definir(I, colunas[n], Valores[n]);
 }
 
 QString Texto(const TField& Campo) { return VarToStr(Campo.Value()).trimmed(); }
@@ -428,18 +435,8 @@ void TOrdens_Entrega::PedidoAlterado(TField& Campo) {
         throw uAppCore::EValidationError(QStringLiteral("Atenção, esse pedido já foi lançado"));
     }
     const auto v = [&q](int n) { return q->Fields()[n].Value(); };
-    Definir(i, "tipo_item", QStringLiteral("P"));
-    Definir(i, "nota_id", v(0));
-    Definir(i, "nome_cliente", VarIsNull(v(12)) ? v(2) : v(12));
-    Definir(i, "aendereco", v(3));
-    Definir(i, "abairro", v(4));
-    Definir(i, "acidade", v(5));
-    Definir(i, "auf", v(6));
-    Definir(i, "acep", v(7));
-    Definir(i, "valor", v(8));
-    Definir(i, "dataemissao", v(9));
-    Definir(i, "forma_pagamento", v(10));
-    Definir(i, "peso_bruto", v(11));
+    PreencherItem(i, QStringLiteral("P"),
+                  {v(0), VarIsNull(v(12)) ? v(2) : v(12), v(3), v(4), v(5), v(6), v(7), v(8), v(9), v(10), v(11)});
 }
 
 void TOrdens_Entrega::NotaAlterada(TField& Campo) {
@@ -467,18 +464,7 @@ void TOrdens_Entrega::NotaAlterada(TField& Campo) {
         throw uAppCore::EValidationError(QStringLiteral("Atenção, essa nota já foi lançada"));
     }
     const auto v = [&q](int n) { return q->Fields()[n].Value(); };
-    Definir(i, "tipo_item", QStringLiteral("N"));
-    Definir(i, "nota_id", v(0));
-    Definir(i, "nome_cliente", v(2));
-    Definir(i, "aendereco", v(3));
-    Definir(i, "abairro", v(4));
-    Definir(i, "acidade", v(5));
-    Definir(i, "auf", v(6));
-    Definir(i, "acep", v(7));
-    Definir(i, "valor", v(8));
-    Definir(i, "dataemissao", v(9));
-    Definir(i, "forma_pagamento", QString());
-    Definir(i, "peso_bruto", v(10));
+    PreencherItem(i, QStringLiteral("N"), {v(0), v(2), v(3), v(4), v(5), v(6), v(7), v(8), v(9), QString(), v(10)});
 }
 
 int TOrdens_Entrega::OrdemQueContem(int NotaId, const QString& Tipo, int OrdemId) {

@@ -24,7 +24,7 @@
 #include <QScopeGuard>
 #include <QVBoxLayout>
 
-TfrmCadEntregadores::TfrmCadEntregadores(QWidget* Owner) : TfrmCad2Flds(Owner) { CriarComponentes(); }
+TfrmCadEntregadores::TfrmCadEntregadores(QWidget* Owner) : TfrmCadEntregasBase(Owner) { CriarComponentes(); }
 
 TfrmCadEntregadores::~TfrmCadEntregadores() {
     DSDados.OnDataChange = nullptr;
@@ -238,18 +238,7 @@ void TfrmCadEntregadores::Gravar() {
     TDataSet& d = FEntregadores->GetDataSet();
     if (d.State() == dsEdit) ExigirDireitoDoPrograma(&TPermissoes::PodeAlterar);
     uCadastroEntregadores::ValidarGravacao(d);
-    try {
-        FEntregadores->Post();
-        FSessao->CommitRetaining();
-    } catch (...) {
-        FSessao->RollbackRetaining();
-        RetomarEdicao();
-        throw;
-    }
-    edtCodigo->setEnabled(true);
-    spdFind->setEnabled(true);
-    edtCodigo->SetText(QString::number(FEntregadores->GetCodigo()));
-    edtCodigo->setFocus(Qt::OtherFocusReason);
+    GravarObjeto(*FEntregadores, [this] { return FEntregadores->GetCodigo(); });
 }
 
 void TfrmCadEntregadores::Excluir() {

@@ -3,7 +3,7 @@
 // federal register by its CNPJ.
 #pragma once
 
-#include <fmCad2Flds.h>
+#include "fmCadEntregasBase.h"
 
 class QLabel;
 class QTabWidget;
@@ -12,7 +12,7 @@ class TDBMemo;
 class TEntregadores;
 class TztDbValueCombobox;
 
-class TfrmCadEntregadores : public TfrmCad2Flds {
+class TfrmCadEntregadores : public TfrmCadEntregasBase {
     Q_OBJECT
 public:
     explicit TfrmCadEntregadores(QWidget* Owner = nullptr);

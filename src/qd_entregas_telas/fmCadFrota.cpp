@@ -75,7 +75,7 @@ using namespace fmCadFrota_impl;
 
 // ---- drivers ---------------------------------------------------------------
 
-TfrmCadMotoristas::TfrmCadMotoristas(QWidget* Owner) : TfrmCad2Flds(Owner) {
+TfrmCadMotoristas::TfrmCadMotoristas(QWidget* Owner) : TfrmCadEntregasBase(Owner) {
     setObjectName(QStringLiteral("frmCadMotoristas"));
     SetCaption(QStringLiteral("Cadastro de Motoristas"));
     SetChavePrograma(QStringLiteral("MOTORISTAS"));
@@ -151,17 +151,7 @@ void TfrmCadMotoristas::Incluir() {
 
 void TfrmCadMotoristas::Gravar() {
     if (FMotoristas->GetDataSet().State() == dsEdit) ExigirDireitoDoPrograma(&TPermissoes::PodeAlterar);
-    try {
-        FMotoristas->Post();
-        FSessao->CommitRetaining();
-    } catch (...) {
-        FSessao->RollbackRetaining();
-        RetomarEdicao();
-        throw;
-    }
-    edtCodigo->setEnabled(true);
-    spdFind->setEnabled(true);
-    edtCodigo->SetText(QString::number(FMotoristas->GetCodigo()));
+    GravarObjeto(*FMotoristas, [this] { return FMotoristas->GetCodigo(); });
 }
 
 void TfrmCadMotoristas::Excluir() {
@@ -171,7 +161,7 @@ void TfrmCadMotoristas::Excluir() {
 
 // ---- vehicles --------------------------------------------------------------
 
-TfrmCadVeiculos::TfrmCadVeiculos(QWidget* Owner) : TfrmCad2Flds(Owner) {
+TfrmCadVeiculos::TfrmCadVeiculos(QWidget* Owner) : TfrmCadEntregasBase(Owner) {
     setObjectName(QStringLiteral("frmCadVeiculos"));
     SetCaption(QStringLiteral("Cadastro de Veiculos"));
     SetChavePrograma(QStringLiteral("S_CAD_VEICULO"));
@@ -255,35 +245,17 @@ void TfrmCadVeiculos::AtualizarNomes() {
                               QStringLiteral("TIPO DE VEÍCULO NÃO CADASTRADO")));
 }
 
-void TfrmCadVeiculos::Gravar() {
-    try {
-        FVeiculos->Post();
-        FSessao->CommitRetaining();
-    } catch (...) {
-        FSessao->RollbackRetaining();
-        RetomarEdicao();
-        throw;
-    }
-    edtCodigo->setEnabled(true);
-    spdFind->setEnabled(true);
-    edtCodigo->SetText(QString::number(FVeiculos->GetId()));
-}
+void TfrmCadVeiculos::Gravar() { GravarObjeto(*FVeiculos, [this] { return FVeiculos->GetId(); }); }
 
 void TfrmCadVeiculos::Excluir() {
     if (!Confirmar(QStringLiteral("Confirma  exclusão do Registro?"), QStringLiteral("Exclusão"))) return;
-    try {
-        FVeiculos->Delete();
-        FSessao->CommitRetaining();
-    } catch (...) {
-        FSessao->RollbackRetaining();
-        throw;
-    }
+    ExcluirObjeto(*FVeiculos);
     LimparCodigo();
 }
 
 // ---- vehicle types ---------------------------------------------------------
 
-TfrmCadVeiculos_Tipos::TfrmCadVeiculos_Tipos(QWidget* Owner) : TfrmCad2Flds(Owner) {
+TfrmCadVeiculos_Tipos::TfrmCadVeiculos_Tipos(QWidget* Owner) : TfrmCadEntregasBase(Owner) {
     setObjectName(QStringLiteral("frmCadVeiculos_Tipos"));
     SetCaption(QStringLiteral("Cadastro de Tipos de Veiculos"));
     SetChavePrograma(QStringLiteral("VEIC_TIPOS"));
@@ -330,28 +302,10 @@ void TfrmCadVeiculos_Tipos::AtualizarFabricante() {
                                     QStringLiteral("FABRICANTE NÃO CADASTRADO")));
 }
 
-void TfrmCadVeiculos_Tipos::Gravar() {
-    try {
-        FTipos->Post();
-        FSessao->CommitRetaining();
-    } catch (...) {
-        FSessao->RollbackRetaining();
-        RetomarEdicao();
-        throw;
-    }
-    edtCodigo->setEnabled(true);
-    spdFind->setEnabled(true);
-    edtCodigo->SetText(QString::number(FTipos->GetId()));
-}
+void TfrmCadVeiculos_Tipos::Gravar() { GravarObjeto(*FTipos, [this] { return FTipos->GetId(); }); }
 
 void TfrmCadVeiculos_Tipos::Excluir() {
     if (!Confirmar(QStringLiteral("Confirma  exclusão do veículo?"), QStringLiteral("Exclusão"))) return;
-    try {
-        FTipos->Delete();
-        FSessao->CommitRetaining();
-    } catch (...) {
-        FSessao->RollbackRetaining();
-        throw;
-    }
+    ExcluirObjeto(*FTipos);
     LimparCodigo();
 }

@@ -2,7 +2,7 @@
 // of the drivers, vehicles and vehicle types of the delivery orders.
 #pragma once
 
-#include <fmCad2Flds.h>
+#include "fmCadEntregasBase.h"
 
 class QComboBox;
 class QLabel;
@@ -14,7 +14,7 @@ class TztDbValueCombobox;
 
 // "Cadastro de Motoristas": name, address (filled from the postal code),
 // telephones and remarks.
-class TfrmCadMotoristas : public TfrmCad2Flds {
+class TfrmCadMotoristas : public TfrmCadEntregasBase {
     Q_OBJECT
 public:
     explicit TfrmCadMotoristas(QWidget* Owner = nullptr);
@@ -47,7 +47,7 @@ private:
 
 // "Cadastro de Veiculos": plate, model, year, colour, capacity, description,
 // chassis, remarks, owner (a customer), type and fuel.
-class TfrmCadVeiculos : public TfrmCad2Flds {
+class TfrmCadVeiculos : public TfrmCadEntregasBase {
     Q_OBJECT
 public:
     explicit TfrmCadVeiculos(QWidget* Owner = nullptr);
@@ -78,7 +78,7 @@ private:
 };
 
 // "Cadastro de Tipos de Veiculos": description, manufacturer and remarks.
-class TfrmCadVeiculos_Tipos : public TfrmCad2Flds {
+class TfrmCadVeiculos_Tipos : public TfrmCadEntregasBase {
     Q_OBJECT
 public:
     explicit TfrmCadVeiculos_Tipos(QWidget* Owner = nullptr);

@@ -43,7 +43,7 @@ void Preencher(QComboBox* Lista, const char* Sql, const QVariant& Codigo = {}) {
 
 using namespace fmCadRotas_impl;
 
-TfrmCadRotas::TfrmCadRotas(QWidget* Owner) : TfrmCad2Flds(Owner) {
+TfrmCadRotas::TfrmCadRotas(QWidget* Owner) : TfrmCadEntregasBase(Owner) {
     setObjectName(QStringLiteral("frmCadRotas"));
     SetCaption(QStringLiteral("Cadastro de Rotas"));
     SetChavePrograma(QStringLiteral("CADROTAS"));
@@ -181,32 +181,13 @@ void TfrmCadRotas::Gravar() {
         edtDescricao->setFocus();
         return;
     }
-    try {
-        FRotas->Post();
-        FSessao->CommitRetaining();
-    } catch (...) {
-        FSessao->RollbackRetaining();
-        RetomarEdicao();
-        throw;
-    }
-    edtCodigo->setEnabled(true);
-    spdFind->setEnabled(true);
-    edtCodigo->SetText(QString::number(FRotas->GetId()));
-    edtCodigo->setFocus(Qt::OtherFocusReason);
+    GravarObjeto(*FRotas, [this] { return FRotas->GetId(); });
 }
 
 void TfrmCadRotas::Excluir() {
     ExigirDireitoDoPrograma(&TPermissoes::PodeExcluir);
     if (!Confirmar(QStringLiteral("Quer realmente excluir o registro?"), QStringLiteral("Exclusão"))) return;
-    try {
-        FRotas->Delete();
-        FRotas->ApplyUpdates();
-        FSessao->CommitRetaining();
-    } catch (...) {
-        FSessao->RollbackRetaining();
-        FRotas->CancelarAtualizacoes();
-        throw;
-    }
+    ExcluirObjeto(*FRotas);
     MostrarAviso(QStringLiteral("Registro Excluído com Sucesso!"));
     FRotas->FindByKey(QVariant());
     LimparCodigo();

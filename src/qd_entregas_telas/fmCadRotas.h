@@ -2,14 +2,14 @@
 // picked as state, city and (optionally) neighbourhood.
 #pragma once
 
-#include <fmCad2Flds.h>
+#include "fmCadEntregasBase.h"
 
 class QComboBox;
 class QPushButton;
 class TRotas;
 class TztDBGrid;
 
-class TfrmCadRotas : public TfrmCad2Flds {
+class TfrmCadRotas : public TfrmCadEntregasBase {
     Q_OBJECT
 public:
     explicit TfrmCadRotas(QWidget* Owner = nullptr);

@@ -29,7 +29,7 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
-TfrmLanOrdens_Entrega::TfrmLanOrdens_Entrega(QWidget* Owner) : TfrmCad2Flds(Owner) { CriarComponentes(); }
+TfrmLanOrdens_Entrega::TfrmLanOrdens_Entrega(QWidget* Owner) : TfrmCadEntregasBase(Owner) { CriarComponentes(); }
 
 TfrmLanOrdens_Entrega::~TfrmLanOrdens_Entrega() {
     tmrAviso.stop();
@@ -263,32 +263,14 @@ void TfrmLanOrdens_Entrega::Incluir() {
 // transaction back and leaves everything typed on the screen, pending.
 void TfrmLanOrdens_Entrega::Gravar() {
     ExigirDireitoDeGravar();
-    try {
-        FOrdem->Post();
-        FSessao->CommitRetaining();
-    } catch (...) {
-        FSessao->RollbackRetaining();
-        RetomarEdicao();
-        throw;
-    }
-    edtCodigo->setEnabled(true);
-    spdFind->setEnabled(true);
-    edtCodigo->SetText(QString::number(FOrdem->GetDataSet().FieldByName(QStringLiteral("ID")).AsInteger()));
-    edtCodigo->setFocus(Qt::OtherFocusReason);
+    GravarObjeto(*FOrdem, [this] { return FOrdem->GetDataSet().FieldByName(QStringLiteral("ID")).AsInteger(); });
     AtualizarTotais();
 }
 
 void TfrmLanOrdens_Entrega::Excluir() {
     ExigirDireitoDoPrograma(&TPermissoes::PodeExcluir);
     if (!Confirmar(QStringLiteral("Quer realmente excluir o registro?"), QStringLiteral("Exclusão"))) return;
-    try {
-        FOrdem->Delete();
-        FOrdem->ApplyUpdates();
-        FSessao->CommitRetaining();
-    } catch (...) {
-        FSessao->RollbackRetaining();
-        throw;
-    }
+    ExcluirObjeto(*FOrdem);
     FOrdem->FindByKey(QVariant());
     LimparCodigo();
     AtualizarTotais();

@@ -4,7 +4,7 @@
 // typed into its grid.
 #pragma once
 
-#include <fmCad2Flds.h>
+#include "fmCadEntregasBase.h"
 
 #include <QTimer>
 
@@ -17,7 +17,7 @@ class TOrdens_Entrega;
 class TztDBGrid;
 class TztDbValueCombobox;
 
-class TfrmLanOrdens_Entrega : public TfrmCad2Flds {
+class TfrmLanOrdens_Entrega : public TfrmCadEntregasBase {
     Q_OBJECT
 public:
     explicit TfrmLanOrdens_Entrega(QWidget* Owner = nullptr);

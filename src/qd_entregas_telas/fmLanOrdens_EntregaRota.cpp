@@ -4,6 +4,7 @@
 #include "fmWizard_OrdemEntrega.h"
 
 #include <Forms.h>
+#include <Guard.h>
 #include <StdCtrls.h>
 #include <dmConfigEmpresa.h>
 #include <dmImageLists.h>

@@ -1,6 +1,7 @@
 #include "fmWizard_OrdemEntrega.h"
 
 #include <DateUtils.h>
+#include <Guard.h>
 #include <Dinheiro.h>
 #include <Math.h>
 #include <SysUtils.h>
