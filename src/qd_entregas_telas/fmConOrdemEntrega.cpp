@@ -1,12 +1,15 @@
 #include "fmConOrdemEntrega.h"
 
+#include "fmDlgPesquisaEntregas.h"
 #include "fmLanOrdens_Entrega.h"
 #include "fmLanOrdens_EntregaRota.h"
 
 #include <CustomEdit.h>
 #include <DateUtils.h>
 #include <Guard.h>
+#include <StdCtrls.h>
 #include <Variants.h>
+#include <dmImageLists.h>
 #include <dmMotoristas.h>
 #include <dmOrdens_Entrega.h>
 #include <dmVeiculos.h>
@@ -72,6 +75,14 @@ void TfrmConOrdemEntrega::CriarComponentes() {
     edtMotorista = edit("edtMotorista", false, 60);
     edtMotorista->SetOptions(foNumeric);
     edtNomeMotorista = edit("edtNomeMotorista", true, 0);
+    const auto botao = [this](const char* Nome, const char* Dica) {
+        auto* b = new TSpeedButton(tbsAvancada, QLatin1String(Nome));
+        b->SetFlat(true);
+        b->setToolTip(QString::fromUtf8(Dica));
+        return b;
+    };
+    spdMotorista = botao("spdMotorista", "Pesquisar motoristas (F3)");
+    spdVeiculo = botao("spdVeiculo", "Pesquisar veículos (F3)");
     chkVeiculo = new QCheckBox(QStringLiteral("Veículo"), tbsAvancada);
     edtVeiculo = edit("edtVeiculo", false, 60);
     edtVeiculo->SetOptions(foNumeric);
@@ -92,18 +103,22 @@ void TfrmConOrdemEntrega::CriarComponentes() {
     g->addLayout(datas, 0, 0, 1, 3);
     g->addWidget(chkMotorista, 1, 0);
     g->addWidget(edtMotorista, 1, 1);
-    g->addWidget(edtNomeMotorista, 1, 2);
+    g->addWidget(spdMotorista, 1, 2);
+    g->addWidget(edtNomeMotorista, 1, 3);
     g->addWidget(chkVeiculo, 2, 0);
     g->addWidget(edtVeiculo, 2, 1);
-    g->addWidget(edtDescVeiculo, 2, 2);
-    g->addLayout(status, 3, 0, 1, 3);
-    g->setColumnStretch(2, 1);
+    g->addWidget(spdVeiculo, 2, 2);
+    g->addWidget(edtDescVeiculo, 2, 3);
+    g->addLayout(status, 3, 0, 1, 4);
+    g->setColumnStretch(3, 1);
 
     Ligar(chkData, &QCheckBox::toggled, this, [this] { AtualizarDatas(); });
     Ligar(cboDataOp, &QComboBox::currentIndexChanged, this, [this] { AtualizarDatas(); });
     Ligar(edtMotorista, &TztCustomEdit::Exit, this, [this] { MotoristaSaiu(); });
     Ligar(edtVeiculo, &TztCustomEdit::Exit, this, [this] { VeiculoSaiu(); });
     Ligar(btnPesquisar, &QPushButton::clicked, this, [this] { Pesquisar(); });
+    Ligar(spdMotorista, &QToolButton::clicked, this, [this] { PesquisarMotorista(); });
+    Ligar(spdVeiculo, &QToolButton::clicked, this, [this] { PesquisarVeiculo(); });
     dbgResultados->OnTitleClick = [this](TColumn& Coluna) { Guard([&] { TituloClicado(Coluna.FieldName()); }); };
     Ligar(dbgResultados, &QAbstractItemView::doubleClicked, this, [this] { AbrirOrdem(); });
     dbgResultados->setToolTip(QStringLiteral("Dê um duplo-clique na ordem para abri-la"));
@@ -114,6 +129,10 @@ void TfrmConOrdemEntrega::FormCreate() {
     FOrdem = new TOrdens_Entrega(this);
     TfrmConGenerica::FormCreate();
     PageControl1->setCurrentWidget(tbsAvancada);
+    QPixmap glifo;
+    CarregarImagemDaBarra(24, glifo);
+    spdMotorista->SetGlyph(glifo);
+    spdVeiculo->SetGlyph(glifo);
     PageControl1->tabBar()->hide();
     PageControl1->removeTab(PageControl1->indexOf(tbsSimples));
     cdsDados.AfterOpen = [](TDataSet& D) { TOrdens_Entrega::RotularPesquisa(D); };
@@ -183,6 +202,32 @@ void TfrmConOrdemEntrega::VeiculoSaiu() {
     edtDescVeiculo->SetText(achou ? v.GetPlaca() + u' ' + v.GetDescrVeiculo() + u' ' + v.GetModelo()
                                   : QStringLiteral("Veículo não cadastrado!"));
     chkVeiculo->setChecked(achou);
+}
+
+void TfrmConOrdemEntrega::PesquisarMotorista() {
+    int codigo = 0;
+    if (!TfrmDlgPesquisaMotorista::Escolher(codigo)) return;
+    edtMotorista->SetText(QString::number(codigo));
+    MotoristaSaiu();
+}
+
+void TfrmConOrdemEntrega::PesquisarVeiculo() {
+    int codigo = 0;
+    if (!TfrmDlgPesquisaVeiculos::Escolher(codigo)) return;
+    edtVeiculo->SetText(QString::number(codigo));
+    VeiculoSaiu();
+}
+
+void TfrmConOrdemEntrega::FormKeyDown(Word& Key, TShiftState Shift) {
+    TfrmConGenerica::FormKeyDown(Key, Shift);
+    if (Key != VK_F3 || Shift != 0) return;
+    if (ActiveControl() == edtMotorista) {
+        PesquisarMotorista();
+        Key = 0;
+    } else if (ActiveControl() == edtVeiculo) {
+        PesquisarVeiculo();
+        Key = 0;
+    }
 }
 
 // The first click sorts descending, the next ascending, and so on.

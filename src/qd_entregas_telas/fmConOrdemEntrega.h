@@ -10,6 +10,7 @@
 class QCheckBox;
 class QComboBox;
 class QDateEdit;
+class TSpeedButton;
 class TOrdens_Entrega;
 
 class TfrmConOrdemEntrega : public TfrmConGenerica {
@@ -26,9 +27,11 @@ public:
     QCheckBox* chkMotorista{};
     TztEdit* edtMotorista{};
     TztEdit* edtNomeMotorista{};
+    TSpeedButton* spdMotorista{};
     QCheckBox* chkVeiculo{};
     TztEdit* edtVeiculo{};
     TztEdit* edtDescVeiculo{};
+    TSpeedButton* spdVeiculo{};
     QCheckBox* chkStatus[4]{};
 
     TOrdens_Entrega* Ordem() const { return FOrdem; }
@@ -36,6 +39,10 @@ public:
     void MotoristaSaiu();
     void VeiculoSaiu();
     void TituloClicado(const QString& Campo);
+    // The driver or vehicle search; the chosen code into its box, as typed.
+    void PesquisarMotorista();
+    void PesquisarVeiculo();
+    void FormKeyDown(Word& Key, TShiftState Shift) override;
     // The order of the current row on its entry screen; the screen opened.
     TForm* AbrirOrdem();
 

@@ -3,12 +3,16 @@
 // click opening the order on the screen it was launched on.
 #include "BancoTelasEntregas.h"
 
+#include "../../qd_interface/tests/PesquisaRoteirizada.h"
+
 #include <Servicos.h>
 #include <dmOrdens_Entrega.h>
 #include <fmConOrdemEntrega.h>
 #include <fmLanOrdens_EntregaRota.h>
 #include <ztDBCtrls.h>
 #include <ztDBEdits.h>
+
+#include <StdCtrls.h>
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -95,6 +99,21 @@ TEST_F(TfrmConOrdemEntregaTest, MotoristaInexistenteDesmarcaOFiltro) {
     Digitar(f->edtMotorista, QStringLiteral("1"));
     EXPECT_EQ(f->edtNomeMotorista->Text(), QStringLiteral("JOSÉ"));
     EXPECT_TRUE(f->chkMotorista->isChecked());
+}
+
+// The driver search lists only the company's drivers and its pick filters.
+TEST_F(TfrmConOrdemEntregaTest, PesquisaDeMotoristaDaEmpresa) {
+    PesquisaRoteirizada::TPastaCorrente pasta;
+    auto* f = Abrir<TfrmConOrdemEntrega>();
+    QList<int> listados;
+    PesquisaRoteirizada::Escolher(FModal, 1, QString(), QStringLiteral("CODIGO"), 1, &listados,
+                                  QStringLiteral("fmDlgPesquisaMotorista"));
+    f->spdMotorista->click();
+    EXPECT_EQ(listados, QList<int>{1});
+    EXPECT_EQ(f->edtNomeMotorista->Text(), QStringLiteral("JOSÉ"));
+    EXPECT_TRUE(f->chkMotorista->isChecked());
+    f->Pesquisar();
+    EXPECT_EQ(Codigos(*f), QStringLiteral("1,2"));
 }
 
 TEST_F(TfrmConOrdemEntregaTest, ResultadoExportadoParaPlanilha) {
