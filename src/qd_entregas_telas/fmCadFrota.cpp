@@ -2,6 +2,8 @@
 
 #include "fmDlgPesquisaEntregas.h"
 
+#include <fmDlgPesquisaCliente.h>
+
 #include <CustomEdit.h>
 #include <Forms.h>
 #include <Guard.h>
@@ -243,6 +245,34 @@ void TfrmCadVeiculos::AtualizarNomes() {
     lblDescTipo->setText(Nome("select adescricao from veiculos_tipos where id = :c",
                               d->FieldByName(QStringLiteral("TIPO_ID")).Value(),
                               QStringLiteral("TIPO DE VEÍCULO NÃO CADASTRADO")));
+}
+
+namespace fmCadFrota_impl {
+
+void Escolhido(TDataSet& D, const char* Coluna, const IBundlePtr& Dados) {
+    if (!EmEdicao(D)) D.Edit();
+    D.FieldByName(QLatin1String(Coluna)).SetAsInteger(Dados->GetInteger(QStringLiteral("codigo")));
+}
+
+}  // namespace fmCadFrota_impl
+
+void TfrmCadVeiculos::PesquisarCliente() {
+    IBundlePtr dados;
+    if (TfrmDlgPesquisaCliente::Pesquisar(dados) && dados) Escolhido(FVeiculos->GetDataSet(), "CLIENTE_ID", dados);
+}
+
+void TfrmCadVeiculos::PesquisarTipo() {
+    IBundlePtr dados;
+    if (TfrmDlgPesquisaVeiculos_Tipos::Pesquisar(dados) && dados) Escolhido(FVeiculos->GetDataSet(), "TIPO_ID", dados);
+}
+
+void TfrmCadVeiculos::FormKeyDown(Word& Key, TShiftState Shift) {
+    if (Key == VK_F3 && Shift == 0 && (ActiveControl() == edtCliente || ActiveControl() == edtTipo)) {
+        ActiveControl() == edtCliente ? PesquisarCliente() : PesquisarTipo();
+        Key = 0;
+        return;
+    }
+    TfrmCadEntregasBase::FormKeyDown(Key, Shift);
 }
 
 void TfrmCadVeiculos::Gravar() { GravarObjeto(*FVeiculos, [this] { return FVeiculos->GetId(); }); }

@@ -67,6 +67,11 @@ public:
     TztDbValueCombobox* dvcbCombustivel{};
     TDBMemo* mmoObservacoes{};
     void AtualizarNomes();
+    // The customer search for the owner, the type search for the type (F3
+    // in their boxes): the chosen code into the vehicle.
+    void PesquisarCliente();
+    void PesquisarTipo();
+    void FormKeyDown(Word& Key, TShiftState Shift) override;
 
 protected:
     void FormCreate() override;

@@ -3,6 +3,8 @@
 // the codes.
 #include "BancoTelasEntregas.h"
 
+#include "../../qd_interface/tests/PesquisaRoteirizada.h"
+
 #include <dmMotoristas.h>
 #include <dmVeiculos.h>
 #include <fmCadFrota.h>
@@ -52,6 +54,18 @@ TEST_F(TfrmCadFrotaTest, VeiculoComPlacaErradaMantemODigitadoEDepoisGrava) {
     EXPECT_EQ(Linhas(QStringLiteral("select placa, cliente_id, tipo_id, peso_suportado, tipo_combustivel from veiculos "
                                     "where id = 3")),
               QStringLiteral("DKR4A21:3:1:650:T"));
+}
+
+TEST_F(TfrmCadFrotaTest, F3NoTipoEscolhePelaPesquisa) {
+    PesquisaRoteirizada::TPastaCorrente pasta;
+    auto* f = Abrir<TfrmCadVeiculos>();
+    f->actDataSetInsert->Execute();
+    f->edtTipo->setFocus();
+    PesquisaRoteirizada::Escolher(FModal, 1, QStringLiteral("CAM"), QStringLiteral("ID"), 1);
+    Word tecla = VK_F3;
+    f->FormKeyDown(tecla, 0);
+    EXPECT_EQ(f->Veiculos()->GetDataSet().FieldByName(QStringLiteral("TIPO_ID")).AsInteger(), 1);
+    EXPECT_EQ(f->lblDescTipo->text(), QStringLiteral("CAMINHÃO"));
 }
 
 TEST_F(TfrmCadFrotaTest, TipoComDescricaoCurtaRecusado) {
