@@ -87,4 +87,19 @@ void ValidarGravacao(TDataSet& D) {
     }
 }
 
+bool CepDuvidoso(TDataSet& D) {
+    const QString cep = Digitos(D.FieldByName(QStringLiteral("ACEP")).AsString());
+    const QString uf = D.FieldByName(QStringLiteral("AUF")).AsString().trimmed();
+    return !cep.isEmpty() && !TValidador::ValidarCEP(cep, uf) && !TCEPS::CepDesativado(cep);
+}
+
+void ValidarCidade(TDataSet& D) {
+    const QString cidade = D.FieldByName(QStringLiteral("ACIDADE")).AsString().trimmed();
+    if (cidade.isEmpty()) return;
+    if (!TCidades::ExisteCidade(cidade)) throw Exception(QStringLiteral("Cidade do endereço inválida"));
+    const int uf = TUFs::CodigoIBGE(D.FieldByName(QStringLiteral("AUF")).AsString().trimmed());
+    TCidades::ValidarMunicipio(D.FieldByName(QStringLiteral("ACOD_MUNICIPIO")).AsString().trimmed(),
+                               quint8(uf < 0 ? 0 : uf));
+}
+
 }  // namespace uCadastroEntregadores

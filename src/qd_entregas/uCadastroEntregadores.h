@@ -37,4 +37,11 @@ QString CarregarEmpresa(TDataSet& D, IConsultaCNPJ& Consulta, const QString& CNP
 // uAppCore::EValidationError (or Exception for the name) with the message.
 void ValidarGravacao(TDataSet& D);
 
+// Whether the row's postal code needs the user's word: not blank, not 8
+// digits in the state's range, and not marked as not to be warned about.
+bool CepDuvidoso(TDataSet& D);
+// The city, when one is given: known ("Cidade do endereço inválida"), and its
+// code one of the state's.
+void ValidarCidade(TDataSet& D);
+
 }  // namespace uCadastroEntregadores

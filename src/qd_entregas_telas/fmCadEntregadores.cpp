@@ -6,10 +6,12 @@
 #include <Forms.h>
 #include <KitConsultaCNPJ.h>
 #include <StdCtrls.h>
+#include <dmConfig.h>
 #include <dmEntregadores.h>
 #include <dmImageLists.h>
 #include <dmUsuarios.h>
 #include <fmDlgPesquisaEntregadores.h>
+#include <fmDlgValidacaoCEP.h>
 #include <uAppCore.h>
 #include <uAppCoreValidadores.h>
 #include <uCadastroEntregadores.h>
@@ -238,6 +240,23 @@ void TfrmCadEntregadores::Gravar() {
     TDataSet& d = FEntregadores->GetDataSet();
     if (d.State() == dsEdit) ExigirDireitoDoPrograma(&TPermissoes::PodeAlterar);
     uCadastroEntregadores::ValidarGravacao(d);
+    if (uCadastroEntregadores::CepDuvidoso(d)) {
+        bool naoAvisar = false;
+        TfrmDlgValidacaoCEP::Confirmar(d.FieldByName(QStringLiteral("ACEP")).AsString(),
+                                       d.FieldByName(QStringLiteral("AUF")).AsString(), naoAvisar);
+        if (!naoAvisar)
+            throw uAppCore::EValidationError(
+                QStringLiteral("CEP inválido ou incompativel com a UF informada. Digite-o corretamente."));
+    }
+    uCadastroEntregadores::ValidarCidade(d);
+    const QString ie = d.FieldByName(QStringLiteral("ACGF")).AsString().trimmed();
+    const bool mestre = UsuarioLogado && UsuarioLogado->GetCodigo().toInt() == 0;
+    if (!ie.isEmpty() && !mestre && GetLocalConfig().GetValidarIE() &&
+        !TValidador::ValidarIE(ie, d.FieldByName(QStringLiteral("AUF")).AsString().trimmed()) &&
+        MessageBox(QStringLiteral("A IE informada parece inválida. Por favor, antes de continuar, verifique no site do "
+                                  "SINTEGRA se está correta. Deseja continuar assim mesmo?"),
+                   QStringLiteral("Validação dos dados"), MB_YESNO | MB_ICONWARNING | MB_DEFBUTTON2) != IDYES)
+        Abort();
     GravarObjeto(*FEntregadores, [this] { return FEntregadores->GetCodigo(); });
 }
 

@@ -106,4 +106,22 @@ TEST_F(TfrmCadEntregadoresTest, GravacaoRecusadaComMensagem) {
     EXPECT_EQ(Valor(QStringLiteral("select count(*) from entregadores")), QStringLiteral("0"));
 }
 
+// A postal code outside the state's range needs the warning's tick; closed
+// without it the save is refused and the form keeps what was typed.
+TEST_F(TfrmCadEntregadoresTest, CepForaDaUFPedeConfirmacao) {
+    auto* f = Abrir<TfrmCadEntregadores>();
+    f->actDataSetInsert->Execute();
+    Digitar(f->edtDescricao, QStringLiteral("ANTÔNIO"));
+    Digitar(f->edtApelido, QStringLiteral("TONHO"));
+    Digitar(f->edtFone, QStringLiteral("1932334455"));
+    Digitar(f->edtCEP, QStringLiteral("01310100"));  // São Paulo city, unknown to the table
+    Digitar(f->edtUF, QStringLiteral("RJ"));
+    FModal.Esperar([](TForm&) { return int(mrCancel); });
+    f->AtualizarAcoes();
+    f->actDataSetPost->Execute();
+    EXPECT_EQ(Mensagem(), QStringLiteral("CEP inválido ou incompativel com a UF informada. Digite-o corretamente."));
+    EXPECT_EQ(f->edtCEP->Text(), QStringLiteral("01310100"));
+    EXPECT_EQ(Valor(QStringLiteral("select count(*) from entregadores")), QStringLiteral("0"));
+}
+
 }  // namespace
