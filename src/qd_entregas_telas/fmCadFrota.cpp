@@ -2,11 +2,13 @@
 
 #include "fmDlgPesquisaEntregas.h"
 
+#include <fmDlgCadClienteSimplificado.h>
 #include <fmDlgPesquisaCliente.h>
 
 #include <CustomEdit.h>
 #include <Forms.h>
 #include <Guard.h>
+#include <MessageHook.h>
 #include <StdCtrls.h>
 #include <Variants.h>
 #include <dmConsulta.h>
@@ -220,6 +222,7 @@ TfrmCadVeiculos::TfrmCadVeiculos(QWidget* Owner) : TfrmCadEntregasBase(Owner) {
                                    {"Tipo de Combustivel:", dvcbCombustivel},
                                    {"Observações:", mmoObservacoes}}));
     DSDados.OnDataChange = [this](QObject*, TField*) { AtualizarNomes(); };
+    Ligar(edtCliente, &TztCustomEdit::Exit, this, [this] { ClienteSaiu(); });
 }
 
 TfrmCadVeiculos::~TfrmCadVeiculos() {
@@ -259,6 +262,21 @@ void Escolhido(TDataSet& D, const char* Coluna, const IBundlePtr& Dados) {
 void TfrmCadVeiculos::PesquisarCliente() {
     IBundlePtr dados;
     if (TfrmDlgPesquisaCliente::Pesquisar(dados) && dados) Escolhido(FVeiculos->GetDataSet(), "CLIENTE_ID", dados);
+}
+
+void TfrmCadVeiculos::ClienteSaiu() {
+    TDataSet& d = FVeiculos->GetDataSet();
+    TField& cliente = d.FieldByName(QStringLiteral("CLIENTE_ID"));
+    if (!EmEdicao(d) || cliente.IsNull()) return;
+    if (!Nome("select anome from cliente where acodcliente = :c", cliente.Value(), QString()).isEmpty()) return;
+    if (MessageBox(QStringLiteral("Deseja Cadastrar um Novo Cliente?"), QStringLiteral("Confirmação"),
+                   MB_YESNO | MB_ICONQUESTION) != IDYES) {
+        edtCliente->setFocus(Qt::OtherFocusReason);
+        return;
+    }
+    IBundlePtr dados;
+    if (TfrmDlgCadClienteSimplificado::Cadastrar(dados, QString(), false, false, true) && dados)
+        Escolhido(d, "CLIENTE_ID", dados);
 }
 
 void TfrmCadVeiculos::PesquisarTipo() {

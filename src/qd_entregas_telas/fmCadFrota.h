@@ -71,6 +71,9 @@ public:
     // in their boxes): the chosen code into the vehicle.
     void PesquisarCliente();
     void PesquisarTipo();
+    // Leaving the owner box with a code of no customer offers the quick
+    // customer registration; declined, the code stays and the box keeps the focus.
+    void ClienteSaiu();
     void FormKeyDown(Word& Key, TShiftState Shift) override;
 
 protected:

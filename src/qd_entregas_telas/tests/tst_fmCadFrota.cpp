@@ -68,6 +68,17 @@ TEST_F(TfrmCadFrotaTest, F3NoTipoEscolhePelaPesquisa) {
     EXPECT_EQ(f->lblDescTipo->text(), QStringLiteral("CAMINHÃO"));
 }
 
+TEST_F(TfrmCadFrotaTest, DonoInexistenteOfereceCadastroERecusadoMantemOCodigo) {
+    auto* f = Abrir<TfrmCadVeiculos>();
+    f->actDataSetInsert->Execute();
+    Caixas.Responder(IDNO);
+    Digitar(f->edtCliente, QStringLiteral("77"));
+    EXPECT_EQ(Caixas.Ultima().Texto, QStringLiteral("Deseja Cadastrar um Novo Cliente?"));
+    EXPECT_EQ(f->edtCliente->Text(), QStringLiteral("77"));
+    EXPECT_EQ(f->lblNomeCliente->text(), QStringLiteral("CLIENTE NÃO CADASTRADO"));
+    EXPECT_TRUE(f->edtCliente->hasFocus());
+}
+
 TEST_F(TfrmCadFrotaTest, TipoComDescricaoCurtaRecusado) {
     auto* f = Abrir<TfrmCadVeiculos_Tipos>();
     f->actDataSetInsert->Execute();
