@@ -690,31 +690,41 @@ void TOrdens_Entrega::ImprimirRomaneio(const QString& Arquivo, bool ComControle)
 }
 
 QByteArray TOrdens_Entrega::SeparacaoMercadoriaBytes() {
-    // The sales orders of the items, by id (numbers the object holds, never
-    // typed text), in pieces the server's IN list accepts.
-    QStringList pedidos;
+    // The items' sales orders and notes, by id (numbers the object holds,
+    // never typed text), in pieces the server's IN list accepts; a note
+    // lists its own lines.
+    QStringList pedidos, notas;
     {
         TClientDataSet copia;
         copia.CloneCursor(*cdsItens, true);
-        for (copia.First(); !copia.Eof(); copia.Next())
-            if (Texto(copia.FieldByName(QStringLiteral("tipo_item"))) != u"N" &&
-                !copia.FieldByName(QStringLiteral("nota_id")).IsNull())
-                pedidos << QString::number(copia.FieldByName(QStringLiteral("nota_id")).AsInteger());
+        for (copia.First(); !copia.Eof(); copia.Next()) {
+            if (copia.FieldByName(QStringLiteral("nota_id")).IsNull()) continue;
+            const QString id = QString::number(copia.FieldByName(QStringLiteral("nota_id")).AsInteger());
+            (Texto(copia.FieldByName(QStringLiteral("tipo_item"))) == u"N" ? notas : pedidos) << id;
+        }
     }
-    QStringList listas;
-    for (int i = 0; i < pedidos.size(); i += 1000)
-        listas << QStringLiteral("pd.id in (") + pedidos.mid(i, 1000).join(u',') + u')';
-    if (listas.isEmpty()) listas << QStringLiteral("pd.id in (0)");
-
+    const auto lista = [](const QString& Coluna, const QStringList& Ids) {
+        QStringList partes;
+        for (qsizetype i = 0; i < Ids.size(); i += 1000)
+            partes << Coluna + QStringLiteral(" in (") + Ids.mid(i, 1000).join(u',') + u')';
+        return partes.isEmpty() ? Coluna + QStringLiteral(" in (0)") : partes.join(QStringLiteral(" or "));
+    };
     IConsultaPtr q = NovaConsultaNoContexto();
     q->GetSQL().SetText(
-        QStringLiteral("select ip.produto_id, p.areferencia, p.adescricao, p.alocalizacao, p.aunidade, "
-                       "sum(ip.qtde) sum_qtde from itemspedido ip inner join pedidos pd on (ip.pedido_id = pd.id) "
+        QStringLiteral("select produto_id, areferencia, adescricao, alocalizacao, aunidade, sum(qtde) sum_qtde from ("
+                       "select ip.produto_id, p.areferencia, p.adescricao, p.alocalizacao, p.aunidade, ip.qtde "
+                       "from itemspedido ip inner join pedidos pd on (ip.pedido_id = pd.id) "
                        "inner join produtos p on (ip.produto_id = p.acodproduto and p.acodempresa = pd.acodempresa) "
                        "where (") +
-        listas.join(QStringLiteral(" or ")) +
-        QStringLiteral(") group by ip.produto_id, p.areferencia, p.adescricao, p.alocalizacao, p.aunidade "
-                       "order by p.adescricao"));
+        lista(QStringLiteral("pd.id"), pedidos) +
+        QStringLiteral(") union all "
+                       "select ni.acodproduto, p.areferencia, p.adescricao, p.alocalizacao, p.aunidade, ni.nqtde "
+                       "from notas_items ni inner join notas n on (ni.nota_id = n.id) "
+                       "inner join produtos p on (ni.acodproduto = p.acodproduto and p.acodempresa = n.acodempresa) "
+                       "where (") +
+        lista(QStringLiteral("n.id"), notas) +
+        QStringLiteral(")) group by produto_id, areferencia, adescricao, alocalizacao, aunidade "
+                       "order by adescricao"));
     q->Open();
 
     const TEmpresaImpressa empresa = EmpresaImpressa();

@@ -93,6 +93,24 @@ TEST_F(TRomaneioEntregaTest, SeparacaoDe48ProdutosEmDuasPaginas) {
     EXPECT_TRUE(bytes.contains(Cp1252::Encode(QStringLiteral("PRODUTO AÇÚCAR 001"))));
 }
 
+// A note delivered lists its own lines, summed with the orders' ones.
+TEST_F(TRomaneioEntregaTest, SeparacaoSomaOsProdutosDasNotas) {
+    Pedidos(1, 1);  // order 1001 with 2.5 of product 1
+    Executar(QStringLiteral("insert into notas (id, acodempresa, tipo, astatus, documento, dvenda, acodcliente) "
+                            "values (1001, '1', 'S', 'E', 77, '2026-12-14', 2)"));
+    Executar(QStringLiteral("insert into notas_items (id, nota_id, acodproduto, nqtde) values (1, 1001, '1', 4)"));
+    auto o = NovaOrdem(Sessao->Contexto());
+    Preencher(*o, {1001});
+    TClientDataSet& i = o->GetItens();
+    i.Append();
+    i.FieldByName(QStringLiteral("nota_id")).SetAsInteger(1001);
+    i.FieldByName(QStringLiteral("num_doc")).SetAsString(QStringLiteral("77"));
+    i.Post();
+    const QByteArray bytes = o->SeparacaoMercadoriaBytes();
+    EXPECT_TRUE(bytes.contains("|        6,5 |")) << bytes.toStdString();
+    EXPECT_TRUE(bytes.contains("QTDE ITEMS:  1\r\n"));
+}
+
 TEST_F(TRomaneioEntregaTest, SeparacaoSemItensSoFechaEConta) {
     auto o = NovaOrdem(Sessao->Contexto());
     Preencher(*o, {});
