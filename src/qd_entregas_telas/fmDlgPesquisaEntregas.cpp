@@ -1,6 +1,9 @@
 #include "fmDlgPesquisaEntregas.h"
 
+#include <CustomEdit.h>
 #include <dmEmpresas.h>
+
+#include <QComboBox>
 #include <dmPedidos.h>
 #include <fmDlgPesquisaPedidoVenda.h>
 
@@ -53,13 +56,45 @@ bool TfrmDlgPesquisaMotorista::Escolher(int& Codigo) {
 TfrmDlgPesquisaVeiculos::TfrmDlgPesquisaVeiculos(QWidget* Owner) : TfrmDlgPesquisaCodDesc(Owner) {
     setObjectName(QStringLiteral("frmDlgPesquisaVeiculos"));
     SetCaption(QStringLiteral("Pesquisa Veículos"));
-    DefinirColunas({{"ID", "Codigo", 80}, {"PLACA", "Placa", 120}});
+    cboCampo->clear();
+    cboCampo->addItems({QStringLiteral("Codigo"), QStringLiteral("Placa"), QStringLiteral("Modelo"),
+                        QStringLiteral("Tipo"), QStringLiteral("Cliente"), QStringLiteral("Número Chassi")});
+    cboCampo->setCurrentIndex(CampoPlaca);
+    DefinirColunas({{"ID", "Codigo", 70},
+                    {"PLACA", "Placa", 90},
+                    {"MODELO", "Modelo", 160},
+                    {"ADESCRICAO", "Tipo", 150},
+                    {"ANOME", "Cliente", 220},
+                    {"NUM_CHASSI", "Número Chassi", 160}});
+}
+
+// The typed text travels as a parameter; the column comes from the list.
+void TfrmDlgPesquisaVeiculos::MontarSQL() {
+    Query1.Campos = QStringLiteral("v.id, v.placa, v.modelo, t.adescricao, c.anome, v.num_chassi, v.ano, "
+                                   "v.tipo_combustivel, v.cor, v.descr_veiculo");
+    Query1.Tabelas = QStringLiteral("veiculos v left join veiculos_tipos t on (v.tipo_id = t.id) "
+                                    "left join cliente c on (v.cliente_id = c.acodcliente)");
+    Query1.Condicoes.Clear();
+    static const char* const colunas[] = {"v.id", "v.placa", "v.modelo", "t.adescricao", "c.anome", "v.num_chassi"};
+    const int campo = qBound(0, cboCampo->currentIndex(), 5);
+    const QString texto = edtWhat->Text().trimmed();
+    if (!texto.isEmpty() && campo == CampoPorCodigo) {
+        bool ok = false;
+        const int id = texto.toInt(&ok);
+        Query1.Condicoes.Add(QStringLiteral("(v.id = :codigo)"));
+        DefinirParametro(QStringLiteral("codigo"), ok ? id : -1);
+    } else if (!texto.isEmpty()) {
+        Query1.Condicoes.Add(QStringLiteral("(upper(%1) like :texto)").arg(QLatin1String(colunas[campo])));
+        DefinirParametro(QStringLiteral("texto"), TextoLike(texto.toUpper()));
+    }
+    OrdemAtual = QLatin1String(colunas[campo]);
 }
 
 bool TfrmDlgPesquisaVeiculos::Pesquisar(IBundlePtr& Dados) {
     return ExecutarPesquisaCodDesc<TfrmDlgPesquisaVeiculos>(Dados, [](TfrmDlgPesquisaVeiculos& D, IBundle& B) {
-        B.SetInteger(QStringLiteral("codigo"), D.GetCodigo().toInt());
-        B.SetString(QStringLiteral("placa"), D.GetDescricao());
+        B.SetInteger(QStringLiteral("codigo"), D.Query1.FieldByName(QStringLiteral("id")).AsInteger());
+        B.SetString(QStringLiteral("placa"), D.Query1.FieldByName(QStringLiteral("placa")).AsString());
+        B.SetString(QStringLiteral("ano"), D.Query1.FieldByName(QStringLiteral("ano")).AsString());
     });
 }
 

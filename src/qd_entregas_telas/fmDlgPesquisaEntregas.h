@@ -36,18 +36,22 @@ protected:
     void MontarSQL() override;
 };
 
-// "Pesquisa Veículos": the vehicles by id or plate.
+// "Pesquisa Veículos": the vehicles by id, plate, model, type, owner's name
+// or chassis number, with their type and owner.
 class TfrmDlgPesquisaVeiculos : public TfrmDlgPesquisaCodDesc {
     Q_OBJECT
 public:
+    enum { CampoPlaca = 1, CampoModelo, CampoTipo, CampoCliente, CampoChassi };
+
     explicit TfrmDlgPesquisaVeiculos(QWidget* Owner = nullptr);
-    static bool Pesquisar(IBundlePtr& Dados);  // "codigo" (the id), "placa"
+    static bool Pesquisar(IBundlePtr& Dados);  // "codigo" (the id), "placa", "ano"
     static bool Escolher(int& Codigo);
 
 protected:
-    QString CampoCodigo() const override { return QStringLiteral("id"); }
-    QString CampoDescricao() const override { return QStringLiteral("placa"); }
-    QString NomeTabela() const override { return QStringLiteral("veiculos"); }
+    QString CampoCodigo() const override { return QStringLiteral("v.id"); }
+    QString CampoDescricao() const override { return QStringLiteral("v.placa"); }
+    QString NomeTabela() const override { return QStringLiteral("veiculos v"); }
+    void MontarSQL() override;
 };
 
 // The sales-order search ("Pesquisa Pedidos") over the sales of the statuses

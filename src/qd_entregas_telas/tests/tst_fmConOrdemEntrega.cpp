@@ -116,6 +116,18 @@ TEST_F(TfrmConOrdemEntregaTest, PesquisaDeMotoristaDaEmpresa) {
     EXPECT_EQ(Codigos(*f), QStringLiteral("1,2"));
 }
 
+TEST_F(TfrmConOrdemEntregaTest, PesquisaDeVeiculoPeloNomeDoDono) {
+    PesquisaRoteirizada::TPastaCorrente pasta;
+    auto* f = Abrir<TfrmConOrdemEntrega>();
+    QList<int> listados;
+    PesquisaRoteirizada::Escolher(FModal, 4, QStringLiteral("maria"), QStringLiteral("ID"), 1, &listados,
+                                  QStringLiteral("fmDlgPesquisaVeiculos"));
+    f->spdVeiculo->click();
+    EXPECT_EQ(listados, QList<int>{1});
+    EXPECT_EQ(f->edtDescVeiculo->Text(), QStringLiteral("ABC1D23 BAÚ DELIVERY"));
+    EXPECT_TRUE(f->chkVeiculo->isChecked());
+}
+
 TEST_F(TfrmConOrdemEntregaTest, ResultadoExportadoParaPlanilha) {
     const QString unzip = QStandardPaths::findExecutable(QStringLiteral("unzip"));
     if (unzip.isEmpty()) GTEST_SKIP() << "unzip is not installed";
