@@ -30,6 +30,9 @@ bool TfrmDlgPesquisaOrdensEntrega::Pesquisar(IBundlePtr& Dados) {
 TfrmDlgPesquisaMotorista::TfrmDlgPesquisaMotorista(QWidget* Owner) : TfrmDlgPesquisaCodDesc(Owner) {
     setObjectName(QStringLiteral("frmDlgPesquisaMotorista"));
     SetCaption(QStringLiteral("Pesquisa Motorista"));
+    cboCampo->clear();
+    cboCampo->addItems({QStringLiteral("Codigo"), QStringLiteral("Nome")});
+    cboCampo->setCurrentIndex(CampoPorDescricao);
     DefinirColunas({{"CODIGO", "Codigo", 80}, {"NOME", "Nome", 360}});
 }
 
