@@ -23,8 +23,9 @@ namespace dmOrdens_Entrega_impl {
 const QString NaoCadastrado = QStringLiteral("NÃO CADASTRADO");
 
 // The item columns the look-ups fill and clear together.
-const char* const ColunasItem[] = {"nota_id", "num_doc",  "nome_cliente", "aendereco",   "abairro",        "acidade",
-                                   "auf",     "acep",     "valor",        "peso_bruto",  "dataemissao",    "forma_pagamento"};
+const char* const ColunasItem[] = {"nota_id", "num_doc", "nome_cliente", "aendereco",  "abairro",     "acidade",
+                                   "auf",     "acep",    "valor",        "peso_bruto", "dataemissao", "forma_pagamento",
+                                   "afone"};
 
 void Definir(TDataSet& D, const char* Campo, const QVariant& Valor) {
     D.FieldByName(QString::fromLatin1(Campo)).SetValue(Valor);
@@ -32,11 +33,11 @@ void Definir(TDataSet& D, const char* Campo, const QVariant& Valor) {
 
 // An item as its order or note gives it: the kind ("P" or "N"), then the
 // id, customer, street, district, city, state, postal code, value, date,
-// payment method and gross weight.
+// payment method, gross weight and telephone.
 void PreencherItem(TDataSet& I, const QString& Tipo, const QVariantList& Valores) {
-    static const char* const colunas[] = {"nota_id", "nome_cliente", "aendereco",   "abairro",
-                                          "acidade", "auf",          "acep",        "valor",
-                                          "dataemissao", "forma_pagamento", "peso_bruto"};
+    static const char* const colunas[] = {"nota_id",     "nome_cliente",    "aendereco",  "abairro",
+                                          "acidade",     "auf",             "acep",       "valor",
+                                          "dataemissao", "forma_pagamento", "peso_bruto", "afone"};
     Definir(I, "tipo_item", Tipo);
     for (int n = 0; n < Valores.size() && n < int(std::size(colunas)); ++n) Definir(I, colunas[n], Valores[n]);
 }
@@ -120,7 +121,7 @@ TOrdens_Entrega::TOrdens_Entrega(QObject* Owner, TDBContext Ctx)
               "iif(i.tipo_item = 'N', null, p.numero) num_ped, "
               "cast(coalesce(c.anome, n.anomecliente, p.nomecliente) as varchar(60)) nome_cliente, "
               "cast(coalesce(p.valorpedido, n.ntotal) as numeric(15,4)) valor, c.aendereco, c.abairro, c.acidade, "
-              "c.auf, c.acep, cast(coalesce(p.peso_bruto, n.npeso_bruto) as numeric(15,4)) peso_bruto, "
+              "c.auf, c.acep, c.afone, cast(coalesce(p.peso_bruto, n.npeso_bruto) as numeric(15,4)) peso_bruto, "
               "coalesce(p.dataemissao, n.dvenda) dataemissao, f.descricao forma_pagamento "
               "from ordens_entrega_items i "
               "left join pedidos p on (i.tipo_item = 'P' and i.nota_id = p.id) "
@@ -131,7 +132,7 @@ TOrdens_Entrega::TOrdens_Entrega(QObject* Owner, TDBContext Ctx)
           QStringLiteral("ordem_id"), {QStringLiteral("ID")},
           {QStringLiteral("NUM_DOC"), QStringLiteral("NUM_PED"), QStringLiteral("NOME_CLIENTE"),
            QStringLiteral("AENDERECO"), QStringLiteral("ABAIRRO"), QStringLiteral("ACIDADE"), QStringLiteral("AUF"),
-           QStringLiteral("ACEP"), QStringLiteral("VALOR"), QStringLiteral("PESO_BRUTO"),
+           QStringLiteral("ACEP"), QStringLiteral("AFONE"), QStringLiteral("VALOR"), QStringLiteral("PESO_BRUTO"),
            QStringLiteral("DATAEMISSAO"), QStringLiteral("FORMA_PAGAMENTO")})),
       Relogio([] { return Now(); }) {
     qryDados.Campos = QStringLiteral(
@@ -421,7 +422,8 @@ void TOrdens_Entrega::PedidoAlterado(TField& Campo) {
     IConsultaPtr q = NovaConsultaNoContexto();
     q->GetSQL().SetText(QStringLiteral(
         "select distinct p.id, p.numero, p.nomecliente, c.aendereco, c.abairro, c.acidade, c.auf, c.acep, "
-        "p.valorpedido, p.dataemissao, f.descricao forma_pagamento, p.peso_bruto, c.anome from pedidos p left join "
+        "p.valorpedido, p.dataemissao, f.descricao forma_pagamento, p.peso_bruto, c.anome, c.afone from pedidos p "
+        "left join "
         "cliente c on (c.acodcliente = p.cliente_id) left join formas_pgto f on (f.codigo = p.formapgto) where "
         "p.tipo = 'V' and p.status <> 'C' and p.acodempresa = :acodempresa and p.numero = :num_ped"));
     q->ParamByName(QStringLiteral("acodempresa")).SetAsString(CodigoEmpresaAtual());
@@ -436,7 +438,7 @@ void TOrdens_Entrega::PedidoAlterado(TField& Campo) {
     }
     const auto v = [&q](int n) { return q->Fields()[n].Value(); };
     PreencherItem(i, QStringLiteral("P"),
-                  {v(0), VarIsNull(v(12)) ? v(2) : v(12), v(3), v(4), v(5), v(6), v(7), v(8), v(9), v(10), v(11)});
+                  {v(0), VarIsNull(v(12)) ? v(2) : v(12), v(3), v(4), v(5), v(6), v(7), v(8), v(9), v(10), v(11), v(13)});
 }
 
 void TOrdens_Entrega::NotaAlterada(TField& Campo) {
@@ -450,7 +452,7 @@ void TOrdens_Entrega::NotaAlterada(TField& Campo) {
     IConsultaPtr q = NovaConsultaNoContexto();
     q->GetSQL().SetText(QStringLiteral(
         "select distinct n.id, n.documento, n.anomecliente, c.aendereco, c.abairro, c.acidade, c.auf, c.acep, "
-        "n.ntotal, n.dvenda, n.npeso_bruto from notas n left join cliente c on (c.acodcliente = n.acodcliente) "
+        "n.ntotal, n.dvenda, n.npeso_bruto, c.afone from notas n left join cliente c on (c.acodcliente = n.acodcliente) "
         "where (n.tipo = 'S') and (n.astatus = 'E') and n.acodempresa = :acodempresa and "
         "cast(n.documento as integer) = :num_doc and n.id = :nota_id"));
     q->ParamByName(QStringLiteral("acodempresa")).SetAsString(CodigoEmpresaAtual());
@@ -464,7 +466,7 @@ void TOrdens_Entrega::NotaAlterada(TField& Campo) {
         throw uAppCore::EValidationError(QStringLiteral("Atenção, essa nota já foi lançada"));
     }
     const auto v = [&q](int n) { return q->Fields()[n].Value(); };
-    PreencherItem(i, QStringLiteral("N"), {v(0), v(2), v(3), v(4), v(5), v(6), v(7), v(8), v(9), QString(), v(10)});
+    PreencherItem(i, QStringLiteral("N"), {v(0), v(2), v(3), v(4), v(5), v(6), v(7), v(8), v(9), QString(), v(10), v(11)});
 }
 
 int TOrdens_Entrega::OrdemQueContem(int NotaId, const QString& Tipo, int OrdemId) {

@@ -149,7 +149,7 @@ void TfrmLanOrdens_Entrega::CriarComponentes() {
                    {"DATAEMISSAO", "Emissao", 80, false},   {"FORMA_PAGAMENTO", "Pagamento", 110, false},
                    {"AENDERECO", "Endereço", 180, false},   {"ABAIRRO", "Bairro", 110, false},
                    {"ACIDADE", "Cidade", 110, false},       {"AUF", "UF", 30, false},
-                   {"ACEP", "CEP", 75, false}};
+                   {"ACEP", "CEP", 75, false},           {"AFONE", "Fone", 110, false}};
     for (const auto& c : colunas) {
         TColumn& coluna = dbgItems->Columns().Add(QString::fromLatin1(c.Campo), QString::fromUtf8(c.Titulo));
         coluna.SetWidth(c.Largura);

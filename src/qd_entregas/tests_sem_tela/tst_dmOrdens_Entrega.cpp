@@ -33,7 +33,9 @@ protected:
 };
 
 TEST_F(TOrdensEntregaTest, NovaOrdemGravaCodigoIgualAoIdComOsItens) {
+    Executar(QStringLiteral("update cliente set afone = '1932334455' where acodcliente = 3"));
     Preencher(*Ordem, {101, 102});
+    EXPECT_EQ(Ordem->GetItens().FieldByName(QStringLiteral("afone")).AsString(), QStringLiteral("1932334455"));
     TDataSet& d = Ordem->GetDataSet();
     EXPECT_EQ(d.FieldByName(QStringLiteral("status")).AsString(), QStringLiteral("A"));
     EXPECT_EQ(d.FieldByName(QStringLiteral("acodempresa")).AsString().trimmed(), QStringLiteral("1"));
