@@ -10,6 +10,7 @@
 #include <dmEntregadores.h>
 #include <dmImageLists.h>
 #include <dmUsuarios.h>
+#include <fmDlgPesquisaCEP.h>
 #include <fmDlgPesquisaEntregadores.h>
 #include <fmDlgValidacaoCEP.h>
 #include <uAppCore.h>
@@ -21,6 +22,7 @@
 #include <ztDialogs.h>
 
 #include <QGridLayout>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QTabWidget>
 #include <QScopeGuard>
@@ -127,6 +129,15 @@ void TfrmCadEntregadores::CriarComponentes() {
     dckInativo->SetDataField(QStringLiteral("INATIVO"));
     edtCEP = campo(geral, "edtCEP", "ACEP", 100);
     InstalarFiltro(edtCEP, &TfrmToolBarForm::SomenteNumerosKeyPress);
+    spdFindCEP = new TSpeedButton(geral, QStringLiteral("spdFindCEP"));
+    spdFindCEP->SetFlat(true);
+    spdFindCEP->setToolTip(QStringLiteral("Pesquisar CEP (F3)"));
+    auto* cep = new QWidget(geral);
+    auto* lc = new QHBoxLayout(cep);
+    lc->setContentsMargins(0, 0, 0, 0);
+    lc->addWidget(edtCEP);
+    lc->addWidget(spdFindCEP);
+    lc->addStretch(1);
     edtEndereco = campo(geral, "edtEndereco", "AENDERECO", 0);
     edtNumero = campo(geral, "edtNumero", "NNUMERO", 70);
     edtBairro = campo(geral, "edtBairro", "ABAIRRO", 0);
@@ -141,7 +152,7 @@ void TfrmCadEntregadores::CriarComponentes() {
                     {"WhatsApp:", edtWhatsapp, 1, 0, 1},  {"Instagram:", edtInstagram, 1, 2, 3},
                     {"Facebook:", edtFacebook, 2, 0, 1},  {"Twitter:", edtTwitter, 2, 2, 3},
                     {"Sexo:", dvcbSexo, 3, 0, 1},         {"Data Cadastro:", edtDataCadastro, 3, 2, 1},
-                    {"Data Nasc.:", edtDataNasc, 3, 4, 1}, {"CEP:", edtCEP, 4, 0, 1},
+                    {"Data Nasc.:", edtDataNasc, 3, 4, 1}, {"CEP:", cep, 4, 0, 1},
                     {"Endereço:", edtEndereco, 4, 2, 3},  {"Número:", edtNumero, 5, 0, 1},
                     {"Bairro:", edtBairro, 5, 2, 3},      {"UF:", edtUF, 6, 0, 1},
                     {"Cidade:", edtCidade, 6, 2, 1},      {"Cód. Município:", edtCodMunicipio, 6, 4, 1}};
@@ -164,6 +175,7 @@ void TfrmCadEntregadores::CriarComponentes() {
     AdicionarAoCorpo(corpo);
 
     Ligar(spdCarregarDadosSefaz, &QToolButton::clicked, this, [this] { CarregarDadosSefaz(); });
+    Ligar(spdFindCEP, &QToolButton::clicked, this, [this] { PesquisarCEP(); });
     // The address follows the postal code, and the documents the person type.
     DSDados.OnDataChange = [this](QObject*, TField* Campo) {
         if (!Campo || FPreenchendo) return;
@@ -187,6 +199,7 @@ void TfrmCadEntregadores::FormCreate() {
     QPixmap glifo;
     CarregarImagemDaBarra(24, glifo);
     spdCarregarDadosSefaz->SetGlyph(glifo);
+    spdFindCEP->SetGlyph(glifo);
     pgcDados->setCurrentIndex(0);
     AplicarTipoPessoa();
 }
@@ -215,6 +228,28 @@ void TfrmCadEntregadores::CarregarDadosSefaz() {
     const auto fim = qScopeGuard([this] { FPreenchendo = false; });
     const QString falha = uCadastroEntregadores::CarregarEmpresa(d, *consulta, numero);
     if (!falha.isEmpty()) MessageBox(falha, Caption(), MB_OK | MB_ICONWARNING);
+}
+
+void TfrmCadEntregadores::PesquisarCEP() {
+    IBundlePtr dados;
+    if (!TfrmDlgPesquisaCEP::Pesquisar(dados) || !dados) return;
+    TDataSet& d = FEntregadores->GetDataSet();
+    if (!EmEdicao(d)) d.Edit();
+    d.FieldByName(QStringLiteral("ACEP")).SetAsString(dados->GetString(QStringLiteral("cep")));
+}
+
+void TfrmCadEntregadores::FormKeyDown(Word& Key, TShiftState Shift) {
+    if (Key == VK_F3 && Shift == 0 && ActiveControl() == edtCEP) {
+        PesquisarCEP();
+        Key = 0;
+        return;
+    }
+    if (Key == VK_F3 && Shift == 0 && (ActiveControl() == edtCPF || ActiveControl() == edtCNPJ)) {
+        CarregarDadosSefaz();
+        Key = 0;
+        return;
+    }
+    TfrmCadEntregasBase::FormKeyDown(Key, Shift);
 }
 
 void TfrmCadEntregadores::Pesquisar() {

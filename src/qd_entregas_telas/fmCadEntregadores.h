@@ -40,6 +40,7 @@ public:
     TDBEdit* edtDataNasc{};
     TDBCheckBox* dckInativo{};
     TDBEdit* edtCEP{};
+    TSpeedButton* spdFindCEP{};
     TDBEdit* edtEndereco{};
     TDBEdit* edtNumero{};
     TDBEdit* edtBairro{};
@@ -52,6 +53,9 @@ public:
     // form keeps what was typed.
     void CarregarDadosSefaz();
     void AplicarTipoPessoa();
+    // The postal-code search: the chosen code into the row, which fills the address.
+    void PesquisarCEP();
+    void FormKeyDown(Word& Key, TShiftState Shift) override;
 
 protected:
     void FormCreate() override;

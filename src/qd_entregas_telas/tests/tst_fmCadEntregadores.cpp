@@ -3,10 +3,13 @@
 // that leaves the form as typed, and the checks of a save.
 #include "BancoTelasEntregas.h"
 
+#include "../../qd_interface/tests/PesquisaRoteirizada.h"
+
 #include <KitConsultaCNPJ.h>
 #include <QdServidorHttp.h>
 #include <dmEntregadores.h>
 #include <fmCadEntregadores.h>
+#include <StdCtrls.h>
 #include <uAppCore.h>
 #include <ztDBCtrls.h>
 #include <ztDBEdits.h>
@@ -104,6 +107,25 @@ TEST_F(TfrmCadEntregadoresTest, GravacaoRecusadaComMensagem) {
     EXPECT_EQ(Mensagem(), QStringLiteral("CPF inválido"));
     EXPECT_EQ(f->edtDescricao->Text(), QStringLiteral("ANTÔNIO"));
     EXPECT_EQ(Valor(QStringLiteral("select count(*) from entregadores")), QStringLiteral("0"));
+}
+
+// A postal code chosen in its search fills the address from the table.
+TEST_F(TfrmCadEntregadoresTest, CepEscolhidoNaPesquisaPreencheOEndereco) {
+    Executar(QStringLiteral("insert into bairro (bairro_id, bairro_descricao, cidade_cod_ibge) values (1, 'CENTRO', "
+                            "'3509502')"));
+    Executar(QStringLiteral("insert into ceps (acep, alogradouro, auf, bairro_id, aviso_desativado) values "
+                            "('13015001', 'BARÃO DE JAGUARA', 'SP', 1, 'F')"));
+    PesquisaRoteirizada::TPastaCorrente pasta;
+    auto* f = Abrir<TfrmCadEntregadores>();
+    f->actDataSetInsert->Execute();
+    PesquisaRoteirizada::Escolher(FModal, 0, QStringLiteral("13015001"), QStringLiteral("ACEP"),
+                                  QStringLiteral("13015001"));
+    f->spdFindCEP->click();
+    TDataSet& d = f->Entregadores()->GetDataSet();
+    QStringList valores;
+    for (const char* c : {"ACEP", "AENDERECO", "ABAIRRO", "ACIDADE", "ACOD_MUNICIPIO", "AUF"})
+        valores << d.FieldByName(QLatin1String(c)).AsString().trimmed();
+    EXPECT_EQ(valores.join(u'|'), QStringLiteral("13015001|BARÃO DE JAGUARA|CENTRO|CAMPINAS|3509502|SP"));
 }
 
 // A postal code outside the state's range needs the warning's tick; closed
