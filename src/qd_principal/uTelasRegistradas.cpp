@@ -332,4 +332,5 @@ void RegistrarTelas(TMainFormController& Hub) {
     RegistrarTelasIntercambio(Hub);
     RegistrarTelasProducao(Hub);
     RegistrarTelasRelatorios(Hub);
+    RegistrarTelasEntregas(Hub);
 }

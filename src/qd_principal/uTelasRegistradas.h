@@ -117,3 +117,7 @@ void RegistrarTelasProducao(TMainFormController& Hub);
 
 // The management reports: sales summaries, sales in the period and by agreement.
 void RegistrarTelasRelatorios(TMainFormController& Hub);
+
+// The delivery orders, by hand and by route, their query, and the registries of
+// delivery persons, drivers, vehicles, vehicle types and routes.
+void RegistrarTelasEntregas(TMainFormController& Hub);

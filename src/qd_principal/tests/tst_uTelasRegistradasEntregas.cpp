@@ -1,0 +1,78 @@
+// The delivery screens of the hub on the demo database: the entry screen
+// opens from its action, loads the demo delivery order of the centre route,
+// takes one more sales order of the route and saves; the by-route screen
+// opens from its own action.
+#include "EstacaoDemo.h"
+
+#include <CustomEdit.h>
+#include <QdFotos.h>
+#include <QdTelas.h>
+#include <dm1_ger.h>
+#include <dmMainFormController.h>
+#include <dmOrdens_Entrega.h>
+#include <dmUsuarios.h>
+#include <fmLanOrdens_Entrega.h>
+#include <fmLanOrdens_EntregaRota.h>
+#include <ztDBCtrls.h>
+#include <ztDBEdits.h>
+
+#include <QApplication>
+#include <QPushButton>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+namespace tst_uTelasRegistradasEntregas_impl {
+
+class TTelasEntregasTest : public TEstacaoDemo {
+protected:
+    TTelasEntregasTest() {
+        FDm = std::make_unique<Tdm1>();
+        UsuarioLogado->FindByKey(0);
+        MainFormController->LerNovidade = [](const QString&) { return false; };
+        MainFormController->AplicarPermissoes(*UsuarioLogado);
+    }
+    ~TTelasEntregasTest() override { FDm.reset(); }
+
+    template <class T>
+    static T* Aberta(const char* Nome) {
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (w->objectName() == QLatin1String(Nome)) return dynamic_cast<T*>(w);
+        return nullptr;
+    }
+
+    std::unique_ptr<Tdm1> FDm;
+    QdTeste::TCaixasRoteirizadas Caixas;
+};
+
+}  // namespace tst_uTelasRegistradasEntregas_impl
+
+using namespace tst_uTelasRegistradasEntregas_impl;
+
+TEST_F(TTelasEntregasTest, AbreAOrdemDoCentroAcrescentaUmPedidoEGrava) {
+    ASSERT_TRUE(MainFormController->Acao(QStringLiteral("actAbrirLanOrdemEntrega"))->Execute());
+    std::unique_ptr<TfrmLanOrdens_Entrega> tela(Aberta<TfrmLanOrdens_Entrega>("frmLanOrdens_Entrega"));
+    ASSERT_NE(tela, nullptr);
+    ASSERT_TRUE(tela->Ordem()->FindByKey(1));
+    TClientDataSet& itens = tela->Ordem()->GetItens();
+    ASSERT_EQ(itens.RecordCount(), 1);
+    EXPECT_EQ(itens.FieldByName(QStringLiteral("num_ped")).AsInteger(), 22505);
+    itens.Append();
+    itens.FieldByName(QStringLiteral("num_ped")).SetAsInteger(22501);
+    itens.Post();
+    tela->AtualizarAcoes();
+    ASSERT_TRUE(tela->actDataSetPost->Execute());
+    EXPECT_TRUE(Caixas.Caixas().isEmpty()) << Caixas.Ultima().Texto.toStdString();
+    TOrdens_Entrega relida;
+    ASSERT_TRUE(relida.FindByKey(1));
+    EXPECT_EQ(relida.GetItens().RecordCount(), 2);
+    tela->PiscarAviso();
+    FotografarWidget(*tela, QStringLiteral("fmLanOrdens_Entrega_demo"));
+}
+
+TEST_F(TTelasEntregasTest, PorRotasAbrePelaSuaAcao) {
+    ASSERT_TRUE(MainFormController->Acao(QStringLiteral("actAbrirLanOrdemEntregaPorRotas"))->Execute());
+    std::unique_ptr<TfrmLanOrdens_EntregaRota> tela(Aberta<TfrmLanOrdens_EntregaRota>("frmLanOrdens_EntregaRota"));
+    ASSERT_NE(tela, nullptr);
+    EXPECT_TRUE(tela->btnProcurar->isVisible());
+}
