@@ -17,7 +17,9 @@
 #include <QStringList>
 #include <QTemporaryDir>
 
+#include <cstdio>
 #include <memory>
+#include <vector>
 
 class TBancadaTela {
 public:
@@ -85,6 +87,45 @@ bool Comparar(const char* Titulo, const char* NomeA, TA A, const char* NomeB, TB
     const auto rodada = [](const auto& R) { return Comparacao::TRodada{R.Total, R.Resumo}; };
     return Comparacao::Comparar(Titulo, {NomeA, [&] { return rodada(A()); }}, {NomeB, [&] { return rodada(B()); }},
                                 Rodadas, Alvo);
+}
+
+// A round of a search dialog or of the cursor it is set against: the whole
+// search, the time until its first rows were there, the digest of its rows,
+// and the statement the dialog ran (for the cursor).
+struct TResultadoDialogo {
+    double Total = 0, PrimeirasLinhas = 0;
+    QByteArray Resumo;
+    QString Sql;
+};
+
+// A search dialog's path against the client library's cursor: the whole
+// search compared round by round, then how long each side took until its
+// first rows were there. Cursor(Anexo) runs on an attachment opened once
+// before the rounds, as the dialog's connection is: a fresh one would load
+// the tables' metadata inside the cursor's clock.
+template <class TDialogo, class TCursor>
+bool CompararDialogoCursor(const QString& Banco, TDialogo Dialogo, TCursor Cursor, int Rodadas) {
+    ClienteFirebird::TStatus status;
+    Firebird::IAttachment* anexo = ClienteFirebird::Anexar(&status, Banco);
+    std::vector<double> primeirasDialogo, primeirasCursor;
+    const bool ok = Comparar(
+        "whole search: the dialog's path against the client library's cursor", "dialog",
+        [&] {
+            const TResultadoDialogo r = Dialogo();
+            primeirasDialogo.push_back(r.PrimeirasLinhas);
+            return r;
+        },
+        "cursor",
+        [&] {
+            const TResultadoDialogo r = Cursor(anexo);
+            primeirasCursor.push_back(r.PrimeirasLinhas);
+            return r;
+        },
+        Rodadas, "target >= 0.5: the dialog within 2x of the cursor");
+    std::printf("first rows: dialog on screen %s; cursor's first fetch %s\n",
+                qPrintable(Comparacao::Faixa(primeirasDialogo)), qPrintable(Comparacao::Faixa(primeirasCursor)));
+    anexo->detach(&status);
+    return ok;
 }
 
 }  // namespace BancadaTela
