@@ -14,6 +14,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QStringList>
 #include <QTemporaryDir>
 
@@ -97,6 +98,26 @@ struct TResultadoDialogo {
     QByteArray Resumo;
     QString Sql;
 };
+
+// The dialog shown and searched for Prefixo in field Campo, timed until its
+// grid has painted the first rows: the dataset holds every row before the
+// grid shows one, so that is the whole search too. False when it found
+// nothing.
+template <class TDialogo>
+bool PesquisarNoDialogo(TDialogo& Dialogo, int Campo, const QString& Prefixo, TResultadoDialogo& R) {
+    Dialogo.show();
+    QApplication::processEvents();
+    Dialogo.cboCampo->setCurrentIndex(Campo);
+    Dialogo.edtWhat->SetText(Prefixo);
+    QElapsedTimer t;
+    t.start();
+    Dialogo.btnPesquisar->Click();
+    QApplication::processEvents();  // the grid paints its first rows
+    R.PrimeirasLinhas = Comparacao::Segundos(t);
+    if (Dialogo.DBGrid1->model()->rowCount() == 0) return false;
+    R.Total = R.PrimeirasLinhas;
+    return true;
+}
 
 // A search dialog's path against the client library's cursor: the whole
 // search compared round by round, then how long each side took until its

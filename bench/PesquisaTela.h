@@ -38,6 +38,16 @@ inline QStringList Linhas(TDataSet& D, const char* CampoA, const char* CampoB) {
     return linhas;
 }
 
+// The rows sorted (rows of one day may come in either order) and, with a
+// Rotulo, a last line "<Rotulo> <Valor>" for the screen's totals, as one
+// digest.
+inline QByteArray Digerir(QStringList Linhas, const char* Rotulo = nullptr, const QString& Valor = {}) {
+    Linhas.sort();
+    QString texto = Linhas.join(u'\n');
+    if (Rotulo) texto += u'\n' + QLatin1String(Rotulo) + u' ' + Valor;
+    return Comparacao::Resumo(texto.toLatin1());
+}
+
 // A search by prefix on a query screen with one search field and one
 // parameter: what is searched and which two columns both sides read back.
 struct TBuscaPorPrefixo {

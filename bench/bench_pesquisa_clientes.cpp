@@ -82,17 +82,7 @@ TResultado RodarDialogo(const QString& Prefixo) {
     TResultado r;
     TFormPtr<TfrmDlgPesquisaCliente> dialogo(TForm::Create<TfrmDlgPesquisaCliente>());
     dialogo->Filtro->Merge(*OpcoesPesquisaCliente);
-    dialogo->show();
-    QApplication::processEvents();
-    dialogo->cboCampo->setCurrentIndex(TfrmDlgPesquisaCliente::CampoPorNome);
-    dialogo->edtWhat->SetText(Prefixo);
-    QElapsedTimer t;
-    t.start();
-    dialogo->btnPesquisar->Click();
-    QApplication::processEvents();  // the grid paints its first rows
-    r.PrimeirasLinhas = Comparacao::Segundos(t);
-    if (dialogo->DBGrid1->model()->rowCount() == 0) return r;
-    r.Total = r.PrimeirasLinhas;  // the dataset holds every row before the grid shows one
+    if (!BancadaTela::PesquisarNoDialogo(*dialogo, TfrmDlgPesquisaCliente::CampoPorNome, Prefixo, r)) return r;
     QByteArray texto;
     TztIBQuery& q = dialogo->Query1;
     for (q.First(); !q.Eof(); q.Next())
