@@ -181,9 +181,7 @@ int main(int argc, char** argv) {
     const QString& banco = bancada.Banco();
     int resultado = 1;
     {
-        auto config = std::make_unique<TConfig>();
-        config->RecarregarParametros();
-        Config = config.get();
+        const TConfigBench config;
         TFormPtr<TfrmLanContasReceber> tela(TForm::Create<TfrmLanContasReceber>());
         tela->show();
         QApplication::processEvents();
@@ -208,7 +206,6 @@ int main(int argc, char** argv) {
             "target >= 0.33: the screen's save within 3x of the bare writes");
         resultado = ok ? 0 : 1;
         tela.reset();
-        Config = nullptr;
     }
     return resultado;
 }

@@ -18,7 +18,6 @@
 #include "EstacaoBench.h"
 
 #include <QCoreApplication>
-#include <QScopeGuard>
 #include <QTemporaryDir>
 
 #include <libxml/parser.h>
@@ -150,10 +149,7 @@ int main(int argc, char** argv) {
     if (!fbc::CopiarModelo(QStringLiteral(QD_TEMPLATE_DB), banco)) return 2;
     Povoar(banco, itens);
     TEstacaoBench estacao(pasta.path(), banco);
-    TConfig config;
-    config.RecarregarParametros();
-    Config = &config;
-    const auto semConfig = qScopeGuard([] { Config = nullptr; });
+    const TConfigBench config;
     const QByteArray xml = Nota(itens);
     const bool ok = Comparacao::Comparar("a supplier NF-e of 300 items read, associated and its grid filled",
                                          {"ours", [&] { return Nossa(xml, itens); }},

@@ -204,9 +204,7 @@ int main(int argc, char** argv) {
 
     QDir::setCurrent(pasta.path());
     TEstacaoBench estacao(pasta.path(), banco);
-    TConfig config;
-    config.RecarregarParametros();
-    Config = &config;
+    const TConfigBench config;
     TUsuarios usuario;
     usuario.FindByKey(2);
     UsuarioLogado = &usuario;
@@ -230,6 +228,5 @@ int main(int argc, char** argv) {
     std::printf("ours %s; bare %s\n", Comparacao::Faixa(nossos).toLatin1().constData(),
                 Comparacao::Faixa(bare).toLatin1().constData());
     UsuarioLogado = nullptr;
-    Config = nullptr;
     return ok ? 0 : 1;
 }
