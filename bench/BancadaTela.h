@@ -14,10 +14,13 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QStringList>
 #include <QTemporaryDir>
 
+#include <cstdio>
 #include <memory>
+#include <vector>
 
 class TBancadaTela {
 public:
@@ -85,6 +88,65 @@ bool Comparar(const char* Titulo, const char* NomeA, TA A, const char* NomeB, TB
     const auto rodada = [](const auto& R) { return Comparacao::TRodada{R.Total, R.Resumo}; };
     return Comparacao::Comparar(Titulo, {NomeA, [&] { return rodada(A()); }}, {NomeB, [&] { return rodada(B()); }},
                                 Rodadas, Alvo);
+}
+
+// A round of a search dialog or of the cursor it is set against: the whole
+// search, the time until its first rows were there, the digest of its rows,
+// and the statement the dialog ran (for the cursor).
+struct TResultadoDialogo {
+    double Total = 0, PrimeirasLinhas = 0;
+    QByteArray Resumo;
+    QString Sql;
+};
+
+// The dialog shown and searched for Prefixo in field Campo, timed until its
+// grid has painted the first rows: the dataset holds every row before the
+// grid shows one, so that is the whole search too. False when it found
+// nothing.
+template <class TDialogo>
+bool PesquisarNoDialogo(TDialogo& Dialogo, int Campo, const QString& Prefixo, TResultadoDialogo& R) {
+    Dialogo.show();
+    QApplication::processEvents();
+    Dialogo.cboCampo->setCurrentIndex(Campo);
+    Dialogo.edtWhat->SetText(Prefixo);
+    QElapsedTimer t;
+    t.start();
+    Dialogo.btnPesquisar->Click();
+    QApplication::processEvents();  // the grid paints its first rows
+    R.PrimeirasLinhas = Comparacao::Segundos(t);
+    if (Dialogo.DBGrid1->model()->rowCount() == 0) return false;
+    R.Total = R.PrimeirasLinhas;
+    return true;
+}
+
+// A search dialog's path against the client library's cursor: the whole
+// search compared round by round, then how long each side took until its
+// first rows were there. Cursor(Anexo) runs on an attachment opened once
+// before the rounds, as the dialog's connection is: a fresh one would load
+// the tables' metadata inside the cursor's clock.
+template <class TDialogo, class TCursor>
+bool CompararDialogoCursor(const QString& Banco, TDialogo Dialogo, TCursor Cursor, int Rodadas) {
+    ClienteFirebird::TStatus status;
+    Firebird::IAttachment* anexo = ClienteFirebird::Anexar(&status, Banco);
+    std::vector<double> primeirasDialogo, primeirasCursor;
+    const bool ok = Comparar(
+        "whole search: the dialog's path against the client library's cursor", "dialog",
+        [&] {
+            const TResultadoDialogo r = Dialogo();
+            primeirasDialogo.push_back(r.PrimeirasLinhas);
+            return r;
+        },
+        "cursor",
+        [&] {
+            const TResultadoDialogo r = Cursor(anexo);
+            primeirasCursor.push_back(r.PrimeirasLinhas);
+            return r;
+        },
+        Rodadas, "target >= 0.5: the dialog within 2x of the cursor");
+    std::printf("first rows: dialog on screen %s; cursor's first fetch %s\n",
+                qPrintable(Comparacao::Faixa(primeirasDialogo)), qPrintable(Comparacao::Faixa(primeirasCursor)));
+    anexo->detach(&status);
+    return ok;
 }
 
 }  // namespace BancadaTela

@@ -107,4 +107,18 @@ inline bool Comparar(const char* Titulo, const TLado& A, const TLado& B, int Rod
     return iguais;
 }
 
+// The same, each side's times kept in TemposA and TemposB as well, for
+// figures printed beside the ratio.
+inline bool Comparar(const char* Titulo, const TLado& A, const TLado& B, int Rodadas, const char* Alvo,
+                     std::vector<double>& TemposA, std::vector<double>& TemposB) {
+    const auto guardando = [](const TLado& Lado, std::vector<double>& Tempos) {
+        return TLado{Lado.Nome, [&Lado, &Tempos] {
+                         TRodada r = Lado.Rodar();
+                         Tempos.push_back(r.Segundos);
+                         return r;
+                     }};
+    };
+    return Comparar(Titulo, guardando(A, TemposA), guardando(B, TemposB), Rodadas, Alvo);
+}
+
 }  // namespace Comparacao

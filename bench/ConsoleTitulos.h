@@ -11,6 +11,7 @@
 #include <dmConfig.h>
 #include <fbapi.h>
 
+#include "BancadaTela.h"
 #include "ClienteFirebird.h"
 #include "Comparacao.h"
 #include "EstacaoBench.h"
@@ -30,11 +31,6 @@ namespace ConsoleTitulos {
 
 namespace fbc = ClienteFirebird;
 
-QByteArray Digerir(QStringList Linhas) {
-    Linhas.sort();
-    return Comparacao::Resumo(Linhas.join(u'\n').toLatin1());
-}
-
 struct TResultado {
     double Total = 0;
     QByteArray Resumo;
@@ -49,7 +45,7 @@ TResultado RodarTela(TTela& Tela) {
     r.EmAberto = Tela.edtEmAberto->AsFloat();
     const QStringList linhas = PesquisaTela::Linhas(Tela.ztQuery1, "DOCUMENTO", "DESDOBRAMENTO");
     r.Linhas = int(linhas.size());
-    r.Resumo = Digerir(linhas);
+    r.Resumo = PesquisaTela::Digerir(linhas);
     return r;
 }
 
@@ -59,7 +55,7 @@ TResultado RodarCursor(const QString& Banco, const QString& Sql) {
     TResultado r;
     r.Total = l.Segundos;
     r.Linhas = int(l.Linhas.size());
-    r.Resumo = Digerir(l.Linhas);
+    r.Resumo = PesquisaTela::Digerir(l.Linhas);
     return r;
 }
 
@@ -68,52 +64,25 @@ TResultado RodarCursor(const QString& Banco, const QString& Sql) {
 template <class TTela>
 int Executar(int argc, char** argv, const char* Arquivo, const std::function<void(const QString&, int)>& Povoar,
              const char* Rotulo) {
-    qputenv("QT_QPA_PLATFORM",
-            qgetenv("QT_QPA_PLATFORM").isEmpty() ? QByteArray("offscreen") : qgetenv("QT_QPA_PLATFORM"));
-    QApplication app(argc, argv);
-    FormatSettings = TFormatSettings::Brasil();
-    const QStringList args = app.arguments();
-    const int titulos = int(Comparacao::Argumento(args, "--titles", 200000));
-    const int rodadas = int(Comparacao::Argumento(args, "--rounds", 5));
-
-    QTemporaryDir pasta;
-    const QString banco = pasta.filePath(QString::fromLatin1(Arquivo));
-    if (!fbc::CopiarModelo(QStringLiteral(QD_TEMPLATE_DB), banco)) return 2;
-    Povoar(banco, titulos);
-
-    QDir::setCurrent(pasta.path());  // the grid's layout file
-    TEstacaoBench estacao(pasta.path(), banco);
-    auto config = std::make_unique<TConfig>();
-    config->RecarregarParametros();
-    Config = config.get();
-    int resultado = 1;
-    {
-        TFormPtr<TTela> tela(TForm::Create<TTela>());
-        tela->resize(1200, 700);
-        tela->show();
-        for (QCheckBox* c : {tela->chkDataIni, tela->chkDataFin, tela->chkStatus, tela->chkCliente, tela->chkDocumento})
-            c->setChecked(false);
-        QApplication::processEvents();
-        const TResultado amostra = RodarTela(*tela);
-        const QString sql = tela->ztQuery1.SQL().Text();
-        if (args.contains(QStringLiteral("--sql"))) std::printf("%s\n", qPrintable(sql));
-        std::printf("titles: %d, rows found: %d, open amount: %.2f\n\n", titulos, amostra.Linhas, amostra.EmAberto);
-        const bool ok = Comparacao::Comparar(Rotulo,
-                                             {"screen",
-                                              [&] {
-                                                  const TResultado r = RodarTela(*tela);
-                                                  return Comparacao::TRodada{r.Total, r.Resumo};
-                                              }},
-                                             {"cursor",
-                                              [&] {
-                                                  const TResultado r = RodarCursor(banco, sql);
-                                                  return Comparacao::TRodada{r.Total, r.Resumo};
-                                              }},
-                                             rodadas, "target >= 0.33: the console within 3x of the raw query");
-        resultado = ok ? 0 : 1;
-    }
-    Config = nullptr;
-    return resultado;
+    TBancadaTela bancada(argc, argv);
+    const int titulos = bancada.Argumento("--titles", 200000);
+    const int rodadas = bancada.Argumento("--rounds", 5);
+    if (!bancada.Preparar(Arquivo, [&](const QString& Banco) { Povoar(Banco, titulos); })) return 2;
+    const TConfigBench config;
+    TFormPtr<TTela> tela(TForm::Create<TTela>());
+    tela->resize(1200, 700);
+    tela->show();
+    for (QCheckBox* c : {tela->chkDataIni, tela->chkDataFin, tela->chkStatus, tela->chkCliente, tela->chkDocumento})
+        c->setChecked(false);
+    QApplication::processEvents();
+    const TResultado amostra = RodarTela(*tela);
+    const QString sql = tela->ztQuery1.SQL().Text();
+    if (bancada.Args().contains(QStringLiteral("--sql"))) std::printf("%s\n", qPrintable(sql));
+    std::printf("titles: %d, rows found: %d, open amount: %.2f\n\n", titulos, amostra.Linhas, amostra.EmAberto);
+    const bool ok = BancadaTela::Comparar(
+        Rotulo, "screen", [&] { return RodarTela(*tela); }, "cursor", [&] { return RodarCursor(bancada.Banco(), sql); },
+        rodadas, "target >= 0.33: the console within 3x of the raw query");
+    return ok ? 0 : 1;
 }
 
 }  // namespace ConsoleTitulos

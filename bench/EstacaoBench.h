@@ -44,3 +44,19 @@ private:
     TEmpresaAtualCopia FEmpresa;
     std::unique_ptr<TConnection> FConexao;
 };
+
+// The parameters read into the program's Config for the screens and rules
+// that look at them, for as long as it lives.
+class TConfigBench {
+public:
+    TConfigBench() {
+        FConfig.RecarregarParametros();
+        Config = &FConfig;
+    }
+    ~TConfigBench() { Config = nullptr; }
+    TConfigBench(const TConfigBench&) = delete;
+    TConfigBench& operator=(const TConfigBench&) = delete;
+
+private:
+    TConfig FConfig;
+};

@@ -3,13 +3,19 @@
 // result's key columns read back as lines to set against the cursor's.
 #pragma once
 
+#include "BancadaTela.h"
+#include "ClienteFirebird.h"
 #include "Comparacao.h"
 
 #include <DB.h>
+#include <Forms.h>
+#include <fbapi.h>
 
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QStringList>
+
+#include <cstdio>
 
 namespace PesquisaTela {
 
@@ -30,6 +36,63 @@ inline QStringList Linhas(TDataSet& D, const char* CampoA, const char* CampoB) {
         linhas << D.FieldByName(QLatin1String(CampoA)).AsString() + u'|' + D.FieldByName(QLatin1String(CampoB)).AsString();
     D.EnableControls();
     return linhas;
+}
+
+// The rows sorted (rows of one day may come in either order) and, with a
+// Rotulo, a last line "<Rotulo> <Valor>" for the screen's totals, as one
+// digest.
+inline QByteArray Digerir(QStringList Linhas, const char* Rotulo = nullptr, const QString& Valor = {}) {
+    Linhas.sort();
+    QString texto = Linhas.join(u'\n');
+    if (Rotulo) texto += u'\n' + QLatin1String(Rotulo) + u' ' + Valor;
+    return Comparacao::Resumo(texto.toLatin1());
+}
+
+// A search by prefix on a query screen with one search field and one
+// parameter: what is searched and which two columns both sides read back.
+struct TBuscaPorPrefixo {
+    const char* Titulo;     // the comparison's title
+    const char* Registros;  // what the database holds ("suppliers") and how many
+    int Quantos;
+    int Campo;  // the screen's search field
+    const char* Codigo;
+    const char* Nome;
+    bool AparaFixos;  // the cursor trims fixed-width texts, as the screen shows them
+};
+
+// The screen's path (its statement built with the bound value, opened and
+// shown in the grid) against the same statement, with Prefixo and "%" bound,
+// through the client library's cursor keeping the rows; both sides' rows
+// compared, sorted. The screen is shown at a working size and searched once
+// first; it goes before the bench's database does.
+template <class TTela>
+bool CompararComCursor(const TBancadaTela& Bancada, const QString& Prefixo, int Rodadas,
+                       const TBuscaPorPrefixo& Busca) {
+    const auto rodarTela = [&](TTela& Tela) {
+        Tela.cboCampo->setCurrentIndex(Busca.Campo);
+        Tela.edtProcura->SetText(Prefixo);
+        const double total = Cronometrar(Tela);
+        // No detail look-up per row while the result is read back.
+        return BancadaTela::Resultado(total, Linhas(Tela.cdsDados, Busca.Codigo, Busca.Nome));
+    };
+    TFormPtr<TTela> tela(TForm::Create<TTela>());
+    tela->resize(1200, 700);
+    tela->show();
+    QApplication::processEvents();
+    const BancadaTela::TResultado amostra = rodarTela(*tela);
+    const QString sql = tela->qry_Pesquisa.SQL().Text();
+    std::printf("%s: %d, prefix %s, rows found: %d\n\n", Busca.Registros, Busca.Quantos, qPrintable(Prefixo),
+                amostra.Linhas);
+    const QString padrao = Prefixo + u'%';
+    const auto rodarCursor = [&] {
+        const ClienteFirebird::TLeituraPadrao l =
+            ClienteFirebird::LerComPadrao(Bancada.Banco(), fb::ConvertNamedParams(sql).Text.toLatin1(), padrao,
+                                          Busca.Codigo, Busca.Nome, Busca.AparaFixos);
+        return BancadaTela::Resultado(l.Segundos, l.Linhas);
+    };
+    return BancadaTela::Comparar(
+        Busca.Titulo, "screen", [&] { return rodarTela(*tela); }, "cursor", rodarCursor, Rodadas,
+        "target >= 0.33: the screen within 3x of the cursor");
 }
 
 }  // namespace PesquisaTela

@@ -25,6 +25,7 @@
 #include <fbapi.h>
 #include <uTelasContasReceber.h>
 
+#include "BancoBench.h"
 #include "ClienteFirebird.h"
 #include "Comparacao.h"
 #include "EstacaoBench.h"
@@ -48,11 +49,7 @@ namespace bench_boletos_pdf_impl {
 namespace fbc = ClienteFirebird;
 
 void Povoar(const QString& Banco, int Boletos) {
-    fb::ConnectParams cp;
-    cp.database = Banco;
-    cp.user = QStringLiteral("QUINDORA");
-    auto att = fb::Attachment::Open(cp);
-    auto tra = att->Start();
+    QStringList comandos;
     for (const char* sql : {
              "insert into cademp (acodemp, arazaosocial, anomefantasia, acgc, aendereco, nnumero, abairro, acidade, "
              "auf, acep, afone) values ('1', 'LOJA EXEMPLO COMERCIO LTDA', 'LOJA EXEMPLO', '11222333000181', "
@@ -76,8 +73,8 @@ begin
     i = i + 1;
   end
 end)"})
-        att->ExecuteImmediate(*tra, QString::fromUtf8(sql));
-    att->ExecuteImmediate(*tra, QStringLiteral(R"(execute block as
+        comandos << QString::fromUtf8(sql);
+    comandos << QStringLiteral(R"(execute block as
 declare i integer = 1;
 begin
   while (i <= %1) do
@@ -92,8 +89,8 @@ begin
     i = i + 1;
   end
 end)")
-                                    .arg(Boletos));
-    tra->Commit();
+                    .arg(Boletos);
+    BancoBench::Executar(Banco, comandos);
 }
 
 // The station's one printer, where the boletos go.
@@ -233,9 +230,7 @@ int main(int argc, char** argv) {
     auto empresas = std::make_unique<TEmpresas>();
     empresas->FindByKey(QStringLiteral("1"));
     EmpresaAtual = empresas.get();
-    auto config = std::make_unique<TConfig>();
-    config->RecarregarParametros();
-    Config = config.get();
+    const TConfigBench config;
     GetLocalConfig().ImpressoraBloquetos().SetNomeImpPadrao(QStringLiteral("Laser Boletos"));
     GetLocalConfig().ImpressoraBloquetos().SetPreVisualizar(false);
     int resultado = 1;
@@ -284,7 +279,6 @@ int main(int argc, char** argv) {
                     mediana > 0 ? paginas / mediana : 0.0);
         resultado = ok && paginas == lista.Count() ? 0 : 1;
     }
-    Config = nullptr;
     EmpresaAtual = nullptr;
     return resultado;
 }

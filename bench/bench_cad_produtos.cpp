@@ -348,9 +348,7 @@ int main(int argc, char** argv) {
         bancada.Args().contains(QStringLiteral("--profile"));  // each statement's time on the cursor side
     if (!bancada.Preparar("produtos.fdb", [&](const QString& Banco) { Povoar(Banco, produtos); })) return 2;
     const QString& banco = bancada.Banco();
-    TConfig config;
-    config.RecarregarParametros();
-    Config = &config;
+    const TConfigBench config;
     TUsuarios usuario;
     usuario.FindByKey(1);
     UsuarioLogado = &usuario;
@@ -405,6 +403,5 @@ int main(int argc, char** argv) {
     }
     SetMessageBoxHook({});
     UsuarioLogado = nullptr;
-    Config = nullptr;
     return resultado;
 }

@@ -36,7 +36,6 @@
 #include "EstacaoBench.h"
 
 #include <QCoreApplication>
-#include <QScopeGuard>
 #include <QTemporaryDir>
 
 #include <cstdio>
@@ -405,10 +404,7 @@ int main(int argc, char** argv) {
     TEstacaoBench estacao(pasta.path(), banco);
     auto bare = fb::Attachment::Open(BancoBench::Conexao(banco));
     // The lines' history values their discount through the company's settings.
-    TConfig config;
-    config.RecarregarParametros();
-    Config = &config;
-    const auto semConfig = qScopeGuard([] { Config = nullptr; });
+    const TConfigBench config;
     bool ok = Comparacao::Comparar("a purchase order of 200 linked lines opened to its grid and saved",
                                    {"ours", [&] { return AbrirEGravar(banco, linhas); }},
                                    {"bare", [&] { return AbrirEGravarBare(banco, *bare, linhas); }}, rodadas,

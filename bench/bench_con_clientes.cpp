@@ -15,6 +15,7 @@
 #include <fbapi.h>
 
 #include "BancadaTela.h"
+#include "BancoBench.h"
 #include "ClienteFirebird.h"
 #include "Comparacao.h"
 #include "PesquisaTela.h"
@@ -35,12 +36,8 @@ namespace fbc = ClienteFirebird;
 const char* const Procura = "CLIENTE 1";
 
 void Povoar(const QString& Banco, int Clientes) {
-    fb::ConnectParams cp;
-    cp.database = Banco;
-    cp.user = QStringLiteral("QUINDORA");
-    auto att = fb::Attachment::Open(cp);
-    auto tra = att->Start();
-    att->ExecuteImmediate(*tra, QStringLiteral(R"(execute block as
+    QStringList comandos;
+    comandos << QStringLiteral(R"(execute block as
 declare i integer = 1;
 begin
   while (i <= 20) do
@@ -64,13 +61,8 @@ begin
     i = i + 1;
   end
 end)")
-                                    .arg(Clientes));
-    tra->Commit();
-}
-
-QByteArray Digerir(QStringList Linhas, const QString& Qtde) {
-    Linhas.sort();
-    return Comparacao::Resumo((Linhas.join(u'\n') + QStringLiteral("\nqtd ") + Qtde).toLatin1());
+                    .arg(Clientes);
+    BancoBench::Executar(Banco, comandos);
 }
 
 struct TResultado {
@@ -92,7 +84,7 @@ TResultado RodarTela(TfrmConAvanClientes& Tela) {
     r.Qtde = Tela.edtQtdRegistros->text();
     const QStringList linhas = PesquisaTela::Linhas(d, "codigo", "nome");
     r.Linhas = int(linhas.size());
-    r.Resumo = Digerir(linhas, r.Qtde);
+    r.Resumo = PesquisaTela::Digerir(linhas, "qtd", r.Qtde);
     return r;
 }
 
@@ -104,7 +96,7 @@ TResultado RodarCursor(const QString& Banco, const QString& Qtde, const QString&
     r.Total = totais.Segundos + l.Segundos;
     r.Linhas = int(l.Linhas.size());
     r.Qtde = totais.Linhas.value(0).section(u'|', 0, 0);
-    r.Resumo = Digerir(l.Linhas, r.Qtde);
+    r.Resumo = PesquisaTela::Digerir(l.Linhas, "qtd", r.Qtde);
     return r;
 }
 
@@ -121,9 +113,7 @@ int main(int argc, char** argv) {
     const int rodadas = bancada.Argumento("--rounds", 5);
     if (!bancada.Preparar("clientes.fdb", [&](const QString& Banco) { Povoar(Banco, clientes); })) return 2;
     const QString& banco = bancada.Banco();
-    auto config = std::make_unique<TConfig>();
-    config->RecarregarParametros();
-    Config = config.get();
+    const TConfigBench config;
     int resultado = 1;
     {
         TFormPtr<TfrmConAvanClientes> tela(TForm::Create<TfrmConAvanClientes>());
@@ -142,6 +132,5 @@ int main(int argc, char** argv) {
             "target >= 0.33: the screen within 3x of the raw queries");
         resultado = ok ? 0 : 1;
     }
-    Config = nullptr;
     return resultado;
 }

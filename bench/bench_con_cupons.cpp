@@ -16,6 +16,7 @@
 #include <frPeriodo.h>
 
 #include "BancadaTela.h"
+#include "BancoBench.h"
 #include "ClienteFirebird.h"
 #include "Comparacao.h"
 #include "PesquisaTela.h"
@@ -35,12 +36,8 @@ namespace bench_con_cupons_impl {
 namespace fbc = ClienteFirebird;
 
 void Povoar(const QString& Banco, int Cupons) {
-    fb::ConnectParams cp;
-    cp.database = Banco;
-    cp.user = QStringLiteral("QUINDORA");
-    auto att = fb::Attachment::Open(cp);
-    auto tra = att->Start();
-    att->ExecuteImmediate(*tra, QStringLiteral(R"(execute block as
+    QStringList comandos;
+    comandos << QStringLiteral(R"(execute block as
 declare i integer = 1;
 begin
   while (i <= 600) do
@@ -54,8 +51,8 @@ begin
     insert into pedidos (id, numero, tipo) values (:i, 100000 + :i, 'V');
     i = i + 1;
   end
-end)"));
-    att->ExecuteImmediate(*tra, QStringLiteral(R"(execute block as
+end)");
+    comandos << QStringLiteral(R"(execute block as
 declare i integer = 1;
 begin
   while (i <= %1) do
@@ -69,13 +66,8 @@ begin
     i = i + 1;
   end
 end)")
-                                    .arg(Cupons));
-    tra->Commit();
-}
-
-QByteArray Digerir(QStringList Linhas) {
-    Linhas.sort();
-    return Comparacao::Resumo(Linhas.join(u'\n').toLatin1());
+                    .arg(Cupons);
+    BancoBench::Executar(Banco, comandos);
 }
 
 struct TResultado {
@@ -91,7 +83,7 @@ TResultado RodarTela(TfrmConAvanCupons& Tela) {
     r.Valor = Tela.edtTotalValor->text();
     const QStringList linhas = PesquisaTela::Linhas(Tela.cdsDados, "ID", "DOCUMENTO");
     r.Linhas = int(linhas.size());
-    r.Resumo = Digerir(linhas);
+    r.Resumo = PesquisaTela::Digerir(linhas);
     return r;
 }
 
@@ -100,7 +92,7 @@ TResultado RodarCursor(const QString& Banco, const QString& Sql) {
     TResultado r;
     r.Total = l.Segundos;
     r.Linhas = int(l.Linhas.size());
-    r.Resumo = Digerir(l.Linhas);
+    r.Resumo = PesquisaTela::Digerir(l.Linhas);
     return r;
 }
 
@@ -114,9 +106,7 @@ int main(int argc, char** argv) {
     const int rodadas = bancada.Argumento("--rounds", 5);
     if (!bancada.Preparar("cupons.fdb", [&](const QString& Banco) { Povoar(Banco, cupons); })) return 2;
     const QString& banco = bancada.Banco();
-    auto config = std::make_unique<TConfig>();
-    config->RecarregarParametros();
-    Config = config.get();
+    const TConfigBench config;
     int resultado = 1;
     {
         TFormPtr<TfrmConAvanCupons> tela(TForm::Create<TfrmConAvanCupons>());
@@ -138,6 +128,5 @@ int main(int argc, char** argv) {
             "target >= 0.33: the screen within 3x of the raw query");
         resultado = ok ? 0 : 1;
     }
-    Config = nullptr;
     return resultado;
 }

@@ -15,6 +15,7 @@
 #include <fbapi.h>
 
 #include "BancadaTela.h"
+#include "BancoBench.h"
 #include "ClienteFirebird.h"
 #include "Comparacao.h"
 #include "PesquisaTela.h"
@@ -37,17 +38,11 @@ namespace fbc = ClienteFirebird;
 // Suppliers of ten first words, each supplying two of five groups and with
 // one contact; one in seven inactive.
 void Povoar(const QString& Banco, int Fornecedores) {
-    fb::ConnectParams cp;
-    cp.database = Banco;
-    cp.user = QStringLiteral("QUINDORA");
-    auto att = fb::Attachment::Open(cp);
-    auto tra = att->Start();
-    att->ExecuteImmediate(*tra, QStringLiteral("update or insert into tabparam (acodempresa) values ('1') "
-                                               "matching (acodempresa)"));
+    QStringList comandos;
+    comandos << QStringLiteral("update or insert into tabparam (acodempresa) values ('1') matching (acodempresa)");
     for (int i = 1; i <= 5; ++i)
-        att->ExecuteImmediate(
-            *tra, QStringLiteral("insert into classes (acodclasse, adescricao) values (%1, 'GRUPO %1')").arg(i));
-    att->ExecuteImmediate(*tra, QStringLiteral(R"(execute block as
+        comandos << QStringLiteral("insert into classes (acodclasse, adescricao) values (%1, 'GRUPO %1')").arg(i);
+    comandos << QStringLiteral(R"(execute block as
 declare i integer = 1;
 declare palavras varchar(100) = 'ALFA    BETA    GAMA    DELTA   EPSILON ZETA    ETA     TETA    IOTA    CAPA    ';
 begin
@@ -65,25 +60,8 @@ begin
     i = i + 1;
   end
 end)")
-                                    .arg(Fornecedores));
-    tra->Commit();
-}
-
-using BancadaTela::TResultado;
-
-TResultado RodarTela(TfrmConFornecedores& Tela, const QString& Prefixo) {
-    Tela.cboCampo->setCurrentIndex(TFiltroConFornecedores::PorRazaoSocial);
-    Tela.edtProcura->SetText(Prefixo);
-    const double total = PesquisaTela::Cronometrar(Tela);
-    // No detail look-up per row while the result is read back.
-    return BancadaTela::Resultado(total, PesquisaTela::Linhas(Tela.cdsDados, "ACODFORNECEDOR", "ARAZAOSOCIAL"));
-}
-
-// The screen's statement, its one parameter bound to the same pattern; every row kept, then read.
-TResultado RodarCursor(const QString& Banco, const QString& Sql, const QString& Padrao) {
-    const fbc::TLeituraPadrao l = fbc::LerComPadrao(Banco, fb::ConvertNamedParams(Sql).Text.toLatin1(), Padrao,
-                                                    "ACODFORNECEDOR", "ARAZAOSOCIAL", false);
-    return BancadaTela::Resultado(l.Segundos, l.Linhas);
+                    .arg(Fornecedores);
+    BancoBench::Executar(Banco, comandos);
 }
 
 }  // namespace bench_con_fornecedores_impl
@@ -95,22 +73,9 @@ int main(int argc, char** argv) {
     const int rodadas = bancada.Argumento("--rounds", 5);
     const QString prefixo = bancada.Prefixo("ALFA");
     if (!bancada.Preparar("fornecedores.fdb", [&](const QString& Banco) { Povoar(Banco, fornecedores); })) return 2;
-    const QString& banco = bancada.Banco();
-    int resultado = 1;
-    {
-        TFormPtr<TfrmConFornecedores> tela(TForm::Create<TfrmConFornecedores>());
-        tela->resize(1200, 700);
-        tela->show();
-        QApplication::processEvents();
-        const TResultado amostra = RodarTela(*tela, prefixo);
-        const QString sql = tela->qry_Pesquisa.SQL().Text();
-        std::printf("suppliers: %d, prefix %s, rows found: %d\n\n", fornecedores, qPrintable(prefixo), amostra.Linhas);
-        const QString padrao = prefixo + u'%';
-        const bool ok = BancadaTela::Comparar(
-            "search: the console's path against the client library's cursor", "screen",
-            [&] { return RodarTela(*tela, prefixo); }, "cursor", [&] { return RodarCursor(banco, sql, padrao); },
-            rodadas, "target >= 0.33: the screen within 3x of the cursor");
-        resultado = ok ? 0 : 1;
-    }
-    return resultado;
+    const bool ok = PesquisaTela::CompararComCursor<TfrmConFornecedores>(
+        bancada, prefixo, rodadas,
+        {"search: the console's path against the client library's cursor", "suppliers", fornecedores,
+         TFiltroConFornecedores::PorRazaoSocial, "ACODFORNECEDOR", "ARAZAOSOCIAL", false});
+    return ok ? 0 : 1;
 }

@@ -18,6 +18,7 @@
 #include <ztDBEdits.h>
 
 #include "BancadaTela.h"
+#include "BancoBench.h"
 #include "ClienteFirebird.h"
 #include "Comparacao.h"
 #include "PesquisaTela.h"
@@ -36,19 +37,15 @@ namespace bench_con_notas_fiscais_impl {
 namespace fbc = ClienteFirebird;
 
 void Povoar(const QString& Banco, int Notas) {
-    fb::ConnectParams cp;
-    cp.database = Banco;
-    cp.user = QStringLiteral("QUINDORA");
-    auto att = fb::Attachment::Open(cp);
-    auto tra = att->Start();
-    att->ExecuteImmediate(*tra, QStringLiteral("insert into estacoes (id, acodempresa, nome_desc) values (1, '1', 'CAIXA 01')"));
-    att->ExecuteImmediate(*tra, QStringLiteral("insert into tipos_nota (id, atipo, adescricao) values (1, '01', 'VENDA')"));
+    QStringList comandos;
+    comandos << QStringLiteral("insert into estacoes (id, acodempresa, nome_desc) values (1, '1', 'CAIXA 01')");
+    comandos << QStringLiteral("insert into tipos_nota (id, atipo, adescricao) values (1, '01', 'VENDA')");
     // A note in two invoices, as the old program allowed; the plain index keeps the join's access path.
-    att->ExecuteImmediate(*tra, QStringLiteral("alter table faturas_items drop constraint UNQ_FATURAS_ITEMS_NOTA"));
-    att->ExecuteImmediate(*tra, QStringLiteral("create index IX_FATURAS_ITEMS_NOTA on faturas_items (nota_id)"));
-    tra->Commit();
-    tra = att->Start();
-    att->ExecuteImmediate(*tra, QStringLiteral(R"(execute block as
+    comandos << QStringLiteral("alter table faturas_items drop constraint UNQ_FATURAS_ITEMS_NOTA");
+    comandos << QStringLiteral("create index IX_FATURAS_ITEMS_NOTA on faturas_items (nota_id)");
+    BancoBench::Executar(Banco, comandos);
+    comandos.clear();
+    comandos << QStringLiteral(R"(execute block as
 declare i integer = 1;
 begin
   while (i <= %1) do
@@ -73,13 +70,8 @@ begin
     i = i + 1;
   end
 end)")
-                                    .arg(Notas));
-    tra->Commit();
-}
-
-QByteArray Digerir(QStringList Linhas, const QString& Qtde) {
-    Linhas.sort();
-    return Comparacao::Resumo((Linhas.join(u'\n') + QStringLiteral("\nqtd ") + Qtde).toLatin1());
+                    .arg(Notas);
+    BancoBench::Executar(Banco, comandos);
 }
 
 struct TResultado {
@@ -96,7 +88,7 @@ TResultado RodarTela(TfrmConNotasFiscais& Tela) {
     r.Soma = Tela.TextoTotal(QStringLiteral("VALOR_CONTABIL"));
     const QStringList linhas = PesquisaTela::Linhas(Tela.cdsDados, "ID", "DOCUMENTO");
     r.Linhas = int(linhas.size());
-    r.Resumo = Digerir(linhas, r.Qtde);
+    r.Resumo = PesquisaTela::Digerir(linhas, "qtd", r.Qtde);
     return r;
 }
 
@@ -107,7 +99,7 @@ TResultado RodarCursor(const QString& Banco, const QString& Soma, const QString&
     r.Total = totais.Segundos + l.Segundos;
     r.Linhas = int(l.Linhas.size());
     r.Qtde = totais.Linhas.value(0).section(u'|', 0, 0);
-    r.Resumo = Digerir(l.Linhas, r.Qtde);
+    r.Resumo = PesquisaTela::Digerir(l.Linhas, "qtd", r.Qtde);
     return r;
 }
 
@@ -122,9 +114,7 @@ int main(int argc, char** argv) {
     if (!bancada.Preparar("notas.fdb", [&](const QString& Banco) { Povoar(Banco, notas); })) return 2;
     const QString& banco = bancada.Banco();
     RegistrarClassesCriteria();
-    auto config = std::make_unique<TConfig>();
-    config->RecarregarParametros();
-    Config = config.get();
+    const TConfigBench config;
     int resultado = 1;
     {
         TFormPtr<TfrmConNotasFiscais> tela(TForm::Create<TfrmConNotasFiscais>());
@@ -145,6 +135,5 @@ int main(int argc, char** argv) {
             "target >= 0.33: the console within 3x of the raw queries");
         resultado = ok ? 0 : 1;
     }
-    Config = nullptr;
     return resultado;
 }

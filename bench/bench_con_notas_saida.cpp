@@ -22,6 +22,7 @@
 #include <frPeriodo.h>
 
 #include "BancadaTela.h"
+#include "BancoBench.h"
 #include "ClienteFirebird.h"
 #include "Comparacao.h"
 #include "PesquisaTela.h"
@@ -40,12 +41,8 @@ namespace bench_con_notas_saida_impl {
 namespace fbc = ClienteFirebird;
 
 void Povoar(const QString& Banco, int Notas) {
-    fb::ConnectParams cp;
-    cp.database = Banco;
-    cp.user = QStringLiteral("QUINDORA");
-    auto att = fb::Attachment::Open(cp);
-    auto tra = att->Start();
-    att->ExecuteImmediate(*tra, QStringLiteral(R"(execute block as
+    QStringList comandos;
+    comandos << QStringLiteral(R"(execute block as
 declare i integer = 1;
 begin
   insert into estacoes (id, acodempresa, nome_desc) values (1, '1', 'CAIXA 01');
@@ -66,10 +63,10 @@ begin
     insert into pedidos (id, numero, tipo) values (:i, 100000 + :i, substring('VRT' from mod(:i, 3) + 1 for 1));
     i = i + 1;
   end
-end)"));
-    tra->Commit();
-    tra = att->Start();
-    att->ExecuteImmediate(*tra, QStringLiteral(R"(execute block as
+end)");
+    BancoBench::Executar(Banco, comandos);
+    comandos.clear();
+    comandos << QStringLiteral(R"(execute block as
 declare i integer = 1;
 begin
   while (i <= %1) do
@@ -94,8 +91,8 @@ begin
     i = i + 1;
   end
 end)")
-                                    .arg(Notas));
-    tra->Commit();
+                    .arg(Notas);
+    BancoBench::Executar(Banco, comandos);
 }
 
 // A value as both sides write it in the digest: texts without trailing
@@ -274,13 +271,6 @@ QString Decodificar(const char*& P, const fbc::TColuna& C) {
     }
 }
 
-// The rows, sorted (rows of one day may come in either order), and the
-// totals row as one digest.
-QByteArray Digerir(QStringList Linhas, const QString& Totais) {
-    Linhas.sort();
-    return Comparacao::Resumo((Linhas.join(u'\n') + QStringLiteral("\ntotais ") + Totais).toLatin1());
-}
-
 struct TResultado {
     double Total = 0;
     QByteArray Resumo;
@@ -308,7 +298,7 @@ TResultado RodarTela(TfrmConAvanNotasSai& Tela) {
     d.First();
     d.EnableControls();
     r.Linhas = int(linhas.size());
-    r.Resumo = Digerir(linhas, r.Totais);
+    r.Resumo = PesquisaTela::Digerir(linhas, "totais", r.Totais);
     return r;
 }
 
@@ -368,7 +358,7 @@ TResultado RodarCursor(const QString& Banco, const QString& Sql, const QString& 
         if (v == Nulo) v = Numero(0);
     t.prepend(QString::number(r.Linhas));
     r.Totais = t.join(u'|');
-    r.Resumo = Digerir(l.Linhas, r.Totais);
+    r.Resumo = PesquisaTela::Digerir(l.Linhas, "totais", r.Totais);
     return r;
 }
 
@@ -382,9 +372,7 @@ int main(int argc, char** argv) {
     const int rodadas = bancada.Argumento("--rounds", 5);
     if (!bancada.Preparar("notas.fdb", [&](const QString& Banco) { Povoar(Banco, notas); })) return 2;
     const QString& banco = bancada.Banco();
-    auto config = std::make_unique<TConfig>();
-    config->RecarregarParametros();
-    Config = config.get();
+    const TConfigBench config;
     int resultado = 1;
     try {
         TFormPtr<TfrmConAvanNotasSai> tela(TForm::Create<TfrmConAvanNotasSai>());
@@ -411,6 +399,5 @@ int main(int argc, char** argv) {
     } catch (const std::exception& e) {
         std::printf("error: %s\n", e.what());
     }
-    Config = nullptr;
     return resultado;
 }

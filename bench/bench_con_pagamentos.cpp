@@ -9,19 +9,17 @@
 // sorted. Target: the console within 3x of the raw query (ratio >= 0.33).
 #include <fmConPagamentos.h>
 
+#include "BancoBench.h"
 #include "ConsoleTitulos.h"
 
 namespace bench_con_pagamentos_impl {
 
 void Povoar(const QString& Banco, int Titulos) {
-    fb::ConnectParams cp;
-    cp.database = Banco;
-    cp.user = QStringLiteral("QUINDORA");
-    auto att = fb::Attachment::Open(cp);
-    auto tra = att->Start();
-    att->ExecuteImmediate(*tra, QStringLiteral("update or insert into tabparam (acodempresa, njurosmora, npercmulta) "
-                                               "values ('1', 3, 2) matching (acodempresa)"));
-    att->ExecuteImmediate(*tra, QStringLiteral(R"(execute block as
+    QStringList comandos;
+    comandos << QStringLiteral(
+        "update or insert into tabparam (acodempresa, njurosmora, npercmulta) "
+        "values ('1', 3, 2) matching (acodempresa)");
+    comandos << QStringLiteral(R"(execute block as
 declare i integer = 1;
 begin
   while (i <= 2000) do
@@ -32,8 +30,8 @@ begin
     insert into notas (id, documento, acodempresa) values (:i, 100000 + :i, '1');
     i = i + 1;
   end
-end)"));
-    att->ExecuteImmediate(*tra, QStringLiteral(R"(execute block as
+end)");
+    comandos << QStringLiteral(R"(execute block as
 declare i integer = 1;
 begin
   while (i <= %1) do
@@ -50,8 +48,8 @@ begin
     i = i + 1;
   end
 end)")
-                                    .arg(Titulos));
-    tra->Commit();
+                    .arg(Titulos);
+    BancoBench::Executar(Banco, comandos);
 }
 
 }  // namespace bench_con_pagamentos_impl

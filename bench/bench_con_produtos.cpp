@@ -15,6 +15,7 @@
 #include <fbapi.h>
 
 #include "BancadaTela.h"
+#include "BancoBench.h"
 #include "ClienteFirebird.h"
 #include "Comparacao.h"
 #include "PesquisaTela.h"
@@ -37,17 +38,11 @@ namespace fbc = ClienteFirebird;
 // Products of twenty first words, each with a row of stock, a group and a
 // supplier; one in seven inactive.
 void Povoar(const QString& Banco, int Produtos) {
-    fb::ConnectParams cp;
-    cp.database = Banco;
-    cp.user = QStringLiteral("QUINDORA");
-    auto att = fb::Attachment::Open(cp);
-    auto tra = att->Start();
-    att->ExecuteImmediate(*tra, QStringLiteral("update or insert into tabparam (acodempresa) values ('1') "
-                                               "matching (acodempresa)"));
-    att->ExecuteImmediate(*tra, QStringLiteral("insert into classes (acodclasse, adescricao) values (1, 'GERAL')"));
-    att->ExecuteImmediate(*tra,
-                          QStringLiteral("insert into setores_emp (id, nome, acodempresa) values (1, 'LOJA', '1')"));
-    att->ExecuteImmediate(*tra, QStringLiteral(R"(execute block as
+    QStringList comandos;
+    comandos << QStringLiteral("update or insert into tabparam (acodempresa) values ('1') matching (acodempresa)");
+    comandos << QStringLiteral("insert into classes (acodclasse, adescricao) values (1, 'GERAL')");
+    comandos << QStringLiteral("insert into setores_emp (id, nome, acodempresa) values (1, 'LOJA', '1')");
+    comandos << QStringLiteral(R"(execute block as
 declare i integer = 1;
 declare c varchar(14);
 declare palavras varchar(200) = 'ALICATE BROCA   CABO    DISCO   ENXADA  FITA    GRAMPO  JOELHO  LIXA    MARTELO PARAFUSOPREGO   ROLO    SERRA   TINTA   TORNEIRAVALVULA ARRUELA BUCHA   CHAVE   ';
@@ -65,25 +60,8 @@ begin
     i = i + 1;
   end
 end)")
-                                    .arg(Produtos));
-    tra->Commit();
-}
-
-using BancadaTela::TResultado;
-
-TResultado RodarTela(TfrmConProdutos& Tela, const QString& Prefixo) {
-    Tela.cboCampo->setCurrentIndex(1);  // Descrição
-    Tela.edtProcura->SetText(Prefixo);
-    const double total = PesquisaTela::Cronometrar(Tela);
-    // No detail look-up per row while the result is read back.
-    return BancadaTela::Resultado(total, PesquisaTela::Linhas(Tela.cdsDados, "ACODPRODUTO", "ADESCRICAO"));
-}
-
-// The screen's statement, its ":procura" bound to the same pattern; every row kept, then read.
-TResultado RodarCursor(const QString& Banco, const QString& Sql, const QString& Padrao) {
-    const fbc::TLeituraPadrao l = fbc::LerComPadrao(Banco, fb::ConvertNamedParams(Sql).Text.toLatin1(), Padrao,
-                                                    "ACODPRODUTO", "ADESCRICAO", true);
-    return BancadaTela::Resultado(l.Segundos, l.Linhas);
+                    .arg(Produtos);
+    BancoBench::Executar(Banco, comandos);
 }
 
 }  // namespace bench_con_produtos_impl
@@ -95,22 +73,9 @@ int main(int argc, char** argv) {
     const int rodadas = bancada.Argumento("--rounds", 5);
     const QString prefixo = bancada.Prefixo("PARAFUSO");
     if (!bancada.Preparar("produtos.fdb", [&](const QString& Banco) { Povoar(Banco, produtos); })) return 2;
-    const QString& banco = bancada.Banco();
-    int resultado = 1;
-    {
-        TFormPtr<TfrmConProdutos> tela(TForm::Create<TfrmConProdutos>());
-        tela->resize(1200, 700);
-        tela->show();
-        QApplication::processEvents();
-        const TResultado amostra = RodarTela(*tela, prefixo);
-        const QString sql = tela->qry_Pesquisa.SQL().Text();
-        std::printf("products: %d, prefix %s, rows found: %d\n\n", produtos, qPrintable(prefixo), amostra.Linhas);
-        const QString padrao = prefixo + u'%';
-        const bool ok = BancadaTela::Comparar(
-            "search: the screen's path against the client library's cursor", "screen",
-            [&] { return RodarTela(*tela, prefixo); }, "cursor", [&] { return RodarCursor(banco, sql, padrao); },
-            rodadas, "target >= 0.33: the screen within 3x of the cursor");
-        resultado = ok ? 0 : 1;
-    }
-    return resultado;
+    const bool ok = PesquisaTela::CompararComCursor<TfrmConProdutos>(
+        bancada, prefixo, rodadas,
+        {"search: the screen's path against the client library's cursor", "products", produtos, 1 /* Descrição */,
+         "ACODPRODUTO", "ADESCRICAO", true});
+    return ok ? 0 : 1;
 }

@@ -10,19 +10,17 @@
 // Target: the console within 3x of the raw query (ratio >= 0.33).
 #include <fmConRecebimentos.h>
 
+#include "BancoBench.h"
 #include "ConsoleTitulos.h"
 
 namespace bench_con_recebimentos_impl {
 
 void Povoar(const QString& Banco, int Titulos) {
-    fb::ConnectParams cp;
-    cp.database = Banco;
-    cp.user = QStringLiteral("QUINDORA");
-    auto att = fb::Attachment::Open(cp);
-    auto tra = att->Start();
-    att->ExecuteImmediate(*tra, QStringLiteral("update or insert into tabparam (acodempresa, njurosmora, npercmulta) "
-                                               "values ('1', 3, 2) matching (acodempresa)"));
-    att->ExecuteImmediate(*tra, QStringLiteral(R"(execute block as
+    QStringList comandos;
+    comandos << QStringLiteral(
+        "update or insert into tabparam (acodempresa, njurosmora, npercmulta) "
+        "values ('1', 3, 2) matching (acodempresa)");
+    comandos << QStringLiteral(R"(execute block as
 declare i integer = 1;
 begin
   while (i <= 2000) do
@@ -31,8 +29,8 @@ begin
     values (:i, 'CLIENTE ' || :i, '1', 'N', '1933334444');
     i = i + 1;
   end
-end)"));
-    att->ExecuteImmediate(*tra, QStringLiteral(R"(execute block as
+end)");
+    comandos << QStringLiteral(R"(execute block as
 declare i integer = 1;
 begin
   while (i <= %1) do
@@ -47,8 +45,8 @@ begin
     i = i + 1;
   end
 end)")
-                                    .arg(Titulos));
-    tra->Commit();
+                    .arg(Titulos);
+    BancoBench::Executar(Banco, comandos);
 }
 
 }  // namespace bench_con_recebimentos_impl

@@ -195,15 +195,12 @@ int main(int argc, char** argv) {
     QFile::setPermissions(banco, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
     Povoar(banco);
     TEstacaoBench estacao(pasta.path(), banco);
-    auto config = std::make_unique<TConfig>();
-    config->RecarregarParametros();
-    Config = config.get();
+    const TConfigBench config;
     std::printf("bill of %d notes x %d lines, freight %.2f spread into cost\n\n", Notas, Linhas, TotalBill);
     const bool ok = Comparacao::Comparar("saving a freight bill with its cost share: the business object against "
                                          "bare writes",
                                          {"object", [&] { return RodarObjeto(banco); }},
                                          {"bare", [&] { return RodarBare(banco); }}, rodadas,
                                          "target >= 0.33: the object's save within 3x of the bare writes");
-    Config = nullptr;
     return ok ? 0 : 1;
 }

@@ -23,6 +23,7 @@
 #include <IBQuery.h>
 #include <Provider.h>
 
+#include "BancoBench.h"
 #include "ClienteFirebird.h"
 #include "Comparacao.h"
 
@@ -249,12 +250,7 @@ QByteArray Canonico(const QByteArray& Texto) {
     return r;
 }
 
-fb::ConnectParams Conexao(const QString& Banco) {
-    fb::ConnectParams cp;
-    cp.database = Banco;
-    cp.user = QStringLiteral("QUINDORA");
-    return cp;
-}
+using BancoBench::Conexao;
 
 struct TClienteDataset {
     TIBDatabase Db;

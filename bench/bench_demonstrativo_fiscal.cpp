@@ -235,19 +235,9 @@ int main(int argc, char** argv) {
         std::vector<double> nossos, bare;
         ok = Comparacao::Comparar(
             "the fiscal stock statement to PDF: TqrDemonstFiscalEstoque against the bare statement and drawing",
-            {"ours",
-             [&] {
-                 auto r = RodarNosso(pasta.filePath(QStringLiteral("nosso.pdf")));
-                 nossos.push_back(r.Segundos);
-                 return r;
-             }},
-            {"bare",
-             [&] {
-                 auto r = RodarBare(att, sql, pasta.filePath(QStringLiteral("bare.pdf")));
-                 bare.push_back(r.Segundos);
-                 return r;
-             }},
-            rodadas, "target >= 0.5: the report within 2x of the bare side");
+            {"ours", [&] { return RodarNosso(pasta.filePath(QStringLiteral("nosso.pdf"))); }},
+            {"bare", [&] { return RodarBare(att, sql, pasta.filePath(QStringLiteral("bare.pdf"))); }}, rodadas,
+            "target >= 0.5: the report within 2x of the bare side", nossos, bare);
         std::printf("ours %s; bare %s\n", Comparacao::Faixa(nossos).toLatin1().constData(),
                     Comparacao::Faixa(bare).toLatin1().constData());
         att->detach(&status);

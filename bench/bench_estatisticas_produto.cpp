@@ -17,6 +17,7 @@
 #include <uEstatisticasTasks.h>
 #include <uVarConst.h>
 
+#include "BancoBench.h"
 #include "ClienteFirebird.h"
 #include "Comparacao.h"
 
@@ -45,15 +46,11 @@ const QString Produto = QStringLiteral("100001");
 // years, each with its stock movement, an initial stock before them, a price
 // change a month, an open purchase order.
 void Povoar(const QString& Banco, int Produtos) {
-    fb::ConnectParams cp;
-    cp.database = Banco;
-    cp.user = QStringLiteral("QUINDORA");
-    auto att = fb::Attachment::Open(cp);
-    auto tra = att->Start();
-    att->ExecuteImmediate(*tra, QStringLiteral("insert into tipos_nota (id, adescricao, atipo) values (1, 'VENDA', '01')"));
-    att->ExecuteImmediate(*tra, QStringLiteral("insert into tipos_nota (id, adescricao, atipo) values (2, 'COMPRA', '02')"));
-    att->ExecuteImmediate(*tra, QStringLiteral("insert into fornecedor (acodfornecedor, arazaosocial) values (1, 'FORNECEDOR')"));
-    att->ExecuteImmediate(*tra, QStringLiteral(R"(execute block as
+    QStringList comandos;
+    comandos << QStringLiteral("insert into tipos_nota (id, adescricao, atipo) values (1, 'VENDA', '01')");
+    comandos << QStringLiteral("insert into tipos_nota (id, adescricao, atipo) values (2, 'COMPRA', '02')");
+    comandos << QStringLiteral("insert into fornecedor (acodfornecedor, arazaosocial) values (1, 'FORNECEDOR')");
+    comandos << QStringLiteral(R"(execute block as
 declare p integer = 1;
 declare d integer;
 declare nota integer = 0;
@@ -101,8 +98,8 @@ begin
     p = p + 1;
   end
 end)")
-                                    .arg(Produtos));
-    tra->Commit();
+                    .arg(Produtos);
+    BancoBench::Executar(Banco, comandos);
 }
 
 using TCriar = std::function<TCustomTask*()>;

@@ -283,41 +283,19 @@ int main(int argc, char** argv) {
         TEstacaoBench estacao(pasta.path(), mensal);
         int linhas = 0;
         std::vector<double> nossos, bare;
-        ok = Comparacao::Comparar(
-                 "the monthly inventory: TGeradorInventarios against bare inserts",
-                 {"ours",
-                  [&] {
-                      auto r = RodarMensal(mensal, linhas);
-                      nossos.push_back(r.Segundos);
-                      return r;
-                  }},
-                 {"bare",
-                  [&] {
-                      auto r = RodarMensalBare(mensal);
-                      bare.push_back(r.Segundos);
-                      return r;
-                  }},
-                 rodadas, "target >= 0.5: the generation within 2x of the bare writes") &&
+        ok = Comparacao::Comparar("the monthly inventory: TGeradorInventarios against bare inserts",
+                                  {"ours", [&] { return RodarMensal(mensal, linhas); }},
+                                  {"bare", [&] { return RodarMensalBare(mensal); }}, rodadas,
+                                  "target >= 0.5: the generation within 2x of the bare writes", nossos, bare) &&
              ok;
         Vazao("monthly inventory", linhas, nossos, bare);
     }
     {
         std::vector<double> nossos, bare;
-        ok = Comparacao::Comparar(
-                 "a SPED block H of 50 000 H010 lines: TImportadorInventarioSped against bare inserts",
-                 {"ours",
-                  [&] {
-                      auto r = RodarSped(sped, arquivo);
-                      nossos.push_back(r.Segundos);
-                      return r;
-                  }},
-                 {"bare",
-                  [&] {
-                      auto r = RodarSpedBare(sped, arquivo);
-                      bare.push_back(r.Segundos);
-                      return r;
-                  }},
-                 rodadas, "target >= 0.5: the import within 2x of the bare writes") &&
+        ok = Comparacao::Comparar("a SPED block H of 50 000 H010 lines: TImportadorInventarioSped against bare inserts",
+                                  {"ours", [&] { return RodarSped(sped, arquivo); }},
+                                  {"bare", [&] { return RodarSpedBare(sped, arquivo); }}, rodadas,
+                                  "target >= 0.5: the import within 2x of the bare writes", nossos, bare) &&
              ok;
         Vazao("SPED import", linhasSped, nossos, bare);
     }

@@ -17,6 +17,7 @@
 #include <CustomEdit.h>
 #include <SysUtils.h>
 #include <dmConfigEmpresa.h>
+#include <dmUsuarios.h>
 #include <fbapi.h>
 
 #include "BancadaTela.h"
@@ -48,6 +49,14 @@ void Povoar(const QString& Banco) {
     Executar(Banco,
              {QStringLiteral("update or insert into tabparam (acodempresa, agente_cobranca_emissao_boleto) values "
                              "('1', 1) matching (acodempresa)"),
+              // The entry's user, with the rights its save asks for.
+              QStringLiteral("insert into usuarios (acodusuario, anomeusuario, tipo, acodempresa, lsupervisor, "
+                             "lsupervisordecx) values (1, 'BENCH', 'U', '1', 'F', 'F')"),
+              QStringLiteral("update or insert into cadprog (acodprograma, adescprograma) values "
+                             "('CADRECEBIMENTOS', 'CONTAS A RECEBER')"),
+              QStringLiteral("update or insert into tabperm (acodusuario, acodprograma, lacessar, lincluir, lgravar, "
+                             "lexcluir, lconsultar, limprimir) values (1, 'CADRECEBIMENTOS', 'T', 'T', 'T', 'T', 'T', "
+                             "'T')"),
               QStringLiteral("insert into cliente (acodcliente, anome, acodempresa, tipo_cadastro) values (7, "
                              "'MARIA APARECIDA DOS SANTOS LTDA', '1', 'N')"),
               QStringLiteral("insert into categoria (acodcategoria, adescricao, acodempresa) values (3, "
@@ -181,9 +190,10 @@ int main(int argc, char** argv) {
     const QString& banco = bancada.Banco();
     int resultado = 1;
     {
-        auto config = std::make_unique<TConfig>();
-        config->RecarregarParametros();
-        Config = config.get();
+        const TConfigBench config;
+        TUsuarios usuario;
+        usuario.FindByKey(1);
+        UsuarioLogado = &usuario;
         TFormPtr<TfrmLanContasReceber> tela(TForm::Create<TfrmLanContasReceber>());
         tela->show();
         QApplication::processEvents();
@@ -208,7 +218,7 @@ int main(int argc, char** argv) {
             "target >= 0.33: the screen's save within 3x of the bare writes");
         resultado = ok ? 0 : 1;
         tela.reset();
-        Config = nullptr;
+        UsuarioLogado = nullptr;
     }
     return resultado;
 }

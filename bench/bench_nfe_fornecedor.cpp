@@ -18,7 +18,6 @@
 #include "EstacaoBench.h"
 
 #include <QCoreApplication>
-#include <QScopeGuard>
 #include <QTemporaryDir>
 
 #include <libxml/parser.h>
@@ -31,6 +30,8 @@ namespace bench_nfe_fornecedor_impl {
 namespace fbc = ClienteFirebird;
 
 const char* const CNPJ = "45678901000175";
+// The key the note is signed under and its protocol authorises (status 100).
+const char* const Chave = "35261211222333000181550010000000011000000010";
 
 void Povoar(const QString& Banco, int Itens) {
     BancoBench::Executar(
@@ -66,13 +67,13 @@ QByteArray Nota(int Itens) {
                     .arg(QStringLiteral("%1.00").arg(10 + i))
                     .toUtf8();
     return "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
-           "<nfeProc xmlns=\"http://www.portalfiscal.inf.br/nfe\" versao=\"4.00\"><NFe><infNFe Id=\"NFe1\" "
+           "<nfeProc xmlns=\"http://www.portalfiscal.inf.br/nfe\" versao=\"4.00\"><NFe><infNFe Id=\"NFe" + QByteArray(Chave) + "\" "
            "versao=\"4.00\"><ide><nNF>1</nNF><serie>1</serie><dhEmi>2026-12-14T10:00:00-03:00</dhEmi></ide>"
            "<emit><CNPJ>" +
            QByteArray(CNPJ) +
            "</CNPJ><xNome>DISPAFER</xNome></emit><dest><CNPJ>11222333000181</CNPJ></dest>" + dets +
-           "<total><ICMSTot><vNF>1.00</vNF></ICMSTot></total></infNFe></NFe><protNFe><infProt><chNFe>1</chNFe>"
-           "</infProt></protNFe></nfeProc>";
+           "<total><ICMSTot><vNF>1.00</vNF></ICMSTot></total></infNFe></NFe><protNFe><infProt><chNFe>" +
+           QByteArray(Chave) + "</chNFe><cStat>100</cStat></infProt></protNFe></nfeProc>";
 }
 
 QString Formatar(const QString& Texto, int Casas) {
@@ -150,10 +151,7 @@ int main(int argc, char** argv) {
     if (!fbc::CopiarModelo(QStringLiteral(QD_TEMPLATE_DB), banco)) return 2;
     Povoar(banco, itens);
     TEstacaoBench estacao(pasta.path(), banco);
-    TConfig config;
-    config.RecarregarParametros();
-    Config = &config;
-    const auto semConfig = qScopeGuard([] { Config = nullptr; });
+    const TConfigBench config;
     const QByteArray xml = Nota(itens);
     const bool ok = Comparacao::Comparar("a supplier NF-e of 300 items read, associated and its grid filled",
                                          {"ours", [&] { return Nossa(xml, itens); }},

@@ -19,6 +19,7 @@
 #include <fbapi.h>
 #include <uEmpresaAtual.h>
 
+#include "BancoBench.h"
 #include "ClienteFirebird.h"
 #include "Comparacao.h"
 
@@ -35,12 +36,7 @@
 
 namespace bench_numeracao_impl {
 
-fb::ConnectParams Conexao(const QString& Banco) {
-    fb::ConnectParams cp;
-    cp.database = Banco;
-    cp.user = QStringLiteral("QUINDORA");
-    return cp;
-}
+using BancoBench::Conexao;
 
 void Zerar(const fb::ConnectParams& Cp) {
     auto att = fb::Attachment::Open(Cp);

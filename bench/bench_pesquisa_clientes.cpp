@@ -23,6 +23,7 @@
 #include <ztDBCtrls.h>
 
 #include "BancadaTela.h"
+#include "BancoBench.h"
 #include "ClienteFirebird.h"
 #include "Comparacao.h"
 
@@ -41,17 +42,10 @@ namespace bench_pesquisa_clientes_impl {
 
 namespace fbc = ClienteFirebird;
 
-double Segundos(const QElapsedTimer& T) { return double(T.nsecsElapsed()) / 1e9; }
-
 // The customers, their accounts (one in a hundred blocked) and, for one in
 // fifty, two overdue titles; names cycle through twenty first names.
 void Povoar(const QString& Banco, int Clientes) {
-    fb::ConnectParams cp;
-    cp.database = Banco;
-    cp.user = QStringLiteral("QUINDORA");
-    auto att = fb::Attachment::Open(cp);
-    auto tra = att->Start();
-    att->ExecuteImmediate(*tra, QStringLiteral(R"(execute block as
+    BancoBench::Executar(Banco, {QStringLiteral(R"(execute block as
 declare i integer = 1;
 declare nomes varchar(400) = 'ANA     BRUNO   CARLA   DANIEL  EDUARDO FABIANA GABRIEL HELENA  IGOR    JULIANA KATIA   LUCAS   MARIA   NATALIA OTAVIO  PAULO   RAFAEL  SANDRA  TIAGO   VALERIA ';
 begin
@@ -73,8 +67,7 @@ begin
     i = i + 1;
   end
 end)")
-                                    .arg(Clientes));
-    tra->Commit();
+                                     .arg(Clientes)});
 }
 
 // Code, name, block mark and overdue count of each row, one line a row.
@@ -83,27 +76,13 @@ void AcrescentarLinha(QByteArray& Texto, qint64 Codigo, const QString& Nome, con
              QByteArray::number(Qtd) + '\n';
 }
 
-struct TResultado {
-    double Total = 0, PrimeirasLinhas = 0;
-    QByteArray Resumo;
-    QString Sql;  // the statement the dialog ran, for the cursor
-};
+using TResultado = BancadaTela::TResultadoDialogo;
 
 TResultado RodarDialogo(const QString& Prefixo) {
     TResultado r;
     TFormPtr<TfrmDlgPesquisaCliente> dialogo(TForm::Create<TfrmDlgPesquisaCliente>());
     dialogo->Filtro->Merge(*OpcoesPesquisaCliente);
-    dialogo->show();
-    QApplication::processEvents();
-    dialogo->cboCampo->setCurrentIndex(TfrmDlgPesquisaCliente::CampoPorNome);
-    dialogo->edtWhat->SetText(Prefixo);
-    QElapsedTimer t;
-    t.start();
-    dialogo->btnPesquisar->Click();
-    QApplication::processEvents();  // the grid paints its first rows
-    r.PrimeirasLinhas = Segundos(t);
-    if (dialogo->DBGrid1->model()->rowCount() == 0) return r;
-    r.Total = r.PrimeirasLinhas;  // the dataset holds every row before the grid shows one
+    if (!BancadaTela::PesquisarNoDialogo(*dialogo, TfrmDlgPesquisaCliente::CampoPorNome, Prefixo, r)) return r;
     QByteArray texto;
     TztIBQuery& q = dialogo->Query1;
     for (q.First(); !q.Eof(); q.Next())
@@ -146,34 +125,12 @@ int main(int argc, char** argv) {
     const int rodadas = bancada.Argumento("--rounds", 5);
     const QString prefixo = bancada.Prefixo("MARIA");
     if (!bancada.Preparar("clientes.fdb", [&](const QString& Banco) { Povoar(Banco, clientes); })) return 2;
-    const QString& banco = bancada.Banco();
 
-    // The cursor's attachment, like the dialog's connection, is opened once
-    // before the rounds: a fresh one would load the tables' metadata inside
-    // the cursor's clock.
-    fbc::TStatus status;
-    Firebird::IAttachment* anexoCursor = fbc::Anexar(&status, banco);
     const TResultado amostra = RodarDialogo(prefixo);
     std::printf("customers: %d, prefix %s\n\n", clientes, qPrintable(prefixo));
     const QString padrao = prefixo + u'%';
-    std::vector<double> primeirasDialogo, primeirasCursor;
-    const bool ok = BancadaTela::Comparar(
-        "whole search: the dialog's path against the client library's cursor", "dialog",
-        [&] {
-            const TResultado r = RodarDialogo(prefixo);
-            primeirasDialogo.push_back(r.PrimeirasLinhas);
-            return r;
-        },
-        "cursor",
-        [&] {
-            const TResultado r = RodarCursor(anexoCursor, amostra.Sql, padrao);
-            primeirasCursor.push_back(r.PrimeirasLinhas);
-            return r;
-        },
-        rodadas, "target >= 0.5: the dialog within 2x of the cursor");
-    std::printf("first rows: dialog on screen %s; cursor's first fetch %s\n", qPrintable(Comparacao::Faixa(primeirasDialogo)),
-                qPrintable(Comparacao::Faixa(primeirasCursor)));
-
-    anexoCursor->detach(&status);
+    const bool ok = BancadaTela::CompararDialogoCursor(
+        bancada.Banco(), [&] { return RodarDialogo(prefixo); },
+        [&](Firebird::IAttachment* Anexo) { return RodarCursor(Anexo, amostra.Sql, padrao); }, rodadas);
     return ok ? 0 : 1;
 }

@@ -26,6 +26,7 @@
 #include <ztDBCtrls.h>
 
 #include "BancadaTela.h"
+#include "BancoBench.h"
 #include "ClienteFirebird.h"
 #include "Comparacao.h"
 
@@ -43,20 +44,13 @@ namespace bench_pesquisa_produtos_impl {
 
 namespace fbc = ClienteFirebird;
 
-double Segundos(const QElapsedTimer& T) { return double(T.nsecsElapsed()) / 1e9; }
-
 // The products with a row of stock each and, for one in a hundred, a line
 // of an open purchase order; descriptions cycle through twenty first words.
 void Povoar(const QString& Banco, int Produtos) {
-    fb::ConnectParams cp;
-    cp.database = Banco;
-    cp.user = QStringLiteral("QUINDORA");
-    auto att = fb::Attachment::Open(cp);
-    auto tra = att->Start();
-    att->ExecuteImmediate(*tra, QStringLiteral("update or insert into tabparam (acodempresa) values ('1') "
-                                               "matching (acodempresa)"));
-    att->ExecuteImmediate(*tra, QStringLiteral("insert into pedidos (id, tipo, status) values (1, 'C', 'P')"));
-    att->ExecuteImmediate(*tra, QStringLiteral(R"(execute block as
+    BancoBench::Executar(Banco, {QStringLiteral("update or insert into tabparam (acodempresa) values ('1') "
+                                                "matching (acodempresa)"),
+                                 QStringLiteral("insert into pedidos (id, tipo, status) values (1, 'C', 'P')"),
+                                 QStringLiteral(R"(execute block as
 declare i integer = 1;
 declare c varchar(14);
 declare palavras varchar(200) = 'ALICATE BROCA   CABO    DISCO   ENXADA  FITA    GRAMPO  JOELHO  LIXA    MARTELO PARAFUSOPREGO   ROLO    SERRA   TINTA   TORNEIRAVALVULA ARRUELA BUCHA   CHAVE   ';
@@ -76,35 +70,20 @@ begin
     i = i + 1;
   end
 end)")
-                                    .arg(Produtos));
-    tra->Commit();
+                                     .arg(Produtos)});
 }
 
 void AcrescentarLinha(QByteArray& Texto, const QString& Codigo, const QString& Descricao, double AChegar) {
     Texto += Codigo.toLatin1() + '|' + Descricao.toLatin1() + '|' + QByteArray::number(AChegar, 'f', 4) + '\n';
 }
 
-struct TResultado {
-    double Total = 0, PrimeirasLinhas = 0;
-    QByteArray Resumo;
-    QString Sql;  // the statement the dialog ran, for the cursor
-};
+using TResultado = BancadaTela::TResultadoDialogo;
 
 TResultado RodarDialogo(const QString& Prefixo) {
     TResultado r;
     TFormPtr<TfrmDlgPesquisaProduto> dialogo(TForm::Create<TfrmDlgPesquisaProduto>());
     dialogo->Opcoes = PesquisaProduto::opExibirEstoque;
-    dialogo->show();
-    QApplication::processEvents();
-    dialogo->cboCampo->setCurrentIndex(PesquisaProduto::cpDescricao);
-    dialogo->edtWhat->SetText(Prefixo);
-    QElapsedTimer t;
-    t.start();
-    dialogo->btnPesquisar->Click();
-    QApplication::processEvents();  // the grid paints its first rows
-    r.PrimeirasLinhas = Segundos(t);
-    if (dialogo->DBGrid1->model()->rowCount() == 0) return r;
-    r.Total = r.PrimeirasLinhas;  // the dataset holds every row before the grid shows one
+    if (!BancadaTela::PesquisarNoDialogo(*dialogo, PesquisaProduto::cpDescricao, Prefixo, r)) return r;
     QByteArray texto;
     TztIBQuery& q = dialogo->Query1;
     for (q.First(); !q.Eof(); q.Next())
@@ -152,36 +131,14 @@ int main(int argc, char** argv) {
     const int rodadas = bancada.Argumento("--rounds", 5);
     const QString prefixo = bancada.Prefixo("PARAFUSO");
     if (!bancada.Preparar("produtos.fdb", [&](const QString& Banco) { Povoar(Banco, produtos); })) return 2;
-    const QString& banco = bancada.Banco();
 
-    // The cursor's attachment, like the dialog's connection, is opened once
-    // before the rounds: a fresh one would load the tables' metadata inside
-    // the cursor's clock.
-    fbc::TStatus status;
-    Firebird::IAttachment* anexoCursor = fbc::Anexar(&status, banco);
     const TResultado amostra = RodarDialogo(prefixo);
     const int aChegar =
         PesquisaProduto::PosicaoColuna(PesquisaProduto::Montar({}), QStringLiteral("qtde_ag_chegada")) - 1;
     std::printf("products: %d, prefix %s\n\n", produtos, qPrintable(prefixo));
     const QString padrao = prefixo + u'%';
-    std::vector<double> primeirasDialogo, primeirasCursor;
-    const bool ok = BancadaTela::Comparar(
-        "whole search: the dialog's path against the client library's cursor", "dialog",
-        [&] {
-            const TResultado r = RodarDialogo(prefixo);
-            primeirasDialogo.push_back(r.PrimeirasLinhas);
-            return r;
-        },
-        "cursor",
-        [&] {
-            const TResultado r = RodarCursor(anexoCursor, amostra.Sql, padrao, aChegar);
-            primeirasCursor.push_back(r.PrimeirasLinhas);
-            return r;
-        },
-        rodadas, "target >= 0.5: the dialog within 2x of the cursor");
-    std::printf("first rows: dialog on screen %s; cursor's first fetch %s\n", qPrintable(Comparacao::Faixa(primeirasDialogo)),
-                qPrintable(Comparacao::Faixa(primeirasCursor)));
-
-    anexoCursor->detach(&status);
+    const bool ok = BancadaTela::CompararDialogoCursor(
+        bancada.Banco(), [&] { return RodarDialogo(prefixo); },
+        [&](Firebird::IAttachment* Anexo) { return RodarCursor(Anexo, amostra.Sql, padrao, aChegar); }, rodadas);
     return ok ? 0 : 1;
 }

@@ -204,32 +204,18 @@ int main(int argc, char** argv) {
 
     QDir::setCurrent(pasta.path());
     TEstacaoBench estacao(pasta.path(), banco);
-    TConfig config;
-    config.RecarregarParametros();
-    Config = &config;
+    const TConfigBench config;
     TUsuarios usuario;
     usuario.FindByKey(2);
     UsuarioLogado = &usuario;
 
     std::vector<double> nossos, bare;
-    const bool ok = Comparacao::Comparar(
-        "a requisition of 200 lines saved: TRequisicoes against bare writes",
-        {"ours",
-         [&] {
-             auto r = RodarNosso(banco, linhas);
-             nossos.push_back(r.Segundos);
-             return r;
-         }},
-        {"bare",
-         [&] {
-             auto r = RodarBare(banco, linhas);
-             bare.push_back(r.Segundos);
-             return r;
-         }},
-        rodadas, "target >= 0.5: the save within 2x of the bare writes");
+    const bool ok = Comparacao::Comparar("a requisition of 200 lines saved: TRequisicoes against bare writes",
+                                         {"ours", [&] { return RodarNosso(banco, linhas); }},
+                                         {"bare", [&] { return RodarBare(banco, linhas); }}, rodadas,
+                                         "target >= 0.5: the save within 2x of the bare writes", nossos, bare);
     std::printf("ours %s; bare %s\n", Comparacao::Faixa(nossos).toLatin1().constData(),
                 Comparacao::Faixa(bare).toLatin1().constData());
     UsuarioLogado = nullptr;
-    Config = nullptr;
     return ok ? 0 : 1;
 }

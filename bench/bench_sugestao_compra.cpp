@@ -28,7 +28,6 @@
 #include "EstacaoBench.h"
 
 #include <QApplication>
-#include <QScopeGuard>
 #include <QTabWidget>
 #include <QTemporaryDir>
 
@@ -147,10 +146,7 @@ int main(int argc, char** argv) {
     TEstacaoBench estacao(pasta.path(), banco);
     RegistrarClassesCriteria();
     auto bare = fb::Attachment::Open(BancoBench::Conexao(banco));
-    TConfig config;
-    config.RecarregarParametros();
-    Config = &config;
-    const auto semConfig = qScopeGuard([] { Config = nullptr; });
+    const TConfigBench config;
     QDir::setCurrent(pasta.path());  // the grid's layout file
 
     TFormPtr<TfrmDlgFerramentaCalcSugestaoCompra> tela(TForm::Create<TfrmDlgFerramentaCalcSugestaoCompra>());

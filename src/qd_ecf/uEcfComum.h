@@ -15,6 +15,112 @@
 #include <functional>
 #include <vector>
 
+// What every driver carries out of TCustomECF's operations itself, declared
+// once: the class body names QD_OPERACOES_ECF under protected, and the
+// driver adds the few it alone overrides.
+#define QD_OPERACOES_ECF                                                                                               \
+    void DoAbrirPortaSerial(const QString& Porta) override;                                                            \
+    void DoFecharPortaSerial() override;                                                                               \
+    void DoAbrirCupom(IConsumidorEcf& Consumidor, QString& COO) override;                                              \
+    void DoVenderItem(const QString& Codigo, const QString& Descricao, Byte Tributacao, int PosicaoAliquota,           \
+                      double Quantidade, const QString& Unidade, Currency ValorUnitario, Byte TipoDesconto,            \
+                      Currency Desconto, bool TresCasasDecimais) override;                                             \
+    void DoVenderItemPorAliquota(const QString& Codigo, const QString& Descricao, Byte Tributacao,                     \
+                                 const QString& Aliquota, double Quantidade, const QString& Unidade,                   \
+                                 Currency ValorUnitario, Byte TipoDesconto, Currency Desconto, bool TresCasasDecimais) \
+        override;                                                                                                      \
+    void DoCancelarItem(int Item) override;                                                                            \
+    void DoCancelarCupom() override;                                                                                   \
+    void DoAcrescimoDescontoItem(int Item, Byte Tipo, Currency Valor) override;                                        \
+    void DoEfetuarPagamento(const QString& FormaPgto, const QString& DescricaoAdicional, Currency Valor) override;     \
+    void DoTotalizarCupom(Byte Tipo, Currency Valor) override;                                                         \
+    void DoFecharCupom(const QString& Mensagem) override;                                                              \
+    void DoEstornarFormaPagamento(const QString& FormaOrigem, const QString& FormaDestino, Currency Valor) override;   \
+    void DoLeituraX(bool ViaSerial) override;                                                                          \
+    void DoReducaoZ() override;                                                                                        \
+    void DoReducaoZAjustandoRelogio(TDateTime DataHora) override;                                                      \
+    void DoLeituraMFPorData(bool Completa, bool ViaSerial, TDateTime DataInicial, TDateTime DataFinal) override;       \
+    void DoLeituraMFPorReducao(const QString& ReducaoInicial, const QString& ReducaoFinal, bool Completa,              \
+                               bool ViaSerial) override;                                                               \
+    void DoSangria(const QString& Observacao, Currency Valor) override;                                                \
+    void DoSuprimento(const QString& FormaPgto, Currency Valor) override;                                              \
+    void DoAbrirRelatorioGerencial(int Indice) override;                                                               \
+    void DoImprimirRelatorioGerencial(const QString& Texto) override;                                                  \
+    void DoFecharRelatorioGerencial() override;                                                                        \
+    void DoAbrirComprovanteVinculado(const QString& FormaPgto, int Parcelas, double Valor, const QString& COO)         \
+        override;                                                                                                      \
+    void DoImprimirComprovanteVinculado(const QString& Texto) override;                                                \
+    void DoFecharComprovanteVinculado() override;                                                                      \
+    void DoSegundaViaComprovanteVinculado() override;                                                                  \
+    void DoAbrirRecebimentoNaoFiscal(const QString& CPF, const QString& Nome, const QString& Endereco) override;       \
+    void DoEfetuarRecebimentoNaoFiscal(int IndiceTotalizador, Currency Valor) override;                                \
+    void DoIniciarFechamentoRecebimento(Byte Tipo, Currency Valor) override;                                           \
+    void DoEfetuarPagamentoRecebimento(const QString& FormaPgto, const QString& Parcelas, Currency Valor,              \
+                                       const QString& Descricao) override;                                             \
+    void DoFecharRecebimentoNaoFiscal(const QString& Mensagem) override;                                               \
+    void DoCancelarRecebimentoNaoFiscal(const QString& CPF, const QString& Nome, const QString& Endereco) override;    \
+    TDateTime DoGetDataMudancaSoftwareBasico() override;                                                               \
+    TDateTime DoGetDataSoftwareBasico() override;                                                                      \
+    void DoGetMFAdicional(QString& Texto) override;                                                                    \
+    void DoGetMarca(QString& Texto) override;                                                                          \
+    void DoGetModelo(QString& Texto) override;                                                                         \
+    void DoGetTipo(QString& Texto) override;                                                                           \
+    void DoGetCOO(QString& COO) override;                                                                              \
+    void DoGetNumeroSerieECF(QString& Texto) override;                                                                 \
+    void DoGetNumeroSerieMFD(QString& Texto) override;                                                                 \
+    void DoGetNumeroECF(QString& Texto) override;                                                                      \
+    void DoGetNumeroLoja(QString& Texto) override;                                                                     \
+    void DoGetVersaoFirmware(QString& Texto) override;                                                                 \
+    void DoGetNumeroUsuario(QString& Texto) override;                                                                  \
+    void DoGetCodigoNacionalECF(QString& Codigo) override;                                                             \
+    void DoGetCCF(QVariant& CCF) override;                                                                             \
+    void DoGetCDC(QVariant& CDC) override;                                                                             \
+    void DoGetCRG(QVariant& CRG) override;                                                                             \
+    void DoGetCNF(QVariant& CNF) override;                                                                             \
+    void DoGetCRZ(QString& CRZ) override;                                                                              \
+    void DoGetCRO(QString& CRO) override;                                                                              \
+    Currency DoGetGrandeTotal() override;                                                                              \
+    bool DoGetRZPendente() override;                                                                                   \
+    TDateTime DoGetDataHora() override;                                                                                \
+    TDateTime DoGetDataMovimento() override;                                                                           \
+    bool DoGetLigada() override;                                                                                       \
+    Word DoGetStatus() override;                                                                                       \
+    Word DoGetFlagsFiscais() override;                                                                                 \
+    IDadosUltimaRZPtr DoGetDadosUltimaRZ() override;                                                                   \
+    TDateTime DoGetDataHoraUltimaRZ() override;                                                                        \
+    Currency DoGetVendaBruta() override;                                                                               \
+    Currency DoGetTotalSangrias() override;                                                                            \
+    Currency DoGetTotalSuprimentos() override;                                                                         \
+    Currency DoGetSubTotal() override;                                                                                 \
+    void DoDownloadSB(const QString& Arquivo) override;                                                                \
+    void DoGetVersaoSB(QString& Versao) override;                                                                      \
+    IMeiosPgtoPtr DoGetMeiosPgto() override;                                                                           \
+    void DoGetCOOInicialFinal(QString& COOInicial, QString& COOFinal) override;                                        \
+    void DoGetAliquotas(TDoubleArray& Aliquotas) override;                                                             \
+    Byte DoGetDocumentoAberto() override;                                                                              \
+    bool DoGetDocumentoCancelavel() override;                                                                          \
+    void DoAbrirGaveta() override;                                                                                     \
+    bool DoGetGavetaAberta() override;                                                                                 \
+    bool DoGetPossuiGuilhotina() override;                                                                             \
+    void DoAcionarGuilhotina() override;                                                                               \
+    void DoProgramarFormasPgto(const TFormasPgtoEcfArray& Formas) override;                                            \
+    void DoProgramarLinhasEntreCupons(int Linhas) override;                                                            \
+    void DoAberturaDoDia(const QString& FormaPgto, Currency Valor) override;                                           \
+    void DoEntrarModoTEF() override;                                                                                   \
+    void DoSairModoTEF() override;                                                                                     \
+    void DoGerarEspelhoMFDPorData(QString& Arquivo, const QString& Usuario, TDateTime DataInicial,                     \
+                                  TDateTime DataFinal) override;                                                       \
+    void DoGerarEspelhoMFDPorCOO(QString& Arquivo, const QString& COOInicial, const QString& COOFinal,                 \
+                                 const QString& Usuario) override;                                                     \
+    void DoGerarArquivoMFDPorData(QString& Arquivo, const QString& Usuario, TDateTime DataInicial,                     \
+                                  TDateTime DataFinal, Byte TipoGeracao, Byte UnicoArquivo) override;                  \
+    void DoGerarArquivoMFDPorCOO(QString& Arquivo, const QString& COOInicial, const QString& COOFinal,                 \
+                                 const QString& Usuario, Byte TipoGeracao) override;                                   \
+    void DoDownloadMF(const QString& Arquivo) override;                                                                \
+    bool DoGerarIdentificacaoPAFECF(const TIdentificacaoPAFECF& Valores) override;                                     \
+    void DoGetArquivoRelatorio(Byte Tipo, QString& Arquivo) override;                                                  \
+    void DoConfigurarPorta(const QString& Porta, const QString& BaudRate) override;
+
 namespace uEcfComum {
 
 // A row of the extended-error table.
