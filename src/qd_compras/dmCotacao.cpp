@@ -273,7 +273,7 @@ TDataSet& TCotacao::GetDataSet() { return cdsDados; }
 
 bool TCotacao::Abrir(const QString& Condicao, const QVariantMap& Parametros) {
     cdsFornecedores.Close();
-    qryItens.ParamByName(QStringLiteral("setor_id")).SetAsInteger(SetorDosItens());
+    qryItens.ParamByName(QStringLiteral("setor_id")).SetAsInteger(uCompras::SetorEstoqueCompras(Ctx));
     QVariantMap parametros = Parametros;
     parametros.insert(QStringLiteral("acodempresa"), CodigoEmpresaAtual());
     AbrirComCondicoes({QStringLiteral("c.acodempresa = :acodempresa"), Condicao}, parametros);
@@ -380,7 +380,7 @@ void TCotacao::CarregarProduto(TField& Sender) {
             "from p left join produtos_unidades pu on (p.acodproduto = pu.acodproduto)")
             .arg(Sender.FieldName().toLower()));
     Q->ParamByName(QStringLiteral("codigo")).SetAsString(Sender.AsString());
-    Q->ParamByName(QStringLiteral("setor_id")).SetAsInteger(SetorDosItens());
+    Q->ParamByName(QStringLiteral("setor_id")).SetAsInteger(uCompras::SetorEstoqueCompras(Ctx));
     Q->ParamByName(QStringLiteral("acodempresa")).SetAsString(CodigoEmpresaAtual());
     Q->Open();
     if (Q->IsEmpty()) return;
@@ -926,19 +926,6 @@ void TCotacao::SolicitacaoRemovida(const QString& CodProduto) {
         TSolicitacoesCompras::GravarHistorico(id, texto, Ctx);
 }
 
-int TCotacao::SetorLoja() {
-    IConsultaPtr Q = NovaConsultaNoContexto();
-    Q->GetSQL().SetText(
-        QStringLiteral("select min(id) from setores_emp where acodempresa = :acodempresa and id < 1000"));
-    Q->ParamByName(QStringLiteral("acodempresa")).SetAsString(CodigoEmpresaAtual());
-    Q->Open();
-    return Q->Fields()[0].IsNull() ? 1 : Q->Fields()[0].AsInteger();
-}
-
-int TCotacao::SetorDosItens() {
-    return SetorLoja() + (Config && Config->GetPermiteEmissaoRomaneio() ? 1000 : 0);
-}
-
 void TCotacao::dspDadosAfterUpdateRecord(TDataSet& SourceDS, TDeltaDataSet& DeltaDS, TUpdateKind UpdateKind) {
     const auto v = [&DeltaDS](const char* c) { return dmCotacao_impl::ValorAtual(DeltaDS.FieldByName(QLatin1String(c))); };
     const auto antigo = [&DeltaDS](const char* c) { return DeltaDS.FieldByName(QLatin1String(c)).OldValue(); };
@@ -1303,7 +1290,7 @@ void TCotacao::IncluirItensAbaixoDoMinimo(bool Silencioso) {
         " where \n     c.status in ('A','E') and c.acodempresa = :acodempresa\n  )\n )"));
     Q->ParamByName(QStringLiteral("acodempresa")).SetAsString(CodigoEmpresaAtual());
     // The stock below the minimum is the fiscal twin's.
-    Q->ParamByName(QStringLiteral("setor_id")).SetAsInteger(SetorLoja() + 1000);
+    Q->ParamByName(QStringLiteral("setor_id")).SetAsInteger(uCompras::SetorLoja(Ctx) + 1000);
     Q->Open();
     QStringList produtos;
     for (; !Q->Eof(); Q->Next()) produtos << Q->Fields()[0].AsString();

@@ -166,12 +166,6 @@ private:
     // The requests of a product put in or taken out of the quotation follow it.
     void SolicitacoesIncluidas(const QString& CodProduto);
     void SolicitacaoRemovida(const QString& CodProduto);
-    // The current company's store sector: its lowest below 1000 (sector 1
-    // when it has none registered); its fiscal twin is 1000 above.
-    int SetorLoja();
-    // The sector whose stock the items show: the fiscal twin where the shop
-    // issues packing lists, the store otherwise.
-    int SetorDosItens();
     // Status written and saved, then committed; on error rolled back. Either
     // way the header is read again. Antes runs in between (the quotation's id).
     void GravarStatus(const QString& Status, const std::function<void(int Id)>& Antes);

@@ -56,6 +56,19 @@ QString CodigoEmpresa() { return DadosEmpresaAtual().Codigo; }
 
 int IdEstacao() { return GetLocalConfig().GetIdEstacao(); }
 
+int SetorLoja(TDBContext Ctx) {
+    IConsultaPtr q = Consulta(Ctx,
+                              QStringLiteral("select min(id) from setores_emp where acodempresa = :acodempresa and "
+                                             "id < 1000"),
+                              {{"acodempresa", CodigoEmpresa()}});
+    q->Open();
+    return q->Fields()[0].IsNull() ? 1 : q->Fields()[0].AsInteger();
+}
+
+int SetorEstoqueCompras(TDBContext Ctx) {
+    return SetorLoja(Ctx) + (Config && Config->GetPermiteEmissaoRomaneio() ? 1000 : 0);
+}
+
 void FormatarCodigoProduto(TField& Campo, const QString& Texto) {
     const bool livre = !Config || Config->GetReferenciaOuCodigo() || GetLocalConfig().GetUsarCodBarras() ||
                        Config->GetQtdeDigCodProduto() <= 0;

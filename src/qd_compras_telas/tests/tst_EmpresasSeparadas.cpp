@@ -8,6 +8,7 @@
 #include <dmInventario.h>
 #include <dmPedidosCompra.h>
 #include <dmSolicitacoesCompras.h>
+#include <fmDlgSelecionarSolicitacoesCompras.h>
 #include <repPedidoCompra.h>
 #include <repResumoComprasPorSubClasse.h>
 
@@ -15,12 +16,15 @@
 #include <SysUtils.h>
 #include <TeEngine.h>
 
+#include <QDir>
 #include <QJsonObject>
 #include <QScopeGuard>
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
+#include <memory>
 #include <utility>
 
 namespace tst_EmpresasSeparadas_impl {
@@ -142,6 +146,42 @@ TEST_F(TEmpresasSeparadasTest, CadaCaminhoVeSoAEmpresaAtual) {
         std::function<QString(int E)> Executar;
         std::function<QString(int E)> Esperado;
     } caminhos[] = {
+        {"solicitações para um pedido novo",
+         [this](int) {
+             const QString anterior = QDir::currentPath();
+             QDir::setCurrent(Pasta.Caminho());  // where the dialog keeps its station choice
+             const auto voltar = qScopeGuard([&] { QDir::setCurrent(anterior); });
+             std::unique_ptr<TfrmDlgSelecionarSolicitacoesCompras> dlg(
+                 TForm::Create<TfrmDlgSelecionarSolicitacoesCompras>());
+             dlg->LerParametros(QJsonObject{{QStringLiteral("pedido_id"), -1}, {QStringLiteral("selecionar_todos"), true}});
+             dlg->Carregar();
+             dlg->AplicarFiltro();
+             QList<int> ids;
+             TClientDataSet& d = dlg->cdsSolicitacoes;
+             for (d.First(); !d.Eof(); d.Next()) ids << d.FieldByName(QStringLiteral("ID_SC")).AsInteger();
+             std::sort(ids.begin(), ids.end());
+             QStringList r;
+             for (const int i : ids) r << QString::number(i);
+             return r.join(u',');
+         },
+         [this](int E) {
+             QList<int> ids{Solicitacao[E], Aberta[E]};
+             if (E == 2) ids << Aberta0099;
+             std::sort(ids.begin(), ids.end());
+             QStringList r;
+             for (const int i : ids) r << QString::number(i);
+             return r.join(u',');
+         }},
+        {"aprovação de solicitação de um produto da outra empresa",
+         [this](int E) {
+             const int id = NovaSolicitacao(QStringLiteral("A"), QStringLiteral("P"), QStringLiteral("0099"), 1,
+                                            {{QStringLiteral("acodempresa"), QString::number(E)}});
+             return Recusa([&] { TSolicitacoesCompras::ValidarAprovacao(id, Sessao->Contexto()); });
+         },
+         [](int E) {
+             return E == 1 ? QStringLiteral("Produto: 0099, não informado e/ou é inválido. Verifique e tente novamente")
+                           : QStringLiteral("aceito");
+         }},
         {"solicitação digitada no vínculo do pedido",
          [this](int E) {
              TPedidosCompra pedido(nullptr, Sessao->Contexto());
