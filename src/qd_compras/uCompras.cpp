@@ -8,6 +8,7 @@
 #include <dmUsuarios.h>
 #include <uAppCore.h>
 #include <uEmpresaAtual.h>
+#include <uSetorLoja.h>
 
 #include <DB.h>
 #include <Math.h>
@@ -56,17 +57,10 @@ QString CodigoEmpresa() { return DadosEmpresaAtual().Codigo; }
 
 int IdEstacao() { return GetLocalConfig().GetIdEstacao(); }
 
-int SetorLoja(TDBContext Ctx) {
-    IConsultaPtr q = Consulta(Ctx,
-                              QStringLiteral("select min(id) from setores_emp where acodempresa = :acodempresa and "
-                                             "id < 1000"),
-                              {{"acodempresa", CodigoEmpresa()}});
-    q->Open();
-    return q->Fields()[0].IsNull() ? 1 : q->Fields()[0].AsInteger();
-}
+int SetorLoja(TDBContext Ctx) { return SetorLojaEmpresa(Contexto(Ctx), CodigoEmpresa()); }
 
 int SetorEstoqueCompras(TDBContext Ctx) {
-    return SetorLoja(Ctx) + (Config && Config->GetPermiteEmissaoRomaneio() ? 1000 : 0);
+    return SetorVendaEmpresa(Contexto(Ctx), CodigoEmpresa(), Config && Config->GetPermiteEmissaoRomaneio());
 }
 
 void FormatarCodigoProduto(TField& Campo, const QString& Texto) {

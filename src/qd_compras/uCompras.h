@@ -40,8 +40,7 @@ QVariant Usuario(int Usuario);
 QString NomeUsuario();
 QString CodigoEmpresa();
 int IdEstacao();
-// The current company's store sector: its lowest below 1000 (sector 1 when it
-// has none registered); its fiscal twin is 1000 above.
+// The current company's store sector (uSetorLoja.h).
 int SetorLoja(TDBContext Ctx);
 // The sector whose stock purchasing shows: the store's fiscal twin where the
 // shop issues packing lists, the store otherwise.
