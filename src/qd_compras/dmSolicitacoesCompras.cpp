@@ -731,7 +731,9 @@ void TSolicitacoesCompras::dspDadosAfterUpdateRecord(TDataSet& SourceDS, TDeltaD
     if (Mudou(DeltaDS, "codigo_produto")) {
         IConsultaPtr q = Consulta(Ctx,
                                   QStringLiteral("select sc.codigo from solicitacoes_compras sc where sc.status = 'A' "
-                                                 "and sc.codigo_produto = :codigo_produto and sc.id <> :id"),
+                                                 "and sc.codigo_produto = :codigo_produto and sc.id <> :id and "
+                                                 "sc.acodempresa = (select o.acodempresa from solicitacoes_compras o "
+                                                 "where o.id = :id)"),
                                   {{"codigo_produto", ValorDelta(DeltaDS, "codigo_produto")}, {"id", id}});
         q->Open();
         if (!q->IsEmpty())

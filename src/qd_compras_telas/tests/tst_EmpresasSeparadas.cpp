@@ -133,6 +133,7 @@ protected:
     // In-process requests of 0001 and 0005, one per company.
     int EmProcesso[3] = {};
     int Removida[3] = {};
+    int Trocada[3] = {};
 };
 
 }  // namespace tst_EmpresasSeparadas_impl
@@ -453,6 +454,33 @@ TEST_F(TEmpresasSeparadasTest, CadaCaminhoVeSoAEmpresaAtual) {
                            {{QStringLiteral("a"), Removida[1]}, {QStringLiteral("b"), Removida[2]}});
          },
          [](int E) { return E == 1 ? QStringLiteral("1:A;2:P") : QStringLiteral("1:A;2:A"); }},
+        {"solicitação trocada para um produto com solicitação aberta",
+         [this](int E) {
+             if (E == 1) {
+                 // Both companies hold 0007; company 2 alone has an open request of it.
+                 for (const char* e : {"1", "2"})
+                     NovoProduto(QStringLiteral("0007"), {{QStringLiteral("acodempresa"), QLatin1String(e)},
+                                                          {QStringLiteral("aunidade"), QStringLiteral("UN")}});
+                 NovaSolicitacao(QStringLiteral("A"), QStringLiteral("A"), QStringLiteral("0007"), 1,
+                                 {{QStringLiteral("acodempresa"), QStringLiteral("2")}});
+                 for (const int e : {1, 2})
+                     Trocada[e] = NovaSolicitacao(QStringLiteral("A"), QStringLiteral("P"), QStringLiteral("0001"), 1,
+                                                  {{QStringLiteral("acodempresa"), QString::number(e)}});
+             }
+             TSolicitacoesCompras solicitacao(nullptr, Sessao->Contexto());
+             EXPECT_TRUE(solicitacao.FindByKey(Trocada[E]));
+             solicitacao.Edit();
+             solicitacao.SetCodigoProduto(QStringLiteral("0007"));
+             const QString r = Recusa([&] {
+                 solicitacao.Validar();
+                 solicitacao.Post();
+             });
+             if (solicitacao.GetDataSet().State() != dsBrowse) solicitacao.Cancel();
+             Sessao->Rollback();
+             Sessao->StartTransaction();
+             return r.startsWith(QStringLiteral("Já existe uma solicitação")) ? QStringLiteral("recusada") : r;
+         },
+         [](int E) { return E == 1 ? QStringLiteral("aceito") : QStringLiteral("recusada"); }},
     };
     for (const auto& c : caminhos) {
         for (const int e : {1, 2}) {
