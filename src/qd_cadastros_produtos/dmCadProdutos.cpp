@@ -491,6 +491,16 @@ int TdmCadProdutos::Contar(const QString& Sql, const QString& Parametro, const Q
     return q->Fields()[0].AsInteger();
 }
 
+int TdmCadProdutos::ContarProdutos(const char* Coluna, const QString& Valor) {
+    IConsultaPtr q = FSessao.NovaConsulta();
+    q->GetSQL().SetText(QStringLiteral("select count(*) from produtos where %1 = :valor and acodempresa = :acodempresa")
+                            .arg(QLatin1String(Coluna)));
+    q->ParamByName(QStringLiteral("valor")).SetAsString(Valor);
+    q->ParamByName(QStringLiteral("acodempresa")).SetAsString(CodigoEmpresaAtual());
+    q->Open();
+    return q->Fields()[0].AsInteger();
+}
+
 void TdmCadProdutos::SemelhantesAfterOpen(TDataSet& D) {
     for (int i = 0; i < D.Fields().Count(); ++i) {
         TField& f = D.Fields()[i];
@@ -553,8 +563,7 @@ void TdmCadProdutos::ValidarSemelhante(TField& F) {
             return;  // validated by the assignment
         }
         if (!valor.isEmpty() &&
-            Contar(QStringLiteral("select count(*) from produtos where acodproduto = :acodproduto"),
-                   QStringLiteral("acodproduto"), valor) == 0)
+            ContarProdutos("acodproduto", valor) == 0)
             dmCadProdutos_impl::Recusar(QString::fromUtf8("Produto não cadastrado."));
         if (valor == CodigoProduto().trimmed())
             dmCadProdutos_impl::Recusar(QString::fromUtf8("Não é possível fazer com que um produto seja semelhante dele mesmo."));
@@ -570,9 +579,7 @@ void TdmCadProdutos::ValidarSemelhante(TField& F) {
         return;
     }
     if (valor.isEmpty()) return;
-    const QString coluna = nome == u"AREFERENCIA" ? QStringLiteral("areferencia") : QStringLiteral("acodbarras");
-    if (Contar(QStringLiteral("select count(*) from produtos where %1 = :valor").arg(coluna), QStringLiteral("valor"),
-               valor) == 0)
+    if (ContarProdutos(nome == u"AREFERENCIA" ? "areferencia" : "acodbarras", valor) == 0)
         dmCadProdutos_impl::Recusar(QString::fromUtf8("Produto não cadastrado."));
 }
 
@@ -591,9 +598,10 @@ void TdmCadProdutos::PreencherSemelhante(const QString& Valor, int Tipo) {
     IConsultaPtr q = FSessao.NovaConsulta();
     q->GetSQL().SetText(QStringLiteral("select p.acodproduto, p.adescricao, p.areferencia, p.acodbarras, "
                                        "p.nestoqatual, p.aunidade, p.nprecovenda, p.nprecovendaliq, p.class_fiscal "
-                                       "from produtos p where p.%1 = :codigo ")
+                                       "from produtos p where p.%1 = :codigo and p.acodempresa = :acodempresa")
                             .arg(QLatin1String(Colunas[Tipo])));
     q->ParamByName(QStringLiteral("codigo")).SetAsString(Valor);
+    q->ParamByName(QStringLiteral("acodempresa")).SetAsString(CodigoEmpresaAtual());
     q->Open();
     Travado(FPreenchendo, [&] {
         const bool achou = !q->IsEmpty();
@@ -656,8 +664,9 @@ void TdmCadProdutos::ValidarFornecedor(TField& F) {
 int TdmCadProdutos::ContarReferencia(const QString& CodProduto, const QString& Referencia) {
     IConsultaPtr q = FSessao.NovaConsulta();
     q->GetSQL().SetText(QStringLiteral("select count(*) from produtos where acodproduto <> :acodproduto and "
-                                       "(areferencia <> '') and (areferencia = :areferencia)"));
+                                       "(areferencia <> '') and (areferencia = :areferencia) and acodempresa = :acodempresa"));
     q->ParamByName(QStringLiteral("acodproduto")).SetAsString(CodProduto);
+    q->ParamByName(QStringLiteral("acodempresa")).SetAsString(CodigoEmpresaAtual());
     q->ParamByName(QStringLiteral("areferencia")).SetAsString(Referencia);
     q->Open();
     return q->Fields()[0].AsInteger();
@@ -685,7 +694,9 @@ bool TdmCadProdutos::Nome(TChaveGeral Chave, const QVariant& Codigo, QString& No
 
 QString TdmCadProdutos::UltimoCodigo() {
     IConsultaPtr q = FSessao.NovaConsulta();
-    q->GetSQL().SetText(QStringLiteral("SELECT MAX(ACodProduto) FROM Produtos"));
+    // Codes are the company's own: another company's products do not move them.
+    q->GetSQL().SetText(QStringLiteral("select max(acodproduto) from produtos where acodempresa = :acodempresa"));
+    q->ParamByName(QStringLiteral("acodempresa")).SetAsString(CodigoEmpresaAtual());
     q->Open();
     return q->Fields()[0].AsString();
 }
@@ -742,9 +753,11 @@ void TdmCadProdutos::RegistrarNoWMS() {
 bool TdmCadProdutos::VincularProductId(const QString& Id) {
     try {
         IConsultaPtr q = FSessao.NovaConsulta();
-        q->GetSQL().SetText(QStringLiteral("update produtos set product_id = :product_id where acodproduto = :acodproduto"));
+        q->GetSQL().SetText(QStringLiteral("update produtos set product_id = :product_id where acodproduto = :acodproduto "
+                                           "and acodempresa = :acodempresa"));
         q->ParamByName(QStringLiteral("product_id")).SetAsString(Id);
         q->ParamByName(QStringLiteral("acodproduto")).SetAsString(FProdutos->GetCodProduto());
+        q->ParamByName(QStringLiteral("acodempresa")).SetAsString(CodigoEmpresaAtual());
         q->Execute();
         const bool mudou = q->RowsAffected() > 0;
         FSessao.CommitRetaining();
@@ -759,8 +772,10 @@ bool TdmCadProdutos::VincularProductId(const QString& Id) {
 void TdmCadProdutos::DesvincularProductId() {
     try {
         IConsultaPtr q = FSessao.NovaConsulta();
-        q->GetSQL().SetText(QStringLiteral("update produtos set product_id = null where acodproduto = :acodproduto"));
+        q->GetSQL().SetText(QStringLiteral("update produtos set product_id = null where acodproduto = :acodproduto and "
+                                           "acodempresa = :acodempresa"));
         q->ParamByName(QStringLiteral("acodproduto")).SetAsString(FProdutos->GetCodProduto());
+        q->ParamByName(QStringLiteral("acodempresa")).SetAsString(CodigoEmpresaAtual());
         q->Execute();
         FSessao.CommitRetaining();
     } catch (const Exception& E) {

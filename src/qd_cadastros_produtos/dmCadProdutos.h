@@ -160,6 +160,8 @@ private:
     void AplicarLista(TClientDataSet& Lista);
     bool ExisteOutraLinha(TClientDataSet& Lista, const char* Campo, const QVariant& Valor);
     int Contar(const QString& Sql, const QString& Parametro, const QVariant& Valor);
+    // The current company's products whose Coluna (a fixed name) is Valor.
+    int ContarProdutos(const char* Coluna, const QString& Valor);
     QString CodigoProduto() const;
     void Editar();
 

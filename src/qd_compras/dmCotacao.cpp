@@ -273,8 +273,7 @@ TDataSet& TCotacao::GetDataSet() { return cdsDados; }
 
 bool TCotacao::Abrir(const QString& Condicao, const QVariantMap& Parametros) {
     cdsFornecedores.Close();
-    qryItens.ParamByName(QStringLiteral("setor_id"))
-        .SetAsInteger(Config && Config->GetPermiteEmissaoRomaneio() ? 1001 : 1);
+    qryItens.ParamByName(QStringLiteral("setor_id")).SetAsInteger(uCompras::SetorEstoqueCompras(Ctx));
     QVariantMap parametros = Parametros;
     parametros.insert(QStringLiteral("acodempresa"), CodigoEmpresaAtual());
     AbrirComCondicoes({QStringLiteral("c.acodempresa = :acodempresa"), Condicao}, parametros);
@@ -347,8 +346,10 @@ void TCotacao::VerificarSeProdutoCadastrado(TField& Sender) {
     const auto sair = qScopeGuard([] { GetLogger()->Leave(); });
     IConsultaPtr Q = NovaConsultaNoContexto();
     // The column name comes from this object's own fields, never from input.
-    Q->GetSQL().SetText(QStringLiteral("select count(*) from produtos where %1 = :codigo").arg(Sender.FieldName()));
+    Q->GetSQL().SetText(QStringLiteral("select count(*) from produtos where %1 = :codigo and acodempresa = :acodempresa")
+                            .arg(Sender.FieldName()));
     Q->ParamByName(QStringLiteral("codigo")).SetAsString(Sender.AsString());
+    Q->ParamByName(QStringLiteral("acodempresa")).SetAsString(CodigoEmpresaAtual());
     Q->Open();
     if (Q->Fields()[0].AsInteger() == 0) throw uAppCore::EValidationError(QStringLiteral("Produto não cadastrado"));
 }
@@ -379,7 +380,7 @@ void TCotacao::CarregarProduto(TField& Sender) {
             "from p left join produtos_unidades pu on (p.acodproduto = pu.acodproduto)")
             .arg(Sender.FieldName().toLower()));
     Q->ParamByName(QStringLiteral("codigo")).SetAsString(Sender.AsString());
-    Q->ParamByName(QStringLiteral("setor_id")).SetAsInteger(Config && Config->GetPermiteEmissaoRomaneio() ? 1001 : 1);
+    Q->ParamByName(QStringLiteral("setor_id")).SetAsInteger(uCompras::SetorEstoqueCompras(Ctx));
     Q->ParamByName(QStringLiteral("acodempresa")).SetAsString(CodigoEmpresaAtual());
     Q->Open();
     if (Q->IsEmpty()) return;
@@ -557,8 +558,8 @@ void TCotacao::Finalizar() {
         IConsultaPtr semPreco = NovaConsultaNoContexto();
         semPreco->GetSQL().SetText(QStringLiteral(
             "select sc.id, cf.cotacao_item_id, ci.acodproduto\nfrom\n cotacao_forn cf\n inner join cotacao_itens ci "
-            "on (cf.cotacao_item_id = ci.row_id)\n inner join solicitacoes_compras sc on (ci.acodproduto = "
-            "sc.codigo_produto)\nwhere\n ci.cotacao_id = :cotacao_id and sc.status = 'P'\ngroup by\n 1, 2, "
+            "on (cf.cotacao_item_id = ci.row_id)\n inner join cotacao c on (c.row_id = ci.cotacao_id)\n inner join "
+            "solicitacoes_compras sc on (ci.acodproduto = sc.codigo_produto and sc.acodempresa = c.acodempresa)\nwhere\n ci.cotacao_id = :cotacao_id and sc.status = 'P'\ngroup by\n 1, 2, "
             "3\nhaving sum(\n    case \n        when vr_unit is not null and vr_unit > 0 then 1\n        else 0\n    "
             "end\n) = 0"));
         semPreco->ParamByName(QStringLiteral("cotacao_id")).SetAsInteger(Id);
@@ -682,16 +683,18 @@ void TCotacao::CarregarFornecedores(const QString& CodProduto, int Origem) {
     if (FCarregando || Origem <= 0 || Origem > 7 || CodProduto.trimmed().isEmpty()) return;
     const QString ultimo = QStringLiteral(
         "select icodforn acodfornecedor from produtos p inner join fornecedor f on (p.icodforn = f.acodfornecedor) "
-        "where acodproduto = :acodproduto and f.acgc is not null and f.aemail is not null");
+        "where p.acodproduto = :acodproduto and p.acodempresa = :acodempresa and f.acgc is not null and f.aemail is not "
+        "null");
     const auto vinculo = [](const char* Juncao, const char* Coluna) {
         return QStringLiteral("select %1 acodfornecedor from produtos p %2 inner join fornecedor f on (%1 = "
-                              "f.acodfornecedor) where p.acodproduto = :acodproduto and f.acgc is not null and "
-                              "f.aemail is not null")
+                              "f.acodfornecedor) where p.acodproduto = :acodproduto and p.acodempresa = :acodempresa and "
+                              "f.acgc is not null and f.aemail is not null")
             .arg(QLatin1String(Coluna), QLatin1String(Juncao));
     };
     QString outros;
     if (Origem == 2 || Origem == 3)
-        outros = vinculo(" inner join produtos_fornecedores pf on (p.acodproduto = pf.acodproduto)", "pf.acodfornecedor");
+        outros = vinculo(" inner join produtos_fornecedores pf on (p.acodproduto = pf.acodproduto and pf.acodempresa = "
+                         "p.acodempresa)", "pf.acodfornecedor");
     else if (Origem == 4 || Origem == 5)
         outros = vinculo(" inner join fornecedores_classes fc on (p.aclasse = fc.classe_id)", "fc.fornecedor_id");
     else if (Origem == 6 || Origem == 7)
@@ -701,6 +704,7 @@ void TCotacao::CarregarFornecedores(const QString& CodProduto, int Origem) {
     IConsultaPtr Q = NovaConsultaNoContexto();
     Q->GetSQL().SetText(sql);
     Q->ParamByName(QStringLiteral("acodproduto")).SetAsString(CodProduto);
+    Q->ParamByName(QStringLiteral("acodempresa")).SetAsString(CodigoEmpresaAtual());
     Q->Open();
     for (; !Q->Eof(); Q->Next()) {
         const int fornecedor = Q->Fields()[0].AsInteger();
@@ -906,9 +910,11 @@ void TCotacao::SolicitacaoRemovida(const QString& CodProduto) {
     IConsultaPtr Q = NovaConsultaNoContexto();
     Q->GetSQL().SetText(QStringLiteral(
         "select sc.id sc_id, count(*) qtd_reg\nfrom cotacao_itens ci\n inner join cotacao c on (ci.cotacao_id = "
-        "c.row_id)\n inner join solicitacoes_compras sc on (ci.acodproduto = sc.codigo_produto) \nwhere "
-        "ci.acodproduto = :acodproduto and c.status in ('A','E')\ngroup by sc.id"));
+        "c.row_id)\n inner join solicitacoes_compras sc on (ci.acodproduto = sc.codigo_produto and sc.acodempresa = "
+        "c.acodempresa) \nwhere ci.acodproduto = :acodproduto and c.status in ('A','E') and c.acodempresa = "
+        ":acodempresa\ngroup by sc.id"));
     Q->ParamByName(QStringLiteral("acodproduto")).SetAsString(CodProduto);
+    Q->ParamByName(QStringLiteral("acodempresa")).SetAsString(CodigoEmpresaAtual());
     Q->Open();
     if (Q->IsEmpty()) return;
     const int id = Q->FieldByName(QStringLiteral("sc_id")).AsInteger();
@@ -1276,13 +1282,15 @@ void TCotacao::IncluirItensAbaixoDoMinimo(bool Silencioso) {
     IConsultaPtr Q = NovaConsultaNoContexto();
     Q->GetSQL().SetText(QStringLiteral(
         "select \n p.acodproduto \nfrom \n produtos p \n left join produtos_estoque e on (p.acodproduto = e.acodproduto "
-        "and e.acodempresa = p.acodempresa and e.setor_id = 1001)\nwhere \n  p.acodempresa = :acodempresa and\n  "
+        "and e.acodempresa = p.acodempresa and e.setor_id = :setor_id)\nwhere \n  p.acodempresa = :acodempresa and\n  "
         "e.nestoqatual < maxvalue(p.npontoressup, p.nestoquemin) and\n  p.linativo "
         "<> 'T' and /*somente os produtos ativos*/\n  p.nestoquemin > 0 and /*somente os que estao com o estoque minimo "
         "configurado*/ \n (p.acodproduto not in  /*somente os que nao constam em nenhuma cotacao*/ \n  (select \n     "
         "ci.acodproduto \n   from \n     cotacao_itens ci \n     inner join cotacao c on (ci.cotacao_id = c.row_id) \n  "
         " where \n     c.status in ('A','E') and c.acodempresa = :acodempresa\n  )\n )"));
     Q->ParamByName(QStringLiteral("acodempresa")).SetAsString(CodigoEmpresaAtual());
+    // The stock below the minimum is the fiscal twin's.
+    Q->ParamByName(QStringLiteral("setor_id")).SetAsInteger(uCompras::SetorLoja(Ctx) + 1000);
     Q->Open();
     QStringList produtos;
     for (; !Q->Eof(); Q->Next()) produtos << Q->Fields()[0].AsString();

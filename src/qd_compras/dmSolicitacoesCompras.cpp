@@ -70,13 +70,13 @@ QString CaseEventos() {
 struct TSituacao {
     QString Status, StatusAprov;
     int Codigo = 0;
-    QString Produto, DescricaoProduto;
+    QString Produto, DescricaoProduto, Empresa;
 };
 
 TSituacao LerSituacao(int Id, TDBContext Ctx, const QString& MensagemAusente = QString()) {
     IConsultaPtr q = Consulta(Ctx,
-                              QStringLiteral("select status, status_aprov, codigo, codigo_produto, descricao_produto "
-                                             "from solicitacoes_compras where id = :id"),
+                              QStringLiteral("select status, status_aprov, codigo, codigo_produto, descricao_produto, "
+                                             "acodempresa from solicitacoes_compras where id = :id"),
                               {{"id", Id}});
     q->Open();
     if (q->IsEmpty())
@@ -89,6 +89,7 @@ TSituacao LerSituacao(int Id, TDBContext Ctx, const QString& MensagemAusente = Q
     s.Codigo = q->FieldByName(QStringLiteral("codigo")).AsInteger();
     s.Produto = q->FieldByName(QStringLiteral("codigo_produto")).AsString().trimmed();
     s.DescricaoProduto = q->FieldByName(QStringLiteral("descricao_produto")).AsString().trimmed();
+    s.Empresa = q->FieldByName(QStringLiteral("acodempresa")).AsString().trimmed();
     return s;
 }
 
@@ -730,7 +731,9 @@ void TSolicitacoesCompras::dspDadosAfterUpdateRecord(TDataSet& SourceDS, TDeltaD
     if (Mudou(DeltaDS, "codigo_produto")) {
         IConsultaPtr q = Consulta(Ctx,
                                   QStringLiteral("select sc.codigo from solicitacoes_compras sc where sc.status = 'A' "
-                                                 "and sc.codigo_produto = :codigo_produto and sc.id <> :id"),
+                                                 "and sc.codigo_produto = :codigo_produto and sc.id <> :id and "
+                                                 "sc.acodempresa = (select o.acodempresa from solicitacoes_compras o "
+                                                 "where o.id = :id)"),
                                   {{"codigo_produto", ValorDelta(DeltaDS, "codigo_produto")}, {"id", id}});
         q->Open();
         if (!q->IsEmpty())
@@ -817,8 +820,11 @@ void TSolicitacoesCompras::ValidarAprovacao(int SolicitacaoId, TDBContext Ctx) {
         Falhar<ERecNotFoundError>("A solicitação de compra No.: %.9d, já foi finalizada\r\nProduto: %s-%s", s);
     if (s.Status == u"C")
         Falhar<ERecNotFoundError>("A solicitação de compra No.: %.9d, encontra-se cancelada\r\nProduto: %s-%s", s);
-    IConsultaPtr q = Consulta(Ctx, QStringLiteral("select count(*) from produtos where acodproduto = :acodproduto"),
-                              {{"acodproduto", s.Produto}});
+    // The request's own company must hold the product.
+    IConsultaPtr q = Consulta(Ctx,
+                              QStringLiteral("select count(*) from produtos where acodproduto = :acodproduto and "
+                                             "acodempresa = :acodempresa"),
+                              {{"acodproduto", s.Produto}, {"acodempresa", s.Empresa}});
     q->Open();
     if (q->Fields()[0].AsInteger() == 0)
         throw ERecNotFoundError(

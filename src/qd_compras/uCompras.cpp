@@ -8,6 +8,7 @@
 #include <dmUsuarios.h>
 #include <uAppCore.h>
 #include <uEmpresaAtual.h>
+#include <uSetorLoja.h>
 
 #include <DB.h>
 #include <Math.h>
@@ -55,6 +56,12 @@ QString NomeUsuario() { return UsuarioLogado ? UsuarioLogado->GetNome() : QStrin
 QString CodigoEmpresa() { return DadosEmpresaAtual().Codigo; }
 
 int IdEstacao() { return GetLocalConfig().GetIdEstacao(); }
+
+int SetorLoja(TDBContext Ctx) { return SetorLojaEmpresa(Contexto(Ctx), CodigoEmpresa()); }
+
+int SetorEstoqueCompras(TDBContext Ctx) {
+    return SetorVendaEmpresa(Contexto(Ctx), CodigoEmpresa(), Config && Config->GetPermiteEmissaoRomaneio());
+}
 
 void FormatarCodigoProduto(TField& Campo, const QString& Texto) {
     const bool livre = !Config || Config->GetReferenciaOuCodigo() || GetLocalConfig().GetUsarCodBarras() ||

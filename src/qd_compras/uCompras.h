@@ -40,6 +40,11 @@ QVariant Usuario(int Usuario);
 QString NomeUsuario();
 QString CodigoEmpresa();
 int IdEstacao();
+// The current company's store sector (uSetorLoja.h).
+int SetorLoja(TDBContext Ctx);
+// The sector whose stock purchasing shows: the store's fiscal twin where the
+// shop issues packing lists, the store otherwise.
+int SetorEstoqueCompras(TDBContext Ctx);
 
 // A product code as typed: padded with zeros to the company's code length
 // unless products go by reference, the station reads barcodes in code fields

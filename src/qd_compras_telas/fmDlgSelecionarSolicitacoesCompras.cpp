@@ -88,7 +88,8 @@ TPartesModo PartesModo(TModo Modo) {
 QStringList JuncoesFornecedores(int Tipo) {
     const QString doProduto = QStringLiteral(" inner join fornecedor fr on (p.icodforn = fr.acodfornecedor)");
     const QString daLista = QStringLiteral(
-        " inner join produtos_fornecedores pf on (p.acodproduto = pf.acodproduto) inner join fornecedor fr on "
+        " inner join produtos_fornecedores pf on (p.acodproduto = pf.acodproduto and pf.acodempresa = p.acodempresa) "
+        "inner join fornecedor fr on "
         "(pf.acodfornecedor = fr.acodfornecedor)");
     const QString daClasse = QStringLiteral(
         " inner join fornecedores_classes fc on (p.aclasse = fc.classe_id) inner join fornecedor fr on "
@@ -347,7 +348,8 @@ void TfrmDlgSelecionarSolicitacoesCompras::Carregar() {
             "when 'P' then 'Em processo' when 'C' then 'Cancelada' when 'F' then 'Finalizada' end desc_status, case "
             "sc.status_aprov when 'P' then 'Pendente' when 'R' then 'Recusada' when 'A' then 'Aprovada' end "
             "desc_status_aprov, sc.status_aprov, coalesce(m.descricao, p.marca) desc_marca, sc.qtde from "
-            "solicitacoes_compras sc inner join produtos p on (p.acodproduto = sc.codigo_produto) inner join "
+            "solicitacoes_compras sc inner join produtos p on (p.acodproduto = sc.codigo_produto and p.acodempresa = "
+            "sc.acodempresa) inner join "
             "produtos_estoque pe on (pe.acodproduto = p.acodproduto and pe.acodempresa = p.acodempresa) left join "
             "marcas m on (m.id = p.marca_id) left join fornecedor f on (f.acodfornecedor = p.icodforn) ") +
         partes.Juncao + QStringLiteral(" where  sc.status in ('A','P') and  sc.codigo_produto is not null and ") +
@@ -368,7 +370,7 @@ void TfrmDlgSelecionarSolicitacoesCompras::Carregar() {
     parametrosModo(p);
     if (modo == mdItemPedido)
         p.CreateParam(ftString, QStringLiteral("pedido_cod_produto")).SetAsString(FPedidoCodProduto);
-    p.CreateParam(ftInteger, QStringLiteral("setor_id")).SetValue(Config && Config->GetPermiteEmissaoRomaneio() ? 1001 : 1);
+    p.CreateParam(ftInteger, QStringLiteral("setor_id")).SetValue(uCompras::SetorEstoqueCompras(TDBContext()));
     cdsSolicitacoes.Open();
     cdsSolicitacoes.FieldByName(QStringLiteral("CODIGO_SC")).SetDisplayFormat(QStringLiteral("000000000"));
     cdsSolicitacoes.FieldByName(QStringLiteral("DH_CRIACAO")).SetDisplayFormat(QStringLiteral("dd/mm/yyyy hh:nn"));
@@ -381,7 +383,7 @@ void TfrmDlgSelecionarSolicitacoesCompras::Carregar() {
                                   "select distinct sc.id id_sc, sc.codigo_produto, fr.acodfornecedor, fr.arazaosocial, "
                                   "fr.afantasia, fr.afone, coalesce(fr.acgc, fr.acpf) cpf_cnpj, fr.atipo, fr.aemail, "
                                   "fr.cod_pais from solicitacoes_compras sc inner join produtos p on (p.acodproduto = "
-                                  "sc.codigo_produto) ") +
+                                  "sc.codigo_produto and p.acodempresa = sc.acodempresa) ") +
                                   juncao + partes.Juncao +
                                   QStringLiteral(" where  sc.status in ('A','P') and  sc.codigo_produto is not null "
                                                  "and ") +

@@ -104,10 +104,13 @@ const char* const ColunasItem[] = {
 const char* const ColunasItemNulas[] = {"cod_anp", "desc_anp", "uf_consumo", "num_ped_cpr", "num_it_ped_cpr",
                                         "mecanico_id", "data_fabricacao", "data_vencimento"};
 
+// The costs of the note's own company: another company's product of the same
+// code has its own.
 const QString SqlMergePrecos = QStringLiteral(
     "merge into notas_items d\n"
-    "using (select acodproduto, nprecocompra, nprecocusto, nprecocontabil from produtos) s on (d.acodproduto = "
-    "s.acodproduto and nota_id = :nota_id)\n"
+    "using (select p.acodproduto, p.nprecocompra, p.nprecocusto, p.nprecocontabil from produtos p "
+    "join notas n on n.acodempresa = p.acodempresa where n.id = :nota_id) s on (d.acodproduto = "
+    "s.acodproduto and d.nota_id = :nota_id)\n"
     "when matched then update set d.nprecocompra = s.nprecocompra, d.nprecocusto = s.nprecocusto, "
     "d.nprecocontabil = s.nprecocontabil");
 

@@ -961,8 +961,9 @@ void TMotorFiscalNota::CFOPAlterado() {
     if (TemPISCOFINS(cfop) && !produto.isEmpty()) {
         IConsultaPtr q = ConsultaFactory->NovaConsulta();
         q->GetSQL().SetText(QStringLiteral("select n.* from tabela_ncm n inner join produtos p on (p.class_fiscal = "
-                                           "n.codigo) where p.acodproduto = :acodproduto"));
+                                           "n.codigo) where p.acodproduto = :acodproduto and p.acodempresa = :acodempresa"));
         q->ParamByName(QStringLiteral("acodproduto")).SetAsString(produto);
+        q->ParamByName(QStringLiteral("acodempresa")).SetAsString(FParametros.CodEmpresa);
         q->Open();
         if (q->IsEmpty()) {
             Limpar(I, "cst_pis");

@@ -177,8 +177,9 @@ bool TMotorFiscalNota::CarregarProduto(const QString& Codigo, TTipoCodigoProduto
                                "left join tabela_ibptax_items i on (substring(p.class_fiscal from 1 for 8) = i.codigo "
                                "and i.tabela_id = tp.tabela_ibpt_id)\n"
                                "where p.") +
-                QString::fromLatin1(coluna) + QStringLiteral(" = :codigo"));
+                QString::fromLatin1(coluna) + QStringLiteral(" = :codigo and p.acodempresa = :acodempresa"));
             q->ParamByName(QStringLiteral("codigo")).SetAsString(Codigo);
+            q->ParamByName(QStringLiteral("acodempresa")).SetAsString(FParametros.CodEmpresa);
             q->Open();
             achou = !q->IsEmpty();
             const char* outros[3][2] = {{"areferencia", "acodbarras"},
@@ -397,8 +398,10 @@ bool TMotorFiscalNota::CarregarTributacaoProduto(const QString& CodProduto) {
         ColunasFCP(auf, FParametros.UFEmpresa) +
         QStringLiteral(", p.nfatorreducao_compra, p.nfatorreducao, p.niss from produtos p "
                        "left join aliquotas a on (p.aposicaoaliquota = a.aliquota) "
-                       "left join tabela_ncm n on (p.class_fiscal = n.codigo) where p.acodproduto = :codigo"));
+                       "left join tabela_ncm n on (p.class_fiscal = n.codigo) where p.acodproduto = :codigo and "
+                       "p.acodempresa = :acodempresa"));
     q->ParamByName(QStringLiteral("codigo")).SetAsString(CodProduto);
+    q->ParamByName(QStringLiteral("acodempresa")).SetAsString(FParametros.CodEmpresa);
     q->Open();
     if (q->IsEmpty()) return false;
     DefTx(I, "cst_pis", TxQ(*q, "cst_pis"));

@@ -239,8 +239,10 @@ void TInventario::ValidarProduto(TField& Campo) {
     if (texto.isEmpty()) return;
     IConsultaPtr q = NovaConsultaNoContexto();
     q->GetSQL().SetText(QStringLiteral("select count(*) from produtos where %1 = ").arg(Campo.FieldName().toLower()) +
-                        ParametroTexto(QStringLiteral("codigo"), texto));
+                        ParametroTexto(QStringLiteral("codigo"), texto) +
+                        QStringLiteral(" and acodempresa = :acodempresa"));
     q->ParamByName(QStringLiteral("codigo")).SetAsString(texto);
+    q->ParamByName(QStringLiteral("acodempresa")).SetAsString(CodigoEmpresaAtual());
     q->Open();
     if (q->Fields()[0].AsInteger() == 0) throw uAppCore::EValidationError(QStringLiteral("Produto não cadastrado"));
 }

@@ -165,8 +165,13 @@ void TOcorrencias::ProdutoAlterado(TField& Campo) {
         for (const char* c : {"ADESCRICAO", "AREFERENCIA", "QT_RETIRADA"}) d.FieldByName(QString::fromLatin1(c)).Clear();
         return;
     }
-    const QVariantList p =
-        Ler(QStringLiteral("select adescricao, areferencia from produtos where acodproduto = :acodproduto"), codigo);
+    IConsultaPtr q = NovaConsultaNoContexto();
+    q->GetSQL().SetText(QStringLiteral("select adescricao, areferencia from produtos where acodproduto = :acodproduto "
+                                       "and acodempresa = :acodempresa"));
+    q->ParamByName(QStringLiteral("acodproduto")).SetAsString(codigo);
+    q->ParamByName(QStringLiteral("acodempresa")).SetAsString(CodigoEmpresaAtual());
+    q->Open();
+    const QVariantList p = q->IsEmpty() ? QVariantList() : QVariantList{q->Fields()[0].Value(), q->Fields()[1].Value()};
     d.FieldByName(QStringLiteral("ADESCRICAO")).SetValue(p.value(0));
     d.FieldByName(QStringLiteral("AREFERENCIA")).SetValue(p.value(1));
     d.FieldByName(QStringLiteral("QT_RETIRADA")).SetAsFloat(1);

@@ -3,6 +3,7 @@
 #include "dmPedidos.h"
 
 #include <dmConsulta.h>
+#include <dmEmpresas.h>
 #include <uAppCoreLogger.h>
 #include <uWmsClientImpl.h>
 
@@ -139,11 +140,13 @@ void TWmsConferenciaMercadoriasServicos::AtualizarProduto(const QString& Product
 void TWmsConferenciaMercadoriasServicos::GravarProductId(const QString& CodProduto, const QString& ProductId,
                                                          const TDBContext* Contexto) {
     const QString sql =
-        QStringLiteral("update produtos p set p.product_id = :product_id where acodproduto = :acodproduto");
+        QStringLiteral("update produtos p set p.product_id = :product_id where acodproduto = :acodproduto and "
+                       "acodempresa = :acodempresa");
     const auto executar = [&](IConsulta& q) {
         q.GetSQL().SetText(sql);
         q.ParamByName(QStringLiteral("product_id")).SetAsString(ProductId);
         q.ParamByName(QStringLiteral("acodproduto")).SetAsString(CodProduto);
+        q.ParamByName(QStringLiteral("acodempresa")).SetAsString(CodigoEmpresaAtual());
         q.Execute();
     };
     if (Contexto) {
@@ -205,7 +208,8 @@ IConsultaPtr TWmsConferenciaMercadoriasServicos::AbrirItensPendentes(int PedidoI
                        "  p.acodbarras, p.adescricao\n"
                        "from tbl_itens_separacao i\n"
                        "  join itemspedido ip on (ip.pedido_id = i.pedido_id and ip.item_id = i.item_id)\n"
-                       "  join produtos p on (ip.produto_id = p.acodproduto)\n"
+                       "  join pedidos pd on (pd.id = i.pedido_id)\n"
+                       "  join produtos p on (ip.produto_id = p.acodproduto and p.acodempresa = pd.acodempresa)\n"
                        "where i.processado = 'F' and i.status = 'E' and i.pedido_id = :pedido_id\n"
                        "  and i.op_type <> 'N' and i.op_type = :op_type\n"
                        "order by i.id"));
@@ -254,7 +258,8 @@ bool TWmsConferenciaMercadoriasServicos::EnviarPedido(int PedidoId) {
         "select i.item_id, i.produto_id, i.qtde, i.aunidade, p.adescricao, p.areferencia, p.acodbarras\n"
         "from itemspedido i\n"
         "  join tbl_itens_separacao isp on (isp.pedido_id = i.pedido_id and isp.item_id = i.item_id)\n"
-        "  join produtos p on (i.produto_id = p.acodproduto)\n"
+        "  join pedidos pd on (pd.id = i.pedido_id)\n"
+        "  join produtos p on (i.produto_id = p.acodproduto and p.acodempresa = pd.acodempresa)\n"
         "where isp.processado = 'F' and i.status = 'E' and i.pedido_id = :id and isp.op_type = 'I'\n"
         "order by isp.id"));
     itens->ParamByName(QStringLiteral("id")).SetAsInteger(PedidoId);
@@ -346,7 +351,8 @@ bool TWmsConferenciaMercadoriasServicos::AtualizarPedido(int PedidoId) {
     IConsultaPtr removidos = Consulta(QStringLiteral(
         "select i.item_id, i.acodproduto, i.qtde, i.tipo, p.aunidade, p.adescricao, p.areferencia, p.acodbarras\n"
         "from tbl_itens_separacao i\n"
-        "  join produtos p on (i.acodproduto = p.acodproduto)\n"
+        "  join pedidos pd on (pd.id = i.pedido_id)\n"
+        "  join produtos p on (i.acodproduto = p.acodproduto and p.acodempresa = pd.acodempresa)\n"
         "where i.processado = 'F' and i.status = 'E' and i.pedido_id = :id and i.op_type = 'D'\n"
         "order by i.id"));
     removidos->ParamByName(QStringLiteral("id")).SetAsInteger(PedidoId);

@@ -4,7 +4,9 @@
 
 #include <dmConfig.h>
 #include <dmConsulta.h>
+#include <dmEmpresas.h>
 #include <uAppCore.h>
+#include <uSetorLoja.h>
 #include <uVarConst.h>
 
 #include <DB.h>
@@ -107,15 +109,18 @@ void TConsultaEstoqueLojasModel::Consultar(const QString& CodProduto) {
     FCarregando = true;
     FConsultadas = 1;
     Limpar();
+    // This store is the current company: its product and its store's stock.
+    const QString empresa = CodigoEmpresaAtual();
     const bool romaneio = RomaneioPermitido();
-    const int setor = romaneio ? 1001 : 1;
+    const int setor = SetorVendaEmpresa({}, empresa, romaneio);
 
     IConsultaPtr produto = NovaConsultaNoContexto({});
     produto->GetSQL().SetText(QStringLiteral(
         "select adescricao, areferencia, acodbarras, nprecovenda, dult_atlz_preco, dultimacompra\n"
         "from produtos\n"
-        "where acodproduto = :acodproduto"));
+        "where acodproduto = :acodproduto and acodempresa = :acodempresa"));
     produto->ParamByName(QStringLiteral("acodproduto")).SetAsString(CodProduto);
+    produto->ParamByName(QStringLiteral("acodempresa")).SetAsString(empresa);
     produto->Open();
     FCodProduto = CodProduto;
     const auto texto = [&](const char* Campo) {
@@ -134,8 +139,10 @@ void TConsultaEstoqueLojasModel::Consultar(const QString& CodProduto) {
 
     IConsultaPtr estoque = NovaConsultaNoContexto({});
     estoque->GetSQL().SetText(QStringLiteral(
-        "select nestoqatual\nfrom produtos_estoque\nwhere acodproduto = :acodproduto and setor_id = :setor_id"));
+        "select nestoqatual\nfrom produtos_estoque\nwhere acodproduto = :acodproduto and setor_id = :setor_id and "
+        "acodempresa = :acodempresa"));
     estoque->ParamByName(QStringLiteral("acodproduto")).SetAsString(CodProduto);
+    estoque->ParamByName(QStringLiteral("acodempresa")).SetAsString(empresa);
     estoque->ParamByName(QStringLiteral("setor_id")).SetAsInteger(setor);
     estoque->Open();
     const double local = estoque->IsEmpty() ? 0 : estoque->FieldByName(QStringLiteral("nestoqatual")).AsFloat();

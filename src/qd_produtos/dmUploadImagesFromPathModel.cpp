@@ -6,6 +6,7 @@
 #include <dmConfig.h>
 #include <dmConnection.h>
 #include <dmConsulta.h>
+#include <dmEmpresas.h>
 #include <uAppCore.h>
 
 #include <QDir>
@@ -32,6 +33,7 @@ bool GravarProduto(const QString& Sql, const QString& CodProduto, const QString&
         q->GetSQL().SetText(Sql);
         if (!ProductId.isNull()) q->ParamByName(QStringLiteral("product_id")).SetAsString(ProductId);
         q->ParamByName(QStringLiteral("acodproduto")).SetAsString(CodProduto);
+        q->ParamByName(QStringLiteral("acodempresa")).SetAsString(CodigoEmpresaAtual());
         q->Execute();
         const bool alterou = q->RowsAffected() > 0;
         sessao->Commit();
@@ -141,10 +143,11 @@ void TUploadImagesFromPathModel::LocalizarProdutos() {
                                     "  p.adescricao, p.marca_id cod_marca, m.descricao descr_marca, p.product_id, imagem_enviada\n"
                                     "from produtos p\n"
                                     "  left join marcas m on (p.marca_id = m.id)\n"
-                                    "where p.%1 = :chave\n"
+                                    "where p.%1 = :chave and p.acodempresa = :acodempresa\n"
                                     "order by m.descricao, p.id")
                                     .arg(coluna));
             q->ParamByName(QStringLiteral("chave")).SetAsString(chave);
+            q->ParamByName(QStringLiteral("acodempresa")).SetAsString(CodigoEmpresaAtual());
             q->Open();
             if (q->IsEmpty()) {
                 cdsProdutos.FieldByName(QStringLiteral("adescricao")).SetAsString(QStringLiteral("PRODUTO NÃO LOCALIZADO"));
@@ -221,7 +224,8 @@ void TUploadImagesFromPathModel::MarcarEnviada(const QString& CodProduto, const 
     if (CodProduto.trimmed().isEmpty())
         throw EValidationError(QStringLiteral(
             "Não foi possível marcar o produto como imagem enviada ao servidor. Codigo do produto não informado"));
-    GravarProduto(QStringLiteral("update produtos set imagem_enviada = 'T' where acodproduto = :acodproduto"),
+    GravarProduto(QStringLiteral("update produtos set imagem_enviada = 'T' where acodproduto = :acodproduto and "
+                                 "acodempresa = :acodempresa"),
                   CodProduto, QString(),
                   QStringLiteral("Não foi possível marcar o produto como imagem enviada com o sucesso ao servidor. Erro: %1"));
 }
@@ -320,6 +324,7 @@ bool TUploadImagesFromPathModel::PastaVazia(const QString& Pasta) {
 }
 
 bool GravarProductId(const QString& CodProduto, const QString& ProductId, const QString& Falha) {
-    return GravarProduto(QStringLiteral("update produtos set product_id = :product_id where acodproduto = :acodproduto"),
+    return GravarProduto(QStringLiteral("update produtos set product_id = :product_id where acodproduto = :acodproduto and "
+                                        "acodempresa = :acodempresa"),
                          CodProduto, ProductId, Falha);
 }

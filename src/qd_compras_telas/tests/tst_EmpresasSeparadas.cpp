@@ -8,6 +8,7 @@
 #include <dmInventario.h>
 #include <dmPedidosCompra.h>
 #include <dmSolicitacoesCompras.h>
+#include <fmDlgSelecionarSolicitacoesCompras.h>
 #include <repPedidoCompra.h>
 #include <repResumoComprasPorSubClasse.h>
 
@@ -15,11 +16,16 @@
 #include <SysUtils.h>
 #include <TeEngine.h>
 
+#include <QDir>
 #include <QJsonObject>
+#include <QScopeGuard>
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
+#include <memory>
+#include <utility>
 
 namespace tst_EmpresasSeparadas_impl {
 
@@ -33,15 +39,22 @@ protected:
             QStringLiteral("insert into formas_pgto (id, codigo, descricao, linativo, flags) values (1, '00', "
                            "'A DEFINIR', 'F', 0)"));
         Executar(QStringLiteral("insert into tipos_nota (id, atipo) values (1, '02')"));
-        NovoProduto(QStringLiteral("0001"), {{QStringLiteral("acodempresa"), QStringLiteral("2")},
-                                             {QStringLiteral("aunidade"), QStringLiteral("UN")}});
+        // Supplier 2 is company 2's.
+        Executar(QStringLiteral("update fornecedor set acodempresa = '2' where acodfornecedor = 2"));
+        // Each company's store and its fiscal twin, as in the demo.
+        for (const auto& [setor, empresa] : {std::pair{1, "1"}, {1001, "1"}, {21, "2"}, {1021, "2"}})
+            Executar(QStringLiteral("insert into setores_emp (id, nome, acodempresa) values (:s, 'LOJA', :e)"),
+                     {{QStringLiteral("s"), setor}, {QStringLiteral("e"), QLatin1String(empresa)}});
+        NovoProduto(QStringLiteral("0001"),
+                    {{QStringLiteral("acodempresa"), QStringLiteral("2")}, {QStringLiteral("aunidade"), QStringLiteral("UN")}},
+                    {21});
         // Company 2 alone has product 0099.
         NovoProduto(QStringLiteral("0099"),
                     {{QStringLiteral("acodempresa"), QStringLiteral("2")},
                      {QStringLiteral("aunidade"), QStringLiteral("UN")},
                      {QStringLiteral("nestoquemin"), 5},
                      {QStringLiteral("npontoressup"), 0}},
-                    {1, 1001});
+                    {21, 1021});
         Executar(QStringLiteral("update produtos_estoque set nestoqatual = 1 where acodproduto = '0099'"));
         Executar(
             QStringLiteral("insert into produtos_unidades (id, acodproduto, unidade, fator_conv) values (901, "
@@ -68,8 +81,10 @@ protected:
             sql("update produtos set nestoquemin = 5, npontoressup = 0 where acodproduto = '0001' and acodempresa = "
                 "'{e}'");
             Executar(QStringLiteral("insert into produtos_estoque (acodempresa, acodproduto, setor_id, nestoqatual) "
-                                    "values (:e, '0001', 1001, :q)"),
-                     {{QStringLiteral("e"), empresa}, {QStringLiteral("q"), e == 1 ? 2 : 50}});
+                                    "values (:e, '0001', :s, :q)"),
+                     {{QStringLiteral("e"), empresa},
+                      {QStringLiteral("s"), e == 1 ? 1001 : 1021},
+                      {QStringLiteral("q"), e == 1 ? 2 : 50}});
             // Purchase order 6e.
             sql("insert into pedidos (id, numero, tipo, status, status_atend, acodfornecedor, acodempresa, formapgto, "
                 "tipo_frete, dataemissao) values (6{e}, 6{e}, 'C', 'P', 'A', 1, '{e}', '00', '1', '2026-12-10 09:30')");
@@ -115,6 +130,10 @@ protected:
     int Solicitacao[3] = {};
     int Aberta[3] = {};
     int Aberta0099 = 0;
+    // In-process requests of 0001 and 0005, one per company.
+    int EmProcesso[3] = {};
+    int Removida[3] = {};
+    int Trocada[3] = {};
 };
 
 }  // namespace tst_EmpresasSeparadas_impl
@@ -128,6 +147,42 @@ TEST_F(TEmpresasSeparadasTest, CadaCaminhoVeSoAEmpresaAtual) {
         std::function<QString(int E)> Executar;
         std::function<QString(int E)> Esperado;
     } caminhos[] = {
+        {"solicitações para um pedido novo",
+         [this](int) {
+             const QString anterior = QDir::currentPath();
+             QDir::setCurrent(Pasta.Caminho());  // where the dialog keeps its station choice
+             const auto voltar = qScopeGuard([&] { QDir::setCurrent(anterior); });
+             std::unique_ptr<TfrmDlgSelecionarSolicitacoesCompras> dlg(
+                 TForm::Create<TfrmDlgSelecionarSolicitacoesCompras>());
+             dlg->LerParametros(QJsonObject{{QStringLiteral("pedido_id"), -1}, {QStringLiteral("selecionar_todos"), true}});
+             dlg->Carregar();
+             dlg->AplicarFiltro();
+             QList<int> ids;
+             TClientDataSet& d = dlg->cdsSolicitacoes;
+             for (d.First(); !d.Eof(); d.Next()) ids << d.FieldByName(QStringLiteral("ID_SC")).AsInteger();
+             std::sort(ids.begin(), ids.end());
+             QStringList r;
+             for (const int i : ids) r << QString::number(i);
+             return r.join(u',');
+         },
+         [this](int E) {
+             QList<int> ids{Solicitacao[E], Aberta[E]};
+             if (E == 2) ids << Aberta0099;
+             std::sort(ids.begin(), ids.end());
+             QStringList r;
+             for (const int i : ids) r << QString::number(i);
+             return r.join(u',');
+         }},
+        {"aprovação de solicitação de um produto da outra empresa",
+         [this](int E) {
+             const int id = NovaSolicitacao(QStringLiteral("A"), QStringLiteral("P"), QStringLiteral("0099"), 1,
+                                            {{QStringLiteral("acodempresa"), QString::number(E)}});
+             return Recusa([&] { TSolicitacoesCompras::ValidarAprovacao(id, Sessao->Contexto()); });
+         },
+         [](int E) {
+             return E == 1 ? QStringLiteral("Produto: 0099, não informado e/ou é inválido. Verifique e tente novamente")
+                           : QStringLiteral("aceito");
+         }},
         {"solicitação digitada no vínculo do pedido",
          [this](int E) {
              TPedidosCompra pedido(nullptr, Sessao->Contexto());
@@ -288,6 +343,144 @@ TEST_F(TEmpresasSeparadasTest, CadaCaminhoVeSoAEmpresaAtual) {
                            {{QStringLiteral("id"), id}});
          },
          [](int E) { return QStringLiteral("%1:0001:%2").arg(E).arg(10 * E); }},
+        {"produto digitado na cotação",
+         [this](int) {
+             TCotacao cotacao(nullptr, Sessao->Contexto());
+             cotacao.Localizar(-1);
+             cotacao.Insert();
+             TDataSet& itens = cotacao.Itens();
+             itens.Append();
+             itens.FieldByName(QStringLiteral("acodproduto")).SetAsString(QStringLiteral("0001"));
+             const QString r = itens.FieldByName(QStringLiteral("adescricao")).AsString() + u'/' +
+                               itens.FieldByName(QStringLiteral("nestoqatual_disp_vendas")).AsString();
+             itens.Cancel();
+             itens.Append();
+             const QString outro =
+                 Recusa([&] { itens.FieldByName(QStringLiteral("acodproduto")).SetAsString(QStringLiteral("0099")); });
+             itens.Cancel();
+             cotacao.Cancel();
+             return r + u'|' + outro;
+         },
+         [](int E) {
+             return QStringLiteral("PARAFUSO DA EMPRESA %1/%2|%3")
+                 .arg(E)
+                 .arg(10 * E)
+                 .arg(E == 1 ? QStringLiteral("Produto não cadastrado") : QStringLiteral("aceito"));
+         }},
+        {"último fornecedor como participante automático",
+         [this](int) {
+             Parametro(QStringLiteral("tipo_inc_forn_auto_cotacao = 1"));
+             const auto restaurar = qScopeGuard([this] { Parametro(QStringLiteral("tipo_inc_forn_auto_cotacao = 0")); });
+             TCotacao cotacao(nullptr, Sessao->Contexto());
+             cotacao.Localizar(-1);
+             cotacao.Insert();
+             TDataSet& itens = cotacao.Itens();
+             itens.Append();
+             itens.FieldByName(QStringLiteral("acodproduto")).SetAsString(QStringLiteral("0001"));
+             itens.FieldByName(QStringLiteral("qtde")).SetAsFloat(2);
+             itens.Post();
+             QStringList codigos;
+             TDataSet& f = cotacao.Fornecedores();
+             for (f.First(); !f.Eof(); f.Next()) codigos << f.FieldByName(QStringLiteral("cod_fornecedor")).AsString();
+             cotacao.Cancel();
+             codigos.sort();
+             return codigos.join(u',');
+         },
+         // Each company's product 0001 was last bought from supplier E.
+         [](int E) { return QString::number(E); }},
+        {"finalização com item sem preço",
+         [this](int E) {
+             if (E == 1)
+                 for (const int e : {1, 2})
+                     EmProcesso[e] = NovaSolicitacao(QStringLiteral("P"), QStringLiteral("A"), QStringLiteral("0001"),
+                                                     2, {{QStringLiteral("acodempresa"), QString::number(e)}});
+             const fb::ParamValues v{{QStringLiteral("e"), QString::number(E)}, {QStringLiteral("c"), 90 + E}};
+             Executar(QStringLiteral("insert into cotacao (row_id, codigo, acodempresa, status, datahora, "
+                                     "data_termino) values (:c, :c, :e, 'E', '2026-12-01', '2026-12-10')"),
+                      v);
+             // 0001 without a price, 0003 priced.
+             Executar(QStringLiteral("insert into cotacao_itens (row_id, cotacao_id, num_item, acodproduto, "
+                                     "adescricao, aunidade, qtde) values (:c * 10 + 1, :c, 1, '0001', 'PARAFUSO', "
+                                     "'UN', 2)"),
+                      v);
+             Executar(QStringLiteral("insert into cotacao_itens (row_id, cotacao_id, num_item, acodproduto, "
+                                     "adescricao, aunidade, qtde) values (:c * 10 + 2, :c, 2, '0003', 'PORCA', 'UN', "
+                                     "2)"),
+                      v);
+             Executar(QStringLiteral("insert into cotacao_forn (row_id, cotacao_item_id, cod_fornecedor, vr_unit) "
+                                     "values (:c * 10 + 1, :c * 10 + 1, 1, null)"),
+                      v);
+             Executar(QStringLiteral("insert into cotacao_forn (row_id, cotacao_item_id, cod_fornecedor, vr_unit) "
+                                     "values (:c * 10 + 2, :c * 10 + 2, 1, 5)"),
+                      v);
+             Sessao->Commit();
+             Sessao->StartTransaction();
+             TCotacao cotacao(nullptr, Sessao->Contexto());
+             EXPECT_TRUE(cotacao.FindByKey(90 + E));
+             cotacao.Finalizar();
+             return Linhas(QStringLiteral("select acodempresa, status from solicitacoes_compras where id in (:a, :b) "
+                                          "order by 1"),
+                           {{QStringLiteral("a"), EmProcesso[1]}, {QStringLiteral("b"), EmProcesso[2]}});
+         },
+         // Only this company's request of the unpriced product is open again.
+         [](int E) { return E == 1 ? QStringLiteral("1:A;2:P") : QStringLiteral("1:A;2:A"); }},
+        {"item removido da cotação",
+         [this](int E) {
+             if (E == 1) {
+                 // Company 2's request comes first.
+                 for (const int e : {2, 1})
+                     Removida[e] = NovaSolicitacao(QStringLiteral("P"), QStringLiteral("A"), QStringLiteral("0005"),
+                                                   2, {{QStringLiteral("acodempresa"), QString::number(e)}});
+                 for (const int e : {1, 2}) {
+                     const fb::ParamValues v{{QStringLiteral("e"), QString::number(e)}, {QStringLiteral("c"), 100 + e}};
+                     Executar(QStringLiteral("insert into cotacao (row_id, codigo, acodempresa, status, datahora, "
+                                             "data_termino) values (:c, :c, :e, 'A', '2026-12-01', '2026-12-10')"),
+                              v);
+                     Executar(QStringLiteral("insert into cotacao_itens (row_id, cotacao_id, num_item, acodproduto, "
+                                             "adescricao, aunidade, qtde) values (:c, :c, 1, '0005', 'BUCHA', 'UN', 2)"),
+                              v);
+                 }
+                 Sessao->Commit();
+                 Sessao->StartTransaction();
+             }
+             TCotacao cotacao(nullptr, Sessao->Contexto());
+             EXPECT_TRUE(cotacao.FindByKey(100 + E));
+             cotacao.Itens().Delete();
+             EXPECT_EQ(cotacao.ApplyUpdates(), 0);
+             Sessao->Commit();
+             Sessao->StartTransaction();
+             return Linhas(QStringLiteral("select acodempresa, status from solicitacoes_compras where id in (:a, :b) "
+                                          "order by 1"),
+                           {{QStringLiteral("a"), Removida[1]}, {QStringLiteral("b"), Removida[2]}});
+         },
+         [](int E) { return E == 1 ? QStringLiteral("1:A;2:P") : QStringLiteral("1:A;2:A"); }},
+        {"solicitação trocada para um produto com solicitação aberta",
+         [this](int E) {
+             if (E == 1) {
+                 // Both companies hold 0007; company 2 alone has an open request of it.
+                 for (const char* e : {"1", "2"})
+                     NovoProduto(QStringLiteral("0007"), {{QStringLiteral("acodempresa"), QLatin1String(e)},
+                                                          {QStringLiteral("aunidade"), QStringLiteral("UN")}});
+                 NovaSolicitacao(QStringLiteral("A"), QStringLiteral("A"), QStringLiteral("0007"), 1,
+                                 {{QStringLiteral("acodempresa"), QStringLiteral("2")}});
+                 for (const int e : {1, 2})
+                     Trocada[e] = NovaSolicitacao(QStringLiteral("A"), QStringLiteral("P"), QStringLiteral("0001"), 1,
+                                                  {{QStringLiteral("acodempresa"), QString::number(e)}});
+             }
+             TSolicitacoesCompras solicitacao(nullptr, Sessao->Contexto());
+             EXPECT_TRUE(solicitacao.FindByKey(Trocada[E]));
+             solicitacao.Edit();
+             solicitacao.SetCodigoProduto(QStringLiteral("0007"));
+             const QString r = Recusa([&] {
+                 solicitacao.Validar();
+                 solicitacao.Post();
+             });
+             if (solicitacao.GetDataSet().State() != dsBrowse) solicitacao.Cancel();
+             Sessao->Rollback();
+             Sessao->StartTransaction();
+             return r.startsWith(QStringLiteral("Já existe uma solicitação")) ? QStringLiteral("recusada") : r;
+         },
+         [](int E) { return E == 1 ? QStringLiteral("aceito") : QStringLiteral("recusada"); }},
     };
     for (const auto& c : caminhos) {
         for (const int e : {1, 2}) {

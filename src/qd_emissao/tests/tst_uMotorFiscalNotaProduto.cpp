@@ -62,6 +62,28 @@ TEST_F(TProdutoTest, SaleInTheCompanysStateTakesTheProductsRateAndTheNCMsPISCOFI
     EXPECT_DOUBLE_EQ(Nr("perc_fcp"), 1);  // SP's FCP column
 }
 
+// Company 2's product 10 has another NCM: a line of each company's note
+// takes its own product's NCM for PIS/COFINS.
+TEST_F(TProdutoTest, EachCompanysLineTakesItsOwnProductsNCM) {
+    Executar(QStringLiteral("insert into tabela_ncm (codigo, descricao, codigo_cst_pis, codigo_cst_cofins, perc_pis, "
+                            "perc_cofins) values ('84000000', 'MAQUINAS', '06', '06', 0, 0)"));
+    Executar(QStringLiteral("insert into produtos (id, acodempresa, acodproduto, adescricao, aunidade, tipoproduto, "
+                            "class_fiscal, aposicaoaliquota, asituacaotrib, nicmsvenda) values (1010, '2', '10', "
+                            "'MAQUINA', 'UN', '0', '84000000', 'T1', '000', 17)"));
+    const struct {
+        const char* Empresa;
+        const char* Pis;
+    } casos[] = {{"2", "06"}, {"1", "01"}};
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.Empresa);
+        Parametrizar([&](TParametrosFiscais& P) { P.CodEmpresa = QLatin1String(c.Empresa); });
+        Itens.Append();
+        LinhaComCST("10", "000");
+        EXPECT_EQ(Tx("cst_pis"), QLatin1String(c.Pis));
+        Itens.Cancel();
+    }
+}
+
 TEST_F(TProdutoTest, AnotherNoteTypeHasPISAndCOFINS99) {
     Cabecalho({{"ATIPO", "05"}});
     LinhaComCST("10", "000");

@@ -146,4 +146,36 @@ TEST_F(TGravacaoNotaSaidaTest, TheQuestionNobodyAnswersStopsTheSave) {
     EXPECT_TRUE(pergunta.contains(QStringLiteral("exclusão do ICMS"))) << pergunta.toStdString();
 }
 
+// Both companies hold product 0001, each with its own costs: a note of either
+// company takes its own company's costs into its lines, never the other's.
+TEST_F(TGravacaoNotaSaidaTest, EachCompanysNoteTakesItsOwnCompanysCosts) {
+    for (const int e : {1, 2})
+        Executar(QStringLiteral("insert into produtos (id, acodempresa, acodproduto, adescricao, nprecocompra, "
+                                "nprecocusto, nprecocontabil) values (:id, :e, '0001', 'ARRUELA', :c, :u, :t)"),
+                 {{QStringLiteral("id"), 9100 + e},
+                  {QStringLiteral("e"), QString::number(e)},
+                  {QStringLiteral("c"), 10 * e + 1},
+                  {QStringLiteral("u"), 10 * e + 2},
+                  {QStringLiteral("t"), 10 * e + 3}});
+    NovaLinha({{"acodproduto", "0001"}, {"cst", "000"}, {"cfop", "5102"}, {"nqtde", 1}, {"npreco", Dinheiro(50)}});
+    for (const int e : {1, 2}) {
+        SCOPED_TRACE(e);
+        Cabecalho({{"ACODEMPRESA", QString::number(e)}, {"DOCUMENTO", QStringLiteral("00000070%1").arg(e)}});
+        IConnectionSessionPtr sessao = NovaSessaoIniciada();
+        TGravacaoNotaSaida gravacao(*sessao, *Motor);
+        int id = 0;
+        ASSERT_NO_THROW(id = gravacao.Gravar(Nota()));
+        sessao->Commit();
+        const QList<fb::Row> custos = Consultar(
+            QStringLiteral("select nprecocompra, nprecocusto, nprecocontabil from notas_items where nota_id = :id"),
+            {{QStringLiteral("id"), id}});
+        ASSERT_EQ(custos.size(), 1);
+        EXPECT_EQ(QStringLiteral("%1/%2/%3")
+                      .arg(VarToFloat(custos[0].value(0)))
+                      .arg(VarToFloat(custos[0].value(1)))
+                      .arg(VarToFloat(custos[0].value(2))),
+                  QStringLiteral("%1/%2/%3").arg(10 * e + 1).arg(10 * e + 2).arg(10 * e + 3));
+    }
+}
+
 }  // namespace tst_uGravacaoNotaSaida_impl

@@ -1,5 +1,7 @@
 #include "BancoInventario.h"
 
+#include <QScopeGuard>
+
 #include <dmInventario.h>
 
 #include <SysUtils.h>
@@ -250,3 +252,31 @@ TEST_F(TInventarioTest, SoDaEmpresaAtual) {
 }
 
 }  // namespace
+
+// Product 0099 is company 2's only: company 1's inventory refuses it, company
+// 2's takes it with its description.
+TEST_F(TInventarioTest, ProdutoSoDaOutraEmpresaRecusado) {
+    NovoProduto(QStringLiteral("0099"), {{QStringLiteral("acodempresa"), QStringLiteral("2")},
+                                         {QStringLiteral("adescricao"), QStringLiteral("SO DA LOJA 2")}},
+                {});
+    const auto restaurar = qScopeGuard([this] { DefinirEmpresa("1"); });
+    for (const char* empresa : {"1", "2"}) {
+        SCOPED_TRACE(empresa);
+        DefinirEmpresa(empresa);
+        TInventario inventario(nullptr, Sessao->Contexto());
+        inventario.FindByKey(QVariant());
+        inventario.Append();
+        TClientDataSet& itens = inventario.Itens();
+        itens.Append();
+        QString r;
+        try {
+            itens.FieldByName(QStringLiteral("ACODPRODUTO")).SetAsString(QStringLiteral("0099"));
+            r = itens.FieldByName(QStringLiteral("ADESCRICAO")).AsString();
+        } catch (const Exception& e) {
+            r = e.Message();
+        }
+        EXPECT_EQ(r.toStdString(), *empresa == '1' ? "Produto não cadastrado" : "SO DA LOJA 2");
+        itens.Cancel();
+        inventario.Cancel();
+    }
+}

@@ -1,5 +1,7 @@
 #include "BancoInventario.h"
 
+#include <QScopeGuard>
+
 #include <dmOcorrencias.h>
 
 #include <DateUtils.h>
@@ -242,3 +244,26 @@ TEST_F(TOcorrenciasTest, CodigosTrazemSeusNomes) {
 }
 
 }  // namespace
+
+// Product 0002 is also company 2's, under another name: each company's line
+// takes its own company's description.
+TEST_F(TOcorrenciasTest, CadaEmpresaVeSeuProduto) {
+    NovoProduto(QStringLiteral("0002"), {{QStringLiteral("acodempresa"), QStringLiteral("2")},
+                                         {QStringLiteral("adescricao"), QStringLiteral("BROCA DA LOJA 2")}},
+                {});
+    const auto restaurar = qScopeGuard([this] { DefinirEmpresa("1"); });
+    for (const char* empresa : {"2", "1"}) {
+        SCOPED_TRACE(empresa);
+        DefinirEmpresa(empresa);
+        TOcorrencias oco(nullptr, Sessao->Contexto(), 1);
+        oco.FindByKey(QVariant());
+        oco.Append();
+        TClientDataSet& itens = oco.GetItens();
+        itens.Append();
+        itens.FieldByName(QStringLiteral("ACODPRODUTO")).SetAsString(QStringLiteral("0002"));
+        EXPECT_EQ(itens.FieldByName(QStringLiteral("ADESCRICAO")).AsString().toStdString(),
+                  *empresa == '1' ? "PRODUTO 0002" : "BROCA DA LOJA 2");
+        itens.Cancel();
+        oco.Cancel();
+    }
+}

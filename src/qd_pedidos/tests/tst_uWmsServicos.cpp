@@ -9,6 +9,8 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QScopeGuard>
+#include <QSet>
 
 #include <gtest/gtest.h>
 
@@ -204,6 +206,50 @@ TEST_F(TWmsServicosTest, LaterChangesGoAsOneBatchPerKindAndRemovalsNeedNoOrderLi
     EXPECT_EQ(Pendentes(5), QStringLiteral("0"));
     EXPECT_EQ(UltimoHistorico(5).section(u'|', 0, 0),
               QStringLiteral("ITENS ATUALIZADOS/ENVIADOS PARA CONFERÊNCIA NO SERVIDOR WMS (PEDIDO No.: PV0000000031)"));
+}
+
+// Both companies hold product 0001, each with its own description: an order
+// of either company sends each queued line once, named as its company names it.
+TEST_F(TWmsServicosTest, EachCompanysOrderSendsItsLinesOnceWithItsOwnProduct) {
+    NovoProduto(QStringLiteral("0001"), {{QStringLiteral("acodempresa"), QStringLiteral("2")},
+                                         {QStringLiteral("adescricao"), QStringLiteral("FREIO DA LOJA 2")}});
+    const auto restaurar = qScopeGuard([this] { DefinirEmpresa("1"); });
+    Servidor.Rota("GET", "/api/v1/products", TRespostaHttp::Json(200, R"({"data":[]})"));
+    for (const int e : {1, 2}) {
+        SCOPED_TRACE(e);
+        DefinirEmpresa(e == 1 ? "1" : "2");
+        Servidor.Rota("POST", "/api/v1/products",
+                      TRespostaHttp::Json(201, QStringLiteral(R"({"data":{"id":"w%1"}})").arg(e).toUtf8()));
+        const int id = 10 + e;
+        Pedido(id, 500 + e, "P", {{QStringLiteral("acodempresa"), QString::number(e)}});
+        Linha(id, 1, "0001", 1);
+        Linha(id, 2, "0001", 3);
+        Fila(id, 1, "I", "0001", 1);
+        Fila(id, 2, "U", "0001", 3);
+        Fila(id, 9, "D", "0001", 2);
+        const qsizetype antes = Servidor.Pedidos().size();
+        ASSERT_TRUE(Servico()->ProcessarPedido(id));
+        QStringList operacoes;
+        QSet<QString> nomes;
+        const auto enviados = Servidor.Pedidos().mid(antes);
+        for (const QdTeste::TPedidoHttp& p : enviados) {
+            const QJsonObject corpo = QJsonDocument::fromJson(p.Corpo).object();
+            if (corpo.contains(QStringLiteral("name"))) nomes << corpo[QStringLiteral("name")].toString();
+            for (const QJsonValue& v : corpo[QStringLiteral("itemsChanges")].toArray())
+                operacoes << v[QStringLiteral("operation")].toString() + QString::number(v[QStringLiteral("itemNumber")].toInt());
+        }
+        EXPECT_EQ(operacoes.join(u','), QStringLiteral("add1,update2,delete9"));
+        QStringList n(nomes.begin(), nomes.end());
+        n.sort();
+        EXPECT_EQ(n.join(u','), e == 1 ? QStringLiteral("FREIO") : QStringLiteral("FREIO DA LOJA 2"));
+        // The server's id is kept on this company's product only.
+        const auto productId = [this](const char* Empresa) {
+            return NaSessao(QStringLiteral("select coalesce(product_id, '-') from produtos where acodproduto = '0001' "
+                                           "and acodempresa = :e"),
+                            {{QStringLiteral("e"), QLatin1String(Empresa)}});
+        };
+        EXPECT_EQ(productId("1") + u';' + productId("2"), e == 1 ? QStringLiteral("w1;-") : QStringLiteral("w1;w2"));
+    }
 }
 
 TEST_F(TWmsServicosTest, InboundItemsGetACheckingEachAndCloseWhenItFinishes) {

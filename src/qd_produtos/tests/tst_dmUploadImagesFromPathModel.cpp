@@ -5,6 +5,7 @@
 
 #include <QDir>
 #include <QDirIterator>
+#include <QScopeGuard>
 
 namespace tst_dmUploadImagesFromPathModel_impl {
 
@@ -123,6 +124,53 @@ TEST_F(TUploadFotosTest, TheUploadLinksSendsReadsBackAndMarksEachProductOnce) {
     EXPECT_EQ(NaSessao(QStringLiteral("select product_id || imagem_enviada from produtos where acodproduto = '0001'")),
               QStringLiteral("p1T"));
     EXPECT_EQ(Estatisticas, QStringLiteral("2 2 1 0 2 3"));
+}
+
+// Both companies hold product 0001 of reference R1: each company's upload
+// finds, links and marks its own product only.
+TEST_F(TUploadFotosTest, EachCompanyLinksAndMarksItsOwnProduct) {
+    for (const int e : {1, 2})
+        NovoProduto(QStringLiteral("0001"), {{QStringLiteral("acodempresa"), QString::number(e)},
+                                             {QStringLiteral("areferencia"), QStringLiteral("R1")},
+                                             {QStringLiteral("adescricao"), QStringLiteral("BOMBA DA EMPRESA %1").arg(e)}});
+    Servidor.Rota("GET", "/api/v1/products", TRespostaHttp::Json(200, R"({"data":[{"id":"p1"}]})"));
+    Servidor.Rota("DELETE", "/api/v1/products/p1/images/1", TRespostaHttp::Json(404, R"({"message":"sem foto"})"));
+    Servidor.Rota("POST", "/api/v1/products/p1/images/1", TRespostaHttp::Json(201, R"({"data":{}})"));
+    Servir(QStringLiteral("p1"), 1, Jpeg(Qt::blue));
+    const QString pasta = Pasta({QStringLiteral("R1.jpg")});
+    const auto restaurar = qScopeGuard([this] { DefinirEmpresa("1"); });
+    const struct {
+        const char* Empresa;
+        QString Linha;
+        QString Gravado;  // product_id and imagem_enviada of company 1's product, then 2's
+    } casos[] = {
+        {"2", QStringLiteral("R1:1:0001:BOMBA DA EMPRESA 2"), QStringLiteral("F;p1T")},
+        {"1", QStringLiteral("R1:1:0001:BOMBA DA EMPRESA 1"), QStringLiteral("p1T;p1T")},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.Empresa);
+        DefinirEmpresa(c.Empresa);
+        TUploadImagesFromPathModel model;
+        model.ListarArquivos(pasta);
+        model.TipoIdentificacao = 1;
+        model.CarregarArquivos();
+        model.LocalizarProdutos();
+        TClientDataSet& l = model.cdsProdutos;
+        l.First();
+        EXPECT_EQ(QStringLiteral("%1:%2:%3:%4")
+                      .arg(l.FieldByName(QStringLiteral("cod_ident_arquivo")).AsString(),
+                           l.FieldByName(QStringLiteral("image_index")).AsString(),
+                           l.FieldByName(QStringLiteral("acodproduto")).AsString(),
+                           l.FieldByName(QStringLiteral("adescricao")).AsString()),
+                  c.Linha);
+        model.EnviarImagens();
+        QStringList gravado;
+        for (const fb::Row& r : Consultar(QStringLiteral("select coalesce(product_id, '') || coalesce(imagem_enviada, "
+                                                         "'F') from produtos where acodproduto = '0001' order by "
+                                                         "acodempresa")))
+            gravado << r.value(0).toString();
+        EXPECT_EQ(gravado.join(u';'), c.Gravado);
+    }
 }
 
 TEST_F(TUploadFotosTest, StoppingEndsTheUploadAndStillPublishesTheCounts) {

@@ -11,6 +11,7 @@
 
 #include <QLabel>
 #include <QProgressBar>
+#include <QScopeGuard>
 
 #include <gtest/gtest.h>
 
@@ -125,6 +126,32 @@ TEST_F(TEstoqueLojasTest, WithoutOtherStoresOnlyThisStoreIsShownAndNothingRuns) 
     EXPECT_EQ(frame.lblTotal->text(), QStringLiteral("0"));
     EXPECT_EQ(frame.edtDescricao->Text(), QString());
     EXPECT_EQ(concluidos, 0);
+}
+
+// Company 2 also holds 0001, at its own price, with its stock in its own
+// store (sector 21): "this store" is the current company's.
+TEST_F(TEstoqueLojasTest, ThisStoreIsTheCurrentCompanysProductAndSector) {
+    Executar(QStringLiteral("insert into setores_emp (id, nome, acodempresa) values (21, 'LOJA DOIS', '2')"));
+    NovoProduto(QStringLiteral("0001"), {{QStringLiteral("acodempresa"), QStringLiteral("2")},
+                                         {QStringLiteral("adescricao"), QStringLiteral("ESTICADOR DA LOJA 2")},
+                                         {QStringLiteral("nprecovenda"), 51.0}},
+                {21});
+    Executar(QStringLiteral("update produtos_estoque set nestoqatual = 7 where acodempresa = '2'"));
+    const auto restaurar = qScopeGuard([this] { DefinirEmpresa("1"); });
+    const struct {
+        const char* Empresa;
+        const char* Linha;
+        const char* Descricao;
+    } casos[] = {{"2", "Esta Loja|Concluído|7|R$ 51,00", "ESTICADOR DA LOJA 2"},
+                 {"1", "Esta Loja|Concluído|5|R$ 45,90", "ESTICADOR DA CORREIA"}};
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.Empresa);
+        DefinirEmpresa(c.Empresa);
+        TfmeEstoqueLojas frame;
+        frame.Consultar(QStringLiteral("0001"));
+        EXPECT_EQ(Linhas(frame.Model().GetDataSet()), QStringList{QString::fromUtf8(c.Linha)});
+        EXPECT_EQ(frame.edtDescricao->Text(), QString::fromUtf8(c.Descricao));
+    }
 }
 
 TEST_F(TEstoqueLojasTest, AnActiveStoreWithoutAddressStopsTheQueryAndTheDialogIsNotShown) {
