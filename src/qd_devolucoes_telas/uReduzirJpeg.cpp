@@ -24,8 +24,9 @@ QByteArray ReduzirJpeg(const QByteArray& Original, const TReducaoJpeg& Reducao) 
     const int lado = std::max(imagem.width(), imagem.height());
     if (Reducao.LadoMaximo > 0 && lado * escala > Reducao.LadoMaximo) escala = double(Reducao.LadoMaximo) / lado;
     const QImage reduzida =
-        escala < 1.0 ? imagem.scaled(std::max(1, int(imagem.width() * escala)), std::max(1, int(imagem.height() * escala)),
-                                     Qt::KeepAspectRatio, Qt::SmoothTransformation)
+        escala < 1.0 ? imagem.scaled(std::max(1, qRound(imagem.width() * escala)),
+                                     std::max(1, qRound(imagem.height() * escala)), Qt::IgnoreAspectRatio,
+                                     Qt::SmoothTransformation)
                      : imagem;
     QByteArray saida;
     QBuffer buffer(&saida);

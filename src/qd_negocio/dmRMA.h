@@ -12,11 +12,56 @@
 
 #include <SysUtils.h>
 #include <dmConnection.h>
+#include <dmDataSetBizObj.h>
 
+#include <QMap>
 #include <QString>
+#include <QVariant>
 
-class TRMA {
+// The registry's side: one RMA at a time in the working query, with the
+// looked-up descriptions beside its own columns (only RMA's columns are
+// written). Typing a sale's access key, a reason's code, a product's code
+// or a CPF/CNPJ links them at once; the checks before a post refuse what
+// cannot be saved; an insert takes its id and the company's next number;
+// every save of content writes its history line in the same transaction.
+class TRMA : public TDataSetBizObj {
+    Q_OBJECT
 public:
+    static constexpr int TamanhoMinimoDescricao = 10;
+
+    explicit TRMA(QObject* Owner = nullptr, TDBContext Ctx = TDBContext::Compartilhado());
+    ~TRMA() override;
+
+    // By id; Null opens no row, ready for insertion.
+    bool FindByKey(const QVariant& Key) override;
+    // By visible number within the current company; Null or -1: no row.
+    bool FindByNumero(const QVariant& Numero);
+    bool FindAll(const QString& Ordem, int Opcoes) override;
+    bool CheckExist(const QVariant& Numero) override;
+
+    int GetId();
+    int GetNumero();
+    QString GetStatus();
+    int GetClienteId();
+    QString GetChaveAcessoVenda();
+    QVariant GetNotaVendaId();
+    QVariant GetNotaEntradaId();
+    QVariant GetNotaRemessaId();
+    QVariant GetNotaRetornoId();
+    QVariant GetNotaSaidaId();
+    void SetCodMotivo(const QVariant& Codigo);
+    void SetCodProduto(const QString& Codigo);
+    void SetChaveAcessoVenda(const QString& Chave);
+    void SetChaveAcessoEntrada(const QString& Chave);
+    void SetChaveAcessoRemessa(const QString& Chave);
+    void SetChaveAcessoRetorno(const QString& Chave);
+    void SetChaveAcessoSaida(const QString& Chave);
+    void SetCpfCnpj(const QString& CpfCnpj);
+
+    // The history lines of the loaded RMA, oldest first:
+    // "dd/mm/aaaa hh:nn:ss|status|user|text".
+    QStringList Historico();
+
     // The status and purpose names every screen and report shows; an unknown
     // code gives "" (status) and "Vazio" (purpose).
     static QString DescricaoStatus(const QString& Status);
@@ -50,4 +95,27 @@ public:
     static void DesvincularNotaRetorno(int NotaId, int UsuarioId, TDBContext Ctx);
     static void DesvincularNotaRemessa(int NotaId, int UsuarioId, TDBContext Ctx);
     static void DesvincularNotaEntrada(int NotaId, int UsuarioId, TDBContext Ctx);
+
+protected:
+    void qryDadosAfterOpen(TDataSet& DataSet);
+    void qryDadosNewRecord(TDataSet& DataSet);
+    void qryDadosBeforeEdit(TDataSet& DataSet);
+    void qryDadosBeforePost(TDataSet& DataSet);
+    void qryDadosAfterPost(TDataSet& DataSet) override;
+    void qryDadosBeforeDelete(TDataSet& DataSet);
+
+private:
+    void Ligar(const char* Campo, void (TRMA::*Reacao)(TField&));
+    void ChaveVendaAlterada(TField& Campo);
+    void ChaveNotaAlterada(TField& Campo);
+    void NotaAlterada(TField& Campo);
+    void CodMotivoAlterado(TField& Campo);
+    void MotivoIdAlterado(TField& Campo);
+    void ProdutoAlterado(TField& Campo);
+    void CpfCnpjAlterado(TField& Campo);
+    void ValidarProdutoNoDocumento();
+    QString Texto(const char* Campo);
+    QMap<QString, QString> FAntes;  // the content when the edit began, for the history
+    bool FIncluindo = false;
+    bool FReagindo = false;          // a reaction writing another looked-up field
 };
