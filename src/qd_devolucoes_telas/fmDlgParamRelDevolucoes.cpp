@@ -1,0 +1,183 @@
+#include "fmDlgParamRelDevolucoes.h"
+
+#include "repAcompProdutoEmRMA.h"
+#include "repDevolucoesNoPeriodoPorProduto.h"
+
+#include <CustomEdit.h>
+#include <DateUtils.h>
+#include <IBSQL.h>
+#include <Variants.h>
+#include <dmConnection.h>
+#include <dmEmpresas.h>
+#include <dmRMA.h>
+#include <frPeriodo.h>
+#include <uAppCore.h>
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFormLayout>
+#include <QListWidget>
+#include <QVBoxLayout>
+
+namespace fmDlgParamRelDevolucoes_impl {
+
+TztEdit* Codigo(QWidget* Pai, const char* Nome, int Tamanho) {
+    auto* e = new TztEdit(Pai, QLatin1String(Nome));
+    e->SetMaxLength(Tamanho);
+    e->setFixedWidth(110);
+    return e;
+}
+
+QComboBox* Escolha(QWidget* Pai, const char* Nome, const QStringList& Itens, int Indice = 0) {
+    auto* c = new QComboBox(Pai);
+    c->setObjectName(QLatin1String(Nome));
+    c->addItems(Itens);
+    c->setCurrentIndex(Indice);
+    return c;
+}
+
+// The period as the frame shows it; a missing or reversed one refused.
+void Periodo(const TfmePeriodo& Frame, TDateTime& Inicio, TDateTime& Fim) {
+    const QVariant ini = Frame.GetDataInicial(), fim = Frame.GetDataFinal();
+    if (ini.isNull() || fim.isNull())
+        throw uAppCore::EValidationError(QString::fromUtf8("Informe o período e tente novamente"));
+    Inicio = ini.value<TDateTime>();
+    Fim = fim.value<TDateTime>();
+    if (Fim < Inicio) throw uAppCore::EValidationError(QStringLiteral("A data inicial não pode ser maior do que a final!"));
+}
+
+// A customer code that exists in the current company, else the message.
+int Cliente(const TztEdit* E, const QString& Mensagem) {
+    const int codigo = E->Text().trimmed().toInt();
+    if (codigo <= 0) return 0;
+    TIBSQL q;
+    q.SetDatabase(TDBContext::Compartilhado().Database);
+    q.SetTransaction(TDBContext::Compartilhado().Transaction);
+    q.SQL().SetText(QStringLiteral("select count(*) from cliente where acodcliente = :c"));
+    q.ParamByName(QStringLiteral("c")).SetAsInteger(codigo);
+    q.ExecQuery();
+    if (q.Fields()[0].AsInteger() == 0) throw uAppCore::EValidationError(Mensagem);
+    return codigo;
+}
+
+}  // namespace fmDlgParamRelDevolucoes_impl
+
+using namespace fmDlgParamRelDevolucoes_impl;
+
+TfrmDlgParamRelDevolucoesNoPeriodoPorProduto::TfrmDlgParamRelDevolucoesNoPeriodoPorProduto(QWidget* Owner)
+    : TfrmDlgParamRelPeriodo(Owner) {
+    setObjectName(QStringLiteral("frmDlgParamRelDevolucoesNoPeriodoPorProduto"));
+    SetCaption(QString::fromUtf8("Devoluções de Venda no Período por Produto"));
+    SetClientSize(560, 360);
+    auto* layout = static_cast<QVBoxLayout*>(Corpo()->layout());
+    auto* form = new QFormLayout;
+    edtCodCliente = Codigo(Corpo(), "edtCodCliente", 6);
+    edtCodMotivo = Codigo(Corpo(), "edtCodMotivo", 10);
+    edtCodProduto = Codigo(Corpo(), "edtCodProduto", 14);
+    cboOrdemProduto = Escolha(Corpo(), "cboOrdemProduto",
+                              {QStringLiteral("Código"), QStringLiteral("Referência"), QStringLiteral("Código de Barras"),
+                               QStringLiteral("Descrição")},
+                              3);
+    cboTipoOrdemProduto = Escolha(Corpo(), "cboTipoOrdemProduto", {QStringLiteral("Crescente"), QStringLiteral("Decrescente")});
+    cboOrdemDevolucao = Escolha(Corpo(), "cboOrdemDevolucao",
+                                {QStringLiteral("Data / Hora"), QStringLiteral("Código do Cliente"),
+                                 QStringLiteral("Nome do Cliente"), QStringLiteral("Código do Motivo da Devolução"),
+                                 QStringLiteral("Descrição do Motivo da Devolução")});
+    cboTipoOrdemDevolucao =
+        Escolha(Corpo(), "cboTipoOrdemDevolucao", {QStringLiteral("Crescente"), QStringLiteral("Decrescente")});
+    form->addRow(QStringLiteral("Cliente:"), edtCodCliente);
+    form->addRow(QStringLiteral("Motivo:"), edtCodMotivo);
+    form->addRow(QStringLiteral("Produto: (Obs.: Deixe vazio para listar todos)"), edtCodProduto);
+    form->addRow(QStringLiteral("Ordenar produtos por:"), cboOrdemProduto);
+    form->addRow(QString(), cboTipoOrdemProduto);
+    form->addRow(QStringLiteral("Ordenar devoluções por:"), cboOrdemDevolucao);
+    form->addRow(QString(), cboTipoOrdemDevolucao);
+    layout->insertLayout(1, form);
+}
+
+uRelatoriosDevolucoes::TFiltrosPorProduto TfrmDlgParamRelDevolucoesNoPeriodoPorProduto::Filtros() const {
+    uRelatoriosDevolucoes::TFiltrosPorProduto f;
+    Periodo(*fmePeriodo1, f.Inicio, f.Fim);
+    f.Cliente = Cliente(edtCodCliente, QStringLiteral("Cliente não cadastrado"));
+    f.Motivo = edtCodMotivo->Text().trimmed();
+    f.Produto = edtCodProduto->Text().trimmed().toUpper();
+    f.OrdemProduto = cboOrdemProduto->currentIndex();
+    f.ProdutoDecrescente = cboTipoOrdemProduto->currentIndex() == 1;
+    f.OrdemDevolucao = cboOrdemDevolucao->currentIndex();
+    f.DevolucaoDecrescente = cboTipoOrdemDevolucao->currentIndex() == 1;
+    return f;
+}
+
+void TfrmDlgParamRelDevolucoesNoPeriodoPorProduto::Executar() { TqrDevolucoesNoPeriodoPorProduto::Executar(Filtros()); }
+
+void TfrmDlgParamRelDevolucoesNoPeriodoPorProduto::Abrir() {
+    TFormPtr<TfrmDlgParamRelDevolucoesNoPeriodoPorProduto> f(TForm::Create<TfrmDlgParamRelDevolucoesNoPeriodoPorProduto>());
+    f->ShowModal();
+}
+
+TfrmDlgParamRelAcompProdutoEmRMA::TfrmDlgParamRelAcompProdutoEmRMA(QWidget* Owner) : TfrmDlgParamRelPeriodo(Owner) {
+    setObjectName(QStringLiteral("frmDlgParamRelAcompProdutoEmRMA"));
+    SetCaption(QString::fromUtf8("Relatório de acompanhamento de mercadorias em RMA"));
+    SetClientSize(560, 440);
+    auto* layout = static_cast<QVBoxLayout*>(Corpo()->layout());
+    auto* form = new QFormLayout;
+    cboTipoData = Escolha(Corpo(), "cboTipoData", {QStringLiteral("Data de Abertura"), QStringLiteral("Data de Conclusão")});
+    lstStatus = new QListWidget(Corpo());
+    lstStatus->setObjectName(QStringLiteral("lstStatus"));
+    lstStatus->setFixedHeight(120);
+    for (const QString& s : uRelatoriosDevolucoes::CodigosStatus()) {
+        auto* item = new QListWidgetItem(TRMA::DescricaoStatus(s), lstStatus);
+        item->setFlags(item->flags() | Qt::ItemIsUserCheckable);
+        item->setCheckState(s == QLatin1String("C") ? Qt::Unchecked : Qt::Checked);
+    }
+    cboFinalidade = Escolha(Corpo(), "cboFinalidade",
+                            {QStringLiteral("(Todas)"), QStringLiteral("Troca"), QStringLiteral("Conserto"),
+                             QString::fromUtf8("Devolução")});
+    edtCodCliente = Codigo(Corpo(), "edtCodCliente", 7);
+    edtCodMotivo = Codigo(Corpo(), "edtCodMotivo", 5);
+    edtCodMotivo->setToolTip(QStringLiteral("Informe o código do motivo ou pressione F3 para pesquisar"));
+    edtCodProduto = Codigo(Corpo(), "edtCodProduto", 14);
+    chkDetalhes = new QCheckBox(QStringLiteral("Exibir Detalhes"), Corpo());
+    chkDetalhes->setObjectName(QStringLiteral("chkDetalhes"));
+    form->addRow(QStringLiteral("Tipo de data"), cboTipoData);
+    form->addRow(QStringLiteral("Status"), lstStatus);
+    form->addRow(QStringLiteral("Finalidade"), cboFinalidade);
+    form->addRow(QStringLiteral("Cliente"), edtCodCliente);
+    form->addRow(QStringLiteral("Motivo"), edtCodMotivo);
+    form->addRow(QStringLiteral("Produto"), edtCodProduto);
+    form->addRow(QString(), chkDetalhes);
+    layout->insertLayout(1, form);
+}
+
+uRelatoriosDevolucoes::TFiltrosAcompanhamento TfrmDlgParamRelAcompProdutoEmRMA::Filtros() const {
+    uRelatoriosDevolucoes::TFiltrosAcompanhamento f;
+    Periodo(*fmePeriodo1, f.Inicio, f.Fim);
+    f.TipoData = cboTipoData->currentIndex();
+    const QStringList codigos = uRelatoriosDevolucoes::CodigosStatus();
+    for (int i = 0; i < lstStatus->count(); ++i)
+        if (lstStatus->item(i)->checkState() == Qt::Checked) f.Status << codigos[i];
+    if (f.Status.isEmpty())
+        throw uAppCore::EValidationError(QStringLiteral("Selecione pelo menos 1(um) status e tente novamente"));
+    if (f.Status.size() == codigos.size()) f.Status.clear();
+    if (cboFinalidade->currentIndex() > 0) f.Finalidade = QString::number(cboFinalidade->currentIndex());
+    f.Cliente = Cliente(edtCodCliente, QStringLiteral("Informe um cliente válido ou desmarque o seu filtro e tente novamente"));
+    f.Motivo = edtCodMotivo->Text().trimmed().toInt();
+    f.Produto = edtCodProduto->Text().trimmed().toUpper();
+    return f;
+}
+
+QString TfrmDlgParamRelAcompProdutoEmRMA::TextoStatus() const {
+    QStringList nomes;
+    for (int i = 0; i < lstStatus->count(); ++i)
+        if (lstStatus->item(i)->checkState() == Qt::Checked) nomes << lstStatus->item(i)->text();
+    return nomes.size() == lstStatus->count() ? QStringLiteral("Todos") : nomes.join(QStringLiteral(", "));
+}
+
+void TfrmDlgParamRelAcompProdutoEmRMA::Executar() {
+    TqrAcompProdutoEmRMA::Imprimir(Filtros(), TextoStatus(), chkDetalhes->isChecked());
+}
+
+void TfrmDlgParamRelAcompProdutoEmRMA::Abrir() {
+    TFormPtr<TfrmDlgParamRelAcompProdutoEmRMA> f(TForm::Create<TfrmDlgParamRelAcompProdutoEmRMA>());
+    f->ShowModal();
+}
