@@ -58,7 +58,10 @@ uPesquisaRMA::TConsulta uPesquisaRMA::Montar(int Campo, const QString& Texto, co
                                          "p.adescricao",    "r.num_serie",   "r.num_rma_fabricante",
                                          "r.chave_acesso_venda", "n_ent.chave_acesso", "n_rem.chave_acesso",
                                          "n_ret.chave_acesso", "n_sai.chave_acesso"};
-    c.Ordem = QLatin1String(Campo >= 0 && Campo <= ChaveSaida ? Ordens[Campo] : Ordens[0]);
+    // The page's bound rides on the order, the one part of the statement the
+    // dialog builds after it.
+    c.Ordem = QLatin1String(Campo >= 0 && Campo <= ChaveSaida ? Ordens[Campo] : Ordens[0]) +
+              QStringLiteral(" rows %1").arg(TamanhoPagina);
     const QString texto = Texto.trimmed();
     if (texto.isEmpty()) return c;
     const auto like = [&c, &texto](const char* Coluna) {

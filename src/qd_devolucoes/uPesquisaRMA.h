@@ -28,6 +28,10 @@ enum TCampo {
     ChaveSaida,
 };
 
+// A search lists its first page only: with a hundred thousand RMAs an empty
+// text would otherwise bring them all to the grid. The user narrows it.
+constexpr int TamanhoPagina = 200;
+
 // The field names the search offers, in TCampo's order.
 QStringList NomesCampos();
 

@@ -329,4 +329,5 @@ void RegistrarTelas(TMainFormController& Hub) {
     RegistrarTelasConsultasCFe(Hub);
     RegistrarTelasConClientes(Hub);
     RegistrarTelasConAvanNotas(Hub);
+    RegistrarTelasDevolucoes(Hub);
 }

@@ -108,3 +108,7 @@ void RegistrarTelasConClientes(TMainFormController& Hub);
 
 // The inbound and outbound advanced note queries.
 void RegistrarTelasConAvanNotas(TMainFormController& Hub);
+
+// The returns and RMA screens: the return reasons, the RMA registry and its reasons, the returns
+// by product and the RMA follow-up.
+void RegistrarTelasDevolucoes(TMainFormController& Hub);

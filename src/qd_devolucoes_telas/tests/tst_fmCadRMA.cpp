@@ -205,6 +205,7 @@ TEST_F(CadRMATeste, PesquisaDaEmpresaEPorCliente) {
     TFormPtr<TfrmDlgPesquisaRMA> d(TForm::Create<TfrmDlgPesquisaRMA>());
     d->show();
     d->btnPesquisar->click();
+    ASSERT_TRUE(Caixas.Caixas().isEmpty()) << Caixas.Ultima().Texto.toStdString();
     EXPECT_EQ(d->Query1.RecordCount(), 2);
     d->cboCampo->setCurrentIndex(8);  // product description
     d->edtWhat->SetText(QStringLiteral("furadeira"));
