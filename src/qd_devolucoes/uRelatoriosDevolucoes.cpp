@@ -125,3 +125,40 @@ uRelatoriosDevolucoes::TConsulta uRelatoriosDevolucoes::AcompanhamentoRMA(const 
                 .arg(onde.join(QStringLiteral(" and ")));
     return c;
 }
+
+uRelatoriosDevolucoes::TConsulta uRelatoriosDevolucoes::SolicitacoesTroca(const TFiltrosSolicitacoes& F) {
+    TConsulta c;
+    QStringList onde = {QStringLiteral("st.acodempresa = :empresa"), QStringLiteral("st.dh_lanc between :dtini and :dtfim")};
+    c.Parametros.insert(QStringLiteral("empresa"), CodigoEmpresaAtual());
+    c.Parametros.insert(QStringLiteral("dtini"), InicioDia(F.Inicio));
+    c.Parametros.insert(QStringLiteral("dtfim"), FimDia(F.Fim));
+    const auto igual = [&](bool Usar, const char* Condicao, const char* Nome, const QVariant& Valor) {
+        if (!Usar) return;
+        onde << QLatin1String(Condicao);
+        c.Parametros.insert(QLatin1String(Nome), Valor);
+    };
+    igual(F.Numero > 0, "st.id = :numero", "numero", F.Numero);
+    igual(!F.Tipo.isEmpty(), "st.tipo = :tipo", "tipo", F.Tipo);
+    igual(!F.Motivo.isEmpty(), "st.motivo = :motivo", "motivo", F.Motivo);
+    igual(F.Cliente > 0, "st.cliente_id = :cliente", "cliente", F.Cliente);
+    if (!F.Status.isEmpty()) {
+        QStringList marcas;
+        for (int i = 0; i < F.Status.size(); ++i) {
+            marcas << QStringLiteral(":status%1").arg(i);
+            c.Parametros.insert(QStringLiteral("status%1").arg(i), F.Status[i]);
+        }
+        onde << QStringLiteral("st.status in (%1)").arg(marcas.join(QStringLiteral(", ")));
+    }
+    c.Sql = QStringLiteral(
+                "/* TqrListagemSolicitacaoTroca */ select st.id numero, st.cliente_id, c.anome nome_cliente, st.dh_lanc "
+                "data_lanc, cast(case st.tipo when 'D' then 'Devolução' when 'T' then 'Troca' end as varchar(20)) "
+                "desc_tipo, cast(case st.motivo when 'DT' then 'Desistência' when 'DF' then 'Defeito' when 'DP' then "
+                "'Desacordo com o pedido' when 'TR' then 'Troca' when 'IS' then 'Insatisfação' when 'NC' then 'Não "
+                "cumprimento da oferta' when 'OU' then 'Outro' end as varchar(30)) desc_motivo, cast(case st.status "
+                "when 'A' then 'Ag. Aprovação' when 'P' then 'Aprovada' when 'B' then 'Baixada' when 'C' then "
+                "'Cancelada' end as varchar(20)) desc_status, (select count(*) from solicitacoes_troca_items i where "
+                "i.solic_troca_id = st.id) itens from solicitacoes_troca st left join cliente c on (st.cliente_id = "
+                "c.acodcliente) where %1 order by st.dh_lanc, st.id")
+                .arg(onde.join(QStringLiteral(" and ")));
+    return c;
+}

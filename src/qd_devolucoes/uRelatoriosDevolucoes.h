@@ -46,6 +46,17 @@ struct TFiltrosAcompanhamento {
 };
 TConsulta AcompanhamentoRMA(const TFiltrosAcompanhamento& F);
 
+// The exchange and return requests filed in the period, one line each.
+struct TFiltrosSolicitacoes {
+    TDateTime Inicio, Fim;
+    int Numero = 0;
+    int Cliente = 0;
+    QString Tipo;          // "D", "T"; empty = both
+    QString Motivo;        // one of the seven codes; empty = all
+    QStringList Status;    // empty = all
+};
+TConsulta SolicitacoesTroca(const TFiltrosSolicitacoes& F);
+
 // The status codes and names in the order the follow-up's dialog lists them.
 QStringList CodigosStatus();
 

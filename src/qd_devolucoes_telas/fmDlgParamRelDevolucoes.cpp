@@ -2,6 +2,7 @@
 
 #include "repAcompProdutoEmRMA.h"
 #include "repDevolucoesNoPeriodoPorProduto.h"
+#include "repListagemSolicitacaoTroca.h"
 
 #include <CustomEdit.h>
 #include <DateUtils.h>
@@ -12,6 +13,7 @@
 #include <dmRMA.h>
 #include <frPeriodo.h>
 #include <uAppCore.h>
+#include <uSolicitacaoTroca.h>
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -179,5 +181,58 @@ void TfrmDlgParamRelAcompProdutoEmRMA::Executar() {
 
 void TfrmDlgParamRelAcompProdutoEmRMA::Abrir() {
     TFormPtr<TfrmDlgParamRelAcompProdutoEmRMA> f(TForm::Create<TfrmDlgParamRelAcompProdutoEmRMA>());
+    f->ShowModal();
+}
+
+TfrmDlgParamRelSolicitacaoTroca::TfrmDlgParamRelSolicitacaoTroca(QWidget* Owner) : TfrmDlgParamRelPeriodo(Owner) {
+    setObjectName(QStringLiteral("frmDlgParamRelSolicitacaoTroca"));
+    SetCaption(QStringLiteral("Listagem Solicitação Troca"));
+    SetClientSize(520, 400);
+    auto* layout = static_cast<QVBoxLayout*>(Corpo()->layout());
+    auto* form = new QFormLayout;
+    edtNumero = Codigo(Corpo(), "edtNumero", 6);
+    edtCliente = Codigo(Corpo(), "edtCliente", 7);
+    cboTipo = Escolha(Corpo(), "cboTipo", {QStringLiteral("(Todos)"), QString::fromUtf8("Devolução"), QStringLiteral("Troca")});
+    QStringList motivos = {QStringLiteral("(Todos)")};
+    for (const QString& m : TSolicitacaoTroca::Motivos()) motivos << TSolicitacaoTroca::DescricaoMotivo(m);
+    cboMotivo = Escolha(Corpo(), "cboMotivo", motivos);
+    ckbStatus = new QListWidget(Corpo());
+    ckbStatus->setObjectName(QStringLiteral("ckbStatus"));
+    ckbStatus->setFixedHeight(90);
+    for (const char* s : {"A", "P", "B", "C"}) {
+        auto* item = new QListWidgetItem(TSolicitacaoTroca::DescricaoStatus(QLatin1String(s)), ckbStatus);
+        item->setFlags(item->flags() | Qt::ItemIsUserCheckable);
+        item->setCheckState(Qt::Unchecked);
+    }
+    form->addRow(QStringLiteral("&Número:"), edtNumero);
+    form->addRow(QStringLiteral("&Cliente:"), edtCliente);
+    form->addRow(QStringLiteral("Tipo:"), cboTipo);
+    form->addRow(QStringLiteral("Motivo:"), cboMotivo);
+    form->addRow(QStringLiteral("Status:"), ckbStatus);
+    layout->insertLayout(1, form);
+}
+
+uRelatoriosDevolucoes::TFiltrosSolicitacoes TfrmDlgParamRelSolicitacaoTroca::Filtros() const {
+    uRelatoriosDevolucoes::TFiltrosSolicitacoes f;
+    Periodo(*fmePeriodo1, f.Inicio, f.Fim);
+    f.Numero = edtNumero->Text().trimmed().toInt();
+    if (f.Numero > 0) {
+        TSolicitacaoTroca s;
+        if (!s.Carregar(f.Numero, TDBContext()))
+            throw uAppCore::EValidationError(QString::fromUtf8("Informe um número de solicitação válida e tente novamente"));
+    }
+    f.Cliente = Cliente(edtCliente, QString::fromUtf8("Informe um cliente válido e tente novamente"));
+    if (cboTipo->currentIndex() > 0) f.Tipo = cboTipo->currentIndex() == 1 ? QStringLiteral("D") : QStringLiteral("T");
+    if (cboMotivo->currentIndex() > 0) f.Motivo = TSolicitacaoTroca::Motivos().value(cboMotivo->currentIndex() - 1);
+    const char* const codigos[] = {"A", "P", "B", "C"};
+    for (int i = 0; i < ckbStatus->count(); ++i)
+        if (ckbStatus->item(i)->checkState() == Qt::Checked) f.Status << QLatin1String(codigos[i]);
+    return f;
+}
+
+void TfrmDlgParamRelSolicitacaoTroca::Executar() { TqrListagemSolicitacaoTroca::Executar(Filtros()); }
+
+void TfrmDlgParamRelSolicitacaoTroca::Abrir() {
+    TFormPtr<TfrmDlgParamRelSolicitacaoTroca> f(TForm::Create<TfrmDlgParamRelSolicitacaoTroca>());
     f->ShowModal();
 }

@@ -31,6 +31,22 @@ public:
     static void Abrir();
 };
 
+class TfrmDlgParamRelSolicitacaoTroca : public TfrmDlgParamRelPeriodo {
+    Q_OBJECT
+public:
+    explicit TfrmDlgParamRelSolicitacaoTroca(QWidget* Owner = nullptr);
+
+    TztEdit* edtNumero{};
+    TztEdit* edtCliente{};
+    QComboBox* cboTipo{};
+    QComboBox* cboMotivo{};
+    QListWidget* ckbStatus{};
+
+    uRelatoriosDevolucoes::TFiltrosSolicitacoes Filtros() const;
+    void Executar() override;
+    static void Abrir();
+};
+
 class TfrmDlgParamRelAcompProdutoEmRMA : public TfrmDlgParamRelPeriodo {
     Q_OBJECT
 public:

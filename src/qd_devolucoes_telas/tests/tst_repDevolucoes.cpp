@@ -7,6 +7,7 @@
 #include <fmDlgParamRelDevolucoes.h>
 #include <repAcompProdutoEmRMA.h>
 #include <repDevolucoesNoPeriodoPorProduto.h>
+#include <repListagemSolicitacaoTroca.h>
 #include <uAppCore.h>
 
 #include <CustomEdit.h>
@@ -181,4 +182,38 @@ TEST_F(RelatoriosDevolucoesTeste, DialogoDoAcompanhamentoRecusaSemStatus) {
     TFormPtr<TfrmDlgParamRelDevolucoesNoPeriodoPorProduto> p(TForm::Create<TfrmDlgParamRelDevolucoesNoPeriodoPorProduto>());
     p->show();
     FotografarWidget(*p, QStringLiteral("fmDlgParamRelDevolucoesNoPeriodoPorProduto"));
+}
+
+TEST_F(RelatoriosDevolucoesTeste, ListagemDeSolicitacoesPorPeriodoECliente) {
+    const auto solicitacao = [this](int Id, const char* Empresa, const char* Data, int Cliente, const char* Status) {
+        Executar(QStringLiteral("insert into solicitacoes_troca (id, acodempresa, tipo, status, motivo, cliente_id, "
+                                "dh_lanc) values (:i, :e, 'T', :s, 'DF', :c, :d)"),
+                 {{QStringLiteral("i"), Id},
+                  {QStringLiteral("e"), QLatin1String(Empresa)},
+                  {QStringLiteral("s"), QLatin1String(Status)},
+                  {QStringLiteral("c"), Cliente},
+                  {QStringLiteral("d"), QLatin1String(Data)}});
+    };
+    solicitacao(71, "1", "2026-12-01 00:00", 10, "A");
+    solicitacao(72, "1", "2026-12-31 23:59", 11, "B");
+    solicitacao(73, "1", "2027-01-01 00:00", 10, "A");  // after the period
+    solicitacao(74, "2", "2026-12-10 10:00", 10, "A");  // the branch's
+    uRelatoriosDevolucoes::TFiltrosSolicitacoes f;
+    f.Inicio = FromQDate(QDate(2026, 12, 1));
+    f.Fim = FromQDate(QDate(2026, 12, 31));
+    const auto numeros = [this](const uRelatoriosDevolucoes::TFiltrosSolicitacoes& F) {
+        TqrListagemSolicitacaoTroca rel;
+        rel.Definir(F);
+        const QString t = Texto(rel);
+        QStringList l;
+        static const QRegularExpression re(QStringLiteral("\\b000(7\\d)\\b"));
+        for (auto m = re.globalMatch(t); m.hasNext();) l << m.next().captured(1);
+        return l;
+    };
+    EXPECT_EQ(numeros(f), (QStringList{QStringLiteral("71"), QStringLiteral("72")}));
+    f.Cliente = 10;
+    EXPECT_EQ(numeros(f), QStringList{QStringLiteral("71")});
+    f.Cliente = 0;
+    f.Status = {QStringLiteral("B"), QStringLiteral("C")};
+    EXPECT_EQ(numeros(f), QStringList{QStringLiteral("72")});
 }
