@@ -103,10 +103,13 @@ update or insert into TBL_SEQUENCIAS (ACODEMPRESA, NOME, VALOR) values ('2', 'RM
 alter sequence GEN_RMA_ID restart with 2399;
 
 insert into RMA_HIST (ID, RMA_ID, DATA_HORA, USUARIO_ID, STATUS, DESCRICAO)
-select r.ID, r.ID, r.DH_ABERTURA, 1, '1', 'CADASTRO DE RMA INICIADO EM: ' || r.DH_ABERTURA
+select r.ID, r.ID, r.DH_ABERTURA, 11, '1',
+       'CADASTRO DE RMA INICIADO EM: ' || lpad(extract(day from r.DH_ABERTURA), 2, '0') || '/' ||
+       lpad(extract(month from r.DH_ABERTURA), 2, '0') || '/' || extract(year from r.DH_ABERTURA) || ' ' ||
+       substring(cast(cast(r.DH_ABERTURA as time) as varchar(13)) from 1 for 8)
   from RMA r where r.ID between 2351 and 2358;
 insert into RMA_HIST (ID, RMA_ID, DATA_HORA, USUARIO_ID, STATUS, DESCRICAO)
-values (2390, 2355, '2026-12-10 15:00', 1, '9', 'PROCESSO CONCLUÍDO');
+values (2390, 2355, '2026-12-10 15:00', 11, '9', 'PROCESSO CONCLUÍDO');
 alter sequence GEN_RMA_HIST_ID restart with 2399;
 
 -- The return reasons get what a sales return needs of them.
@@ -153,20 +156,20 @@ values (2356, 2355, '900001', 2, 0.35, 0, 1400);
 -- a return request of company 1 and one of the branch.
 insert into SOLICITACOES_TROCA (ID, ACODEMPRESA, TIPO, STATUS, MOTIVO, CLIENTE_ID, ATENDENTE_ID, OBSERVACOES, DH_LANC,
                                 NOTA_VENDA_ID)
-values (2351, '1', 'T', 'A', 'DF', 2, 1, 'CLIENTE QUER A MESMA TINTA EM OUTRO LOTE', '2026-12-11 10:20', 1400);
+values (2351, '1', 'T', 'A', 'DF', 2, 11, 'CLIENTE QUER A MESMA TINTA EM OUTRO LOTE', '2026-12-11 10:20', 1400);
 insert into SOLICITACOES_TROCA_ITEMS (SOLIC_TROCA_ID, ITEM_ID, ACODPRODUTO, QTDE, QTDE_ATENDIDA, UN)
 values (2351, 1, '900002', 1, 0, 'LT');
 insert into SOLICITACOES_TROCA (ID, ACODEMPRESA, TIPO, STATUS, MOTIVO, CLIENTE_ID, ATENDENTE_ID, OBSERVACOES, DH_LANC)
-values (2352, '1', 'D', 'A', 'DT', 3, 1, 'PARAFUSOS A MAIS NA OBRA', '2026-12-12 15:05');
+values (2352, '1', 'D', 'A', 'DT', 3, 11, 'PARAFUSOS A MAIS NA OBRA', '2026-12-12 15:05');
 insert into SOLICITACOES_TROCA_ITEMS (SOLIC_TROCA_ID, ITEM_ID, ACODPRODUTO, QTDE, QTDE_ATENDIDA, UN)
 values (2352, 1, '900001', 50, 0, 'UN');
 insert into SOLICITACOES_TROCA_ITEMS (SOLIC_TROCA_ID, ITEM_ID, ACODPRODUTO, QTDE, QTDE_ATENDIDA, UN)
 values (2352, 2, '900002', 1, 0, 'LT');
 insert into SOLICITACOES_TROCA (ID, ACODEMPRESA, TIPO, STATUS, MOTIVO, CLIENTE_ID, ATENDENTE_ID, OBSERVACOES, DH_LANC,
                                 NOTA_VENDA_ID)
-values (2353, '2', 'D', 'A', 'IS', 3, 1, 'MANGUEIRA CURTA PARA O QUINTAL', '2026-12-04 09:00', 2360);
+values (2353, '2', 'D', 'A', 'IS', 3, 11, 'MANGUEIRA CURTA PARA O QUINTAL', '2026-12-04 09:00', 2360);
 insert into SOLICITACOES_TROCA_ITEMS (SOLIC_TROCA_ID, ITEM_ID, ACODPRODUTO, QTDE, QTDE_ATENDIDA, UN)
 values (2353, 1, '950002', 1, 0, 'UN');
 insert into SOLICITACOES_TROCA_HIST (SOLIC_TROCA_ID, DATA_HORA, OBSERVACOES, STATUS, USUARIO_ID)
-select s.ID, s.DH_LANC, 'LANÇAMENTO DA SOLICITAÇÃO EFETUADA', s.STATUS, 1 from SOLICITACOES_TROCA s;
+select s.ID, s.DH_LANC, 'LANÇAMENTO DA SOLICITAÇÃO EFETUADA', s.STATUS, 11 from SOLICITACOES_TROCA s;
 alter sequence GEN_SOLICITACOES_TROCA_ID restart with 2399;

@@ -420,7 +420,11 @@ void TfrmCadRMA::Incluir() {
 void TfrmCadRMA::Gravar() {
     AplicarAlteracoes(FRMA->GetDataSet());
     if (FSessao) FSessao->GetTransaction().CommitRetaining();
-    // Read again: the status and the other looked-up names follow the row saved.
+    // Read again: the status and the other looked-up names follow the row
+    // saved. The memo gives up the focus first, or it would write its text
+    // back into the fresh row.
+    edtNumRMA->setEnabled(true);
+    edtNumRMA->setFocus(Qt::OtherFocusReason);
     FRMA->FindByKey(FRMA->GetId());
     edtNumRMA->setEnabled(true);
     spdFindRMA->setEnabled(true);

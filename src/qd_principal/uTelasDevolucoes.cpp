@@ -5,6 +5,9 @@
 #include <fmCadRMA.h>
 #include <fmCadRMAMotivos.h>
 #include <fmDlgParamRelDevolucoes.h>
+#include <repListagemSolicitacaoTroca.h>
+
+#include <DateUtils.h>
 
 void RegistrarTelasDevolucoes(TMainFormController& Hub) {
     Hub.RegistrarAbertura(QStringLiteral("TfrmCadRMA"), [](TAction&) { TForm::Create<TfrmCadRMA>()->Show(); });
@@ -16,4 +19,17 @@ void RegistrarTelasDevolucoes(TMainFormController& Hub) {
                           [](TAction&) { TfrmDlgParamRelDevolucoesNoPeriodoPorProduto::Abrir(); });
     Hub.RegistrarAbertura(QStringLiteral("TfrmDlgParamRelAcompProdutoEmRMA"),
                           [](TAction&) { TfrmDlgParamRelAcompProdutoEmRMA::Abrir(); });
+    // The listing's dialog runs it with its own filters; the report alone
+    // (the hub's executor) lists the whole period.
+    Hub.RegistrarDialogoRelatorio(QStringLiteral("TfrmDlgParamRelSolicitacaoTroca"), [](const QVariant&) {
+        return static_cast<TfrmDlgParamRelPeriodo*>(new TfrmDlgParamRelSolicitacaoTroca());
+    });
+    Hub.RegistrarRelatorio(QStringLiteral("TqrListagemSolicitacaoTroca"), [](IPeriodoPtr Periodo, const QVariant&) {
+        uRelatoriosDevolucoes::TFiltrosSolicitacoes f;
+        if (Periodo) {
+            f.Inicio = Periodo->GetDataInicial().value<TDateTime>();
+            f.Fim = Periodo->GetDataFinal().value<TDateTime>();
+        }
+        TqrListagemSolicitacaoTroca::Executar(f);
+    });
 }
