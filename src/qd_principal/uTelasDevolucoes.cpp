@@ -5,6 +5,7 @@
 #include <fmCadRMA.h>
 #include <fmCadRMAMotivos.h>
 #include <fmDlgParamRelDevolucoes.h>
+#include <fmLanSolicitacaoTroca.h>
 #include <repListagemSolicitacaoTroca.h>
 
 #include <DateUtils.h>
@@ -15,6 +16,8 @@ void RegistrarTelasDevolucoes(TMainFormController& Hub) {
                           [](TAction&) { TForm::Create<TfrmCadMotivosDevolucoes>()->Show(); });
     Hub.RegistrarAbertura(QStringLiteral("TfrmCadRMAMotivos"),
                           [](TAction&) { TForm::Create<TfrmCadRMAMotivos>()->Show(); });
+    Hub.RegistrarAbertura(QStringLiteral("TfrmLanSolicitacaoTroca"),
+                          [](TAction&) { TForm::Create<TfrmLanSolicitacaoTroca>()->Show(); });
     Hub.RegistrarAbertura(QStringLiteral("TfrmDlgParamRelDevolucoesNoPeriodoPorProduto"),
                           [](TAction&) { TfrmDlgParamRelDevolucoesNoPeriodoPorProduto::Abrir(); });
     Hub.RegistrarAbertura(QStringLiteral("TfrmDlgParamRelAcompProdutoEmRMA"),

@@ -13,6 +13,7 @@
 #include <fmCadRMA.h>
 #include <fmCadRMAMotivos.h>
 #include <fmDlgParamRelDevolucoes.h>
+#include <fmLanSolicitacaoTroca.h>
 #include <ztDBEdits.h>
 
 #include <QApplication>
@@ -37,7 +38,9 @@ protected:
         // Deleting a screen may take other top-level widgets with it.
         QList<QPointer<QWidget>> telas;
         for (QWidget* w : QApplication::topLevelWidgets())
-            if (w->objectName().startsWith(QLatin1String("frmCad"))) telas << w;
+            if (w->objectName().startsWith(QLatin1String("frmCad")) ||
+                w->objectName().startsWith(QLatin1String("frmLan")))
+                telas << w;
         for (const QPointer<QWidget>& w : telas) delete w.data();
         FDm.reset();
     }
@@ -118,6 +121,21 @@ TEST_F(TTelasDevolucoesTest, OsMotivosAbremDasSuasAcoes) {
     ASSERT_TRUE(Caixas.Caixas().isEmpty()) << Caixas.Ultima().Texto.toStdString();
     EXPECT_EQ(d->edtDescricao->text(), QStringLiteral("PRODUTO COM DEFEITO"));
     FotografarWidget(*d, QStringLiteral("demo_cad_motivos_devolucoes"));
+}
+
+// Maria's exchange request of the tint, naming her sale, loads with its line.
+TEST_F(TTelasDevolucoesTest, ASolicitacaoDeTrocaDaDemoCarrega) {
+    ASSERT_TRUE(MainFormController->Acao(QStringLiteral("actAbrirLanSolicitacaoTroca"))->Execute());
+    auto* f = Aberta<TfrmLanSolicitacaoTroca>("frmLanSolicitacaoTroca");
+    ASSERT_NE(f, nullptr);
+    ASSERT_TRUE(QdTeste::Ativar(f));
+    f->edtNumSolicitacao->setFocus();
+    QTest::keyClicks(f->edtNumSolicitacao, QStringLiteral("2351"));
+    QTest::keyClick(f->edtNumSolicitacao, Qt::Key_Tab);
+    ASSERT_TRUE(Caixas.Caixas().isEmpty()) << Caixas.Ultima().Texto.toStdString();
+    EXPECT_EQ(f->edtNomeCliente->text(), QStringLiteral("MARIA APARECIDA DOS SANTOS"));
+    EXPECT_EQ(f->cdsItems.RecordCount(), 1);
+    FotografarWidget(*f, QStringLiteral("demo_lan_solicitacao_troca"));
 }
 
 TEST_F(TTelasDevolucoesTest, OsDialogosDosRelatoriosAbrem) {
