@@ -162,3 +162,57 @@ uRelatoriosDevolucoes::TConsulta uRelatoriosDevolucoes::SolicitacoesTroca(const 
                 .arg(onde.join(QStringLiteral(" and ")));
     return c;
 }
+
+uRelatoriosDevolucoes::TConsulta uRelatoriosDevolucoes::DevolucoesNoPeriodo(const TFiltrosDevolucoes& F) {
+    TConsulta c;
+    QStringList onde = {QStringLiteral("d.acodempresa = :empresa"), QStringLiteral("d.dh_emissao between :inicio and :fim")};
+    c.Parametros.insert(QStringLiteral("empresa"), CodigoEmpresaAtual());
+    c.Parametros.insert(QStringLiteral("inicio"), InicioDia(F.Inicio));
+    c.Parametros.insert(QStringLiteral("fim"), FimDia(F.Fim));
+    const auto igual = [&](bool Usar, const char* Condicao, const char* Nome, const QVariant& Valor) {
+        if (!Usar) return;
+        onde << QLatin1String(Condicao);
+        c.Parametros.insert(QLatin1String(Nome), Valor);
+    };
+    igual(F.Cliente > 0, "d.cliente_id = :cliente", "cliente", F.Cliente);
+    igual(!F.Motivo.trimmed().isEmpty(), "m.codigo = :motivo", "motivo", F.Motivo.trimmed());
+    igual(F.Numero > 0, "d.numero = :numero", "numero", F.Numero);
+    igual(F.Credito > 0, "cl.id = :credito", "credito", F.Credito);
+    igual(F.RMA > 0, "r.numero = :rma", "rma", F.RMA);
+    static const char* const Devolucoes[] = {"d.numero", "d.cliente_id", "c.anome", "cl.id", "r.numero", "d.valor"};
+    const auto dir = [](bool D) { return D ? QStringLiteral("desc") : QStringLiteral("asc"); };
+    const QString ordem =
+        QStringLiteral("cast(d.dh_emissao as date) %1, %2 %3, %4 %5, d.id, i.id")
+            .arg(dir(F.DataDecrescente),
+                 QLatin1String(F.OrdemDevolucao >= 0 && F.OrdemDevolucao <= 5 ? Devolucoes[F.OrdemDevolucao]
+                                                                             : Devolucoes[0]),
+                 dir(F.DevolucaoDecrescente), F.OrdemMotivo == 1 ? QStringLiteral("m.descricao") : QStringLiteral("m.codigo"),
+                 dir(F.MotivoDecrescente));
+    c.Sql = QStringLiteral(
+                "/* TqrDevolucoesNoPeriodo */ select d.id devolucao_id, d.numero, cast(d.dh_emissao as date) data, "
+                "cast(d.dh_emissao as time) hora, m.codigo cod_motivo, m.descricao descr_motivo, d.cliente_id "
+                "cod_cliente, c.anome nome_cliente, coalesce(nullif(c.acpf, ''), c.acgc) cpf_cnpj, cl.id num_credito, "
+                "r.numero num_rma, d.valor, i.id item_id, i.acodproduto, p.adescricao, i.nqtde, p.aunidade, "
+                "i.npreco, i.npercdesc, cast(i.nqtde * i.npreco * coalesce(i.npercdesc, 0) / 100 as numeric(18,2)) "
+                "nvalordesc, cast(i.nqtde * i.npreco as numeric(18,2)) - cast(i.nqtde * i.npreco * "
+                "coalesce(i.npercdesc, 0) / 100 as numeric(18,2)) nsubtotal, n.documento, n.modelo "
+                "from devolucoes d inner join cliente c on (d.cliente_id = c.acodcliente) inner join "
+                "motivos_devolucoes m on (d.motivo_id = m.id) left join creditos_lanc cl on (d.id = "
+                "cl.devolucao_id) left join rma r on (d.rma_id = r.id) left join devolucoes_items i on "
+                "(i.devolucao_id = d.id) left join produtos p on (i.acodproduto = p.acodproduto and p.acodempresa = "
+                "d.acodempresa) left join notas n on (i.nota_id = n.id) where %1 order by %2")
+                .arg(onde.join(QStringLiteral(" and ")), ordem);
+    return c;
+}
+
+QString uRelatoriosDevolucoes::TextoOrdenacao(const TFiltrosDevolucoes& F) {
+    static const char* const Devolucoes[] = {"número", "código do cliente", "nome do cliente", "número do crédito",
+                                             "número do RMA", "valor"};
+    const auto dir = [](bool D) { return D ? QStringLiteral("(Decrescente)") : QStringLiteral("(Crescente)"); };
+    return QString::fromUtf8("Data %1, Motivo: %2 %3, Devolução: %4 %5")
+        .arg(F.DataDecrescente ? QStringLiteral("(decrescente)") : QStringLiteral("(Crescente)"),
+             F.OrdemMotivo == 1 ? QString::fromUtf8("descrição") : QString::fromUtf8("código"), dir(F.MotivoDecrescente),
+             QString::fromUtf8(F.OrdemDevolucao >= 0 && F.OrdemDevolucao <= 5 ? Devolucoes[F.OrdemDevolucao]
+                                                                              : Devolucoes[0]),
+             dir(F.DevolucaoDecrescente));
+}

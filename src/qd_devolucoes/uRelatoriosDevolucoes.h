@@ -32,6 +32,21 @@ struct TFiltrosPorProduto {
 TConsulta DevolucoesPorProduto(const TFiltrosPorProduto& F);
 QString TextoOrdenacao(const TFiltrosPorProduto& F);
 
+// The returns of the period, each with its items, by day.
+struct TFiltrosDevolucoes {
+    TDateTime Inicio, Fim;
+    int Cliente = 0;
+    QString Motivo;        // the reason's code as stored; empty = none
+    int Numero = 0;        // the return's number
+    int Credito = 0;       // creditos_lanc.id
+    int RMA = 0;           // the RMA's number
+    int OrdemMotivo = 0;   // 0 code, 1 description
+    int OrdemDevolucao = 0; // 0 number, 1 customer code, 2 customer name, 3 credit, 4 RMA, 5 value
+    bool DataDecrescente = false, MotivoDecrescente = false, DevolucaoDecrescente = false;
+};
+TConsulta DevolucoesNoPeriodo(const TFiltrosDevolucoes& F);
+QString TextoOrdenacao(const TFiltrosDevolucoes& F);
+
 // The RMAs of the period by purpose, status and customer, each once, with
 // the days it has been open (to its conclusion, or to now).
 struct TFiltrosAcompanhamento {

@@ -1,6 +1,7 @@
 #include "fmDlgParamRelDevolucoes.h"
 
 #include "repAcompProdutoEmRMA.h"
+#include "repDevolucoesNoPeriodo.h"
 #include "repDevolucoesNoPeriodoPorProduto.h"
 #include "repListagemSolicitacaoTroca.h"
 
@@ -234,5 +235,61 @@ void TfrmDlgParamRelSolicitacaoTroca::Executar() { TqrListagemSolicitacaoTroca::
 
 void TfrmDlgParamRelSolicitacaoTroca::Abrir() {
     TFormPtr<TfrmDlgParamRelSolicitacaoTroca> f(TForm::Create<TfrmDlgParamRelSolicitacaoTroca>());
+    f->ShowModal();
+}
+
+TfrmDlgParamRelDevolucoesNoPeriodo::TfrmDlgParamRelDevolucoesNoPeriodo(QWidget* Owner) : TfrmDlgParamRelPeriodo(Owner) {
+    setObjectName(QStringLiteral("frmDlgParamRelDevolucoesNoPeriodo"));
+    SetCaption(QString::fromUtf8("Devoluções de Venda no Período"));
+    SetClientSize(560, 460);
+    auto* layout = static_cast<QVBoxLayout*>(Corpo()->layout());
+    auto* form = new QFormLayout;
+    edtCodCliente = Codigo(Corpo(), "edtCodCliente", 6);
+    edtCodMotivo = Codigo(Corpo(), "edtCodMotivo", 10);
+    edtNumDevolucao = Codigo(Corpo(), "edtNumDevolucao", 9);
+    edtNumCredito = Codigo(Corpo(), "edtNumCredito", 9);
+    edtNumRMA = Codigo(Corpo(), "edtNumRMA", 9);
+    const QStringList direcoes = {QStringLiteral("Crescente"), QStringLiteral("Decrescente")};
+    cboCampoOrdemMotivo = Escolha(Corpo(), "cboCampoOrdemMotivo", {QStringLiteral("Código"), QStringLiteral("Descrição")});
+    cboCampoOrdemDevolucao = Escolha(Corpo(), "cboCampoOrdemDevolucao",
+                                     {QStringLiteral("Número"), QStringLiteral("Código do cliente"),
+                                      QStringLiteral("Nome do cliente"), QStringLiteral("Número do Crédito"),
+                                      QStringLiteral("Número do RMA"), QStringLiteral("Valor")});
+    cboTipoOrdemData = Escolha(Corpo(), "cboTipoOrdemData", direcoes);
+    cboTipoOrdemMotivo = Escolha(Corpo(), "cboTipoOrdemMotivo", direcoes);
+    cboTipoOrdemDevolucao = Escolha(Corpo(), "cboTipoOrdemDevolucao", direcoes);
+    form->addRow(QStringLiteral("Cliente:"), edtCodCliente);
+    form->addRow(QStringLiteral("Motivo:"), edtCodMotivo);
+    form->addRow(QStringLiteral("Nº Devolução:"), edtNumDevolucao);
+    form->addRow(QStringLiteral("Nº Crédito:"), edtNumCredito);
+    form->addRow(QStringLiteral("Nº RMA:"), edtNumRMA);
+    form->addRow(QStringLiteral("Data:"), cboTipoOrdemData);
+    form->addRow(QStringLiteral("Ordenar motivos por:"), cboCampoOrdemMotivo);
+    form->addRow(QString(), cboTipoOrdemMotivo);
+    form->addRow(QStringLiteral("Ordenar devoluções por:"), cboCampoOrdemDevolucao);
+    form->addRow(QString(), cboTipoOrdemDevolucao);
+    layout->insertLayout(1, form);
+}
+
+uRelatoriosDevolucoes::TFiltrosDevolucoes TfrmDlgParamRelDevolucoesNoPeriodo::Filtros() const {
+    uRelatoriosDevolucoes::TFiltrosDevolucoes f;
+    Periodo(*fmePeriodo1, f.Inicio, f.Fim);
+    f.Cliente = Cliente(edtCodCliente, QStringLiteral("Cliente não cadastrado"));
+    f.Motivo = edtCodMotivo->Text().trimmed();
+    f.Numero = edtNumDevolucao->Text().trimmed().toInt();
+    f.Credito = edtNumCredito->Text().trimmed().toInt();
+    f.RMA = edtNumRMA->Text().trimmed().toInt();
+    f.OrdemMotivo = cboCampoOrdemMotivo->currentIndex();
+    f.OrdemDevolucao = cboCampoOrdemDevolucao->currentIndex();
+    f.DataDecrescente = cboTipoOrdemData->currentIndex() == 1;
+    f.MotivoDecrescente = cboTipoOrdemMotivo->currentIndex() == 1;
+    f.DevolucaoDecrescente = cboTipoOrdemDevolucao->currentIndex() == 1;
+    return f;
+}
+
+void TfrmDlgParamRelDevolucoesNoPeriodo::Executar() { TqrDevolucoesNoPeriodo::Executar(Filtros()); }
+
+void TfrmDlgParamRelDevolucoesNoPeriodo::Abrir() {
+    TFormPtr<TfrmDlgParamRelDevolucoesNoPeriodo> f(TForm::Create<TfrmDlgParamRelDevolucoesNoPeriodo>());
     f->ShowModal();
 }

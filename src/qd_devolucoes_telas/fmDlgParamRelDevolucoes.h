@@ -31,6 +31,27 @@ public:
     static void Abrir();
 };
 
+class TfrmDlgParamRelDevolucoesNoPeriodo : public TfrmDlgParamRelPeriodo {
+    Q_OBJECT
+public:
+    explicit TfrmDlgParamRelDevolucoesNoPeriodo(QWidget* Owner = nullptr);
+
+    TztEdit* edtCodCliente{};
+    TztEdit* edtCodMotivo{};
+    TztEdit* edtNumDevolucao{};
+    TztEdit* edtNumCredito{};
+    TztEdit* edtNumRMA{};
+    QComboBox* cboCampoOrdemMotivo{};
+    QComboBox* cboCampoOrdemDevolucao{};
+    QComboBox* cboTipoOrdemData{};
+    QComboBox* cboTipoOrdemMotivo{};
+    QComboBox* cboTipoOrdemDevolucao{};
+
+    uRelatoriosDevolucoes::TFiltrosDevolucoes Filtros() const;
+    void Executar() override;
+    static void Abrir();
+};
+
 class TfrmDlgParamRelSolicitacaoTroca : public TfrmDlgParamRelPeriodo {
     Q_OBJECT
 public:

@@ -18,6 +18,8 @@ void RegistrarTelasDevolucoes(TMainFormController& Hub) {
                           [](TAction&) { TForm::Create<TfrmCadRMAMotivos>()->Show(); });
     Hub.RegistrarAbertura(QStringLiteral("TfrmLanSolicitacaoTroca"),
                           [](TAction&) { TForm::Create<TfrmLanSolicitacaoTroca>()->Show(); });
+    Hub.RegistrarAbertura(QStringLiteral("TfrmDlgParamRelDevolucoesNoPeriodo"),
+                          [](TAction&) { TfrmDlgParamRelDevolucoesNoPeriodo::Abrir(); });
     Hub.RegistrarAbertura(QStringLiteral("TfrmDlgParamRelDevolucoesNoPeriodoPorProduto"),
                           [](TAction&) { TfrmDlgParamRelDevolucoesNoPeriodoPorProduto::Abrir(); });
     Hub.RegistrarAbertura(QStringLiteral("TfrmDlgParamRelAcompProdutoEmRMA"),

@@ -109,6 +109,7 @@ void RegistrarTelasConClientes(TMainFormController& Hub);
 // The inbound and outbound advanced note queries.
 void RegistrarTelasConAvanNotas(TMainFormController& Hub);
 
-// The returns and RMA screens: the return reasons, the RMA registry and its reasons, the returns
-// by product and the RMA follow-up.
+// The returns and RMA screens: the return reasons, the RMA registry and its
+// reasons, the exchange requests and their listing, the returns in a period
+// and by product, and the RMA follow-up.
 void RegistrarTelasDevolucoes(TMainFormController& Hub);

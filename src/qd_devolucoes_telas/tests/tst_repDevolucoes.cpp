@@ -6,6 +6,7 @@
 #include <QuickRpt.h>
 #include <fmDlgParamRelDevolucoes.h>
 #include <repAcompProdutoEmRMA.h>
+#include <repDevolucoesNoPeriodo.h>
 #include <repDevolucoesNoPeriodoPorProduto.h>
 #include <repListagemSolicitacaoTroca.h>
 #include <uAppCore.h>
@@ -216,4 +217,36 @@ TEST_F(RelatoriosDevolucoesTeste, ListagemDeSolicitacoesPorPeriodoECliente) {
     f.Cliente = 0;
     f.Status = {QStringLiteral("B"), QStringLiteral("C")};
     EXPECT_EQ(numeros(f), QStringList{QStringLiteral("72")});
+}
+
+// Each return's value once per day, however many items it has; a return
+// without credit or RMA shows "-" in both.
+TEST_F(RelatoriosDevolucoesTeste, DevolucoesPorDiaComTotaisIguaisAosDaConsulta) {
+    Devolucao(1, "1", "2026-12-02 10:00", 10, {{"0010", 2, 199.90, 0}, {"0020", 3, 10.33, 5}});
+    Devolucao(2, "1", "2026-12-02 17:30", 11, {{"0010", 1, 199.90, 10}});
+    Devolucao(3, "1", "2026-12-09 09:00", 10, {{"0020", 1, 10.33, 0}});
+    Devolucao(4, "2", "2026-12-05 09:00", 10, {{"0010", 5, 150.00, 0}});
+    Executar(QStringLiteral("update devolucoes set valor = 429.24 where id = 1"));
+    Executar(QStringLiteral("update devolucoes set valor = 179.91 where id = 2"));
+    Executar(QStringLiteral("update devolucoes set valor = 10.33 where id = 3"));
+    Executar(QStringLiteral("insert into creditos_lanc (id, devolucao_id, valor) values (55, 2, 179.91)"));
+    uRelatoriosDevolucoes::TFiltrosDevolucoes f;
+    f.Inicio = FromQDate(QDate(2026, 12, 1));
+    f.Fim = FromQDate(QDate(2026, 12, 31));
+    TqrDevolucoesNoPeriodo rel;
+    rel.Definir(f);
+    const QString t = Texto(rel);
+    QStringList esperado;
+    for (const auto& l : Consultar(QStringLiteral("select sum(valor) from devolucoes where acodempresa = '1' and "
+                                                  "dh_emissao between '2026-12-01' and '2026-12-31 23:59:59.999' "
+                                                  "group by cast(dh_emissao as date) order by 1 desc")))
+        esperado << Dinheiro(l[0]);
+    EXPECT_EQ(esperado, (QStringList{QStringLiteral("609,15"), QStringLiteral("10,33")}));
+    EXPECT_EQ(Valores(t, QStringLiteral("Total do Dia:")), (QStringList{QStringLiteral("609,15"), QStringLiteral("10,33")}))
+        << t.toStdString();
+    EXPECT_EQ(Valores(t, QStringLiteral("Total Geral:")), QStringList{QStringLiteral("619,48")});
+    const QRegularExpression semCredito(QStringLiteral("000000001\\s+000010-MARIA DA SILVA\\s+01-PRODUTO COM DEFEITO\\s+-\\s+-"));
+    EXPECT_TRUE(semCredito.match(t).hasMatch()) << t.toStdString();
+    EXPECT_TRUE(t.contains(QStringLiteral("000000055")));
+    EXPECT_FALSE(t.contains(QStringLiteral("000000004")));
 }

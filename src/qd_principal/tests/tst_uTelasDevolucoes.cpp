@@ -139,8 +139,8 @@ TEST_F(TTelasDevolucoesTest, ASolicitacaoDeTrocaDaDemoCarrega) {
 }
 
 TEST_F(TTelasDevolucoesTest, OsDialogosDosRelatoriosAbrem) {
-    const char* const acoes[] = {"actRelDevolucoesNoPeriodoPorProduto", "actRelAcompProdutoEmRMA",
-                                 "actRelListagemSolicitacaoTroca"};
+    const char* const acoes[] = {"actRelDevolucoesNoPeriodo", "actRelDevolucoesNoPeriodoPorProduto",
+                                 "actRelAcompProdutoEmRMA", "actRelListagemSolicitacaoTroca"};
     for (const char* a : acoes) {
         SCOPED_TRACE(a);
         Modal.Esperar([a](TForm& F) {
@@ -149,5 +149,5 @@ TEST_F(TTelasDevolucoesTest, OsDialogosDosRelatoriosAbrem) {
         });
         ASSERT_TRUE(MainFormController->Acao(QLatin1String(a))->Execute());
     }
-    EXPECT_EQ(Modal.Executados(), 3);
+    EXPECT_EQ(Modal.Executados(), 4);
 }
