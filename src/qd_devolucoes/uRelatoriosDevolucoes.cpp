@@ -16,29 +16,50 @@ QDateTime FimDia(TDateTime D) {
     return QDateTime(ToQDate(TDateTime(std::floor(D.Value()))), QTime(23, 59, 59, 999));
 }
 
+
+// The conditions of a report's statement with their parameters: the company
+// and the period always, each filter only when it is given.
+class TCondicoes {
+public:
+    TCondicoes(uRelatoriosDevolucoes::TConsulta& C, const char* Empresa, const char* Periodo, TDateTime Inicio, TDateTime Fim) : FC(C) {
+        FOnde << QStringLiteral("%1 = :empresa").arg(QLatin1String(Empresa))
+              << QStringLiteral("%1 between :inicio and :fim").arg(QLatin1String(Periodo));
+        FC.Parametros.insert(QStringLiteral("empresa"), CodigoEmpresaAtual());
+        FC.Parametros.insert(QStringLiteral("inicio"), InicioDia(Inicio));
+        FC.Parametros.insert(QStringLiteral("fim"), FimDia(Fim));
+    }
+    void Igual(bool Usar, const char* Condicao, const char* Nome, const QVariant& Valor) {
+        if (!Usar) return;
+        FOnde << QLatin1String(Condicao);
+        FC.Parametros.insert(QLatin1String(Nome), Valor);
+    }
+    // "Coluna in (...)" with one parameter a value; nothing for none.
+    void Em(const char* Coluna, const QStringList& Valores) {
+        if (Valores.isEmpty()) return;
+        QStringList marcas;
+        for (int i = 0; i < Valores.size(); ++i) {
+            marcas << QStringLiteral(":em%1").arg(i);
+            FC.Parametros.insert(QStringLiteral("em%1").arg(i), Valores[i]);
+        }
+        FOnde << QStringLiteral("%1 in (%2)").arg(QLatin1String(Coluna), marcas.join(QStringLiteral(", ")));
+    }
+    QString Texto() const { return FOnde.join(QStringLiteral(" and ")); }
+
+private:
+    uRelatoriosDevolucoes::TConsulta& FC;
+    QStringList FOnde;
+};
+
 }  // namespace uRelatoriosDevolucoes_impl
 
 using namespace uRelatoriosDevolucoes_impl;
 
 uRelatoriosDevolucoes::TConsulta uRelatoriosDevolucoes::DevolucoesPorProduto(const TFiltrosPorProduto& F) {
     TConsulta c;
-    QStringList onde = {QStringLiteral("d.acodempresa = :empresa"),
-                        QStringLiteral("d.dh_emissao between :inicio and :fim")};
-    c.Parametros.insert(QStringLiteral("empresa"), CodigoEmpresaAtual());
-    c.Parametros.insert(QStringLiteral("inicio"), InicioDia(F.Inicio));
-    c.Parametros.insert(QStringLiteral("fim"), FimDia(F.Fim));
-    if (F.Cliente > 0) {
-        onde << QStringLiteral("d.cliente_id = :cliente");
-        c.Parametros.insert(QStringLiteral("cliente"), F.Cliente);
-    }
-    if (!F.Motivo.trimmed().isEmpty()) {
-        onde << QStringLiteral("m.codigo = :motivo");
-        c.Parametros.insert(QStringLiteral("motivo"), F.Motivo.trimmed());
-    }
-    if (!F.Produto.trimmed().isEmpty()) {
-        onde << QStringLiteral("di.acodproduto = :produto");
-        c.Parametros.insert(QStringLiteral("produto"), F.Produto.trimmed());
-    }
+    TCondicoes onde(c, "d.acodempresa", "d.dh_emissao", F.Inicio, F.Fim);
+    onde.Igual(F.Cliente > 0, "d.cliente_id = :cliente", "cliente", F.Cliente);
+    onde.Igual(!F.Motivo.trimmed().isEmpty(), "m.codigo = :motivo", "motivo", F.Motivo.trimmed());
+    onde.Igual(!F.Produto.trimmed().isEmpty(), "di.acodproduto = :produto", "produto", F.Produto.trimmed());
     static const char* const Produtos[] = {"di.acodproduto", "p.areferencia", "p.acodbarras", "p.adescricao"};
     static const char* const Devolucoes[] = {"d.dh_emissao", "d.cliente_id", "c.anome", "m.codigo", "m.descricao"};
     const QString ordemProduto = QLatin1String(Produtos[std::clamp(F.OrdemProduto, 0, 3)]);
@@ -58,7 +79,7 @@ uRelatoriosDevolucoes::TConsulta uRelatoriosDevolucoes::DevolucoesPorProduto(con
                 "on (di.acodproduto = p.acodproduto and p.acodempresa = d.acodempresa) inner join cliente c on "
                 "(d.cliente_id = c.acodcliente) inner join motivos_devolucoes m on (d.motivo_id = m.id) where %1 "
                 "order by %2 %3, di.acodproduto, %4 %5")
-                .arg(onde.join(QStringLiteral(" and ")), ordemProduto,
+                .arg(onde.Texto(), ordemProduto,
                      F.ProdutoDecrescente ? QStringLiteral("desc") : QStringLiteral("asc"), ordemDevolucao,
                      F.DevolucaoDecrescente ? QStringLiteral("desc") : QStringLiteral("asc"));
     return c;
@@ -83,29 +104,13 @@ QStringList uRelatoriosDevolucoes::CodigosStatus() {
 
 uRelatoriosDevolucoes::TConsulta uRelatoriosDevolucoes::AcompanhamentoRMA(const TFiltrosAcompanhamento& F) {
     TConsulta c;
-    const QString data = F.TipoData == 1 ? QStringLiteral("r.dh_conclusao") : QStringLiteral("r.dh_abertura");
-    QStringList onde = {QStringLiteral("r.acodempresa = :empresa"), data + QStringLiteral(" between :inicio and :fim")};
-    c.Parametros.insert(QStringLiteral("empresa"), CodigoEmpresaAtual());
-    c.Parametros.insert(QStringLiteral("inicio"), InicioDia(F.Inicio));
-    c.Parametros.insert(QStringLiteral("fim"), FimDia(F.Fim));
-    const auto igual = [&](bool Usar, const char* Condicao, const char* Nome, const QVariant& Valor) {
-        if (!Usar) return;
-        onde << QLatin1String(Condicao);
-        c.Parametros.insert(QLatin1String(Nome), Valor);
-    };
-    igual(!F.Finalidade.isEmpty(), "r.finalidade = :finalidade", "finalidade", F.Finalidade);
-    igual(F.Cliente > 0, "r.cliente_id = :cliente", "cliente", F.Cliente);
-    igual(F.Fornecedor > 0, "p.icodforn = :fornecedor", "fornecedor", F.Fornecedor);
-    igual(F.Motivo > 0, "rm.codigo = :motivo", "motivo", F.Motivo);
-    igual(!F.Produto.trimmed().isEmpty(), "r.acodproduto = :produto", "produto", F.Produto.trimmed());
-    if (!F.Status.isEmpty()) {
-        QStringList marcas;
-        for (int i = 0; i < F.Status.size(); ++i) {
-            marcas << QStringLiteral(":status%1").arg(i);
-            c.Parametros.insert(QStringLiteral("status%1").arg(i), F.Status[i]);
-        }
-        onde << QStringLiteral("r.status in (%1)").arg(marcas.join(QStringLiteral(", ")));
-    }
+    TCondicoes onde(c, "r.acodempresa", F.TipoData == 1 ? "r.dh_conclusao" : "r.dh_abertura", F.Inicio, F.Fim);
+    onde.Igual(!F.Finalidade.isEmpty(), "r.finalidade = :finalidade", "finalidade", F.Finalidade);
+    onde.Igual(F.Cliente > 0, "r.cliente_id = :cliente", "cliente", F.Cliente);
+    onde.Igual(F.Fornecedor > 0, "p.icodforn = :fornecedor", "fornecedor", F.Fornecedor);
+    onde.Igual(F.Motivo > 0, "rm.codigo = :motivo", "motivo", F.Motivo);
+    onde.Igual(!F.Produto.trimmed().isEmpty(), "r.acodproduto = :produto", "produto", F.Produto.trimmed());
+    onde.Em("r.status", F.Status);
     // The product of the RMA's own company: a code repeats across companies,
     // and a join on the code alone would list an RMA once per company.
     c.Sql = QStringLiteral(
@@ -122,33 +127,18 @@ uRelatoriosDevolucoes::TConsulta uRelatoriosDevolucoes::AcompanhamentoRMA(const 
                 "from rma r inner join cliente c on (r.cliente_id = c.acodcliente) left join rma_motivos rm on "
                 "(r.motivo_id = rm.id) left join produtos p on (r.acodproduto = p.acodproduto and p.acodempresa = "
                 "r.acodempresa) where %1 order by r.finalidade, r.status, r.cliente_id, r.acodproduto, r.numero")
-                .arg(onde.join(QStringLiteral(" and ")));
+                .arg(onde.Texto());
     return c;
 }
 
 uRelatoriosDevolucoes::TConsulta uRelatoriosDevolucoes::SolicitacoesTroca(const TFiltrosSolicitacoes& F) {
     TConsulta c;
-    QStringList onde = {QStringLiteral("st.acodempresa = :empresa"), QStringLiteral("st.dh_lanc between :dtini and :dtfim")};
-    c.Parametros.insert(QStringLiteral("empresa"), CodigoEmpresaAtual());
-    c.Parametros.insert(QStringLiteral("dtini"), InicioDia(F.Inicio));
-    c.Parametros.insert(QStringLiteral("dtfim"), FimDia(F.Fim));
-    const auto igual = [&](bool Usar, const char* Condicao, const char* Nome, const QVariant& Valor) {
-        if (!Usar) return;
-        onde << QLatin1String(Condicao);
-        c.Parametros.insert(QLatin1String(Nome), Valor);
-    };
-    igual(F.Numero > 0, "st.id = :numero", "numero", F.Numero);
-    igual(!F.Tipo.isEmpty(), "st.tipo = :tipo", "tipo", F.Tipo);
-    igual(!F.Motivo.isEmpty(), "st.motivo = :motivo", "motivo", F.Motivo);
-    igual(F.Cliente > 0, "st.cliente_id = :cliente", "cliente", F.Cliente);
-    if (!F.Status.isEmpty()) {
-        QStringList marcas;
-        for (int i = 0; i < F.Status.size(); ++i) {
-            marcas << QStringLiteral(":status%1").arg(i);
-            c.Parametros.insert(QStringLiteral("status%1").arg(i), F.Status[i]);
-        }
-        onde << QStringLiteral("st.status in (%1)").arg(marcas.join(QStringLiteral(", ")));
-    }
+    TCondicoes onde(c, "st.acodempresa", "st.dh_lanc", F.Inicio, F.Fim);
+    onde.Igual(F.Numero > 0, "st.id = :numero", "numero", F.Numero);
+    onde.Igual(!F.Tipo.isEmpty(), "st.tipo = :tipo", "tipo", F.Tipo);
+    onde.Igual(!F.Motivo.isEmpty(), "st.motivo = :motivo", "motivo", F.Motivo);
+    onde.Igual(F.Cliente > 0, "st.cliente_id = :cliente", "cliente", F.Cliente);
+    onde.Em("st.status", F.Status);
     c.Sql = QStringLiteral(
                 "/* TqrListagemSolicitacaoTroca */ select st.id numero, st.cliente_id, c.anome nome_cliente, st.dh_lanc "
                 "data_lanc, cast(case st.tipo when 'D' then 'Devolução' when 'T' then 'Troca' end as varchar(20)) "
@@ -159,26 +149,18 @@ uRelatoriosDevolucoes::TConsulta uRelatoriosDevolucoes::SolicitacoesTroca(const 
                 "'Cancelada' end as varchar(20)) desc_status, (select count(*) from solicitacoes_troca_items i where "
                 "i.solic_troca_id = st.id) itens from solicitacoes_troca st left join cliente c on (st.cliente_id = "
                 "c.acodcliente) where %1 order by st.dh_lanc, st.id")
-                .arg(onde.join(QStringLiteral(" and ")));
+                .arg(onde.Texto());
     return c;
 }
 
 uRelatoriosDevolucoes::TConsulta uRelatoriosDevolucoes::DevolucoesNoPeriodo(const TFiltrosDevolucoes& F) {
     TConsulta c;
-    QStringList onde = {QStringLiteral("d.acodempresa = :empresa"), QStringLiteral("d.dh_emissao between :inicio and :fim")};
-    c.Parametros.insert(QStringLiteral("empresa"), CodigoEmpresaAtual());
-    c.Parametros.insert(QStringLiteral("inicio"), InicioDia(F.Inicio));
-    c.Parametros.insert(QStringLiteral("fim"), FimDia(F.Fim));
-    const auto igual = [&](bool Usar, const char* Condicao, const char* Nome, const QVariant& Valor) {
-        if (!Usar) return;
-        onde << QLatin1String(Condicao);
-        c.Parametros.insert(QLatin1String(Nome), Valor);
-    };
-    igual(F.Cliente > 0, "d.cliente_id = :cliente", "cliente", F.Cliente);
-    igual(!F.Motivo.trimmed().isEmpty(), "m.codigo = :motivo", "motivo", F.Motivo.trimmed());
-    igual(F.Numero > 0, "d.numero = :numero", "numero", F.Numero);
-    igual(F.Credito > 0, "cl.id = :credito", "credito", F.Credito);
-    igual(F.RMA > 0, "r.numero = :rma", "rma", F.RMA);
+    TCondicoes onde(c, "d.acodempresa", "d.dh_emissao", F.Inicio, F.Fim);
+    onde.Igual(F.Cliente > 0, "d.cliente_id = :cliente", "cliente", F.Cliente);
+    onde.Igual(!F.Motivo.trimmed().isEmpty(), "m.codigo = :motivo", "motivo", F.Motivo.trimmed());
+    onde.Igual(F.Numero > 0, "d.numero = :numero", "numero", F.Numero);
+    onde.Igual(F.Credito > 0, "cl.id = :credito", "credito", F.Credito);
+    onde.Igual(F.RMA > 0, "r.numero = :rma", "rma", F.RMA);
     static const char* const Devolucoes[] = {"d.numero", "d.cliente_id", "c.anome", "cl.id", "r.numero", "d.valor"};
     const auto dir = [](bool D) { return D ? QStringLiteral("desc") : QStringLiteral("asc"); };
     const QString ordem =
@@ -201,7 +183,7 @@ uRelatoriosDevolucoes::TConsulta uRelatoriosDevolucoes::DevolucoesNoPeriodo(cons
                 "cl.devolucao_id) left join rma r on (d.rma_id = r.id) left join devolucoes_items i on "
                 "(i.devolucao_id = d.id) left join produtos p on (i.acodproduto = p.acodproduto and p.acodempresa = "
                 "d.acodempresa) left join notas n on (i.nota_id = n.id) where %1 order by %2")
-                .arg(onde.join(QStringLiteral(" and ")), ordem);
+                .arg(onde.Texto(), ordem);
     return c;
 }
 

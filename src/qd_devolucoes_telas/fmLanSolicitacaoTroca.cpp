@@ -1,5 +1,7 @@
 #include "fmLanSolicitacaoTroca.h"
 
+#include "fmDlgPesquisaSolicitacoesTroca.h"
+
 #include <CustomEdit.h>
 #include <IBSQL.h>
 #include <MessageHook.h>
@@ -397,6 +399,20 @@ void TfrmLanSolicitacaoTroca::Excluir() {
     }
     Limpar();
     edtNumSolicitacao->setFocus(Qt::OtherFocusReason);
+}
+
+void TfrmLanSolicitacaoTroca::FormKeyDown(Word& Key, TShiftState Shift) {
+    if (Key == VK_F3 && Shift == 0 && ActiveControl() == edtNumSolicitacao && !FIncluindo) {
+        ExigirDireitoDoPrograma(&TPermissoes::PodeConsultar);
+        IBundlePtr dados;
+        if (TfrmDlgPesquisaSolicitacoesTroca::Pesquisar(dados)) {
+            edtNumSolicitacao->SetText(QString::number(dados->GetInteger(QStringLiteral("id"))));
+            CarregarNumero();
+        }
+        Key = 0;
+        return;
+    }
+    TfrmToolBarForm::FormKeyDown(Key, Shift);
 }
 
 void TfrmLanSolicitacaoTroca::Cancelar() {

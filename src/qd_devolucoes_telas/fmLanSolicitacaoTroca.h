@@ -6,6 +6,7 @@
 #pragma once
 
 #include <DBClient.h>
+#include <dmConnection.h>
 #include <fmToolBarForm.h>
 
 class QPushButton;
@@ -47,6 +48,9 @@ public:
     void ProdutoDigitado();
     // Adds, changes (0 removes) the typed product's line.
     void Lancar();
+
+    // F3 on the number opens the request search.
+    void FormKeyDown(Word& Key, TShiftState Shift) override;
 
 protected:
     void FormCreate() override;

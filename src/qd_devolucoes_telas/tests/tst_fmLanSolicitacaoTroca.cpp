@@ -6,8 +6,10 @@
 
 #include <CustomEdit.h>
 #include <DBClient.h>
+#include <fmDlgPesquisaSolicitacoesTroca.h>
 #include <fmLanSolicitacaoTroca.h>
 #include <ztDBCtrls.h>
+#include <ztButton.h>
 #include <ztDBEdits.h>
 
 #include <QComboBox>
@@ -101,4 +103,35 @@ TEST_F(LanSolicitacaoTrocaTeste, AcimaDoVendidoRecusadoGuardaODigitado) {
     EXPECT_EQ(f->edtNomeCliente->text(), QStringLiteral("MARIA DA SILVA"));
     EXPECT_EQ(Consultar(QStringLiteral("select count(*) from solicitacoes_troca"))[0][0].toInt(), 0);
     FotografarWidget(*f, QStringLiteral("fmLanSolicitacaoTroca_recusa"));
+}
+
+// The search lists the company's requests: by customer's name prefix, by
+// status; the branch's never.
+TEST_F(LanSolicitacaoTrocaTeste, PesquisaDeSolicitacoes) {
+    const auto nova = [this](int Id, const char* Empresa, int Cliente, const char* Status) {
+        Executar(QStringLiteral("insert into solicitacoes_troca (id, acodempresa, tipo, status, motivo, cliente_id, "
+                                "dh_lanc) values (:i, :e, 'D', :s, 'DF', :c, '2026-12-10 10:00')"),
+                 {{QStringLiteral("i"), Id},
+                  {QStringLiteral("e"), QLatin1String(Empresa)},
+                  {QStringLiteral("s"), QLatin1String(Status)},
+                  {QStringLiteral("c"), Cliente}});
+    };
+    nova(1, "1", 10, "A");
+    nova(2, "1", 11, "B");
+    nova(3, "2", 10, "A");
+    TFormPtr<TfrmDlgPesquisaSolicitacoesTroca> d(TForm::Create<TfrmDlgPesquisaSolicitacoesTroca>());
+    d->show();
+    d->btnPesquisar->Click();
+    EXPECT_EQ(d->Query1.RecordCount(), 2);
+    d->cboCampo->setCurrentIndex(TfrmDlgPesquisaSolicitacoesTroca::Solicitante);
+    d->edtWhat->SetText(QStringLiteral("maria"));
+    d->btnPesquisar->Click();
+    ASSERT_EQ(d->Query1.RecordCount(), 1);
+    EXPECT_EQ(d->Query1.FieldByName(QStringLiteral("id")).AsInteger(), 1);
+    d->cboCampo->setCurrentIndex(TfrmDlgPesquisaSolicitacoesTroca::Status);
+    d->edtWhat->SetText(QStringLiteral("Baixada"));
+    d->btnPesquisar->Click();
+    ASSERT_EQ(d->Query1.RecordCount(), 1);
+    EXPECT_EQ(d->Query1.FieldByName(QStringLiteral("id")).AsInteger(), 2);
+    FotografarWidget(*d, QStringLiteral("fmDlgPesquisaSolicitacoesTroca"));
 }
