@@ -100,10 +100,9 @@ TqrDevolucoesNoPeriodo::TqrDevolucoesNoPeriodo() {
     Coluna(nullptr, det, QString(), 970, 40, texto("MODELO"));
     det.BeforePrint = [campo](TQRBand&, bool& Imprimir) { Imprimir = !campo("ITEM_ID").IsNull(); };
 
-    Coluna(nullptr, *rodapeDia, QString(), 600, 260, [] { return QStringLiteral("Total do Dia:"); }, Qt::AlignRight, true);
-    Coluna(nullptr, *rodapeDia, QString(), 870, 100, [this] { return Valor(FTotalDia); }, Qt::AlignRight, true);
-    Coluna(nullptr, *qrbSummary, QString(), 600, 260, [] { return QStringLiteral("Total Geral:"); }, Qt::AlignRight, true);
-    Coluna(nullptr, *qrbSummary, QString(), 870, 100, [this] { return Valor(FTotalGeral); }, Qt::AlignRight, true);
+    uRelatoriosTelas::Total(*rodapeDia, 600, 870, 100, QStringLiteral("Total do Dia:"), [this] { return Valor(FTotalDia); });
+    uRelatoriosTelas::Total(*qrbSummary, 600, 870, 100, QStringLiteral("Total Geral:"),
+                            [this] { return Valor(FTotalGeral); });
     qrbSummary->Height = std::max<qreal>(qrbSummary->Height, 22);
 }
 
@@ -119,20 +118,13 @@ void TqrDevolucoesNoPeriodo::qrGenericoBeforePrint(bool& PrintReport) {
     FTotalDia = ::Currency();
     FTotalGeral = ::Currency();
     TqrCustomListagemPeriodo::qrGenericoBeforePrint(PrintReport);
-    QStringList f;
+    QStringList f = uRelatoriosTelas::FiltrosClienteMotivo(qryDados, FFiltros.Cliente, FFiltros.Motivo);
     if (qryDados.Active() && !qryDados.IsEmpty()) {
-        const auto campo = [this](const char* Nome) -> TField& { return qryDados.FieldByName(QLatin1String(Nome)); };
-        if (FFiltros.Cliente > 0)
-            f << QStringLiteral("Cliente: %1-%2").arg(FFiltros.Cliente, 6, 10, QLatin1Char('0')).arg(campo("NOME_CLIENTE").AsString());
-        if (!FFiltros.Motivo.isEmpty())
-            f << QStringLiteral("Motivo: %1-%2").arg(FFiltros.Motivo, campo("DESCR_MOTIVO").AsString());
         if (FFiltros.Numero > 0) f << QString::fromUtf8("No. Devolução: %1").arg(FFiltros.Numero, 9, 10, QLatin1Char('0'));
         if (FFiltros.Credito > 0) f << QString::fromUtf8("No. Crédito: %1").arg(FFiltros.Credito, 9, 10, QLatin1Char('0'));
         if (FFiltros.RMA > 0) f << QStringLiteral("No. RMA: %1").arg(FFiltros.RMA, 9, 10, QLatin1Char('0'));
     }
-    qrlFiltros->Caption = (f.isEmpty() ? QString() : QStringLiteral("Filtros: ") + f.join(QStringLiteral(", ")) +
-                                                       QStringLiteral(" - ")) +
-                          QString::fromUtf8("Ordenação: ") + uRelatoriosDevolucoes::TextoOrdenacao(FFiltros);
+    qrlFiltros->Caption = uRelatoriosTelas::TextoFiltros(f, uRelatoriosDevolucoes::TextoOrdenacao(FFiltros));
 }
 
 void TqrDevolucoesNoPeriodo::Executar(const uRelatoriosDevolucoes::TFiltrosDevolucoes& Filtros) {

@@ -82,12 +82,10 @@ TqrDevolucoesNoPeriodoPorProduto::TqrDevolucoesNoPeriodoPorProduto() {
         FTotalGeral += campo("NSUBTOTAL").AsCurrency();
     };
 
-    Coluna(nullptr, *rodape, QString(), 680, 240, [] { return QStringLiteral("Total do Produto:"); }, Qt::AlignRight,
-           true);
-    Coluna(nullptr, *rodape, QString(), 925, 100, [this] { return Dinheiro(FTotalProduto); }, Qt::AlignRight, true);
-    Coluna(nullptr, *qrbSummary, QString(), 680, 240, [] { return QStringLiteral("Total Geral:"); }, Qt::AlignRight,
-           true);
-    Coluna(nullptr, *qrbSummary, QString(), 925, 100, [this] { return Dinheiro(FTotalGeral); }, Qt::AlignRight, true);
+    uRelatoriosTelas::Total(*rodape, 680, 925, 100, QStringLiteral("Total do Produto:"),
+                            [this] { return Dinheiro(FTotalProduto); });
+    uRelatoriosTelas::Total(*qrbSummary, 680, 925, 100, QStringLiteral("Total Geral:"),
+                            [this] { return Dinheiro(FTotalGeral); });
     qrbSummary->Height = std::max<qreal>(qrbSummary->Height, 22);
 }
 
@@ -103,20 +101,11 @@ void TqrDevolucoesNoPeriodoPorProduto::qrGenericoBeforePrint(bool& PrintReport) 
     FTotalGeral = ::Currency();
     FTotalProduto = ::Currency();
     TqrCustomListagemPeriodo::qrGenericoBeforePrint(PrintReport);
-    QStringList filtros;
-    if (qryDados.Active() && !qryDados.IsEmpty()) {
-        const auto campo = [this](const char* Nome) -> TField& { return qryDados.FieldByName(QLatin1String(Nome)); };
-        if (FFiltros.Cliente > 0)
-            filtros << QStringLiteral("Cliente: %1-%2").arg(FFiltros.Cliente, 6, 10, QLatin1Char('0'))
-                           .arg(campo("NOME_CLIENTE").AsString());
-        if (!FFiltros.Motivo.isEmpty())
-            filtros << QStringLiteral("Motivo: %1-%2").arg(FFiltros.Motivo, campo("DESCR_MOTIVO").AsString());
-        if (!FFiltros.Produto.isEmpty())
-            filtros << QStringLiteral("Produto: %1-%2").arg(FFiltros.Produto, campo("ADESCRICAO").AsString());
-    }
-    qrlFiltros->Caption = (filtros.isEmpty() ? QString() : QStringLiteral("Filtros: ") + filtros.join(QStringLiteral(", ")) +
-                                                              QStringLiteral(" - ")) +
-                          QString::fromUtf8("Ordenação: ") + uRelatoriosDevolucoes::TextoOrdenacao(FFiltros);
+    QStringList filtros = uRelatoriosTelas::FiltrosClienteMotivo(qryDados, FFiltros.Cliente, FFiltros.Motivo);
+    if (!FFiltros.Produto.isEmpty() && qryDados.Active() && !qryDados.IsEmpty())
+        filtros << QStringLiteral("Produto: %1-%2")
+                       .arg(FFiltros.Produto, qryDados.FieldByName(QStringLiteral("ADESCRICAO")).AsString());
+    qrlFiltros->Caption = uRelatoriosTelas::TextoFiltros(filtros, uRelatoriosDevolucoes::TextoOrdenacao(FFiltros));
 }
 
 void TqrDevolucoesNoPeriodoPorProduto::Executar(const uRelatoriosDevolucoes::TFiltrosPorProduto& Filtros) {

@@ -33,3 +33,27 @@ void uRelatoriosTelas::Coluna(TQRBand* Cabecalho, TQRBand& Banda, const QString&
     l->Alignment = Alinhamento;
     l->OnPrint = [Valor = std::move(Valor)](TQRCustomLabel&, QString& V) { V = Valor(); };
 }
+
+void uRelatoriosTelas::Total(TQRBand& Banda, qreal LeftRotulo, qreal LeftValor, qreal LarguraValor,
+                             const QString& Rotulo, std::function<QString()> Valor) {
+    Coluna(nullptr, Banda, QString(), LeftRotulo, LeftValor - LeftRotulo - 5, [Rotulo] { return Rotulo; },
+           Qt::AlignRight, true);
+    Coluna(nullptr, Banda, QString(), LeftValor, LarguraValor, std::move(Valor), Qt::AlignRight, true);
+}
+
+QStringList uRelatoriosTelas::FiltrosClienteMotivo(TDataSet& Query, int Cliente, const QString& Motivo) {
+    QStringList f;
+    if (!Query.Active() || Query.IsEmpty()) return f;
+    if (Cliente > 0)
+        f << QStringLiteral("Cliente: %1-%2").arg(Cliente, 6, 10, QLatin1Char('0'))
+                 .arg(Query.FieldByName(QStringLiteral("NOME_CLIENTE")).AsString());
+    if (!Motivo.isEmpty())
+        f << QStringLiteral("Motivo: %1-%2").arg(Motivo, Query.FieldByName(QStringLiteral("DESCR_MOTIVO")).AsString());
+    return f;
+}
+
+QString uRelatoriosTelas::TextoFiltros(const QStringList& Filtros, const QString& Ordenacao) {
+    return (Filtros.isEmpty() ? QString() : QStringLiteral("Filtros: ") + Filtros.join(QStringLiteral(", ")) +
+                                                QStringLiteral(" - ")) +
+           QString::fromUtf8("Ordenação: ") + Ordenacao;
+}

@@ -18,4 +18,14 @@ void Vincular(TDataSet& Query, TStrings& Sql, TParams& Params, const uRelatorios
 void Coluna(TQRBand* Cabecalho, TQRBand& Banda, const QString& Titulo, qreal Left, qreal Width,
             std::function<QString()> Valor, Qt::Alignment Alinhamento = Qt::AlignLeft, bool Negrito = false);
 
+// A total's line: its label right-aligned before the value, both in bold.
+void Total(TQRBand& Banda, qreal LeftRotulo, qreal LeftValor, qreal LarguraValor, const QString& Rotulo,
+           std::function<QString()> Valor);
+
+// The customer and reason filters as the first row of Query names them.
+QStringList FiltrosClienteMotivo(TDataSet& Query, int Cliente, const QString& Motivo);
+
+// "Filtros: a, b - Ordenação: ..." (without filters, the ordering alone).
+QString TextoFiltros(const QStringList& Filtros, const QString& Ordenacao);
+
 }  // namespace uRelatoriosTelas
