@@ -14,6 +14,7 @@
 #include <dmRMA.h>
 #include <dmUsuarios.h>
 #include <fmDlgPesquisaCliente.h>
+#include <fmDlgPesquisaProduto.h>
 #include <uAppCore.h>
 #include <uRMAAnexos.h>
 #include <ztDBCtrls.h>
@@ -173,6 +174,7 @@ void TfrmCadRMA::CriarComponentes() {
     Ligar(spdFindRMA, &QToolButton::clicked, this, [this] { PesquisarRMA(); });
     Ligar(spdFindMotivo, &QToolButton::clicked, this, [this] { PesquisarMotivo(); });
     Ligar(spdFindCliente, &QToolButton::clicked, this, [this] { PesquisarCliente(); });
+    Ligar(spdFindProduto, &QToolButton::clicked, this, [this] { PesquisarProduto(); });
 }
 
 QWidget* TfrmCadRMA::CriarPaginaDocumentos() {
@@ -408,6 +410,16 @@ void TfrmCadRMA::PesquisarCliente() {
     FRMA->SetCpfCnpj(dados->GetString(QStringLiteral("cpf_cnpj")));
 }
 
+// The sale's key first: the product must be one of its lines.
+void TfrmCadRMA::PesquisarProduto() {
+    if (!IncluindoRegistro()) ExigirDireito(QStringLiteral("PRODUTOS"), &TPermissoes::PodeConsultar);
+    if (FRMA->GetChaveAcessoVenda().trimmed().isEmpty())
+        throw uAppCore::EValidationError(QStringLiteral("Informe o documento de venda e tente novamente!"));
+    IBundlePtr dados;
+    if (!TfrmDlgPesquisaProduto::Pesquisar(dados, 7)) return;
+    FRMA->SetCodProduto(dados->GetString(QStringLiteral("codigo")));
+}
+
 void TfrmCadRMA::Incluir() {
     TfrmCadDataSet::Incluir();
     edtNumRMA->setEnabled(false);
@@ -553,6 +565,11 @@ void TfrmCadRMA::FormKeyDown(Word& Key, TShiftState Shift) {
         }
         if (f == edtCpfCnpj) {
             PesquisarCliente();
+            Key = 0;
+            return;
+        }
+        if (f == edtCodProduto) {
+            PesquisarProduto();
             Key = 0;
             return;
         }

@@ -66,6 +66,7 @@ public:
     void PesquisarRMA();
     void PesquisarMotivo();
     void PesquisarCliente();
+    void PesquisarProduto();
     void EscolherAnexo();
     // Attaches the chosen file: a JPEG reduced first; refusals in boxes.
     void InserirAnexo();

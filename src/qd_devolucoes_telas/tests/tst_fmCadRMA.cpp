@@ -117,6 +117,8 @@ TEST_F(CadRMATeste, NovoRMADigitadoEGravado) {
 TEST_F(CadRMATeste, GravarRecusadoGuardaODigitado) {
     auto* f = Abrir<TfrmCadRMA>();
     f->actDataSetInsert->Execute();
+    // The product search asks for the sale first.
+    EXPECT_EQ(Recusa(f, [&] { f->PesquisarProduto(); }), QStringLiteral("Informe o documento de venda e tente novamente!"));
     Digitar(f->edtCpfCnpj, QStringLiteral("52998224725"));
     f->memDescricao->setFocus();
     QTest::keyClicks(f->memDescricao, QStringLiteral("CURTA"));
@@ -128,6 +130,7 @@ TEST_F(CadRMATeste, GravarRecusadoGuardaODigitado) {
     EXPECT_EQ(Consultar(QStringLiteral("select count(*) from rma"))[0][0].toInt(), 0);
     EXPECT_EQ(Recusa(f, [&] { Digitar(f->edtChave[0], QStringLiteral("35261299888777000166550010000001231000001230")); }),
               QString::fromUtf8("O documento informado não foi emitido pela empresa"));
+
 }
 
 TEST_F(CadRMATeste, NotasVinculadasTravamAsChavesAnteriores) {
