@@ -333,4 +333,5 @@ void RegistrarTelas(TMainFormController& Hub) {
     RegistrarTelasProducao(Hub);
     RegistrarTelasRelatorios(Hub);
     RegistrarTelasEntregas(Hub);
+    RegistrarTelasDevolucoes(Hub);
 }

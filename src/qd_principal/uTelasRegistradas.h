@@ -121,3 +121,8 @@ void RegistrarTelasRelatorios(TMainFormController& Hub);
 // The delivery orders, by hand and by route, their query, and the registries of
 // delivery persons, drivers, vehicles, vehicle types and routes.
 void RegistrarTelasEntregas(TMainFormController& Hub);
+
+// The returns and RMA screens: the return reasons, the RMA registry and its
+// reasons, the exchange requests and their listing, the returns in a period
+// and by product, and the RMA follow-up.
+void RegistrarTelasDevolucoes(TMainFormController& Hub);

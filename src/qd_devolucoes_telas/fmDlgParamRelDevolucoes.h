@@ -1,0 +1,89 @@
+// Unit fmDlgParamRelDevolucoes: the parameter dialogs of the returns by
+// product and of the RMA follow-up. Ok runs the report and the dialog stays
+// open for another run; a filter that names nothing is refused with its
+// message before any report is built.
+#pragma once
+
+#include <fmDlgParamRelPeriodo.h>
+#include <uRelatoriosDevolucoes.h>
+
+class QCheckBox;
+class QComboBox;
+class QListWidget;
+class TztEdit;
+
+class TfrmDlgParamRelDevolucoesNoPeriodoPorProduto : public TfrmDlgParamRelPeriodo {
+    Q_OBJECT
+public:
+    explicit TfrmDlgParamRelDevolucoesNoPeriodoPorProduto(QWidget* Owner = nullptr);
+
+    TztEdit* edtCodCliente{};
+    TztEdit* edtCodMotivo{};
+    TztEdit* edtCodProduto{};
+    QComboBox* cboOrdemProduto{};
+    QComboBox* cboTipoOrdemProduto{};
+    QComboBox* cboOrdemDevolucao{};
+    QComboBox* cboTipoOrdemDevolucao{};
+
+    // What the report gets; EValidationError for a period or code that does not hold.
+    uRelatoriosDevolucoes::TFiltrosPorProduto Filtros() const;
+    void Executar() override;
+    static void Abrir();
+};
+
+class TfrmDlgParamRelDevolucoesNoPeriodo : public TfrmDlgParamRelPeriodo {
+    Q_OBJECT
+public:
+    explicit TfrmDlgParamRelDevolucoesNoPeriodo(QWidget* Owner = nullptr);
+
+    TztEdit* edtCodCliente{};
+    TztEdit* edtCodMotivo{};
+    TztEdit* edtNumDevolucao{};
+    TztEdit* edtNumCredito{};
+    TztEdit* edtNumRMA{};
+    QComboBox* cboCampoOrdemMotivo{};
+    QComboBox* cboCampoOrdemDevolucao{};
+    QComboBox* cboTipoOrdemData{};
+    QComboBox* cboTipoOrdemMotivo{};
+    QComboBox* cboTipoOrdemDevolucao{};
+
+    uRelatoriosDevolucoes::TFiltrosDevolucoes Filtros() const;
+    void Executar() override;
+    static void Abrir();
+};
+
+class TfrmDlgParamRelSolicitacaoTroca : public TfrmDlgParamRelPeriodo {
+    Q_OBJECT
+public:
+    explicit TfrmDlgParamRelSolicitacaoTroca(QWidget* Owner = nullptr);
+
+    TztEdit* edtNumero{};
+    TztEdit* edtCliente{};
+    QComboBox* cboTipo{};
+    QComboBox* cboMotivo{};
+    QListWidget* ckbStatus{};
+
+    uRelatoriosDevolucoes::TFiltrosSolicitacoes Filtros() const;
+    void Executar() override;
+    static void Abrir();
+};
+
+class TfrmDlgParamRelAcompProdutoEmRMA : public TfrmDlgParamRelPeriodo {
+    Q_OBJECT
+public:
+    explicit TfrmDlgParamRelAcompProdutoEmRMA(QWidget* Owner = nullptr);
+
+    QComboBox* cboTipoData{};
+    QListWidget* lstStatus{};
+    QComboBox* cboFinalidade{};
+    TztEdit* edtCodCliente{};
+    TztEdit* edtCodMotivo{};
+    TztEdit* edtCodProduto{};
+    QCheckBox* chkDetalhes{};
+
+    uRelatoriosDevolucoes::TFiltrosAcompanhamento Filtros() const;
+    // The checked statuses' names joined with ", ", or "Todos".
+    QString TextoStatus() const;
+    void Executar() override;
+    static void Abrir();
+};
