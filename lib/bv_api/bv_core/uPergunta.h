@@ -5,6 +5,7 @@
 // one, the question takes the answer a box nobody can press gives.
 #pragma once
 
+#include <MessageHook.h>
 #include <QString>
 
 #include <functional>
