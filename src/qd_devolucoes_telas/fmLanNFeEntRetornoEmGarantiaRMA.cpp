@@ -136,12 +136,12 @@ void TfrmLanNFeEntRetornoEmGarantiaRMA::PreencherGravacao(TGravacaoNotaLancada& 
 }
 
 // The goods come back into sector 9 at no cost change: the note is the
-// manufacturer's, not a purchase.
+// manufacturer's, not a purchase. The save runs with the header still being
+// inserted, so that state cannot mean "not yet saved" here.
 void TfrmLanNFeEntRetornoEmGarantiaRMA::DoBaixarEstoque(int NotaId) {
     const QString classe = QLatin1String(metaObject()->className());
     auto log = GetLogger();
     if (log) log->Info(Format(QStringLiteral("%s: DoBaixarEstoque()"), {classe}));
-    if (cdsDados.State() == dsInsert) return;
     TProdutos produtos(nullptr, FSessao->Contexto(), false, 0);
     const QVariant fornecedor = cdsDados.FieldByName(QStringLiteral("ACODFORNECEDOR")).Value();
     const QString historico =
