@@ -76,6 +76,12 @@ protected:
 };
 
 TEST_F(NotasRMAEntradaTeste, CarregaSoRMANoFabricanteEGravaMovendoORMA) {
+    // The note's history refused while falhar_hist has a row: a failure after
+    // the RMA's step.
+    Executar(QStringLiteral("create table falhar_hist (x integer)"));
+    Executar(QStringLiteral("create exception e_hist_nota 'historico recusado'"));
+    Executar(QStringLiteral("create trigger notas_hist_recusa for notas_hist before insert as begin if (exists "
+                            "(select 1 from falhar_hist)) then exception e_hist_nota; end"));
     TTelaRetorno& t = Tela();
     EXPECT_EQ(t.lblPedCompra->text(), QStringLiteral("No. RMA"));
     EXPECT_EQ(t.Dados().FieldByName(QStringLiteral("SETOR_ID")).AsInteger(), 9);
@@ -98,15 +104,13 @@ TEST_F(NotasRMAEntradaTeste, CarregaSoRMANoFabricanteEGravaMovendoORMA) {
     Completar();
     FotografarWidget(t, QStringLiteral("fmLanNFeEntRetornoEmGarantiaRMA"));
 
-    // A failure after the RMA's step (the note's history refused) undoes it too.
-    Executar(QStringLiteral("create exception e_hist_nota 'historico recusado'"));
-    Executar(QStringLiteral("create trigger notas_hist_recusa for notas_hist before insert as begin exception "
-                            "e_hist_nota; end"));
+    // A failure after the RMA's step undoes it too.
+    Executar(QStringLiteral("insert into falhar_hist (x) values (1)"));
     EXPECT_NE(ErroDe([&] { t.GravarLancamento(); }), QStringLiteral("<nada>"));
     EXPECT_EQ(Valor(QStringLiteral("select status || ':' || coalesce(nota_retorno_id, 0) from rma where id = 1")),
               QStringLiteral("3:0"));
     EXPECT_EQ(Valor(QStringLiteral("select count(*) from rma_hist")), QStringLiteral("0"));
-    Executar(QStringLiteral("drop trigger notas_hist_recusa"));
+    Executar(QStringLiteral("delete from falhar_hist"));
 
     t.GravarLancamento();
     const QString nota = Valor(QStringLiteral("select id from notas where rma_id = 1"));
