@@ -82,6 +82,8 @@ TEST_F(NotasRMAEntradaTeste, CarregaSoRMANoFabricanteEGravaMovendoORMA) {
     Executar(QStringLiteral("create exception e_hist_nota 'historico recusado'"));
     Executar(QStringLiteral("create trigger notas_hist_recusa for notas_hist before insert as begin if (exists "
                             "(select 1 from falhar_hist)) then exception e_hist_nota; end"));
+    // Switched on before the screen's transaction begins, which sees it then.
+    Executar(QStringLiteral("insert into falhar_hist (x) values (1)"));
     TTelaRetorno& t = Tela();
     EXPECT_EQ(t.lblPedCompra->text(), QStringLiteral("No. RMA"));
     EXPECT_EQ(t.Dados().FieldByName(QStringLiteral("SETOR_ID")).AsInteger(), 9);
@@ -105,7 +107,6 @@ TEST_F(NotasRMAEntradaTeste, CarregaSoRMANoFabricanteEGravaMovendoORMA) {
     FotografarWidget(t, QStringLiteral("fmLanNFeEntRetornoEmGarantiaRMA"));
 
     // A failure after the RMA's step undoes it too.
-    Executar(QStringLiteral("insert into falhar_hist (x) values (1)"));
     EXPECT_NE(ErroDe([&] { t.GravarLancamento(); }), QStringLiteral("<nada>"));
     EXPECT_EQ(Valor(QStringLiteral("select status || ':' || coalesce(nota_retorno_id, 0) from rma where id = 1")),
               QStringLiteral("3:0"));
