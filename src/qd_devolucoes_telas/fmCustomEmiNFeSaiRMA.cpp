@@ -78,9 +78,7 @@ void TfrmCustomEmiNFeSaiRMA::cdsDadosNovaNota() {
 void TfrmCustomEmiNFeSaiRMA::CarregarSetores() {
     if (!Connection) return;
     FSetores = Connection->GetSessao()->NovaConsulta();
-    FSetores->GetSQL().SetText(
-        QStringLiteral("select id, nome from setores_emp where acodempresa = :acodempresa and id in ('9') and id < "
-                       ":id order by id"));
+    FSetores->GetSQL().SetText(uRMANotas::SqlSetores());
     FSetores->ParamByName(QStringLiteral("acodempresa")).SetAsString(CodigoEmpresaAtual());
     FSetores->ParamByName(QStringLiteral("id")).SetAsInteger(1000);
     FSetores->Open();

@@ -78,9 +78,7 @@ QString TfrmLanNFeEntRetornoEmGarantiaRMA::GetTextoHistorico() {
 void TfrmLanNFeEntRetornoEmGarantiaRMA::CarregarSetores() {
     if (!Connection) return;
     FSetores = FSessao->NovaConsulta();
-    FSetores->GetSQL().SetText(
-        QStringLiteral("select id, nome from setores_emp where acodempresa = :acodempresa and id in ('9') and id < "
-                       ":id order by id"));
+    FSetores->GetSQL().SetText(uRMANotas::SqlSetores());
     FSetores->Params().ParamByName(QStringLiteral("acodempresa")).SetAsString(CodigoEmpresaAtual());
     FSetores->Params().ParamByName(QStringLiteral("id")).SetAsInteger(1000);
     FSetores->Open();
