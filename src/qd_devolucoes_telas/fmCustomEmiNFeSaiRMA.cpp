@@ -26,7 +26,7 @@ const QString SqlItensRMA = QStringLiteral(
     "notas n on (r.nota_venda_id = n.id)\r\n inner join notas_items ni on (n.id = ni.nota_id and ni.acodproduto = "
     "r.acodproduto) \r\nwhere r.id = :rma_id");
 
-void EmEdicao(TDataSet& D) {
+void EditarNotaRMA(TDataSet& D) {
     if (D.State() != dsEdit && D.State() != dsInsert) D.Edit();
 }
 
@@ -88,7 +88,7 @@ void TfrmCustomEmiNFeSaiRMA::CarregarSetores() {
 void TfrmCustomEmiNFeSaiRMA::PesquisarPedido() {
     IBundlePtr dados;
     if (!TfrmDlgPesquisaRMA::PesquisarTodos(dados)) return;
-    EmEdicao(cdsDados);
+    EditarNotaRMA(cdsDados);
     cdsDados.FieldByName(QStringLiteral("NUMERO")).SetAsInteger(dados->GetInteger(QStringLiteral("numero")));
 }
 
@@ -122,7 +122,7 @@ void TfrmCustomEmiNFeSaiRMA::CarregarPorNumero(TField& Campo) {
         throw uAppCore::EValidationError(QStringLiteral("Erro: RMA sem código de cliente"));
     uRMANotas::ConferirStatus(NotaRMA(), q->FieldByName(QStringLiteral("status")).AsString());
     const int id = q->FieldByName(QStringLiteral("id")).AsInteger();
-    EmEdicao(cdsDados);
+    EditarNotaRMA(cdsDados);
     cdsDados.FieldByName(QStringLiteral("RMA_ID")).SetAsInteger(id);
     Campo.Clear();
 }
@@ -165,7 +165,7 @@ void TfrmCustomEmiNFeSaiRMA::CarregarPorId(TField& Campo, const QString& SqlRMA)
         cliente.SetValue(proposto);
     }
     auto campo = [this](const char* Nome) -> TField& { return cdsDados.FieldByName(QLatin1String(Nome)); };
-    EmEdicao(cdsDados);
+    EditarNotaRMA(cdsDados);
     campo("AOBSERVACAO").SetAsString(rma->GetFieldValue(QStringLiteral("descricao")).toString());
     campo("FRETE").SetAsString(QStringLiteral("9"));
     for (const char* nome : {"VALOR_FRETE", "NPESO_BRUTO", "NPESO_LIQ", "NVALORDESC"}) campo(nome).SetAsFloat(0);

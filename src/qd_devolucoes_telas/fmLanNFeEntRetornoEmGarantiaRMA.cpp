@@ -25,7 +25,7 @@ const QString SqlRMA = QStringLiteral(
     "(r.nota_venda_id = n.id) inner join notas_items ni on (n.id = ni.nota_id and ni.acodproduto = r.acodproduto) "
     "where numero = :numero");
 
-void EmEdicao(TDataSet& D) {
+void EditarRetornoRMA(TDataSet& D) {
     if (D.State() != dsEdit && D.State() != dsInsert) D.Edit();
 }
 
@@ -104,7 +104,7 @@ void TfrmLanNFeEntRetornoEmGarantiaRMA::CarregarRMA() {
     cdsItens.DisableControls();
     auto religar = qScopeGuard([this] { cdsItens.EnableControls(); });
     for (cdsItens.First(); !cdsItens.IsEmpty();) cdsItens.Delete();
-    EmEdicao(cdsDados);
+    EditarRetornoRMA(cdsDados);
     cdsDados.FieldByName(QStringLiteral("RMA_ID")).SetAsInteger(q->FieldByName(QStringLiteral("id")).AsInteger());
     cdsItens.Append();
     auto item = [this](const char* Nome) -> TField& { return cdsItens.FieldByName(QLatin1String(Nome)); };
