@@ -254,10 +254,6 @@ TEST_F(CadRMATeste, CpfDesconhecidoPerguntaSeCadastra) {
 // cancelled search changes nothing, and a view button of no linked note
 // opens nothing.
 TEST_F(CadRMATeste, PesquisaDosDocumentosPorTipoDeNota) {
-    for (const char* p : {"NOTASSAIDA", "NOTASCOMPRA"})
-        Executar(QStringLiteral("insert into cadprog (acodprograma, adescprograma) values (:p, :p)"),
-                 {{QStringLiteral("p"), QString::fromLatin1(p)}});
-    Direitos("TTTTTT", 8);
     NovoRMA(1, 5, QStringLiteral("1"));
     auto* f = Abrir<TfrmCadRMA>();
     Carregar(f, 5);

@@ -54,9 +54,14 @@ protected:
     }
     // The header of an other-inbound note and the loaded line's taxes.
     void Completar() {
-        Cabecalho();
+        TDataSet& d = Tela().Dados();
         TipoNota(7);
-        Tela().Dados().FieldByName(QStringLiteral("CFOP")).SetAsString(QStringLiteral("1949"));
+        d.FieldByName(QStringLiteral("ACODFORNECEDOR")).SetAsInteger(7);
+        d.FieldByName(QStringLiteral("CFOP")).SetAsString(QStringLiteral("1949"));
+        d.FieldByName(QStringLiteral("DVENDA")).SetAsDateTime(TDateTime(EncodeDate(2026, 12, 10)));
+        d.FieldByName(QStringLiteral("DENTSAID")).SetAsDateTime(TDateTime(EncodeDate(2026, 12, 10)));
+        Tela().edtNumNota->setText(QStringLiteral("000000123"));
+        Tela().edtSerie->setText(QStringLiteral("1"));
         TDataSet& i = Tela().Itens();
         i.First();
         i.Edit();
@@ -114,7 +119,7 @@ TEST_F(NotasRMAEntradaTeste, CarregaSoRMANoFabricanteEGravaMovendoORMA) {
     Executar(QStringLiteral("delete from falhar_hist"));
 
     t.GravarLancamento();
-    const QString nota = Valor(QStringLiteral("select id from notas where rma_id = 1"));
+    const QString nota = Valor(QStringLiteral("select id from notas where tipo = 'E' and documento = 123"));
     ASSERT_FALSE(nota.isEmpty());
     EXPECT_EQ(Valor(QStringLiteral("select status || ':' || nota_retorno_id from rma where id = 1")),
               QStringLiteral("8:") + nota);

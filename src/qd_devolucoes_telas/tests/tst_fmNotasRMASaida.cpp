@@ -112,6 +112,8 @@ protected:
         s("cst_cofins", QStringLiteral("01"));
         s("cod_ncm", QStringLiteral("73181500"));
         s("npercicms", 18);
+        s("perc_pis", 1.65);
+        s("perc_cofins", 7.6);
         Itens.Post();
     }
     // "product:quantity:price" of every line.
@@ -194,7 +196,7 @@ TEST_F(NotasRMASaidaTeste, RemessaCarregaSoNoStatusEOperacaoDaForma) {
     EXPECT_EQ(Erro([&] { t.actEmitirExecute(); }), QStringLiteral("<abort>"));
     EXPECT_EQ(caixas.Ultima().Texto,
               QString::fromUtf8("CFOP inválido. Só serão permitidos os CFOPs de remessa 5915 ou 6915"));
-    EXPECT_EQ(Valor(QStringLiteral("select count(*) from notas where rma_id = 1")), QStringLiteral("0"));
+    EXPECT_EQ(Valor(QStringLiteral("select count(*) from notas where cfop = '5102'")), QStringLiteral("0"));
 }
 
 // The fault this mends: the RMA moved before its note was safely stored. An
@@ -207,6 +209,8 @@ TEST_F(NotasRMASaidaTeste, RemessaQueFalhaNaoMoveORMAEDepoisMove) {
     t.Dados().FieldByName(QStringLiteral("TIPO_NOTA_ID")).SetAsInteger(2);
     t.Dados().FieldByName(QStringLiteral("NUMERO")).SetAsInteger(11);
     CompletarItem(t.Itens(), QStringLiteral("5915"));
+    // The taxes' estimate shown: no question of the consumer-sale law.
+    t.Dados().FieldByName(QStringLiteral("DESTACAR_TRIB_IBPT")).SetAsString(QStringLiteral("T"));
     QdTeste::TCaixasRoteirizadas caixas;
 
     t.Falhar = true;
@@ -214,12 +218,12 @@ TEST_F(NotasRMASaidaTeste, RemessaQueFalhaNaoMoveORMAEDepoisMove) {
     EXPECT_EQ(Valor(QStringLiteral("select status || ':' || coalesce(nota_remessa_id, 0) from rma where id = 1")),
               QStringLiteral("2:0"));
     EXPECT_EQ(Valor(QStringLiteral("select count(*) from rma_hist where rma_id = 1")), QStringLiteral("0"));
-    EXPECT_EQ(Valor(QStringLiteral("select count(*) from notas where rma_id = 1")), QStringLiteral("0"));
+    EXPECT_EQ(Valor(QStringLiteral("select count(*) from notas where cfop = '5915'")), QStringLiteral("0"));
     EXPECT_EQ(Estoque9(), QStringLiteral("5"));
 
     t.Falhar = false;
     EXPECT_EQ(Erro([&] { t.actEmitirExecute(); }), QString());
-    const QString nota = Valor(QStringLiteral("select id from notas where rma_id = 1"));
+    const QString nota = Valor(QStringLiteral("select id from notas where cfop = '5915'"));
     ASSERT_FALSE(nota.isEmpty());
     EXPECT_EQ(Valor(QStringLiteral("select status || ':' || nota_remessa_id from rma where id = 1")),
               QStringLiteral("3:") + nota);
@@ -250,8 +254,9 @@ TEST_F(NotasRMASaidaTeste, EntregaSoDeRMAAguardandoOClienteEConclui) {
     EXPECT_EQ(Itens(t.Itens()), QStringLiteral("0001:1:80"));
     t.Dados().FieldByName(QStringLiteral("TIPO_NOTA_ID")).SetAsInteger(2);
     CompletarItem(t.Itens(), QStringLiteral("5949"));
+    t.Dados().FieldByName(QStringLiteral("DESTACAR_TRIB_IBPT")).SetAsString(QStringLiteral("T"));
     EXPECT_EQ(Erro([&] { t.actEmitirExecute(); }), QString());
-    const QString nota = Valor(QStringLiteral("select id from notas where rma_id = 3"));
+    const QString nota = Valor(QStringLiteral("select id from notas where cfop = '5949'"));
     ASSERT_FALSE(nota.isEmpty());
     EXPECT_EQ(Valor(QStringLiteral("select status || ':' || nota_saida_id || ':' || iif(dh_conclusao is null, 'aberto', "
                                    "'concluido') from rma where id = 3")),
