@@ -6,6 +6,7 @@
 #include "LancamentoEntTeste.h"
 
 #include <fmLanNFeEntRetornoEmGarantiaRMA.h>
+#include <uNFe_Util.h>
 
 #include <QLabel>
 #include <QLineEdit>
@@ -61,7 +62,10 @@ protected:
         d.FieldByName(QStringLiteral("DVENDA")).SetAsDateTime(TDateTime(EncodeDate(2026, 12, 10)));
         d.FieldByName(QStringLiteral("DENTSAID")).SetAsDateTime(TDateTime(EncodeDate(2026, 12, 10)));
         Tela().edtNumNota->setText(QStringLiteral("000000123"));
-        Tela().edtSerie->setText(QStringLiteral("1"));
+        Tela().edtSerie->setText(QStringLiteral("001"));
+        d.FieldByName(QStringLiteral("CHAVE_ACESSO"))
+            .SetAsString(MontarChaveAcesso(35, QStringLiteral("11222333000181"), 55,
+                                           TDateTime(EncodeDate(2026, 12, 10)), 1, 123, 1, 13572468));
         TDataSet& i = Tela().Itens();
         i.First();
         i.Edit();
