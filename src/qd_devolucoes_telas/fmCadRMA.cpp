@@ -340,6 +340,8 @@ void TfrmCadRMA::FormCreate() {
     for (int i = 0; i < 5; ++i) {
         spdFindDoc[i]->SetGlyph(glifo);
         spdVerDoc[i]->SetGlyph(ver);
+        // A list without the view image still shows a button to press.
+        if (ver.isNull()) spdVerDoc[i]->setText(QStringLiteral("Ver"));
     }
     if (TField* cpf = FRMA->GetDataSet().FindField(QStringLiteral("CPF_CNPJ")))
         cpf->OnValidate = [this, anterior = cpf->OnValidate](TField& Campo) {
