@@ -114,7 +114,14 @@ int main(int argc, char** argv) {
     if (!bancada.Preparar("rma.fdb", [&](const QString& Banco) { Povoar(Banco, rmas); })) return 2;
     fbc::TStatus status;
     Firebird::IAttachment* anexoCursor = fbc::Anexar(&status, bancada.Banco());
+    // Both sides warm before the rounds: the dialog's connection has run the
+    // search once, and so has the cursor's attachment (its first prepare
+    // would load the tables' metadata inside the cursor's clock).
     const TResultado amostra = RodarDialogo();
+    if (RodarCursor(anexoCursor, amostra.Sql).Resumo != amostra.Resumo) {
+        std::printf("the cursor's rows differ from the dialog's\n");
+        return 1;
+    }
     std::printf("RMAs: %d per company, first page of %d\n\n", rmas, uPesquisaRMA::TamanhoPagina);
     const bool ok = BancadaTela::Comparar(
         "RMA search, first page: the dialog's path against the client library's cursor", "dialog",

@@ -64,3 +64,8 @@ void uRMANotas::ConferirCFOPGravacao(TNotaRMA Nota, const QString& Cfop) {
     throw uAppCore::EValidationError(
         QString::fromUtf8("CFOP inválido. Só serão permitidos os CFOPs de saída 5949 ou 6949"));
 }
+
+QString uRMANotas::SqlSetores() {
+    return QStringLiteral(
+        "select id, nome from setores_emp where acodempresa = :acodempresa and id in ('9') and id < :id order by id");
+}

@@ -24,5 +24,8 @@ void ConferirStatus(TNotaRMA Nota, const QString& Status);
 void ConferirCFOPCarga(TNotaRMA Nota, const QString& Cfop);
 // Before the note is saved: "CFOP inválido. Só serão permitidos ...".
 void ConferirCFOPGravacao(TNotaRMA Nota, const QString& Cfop);
+// The sector list every RMA note offers (:acodempresa, :id): sector 9 alone,
+// where their goods move.
+QString SqlSetores();
 
 }  // namespace uRMANotas

@@ -13,10 +13,15 @@
 #include <dmImageLists.h>
 #include <dmRMA.h>
 #include <dmUsuarios.h>
+#include <dmEmpresas.h>
+#include <fmDlgCadClienteSimplificado.h>
 #include <fmDlgPesquisaCliente.h>
+#include <fmDlgPesquisaNotaEntrada.h>
+#include <fmDlgPesquisaNotas.h>
 #include <fmDlgPesquisaProduto.h>
 #include <uAppCore.h>
 #include <uRMAAnexos.h>
+#include <uVisNotasFormsFactory.h>
 #include <ztDBCtrls.h>
 #include <ztDBEdits.h>
 #include <ztDBUtils.h>
@@ -30,6 +35,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QToolButton>
@@ -40,6 +46,13 @@ const char* const Documentos[] = {"Doc. Venda", "Doc. Entrada", "Doc. Remessa", 
 const char* const Chaves[] = {"CHAVE_ACESSO_VENDA", "CHAVE_ACESSO_ENTRADA", "CHAVE_ACESSO_REMESSA",
                               "CHAVE_ACESSO_RETORNO", "CHAVE_ACESSO_SAIDA"};
 const char* const Sufixos[] = {"VENDA", "ENTRADA", "REMESSA", "RETORNO", "SAIDA"};
+const char* const Botoes[] = {"Venda", "Entrada", "Remessa", "Retorno", "Saida"};
+const char* const NotasIds[] = {"NOTA_VENDA_ID", "NOTA_ENTRADA_ID", "NOTA_REMESSA_ID", "NOTA_RETORNO_ID",
+                                "NOTA_SAIDA_ID"};
+// The sale, shipment and delivery are outbound notes; entry and return inbound.
+bool Saida(int Indice) { return Indice % 2 == 0; }
+constexpr int OpcoesNotaSaida = 213054;
+constexpr int OpcoesNotaEntrada = 255999;
 
 void SomenteLeitura(TDBEdit* E) {
     E->SetReadOnly(true);
@@ -191,6 +204,16 @@ QWidget* TfrmCadRMA::CriarPaginaDocumentos() {
         edtChave[i]->setFixedWidth(330);
         edtChave[i]->setToolTip(QStringLiteral("Informe aqui a chave de acesso da NF-e ou do cupom"));
         grade->addWidget(edtChave[i], i + 1, 1);
+        spdFindDoc[i] = new TSpeedButton(pagina, QStringLiteral("spdFind") + QLatin1String(Botoes[i]));
+        spdFindDoc[i]->SetFlat(true);
+        spdFindDoc[i]->setToolTip(QStringLiteral("Clique para pesquisar o documento"));
+        spdVerDoc[i] = new TSpeedButton(pagina, QStringLiteral("spdVer") + QLatin1String(Botoes[i]));
+        spdVerDoc[i]->SetFlat(true);
+        spdVerDoc[i]->setToolTip(QStringLiteral("Clique para visualizar o documento"));
+        grade->addWidget(spdFindDoc[i], i + 1, 6);
+        grade->addWidget(spdVerDoc[i], i + 1, 7);
+        Ligar(spdFindDoc[i], &QToolButton::clicked, this, [this, i] { PesquisarDocumento(i); });
+        Ligar(spdVerDoc[i], &QToolButton::clicked, this, [this, i] { VerDocumento(i); });
         const QString s = QLatin1String(Sufixos[i]);
         int c = 2;
         for (const QString& f : {QStringLiteral("NUM_DOC_") + s, QStringLiteral("MODELO_") + s,
@@ -236,7 +259,7 @@ QWidget* TfrmCadRMA::CriarPaginaDocumentos() {
     edtNumSerie->setToolTip(QStringLiteral("Informe aqui o número de série do produto"));
     grade->addWidget(edtNumSerie, 7, 5);
     grade->setRowStretch(8, 1);
-    grade->setColumnStretch(6, 1);
+    grade->setColumnStretch(8, 1);
     return pagina;
 }
 
@@ -312,6 +335,19 @@ void TfrmCadRMA::FormCreate() {
     QPixmap glifo;
     CarregarImagemDaBarra(24, glifo);
     for (TSpeedButton* b : {spdFindRMA, spdFindMotivo, spdFindCliente, spdFindProduto}) b->SetGlyph(glifo);
+    QPixmap ver;
+    CarregarImagemDaBarra(31, ver);
+    for (int i = 0; i < 5; ++i) {
+        spdFindDoc[i]->SetGlyph(glifo);
+        spdVerDoc[i]->SetGlyph(ver);
+        // A list without the view image still shows a button to press.
+        if (ver.isNull()) spdVerDoc[i]->setText(QStringLiteral("Ver"));
+    }
+    if (TField* cpf = FRMA->GetDataSet().FindField(QStringLiteral("CPF_CNPJ")))
+        cpf->OnValidate = [this, anterior = cpf->OnValidate](TField& Campo) {
+            if (anterior) anterior(Campo);
+            ConferirClienteNovo(Campo);
+        };
     SetBotaoPesquisa(spdFindRMA);
     pgcPaginas->setCurrentIndex(0);
 }
@@ -408,6 +444,60 @@ void TfrmCadRMA::PesquisarCliente() {
     IBundlePtr dados;
     if (!TfrmDlgPesquisaCliente::Pesquisar(dados)) return;
     FRMA->SetCpfCnpj(dados->GetString(QStringLiteral("cpf_cnpj")));
+}
+
+void TfrmCadRMA::PesquisarDocumento(int Indice) {
+    ExigirDireito(Saida(Indice) ? QStringLiteral("NOTASSAIDA") : QStringLiteral("NOTASCOMPRA"),
+                  &TPermissoes::PodeConsultar);
+    IBundlePtr dados;
+    bool escolhido = false;
+    if (Indice == 0 && FRMA->GetClienteId() > 0)
+        escolhido = TfrmDlgPesquisaNotaSaida::PesquisarPorCliente(dados, FRMA->GetClienteId(), OpcoesNotaSaida);
+    else if (Saida(Indice))
+        escolhido = TfrmDlgPesquisaNotaSaida::Pesquisar(dados, OpcoesNotaSaida);
+    else
+        escolhido = TfrmDlgPesquisaNotaEntrada::Pesquisar(dados, OpcoesNotaEntrada);
+    if (!escolhido) return;
+    TDataSet& d = FRMA->GetDataSet();
+    if (d.State() != dsEdit && d.State() != dsInsert) d.Edit();
+    const QString chave = dados->GetString(QStringLiteral("chave_acesso"));
+    switch (Indice) {
+        case 0: FRMA->SetChaveAcessoVenda(chave); break;
+        case 1: FRMA->SetChaveAcessoEntrada(chave); break;
+        case 2: FRMA->SetChaveAcessoRemessa(chave); break;
+        case 3: FRMA->SetChaveAcessoRetorno(chave); break;
+        default: FRMA->SetChaveAcessoSaida(chave); break;
+    }
+}
+
+void TfrmCadRMA::VerDocumento(int Indice) {
+    const TField* nota = FRMA->GetDataSet().FindField(QLatin1String(NotasIds[Indice]));
+    if (!nota || nota->IsNull()) return;
+    TVisNotasFormsFactory::AbrirNota(nota->AsInteger());
+}
+
+void TfrmCadRMA::ConferirClienteNovo(TField& Campo) {
+    QString numero = Campo.AsString();
+    numero.remove(QRegularExpression(QStringLiteral("\\D")));
+    if (numero.size() != 11 && numero.size() != 14) return;  // the object refuses it with its message
+    const TDBContext ctx = FSessao ? FSessao->Contexto() : TDBContext::Compartilhado();
+    TIBSQL q;
+    q.SetDatabase(ctx.Database);
+    q.SetTransaction(ctx.Transaction);
+    q.SQL().SetText(numero.size() == 11
+                        ? QStringLiteral("select c.acodcliente, c.anome, c.aapelido from cliente c where c.acpf = "
+                                         ":cpf_cnpj and c.acodempresa = :empresa")
+                        : QStringLiteral("select c.acodcliente, c.anome, c.aapelido from cliente c where c.acgc = "
+                                         ":cpf_cnpj and c.acodempresa = :empresa"));
+    q.ParamByName(QStringLiteral("cpf_cnpj")).SetAsString(numero);
+    q.ParamByName(QStringLiteral("empresa")).SetAsString(CodigoEmpresaAtual());
+    q.ExecQuery();
+    if (!q.Eof()) return;
+    if (MessageBox(QString::fromUtf8("Cliente não cadastrado. Deseja cadastrá-lo agora?"), QStringLiteral("Erro"),
+                   MB_YESNO | MB_ICONERROR) != IDYES)
+        Abort();
+    IBundlePtr cliente;
+    if (!TfrmDlgCadClienteSimplificado::Cadastrar(cliente, numero, false, true, false)) Abort();
 }
 
 // The sale's key first: the product must be one of its lines.
@@ -573,6 +663,12 @@ void TfrmCadRMA::FormKeyDown(Word& Key, TShiftState Shift) {
             Key = 0;
             return;
         }
+        for (int i = 0; i < 5; ++i)
+            if (f == edtChave[i]) {
+                PesquisarDocumento(i);
+                Key = 0;
+                return;
+            }
         if (f == edtAnexo) {
             EscolherAnexo();
             Key = 0;

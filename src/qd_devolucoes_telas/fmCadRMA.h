@@ -41,6 +41,8 @@ public:
     QTabWidget* pgcPaginas{};
     // Documents: sale, entry, shipment, return, delivery.
     TDBEdit* edtChave[5]{};
+    TSpeedButton* spdFindDoc[5]{};  // spdFindVenda ... spdFindSaida
+    TSpeedButton* spdVerDoc[5]{};
     TDBEdit* edtDtEmissaoVenda{};
     TDBEdit* edtCodProduto{};
     TSpeedButton* spdFindProduto{};
@@ -67,6 +69,11 @@ public:
     void PesquisarMotivo();
     void PesquisarCliente();
     void PesquisarProduto();
+    // The note search of document Indice (0 sale ... 4 delivery): its key
+    // into the RMA, which links the note.
+    void PesquisarDocumento(int Indice);
+    // The linked note of document Indice in the note viewer; none: nothing.
+    void VerDocumento(int Indice);
     void EscolherAnexo();
     // Attaches the chosen file: a JPEG reduced first; refusals in boxes.
     void InserirAnexo();
@@ -91,5 +98,8 @@ private:
     void Bloquear();
     void AtualizarDetalhes();
     void ExigirConsulta() const;
+    // A CPF/CNPJ typed with no customer of the company: registered on the
+    // spot when the user says so; otherwise the value is not taken.
+    void ConferirClienteNovo(TField& Campo);
     TRMA* FRMA = nullptr;  // owned by the form
 };

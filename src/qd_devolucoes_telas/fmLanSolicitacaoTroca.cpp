@@ -2,6 +2,12 @@
 
 #include "fmDlgPesquisaSolicitacoesTroca.h"
 
+#include <ActnList.h>
+#include <StdCtrls.h>
+#include <dmImageLists.h>
+#include <fmDlgPesquisaCliente.h>
+#include <fmDlgPesquisaProduto.h>
+
 #include <CustomEdit.h>
 #include <IBSQL.h>
 #include <MessageHook.h>
@@ -126,7 +132,24 @@ void TfrmLanSolicitacaoTroca::CriarComponentes() {
     g->addWidget(rotulo(QStringLiteral("Motivo")), 0, 2);
     g->addWidget(rotulo(QStringLiteral("Data/Hora Lanç.")), 0, 3);
     g->addWidget(rotulo(QStringLiteral("Status")), 0, 4);
-    g->addWidget(edtNumSolicitacao, 1, 0);
+    auto busca = [painel](const char* Nome, const QString& Dica) {
+        auto* b = new TSpeedButton(painel, QLatin1String(Nome));
+        b->SetFlat(true);
+        b->setToolTip(Dica);
+        return b;
+    };
+    spdFindSolicitacao = busca("spdFindSolicitacao", QStringLiteral("Pesquisar solicitação (F3)"));
+    spdFindCliente = busca("spdFindCliente", QStringLiteral("Pesquisar cliente (F3)"));
+    spdFindProduto = busca("spdFindProduto", QStringLiteral("Pesquisar produto (F3)"));
+    auto comBusca = [](QWidget* Campo, QWidget* Botao) {
+        auto* l = new QHBoxLayout;
+        l->setContentsMargins(0, 0, 0, 0);
+        l->setSpacing(2);
+        l->addWidget(Campo);
+        l->addWidget(Botao);
+        return l;
+    };
+    g->addLayout(comBusca(edtNumSolicitacao, spdFindSolicitacao), 1, 0);
     g->addWidget(cboTipo, 1, 1);
     g->addWidget(cboMotivo, 1, 2);
     g->addWidget(edtDataHoraLanc, 1, 3);
@@ -134,7 +157,7 @@ void TfrmLanSolicitacaoTroca::CriarComponentes() {
     g->addWidget(rotulo(QStringLiteral("Cliente")), 2, 0);
     g->addWidget(rotulo(QStringLiteral("Nome")), 2, 1, 1, 3);
     g->addWidget(rotulo(QStringLiteral("Nota de venda")), 2, 4);
-    g->addWidget(edtCliente, 3, 0);
+    g->addLayout(comBusca(edtCliente, spdFindCliente), 3, 0);
     g->addWidget(edtNomeCliente, 3, 1, 1, 3);
     g->addWidget(edtNotaVenda, 3, 4);
     g->addWidget(rotulo(QStringLiteral("Observações")), 4, 0, 1, 5);
@@ -158,6 +181,7 @@ void TfrmLanSolicitacaoTroca::CriarComponentes() {
     btnLancar->setEnabled(false);
     produto->addWidget(rotulo(QStringLiteral("Produto")));
     produto->addWidget(edtCodigoProduto);
+    produto->addWidget(spdFindProduto);
     produto->addWidget(edtDescricao, 1);
     produto->addWidget(rotulo(QStringLiteral("Qtde")));
     produto->addWidget(edtQtde);
@@ -181,6 +205,10 @@ void TfrmLanSolicitacaoTroca::CriarComponentes() {
     Ligar(edtNumSolicitacao, &TztCustomEdit::Exit, this, [this] { CarregarNumero(); });
     Ligar(edtCodigoProduto, &TztCustomEdit::Exit, this, [this] { ProdutoDigitado(); });
     Ligar(btnLancar, &QPushButton::clicked, this, [this] { Lancar(); });
+    Ligar(spdFindSolicitacao, &QToolButton::clicked, this, [this] { PesquisarSolicitacao(); });
+    Ligar(spdFindCliente, &QToolButton::clicked, this, [this] { PesquisarCliente(); });
+    Ligar(spdFindProduto, &QToolButton::clicked, this, [this] { PesquisarProduto(); });
+    actImprimir->OnExecute = [this](TAction&) { Imprimir(); };
     cdsDados.FieldByName(QStringLiteral("CLIENTE_ID")).OnChange = [this](TField& F) { ClienteAlterado(F); };
     cdsItems.FieldByName(QStringLiteral("QTDE")).SetDisplayFormat(QStringLiteral("#,##0.000"));
     cdsItems.FieldByName(QStringLiteral("ITEM_ID")).SetDisplayFormat(QStringLiteral("000"));
@@ -196,6 +224,9 @@ void TfrmLanSolicitacaoTroca::CriarComponentes() {
 void TfrmLanSolicitacaoTroca::FormCreate() {
     TfrmToolBarForm::FormCreate();
     FSessao = Connection->NovaSessao();
+    QPixmap glifo;
+    CarregarImagemDaBarra(24, glifo);
+    for (TSpeedButton* b : {spdFindSolicitacao, spdFindCliente, spdFindProduto}) b->SetGlyph(glifo);
     Limpar();
 }
 
@@ -383,7 +414,10 @@ void TfrmLanSolicitacaoTroca::Gravar() {
     edtNumSolicitacao->SetText(QString::number(s.Id));
     CarregarNumero();
     edtNumSolicitacao->setFocus(Qt::OtherFocusReason);
-    MostrarInformacao(Format(QString::fromUtf8("Solicitação gravada com sucesso: Nº %.6d"), {s.Id}));
+    if (MessageBox(Format(QString::fromUtf8("Solicitação gravada com sucesso. Deseja impimir a Solicitação Nº %.6d"),
+                          {s.Id}),
+                   QString::fromUtf8("Lançamento de Solicitações"), MB_YESNO | MB_ICONQUESTION) == IDYES)
+        Imprimir();
 }
 
 void TfrmLanSolicitacaoTroca::Excluir() {
@@ -401,16 +435,47 @@ void TfrmLanSolicitacaoTroca::Excluir() {
     edtNumSolicitacao->setFocus(Qt::OtherFocusReason);
 }
 
+void TfrmLanSolicitacaoTroca::PesquisarSolicitacao() {
+    if (FIncluindo) return;
+    ExigirDireitoDoPrograma(&TPermissoes::PodeConsultar);
+    IBundlePtr dados;
+    if (!TfrmDlgPesquisaSolicitacoesTroca::Pesquisar(dados)) return;
+    edtNumSolicitacao->SetText(QString::number(dados->GetInteger(QStringLiteral("id"))));
+    CarregarNumero();
+}
+
+void TfrmLanSolicitacaoTroca::PesquisarCliente() {
+    ExigirDireito(QStringLiteral("CLIENTES"), &TPermissoes::PodeConsultar);
+    IBundlePtr dados;
+    if (!TfrmDlgPesquisaCliente::Pesquisar(dados)) return;
+    if (!EmEdicao(cdsDados)) cdsDados.Edit();
+    cdsDados.FieldByName(QStringLiteral("CLIENTE_ID")).SetAsInteger(dados->GetInteger(QStringLiteral("codigo")));
+}
+
+void TfrmLanSolicitacaoTroca::PesquisarProduto() {
+    ExigirDireito(QStringLiteral("PRODUTOS"), &TPermissoes::PodeConsultar);
+    IBundlePtr dados;
+    if (!TfrmDlgPesquisaProduto::Pesquisar(dados, 7)) return;
+    edtCodigoProduto->SetText(dados->GetString(QStringLiteral("codigo")));
+    edtDescricao->SetText(dados->GetString(QStringLiteral("descricao")));
+    ProdutoDigitado();
+    edtQtde->setFocus(Qt::OtherFocusReason);
+}
+
+void TfrmLanSolicitacaoTroca::Imprimir() { ExigirDireitoDoPrograma(&TPermissoes::PodeImprimir); }
+
 void TfrmLanSolicitacaoTroca::FormKeyDown(Word& Key, TShiftState Shift) {
-    if (Key == VK_F3 && Shift == 0 && ActiveControl() == edtNumSolicitacao && !FIncluindo) {
-        ExigirDireitoDoPrograma(&TPermissoes::PodeConsultar);
-        IBundlePtr dados;
-        if (TfrmDlgPesquisaSolicitacoesTroca::Pesquisar(dados)) {
-            edtNumSolicitacao->SetText(QString::number(dados->GetInteger(QStringLiteral("id"))));
-            CarregarNumero();
+    if (Key == VK_F3 && Shift == 0) {
+        QWidget* f = ActiveControl();
+        void (TfrmLanSolicitacaoTroca::*busca)() = f == edtNumSolicitacao ? &TfrmLanSolicitacaoTroca::PesquisarSolicitacao
+                                                   : f == edtCliente      ? &TfrmLanSolicitacaoTroca::PesquisarCliente
+                                                   : f == edtCodigoProduto ? &TfrmLanSolicitacaoTroca::PesquisarProduto
+                                                                           : nullptr;
+        if (busca) {
+            Key = 0;
+            (this->*busca)();
+            return;
         }
-        Key = 0;
-        return;
     }
     TfrmToolBarForm::FormKeyDown(Key, Shift);
 }

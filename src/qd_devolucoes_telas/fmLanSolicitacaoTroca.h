@@ -10,6 +10,7 @@
 #include <fmToolBarForm.h>
 
 class QPushButton;
+class TSpeedButton;
 class TDBEdit;
 class TDBMemo;
 class TztDBGrid;
@@ -37,6 +38,9 @@ public:
     TztEdit* edtUnidade{};
     QPushButton* btnLancar{};
     TztDBGrid* dbgItems{};
+    TSpeedButton* spdFindSolicitacao{};
+    TSpeedButton* spdFindCliente{};
+    TSpeedButton* spdFindProduto{};
 
     TClientDataSet cdsDados;
     TClientDataSet cdsItems;
@@ -49,7 +53,14 @@ public:
     // Adds, changes (0 removes) the typed product's line.
     void Lancar();
 
-    // F3 on the number opens the request search.
+    // The searches of the number, the customer and the product.
+    void PesquisarSolicitacao();
+    void PesquisarCliente();
+    void PesquisarProduto();
+    // The print right; the request itself has no printed form.
+    void Imprimir();
+
+    // F3 on the number, the customer or the product opens its search.
     void FormKeyDown(Word& Key, TShiftState Shift) override;
 
 protected:

@@ -5,6 +5,9 @@
 #include <fmCadRMA.h>
 #include <fmCadRMAMotivos.h>
 #include <fmDlgParamRelDevolucoes.h>
+#include <fmEmiNFeSaiEntregaClienteRMA.h>
+#include <fmEmiNFeSaiRemessaPraConserto.h>
+#include <fmLanNFeEntRetornoEmGarantiaRMA.h>
 #include <fmLanSolicitacaoTroca.h>
 #include <repListagemSolicitacaoTroca.h>
 
@@ -18,6 +21,12 @@ void RegistrarTelasDevolucoes(TMainFormController& Hub) {
                           [](TAction&) { TForm::Create<TfrmCadRMAMotivos>()->Show(); });
     Hub.RegistrarAbertura(QStringLiteral("TfrmLanSolicitacaoTroca"),
                           [](TAction&) { TForm::Create<TfrmLanSolicitacaoTroca>()->Show(); });
+    Hub.RegistrarAbertura(QStringLiteral("TfrmEmiNFeSaiRemessaPraConserto"),
+                          [](TAction&) { TForm::Create<TfrmEmiNFeSaiRemessaPraConserto>()->Show(); });
+    Hub.RegistrarAbertura(QStringLiteral("TfrmEmiNFeSaiEntregaClienteRMA"),
+                          [](TAction&) { TForm::Create<TfrmEmiNFeSaiEntregaClienteRMA>()->Show(); });
+    Hub.RegistrarAbertura(QStringLiteral("TfrmLanNFeEntRetornoEmGarantiaRMA"),
+                          [](TAction&) { TForm::Create<TfrmLanNFeEntRetornoEmGarantiaRMA>()->Show(); });
     Hub.RegistrarAbertura(QStringLiteral("TfrmDlgParamRelDevolucoesNoPeriodo"),
                           [](TAction&) { TfrmDlgParamRelDevolucoesNoPeriodo::Abrir(); });
     Hub.RegistrarAbertura(QStringLiteral("TfrmDlgParamRelDevolucoesNoPeriodoPorProduto"),

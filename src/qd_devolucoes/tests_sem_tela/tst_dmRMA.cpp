@@ -206,3 +206,29 @@ TEST(RMANotas, StatusECFOPsDeCadaForma) {
         EXPECT_EQ(Mensagem([&] { uRMANotas::ConferirCFOPGravacao(c.Nota, cfop); }), QString::fromUtf8(c.Gravacao));
     }
 }
+
+// Every note form against every status: each takes only the status its step
+// starts from, and refuses every other with that status's own message.
+TEST(RMANotas, CadaFormaSoDoStatusAnterior) {
+    const struct {
+        const char* Status;
+        const char* Mensagem;
+    } status[] = {{"1", "RMA aguardando entrada de mercadoria"}, {"2", "RMA aguardando envio ao fabricante"},
+                  {"3", "RMA aguardando retorno do fabricante"}, {"8", "RMA aguardando entrega ao cliente"},
+                  {"9", "RMA concluído"},                        {"C", "RMA cancelado"}};
+    const struct {
+        TNotaRMA Nota;
+        const char* Aceito;
+    } formas[] = {{TNotaRMA::Remessa, "2"}, {TNotaRMA::Retorno, "3"}, {TNotaRMA::Entrega, "8"}};
+    for (const auto& f : formas)
+        for (const auto& s : status) {
+            SCOPED_TRACE(QStringLiteral("%1 em %2").arg(QLatin1String(f.Aceito), QLatin1String(s.Status)).toStdString());
+            QString recusa;
+            try {
+                uRMANotas::ConferirStatus(f.Nota, QLatin1String(s.Status));
+            } catch (const uAppCore::EValidationError& e) {
+                recusa = e.Message();
+            }
+            EXPECT_EQ(recusa, qstrcmp(f.Aceito, s.Status) == 0 ? QString() : QString::fromUtf8(s.Mensagem));
+        }
+}

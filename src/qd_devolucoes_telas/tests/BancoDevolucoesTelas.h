@@ -17,7 +17,7 @@ class TBancoDevolucoesTelas : public TBancoTelas {
 protected:
     TBancoDevolucoesTelas() {
         for (const char* programa : {"RMA", "RMA_MOTIVOS", "CAD_MOTIVO_DEV", "LAN_SOLIC_TROCA", "CLIENTES",
-                                     "PRODUTOS", "REL_ACMP_PD_RMA"})
+                                     "PRODUTOS", "REL_ACMP_PD_RMA", "NOTASSAIDA", "NOTASCOMPRA"})
             Executar(QStringLiteral("insert into cadprog (acodprograma, adescprograma) values (:p, :p)"),
                      {{QStringLiteral("p"), QString::fromLatin1(programa)}});
         NovoUsuario(8, QStringLiteral("GERENTE"));

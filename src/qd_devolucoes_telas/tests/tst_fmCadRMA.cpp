@@ -21,6 +21,7 @@
 #include <QRandomGenerator>
 #include <QTabWidget>
 #include <QTableWidget>
+#include <QApplication>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -222,4 +223,58 @@ TEST_F(CadRMATeste, PesquisaDaEmpresaEPorCliente) {
     c->btnPesquisar->click();
     ASSERT_EQ(c->Query1.RecordCount(), 1);
     EXPECT_EQ(c->Query1.FieldByName(QStringLiteral("numero")).AsInteger(), 6);
+}
+
+// A CPF of no customer asks to register one; declining (or cancelling the
+// registration) leaves the RMA without customer and the value untaken.
+TEST_F(CadRMATeste, CpfDesconhecidoPerguntaSeCadastra) {
+    auto* f = Abrir<TfrmCadRMA>();
+    f->actDataSetInsert->Execute();
+    for (int resposta : {IDNO, IDYES}) {
+        SCOPED_TRACE(resposta);
+        Caixas.Limpar();
+        Caixas.Responder(resposta);
+        QdTeste::TModalRoteirizado modal;
+        if (resposta == IDYES)
+            modal.Esperar([](TForm& Dialogo) {
+                EXPECT_EQ(QString::fromLatin1(Dialogo.metaObject()->className()),
+                          QStringLiteral("TfrmDlgCadClienteSimplificado"));
+                return int(mrCancel);
+            });
+        Digitar(f->edtCpfCnpj, QStringLiteral("11144477735"));
+        ASSERT_EQ(Caixas.Caixas().size(), 1);
+        EXPECT_EQ(Caixas.Ultima().Texto, QString::fromUtf8("Cliente não cadastrado. Deseja cadastrá-lo agora?"));
+        EXPECT_EQ(Caixas.Ultima().Titulo, QStringLiteral("Erro"));
+        EXPECT_TRUE(f->RMA()->GetDataSet().FieldByName(QStringLiteral("CLIENTE_ID")).IsNull());
+        EXPECT_TRUE(f->RMA()->GetDataSet().FieldByName(QStringLiteral("CPF_CNPJ")).AsString().isEmpty());
+    }
+}
+
+// Each document's search opens the outbound or the inbound note search; a
+// cancelled search changes nothing, and a view button of no linked note
+// opens nothing.
+TEST_F(CadRMATeste, PesquisaDosDocumentosPorTipoDeNota) {
+    NovoRMA(1, 5, QStringLiteral("1"));
+    auto* f = Abrir<TfrmCadRMA>();
+    Carregar(f, 5);
+    const char* const dialogos[] = {"TfrmDlgPesquisaNotaSaida", "TfrmDlgPesquisaNotaEntrada",
+                                    "TfrmDlgPesquisaNotaSaida", "TfrmDlgPesquisaNotaEntrada",
+                                    "TfrmDlgPesquisaNotaSaida"};
+    for (int i = 0; i < 5; ++i) {
+        SCOPED_TRACE(i);
+        QdTeste::TModalRoteirizado modal;
+        modal.Esperar([&](TForm& Dialogo) {
+            EXPECT_EQ(QString::fromLatin1(Dialogo.metaObject()->className()), QLatin1String(dialogos[i]));
+            return int(mrCancel);
+        });
+        f->spdFindDoc[i]->click();
+        EXPECT_EQ(modal.Executados(), 1);
+        const int antes = QApplication::topLevelWidgets().size();
+        if (i > 0) f->spdVerDoc[i]->click();
+        EXPECT_EQ(QApplication::topLevelWidgets().size(), antes);
+    }
+    EXPECT_EQ(f->edtChave[0]->text(), QLatin1String(Chave));
+    EXPECT_TRUE(Caixas.Caixas().isEmpty()) << Caixas.Ultima().Texto.toStdString();
+    f->pgcPaginas->setCurrentIndex(0);
+    FotografarWidget(*f, QStringLiteral("fmCadRMA_documentos"));
 }

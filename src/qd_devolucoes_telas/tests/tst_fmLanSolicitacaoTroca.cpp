@@ -67,12 +67,15 @@ TEST_F(LanSolicitacaoTrocaTeste, SolicitacaoDigitadaEGravada) {
     EXPECT_EQ(f->cdsItems.RecordCount(), 1);
     ASSERT_TRUE(Caixas.Caixas().isEmpty()) << Caixas.Ultima().Texto.toStdString();
     FotografarWidget(*f, QStringLiteral("fmLanSolicitacaoTroca"));
-    Caixas.Responder(IDYES);
+    Caixas.Responder(IDYES).Responder(IDNO);
     f->AtualizarAcoes();
     f->actDataSetPost->Execute();
     ASSERT_FALSE(Caixas.Caixas().isEmpty());
-    EXPECT_TRUE(Caixas.Ultima().Texto.startsWith(QString::fromUtf8("Solicitação gravada com sucesso")))
-        << Caixas.Ultima().Texto.toStdString();
+    const int numero = Consultar(QStringLiteral("select max(id) from solicitacoes_troca"))[0][0].toInt();
+    EXPECT_EQ(Caixas.Ultima().Texto,
+              QString::fromUtf8("Solicitação gravada com sucesso. Deseja impimir a Solicitação Nº %1")
+                  .arg(numero, 6, 10, QLatin1Char('0')));
+    EXPECT_EQ(Caixas.Ultima().Titulo, QString::fromUtf8("Lançamento de Solicitações"));
     const auto linhas = Consultar(QStringLiteral("select s.tipo, s.motivo, s.cliente_id, i.acodproduto, cast(i.qtde as double precision) from "
                                                  "solicitacoes_troca s join solicitacoes_troca_items i on "
                                                  "(i.solic_troca_id = s.id)"));
