@@ -7,6 +7,7 @@
 #include <fmDlgMovFinalizarOP.h>
 #include <fmDlgMovIniciarOP.h>
 #include <fmDlgParamRelOrdemProducao.h>
+#include <fmEngenhariaProcessos.h>
 #include <fmLanOrdemProducao.h>
 #include <fmLanRequisicaoProducao.h>
 #include <fmManLotes.h>
@@ -39,6 +40,8 @@ void RegistrarTelasProducao(TMainFormController& Hub) {
                           [](TAction&) { TForm::Create<TfrmCadRecursos>()->Show(); });
     Hub.RegistrarAbertura(QStringLiteral("TfrmDlgLanDiasUteis"),
                           [](TAction&) { TForm::Create<TfrmDlgLanDiasUteis>()->Show(); });
+    Hub.RegistrarAbertura(QStringLiteral("TfrmEngenhariaProcessos"),
+                          [](TAction&) { TForm::Create<TfrmEngenhariaProcessos>()->Show(); });
     Hub.RegistrarAbertura(QStringLiteral("TfrmManLotes"), [](TAction&) { TForm::Create<TfrmManLotes>()->Show(); });
     Hub.RegistrarAbertura(QStringLiteral("TfrmManSituacoesOP"),
                           [](TAction&) { TForm::Create<TfrmManSituacoesOP>()->Show(); });

@@ -2,6 +2,7 @@
 
 #include "uComandoProducao.h"
 
+#include <Dinheiro.h>
 #include <uAppCoreExcecoes.h>
 
 #include <QHash>
@@ -70,6 +71,54 @@ double Fator(TDBContext Ctx, const QString& Item, const QString& Unidade) {
     return q.Eof() ? 0 : q.Numero("fator_conv");
 }
 
+// The items' prices per stock unit and the factors, each read once per roll-up.
+class TPrecosCusto {
+public:
+    TPrecosCusto(TDBContext Ctx, const QString& TipoPreco)
+        : FCtx(Ctx), FColuna(TipoPreco.trimmed() == u"C" ? "nprecocusto" : "nprecocompra_nf") {}
+
+    Currency PrecoComposicao(const QString& Item, const QString& Unidade) {
+        const QString chave = Item + u'\x1f' + Unidade.trimmed();
+        const auto achado = FPrecos.constFind(chave);
+        if (achado != FPrecos.constEnd()) return *achado;
+        TComandoProducao q(FCtx, QStringLiteral("select %1 preco from produtos where acodproduto = :acodproduto and "
+                                                "acodempresa = :acodempresa")
+                                     .arg(QLatin1String(FColuna)));
+        q.Param("acodproduto", Item).Param("acodempresa", EmpresaProducao()).Executar();
+        const Currency preco = q.Eof() ? Currency() : q.Moeda("preco");
+        const double f = Fator(FCtx, Item, Unidade);
+        const Currency unitario = f == 0 ? Currency() : AplicarTaxa(preco, f, TRegraDinheiro::ABNT, 4);
+        FPrecos.insert(chave, unitario);
+        return unitario;
+    }
+
+private:
+    TDBContext FCtx;
+    const char* FColuna;
+    QHash<QString, Currency> FPrecos;
+};
+
+void Custear(const TMapaComposicao& Mapa, TPrecosCusto& Precos, const QString& Produto, double FatorQtde,
+             QSet<QString>& Caminho, Currency& Total) {
+    if (Caminho.contains(Produto))
+        throw uAppCore::EValidationError(
+            QStringLiteral("A composição do produto %1 volta a conter o próprio produto").arg(Produto));
+    Caminho.insert(Produto);
+    const double f = FatorQtde > 0 ? FatorQtde : 1;
+    for (const TLinha& l : Mapa.value(Produto)) {
+        const Currency unitario = Precos.PrecoComposicao(l.Item, l.Unid);
+        if (unitario == Currency())
+            throw uAppCore::EValidationError(
+                QStringLiteral("A unidade de transformação para produção '%1', da matéria-prima %2, não está "
+                               "cadastrada")
+                    .arg(l.Unid.trimmed(), l.Item.trimmed()));
+        const double q = l.Qtde * f;
+        Total += AplicarTaxa(unitario, q, TRegraDinheiro::ABNT, 4);
+        Custear(Mapa, Precos, l.Item, q, Caminho, Total);
+    }
+    Caminho.remove(Produto);
+}
+
 }  // namespace dmComposicaoProdutos_impl
 
 using namespace dmComposicaoProdutos_impl;
@@ -92,4 +141,20 @@ double TComposicaoProdutos::ConverterParaUnidadeComposicao(const QString& CodIte
                                                            double Qtde, TDBContext Ctx) {
     const double f = Fator(Ctx, CodItem, Unidade);
     return f == 0 ? 0 : Qtde / f;
+}
+
+Currency TComposicaoProdutos::ConverterPrecoUnidadeComposicao(const QString& CodItem, const QString& Unidade,
+                                                              Currency Preco, TDBContext Ctx) {
+    const double f = Fator(Ctx, CodItem, Unidade);
+    return f == 0 ? Currency() : AplicarTaxa(Preco, f, TRegraDinheiro::ABNT, 4);
+}
+
+Currency TComposicaoProdutos::CalcularCusto(const QString& CodProduto, const QString& TipoPreco, double FatorQtde,
+                                            TDBContext Ctx) {
+    const QString produto = CodProduto.trimmed();
+    TPrecosCusto precos(Ctx, TipoPreco);
+    QSet<QString> caminho;
+    Currency total;
+    Custear(LerComposicoes(Ctx, produto), precos, produto, FatorQtde, caminho, total);
+    return ArredondarDinheiroABNT(total, 2);
 }

@@ -5,6 +5,8 @@
 
 #include <dmConnection.h>
 
+#include <Currency.h>
+
 #include <QList>
 #include <QString>
 
@@ -30,4 +32,18 @@ public:
     // A stock quantity of the item in the composition unit (÷ the factor); 0 without one.
     static double ConverterParaUnidadeComposicao(const QString& CodItem, const QString& Unidade, double Qtde,
                                                  TDBContext Ctx = TDBContext::Compartilhado());
+    // A price per stock unit of the item per composition unit (× the same
+    // factor), to 4 decimals half to even; 0 without a factor.
+    static Currency ConverterPrecoUnidadeComposicao(const QString& CodItem, const QString& Unidade, Currency Preco,
+                                                    TDBContext Ctx = TDBContext::Compartilhado());
+    // The material cost of Fator units of the product (Fator not above 0
+    // counts as 1, at every level): per composition row, its quantity × the
+    // item's price per composition unit, plus the cost of the item's own
+    // composition for that quantity. TipoPreco "C" takes the cost price,
+    // anything else the last purchase price. Each row's amount is kept to
+    // 4 decimals and the total is rounded once to the centavo. An item
+    // without a price for its unit (no factor, or a price of 0) is refused
+    // with EValidationError naming the unit and the item.
+    static Currency CalcularCusto(const QString& CodProduto, const QString& TipoPreco, double Fator,
+                                  TDBContext Ctx = TDBContext::Compartilhado());
 };

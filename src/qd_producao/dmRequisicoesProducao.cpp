@@ -7,6 +7,8 @@
 #include <dmUsuarios.h>
 #include <uAppCoreExcecoes.h>
 
+#include <QRegularExpression>
+
 #include <cmath>
 
 namespace dmRequisicoesProducao_impl {
@@ -25,6 +27,50 @@ QString StatusTravado(TDBContext Ctx, int Id) {
     q.Param("id", Id).Param("acodempresa", EmpresaProducao()).Executar();
     if (q.Eof()) throw uAppCore::ERecNotFoundError(QStringLiteral("Requisição não encontrada!"));
     return q.Texto("status");
+}
+
+// The requisition rows of the current company that pass Condicao.
+QString SelectCabecalho(const QString& Condicao, const QString& Ordem = {}) {
+    return QStringLiteral("select r.id, r.status, r.tipo, r.requisitante_id, r.atendente_id, r.aprovador_id, "
+                          "r.dh_lanc, r.dh_atend, r.dh_canc, r.observacoes, req.anomeusuario nome_requisitante, "
+                          "atd.anomeusuario nome_atendente, apv.anomeusuario nome_aprovador from pcp_requisicoes r "
+                          "left join usuarios req on (r.requisitante_id = req.acodusuario) left join usuarios atd on "
+                          "(r.atendente_id = atd.acodusuario) left join usuarios apv on (r.aprovador_id = "
+                          "apv.acodusuario) where r.acodempresa = :acodempresa%1%2")
+        .arg(Condicao.isEmpty() ? QString() : QStringLiteral(" and ") + Condicao,
+             Ordem.isEmpty() ? QString() : QStringLiteral(" order by ") + Ordem);
+}
+
+TCabecalhoRequisicaoProducao LerCabecalho(const TComandoProducao& q) {
+    TCabecalhoRequisicaoProducao c;
+    c.Id = q.Inteiro("id");
+    c.Status = q.Texto("status");
+    c.Tipo = q.Inteiro("tipo");
+    c.RequisitanteId = q.Inteiro("requisitante_id");
+    c.NomeRequisitante = q.Texto("nome_requisitante");
+    c.AtendenteId = q.Inteiro("atendente_id");
+    c.NomeAtendente = q.Texto("nome_atendente");
+    c.AprovadorId = q.Inteiro("aprovador_id");
+    c.NomeAprovador = q.Texto("nome_aprovador");
+    c.DhLanc = DataOuNuloProducao(q.Campo("dh_lanc"));
+    c.DhAtend = DataOuNuloProducao(q.Campo("dh_atend"));
+    c.DhCanc = DataOuNuloProducao(q.Campo("dh_canc"));
+    c.Observacoes = q.Campo("observacoes").AsString();
+    return c;
+}
+
+// The order goes into the statement as text, so it may only name columns
+// of the result, each with an optional direction.
+QString OrdemSegura(const QString& Ordem) {
+    const QString o = Ordem.trimmed();
+    static const QRegularExpression Coluna(
+        QStringLiteral(R"(^[A-Za-z_][A-Za-z0-9_]*(\.[A-Za-z_][A-Za-z0-9_]*)?(\s+(asc|desc))?$)"),
+        QRegularExpression::CaseInsensitiveOption);
+    if (o.isEmpty()) return o;
+    for (const QString& parte : o.split(u','))
+        if (!Coluna.match(parte.trimmed()).hasMatch())
+            throw uAppCore::EValidationError(QStringLiteral("Ordenação inválida: %1").arg(o));
+    return o;
 }
 
 }  // namespace dmRequisicoesProducao_impl
@@ -49,25 +95,10 @@ bool TRequisicoesProducao::Carregar(TDBContext Ctx, int Id, TCabecalhoRequisicao
                                     QList<TItemRequisicaoProducao>* Itens) {
     Cabecalho = {};
     if (Itens) Itens->clear();
-    TComandoProducao q(Ctx, QStringLiteral(
-                                "select r.id, r.status, r.tipo, r.requisitante_id, r.atendente_id, r.dh_lanc, "
-                                "r.dh_atend, r.dh_canc, r.observacoes, req.anomeusuario nome_requisitante, "
-                                "atd.anomeusuario nome_atendente from pcp_requisicoes r left join usuarios req on "
-                                "(r.requisitante_id = req.acodusuario) left join usuarios atd on (r.atendente_id = "
-                                "atd.acodusuario) where r.id = :id and r.acodempresa = :acodempresa"));
+    TComandoProducao q(Ctx, SelectCabecalho(QStringLiteral("r.id = :id")));
     q.Param("id", Id).Param("acodempresa", EmpresaProducao()).Executar();
     if (q.Eof()) return false;
-    Cabecalho.Id = q.Inteiro("id");
-    Cabecalho.Status = q.Texto("status");
-    Cabecalho.Tipo = q.Inteiro("tipo");
-    Cabecalho.RequisitanteId = q.Inteiro("requisitante_id");
-    Cabecalho.NomeRequisitante = q.Texto("nome_requisitante");
-    Cabecalho.AtendenteId = q.Inteiro("atendente_id");
-    Cabecalho.NomeAtendente = q.Texto("nome_atendente");
-    Cabecalho.DhLanc = DataOuNuloProducao(q.Campo("dh_lanc"));
-    Cabecalho.DhAtend = DataOuNuloProducao(q.Campo("dh_atend"));
-    Cabecalho.DhCanc = DataOuNuloProducao(q.Campo("dh_canc"));
-    Cabecalho.Observacoes = q.Campo("observacoes").AsString();
+    Cabecalho = LerCabecalho(q);
     if (!Itens) return true;
     TComandoProducao i(Ctx, QStringLiteral(
                                 "select ri.item_id, ri.acodproduto, ri.qtde, ri.qtde_atendida, ri.un, p.adescricao, "
@@ -79,6 +110,61 @@ bool TRequisicoesProducao::Carregar(TDBContext Ctx, int Id, TCabecalhoRequisicao
         Itens->append({i.Inteiro("item_id"), i.Texto("acodproduto"), i.Texto("adescricao"), i.Texto("areferencia"),
                        i.Texto("un"), i.Numero("qtde"), i.Numero("qtde_atendida")});
     return true;
+}
+
+QList<TCabecalhoRequisicaoProducao> TRequisicoesProducao::Pesquisar(TDBContext Ctx,
+                                                                    const TFiltroRequisicoesProducao& Filtro) {
+    QStringList condicoes;
+    QList<std::pair<const char*, QVariant>> params;
+    QList<std::pair<const char*, TDateTime>> datas;
+    const QString texto = Filtro.Texto.trimmed();
+    if (Filtro.Campo == 1 && !texto.isEmpty()) {
+        condicoes << QStringLiteral("r.id = :texto");
+        params.append({"texto", texto});
+    } else if (Filtro.Campo == 2 && !texto.isEmpty()) {
+        condicoes << QStringLiteral("r.observacoes like :texto");
+        params.append({"texto", texto.contains(u'%') ? texto : texto + u'%'});
+    }
+    const auto igual = [&](int Valor, const char* Coluna, const char* Nome) {
+        if (Valor == -1) return;
+        condicoes << QStringLiteral("%1 = :%2").arg(QLatin1String(Coluna), QLatin1String(Nome));
+        params.append({Nome, Valor});
+    };
+    igual(Filtro.AtendenteId, "r.atendente_id", "atendente_id");
+    igual(Filtro.RequisitanteId, "r.requisitante_id", "requisitante_id");
+    igual(Filtro.AprovadorId, "r.aprovador_id", "aprovador_id");
+    if (!Filtro.Status.isEmpty()) {
+        condicoes << QStringLiteral("r.status = :status");
+        params.append({"status", Filtro.Status});
+    }
+    igual(Filtro.Tipo, "r.tipo", "tipo");
+    if (Filtro.CampoData == 1 || Filtro.CampoData == 2) {
+        const QString c = Filtro.CampoData == 1 ? QStringLiteral("r.dh_lanc") : QStringLiteral("r.dh_canc");
+        // A day runs from its 00:00 to its 23:59:59.999.
+        const auto inicio = [](TDateTime D) { return TDateTime(std::floor(D.Value())); };
+        const auto fim = [](TDateTime D) { return TDateTime(std::floor(D.Value()) + 86399999.0 / 86400000.0); };
+        const TDateTime d = Filtro.DataInicial, e = Filtro.DataFinal;
+        switch (Filtro.ComparadorData) {
+        case 0: condicoes << c + QStringLiteral(" >= :ini and ") + c + QStringLiteral(" <= :fim");
+                datas = {{"ini", inicio(d)}, {"fim", fim(d)}}; break;
+        case 1: condicoes << c + QStringLiteral(" > :fim"); datas = {{"fim", fim(d)}}; break;
+        case 2: condicoes << c + QStringLiteral(" < :ini"); datas = {{"ini", inicio(d)}}; break;
+        case 3: condicoes << c + QStringLiteral(" >= :ini"); datas = {{"ini", inicio(d)}}; break;
+        case 4: condicoes << c + QStringLiteral(" <= :fim"); datas = {{"fim", fim(d)}}; break;
+        case 5: condicoes << QStringLiteral("(%1 > :fim or %1 < :ini)").arg(c);
+                datas = {{"ini", inicio(d)}, {"fim", fim(d)}}; break;
+        case 6: condicoes << c + QStringLiteral(" >= :ini and ") + c + QStringLiteral(" <= :fim");
+                datas = {{"ini", inicio(d)}, {"fim", fim(e)}}; break;
+        default: throw uAppCore::EValidationError(QStringLiteral("Tipo de comparador inválido."));
+        }
+    }
+    TComandoProducao q(Ctx, SelectCabecalho(condicoes.join(QStringLiteral(" and ")), OrdemSegura(Filtro.Ordenacao)));
+    q.Param("acodempresa", EmpresaProducao());
+    for (const auto& [nome, valor] : params) q.Param(nome, valor);
+    for (const auto& [nome, valor] : datas) q.Data(nome, valor);
+    QList<TCabecalhoRequisicaoProducao> lista;
+    for (q.Executar(); !q.Eof(); q.Next()) lista.append(LerCabecalho(q));
+    return lista;
 }
 
 void TRequisicoesProducao::Transferir(TProdutos& Produto, const QString& CodProduto, double Quant, int SetorDe,

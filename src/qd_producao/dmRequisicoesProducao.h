@@ -38,8 +38,25 @@ struct TCabecalhoRequisicaoProducao {
     QString NomeRequisitante;
     int AtendenteId = 0;
     QString NomeAtendente;
+    int AprovadorId = 0;
+    QString NomeAprovador;
     QVariant DhLanc, DhAtend, DhCanc;
     QString Observacoes;
+};
+
+// What the requisitions are searched by; -1 and empty texts filter nothing.
+struct TFiltroRequisicoesProducao {
+    int Campo = 0;  // 0 none, 1 the number, 2 the remarks ("%" added when none is typed)
+    QString Texto;
+    int AtendenteId = -1;
+    int RequisitanteId = -1;
+    int AprovadorId = -1;
+    QString Status;
+    int Tipo = -1;
+    int CampoData = 0;        // 0 none, 1 launch, 2 cancellation
+    int ComparadorData = 0;   // 0 "=", 1 ">", 2 "<", 3 ">=", 4 "<=", 5 "<>", 6 "Entre"
+    TDateTime DataInicial, DataFinal;  // whole days
+    QString Ordenacao;        // columns of the result, each optionally "desc"
 };
 
 class TRequisicoesProducao {
@@ -50,6 +67,11 @@ public:
     // The requisition of the current company; false when there is none.
     static bool Carregar(TDBContext Ctx, int Id, TCabecalhoRequisicaoProducao& Cabecalho,
                          QList<TItemRequisicaoProducao>* Itens = nullptr);
+
+    // The current company's requisitions that pass every filter. Refused
+    // with EValidationError: a date comparator outside 0 to 6 ("Tipo de
+    // comparador inválido.") and an order that is not a list of columns.
+    static QList<TCabecalhoRequisicaoProducao> Pesquisar(TDBContext Ctx, const TFiltroRequisicoesProducao& Filtro);
 
     // A new requisition of kind 1 from sector 6 in status D with its lines,
     // each line's quantity moved at once from sector 6 into sector 10. The

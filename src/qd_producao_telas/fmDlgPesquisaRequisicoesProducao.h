@@ -2,7 +2,8 @@
 // Produção": the current company's production requisitions by number, by
 // the day they were launched, served or cancelled, by the name of who
 // asked, served or approved, by status or by kind (the text typed is the
-// start of the status' or kind's name); it hands back the chosen number.
+// start of the status' or kind's name), with the chosen row's details
+// below the grid; it hands back the chosen number.
 #pragma once
 
 #include <fmDlgPesquisa.h>
@@ -22,7 +23,11 @@ public:
         CampoTipo
     };
     explicit TfrmDlgPesquisaRequisicoesProducao(QWidget* Owner = nullptr);
+    ~TfrmDlgPesquisaRequisicoesProducao() override;
     static bool Pesquisar(int& Id);
+
+    // The current row below the grid, read only.
+    QList<QWidget*> Detalhes;
 
 protected:
     void CampoAlterado() override;

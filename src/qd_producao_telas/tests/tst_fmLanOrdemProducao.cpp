@@ -203,6 +203,13 @@ TEST_F(TLanOrdemProducaoTest, TheRequisitionSearchFindsByStatus) {
         d.btnPesquisar->click();
         for (d.Query1.First(); !d.Query1.Eof(); d.Query1.Next())
             achadas << d.Query1.FieldByName(QStringLiteral("id")).AsInteger();
+        d.Query1.First();
+        // Below the grid, the current row.
+        QStringList detalhes;
+        for (const char* n : {"dbedtDESC_TIPO", "dbedtNOME_REQUISITANTE", "dbedtDESC_STATUS"})
+            if (auto* e = d.findChild<TztEdit*>(QLatin1String(n))) detalhes << e->Text().trimmed();
+        EXPECT_EQ(detalhes, (QStringList{QStringLiteral("Requisição de estoque p/ produção"),
+                                         QStringLiteral("ANA PRODUCAO"), QStringLiteral("Atendida")}));
         FotografarWidget(d, QStringLiteral("fmDlgPesquisaRequisicoesProducao"));
         return int(mrOk);
     });
