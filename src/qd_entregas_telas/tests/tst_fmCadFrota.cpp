@@ -300,4 +300,21 @@ TEST_F(TfrmCadFrotaTest, TipoIrParaRegistroECodigoInexistente) {
     EXPECT_TRUE(f->edtCodigo->hasFocus());
 }
 
+// Without the delete right of MOTORISTAS the deletion stops at "Acesso
+// negado" before its question; without the query right so does the search.
+TEST_F(TfrmCadFrotaTest, MotoristaSemDireitoRecusadoAntesDaPergunta) {
+    GravarDireitos(10, "TTTFFT", QStringLiteral("MOTORISTAS"));
+    Logar(10);
+    auto* f = Abrir<TfrmCadMotoristas>();
+    Digitar(f->edtCodigo, QStringLiteral("1"));
+    EXPECT_EQ(Mensagem(), QStringLiteral("Acesso negado"));
+    ASSERT_TRUE(f->Motoristas()->FindByKey(1));
+    f->AtualizarAcoes();
+    f->actDataSetDelete->Execute();
+    EXPECT_EQ(Mensagem(), QStringLiteral("Acesso negado"));
+    f->spdFind->click();
+    EXPECT_EQ(Mensagem(), QStringLiteral("Acesso negado"));
+    EXPECT_EQ(Valor(QStringLiteral("select count(*) from motoristas where id = 1")), QStringLiteral("1"));
+}
+
 }  // namespace
