@@ -43,6 +43,17 @@ void PreencherEndereco(TDataSet& D, const TColunasEndereco& C) {
     Definir(D, C.UF, ceps.GetUF());
 }
 
+void CodigoDaCidade(TDataSet& D, const TColunasEndereco& C) {
+    const QString cidade = D.FieldByName(QLatin1String(C.Cidade)).AsString().trimmed();
+    if (cidade.isEmpty()) return;
+    TCidades cidades;
+    if (!cidades.FindByNomeUF(cidade, TUFs::CodigoIBGE(D.FieldByName(QLatin1String(C.UF)).AsString().trimmed()))) return;
+    const QString codigo = cidades.FieldByName(QStringLiteral("cidade_cod_ibge")).AsString().trimmed();
+    if (D.FieldByName(QLatin1String(C.CodMunicipio)).AsString().trimmed() == codigo) return;
+    PorEmEdicao(D);
+    Definir(D, C.CodMunicipio, codigo);
+}
+
 QString CarregarEmpresa(TDataSet& D, IConsultaCNPJ& Consulta, const QString& CNPJ) {
     const QString numero = Digitos(CNPJ);
     if (numero.size() != 14) return QStringLiteral("Informe um CPF/CNPJ válido e tente novamente");
@@ -79,6 +90,9 @@ void ValidarGravacao(TDataSet& D) {
         throw Exception(QStringLiteral("Informe a nome do entregador corretamente."));
     if (D.FieldByName(QStringLiteral("AAPELIDO")).AsString().trimmed().isEmpty())
         throw uAppCore::EValidationError(QStringLiteral("Informe o apelido do entregador."));
+}
+
+void ValidarDocumento(TDataSet& D) {
     if (D.FieldByName(QStringLiteral("ATIPO")).AsString().trimmed() == u"J") {
         if (!TCNPJ::EhValido(D.FieldByName(QStringLiteral("ACGC")).AsString(), true))
             throw uAppCore::EValidationError(QStringLiteral("CNPJ inválido"));

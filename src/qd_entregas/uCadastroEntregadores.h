@@ -25,6 +25,9 @@ TColunasEndereco ColunasMotorista();
 // Street, district, city, city code and state from the postal-code table
 // for the row's postal code; all five cleared when it is empty or unknown.
 void PreencherEndereco(TDataSet& D, const TColunasEndereco& Colunas = {});
+// The IBGE code of the row's city in its state into the city-code column;
+// untouched when the city is blank or the state has no such city.
+void CodigoDaCidade(TDataSet& D, const TColunasEndereco& Colunas = {});
 
 // The company of CNPJ copied into the row (put in edit). Empty when done;
 // otherwise the message to show, and the row is left as it was: a number
@@ -33,9 +36,11 @@ void PreencherEndereco(TDataSet& D, const TColunasEndereco& Colunas = {});
 // does not know.
 QString CarregarEmpresa(TDataSet& D, IConsultaCNPJ& Consulta, const QString& CNPJ);
 
-// Before a save: the name, the nickname and the CPF or CNPJ of the type;
-// uAppCore::EValidationError (or Exception for the name) with the message.
+// Before a save: the name and the nickname; Exception for the name,
+// uAppCore::EValidationError for the nickname.
 void ValidarGravacao(TDataSet& D);
+// The CPF (may be blank) or CNPJ of the person type; uAppCore::EValidationError.
+void ValidarDocumento(TDataSet& D);
 
 // Whether the row's postal code needs the user's word: not blank, not 8
 // digits in the state's range, and not marked as not to be warned about.

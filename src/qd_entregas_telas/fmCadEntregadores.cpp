@@ -7,7 +7,9 @@
 #include <KitConsultaCNPJ.h>
 #include <StdCtrls.h>
 #include <dmConfig.h>
+#include <dmCidades.h>
 #include <dmEntregadores.h>
+#include <dmRegioes.h>
 #include <dmImageLists.h>
 #include <dmUsuarios.h>
 #include <fmDlgPesquisaCEP.h>
@@ -33,6 +35,7 @@ TfrmCadEntregadores::TfrmCadEntregadores(QWidget* Owner) : TfrmCadEntregasBase(O
 TfrmCadEntregadores::~TfrmCadEntregadores() {
     DSDados.OnDataChange = nullptr;
     DSDados.SetDataSet(nullptr);
+    for (TDataSource* d : {&DSRegioes, &DSCidades}) d->SetDataSet(nullptr);
 }
 
 void TfrmCadEntregadores::CriarComponentes() {
@@ -141,8 +144,21 @@ void TfrmCadEntregadores::CriarComponentes() {
     edtEndereco = campo(geral, "edtEndereco", "AENDERECO", 0);
     edtNumero = campo(geral, "edtNumero", "NNUMERO", 70);
     edtBairro = campo(geral, "edtBairro", "ABAIRRO", 0);
-    edtUF = campo(geral, "edtUF", "AUF", 40);
-    edtCidade = campo(geral, "edtCidade", "ACIDADE", 0);
+    const auto lista = [this](QWidget* Pai, const char* Nome, TDataSource* Lista, const char* Chave,
+                              const char* Campo) {
+        auto* c = new TDBLookupComboBox(Pai, QLatin1String(Nome));
+        c->SetListSource(Lista);
+        c->SetKeyField(QLatin1String(Chave));
+        c->SetListField(QLatin1String(Chave));
+        c->SetDataSource(&DSDados);
+        c->SetDataField(QLatin1String(Campo));
+        return c;
+    };
+    dlcbUF = lista(geral, "dlcbUF", &DSRegioes, "AUF", "AUF");
+    dlcbUF->setFixedWidth(70);
+    dlcbUF->setMaxVisibleItems(16);
+    dlcbCidade = lista(geral, "dlcbCidade", &DSCidades, "CIDADE_DESCRICAO", "ACIDADE");
+    dlcbCidade->setMinimumWidth(220);
     edtCodMunicipio = campo(geral, "edtCodMunicipio", "ACOD_MUNICIPIO", 80);
     const struct {
         const char* Texto;
@@ -154,8 +170,8 @@ void TfrmCadEntregadores::CriarComponentes() {
                     {"Sexo:", dvcbSexo, 3, 0, 1},         {"Data Cadastro:", edtDataCadastro, 3, 2, 1},
                     {"Data Nasc.:", edtDataNasc, 3, 4, 1}, {"CEP:", cep, 4, 0, 1},
                     {"Endereço:", edtEndereco, 4, 2, 3},  {"Número:", edtNumero, 5, 0, 1},
-                    {"Bairro:", edtBairro, 5, 2, 3},      {"UF:", edtUF, 6, 0, 1},
-                    {"Cidade:", edtCidade, 6, 2, 1},      {"Cód. Município:", edtCodMunicipio, 6, 4, 1}};
+                    {"Bairro:", edtBairro, 5, 2, 3},      {"UF:", dlcbUF, 6, 0, 1},
+                    {"Cidade:", dlcbCidade, 6, 2, 1},      {"Cód. Município:", edtCodMunicipio, 6, 4, 1}};
     for (const auto& p : posicoes) {
         g->addWidget(rotulo(geral, p.Texto, p.Campo), p.Linha, p.Coluna);
         g->addWidget(p.Campo, p.Linha, p.Coluna + 1, 1, p.Largura);
@@ -176,26 +192,54 @@ void TfrmCadEntregadores::CriarComponentes() {
 
     Ligar(spdCarregarDadosSefaz, &QToolButton::clicked, this, [this] { CarregarDadosSefaz(); });
     Ligar(spdFindCEP, &QToolButton::clicked, this, [this] { PesquisarCEP(); });
-    // The address follows the postal code, and the documents the person type.
+    Ligar(dlcbUF, &QComboBox::currentIndexChanged, this, [this](int) { Guard([this] { CarregarCidades(); }); });
+    // A wrong number keeps the focus in its field, blank ones pass.
+    Ligar(edtCPF, &TztCustomEdit::Exit, this, [this] { TCPF::Validar(edtCPF->Text().trimmed(), false); });
+    Ligar(edtCNPJ, &TztCustomEdit::Exit, this, [this] { TCNPJ::Validar(edtCNPJ->Text().trimmed(), false); });
+    // The address follows the postal code, the city code the city, and the
+    // documents the person type.
     DSDados.OnDataChange = [this](QObject*, TField* Campo) {
         if (!Campo || FPreenchendo) return;
-        if (Campo->FieldName().compare(QStringLiteral("ATIPO"), Qt::CaseInsensitive) == 0) AplicarTipoPessoa();
-        if (Campo->FieldName().compare(QStringLiteral("ACEP"), Qt::CaseInsensitive) == 0 &&
-            DadosVinculados() && EmEdicao(*DadosVinculados())) {
-            FPreenchendo = true;
-            const auto fim = qScopeGuard([this] { FPreenchendo = false; });
-            Guard([this] { uCadastroEntregadores::PreencherEndereco(*DadosVinculados()); });
-        }
+        const QString nome = Campo->FieldName().toUpper();
+        if (nome == u"ATIPO") AplicarTipoPessoa();
+        if ((nome != u"ACEP" && nome != u"ACIDADE") || !DadosVinculados() || !EmEdicao(*DadosVinculados())) return;
+        FPreenchendo = true;
+        const auto fim = qScopeGuard([this] { FPreenchendo = false; });
+        Guard([this, &nome] {
+            if (nome == u"ACEP")
+                uCadastroEntregadores::PreencherEndereco(*DadosVinculados());
+            else
+                uCadastroEntregadores::CodigoDaCidade(*DadosVinculados());
+        });
     };
 }
 
+void TfrmCadEntregadores::CarregarCidades() {
+    if (!FRegioes || !FCidades) return;
+    const QString uf = dlcbUF->KeyValue().toString().trimmed();
+    TDataSet& regioes = FRegioes->GetDataSet();
+    int codigo = -1;
+    if (!uf.isEmpty() && regioes.Locate(QStringLiteral("AUF"), uf))
+        codigo = regioes.FieldByName(QStringLiteral("ACODUF")).AsString().trimmed().toInt();
+    FCidades->FindByUF(codigo);
+}
+
 void TfrmCadEntregadores::FormCreate() {
-    FEntregadores = new TEntregadores(this, FSessao ? FSessao->Contexto() : TDBContext::Compartilhado());
+    const TDBContext contexto = FSessao ? FSessao->Contexto() : TDBContext::Compartilhado();
+    FEntregadores = new TEntregadores(this, contexto);
+    FRegioes = std::make_unique<TRegioes>(nullptr, contexto);
+    FCidades = std::make_unique<TCidades>(nullptr, contexto);
+    FRegioes->FindAll(QString(), -1);
+    FRegioes->GetDataSet().SetIndexFieldNames(QStringLiteral("ANOMEUF"));
+    DSRegioes.SetDataSet(&FRegioes->GetDataSet());
+    FCidades->FindByUF(-1);
+    DSCidades.SetDataSet(&FCidades->GetDataSet());
     SetBizObj(FEntregadores);
     FEntregadores->FindByKey(-1);
     SetPesquisa([](IBundlePtr& Dados) { return TfrmDlgPesquisaEntregadores::Pesquisar(Dados, true); });
     DSDados.SetDataSet(&FEntregadores->GetDataSet());
     TfrmCad2Flds::FormCreate();
+    CarregarCidades();
     QPixmap glifo;
     CarregarImagemDaBarra(24, glifo);
     spdCarregarDadosSefaz->SetGlyph(glifo);
@@ -284,15 +328,21 @@ void TfrmCadEntregadores::Gravar() {
                 QStringLiteral("CEP inválido ou incompativel com a UF informada. Digite-o corretamente."));
     }
     uCadastroEntregadores::ValidarCidade(d);
-    const QString ie = d.FieldByName(QStringLiteral("ACGF")).AsString().trimmed();
+    ValidarIE(d);
+    uCadastroEntregadores::ValidarDocumento(d);
+    GravarObjeto(*FEntregadores, [this] { return FEntregadores->GetCodigo(); });
+}
+
+// User 0 is never asked.
+void TfrmCadEntregadores::ValidarIE(TDataSet& D) {
+    const QString ie = D.FieldByName(QStringLiteral("ACGF")).AsString().trimmed();
     const bool mestre = UsuarioLogado && UsuarioLogado->GetCodigo().toInt() == 0;
     if (!ie.isEmpty() && !mestre && GetLocalConfig().GetValidarIE() &&
-        !TValidador::ValidarIE(ie, d.FieldByName(QStringLiteral("AUF")).AsString().trimmed()) &&
+        !TValidador::ValidarIE(ie, D.FieldByName(QStringLiteral("AUF")).AsString().trimmed()) &&
         MessageBox(QStringLiteral("A IE informada parece inválida. Por favor, antes de continuar, verifique no site do "
                                   "SINTEGRA se está correta. Deseja continuar assim mesmo?"),
                    QStringLiteral("Validação dos dados"), MB_YESNO | MB_ICONWARNING | MB_DEFBUTTON2) != IDYES)
         Abort();
-    GravarObjeto(*FEntregadores, [this] { return FEntregadores->GetCodigo(); });
 }
 
 void TfrmCadEntregadores::Excluir() {

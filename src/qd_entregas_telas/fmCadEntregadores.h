@@ -5,11 +5,18 @@
 
 #include "fmCadEntregasBase.h"
 
+#include <DB.h>
+
+#include <memory>
+
 class QLabel;
 class QTabWidget;
 class TDBCheckBox;
+class TCidades;
+class TDBLookupComboBox;
 class TDBMemo;
 class TEntregadores;
+class TRegioes;
 class TztDbValueCombobox;
 
 class TfrmCadEntregadores : public TfrmCadEntregasBase {
@@ -44,8 +51,8 @@ public:
     TDBEdit* edtEndereco{};
     TDBEdit* edtNumero{};
     TDBEdit* edtBairro{};
-    TDBEdit* edtUF{};
-    TDBEdit* edtCidade{};
+    TDBLookupComboBox* dlcbUF{};
+    TDBLookupComboBox* dlcbCidade{};
     TDBEdit* edtCodMunicipio{};
     TDBMemo* mmoObservacoes{};
 
@@ -67,6 +74,14 @@ protected:
 
 private:
     void CriarComponentes();
+    // The cities of the state chosen; none while no state is.
+    void CarregarCidades();
+    // An IE that looks wrong asks the user, when the station checks IEs.
+    void ValidarIE(TDataSet& D);
     TEntregadores* FEntregadores = nullptr;  // owned by the form
+    std::unique_ptr<TRegioes> FRegioes;
+    std::unique_ptr<TCidades> FCidades;
+    TDataSource DSRegioes;
+    TDataSource DSCidades;
     bool FPreenchendo = false;
 };

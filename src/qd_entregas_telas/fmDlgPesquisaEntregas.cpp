@@ -3,7 +3,11 @@
 #include <CustomEdit.h>
 #include <dmEmpresas.h>
 
+#include <ztDBEdits.h>
+
 #include <QComboBox>
+#include <QGridLayout>
+#include <QLabel>
 #include <dmPedidos.h>
 #include <fmDlgPesquisaPedidoVenda.h>
 
@@ -59,6 +63,7 @@ bool TfrmDlgPesquisaMotorista::Escolher(int& Codigo) {
 TfrmDlgPesquisaVeiculos::TfrmDlgPesquisaVeiculos(QWidget* Owner) : TfrmDlgPesquisaCodDesc(Owner) {
     setObjectName(QStringLiteral("frmDlgPesquisaVeiculos"));
     SetCaption(QStringLiteral("Pesquisa Veículos"));
+    SetClientSize(860, 540);
     cboCampo->clear();
     cboCampo->addItems({QStringLiteral("Codigo"), QStringLiteral("Placa"), QStringLiteral("Modelo"),
                         QStringLiteral("Tipo"), QStringLiteral("Cliente"), QStringLiteral("Número Chassi")});
@@ -69,12 +74,54 @@ TfrmDlgPesquisaVeiculos::TfrmDlgPesquisaVeiculos(QWidget* Owner) : TfrmDlgPesqui
                     {"ADESCRICAO", "Tipo", 150},
                     {"ANOME", "Cliente", 220},
                     {"NUM_CHASSI", "Número Chassi", 160}});
+    // The current row's vehicle beside the grid, read only.
+    auto* grade = new QGridLayout(AreaDetalhes());
+    grade->setContentsMargins(0, 0, 0, 0);
+    const struct {
+        const char* Rotulo;
+        const char* Nome;
+        const char* Campo;
+        int Linha, Coluna, Largura;
+    } campos[] = {{"Código:", "edtCodigo", "ID", 0, 0, 1},
+                  {"Placa:", "edtPlaca", "PLACA", 0, 2, 1},
+                  {"Ano:", "edtAno", "ANO", 0, 4, 1},
+                  {"Descrição:", "edtDescricao", "DESCR_VEICULO", 1, 0, 1},
+                  {"Modelo:", "edtModelo", "MODELO", 1, 2, 1},
+                  {"Chassi:", "edtChassi", "NUM_CHASSI", 1, 4, 1},
+                  {"Proprietário:", "edtProprietario", "ANOME", 2, 0, 3},
+                  {"Combustível:", "edtCombustivel", "DESC_COMBUSTIVEL", 2, 4, 1},
+                  {"Tipo:", "edtTipo", "ADESCRICAO", 3, 0, 3}};
+    for (const auto& c : campos) {
+        auto* e = new TDBEdit(AreaDetalhes(), QLatin1String(c.Nome));
+        e->SetDataSource(&DataSource1);
+        e->SetDataField(QLatin1String(c.Campo));
+        e->SetReadOnly(true);
+        e->setFocusPolicy(Qt::NoFocus);
+        auto* l = new QLabel(QString::fromUtf8(c.Rotulo), AreaDetalhes());
+        l->setBuddy(e);
+        grade->addWidget(l, c.Linha, c.Coluna);
+        grade->addWidget(e, c.Linha, c.Coluna + 1, 1, c.Largura);
+    }
+    for (int c : {1, 3, 5}) grade->setColumnStretch(c, 1);
+}
+
+// F2 to F7 pick the fields; F8 goes back to the search text.
+void TfrmDlgPesquisaVeiculos::FormKeyDown(Word& Key, TShiftState Shift) {
+    if (Key == VK_F8 && Shift == 0) {
+        edtWhat->setFocus(Qt::ShortcutFocusReason);
+        Key = 0;
+        return;
+    }
+    TfrmDlgPesquisaCodDesc::FormKeyDown(Key, Shift);
 }
 
 // The typed text travels as a parameter; the column comes from the list.
 void TfrmDlgPesquisaVeiculos::MontarSQL() {
     Query1.Campos = QStringLiteral("v.id, v.placa, v.modelo, t.adescricao, c.anome, v.num_chassi, v.ano, "
-                                   "v.tipo_combustivel, v.cor, v.descr_veiculo");
+                                   "v.tipo_combustivel, v.cor, v.descr_veiculo, trim(case v.tipo_combustivel "
+                                   "when 'A' then 'Álcool' when 'G' then 'Gasolina' when 'D' then 'Diesel' "
+                                   "when 'N' then 'Gás Natural' when 'T' then 'Total Flex' when 'O' then 'Outros' "
+                                   "end) desc_combustivel");
     Query1.Tabelas = QStringLiteral("veiculos v left join veiculos_tipos t on (v.tipo_id = t.id) "
                                     "left join cliente c on (v.cliente_id = c.acodcliente)");
     Query1.Condicoes.Clear();
@@ -130,13 +177,26 @@ bool TfrmDlgPesquisaRotas::Pesquisar(IBundlePtr& Dados) {
 TfrmDlgPesquisaVeiculos_Tipos::TfrmDlgPesquisaVeiculos_Tipos(QWidget* Owner) : TfrmDlgPesquisaCodDesc(Owner) {
     setObjectName(QStringLiteral("frmDlgPesquisaVeiculos_Tipos"));
     SetCaption(QStringLiteral("Pesquisa de Tipos de Veículos"));
-    DefinirColunas({{"ID", "Código", 80}, {"ADESCRICAO", "Descrição", 360}});
+    cboCampo->addItem(QStringLiteral("Fabricante"));
+    DefinirColunas({{"ID", "Código", 80}, {"ADESCRICAO", "Descrição", 300}, {"ARAZAOSOCIAL", "Fabricante", 240}});
+}
+
+// By manufacturer even an empty text needs one: types without are left out.
+void TfrmDlgPesquisaVeiculos_Tipos::MontarSQL() {
+    TfrmDlgPesquisaCodDesc::MontarSQL();
+    Query1.Campos = QStringLiteral("v.id, v.adescricao, v.fabricante_id, f.arazaosocial, v.observacoes");
+    Query1.Tabelas = QStringLiteral("veiculos_tipos v left join fornecedor f on (v.fabricante_id = f.acodfornecedor)");
+    if (cboCampo->currentIndex() != CampoFabricante) return;
+    Query1.Condicoes.Clear();
+    Query1.Condicoes.Add(QStringLiteral("(upper(f.arazaosocial) like :fabricante)"));
+    DefinirParametro(QStringLiteral("fabricante"), TextoLike(edtWhat->Text().trimmed().toUpper()));
+    OrdemAtual = QStringLiteral("f.arazaosocial");
 }
 
 bool TfrmDlgPesquisaVeiculos_Tipos::Pesquisar(IBundlePtr& Dados) {
     return ExecutarPesquisaCodDesc<TfrmDlgPesquisaVeiculos_Tipos>(
         Dados, [](TfrmDlgPesquisaVeiculos_Tipos& D, IBundle& B) {
-            B.SetInteger(QStringLiteral("codigo"), D.GetCodigo().toInt());
-            B.SetString(QStringLiteral("descricao"), D.GetDescricao());
+            B.SetInteger(QStringLiteral("codigo"), D.Query1.FieldByName(QStringLiteral("id")).AsInteger());
+            B.SetString(QStringLiteral("descricao"), D.Query1.FieldByName(QStringLiteral("adescricao")).AsString());
         });
 }

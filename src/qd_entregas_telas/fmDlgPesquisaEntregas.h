@@ -46,6 +46,7 @@ public:
     explicit TfrmDlgPesquisaVeiculos(QWidget* Owner = nullptr);
     static bool Pesquisar(IBundlePtr& Dados);  // "codigo" (the id), "placa", "ano"
     static bool Escolher(int& Codigo);
+    void FormKeyDown(Word& Key, TShiftState Shift) override;
 
 protected:
     QString CampoCodigo() const override { return QStringLiteral("v.id"); }
@@ -74,15 +75,19 @@ protected:
     QString NomeTabela() const override { return QStringLiteral("cadrotas"); }
 };
 
-// "Pesquisa de Tipos de Veículos": code and description of the vehicle types.
+// "Pesquisa de Tipos de Veículos": the vehicle types by code, description or
+// manufacturer's name.
 class TfrmDlgPesquisaVeiculos_Tipos : public TfrmDlgPesquisaCodDesc {
     Q_OBJECT
 public:
+    enum { CampoFabricante = 2 };
+
     explicit TfrmDlgPesquisaVeiculos_Tipos(QWidget* Owner = nullptr);
     static bool Pesquisar(IBundlePtr& Dados);  // "codigo" (the type id), "descricao"
 
 protected:
-    QString CampoCodigo() const override { return QStringLiteral("id"); }
-    QString CampoDescricao() const override { return QStringLiteral("adescricao"); }
-    QString NomeTabela() const override { return QStringLiteral("veiculos_tipos"); }
+    QString CampoCodigo() const override { return QStringLiteral("v.id"); }
+    QString CampoDescricao() const override { return QStringLiteral("v.adescricao"); }
+    QString NomeTabela() const override { return QStringLiteral("veiculos_tipos v"); }
+    void MontarSQL() override;
 };

@@ -14,6 +14,8 @@
 #include <ztDBCtrls.h>
 #include <ztDBEdits.h>
 
+#include <QComboBox>
+
 namespace {
 
 class TfrmCadEntregadoresTest : public TBancoTelasEntregas {
@@ -137,13 +139,61 @@ TEST_F(TfrmCadEntregadoresTest, CepForaDaUFPedeConfirmacao) {
     Digitar(f->edtApelido, QStringLiteral("TONHO"));
     Digitar(f->edtFone, QStringLiteral("1932334455"));
     Digitar(f->edtCEP, QStringLiteral("01310100"));  // São Paulo city, unknown to the table
-    Digitar(f->edtUF, QStringLiteral("RJ"));
+    f->Entregadores()->GetDataSet().FieldByName(QStringLiteral("AUF")).SetAsString(QStringLiteral("RJ"));
     FModal.Esperar([](TForm&) { return int(mrCancel); });
     f->AtualizarAcoes();
     f->actDataSetPost->Execute();
     EXPECT_EQ(Mensagem(), QStringLiteral("CEP inválido ou incompativel com a UF informada. Digite-o corretamente."));
     EXPECT_EQ(f->edtCEP->Text(), QStringLiteral("01310100"));
     EXPECT_EQ(Valor(QStringLiteral("select count(*) from entregadores")), QStringLiteral("0"));
+}
+
+// The state picker lists the states; the city picker the chosen state's
+// cities, and a city chosen there brings its IBGE code.
+TEST_F(TfrmCadEntregadoresTest, UFECidadeEscolhidasNasListas) {
+    NovaRegiao(QStringLiteral("RJ"), 33);
+    NovaCidade(2, QStringLiteral("VALINHOS"), QStringLiteral("3556206"), 35);
+    NovaCidade(3, QStringLiteral("NITERÓI"), QStringLiteral("3303302"), 33);
+    auto* f = Abrir<TfrmCadEntregadores>();
+    f->actDataSetInsert->Execute();
+    const auto itens = [](QComboBox* C) {
+        QStringList r;
+        for (int i = 0; i < C->count(); ++i) r << C->itemText(i);
+        return r.join(u',');
+    };
+    EXPECT_EQ(itens(f->dlcbUF), QStringLiteral("RJ,SP"));
+    EXPECT_EQ(f->dlcbUF->currentText(), QStringLiteral("SP"));  // the company's state
+    EXPECT_EQ(itens(f->dlcbCidade), QStringLiteral("CAMPINAS,VALINHOS"));
+    const auto escolher = [](QComboBox* C, const QString& Texto) {
+        C->setFocus();
+        const int i = C->findText(Texto);
+        C->setCurrentIndex(i);
+        emit C->activated(i);
+        QTest::keyClick(C, Qt::Key_Tab);
+    };
+    escolher(f->dlcbUF, QStringLiteral("RJ"));
+    EXPECT_EQ(itens(f->dlcbCidade), QStringLiteral("NITERÓI"));
+    escolher(f->dlcbCidade, QStringLiteral("NITERÓI"));
+    TDataSet& d = f->Entregadores()->GetDataSet();
+    EXPECT_EQ(d.FieldByName(QStringLiteral("AUF")).AsString() + u'|' + d.FieldByName(QStringLiteral("ACIDADE")).AsString() +
+                  u'|' + d.FieldByName(QStringLiteral("ACOD_MUNICIPIO")).AsString(),
+              QStringLiteral("RJ|NITERÓI|3303302"));
+}
+
+// A wrong CPF or CNPJ keeps the focus in its field when left; blank passes.
+TEST_F(TfrmCadEntregadoresTest, DocumentoErradoSeguraOFoco) {
+    auto* f = Abrir<TfrmCadEntregadores>();
+    f->actDataSetInsert->Execute();
+    Digitar(f->edtCPF, QStringLiteral("12345678900"));
+    EXPECT_EQ(Mensagem(), QStringLiteral("CPF inválido"));
+    EXPECT_TRUE(f->edtCPF->hasFocus());
+    Digitar(f->edtCPF, QString());
+    EXPECT_EQ(Mensagem(), QString());
+    EXPECT_FALSE(f->edtCPF->hasFocus());
+    f->Entregadores()->GetDataSet().FieldByName(QStringLiteral("ATIPO")).SetAsString(QStringLiteral("J"));
+    Digitar(f->edtCNPJ, QStringLiteral("11222333000182"));
+    EXPECT_EQ(Mensagem(), QStringLiteral("CNPJ inválido"));
+    EXPECT_TRUE(f->edtCNPJ->hasFocus());
 }
 
 }  // namespace

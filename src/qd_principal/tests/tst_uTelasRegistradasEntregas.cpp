@@ -11,6 +11,7 @@
 #include <dmMainFormController.h>
 #include <dmOrdens_Entrega.h>
 #include <dmUsuarios.h>
+#include <fmCad2Flds.h>
 #include <fmLanOrdens_Entrega.h>
 #include <fmLanOrdens_EntregaRota.h>
 #include <ztDBCtrls.h>
@@ -19,6 +20,7 @@
 #include <QApplication>
 #include <QPushButton>
 #include <QTest>
+#include <QLineEdit>
 
 #include <gtest/gtest.h>
 
@@ -75,4 +77,48 @@ TEST_F(TTelasEntregasTest, PorRotasAbrePelaSuaAcao) {
     std::unique_ptr<TfrmLanOrdens_EntregaRota> tela(Aberta<TfrmLanOrdens_EntregaRota>("frmLanOrdens_EntregaRota"));
     ASSERT_NE(tela, nullptr);
     EXPECT_TRUE(tela->btnProcurar->isVisible());
+}
+
+// Each registry opens from its action, loads a demo row by its code and
+// saves it with a changed description, with no message shown.
+TEST_F(TTelasEntregasTest, CadastrosAbremPelasAcoesCarregamEGravam) {
+    const struct {
+        const char* Acao;
+        const char* Tela;
+        const char* Codigo;
+        const char* Descricao;
+        const char* Releitura;
+    } casos[] = {
+        {"actAbrirCadMotoristas", "frmCadMotoristas", "2", "ANTÔNIO CARLOS PEREIRA", "select nome from motoristas where id = 2"},
+        {"actAbrirCadVeiculos", "frmCadVeiculos", "2", "FIAT FIORINO FURGÃO", "select descr_veiculo from veiculos where id = 2"},
+        {"actAbrirCadVeiculosTipos", "frmCadVeiculos_Tipos", "2", "CAMINHÃO LEVE",
+         "select adescricao from veiculos_tipos where id = 2"},
+        {"actAbrirCadEntregadores", "frmCadEntregadores", "1", "MARCOS ANTONIO PEREIRA",
+         "select anome from entregadores where acodentregador = 1"},
+        {"actAbrirCadRotas", "frmCadRotas", "3", "VALINHOS CENTRO", "select descricao from cadrotas where rota_id = 3"},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.Acao);
+        ASSERT_TRUE(MainFormController->Acao(QLatin1String(c.Acao))->Execute());
+        std::unique_ptr<TfrmCad2Flds> tela(Aberta<TfrmCad2Flds>(c.Tela));
+        ASSERT_NE(tela, nullptr);
+        ASSERT_TRUE(QdTeste::Ativar(tela.get()));
+        const auto digitar = [](QLineEdit* E, const QString& Texto) {
+            E->setFocus();
+            E->selectAll();
+            QTest::keyClick(E, Qt::Key_Delete);
+            QTest::keyClicks(E, Texto);
+            QTest::keyClick(E, Qt::Key_Tab);
+        };
+        digitar(tela->edtCodigo, QLatin1String(c.Codigo));
+        EXPECT_EQ(tela->edtDescricao->Text(), QString::fromUtf8(c.Descricao));
+        const QString nova = QString::fromUtf8(c.Descricao) + QStringLiteral(" II");
+        digitar(tela->edtDescricao, nova);
+        tela->AtualizarAcoes();
+        ASSERT_TRUE(tela->actDataSetPost->Execute());
+        EXPECT_TRUE(Caixas.Caixas().isEmpty()) << Caixas.Ultima().Texto.toStdString();
+        Caixas.Limpar();
+        EXPECT_EQ(Linhas(QLatin1String(c.Releitura)), nova);
+        FotografarWidget(*tela, QStringLiteral("%1_demo").arg(QLatin1String(c.Tela).mid(3)));
+    }
 }
