@@ -2,7 +2,7 @@
 // 100 000) spread over sixty sellers, to PDF: the report (total and rows
 // read, Pareto chart, Prepare and the PDF export) against the same two
 // statements run straight on the attachment and their rows drawn with
-// QPdfWriter (a table and the ten bars). Alternating rounds (--rounds,
+// QPdfWriter (a table and the ten bars with their shares). Alternating rounds (--rounds,
 // default 5); both sides' rows (code, name, count, value, share) must be the
 // same text. Target: at most 1.5 x the direct side.
 #include "Comparacao.h"
@@ -118,7 +118,12 @@ QByteArray Direto(TBanco& B, const QString& Pdf) {
     tra->Commit();
     pdf.newPage();
     const double maior = barras.isEmpty() ? 1 : barras.first();
-    for (int i = 0; i < barras.size(); ++i) g.fillRect(QRectF(40 + 60 * i, 400 - 300 * barras[i] / maior, 40, 300 * barras[i] / maior), Qt::blue);
+    for (int i = 0; i < barras.size(); ++i) {
+        g.fillRect(QRectF(40 + 60 * i, 400 - 300 * barras[i] / maior, 40, 300 * barras[i] / maior), Qt::blue);
+        if (soma != 0)
+            g.drawText(QPointF(40 + 60 * i, 395 - 300 * barras[i] / maior),
+                       FormatFloat(QStringLiteral("##0.#%"), barras[i] / soma * 100));
+    }
     g.end();
     return linhas;
 }

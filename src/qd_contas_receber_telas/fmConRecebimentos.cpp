@@ -29,6 +29,7 @@
 #include <dmConnection.h>
 #include <dmContasReceber.h>
 #include <dmEmpresas.h>
+#include <dmRelatorios.h>
 #include <dmUsuarios.h>
 #include <dmVendedores.h>
 #include <fmDlgAutorizacao.h>
@@ -1002,10 +1003,16 @@ void TfrmConRecebimentos::actGerarRemessaExecute() {
 
 void TfrmConRecebimentos::relCRClick() {
     const TCriteriosTitulos criterios = TCriteriosTitulos::DaConsulta(ztQuery1);
-    if (chkSubTotal->isChecked())
-        TqrTitulosPorCliente::Imprimir(PeriodoInicio(), PeriodoFim(), criterios);
-    else
-        TqrContasAReceber::Imprimir(PeriodoInicio(), PeriodoFim(), criterios, GetOrdem());
+    if (!chkSubTotal->isChecked()) {
+        TqrContasAReceber::Executar(PeriodoInicio(), PeriodoFim(), criterios, GetOrdem());
+        return;
+    }
+    // The report service takes the search as the titles it selects, its
+    // values still bound, never as text.
+    TFiltroTitulos filtro{criterios.SelecaoIds(QStringLiteral("cr")), {}, QStringLiteral("NOME")};
+    for (auto i = criterios.Parametros.cbegin(); i != criterios.Parametros.cend(); ++i)
+        filtro.Parametros << qMakePair(i.key(), i.value());
+    Relatorios->VisualizarTitulosPorCliente(PeriodoInicio(), PeriodoFim(), filtro);
 }
 
 void TfrmConRecebimentos::relCRDetalhadoClick() {

@@ -1,170 +1,83 @@
 #include "repContasAReceber.h"
 
-#include "repContasReceberDetalhado.h"
-
-#include <Forms.h>
-#include <Math.h>
+#include <DB.h>
 #include <QRCtrls.h>
 #include <SysUtils.h>
-#include <uUtilidadesImpressao.h>
+#include <uQD_Proc.h>
 
-namespace repContasAReceber_impl {
-
-const QString MascaraContas = QStringLiteral("###,###,##0.00");
-const QString SelecaoTitulos = QStringLiteral("select cr.*, c.anome nome\r\nfrom contasreceber cr\r\n"
-                                              "left join cliente c on (cr.cliente_id = c.acodcliente)\r\nwhere ");
-
-struct TColuna {
-    const char* Titulo;
-    const char* Campo;
-    qreal Left, Width;
-    bool Direita;
-};
-
-// The column titles and the row's stored columns; money and dates masked.
-void CriarColunas(TqrGenHeader& Rel, TQRBand& Cabecalho, TQRBand& Detalhe, std::initializer_list<TColuna> Colunas) {
-    for (const TColuna& c : Colunas) {
-        TQRLabel* titulo = Cabecalho.AddLabel(QString::fromUtf8(c.Titulo), c.Left, 1, c.Width);
-        titulo->Font = FonteRelatorio(10, true);
-        if (c.Direita) titulo->Alignment = Qt::AlignRight;
-        if (!*c.Campo) continue;
-        TQRDBText* t = Detalhe.AddDBText(Rel.qryDados, QLatin1String(c.Campo), c.Left, 0, c.Width);
-        t->Font = FonteRelatorio(10);
-        if (QLatin1String(c.Campo).startsWith(QLatin1String("DATA_"))) t->Mask = QStringLiteral("dd/mm/yyyy");
-        if (c.Direita) {
-            t->Alignment = Qt::AlignRight;
-            t->Mask = MascaraContas;
-        }
-    }
-}
-
-TQRLabel* Valor(TQRBand& Banda, qreal Left, qreal Top, bool Negrito = false) {
-    TQRLabel* l = Banda.AddLabel(QString(), Left, Top, 100);
-    l->Font = FonteRelatorio(10, Negrito);
-    l->Alignment = Qt::AlignRight;
-    return l;
-}
-
-}  // namespace repContasAReceber_impl
-
-using namespace repContasAReceber_impl;
-
-TqrContasAReceber::TqrContasAReceber() {
+TqrContasAReceber::TqrContasAReceber() : TqrContasAReceber(true, QStringLiteral("NOME")) {
     SetTitulo(QStringLiteral("CONTAS A RECEBER"));
-    CriarComponentes();
 }
 
-void TqrContasAReceber::CriarComponentes() {
-    auto* cabecalho = AddBand(rbColumnHeader, 17, QStringLiteral("qrbColumnHeader"));
-    auto* detalhe = AddBand(rbDetail, 15, QStringLiteral("qrbDetail"));
-    CriarColunas(*this, *cabecalho, *detalhe,
-                 {{"Documento", "DOCUMENTO", 0, 100, false},
-                  {"Parc", "DESDOBRAMENTO", 102, 30, false},
-                  {"Cliente", "NOME", 134, 220, false},
-                  {"Emissão", "DATA_EMISSAO", 356, 74, false},
-                  {"Vencto", "DATA_VENCTO", 432, 74, false},
-                  {"Vr Nominal", "VALOR_NOMINAL", 508, 90, true},
-                  {"Vr Em Aberto", "", 600, 100, true}});
-    TQRLabel* aberto = Valor(*detalhe, 600, 0);
-    detalhe->BeforePrint = [this, aberto](TQRBand&, bool&) {
-        FAberto = TqrContasReceberDetalhado::ValoresDoRegistro(qryDados).EmAberto;
-        FTotal = FTotal + FAberto;
-        aberto->Caption = FormatCurr(MascaraContas, FAberto);
+TqrContasAReceber::TqrContasAReceber(bool ComCliente, const QString& CampoNome) : FCampoNome(CampoNome) {
+    MontarColunas(ComCliente);
+}
+
+QString TqrContasAReceber::Selecao() {
+    return QStringLiteral("SELECT CR.*, C.ANome nome, C.ACODCLIENTE\r\nFROM ContasReceber CR \r\n"
+                          "  INNER JOIN Cliente C ON (Cliente_ID = C.ACodCliente)\r\n"
+                          "  LEFT JOIN NOTAS N on (cr.venda_id = n.id)\r\n");
+}
+
+void TqrContasAReceber::MontarColunas(bool ComCliente) {
+    const auto baixado = [this] { return Texto("STATUS") == QLatin1String("B"); };
+    const auto data = [this](const char* Campo) {
+        const TField& f = qryDados.FieldByName(QLatin1String(Campo));
+        return f.IsNull() ? QString() : FormatDateTime(QStringLiteral("dd/mm/yy"), f.AsDateTime());
     };
-    auto* sumario = AddBand(rbSummary, 20, QStringLiteral("qrbSummary"));
-    sumario->AddLabel(QStringLiteral("TOTAL:"), 508, 3, 80)->Font = FonteRelatorio(10, true);
-    qrlTotal = Valor(*sumario, 600, 3, true);
-    sumario->BeforePrint = [this](TQRBand&, bool&) { qrlTotal->Caption = FormatCurr(MascaraContas, FTotal); };
+    const auto traco = [](std::function<Currency()> V) { return [V] { return ValorOuTraco(V(), V()); }; };
+    const auto campo = [this](const char* Nome) { return [this, Nome] { return Valor(Nome); }; };
+    const auto aberto = [this] { return Calculados().EmAberto; };
+    const auto juros = [this] { return Calculados().Juros; };
+    const auto multa = [this] { return Calculados().Multa; };
+    QList<TColuna> colunas{
+        {"No. Documento", 0, 80, [this] { return Texto("DOCUMENTO") + u'/' + Texto("DESDOBRAMENTO"); }, {}}};
+    if (ComCliente)
+        colunas << TColuna{"Cliente", 82, 170,
+                           [this] {
+                               return Format(QStringLiteral("%.5d"),
+                                             {qryDados.FieldByName(QStringLiteral("ACODCLIENTE")).AsInteger()}) +
+                                      u'-' + qryDados.FieldByName(FCampoNome).AsString();
+                           },
+                           {}};
+    else
+        colunas << TColuna{"Emissão", 82, 60, [data] { return data("DATA_EMISSAO"); }, {}};
+    colunas << TColuna{"Vencto", 254, 56, [data, baixado] { return data(baixado() ? "DATA_PGTO" : "DATA_VENCTO"); },
+                       {}}
+            << TColuna{"Status", 312, 56, [this] { return NomeSituacaoTitulo(Texto("STATUS")); }, {}}
+            << TColuna{"Situação", 370, 70, [this] { return NomeSituacaoCheque(Texto("SITUACAO")); }, {}}
+            << TColuna{"Vr Recebido", 442, 70, traco(campo("VALOR_PAGO")), campo("VALOR_PAGO")}
+            << TColuna{"Vr em Aberto", 514, 70, traco(aberto), aberto}
+            << TColuna{"Vr Nominal", 586, 70, [this] { return Dinheiro(Valor("VALOR_NOMINAL")); },
+                       campo("VALOR_NOMINAL")}
+            << TColuna{"Juros", 658, 56, traco(juros), juros}
+            << TColuna{"Multa", 716, 56, traco(multa), multa}
+            << TColuna{"Desconto", 774, 56, traco(campo("DESCONTO")), campo("DESCONTO")}
+            << TColuna{"Cheque", 840, 52, [this] { return Texto("CHEQUE_NO"); }, {}}
+            << TColuna{"Vr à Receber", 894, 70, traco(aberto), aberto}
+            << TColuna{"Atr", 980, 30, [this] { return QString::number(Calculados().DiasAtraso); }, {}};
+    CriarColunas(colunas, 370, QStringLiteral("Totais:"));
+    // The header is printed with the page's first row current.
+    Titulos[2]->OnPrint = [baixado](TQRCustomLabel&, QString& V) {
+        V = baixado() ? QStringLiteral("Pgto") : QStringLiteral("Vencto");
+    };
 }
 
-void TqrContasAReceber::MontarConsulta(const QVariant& Inicio, const QVariant& Fim, const TCriteriosTitulos& Criterios,
-                                       const QString& Ordem) {
-    qrlPeriodo->Caption = TextoPeriodo(Inicio, Fim);
+void TqrContasAReceber::MontarConsulta(const QVariant& DataIni, const QVariant& DataFin,
+                                       const TCriteriosTitulos& Filtro, const QString& Ordem) {
+    qrlPeriodo->Caption = TextoPeriodo(DataIni, DataFin);
     qryDados.Close();
-    QString sql = SelecaoTitulos +
-                  Criterios.Onde(Criterios.Condicoes.isEmpty() ? QString() : QStringLiteral("cr.status = 'A'"));
-    const QString ordem = OrdemDosAliases(Ordem, {QStringLiteral("cr"), QStringLiteral("c")});
-    if (!ordem.isEmpty()) sql += QStringLiteral("\r\norder by ") + ordem;
+    QString sql = Selecao() + QStringLiteral("WHERE ") +
+                  Filtro.Onde(Filtro.Condicoes.isEmpty() ? QString() : QStringLiteral("cr.status = 'A'"));
+    const QString ordem = OrdemDosAliases(Ordem, {QStringLiteral("cr"), QStringLiteral("c"), QStringLiteral("n")});
+    if (!ordem.isEmpty()) sql += QStringLiteral("\r\nORDER BY ") + ordem;
     qryDados.SQL().SetText(sql);
-    Criterios.Atribuir(qryDados);
+    Filtro.Atribuir(qryDados);
 }
 
-void TqrContasAReceber::qrGenericoBeforePrint(bool& PrintReport) {
-    FTotal = Currency();
-    TqrGenHeader::qrGenericoBeforePrint(PrintReport);
-}
-
-void TqrContasAReceber::Imprimir(const QVariant& Inicio, const QVariant& Fim, const TCriteriosTitulos& Criterios,
+void TqrContasAReceber::Executar(const QVariant& DataIni, const QVariant& DataFin, const TCriteriosTitulos& Filtro,
                                  const QString& Ordem) {
-    auto rel = std::make_unique<TqrContasAReceber>();
-    rel->MontarConsulta(Inicio, Fim, Criterios, Ordem);
-    Visualizar(*rel);
-}
-
-TqrTitulosPorCliente::TqrTitulosPorCliente() {
-    SetTitulo(QStringLiteral("LISTAGEM DE TITULOS POR CLIENTE"));
-    CriarComponentes();
-}
-
-void TqrTitulosPorCliente::CriarComponentes() {
-    auto* cabecalho = AddBand(rbColumnHeader, 17, QStringLiteral("qrbColumnHeader"));
-    auto* detalhe = AddBand(rbDetail, 15, QStringLiteral("qrbDetail"));
-    CriarColunas(*this, *cabecalho, *detalhe,
-                 {{"Documento", "DOCUMENTO", 20, 100, false},
-                  {"Parc", "DESDOBRAMENTO", 122, 30, false},
-                  {"Emissão", "DATA_EMISSAO", 154, 74, false},
-                  {"Vencto", "DATA_VENCTO", 230, 74, false},
-                  {"Pagto", "DATA_PGTO", 306, 74, false},
-                  {"St", "STATUS", 382, 20, false},
-                  {"Vr Nominal", "VALOR_NOMINAL", 404, 90, true},
-                  {"Vr Pago", "VALOR_PAGO", 496, 90, true},
-                  {"Vr Em Aberto", "", 588, 100, true}});
-    TQRLabel* aberto = Valor(*detalhe, 588, 0);
-    detalhe->BeforePrint = [this, aberto](TQRBand&, bool&) {
-        FAberto = TqrContasReceberDetalhado::ValoresDoRegistro(qryDados).EmAberto;
-        FSubTotal = FSubTotal + FAberto;
-        FTotal = FTotal + FAberto;
-        aberto->Caption = FormatCurr(MascaraContas, FAberto);
-    };
-    auto* rodape = AddBand(rbGroupFooter, 18, QStringLiteral("qrbSubTotal"));
-    TQRGroup* grupo = AddGroup(
-        QStringLiteral("qrgCliente"), [this] { return qryDados.FieldByName(QStringLiteral("CLIENTE_ID")).Value(); },
-        rodape);
-    grupo->Header->Height = 16;
-    TQRExpr* cliente = grupo->Header->AddExpr(TQRExpression([this] {
-                                                  return QVariant(QStringLiteral("%1 - %2")
-                                                                      .arg(qryDados.FieldByName(QStringLiteral("CLIENTE_ID"))
-                                                                               .AsInteger(),
-                                                                           6, 10, QLatin1Char('0'))
-                                                                      .arg(qryDados.FieldByName(QStringLiteral("NOME")).AsString()));
-                                              }),
-                                              0, 1, 500);
-    cliente->Font = FonteRelatorio(10, true);
-    rodape->AddLabel(QStringLiteral("Sub-Total:"), 480, 2, 100)->Font = FonteRelatorio(10, true);
-    qrlSubTotal = Valor(*rodape, 588, 2, true);
-    rodape->BeforePrint = [this](TQRBand&, bool&) { qrlSubTotal->Caption = FormatCurr(MascaraContas, FSubTotal); };
-    rodape->AfterPrint = [this](TQRBand&, bool) { FSubTotal = Currency(); };
-    auto* sumario = AddBand(rbSummary, 20, QStringLiteral("qrbSummary"));
-    sumario->AddLabel(QStringLiteral("TOTAL:"), 480, 3, 80)->Font = FonteRelatorio(10, true);
-    qrlTotal = Valor(*sumario, 588, 3, true);
-    sumario->BeforePrint = [this](TQRBand&, bool&) { qrlTotal->Caption = FormatCurr(MascaraContas, FTotal); };
-}
-
-void TqrTitulosPorCliente::MontarConsulta(const QVariant& Inicio, const QVariant& Fim, const TCriteriosTitulos& Criterios) {
-    qrlPeriodo->Caption = TextoPeriodo(Inicio, Fim);
-    qryDados.Close();
-    qryDados.SQL().SetText(SelecaoTitulos + Criterios.Onde() +
-                           QStringLiteral("\r\norder by c.anome, cr.cliente_id, cr.data_vencto, cr.documento"));
-    Criterios.Atribuir(qryDados);
-}
-
-void TqrTitulosPorCliente::qrGenericoBeforePrint(bool& PrintReport) {
-    FSubTotal = FTotal = Currency();
-    TqrGenHeader::qrGenericoBeforePrint(PrintReport);
-}
-
-void TqrTitulosPorCliente::Imprimir(const QVariant& Inicio, const QVariant& Fim, const TCriteriosTitulos& Criterios) {
-    auto rel = std::make_unique<TqrTitulosPorCliente>();
-    rel->MontarConsulta(Inicio, Fim, Criterios);
-    Visualizar(*rel);
+    TqrContasAReceber rel;
+    rel.MontarConsulta(DataIni, DataFin, Filtro, Ordem);
+    Visualizar(rel);
 }

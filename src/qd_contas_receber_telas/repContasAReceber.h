@@ -1,48 +1,37 @@
-// Unit repContasAReceber: the receivables report of the console ("CONTAS A
-// RECEBER": the open titles its last search selects, in its order) and the
-// titles-by-customer listing ("LISTAGEM DE TITULOS POR CLIENTE", by customer
-// name, with each customer's subtotal).
+// Unit repContasAReceber: "CONTAS A RECEBER", the receipts console's listing
+// of the titles its last search selects, in landscape: one line a title with
+// its status, the check's situation, what was received, what is open (with
+// interest and fine up to today), the discount, the check and the days late,
+// and the totals. A settled title shows the day it was paid under the date
+// column, whose header reads "Pgto" when the page starts on one. The listings
+// grouped by customer and by seller derive from it.
 #pragma once
 
+#include "repTitulos.h"
 #include "uCriteriosTitulos.h"
-
-#include "repCustomReceber.h"
-
-#include <Currency.h>
 
 #include <QVariant>
 
-class TqrContasAReceber : public TqrCustomReceber {
+class TqrContasAReceber : public TqrTitulos {
 public:
     TqrContasAReceber();
 
-    static void Imprimir(const QVariant& Inicio, const QVariant& Fim, const TCriteriosTitulos& Criterios,
+    // The console's print without subtotals: with a selection, only the open
+    // titles it selects; without one, every title of the company.
+    static void Executar(const QVariant& DataIni, const QVariant& DataFin, const TCriteriosTitulos& Filtro,
                          const QString& Ordem);
-    void MontarConsulta(const QVariant& Inicio, const QVariant& Fim, const TCriteriosTitulos& Criterios,
+    void MontarConsulta(const QVariant& DataIni, const QVariant& DataFin, const TCriteriosTitulos& Filtro,
                         const QString& Ordem);
 
 protected:
-    void qrGenericoBeforePrint(bool& PrintReport) override;
+    // ComCliente false puts the issue date where the customer goes (a group
+    // names him); CampoNome is the statement's column of the customer's name.
+    TqrContasAReceber(bool ComCliente, const QString& CampoNome);
+
+    // The statement the launchers complete with their conditions and order.
+    static QString Selecao();
 
 private:
-    void CriarComponentes();
-    TQRLabel* qrlTotal{};
-    Currency FAberto, FTotal;
-};
-
-class TqrTitulosPorCliente : public TqrCustomReceber {
-public:
-    TqrTitulosPorCliente();
-
-    static void Imprimir(const QVariant& Inicio, const QVariant& Fim, const TCriteriosTitulos& Criterios);
-    void MontarConsulta(const QVariant& Inicio, const QVariant& Fim, const TCriteriosTitulos& Criterios);
-
-protected:
-    void qrGenericoBeforePrint(bool& PrintReport) override;
-
-private:
-    void CriarComponentes();
-    TQRLabel* qrlSubTotal{};
-    TQRLabel* qrlTotal{};
-    Currency FAberto, FSubTotal, FTotal;
+    void MontarColunas(bool ComCliente);
+    QString FCampoNome;
 };

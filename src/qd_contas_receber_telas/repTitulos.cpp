@@ -23,17 +23,18 @@ Currency TqrTitulos::Valor(const char* Campo) { return qryDados.FieldByName(QLat
 
 QString TqrTitulos::Texto(const char* Campo) { return qryDados.FieldByName(QLatin1String(Campo)).AsString(); }
 
-void TqrTitulos::CriarColunas(const QList<TColuna>& Colunas, qreal LeftTotal) {
+void TqrTitulos::CriarColunas(const QList<TColuna>& Colunas, qreal LeftTotal, const QString& Rotulo) {
     const QFont fonte = FonteRelatorio(8);
     const QFont negrito = FonteRelatorio(8, true);
     auto* cabecalho = AddBand(rbColumnHeader, 16, QStringLiteral("qrbColumnHeader"));
     auto* detalhe = AddBand(rbDetail, 13, QStringLiteral("qrbDetail"));
-    auto* sumario = AddBand(rbSummary, 18, QStringLiteral("qrbSummary"));
-    sumario->AddLabel(QStringLiteral("TOTAL:"), LeftTotal, 3, 50)->Font = negrito;
+    auto* sumario = qrbSummary = AddBand(rbSummary, 18, QStringLiteral("qrbSummary"));
+    sumario->AddLabel(Rotulo, LeftTotal, 3, 50)->Font = negrito;
     for (const TColuna& c : Colunas) {
         const bool direita = bool(c.Parcela);
         TQRLabel* titulo = cabecalho->AddLabel(QString::fromUtf8(c.Titulo), c.Left, 1, c.Width);
         titulo->Font = negrito;
+        Titulos << titulo;
         TQRExpr* e =
             detalhe->AddExpr(TQRExpression([Texto = c.Texto] { return QVariant(Texto()); }), c.Left, 0, c.Width);
         e->Font = fonte;
@@ -51,6 +52,7 @@ void TqrTitulos::CriarColunas(const QList<TColuna>& Colunas, qreal LeftTotal) {
         FLinha = TqrContasReceberDetalhado::ValoresDoRegistro(qryDados);
         for (int i = 0; i < Colunas.size(); ++i)
             if (Colunas[i].Parcela) FSomas[i] = FSomas[i] + Colunas[i].Parcela();
+        SomarLinha();
     };
     sumario->BeforePrint = [this](TQRBand&, bool&) {
         for (int i = 0; i < Somas.size(); ++i)

@@ -37,14 +37,20 @@ protected:
         std::function<QString()> Texto;     // the detail's text of the current row
         std::function<Currency()> Parcela;  // what the row adds to the column's sum; empty: no sum
     };
-    // The column titles, the detail texts and the summary's sums; the sum
-    // labels are in Somas by column (nullptr for a column without one).
-    void CriarColunas(const QList<TColuna>& Colunas, qreal LeftTotal);
+    // The column titles, the detail texts and the summary's sums after
+    // Rotulo; the sum labels are in Somas by column (nullptr for a column
+    // without one).
+    void CriarColunas(const QList<TColuna>& Colunas, qreal LeftTotal, const QString& Rotulo = QStringLiteral("TOTAL:"));
+    // Called for each detail line once the row's values are computed, for a
+    // descendant's own sums.
+    virtual void SomarLinha() {}
     Currency Valor(const char* Campo);
     QString Texto(const char* Campo);
 
     void qrGenericoBeforePrint(bool& PrintReport) override;
 
+    QList<TQRLabel*> Titulos;  // the column header's labels, by column
+    TQRBand* qrbSummary{};
     QList<TQRLabel*> Somas;
 
 private:

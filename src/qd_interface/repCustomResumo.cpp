@@ -86,7 +86,7 @@ void TqrCustomResumo::CriarComponentes() {
     grafico.Title = QStringLiteral("Diagrama de Pareto");
     grafico.LegendVisible = false;
     grafico.LeftAxis.ValueFormat = QStringLiteral("#,##0.00");
-    grafico.AddSeries(skBar, QStringLiteral("Valor"));
+    grafico.AddSeries(skBar, QStringLiteral("Valor")).MarksPercentFormat = QStringLiteral("##0.#%");
     grafico.AddSeries(skLine, QStringLiteral("Acumulado"));
     grafico.Series[1].PointsVisible = true;
     qrcGrafico = qrbSummary->AddChart(grafico, 0, 24, largura, 300);

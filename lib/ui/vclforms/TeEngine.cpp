@@ -92,10 +92,50 @@ QPieSeries* Pizza(const TChartSeries& S) {
     return pizza;
 }
 
+// Qt Charts labels a bar only with its own value: the share marks are
+// written over the laid-out bars, in the axis labels' font. Side-by-side
+// sets split the category's half width between them, as QBarSeries does.
+void EscreverMarcas(QPainter& Painter, const QPointF& Origem, QChart& Chart, const TChartDescription& D) {
+    QBarSeries* barras = nullptr;
+    for (QAbstractSeries* s : Chart.series())
+        if ((barras = qobject_cast<QBarSeries*>(s))) break;
+    if (!barras) return;
+    const int conjuntos = barras->count();
+    const QList<QAbstractAxis*> eixos = Chart.axes(Qt::Horizontal);
+    int conjunto = -1;
+    for (const TChartSeries& s : D.Series) {
+        if (s.Kind != skBar) continue;
+        ++conjunto;
+        const QStringList marcas = s.PercentMarks();
+        if (marcas.isEmpty()) continue;
+        Painter.save();
+        Painter.setPen(Qt::black);
+        if (!eixos.isEmpty()) Painter.setFont(eixos.first()->labelsFont());
+        const qreal largura = barras->barWidth() / conjuntos;
+        for (int i = 0; i < marcas.size(); ++i) {
+            const qreal x = i - barras->barWidth() / 2 + (conjunto + 0.5) * largura;
+            const QPointF topo = Chart.mapToPosition(QPointF(x, std::max(0.0, s.Points[size_t(i)].Value)), barras);
+            const QRectF caixa(Origem.x() + topo.x() - 40, Origem.y() + topo.y() - 16, 80, 14);
+            Painter.drawText(caixa, Qt::AlignHCenter | Qt::AlignBottom, marcas[i]);
+        }
+        Painter.restore();
+    }
+}
+
 }  // namespace TeEngine_impl
 
 void TChartSeries::Add(double Value, const QString& Label, const QColor& Color) {
     Points.push_back(TChartPoint{Label, Value, Color});
+}
+
+QStringList TChartSeries::PercentMarks() const {
+    if (MarksPercentFormat.isEmpty()) return {};
+    double soma = 0;
+    for (const TChartPoint& p : Points) soma += p.Value;
+    if (std::abs(soma) < 1e-9) return {};
+    QStringList marcas;
+    for (const TChartPoint& p : Points) marcas << FormatFloat(MarksPercentFormat, p.Value / soma * 100);
+    return marcas;
 }
 
 void TChartSeries::Add(Currency Value, const QString& Label, const QColor& Color) {
@@ -189,4 +229,5 @@ void DrawChart(QPainter& Painter, const QRectF& Target, const TChartDescription&
     // Laid out now: drawing comes before any event loop turn would do it.
     if (chart->layout()) chart->layout()->activate();
     cena.render(&Painter, Target, area, Qt::IgnoreAspectRatio);
+    TeEngine_impl::EscreverMarcas(Painter, Target.topLeft(), *chart, Description);
 }

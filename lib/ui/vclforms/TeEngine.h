@@ -35,6 +35,10 @@ struct TChartSeries {
     // Delphi FormatFloat mask of the values a pie writes beside its slices.
     QString ValueFormat = QStringLiteral("#,##0.##");
     bool PointsVisible = false;  // a line marks each of its points
+    // Delphi FormatFloat mask ("##0.#%") of the mark a report writes over
+    // each bar: the bar's share of the sum of the series' bars, in percent.
+    // Empty: no marks.
+    QString MarksPercentFormat;
     std::vector<TChartPoint> Points;
 
     // The point goes to the next category: a series' point N stands over the
@@ -43,6 +47,9 @@ struct TChartSeries {
     // Amounts are drawn as doubles: a chart is a picture of them, never summed back.
     void Add(Currency Value, const QString& Label = {}, const QColor& Color = {});
     void Clear() { Points.clear(); }
+    // The marks' texts, one a point; none when there is no mask or the sum
+    // is zero (no share to tell).
+    QStringList PercentMarks() const;
 
     bool operator==(const TChartSeries&) const = default;
 };
@@ -82,5 +89,6 @@ struct TChartDescription {
 
 // Draws the chart into Target (in the painter's units, which a report scales
 // to its 1/96 inch) as shapes and text, never a bitmap, so a PDF keeps it
-// sharp and its texts searchable. Needs the QApplication.
+// sharp and its texts searchable; the bars' percentage marks are written
+// over them here, once the chart is laid out. Needs the QApplication.
 void DrawChart(QPainter& Painter, const QRectF& Target, const TChartDescription& Description);

@@ -1,8 +1,12 @@
-// The receivables reports' tests: the reports' fixture and their prepared
-// bands below the page header as text.
+// The receivables reports' tests: the reports' fixture, their prepared
+// bands below the page header as text, and the sums they print computed apart.
 #pragma once
 
 #include "../../qd_interface/tests/BancoRelatorios.h"
+
+#include <IBQuery.h>
+#include <Math.h>
+#include <dmConnection.h>
 
 #include <QStringList>
 
@@ -18,4 +22,14 @@ inline QStringList Corpo(const TQRPreparedReport& R) {
             if (!textos.isEmpty()) linhas << b.Name + QStringLiteral(": ") + textos.join(u'|');
         }
     return linhas;
+}
+
+// A plain sum over company 1's titles, as the listings print money.
+inline QString SomaDosTitulos(const char* Expressao) {
+    TIBQuery q;
+    q.SetDatabase(&Connection->Database1);
+    q.SQL().SetText(QStringLiteral("select cast(sum(%1) as double precision) from contasreceber where acodempresa = '1'")
+                        .arg(QLatin1String(Expressao)));
+    q.Open();
+    return FormatCurr(QStringLiteral("###,###,##0.00"), Currency(q.Fields()[0].AsFloat()));
 }

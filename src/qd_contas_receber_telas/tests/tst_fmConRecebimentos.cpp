@@ -4,6 +4,10 @@
 #include <QdFotos.h>
 #include <SysUtils.h>
 #include <Variants.h>
+#include <IBQuery.h>
+#include <QuickRpt.h>
+#include <dmConnection.h>
+#include <dmRelatorios.h>
 #include <fmConRecebimentos.h>
 #include <fmDlgGerarRemessaCobranca.h>
 #include <fmDlgMudaCateg.h>
@@ -17,6 +21,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QPlainTextEdit>
+#include <QScopeGuard>
 #include <QTabWidget>
 
 #include <gtest/gtest.h>
@@ -608,4 +613,59 @@ TEST_F(TfrmConRecebimentosTest, SettleAllNeedsTheSettlementRight) {
     }
     EXPECT_EQ(Coluna(QStringLiteral("select status from contasreceber")), QStringLiteral("A"));
     EXPECT_TRUE(Historico(900).isEmpty());
+}
+
+// "Relatorio de Contas a Receber" with "Mostrar Sub Total" goes to the report
+// service's listing by customer, in name order, with the search as a
+// condition whose typed values stay bound (a quote is a value); unticked it
+// previews "CONTAS A RECEBER" of the search's open titles.
+TEST_F(TfrmConRecebimentosTest, ThePrintWithSubtotalsGoesToTheReportServiceWithTheSearchBound) {
+    Titulo({1, "O'BRIEN-1", "A"});
+    Titulo({2, "O'BRIEN-2", "B", "2026-12-31", 100, 7, "1", {}, "D", "2026-12-01"});
+    Titulo({3, "OUTRO", "A"});
+    Titulo({4, "O'BRIEN-3", "A", "2026-12-31", 100, 7, "2"});
+    TRelatorios servico;
+    QList<TPedidoRelatorio> pedidos;
+    servico.RegistrarRelatorio(QStringLiteral("TqrContasAReceberPorCliente"),
+                               [&](const TPedidoRelatorio& P) { pedidos << P; });
+    Relatorios = &servico;
+    const auto restaura = qScopeGuard([] { Relatorios = nullptr; });
+    TfrmConRecebimentos* t = Console();
+    t->chkDocumento->setChecked(true);
+    t->cboTipoDocumento->setCurrentIndex(TfrmConRecebimentos::tdDocumento);
+    t->chkLike->setChecked(true);
+    t->edtDocAPesq->SetText(QStringLiteral("O'BRIEN"));
+    t->btnPesquisarClick();
+    t->chkSubTotal->setChecked(true);
+    t->relCRClick();
+    ASSERT_EQ(pedidos.size(), 1);
+    const TPedidoRelatorio& p = pedidos[0];
+    EXPECT_EQ(p.Titulo, QStringLiteral("LISTAGEM DE TITULOS POR CLIENTE"));
+    EXPECT_EQ(p.Parametros.value(QStringLiteral("Ordem")).toString(), QStringLiteral("NOME"));
+    const QString filtro = p.Parametros.value(QStringLiteral("Filtro")).toString();
+    EXPECT_FALSE(filtro.contains(QStringLiteral("BRIEN"))) << qPrintable(filtro);
+    // The condition as the report appends it selects the company's titles the console lists.
+    TIBQuery q;
+    q.SetDatabase(&Connection->Database1);
+    q.SQL().SetText(QStringLiteral("select cr.id from contasreceber cr where cr.acodempresa = '1' and (") + filtro +
+                    QStringLiteral(") order by cr.id"));
+    for (const QVariant& par : p.Parametros.value(QStringLiteral("ParametrosFiltro")).toList())
+        q.ParamByName(par.toList().value(0).toString()).SetValue(par.toList().value(1));
+    q.Open();
+    QStringList ids;
+    for (; !q.Eof(); q.Next()) ids << q.Fields()[0].AsString();
+    EXPECT_EQ(ids.join(u','), QStringLiteral("1,2"));
+
+    t->chkSubTotal->setChecked(false);
+    QStringList listados;
+    QRSetPreviewInterface([&](TQuickRep& R, bool) {
+        const TQRPreparedReport r = R.Prepare();
+        for (const TQRPreparedPage& pg : r.Pages)
+            for (const TQRBandInstance& b : pg.Bands)
+                if (b.Name == QLatin1String("qrbDetail")) listados << b.Items[0].Text;
+    });
+    t->relCRClick();
+    QRSetPreviewInterface(nullptr);
+    EXPECT_EQ(listados, QStringList{QStringLiteral("O'BRIEN-1/A")});
+    EXPECT_EQ(pedidos.size(), 1);
 }

@@ -1,6 +1,7 @@
 #include "RelatoriosReceber.h"
 
 #include <IBQuery.h>
+#include <Math.h>
 #include <QdTesting.h>
 #include <dmConnection.h>
 #include <repContasAReceber.h>
@@ -8,7 +9,12 @@
 #include <repContasReceberDetalhado.h>
 #include <uCriteriosTitulos.h>
 
+#include <QDir>
+#include <QFileInfo>
+
 #include <gtest/gtest.h>
+
+#include <functional>
 
 namespace tst_repContasReceber_impl {
 
@@ -61,20 +67,35 @@ protected:
         c.Parametros = Parametros;
         return c;
     }
-    // The report as the console opens it, prepared where the preview would show it.
-    template <class T, class... A>
-    TQRPreparedReport Imprimir(const QString& Pdf, A&&... Argumentos) {
+    // The report Abrir previews, prepared where the preview would show it
+    // and, given a file, exported to it.
+    TQRPreparedReport Previa(const QString& Pdf, const std::function<void()>& Abrir) {
         TQRPreparedReport r;
         int previas = 0;
         QRSetPreviewInterface([&](TQuickRep& Relatorio, bool) {
             ++previas;
             dynamic_cast<TqrGenHeader&>(Relatorio).SetVersaoSistema(QString::fromLatin1(VersaoRelatorios));
             r = Relatorio.Prepare();
-            if (!Pdf.isEmpty()) Relatorio.ExportToPdf(Pdf);
+            if (Pdf.isEmpty()) return;
+            r.ExportToPdf(Pdf);
+            // A picture of the first page to look at, named after the PDF.
+            const QString fotos = qEnvironmentVariable("QD_FOTOS");
+            if (!fotos.isEmpty() && r.PageCount() > 0)
+                r.ExportToPng(QDir(fotos).filePath(QFileInfo(Pdf).completeBaseName() + QStringLiteral(".png")), 0);
         });
-        T::Imprimir(std::forward<A>(Argumentos)...);
+        Abrir();
         EXPECT_EQ(previas, 1);
         return r;
+    }
+    // The report as the console opens it.
+    template <class T, class... A>
+    TQRPreparedReport Imprimir(const QString& Pdf, A&&... Argumentos) {
+        return Previa(Pdf, [&] { T::Imprimir(std::forward<A>(Argumentos)...); });
+    }
+    // "CONTAS A RECEBER" as the console launches it.
+    TQRPreparedReport Listagem(const QString& Pdf, const QVariant& Inicio, const QVariant& Fim,
+                               const TCriteriosTitulos& Filtro, const QString& Ordem) {
+        return Previa(Pdf, [&] { TqrContasAReceber::Executar(Inicio, Fim, Filtro, Ordem); });
     }
 };
 
@@ -141,23 +162,43 @@ TEST_F(TRelatoriosConsoleTest, TheReportByDueDateGroupsAndTotalsEachDate) {
     EXPECT_EQ(linhas.filter(QStringLiteral("QRGroup1:")).size(), 4);
 }
 
-// The console's "Relatorio de Contas a Receber": the open titles of the
-// search; with "Mostrar Sub Total" the titles by customer with each one's
-// sub-total of what is open.
-TEST_F(TRelatoriosConsoleTest, TheReceivablesListingAndTheTitlesByCustomer) {
-    const TQRPreparedReport r = Imprimir<TqrContasAReceber>(QString(), QVariant(), QVariant(),
-                                                            Busca(QStringLiteral("cr.valor_nominal > :minimo"),
-                                                                  {{QStringLiteral("minimo"), 100}}),
-                                                            QStringLiteral("cr.documento desc"));
-    EXPECT_EQ(Corpo(r), (QStringList{"qrbDetail: A200|A|JOSE|01/11/2026|20/12/2026|250,00|250,00",
-                                     "qrbDetail: A100|A|MARIA|01/11/2026|03/12/2026|1.000,00|1.030,00",
-                                     "qrbSummary: TOTAL:|1.280,00"}));
+// "CONTAS A RECEBER" with a selection (a bound value): only the open titles
+// it selects, in the console's order, each in the fourteen columns, and the
+// totals: received, open, nominal, interest, fine, discount, to receive.
+TEST_F(TRelatoriosConsoleTest, TheReceivablesListingTakesTheSearchsOpenTitles) {
+    const TQRPreparedReport r = Listagem(QString(), QVariant::fromValue(EncodeDate(2026, 12, 1)), QVariant(),
+                                         Busca(QStringLiteral("cr.valor_nominal > :minimo"), {{QStringLiteral("minimo"), 100}}),
+                                         QStringLiteral("cr.documento desc"));
+    EXPECT_EQ(Corpo(r),
+              (QStringList{"qrbDetail: A200/A|00123-JOSE|20/12/26|Aberto|Em Protesto|-|250,00|250,00|-|-|-|250,00|0",
+                           "qrbDetail: A100/A|00007-MARIA|03/12/26|Aberto|Em Protesto|-|1.030,00|1.000,00|10,00|20,00|-|"
+                           "1.030,00|10",
+                           "qrbSummary: Totais:|0,00|1.280,00|1.250,00|10,00|20,00|0,00|1.280,00"}))
+        << qPrintable(Corpo(r).join(u'\n'));
+}
+
+// Without a selection every title of the company, whatever its status: a
+// settled one with the day it was paid, nothing open and its stored
+// interest; the page opening on a settled title heads the date column
+// "Pgto". The PDF's totals are those of a plain query over the same titles.
+TEST_F(TRelatoriosConsoleTest, WithoutASelectionEveryStatusAndTheTotalsOfAPlainQuery) {
     QdTeste::TPastaTemporaria pasta;
-    const QString pdf = pasta.Arquivo(QStringLiteral("por_cliente.pdf"));
-    const TQRPreparedReport c = Imprimir<TqrTitulosPorCliente>(pdf, QVariant(), QVariant(), Busca());
-    const QStringList linhas = Corpo(c);
-    EXPECT_EQ(linhas.filter(QStringLiteral("qrbSubTotal:")),
-              (QStringList{"qrbSubTotal: Sub-Total:|250,00", "qrbSubTotal: Sub-Total:|1.030,00"}));
-    EXPECT_EQ(linhas.last(), QStringLiteral("qrbSummary: TOTAL:|1.280,00"));
-    EXPECT_TRUE(QdTeste::TextoDoPdf(pdf).contains(QStringLiteral("LISTAGEM DE TITULOS POR CLIENTE")));
+    const QString pdf = pasta.Arquivo(QStringLiteral("contas_a_receber.pdf"));
+    const TQRPreparedReport r =
+        Listagem(pdf, QVariant(), QVariant(), Busca(), QStringLiteral("cr.valor_pago desc, cr.documento"));
+    const QStringList linhas = Corpo(r);
+    ASSERT_EQ(linhas.size(), 6) << qPrintable(linhas.join(u'\n'));
+    EXPECT_EQ(linhas[0], QStringLiteral("qrbDetail: B300/A|00007-MARIA|08/12/26|Baixado|Em Protesto|400,00|-|400,00|1,50|-|-|-|3"));
+    EXPECT_TRUE(linhas[4].contains(QStringLiteral("|Cancelado|"))) << qPrintable(linhas[4]);
+    EXPECT_EQ(TextosDaBanda(r, QStringLiteral("qrbColumnHeader")).value(2), QStringLiteral("Pgto"));
+
+    const QString pago = SomaDosTitulos("valor_pago"), nominal = SomaDosTitulos("valor_nominal");
+    EXPECT_EQ(pago, QStringLiteral("480,00"));
+    EXPECT_EQ(nominal, QStringLiteral("1.790,00"));
+    EXPECT_EQ(linhas.last(), QStringLiteral("qrbSummary: Totais:|") + pago + QStringLiteral("|1.280,00|") + nominal +
+                                 QStringLiteral("|13,00|20,00|0,00|1.280,00"));
+    const QString texto = QdTeste::TextoDoPdf(pdf);
+    for (const QString& t : {QStringLiteral("CONTAS A RECEBER"), QStringLiteral("Totais:"), pago, nominal,
+                             QString::fromUtf8("Vr à Receber"), QStringLiteral("Pgto")})
+        EXPECT_TRUE(texto.contains(t)) << qPrintable(t) << "\n" << qPrintable(texto);
 }

@@ -1,8 +1,9 @@
 // The management reports opened from their actions on the demo database:
 // each dialog takes the last twelve months, runs its report, and the PDF
-// shows the totals a plain query sums over the same notes.
+// shows the totals a plain query sums over the same notes or titles.
 #include "EstacaoDemo.h"
 
+#include <CustomEdit.h>
 #include <DateUtils.h>
 #include <Math.h>
 #include <QdFotos.h>
@@ -12,12 +13,15 @@
 #include <dm1_ger.h>
 #include <dmMainFormController.h>
 #include <dmUsuarios.h>
+#include <fmConRecebimentos.h>
 #include <fmDlgParamRelResumoVendas.h>
 #include <fmDlgParamRelVendasPeriodo.h>
 #include <fmDlgParamRelVendasPorConvenio.h>
 #include <frPeriodo.h>
 
+#include <QApplication>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QDir>
 #include <QPushButton>
 #include <QRegularExpression>
@@ -125,4 +129,41 @@ TEST_F(TRelatoriosDemoTest, VendasPorConvenioGroupsTheMembersNotes) {
     EXPECT_TRUE(Textos[0].contains(QRegularExpression(QStringLiteral("Total Geral\\s+") + QRegularExpression::escape(total))))
         << total.toStdString() << Textos[0].toStdString();
     EXPECT_TRUE(Textos[0].contains(QStringLiteral("SINDICATO DOS COMERCIARIOS DE CAMPINAS")));
+}
+
+// The receipts console's "Relatorio de Contas a Receber" with "Mostrar Sub
+// Total": the report service the start-up creates previews the open titles
+// the console lists by customer, with the totals of a plain query over them.
+TEST_F(TRelatoriosDemoTest, TitulosPorClienteFromTheReceiptsConsole) {
+    ASSERT_TRUE(MainFormController->Acao(QStringLiteral("actAbrirConContasReceber"))->Execute());
+    TfrmConRecebimentos* tela = nullptr;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->objectName() == QLatin1String("frmConRecebimentos")) tela = dynamic_cast<TfrmConRecebimentos*>(w);
+    ASSERT_NE(tela, nullptr);
+    const std::unique_ptr<TfrmConRecebimentos> fecha(tela);
+    tela->chkDataIni->setChecked(false);
+    tela->chkDataFin->setChecked(false);
+    tela->chkStatus->setChecked(true);
+    tela->cboStatus->setCurrentIndex(0);  // open
+    tela->btnPesquisarClick();
+    ASSERT_GT(tela->edtQtde->AsInteger(), 10);
+    tela->chkSubTotal->setChecked(true);
+    FNome = QStringLiteral("titulos_por_cliente");
+    tela->relCRClick();
+    ASSERT_EQ(Textos.size(), 1);
+    const auto soma = [this](const char* Valor) {
+        const QList<fb::Row> r = Consultar(QStringLiteral("select cast(sum(%1) as double precision) from contasreceber "
+                                                          "where acodempresa = '1' and status = 'A'")
+                                               .arg(QLatin1String(Valor)));
+        return FormatCurr(QStringLiteral("###,###,##0.00"), Currency(r.value(0).value(0).toDouble()));
+    };
+    const QString pago = soma("valor_pago"), nominal = soma("valor_nominal"),
+                  ajustado = soma("valor_nominal + juros + multa - desconto");
+    EXPECT_NE(nominal, QStringLiteral("0,00"));
+    EXPECT_TRUE(Textos[0].contains(QStringLiteral("LISTAGEM DE TITULOS POR CLIENTE")));
+    EXPECT_TRUE(Textos[0].contains(QRegularExpression(QStringLiteral("Totais:\\s+") + QRegularExpression::escape(pago))))
+        << pago.toStdString() << Textos[0].toStdString();
+    EXPECT_TRUE(Textos[0].contains(QRegularExpression(QRegularExpression::escape(nominal) + QStringLiteral("\\s+") +
+                                                      QRegularExpression::escape(ajustado))))
+        << nominal.toStdString() << " " << ajustado.toStdString() << Textos[0].toStdString();
 }

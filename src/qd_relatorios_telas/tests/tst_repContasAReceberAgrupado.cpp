@@ -1,6 +1,7 @@
 // The receipts console's listings by customer and by seller, launched through
 // the report service with a selection whose value is a parameter.
 #include "BancoRelatoriosVendas.h"
+#include "../../qd_contas_receber_telas/tests/RelatoriosReceber.h"
 
 #include <dmRelatorios.h>
 #include <repContasAReceberAgrupado.h>
@@ -74,6 +75,26 @@ TEST_F(TTitulosAgrupadosTest, ByCustomerTakesTheConsolesSelectionAsAParameter) {
     ASSERT_EQ(linhas.size(), 1);
     EXPECT_TRUE(linhas[0].startsWith(QStringLiteral("T1/A|01/10/26|10/01/27|Aberto"))) << linhas[0].toStdString();
     EXPECT_TRUE(p.Texto.contains(QString::fromUtf8("Período de ___/___/____ a ___/___/____")));
+}
+
+// Every title of the company by customer, read back from the PDF: the
+// totals are those of a plain query over the same titles (received, nominal,
+// and nominal with interest and fine less discount).
+TEST_F(TTitulosAgrupadosTest, ByCustomerTotalsAreThoseOfAPlainQuery) {
+    const TPrevisto p = Previsto(QStringLiteral("titulos_por_cliente_totais"), [&] {
+        R.VisualizarTitulosPorCliente(QVariant(), QVariant(), {QString(), {}, QStringLiteral("NOME")});
+    });
+    const QString pago = SomaDosTitulos("valor_pago"), nominal = SomaDosTitulos("valor_nominal"),
+                  ajustado = SomaDosTitulos("valor_nominal + juros + multa - desconto");
+    EXPECT_EQ(QStringList({pago, nominal, ajustado}), QStringList({"205,50", "420,00", "425,50"}));
+    const QStringList sumario = Bandas(p.Preparado, QStringLiteral("qrbSummary"));
+    ASSERT_EQ(sumario.size(), 1);
+    EXPECT_TRUE(sumario[0].startsWith(QStringLiteral("Totais:|") + pago + u'|')) << sumario[0].toStdString();
+    EXPECT_TRUE(sumario[0].endsWith(u'|' + nominal + u'|' + ajustado)) << sumario[0].toStdString();
+    EXPECT_EQ(Bandas(p.Preparado, QStringLiteral("qrgGrupo")),
+              (QStringList{"00011-BRUNO", QString::fromUtf8("00010-D'ÁVILA MATERIAIS")}));
+    for (const QString& t : {pago, nominal, ajustado, QStringLiteral("Totais:"), QStringLiteral("Sub Total:")})
+        EXPECT_TRUE(p.Texto.contains(t)) << qPrintable(t) << "\n" << p.Texto.toStdString();
 }
 
 }  // namespace tst_repContasAReceberAgrupado_impl

@@ -50,6 +50,13 @@ TEST_F(TResumoVendasTest, TwelveGroupsGiveTenBarsAndOutrosSummedOnce) {
               (QList<double>{1200, 1100, 1000, 900, 800, 700, 600, 500, 400, 300, 300}));
     EXPECT_EQ(Valores(g->Series[1]),
               (QList<double>{1200, 2300, 3300, 4200, 5000, 5700, 6300, 6800, 7200, 7500}));
+    // Each bar marked with its share of all the bars (Outros included), drawn as text.
+    const QStringList marcas = g->Series[0].PercentMarks();
+    ASSERT_EQ(marcas.size(), 11);
+    EXPECT_EQ(marcas.first(), QStringLiteral("15,4%"));
+    EXPECT_EQ(marcas.last(), QStringLiteral("3,8%"));
+    for (const char* m : {"15,4%", "14,1%", "3,8%"})
+        EXPECT_TRUE(p.Texto.contains(QLatin1String(m))) << m << "\n" << p.Texto.toStdString();
 
     const QStringList linhas = Bandas(p.Preparado, QStringLiteral("qrbDetail"));
     ASSERT_EQ(linhas.size(), 12);

@@ -15,6 +15,8 @@
 #include <QChart>
 #include <QLegend>
 #include <QLineSeries>
+#include <QPainter>
+#include <QPdfWriter>
 #include <QPieSeries>
 #include <QPieSlice>
 #include <QPointer>
@@ -189,4 +191,43 @@ TEST(TChart, ClearThenRefillShowsOnlyTheNewValues) {
     EXPECT_EQ(barras->barSets()[0]->count(), 1);
     EXPECT_EQ(barras->barSets()[0]->at(0), 42.0);
     EXPECT_EQ(Eixo<QBarCategoryAxis>(grafico.Chart(), Qt::Horizontal)->categories(), QStringList({"Dez"}));
+}
+
+// A Pareto's bars marked with their share of the bars' sum in the series'
+// mask; a series without a mask, or summing to zero, has none. Drawn, the
+// marks are text in the PDF, over the bars.
+TEST(TChartSeries, PercentMarksAreEachBarsShareOfTheSum) {
+    const struct {
+        std::vector<double> Valores;
+        const char* Mascara;
+        QStringList Marcas;
+    } casos[] = {
+        {{50, 30, 20}, "##0.#%", {"50%", "30%", "20%"}},
+        {{1, 2}, "##0.#%", {"33,3%", "66,7%"}},
+        {{0, 0}, "##0.#%", {}},
+        {{5, 5}, "", {}},
+    };
+    for (const auto& c : casos) {
+        TChartSeries s;
+        s.MarksPercentFormat = QString::fromLatin1(c.Mascara);
+        for (double v : c.Valores) s.Add(v);
+        EXPECT_EQ(s.PercentMarks(), c.Marcas) << c.Mascara << " " << c.Valores.size();
+    }
+
+    TChartDescription d;
+    d.LegendVisible = false;
+    TChartSeries& barras = d.AddSeries(skBar, QStringLiteral("Valor"));
+    barras.MarksPercentFormat = QStringLiteral("##0.#%");
+    for (double v : {700.0, 200.0, 100.0}) barras.Add(v, QString::number(barras.Points.size() + 1));
+    d.AddSeries(skLine, QStringLiteral("Acumulado")).Add(700.0);
+    QdTeste::TPastaTemporaria pasta;
+    const QString pdf = pasta.Arquivo(QStringLiteral("pareto.pdf"));
+    {
+        QPdfWriter escritor(pdf);
+        escritor.setResolution(96);
+        QPainter pintor(&escritor);
+        DrawChart(pintor, QRectF(20, 20, 600, 300), d);
+    }
+    const QString texto = QdTeste::TextoDoPdf(pdf);
+    for (const char* m : {"70%", "20%", "10%"}) EXPECT_TRUE(texto.contains(QLatin1String(m))) << m << "\n" << qPrintable(texto);
 }
