@@ -110,13 +110,14 @@ TEST_F(TFluxoEntrada, TheSuppliersXmlComesInThroughThePreEntryIntoStockAndPayabl
     const QString pagadora = QString::fromUtf8("nome = 'BANCO ITAÚ C/C 98765-4 (PAGAMENTOS)'");
     const QString doFornecedor = QStringLiteral("fornecedor_id = 1");
     const qint64 saldoPagadora = Saldo(pagadora), saldoFornecedor = Saldo(doFornecedor);
+    Caixas.Limpar();
     auto* console = Abrir<TfrmConPagamentos>("actAbrirConContasPagar");
     ASSERT_TRUE(console);
     Passo(QStringLiteral("contas_pagar"));
-    for (QCheckBox* data : {console->chkDataIni, console->chkDataFin})
-        if (data->isChecked()) QTest::mouseClick(data, Qt::LeftButton, {}, QPoint(6, data->height() / 2));
-    if (!console->chkDocumento->isChecked())
-        QTest::mouseClick(console->chkDocumento, Qt::LeftButton, {}, QPoint(6, console->chkDocumento->height() / 2));
+    // Any date and any status, by its document.
+    for (QCheckBox* filtro : {console->chkDataIni, console->chkDataFin, console->chkStatus})
+        if (filtro->isChecked()) filtro->click();
+    if (!console->chkDocumento->isChecked()) console->chkDocumento->click();
     console->cboTipoDocumento->setCurrentIndex(TfrmConPagamentos::tdDocumento);
     Digitar(console->edtDocAPesq, QStringLiteral("4568"));
     Clicar(console->btnPesquisar);
@@ -144,10 +145,13 @@ TEST_F(TFluxoEntrada, TheSuppliersXmlComesInThroughThePreEntryIntoStockAndPayabl
     ASSERT_EQ(pagamento.Executados(), 1);
     EXPECT_TRUE(Caixas.Caixas().isEmpty()) << Caixas.Ultima().Texto.toStdString();
     Passo(QStringLiteral("titulo_pago"));
-    EXPECT_EQ(Linhas(QStringLiteral("select status || '|' || valor_pago from contaspagar where documento = '4568' and "
-                                    "acodempresa = '1' order by iif(id = :id, 0, 1)"),
+    EXPECT_EQ(Linhas(QStringLiteral("select status, cast(valor_pago * 100 as integer) from contaspagar where id = :id"),
                      {{QStringLiteral("id"), titulo}}),
-              QStringLiteral("B|128.00;A|0.00"));
+              QStringLiteral("B:12800"));
+    EXPECT_EQ(Linhas(QStringLiteral("select status from contaspagar where documento = '4568' and acodempresa = '1' and "
+                                    "id <> :id"),
+                     {{QStringLiteral("id"), titulo}}),
+              QStringLiteral("A"));
     ASSERT_TRUE(console->ztQuery1.Locate(QStringLiteral("ID"), titulo));
     EXPECT_EQ(console->ztQuery1.FieldByName(QStringLiteral("STATUS")).AsString(), QStringLiteral("B"));
     EXPECT_EQ(Saldo(pagadora), saldoPagadora - 12800);
