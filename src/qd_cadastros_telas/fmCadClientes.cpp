@@ -50,8 +50,10 @@
 #include <QHBoxLayout>
 #include <QGridLayout>
 #include <QLabel>
+#include <QScopeGuard>
 #include <QShortcut>
 #include <QTabWidget>
+#include <QTimer>
 #include <QToolBar>
 #include <QTemporaryDir>
 #include <QToolButton>
@@ -935,7 +937,8 @@ void FocarCampoRecusado(TfrmCadClientes& F, const QString& Mensagem) {
         if (!c.Campo || !Mensagem.startsWith(QString::fromUtf8(c.Inicio))) continue;
         for (int i = 0; i < F.PageControl1->count(); ++i)
             if (F.PageControl1->widget(i)->isAncestorOf(c.Campo)) F.PageControl1->setCurrentIndex(i);
-        c.Campo->setFocus(Qt::OtherFocusReason);
+        // After the refusal has been shown and the edit taken up again, which moves the focus.
+        QTimer::singleShot(0, c.Campo, [campo = c.Campo] { campo->setFocus(Qt::OtherFocusReason); });
         return;
     }
 }
@@ -946,6 +949,14 @@ void TfrmCadClientes::Gravar() {
     TDataSet& ds = FClientes->GetDataSet();
     ds.UpdateRecord();
     if (ds.State() == dsEdit && !IncluindoRegistro()) ExigirDireitoDoPrograma(&TPermissoes::PodeAlterar);
+    // A refusal of the apply is shown by the object itself: its text names the field too.
+    QString recusa;
+    const TPergunta anterior = FClientes->OnPergunta;
+    FClientes->OnPergunta = [&recusa, anterior](const QString& Texto, const QString& Titulo, int Flags) {
+        recusa = Texto;
+        return ::Perguntar(anterior, Texto, Titulo, Flags);
+    };
+    const auto restaurar = qScopeGuard([&] { FClientes->OnPergunta = anterior; });
     try {
         ValidarDados();
         FClientes->ValidarContaCredito(ds.FieldByName(QStringLiteral("conta_credito_id")).Value());
@@ -961,7 +972,7 @@ void TfrmCadClientes::Gravar() {
         }
     } catch (const Exception& e) {
         // The box names the field; the focus waits in it when the box closes.
-        FocarCampoRecusado(*this, e.Message());
+        FocarCampoRecusado(*this, recusa.isEmpty() ? e.Message() : recusa);
         throw;
     }
     edtCodigo->SetText(VarToStr(FClientes->GetCodigo()));

@@ -78,7 +78,8 @@ TEST_F(TFluxoCliente, ANewCustomerTakesHisAddressFromThePostalCodeAndARefusedSav
     EXPECT_EQ(digitado(), antes);
     EXPECT_TRUE(EmEdicao(f->Clientes().GetDataSet()));
     // The CPF's tab in front, the focus in it.
-    EXPECT_EQ(QApplication::focusWidget(), f->edtCPF);
+    EXPECT_EQ(QApplication::focusWidget(), f->edtCPF)
+        << (QApplication::focusWidget() ? QApplication::focusWidget()->objectName().toStdString() : "none");
     EXPECT_TRUE(f->edtCPF->isVisible());
     Passo(QStringLiteral("recusado"));
 

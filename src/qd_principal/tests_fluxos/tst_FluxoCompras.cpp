@@ -53,10 +53,14 @@ protected:
     // Texto typed in the cell, as the keyboard opens its editor and leaves it.
     static void DigitarNaGrade(TDBGrid* Grade, int Linha, const char* Campo, const QString& Texto) {
         const QModelIndex celula = Celula(Grade, Linha, Campo);
+        if (QApplication::activeWindow() != Grade->window()) QdTeste::Ativar(Grade->window());
+        Grade->setFocus();
         QTest::mouseClick(Grade->viewport(), Qt::LeftButton, {}, Grade->visualRect(celula).center());
         QTest::keyClicks(Grade, Texto.left(1));
-        QTest::keyClicks(QApplication::focusWidget(), Texto.mid(1));
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QWidget* editor = QApplication::focusWidget();
+        ASSERT_TRUE(editor && editor != Grade) << "the cell " << Campo << " opened no editor";
+        QTest::keyClicks(editor, Texto.mid(1));
+        QTest::keyClick(editor, Qt::Key_Tab);
     }
     // The request's status and its approval's, as one text.
     QString Solicitacao(int Codigo) {
@@ -119,10 +123,8 @@ TEST_F(TFluxoCompras, ARequestIsQuotedAndTheCheaperOfferBecomesThePurchaseOrder)
     modal.Esperar([&](TForm& F) {
         auto& d = dynamic_cast<TfrmDlgSelecionarSolicitacoesCompras&>(F);
         Digitar(d.edtFiltro, QStringLiteral("MARTELO"));
-        TDBGrid* grade = d.dbgSolicitacoes;
-        QTest::mouseClick(grade->viewport(), Qt::LeftButton, {},
-                          grade->visualRect(Celula(grade, 0, "DESCRICAO_SC")).center());
-        QTest::keyClick(grade, Qt::Key_Space);
+        // "Marcar Todos..." of the grid's menu marks the approved requests shown.
+        d.actMarcarTodos->trigger();
         EXPECT_EQ(d.cdsSolicitacoes.FieldByName(QStringLiteral("SELECIONADO")).AsString(), QStringLiteral("T"));
         Passo(QStringLiteral("solicitacoes"), F);
         QTest::mouseClick(d.findChild<TztButton*>(QStringLiteral("btnOk")), Qt::LeftButton);
