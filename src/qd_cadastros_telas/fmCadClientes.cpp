@@ -50,8 +50,10 @@
 #include <QHBoxLayout>
 #include <QGridLayout>
 #include <QLabel>
+#include <QScopeGuard>
 #include <QShortcut>
 #include <QTabWidget>
+#include <QTimer>
 #include <QToolBar>
 #include <QTemporaryDir>
 #include <QToolButton>
@@ -915,20 +917,62 @@ void TfrmCadClientes::ValidarCEPLocal() {
     }
 }
 
+namespace {
+
+// The field a refusal of the save names takes the focus, on its tab.
+void FocarCampoRecusado(TfrmCadClientes& F, const QString& Mensagem) {
+    const struct {
+        const char* Inicio;
+        QWidget* Campo;
+    } campos[] = {
+        {"Já existe um registro cadastrado com o mesmo CPF", F.edtCPF},
+        {"CPF inválido", F.edtCPF},
+        {"Já existe um registro com o mesmo CNPJ", F.edtCNPJ},
+        {"CNPJ inválido", F.edtCNPJ},
+        {"Informe a Razão Social", F.edtNome},
+        {"O campo número é requerido", F.fmeEndereco1 ? F.fmeEndereco1->edtNumero : nullptr},
+        {"Número do endereço de faturamento", F.fmeEndereco1 ? F.fmeEndereco1->edtNumero : nullptr},
+    };
+    for (const auto& c : campos) {
+        if (!c.Campo || !Mensagem.startsWith(QString::fromUtf8(c.Inicio))) continue;
+        for (int i = 0; i < F.PageControl1->count(); ++i)
+            if (F.PageControl1->widget(i)->isAncestorOf(c.Campo)) F.PageControl1->setCurrentIndex(i);
+        // After the refusal has been shown and the edit taken up again, which moves the focus.
+        QTimer::singleShot(0, c.Campo, [campo = c.Campo] { campo->setFocus(Qt::OtherFocusReason); });
+        return;
+    }
+}
+
+}  // namespace
+
 void TfrmCadClientes::Gravar() {
     TDataSet& ds = FClientes->GetDataSet();
     ds.UpdateRecord();
     if (ds.State() == dsEdit && !IncluindoRegistro()) ExigirDireitoDoPrograma(&TPermissoes::PodeAlterar);
-    ValidarDados();
-    FClientes->ValidarContaCredito(ds.FieldByName(QStringLiteral("conta_credito_id")).Value());
-    const QString tipo = Texto(ds, "tipo_cadastro");
-    if (tipo == u"N" || tipo == u"Q") ValidarCEPLocal();
+    // A refusal of the apply is shown by the object itself: its text names the field too.
+    QString recusa;
+    const TPergunta anterior = FClientes->OnPergunta;
+    FClientes->OnPergunta = [&recusa, anterior](const QString& Texto, const QString& Titulo, int Flags) {
+        recusa = Texto;
+        return ::Perguntar(anterior, Texto, Titulo, Flags);
+    };
+    const auto restaurar = qScopeGuard([&] { FClientes->OnPergunta = anterior; });
     try {
-        FClientes->Post();
-        AposGravar();
-        FSessao->CommitRetaining();
-    } catch (...) {
-        FSessao->RollbackRetaining();
+        ValidarDados();
+        FClientes->ValidarContaCredito(ds.FieldByName(QStringLiteral("conta_credito_id")).Value());
+        const QString tipo = Texto(ds, "tipo_cadastro");
+        if (tipo == u"N" || tipo == u"Q") ValidarCEPLocal();
+        try {
+            FClientes->Post();
+            AposGravar();
+            FSessao->CommitRetaining();
+        } catch (...) {
+            FSessao->RollbackRetaining();
+            throw;
+        }
+    } catch (const Exception& e) {
+        // The box names the field; the focus waits in it when the box closes.
+        FocarCampoRecusado(*this, recusa.isEmpty() ? e.Message() : recusa);
         throw;
     }
     edtCodigo->SetText(VarToStr(FClientes->GetCodigo()));

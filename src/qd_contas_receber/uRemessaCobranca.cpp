@@ -194,6 +194,8 @@ QString TRemessaCobranca::Gerar(int Agente, int Lote, TKitLayoutRemessa Layout, 
                               "de agentes de cobrança e selecione uma pasta válida")
                 .arg(pasta));
     kit.LayoutRemessa = Layout;
+    // The banks read their layouts' text fields as plain ASCII, without accents.
+    kit.RemoveAcentosArqRemessa = true;
     kit.Banco().SetCasasDecimaisMoraJuros(2);
     TKitCedente& c = kit.Cedente();
     TBoletosKit::PreencherCedente(c, agentes);

@@ -148,9 +148,9 @@ struct TRotulo {
 };
 const TRotulo Rotulos[] = {
     {"DOCUMENTO", "Doc. No.", ""},          {"CLIENTE_ID", "Cod. Cliente", ""},
-    {"NOME", "Nome", ""},                   {"DATA_EMISSAO", "Emissão", "dd/mm/yy"},
-    {"DATA_VENCTO", "Vencimento", "dd/mm/yy"}, {"DATA_PGTO", "Pagamento", "dd/mm/yy"},
-    {"DATA_VENCTO_REAL", "Vencimento Real", "dd/mm/yy"}, {"VALOR_NOMINAL", "Vr. Nominal", "##,###,##0.00"},
+    {"NOME", "Nome", ""},                   {"DATA_EMISSAO", "Emissão", "dd/mm/yyyy"},
+    {"DATA_VENCTO", "Vencimento", "dd/mm/yyyy"}, {"DATA_PGTO", "Pagamento", "dd/mm/yyyy"},
+    {"DATA_VENCTO_REAL", "Vencimento Real", "dd/mm/yyyy"}, {"VALOR_NOMINAL", "Vr. Nominal", "##,###,##0.00"},
     {"VALOR_PAGO", "Vr. Pago", "##,###,##0.00"}, {"VR_ABATIMENTO", "Vr. Abatimento", ",0.00"},
     {"STATUS", "Status", ""},               {"ASTATUS", "Desc. Status", ""},
     {"CATEGORIA", "Categoria", ""},         {"DESDOBRAMENTO", "Parc.", ""},
@@ -167,7 +167,7 @@ const TRotulo Rotulos[] = {
     {"CRT_NUM_AUTZ", "No. Autz. Cartão", ""}, {"CRT_REDE_ADQ", "Rede ADQ Cartão", ""},
     {"CRT_NOME_ADM", "Nome ADM Cartão", ""}, {"NUM_DOC_ORIG", "No. DF Origem", ""},
     {"NUM_DOC_VINC", "No. DF Vinculado", ""}, {"LOTE_REMESSA", "Lote Remessa", ""},
-    {"DATA_REMESSA", "Remessa", "dd/mm/yy"},
+    {"DATA_REMESSA", "Remessa", "dd/mm/yyyy"},
 };
 
 // The grid's columns in order, with the captions the grid sets.
@@ -299,9 +299,14 @@ void TfrmConRecebimentos::CriarComponentes() {
     lblEmAberto->setText(QStringLiteral("Total Em Aberto:"));
 
     TColumns& colunas = dbgResultados->Columns();
+    // Before the first search there are no fields to lend their labels: the
+    // columns carry the captions the search's fields get.
     for (const auto& [campo, titulo] : Colunas) {
         TColumn& c = colunas.Add(QString::fromLatin1(campo));
-        if (*titulo) c.Title().SetCaption(QString::fromUtf8(titulo));
+        const char* caption = titulo;
+        for (const TRotulo& r : Rotulos)
+            if (!*caption && qstrcmp(r.Campo, campo) == 0) caption = r.Rotulo;
+        if (*caption) c.Title().SetCaption(QString::fromUtf8(caption));
     }
     CriarLinks();
     CriarMenus();

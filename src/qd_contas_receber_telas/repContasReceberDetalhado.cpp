@@ -59,8 +59,8 @@ void TqrContasReceberDetalhado::CriarComponentes() {
     } colunas[] = {
         {"Tipo", "DESC_TIPO", 0, 78},       {"No Documento", "DOCUMENTO", 80, 92},  {"No.NF/CF", "NUM_NOTA", 174, 62},
         {"Cliente", "", 238, 170},          {"Bco", "BANCO", 410, 30},              {"Cheque", "CHEQUE_NO", 442, 56},
-        {"Emissão", "DATA_EMISSAO", 500, 56}, {"Vencto", "DATA_VENCTO", 558, 56}, {"Situação", "", 616, 70},
-        {"Status", "DESC_STATUS", 688, 60}, {"Categoria", "CATEG_DESC", 750, 90}, {"Observação", "OBSERVACAO", 842, 110},
+        {"Emissão", "DATA_EMISSAO", 500, 62}, {"Vencto", "DATA_VENCTO", 564, 62}, {"Situação", "", 628, 68},
+        {"Status", "DESC_STATUS", 698, 58}, {"Categoria", "CATEG_DESC", 758, 90}, {"Observação", "OBSERVACAO", 850, 102},
     };
     for (const auto& c : colunas) {
         cabecalho->AddLabel(QString::fromUtf8(c.Titulo), c.Left, 1, c.Width)->Font = negrito;
@@ -68,7 +68,7 @@ void TqrContasReceberDetalhado::CriarComponentes() {
         if (!campo.isEmpty()) {
             TQRDBText* t = detalhe->AddDBText(qryDados, campo, c.Left, 0, c.Width);
             t->Font = fonte;
-            if (campo.startsWith(QLatin1String("DATA_"))) t->Mask = QStringLiteral("dd/mm/yy");
+            if (campo.startsWith(QLatin1String("DATA_"))) t->Mask = QStringLiteral("dd/mm/yyyy");
             continue;
         }
         TQRExpr* e = detalhe->AddExpr(

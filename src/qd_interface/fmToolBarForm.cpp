@@ -179,7 +179,13 @@ void TfrmToolBarForm::CriarComponentes() {
     // The enabling table of the record forms.
     auto Vinculado = [this] { return DadosVinculados() != nullptr; };
     auto Vazio = [this] { return !DadosVinculados()->Active() || DadosVinculados()->IsEmpty(); };
-    actDataSetDelete->OnUpdate = [=, this](TAction& a) { a.SetEnabled(Vinculado() && !Vazio() && !ExistemAlteracoes()); };
+    // A delete the user holds no right to is not offered; run anyway, it still asks.
+    auto PodeExcluir = [this] {
+        return FChavePrograma.isEmpty() || (UsuarioLogado && UsuarioLogado->Permissoes().PodeExcluir(FChavePrograma));
+    };
+    actDataSetDelete->OnUpdate = [=, this](TAction& a) {
+        a.SetEnabled(Vinculado() && !Vazio() && !ExistemAlteracoes() && PodeExcluir());
+    };
     actDataSetInsert->OnUpdate = [=, this](TAction& a) { a.SetEnabled(Vinculado() && !ExistemAlteracoes()); };
     actDataSetPost->OnUpdate = [=, this](TAction& a) { a.SetEnabled(Vinculado() && ExistemAlteracoes()); };
     actDataSetCancel->OnUpdate = [=, this](TAction& a) { a.SetEnabled(Vinculado() && ExistemAlteracoes()); };

@@ -130,12 +130,16 @@ TEST_F(TfrmCadMFETest, ALoadedDeviceIsMarkedInactive) {
     EXPECT_EQ(Caixas.Ultima().Texto, QString::fromUtf8("Registro não encontrado"));
 }
 
-// Without the delete right the refusal comes before the confirmation.
+// Without the delete right "Excluir" is not offered; run all the same, the
+// refusal comes before the confirmation.
 TEST_F(TfrmCadMFETest, WithoutTheDeleteRightNothingIsAskedNorDeleted) {
     Direitos("TTTFTT", 9);
     auto* f = Abrir();
     ASSERT_TRUE(Carregar(f, QStringLiteral("3")));
-    EXPECT_EQ(QdTeste::Recusa(Caixas, [&] { f->actDataSetDelete->Execute(); }), QStringLiteral("Acesso negado"));
+    f->actDataSetDelete->Update();
+    EXPECT_FALSE(f->actDataSetDelete->isEnabled());
+    EXPECT_EQ(QdTeste::Recusa(Caixas, [&] { f->actDataSetDelete->OnExecute(*f->actDataSetDelete); }),
+              QStringLiteral("Acesso negado"));
     EXPECT_EQ(Consultar(QStringLiteral("select count(*) from mfe where id = 3")).value(0).value(0).toInt(), 1);
 }
 

@@ -135,7 +135,8 @@ TEST_F(CadGruposUsuarios, EachActionNeedsItsRightOnTheGroups) {
         {"delete", "TTTFTT",
          [](CadGruposUsuarios& t) {
              t.Posicionar(61);
-             t.Form->actDataSetDelete->Execute();
+             // Not offered without the right (Excluir is disabled); run all the same, it refuses.
+             t.Form->actDataSetDelete->OnExecute(*t.Form->actDataSetDelete);
          }},
         {"search", "TTTTFT", [](CadGruposUsuarios& t) { t.Form->Pesquisar(); }},
         {"leave the code", "TTTTFT",

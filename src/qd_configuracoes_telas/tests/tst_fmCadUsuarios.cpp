@@ -144,7 +144,8 @@ TEST_F(CadUsuarios, EachActionNeedsItsRightOnTheUsers) {
         {"delete", "TTTFTT",
          [](CadUsuarios& t) {
              t.Posicionar(5);
-             t.Form->actDataSetDelete->Execute();
+             // Not offered without the right (Excluir is disabled); run all the same, it refuses.
+             t.Form->actDataSetDelete->OnExecute(*t.Form->actDataSetDelete);
          }},
         {"leave the code", "TTTTFT",
          [](CadUsuarios& t) {

@@ -264,6 +264,10 @@ TEST_F(TfrmConPagamentosTest, CalculatedColumnsColoursAndTotals) {
         EXPECT_EQ(e.Foreground, c.Fonte);
         EXPECT_EQ(e.Background == QColor(255, 128, 128), QLatin1String(c.Documento) == QLatin1String("RESTO"));
     }
+    // Dates as Brazilians write them, the year whole.
+    ASSERT_TRUE(d.Locate(QStringLiteral("DOCUMENTO"), QStringLiteral("PAGO-TARDE")));
+    EXPECT_EQ(d.FieldByName(QStringLiteral("DATA_VENCTO")).DisplayText(), QStringLiteral("01/12/2026"));
+    EXPECT_EQ(d.FieldByName(QStringLiteral("DATA_PGTO")).DisplayText(), QStringLiteral("04/12/2026"));
     EXPECT_EQ(t->edtQtde->AsInteger(), 5);
     EXPECT_EQ(Currency(t->edtEmAberto->AsFloat()), Currency(352));
     EXPECT_EQ(Currency(t->edtTotalPago->AsFloat()), Currency(313));

@@ -171,6 +171,25 @@ TEST_F(TfrmConRecebimentosTest, FiltersSelectTheCompanysTitles) {
 }
 
 // With the agreement setting on, an agreement customer lists its members' titles.
+// Before the first search the grid shows the captions the search gives its
+// columns, never the fields' names; its dates carry the year whole.
+TEST_F(TfrmConRecebimentosTest, TheGridShowsItsCaptionsBeforeTheFirstSearchAndWholeYears) {
+    Titulo({1, "BOL-1"});
+    TfrmConRecebimentos* t = Console();
+    const auto titulos = [g = t->dbgResultados] {
+        QStringList l;
+        for (int i = 0; i < g->model()->columnCount(); ++i) l << g->model()->headerData(i, Qt::Horizontal).toString();
+        return l;
+    };
+    const QStringList antes = titulos();
+    EXPECT_TRUE(antes.contains(QString::fromUtf8("Emissão"))) << antes.join(u'|').toStdString();
+    t->btnPesquisarClick();
+    EXPECT_EQ(antes, titulos());
+    ASSERT_TRUE(t->ztQuery1.Locate(QStringLiteral("DOCUMENTO"), QStringLiteral("BOL-1")));
+    EXPECT_EQ(t->ztQuery1.FieldByName(QStringLiteral("DATA_VENCTO")).DisplayText(), QStringLiteral("31/12/2026"));
+    EXPECT_EQ(t->ztQuery1.FieldByName(QStringLiteral("DATA_EMISSAO")).DisplayText(), QStringLiteral("01/10/2026"));
+}
+
 TEST_F(TfrmConRecebimentosTest, AnAgreementCustomerListsItsMembersTitles) {
     Executar(QStringLiteral("insert into cliente (acodcliente, anome, acodempresa, tipo_cadastro) values "
                             "(40, 'CONVENIO SAUDE', '1', 'C')"));
@@ -561,7 +580,7 @@ TEST_F(TfrmConRecebimentosTest, ATitleAlreadySentIsShownAndAskedAbout) {
     EXPECT_TRUE(coluna);
     ASSERT_TRUE(t->ztQuery1.Locate(QStringLiteral("DOCUMENTO"), QStringLiteral("BOL-1")));
     EXPECT_EQ(t->ztQuery1.FieldByName(QStringLiteral("LOTE_REMESSA")).AsInteger(), 5);
-    EXPECT_EQ(t->ztQuery1.FieldByName(QStringLiteral("DATA_REMESSA")).DisplayText(), QStringLiteral("01/12/26"));
+    EXPECT_EQ(t->ztQuery1.FieldByName(QStringLiteral("DATA_REMESSA")).DisplayText(), QStringLiteral("01/12/2026"));
     t->mnuSelecionarTodosClick();
     for (const int resposta : {IDNO, IDYES}) {
         QStringList titulos;

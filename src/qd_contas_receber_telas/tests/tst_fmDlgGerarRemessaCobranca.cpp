@@ -16,6 +16,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 namespace tst_fmDlgGerarRemessaCobranca_impl {
 
 // Today is 13/12/2026. The company (11.222.333/0001-81) sends boletos through
@@ -179,6 +181,23 @@ TEST_F(TRemessaTest, ARemittanceKeepsEveryTitleAndMarksThemSent) {
     EXPECT_EQ(DetalhesCnab400(primeiro), esperados) << "the first file is left as it was";
     EXPECT_EQ(UltimoLote(11), 6);
     EXPECT_EQ(Arquivos().size(), 2);
+}
+
+// The banks' layouts take their text fields as plain ASCII: the payer's
+// accents reach the file folded.
+TEST_F(TRemessaTest, ThePayersAccentsAreFoldedForTheBank) {
+    auto& d = Dialogo();
+    auto titulo = Bundle(1, "5001", "A", 350, 1234567890);
+    titulo->SetString(QStringLiteral("cliente.nome"), QString::fromUtf8("JOÃO DA CONCEIÇÃO"));
+    titulo->SetString(QStringLiteral("cliente.endereco.logradouro"), QString::fromUtf8("AV. SÃO JOSÉ"));
+    d.AdicionarTituloRemessa(*titulo);
+    d.cboLayout->setCurrentIndex(1);
+    const QString arquivo = d.btnOkClick();
+    ASSERT_FALSE(arquivo.isEmpty()) << Caixas.Ultima().Texto.toStdString();
+    const QByteArray bytes = QdTeste::LerArquivo(arquivo);
+    EXPECT_TRUE(std::all_of(bytes.begin(), bytes.end(), [](char c) { return uchar(c) < 128; })) << bytes.toStdString();
+    EXPECT_TRUE(bytes.contains("JOAO DA CONCEICAO")) << bytes.toStdString();
+    EXPECT_TRUE(bytes.contains("AV. SAO JOSE")) << bytes.toStdString();
 }
 
 // A late title's interest and fine, as the console shows them, go to the bank

@@ -114,7 +114,7 @@ TEST_F(TRelatoriosConsoleTest, TheDetailedReportListsTheOpenTitlesOfTheSearch) {
         Busca(QStringLiteral("c.anome like :nome"), {{QStringLiteral("nome"), QStringLiteral("%O%")}}),
         QStringLiteral("cnt.motivo, c.anome desc, cr.documento"));
     EXPECT_EQ(Corpo(r), (QStringList{
-                            "qrbDetail: Boleto|A200|00123-JOSE|01/11/26|20/12/26|Em Protesto|Aberto|OBS|250,00",
+                            "qrbDetail: Boleto|A200|00123-JOSE|01/11/2026|20/12/2026|Em Protesto|Aberto|OBS|250,00",
                             "qrbSummary: TOTAL:|250,00",
                         }));
     const QString texto = QdTeste::TextoDoPdf(pdf);

@@ -77,6 +77,10 @@ TEST_F(TFluxoCliente, ANewCustomerTakesHisAddressFromThePostalCodeAndARefusedSav
     EXPECT_EQ(Caixas.Ultima().Texto, QString::fromUtf8("Já existe um registro cadastrado com o mesmo CPF"));
     EXPECT_EQ(digitado(), antes);
     EXPECT_TRUE(EmEdicao(f->Clientes().GetDataSet()));
+    // The CPF's tab in front, the focus in it.
+    EXPECT_EQ(QApplication::focusWidget(), f->edtCPF)
+        << (QApplication::focusWidget() ? QApplication::focusWidget()->objectName().toStdString() : "none");
+    EXPECT_TRUE(f->edtCPF->isVisible());
     Passo(QStringLiteral("recusado"));
 
     Caixas.Limpar();

@@ -2,14 +2,22 @@
 // buyer clicks "Importar XML", picks DISPAFER's file, ties it to purchase
 // order 1871 on the pre-entry, gives the operation and saves; the pliers come
 // into stock, the order is served and the note's two payables are created.
+// On "Consulta de Contas a Pagar" the first of them is found by its document
+// and paid from the payments account through its dialog: the title shows
+// paid and both accounts move by its value.
 #include "FluxoPrograma.h"
 
 #include <Servicos.h>
 #include <dmConfig.h>
+#include <fmConPagamentos.h>
 #include <fmDlgPreLanNFeEnt.h>
+#include <fmDlgPropPagamento.h>
 #include <fmLanNFeEntCompra.h>
 #include <ztButton.h>
+#include <ztDBCtrls.h>
 #include <ztDBEdits.h>
+
+#include <QCheckBox>
 
 #include <QTabWidget>
 #include <QToolButton>
@@ -33,6 +41,11 @@ private:
 class TFluxoEntrada : public TFluxoPrograma {
 protected:
     TFluxoEntrada() : TFluxoPrograma("entrada") {}
+    // The balance in cents of the account the condition names.
+    qint64 Saldo(const QString& Conta) {
+        return Linhas(QStringLiteral("select cast(saldo * 100 as bigint) from contas where acodempresa = '1' and ") + Conta)
+            .toLongLong();
+    }
     QString Estoque() {
         return Linhas(QStringLiteral("select cast(sum(nestoqatual) as integer) from produtos_estoque where acodempresa = "
                                      "'1' and acodproduto = '100010' and setor_id = 1"));
@@ -92,4 +105,55 @@ TEST_F(TFluxoEntrada, TheSuppliersXmlComesInThroughThePreEntryIntoStockAndPayabl
     EXPECT_EQ(Linhas(QStringLiteral("select documento || '/' || valor_nominal from contaspagar where fornecedor_id = 1 "
                                     "and documento = '4568' and acodempresa = '1' order by data_vencto")),
               QStringLiteral("4568/128.00;4568/128.00"));
+
+    // The first instalment paid on the payables console, from the payments account.
+    const QString pagadora = QString::fromUtf8("nome = 'BANCO ITAÚ C/C 98765-4 (PAGAMENTOS)'");
+    const QString doFornecedor = QStringLiteral("fornecedor_id = 1");
+    const qint64 saldoPagadora = Saldo(pagadora), saldoFornecedor = Saldo(doFornecedor);
+    Caixas.Limpar();
+    auto* console = Abrir<TfrmConPagamentos>("actAbrirConContasPagar");
+    ASSERT_TRUE(console);
+    Passo(QStringLiteral("contas_pagar"));
+    // Any date and any status, by its document.
+    for (QCheckBox* filtro : {console->chkDataIni, console->chkDataFin, console->chkStatus})
+        if (filtro->isChecked()) filtro->click();
+    if (!console->chkDocumento->isChecked()) console->chkDocumento->click();
+    console->cboTipoDocumento->setCurrentIndex(TfrmConPagamentos::tdDocumento);
+    Digitar(console->edtDocAPesq, QStringLiteral("4568"));
+    Clicar(console->btnPesquisar);
+    ASSERT_TRUE(Caixas.Caixas().isEmpty()) << Caixas.Ultima().Texto.toStdString();
+    ASSERT_EQ(console->ztQuery1.RecordCount(), 2);
+    Passo(QStringLiteral("titulos_da_nota"));
+
+    QdTeste::TModalRoteirizado pagamento;
+    pagamento.Esperar([&](TForm& F) {
+        auto& d = dynamic_cast<TfrmDlgPropPagamento&>(F);
+        Passo(QStringLiteral("titulo"), F);
+        QTest::mouseClick(d.hypBaixar, Qt::LeftButton);
+        EXPECT_EQ(d.Dados().FieldByName(QStringLiteral("VALOR_PAGO")).AsCurrency(), Currency(128));
+        const int conta = d.dlcbContas->findText(QString::fromUtf8("BANCO ITAÚ C/C 98765-4 (PAGAMENTOS)"));
+        EXPECT_GE(conta, 0);
+        d.dlcbContas->setCurrentIndex(conta);
+        Passo(QStringLiteral("baixa"), F);
+        QTest::mouseClick(d.findChild<TztButton*>(QStringLiteral("btnOk")), Qt::LeftButton);
+        return int(d.ModalResult());
+    });
+    TDBGrid* grade = console->dbgResultados;
+    QTest::mouseClick(grade->viewport(), Qt::LeftButton, {}, grade->visualRect(grade->model()->index(0, 1)).center());
+    const int titulo = console->ztQuery1.FieldByName(QStringLiteral("ID")).AsInteger();
+    QTest::mouseDClick(grade->viewport(), Qt::LeftButton, {}, grade->visualRect(grade->model()->index(0, 1)).center());
+    ASSERT_EQ(pagamento.Executados(), 1);
+    EXPECT_TRUE(Caixas.Caixas().isEmpty()) << Caixas.Ultima().Texto.toStdString();
+    Passo(QStringLiteral("titulo_pago"));
+    EXPECT_EQ(Linhas(QStringLiteral("select status, cast(valor_pago * 100 as integer) from contaspagar where id = :id"),
+                     {{QStringLiteral("id"), titulo}}),
+              QStringLiteral("B:12800"));
+    EXPECT_EQ(Linhas(QStringLiteral("select status from contaspagar where documento = '4568' and acodempresa = '1' and "
+                                    "id <> :id"),
+                     {{QStringLiteral("id"), titulo}}),
+              QStringLiteral("A"));
+    ASSERT_TRUE(console->ztQuery1.Locate(QStringLiteral("ID"), titulo));
+    EXPECT_EQ(console->ztQuery1.FieldByName(QStringLiteral("STATUS")).AsString(), QStringLiteral("B"));
+    EXPECT_EQ(Saldo(pagadora), saldoPagadora - 12800);
+    EXPECT_EQ(Saldo(doFornecedor), saldoFornecedor - 12800);
 }

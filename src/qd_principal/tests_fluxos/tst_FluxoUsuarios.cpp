@@ -54,12 +54,11 @@ TEST_F(TFluxoMaria, MariaWorksWithTheSalesGroupsRightsAndNoMore) {
     Sair(f->edtCodigo);
     ASSERT_EQ(f->Clientes().GetNome(), QStringLiteral("MARIA APARECIDA DOS SANTOS"));
     Passo(QStringLiteral("cliente"));
-    // Deleting is not hers: refused before anything is asked.
-    Clicar(f->tbExcluir);
-    EXPECT_EQ(Caixas.Caixas(), (QList<QdTeste::TCaixa>{{QStringLiteral("Acesso negado"), Caixas.Ultima().Titulo,
-                                                          Caixas.Ultima().Flags}}));
+    // Deleting is not hers: "Excluir" is not offered.
+    Ocioso();
+    EXPECT_FALSE(f->tbExcluir->isEnabled());
+    EXPECT_TRUE(Caixas.Caixas().isEmpty()) << Caixas.Ultima().Texto.toStdString();
     EXPECT_EQ(Linhas(QStringLiteral("select count(*) from cliente where acodcliente = 2")), QStringLiteral("1"));
-    Caixas.Limpar();
     // What she may do: change the nickname and save.
     Digitar(f->edtApelido, QStringLiteral("DONA MARIA"));
     Sair(f->edtApelido);
