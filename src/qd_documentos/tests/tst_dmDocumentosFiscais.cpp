@@ -378,8 +378,8 @@ TEST_F(TDocumentosFiscaisTest, TheHistoryGoesToTheCompanysOwnNote) {
         TDocumentosFiscais::RegistrarHistorico(QStringLiteral("S"), QStringLiteral("10"), QStringLiteral("1"),
                                                QStringLiteral("55"), QStringLiteral("POR NUMERO"), QString(), 5);
         TDocumentosFiscais::RegistrarHistorico(c.Nota, QStringLiteral("POR ID"), QStringLiteral("T"), 5);
-        EXPECT_EQ(Linhas(QStringLiteral("select nota_id, observacoes, status from notas_hist order by observacoes")),
-                  QStringLiteral("%1:POR ID:T;%1:POR NUMERO:E").arg(c.Nota));
+        EXPECT_EQ(Linhas(QStringLiteral("select nota_id, observacoes, status from notas_hist order by status")),
+                  QStringLiteral("%1:POR NUMERO:E;%1:POR ID:T").arg(c.Nota));
     }
     DefinirEmpresa("1", QStringLiteral("SP"));
     EXPECT_EQ(Erro<uAppCore::EValidationError>(

@@ -531,6 +531,8 @@ TEST_F(LanNotaFiscalTeste, CadaEmpresaAbreSuaNota) {
     Cabecalho();
     Item(QStringLiteral("0010"), 2, Currency(10));
     Form().GravarLancamento();
+    // The same model as the note the screen wrote.
+    Executar(QStringLiteral("update notas set modelo = (select modelo from notas where acodempresa = '1') where id = 5"));
     const struct {
         const char* Empresa;
         const char* Quantidades;
