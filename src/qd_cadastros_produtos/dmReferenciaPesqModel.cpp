@@ -29,7 +29,8 @@ const char* const SqlPesqProd =
     "p.nipi_venda, cast(p.dult_atlz_preco as date) dult_atlz_preco, coalesce(pp.quant, 0) qtde_ag_chegada\n"
     "from produtos p\n"
     " left join marcas m on(p.marca_id = m.id) \n"
-    " left join produtos_estoque e on(p.acodproduto = e.acodproduto and e.setor_id = 1) \n"
+    " left join produtos_estoque e on(p.acodproduto = e.acodproduto and e.acodempresa = p.acodempresa and "
+    "e.setor_id = 1) \n"
     " left join fornecedor fn on (p.icodforn = fn.acodfornecedor) \n"
     " left join fornecedor fb on (p.fabricante_id = fb.acodfornecedor) \n"
     " left join classes cl on (p.aclasse = cl.acodclasse) \n"
@@ -72,10 +73,10 @@ QString SqlHistCompras(int Linhas, bool Personalizacao33) {
       << QStringLiteral("  inner join notas n on (i.nota_id = n.id) ")
       << QStringLiteral("  inner join tipos_nota tn on (n.tipo_nota_id = tn.id) ")
       << QStringLiteral("  inner join fornecedor f on (n.acodfornecedor = f.acodfornecedor) ")
-      << QStringLiteral("  inner join produtos p on (i.acodproduto = p.acodproduto) ")
+      << QStringLiteral("  inner join produtos p on (i.acodproduto = p.acodproduto and p.acodempresa = n.acodempresa) ")
       << QStringLiteral("  inner join cademp e on (f.acodempresa = e.acodemp) ")
-      << QStringLiteral("where p.areferencia = :areferencia and n.astatus not in ('C','D') and i.astatus <> 'C' and "
-                        "n.fin_nfe not in ('2','3')");
+      << QStringLiteral("where p.areferencia = :areferencia and n.acodempresa = :acodempresa and n.astatus not in "
+                        "('C','D') and i.astatus <> 'C' and n.fin_nfe not in ('2','3')");
     if (Personalizacao33)
         s << QStringLiteral("  and n.tipo = 'E' and tn.atipo <> '") + TTiposDocFiscal::SimplesEmissao() + QStringLiteral("'");
     else
@@ -100,12 +101,12 @@ QString SqlHistVendas(int Linhas, bool Personalizacao33) {
       << QStringLiteral("  i.npercipi") << QStringLiteral("from notas_items i ")
       << QStringLiteral("  inner join notas n on (i.nota_id = n.id) ")
       << QStringLiteral("  inner join tipos_nota tn on (n.tipo_nota_id = tn.id) ")
-      << QStringLiteral("  inner join produtos p on (i.acodproduto = p.acodproduto)")
+      << QStringLiteral("  inner join produtos p on (i.acodproduto = p.acodproduto and p.acodempresa = n.acodempresa)")
       << QStringLiteral("  inner join cademp e on (n.acodempresa = e.acodemp)")
       << QStringLiteral("  left join pedidos pe on (pe.id = n.pedido_id)")
       << QStringLiteral("  left join cliente c on (n.acodcliente = c.acodcliente)")
-      << QStringLiteral("where p.areferencia = :areferencia and n.astatus not in ('C','D') and i.astatus <> 'C' and "
-                        "n.fin_nfe not in ('2','3')");
+      << QStringLiteral("where p.areferencia = :areferencia and n.acodempresa = :acodempresa and n.astatus not in "
+                        "('C','D') and i.astatus <> 'C' and n.fin_nfe not in ('2','3')");
     if (Personalizacao33)
         s << QStringLiteral("  and n.tipo = 'S' and tn.atipo <> '") + TTiposDocFiscal::SimplesEmissao() + QStringLiteral("'");
     else
@@ -263,8 +264,10 @@ bool TReferenciaPesqModel::LocalizarProduto(const QString& Valor, bool PorCodigo
     qryPesqProd.Close();
     qryPesqProd.SQL().SetText(QString::fromLatin1(SqlPesqProd) +
                               (PorCodigo ? QStringLiteral("where p.acodproduto = :value")
-                                         : QStringLiteral("where p.areferencia = :value")));
+                                         : QStringLiteral("where p.areferencia = :value")) +
+                              QStringLiteral(" and p.acodempresa = :acodempresa"));
     qryPesqProd.ParamByName(QStringLiteral("value")).SetAsString(Valor);
+    qryPesqProd.ParamByName(QStringLiteral("acodempresa")).SetAsString(CodigoEmpresaAtual());
     qryPesqProd.Open();
     const bool achou = !qryPesqProd.IsEmpty();
     const QString codigo = qryPesqProd.FieldByName(QStringLiteral("ACODPRODUTO")).AsString();
@@ -398,6 +401,7 @@ bool TReferenciaPesqModel::CarregarHistorico(const QString& Referencia) {
         FHistCompras->GetSQL().SetText(SqlHistCompras(
             GetLocalConfig().LerInteger(QStringLiteral("performance.max_reg_hist_compras"), 12), personalizacao33));
         FHistCompras->ParamByName(QStringLiteral("areferencia")).SetAsString(Referencia);
+        FHistCompras->ParamByName(QStringLiteral("acodempresa")).SetAsString(CodigoEmpresaAtual());
         FHistCompras->Open();
         TDataSet& c = HistCompras();
         if (TField* id = c.FindField(QStringLiteral("ID"))) id->SetVisible(false);
@@ -421,6 +425,7 @@ bool TReferenciaPesqModel::CarregarHistorico(const QString& Referencia) {
         FHistVendas->GetSQL().SetText(SqlHistVendas(
             GetLocalConfig().LerInteger(QStringLiteral("performance.max_reg_hist_vendas"), 12), personalizacao33));
         FHistVendas->ParamByName(QStringLiteral("areferencia")).SetAsString(Referencia);
+        FHistVendas->ParamByName(QStringLiteral("acodempresa")).SetAsString(CodigoEmpresaAtual());
         FHistVendas->Open();
         Formatar(HistVendas(), {"NPRECO"}, "#,##0.00");
         ambos = !FHistVendas->IsEmpty() && !FHistCompras->IsEmpty();

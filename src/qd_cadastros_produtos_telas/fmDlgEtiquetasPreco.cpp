@@ -8,6 +8,7 @@
 #include <dmConfig.h>
 #include <dmConfigImpressoras.h>
 #include <dmConnection.h>
+#include <dmEmpresas.h>
 #include <uUtilidadesImpressao.h>
 #include <ztButton.h>
 #include <ztDBCtrls.h>
@@ -83,8 +84,10 @@ TfrmDlgEtiquetasPreco::TfrmDlgEtiquetasPreco(QWidget* Owner) : TfrmDlgOkCancelHe
         Table1.SetDatabase(&Connection->Database1);
         Table1.SetTransaction(&Connection->IBTransaction1);
     }
-    Table1.SQL().SetText(QStringLiteral(
-        "select acodproduto, adescricao, acodbarras from produtos where linativo = 'F' order by adescricao"));
+    // The current company's own products: another company codes its own.
+    Table1.SQL().SetText(QStringLiteral("select acodproduto, adescricao, acodbarras from produtos where linativo = 'F' "
+                                        "and acodempresa = :acodempresa order by adescricao"));
+    Table1.ParamByName(QStringLiteral("acodempresa")).SetAsString(CodigoEmpresaAtual());
     DataSource1.SetDataSet(&Table1);
 
     auto* layout = new QVBoxLayout(Corpo());

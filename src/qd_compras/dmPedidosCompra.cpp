@@ -294,18 +294,26 @@ TDataSet& TPedidosCompra::GetDataSet() { return cdsDados; }
 
 TClientDataSet& TPedidosCompra::Itens() { return *cdsItens; }
 
-bool TPedidosCompra::AbrirPor(const QString& Campo, const QVariant& Valor) {
+bool TPedidosCompra::AbrirPor(const QString& Campo, const QVariant& Valor, bool DaEmpresa) {
     const bool nulo = Valor.isNull() || !Valor.isValid();
-    const bool achou = AbrirComCondicoes(
-        {nulo ? Campo + QStringLiteral(" is null") : Campo + QStringLiteral(" = :valor"), QStringLiteral("p.tipo = 'C'")},
-        nulo ? QVariantMap() : QVariantMap{{QStringLiteral("valor"), Valor}});
+    QStringList condicoes{nulo ? Campo + QStringLiteral(" is null") : Campo + QStringLiteral(" = :valor"),
+                          QStringLiteral("p.tipo = 'C'")};
+    QVariantMap parametros;
+    if (!nulo) parametros.insert(QStringLiteral("valor"), Valor);
+    if (DaEmpresa) {
+        condicoes << QStringLiteral("p.acodempresa = :empresa");
+        parametros.insert(QStringLiteral("empresa"), CodigoEmpresa());
+    }
+    const bool achou = AbrirComCondicoes(condicoes, parametros);
     AbrirDetalhes();
     return achou;
 }
 
 bool TPedidosCompra::FindByKey(const QVariant& Key) { return AbrirPor(QStringLiteral("p.id"), Key); }
 
-bool TPedidosCompra::FindByNumero(const QVariant& Numero) { return AbrirPor(QStringLiteral("p.numero"), Numero); }
+// Each company numbers its orders from 1: the number names an order only
+// within the current company.
+bool TPedidosCompra::FindByNumero(const QVariant& Numero) { return AbrirPor(QStringLiteral("p.numero"), Numero, true); }
 
 bool TPedidosCompra::FindAll(const QString&, int) {
     const bool achou = AbrirComCondicoes({QStringLiteral("p.acodempresa = :empresa"), QStringLiteral("p.tipo = 'C'")},

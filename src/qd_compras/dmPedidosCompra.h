@@ -187,7 +187,8 @@ private:
     void CriarCamposCalculadosItens();
     void LigarItens();
     void LigarCampos();
-    bool AbrirPor(const QString& Campo, const QVariant& Valor);
+    // DaEmpresa: of the current company only.
+    bool AbrirPor(const QString& Campo, const QVariant& Valor, bool DaEmpresa = false);
     // The loaded order of a class operation (EValidationError when there is none).
     static std::unique_ptr<TPedidosCompra> Carregar(int PedidoId, TDBContext Ctx);
 

@@ -225,53 +225,92 @@ bool TDocumentosFiscais::EstaCancelada() {
     return status == TStatusDocFiscal::Cancelado() || status == TStatusDocFiscal::CanceladoExtemporaneo();
 }
 
+namespace {
+
+// The caller's transaction, or one of its own on the shared connection (the
+// shared transaction only reads): the writer commits it.
+struct TTransacaoHistorico {
+    IConnectionSessionPtr Propria;
+    IConsultaPtr Q;
+    explicit TTransacaoHistorico(TIBTransaction* Transacao) {
+        auto* fabrica = dynamic_cast<IConsultaFactoryIBX*>(ConsultaFactory.get());
+        if (Transacao && fabrica) {
+            Q = fabrica->NovaConsultaNaTransacao(Connection->GetDatabase(), *Transacao);
+        } else {
+            Propria = Connection->NovaSessao();
+            Propria->StartTransaction();
+            Q = Propria->NovaConsulta();
+        }
+    }
+};
+
+void ConferirObservacoes(const QString& Observacoes) {
+    if (Observacoes.trimmed().isEmpty())
+        throw uAppCore::EValidationError(QStringLiteral("O histórico não foi informado ou é inválido."));
+}
+
+// The history row of note NotaId (its status StatusAtual when Status is empty).
+void GravarHistorico(TTransacaoHistorico& T, int NotaId, const QString& StatusAtual, const QString& Observacoes,
+                     const QString& Status, int UsuarioID) {
+    IConsulta& q = *T.Q;
+    q.Close();
+    q.GetSQL().SetText(QStringLiteral("insert into notas_hist\n"
+                                      "(nota_id, data_hora, observacoes, status, usuario_id)\n"
+                                      "values\n"
+                                      "(:nota_id, 'now', :observacoes, :status, :usuario_id)"));
+    q.ParamByName(QStringLiteral("nota_id")).SetAsInteger(NotaId);
+    q.ParamByName(QStringLiteral("observacoes")).SetAsString(Observacoes);
+    q.ParamByName(QStringLiteral("status")).SetAsString(Status.isEmpty() ? StatusAtual : Status);
+    q.ParamByName(QStringLiteral("usuario_id"))
+        .SetValue(UsuarioID == -1 ? (UsuarioLogado ? UsuarioLogado->GetCodigo() : QVariant()) : QVariant(UsuarioID));
+    q.Execute();
+    if (T.Propria) T.Propria->Commit();
+}
+
+}  // namespace
+
 void TDocumentosFiscais::RegistrarHistorico(const QString& Tipo, const QString& Documento, const QString& Serie,
                                             const QString& Modelo, const QString& Observacoes,
                                             const QString& Status, int UsuarioID, TIBTransaction* Transacao) {
-    if (Observacoes.trimmed().isEmpty())
-        throw uAppCore::EValidationError(QStringLiteral("O histórico não foi informado ou é inválido."));
-    // The shared transaction only reads: without the caller's transaction
-    // the entry is written in one of its own, committed at once.
-    IConnectionSessionPtr propria;
-    IConsultaPtr q;
-    auto* fabrica = dynamic_cast<IConsultaFactoryIBX*>(ConsultaFactory.get());
-    if (Transacao && fabrica) {
-        q = fabrica->NovaConsultaNaTransacao(Connection->GetDatabase(), *Transacao);
-    } else {
-        propria = Connection->NovaSessao();
-        propria->StartTransaction();
-        q = propria->NovaConsulta();
-    }
-    q->GetSQL().SetText(QStringLiteral(
+    ConferirObservacoes(Observacoes);
+    TTransacaoHistorico t(Transacao);
+    IConsulta& q = *t.Q;
+    // Each company numbers its own notes: the number names a note only
+    // within the current company.
+    q.GetSQL().SetText(QStringLiteral(
         "select id, astatus from notas where documento = :documento and tipo = :tipo and serie = :serie and "
-        "modelo = :modelo"));
-    q->ParamByName(QStringLiteral("documento")).SetAsString(Documento);
-    q->ParamByName(QStringLiteral("tipo")).SetAsString(Tipo);
-    q->ParamByName(QStringLiteral("serie")).SetAsString(Serie);
-    q->ParamByName(QStringLiteral("modelo")).SetAsString(Modelo);
-    q->Open();
+        "modelo = :modelo and acodempresa = :acodempresa"));
+    q.ParamByName(QStringLiteral("documento")).SetAsString(Documento);
+    q.ParamByName(QStringLiteral("tipo")).SetAsString(Tipo);
+    q.ParamByName(QStringLiteral("serie")).SetAsString(Serie);
+    q.ParamByName(QStringLiteral("modelo")).SetAsString(Modelo);
+    q.ParamByName(QStringLiteral("acodempresa")).SetAsString(CodigoEmpresaAtual());
+    q.Open();
     // A history row must name an existing document: an entry for a number
     // that is not there would be lost to every screen that reads the log.
-    if (q->IsEmpty())
+    if (q.IsEmpty())
         throw uAppCore::EValidationError(
             QStringLiteral("Documento %1 série %2 modelo %3 não encontrado. O histórico não foi registrado; "
                            "confira o número, a série e o modelo do documento.")
                 .arg(Documento, Serie, Modelo));
-    const int notaID = q->FieldByName(QStringLiteral("id")).AsInteger();
-    const QString statusAtual = q->FieldByName(QStringLiteral("astatus")).AsString();
-    q->Close();
+    const int notaID = q.FieldByName(QStringLiteral("id")).AsInteger();
+    const QString statusAtual = q.FieldByName(QStringLiteral("astatus")).AsString();
+    GravarHistorico(t, notaID, statusAtual, Observacoes, Status, UsuarioID);
+}
 
-    q->GetSQL().SetText(QStringLiteral("insert into notas_hist\n"
-                                       "(nota_id, data_hora, observacoes, status, usuario_id)\n"
-                                       "values\n"
-                                       "(:nota_id, 'now', :observacoes, :status, :usuario_id)"));
-    q->ParamByName(QStringLiteral("nota_id")).SetAsInteger(notaID);
-    q->ParamByName(QStringLiteral("observacoes")).SetAsString(Observacoes);
-    q->ParamByName(QStringLiteral("status")).SetAsString(Status.isEmpty() ? statusAtual : Status);
-    q->ParamByName(QStringLiteral("usuario_id"))
-        .SetValue(UsuarioID == -1 ? (UsuarioLogado ? UsuarioLogado->GetCodigo() : QVariant()) : QVariant(UsuarioID));
-    q->Execute();
-    if (propria) propria->Commit();
+void TDocumentosFiscais::RegistrarHistorico(int NotaId, const QString& Observacoes, const QString& Status,
+                                            int UsuarioID, TIBTransaction* Transacao) {
+    ConferirObservacoes(Observacoes);
+    TTransacaoHistorico t(Transacao);
+    IConsulta& q = *t.Q;
+    q.GetSQL().SetText(QStringLiteral("select astatus from notas where id = :id"));
+    q.ParamByName(QStringLiteral("id")).SetAsInteger(NotaId);
+    q.Open();
+    if (q.IsEmpty())
+        throw uAppCore::EValidationError(
+            QStringLiteral("Nota %1 não encontrada. O histórico não foi registrado.").arg(NotaId));
+    const QString statusAtual = q.FieldByName(QStringLiteral("astatus")).AsString();
+    GravarHistorico(t, NotaId, statusAtual, Observacoes, Status, UsuarioID);
 }
 
 QString TDocumentosFiscais::CalcularHash(TDataSet& DataSet) { return AssinaturaNota(DataSet); }

@@ -63,8 +63,8 @@ public:
     virtual void InicializarNovoRegistro();
 
     bool EstaCancelada();  // status C or M
-    // Appends an entry to the history of the document found by the four
-    // keys, in Transacao (none: a transaction of its own on the shared
+    // Appends an entry to the history of the current company's document
+    // found by the four keys, in Transacao (none: a transaction of its own on the shared
     // connection, committed at once). An empty Status records the document's
     // current one; UsuarioID -1 the logged-on user. Raises
     // uAppCore::EValidationError for a blank remark and when no document
@@ -72,6 +72,10 @@ public:
     static void RegistrarHistorico(const QString& Tipo, const QString& Documento, const QString& Serie,
                                    const QString& Modelo, const QString& Observacoes, const QString& Status,
                                    int UsuarioID, TIBTransaction* Transacao = nullptr);
+    // The same for the note of id NotaId: a save that has just written the
+    // note names it by its id, as supplier notes may share a number.
+    static void RegistrarHistorico(int NotaId, const QString& Observacoes, const QString& Status, int UsuarioID,
+                                   TIBTransaction* Transacao = nullptr);
     // The record digest of the notas row DataSet stands on (or is writing).
     static QString CalcularHash(TDataSet& DataSet);
     QString GerarHash();

@@ -539,12 +539,11 @@ void TfrmCustomEmiNotaFiscal::GravarNotasRef(TClientDataSet& Refs, int NotaId) {
 
 void TfrmCustomEmiNotaFiscal::DoDepoisGravar() { Gravacao().MarcarPontoSalvamento(); }
 
-void TfrmCustomEmiNotaFiscal::RegistrarHistorico(int) {
-    TDocumentosFiscais::RegistrarHistorico(
-        cdsDados.FieldByName(QStringLiteral("TIPO")).AsString(), cdsDados.FieldByName(QStringLiteral("DOCUMENTO")).AsString(),
-        cdsDados.FieldByName(QStringLiteral("SERIE")).AsString(), cdsDados.FieldByName(QStringLiteral("MODELO")).AsString(),
-        ObterTextoHistorico(), QString(), UsuarioLogado ? VarToInt(UsuarioLogado->GetCodigo()) : -1,
-        &FSessao->GetTransaction());
+// By the id just written: another company numbers its notes alike.
+void TfrmCustomEmiNotaFiscal::RegistrarHistorico(int NotaId) {
+    TDocumentosFiscais::RegistrarHistorico(NotaId, ObterTextoHistorico(), QString(),
+                                           UsuarioLogado ? VarToInt(UsuarioLogado->GetCodigo()) : -1,
+                                           &FSessao->GetTransaction());
 }
 
 QString TfrmCustomEmiNotaFiscal::ObterTextoHistorico() {

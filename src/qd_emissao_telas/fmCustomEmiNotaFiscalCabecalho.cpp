@@ -304,10 +304,13 @@ QString TfrmCustomEmiNotaFiscal::ConverterCodigoProduto(const QString& Texto) {
 void TfrmCustomEmiNotaFiscal::VerificarProdutoCadastrado(int Tipo, const QString& Codigo) {
     if (Codigo.trimmed().isEmpty() || !Connection) return;
     static const char* const Colunas[] = {"acodproduto", "areferencia", "acodbarras"};
-    // The column is one of three fixed names; the code is bound.
-    IConsultaPtr q = Consulta(QStringLiteral("select count(*) from produtos where %1 = :codigo")
+    // The column is one of three fixed names; the code is bound, and names
+    // a product of the company only.
+    IConsultaPtr q = Consulta(QStringLiteral("select count(*) from produtos where %1 = :codigo and acodempresa = "
+                                             ":acodempresa")
                                   .arg(QLatin1String(Colunas[Tipo])));
     q->Params().ParamByName(QStringLiteral("codigo")).SetAsString(Codigo);
+    q->Params().ParamByName(QStringLiteral("acodempresa")).SetAsString(DadosEmpresaAtual().Codigo);
     q->Open();
     if (q->Fields()[0].AsInteger() == 0)
         throw uAppCore::EValidationError(QString::fromUtf8("Produto não cadastrado"));

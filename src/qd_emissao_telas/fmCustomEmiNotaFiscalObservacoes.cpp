@@ -12,6 +12,7 @@
 #include <dmConfigEmpresa.h>
 #include <dmConsulta.h>
 #include <uAppCoreCFOP.h>
+#include <uEmpresaAtual.h>
 
 #include <QRegularExpression>
 #include <QScopeGuard>
@@ -71,8 +72,10 @@ void TfrmCustomEmiNotaFiscal::IncluirObservacaoProduto(const QString& CodProduto
     auto religar = qScopeGuard([this, desativados] { FMotor->DesativarEventosCabecalho(desativados); });
     if (cdsDados.State() != dsEdit && cdsDados.State() != dsInsert) cdsDados.Edit();
     IConsultaPtr q = Connection->GetSessao()->NovaConsulta();
-    q->GetSQL().SetText(QStringLiteral("select nobs_nota from produtos where acodproduto = :acodproduto"));
+    q->GetSQL().SetText(
+        QStringLiteral("select nobs_nota from produtos where acodproduto = :acodproduto and acodempresa = :acodempresa"));
     q->ParamByName(QStringLiteral("acodproduto")).SetAsString(CodProduto);
+    q->ParamByName(QStringLiteral("acodempresa")).SetAsString(DadosEmpresaAtual().Codigo);
     q->Open();
     if (q->IsEmpty() || q->Fields()[0].AsString().trimmed().isEmpty()) return;
     bool numero = false;

@@ -10,6 +10,7 @@
 #include <dmClientes.h>
 #include <dmConnection.h>
 #include <dmConsulta.h>
+#include <dmEmpresas.h>
 #include <fmDlgPesquisaCliente.h>
 #include <uAppCore.h>
 #include <uAppCoreExcecoes.h>
@@ -33,7 +34,8 @@
 
 namespace fmDlgCarregarDocFiscal_impl {
 
-// The lines of a document with what the notes referencing it brought back.
+// The lines of a document with what the notes referencing it brought back,
+// each with the product of the document's own company.
 const QString SqlLinhas = QStringLiteral(
     "SELECT\r\n ni.nota_id, ni.item_id, ni.acodproduto, p.areferencia, p.acodbarras,\r\n"
     " ni.npreco, ni.npercdesc, ni.nvalordesc, ni.nsubtotal, ni.astatus, ni.aunidade, ni.cod_ncm,\r\n"
@@ -44,7 +46,8 @@ const QString SqlLinhas = QStringLiteral(
     " case when (ni.astatus = 'C') then 'F'\r\n"
     " when ((ni.nqtde - coalesce(sum(nri.nqtde), 0)) = 0) then 'F' else 'T' end selecionado,  "
     "coalesce(sum(nri.nqtde), 0) qtde_devolvida, ni.nqtde - coalesce(sum(nri.nqtde), 0) qtde_disponivel\r\n"
-    "FROM\r\n notas_items ni\r\n inner join produtos p on (ni.acodproduto = p.acodproduto)\r\n"
+    "FROM\r\n notas_items ni\r\n inner join notas n on (n.id = ni.nota_id)\r\n"
+    " inner join produtos p on (ni.acodproduto = p.acodproduto and p.acodempresa = n.acodempresa)\r\n"
     " left join notas_ref nr on (ni.nota_id = nr.nota_id_ref)\r\n"
     " left join notas_items nri on (nr.nota_id = nri.nota_id and ni.acodproduto = nri.acodproduto)\r\n"
     "where ni.nota_id = :nota_id\r\n"
@@ -340,7 +343,9 @@ bool TfrmDlgCarregarDocFiscal::AbrirDocumento() {
     // become SQL text.
     const QString m = Modelo();
     const int digitos = m == QStringLiteral("55") || m == QStringLiteral("65") ? 9 : 6;
-    QStringList cond{QStringLiteral("(n.documento = :documento)"), QStringLiteral("(n.modelo = :modelo)")};
+    // Each company numbers its own documents.
+    QStringList cond{QStringLiteral("(n.documento = :documento)"), QStringLiteral("(n.modelo = :modelo)"),
+                     QStringLiteral("(n.acodempresa = :acodempresa)")};
     const int cliente = edtCodCliente->text().toInt();
     if (cliente != 0) cond << QStringLiteral("(n.acodcliente = :acodcliente)");
     if (m == QStringLiteral("59"))
@@ -353,6 +358,7 @@ bool TfrmDlgCarregarDocFiscal::AbrirDocumento() {
     return Abrir(cond.join(QStringLiteral(" and ")), [&](IConsulta& q) {
         q.ParamByName(QStringLiteral("documento")).SetAsString(documento);
         q.ParamByName(QStringLiteral("modelo")).SetAsString(m);
+        q.ParamByName(QStringLiteral("acodempresa")).SetAsString(CodigoEmpresaAtual());
         if (cliente != 0) q.ParamByName(QStringLiteral("acodcliente")).SetAsInteger(cliente);
         if (m == QStringLiteral("59")) {
             q.ParamByName(QStringLiteral("serie")).SetAsString(cboNumeroSerieMFe->currentText());

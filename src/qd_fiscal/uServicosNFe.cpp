@@ -238,9 +238,8 @@ void TServCancelamNFeSai::CancelarLocal(const QString& ChaveAcesso, const QStrin
                 nota.GetNomeCliente(), FormatCurr(QStringLiteral("###,###,##0.00"), nota.GetValorContabil()),
                 nota.GetEspecie()}),
         EventoCancelamento, *ctx.Transaction);
-    TDocumentosFiscais::RegistrarHistorico(nota.GetTipo(), documento, nota.GetSerie(), nota.GetModelo(),
-                                           QStringLiteral("NOTA CANCELADA VIA CANCELAMENTO DE NF-e"), status,
-                                           UsuarioAtual(), ctx.Transaction);
+    TDocumentosFiscais::RegistrarHistorico(notaId, QStringLiteral("NOTA CANCELADA VIA CANCELAMENTO DE NF-e"),
+                                           status, UsuarioAtual(), ctx.Transaction);
     if (NotaExistia) {
         EstornarEstoque(nota, ctx);
         TTiposNota tipo(nullptr, ctx);

@@ -353,11 +353,9 @@ void TfrmCanNotasFiscais::btnConfirmarClick() {
                            {Texto(n, "documento"), emissao, Texto(n, "anome"), valor})
                   : Format(QString::fromUtf8("NF Entrada Cancelada: N° %s  Emissão: %s Fornecedor: %s Valor: %s "),
                            {Texto(n, "documento"), emissao, Texto(n, "afantasia"), valor}));
-        TDocumentosFiscais::RegistrarHistorico(saida ? QStringLiteral("S") : QStringLiteral("E"),
-                                               QString::number(edtDocumento->AsInteger()), edtSerie->text().trimmed(),
-                                               Modelo(),
-                                               QStringLiteral("NOTA CANCELADA VIA CANCELAMENTO DE NOTAS FISCAIS"), status,
-                                               UsuarioAtual(), &sessao->GetTransaction());
+        // The note opened, by its id: another supplier's or company's may share its number.
+        TDocumentosFiscais::RegistrarHistorico(notaId, QStringLiteral("NOTA CANCELADA VIA CANCELAMENTO DE NOTAS FISCAIS"),
+                                               status, UsuarioAtual(), &sessao->GetTransaction());
         sessao->Commit();
     } catch (...) {
         if (sessao->GetTransaction().InTransaction()) sessao->Rollback();

@@ -157,7 +157,7 @@ const char* const SqlComparacao =
     "  where n.id = :nota_id\n"
     "  group by 1, 2, 3 \n"
     "), ped as ( \n"
-    "  select p.id, ip.item_id, ip.produto_id acodproduto, ip.qtde, ip.quant_atend, valorunit \n"
+    "  select p.id, p.acodempresa, ip.item_id, ip.produto_id acodproduto, ip.qtde, ip.quant_atend, valorunit \n"
     "  from pedidos p \n"
     "    left join itemspedido ip on (p.id = ip.pedido_id) \n"
     "  where p.id = :pedido_id\n"
@@ -167,7 +167,7 @@ const char* const SqlComparacao =
     "from \n"
     " ped p \n"
     " left join ni on (ni.acodproduto = p.acodproduto) \n"
-    " inner join produtos prd on (p.acodproduto = prd.acodproduto) ";
+    " inner join produtos prd on (p.acodproduto = prd.acodproduto and prd.acodempresa = p.acodempresa) ";
 
 }  // namespace uGravacaoNotaEntrada_impl
 
@@ -333,10 +333,12 @@ void TGravacaoNotaLancada::GravarXMLProtocolo(int NotaId) {
     cmd.ExecQuery();
 }
 
-void TGravacaoNotaLancada::RegistrarHistorico(int) {
-    auto h = [this](const char* Nome) { return cdsDados.FieldByName(QLatin1String(Nome)).AsString(); };
-    TDocumentosFiscais::RegistrarHistorico(h("tipo"), h("documento"), h("serie"), h("modelo"), GetTextoHistorico(),
-                                           h("astatus"), UsuarioLogado ? VarToInt(UsuarioLogado->GetCodigo()) : -1,
+// By the id just written: the number, series and model are the issuer's,
+// which another company's note, or another supplier's, may share.
+void TGravacaoNotaLancada::RegistrarHistorico(int NotaId) {
+    TDocumentosFiscais::RegistrarHistorico(NotaId, GetTextoHistorico(),
+                                           cdsDados.FieldByName(QStringLiteral("astatus")).AsString(),
+                                           UsuarioLogado ? VarToInt(UsuarioLogado->GetCodigo()) : -1,
                                            &FSessao.GetTransaction());
 }
 
@@ -605,9 +607,13 @@ void TGravacaoNotaEntrada::AtualizarNCMProdutos() {
 void TGravacaoNotaEntrada::BaixaItemPed(int NumeroPedido, const QString& Produto, double Quantidade) {
     if (NumeroPedido == 0) return;
     Log(QStringLiteral("Dando baixa no pedido de compra..."));
+    // Each company numbers its orders and codes its products: the note's
+    // company names which order and which product.
+    const QString empresa = cdsDados.FieldByName(QStringLiteral("acodempresa")).AsString().trimmed();
     IConsultaPtr p = ComandoNaSessao(FSessao, QStringLiteral("select p.id from pedidos p where p.numero = :numero and "
-                                                              "p.tipo = 'C' "));
+                                                              "p.tipo = 'C' and p.acodempresa = :acodempresa"));
     p->Params().ParamByName(QStringLiteral("numero")).SetAsInteger(NumeroPedido);
+    p->Params().ParamByName(QStringLiteral("acodempresa")).SetAsString(empresa);
     p->Open();
     const QVariant pedidoId = p->IsEmpty() ? QVariant() : p->GetFieldValue(QStringLiteral("id"));
     IConsultaPtr u = ComandoNaSessao(FSessao, QStringLiteral("/* TfrmLanNotasFiscaisEnt.BaixaItemPed() */\n"
@@ -624,8 +630,10 @@ void TGravacaoNotaEntrada::BaixaItemPed(int NumeroPedido, const QString& Produto
         return;
     }
     IConsultaPtr prd = ComandoNaSessao(FSessao, QStringLiteral("select acodproduto, adescricao, areferencia from "
-                                                                "produtos where acodproduto = :acodproduto"));
+                                                                "produtos where acodproduto = :acodproduto and "
+                                                                "acodempresa = :acodempresa"));
     prd->Params().ParamByName(QStringLiteral("acodproduto")).SetAsString(Produto);
+    prd->Params().ParamByName(QStringLiteral("acodempresa")).SetAsString(empresa);
     prd->Open();
     if (prd->IsEmpty()) return;
     if (!Sim(Format(QString::fromUtf8("Aviso: Produto: %s-%s da NF-e não consta no pedido de compra informado.\r\n"

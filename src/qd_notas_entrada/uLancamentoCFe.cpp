@@ -566,8 +566,9 @@ void TLancamentoCFe::DSItensDataChange(TField& Field) {
     IConsultaPtr q = FSessao->NovaConsulta();
     q->GetSQL().SetText(QStringLiteral("select p.adescricao, p.acodbarras, p.areferencia, c.ncomissao_vend, "
                                        "p.tipoproduto \r\nfrom produtos p left join classes c on (p.aclasse = "
-                                       "c.acodclasse) where acodproduto = :codigo"));
+                                       "c.acodclasse) where p.acodproduto = :codigo and p.acodempresa = :acodempresa"));
     q->ParamByName(QStringLiteral("codigo")).SetAsString(Field.AsString());
+    q->ParamByName(QStringLiteral("acodempresa")).SetAsString(DadosEmpresaAtual().Codigo);
     q->Open();
     if (q->IsEmpty()) {
         AdicionarInconsistencia(Format(QStringLiteral("Produto não cadastrado! Código: %s"), {Field.AsString()}), TipoErro);
@@ -736,8 +737,9 @@ void TLancamentoCFe::VerificarProdutos() {
     const int item = cdsItens.RecNo();
     for (cdsItens.First(); !cdsItens.Eof(); cdsItens.Next()) {
         const QString produto = F(cdsItens, "ACODPRODUTO").AsString();
-        if (Contar(QStringLiteral("select count(*) from produtos p where p.acodproduto = :codigo"),
-                   {{QStringLiteral("codigo"), produto}}) == 0)
+        if (Contar(QStringLiteral("select count(*) from produtos p where p.acodproduto = :codigo and p.acodempresa = "
+                                  ":acodempresa"),
+                   {{QStringLiteral("codigo"), produto}, {QStringLiteral("acodempresa"), DadosEmpresaAtual().Codigo}}) == 0)
             AdicionarInconsistencia(Format(QStringLiteral("Produto não cadastrado! Código: %s"), {produto}), TipoErro);
     }
     if (item > 0) cdsItens.SetRecNo(item);

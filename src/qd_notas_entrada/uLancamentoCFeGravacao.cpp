@@ -162,7 +162,7 @@ void TLancamentoCFe::GravarItens() {
     IConsultaPtr ncm = FSessao->NovaConsulta();
     ncm->GetSQL().SetText(QStringLiteral("select n.codigo_cst_pis, n.codigo_cst_cofins, n.perc_pis, n.perc_cofins, %1 "
                                          "perc_fcp from tabela_ncm n inner join produtos p on (p.class_fiscal = "
-                                         "n.codigo) where p.acodproduto = :acodproduto")
+                                         "n.codigo) where p.acodproduto = :acodproduto and p.acodempresa = :acodempresa")
                               .arg(colunaFCP));
     for (cdsItens.First(); !cdsItens.Eof(); cdsItens.Next()) {
         const QString codigo = C(cdsItens, "ACODPRODUTO").AsString();
@@ -210,6 +210,7 @@ void TLancamentoCFe::GravarItens() {
 
         ncm->Close();
         ncm->ParamByName(QStringLiteral("acodproduto")).SetAsString(codigo);
+        ncm->ParamByName(QStringLiteral("acodempresa")).SetAsString(DadosEmpresaAtual().Codigo);
         ncm->Open();
         if (legenda == u"T") {
             l.SetCST(QStringLiteral("000"));

@@ -236,7 +236,7 @@ QString TfrmCustomLanNotaFiscal::GetSQLTitulos() {
 
 QString TfrmCustomLanNotaFiscal::MontarFiltroNota() {
     return QStringLiteral("  (n.acodfornecedor = :participante) and (n.documento = :documento) and (n.modelo = :modelo) "
-                          "and (n.serie = :serie)");
+                          "and (n.serie = :serie) and (n.acodempresa = :acodempresa)");
 }
 
 void TfrmCustomLanNotaFiscal::AbrirDados() {
@@ -251,6 +251,10 @@ void TfrmCustomLanNotaFiscal::AbrirNotaDaConsulta(const QVariantMap& Parametros)
     q->GetSQL().SetText(FSQLDados);
     for (auto it = Parametros.cbegin(); it != Parametros.cend(); ++it)
         q->Params().ParamByName(it.key()).SetValue(*it);
+    // A filter by the participant's number names a note of the current
+    // company: another company may have recorded one of the same number.
+    if (TParam* empresa = q->Params().FindParam(QStringLiteral("acodempresa")))
+        empresa->SetAsString(DadosEmpresaAtual().Codigo);
     q->Open();
     if (q->IsEmpty()) return;
     const QVariant notaId = q->GetFieldValue(QStringLiteral("nota_id"));
@@ -265,8 +269,9 @@ void TfrmCustomLanNotaFiscal::AbrirNotaDaConsulta(const QVariantMap& Parametros)
         {"select ni.*, p.areferencia, p.acodbarras, p.aunidade, p.tipoproduto, p.niss, 0.00 ncalcsubtotal, 0.00 "
          "vrliquido, op.adescnatope desc_cfop, p.class_fiscal cod_ncm, 0.00 nperc_comiss_classe, \r\n case "
          "ni.astatus when 'E' then 'Emitida' when 'C' then 'Cancelada' end desc_status, p.acodbarras gtin14, "
-         "p.nestoqatual, p.asituacaotrib cst_cad_prod\r\nfrom notas_items ni inner join produtos p on (ni.acodproduto "
-         "= p.acodproduto)\r\n left join operacoes op on (ni.cfop = op.acodnatope)\r\nwhere ni.nota_id = "
+         "p.nestoqatual, p.asituacaotrib cst_cad_prod\r\nfrom notas_items ni inner join notas n on (n.id = "
+         "ni.nota_id)\r\n inner join produtos p on (ni.acodproduto = p.acodproduto and p.acodempresa = "
+         "n.acodempresa)\r\n left join operacoes op on (ni.cfop = op.acodnatope)\r\nwhere ni.nota_id = "
          ":nota_id\r\norder by ni.item_id",
          &cdsItens, FSessao.get()},
         {"select np.* from notas_pgtos np where np.nota_id = :nota_id", &cdsPgtos, FSessao.get()},

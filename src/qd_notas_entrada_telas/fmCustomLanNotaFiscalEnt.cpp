@@ -19,6 +19,7 @@
 #include <uDadosNota.h>
 #include <uEmissaoComum.h>
 #include <uEmissaoEntrada.h>
+#include <uEmpresaAtual.h>
 #include <uQD_Classes.h>
 #include <uVarConst.h>
 #include <ztDBEdits.h>
@@ -313,7 +314,9 @@ bool TfrmCustomLanNotaFiscalEnt::ExisteNota(const QVariant& Participante, const 
                                             const QString& Serie) {
     IConsultaPtr q = ComandoNaSessao(*FSessao, QStringLiteral("select count(*) from notas where acodfornecedor = "
                                                                ":acodfornecedor and documento = :documento and modelo = "
-                                                               ":modelo and serie = :serie and tipo = :tipo"));
+                                                               ":modelo and serie = :serie and tipo = :tipo and "
+                                                               "acodempresa = :acodempresa"));
+    q->Params().ParamByName(QStringLiteral("acodempresa")).SetAsString(DadosEmpresaAtual().Codigo);
     q->Params().ParamByName(QStringLiteral("acodfornecedor")).SetValue(Participante);
     q->Params().ParamByName(QStringLiteral("documento")).SetValue(Numero.trimmed().toLongLong());
     q->Params().ParamByName(QStringLiteral("modelo")).SetAsString(Modelo);

@@ -18,6 +18,7 @@
 #include <fmDlgPreLanNFeEnt.h>
 #include <fmDlgStatus.h>
 #include <uAppCoreExcecoes.h>
+#include <uEmpresaAtual.h>
 #include <uQD_Classes.h>
 
 #include <QCheckBox>
@@ -38,10 +39,14 @@ QString Texto(TDataSet& D, const char* Campo) { return D.FieldByName(QLatin1Stri
 
 // The value of a product column read in the form's transaction; Null when
 // the product is not registered.
-QVariant ColunaProduto(IConnectionSession& Sessao, const QString& Sql, const QString& Produto) {
+// Coluna is a fixed column name; the product is the current company's.
+QVariant ColunaProduto(IConnectionSession& Sessao, const char* Coluna, const QString& Produto) {
     IConsultaPtr q = Sessao.NovaConsulta();
-    q->GetSQL().SetText(Sql);
+    q->GetSQL().SetText(QStringLiteral("select %1 from produtos where acodproduto = :acodproduto and acodempresa = "
+                                       ":acodempresa")
+                            .arg(QLatin1String(Coluna)));
     q->Params().ParamByName(QStringLiteral("acodproduto")).SetAsString(Produto);
+    q->Params().ParamByName(QStringLiteral("acodempresa")).SetAsString(DadosEmpresaAtual().Codigo);
     q->Open();
     if (q->IsEmpty()) return {};
     return q->Fields()[0].AsString();
@@ -279,8 +284,7 @@ void TfrmCustomLanNotaFiscalEnt::ImportarItensXML(const TPreLancamentoNFe& Pre) 
                  << QString(73, u'-') << QString();
         }
         if (Pre.ManterNCM) {
-            const QVariant cadastrado = ColunaProduto(
-                *FSessao, QStringLiteral("select class_fiscal from produtos where acodproduto = :acodproduto"), produto);
+            const QVariant cadastrado = ColunaProduto(*FSessao, "class_fiscal", produto);
             f("cod_ncm").SetAsString(VarIsNull(cadastrado) ? t("ncm") : VarToStr(cadastrado));
         } else {
             f("cod_ncm").SetAsString(t("ncm"));
@@ -302,9 +306,7 @@ void TfrmCustomLanNotaFiscalEnt::ImportarItensXML(const TPreLancamentoNFe& Pre) 
             f("cst").SetAsString(origem + (retido ? QStringLiteral("60") : cstICMS));
         } else {
             f("cst_b_nf").SetAsString(t("icms_CSOSN"));
-            const QVariant situacao = ColunaProduto(
-                *FSessao, QStringLiteral("select asituacaotrib from produtos where acodproduto = :acodproduto"),
-                produto);
+            const QVariant situacao = ColunaProduto(*FSessao, "asituacaotrib", produto);
             f("cst").SetAsString(origem + (VarIsNull(situacao) ? QStringLiteral("00") : VarToStr(situacao).mid(1, 2)));
         }
         if (!t("icms_pRedBC").trimmed().isEmpty()) f("nfator_red").SetAsFloat((100 - v("icms_pRedBC")) / 100);

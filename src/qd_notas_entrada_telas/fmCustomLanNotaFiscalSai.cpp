@@ -253,7 +253,9 @@ bool TfrmCustomLanNotaFiscalSai::ExisteNota(const QVariant& Participante, const 
                                             const QString& Numero, const QString& Serie) {
     IConsultaPtr q = FSessao->NovaConsulta();
     q->GetSQL().SetText(QStringLiteral("select count(*) from notas where acodcliente = :acodcliente and documento = "
-                                       ":documento and modelo = :modelo and serie = :serie and tipo = :tipo"));
+                                       ":documento and modelo = :modelo and serie = :serie and tipo = :tipo and "
+                                       "acodempresa = :acodempresa"));
+    q->Params().ParamByName(QStringLiteral("acodempresa")).SetAsString(DadosEmpresaAtual().Codigo);
     q->Params().ParamByName(QStringLiteral("acodcliente")).SetValue(Participante);
     q->Params().ParamByName(QStringLiteral("documento")).SetValue(Numero.trimmed().toLongLong());
     q->Params().ParamByName(QStringLiteral("modelo")).SetAsString(Modelo);
@@ -265,7 +267,7 @@ bool TfrmCustomLanNotaFiscalSai::ExisteNota(const QVariant& Participante, const 
 
 QString TfrmCustomLanNotaFiscalSai::MontarFiltroNota() {
     return QStringLiteral("  (n.acodcliente = :participante) and (n.documento = :documento) and (n.modelo = :modelo) "
-                          "and (n.serie = :serie) and (n.tipo = 'S')");
+                          "and (n.serie = :serie) and (n.tipo = 'S') and (n.acodempresa = :acodempresa)");
 }
 
 bool TfrmCustomLanNotaFiscalSai::CarregarNota(const QVariant& Participante) {

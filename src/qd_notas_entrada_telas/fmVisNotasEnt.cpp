@@ -171,8 +171,10 @@ void TfrmVisNotasEnt::actTrocarItemExecute() {
     const QString anterior = cdsItens.FieldByName(QStringLiteral("acodproduto_anterior")).AsString().trimmed();
     if (!anterior.isEmpty()) {
         IConsultaPtr q =
-            Consulta(*FSessao, QStringLiteral("select adescricao from produtos where acodproduto = :acodproduto"),
-                     {{QStringLiteral("acodproduto"), anterior}});
+            Consulta(*FSessao,
+                     QStringLiteral("select adescricao from produtos where acodproduto = :acodproduto and acodempresa "
+                                    "= :acodempresa"),
+                     {{QStringLiteral("acodproduto"), anterior}, {QStringLiteral("acodempresa"), CodigoEmpresaAtual()}});
         if (MessageBox(Format(QString::fromUtf8("Este item já é o substituto do item: %s-%s, deseja continuar assim "
                                                 "mesmo?"),
                               {anterior, q->IsEmpty() ? QString() : q->Fields()[0].AsString()}),

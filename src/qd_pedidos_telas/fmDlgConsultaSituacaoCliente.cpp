@@ -586,12 +586,12 @@ void TfrmDlgConsultaSituacaoCliente::CarregarProdutosComprados() {
     qryResumoProdutosComprados->GetSQL().SetText(QStringLiteral(
         "select n.acodcliente, ni.acodproduto, p.areferencia, p.acodbarras, cast(substring(ni.descr_servico from 1 "
         "for 5000) as varchar(5000)) descricao,\n"
-        " ni.npreco, sum(ni.nqtde) from notas_items ni\n"
-        " inner join produtos p on (ni.acodproduto = p.acodproduto)\n"
+        " ni.npreco, n.acodempresa, sum(ni.nqtde) from notas_items ni\n"
         " inner join notas n on (ni.nota_id = n.id)\n"
+        " inner join produtos p on (ni.acodproduto = p.acodproduto and p.acodempresa = n.acodempresa)\n"
         " inner join tipos_nota tn on (n.tipo_nota_id = tn.id)\n"
         "where n.acodcliente = :acodcliente and tn.atipo = '01' and n.astatus = 'E' and n.tipo = 'S'\n"
-        "group by 1, 2, 3, 4, 5, 6\n"
+        "group by 1, 2, 3, 4, 5, 6, 7\n"
         "order by sum(ni.nqtde) desc"));
     qryResumoProdutosComprados->ParamByName(QStringLiteral("acodcliente")).SetAsInteger(CodCliente);
     qryResumoProdutosComprados->Open();
@@ -610,16 +610,18 @@ void TfrmDlgConsultaSituacaoCliente::CarregarDocumentosProduto() {
         "  when '55' then 'Nota Fiscal Eletrônica' end desc_modelo\n"
         "from\n"
         " notas_items ni\n"
-        " inner join produtos p on (ni.acodproduto = p.acodproduto)\n"
         " inner join notas n on (ni.nota_id = n.id)\n"
+        " inner join produtos p on (ni.acodproduto = p.acodproduto and p.acodempresa = n.acodempresa)\n"
         " inner join pedidos ped on (n.pedido_id = ped.id)\n"
         " inner join tipos_nota tn on (n.tipo_nota_id = tn.id)\n"
         "where n.acodcliente = :acodcliente and n.tipo = 'S' and tn.atipo = '01' and n.astatus in ('E','T') and "
-        "ni.acodproduto = :acodproduto\n"
+        "ni.acodproduto = :acodproduto and n.acodempresa = :acodempresa\n"
         "order by n.dvenda desc"));
     qryDocumentosProduto->ParamByName(QStringLiteral("acodcliente")).SetAsInteger(CodCliente);
     qryDocumentosProduto->ParamByName(QStringLiteral("acodproduto"))
         .SetAsString(produtos.FieldByName(QStringLiteral("acodproduto")).AsString());
+    qryDocumentosProduto->ParamByName(QStringLiteral("acodempresa"))
+        .SetAsString(produtos.FieldByName(QStringLiteral("acodempresa")).AsString());
     qryDocumentosProduto->Open();
 }
 
@@ -657,9 +659,10 @@ void TfrmDlgConsultaSituacaoCliente::CarregarItensPedido() {
         " ip.descr_servico, p.alocalizacao,\n"
         " ip.vr_desconto, ip.status, ip.acrescimo_desconto\n"
         "from itemspedido ip\n"
-        "left join produtos p on (ip.produto_id = p.acodproduto)\n"
+        "join pedidos pd on (pd.id = ip.pedido_id)\n"
+        "left join produtos p on (ip.produto_id = p.acodproduto and p.acodempresa = pd.acodempresa)\n"
         "left join fornecedor f on (p.fabricante_id = f.acodfornecedor)\n"
-        " where pedido_id = :pedido_id"));
+        " where ip.pedido_id = :pedido_id"));
     qryItensPedido->ParamByName(QStringLiteral("pedido_id"))
         .SetAsInteger(pedidos.FieldByName(QStringLiteral("PEDIDO_ID")).AsInteger());
     qryItensPedido->Open();

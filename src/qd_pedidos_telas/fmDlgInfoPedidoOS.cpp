@@ -8,6 +8,7 @@
 #include <SysUtils.h>
 #include <dmConfigEmpresa.h>
 #include <dmConnection.h>
+#include <dmEmpresas.h>
 #include <uAppCore.h>
 #include <ztDBEdits.h>
 
@@ -31,7 +32,8 @@ QString CaseStatus(const QString& Coluna) {
 }
 
 // The lines of a document (the packing list or a fiscal document), the
-// first of the documents found.
+// first of the documents found, each with the product of the document's
+// company (every company codes its own). UTF-8 text: its kinds are accented.
 const char* const SqlItensDocumento =
     "select\n"
     " i.item_id,\n"
@@ -43,7 +45,7 @@ const char* const SqlItensDocumento =
     "from\n"
     " notas n\n"
     " inner join notas_items i on (n.id = i.nota_id)\n"
-    " inner join produtos p on (i.acodproduto = p.acodproduto)\n"
+    " inner join produtos p on (i.acodproduto = p.acodproduto and p.acodempresa = n.acodempresa)\n"
     " left join mecanicos m on (i.mecanico_id = m.acodmecanico)\n"
     "where\n"
     " n.id = :nota_id\n"
@@ -53,7 +55,7 @@ const char* const FromItens =
     "from\n"
     " pedidos pd\n"
     " inner join itemspedido i on (pd.id = i.pedido_id)\n"
-    " inner join produtos p on (i.produto_id = p.acodproduto)\n"
+    " inner join produtos p on (i.produto_id = p.acodproduto and p.acodempresa = pd.acodempresa)\n"
     " left join mecanicos m on (i.mecanico_id = m.acodmecanico)\n"
     "where\n"
     " pd.id = :pedido_id\n";
@@ -286,8 +288,11 @@ void TfrmDlgInfoPedidoOS::Exibir(int PedidoId) {
 
 void TfrmDlgInfoPedidoOS::ExibirPorNumero(int Numero, const QString& Tipo) {
     IConsultaPtr q = ConsultaFactory->NovaConsulta();
-    q->GetSQL().SetText(QStringLiteral("select id from pedidos where numero = :numero and tipo = :tipo"));
+    // Each company numbers its own orders: the number is the current company's.
+    q->GetSQL().SetText(
+        QStringLiteral("select id from pedidos where numero = :numero and tipo = :tipo and acodempresa = :acodempresa"));
     q->ParamByName(QStringLiteral("numero")).SetValue(Numero);
+    q->ParamByName(QStringLiteral("acodempresa")).SetAsString(CodigoEmpresaAtual());
     q->ParamByName(QStringLiteral("tipo")).SetAsString(Tipo);
     q->Open();
     if (q->IsEmpty())
@@ -441,7 +446,7 @@ void TfrmDlgInfoPedidoOS::CarregarDocumento(TSecao& Cabecalho, TSecao& Itens, co
     FormatoCampo(Cabecalho.cds, "dvenda", "dd/mm/yyyy hh:nn:ss");
     FormatoCampo(Cabecalho.cds, "acodcliente", "000000");
     FormatoCampo(Cabecalho.cds, "valor_contabil", ",0.00");
-    Itens.qry.SQL().SetText(QLatin1String(SqlItensDocumento));
+    Itens.qry.SQL().SetText(QString::fromUtf8(SqlItensDocumento));
     Itens.Abrir(QStringLiteral("nota_id"),
                 Cabecalho.cds.IsEmpty() ? QVariant(-1) : Cabecalho.cds.FieldByName(QStringLiteral("nota_id")).Value());
     for (const char* c : {"npreco", "nvalordesc", "subtotal"}) FormatoCampo(Itens.cds, c, ",0.00");
@@ -454,7 +459,8 @@ void TfrmDlgInfoPedidoOS::CarregarReservas() {
                        " p.acodproduto, p.acodbarras, p.areferencia, p.adescricao, p.aunidade,\n"
                        " sum(r.quant) quant\n"
                        "from estoq_reserv r\n"
-                       "  inner join produtos p on (r.acodproduto = p.acodproduto)\n"
+                       "  inner join produtos p on (r.acodproduto = p.acodproduto and p.acodempresa = "
+                       "r.acodempresa)\n"
                        "  inner join pedidos pe on (r.pedido_id = pe.id)\n"
                        "where pe.id = :pedido_id\n"
                        "group by 1, 2, 3, 4, 5\n"

@@ -4,6 +4,7 @@
 #include <uQDImageViewUtils.h>
 
 #include <dmConsulta.h>
+#include <dmEmpresas.h>
 #include <uAppCore.h>
 #include <uAppCoreLogger.h>
 
@@ -42,7 +43,12 @@ void TDownloadImageFromFDB::SalvarImagem(const QByteArray& Stream, const QString
 void TDownloadImageFromFDB::ExtrairImagens(const QString& Pasta, bool PorMarca, int TipoIdentificacao) {
     const QString chave = TUploadImagesFromPathModel::ColunaChave(TipoIdentificacao);
     IConsultaPtr q = NovaConsultaNoContexto({});
-    q->GetSQL().SetText(QStringLiteral("select count(*) from produtos p where octet_length(p.gfotoproduto) > 0"));
+    // Each company codes its own products: another company's photo of the
+    // same code would overwrite this one's file.
+    const QString empresa = CodigoEmpresaAtual();
+    q->GetSQL().SetText(QStringLiteral("select count(*) from produtos p where octet_length(p.gfotoproduto) > 0 and "
+                                       "p.acodempresa = :acodempresa"));
+    q->ParamByName(QStringLiteral("acodempresa")).SetAsString(empresa);
     q->Open();
     const int total = q->Fields()[0].AsInteger();
     const int paginas = (total + TamanhoPaginaFotos - 1) / TamanhoPaginaFotos;
@@ -59,8 +65,9 @@ void TDownloadImageFromFDB::ExtrairImagens(const QString& Pasta, bool PorMarca, 
             "  p.gfotoproduto, p.marca_id cod_marca, m.descricao descr_marca\n"
             "from produtos p\n"
             "  left join marcas m on (p.marca_id = m.id)\n"
-            "where octet_length(p.gfotoproduto) > 0\n"
+            "where octet_length(p.gfotoproduto) > 0 and p.acodempresa = :acodempresa\n"
             "order by m.descricao, p.id"));
+        fotos->ParamByName(QStringLiteral("acodempresa")).SetAsString(empresa);
         fotos->ParamByName(QStringLiteral("primeiros")).SetAsInteger(TamanhoPaginaFotos);
         fotos->ParamByName(QStringLiteral("pular")).SetAsInteger(deslocamento);
         fotos->Open();

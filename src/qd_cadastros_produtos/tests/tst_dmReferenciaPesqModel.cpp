@@ -198,3 +198,48 @@ TEST_F(TReferenciaPesqModelTest, HistoriesOfAReferenceWithItsCostsPerConversionU
     EXPECT_TRUE(Model->CarregarHistorico(QStringLiteral("ABCD")));
     EXPECT_EQ(Model->HistVendas().FieldByName(QStringLiteral("DESC_MODELO")).AsString().trimmed(), QString());
 }
+
+// Company 2 holds a product 0001 of the same reference, with its own stock
+// and its own purchase and sale: company 1's search finds its own product
+// once, with its own stock, and its histories list its own notes only.
+TEST_F(TReferenciaPesqModelTest, TheSearchAndItsHistoriesAreTheCompanysOwn) {
+    NovoTipoNota(2, "02");
+    NovoTipoNota(1, "01");
+    NovoFornecedor(60, QStringLiteral("FILIAL NORTE"));
+    NovoProduto(QStringLiteral("0001"),
+                {{QStringLiteral("acodempresa"), QStringLiteral("2")}, {QStringLiteral("areferencia"), QStringLiteral("ABCD")}},
+                {1});
+    for (const int e : {1, 2}) {
+        Executar(QStringLiteral("update produtos_estoque set nestoqatual = :q where acodproduto = '0001' and "
+                                "acodempresa = :e and setor_id = 1"),
+                 {{QStringLiteral("q"), 10 * e}, {QStringLiteral("e"), QString::number(e)}});
+        NovaNota(10 + e, "E", 2, QDateTime(QDate(2026, 11, 2), QTime(9, 0)),
+                 {{QStringLiteral("acodfornecedor"), 60}, {QStringLiteral("acodempresa"), QString::number(e)}});
+        NovaLinhaNota(10 + e, 10 + e, 1, QStringLiteral("0001"),
+                      {{QStringLiteral("nqtde"), e},        {QStringLiteral("npreco"), 10},
+                       {QStringLiteral("npercdesc"), 0},    {QStringLiteral("nvalorliquido"), 10 * e},
+                       {QStringLiteral("nunid_trans"), 1},  {QStringLiteral("astatus"), QStringLiteral("E")},
+                       {QStringLiteral("cst"), QStringLiteral("060")}, {QStringLiteral("nvaloripi"), 0},
+                       {QStringLiteral("vr_icms"), 0},      {QStringLiteral("vr_icms_st"), 0},
+                       {QStringLiteral("vr_frete"), 0},     {QStringLiteral("vr_frete_ct"), 0},
+                       {QStringLiteral("vr_seguro"), 0},    {QStringLiteral("vr_despesas"), 0},
+                       {QStringLiteral("vr_custo_adic"), 0}, {QStringLiteral("vr_custo_adic_frete"), 0}});
+        NovaNota(20 + e, "S", 1, QDateTime(QDate(2026, 11, 5), QTime(9, 0)),
+                 {{QStringLiteral("acodempresa"), QString::number(e)}});
+        NovaLinhaNota(20 + e, 20 + e, 1, QStringLiteral("0001"),
+                      {{QStringLiteral("nqtde"), e}, {QStringLiteral("npreco"), 29.9},
+                       {QStringLiteral("astatus"), QStringLiteral("E")}});
+    }
+    ASSERT_TRUE(Model->LocalizarProduto(QStringLiteral("ABCD"), false));
+    EXPECT_EQ(Model->qryPesqProd.RecordCount(), 1);
+    EXPECT_EQ(Model->qryPesqProd.FieldByName(QStringLiteral("ACODEMPRESA")).AsString().trimmed(), QStringLiteral("1"));
+    EXPECT_EQ(Model->qryPesqProd.FieldByName(QStringLiteral("NESTOQATUAL")).AsFloat(), 10.0);
+    EXPECT_TRUE(Model->CarregarHistorico(QStringLiteral("ABCD")));
+    const auto quantidades = [](TDataSet& D) {
+        QStringList q;
+        for (D.First(); !D.Eof(); D.Next()) q << QString::number(D.FieldByName(QStringLiteral("NQTDE")).AsFloat());
+        return q.join(u';');
+    };
+    EXPECT_EQ(quantidades(Model->HistCompras()), QStringLiteral("1"));
+    EXPECT_EQ(quantidades(Model->HistVendas()), QStringLiteral("1"));
+}

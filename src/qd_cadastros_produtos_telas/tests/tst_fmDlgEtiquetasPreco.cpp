@@ -3,6 +3,7 @@
 // prices off by the station, and "Cêra" handing over to the wax-ribbon dialog.
 #include "BancoCadastrosProdutos.h"
 
+#include <dmEmpresas.h>
 #include <fmDlgEtiquetasCera.h>
 #include <fmDlgEtiquetasPreco.h>
 #include <repEtiquetasDePreco.h>
@@ -12,6 +13,7 @@
 
 #include <QApplication>
 #include <QButtonGroup>
+#include <QScopeGuard>
 #include <QTableWidget>
 
 #include <gtest/gtest.h>
@@ -95,6 +97,33 @@ TEST_F(TEtiquetasPrecoTest, PricesOffByTheStation) {
     d->btnImprimirClick();
     EXPECT_FALSE(PrecosLigados);
     EXPECT_FALSE(Previa);
+}
+
+// Company 2's active products (one of them of company 1's code 0001) are not
+// in company 1's list, nor company 1's in company 2's.
+TEST_F(TEtiquetasPrecoTest, ListsTheCurrentCompanysProductsOnly) {
+    Executar(QStringLiteral("insert into cademp (acodemp, arazaosocial) values ('2', 'LOJA DOIS LTDA')"));
+    for (const char* p : {"0001", "0003"})
+        NovoProduto(QLatin1String(p), {{QStringLiteral("acodempresa"), QStringLiteral("2")},
+                                       {QStringLiteral("adescricao"), QStringLiteral("SERROTE ") + QLatin1String(p)}},
+                    {});
+    TEmpresas empresa2;
+    ASSERT_TRUE(empresa2.FindByKey(QStringLiteral("2")));
+    TEmpresas* anterior = EmpresaAtual;
+    const auto restaurar = qScopeGuard([&] { EmpresaAtual = anterior; });
+    const struct {
+        TEmpresas* Empresa;
+        const char* Lista;
+    } casos[] = {{anterior, "MARTELO"}, {&empresa2, "SERROTE 0001;SERROTE 0003"}};
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.Lista);
+        EmpresaAtual = c.Empresa;
+        auto d = Dialogo();
+        QStringList lista;
+        for (d->Table1.First(); !d->Table1.Eof(); d->Table1.Next())
+            lista << d->Table1.FieldByName(QStringLiteral("adescricao")).AsString().trimmed();
+        EXPECT_EQ(lista.join(u';'), QLatin1String(c.Lista));
+    }
 }
 
 // The product grid's current row drops its barcode only over column 1 of an existing row, and only from a grid.

@@ -7,6 +7,7 @@
 #include <repEstoquePorClasse.h>
 #include <repListaPrecoEmb.h>
 #include <repNFEntPorProduto.h>
+#include <repSubClasses.h>
 #include <repTabelaPrecos.h>
 
 #include <Classes.h>
@@ -67,6 +68,21 @@ TEST_F(TRelatoriosProdutosTest, StockByGroupSumsActiveProductsPerGroupAndOverall
     EXPECT_TRUE(t.contains(QStringLiteral("MANUAIS UN 2 14 138,00"))) << t.toStdString();
     EXPECT_TRUE(t.contains(QStringLiteral("ACRILICAS UN 1 2 300,00"))) << t.toStdString();
     EXPECT_TRUE(t.contains(QStringLiteral("TOTAL GERAL: 3 16 438,00"))) << t.toStdString();
+}
+
+// The subgroups are shared, each company's products its own: company 2's
+// three products of "MANUAIS" (one of company 1's code) are not counted in
+// company 1's listing.
+TEST_F(TRelatoriosProdutosTest, SubgroupListingCountsTheCompanysOwnProducts) {
+    for (const char* p : {"0001", "0007", "0008"})
+        NovoProduto(QLatin1String(p), {{QStringLiteral("acodempresa"), QStringLiteral("2")},
+                                       {QStringLiteral("asubclasse"), 11}},
+                    {});
+    const QStringList textos = Previstos([] { TqrSubClasses::Visualizar(); });
+    ASSERT_EQ(textos.size(), 1);
+    const QString t = Compacto(textos[0]);
+    EXPECT_TRUE(t.contains(QStringLiteral("MANUAIS 2"))) << t.toStdString();
+    EXPECT_TRUE(t.contains(QStringLiteral("ACRILICAS 2"))) << t.toStdString();
 }
 
 TEST_F(TRelatoriosProdutosTest, CountAidListsTheCallersProductsByGroupWithTheirCount) {

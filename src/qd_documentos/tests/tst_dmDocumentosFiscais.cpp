@@ -361,6 +361,32 @@ TEST_F(TDocumentosFiscaisTest, RegistrarHistoricoRefusesABlankRemarkOrAMissingDo
     EXPECT_EQ(Valor(QStringLiteral("select count(*) from notas_hist")), QStringLiteral("0"));
 }
 
+// Both companies hold a note 10 of series 1, model 55 (company 2's written
+// first): the history by number goes to the current company's note, the
+// history by id to the note named.
+TEST_F(TDocumentosFiscaisTest, TheHistoryGoesToTheCompanysOwnNote) {
+    NovaNota(2, {{QStringLiteral("acodempresa"), QStringLiteral("2")}, {QStringLiteral("documento"), 10}});
+    NovaNota(1);
+    const struct {
+        const char* Empresa;
+        int Nota;
+    } casos[] = {{"1", 1}, {"2", 2}};
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.Empresa);
+        DefinirEmpresa(c.Empresa, QStringLiteral("SP"));
+        Executar(QStringLiteral("delete from notas_hist"));
+        TDocumentosFiscais::RegistrarHistorico(QStringLiteral("S"), QStringLiteral("10"), QStringLiteral("1"),
+                                               QStringLiteral("55"), QStringLiteral("POR NUMERO"), QString(), 5);
+        TDocumentosFiscais::RegistrarHistorico(c.Nota, QStringLiteral("POR ID"), QStringLiteral("T"), 5);
+        EXPECT_EQ(Linhas(QStringLiteral("select nota_id, observacoes, status from notas_hist order by status")),
+                  QStringLiteral("%1:POR NUMERO:E;%1:POR ID:T").arg(c.Nota));
+    }
+    DefinirEmpresa("1", QStringLiteral("SP"));
+    EXPECT_EQ(Erro<uAppCore::EValidationError>(
+                  [] { TDocumentosFiscais::RegistrarHistorico(99, QStringLiteral("POR ID"), QString(), 5); }),
+              QStringLiteral("Nota 99 não encontrada. O histórico não foi registrado."));
+}
+
 TEST_F(TDocumentosFiscaisTest, ANewPaymentBelongsToTheHeaderAfterOnNovoPgto) {
     NovaNota(3);
     ASSERT_TRUE(Notas.FindByKey(3));

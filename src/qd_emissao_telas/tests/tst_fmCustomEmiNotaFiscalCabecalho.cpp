@@ -226,4 +226,35 @@ TEST_F(TCabecalhoTest, CancellingDropsTheLinesAndStartsAFreshNote) {
     EXPECT_EQ(caixas.Ultima().Titulo, QString::fromUtf8("Cancelar Alterações"));
 }
 
+// Company 2 alone codes product 0005: typed in company 1 by code, reference
+// or barcode, it is no product of this company; company 1's own 0001 is.
+TEST_F(TCabecalhoTest, ACodeOnlyAnotherCompanyHoldsIsNoProduct) {
+    NovoProduto(QStringLiteral("0005"), {{QStringLiteral("acodempresa"), QStringLiteral("2")},
+                                         {QStringLiteral("areferencia"), QStringLiteral("REF5")},
+                                         {QStringLiteral("acodbarras"), QStringLiteral("7890000000055")}},
+                {});
+    Cabecalho();
+    const struct {
+        const char* Coluna;
+        const char* Codigo;
+        const char* Erro;
+    } casos[] = {{"acodproduto", "0005", "Produto não cadastrado"},
+                 {"areferencia", "REF5", "Produto não cadastrado"},
+                 {"acodbarras", "7890000000055", "Produto não cadastrado"},
+                 {"acodproduto", "0001", ""}};
+    TDataSet& i = Form().Itens();
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.Codigo);
+        i.Append();
+        QString erro;
+        try {
+            i.FieldByName(QLatin1String(c.Coluna)).SetAsString(QLatin1String(c.Codigo));
+        } catch (const Exception& e) {
+            erro = e.Message();
+        }
+        EXPECT_EQ(erro, QString::fromUtf8(c.Erro));
+        i.Cancel();
+    }
+}
+
 }  // namespace tst_fmCustomEmiNotaFiscalCabecalho_impl

@@ -366,6 +366,38 @@ TEST_F(TEntradaTest, TheDialogShowsWhatIsStillReturnable) {
     EXPECT_EQ(Erro([&] { dlg->ValidarOk(); }), QStringLiteral("Selecione pelo menos 1(um) item e tente novamente."));
 }
 
+// Company 2 holds a product 0001 and a note of the same number, series,
+// model and station (written before company 1's): the filter of either
+// company loads its own note, and each of its lines once.
+TEST_F(TEntradaTest, TheDialogLoadsTheCompanysOwnNote) {
+    NovoProduto(QStringLiteral("0001"), {{QStringLiteral("acodempresa"), QStringLiteral("2")}}, {});
+    Executar(QStringLiteral("insert into notas (id, acodempresa, tipo, especie, modelo, serie, documento, dvenda, "
+                            "sestacao, cfop, acodcliente, astatus, valor_contabil) values (800, '2', 'S', 'N', '55', "
+                            "'001', '000000321', current_timestamp, 1, '6102', 1, 'E', 50)"));
+    Executar(QStringLiteral("insert into notas_items (nota_id, item_id, acodproduto, nqtde, npreco, astatus) values "
+                            "(800, 1, '0001', 5, 10, 'E')"));
+    NotaVendida();
+    const struct {
+        const char* Empresa;
+        int Nota;
+        double Qtde;
+    } casos[] = {{"1", 900, 10}, {"2", 800, 5}};
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.Empresa);
+        DefinirEmpresa(c.Empresa, QStringLiteral("SP"));
+        TFormPtr<TfrmDlgCarregarDocFiscal> dlg(TForm::Create<TfrmDlgCarregarDocFiscal>());
+        dlg->edtNumDocumento->setText(QStringLiteral("321"));
+        dlg->edtNumSerieNF->setText(QStringLiteral("001"));
+        dlg->cboNumCaixa->setCurrentText(QStringLiteral("1"));
+        ASSERT_TRUE(dlg->AbrirDocumento());
+        EXPECT_EQ(dlg->Documento().FieldByName(QStringLiteral("nota_id")).AsInteger(), c.Nota);
+        TDataSet& l = dlg->Linhas();
+        ASSERT_EQ(l.RecordCount(), 1);
+        EXPECT_EQ(l.FieldByName(QStringLiteral("qtde_vendida")).AsFloat(), c.Qtde);
+    }
+    DefinirEmpresa("1", QStringLiteral("SP"));
+}
+
 TEST_F(TEntradaTest, ACancelledOrExhaustedLineCannotBeTicked) {
     NotaVendida();
     Executar(QStringLiteral("insert into notas_items (nota_id, item_id, acodproduto, nqtde, npreco, astatus) values "

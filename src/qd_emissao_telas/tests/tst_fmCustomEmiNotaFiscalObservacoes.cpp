@@ -147,6 +147,39 @@ TEST_F(TObservacoesTest, AProductsStandardObservationIsAddedOnce) {
               QStringLiteral("CONFERIR NA ENTREGA\r\nICMS RECOLHIDO POR SUBSTITUICAO TRIBUTARIA"));
 }
 
+// Both companies code a product 0003 (company 2's written first), the
+// standard observation on one of them: a line of 0003 in company 1 takes its
+// own product's observation, never the other company's.
+TEST_F(TObservacoesTest, TheStandardObservationIsTheCompanysOwnProducts) {
+    Parametro(QStringLiteral("alinhacomv2 = 'ICMS RECOLHIDO POR SUBSTITUICAO TRIBUTARIA', obs_obrigatorias_nota = null"));
+    const struct {
+        const char* Empresa;  // whose 0003 carries the observation
+        const char* Esperada;
+    } casos[] = {{"2", ""}, {"1", "ICMS RECOLHIDO POR SUBSTITUICAO TRIBUTARIA"}};
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.Empresa);
+        for (const char* t : {"produtos", "produtos_estoque"})
+            Executar(QStringLiteral("delete from %1 where acodproduto = '0003'").arg(QLatin1String(t)));
+        for (const char* e : {"2", "1"})
+            NovoProduto(QStringLiteral("0003"), {{QStringLiteral("acodempresa"), QLatin1String(e)},
+                                                 {QStringLiteral("adescricao"), QStringLiteral("ARRUELA")},
+                                                 {QStringLiteral("class_fiscal"), QStringLiteral("73181600")},
+                                                 {QStringLiteral("aunidade"), QStringLiteral("UN")}});
+        Executar(QStringLiteral("update produtos set nobs_nota = '2' where acodproduto = '0003' and acodempresa = :e"),
+                 {{QStringLiteral("e"), QLatin1String(c.Empresa)}});
+        Cabecalho();
+        Campo("OBS_FISCO").Clear();
+        TDataSet& i = Form().Itens();
+        i.Append();
+        i.FieldByName(QStringLiteral("acodproduto")).SetAsString(QStringLiteral("0003"));
+        i.FieldByName(QStringLiteral("nqtde")).SetAsFloat(1);
+        i.FieldByName(QStringLiteral("cfop")).SetAsString(QStringLiteral("5102"));
+        i.Post();
+        EXPECT_EQ(Campo("OBS_FISCO").AsString(), QLatin1String(c.Esperada));
+        i.Delete();
+    }
+}
+
 // The tax burden is shown on sales to buyers without IE, and follows the
 // header's CFOP and participant.
 TEST_F(TObservacoesTest, TheTaxBurdenFlagFollowsIEAndCFOP) {

@@ -86,6 +86,27 @@ TEST_F(TLancamentoCFeTest, AReceiptOfAnotherCompanyLoadsButIsNeverSaved) {
     EXPECT_EQ(Valor(QStringLiteral("select count(*) from notas")), QStringLiteral("0"));
 }
 
+// The receipt's product 900002 belongs to company 1, or to company 2 alone:
+// company 1's launch takes it only when it is its own.
+TEST_F(TLancamentoCFeTest, OnlyTheCompanysOwnProductsCount) {
+    const QString naoCadastrado = QStringLiteral("E|Produto não cadastrado! Código: 900002");
+    const struct {
+        const char* Empresa;  // of product 900002
+        bool Recusado;
+    } casos[] = {{"2", true}, {"1", false}};
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.Empresa);
+        Executar(QStringLiteral("update produtos set acodempresa = :e where acodproduto = '900002'"),
+                 {{QStringLiteral("e"), QLatin1String(c.Empresa)}});
+        Lancamento->CarregarXML(Arquivo(CupomDAV));
+        try {
+            Lancamento->VerificarInconsistencias();
+        } catch (const uAppCore::EValidationError&) {
+        }
+        EXPECT_EQ(Erros().contains(naoCadastrado), c.Recusado) << Erros().join(u'\n').toStdString();
+    }
+}
+
 // The whole save: note, lines, payment, taxes, stock and the DAV, committed
 // together; the same file or the same order cannot be recorded twice.
 TEST_F(TLancamentoCFeTest, GravarRecordsACouponWritesTheStockOffAndSettlesTheDAV) {

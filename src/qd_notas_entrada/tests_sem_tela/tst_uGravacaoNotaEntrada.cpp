@@ -11,6 +11,9 @@
 #include <uDadosLancamento.h>
 #include <uGravacaoNotaEntrada.h>
 #include <uItensNotaEntrada.h>
+#include <dmPedidosCompra.h>
+
+#include <QJsonArray>
 
 #include <QCoreApplication>
 
@@ -40,15 +43,26 @@ protected:
         Parametro(QStringLiteral("perm_lan_nf_sem_ped_comp = 'T', bloq_estoq_marc_prc = 'F'"));
 
         CriarCamposLancamento(Dados, Itens, Pgtos, Titulos, NotasRef, GerarContas);
-        TContextoNotaEntrada contexto;
-        contexto.CodEmpresa = QStringLiteral("1");
-        contexto.UFEmpresa = QStringLiteral("SP");
-        contexto.ICMSVendaUFEmpresa = 18;
-        contexto.CRT = QStringLiteral("3");
-        contexto.UFParticipante = QStringLiteral("SP");
-        contexto.AliquotaInterestadual = 18;
-        Calculo = std::make_unique<TItensNotaEntrada>(Dados, Itens, contexto);
-        Calculo->Ligar();
+        Empresa(QStringLiteral("1"));
+    }
+
+    // The current company, and the computation and the save of its notes.
+    void Empresa(const QString& Codigo) {
+        DefinirEmpresa(Codigo.toLatin1().constData(), QStringLiteral("SP"));
+        FEmpresa = Codigo;
+        if (Calculo) {
+            Calculo->Contexto().CodEmpresa = Codigo;  // the items stay hooked to this computation
+        } else {
+            TContextoNotaEntrada contexto;
+            contexto.CodEmpresa = Codigo;
+            contexto.UFEmpresa = QStringLiteral("SP");
+            contexto.ICMSVendaUFEmpresa = 18;
+            contexto.CRT = QStringLiteral("3");
+            contexto.UFParticipante = QStringLiteral("SP");
+            contexto.AliquotaInterestadual = 18;
+            Calculo = std::make_unique<TItensNotaEntrada>(Dados, Itens, contexto);
+            Calculo->Ligar();
+        }
         Gravacao = std::make_unique<TGravacaoNotaEntrada>(*Sessao, Dados, Itens, Pgtos, Titulos, GerarContas,
                                                           NotasRef);
         Gravacao->Numero = QStringLiteral("000123");
@@ -67,7 +81,7 @@ protected:
             Dados.FieldByName(QLatin1String(Campo)).SetValue(Valor);
         };
         for (const auto& [campo, valor] : std::initializer_list<std::pair<const char*, QVariant>>{
-                 {"acodempresa", QStringLiteral("1")}, {"sestacao", 1},
+                 {"acodempresa", FEmpresa},            {"sestacao", 1},
                  {"tipo", QStringLiteral("E")},        {"especie", QStringLiteral("N")},
                  {"astatus", QStringLiteral("E")},     {"ag_marc_preco", QStringLiteral("F")},
                  {"emitida", QStringLiteral("F")},     {"is_venda", QStringLiteral("F")},
@@ -108,6 +122,7 @@ protected:
         Titulos.Post();
     }
 
+    QString FEmpresa;
     TClientDataSet Dados, Itens, Pgtos, Titulos, NotasRef, GerarContas;
     std::unique_ptr<TItensNotaEntrada> Calculo;
     std::unique_ptr<TGravacaoNotaEntrada> Gravacao;
@@ -165,6 +180,86 @@ TEST_F(GravacaoNotaEntradaTeste, SemRespostaNadaFicaGravado) {
             << tabela;
     EXPECT_EQ(Valor(QStringLiteral("select count(*) from produtos_estoque where nestoqatual <> 0")),
               QStringLiteral("0"));
+}
+
+// Both companies hold products 0010 and 0020, each with its own description,
+// and purchase order 50 of ten 0010 at 11,00; the other company holds a note
+// 000123 of supplier 7 too. A note of either company against order 50 finds
+// its own order, serves its own line, asks about 0020 by its own product,
+// shows the price difference once with its own product, and writes its
+// history on the note it has just saved.
+TEST_F(GravacaoNotaEntradaTeste, CadaEmpresaServeSeuPedido) {
+    Executar(QStringLiteral("insert into cademp (acodemp, arazaosocial, anomefantasia) values ('2', 'LOJA DOIS LTDA', "
+                            "'LOJA DOIS')"));
+    for (const char* p : {"0010", "0020"})
+        NovoProduto(QString::fromLatin1(p), {{QStringLiteral("acodempresa"), QStringLiteral("2")},
+                                             {QStringLiteral("aunidade"), QStringLiteral("UN")},
+                                             {QStringLiteral("class_fiscal"), QStringLiteral("73181500")},
+                                             {QStringLiteral("acodbarras"), QString::fromLatin1(p)}});
+    Executar(QStringLiteral("update produtos set adescricao = 'ITEM ' || acodproduto || ' DA EMPRESA ' || "
+                            "trim(acodempresa)"));
+    for (const int e : {1, 2}) {
+        Executar(QStringLiteral("insert into pedidos (id, numero, tipo, status, status_atend, acodfornecedor, "
+                                "acodempresa, formapgto, tipo_frete, dataemissao) values (:id, 50, 'C', 'P', 'A', 7, "
+                                ":e, '01', '1', '2026-12-01')"),
+                 {{QStringLiteral("id"), 50 + e}, {QStringLiteral("e"), QString::number(e)}});
+        Executar(QStringLiteral("insert into itemspedido (pedido_id, item_id, produto_id, qtde, quant_atend, valorunit, "
+                                "nunid_trans, aunidade, status, acodempresa, desconto, npercipi) values (:p, 1, '0010', "
+                                "10, 0, 11, 1, 'UN', 'E', :e, 0, 0)"),
+                 {{QStringLiteral("p"), 50 + e}, {QStringLiteral("e"), QString::number(e)}});
+    }
+    // Company 2's note of the same issuer's number, written before company 1's.
+    Executar(QStringLiteral("insert into notas (id, acodempresa, tipo, modelo, serie, especie, documento, astatus, "
+                            "acodfornecedor) values (99999, '2', 'E', '55', '1', 'N', 123, 'E', 7)"));
+    Sessao->Commit();
+    Sessao->StartTransaction();
+
+    const struct {
+        int Empresa;
+        const char* Atendido;  // each company's order line served, after this company's note
+    } casos[] = {{1, "1:10;2:0"}, {2, "1:10;2:10"}};
+    for (const auto& c : casos) {
+        const QString empresa = QString::number(c.Empresa);
+        SCOPED_TRACE(empresa.toStdString());
+        Empresa(empresa);
+        Dados.EmptyDataSet();
+        Itens.EmptyDataSet();
+        Titulos.EmptyDataSet();
+        Nota();
+        TPedidosCompra pedido(nullptr, Sessao->Contexto());
+        ASSERT_TRUE(pedido.FindByNumero(50));
+        EXPECT_EQ(pedido.GetId(), 50 + c.Empresa);
+        Gravacao->NumeroPedido = 50;
+        Gravacao->Pedido = &pedido;
+        QStringList perguntas;
+        Gravacao->OnPergunta = [&perguntas](const QString& Texto, const QString&, int) {
+            perguntas << Texto;
+            return IDYES;
+        };
+        QStringList diferencas;
+        Gravacao->OnConferirDiferencasPedido = [&diferencas](const QJsonObject& D) {
+            for (const QJsonValue& p : D.value(QStringLiteral("produtos")).toArray())
+                diferencas << p.toObject().value(QStringLiteral("adescricao")).toString();
+            return true;
+        };
+        Gravacao->OnAutorizar = [](const QString&, const QString&, int& Autorizador, QString& Nome) {
+            Autorizador = 1;
+            Nome = QStringLiteral("ANA COMPRAS");
+            return true;
+        };
+        const int id = Gravacao->Gravar();
+        const QString item20 = QStringLiteral("ITEM 0020 DA EMPRESA ") + empresa;
+        ASSERT_EQ(perguntas.size(), 1) << perguntas.join(u'|').toStdString();
+        EXPECT_TRUE(perguntas[0].contains(QStringLiteral("0020-") + item20)) << perguntas[0].toStdString();
+        EXPECT_EQ(diferencas, QStringList{QStringLiteral("ITEM 0010 DA EMPRESA ") + empresa});
+        EXPECT_EQ(Linhas(QStringLiteral("select p.acodempresa, cast(i.quant_atend as integer) from itemspedido i "
+                                        "join pedidos p on p.id = i.pedido_id order by 1")),
+                  QLatin1String(c.Atendido));
+        EXPECT_EQ(Linhas(QStringLiteral("select n.acodempresa, count(*) from notas_hist h join notas n on n.id = "
+                                        "h.nota_id where h.nota_id = :n or n.id = 99999 group by 1"),
+                         {{QStringLiteral("n"), id}}),
+                  empresa + QStringLiteral(":1"));
+    }
 }
 
 }  // namespace

@@ -518,6 +518,44 @@ TEST_F(LanNotaFiscalTeste, NotaDe300ItensVoltaIgual) {
     FotografarWidget(Form(), QStringLiteral("lancamento_nota_300_itens"));
 }
 
+// Company 2 recorded a note of the same supplier, number and series first,
+// of its own product 0010: company 1 opens its own note, each line once, and
+// company 2 its own.
+TEST_F(LanNotaFiscalTeste, CadaEmpresaAbreSuaNota) {
+    NovoProduto(QStringLiteral("0010"), {{QStringLiteral("acodempresa"), QStringLiteral("2")}}, {});
+    Executar(QStringLiteral("insert into notas (id, acodempresa, tipo, especie, modelo, serie, documento, "
+                            "acodfornecedor, tipo_nota_id, astatus, valor_contabil) values (5, '2', 'E', 'N', '55', "
+                            "'1', 123, 7, 2, 'E', 90)"));
+    Executar(QStringLiteral("insert into notas_items (nota_id, item_id, acodproduto, nqtde, npreco, astatus) values "
+                            "(5, 1, '0010', 9, 10, 'E')"));
+    Cabecalho();
+    Item(QStringLiteral("0010"), 2, Currency(10));
+    Form().GravarLancamento();
+    // The same model as the note the screen wrote.
+    Executar(QStringLiteral("update notas set modelo = (select modelo from notas where acodempresa = '1') where id = 5"));
+    const struct {
+        const char* Empresa;
+        const char* Quantidades;
+    } casos[] = {{"1", "2"}, {"2", "9"}};
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.Empresa);
+        DefinirEmpresa(c.Empresa, QStringLiteral("SP"));
+        // A note just loaded is shown, not edited: its supplier is 7 already.
+        if (Form().Dados().State() != dsBrowse)
+            Form().Dados().FieldByName(QStringLiteral("ACODFORNECEDOR")).SetAsInteger(7);
+        Form().edtNumNota->setText(QStringLiteral("123"));
+        Form().edtSerie->setText(QStringLiteral("1"));
+        ASSERT_TRUE(Form().CarregarNota(7));
+        EXPECT_EQ(Form().Dados().FieldByName(QStringLiteral("ACODEMPRESA")).AsString().trimmed(),
+                  QLatin1String(c.Empresa));
+        QStringList quantidades;
+        TDataSet& i = Form().Itens();
+        for (i.First(); !i.Eof(); i.Next()) quantidades << QString::number(i.FieldByName(QStringLiteral("nqtde")).AsFloat());
+        EXPECT_EQ(quantidades.join(u';'), QLatin1String(c.Quantidades));
+    }
+    DefinirEmpresa("1", QStringLiteral("SP"));
+}
+
 // Bad input is refused in Portuguese and the note on the screen stays whole.
 TEST_F(LanNotaFiscalTeste, EntradaRuimNaoPerdeNada) {
     Cabecalho();

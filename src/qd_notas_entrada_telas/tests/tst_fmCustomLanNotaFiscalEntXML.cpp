@@ -199,6 +199,21 @@ TEST_F(TImportacaoXMLTest, NcmDifferencesAreListedAndTheRegistryCanWin) {
     }
 }
 
+// Company 2's product 0010, written first, has another NCM: the registry
+// that wins is company 1's own product.
+TEST_F(TImportacaoXMLTest, TheRegistryThatWinsIsTheCompanysOwnProduct) {
+    Executar(QStringLiteral("update produtos set acodempresa = '2', class_fiscal = '84671900' where acodproduto = "
+                            "'0010'"));
+    Executar(QStringLiteral("update produtos_estoque set acodempresa = '2' where acodproduto = '0010'"));
+    NovoProduto(QStringLiteral("0010"), {{QStringLiteral("aunidade"), QStringLiteral("UN")},
+                                         {QStringLiteral("class_fiscal"), QStringLiteral("73181500")},
+                                         {QStringLiteral("asituacaotrib"), QStringLiteral("060")}});
+    Reabrir();
+    Ler(TNFe());
+    ASSERT_TRUE(Importar(0, true));
+    EXPECT_EQ(Ent().Itens().FieldByName(QStringLiteral("cod_ncm")).AsString(), QStringLiteral("73181500"));
+}
+
 // An issuer or a carrier we do not have stops the import with its box; no
 // transport ("9") leaves the carrier out whatever the file names.
 TEST_F(TImportacaoXMLTest, UnknownSupplierOrCarrierStopsTheImport) {
@@ -230,6 +245,10 @@ TEST_F(TImportacaoXMLTest, UnknownSupplierOrCarrierStopsTheImport) {
 }
 
 TEST_F(TImportacaoXMLTest, AnUnknownPurchaseOrderIsRefused) {
+    // Company 2's order 999 is no order of company 1's.
+    Executar(QStringLiteral("insert into pedidos (id, numero, tipo, status, status_atend, acodfornecedor, acodempresa, "
+                            "formapgto, tipo_frete, dataemissao) values (9, 999, 'C', 'P', 'A', 7, '2', '01', '1', "
+                            "'2026-12-01')"));
     Ler(TNFe());
     EXPECT_EQ(TBancoProdutos::Erro<uAppCore::ERecNotFoundError>([&] { Importar(999); }),
               QString::fromUtf8("Pedido de compra No.: 00000000999 não encontrado. Verifique e tente novamente"));

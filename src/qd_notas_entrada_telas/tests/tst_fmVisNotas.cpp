@@ -427,6 +427,26 @@ TEST_F(VisNotasTeste, CadaItemTrocadoComSeusValores) {
                                 "Valor: 100  Produto Ant: 0020 Novo: 0050"));
 }
 
+// An item marked as replacing code 0099, which only company 2 holds: the
+// question before a second exchange names no other company's product.
+TEST_F(VisNotasTeste, TrocaNaoNomeiaProdutoDeOutraEmpresa) {
+    NovoProduto(QStringLiteral("0099"), {{QStringLiteral("acodempresa"), QStringLiteral("2")},
+                                         {QStringLiteral("adescricao"), QStringLiteral("DA OUTRA EMPRESA")}},
+                {});
+    NotaGravada(40, {}, {{"0010", 4, 12.5}});
+    TfrmVisNotasEnt& f = Entrada(40);
+    TDataSet& i = f.Itens();
+    ASSERT_TRUE(i.Locate(QStringLiteral("item_id"), 1));
+    i.Edit();
+    i.FieldByName(QStringLiteral("acodproduto_anterior")).SetAsString(QStringLiteral("0099"));
+    i.Post();
+    Respostas = {IDNO};
+    Mensagens.clear();
+    f.actTrocarItemExecute();
+    EXPECT_EQ(Mensagens, QStringList{QString::fromUtf8("Trocar Item|Este item já é o substituto do item: 0099-, deseja "
+                                                       "continuar assim mesmo?")});
+}
+
 // The refusals: no right, a blank code, an unknown product, and a new
 // product without the item's unit, which rolls the whole save back and keeps
 // the exchange on the screen.

@@ -165,6 +165,11 @@ TEST_F(TfrmDlgConsultaSituacaoClienteTest, PendingOrdersPageListsTheOpenOrdersAn
     NovoItem(11, 1, "2", "50", "10", "D");
     NovoItem(11, 2, "1", "10", "5", "A");
     NovoItem(10, 1, "3", "1", "0", "D");
+    // Both companies hold product 77: each line shows once, with its order's company's product.
+    for (const char* e : {"1", "2"})
+        Executar(QStringLiteral("insert into produtos (id, acodempresa, acodproduto, adescricao) values (:i, :e, 77, "
+                                "'PRODUTO 77')"),
+                 {{QStringLiteral("i"), 770 + QString::fromLatin1(e).toInt()}, {QStringLiteral("e"), QLatin1String(e)}});
     QStringList pedidos, itens, estilos;
     FModal.Esperar([&](TForm& Form) {
         auto& f = dynamic_cast<TfrmDlgConsultaSituacaoCliente&>(Form);
@@ -228,25 +233,40 @@ TEST_F(TfrmDlgConsultaSituacaoClienteTest, PurchasesByPaymentFormChartShowsOneBa
 }
 
 // The documents a product was sold in follow the product chosen above them.
+// Company 2 codes another product 77 and sold it to the same customer: it is
+// a product of its own, with its own documents.
 TEST_F(TfrmDlgConsultaSituacaoClienteTest, ProductsBoughtShowTheDocumentsOfTheSelectedProduct) {
     Direito({});
     NovoPedido(30, "V", "B", "2026-10-01 09:00:00");
+    NovoPedido(31, "V", "B", "2026-10-01 09:00:00");
+    Executar(QStringLiteral("update pedidos set acodempresa = '2' where id = 31"));
     Executar(QStringLiteral("insert into tipos_nota (id, atipo) values (1, '01')"));
-    for (const char* p : {"77", "78"})
+    const struct {
+        int Id;
+        const char *Empresa, *Produto, *Referencia;
+    } produtos[] = {{77, "1", "77", "REF77"}, {78, "1", "78", "REF78"}, {277, "2", "77", "REF77-2"}};
+    for (const auto& p : produtos)
         Executar(QStringLiteral("insert into produtos (id, acodempresa, acodproduto, adescricao, areferencia) "
-                                "values (:i, '1', :c, :d, :r)"),
-                 {{QStringLiteral("i"), QString::fromLatin1(p).toInt()},
-                  {QStringLiteral("c"), QString::fromLatin1(p)},
-                  {QStringLiteral("d"), QStringLiteral("PRODUTO ") + QString::fromLatin1(p)},
-                  {QStringLiteral("r"), QStringLiteral("REF") + QString::fromLatin1(p)}});
+                                "values (:i, :e, :c, :d, :r)"),
+                 {{QStringLiteral("i"), p.Id},
+                  {QStringLiteral("e"), QLatin1String(p.Empresa)},
+                  {QStringLiteral("c"), QLatin1String(p.Produto)},
+                  {QStringLiteral("d"), QStringLiteral("PRODUTO ") + QLatin1String(p.Produto)},
+                  {QStringLiteral("r"), QLatin1String(p.Referencia)}});
     const struct {
         int Nota, Documento;
-        const char *Modelo, *Produto, *Qtde;
-    } vendas[] = {{1, 501, "55", "77", "5"}, {2, 502, "01", "78", "2"}, {3, 503, "37", "77", "1"}};
+        const char *Modelo, *Produto, *Qtde, *Empresa;
+    } vendas[] = {{1, 501, "55", "77", "5", "1"},
+                  {2, 502, "01", "78", "2", "1"},
+                  {3, 503, "37", "77", "1", "1"},
+                  {4, 504, "55", "77", "1", "2"}};
     for (const auto& v : vendas) {
-        Executar(QStringLiteral("insert into notas (id, acodcliente, tipo_nota_id, astatus, tipo, pedido_id, documento, "
-                                "modelo, dvenda, valor_contabil) values (:n, 1, 1, 'E', 'S', 30, :d, :m, :dv, 10)"),
+        Executar(QStringLiteral("insert into notas (id, acodempresa, acodcliente, tipo_nota_id, astatus, tipo, "
+                                "pedido_id, documento, modelo, dvenda, valor_contabil) values (:n, :e, 1, 1, 'E', 'S', "
+                                ":p, :d, :m, :dv, 10)"),
                  {{QStringLiteral("n"), v.Nota},
+                  {QStringLiteral("e"), QLatin1String(v.Empresa)},
+                  {QStringLiteral("p"), QLatin1String(v.Empresa) == QLatin1String("1") ? 30 : 31},
                   {QStringLiteral("d"), v.Documento},
                   {QStringLiteral("m"), QString::fromLatin1(v.Modelo)},
                   {QStringLiteral("dv"), QDateTime(QDate(2026, 10, v.Nota), QTime(10, 0))}});
@@ -257,19 +277,24 @@ TEST_F(TfrmDlgConsultaSituacaoClienteTest, ProductsBoughtShowTheDocumentsOfTheSe
                   {QStringLiteral("d"), QStringLiteral("PRODUTO ") + QString::fromLatin1(v.Produto)},
                   {QStringLiteral("q"), QString::fromLatin1(v.Qtde)}});
     }
-    QStringList primeiro, segundo;
+    QStringList resumo, primeiro, segundo, terceiro;
     FModal.Esperar([&](TForm& Form) {
         auto& f = dynamic_cast<TfrmDlgConsultaSituacaoCliente&>(Form);
         TDataSet& produtos = *f.qryResumoProdutosComprados->GetDataSet();
+        resumo = Linhas(produtos, {"ACODPRODUTO", "AREFERENCIA"});
         primeiro = Linhas(*f.qryDocumentosProduto->GetDataSet(), {"DOCUMENTO", "NUMERO", "DESC_MODELO"});
         produtos.Next();
         segundo = Linhas(*f.qryDocumentosProduto->GetDataSet(), {"DOCUMENTO", "NUMERO", "DESC_MODELO"});
+        produtos.Next();
+        terceiro = Linhas(*f.qryDocumentosProduto->GetDataSet(), {"DOCUMENTO", "NUMERO", "DESC_MODELO"});
         return int(mrOk);
     });
     TfrmDlgConsultaSituacaoCliente::Executar(1);
     // Product 77 sold the most, so it comes first; its newest document first.
+    EXPECT_EQ(resumo, QStringList({"77|REF77", "78|REF78", "77|REF77-2"}));
     EXPECT_EQ(primeiro, QStringList({"503|30|Cupom Fiscal", "501|30|Nota Fiscal Eletrônica"}));
     EXPECT_EQ(segundo, QStringList({"502|30|Nota Fiscal - Modelo 1"}));
+    EXPECT_EQ(terceiro, QStringList({"504|31|Nota Fiscal Eletrônica"}));
 }
 
 class TRelSituacao : public TqrSituacaoCliente {

@@ -129,3 +129,62 @@ TEST_F(TfrmDlgInfoPedidoOSTest, ASecondTitleClickSortsDescending) {
     d->OrdenarPorColuna(*d->grdItens, subtotal);
     EXPECT_EQ(itens(), QStringLiteral("2,1"));  // 10,00 before 55,00: ascending again
 }
+
+// Both companies hold product 0001 (company 1's a service, company 2's
+// goods) and order 12 of type R, each with a line, a reservation and a
+// note of the product: opened by number in either company, the dialog shows
+// that company's order, every line once, with its own company's product.
+TEST_F(TfrmDlgInfoPedidoOSTest, CadaEmpresaVeSeuPedido) {
+    NovoProduto(QStringLiteral("0001"),
+                {{QStringLiteral("acodempresa"), QStringLiteral("2")}, {QStringLiteral("tipoproduto"), QStringLiteral("1")}});
+    Executar(QStringLiteral("update produtos set adescricao = 'PRODUTO DA EMPRESA ' || trim(acodempresa)"));
+    NovoPedido(2, 12, "R", "A",
+               {{QStringLiteral("formapgto"), QStringLiteral("01")}, {QStringLiteral("acodempresa"), QStringLiteral("2")}});
+    NovaLinha(QStringLiteral("itemspedido"),
+              {{QStringLiteral("pedido_id"), 2},
+               {QStringLiteral("item_id"), 1},
+               {QStringLiteral("produto_id"), QStringLiteral("0001")},
+               {QStringLiteral("qtde"), 1},
+               {QStringLiteral("valorunit"), 70},
+               {QStringLiteral("vr_desconto"), 0},
+               {QStringLiteral("status"), QStringLiteral("E")},
+               {QStringLiteral("acodempresa"), QStringLiteral("2")}},
+              {});
+    for (const int e : {1, 2}) {
+        Executar(QStringLiteral("insert into estoq_reserv (acodempresa, acodproduto, pedido_id, quant) values (:e, "
+                                "'0001', :e, 2)"),
+                 {{QStringLiteral("e"), e}});
+        Executar(QStringLiteral("insert into notas (id, acodempresa, tipo, modelo, especie, documento, astatus, "
+                                "pedido_id) values (:n, :e, 'S', '55', 'N', 40, 'E', :e)"),
+                 {{QStringLiteral("n"), 40 + e}, {QStringLiteral("e"), e}});
+        Executar(QStringLiteral("insert into notas_items (nota_id, item_id, acodproduto, astatus, nqtde, npreco, "
+                                "nvalordesc) values (:n, 1, '0001', 'E', 1, 10, 0)"),
+                 {{QStringLiteral("n"), 40 + e}});
+    }
+    const struct {
+        const char* Empresa;
+        const char* Tipo;  // the line's kind: its own company's product
+        double Subtotal;
+    } casos[] = {{"1", "Serviço", 55}, {"2", "Mercadoria", 70}};
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.Empresa);
+        DefinirEmpresa(c.Empresa, QStringLiteral("SP"));
+        FModal.Esperar([&](TForm& f) {
+            auto& d = static_cast<TfrmDlgInfoPedidoOS&>(f);
+            auto linhas = [](TDataSet& D, const char* Campo) {
+                QStringList l;
+                for (D.First(); !D.Eof(); D.Next()) l << D.FieldByName(QLatin1String(Campo)).AsString().trimmed();
+                return l.join(u';');
+            };
+            EXPECT_EQ(Texto<TztEdit>(f, "edtTotal"), QStringLiteral("1"));
+            EXPECT_EQ(linhas(d.secItens.cds, "tipoproduto"), QString::fromUtf8(c.Tipo));
+            EXPECT_EQ(d.secItens.cds.FieldByName(QStringLiteral("subtotal")).AsFloat(), c.Subtotal);
+            EXPECT_EQ(linhas(d.secReservas.cds, "adescricao"),
+                      QStringLiteral("PRODUTO DA EMPRESA ") + QLatin1String(c.Empresa));
+            EXPECT_EQ(linhas(d.secDocumentoItens.cds, "tipoproduto"), QString::fromUtf8(c.Tipo));
+            return int(mrOk);
+        });
+        TfrmDlgInfoPedidoOS::ExibirPorNumero(12, QStringLiteral("R"));
+    }
+    EXPECT_EQ(FModal.Executados(), 2);
+}

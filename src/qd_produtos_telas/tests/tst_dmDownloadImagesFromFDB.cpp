@@ -67,3 +67,38 @@ TEST_F(TDownloadImageFromFDBTest, StoredPhotosComeOutPageByPageIntoSafeNames) {
               QStringLiteral("Operação cancelada pelo usuário"));
     EXPECT_TRUE(parou);
 }
+
+// Both companies hold product 0001, each with its own photo (red for
+// company 1, blue for company 2): either company's export writes its own
+// photo alone, never the other's over it.
+TEST_F(TDownloadImageFromFDBTest, EachCompanyExportsItsOwnPhotos) {
+    const auto png = [](Qt::GlobalColor Cor) {
+        QImage i(8, 8, QImage::Format_RGB32);
+        i.fill(Cor);
+        QByteArray b;
+        QBuffer buf(&b);
+        buf.open(QIODevice::WriteOnly);
+        i.save(&buf, "PNG");
+        return b;
+    };
+    const struct {
+        const char* Empresa;
+        Qt::GlobalColor Cor;
+    } casos[] = {{"1", Qt::red}, {"2", Qt::blue}};
+    for (const auto& c : casos) {
+        NovoProduto(QStringLiteral("0001"), {{QStringLiteral("acodempresa"), QLatin1String(c.Empresa)}}, {});
+        Executar(QStringLiteral("update produtos set gfotoproduto = :f where acodempresa = :e"),
+                 {{QStringLiteral("f"), png(c.Cor)}, {QStringLiteral("e"), QLatin1String(c.Empresa)}});
+    }
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.Empresa);
+        DefinirEmpresa(c.Empresa);
+        const QString destino = Temporaria.Arquivo(QStringLiteral("empresa%1").arg(QLatin1String(c.Empresa)));
+        QDir().mkpath(destino);
+        TDownloadImageFromFDB extracao;
+        extracao.ExtrairImagens(destino, false, 0);
+        EXPECT_EQ(QDir(destino).entryList(QDir::Files), QStringList{QStringLiteral("0001.PNG")});
+        EXPECT_EQ(QImage(destino + QStringLiteral("/0001.PNG")).pixelColor(1, 1), QColor(c.Cor));
+    }
+    DefinirEmpresa("1");
+}
