@@ -227,7 +227,8 @@ size_t FoldHash(QStringView Name) {
     for (QChar c : Name) {
         // Column names are ASCII: their letters fold without the Unicode tables.
         const char16_t u = c.unicode();
-        const char16_t dobrado = u < 0x80 ? (u >= 'A' && u <= 'Z' ? char16_t(u | 0x20) : u) : c.toCaseFolded().unicode();
+        const char16_t dobrado =
+            u < 0x80 ? (u >= 'A' && u <= 'Z' ? char16_t(u | 0x20) : u) : c.toCaseFolded().unicode();
         h ^= dobrado;
         h *= 1099511628211ull;
     }
@@ -1375,8 +1376,7 @@ TField* TFields::FindField(const QString& FieldName) const {
     const auto [from, to] = FHash.equal_range(DB_impl::FoldHash(FieldName));
     TField* found = nullptr;
     for (auto it = from; it != to; ++it)
-        if (DB_impl::MesmoNome(it->second->FieldName(), FieldName) &&
-            (!found || it->second->Index() < found->Index()))
+        if (DB_impl::MesmoNome(it->second->FieldName(), FieldName) && (!found || it->second->Index() < found->Index()))
             found = it->second;
     return found;
 }

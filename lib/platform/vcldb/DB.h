@@ -568,7 +568,7 @@ public:
     bool MoreRows() const { return FMoreRows; }
     // The source's next packet into the view; false when none was left.
     bool FetchMore();
-    void FetchAll();  // every row left
+    void FetchAll();    // every row left
     int RecNo() const;  // 1-based; -1 without a current posted row
     void SetRecNo(int Value);
 
@@ -850,7 +850,7 @@ private:
     TAggregates FAggregates{this};
     std::shared_ptr<TRowStore> FStore;
     std::vector<TRow*> FView;
-    int FCurIndex = -1;  // position in FView
+    int FCurIndex = -1;      // position in FView
     bool FMoreRows = false;  // the descendant has rows still to hand over
     bool FBof = true, FEof = true;
     bool FReadOnly = false;

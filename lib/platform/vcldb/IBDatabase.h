@@ -154,9 +154,9 @@ private:
     TTransactionAction FDefaultAction = TACommit;
     TAutoStopAction FAutoStopAction = saNone;
     std::unique_ptr<fb::Transaction> FTransaction;
-    std::vector<TDataSet*> FOpen;  // datasets open on it, not owned
+    std::vector<TDataSet*> FOpen;      // datasets open on it, not owned
     std::vector<TIBCursor*> FCursors;  // not owned; they detach themselves
-    bool FEnding = false;          // closing its datasets on the way to Commit/Rollback
+    bool FEnding = false;              // closing its datasets on the way to Commit/Rollback
     std::unique_ptr<TAppliedChanges> FApplied;
 };
 

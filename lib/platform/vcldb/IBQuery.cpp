@@ -346,7 +346,8 @@ TDataPacket TIBCursor::Read(int Count, const TFieldDefs& Defs, bool& More) {
         ++n;
     }
     if (!FEnded && (Count < 0 || n < Count)) {
-        if (!FCursor) throw EIBClientError(QStringLiteral("A consulta foi interrompida antes de trazer todas as linhas"));
+        if (!FCursor)
+            throw EIBClientError(QStringLiteral("A consulta foi interrompida antes de trazer todas as linhas"));
         IBCall([&] {
             fb::Row row;
             while (Count < 0 || n < Count) {
@@ -356,6 +357,13 @@ TDataPacket TIBCursor::Read(int Count, const TFieldDefs& Defs, bool& More) {
                 }
                 writer.Add(row);
                 ++n;
+            }
+            // One row ahead, so a result that ends with the packet says so.
+            if (!FEnded && FKept.empty()) {
+                if (FCursor->Fetch(row))
+                    FKept.push_back(TRowData::Pack(*FLayout, row));
+                else
+                    Release();
             }
         });
     }

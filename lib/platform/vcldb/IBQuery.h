@@ -85,7 +85,7 @@ public:
     // The statement with :name parameters. A change closes the query and
     // rebuilds Params, keeping the values of the names that stay.
     TStrings& SQL() { return FSQL; }
-    void ExecSQL();                                     // starts the transaction when needed; never commits
+    void ExecSQL();  // starts the transaction when needed; never commits
     // Opens the query on its statement's columns without reading a row (its
     // fields and AfterOpen as on any open) and hands over the engine's cursor
     // that reads them: for a provider that hands rows over in packets.
@@ -147,7 +147,7 @@ private:
     mutable QString FTableNameSQL, FTableName;  // the text last tokenised for its table, and that table
     int FRowsAffected = -1;
     bool FCachedUpdates = false;
-    bool FWantCursor = false;                // the open in progress is OpenCursor's
+    bool FWantCursor = false;  // the open in progress is OpenCursor's
     std::unique_ptr<TIBCursor> FOpenedCursor;
 };
 
