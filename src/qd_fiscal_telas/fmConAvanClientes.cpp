@@ -462,7 +462,6 @@ void TfrmConAvanClientes::Pesquisar() {
     TransferirFiltros();
     Model().Pesquisar();
     AtualizarQtdRegistros();
-    edtQtdRegistros->setText(QString::number(Model().Qtde()));
 }
 
 QList<int> TfrmConAvanClientes::ClientesSelecionados() {

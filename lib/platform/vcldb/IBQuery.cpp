@@ -388,11 +388,15 @@ int TIBCursor::CountRows() {
     // The statement's own text as a derived table: the same rows, the same
     // parameters; the line break ends a comment on its last line.
     const QString sql = QStringLiteral("select count(*) from (\n") + FSQL + QStringLiteral("\n)");
-    IBCall([&] {
+    // A statement the engine will not take as a derived table (one that
+    // opens with WITH) is counted by its rows instead.
+    try {
         fb::Row row;
         FDatabase->Attachment().Prepare(tra, sql)->Execute(tra, FValues, &row, false);
         FCount = row.value(0).toInt();
-    });
+    } catch (const fb::Error&) {
+        return -1;
+    }
     return FCount;
 }
 
