@@ -458,6 +458,8 @@ void TfrmConAvanClientes::TransferirFiltros() {
     if (f.ContaBloqueada) f.MotivoBloqueio = edtMotivo->Text().trimmed();
 }
 
+int TfrmConAvanClientes::QtdRegistros(TDataSet&) { return Model().Qtde(); }
+
 void TfrmConAvanClientes::Pesquisar() {
     TransferirFiltros();
     Model().Pesquisar();

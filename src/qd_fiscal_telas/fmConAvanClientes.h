@@ -41,7 +41,7 @@ public:
 
     void Pesquisar() override;
     // The model counts the result with the search.
-    int QtdRegistros(TDataSet&) override { return Model().Qtde(); }
+    int QtdRegistros(TDataSet&) override;
     void PesquisarVendedor();
     void PesquisarBairro();
     void PesquisarCidade();

@@ -9,6 +9,7 @@
 #include <DBGrids.h>
 #include <ActnList.h>
 #include <DateUtils.h>
+#include <Math.h>
 #include <SysUtils.h>
 #include <QdFotos.h>
 #include <fmConAvanNotas.h>
