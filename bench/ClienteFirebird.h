@@ -280,8 +280,9 @@ struct TLeituraPadrao {
     QStringList Linhas;
 };
 
+// With a Limite, only that many rows are read: a screen's first packet.
 inline TLeituraPadrao LerComPadrao(const QString& Banco, const QByteArray& Sql, const QString& Padrao,
-                                   const char* ColunaA, const char* ColunaB, bool AparaFixos) {
+                                   const char* ColunaA, const char* ColunaB, bool AparaFixos, int Limite = -1) {
     TLeituraPadrao r;
     TStatus status;
     auto* att = Anexar(&status, Banco);
@@ -308,7 +309,8 @@ inline TLeituraPadrao LerComPadrao(const QString& Banco, const QByteArray& Sql, 
     std::vector<unsigned char> mensagem(meta->getMessageLength(&status));
     std::vector<unsigned char> linhas;
     auto* rs = stmt->openCursor(&status, tra, entrada, parametros.data(), meta, 0);
-    while (rs->fetchNext(&status, mensagem.data()) == Firebird::IStatus::RESULT_OK)
+    for (int n = 0;
+         (Limite < 0 || n < Limite) && rs->fetchNext(&status, mensagem.data()) == Firebird::IStatus::RESULT_OK; ++n)
         linhas.insert(linhas.end(), mensagem.begin(), mensagem.end());
     rs->close(&status);
     tra->commit(&status);

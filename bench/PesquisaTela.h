@@ -28,6 +28,29 @@ double Cronometrar(TTela& Tela) {
     return Comparacao::Segundos(t);
 }
 
+// Cronometrar until every row is there as well (the result's last packet
+// read), for a comparison with a cursor that reads them all.
+template <class TTela>
+double CronometrarTudo(TTela& Tela, TDataSet& Dados) {
+    QElapsedTimer t;
+    t.start();
+    Tela.btnPesquisarClick();
+    Dados.Last();
+    QApplication::processEvents();
+    return Comparacao::Segundos(t);
+}
+
+// "A|B" for each row the grid holds (those read so far), in grid order.
+inline QStringList LinhasDaGrade(TDataSet& D, const char* CampoA, const char* CampoB) {
+    QStringList linhas;
+    for (int i = 0; i < D.GridRowCount(); ++i)
+        D.ReadGridRow(i, [&] {
+            linhas << D.FieldByName(QLatin1String(CampoA)).AsString() + u'|' +
+                          D.FieldByName(QLatin1String(CampoB)).AsString();
+        });
+    return linhas;
+}
+
 // "A|B" for every row, without repainting the grid row by row.
 inline QStringList Linhas(TDataSet& D, const char* CampoA, const char* CampoB) {
     QStringList linhas;
@@ -61,9 +84,11 @@ struct TBuscaPorPrefixo {
 };
 
 // The screen's path (its statement built with the bound value, opened and
-// shown in the grid) against the same statement, with Prefixo and "%" bound,
-// through the client library's cursor keeping the rows; both sides' rows
-// compared, sorted. The screen is shown at a working size and searched once
+// shown in the grid, read to its last row) against the same statement, with
+// Prefixo and "%" bound, through the client library's cursor keeping the
+// rows; both sides' rows compared, sorted. Then the first rows alone: the
+// screen until its first packet is painted against the cursor's first fetch
+// of as many rows. The screen is shown at a working size and searched once
 // first; it goes before the bench's database does.
 template <class TTela>
 bool CompararComCursor(const TBancadaTela& Bancada, const QString& Prefixo, int Rodadas,
@@ -71,9 +96,15 @@ bool CompararComCursor(const TBancadaTela& Bancada, const QString& Prefixo, int 
     const auto rodarTela = [&](TTela& Tela) {
         Tela.cboCampo->setCurrentIndex(Busca.Campo);
         Tela.edtProcura->SetText(Prefixo);
-        const double total = Cronometrar(Tela);
+        const double total = CronometrarTudo(Tela, Tela.cdsDados);
         // No detail look-up per row while the result is read back.
         return BancadaTela::Resultado(total, Linhas(Tela.cdsDados, Busca.Codigo, Busca.Nome));
+    };
+    const auto primeirasTela = [&](TTela& Tela) {
+        Tela.cboCampo->setCurrentIndex(Busca.Campo);
+        Tela.edtProcura->SetText(Prefixo);
+        const double total = Cronometrar(Tela);
+        return BancadaTela::Resultado(total, LinhasDaGrade(Tela.cdsDados, Busca.Codigo, Busca.Nome));
     };
     TFormPtr<TTela> tela(TForm::Create<TTela>());
     tela->resize(1200, 700);
@@ -90,9 +121,22 @@ bool CompararComCursor(const TBancadaTela& Bancada, const QString& Prefixo, int 
                                           Busca.Codigo, Busca.Nome, Busca.AparaFixos);
         return BancadaTela::Resultado(l.Segundos, l.Linhas);
     };
-    return BancadaTela::Comparar(
+    const bool tudo = BancadaTela::Comparar(
         Busca.Titulo, "screen", [&] { return rodarTela(*tela); }, "cursor", rodarCursor, Rodadas,
         "target >= 0.33: the screen within 3x of the cursor");
+    const int primeiras = primeirasTela(*tela).Linhas;
+    const auto primeirasCursor = [&] {
+        const ClienteFirebird::TLeituraPadrao l =
+            ClienteFirebird::LerComPadrao(Bancada.Banco(), fb::ConvertNamedParams(sql).Text.toLatin1(), padrao,
+                                          Busca.Codigo, Busca.Nome, Busca.AparaFixos, primeiras);
+        return BancadaTela::Resultado(l.Segundos, l.Linhas);
+    };
+    std::printf("first rows on screen: %d\n\n", primeiras);
+    const bool primeirasOk = BancadaTela::Comparar(
+        "first rows: the screen's first packet painted against the cursor's first fetch", "cursor", primeirasCursor,
+        "screen", [&] { return primeirasTela(*tela); }, Rodadas,
+        "target <= 1.5 and the screen within 0.3 s: the screen's first rows against the cursor's");
+    return tudo && primeirasOk;
 }
 
 }  // namespace PesquisaTela

@@ -1,11 +1,14 @@
 // The customer query on 100 000 customers (--customers), each with a seller,
 // every tenth with a blocked account. The screen's own path
 // (TfrmConAvanClientes: the conditions built and bound, the result with its
-// three joins and descriptive columns fetched whole, then its count query)
-// against the same two statements through the client library's cursor. The
-// search is by name prefix "CLIENTE 1", about a ninth of the customers. Both
-// sides' rows (code, name) and the count are compared, sorted.
+// three joins and descriptive columns read to its last row, then its count
+// query) against the same two statements through the client library's
+// cursor. The search is by name prefix "CLIENTE 1", about a ninth of the
+// customers. Both sides' rows (code, name) and the count are compared, sorted.
 // Target: the screen within 3x of the raw queries (ratio >= 0.33).
+// Then the first rows alone: the screen until its first packet is painted
+// (the count asked of the database included) against the cursor's first
+// fetch of as many rows; target <= 1.5x and <= 0.3 s.
 #include <dmConAvanClientesModel.h>
 #include <fmConAvanClientes.h>
 
@@ -100,6 +103,25 @@ TResultado RodarCursor(const QString& Banco, const QString& Qtde, const QString&
     return r;
 }
 
+TResultado PrimeirasTela(TfrmConAvanClientes& Tela) {
+    TResultado r;
+    r.Total = PesquisaTela::Cronometrar(Tela);
+    const QStringList linhas = PesquisaTela::LinhasDaGrade(Tela.Model().GetDados(), "codigo", "nome");
+    r.Linhas = int(linhas.size());
+    r.Resumo = PesquisaTela::Digerir(linhas);
+    return r;
+}
+
+TResultado PrimeirasCursor(const QString& Banco, const QString& Sql, int Linhas) {
+    const QString padrao = QString::fromLatin1(Procura) + u'%';
+    const fbc::TLeituraPadrao l = fbc::LerComPadrao(Banco, Sql.toLatin1(), padrao, "CODIGO", "NOME", false, Linhas);
+    TResultado r;
+    r.Total = l.Segundos;
+    r.Linhas = int(l.Linhas.size());
+    r.Resumo = PesquisaTela::Digerir(l.Linhas);
+    return r;
+}
+
 // The client library takes positional parameters.
 QString Posicional(QString Sql) { return Sql.replace(QStringLiteral(":busca"), QStringLiteral("?")); }
 
@@ -130,7 +152,13 @@ int main(int argc, char** argv) {
             "search: the customer query with its count against the client library's cursor", "screen",
             [&] { return RodarTela(*tela); }, "cursor", [&] { return RodarCursor(banco, qtde, sql); }, rodadas,
             "target >= 0.33: the screen within 3x of the raw queries");
-        resultado = ok ? 0 : 1;
+        const int primeiras = PrimeirasTela(*tela).Linhas;
+        std::printf("first rows on screen: %d\n\n", primeiras);
+        const bool primeirasOk = BancadaTela::Comparar(
+            "first rows: the customer query's first packet on screen against the cursor's first fetch", "cursor",
+            [&] { return PrimeirasCursor(banco, sql, primeiras); }, "screen", [&] { return PrimeirasTela(*tela); },
+            rodadas, "target <= 1.5 and the screen within 0.3 s: the screen's first rows against the cursor's");
+        resultado = ok && primeirasOk ? 0 : 1;
     }
     return resultado;
 }

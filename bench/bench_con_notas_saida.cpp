@@ -4,14 +4,17 @@
 // through an intermediary. The screen's own path (TfrmConAvanNotasSai with
 // its default criteria, "Regular" and "Regular Extemporâneo" ticked, and the
 // period widened to cover every note: the model's conditions built and bound,
-// the result with its five joins and descriptive CASE columns fetched whole
-// into the client dataset, the totals row opened, the first rows painted)
-// against the same two statements, taken from the model, through the client
-// library's cursor keeping every row. The time is that from "Pesquisar" to
-// the first rows on screen, which for our datasets is the whole result:
-// every row is fetched on open. Both sides' rows are compared by count and
+// the result with its five joins and descriptive CASE columns read in
+// packets into the client dataset and then to its last row, the totals row
+// opened, the rows painted) against the same two statements, taken from the
+// model, through the client library's cursor keeping every row. The time is
+// that from "Pesquisar" to the whole result on screen. Both sides' rows are
+// compared by count and
 // a digest of every column's value, the totals row by count and sums.
 // Target: the screen within 3x of the raw queries (ratio >= 0.33).
+// Then the first rows alone: the screen's time to its first packet painted
+// (count and totals from the database included) over the bare cursor's
+// first fetch of as many rows; target <= 1.5x and <= 0.3 s.
 #include <fmConAvanNotas.h>
 
 #include <DateUtils.h>
@@ -280,7 +283,12 @@ struct TResultado {
 
 TResultado RodarTela(TfrmConAvanNotasSai& Tela) {
     TResultado r;
-    r.Total = PesquisaTela::Cronometrar(Tela);
+    QElapsedTimer t;
+    t.start();
+    Tela.btnPesquisarClick();
+    Tela.Model().cdsDados.Last();  // every row, as the cursor side reads them
+    QApplication::processEvents();
+    r.Total = Comparacao::Segundos(t);
     const TConAvanNotasModel& m = Tela.Model();
     QStringList totais{Tela.edtQtdRegistros->text(), QString::number(m.Quantidade)};
     for (const Currency* c : {&m.SomaValorContabil, &m.SomaDesconto, &m.SomaIPI, &m.SomaFrete, &m.SomaBaseICMS,
@@ -309,7 +317,7 @@ struct TLeitura {
     QStringList Linhas;
 };
 
-TLeitura Ler(const QString& Banco, const QString& Sql, const QVariantMap& Valores) {
+TLeitura Ler(const QString& Banco, const QString& Sql, const QVariantMap& Valores, int Limite = -1) {
     const TPosicional p = Posicional(Sql);
     TLeitura r;
     fbc::TStatus status;
@@ -326,7 +334,8 @@ TLeitura Ler(const QString& Banco, const QString& Sql, const QVariantMap& Valore
     QByteArray guardadas;
     int quantas = 0;
     auto* rs = stmt->openCursor(&status, tra, entrada, parametros.data(), meta, 0);
-    while (rs->fetchNext(&status, mensagem.data()) == Firebird::IStatus::RESULT_OK) {
+    while ((Limite < 0 || quantas < Limite) &&
+           rs->fetchNext(&status, mensagem.data()) == Firebird::IStatus::RESULT_OK) {
         Guardar(guardadas, mensagem.data(), colunas);
         ++quantas;
     }
@@ -362,6 +371,35 @@ TResultado RodarCursor(const QString& Banco, const QString& Sql, const QString& 
     return r;
 }
 
+// The first rows: from "Pesquisar" until the grid has painted them (the
+// result's first packet, its count and totals asked of the database), the
+// rows the grid then holds read back; against the bare cursor's first fetch
+// of as many rows of the same statement.
+TResultado PrimeirasTela(TfrmConAvanNotasSai& Tela) {
+    TResultado r;
+    r.Total = PesquisaTela::Cronometrar(Tela);
+    TDataSet& d = Tela.Model().cdsDados;
+    QStringList linhas;
+    for (int i = 0; i < d.GridRowCount(); ++i)
+        d.ReadGridRow(i, [&] {
+            QStringList valores;
+            for (const auto& f : d.Fields()) valores << ValorCampo(*f);
+            linhas << valores.join(u'|');
+        });
+    r.Linhas = int(linhas.size());
+    r.Resumo = PesquisaTela::Digerir(linhas);
+    return r;
+}
+
+TResultado PrimeirasCursor(const QString& Banco, const QString& Sql, const QVariantMap& Valores, int Linhas) {
+    const TLeitura l = Ler(Banco, Sql, Valores, Linhas);
+    TResultado r;
+    r.Total = l.Segundos;
+    r.Linhas = int(l.Linhas.size());
+    r.Resumo = PesquisaTela::Digerir(l.Linhas);
+    return r;
+}
+
 }  // namespace bench_con_notas_saida_impl
 
 int main(int argc, char** argv) {
@@ -393,7 +431,13 @@ int main(int argc, char** argv) {
             "search: the outbound note query with its totals against the client library's cursor", "screen",
             [&] { return RodarTela(*tela); }, "cursor", [&] { return RodarCursor(banco, sql, soma, valores); }, rodadas,
             "target >= 0.33: the screen within 3x of the raw queries");
-        resultado = ok ? 0 : 1;
+        const int primeiras = tela->Model().cdsDados.GridRowCount();
+        const bool primeirasOk = BancadaTela::Comparar(
+            "first rows: the outbound note query's first packet on screen against the cursor's first fetch", "cursor",
+            [&] { return PrimeirasCursor(banco, sql, valores, primeiras); }, "screen",
+            [&] { return PrimeirasTela(*tela); }, rodadas,
+            "target <= 1.5 and the screen within 0.3 s: the screen's first rows against the cursor's");
+        resultado = ok && primeirasOk ? 0 : 1;
     } catch (const Firebird::FbException& e) {
         std::printf("engine error: %s\n", fbc::Mensagem(e).c_str());
     } catch (const std::exception& e) {

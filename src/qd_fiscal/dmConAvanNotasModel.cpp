@@ -121,6 +121,7 @@ TConAvanNotasModel::TConAvanNotasModel(TDirecao Direcao, QObject* Owner) : QObje
     qryDados.Tabelas = QLatin1String(Tabelas);
     dspDados.SetOptions(poIncFieldProps);
     cdsDados.SetProvider(&dspDados);
+    cdsDados.SetPacketRecords(100);
     cdsDados.SetReadOnly(true);
 }
 

@@ -458,11 +458,12 @@ void TfrmConAvanClientes::TransferirFiltros() {
     if (f.ContaBloqueada) f.MotivoBloqueio = edtMotivo->Text().trimmed();
 }
 
+int TfrmConAvanClientes::QtdRegistros(TDataSet&) { return Model().Qtde(); }
+
 void TfrmConAvanClientes::Pesquisar() {
     TransferirFiltros();
     Model().Pesquisar();
     AtualizarQtdRegistros();
-    edtQtdRegistros->setText(QString::number(Model().Qtde()));
 }
 
 QList<int> TfrmConAvanClientes::ClientesSelecionados() {

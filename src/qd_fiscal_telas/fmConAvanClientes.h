@@ -40,6 +40,8 @@ public:
     TConAvanClientesModel& Model() { return *FModel; }
 
     void Pesquisar() override;
+    // The model counts the result with the search.
+    int QtdRegistros(TDataSet&) override;
     void PesquisarVendedor();
     void PesquisarBairro();
     void PesquisarCidade();

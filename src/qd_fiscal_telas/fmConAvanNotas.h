@@ -29,6 +29,8 @@ public:
     ~TfrmConAvanNotas() override;
 
     void Pesquisar() override;
+    // The model counts the result with its totals.
+    int QtdRegistros(TDataSet&) override { return Model().Quantidade; }
     // The screen's own filters into the model, after the common ones.
     virtual void AdicionarCriterios(TConAvanNotasModel& Model) { (void)Model; }
     virtual void PesquisarParticipante() = 0;

@@ -196,7 +196,7 @@ TDataSet* TfrmCustomConAvan::DadosDaGrade() const {
 
 void TfrmCustomConAvan::AtualizarQtdRegistros() {
     TDataSet* dados = DadosDaGrade();
-    edtQtdRegistros->setText(QString::number(dados ? dados->RecordCount() : 0));
+    edtQtdRegistros->setText(QString::number(dados ? QtdRegistros(*dados) : 0));
 }
 
 void TfrmCustomConAvan::MostrarResultados() {

@@ -82,6 +82,10 @@ public:
     std::unique_ptr<TQuickRep> CriarListagem(const QString& Titulo);
     // The counter below the grid, from the dataset the grid shows.
     void AtualizarQtdRegistros();
+    // The rows of the result Dados shows: its own count, which for a result
+    // still arriving in packets asks the database. A descendant whose model
+    // counts its result with its totals gives that count.
+    virtual int QtdRegistros(TDataSet& Dados) { return Dados.RecordCount(); }
 
 protected:
     explicit TfrmCustomConAvan(QWidget* Owner = nullptr);

@@ -227,7 +227,8 @@ size_t FoldHash(QStringView Name) {
     for (QChar c : Name) {
         // Column names are ASCII: their letters fold without the Unicode tables.
         const char16_t u = c.unicode();
-        const char16_t dobrado = u < 0x80 ? (u >= 'A' && u <= 'Z' ? char16_t(u | 0x20) : u) : c.toCaseFolded().unicode();
+        const char16_t dobrado =
+            u < 0x80 ? (u >= 'A' && u <= 'Z' ? char16_t(u | 0x20) : u) : c.toCaseFolded().unicode();
         h ^= dobrado;
         h *= 1099511628211ull;
     }
@@ -659,6 +660,23 @@ void TRowStore::LoadPacket(const TDataPacket& Packet) {
         Order.push_back(r);
         if (p.Status != usUnmodified) LogRow(r);
     }
+}
+
+std::vector<TRow*> TRowStore::AppendPacket(const TDataPacket& Packet) {
+    std::vector<TRow*> out;
+    if (!Packet.d) return out;
+    const TDataPacket::TData& data = *Packet.d;
+    const bool same = data.Layout == Layout;
+    EnsureRanks();
+    out.reserve(data.Rows.size());
+    Order.reserve(Order.size() + data.Rows.size());
+    for (const TDataPacket::TData::TRow& p : data.Rows) {
+        TRow* r = NewRow(same ? p.Values : Pack(p.Values.Values(data.Layout)));
+        r->Rank = qint64(Order.size());
+        Order.push_back(r);
+        out.push_back(r);
+    }
+    return out;
 }
 
 TDataPacket TRowStore::SavePacket() const {
@@ -1358,8 +1376,7 @@ TField* TFields::FindField(const QString& FieldName) const {
     const auto [from, to] = FHash.equal_range(DB_impl::FoldHash(FieldName));
     TField* found = nullptr;
     for (auto it = from; it != to; ++it)
-        if (DB_impl::MesmoNome(it->second->FieldName(), FieldName) &&
-            (!found || it->second->Index() < found->Index()))
+        if (DB_impl::MesmoNome(it->second->FieldName(), FieldName) && (!found || it->second->Index() < found->Index()))
             found = it->second;
     return found;
 }
@@ -1738,6 +1755,7 @@ void TDataSet::DoOpen() {
     DoEvent(BeforeOpen);
     try {
         DetachStore();
+        FMoreRows = false;
         InternalOpen();
         if (!FStore) BeginLoad(FFieldDefs);
         FFieldDefs = FStore->Defs;
@@ -1793,6 +1811,7 @@ void TDataSet::DoClose(bool FireEvents) {
     FModified = false;
     FRangeApplied = false;
     InternalClose();
+    FMoreRows = false;
     DetachStore();
     FView.clear();
     FCalcCache.clear();
@@ -1846,10 +1865,15 @@ void TDataSet::ReloadFromPacket(const TDataPacket& Packet) {
     StoreChanged();
 }
 
-TDataPacket TDataSet::SaveToPacket() const { return FStore ? FStore->SavePacket() : TDataPacket(); }
+TDataPacket TDataSet::SaveToPacket() const {
+    FetchAllRows();
+    return FStore ? FStore->SavePacket() : TDataPacket();
+}
 
 void TDataSet::ShareStore(TDataSet& Source) {
     Source.CheckActive();
+    // Clones keep no source of their own: they share every row.
+    Source.FetchAll();
     std::shared_ptr<TRowStore> store = Source.FStore;
     DetachStore();
     FStore = std::move(store);
@@ -2066,7 +2090,11 @@ QVariant TDataSet::ComputeLookup(const TField& Field) const {
         if (!v.isValid()) return {};
         keys << v;
     }
-    const int i = lds->FindRecord(DB_impl::SplitNames(Field.FLookupKeyFields), keys, {});
+    int i = lds->FindRecord(DB_impl::SplitNames(Field.FLookupKeyFields), keys, {});
+    if (i < 0 && lds->FMoreRows) {
+        lds->FetchAll();
+        i = lds->FindRecord(DB_impl::SplitNames(Field.FLookupKeyFields), keys, {});
+    }
     if (i < 0) return {};
     TRow* r = lds->FView[size_t(i)];
     TField& result = lds->FieldByName(Field.FLookupResultField);
@@ -2148,7 +2176,15 @@ bool TDataSet::RowInView(TRow* Row) {
     return !Row->Removed && Row->Status != usDeleted && PassesRange(Row) && PassesFilter(Row);
 }
 
+// Only a view in the rows' own order can show the rows read so far and take
+// the next packet at its end: a sort, a filter or a range needs them all.
+bool TDataSet::PlainView() const {
+    return FIndexFieldNames.isEmpty() && FIndexName.isEmpty() && !(FFiltered && OnFilterRecord) &&
+           !(FRangeApplied && !FDetailSlots.empty());
+}
+
 void TDataSet::RebuildView() {
+    if (FMoreRows && !PlainView()) FetchPacket(true);
     FView.clear();
     FCalcCache.clear();
     FAggregates.Invalidate();
@@ -2444,11 +2480,76 @@ void TDataSet::StoreReset(qint64 KeepRowId, int FallbackIndex) {
 }
 
 // ---------------------------------------------------------------------------------------------------------------
-bool TDataSet::IsEmpty() const { return FView.empty() && FInsertIndex < 0; }
+bool TDataSet::IsEmpty() const {
+    while (FView.empty() && FInsertIndex < 0 && FMoreRows && Active()) const_cast<TDataSet*>(this)->FetchPacket(false);
+    return FView.empty() && FInsertIndex < 0;
+}
 
 int TDataSet::RecordCount() const {
     CheckActive();
+    if (FMoreRows) {
+        auto* self = const_cast<TDataSet*>(this);
+        // The source counts its whole result; a change made here since the
+        // rows came would make that count wrong.
+        if (PlainView() && FStore->ChangeCount == 0 && FInsertIndex < 0) {
+            const int n = self->InternalSourceCount();
+            if (n >= 0) return n;
+        }
+        self->FetchAll();
+    }
     return int(FView.size());
+}
+
+// ---------------------------------------------------------------------------------------------------------------
+bool TDataSet::FetchMore() {
+    if (!FMoreRows || !Active()) return false;
+    const size_t before = FStore->Order.size();
+    FetchPacket(false);
+    return FStore->Order.size() > before;
+}
+
+void TDataSet::FetchAll() {
+    if (FMoreRows && FStore) FetchPacket(true);
+}
+
+// A failed read leaves the rows as they were and the rest still to read:
+// the next move asks again and reports its error again.
+void TDataSet::FetchPacket(bool All) { FMoreRows = InternalFetch(All); }
+
+void TDataSet::AppendPacket(const TDataPacket& Packet) {
+    const std::vector<TRow*> rows = FStore->AppendPacket(Packet);
+    if (rows.empty()) return;
+    for (TDataSet* c : std::vector<TDataSet*>(FStore->Cursors)) c->RowsFetched(rows);
+    StoreChanged();
+}
+
+void TDataSet::RowsFetched(const std::vector<TRow*>& Rows) {
+    if (!Active()) return;  // opening: the view is built from the store
+    if (!PlainView() || FInsertIndex >= 0) {
+        for (TRow* r : Rows) StoreRowInserted(r);
+        return;
+    }
+    std::vector<TRow*> shown;
+    shown.reserve(Rows.size());
+    for (TRow* r : Rows)
+        if (RowInView(r)) shown.push_back(r);
+    if (shown.empty()) return;
+    const bool wasEmpty = FView.empty();
+    const int first = int(FView.size());
+    const int last = first + int(shown.size()) - 1;
+    if (Notifying()) emit rowsAboutToBeInserted(first, last);
+    FView.insert(FView.end(), shown.begin(), shown.end());
+    FAggregates.Invalidate();
+    if (Notifying())
+        emit rowsInserted(first, last);
+    else
+        FPendingReset = true;
+    if (wasEmpty && FState == dsBrowse) {
+        FCurIndex = 0;
+        FBof = FEof = false;
+        RefreshCurrentCalc();
+        DataEvent(deDataSetChange);
+    }
 }
 
 int TDataSet::RecNo() const { return CurrentRow() ? FCurIndex + 1 : -1; }
@@ -2478,6 +2579,7 @@ void TDataSet::First() {
 }
 
 void TDataSet::Last() {
+    FetchAll();
     DoScroll([this] {
         FCurIndex = int(FView.size()) - 1;
         FEof = true;
@@ -2486,6 +2588,8 @@ void TDataSet::Last() {
 }
 
 int TDataSet::MoveBy(int Distance) {
+    if (Distance > 0)
+        while (FMoreRows && Active() && FCurIndex + Distance >= int(FView.size())) FetchPacket(false);
     int moved = 0;
     DoScroll([&] {
         const int n = int(FView.size());
@@ -2518,6 +2622,7 @@ void TDataSet::Prior() { MoveBy(-1); }
 
 void TDataSet::SetRecNo(int Value) {
     CheckBrowseMode();
+    while (FMoreRows && Value > int(FView.size())) FetchPacket(false);
     const int n = int(FView.size());
     if (n == 0) return;
     Value = std::clamp(Value, 1, n);
@@ -2561,6 +2666,7 @@ void TDataSet::Append() { BeginInsertAppend(true); }
 void TDataSet::BeginInsertAppend(bool Append) {
     CheckBrowseMode();
     CheckCanModify();
+    FetchAll();  // a new row goes among every row, not before those still to come
     CheckParentState();
     DoEvent(BeforeInsert);
     DoEvent(BeforeScroll);
@@ -2873,7 +2979,12 @@ bool TDataSet::Locate(const QString& KeyFields, const QVariant& KeyValues, TLoca
     CheckBrowseMode();
     DoEvent(BeforeScroll);
     const QStringList names = DB_impl::SplitNames(KeyFields);
-    const int i = FindRecord(names, DB_impl::KeyList(KeyValues, int(names.size())), Options);
+    const QVariantList keys = DB_impl::KeyList(KeyValues, int(names.size()));
+    int i = FindRecord(names, keys, Options);
+    if (i < 0 && FMoreRows) {
+        FetchAll();
+        i = FindRecord(names, keys, Options);
+    }
     if (i < 0) return false;
     const int old = FCurIndex;
     FCurIndex = i;
@@ -2886,7 +2997,12 @@ bool TDataSet::Locate(const QString& KeyFields, const QVariant& KeyValues, TLoca
 QVariant TDataSet::Lookup(const QString& KeyFields, const QVariant& KeyValues, const QString& ResultFields) {
     CheckBrowseMode();
     const QStringList names = DB_impl::SplitNames(KeyFields);
-    const int i = FindRecord(names, DB_impl::KeyList(KeyValues, int(names.size())), {});
+    const QVariantList keys = DB_impl::KeyList(KeyValues, int(names.size()));
+    int i = FindRecord(names, keys, {});
+    if (i < 0 && FMoreRows) {
+        FetchAll();
+        i = FindRecord(names, keys, {});
+    }
     if (i < 0) return {};
     TRow* r = FView[size_t(i)];
     QVariant out;
@@ -2991,6 +3107,7 @@ void TDataSet::SetAggregatesActive(bool Value) {
 
 void TDataSet::ComputeAggregate(const TAggregate& Aggregate) const {
     auto* self = const_cast<TDataSet*>(this);
+    self->FetchAll();
     Aggregate.FValue = QVariant();
     const QString expr = Aggregate.FExpression.trimmed();
     const qsizetype open = expr.indexOf(u'('), close = expr.lastIndexOf(u')');

@@ -1,7 +1,11 @@
 // Delphi's DB unit: fields, parameters, datasets, data sources and data links
-// over an in-memory row store. Every dataset is fully fetched; a cursor (one
-// TDataSet) sees the rows of a store through its own view, which applies the
-// filter, the index and the master range. Clones share the store.
+// over an in-memory row store. A cursor (one TDataSet) sees the rows of a
+// store through its own view, which applies the filter, the index and the
+// master range. Clones share the store. A descendant may hand its rows over
+// in packets (a client dataset with PacketRecords): the view then holds the
+// rows read so far, scrolling past them reads the next packet, and whatever
+// needs the whole result (Last, an index, Locate that finds nothing yet,
+// aggregates, a packet, a clone, Append) reads the rest first.
 #pragma once
 
 #include <Currency.h>
@@ -556,7 +560,15 @@ public:
     bool Eof() const { return FEof; }
     bool Bof() const { return FBof; }
     bool IsEmpty() const;
+    // Every row of the result: with rows still at the source, the source's
+    // own count when it gives one and nothing in the view hides or adds rows;
+    // otherwise the rest is read first.
     int RecordCount() const;
+    // Rows the source has not handed over yet.
+    bool MoreRows() const { return FMoreRows; }
+    // The source's next packet into the view; false when none was left.
+    bool FetchMore();
+    void FetchAll();    // every row left
     int RecNo() const;  // 1-based; -1 without a current posted row
     void SetRecNo(int Value);
 
@@ -677,6 +689,16 @@ protected:
     virtual QVariant GetFieldNewValue(const TField& Field) const;
     virtual void SetFieldNewValue(TField& Field, const QVariant& Value);
 
+    // A descendant that hands its rows over in packets reads the next one
+    // (every row left with All) into the store through AppendPacket, and
+    // answers whether rows remain; it says so after its first packet with
+    // SetMoreRows.
+    virtual bool InternalFetch(bool All) { return false; }
+    // The result's row count as the source tells it; -1 when it cannot.
+    virtual int InternalSourceCount() { return -1; }
+    void SetMoreRows(bool Value) { FMoreRows = Value; }
+    void AppendPacket(const TDataPacket& Packet);  // rows after those read, shown in the view
+
     void BeginLoad(const TFieldDefs& Defs);  // a new store with this structure
     void LoadRow(QList<QVariant> Values);
     void LoadFromPacket(const TDataPacket& Packet);
@@ -764,6 +786,7 @@ private:
     QVariant ActiveValue(int Slot) const;
     TRow* CurrentRow() const;
     // view
+    bool PlainView() const;
     void RebuildView();
     void ResolveIndex();
     bool RowInView(TRow* Row);
@@ -814,6 +837,10 @@ private:
     int FindRecord(const QStringList& KeyFields, const QVariantList& Values, TLocateOptions Options);
     // aggregates
     void ComputeAggregate(const TAggregate& Aggregate) const;
+    // packets
+    void FetchPacket(bool All);
+    void RowsFetched(const std::vector<TRow*>& Rows);
+    void FetchAllRows() const { const_cast<TDataSet*>(this)->FetchAll(); }
 
     TDataSetState FState = dsInactive;
     TFields FFields{this};
@@ -823,7 +850,8 @@ private:
     TAggregates FAggregates{this};
     std::shared_ptr<TRowStore> FStore;
     std::vector<TRow*> FView;
-    int FCurIndex = -1;  // position in FView
+    int FCurIndex = -1;      // position in FView
+    bool FMoreRows = false;  // the descendant has rows still to hand over
     bool FBof = true, FEof = true;
     bool FReadOnly = false;
     bool FModified = false;

@@ -29,15 +29,34 @@ void TClientDataSet::InternalOpen() {
         ShareStore(*source);
         return;
     }
-    if (FProvider) FPacket = FProvider->GetData(Params(), FCommandText);
+    FRest.reset();
+    if (FProvider) {
+        if (FPacketRecords > 0)
+            FPacket = FProvider->GetFirstRows(Params(), FCommandText, FPacketRecords, FRest);
+        else
+            FPacket = FProvider->GetData(Params(), FCommandText);
+    }
     if (FPacket.IsNull()) DatabaseError(QString::fromUtf8(SNoDataProvider), this);
     LoadFromPacket(std::exchange(FPacket, TDataPacket()));
+    SetMoreRows(bool(FRest));
 }
 
 void TClientDataSet::InternalClose() {
     FPacket = TDataPacket();
     FCloneSource = nullptr;
+    FRest.reset();
 }
+
+bool TClientDataSet::InternalFetch(bool All) {
+    if (!FRest) return false;
+    bool more = false;
+    const TDataPacket packet = FRest->Read(All ? -1 : std::max(FPacketRecords, 1), more);
+    AppendPacket(packet);
+    if (!more) FRest.reset();
+    return more;
+}
+
+int TClientDataSet::InternalSourceCount() { return FRest ? FRest->CountRows() : -1; }
 
 void TClientDataSet::InternalRefresh() {
     using namespace DBClient_impl;
@@ -46,7 +65,11 @@ void TClientDataSet::InternalRefresh() {
         return;
     }
     if (ChangeCount() > 0) DatabaseError(QString::fromUtf8(SRefreshError), this);
-    ReloadFromPacket(FProvider->GetData(Params(), FCommandText));
+    // Positions are kept across a refresh, so it reads every row.
+    const TDataPacket packet = FProvider->GetData(Params(), FCommandText);
+    FRest.reset();
+    SetMoreRows(false);
+    ReloadFromPacket(packet);
 }
 
 QVariant TClientDataSet::Data() const {
@@ -93,6 +116,8 @@ void TClientDataSet::CreateDataSet() {
 void TClientDataSet::EmptyDataSet() {
     CheckActive();
     Cancel();
+    FRest.reset();
+    SetMoreRows(false);
     EmptyStore();
 }
 

@@ -20,6 +20,17 @@ QD_DECLARE_EXCEPTION(EReconcileError, EUpdateError)
 
 enum TReconcileAction { raSkip, raAbort, raMerge, raCorrect, raCancel, raRefresh };
 
+// The rows of a result a provider has not handed over yet.
+class TProviderRows {
+public:
+    virtual ~TProviderRows() = default;
+    // Up to Count rows (every one left when Count < 0); More tells whether
+    // rows remain after them.
+    virtual TDataPacket Read(int Count, bool& More) = 0;
+    // The whole result's rows as its source counts them; -1 when it cannot.
+    virtual int CountRows() = 0;
+};
+
 // What a client dataset asks of its provider (the server half of MIDAS's
 // IAppServer). TDataSetProvider implements it over a Firebird query.
 class TCustomProvider : public QObject {
@@ -27,6 +38,13 @@ class TCustomProvider : public QObject {
 public:
     using QObject::QObject;
     virtual TDataPacket GetData(const TParams& Params, const QString& CommandText = {}) = 0;
+    // GetData's first Count rows, and in Rest what hands the others over
+    // (null when there were no more). By default every row at once.
+    virtual TDataPacket GetFirstRows(const TParams& Params, const QString& CommandText, int Count,
+                                     std::unique_ptr<TProviderRows>& Rest) {
+        Rest.reset();
+        return GetData(Params, CommandText);
+    }
     // Writes Source's change log; successful rows leave the log (a rollback of
     // the transaction that wrote them puts them back). Returns the error count.
     virtual int ApplyUpdates(TClientDataSet& Source, int MaxErrors) = 0;
@@ -48,7 +66,11 @@ public:
     void SetProvider(TCustomProvider* Value) { FProvider = Value; }  // not owned
     QString CommandText() const { return FCommandText; }
     void SetCommandText(const QString& Value) { FCommandText = Value; }
-    int PacketRecords() const { return FPacketRecords; }  // kept for translated code; every row is fetched
+    // Rows read from the provider at a time: the first packet on Open, the
+    // next as a move passes the last row read or the grid scrolls there, the
+    // rest when something needs them all (see DB.h). -1: every row on Open.
+    // Takes effect at the next Open.
+    int PacketRecords() const { return FPacketRecords; }
     void SetPacketRecords(int Value) { FPacketRecords = Value; }
 
     QVariant Data() const;                // a TDataPacket with the change log; Null when closed
@@ -86,12 +108,15 @@ protected:
     void InternalOpen() override;
     void InternalClose() override;
     void InternalRefresh() override;
+    bool InternalFetch(bool All) override;
+    int InternalSourceCount() override;
 
 private:
     TCustomProvider* FProvider = nullptr;
     QString FCommandText;
     int FPacketRecords = -1;
     TDataPacket FPacket;                                         // what the next Open loads
+    std::unique_ptr<TProviderRows> FRest;                        // the provider's rows still to come
     TClientDataSet* FCloneSource = nullptr;                      // the next Open shares its rows
     std::map<QString, std::unique_ptr<TClientDataSet>> FNested;  // by upper-case field name
 };

@@ -171,6 +171,8 @@ public:
     void Compact();
     std::vector<TRow*> LoggedRows();
     void LoadPacket(const TDataPacket& Packet);
+    // Packet's rows (of the same columns) after the others, unchanged; the new rows.
+    std::vector<TRow*> AppendPacket(const TDataPacket& Packet);
     TDataPacket SavePacket() const;
     std::shared_ptr<TRowStore> Clone() const;
     void AssignFrom(const TRowStore& Other);

@@ -307,6 +307,21 @@ bool TDataSetModel::SetCurrentRow(int Row) {
 
 int TDataSetModel::rowCount(const QModelIndex& Parent) const { return Parent.isValid() ? 0 : FRowCount; }
 
+bool TDataSetModel::canFetchMore(const QModelIndex& Parent) const {
+    const TDataSet* ds = DataSet();
+    return !Parent.isValid() && ds && ds->MoreRows();
+}
+
+void TDataSetModel::fetchMore(const QModelIndex& Parent) {
+    TDataSet* ds = DataSet();
+    if (Parent.isValid() || !ds) return;
+    try {
+        ds->FetchMore();
+    } catch (...) {
+        Report(std::current_exception());
+    }
+}
+
 int TDataSetModel::columnCount(const QModelIndex& Parent) const { return Parent.isValid() ? 0 : int(FVisible.size()); }
 
 const TCellStyle& TDataSetModel::CellStyle(int Row, int Column) const {

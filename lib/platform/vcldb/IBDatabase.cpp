@@ -230,6 +230,7 @@ void TIBTransaction::EndTransaction(TTransactionAction Action) {
     // A non-retaining end closes the queries on it, as IBX did.
     FEnding = Action == TACommit || Action == TARollback;
     const auto ended = qScopeGuard([this] { FEnding = false; });
+    if (FEnding) ReadHeldCursors();
     if (FEnding) CloseDataSets();
     try {
         IBDatabase_impl::Engine([&] {
@@ -283,6 +284,26 @@ fb::Transaction& TIBTransaction::Handle() {
 }
 
 void TIBTransaction::RemoveDataSet(TDataSet* DataSet) { std::erase(FOpen, DataSet); }
+
+void TIBTransaction::CursorHeld(TIBCursor* Cursor) {
+    if (std::find(FCursors.begin(), FCursors.end(), Cursor) == FCursors.end()) FCursors.push_back(Cursor);
+}
+
+void TIBTransaction::CursorReleased(TIBCursor* Cursor) { std::erase(FCursors, Cursor); }
+
+// A cursor that cannot read its rest still ends with the transaction: its
+// owner is told at its next read that rows were lost, never shown fewer as if all.
+void TIBTransaction::ReadHeldCursors() noexcept {
+    for (TIBCursor* c : std::vector<TIBCursor*>(FCursors)) {
+        if (std::find(FCursors.begin(), FCursors.end(), c) == FCursors.end()) continue;
+        try {
+            c->ReadRest();
+        } catch (const std::exception& e) {
+            qCWarning(IBDatabase_impl::LogIBDatabase, "TIBTransaction: reading a held cursor's rows failed: %s",
+                      e.what());
+        }
+    }
+}
 
 void TIBTransaction::DataSetOpened(TDataSet* DataSet) {
     if (std::find(FOpen.begin(), FOpen.end(), DataSet) == FOpen.end()) FOpen.push_back(DataSet);

@@ -17,6 +17,7 @@
 #include <vector>
 
 class TAppliedChanges;
+class TIBCursor;
 class TIBTransaction;
 
 enum TTransactionAction { TARollback, TACommit, TARollbackRetaining, TACommitRetaining };
@@ -129,6 +130,10 @@ public:
     void DataSetOpened(TDataSet* DataSet);
     void DataSetClosed(TDataSet* DataSet);  // the last one runs AutoStopAction
     void RemoveDataSet(TDataSet* DataSet);  // a dataset going away
+    // Cursors kept open across calls (TIBCursor): what they have left is
+    // read before a commit or a rollback closes them.
+    void CursorHeld(TIBCursor* Cursor);
+    void CursorReleased(TIBCursor* Cursor);
     // The changes written in the transaction and not yet committed; a
     // dataset whose writes succeeded hands its rows over here.
     TAppliedChanges& AppliedChanges() { return *FApplied; }
@@ -139,6 +144,7 @@ private:
     void EndTransaction(TTransactionAction Action);
     void CheckInTransaction() const;
     void CloseDataSets();
+    void ReadHeldCursors() noexcept;
     void CloseDataSetsQuietly() noexcept;
     void RolledBack() noexcept;  // the engine transaction is gone without a commit
     void Abandon() noexcept;     // its end raised: dropped as rolled back
@@ -148,8 +154,9 @@ private:
     TTransactionAction FDefaultAction = TACommit;
     TAutoStopAction FAutoStopAction = saNone;
     std::unique_ptr<fb::Transaction> FTransaction;
-    std::vector<TDataSet*> FOpen;  // datasets open on it, not owned
-    bool FEnding = false;          // closing its datasets on the way to Commit/Rollback
+    std::vector<TDataSet*> FOpen;      // datasets open on it, not owned
+    std::vector<TIBCursor*> FCursors;  // not owned; they detach themselves
+    bool FEnding = false;              // closing its datasets on the way to Commit/Rollback
     std::unique_ptr<TAppliedChanges> FApplied;
 };
 

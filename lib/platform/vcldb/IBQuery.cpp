@@ -7,6 +7,7 @@
 #include <fbapi.h>
 
 #include <QHash>
+#include <QScopeGuard>
 #include <QSet>
 
 #include <Variants.h>
@@ -285,8 +286,118 @@ TIBQuery::TResult TIBQuery::Run() {
 
 void TIBQuery::InternalOpen() {
     AssignMasterParams();
-    LoadFromPacket(Run().Packet);
+    if (FWantCursor) {
+        using namespace IBQuery_impl;
+        if (FSQL.Text().trimmed().isEmpty()) throw EIBClientError(SEmptyQuery());
+        fb::Transaction& tra = Begin();
+        std::unique_ptr<TIBCursor> c(new TIBCursor);
+        c->FDatabase = FDatabase;
+        c->FTransaction = FTransaction;
+        c->FSQL = FSQL.Text();
+        c->FValues = ValuesOf(Params());
+        TDataPacket empty;
+        IBCall([&] {
+            c->FStmt = FDatabase->Attachment().Prepare(tra, c->FSQL);
+            c->FCursor = c->FStmt->Open(tra, c->FValues);
+            TFieldDefs defs = DefsOfStatement(c->FStmt);
+            c->FLayout = std::make_unique<TRowLayout>(defs);
+            ProviderFlagsFromMetadata(defs, tra);
+            empty = TDataPacket(std::move(defs), {});
+        });
+        FTransaction->CursorHeld(c.get());
+        LoadFromPacket(empty);
+        FOpenedCursor = std::move(c);
+    } else {
+        LoadFromPacket(Run().Packet);
+    }
     FTransaction->DataSetOpened(this);
+}
+
+std::unique_ptr<TIBCursor> TIBQuery::OpenCursor() {
+    CheckInactive();
+    FWantCursor = true;
+    const auto reset = qScopeGuard([this] {
+        FWantCursor = false;
+        FOpenedCursor.reset();
+    });
+    Open();
+    return std::move(FOpenedCursor);
+}
+
+// ---- TIBCursor -----------------------------------------------------------------------------------------------------
+
+TIBCursor::TIBCursor() = default;
+
+TIBCursor::~TIBCursor() { Release(); }
+
+void TIBCursor::Release() {
+    FEnded = true;
+    FCursor.reset();
+    FStmt.reset();
+    if (FTransaction) FTransaction->CursorReleased(this);
+}
+
+TDataPacket TIBCursor::Read(int Count, const TFieldDefs& Defs, bool& More) {
+    TPacketWriter writer(Defs);
+    int n = 0;
+    while ((Count < 0 || n < Count) && !FKept.empty()) {
+        writer.Add(FKept.front().Values(*FLayout));
+        FKept.pop_front();
+        ++n;
+    }
+    if (!FEnded && (Count < 0 || n < Count)) {
+        if (!FCursor)
+            throw EIBClientError(QStringLiteral("A consulta foi interrompida antes de trazer todas as linhas"));
+        IBCall([&] {
+            fb::Row row;
+            while (Count < 0 || n < Count) {
+                if (!FCursor->Fetch(row)) {
+                    Release();
+                    break;
+                }
+                writer.Add(row);
+                ++n;
+            }
+            // One row ahead, so a result that ends with the packet says so.
+            if (!FEnded && FKept.empty()) {
+                if (FCursor->Fetch(row))
+                    FKept.push_back(TRowData::Pack(*FLayout, row));
+                else
+                    Release();
+            }
+        });
+    }
+    More = !FKept.empty() || !FEnded;
+    return writer.Finish(Defs);
+}
+
+void TIBCursor::ReadRest() {
+    if (FEnded || !FCursor) return;
+    IBCall([&] {
+        fb::Row row;
+        while (FCursor->Fetch(row)) FKept.push_back(TRowData::Pack(*FLayout, row));
+    });
+    Release();
+}
+
+int TIBCursor::CountRows() {
+    if (FCount >= 0) return FCount;
+    if (FEnded && FKept.empty()) return -1;
+    if (!FDatabase || !FTransaction || !FTransaction->InTransaction()) return -1;
+    fb::Transaction& tra = FTransaction->Handle();
+    // The statement's own text as a derived table: the same rows, the same
+    // parameters; the line break ends a comment on its last line.
+    const QString sql = QStringLiteral("select count(*) from (\n") + FSQL + QStringLiteral("\n)");
+    // A statement the engine will not take as a derived table (one that
+    // opens with WITH) is counted by its rows instead.
+    try {
+        fb::Row row;
+        FDatabase->Attachment().Prepare(tra, sql)->Execute(tra, FValues, &row, false);
+        FCount = row.value(0).toInt();
+    } catch (const fb::Error&) {
+        return -1;
+    }
+    return FCount;
 }
 
 void TIBQuery::InternalClose() {

@@ -17,9 +17,49 @@
 #include <QPointer>
 #include <QString>
 
+#include <deque>
 #include <functional>
+#include <memory>
 
 class TIBUpdateSQL;
+class TRowLayout;
+class TRowData;
+
+// The rows of a query a provider hands over in packets, read from the
+// engine's cursor as they are asked for, after the query itself has closed.
+// The cursor lives in the query's transaction: before that transaction
+// commits or rolls back, the rows left are read into this object (the end
+// closes the engine's cursor), and are handed over from there.
+class TIBCursor {
+public:
+    ~TIBCursor();
+    TIBCursor(const TIBCursor&) = delete;
+    TIBCursor& operator=(const TIBCursor&) = delete;
+    // Up to Count rows (every row left when Count < 0), under Defs (the
+    // statement's columns; names and properties may differ); More tells
+    // whether rows remain after them.
+    TDataPacket Read(int Count, const TFieldDefs& Defs, bool& More);
+    // The statement's rows as the database counts them, those read included;
+    // -1 once its transaction has ended.
+    int CountRows();
+    // The transaction is about to end: the rows left are read and kept here.
+    void ReadRest();
+
+private:
+    friend class TIBQuery;
+    TIBCursor();
+    void Release();
+    QPointer<TIBDatabase> FDatabase;
+    QPointer<TIBTransaction> FTransaction;
+    std::shared_ptr<fb::Statement> FStmt;
+    std::unique_ptr<fb::Cursor> FCursor;
+    QString FSQL;
+    fb::ParamValues FValues;
+    std::unique_ptr<TRowLayout> FLayout;  // of the statement's columns, for the rows kept
+    std::deque<TRowData> FKept;           // read when the transaction ended, not handed over yet
+    bool FEnded = false;                  // the engine's cursor is done with
+    int FCount = -1;
+};
 
 enum TIBUpdateAction { uaFail, uaAbort, uaSkip, uaRetry, uaApply, uaApplied };
 using TIBUpdateRecordEvent =
@@ -45,7 +85,11 @@ public:
     // The statement with :name parameters. A change closes the query and
     // rebuilds Params, keeping the values of the names that stay.
     TStrings& SQL() { return FSQL; }
-    void ExecSQL();                                     // starts the transaction when needed; never commits
+    void ExecSQL();  // starts the transaction when needed; never commits
+    // Opens the query on its statement's columns without reading a row (its
+    // fields and AfterOpen as on any open) and hands over the engine's cursor
+    // that reads them: for a provider that hands rows over in packets.
+    std::unique_ptr<TIBCursor> OpenCursor();
     int RowsAffected() const { return FRowsAffected; }  // of the last ExecSQL; -1 before any
     // Master rows: parameters named like the master's fields take their
     // values, and the query re-opens when the master moves (IBX DataSource).
@@ -103,6 +147,8 @@ private:
     mutable QString FTableNameSQL, FTableName;  // the text last tokenised for its table, and that table
     int FRowsAffected = -1;
     bool FCachedUpdates = false;
+    bool FWantCursor = false;  // the open in progress is OpenCursor's
+    std::unique_ptr<TIBCursor> FOpenedCursor;
 };
 
 // Runs an update statement on Query's transaction; an update or delete that

@@ -178,12 +178,54 @@ TDataPacket TDataSetProvider::Pack(TIBQuery& Query, bool Top) {
     return TDataPacket(std::move(defs), rows);
 }
 
-TDataPacket TDataSetProvider::GetData(const TParams& Params, const QString& CommandText) {
+void TDataSetProvider::PrepareQuery(const TParams& Params, const QString& CommandText) {
     TIBQuery& q = *FDataSet;
     if (!CommandText.trimmed().isEmpty() && CommandText.trimmed() != q.SQL().Text().trimmed()) {
         if (!(FOptions & poAllowCommandText)) DatabaseError(Provider_impl::SCommandTextNotAllowed(), this);
         q.SQL().SetText(CommandText);
     }
+}
+
+namespace Provider_impl {
+class TCursorRows : public TProviderRows {
+public:
+    TCursorRows(std::unique_ptr<TIBCursor> Cursor, TFieldDefs Defs)
+        : FCursor(std::move(Cursor)), FDefs(std::move(Defs)) {}
+    TDataPacket Read(int Count, bool& More) override { return FCursor->Read(Count, FDefs, More); }
+    int CountRows() override { return FCursor->CountRows(); }
+
+private:
+    std::unique_ptr<TIBCursor> FCursor;
+    TFieldDefs FDefs;
+};
+}  // namespace Provider_impl
+
+TDataPacket TDataSetProvider::GetFirstRows(const TParams& Params, const QString& CommandText, int Count,
+                                           std::unique_ptr<TProviderRows>& Rest) {
+    Rest.reset();
+    TIBQuery& q = *FDataSet;
+    const bool details = std::any_of(FDetails.begin(), FDetails.end(), [](const TDetail& d) { return bool(d.Query); });
+    if (Count <= 0 || q.Active() || details) return GetData(Params, CommandText);
+    PrepareQuery(Params, CommandText);
+    QVariant ownerData;
+    if (BeforeGetRecords) BeforeGetRecords(this, ownerData);
+    if (Params.Count() > 0) Provider_impl::AssignParams(q.Params(), Params);
+    std::unique_ptr<TIBCursor> cursor = q.OpenCursor();
+    std::unique_ptr<Provider_impl::TCursorRows> rows;
+    {
+        const auto close = qScopeGuard([&] { q.Close(); });
+        rows = std::make_unique<Provider_impl::TCursorRows>(std::move(cursor), DefsOf(q, true));
+    }
+    bool more = false;
+    TDataPacket packet = rows->Read(Count, more);
+    if (AfterGetRecords) AfterGetRecords(this, ownerData);
+    if (more) Rest = std::move(rows);
+    return packet;
+}
+
+TDataPacket TDataSetProvider::GetData(const TParams& Params, const QString& CommandText) {
+    TIBQuery& q = *FDataSet;
+    PrepareQuery(Params, CommandText);
     QVariant ownerData;
     if (BeforeGetRecords) BeforeGetRecords(this, ownerData);
     const bool wasActive = q.Active();

@@ -67,6 +67,11 @@ public:
     // of each nested detail. Params go to the query's parameters of the same
     // names; CommandText (with poAllowCommandText) replaces its statement.
     TDataPacket GetData(const TParams& Params, const QString& CommandText = {}) override;
+    // The first Count rows read from the query's cursor, the rest on demand
+    // from that cursor (the query itself closes at once). A query already open
+    // or with nested details gives every row, as GetData.
+    TDataPacket GetFirstRows(const TParams& Params, const QString& CommandText, int Count,
+                             std::unique_ptr<TProviderRows>& Rest) override;
     // Writes Source's change log (see the unit comment); returns the error
     // count. Rows written leave the log (they come back if the query's
     // transaction rolls back before committing them); rows that failed stay.
@@ -101,6 +106,7 @@ private:
     struct TLevel;
     struct TApply;
     TDataPacket Pack(TIBQuery& Query, bool Top);
+    void PrepareQuery(const TParams& Params, const QString& CommandText);
     std::unique_ptr<TLevel> BuildLevel(const TFieldDefs& Defs, TIBQuery& Source, TDeltaDataSet* Master);
     QString TableNameOf(TIBQuery& Query, bool Top);
     const fb::RelationMetadata& Metadata(TIBQuery& Query, const QString& Table);

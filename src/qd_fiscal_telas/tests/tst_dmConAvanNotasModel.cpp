@@ -9,6 +9,7 @@
 #include <DBGrids.h>
 #include <ActnList.h>
 #include <DateUtils.h>
+#include <Math.h>
 #include <SysUtils.h>
 #include <QdFotos.h>
 #include <fmConAvanNotas.h>
@@ -17,6 +18,7 @@
 #include <dmConAvanNotasModel.h>
 #include <uAppCore.h>
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QHeaderView>
@@ -421,4 +423,47 @@ TEST_F(TConAvanNotasModelTest, FooterShowsTheLastSearchTotalsUnderTheirColumns) 
     EXPECT_ANY_THROW(t.Pesquisar());
     EXPECT_FALSE(t.Model().cdsDados.Active());
     EXPECT_EQ(Total(t, "VALOR_FRETE"), QString());
+}
+
+// A result larger than a packet: the grid shows the first hundred rows while
+// the rest are still at the database, and the count and the footer's totals
+// (asked of the database) are those of every row, as the walk to the last
+// row then finds them.
+TEST_F(TConAvanNotasModelTest, TheGridShowsTheFirstRowsBeforeTheLastIsReadAndTheTotalsAreTheWholeResults) {
+    Executar(QStringLiteral(R"(execute block as
+declare i integer = 1000;
+begin
+  while (i < 1250) do
+  begin
+    insert into notas (id, tipo, modelo, astatus, documento, serie, dvenda, dentsaid, valor_contabil, nvalordesc,
+                       ntotdescit, emitida, sestacao, acodempresa, tipo_nota_id, ag_marc_preco)
+    values (:i, 'S', '55', 'E', :i, '1', timestamp '2026-12-12 08:00:00', timestamp '2026-12-12 08:00:00',
+            :i + 0.25, 0, 0, 'T', 1, '1', 1, 'F');
+    i = i + 1;
+  end
+end)"));
+    TfrmConAvanNotasSai& t = *Abrir<TfrmConAvanNotasSai>();
+    t.fmePeriodo->SetDataInicial(QVariant::fromValue(EncodeDate(2026, 12, 1)));
+    t.fmePeriodo->SetDataFinal(QVariant::fromValue(EncodeDate(2026, 12, 31)));
+    t.btnPesquisarClick();
+    QApplication::processEvents();
+    TClientDataSet& d = t.Model().cdsDados;
+    EXPECT_TRUE(d.MoreRows());
+    EXPECT_LE(t.dbgResultados->Model().rowCount(), 200);
+    const QString quantidade = t.edtQtdRegistros->text();
+    const QString total = Total(t, "VALOR_CONTABIL");
+
+    int linhas = 0;
+    Currency soma;
+    for (d.First(); !d.Eof(); d.Next()) {
+        ++linhas;
+        soma += d.FieldByName(QStringLiteral("VALOR_CONTABIL")).AsCurrency();
+    }
+    EXPECT_FALSE(d.MoreRows());
+    EXPECT_GT(linhas, 250);
+    EXPECT_EQ(quantidade, QString::number(linhas));
+    EXPECT_EQ(t.Model().Quantidade, linhas);
+    EXPECT_EQ(t.Model().SomaValorContabil, soma);
+    EXPECT_EQ(total, FormatCurr(QStringLiteral(",0.00"), soma));
+    EXPECT_EQ(t.dbgResultados->Model().rowCount(), linhas);
 }
