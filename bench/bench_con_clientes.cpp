@@ -88,10 +88,10 @@ TResultado RodarTela(TfrmConAvanClientes& Tela) {
     return r;
 }
 
-TResultado RodarCursor(const QString& Banco, const QString& Qtde, const QString& Sql) {
+TResultado RodarCursor(Firebird::IAttachment* Anexo, const QString& Qtde, const QString& Sql) {
     const QString padrao = QString::fromLatin1(Procura) + u'%';
-    const fbc::TLeituraPadrao totais = fbc::LerComPadrao(Banco, Qtde.toLatin1(), padrao, "QTD", "QTD", false);
-    const fbc::TLeituraPadrao l = fbc::LerComPadrao(Banco, Sql.toLatin1(), padrao, "CODIGO", "NOME", false);
+    const fbc::TLeituraPadrao totais = fbc::LerComPadrao(Anexo, Qtde.toLatin1(), padrao, "QTD", "QTD", false);
+    const fbc::TLeituraPadrao l = fbc::LerComPadrao(Anexo, Sql.toLatin1(), padrao, "CODIGO", "NOME", false);
     TResultado r;
     r.Total = totais.Segundos + l.Segundos;
     r.Linhas = int(l.Linhas.size());
@@ -112,7 +112,6 @@ int main(int argc, char** argv) {
     const int clientes = bancada.Argumento("--customers", 100000);
     const int rodadas = bancada.Argumento("--rounds", 5);
     if (!bancada.Preparar("clientes.fdb", [&](const QString& Banco) { Povoar(Banco, clientes); })) return 2;
-    const QString& banco = bancada.Banco();
     const TConfigBench config;
     int resultado = 1;
     {
@@ -128,7 +127,7 @@ int main(int argc, char** argv) {
         std::printf("customers: %d, rows listed: %d, counted: %s\n\n", clientes, amostra.Linhas, qPrintable(amostra.Qtde));
         const bool ok = BancadaTela::Comparar(
             "search: the customer query with its count against the client library's cursor", "screen",
-            [&] { return RodarTela(*tela); }, "cursor", [&] { return RodarCursor(banco, qtde, sql); }, rodadas,
+            [&] { return RodarTela(*tela); }, "cursor", [&] { return RodarCursor(bancada.Anexo(), qtde, sql); }, rodadas,
             "target >= 0.33: the screen within 3x of the raw queries");
         resultado = ok ? 0 : 1;
     }

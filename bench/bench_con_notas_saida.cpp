@@ -302,18 +302,19 @@ TResultado RodarTela(TfrmConAvanNotasSai& Tela) {
     return r;
 }
 
-// The statement run bare: prepared, bound, every row fetched and kept; only
-// that is timed, from the transaction's start to its commit.
+// The statement run bare on the attachment held for the rounds: prepared,
+// bound, every row fetched and kept; only that is timed, from the
+// transaction's start to its commit.
 struct TLeitura {
     double Segundos = 0;
     QStringList Linhas;
 };
 
-TLeitura Ler(const QString& Banco, const QString& Sql, const QVariantMap& Valores) {
+TLeitura Ler(Firebird::IAttachment* Anexo, const QString& Sql, const QVariantMap& Valores) {
     const TPosicional p = Posicional(Sql);
     TLeitura r;
     fbc::TStatus status;
-    auto* att = fbc::Anexar(&status, Banco);
+    auto* att = Anexo;
     QElapsedTimer t;
     t.start();
     auto* tra = fbc::Iniciar(&status, att, false);
@@ -342,13 +343,13 @@ TLeitura Ler(const QString& Banco, const QString& Sql, const QVariantMap& Valore
     meta->release();
     entrada->release();
     stmt->free(&status);
-    att->detach(&status);
     return r;
 }
 
-TResultado RodarCursor(const QString& Banco, const QString& Sql, const QString& Soma, const QVariantMap& Valores) {
-    const TLeitura l = Ler(Banco, Sql, Valores);
-    const TLeitura totais = Ler(Banco, Soma, Valores);
+TResultado RodarCursor(Firebird::IAttachment* Anexo, const QString& Sql, const QString& Soma,
+                       const QVariantMap& Valores) {
+    const TLeitura l = Ler(Anexo, Sql, Valores);
+    const TLeitura totais = Ler(Anexo, Soma, Valores);
     TResultado r;
     r.Total = l.Segundos + totais.Segundos;
     r.Linhas = int(l.Linhas.size());
@@ -371,7 +372,6 @@ int main(int argc, char** argv) {
     const int notas = bancada.Argumento("--notes", 200000);
     const int rodadas = bancada.Argumento("--rounds", 5);
     if (!bancada.Preparar("notas.fdb", [&](const QString& Banco) { Povoar(Banco, notas); })) return 2;
-    const QString& banco = bancada.Banco();
     const TConfigBench config;
     int resultado = 1;
     try {
@@ -391,7 +391,7 @@ int main(int argc, char** argv) {
                     amostra.Linhas, qPrintable(amostra.Totais));
         const bool ok = BancadaTela::Comparar(
             "search: the outbound note query with its totals against the client library's cursor", "screen",
-            [&] { return RodarTela(*tela); }, "cursor", [&] { return RodarCursor(banco, sql, soma, valores); }, rodadas,
+            [&] { return RodarTela(*tela); }, "cursor", [&] { return RodarCursor(bancada.Anexo(), sql, soma, valores); }, rodadas,
             "target >= 0.33: the screen within 3x of the raw queries");
         resultado = ok ? 0 : 1;
     } catch (const Firebird::FbException& e) {
