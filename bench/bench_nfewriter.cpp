@@ -2,8 +2,10 @@
 // (--notes, default 1 000) of 50 items each (issuer, recipient, ICMS 00,
 // PIS/COFINS 01, totals, carrier and volumes, billing, payment), filled
 // through the model beforehand and rendered by TNFeXmlWriter, the text taken
-// as a note takes it (GerarXml, written as the note is built, without a tree;
-// then UTF-8 to QString). Creating and freeing the writer are not timed.
+// as a note takes it (GerarXml, written as the note is built, without a tree),
+// in UTF-8 as libxml2 gives its own: the conversion to a QString, which only
+// one side would pay, is left out of both. Creating and freeing the writer
+// are not timed.
 //
 // The reference is libxml2 serialising a tree of the same note, parsed
 // beforehand (untimed), dumped with xmlDocDumpMemoryEnc. Each side runs once
@@ -200,10 +202,9 @@ int main(int argc, char** argv) {
                     writer->GerarDocumentoXml();
                     texto = writer->Documento().Xml();
                 }
-                const QString xml = QString::fromUtf8(texto);
                 ns += relogio.nsecsElapsed();
                 if (SemArvore && !writer->TextoSemArvore()) std::fprintf(stderr, "note %d: through the tree\n", n);
-                textos.Acrescentar(xml.toUtf8());
+                textos.Acrescentar(texto);
             }
             return textos.Rodada(ns);
         };
@@ -221,7 +222,7 @@ int main(int argc, char** argv) {
                 if (nome == u"writer") {
                     TNFeXmlWriter writer(*modelos[n]);
                     writer.TimeZoneConf = {tzManual, QStringLiteral("-03:00")};
-                    bytes += QString::fromUtf8(writer.GerarXml()).size();
+                    bytes += writer.GerarXml().size();
                 } else if (nome == u"libxml2") {
                     QByteArray texto;
                     ReferenciaLibxml2::Despejar(arvores[n].get(), texto);
@@ -231,7 +232,7 @@ int main(int argc, char** argv) {
                     return 1;
                 }
             }
-        std::printf("%s: %d rounds of %d notes, %lld characters\n", qPrintable(nome), rodadas, notas,
+        std::printf("%s: %d rounds of %d notes, %lld bytes\n", qPrintable(nome), rodadas, notas,
                     static_cast<long long>(bytes));
         return 0;
     }
