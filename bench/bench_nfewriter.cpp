@@ -20,6 +20,9 @@
 // written without a tree against the writer's own tree path (the document's
 // tree built, then its Xml()), to show what the tree cost.
 //
+// With "--cpu" both sides are timed by the thread's CPU instead of the wall
+// clock (a loaded machine).
+//
 // With "--side writer" or "--side libxml2" only that side's timed work runs,
 // --rounds times over the notes, with no comparison and no canonical form:
 // for counting one side's instructions and branch misses under perf stat.
@@ -153,6 +156,8 @@ int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
     const int notas = int(Comparacao::Argumento(app.arguments(), "--notes", 1000));
     const int rodadas = int(Comparacao::Argumento(app.arguments(), "--rounds", 5));
+    // "--cpu": both sides timed by the thread's CPU, for a loaded machine.
+    ReferenciaLibxml2::TempoDeCpu = app.arguments().contains(QStringLiteral("--cpu"));
     std::vector<std::unique_ptr<TNFe>> modelos;
     for (int n = 0; n < notas; ++n) {
         modelos.push_back(std::make_unique<TNFe>());
@@ -188,7 +193,7 @@ int main(int argc, char** argv) {
     // written as built (GerarXml), else through the document's tree.
     const auto renderizar = [&](bool SemArvore) {
         return [&, SemArvore] {
-            QElapsedTimer relogio;
+            ReferenciaLibxml2::TRelogio relogio;
             qint64 ns = 0;
             ReferenciaLibxml2::TTextos textos;
             for (int n = 0; n < notas; ++n) {
@@ -248,7 +253,7 @@ int main(int argc, char** argv) {
         prontos.back()->GerarDocumentoXml();
     }
     const Comparacao::TLado lSerializador{"Xml()", [&] {
-                                              QElapsedTimer relogio;
+                                              ReferenciaLibxml2::TRelogio relogio;
                                               qint64 ns = 0;
                                               ReferenciaLibxml2::TTextos textos;
                                               for (int n = 0; n < notas; ++n) {
@@ -268,7 +273,7 @@ int main(int argc, char** argv) {
     // timed together; what it still leaves out is the formatting and the
     // checks of each field's value.
     const Comparacao::TLado lConstrucao{"libxml2 build+dump", [&] {
-                                            QElapsedTimer relogio;
+                                            ReferenciaLibxml2::TRelogio relogio;
                                             qint64 ns = 0;
                                             ReferenciaLibxml2::TTextos textos;
                                             for (int n = 0; n < notas; ++n) {
