@@ -87,6 +87,7 @@ int Executar(int argc, char** argv, const char* Arquivo, const std::function<voi
     const QString sql = tela->ztQuery1.SQL().Text();
     if (bancada.Args().contains(QStringLiteral("--sql"))) std::printf("%s\n", qPrintable(sql));
     std::printf("titles: %d, rows found: %d, open amount: %.2f\n\n", titulos, amostra.Linhas, amostra.EmAberto);
+    RodarCursor(bancada.Anexo(), sql);  // once before the rounds as well, as the screen was searched once
     bool ok = BancadaTela::Comparar(
         Rotulo, "screen", [&] { return RodarTela(*tela); }, "cursor", [&] { return RodarCursor(bancada.Anexo(), sql); },
         rodadas, "target >= 0.33: the console within 3x of the raw query");

@@ -88,6 +88,7 @@ bool CompararComCursor(const TBancadaTela& Bancada, const QString& Prefixo, int 
         return ClienteFirebird::LerComPadrao(Bancada.Anexo(), fb::ConvertNamedParams(sql).Text.toLatin1(), padrao,
                                              Busca.Codigo, Busca.Nome, Busca.AparaFixos);
     };
+    lerCursor();  // once before the rounds as well, as the screen was searched once
     bool ok = BancadaTela::Comparar(
         Busca.Titulo, "screen", [&] { return rodarTela(*tela); }, "cursor",
         [&] {

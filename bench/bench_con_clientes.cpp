@@ -124,6 +124,7 @@ int main(int argc, char** argv) {
         const QString sql = Posicional(tela->Model().SQL());
         const QString qtde = Posicional(tela->Model().qryQtde.SQL().Text());
         if (args.contains(QStringLiteral("--sql"))) std::printf("%s\n\n%s\n", qPrintable(qtde), qPrintable(sql));
+        RodarCursor(bancada.Anexo(), qtde, sql);  // once before the rounds as well, as the screen was searched once
         std::printf("customers: %d, rows listed: %d, counted: %s\n\n", clientes, amostra.Linhas, qPrintable(amostra.Qtde));
         const bool ok = BancadaTela::Comparar(
             "search: the customer query with its count against the client library's cursor", "screen",

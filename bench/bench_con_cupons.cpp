@@ -119,6 +119,7 @@ int main(int argc, char** argv) {
         const TResultado amostra = RodarTela(*tela);
         const QString sql = tela->SQLPesquisa();
         if (args.contains(QStringLiteral("--sql"))) std::printf("%s\n", qPrintable(sql));
+        RodarCursor(bancada.Anexo(), sql);  // once before the rounds as well, as the screen was searched once
         std::printf("coupons: %d, rows found: %d, total of Valor: %s\n\n", cupons, amostra.Linhas,
                     qPrintable(amostra.Valor));
         const bool ok = BancadaTela::Comparar(

@@ -126,6 +126,7 @@ int main(int argc, char** argv) {
         const QString sql = tela->qry_Pesquisa.SQL().Text();
         const QString soma = tela->qrySum.SQL().Text();
         if (args.contains(QStringLiteral("--sql"))) std::printf("%s\n\n%s\n", qPrintable(soma), qPrintable(sql));
+        RodarCursor(bancada.Anexo(), soma, sql);  // once before the rounds as well, as the screen was searched once
         std::printf("notes: %d, rows listed: %d, notes counted: %s, accounting value: %s\n\n", notas, amostra.Linhas,
                     qPrintable(amostra.Qtde), qPrintable(amostra.Soma));
         const bool ok = BancadaTela::Comparar(

@@ -387,6 +387,8 @@ int main(int argc, char** argv) {
         const QString soma = tela->Model().SQLTotais();
         const QVariantMap valores = tela->Model().Valores();
         if (args.contains(QStringLiteral("--sql"))) std::printf("%s\n\n%s\n", qPrintable(soma), qPrintable(sql));
+        // The cursor run once before the rounds as well, as the screen was searched once.
+        RodarCursor(bancada.Anexo(), sql, soma, valores);
         std::printf("notes: %d, rows listed: %d, totals (count, shown count, sums in 1/10 000): %s\n\n", notas,
                     amostra.Linhas, qPrintable(amostra.Totais));
         const bool ok = BancadaTela::Comparar(
