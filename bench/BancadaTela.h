@@ -48,9 +48,13 @@ public:
         Povoar(FBanco);
         QDir::setCurrent(FPasta.path());
         FEstacao = std::make_unique<TEstacaoBench>(FPasta.path(), FBanco);
+        FAnexo = std::make_unique<ClienteFirebird::TAnexo>(FBanco);
         return true;
     }
     const QString& Banco() const { return FBanco; }
+    // The references' attachment to the copy, opened once after the station,
+    // warm for every round as the screen's connection is.
+    Firebird::IAttachment* Anexo() const { return FAnexo->get(); }
 
 private:
     static bool Plataforma() {
@@ -64,6 +68,7 @@ private:
     QTemporaryDir FPasta;
     QString FBanco;
     std::unique_ptr<TEstacaoBench> FEstacao;
+    std::unique_ptr<ClienteFirebird::TAnexo> FAnexo;
 };
 
 namespace BancadaTela {

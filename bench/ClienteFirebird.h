@@ -80,7 +80,26 @@ inline Firebird::IAttachment* Anexar(ThrowStatusWrapper* St, const QString& Banc
     }
 }
 
-// A read-committed (record versions) transaction, waiting on a locked row or not.
+// An attachment held for a bench's rounds, detached when it goes.
+class TAnexo {
+public:
+    explicit TAnexo(const QString& Banco) : FAnexo(Anexar(&FStatus, Banco)) {}
+    ~TAnexo() {
+        try {
+            FAnexo->detach(&FStatus);
+        } catch (const Firebird::FbException&) {
+            FAnexo->release();
+        }
+    }
+    TAnexo(const TAnexo&) = delete;
+    TAnexo& operator=(const TAnexo&) = delete;
+    Firebird::IAttachment* get() const { return FAnexo; }
+
+private:
+    TStatus FStatus;
+    Firebird::IAttachment* FAnexo;
+};
+
 // A bench's own copy of the template database, with forced writes off as
 // every database bench runs; false when the template cannot be copied.
 inline bool CopiarModelo(const QString& Modelo, const QString& Destino) {
@@ -94,6 +113,7 @@ inline bool CopiarModelo(const QString& Modelo, const QString& Destino) {
     return true;
 }
 
+// A read-committed (record versions) transaction, waiting on a locked row or not.
 inline Firebird::ITransaction* Iniciar(ThrowStatusWrapper* St, Firebird::IAttachment* Att, bool Esperar,
                                        bool SemAutoUndo = false) {
     Firebird::IXpbBuilder* tpb =
@@ -277,15 +297,18 @@ TLeituraGuardada LerGuardando(Firebird::IAttachment* Att, const QByteArray& Sql,
 // from its transaction's start to its commit.
 struct TLeituraPadrao {
     double Segundos = 0;
+    double PrimeirasLinhas = 0;  // until the first row was fetched
     QStringList Linhas;
 };
 
+// Att is opened once before a bench's rounds, as the screen's connection is:
+// a fresh attachment would load the tables' metadata inside the clock.
 // With a Limite, only that many rows are read: a screen's first packet.
-inline TLeituraPadrao LerComPadrao(const QString& Banco, const QByteArray& Sql, const QString& Padrao,
+inline TLeituraPadrao LerComPadrao(Firebird::IAttachment* Att, const QByteArray& Sql, const QString& Padrao,
                                    const char* ColunaA, const char* ColunaB, bool AparaFixos, int Limite = -1) {
     TLeituraPadrao r;
     TStatus status;
-    auto* att = Anexar(&status, Banco);
+    auto* att = Att;
     QElapsedTimer t;
     t.start();
     auto* tra = Iniciar(&status, att, false);
@@ -310,8 +333,10 @@ inline TLeituraPadrao LerComPadrao(const QString& Banco, const QByteArray& Sql, 
     std::vector<unsigned char> linhas;
     auto* rs = stmt->openCursor(&status, tra, entrada, parametros.data(), meta, 0);
     for (int n = 0;
-         (Limite < 0 || n < Limite) && rs->fetchNext(&status, mensagem.data()) == Firebird::IStatus::RESULT_OK; ++n)
+         (Limite < 0 || n < Limite) && rs->fetchNext(&status, mensagem.data()) == Firebird::IStatus::RESULT_OK; ++n) {
+        if (linhas.empty()) r.PrimeirasLinhas = double(t.nsecsElapsed()) / 1e9;
         linhas.insert(linhas.end(), mensagem.begin(), mensagem.end());
+    }
     rs->close(&status);
     tra->commit(&status);
     r.Segundos = double(t.nsecsElapsed()) / 1e9;
@@ -333,7 +358,6 @@ inline TLeituraPadrao LerComPadrao(const QString& Banco, const QByteArray& Sql, 
     meta->release();
     entrada->release();
     stmt->free(&status);
-    att->detach(&status);
     return r;
 }
 

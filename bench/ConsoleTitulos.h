@@ -49,11 +49,12 @@ TResultado RodarTela(TTela& Tela) {
     return r;
 }
 
-TResultado RodarCursor(const QString& Banco, const QString& Sql) {
-    const fbc::TLeituraPadrao l = fbc::LerComPadrao(Banco, fb::ConvertNamedParams(Sql).Text.toLatin1(),
+// PrimeirasLinhas: the time to the first row fetched instead of the whole read.
+TResultado RodarCursor(Firebird::IAttachment* Anexo, const QString& Sql, bool PrimeirasLinhas = false) {
+    const fbc::TLeituraPadrao l = fbc::LerComPadrao(Anexo, fb::ConvertNamedParams(Sql).Text.toLatin1(),
                                                     QStringLiteral("1"), "DOCUMENTO", "DESDOBRAMENTO", false);
     TResultado r;
-    r.Total = l.Segundos;
+    r.Total = PrimeirasLinhas ? l.PrimeirasLinhas : l.Segundos;
     r.Linhas = int(l.Linhas.size());
     r.Resumo = PesquisaTela::Digerir(l.Linhas);
     return r;
@@ -61,6 +62,17 @@ TResultado RodarCursor(const QString& Banco, const QString& Sql) {
 
 // The bench's main: --titles (200 000) titles made by Povoar in a copy of
 // the template database named Arquivo, --rounds (5) alternating rounds.
+// The console as the menu opens it: built, shown, its filters cleared.
+template <class TTela>
+TFormPtr<TTela> Abrir() {
+    TFormPtr<TTela> tela(TForm::Create<TTela>());
+    tela->resize(1200, 700);
+    tela->show();
+    for (QCheckBox* c : {tela->chkDataIni, tela->chkDataFin, tela->chkStatus, tela->chkCliente, tela->chkDocumento})
+        c->setChecked(false);
+    return tela;
+}
+
 template <class TTela>
 int Executar(int argc, char** argv, const char* Arquivo, const std::function<void(const QString&, int)>& Povoar,
              const char* Rotulo) {
@@ -69,19 +81,32 @@ int Executar(int argc, char** argv, const char* Arquivo, const std::function<voi
     const int rodadas = bancada.Argumento("--rounds", 5);
     if (!bancada.Preparar(Arquivo, [&](const QString& Banco) { Povoar(Banco, titulos); })) return 2;
     const TConfigBench config;
-    TFormPtr<TTela> tela(TForm::Create<TTela>());
-    tela->resize(1200, 700);
-    tela->show();
-    for (QCheckBox* c : {tela->chkDataIni, tela->chkDataFin, tela->chkStatus, tela->chkCliente, tela->chkDocumento})
-        c->setChecked(false);
+    TFormPtr<TTela> tela = Abrir<TTela>();
     QApplication::processEvents();
     const TResultado amostra = RodarTela(*tela);
     const QString sql = tela->ztQuery1.SQL().Text();
     if (bancada.Args().contains(QStringLiteral("--sql"))) std::printf("%s\n", qPrintable(sql));
     std::printf("titles: %d, rows found: %d, open amount: %.2f\n\n", titulos, amostra.Linhas, amostra.EmAberto);
-    const bool ok = BancadaTela::Comparar(
-        Rotulo, "screen", [&] { return RodarTela(*tela); }, "cursor", [&] { return RodarCursor(bancada.Banco(), sql); },
+    RodarCursor(bancada.Anexo(), sql);  // once before the rounds as well, as the screen was searched once
+    bool ok = BancadaTela::Comparar(
+        Rotulo, "screen", [&] { return RodarTela(*tela); }, "cursor", [&] { return RodarCursor(bancada.Anexo(), sql); },
         rodadas, "target >= 0.33: the console within 3x of the raw query");
+    // From the menu until the grid has painted its first rows; the rows are
+    // read back off the clock.
+    ok = BancadaTela::Comparar(
+             "open to first rows: the console opened and searched against the cursor's first fetch", "screen",
+             [&] {
+                 QElapsedTimer t;
+                 t.start();
+                 TFormPtr<TTela> nova = Abrir<TTela>();
+                 const double aberta = Comparacao::Segundos(t);
+                 TResultado r = RodarTela(*nova);
+                 r.Total += aberta;
+                 return r;
+             },
+             "cursor", [&] { return RodarCursor(bancada.Anexo(), sql, true); }, rodadas,
+             "none: the time a user waits for the first rows") &&
+         ok;
     return ok ? 0 : 1;
 }
 

@@ -115,19 +115,46 @@ bool CompararComCursor(const TBancadaTela& Bancada, const QString& Prefixo, int 
     std::printf("%s: %d, prefix %s, rows found: %d\n\n", Busca.Registros, Busca.Quantos, qPrintable(Prefixo),
                 amostra.Linhas);
     const QString padrao = Prefixo + u'%';
-    const auto rodarCursor = [&] {
-        const ClienteFirebird::TLeituraPadrao l =
-            ClienteFirebird::LerComPadrao(Bancada.Banco(), fb::ConvertNamedParams(sql).Text.toLatin1(), padrao,
-                                          Busca.Codigo, Busca.Nome, Busca.AparaFixos);
-        return BancadaTela::Resultado(l.Segundos, l.Linhas);
+    const auto lerCursor = [&] {
+        return ClienteFirebird::LerComPadrao(Bancada.Anexo(), fb::ConvertNamedParams(sql).Text.toLatin1(), padrao,
+                                             Busca.Codigo, Busca.Nome, Busca.AparaFixos);
     };
-    const bool tudo = BancadaTela::Comparar(
-        Busca.Titulo, "screen", [&] { return rodarTela(*tela); }, "cursor", rodarCursor, Rodadas,
-        "target >= 0.33: the screen within 3x of the cursor");
+    lerCursor();  // once before the rounds as well, as the screen was searched once
+    bool ok = BancadaTela::Comparar(
+        Busca.Titulo, "screen", [&] { return rodarTela(*tela); }, "cursor",
+        [&] {
+            const ClienteFirebird::TLeituraPadrao l = lerCursor();
+            return BancadaTela::Resultado(l.Segundos, l.Linhas);
+        },
+        Rodadas, "target >= 0.33: the screen within 3x of the cursor");
+    // What a user waits for from the menu: the screen built and shown, the
+    // text typed and searched, until the grid has painted its first rows;
+    // the rows are read back off the clock.
+    const auto abrirTela = [&] {
+        QElapsedTimer t;
+        t.start();
+        TFormPtr<TTela> nova(TForm::Create<TTela>());
+        nova->resize(1200, 700);
+        nova->show();
+        nova->cboCampo->setCurrentIndex(Busca.Campo);
+        nova->edtProcura->SetText(Prefixo);
+        const double aberta = Comparacao::Segundos(t);
+        const double s = aberta + Cronometrar(*nova);
+        return BancadaTela::Resultado(s, Linhas(nova->cdsDados, Busca.Codigo, Busca.Nome));
+    };
+    ok = BancadaTela::Comparar(
+             "open to first rows: the screen opened and searched against the cursor's first fetch", "screen",
+             abrirTela, "cursor",
+             [&] {
+                 const ClienteFirebird::TLeituraPadrao l = lerCursor();
+                 return BancadaTela::Resultado(l.PrimeirasLinhas, l.Linhas);
+             },
+             Rodadas, "none: the time a user waits for the first rows") &&
+         ok;
     const int primeiras = primeirasTela(*tela).Linhas;
     const auto primeirasCursor = [&] {
         const ClienteFirebird::TLeituraPadrao l =
-            ClienteFirebird::LerComPadrao(Bancada.Banco(), fb::ConvertNamedParams(sql).Text.toLatin1(), padrao,
+            ClienteFirebird::LerComPadrao(Bancada.Anexo(), fb::ConvertNamedParams(sql).Text.toLatin1(), padrao,
                                           Busca.Codigo, Busca.Nome, Busca.AparaFixos, primeiras);
         return BancadaTela::Resultado(l.Segundos, l.Linhas);
     };
@@ -136,7 +163,7 @@ bool CompararComCursor(const TBancadaTela& Bancada, const QString& Prefixo, int 
         "first rows: the screen's first packet painted against the cursor's first fetch", "cursor", primeirasCursor,
         "screen", [&] { return primeirasTela(*tela); }, Rodadas,
         "target <= 1.5 and the screen within 0.3 s: the screen's first rows against the cursor's");
-    return tudo && primeirasOk;
+    return ok && primeirasOk;
 }
 
 }  // namespace PesquisaTela

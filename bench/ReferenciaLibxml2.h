@@ -12,10 +12,30 @@
 #include <libxml/parser.h>
 #include <libxml/tree.h>
 
+#include <ctime>
 #include <functional>
 #include <memory>
 
 namespace ReferenciaLibxml2 {
+
+// With TempoDeCpu both sides are timed by the calling thread's CPU instead of
+// the wall clock: on a shared machine the waits for a core swamp a dump of a
+// few hundred microseconds, and both sides run on one thread.
+inline bool TempoDeCpu = false;
+
+class TRelogio {
+public:
+    void start() { FInicio = Agora(); }
+    qint64 nsecsElapsed() const { return Agora() - FInicio; }
+
+private:
+    static qint64 Agora() {
+        timespec t{};
+        clock_gettime(TempoDeCpu ? CLOCK_THREAD_CPUTIME_ID : CLOCK_MONOTONIC, &t);
+        return qint64(t.tv_sec) * 1000000000 + t.tv_nsec;
+    }
+    qint64 FInicio = 0;
+};
 
 struct TLiberarDoc {
     void operator()(xmlDoc* Doc) const { xmlFreeDoc(Doc); }
@@ -31,7 +51,7 @@ inline TArvore Arvore(const QByteArray& Xml) {
 
 // Nanoseconds of one dump, the text kept in Texto so it can be checked.
 inline qint64 Despejar(xmlDoc* Doc, QByteArray& Texto) {
-    QElapsedTimer relogio;
+    TRelogio relogio;
     relogio.start();
     xmlChar* texto = nullptr;
     int tamanho = 0;

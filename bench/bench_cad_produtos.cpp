@@ -347,7 +347,6 @@ int main(int argc, char** argv) {
     const bool perfil =
         bancada.Args().contains(QStringLiteral("--profile"));  // each statement's time on the cursor side
     if (!bancada.Preparar("produtos.fdb", [&](const QString& Banco) { Povoar(Banco, produtos); })) return 2;
-    const QString& banco = bancada.Banco();
     const TConfigBench config;
     TUsuarios usuario;
     usuario.FindByKey(1);
@@ -382,7 +381,7 @@ int main(int argc, char** argv) {
              [&] {
                  QStringList saida;
                  fbc::TStatus status;
-                 auto* att = fbc::Anexar(&status, banco);
+                 auto* att = bancada.Anexo();
                  QElapsedTimer t;
                  t.start();
                  auto* tra = fbc::Iniciar(&status, att, false);
@@ -395,7 +394,6 @@ int main(int argc, char** argv) {
                  }
                  tra->commit(&status);
                  const double s = Comparacao::Segundos(t);
-                 att->detach(&status);
                  return Comparacao::TRodada{s, Digerir(saida)};
              }},
             rodadas, "the screen's cost over the bare statements it runs");

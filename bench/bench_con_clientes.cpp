@@ -91,10 +91,10 @@ TResultado RodarTela(TfrmConAvanClientes& Tela) {
     return r;
 }
 
-TResultado RodarCursor(const QString& Banco, const QString& Qtde, const QString& Sql) {
+TResultado RodarCursor(Firebird::IAttachment* Anexo, const QString& Qtde, const QString& Sql) {
     const QString padrao = QString::fromLatin1(Procura) + u'%';
-    const fbc::TLeituraPadrao totais = fbc::LerComPadrao(Banco, Qtde.toLatin1(), padrao, "QTD", "QTD", false);
-    const fbc::TLeituraPadrao l = fbc::LerComPadrao(Banco, Sql.toLatin1(), padrao, "CODIGO", "NOME", false);
+    const fbc::TLeituraPadrao totais = fbc::LerComPadrao(Anexo, Qtde.toLatin1(), padrao, "QTD", "QTD", false);
+    const fbc::TLeituraPadrao l = fbc::LerComPadrao(Anexo, Sql.toLatin1(), padrao, "CODIGO", "NOME", false);
     TResultado r;
     r.Total = totais.Segundos + l.Segundos;
     r.Linhas = int(l.Linhas.size());
@@ -134,7 +134,6 @@ int main(int argc, char** argv) {
     const int clientes = bancada.Argumento("--customers", 100000);
     const int rodadas = bancada.Argumento("--rounds", 5);
     if (!bancada.Preparar("clientes.fdb", [&](const QString& Banco) { Povoar(Banco, clientes); })) return 2;
-    const QString& banco = bancada.Banco();
     const TConfigBench config;
     int resultado = 1;
     {
@@ -147,10 +146,11 @@ int main(int argc, char** argv) {
         const QString sql = Posicional(tela->Model().SQL());
         const QString qtde = Posicional(tela->Model().qryQtde.SQL().Text());
         if (args.contains(QStringLiteral("--sql"))) std::printf("%s\n\n%s\n", qPrintable(qtde), qPrintable(sql));
+        RodarCursor(bancada.Anexo(), qtde, sql);  // once before the rounds as well, as the screen was searched once
         std::printf("customers: %d, rows listed: %d, counted: %s\n\n", clientes, amostra.Linhas, qPrintable(amostra.Qtde));
         const bool ok = BancadaTela::Comparar(
             "search: the customer query with its count against the client library's cursor", "screen",
-            [&] { return RodarTela(*tela); }, "cursor", [&] { return RodarCursor(banco, qtde, sql); }, rodadas,
+            [&] { return RodarTela(*tela); }, "cursor", [&] { return RodarCursor(bancada.Anexo(), qtde, sql); }, rodadas,
             "target >= 0.33: the screen within 3x of the raw queries");
         const int primeiras = PrimeirasTela(*tela).Linhas;
         std::printf("first rows on screen: %d\n\n", primeiras);

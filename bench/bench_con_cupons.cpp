@@ -87,8 +87,8 @@ TResultado RodarTela(TfrmConAvanCupons& Tela) {
     return r;
 }
 
-TResultado RodarCursor(const QString& Banco, const QString& Sql) {
-    const fbc::TLeituraPadrao l = fbc::LerComPadrao(Banco, Sql.toLatin1(), QString(), "ID", "DOCUMENTO", false);
+TResultado RodarCursor(Firebird::IAttachment* Anexo, const QString& Sql) {
+    const fbc::TLeituraPadrao l = fbc::LerComPadrao(Anexo, Sql.toLatin1(), QString(), "ID", "DOCUMENTO", false);
     TResultado r;
     r.Total = l.Segundos;
     r.Linhas = int(l.Linhas.size());
@@ -105,7 +105,6 @@ int main(int argc, char** argv) {
     const int cupons = bancada.Argumento("--coupons", 200000);
     const int rodadas = bancada.Argumento("--rounds", 5);
     if (!bancada.Preparar("cupons.fdb", [&](const QString& Banco) { Povoar(Banco, cupons); })) return 2;
-    const QString& banco = bancada.Banco();
     const TConfigBench config;
     int resultado = 1;
     {
@@ -120,11 +119,12 @@ int main(int argc, char** argv) {
         const TResultado amostra = RodarTela(*tela);
         const QString sql = tela->SQLPesquisa();
         if (args.contains(QStringLiteral("--sql"))) std::printf("%s\n", qPrintable(sql));
+        RodarCursor(bancada.Anexo(), sql);  // once before the rounds as well, as the screen was searched once
         std::printf("coupons: %d, rows found: %d, total of Valor: %s\n\n", cupons, amostra.Linhas,
                     qPrintable(amostra.Valor));
         const bool ok = BancadaTela::Comparar(
             "search: the coupon query with its status names and joins against the client library's cursor", "screen",
-            [&] { return RodarTela(*tela); }, "cursor", [&] { return RodarCursor(banco, sql); }, rodadas,
+            [&] { return RodarTela(*tela); }, "cursor", [&] { return RodarCursor(bancada.Anexo(), sql); }, rodadas,
             "target >= 0.33: the screen within 3x of the raw query");
         resultado = ok ? 0 : 1;
     }

@@ -92,9 +92,9 @@ TResultado RodarTela(TfrmConNotasFiscais& Tela) {
     return r;
 }
 
-TResultado RodarCursor(const QString& Banco, const QString& Soma, const QString& Sql) {
-    const fbc::TLeituraPadrao totais = fbc::LerComPadrao(Banco, Soma.toLatin1(), QString(), "QTD", "QTD", false);
-    const fbc::TLeituraPadrao l = fbc::LerComPadrao(Banco, Sql.toLatin1(), QString(), "ID", "DOCUMENTO", false);
+TResultado RodarCursor(Firebird::IAttachment* Anexo, const QString& Soma, const QString& Sql) {
+    const fbc::TLeituraPadrao totais = fbc::LerComPadrao(Anexo, Soma.toLatin1(), QString(), "QTD", "QTD", false);
+    const fbc::TLeituraPadrao l = fbc::LerComPadrao(Anexo, Sql.toLatin1(), QString(), "ID", "DOCUMENTO", false);
     TResultado r;
     r.Total = totais.Segundos + l.Segundos;
     r.Linhas = int(l.Linhas.size());
@@ -112,7 +112,6 @@ int main(int argc, char** argv) {
     const int notas = bancada.Argumento("--notes", 200000);
     const int rodadas = bancada.Argumento("--rounds", 5);
     if (!bancada.Preparar("notas.fdb", [&](const QString& Banco) { Povoar(Banco, notas); })) return 2;
-    const QString& banco = bancada.Banco();
     RegistrarClassesCriteria();
     const TConfigBench config;
     int resultado = 1;
@@ -127,11 +126,12 @@ int main(int argc, char** argv) {
         const QString sql = tela->qry_Pesquisa.SQL().Text();
         const QString soma = tela->qrySum.SQL().Text();
         if (args.contains(QStringLiteral("--sql"))) std::printf("%s\n\n%s\n", qPrintable(soma), qPrintable(sql));
+        RodarCursor(bancada.Anexo(), soma, sql);  // once before the rounds as well, as the screen was searched once
         std::printf("notes: %d, rows listed: %d, notes counted: %s, accounting value: %s\n\n", notas, amostra.Linhas,
                     qPrintable(amostra.Qtde), qPrintable(amostra.Soma));
         const bool ok = BancadaTela::Comparar(
             "search: the console with its totals against the client library's cursor", "screen",
-            [&] { return RodarTela(*tela); }, "cursor", [&] { return RodarCursor(banco, soma, sql); }, rodadas,
+            [&] { return RodarTela(*tela); }, "cursor", [&] { return RodarCursor(bancada.Anexo(), soma, sql); }, rodadas,
             "target >= 0.33: the console within 3x of the raw queries");
         resultado = ok ? 0 : 1;
     }

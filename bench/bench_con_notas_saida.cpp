@@ -310,18 +310,19 @@ TResultado RodarTela(TfrmConAvanNotasSai& Tela) {
     return r;
 }
 
-// The statement run bare: prepared, bound, every row fetched and kept; only
-// that is timed, from the transaction's start to its commit.
+// The statement run bare on the attachment held for the rounds: prepared,
+// bound, every row fetched and kept; only that is timed, from the
+// transaction's start to its commit.
 struct TLeitura {
     double Segundos = 0;
     QStringList Linhas;
 };
 
-TLeitura Ler(const QString& Banco, const QString& Sql, const QVariantMap& Valores, int Limite = -1) {
+TLeitura Ler(Firebird::IAttachment* Anexo, const QString& Sql, const QVariantMap& Valores, int Limite = -1) {
     const TPosicional p = Posicional(Sql);
     TLeitura r;
     fbc::TStatus status;
-    auto* att = fbc::Anexar(&status, Banco);
+    auto* att = Anexo;
     QElapsedTimer t;
     t.start();
     auto* tra = fbc::Iniciar(&status, att, false);
@@ -351,13 +352,13 @@ TLeitura Ler(const QString& Banco, const QString& Sql, const QVariantMap& Valore
     meta->release();
     entrada->release();
     stmt->free(&status);
-    att->detach(&status);
     return r;
 }
 
-TResultado RodarCursor(const QString& Banco, const QString& Sql, const QString& Soma, const QVariantMap& Valores) {
-    const TLeitura l = Ler(Banco, Sql, Valores);
-    const TLeitura totais = Ler(Banco, Soma, Valores);
+TResultado RodarCursor(Firebird::IAttachment* Anexo, const QString& Sql, const QString& Soma,
+                       const QVariantMap& Valores) {
+    const TLeitura l = Ler(Anexo, Sql, Valores);
+    const TLeitura totais = Ler(Anexo, Soma, Valores);
     TResultado r;
     r.Total = l.Segundos + totais.Segundos;
     r.Linhas = int(l.Linhas.size());
@@ -391,8 +392,8 @@ TResultado PrimeirasTela(TfrmConAvanNotasSai& Tela) {
     return r;
 }
 
-TResultado PrimeirasCursor(const QString& Banco, const QString& Sql, const QVariantMap& Valores, int Linhas) {
-    const TLeitura l = Ler(Banco, Sql, Valores, Linhas);
+TResultado PrimeirasCursor(Firebird::IAttachment* Anexo, const QString& Sql, const QVariantMap& Valores, int Linhas) {
+    const TLeitura l = Ler(Anexo, Sql, Valores, Linhas);
     TResultado r;
     r.Total = l.Segundos;
     r.Linhas = int(l.Linhas.size());
@@ -409,7 +410,6 @@ int main(int argc, char** argv) {
     const int notas = bancada.Argumento("--notes", 200000);
     const int rodadas = bancada.Argumento("--rounds", 5);
     if (!bancada.Preparar("notas.fdb", [&](const QString& Banco) { Povoar(Banco, notas); })) return 2;
-    const QString& banco = bancada.Banco();
     const TConfigBench config;
     int resultado = 1;
     try {
@@ -425,16 +425,18 @@ int main(int argc, char** argv) {
         const QString soma = tela->Model().SQLTotais();
         const QVariantMap valores = tela->Model().Valores();
         if (args.contains(QStringLiteral("--sql"))) std::printf("%s\n\n%s\n", qPrintable(soma), qPrintable(sql));
+        // The cursor run once before the rounds as well, as the screen was searched once.
+        RodarCursor(bancada.Anexo(), sql, soma, valores);
         std::printf("notes: %d, rows listed: %d, totals (count, shown count, sums in 1/10 000): %s\n\n", notas,
                     amostra.Linhas, qPrintable(amostra.Totais));
         const bool ok = BancadaTela::Comparar(
             "search: the outbound note query with its totals against the client library's cursor", "screen",
-            [&] { return RodarTela(*tela); }, "cursor", [&] { return RodarCursor(banco, sql, soma, valores); }, rodadas,
+            [&] { return RodarTela(*tela); }, "cursor", [&] { return RodarCursor(bancada.Anexo(), sql, soma, valores); }, rodadas,
             "target >= 0.33: the screen within 3x of the raw queries");
         const int primeiras = tela->Model().cdsDados.GridRowCount();
         const bool primeirasOk = BancadaTela::Comparar(
             "first rows: the outbound note query's first packet on screen against the cursor's first fetch", "cursor",
-            [&] { return PrimeirasCursor(banco, sql, valores, primeiras); }, "screen",
+            [&] { return PrimeirasCursor(bancada.Anexo(), sql, valores, primeiras); }, "screen",
             [&] { return PrimeirasTela(*tela); }, rodadas,
             "target <= 1.5 and the screen within 0.3 s: the screen's first rows against the cursor's");
         resultado = ok && primeirasOk ? 0 : 1;

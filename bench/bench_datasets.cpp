@@ -12,8 +12,9 @@
 //    same query, both cold, timed from start to exit (target: no slower);
 // 3. posting rows through TClientDataSet + provider (ApplyUpdates, commit)
 //    against the same rows through the client library's own insert,
-//    prepared once, one message buffer filled for each row, in one
-//    transaction (target: within 1.5x); both start from the same values;
+//    prepared once, one message buffer filled for each row from values
+//    already in the message's form (made before the clock), in one
+//    transaction (target: within 1.5x of its CPU);
 // 4. memory: a fresh process's RSS growth over the open, per row, against
 //    the rows' own data (8 bytes a number or date, a character a byte, a
 //    bit a column for null) (target: within 2x).
@@ -34,6 +35,7 @@
 #include <QProcess>
 #include <QTemporaryDir>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <ctime>
@@ -157,47 +159,83 @@ QVariant LerValor(const unsigned char* Msg, const fbc::TColuna& C) {
     return {};
 }
 
-// A value written into an insert's message as the wrapper would bind it.
-void GravarValor(unsigned char* Msg, const fbc::TColuna& C, const QVariant& V) {
-    fbc::DefinirNulo(Msg, C, V.isNull());
-    if (V.isNull()) return;
+// A value already in the form the insert's message holds, made before the
+// clock: the reference is fed ready values, as a program written on the
+// client library would hold them, and only copies them into the message.
+struct TValorPronto {
+    bool Nulo = true;
+    qint64 Inteiro = 0;  // integers, scaled numerics, dates; a timestamp's date
+    qint64 Hora = 0;     // a timestamp's time of day
+    double Real = 0;
+    QByteArray Texto;  // Latin-1, a fixed-width text padded
+};
+
+TValorPronto Pronto(const fbc::TColuna& C, const QVariant& V) {
+    TValorPronto p;
+    p.Nulo = V.isNull();
+    if (p.Nulo) return p;
     switch (C.Tipo) {
         case SQL_LONG:
-            fbc::Gravar<ISC_LONG>(Msg, C, V.toInt());
+            p.Inteiro = V.toInt();
             break;
         case SQL_INT64: {
             if (C.Escala == 0) {
-                fbc::Gravar<ISC_INT64>(Msg, C, V.toLongLong());
+                p.Inteiro = V.toLongLong();
                 break;
             }
             qint64 fator = 1;
             for (int e = 4 + C.Escala; e > 0; --e) fator *= 10;
-            fbc::Gravar<ISC_INT64>(Msg, C, V.value<Currency>().Units() / fator);
+            p.Inteiro = V.value<Currency>().Units() / fator;
             break;
         }
         case SQL_DOUBLE:
-            fbc::Gravar<double>(Msg, C, V.toDouble());
+            p.Real = V.toDouble();
             break;
-        case SQL_VARYING: {
-            const QByteArray t = V.toString().toLatin1();
-            fbc::Gravar<unsigned short>(Msg, C, static_cast<unsigned short>(t.size()));
-            std::memcpy(Msg + C.Deslocamento + 2, t.constData(), size_t(t.size()));
+        case SQL_VARYING:
+            p.Texto = V.toString().toLatin1();
             break;
-        }
-        case SQL_TEXT: {
-            const QByteArray t = V.toString().toLatin1().leftJustified(C.Tamanho, ' ', true);
-            std::memcpy(Msg + C.Deslocamento, t.constData(), C.Tamanho);
+        case SQL_TEXT:
+            p.Texto = V.toString().toLatin1().leftJustified(C.Tamanho, ' ', true);
             break;
-        }
         case SQL_TYPE_DATE:
-            fbc::Gravar<ISC_DATE>(Msg, C, ISC_DATE(std::floor(V.value<TDateTime>().Value())) + EpocaDelphi);
+            p.Inteiro = qint64(std::floor(V.value<TDateTime>().Value())) + EpocaDelphi;
             break;
         case SQL_TIMESTAMP: {
             const double d = V.value<TDateTime>().Value(), dias = std::floor(d);
-            fbc::Gravar<ISC_TIMESTAMP>(
-                Msg, C, {ISC_DATE(dias) + EpocaDelphi, ISC_TIME(std::llround((d - dias) * TicksPorDia))});
+            p.Inteiro = qint64(dias) + EpocaDelphi;
+            p.Hora = std::llround((d - dias) * TicksPorDia);
             break;
         }
+    }
+    return p;
+}
+
+void GravarPronto(unsigned char* Msg, const fbc::TColuna& C, const TValorPronto& V) {
+    fbc::DefinirNulo(Msg, C, V.Nulo);
+    if (V.Nulo) return;
+    switch (C.Tipo) {
+        case SQL_LONG:
+            fbc::Gravar<ISC_LONG>(Msg, C, ISC_LONG(V.Inteiro));
+            break;
+        case SQL_INT64:
+            fbc::Gravar<ISC_INT64>(Msg, C, V.Inteiro);
+            break;
+        case SQL_DOUBLE:
+            fbc::Gravar<double>(Msg, C, V.Real);
+            break;
+        case SQL_VARYING:
+            fbc::Gravar<unsigned short>(Msg, C, static_cast<unsigned short>(V.Texto.size()));
+            std::memcpy(Msg + C.Deslocamento + 2, V.Texto.constData(), size_t(V.Texto.size()));
+            break;
+        case SQL_TEXT:
+            std::memcpy(Msg + C.Deslocamento, V.Texto.constData(), C.Tamanho);
+            break;
+        case SQL_TYPE_DATE:
+            fbc::Gravar<ISC_DATE>(Msg, C, ISC_DATE(V.Inteiro));
+            break;
+        case SQL_TIMESTAMP:
+            fbc::Gravar<ISC_TIMESTAMP>(Msg, C, {ISC_DATE(V.Inteiro), ISC_TIME(V.Hora)});
+            break;
     }
 }
 
@@ -514,6 +552,8 @@ int main(int argc, char** argv) {
         att->ExecuteImmediate(*tra, QStringLiteral("delete from %1").arg(QLatin1String(Tabela)));
         tra->Commit();
     };
+    // Each round's CPU time of both sides, for the ratio of the work done.
+    std::vector<double> cpuDataset, cpuCliente;
     // Both sides post the same values, made before the rounds.
     std::vector<QList<QVariant>> valores;
     valores.reserve(size_t(postagens));
@@ -537,14 +577,33 @@ int main(int argc, char** argv) {
             const double aplicados = Segundos(t);
             cliente.Tr.Commit();
             const double s = Segundos(t);
+            cpuDataset.push_back(Cpu() - cpu);
             std::printf("   dataset: Append/Post %.4f s, ApplyUpdates %.4f s, commit %.4f s; CPU %.4f s\n", postados,
-                        aplicados - postados, s - aplicados, Cpu() - cpu);
+                        aplicados - postados, s - aplicados, cpuDataset.back());
             cliente.Cds.Close();
             if (erros) return Comparacao::TRodada{s, {}};
             return Comparacao::TRodada{s, Comparacao::Resumo(Canonico(TextoDaTabela(*att, QStringLiteral("POSTS"))))};
         }};
     fbc::TStatus status;
     Firebird::IAttachment* attCliente = fbc::Anexar(&status, banco);
+    // The reference's values in the message's own form, made once before the
+    // rounds from the insert's metadata (a preparation of its own, untimed).
+    std::vector<std::vector<TValorPronto>> prontos;
+    {
+        auto* tra = fbc::Iniciar(&status, attCliente, false);
+        auto* ins = attCliente->prepare(&status, tra, 0, InsercaoPorPosicao, 3, 0);
+        auto* meta = ins->getInputMetadata(&status);
+        const std::vector<fbc::TColuna> colunas = fbc::Colunas(&status, meta);
+        prontos.reserve(valores.size());
+        for (const QList<QVariant>& v : valores) {
+            std::vector<TValorPronto> linha;
+            for (size_t c = 0; c < colunas.size(); ++c) linha.push_back(Pronto(colunas[c], v[qsizetype(c)]));
+            prontos.push_back(std::move(linha));
+        }
+        meta->release();
+        ins->free(&status);
+        tra->commit(&status);
+    }
     const Comparacao::TLado lCliente{
         "client library", [&] {
             esvaziar("RAW");
@@ -556,8 +615,8 @@ int main(int argc, char** argv) {
             auto* meta = ins->getInputMetadata(&status);
             const std::vector<fbc::TColuna> colunas = fbc::Colunas(&status, meta);
             std::vector<unsigned char> mensagem(meta->getMessageLength(&status));
-            for (const QList<QVariant>& v : valores) {
-                for (size_t c = 0; c < colunas.size(); ++c) GravarValor(mensagem.data(), colunas[c], v[qsizetype(c)]);
+            for (const std::vector<TValorPronto>& v : prontos) {
+                for (size_t c = 0; c < colunas.size(); ++c) GravarPronto(mensagem.data(), colunas[c], v[c]);
                 ins->execute(&status, tra, meta, mensagem.data(), nullptr, nullptr);
             }
             const double executados = Segundos(t);
@@ -565,14 +624,26 @@ int main(int argc, char** argv) {
             meta->release();
             ins->free(&status);
             const double s = Segundos(t);
+            cpuCliente.push_back(Cpu() - cpu);
             std::printf("   client library: prepare and execute %.4f s, commit %.4f s; CPU %.4f s\n", executados,
-                        s - executados, Cpu() - cpu);
+                        s - executados, cpuCliente.back());
             return Comparacao::TRodada{s, Comparacao::Resumo(Canonico(TextoDaTabela(*att, QStringLiteral("RAW"))))};
         }};
     std::printf("posts: %d rows\n", postagens);
     ok = Comparacao::Comparar("posting through TClientDataSet + provider against the client library's prepared insert",
                               lDataset, lCliente, rodadas, "target >= 0.67: the dataset within 1.5x of the library") &&
          ok;
+    {
+        // The figure the target is set on: CPU, which a loaded machine's waits do not inflate.
+        std::vector<double> razoes;
+        for (size_t r = 0; r < std::min(cpuDataset.size(), cpuCliente.size()); ++r)
+            if (cpuDataset[r] > 0) razoes.push_back(cpuCliente[r] / cpuDataset[r]);
+        if (!razoes.empty())
+            std::printf("CPU ratio client library/dataset, median of the rounds: %.2f, spread %.2f-%.2f  (target >= "
+                        "0.67: the dataset within 1.5x of the library's CPU)\n\n",
+                        Comparacao::Mediana(razoes), *std::min_element(razoes.begin(), razoes.end()),
+                        *std::max_element(razoes.begin(), razoes.end()));
+    }
     attCliente->detach(&status);
     return ok ? 0 : 1;
 }

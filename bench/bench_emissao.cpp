@@ -14,9 +14,12 @@
 // machine it tells the program's cost apart from the waits for a core.
 // Each note is committed after its emission, as the screen does, and the
 // database's own counters (MON$DATABASE, MON$IO_STATS, read from another
-// attachment) give the transactions and page writes a note costs; with the
-// database's forced writes on, the local share is set against the wall time
-// of one bare commit of a one-row change.
+// attachment) give the transactions and page writes a note costs, the batch
+// number's own transaction counted apart; after the rounds each piece of the
+// note's update is run alone on stored notes to show which pages (the row,
+// the access key's index, each blob) the writes go to. With the database's
+// forced writes on, the local share is set against the wall time of one bare
+// commit of a one-row change. Target: at most 6 page writes a note.
 #include "ControladorTeste.h"
 #include "EmissaoNFeTeste.h"
 
@@ -53,6 +56,7 @@ struct TMedidas {
     double CommitMs = 0;    // per note, the screen's commit after the emission
     double Transacoes = 0;  // per note, transactions the database started
     double Escritas = 0;    // per note, pages the database wrote
+    double EscritasLote = 0;  // per note, of them in the batch number's own transaction
     QString Falha;        // the first note that did not come out right
 };
 
@@ -136,6 +140,80 @@ public:
         return Comparacao::Mediana(ms);
     }
 
+    // Pages written by Passo, less what reading the counters costs itself.
+    template <class F>
+    double EscritasDe(F Passo) {
+        const TContadores antes = Contadores();
+        Passo();
+        const TContadores depois = Contadores();
+        return double(depois.Escritas - antes.Escritas) - FEscritasLeitura;
+    }
+    // What reading the counters writes (a transaction of its own), median of Vezes.
+    void MedirLeitura(int Vezes) {
+        std::vector<double> v;
+        for (int i = 0; i < Vezes; ++i) {
+            const TContadores a = Contadores();
+            const TContadores d = Contadores();
+            v.push_back(double(d.Escritas - a.Escritas));
+        }
+        FEscritasLeitura = Comparacao::Mediana(v) / 2;
+    }
+
+    // Where a note's page writes go: each piece of the emission's update of
+    // the note run alone, in a transaction of its own on the fixture's
+    // attachment, on stored notes given the values of emitted note Modelo,
+    // each piece adding to the one before (Vezes notes each, mean). The
+    // batch number's transaction is counted during the rounds.
+    void Dissecar(int Modelo, int Vezes) {
+        const QList<fb::Row> dados = Consultar(QStringLiteral(
+            "select octet_length(nfe_xml), octet_length(aut_xml), (select mon$page_size from mon$database) "
+            "from notas where id = %1").arg(Modelo));
+        std::printf("-- where a note's page writes go (page size %lld; the note's XML %lld bytes, its "
+                    "authorisation %lld bytes); each line a transaction of its own, mean of %d notes\n",
+                    dados.at(0).at(2).toLongLong(), dados.at(0).at(0).toLongLong(), dados.at(0).at(1).toLongLong(),
+                    Vezes);
+        std::printf("reading the counters: %.1f page writes\n", FEscritasLeitura);
+        const QString de = QStringLiteral("(select %2 from notas where id = %1)").arg(Modelo);
+        struct TPeca {
+            const char* Nome;
+            QString Colunas;
+        };
+        const QList<TPeca> pecas = {
+            {"status, environment and protocol number (the row and its back version)",
+             QStringLiteral("astatus = 'E', ambiente = 2, num_protocolo = ") + de.arg(QStringLiteral("num_protocolo"))},
+            {"+ batch and receipt numbers", QStringLiteral("num_lote = ") + de.arg(QStringLiteral("num_lote")) +
+                                                 QStringLiteral(", num_recibo = ") + de.arg(QStringLiteral("num_recibo"))},
+            {"+ access key (index IX_NOTAS_CHAVE_ACESSO)",
+             QStringLiteral("chave_acesso = ") + de.arg(QStringLiteral("chave_acesso"))},
+            {"+ authorisation XML (blob aut_xml)", QStringLiteral("aut_xml = ") + de.arg(QStringLiteral("aut_xml"))},
+            {"+ the note's XML (blob nfe_xml)", QStringLiteral("nfe_xml = ") + de.arg(QStringLiteral("nfe_xml"))},
+            {"+ xml_aux emptied (the whole update)", QStringLiteral("xml_aux = ''")},
+        };
+        static int proxima = 900000;
+        const double umaLinha = [&] {
+            double soma = 0;
+            for (int i = 0; i < Vezes; ++i)
+                soma += EscritasDe([&] { Executar(QStringLiteral("update bench_commit set n = n + 1 where id = 1")); });
+            return soma / Vezes;
+        }();
+        std::printf("a one-row change and its commit: %.1f page writes\n", umaLinha);
+        QString colunas;
+        for (const TPeca& p : pecas) {
+            colunas += (colunas.isEmpty() ? QString() : QStringLiteral(", ")) + p.Colunas;
+            double soma = 0;
+            for (int i = 0; i < Vezes; ++i) {
+                const int id = ++proxima;
+                NotaArmazenada(id, id);
+                Sessao->Commit();
+                Sessao->StartTransaction();
+                soma += EscritasDe(
+                    [&] { Executar(QStringLiteral("update notas set %1 where id = %2").arg(colunas).arg(id)); });
+            }
+            std::printf("%s: %.1f page writes\n", p.Nome, soma / Vezes);
+        }
+        std::printf("\n");
+    }
+
     TMedidas Rodada(int Rodada, int Notas, TTempoEnvio& Envio) {
         const int base = Rodada * 100000;
         for (int n = 1; n <= Notas; ++n) NotaArmazenada(base + n, base + n);
@@ -145,6 +223,14 @@ public:
         TMedidas m;
         qint64 totalNs = 0, cpuNs = 0, commitNs = 0;
         Envio = {};
+        // The batch number's own committed transaction, counted apart.
+        qint64 escritasLote = 0;
+        DefinirFonteLoteNFe([&] {
+            const TContadores a = Contadores();
+            const int lote = TNfeProxy::ProximoNumeroLote(1);
+            escritasLote += Contadores().Escritas - a.Escritas;
+            return lote;
+        });
         const TContadores antes = Contadores();
         for (int n = 1; n <= Notas; ++n) {
             QElapsedTimer t;
@@ -164,9 +250,12 @@ public:
             commitNs += c.nsecsElapsed();
         }
         const TContadores depois = Contadores();
-        // Reading the counters is a transaction of its own.
-        m.Transacoes = double(depois.Transacoes - antes.Transacoes - 1) / Notas;
-        m.Escritas = double(depois.Escritas - antes.Escritas) / Notas;
+        DefinirFonteLoteNFe({});
+        // Reading the counters is a transaction of its own, and the batch
+        // number's count read them twice a note.
+        m.Transacoes = double(depois.Transacoes - antes.Transacoes - 1 - 2 * Notas) / Notas;
+        m.EscritasLote = double(escritasLote) / Notas - 2 * FEscritasLeitura;
+        m.Escritas = double(depois.Escritas - antes.Escritas) / Notas - (2 * Notas + 1) * FEscritasLeitura / Notas;
         m.CommitMs = commitNs / 1e6 / Notas;
         for (int n = 1; n <= Notas && m.Falha.isEmpty(); ++n) {
             const QString erro = Conferir(base + n);
@@ -179,6 +268,9 @@ public:
         m.LocalCpuMs = (cpuNs - Envio.CpuNs) / 1e6 / Notas;
         return m;
     }
+
+private:
+    double FEscritasLeitura = 0;
 };
 
 int Executar(int Notas, int Rodadas) {
@@ -190,7 +282,8 @@ int Executar(int Notas, int Rodadas) {
     const double umCommit = banco.UmCommitMs(50);
     std::printf("forced writes %s; one bare commit of a one-row change: %.2f ms (median of 50)\n",
                 forcada ? "on" : "off", umCommit);
-    std::vector<double> porSegundo, total, envio, local, localCpu, commit, transacoes, escritas;
+    banco.MedirLeitura(10);
+    std::vector<double> porSegundo, total, envio, local, localCpu, commit, transacoes, escritas, escritasLote;
     bool ok = true;
     for (int r = 1; r <= Rodadas && ok; ++r) {
         // A fresh fake each round, with a lifetime no round reaches: every
@@ -211,11 +304,12 @@ int Executar(int Notas, int Rodadas) {
         commit.push_back(m.CommitMs);
         transacoes.push_back(m.Transacoes);
         escritas.push_back(m.Escritas);
+        escritasLote.push_back(m.EscritasLote);
         std::printf(
             "round %d: %.3f s, %.1f notes/s; a note: total %.2f ms, send %.2f ms, local %.2f ms (CPU %.2f ms), "
-            "commit %.2f ms, %.1f transactions, %.1f page writes; %s\n",
+            "commit %.2f ms, %.1f transactions, %.1f page writes (%.1f of them the batch number's); %s\n",
             r, m.Segundos, porSegundo.back(), m.TotalMs, m.EnvioMs, m.LocalMs, m.LocalCpuMs, m.CommitMs, m.Transacoes,
-            m.Escritas,
+            m.Escritas, m.EscritasLote,
             ok ? "every note authorised, stored and verified" : qPrintable(QStringLiteral("FAILED: ") + m.Falha));
         if (!ok) std::printf("fake SEFAZ log:\n%s\n", qPrintable(sefaz.Log().right(4000)));
         sefaz.Desligar();
@@ -229,6 +323,11 @@ int Executar(int Notas, int Rodadas) {
     Resumir("screen's commit a note", commit, "ms");
     Resumir("transactions a note", transacoes, "");
     Resumir("page writes a note", escritas, "");
+    Resumir("of them the batch number's transaction", escritasLote, "");
+    banco.Dissecar(Rodadas * 100000 + 1, 5);
+    const double paginas = Comparacao::Mediana(escritas);
+    std::printf("target: at most 6 page writes a note: %s (median %.1f)\n", paginas <= 6 ? "met" : "NOT met",
+                paginas);
     const double mediana = Comparacao::Mediana(local);
     std::printf("target: local share under 20 ms a note: %s (median %.2f ms)\n", mediana < 20 ? "met" : "NOT met",
                 mediana);

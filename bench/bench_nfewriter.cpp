@@ -2,8 +2,10 @@
 // (--notes, default 1 000) of 50 items each (issuer, recipient, ICMS 00,
 // PIS/COFINS 01, totals, carrier and volumes, billing, payment), filled
 // through the model beforehand and rendered by TNFeXmlWriter, the text taken
-// as a note takes it (GerarXml, written as the note is built, without a tree;
-// then UTF-8 to QString). Creating and freeing the writer are not timed.
+// as a note takes it (GerarXml, written as the note is built, without a tree),
+// in UTF-8 as libxml2 gives its own: the conversion to a QString, which only
+// one side would pay, is left out of both. Creating and freeing the writer
+// are not timed.
 //
 // The reference is libxml2 serialising a tree of the same note, parsed
 // beforehand (untimed), dumped with xmlDocDumpMemoryEnc. Each side runs once
@@ -17,6 +19,9 @@
 // and dumping it, against the writer's render + text. A fourth sets the text
 // written without a tree against the writer's own tree path (the document's
 // tree built, then its Xml()), to show what the tree cost.
+//
+// With "--cpu" both sides are timed by the thread's CPU instead of the wall
+// clock (a loaded machine).
 //
 // With "--side writer" or "--side libxml2" only that side's timed work runs,
 // --rounds times over the notes, with no comparison and no canonical form:
@@ -151,6 +156,8 @@ int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
     const int notas = int(Comparacao::Argumento(app.arguments(), "--notes", 1000));
     const int rodadas = int(Comparacao::Argumento(app.arguments(), "--rounds", 5));
+    // "--cpu": both sides timed by the thread's CPU, for a loaded machine.
+    ReferenciaLibxml2::TempoDeCpu = app.arguments().contains(QStringLiteral("--cpu"));
     std::vector<std::unique_ptr<TNFe>> modelos;
     for (int n = 0; n < notas; ++n) {
         modelos.push_back(std::make_unique<TNFe>());
@@ -186,7 +193,7 @@ int main(int argc, char** argv) {
     // written as built (GerarXml), else through the document's tree.
     const auto renderizar = [&](bool SemArvore) {
         return [&, SemArvore] {
-            QElapsedTimer relogio;
+            ReferenciaLibxml2::TRelogio relogio;
             qint64 ns = 0;
             ReferenciaLibxml2::TTextos textos;
             for (int n = 0; n < notas; ++n) {
@@ -200,10 +207,9 @@ int main(int argc, char** argv) {
                     writer->GerarDocumentoXml();
                     texto = writer->Documento().Xml();
                 }
-                const QString xml = QString::fromUtf8(texto);
                 ns += relogio.nsecsElapsed();
                 if (SemArvore && !writer->TextoSemArvore()) std::fprintf(stderr, "note %d: through the tree\n", n);
-                textos.Acrescentar(xml.toUtf8());
+                textos.Acrescentar(texto);
             }
             return textos.Rodada(ns);
         };
@@ -221,7 +227,7 @@ int main(int argc, char** argv) {
                 if (nome == u"writer") {
                     TNFeXmlWriter writer(*modelos[n]);
                     writer.TimeZoneConf = {tzManual, QStringLiteral("-03:00")};
-                    bytes += QString::fromUtf8(writer.GerarXml()).size();
+                    bytes += writer.GerarXml().size();
                 } else if (nome == u"libxml2") {
                     QByteArray texto;
                     ReferenciaLibxml2::Despejar(arvores[n].get(), texto);
@@ -231,7 +237,7 @@ int main(int argc, char** argv) {
                     return 1;
                 }
             }
-        std::printf("%s: %d rounds of %d notes, %lld characters\n", qPrintable(nome), rodadas, notas,
+        std::printf("%s: %d rounds of %d notes, %lld bytes\n", qPrintable(nome), rodadas, notas,
                     static_cast<long long>(bytes));
         return 0;
     }
@@ -247,7 +253,7 @@ int main(int argc, char** argv) {
         prontos.back()->GerarDocumentoXml();
     }
     const Comparacao::TLado lSerializador{"Xml()", [&] {
-                                              QElapsedTimer relogio;
+                                              ReferenciaLibxml2::TRelogio relogio;
                                               qint64 ns = 0;
                                               ReferenciaLibxml2::TTextos textos;
                                               for (int n = 0; n < notas; ++n) {
@@ -267,7 +273,7 @@ int main(int argc, char** argv) {
     // timed together; what it still leaves out is the formatting and the
     // checks of each field's value.
     const Comparacao::TLado lConstrucao{"libxml2 build+dump", [&] {
-                                            QElapsedTimer relogio;
+                                            ReferenciaLibxml2::TRelogio relogio;
                                             qint64 ns = 0;
                                             ReferenciaLibxml2::TTextos textos;
                                             for (int n = 0; n < notas; ++n) {

@@ -5,7 +5,7 @@
 // (TSequencias, in a session transaction) against the plainest correct form
 // through the client library itself: one "update ... returning", prepared
 // once per connection, executed per number in a waiting transaction and taken
-// again on an update conflict. Run with the database's forced writes off and
+// again on an update conflict in that transaction, as the service does. Run with the database's forced writes off and
 // then on (--forced-writes off,on): off shows the work of our own layers, on
 // what a shop's disk adds to both. Both sides must hand out exactly 1..N, each
 // once; their sorted numbers are compared. Attaching and detaching are
@@ -29,7 +29,10 @@
 
 #include <algorithm>
 #include <barrier>
+#include <chrono>
 #include <cstdio>
+#include <functional>
+#include <optional>
 #include <mutex>
 #include <thread>
 #include <vector>
@@ -43,6 +46,27 @@ void Zerar(const fb::ConnectParams& Cp) {
     auto tra = att->Start();
     att->ExecuteImmediate(*tra, QStringLiteral("update ultimos_numeros set ult_pedido_venda = 0"));
     tra->Commit();
+}
+
+// The numbering service's retry (RepetirEmConflito) on the client library: a
+// conflict is tried again at once up to four times in a row, after that and
+// after a step that gives nothing, a pause growing from 1 to 50 ms; always in
+// the same transaction.
+int RepetirComoOServico(const std::function<std::optional<int>()>& Passo) {
+    unsigned long pausa = 1;
+    int semPausa = 0;
+    for (;;) {
+        try {
+            if (const std::optional<int> valor = Passo()) return *valor;
+        } catch (const Firebird::FbException&) {
+            if (semPausa < 4) {
+                ++semPausa;
+                continue;
+            }
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(pausa));
+        pausa = std::min<unsigned long>(pausa * 2, 50);
+    }
 }
 
 // The numbers each worker took, sorted, as text: what both sides must agree on.
@@ -193,27 +217,19 @@ int main(int argc, char** argv) {
                         const fbc::TColuna numero = fbc::Colunas(&status, saida).at(0);
                         std::vector<unsigned char> mensagem(saida->getMessageLength(&status));
                         for (int i = 0; i < Quantos; ++i) {
-                            // Firebird 3 answers a waiting read-committed update whose row
-                            // changed meanwhile with an update conflict: take it again.
-                            for (;;) {
-                                tra = fbc::Iniciar(&status, att, true, true);
-                                try {
-                                    stmt->execute(&status, tra, nullptr, nullptr, saida, mensagem.data());
-                                } catch (const Firebird::FbException&) {
-                                    tra->rollback(&status);
-                                    continue;
-                                }
-                                // Under contention Firebird 3 now and then misses the row: the
-                                // update changes nothing and returns null. Take it again, as the
-                                // service does, rather than hand out a number never counted.
-                                if (fbc::Nulo(mensagem.data(), numero)) {
-                                    tra->rollback(&status);
-                                    continue;
-                                }
-                                tra->commit(&status);
-                                Saida.push_back(fbc::Ler<ISC_LONG>(mensagem.data(), numero));
-                                break;
-                            }
+                            tra = fbc::Iniciar(&status, att, true, true);
+                            // The service's retry, in the same transaction: Firebird 3
+                            // answers a waiting read-committed update whose row changed
+                            // meanwhile with an update conflict, the failed statement
+                            // undone alone; under contention it now and then misses the
+                            // row (the update returns null), taken again after a pause
+                            // rather than handing out a number never counted.
+                            Saida.push_back(RepetirComoOServico([&]() -> std::optional<int> {
+                                stmt->execute(&status, tra, nullptr, nullptr, saida, mensagem.data());
+                                if (fbc::Nulo(mensagem.data(), numero)) return std::nullopt;
+                                return fbc::Ler<ISC_LONG>(mensagem.data(), numero);
+                            }));
+                            tra->commit(&status);
                         }
                         Marcar();
                         saida->release();
