@@ -113,7 +113,10 @@ Currency DinheiroJson(const QJsonObject& Dados, const char* Chave) {
 bool Zero(Currency Valor) { return qAbs(Valor.Units()) <= 1; }  // within 0.0001
 
 void Calcular(const TTituloJuros& T, int& Dias, Currency& Juros, Currency& Multa, Currency& Aberto) {
-    const qint64 pgto = qint64(T.DataPgto), vencto = qint64(T.DataVencto), real = qint64(T.DataVenctoReal);
+    const qint64 pgto = qint64(T.DataPgto), vencto = qint64(T.DataVencto);
+    // A title written without its business-day date is late from its due
+    // date, not from the calendar's day zero.
+    const qint64 real = T.DataVenctoReal > 0 ? qint64(T.DataVenctoReal) : vencto;
     const qint64 hoje = qint64(Date().Value());
     if (vencto < pgto)  // paid after the due date; a holiday moved to a business day gives 0 or less
         Dias = int(pgto - real);

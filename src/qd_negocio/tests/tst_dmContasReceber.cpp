@@ -66,6 +66,7 @@ TEST_F(TContasReceberTest, InterestFineAndOpenAmountOfATitle) {
         double JurosEsperados, MultaEsperada, Aberto;
     } const casos[] = {
         {"ten days overdue", "A", Dia(3), Dia(3), 0, 1000, 0, 0, 0, 0, 0, 10, 10, 20, 1030},
+        {"no business-day date: late from the due date", "A", Dia(3), 0, 0, 1000, 0, 0, 0, 0, 0, 10, 10, 20, 1030},
         {"less a discount", "A", Dia(3), Dia(3), 0, 1000, 0, 30, 0, 0, 0, 10, 10, 20, 1000},
         {"a stored fine is kept", "A", Dia(3), Dia(3), 0, 1000, 0, 0, 0, 5, 0, 10, 10, 5, 1015},
         {"on the face value less the abatement", "A", Dia(3), Dia(3), 0, 1000, 100, 0, 0, 0, 0, 10, 9, 18, 927},
