@@ -207,7 +207,7 @@ constexpr TDefAcao Tabela[] = {
      "Abre a consulta Avançada de Ordem de Produção", Acesso, "CON_ORD_PRO_AVA", Clientes, "4", MDI,
      "TfrmConAvanOrdemProducao"},
     {"actAbrirOPHistorico", "Produção", "Lançar Histórico", "Lançar Histórico", Acesso, "LANC_HIST_OP", Visivel, "",
-     SemManipulador, ""},
+     Modal, "TfrmDlgLancHistOrdemProducao"},
     {"actAbrirOPLancamento", "Produção", "Lançar", "Lançar", Acesso, "LANC_OP", Visivel, "", MDI,
      "TfrmLanOrdemProducao", "Ctrl+F5"},
     {"actAbrirOPLotes", "Produção", "Contrrole de Lotes ", "Contrrole de Lotes", Bloqueada, "", Visivel, "", MDI,

@@ -3,6 +3,7 @@
 
 #include <fmCadRecursos.h>
 #include <fmDlgLanDiasUteis.h>
+#include <fmDlgLancHistOrdemProducao.h>
 #include <fmDlgMovApontarOP.h>
 #include <fmDlgMovFinalizarOP.h>
 #include <fmDlgMovIniciarOP.h>
@@ -36,6 +37,8 @@ void RegistrarTelasProducao(TMainFormController& Hub) {
     Hub.RegistrarAbertura(QStringLiteral("TfrmDlgMovApontarOP"), [](TAction&) { AbrirModal<TfrmDlgMovApontarOP>(); });
     Hub.RegistrarAbertura(QStringLiteral("TfrmDlgMovFinalizarOP"),
                           [](TAction&) { AbrirModal<TfrmDlgMovFinalizarOP>(); });
+    Hub.RegistrarAbertura(QStringLiteral("TfrmDlgLancHistOrdemProducao"),
+                          [](TAction&) { TfrmDlgLancHistOrdemProducao::Executar(); });
     Hub.RegistrarAbertura(QStringLiteral("TfrmCadRecursos"),
                           [](TAction&) { TForm::Create<TfrmCadRecursos>()->Show(); });
     Hub.RegistrarAbertura(QStringLiteral("TfrmDlgLanDiasUteis"),

@@ -62,13 +62,14 @@ const QSet<QString> SoUsuario0 = {
     "actAbrirCadSetores",           "actAbrirLanSolicitacaoTroca", "actRelListagemSolicitacaoTroca",
 };
 
-// The thirteen actions without a handler of the old program.
+// The actions without a handler of the old program; the manual history
+// entry of a production order got its dialog.
 const QSet<QString> SemManipulador = {
     "actAbrirLanNotasEnt",      "actAbrirLanNotasSai",
     "actAbrirCalculadora",      "actAbrirAjudaTutorial",
     "actAbrirLanNFConsumidor",  "actRelComisVarejoAtacado",
     "actAbrirOPConHistogramaProducao", "actAbrirOPConIndicadoresProducao",
-    "actAbrirOPHistorico",      "actAbrirOPMovimento",
+    "actAbrirOPMovimento",
     "actVisualizarMenuProducao", "actAbrirRelHistRequisicaoProducao",
     "actGerarRemessaCobranca",
 };
@@ -459,9 +460,9 @@ TEST_F(TMainFormControllerTest, ActionsWithoutAnOpenerAreTheListedOnes) {
     const QStringList Sem = Hub.AcoesSemAbridor();
     EXPECT_TRUE(QdTeste::ConfereGolden(QStringLiteral("AcoesSemAbridor.txt"), (Sem.join(u'\n') + u'\n').toUtf8()));
     // What does nothing by design is in the list for good.
-    EXPECT_EQ(NadaFazem(Hub).size(), 27);
+    EXPECT_EQ(NadaFazem(Hub).size(), 26);
     EXPECT_TRUE(QSet<QString>(Sem.begin(), Sem.end()).contains(NadaFazem(Hub)));
-    EXPECT_TRUE(SemManipulador.size() == 13 && NadaFazem(Hub).contains(SemManipulador));
+    EXPECT_TRUE(SemManipulador.size() == 12 && NadaFazem(Hub).contains(SemManipulador));
 }
 
 TEST_F(TMainFormControllerTest, OpenersAreFoundByScreenClassAndAnActionsOwnWins) {

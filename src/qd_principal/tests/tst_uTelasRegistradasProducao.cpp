@@ -9,6 +9,7 @@
 #include <dm1_ger.h>
 #include <dmMainFormController.h>
 #include <dmUsuarios.h>
+#include <fmDlgLancHistOrdemProducao.h>
 #include <fmEngenhariaProcessos.h>
 
 #include <QApplication>
@@ -62,4 +63,33 @@ TEST_F(TTelasProducaoHubTest, EngenhariaAbrePelaAcaoCarregaALinhaDemoEGrava) {
     EXPECT_EQ(Consultar(QStringLiteral("select cast(qtde as integer) from pcp_etapas where id = 3")).value(0).value(0).toInt(),
               20);
     EXPECT_FALSE(tela->Editando());
+}
+
+// "Lançar Histórico" opens the manual history entry; the line it writes goes
+// to the order of the current company, not to the other company's order of
+// the same code.
+TEST_F(TTelasProducaoHubTest, LancarHistoricoAbrePelaAcaoEGravaNaOrdemDaEmpresa) {
+    const auto linhas = [this](int Ordem) {
+        return Consultar(QStringLiteral("select count(*) from pcp_ordem_historico where ordem_id = %1").arg(Ordem))
+            .value(0)
+            .value(0)
+            .toInt();
+    };
+    const int antes = linhas(1), outraEmpresa = linhas(6);
+    QdTeste::TModalRoteirizado modal;
+    modal.Esperar([](TForm& Form) {
+        auto& dlg = dynamic_cast<TfrmDlgLancHistOrdemProducao&>(Form);
+        dlg.edtOP->SetText(QStringLiteral("1"));
+        dlg.edtOPExit();
+        EXPECT_EQ(dlg.edtCodProduto->Text(), QStringLiteral("230010"));
+        dlg.edtObs->SetText(QStringLiteral("conferida pelo encarregado"));
+        FotografarWidget(dlg, QStringLiteral("fmDlgLancHistOrdemProducao_demo"));
+        dlg.btnOkClick();
+        return dlg.ModalResult();
+    });
+    ASSERT_TRUE(MainFormController->Acao(QStringLiteral("actAbrirOPHistorico"))->Execute());
+    EXPECT_EQ(modal.Executados(), 1);
+    EXPECT_EQ(Caixas.Ultima().Texto, QStringLiteral("Histórico da OP 1 registrado com sucesso!"));
+    EXPECT_EQ(linhas(1), antes + 1);
+    EXPECT_EQ(linhas(6), outraEmpresa);
 }
