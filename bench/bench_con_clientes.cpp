@@ -112,9 +112,9 @@ TResultado PrimeirasTela(TfrmConAvanClientes& Tela) {
     return r;
 }
 
-TResultado PrimeirasCursor(const QString& Banco, const QString& Sql, int Linhas) {
+TResultado PrimeirasCursor(Firebird::IAttachment* Anexo, const QString& Sql, int Linhas) {
     const QString padrao = QString::fromLatin1(Procura) + u'%';
-    const fbc::TLeituraPadrao l = fbc::LerComPadrao(Banco, Sql.toLatin1(), padrao, "CODIGO", "NOME", false, Linhas);
+    const fbc::TLeituraPadrao l = fbc::LerComPadrao(Anexo, Sql.toLatin1(), padrao, "CODIGO", "NOME", false, Linhas);
     TResultado r;
     r.Total = l.Segundos;
     r.Linhas = int(l.Linhas.size());
@@ -156,7 +156,7 @@ int main(int argc, char** argv) {
         std::printf("first rows on screen: %d\n\n", primeiras);
         const bool primeirasOk = BancadaTela::Comparar(
             "first rows: the customer query's first packet on screen against the cursor's first fetch", "cursor",
-            [&] { return PrimeirasCursor(banco, sql, primeiras); }, "screen", [&] { return PrimeirasTela(*tela); },
+            [&] { return PrimeirasCursor(bancada.Anexo(), sql, primeiras); }, "screen", [&] { return PrimeirasTela(*tela); },
             rodadas, "target <= 1.5 and the screen within 0.3 s: the screen's first rows against the cursor's");
         resultado = ok && primeirasOk ? 0 : 1;
     }
