@@ -90,6 +90,12 @@ int Requisicao(int Estacao, int Produtos, QRandomGenerator& Sorteio) {
     sessao->StartTransaction();
     try {
         TRequisicoes req(nullptr, sessao->Contexto());
+        // A refused line is shown in a box: its text is what the user reads.
+        QString mostrado;
+        req.OnPergunta = [&](const QString& Texto, const QString&, int) {
+            mostrado = Texto;
+            return IDOK;
+        };
         req.FindByKey(QVariant());
         req.Append();
         req.SetRequisitanteId(Estacao);
@@ -105,7 +111,7 @@ int Requisicao(int Estacao, int Produtos, QRandomGenerator& Sorteio) {
             itens.FieldByName(QStringLiteral("QTDE")).SetAsFloat(1 + p % 3);
             itens.Post();
         }
-        if (req.ApplyUpdates() != 0) throw Exception(QStringLiteral("a line was refused"));
+        if (req.ApplyUpdates() != 0) throw Exception(mostrado.isEmpty() ? QStringLiteral("a line was refused") : mostrado);
         const int id = req.GetId();
         sessao->Commit();
         return id;
@@ -301,9 +307,12 @@ double Percentil(std::vector<double> V, double P) {
 // The checks on the database after the run; the faults found, each printed.
 int Conferir(fb::Attachment& Att, const std::vector<TOperacao>& Ops) {
     int falhas = 0;
+    std::map<QString, int> porTipo;
+    // Every fault counted, the first three of each kind printed.
     auto falha = [&](const QString& Texto) {
         ++falhas;
-        if (falhas <= 20) std::printf("  FAULT: %s\n", Texto.toUtf8().constData());
+        const QString tipo = Texto.section(QLatin1Char(':'), 0, 0).remove(QRegularExpression(QStringLiteral("[0-9]+")));
+        if (++porTipo[tipo] <= 3) std::printf("  FAULT: %s\n", Texto.toUtf8().constData());
     };
     const auto numeros = Consultar(Att, QStringLiteral("select count(*), count(distinct id), min(id), max(id) from "
                                                         "requisicoes"));
@@ -359,6 +368,7 @@ int Conferir(fb::Attachment& Att, const std::vector<TOperacao>& Ops) {
         falha(QStringLiteral("%1 requisitions reported done, %2 in the database")
                   .arg(feitasEstoque)
                   .arg(requisicoes.size()));
+    for (const auto& [tipo, n] : porTipo) std::printf("  %d x %s\n", n, tipo.toUtf8().constData());
     return falhas;
 }
 
