@@ -1,6 +1,7 @@
 #include "dmOcorrencias.h"
 
 #include <DateUtils.h>
+#include <Math.h>
 #include <SysUtils.h>
 #include <Variants.h>
 #include <dmConsulta.h>

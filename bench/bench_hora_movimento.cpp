@@ -1,0 +1,489 @@
+// A busy hour on the Firebird server: the test server (TServidorFirebird) and
+// N station processes (this program again with --estacao), each logged on as
+// a user of its own, doing for a fixed time what a shop's stations do at once
+// through the program's own rules: stock requisitions of 3 lines taken from a
+// catalogue all stations share (TRequisicoes: number, stock check and posting,
+// movement rows, history) and settling the station's customer's titles one at
+// a time into the company's cash account all stations share
+// (TBaixaTodosRecebimentos). Each station reports every operation (kind,
+// time, done or refused, and what the user was shown). Afterwards the bench
+// checks on the database: requisition numbers unique and gapless, every stock
+// (product and sector) and every account balance equal to its start plus the
+// sum of its movements, every operation a station reported done present and
+// none it reported failed present, and no lock conflict or deadlock shown as
+// the engine's raw message. Prints per kind the throughput against one
+// station and the slowest 1 % of operations.
+//
+//   bench_hora_movimento [--estacoes 1,4,16,32] [--segundos 20] [--produtos 200]
+//
+// Target: 16 stations >= 8x one station's throughput; 0 faults.
+#include <dmRequisicoes.h>
+#include <uBaixaTodosRecebimentos.h>
+
+#include <DBClient.h>
+#include <SysUtils.h>
+#include <dmConfig.h>
+#include <dmConnection.h>
+#include <dmUsuarios.h>
+#include <ztIBQuery.h>
+
+#include <QdFixtureBanco.h>
+
+#include "Comparacao.h"
+#include "EstacaoBench.h"
+
+#include <QCoreApplication>
+#include <QDateTime>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QMap>
+#include <QProcess>
+#include <QRandomGenerator>
+#include <QRegularExpression>
+#include <QSet>
+#include <QTemporaryDir>
+#include <QThread>
+
+#include <sys/resource.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <map>
+#include <set>
+#include <vector>
+
+namespace bench_hora_movimento_impl {
+
+// The titles each station's customer has open: more than a station settles in the run.
+const int TitulosPorEstacao = 20000;
+const int LinhasRequisicao = 3;
+
+int IdTitulo(int Estacao, int I) { return Estacao * 100000 + I; }
+
+QString Codigo(int I) { return QStringLiteral("%1").arg(I, 6, 10, QLatin1Char('0')); }
+
+QString Argumento(const QStringList& Args, const char* Nome, const QString& Padrao = QString()) {
+    const qsizetype i = Args.indexOf(QString::fromLatin1(Nome));
+    return i >= 0 && i + 1 < Args.size() ? Args[i + 1] : Padrao;
+}
+
+// What the engine says on a lock conflict, an update conflict or a deadlock:
+// text no user of the program should see as it stands.
+bool Bruto(const QString& Mensagem) {
+    static const QRegularExpression re(
+        QStringLiteral("lock conflict|deadlock|update conflicts|concurrent transaction|lock time-out"),
+        QRegularExpression::CaseInsensitiveOption);
+    return re.match(Mensagem).hasMatch();
+}
+
+// ---- the station --------------------------------------------------------
+
+// One line a finished operation on stdout: "OP kind ms result id message".
+void Relatar(const char* Tipo, double Ms, const char* Resultado, int Id, const QString& Mensagem) {
+    QString m = Mensagem;
+    m.replace(QLatin1Char('\n'), QLatin1Char(' ')).replace(QLatin1Char('\r'), QLatin1Char(' '));
+    std::printf("OP %s %.3f %s %d %s\n", Tipo, Ms, Resultado, Id, m.toUtf8().constData());
+}
+
+int Requisicao(int Estacao, int Produtos, QRandomGenerator& Sorteio) {
+    IConnectionSessionPtr sessao = Connection->NovaSessao();
+    sessao->StartTransaction();
+    try {
+        TRequisicoes req(nullptr, sessao->Contexto());
+        // A refused line is shown in a box: its text is what the user reads.
+        QString mostrado;
+        req.OnPergunta = [&](const QString& Texto, const QString&, int) {
+            mostrado = Texto;
+            return IDOK;
+        };
+        req.FindByKey(QVariant());
+        req.Append();
+        req.SetRequisitanteId(Estacao);
+        req.SetNomeRequisitante(QStringLiteral("ESTACAO %1").arg(Estacao));
+        TClientDataSet& itens = req.GetItens();
+        std::set<int> usados;
+        while (int(usados.size()) < LinhasRequisicao) usados.insert(1 + int(Sorteio.bounded(Produtos)));
+        for (int p : usados) {
+            itens.Append();
+            itens.FieldByName(QStringLiteral("ACODPRODUTO")).SetAsString(Codigo(p));
+            itens.FieldByName(QStringLiteral("ADESCRICAO")).SetAsString(QStringLiteral("PRODUTO %1").arg(p));
+            itens.FieldByName(QStringLiteral("AUNIDADE")).SetAsString(QStringLiteral("UN"));
+            itens.FieldByName(QStringLiteral("QTDE")).SetAsFloat(1 + p % 3);
+            itens.Post();
+        }
+        if (req.ApplyUpdates() != 0) throw Exception(mostrado.isEmpty() ? QStringLiteral("a line was refused") : mostrado);
+        const int id = req.GetId();
+        sessao->Commit();
+        return id;
+    } catch (...) {
+        sessao->Rollback();
+        throw;
+    }
+}
+
+void Baixa(int Estacao, int IdTituloAtual) {
+    TztIBQuery consulta;
+    consulta.Campos = QStringLiteral(
+        "cr.id, cr.cliente_id, cr.documento, cr.desdobramento, c.anome nome, cr.data_emissao, cr.data_vencto_real, "
+        "cr.data_vencto, cr.data_pgto, cr.valor_nominal, cr.juros, cr.multa, cr.desconto, cr.vr_abatimento, "
+        "cr.valor_pago, cr.status, cr.situacao, cr.observacao");
+    consulta.Tabelas = QStringLiteral("contasreceber cr left join cliente c on (cr.cliente_id = c.acodcliente)");
+    consulta.Condicoes.Add(QStringLiteral("cr.acodempresa = :acodempresa and cr.id = :id"));
+    consulta.Ordem = QStringLiteral("cr.documento, cr.desdobramento");
+    consulta.MontarSQL();
+    consulta.ParamByName(QStringLiteral("acodempresa")).SetAsString(QStringLiteral("1"));
+    consulta.ParamByName(QStringLiteral("id")).SetAsInteger(IdTituloAtual);
+    TParamBaixaTodos p;
+    p.Conta = 900;
+    p.DataBaixa = Now();
+    p.Situacao = QStringLiteral("O");
+    p.DataVencto = Date();
+    p.Total = Currency(10);
+    p.TotalTexto = QStringLiteral("10,00");
+    p.Pago = Currency(10);
+    p.ClienteId = 100 + Estacao;
+    p.NomeCliente = QStringLiteral("CLIENTE %1").arg(Estacao);
+    TBaixaTodosRecebimentos::Executar(consulta, p, {});
+}
+
+int Estacao(const QStringList& Args) {
+    const int estacao = Argumento(Args, "--estacao").toInt();
+    const QString banco = Argumento(Args, "--banco");
+    const double segundos = Argumento(Args, "--segundos", QStringLiteral("20")).toDouble();
+    const int produtos = Argumento(Args, "--produtos", QStringLiteral("200")).toInt();
+    const qint64 inicio = Argumento(Args, "--inicio").toLongLong();
+    QTemporaryDir pasta;
+    QDir::setCurrent(pasta.path());
+    // The server's password comes in the environment, never on the command line.
+    QFile ini(QDir(pasta.path()).filePath(QStringLiteral("qd_config.ini")));
+    TEmpresaAtualCopia empresa({QStringLiteral("1"), QStringLiteral("SP"), 2, 1});
+    ArquivoConfig = ini.fileName();
+    ini.open(QIODevice::WriteOnly);
+    ini.write(QStringLiteral("[Estacao]\r\nID=%1\r\n").arg(estacao).toLatin1());
+    ini.close();
+    FonteEmpresaAtual = &empresa;
+    std::unique_ptr<TConnection> conexao =
+        TConnection::CriarConexao(banco, QStringLiteral("QUINDORA"), qEnvironmentVariable("QD_BENCH_SENHA"));
+    Connection = conexao.get();
+    RegistrarServicosDados();
+    InicializarVarConst();
+    {
+        const TConfigBench config;
+        TUsuarios usuario;
+        usuario.FindByKey(estacao);
+        UsuarioLogado = &usuario;
+        QRandomGenerator sorteio{quint32(estacao)};
+        int titulo = 1;
+        while (QDateTime::currentMSecsSinceEpoch() < inicio) QThread::msleep(1);
+        QElapsedTimer total;
+        total.start();
+        for (int n = 0; total.elapsed() < segundos * 1000; ++n) {
+            const bool estoque = n % 2 == 0;
+            QElapsedTimer relogio;
+            relogio.start();
+            int id = estoque ? 0 : IdTitulo(estacao, titulo++);
+            try {
+                if (estoque)
+                    id = Requisicao(estacao, produtos, sorteio);
+                else
+                    Baixa(estacao, id);
+                Relatar(estoque ? "estoque" : "baixa", relogio.nsecsElapsed() / 1e6, "ok", id, QString());
+            } catch (const std::exception& e) {
+                const QString m = QString::fromUtf8(e.what());
+                Relatar(estoque ? "estoque" : "baixa", relogio.nsecsElapsed() / 1e6, Bruto(m) ? "bruto" : "recusa", id,
+                        m);
+            }
+        }
+        UsuarioLogado = nullptr;
+    }
+    rusage uso{};
+    getrusage(RUSAGE_SELF, &uso);
+    std::printf("CPU %.3f\n", double(uso.ru_utime.tv_sec + uso.ru_stime.tv_sec) +
+                                  double(uso.ru_utime.tv_usec + uso.ru_stime.tv_usec) / 1e6);
+    std::fflush(stdout);
+    FinalizarVarConst();
+    LiberarServicosDados();
+    Connection = nullptr;
+    conexao.reset();
+    FonteEmpresaAtual = nullptr;
+    LiberarLocalConfig();
+    return 0;
+}
+
+// ---- the bench ----------------------------------------------------------
+
+void Executar(fb::Attachment& Att, const QStringList& Comandos) {
+    auto tra = Att.Start();
+    for (const QString& c : Comandos) Att.ExecuteImmediate(*tra, c);
+    tra->Commit();
+}
+
+QList<fb::Row> Consultar(fb::Attachment& Att, const QString& Sql) {
+    auto tra = Att.Start();
+    auto st = Att.Prepare(*tra, Sql);
+    auto cur = st->Open(*tra);
+    QList<fb::Row> linhas;
+    fb::Row l;
+    while (cur->Fetch(l)) linhas << l;
+    tra->Commit();
+    return linhas;
+}
+
+// The catalogue with a large stock in sector 4, and per station its user
+// (with the settlement right), its customer with an account and its open
+// titles of R$ 10,00; the company's cash account 900.
+void Povoar(fb::Attachment& Att, int Estacoes, int Produtos) {
+    Executar(Att,
+             {QStringLiteral("update or insert into tabparam (acodempresa) values ('1') matching (acodempresa)"),
+              QStringLiteral("update tabparam set qtdedigcodproduto = 6, permite_emissao_romaneio = 'F', "
+                             "lreferenciaoucodigo = 'F' where acodempresa = '1'"),
+              QStringLiteral("update or insert into cadprog (acodprograma, adescprograma) values ('BAIXARECEBIMENT', "
+                             "'BAIXARECEBIMENT') matching (acodprograma)"),
+              QStringLiteral("insert into contas (id, nome, numero, saldoinicial, saldo, tipo, bloqueada, acodempresa) "
+                             "values (900, 'CAIXA GERAL', '900', 0, 0, 'D', 'F', '1')"),
+              QStringLiteral("execute block as declare i integer = 1; begin while (i <= %1) do begin "
+                             "insert into produtos (id, acodempresa, acodproduto, adescricao, tipoproduto, aunidade, "
+                             "alegendaaliquota, aposicaoaliquota, lbalanco, linativo, nestoqatual, nestoqreserv) "
+                             "values (:i, '1', lpad(:i, 6, '0'), 'PRODUTO ' || :i, '1', 'UN', 'F', '00', 'F', 'F', "
+                             "1000000, 0); "
+                             "insert into produtos_estoque (acodempresa, acodproduto, setor_id, nestoqatual) values "
+                             "('1', lpad(:i, 6, '0'), 4, 1000000); "
+                             "insert into movestoq (dimplantacao, acodempresa, acodproduto, nqtdemov, atipomov, "
+                             "setor_id) values ('2026-01-02', '1', lpad(:i, 6, '0'), 1000000, 'I', 4); "
+                             "i = i + 1; end end")
+                  .arg(Produtos)});
+    for (int e = 1; e <= Estacoes; ++e) {
+        const int cliente = 100 + e;
+        Executar(Att, {QStringLiteral("insert into usuarios (acodusuario, anomeusuario, tipo, acodempresa, lsupervisor, "
+                                      "lsupervisordecx) values (%1, 'ESTACAO %1', 'U', '1', 'F', 'F')")
+                           .arg(e),
+                       QStringLiteral("update or insert into tabperm (acodusuario, acodprograma, lacessar, lincluir, "
+                                      "lgravar, lexcluir, lconsultar, limprimir) values (%1, 'BAIXARECEBIMENT', 'T', "
+                                      "'T', 'T', 'T', 'T', 'T') matching (acodusuario, acodprograma)")
+                           .arg(e),
+                       QStringLiteral("insert into cliente (acodcliente, anome, acodempresa, tipo_cadastro) values "
+                                      "(%1, 'CLIENTE %1', '1', 'N')")
+                           .arg(cliente),
+                       QStringLiteral("insert into contas (id, nome, numero, saldoinicial, saldo, tipo, "
+                                      "permite_saldo_negat, limite, check_limite, bloqueada, acodempresa, cliente_id) "
+                                      "values (%1, 'C/%2', '%2', %3, %3, 'D', 'F', 0, 'F', 'F', '1', %2)")
+                           .arg(500 + e)
+                           .arg(cliente)
+                           .arg(10 * TitulosPorEstacao),
+                       QStringLiteral("execute block as declare i integer = 1; begin while (i <= %1) do begin "
+                                      "insert into contasreceber (id, documento, desdobramento, tipo_doc, cliente_id, "
+                                      "data_emissao, data_vencto, data_vencto_real, status, situacao, valor_nominal, "
+                                      "valor_original, valor_pago, juros, multa, desconto, vr_abatimento, acodempresa, "
+                                      "lenviarconta) values (%2 + :i, 'E%3-' || :i, 'A', 'D', %4, '2026-10-01', "
+                                      "'2030-12-31', '2030-12-31', 'A', 'E', 10, 10, 0, 0, 0, 0, 0, '1', 'T'); "
+                                      "i = i + 1; end end")
+                           .arg(TitulosPorEstacao)
+                           .arg(IdTitulo(e, 0))
+                           .arg(e)
+                           .arg(cliente)});
+    }
+}
+
+struct TOperacao {
+    QString Tipo, Resultado, Mensagem;
+    double Ms = 0;
+    int Id = 0;
+};
+
+struct TRodadaCarga {
+    int Estacoes = 0;
+    double Segundos = 0;
+    std::vector<TOperacao> Operacoes;
+    double CpuEstacoes = 0;
+    int Falhas = 0;
+};
+
+double Percentil(std::vector<double> V, double P) {
+    if (V.empty()) return 0;
+    std::sort(V.begin(), V.end());
+    return V[std::min(V.size() - 1, size_t(P * double(V.size())))];
+}
+
+// The checks on the database after the run; the faults found, each printed.
+int Conferir(fb::Attachment& Att, const std::vector<TOperacao>& Ops) {
+    int falhas = 0;
+    std::map<QString, int> porTipo;
+    // Every fault counted, the first three of each kind printed.
+    auto falha = [&](const QString& Texto) {
+        ++falhas;
+        const QString tipo = Texto.section(QLatin1Char(':'), 0, 0).remove(QRegularExpression(QStringLiteral("[0-9]+")));
+        if (++porTipo[tipo] <= 3) std::printf("  FAULT: %s\n", Texto.toUtf8().constData());
+    };
+    const auto numeros = Consultar(Att, QStringLiteral("select count(*), count(distinct id), min(id), max(id) from "
+                                                        "requisicoes"));
+    const qint64 n = numeros[0][0].toLongLong(), distintos = numeros[0][1].toLongLong();
+    const qint64 lacunas = n ? numeros[0][3].toLongLong() - numeros[0][2].toLongLong() + 1 - distintos : 0;
+    if (distintos != n) falha(QStringLiteral("requisition numbers repeated: %1 rows, %2 numbers").arg(n).arg(distintos));
+    if (lacunas) falha(QStringLiteral("requisition numbers with %1 gaps").arg(lacunas));
+    for (const auto& l : Consultar(Att, QStringLiteral(
+                                            "select p.acodproduto, p.nestoqatual, (select coalesce(sum(m.nqtdemov), 0) "
+                                            "from movestoq m where m.acodempresa = p.acodempresa and m.acodproduto = "
+                                            "p.acodproduto) from produtos p where p.acodempresa = '1'")))
+        if (qAbs(l[1].toDouble() - l[2].toDouble()) > 0.0005)
+            falha(QStringLiteral("product %1: stock %2, movements %3").arg(l[0].toString(), l[1].toString(),
+                                                                           l[2].toString()));
+    for (const auto& l : Consultar(Att, QStringLiteral(
+                                            "select s.acodproduto, s.nestoqatual, (select coalesce(sum(m.nqtdemov), 0) "
+                                            "from movestoq m where m.acodempresa = s.acodempresa and m.acodproduto = "
+                                            "s.acodproduto and m.setor_id = 4) from produtos_estoque s where "
+                                            "s.acodempresa = '1' and s.setor_id = 4")))
+        if (qAbs(l[1].toDouble() - l[2].toDouble()) > 0.0005)
+            falha(QStringLiteral("product %1 sector 4: stock %2, movements %3")
+                      .arg(l[0].toString(), l[1].toString(), l[2].toString()));
+    for (const auto& l : Consultar(Att, QStringLiteral(
+                                            "select c.id, c.saldo, c.saldoinicial + (select coalesce(sum(h.valor), 0) "
+                                            "from historicocontas h where h.conta_id = c.id) from contas c")))
+        if (qAbs(l[1].toDouble() - l[2].toDouble()) > 0.005)
+            falha(QStringLiteral("account %1: balance %2, start plus movements %3")
+                      .arg(l[0].toString(), l[1].toString(), l[2].toString()));
+    QSet<int> requisicoes, baixados;
+    for (const auto& l : Consultar(Att, QStringLiteral("select r.id from requisicoes r where (select count(*) from "
+                                                       "requisicoes_items i where i.requisicao_id = r.id) = %1")
+                                            .arg(LinhasRequisicao)))
+        requisicoes.insert(l[0].toInt());
+    for (const auto& l : Consultar(Att, QStringLiteral("select id from contasreceber where status = 'B'")))
+        baixados.insert(l[0].toInt());
+    int feitasEstoque = 0;
+    for (const TOperacao& o : Ops) {
+        const bool ok = o.Resultado == QLatin1String("ok");
+        if (o.Resultado == QLatin1String("bruto"))
+            falha(QStringLiteral("%1 shown the engine's text: %2").arg(o.Tipo, o.Mensagem.left(160)));
+        if (o.Tipo == QLatin1String("estoque")) {
+            if (ok) ++feitasEstoque;
+            if (ok && !requisicoes.contains(o.Id))
+                falha(QStringLiteral("requisition %1 reported done, not in the database").arg(o.Id));
+        } else {
+            if (ok && !baixados.contains(o.Id))
+                falha(QStringLiteral("title %1 reported settled, still open").arg(o.Id));
+            if (!ok && baixados.contains(o.Id))
+                falha(QStringLiteral("title %1 reported failed, settled in the database").arg(o.Id));
+        }
+    }
+    if (feitasEstoque != requisicoes.size())
+        falha(QStringLiteral("%1 requisitions reported done, %2 in the database")
+                  .arg(feitasEstoque)
+                  .arg(requisicoes.size()));
+    for (const auto& [tipo, n] : porTipo) std::printf("  %d x %s\n", n, tipo.toUtf8().constData());
+    return falhas;
+}
+
+TRodadaCarga Rodar(QdTeste::TServidorFirebird& Servidor, int Estacoes, double Segundos, int Produtos) {
+    fb::ConnectParams cp = Servidor.NovoBanco(QStringLiteral("hora%1.fdb").arg(Estacoes));
+    auto att = fb::Attachment::Open(cp);
+    Povoar(*att, Estacoes, Produtos);
+    TRodadaCarga r;
+    r.Estacoes = Estacoes;
+    r.Segundos = Segundos;
+    QProcessEnvironment ambiente = QProcessEnvironment::systemEnvironment();
+    ambiente.insert(QStringLiteral("QD_BENCH_SENHA"), cp.password);
+    // Every station starts its clock at the same instant, once all have attached.
+    const qint64 inicio = QDateTime::currentMSecsSinceEpoch() + 3000 + 150 * Estacoes;
+    std::vector<std::unique_ptr<QProcess>> estacoes;
+    for (int e = 1; e <= Estacoes; ++e) {
+        auto p = std::make_unique<QProcess>();
+        p->setProcessEnvironment(ambiente);
+        p->setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        p->start(QCoreApplication::applicationFilePath(),
+                 {QStringLiteral("--estacao"), QString::number(e), QStringLiteral("--banco"), cp.database,
+                  QStringLiteral("--segundos"), QString::number(Segundos), QStringLiteral("--produtos"),
+                  QString::number(Produtos), QStringLiteral("--inicio"), QString::number(inicio)});
+        estacoes.push_back(std::move(p));
+    }
+    for (auto& p : estacoes) {
+        p->waitForFinished(int(Segundos * 1000) + 120000);
+        const QList<QByteArray> linhas = p->readAllStandardOutput().split('\n');
+        if (p->exitStatus() != QProcess::NormalExit || p->exitCode() != 0) {
+            ++r.Falhas;
+            std::printf("  FAULT: a station ended with %d\n", p->exitCode());
+        }
+        for (const QByteArray& l : linhas) {
+            if (l.startsWith("CPU ")) r.CpuEstacoes += l.mid(4).toDouble();
+            if (!l.startsWith("OP ")) continue;
+            const QList<QByteArray> c = l.split(' ');
+            TOperacao o;
+            o.Tipo = QString::fromLatin1(c.value(1));
+            o.Ms = c.value(2).toDouble();
+            o.Resultado = QString::fromLatin1(c.value(3));
+            o.Id = c.value(4).toInt();
+            o.Mensagem = QString::fromUtf8(l).section(QLatin1Char(' '), 5);
+            r.Operacoes.push_back(o);
+        }
+    }
+    r.Falhas += Conferir(*att, r.Operacoes);
+    return r;
+}
+
+}  // namespace bench_hora_movimento_impl
+
+int main(int argc, char** argv) {
+    using namespace bench_hora_movimento_impl;
+    QCoreApplication app(argc, argv);
+    FormatSettings = TFormatSettings::Brasil();
+    const QStringList args = app.arguments();
+    if (args.contains(QStringLiteral("--estacao"))) return Estacao(args);
+
+    const double segundos = double(Comparacao::Argumento(args, "--segundos", 20));
+    const int produtos = int(Comparacao::Argumento(args, "--produtos", 200));
+    std::vector<int> contagens;
+    for (const QString& s : Argumento(args, "--estacoes", QStringLiteral("1,4,16,32")).split(QLatin1Char(',')))
+        if (s.toInt() > 0) contagens.push_back(s.toInt());
+    // The server fixture copies the template the tests use.
+    if (qEnvironmentVariableIsEmpty("QD_TEMPLATE_DB")) qputenv("QD_TEMPLATE_DB", QD_TEMPLATE_DB);
+    QdTeste::TServidorFirebird servidor;
+    std::printf("a busy hour on the Firebird server: %g s per run, %d products shared, stations: requisitions of "
+                "%d lines and single-title settlements alternating\n",
+                segundos, produtos, LinhasRequisicao);
+    std::map<QString, double> base;
+    int falhas = 0;
+    std::map<int, double> escala;
+    for (int n : contagens) {
+        const TRodadaCarga r = Rodar(servidor, n, segundos, produtos);
+        falhas += r.Falhas;
+        std::printf("%2d stations:\n", n);
+        double totalOk = 0;
+        int conflitos = 0;
+        for (const char* tipo : {"estoque", "baixa"}) {
+            std::vector<double> tempos;
+            int ok = 0, recusas = 0, brutos = 0;
+            QString exemplo;
+            for (const TOperacao& o : r.Operacoes) {
+                if (o.Tipo != QLatin1String(tipo)) continue;
+                tempos.push_back(o.Ms);
+                if (o.Resultado == QLatin1String("ok"))
+                    ++ok;
+                else {
+                    o.Resultado == QLatin1String("bruto") ? ++brutos : ++recusas;
+                    if (exemplo.isEmpty()) exemplo = o.Mensagem.left(120);
+                }
+            }
+            conflitos += brutos;
+            totalOk += ok;
+            const double vazao = ok / segundos;
+            if (n == contagens.front()) base[QString::fromLatin1(tipo)] = vazao / n;
+            const double umaEstacao = base[QString::fromLatin1(tipo)];
+            std::printf("  %-8s %6d done %5.1f/s (%5.2fx one station), %d refused, %d raw lock errors; "
+                        "median %.1f ms, slowest 1 %% >= %.1f ms, max %.1f ms\n",
+                        tipo, ok, vazao, umaEstacao > 0 ? vazao / umaEstacao : 0.0, recusas, brutos,
+                        Comparacao::Mediana(tempos), Percentil(tempos, 0.99),
+                        tempos.empty() ? 0.0 : *std::max_element(tempos.begin(), tempos.end()));
+            if (!exemplo.isEmpty()) std::printf("           first failure: %s\n", exemplo.toUtf8().constData());
+        }
+        escala[n] = totalOk / segundos;
+        std::printf("  stations' CPU %.1f s of %.0f s x %d (%.0f %%), %d cores; %d faults\n", r.CpuEstacoes, segundos,
+                    n, 100 * r.CpuEstacoes / (segundos * n), QThread::idealThreadCount(), r.Falhas);
+        std::printf("  where it stops: %s\n",
+                    conflitos > 0 ? "lock conflicts on shared rows (raw errors above)"
+                    : r.CpuEstacoes > 0.8 * segundos * QThread::idealThreadCount()
+                        ? "CPU: the stations alone fill the machine's cores"
+                        : "not lock or client CPU: the server (engine or disk)");
+    }
+    if (escala.count(1) && escala.count(16) && escala[1] > 0)
+        std::printf("16 stations: %.2fx one station's throughput (target >= 8x)\n", escala[16] / escala[1]);
+    std::printf("%d faults (target 0)\n", falhas);
+    return falhas == 0 ? 0 : 1;
+}
