@@ -300,8 +300,9 @@ TEST_F(TfrmCadFrotaTest, TipoIrParaRegistroECodigoInexistente) {
     EXPECT_TRUE(f->edtCodigo->hasFocus());
 }
 
-// Without the delete right of MOTORISTAS the deletion stops at "Acesso
-// negado" before its question; without the query right so does the search.
+// Without the delete right of MOTORISTAS the deletion is not offered and,
+// run anyway, asks nothing; without the query right the search stops at
+// "Acesso negado".
 TEST_F(TfrmCadFrotaTest, MotoristaSemDireitoRecusadoAntesDaPergunta) {
     GravarDireitos(10, "TTTFFT", QStringLiteral("MOTORISTAS"));
     Logar(10);
@@ -310,8 +311,9 @@ TEST_F(TfrmCadFrotaTest, MotoristaSemDireitoRecusadoAntesDaPergunta) {
     EXPECT_EQ(Mensagem(), QStringLiteral("Acesso negado"));
     ASSERT_TRUE(f->Motoristas()->FindByKey(1));
     f->AtualizarAcoes();
+    EXPECT_FALSE(f->actDataSetDelete->Enabled());
     f->actDataSetDelete->Execute();
-    EXPECT_EQ(Mensagem(), QStringLiteral("Acesso negado"));
+    EXPECT_EQ(Mensagem(), QString());
     f->spdFind->click();
     EXPECT_EQ(Mensagem(), QStringLiteral("Acesso negado"));
     EXPECT_EQ(Valor(QStringLiteral("select count(*) from motoristas where id = 1")), QStringLiteral("1"));

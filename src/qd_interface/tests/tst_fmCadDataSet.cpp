@@ -286,8 +286,12 @@ TEST_F(Cad2Flds, EachWriteAsksForItsRightWhenItHappens) {
         {"delete", "TTTFTT",
          [](TfrmCadCores& f) {
              ASSERT_TRUE(f.FCores->FindByKey(2));
-             f.actDataSetDelete->Execute();  // refused before its question
-         }},
+             // Not offered without the right: the action stays off and runs nothing.
+             f.actDataSetDelete->Update();
+             EXPECT_FALSE(f.actDataSetDelete->Enabled());
+             f.actDataSetDelete->Execute();
+         },
+         0},
     };
     for (const auto& c : casos) {
         SCOPED_TRACE(c.Nome);
@@ -299,7 +303,9 @@ TEST_F(Cad2Flds, EachWriteAsksForItsRightWhenItHappens) {
         Caixas.Limpar();
         c.Acao(*f);
         EXPECT_EQ(Caixas.Caixas().size(), c.Caixas);
-        EXPECT_EQ(Caixas.Ultima().Texto, QStringLiteral("Acesso negado"));
+        if (c.Caixas > 0) {
+            EXPECT_EQ(Caixas.Ultima().Texto, QStringLiteral("Acesso negado"));
+        }
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         ASSERT_FALSE(vivo.isNull()) << "a refused save keeps the form open";
         EXPECT_EQ(Consultar(QStringLiteral("select count(*) from cores")).value(0).value(0).toInt(), 2);
