@@ -34,17 +34,17 @@ void TqrContasAPagar::CriarComponentes() {
     auto data = [this](const char* Campo) {
         return [this, Campo] {
             const TField& f = qryDados.FieldByName(QLatin1String(Campo));
-            return f.IsNull() ? QString() : FormatDateTime(QStringLiteral("dd/mm/yy"), f.AsDateTime());
+            return f.IsNull() ? QString() : FormatDateTime(QStringLiteral("dd/mm/yyyy"), f.AsDateTime());
         };
     };
     auto aberto = [this] { return Calculados().EmAberto; };
     CriarColunas(
         {
             {"DOCUMENTO", 0, 88, [this] { return Texto("DOCUMENTO") + u'/' + Texto("DESDOBRAMENTO"); }, {}},
-            {"FORNECEDOR", 90, 180, [this] { return Texto("ACODFORNECEDOR") + u'-' + Texto("ARAZAOSOCIAL"); }, {}},
-            {"CHEQUE", 272, 56, [this] { return Texto("CHEQUE_NO"); }, {}},
-            {"EMISSÃO", 330, 48, data("DATA_EMISSAO"), {}},
-            {"VENCTO", 380, 48, data("DATA_VENCTO"), {}},
+            {"FORNECEDOR", 90, 160, [this] { return Texto("ACODFORNECEDOR") + u'-' + Texto("ARAZAOSOCIAL"); }, {}},
+            {"CHEQUE", 252, 56, [this] { return Texto("CHEQUE_NO"); }, {}},
+            {"EMISSÃO", 310, 58, data("DATA_EMISSAO"), {}},
+            {"VENCTO", 370, 58, data("DATA_VENCTO"), {}},
             {"STATUS", 430, 56, [this] { return NomeSituacaoTitulo(Texto("STATUS")); }, {}},
             {"SITUACAO", 488, 70, [this] { return NomeSituacaoCheque(Texto("SITUACAO").trimmed()); }, {}},
             {"VALOR NOMINAL", 560, 72, [this] { return Dinheiro(Valor("VALOR_NOMINAL")); },

@@ -73,9 +73,10 @@ TfrmDlgPropTitulo::TfrmDlgPropTitulo(QWidget* Owner) : TfrmDlgOkCancelHelp(Owner
     DSTitulos.SetDataSet(&Titulos);
     Categorias.SQL().SetText(QStringLiteral("SELECT ACODCATEGORIA, ADESCRICAO FROM CATEGORIA ORDER BY ADESCRICAO"));
     DSCategorias.SetDataSet(&Categorias);
+    // The company's own accounts only: another company's never pays or receives this title.
     qryContas.SQL().SetText(
         QStringLiteral("SELECT ID, NOME, NUMERO, SALDO FROM CONTAS WHERE (CLIENTE_ID IS NULL) AND (FORNECEDOR_ID IS "
-                       "NULL) AND (TIPO = 'D') ORDER BY NOME"));
+                       "NULL) AND (TIPO = 'D') AND (ACODEMPRESA = :ACODEMPRESA) ORDER BY NOME"));
     DSContas.SetDataSet(&qryContas);
     qry_Notas.SQL().SetText(
         QStringLiteral("SELECT ID, DOCUMENTO, NTOTAL, DVENDA FROM NOTAS WHERE ACODFORNECEDOR = :ACODFORNECEDOR"));
@@ -95,6 +96,7 @@ TfrmDlgPropTitulo::TfrmDlgPropTitulo(QWidget* Owner) : TfrmDlgOkCancelHelp(Owner
         Categorias.Close();
         Categorias.Open();
         qryContas.Close();
+        qryContas.ParamByName(QStringLiteral("ACODEMPRESA")).SetAsString(CodigoEmpresaAtual());
         qryContas.Open();
         if (ComContasContabeis()) {
             qryContasFinanceiras.Close();

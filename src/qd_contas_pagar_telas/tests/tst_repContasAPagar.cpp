@@ -64,6 +64,8 @@ protected:
     }
     // Runs Imprimir where the preview would show the report: its bands below
     // the page header as "band: text|text", and the PDF when Pdf is given.
+    // Texts of those bands cut by their column's width.
+    QStringList Cortados;
     QStringList Imprimir(const std::function<void()>& Imprimir, const QString& Pdf = {}) {
         QStringList linhas;
         int previas = 0;
@@ -76,7 +78,10 @@ protected:
                         continue;
                     QStringList textos;
                     for (const TQRPrimitive& i : b.Items)
-                        if (i.Kind == TQRPrimitiveKind::Text && !i.Text.trimmed().isEmpty()) textos << i.Text.trimmed();
+                        if (i.Kind == TQRPrimitiveKind::Text && !i.Text.trimmed().isEmpty()) {
+                            textos << i.Text.trimmed();
+                            if (!i.FitsWidth.value_or(true)) Cortados << i.Text.trimmed();
+                        }
                     if (!textos.isEmpty()) linhas << b.Name + QStringLiteral(": ") + textos.join(u'|');
                 }
             if (!Pdf.isEmpty()) Relatorio.ExportToPdf(Pdf);
@@ -107,17 +112,19 @@ TEST_F(TRelatoriosPagarTest, TheListPrintsTheSearchWithItsDashesAndTotals) {
     EXPECT_EQ(
         linhas[0],
         QStringLiteral(
-            "qrbDetail: FUTURO/A|42-METALURGICA SOUZA LTDA|01/11/26|20/12/26|Aberto|Ok|250,00|-|-|-|250,00|-|250,00"));
+            "qrbDetail: FUTURO/A|42-METALURGICA SOUZA LTDA|01/11/2026|20/12/2026|Aberto|Ok|250,00|-|-|-|250,00|-|250,00"));
     QStringList vendas = linhas.mid(1, 3);
     vendas.sort();
     EXPECT_EQ(vendas,
               (QStringList{
-                  "qrbDetail: ATRASADO/A|42-METALURGICA SOUZA LTDA|01/11/26|03/12/26|Aberto|Ok|1.000,00|0,00|0,00|-|"
+                  "qrbDetail: ATRASADO/A|42-METALURGICA SOUZA LTDA|01/11/2026|03/12/2026|Aberto|Ok|1.000,00|0,00|0,00|-|"
                   "1.000,00|-|1.000,00",
-                  "qrbDetail: CANCELADO/A|42-METALURGICA SOUZA LTDA|01/11/26|20/12/26|Cancelado|Ok|60,00|-|-|-|-|-|-",
-                  "qrbDetail: PAGO/A|42-METALURGICA SOUZA LTDA|01/11/26|03/12/26|Baixado|Ok|400,00|1,50|-|-|-|401,50|-",
+                  "qrbDetail: CANCELADO/A|42-METALURGICA SOUZA LTDA|01/11/2026|20/12/2026|Cancelado|Ok|60,00|-|-|-|-|-|-",
+                  "qrbDetail: PAGO/A|42-METALURGICA SOUZA LTDA|01/11/2026|03/12/2026|Baixado|Ok|400,00|1,50|-|-|-|401,50|-",
               }));
     EXPECT_EQ(linhas.last(), QStringLiteral("qrbSummary: TOTAL:|1,50|0,00|0,00|1.711,50|401,50|1.310,00"));
+    // Dates with the whole year, each whole in its column.
+    EXPECT_TRUE(Cortados.isEmpty()) << qPrintable(Cortados.join(u'|'));
     if (const QByteArray fotos = qgetenv("QD_FOTOS"); !fotos.isEmpty())
         QFile::copy(pdf, QString::fromLocal8Bit(fotos) + QStringLiteral("/contas_a_pagar.pdf"));
     const QString texto = QdTeste::TextoDoPdf(pdf);

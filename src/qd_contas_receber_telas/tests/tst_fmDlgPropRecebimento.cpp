@@ -367,3 +367,20 @@ TEST_F(TfrmDlgPropRecebimentoTest, PersonalisationFourPostsTheSettlementToTheLed
     EXPECT_EQ(QStringLiteral("%1|%2|%3|%4").arg(VarToStr(l[0][0]), VarToStr(l[0][1]), VarToStr(l[0][2]), VarToStr(l[0][3])),
               QStringLiteral("3|2|100.00|BAIXA TITULO T1 - "));
 }
+
+// The account list offers the current company's deposit accounts only: the
+// other company's cash, of the same kind, is neither listed nor shown.
+TEST_F(TfrmDlgPropRecebimentoTest, TheAccountListHoldsOnlyTheCompanysOwnAccounts) {
+    Executar(QStringLiteral("insert into contas (id, nome, numero, saldo, tipo, bloqueada, acodempresa) values "
+                            "(901, 'CAIXA DA FILIAL', '901', 0, 'D', 'F', '2')"));
+    Titulo({.Id = 1001, .Documento = "T1"});
+    NoDialogo(1001, [&](TfrmDlgPropRecebimento& d) {
+        d.actBaixarExecute();
+        QStringList contas;
+        for (int i = 0; i < d.dlcbContas->count(); ++i) contas << d.dlcbContas->itemText(i);
+        EXPECT_TRUE(contas.contains(QStringLiteral("CAIXA GERAL"))) << qPrintable(contas.join(u'|'));
+        EXPECT_FALSE(contas.contains(QStringLiteral("CAIXA DA FILIAL"))) << qPrintable(contas.join(u'|'));
+        EscolherConta(d, 901);
+        EXPECT_EQ(d.dlcbContas->currentIndex(), -1);
+    });
+}

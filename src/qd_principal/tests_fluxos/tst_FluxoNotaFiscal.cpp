@@ -187,6 +187,10 @@ TEST_F(TFluxoBoleto, TheInvoicedOrdersBoletoGoesToAPdfAndARemittanceFile) {
     // The digitable line printed on the slip is the barcode's.
     const QString texto = QdTeste::TextoDoPdf(pdf);
     EXPECT_TRUE(texto.contains(QStringLiteral("293,40"))) << texto.toStdString();
+    // Interest and fine told once, at the company's rates (1 % a month on R$ 293,40, 2 %).
+    EXPECT_TRUE(texto.contains(QStringLiteral("Cobrar juros de R$ 0,10 por dia de atraso"))) << texto.toStdString();
+    EXPECT_EQ(texto.count(QStringLiteral("juros"), Qt::CaseInsensitive), 1) << texto.toStdString();
+    EXPECT_EQ(texto.count(QStringLiteral("multa de"), Qt::CaseInsensitive), 1) << texto.toStdString();
 
     // The title marked on the grid (Ctrl+click) and sent to the bank.
     TDBGrid* grade = console->dbgResultados;
