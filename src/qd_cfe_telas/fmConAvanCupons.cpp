@@ -6,6 +6,7 @@
 #include <Math.h>
 #include <SysUtils.h>
 #include <dmConsulta.h>
+#include <dmEmpresas.h>
 #include <dmImageLists.h>
 #include <fmDlgPesquisaCFOP.h>
 #include <fmDlgPesquisaCliente.h>
@@ -304,6 +305,8 @@ void TfrmConAvanCupons::Pesquisar() {
     if (chkParticipante->isChecked())
         criteria->Add(r.Eq(QStringLiteral("n.acodcliente"), NumeroDoFiltro(chkParticipante, edtCodParticipante)));
     criteria->Add(r.Eq(QStringLiteral("n.tipo"), QStringLiteral("S")));
+    // Each company numbers its own coupons: another's would mix with these.
+    criteria->Add(r.Eq(QStringLiteral("n.acodempresa"), CodigoEmpresaAtual(), ftString));
 
     const QVariant ini = fmePeriodo->GetDataInicial(), fin = fmePeriodo->GetDataFinal();
     if (VarIsNull(ini) || VarIsNull(fin))

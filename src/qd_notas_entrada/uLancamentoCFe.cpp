@@ -710,15 +710,18 @@ void TLancamentoCFe::VerificarTipoNota() {
     }
 }
 
-// A receipt of the same day and value stored before, under a longer number.
+// A receipt of the same day and value stored before, under a longer number:
+// the temporary record the company's own register keeps until the SAT answers.
 void TLancamentoCFe::VerificarRegistroAnterior() {
     if (!F(cdsDados, "DVENDA").IsNull()) {
         const TDateTime venda = F(cdsDados, "DVENDA").AsDateTime();
         IConsultaPtr q = FSessao->NovaConsulta();
         q->GetSQL().SetText(QStringLiteral(
             "select * from notas where (dvenda between :dt_ini and :dt_fin) and (abs(valor_contabil - :vr_cupom) < "
-            "0.01) and (char_length(documento) > 9) and (especie = 'C') and (tipo = 'S')"));
+            "0.01) and (char_length(documento) > 9) and (especie = 'C') and (tipo = 'S') and (acodempresa = "
+            ":acodempresa)"));
         q->ParamByName(QStringLiteral("dt_ini")).SetAsDateTime(StartOfTheDay(venda));
+        q->ParamByName(QStringLiteral("acodempresa")).SetAsString(DadosEmpresaAtual().Codigo);
         q->ParamByName(QStringLiteral("dt_fin")).SetAsDateTime(EndOfTheDay(venda));
         q->ParamByName(QStringLiteral("vr_cupom")).SetAsCurrency(F(cdsDados, "VR_TOTAL").AsCurrency());
         q->Open();

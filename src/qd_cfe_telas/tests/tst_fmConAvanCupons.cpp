@@ -1,6 +1,7 @@
 // The fiscal coupon query on coupons of its own (January 2031, far from the
-// demo's): the ECF number matched on four digits, the COO on six, the
-// statuses, the chosen order, the total and the refusal of a blank number.
+// demo's), one of them another company's: the ECF number matched on four
+// digits, the COO on six, the statuses, the chosen order, the total, the
+// other company's coupon left out and the refusal of a blank number.
 #include <fmConAvanCupons.h>
 
 #include "../../qd_interface/tests/BancoTelas.h"
@@ -54,6 +55,10 @@ protected:
                       {QStringLiteral("st"), QString::fromLatin1(c.Status)},
                       {QStringLiteral("dv"), QString::fromLatin1(c.Quando)},
                       {QStringLiteral("vr"), QString::fromLatin1(c.Valor)}});
+        // Another company's coupon of the same printer and day stays out.
+        Executar(QStringLiteral("insert into notas (id, acodempresa, tipo, modelo, documento, num_ecf, astatus, "
+                                "dvenda, valor_contabil, rz_id, ccf) values (30011, '2', 'S', '37', 1238, '7', 'E', "
+                                "'2031-01-10 08:30', 9, 901, 1238)"));
         // Another model on the same day stays out.
         Executar(
             QStringLiteral("insert into notas (id, acodempresa, tipo, modelo, documento, num_ecf, astatus, dvenda, "

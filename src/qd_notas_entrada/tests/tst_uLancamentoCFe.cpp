@@ -107,6 +107,43 @@ TEST_F(TLancamentoCFeTest, OnlyTheCompanysOwnProductsCount) {
     }
 }
 
+// The register keeps a sale it could not yet send to the SAT under a
+// temporary number of ten digits; the receipt of the same day and value is
+// then that sale, but only when the register belongs to the current company.
+TEST_F(TLancamentoCFeTest, ATemporaryRecordOfTheSameDayAndValueIsReportedForItsOwnCompanyOnly) {
+    Executar(QStringLiteral("update or insert into cademp (acodemp, arazaosocial, acgc, auf) values ('2', "
+                            "'FERRAGENS FILIAL', '11222333000262', 'SP') matching (acodemp)"));
+    const QString aviso = QStringLiteral(
+        "Existe um documento com mesma data e valor cadastrado no banco de dados. Verifique se é uma registro "
+        "temporário e exclua se necessário.");
+    const struct {
+        const char* Caso;
+        const char* Empresa;
+        const char* Venda;
+        const char* Valor;
+        bool Avisado;
+    } casos[] = {
+        {"same company, day and value", "1", "2026-12-10 08:15:00", "87.50", true},
+        {"another company", "2", "2026-12-10 08:15:00", "87.50", false},
+        {"another day", "1", "2026-12-11 08:15:00", "87.50", false},
+        {"another value", "1", "2026-12-10 08:15:00", "87.60", false},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.Caso);
+        Executar(QStringLiteral("delete from notas"));
+        Executar(QStringLiteral("insert into notas (id, acodempresa, tipo, especie, modelo, documento, astatus, "
+                                "dvenda, valor_contabil) values (90, :e, 'S', 'C', '59', 1000000090, 'E', :d, :v)"),
+                 {{QStringLiteral("e"), QLatin1String(c.Empresa)},
+                  {QStringLiteral("d"), QLatin1String(c.Venda)},
+                  {QStringLiteral("v"), QLatin1String(c.Valor)}});
+        Mensagens.clear();
+        Lancamento->CarregarXML(Arquivo(CupomDAV));
+        EXPECT_EQ(Inconsistencias().contains(QStringLiteral("I|") + aviso), c.Avisado)
+            << Inconsistencias().join(u'\n').toStdString();
+        EXPECT_EQ(Mensagens.contains(QStringLiteral("Validação de dados|") + aviso), c.Avisado);
+    }
+}
+
 // The whole save: note, lines, payment, taxes, stock and the DAV, committed
 // together; the same file or the same order cannot be recorded twice.
 TEST_F(TLancamentoCFeTest, GravarRecordsACouponWritesTheStockOffAndSettlesTheDAV) {
