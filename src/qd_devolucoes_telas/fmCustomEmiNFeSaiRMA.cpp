@@ -9,6 +9,7 @@
 #include <dmProdutos.h>
 #include <uAppCore.h>
 #include <uAppCoreExcecoes.h>
+#include <uGravacaoNotaSaida.h>
 #include <ztDBEdits.h>
 
 #include <QComboBox>
@@ -195,6 +196,8 @@ void TfrmCustomEmiNFeSaiRMA::CarregarPorId(TField& Campo, const QString& SqlRMA)
     AtualizarTotais();
     carregado = true;
 }
+
+QString TfrmCustomEmiNFeSaiRMA::ObterSQLInsertNota() { return TGravacaoNotaSaida::ObterSQLInsertNota(false, true); }
 
 void TfrmCustomEmiNFeSaiRMA::ValidarCabecalho() {
     if (cdsDados.FieldByName(QStringLiteral("RMA_ID")).IsNull())

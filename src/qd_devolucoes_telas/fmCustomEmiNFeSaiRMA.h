@@ -17,6 +17,8 @@ public:
 protected:
     void AfterConstruction() override;
     QString ObterSQLTiposNota() override;
+    // The note names its RMA.
+    QString ObterSQLInsertNota() override;
     // An RMA named, the base's header checks, then the form's operations.
     void ValidarCabecalho() override;
     // Out of sector 9, with the form's history, without reservations.

@@ -75,6 +75,8 @@ QString TfrmLanNFeEntRetornoEmGarantiaRMA::GetTextoHistorico() {
     return QString::fromUtf8("NOTA FISCAL LANÇADA VIA LANÇAMENTO DE NF DE RETORNO EM GARANTIA");
 }
 
+QString TfrmLanNFeEntRetornoEmGarantiaRMA::GetSQLInsertNota() { return TGravacaoNotaEntrada::SqlInsertNota(true); }
+
 void TfrmLanNFeEntRetornoEmGarantiaRMA::CarregarSetores() {
     if (!Connection) return;
     FSetores = FSessao->NovaConsulta();

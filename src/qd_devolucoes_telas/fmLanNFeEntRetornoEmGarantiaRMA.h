@@ -18,6 +18,8 @@ public:
 
     QString GetSQLTiposNota() override;
     QString GetTextoHistorico() override;
+    // The note names its RMA.
+    QString GetSQLInsertNota() override;
     void BaixaItemPed(int, const QString&, double) override {}
 
 protected:

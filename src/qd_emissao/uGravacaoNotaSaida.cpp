@@ -76,6 +76,9 @@ const char* const ColunasNotaEntrada[] = {
 const char* const ColunasNulasEntrada[] = {"aobservacao",      "acodcorretor", "form_ini", "form_fin", "aobs_adicional",
                                     "numero_serie_ecf", "num_ecf",      "cupom_id", "obs_fisco", "selo", "nnumero"};
 
+// Added by the RMA's own notes only.
+const char* const ColunasRMA[] = {"rma_id"};
+
 template <class Lista>
 bool Em(const char* Coluna, const Lista& Nomes) {
     for (const char* c : Nomes)
@@ -211,7 +214,7 @@ int TGravacaoNotaSaida::InserirNota(TDataSet& Dados, const QString& Sql,
     return id;
 }
 
-QString TGravacaoNotaSaida::ObterSQLInsertNota(bool Entrada) {
+QString TGravacaoNotaSaida::ObterSQLInsertNota(bool Entrada, bool ComRMA) {
     QStringList colunas{QStringLiteral("id")}, valores{QStringLiteral("gen_id(notas_idgen, 1)")};
     auto montar = [&](const auto& Colunas) {
         for (const char* c : Colunas) {
@@ -228,6 +231,7 @@ QString TGravacaoNotaSaida::ObterSQLInsertNota(bool Entrada) {
         montar(ColunasNotaEntrada);
     else
         montar(ColunasNotaSaida);
+    if (ComRMA) montar(ColunasRMA);
     return QStringLiteral("insert into notas (%1) \r\nvalues (%2) \r\nreturning id")
         .arg(colunas.join(QStringLiteral(", ")), valores.join(QStringLiteral(", ")));
 }
@@ -282,6 +286,13 @@ void TGravacaoNotaSaida::AtribuirParametrosNota(TIBSQL& Comando, TDataSet& Dados
         atribuir(ColunasNotaEntrada, ColunasNulasEntrada);
     else
         atribuir(ColunasNotaSaida, ColunasNulasSaida);
+    if (TParam* rma = Comando.Params().FindParam(QStringLiteral("rma_id"))) {
+        TField* f = Dados.FindField(QStringLiteral("RMA_ID"));
+        if (f && !f->IsNull())
+            rma->SetAsInteger(f->AsInteger());
+        else
+            rma->Clear();
+    }
 }
 
 // ---------------------------------------------------------------------------------------------------------------

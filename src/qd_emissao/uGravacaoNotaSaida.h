@@ -65,7 +65,9 @@ public:
     // id in a column "id", Atribuir binds its parameters. The texts, plate
     // and customer's last purchase follow by updates.
     int InserirNota(TDataSet& Dados, const QString& Sql, const std::function<void(TIBSQL&, TDataSet&)>& Atribuir);
-    static QString ObterSQLInsertNota(bool Entrada);
+    // ComRMA adds the note's rma_id: the RMA's own notes name their RMA,
+    // any other note leaves the column null.
+    static QString ObterSQLInsertNota(bool Entrada, bool ComRMA = false);
     // The dates the row is written with go back to the header first, so the
     // record digest and the stock movements see the stored values.
     void AtribuirParametrosNota(TIBSQL& Comando, TDataSet& Dados) const;

@@ -82,7 +82,7 @@ QVariant ValorDoItem(TDataSet& D, const char* Nome) {
 const char* const ColunasNulaveis[] = {"acodfornecedor", "acodvendedor",     "can_cancel",         "is_venda",
                                       "transportador_id", "volumes",        "pedido_id",          "cfop_adicional",
                                       "form_ini",       "form_fin",         "numero_serie_ecf",   "cod_municipio",
-                                      "tipopreconfentrada", "ambiente",     "chave_acesso"};
+                                      "tipopreconfentrada", "ambiente",     "chave_acesso", "rma_id"};
 
 bool Nulavel(const QString& Coluna) {
     for (const char* c : ColunasNulaveis)
@@ -360,7 +360,9 @@ bool TGravacaoNotaEntrada::Sim(const QString& Texto, const QString& Titulo, int 
 
 QString TGravacaoNotaEntrada::ATipo() { return cdsDados.FieldByName(QStringLiteral("ATIPO")).AsString().trimmed(); }
 
-QString TGravacaoNotaEntrada::GetSQLInsertNota() {
+QString TGravacaoNotaEntrada::GetSQLInsertNota() { return SqlInsertNota(false); }
+
+QString TGravacaoNotaEntrada::SqlInsertNota(bool ComRMA) {
     return QStringLiteral(
         "insert into notas (id, sestacao, tipo, especie, documento, dvenda, ntotal, nvalordesc, ntotdescit, aobservacao,\r\n"
         "  acodfornecedor, anomecliente, acodvendedor, acodusuario, astatus, ag_marc_preco, nvalorcomissao,\r\n"
@@ -375,7 +377,7 @@ QString TGravacaoNotaEntrada::GetSQLInsertNota() {
         "  npercicmsfrete, selo_fin, cod_municipio, tipopreconfentrada, cupom_id, fin_nfe, emitida, ambiente, \r\n"
         "  chave_acesso, vr_custo_adic, vr_custo_adic_frete, \r\n"
         "  vr_base_fcp, vr_fcp, vr_base_fcp_st, vr_fcp_st, vr_base_fcp_st_ret, vr_fcp_st_ret,\r\n"
-        "  vr_base_is, vr_is, vr_base_ibs_cbs, vr_ibs_uf, vr_ibs_mun, vr_cbs, vr_nf_tot)\r\n"
+        "  vr_base_is, vr_is, vr_base_ibs_cbs, vr_ibs_uf, vr_ibs_mun, vr_cbs, vr_nf_tot%1)\r\n"
         "values (gen_id(notas_idgen, 1), :sestacao, :tipo, :especie, :documento, :dvenda, :ntotal, :nvalordesc, "
         ":ntotdescit, :aobservacao,\r\n"
         "  :acodfornecedor, :anomecliente, :acodvendedor, :acodusuario, :astatus, :ag_marc_preco, :nvalorcomissao,\r\n"
@@ -394,7 +396,8 @@ QString TGravacaoNotaEntrada::GetSQLInsertNota() {
         ":ambiente, \r\n"
         "  :chave_acesso, :vr_custo_adic, :vr_custo_adic_frete, \r\n"
         "  :vr_base_fcp, :vr_fcp, :vr_base_fcp_st, :vr_fcp_st, :vr_base_fcp_st_ret, :vr_fcp_st_ret,\r\n"
-        "  :vr_base_is, :vr_is, :vr_base_ibs_cbs, :vr_ibs_uf, :vr_ibs_mun, :vr_cbs, :vr_nf_tot) returning id");
+        "  :vr_base_is, :vr_is, :vr_base_ibs_cbs, :vr_ibs_uf, :vr_ibs_mun, :vr_cbs, :vr_nf_tot%2) returning id")
+        .arg(ComRMA ? QStringLiteral(", rma_id") : QString(), ComRMA ? QStringLiteral(", :rma_id") : QString());
 }
 
 void TGravacaoNotaEntrada::PreencherParametrosNota(TIBSQL& Comando, TDataSet& Dados) {

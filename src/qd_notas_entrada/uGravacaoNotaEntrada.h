@@ -132,6 +132,9 @@ public:
         OnAutorizar;
 
     QString GetSQLInsertNota() override;
+    // The header insert; ComRMA adds the note's rma_id (the RMA's warranty
+    // return names its RMA on the note, any other entry leaves it null).
+    static QString SqlInsertNota(bool ComRMA);
     void PreencherParametrosNota(TIBSQL& Comando, TDataSet& Dados) override;
     void PrepararGravacao() override;
     // The titles grid as payables of the supplier.

@@ -127,6 +127,7 @@ TEST_F(NotasRMAEntradaTeste, CarregaSoRMANoFabricanteEGravaMovendoORMA) {
     ASSERT_FALSE(nota.isEmpty());
     EXPECT_EQ(Valor(QStringLiteral("select status || ':' || nota_retorno_id from rma where id = 1")),
               QStringLiteral("8:") + nota);
+    EXPECT_EQ(Valor(QStringLiteral("select coalesce(rma_id, 0) from notas where id = ") + nota), QStringLiteral("1"));
     EXPECT_EQ(Valor(QStringLiteral("select cast(nestoqatual as integer) from produtos_estoque where acodproduto = "
                                    "'0010' and setor_id = 9")),
               QStringLiteral("1"));

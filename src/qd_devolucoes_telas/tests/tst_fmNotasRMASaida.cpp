@@ -229,8 +229,10 @@ TEST_F(NotasRMASaidaTeste, RemessaQueFalhaNaoMoveORMAEDepoisMove) {
               QStringLiteral("3:") + nota);
     EXPECT_EQ(Valor(QStringLiteral("select count(*) from rma_hist where rma_id = 1 and status = '3'")),
               QStringLiteral("1"));
-    EXPECT_EQ(Valor(QStringLiteral("select setor_id || ':' || cfop from notas where id = ") + nota),
-              QStringLiteral("9:5915"));
+    // The note names its RMA as the RMA names the note.
+    EXPECT_EQ(Valor(QStringLiteral("select setor_id || ':' || cfop || ':' || coalesce(rma_id, 0) from notas where "
+                                   "id = ") + nota),
+              QStringLiteral("9:5915:1"));
     EXPECT_EQ(Estoque9(), QStringLiteral("4"));
 }
 
@@ -261,6 +263,7 @@ TEST_F(NotasRMASaidaTeste, EntregaSoDeRMAAguardandoOClienteEConclui) {
     EXPECT_EQ(Valor(QStringLiteral("select status || ':' || nota_saida_id || ':' || iif(dh_conclusao is null, 'aberto', "
                                    "'concluido') from rma where id = 3")),
               QStringLiteral("9:") + nota + QStringLiteral(":concluido"));
+    EXPECT_EQ(Valor(QStringLiteral("select coalesce(rma_id, 0) from notas where id = ") + nota), QStringLiteral("3"));
     EXPECT_EQ(Estoque9(), QStringLiteral("4"));
 }
 

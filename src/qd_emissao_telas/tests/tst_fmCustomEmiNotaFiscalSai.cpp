@@ -239,9 +239,11 @@ TEST_F(TGravacaoSaiTest, TheHeaderRowTakesTheSavesMomentUnlessProfile31BackDates
                   FormatDateTime(QStringLiteral("dd/mm/yyyy"), perfil == 31 ? hoje - 1 : hoje));
         EXPECT_EQ(NaTransacaoDaTela(QStringLiteral("select coalesce(cast(dentsaid as varchar(30)), 'null')") + where),
                   QStringLiteral("null"));  // "Destacar Data Ent/Sai" unticked
+        // Only the RMA's own notes name an RMA.
         EXPECT_EQ(NaTransacaoDaTela(QStringLiteral("select emitida || limpresso || coalesce(sub_serie, '-') || "
-                                                   "coalesce(aobs_adicional, '-')") + where),
-                  QStringLiteral("TF--"));
+                                                   "coalesce(aobs_adicional, '-') || "
+                                                   "coalesce(cast(rma_id as varchar(11)), '-')") + where),
+                  QStringLiteral("TF---"));
         EXPECT_EQ(NaTransacaoDaTela(QStringLiteral("select char_length(md5)") + where), QStringLiteral("32"));
         EXPECT_EQ(NaTransacaoDaTela(QStringLiteral("select anomecliente") + where), QStringLiteral("MARIA DA SILVA"));
         Sai().FSessao->Rollback();
