@@ -149,7 +149,7 @@ TEST(TDistribuirDescontoCupom, TheSharesAlwaysAddUpToTheDiscount) {
         const char* Caso;
         double Desconto;
         std::vector<std::pair<double, bool>> Itens;  // net value, cancelled
-        std::vector<double> Partes;
+        std::vector<double> Quinhoes;  // each item's share of the discount
     } casos[] = {
         {"três itens", 10, {{3.33, false}, {3.33, false}, {3.34, false}}, {3.33, 3.33, 3.34}},
         {"último cancelado", 10, {{3.33, false}, {3.33, false}, {9.99, true}}, {5, 5, 0}},
@@ -164,7 +164,7 @@ TEST(TDistribuirDescontoCupom, TheSharesAlwaysAddUpToTheDiscount) {
         TExecutorExportacao::DistribuirDescontoCupom(Currency(c.Desconto), itens);
         Currency soma;
         for (size_t i = 0; i < itens.size(); ++i) {
-            EXPECT_EQ(itens[i].Desconto, Currency(c.Partes[i])) << i;
+            EXPECT_EQ(itens[i].Desconto, Currency(c.Quinhoes[i])) << i;
             soma += itens[i].Desconto;
         }
         EXPECT_EQ(soma, Currency(c.Desconto));
