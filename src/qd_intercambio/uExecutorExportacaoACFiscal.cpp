@@ -131,14 +131,6 @@ struct TLinhasPorNota {
 
 // ---- shared mappings ----
 
-QString TExecutorExportacao::RemoverQuebrasDeLinha(const QString& Texto) {
-    QString t = Texto;
-    t.replace(QStringLiteral("\r\n"), QStringLiteral(" "));
-    t.replace(QLatin1Char('\r'), QLatin1Char(' '));
-    t.replace(QLatin1Char('\n'), QLatin1Char(' '));
-    return t;
-}
-
 QString TExecutorExportacao::SituacaoDocumentoFortes(const QString& Status) {
     if (Status == u"E" || Status == u"T") return QStringLiteral("0");
     if (Status == u"C" || Status == u"M") return QStringLiteral("1");
@@ -890,7 +882,8 @@ void TExecutorExportacao::GerarNotasFiscais(TRegistroCAB& C) {
             n.NumeroCupom = Texto(*q, "cf_documento");
             n.ValorContabil = Dinheiro(*q, "valor_contabil");
             n.ValorContabil2 = n.ValorContabil;
-            n.Observacao = RemoverQuebrasDeLinha(Texto(*q, "aobservacao")).replace(QLatin1Char('|'), QLatin1Char(';'));
+            // Its bars and line breaks are the writer's to replace, and to note in the run's messages.
+            n.Observacao = Texto(*q, "aobservacao");
         }
     }
 }
@@ -994,7 +987,7 @@ void TExecutorExportacao::GerarNotasConsumidor(TRegistroCAB& C) {
             n.NumeroCupom = documento;
             n.ValorContabil = Dinheiro(*q, "valor_contabil");
             n.ValorContabil2 = n.ValorContabil;
-            n.Observacao = RemoverQuebrasDeLinha(Texto(*q, "aobservacao"));
+            n.Observacao = Texto(*q, "aobservacao");
         }
     }
 }

@@ -405,12 +405,14 @@ TEST_F(TExecutorTest, ExistingFileKeptAndPeriodChecked) {
 }
 
 // A whole run: the file holds the header and the closing count, and the
-// writer's adjustments reach the run's messages.
+// writer's adjustments reach the run's messages: an observation's bar and
+// line break are replaced once, by the writer, and noted.
 TEST_F(TExecutorTest, ARunWritesTheFileAndNotesAdjustments) {
     Nota(70, "02", "S", "E", 801);
     Item(70, 1, "0001", 20);
     Pagamento(1, 70, "01", 20);
-    Executar(QStringLiteral("update notas set aobservacao = 'Entrega|fundos' where id = 70"));
+    Executar(QStringLiteral("update notas set aobservacao = 'Entrega|fundos' || ascii_char(13) || ascii_char(10) || "
+                            "'casa 2' where id = 70"));
     Executor.Opcoes.ExportarNotas = true;
     Executor.Opcoes.NomeEmpresa = QString::fromUtf8("Ação");
     QdTeste::TPastaTemporaria pasta;
@@ -421,9 +423,11 @@ TEST_F(TExecutorTest, ARunWritesTheFileAndNotesAdjustments) {
     const QByteArray bytes = f.readAll();
     EXPECT_TRUE(bytes.contains(QByteArray::fromHex("41E7E36F")));
     EXPECT_TRUE(bytes.endsWith("\r\nTRA|5"));  // CAB, NVC, PNC, IVC, TRA
-    EXPECT_TRUE(bytes.contains("|Entrega;fundos|"));
+    EXPECT_TRUE(bytes.contains("|Entrega;fundos casa 2|"));
     EXPECT_EQ(Executor.NumeroAvisos(), 1);
-    EXPECT_TRUE(Executor.Mensagens().value(0).startsWith(QStringLiteral("Aviso: Linha 2 (NVC), campo 26:")));
+    EXPECT_EQ(Executor.Mensagens().value(0),
+              QString::fromUtf8("Aviso: Linha 2 (NVC), campo 26: \"|\" trocado por \";\" e quebra de linha trocada por "
+                                "espaço."));
 }
 
 }  // namespace tst_uExecutorExportacaoACFiscal_impl
