@@ -1,7 +1,7 @@
 // The Fortes AC Fiscal export of a month of 10 000 outbound NF-e (--notes),
 // two items each: the export's own path (the notes step through the query
-// facade, four statements a note, the record tree, the writer, the file
-// renamed into place) against a reference that reads the same notes and items
+// facade, the notes, their items and their service lines each read once, the
+// record tree, the writer, the file renamed into place) against a reference that reads the same notes and items
 // in one statement through the wrapper's cursor and writes bare lines with
 // QFile. Both outputs are reduced to the same canonical form, each note's
 // number, item count and item total, and compared.
@@ -11,16 +11,12 @@
 #include <SysUtils.h>
 #include <fbapi.h>
 
+#include "BancadaBanco.h"
 #include "BancoBench.h"
-#include "ClienteFirebird.h"
-#include "Comparacao.h"
-#include "EstacaoBench.h"
 
-#include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QMap>
-#include <QTemporaryDir>
 
 #include <cstdio>
 
@@ -148,20 +144,14 @@ QByteArray Referencia(const QString& Banco, const QString& Arquivo) {
 
 int main(int argc, char** argv) {
     using namespace bench_exportacao_ac_fiscal_impl;
-    QCoreApplication app(argc, argv);
-    FormatSettings = TFormatSettings::Brasil();
-    const QStringList args = app.arguments();
-    const int notas = int(Comparacao::Argumento(args, "--notes", 10000));
-    const int rodadas = int(Comparacao::Argumento(args, "--rounds", 6));
+    TBancadaBanco bancada(argc, argv);
+    const int notas = bancada.Argumento("--notes", 10000);
+    const int rodadas = bancada.Argumento("--rounds", 6);
+    if (!bancada.Preparar("exportar.fdb", [&](const QString& Banco) { Povoar(Banco, notas); })) return 2;
+    const QString banco = bancada.Banco();
+    const QString arquivoA = bancada.Caminho("exportador.fs");
+    const QString arquivoB = bancada.Caminho("referencia.fs");
 
-    QTemporaryDir pasta;
-    const QString banco = pasta.filePath(QStringLiteral("exportar.fdb"));
-    if (!ClienteFirebird::CopiarModelo(QStringLiteral(QD_TEMPLATE_DB), banco)) return 2;
-    Povoar(banco, notas);
-    const QString arquivoA = pasta.filePath(QStringLiteral("exportador.fs"));
-    const QString arquivoB = pasta.filePath(QStringLiteral("referencia.fs"));
-
-    TEstacaoBench estacao(pasta.path(), banco);
     std::vector<double> tempos;
     std::printf("notes: %d, two items each\n\n", notas);
     const bool ok = Comparacao::Comparar(

@@ -12,17 +12,13 @@
 #include <SysUtils.h>
 #include <fbapi.h>
 
+#include "BancadaBanco.h"
 #include "BancoBench.h"
-#include "ClienteFirebird.h"
-#include "Comparacao.h"
-#include "EstacaoBench.h"
 
-#include <QCoreApplication>
 #include <QDir>
 #include <QDirIterator>
 #include <QElapsedTimer>
 #include <QFile>
-#include <QTemporaryDir>
 
 #include <cstdio>
 
@@ -163,20 +159,14 @@ int Referencia(const QString& Banco, const QString& Pasta) {
 
 int main(int argc, char** argv) {
     using namespace bench_exportar_xml_impl;
-    QCoreApplication app(argc, argv);
-    FormatSettings = TFormatSettings::Brasil();
-    const QStringList args = app.arguments();
-    const int notas = int(Comparacao::Argumento(args, "--notes", 1000));
-    const int rodadas = int(Comparacao::Argumento(args, "--rounds", 6));
+    TBancadaBanco bancada(argc, argv);
+    const int notas = bancada.Argumento("--notes", 1000);
+    const int rodadas = bancada.Argumento("--rounds", 6);
+    if (!bancada.Preparar("exportar.fdb", [&](const QString& Banco) { Povoar(Banco, notas); })) return 2;
+    const QString banco = bancada.Banco();
+    const QString destinoA = bancada.Caminho("exportador");
+    const QString destinoB = bancada.Caminho("referencia");
 
-    QTemporaryDir pasta;
-    const QString banco = pasta.filePath(QStringLiteral("exportar.fdb"));
-    if (!ClienteFirebird::CopiarModelo(QStringLiteral(QD_TEMPLATE_DB), banco)) return 2;
-    Povoar(banco, notas);
-    const QString destinoA = pasta.filePath(QStringLiteral("exportador"));
-    const QString destinoB = pasta.filePath(QStringLiteral("referencia"));
-
-    TEstacaoBench estacao(pasta.path(), banco);
     std::vector<double> tempos;
     TFiltroExportacaoXML filtro;
     filtro.DataInicial = EncodeDate(2026, 12, 1);

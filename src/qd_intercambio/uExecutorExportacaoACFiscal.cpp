@@ -34,6 +34,15 @@ QString Texto(IConsulta& q, const char* Campo) { return q.FieldByName(QLatin1Str
 Currency Dinheiro(IConsulta& q, const char* Campo) { return q.FieldByName(QLatin1String(Campo)).AsCurrency(); }
 double Numero(IConsulta& q, const char* Campo) { return q.FieldByName(QLatin1String(Campo)).AsFloat(); }
 bool Nulo(IConsulta& q, const char* Campo) { return q.FieldByName(QLatin1String(Campo)).IsNull(); }
+int Inteiro(IConsulta& q, const char* Campo) { return q.FieldByName(QLatin1String(Campo)).AsInteger(); }
+TDateTime Data(IConsulta& q, const char* Campo) { return q.FieldByName(QLatin1String(Campo)).AsDateTime(); }
+
+// The statement run again for another row of the statement above it.
+void Reabrir(IConsulta& Q, const char* Parametro, int Valor) {
+    Q.Close();
+    Q.ParamByName(QLatin1String(Parametro)).SetAsInteger(Valor);
+    Q.Open();
+}
 
 // The company and the period's bounds, as every statement of a period takes them.
 void LigarPeriodo(IConsulta& Q, const QString& Empresa, TDateTime Inicio, TDateTime Fim) {
@@ -81,6 +90,16 @@ void AcumularGrupo(std::vector<TGrupoICMS>& Grupos, double Aliquota, int CFOP, C
     it->Base += Base;
 }
 
+// A rate group's amounts on its ICMS summary line, a note's or a day's: the
+// tax is the group's base at the group's rate.
+template <class TResumo>
+void PreencherGrupo(TResumo& R, const TGrupoICMS& G) {
+    R.ValorContabil = G.ValorContabil;
+    R.BaseICMS = G.Base;
+    R.AliquotaICMS = G.Aliquota;
+    R.ValorICMS = AplicarPercentual(G.Base, G.Aliquota, TRegraDinheiro::ABNT, 2);
+}
+
 // An inbound item under tax substitution: its net value as value and base, at its rate.
 void AdicionarSubstituicaoICMS(TRegistroNFM& Nota, double Aliquota, Currency Valor) {
     TRegistroSNM& s = Nota.SubstituicoesICMS.Novo();
@@ -94,6 +113,10 @@ struct TSlot {
     Currency ValorContabil;
     Currency Valor;  // exempt or other amount
     bool Vazio() const { return CFOP == 0 && ValorContabil.Units() == 0; }
+    void Somar(const TSlot& Outro) {
+        ValorContabil += Outro.ValorContabil;
+        Valor += Outro.Valor;
+    }
 };
 
 QString CFOP4(int CFOP) { return QString::number(CFOP).rightJustified(4, QLatin1Char('0')); }
@@ -130,14 +153,6 @@ struct TLinhasPorNota {
 }  // namespace
 
 // ---- shared mappings ----
-
-QString TExecutorExportacao::RemoverQuebrasDeLinha(const QString& Texto) {
-    QString t = Texto;
-    t.replace(QStringLiteral("\r\n"), QStringLiteral(" "));
-    t.replace(QLatin1Char('\r'), QLatin1Char(' '));
-    t.replace(QLatin1Char('\n'), QLatin1Char(' '));
-    return t;
-}
 
 QString TExecutorExportacao::SituacaoDocumentoFortes(const QString& Status) {
     if (Status == u"E" || Status == u"T") return QStringLiteral("0");
@@ -458,12 +473,11 @@ void TExecutorExportacao::GerarProdutos(TRegistroCAB& C) {
         sql = QStringLiteral("select distinct") + colunas + QStringLiteral("from produtos p order by p.acodproduto");
     }
     IConsultaPtr q = Consulta(sql);
-    if (periodo || inventario) q->ParamByName(QStringLiteral("empresa")).SetAsString(FEmpresa.Codigo);
-    if (periodo) {
-        q->ParamByName(QStringLiteral("dt_ini")).SetAsDateTime(FInicio);
-        q->ParamByName(QStringLiteral("dt_fin")).SetAsDateTime(FFim);
+    if (periodo) LigarPeriodo(*q, FEmpresa.Codigo, FInicio, FFim);
+    if (inventario) {
+        q->ParamByName(QStringLiteral("empresa")).SetAsString(FEmpresa.Codigo);
+        q->ParamByName(QStringLiteral("id")).SetAsInteger(Opcoes.InventarioId);
     }
-    if (inventario) q->ParamByName(QStringLiteral("id")).SetAsInteger(Opcoes.InventarioId);
     q->Open();
 
     IConsultaPtr u = Consulta(QStringLiteral("select ") + ColunaCodigoProduto() +
@@ -593,7 +607,7 @@ void TExecutorExportacao::GerarNotasFiscais(TRegistroCAB& C) {
         // Service lines.
         Currency baseServicos, totalISS;
         bool soServico = false;
-        const int notaId = q->FieldByName(QStringLiteral("id")).AsInteger();
+        const int notaId = Inteiro(*q, "id");
         const int quantosServicos = servicos.Posicionar(notaId);
         for (int k = 0; k < quantosServicos; ++k, servicos.Q->Next()) {
             IConsulta* const s_ = servicos.Q.get();
@@ -788,11 +802,8 @@ void TExecutorExportacao::GerarNotasFiscais(TRegistroCAB& C) {
             for (const TGrupoICMS& g : grupos) {
                 if (g.CFOP == 0) break;
                 TRegistroINM& r = resumo(true);
-                r.ValorContabil = g.ValorContabil;
+                PreencherGrupo(r, g);
                 r.CFOP = CFOP4(g.CFOP);
-                r.BaseICMS = g.Base;
-                r.AliquotaICMS = g.Aliquota;
-                r.ValorICMS = AplicarPercentual(g.Base, g.Aliquota, TRegraDinheiro::ABNT, 2);
                 if (primeira) {
                     r.ValorIsentasICMS = isentas.Valor;
                     ipi(r);
@@ -848,7 +859,7 @@ void TExecutorExportacao::GerarNotasFiscais(TRegistroCAB& C) {
             n.FormularioInicial = Texto(*q, "form_ini");
             n.FormularioFinal = Texto(*q, "form_fin");
         }
-        const TDateTime emissao = q->FieldByName(QStringLiteral("dvenda")).AsDateTime();
+        const TDateTime emissao = Data(*q, "dvenda");
         n.DataEmissao = emissao;
         if (deSaida) {
             n.Situacao = SituacaoDocumentoFortes(status);
@@ -868,7 +879,7 @@ void TExecutorExportacao::GerarNotasFiscais(TRegistroCAB& C) {
                 RegistrarErro(
                     Format(QString::fromUtf8("Data de Entrada/Saída inválida da Nota Fiscal %s."), {documento}));
             else
-                n.DataEntradaSaida = q->FieldByName(QStringLiteral("dentsaid")).AsDateTime();
+                n.DataEntradaSaida = Data(*q, "dentsaid");
             const QString participante = Texto(*q, "codparticipante");
             if (participante.trimmed().isEmpty())
                 RegistrarErro(
@@ -890,7 +901,8 @@ void TExecutorExportacao::GerarNotasFiscais(TRegistroCAB& C) {
             n.NumeroCupom = Texto(*q, "cf_documento");
             n.ValorContabil = Dinheiro(*q, "valor_contabil");
             n.ValorContabil2 = n.ValorContabil;
-            n.Observacao = RemoverQuebrasDeLinha(Texto(*q, "aobservacao")).replace(QLatin1Char('|'), QLatin1Char(';'));
+            // Its bars and line breaks are the writer's to replace, and to note in the run's messages.
+            n.Observacao = Texto(*q, "aobservacao");
         }
     }
 }
@@ -933,9 +945,7 @@ void TExecutorExportacao::GerarNotasConsumidor(TRegistroCAB& C) {
         TRegistroNVC& n = C.NotasConsumidor.Novo();
         Currency totalLiquido, totalBase, totalICMS;
         if (Opcoes.InformarItensDocumentos) {
-            itens->Close();
-            itens->ParamByName(QStringLiteral("nota_id")).SetAsInteger(q->FieldByName(QStringLiteral("id")).AsInteger());
-            itens->Open();
+            Reabrir(*itens, "nota_id", Inteiro(*q, "id"));
             for (; !itens->Eof(); itens->Next()) {
                 const QString sit = Texto(*itens, "asituacaotrib").trimmed();
                 TRegistroPNC& i = n.Itens.Novo();
@@ -981,11 +991,11 @@ void TExecutorExportacao::GerarNotasConsumidor(TRegistroCAB& C) {
         n.Numero = documento;
         n.FormularioInicial = Texto(*q, "form_ini");
         n.FormularioFinal = Texto(*q, "form_fin");
-        n.DataEmissao = q->FieldByName(QStringLiteral("dvenda")).AsDateTime();
+        n.DataEmissao = Data(*q, "dvenda");
         n.Cancelada = status == u"C";
         if (Texto(*q, "auf").trimmed() == u"DF") n.CodigoCliente = Texto(*q, "acodcliente");
         if (!n.Cancelada) {
-            n.DataSaida = q->FieldByName(QStringLiteral("dentsaid")).AsDateTime();
+            n.DataSaida = Data(*q, "dentsaid");
             n.ValorProdutos = totalLiquido;
             n.ValorDesconto = Dinheiro(*q, "nvalordesc");
             n.QuantidadeTotal = static_cast<int>(std::lround(Numero(*q, "qtde_total")));
@@ -994,7 +1004,7 @@ void TExecutorExportacao::GerarNotasConsumidor(TRegistroCAB& C) {
             n.NumeroCupom = documento;
             n.ValorContabil = Dinheiro(*q, "valor_contabil");
             n.ValorContabil2 = n.ValorContabil;
-            n.Observacao = RemoverQuebrasDeLinha(Texto(*q, "aobservacao"));
+            n.Observacao = Texto(*q, "aobservacao");
         }
     }
 }
@@ -1033,8 +1043,8 @@ void TExecutorExportacao::GerarConhecimentos(TRegistroCAB& C) {
         c.Serie = Texto(*q, "serie");
         c.Subserie = Texto(*q, "sub_serie");
         c.Numero = documento;
-        c.DataEmissao = q->FieldByName(QStringLiteral("dt_emissao")).AsDateTime();
-        c.DataPrestacao = q->FieldByName(QStringLiteral("dt_prest_servico")).AsDateTime();
+        c.DataEmissao = Data(*q, "dt_emissao");
+        c.DataPrestacao = Data(*q, "dt_prest_servico");
         const QString frete = Texto(*q, "frete").trimmed();
         c.ModalidadeFrete = frete == u"1" ? QStringLiteral("F")
                             : frete == u"0" || frete == u"2" ? QStringLiteral("C")
@@ -1084,6 +1094,7 @@ void TExecutorExportacao::GerarCupons(TRegistroCAB& C) {
     IConsultaPtr cupons = Consulta(QStringLiteral(
         "select n.id, n.documento, n.vr_iss, n.nvalordesc, n.auf, n.astatus, n.acodcliente, n.tipo from notas n "
         "where (n.rz_id = :rz_id) and (n.acodempresa = :empresa) and n.modelo < '70' order by n.documento"));
+    cupons->ParamByName(QStringLiteral("empresa")).SetAsString(FEmpresa.Codigo);
     IConsultaPtr itens = Consulta(
         QStringLiteral("select i.item_id, ") + ColunaCodigoProduto() +
         QStringLiteral(", i.nqtde, i.aunidade, i.nsubtotal, i.cfop, i.tributacao, i.cst_pis, i.cst_cofins, "
@@ -1094,10 +1105,10 @@ void TExecutorExportacao::GerarCupons(TRegistroCAB& C) {
                        "p.acodproduto) left join tabela_ncm t on (t.codigo = p.class_fiscal) where (i.nota_id = "
                        ":nota_id) order by i.item_id"));
     for (; !q->Eof(); q->Next()) {
-        const TDateTime dia = q->FieldByName(QStringLiteral("dt_mov")).AsDateTime();
+        const TDateTime dia = Data(*q, "dt_mov");
         FRegistro = QStringLiteral("redução Z de ") + FormatDateTime(QStringLiteral("dd/mm/yyyy"), dia);
         const auto seis = [&](const char* Campo) {
-            return QString::number(q->FieldByName(QLatin1String(Campo)).AsInteger()).rightJustified(6, QLatin1Char('0'));
+            return QString::number(Inteiro(*q, Campo)).rightJustified(6, QLatin1Char('0'));
         };
         TRegistroCFC& d = C.MovimentosECF.Novo();
         d.Estabelecimento = Opcoes.CodigoEstabelecimento;
@@ -1121,10 +1132,7 @@ void TExecutorExportacao::GerarCupons(TRegistroCAB& C) {
         TSlot isentas, outras;
         QString cstUltimo;
         bool temItem = false;
-        cupons->Close();
-        cupons->ParamByName(QStringLiteral("rz_id")).SetAsInteger(q->FieldByName(QStringLiteral("id")).AsInteger());
-        cupons->ParamByName(QStringLiteral("empresa")).SetAsString(FEmpresa.Codigo);
-        cupons->Open();
+        Reabrir(*cupons, "rz_id", Inteiro(*q, "id"));
         for (; !cupons->Eof(); cupons->Next()) {
             const QString documento = Texto(*cupons, "documento");
             FRegistro = QStringLiteral("cupom ") + documento + QStringLiteral(" de ") +
@@ -1136,12 +1144,10 @@ void TExecutorExportacao::GerarCupons(TRegistroCAB& C) {
             if (Texto(*cupons, "auf").trimmed() == u"DF") c.CodigoCliente = Texto(*cupons, "acodcliente");
             c.Situacao = Texto(*cupons, "astatus").trimmed() == u"E" ? QStringLiteral("0") : QStringLiteral("2");
 
-            itens->Close();
-            itens->ParamByName(QStringLiteral("nota_id")).SetAsInteger(cupons->FieldByName(QStringLiteral("id")).AsInteger());
-            itens->Open();
+            Reabrir(*itens, "nota_id", Inteiro(*cupons, "id"));
             std::vector<TItemDescontoCupom> descontos;
             for (itens->First(); !itens->Eof(); itens->Next())
-                descontos.push_back({itens->FieldByName(QStringLiteral("item_id")).AsInteger(),
+                descontos.push_back({Inteiro(*itens, "item_id"),
                                      Dinheiro(*itens, "nvalorliquido"), Texto(*itens, "astatus").trimmed() == u"C",
                                      Dinheiro(*itens, "nvalordesc")});
             DistribuirDescontoCupom(Dinheiro(*cupons, "nvalordesc"), descontos);
@@ -1217,10 +1223,8 @@ void TExecutorExportacao::GerarCupons(TRegistroCAB& C) {
             }
             for (const TGrupoICMS& g : gruposCupom)
                 if (!Zero(g.Aliquota)) AcumularGrupo(grupos, g.Aliquota, 0, g.ValorContabil, g.Base);
-            isentas.ValorContabil += isentasCupom.ValorContabil;
-            isentas.Valor += isentasCupom.Valor;
-            outras.ValorContabil += outrasCupom.ValorContabil;
-            outras.Valor += outrasCupom.Valor;
+            isentas.Somar(isentasCupom);
+            outras.Somar(outrasCupom);
         }
 
         const auto resumo = [&]() -> TRegistroICF& {
@@ -1235,10 +1239,7 @@ void TExecutorExportacao::GerarCupons(TRegistroCAB& C) {
         bool primeira = true;
         for (const TGrupoICMS& g : grupos) {
             TRegistroICF& r = resumo();
-            r.ValorContabil = g.ValorContabil;
-            r.BaseICMS = g.Base;
-            r.AliquotaICMS = g.Aliquota;
-            r.ValorICMS = AplicarPercentual(g.Base, g.Aliquota, TRegraDinheiro::ABNT, 2);
+            PreencherGrupo(r, g);
             if (primeira) r.ValorIsentasICMS = isentas.Valor;
             primeira = false;
         }

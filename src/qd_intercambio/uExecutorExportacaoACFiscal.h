@@ -83,7 +83,6 @@ public:
     QString EtapaAtual() const { return FEtapa; }
     QString RegistroAtual() const { return FRegistro; }
 
-    static QString RemoverQuebrasDeLinha(const QString& Texto);
     static QString SituacaoDocumentoFortes(const QString& Status);
     static QString TributacaoParaCodigoICMS(const QString& Tributacao);
     static QString TributacaoParaCodigoCupom(const QString& Tributacao);

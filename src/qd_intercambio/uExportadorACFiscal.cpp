@@ -17,7 +17,14 @@ bool EmLista(const QString& Campo, const char* Lista) {
     return !Campo.isEmpty() && QString::fromLatin1(Lista).contains(Campo);
 }
 
-const char* const CSTsNatureza = "04,05,06,07,08,09";
+// The revenue natures of an item's COFINS and PIS: an outbound item always
+// carries them, an inbound one only under a CST that asks for a nature.
+void NaturezasReceita(TLinha& l, bool Entrada, const QString& CSTCOFINS, const QString& NaturezaCOFINS,
+                      const QString& CSTPIS, const QString& NaturezaPIS) {
+    const char* const CSTsNatureza = "04,05,06,07,08,09";
+    !Entrada || EmLista(CSTCOFINS, CSTsNatureza) ? l.Texto(NaturezaCOFINS) : l.Vazio();
+    !Entrada || EmLista(CSTPIS, CSTsNatureza) ? l.Texto(NaturezaPIS) : l.Vazio();
+}
 
 }  // namespace
 
@@ -239,8 +246,7 @@ void TExportadorACFiscal::EscreverPNM(const TRegistroPNM& R, QIODevice& Arquivo)
     EmLista(R.CSTCOFINS, "98,99") ? l.Vazio() : l.Decimal2(R.BaseCOFINS);
     EmLista(R.CSTPIS, "98,99") ? l.Vazio() : l.Decimal2(R.BasePIS);
     l.Decimal2(R.ValorFrete).Decimal2(R.ValorSeguro).Decimal2(R.ValorDesconto).Decimal2(R.ValorContabil);
-    !R.Entrada || EmLista(R.CSTCOFINS, CSTsNatureza) ? l.Texto(R.NaturezaReceitaCOFINS) : l.Vazio();
-    !R.Entrada || EmLista(R.CSTPIS, CSTsNatureza) ? l.Texto(R.NaturezaReceitaPIS) : l.Vazio();
+    NaturezasReceita(l, R.Entrada, R.CSTCOFINS, R.NaturezaReceitaCOFINS, R.CSTPIS, R.NaturezaReceitaPIS);
     l.Vazio(2);
     R.OptanteSimples ? l.Texto(R.OrigemMercadoriaSN).Texto(R.CSOSN) : l.Vazio(2);
     l.Constante("1").Vazio(3).Constante("1").Vazio(6).Decimal2(R.OutrasDespesas).Vazio().Constante("0").Vazio(5);
@@ -312,8 +318,7 @@ void TExportadorACFiscal::EscreverPNC(const TRegistroPNC& R, QIODevice& Arquivo)
     l.Decimal2(R.Quantidade).Decimal2(R.ValorLiquido).Texto(R.TributacaoICMS).Decimal2(R.BaseICMS);
     l.Decimal2(R.AliquotaICMS).Decimal2(R.BaseCOFINS).Decimal2(R.BasePIS);
     R.LucroRealOuPresumido ? l.Texto(R.CSTCOFINS).Texto(R.CSTPIS) : l.Vazio(2);
-    !R.Entrada || EmLista(R.CSTCOFINS, CSTsNatureza) ? l.Texto(R.NaturezaReceitaCOFINS) : l.Vazio();
-    !R.Entrada || EmLista(R.CSTPIS, CSTsNatureza) ? l.Texto(R.NaturezaReceitaPIS) : l.Vazio();
+    NaturezasReceita(l, R.Entrada, R.CSTCOFINS, R.NaturezaReceitaCOFINS, R.CSTPIS, R.NaturezaReceitaPIS);
     Gravar(Arquivo, l, 16);
 }
 
@@ -347,8 +352,7 @@ void TExportadorACFiscal::EscreverPCC(const TRegistroPCC& R, QIODevice& Arquivo)
     l.Texto(R.TributacaoICMS).Decimal2(R.BaseICMS).Decimal2(R.AliquotaICMS).Decimal2(R.BaseCOFINS);
     l.Decimal2(R.BasePIS).Texto(R.OrigemMercadoria).Texto(R.CSTICMS);
     R.LucroRealOuPresumido ? l.Texto(R.CSTPIS).Texto(R.CSTCOFINS) : l.Vazio(2);
-    !R.Entrada || EmLista(R.CSTCOFINS, CSTsNatureza) ? l.Texto(R.NaturezaReceitaCOFINS) : l.Vazio();
-    !R.Entrada || EmLista(R.CSTPIS, CSTsNatureza) ? l.Texto(R.NaturezaReceitaPIS) : l.Vazio();
+    NaturezasReceita(l, R.Entrada, R.CSTCOFINS, R.NaturezaReceitaCOFINS, R.CSTPIS, R.NaturezaReceitaPIS);
     l.Decimal2(R.ValorCancelado).Decimal2(R.ValorDesconto).Decimal2(R.ValorLiquido).Constante("1");
     l.Decimal2(R.AliquotaCOFINS).Zero2().Decimal2(R.ValorCOFINS).Constante("1").Decimal2(R.AliquotaPIS).Zero2();
     l.Decimal2(R.ValorPIS).Zero2().Texto(R.OrigemMercadoriaSN).Vazio();

@@ -440,19 +440,44 @@ void TfrmDlgExportadorACFiscal::LerConfiguracoes() {
     if (chkImpInventario->isChecked()) chkImpInventarioClick();
 }
 
-void TfrmDlgExportadorACFiscal::AtualizarHabilitados() {
-    const bool notas = chkNotas->isChecked(), inventario = chkImpInventario->isChecked();
-    fmePeriodo->setEnabled(notas || chkCupons->isChecked() || chkExportarNFE->isChecked() ||
-                           chkConhecimentos->isChecked());
-    edtEstabelecimento->setEnabled(notas || chkCupons->isChecked() || chkConhecimentos->isChecked() || inventario);
+bool TfrmDlgExportadorACFiscal::Documentos() const {
+    return chkNotas->isChecked() || chkCupons->isChecked() || chkExportarNFE->isChecked() ||
+           chkConhecimentos->isChecked();
+}
+
+bool TfrmDlgExportadorACFiscal::PedeEstabelecimento() const {
+    return chkNotas->isChecked() || chkCupons->isChecked() || chkConhecimentos->isChecked() ||
+           chkImpInventario->isChecked();
+}
+
+void TfrmDlgExportadorACFiscal::HabilitarNotas() {
     for (QWidget* w : std::initializer_list<QWidget*>{edtCFOP_NFS_Ent, edtCFOP_NFS_Sai, rbEntrada, rbSaida,
                                                       chkExportarNFE})
-        w->setEnabled(notas);
+        w->setEnabled(chkNotas->isChecked());
+}
+
+void TfrmDlgExportadorACFiscal::HabilitarInventario() {
     for (QWidget* w : std::initializer_list<QWidget*>{cboInventario, edtDataBaseInventario, rbCompra, rbVenda,
                                                       rbCusto, cbxMotivoInventario})
-        w->setEnabled(inventario);
+        w->setEnabled(chkImpInventario->isChecked());
+}
+
+void TfrmDlgExportadorACFiscal::HabilitarProdutos() {
     for (QWidget* w : std::initializer_list<QWidget*>{edtGrupo, edtGeneroProdutos, cboCSTIPI})
         w->setEnabled(chkProdutos->isChecked());
+}
+
+void TfrmDlgExportadorACFiscal::ProdutosPelasSecoes() {
+    chkProdutos->setChecked(chkNotas->isChecked() || chkCupons->isChecked() || chkImpInventario->isChecked());
+    chkProdutosClick();
+}
+
+void TfrmDlgExportadorACFiscal::AtualizarHabilitados() {
+    fmePeriodo->setEnabled(Documentos());
+    edtEstabelecimento->setEnabled(PedeEstabelecimento());
+    HabilitarNotas();
+    HabilitarInventario();
+    HabilitarProdutos();
 }
 
 void TfrmDlgExportadorACFiscal::GravarConfiguracoes() {
@@ -484,9 +509,8 @@ void TfrmDlgExportadorACFiscal::GravarConfiguracoes() {
 }
 
 void TfrmDlgExportadorACFiscal::chkProdutosClick() {
-    const bool p = chkProdutos->isChecked();
-    for (QWidget* w : std::initializer_list<QWidget*>{edtGrupo, edtGeneroProdutos, cboCSTIPI}) w->setEnabled(p);
-    if (!p)
+    HabilitarProdutos();
+    if (!chkProdutos->isChecked())
         for (QCheckBox* c : {chkNotas, chkCupons, chkImpInventario}) c->setChecked(false);
 }
 
@@ -505,30 +529,18 @@ void TfrmDlgExportadorACFiscal::chkDocumentoClick(QCheckBox* Clicada) {
         else if (Clicada == chkConhecimentos)
             for (QCheckBox* c : {chkNotas, chkCupons, chkImpInventario}) c->setChecked(false);
     }
-    const bool d = chkNotas->isChecked() || chkCupons->isChecked() || chkExportarNFE->isChecked() ||
-                   chkConhecimentos->isChecked();
-    fmePeriodo->setEnabled(d);
-    edtEstabelecimento->setEnabled(chkNotas->isChecked() || chkCupons->isChecked() || chkConhecimentos->isChecked() ||
-                                   chkImpInventario->isChecked());
-    chkProdutos->setChecked(chkNotas->isChecked() || chkCupons->isChecked() || chkImpInventario->isChecked());
-    chkProdutosClick();
-    const bool notas = chkNotas->isChecked();
-    for (QWidget* w : std::initializer_list<QWidget*>{edtCFOP_NFS_Ent, edtCFOP_NFS_Sai, rbEntrada, rbSaida,
-                                                      chkExportarNFE})
-        w->setEnabled(notas);
+    fmePeriodo->setEnabled(Documentos());
+    edtEstabelecimento->setEnabled(PedeEstabelecimento());
+    ProdutosPelasSecoes();
+    HabilitarNotas();
 }
 
 void TfrmDlgExportadorACFiscal::chkImpInventarioClick() {
-    const bool i = chkImpInventario->isChecked();
-    for (QWidget* w : std::initializer_list<QWidget*>{cboInventario, edtDataBaseInventario, rbCompra, rbVenda,
-                                                      rbCusto, cbxMotivoInventario})
-        w->setEnabled(i);
-    if (i)
+    HabilitarInventario();
+    if (chkImpInventario->isChecked())
         for (QCheckBox* c : {chkNotas, chkCupons, chkConhecimentos}) c->setChecked(false);
-    const bool algum = chkNotas->isChecked() || chkCupons->isChecked() || i || chkConhecimentos->isChecked();
-    edtEstabelecimento->setEnabled(algum);
-    chkProdutos->setChecked(chkNotas->isChecked() || chkCupons->isChecked() || i);
-    chkProdutosClick();
+    edtEstabelecimento->setEnabled(PedeEstabelecimento());
+    ProdutosPelasSecoes();
 }
 
 void TfrmDlgExportadorACFiscal::btnPastaClick() {

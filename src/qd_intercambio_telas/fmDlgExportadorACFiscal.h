@@ -92,6 +92,16 @@ private:
     void LerConfiguracoes();
     // Every field enabled as the checked boxes say, no box changed.
     void AtualizarHabilitados();
+    // A document section is chosen: the period applies.
+    bool Documentos() const;
+    // A section whose lines carry the establishment is chosen.
+    bool PedeEstabelecimento() const;
+    // Each section's own fields, enabled while its box is checked.
+    void HabilitarNotas();
+    void HabilitarInventario();
+    void HabilitarProdutos();
+    // Products are chosen exactly with notes, receipts or the inventory; their rule runs.
+    void ProdutosPelasSecoes();
     void GravarConfiguracoes();
     QList<QCheckBox*> Caixas() const;
     void Status(const QString& Texto);

@@ -78,6 +78,12 @@ protected:
                   {QStringLiteral("v"), Valor}});
     }
 
+    // The NF-e and older notes of one direction, as the dialog chooses them.
+    void NotasEletronicas(bool Saida) {
+        Executor.Opcoes.ExportarNotas = true;
+        Executor.Opcoes.ExportarNFe = true;
+        Executor.Opcoes.TipoOperacao = Saida ? 1 : 0;
+    }
     std::unique_ptr<TRegistroCAB> Montar() {
         return Executor.Montar(EncodeDate(2026, 12, 1), EncodeDate(2026, 12, 31));
     }
@@ -201,9 +207,7 @@ TEST_F(TExecutorTest, OutboundNotesBecomeTheirRecords) {
     Item(42, 1, "0004", 10);
     Executar(QStringLiteral("update notas set chave_acesso = '3526121234567800019955001000000123100000123X', "
                             "justificativa_canc = 'Erro de digitacao' where id in (40, 41)"));
-    Executor.Opcoes.ExportarNotas = true;
-    Executor.Opcoes.ExportarNFe = true;
-    Executor.Opcoes.TipoOperacao = 1;
+    NotasEletronicas(true);
     auto c = Montar();
     ASSERT_EQ(c->NotasFiscais.Count(), 2);
     const TRegistroNFM& n = c->NotasFiscais.Itens(0);
@@ -226,9 +230,7 @@ TEST_F(TExecutorTest, ANoteKeepsEveryRateOfItsSummary) {
     Nota(45, "55", "S", "E", 130);
     const double aliquotas[] = {4, 7, 12, 18, 25, 27};
     for (int i = 0; i < 6; ++i) Item(45, i + 1, "0001", 10, "T", aliquotas[i]);
-    Executor.Opcoes.ExportarNotas = true;
-    Executor.Opcoes.ExportarNFe = true;
-    Executor.Opcoes.TipoOperacao = 1;
+    NotasEletronicas(true);
     auto c = Montar();
     ASSERT_EQ(c->NotasFiscais.Count(), 1);
     const TRegistroNFM& n = c->NotasFiscais.Itens(0);
@@ -256,11 +258,9 @@ TEST_F(TExecutorTest, RegistriesOfTheNotesOfThePeriod) {
     Nota(81, "55", "S", "E", 901);
     Executar(QStringLiteral("update notas set acodcliente = 6 where id = 81"));
     Item(81, 1, "0002", 10);
-    Executor.Opcoes.ExportarNotas = true;
-    Executor.Opcoes.ExportarNFe = true;
+    NotasEletronicas(true);
     Executor.Opcoes.ExportarParticipantes = true;
     Executor.Opcoes.ExportarProdutos = true;
-    Executor.Opcoes.TipoOperacao = 1;
     Executor.Opcoes.GeneroProdutos = QStringLiteral("00");
     auto c = Montar();
     ASSERT_EQ(c->Participantes.Count(), 2);
@@ -302,8 +302,7 @@ TEST_F(TExecutorTest, InboundItemsGiveSubstitutionAndRateDifferenceLines) {
     Item(90, 2, "0002", 60, "T", 12);
     Executar(QStringLiteral("update notas_items set cst = '010', cfop = '1403' where id = 9001"));
     Executar(QStringLiteral("update notas_items set cfop = '1102' where id = 9002"));
-    Executor.Opcoes.ExportarNotas = true;
-    Executor.Opcoes.ExportarNFe = true;
+    NotasEletronicas(false);
     auto c = Montar();
     ASSERT_EQ(c->NotasFiscais.Count(), 1);
     const TRegistroNFM& n = c->NotasFiscais.Itens(0);
@@ -405,12 +404,14 @@ TEST_F(TExecutorTest, ExistingFileKeptAndPeriodChecked) {
 }
 
 // A whole run: the file holds the header and the closing count, and the
-// writer's adjustments reach the run's messages.
+// writer's adjustments reach the run's messages: an observation's bar and
+// line break are replaced once, by the writer, and noted.
 TEST_F(TExecutorTest, ARunWritesTheFileAndNotesAdjustments) {
     Nota(70, "02", "S", "E", 801);
     Item(70, 1, "0001", 20);
     Pagamento(1, 70, "01", 20);
-    Executar(QStringLiteral("update notas set aobservacao = 'Entrega|fundos' where id = 70"));
+    Executar(QStringLiteral("update notas set aobservacao = 'Entrega|fundos' || ascii_char(13) || ascii_char(10) || "
+                            "'casa 2' where id = 70"));
     Executor.Opcoes.ExportarNotas = true;
     Executor.Opcoes.NomeEmpresa = QString::fromUtf8("Ação");
     QdTeste::TPastaTemporaria pasta;
@@ -421,9 +422,11 @@ TEST_F(TExecutorTest, ARunWritesTheFileAndNotesAdjustments) {
     const QByteArray bytes = f.readAll();
     EXPECT_TRUE(bytes.contains(QByteArray::fromHex("41E7E36F")));
     EXPECT_TRUE(bytes.endsWith("\r\nTRA|5"));  // CAB, NVC, PNC, IVC, TRA
-    EXPECT_TRUE(bytes.contains("|Entrega;fundos|"));
+    EXPECT_TRUE(bytes.contains("|Entrega;fundos casa 2|"));
     EXPECT_EQ(Executor.NumeroAvisos(), 1);
-    EXPECT_TRUE(Executor.Mensagens().value(0).startsWith(QStringLiteral("Aviso: Linha 2 (NVC), campo 26:")));
+    EXPECT_EQ(Executor.Mensagens().value(0),
+              QString::fromUtf8("Aviso: Linha 2 (NVC), campo 26: \"|\" trocado por \";\" e quebra de linha trocada por "
+                                "espaço."));
 }
 
 }  // namespace tst_uExecutorExportacaoACFiscal_impl

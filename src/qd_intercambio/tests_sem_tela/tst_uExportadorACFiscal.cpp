@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <type_traits>
 
 using namespace ACFiscal;
 
@@ -20,16 +21,30 @@ const char* const Chave = "35261212345678000199550010000001231000001234";
 QString N(int Quantos) { return QString(Quantos, QLatin1Char('|')); }  // Quantos empty fields
 QString Zeros(int Quantos) { return QStringLiteral("|0.00").repeated(Quantos); }
 
+template <class R>
+using TEscrever = void (TExportadorACFiscal::*)(const R&, QIODevice&);
+
 // One record written alone: its line without the CR LF.
-QString Linha(const std::function<void(TExportadorACFiscal&, QIODevice&)>& Escrever) {
+template <class R>
+QString Linha(TEscrever<R> Escrever, const R& Registro) {
     QBuffer b;
     b.open(QIODevice::WriteOnly);
     TExportadorACFiscal e;
-    Escrever(e, b);
+    (e.*Escrever)(Registro, b);
     const QByteArray bytes = b.data();
     EXPECT_TRUE(bytes.endsWith("\r\n"));
     EXPECT_EQ(bytes.count("\r\n"), 1);
     return QString::fromLatin1(bytes.chopped(2));
+}
+
+// A case's line: a record as Preencher fills it, written alone.
+template <class R>
+std::function<QString()> Gravado(TEscrever<R> Escrever, std::type_identity_t<void (*)(R&)> Preencher) {
+    return [=] {
+        R r;
+        Preencher(r);
+        return Linha(Escrever, r);
+    };
 }
 
 void NotaComDoisItens(TRegistroNFM& n) {
@@ -121,101 +136,75 @@ class TLinhasTest : public ::testing::TestWithParam<int> {};
 const std::vector<TCaso>& Casos() {
     static const std::vector<TCaso> casos = {
         {"CAB",
-         [] {
-             return Linha([](TExportadorACFiscal& e, QIODevice& d) {
-                 TRegistroCAB c;
-                 c.VersaoLayout = QStringLiteral("111");
-                 c.NomeSistema = QStringLiteral("Quindora - Sistema de Controle Comercial");
-                 c.DataGeracao = EncodeDate(2026, 12, 16) + 0.4;
-                 c.NomeEmpresa = QStringLiteral("  Loja Modelo ");
-                 c.DataInicial = EncodeDate(2026, 12, 1);
-                 c.DataFinal = EncodeDate(2026, 12, 31);
-                 c.Comentario = QStringLiteral("Dezembro");
-                 e.EscreverCAB(c, d);
-             });
-         },
+         Gravado<TRegistroCAB>(&TExportadorACFiscal::EscreverCAB, [](TRegistroCAB& r) {
+             r.VersaoLayout = QStringLiteral("111");
+             r.NomeSistema = QStringLiteral("Quindora - Sistema de Controle Comercial");
+             r.DataGeracao = EncodeDate(2026, 12, 16) + 0.4;
+             r.NomeEmpresa = QStringLiteral("  Loja Modelo ");
+             r.DataInicial = EncodeDate(2026, 12, 1);
+             r.DataFinal = EncodeDate(2026, 12, 31);
+             r.Comentario = QStringLiteral("Dezembro");
+         }),
          QStringLiteral("CAB|111|Quindora - Sistema de Controle Comercial|20261216|Loja Modelo|20261201|20261231|"
                         "Dezembro|N"),
          8},
         {"PAR",
-         [] {
-             return Linha([](TExportadorACFiscal& e, QIODevice& d) {
-                 TRegistroPAR p;
-                 p.Codigo = 2015;
-                 p.Nome = QString(70, QLatin1Char('x'));
-                 p.UF = QStringLiteral("SP");
-                 p.CNPJCPF = QStringLiteral("12.345.678/0001-99");
-                 p.InscricaoEstadual = QStringLiteral("110.042.490.114");
-                 p.Endereco = QStringLiteral("Rua A");
-                 p.Numero = 100;
-                 p.Bairro = QStringLiteral("Centro");
-                 p.CEP = QStringLiteral("01001000");
-                 p.CodigoMunicipio = QStringLiteral("50308");
-                 p.CodigoPais = QStringLiteral("1058");
-                 p.IndicadorIE = QStringLiteral("1");
-                 p.Email = QStringLiteral("a@b.com");
-                 e.EscreverPAR(p, d);
-             });
-         },
+         Gravado<TRegistroPAR>(&TExportadorACFiscal::EscreverPAR, [](TRegistroPAR& r) {
+             r.Codigo = 2015;
+             r.Nome = QString(70, QLatin1Char('x'));
+             r.UF = QStringLiteral("SP");
+             r.CNPJCPF = QStringLiteral("12.345.678/0001-99");
+             r.InscricaoEstadual = QStringLiteral("110.042.490.114");
+             r.Endereco = QStringLiteral("Rua A");
+             r.Numero = 100;
+             r.Bairro = QStringLiteral("Centro");
+             r.CEP = QStringLiteral("01001000");
+             r.CodigoMunicipio = QStringLiteral("50308");
+             r.CodigoPais = QStringLiteral("1058");
+             r.IndicadorIE = QStringLiteral("1");
+             r.Email = QStringLiteral("a@b.com");
+         }),
          QStringLiteral("PAR|2015|") + QString(60, QLatin1Char('x')) +
              QStringLiteral("|SP|12345678000199|110042490114|"          // 3-6
                             "|N|N|N|N|N|N|N|N|35|Rua A|100||1|Centro|01001000|50308"  // 7-22
                             "||||N|||1058|N|1|a@b.com|N|N|"),           // 23-35
          35},
         {"UND",
-         [] {
-             return Linha([](TExportadorACFiscal& e, QIODevice& d) {
-                 TRegistroUND u;
-                 u.Unidade = QStringLiteral("UNIDAD8X");
-                 u.Descricao = QStringLiteral("Unidade");
-                 e.EscreverUND(u, d);
-             });
-         },
+         Gravado<TRegistroUND>(&TExportadorACFiscal::EscreverUND, [](TRegistroUND& r) {
+             r.Unidade = QStringLiteral("UNIDAD8X");
+             r.Descricao = QStringLiteral("Unidade");
+         }),
          QStringLiteral("UND|UNIDAD|Unidade"), 2},
         {"PRO",
-         [] {
-             return Linha([](TExportadorACFiscal& e, QIODevice& d) {
-                 TRegistroPRO p;
-                 p.Codigo = QStringLiteral("0001");
-                 p.Descricao = QStringLiteral("Arroz 5kg");
-                 p.CodigoEstab = QStringLiteral("0001");
-                 p.NCM = QStringLiteral("100630210000");
-                 p.Unidade = QStringLiteral("UN");
-                 p.IndicadorUnidade = QStringLiteral("08");
-                 p.CodigoUnidade = QStringLiteral("29");
-                 p.NCMReduzido = QStringLiteral("100630210000");
-                 p.Grupo = QStringLiteral("001");
-                 p.Genero = QStringLiteral("10");
-                 p.CodigoBarras = QStringLiteral("7891234567895");
-                 p.Inativo = QStringLiteral("N");
-                 p.AliquotaICMS = 7.6;
-                 p.CEST = QStringLiteral("1234567");
-                 e.EscreverPRO(p, d);
-             });
-         },
+         Gravado<TRegistroPRO>(&TExportadorACFiscal::EscreverPRO, [](TRegistroPRO& r) {
+             r.Codigo = QStringLiteral("0001");
+             r.Descricao = QStringLiteral("Arroz 5kg");
+             r.CodigoEstab = QStringLiteral("0001");
+             r.NCM = QStringLiteral("100630210000");
+             r.Unidade = QStringLiteral("UN");
+             r.IndicadorUnidade = QStringLiteral("08");
+             r.CodigoUnidade = QStringLiteral("29");
+             r.NCMReduzido = QStringLiteral("100630210000");
+             r.Grupo = QStringLiteral("001");
+             r.Genero = QStringLiteral("10");
+             r.CodigoBarras = QStringLiteral("7891234567895");
+             r.Inativo = QStringLiteral("N");
+             r.AliquotaICMS = 7.6;
+             r.CEST = QStringLiteral("1234567");
+         }),
          QStringLiteral("PRO|0001|Arroz 5kg|0001|100630210000|UN|08|29|1006302100|001|10|7891234567895|0.00") +
              N(10) + QStringLiteral("|N") + N(12) + QStringLiteral("|7.6|N||") + QStringLiteral("|1234567"),
          40},
         {"OUM",
-         [] {
-             return Linha([](TExportadorACFiscal& e, QIODevice& d) {
-                 TRegistroOUM o;
-                 o.CodigoProduto = QStringLiteral("0001");
-                 o.Unidade = QStringLiteral("CX");
-                 o.FatorConversao = 12;
-                 o.CodigoBarras = QStringLiteral("7891234567895");
-                 e.EscreverOUM(o, d);
-             });
-         },
+         Gravado<TRegistroOUM>(&TExportadorACFiscal::EscreverOUM, [](TRegistroOUM& r) {
+             r.CodigoProduto = QStringLiteral("0001");
+             r.Unidade = QStringLiteral("CX");
+             r.FatorConversao = 12;
+             r.CodigoBarras = QStringLiteral("7891234567895");
+         }),
          QStringLiteral("OUM|0001|CX|12.000|7891234567895"), 4},
         {"NFM",
-         [] {
-             return Linha([](TExportadorACFiscal& e, QIODevice& d) {
-                 TRegistroNFM n;
-                 NotaComDoisItens(n);
-                 e.EscreverNFM(n, d);
-             });
-         },
+         Gravado<TRegistroNFM>(&TExportadorACFiscal::EscreverNFM, NotaComDoisItens),
          QStringLiteral("NFM|0007|S|NFE|S||1||000000123|||20261210|0") +           // 1-12
              QStringLiteral("|20261211|2015|N") + N(9) +                            // 13-24
              QStringLiteral("|112.50|10.50|0.00|0.00|0.00||0.00|0.00|0.00|5.00|118.00|5") +  // 25-36
@@ -226,28 +215,22 @@ const std::vector<TCaso>& Casos() {
              QStringLiteral("|14:30:00") + N(5) + QStringLiteral("|S|2") + N(3) + QStringLiteral("|N|0.00"),
          85},
         {"NFM cancelada",
-         [] {
-             return Linha([](TExportadorACFiscal& e, QIODevice& d) {
-                 TRegistroNFM n;
-                 NotaComDoisItens(n);
-                 n.Cancelada = true;
-                 n.Numero = QStringLiteral("000000124");
-                 n.Situacao = QStringLiteral("1");
-                 n.JustificativaCancelamento = QStringLiteral("Erro de digitacao");
-                 e.EscreverNFM(n, d);
-             });
-         },
+         Gravado<TRegistroNFM>(&TExportadorACFiscal::EscreverNFM, [](TRegistroNFM& r) {
+             NotaComDoisItens(r);
+             r.Cancelada = true;
+             r.Numero = QStringLiteral("000000124");
+             r.Situacao = QStringLiteral("1");
+             r.JustificativaCancelamento = QStringLiteral("Erro de digitacao");
+         }),
          QStringLiteral("NFM|0007|S|NFE|S||1||000000124|||20261210|1") + N(24) + N(3) + N(26) +
              QStringLiteral("|") + QLatin1String(Chave) + QStringLiteral("||0.00|Erro de digitacao|5102||") +
              QStringLiteral("|14:30:00") + N(5) + QStringLiteral("|S|2") + N(3) + QStringLiteral("|N|0.00"),
          85},
         {"PNM",
          [] {
-             return Linha([](TExportadorACFiscal& e, QIODevice& d) {
-                 TRegistroNFM n;
-                 NotaComDoisItens(n);
-                 e.EscreverPNM(n.Itens.Itens(0), d);
-             });
+             TRegistroNFM n;
+             NotaComDoisItens(n);
+             return Linha(&TExportadorACFiscal::EscreverPNM, n.Itens.Itens(0));
          },
          QStringLiteral("PNM|0001|5102||0|00|UN|2.00|100.000|0.00|1|100.00|18.00|0.00|0.00|0|1") + Zeros(6) +
              Zeros(8) + QStringLiteral("|3|0.00|0.00|0.00|99|01|01|100.00|100.00|10.50|0.00|5.00|105.50") +
@@ -255,310 +238,244 @@ const std::vector<TCaso>& Casos() {
          79},
         {"PNM do Simples",
          [] {
-             return Linha([](TExportadorACFiscal& e, QIODevice& d) {
-                 TRegistroNFM n;
-                 NotaComDoisItens(n);
-                 e.EscreverPNM(n.Itens.Itens(1), d);
-             });
+             TRegistroNFM n;
+             NotaComDoisItens(n);
+             return Linha(&TExportadorACFiscal::EscreverPNM, n.Itens.Itens(1));
          },
          QStringLiteral("PNM|0002|5405|||") + QStringLiteral("|KG|2.50|12.500|0.00|3|0.00|0.00|0.00|0.00|0|1") +
              Zeros(6) + Zeros(8) + QStringLiteral("|3|0.00|0.00|0.00|99") + N(4) +
              QStringLiteral("|0.00|0.00|0.00|12.50") + N(4) + QStringLiteral("|0|500") + CaudaPNM(),
          79},
         {"INM",
-         [] {
-             return Linha([](TExportadorACFiscal& e, QIODevice& d) {
-                 TRegistroINM r;
-                 r.ValorContabil = Currency(155.5);
-                 r.UF = QStringLiteral("SP");
-                 r.CFOP = QStringLiteral("5102");
-                 r.BaseICMS = Currency(100);
-                 r.AliquotaICMS = 18;
-                 r.ValorICMS = Currency(18);
-                 r.OrigemMercadoria = QStringLiteral("0");
-                 r.CSTICMS = QStringLiteral("00");
-                 r.CSTIPI = QStringLiteral("99");
-                 e.EscreverINM(r, d);
-             });
-         },
+         Gravado<TRegistroINM>(&TExportadorACFiscal::EscreverINM, [](TRegistroINM& r) {
+             r.ValorContabil = Currency(155.5);
+             r.UF = QStringLiteral("SP");
+             r.CFOP = QStringLiteral("5102");
+             r.BaseICMS = Currency(100);
+             r.AliquotaICMS = 18;
+             r.ValorICMS = Currency(18);
+             r.OrigemMercadoria = QStringLiteral("0");
+             r.CSTICMS = QStringLiteral("00");
+             r.CSTIPI = QStringLiteral("99");
+         }),
          QStringLiteral("INM|155.50|SP|5102||100.00|18.00|18.00|0.00|0.00|0.00|0.00|0.00|0.00|||||0|00|||99|N|N"),
          24},
         {"DNM",
-         [] {
-             return Linha([](TExportadorACFiscal& e, QIODevice& d) {
-                 TRegistroDNM r;
-                 r.BaseICMS = Currency(100);
-                 r.AliquotaICMS = 12;
-                 r.AliquotaInterna = 18;
-                 e.EscreverDNM(r, d);
-             });
-         },
+         Gravado<TRegistroDNM>(&TExportadorACFiscal::EscreverDNM, [](TRegistroDNM& r) {
+             r.BaseICMS = Currency(100);
+             r.AliquotaICMS = 12;
+             r.AliquotaInterna = 18;
+         }),
          QStringLiteral("DNM|100.00|12.00|18.00"), 3},
         {"SNM",
-         [] {
-             return Linha([](TExportadorACFiscal& e, QIODevice& d) {
-                 TRegistroSNM r;
-                 r.Valor = Currency(50);
-                 r.Base = Currency(50);
-                 r.Aliquota = 18;
-                 e.EscreverSNM(r, d);
-             });
-         },
+         Gravado<TRegistroSNM>(&TExportadorACFiscal::EscreverSNM, [](TRegistroSNM& r) {
+             r.Valor = Currency(50);
+             r.Base = Currency(50);
+             r.Aliquota = 18;
+         }),
          QStringLiteral("SNM|1|50.00|0.00|50.00|18.00|0.00|0.00"), 7},
         {"SVN",
-         [] {
-             return Linha([](TExportadorACFiscal& e, QIODevice& d) {
-                 TRegistroSVN r;
-                 r.Entrada = true;
-                 r.LucroRealOuPresumido = true;
-                 r.CodigoServico = QStringLiteral("0107");
-                 r.ValorServico = Currency(200);
-                 r.BaseISS = Currency(200);
-                 r.AliquotaISS = 5;
-                 r.ValorISS = Currency(10);
-                 r.CSTCOFINS = QStringLiteral("50");
-                 r.BaseCOFINS = Currency(200);
-                 r.CSTPIS = QStringLiteral("50");
-                 r.BasePIS = Currency(200);
-                 e.EscreverSVN(r, d);
-             });
-         },
+         Gravado<TRegistroSVN>(&TExportadorACFiscal::EscreverSVN, [](TRegistroSVN& r) {
+             r.Entrada = true;
+             r.LucroRealOuPresumido = true;
+             r.CodigoServico = QStringLiteral("0107");
+             r.ValorServico = Currency(200);
+             r.BaseISS = Currency(200);
+             r.AliquotaISS = 5;
+             r.ValorISS = Currency(10);
+             r.CSTCOFINS = QStringLiteral("50");
+             r.BaseCOFINS = Currency(200);
+             r.CSTPIS = QStringLiteral("50");
+             r.BasePIS = Currency(200);
+         }),
          QStringLiteral("SVN|0107|200.00|200.00|5.00|10.00|50|200.00|50|200.00||0.00"), 11},
         {"TSN",
-         [] {
-             return Linha([](TExportadorACFiscal& e, QIODevice& d) {
-                 TRegistroTSN r;
-                 r.BaseISS = Currency(200);
-                 r.CodigoAtividade = QStringLiteral("123");
-                 r.AliquotaISS = 5;
-                 r.ValorServicos = Currency(200);
-                 r.UF = QStringLiteral("SP");
-                 r.CodigoMunicipio = QStringLiteral("50308");
-                 e.EscreverTSN(r, d);
-             });
-         },
+         Gravado<TRegistroTSN>(&TExportadorACFiscal::EscreverTSN, [](TRegistroTSN& r) {
+             r.BaseISS = Currency(200);
+             r.CodigoAtividade = QStringLiteral("123");
+             r.AliquotaISS = 5;
+             r.ValorServicos = Currency(200);
+             r.UF = QStringLiteral("SP");
+             r.CodigoMunicipio = QStringLiteral("50308");
+         }),
          QStringLiteral("TSN|200.00||123|1|5.00|200.00|SP|50308|||"), 11},
         {"NVC",
-         [] {
-             return Linha([](TExportadorACFiscal& e, QIODevice& d) {
-                 TRegistroNVC r;
-                 r.Estabelecimento = 7;
-                 r.Serie = QStringLiteral("D");
-                 r.Subserie = QStringLiteral("1");
-                 r.Numero = QStringLiteral("321");
-                 r.DataEmissao = EncodeDate(2026, 12, 5);
-                 r.DataSaida = EncodeDate(2026, 12, 5);
-                 r.ValorProdutos = Currency(80);
-                 r.QuantidadeTotal = 4;
-                 r.Fatura = QStringLiteral("P");
-                 r.NumeroECF = QStringLiteral("001");
-                 r.NumeroCupom = QStringLiteral("321");
-                 r.ValorContabil = Currency(80);
-                 r.ValorContabil2 = Currency(80);
-                 e.EscreverNVC(r, d);
-             });
-         },
+         Gravado<TRegistroNVC>(&TExportadorACFiscal::EscreverNVC, [](TRegistroNVC& r) {
+             r.Estabelecimento = 7;
+             r.Serie = QStringLiteral("D");
+             r.Subserie = QStringLiteral("1");
+             r.Numero = QStringLiteral("321");
+             r.DataEmissao = EncodeDate(2026, 12, 5);
+             r.DataSaida = EncodeDate(2026, 12, 5);
+             r.ValorProdutos = Currency(80);
+             r.QuantidadeTotal = 4;
+             r.Fatura = QStringLiteral("P");
+             r.NumeroECF = QStringLiteral("001");
+             r.NumeroCupom = QStringLiteral("321");
+             r.ValorContabil = Currency(80);
+             r.ValorContabil2 = Currency(80);
+         }),
          QStringLiteral("NVC|0007||D|1|321||||20261205|N|20261205|80.00|0.00|4|P|001|321|80.00|80.00") + Zeros(6) +
              QStringLiteral("||"),
          27},
         {"NVC cancelada",
-         [] {
-             return Linha([](TExportadorACFiscal& e, QIODevice& d) {
-                 TRegistroNVC r;
-                 r.Estabelecimento = 7;
-                 r.Serie = QStringLiteral("D");
-                 r.Subserie = QStringLiteral("1");
-                 r.Numero = QStringLiteral("322");
-                 r.DataEmissao = EncodeDate(2026, 12, 6);
-                 r.Cancelada = true;
-                 r.ValorContabil = Currency(80);
-                 r.CodigoCliente = QStringLiteral("77");
-                 e.EscreverNVC(r, d);
-             });
-         },
+         Gravado<TRegistroNVC>(&TExportadorACFiscal::EscreverNVC, [](TRegistroNVC& r) {
+             r.Estabelecimento = 7;
+             r.Serie = QStringLiteral("D");
+             r.Subserie = QStringLiteral("1");
+             r.Numero = QStringLiteral("322");
+             r.DataEmissao = EncodeDate(2026, 12, 6);
+             r.Cancelada = true;
+             r.ValorContabil = Currency(80);
+             r.CodigoCliente = QStringLiteral("77");
+         }),
          QStringLiteral("NVC|0007||D|1|322||||20261206|S") + N(16) + QStringLiteral("|77"), 27},
         {"PNC",
-         [] {
-             return Linha([](TExportadorACFiscal& e, QIODevice& d) {
-                 TRegistroPNC r;
-                 r.Entrada = true;
-                 r.LucroRealOuPresumido = true;
-                 r.CodigoProduto = QStringLiteral("0003");
-                 r.CFOP = QStringLiteral("5102");
-                 r.OrigemMercadoria = QStringLiteral("0");
-                 r.CSTICMS = QStringLiteral("00");
-                 r.Unidade = QStringLiteral("UN");
-                 r.Quantidade = 4;
-                 r.ValorLiquido = Currency(80);
-                 r.TributacaoICMS = QStringLiteral("1");
-                 r.BaseICMS = Currency(80);
-                 r.AliquotaICMS = 18;
-                 r.BaseCOFINS = Currency(80);
-                 r.BasePIS = Currency(80);
-                 r.CSTCOFINS = QStringLiteral("04");  // an entry: the nature is written for 04 ...
-                 r.CSTPIS = QStringLiteral("01");     // ... and not for 01
-                 r.NaturezaReceitaCOFINS = QStringLiteral("306");
-                 r.NaturezaReceitaPIS = QStringLiteral("306");
-                 e.EscreverPNC(r, d);
-             });
-         },
+         Gravado<TRegistroPNC>(&TExportadorACFiscal::EscreverPNC, [](TRegistroPNC& r) {
+             r.Entrada = true;
+             r.LucroRealOuPresumido = true;
+             r.CodigoProduto = QStringLiteral("0003");
+             r.CFOP = QStringLiteral("5102");
+             r.OrigemMercadoria = QStringLiteral("0");
+             r.CSTICMS = QStringLiteral("00");
+             r.Unidade = QStringLiteral("UN");
+             r.Quantidade = 4;
+             r.ValorLiquido = Currency(80);
+             r.TributacaoICMS = QStringLiteral("1");
+             r.BaseICMS = Currency(80);
+             r.AliquotaICMS = 18;
+             r.BaseCOFINS = Currency(80);
+             r.BasePIS = Currency(80);
+             r.CSTCOFINS = QStringLiteral("04");  // an entry: the nature is written for 04 ...
+             r.CSTPIS = QStringLiteral("01");     // ... and not for 01
+             r.NaturezaReceitaCOFINS = QStringLiteral("306");
+             r.NaturezaReceitaPIS = QStringLiteral("306");
+         }),
          QStringLiteral("PNC|0003|5102|0|00|UN|4.00|80.00|1|80.00|18.00|80.00|80.00|04|01|306|"), 16},
         {"IVC",
-         [] {
-             return Linha([](TExportadorACFiscal& e, QIODevice& d) {
-                 TRegistroIVC r;
-                 r.UF = QStringLiteral("SP");
-                 r.CFOP = QStringLiteral("5102");
-                 r.ValorContabil = Currency(80);
-                 r.BaseICMS = Currency(80);
-                 r.AliquotaICMS = 18;
-                 r.ValorICMS = Currency(14.4);
-                 e.EscreverIVC(r, d);
-             });
-         },
+         Gravado<TRegistroIVC>(&TExportadorACFiscal::EscreverIVC, [](TRegistroIVC& r) {
+             r.UF = QStringLiteral("SP");
+             r.CFOP = QStringLiteral("5102");
+             r.ValorContabil = Currency(80);
+             r.BaseICMS = Currency(80);
+             r.AliquotaICMS = 18;
+             r.ValorICMS = Currency(14.4);
+         }),
          QStringLiteral("IVC|SP|5102|80.00|80.00|18.00|14.40|0.00|0.00|||"), 11},
         {"CFC",
-         [] {
-             return Linha([](TExportadorACFiscal& e, QIODevice& d) {
-                 TRegistroCFC r;
-                 r.Estabelecimento = 7;
-                 r.DataMovimento = EncodeDate(2026, 12, 10);
-                 r.NumeroECF = QStringLiteral("001");
-                 r.ContadorOrdemOperacao = QStringLiteral("000123");
-                 r.COOInicial = QStringLiteral("000010");
-                 r.COOFinal = QStringLiteral("000020");
-                 r.ContadorReducaoZ = QStringLiteral("000045");
-                 r.ContadorReinicioOperacao = QStringLiteral("000002");
-                 r.VendaBrutaDia = Currency(1000);
-                 r.GrandeTotal = Currency(123456.78);
-                 r.CancelamentosICMS = Currency(10);
-                 r.DescontosICMS = Currency(5);
-                 r.SubstituicaoTributariaICMS = Currency(100);
-                 r.IsentasICMS = Currency(50);
-                 r.NaoIncidenciaICMS = Currency(20);
-                 e.EscreverCFC(r, d);
-             });
-         },
+         Gravado<TRegistroCFC>(&TExportadorACFiscal::EscreverCFC, [](TRegistroCFC& r) {
+             r.Estabelecimento = 7;
+             r.DataMovimento = EncodeDate(2026, 12, 10);
+             r.NumeroECF = QStringLiteral("001");
+             r.ContadorOrdemOperacao = QStringLiteral("000123");
+             r.COOInicial = QStringLiteral("000010");
+             r.COOFinal = QStringLiteral("000020");
+             r.ContadorReducaoZ = QStringLiteral("000045");
+             r.ContadorReinicioOperacao = QStringLiteral("000002");
+             r.VendaBrutaDia = Currency(1000);
+             r.GrandeTotal = Currency(123456.78);
+             r.CancelamentosICMS = Currency(10);
+             r.DescontosICMS = Currency(5);
+             r.SubstituicaoTributariaICMS = Currency(100);
+             r.IsentasICMS = Currency(50);
+             r.NaoIncidenciaICMS = Currency(20);
+         }),
          QStringLiteral("CFC|0007|20261210|001|000123|000010|000020|000045|000002|1000.00|123456.78|10.00|5.00|"
                         "100.00|50.00|20.00|0.00|N") +
              N(5) + Zeros(8) +
              QStringLiteral("|Atencao: dados parciais, pois o sistema nao gera Mapa Resumo|N|0.00|0007|"),
          35},
         {"CCF",
-         [] {
-             return Linha([](TExportadorACFiscal& e, QIODevice& d) {
-                 TRegistroCCF r;
-                 r.Numero = QStringLiteral("000015");
-                 r.Situacao = QStringLiteral("0");
-                 e.EscreverCCF(r, d);
-             });
-         },
+         Gravado<TRegistroCCF>(&TExportadorACFiscal::EscreverCCF, [](TRegistroCCF& r) {
+             r.Numero = QStringLiteral("000015");
+             r.Situacao = QStringLiteral("0");
+         }),
          QStringLiteral("CCF|000015|0.00|0.00||0|0.00") + N(22), 28},
         {"PCC",
-         [] {
-             return Linha([](TExportadorACFiscal& e, QIODevice& d) {
-                 TRegistroPCC r;
-                 r.LucroRealOuPresumido = true;
-                 r.CodigoProduto = QStringLiteral("0001");
-                 r.Quantidade = 2.5;
-                 r.Unidade = QStringLiteral("UN");
-                 r.ValorTotal = Currency(25);
-                 r.CFOP = QStringLiteral("5102");
-                 r.TributacaoICMS = QStringLiteral("0");
-                 r.BaseICMS = Currency(22);
-                 r.AliquotaICMS = 18;
-                 r.BaseCOFINS = Currency(22);
-                 r.BasePIS = Currency(22);
-                 r.OrigemMercadoria = QStringLiteral("0");
-                 r.CSTICMS = QStringLiteral("00");
-                 r.CSTPIS = QStringLiteral("01");
-                 r.CSTCOFINS = QStringLiteral("01");
-                 r.ValorDesconto = Currency(3);
-                 r.ValorLiquido = Currency(22);
-                 r.AliquotaCOFINS = 7.6;
-                 r.ValorCOFINS = Currency(1.67);
-                 r.AliquotaPIS = 1.65;
-                 r.ValorPIS = Currency(0.36);
-                 e.EscreverPCC(r, d);
-             });
-         },
+         Gravado<TRegistroPCC>(&TExportadorACFiscal::EscreverPCC, [](TRegistroPCC& r) {
+             r.LucroRealOuPresumido = true;
+             r.CodigoProduto = QStringLiteral("0001");
+             r.Quantidade = 2.5;
+             r.Unidade = QStringLiteral("UN");
+             r.ValorTotal = Currency(25);
+             r.CFOP = QStringLiteral("5102");
+             r.TributacaoICMS = QStringLiteral("0");
+             r.BaseICMS = Currency(22);
+             r.AliquotaICMS = 18;
+             r.BaseCOFINS = Currency(22);
+             r.BasePIS = Currency(22);
+             r.OrigemMercadoria = QStringLiteral("0");
+             r.CSTICMS = QStringLiteral("00");
+             r.CSTPIS = QStringLiteral("01");
+             r.CSTCOFINS = QStringLiteral("01");
+             r.ValorDesconto = Currency(3);
+             r.ValorLiquido = Currency(22);
+             r.AliquotaCOFINS = 7.6;
+             r.ValorCOFINS = Currency(1.67);
+             r.AliquotaPIS = 1.65;
+             r.ValorPIS = Currency(0.36);
+         }),
          QStringLiteral("PCC|0001|2.500|UN|25.00|5102|0|22.00|18.00|22.00|22.00|0|00|01|01|||0.00|3.00|22.00|1|"
                         "7.60|0.00|1.67|1|1.65|0.00|0.36|0.00||"),
          30},
         {"ICF",
-         [] {
-             return Linha([](TExportadorACFiscal& e, QIODevice& d) {
-                 TRegistroICF r;
-                 r.ValorContabil = Currency(100);
-                 r.UF = QStringLiteral("SP");
-                 r.CFOP = QStringLiteral("5102");
-                 r.BaseICMS = Currency(100);
-                 r.AliquotaICMS = 7;
-                 r.ValorICMS = Currency(7);
-                 r.OrigemMercadoria = QStringLiteral("0");
-                 r.CSTICMS = QStringLiteral("00");
-                 e.EscreverICF(r, d);
-             });
-         },
+         Gravado<TRegistroICF>(&TExportadorACFiscal::EscreverICF, [](TRegistroICF& r) {
+             r.ValorContabil = Currency(100);
+             r.UF = QStringLiteral("SP");
+             r.CFOP = QStringLiteral("5102");
+             r.BaseICMS = Currency(100);
+             r.AliquotaICMS = 7;
+             r.ValorICMS = Currency(7);
+             r.OrigemMercadoria = QStringLiteral("0");
+             r.CSTICMS = QStringLiteral("00");
+         }),
          QStringLiteral("ICF|100.00|SP|5102|100.00|7.00|7.00|0.00|0.00||||0|00|||N|N||"), 19},
         {"IIV",
-         [] {
-             return Linha([](TExportadorACFiscal& e, QIODevice& d) {
-                 TRegistroIIV r;
-                 r.Estabelecimento = 7;
-                 r.DataInventario = EncodeDate(2025, 12, 31);
-                 r.CodigoProduto = QStringLiteral("0001");
-                 r.Quantidade = 2.5;
-                 r.Unidade = QStringLiteral("UN");
-                 r.ValorUnitario = Currency(12.3456);
-                 e.EscreverIIV(r, d);
-             });
-         },
+         Gravado<TRegistroIIV>(&TExportadorACFiscal::EscreverIIV, [](TRegistroIIV& r) {
+             r.Estabelecimento = 7;
+             r.DataInventario = EncodeDate(2025, 12, 31);
+             r.CodigoProduto = QStringLiteral("0001");
+             r.Quantidade = 2.5;
+             r.Unidade = QStringLiteral("UN");
+             r.ValorUnitario = Currency(12.3456);
+         }),
          QStringLiteral("IIV|0007|20251231|0001|2.50|UN|12.35|||") + Zeros(4), 13},
         {"CTC",
-         [] {
-             return Linha([](TExportadorACFiscal& e, QIODevice& d) {
-                 TRegistroCTC r;
-                 r.UFEmpresa = QStringLiteral("CE");
-                 r.Estabelecimento = 7;
-                 r.Operacao = QStringLiteral("E");
-                 r.Especie = QStringLiteral("CTE");
-                 r.Serie = QStringLiteral("1");
-                 r.Numero = QStringLiteral("4567");
-                 r.DataEmissao = EncodeDate(2026, 12, 3);
-                 r.DataPrestacao = EncodeDate(2026, 12, 3);
-                 r.ModalidadeFrete = QStringLiteral("C");
-                 r.Remetente = QStringLiteral("1042");
-                 r.CFOP = QStringLiteral("1353");
-                 r.ValorTotal = Currency(150);
-                 r.BaseCalculo = Currency(150);
-                 r.AliquotaICMS = 12;
-                 r.ValorICMS = Currency(18);
-                 r.UF = QStringLiteral("CE");
-                 r.CodigoMunicipio = QStringLiteral("04400");
-                 r.CST = QStringLiteral("00");
-                 r.ChaveAcesso = QString::fromLatin1(Chave);
-                 e.EscreverCTC(r, d);
-             });
-         },
+         Gravado<TRegistroCTC>(&TExportadorACFiscal::EscreverCTC, [](TRegistroCTC& r) {
+             r.UFEmpresa = QStringLiteral("CE");
+             r.Estabelecimento = 7;
+             r.Operacao = QStringLiteral("E");
+             r.Especie = QStringLiteral("CTE");
+             r.Serie = QStringLiteral("1");
+             r.Numero = QStringLiteral("4567");
+             r.DataEmissao = EncodeDate(2026, 12, 3);
+             r.DataPrestacao = EncodeDate(2026, 12, 3);
+             r.ModalidadeFrete = QStringLiteral("C");
+             r.Remetente = QStringLiteral("1042");
+             r.CFOP = QStringLiteral("1353");
+             r.ValorTotal = Currency(150);
+             r.BaseCalculo = Currency(150);
+             r.AliquotaICMS = 12;
+             r.ValorICMS = Currency(18);
+             r.UF = QStringLiteral("CE");
+             r.CodigoMunicipio = QStringLiteral("04400");
+             r.CST = QStringLiteral("00");
+             r.ChaveAcesso = QString::fromLatin1(Chave);
+         }),
          QStringLiteral("CTC|0007|E|CTE||1||4567||20261203||20261203|C|1042||1353|150.00|150.00|12.00|18.00|0.00|"
                         "0.00|CE|04400") +
              N(12) + QStringLiteral("|N|0.00|0.00|0.00") + N(12) + QStringLiteral("||") + QStringLiteral("|00|") +
              QLatin1String(Chave) + N(7),
          62},
         {"NCT",
-         [] {
-             return Linha([](TExportadorACFiscal& e, QIODevice& d) {
-                 TRegistroNCT r;
-                 r.Especie = QStringLiteral("NFE");
-                 r.Serie = QStringLiteral("1");
-                 r.Numero = QStringLiteral("123");
-                 r.DataEmissao = EncodeDate(2026, 12, 1);
-                 r.ValorContabil = Currency(155.5);
-                 r.ChaveAcesso = QString::fromLatin1(Chave);
-                 e.EscreverNCT(r, d);
-             });
-         },
+         Gravado<TRegistroNCT>(&TExportadorACFiscal::EscreverNCT, [](TRegistroNCT& r) {
+             r.Especie = QStringLiteral("NFE");
+             r.Serie = QStringLiteral("1");
+             r.Numero = QStringLiteral("123");
+             r.DataEmissao = EncodeDate(2026, 12, 1);
+             r.ValorContabil = Currency(155.5);
+             r.ChaveAcesso = QString::fromLatin1(Chave);
+         }),
          QStringLiteral("NCT|NFE|1||123|20261201|155.50|") + QLatin1String(Chave), 7},
     };
     return casos;
