@@ -155,7 +155,25 @@ const TTrocaXml* TrocaXml(QChar C) {
     return nullptr;
 }
 
-QString Limpar(const QString& Texto, bool RemoverEspacosDuplos, bool Escapar);
+// LimparTextoXml's cleaning; without Escapar the characters XML reserves stay
+// themselves, for a document tree that escapes them.
+QString Limpar(const QString& Texto, bool RemoverEspacosDuplos, bool Escapar) {
+    QString Resultado;
+    Resultado.reserve(Texto.size());
+    for (QChar C : Texto) {
+        const TTrocaXml* Troca = TrocaXml(C);
+        if (Troca && !Escapar && Troca->Por[0] == u'&')
+            Resultado += C;
+        else if (Troca)
+            Resultado += QStringView(Troca->Por);
+        else
+            Resultado += C;
+    }
+    Resultado = Trim(Resultado);
+    if (RemoverEspacosDuplos)
+        while (Resultado.contains(QStringLiteral("  "))) Resultado.replace(QStringLiteral("  "), QStringLiteral(" "));
+    return Resultado;
+}
 
 class TSeparadorPonto {
 public:
@@ -276,25 +294,6 @@ QString LimparTextoXml(const QString& Texto, bool RemoverEspacosDuplos) {
 
 QString LimparTextoParaXml(const QString& Texto, bool RemoverEspacosDuplos) {
     return uNFe_Util_impl::Limpar(Texto, RemoverEspacosDuplos, false);
-}
-
-QString uNFe_Util_impl::Limpar(const QString& Texto, bool RemoverEspacosDuplos, bool Escapar) {
-    QString Resultado;
-    Resultado.reserve(Texto.size());
-    for (QChar C : Texto) {
-        const TTrocaXml* Troca = TrocaXml(C);
-        // The characters XML reserves stay themselves for a tree that escapes them.
-        if (Troca && !Escapar && Troca->Por[0] == u'&')
-            Resultado += C;
-        else if (Troca)
-            Resultado += QStringView(Troca->Por);
-        else
-            Resultado += C;
-    }
-    Resultado = Trim(Resultado);
-    if (RemoverEspacosDuplos)
-        while (Resultado.contains(QStringLiteral("  "))) Resultado.replace(QStringLiteral("  "), QStringLiteral(" "));
-    return Resultado;
 }
 
 // ---- Dates and time zone ----------------------------------------------------------

@@ -8,7 +8,6 @@
 #include <QDateTime>
 #include <QXmlStreamReader>
 
-#include <memory>
 #include <optional>
 
 namespace {
@@ -102,12 +101,6 @@ QString CodigoUF(const QString& Xml, const QString& Campo) {
 
 QString Agora() { return QDateTime::currentDateTime().toOffsetFromUtc(-3 * 3600).toString(Qt::ISODate); }
 
-// The answers are written in the tree the client's requests are built in.
-using TMensagem = std::unique_ptr<TMensagemSefaz>;
-
-// The root of an answer, in the NF-e namespace.
-TMensagem Raiz(const QString& Nome, const QString& Versao) { return std::make_unique<TMensagemSefaz>(Nome, Versao); }
-
 // tpAmb, verAplic, cStat, xMotivo: the opening of most answers.
 void Situacao(TMensagemSefaz& M, TKitXmlElement No, const QString& TpAmb, int CStat,
               const QString& Motivo = QString()) {
@@ -115,6 +108,30 @@ void Situacao(TMensagemSefaz& M, TKitXmlElement No, const QString& TpAmb, int CS
     M.Campo(No, u"verAplic", VerAplic);
     M.Campo(No, u"cStat", QString::number(CStat));
     M.Campo(No, u"xMotivo", Motivo.isEmpty() ? Motivos().value(CStat) : Motivo);
+}
+
+// The opening of an event batch's answer, up to its xMotivo.
+void LoteDeEventos(TMensagemSefaz& M, const QString& IdLote, const QString& TpAmb, const QString& COrgao,
+                   int CStat) {
+    const TKitXmlElement no = M.Raiz();
+    M.Campo(no, u"idLote", IdLote);
+    M.Campo(no, u"tpAmb", TpAmb);
+    M.Campo(no, u"verAplic", VerAplic);
+    M.Campo(no, u"cOrgao", COrgao);
+    M.Campo(no, u"cStat", QString::number(CStat));
+    M.Campo(no, u"xMotivo", Motivos().value(CStat));
+}
+
+// The answer of a receipt query, without the note's protocol.
+void RespostaRecibo(TMensagemSefaz& M, const QString& TpAmb, const QString& NRec, int CStat, const QString& CUF) {
+    const TKitXmlElement no = M.Raiz();
+    M.Campo(no, u"tpAmb", TpAmb);
+    M.Campo(no, u"verAplic", VerAplic);
+    M.Campo(no, u"nRec", NRec);
+    M.Campo(no, u"cStat", QString::number(CStat));
+    M.Campo(no, u"xMotivo", Motivos().value(CStat));
+    M.Campo(no, u"cUF", CUF);
+    M.Campo(no, u"dhRecbto", Agora());
 }
 
 QByteArray Envelope(const QString& NamespaceWsdl, const QString& Resultado) {
@@ -231,32 +248,23 @@ TResposta TSefazFalsa::Responder(const QByteArray& Cabecalho, const QByteArray& 
             {QStringLiteral("downloadNFe"), QStringLiteral("retDownloadNFe")},
             {QStringLiteral("consGTIN"), QStringLiteral("retConsGTIN")}};
         const QString versao = Valor(p.Xml, p.Servico, QStringLiteral("versao"));
-        auto b = Raiz(respostas.value(p.Servico), versao.isEmpty() ? QStringLiteral("4.00") : versao);
+        TMensagemSefaz b(respostas.value(p.Servico), versao.isEmpty() ? QStringLiteral("4.00") : versao);
         const QString tpAmb = Valor(p.Xml, QStringLiteral("tpAmb"));
-        TKitXmlElement no = b->Raiz();
+        TKitXmlElement no = b.Raiz();
         if (p.Servico == u"envEvento") {
-            b->Campo(no, QStringLiteral("idLote"), Valor(p.Xml, QStringLiteral("idLote")));
-            b->Campo(no, QStringLiteral("tpAmb"), tpAmb.isEmpty() ? QStringLiteral("2") : tpAmb);
-            b->Campo(no, QStringLiteral("verAplic"), VerAplic);
-            b->Campo(no, QStringLiteral("cOrgao"), CodigoUF(p.Xml, QStringLiteral("cOrgao")));
-            b->Campo(no, QStringLiteral("cStat"), QString::number(cStatRecusa));
-            b->Campo(no, QStringLiteral("xMotivo"), Motivos().value(cStatRecusa));
+            LoteDeEventos(b, Valor(p.Xml, QStringLiteral("idLote")), tpAmb.isEmpty() ? QStringLiteral("2") : tpAmb,
+                          CodigoUF(p.Xml, QStringLiteral("cOrgao")), cStatRecusa);
         } else if (p.Servico == u"consReciNFe") {
-            b->Campo(no, QStringLiteral("tpAmb"), tpAmb.isEmpty() ? QStringLiteral("2") : tpAmb);
-            b->Campo(no, QStringLiteral("verAplic"), VerAplic);
-            b->Campo(no, QStringLiteral("nRec"), Valor(p.Xml, QStringLiteral("nRec")).left(15));
-            b->Campo(no, QStringLiteral("cStat"), QString::number(cStatRecusa));
-            b->Campo(no, QStringLiteral("xMotivo"), Motivos().value(cStatRecusa));
-            b->Campo(no, QStringLiteral("cUF"), QStringLiteral("35"));
-            b->Campo(no, QStringLiteral("dhRecbto"), Agora());
+            RespostaRecibo(b, tpAmb.isEmpty() ? QStringLiteral("2") : tpAmb,
+                           Valor(p.Xml, QStringLiteral("nRec")).left(15), cStatRecusa, QStringLiteral("35"));
         } else {
-            if (p.Servico == u"inutNFe") no = b->Grupo(no, u"infInut");
-            if (p.Servico == u"ConsCad") no = b->Grupo(no, u"infCons");
-            Situacao(*b, no, tpAmb, cStatRecusa);
-            b->Campo(no, QStringLiteral("cUF"), CodigoUF(p.Xml, QStringLiteral("cUF")));
-            b->Campo(no, QStringLiteral("dhRecbto"), Agora());
+            if (p.Servico == u"inutNFe") no = b.Grupo(no, u"infInut");
+            if (p.Servico == u"ConsCad") no = b.Grupo(no, u"infCons");
+            Situacao(b, no, tpAmb, cStatRecusa);
+            b.Campo(no, QStringLiteral("cUF"), CodigoUF(p.Xml, QStringLiteral("cUF")));
+            b.Campo(no, QStringLiteral("dhRecbto"), Agora());
         }
-        r.Xml = b->Xml();
+        r.Xml = b.Xml();
         r.Registro = QStringLiteral("cStat=%1").arg(cStatRecusa);
         if (!erro.isEmpty()) r.Registro += QStringLiteral(" erro=") + erro.section(u'\n', 0, 0);
     } else if (p.Servico == u"consStatServ") {
@@ -292,12 +300,12 @@ QString TSefazFalsa::NovoProtocolo(const QString& UF) {
 }
 
 TSefazFalsa::TResultado TSefazFalsa::Status(const TPedido& P) {
-    auto b = Raiz(QStringLiteral("retConsStatServ"), QStringLiteral("4.00"));
-    Situacao(*b, b->Raiz(), Valor(P.Xml, QStringLiteral("tpAmb")), FCStatStatus);
-    b->Campo(b->Raiz(), QStringLiteral("cUF"), Valor(P.Xml, QStringLiteral("cUF")));
-    b->Campo(b->Raiz(), QStringLiteral("dhRecbto"), Agora());
-    if (FCStatStatus == 107 || FCStatStatus == 113) b->Campo(b->Raiz(), QStringLiteral("tMed"), QStringLiteral("1"));
-    return {b->Xml(), QStringLiteral("cStat=%1").arg(FCStatStatus), {}};
+    TMensagemSefaz b(u"retConsStatServ", u"4.00");
+    Situacao(b, b.Raiz(), Valor(P.Xml, QStringLiteral("tpAmb")), FCStatStatus);
+    b.Campo(b.Raiz(), QStringLiteral("cUF"), Valor(P.Xml, QStringLiteral("cUF")));
+    b.Campo(b.Raiz(), QStringLiteral("dhRecbto"), Agora());
+    if (FCStatStatus == 107 || FCStatStatus == 113) b.Campo(b.Raiz(), QStringLiteral("tMed"), QStringLiteral("1"));
+    return {b.Xml(), QStringLiteral("cStat=%1").arg(FCStatStatus), {}};
 }
 
 TSefazFalsa::TResultado TSefazFalsa::Autorizacao(const TPedido& P) {
@@ -326,20 +334,20 @@ TSefazFalsa::TResultado TSefazFalsa::Autorizacao(const TPedido& P) {
             break;
     }
 
-    auto b = Raiz(QStringLiteral("retEnviNFe"), QStringLiteral("4.00"));
+    TMensagemSefaz b(u"retEnviNFe", u"4.00");
     if (nNF == 14 || nNF == 15) {
         const int cStatLote = nNF == 14 ? 225 : 103;
-        Situacao(*b, b->Raiz(), tpAmb, cStatLote);
-        b->Campo(b->Raiz(), QStringLiteral("cUF"), cUF);
-        b->Campo(b->Raiz(), QStringLiteral("dhRecbto"), Agora());
+        Situacao(b, b.Raiz(), tpAmb, cStatLote);
+        b.Campo(b.Raiz(), QStringLiteral("cUF"), cUF);
+        b.Campo(b.Raiz(), QStringLiteral("dhRecbto"), Agora());
         if (cStatLote == 103) {
             const QString nRec = cUF + QStringLiteral("%1").arg(++FSequencia, 13, 10, QLatin1Char('0'));
             FRecibos.insert(nRec, {chave, Protocolo(P, chave, 100), 0});
-            TKitXmlElement inf = b->Grupo(b->Raiz(), u"infRec");
-            b->Campo(inf, QStringLiteral("nRec"), nRec);
-            b->Campo(inf, QStringLiteral("tMed"), QStringLiteral("1"));
+            TKitXmlElement inf = b.Grupo(b.Raiz(), u"infRec");
+            b.Campo(inf, QStringLiteral("nRec"), nRec);
+            b.Campo(inf, QStringLiteral("tMed"), QStringLiteral("1"));
         }
-        return {b->Xml(), registro + QString::number(cStatLote), {}};
+        return {b.Xml(), registro + QString::number(cStatLote), {}};
     }
 
     static const QHash<int, int> cenarios = {{2, 150}, {3, 110}, {4, 301}, {5, 302}, {6, 303}, {7, 204}, {8, 539}};
@@ -354,10 +362,10 @@ TSefazFalsa::TResultado TSefazFalsa::Autorizacao(const TPedido& P) {
         motivo = Motivos().value(539) + QStringLiteral(" [chNFe: %1]").arg(chave);
     }
 
-    Situacao(*b, b->Raiz(), tpAmb, 104);
-    b->Campo(b->Raiz(), QStringLiteral("cUF"), cUF);
-    b->Campo(b->Raiz(), QStringLiteral("dhRecbto"), Agora());
-    QString xml = b->Xml();
+    Situacao(b, b.Raiz(), tpAmb, 104);
+    b.Campo(b.Raiz(), QStringLiteral("cUF"), cUF);
+    b.Campo(b.Raiz(), QStringLiteral("dhRecbto"), Agora());
+    QString xml = b.Xml();
     QString protocolo = Protocolo(P, chave, cStat, motivo);
     // Another note's key in the answer (the query then gives the right one).
     if (nNF == 17) protocolo.replace(chave, chave.left(25) + QStringLiteral("999999999") + chave.mid(34));
@@ -406,12 +414,12 @@ QString TSefazFalsa::Protocolo(const TPedido& P, const QString& Chave, int CStat
 TSefazFalsa::TResultado TSefazFalsa::Consulta(const TPedido& P) {
     const QString chave = Valor(P.Xml, QStringLiteral("chNFe"));
     const int cStat = FAutorizacoes.value(chave, QStringLiteral("217")).toInt();
-    auto b = Raiz(QStringLiteral("retConsSitNFe"), QStringLiteral("4.00"));
-    Situacao(*b, b->Raiz(), Valor(P.Xml, QStringLiteral("tpAmb")), cStat);
-    b->Campo(b->Raiz(), QStringLiteral("cUF"), chave.left(2));
-    b->Campo(b->Raiz(), QStringLiteral("dhRecbto"), Agora());
-    b->Campo(b->Raiz(), QStringLiteral("chNFe"), chave);
-    QString xml = b->Xml();
+    TMensagemSefaz b(u"retConsSitNFe", u"4.00");
+    Situacao(b, b.Raiz(), Valor(P.Xml, QStringLiteral("tpAmb")), cStat);
+    b.Campo(b.Raiz(), QStringLiteral("cUF"), chave.left(2));
+    b.Campo(b.Raiz(), QStringLiteral("dhRecbto"), Agora());
+    b.Campo(b.Raiz(), QStringLiteral("chNFe"), chave);
+    QString xml = b.Xml();
     if (FProtocolos.contains(chave)) xml.insert(xml.lastIndexOf(u"</retConsSitNFe>"), FProtocolos.value(chave));
     return {xml, QStringLiteral("chNFe=%1 cStat=%2").arg(chave).arg(cStat), {}};
 }
@@ -420,15 +428,10 @@ TSefazFalsa::TResultado TSefazFalsa::Recibo(const TPedido& P) {
     const QString nRec = Valor(P.Xml, QStringLiteral("nRec"));
     auto it = FRecibos.find(nRec);
     const int cStat = it == FRecibos.end() ? 106 : it->Consultas++ == 0 ? 105 : 104;
-    auto b = Raiz(QStringLiteral("retConsReciNFe"), QStringLiteral("4.00"));
-    b->Campo(b->Raiz(), QStringLiteral("tpAmb"), Valor(P.Xml, QStringLiteral("tpAmb")));
-    b->Campo(b->Raiz(), QStringLiteral("verAplic"), VerAplic);
-    b->Campo(b->Raiz(), QStringLiteral("nRec"), nRec);
-    b->Campo(b->Raiz(), QStringLiteral("cStat"), QString::number(cStat));
-    b->Campo(b->Raiz(), QStringLiteral("xMotivo"), Motivos().value(cStat));
-    b->Campo(b->Raiz(), QStringLiteral("cUF"), it == FRecibos.end() ? QStringLiteral("35") : it->Chave.left(2));
-    b->Campo(b->Raiz(), QStringLiteral("dhRecbto"), Agora());
-    QString xml = b->Xml();
+    TMensagemSefaz b(u"retConsReciNFe", u"4.00");
+    RespostaRecibo(b, Valor(P.Xml, QStringLiteral("tpAmb")), nRec, cStat,
+                   it == FRecibos.end() ? QStringLiteral("35") : it->Chave.left(2));
+    QString xml = b.Xml();
     if (cStat == 104) xml.insert(xml.lastIndexOf(u"</retConsReciNFe>"), it->Protocolo);
     return {xml, QStringLiteral("nRec=%1 cStat=%2").arg(nRec).arg(cStat), {}};
 }
@@ -453,40 +456,35 @@ TSefazFalsa::TResultado TSefazFalsa::Evento(const TPedido& P) {
     if (tpEvento == u"110111" && (cStat == 135 || cStat == 155))
         FAutorizacoes.insert(chave, cStat == 155 ? QStringLiteral("151") : QStringLiteral("101"));
 
-    auto b = Raiz(QStringLiteral("retEnvEvento"), QStringLiteral("1.00"));
-    b->Campo(b->Raiz(), QStringLiteral("idLote"), Valor(P.Xml, QStringLiteral("idLote")));
-    b->Campo(b->Raiz(), QStringLiteral("tpAmb"), tpAmb);
-    b->Campo(b->Raiz(), QStringLiteral("verAplic"), VerAplic);
-    b->Campo(b->Raiz(), QStringLiteral("cOrgao"), cOrgao);
-    b->Campo(b->Raiz(), QStringLiteral("cStat"), QStringLiteral("128"));
-    b->Campo(b->Raiz(), QStringLiteral("xMotivo"), Motivos().value(128));
-    TKitXmlElement ret = b->Grupo(b->Raiz(), u"retEvento");
+    TMensagemSefaz b(u"retEnvEvento", u"1.00");
+    LoteDeEventos(b, Valor(P.Xml, QStringLiteral("idLote")), tpAmb, cOrgao, 128);
+    TKitXmlElement ret = b.Grupo(b.Raiz(), u"retEvento");
     ret.SetAttribute(u"versao", u"1.00");
-    TKitXmlElement inf = b->Grupo(ret, u"infEvento");
-    b->Campo(inf, QStringLiteral("tpAmb"), tpAmb);
-    b->Campo(inf, QStringLiteral("verAplic"), VerAplic);
-    b->Campo(inf, QStringLiteral("cOrgao"), cOrgao);
-    b->Campo(inf, QStringLiteral("cStat"), QString::number(cStat));
-    b->Campo(inf, QStringLiteral("xMotivo"), Motivos().value(cStat));
-    b->Campo(inf, QStringLiteral("chNFe"), chave);
-    b->Campo(inf, QStringLiteral("tpEvento"), tpEvento);
-    b->Campo(inf, QStringLiteral("nSeqEvento"), nSeq);
-    b->Campo(inf, QStringLiteral("dhRegEvento"), Agora());
-    if (registrado) b->Campo(inf, QStringLiteral("nProt"), NovoProtocolo(chave.left(2)));
-    return {b->Xml(), QStringLiteral("tpEvento=%1 cStat=%2").arg(tpEvento).arg(cStat), {}};
+    TKitXmlElement inf = b.Grupo(ret, u"infEvento");
+    b.Campo(inf, QStringLiteral("tpAmb"), tpAmb);
+    b.Campo(inf, QStringLiteral("verAplic"), VerAplic);
+    b.Campo(inf, QStringLiteral("cOrgao"), cOrgao);
+    b.Campo(inf, QStringLiteral("cStat"), QString::number(cStat));
+    b.Campo(inf, QStringLiteral("xMotivo"), Motivos().value(cStat));
+    b.Campo(inf, QStringLiteral("chNFe"), chave);
+    b.Campo(inf, QStringLiteral("tpEvento"), tpEvento);
+    b.Campo(inf, QStringLiteral("nSeqEvento"), nSeq);
+    b.Campo(inf, QStringLiteral("dhRegEvento"), Agora());
+    if (registrado) b.Campo(inf, QStringLiteral("nProt"), NovoProtocolo(chave.left(2)));
+    return {b.Xml(), QStringLiteral("tpEvento=%1 cStat=%2").arg(tpEvento).arg(cStat), {}};
 }
 
 TSefazFalsa::TResultado TSefazFalsa::Inutilizacao(const TPedido& P) {
-    auto b = Raiz(QStringLiteral("retInutNFe"), QStringLiteral("4.00"));
-    TKitXmlElement inf = b->Grupo(b->Raiz(), u"infInut");
+    TMensagemSefaz b(u"retInutNFe", u"4.00");
+    TKitXmlElement inf = b.Grupo(b.Raiz(), u"infInut");
     const QString cUF = Valor(P.Xml, QStringLiteral("cUF"));
-    Situacao(*b, inf, Valor(P.Xml, QStringLiteral("tpAmb")), 102);
-    b->Campo(inf, QStringLiteral("cUF"), cUF);
+    Situacao(b, inf, Valor(P.Xml, QStringLiteral("tpAmb")), 102);
+    b.Campo(inf, QStringLiteral("cUF"), cUF);
     for (const char* campo : {"ano", "CNPJ", "mod", "serie", "nNFIni", "nNFFin"})
-        b->Campo(inf, QLatin1String(campo), Valor(P.Xml, QLatin1String(campo)));
-    b->Campo(inf, QStringLiteral("dhRecbto"), Agora());
-    b->Campo(inf, QStringLiteral("nProt"), NovoProtocolo(cUF));
-    return {b->Xml(), QStringLiteral("cStat=102"), {}};
+        b.Campo(inf, QLatin1String(campo), Valor(P.Xml, QLatin1String(campo)));
+    b.Campo(inf, QStringLiteral("dhRecbto"), Agora());
+    b.Campo(inf, QStringLiteral("nProt"), NovoProtocolo(cUF));
+    return {b.Xml(), QStringLiteral("cStat=102"), {}};
 }
 
 // The test issuer (CNPJ 11222333000181) is registered in SP; 11444777000161
@@ -498,18 +496,18 @@ TSefazFalsa::TResultado TSefazFalsa::Cadastro(const TPedido& P) {
     const QString uf = Valor(P.Xml, QStringLiteral("UF"));
     const bool duasInscricoes = cnpj == u"11444777000161";
     const int cStat = cnpj == u"11222333000181" || duasInscricoes ? 111 : 259;
-    auto b = Raiz(QStringLiteral("retConsCad"), QStringLiteral("2.00"));
-    TKitXmlElement inf = b->Grupo(b->Raiz(), u"infCons");
-    b->Campo(inf, QStringLiteral("verAplic"), VerAplic);
-    b->Campo(inf, QStringLiteral("cStat"), QString::number(cStat));
-    b->Campo(inf, QStringLiteral("xMotivo"), Motivos().value(cStat));
-    b->Campo(inf, QStringLiteral("UF"), uf);
+    TMensagemSefaz b(u"retConsCad", u"2.00");
+    TKitXmlElement inf = b.Grupo(b.Raiz(), u"infCons");
+    b.Campo(inf, QStringLiteral("verAplic"), VerAplic);
+    b.Campo(inf, QStringLiteral("cStat"), QString::number(cStat));
+    b.Campo(inf, QStringLiteral("xMotivo"), Motivos().value(cStat));
+    b.Campo(inf, QStringLiteral("UF"), uf);
     if (cpf.isEmpty())
-        b->Campo(inf, QStringLiteral("CNPJ"), cnpj);
+        b.Campo(inf, QStringLiteral("CNPJ"), cnpj);
     else
-        b->Campo(inf, QStringLiteral("CPF"), cpf);
-    b->Campo(inf, QStringLiteral("dhCons"), Agora());
-    b->Campo(inf, QStringLiteral("cUF"), QStringLiteral("35"));
+        b.Campo(inf, QStringLiteral("CPF"), cpf);
+    b.Campo(inf, QStringLiteral("dhCons"), Agora());
+    b.Campo(inf, QStringLiteral("cUF"), QStringLiteral("35"));
     if (duasInscricoes) {
         const struct {
             const char *IE, *CSit, *Nome, *IniAtiv, *UltSit, *Baixa, *Lgr, *Nro, *Bairro, *CMun, *Mun, *CEP;
@@ -520,54 +518,54 @@ TSefazFalsa::TResultado TSefazFalsa::Cadastro(const TPedido& P) {
              "AV BRASIL", "45", "CENTRO", "3509502", "CAMPINAS", "13010000"},
         };
         for (const auto& i : inscricoes) {
-            TKitXmlElement cad = b->Grupo(inf, u"infCad");
-            b->Campo(cad, QStringLiteral("IE"), QLatin1String(i.IE));
-            b->Campo(cad, QStringLiteral("CNPJ"), cnpj);
-            b->Campo(cad, QStringLiteral("UF"), uf);
-            b->Campo(cad, QStringLiteral("cSit"), QLatin1String(i.CSit));
-            b->Campo(cad, QStringLiteral("indCredNFe"), QStringLiteral("1"));
-            b->Campo(cad, QStringLiteral("indCredCTe"), QStringLiteral("4"));
-            b->Campo(cad, QStringLiteral("xNome"), QLatin1String(i.Nome));
-            b->Campo(cad, QStringLiteral("xFant"), QStringLiteral("ALVORADA"));
-            b->Campo(cad, QStringLiteral("xRegApur"), QStringLiteral("NORMAL - REGIME PERIODICO DE APURACAO"));
-            b->Campo(cad, QStringLiteral("CNAE"), QStringLiteral("4744001"));
-            b->Campo(cad, QStringLiteral("dIniAtiv"), QLatin1String(i.IniAtiv));
-            b->Campo(cad, QStringLiteral("dUltSit"), QLatin1String(i.UltSit));
-            if (i.Baixa) b->Campo(cad, QStringLiteral("dBaixa"), QLatin1String(i.Baixa));
-            TKitXmlElement ender = b->Grupo(cad, u"ender");
-            b->Campo(ender, QStringLiteral("xLgr"), QLatin1String(i.Lgr));
-            b->Campo(ender, QStringLiteral("nro"), QLatin1String(i.Nro));
-            b->Campo(ender, QStringLiteral("xBairro"), QLatin1String(i.Bairro));
-            b->Campo(ender, QStringLiteral("cMun"), QLatin1String(i.CMun));
-            b->Campo(ender, QStringLiteral("xMun"), QLatin1String(i.Mun));
-            b->Campo(ender, QStringLiteral("CEP"), QLatin1String(i.CEP));
+            TKitXmlElement cad = b.Grupo(inf, u"infCad");
+            b.Campo(cad, QStringLiteral("IE"), QLatin1String(i.IE));
+            b.Campo(cad, QStringLiteral("CNPJ"), cnpj);
+            b.Campo(cad, QStringLiteral("UF"), uf);
+            b.Campo(cad, QStringLiteral("cSit"), QLatin1String(i.CSit));
+            b.Campo(cad, QStringLiteral("indCredNFe"), QStringLiteral("1"));
+            b.Campo(cad, QStringLiteral("indCredCTe"), QStringLiteral("4"));
+            b.Campo(cad, QStringLiteral("xNome"), QLatin1String(i.Nome));
+            b.Campo(cad, QStringLiteral("xFant"), QStringLiteral("ALVORADA"));
+            b.Campo(cad, QStringLiteral("xRegApur"), QStringLiteral("NORMAL - REGIME PERIODICO DE APURACAO"));
+            b.Campo(cad, QStringLiteral("CNAE"), QStringLiteral("4744001"));
+            b.Campo(cad, QStringLiteral("dIniAtiv"), QLatin1String(i.IniAtiv));
+            b.Campo(cad, QStringLiteral("dUltSit"), QLatin1String(i.UltSit));
+            if (i.Baixa) b.Campo(cad, QStringLiteral("dBaixa"), QLatin1String(i.Baixa));
+            TKitXmlElement ender = b.Grupo(cad, u"ender");
+            b.Campo(ender, QStringLiteral("xLgr"), QLatin1String(i.Lgr));
+            b.Campo(ender, QStringLiteral("nro"), QLatin1String(i.Nro));
+            b.Campo(ender, QStringLiteral("xBairro"), QLatin1String(i.Bairro));
+            b.Campo(ender, QStringLiteral("cMun"), QLatin1String(i.CMun));
+            b.Campo(ender, QStringLiteral("xMun"), QLatin1String(i.Mun));
+            b.Campo(ender, QStringLiteral("CEP"), QLatin1String(i.CEP));
         }
     } else if (cStat == 111) {
-        TKitXmlElement cad = b->Grupo(inf, u"infCad");
-        b->Campo(cad, QStringLiteral("IE"), QStringLiteral("110042490114"));
-        b->Campo(cad, QStringLiteral("CNPJ"), cnpj);
-        b->Campo(cad, QStringLiteral("UF"), uf);
-        b->Campo(cad, QStringLiteral("cSit"), QStringLiteral("1"));
-        b->Campo(cad, QStringLiteral("indCredNFe"), QStringLiteral("1"));
-        b->Campo(cad, QStringLiteral("indCredCTe"), QStringLiteral("4"));
-        b->Campo(cad, QStringLiteral("xNome"), QStringLiteral("COMERCIO QUINDORA LTDA"));
+        TKitXmlElement cad = b.Grupo(inf, u"infCad");
+        b.Campo(cad, QStringLiteral("IE"), QStringLiteral("110042490114"));
+        b.Campo(cad, QStringLiteral("CNPJ"), cnpj);
+        b.Campo(cad, QStringLiteral("UF"), uf);
+        b.Campo(cad, QStringLiteral("cSit"), QStringLiteral("1"));
+        b.Campo(cad, QStringLiteral("indCredNFe"), QStringLiteral("1"));
+        b.Campo(cad, QStringLiteral("indCredCTe"), QStringLiteral("4"));
+        b.Campo(cad, QStringLiteral("xNome"), QStringLiteral("COMERCIO QUINDORA LTDA"));
     }
-    return {b->Xml(), QStringLiteral("cStat=%1").arg(cStat), {}};
+    return {b.Xml(), QStringLiteral("cStat=%1").arg(cStat), {}};
 }
 
 // 139 with the note (140) when it was authorised here, else 632 for it.
 TSefazFalsa::TResultado TSefazFalsa::Download(const TPedido& P) {
     const QString chave = Valor(P.Xml, QStringLiteral("chNFe"));
     const bool temNota = FNotas.contains(chave) && FProtocolos.contains(chave);
-    auto b = Raiz(QStringLiteral("retDownloadNFe"), QStringLiteral("1.00"));
-    Situacao(*b, b->Raiz(), Valor(P.Xml, QStringLiteral("tpAmb")), 139);
-    b->Campo(b->Raiz(), QStringLiteral("dhResp"), Agora());
-    TKitXmlElement ret = b->Grupo(b->Raiz(), u"retNFe");
-    b->Campo(ret, QStringLiteral("chNFe"), chave);
+    TMensagemSefaz b(u"retDownloadNFe", u"1.00");
+    Situacao(b, b.Raiz(), Valor(P.Xml, QStringLiteral("tpAmb")), 139);
+    b.Campo(b.Raiz(), QStringLiteral("dhResp"), Agora());
+    TKitXmlElement ret = b.Grupo(b.Raiz(), u"retNFe");
+    b.Campo(ret, QStringLiteral("chNFe"), chave);
     const int cStat = temNota ? 140 : 632;
-    b->Campo(ret, QStringLiteral("cStat"), QString::number(cStat));
-    b->Campo(ret, QStringLiteral("xMotivo"), Motivos().value(cStat));
-    QString xml = b->Xml();
+    b.Campo(ret, QStringLiteral("cStat"), QString::number(cStat));
+    b.Campo(ret, QStringLiteral("xMotivo"), Motivos().value(cStat));
+    QString xml = b.Xml();
     if (temNota)
         xml.insert(xml.lastIndexOf(u"</retNFe>"),
                    QStringLiteral("<procNFe schema=\"procNFe_v4.00.xsd\"><nfeProc xmlns=\"%1\" versao=\"4.00\">")
@@ -590,17 +588,17 @@ TSefazFalsa::TResultado TSefazFalsa::Gtin(const TPedido& P) {
     const QString gtin = Valor(P.Xml, QStringLiteral("GTIN"));
     const auto produto = cadastro.constFind(gtin);
     const int cStat = produto == cadastro.cend() ? 9492 : 9490;
-    auto b = Raiz(QStringLiteral("retConsGTIN"), QStringLiteral("1.00"));
-    b->Campo(b->Raiz(), QStringLiteral("verAplic"), VerAplic);
-    b->Campo(b->Raiz(), QStringLiteral("cStat"), QString::number(cStat));
-    b->Campo(b->Raiz(), QStringLiteral("xMotivo"), Motivos().value(cStat));
-    b->Campo(b->Raiz(), QStringLiteral("dhResp"), Agora());
-    b->Campo(b->Raiz(), QStringLiteral("GTIN"), gtin);
+    TMensagemSefaz b(u"retConsGTIN", u"1.00");
+    b.Campo(b.Raiz(), QStringLiteral("verAplic"), VerAplic);
+    b.Campo(b.Raiz(), QStringLiteral("cStat"), QString::number(cStat));
+    b.Campo(b.Raiz(), QStringLiteral("xMotivo"), Motivos().value(cStat));
+    b.Campo(b.Raiz(), QStringLiteral("dhResp"), Agora());
+    b.Campo(b.Raiz(), QStringLiteral("GTIN"), gtin);
     if (produto != cadastro.cend()) {
-        b->Campo(b->Raiz(), QStringLiteral("tpGTIN"), QString::number(gtin.size()));
-        b->Campo(b->Raiz(), QStringLiteral("xProd"), QString::fromUtf8(produto->Descricao));
-        b->Campo(b->Raiz(), QStringLiteral("NCM"), QString::fromLatin1(produto->Ncm));
-        for (const QString& cest : produto->Cests) b->Campo(b->Raiz(), QStringLiteral("CEST"), cest);
+        b.Campo(b.Raiz(), QStringLiteral("tpGTIN"), QString::number(gtin.size()));
+        b.Campo(b.Raiz(), QStringLiteral("xProd"), QString::fromUtf8(produto->Descricao));
+        b.Campo(b.Raiz(), QStringLiteral("NCM"), QString::fromLatin1(produto->Ncm));
+        for (const QString& cest : produto->Cests) b.Campo(b.Raiz(), QStringLiteral("CEST"), cest);
     }
-    return {b->Xml(), QStringLiteral("cStat=%1").arg(cStat), {}};
+    return {b.Xml(), QStringLiteral("cStat=%1").arg(cStat), {}};
 }

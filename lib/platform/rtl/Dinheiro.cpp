@@ -79,27 +79,32 @@ void Decimal(double Taxa, bool& Negativo, U128& Mantissa, int& Expoente) {
     Mantissa = m;
 }
 
-// Valor × Taxa × Taxa2 × 10^ExpoenteExtra, exact, cut once.
-Currency Multiplicar(Currency Valor, double Taxa, double Taxa2, int ExpoenteExtra, TRegraDinheiro Regra,
-                     int Casas) {
+// Valor × Taxa × Taxa2 × 10^ExpoenteExtra / Todo, exact, cut once. A zero
+// Todo raises EZeroDivide.
+Currency Multiplicar(Currency Valor, double Taxa, double Taxa2, int ExpoenteExtra, TRegraDinheiro Regra, int Casas,
+                     double Todo = 1) {
     const int passo = Passo(Casas);
-    bool negativo, negativo2;
-    U128 mantissa, mantissa2;
-    int expoente, expoente2;
+    bool negativo, negativo2, negativoT;
+    U128 mantissa, mantissa2, mantissaT;
+    int expoente, expoente2, expoenteT;
     Decimal(Taxa, negativo, mantissa, expoente);
     Decimal(Taxa2, negativo2, mantissa2, expoente2);
-    expoente += expoente2 + ExpoenteExtra;
+    Decimal(Todo, negativoT, mantissaT, expoenteT);
+    if (mantissaT == 0) throw EZeroDivide(QStringLiteral("Floating point division by zero"));
+    expoente += expoente2 + ExpoenteExtra - expoenteT;
     if (mantissa == 0 || mantissa2 == 0 || Valor.Units() == 0) return Currency();
     U128 num = Magnitude(Valor.Units()) * mantissa;  // < 2^63 × 10^15: fits
     if (__builtin_mul_overflow(num, mantissa2, &num)) Overflow();
-    U128 den = 1;
-    if (expoente > 0) {
-        U128 escala;
-        if (!PotenciaDeDez(expoente, escala) || __builtin_mul_overflow(num, escala, &num)) Overflow();
-    } else if (expoente < 0 && !PotenciaDeDez(-expoente, den)) {
-        return Currency();  // below 10^-38 of the amount: nothing survives any rule
+    U128 den = mantissaT;
+    // The power of ten goes to whichever side keeps both whole.
+    U128 escala;
+    if (!PotenciaDeDez(expoente < 0 ? -expoente : expoente, escala)) {
+        if (expoente < 0) return Currency();  // below 10^-38 of the amount: nothing survives any rule
+        Overflow();
     }
-    return Cortar((negativo != negativo2) != (Valor.Units() < 0), num, den, passo, Regra);
+    if (expoente > 0 && __builtin_mul_overflow(num, escala, &num)) Overflow();
+    if (expoente < 0 && __builtin_mul_overflow(den, escala, &den)) return Currency();
+    return Cortar(((negativo != negativo2) != negativoT) != (Valor.Units() < 0), num, den, passo, Regra);
 }
 
 }  // namespace Dinheiro_impl
@@ -145,29 +150,7 @@ Currency DividirPorTaxa(Currency Valor, double Taxa, TRegraDinheiro Regra, int C
 
 Currency ParteDoPercentual(Currency Valor, double Percentual, double Parte, double Todo, TRegraDinheiro Regra,
                            int Casas) {
-    using namespace Dinheiro_impl;
-    const int passo = Passo(Casas);
-    bool negativoP, negativoQ, negativoT;
-    U128 mP, mQ, mT;
-    int eP, eQ, eT;
-    Decimal(Percentual, negativoP, mP, eP);
-    Decimal(Parte, negativoQ, mQ, eQ);
-    Decimal(Todo, negativoT, mT, eT);
-    if (mT == 0) throw EZeroDivide(QStringLiteral("Floating point division by zero"));
-    if (mP == 0 || mQ == 0 || Valor.Units() == 0) return Currency();
-    U128 num = Magnitude(Valor.Units()) * mP;  // < 2^63 × 10^15: fits
-    if (__builtin_mul_overflow(num, mQ, &num)) Overflow();
-    U128 den = mT;
-    // The powers of ten go to whichever side keeps both whole.
-    const int expoente = eP + eQ - 2 - eT;
-    U128 escala;
-    if (!PotenciaDeDez(expoente < 0 ? -expoente : expoente, escala)) {
-        if (expoente < 0) return Currency();  // below what any rule keeps
-        Overflow();
-    }
-    if (expoente > 0 && __builtin_mul_overflow(num, escala, &num)) Overflow();
-    if (expoente < 0 && __builtin_mul_overflow(den, escala, &den)) return Currency();
-    return Cortar(((negativoP != negativoQ) != negativoT) != (Valor.Units() < 0), num, den, passo, Regra);
+    return Dinheiro_impl::Multiplicar(Valor, Percentual, Parte, -2, Regra, Casas, Todo);
 }
 
 Currency DiferencaDePercentuais(Currency B1, double P1, Currency B2, double P2, TRegraDinheiro Regra, int Casas) {

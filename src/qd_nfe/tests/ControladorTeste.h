@@ -2,6 +2,7 @@
 // tool, the waits recorded instead of slept, the exchange files kept.
 #pragma once
 
+#include <DateUtils.h>
 #include <SefazFalsaTeste.h>
 #include <uNFe_Controlador.h>
 
@@ -74,6 +75,19 @@ protected:
                             "[NFCe_SP_H]\nUsar=NFe_SP_H\n")
                  .arg(url);
         QdTeste::GravarArquivo(Configuracao.ArquivoEnderecos, t.toUtf8());
+    }
+
+    // The EPEC's data of note Chave, issued by the test issuer on 13/12/2026
+    // at 10:30 to a receiver in RJ (IE 12345678); the receiver's number and
+    // the amounts are the caller's.
+    static void DadosEpecDaNota(TBundle& Dados, const QString& Chave) {
+        Dados.SetString(QStringLiteral("chave_acesso"), Chave);
+        Dados.SetString(QStringLiteral("cpf_cnpj_emitente"), QStringLiteral("11222333000181"));
+        Dados.SetFloat(QStringLiteral("dt_emissao"), EncodeDateTime(2026, 12, 13, 10, 30, 0, 0).Value());
+        Dados.SetString(QStringLiteral("tp_nf"), QStringLiteral("1"));
+        Dados.SetString(QStringLiteral("ie"), QStringLiteral("110042490114"));
+        Dados.SetString(QStringLiteral("dest_uf"), QStringLiteral("RJ"));
+        Dados.SetString(QStringLiteral("dest_ie"), QStringLiteral("12345678"));
     }
 
     QString PastaXml() const { return Pasta.Arquivo(QStringLiteral("xml")); }

@@ -3,7 +3,6 @@
 // change in how they are built must leave as it is.
 #include "ControladorTeste.h"
 
-#include <DateUtils.h>
 #include <QdTesting.h>
 #include <uNFCe_Controlador.h>
 #include <uNFe_Controlador.h>
@@ -47,14 +46,8 @@ protected:
     }
 
     static void DadosEpec(TBundle& dados, const QString& Chave) {
-        dados.SetString(QStringLiteral("chave_acesso"), Chave);
-        dados.SetString(QStringLiteral("cpf_cnpj_emitente"), QStringLiteral("11222333000181"));
-        dados.SetFloat(QStringLiteral("dt_emissao"), EncodeDateTime(2026, 12, 13, 10, 30, 0, 0).Value());
-        dados.SetString(QStringLiteral("tp_nf"), QStringLiteral("1"));
-        dados.SetString(QStringLiteral("ie"), QStringLiteral("110042490114"));
-        dados.SetString(QStringLiteral("dest_uf"), QStringLiteral("RJ"));
+        DadosEpecDaNota(dados, Chave);
         dados.SetString(QStringLiteral("dest_cpf_cnpj"), QStringLiteral("44555666000172"));
-        dados.SetString(QStringLiteral("dest_ie"), QStringLiteral("12345678"));
         dados.SetString(QStringLiteral("vr_nf"), QStringLiteral("1234,565"));
         dados.SetString(QStringLiteral("vr_icms"), QStringLiteral("0,125"));
         dados.SetString(QStringLiteral("vr_icms_st"), QStringLiteral("0"));

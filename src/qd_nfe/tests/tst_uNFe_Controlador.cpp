@@ -481,15 +481,9 @@ TEST_F(TControladorEventosTest, EpecWritesTheRecipientAsGivenAndGoesToTheNationa
     for (const auto& c : casos) {
         SCOPED_TRACE(c.Caso);
         TBundle dados;
-        dados.SetString(QStringLiteral("chave_acesso"), sf::Chave(30 + lote));
-        dados.SetString(QStringLiteral("cpf_cnpj_emitente"), QStringLiteral("11222333000181"));
-        dados.SetFloat(QStringLiteral("dt_emissao"), EncodeDateTime(2026, 12, 13, 10, 30, 0, 0).Value());
-        dados.SetString(QStringLiteral("tp_nf"), QStringLiteral("1"));
-        dados.SetString(QStringLiteral("ie"), QStringLiteral("110042490114"));
-        dados.SetString(QStringLiteral("dest_uf"), QStringLiteral("RJ"));
+        DadosEpecDaNota(dados, sf::Chave(30 + lote));
         if (c.CpfCnpj) dados.SetString(QStringLiteral("dest_cpf_cnpj"), QLatin1String(c.CpfCnpj));
         if (c.Estrangeiro) dados.SetString(QStringLiteral("dest_id_estrangeiro"), QLatin1String(c.Estrangeiro));
-        dados.SetString(QStringLiteral("dest_ie"), QStringLiteral("12345678"));
         dados.SetFloat(QStringLiteral("vr_nf"), 10);
         dados.SetFloat(QStringLiteral("vr_icms"), 1.8);
         dados.SetFloat(QStringLiteral("vr_icms_st"), 0);
@@ -523,14 +517,8 @@ TEST_F(TControladorEventosTest, EpecAmountsAreTheNotesToTheCent) {
     for (const auto& c : casos) {
         SCOPED_TRACE(c.Nf);
         TBundle dados;
-        dados.SetString(QStringLiteral("chave_acesso"), sf::Chave(60 + lote));
-        dados.SetString(QStringLiteral("cpf_cnpj_emitente"), QStringLiteral("11222333000181"));
-        dados.SetFloat(QStringLiteral("dt_emissao"), EncodeDateTime(2026, 12, 13, 10, 30, 0, 0).Value());
-        dados.SetString(QStringLiteral("tp_nf"), QStringLiteral("1"));
-        dados.SetString(QStringLiteral("ie"), QStringLiteral("110042490114"));
-        dados.SetString(QStringLiteral("dest_uf"), QStringLiteral("RJ"));
+        DadosEpecDaNota(dados, sf::Chave(60 + lote));
         dados.SetString(QStringLiteral("dest_cpf_cnpj"), QStringLiteral("44555666000172"));
-        dados.SetString(QStringLiteral("dest_ie"), QStringLiteral("12345678"));
         dados.SetString(QStringLiteral("vr_nf"), QLatin1String(c.Nf));
         dados.SetString(QStringLiteral("vr_icms"), QLatin1String(c.Icms));
         dados.SetString(QStringLiteral("vr_icms_st"), QLatin1String(c.St));

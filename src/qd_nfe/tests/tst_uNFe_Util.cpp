@@ -350,6 +350,14 @@ TEST(LimparTextoXml, EscapesFoldsAccentsAndCollapsesBlanks) {
     for (const auto& c : casos) {
         SCOPED_TRACE(c.Texto.toStdString());
         EXPECT_EQ(LimparTextoXml(c.Texto, c.Colapsar), c.Limpo);
+        // For a document tree: the same text once the tree has escaped it.
+        const QString arvore = LimparTextoParaXml(c.Texto, c.Colapsar)
+                                   .replace(u'&', QStringLiteral("&amp;"))
+                                   .replace(u'<', QStringLiteral("&lt;"))
+                                   .replace(u'>', QStringLiteral("&gt;"))
+                                   .replace(u'"', QStringLiteral("&quot;"))
+                                   .replace(u'\'', QStringLiteral("&#39;"));
+        EXPECT_EQ(arvore, c.Limpo);
     }
 }
 
