@@ -454,8 +454,6 @@ void TfrmCadVeiculos_Tipos::PesquisarFabricante() {
                                                 false) ||
         !dados)
         return;
-    TDataSet& d = FTipos->GetDataSet();
-    if (!EmEdicao(d)) d.Edit();
     FTipos->SetFabricanteId(dados->GetInteger(QStringLiteral("codigo")));
 }
 
