@@ -5,6 +5,8 @@
 #include <uAppCore.h>
 #include <uTypes.h>
 
+#include "uEntregasComum.h"
+
 TRotas::TRotas(QObject* Owner, TDBContext Ctx)
     : TDocumentoEntregas(Owner, Ctx, QStringLiteral("CADROTAS"), upWhereChanged, {QStringLiteral("ROTA_ID")}),
       qryItens(AdicionarDetalhe(
@@ -35,9 +37,8 @@ bool TRotas::FindAll(const QString&, int) {
 }
 
 bool TRotas::CheckExist(const QVariant& Key) {
-    bool ok = false;
-    const int id = VarToStr(Key).trimmed().toInt(&ok);
-    return ok && ExisteChave(QStringLiteral("cadrotas"), QStringLiteral("rota_id"), id);
+    const QVariant id = uEntregasComum::IdDaChave(Key);
+    return !id.isNull() && ExisteChave(QStringLiteral("cadrotas"), QStringLiteral("rota_id"), id);
 }
 
 void TRotas::Delete() { ExcluirComDetalhes(); }
