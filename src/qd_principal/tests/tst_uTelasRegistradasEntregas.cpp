@@ -2,22 +2,17 @@
 // opens from its action, loads the demo delivery order of the centre route,
 // takes one more sales order of the route and saves; the by-route screen
 // opens from its own action.
-#include "EstacaoDemo.h"
+#include "HubDemo.h"
 
 #include <CustomEdit.h>
 #include <QdFotos.h>
-#include <QdTelas.h>
-#include <dm1_ger.h>
-#include <dmMainFormController.h>
 #include <dmOrdens_Entrega.h>
-#include <dmUsuarios.h>
 #include <fmCad2Flds.h>
 #include <fmLanOrdens_Entrega.h>
 #include <fmLanOrdens_EntregaRota.h>
 #include <ztDBCtrls.h>
 #include <ztDBEdits.h>
 
-#include <QApplication>
 #include <QPushButton>
 #include <QTest>
 #include <QLineEdit>
@@ -26,26 +21,7 @@
 
 namespace tst_uTelasRegistradasEntregas_impl {
 
-class TTelasEntregasTest : public TEstacaoDemo {
-protected:
-    TTelasEntregasTest() {
-        FDm = std::make_unique<Tdm1>();
-        UsuarioLogado->FindByKey(0);
-        MainFormController->LerNovidade = [](const QString&) { return false; };
-        MainFormController->AplicarPermissoes(*UsuarioLogado);
-    }
-    ~TTelasEntregasTest() override { FDm.reset(); }
-
-    template <class T>
-    static T* Aberta(const char* Nome) {
-        for (QWidget* w : QApplication::topLevelWidgets())
-            if (w->objectName() == QLatin1String(Nome)) return dynamic_cast<T*>(w);
-        return nullptr;
-    }
-
-    std::unique_ptr<Tdm1> FDm;
-    QdTeste::TCaixasRoteirizadas Caixas;
-};
+class TTelasEntregasTest : public THubDemo {};
 
 }  // namespace tst_uTelasRegistradasEntregas_impl
 
@@ -122,3 +98,4 @@ TEST_F(TTelasEntregasTest, CadastrosAbremPelasAcoesCarregamEGravam) {
         FotografarWidget(*tela, QStringLiteral("%1_demo").arg(QLatin1String(c.Tela).mid(3)));
     }
 }
+
