@@ -10,6 +10,8 @@
 #include <uSQLNegocio.h>
 #include <uTypes.h>
 
+#include "uEntregasComum.h"
+
 TMotoristas::TMotoristas(QObject* Owner, TDBContext Ctx) : TDataSetBizObj(Owner, Ctx) {
     qryDados.Campos = QStringLiteral("*");
     qryDados.Tabelas = QStringLiteral("motoristas");
@@ -33,12 +35,11 @@ TMotoristas::~TMotoristas() {
 // into the statement.
 bool TMotoristas::FindByKey(const QVariant& Key) {
     qryDados.SetCachedUpdates(true);
-    bool numero = false;
-    const int codigo = VarIsNull(Key) ? 0 : VarToStr(Key).trimmed().toInt(&numero);
+    const QVariant codigo = uEntregasComum::IdDaChave(Key);
     QVariantMap parametros{{QStringLiteral("acodempresa"), CodigoEmpresaAtual()}};
-    if (numero) parametros.insert(QStringLiteral("codigo"), codigo);
+    if (!codigo.isNull()) parametros.insert(QStringLiteral("codigo"), codigo);
     return AbrirComCondicoes({QStringLiteral("ACODEMPRESA = :acodempresa"),
-                              numero ? QStringLiteral("codigo = :codigo") : QStringLiteral("codigo is null")},
+                              codigo.isNull() ? QStringLiteral("codigo is null") : QStringLiteral("codigo = :codigo")},
                              parametros);
 }
 

@@ -110,7 +110,7 @@ QString TOrdens_Entrega::AvisoPeso() {
 }
 
 TOrdens_Entrega::TOrdens_Entrega(QObject* Owner, TDBContext Ctx)
-    : TDocumentoBizObj(Owner, Ctx, QStringLiteral("ORDENS_ENTREGA"), upWhereKeyOnly, {QStringLiteral("ID")},
+    : TDocumentoEntregas(Owner, Ctx, QStringLiteral("ORDENS_ENTREGA"), upWhereKeyOnly, {QStringLiteral("ID")},
                        {QStringLiteral("ORDEM_ID"), QStringLiteral("COD_MOTORISTA"), QStringLiteral("NOME_MOTORISTA"),
                         QStringLiteral("COD_VEICULO"), QStringLiteral("DESC_VEICULO"),
                         QStringLiteral("PESO_SUPORTADO"), QStringLiteral("COD_ROTA"), QStringLiteral("DESC_ROTA")}),
@@ -170,13 +170,6 @@ TOrdens_Entrega::TOrdens_Entrega(QObject* Owner, TDBContext Ctx)
     FTextReport.SetPageWidth(132);
     FTextReport.SetOptions(troPrintHeader | troPrintColHeader | troPrintFooter | troPrintColSep);
 
-    DefinirMensagemRecusa(QStringLiteral("Erro aplicando alterações"));
-    // A refused row is raised to the caller after the apply, with the pending
-    // rows kept: the screen shows it and nothing typed is lost.
-    cdsDados.OnReconcileError = [this](TClientDataSet&, EReconcileError& E, TUpdateKind, TReconcileAction& Action) {
-        if (FRecusa.isEmpty()) FRecusa = E.Message();
-        Action = raAbort;
-    };
     cdsDados.AfterOpen = [this](TDataSet& D) { cdsDadosAfterOpen(D); };
     cdsDados.OnNewRecord = [this](TDataSet& D) { cdsDadosNewRecord(D); };
     cdsDados.BeforePost = [this](TDataSet& D) { cdsDadosBeforePost(D); };
@@ -231,18 +224,13 @@ bool TOrdens_Entrega::CheckExist(const QVariant&) {
 
 void TOrdens_Entrega::Delete() { ExcluirComDetalhes(); }
 
-int TOrdens_Entrega::ApplyUpdates() {
-    FRecusa.clear();
-    const int falhas = AplicarDocumento();
-    if (falhas == 0) return 0;
-    QString mensagem = FRecusa;
-    // Another station's delivery order holds the row the unique key guards,
-    // not committed yet (so the check made while typing could not see it).
-    if (mensagem.contains(QStringLiteral("UK_ORDENS_ENTREGA_ITEMS_NOTA"), Qt::CaseInsensitive) ||
-        mensagem.contains(QStringLiteral("lock conflict"), Qt::CaseInsensitive) ||
-        mensagem.contains(QStringLiteral("update conflicts"), Qt::CaseInsensitive))
-        mensagem = MensagemEmOutraOrdem() + QStringLiteral(", gravada agora em outra estação");
-    throw uAppCore::EValidationError(mensagem);
+// Another station's delivery order holds the row the unique key guards,
+// not committed yet (so the check made while typing could not see it).
+QString TOrdens_Entrega::MensagemDaRecusa(const QString& Recusa) const {
+    for (const char* sinal : {"UK_ORDENS_ENTREGA_ITEMS_NOTA", "lock conflict", "update conflicts"})
+        if (Recusa.contains(QLatin1String(sinal), Qt::CaseInsensitive))
+            return MensagemEmOutraOrdem() + QStringLiteral(", gravada agora em outra estação");
+    return Recusa;
 }
 
 // The item set's aggregates, kept until the items change: a scroll, which

@@ -4,10 +4,10 @@
 // its items in the object's transaction; the caller commits or rolls back.
 #pragma once
 
+#include "dmDocumentoEntregas.h"
 #include "ztTextReport.h"
 
 #include <DBClient.h>
-#include <dmDocumentoBizObj.h>
 #include <uUtilidadesColunar.h>
 #include <ztIBQuery.h>
 
@@ -19,7 +19,7 @@
 
 #include <functional>
 
-class TOrdens_Entrega : public TDocumentoBizObj {
+class TOrdens_Entrega : public TDocumentoEntregas {
     Q_OBJECT
 public:
     explicit TOrdens_Entrega(QObject* Owner = nullptr, TDBContext Ctx = TDBContext::Compartilhado());
@@ -34,11 +34,6 @@ public:
     [[noreturn]] bool CheckExist(const QVariant& Key) override;
     // Deletes the items first, then the order; the next apply logs the deletion.
     void Delete() override;
-    // Applies the order and its items. A refused row raises its message and
-    // leaves every pending change in place, for the caller to roll back and
-    // the user to correct; an order or note another delivery order holds is
-    // refused naming that order.
-    int ApplyUpdates() override;
 
     TClientDataSet& GetItens() { return *cdsItens; }
     QVariant IdOrdem() const { return FIdOrdem; }
@@ -98,6 +93,9 @@ private:
     void AntesDeAplicar() override;
     void AplicarCabecalho(TDeltaDataSet& DeltaDS, TUpdateKind UpdateKind) override;
     void AplicarDetalhe(const QString& Nome, TDeltaDataSet& DeltaDS, TUpdateKind UpdateKind) override;
+    // An order or note another delivery order took while this one was typed
+    // is refused as being in another delivery order.
+    QString MensagemDaRecusa(const QString& Recusa) const override;
 
     void MotoristaAlterado(TField& Campo);
     void VeiculoAlterado(TField& Campo);
@@ -118,7 +116,6 @@ private:
     QString FAviso;
     QString FStatusPesquisa = QStringLiteral("'O'");
     int FQtdeRegistros = 0;
-    QString FRecusa;  // the first refused row's message, while an apply runs
     // While an apply runs: the ids drawn in one block for the new items (the
     // next to hand out and the last), and the orders or notes of those items
     // that another delivery order held when the apply began ("P"/"N" + id).

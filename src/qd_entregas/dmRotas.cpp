@@ -5,8 +5,10 @@
 #include <uAppCore.h>
 #include <uTypes.h>
 
+#include "uEntregasComum.h"
+
 TRotas::TRotas(QObject* Owner, TDBContext Ctx)
-    : TDocumentoBizObj(Owner, Ctx, QStringLiteral("CADROTAS"), upWhereChanged, {QStringLiteral("ROTA_ID")}),
+    : TDocumentoEntregas(Owner, Ctx, QStringLiteral("CADROTAS"), upWhereChanged, {QStringLiteral("ROTA_ID")}),
       qryItens(AdicionarDetalhe(
           QStringLiteral("qryItens"), QStringLiteral("CADROTAS_ITENS"),
           QStringLiteral("select id, rota_id, descricao, tipo, cast(case tipo when 'C' then 'Cidade' when 'B' then "
@@ -15,10 +17,6 @@ TRotas::TRotas(QObject* Owner, TDBContext Ctx)
           QStringLiteral("rota_id"), {QStringLiteral("ID")}, {QStringLiteral("DESC_TIPO")})) {
     qryDados.Campos = QStringLiteral("*");
     qryDados.Tabelas = QStringLiteral("cadrotas");
-    cdsDados.OnReconcileError = [this](TClientDataSet&, EReconcileError& E, TUpdateKind, TReconcileAction& Action) {
-        if (FRecusa.isEmpty()) FRecusa = E.Message();
-        Action = raAbort;
-    };
     cdsDados.AfterOpen = [this](TDataSet& D) {
         for (const auto& c : D.Fields()) c->SetRequired(false);
         LigarDetalhes();
@@ -39,9 +37,8 @@ bool TRotas::FindAll(const QString&, int) {
 }
 
 bool TRotas::CheckExist(const QVariant& Key) {
-    bool ok = false;
-    const int id = VarToStr(Key).trimmed().toInt(&ok);
-    return ok && ExisteChave(QStringLiteral("cadrotas"), QStringLiteral("rota_id"), id);
+    const QVariant id = uEntregasComum::IdDaChave(Key);
+    return !id.isNull() && ExisteChave(QStringLiteral("cadrotas"), QStringLiteral("rota_id"), id);
 }
 
 void TRotas::Delete() { ExcluirComDetalhes(); }
@@ -107,11 +104,8 @@ void TRotas::AntesDeAplicar() {
 }
 
 int TRotas::ApplyUpdates() {
-    FRecusa.clear();
     FIdRota = cdsDados.FieldByName(QStringLiteral("ROTA_ID")).Value();
-    const int falhas = AplicarDocumento();
-    if (falhas != 0) throw uAppCore::EValidationError(FRecusa);
-    return 0;
+    return TDocumentoEntregas::ApplyUpdates();
 }
 
 void TRotas::AplicarCabecalho(TDeltaDataSet& DeltaDS, TUpdateKind UpdateKind) {

@@ -4,12 +4,12 @@
 #pragma once
 
 #include <DBClient.h>
-#include <dmDocumentoBizObj.h>
+#include "dmDocumentoEntregas.h"
 
 #include <QString>
 #include <QVariant>
 
-class TRotas : public TDocumentoBizObj {
+class TRotas : public TDocumentoEntregas {
     Q_OBJECT
 public:
     explicit TRotas(QObject* Owner = nullptr, TDBContext Ctx = TDBContext::Compartilhado());
@@ -45,5 +45,4 @@ private:
     TIBQuery& qryItens;
     TClientDataSet* cdsItens = nullptr;  // owned by cdsDados
     QVariant FIdRota;
-    QString FRecusa;
 };

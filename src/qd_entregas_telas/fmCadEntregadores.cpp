@@ -34,7 +34,6 @@ TfrmCadEntregadores::TfrmCadEntregadores(QWidget* Owner) : TfrmCadEntregasBase(O
 
 TfrmCadEntregadores::~TfrmCadEntregadores() {
     DSDados.OnDataChange = nullptr;
-    DSDados.SetDataSet(nullptr);
     for (TDataSource* d : {&DSRegioes, &DSCidades}) d->SetDataSet(nullptr);
 }
 
@@ -225,19 +224,15 @@ void TfrmCadEntregadores::CarregarCidades() {
 }
 
 void TfrmCadEntregadores::FormCreate() {
-    const TDBContext contexto = FSessao ? FSessao->Contexto() : TDBContext::Compartilhado();
-    FEntregadores = new TEntregadores(this, contexto);
-    FRegioes = std::make_unique<TRegioes>(nullptr, contexto);
-    FCidades = std::make_unique<TCidades>(nullptr, contexto);
+    FRegioes = std::make_unique<TRegioes>(nullptr, Contexto());
+    FCidades = std::make_unique<TCidades>(nullptr, Contexto());
     FRegioes->FindAll(QString(), -1);
     FRegioes->GetDataSet().SetIndexFieldNames(QStringLiteral("ANOMEUF"));
     DSRegioes.SetDataSet(&FRegioes->GetDataSet());
     FCidades->FindByUF(-1);
     DSCidades.SetDataSet(&FCidades->GetDataSet());
-    SetBizObj(FEntregadores);
-    FEntregadores->FindByKey(-1);
-    SetPesquisa([](IBundlePtr& Dados) { return TfrmDlgPesquisaEntregadores::Pesquisar(Dados, true); });
-    DSDados.SetDataSet(&FEntregadores->GetDataSet());
+    FEntregadores = CriarObjeto<TEntregadores>(
+        [](IBundlePtr& Dados) { return TfrmDlgPesquisaEntregadores::Pesquisar(Dados, true); });
     TfrmCad2Flds::FormCreate();
     CarregarCidades();
     QPixmap glifo;

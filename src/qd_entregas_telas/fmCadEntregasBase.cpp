@@ -4,6 +4,11 @@
 #include <StdCtrls.h>
 #include <dmDataSetBizObj.h>
 
+TfrmCadEntregasBase::~TfrmCadEntregasBase() {
+    DSDados.OnDataChange = nullptr;
+    DSDados.SetDataSet(nullptr);
+}
+
 void TfrmCadEntregasBase::GravarObjeto(TDataSetBizObj& Objeto, const std::function<int()>& Codigo) {
     try {
         Objeto.Post();

@@ -167,17 +167,8 @@ TfrmCadMotoristas::TfrmCadMotoristas(QWidget* Owner) : TfrmCadEntregasBase(Owner
     };
 }
 
-TfrmCadMotoristas::~TfrmCadMotoristas() {
-    DSDados.OnDataChange = nullptr;
-    DSDados.SetDataSet(nullptr);
-}
-
 void TfrmCadMotoristas::FormCreate() {
-    FMotoristas = new TMotoristas(this, FSessao ? FSessao->Contexto() : TDBContext::Compartilhado());
-    SetBizObj(FMotoristas);
-    FMotoristas->FindByKey(-1);
-    SetPesquisa(&TfrmDlgPesquisaMotorista::Pesquisar);
-    DSDados.SetDataSet(&FMotoristas->GetDataSet());
+    FMotoristas = CriarObjeto<TMotoristas>(&TfrmDlgPesquisaMotorista::Pesquisar);
     TfrmCad2Flds::FormCreate();
 }
 
@@ -273,17 +264,8 @@ TfrmCadVeiculos::TfrmCadVeiculos(QWidget* Owner) : TfrmCadEntregasBase(Owner) {
     Ligar(edtCliente, &TztCustomEdit::Exit, this, [this] { ClienteSaiu(); });
 }
 
-TfrmCadVeiculos::~TfrmCadVeiculos() {
-    DSDados.OnDataChange = nullptr;
-    DSDados.SetDataSet(nullptr);
-}
-
 void TfrmCadVeiculos::FormCreate() {
-    FVeiculos = new TVeiculos(this, FSessao ? FSessao->Contexto() : TDBContext::Compartilhado());
-    SetBizObj(FVeiculos);
-    FVeiculos->FindByKey(-1);
-    SetPesquisa(&TfrmDlgPesquisaVeiculos::Pesquisar);
-    DSDados.SetDataSet(&FVeiculos->GetDataSet());
+    FVeiculos = CriarObjeto<TVeiculos>(&TfrmDlgPesquisaVeiculos::Pesquisar);
     TfrmCad2Flds::FormCreate();
 }
 
@@ -436,17 +418,8 @@ TfrmCadVeiculos_Tipos::TfrmCadVeiculos_Tipos(QWidget* Owner) : TfrmCadEntregasBa
     DSDados.OnDataChange = [this](QObject*, TField*) { AtualizarFabricante(); };
 }
 
-TfrmCadVeiculos_Tipos::~TfrmCadVeiculos_Tipos() {
-    DSDados.OnDataChange = nullptr;
-    DSDados.SetDataSet(nullptr);
-}
-
 void TfrmCadVeiculos_Tipos::FormCreate() {
-    FTipos = new TVeiculos_Tipos(this, FSessao ? FSessao->Contexto() : TDBContext::Compartilhado());
-    SetBizObj(FTipos);
-    FTipos->FindByKey(-1);
-    SetPesquisa(&TfrmDlgPesquisaVeiculos_Tipos::Pesquisar);
-    DSDados.SetDataSet(&FTipos->GetDataSet());
+    FTipos = CriarObjeto<TVeiculos_Tipos>(&TfrmDlgPesquisaVeiculos_Tipos::Pesquisar);
     TfrmCad2Flds::FormCreate();
 }
 
@@ -481,8 +454,6 @@ void TfrmCadVeiculos_Tipos::PesquisarFabricante() {
                                                 false) ||
         !dados)
         return;
-    TDataSet& d = FTipos->GetDataSet();
-    if (!EmEdicao(d)) d.Edit();
     FTipos->SetFabricanteId(dados->GetInteger(QStringLiteral("codigo")));
 }
 

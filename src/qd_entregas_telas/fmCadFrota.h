@@ -22,7 +22,6 @@ class TfrmCadMotoristas : public TfrmCadEntregasBase {
     Q_OBJECT
 public:
     explicit TfrmCadMotoristas(QWidget* Owner = nullptr);
-    ~TfrmCadMotoristas() override;
     TMotoristas* Motoristas() const { return FMotoristas; }
 
     TfmeEndereco* fmeEndereco{};
@@ -50,7 +49,6 @@ class TfrmCadVeiculos : public TfrmCadEntregasBase {
     Q_OBJECT
 public:
     explicit TfrmCadVeiculos(QWidget* Owner = nullptr);
-    ~TfrmCadVeiculos() override;
     TVeiculos* Veiculos() const { return FVeiculos; }
 
     TDBEdit* edtPlaca{};
@@ -108,7 +106,6 @@ class TfrmCadVeiculos_Tipos : public TfrmCadEntregasBase {
     Q_OBJECT
 public:
     explicit TfrmCadVeiculos_Tipos(QWidget* Owner = nullptr);
-    ~TfrmCadVeiculos_Tipos() override;
     TVeiculos_Tipos* Tipos() const { return FTipos; }
 
     TDBEdit* edtFabricante{};

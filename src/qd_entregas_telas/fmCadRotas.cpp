@@ -97,15 +97,10 @@ TfrmCadRotas::TfrmCadRotas(QWidget* Owner) : TfrmCadEntregasBase(Owner) {
 
 TfrmCadRotas::~TfrmCadRotas() {
     DSItens.SetDataSet(nullptr);
-    DSDados.SetDataSet(nullptr);
 }
 
 void TfrmCadRotas::FormCreate() {
-    FRotas = new TRotas(this, FSessao ? FSessao->Contexto() : TDBContext::Compartilhado());
-    SetBizObj(FRotas);
-    FRotas->FindByKey(QVariant());
-    SetPesquisa(&TfrmDlgPesquisaRotas::Pesquisar);
-    DSDados.SetDataSet(&FRotas->GetDataSet());
+    FRotas = CriarObjeto<TRotas>(&TfrmDlgPesquisaRotas::Pesquisar, QVariant());
     DSItens.SetDataSet(&FRotas->GetItens());
     TfrmCad2Flds::FormCreate();
     CarregarUFs();

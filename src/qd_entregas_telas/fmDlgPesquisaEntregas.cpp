@@ -3,6 +3,7 @@
 #include <CustomEdit.h>
 #include <dmEmpresas.h>
 
+#include <uDetalhesPesquisa.h>
 #include <ztDBEdits.h>
 
 #include <QComboBox>
@@ -75,34 +76,16 @@ TfrmDlgPesquisaVeiculos::TfrmDlgPesquisaVeiculos(QWidget* Owner) : TfrmDlgPesqui
                     {"ANOME", "Cliente", 220},
                     {"NUM_CHASSI", "Número Chassi", 160}});
     // The current row's vehicle beside the grid, read only.
-    auto* grade = new QGridLayout(AreaDetalhes());
-    grade->setContentsMargins(0, 0, 0, 0);
-    const struct {
-        const char* Rotulo;
-        const char* Nome;
-        const char* Campo;
-        int Linha, Coluna, Largura;
-    } campos[] = {{"Código:", "edtCodigo", "ID", 0, 0, 1},
-                  {"Placa:", "edtPlaca", "PLACA", 0, 2, 1},
-                  {"Ano:", "edtAno", "ANO", 0, 4, 1},
-                  {"Descrição:", "edtDescricao", "DESCR_VEICULO", 1, 0, 1},
-                  {"Modelo:", "edtModelo", "MODELO", 1, 2, 1},
-                  {"Chassi:", "edtChassi", "NUM_CHASSI", 1, 4, 1},
-                  {"Proprietário:", "edtProprietario", "ANOME", 2, 0, 3},
-                  {"Combustível:", "edtCombustivel", "DESC_COMBUSTIVEL", 2, 4, 1},
-                  {"Tipo:", "edtTipo", "ADESCRICAO", 3, 0, 3}};
-    for (const auto& c : campos) {
-        auto* e = new TDBEdit(AreaDetalhes(), QLatin1String(c.Nome));
-        e->SetDataSource(&DataSource1);
-        e->SetDataField(QLatin1String(c.Campo));
-        e->SetReadOnly(true);
-        e->setFocusPolicy(Qt::NoFocus);
-        auto* l = new QLabel(QString::fromUtf8(c.Rotulo), AreaDetalhes());
-        l->setBuddy(e);
-        grade->addWidget(l, c.Linha, c.Coluna);
-        grade->addWidget(e, c.Linha, c.Coluna + 1, 1, c.Largura);
-    }
-    for (int c : {1, 3, 5}) grade->setColumnStretch(c, 1);
+    MontarDetalhesPesquisa(AreaDetalhes(), DataSource1,
+                           {{"Código:", "edtCodigo", "ID", 0, 0, 1},
+                            {"Placa:", "edtPlaca", "PLACA", 0, 2, 1},
+                            {"Ano:", "edtAno", "ANO", 0, 4, 1},
+                            {"Descrição:", "edtDescricao", "DESCR_VEICULO", 1, 0, 1},
+                            {"Modelo:", "edtModelo", "MODELO", 1, 2, 1},
+                            {"Chassi:", "edtChassi", "NUM_CHASSI", 1, 4, 1},
+                            {"Proprietário:", "edtProprietario", "ANOME", 2, 0, 3},
+                            {"Combustível:", "edtCombustivel", "DESC_COMBUSTIVEL", 2, 4, 1},
+                            {"Tipo:", "edtTipo", "ADESCRICAO", 3, 0, 3}});
 }
 
 // F2 to F7 pick the fields; F8 goes back to the search text.

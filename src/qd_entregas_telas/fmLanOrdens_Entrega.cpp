@@ -34,7 +34,6 @@ TfrmLanOrdens_Entrega::TfrmLanOrdens_Entrega(QWidget* Owner) : TfrmCadEntregasBa
 TfrmLanOrdens_Entrega::~TfrmLanOrdens_Entrega() {
     tmrAviso.stop();
     DSItems.SetDataSet(nullptr);
-    DSDados.SetDataSet(nullptr);
 }
 
 void TfrmLanOrdens_Entrega::CriarComponentes() {
@@ -208,11 +207,7 @@ void TfrmLanOrdens_Entrega::CriarComponentes() {
 }
 
 void TfrmLanOrdens_Entrega::FormCreate() {
-    FOrdem = new TOrdens_Entrega(this, FSessao ? FSessao->Contexto() : TDBContext::Compartilhado());
-    SetBizObj(FOrdem);
-    FOrdem->FindByKey(QVariant());
-    SetPesquisa(&TfrmDlgPesquisaOrdensEntrega::Pesquisar);
-    DSDados.SetDataSet(&FOrdem->GetDataSet());
+    FOrdem = CriarObjeto<TOrdens_Entrega>(&TfrmDlgPesquisaOrdensEntrega::Pesquisar, QVariant());
     DSItems.SetDataSet(&FOrdem->GetItens());
     TfrmCad2Flds::FormCreate();
     QPixmap glifo;

@@ -7,6 +7,7 @@
 #include <Forms.h>
 #include <SysUtils.h>
 #include <uAppCore.h>
+#include <uDetalhesPesquisa.h>
 #include <ztDBCtrls.h>
 #include <ztDBEdits.h>
 
@@ -29,32 +30,13 @@ TfrmDlgPesquisaOcorrencias::TfrmDlgPesquisaOcorrencias(QWidget* Owner) : TfrmDlg
                     {"ANOMEUSUARIO", "Usuário", 150},
                     {"PREV_RETORNO", "Prev. Retorno", 90}});
 
-    auto* grade = new QGridLayout(AreaDetalhes());
-    grade->setContentsMargins(0, 0, 0, 0);
-    const struct {
-        const char* Rotulo;
-        const char* Nome;
-        const char* Campo;
-        int Linha, Coluna, Largura;
-    } campos[] = {{"Status:", "edtStatus", "DESC_STATUS", 0, 0, 1},
-                  {"Tipo:", "edtTipo", "DESC_TIPO", 0, 2, 3},
-                  {"Usuário:", "edtUsuario", "ACODUSUARIO", 1, 0, 1},
-                  {"Cliente:", "edtCliente", "CLIENTE_ID", 1, 2, 1},
-                  {"Justificativa:", "edtJustificativa", "JUSTIFICATIVA", 2, 0, 5},
-                  {"Observação:", "edtObservacoes", "OBSERVACOES", 3, 0, 5}};
-    for (const auto& c : campos) {
-        auto* e = new TDBEdit(AreaDetalhes(), QLatin1String(c.Nome));
-        e->SetDataSource(&DataSource1);
-        e->SetDataField(QLatin1String(c.Campo));
-        e->SetReadOnly(true);
-        e->setFocusPolicy(Qt::NoFocus);
-        auto* l = new QLabel(QString::fromUtf8(c.Rotulo), AreaDetalhes());
-        l->setBuddy(e);
-        grade->addWidget(l, c.Linha, c.Coluna);
-        grade->addWidget(e, c.Linha, c.Coluna + 1, 1, c.Largura);
-    }
-    grade->setColumnStretch(1, 1);
-    grade->setColumnStretch(3, 1);
+    MontarDetalhesPesquisa(AreaDetalhes(), DataSource1,
+                           {{"Status:", "edtStatus", "DESC_STATUS", 0, 0, 1},
+                            {"Tipo:", "edtTipo", "DESC_TIPO", 0, 2, 3},
+                            {"Usuário:", "edtUsuario", "ACODUSUARIO", 1, 0, 1},
+                            {"Cliente:", "edtCliente", "CLIENTE_ID", 1, 2, 1},
+                            {"Justificativa:", "edtJustificativa", "JUSTIFICATIVA", 2, 0, 5},
+                            {"Observação:", "edtObservacoes", "OBSERVACOES", 3, 0, 5}});
 }
 
 void TfrmDlgPesquisaOcorrencias::CampoAlterado() {

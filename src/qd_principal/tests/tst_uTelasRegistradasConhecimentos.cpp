@@ -1,20 +1,15 @@
 // The freight-bill screens of the hub on the demo database: the entry form
 // opens from its action, loads the demo bill by its key, and saves a change;
 // the query screen lists it with its notes.
-#include "EstacaoDemo.h"
+#include "HubDemo.h"
 
 #include <CustomEdit.h>
 #include <QdFotos.h>
-#include <QdTelas.h>
-#include <dm1_ger.h>
 #include <dmConhecimentosTransporte.h>
-#include <dmMainFormController.h>
-#include <dmUsuarios.h>
 #include <fmConConhecimentoTransp.h>
 #include <fmLanConhecimentosTransporte.h>
 #include <ztDBEdits.h>
 
-#include <QApplication>
 #include <QComboBox>
 #include <QTabWidget>
 
@@ -22,26 +17,7 @@
 
 namespace tst_uTelasRegistradasConhecimentos_impl {
 
-class TTelasConhecimentosDemoTest : public TEstacaoDemo {
-protected:
-    TTelasConhecimentosDemoTest() {
-        FDm = std::make_unique<Tdm1>();
-        UsuarioLogado->FindByKey(0);
-        MainFormController->LerNovidade = [](const QString&) { return false; };
-        MainFormController->AplicarPermissoes(*UsuarioLogado);
-    }
-    ~TTelasConhecimentosDemoTest() override { FDm.reset(); }
-
-    template <class T>
-    static T* Aberta(const char* Nome) {
-        for (QWidget* w : QApplication::topLevelWidgets())
-            if (w->objectName() == QLatin1String(Nome)) return dynamic_cast<T*>(w);
-        return nullptr;
-    }
-
-    std::unique_ptr<Tdm1> FDm;
-    QdTeste::TCaixasRoteirizadas Caixas;
-};
+class TTelasConhecimentosDemoTest : public THubDemo {};
 
 }  // namespace tst_uTelasRegistradasConhecimentos_impl
 

@@ -1,51 +1,34 @@
 // The delivery screens of the hub on the demo database: the entry screen
 // opens from its action, loads the demo delivery order of the centre route,
 // takes one more sales order of the route and saves; the by-route screen
-// opens from its own action.
-#include "EstacaoDemo.h"
+// opens from its own action; the query's filters give what the same
+// question asked plainly gives.
+#include "HubDemo.h"
 
 #include <CustomEdit.h>
 #include <QdFotos.h>
-#include <QdTelas.h>
-#include <dm1_ger.h>
-#include <dmMainFormController.h>
 #include <dmOrdens_Entrega.h>
-#include <dmUsuarios.h>
 #include <fmCad2Flds.h>
+#include <fmConOrdemEntrega.h>
 #include <fmLanOrdens_Entrega.h>
 #include <fmLanOrdens_EntregaRota.h>
 #include <ztDBCtrls.h>
 #include <ztDBEdits.h>
 
-#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDateEdit>
 #include <QPushButton>
 #include <QTest>
 #include <QLineEdit>
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 namespace tst_uTelasRegistradasEntregas_impl {
 
-class TTelasEntregasTest : public TEstacaoDemo {
-protected:
-    TTelasEntregasTest() {
-        FDm = std::make_unique<Tdm1>();
-        UsuarioLogado->FindByKey(0);
-        MainFormController->LerNovidade = [](const QString&) { return false; };
-        MainFormController->AplicarPermissoes(*UsuarioLogado);
-    }
-    ~TTelasEntregasTest() override { FDm.reset(); }
-
-    template <class T>
-    static T* Aberta(const char* Nome) {
-        for (QWidget* w : QApplication::topLevelWidgets())
-            if (w->objectName() == QLatin1String(Nome)) return dynamic_cast<T*>(w);
-        return nullptr;
-    }
-
-    std::unique_ptr<Tdm1> FDm;
-    QdTeste::TCaixasRoteirizadas Caixas;
-};
+class TTelasEntregasTest : public THubDemo {};
 
 }  // namespace tst_uTelasRegistradasEntregas_impl
 
@@ -121,4 +104,68 @@ TEST_F(TTelasEntregasTest, CadastrosAbremPelasAcoesCarregamEGravam) {
         EXPECT_EQ(Linhas(QLatin1String(c.Releitura)), nova);
         FotografarWidget(*tela, QStringLiteral("%1_demo").arg(QLatin1String(c.Tela).mid(3)));
     }
+}
+
+// The query on the demo rows: each filter lists the codes the same question,
+// asked plainly of the database for the station's company, lists.
+TEST_F(TTelasEntregasTest, ConsultaFiltraComoAConsultaDireta) {
+    ASSERT_TRUE(MainFormController->Acao(QStringLiteral("actAbrirConOrdemEntrega"))->Execute());
+    std::unique_ptr<TfrmConOrdemEntrega> tela(Aberta<TfrmConOrdemEntrega>("frmConOrdemEntrega"));
+    ASSERT_NE(tela, nullptr);
+    const auto dia = [](TfrmConOrdemEntrega& F, int Campo, QDate Dia) {
+        F.chkData->setChecked(true);
+        F.cboData->setCurrentIndex(Campo);
+        F.cboDataOp->setCurrentText(QStringLiteral("Entre"));
+        F.edtDataIni->setDate(Dia);
+        F.edtDataFin->setDate(Dia);
+    };
+    const QString daEmpresa = QStringLiteral("select o.codigo from ordens_entrega o where o.acodempresa = '1' ");
+    const QString doPedido = QStringLiteral(
+        "select o.codigo from ordens_entrega o join ordens_entrega_items i on (i.ordem_id = o.id and i.tipo_item = "
+        "'P') join pedidos p on (p.id = i.nota_id) where o.acodempresa = '1' and p.numero = ");
+    const struct {
+        const char* Caso;
+        std::function<void(TfrmConOrdemEntrega&)> Filtro;
+        QString Sql;
+    } casos[] = {
+        {"todas", [](TfrmConOrdemEntrega&) {}, daEmpresa + QStringLiteral("order by o.codigo")},
+        {"sem as que aguardam", [](TfrmConOrdemEntrega& F) { F.chkStatus[0]->setChecked(false); },
+         daEmpresa + QStringLiteral("and o.status <> 'A' order by o.codigo")},
+        {"pelo pedido da ordem",
+         [](TfrmConOrdemEntrega& F) {
+             F.cboCampo->setCurrentIndex(2);
+             F.edtProcura->SetText(QStringLiteral("22505"));
+         },
+         doPedido + QStringLiteral("22505")},
+        {"pelo pedido da ordem da outra empresa",
+         [](TfrmConOrdemEntrega& F) {
+             F.cboCampo->setCurrentIndex(2);
+             F.edtProcura->SetText(QStringLiteral("22506"));
+         },
+         doPedido + QStringLiteral("22506")},
+        {"lançada no dia 14", [&dia](TfrmConOrdemEntrega& F) { dia(F, 1, QDate(2026, 12, 14)); },
+         daEmpresa + QStringLiteral("and o.data_lancamento between '2026-12-14' and '2026-12-14 23:59:59'")},
+        {"lançada no dia 15", [&dia](TfrmConOrdemEntrega& F) { dia(F, 1, QDate(2026, 12, 15)); },
+         daEmpresa + QStringLiteral("and o.data_lancamento between '2026-12-15' and '2026-12-15 23:59:59'")},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.Caso);
+        for (QCheckBox* s : tela->chkStatus) s->setChecked(true);
+        tela->chkData->setChecked(false);
+        tela->cboCampo->setCurrentIndex(0);
+        tela->edtProcura->SetText(QString());
+        c.Filtro(*tela);
+        tela->Pesquisar();
+        QStringList codigos;
+        for (tela->cdsDados.First(); !tela->cdsDados.Eof(); tela->cdsDados.Next())
+            codigos << tela->cdsDados.FieldByName(QStringLiteral("codigo")).AsString().trimmed();
+        EXPECT_EQ(codigos.join(u';'), Linhas(c.Sql));
+        EXPECT_TRUE(Caixas.Caixas().isEmpty()) << Caixas.Ultima().Texto.toStdString();
+    }
+    // The demo's own order is among what the plain question finds.
+    EXPECT_EQ(Linhas(daEmpresa + QStringLiteral("order by o.codigo")), QStringLiteral("1"));
+    for (QCheckBox* s : tela->chkStatus) s->setChecked(true);
+    tela->chkData->setChecked(false);
+    tela->Pesquisar();
+    FotografarWidget(*tela, QStringLiteral("fmConOrdemEntrega_demo"));
 }
