@@ -160,14 +160,12 @@ void TfrmManLotes::edtCodProdutoExit() {
     edtDescProduto->SetText(QString());
     const QString codigo = edtCodProduto->Text().trimmed();
     if (codigo.isEmpty()) return;
-    TComandoProducao q(TDBContext::Compartilhado(), QStringLiteral("select adescricao from produtos where acodproduto = "
-                                                                   ":p and acodempresa = :e"));
-    q.Param("p", codigo).Param("e", EmpresaProducao()).Executar();
-    if (q.Eof()) {
+    QString descricao;
+    if (!DescricaoProdutoProducao(TDBContext::Compartilhado(), codigo, descricao)) {
         edtCodProduto->setFocus();
         throw uAppCore::EValidationError(QStringLiteral("Produto não encontrado"));
     }
-    edtDescProduto->SetText(q.Texto("adescricao"));
+    edtDescProduto->SetText(descricao);
 }
 
 void TfrmManLotes::btnFindLotesClick() {
