@@ -147,6 +147,5 @@ void TFinalizacaoOrdemProducao::Finalizar(TDBContext Ctx, const QString& CodOrde
         TComandoProducao l(Ctx, QStringLiteral("select lote from produtos_lotes where id = :id"));
         if (!l.Param("id", d.LoteId).Executar().Eof()) TProdutosLotes::GerarSeriais(Ctx, l.Texto("lote"));
     }
-    if (!TOrdemProducaoHistorico::Registrar(Ctx, d.CodOrdem, QStringLiteral("FINALIZACAO DA ORDEM DE PRODUCAO")))
-        RecusarProducao(QStringLiteral("Não foi possível registrar o histórico da OP %1").arg(d.CodOrdem));
+    TOrdemProducaoHistorico::RegistrarOuRecusar(Ctx, d.CodOrdem, QStringLiteral("FINALIZACAO DA ORDEM DE PRODUCAO"));
 }
