@@ -113,9 +113,12 @@ void TOrdemProducao::AlterarSituacao(TDBContext Ctx, const QString& CodOrdem, in
     else
         u.Param("dt_inicio", QVariant());
     u.Executar();
-    if (!TOrdemProducaoHistorico::Registrar(Ctx, ordem.GetCodOrdem(), Observacao))
-        throw uAppCore::EValidationError(
-            QStringLiteral("Não foi possível registrar o histórico da OP %1").arg(ordem.GetCodOrdem()));
+    TOrdemProducaoHistorico::RegistrarOuRecusar(Ctx, ordem.GetCodOrdem(), Observacao);
+}
+
+void TOrdemProducaoHistorico::RegistrarOuRecusar(TDBContext Ctx, const QString& CodOrdem, const QString& Observacao) {
+    if (!Registrar(Ctx, CodOrdem, Observacao))
+        RecusarProducao(QStringLiteral("Não foi possível registrar o histórico da OP %1").arg(CodOrdem.trimmed()));
 }
 
 bool TOrdemProducaoHistorico::Registrar(TDBContext Ctx, const QString& CodOrdem, const QString& Observacao) {

@@ -88,4 +88,8 @@ public:
     // when there is no such order or its situation is missing (nothing
     // written); a failed insert raises.
     static bool Registrar(TDBContext Ctx, const QString& CodOrdem, const QString& Observacao);
+    // Registrar for a move that must not stand without its row: false
+    // becomes EValidationError "Não foi possível registrar o histórico da OP
+    // <number>".
+    static void RegistrarOuRecusar(TDBContext Ctx, const QString& CodOrdem, const QString& Observacao);
 };

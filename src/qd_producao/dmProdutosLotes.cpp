@@ -22,10 +22,7 @@ TLoteProducao TProdutosLotes::CriarLote(TDBContext Ctx, const QString& CodProdut
     if (!Ctx.Database || !Ctx.Transaction) Ctx = TDBContext::Compartilhado();
     const int numero = TSequencias::CreateComTransacao(*Ctx.Database, *Ctx.Transaction)
                            ->ProximoNumero(QStringLiteral("ULT_LOTE_ORDEM_PRODUCAO"), 1);
-    TComandoProducao c(Ctx, QStringLiteral("select lcontrolar_validade_lote from produtos where acodproduto = "
-                                           ":acodproduto and acodempresa = :acodempresa"));
-    c.Param("acodproduto", CodProduto).Param("acodempresa", EmpresaProducao()).Executar();
-    const bool validade = !c.Eof() && c.Texto("lcontrolar_validade_lote") == u"T";
+    const bool validade = MarcaProdutoProducao(Ctx, CodProduto, "lcontrolar_validade_lote");
     TComandoProducao ins(Ctx, QStringLiteral("insert into produtos_lotes (acodproduto, lote, lcontrolar_validade_lote) "
                                              "values (:acodproduto, :lote, :validade) returning id"));
     ins.Param("acodproduto", CodProduto)

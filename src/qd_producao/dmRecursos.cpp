@@ -11,6 +11,16 @@ QString OuPadrao(const QString& Valor, const char* Padrao) {
     return Valor.trimmed().isEmpty() ? QString::fromLatin1(Padrao) : Valor.trimmed().toUpper();
 }
 
+// The resource's value in Coluna, given per its own unit of time, converted
+// to a value per Unidade and multiplied by its quantity.
+double ValorPorTempo(TDBContext Ctx, int RecursoId, const QString& Unidade, const char* Coluna) {
+    TComandoProducao q(
+        Ctx, QStringLiteral("select %1, qtde, un from pcp_recursos where id = :id").arg(QLatin1String(Coluna)));
+    q.Param("id", RecursoId).Executar();
+    if (q.Eof()) return 0;
+    return ConverterValorTempo(q.Texto("un").toUpper(), Unidade, q.Numero(Coluna)) * q.Numero("qtde");
+}
+
 }  // namespace dmRecursos_impl
 
 using namespace dmRecursos_impl;
@@ -108,17 +118,11 @@ void TRecursos::Excluir(TDBContext Ctx, int Codigo) {
 
 // The cost per unit of time is a rate: it may need more places than money has.
 double TRecursos::CustoRecurso(int RecursoId, const QString& Unidade, TDBContext Ctx) {
-    TComandoProducao q(Ctx, QStringLiteral("select valor, qtde, un from pcp_recursos where id = :id"));
-    q.Param("id", RecursoId).Executar();
-    if (q.Eof()) return 0;
-    return ConverterValorTempo(q.Texto("un").toUpper(), Unidade, q.Numero("valor")) * q.Numero("qtde");
+    return ValorPorTempo(Ctx, RecursoId, Unidade, "valor");
 }
 
 double TRecursos::DepreciacaoRecurso(int RecursoId, const QString& Unidade, TDBContext Ctx) {
-    TComandoProducao q(Ctx, QStringLiteral("select vr_depreciacao, qtde, un from pcp_recursos where id = :id"));
-    q.Param("id", RecursoId).Executar();
-    if (q.Eof()) return 0;
-    return ConverterValorTempo(q.Texto("un").toUpper(), Unidade, q.Numero("vr_depreciacao")) * q.Numero("qtde");
+    return ValorPorTempo(Ctx, RecursoId, Unidade, "vr_depreciacao");
 }
 
 double TRecursos::TempoPreparacaoFinalizacao(int RecursoId, const QString& Tipo, const QString& Unidade,

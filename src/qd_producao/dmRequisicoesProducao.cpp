@@ -19,14 +19,39 @@ QString NomeUsuario(int Codigo) {
     return nome;
 }
 
-// The requisition's status read under a lock of its row, so two stations
-// serving the same requisition cannot both pass the status test.
-QString StatusTravado(TDBContext Ctx, int Id) {
+// The requisition waiting for attendance (D), its row locked so that two
+// stations answering it cannot both pass the test.
+void TravarAguardando(TDBContext Ctx, int Id) {
     TComandoProducao q(Ctx, QStringLiteral("select status from pcp_requisicoes where id = :id and acodempresa = "
                                            ":acodempresa with lock"));
     q.Param("id", Id).Param("acodempresa", EmpresaProducao()).Executar();
     if (q.Eof()) throw uAppCore::ERecNotFoundError(QStringLiteral("Requisição não encontrada!"));
-    return q.Texto("status");
+    if (q.Texto("status") != u"D")
+        throw uAppCore::EValidationError(QStringLiteral("Requisição não está aguardando atendimento"));
+}
+
+// The attendant's answer to a requisition waiting for it: its status, the
+// attendant and the time, and the history row that says so.
+void Responder(TDBContext Ctx, int Id, const QString& Status, const QString& Titulo) {
+    const int usuario = UsuarioProducao();
+    TComandoProducao(Ctx, QStringLiteral("update pcp_requisicoes set status = :status, atendente_id = :atendente_id, "
+                                         "dh_atend = :dh_atend where id = :id"))
+        .Param("status", Status)
+        .Param("atendente_id", usuario)
+        .Data("dh_atend", Now())
+        .Param("id", Id)
+        .Executar();
+    TRequisicoesProducao::RegistrarHistorico(
+        Ctx, Id,
+        QStringLiteral("%1\r\nATENDENTE: %2-%3\r\n").arg(Titulo, QString::number(usuario), NomeUsuario(usuario)),
+        usuario, Status);
+}
+
+// The product object that posts a requisition's stock: its movements carry
+// the requisition, and a sector may go below zero.
+void PrepararProduto(TProdutos& Produto, int Id) {
+    Produto.SetVerificarEstoque(false);
+    Produto.SetPedidoId(-Id);
 }
 
 // The requisition rows of the current company that pass Condicao.
@@ -194,8 +219,7 @@ int TRequisicoesProducao::Lancar(TDBContext Ctx, const QString& Observacoes,
         .Executar();
     const int id = ins.Inteiro("id");
     TProdutos produto(nullptr, Ctx, false, 0);
-    produto.SetVerificarEstoque(false);
-    produto.SetPedidoId(-id);
+    PrepararProduto(produto, id);
     TComandoProducao item(Ctx, QStringLiteral("insert into pcp_requisicoes_items (requisicao_id, acodproduto, qtde, "
                                               "qtde_atendida, un) values (:requisicao_id, :acodproduto, :qtde, 0, :un)"));
     for (const TItemRequisicaoProducao& i : Itens) {
@@ -209,8 +233,7 @@ int TRequisicoesProducao::Lancar(TDBContext Ctx, const QString& Observacoes,
 }
 
 void TRequisicoesProducao::Atender(TDBContext Ctx, int Id, const QList<QPair<int, double>>& Quantidades) {
-    if (StatusTravado(Ctx, Id) != u"D")
-        throw uAppCore::EValidationError(QStringLiteral("Requisição não está aguardando atendimento"));
+    TravarAguardando(Ctx, Id);
     TCabecalhoRequisicaoProducao cab;
     QList<TItemRequisicaoProducao> itens;
     Carregar(Ctx, Id, cab, &itens);
@@ -222,8 +245,7 @@ void TRequisicoesProducao::Atender(TDBContext Ctx, int Id, const QList<QPair<int
             throw uAppCore::EValidationError(QStringLiteral("Quantidade insuficiente para atender a requisição"));
     }
     TProdutos produto(nullptr, Ctx, false, 0);
-    produto.SetVerificarEstoque(false);
-    produto.SetPedidoId(-Id);
+    PrepararProduto(produto, Id);
     TComandoProducao upd(Ctx, QStringLiteral("update pcp_requisicoes_items set qtde_atendida = :qtde_atendida "
                                              "where requisicao_id = :id and item_id = :item_id"));
     for (const TItemRequisicaoProducao& i : itens) {
@@ -234,38 +256,15 @@ void TRequisicoesProducao::Atender(TDBContext Ctx, int Id, const QList<QPair<int
                        QStringLiteral("SAI DIFER ATEND REQ PRODUCAO Nº %1 (MATERIA-PRIMA)"),
                        QStringLiteral("ENT DIFER ATEND REQ PRODUCAO Nº %1 (PROCESSOS)"), Id);
     }
-    TComandoProducao(Ctx, QStringLiteral("update pcp_requisicoes set status = 'T', atendente_id = :atendente_id, "
-                                         "dh_atend = :dh_atend where id = :id"))
-        .Param("atendente_id", UsuarioProducao())
-        .Data("dh_atend", Now())
-        .Param("id", Id)
-        .Executar();
-    const int usuario = UsuarioProducao();
-    RegistrarHistorico(Ctx, Id,
-                       QStringLiteral("ATENDIMENTO DA REQUISICAO\r\nATENDENTE: %1-%2\r\n")
-                           .arg(usuario)
-                           .arg(NomeUsuario(usuario)),
-                       usuario, QStringLiteral("T"));
+    Responder(Ctx, Id, QStringLiteral("T"), QStringLiteral("ATENDIMENTO DA REQUISICAO"));
 }
 
 void TRequisicoesProducao::NaoAtender(TDBContext Ctx, int Id) {
-    if (StatusTravado(Ctx, Id) != u"D")
-        throw uAppCore::EValidationError(QStringLiteral("Requisição não está aguardando atendimento"));
+    TravarAguardando(Ctx, Id);
     TComandoProducao(Ctx, QStringLiteral("update pcp_requisicoes_items set qtde_atendida = 0 where requisicao_id = :id"))
         .Param("id", Id)
         .Executar();
-    TComandoProducao(Ctx, QStringLiteral("update pcp_requisicoes set status = 'N', atendente_id = :atendente_id, "
-                                         "dh_atend = :dh_atend where id = :id"))
-        .Param("atendente_id", UsuarioProducao())
-        .Data("dh_atend", Now())
-        .Param("id", Id)
-        .Executar();
-    const int usuario = UsuarioProducao();
-    RegistrarHistorico(Ctx, Id,
-                       QStringLiteral("NÃO ATENDIMENTO DA REQUISICAO\r\nATENDENTE: %1-%2\r\n")
-                           .arg(usuario)
-                           .arg(NomeUsuario(usuario)),
-                       usuario, QStringLiteral("N"));
+    Responder(Ctx, Id, QStringLiteral("N"), QStringLiteral("NÃO ATENDIMENTO DA REQUISICAO"));
 }
 
 void TRequisicoesProducao::CancelarRequisicao(TDBContext Ctx, int Id, double FracaoConsumida) {
@@ -284,8 +283,7 @@ void TRequisicoesProducao::CancelarRequisicao(TDBContext Ctx, int Id, double Fra
     QList<TItemRequisicaoProducao> itens;
     Carregar(Ctx, Id, cab, &itens);
     TProdutos produto(nullptr, Ctx, false, 0);
-    produto.SetVerificarEstoque(false);
-    produto.SetPedidoId(-Id);
+    PrepararProduto(produto, Id);
     for (const TItemRequisicaoProducao& i : itens) {
         const double base = status == u"T" ? i.QtdeAtendida : i.Qtde;
         const double devolver = base - i.Qtde * FracaoConsumida;

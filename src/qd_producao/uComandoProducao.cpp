@@ -36,6 +36,21 @@ int UsuarioProducao() { return UsuarioLogado ? UsuarioLogado->GetCodigo().toInt(
 
 QString EmpresaProducao() { return DadosEmpresaAtual().Codigo.trimmed(); }
 
+bool DescricaoProdutoProducao(TDBContext Ctx, const QString& CodProduto, QString& Descricao) {
+    TComandoProducao q(Ctx, QStringLiteral("select adescricao from produtos where acodproduto = :p and acodempresa = "
+                                           ":e"));
+    q.Param("p", CodProduto).Param("e", EmpresaProducao()).Executar();
+    Descricao = q.Eof() ? QString() : q.Texto("adescricao");
+    return !q.Eof();
+}
+
+bool MarcaProdutoProducao(TDBContext Ctx, const QString& CodProduto, const char* Coluna) {
+    TComandoProducao q(Ctx, QStringLiteral("select %1 from produtos where acodproduto = :p and acodempresa = :e")
+                                .arg(QLatin1String(Coluna)));
+    q.Param("p", CodProduto).Param("e", EmpresaProducao()).Executar();
+    return !q.Eof() && q.Texto(Coluna) == u"T";
+}
+
 void RecusarProducao(const QString& Mensagem) { throw uAppCore::EValidationError(Mensagem); }
 
 QVariant DataOuNuloProducao(const TParam& Campo) {

@@ -38,6 +38,11 @@ private:
 // The code of the user logged on (0 when none) and of the current company.
 int UsuarioProducao();
 QString EmpresaProducao();
+// The name of the current company's product; false when there is none.
+bool DescricaoProdutoProducao(TDBContext Ctx, const QString& CodProduto, QString& Descricao);
+// Whether the flag column Coluna ("T" or "F") of the current company's
+// product is set; false when there is no such product.
+bool MarcaProdutoProducao(TDBContext Ctx, const QString& CodProduto, const char* Coluna);
 // EValidationError with the message: a refusal the screen shows.
 [[noreturn]] void RecusarProducao(const QString& Mensagem);
 // A date column as a Variant of its TDateTime value, invalid when null.

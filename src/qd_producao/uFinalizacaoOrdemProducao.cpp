@@ -15,26 +15,6 @@
 
 #include <cmath>
 
-namespace uFinalizacaoOrdemProducao_impl {
-
-bool ControlaValidade(TDBContext Ctx, const QString& Produto) {
-    TComandoProducao q(Ctx, QStringLiteral("select lcontrolar_validade_lote, lpossui_serial_producao from produtos "
-                                           "where acodproduto = :p and acodempresa = :e"));
-    q.Param("p", Produto).Param("e", EmpresaProducao()).Executar();
-    return !q.Eof() && q.Texto("lcontrolar_validade_lote") == u"T";
-}
-
-bool PossuiSerial(TDBContext Ctx, const QString& Produto) {
-    TComandoProducao q(Ctx, QStringLiteral("select lpossui_serial_producao from produtos where acodproduto = :p and "
-                                           "acodempresa = :e"));
-    q.Param("p", Produto).Param("e", EmpresaProducao()).Executar();
-    return !q.Eof() && q.Texto("lpossui_serial_producao") == u"T";
-}
-
-}  // namespace uFinalizacaoOrdemProducao_impl
-
-using namespace uFinalizacaoOrdemProducao_impl;
-
 QList<TMaterialFinalizacao> TFinalizacaoOrdemProducao::CarregarMateriais(TDBContext Ctx, const QString& CodOrdem) {
     QList<TMaterialFinalizacao> lista;
     TOrdemProducao ordem(Ctx);
@@ -70,7 +50,7 @@ void TFinalizacaoOrdemProducao::Validar(TDBContext Ctx, const QString& CodOrdem,
         TMovimentosOrdemProducao::Validar(Ctx, TMovimentoOP::Finalizar, CodOrdem, SituacaoId);
     if (Vencimento.isValid() && TDateTime(Vencimento.toDouble()).Value() < DateOf(Now()).Value())
         RecusarProducao(QStringLiteral("A data de vencimento não poderá ser menor do que a atual"));
-    if (ControlaValidade(Ctx, d.CodProduto) && !Vencimento.isValid())
+    if (MarcaProdutoProducao(Ctx, d.CodProduto, "lcontrolar_validade_lote") && !Vencimento.isValid())
         RecusarProducao(QStringLiteral("Para este produto será necessário informar a data de vencimento"));
     if (Materiais.isEmpty()) RecusarProducao(QStringLiteral("Não há materiais para finalizar a Ordem de Produção"));
     for (const TMaterialFinalizacao& m : Materiais) {
@@ -143,10 +123,9 @@ void TFinalizacaoOrdemProducao::Finalizar(TDBContext Ctx, const QString& CodOrde
     lote.Data("f", DateOf(agora)).Param("id", d.LoteId);
     if (Vencimento.isValid()) lote.Data("v", DateOf(TDateTime(Vencimento.toDouble())));
     lote.Executar();
-    if (PossuiSerial(Ctx, d.CodProduto)) {
+    if (MarcaProdutoProducao(Ctx, d.CodProduto, "lpossui_serial_producao")) {
         TComandoProducao l(Ctx, QStringLiteral("select lote from produtos_lotes where id = :id"));
         if (!l.Param("id", d.LoteId).Executar().Eof()) TProdutosLotes::GerarSeriais(Ctx, l.Texto("lote"));
     }
-    if (!TOrdemProducaoHistorico::Registrar(Ctx, d.CodOrdem, QStringLiteral("FINALIZACAO DA ORDEM DE PRODUCAO")))
-        RecusarProducao(QStringLiteral("Não foi possível registrar o histórico da OP %1").arg(d.CodOrdem));
+    TOrdemProducaoHistorico::RegistrarOuRecusar(Ctx, d.CodOrdem, QStringLiteral("FINALIZACAO DA ORDEM DE PRODUCAO"));
 }

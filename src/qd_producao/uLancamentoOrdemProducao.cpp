@@ -17,12 +17,6 @@
 
 #include <cmath>
 
-namespace uLancamentoOrdemProducao_impl {
-
-}  // namespace uLancamentoOrdemProducao_impl
-
-using namespace uLancamentoOrdemProducao_impl;
-
 QString TLancamentoOrdemProducao::CodigoPrioridade(const QString& Prioridade) {
     if (Prioridade == u"Alta") return QStringLiteral("1");
     if (Prioridade == u"Baixa") return QStringLiteral("3");
@@ -201,7 +195,6 @@ TResultadoLancamento TLancamentoOrdemProducao::Lancar(const TDadosLancamento& Da
         FCtx, r.RequisicaoId,
         QStringLiteral("LANÇAMENTO DE REQUISIÇÃO\r\nREQUISITANTE: %1-%2\r\n").arg(usuario).arg(nome), usuario,
         QStringLiteral("D"));
-    if (!TOrdemProducaoHistorico::Registrar(FCtx, r.CodOrdem, QStringLiteral("LANCAMENTO DA ORDEM DE PRODUCAO")))
-        RecusarProducao(QStringLiteral("Não foi possível registrar o histórico da OP %1").arg(r.CodOrdem));
+    TOrdemProducaoHistorico::RegistrarOuRecusar(FCtx, r.CodOrdem, QStringLiteral("LANCAMENTO DA ORDEM DE PRODUCAO"));
     return r;
 }

@@ -20,10 +20,7 @@
 
 namespace fmCadRecursos_impl {
 
-void ExigirRecurso(bool (TPermissoes::*Pode)(const QString&) const) {
-    if (UsuarioLogado && !(UsuarioLogado->Permissoes().*Pode)(QStringLiteral("REC_PRODUCAO")))
-        throw ESecurityError(QStringLiteral("Acesso negado"));
-}
+const QString ProgramaRecursos = QStringLiteral("REC_PRODUCAO");
 
 QComboBox* Unidades(QWidget* Pai, const char* Nome) {
     auto* c = new QComboBox(Pai);
@@ -171,7 +168,7 @@ void TfrmCadRecursos::btnFindRecursoClick() {
 }
 
 void TfrmCadRecursos::Incluir() {
-    ExigirRecurso(&TPermissoes::PodeIncluir);
+    ExigirDireito(ProgramaRecursos, &TPermissoes::PodeIncluir);
     FInserindo = true;
     FId = 0;
     edtCodigo->SetText(QStringLiteral("(Auto)"));
@@ -182,7 +179,7 @@ void TfrmCadRecursos::Incluir() {
 
 void TfrmCadRecursos::Salvar() {
     if (!FInserindo && FId == 0) return;
-    if (!FInserindo) ExigirRecurso(&TPermissoes::PodeAlterar);
+    if (!FInserindo) ExigirDireito(ProgramaRecursos, &TPermissoes::PodeAlterar);
     TRecurso r = Digitado();
     ExecutarNaTransacao([&](TDBContext Ctx) { TRecursos::Gravar(Ctx, r); });
     FInserindo = false;
@@ -195,7 +192,7 @@ void TfrmCadRecursos::Salvar() {
 
 void TfrmCadRecursos::Excluir() {
     if (FInserindo || FId == 0) return;
-    ExigirRecurso(&TPermissoes::PodeExcluir);
+    ExigirDireito(ProgramaRecursos, &TPermissoes::PodeExcluir);
     if (!Confirmar(QStringLiteral("Confirma exclusão do recurso produtivo?"), QStringLiteral("Exclusão"))) return;
     const int id = FId;
     ExecutarNaTransacao([&](TDBContext Ctx) { TRecursos::Excluir(Ctx, id); });

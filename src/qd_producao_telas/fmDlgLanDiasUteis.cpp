@@ -62,8 +62,7 @@ void TfrmDlgLanDiasUteis::Carregar() {
 }
 
 void TfrmDlgLanDiasUteis::btnGravarClick() {
-    if (UsuarioLogado && !UsuarioLogado->Permissoes().PodeAlterar(QStringLiteral("DIAS_UTEIS")))
-        throw ESecurityError(QStringLiteral("Acesso negado"));
+    ExigirDireito(QStringLiteral("DIAS_UTEIS"), &TPermissoes::PodeAlterar);
     QList<std::pair<int, int>> dias;
     for (int i = 0; i < grdMeses->rowCount(); ++i) {
         const int mes = grdMeses->item(i, 1)->data(Qt::UserRole).toInt();

@@ -7,7 +7,6 @@
 #include <Guard.h>
 #include <dmOrdemProducao.h>
 #include <uAppCoreExcecoes.h>
-#include <uComandoProducao.h>
 #include <ztButton.h>
 #include <ztDialogs.h>
 
@@ -48,15 +47,7 @@ TfrmDlgLancHistOrdemProducao::TfrmDlgLancHistOrdemProducao(QWidget* Owner) : Tfr
 }
 
 void TfrmDlgLancHistOrdemProducao::edtOPExit() {
-    TOrdemProducao ordem;
-    edtCodProduto->SetText(QString());
-    edtDescProduto->SetText(QString());
-    if (!ordem.FindByCodOrdem(edtOP->Text())) return;
-    edtCodProduto->SetText(ordem.Dados().CodProduto);
-    TComandoProducao q(TDBContext::Compartilhado(), QStringLiteral("select adescricao from produtos where acodproduto = "
-                                                                   ":p and acodempresa = :e"));
-    q.Param("p", ordem.Dados().CodProduto).Param("e", EmpresaProducao()).Executar();
-    if (!q.Eof()) edtDescProduto->SetText(q.Texto("adescricao"));
+    MostrarProdutoDaOrdem(edtOP->Text(), *edtCodProduto, *edtDescProduto);
 }
 
 void TfrmDlgLancHistOrdemProducao::btnOkClick() {

@@ -55,16 +55,7 @@ void TfrmDlgMovApontarOP::edtOPExit() {
     TfrmDlgMovIniciarOP::edtOPExit();
     if (FOrdem.Id == 0) return;
     if (std::fabs(FOrdem.QtdeProduzida - FOrdem.QtdeProduzir) < 1e-9) {
-        const QString cod = FOrdem.CodOrdem;
-        if (Confirmar(QStringLiteral("A Ordem de Produção foi totalmente apontada. Deseja fazer a FINALIZAÇÃO dessa "
-                                     "Ordem de Produção?"),
-                      QStringLiteral("Apontameto OP"))) {
-            TFormPtr<TfrmDlgMovFinalizarOP> f(TForm::Create<TfrmDlgMovFinalizarOP>());
-            f->edtOP->SetText(cod);
-            f->edtOPExit();
-            f->ShowModal();
-            SetModalResult(mrOk);
-        }
+        if (OferecerFinalizacao(FOrdem.CodOrdem)) SetModalResult(mrOk);
         LimparCampos();
         return;
     }
@@ -98,13 +89,18 @@ void TfrmDlgMovApontarOP::btnOkClick() {
     bool completa = false;
     ExecutarNaTransacao([&](TDBContext Ctx) { completa = TMovimentosOrdemProducao::Apontar(Ctx, cod, q, obs); });
     MostrarInformacao(QStringLiteral("Produção Apontada com sucesso!"));
-    if (completa && Confirmar(QStringLiteral("A Ordem de Produção foi totalmente apontada. Deseja fazer a "
-                                             "FINALIZAÇÃO dessa Ordem de Produção?"),
-                              QStringLiteral("Apontameto OP"))) {
-        TFormPtr<TfrmDlgMovFinalizarOP> f(TForm::Create<TfrmDlgMovFinalizarOP>());
-        f->edtOP->SetText(cod);
-        f->edtOPExit();
-        f->ShowModal();
-    }
+    if (completa) OferecerFinalizacao(cod);
     SetModalResult(mrOk);
+}
+
+bool TfrmDlgMovApontarOP::OferecerFinalizacao(QString CodOrdem) {
+    if (!Confirmar(QStringLiteral("A Ordem de Produção foi totalmente apontada. Deseja fazer a FINALIZAÇÃO dessa "
+                                  "Ordem de Produção?"),
+                   QStringLiteral("Apontameto OP")))
+        return false;
+    TFormPtr<TfrmDlgMovFinalizarOP> f(TForm::Create<TfrmDlgMovFinalizarOP>());
+    f->edtOP->SetText(CodOrdem);
+    f->edtOPExit();
+    f->ShowModal();
+    return true;
 }

@@ -22,4 +22,9 @@ public:
     TztEdit* edtQtdProduzidaInformada{};
     QSlider* trbOP{};
     QProgressBar* pbOP{};
+
+private:
+    // Asks whether the fully pointed order is to be finished and, if so,
+    // opens the finishing on it. Whether the user said yes.
+    bool OferecerFinalizacao(QString CodOrdem);
 };

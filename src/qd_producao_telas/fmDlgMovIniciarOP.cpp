@@ -68,6 +68,16 @@ TTextosMovimento Textos(TMovimentoOP M) {
             "Produção Iniciada/Reiniciada com sucesso. Clique em OK para imprimir"};
 }
 
+// A grey box with its label on the left, at Linha and Coluna of Grade.
+TztEdit* CampoLeitura(QGridLayout& Grade, const char* Rotulo, const char* Nome, int Linha, int Coluna,
+                      int Colunas = 1) {
+    QWidget* pai = Grade.parentWidget();
+    TztEdit* e = CaixaLeitura(pai, Nome);
+    Grade.addWidget(new QLabel(QString::fromUtf8(Rotulo), pai), Linha, Coluna);
+    Grade.addWidget(e, Linha, Coluna + 1, 1, Colunas);
+    return e;
+}
+
 }  // namespace fmDlgMovIniciarOP_impl
 
 using namespace fmDlgMovIniciarOP_impl;
@@ -115,43 +125,21 @@ void TfrmDlgMovIniciarOP::CriarComponentes() {
 
     auto* atual = new QGroupBox(QStringLiteral("Situação Atual da OP"), Corpo());
     auto* ga = new QGridLayout(atual);
-    edtStatusAtual = CaixaLeitura(atual, "edtStatusAtual");
-    edtFaseAtual = CaixaLeitura(atual, "edtFaseAtual");
-    edtSituacaoAtual = CaixaLeitura(atual, "edtSituacaoAtual");
-    edtNrReq = CaixaLeitura(atual, "edtNrReq");
-    edtStatusReq = CaixaLeitura(atual, "edtStatusReq");
-    ga->addWidget(new QLabel(QStringLiteral("Status:"), atual), 0, 0);
-    ga->addWidget(edtStatusAtual, 0, 1);
-    ga->addWidget(new QLabel(QStringLiteral("Fase:"), atual), 0, 2);
-    ga->addWidget(edtFaseAtual, 0, 3);
-    ga->addWidget(new QLabel(QStringLiteral("Situação:"), atual), 1, 0);
-    ga->addWidget(edtSituacaoAtual, 1, 1, 1, 3);
-    ga->addWidget(new QLabel(QStringLiteral("Requisição:"), atual), 2, 0);
-    ga->addWidget(edtNrReq, 2, 1);
-    ga->addWidget(new QLabel(QStringLiteral("Status Req.:"), atual), 2, 2);
-    ga->addWidget(edtStatusReq, 2, 3);
+    edtStatusAtual = CampoLeitura(*ga, "Status:", "edtStatusAtual", 0, 0);
+    edtFaseAtual = CampoLeitura(*ga, "Fase:", "edtFaseAtual", 0, 2);
+    edtSituacaoAtual = CampoLeitura(*ga, "Situação:", "edtSituacaoAtual", 1, 0, 3);
+    edtNrReq = CampoLeitura(*ga, "Requisição:", "edtNrReq", 2, 0);
+    edtStatusReq = CampoLeitura(*ga, "Status Req.:", "edtStatusReq", 2, 2);
     corpo->addWidget(atual);
 
     auto* detalhes = new QGroupBox(QStringLiteral("Detalhes Atuais da OP"), Corpo());
     auto* gd = new QGridLayout(detalhes);
-    edtDtLancamento = CaixaLeitura(detalhes, "edtDtLancamento");
-    edtDtInicioProducao = CaixaLeitura(detalhes, "edtDtInicioProducao");
-    edtDtFimProducao = CaixaLeitura(detalhes, "edtDtFimProducao");
-    edtQtdeProduzir = CaixaLeitura(detalhes, "edtQtdeProduzir");
-    edtQtdeProduzida = CaixaLeitura(detalhes, "edtQtdeProduzida");
-    edtQtdeNaoProduzida = CaixaLeitura(detalhes, "edtQtdeNaoProduzida");
-    gd->addWidget(new QLabel(QStringLiteral("Lançamento:"), detalhes), 0, 0);
-    gd->addWidget(edtDtLancamento, 0, 1);
-    gd->addWidget(new QLabel(QStringLiteral("Qtde a Produzir:"), detalhes), 0, 2);
-    gd->addWidget(edtQtdeProduzir, 0, 3);
-    gd->addWidget(new QLabel(QStringLiteral("Início Produção:"), detalhes), 1, 0);
-    gd->addWidget(edtDtInicioProducao, 1, 1);
-    gd->addWidget(new QLabel(QStringLiteral("Qtde Produzida:"), detalhes), 1, 2);
-    gd->addWidget(edtQtdeProduzida, 1, 3);
-    gd->addWidget(new QLabel(QStringLiteral("Fim Produção:"), detalhes), 2, 0);
-    gd->addWidget(edtDtFimProducao, 2, 1);
-    gd->addWidget(new QLabel(QStringLiteral("Qtde Não Produzida:"), detalhes), 2, 2);
-    gd->addWidget(edtQtdeNaoProduzida, 2, 3);
+    edtDtLancamento = CampoLeitura(*gd, "Lançamento:", "edtDtLancamento", 0, 0);
+    edtQtdeProduzir = CampoLeitura(*gd, "Qtde a Produzir:", "edtQtdeProduzir", 0, 2);
+    edtDtInicioProducao = CampoLeitura(*gd, "Início Produção:", "edtDtInicioProducao", 1, 0);
+    edtQtdeProduzida = CampoLeitura(*gd, "Qtde Produzida:", "edtQtdeProduzida", 1, 2);
+    edtDtFimProducao = CampoLeitura(*gd, "Fim Produção:", "edtDtFimProducao", 2, 0);
+    edtQtdeNaoProduzida = CampoLeitura(*gd, "Qtde Não Produzida:", "edtQtdeNaoProduzida", 2, 2);
     corpo->addWidget(detalhes);
 
     grpNova = new QGroupBox(QStringLiteral("Nova Situação da OP"), Corpo());

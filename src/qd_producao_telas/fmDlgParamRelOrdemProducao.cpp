@@ -7,7 +7,6 @@
 #include <CustomEdit.h>
 #include <Guard.h>
 #include <dmOrdemProducao.h>
-#include <uComandoProducao.h>
 #include <ztButton.h>
 
 #include <QGridLayout>
@@ -44,15 +43,7 @@ TfrmDlgParamRelOrdemProducao::TfrmDlgParamRelOrdemProducao(bool Historico, QWidg
 }
 
 void TfrmDlgParamRelOrdemProducao::edtOPExit() {
-    TOrdemProducao ordem;
-    edtCodProduto->SetText(QString());
-    edtDescProduto->SetText(QString());
-    if (!ordem.FindByCodOrdem(edtOP->Text())) return;
-    edtCodProduto->SetText(ordem.Dados().CodProduto);
-    TComandoProducao q(TDBContext::Compartilhado(), QStringLiteral("select adescricao from produtos where acodproduto = "
-                                                                   ":p and acodempresa = :e"));
-    q.Param("p", ordem.Dados().CodProduto).Param("e", EmpresaProducao()).Executar();
-    if (!q.Eof()) edtDescProduto->SetText(q.Texto("adescricao"));
+    MostrarProdutoDaOrdem(edtOP->Text(), *edtCodProduto, *edtDescProduto);
 }
 
 void TfrmDlgParamRelOrdemProducao::spdFindOPClick() {

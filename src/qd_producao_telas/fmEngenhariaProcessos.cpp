@@ -33,10 +33,7 @@
 
 namespace fmEngenhariaProcessos_impl {
 
-void ExigirEngenharia(bool (TPermissoes::*Pode)(const QString&) const) {
-    if (UsuarioLogado && !(UsuarioLogado->Permissoes().*Pode)(QStringLiteral("ENG_PROCESSOS")))
-        throw ESecurityError(QStringLiteral("Acesso negado"));
-}
+const QString ProgramaEngenharia = QStringLiteral("ENG_PROCESSOS");
 
 const QLocale& Brasil() {
     static const QLocale l(QLocale::Portuguese, QLocale::Brazil);
@@ -327,7 +324,7 @@ void TfrmEngenhariaProcessos::btnFindLinhaClick() {
 }
 
 void TfrmEngenhariaProcessos::Incluir() {
-    ExigirEngenharia(&TPermissoes::PodeIncluir);
+    ExigirDireito(ProgramaEngenharia, &TPermissoes::PodeIncluir);
     FLinha = {};
     FEstado = TEstado::Inserindo;
     edtCodigo->SetText(QStringLiteral("(Auto)"));
@@ -363,7 +360,7 @@ void TfrmEngenhariaProcessos::ValidarDados() {
 
 void TfrmEngenhariaProcessos::Salvar() {
     if (FEstado == TEstado::Navegando) return;
-    if (FEstado == TEstado::Editando) ExigirEngenharia(&TPermissoes::PodeAlterar);
+    if (FEstado == TEstado::Editando) ExigirDireito(ProgramaEngenharia, &TPermissoes::PodeAlterar);
     // A cell still being typed in counts.
     if (QWidget* w = focusWidget()) w->clearFocus();
     ValidarDados();
@@ -381,7 +378,7 @@ void TfrmEngenhariaProcessos::Salvar() {
 
 void TfrmEngenhariaProcessos::Excluir() {
     if (FEstado == TEstado::Inserindo || FLinha.Id == 0) return;
-    ExigirEngenharia(&TPermissoes::PodeExcluir);
+    ExigirDireito(ProgramaEngenharia, &TPermissoes::PodeExcluir);
     const int codigo = FLinha.Id;
     ExecutarNaTransacao([&](TDBContext Ctx) { TLinhasProducao::Excluir(Ctx, codigo); });
     FLinha = {};

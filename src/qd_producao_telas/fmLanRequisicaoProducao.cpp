@@ -27,10 +27,7 @@ namespace fmLanRequisicaoProducao_impl {
 
 enum { ReqCodigo, ReqReferencia, ReqDescricao, ReqUn, ReqSolicitada, ReqAtendida };
 
-void ExigirDireito(bool (TPermissoes::*Pode)(const QString&) const) {
-    if (UsuarioLogado && !(UsuarioLogado->Permissoes().*Pode)(QStringLiteral("LANREQUISICAO")))
-        throw ESecurityError(QStringLiteral("Acesso negado"));
-}
+const QString ProgramaRequisicao = QStringLiteral("LANREQUISICAO");
 
 }  // namespace fmLanRequisicaoProducao_impl
 
@@ -182,7 +179,7 @@ void TfrmLanRequisicaoProducao::dbeNumRequisicaoExit() {
 }
 
 void TfrmLanRequisicaoProducao::spdFindRequisicaoClick() {
-    ExigirDireito(&TPermissoes::PodeConsultar);
+    ExigirDireito(ProgramaRequisicao, &TPermissoes::PodeConsultar);
     int id = 0;
     if (!TfrmDlgPesquisaRequisicoesProducao::Pesquisar(id)) return;
     dbeNumRequisicao->SetAsInteger(id);
@@ -205,7 +202,7 @@ QList<QPair<int, double>> TfrmLanRequisicaoProducao::QuantidadesDigitadas() cons
 }
 
 void TfrmLanRequisicaoProducao::btnAtenderClick() {
-    ExigirDireito(&TPermissoes::PodeAlterar);
+    ExigirDireito(ProgramaRequisicao, &TPermissoes::PodeAlterar);
     if (FRequisicao.Status != u"D")
         throw uAppCore::EValidationError(QStringLiteral("Requisição não está aguardando atendimento"));
     const QList<QPair<int, double>> quantidades = QuantidadesDigitadas();
@@ -218,7 +215,7 @@ void TfrmLanRequisicaoProducao::btnAtenderClick() {
 }
 
 void TfrmLanRequisicaoProducao::btnNaoAtenderClick() {
-    ExigirDireito(&TPermissoes::PodeAlterar);
+    ExigirDireito(ProgramaRequisicao, &TPermissoes::PodeAlterar);
     if (FRequisicao.Status != u"D")
         throw uAppCore::EValidationError(QStringLiteral("Requisição não está aguardando atendimento"));
     if (!Confirmar(QStringLiteral("Confirma NÃO atendimento da requisição?"), QStringLiteral("NÃO Atender Requisição")))
@@ -231,7 +228,7 @@ void TfrmLanRequisicaoProducao::btnNaoAtenderClick() {
 }
 
 void TfrmLanRequisicaoProducao::tbImprimirClick() {
-    ExigirDireito(&TPermissoes::PodeImprimir);
+    ExigirDireito(ProgramaRequisicao, &TPermissoes::PodeImprimir);
     if (FRequisicao.Id > 0) TqrRequisicaoProducao::Imprimir(FRequisicao.Id);
 }
 

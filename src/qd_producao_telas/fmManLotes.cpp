@@ -25,10 +25,7 @@
 
 namespace fmManLotes_impl {
 
-void ExigirLote(bool (TPermissoes::*Pode)(const QString&) const) {
-    if (UsuarioLogado && !(UsuarioLogado->Permissoes().*Pode)(QStringLiteral("CTRL_LOT_SRL")))
-        throw ESecurityError(QStringLiteral("Acesso negado"));
-}
+const QString ProgramaLotes = QStringLiteral("CTRL_LOT_SRL");
 
 // dd/mm/aaaa typed, or invalid when empty; EValidationError "Data inválida" otherwise.
 QVariant LerData(TztEdit& Edit) {
@@ -163,14 +160,12 @@ void TfrmManLotes::edtCodProdutoExit() {
     edtDescProduto->SetText(QString());
     const QString codigo = edtCodProduto->Text().trimmed();
     if (codigo.isEmpty()) return;
-    TComandoProducao q(TDBContext::Compartilhado(), QStringLiteral("select adescricao from produtos where acodproduto = "
-                                                                   ":p and acodempresa = :e"));
-    q.Param("p", codigo).Param("e", EmpresaProducao()).Executar();
-    if (q.Eof()) {
+    QString descricao;
+    if (!DescricaoProdutoProducao(TDBContext::Compartilhado(), codigo, descricao)) {
         edtCodProduto->setFocus();
         throw uAppCore::EValidationError(QStringLiteral("Produto não encontrado"));
     }
-    edtDescProduto->SetText(q.Texto("adescricao"));
+    edtDescProduto->SetText(descricao);
 }
 
 void TfrmManLotes::btnFindLotesClick() {
@@ -203,7 +198,7 @@ void TfrmManLotes::btnGerarSeriesClick() {
 }
 
 void TfrmManLotes::Incluir() {
-    ExigirLote(&TPermissoes::PodeIncluir);
+    ExigirDireito(ProgramaLotes, &TPermissoes::PodeIncluir);
     FInserindo = true;
     FId = 0;
     FNovosSeriais.clear();
@@ -217,7 +212,7 @@ void TfrmManLotes::Incluir() {
 
 void TfrmManLotes::Gravar() {
     if (!FInserindo && FId == 0) return;
-    ExigirLote(FInserindo ? &TPermissoes::PodeIncluir : &TPermissoes::PodeAlterar);
+    ExigirDireito(ProgramaLotes, FInserindo ? &TPermissoes::PodeIncluir : &TPermissoes::PodeAlterar);
     TDadosLote l = Digitado();
     const QStringList novos = FNovosSeriais;
     ExecutarNaTransacao([&](TDBContext Ctx) { TProdutosLotes::GravarLote(Ctx, l, novos); });
@@ -232,7 +227,7 @@ void TfrmManLotes::Gravar() {
 
 void TfrmManLotes::Excluir() {
     if (FInserindo || FId == 0) return;
-    ExigirLote(&TPermissoes::PodeExcluir);
+    ExigirDireito(ProgramaLotes, &TPermissoes::PodeExcluir);
     const QString ordem = TProdutosLotes::OrdemDoLote(TDBContext::Compartilhado(), FId);
     if (!ordem.isEmpty()) {
         MostrarAviso(QStringLiteral("Atenção, esse produto faz parte do lote de produção %1 e portanto não poderá ser "

@@ -22,12 +22,7 @@
 
 namespace fmManSituacoesOP_impl {
 
-const char* const Programa = "SIT_ORD_PRODUC";
-
-void ExigirSituacao(bool (TPermissoes::*Pode)(const QString&) const) {
-    if (UsuarioLogado && !(UsuarioLogado->Permissoes().*Pode)(QLatin1String(Programa)))
-        throw ESecurityError(QStringLiteral("Acesso negado"));
-}
+const QString ProgramaSituacoes = QStringLiteral("SIT_ORD_PRODUC");
 
 void PreencherFases(QComboBox& Fases, const QStringList& Codigos) {
     Fases.clear();
@@ -120,7 +115,7 @@ void TfrmManSituacoesOP::spdFindSituacoesClick() {
 }
 
 void TfrmManSituacoesOP::Incluir() {
-    ExigirSituacao(&TPermissoes::PodeIncluir);
+    ExigirDireito(ProgramaSituacoes, &TPermissoes::PodeIncluir);
     FInserindo = true;
     FId = 0;
     edtCodigo->SetText(QStringLiteral("(Auto)"));
@@ -135,7 +130,7 @@ void TfrmManSituacoesOP::Incluir() {
 
 void TfrmManSituacoesOP::Gravar() {
     if (!FInserindo && FId == 0) return;
-    if (!FInserindo) ExigirSituacao(&TPermissoes::PodeAlterar);
+    if (!FInserindo) ExigirDireito(ProgramaSituacoes, &TPermissoes::PodeAlterar);
     if (FInserindo && cbbStatus->currentIndex() < 0) {
         cbbStatus->setFocus();
         throw uAppCore::EValidationError(QStringLiteral("Necessário informar o Status antes da Fase"));
@@ -154,7 +149,7 @@ void TfrmManSituacoesOP::Gravar() {
 
 void TfrmManSituacoesOP::Excluir() {
     if (FInserindo || FId == 0) return;
-    ExigirSituacao(&TPermissoes::PodeExcluir);
+    ExigirDireito(ProgramaSituacoes, &TPermissoes::PodeExcluir);
     if (!Confirmar(QStringLiteral("Confirma exclusão da situação?"), QStringLiteral("Exclusão"))) return;
     const int id = FId;
     ExecutarNaTransacao([&](TDBContext Ctx) { TOrdemProducaoSituacoes::Excluir(Ctx, id); });

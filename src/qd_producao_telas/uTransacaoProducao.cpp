@@ -2,6 +2,8 @@
 
 #include <CustomEdit.h>
 #include <SysUtils.h>
+#include <dmOrdemProducao.h>
+#include <uComandoProducao.h>
 
 #include <QHeaderView>
 #include <QLocale>
@@ -54,6 +56,15 @@ TztEdit* CaixaLeitura(QWidget* Pai, const char* Nome) {
     e->setFocusPolicy(Qt::NoFocus);
     e->setStyleSheet(QStringLiteral("background: rgb(230, 230, 230);"));
     return e;
+}
+
+void MostrarProdutoDaOrdem(const QString& CodOrdem, TztEdit& CodProduto, TztEdit& DescProduto) {
+    TOrdemProducao ordem;
+    QString descricao;
+    if (ordem.FindByCodOrdem(CodOrdem))
+        DescricaoProdutoProducao(TDBContext::Compartilhado(), ordem.Dados().CodProduto, descricao);
+    CodProduto.SetText(ordem.Dados().CodProduto);
+    DescProduto.SetText(descricao);
 }
 
 QString TextoDataHora(const QVariant& Valor, const QString& Vazio, bool Segundos) {

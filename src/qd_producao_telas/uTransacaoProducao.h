@@ -26,6 +26,9 @@ void Celula(QTableWidget& Grade, int Linha, int Coluna, const QString& Texto, bo
 QString TextoQuantidade(double Valor);
 // A read-only, grey edit the screens fill.
 TztEdit* CaixaLeitura(QWidget* Pai, const char* Nome);
+// The product of the order numbered CodOrdem, its code and name, in the two
+// boxes; both emptied when no order has that number.
+void MostrarProdutoDaOrdem(const QString& CodOrdem, TztEdit& CodProduto, TztEdit& DescProduto);
 // A date-time column's value as "dd/mm/aaaa hh:mm" (with seconds when asked);
 // Vazio for none.
 QString TextoDataHora(const QVariant& Valor, const QString& Vazio = {}, bool Segundos = false);
