@@ -2,7 +2,7 @@
 // its action and loads a demo row; the process engineering also takes a
 // longer finishing time and saves it, the manual history entry writes its
 // line, and the printed order and requisition of the demo come out as PDF.
-#include "EstacaoDemo.h"
+#include "HubDemo.h"
 
 #include <CustomEdit.h>
 #include <QdFotos.h>
@@ -37,26 +37,7 @@
 
 namespace tst_uTelasRegistradasProducao_impl {
 
-class TTelasProducaoHubTest : public TEstacaoDemo {
-protected:
-    TTelasProducaoHubTest() {
-        FDm = std::make_unique<Tdm1>();
-        UsuarioLogado->FindByKey(0);
-        MainFormController->LerNovidade = [](const QString&) { return false; };
-        MainFormController->AplicarPermissoes(*UsuarioLogado);
-    }
-    ~TTelasProducaoHubTest() override { FDm.reset(); }
-
-    template <class T>
-    static T* Aberta(const char* Nome) {
-        for (QWidget* w : QApplication::topLevelWidgets())
-            if (w->objectName() == QLatin1String(Nome)) return dynamic_cast<T*>(w);
-        return nullptr;
-    }
-
-    std::unique_ptr<Tdm1> FDm;
-    QdTeste::TCaixasRoteirizadas Caixas;
-};
+class TTelasProducaoHubTest : public THubDemo {};
 
 }  // namespace tst_uTelasRegistradasProducao_impl
 
