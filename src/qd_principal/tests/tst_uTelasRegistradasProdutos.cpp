@@ -185,6 +185,29 @@ TEST_F(TTelasProdutosTest, ProductScreensOpenOneAnotherFromTheirButtons) {
     EXPECT_EQ(relatorios, QStringList{QStringLiteral("TqrFichaProduto")});
 }
 
+// A line of the reference window's purchase history opens the item's
+// properties, as the window's tip invites: the demo's purchase of note 4711.
+TEST_F(TTelasProdutosTest, APurchaseHistoryLineOpensTheItemsProperties) {
+    const QString referencia = Linhas(QStringLiteral("select p.areferencia from notas_items i join produtos p on "
+                                                     "(p.acodproduto = i.acodproduto) where i.nota_id = 16901 and "
+                                                     "i.item_id = 1"));
+    ASSERT_FALSE(referencia.isEmpty());
+    ASSERT_TRUE(Executar("actPesqRef"));
+    TfrmDlgReferenciaPesq* f = TfrmDlgReferenciaPesq::Instancia();
+    ASSERT_TRUE(f);
+    f->edtIdentProduto->SetText(referencia);
+    f->Pesquisar(referencia, false);
+    ASSERT_FALSE(f->Model().HistCompras().IsEmpty());
+    QString aberta;
+    Modal.Esperar([&](TForm& Form) {
+        aberta = QString::fromLatin1(Form.metaObject()->className());
+        return int(mrCancel);
+    });
+    emit f->grdHistCompras->doubleClicked(f->grdHistCompras->model()->index(0, 0));
+    EXPECT_EQ(Modal.Executados(), 1);
+    EXPECT_EQ(aberta, QStringLiteral("TfrmDlgPropItemNota"));
+}
+
 // The window goes while its average tasks still run: their answers reach
 // nobody, and nothing waits for them inside the window's destruction.
 TEST_F(TTelasProdutosTest, ReferenceWindowMayGoWhileItsAveragesAreRead) {
