@@ -210,7 +210,8 @@ TEST_F(TCFOPTest, AnInterstateSaleToAConsumerNeedsTheInterstateRate) {
         Campo("AUF").SetAsString(QLatin1String(c.UF));
         Campo("ACGF").SetAsString(QLatin1String(c.IE));
         Campo("IND_FINAL").SetAsString(QLatin1String(c.Final));
-        EXPECT_EQ(Revisar(), c.Erro ? ErroItensPrimeiro(Memo()) : QString());
+        const QString erro = Revisar();
+        EXPECT_EQ(erro, c.Erro ? ErroItensPrimeiro(Memo()) : QString());
         EXPECT_EQ(Memo().startsWith(QString::fromUtf8("Para operações interestaduais com consumidor final")), c.Erro);
         delete FForm;
     }
