@@ -186,11 +186,15 @@ TEST_F(TTelasProdutosTest, ProductScreensOpenOneAnotherFromTheirButtons) {
 }
 
 // A line of the reference window's purchase history opens the item's
-// properties, as the window's tip invites: the demo's purchase of note 4711.
+// properties, as the window's tip invites: a demo product bought on a
+// purchase note.
 TEST_F(TTelasProdutosTest, APurchaseHistoryLineOpensTheItemsProperties) {
-    const QString referencia = Linhas(QStringLiteral("select p.areferencia from notas_items i join produtos p on "
-                                                     "(p.acodproduto = i.acodproduto) where i.nota_id = 16901 and "
-                                                     "i.item_id = 1"));
+    const QString referencia = Linhas(QStringLiteral(
+        "select first 1 p.areferencia from notas_items i join notas n on (n.id = i.nota_id) join tipos_nota tn on "
+        "(tn.id = n.tipo_nota_id) join produtos p on (p.acodproduto = i.acodproduto) join fornecedor f on "
+        "(f.acodfornecedor = n.acodfornecedor) where n.acodempresa = '1' and p.acodempresa = '1' and tn.atipo in "
+        "('02', '06') and n.astatus not in ('C', 'D') and i.astatus <> 'C' and n.fin_nfe not in ('2', '3') and "
+        "coalesce(p.areferencia, '') <> '' order by n.id"));
     ASSERT_FALSE(referencia.isEmpty());
     ASSERT_TRUE(Executar("actPesqRef"));
     TfrmDlgReferenciaPesq* f = TfrmDlgReferenciaPesq::Instancia();
