@@ -40,6 +40,7 @@
 #include <uAppCore.h>
 #include <uImpressoraRaw.h>
 #include <uEmpresaAtual.h>
+#include <uGradeConsulta.h>
 #include <uVarConst.h>
 #include <ztButton.h>
 #include <ztDBCtrls.h>
@@ -437,6 +438,30 @@ void TfrmConProdutos::CriarSetores() {
     dsSetores.SetDataSet(&cdsSetores);
     auto* corpo = static_cast<QBoxLayout*>(dbgResultados->parentWidget()->layout());
     corpo->addWidget(dbgSetores);
+
+    popSetores = new QMenu(this);
+    popSetores->setObjectName(QStringLiteral("popSetores"));
+    QMenu* fonte = popSetores->addMenu(QString::fromUtf8("Configurações"))->addMenu(QStringLiteral("Fonte"));
+    MenuItem26 = fonte->addAction(QStringLiteral("Alterar Fonte"));
+    MenuItem26->setObjectName(QStringLiteral("MenuItem26"));
+    Ligar(MenuItem26, &QAction::triggered, this, [this] { MenuItem26Click(); });
+    MenuItem27 = fonte->addAction(QString::fromUtf8("Restaurar Padrão"));
+    MenuItem27->setObjectName(QStringLiteral("MenuItem27"));
+    Ligar(MenuItem27, &QAction::triggered, this, [this] { MenuItem27Click(); });
+    dbgSetores->setContextMenuPolicy(Qt::CustomContextMenu);
+    Ligar(dbgSetores, &QWidget::customContextMenuRequested, this,
+          [this](const QPoint& Ponto) { popSetores->popup(dbgSetores->mapToGlobal(Ponto)); });
+}
+
+void TfrmConProdutos::MenuItem26Click() {
+    QFont fonte = dbgSetores->font();
+    if (!EscolherFonte(fonte)) return;
+    GradeConsulta::AdotarFonte(*dbgSetores, fonte);
+    SalvarFonteGrade(*dbgSetores);
+}
+
+void TfrmConProdutos::MenuItem27Click() {
+    if (GradeConsulta::RestaurarPadrao()) SalvarFonteGrade(*dbgSetores);
 }
 
 void TfrmConProdutos::CriarMenus() {

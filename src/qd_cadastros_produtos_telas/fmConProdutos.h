@@ -106,6 +106,10 @@ public:
     TztDBGrid* dbgSetores{};
     TClientDataSet cdsSetores;
     TDataSource dsSetores;
+    // The sector grid's menu: "Configurações", "Fonte", "Alterar Fonte" and "Restaurar Padrão".
+    QMenu* popSetores{};
+    QAction* MenuItem26{};
+    QAction* MenuItem27{};
     QMenu* popColunas{};
     QMenu* popProdutos{};
     QAction* mnuSincProdutos{};
@@ -123,6 +127,10 @@ public:
     QString Filtro() const { return FFiltro; }
 
     void btnPesquisarClick();
+    // The sector grid's font chosen, made the screens' grid font and saved.
+    void MenuItem26Click();
+    // The default grid font, once the user agrees.
+    void MenuItem27Click();
     void dbgResultadosTitleClick(TColumn& Coluna);
     void MontarMenuColunas();
     void CarregarColunas();

@@ -367,7 +367,7 @@ void TfrmDlgNFCPCR::IncluirLinha(int Dias, const QString& Vencimento, const TCon
 
 void TfrmDlgNFCPCR::AdicionarParcela(const TContaItemGen& Item) {
     IncluirLinha(int(DateOf(Item.DataVencimento).Value() - Date().Value()),
-                 FormatDateTime(QStringLiteral("dd/mm/yy"), Item.DataVencimento), Item);
+                 FormatDateTime(QStringLiteral("dd/mm/yyyy"), Item.DataVencimento), Item);
 }
 
 void TfrmDlgNFCPCR::btnAdicionarClick() {

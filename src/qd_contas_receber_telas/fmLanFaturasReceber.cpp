@@ -266,14 +266,13 @@ void TfrmLanFaturasReceber::FormCreate() {
         for (int i = 1; i <= 5; ++i) cboSituacoes->addItem(Config->GetSituacao(i));
     dlcbContas->addItem(QString(), QVariant());
     if (FSessao) {
-        IConsultaPtr q = FSessao->NovaConsulta();
-        q->GetSQL().SetText(QStringLiteral("SELECT ID, NOME, NUMERO, SALDO FROM CONTAS WHERE (CLIENTE_ID IS NULL) AND "
-                                           "(FORNECEDOR_ID IS NULL) AND (TIPO = 'D') ORDER BY NOME"));
-        for (q->Open(); !q->Eof(); q->Next())
-            dlcbContas->addItem(q->FieldByName(QStringLiteral("NOME")).AsString() + QStringLiteral(" - ") +
-                                    q->FieldByName(QStringLiteral("NUMERO")).AsString() + QStringLiteral(" - ") +
-                                    Dinheiro(q->FieldByName(QStringLiteral("SALDO")).AsCurrency()),
-                                q->FieldByName(QStringLiteral("ID")).AsInteger());
+        // The current company's deposit accounts ('D') linked to no customer or supplier (8).
+        TContas contas(nullptr, FSessao->Contexto());
+        contas.FindAll(QStringLiteral("NOME"), 8 | 2);
+        for (TDataSet& d = contas.GetDataSet(); !d.Eof(); d.Next())
+            dlcbContas->addItem(contas.GetNome() + QStringLiteral(" - ") + contas.GetNumero() + QStringLiteral(" - ") +
+                                    Dinheiro(contas.GetSaldo()),
+                                contas.GetID());
     }
     gpbPrestacaoContas->setEnabled(false);
     MostrarFatura();

@@ -66,7 +66,7 @@ void TqrCRLocalidade::CriarComponentes() {
     for (const auto& [campo, left] : {std::pair{"DATA_EMISSAO", 270}, std::pair{"DATA_VENCTO", 350}}) {
         TQRDBText* d = detalhe->AddDBText(qryDados, QLatin1String(campo), left, 0, 70);
         d->Font = fonte;
-        d->Mask = QStringLiteral("dd/mm/yy");
+        d->Mask = QStringLiteral("dd/mm/yyyy");
     }
     TQRLabel* aberto = detalhe->AddLabel(QString(), 430, 0, 100);
     aberto->Font = fonte;

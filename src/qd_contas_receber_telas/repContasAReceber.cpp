@@ -23,7 +23,7 @@ void TqrContasAReceber::MontarColunas(bool ComCliente) {
     const auto baixado = [this] { return Texto("STATUS") == QLatin1String("B"); };
     const auto data = [this](const char* Campo) {
         const TField& f = qryDados.FieldByName(QLatin1String(Campo));
-        return f.IsNull() ? QString() : FormatDateTime(QStringLiteral("dd/mm/yy"), f.AsDateTime());
+        return f.IsNull() ? QString() : FormatDateTime(QStringLiteral("dd/mm/yyyy"), f.AsDateTime());
     };
     const auto traco = [](std::function<Currency()> V) { return [V] { return ValorOuTraco(V(), V()); }; };
     const auto campo = [this](const char* Nome) { return [this, Nome] { return Valor(Nome); }; };
@@ -33,7 +33,7 @@ void TqrContasAReceber::MontarColunas(bool ComCliente) {
     QList<TColuna> colunas{
         {"No. Documento", 0, 80, [this] { return Texto("DOCUMENTO") + u'/' + Texto("DESDOBRAMENTO"); }, {}}};
     if (ComCliente)
-        colunas << TColuna{"Cliente", 82, 170,
+        colunas << TColuna{"Cliente", 82, 166,
                            [this] {
                                return Format(QStringLiteral("%.5d"),
                                              {qryDados.FieldByName(QStringLiteral("ACODCLIENTE")).AsInteger()}) +
@@ -42,7 +42,7 @@ void TqrContasAReceber::MontarColunas(bool ComCliente) {
                            {}};
     else
         colunas << TColuna{"Emissão", 82, 60, [data] { return data("DATA_EMISSAO"); }, {}};
-    colunas << TColuna{"Vencto", 254, 56, [data, baixado] { return data(baixado() ? "DATA_PGTO" : "DATA_VENCTO"); },
+    colunas << TColuna{"Vencto", 250, 60, [data, baixado] { return data(baixado() ? "DATA_PGTO" : "DATA_VENCTO"); },
                        {}}
             << TColuna{"Status", 312, 56, [this] { return NomeSituacaoTitulo(Texto("STATUS")); }, {}}
             << TColuna{"Situação", 370, 70, [this] { return NomeSituacaoCheque(Texto("SITUACAO")); }, {}}

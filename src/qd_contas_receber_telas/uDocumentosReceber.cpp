@@ -269,7 +269,7 @@ void ImprimirDuplicatasSegundaVia(const QList<int>& Ids) {
             const Currency nominal = Valor(t, "VALOR_NOMINAL");
             em("SLINVALORBLOQ", "SCOLVALORBLOQ", Moeda(nominal));
             em("SLINDOCBLOQ", "SCOLDOCBLOQ", Texto(t, "DOCUMENTO") + QLatin1Char('/') + Texto(t, "DESDOBRAMENTO"));
-            em("SLINVENCBLOQ", "SCOLVENCBLOQ", Data(t, "DATA_VENCTO", QStringLiteral("dd/mm/yy")));
+            em("SLINVENCBLOQ", "SCOLVENCBLOQ", Data(t, "DATA_VENCTO"));
             em("SLINDESCONTO_DE", "SCOLDESCONTO_DE", desconto);
             em("SLINDESCONTO_ATE", "SCOLDESCONTO_ATE", ate);
             em("SLINCOND_ESPECIAIS", "SCOLCOND_ESPECIAIS", condicoes);

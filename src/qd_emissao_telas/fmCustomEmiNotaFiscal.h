@@ -294,6 +294,9 @@ protected:
     void Destacar(QWidget* Controle);
     // A line of the "Validações" memo.
     void AdicionarValidacao(const QString& Texto);
+    // What the refusal adds after its first line: the first problem of the
+    // "Validações" memo (its product and field) and where the rest are.
+    static QString MensagemPrimeiroProblema(const QString& Linha);
     // The status dialog's text (and a debug line in the log).
     void Status(const QString& Texto);
     void Log(const QString& Texto);

@@ -72,6 +72,7 @@ void TfrmCustomEmiNotaFiscal::ValidarCabecalho() {
 void TfrmCustomEmiNotaFiscal::RevisarItens() {
     memValidacoes->clear();
     int erros = 0, avisos = 0;
+    QString primeiroErro;  // the message names it: the list sits on another page
     auto nota = [this](const char* Nome) { return cdsDados.FieldByName(QLatin1String(Nome)).AsString().trimmed(); };
     const QString modelo = nota("MODELO");
     const QString uf = nota("AUF");
@@ -94,7 +95,9 @@ void TfrmCustomEmiNotaFiscal::RevisarItens() {
         const QString descricao = l("descr_servico").AsString();
         auto achado = [&](int& Conta, const QString& Texto) {
             ++Conta;
-            AdicionarValidacao(Format(Texto, {produto, descricao}));
+            const QString linha = Format(Texto, {produto, descricao});
+            if (&Conta == &erros && primeiroErro.isEmpty()) primeiroErro = linha;
+            AdicionarValidacao(linha);
         };
         if (interestadualConsumidor && std::fabs(l("perc_icms_inter").AsFloat()) <= 0.0001)
             achado(erros, QString::fromUtf8("Para operações interestaduais com consumidor final, não contribuinte, o "
@@ -133,7 +136,8 @@ void TfrmCustomEmiNotaFiscal::RevisarItens() {
     if (erros > 0) {
         PageControl1->setCurrentWidget(tsValidacoes);
         throw uQD_Classes::EValidationError(
-            QString::fromUtf8("Erro: Existe(m) produto(s) com informação(ões) ausente(s) ou inválida(s)"));
+            QString::fromUtf8("Erro: Existe(m) produto(s) com informação(ões) ausente(s) ou inválida(s)") +
+            MensagemPrimeiroProblema(primeiroErro));
     }
     if (avisos > 0 &&
         MessageBox(QString::fromUtf8("Aviso: Existe(m) produto(s) com possíveis problemas nas informações.\r\n "

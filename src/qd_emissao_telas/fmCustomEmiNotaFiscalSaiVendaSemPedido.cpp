@@ -93,7 +93,7 @@ TfrmCustomEmiNotaFiscalSaiVendaSemPedido::~TfrmCustomEmiNotaFiscalSaiVendaSemPed
         lista->SetListSource(nullptr);
         lista->SetDataSource(nullptr);
     }
-    qryContas.Close();
+    DSContas.SetDataSet(nullptr);
 }
 
 void TfrmCustomEmiNotaFiscalSaiVendaSemPedido::CriarComponentesSemPedido() {
@@ -250,13 +250,10 @@ void TfrmCustomEmiNotaFiscalSaiVendaSemPedido::AfterConstruction() {
         dlcbFormaPgto->SetListSource(&DSFormasPgto);
         if (!meios.IsEmpty()) EscolherFormaPgto(meios.FieldByName(QStringLiteral("CODIGO")).AsString());
 
-        const TDBContext ctx = TDBContext::Compartilhado();
-        qryContas.SetDatabase(ctx.Database);
-        qryContas.SetTransaction(ctx.Transaction);
-        qryContas.SQL().SetText(QStringLiteral("SELECT ID, NOME, NUMERO, SALDO\r\nFROM CONTAS\r\nWHERE (CLIENTE_ID IS NULL) "
-                                               "AND \r\n  (FORNECEDOR_ID IS NULL) AND\r\n  (TIPO = 'D')\r\nORDER BY NOME"));
-        qryContas.Open();
-        DSContas.SetDataSet(&qryContas);
+        // The current company's deposit accounts ('D') linked to no customer or supplier (8).
+        FContas = std::make_unique<TContas>();
+        FContas->FindAll(QStringLiteral("NOME"), 8 | 2);
+        DSContas.SetDataSet(&FContas->GetDataSet());
         dlcbContas->SetListSource(&DSContas);
     }
 

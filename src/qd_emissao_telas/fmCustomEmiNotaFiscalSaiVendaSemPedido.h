@@ -19,6 +19,7 @@
 
 class QLabel;
 class TButton;
+class TContas;
 class TFormasPgto;
 class TDBLookupComboBox;
 class TNumEdit;
@@ -92,7 +93,7 @@ protected:
 
     std::unique_ptr<TFormasPgto> FFormasPgto;  // every means, by code: the choice list
     TDataSource DSFormasPgto;
-    TIBQuery qryContas;
+    std::unique_ptr<TContas> FContas;  // the company's deposit accounts linked to nobody
     TDataSource DSContas;
 
 private:

@@ -181,6 +181,13 @@ void TfrmCustomEmiNotaFiscal::ValidarItens() {
 
 bool TfrmCustomEmiNotaFiscal::EhEmissaoNFe() { return ObterModelo() == QStringLiteral("55"); }
 
+QString TfrmCustomEmiNotaFiscal::MensagemPrimeiroProblema(const QString& Linha) {
+    QString problema = Linha;
+    if (problema.startsWith(QLatin1String("Erro: "))) problema.remove(0, 6);
+    return QStringLiteral("\r\nPrimeiro: ") + problema +
+           QString::fromUtf8("\r\nA lista completa está na aba 'Validações'.");
+}
+
 void TfrmCustomEmiNotaFiscal::ValidarItensNFe() {
     memValidacoes->clear();
     if (!EhEmissaoNFe()) return;
@@ -188,20 +195,27 @@ void TfrmCustomEmiNotaFiscal::ValidarItensNFe() {
     TClientDataSet itens;
     itens.CloneCursor(cdsItens, true);
     int problemas = 0;
+    QString primeiro;
     for (itens.First(); !itens.Eof(); itens.Next()) {
         auto tx = [&](const char* Nome) { return itens.FieldByName(QLatin1String(Nome)).AsString(); };
         for (const auto& [campo, obs] : {std::pair{"cod_ncm", "O código NCM do item não foi informado"},
                                          {"cst_pis", "O código CST do PIS não foi informado"},
                                          {"cst_cofins", "O código CST do COFINS não foi informado"}}) {
             if (!CampoEmBranco(itens.FieldByName(QLatin1String(campo)))) continue;
-            AdicionarValidacao(Format(QStringLiteral("Produto: %s - %s - %s, Obs.: %s"),
-                                      {tx("acodproduto"), tx("areferencia"), tx("descr_servico"),
-                                       QString::fromUtf8(obs)}));
+            const QString linha = Format(QStringLiteral("Produto: %s - %s - %s, Obs.: %s"),
+                                         {tx("acodproduto"), tx("areferencia"), tx("descr_servico"),
+                                          QString::fromUtf8(obs)});
+            if (primeiro.isEmpty()) primeiro = linha;
+            AdicionarValidacao(linha);
             ++problemas;
         }
     }
-    if (problemas > 0)
-        Recusar("Existe(m) produto(s) com informação(ões) ausente(s) ou inválida(s). Veja a aba 'Validações'");
+    if (problemas > 0) {
+        PageControl1->setCurrentWidget(tsValidacoes);
+        throw uQD_Classes::EValidationError(
+            QString::fromUtf8("Existe(m) produto(s) com informação(ões) ausente(s) ou inválida(s)") +
+            MensagemPrimeiroProblema(primeiro));
+    }
 }
 
 void TfrmCustomEmiNotaFiscal::cdsItensBeforePost() {

@@ -59,6 +59,7 @@
 #include <fmDlgEmissaoRecibos.h>
 #include <fmDlgEnviarEmail.h>
 #include <fmDlgEstatisticaProduto.h>
+#include <fmDlgPropItemNota.h>
 #include <fmDlgGetNumPedido.h>
 #include <fmDlgInfoPedidoOS.h>
 #include <fmDlgInicializarEstoqueSetor.h>
@@ -152,6 +153,7 @@ void LigarTelasProdutos() {
     TAberturasProdutos::EstatisticaProduto = &TfrmDlgEstatisticaProduto::Exibir;
     TAberturasProdutos::EstoqueLojas = &TfrmDlgConEstoqueLojas::Executar;
     TAberturasProdutos::ImprimirFichaProduto = &TqrFichaProduto::Imprimir;
+    TAberturasProdutos::PropriedadesItemNota = &TfrmDlgPropItemNota::Exibir;
     TAberturasProdutos::AuditoriaDesdeImplantacao = [](const QString& CodProduto) {
         TqrAuditoria::ImprimirDesdeImplantacao(CodProduto, CodigoEmpresaAtual());
     };

@@ -237,6 +237,8 @@ TDanfeNota LerNotaDANFE(const QByteArray& Xml) {
     n.Homologacao = Texto(ide, QStringLiteral("tpAmb")) == QLatin1String("2");
     n.Emitente = Parte(No(inf, QStringLiteral("emit")), QStringLiteral("enderEmit"));
     n.Destinatario = Parte(No(inf, QStringLiteral("dest")), QStringLiteral("enderDest"));
+    if (Texto(No(inf, QStringLiteral("emit")), QStringLiteral("CRT")) == QLatin1String("1"))
+        n.TituloSituacao = QStringLiteral("CSOSN");
     for (TKitXmlElement det = inf.FirstChild(QStringLiteral("det")); det; det = det.NextSibling(QStringLiteral("det")))
         n.Itens << Item(det);
     LerTotais(No(inf, QStringLiteral("total/ICMSTot")), n);

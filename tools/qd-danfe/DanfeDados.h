@@ -52,6 +52,9 @@ struct TDanfeNota {
     QList<TDanfePagamento> Pagamentos;
     QString Troco;
     QList<TDanfeItem> Itens;
+    // The items' tax-situation column: "CSOSN" for an issuer of the Simples
+    // Nacional (CRT 1), whose items carry that code in place of the CST.
+    QString TituloSituacao = QStringLiteral("CST");
     QString InformacoesComplementares, InformacoesFisco;
     QString QRCode, UrlChave;  // NFC-e
 };

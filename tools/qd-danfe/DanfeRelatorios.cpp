@@ -275,7 +275,8 @@ void TqrDANFE::CriarItens() {
     for (const auto& c : Colunas) {
         const Qt::Alignment al = c.Direita ? Qt::AlignRight : Qt::AlignLeft;
         Retangulo(*cab, x, 3, c.W, 7);
-        Memo(*cab, QString::fromUtf8(c.Titulo), x + 0.3, 3.5, c.W - 0.6, 6.5, 5, false, Qt::AlignHCenter);
+        const QString titulo = qstrcmp(c.Campo, "CST") == 0 ? FNota.TituloSituacao : QString::fromUtf8(c.Titulo);
+        Memo(*cab, titulo, x + 0.3, 3.5, c.W - 0.6, 6.5, 5, false, Qt::AlignHCenter);
         TQRDBText* campo = det->AddDBText(FItens, QLatin1String(c.Campo), M(x + 0.4), M(0.4), M(c.W - 0.8));
         campo->Font = QFont(QStringLiteral("Arial"), 1);
         campo->Font.setPointSizeF(6);

@@ -11,8 +11,10 @@
 #include <uCriteriosConProdutos.h>
 #include <uImpressoraRaw.h>
 #include <uSincProdutos.h>
+#include <uGradeConsulta.h>
 
 #include <CustomEdit.h>
+#include <dmConfig.h>
 #include <uEventos.h>
 #include <DataSetModel.h>
 #include <frPeriodo.h>
@@ -21,17 +23,20 @@
 #include <ztButton.h>
 #include <ztDBCtrls.h>
 
+#include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateEdit>
 #include <QDir>
 #include <QFile>
+#include <QMenu>
 #include <QScopeGuard>
 #include <QSpinBox>
 
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <optional>
 
 namespace tst_fmConProdutos_impl {
 
@@ -287,6 +292,43 @@ TEST_F(TConProdutosTest, SectorGridShowsTheCurrentProductsStockPerSector) {
     f.chkAtivarLegenda->setChecked(true);
     f.resize(1200, 700);
     FotografarWidget(f, QStringLiteral("fmConProdutos"));
+}
+
+// The sector grid's own menu changes its font, which becomes the screens'
+// grid font, saved; "Restaurar Padrão" asks before going back to Tahoma 8.
+TEST_F(TConProdutosTest, TheSectorGridsMenuChangesAndRestoresTheGridFont) {
+    struct TTela : TfrmConProdutos {
+        std::optional<QFont> Escolhida;
+        bool EscolherFonte(QFont& Fonte) override {
+            if (!Escolhida) return false;
+            Fonte = *Escolhida;
+            return true;
+        }
+    };
+    std::unique_ptr<TTela> f(TForm::Create<TTela>());
+    const auto acao = [&](const char* Nome) { return f->popSetores->findChild<QAction*>(QLatin1String(Nome)); };
+    ASSERT_NE(acao("MenuItem26"), nullptr);
+    EXPECT_EQ(acao("MenuItem26")->text(), QStringLiteral("Alterar Fonte"));
+    EXPECT_EQ(acao("MenuItem27")->text(), QString::fromUtf8("Restaurar Padrão"));
+    EXPECT_EQ(f->dbgSetores->contextMenuPolicy(), Qt::CustomContextMenu);
+
+    const QString antes = f->dbgSetores->font().family();
+    acao("MenuItem26")->trigger();  // the chooser cancelled: nothing changes
+    EXPECT_EQ(f->dbgSetores->font().family(), antes);
+    f->Escolhida = QFont(QStringLiteral("Verdana"), 11);
+    acao("MenuItem26")->trigger();
+    EXPECT_EQ(f->dbgSetores->font().family(), QStringLiteral("Verdana"));
+    EXPECT_EQ(GridFontStyle().Nome, QStringLiteral("Verdana"));
+    EXPECT_EQ(GetLocalConfig().LerString(QStringLiteral("GridFontStyle.NomeFonte"), {}), QStringLiteral("Verdana"));
+
+    Caixas.Responder(IDNO);
+    acao("MenuItem27")->trigger();
+    EXPECT_EQ(Caixas.Ultima().Texto, QString::fromUtf8("Restaurar Padrões"));
+    EXPECT_EQ(GridFontStyle().Nome, QStringLiteral("Verdana"));
+    Caixas.Responder(IDYES);
+    acao("MenuItem27")->trigger();
+    EXPECT_EQ(GridFontStyle().Nome, QStringLiteral("Tahoma"));
+    EXPECT_EQ(GetLocalConfig().LerString(QStringLiteral("GridFontStyle.NomeFonte"), {}), QStringLiteral("Tahoma"));
 }
 
 TEST_F(TConProdutosTest, LayoutFileWithAnOldColumnIsIgnoredAndAGoodOneRestored) {

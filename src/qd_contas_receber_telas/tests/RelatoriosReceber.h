@@ -24,6 +24,17 @@ inline QStringList Corpo(const TQRPreparedReport& R) {
     return linhas;
 }
 
+// The texts of R's detail lines cut by the width of their box.
+inline QStringList Cortados(const TQRPreparedReport& R) {
+    QStringList textos;
+    for (const TQRPreparedPage& p : R.Pages)
+        for (const TQRBandInstance& b : p.Bands)
+            for (const TQRPrimitive& i : b.Items)
+                if (b.Name == QLatin1String("qrbDetail"))
+                    if (i.Kind == TQRPrimitiveKind::Text && !i.FitsWidth.value_or(true)) textos << i.Text.trimmed();
+    return textos;
+}
+
 // A plain sum over company 1's titles, as the listings print money.
 inline QString SomaDosTitulos(const char* Expressao) {
     TIBQuery q;

@@ -160,7 +160,7 @@ TEST_F(TfrmDlgNFCPCRTest, ExistingInstalmentsShowTheirDaysFromToday) {
     item.DataVencimento = EncodeDate(2027, 1, 2);
     item.Valor = Currency(1234.56);
     d->AdicionarParcela(item);
-    EXPECT_EQ(Linhas(*d), QStringList{"20|02/01/27|1.234,56"});
+    EXPECT_EQ(Linhas(*d), QStringList{"20|02/01/2027|1.234,56"});
     EXPECT_EQ(d->Parcelas().first().DataEmissao, EncodeDate(2026, 12, 1));
     EXPECT_EQ(d->Parcelamento(), Currency(1234.56));
 }

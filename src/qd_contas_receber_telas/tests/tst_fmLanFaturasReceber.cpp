@@ -587,3 +587,18 @@ TEST_F(TfrmLanFaturasReceberTest, TheCustomersNoteSearchListsItsFreeNotes) {
     dialogo->ShowModal();
     EXPECT_EQ(Modal.Executados(), 1);
 }
+
+// The account that receives the instalments' money is one of the current
+// company's deposit accounts: another company's cash, and a credit account,
+// are not offered.
+TEST_F(TfrmLanFaturasReceberTest, TheAccountListHoldsTheCompanysOwnDepositAccounts) {
+    Executar(QStringLiteral("insert into contas (id, nome, numero, saldo, tipo, bloqueada, acodempresa) values "
+                            "(901, 'CAIXA DA FILIAL', '901', 0, 'D', 'F', '2')"));
+    Executar(QStringLiteral("insert into contas (id, nome, numero, saldo, tipo, bloqueada, acodempresa) values "
+                            "(902, 'ADIANTAMENTOS', '902', 0, 'C', 'F', '1')"));
+    auto& tela = Abrir<TfrmLanFaturasReceber>();
+    QStringList contas;
+    for (int i = 0; i < tela.dlcbContas->count(); ++i) contas << tela.dlcbContas->itemText(i).section(u'-', 0, 0).trimmed();
+    EXPECT_EQ(contas, (QStringList{QString(), QStringLiteral("CAIXA GERAL")}));
+    EXPECT_EQ(tela.dlcbContas->itemData(1).toInt(), 900);
+}

@@ -171,14 +171,16 @@ TEST_F(TRelatoriosReceberTest, TheLocalityReportGroupsByTheCustomersAddress) {
     TParamRelCRLocalidade p;
     p.TipoData = TParamRelCRLocalidade::tdEmissao;
     p.DataIni = p.DataFin = EncodeDate(2026, 11, 1);
-    const QStringList corpo = Corpo(Previa([&] { TqrCRLocalidade::Imprimir(p); }));
-    EXPECT_EQ(corpo, (QStringList{
-                         "qrgCidade: FORTALEZA-CE", "qrgBairro: ALDEOTA", "qrgCliente: 000123 JOSE|RUA B",
-                         "qrbDetail: B200|01/11/26|20/12/26|80,00", "qrbSubTotal: SUBTOTAL:|80,00",
-                         "qrgCidade: SOBRAL-CE", "qrgBairro: DERBY", "qrgCliente: 000007 MARIA|RUA DO SOL",
-                         "qrbDetail: A100|01/11/26|03/12/26|1.030,00", "qrbDetail: A101|01/11/26|20/12/26|200,00",
-                         "qrbSubTotal: SUBTOTAL:|1.230,00", "qrbSummary: TOTAL GERAL:|1.310,00",
-                     }));
+    const TQRPreparedReport relatorio = Previa([&] { TqrCRLocalidade::Imprimir(p); });
+    EXPECT_EQ(Corpo(relatorio), (QStringList{
+                                    "qrgCidade: FORTALEZA-CE", "qrgBairro: ALDEOTA", "qrgCliente: 000123 JOSE|RUA B",
+                                    "qrbDetail: B200|01/11/2026|20/12/2026|80,00", "qrbSubTotal: SUBTOTAL:|80,00",
+                                    "qrgCidade: SOBRAL-CE", "qrgBairro: DERBY", "qrgCliente: 000007 MARIA|RUA DO SOL",
+                                    "qrbDetail: A100|01/11/2026|03/12/2026|1.030,00",
+                                    "qrbDetail: A101|01/11/2026|20/12/2026|200,00",
+                                    "qrbSubTotal: SUBTOTAL:|1.230,00", "qrbSummary: TOTAL GERAL:|1.310,00",
+                                }));
+    EXPECT_TRUE(Cortados(relatorio).isEmpty()) << qPrintable(Cortados(relatorio).join(u'|'));
     p.Bairro = QStringLiteral("D'");
     Caixas.Limpar();
     EXPECT_TRUE(Corpo(Previa([&] { TqrCRLocalidade::Imprimir(p); })).isEmpty());

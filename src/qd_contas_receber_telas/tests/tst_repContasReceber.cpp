@@ -170,11 +170,13 @@ TEST_F(TRelatoriosConsoleTest, TheReceivablesListingTakesTheSearchsOpenTitles) {
                                          Busca(QStringLiteral("cr.valor_nominal > :minimo"), {{QStringLiteral("minimo"), 100}}),
                                          QStringLiteral("cr.documento desc"));
     EXPECT_EQ(Corpo(r),
-              (QStringList{"qrbDetail: A200/A|00123-JOSE|20/12/26|Aberto|Em Protesto|-|250,00|250,00|-|-|-|250,00|0",
-                           "qrbDetail: A100/A|00007-MARIA|03/12/26|Aberto|Em Protesto|-|1.030,00|1.000,00|10,00|20,00|-|"
+              (QStringList{"qrbDetail: A200/A|00123-JOSE|20/12/2026|Aberto|Em Protesto|-|250,00|250,00|-|-|-|250,00|0",
+                           "qrbDetail: A100/A|00007-MARIA|03/12/2026|Aberto|Em Protesto|-|1.030,00|1.000,00|10,00|20,00|-|"
                            "1.030,00|10",
                            "qrbSummary: Totais:|0,00|1.280,00|1.250,00|10,00|20,00|0,00|1.280,00"}))
         << qPrintable(Corpo(r).join(u'\n'));
+    // Dates with the whole year, each whole in its column.
+    EXPECT_TRUE(Cortados(r).isEmpty()) << qPrintable(Cortados(r).join(u'|'));
 }
 
 // Without a selection every title of the company, whatever its status: a
@@ -188,7 +190,7 @@ TEST_F(TRelatoriosConsoleTest, WithoutASelectionEveryStatusAndTheTotalsOfAPlainQ
         Listagem(pdf, QVariant(), QVariant(), Busca(), QStringLiteral("cr.valor_pago desc, cr.documento"));
     const QStringList linhas = Corpo(r);
     ASSERT_EQ(linhas.size(), 6) << qPrintable(linhas.join(u'\n'));
-    EXPECT_EQ(linhas[0], QStringLiteral("qrbDetail: B300/A|00007-MARIA|08/12/26|Baixado|Em Protesto|400,00|-|400,00|1,50|-|-|-|3"));
+    EXPECT_EQ(linhas[0], QStringLiteral("qrbDetail: B300/A|00007-MARIA|08/12/2026|Baixado|Em Protesto|400,00|-|400,00|1,50|-|-|-|3"));
     EXPECT_TRUE(linhas[4].contains(QStringLiteral("|Cancelado|"))) << qPrintable(linhas[4]);
     EXPECT_EQ(TextosDaBanda(r, QStringLiteral("qrbColumnHeader")).value(2), QStringLiteral("Pgto"));
 

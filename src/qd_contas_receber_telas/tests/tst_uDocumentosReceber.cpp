@@ -173,7 +173,7 @@ TEST_F(TDocumentosReceberTest, SecondDuplicateOfOneTitleAsksForTheDiscount) {
     ImprimirDuplicatasSegundaVia({101});
     ASSERT_TRUE(UmTrabalho("DuplicataSegundaVia.bin"));
     const QString t = Impresso();
-    for (const char* esperado : {"01/12/2026", "2.500,00", "4711", "1.000,00", "000101/A", "17/02/27", "50,00",
+    for (const char* esperado : {"01/12/2026", "2.500,00", "4711", "1.000,00", "000101/A", "17/02/2027", "50,00",
                                  "10/02/2027", "PAGAR NO ESCRITORIO", "7 - MARIA APARECIDA DOS SANTOS LTDA",
                                  "11.444.777/0001-61", "069876543", "60180000"})
         EXPECT_TRUE(t.contains(QLatin1String(esperado))) << esperado;

@@ -68,6 +68,12 @@ protected:
 
 const char* const ErroItens = "Erro: Existe(m) produto(s) com informação(ões) ausente(s) ou inválida(s)";
 
+// The refusal as the user reads it: the first problem named, the list's page told.
+QString ErroItensPrimeiro(const QString& Primeiro) {
+    return QString::fromUtf8(ErroItens) + QStringLiteral("\r\nPrimeiro: ") + Primeiro +
+           QString::fromUtf8("\r\nA lista completa está na aba 'Validações'.");
+}
+
 // ---------------------------------------------------------------------------------------------------------------
 TEST_F(TCFOPTest, TheHeaderChecksRefuseACFOPOfTheWrongKind) {
     const struct {
@@ -124,7 +130,10 @@ TEST_F(TCFOPTest, AnNFeLineWithoutNCMOrCSTStopsTheSave) {
             caixas.Responder(IDYES);
             NaLinha("cst_pis", QString());
         }
-        EXPECT_EQ(Revisar(), nfe ? QString::fromUtf8(ErroItens) : QString());
+        EXPECT_EQ(Revisar(),
+                  nfe ? ErroItensPrimeiro(QString::fromUtf8("Código NCM não informado. Produto: 0001-PARAFUSO M6 ZINCADO"))
+                      : QString());
+        if (nfe) EXPECT_EQ(Form().PageControl1->currentWidget(), Form().tsValidacoes);
         EXPECT_EQ(Memo(), nfe ? QString::fromUtf8("Erro: Código NCM não informado. Produto: 0001-PARAFUSO M6 ZINCADO\n"
                                                   "Erro: Código CST do PIS não foi informado. Produto: 0001-PARAFUSO "
                                                   "M6 ZINCADO")
@@ -201,7 +210,8 @@ TEST_F(TCFOPTest, AnInterstateSaleToAConsumerNeedsTheInterstateRate) {
         Campo("AUF").SetAsString(QLatin1String(c.UF));
         Campo("ACGF").SetAsString(QLatin1String(c.IE));
         Campo("IND_FINAL").SetAsString(QLatin1String(c.Final));
-        EXPECT_EQ(Revisar(), c.Erro ? QString::fromUtf8(ErroItens) : QString());
+        const QString erro = Revisar();
+        EXPECT_EQ(erro, c.Erro ? ErroItensPrimeiro(Memo()) : QString());
         EXPECT_EQ(Memo().startsWith(QString::fromUtf8("Para operações interestaduais com consumidor final")), c.Erro);
         delete FForm;
     }
@@ -217,10 +227,10 @@ TEST_F(TCFOPTest, TheLinesCFOPsAreReviewedWhenTheFormAsks) {
     const struct {
         const char* CFOP;
         const char* Memo;
-        const char* Resultado;
+        const char* Resultado;  // the first problem the refusal names
     } casos[] = {
         {"5102", "", ""},
-        {"", "Erro: CFOP inválido. Produto: 0001-PARAFUSO M6 ZINCADO", ErroItens},
+        {"", "Erro: CFOP inválido. Produto: 0001-PARAFUSO M6 ZINCADO", "CFOP inválido. Produto: 0001-PARAFUSO M6 ZINCADO"},
         {"5405", "Erro: CFOP (5405) incompatível com o tipo de Nota. Produto: 0001-PARAFUSO M6 ZINCADO", ""},
         {"6102",
          "Erro: CFOP (6102) incompatível com o tipo de Nota. Produto: 0001-PARAFUSO M6 ZINCADO\n"
@@ -237,7 +247,7 @@ TEST_F(TCFOPTest, TheLinesCFOPsAreReviewedWhenTheFormAsks) {
         if (QLatin1String(c.CFOP) == QLatin1String("6102")) caixas.Responder(IDYES);  // the line's own question
         NaLinha("cfop", QLatin1String(c.CFOP));
         if (*c.Memo && !*c.Resultado) caixas.Responder(IDYES);
-        EXPECT_EQ(Revisar(), QString::fromUtf8(c.Resultado));
+        EXPECT_EQ(Revisar(), *c.Resultado ? ErroItensPrimeiro(QString::fromUtf8(c.Resultado)) : QString());
         EXPECT_EQ(Memo(), QString::fromUtf8(c.Memo));
         delete FForm;
     }

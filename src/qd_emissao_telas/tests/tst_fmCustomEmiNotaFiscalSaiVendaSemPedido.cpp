@@ -166,6 +166,17 @@ TEST_F(TSemPedidoTest, ThePaymentPageSplitsTheNoteOverItsMeans) {
     FotografarWidget(Tela(), QStringLiteral("emissao_venda_sem_pedido_pagamento"));
 }
 
+// The account the cash goes to is one of the current company's: the other
+// company's cash of the same kind is neither listed nor chosen.
+TEST_F(TSemPedidoTest, TheAccountListHoldsOnlyTheCompanysOwnAccounts) {
+    Executar(QStringLiteral("insert into contas (id, nome, numero, saldo, tipo, bloqueada, acodempresa) values "
+                            "(501, 'CAIXA DA FILIAL', '501', 0, 'D', 'F', '2')"));
+    QStringList contas;
+    for (int i = 0; i < Tela().dlcbContas->count(); ++i) contas << Tela().dlcbContas->itemText(i);
+    EXPECT_TRUE(contas.contains(QStringLiteral("CAIXA LOJA"))) << qPrintable(contas.join(u'|'));
+    EXPECT_FALSE(contas.contains(QStringLiteral("CAIXA DA FILIAL"))) << qPrintable(contas.join(u'|'));
+}
+
 // The frame takes instalments only once a term means is on the note.
 TEST_F(TSemPedidoTest, InstalmentsNeedATermMeansFirst) {
     Nota100(Tela());

@@ -236,8 +236,8 @@ TEST_F(TValidacaoTest, CheckingEveryLineStopsOnTheFirstFailingOne) {
     EXPECT_EQ(Tela().PageControl1->currentWidget(), Tela().tsItens);
 }
 
-// The NF-e's list: one memo line per missing code, then one error; a model-1
-// form only clears the memo.
+// The NF-e's list: one memo line per missing code, then one error naming the
+// first, the list's page brought forward; a model-1 form only clears the memo.
 TEST_F(TValidacaoTest, TheNFeListNamesEachMissingCode) {
     Cabecalho();
     Tela().CarregandoDocumento = true;
@@ -248,7 +248,10 @@ TEST_F(TValidacaoTest, TheNFeListNamesEachMissingCode) {
     Tela().CarregandoDocumento = false;
     EXPECT_TRUE(QdTeste::Lanca<uQD_Classes::EValidationError>(
         [&] { Tela().ValidarItensNFe(); },
-        QString::fromUtf8("Existe(m) produto(s) com informação(ões) ausente(s) ou inválida(s). Veja a aba 'Validações'")));
+        QString::fromUtf8("Existe(m) produto(s) com informação(ões) ausente(s) ou inválida(s)\r\n"
+                          "Primeiro: Produto: 0001 - PZ-6 - PARAFUSO M6 ZINCADO, Obs.: O código NCM do item não foi "
+                          "informado\r\nA lista completa está na aba 'Validações'.")));
+    EXPECT_EQ(Tela().PageControl1->currentWidget(), Tela().tsValidacoes);
     EXPECT_EQ(Tela().memValidacoes->toPlainText(),
               QString::fromUtf8("Produto: 0001 - PZ-6 - PARAFUSO M6 ZINCADO, Obs.: O código NCM do item não foi informado\n"
                                 "Produto: 0001 - PZ-6 - PARAFUSO M6 ZINCADO, Obs.: O código CST do COFINS não foi informado"));

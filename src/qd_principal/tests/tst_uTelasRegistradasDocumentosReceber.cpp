@@ -81,7 +81,7 @@ TEST_F(TDocumentosDemoTest, SecondDuplicateAsksAndPrintsTheDiscount) {
     Caixas.Responder(IDOK);
     ImprimirDuplicatasSegundaVia({18001});
     EXPECT_EQ(Modal.Executados(), 1);
-    for (const char* e : {"30,00", "PAGAMENTO NA LOJA", "18001/1", "20/11/26", "1.000,00"})
+    for (const char* e : {"30,00", "PAGAMENTO NA LOJA", "18001/1", "20/11/2026", "1.000,00"})
         EXPECT_TRUE(Impresso().contains(QLatin1String(e))) << e;
     EXPECT_EQ(Caixas.Ultima().Texto, QStringLiteral("As duplicatas foram impressas com sucesso"));
 }

@@ -185,6 +185,33 @@ TEST_F(TTelasProdutosTest, ProductScreensOpenOneAnotherFromTheirButtons) {
     EXPECT_EQ(relatorios, QStringList{QStringLiteral("TqrFichaProduto")});
 }
 
+// A line of the reference window's purchase history opens the item's
+// properties, as the window's tip invites: a demo product bought on a
+// purchase note.
+TEST_F(TTelasProdutosTest, APurchaseHistoryLineOpensTheItemsProperties) {
+    const QString referencia = Linhas(QStringLiteral(
+        "select first 1 p.areferencia from notas_items i join notas n on (n.id = i.nota_id) join tipos_nota tn on "
+        "(tn.id = n.tipo_nota_id) join produtos p on (p.acodproduto = i.acodproduto) join fornecedor f on "
+        "(f.acodfornecedor = n.acodfornecedor) where n.acodempresa = '1' and p.acodempresa = '1' and tn.atipo in "
+        "('02', '06') and n.astatus not in ('C', 'D') and i.astatus <> 'C' and n.fin_nfe not in ('2', '3') and "
+        "coalesce(p.areferencia, '') <> '' order by n.id"));
+    ASSERT_FALSE(referencia.isEmpty());
+    ASSERT_TRUE(Executar("actPesqRef"));
+    TfrmDlgReferenciaPesq* f = TfrmDlgReferenciaPesq::Instancia();
+    ASSERT_TRUE(f);
+    f->edtIdentProduto->SetText(referencia);
+    f->Pesquisar(referencia, false);
+    ASSERT_FALSE(f->Model().HistCompras().IsEmpty());
+    QString aberta;
+    Modal.Esperar([&](TForm& Form) {
+        aberta = QString::fromLatin1(Form.metaObject()->className());
+        return int(mrCancel);
+    });
+    emit f->grdHistCompras->doubleClicked(f->grdHistCompras->model()->index(0, 0));
+    EXPECT_EQ(Modal.Executados(), 1);
+    EXPECT_EQ(aberta, QStringLiteral("TfrmDlgPropItemNota"));
+}
+
 // The window goes while its average tasks still run: their answers reach
 // nobody, and nothing waits for them inside the window's destruction.
 TEST_F(TTelasProdutosTest, ReferenceWindowMayGoWhileItsAveragesAreRead) {

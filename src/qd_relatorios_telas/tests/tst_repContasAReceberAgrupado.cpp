@@ -60,7 +60,7 @@ TEST_F(TTitulosAgrupadosTest, BySellerGroupsTheSellersCustomersWithSubtotals) {
               (QStringList{"Sub Total:|0,00|70,00|0,00|0,00|0,00|70,00", "Sub Total:|205,50|350,00|3,50|2,00|0,00|355,50"}));
     const QStringList linhas = Bandas(p.Preparado, QStringLiteral("qrbDetail"));
     ASSERT_EQ(linhas.size(), 4);
-    EXPECT_EQ(linhas[2], QString::fromUtf8("T2/A|00010-D'ÁVILA MATERIAIS|15/11/26|Baixado||205,50|-|200,00|3,50|2,00|-||-|5"));
+    EXPECT_EQ(linhas[2], QString::fromUtf8("T2/A|00010-D'ÁVILA MATERIAIS|15/11/2026|Baixado||205,50|-|200,00|3,50|2,00|-||-|5"));
 }
 
 TEST_F(TTitulosAgrupadosTest, ByCustomerTakesTheConsolesSelectionAsAParameter) {
@@ -73,7 +73,7 @@ TEST_F(TTitulosAgrupadosTest, ByCustomerTakesTheConsolesSelectionAsAParameter) {
     EXPECT_EQ(Bandas(p.Preparado, QStringLiteral("qrgGrupo")), QStringList{QString::fromUtf8("00010-D'ÁVILA MATERIAIS")});
     const QStringList linhas = Bandas(p.Preparado, QStringLiteral("qrbDetail"));
     ASSERT_EQ(linhas.size(), 1);
-    EXPECT_TRUE(linhas[0].startsWith(QStringLiteral("T1/A|01/10/26|10/01/27|Aberto"))) << linhas[0].toStdString();
+    EXPECT_TRUE(linhas[0].startsWith(QStringLiteral("T1/A|01/10/2026|10/01/2027|Aberto"))) << linhas[0].toStdString();
     EXPECT_TRUE(p.Texto.contains(QString::fromUtf8("Período de ___/___/____ a ___/___/____")));
 }
 

@@ -226,6 +226,37 @@ TEST(TqrDANFE, HeaderCarriesTheKeyAsCode128COnEveryPage) {
     SalvarFoto(r, QStringLiteral("danfe.png"));
 }
 
+// The item's tax-situation column is named after the code the issuer's
+// regime puts in the items: CSOSN for the Simples Nacional (CRT 1), CST else.
+TEST(TqrDANFE, TheSituationColumnIsCSOSNForASimplesNacionalIssuer) {
+    QByteArray simples = NotaUmItem();
+    simples.replace("<CRT>3</CRT>", "<CRT>1</CRT>");
+    simples.replace("<ICMS00><orig>0</orig><CST>00</CST><modBC>3</modBC><vBC>15.00</vBC><pICMS>12.0000</pICMS>"
+                    "<vICMS>1.80</vICMS></ICMS00>",
+                    "<ICMSSN102><orig>0</orig><CSOSN>102</CSOSN></ICMSSN102>");
+    ASSERT_TRUE(simples.contains("<CSOSN>102</CSOSN>"));
+    const struct {
+        const char* Caso;
+        QByteArray Xml;
+        const char* Titulo;
+        const char* Outro;
+        const char* Codigo;
+    } casos[] = {
+        {"regime normal", NotaUmItem(), "CST", "CSOSN", "000"},
+        {"simples nacional", simples, "CSOSN", "CST", "0102"},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.Caso);
+        const TDanfeNota nota = LerNotaDANFE(c.Xml);
+        EXPECT_EQ(nota.Itens.value(0).CST, QLatin1String(c.Codigo));
+        TqrDANFE danfe(nota);
+        const QStringList t = Textos(danfe.Prepare().Pages[0]);
+        EXPECT_TRUE(t.contains(QLatin1String(c.Titulo))) << qPrintable(t.join(u'|'));
+        EXPECT_FALSE(t.contains(QLatin1String(c.Outro)));
+        EXPECT_TRUE(t.contains(QLatin1String(c.Codigo)));
+    }
+}
+
 TEST(TqrDANFE, EveryItemPrintsOnceAndTheAdditionalDataAtTheEnd) {
     TqrDANFE danfe(LerNotaDANFE(NotaComItens(120)));
     const TQRPreparedReport r = danfe.Prepare();
