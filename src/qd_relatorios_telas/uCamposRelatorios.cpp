@@ -3,6 +3,7 @@
 #include <DB.h>
 #include <Variants.h>
 #include <dmConsulta.h>
+#include <fmDlgParamRelPeriodo.h>
 #include <QRCtrls.h>
 #include <frPeriodo.h>
 #include <repGenHeader.h>
@@ -36,13 +37,9 @@ void LerPeriodo(TfmePeriodo& Periodo, TDateTime& DataIni, TDateTime& DataFin) {
         Periodo.setFocus();
         throw uAppCore::EValidationError(QString::fromUtf8("Informe o período do relatório."));
     }
+    RecusarPeriodoInvertido(Periodo);
     DataIni = VarToDateTime(ini);
     DataFin = VarToDateTime(fin);
-    if (DataFin < DataIni) {
-        Periodo.setFocus();
-        throw uAppCore::EValidationError(
-            QString::fromUtf8("A data final não pode ser anterior à data inicial. Corrija o período e tente novamente"));
-    }
 }
 
 void LinhaPeriodo(TQRBand& Banda, qreal Largura, std::function<QString()> Texto) {
