@@ -1,16 +1,56 @@
 #include "uCamposRelatorios.h"
 
+#include <CustomEdit.h>
 #include <DB.h>
 #include <Variants.h>
 #include <dmConsulta.h>
+#include <dmVendedores.h>
 #include <fmDlgParamRelPeriodo.h>
 #include <QRCtrls.h>
 #include <frPeriodo.h>
 #include <repGenHeader.h>
 #include <uAppCore.h>
 #include <uEmpresaAtual.h>
+#include <uResumoVendas.h>
 
 #include <QComboBox>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+QVBoxLayout* CorpoComPeriodo(QWidget& Corpo, TfmePeriodo*& Periodo) {
+    auto* v = new QVBoxLayout(&Corpo);
+    v->setContentsMargins(12, 8, 12, 4);
+    Periodo = new TfmePeriodo(&Corpo);
+    Periodo->setObjectName(QStringLiteral("fmePeriodo1"));
+    v->addWidget(Periodo);
+    return v;
+}
+
+QToolButton* BotaoPesquisa(QWidget& Pai, const QString& Nome, const QString& Dica) {
+    auto* b = new QToolButton(&Pai);
+    b->setObjectName(Nome);
+    b->setText(QStringLiteral("..."));
+    b->setToolTip(Dica);
+    return b;
+}
+
+TztEdit* CampoDescricao(QWidget& Pai, const QString& Nome) {
+    auto* e = new TztEdit(&Pai, Nome);
+    e->setReadOnly(true);
+    e->setFocusPolicy(Qt::NoFocus);
+    return e;
+}
+
+QVariant VendedorInformado(TztEdit& Codigo, TztEdit& Nome, const QString& Erro) {
+    const QVariant codigo = uResumoVendas::CodigoFiltro(Codigo.Text());
+    QString nome;
+    if (codigo.isNull() || !TVendedores::ObterNome(codigo, nome)) {
+        Codigo.setFocus();
+        throw uAppCore::EValidationError(Erro);
+    }
+    Nome.SetText(nome);
+    return codigo;
+}
 
 void PreencherEstacoes(QComboBox& Combo) {
     Combo.clear();
