@@ -105,13 +105,8 @@ TqrMovContasAnalitico::TqrMovContasAnalitico() : FContas(std::make_unique<TConta
                          qryDados.FieldByName(QStringLiteral("VALOR_SAI")).AsCurrency();
     };
     rodape->AddLabel(QStringLiteral("TOTAIS:"), 144, 3, 100)->Font = FonteRelatorio(10, true);
-    for (const auto& [campo, left] : {std::pair{"VALOR_ENT", 408.0}, std::pair{"VALOR_SAI", 502.0}}) {
-        TQRExpr* e = rodape->AddExpr(TQRAggregate::Sum(qryDados, QLatin1String(campo)), left, 3, 90);
-        e->Font = FonteRelatorio(10, true);
-        e->Alignment = Qt::AlignRight;
-        e->Mask = MascaraContas;
-        e->ResetAfterPrint = true;
-    }
+    for (const auto& [campo, left] : {std::pair{"VALOR_ENT", 408.0}, std::pair{"VALOR_SAI", 502.0}})
+        SomaColuna(*rodape, qryDados, campo, left, 3, 90, MascaraContas, true);
     Texto(*rodape, [this] { return FormatCurr(QStringLiteral("##,###,###,##0.00"), SaldoCorrente); }, 596, 110, true, true)->Top = 3;
 }
 
@@ -338,12 +333,8 @@ TqrFluxoCxCategoria::TqrFluxoCxCategoria() {
     e1->ResetAfterPrint = e2->ResetAfterPrint = true;
     TQRBand* sumario = AddBand(rbSummary, 20, QStringLiteral("qrbSummary"));
     sumario->AddLabel(QStringLiteral("TOTAL GERAL:"), 84, 3, 160)->Font = FonteRelatorio(10, true);
-    for (const auto& [campo, left] : {std::pair{"ENTRADAS", 390.0}, std::pair{"SAIDAS", 516.0}}) {
-        TQRExpr* e = sumario->AddExpr(TQRAggregate::Sum(qryDados, QLatin1String(campo)), left, 3, 120);
-        e->Font = FonteRelatorio(10, true);
-        e->Alignment = Qt::AlignRight;
-        e->Mask = mascara;
-    }
+    for (const auto& [campo, left] : {std::pair{"ENTRADAS", 390.0}, std::pair{"SAIDAS", 516.0}})
+        SomaColuna(*sumario, qryDados, campo, left, 3, 120, mascara);
 }
 
 void TqrFluxoCxCategoria::qrGenericoBeforePrint(bool& PrintReport) {

@@ -82,6 +82,16 @@ void LerPeriodo(TfmePeriodo& Periodo, TDateTime& DataIni, TDateTime& DataFin) {
     DataFin = VarToDateTime(fin);
 }
 
+TQRExpr* SomaColuna(TQRBand& Banda, TDataSet& Dados, const char* Campo, qreal Left, qreal Top, qreal Width,
+                    const QString& Mascara, bool Zerar) {
+    TQRExpr* e = Banda.AddExpr(TQRAggregate::Sum(Dados, QLatin1String(Campo)), Left, Top, Width);
+    e->Font = FonteRelatorio(10, true);
+    e->Alignment = Qt::AlignRight;
+    e->Mask = Mascara;
+    e->ResetAfterPrint = Zerar;
+    return e;
+}
+
 void LinhaPeriodo(TQRBand& Banda, qreal Largura, std::function<QString()> Texto) {
     Banda.Height = 17;
     TQRLabel* l = Banda.AddLabel(QString(), 0, 1, Largura);

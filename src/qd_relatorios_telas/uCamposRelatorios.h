@@ -12,6 +12,8 @@
 #include <functional>
 
 class QComboBox;
+class TDataSet;
+class TQRExpr;
 class QToolButton;
 class QVBoxLayout;
 class QWidget;
@@ -37,6 +39,11 @@ QVariant EstacaoEscolhida(const QComboBox& Combo);
 // Both dates of Periodo, end not before start; raises EValidationError with
 // the focus on the frame.
 void LerPeriodo(TfmePeriodo& Periodo, TDateTime& DataIni, TDateTime& DataFin);
+
+// The sum of Campo over Dados in Banda, bold and right-aligned, as
+// Mascara; with Zerar it starts again after each print (a group's footer).
+TQRExpr* SomaColuna(TQRBand& Banda, TDataSet& Dados, const char* Campo, qreal Left, qreal Top, qreal Width,
+                    const QString& Mascara, bool Zerar = false);
 
 // The report's period line in Banda (the page header's child), its text
 // asked for each time it prints.
