@@ -4,19 +4,17 @@
 // chart has been painted. Absolute times over --rounds rounds (default 7);
 // the screen's year total is checked against the table's each round.
 #include "Comparacao.h"
+#include "InicioBancoTeste.h"
 
 #include "RelatoriosDespesas.h"
 
 #include <Chart.h>
 #include <Math.h>
-#include <QdTesting.h>
 #include <SysUtils.h>
 #include <fmDashBoardDespesas.h>
 
-#include <QApplication>
 #include <QElapsedTimer>
 #include <QLabel>
-#include <QLocale>
 
 #include <cstdio>
 #include <vector>
@@ -90,17 +88,8 @@ int Medir(int Despesas, int Rodadas) {
 }  // namespace bench_dashboard_despesas_impl
 
 int main(int argc, char** argv) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    qputenv("TZ", "America/Sao_Paulo");
-    std::setvbuf(stdout, nullptr, _IOLBF, 0);
-    if (qEnvironmentVariableIsEmpty("QD_TEMPLATE_DB")) qputenv("QD_TEMPLATE_DB", QD_TEMPLATE_DB);
-    QApplication app(argc, argv);
-    QLocale::setDefault(QLocale(QLocale::Portuguese, QLocale::Brazil));
-    FormatSettings = TFormatSettings::Brasil();
-    SetClock(&QdTeste::Relogio());
-    const QStringList args = QCoreApplication::arguments();
-    const int rc = bench_dashboard_despesas_impl::Medir(int(Comparacao::Argumento(args, "--expenses", 50000)),
-                                                        int(Comparacao::Argumento(args, "--rounds", 7)));
-    SetClock(nullptr);
-    return rc;
+    return InicioBancoTeste::Rodar(argc, argv, [](const QStringList& Args) {
+        return bench_dashboard_despesas_impl::Medir(int(Comparacao::Argumento(Args, "--expenses", 50000)),
+                                                    int(Comparacao::Argumento(Args, "--rounds", 7)));
+    });
 }

@@ -13,18 +13,17 @@
 // items, payables, stock, history, commit). Printed as absolute times, median
 // and spread of the rounds; each round's stored item count is checked.
 #include "Comparacao.h"
+#include "InicioBancoTeste.h"
 
 #include "../src/qd_pre_lancamento/tests/NFeFornecedorTeste.h"
 #include "LancamentoEntTeste.h"
 
-#include <QdTesting.h>
 #include <SysUtils.h>
 #include <fmLanNFeEntCompra.h>
 #include <uNFe_Util.h>
 
 #include <QApplication>
 #include <QElapsedTimer>
-#include <QLocale>
 
 #include <algorithm>
 #include <cstdio>
@@ -172,19 +171,10 @@ int Executar(int Itens, int Rodadas) {
 }  // namespace bench_entrada_xml_impl
 
 int main(int argc, char** argv) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    qputenv("TZ", "America/Sao_Paulo");
-    std::setvbuf(stdout, nullptr, _IOLBF, 0);
-    if (qEnvironmentVariableIsEmpty("QD_TEMPLATE_DB")) qputenv("QD_TEMPLATE_DB", QD_TEMPLATE_DB);
-    QApplication app(argc, argv);
-    QApplication::setApplicationVersion(QStringLiteral(QD_VERSION));
-    QLocale::setDefault(QLocale(QLocale::Portuguese, QLocale::Brazil));
-    FormatSettings = TFormatSettings::Brasil();
-    SetClock(&QdTeste::Relogio());
-    const QStringList args = QCoreApplication::arguments();
-    const int itens = int(Comparacao::Argumento(args, "--items", 300));
-    const int rodadas = int(Comparacao::Argumento(args, "--rounds", 5));
-    const int rc = bench_entrada_xml_impl::Executar(itens, rodadas);
-    SetClock(nullptr);
-    return rc;
+    return InicioBancoTeste::Rodar(argc, argv, [](const QStringList& Args) {
+        QApplication::setApplicationVersion(QStringLiteral(QD_VERSION));
+        const int itens = int(Comparacao::Argumento(Args, "--items", 300));
+        const int rodadas = int(Comparacao::Argumento(Args, "--rounds", 5));
+        return bench_entrada_xml_impl::Executar(itens, rodadas);
+    });
 }

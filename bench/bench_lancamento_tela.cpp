@@ -18,18 +18,17 @@
 // its recovery file (untimed); each side's stored note is read back and
 // compared, numbers and ids left out.
 #include "Comparacao.h"
+#include "InicioBancoTeste.h"
 
 #include "LancamentoTeste.h"
 
 #include <Dinheiro.h>
-#include <QdTesting.h>
 #include <SysUtils.h>
 #include <ztDBEdits.h>
 
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QFile>
-#include <QLocale>
 
 #include <cstdio>
 #include <vector>
@@ -232,23 +231,16 @@ int Gravar(int Linhas, int Rodadas) {
 }  // namespace bench_lancamento_tela_impl
 
 int main(int argc, char** argv) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    qputenv("TZ", "America/Sao_Paulo");
-    std::setvbuf(stdout, nullptr, _IOLBF, 0);
-    if (qEnvironmentVariableIsEmpty("QD_TEMPLATE_DB")) qputenv("QD_TEMPLATE_DB", QD_TEMPLATE_DB);
-    QApplication app(argc, argv);
-    QApplication::setApplicationVersion(QStringLiteral(QD_VERSION));
-    QLocale::setDefault(QLocale(QLocale::Portuguese, QLocale::Brazil));
-    FormatSettings = TFormatSettings::Brasil();
-    SetClock(&QdTeste::Relogio());
-    const QStringList args = QCoreApplication::arguments();
-    const QString so = args.contains(QStringLiteral("--only")) ? args.value(args.indexOf(QStringLiteral("--only")) + 1)
-                                                              : QString();
-    const int linhas = int(Comparacao::Argumento(args, "--lines", 300));
-    const int rodadas = int(Comparacao::Argumento(args, "--rounds", 5));
-    int rc = 0;
-    if (so.isEmpty() || so == u"frete") rc |= bench_lancamento_tela_impl::Frete(linhas, rodadas);
-    if (so.isEmpty() || so == u"gravar") rc |= bench_lancamento_tela_impl::Gravar(linhas, rodadas);
-    SetClock(nullptr);
-    return rc;
+    return InicioBancoTeste::Rodar(argc, argv, [](const QStringList& Args) {
+        QApplication::setApplicationVersion(QStringLiteral(QD_VERSION));
+        const QString so = Args.contains(QStringLiteral("--only"))
+                               ? Args.value(Args.indexOf(QStringLiteral("--only")) + 1)
+                               : QString();
+        const int linhas = int(Comparacao::Argumento(Args, "--lines", 300));
+        const int rodadas = int(Comparacao::Argumento(Args, "--rounds", 5));
+        int rc = 0;
+        if (so.isEmpty() || so == u"frete") rc |= bench_lancamento_tela_impl::Frete(linhas, rodadas);
+        if (so.isEmpty() || so == u"gravar") rc |= bench_lancamento_tela_impl::Gravar(linhas, rodadas);
+        return rc;
+    });
 }

@@ -6,18 +6,16 @@
 // default 5); both sides' rows (code, name, count, value, share) must be the
 // same text. Target: at most 1.5 x the direct side.
 #include "Comparacao.h"
+#include "InicioBancoTeste.h"
 
 #include "BancoRelatoriosVendas.h"
 
 #include <Math.h>
-#include <QdTesting.h>
 #include <QuickRpt.h>
 #include <SysUtils.h>
 #include <repResumoVendas.h>
 #include <uResumoVendas.h>
 
-#include <QApplication>
-#include <QLocale>
 #include <QPageSize>
 #include <QPainter>
 #include <QPdfWriter>
@@ -158,17 +156,8 @@ int Medir(int Notas, int Rodadas) {
 }  // namespace bench_resumo_vendas_impl
 
 int main(int argc, char** argv) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    qputenv("TZ", "America/Sao_Paulo");
-    std::setvbuf(stdout, nullptr, _IOLBF, 0);
-    if (qEnvironmentVariableIsEmpty("QD_TEMPLATE_DB")) qputenv("QD_TEMPLATE_DB", QD_TEMPLATE_DB);
-    QApplication app(argc, argv);
-    QLocale::setDefault(QLocale(QLocale::Portuguese, QLocale::Brazil));
-    FormatSettings = TFormatSettings::Brasil();
-    SetClock(&QdTeste::Relogio());
-    const QStringList args = QCoreApplication::arguments();
-    const int rc = bench_resumo_vendas_impl::Medir(int(Comparacao::Argumento(args, "--notes", 100000)),
-                                                   int(Comparacao::Argumento(args, "--rounds", 5)));
-    SetClock(nullptr);
-    return rc;
+    return InicioBancoTeste::Rodar(argc, argv, [](const QStringList& Args) {
+        return bench_resumo_vendas_impl::Medir(int(Comparacao::Argumento(Args, "--notes", 100000)),
+                                               int(Comparacao::Argumento(Args, "--rounds", 5)));
+    });
 }

@@ -24,17 +24,19 @@ TfrmDlgParamRelPeriodo::TfrmDlgParamRelPeriodo(QWidget* Owner) : TfrmDlgOkCancel
     Ligar(btnOk, &QPushButton::clicked, this, &TfrmDlgParamRelPeriodo::btnOkClick);
 }
 
+void RecusarPeriodoInvertido(TfmePeriodo& Periodo) {
+    const QVariant ini = Periodo.GetDataInicial(), fin = Periodo.GetDataFinal();
+    if (ini.isNull() || fin.isNull() || !(VarToDateTime(fin) < VarToDateTime(ini))) return;
+    Periodo.setFocus();
+    throw uAppCore::EValidationError(
+        QString::fromUtf8("A data final não pode ser anterior à data inicial. Corrija o período e tente novamente"));
+}
+
 void TfrmDlgParamRelPeriodo::btnOkClick() { Executar(); }
 
 void TfrmDlgParamRelPeriodo::Executar() {
     if (!FExecutor) return;
-    const QVariant ini = fmePeriodo1->GetDataInicial(), fin = fmePeriodo1->GetDataFinal();
-    // A reversed period selects nothing: say so instead of an empty report.
-    if (!ini.isNull() && !fin.isNull() && VarToDateTime(fin) < VarToDateTime(ini)) {
-        fmePeriodo1->setFocus();
-        throw uAppCore::EValidationError(
-            QString::fromUtf8("A data final não pode ser anterior à data inicial. Corrija o período e tente novamente"));
-    }
+    RecusarPeriodoInvertido(*fmePeriodo1);
     QVariant parametros;
     ObterParametros(parametros);
     auto dia = [](const QVariant& Data, TDateTime (*Limite)(TDateTime)) {

@@ -13,6 +13,10 @@
 
 class TfmePeriodo;
 
+// Raises EValidationError with the focus on Periodo when its end comes
+// before its start: a reversed period selects nothing. A missing date passes.
+void RecusarPeriodoInvertido(TfmePeriodo& Periodo);
+
 class TfrmDlgParamRelPeriodo : public TfrmDlgOkCancelHelpApp {
     Q_OBJECT
 public:

@@ -3,6 +3,7 @@
 #include <dmConfigEmpresa.h>
 #include <dmConnection.h>
 #include <dmEmpresas.h>
+#include <dmRelatorios.h>
 #include <mxDCDBGridExport.h>
 #include <ztDialogs.h>
 
@@ -12,11 +13,6 @@
 #include <Variants.h>
 
 namespace repGenHeader_impl {
-
-QString TextoData(const QVariant& Data) {
-    return VarIsNull(Data) || Data.isNull() ? QStringLiteral("___/___/____")
-                                            : FormatDateTime(QStringLiteral("dd/mm/yyyy"), VarToDateTime(Data));
-}
 
 // The report goes on after a problem with its data: the user reads it.
 template <class F>
@@ -155,8 +151,7 @@ void TqrGenHeader::AjustarLargura() {
 }
 
 QString TqrGenHeader::TextoPeriodo(const QVariant& DataIni, const QVariant& DataFin) {
-    using repGenHeader_impl::TextoData;
-    return QStringLiteral("Período de ") + TextoData(DataIni) + QStringLiteral(" a ") + TextoData(DataFin);
+    return TRelatorios::TextoPeriodo(DataIni, DataFin);
 }
 
 void TqrGenHeader::qrGenericoBeforePrint(bool& PrintReport) {

@@ -17,6 +17,14 @@ constexpr int PerfilComissaoPorVenda = 1;
 
 QVariant Instante(TDateTime Data) { return QVariant::fromValue(Data); }
 
+// A date that may be Null cut to the start of its day, or with Fim to its
+// last instant; Null stays Null (no bound).
+QVariant Dia(const QVariant& Data, bool Fim) {
+    if (Data.isNull()) return {};
+    const TDateTime d = VarToDateTime(Data);
+    return Instante(Fim ? TRelatorios::FimDoDia(d) : TRelatorios::InicioDoDia(d));
+}
+
 // A console order as a report may append it: columns with an optional alias
 // and direction, nothing else.
 bool OrdemValida(const QString& Ordem) {
@@ -80,8 +88,7 @@ void TRelatorios::VisualizarContasPagasPorCategoria(const QVariant& Fornecedor, 
                        QString::fromUtf8("CONTAS PAGAS NO PERÍODO P/ CATEGORIA"),
                        true,
                        {{QStringLiteral("DataIni"), Instante(InicioDoDia(DataIni))},
-                        {QStringLiteral("DataFin"),
-                         DataFin.isNull() ? QVariant() : Instante(FimDoDia(VarToDateTime(DataFin)))},
+                        {QStringLiteral("DataFin"), Dia(DataFin, true)},
                         {QStringLiteral("Fornecedor"), Fornecedor.isNull() ? QVariant() : Fornecedor}}};
     Visualizar(p);
 }
@@ -91,16 +98,13 @@ void TRelatorios::VisualizarNotasEntrada(const QString& CFOPs, const QVariant& D
     // The analytic listing needs both dates; the synthetic one takes them as they come.
     if (!Sintetico && (DataIni.isNull() || DataFin.isNull()))
         throw uAppCore::EValidationError(QString::fromUtf8("Informe as duas datas do período."));
-    const auto dia = [](const QVariant& D, bool Fim) {
-        return D.isNull() ? QVariant() : Instante(Fim ? FimDoDia(VarToDateTime(D)) : InicioDoDia(VarToDateTime(D)));
-    };
     Visualizar({Sintetico ? QStringLiteral("TqrNotas_Sintetico") : QStringLiteral("TqrNotas"),
                 PorDataEntrada ? QString::fromUtf8("RELAÇÃO DE NOTAS ENTRADA - Por Data de Entrada")
                                : QString::fromUtf8("RELAÇÃO DE NOTAS ENTRADA - Por Data de Emissão"),
                 true,
                 {{QStringLiteral("CFOPs"), CFOPs},
-                 {QStringLiteral("DataIni"), dia(DataIni, false)},
-                 {QStringLiteral("DataFin"), dia(DataFin, true)},
+                 {QStringLiteral("DataIni"), Dia(DataIni, false)},
+                 {QStringLiteral("DataFin"), Dia(DataFin, true)},
                  {QStringLiteral("TiposDoc"), TiposDoc},
                  {QStringLiteral("Fornecedor"), Fornecedor},
                  {QStringLiteral("PorDataEntrada"), PorDataEntrada}}});
@@ -108,16 +112,13 @@ void TRelatorios::VisualizarNotasEntrada(const QString& CFOPs, const QVariant& D
 
 void TRelatorios::VisualizarNotasSaida(const QString& CFOPs, const QVariant& DataIni, const QVariant& DataFin,
                                        int TiposDoc, int Cliente, bool PorDataSaida) {
-    const auto dia = [](const QVariant& D, bool Fim) {
-        return D.isNull() ? QVariant() : Instante(Fim ? FimDoDia(VarToDateTime(D)) : InicioDoDia(VarToDateTime(D)));
-    };
     Visualizar({QStringLiteral("TqrNotasSaida"),
                 PorDataSaida ? QString::fromUtf8("RELAÇÃO DE NOTAS SAIDA - Por Data de Saida")
                              : QString::fromUtf8("RELAÇÃO DE NOTAS SAIDA - Por Data de Emissão"),
                 true,
                 {{QStringLiteral("CFOPs"), CFOPs},
-                 {QStringLiteral("DataIni"), dia(DataIni, false)},
-                 {QStringLiteral("DataFin"), dia(DataFin, true)},
+                 {QStringLiteral("DataIni"), Dia(DataIni, false)},
+                 {QStringLiteral("DataFin"), Dia(DataFin, true)},
                  {QStringLiteral("TiposDoc"), TiposDoc},
                  {QStringLiteral("Cliente"), Cliente},
                  {QStringLiteral("PorDataSaida"), PorDataSaida}}});
@@ -127,8 +128,8 @@ void TRelatorios::VisualizarEntradasPorProduto(const QStringList& Condicoes, con
                                                const QVariant& DataFin) {
     Visualizar({QStringLiteral("TqrNFEntPorProduto"), QString::fromUtf8("RESUMO DAS ENTRADAS P/ PRODUTO"), true,
                 {{QStringLiteral("Condicoes"), Condicoes},
-                 {QStringLiteral("DataIni"), DataIni.isNull() ? QVariant() : Instante(InicioDoDia(VarToDateTime(DataIni)))},
-                 {QStringLiteral("DataFin"), DataFin.isNull() ? QVariant() : Instante(FimDoDia(VarToDateTime(DataFin)))}}});
+                 {QStringLiteral("DataIni"), Dia(DataIni, false)},
+                 {QStringLiteral("DataFin"), Dia(DataFin, true)}}});
 }
 
 QString TRelatorios::TextoPeriodo(const QVariant& DataIni, const QVariant& DataFin) {

@@ -162,6 +162,21 @@ QString Cinco(const TValores& V, bool DescontoCurto) {
            QStringLiteral(" | ") + D(Moeda(V.Lucro()), 10) + QStringLiteral(" | ");
 }
 
+// Each line of L in turn: the page header when a page starts, Linha (told
+// whether it is the first), and the page closed past Limite lines; the count
+// of lines.
+template <class TLinha>
+int Percorrer(TDataSet& L, TEscritor& W, int Limite, const QString& RegraFinal, bool FimDeLinha, TLinha Linha) {
+    int n = 0;
+    for (L.First(); !L.Eof(); L.Next()) {
+        W.Topo();
+        Linha(n == 0);
+        ++n;
+        W.Quebra(Limite, RegraFinal, FimDeLinha);
+    }
+    return n;
+}
+
 int PedidoAnalitico(TDataSet& L, TEscritor& W) {
     const QString curta = QLatin1String(CurtaPedidoAnalitico);
     const auto total = [&](const TValores& S) {
@@ -169,14 +184,12 @@ int PedidoAnalitico(TDataSet& L, TEscritor& W) {
                 E(QString(), 2) + QStringLiteral("   ") + E(QString(), 6) + QStringLiteral(" | ") + Cinco(S, true) +
                 D(PercentualDe(S, false), 6) + QStringLiteral(" |"));
     };
-    int n = 0;
     QString atual;
     TValores soma;
-    for (L.First(); !L.Eof(); L.Next()) {
-        W.Topo();
+    const int n = Percorrer(L, W, 55, curta, false, [&](bool Primeira) {
         const QString chave = Chave(L);
-        if (n == 0 || chave != atual) {
-            if (n > 0) {
+        if (Primeira || chave != atual) {
+            if (!Primeira) {
                 W.Linha(curta);
                 total(soma);
                 W.Linha(QLatin1String(RegraPedidoAnalitico));
@@ -198,9 +211,7 @@ int PedidoAnalitico(TDataSet& L, TEscritor& W) {
                 QStringLiteral(" | ") + E(L.FieldByName(QStringLiteral("AUNIDADE")).AsString(), 2) +
                 QStringLiteral(" | ") + E(FormatFloat(QStringLiteral("0.###"), L.FieldByName(QStringLiteral("NQTDE")).AsFloat()), 6) +
                 QStringLiteral(" | ") + Cinco(v, true) + D(PercentualDe(v, false), 6) + QStringLiteral(" |"));
-        ++n;
-        W.Quebra(55, curta, false);
-    }
+    });
     W.Linha(curta);
     total(soma);
     W.Linha(curta);
@@ -213,16 +224,12 @@ int PedidoSintetico(TDataSet& L, TEscritor& W) {
         W.Linha(QStringLiteral("| ") + E(Chave, 6) + QStringLiteral(" | ") + E(Nome, 46) + QStringLiteral(" | ") +
                 Cinco(V, false) + D(Perc, 6) + QStringLiteral(" |"));
     };
-    int n = 0;
     TValores soma;
-    for (L.First(); !L.Eof(); L.Next()) {
-        W.Topo();
+    const int n = Percorrer(L, W, 56, regra, false, [&](bool) {
         const TValores v = Valores(L);
         soma += v;
         linha(Chave(L), L.FieldByName(QStringLiteral("NOMECLIENTE")).AsString(), v, PercentualDe(v, false));
-        ++n;
-        W.Quebra(56, regra, false);
-    }
+    });
     W.Linha(regra);
     // The closing percentage is taken over the sale value, the lines' over the paid value.
     linha(QString(), QStringLiteral("TOTAL"), soma, Percentual(soma.Lucro(), soma.Venda));
@@ -237,14 +244,12 @@ int ProdutoAnalitico(TDataSet& L, TEscritor& W) {
                 E(Un, 2) + QStringLiteral(" | ") + Cinco(V, false) + D(PercentualDe(V, true), 6) +
                 QStringLiteral(" |"));
     };
-    int n = 0;
     QString atual;
     TValores soma;
-    for (L.First(); !L.Eof(); L.Next()) {
-        W.Topo();
+    const int n = Percorrer(L, W, 56, regra, true, [&](bool Primeira) {
         const QString codigo = L.FieldByName(QStringLiteral("ACODPRODUTO")).AsString();
-        const bool novo = n == 0 || codigo != atual;
-        if (novo && n > 0) {
+        const bool novo = Primeira || codigo != atual;
+        if (novo && !Primeira) {
             linha(QStringLiteral("TOTAL"), QString(), QString(), soma);
             W.Linha(regra);
             soma = {};
@@ -256,9 +261,7 @@ int ProdutoAnalitico(TDataSet& L, TEscritor& W) {
         linha(novo ? codigo + QStringLiteral(" - ") + L.FieldByName(QStringLiteral("ADESCRICAO")).AsString() : QString(),
               Format(QStringLiteral("%.6d"), {pedido.IsNull() ? 0 : pedido.AsInteger()}),
               L.FieldByName(QStringLiteral("AUNIDADE")).AsString(), v);
-        ++n;
-        W.Quebra(56, regra, true);
-    }
+    });
     linha(QStringLiteral("TOTAL"), QString(), QString(), soma);
     W.Linha(regra);
     return n;
@@ -270,18 +273,14 @@ int ProdutoSintetico(TDataSet& L, TEscritor& W) {
         W.Linha(QStringLiteral("| ") + E(Produto, 50) + QStringLiteral(" | ") + E(Un, 2) + QStringLiteral(" | ") +
                 Cinco(V, false) + D(PercentualDe(V, true), 6) + QStringLiteral(" |"));
     };
-    int n = 0;
     TValores soma;
-    for (L.First(); !L.Eof(); L.Next()) {
-        W.Topo();
+    const int n = Percorrer(L, W, 56, regra, true, [&](bool) {
         const TValores v = Valores(L);
         soma += v;
         linha(L.FieldByName(QStringLiteral("ACODPRODUTO")).AsString() + QStringLiteral(" - ") +
                   L.FieldByName(QStringLiteral("ADESCRICAO")).AsString(),
               L.FieldByName(QStringLiteral("AUNIDADE")).AsString(), v);
-        ++n;
-        W.Quebra(56, regra, true);
-    }
+    });
     W.Linha(regra);
     linha(QStringLiteral("TOTAL"), QString(), soma);
     W.Linha(regra);

@@ -37,11 +37,7 @@ void TfrmDlgParamRelLucratividade::CriarComponentes() {
     setObjectName(QStringLiteral("frmDlgParamRelLucratividade"));
     SetCaption(QString::fromUtf8("Relatório de Lucratividade"));
     SetClientSize(470, 330);
-    auto* v = new QVBoxLayout(Corpo());
-    v->setContentsMargins(12, 8, 12, 4);
-    fmePeriodo1 = new TfmePeriodo(Corpo());
-    fmePeriodo1->setObjectName(QStringLiteral("fmePeriodo1"));
-    v->addWidget(fmePeriodo1);
+    QVBoxLayout* v = CorpoComPeriodo(*Corpo(), fmePeriodo1);
     const auto grupo = [this](const QString& Titulo, QRadioButton*& A, const QString& TA, QRadioButton*& B,
                               const QString& TB) {
         auto* g = new QGroupBox(Titulo, Corpo());
@@ -72,13 +68,9 @@ void TfrmDlgParamRelLucratividade::CriarComponentes() {
     hp->addWidget(new QLabel(QString::fromUtf8("Código"), tbsProduto));
     edtCodProduto = new TztEdit(tbsProduto, QStringLiteral("edtCodProduto"));
     edtCodProduto->setMaximumWidth(110);
-    spdFindProduto = new QToolButton(tbsProduto);
-    spdFindProduto->setObjectName(QStringLiteral("spdFindProduto"));
-    spdFindProduto->setText(QStringLiteral("..."));
-    spdFindProduto->setToolTip(QStringLiteral("Clique aqui para pesquisar os Produtos."));
-    edtDescProduto = new TztEdit(tbsProduto, QStringLiteral("edtDescProduto"));
-    edtDescProduto->setReadOnly(true);
-    edtDescProduto->setFocusPolicy(Qt::NoFocus);
+    spdFindProduto = BotaoPesquisa(*tbsProduto, QStringLiteral("spdFindProduto"),
+                                   QStringLiteral("Clique aqui para pesquisar os Produtos."));
+    edtDescProduto = CampoDescricao(*tbsProduto, QStringLiteral("edtDescProduto"));
     hp->addWidget(edtCodProduto);
     hp->addWidget(spdFindProduto);
     hp->addWidget(edtDescProduto, 1);
@@ -89,10 +81,8 @@ void TfrmDlgParamRelLucratividade::CriarComponentes() {
     edtNumPed = new TztEdit(tbsPedido, QStringLiteral("edtNumPed"));
     edtNumPed->SetMaxLength(8);
     edtNumPed->setMaximumWidth(110);
-    spdFindPedido = new QToolButton(tbsPedido);
-    spdFindPedido->setObjectName(QStringLiteral("spdFindPedido"));
-    spdFindPedido->setText(QStringLiteral("..."));
-    spdFindPedido->setToolTip(QStringLiteral("Clique aqui para pesquisar os Pedidos."));
+    spdFindPedido = BotaoPesquisa(*tbsPedido, QStringLiteral("spdFindPedido"),
+                                  QStringLiteral("Clique aqui para pesquisar os Pedidos."));
     hd->addWidget(edtNumPed);
     hd->addWidget(spdFindPedido);
     hd->addStretch(1);

@@ -1,5 +1,7 @@
 #include "fmDlgParamRelResumoVendas.h"
 
+#include "uCamposRelatorios.h"
+
 #include <CustomEdit.h>
 #include <Guard.h>
 #include <dmVendedores.h>
@@ -28,12 +30,8 @@ void TfrmDlgParamRelResumoVendas::CriarComponentes() {
         Cod = new TztEdit(Corpo(), QStringLiteral("edtCod") + Nome);
         Cod->SetMaxLength(6);
         Cod->setMaximumWidth(70);
-        Busca = new QToolButton(Corpo());
-        Busca->setObjectName(QStringLiteral("spdFind") + Nome);
-        Busca->setText(QStringLiteral("..."));
-        NomePessoa = new TztEdit(Corpo(), QStringLiteral("edtNome") + Nome);
-        NomePessoa->setReadOnly(true);
-        NomePessoa->setFocusPolicy(Qt::NoFocus);
+        Busca = BotaoPesquisa(*Corpo(), QStringLiteral("spdFind") + Nome, QString());
+        NomePessoa = CampoDescricao(*Corpo(), QStringLiteral("edtNome") + Nome);
         for (QWidget* w : std::initializer_list<QWidget*>{Cod, Busca, NomePessoa}) w->setEnabled(false);
         g->addWidget(Marca, L, 0);
         g->addWidget(Cod, L, 1);
@@ -66,15 +64,7 @@ void TfrmDlgParamRelResumoVendas::CriarComponentes() {
 }
 
 QVariant TfrmDlgParamRelResumoVendas::Codigo(QCheckBox* Marcado, TztEdit* Cod, TztEdit* Nome, const QString& Erro) {
-    if (!Marcado->isChecked()) return {};
-    const QVariant codigo = uResumoVendas::CodigoFiltro(Cod->Text());
-    QString nome;
-    if (codigo.isNull() || !TVendedores::ObterNome(codigo, nome)) {
-        Cod->setFocus();
-        throw uAppCore::EValidationError(Erro);
-    }
-    Nome->SetText(nome);
-    return codigo;
+    return Marcado->isChecked() ? VendedorInformado(*Cod, *Nome, Erro) : QVariant();
 }
 
 void TfrmDlgParamRelResumoVendas::ObterParametros(QVariant& Parametros) {

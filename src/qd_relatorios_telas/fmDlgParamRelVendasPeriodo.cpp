@@ -39,11 +39,7 @@ void TfrmDlgParamRelVendasPeriodo::CriarComponentes() {
     SetCaption(QStringLiteral("Relatório de Vendas no Periodo"));
     SetClientSize(460, 320);
     SetKeyPreview(true);
-    auto* v = new QVBoxLayout(Corpo());
-    v->setContentsMargins(12, 8, 12, 4);
-    fmePeriodo1 = new TfmePeriodo(Corpo());
-    fmePeriodo1->setObjectName(QStringLiteral("fmePeriodo1"));
-    v->addWidget(fmePeriodo1);
+    QVBoxLayout* v = CorpoComPeriodo(*Corpo(), fmePeriodo1);
 
     auto* g = new QGridLayout;
     auto* rotulo = new QLabel(QString::fromUtf8("Estação"), Corpo());
@@ -62,13 +58,9 @@ void TfrmDlgParamRelVendasPeriodo::CriarComponentes() {
     edtCodVendedor = new TztEdit(Corpo(), QStringLiteral("edtCodVendedor"));
     edtCodVendedor->SetMaxLength(6);
     edtCodVendedor->setMaximumWidth(70);
-    spdFindVendedor = new QToolButton(Corpo());
-    spdFindVendedor->setObjectName(QStringLiteral("spdFindVendedor"));
-    spdFindVendedor->setText(QStringLiteral("..."));
-    spdFindVendedor->setToolTip(QStringLiteral("Clique aqui para pesquisar os Vendedores."));
-    edtNomeVendedor = new TztEdit(Corpo(), QStringLiteral("edtNomeVendedor"));
-    edtNomeVendedor->setReadOnly(true);
-    edtNomeVendedor->setFocusPolicy(Qt::NoFocus);
+    spdFindVendedor = BotaoPesquisa(*Corpo(), QStringLiteral("spdFindVendedor"),
+                                    QStringLiteral("Clique aqui para pesquisar os Vendedores."));
+    edtNomeVendedor = CampoDescricao(*Corpo(), QStringLiteral("edtNomeVendedor"));
     g->addWidget(chkVendedor, 1, 0);
     g->addWidget(edtCodVendedor, 1, 1);
     g->addWidget(spdFindVendedor, 1, 2);
@@ -137,17 +129,10 @@ void TfrmDlgParamRelVendasPeriodo::btnOkClick() {
     TDateTime ini, fin;
     LerPeriodo(*fmePeriodo1, ini, fin);
     QVariant vendedor;
-    if (chkVendedor->isChecked()) {
-        vendedor = uResumoVendas::CodigoFiltro(edtCodVendedor->Text());
-        QString nome;
-        // A seller the registry lacks would list nothing: say so instead.
-        if (vendedor.isNull() || !TVendedores::ObterNome(vendedor, nome)) {
-            edtCodVendedor->setFocus();
-            throw uAppCore::EValidationError(QString::fromUtf8("Informe um vendedor válido e tente novamente"));
-        }
-        edtNomeVendedor->SetText(nome);
-        vendedor = vendedor.toInt();
-    }
+    if (chkVendedor->isChecked())
+        vendedor = VendedorInformado(*edtCodVendedor, *edtNomeVendedor,
+                                     QString::fromUtf8("Informe um vendedor válido e tente novamente"))
+                       .toInt();
     TqrVendasPeriodo::Executar(EstacaoEscolhida(*dlcbEstacao), vendedor, ini, fin, Ordem(),
                                chkMostrarSomenteValores->isChecked());
 }

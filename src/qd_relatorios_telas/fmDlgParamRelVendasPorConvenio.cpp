@@ -29,24 +29,16 @@ void TfrmDlgParamRelVendasPorConvenio::CriarComponentes() {
     SetCaption(QString::fromUtf8("Relatório de Vendas por Convênio"));
     SetClientSize(470, 260);
     SetKeyPreview(true);
-    auto* v = new QVBoxLayout(Corpo());
-    v->setContentsMargins(12, 8, 12, 4);
-    fmePeriodo1 = new TfmePeriodo(Corpo());
-    fmePeriodo1->setObjectName(QStringLiteral("fmePeriodo1"));
-    v->addWidget(fmePeriodo1);
+    QVBoxLayout* v = CorpoComPeriodo(*Corpo(), fmePeriodo1);
     auto* g = new QGridLayout;
     auto* rotulo = new QLabel(QString::fromUtf8("Informe o Convênio:"), Corpo());
     edtCodCliente = new TztEdit(Corpo(), QStringLiteral("edtCodCliente"));
     edtCodCliente->SetMaxLength(8);
     edtCodCliente->setMaximumWidth(80);
     rotulo->setBuddy(edtCodCliente);
-    spdFindCliente = new QToolButton(Corpo());
-    spdFindCliente->setObjectName(QStringLiteral("spdFindCliente"));
-    spdFindCliente->setText(QStringLiteral("..."));
-    spdFindCliente->setToolTip(QString::fromUtf8("Clique aqui para pesquisar os Clientes/Convênios."));
-    edtNomeCliente = new TztEdit(Corpo(), QStringLiteral("edtNomeCliente"));
-    edtNomeCliente->setReadOnly(true);
-    edtNomeCliente->setFocusPolicy(Qt::NoFocus);
+    spdFindCliente = BotaoPesquisa(*Corpo(), QStringLiteral("spdFindCliente"),
+                                   QString::fromUtf8("Clique aqui para pesquisar os Clientes/Convênios."));
+    edtNomeCliente = CampoDescricao(*Corpo(), QStringLiteral("edtNomeCliente"));
     g->addWidget(rotulo, 0, 0, 1, 3);
     g->addWidget(edtCodCliente, 1, 0);
     g->addWidget(spdFindCliente, 1, 1);

@@ -32,13 +32,8 @@ QString RotuloTotal(const QString& Tipo) {
 
 void Somas(TqrGenHeader& R, TQRBand& Banda, const char* Valor, const char* Comissao, qreal LeftValor,
            qreal LeftComissao, bool Zerar) {
-    for (const auto& [campo, left] : {std::pair{Valor, LeftValor}, std::pair{Comissao, LeftComissao}}) {
-        TQRExpr* e = Banda.AddExpr(TQRAggregate::Sum(R.qryDados, QLatin1String(campo)), left, 3, 110);
-        e->Font = FonteRelatorio(10, true);
-        e->Alignment = Qt::AlignRight;
-        e->Mask = MascaraComissao;
-        e->ResetAfterPrint = Zerar;
-    }
+    for (const auto& [campo, left] : {std::pair{Valor, LeftValor}, std::pair{Comissao, LeftComissao}})
+        SomaColuna(Banda, R.qryDados, campo, left, 3, 110, MascaraComissao, Zerar);
 }
 
 }  // namespace repComissoes1_impl

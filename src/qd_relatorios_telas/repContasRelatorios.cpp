@@ -46,6 +46,32 @@ TQRExpr* Texto(TQRBand& Banda, std::function<QString()> F, qreal Left, qreal Wid
     return e;
 }
 
+// The grey column header band with its captions.
+void CabecalhoColunas(TqrGenHeader& R, std::initializer_list<TColunaConta> Colunas) {
+    TQRBand* titulos = R.AddBand(rbColumnHeader, 18, QStringLiteral("qrbColumnHeader"));
+    titulos->Color = QColor(0xC0, 0xC0, 0xC0);
+    Titulos(*titulos, Colunas);
+}
+
+// A movement's date, description, entry and exit, as both movement reports print them.
+TQRBand* DetalheMovimento(TqrGenHeader& R) {
+    TQRBand* detalhe = R.AddBand(rbDetail, 16, QStringLiteral("qrbDetail"));
+    TDataSet& q = R.qryDados;
+    Texto(*detalhe, [&q] { return FormatDateTime(QStringLiteral("dd/mm/yyyy"), q.FieldByName(QStringLiteral("DATA")).AsDateTime()); }, 60, 80, false);
+    Texto(*detalhe, [&q] { return q.FieldByName(QStringLiteral("DESCRICAO")).AsString(); }, 144, 260, false);
+    Texto(*detalhe, [&q] { return ValorOuTracoConta(q.FieldByName(QStringLiteral("VALOR_ENT"))); }, 408, 90, true);
+    Texto(*detalhe, [&q] { return ValorOuTracoConta(q.FieldByName(QStringLiteral("VALOR_SAI"))); }, 502, 90, true);
+    return detalhe;
+}
+
+// Binds the account or group (parameter Nome), the whole days of the period and the company.
+void AtribuirContaPeriodo(TztIBQuery& Q, const QString& Nome, int Conta, TDateTime Ini, TDateTime Fin) {
+    Q.ParamByName(Nome).SetAsInteger(Conta);
+    Q.ParamByName(QStringLiteral("dt_ini")).SetAsDateTime(StartOfTheDay(Ini));
+    Q.ParamByName(QStringLiteral("dt_fin")).SetAsDateTime(EndOfTheDay(Fin));
+    Q.ParamByName(QStringLiteral("empresa")).SetAsString(DadosEmpresaAtual().Codigo);
+}
+
 void LinhaPeriodoConta(TqrGenHeader& R, TQRBand* Banda, const TDateTime& Ini, const TDateTime& Fin) {
     LinhaPeriodo(*Banda, R.Page.WidthPx(),
                  [&Ini, &Fin] { return TqrGenHeader::TextoPeriodo(QVariant::fromValue(Ini), QVariant::fromValue(Fin)); });
@@ -75,14 +101,12 @@ using namespace repContasRelatorios_impl;
 TqrMovContasAnalitico::TqrMovContasAnalitico() : FContas(std::make_unique<TContas>()) {
     UsarTransacaoRO(qryDados);
     LinhaPeriodoConta(*this, QRBand1->ChildBand(), DataIni, DataFin);
-    TQRBand* titulos = AddBand(rbColumnHeader, 18, QStringLiteral("qrbColumnHeader"));
-    titulos->Color = QColor(0xC0, 0xC0, 0xC0);
-    Titulos(*titulos, {{"Conta", 0, 60, false},
-                       {"Data", 60, 80, false},
-                       {"Descrição", 144, 260, false},
-                       {"Entradas", 408, 90, true},
-                       {"Saídas", 502, 90, true},
-                       {"Saldo", 596, 110, true}});
+    CabecalhoColunas(*this, {{"Conta", 0, 60, false},
+                             {"Data", 60, 80, false},
+                             {"Descrição", 144, 260, false},
+                             {"Entradas", 408, 90, true},
+                             {"Saídas", 502, 90, true},
+                             {"Saldo", 596, 110, true}});
     TQRBand* rodape = AddBand(rbGroupFooter, 20, QStringLiteral("qrbTotaisConta"));
     TQRGroup* g = AddGroup(QStringLiteral("qrgConta"),
                            [this] { return qryDados.FieldByName(QStringLiteral("CONTA_ID")).Value(); }, rodape);
@@ -94,24 +118,15 @@ TqrMovContasAnalitico::TqrMovContasAnalitico() : FContas(std::make_unique<TConta
         FContas->FindByKey(qryDados.FieldByName(QStringLiteral("CONTA_ID")).AsInteger());
         SaldoCorrente = FContas->GetSaldoAnterior(StartOfTheDay(DataIni));
     };
-    TQRBand* detalhe = AddBand(rbDetail, 16, QStringLiteral("qrbDetail"));
-    Texto(*detalhe, [this] { return FormatDateTime(QStringLiteral("dd/mm/yyyy"), qryDados.FieldByName(QStringLiteral("DATA")).AsDateTime()); }, 60, 80, false);
-    Texto(*detalhe, [this] { return qryDados.FieldByName(QStringLiteral("DESCRICAO")).AsString(); }, 144, 260, false);
-    Texto(*detalhe, [this] { return ValorOuTracoConta(qryDados.FieldByName(QStringLiteral("VALOR_ENT"))); }, 408, 90, true);
-    Texto(*detalhe, [this] { return ValorOuTracoConta(qryDados.FieldByName(QStringLiteral("VALOR_SAI"))); }, 502, 90, true);
+    TQRBand* detalhe = DetalheMovimento(*this);
     Texto(*detalhe, [this] { return FormatCurr(MascaraContas, SaldoCorrente); }, 596, 110, true);
     detalhe->BeforePrint = [this](TQRBand&, bool&) {
         SaldoCorrente += qryDados.FieldByName(QStringLiteral("VALOR_ENT")).AsCurrency() -
                          qryDados.FieldByName(QStringLiteral("VALOR_SAI")).AsCurrency();
     };
     rodape->AddLabel(QStringLiteral("TOTAIS:"), 144, 3, 100)->Font = FonteRelatorio(10, true);
-    for (const auto& [campo, left] : {std::pair{"VALOR_ENT", 408.0}, std::pair{"VALOR_SAI", 502.0}}) {
-        TQRExpr* e = rodape->AddExpr(TQRAggregate::Sum(qryDados, QLatin1String(campo)), left, 3, 90);
-        e->Font = FonteRelatorio(10, true);
-        e->Alignment = Qt::AlignRight;
-        e->Mask = MascaraContas;
-        e->ResetAfterPrint = true;
-    }
+    for (const auto& [campo, left] : {std::pair{"VALOR_ENT", 408.0}, std::pair{"VALOR_SAI", 502.0}})
+        SomaColuna(*rodape, qryDados, campo, left, 3, 90, MascaraContas, true);
     Texto(*rodape, [this] { return FormatCurr(QStringLiteral("##,###,###,##0.00"), SaldoCorrente); }, 596, 110, true, true)->Top = 3;
 }
 
@@ -126,10 +141,7 @@ void TqrMovContasAnalitico::qrGenericoBeforePrint(bool& PrintReport) {
         "inner join ct_fluxo_cx_analitico(:dt_ini, :dt_fin) f on (f.conta_id = r.id)\r\n"
         "inner join contas c on (f.conta_id = c.id)\r\n"
         "where r.tipo <> 'G' and c.acodempresa = :empresa\r\norder by f.conta_id, f.data, f.id"));
-    qryDados.ParamByName(QStringLiteral("id")).SetAsInteger(Conta);
-    qryDados.ParamByName(QStringLiteral("dt_ini")).SetAsDateTime(StartOfTheDay(DataIni));
-    qryDados.ParamByName(QStringLiteral("dt_fin")).SetAsDateTime(EndOfTheDay(DataFin));
-    qryDados.ParamByName(QStringLiteral("empresa")).SetAsString(DadosEmpresaAtual().Codigo);
+    AtribuirContaPeriodo(qryDados, QStringLiteral("id"), Conta, DataIni, DataFin);
     TqrGenHeader::qrGenericoBeforePrint(PrintReport);
 }
 
@@ -142,14 +154,12 @@ void TqrMovContasAnalitico::Visualizar(const TPedidoRelatorio& Pedido) {
 TqrMovContasAnaliticoCategoria::TqrMovContasAnaliticoCategoria() : FContas(std::make_unique<TContas>()) {
     UsarTransacaoRO(qryDados);
     LinhaPeriodoConta(*this, QRBand1->ChildBand(), DataIni, DataFin);
-    TQRBand* titulos = AddBand(rbColumnHeader, 18, QStringLiteral("qrbColumnHeader"));
-    titulos->Color = QColor(0xC0, 0xC0, 0xC0);
-    Titulos(*titulos, {{"CONTA", 0, 60, false},
-                       {"DATA", 60, 80, false},
-                       {"DESCRIÇÃO", 144, 260, false},
-                       {"ENTRADAS", 408, 90, true},
-                       {"SAÍDAS", 502, 90, true},
-                       {"SALDO", 596, 110, true}});
+    CabecalhoColunas(*this, {{"CONTA", 0, 60, false},
+                             {"DATA", 60, 80, false},
+                             {"DESCRIÇÃO", 144, 260, false},
+                             {"ENTRADAS", 408, 90, true},
+                             {"SAÍDAS", 502, 90, true},
+                             {"SALDO", 596, 110, true}});
     TQRGroup* conta = AddGroup(QStringLiteral("qrgConta"),
                                [this] { return qryDados.FieldByName(QStringLiteral("CONTA_ID")).Value(); }, nullptr);
     conta->Header->Height = 18;
@@ -166,11 +176,7 @@ TqrMovContasAnaliticoCategoria::TqrMovContasAnaliticoCategoria() : FContas(std::
         const QString d = qryDados.FieldByName(QStringLiteral("ADESCRICAO")).AsString().trimmed();
         return d.isEmpty() ? QStringLiteral("(SEM CATEGORIA)") : d;
     }, 20, 400, false, true);
-    TQRBand* detalhe = AddBand(rbDetail, 16, QStringLiteral("qrbDetail"));
-    Texto(*detalhe, [this] { return FormatDateTime(QStringLiteral("dd/mm/yyyy"), qryDados.FieldByName(QStringLiteral("DATA")).AsDateTime()); }, 60, 80, false);
-    Texto(*detalhe, [this] { return qryDados.FieldByName(QStringLiteral("DESCRICAO")).AsString(); }, 144, 260, false);
-    Texto(*detalhe, [this] { return ValorOuTracoConta(qryDados.FieldByName(QStringLiteral("VALOR_ENT"))); }, 408, 90, true);
-    Texto(*detalhe, [this] { return ValorOuTracoConta(qryDados.FieldByName(QStringLiteral("VALOR_SAI"))); }, 502, 90, true);
+    TQRBand* detalhe = DetalheMovimento(*this);
     detalhe->BeforePrint = [this](TQRBand&, bool&) {
         SomaEntradas += qryDados.FieldByName(QStringLiteral("VALOR_ENT")).AsCurrency();
         SomaSaidas += qryDados.FieldByName(QStringLiteral("VALOR_SAI")).AsCurrency();
@@ -194,10 +200,7 @@ void TqrMovContasAnaliticoCategoria::qrGenericoBeforePrint(bool& PrintReport) {
         "inner join contas c on (f.conta_id = c.id)\r\n"
         "left join categoria ct on (f.acodcategoria = ct.acodcategoria)\r\n"
         "where r.tipo <> 'G' and c.acodempresa = :empresa\r\norder by f.conta_id, f.acodcategoria, f.data"));
-    qryDados.ParamByName(QStringLiteral("id")).SetAsInteger(Conta);
-    qryDados.ParamByName(QStringLiteral("dt_ini")).SetAsDateTime(StartOfTheDay(DataIni));
-    qryDados.ParamByName(QStringLiteral("dt_fin")).SetAsDateTime(EndOfTheDay(DataFin));
-    qryDados.ParamByName(QStringLiteral("empresa")).SetAsString(DadosEmpresaAtual().Codigo);
+    AtribuirContaPeriodo(qryDados, QStringLiteral("id"), Conta, DataIni, DataFin);
     TqrGenHeader::qrGenericoBeforePrint(PrintReport);
     SomaEntradas = SomaSaidas = ::Currency();
 }
@@ -239,10 +242,7 @@ void TqrBalancete::qrGenericoBeforePrint(bool& PrintReport) {
         "select n.nome, c.numero, b.*\r\nfrom get_ramificacao_contas (:conta_id) r\r\n"
         "inner join contas c on (c.id = r.id)\r\ninner join ct_balancete (:dt_ini,:dt_fin) b on (b.conta_id = r.id)\r\n"
         "left join sp_get_nome_completo_conta(c.id) n on (1=1)\r\nwhere c.acodempresa = :empresa"));
-    qryDados.ParamByName(QStringLiteral("conta_id")).SetAsInteger(Conta);
-    qryDados.ParamByName(QStringLiteral("dt_ini")).SetAsDateTime(StartOfTheDay(DataIni));
-    qryDados.ParamByName(QStringLiteral("dt_fin")).SetAsDateTime(EndOfTheDay(DataFin));
-    qryDados.ParamByName(QStringLiteral("empresa")).SetAsString(DadosEmpresaAtual().Codigo);
+    AtribuirContaPeriodo(qryDados, QStringLiteral("conta_id"), Conta, DataIni, DataFin);
     TqrCustomListagem::qrGenericoBeforePrint(PrintReport);
 }
 
@@ -254,10 +254,8 @@ void TqrBalancete::Visualizar(const TPedidoRelatorio& Pedido) {
 
 TqrSituacaoContas::TqrSituacaoContas() {
     UsarTransacaoRO(qryDados);
-    TQRBand* titulos = AddBand(rbColumnHeader, 18, QStringLiteral("qrbColumnHeader"));
-    titulos->Color = QColor(0xC0, 0xC0, 0xC0);
-    Titulos(*titulos, {{"CONTA", 0, 360, false}, {"SALDO ATUAL", 364, 120, true}, {"NUMERO", 500, 90, false},
-                       {"TIPO", 594, 40, false}});
+    CabecalhoColunas(*this, {{"CONTA", 0, 360, false}, {"SALDO ATUAL", 364, 120, true}, {"NUMERO", 500, 90, false},
+                             {"TIPO", 594, 40, false}});
     TQRBand* detalhe = AddBand(rbDetail, 16, QStringLiteral("qrbDetail"));
     TQRExpr* nome = Texto(*detalhe, [this] { return FContas ? FContas->GetNome() : QString(); }, 0, 360, false);
     Texto(*detalhe, [this] { return FormatCurr(QStringLiteral("#,###,###,##0.00"), qryDados.FieldByName(QStringLiteral("SALDO")).AsCurrency()); }, 364, 120, true);
@@ -294,10 +292,8 @@ void TqrSituacaoContas::Visualizar(const TPedidoRelatorio& Pedido) {
 TqrFluxoCxCategoria::TqrFluxoCxCategoria() {
     UsarTransacaoRO(qryDados);
     LinhaPeriodoConta(*this, QRBand1->ChildBand(), DataIni, DataFin);
-    TQRBand* titulos = AddBand(rbColumnHeader, 18, QStringLiteral("qrbColumnHeader"));
-    titulos->Color = QColor(0xC0, 0xC0, 0xC0);
-    Titulos(*titulos, {{"DATA", 0, 80, false}, {"CATEGORIA", 84, 300, false}, {"ENTRADAS", 390, 120, true},
-                       {"SAÍDAS", 516, 120, true}});
+    CabecalhoColunas(*this, {{"DATA", 0, 80, false}, {"CATEGORIA", 84, 300, false}, {"ENTRADAS", 390, 120, true},
+                             {"SAÍDAS", 516, 120, true}});
     const QString mascara = QStringLiteral("##,###,###,##0.00");
     TQRBand* rodape = AddBand(rbGroupFooter, 36, QStringLiteral("qrbTotaisDia"));
     TQRGroup* g = AddGroup(QStringLiteral("qrgData"), [this] { return qryDados.FieldByName(QStringLiteral("DATA")).Value(); },
@@ -338,12 +334,8 @@ TqrFluxoCxCategoria::TqrFluxoCxCategoria() {
     e1->ResetAfterPrint = e2->ResetAfterPrint = true;
     TQRBand* sumario = AddBand(rbSummary, 20, QStringLiteral("qrbSummary"));
     sumario->AddLabel(QStringLiteral("TOTAL GERAL:"), 84, 3, 160)->Font = FonteRelatorio(10, true);
-    for (const auto& [campo, left] : {std::pair{"ENTRADAS", 390.0}, std::pair{"SAIDAS", 516.0}}) {
-        TQRExpr* e = sumario->AddExpr(TQRAggregate::Sum(qryDados, QLatin1String(campo)), left, 3, 120);
-        e->Font = FonteRelatorio(10, true);
-        e->Alignment = Qt::AlignRight;
-        e->Mask = mascara;
-    }
+    for (const auto& [campo, left] : {std::pair{"ENTRADAS", 390.0}, std::pair{"SAIDAS", 516.0}})
+        SomaColuna(*sumario, qryDados, campo, left, 3, 120, mascara);
 }
 
 void TqrFluxoCxCategoria::qrGenericoBeforePrint(bool& PrintReport) {

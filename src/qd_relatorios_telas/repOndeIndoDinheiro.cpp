@@ -69,19 +69,11 @@ void TqrOndeIndoDinheiro::CriarComponentes() {
         if (c.Left == 646) v->OnPrint = [](TQRCustomLabel&, QString& V) { V = NomeSituacaoCheque(V.trimmed()); };
     }
     rodape->AddLabel(QStringLiteral("TOTAL CATEGORIA:"), 270, 3, 180)->Font = FonteRelatorio(10, true);
-    for (const auto& [campo, left] : {std::pair{"VALOR_NOMINAL", 462.0}, std::pair{"VALOR_PAGO", 550.0}}) {
-        TQRExpr* e = rodape->AddExpr(TQRAggregate::Sum(qryDados, QLatin1String(campo)), left, 3, 84);
-        e->Font = FonteRelatorio(10, true);
-        e->Alignment = Qt::AlignRight;
-        e->Mask = MascaraOndeIndo;
-        e->ResetAfterPrint = true;
-    }
+    for (const auto& [campo, left] : {std::pair{"VALOR_NOMINAL", 462.0}, std::pair{"VALOR_PAGO", 550.0}})
+        SomaColuna(*rodape, qryDados, campo, left, 3, 84, MascaraOndeIndo, true);
     TQRBand* sumario = AddBand(rbSummary, 22, QStringLiteral("qrbSummary"));
     sumario->AddLabel(QStringLiteral("TOTAL:"), 270, 4, 180)->Font = FonteRelatorio(10, true);
-    TQRExpr* total = sumario->AddExpr(TQRAggregate::Sum(qryDados, QStringLiteral("VALOR_NOMINAL")), 462, 4, 84);
-    total->Font = FonteRelatorio(10, true);
-    total->Alignment = Qt::AlignRight;
-    total->Mask = MascaraOndeIndo;
+    SomaColuna(*sumario, qryDados, "VALOR_NOMINAL", 462, 4, 84, MascaraOndeIndo);
 }
 
 void TqrOndeIndoDinheiro::MontarConsulta() {

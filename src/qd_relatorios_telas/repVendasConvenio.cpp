@@ -76,14 +76,8 @@ void TqrVendasConvenio::CriarColunas(qreal Left) {
     const auto somas = [this](TQRBand& Banda, const QString& Rotulo, qreal Topo, bool Zerar = false) {
         TQRLabel* r = Banda.AddLabel(Rotulo, 288, Topo, 150);
         r->Font = FonteRelatorio(10, true);
-        for (const TSoma& s : {TSoma{"VALOR_CONTABIL", 442}, TSoma{"VR_DESCONTO", 536}, TSoma{"VALOR_LIQUIDO", 620}}) {
-            TQRExpr* e = Banda.AddExpr(TQRAggregate::Sum(qryDados, QLatin1String(s.Campo)), s.Left, Topo,
-                                       s.Left == 536 ? 80 : 90);
-            e->Font = FonteRelatorio(10, true);
-            e->Alignment = Qt::AlignRight;
-            e->Mask = MascaraConvenio;
-            e->ResetAfterPrint = Zerar;
-        }
+        for (const TSoma& s : {TSoma{"VALOR_CONTABIL", 442}, TSoma{"VR_DESCONTO", 536}, TSoma{"VALOR_LIQUIDO", 620}})
+            SomaColuna(Banda, qryDados, s.Campo, s.Left, Topo, s.Left == 536 ? 80 : 90, MascaraConvenio, Zerar);
     };
     TQRBand* sumario = AddBand(rbSummary, 22, QStringLiteral("qrbSummary"));
     somas(*sumario, FAgrupado ? QStringLiteral("Total Geral") : QStringLiteral("TOTAIS"), 4);

@@ -1,15 +1,56 @@
 #include "uCamposRelatorios.h"
 
+#include <CustomEdit.h>
 #include <DB.h>
 #include <Variants.h>
 #include <dmConsulta.h>
+#include <dmVendedores.h>
+#include <fmDlgParamRelPeriodo.h>
 #include <QRCtrls.h>
 #include <frPeriodo.h>
 #include <repGenHeader.h>
 #include <uAppCore.h>
 #include <uEmpresaAtual.h>
+#include <uResumoVendas.h>
 
 #include <QComboBox>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+QVBoxLayout* CorpoComPeriodo(QWidget& Corpo, TfmePeriodo*& Periodo) {
+    auto* v = new QVBoxLayout(&Corpo);
+    v->setContentsMargins(12, 8, 12, 4);
+    Periodo = new TfmePeriodo(&Corpo);
+    Periodo->setObjectName(QStringLiteral("fmePeriodo1"));
+    v->addWidget(Periodo);
+    return v;
+}
+
+QToolButton* BotaoPesquisa(QWidget& Pai, const QString& Nome, const QString& Dica) {
+    auto* b = new QToolButton(&Pai);
+    b->setObjectName(Nome);
+    b->setText(QStringLiteral("..."));
+    b->setToolTip(Dica);
+    return b;
+}
+
+TztEdit* CampoDescricao(QWidget& Pai, const QString& Nome) {
+    auto* e = new TztEdit(&Pai, Nome);
+    e->setReadOnly(true);
+    e->setFocusPolicy(Qt::NoFocus);
+    return e;
+}
+
+QVariant VendedorInformado(TztEdit& Codigo, TztEdit& Nome, const QString& Erro) {
+    const QVariant codigo = uResumoVendas::CodigoFiltro(Codigo.Text());
+    QString nome;
+    if (codigo.isNull() || !TVendedores::ObterNome(codigo, nome)) {
+        Codigo.setFocus();
+        throw uAppCore::EValidationError(Erro);
+    }
+    Nome.SetText(nome);
+    return codigo;
+}
 
 void PreencherEstacoes(QComboBox& Combo) {
     Combo.clear();
@@ -36,13 +77,19 @@ void LerPeriodo(TfmePeriodo& Periodo, TDateTime& DataIni, TDateTime& DataFin) {
         Periodo.setFocus();
         throw uAppCore::EValidationError(QString::fromUtf8("Informe o período do relatório."));
     }
+    RecusarPeriodoInvertido(Periodo);
     DataIni = VarToDateTime(ini);
     DataFin = VarToDateTime(fin);
-    if (DataFin < DataIni) {
-        Periodo.setFocus();
-        throw uAppCore::EValidationError(
-            QString::fromUtf8("A data final não pode ser anterior à data inicial. Corrija o período e tente novamente"));
-    }
+}
+
+TQRExpr* SomaColuna(TQRBand& Banda, TDataSet& Dados, const char* Campo, qreal Left, qreal Top, qreal Width,
+                    const QString& Mascara, bool Zerar) {
+    TQRExpr* e = Banda.AddExpr(TQRAggregate::Sum(Dados, QLatin1String(Campo)), Left, Top, Width);
+    e->Font = FonteRelatorio(10, true);
+    e->Alignment = Qt::AlignRight;
+    e->Mask = Mascara;
+    e->ResetAfterPrint = Zerar;
+    return e;
 }
 
 void LinhaPeriodo(TQRBand& Banda, qreal Largura, std::function<QString()> Texto) {

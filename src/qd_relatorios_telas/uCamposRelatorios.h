@@ -1,6 +1,8 @@
-// Unit uCamposRelatorios: what the report dialogs share: the stations of
-// the current company in a combo (empty choice: all of them), and the
-// period read from a period frame, refused when it is missing or reversed.
+// Unit uCamposRelatorios: what the report dialogs share: the period frame
+// heading the body, the stations of the current company in a combo (empty
+// choice: all of them), the period read from the frame, refused when it is
+// missing or reversed, a code's search button and name field, and a
+// seller's code checked against the registry.
 #pragma once
 
 #include <System.h>
@@ -10,8 +12,25 @@
 #include <functional>
 
 class QComboBox;
+class TDataSet;
+class TQRExpr;
+class QToolButton;
+class QVBoxLayout;
+class QWidget;
 class TQRBand;
 class TfmePeriodo;
+class TztEdit;
+
+// Corpo laid out top to bottom, the period frame fmePeriodo1 first.
+QVBoxLayout* CorpoComPeriodo(QWidget& Corpo, TfmePeriodo*& Periodo);
+// The "..." button beside a code that opens its search.
+QToolButton* BotaoPesquisa(QWidget& Pai, const QString& Nome, const QString& Dica);
+// The read-only field beside a code that shows what the code names.
+TztEdit* CampoDescricao(QWidget& Pai, const QString& Nome);
+// The seller typed in Codigo, its name shown in Nome; a code the registry
+// lacks raises EValidationError with Erro and the focus on Codigo, since it
+// would list nothing.
+QVariant VendedorInformado(TztEdit& Codigo, TztEdit& Nome, const QString& Erro);
 
 // Fills Combo with "id - name" of each station, its id as data, nothing chosen.
 void PreencherEstacoes(QComboBox& Combo);
@@ -20,6 +39,11 @@ QVariant EstacaoEscolhida(const QComboBox& Combo);
 // Both dates of Periodo, end not before start; raises EValidationError with
 // the focus on the frame.
 void LerPeriodo(TfmePeriodo& Periodo, TDateTime& DataIni, TDateTime& DataFin);
+
+// The sum of Campo over Dados in Banda, bold and right-aligned, as
+// Mascara; with Zerar it starts again after each print (a group's footer).
+TQRExpr* SomaColuna(TQRBand& Banda, TDataSet& Dados, const char* Campo, qreal Left, qreal Top, qreal Width,
+                    const QString& Mascara, bool Zerar = false);
 
 // The report's period line in Banda (the page header's child), its text
 // asked for each time it prints.
