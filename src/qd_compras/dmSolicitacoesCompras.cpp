@@ -404,10 +404,13 @@ void TSolicitacoesCompras::LigarCampos(TDataSet& DataSet) {
                 Tx("O código informado não corresponde a um usuário. Verifique e tente novamente."));
     };
     // Sales and service orders are looked up by the request's origin letter
-    // (R, P and V are those orders' types), so the number names the right order.
+    // (R, P and V are those orders' types) among the company's own (each
+    // numbers its orders), so the number names the right order.
     const auto pedido = [this](const QString& Tipo, const QVariant& Numero) {
-        IConsultaPtr q = Consulta(Ctx, QStringLiteral("select id, status from pedidos where numero = :numero and tipo = :tipo"),
-                                  {{"numero", Numero}, {"tipo", Tipo}});
+        IConsultaPtr q = Consulta(Ctx,
+                                  QStringLiteral("select id, status from pedidos where numero = :numero and tipo = "
+                                                 ":tipo and acodempresa = :empresa"),
+                                  {{"numero", Numero}, {"tipo", Tipo}, {"empresa", CodigoEmpresa()}});
         q->Open();
         return q;
     };

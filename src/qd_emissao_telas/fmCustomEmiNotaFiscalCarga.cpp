@@ -20,6 +20,7 @@
 #include <fmDlgStatus.h>
 #include <uAppCore.h>
 #include <uAppCoreCFOP.h>
+#include <uEmpresaAtual.h>
 #include <uQD_Classes.h>
 #include <ztDBEdits.h>
 #include <ztFunc.h>
@@ -285,7 +286,8 @@ void TfrmCustomEmiNotaFiscal::PesquisarPedidoTransferencia() { PesquisarNumero(c
 void TfrmCustomEmiNotaFiscal::PesquisarPedidoTipoR() { PesquisarNumero(cdsDados, 4, TBasePedidos::tpOSServico); }
 
 bool TfrmCustomEmiNotaFiscal::LocalizarPedido(int Numero, int TipoIndice, TPedidos& Pedidos) {
-    return Pedidos.LocalizarPorNumero(Numero, TipoIndice == 0 ? TBasePedidos::tpDAV : TBasePedidos::tpPreVenda);
+    return Pedidos.LocalizarPorNumero(DadosEmpresaAtual().Codigo, Numero,
+                                      TipoIndice == 0 ? TBasePedidos::tpDAV : TBasePedidos::tpPreVenda);
 }
 
 bool TfrmCustomEmiNotaFiscal::VerificarItensEmitidosDAV(int PedidoId) {

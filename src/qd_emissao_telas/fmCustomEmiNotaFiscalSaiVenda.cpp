@@ -79,7 +79,8 @@ QString TfrmCustomEmiNotaFiscalSaiVenda::ObterSQLTiposNota() {
 bool TfrmCustomEmiNotaFiscalSaiVenda::EhOrdemServico() const { return cboTipoPedido->currentIndex() != 0; }
 
 bool TfrmCustomEmiNotaFiscalSaiVenda::LocalizarPedido(int Numero, int TipoIndice, TPedidos& Pedidos) {
-    return Pedidos.LocalizarPorNumero(Numero, TipoIndice == 0 ? TBasePedidos::tpDAV : TBasePedidos::tpOSServico);
+    return Pedidos.LocalizarPorNumero(DadosEmpresaAtual().Codigo, Numero,
+                                      TipoIndice == 0 ? TBasePedidos::tpDAV : TBasePedidos::tpOSServico);
 }
 
 void TfrmCustomEmiNotaFiscalSaiVenda::PesquisarPedido() {

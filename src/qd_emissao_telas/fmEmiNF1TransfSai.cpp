@@ -3,6 +3,7 @@
 #include "uEmissaoSaidaOutras.h"
 
 #include <dmPedidos.h>
+#include <uEmpresaAtual.h>
 
 TfrmEmiNF1TransfSai::TfrmEmiNF1TransfSai(QWidget* Owner) : TfrmEmiNF1SaiOutras(Owner) {
     setObjectName(QStringLiteral("frmEmiNF1TransfSai"));
@@ -27,7 +28,7 @@ void TfrmEmiNF1TransfSai::ValidarCFOPItemUF(const QString& CFOP) {
 }
 
 bool TfrmEmiNF1TransfSai::LocalizarPedido(int Numero, int, TPedidos& Pedidos) {
-    return Pedidos.LocalizarPorNumero(Numero, TBasePedidos::tpDAT);
+    return Pedidos.LocalizarPorNumero(DadosEmpresaAtual().Codigo, Numero, TBasePedidos::tpDAT);
 }
 
 bool TfrmEmiNF1TransfSai::BaixarReservados() { return !cdsDados.FieldByName(QStringLiteral("PEDIDO_ID")).IsNull(); }

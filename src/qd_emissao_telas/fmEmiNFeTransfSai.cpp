@@ -3,6 +3,7 @@
 #include "uEmissaoSaidaOutras.h"
 
 #include <dmPedidos.h>
+#include <uEmpresaAtual.h>
 
 TfrmEmiNFeTransfSai::TfrmEmiNFeTransfSai(QWidget* Owner) : TfrmEmiNFeSaiOutras(Owner) {
     setObjectName(QStringLiteral("frmEmiNFeTransfSai"));
@@ -27,7 +28,7 @@ void TfrmEmiNFeTransfSai::ValidarCFOPItemUF(const QString& CFOP) {
 }
 
 bool TfrmEmiNFeTransfSai::LocalizarPedido(int Numero, int, TPedidos& Pedidos) {
-    return Pedidos.LocalizarPorNumero(Numero, TBasePedidos::tpDAT);
+    return Pedidos.LocalizarPorNumero(DadosEmpresaAtual().Codigo, Numero, TBasePedidos::tpDAT);
 }
 
 bool TfrmEmiNFeTransfSai::BaixarReservados() { return !cdsDados.FieldByName(QStringLiteral("PEDIDO_ID")).IsNull(); }

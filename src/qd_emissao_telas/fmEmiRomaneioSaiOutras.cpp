@@ -10,6 +10,7 @@
 #include <fmDlgPesquisaOrcamento.h>
 #include <fmDlgPesquisaPedidoVenda.h>
 #include <uAppCore.h>
+#include <uEmpresaAtual.h>
 #include <uPesquisaPedidos.h>
 #include <ztDBEdits.h>
 
@@ -105,7 +106,7 @@ std::unique_ptr<TMotorFiscalNota> TfrmEmiRomaneioSaiOutras::CriarMotor() {
 
 bool TfrmEmiRomaneioSaiOutras::LocalizarPedido(int Numero, int TipoIndice, TPedidos& Pedidos) {
     const quint8 tipos[] = {TBasePedidos::tpDAV, TBasePedidos::tpOSPedido, TBasePedidos::tpOSServico};
-    return Pedidos.LocalizarPorNumero(Numero, tipos[qBound(0, TipoIndice, 2)]);
+    return Pedidos.LocalizarPorNumero(DadosEmpresaAtual().Codigo, Numero, tipos[qBound(0, TipoIndice, 2)]);
 }
 
 void TfrmEmiRomaneioSaiOutras::PesquisarPedido() {
@@ -177,7 +178,8 @@ std::unique_ptr<TMotorFiscalNota> TfrmEmiRomaneioSaiOutrasServicos::CriarMotor()
 bool TfrmEmiRomaneioSaiOutrasServicos::EhOrdemServicoServicos() const { return cboTipoPedido->currentIndex() != 0; }
 
 bool TfrmEmiRomaneioSaiOutrasServicos::LocalizarPedido(int Numero, int TipoIndice, TPedidos& Pedidos) {
-    return Pedidos.LocalizarPorNumero(Numero, TipoIndice == 0 ? TBasePedidos::tpOSPedido : TBasePedidos::tpOSServico);
+    return Pedidos.LocalizarPorNumero(DadosEmpresaAtual().Codigo, Numero,
+                                      TipoIndice == 0 ? TBasePedidos::tpOSPedido : TBasePedidos::tpOSServico);
 }
 
 void TfrmEmiRomaneioSaiOutrasServicos::PesquisarPedido() {

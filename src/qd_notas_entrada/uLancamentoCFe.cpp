@@ -497,7 +497,7 @@ void TLancamentoCFe::PessoaReacao(const char* CampoCodigo, const char* CampoNome
 
 void TLancamentoCFe::CarregarPedido() {
     const quint8 tipos = FTipoPedido == TipoPreVenda ? TBasePedidos::tpPreVenda : TBasePedidos::tpDAV;
-    if (!FPedidos->LocalizarPorNumero(F(cdsDados, "NUM_PEDIDO").AsInteger(), tipos)) {
+    if (!FPedidos->LocalizarPorNumero(DadosEmpresaAtual().Codigo, F(cdsDados, "NUM_PEDIDO").AsInteger(), tipos)) {
         Aviso(QStringLiteral("Pedido não cadastrado!"));
         F(cdsDados, "NUM_PEDIDO").Clear();
         return;

@@ -96,13 +96,15 @@ QString TextoStatus(const QString& Letra, Membro Campo) {
 int CodigoUsuarioLogado() { return UsuarioLogado ? UsuarioLogado->GetCodigo().toInt() : 0; }
 
 // One of the status steps written as a single update: the WHERE names the
-// status the order must be in, so no row updated means it was not there.
+// status the order must be in, so no row updated means it was not there. The
+// number is the current company's order (each company numbers its own).
 void ExecutarPasso(const QString& Sql, const QString& Tipo, int Numero, const QVariantMap& Outros,
                    const QString& Recusa, TDBContext Ctx) {
     IConsultaPtr q = ::NovaConsultaNoContexto(Ctx);
-    q->GetSQL().SetText(Sql);
+    q->GetSQL().SetText(Sql + QStringLiteral(" and acodempresa = :acodempresa"));
     q->ParamByName(QStringLiteral("numero")).SetValue(Numero);
     q->ParamByName(QStringLiteral("tipo")).SetValue(Tipo);
+    q->ParamByName(QStringLiteral("acodempresa")).SetAsString(CodigoEmpresaAtual());
     for (auto it = Outros.cbegin(); it != Outros.cend(); ++it) q->ParamByName(it.key()).SetValue(it.value());
     q->Execute();
     if (q->RowsAffected() == 0) throw Exception(Recusa);
@@ -112,7 +114,7 @@ void ExecutarPasso(const QString& Sql, const QString& Tipo, int Numero, const QV
 // write through the object (and so through its digest).
 std::unique_ptr<TPedidos> CarregarPorNumero(const QString& Tipo, int Numero, TDBContext Ctx) {
     auto pedido = std::make_unique<TPedidos>(nullptr, Ctx);
-    if (!pedido->LocalizarPorNumero(Numero, TBasePedidos::BitTipo(Tipo)))
+    if (!pedido->LocalizarPorNumero(CodigoEmpresaAtual(), Numero, TBasePedidos::BitTipo(Tipo)))
         throw uAppCore::ERecNotFoundError(QStringLiteral("Pedido/OS"), Format(QStringLiteral("%.10d"), {Numero}));
     return pedido;
 }
@@ -159,9 +161,9 @@ bool TBasePedidos::CheckExist(const QVariant& Key) {
     return ExisteChave(QStringLiteral("pedidos"), QStringLiteral("id"), Key);
 }
 
-bool TBasePedidos::LocalizarPorNumero(int Numero, quint8 Tipos) {
-    QStringList condicoes{QStringLiteral("NUMERO = :numero")};
-    QVariantMap parametros{{QStringLiteral("numero"), Numero}};
+bool TBasePedidos::LocalizarPorNumero(const QString& Empresa, int Numero, quint8 Tipos) {
+    QStringList condicoes{QStringLiteral("NUMERO = :numero"), QStringLiteral("ACODEMPRESA = :acodempresa")};
+    QVariantMap parametros{{QStringLiteral("numero"), Numero}, {QStringLiteral("acodempresa"), Empresa}};
     const QString tipos = CondicaoTipos(QStringLiteral("tipo"), Tipos);
     if (!tipos.isEmpty()) condicoes << tipos;
     return AbrirComCondicoes(condicoes, parametros);
@@ -261,8 +263,9 @@ void TBasePedidos::RegistrarHistorico(bool PorId, const QString& Tipo, int Chave
         "insert into pedidos_hist\n"
         "(pedido_id, data_hora, observacoes, status, usuario_id)\n"
         "select id, current_timestamp, :observacoes, coalesce(cast(:status as char(1)), status), :usuario_id\n");
-    sql += PorId ? QStringLiteral("from pedidos where id = :id")
-                 : QStringLiteral("from pedidos where tipo = :tipo and numero = :numero");
+    sql += PorId
+               ? QStringLiteral("from pedidos where id = :id")
+               : QStringLiteral("from pedidos where tipo = :tipo and numero = :numero and acodempresa = :acodempresa");
     q->GetSQL().SetText(sql);
     q->ParamByName(QStringLiteral("observacoes")).SetAsString(texto);
     q->ParamByName(QStringLiteral("status")).SetValue(NullIf(Status, QString()));
@@ -272,6 +275,7 @@ void TBasePedidos::RegistrarHistorico(bool PorId, const QString& Tipo, int Chave
     } else {
         q->ParamByName(QStringLiteral("tipo")).SetAsString(Tipo);
         q->ParamByName(QStringLiteral("numero")).SetValue(Chave);
+        q->ParamByName(QStringLiteral("acodempresa")).SetAsString(CodigoEmpresaAtual());
     }
     q->Execute();
     if (q->RowsAffected() == 0) throw uAppCore::ERecNotFoundError(QStringLiteral("Pedido/OS não encontrado"));

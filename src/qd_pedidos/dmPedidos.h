@@ -42,8 +42,10 @@ public:
     // Every order of the current company; both arguments are ignored.
     bool FindAll(const QString& Filtro, int Opcao) override;
     bool CheckExist(const QVariant& Key) override;
-    // An empty set leaves the type unrestricted.
-    bool LocalizarPorNumero(int Numero, quint8 Tipos);
+    // Order numbers run per company, so the number is looked up within
+    // Empresa (the caller's current company); an empty set leaves the type
+    // unrestricted.
+    bool LocalizarPorNumero(const QString& Empresa, int Numero, quint8 Tipos);
 
     int GetId();
     int GetNumero();
@@ -98,8 +100,9 @@ public:
 
     // ---- Class operations. Ctx is the caller's transaction (the shared one
     // only reads, so writers pass their session's).
-    // Chave is the order id when PorId, else the number of type Tipo; an
-    // empty Status keeps the order's own, Usuario -1 is the logged-on user.
+    // Chave is the order id when PorId, else the number of type Tipo in the
+    // current company (as for the steps below, which take orders by number);
+    // an empty Status keeps the order's own, Usuario -1 is the logged-on user.
     static void RegistrarHistorico(bool PorId, const QString& Tipo, int Chave, const QString& Texto,
                                    const QString& Status, int Usuario, TDBContext Ctx = TDBContext::Compartilhado());
     static void CancelarPedido(int PedidoId, bool PermitirBaixado, TDBContext Ctx = TDBContext::Compartilhado());

@@ -367,8 +367,11 @@ void TPreLanNFeEnt::ValidarPedido(int& NumPedCompra) {
         throw uAppCore::EValidationError(Mensagem);
     };
     IConsultaPtr q = NovaConsultaNoContexto(Ctx);
-    q->GetSQL().SetText(QStringLiteral("select status, acodfornecedor from pedidos where tipo = 'C' and numero = :numero"));
+    // The number is the current company's purchase order: each company numbers its own.
+    q->GetSQL().SetText(QStringLiteral("select status, acodfornecedor from pedidos where tipo = 'C' and numero = "
+                                       ":numero and acodempresa = :acodempresa"));
     q->ParamByName(QStringLiteral("numero")).SetAsInteger(NumPedCompra);
+    q->ParamByName(QStringLiteral("acodempresa")).SetAsString(CodigoEmpresaAtual());
     q->Open();
     if (q->IsEmpty())
         recusar(QStringLiteral("O pedido de compra informado não foi encontrado. Verifique e tente novamente."));

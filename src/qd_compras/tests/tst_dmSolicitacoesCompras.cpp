@@ -100,11 +100,13 @@ TEST_F(TSolicitacoesComprasTest, Anexos) {
 }
 
 // The sales or service order a request comes from is looked up by the
-// request's origin letter, not by the first order of that number.
+// request's origin letter among the company's orders, not by the first order
+// of that number.
 TEST_F(TSolicitacoesComprasTest, PedidoDeOrigemPelaLetraDaOrigem) {
-    Executar(QStringLiteral("insert into pedidos (id, numero, tipo, status) values (901, 77, 'P', 'A')"));
-    Executar(QStringLiteral("insert into pedidos (id, numero, tipo, status) values (902, 77, 'R', 'A')"));
-    Executar(QStringLiteral("insert into pedidos (id, numero, tipo, status) values (903, 78, 'V', 'C')"));
+    for (const char* pedido : {"901, 77, 'P', 'A', '1'", "902, 77, 'R', 'A', '1'", "903, 78, 'V', 'C', '1'",
+                               "904, 79, 'R', 'A', '2'"})
+        Executar(QStringLiteral("insert into pedidos (id, numero, tipo, status, acodempresa) values (%1)")
+                     .arg(QLatin1String(pedido)));
     const int id = NovaSolicitacao(QStringLiteral("A"), QStringLiteral("P"));
     Solicitacoes->FindByKey(id);
     Solicitacoes->Edit();
@@ -116,6 +118,9 @@ TEST_F(TSolicitacoesComprasTest, PedidoDeOrigemPelaLetraDaOrigem) {
               QString::fromUtf8("Pedido não cadastrado e/ou inválido."));
     EXPECT_EQ(Erro([this] { Solicitacoes->FieldByName(QStringLiteral("num_ped_os")).SetAsInteger(78); }),
               QString::fromUtf8("Pedido cancelado. Escolha outro e tente novamente."));
+    Solicitacoes->SetOrigem(QStringLiteral("R"));
+    EXPECT_EQ(Erro([this] { Solicitacoes->FieldByName(QStringLiteral("num_ped_os")).SetAsInteger(79); }),
+              QString::fromUtf8("Pedido não cadastrado e/ou inválido."));  // company 2's
 }
 
 // A copy for an unserved quantity: open and approved, "CÓPIA DE" and the

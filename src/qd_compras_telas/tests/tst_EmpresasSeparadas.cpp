@@ -45,9 +45,10 @@ protected:
         for (const auto& [setor, empresa] : {std::pair{1, "1"}, {1001, "1"}, {21, "2"}, {1021, "2"}})
             Executar(QStringLiteral("insert into setores_emp (id, nome, acodempresa) values (:s, 'LOJA', :e)"),
                      {{QStringLiteral("s"), setor}, {QStringLiteral("e"), QLatin1String(empresa)}});
-        NovoProduto(QStringLiteral("0001"),
-                    {{QStringLiteral("acodempresa"), QStringLiteral("2")}, {QStringLiteral("aunidade"), QStringLiteral("UN")}},
-                    {21});
+        NovoProduto(
+            QStringLiteral("0001"),
+            {{QStringLiteral("acodempresa"), QStringLiteral("2")}, {QStringLiteral("aunidade"), QStringLiteral("UN")}},
+            {21});
         // Company 2 alone has product 0099.
         NovoProduto(QStringLiteral("0099"),
                     {{QStringLiteral("acodempresa"), QStringLiteral("2")},
@@ -127,6 +128,28 @@ protected:
         return QStringLiteral("aceito");
     }
 
+    // Product 0001 typed into Campo of a new line of Itens, as "description/
+    // Outra" of the line it filled, then "|" and what typing company 2's own
+    // product 0099 in another line raised.
+    static QString DigitarProdutos(TDataSet& Itens, const QString& Campo, const QString& Outra) {
+        Itens.Append();
+        Itens.FieldByName(Campo).SetAsString(QStringLiteral("0001"));
+        const QString r =
+            Itens.FieldByName(QStringLiteral("adescricao")).AsString() + u'/' + Itens.FieldByName(Outra).AsString();
+        Itens.Cancel();
+        Itens.Append();
+        const QString outro = Recusa([&] { Itens.FieldByName(Campo).SetAsString(QStringLiteral("0099")); });
+        Itens.Cancel();
+        return r + u'|' + outro;
+    }
+    // What company E must see of a typed product: its own 0001 (Resto follows
+    // the description), and 0099 refused but for company 2.
+    static QString ProdutosDaEmpresa(int E, const QString& Resto) {
+        return QStringLiteral("PARAFUSO DA EMPRESA %1%2|%3")
+            .arg(QString::number(E), Resto,
+                 E == 1 ? QStringLiteral("Produto não cadastrado") : QStringLiteral("aceito"));
+    }
+
     int Solicitacao[3] = {};
     int Aberta[3] = {};
     int Aberta0099 = 0;
@@ -154,7 +177,8 @@ TEST_F(TEmpresasSeparadasTest, CadaCaminhoVeSoAEmpresaAtual) {
              const auto voltar = qScopeGuard([&] { QDir::setCurrent(anterior); });
              std::unique_ptr<TfrmDlgSelecionarSolicitacoesCompras> dlg(
                  TForm::Create<TfrmDlgSelecionarSolicitacoesCompras>());
-             dlg->LerParametros(QJsonObject{{QStringLiteral("pedido_id"), -1}, {QStringLiteral("selecionar_todos"), true}});
+             dlg->LerParametros(
+                 QJsonObject{{QStringLiteral("pedido_id"), -1}, {QStringLiteral("selecionar_todos"), true}});
              dlg->Carregar();
              dlg->AplicarFiltro();
              QList<int> ids;
@@ -201,24 +225,12 @@ TEST_F(TEmpresasSeparadasTest, CadaCaminhoVeSoAEmpresaAtual) {
              TPedidosCompra pedido(nullptr, Sessao->Contexto());
              EXPECT_TRUE(pedido.FindByKey(60 + E));
              pedido.Edit();
-             TDataSet& itens = pedido.Itens();
-             itens.Append();
-             itens.FieldByName(QStringLiteral("produto_id")).SetAsString(QStringLiteral("0001"));
-             const QString r = itens.FieldByName(QStringLiteral("adescricao")).AsString() + u'/' +
-                               itens.FieldByName(QStringLiteral("qtde_solicit_desvinc")).AsString();
-             itens.Cancel();
-             itens.Append();
-             const QString outro =
-                 Recusa([&] { itens.FieldByName(QStringLiteral("produto_id")).SetAsString(QStringLiteral("0099")); });
-             itens.Cancel();
+             const QString r =
+                 DigitarProdutos(pedido.Itens(), QStringLiteral("produto_id"), QStringLiteral("qtde_solicit_desvinc"));
              pedido.Cancel();
-             return r + u'|' + outro;
+             return r;
          },
-         [](int E) {
-             return QStringLiteral("PARAFUSO DA EMPRESA %1/1|%2")
-                 .arg(E)
-                 .arg(E == 1 ? QStringLiteral("Produto não cadastrado") : QStringLiteral("aceito"));
-         }},
+         [](int E) { return ProdutosDaEmpresa(E, QStringLiteral("/1")); }},
         {"produto digitado na solicitação de compra",
          [this](int E) {
              TSolicitacoesCompras solicitacao(nullptr, Sessao->Contexto());
@@ -230,11 +242,7 @@ TEST_F(TEmpresasSeparadasTest, CadaCaminhoVeSoAEmpresaAtual) {
              solicitacao.Cancel();
              return r + u'|' + outro;
          },
-         [](int E) {
-             return QStringLiteral("PARAFUSO DA EMPRESA %1|%2")
-                 .arg(E)
-                 .arg(E == 1 ? QStringLiteral("Produto não cadastrado") : QStringLiteral("aceito"));
-         }},
+         [](int E) { return ProdutosDaEmpresa(E, QString()); }},
         {"cotação em andamento",
          [this](int) { return QString::number(TCotacao(nullptr, Sessao->Contexto()).CotacaoEmAndamento()); },
          [](int E) { return E == 1 ? QStringLiteral("11") : QStringLiteral("0"); }},
@@ -348,29 +356,17 @@ TEST_F(TEmpresasSeparadasTest, CadaCaminhoVeSoAEmpresaAtual) {
              TCotacao cotacao(nullptr, Sessao->Contexto());
              cotacao.Localizar(-1);
              cotacao.Insert();
-             TDataSet& itens = cotacao.Itens();
-             itens.Append();
-             itens.FieldByName(QStringLiteral("acodproduto")).SetAsString(QStringLiteral("0001"));
-             const QString r = itens.FieldByName(QStringLiteral("adescricao")).AsString() + u'/' +
-                               itens.FieldByName(QStringLiteral("nestoqatual_disp_vendas")).AsString();
-             itens.Cancel();
-             itens.Append();
-             const QString outro =
-                 Recusa([&] { itens.FieldByName(QStringLiteral("acodproduto")).SetAsString(QStringLiteral("0099")); });
-             itens.Cancel();
+             const QString r = DigitarProdutos(cotacao.Itens(), QStringLiteral("acodproduto"),
+                                               QStringLiteral("nestoqatual_disp_vendas"));
              cotacao.Cancel();
-             return r + u'|' + outro;
+             return r;
          },
-         [](int E) {
-             return QStringLiteral("PARAFUSO DA EMPRESA %1/%2|%3")
-                 .arg(E)
-                 .arg(10 * E)
-                 .arg(E == 1 ? QStringLiteral("Produto não cadastrado") : QStringLiteral("aceito"));
-         }},
+         [](int E) { return ProdutosDaEmpresa(E, QStringLiteral("/%1").arg(10 * E)); }},
         {"último fornecedor como participante automático",
          [this](int) {
              Parametro(QStringLiteral("tipo_inc_forn_auto_cotacao = 1"));
-             const auto restaurar = qScopeGuard([this] { Parametro(QStringLiteral("tipo_inc_forn_auto_cotacao = 0")); });
+             const auto restaurar =
+                 qScopeGuard([this] { Parametro(QStringLiteral("tipo_inc_forn_auto_cotacao = 0")); });
              TCotacao cotacao(nullptr, Sessao->Contexto());
              cotacao.Localizar(-1);
              cotacao.Insert();
@@ -429,16 +425,17 @@ TEST_F(TEmpresasSeparadasTest, CadaCaminhoVeSoAEmpresaAtual) {
              if (E == 1) {
                  // Company 2's request comes first.
                  for (const int e : {2, 1})
-                     Removida[e] = NovaSolicitacao(QStringLiteral("P"), QStringLiteral("A"), QStringLiteral("0005"),
-                                                   2, {{QStringLiteral("acodempresa"), QString::number(e)}});
+                     Removida[e] = NovaSolicitacao(QStringLiteral("P"), QStringLiteral("A"), QStringLiteral("0005"), 2,
+                                                   {{QStringLiteral("acodempresa"), QString::number(e)}});
                  for (const int e : {1, 2}) {
                      const fb::ParamValues v{{QStringLiteral("e"), QString::number(e)}, {QStringLiteral("c"), 100 + e}};
                      Executar(QStringLiteral("insert into cotacao (row_id, codigo, acodempresa, status, datahora, "
                                              "data_termino) values (:c, :c, :e, 'A', '2026-12-01', '2026-12-10')"),
                               v);
-                     Executar(QStringLiteral("insert into cotacao_itens (row_id, cotacao_id, num_item, acodproduto, "
-                                             "adescricao, aunidade, qtde) values (:c, :c, 1, '0005', 'BUCHA', 'UN', 2)"),
-                              v);
+                     Executar(
+                         QStringLiteral("insert into cotacao_itens (row_id, cotacao_id, num_item, acodproduto, "
+                                        "adescricao, aunidade, qtde) values (:c, :c, 1, '0005', 'BUCHA', 'UN', 2)"),
+                         v);
                  }
                  Sessao->Commit();
                  Sessao->StartTransaction();

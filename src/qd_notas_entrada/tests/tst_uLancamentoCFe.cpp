@@ -251,6 +251,9 @@ TEST_F(TLancamentoCFeTest, AnsweringYesToTheInformationQuestionWritesNothing) {
 }
 
 TEST_F(TLancamentoCFeTest, TypedCodesAreLookedUpAndUnknownOnesCleared) {
+    // DAV 457 is company 2's: from company 1 it is no order at all.
+    Executar(QStringLiteral("insert into pedidos (id, numero, tipo, status, acodempresa, valorpedido, lfaturado, "
+                            "vendedor_id, modify) values (46, 457, 'V', 'A', '2', 87.50, 'F', 1, 0)"));
     Lancamento->CarregarXML(Arquivo(CupomDAV));
     TClientDataSet& d = Lancamento->cdsDados;
     d.Edit();
@@ -279,6 +282,7 @@ TEST_F(TLancamentoCFeTest, TypedCodesAreLookedUpAndUnknownOnesCleared) {
         {"TRANSPORTADOR_ID", 99, "Aviso|Transportador não cadastrado!"},
         {"Dest_ACODCLIENTE", 99, "Aviso|Cliente não cadastrado!"},
         {"NUM_PEDIDO", 999, "Aviso|Pedido não cadastrado!"},
+        {"NUM_PEDIDO", 457, "Aviso|Pedido não cadastrado!"},
     };
     for (const auto& c : desconhecidos) {
         SCOPED_TRACE(c.Campo);

@@ -29,27 +29,36 @@ protected:
 
 using namespace tst_dmPedidos_impl;
 
-TEST_F(TPedidosTest, LocalizarPorNumeroSearchesOnlyTheTypesOfTheSet) {
+// Each company numbers its orders on its own: company 2's DAV 12 is not
+// company 1's, and its DAV 15 is not found from company 1 at all.
+TEST_F(TPedidosTest, LocalizarPorNumeroSearchesTheCompanysOrdersOfTheTypesOfTheSet) {
     NovoPedido(1, 12, "V", "A");
     NovoPedido(2, 12, "T", "A");
     NovoPedido(3, 12, "P", "A");
     NovoPedido(4, 13, "V", "A");
+    NovoPedido(5, 12, "V", "A", {{QStringLiteral("acodempresa"), QStringLiteral("2")}});
+    NovoPedido(6, 15, "V", "A", {{QStringLiteral("acodempresa"), QStringLiteral("2")}});
     struct {
+        const char* Empresa;
         int Numero;
         quint8 Tipos;
         const char* Esperado;
     } const casos[] = {
-        {12, 0, "1:V,2:T,3:P"},  // an empty set leaves the type open
-        {12, TBasePedidos::tpDAV | TBasePedidos::tpDAT, "1:V,2:T"},
-        {12, TBasePedidos::tpPreVenda, "3:P"},
-        {12, TBasePedidos::tpCompra, ""},
-        {13, TBasePedidos::tpDAV, "4:V"},
-        {14, 0, ""},
+        {"1", 12, 0, "1:V,2:T,3:P"},  // an empty set leaves the type open
+        {"1", 12, TBasePedidos::tpDAV | TBasePedidos::tpDAT, "1:V,2:T"},
+        {"1", 12, TBasePedidos::tpPreVenda, "3:P"},
+        {"1", 12, TBasePedidos::tpCompra, ""},
+        {"1", 13, TBasePedidos::tpDAV, "4:V"},
+        {"1", 14, 0, ""},
+        {"1", 15, TBasePedidos::tpDAV, ""},
+        {"2", 12, 0, "5:V"},
+        {"2", 15, TBasePedidos::tpDAV, "6:V"},
+        {"2", 13, 0, ""},
     };
     TPedidos pedidos(nullptr, Ctx());
     for (const auto& c : casos) {
-        SCOPED_TRACE(QStringLiteral("%1/%2").arg(c.Numero).arg(c.Tipos).toStdString());
-        EXPECT_EQ(pedidos.LocalizarPorNumero(c.Numero, c.Tipos), *c.Esperado != 0);
+        SCOPED_TRACE(QStringLiteral("%1:%2/%3").arg(QLatin1String(c.Empresa)).arg(c.Numero).arg(c.Tipos).toStdString());
+        EXPECT_EQ(pedidos.LocalizarPorNumero(QLatin1String(c.Empresa), c.Numero, c.Tipos), *c.Esperado != 0);
         EXPECT_EQ(Encontrados(pedidos), QLatin1String(c.Esperado));
     }
 }
@@ -67,7 +76,7 @@ TEST_F(TPedidosTest, TheChildrenFollowTheCurrentOrder) {
                    {QStringLiteral("status"), QStringLiteral("E")}},
                   {});
     TPedidos pedidos(nullptr, Ctx());
-    ASSERT_TRUE(pedidos.LocalizarPorNumero(13, TBasePedidos::tpDAV));
+    ASSERT_TRUE(pedidos.LocalizarPorNumero(QStringLiteral("1"), 13, TBasePedidos::tpDAV));
     EXPECT_EQ(pedidos.Itens().RecordCount(), 2);
     ASSERT_TRUE(pedidos.FindByKey(1));
     EXPECT_TRUE(pedidos.Itens().IsEmpty());
@@ -128,6 +137,8 @@ TEST_F(TPedidosTest, StatusStepsMoveOnlyFromTheirOwnStatus) {
         SCOPED_TRACE(c.Nome);
         ++id;
         NovoPedido(id, 100 + id, "V", c.De);
+        // Company 2's order of the same number and status stays as it was.
+        NovoPedido(100 + id, 100 + id, "V", c.De, {{QStringLiteral("acodempresa"), QStringLiteral("2")}});
         QString recusa;
         try {
             c.Executar(100 + id);
@@ -137,6 +148,8 @@ TEST_F(TPedidosTest, StatusStepsMoveOnlyFromTheirOwnStatus) {
         EXPECT_EQ(recusa, QString::fromUtf8(c.Recusa));
         EXPECT_EQ(StatusNaSessao(id), QLatin1String(c.Para));
         EXPECT_EQ(UltimoHistorico(id), *c.Historico ? QString::fromUtf8(c.Historico) : QStringLiteral("<none>"));
+        EXPECT_EQ(StatusNaSessao(100 + id), QLatin1String(c.De));
+        EXPECT_EQ(UltimoHistorico(100 + id), QStringLiteral("<none>"));
     }
     ASSERT_EQ(StatusNaSessao(10), QStringLiteral("H"));
     EXPECT_EQ(NaSessao(QStringLiteral("select obs_ret from pedidos where id = 10")), QStringLiteral("AVARIA"));
@@ -152,6 +165,7 @@ TEST_F(TPedidosTest, StepsThroughTheObjectRefuseAMissingOrder) {
 TEST_F(TPedidosTest, RegistrarHistoricoDropsOneTrailingLineBreak) {
     NovoPedido(1, 12, "V", "S");
     NovoPedido(2, 12, "P", "A");
+    NovoPedido(3, 12, "P", "A", {{QStringLiteral("acodempresa"), QStringLiteral("2")}});
     struct {
         const char* Texto;
         const char* Status;
@@ -170,6 +184,7 @@ TEST_F(TPedidosTest, RegistrarHistoricoDropsOneTrailingLineBreak) {
     }
     TBasePedidos::RegistrarHistorico(false, QStringLiteral("P"), 12, QStringLiteral("POR NUMERO"), QString(), 9, Ctx());
     EXPECT_EQ(UltimoHistorico(2), QStringLiteral("POR NUMERO|A|9"));
+    EXPECT_EQ(UltimoHistorico(3), QStringLiteral("<none>"));  // company 2's order of that number
     EXPECT_EQ(Erro<uAppCore::ERecNotFoundError>([&] {
                   TBasePedidos::RegistrarHistorico(false, QStringLiteral("V"), 99, QStringLiteral("X"), QString(), -1,
                                                    Ctx());

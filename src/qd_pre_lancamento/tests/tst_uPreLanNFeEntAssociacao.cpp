@@ -201,6 +201,9 @@ TEST_F(TConfirmacaoTest, PedidoDeCompraConferido) {
     pedido(15, "E", 8);
     pedido(16, "E", 7);
     pedido(17, "E", 9);
+    // Approved, of the note's supplier, but company 2's order.
+    pedido(18, "E", 7);
+    Executar(QStringLiteral("update pedidos set acodempresa = '2' where id = 18"));
     struct {
         int Numero;
         QList<int> Respostas;
@@ -219,6 +222,7 @@ TEST_F(TConfirmacaoTest, PedidoDeCompraConferido) {
         {16, {}, "<nada>", 16},
         {17, {IDNO}, "Operação cancelada pelo usuário", 17},
         {17, {IDYES}, "<nada>", 17},
+        {18, {}, "O pedido de compra informado não foi encontrado. Verifique e tente novamente.", 0},
     };
     for (const auto& c : casos) {
         SCOPED_TRACE(c.Numero);

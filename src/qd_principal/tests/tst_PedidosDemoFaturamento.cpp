@@ -2,7 +2,8 @@
 // meets: DAV 16100, settled at the cash register, passes the emission's checks
 // with nothing to review and is invoiced by an NF-e the fake SEFAZ
 // authorises; the open DAV 16103 is refused until the cash register settles
-// it; DAV 16104 is already invoiced.
+// it; DAV 16104 is already invoiced; DAV 21600, the other company's, is not
+// found.
 #include "EstacaoDemo.h"
 #include "SefazEmissaoTeste.h"
 
@@ -82,6 +83,17 @@ TEST_F(TFaturamentoDemoTest, TheOpenAndTheInvoicedOrdersAreRefusedWithTheirReaso
             [&] { d.FieldByName(QStringLiteral("NUMERO")).SetAsInteger(c.Numero); }, QString::fromUtf8(c.Mensagem)));
         EXPECT_EQ(Venda().Itens().RecordCount(), 0);
     }
+}
+
+// DAV 21600 is the Valinhos branch's (company 2): the emission of company 1
+// does not find it, and loads nothing of it.
+TEST_F(TFaturamentoDemoTest, AnOrderNumberOfTheOtherCompanyIsNotFound) {
+    TDataSet& d = Venda().Dados();
+    EXPECT_TRUE(QdTeste::Lanca<uAppCore::ERecNotFoundError>(
+        [&] { d.FieldByName(QStringLiteral("NUMERO")).SetAsInteger(21600); },
+        QStringLiteral("Pedido/OS não cadastrado(a) (0000021600)")));
+    EXPECT_TRUE(d.FieldByName(QStringLiteral("PEDIDO_ID")).IsNull());
+    EXPECT_EQ(Venda().Itens().RecordCount(), 0);
 }
 
 TEST_F(TFaturamentoDemoTest, TheReadyOrderIsInvoicedByAnAuthorisedNFe) {
