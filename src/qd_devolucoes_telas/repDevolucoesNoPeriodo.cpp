@@ -91,10 +91,8 @@ TqrDevolucoesNoPeriodo::TqrDevolucoesNoPeriodo() {
 
 void TqrDevolucoesNoPeriodo::Definir(const uRelatoriosDevolucoes::TFiltrosDevolucoes& Filtros) {
     FFiltros = Filtros;
-    DataInicial = QVariant::fromValue(Filtros.Inicio);
-    DataFinal = QVariant::fromValue(Filtros.Fim);
-    uRelatoriosTelas::Vincular(qryDados, qryDados.SQL(), qryDados.Params(),
-                               uRelatoriosDevolucoes::DevolucoesNoPeriodo(Filtros));
+    uRelatoriosTelas::DefinirPeriodo(*this, Filtros.Inicio, Filtros.Fim,
+                                     uRelatoriosDevolucoes::DevolucoesNoPeriodo(Filtros));
 }
 
 void TqrDevolucoesNoPeriodo::qrGenericoBeforePrint(bool& PrintReport) {

@@ -72,10 +72,8 @@ TqrDevolucoesNoPeriodoPorProduto::TqrDevolucoesNoPeriodoPorProduto() {
 
 void TqrDevolucoesNoPeriodoPorProduto::Definir(const uRelatoriosDevolucoes::TFiltrosPorProduto& Filtros) {
     FFiltros = Filtros;
-    DataInicial = QVariant::fromValue(Filtros.Inicio);
-    DataFinal = QVariant::fromValue(Filtros.Fim);
-    uRelatoriosTelas::Vincular(qryDados, qryDados.SQL(), qryDados.Params(),
-                               uRelatoriosDevolucoes::DevolucoesPorProduto(Filtros));
+    uRelatoriosTelas::DefinirPeriodo(*this, Filtros.Inicio, Filtros.Fim,
+                                     uRelatoriosDevolucoes::DevolucoesPorProduto(Filtros));
 }
 
 void TqrDevolucoesNoPeriodoPorProduto::qrGenericoBeforePrint(bool& PrintReport) {

@@ -4,6 +4,7 @@
 #include <QRCtrls.h>
 #include <SysUtils.h>
 #include <uUtilidadesImpressao.h>
+#include <repCustomListagemPeriodo.h>
 #include <repGenHeader.h>
 
 #include <QDateTime>
@@ -21,6 +22,13 @@ void uRelatoriosTelas::Vincular(TDataSet& Query, TStrings& Sql, TParams& Params,
         else
             p.SetAsString(it.value().toString());
     }
+}
+
+void uRelatoriosTelas::DefinirPeriodo(TqrCustomListagemPeriodo& Relatorio, TDateTime Inicio, TDateTime Fim,
+                                      const uRelatoriosDevolucoes::TConsulta& C) {
+    Relatorio.DataInicial = QVariant::fromValue(Inicio);
+    Relatorio.DataFinal = QVariant::fromValue(Fim);
+    Vincular(Relatorio.qryDados, Relatorio.qryDados.SQL(), Relatorio.qryDados.Params(), C);
 }
 
 QString uRelatoriosTelas::Dinheiro(::Currency Valor) { return FormatCurr(QStringLiteral("###,###,##0.00"), Valor); }

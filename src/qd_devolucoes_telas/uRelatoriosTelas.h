@@ -1,5 +1,5 @@
 // Unit uRelatoriosTelas: what the returns reports share: binding a rules
-// statement to a report's query, the column titles and text columns of a
+// statement and period to a report, the column titles and text columns of a
 // band, and how money, customers and reasons are printed.
 #pragma once
 
@@ -11,10 +11,15 @@
 
 #include <functional>
 
+class TqrCustomListagemPeriodo;
+
 namespace uRelatoriosTelas {
 
 // The statement and its parameters into Query (closed).
 void Vincular(TDataSet& Query, TStrings& Sql, TParams& Params, const uRelatoriosDevolucoes::TConsulta& C);
+// The period the listing's heading shows and its statement in its query.
+void DefinirPeriodo(TqrCustomListagemPeriodo& Relatorio, TDateTime Inicio, TDateTime Fim,
+                    const uRelatoriosDevolucoes::TConsulta& C);
 
 // Money as these reports print it: "###,###,##0.00".
 QString Dinheiro(::Currency Valor);
