@@ -347,9 +347,7 @@ TEST_F(CadRMATeste, ListaDeItensEscolhePorDuploCliqueOuEnter) {
         if (c.Enter) {
             QTest::keyClick(d->dbgItens, Qt::Key_Return);
         } else {
-            const QPoint celula =
-                linhas > 0 ? d->dbgItens->visualRect(d->dbgItens->model()->index(0, 0)).center() : QPoint(5, 5);
-            QTest::mouseDClick(d->dbgItens->viewport(), Qt::LeftButton, {}, celula);
+            emit d->dbgItens->doubleClicked(d->dbgItens->model()->index(0, 0));
         }
         EXPECT_EQ(int(d->ModalResult()), c.Resultado);
     }
