@@ -5,6 +5,7 @@
 #include <dmConnection.h>
 #include <dmSequencias.h>
 #include <uAppCore.h>
+#include <uChaveNumerica.h>
 #include <dmEmpresas.h>
 #include <uSQLNegocio.h>
 
@@ -23,21 +24,9 @@ TRMAMotivos::~TRMAMotivos() {
     qryDados.BeforePost = nullptr;
 }
 
-namespace dmRMAMotivos_impl {
-
-QVariant Chave(const QVariant& Key) {
-    const QString texto = VarToStr(Key).trimmed();
-    if (texto.isEmpty()) return QVariant();
-    bool ok = false;
-    const int codigo = texto.toInt(&ok);
-    return ok ? codigo : -1;
-}
-
-}  // namespace dmRMAMotivos_impl
-
 bool TRMAMotivos::FindByKey(const QVariant& Codigo) {
     qryDados.SetCachedUpdates(true);
-    return AbrirPorChave(QStringLiteral("codigo"), dmRMAMotivos_impl::Chave(Codigo));
+    return AbrirPorChave(QStringLiteral("codigo"), ChaveNumerica(Codigo));
 }
 
 bool TRMAMotivos::FindAll(const QString& Ordem, int Opcoes) {
@@ -47,7 +36,7 @@ bool TRMAMotivos::FindAll(const QString& Ordem, int Opcoes) {
 }
 
 bool TRMAMotivos::CheckExist(const QVariant& Codigo) {
-    const QVariant chave = dmRMAMotivos_impl::Chave(Codigo);
+    const QVariant chave = ChaveNumerica(Codigo);
     if (chave.isNull()) return false;
     return ExisteChave(QStringLiteral("rma_motivos"), QStringLiteral("codigo"), chave);
 }

@@ -15,6 +15,7 @@
 #include <dmUsuarios.h>
 #include <dmEmpresas.h>
 #include <fmDlgCadClienteSimplificado.h>
+#include <fmDlgItensDocumento.h>
 #include <fmDlgPesquisaCliente.h>
 #include <fmDlgPesquisaNotaEntrada.h>
 #include <fmDlgPesquisaNotas.h>
@@ -506,7 +507,11 @@ void TfrmCadRMA::PesquisarProduto() {
     if (FRMA->GetChaveAcessoVenda().trimmed().isEmpty())
         throw uAppCore::EValidationError(QStringLiteral("Informe o documento de venda e tente novamente!"));
     IBundlePtr dados;
-    if (!TfrmDlgPesquisaProduto::Pesquisar(dados, 7)) return;
+    // Linked to its sale, the RMA's product is one of that note's lines.
+    const bool vinculado = FRMA->GetNotaVendaId().toInt() > 0;
+    if (vinculado ? !TfrmDlgItensDocumento::ListarPorChave(FRMA->GetChaveAcessoVenda().trimmed(), dados)
+                  : !TfrmDlgPesquisaProduto::Pesquisar(dados, 7))
+        return;
     FRMA->SetCodProduto(dados->GetString(QStringLiteral("codigo")));
 }
 

@@ -33,14 +33,10 @@ TqrAcompProdutoEmRMA::TqrAcompProdutoEmRMA() {
     qrlFiltros->Font = FonteRelatorio(10);
     qrlPeriodo = cabecalho->AddLabel(QString(), 0, 16, 600);
     qrlPeriodo->Font = FonteRelatorio(10);
-    const struct {
-        const char* Titulo;
-        qreal Left, Width;
-    } titulos[] = {{"Código", 20, 80},        {"Descrição", 100, 260},  {"Und", 365, 35},
-                   {"Referência", 405, 100},  {"No. Série", 510, 120},  {"No. RMA", 635, 90},
-                   {"DH Abert.", 730, 85},    {"DH Concl.", 820, 85},   {"Dias", 910, 45}};
-    for (const auto& t : titulos) cabecalho->AddLabel(QString::fromUtf8(t.Titulo), t.Left, 36, t.Width)->Font =
-        FonteRelatorio(10, true);
+    uRelatoriosTelas::Titulos(*cabecalho, 36,
+                              {{"Código", 20, 80}, {"Descrição", 100, 260}, {"Und", 365, 35}, {"Referência", 405, 100},
+                               {"No. Série", 510, 120}, {"No. RMA", 635, 90}, {"DH Abert.", 730, 85},
+                               {"DH Concl.", 820, 85}, {"Dias", 910, 45}});
 
     TQRBand* rodapeFinalidade = AddBand(rbGroupFooter, 18, QStringLiteral("qrbRodapeFinalidade"));
     TQRGroup* finalidade =

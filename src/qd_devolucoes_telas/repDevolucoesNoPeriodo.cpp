@@ -8,10 +8,9 @@
 #include <uUtilidadesImpressao.h>
 
 using uRelatoriosTelas::Coluna;
+using uRelatoriosTelas::Dinheiro;
 
 namespace repDevolucoesNoPeriodo_impl {
-
-QString Valor(::Currency V) { return FormatCurr(QStringLiteral("###,###,##0.00"), V); }
 
 // Nine digits, or "-" for none.
 QString NumeroOuTraco(const TField& Campo) {
@@ -34,18 +33,9 @@ TqrDevolucoesNoPeriodo::TqrDevolucoesNoPeriodo() {
 
     qrlFiltros = qrbColumnHeader->AddLabel(QString(), 0, 0, 1020);
     qrlFiltros->Font = FonteRelatorio(10);
-    const struct {
-        const char* Titulo;
-        qreal Left, Width;
-        bool Direita;
-    } titulos[] = {{"Data", 0, 80, false},     {"Número", 85, 80, false}, {"Cliente", 170, 300, false},
-                   {"Motivo", 475, 220, false}, {"Crédito", 700, 80, false}, {"RMA", 785, 80, false},
-                   {"Valor", 870, 100, true}};
-    for (const auto& t : titulos) {
-        TQRLabel* l = qrbColumnHeader->AddLabel(QString::fromUtf8(t.Titulo), t.Left, 18, t.Width);
-        l->Font = FonteRelatorio(10, true);
-        if (t.Direita) l->Alignment = Qt::AlignRight;
-    }
+    uRelatoriosTelas::Titulos(*qrbColumnHeader, 18,
+                              {{"Data", 0, 80}, {"Número", 85, 80}, {"Cliente", 170, 300}, {"Motivo", 475, 220},
+                               {"Crédito", 700, 80}, {"RMA", 785, 80}, {"Valor", 870, 100, true}});
     qrbColumnHeader->Height = 36;
 
     TQRBand* rodapeDia = AddBand(rbGroupFooter, 20, QStringLiteral("qrbRodapeDia"));
@@ -63,23 +53,16 @@ TqrDevolucoesNoPeriodo::TqrDevolucoesNoPeriodo() {
     Coluna(nullptr, cab, QString(), 85, 80, [campo] {
         return QStringLiteral("%1").arg(campo("NUMERO").AsInteger(), 9, 10, QLatin1Char('0'));
     });
-    Coluna(nullptr, cab, QString(), 170, 300, [campo] {
-        return QStringLiteral("%1-%2").arg(campo("COD_CLIENTE").AsInteger(), 6, 10, QLatin1Char('0'))
-            .arg(campo("NOME_CLIENTE").AsString());
-    });
-    Coluna(nullptr, cab, QString(), 475, 220, [campo] {
-        return QStringLiteral("%1-%2").arg(campo("COD_MOTIVO").AsString().trimmed(), campo("DESCR_MOTIVO").AsString());
-    });
+    Coluna(nullptr, cab, QString(), 170, 300, [this] { return uRelatoriosTelas::Cliente(qryDados); });
+    Coluna(nullptr, cab, QString(), 475, 220, [this] { return uRelatoriosTelas::Motivo(qryDados); });
     Coluna(nullptr, cab, QString(), 700, 80, [campo] { return NumeroOuTraco(campo("NUM_CREDITO")); });
     Coluna(nullptr, cab, QString(), 785, 80, [campo] { return NumeroOuTraco(campo("NUM_RMA")); });
-    Coluna(nullptr, cab, QString(), 870, 100, [campo] { return Valor(campo("VALOR").AsCurrency()); }, Qt::AlignRight);
-    const struct {
-        const char* Titulo;
-        qreal Left, Width;
-    } itens[] = {{"ITENS DEVOLUÇÃO", 20, 120}, {"Código", 145, 80}, {"Descrição", 230, 260}, {"Quant", 495, 60},
-                 {"Un", 560, 30},             {"Vr Unit", 595, 80}, {"% Desc", 680, 50},   {"Vr Desc", 735, 70},
-                 {"Vr Total", 810, 80},        {"Num Doc", 895, 70}, {"Mod", 970, 40}};
-    for (const auto& t : itens) cab.AddLabel(QString::fromUtf8(t.Titulo), t.Left, 18, t.Width)->Font = FonteRelatorio(9, true);
+    Coluna(nullptr, cab, QString(), 870, 100, [campo] { return Dinheiro(campo("VALOR").AsCurrency()); }, Qt::AlignRight);
+    uRelatoriosTelas::Titulos(cab, 18,
+                              {{"ITENS DEVOLUÇÃO", 20, 120}, {"Código", 145, 80}, {"Descrição", 230, 260},
+                               {"Quant", 495, 60}, {"Un", 560, 30}, {"Vr Unit", 595, 80}, {"% Desc", 680, 50},
+                               {"Vr Desc", 735, 70}, {"Vr Total", 810, 80}, {"Num Doc", 895, 70}, {"Mod", 970, 40}},
+                              9);
     cab.AfterPrint = [this, campo](TQRBand&, bool I) {
         if (!I) return;
         FTotalDia += campo("VALOR").AsCurrency();
@@ -91,27 +74,25 @@ TqrDevolucoesNoPeriodo::TqrDevolucoesNoPeriodo() {
     Coluna(nullptr, det, QString(), 495, 60, [campo] { return FormatFloat(QStringLiteral("#,##0.###"), campo("NQTDE").AsFloat()); },
            Qt::AlignRight);
     Coluna(nullptr, det, QString(), 560, 30, texto("AUNIDADE"));
-    Coluna(nullptr, det, QString(), 595, 80, [campo] { return Valor(campo("NPRECO").AsCurrency()); }, Qt::AlignRight);
+    Coluna(nullptr, det, QString(), 595, 80, [campo] { return Dinheiro(campo("NPRECO").AsCurrency()); }, Qt::AlignRight);
     Coluna(nullptr, det, QString(), 680, 50, [campo] { return FormatFloat(QStringLiteral("0.00"), campo("NPERCDESC").AsFloat()); },
            Qt::AlignRight);
-    Coluna(nullptr, det, QString(), 735, 70, [campo] { return Valor(campo("NVALORDESC").AsCurrency()); }, Qt::AlignRight);
-    Coluna(nullptr, det, QString(), 810, 80, [campo] { return Valor(campo("NSUBTOTAL").AsCurrency()); }, Qt::AlignRight);
+    Coluna(nullptr, det, QString(), 735, 70, [campo] { return Dinheiro(campo("NVALORDESC").AsCurrency()); }, Qt::AlignRight);
+    Coluna(nullptr, det, QString(), 810, 80, [campo] { return Dinheiro(campo("NSUBTOTAL").AsCurrency()); }, Qt::AlignRight);
     Coluna(nullptr, det, QString(), 895, 70, texto("DOCUMENTO"));
     Coluna(nullptr, det, QString(), 970, 40, texto("MODELO"));
     det.BeforePrint = [campo](TQRBand&, bool& Imprimir) { Imprimir = !campo("ITEM_ID").IsNull(); };
 
-    uRelatoriosTelas::Total(*rodapeDia, 600, 870, 100, QStringLiteral("Total do Dia:"), [this] { return Valor(FTotalDia); });
+    uRelatoriosTelas::Total(*rodapeDia, 600, 870, 100, QStringLiteral("Total do Dia:"), [this] { return Dinheiro(FTotalDia); });
     uRelatoriosTelas::Total(*qrbSummary, 600, 870, 100, QStringLiteral("Total Geral:"),
-                            [this] { return Valor(FTotalGeral); });
+                            [this] { return Dinheiro(FTotalGeral); });
     qrbSummary->Height = std::max<qreal>(qrbSummary->Height, 22);
 }
 
 void TqrDevolucoesNoPeriodo::Definir(const uRelatoriosDevolucoes::TFiltrosDevolucoes& Filtros) {
     FFiltros = Filtros;
-    DataInicial = QVariant::fromValue(Filtros.Inicio);
-    DataFinal = QVariant::fromValue(Filtros.Fim);
-    uRelatoriosTelas::Vincular(qryDados, qryDados.SQL(), qryDados.Params(),
-                               uRelatoriosDevolucoes::DevolucoesNoPeriodo(Filtros));
+    uRelatoriosTelas::DefinirPeriodo(*this, Filtros.Inicio, Filtros.Fim,
+                                     uRelatoriosDevolucoes::DevolucoesNoPeriodo(Filtros));
 }
 
 void TqrDevolucoesNoPeriodo::qrGenericoBeforePrint(bool& PrintReport) {

@@ -7,14 +7,8 @@
 #include <SysUtils.h>
 #include <uUtilidadesImpressao.h>
 
-namespace repDevolucoesNoPeriodoPorProduto_impl {
-
-QString Dinheiro(::Currency Valor) { return FormatCurr(QStringLiteral("###,###,##0.00"), Valor); }
-
-}  // namespace repDevolucoesNoPeriodoPorProduto_impl
-
-using namespace repDevolucoesNoPeriodoPorProduto_impl;
 using uRelatoriosTelas::Coluna;
+using uRelatoriosTelas::Dinheiro;
 
 TqrDevolucoesNoPeriodoPorProduto::TqrDevolucoesNoPeriodoPorProduto() {
     SetTitulo(QString::fromUtf8("RELATÓRIO DE DEVOLUÇÕES NO PERÍODO POR PRODUTO"));
@@ -37,19 +31,11 @@ TqrDevolucoesNoPeriodoPorProduto::TqrDevolucoesNoPeriodoPorProduto() {
     Coluna(nullptr, cab, QString(), 100, 360, texto("ADESCRICAO"), Qt::AlignLeft, true);
     Coluna(nullptr, cab, QString(), 470, 140, texto("AREFERENCIA"), Qt::AlignLeft, true);
     Coluna(nullptr, cab, QString(), 620, 140, texto("ACODBARRAS"), Qt::AlignLeft, true);
-    const struct {
-        const char* Titulo;
-        qreal Left, Width;
-        bool Direita;
-    } titulos[] = {{"Data/Hora", 0, 105, false}, {"Número", 105, 75, false},  {"Cliente", 185, 220, false},
-                   {"Motivo", 410, 170, false},  {"Qtde", 585, 55, true},     {"Und", 645, 30, false},
-                   {"Vr Unit.", 680, 80, true},  {"Vr Bruto", 765, 80, true}, {"Vr Desc.", 850, 70, true},
-                   {"Vr Subtotal", 925, 100, true}};
-    for (const auto& t : titulos) {
-        TQRLabel* l = cab.AddLabel(QString::fromUtf8(t.Titulo), t.Left, 18, t.Width);
-        l->Font = FonteRelatorio(10, true);
-        if (t.Direita) l->Alignment = Qt::AlignRight;
-    }
+    uRelatoriosTelas::Titulos(cab, 18,
+                              {{"Data/Hora", 0, 105}, {"Número", 105, 75}, {"Cliente", 185, 220}, {"Motivo", 410, 170},
+                               {"Qtde", 585, 55, true}, {"Und", 645, 30}, {"Vr Unit.", 680, 80, true},
+                               {"Vr Bruto", 765, 80, true}, {"Vr Desc.", 850, 70, true},
+                               {"Vr Subtotal", 925, 100, true}});
     grupo->Header->AfterPrint = [this](TQRBand&, bool Impressa) {
         if (Impressa) FTotalProduto = ::Currency();
     };
@@ -61,13 +47,8 @@ TqrDevolucoesNoPeriodoPorProduto::TqrDevolucoesNoPeriodoPorProduto() {
     Coluna(nullptr, det, QString(), 105, 75, [campo] {
         return QStringLiteral("%1").arg(campo("NUMERO").AsInteger(), 9, 10, QLatin1Char('0'));
     });
-    Coluna(nullptr, det, QString(), 185, 220, [campo] {
-        return QStringLiteral("%1-%2").arg(campo("COD_CLIENTE").AsInteger(), 6, 10, QLatin1Char('0'))
-            .arg(campo("NOME_CLIENTE").AsString());
-    });
-    Coluna(nullptr, det, QString(), 410, 170, [campo] {
-        return QStringLiteral("%1-%2").arg(campo("COD_MOTIVO").AsString().trimmed(), campo("DESCR_MOTIVO").AsString());
-    });
+    Coluna(nullptr, det, QString(), 185, 220, [this] { return uRelatoriosTelas::Cliente(qryDados); });
+    Coluna(nullptr, det, QString(), 410, 170, [this] { return uRelatoriosTelas::Motivo(qryDados); });
     Coluna(nullptr, det, QString(), 585, 55, [campo] {
         return FormatFloat(QStringLiteral("#,##0.###"), campo("NQTDE").AsFloat());
     }, Qt::AlignRight);
@@ -91,10 +72,8 @@ TqrDevolucoesNoPeriodoPorProduto::TqrDevolucoesNoPeriodoPorProduto() {
 
 void TqrDevolucoesNoPeriodoPorProduto::Definir(const uRelatoriosDevolucoes::TFiltrosPorProduto& Filtros) {
     FFiltros = Filtros;
-    DataInicial = QVariant::fromValue(Filtros.Inicio);
-    DataFinal = QVariant::fromValue(Filtros.Fim);
-    uRelatoriosTelas::Vincular(qryDados, qryDados.SQL(), qryDados.Params(),
-                               uRelatoriosDevolucoes::DevolucoesPorProduto(Filtros));
+    uRelatoriosTelas::DefinirPeriodo(*this, Filtros.Inicio, Filtros.Fim,
+                                     uRelatoriosDevolucoes::DevolucoesPorProduto(Filtros));
 }
 
 void TqrDevolucoesNoPeriodoPorProduto::qrGenericoBeforePrint(bool& PrintReport) {

@@ -29,10 +29,8 @@ TqrListagemSolicitacaoTroca::TqrListagemSolicitacaoTroca() {
 }
 
 void TqrListagemSolicitacaoTroca::Definir(const uRelatoriosDevolucoes::TFiltrosSolicitacoes& Filtros) {
-    DataInicial = QVariant::fromValue(Filtros.Inicio);
-    DataFinal = QVariant::fromValue(Filtros.Fim);
-    uRelatoriosTelas::Vincular(qryDados, qryDados.SQL(), qryDados.Params(),
-                               uRelatoriosDevolucoes::SolicitacoesTroca(Filtros));
+    uRelatoriosTelas::DefinirPeriodo(*this, Filtros.Inicio, Filtros.Fim,
+                                     uRelatoriosDevolucoes::SolicitacoesTroca(Filtros));
 }
 
 void TqrListagemSolicitacaoTroca::Executar(const uRelatoriosDevolucoes::TFiltrosSolicitacoes& Filtros) {

@@ -2,6 +2,9 @@
 
 #include <DateUtils.h>
 #include <QRCtrls.h>
+#include <SysUtils.h>
+#include <uUtilidadesImpressao.h>
+#include <repCustomListagemPeriodo.h>
 #include <repGenHeader.h>
 
 #include <QDateTime>
@@ -19,6 +22,34 @@ void uRelatoriosTelas::Vincular(TDataSet& Query, TStrings& Sql, TParams& Params,
         else
             p.SetAsString(it.value().toString());
     }
+}
+
+void uRelatoriosTelas::DefinirPeriodo(TqrCustomListagemPeriodo& Relatorio, TDateTime Inicio, TDateTime Fim,
+                                      const uRelatoriosDevolucoes::TConsulta& C) {
+    Relatorio.DataInicial = QVariant::fromValue(Inicio);
+    Relatorio.DataFinal = QVariant::fromValue(Fim);
+    Vincular(Relatorio.qryDados, Relatorio.qryDados.SQL(), Relatorio.qryDados.Params(), C);
+}
+
+QString uRelatoriosTelas::Dinheiro(::Currency Valor) { return FormatCurr(QStringLiteral("###,###,##0.00"), Valor); }
+
+void uRelatoriosTelas::Titulos(TQRBand& Banda, qreal Top, std::initializer_list<TTitulo> Lista, int Tamanho) {
+    for (const TTitulo& t : Lista) {
+        TQRLabel* l = Banda.AddLabel(QString::fromUtf8(t.Texto), t.Left, Top, t.Width);
+        l->Font = FonteRelatorio(Tamanho, true);
+        if (t.Direita) l->Alignment = Qt::AlignRight;
+    }
+}
+
+QString uRelatoriosTelas::Cliente(TDataSet& Query) {
+    return QStringLiteral("%1-%2")
+        .arg(Query.FieldByName(QStringLiteral("COD_CLIENTE")).AsInteger(), 6, 10, QLatin1Char('0'))
+        .arg(Query.FieldByName(QStringLiteral("NOME_CLIENTE")).AsString());
+}
+
+QString uRelatoriosTelas::Motivo(TDataSet& Query) {
+    return QStringLiteral("%1-%2").arg(Query.FieldByName(QStringLiteral("COD_MOTIVO")).AsString().trimmed(),
+                                       Query.FieldByName(QStringLiteral("DESCR_MOTIVO")).AsString());
 }
 
 void uRelatoriosTelas::Coluna(TQRBand* Cabecalho, TQRBand& Banda, const QString& Titulo, qreal Left, qreal Width,

@@ -6,6 +6,7 @@
 #include <dmEmpresas.h>
 #include <uAppCore.h>
 #include <uAppCoreCampos.h>
+#include <uChaveNumerica.h>
 #include <uEmpresaAtual.h>
 #include <uSQLNegocio.h>
 
@@ -34,25 +35,11 @@ TEntregadores::~TEntregadores() {
     qryDados.BeforePost = nullptr;
 }
 
-namespace dmEntregadores_impl {
-
-// The key as the number the column holds: Null for an empty key, -1 (no
-// delivery person) for a text that is no number.
-QVariant Chave(const QVariant& Key) {
-    const QString texto = VarToStr(Key).trimmed();
-    if (texto.isEmpty()) return QVariant();
-    bool ok = false;
-    const int codigo = texto.toInt(&ok);
-    return ok ? codigo : -1;
-}
-
-}  // namespace dmEntregadores_impl
-
 // The key travels as a parameter: the old look-up pasted its text into the
 // statement.
 bool TEntregadores::FindByKey(const QVariant& Key) {
     qryDados.SetCachedUpdates(true);
-    return AbrirPorChave(QStringLiteral("acodentregador"), dmEntregadores_impl::Chave(Key));
+    return AbrirPorChave(QStringLiteral("acodentregador"), ChaveNumerica(Key));
 }
 
 bool TEntregadores::FindAll(const QString& Ordem, int Opcoes) {
@@ -63,7 +50,7 @@ bool TEntregadores::FindAll(const QString& Ordem, int Opcoes) {
 }
 
 bool TEntregadores::CheckExist(const QVariant& Key) {
-    const QVariant chave = dmEntregadores_impl::Chave(Key);
+    const QVariant chave = ChaveNumerica(Key);
     if (chave.isNull()) return false;
     return ExisteChave(QStringLiteral("entregadores"), QStringLiteral("acodentregador"), chave);
 }

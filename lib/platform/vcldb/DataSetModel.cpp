@@ -122,10 +122,30 @@ class TDataSetModel::TLink : public TDataLink {
 public:
     explicit TLink(TDataSetModel* Model) : FModel(Model) {}
 
+    // The field of visible column Column of DataSet, looked up by name once:
+    // the view asks for it on every cell of every row it paints.
+    TField* Campo(const TDataSet& DataSet, int Column) {
+        if (FCampos.size() != FModel->FVisible.size()) FCampos.assign(FModel->FVisible.size(), TCampo());
+        TCampo& c = FCampos[size_t(Column)];
+        // A field list rebuilt while the dataset's controls were disabled
+        // leaves another field (or none) in the slot: looked up again.
+        const bool noLugar = c.Campo && c.Indice < DataSet.FieldCount() && &DataSet.Fields()[c.Indice] == c.Campo;
+        if (!c.Lido || (c.Campo && !noLugar)) {
+            c.Campo = DataSet.FindField(FModel->FVisible[size_t(Column)]->FieldName());
+            c.Indice = c.Campo ? DataSet.Fields().IndexOf(c.Campo) : -1;
+            c.Lido = true;
+        }
+        return c.Campo;
+    }
+    // Whenever the columns or the dataset's fields may have changed.
+    void EsquecerCampos() { FCampos.clear(); }
+
 protected:
     void ActiveChanged() override { FModel->Attach(); }
     void LayoutChanged() override { FModel->Attach(); }
     void DataSetChanged() override {
+        // Reopened with its controls disabled, the dataset tells only this.
+        EsquecerCampos();
         if (FModel->FRowCount != FModel->DataSet()->GridRowCount()) {
             FModel->Reset();
             return;
@@ -150,7 +170,13 @@ protected:
     void EditingChanged() override { RecordChanged(nullptr); }
 
 private:
+    struct TCampo {
+        TField* Campo = nullptr;
+        int Indice = -1;
+        bool Lido = false;
+    };
     TDataSetModel* FModel;
+    std::vector<TCampo> FCampos;  // by visible column
 };
 
 TDataSetModel::TDataSetModel(QObject* Parent) : QAbstractTableModel(Parent), FLink(std::make_unique<TLink>(this)) {
@@ -227,6 +253,7 @@ void TDataSetModel::Reset() {
     FRowCount = ds ? ds->GridRowCount() : 0;
     FStyleRow = -1;
     RebuildDefaultColumns();
+    FLink->EsquecerCampos();
     endResetModel();
     CheckCurrent();
 }
@@ -281,9 +308,8 @@ const TColumn* TDataSetModel::ColumnAt(int Column) const {
 }
 
 TField* TDataSetModel::ColumnField(int Column) const {
-    const TColumn* c = ColumnAt(Column);
-    TDataSet* ds = DataSet();
-    return c && ds ? ds->FindField(c->FieldName()) : nullptr;
+    const TDataSet* ds = DataSet();
+    return ColumnAt(Column) && ds ? FLink->Campo(*ds, Column) : nullptr;
 }
 
 int TDataSetModel::CurrentRow() const {

@@ -4,8 +4,10 @@
 #include "BancoDevolucoesTelas.h"
 
 #include <CustomEdit.h>
+#include <DBGrids.h>
 #include <dmRMA.h>
 #include <fmCadRMA.h>
+#include <fmDlgItensDocumento.h>
 #include <fmDlgPesquisaRMA.h>
 #include <uRMAAnexos.h>
 #include <ztDBCtrls.h>
@@ -277,4 +279,76 @@ TEST_F(CadRMATeste, PesquisaDosDocumentosPorTipoDeNota) {
     EXPECT_TRUE(Caixas.Caixas().isEmpty()) << Caixas.Ultima().Texto.toStdString();
     f->pgcPaginas->setCurrentIndex(0);
     FotografarWidget(*f, QStringLiteral("fmCadRMA_documentos"));
+}
+
+// Linked to its sale, the RMA takes its product from that note's lines, listed
+// by description and sorted by a title's click; a cancelled list changes
+// nothing.
+TEST_F(CadRMATeste, ProdutoEscolhidoNosItensDaVenda) {
+    Executar(QStringLiteral("update notas_items set descr_servico = 'FURADEIRA DE IMPACTO' where id = 1"));
+    Executar(QStringLiteral("insert into notas_items (id, nota_id, acodproduto, nqtde, descr_servico) values (2, 500, "
+                            "'0020', 1, 'FURADEIRA DE BANCADA')"));
+    NovoRMA(1, 5, QStringLiteral("1"));
+    auto* f = Abrir<TfrmCadRMA>();
+    Carregar(f, 5);
+    for (int resposta : {int(mrCancel), int(mrOk)}) {
+        SCOPED_TRACE(resposta);
+        QdTeste::TModalRoteirizado modal;
+        modal.Esperar([&](TForm& Dialogo) {
+            auto* d = qobject_cast<TfrmDlgItensDocumento*>(&Dialogo);
+            if (!d) {
+                ADD_FAILURE() << Dialogo.metaObject()->className();
+                return int(mrCancel);
+            }
+            EXPECT_EQ(d->windowTitle(), QStringLiteral("Listagem de Itens do Documento: ") + QLatin1String(Chave));
+            const auto codigos = [d] {
+                QStringList c;
+                for (int r = 0; r < d->dbgItens->model()->rowCount(); ++r)
+                    c << d->dbgItens->model()->index(r, 0).data().toString();
+                return c.join(u',');
+            };
+            EXPECT_EQ(codigos(), QStringLiteral("0010,0020"));  // by the product's description
+            TColumn& codigo = d->dbgItens->Columns()[0];
+            d->OrdenarPorColuna(codigo);
+            EXPECT_EQ(d->cdsItens.IndexName(), QStringLiteral("idx_ACODPRODUTO"));
+            EXPECT_EQ(d->dbgItens->SortMarker(codigo), smUp);
+            d->OrdenarPorColuna(codigo);
+            EXPECT_EQ(d->cdsItens.IndexName(), QStringLiteral("idx_ACODPRODUTO$Desc"));
+            EXPECT_EQ(d->dbgItens->SortMarker(codigo), smDown);
+            EXPECT_EQ(codigos(), QStringLiteral("0020,0010"));
+            d->cdsItens.First();
+            return resposta;
+        });
+        f->spdFindProduto->click();
+        EXPECT_EQ(modal.Executados(), 1);
+        EXPECT_TRUE(Caixas.Caixas().isEmpty()) << Caixas.Ultima().Texto.toStdString();
+        EXPECT_EQ(f->RMA()->GetDataSet().FieldByName(QStringLiteral("ACODPRODUTO")).AsString(),
+                  resposta == mrOk ? QStringLiteral("0020") : QStringLiteral("0010"));
+    }
+}
+
+// A double click or Enter in the list chooses its line, as Ok does; in an
+// empty list a double click chooses nothing.
+TEST_F(CadRMATeste, ListaDeItensEscolhePorDuploCliqueOuEnter) {
+    const struct {
+        const char* Nome;
+        int Nota;
+        bool Enter;
+        int Resultado;
+    } casos[] = {{"duplo clique", 500, false, mrOk}, {"Enter", 500, true, mrOk}, {"nota sem itens", 501, false, mrNone}};
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.Nome);
+        TFormPtr<TfrmDlgItensDocumento> d(TForm::Create<TfrmDlgItensDocumento>());
+        const int linhas = d->Carregar(c.Nota);
+        EXPECT_EQ(linhas, c.Nota == 500 ? 1 : 0);
+        d->show();
+        ASSERT_TRUE(QdTeste::Ativar(d.get()));
+        d->dbgItens->setFocus();
+        if (c.Enter) {
+            QTest::keyClick(d->dbgItens, Qt::Key_Return);
+        } else {
+            emit d->dbgItens->doubleClicked(d->dbgItens->model()->index(0, 0));
+        }
+        EXPECT_EQ(int(d->ModalResult()), c.Resultado);
+    }
 }

@@ -243,4 +243,30 @@ TEST_F(TModeloTest, RepointedDataSourceShowsTheOtherDataSet) {
     EXPECT_EQ(queixas.Queixas, QStringList());
 }
 
+// The model keeps each column's field between cells: a dataset rebuilt with
+// other fields, whether its controls were enabled or not, shows the new ones.
+TEST_F(TModeloTest, ColumnsFindTheFieldsOfARebuiltDataSet) {
+    Modelo.Columns().Add(QStringLiteral("NOME"));
+    Modelo.Columns().Add(QStringLiteral("PRECO"));
+    Modelo.Columns().Add(QStringLiteral("CODIGO"));
+    EXPECT_EQ(Linha(0), QStringLiteral("PARAFUSO|12,50|000015"));
+    for (bool desligados : {false, true}) {
+        SCOPED_TRACE(desligados);
+        if (desligados) Produtos.DisableControls();
+        Produtos.Close();
+        Produtos.FieldDefs().Clear();
+        // Other order, PRECO now text, CODIGO gone.
+        Produtos.FieldDefs().Add(QStringLiteral("PRECO"), ftString, 10);
+        Produtos.FieldDefs().Add(QStringLiteral("NOME"), ftString, 30);
+        Produtos.CreateDataSet();
+        Produtos.Append();
+        const QString nome = desligados ? QStringLiteral("PINO") : QStringLiteral("PREGO");
+        Produtos.FieldByName(QStringLiteral("NOME")).SetAsString(nome);
+        Produtos.FieldByName(QStringLiteral("PRECO")).SetAsString(QStringLiteral("CONSULTAR"));
+        Produtos.Post();
+        if (desligados) Produtos.EnableControls();
+        EXPECT_EQ(Linhas(), nome + QStringLiteral("|CONSULTAR|"));
+    }
+}
+
 }  // namespace tst_DataSetModel_impl
