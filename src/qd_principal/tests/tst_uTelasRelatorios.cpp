@@ -23,8 +23,12 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
+#include <QPlainTextEdit>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QRegularExpression>
+
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -52,9 +56,12 @@ protected:
         QRSetPreviewInterface(nullptr);
         FDm.reset();
     }
-    // Runs the action; its dialog takes the period, then Preparar, then Ok once.
-    void Rodar(const char* Acao, const QString& Nome, const std::function<void(TForm&)>& Preparar = {}) {
+    // Runs the action; its dialog takes the period, then Preparar, then Ok
+    // once. A text report comes up in the viewer, whose text is kept as the
+    // PDF's would be.
+    void Rodar(const char* Acao, const QString& Nome, const std::function<void(TForm&)>& Preparar, bool Visor) {
         FNome = Nome;
+        const int antes = FModal.Executados();
         FModal.Esperar([&](TForm& f) {
             auto* periodo = f.findChild<TfmePeriodo*>(QStringLiteral("fmePeriodo1"));
             EXPECT_NE(periodo, nullptr);
@@ -67,17 +74,22 @@ protected:
             f.findChild<QPushButton*>(QStringLiteral("btnOk"))->click();
             return int(mrCancel);
         });
+        if (Visor)
+            FModal.Esperar([&](TForm& f) {
+                auto* memo = f.findChild<QPlainTextEdit*>(QStringLiteral("Memo1"));
+                EXPECT_NE(memo, nullptr);
+                if (memo) Textos << memo->toPlainText();
+                FotografarWidget(f, QStringLiteral("hub_") + Nome + QStringLiteral("_texto"));
+                return int(mrOk);
+            });
         ASSERT_TRUE(MainFormController->Acao(QString::fromLatin1(Acao))->Execute());
-        EXPECT_EQ(FModal.Executados(), 1);
+        EXPECT_EQ(FModal.Executados() - antes, Visor ? 2 : 1);
     }
-    // A money sum over the company's notes of the period as the reports print it.
-    QString Soma(const QString& Valor, const QString& Juncao, const QString& Where) {
-        const QList<fb::Row> r = Consultar(
-            QStringLiteral("select cast(coalesce(sum(%1), 0) as double precision) from notas n %2 "
-                           "where n.acodempresa = '1' and n.dvenda between :i and :f and %3")
-                .arg(Valor, Juncao, Where),
-            {{QStringLiteral("i"), QDateTime(Inicio, QTime(0, 0))},
-             {QStringLiteral("f"), QDateTime(Fim, QTime(23, 59, 59, 999))}});
+    // One money figure a plain query gives over the period (:i from the start
+    // of its first day, :f to the end of its last) as the reports print it.
+    QString Valor(const QString& Sql) {
+        const QList<fb::Row> r = Consultar(Sql, {{QStringLiteral("i"), QDateTime(Inicio, QTime(0, 0))},
+                                                 {QStringLiteral("f"), QDateTime(Fim, QTime(23, 59, 59, 999))}});
         return FormatCurr(QStringLiteral("###,###,##0.00"), Currency(r.value(0).value(0).toDouble()));
     }
 
@@ -92,43 +104,75 @@ protected:
 
 using namespace tst_uTelasRelatorios_impl;
 
-TEST_F(TRelatoriosDemoTest, VendasNoPeriodoShowsTheYearsTotals) {
-    Rodar("actRelVendasNoPeriodo", QStringLiteral("vendas_no_periodo"));
-    ASSERT_EQ(Textos.size(), 1);
-    const QString geral = Soma(QStringLiteral("n.valor_contabil"), QStringLiteral("join tipos_nota t on (t.id = n.tipo_nota_id)"),
-                               QStringLiteral("t.atipo = '01' and n.astatus in ('E','T','C','M')"));
-    const QString cancelado = Soma(QStringLiteral("n.valor_contabil"),
-                                   QStringLiteral("join tipos_nota t on (t.id = n.tipo_nota_id)"),
-                                   QStringLiteral("t.atipo = '01' and n.astatus = 'C'"));
-    EXPECT_NE(geral, QStringLiteral("0,00"));
-    EXPECT_TRUE(Textos[0].contains(QRegularExpression(QStringLiteral("TOTAL GERAL:\\s+") + QRegularExpression::escape(geral))))
-        << geral.toStdString() << Textos[0].toStdString();
-    EXPECT_TRUE(Textos[0].contains(
-        QRegularExpression(QStringLiteral("CANCELAMENTOS\\(-\\):\\s+") + QRegularExpression::escape(cancelado))));
-}
-
-TEST_F(TRelatoriosDemoTest, ResumoDeVendasPorVendedorTotalsTheRegularSales) {
-    Rodar("actRelResumoVendasPorVendedor", QStringLiteral("resumo_por_vendedor"));
-    ASSERT_EQ(Textos.size(), 1);
-    const QString total = Soma(QStringLiteral("n.valor_contabil"), QStringLiteral("join tipos_nota t on (t.id = n.tipo_nota_id)"),
-                               QStringLiteral("t.atipo = '01' and n.astatus in ('E','T')"));
-    EXPECT_TRUE(Textos[0].contains(QRegularExpression(QStringLiteral("Total:\\s+\\d+\\s+") + QRegularExpression::escape(total))))
-        << total.toStdString() << Textos[0].toStdString();
-    EXPECT_TRUE(Textos[0].contains(QStringLiteral("PAULA REGINA MENDES")));
-}
-
-TEST_F(TRelatoriosDemoTest, VendasPorConvenioGroupsTheMembersNotes) {
-    Rodar("actRelVendasPorConvenio", QStringLiteral("vendas_por_convenio"), [](TForm& f) {
-        dynamic_cast<TfrmDlgParamRelVendasPorConvenio&>(f).chkAgrupar->setChecked(true);
-    });
-    ASSERT_EQ(Textos.size(), 1);
-    const QString total =
-        Soma(QStringLiteral("n.valor_contabil"),
-             QStringLiteral("join tipos_nota t on (t.id = n.tipo_nota_id) join cliente c on (c.acodcliente = n.acodcliente)"),
-             QStringLiteral("t.atipo = '01' and c.parent_id is not null"));
-    EXPECT_TRUE(Textos[0].contains(QRegularExpression(QStringLiteral("Total Geral\\s+") + QRegularExpression::escape(total))))
-        << total.toStdString() << Textos[0].toStdString();
-    EXPECT_TRUE(Textos[0].contains(QStringLiteral("SINDICATO DOS COMERCIARIOS DE CAMPINAS")));
+// Each report with its hub action and dialog: every figure a plain query
+// sums over the same rows shows in the printed text, where the report puts
+// it (%1 in Onde stands for the figure). The first figure of each report is
+// never zero on the demo, so a report that lost its rows cannot pass.
+TEST_F(TRelatoriosDemoTest, EachHubReportPrintsThePlainQueryTotals) {
+    struct TTotal {
+        QString Onde;  // a pattern with %1 for the figure
+        QString Sql;   // one value over the period :i .. :f
+    };
+    const QString vendas = QStringLiteral(
+        "select cast(coalesce(sum(n.valor_contabil), 0) as double precision) from notas n "
+        "join tipos_nota t on (t.id = n.tipo_nota_id) %1 where n.acodempresa = '1' and t.atipo = '01' "
+        "and n.dvenda between :i and :f and %2");
+    // The regular lines of regular sale notes, as the profitability report reads them.
+    const QString itens = QStringLiteral(
+        "select cast(coalesce(sum(cast(i.nqtde * %1 as numeric(15,2))), 0) as double precision) from notas_items i "
+        "join notas n on (i.nota_id = n.id) join tipos_nota t on (t.id = n.tipo_nota_id) where n.acodempresa = '1' "
+        "and n.tipo = 'S' and n.astatus in ('E','T') and i.astatus = 'E' and t.atipo = '01' "
+        "and n.dvenda between :i and :f");
+    const struct {
+        const char* Acao;
+        const char* Nome;
+        std::function<void(TForm&)> Preparar;
+        bool Visor;  // a text report shown in the viewer rather than a PDF
+        std::vector<TTotal> Totais;
+        const char* Mostra;  // a line the report must print
+    } casos[] = {
+        {"actRelVendasNoPeriodo", "vendas_no_periodo", {}, false,
+         {{QStringLiteral("TOTAL GERAL:\\s+%1"), vendas.arg(QString(), QStringLiteral("n.astatus in ('E','T','C','M')"))},
+          {QStringLiteral("CANCELAMENTOS\\(-\\):\\s+%1"), vendas.arg(QString(), QStringLiteral("n.astatus = 'C'"))}},
+         "VENDAS NO PER"},
+        {"actRelResumoVendasPorVendedor", "resumo_por_vendedor", {}, false,
+         {{QStringLiteral("Total:\\s+\\d+\\s+%1"), vendas.arg(QString(), QStringLiteral("n.astatus in ('E','T')"))}},
+         "PAULA REGINA MENDES"},
+        {"actRelVendasPorConvenio", "vendas_por_convenio",
+         [](TForm& f) { dynamic_cast<TfrmDlgParamRelVendasPorConvenio&>(f).chkAgrupar->setChecked(true); }, false,
+         {{QStringLiteral("Total Geral\\s+%1"),
+           vendas.arg(QStringLiteral("join cliente c on (c.acodcliente = n.acodcliente)"),
+                      QStringLiteral("c.parent_id is not null"))}},
+         "SINDICATO DOS COMERCIARIOS DE CAMPINAS"},
+        // By product, synthetic: the one variant closing with a grand total.
+        {"actRelVendasLucratividade", "lucratividade",
+         [](TForm& f) { f.findChild<QRadioButton*>(QStringLiteral("radSintetico"))->setChecked(true); }, true,
+         {{QStringLiteral("\\| TOTAL\\s+\\|\\s+\\|\\s+[\\d.,]+\\s+\\|\\s+%1 \\|"), itens.arg(QStringLiteral("i.npreco"))},
+          {QStringLiteral("\\| TOTAL\\s+\\|\\s+\\|\\s+%1 \\|"), itens.arg(QStringLiteral("i.nprecocusto"))}},
+         "RELATORIO DE VENDAS/LUCRATIVIDADE POR PRODUTO - SINTETICO"},
+        // Every status; the open amounts carry interest to today, the paid ones do not.
+        {"actRelContasReceberPorVendedor", "titulos_por_vendedor", {}, true,
+         {{QStringLiteral("\\| Total Geral\\s+\\|\\s+[\\d.,-]+\\s+\\|\\s+%1 \\|"),
+           QStringLiteral("select cast(coalesce(sum(cr.valor_pago), 0) as double precision) from contasreceber cr "
+                          "join notas n on (cr.venda_id = n.id) join vendedores v on (n.acodvendedor = v.acodvendedor) "
+                          "join cliente c on (cr.cliente_id = c.acodcliente) where cr.acodempresa = '1' "
+                          "and cr.data_vencto between :i and :f")}},
+         "RELATORIO DE CONTAS A RECEBER POR VENDEDOR"},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.Acao);
+        Textos.clear();
+        Rodar(c.Acao, QString::fromLatin1(c.Nome), c.Preparar, c.Visor);
+        ASSERT_EQ(Textos.size(), 1);
+        const QString& texto = Textos[0];
+        EXPECT_TRUE(texto.contains(QString::fromLatin1(c.Mostra))) << texto.toStdString();
+        for (const TTotal& t : c.Totais) {
+            const QString valor = Valor(t.Sql);
+            if (&t == &c.Totais.front()) EXPECT_NE(valor, QStringLiteral("0,00")) << t.Sql.toStdString();
+            EXPECT_TRUE(texto.contains(QRegularExpression(t.Onde.arg(QRegularExpression::escape(valor)))))
+                << t.Onde.arg(valor).toStdString() << '\n' << texto.toStdString();
+        }
+    }
 }
 
 // The receipts console's "Relatorio de Contas a Receber" with "Mostrar Sub

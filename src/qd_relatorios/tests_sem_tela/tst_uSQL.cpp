@@ -78,28 +78,41 @@ TEST(uSQLTSQL, GerarTextoWritesOneClauseALineWithUpperCaseKeywords) {
 }
 
 // The facade's builder writes the same statement in lower case, its lines
-// without the leading blank, and DISTINCT only when asked.
+// without the leading blank, and no ALL when DISTINCT is not asked.
 TEST(uSQLTSQL, DiffersFromTheFacadeBuilderOnlyInKeywordCaseAndLayout) {
-    const TClausulas c{"a, b", "t inner join u on (u.id = t.id)", {"x = 1", "y = 2"}, "a, b", "count(*) > 1", "a",
-                       true};
-    uSQL::TSQL nosso;
-    Preencher(nosso, c);
-    nosso.GerarTexto();
-    ::TSQL fachada;
-    fachada.SetCampos(nosso.GetCampos());
-    fachada.SetFrom(nosso.GetFrom());
-    for (int i = 0; i < nosso.GetCondicoes().Count(); ++i) fachada.GetCondicoes().Add(nosso.GetCondicoes().Strings(i));
-    fachada.SetGroupBy(nosso.GetGroupBy());
-    fachada.SetHaving(nosso.GetHaving());
-    fachada.SetOrderBy(nosso.GetOrderBy());
-    fachada.SetDistinct(true);
-    fachada.GerarTexto();
-    EXPECT_NE(fachada.GetSQL(), nosso.GetTexto());
-    QString semLayout = nosso.GetTexto();
-    semLayout.replace(sLineBreak + u' ', sLineBreak);
-    for (const char* k : {"SELECT", "DISTINCT", "FROM", "WHERE", "AND", "GROUP BY", "HAVING", "ORDER BY"})
-        semLayout.replace(QString::fromLatin1(k), QString::fromLatin1(k).toLower());
-    EXPECT_EQ(semLayout, fachada.GetSQL());
+    const struct {
+        const char* Caso;
+        TClausulas Clausulas;
+    } casos[] = {
+        {"every clause, distinct",
+         {"a, b", "t inner join u on (u.id = t.id)", {"x = 1", "y = 2"}, "a, b", "count(*) > 1", "a", true}},
+        {"select and from only", {"a", "t", {}, "", "", "", false}},
+        {"where with or, order by", {"n.id", "notas n", {"n.tipo = 'S' or n.tipo = 'E'", "n.id > 0"}, "", "", "n.id desc",
+                                     false}},
+        {"group by without having", {"a, sum(b)", "t", {"c = 'x'"}, "a", "", "", false}},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.Caso);
+        uSQL::TSQL nosso;
+        Preencher(nosso, c.Clausulas);
+        nosso.GerarTexto();
+        ::TSQL fachada;
+        fachada.SetCampos(nosso.GetCampos());
+        fachada.SetFrom(nosso.GetFrom());
+        for (int i = 0; i < nosso.GetCondicoes().Count(); ++i)
+            fachada.GetCondicoes().Add(nosso.GetCondicoes().Strings(i));
+        fachada.SetGroupBy(nosso.GetGroupBy());
+        fachada.SetHaving(nosso.GetHaving());
+        fachada.SetOrderBy(nosso.GetOrderBy());
+        fachada.SetDistinct(c.Clausulas.Distinct);
+        fachada.GerarTexto();
+        EXPECT_NE(fachada.GetSQL(), nosso.GetTexto());
+        QString semLayout = nosso.GetTexto();
+        semLayout.replace(sLineBreak + u' ', sLineBreak).replace(QStringLiteral("SELECT ALL "), QStringLiteral("SELECT "));
+        for (const char* k : {"SELECT", "DISTINCT", "FROM", "WHERE", "AND", "GROUP BY", "HAVING", "ORDER BY"})
+            semLayout.replace(QString::fromLatin1(k), QString::fromLatin1(k).toLower());
+        EXPECT_EQ(semLayout, fachada.GetSQL());
+    }
 }
 
 TEST(uSQLTSQL, SettersRenderNothingAndOnChangeFollowsEachRendering) {
