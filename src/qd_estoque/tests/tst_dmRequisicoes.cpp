@@ -1,9 +1,12 @@
 #include "BancoInventario.h"
 
 #include <dmRequisicoes.h>
+#include <dmSequencias.h>
 
 #include <SysUtils.h>
 #include <Variants.h>
+
+#include <QScopeGuard>
 
 #include <functional>
 
@@ -187,6 +190,57 @@ TEST_F(TRequisicoesTest, RecusasNaoGravamNada) {
         EXPECT_EQ(Valor(QStringLiteral("select count(*) from movestoq where atipomov <> 'I'")), QStringLiteral("0"));
         EXPECT_EQ(Estoque("0002"), QStringLiteral("1:20:0;4:10:0;6:8:0;10:0:0"));
     }
+}
+
+// Another station holds product 0001's row: the posting waits for it in the
+// same transaction; when the wait runs out the user reads why in Portuguese
+// and nothing of the requisition stays.
+TEST_F(TRequisicoesTest, EstoqueOcupadoPorOutraEstacaoEsperaOuRecusa) {
+    const int espera = EsperaRegistroOcupado;
+    const auto restaurar = qScopeGuard([espera] { EsperaRegistroOcupado = espera; });
+    const struct {
+        const char* Nome;
+        int Espera;
+        int LiberaEm;  // -1: rolled back once the requisition has given up
+        const char* Erro;
+        const char* Estoque;  // of 0001 after the case
+    } casos[] = {
+        {"released within the wait", 5000, 300, "", "1:20:0;4:7:0;6:8:0;10:0:0"},
+        {"held past the wait", 300, -1,
+         "Erro aplicando alterações|Outra estação está alterando o estoque do produto 0001. Tente novamente.",
+         "1:20:0;4:7:0;6:8:0;10:0:0"},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.Nome);
+        EsperaRegistroOcupado = c.Espera;
+        const QString total = Valor(QStringLiteral("select nestoqatual from produtos where acodproduto = '0001'"));
+        QString erro;
+        Req->OnPergunta = [&erro](const QString& Texto, const QString& Titulo, int) {
+            erro = Titulo + u'|' + Texto;
+            return IDOK;
+        };
+        {
+            QdTeste::TEstacaoOcupando outra(
+                Parametros(), QStringLiteral("update produtos set nestoqatual = nestoqatual + 5 where acodproduto = '0001'"));
+            if (c.LiberaEm >= 0) outra.LiberarEm(c.LiberaEm);
+            Nova("0", {{"0002", 1}, {"0001", 3}});
+            if (Gravar() != 0) Sessao->RollbackRetaining();
+        }
+        Req->OnPergunta = nullptr;
+        Req->CancelarAtualizacoes();
+        Req->FindByKey(QVariant());
+        EXPECT_EQ(erro, QString::fromUtf8(c.Erro));
+        EXPECT_EQ(Estoque("0001"), QString::fromUtf8(c.Estoque));
+        const double esperado = total.toDouble() + (c.LiberaEm >= 0 ? 5 - 3 : 0);
+        EXPECT_EQ(Valor(QStringLiteral("select nestoqatual from produtos where acodproduto = '0001'")),
+                  QString::number(esperado));
+    }
+    // Only the requisition that waited is there, with its two lines.
+    EXPECT_EQ(Linhas(QStringLiteral("select r.id, count(*) from requisicoes r join requisicoes_items i on "
+                                    "i.requisicao_id = r.id group by r.id")),
+              QStringLiteral("1:2"));
+    EXPECT_EQ(Valor(QStringLiteral("select count(*) from movestoq where atipomov <> 'I'")), QStringLiteral("2"));
+    EXPECT_EQ(Estoque("0002"), QStringLiteral("1:20:0;4:9:0;6:8:0;10:0:0"));
 }
 
 // The workshop's requisition waits for approval with its quantities reserved
