@@ -286,6 +286,28 @@ TEST_F(TRequisicoesTest, OficinaReservaEAcompanhaAsLinhas) {
     EXPECT_EQ(Historico(), historico);
 }
 
+// A row the provider itself writes, held by another station: the user reads
+// a message of the program's, not the engine's.
+TEST_F(TRequisicoesTest, CabecalhoOcupadoPorOutraEstacaoNaoMostraOTextoDoBanco) {
+    Nova("2", {{"0001", 1}});
+    ASSERT_EQ(Gravar(), 0);
+    QdTeste::TEstacaoOcupando outra(Parametros(),
+                                    QStringLiteral("update requisicoes set observacoes = 'OUTRA' where id = :id"),
+                                    {{QStringLiteral("id"), Req->GetId()}});
+    QString erro;
+    Req->OnPergunta = [&erro](const QString& Texto, const QString& Titulo, int) {
+        erro = Titulo + u'|' + Texto;
+        return IDOK;
+    };
+    ASSERT_TRUE(Req->FindByKey(Req->GetId()));
+    Req->Edit();
+    Req->GetDataSet().FieldByName(QStringLiteral("OBSERVACOES")).SetAsString(QStringLiteral("URGENTE"));
+    EXPECT_NE(Gravar(), 0);
+    Req->OnPergunta = nullptr;
+    EXPECT_EQ(erro, QStringLiteral("Erro aplicando alterações|Outra estação está alterando este registro. Tente novamente."));
+    Sessao->RollbackRetaining();
+}
+
 TEST_F(TRequisicoesTest, HistoricoAMaoEDescricoes) {
     Nova("2", {{"0001", 1}});
     ASSERT_EQ(Gravar(), 0);
