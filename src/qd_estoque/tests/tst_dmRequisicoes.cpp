@@ -194,7 +194,7 @@ TEST_F(TRequisicoesTest, RecusasNaoGravamNada) {
 
 // Another station holds product 0001's row: the posting waits for it in the
 // same transaction; when the wait runs out the user reads why in Portuguese
-// and nothing of the requisition stays.
+// and nothing of the requisition stays, not even its number.
 TEST_F(TRequisicoesTest, EstoqueOcupadoPorOutraEstacaoEsperaOuRecusa) {
     const int espera = EsperaRegistroOcupado;
     const auto restaurar = qScopeGuard([espera] { EsperaRegistroOcupado = espera; });
@@ -241,6 +241,10 @@ TEST_F(TRequisicoesTest, EstoqueOcupadoPorOutraEstacaoEsperaOuRecusa) {
               QStringLiteral("1:2"));
     EXPECT_EQ(Valor(QStringLiteral("select count(*) from movestoq where atipomov <> 'I'")), QStringLiteral("2"));
     EXPECT_EQ(Estoque("0002"), QStringLiteral("1:20:0;4:9:0;6:8:0;10:0:0"));
+    // The refused one gave its number back.
+    Nova("0", {{"0002", 1}});
+    ASSERT_EQ(Gravar(), 0);
+    EXPECT_EQ(Req->GetId(), 2);
 }
 
 // The workshop's requisition waits for approval with its quantities reserved
