@@ -6,6 +6,7 @@
 #include <dmConsulta.h>
 #include <dmEmpresas.h>
 #include <dmProdutos.h>
+#include <dmSequencias.h>
 #include <dmUsuarios.h>
 #include <uAppCore.h>
 #include <uQD_Proc.h>
@@ -280,7 +281,7 @@ void TRequisicoes::AplicarCabecalho(TDeltaDataSet& DeltaDS, TUpdateKind UpdateKi
         return;
     }
     if (VarIsNull(id.Value()) || VarIsClear(id.Value())) {
-        id.SetNewValue(ProximoValorGerador(QStringLiteral("requisicoes_idgen")));
+        id.SetNewValue(ProximoNumero());
     }
     FIdAplicado = id.Value().toInt();
     const TDateTime agora = Now();
@@ -288,6 +289,22 @@ void TRequisicoes::AplicarCabecalho(TDeltaDataSet& DeltaDS, TUpdateKind UpdateKi
     const QString tipo = Texto(DeltaDS.FieldByName(QStringLiteral("TIPO")));
     if (tipo == u"0" || tipo == u"1") DeltaDS.FieldByName(QStringLiteral("DH_ATEND")).SetNewValue(QVariant::fromValue(agora));
     DeltaDS.FieldByName(QStringLiteral("STATUS")).SetNewValue(tipo == u"2" ? QStringLiteral("A") : QStringLiteral("B"));
+}
+
+// The number is the requisition's key, so every company's requisitions are
+// one series, kept by the numbering service under no company. Taken in the
+// save's transaction, a refused save gives it back and the series has no
+// gaps (a generator's value is spent for good). It goes on from the
+// generator that numbered the requisitions before.
+int TRequisicoes::ProximoNumero() {
+    const QString serie = QStringLiteral("REQUISICOES"), semEmpresa;
+    auto numeros = TSequencias::CreateComTransacao(*Ctx.Database, *Ctx.Transaction);
+    const int numero = numeros->ProximoValorSequencia(serie, semEmpresa, 1);
+    IConsultaPtr q = NovaConsultaNoContexto();
+    q->GetSQL().SetText(QStringLiteral("select gen_id(requisicoes_idgen, 0) from rdb$database"));
+    q->Open();
+    const int anterior = q->Fields()[0].AsInteger();
+    return numero > anterior ? numero : numeros->ProximoValorSequencia(serie, semEmpresa, anterior + 1 - numero);
 }
 
 void TRequisicoes::Movimentar(int Setor, double Quant, const QString& Texto) {

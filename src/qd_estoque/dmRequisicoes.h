@@ -76,6 +76,8 @@ private:
     void LigarDetalhe(const QString& Nome, TClientDataSet& Itens) override;
     void AntesDeAplicar() override;
     void AplicarCabecalho(TDeltaDataSet& DeltaDS, TUpdateKind UpdateKind) override;
+    // The next requisition number, in the save's transaction.
+    int ProximoNumero();
     // The line's stock postings or reservations.
     void AplicarDetalhe(const QString& Nome, TDeltaDataSet& DeltaDS, TUpdateKind UpdateKind) override;
     void DepoisDeAplicar(TDataSet& SourceDS, TDeltaDataSet& DeltaDS, TUpdateKind UpdateKind);

@@ -4,6 +4,7 @@
 #include <IBDatabase.h>
 #include <IBSQL.h>
 
+#include <dmSequencias.h>
 #include <uAppCoreLogger.h>
 #include <uEventos.h>
 
@@ -82,6 +83,15 @@ std::unique_ptr<TIBSQL> TEstrategiaEstoque::NovoComando(const QString& Sql) {
     return comando;
 }
 
+// Every station posts to the same products: a posting waits for the one
+// holding the product's row instead of showing the engine's conflict.
+void TEstrategiaEstoque::ExecutarNoEstoqueDisputado(TIBSQL& Comando, const QString& Produto) {
+    AlterarRegistroDisputado(
+        *Transaction,
+        QStringLiteral("Outra estação está alterando o estoque do produto %1. Tente novamente.").arg(Produto),
+        [&] { Comando.ExecQuery(); });
+}
+
 void TEstrategiaEstoque::_BaixaEstoqueProdutosEstoque(const QString& Produto, const QString& Empresa, double Quant,
                                                       quint8 Tipo, bool Verificar) {
     TRastroEstoque rastro(QStringLiteral("TEstrategiaEstoque._BaixaEstoqueProdutosEstoque('%1', '%2', %3, %4, %5)")
@@ -92,7 +102,7 @@ void TEstrategiaEstoque::_BaixaEstoqueProdutosEstoque(const QString& Produto, co
     if (Verificar && Quant < -ToleranciaEstoque) sql << QStringLiteral(" and (%1 >= -:quant)").arg(coluna);
     auto cmd = NovoComando(sql.join(u'\n'));
     LigarEstoque(*cmd, {{"acodempresa", ChaveEstoque(Empresa)}, {"acodproduto", ChaveEstoque(Produto)}, {"quant", Quant}});
-    cmd->ExecQuery();
+    ExecutarNoEstoqueDisputado(*cmd, Produto);
     if (cmd->RowsAffected() <= 0)
         throw Exception(QStringLiteral("Não foi possível atualizar o estoque do produto %1. Produto não encontrado ou "
                                        "quantidade insuficiente")
@@ -114,7 +124,7 @@ void TEstrategiaEstoque::_BaixaEstoqueProdutosEstoqueSetor(const QString& Produt
                  {"acodproduto", ChaveEstoque(Produto)},
                  {"quant", Quant},
                  {"setor_id", Setor}});
-    cmd->ExecQuery();
+    ExecutarNoEstoqueDisputado(*cmd, Produto);
     if (cmd->RowsAffected() <= 0)
         throw Exception(QStringLiteral("Não foi possível atualizar o estoque do produto %1. Produto não encontrado no "
                                        "setor %2 ou quantidade insuficiente")

@@ -113,6 +113,9 @@ protected:
 
     // A fresh statement on the strategy's database and transaction.
     std::unique_ptr<TIBSQL> NovoComando(const QString& Sql);
+    // Runs Comando, an update of Produto's stock row, waiting for another
+    // station that holds the row; ERegistroOcupado when the wait runs out.
+    void ExecutarNoEstoqueDisputado(TIBSQL& Comando, const QString& Produto);
 
     TIBDatabase* Database;
     TIBTransaction* Transaction;

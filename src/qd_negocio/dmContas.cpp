@@ -5,6 +5,7 @@
 #include "dmEmpresas.h"
 
 #include <dmConsulta.h>
+#include <dmSequencias.h>
 #include <dmUsuarios.h>
 
 #include <Currency.h>
@@ -461,7 +462,12 @@ Currency TContas::AlterarSaldo(const QString& Sql, Currency Valor) {
     auto Q = Comando(Sql);
     Q->ParamByName(QStringLiteral("valor")).SetAsBCD(Quantia);
     Q->ParamByName(QStringLiteral("id")).SetAsInteger(GetID());
-    Q->ExecQuery();
+    // Every settlement of the shop credits the same cash account: wait for
+    // the station holding its row rather than show the engine's conflict.
+    AlterarRegistroDisputado(
+        *Ctx.Transaction,
+        QStringLiteral("Outra estação está alterando o saldo da conta %1. Tente novamente.").arg(GetNome().trimmed()),
+        [&] { Q->ExecQuery(); });
     const Currency NovoSaldo = Q->FieldByName(QStringLiteral("SALDO")).AsCurrency();
     ValidarSaldo(NovoSaldo);
     qryDados.Refresh();

@@ -3,6 +3,7 @@
 #include <Variants.h>
 #include <dmConsulta.h>
 #include <dmEmpresas.h>
+#include "uSQLNegocio.h"
 #include <ztDBUtils.h>
 
 #include <QScopeGuard>
@@ -47,8 +48,9 @@ TDocumentoBizObj::TDocumentoBizObj(QObject* Owner, TDBContext Ctx, const QString
     dspDados.SetUpdateMode(Modo);
     cdsDados.SetProvider(&dspDados);
 
-    cdsDados.OnReconcileError = [this](TClientDataSet&, EReconcileError& E, TUpdateKind, TReconcileAction& Action) {
-        Perguntar(FPrefixoRecusa + E.Message(), FTituloRecusa, MB_OK | MB_ICONERROR);
+    cdsDados.OnReconcileError = [this](TClientDataSet& Dados, EReconcileError& E, TUpdateKind,
+                                       TReconcileAction& Action) {
+        Perguntar(FPrefixoRecusa + TextoRecusa(Dados, E), FTituloRecusa, MB_OK | MB_ICONERROR);
         Action = raAbort;
     };
     dspDados.OnGetTableName = [this](QObject*, TDataSet& D, QString& Tabela) {

@@ -4,8 +4,10 @@
 
 #include <dmConsulta.h>
 
+#include <IB.h>
 #include <MessageHook.h>
 #include <Variants.h>
+#include <uAppCoreLogger.h>
 
 QString ParametroTexto(const QString& Nome, const QString& Valor) {
     return QStringLiteral("cast(:%1 as varchar(%2))").arg(Nome).arg(qMax<qsizetype>(1, Valor.size()));
@@ -49,9 +51,23 @@ TCondicoesChave ChaveNaEmpresa(const QString& CampoChave, const QVariant& Key) {
     return c;
 }
 
+QString TextoRecusa(const TClientDataSet& Dados, const EReconcileError& E) {
+    const std::exception_ptr erro = Dados.Provider() ? Dados.Provider()->FirstApplyError() : nullptr;
+    if (!erro) return E.Message();
+    try {
+        std::rethrow_exception(erro);
+    } catch (const EIBError& e) {
+        if (!e.IsLockConflict()) return E.Message();
+        GetLogger()->Warn(QStringLiteral("Registro ocupado por outra estação: ") + e.Message());
+        return QStringLiteral("Outra estação está alterando este registro. Tente novamente.");
+    } catch (...) {
+        return E.Message();
+    }
+}
+
 decltype(TClientDataSet::OnReconcileError) MostrarErroAplicacao(const TPergunta& Pergunta) {
-    return [&Pergunta](TClientDataSet&, EReconcileError& E, TUpdateKind, TReconcileAction& Action) {
-        Perguntar(Pergunta, E.Message(), QString::fromUtf8("Erro aplicando alterações"), MB_OK | MB_ICONERROR);
+    return [&Pergunta](TClientDataSet& Dados, EReconcileError& E, TUpdateKind, TReconcileAction& Action) {
+        Perguntar(Pergunta, TextoRecusa(Dados, E), QString::fromUtf8("Erro aplicando alterações"), MB_OK | MB_ICONERROR);
         Action = raSkip;
     };
 }

@@ -44,7 +44,12 @@ TCondicoesChave ChaveNaEmpresa(const QString& CampoChave, const QVariant& Key);
 int ProximaChaveLivre(const std::function<IConsultaPtr()>& Nova, const QString& Gerador, const QString& Tabela,
                       const QString& Coluna);
 
-// A client dataset's OnReconcileError: the database's message told to
+// What the user reads of the row Dados's provider refused: a lock conflict
+// with another station (the engine's text, meant for no user) as a message
+// of its own, the engine's text to the log; any other refusal as it came.
+QString TextoRecusa(const TClientDataSet& Dados, const EReconcileError& E);
+
+// A client dataset's OnReconcileError: the refusal (TextoRecusa) told to
 // Pergunta, the row left pending as the user typed it, to be corrected and
 // saved again or cancelled. Pergunta is kept by reference: pass the owning
 // object's OnPergunta, so a screen may set it later.

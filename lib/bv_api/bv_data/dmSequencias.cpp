@@ -9,6 +9,7 @@
 #include <fbIdentifier.h>
 #include <fbapi.h>
 #include <uAppCore.h>
+#include <uAppCoreLogger.h>
 
 #include <QDeadlineTimer>
 #include <QHash>
@@ -369,6 +370,24 @@ int RepetirEmConflito(TIBTransaction& Tr, int EsperaMaxima, const char* Falha,
     }
 }
 
+int EsperaRegistroOcupado = 5000;
+
+void AlterarRegistroDisputado(TIBTransaction& Tr, const QString& Recusa, const std::function<void()>& Comando) {
+    if (!Tr.StartedParams().ReadCommitted()) {
+        Comando();
+        return;
+    }
+    try {
+        RepetirEmConflito(Tr, EsperaRegistroOcupado, "", [&]() -> std::optional<int> {
+            Comando();
+            return 0;
+        });
+    } catch (const EIBError& e) {
+        if (!e.IsLockConflict()) throw;
+        GetLogger()->Warn(Recusa + QStringLiteral(" (") + e.Message() + QStringLiteral(")"));
+        throw ERegistroOcupado(Recusa);
+    }
+}
 
 using namespace dmSequencias_impl;
 

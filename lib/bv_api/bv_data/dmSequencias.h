@@ -13,6 +13,8 @@
 // no_auto_undo (sessions start with it).
 #pragma once
 
+#include <uAppCoreExcecoes.h>
+
 #include <QList>
 #include <QString>
 #include <QVariant>
@@ -59,6 +61,24 @@ using ISequenciasPtr = std::shared_ptr<ISequencias>;
 // Every counter of the system takes its numbers through it.
 int RepetirEmConflito(TIBTransaction& Tr, int EsperaMaxima, const char* Falha,
                       const std::function<std::optional<int>()>& Passo);
+
+// A row every workstation changes (a product's stock, the cash account's
+// balance) was still held by another when the wait ran out. Its message is
+// the user's; the engine's text went to the log.
+QD_DECLARE_EXCEPTION(ERegistroOcupado, EOperacaoInvalida)
+
+// How long, in ms, a statement on such a row waits for the other
+// workstation before ERegistroOcupado: a few seconds, as a user waits on a
+// save. Process-wide; tests shorten it.
+extern int EsperaRegistroOcupado;
+
+// Runs Comando, one statement on a row other workstations change too, in
+// Tr: a lock conflict is tried again in the same transaction (the failed
+// statement alone is undone) until EsperaRegistroOcupado has passed, then
+// ERegistroOcupado(Recusa) is raised. Only a read-committed transaction can
+// get the row once the other ends; a snapshot's conflict is raised as it is,
+// for its caller to start again.
+void AlterarRegistroDisputado(TIBTransaction& Tr, const QString& Recusa, const std::function<void()>& Comando);
 
 // Numbers Inicio to Fim, both included.
 struct TFaixaNumeros {

@@ -310,6 +310,8 @@ TransactionParams TransactionParams::ParseText(const QString& CommaOrLines) {
         if (found->Code == isc_tpb_no_auto_undo) result.FAutoUndo = false;
         if (found->Code == isc_tpb_nowait) result.FWaits = false;
         if (found->Code == isc_tpb_wait) result.FWaits = true;
+        if (found->Code == isc_tpb_read_committed) result.FReadCommitted = true;
+        if (found->Code == isc_tpb_concurrency || found->Code == isc_tpb_consistency) result.FReadCommitted = false;
     }
     return result;
 }

@@ -89,12 +89,17 @@ public:
     // False with "nowait": a locked row is then refused at once instead of
     // waited for (the engine's default, and a lock_timeout's, is to wait).
     bool Waits() const { return FWaits; }
+    // True with "read_committed": a statement sees what others committed
+    // since it started, so a row another transaction held can be changed
+    // once that transaction ends (a snapshot never sees the new version).
+    bool ReadCommitted() const { return FReadCommitted; }
 
 private:
     static TransactionParams ParseText(const QString& CommaOrLines);  // uncached
     QByteArray FTpb;
     bool FAutoUndo = true;
     bool FWaits = true;
+    bool FReadCommitted = false;
 };
 
 // A named or positional ("?") parameter value. DataType ftDate or ftTime sends

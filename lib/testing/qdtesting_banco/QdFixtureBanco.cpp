@@ -136,6 +136,33 @@ QList<fb::Row> QdFixtureBanco::Consultar(const QString& Sql, const fb::ParamValu
 
 namespace QdTeste {
 
+TEstacaoOcupando::TEstacaoOcupando(const fb::ConnectParams& Parametros, const QString& Sql,
+                                   const fb::ParamValues& Valores)
+    : FBanco(fb::Attachment::Open(Parametros)),
+      FTransacao(FBanco->Start(fb::TransactionParams::Parse(QStringLiteral("read_committed,rec_version,nowait")))) {
+    FBanco->Prepare(*FTransacao, Sql)->Execute(*FTransacao, Valores);
+}
+
+TEstacaoOcupando::~TEstacaoOcupando() {
+    Esperar();
+    if (FTransacao) FTransacao->Rollback();
+}
+
+void TEstacaoOcupando::LiberarEm(int Milissegundos) {
+    FLiberar = std::thread([this, Milissegundos] {
+        QThread::msleep(Milissegundos);
+        FBanco->Adopt();
+        FTransacao->Commit();
+        FTransacao.reset();
+    });
+}
+
+void TEstacaoOcupando::Esperar() {
+    if (!FLiberar.joinable()) return;
+    FLiberar.join();
+    FBanco->Adopt();
+}
+
 void CopiarModelo(const QString& Destino) {
     const QString modelo = qEnvironmentVariable("QD_TEMPLATE_DB");
     if (modelo.isEmpty() || !QFile::exists(modelo))

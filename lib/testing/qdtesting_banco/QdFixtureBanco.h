@@ -14,6 +14,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <thread>
 
 class QdFixtureBanco : public ::testing::Test {
 protected:
@@ -44,6 +45,25 @@ namespace QdTeste {
 
 // The template database copied to Destino (owner-only file).
 void CopiarModelo(const QString& Destino);
+
+// Another station on the database Parametros names, holding the rows Sql
+// changes in a transaction left open: LiberarEm commits it that many ms later
+// from a thread of its own; still open at the end of scope, it is rolled back.
+class TEstacaoOcupando {
+public:
+    TEstacaoOcupando(const fb::ConnectParams& Parametros, const QString& Sql, const fb::ParamValues& Valores = {});
+    ~TEstacaoOcupando();
+    TEstacaoOcupando(const TEstacaoOcupando&) = delete;
+    TEstacaoOcupando& operator=(const TEstacaoOcupando&) = delete;
+
+    void LiberarEm(int Milissegundos);
+    void Esperar();  // until a LiberarEm has committed
+
+private:
+    std::unique_ptr<fb::Attachment> FBanco;
+    std::unique_ptr<fb::Transaction> FTransacao;
+    std::thread FLiberar;
+};
 
 // A Firebird server of the test's own on 127.0.0.1 (Debian's
 // firebird3.0-server binary): a private folder with its firebird.conf, its

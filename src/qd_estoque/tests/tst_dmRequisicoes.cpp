@@ -1,9 +1,12 @@
 #include "BancoInventario.h"
 
 #include <dmRequisicoes.h>
+#include <dmSequencias.h>
 
 #include <SysUtils.h>
 #include <Variants.h>
+
+#include <QScopeGuard>
 
 #include <functional>
 
@@ -189,6 +192,61 @@ TEST_F(TRequisicoesTest, RecusasNaoGravamNada) {
     }
 }
 
+// Another station holds product 0001's row: the posting waits for it in the
+// same transaction; when the wait runs out the user reads why in Portuguese
+// and nothing of the requisition stays, not even its number.
+TEST_F(TRequisicoesTest, EstoqueOcupadoPorOutraEstacaoEsperaOuRecusa) {
+    const int espera = EsperaRegistroOcupado;
+    const auto restaurar = qScopeGuard([espera] { EsperaRegistroOcupado = espera; });
+    const struct {
+        const char* Nome;
+        int Espera;
+        int LiberaEm;  // -1: rolled back once the requisition has given up
+        const char* Erro;
+        const char* Estoque;  // of 0001 after the case
+    } casos[] = {
+        {"released within the wait", 5000, 300, "", "1:20:0;4:7:0;6:8:0;10:0:0"},
+        {"held past the wait", 300, -1,
+         "Erro aplicando alterações|Outra estação está alterando o estoque do produto 0001. Tente novamente.",
+         "1:20:0;4:7:0;6:8:0;10:0:0"},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.Nome);
+        EsperaRegistroOcupado = c.Espera;
+        const QString total = Valor(QStringLiteral("select nestoqatual from produtos where acodproduto = '0001'"));
+        QString erro;
+        Req->OnPergunta = [&erro](const QString& Texto, const QString& Titulo, int) {
+            erro = Titulo + u'|' + Texto;
+            return IDOK;
+        };
+        {
+            QdTeste::TEstacaoOcupando outra(
+                Parametros(), QStringLiteral("update produtos set nestoqatual = nestoqatual + 5 where acodproduto = '0001'"));
+            if (c.LiberaEm >= 0) outra.LiberarEm(c.LiberaEm);
+            Nova("0", {{"0002", 1}, {"0001", 3}});
+            if (Gravar() != 0) Sessao->RollbackRetaining();
+        }
+        Req->OnPergunta = nullptr;
+        Req->CancelarAtualizacoes();
+        Req->FindByKey(QVariant());
+        EXPECT_EQ(erro, QString::fromUtf8(c.Erro));
+        EXPECT_EQ(Estoque("0001"), QString::fromUtf8(c.Estoque));
+        const double esperado = total.toDouble() + (c.LiberaEm >= 0 ? 5 - 3 : 0);
+        EXPECT_EQ(Valor(QStringLiteral("select nestoqatual from produtos where acodproduto = '0001'")),
+                  QString::number(esperado));
+    }
+    // Only the requisition that waited is there, with its two lines.
+    EXPECT_EQ(Linhas(QStringLiteral("select r.id, count(*) from requisicoes r join requisicoes_items i on "
+                                    "i.requisicao_id = r.id group by r.id")),
+              QStringLiteral("1:2"));
+    EXPECT_EQ(Valor(QStringLiteral("select count(*) from movestoq where atipomov <> 'I'")), QStringLiteral("2"));
+    EXPECT_EQ(Estoque("0002"), QStringLiteral("1:20:0;4:9:0;6:8:0;10:0:0"));
+    // The refused one gave its number back.
+    Nova("0", {{"0002", 1}});
+    ASSERT_EQ(Gravar(), 0);
+    EXPECT_EQ(Req->GetId(), 2);
+}
+
 // The workshop's requisition waits for approval with its quantities reserved
 // in sector 1; its lines change and the reservations follow; an observation
 // alone writes no history.
@@ -230,6 +288,28 @@ TEST_F(TRequisicoesTest, OficinaReservaEAcompanhaAsLinhas) {
     EXPECT_EQ(Valor(QStringLiteral("select cast(observacoes as varchar(20)) from requisicoes")),
               QStringLiteral("URGENTE"));
     EXPECT_EQ(Historico(), historico);
+}
+
+// A row the provider itself writes, held by another station: the user reads
+// a message of the program's, not the engine's.
+TEST_F(TRequisicoesTest, CabecalhoOcupadoPorOutraEstacaoNaoMostraOTextoDoBanco) {
+    Nova("2", {{"0001", 1}});
+    ASSERT_EQ(Gravar(), 0);
+    QdTeste::TEstacaoOcupando outra(Parametros(),
+                                    QStringLiteral("update requisicoes set observacoes = 'OUTRA' where id = :id"),
+                                    {{QStringLiteral("id"), Req->GetId()}});
+    QString erro;
+    Req->OnPergunta = [&erro](const QString& Texto, const QString& Titulo, int) {
+        erro = Titulo + u'|' + Texto;
+        return IDOK;
+    };
+    ASSERT_TRUE(Req->FindByKey(Req->GetId()));
+    Req->Edit();
+    Req->GetDataSet().FieldByName(QStringLiteral("OBSERVACOES")).SetAsString(QStringLiteral("URGENTE"));
+    EXPECT_NE(Gravar(), 0);
+    Req->OnPergunta = nullptr;
+    EXPECT_EQ(erro, QStringLiteral("Erro aplicando alterações|Outra estação está alterando este registro. Tente novamente."));
+    Sessao->RollbackRetaining();
 }
 
 TEST_F(TRequisicoesTest, HistoricoAMaoEDescricoes) {

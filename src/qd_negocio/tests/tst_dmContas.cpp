@@ -1,6 +1,7 @@
 #include "BancoNegocio.h"
 
 #include <dmContas.h>
+#include <dmSequencias.h>
 
 #include <DateUtils.h>
 #include <IB.h>
@@ -176,6 +177,38 @@ TEST_F(TContasSessaoTest, DebitBeyondTheLimitIsRefusedAndTheRollbackKeepsTheBala
     Sessao->Rollback();
     EXPECT_EQ(SaldoGravado(Id), Currency(100));
     EXPECT_TRUE(Historico(Id).isEmpty());
+}
+
+// Every settlement credits the same cash account: a movement waits for the
+// station holding its row, in the same transaction, and past the wait tells
+// the user in Portuguese, leaving nothing once rolled back.
+TEST_F(TContasSessaoTest, AccountHeldByAnotherStationIsWaitedForThenRefused) {
+    const int espera = EsperaRegistroOcupado;
+    const auto restaurar = qScopeGuard([espera] { EsperaRegistroOcupado = espera; });
+    const int Id = NovaConta({.Nome = QStringLiteral("CAIXA GERAL"), .Saldo = 100});
+    const QString ocupar = QStringLiteral("update contas set saldo = saldo + 1 where id = :id");
+
+    EsperaRegistroOcupado = 5000;
+    {
+        QdTeste::TEstacaoOcupando outra(Parametros(), ocupar, {{QStringLiteral("id"), Id}});
+        outra.LiberarEm(300);
+        Contas.FindByKey(Id);
+        Contas.Creditar(QStringLiteral("RC 1"), 0, 10, Now(), QVariant(), QVariant());
+        Sessao->CommitRetaining();
+    }
+    EXPECT_EQ(SaldoGravado(Id), Currency(111));
+
+    EsperaRegistroOcupado = 300;
+    {
+        QdTeste::TEstacaoOcupando outra(Parametros(), ocupar, {{QStringLiteral("id"), Id}});
+        Contas.FindByKey(Id);
+        EXPECT_TRUE(QdTeste::Lanca<ERegistroOcupado>(
+            [&] { Contas.Creditar(QStringLiteral("RC 2"), 0, 10, Now(), QVariant(), QVariant()); },
+            QString::fromUtf8("Outra estação está alterando o saldo da conta CAIXA GERAL. Tente novamente.")));
+        Sessao->Rollback();
+    }
+    EXPECT_EQ(SaldoGravado(Id), Currency(111));
+    EXPECT_EQ(Historico(Id), QStringList{QStringLiteral("R|10,00||RC 1")});
 }
 
 TEST_F(TContasSessaoTest, NegativeBalanceIsRefusedBeforeTheLimitIsLookedAt) {

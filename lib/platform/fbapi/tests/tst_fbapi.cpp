@@ -54,6 +54,20 @@ TEST(TransactionParams, WaitsUnlessNowait) {
     for (const auto& c : casos) EXPECT_EQ(fb::TransactionParams::Parse(c.Texto).Waits(), c.Espera) << c.Texto;
 }
 
+// Only a read-committed transaction may try a conflicting statement again.
+TEST(TransactionParams, ReadCommittedOnlyWhenTheLastIsolationNamedIsIt) {
+    const struct {
+        const char* Texto;
+        bool Lidos;
+    } casos[] = {{"", false},  // the server's default: a snapshot
+                 {"read_committed,rec_version,nowait,no_auto_undo", true},
+                 {"concurrency,wait", false},
+                 {"consistency", false},
+                 {"concurrency,read_committed", true}};
+    for (const auto& c : casos)
+        EXPECT_EQ(fb::TransactionParams::Parse(c.Texto).ReadCommitted(), c.Lidos) << c.Texto;
+}
+
 TEST(TransactionParams, ParseRejectsUnknownOrMalformedItems) {
     const char* const casos[] = {"read_commited",    "nowait,dirty_read", "lock_timeout",
                                  "lock_timeout=abc", "lock_timeout=-1",   "wait=5"};
@@ -68,7 +82,8 @@ TEST(TransactionParams, ParseRejectsUnknownOrMalformedItems) {
 // what a first reading gave, and a bad text must raise every time.
 TEST(TransactionParams, AKeptReadingEqualsAFreshOne) {
     const auto igual = [](const fb::TransactionParams& A, const fb::TransactionParams& B) {
-        return A.Tpb() == B.Tpb() && A.AutoUndo() == B.AutoUndo() && A.Waits() == B.Waits();
+        return A.Tpb() == B.Tpb() && A.AutoUndo() == B.AutoUndo() && A.Waits() == B.Waits() &&
+               A.ReadCommitted() == B.ReadCommitted();
     };
     const QStringList textos = {"read_committed\nrec_version\nnowait\nno_auto_undo",
                                 "read_committed\nrec_version\nnowait\nread", "concurrency,wait,lock_timeout=7", ""};
