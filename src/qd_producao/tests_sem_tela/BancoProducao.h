@@ -39,6 +39,7 @@ protected:
         Executar(QStringLiteral("insert into pcp_recursos (id, codigo, descricao, un, qtde, valor, tipo, un_preparacao, "
                                 "un_finalizacao, un_turno, tempo_turno) values (1, 1, 'MONTADOR', 'HOR', 1, 30, 'MO', "
                                 "'MIN', 'MIN', 'HOR', 8)"));
+        Executar(QStringLiteral("set generator pcp_recursos_idgen to 1"));
         Executar(QStringLiteral("insert into pcp_linhas (id, codigo, descricao, producao_min) values (1, 1, 'LINHA "
                                 "MONTAGEM', 5)"));
         Executar(QStringLiteral("insert into pcp_processos (id, descricao, linha_id, qtde_producao, sequencia) values "

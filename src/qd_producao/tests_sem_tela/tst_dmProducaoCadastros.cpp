@@ -12,6 +12,8 @@
 
 #include <QDate>
 
+#include <thread>
+
 #include <gtest/gtest.h>
 
 namespace tst_dmProducaoCadastros_impl {
@@ -105,6 +107,35 @@ TEST_F(TCadastrosProducaoTest, ResourcesKeepTheUnitsShownAndTheirTimes) {
     EXPECT_EQ(Erro<uAppCore::EValidationError>([&] { TRecursos::Excluir(Sessao->Contexto(), 1); }),
               QStringLiteral("Não será possível excluir, pois este recurso está associado em alguma ordem de produção "
                              "ou etapa da engenharia dos processos"));
+}
+
+// Two stations saving a new resource before either commits: each takes its
+// own id and both stand.
+TEST_F(TCadastrosProducaoTest, TwoStationsSavingNewResourcesGetTwoIds) {
+    TRecurso primeiro = TRecursos::NovoRecurso();
+    primeiro.Descricao = QStringLiteral("prensa");
+    TRecursos::Gravar(Sessao->Contexto(), primeiro);
+    TRecurso segundo = TRecursos::NovoRecurso();
+    segundo.Descricao = QStringLiteral("torno");
+    QString erro;
+    std::thread estacao([&] {
+        try {
+            const fb::ConnectParams p = Parametros();
+            auto conexao = TConnection::CriarConexao(p.database, p.user, p.password);
+            IConnectionSessionPtr s = conexao->NovaSessao();
+            s->StartTransaction();
+            TRecursos::Gravar(s->Contexto(), segundo);
+            s->Commit();
+        } catch (const Exception& e) {
+            erro = e.Message();
+        }
+    });
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    Sessao->Commit();
+    estacao.join();
+    EXPECT_EQ(erro, QString());
+    EXPECT_NE(primeiro.Id, segundo.Id);
+    EXPECT_EQ(Contar(QStringLiteral("select count(*) from pcp_recursos where descricao in ('PRENSA', 'TORNO')")), 2);
 }
 
 // Stages of 30 and 90 minutes in one process: 60 minutes a unit (the mean),
