@@ -13,6 +13,10 @@
 
 #include <SysUtils.h>
 
+#include <chrono>
+#include <functional>
+#include <thread>
+
 class TBancoProducao : public TBancoProdutos {
 protected:
     TBancoProducao() {
@@ -119,4 +123,26 @@ protected:
                                 : linhas[0].value(0).toString().trimmed() + u'+' + linhas[0].value(1).toString().trimmed();
     }
     int Contar(const QString& Sql, const fb::ParamValues& P = {}) { return Consultar(Sql, P).value(0).value(0).toInt(); }
+    // Acao run and committed by a second station on its own connection while
+    // Sessao still holds what it wrote; Sessao commits a moment later. The
+    // second station's error, empty when it had none.
+    QString NaOutraEstacao(const std::function<void(TDBContext)>& Acao) {
+        QString erro;
+        std::thread estacao([&] {
+            try {
+                const fb::ConnectParams p = Parametros();
+                auto conexao = TConnection::CriarConexao(p.database, p.user, p.password);
+                IConnectionSessionPtr s = conexao->NovaSessao();
+                s->StartTransaction();
+                Acao(s->Contexto());
+                s->Commit();
+            } catch (const Exception& e) {
+                erro = e.Message();
+            }
+        });
+        std::this_thread::sleep_for(std::chrono::milliseconds(300));
+        Sessao->Commit();
+        estacao.join();
+        return erro;
+    }
 };

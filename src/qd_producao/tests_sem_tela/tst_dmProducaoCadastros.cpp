@@ -12,8 +12,6 @@
 
 #include <QDate>
 
-#include <thread>
-
 #include <gtest/gtest.h>
 
 namespace tst_dmProducaoCadastros_impl {
@@ -117,23 +115,7 @@ TEST_F(TCadastrosProducaoTest, TwoStationsSavingNewResourcesGetTwoIds) {
     TRecursos::Gravar(Sessao->Contexto(), primeiro);
     TRecurso segundo = TRecursos::NovoRecurso();
     segundo.Descricao = QStringLiteral("torno");
-    QString erro;
-    std::thread estacao([&] {
-        try {
-            const fb::ConnectParams p = Parametros();
-            auto conexao = TConnection::CriarConexao(p.database, p.user, p.password);
-            IConnectionSessionPtr s = conexao->NovaSessao();
-            s->StartTransaction();
-            TRecursos::Gravar(s->Contexto(), segundo);
-            s->Commit();
-        } catch (const Exception& e) {
-            erro = e.Message();
-        }
-    });
-    std::this_thread::sleep_for(std::chrono::milliseconds(300));
-    Sessao->Commit();
-    estacao.join();
-    EXPECT_EQ(erro, QString());
+    EXPECT_EQ(NaOutraEstacao([&](TDBContext Ctx) { TRecursos::Gravar(Ctx, segundo); }), QString());
     EXPECT_NE(primeiro.Id, segundo.Id);
     EXPECT_EQ(Contar(QStringLiteral("select count(*) from pcp_recursos where descricao in ('PRENSA', 'TORNO')")), 2);
 }
