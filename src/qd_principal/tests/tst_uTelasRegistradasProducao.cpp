@@ -171,10 +171,9 @@ TEST_F(TTelasProducaoHubTest, ValorErradoNaTelaDaDemoAvisaEMantemODigitado) {
         const char* Contagem;
     } casos[] = {
         {"actAbrirOPLancamento", "frmLanOrdemProducao",
-         [this](QWidget& W) {
+         [](QWidget& W) {
              auto& l = dynamic_cast<TfrmLanOrdemProducao&>(W);
              PreencherLancamento(l, 7, QStringLiteral("31/02/2027   10:00"));
-             Caixas.Responder(IDYES);
              l.btnLancar->click();
          },
          "Data inválida",
