@@ -27,6 +27,7 @@ values (1, 'FABRICAÇÃO', 1, 1, 'N', 1);
 insert into PCP_ETAPAS (ID, DESCRICAO, PROCESSO_ID, RECURSO_ID, QTDE, UN, SEQUENCIA) values (1, 'CORTE', 1, 1, 10, 'MIN', 1);
 insert into PCP_ETAPAS (ID, DESCRICAO, PROCESSO_ID, RECURSO_ID, QTDE, UN, SEQUENCIA) values (2, 'MONTAGEM', 1, 2, 25, 'MIN', 2);
 insert into PCP_ETAPAS (ID, DESCRICAO, PROCESSO_ID, RECURSO_ID, QTDE, UN, SEQUENCIA) values (3, 'ACABAMENTO', 1, 3, 15, 'MIN', 3);
+set generator PCP_RECURSOS_IDGEN to 3;
 set generator PCP_LINHAS_IDGEN to 1;
 set generator PCP_PROCESSOS_IDGEN to 1;
 set generator GEN_PCP_PROCESSOS_ID to 1;

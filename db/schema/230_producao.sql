@@ -122,6 +122,7 @@ create table PRODUTOS_UNIDADES_COMPOSICAO (
 );
 create unique index UK_PRODUTOS_UNIDADES_COMP on PRODUTOS_UNIDADES_COMPOSICAO (ACODPRODUTO, UNIDADE);
 
+create generator PCP_RECURSOS_IDGEN;
 create table PCP_RECURSOS (
   ID                 integer        not null,
   CODIGO             integer        not null,

@@ -59,8 +59,9 @@ bool TOrdemProducao::LocalizarPorRequisicao(int RequisicaoId) {
 }
 
 bool TOrdemProducao::CheckExist(const QVariant& Key) {
-    TComandoProducao q(FCtx, QStringLiteral("select count(*) n from pcp_ordem where id = :id"));
-    return q.Param("id", Key.toInt()).Executar().Inteiro("n") > 0;
+    TComandoProducao q(FCtx,
+                       QStringLiteral("select count(*) n from pcp_ordem where id = :id and acodempresa = :acodempresa"));
+    return q.Param("id", Key.toInt()).Param("acodempresa", EmpresaProducao()).Executar().Inteiro("n") > 0;
 }
 
 QString TOrdemProducao::DescricaoStatus(const QString& Status, bool Maiusculas) {

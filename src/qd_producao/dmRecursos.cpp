@@ -45,7 +45,8 @@ int TRecursos::Gravar(TDBContext Ctx, TRecurso& Recurso) {
     Recurso.Tipo = OuPadrao(Recurso.Tipo, "MO");
     const bool novo = Recurso.Id <= 0;
     if (novo) {
-        TComandoProducao m(Ctx, QStringLiteral("select coalesce(max(id), 0) + 1 n from pcp_recursos"));
+        // From the generator: two stations saving at once each get their own.
+        TComandoProducao m(Ctx, QStringLiteral("select gen_id(pcp_recursos_idgen, 1) n from rdb$database"));
         Recurso.Id = m.Executar().Inteiro("n");
     }
     TComandoProducao q(Ctx, novo ? QStringLiteral(

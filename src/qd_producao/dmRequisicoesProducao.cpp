@@ -296,8 +296,9 @@ void TRequisicoesProducao::CancelarRequisicao(TDBContext Ctx, int Id, double Fra
 
 void TRequisicoesProducao::RegistrarHistorico(TDBContext Ctx, int RequisicaoId, const QString& Observacoes,
                                               int UsuarioId, const QString& Status) {
-    TComandoProducao q(Ctx, QStringLiteral("select status from pcp_requisicoes where id = :id"));
-    q.Param("id", RequisicaoId).Executar();
+    TComandoProducao q(
+        Ctx, QStringLiteral("select status from pcp_requisicoes where id = :id and acodempresa = :acodempresa"));
+    q.Param("id", RequisicaoId).Param("acodempresa", EmpresaProducao()).Executar();
     if (q.Eof()) throw uAppCore::ERecNotFoundError(QStringLiteral("Requisição não encontrada"));
     const QString atual = q.Texto("status");
     TComandoProducao(Ctx, QStringLiteral("insert into pcp_requisicoes_hist (requisicao_id, data_hora, observacoes, "

@@ -80,8 +80,9 @@ void TMovimentosOrdemProducao::ValidarSituacao(TDBContext Ctx, TMovimentoOP M, i
 
 void TMovimentosOrdemProducao::ValidarRequisicao(TDBContext Ctx, TMovimentoOP M, const TDadosOrdemProducao& Ordem) {
     if (M == TMovimentoOP::Pausar || M == TMovimentoOP::Apontar) return;
-    TComandoProducao q(Ctx, QStringLiteral("select status from pcp_requisicoes where id = :id"));
-    q.Param("id", Ordem.RequisicaoId).Executar();
+    TComandoProducao q(
+        Ctx, QStringLiteral("select status from pcp_requisicoes where id = :id and acodempresa = :acodempresa"));
+    q.Param("id", Ordem.RequisicaoId).Param("acodempresa", EmpresaProducao()).Executar();
     if (q.Eof()) RecusarProducao(QStringLiteral("Atenção! Inexiste uma requisição de estoque para a OP em questão"));
     const QString status = q.Texto("status");
     if (status == u"C") RecusarProducao(QStringLiteral("A requisição para esta OP está cancelada"));

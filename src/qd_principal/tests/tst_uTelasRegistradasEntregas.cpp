@@ -1,14 +1,17 @@
 // The delivery screens of the hub on the demo database: the entry screen
 // opens from its action, loads the demo delivery order of the centre route,
 // takes one more sales order of the route and saves; the by-route screen
-// opens from its own action; the query's filters give what the same
-// question asked plainly gives.
+// opens from its own action; the registries save a changed demo row; a bad
+// value on the entry screen or the vehicle registry is told in Portuguese and
+// keeps what was typed; the query's filters give what the same question
+// asked plainly gives.
 #include "HubDemo.h"
 
 #include <CustomEdit.h>
 #include <QdFotos.h>
 #include <dmOrdens_Entrega.h>
 #include <fmCad2Flds.h>
+#include <fmCadFrota.h>
 #include <fmConOrdemEntrega.h>
 #include <fmLanOrdens_Entrega.h>
 #include <fmLanOrdens_EntregaRota.h>
@@ -29,6 +32,15 @@
 namespace tst_uTelasRegistradasEntregas_impl {
 
 class TTelasEntregasTest : public THubDemo {};
+
+// Typed as the user types it, leaving the field with Tab.
+void Digitar(QLineEdit* E, const QString& Texto) {
+    E->setFocus();
+    E->selectAll();
+    QTest::keyClick(E, Qt::Key_Delete);
+    QTest::keyClicks(E, Texto);
+    QTest::keyClick(E, Qt::Key_Tab);
+}
 
 }  // namespace tst_uTelasRegistradasEntregas_impl
 
@@ -86,23 +98,72 @@ TEST_F(TTelasEntregasTest, CadastrosAbremPelasAcoesCarregamEGravam) {
         std::unique_ptr<TfrmCad2Flds> tela(Aberta<TfrmCad2Flds>(c.Tela));
         ASSERT_NE(tela, nullptr);
         ASSERT_TRUE(QdTeste::Ativar(tela.get()));
-        const auto digitar = [](QLineEdit* E, const QString& Texto) {
-            E->setFocus();
-            E->selectAll();
-            QTest::keyClick(E, Qt::Key_Delete);
-            QTest::keyClicks(E, Texto);
-            QTest::keyClick(E, Qt::Key_Tab);
-        };
-        digitar(tela->edtCodigo, QLatin1String(c.Codigo));
+        Digitar(tela->edtCodigo, QLatin1String(c.Codigo));
         EXPECT_EQ(tela->edtDescricao->Text(), QString::fromUtf8(c.Descricao));
         const QString nova = QString::fromUtf8(c.Descricao) + QStringLiteral(" II");
-        digitar(tela->edtDescricao, nova);
+        Digitar(tela->edtDescricao, nova);
         tela->AtualizarAcoes();
         ASSERT_TRUE(tela->actDataSetPost->Execute());
         EXPECT_TRUE(Caixas.Caixas().isEmpty()) << Caixas.Ultima().Texto.toStdString();
         Caixas.Limpar();
         EXPECT_EQ(Linhas(QLatin1String(c.Releitura)), nova);
         FotografarWidget(*tela, QStringLiteral("%1_demo").arg(QLatin1String(c.Tela).mid(3)));
+    }
+}
+
+// The entry screen and the vehicle registry refuse a bad value with their
+// Portuguese message, keep every value typed and write nothing.
+TEST_F(TTelasEntregasTest, ValorErradoAvisaEMantemODigitado) {
+    const struct {
+        const char* Acao;
+        const char* Tela;
+        std::function<void(TfrmCad2Flds&)> DigitarEGravar;
+        const char* Mensagem;
+        std::function<QString(TfrmCad2Flds&)> Digitado;
+        const char* Esperado;
+        const char* Releitura;
+    } casos[] = {
+        {"actAbrirLanOrdemEntrega", "frmLanOrdens_Entrega",
+         [](TfrmCad2Flds& T) {
+             auto& l = dynamic_cast<TfrmLanOrdens_Entrega&>(T);
+             l.actDataSetInsert->Execute();
+             Digitar(l.edtDescricao, QStringLiteral("ENTREGAS DE SÁBADO"));
+             Digitar(l.dbeMotorista, QStringLiteral("1"));
+             l.AtualizarAcoes();
+             l.actDataSetPost->Execute();
+         },
+         "O veículo é requerido",
+         [](TfrmCad2Flds& T) {
+             auto& l = dynamic_cast<TfrmLanOrdens_Entrega&>(T);
+             return l.edtDescricao->Text() + u'|' + l.dbeMotorista->Text() + u'|' + l.edtNomeMotorista->Text();
+         },
+         "ENTREGAS DE SÁBADO|1|JOSÉ ROBERTO DA CONCEIÇÃO", "select count(*) from ordens_entrega"},
+        {"actAbrirCadVeiculos", "frmCadVeiculos",
+         [](TfrmCad2Flds& T) {
+             auto& v = dynamic_cast<TfrmCadVeiculos&>(T);
+             Digitar(v.edtCodigo, QStringLiteral("2"));
+             Digitar(v.edtPlaca, QStringLiteral("AB1234"));
+         },
+         "A placa digitada não está correta, por favor tente novamente!",
+         [](TfrmCad2Flds& T) {
+             auto& v = dynamic_cast<TfrmCadVeiculos&>(T);
+             return v.edtDescricao->Text() + u'|' + v.edtPlaca->Text();
+         },
+         "FIAT FIORINO FURGÃO|AB1234", "select placa from veiculos where id = 2"},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.Acao);
+        Caixas.Limpar();
+        const QString antes = Linhas(QLatin1String(c.Releitura));
+        ASSERT_TRUE(MainFormController->Acao(QLatin1String(c.Acao))->Execute());
+        std::unique_ptr<TfrmCad2Flds> tela(Aberta<TfrmCad2Flds>(c.Tela));
+        ASSERT_NE(tela, nullptr);
+        ASSERT_TRUE(QdTeste::Ativar(tela.get()));
+        c.DigitarEGravar(*tela);
+        EXPECT_EQ(Caixas.Ultima().Texto, QString::fromUtf8(c.Mensagem));
+        EXPECT_EQ(c.Digitado(*tela), QString::fromUtf8(c.Esperado));
+        EXPECT_EQ(Linhas(QLatin1String(c.Releitura)), antes);
+        FotografarWidget(*tela, QStringLiteral("%1_valor_errado").arg(QLatin1String(c.Tela).mid(3)));
     }
 }
 

@@ -1,7 +1,10 @@
 // The production screens of the hub on the demo database: each opens from
-// its action and loads a demo row; the process engineering also takes a
-// longer finishing time and saves it, the manual history entry writes its
-// line, and the printed order and requisition of the demo come out as PDF.
+// its action and loads a demo row; the registries, the launch and the
+// attendance save through their own buttons, and a bad value on the launch
+// or the attendance is told in Portuguese and keeps what was typed; the
+// process engineering also takes a longer finishing time and saves it, the
+// manual history entry writes its line, and the printed order and
+// requisition of the demo come out as PDF.
 #include "HubDemo.h"
 
 #include <CustomEdit.h>
@@ -24,10 +27,13 @@
 #include <fmManSituacoesOP.h>
 #include <repOrdemProducao.h>
 
+#include <SysUtils.h>
+
 #include <QApplication>
 #include <QFile>
 #include <QPointer>
 #include <QProcess>
+#include <QPushButton>
 #include <QScopeGuard>
 #include <QTabWidget>
 #include <QTableWidget>
@@ -35,9 +41,32 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 namespace tst_uTelasRegistradasProducao_impl {
 
 class TTelasProducaoHubTest : public THubDemo {};
+
+// The launch screen filled with Qtde benches of the demo, ending on Fim.
+void PreencherLancamento(TfrmLanOrdemProducao& F, int Qtde, const QString& Fim) {
+    F.edtCodProduto->SetText(QStringLiteral("230010"));
+    F.edtCodProdutoExit();
+    F.edtQtdProduzir->SetAsInteger(Qtde);
+    F.edtSituacao->SetAsInteger(1);
+    F.edtSituacaoExit();
+    F.edtObs->SetText(QStringLiteral("PEDIDO DA FEIRA"));
+    F.edtDataInicio->setText(FormatDateTime(QStringLiteral("dd/mm/yyyy   hh:nn"), Now().Value() + 1.0 / 24));
+    F.edtDataFim->setText(Fim);
+}
+
+QString DaquiATresDias() { return FormatDateTime(QStringLiteral("dd/mm/yyyy   hh:nn"), Now().Value() + 3); }
+
+// The button of Tela captioned Texto, for the screens that keep no member of it.
+QPushButton* Botao(QWidget& Tela, const QString& Texto) {
+    for (QPushButton* b : Tela.findChildren<QPushButton*>())
+        if (b->text() == Texto) return b;
+    return nullptr;
+}
 
 }  // namespace tst_uTelasRegistradasProducao_impl
 
@@ -60,6 +89,127 @@ TEST_F(TTelasProducaoHubTest, EngenhariaAbrePelaAcaoCarregaALinhaDemoEGrava) {
     EXPECT_EQ(Consultar(QStringLiteral("select cast(qtde as integer) from pcp_etapas where id = 3")).value(0).value(0).toInt(),
               20);
     EXPECT_FALSE(tela->Editando());
+}
+
+// Each screen opened from its action changes a demo row (or enters a new
+// one) and saves through its own button; the row read back plainly holds
+// what was typed, and the only message is the screen's word of success.
+TEST_F(TTelasProducaoHubTest, CadaTelaGravaPeloSeuBotaoNaDemo) {
+    const struct {
+        const char* Acao;
+        const char* Tela;
+        std::function<void(QWidget&)> AlterarEGravar;
+        const char* Releitura;
+        const char* Esperado;
+        const char* Aviso;
+    } casos[] = {
+        {"actAbrirCadRecursos", "frmCadRecursos",
+         [](QWidget& W) {
+             auto& r = dynamic_cast<TfrmCadRecursos&>(W);
+             Botao(r, QStringLiteral("Incluir"))->click();
+             r.edtDescricao->SetText(QStringLiteral("lixadeira orbital"));
+             Botao(r, QStringLiteral("Salvar"))->click();
+             EXPECT_EQ(r.edtCodigo->Text(), QStringLiteral("4"));
+         },
+         "select descricao from pcp_recursos where id = 4", "LIXADEIRA ORBITAL", nullptr},
+        {"actAbrirOPSituacoes", "frmManSituacoesOP",
+         [](QWidget& W) {
+             auto& s = dynamic_cast<TfrmManSituacoesOP&>(W);
+             s.edtCodigo->SetAsInteger(3);
+             s.edtCodigoExit();
+             s.edtDescricao->SetText(QStringLiteral("PARADA PARA LIMPEZA"));
+             s.btnGravar->click();
+         },
+         "select descricao from pcp_ordem_situacoes where id = 3", "PARADA PARA LIMPEZA", nullptr},
+        {"actAbrirOPLancamento", "frmLanOrdemProducao",
+         [this](QWidget& W) {
+             auto& l = dynamic_cast<TfrmLanOrdemProducao&>(W);
+             PreencherLancamento(l, 7, DaquiATresDias());
+             Caixas.Responder(IDYES);
+             l.btnLancar->click();
+         },
+         "select o.acodproduto, cast(o.qtde_produzir as integer), o.status, r.status from pcp_ordem o join "
+         "pcp_requisicoes r on (r.id = o.requisicao_id and r.acodempresa = o.acodempresa) where o.acodempresa = '1' "
+         "and o.observacao = 'PEDIDO DA FEIRA'",
+         "230010:7:LA:D", "Ordem de Produção e Requisição do Estoque lançada com sucesso."},
+        {"actAbrirAtendRequsicaoProducao", "frmLanRequisicaoProducao",
+         [this](QWidget& W) {
+             auto& r = dynamic_cast<TfrmLanRequisicaoProducao&>(W);
+             r.dbeNumRequisicao->SetAsInteger(1);
+             r.dbeNumRequisicaoExit();
+             ASSERT_EQ(r.dbgItens->rowCount(), 3);
+             r.dbgItens->item(0, 5)->setText(QStringLiteral("22"));
+             Caixas.Responder(IDYES);
+             r.btnAtender->click();
+         },
+         "select r.status, cast(i.qtde_atendida as integer) from pcp_requisicoes r join pcp_requisicoes_items i on "
+         "(i.requisicao_id = r.id) where r.id = 1 and r.acodempresa = '1' and i.item_id = 1",
+         "T:22", "Registro Gravado com Sucesso!"},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.Acao);
+        Caixas.Limpar();
+        ASSERT_TRUE(MainFormController->Acao(QLatin1String(c.Acao))->Execute());
+        std::unique_ptr<QWidget> tela(Aberta<QWidget>(c.Tela));
+        ASSERT_NE(tela, nullptr);
+        c.AlterarEGravar(*tela);
+        EXPECT_EQ(Caixas.Ultima().Texto, c.Aviso ? QString::fromUtf8(c.Aviso) : QString());
+        EXPECT_EQ(Linhas(QLatin1String(c.Releitura)), QString::fromUtf8(c.Esperado));
+    }
+}
+
+// The main entry screens refuse a bad value with their Portuguese message,
+// keep every value typed and write nothing.
+TEST_F(TTelasProducaoHubTest, ValorErradoNaTelaDaDemoAvisaEMantemODigitado) {
+    const struct {
+        const char* Acao;
+        const char* Tela;
+        std::function<void(QWidget&)> DigitarEGravar;
+        const char* Mensagem;
+        std::function<QString(QWidget&)> Digitado;
+        const char* Esperado;
+        const char* Contagem;
+    } casos[] = {
+        {"actAbrirOPLancamento", "frmLanOrdemProducao",
+         [](QWidget& W) {
+             auto& l = dynamic_cast<TfrmLanOrdemProducao&>(W);
+             PreencherLancamento(l, 7, QStringLiteral("31/02/2027   10:00"));
+             l.btnLancar->click();
+         },
+         "Data inválida",
+         [](QWidget& W) {
+             auto& l = dynamic_cast<TfrmLanOrdemProducao&>(W);
+             return l.edtCodProduto->Text() + u'|' + l.edtQtdProduzir->Text() + u'|' + l.edtObs->Text() + u'|' +
+                    l.edtDataFim->text();
+         },
+         "230010|7|PEDIDO DA FEIRA|31/02/2027   10:00", "select count(*) from pcp_ordem where acodempresa = '1'"},
+        {"actAbrirAtendRequsicaoProducao", "frmLanRequisicaoProducao",
+         [](QWidget& W) {
+             auto& r = dynamic_cast<TfrmLanRequisicaoProducao&>(W);
+             r.dbeNumRequisicao->SetAsInteger(1);
+             r.dbeNumRequisicaoExit();
+             r.dbgItens->item(0, 5)->setText(QStringLiteral("vinte"));
+             r.btnAtender->click();
+         },
+         "Quantidade atendida inválida no material 230001: vinte",
+         [](QWidget& W) {
+             auto& r = dynamic_cast<TfrmLanRequisicaoProducao&>(W);
+             return r.dbeNumRequisicao->Text() + u'|' + r.dbgItens->item(0, 5)->text();
+         },
+         "1|vinte", "select count(*) from pcp_requisicoes where acodempresa = '1' and status = 'D'"},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.Acao);
+        Caixas.Limpar();
+        const QString antes = Linhas(QLatin1String(c.Contagem));
+        ASSERT_TRUE(MainFormController->Acao(QLatin1String(c.Acao))->Execute());
+        std::unique_ptr<QWidget> tela(Aberta<QWidget>(c.Tela));
+        ASSERT_NE(tela, nullptr);
+        c.DigitarEGravar(*tela);
+        EXPECT_EQ(Caixas.Ultima().Texto, QString::fromUtf8(c.Mensagem));
+        EXPECT_EQ(c.Digitado(*tela), QString::fromUtf8(c.Esperado));
+        EXPECT_EQ(Linhas(QLatin1String(c.Contagem)), antes);
+    }
 }
 
 // "Lançar Histórico" opens the manual history entry; the line it writes goes

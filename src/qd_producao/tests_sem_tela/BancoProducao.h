@@ -13,6 +13,10 @@
 
 #include <SysUtils.h>
 
+#include <chrono>
+#include <functional>
+#include <thread>
+
 class TBancoProducao : public TBancoProdutos {
 protected:
     TBancoProducao() {
@@ -39,6 +43,7 @@ protected:
         Executar(QStringLiteral("insert into pcp_recursos (id, codigo, descricao, un, qtde, valor, tipo, un_preparacao, "
                                 "un_finalizacao, un_turno, tempo_turno) values (1, 1, 'MONTADOR', 'HOR', 1, 30, 'MO', "
                                 "'MIN', 'MIN', 'HOR', 8)"));
+        Executar(QStringLiteral("set generator pcp_recursos_idgen to 1"));
         Executar(QStringLiteral("insert into pcp_linhas (id, codigo, descricao, producao_min) values (1, 1, 'LINHA "
                                 "MONTAGEM', 5)"));
         Executar(QStringLiteral("insert into pcp_processos (id, descricao, linha_id, qtde_producao, sequencia) values "
@@ -118,4 +123,26 @@ protected:
                                 : linhas[0].value(0).toString().trimmed() + u'+' + linhas[0].value(1).toString().trimmed();
     }
     int Contar(const QString& Sql, const fb::ParamValues& P = {}) { return Consultar(Sql, P).value(0).value(0).toInt(); }
+    // Acao run and committed by a second station on its own connection while
+    // Sessao still holds what it wrote; Sessao commits a moment later. The
+    // second station's error, empty when it had none.
+    QString NaOutraEstacao(const std::function<void(TDBContext)>& Acao) {
+        QString erro;
+        std::thread estacao([&] {
+            try {
+                const fb::ConnectParams p = Parametros();
+                auto conexao = TConnection::CriarConexao(p.database, p.user, p.password);
+                IConnectionSessionPtr s = conexao->NovaSessao();
+                s->StartTransaction();
+                Acao(s->Contexto());
+                s->Commit();
+            } catch (const Exception& e) {
+                erro = e.Message();
+            }
+        });
+        std::this_thread::sleep_for(std::chrono::milliseconds(300));
+        Sessao->Commit();
+        estacao.join();
+        return erro;
+    }
 };

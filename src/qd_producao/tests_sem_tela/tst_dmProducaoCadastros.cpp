@@ -107,6 +107,19 @@ TEST_F(TCadastrosProducaoTest, ResourcesKeepTheUnitsShownAndTheirTimes) {
                              "ou etapa da engenharia dos processos"));
 }
 
+// Two stations saving a new resource before either commits: each takes its
+// own id and both stand.
+TEST_F(TCadastrosProducaoTest, TwoStationsSavingNewResourcesGetTwoIds) {
+    TRecurso primeiro = TRecursos::NovoRecurso();
+    primeiro.Descricao = QStringLiteral("prensa");
+    TRecursos::Gravar(Sessao->Contexto(), primeiro);
+    TRecurso segundo = TRecursos::NovoRecurso();
+    segundo.Descricao = QStringLiteral("torno");
+    EXPECT_EQ(NaOutraEstacao([&](TDBContext Ctx) { TRecursos::Gravar(Ctx, segundo); }), QString());
+    EXPECT_NE(primeiro.Id, segundo.Id);
+    EXPECT_EQ(Contar(QStringLiteral("select count(*) from pcp_recursos where descricao in ('PRENSA', 'TORNO')")), 2);
+}
+
 // Stages of 30 and 90 minutes in one process: 60 minutes a unit (the mean),
 // one hour; the resource list sums the same resource across processes and
 // adds nothing for a stage counted in units.

@@ -168,23 +168,8 @@ TEST_F(TLancamentoTest, GoodsForResaleInTheBillStopTheAnalysis) {
 TEST_F(TLancamentoTest, ALotNumberIsNeverGivenTwice) {
     const TLoteProducao primeiro = TProdutosLotes::CriarLote(Sessao->Contexto(), QStringLiteral("1000"));
     QString segundo;
-    QString erro;
-    std::thread estacao([&] {
-        try {
-            const fb::ConnectParams p = Parametros();
-            auto conexao = TConnection::CriarConexao(p.database, p.user, p.password);
-            IConnectionSessionPtr s = conexao->NovaSessao();
-            s->StartTransaction();
-            segundo = TProdutosLotes::CriarLote(s->Contexto(), QStringLiteral("1000")).Lote;
-            s->Commit();
-        } catch (const Exception& e) {
-            erro = e.Message();
-        }
-    });
-    std::this_thread::sleep_for(std::chrono::milliseconds(300));
-    Sessao->Commit();
-    estacao.join();
-    EXPECT_EQ(erro, QString());
+    EXPECT_EQ(NaOutraEstacao([&](TDBContext Ctx) { segundo = TProdutosLotes::CriarLote(Ctx, QStringLiteral("1000")).Lote; }),
+              QString());
     EXPECT_EQ(primeiro.Lote, QStringLiteral("1"));
     EXPECT_EQ(segundo, QStringLiteral("2"));
 }

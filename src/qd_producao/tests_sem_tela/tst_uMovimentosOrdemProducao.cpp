@@ -3,6 +3,7 @@
 // transaction with its history row and stock postings.
 #include "BancoProducao.h"
 
+#include <dmOrdemProducao.h>
 #include <dmProdutosLotes.h>
 #include <dmRequisicoesProducao.h>
 #include <uAppCoreExcecoes.h>
@@ -168,6 +169,23 @@ TEST_F(TMovimentosTest, TheHistoryRowStandsOrFallsWithItsMove) {
     EXPECT_ANY_THROW(TMovimentosOrdemProducao::Iniciar(Sessao->Contexto(), cod, 2, QStringLiteral("FALHAR")));
     Sessao->Rollback();
     EXPECT_EQ(Situacao(cod), QStringLiteral("LA+PP"));
+}
+
+// The order and its requisition moved to company 2 by their ids: company 1's
+// station no longer finds them, though the ids are the same.
+TEST_F(TMovimentosTest, ReadsByIdStayInTheStationsCompany) {
+    const TResultadoLancamento r = LancadaEAtendida();
+    TOrdemProducao ordem(Sessao->Contexto());
+    ASSERT_TRUE(ordem.CheckExist(r.OrdemId));
+    Executar(QStringLiteral("update pcp_requisicoes set acodempresa = '2' where id = :i"),
+             {{QStringLiteral("i"), r.RequisicaoId}});
+    EXPECT_EQ(Mover(TMovimentoOP::Iniciar, r.CodOrdem, 2),
+              QStringLiteral("Atenção! Inexiste uma requisição de estoque para a OP em questão"));
+    EXPECT_EQ(Erro<uAppCore::ERecNotFoundError>(
+                  [&] { TRequisicoesProducao::RegistrarHistorico(Sessao->Contexto(), r.RequisicaoId, QStringLiteral("X")); }),
+              QStringLiteral("Requisição não encontrada"));
+    Executar(QStringLiteral("update pcp_ordem set acodempresa = '2' where id = :i"), {{QStringLiteral("i"), r.OrdemId}});
+    EXPECT_FALSE(ordem.CheckExist(r.OrdemId));
 }
 
 // Served 3 where 2,5 were asked: the 0,5 more leaves sector 6 for sector 10.
