@@ -66,8 +66,9 @@ TEST_F(TTelasIntercambioTest, TheActionOpensTheExportOfTheDemoMonth) {
     EXPECT_TRUE(linhas.first().startsWith("CAB|111|"));
     EXPECT_TRUE(bytes.contains("\r\nNFM|0001|S|NF1|"));
     EXPECT_EQ(linhas.last(), "TRA|" + QByteArray::number(linhas.size()));
-    // The demo's products carry their units and its notes their data: a clean run.
-    EXPECT_TRUE(Mensagens.contains(QString::fromUtf8("Número de Erros: 0"))) << Mensagens.toStdString();
+    // The demo's products carry their units and its notes their data: a clean
+    // run lists no error (and shows no count at all when it has nothing to say).
+    EXPECT_FALSE(Mensagens.contains(QStringLiteral("Erro"))) << Mensagens.toStdString();
 }
 
 }  // namespace tst_uTelasIntercambio_impl
