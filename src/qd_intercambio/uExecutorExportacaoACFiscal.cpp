@@ -542,8 +542,11 @@ void TExecutorExportacao::GerarNotasFiscais(TRegistroCAB& C) {
     const bool saida = Opcoes.TipoOperacao == 1;
     if (Opcoes.TipoOperacao != 0 && !saida)
         throw uAppCore::EValidationError(QString::fromUtf8("Tipo de operação inválido: %1.").arg(Opcoes.TipoOperacao));
+    // The layout has no kind and no number for an NFC-e (model 65): written as
+    // an NF-e it would be a note without number whose customer and products
+    // are not in the file. The run leaves them out and says how many.
     const QString modelos =
-        QStringLiteral("'01','1B'") + (Opcoes.ExportarNFe ? QStringLiteral(",'55','65'") : QString());
+        QStringLiteral("'01','1B'") + (Opcoes.ExportarNFe ? QStringLiteral(",'55'") : QString());
     QString sql = QStringLiteral(
         "select n.tipo, n.aidf, n.serie, n.sub_serie, n.documento, n.form_ini, n.form_fin, n.dvenda, n.astatus, "
         "coalesce(n.dentsaid, n.dvenda) dentsaid, case n.tipo when 'E' then '1' || n.acodfornecedor when 'S' then "
@@ -554,15 +557,30 @@ void TExecutorExportacao::GerarNotasFiscais(TRegistroCAB& C) {
         "(select sum(q.nqtde) from notas_items q where q.nota_id = n.id) qtde_total "
         "from notas n left join notas cf on (n.cupom_id = cf.id) left join regioes r on (n.auf = r.auf) "
         "left join cliente c on (c.acodcliente = n.acodcliente) where (n.acodempresa = :empresa) and ");
-    QString filtro = saida ? QStringLiteral("(n.dvenda between :dt_ini and :dt_fin) and (n.especie in ('N','C')) and "
-                                            "(n.tipo = 'S') and (n.modelo in (%1)) and (n.astatus in "
-                                            "('E','T','C','M','D'))")
-                                 .arg(modelos)
-                           : QStringLiteral("(coalesce(n.dentsaid, n.dvenda) between :dt_ini and :dt_fin) and "
-                                            "(n.especie = 'N') and (n.tipo = 'E') and (n.astatus = 'E') and "
-                                            "(n.modelo in (%1))")
-                                 .arg(modelos);
-    if (!Opcoes.ExportarNotasServico) filtro += QStringLiteral(" and (n.base_iss = 0)");
+    const auto filtroDe = [&](const QString& Modelos) {
+        QString f = saida ? QStringLiteral("(n.dvenda between :dt_ini and :dt_fin) and (n.especie in ('N','C')) and "
+                                           "(n.tipo = 'S') and (n.modelo in (%1)) and (n.astatus in "
+                                           "('E','T','C','M','D'))")
+                                .arg(Modelos)
+                          : QStringLiteral("(coalesce(n.dentsaid, n.dvenda) between :dt_ini and :dt_fin) and "
+                                           "(n.especie = 'N') and (n.tipo = 'E') and (n.astatus = 'E') and "
+                                           "(n.modelo in (%1))")
+                                .arg(Modelos);
+        if (!Opcoes.ExportarNotasServico) f += QStringLiteral(" and (n.base_iss = 0)");
+        return f;
+    };
+    const QString filtro = filtroDe(modelos);
+    if (Opcoes.ExportarNFe) {
+        IConsultaPtr nfce = Consulta(QStringLiteral("select count(*) quantas from notas n where (n.acodempresa = "
+                                                    ":empresa) and ") +
+                                     filtroDe(QStringLiteral("'65'")));
+        LigarPeriodo(*nfce, FEmpresa.Codigo, FInicio, FFim);
+        nfce->Open();
+        if (const int fora = nfce->FieldByName(QStringLiteral("quantas")).AsInteger(); fora > 0)
+            RegistrarAviso(Format(QString::fromUtf8("NFC-e (modelo 65) não exportadas: %d. O layout do Fortes AC "
+                                                    "Fiscal não tem espécie para a NFC-e."),
+                                  {fora}));
+    }
     sql += filtro + QStringLiteral(" order by n.tipo, n.documento, n.id");
     IConsultaPtr q = Consulta(sql);
     LigarPeriodo(*q, FEmpresa.Codigo, FInicio, FFim);

@@ -225,6 +225,23 @@ TEST_F(TExecutorTest, OutboundNotesBecomeTheirRecords) {
     EXPECT_EQ(cancelada.ResumosICMS.Count(), 0);
 }
 
+// NFC-e have no kind in the layout: with the NF-e they are left out and
+// counted once in the run's messages, never written as numberless notes.
+TEST_F(TExecutorTest, ConsumerElectronicNotesAreLeftOutAndCounted) {
+    Nota(46, "55", "S", "E", 140);
+    Nota(47, "65", "S", "E", 141);
+    Nota(48, "65", "S", "C", 142);
+    Nota(49, "65", "S", "E", 143, "2");
+    NotasEletronicas(true);
+    auto c = Montar();
+    ASSERT_EQ(c->NotasFiscais.Count(), 1);
+    EXPECT_EQ(c->NotasFiscais.Itens(0).Numero.Valor(), QStringLiteral("000000140"));
+    EXPECT_EQ(Executor.NumeroErros(), 0);
+    EXPECT_EQ(Executor.Mensagens(),
+              QStringList{QString::fromUtf8("Aviso: NFC-e (modelo 65) não exportadas: 2. O layout do Fortes AC Fiscal "
+                                            "não tem espécie para a NFC-e.")});
+}
+
 // A note whose items carry six (rate, CFOP) pairs keeps all six in its ICMS summary.
 TEST_F(TExecutorTest, ANoteKeepsEveryRateOfItsSummary) {
     Nota(45, "55", "S", "E", 130);

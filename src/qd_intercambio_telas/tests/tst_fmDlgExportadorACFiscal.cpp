@@ -179,15 +179,19 @@ TEST_F(TfrmDlgExportadorACFiscalTest, ExportsTheDemoMonth) {
     const QList<QByteArray> linhas = bytes.split('\n');
     EXPECT_TRUE(linhas.first().startsWith("CAB|111|Quindora - Sistema de Controle Comercial|"));
     EXPECT_EQ(linhas.last(), "TRA|" + QByteArray::number(linhas.size()));
-    // Regular, extemporaneous, cancelled and denied outbound notes of models 01, 55 and 65.
+    // Regular, extemporaneous, cancelled and denied outbound notes of models 01
+    // and 55; the month's three NFC-e are left out and counted.
     QList<QByteArray> numeros;
     for (const QByteArray& l : linhas)
         if (l.startsWith("NFM|0001|S|")) numeros << l.split('|').value(8);
-    EXPECT_EQ(numeros.size(), 15);
+    EXPECT_EQ(numeros.size(), 12);
+    EXPECT_FALSE(numeros.contains(""));
     EXPECT_TRUE(numeros.contains("000020502"));  // cancelled
     EXPECT_FALSE(numeros.contains("000020503")); // cancelled at SEFAZ: not a fiscal document of the period
     EXPECT_TRUE(f->pnlInfo->isVisible());
-    EXPECT_TRUE(f->mmoInfo->toPlainText().contains(QStringLiteral("Número de Avisos: ")));
+    const QString mensagens = f->mmoInfo->toPlainText();
+    EXPECT_TRUE(mensagens.contains(QString::fromUtf8("Número de Avisos: 1; Número de Erros: 0"))) << mensagens.toStdString();
+    EXPECT_TRUE(mensagens.contains(QString::fromUtf8("NFC-e (modelo 65) não exportadas: 3."))) << mensagens.toStdString();
     FotografarWidget(*f, QStringLiteral("exportador_ac_fiscal_mensagens"));
 }
 

@@ -15,6 +15,7 @@
 #include <ztButton.h>
 
 #include <QCheckBox>
+#include <QPlainTextEdit>
 #include <QRadioButton>
 
 #include <gtest/gtest.h>
@@ -35,6 +36,7 @@ protected:
     QdTeste::TCaixasRoteirizadas Caixas;
     QdTeste::TModalRoteirizado Modais;
     QdTeste::TPastaTemporaria Saida;
+    QString Mensagens;
 };
 
 TEST_F(TTelasIntercambioTest, TheActionOpensTheExportOfTheDemoMonth) {
@@ -52,6 +54,7 @@ TEST_F(TTelasIntercambioTest, TheActionOpensTheExportOfTheDemoMonth) {
         f.fmePeriodo->SetDataFinal(QVariant::fromValue(EncodeDate(2026, 12, 31)));
         Caixas.Responder(IDNO);
         f.btnExportar->Click();
+        Mensagens = f.mmoInfo->toPlainText();
         FotografarWidget(f, QStringLiteral("exportador_ac_fiscal_hub"));
         return int(mrCancel);
     });
@@ -63,6 +66,9 @@ TEST_F(TTelasIntercambioTest, TheActionOpensTheExportOfTheDemoMonth) {
     EXPECT_TRUE(linhas.first().startsWith("CAB|111|"));
     EXPECT_TRUE(bytes.contains("\r\nNFM|0001|S|NF1|"));
     EXPECT_EQ(linhas.last(), "TRA|" + QByteArray::number(linhas.size()));
+    // The demo's products carry their units and its notes their data: a clean
+    // run lists no error (and shows no count at all when it has nothing to say).
+    EXPECT_FALSE(Mensagens.contains(QStringLiteral("Erro"))) << Mensagens.toStdString();
 }
 
 }  // namespace tst_uTelasIntercambio_impl

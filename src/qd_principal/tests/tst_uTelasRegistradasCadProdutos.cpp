@@ -63,7 +63,7 @@ TEST_F(TTelasCadProdutosTest, TheRegistryOpensADemoProductAndSavesAChange) {
     f->SairDoCodigo();
     EXPECT_EQ(f->Produtos().GetDescricao(), QString::fromUtf8("JOGO DE CHAVES ALLEN 9 PEÇAS"));
     EXPECT_EQ(f->edtNomeFornecedor->Text(), QStringLiteral("DISTRIBUIDORA PAULISTA DE FERRAGENS LTDA"));
-    EXPECT_EQ(f->Dados().cdsProdutosUnidades.RecordCount(), 1);
+    EXPECT_EQ(f->Dados().cdsProdutosUnidades.RecordCount(), 2);  // its own unit and the box
     EXPECT_EQ(f->Dados().cdsSemelhantes.RecordCount(), 2);
     EXPECT_EQ(f->Dados().cdsFornecedores.RecordCount(), 2);
     for (int i = 0; i < f->PageControl1->count(); ++i) {
@@ -72,7 +72,7 @@ TEST_F(TTelasCadProdutosTest, TheRegistryOpensADemoProductAndSavesAChange) {
     }
     TClientDataSet& u = f->Dados().cdsProdutosUnidades;
     u.Append();
-    u.FieldByName(QStringLiteral("UNIDADE")).SetAsString(QStringLiteral("UN"));
+    u.FieldByName(QStringLiteral("UNIDADE")).SetAsString(QStringLiteral("JG"));
     u.FieldByName(QStringLiteral("FATOR_CONV")).SetAsFloat(1);
     u.Post();
     f->Produtos().GetDataSet().FieldByName(QStringLiteral("AOBSERVACAO")).SetAsString(QStringLiteral("CONFERIDO"));
@@ -86,7 +86,7 @@ TEST_F(TTelasCadProdutosTest, TheRegistryOpensADemoProductAndSavesAChange) {
     f->edtCodigo->SetText(QStringLiteral("100201"));
     f->SairDoCodigo();
     EXPECT_EQ(f->Produtos().GetObservacao(), QStringLiteral("CONFERIDO"));
-    EXPECT_EQ(f->Dados().cdsProdutosUnidades.RecordCount(), 2);
+    EXPECT_EQ(f->Dados().cdsProdutosUnidades.RecordCount(), 3);
 }
 
 // The go-to buttons and the GTIN query, as the program's start-up wired them:
