@@ -454,36 +454,37 @@ void TExecutorExportacao::GerarProdutos(TRegistroCAB& C) {
                   "inner join notas n on (n.id = ni.nota_id) where (n.acodempresa = :empresa) and "
                   "(coalesce(n.dentsaid, n.dvenda) between :dt_ini and :dt_fin) and (n.tipo = 'E') and "
                   "((n.modelo = '01') or (n.modelo = '55') or (n.modelo = '1B'))) a "
-                  "inner join produtos p on (a.acodproduto = p.acodproduto) order by 2");
+                  "inner join produtos p on (a.acodproduto = p.acodproduto and p.acodempresa = :empresa) order by 2");
     } else if (Opcoes.ExportarCupons) {
         sql = QStringLiteral("select distinct") + colunas +
               QStringLiteral("from produtos p inner join notas_items ni on (ni.acodproduto = p.acodproduto) "
                              "inner join notas n on (n.id = ni.nota_id) where (n.acodempresa = :empresa) and "
+                             "(p.acodempresa = n.acodempresa) and "
                              "(n.dvenda between :dt_ini and :dt_fin) and (n.modelo = '37') order by 2");
     } else if (Opcoes.ExportarInventario) {
         periodo = false;
         inventario = true;
         sql = QStringLiteral("select") + colunas +
               QStringLiteral("from inventarios i inner join inventarios_items ii on (ii.inventario_id = i.id) "
-                             "inner join produtos p on (p.acodproduto = ii.acodproduto) where (i.id = :id) and "
+                             "inner join produtos p on (p.acodproduto = ii.acodproduto and p.acodempresa = i.acodempresa) "
+                             "where (i.id = :id) and "
                              "(i.acodempresa = :empresa) and (ii.quant > 0) and p.tipoproduto in ") +
               QLatin1String(TiposMercadoria) + QStringLiteral(" order by p.acodproduto");
     } else {
         periodo = false;
-        sql = QStringLiteral("select distinct") + colunas + QStringLiteral("from produtos p order by p.acodproduto");
+        sql = QStringLiteral("select distinct") + colunas +
+              QStringLiteral("from produtos p where (p.acodempresa = :empresa) order by p.acodproduto");
     }
     IConsultaPtr q = Consulta(sql);
     if (periodo) LigarPeriodo(*q, FEmpresa.Codigo, FInicio, FFim);
-    if (inventario) {
-        q->ParamByName(QStringLiteral("empresa")).SetAsString(FEmpresa.Codigo);
-        q->ParamByName(QStringLiteral("id")).SetAsInteger(Opcoes.InventarioId);
-    }
+    if (!periodo) q->ParamByName(QStringLiteral("empresa")).SetAsString(FEmpresa.Codigo);
+    if (inventario) q->ParamByName(QStringLiteral("id")).SetAsInteger(Opcoes.InventarioId);
     q->Open();
 
     IConsultaPtr u = Consulta(QStringLiteral("select ") + ColunaCodigoProduto() +
                               QStringLiteral(", u.unidade, u.fator_conv, p.acodbarras from produtos_unidades u inner "
-                                             "join produtos p on (p.acodproduto = u.acodproduto) where u.acodproduto "
-                                             "= :acodproduto order by u.id"));
+                                             "join produtos p on (p.acodproduto = u.acodproduto and p.acodempresa = :empresa) "
+                                             "where u.acodproduto = :acodproduto order by u.id"));
     for (; !q->Eof(); q->Next()) {
         const QString proprio = Texto(*q, "cod_estab");
         if (proprio.trimmed().isEmpty()) continue;
@@ -514,6 +515,7 @@ void TExecutorExportacao::GerarProdutos(TRegistroCAB& C) {
 
         u->Close();
         u->ParamByName(QStringLiteral("acodproduto")).SetAsString(proprio);
+        u->ParamByName(QStringLiteral("empresa")).SetAsString(FEmpresa.Codigo);
         u->Open();
         const QString erro = QString::fromUtf8("Erro ao tentar exportar a(s) unidade(s) de medida do produto %1. ");
         if (u->IsEmpty())
@@ -592,7 +594,7 @@ void TExecutorExportacao::GerarNotasFiscais(TRegistroCAB& C) {
         QStringLiteral("select n.id nota_id, ") + ColunaCodigoProduto() +
         QStringLiteral(", i.id, i.vr_base_iss, i.cst_cofins, i.cst_pis, i.vr_base_cofins, i.vr_base_pis, p.niss "
                        "from notas n inner join notas_items i on (i.nota_id = n.id) inner join produtos p on "
-                       "(p.acodproduto = i.acodproduto) where (n.acodempresa = :empresa) and ") +
+                       "(p.acodproduto = i.acodproduto and p.acodempresa = n.acodempresa) where (n.acodempresa = :empresa) and ") +
             filtro + QStringLiteral(" and (i.tributacao = 'S') and n.astatus <> 'C' order by n.id, 2, i.id"),
         FEmpresa.Codigo, FInicio, FFim);
     TLinhasPorNota linhas(
@@ -602,7 +604,7 @@ void TExecutorExportacao::GerarNotasFiscais(TRegistroCAB& C) {
                            "i.nvalordesc, i.vr_base_outras_icms, i.vr_base_isentas_icms, i.vr_base_nao_trib_icms, "
                            "i.npercipi, i.nvalorliquido, i.cst_cofins, i.cst_pis, i.vr_base_cofins, i.vr_base_pis, "
                            "t.nat_receita_cofins, t.nat_receita_pis from notas n left join notas_items i on (n.id = "
-                           "i.nota_id) left join produtos p on (i.acodproduto = p.acodproduto) left join tabela_ncm t "
+                           "i.nota_id) left join produtos p on (i.acodproduto = p.acodproduto and p.acodempresa = n.acodempresa) left join tabela_ncm t "
                            "on (t.codigo = p.class_fiscal) where (n.acodempresa = :empresa) and ") +
             filtro + QStringLiteral(" and p.tipoproduto not in ('2','3') and n.astatus <> 'C' order by n.id, i.item_id"),
         FEmpresa.Codigo, FInicio, FFim);
@@ -951,7 +953,7 @@ void TExecutorExportacao::GerarNotasConsumidor(TRegistroCAB& C) {
         QStringLiteral(", p.asituacaotrib, i.nqtde, p.aunidade, i.nvalorliquido, i.npercicms, p.alegendaaliquota, "
                        "i.cst_pis, i.cst_cofins, i.vr_liq, i.vr_base_icms, i.vr_icms, i.vr_base_cofins, i.vr_base_pis, "
                        "t.nat_receita_pis, t.nat_receita_cofins from notas n left join notas_items i on (n.id = "
-                       "i.nota_id) left join produtos p on (i.acodproduto = p.acodproduto) left join tabela_ncm t on "
+                       "i.nota_id) left join produtos p on (i.acodproduto = p.acodproduto and p.acodempresa = n.acodempresa) left join tabela_ncm t on "
                        "(t.codigo = p.class_fiscal) where (n.id = :nota_id) and p.tipoproduto not in ('2','3') and "
                        "n.astatus <> 'C' order by i.item_id"));
     for (; !q->Eof(); q->Next()) {
@@ -1119,8 +1121,8 @@ void TExecutorExportacao::GerarCupons(TRegistroCAB& C) {
                        "t.nat_receita_pis, t.nat_receita_cofins, i.vr_base_cofins, i.vr_base_pis, i.nvalordesc, "
                        "i.astatus, i.nvalorliquido, i.vr_base_icms, i.npercicms, i.vr_base_outras_icms, "
                        "i.vr_base_nao_trib_icms, i.vr_base_isentas_icms, i.cst, i.perc_cofins, i.vr_cofins, "
-                       "i.perc_pis, i.vr_pis from notas_items i inner join produtos p on (i.acodproduto = "
-                       "p.acodproduto) left join tabela_ncm t on (t.codigo = p.class_fiscal) where (i.nota_id = "
+                       "i.perc_pis, i.vr_pis from notas_items i inner join notas n on (n.id = i.nota_id) inner join "
+                       "produtos p on (i.acodproduto = p.acodproduto and p.acodempresa = n.acodempresa) left join tabela_ncm t on (t.codigo = p.class_fiscal) where (i.nota_id = "
                        ":nota_id) order by i.item_id"));
     for (; !q->Eof(); q->Next()) {
         const TDateTime dia = Data(*q, "dt_mov");

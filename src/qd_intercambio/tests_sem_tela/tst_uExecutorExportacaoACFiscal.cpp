@@ -270,6 +270,10 @@ TEST_F(TExecutorTest, RegistriesOfTheNotesOfThePeriod) {
     Executar(QStringLiteral("insert into produtos_unidades (id, acodproduto, unidade, fator_conv) values (1, '0001', "
                             "'UN', 1)"));
     Executar(QStringLiteral("update produtos set class_fiscal = '10063021' where acodproduto = '0001'"));
+    // The other company's product of the same code is neither listed nor read for the note's lines.
+    Executar(QStringLiteral("insert into produtos (acodempresa, acodproduto, adescricao, aunidade, tipoproduto, "
+                            "linativo, asituacaotrib, alegendaaliquota, class_fiscal) values ('2', '0001', 'OUTRA', "
+                            "'CX', '1', 'F', '000', 'T', '99999999')"));
     Nota(80, "55", "S", "E", 900);
     Item(80, 1, "0001", 10);
     Nota(81, "55", "S", "E", 901);
