@@ -167,11 +167,7 @@ int Emitir(int Linhas, int Notas, int Rodadas) {
     int numero = 5000;
     for (int r = 1; r <= Rodadas; ++r) {
         TSefaz sefaz;
-        if (!sefaz.Ligar(envio)) {
-            std::printf("the fake SEFAZ did not start (QD_SEFAZ_FALSO=%s)\n",
-                        qPrintable(qEnvironmentVariable("QD_SEFAZ_FALSO")));
-            return 1;
-        }
+        if (!sefaz.Ligar(envio)) return 1;
         qint64 totalNs = 0, cpuNs = 0;
         envio = {};
         for (int n = 0; n < Notas; ++n) {

@@ -148,11 +148,7 @@ int Medir(int Linhas, int Rodadas) {
     std::vector<double> carga, cargaCpu, total, enviado, local, localCpu, transacoes;
     for (int r = 1; r <= Rodadas; ++r) {
         TSefaz sefaz;
-        if (!sefaz.Ligar(envio)) {
-            std::printf("the fake SEFAZ did not start (QD_SEFAZ_FALSO=%s)\n",
-                        qPrintable(qEnvironmentVariable("QD_SEFAZ_FALSO")));
-            return 1;
-        }
+        if (!sefaz.Ligar(envio)) return 1;
         const int pedido = 7000 + r;
         banco.NovoPedido(pedido);
         // Numbers the fake SEFAZ authorises (its scenarios sit on the low ones).
