@@ -27,6 +27,13 @@ inline void Executar(const QString& Banco, const QStringList& Comandos) {
     tra->Commit();
 }
 
+// A block that runs Corpo for :i from 1 to Vezes.
+inline QString Laco(int Vezes, const QString& Corpo) {
+    return QStringLiteral(
+               "execute block as declare i integer = 1; begin while (i <= %1) do begin %2 i = i + 1; end end")
+        .arg(QString::number(Vezes), Corpo);
+}
+
 // The statement that fills the products of twenty first words, PARAFUSO
 // among them, each with a row of stock in sector 1: linativo is Inativo,
 // Colunas and Valores the bench's own columns after the shared ones, Depois

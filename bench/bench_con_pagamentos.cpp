@@ -16,18 +16,11 @@ namespace bench_con_pagamentos_impl {
 
 void Povoar(const QString& Banco, int Titulos) {
     QStringList comandos;
-    comandos << QStringLiteral(R"(execute block as
-declare i integer = 1;
-begin
-  while (i <= 2000) do
-  begin
+    comandos << BancoBench::Laco(2000, QStringLiteral(R"(
     insert into fornecedor (acodfornecedor, arazaosocial, afantasia, atipo, atipocadastro, acodempresa, cod_pais,
                             linativo, nnumero)
     values (:i, 'FORNECEDOR ' || :i, 'FORN ' || :i, 'J', 'F', '1', '1058', 'F', 0);
-    insert into notas (id, documento, acodempresa) values (:i, 100000 + :i, '1');
-    i = i + 1;
-  end
-end)");
+    insert into notas (id, documento, acodempresa) values (:i, 100000 + :i, '1');)"));
     // A third with a note.
     comandos << ConsoleTitulos::Titulos("contaspagar", "fornecedor_id", Titulos, "mod(:i, 3)",
                                         ", prioridade, nota_id, observacao, aobs_adicional, lanc_autom",

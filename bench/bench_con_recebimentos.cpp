@@ -17,16 +17,9 @@ namespace bench_con_recebimentos_impl {
 
 void Povoar(const QString& Banco, int Titulos) {
     QStringList comandos;
-    comandos << QStringLiteral(R"(execute block as
-declare i integer = 1;
-begin
-  while (i <= 2000) do
-  begin
-    insert into cliente (acodcliente, anome, acodempresa, tipo_cadastro, afone)
-    values (:i, 'CLIENTE ' || :i, '1', 'N', '1933334444');
-    i = i + 1;
-  end
-end)");
+    comandos << BancoBench::Laco(2000, QStringLiteral("insert into cliente (acodcliente, anome, acodempresa, "
+                                                      "tipo_cadastro, afone) values (:i, 'CLIENTE ' || :i, '1', "
+                                                      "'N', '1933334444');"));
     comandos << ConsoleTitulos::Titulos("contasreceber", "cliente_id", Titulos, "0");
     BancoBench::Executar(Banco, comandos);
 }
