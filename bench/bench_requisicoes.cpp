@@ -17,6 +17,7 @@
 #include <dmConnection.h>
 #include <dmUsuarios.h>
 
+#include "BancadaBanco.h"
 #include "BancoBench.h"
 #include "ClienteFirebird.h"
 #include "Comparacao.h"
@@ -196,18 +197,12 @@ Comparacao::TRodada RodarBare(const QString& Banco, int Linhas) {
 
 int main(int argc, char** argv) {
     using namespace bench_requisicoes_impl;
-    QCoreApplication app(argc, argv);
-    FormatSettings = TFormatSettings::Brasil();
-    const int rodadas = int(Comparacao::Argumento(app.arguments(), "--rounds", 9));
-    const int linhas = int(Comparacao::Argumento(app.arguments(), "--lines", 200));
-
-    QTemporaryDir pasta;
-    const QString banco = pasta.filePath(QStringLiteral("requisicoes.fdb"));
-    if (!fbc::CopiarModelo(QStringLiteral(QD_TEMPLATE_DB), banco)) return 2;
-    Povoar(banco, linhas);
-
-    QDir::setCurrent(pasta.path());
-    TEstacaoBench estacao(pasta.path(), banco);
+    TBancadaBanco bancada(argc, argv);
+    const int rodadas = bancada.Argumento("--rounds", 9);
+    const int linhas = bancada.Argumento("--lines", 200);
+    if (!bancada.Preparar("requisicoes.fdb", [&](const QString& Banco) { Povoar(Banco, linhas); })) return 2;
+    const QString& banco = bancada.Banco();
+    QDir::setCurrent(bancada.Caminho("."));
     const TConfigBench config;
     TUsuarios usuario;
     usuario.FindByKey(2);
