@@ -9,6 +9,7 @@
 
 #include <QdTesting.h>
 #include <dmConfig.h>
+#include <uQD_Proc.h>
 #include <uNFeProxy.h>
 #include <uNFe_Controlador.h>
 
