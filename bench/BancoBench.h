@@ -27,6 +27,41 @@ inline void Executar(const QString& Banco, const QStringList& Comandos) {
     tra->Commit();
 }
 
+// A block that runs Corpo for :i from 1 to Vezes.
+inline QString Laco(int Vezes, const QString& Corpo) {
+    return QStringLiteral(
+               "execute block as declare i integer = 1; begin while (i <= %1) do begin %2 i = i + 1; end end")
+        .arg(QString::number(Vezes), Corpo);
+}
+
+// The statement that fills the products of twenty first words, PARAFUSO
+// among them, each with a row of stock in sector 1: linativo is Inativo,
+// Colunas and Valores the bench's own columns after the shared ones, Depois
+// what the bench inserts beside each product (its code in :c).
+inline QString Produtos(int Quantos, const char* Inativo, const char* Colunas = "", const char* Valores = "",
+                        const char* Depois = "") {
+    return QStringLiteral(R"(execute block as
+declare i integer = 1;
+declare c varchar(14);
+declare palavras varchar(200) = 'ALICATE BROCA   CABO    DISCO   ENXADA  FITA    GRAMPO  JOELHO  LIXA    MARTELO PARAFUSOPREGO   ROLO    SERRA   TINTA   TORNEIRAVALVULA ARRUELA BUCHA   CHAVE   ';
+begin
+  while (i <= %1) do
+  begin
+    c = lpad(:i, 6, '0');
+    insert into produtos (id, acodempresa, acodproduto, adescricao, tipoproduto, alegendaaliquota,
+                          aposicaoaliquota, lbalanco, linativo, lsainalistadeprecos, acodbarras, areferencia,
+                          nestoqatual, nprecovenda, nprecovendaliq, npreco_a, npreco_b, nipi_venda%3)
+    values (:i, '1', :c, trim(substring(:palavras from mod(:i, 20) * 8 + 1 for 8)) || ' MODELO ' || :i, '1', 'F',
+            '00', 'F', %2, 'T', '789' || :c, 'R-' || :c, mod(:i, 50), 10 + mod(:i, 90), 9.5, 9, 8, 0%4);
+    insert into produtos_estoque (acodempresa, acodproduto, setor_id, nestoqatual) values ('1', :c, 1, mod(:i, 50));
+%5
+    i = i + 1;
+  end
+end)")
+        .arg(Quantos)
+        .arg(QLatin1String(Inativo), QLatin1String(Colunas), QLatin1String(Valores), QLatin1String(Depois));
+}
+
 // Every row of each of Consultas, its values joined by "|", one line a row.
 inline QByteArray Linhas(const QString& Banco, const QStringList& Consultas) {
     auto att = fb::Attachment::Open(Conexao(Banco));

@@ -12,6 +12,7 @@
 #include <fbapi.h>
 
 #include "BancadaTela.h"
+#include "BancoBench.h"
 #include "ClienteFirebird.h"
 #include "Comparacao.h"
 #include "EstacaoBench.h"
@@ -37,6 +38,28 @@ struct TResultado {
     int Linhas = 0;
     double EmAberto = 0;
 };
+
+// The set-up both consoles' copies start with: the company's interest and
+// fine, then Quantos titles in Tabela of the first 2 000 holders (column
+// Titular), nine in ten open and most of those overdue. Juros is the
+// interest column's value; Colunas and Valores the table's own columns after
+// the shared ones.
+inline QStringList Titulos(const char* Tabela, const char* Titular, int Quantos, const char* Juros,
+                           const char* Colunas = "", const char* Valores = "") {
+    return {QStringLiteral("update or insert into tabparam (acodempresa, njurosmora, npercmulta) "
+                           "values ('1', 3, 2) matching (acodempresa)"),
+            BancoBench::Laco(Quantos, QStringLiteral(R"(
+    insert into %1 (id, acodempresa, documento, desdobramento, tipo_doc, %2, data_emissao, data_vencto,
+                    data_vencto_real, data_pgto, status, situacao, valor_nominal, valor_original, valor_pago, juros,
+                    multa, desconto, vr_abatimento, categoria_id%4)
+    values (:i, '1', 'DOC' || :i, 'A', 'D', mod(:i, 2000) + 1, dateadd(-200 day to date '2026-12-13'),
+            dateadd(mod(:i, 365) - 300 day to date '2026-12-13'), dateadd(mod(:i, 365) - 300 day to date '2026-12-13'),
+            iif(mod(:i, 10) = 0, date '2026-12-01', null), iif(mod(:i, 10) = 0, 'B', 'A'), 'E',
+            100 + mod(:i, 900), 100 + mod(:i, 900), iif(mod(:i, 10) = 0, 100 + mod(:i, 900), 0), %3, 0, 0, 0,
+            null%5);)")
+                                          .arg(QLatin1String(Tabela), QLatin1String(Titular), QLatin1String(Juros),
+                                               QLatin1String(Colunas), QLatin1String(Valores)))};
+}
 
 template <class TTela>
 TResultado RodarTela(TTela& Tela) {

@@ -112,13 +112,18 @@ private:
     TTempoEnvio& FTempo;
 };
 
-// The fake SEFAZ, run by the controller's fixture, its clients timed.
+// The fake SEFAZ, run by the controller's fixture, its clients timed; false,
+// said on the output, when it did not start.
 class TSefaz : public TFixtureControlador {
 public:
     bool Ligar(TTempoEnvio& Acumulado) {
         SetUp();
         IniciarCompleto({QStringLiteral("--tempo"), QStringLiteral("86400")});
-        if (Porta == 0) return false;
+        if (Porta == 0) {
+            std::printf("the fake SEFAZ did not start (QD_SEFAZ_FALSO=%s)\n",
+                        qPrintable(qEnvironmentVariable("QD_SEFAZ_FALSO")));
+            return false;
+        }
         DefinirFabricaWebServiceNFe([this, &Acumulado] {
             return std::make_shared<TFabricaCronometrada>(
                 std::make_shared<TNfeWebServiceFactory>(&CertificadoClienteDosRepositorios, Configuracao), Acumulado);

@@ -71,6 +71,30 @@ inline QByteArray Digerir(QStringList Linhas, const char* Rotulo = nullptr, cons
     return Comparacao::Resumo(texto.toLatin1());
 }
 
+// One side's round of a query screen or of its cursor: the rows and, with a
+// Rotulo, the screen's totals (Totais) digested with them.
+struct TResultado : BancadaTela::TResultado {
+    QString Totais;
+};
+
+inline TResultado Resultado(double Total, const QStringList& Linhas, const char* Rotulo = nullptr,
+                            const QString& Totais = {}) {
+    TResultado r;
+    r.Total = Total;
+    r.Linhas = int(Linhas.size());
+    r.Totais = Totais;
+    r.Resumo = Digerir(Linhas, Rotulo, Totais);
+    return r;
+}
+
+// The cursor's side of a screen that counts its rows with a second
+// statement: both reads timed, the count the first column of its one row.
+inline TResultado ResultadoContado(const ClienteFirebird::TLeituraPadrao& Contagem,
+                                   const ClienteFirebird::TLeituraPadrao& Leitura) {
+    return Resultado(Contagem.Segundos + Leitura.Segundos, Leitura.Linhas, "qtd",
+                     Contagem.Linhas.value(0).section(u'|', 0, 0));
+}
+
 // A search by prefix on a query screen with one search field and one
 // parameter: what is searched and which two columns both sides read back.
 struct TBuscaPorPrefixo {

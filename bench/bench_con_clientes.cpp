@@ -68,58 +68,36 @@ end)")
     BancoBench::Executar(Banco, comandos);
 }
 
-struct TResultado {
-    double Total = 0;
-    QByteArray Resumo;
-    int Linhas = 0;
-    QString Qtde;
-};
+using PesquisaTela::TResultado;
 
 TResultado RodarTela(TfrmConAvanClientes& Tela) {
-    TResultado r;
     TDataSet& d = Tela.Model().GetDados();
     QElapsedTimer t;
     t.start();
     Tela.btnPesquisarClick();
     d.Last();  // every row, as the cursor side reads them
     QApplication::processEvents();
-    r.Total = Comparacao::Segundos(t);
-    r.Qtde = Tela.edtQtdRegistros->text();
-    const QStringList linhas = PesquisaTela::Linhas(d, "codigo", "nome");
-    r.Linhas = int(linhas.size());
-    r.Resumo = PesquisaTela::Digerir(linhas, "qtd", r.Qtde);
-    return r;
+    const double total = Comparacao::Segundos(t);
+    return PesquisaTela::Resultado(total, PesquisaTela::Linhas(d, "codigo", "nome"), "qtd",
+                                   Tela.edtQtdRegistros->text());
 }
 
 TResultado RodarCursor(Firebird::IAttachment* Anexo, const QString& Qtde, const QString& Sql) {
     const QString padrao = QString::fromLatin1(Procura) + u'%';
     const fbc::TLeituraPadrao totais = fbc::LerComPadrao(Anexo, Qtde.toLatin1(), padrao, "QTD", "QTD", false);
-    const fbc::TLeituraPadrao l = fbc::LerComPadrao(Anexo, Sql.toLatin1(), padrao, "CODIGO", "NOME", false);
-    TResultado r;
-    r.Total = totais.Segundos + l.Segundos;
-    r.Linhas = int(l.Linhas.size());
-    r.Qtde = totais.Linhas.value(0).section(u'|', 0, 0);
-    r.Resumo = PesquisaTela::Digerir(l.Linhas, "qtd", r.Qtde);
-    return r;
+    return PesquisaTela::ResultadoContado(totais,
+                                          fbc::LerComPadrao(Anexo, Sql.toLatin1(), padrao, "CODIGO", "NOME", false));
 }
 
 TResultado PrimeirasTela(TfrmConAvanClientes& Tela) {
-    TResultado r;
-    r.Total = PesquisaTela::Cronometrar(Tela);
-    const QStringList linhas = PesquisaTela::LinhasDaGrade(Tela.Model().GetDados(), "codigo", "nome");
-    r.Linhas = int(linhas.size());
-    r.Resumo = PesquisaTela::Digerir(linhas);
-    return r;
+    const double total = PesquisaTela::Cronometrar(Tela);
+    return PesquisaTela::Resultado(total, PesquisaTela::LinhasDaGrade(Tela.Model().GetDados(), "codigo", "nome"));
 }
 
 TResultado PrimeirasCursor(Firebird::IAttachment* Anexo, const QString& Sql, int Linhas) {
     const QString padrao = QString::fromLatin1(Procura) + u'%';
     const fbc::TLeituraPadrao l = fbc::LerComPadrao(Anexo, Sql.toLatin1(), padrao, "CODIGO", "NOME", false, Linhas);
-    TResultado r;
-    r.Total = l.Segundos;
-    r.Linhas = int(l.Linhas.size());
-    r.Resumo = PesquisaTela::Digerir(l.Linhas);
-    return r;
+    return PesquisaTela::Resultado(l.Segundos, l.Linhas);
 }
 
 // The client library takes positional parameters.
@@ -147,7 +125,7 @@ int main(int argc, char** argv) {
         const QString qtde = Posicional(tela->Model().qryQtde.SQL().Text());
         if (args.contains(QStringLiteral("--sql"))) std::printf("%s\n\n%s\n", qPrintable(qtde), qPrintable(sql));
         RodarCursor(bancada.Anexo(), qtde, sql);  // once before the rounds as well, as the screen was searched once
-        std::printf("customers: %d, rows listed: %d, counted: %s\n\n", clientes, amostra.Linhas, qPrintable(amostra.Qtde));
+        std::printf("customers: %d, rows listed: %d, counted: %s\n\n", clientes, amostra.Linhas, qPrintable(amostra.Totais));
         const bool ok = BancadaTela::Comparar(
             "search: the customer query with its count against the client library's cursor", "screen",
             [&] { return RodarTela(*tela); }, "cursor", [&] { return RodarCursor(bancada.Anexo(), qtde, sql); }, rodadas,

@@ -70,30 +70,18 @@ end)")
     BancoBench::Executar(Banco, comandos);
 }
 
-struct TResultado {
-    double Total = 0;
-    QByteArray Resumo;
-    int Linhas = 0;
-    QString Valor;
-};
+using PesquisaTela::TResultado;
 
+// The total of Valor is shown, not compared: the cursor reads no totals.
 TResultado RodarTela(TfrmConAvanCupons& Tela) {
-    TResultado r;
-    r.Total = PesquisaTela::Cronometrar(Tela);
-    r.Valor = Tela.edtTotalValor->text();
-    const QStringList linhas = PesquisaTela::Linhas(Tela.cdsDados, "ID", "DOCUMENTO");
-    r.Linhas = int(linhas.size());
-    r.Resumo = PesquisaTela::Digerir(linhas);
-    return r;
+    const double total = PesquisaTela::Cronometrar(Tela);
+    return PesquisaTela::Resultado(total, PesquisaTela::Linhas(Tela.cdsDados, "ID", "DOCUMENTO"), nullptr,
+                                   Tela.edtTotalValor->text());
 }
 
 TResultado RodarCursor(Firebird::IAttachment* Anexo, const QString& Sql) {
     const fbc::TLeituraPadrao l = fbc::LerComPadrao(Anexo, Sql.toLatin1(), QString(), "ID", "DOCUMENTO", false);
-    TResultado r;
-    r.Total = l.Segundos;
-    r.Linhas = int(l.Linhas.size());
-    r.Resumo = PesquisaTela::Digerir(l.Linhas);
-    return r;
+    return PesquisaTela::Resultado(l.Segundos, l.Linhas);
 }
 
 }  // namespace bench_con_cupons_impl
@@ -121,7 +109,7 @@ int main(int argc, char** argv) {
         if (args.contains(QStringLiteral("--sql"))) std::printf("%s\n", qPrintable(sql));
         RodarCursor(bancada.Anexo(), sql);  // once before the rounds as well, as the screen was searched once
         std::printf("coupons: %d, rows found: %d, total of Valor: %s\n\n", cupons, amostra.Linhas,
-                    qPrintable(amostra.Valor));
+                    qPrintable(amostra.Totais));
         const bool ok = BancadaTela::Comparar(
             "search: the coupon query with its status names and joins against the client library's cursor", "screen",
             [&] { return RodarTela(*tela); }, "cursor", [&] { return RodarCursor(bancada.Anexo(), sql); }, rodadas,

@@ -74,33 +74,18 @@ end)")
     BancoBench::Executar(Banco, comandos);
 }
 
-struct TResultado {
-    double Total = 0;
-    QByteArray Resumo;
-    int Linhas = 0;
-    QString Qtde, Soma;
-};
+using PesquisaTela::TResultado;
 
 TResultado RodarTela(TfrmConNotasFiscais& Tela) {
-    TResultado r;
-    r.Total = PesquisaTela::Cronometrar(Tela);
-    r.Qtde = Tela.edtQtdeRegistros->Text();
-    r.Soma = Tela.TextoTotal(QStringLiteral("VALOR_CONTABIL"));
-    const QStringList linhas = PesquisaTela::Linhas(Tela.cdsDados, "ID", "DOCUMENTO");
-    r.Linhas = int(linhas.size());
-    r.Resumo = PesquisaTela::Digerir(linhas, "qtd", r.Qtde);
-    return r;
+    const double total = PesquisaTela::Cronometrar(Tela);
+    return PesquisaTela::Resultado(total, PesquisaTela::Linhas(Tela.cdsDados, "ID", "DOCUMENTO"), "qtd",
+                                   Tela.edtQtdeRegistros->Text());
 }
 
 TResultado RodarCursor(Firebird::IAttachment* Anexo, const QString& Soma, const QString& Sql) {
     const fbc::TLeituraPadrao totais = fbc::LerComPadrao(Anexo, Soma.toLatin1(), QString(), "QTD", "QTD", false);
-    const fbc::TLeituraPadrao l = fbc::LerComPadrao(Anexo, Sql.toLatin1(), QString(), "ID", "DOCUMENTO", false);
-    TResultado r;
-    r.Total = totais.Segundos + l.Segundos;
-    r.Linhas = int(l.Linhas.size());
-    r.Qtde = totais.Linhas.value(0).section(u'|', 0, 0);
-    r.Resumo = PesquisaTela::Digerir(l.Linhas, "qtd", r.Qtde);
-    return r;
+    return PesquisaTela::ResultadoContado(
+        totais, fbc::LerComPadrao(Anexo, Sql.toLatin1(), QString(), "ID", "DOCUMENTO", false));
 }
 
 }  // namespace bench_con_notas_fiscais_impl
@@ -128,7 +113,7 @@ int main(int argc, char** argv) {
         if (args.contains(QStringLiteral("--sql"))) std::printf("%s\n\n%s\n", qPrintable(soma), qPrintable(sql));
         RodarCursor(bancada.Anexo(), soma, sql);  // once before the rounds as well, as the screen was searched once
         std::printf("notes: %d, rows listed: %d, notes counted: %s, accounting value: %s\n\n", notas, amostra.Linhas,
-                    qPrintable(amostra.Qtde), qPrintable(amostra.Soma));
+                    qPrintable(amostra.Totais), qPrintable(tela->TextoTotal(QStringLiteral("VALOR_CONTABIL"))));
         const bool ok = BancadaTela::Comparar(
             "search: the console with its totals against the client library's cursor", "screen",
             [&] { return RodarTela(*tela); }, "cursor", [&] { return RodarCursor(bancada.Anexo(), soma, sql); }, rodadas,

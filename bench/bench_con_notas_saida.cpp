@@ -274,27 +274,20 @@ QString Decodificar(const char*& P, const fbc::TColuna& C) {
     }
 }
 
-struct TResultado {
-    double Total = 0;
-    QByteArray Resumo;
-    int Linhas = 0;
-    QString Totais;
-};
+using PesquisaTela::TResultado;
 
 TResultado RodarTela(TfrmConAvanNotasSai& Tela) {
-    TResultado r;
     QElapsedTimer t;
     t.start();
     Tela.btnPesquisarClick();
     Tela.Model().cdsDados.Last();  // every row, as the cursor side reads them
     QApplication::processEvents();
-    r.Total = Comparacao::Segundos(t);
+    const double total = Comparacao::Segundos(t);
     const TConAvanNotasModel& m = Tela.Model();
     QStringList totais{Tela.edtQtdRegistros->text(), QString::number(m.Quantidade)};
     for (const Currency* c : {&m.SomaValorContabil, &m.SomaDesconto, &m.SomaIPI, &m.SomaFrete, &m.SomaBaseICMS,
                               &m.SomaICMS, &m.SomaIsentas, &m.SomaOutras, &m.SomaBaseST, &m.SomaST})
         totais << Numero(c->Units());
-    r.Totais = totais.join(u'|');
     QStringList linhas;
     TDataSet& d = Tela.Model().cdsDados;
     d.DisableControls();
@@ -305,9 +298,7 @@ TResultado RodarTela(TfrmConAvanNotasSai& Tela) {
     }
     d.First();
     d.EnableControls();
-    r.Linhas = int(linhas.size());
-    r.Resumo = PesquisaTela::Digerir(linhas, "totais", r.Totais);
-    return r;
+    return PesquisaTela::Resultado(total, linhas, "totais", totais.join(u'|'));
 }
 
 // The statement run bare on the attachment held for the rounds: prepared,
@@ -359,17 +350,12 @@ TResultado RodarCursor(Firebird::IAttachment* Anexo, const QString& Sql, const Q
                        const QVariantMap& Valores) {
     const TLeitura l = Ler(Anexo, Sql, Valores);
     const TLeitura totais = Ler(Anexo, Soma, Valores);
-    TResultado r;
-    r.Total = l.Segundos + totais.Segundos;
-    r.Linhas = int(l.Linhas.size());
     // The screen shows a null sum (no rows) as zero.
     QStringList t = totais.Linhas.value(0).split(u'|');
     for (QString& v : t)
         if (v == Nulo) v = Numero(0);
-    t.prepend(QString::number(r.Linhas));
-    r.Totais = t.join(u'|');
-    r.Resumo = PesquisaTela::Digerir(l.Linhas, "totais", r.Totais);
-    return r;
+    t.prepend(QString::number(l.Linhas.size()));
+    return PesquisaTela::Resultado(l.Segundos + totais.Segundos, l.Linhas, "totais", t.join(u'|'));
 }
 
 // The first rows: from "Pesquisar" until the grid has painted them (the
@@ -377,8 +363,7 @@ TResultado RodarCursor(Firebird::IAttachment* Anexo, const QString& Sql, const Q
 // rows the grid then holds read back; against the bare cursor's first fetch
 // of as many rows of the same statement.
 TResultado PrimeirasTela(TfrmConAvanNotasSai& Tela) {
-    TResultado r;
-    r.Total = PesquisaTela::Cronometrar(Tela);
+    const double total = PesquisaTela::Cronometrar(Tela);
     TDataSet& d = Tela.Model().cdsDados;
     QStringList linhas;
     for (int i = 0; i < d.GridRowCount(); ++i)
@@ -387,18 +372,12 @@ TResultado PrimeirasTela(TfrmConAvanNotasSai& Tela) {
             for (const auto& f : d.Fields()) valores << ValorCampo(*f);
             linhas << valores.join(u'|');
         });
-    r.Linhas = int(linhas.size());
-    r.Resumo = PesquisaTela::Digerir(linhas);
-    return r;
+    return PesquisaTela::Resultado(total, linhas);
 }
 
 TResultado PrimeirasCursor(Firebird::IAttachment* Anexo, const QString& Sql, const QVariantMap& Valores, int Linhas) {
     const TLeitura l = Ler(Anexo, Sql, Valores, Linhas);
-    TResultado r;
-    r.Total = l.Segundos;
-    r.Linhas = int(l.Linhas.size());
-    r.Resumo = PesquisaTela::Digerir(l.Linhas);
-    return r;
+    return PesquisaTela::Resultado(l.Segundos, l.Linhas);
 }
 
 }  // namespace bench_con_notas_saida_impl

@@ -42,25 +42,7 @@ void Povoar(const QString& Banco, int Produtos) {
     comandos << QStringLiteral("update or insert into tabparam (acodempresa) values ('1') matching (acodempresa)");
     comandos << QStringLiteral("insert into classes (acodclasse, adescricao) values (1, 'GERAL')");
     comandos << QStringLiteral("insert into setores_emp (id, nome, acodempresa) values (1, 'LOJA', '1')");
-    comandos << QStringLiteral(R"(execute block as
-declare i integer = 1;
-declare c varchar(14);
-declare palavras varchar(200) = 'ALICATE BROCA   CABO    DISCO   ENXADA  FITA    GRAMPO  JOELHO  LIXA    MARTELO PARAFUSOPREGO   ROLO    SERRA   TINTA   TORNEIRAVALVULA ARRUELA BUCHA   CHAVE   ';
-begin
-  while (i <= %1) do
-  begin
-    c = lpad(:i, 6, '0');
-    insert into produtos (id, acodempresa, acodproduto, adescricao, tipoproduto, alegendaaliquota,
-                          aposicaoaliquota, lbalanco, linativo, lsainalistadeprecos, acodbarras, areferencia,
-                          aclasse, nestoqatual, nprecovenda, nprecovendaliq, npreco_a, npreco_b, nipi_venda)
-    values (:i, '1', :c, trim(substring(:palavras from mod(:i, 20) * 8 + 1 for 8)) || ' MODELO ' || :i, '1', 'F',
-            '00', 'F', iif(mod(:i, 7) = 0, 'T', 'F'), 'T', '789' || :c, 'R-' || :c, 1, mod(:i, 50),
-            10 + mod(:i, 90), 9.5, 9, 8, 0);
-    insert into produtos_estoque (acodempresa, acodproduto, setor_id, nestoqatual) values ('1', :c, 1, mod(:i, 50));
-    i = i + 1;
-  end
-end)")
-                    .arg(Produtos);
+    comandos << BancoBench::Produtos(Produtos, "iif(mod(:i, 7) = 0, 'T', 'F')", ", aclasse", ", 1");
     BancoBench::Executar(Banco, comandos);
 }
 

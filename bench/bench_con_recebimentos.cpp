@@ -17,35 +17,10 @@ namespace bench_con_recebimentos_impl {
 
 void Povoar(const QString& Banco, int Titulos) {
     QStringList comandos;
-    comandos << QStringLiteral(
-        "update or insert into tabparam (acodempresa, njurosmora, npercmulta) "
-        "values ('1', 3, 2) matching (acodempresa)");
-    comandos << QStringLiteral(R"(execute block as
-declare i integer = 1;
-begin
-  while (i <= 2000) do
-  begin
-    insert into cliente (acodcliente, anome, acodempresa, tipo_cadastro, afone)
-    values (:i, 'CLIENTE ' || :i, '1', 'N', '1933334444');
-    i = i + 1;
-  end
-end)");
-    comandos << QStringLiteral(R"(execute block as
-declare i integer = 1;
-begin
-  while (i <= %1) do
-  begin
-    insert into contasreceber (id, acodempresa, documento, desdobramento, tipo_doc, cliente_id, data_emissao,
-                               data_vencto, data_vencto_real, data_pgto, status, situacao, valor_nominal,
-                               valor_original, valor_pago, juros, multa, desconto, vr_abatimento, categoria_id)
-    values (:i, '1', 'DOC' || :i, 'A', 'D', mod(:i, 2000) + 1, dateadd(-200 day to date '2026-12-13'),
-            dateadd(mod(:i, 365) - 300 day to date '2026-12-13'), dateadd(mod(:i, 365) - 300 day to date '2026-12-13'),
-            iif(mod(:i, 10) = 0, date '2026-12-01', null), iif(mod(:i, 10) = 0, 'B', 'A'), 'E',
-            100 + mod(:i, 900), 100 + mod(:i, 900), iif(mod(:i, 10) = 0, 100 + mod(:i, 900), 0), 0, 0, 0, 0, null);
-    i = i + 1;
-  end
-end)")
-                    .arg(Titulos);
+    comandos << BancoBench::Laco(2000, QStringLiteral("insert into cliente (acodcliente, anome, acodempresa, "
+                                                      "tipo_cadastro, afone) values (:i, 'CLIENTE ' || :i, '1', "
+                                                      "'N', '1933334444');"));
+    comandos << ConsoleTitulos::Titulos("contasreceber", "cliente_id", Titulos, "0");
     BancoBench::Executar(Banco, comandos);
 }
 

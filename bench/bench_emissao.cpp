@@ -289,11 +289,7 @@ int Executar(int Notas, int Rodadas) {
         // A fresh fake each round, with a lifetime no round reaches: every
         // round starts from the same server state.
         TSefaz sefaz;
-        if (!sefaz.Ligar(envioTempo)) {
-            std::printf("the fake SEFAZ did not start (QD_SEFAZ_FALSO=%s)\n",
-                        qPrintable(qEnvironmentVariable("QD_SEFAZ_FALSO")));
-            return 1;
-        }
+        if (!sefaz.Ligar(envioTempo)) return 1;
         const TMedidas m = banco.Rodada(r, Notas, envioTempo);
         ok = m.Falha.isEmpty();
         porSegundo.push_back(Notas / m.Segundos);

@@ -18,6 +18,7 @@
 // local share per note.
 #include "Comparacao.h"
 #include "EnvioCronometrado.h"
+#include "EstacaoEmissao.h"
 #include "NotaDireta.h"
 
 #include "EmissaoFormTeste.h"
@@ -51,30 +52,12 @@ protected:
 };
 
 // The database of the emission tests, its customer and product.
-class TBanco : public TEmissaoFormTeste {
+class TBanco : public TEstacaoEmissao<TEmissaoFormTeste> {
 public:
-    TBanco() {
-        qputenv("XDG_DATA_HOME", FDados.path().toUtf8());
-        FArquivoConfig = ArquivoConfig;
-        ArquivoConfig = FDados.filePath(QStringLiteral("qd_config.ini"));
-        QFile ini(ArquivoConfig);
-        if (ini.open(QIODevice::WriteOnly)) ini.write("[Estacao]\r\nID=1\r\n[Dispositivos]\r\nUsarCodBarras=False\r\n");
-        ini.close();
-        LiberarLocalConfig();
-        TLocalConfig& local = GetLocalConfig();
-        local.SetNumSerieCertificado(SefazFalsaTeste::Serial);
-        local.SetPastaSchemasNFe(qEnvironmentVariable("QD_ESQUEMAS_NFE"));
-        local.Arquivo().WriteBool(QStringLiteral("NFe"), QStringLiteral("CertificadoCurrentUser"), true);
-        RegistrarControladorNFe();
-        DefinirParametrosConsultaNFe([] { return TParametrosConsultaNFe{1, 0}; });
+    TBanco() : TEstacaoEmissao("[Estacao]\r\nID=1\r\n[Dispositivos]\r\nUsarCodBarras=False\r\n") {
         DefinirEstoque(QStringLiteral("0001"), 1, 1e9);
     }
-    ~TBanco() override {
-        delete FForm;
-        DefinirParametrosConsultaNFe({});
-        LiberarLocalConfig();
-        ArquivoConfig = FArquivoConfig;
-    }
+    ~TBanco() override { delete FForm; }
     void TestBody() override {}
 
     TfrmBench& Tela() {
@@ -142,9 +125,6 @@ public:
         if (r[0].value(2).toInt() != Linhas) return QStringLiteral("note %1: %2 lines").arg(Numero).arg(r[0].value(2).toInt());
         return {};
     }
-
-    QTemporaryDir FDados;
-    QString FArquivoConfig;
 };
 
 
@@ -187,11 +167,7 @@ int Emitir(int Linhas, int Notas, int Rodadas) {
     int numero = 5000;
     for (int r = 1; r <= Rodadas; ++r) {
         TSefaz sefaz;
-        if (!sefaz.Ligar(envio)) {
-            std::printf("the fake SEFAZ did not start (QD_SEFAZ_FALSO=%s)\n",
-                        qPrintable(qEnvironmentVariable("QD_SEFAZ_FALSO")));
-            return 1;
-        }
+        if (!sefaz.Ligar(envio)) return 1;
         qint64 totalNs = 0, cpuNs = 0;
         envio = {};
         for (int n = 0; n < Notas; ++n) {

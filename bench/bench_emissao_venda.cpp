@@ -17,6 +17,7 @@
 // all its lines and its order invoiced. No reference side: the figures are
 // the screen's local share for one order.
 #include "EnvioCronometrado.h"
+#include "EstacaoEmissao.h"
 
 #include "EmissaoSaiTeste.h"
 
@@ -47,21 +48,10 @@ protected:
 
 // The emission tests' database with Linhas products in stock and reserved
 // for the orders, a seller at 2 % and the station on the fake SEFAZ.
-class TBanco : public TEmissaoSaiTeste {
+class TBanco : public TEstacaoEmissao<TEmissaoSaiTeste> {
 public:
-    explicit TBanco(int Linhas) : FLinhas(Linhas) {
-        qputenv("XDG_DATA_HOME", FDados.path().toUtf8());
-        FArquivoConfig = ArquivoConfig;
-        ArquivoConfig = FDados.filePath(QStringLiteral("qd_config.ini"));
-        QdTeste::GravarArquivo(ArquivoConfig, "[Estacao]\r\nID=1\r\n[Dispositivos]\r\nUsarCodBarras=0\r\n");
-        LiberarLocalConfig();
-        TLocalConfig& local = GetLocalConfig();
-        local.SetNumSerieCertificado(SefazFalsaTeste::Serial);
-        local.SetPastaSchemasNFe(qEnvironmentVariable("QD_ESQUEMAS_NFE"));
-        local.Arquivo().WriteBool(QStringLiteral("NFe"), QStringLiteral("CertificadoCurrentUser"), true);
-        RegistrarControladorNFe();
-        DefinirParametrosConsultaNFe([] { return TParametrosConsultaNFe{1, 0}; });
-
+    explicit TBanco(int Linhas)
+        : TEstacaoEmissao("[Estacao]\r\nID=1\r\n[Dispositivos]\r\nUsarCodBarras=0\r\n"), FLinhas(Linhas) {
         Parametro(QStringLiteral("registrar_comissoes = 'T', serie_nfe = 1, ambiente = 2"));
         VendedorComConta(10, 2);
         Executar(QStringLiteral("insert into tabela_ibptax_items (id, tabela_id, codigo, tabela, aliq_nac_fed, "
@@ -81,12 +71,7 @@ public:
                      {{QStringLiteral("p"), codigo}});
         }
     }
-    ~TBanco() override {
-        delete FTela;
-        DefinirParametrosConsultaNFe({});
-        LiberarLocalConfig();
-        ArquivoConfig = FArquivoConfig;
-    }
+    ~TBanco() override { delete FTela; }
     void TestBody() override {}
 
     static QString Produto(int N) { return QStringLiteral("P%1").arg(N, 3, 10, QLatin1Char('0')); }
@@ -151,8 +136,6 @@ public:
 
 private:
     int FLinhas;
-    QTemporaryDir FDados;
-    QString FArquivoConfig;
     QPointer<TfrmBenchVenda> FTela;
 };
 
@@ -165,11 +148,7 @@ int Medir(int Linhas, int Rodadas) {
     std::vector<double> carga, cargaCpu, total, enviado, local, localCpu, transacoes;
     for (int r = 1; r <= Rodadas; ++r) {
         TSefaz sefaz;
-        if (!sefaz.Ligar(envio)) {
-            std::printf("the fake SEFAZ did not start (QD_SEFAZ_FALSO=%s)\n",
-                        qPrintable(qEnvironmentVariable("QD_SEFAZ_FALSO")));
-            return 1;
-        }
+        if (!sefaz.Ligar(envio)) return 1;
         const int pedido = 7000 + r;
         banco.NovoPedido(pedido);
         // Numbers the fake SEFAZ authorises (its scenarios sit on the low ones).

@@ -40,17 +40,18 @@ using BancoBench::Executar;
 
 // The company and Produtos products "000001" … with stock and prices that vary.
 void Povoar(const QString& Banco, int Produtos) {
-    Executar(Banco,
-             {QStringLiteral("insert into cademp (acodemp, arazaosocial, acgc) values ('1', 'LOJA UM LTDA', '%1')")
-                  .arg(QLatin1String(Cnpj)),
-              QStringLiteral("execute block as declare i integer = 1; begin while (i <= %1) do begin "
-                             "insert into produtos (id, acodempresa, acodproduto, adescricao, tipoproduto, aunidade, "
-                             "alegendaaliquota, aposicaoaliquota, lbalanco, linativo, nestoqatual, nestoqreserv, "
-                             "nestoqbloq, nprecovenda, nprecocompra, nprecocusto, nprecocontabil) values (:i, '1', "
-                             "lpad(:i, 6, '0'), 'PRODUTO ' || :i, '1', 'UN', 'F', '00', 'F', 'F', mod(:i, 37), "
-                             "mod(:i, 3), mod(:i, 2), 10 + mod(:i, 91) / 4.0, 5 + mod(:i, 53) / 8.0, 6 + mod(:i, 53) "
-                             "/ 8.0, 5.5 + mod(:i, 53) / 8.0); i = i + 1; end end")
-                  .arg(Produtos)});
+    Executar(
+        Banco,
+        {QStringLiteral("insert into cademp (acodemp, arazaosocial, acgc) values ('1', 'LOJA UM LTDA', '%1')")
+             .arg(QLatin1String(Cnpj)),
+         BancoBench::Laco(
+             Produtos,
+             QStringLiteral("insert into produtos (id, acodempresa, acodproduto, adescricao, tipoproduto, aunidade, "
+                            "alegendaaliquota, aposicaoaliquota, lbalanco, linativo, nestoqatual, nestoqreserv, "
+                            "nestoqbloq, nprecovenda, nprecocompra, nprecocusto, nprecocontabil) values (:i, '1', "
+                            "lpad(:i, 6, '0'), 'PRODUTO ' || :i, '1', 'UN', 'F', '00', 'F', 'F', mod(:i, 37), "
+                            "mod(:i, 3), mod(:i, 2), 10 + mod(:i, 91) / 4.0, 5 + mod(:i, 53) / 8.0, 6 + mod(:i, 53) "
+                            "/ 8.0, 5.5 + mod(:i, 53) / 8.0);"))});
 }
 
 void Limpar(const QString& Banco) {
@@ -136,10 +137,11 @@ Comparacao::TRodada RodarMensalBare(const QString& Banco) {
     auto* entrada = inserir->getInputMetadata(&status);
     std::vector<unsigned char> linha(entrada->getMessageLength(&status));
     const QByteArray produtos =
-        QStringLiteral("select %1, p.acodempresa, p.acodproduto, coalesce(p.nestoqatual, 0) + "
-                       "coalesce(p.nestoqreserv, 0) + coalesce(p.nestoqbloq, 0), p.nprecovenda, p.nprecocompra, "
-                       "p.nprecocusto, p.nprecocontabil, coalesce(p.nestoqreserv, 0), coalesce(p.nestoqbloq, 0) "
-                       "from produtos p where p.acodempresa = '1'")
+        QStringLiteral(
+            "select %1, p.acodempresa, p.acodproduto, coalesce(p.nestoqatual, 0) + "
+            "coalesce(p.nestoqreserv, 0) + coalesce(p.nestoqbloq, 0), p.nprecovenda, p.nprecocompra, "
+            "p.nprecocusto, p.nprecocontabil, coalesce(p.nestoqreserv, 0), coalesce(p.nestoqbloq, 0) "
+            "from produtos p where p.acodempresa = '1'")
             .arg(id)
             .toLatin1();
     auto* selecao = att->prepare(&status, tra, 0, produtos.constData(), 3, 0);

@@ -49,7 +49,7 @@ namespace bench_nfewriter_impl {
 
 constexpr int Itens = 50;
 
-Currency Centavos(Currency Valor) { return Currency(double(qRound64(Valor.ToDouble() * 100)) / 100); }
+using NotaExemplo::Centavos;
 
 void Cabecalho(TNFe& N, int Numero) {
     PreencherVendaSP(N, 24681357 + Numero, 1000 + Numero);
@@ -79,21 +79,7 @@ void Item(TNFe& N, int Numero, int Indice) {
     p.xPed = QStringLiteral("PC-2026-%1").arg(Numero);
     p.nItemPed = QString::number(Indice);
 
-    TImposto& i = item.imposto;
-    i.ICMS.orig = TOrigemMercadoria::c0;
-    i.ICMS.CST = TCSTIcms::c00;
-    i.ICMS.modBC = TmodBC::c3;
-    i.ICMS.vBC = p.vProd;
-    i.ICMS.pICMS = 18;
-    i.ICMS.vICMS = Centavos(p.vProd * Currency(0.18));
-    i.PIS.CST = TCSTPIS::c01;
-    i.PIS.vBC = p.vProd;
-    i.PIS.pPIS = Currency(1.65);
-    i.PIS.vPIS = Centavos(p.vProd * Currency(0.0165));
-    i.COFINS.CST = TCSTCofins::c01;
-    i.COFINS.vBC = p.vProd;
-    i.COFINS.pCOFINS = Currency(7.6);
-    i.COFINS.vCOFINS = Centavos(p.vProd * Currency(0.076));
+    TributarItemVendaSP(item);
 }
 
 void Fechamento(TNFe& N, int Numero) {

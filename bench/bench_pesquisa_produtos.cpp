@@ -50,27 +50,9 @@ void Povoar(const QString& Banco, int Produtos) {
     BancoBench::Executar(Banco, {QStringLiteral("update or insert into tabparam (acodempresa) values ('1') "
                                                 "matching (acodempresa)"),
                                  QStringLiteral("insert into pedidos (id, tipo, status) values (1, 'C', 'P')"),
-                                 QStringLiteral(R"(execute block as
-declare i integer = 1;
-declare c varchar(14);
-declare palavras varchar(200) = 'ALICATE BROCA   CABO    DISCO   ENXADA  FITA    GRAMPO  JOELHO  LIXA    MARTELO PARAFUSOPREGO   ROLO    SERRA   TINTA   TORNEIRAVALVULA ARRUELA BUCHA   CHAVE   ';
-begin
-  while (i <= %1) do
-  begin
-    c = lpad(:i, 6, '0');
-    insert into produtos (id, acodempresa, acodproduto, adescricao, tipoproduto, alegendaaliquota,
-                          aposicaoaliquota, lbalanco, linativo, lsainalistadeprecos, acodbarras, areferencia,
-                          nestoqatual, nprecovenda, nprecovendaliq, npreco_a, npreco_b, nipi_venda)
-    values (:i, '1', :c, trim(substring(:palavras from mod(:i, 20) * 8 + 1 for 8)) || ' MODELO ' || :i, '1', 'F',
-            '00', 'F', 'F', 'T', '789' || :c, 'R-' || :c, mod(:i, 50), 10 + mod(:i, 90), 9.5, 9, 8, 0);
-    insert into produtos_estoque (acodempresa, acodproduto, setor_id, nestoqatual) values ('1', :c, 1, mod(:i, 50));
-    if (mod(:i, 100) = 0) then
+                                 BancoBench::Produtos(Produtos, "'F'", "", "", R"(    if (mod(:i, 100) = 0) then
       insert into itemspedido (id, pedido_id, item_id, produto_id, qtde, status, nunid_trans)
-      values (:i, 1, :i, :c, 3, 'E', 1);
-    i = i + 1;
-  end
-end)")
-                                     .arg(Produtos)});
+      values (:i, 1, :i, :c, 3, 'E', 1);)")});
 }
 
 void AcrescentarLinha(QByteArray& Texto, const QString& Codigo, const QString& Descricao, double AChegar) {

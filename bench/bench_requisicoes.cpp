@@ -17,6 +17,7 @@
 #include <dmConnection.h>
 #include <dmUsuarios.h>
 
+#include "BancadaBanco.h"
 #include "BancoBench.h"
 #include "ClienteFirebird.h"
 #include "Comparacao.h"
@@ -36,34 +37,35 @@ using BancoBench::Executar;
 
 // Produtos products "000001" … each with 100 units initialised in sector 4.
 void Povoar(const QString& Banco, int Produtos) {
-    Executar(Banco,
-             {QStringLiteral("update or insert into tabparam (acodempresa) values ('1') matching (acodempresa)"),
-              QStringLiteral("update tabparam set qtdedigcodproduto = 6, permite_emissao_romaneio = 'F', "
-                             "lreferenciaoucodigo = 'F' where acodempresa = '1'"),
-              QStringLiteral("insert into usuarios (acodusuario, anomeusuario, tipo, acodempresa, lsupervisor, "
-                             "lsupervisordecx) values (1, 'ANA', 'U', '1', 'F', 'F')"),
-              QStringLiteral("insert into usuarios (acodusuario, anomeusuario, tipo, acodempresa, lsupervisor, "
-                             "lsupervisordecx) values (2, 'BRUNO', 'U', '1', 'F', 'F')"),
-              QStringLiteral("execute block as declare i integer = 1; begin while (i <= %1) do begin "
-                             "insert into produtos (id, acodempresa, acodproduto, adescricao, tipoproduto, aunidade, "
-                             "alegendaaliquota, aposicaoaliquota, lbalanco, linativo, nestoqatual, nestoqreserv) "
-                             "values (:i, '1', lpad(:i, 6, '0'), 'PRODUTO ' || :i, '1', 'UN', 'F', '00', 'F', 'F', "
-                             "100, 0); "
-                             "insert into produtos_estoque (acodempresa, acodproduto, setor_id, nestoqatual) values "
-                             "('1', lpad(:i, 6, '0'), 4, 100); "
-                             "insert into movestoq (dimplantacao, acodempresa, acodproduto, nqtdemov, atipomov, "
-                             "setor_id) values ('2026-01-02', '1', lpad(:i, 6, '0'), 100, 'I', 4); "
-                             "i = i + 1; end end")
-                  .arg(Produtos)});
+    Executar(
+        Banco,
+        {QStringLiteral("update or insert into tabparam (acodempresa) values ('1') matching (acodempresa)"),
+         QStringLiteral("update tabparam set qtdedigcodproduto = 6, permite_emissao_romaneio = 'F', "
+                        "lreferenciaoucodigo = 'F' where acodempresa = '1'"),
+         QStringLiteral("insert into usuarios (acodusuario, anomeusuario, tipo, acodempresa, lsupervisor, "
+                        "lsupervisordecx) values (1, 'ANA', 'U', '1', 'F', 'F')"),
+         QStringLiteral("insert into usuarios (acodusuario, anomeusuario, tipo, acodempresa, lsupervisor, "
+                        "lsupervisordecx) values (2, 'BRUNO', 'U', '1', 'F', 'F')"),
+         BancoBench::Laco(
+             Produtos,
+             QStringLiteral("insert into produtos (id, acodempresa, acodproduto, adescricao, tipoproduto, aunidade, "
+                            "alegendaaliquota, aposicaoaliquota, lbalanco, linativo, nestoqatual, nestoqreserv) "
+                            "values (:i, '1', lpad(:i, 6, '0'), 'PRODUTO ' || :i, '1', 'UN', 'F', '00', 'F', 'F', "
+                            "100, 0); "
+                            "insert into produtos_estoque (acodempresa, acodproduto, setor_id, nestoqatual) values "
+                            "('1', lpad(:i, 6, '0'), 4, 100); "
+                            "insert into movestoq (dimplantacao, acodempresa, acodproduto, nqtdemov, atipomov, "
+                            "setor_id) values ('2026-01-02', '1', lpad(:i, 6, '0'), 100, 'I', 4);"))});
 }
 
 // Back to the stock before any requisition.
 void Limpar(const QString& Banco) {
-    Executar(Banco, {QStringLiteral("delete from requisicoes_hist"), QStringLiteral("delete from requisicoes_items"),
-                     QStringLiteral("delete from requisicoes"), QStringLiteral("delete from movestoq where atipomov <> 'I'"),
-                     QStringLiteral("update produtos_estoque set nestoqatual = 100"),
-                     QStringLiteral("update produtos set nestoqatual = 100"),
-                     QStringLiteral("set generator requisicoes_idgen to 0")});
+    Executar(Banco,
+             {QStringLiteral("delete from requisicoes_hist"), QStringLiteral("delete from requisicoes_items"),
+              QStringLiteral("delete from requisicoes"), QStringLiteral("delete from movestoq where atipomov <> 'I'"),
+              QStringLiteral("update produtos_estoque set nestoqatual = 100"),
+              QStringLiteral("update produtos set nestoqatual = 100"),
+              QStringLiteral("set generator requisicoes_idgen to 0")});
 }
 
 // The line quantity of product I: 1 to 7 units, some with a fraction.
@@ -123,13 +125,15 @@ Comparacao::TRodada RodarBare(const QString& Banco, int Linhas) {
     auto executar = [&](const QString& Sql) {
         att->execute(&status, tra, 0, Sql.toLatin1().constData(), 3, nullptr, nullptr, nullptr, nullptr);
     };
-    executar(QStringLiteral("insert into requisicoes (id, acodempresa, tipo, status, requisitante_id, atendente_id, "
-                            "dh_lanc, dh_atend) values (gen_id(requisicoes_idgen, 1), '1', '0', 'B', 1, 2, "
-                            "'now', 'now')"));
+    executar(
+        QStringLiteral("insert into requisicoes (id, acodempresa, tipo, status, requisitante_id, atendente_id, "
+                       "dh_lanc, dh_atend) values (gen_id(requisicoes_idgen, 1), '1', '0', 'B', 1, 2, "
+                       "'now', 'now')"));
     executar(QStringLiteral("update requisicoes set dh_atend = dh_lanc"));
-    executar(QString::fromUtf8("insert into requisicoes_hist (requisicao_id, data_hora, observacoes, status, "
-                               "usuario_id) values (1, 'now', 'LANÇAMENTO DE REQUISIÇÃO EFETUADO. TIPO: Requisição de "
-                               "estoque p/ uso e consumo\r\nREQUISITANTE: 1-ANA\r\n', 'B', 2)"));
+    executar(
+        QString::fromUtf8("insert into requisicoes_hist (requisicao_id, data_hora, observacoes, status, "
+                          "usuario_id) values (1, 'now', 'LANÇAMENTO DE REQUISIÇÃO EFETUADO. TIPO: Requisição de "
+                          "estoque p/ uso e consumo\r\nREQUISITANTE: 1-ANA\r\n', 'B', 2)"));
     const char* const textos[] = {
         "update produtos_estoque set nestoqatual = nestoqatual - cast(cast(? as varchar(20)) as numeric(18,3)) "
         "where acodproduto = cast(? as varchar(14)) and acodempresa = '1' and setor_id = 4 and nestoqatual >= "
@@ -169,7 +173,8 @@ Comparacao::TRodada RodarBare(const QString& Banco, int Linhas) {
         const QString texto = FormatFloat(QStringLiteral("0.###"), Quantidade(i));
         rodar(comandos[0], {qtde, codigo, qtde});
         rodar(comandos[1], {qtde, codigo});
-        rodar(comandos[2], {codigo, qtde, QString::fromUtf8("SAÍDA DE ESTOQUE USO E/OU CONSUMO (No.: 00001)").toLatin1()});
+        rodar(comandos[2],
+              {codigo, qtde, QString::fromUtf8("SAÍDA DE ESTOQUE USO E/OU CONSUMO (No.: 00001)").toLatin1()});
         rodar(comandos[3], {QByteArray::number(i), codigo, qtde});
         rodar(comandos[4], {QStringLiteral("INCL. ITEM %1: %2-PRODUTO %3 %4 UN\r\n")
                                 .arg(i, 3, 10, QLatin1Char('0'))
@@ -192,18 +197,12 @@ Comparacao::TRodada RodarBare(const QString& Banco, int Linhas) {
 
 int main(int argc, char** argv) {
     using namespace bench_requisicoes_impl;
-    QCoreApplication app(argc, argv);
-    FormatSettings = TFormatSettings::Brasil();
-    const int rodadas = int(Comparacao::Argumento(app.arguments(), "--rounds", 9));
-    const int linhas = int(Comparacao::Argumento(app.arguments(), "--lines", 200));
-
-    QTemporaryDir pasta;
-    const QString banco = pasta.filePath(QStringLiteral("requisicoes.fdb"));
-    if (!fbc::CopiarModelo(QStringLiteral(QD_TEMPLATE_DB), banco)) return 2;
-    Povoar(banco, linhas);
-
-    QDir::setCurrent(pasta.path());
-    TEstacaoBench estacao(pasta.path(), banco);
+    TBancadaBanco bancada(argc, argv);
+    const int rodadas = bancada.Argumento("--rounds", 9);
+    const int linhas = bancada.Argumento("--lines", 200);
+    if (!bancada.Preparar("requisicoes.fdb", [&](const QString& Banco) { Povoar(Banco, linhas); })) return 2;
+    const QString& banco = bancada.Banco();
+    QDir::setCurrent(bancada.Caminho("."));
     const TConfigBench config;
     TUsuarios usuario;
     usuario.FindByKey(2);

@@ -1,10 +1,12 @@
 // The start of a normal-regime sale in São Paulo to a company of the same
 // state, in the homologation environment: identification, issuer and
-// recipient. The whole-note tests and the writer bench build on it.
+// recipient, and its items' taxes. The whole-note tests and the writer
+// bench build on it.
 #pragma once
 
 #include <KitNFe.Classes.h>
 
+#include <Currency.h>
 #include <SysUtils.h>
 
 #include <QString>
@@ -70,4 +72,33 @@ inline void PreencherVendaSP(TNFe& N, int cNF, int nNF) {
     d.indIEDest = TindIEDest::c1;
     d.IE = QStringLiteral("111222333444");
     d.email = QStringLiteral("compras@cliente.com.br");
+}
+
+namespace NotaExemplo {
+
+// Amounts in the XML carry two places: a taxpayer rounds what he computes.
+inline Currency Centavos(Currency Valor) { return Currency(double(qRound64(Valor.ToDouble() * 100)) / 100); }
+
+}  // namespace NotaExemplo
+
+// The item's product amount taxed as the sale's: ICMS 00 at 18 %, PIS and
+// COFINS 01 at the basic rates, each amount to the centavo.
+inline void TributarItemVendaSP(TDetCollectionItem& Item) {
+    using NotaExemplo::Centavos;
+    const TProd& p = Item.prod;
+    TImposto& i = Item.imposto;
+    i.ICMS.orig = TOrigemMercadoria::c0;
+    i.ICMS.CST = TCSTIcms::c00;
+    i.ICMS.modBC = TmodBC::c3;
+    i.ICMS.vBC = p.vProd;
+    i.ICMS.pICMS = 18;
+    i.ICMS.vICMS = Centavos(p.vProd * Currency(0.18));
+    i.PIS.CST = TCSTPIS::c01;
+    i.PIS.vBC = p.vProd;
+    i.PIS.pPIS = Currency(1.65);
+    i.PIS.vPIS = Centavos(p.vProd * Currency(0.0165));
+    i.COFINS.CST = TCSTCofins::c01;
+    i.COFINS.vBC = p.vProd;
+    i.COFINS.pCOFINS = Currency(7.6);
+    i.COFINS.vCOFINS = Centavos(p.vProd * Currency(0.076));
 }

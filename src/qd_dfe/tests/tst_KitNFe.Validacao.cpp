@@ -22,8 +22,7 @@
 
 namespace tst_KitNFe_Validacao_impl {
 
-// Amounts in the XML carry two places: a taxpayer rounds what he computes.
-Currency Centavos(Currency Valor) { return Currency(double(qRound64(Valor.ToDouble() * 100)) / 100); }
+using NotaExemplo::Centavos;
 double Centavos(double Valor) { return double(qRound64(Valor * 100)) / 100; }
 
 // A normal-regime company in São Paulo selling to a company in the same state,
@@ -61,21 +60,7 @@ TDetCollectionItem& NovoItem(TNFe& N, const QString& NCM, const QString& CFOP, C
     p.vUnTrib = ValorUnitario.ToDouble();
     p.indTot = TindTot::c1;
 
-    TImposto& i = item.imposto;
-    i.ICMS.orig = TOrigemMercadoria::c0;
-    i.ICMS.CST = TCSTIcms::c00;
-    i.ICMS.modBC = TmodBC::c3;
-    i.ICMS.vBC = p.vProd;
-    i.ICMS.pICMS = 18;
-    i.ICMS.vICMS = Centavos(p.vProd * Currency(0.18));
-    i.PIS.CST = TCSTPIS::c01;
-    i.PIS.vBC = p.vProd;
-    i.PIS.pPIS = Currency(1.65);
-    i.PIS.vPIS = Centavos(p.vProd * Currency(0.0165));
-    i.COFINS.CST = TCSTCofins::c01;
-    i.COFINS.vBC = p.vProd;
-    i.COFINS.pCOFINS = Currency(7.6);
-    i.COFINS.vCOFINS = Centavos(p.vProd * Currency(0.076));
+    TributarItemVendaSP(item);
     return item;
 }
 
