@@ -336,6 +336,9 @@ TEST_F(TAutoSalvamentoFilhoTest, TheBackupSurvivesAKilledProcess) {
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert(QStringLiteral("QD_FILHO_AUTOSALVAMENTO"), dados.path());
     env.insert(QStringLiteral("XDG_DATA_HOME"), dados.path());
+    // The child runs the one case its filter names, whatever share of the cases this run was given.
+    env.remove(QStringLiteral("GTEST_TOTAL_SHARDS"));
+    env.remove(QStringLiteral("GTEST_SHARD_INDEX"));
     filho.setProcessEnvironment(env);
     filho.start(QCoreApplication::applicationFilePath(),
                 {QStringLiteral("--gtest_filter=TAutoSalvamentoFilhoTest.TypesANoteAndWaitsToBeKilled")});
