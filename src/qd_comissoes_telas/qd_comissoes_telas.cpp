@@ -1,0 +1,1 @@
+// Units of this library are added as its subsystem is built.
