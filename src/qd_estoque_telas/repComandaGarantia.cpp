@@ -126,9 +126,10 @@ void TqrComandaGarantia::Preparar(int LinhaId) {
     qryDados.SQL().SetText(QStringLiteral(
         "select i.id, i.retirada_id, i.acodproduto, i.qt_retirada, p.areferencia, p.adescricao, f.arazaosocial, "
         "cast(e.observacoes as varchar(4000)) obs, e.justificativa, e.data_lanc, c.anome, i.pedidoid pedido_numero, "
-        "(select first 1 pe.dataemissao from pedidos pe where pe.numero = i.pedidoid) pedido_data, "
+        "(select first 1 pe.dataemissao from pedidos pe\n"
+        " where pe.numero = i.pedidoid and pe.acodempresa = e.acodempresa) pedido_data, "
         "(select first 1 fp.descricao from pedidos pe left join formas_pgto fp on (pe.formapgto = fp.codigo) "
-        "where pe.numero = i.pedidoid) forma_pgto, "
+        "where pe.numero = i.pedidoid and pe.acodempresa = e.acodempresa) forma_pgto, "
         "emp.arazaosocial emp_razao, emp.aendereco emp_endereco, emp.nnumero emp_numero, emp.abairro emp_bairro, "
         "emp.acidade emp_cidade, emp.afone emp_fone, emp.afax emp_fax\n"
         "from estoque_retiradas_items i\n"

@@ -254,6 +254,19 @@ QString TBasePedidos::GetSiglaTipo() { return SiglaTipoPedido(GetTipo()); }
 QString TBasePedidos::GetDescricaoTipo() { return DescricaoTipoPedido(GetTipo()); }
 QString TBasePedidos::GetHash() { return CalcularHash(qryDados); }
 
+std::optional<QString> TBasePedidos::NomeClienteDoPedido(const QString& Empresa, const QString& Tipo, int Numero,
+                                                         TDBContext Ctx) {
+    IConsultaPtr q = ::NovaConsultaNoContexto(Ctx);
+    q->GetSQL().SetText(QStringLiteral(
+        "select nomecliente from pedidos where numero = :numero and tipo = :tipo and acodempresa = :acodempresa"));
+    q->ParamByName(QStringLiteral("numero")).SetAsInteger(Numero);
+    q->ParamByName(QStringLiteral("tipo")).SetAsString(Tipo);
+    q->ParamByName(QStringLiteral("acodempresa")).SetAsString(Empresa);
+    q->Open();
+    if (q->IsEmpty()) return std::nullopt;
+    return q->FieldByName(QStringLiteral("nomecliente")).AsString();
+}
+
 void TBasePedidos::RegistrarHistorico(bool PorId, const QString& Tipo, int Chave, const QString& Texto,
                                       const QString& Status, int Usuario, TDBContext Ctx) {
     QString texto = Texto;

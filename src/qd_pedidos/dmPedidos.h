@@ -6,6 +6,8 @@
 // the caller commits or rolls back.
 #pragma once
 
+#include <optional>
+
 #include <dmDataSetBizObj.h>
 #include <uAppCore.h>
 
@@ -105,6 +107,10 @@ public:
     // an empty Status keeps the order's own, Usuario -1 is the logged-on user.
     static void RegistrarHistorico(bool PorId, const QString& Tipo, int Chave, const QString& Texto,
                                    const QString& Status, int Usuario, TDBContext Ctx = TDBContext::Compartilhado());
+    // The customer's name on the order of type Tipo numbered Numero in company
+    // Empresa; nullopt when that company has no such order.
+    static std::optional<QString> NomeClienteDoPedido(const QString& Empresa, const QString& Tipo, int Numero,
+                                                      TDBContext Ctx = TDBContext::Compartilhado());
     static void CancelarPedido(int PedidoId, bool PermitirBaixado, TDBContext Ctx = TDBContext::Compartilhado());
     static void RetornarEstoque(int PedidoId, TDBContext Ctx = TDBContext::Compartilhado());
     static void IniciarSeparacao(const QString& Tipo, int Numero, int Usuario,

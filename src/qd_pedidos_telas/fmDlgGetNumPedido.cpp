@@ -77,13 +77,9 @@ void TfrmDlgGetNumPedido::Limpar() {
 
 void TfrmDlgGetNumPedido::edtPedidoExit() {
     if (focusWidget() == btnCancela || GetNumero() == 0) return;
-    IConsultaPtr q = ConsultaFactory->NovaConsulta();
-    q->GetSQL().SetText(QStringLiteral("select nomecliente from pedidos where numero = :numero and tipo = :tipo"));
-    q->ParamByName(QStringLiteral("numero")).SetValue(GetNumero());
-    q->ParamByName(QStringLiteral("tipo")).SetAsString(GetTipoPedido());
-    q->Open();
-    if (q->IsEmpty()) throw uAppCore::ERecNotFoundError(QStringLiteral("Pedido/OS"), edtPedido->Text());
-    edtNomeCliente->SetText(q->FieldByName(QStringLiteral("nomecliente")).AsString());
+    const auto nome = TBasePedidos::NomeClienteDoPedido(CodigoEmpresaAtual(), GetTipoPedido(), GetNumero());
+    if (!nome) throw uAppCore::ERecNotFoundError(QStringLiteral("Pedido/OS"), edtPedido->Text());
+    edtNomeCliente->SetText(*nome);
 }
 
 void TfrmDlgGetNumPedido::spdFindPedidoClick() {

@@ -137,18 +137,14 @@ void TfrmDlgLancHistPed::edtNumPedidoExit() {
         edtNomeCliente->SetText(QString());
         return;
     }
-    IConsultaPtr q = NovaConsultaNoContexto(TDBContext::Compartilhado());
-    q->GetSQL().SetText(QStringLiteral("select nomecliente from pedidos where numero = :numero and tipo = :tipo"));
-    q->ParamByName(QStringLiteral("numero")).SetAsInteger(numero);
-    q->ParamByName(QStringLiteral("tipo")).SetAsString(TipoSelecionado());
-    q->Open();
-    if (q->IsEmpty()) {
+    const auto nome = TBasePedidos::NomeClienteDoPedido(CodigoEmpresaAtual(), TipoSelecionado(), numero);
+    if (!nome) {
         edtNumPedido->SetAsInteger(0);
         edtNomeCliente->SetText(QString());
         edtNumPedido->setFocus();
         throw uAppCore::ERecNotFoundError(Format(QStringLiteral("Pedido não encontrado (%.10d)"), {numero}));
     }
-    edtNomeCliente->SetText(q->FieldByName(QStringLiteral("NOMECLIENTE")).AsString());
+    edtNomeCliente->SetText(*nome);
 }
 
 void TfrmDlgLancHistPed::spdFindPedidoClick() {

@@ -63,6 +63,29 @@ TEST_F(TPedidosTest, LocalizarPorNumeroSearchesTheCompanysOrdersOfTheTypesOfTheS
     }
 }
 
+TEST_F(TPedidosTest, NomeClienteDoPedidoReadsOnlyTheGivenCompanysOrder) {
+    NovoPedido(1, 12, "V", "A");
+    NovoPedido(2, 15, "V", "A", {{QStringLiteral("acodempresa"), QStringLiteral("2")}});
+    struct {
+        const char* Empresa;
+        const char* Tipo;
+        int Numero;
+        const char* Esperado;  // nullptr: not found
+    } const casos[] = {
+        {"1", "V", 12, "CLIENTE 12"},
+        {"1", "P", 12, nullptr},
+        {"1", "V", 15, nullptr},  // company 2's number
+        {"2", "V", 15, "CLIENTE 15"},
+        {"2", "V", 12, nullptr},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(QStringLiteral("%1:%2%3").arg(QLatin1String(c.Empresa), QLatin1String(c.Tipo)).arg(c.Numero).toStdString());
+        const auto nome = TBasePedidos::NomeClienteDoPedido(QLatin1String(c.Empresa), QLatin1String(c.Tipo), c.Numero, Ctx());
+        ASSERT_EQ(nome.has_value(), c.Esperado != nullptr);
+        if (nome) EXPECT_EQ(*nome, QLatin1String(c.Esperado));
+    }
+}
+
 TEST_F(TPedidosTest, TheChildrenFollowTheCurrentOrder) {
     NovoPedido(1, 12, "V", "A");
     NovoPedido(2, 13, "V", "A");
