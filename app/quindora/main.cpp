@@ -34,6 +34,7 @@
 #include <QFontDatabase>
 #include <QFontMetrics>
 #include <QIcon>
+#include <QLocale>
 #include <QScopeGuard>
 #include <QSize>
 #include <QString>
@@ -145,6 +146,9 @@ int main(int argc, char** argv) {
         icone.addFile(QStringLiteral(":/quindora/quindora-%1.png").arg(lado), QSize(lado, lado));
     QApplication::setWindowIcon(icone);
     FormatSettings = TFormatSettings::Brasil();
+    // Qt's own widgets (calendars, date and number boxes) follow the default
+    // locale, not the machine's, which is often left in C.UTF-8.
+    QLocale::setDefault(QLocale(QLocale::Portuguese, QLocale::Brazil));
     SetLoggerErrorHandler([](const Exception& e) {
         Avisar(e.Message());
         MessageBox(e.Message(), QStringLiteral("Quindora"), MB_OK | MB_ICONWARNING);

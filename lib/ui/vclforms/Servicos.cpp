@@ -12,6 +12,9 @@
 #include <QEventLoop>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QFileSystemModel>
+#include <QIdentityProxyModel>
+#include <QLocale>
 #include <QGuiApplication>
 #include <QPointer>
 #include <QPrintDialog>
@@ -51,30 +54,65 @@ private:
     int FCodigo;
 };
 
+class TModeloDatasArquivos : public QIdentityProxyModel {
+public:
+    QVariant data(const QModelIndex& Indice, int Papel) const override {
+        // The fourth column of Qt's file model is the date of the last change.
+        if (Papel == Qt::DisplayRole && Indice.column() == 3)
+            if (auto* arquivos = qobject_cast<QFileSystemModel*>(sourceModel()))
+                return QLocale(QLocale::Portuguese, QLocale::Brazil)
+                    .toString(arquivos->lastModified(mapToSource(Indice)), QStringLiteral("dd/MM/yyyy HH:mm"));
+        return QIdentityProxyModel::data(Indice, Papel);
+    }
+};
+
+// The dialog of the static QFileDialog helpers, with the program's dates.
+struct TEscolha {
+    QStringList Arquivos;
+    QString Filtro;
+};
+
+TEscolha Escolher(const QString& Titulo, const QString& Pasta, const QString& Filtro, QFileDialog::FileMode Modo,
+                  QFileDialog::AcceptMode Aceite, QFileDialog::Options Opcoes = {}) {
+    QFileDialog dialogo(QApplication::activeWindow(), Titulo, Pasta, Filtro);
+    dialogo.setProxyModel(NovoModeloDatasArquivos());
+    dialogo.setFileMode(Modo);
+    dialogo.setAcceptMode(Aceite);
+    dialogo.setOptions(Opcoes);
+    if (dialogo.exec() != QDialog::Accepted) return {};
+    return {dialogo.selectedFiles(), dialogo.selectedNameFilter()};
+}
+
+QString Primeiro(const TEscolha& Escolha) { return Escolha.Arquivos.value(0); }
+
 class TArquivosPadrao : public IFileDialogs {
 public:
     QString AbrirArquivo(const QString& Titulo, const QString& Pasta, const QString& Filtro) override {
         if (!TemTela()) return {};
-        return QFileDialog::getOpenFileName(QApplication::activeWindow(), Titulo, Pasta, Filtro);
+        return Primeiro(Escolher(Titulo, Pasta, Filtro, QFileDialog::ExistingFile, QFileDialog::AcceptOpen));
     }
     QStringList AbrirArquivos(const QString& Titulo, const QString& Pasta, const QString& Filtro) override {
         if (!TemTela()) return {};
-        return QFileDialog::getOpenFileNames(QApplication::activeWindow(), Titulo, Pasta, Filtro);
+        return Escolher(Titulo, Pasta, Filtro, QFileDialog::ExistingFiles, QFileDialog::AcceptOpen).Arquivos;
     }
     QString SalvarArquivo(const QString& Titulo, const QString& Nome, const QString& Filtro) override {
         if (!TemTela()) return {};
-        return QFileDialog::getSaveFileName(QApplication::activeWindow(), Titulo, Nome, Filtro);
+        return Primeiro(Escolher(Titulo, Nome, Filtro, QFileDialog::AnyFile, QFileDialog::AcceptSave));
     }
     QString SalvarArquivoComFiltro(const QString& Titulo, const QString& Nome, const QString& Filtro,
                                    QString& FiltroEscolhido) override {
         FiltroEscolhido.clear();
         if (!TemTela()) return {};
-        return QFileDialog::getSaveFileName(QApplication::activeWindow(), Titulo, Nome, Filtro, &FiltroEscolhido,
-                                            QFileDialog::DontConfirmOverwrite);
+        const TEscolha escolha = Escolher(Titulo, Nome, Filtro, QFileDialog::AnyFile, QFileDialog::AcceptSave,
+                                          QFileDialog::DontConfirmOverwrite);
+        if (escolha.Arquivos.isEmpty()) return {};
+        FiltroEscolhido = escolha.Filtro;
+        return escolha.Arquivos.first();
     }
     QString EscolherPasta(const QString& Titulo, const QString& Pasta) override {
         if (!TemTela()) return {};
-        return QFileDialog::getExistingDirectory(QApplication::activeWindow(), Titulo, Pasta);
+        return Primeiro(Escolher(Titulo, Pasta, QString(), QFileDialog::Directory, QFileDialog::AcceptOpen,
+                                 QFileDialog::ShowDirsOnly));
     }
 };
 
@@ -241,3 +279,5 @@ QString SalvarArquivoFormato(const QString& Titulo, const QString& Nome, const Q
     Indice = indice;
     return arquivo;
 }
+
+QAbstractProxyModel* NovoModeloDatasArquivos() { return new Servicos_impl::TModeloDatasArquivos; }

@@ -75,6 +75,13 @@ struct TFormatoArquivo {
 QString SalvarArquivoFormato(const QString& Titulo, const QString& Nome, const QList<TFormatoArquivo>& Formatos,
                              int& Indice);
 
+// The chooser's list of files with their dates as the program writes them.
+// Qt's file model dates them in the system's locale, which on a machine left
+// in C.UTF-8 reads "17 Dec 2026"; the proxy, set on a QFileDialog (which
+// takes it over), shows "17/12/2026 15:04" whatever the machine's locale.
+class QAbstractProxyModel;
+QAbstractProxyModel* NovoModeloDatasArquivos();
+
 // The services in use. A setter returns the one it replaces so a test can put
 // it back; nullptr restores the real one. Set on the UI thread only.
 class TServicos {
