@@ -839,7 +839,7 @@ void TfrmCadClientes::ValidarEnderecos() {
     const bool estrito = Texto(ds, "tipo_cadastro") == u"N";
     ValidarListaEnderecos(estrito);
     const QString titulo = QStringLiteral("Validar Endereço");
-    for (const QString sufixo : {QString(), QStringLiteral("2")}) {
+    for (const QString& sufixo : {QString(), QStringLiteral("2")}) {
         const QString uf = Texto(ds, QString(QStringLiteral("auf") + sufixo).toLatin1().constData());
         const QString cep = Texto(ds, QString(QStringLiteral("acep") + sufixo).toLatin1().constData());
         if (uf == u"EX" || cep.isEmpty() || CEPAceito(cep, uf)) continue;

@@ -9,6 +9,7 @@
 #include <Currency.h>
 #include <System.h>
 #include <dmConnection.h>
+#include <dmConsulta.h>
 
 #include <QString>
 #include <QVariant>

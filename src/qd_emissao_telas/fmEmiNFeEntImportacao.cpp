@@ -247,7 +247,7 @@ void TfrmEmiNFeEntImportacao::CriarGradesDI() {
 }
 
 void TfrmEmiNFeEntImportacao::ValidarCargaArquivo() {
-    if (!cdsDados.Active() || cdsDados.IsEmpty() && cdsDados.State() != dsInsert)
+    if (!cdsDados.Active() || (cdsDados.IsEmpty() && cdsDados.State() != dsInsert))
         throw uQD_Classes::EValidationError(QString::fromUtf8(
             "Não é possível carregar o arquivo no momento. Informe os dados da nota e tente novamente"));
     if (cdsDados.FieldByName(QStringLiteral("ACODFORNECEDOR")).IsNull())

@@ -417,7 +417,7 @@ TEST_F(TfrmCadProdutosTest, ARefusedRowKeepsEveryChangePending) {
 
 TEST_F(TfrmCadProdutosTest, AFailingWmsRegistrationDoesNotStopTheSave) {
     Parametro(QStringLiteral("tem_integracao_wms = 'T', end_point_wms = 'http://127.0.0.1:9', api_key_wms = 'k'"));
-    for (const QString id : {QString(), QStringLiteral("wms-77")}) {
+    for (const QString& id : {QString(), QStringLiteral("wms-77")}) {
         SCOPED_TRACE(id.toStdString());
         CriarWmsConferenciaMercadoriasServicos = [id](const IConnectionSessionPtr&, const IConfigurationPtr&) {
             return std::make_shared<TWmsFalso>(id);
