@@ -6,7 +6,6 @@
 -- DEBITO and PIX; SISTEMA marks the built-in forms nobody may change. The
 -- code is what every other table stores, so it is unique; ID stays the key
 -- the payment profiles point at.
-create generator GEN_FORMAS_PGTO_ID;
 
 alter table FORMAS_PGTO
   add A_VISTA              bool_str default 'F',
@@ -29,11 +28,13 @@ create unique index UQ_FORMAS_PGTO_CODIGO on FORMAS_PGTO (CODIGO);
 alter table CARTOES_BANDEIRAS add CODIGO integer;
 
 set term ^ ;
+-- Forms are few and were numbered by hand (the built-in ones too), so a new
+-- one takes the id after the highest rather than a generator's next value.
 create trigger FORMAS_PGTO_BI for FORMAS_PGTO
 active before insert position 0
 as
 begin
-  if (new.ID is null) then new.ID = gen_id(GEN_FORMAS_PGTO_ID, 1);
+  if (new.ID is null) then select coalesce(max(ID), 0) + 1 from FORMAS_PGTO into new.ID;
 end^
 set term ; ^
 
