@@ -61,10 +61,25 @@ IConsultaPtr TCreditos::Consulta(const QString& Sql) {
     return q;
 }
 
-int TCreditos::NovoLancamentoID() {
-    IConsultaPtr q = Consulta(QStringLiteral("select gen_id(gen_creditos_lanc_id, 1) from rdb$database"));
-    q->Open();
-    return q->Fields()[0].AsInteger();
+int TCreditos::InserirLancamento(int CreditoID, const QString& CodOp, TDateTime DhLanc,
+                                 const QList<std::pair<QString, QVariant>>& Outros) {
+    using namespace uCreditos_impl;
+    IConsultaPtr gen = Consulta(QStringLiteral("select gen_id(gen_creditos_lanc_id, 1) from rdb$database"));
+    gen->Open();
+    const int id = gen->Fields()[0].AsInteger();
+    QList<std::pair<QString, QVariant>> colunas{{QStringLiteral("id"), id},
+                                                {QStringLiteral("credito_id"), CreditoID},
+                                                {QStringLiteral("cod_op"), CodOp},
+                                                {QStringLiteral("acodempresa"), CodigoEmpresaAtual()},
+                                                {QStringLiteral("dh_lanc"), QVariant::fromValue(DhLanc)}};
+    colunas << Outros << std::pair{QStringLiteral("attachment_id"), SessaoAtual()};
+    QStringList nomes;
+    for (const auto& c : colunas) nomes << c.first;
+    IConsultaPtr ins = Consulta(QStringLiteral("insert into creditos_lanc (%1) values (:%2)")
+                                    .arg(nomes.join(QStringLiteral(", ")), nomes.join(QStringLiteral(", :"))));
+    for (const auto& [nome, valor] : colunas) ins->ParamByName(nome).SetValue(valor);
+    ins->Execute();
+    return id;
 }
 
 bool TCreditos::LerSaldos(const QString& Sql, const QVariant& Chave, Currency& Saldo, Currency& Ressarcivel) {
@@ -97,25 +112,13 @@ int TCreditos::BaixarCredito(const QString& CpfCnpj, const QString& CodOp, Curre
     const int creditoId = holder->Fields()[0].AsInteger();
     const Currency ressarcivel = std::min(Valor, ObterSaldoRessarcivel(numero));
 
-    const int id = NovoLancamentoID();
-    IConsultaPtr ins = Consulta(QStringLiteral(
-        "insert into creditos_lanc (id, credito_id, cod_op, acodempresa, dh_lanc, nota_id, ressarcimento_id, valor, "
-        "vr_ressarcivel, pedido_id, recebimento_id, attachment_id) values (:id, :credito_id, :cod_op, :acodempresa, "
-        ":dh_lanc, :nota_id, :ressarcimento_id, :valor, :vr_ressarcivel, :pedido_id, :recebimento_id, "
-        ":attachment_id)"));
-    ins->ParamByName(QStringLiteral("id")).SetAsInteger(id);
-    ins->ParamByName(QStringLiteral("credito_id")).SetAsInteger(creditoId);
-    ins->ParamByName(QStringLiteral("cod_op")).SetAsString(CodOp);
-    ins->ParamByName(QStringLiteral("acodempresa")).SetAsString(CodigoEmpresaAtual());
-    ins->ParamByName(QStringLiteral("dh_lanc")).SetAsDateTime(DhLanc);
-    ins->ParamByName(QStringLiteral("nota_id")).SetValue(NotaID);
-    ins->ParamByName(QStringLiteral("ressarcimento_id")).SetValue(RessarcimentoID);
-    ins->ParamByName(QStringLiteral("valor")).SetAsCurrency(-Valor);
-    ins->ParamByName(QStringLiteral("vr_ressarcivel")).SetAsCurrency(-ressarcivel);
-    ins->ParamByName(QStringLiteral("pedido_id")).SetValue(PedidoID);
-    ins->ParamByName(QStringLiteral("recebimento_id")).SetValue(RecebimentoID);
-    ins->ParamByName(QStringLiteral("attachment_id")).SetValue(SessaoAtual());
-    ins->Execute();
+    const int id = InserirLancamento(creditoId, CodOp, DhLanc,
+                                     {{QStringLiteral("nota_id"), NotaID},
+                                      {QStringLiteral("ressarcimento_id"), RessarcimentoID},
+                                      {QStringLiteral("valor"), QVariant::fromValue(-Valor)},
+                                      {QStringLiteral("vr_ressarcivel"), QVariant::fromValue(-ressarcivel)},
+                                      {QStringLiteral("pedido_id"), PedidoID},
+                                      {QStringLiteral("recebimento_id"), RecebimentoID}});
 
     IConsultaPtr upd = Consulta(QStringLiteral(
         "update creditos set vr_saldo = vr_saldo - :valor, vr_ressarcivel = vr_ressarcivel - :vr_ressarcivel "
@@ -177,23 +180,12 @@ int TCreditos::LancarCredito(const QString& CpfCnpj, const QString& CodOp, Curre
     Debug(Format(QString::fromUtf8("Crédito lançado com sucesso. Id=%d"), {creditoId}));
 
     Debug(QString::fromUtf8("Efetuando lançamento no histórico..."));
-    const int id = NovoLancamentoID();
-    IConsultaPtr ins = Consulta(QStringLiteral(
-        "insert into creditos_lanc (id, credito_id, cod_op, acodempresa, dh_lanc, devolucao_id, adiantamento_id, "
-        "recebimento_id, valor, vr_ressarcivel, attachment_id) values (:id, :credito_id, :cod_op, :acodempresa, "
-        ":dh_lanc, :devolucao_id, :adiantamento_id, :recebimento_id, :valor, :vr_ressarcivel, :attachment_id)"));
-    ins->ParamByName(QStringLiteral("id")).SetAsInteger(id);
-    ins->ParamByName(QStringLiteral("credito_id")).SetAsInteger(creditoId);
-    ins->ParamByName(QStringLiteral("cod_op")).SetAsString(CodOp);
-    ins->ParamByName(QStringLiteral("acodempresa")).SetAsString(CodigoEmpresaAtual());
-    ins->ParamByName(QStringLiteral("dh_lanc")).SetAsDateTime(DhLanc);
-    ins->ParamByName(QStringLiteral("devolucao_id")).SetValue(DevolucaoID);
-    ins->ParamByName(QStringLiteral("adiantamento_id")).SetValue(AdiantamentoID);
-    ins->ParamByName(QStringLiteral("recebimento_id")).SetValue(RecebimentoID);
-    ins->ParamByName(QStringLiteral("valor")).SetAsCurrency(Valor);
-    ins->ParamByName(QStringLiteral("vr_ressarcivel")).SetAsCurrency(VrRessarcivel);
-    ins->ParamByName(QStringLiteral("attachment_id")).SetValue(SessaoAtual());
-    ins->Execute();
+    const int id = InserirLancamento(creditoId, CodOp, DhLanc,
+                                     {{QStringLiteral("devolucao_id"), DevolucaoID},
+                                      {QStringLiteral("adiantamento_id"), AdiantamentoID},
+                                      {QStringLiteral("recebimento_id"), RecebimentoID},
+                                      {QStringLiteral("valor"), QVariant::fromValue(Valor)},
+                                      {QStringLiteral("vr_ressarcivel"), QVariant::fromValue(VrRessarcivel)}});
     Debug(QString::fromUtf8("Histórico lançado com sucesso"));
     return id;
 }
@@ -329,19 +321,9 @@ int TCreditos::EfetuarPagamento(const QString& CpfCnpj, const QString& Codigo, c
     Debug(QString::fromUtf8("Crédito atualizado com sucesso"));
 
     Debug(QString::fromUtf8("Efetuado lançamento no histórico..."));
-    const int id = NovoLancamentoID();
-    IConsultaPtr ins = Consulta(QStringLiteral(
-        "insert into creditos_lanc (id, credito_id, cod_op, acodempresa, dh_lanc, valor, autz_id, attachment_id) "
-        "values (:id, :credito_id, :cod_op, :acodempresa, :dh_lanc, :valor, :autz_id, :attachment_id)"));
-    ins->ParamByName(QStringLiteral("id")).SetAsInteger(id);
-    ins->ParamByName(QStringLiteral("credito_id")).SetAsInteger(creditoId);
-    ins->ParamByName(QStringLiteral("cod_op")).SetAsString(CodOp);
-    ins->ParamByName(QStringLiteral("acodempresa")).SetAsString(CodigoEmpresaAtual());
-    ins->ParamByName(QStringLiteral("dh_lanc")).SetAsDateTime(Now());
-    ins->ParamByName(QStringLiteral("valor")).SetAsCurrency(-Valor);
-    ins->ParamByName(QStringLiteral("autz_id")).SetAsInteger(autzId);
-    ins->ParamByName(QStringLiteral("attachment_id")).SetValue(SessaoAtual());
-    ins->Execute();
+    const int id = InserirLancamento(creditoId, CodOp, Now(),
+                                     {{QStringLiteral("valor"), QVariant::fromValue(-Valor)},
+                                      {QStringLiteral("autz_id"), autzId}});
     Debug(QStringLiteral("Pagamento efetuado com sucesso"));
     return id;
 }
@@ -381,21 +363,10 @@ int TCreditos::EstornarLancamento(int LancID, int CodUsuario, bool IgnorarPrazo)
     upd->ParamByName(QStringLiteral("id")).SetAsInteger(creditoId);
     upd->Execute();
 
-    const int id = NovoLancamentoID();
-    IConsultaPtr ins = Consulta(QStringLiteral(
-        "insert into creditos_lanc (id, credito_id, cod_op, acodempresa, dh_lanc, valor, vr_ressarcivel, "
-        "lanc_estornado_id, attachment_id) values (:id, :credito_id, :cod_op, :acodempresa, :dh_lanc, :valor, "
-        ":vr_ressarcivel, :lanc_estornado_id, :attachment_id)"));
-    ins->ParamByName(QStringLiteral("id")).SetAsInteger(id);
-    ins->ParamByName(QStringLiteral("credito_id")).SetAsInteger(creditoId);
-    ins->ParamByName(QStringLiteral("cod_op")).SetAsString(QStringLiteral("21"));
-    ins->ParamByName(QStringLiteral("acodempresa")).SetAsString(CodigoEmpresaAtual());
-    ins->ParamByName(QStringLiteral("dh_lanc")).SetAsDateTime(Now());
-    ins->ParamByName(QStringLiteral("valor")).SetAsCurrency(-valor);
-    ins->ParamByName(QStringLiteral("vr_ressarcivel")).SetAsCurrency(-ressarcivel);
-    ins->ParamByName(QStringLiteral("lanc_estornado_id")).SetAsInteger(LancID);
-    ins->ParamByName(QStringLiteral("attachment_id")).SetValue(SessaoAtual());
-    ins->Execute();
+    const int id = InserirLancamento(creditoId, QStringLiteral("21"), Now(),
+                                     {{QStringLiteral("valor"), QVariant::fromValue(-valor)},
+                                      {QStringLiteral("vr_ressarcivel"), QVariant::fromValue(-ressarcivel)},
+                                      {QStringLiteral("lanc_estornado_id"), LancID}});
     Debug(QString::fromUtf8("Lançamento estornado com sucesso"));
     return id;
 }

@@ -11,8 +11,11 @@
 #include <Currency.h>
 #include <System.h>
 
+#include <QList>
 #include <QString>
 #include <QVariant>
+
+#include <utility>
 
 #include <memory>
 
@@ -85,7 +88,10 @@ private:
     IConsultaPtr Consulta(const QString& Sql);
     // Saldo and Ressarcivel of the holder found by Sql (parameter :chave).
     bool LerSaldos(const QString& Sql, const QVariant& Chave, Currency& Saldo, Currency& Ressarcivel);
-    int NovoLancamentoID();
+    // One movement with its id from gen_creditos_lanc_id, the current
+    // company and this run's session, plus the columns of Outros.
+    int InserirLancamento(int CreditoID, const QString& CodOp, TDateTime DhLanc,
+                          const QList<std::pair<QString, QVariant>>& Outros);
 
     TDBContext FCtx;
 };
