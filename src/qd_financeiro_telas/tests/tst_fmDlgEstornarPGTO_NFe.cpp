@@ -105,4 +105,22 @@ TEST_F(TfrmDlgEstornarPgtoNFeTest, ARefusalLosesNothing) {
     }
 }
 
+// A commit the database refuses is a failed reversal: everything is rolled
+// back, the error reaches the operator and no success is announced.
+TEST_F(TfrmDlgEstornarPgtoNFeTest, ACommitThatRaisesIsRolledBackAndReported) {
+    Executar(QStringLiteral("create exception E_COMMIT_RECUSADO 'commit recusado'"));
+    Executar(QStringLiteral("create trigger T_COMMIT_RECUSADO active on transaction commit as begin if (exists("
+                            "select 1 from pedidos where id = 1 and status = 'C')) then exception "
+                            "E_COMMIT_RECUSADO; end"));
+    DireitoEstorno("T");
+    Escolher(16100);
+    Dialogo->dlcbConta->setCurrentIndex(0);
+    QdTeste::TCaixasRoteirizadas caixas;
+    EXPECT_ANY_THROW(Dialogo->btnOkClick());
+    EXPECT_TRUE(caixas.Caixas().isEmpty());
+    EXPECT_EQ(Valor(QStringLiteral("select saldo from contas where id = 1")), QStringLiteral("500"));
+    EXPECT_EQ(Valor(QStringLiteral("select status from pedidos where id = 1")), QStringLiteral("B"));
+    EXPECT_EQ(Dialogo->edtNumero->AsInteger(), 16100) << "the fields stay for another try";
+}
+
 }  // namespace tst_fmDlgEstornarPGTO_NFe_impl
