@@ -49,8 +49,9 @@ QStringList TfrmDlgAutenticacao::LinhasAutenticacao() {
                                    Valor.ToDouble()});
     if (!Criptor) throw EOperacaoInvalida(QStringLiteral("TfrmDlgAutenticacao: no cipher (Criptor)"));
     const QString codigo =
-        Criptor->Cifrar(QStringLiteral("BV7-") + Format(QStringLiteral("%s-%s"), {Prefixo, Documento}) +
-                        QStringLiteral("-BV7"));
+        Criptor->Cifrar(QStringList{QLatin1String(MarcadorAutenticacao), Prefixo, Documento,
+                                    QLatin1String(MarcadorAutenticacao)}
+                            .join(u'-'));
     return {linha0, codigo};
 }
 

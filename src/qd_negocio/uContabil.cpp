@@ -4,6 +4,14 @@
 #include <dmConsulta.h>
 #include <dmUsuarios.h>
 
+TLancamentoContabil::TLancamentoContabil(int ContaDebitoID, int ContaCreditoID, Currency Valor,
+                                         const QString& TipoOperacaoCartao, bool LancadoPorBaixaTitulo)
+    : FContaCreditoID(ContaCreditoID),
+      FContaDebitoID(ContaDebitoID),
+      FValor(Valor),
+      FTipoOperacaoCartao(TipoOperacaoCartao),
+      FLancadoPorBaixaTitulo(LancadoPorBaixaTitulo) {}
+
 TTransacaoContabil::TTransacaoContabil(TDBContext Ctx, const QString& Descricao, const QVariant& NotaID,
                                        const QVariant& PedidoID, TDateTime DtOcorrencia, const QString& Status)
     : FCtx(Ctx),
@@ -13,9 +21,16 @@ TTransacaoContabil::TTransacaoContabil(TDBContext Ctx, const QString& Descricao,
       FDtOcorrencia(DtOcorrencia),
       FStatus(Status.trimmed()) {}
 
+TTransacaoContabil TTransacaoContabil::CreateParaExclusao(TDBContext Ctx, int RowID) {
+    TTransacaoContabil t(Ctx, QString(), QVariant(), QVariant(), TDateTime());
+    t.FRowID = RowID;
+    return t;
+}
+
 void TTransacaoContabil::AdicionarLancamento(int ContaDebitoID, int ContaCreditoID, Currency Valor,
                                              const QString& TipoOperacaoCartao, bool LancadoPorBaixaTitulo) {
-    FLancamentos.append({ContaDebitoID, ContaCreditoID, Valor, TipoOperacaoCartao, LancadoPorBaixaTitulo});
+    FLancamentos.append(
+        TLancamentoContabil(ContaDebitoID, ContaCreditoID, Valor, TipoOperacaoCartao, LancadoPorBaixaTitulo));
 }
 
 int TTransacaoContabil::GravarTransacao() {
@@ -47,15 +62,16 @@ int TTransacaoContabil::GravarTransacao() {
                        "(:transacao_id, :conta_deb_id, :conta_cred_id, :valor,\n"
                        ":tipo_operacao_cartao, :lancado_por_baixa_titulo, :status, 1, :data)"));
     const QVariant status = FStatus == u"M" || FStatus == u"C" ? QVariant(FStatus) : QVariant();
-    for (const TLancamento& e : FLancamentos) {
+    for (const TLancamentoContabil& e : FLancamentos) {
         l->ParamByName(QStringLiteral("transacao_id")).SetAsInteger(id);
-        l->ParamByName(QStringLiteral("conta_deb_id")).SetAsInteger(e.ContaDebitoID);
-        l->ParamByName(QStringLiteral("conta_cred_id")).SetAsInteger(e.ContaCreditoID);
-        l->ParamByName(QStringLiteral("valor")).SetAsCurrency(e.Valor);
+        l->ParamByName(QStringLiteral("conta_deb_id")).SetAsInteger(e.GetContaDebito());
+        l->ParamByName(QStringLiteral("conta_cred_id")).SetAsInteger(e.GetContaCredito());
+        l->ParamByName(QStringLiteral("valor")).SetAsCurrency(e.GetValor());
+        const QString cartao = e.GetTipoOperacaoCartao();
         l->ParamByName(QStringLiteral("tipo_operacao_cartao"))
-            .SetValue(e.TipoOperacaoCartao.trimmed().isEmpty() ? QVariant() : QVariant(e.TipoOperacaoCartao));
+            .SetValue(cartao.trimmed().isEmpty() ? QVariant() : QVariant(cartao));
         l->ParamByName(QStringLiteral("lancado_por_baixa_titulo"))
-            .SetAsString(e.LancadoPorBaixaTitulo ? QStringLiteral("T") : QStringLiteral("F"));
+            .SetAsString(e.GetLancadoPorBaixaTitulo() ? QStringLiteral("T") : QStringLiteral("F"));
         l->ParamByName(QStringLiteral("status")).SetValue(status);
         l->ParamByName(QStringLiteral("data")).SetAsDate(FDtOcorrencia);
         l->Execute();
@@ -75,5 +91,17 @@ int TTransacaoContabil::GravarTransacao() {
             u->Execute();
         }
     }
+    FRowID = id;
     return id;
+}
+
+void TTransacaoContabil::Excluir() {
+    if (FRowID <= 0) return;
+    IConsultaPtr q = ::NovaConsultaNoContexto(FCtx);
+    q->GetSQL().SetText(QStringLiteral("delete from contas_contabeis_lanc where transacao_id = :transacao_id"));
+    q->ParamByName(QStringLiteral("transacao_id")).SetAsInteger(FRowID);
+    q->Execute();
+    q->GetSQL().SetText(QStringLiteral("delete from contas_contabeis_trans where row_id = :row_id"));
+    q->ParamByName(QStringLiteral("row_id")).SetAsInteger(FRowID);
+    q->Execute();
 }

@@ -14,6 +14,32 @@
 #include <QString>
 #include <QVariant>
 
+// One entry of a transaction: debits one ledger account and credits another
+// (both by row_id) by Valor; the direction lies in the two accounts.
+class TLancamentoContabil {
+public:
+    TLancamentoContabil(int ContaDebitoID, int ContaCreditoID, Currency Valor, const QString& TipoOperacaoCartao,
+                        bool LancadoPorBaixaTitulo);
+
+    int GetContaCredito() const { return FContaCreditoID; }
+    int GetContaDebito() const { return FContaDebitoID; }
+    Currency GetValor() const { return FValor; }
+    QString GetTipoOperacaoCartao() const { return FTipoOperacaoCartao; }
+    bool GetLancadoPorBaixaTitulo() const { return FLancadoPorBaixaTitulo; }
+    void SetContaCredito(int Valor) { FContaCreditoID = Valor; }
+    void SetContaDebito(int Valor) { FContaDebitoID = Valor; }
+    void SetValor(Currency Valor) { FValor = Valor; }
+    void SetTipoOperacaoCartao(const QString& Valor) { FTipoOperacaoCartao = Valor; }
+    void SetLancadoPorBaixaTitulo(bool Valor) { FLancadoPorBaixaTitulo = Valor; }
+
+private:
+    int FContaCreditoID;
+    int FContaDebitoID;
+    Currency FValor;
+    QString FTipoOperacaoCartao;
+    bool FLancadoPorBaixaTitulo;
+};
+
 class TTransacaoContabil {
 public:
     // NotaID and PedidoID: Null or an integer. Status: blank for automatic
@@ -21,24 +47,27 @@ public:
     // earlier movements cancelled).
     TTransacaoContabil(TDBContext Ctx, const QString& Descricao, const QVariant& NotaID, const QVariant& PedidoID,
                        TDateTime DtOcorrencia, const QString& Status = QString());
+    // A handle on a stored transaction, good only for Excluir.
+    static TTransacaoContabil CreateParaExclusao(TDBContext Ctx, int RowID);
 
     void AdicionarLancamento(int ContaDebitoID, int ContaCreditoID, Currency Valor, const QString& TipoOperacaoCartao,
                              bool LancadoPorBaixaTitulo);
     // The transaction row and one row per entry, in the order added; nothing
     // at all without entries. The transaction's row id (0: nothing written).
     int GravarTransacao();
+    // The stored transaction given to CreateParaExclusao, entries first;
+    // nothing for a row id of 0 or below.
+    void Excluir();
+
+    const QList<TLancamentoContabil>& Lancamentos() const { return FLancamentos; }
+    int RowID() const { return FRowID; }
 
 private:
-    struct TLancamento {
-        int ContaDebitoID, ContaCreditoID;
-        Currency Valor;
-        QString TipoOperacaoCartao;
-        bool LancadoPorBaixaTitulo;
-    };
     TDBContext FCtx;
     QString FDescricao;
     QVariant FNotaID, FPedidoID;
     TDateTime FDtOcorrencia;
     QString FStatus;
-    QList<TLancamento> FLancamentos;
+    QList<TLancamentoContabil> FLancamentos;
+    int FRowID = 0;
 };

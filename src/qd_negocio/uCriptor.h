@@ -33,5 +33,9 @@ private:
     QString FPalavra;  // the stored word, read once
 };
 
+// The text that opens and closes every document-authentication code this
+// system prints ("BV7-QD-4711-BV7"); the validation screen looks for it.
+inline constexpr char MarcadorAutenticacao[] = "BV7";
+
 // The process-wide instance, owned by the start-up module (Tdm1).
 extern TCriptor* Criptor;

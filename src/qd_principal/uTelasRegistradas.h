@@ -126,3 +126,7 @@ void RegistrarTelasEntregas(TMainFormController& Hub);
 // reasons, the exchange requests and their listing, the returns in a period
 // and by product, and the RMA follow-up.
 void RegistrarTelasDevolucoes(TMainFormController& Hub);
+
+// The money core's tools: the reversal of an order's payment and the check
+// of a document's authentication code.
+void RegistrarTelasFinanceiroCreditos(TMainFormController& Hub);

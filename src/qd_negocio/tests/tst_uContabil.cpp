@@ -1,5 +1,6 @@
 #include "BancoNegocio.h"
 
+#include <dmContas.h>
 #include <uContabil.h>
 
 #include <QdTesting.h>
@@ -62,6 +63,86 @@ TEST_F(TTransacaoContabilTest, GravarTransacaoWritesTheMovementAndItsEntries) {
         Consultar(QStringLiteral("select list(coalesce(status, '-'), '') from (select status from contas_contabeis_lanc "
                                  "order by row_id)"));
     EXPECT_EQ(status[0][0].toString(), QStringLiteral("C-C"));
+}
+
+// Entries keep the order they were added in, under one transaction; deleting
+// the transaction takes its entries first and leaves other movements alone.
+TEST_F(TTransacaoContabilTest, ExcluirRemovesOneTransactionWithItsEntries) {
+    IConnectionSessionPtr sessao = NovaSessaoIniciada();
+    TTransacaoContabil t(sessao->Contexto(), QStringLiteral("LANC. INICIAL"), QVariant(), QVariant(), Now(),
+                         QStringLiteral("M"));
+    t.AdicionarLancamento(1, 2, Currency(10), QString(), false);
+    t.AdicionarLancamento(2, 3, Currency(20), QString(), false);
+    t.AdicionarLancamento(3, 1, Currency(30), QString(), false);
+    ASSERT_EQ(t.Lancamentos().size(), 3);
+    EXPECT_EQ(t.Lancamentos()[1].GetContaCredito(), 3);
+    const int id = t.GravarTransacao();
+    const int outra = Gravar(QString(), 33, 1, 2, "");
+    auto entradas = [&] {
+        QStringList linhas;
+        IConsultaPtr q = sessao->NovaConsulta();
+        q->GetSQL().SetText(QStringLiteral("select transacao_id, conta_deb_id, valor, status from contas_contabeis_lanc "
+                                           "order by row_id"));
+        q->Open();
+        for (q->First(); !q->Eof(); q->Next())
+            linhas << QStringLiteral("%1:%2:%3:%4")
+                          .arg(q->Fields()[0].AsInteger() == id ? QStringLiteral("T") : QStringLiteral("O"))
+                          .arg(q->Fields()[1].AsInteger())
+                          .arg(q->Fields()[2].AsInteger())
+                          .arg(q->Fields()[3].AsString());
+        return linhas.join(u' ');
+    };
+    EXPECT_EQ(entradas(), QStringLiteral("T:1:10:M T:2:20:M T:3:30:M O:1:102:"));
+
+    TTransacaoContabil::CreateParaExclusao(sessao->Contexto(), 0).Excluir();
+    TTransacaoContabil::CreateParaExclusao(sessao->Contexto(), id).Excluir();
+    EXPECT_EQ(entradas(), QStringLiteral("O:1:102:"));
+    IConsultaPtr q = sessao->NovaConsulta();
+    q->GetSQL().SetText(QStringLiteral("select count(*) from contas_contabeis_trans where row_id = :i"));
+    q->ParamByName(QStringLiteral("i")).SetAsInteger(outra);
+    q->Open();
+    EXPECT_EQ(q->Fields()[0].AsInteger(), 1);
+    sessao->Rollback();
+}
+
+// A launch from the bank to the cash moves both balances and writes one
+// ledger transaction, all in the caller's transaction: when the ledger
+// refuses its posting the caller rolls back and neither balance has moved.
+TEST_F(TTransacaoContabilTest, ALaunchMovesBothAccountsOrNeither) {
+    for (const auto& [id, nome, saldo] : {std::tuple{1, "BANCO", 5000}, std::tuple{2, "CAIXA", 0}})
+        Executar(QStringLiteral("insert into contas (id, nome, saldo, saldoinicial, datacriacao, tipo, "
+                                "permite_saldo_negat, bloqueada, acodempresa) values (:i, :n, :s, :s, "
+                                "'2026-01-02', 'D', 'T', 'F', '1')"),
+                 {{QStringLiteral("i"), id}, {QStringLiteral("n"), QString::fromLatin1(nome)}, {QStringLiteral("s"), saldo}});
+    const auto lancar = [&](int ContaCredito) {
+        IConnectionSessionPtr sessao = NovaSessaoIniciada();
+        try {
+            TContas banco(nullptr, sessao->Contexto());
+            TContas caixa(nullptr, sessao->Contexto());
+            banco.FindByKey(1);
+            caixa.FindByKey(2);
+            banco.Transferir(caixa, QStringLiteral("SUPRIMENTO DE CAIXA"), Currency(1000), Now(), 7);
+            TTransacaoContabil t(sessao->Contexto(), QStringLiteral("SUPRIMENTO DE CAIXA"), QVariant(), QVariant(),
+                                 Now(), QStringLiteral("M"));
+            t.AdicionarLancamento(1, ContaCredito, Currency(1000), QString(), false);
+            t.GravarTransacao();
+            sessao->Commit();
+        } catch (const Exception&) {
+            sessao->Rollback();
+            throw;
+        }
+    };
+    auto saldos = [&] {
+        return Consultar(QStringLiteral("select list(cast(saldo as integer), '/') from (select saldo from contas "
+                                        "order by id)"))[0][0]
+            .toString();
+    };
+    EXPECT_ANY_THROW(lancar(999));  // no such ledger account
+    EXPECT_EQ(saldos(), QStringLiteral("5000/0"));
+    EXPECT_EQ(Consultar(QStringLiteral("select count(*) from contas_contabeis_trans"))[0][0].toInt(), 0);
+    lancar(2);
+    EXPECT_EQ(saldos(), QStringLiteral("4000/1000"));
+    EXPECT_EQ(Consultar(QStringLiteral("select count(*) from contas_contabeis_trans"))[0][0].toInt(), 1);
 }
 
 }  // namespace tst_uContabil_impl
