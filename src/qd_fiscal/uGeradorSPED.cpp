@@ -167,6 +167,26 @@ void SPED::SalvarLog(const QString& Pasta, const QStringList& Mensagens) {
     f.write(TGeradorArquivoSPED_0203::Conteudo(Mensagens));
 }
 
+QList<SPED::TInventarioSPED> SPED::Inventarios() {
+    IConsultaPtr q = ConsultaFactory->NovaConsulta();
+    q->GetSQL().SetText(QStringLiteral("select id, data, descricao from inventarios where acodempresa = :empresa "
+                                       "order by data desc, id desc"));
+    q->ParamByName(QStringLiteral("empresa")).SetAsString(DadosEmpresaAtual().Codigo);
+    q->Open();
+    QList<TInventarioSPED> r;
+    for (q->First(); !q->Eof(); q->Next())
+        r.append({Inteiro(*q, "id"), DataHora(*q, "data"), Texto(*q, "descricao")});
+    return r;
+}
+
+SPED::TPerfilSPED SPED::PerfilEmpresa() {
+    IConsultaPtr q = ConsultaFactory->NovaConsulta();
+    q->GetSQL().SetText(QStringLiteral("select perfil_sped, cod_receita_sped from cademp where acodemp = :empresa"));
+    q->ParamByName(QStringLiteral("empresa")).SetAsString(DadosEmpresaAtual().Codigo);
+    q->Open();
+    return {Texto(*q, "perfil_sped").trimmed(), Texto(*q, "cod_receita_sped").trimmed()};
+}
+
 // ---------------------------------------------------------------- the run
 
 QString TGeradorArquivoSPED_0203::NomeLivre(const QString& Pasta, TDateTime Momento) {
@@ -358,10 +378,7 @@ void TGeradorArquivoSPED_0203::LerEmpresa() {
 
 // ---------------------------------------------------------------- staging
 
-void TGeradorArquivoSPED_0203::PrepararNotas(TDateTime Inicio, TDateTime Fim, const QString& LetraSaida,
-                                             const QString& LetraEntrada) {
-    (void)Inicio;
-    (void)Fim;
+void TGeradorArquivoSPED_0203::PrepararNotas(const QString& LetraSaida, const QString& LetraEntrada) {
     const QString situacaoSaida = QStringLiteral(
         "case when n.cfop in ('5929','6929') and tn.atipo = '09' and n.astatus in ('E','T') then '08' "
         "when n.astatus = 'E' then '00' when n.astatus = 'T' then '01' when n.astatus = 'C' then '02' "
@@ -449,7 +466,7 @@ void TGeradorArquivoSPED_0203::PrepararDados() {
             "where exists (select 1 from tbl_tmp_sped_cte ct where ct.cod_part = '2' || f.acodfornecedor)")));
     }
     if (Ligado("sped.documentos.notas"))
-        PrepararNotas(FInicio, FFim, saida, entrada);
+        PrepararNotas(saida, entrada);
     if (Ligado("sped.documentos.cupons")) {
         Executar(QStringLiteral(
                      "insert into tbl_tmp_sped_cupons (id, cod_mod, cod_sit, num_doc, dt_doc, vr_doc, vr_pis, "
@@ -560,7 +577,10 @@ void TGeradorArquivoSPED_0203::GerarBloco0() {
 
 void TGeradorArquivoSPED_0203::GerarRegistro0100() {
     Notificar(QStringLiteral("Gerando o registro 0100 - Dados do contabilista"));
-    IConsultaPtr q = Abrir(QStringLiteral("select * from contabilista where acodempresa = :empresa and codigo = 1"));
+    // The company's accountant: code 1 where the codes were typed, else the
+    // first one registered (the registry numbers them from a generator).
+    IConsultaPtr q = Abrir(QStringLiteral("select first 1 * from contabilista where acodempresa = :empresa "
+                                          "order by case when codigo = 1 then 0 else 1 end, codigo"));
     q->Open();
     if (q->IsEmpty())
         throw uAppCore::ERecNotFoundError(QString::fromUtf8(
@@ -775,7 +795,7 @@ void TGeradorArquivoSPED_0203::GerarRegistroC100() {
                 Notificar(QStringLiteral("Gerando o registro C170 - Itens do documento: %1, %2 - %3")
                               .arg(QString::number(Inteiro(i, "item_id")), Texto(i, "cod_prod"),
                                    Texto(i, "descr_compl").trimmed()));
-                // VL_ITEM: quantity times unit value, to the cent, as the old
+                // VL_ITEM: quantity times unit value, to the cent by the fiscal
                 // truncation with its 0,05 margin gives it (3 × 3,335 = 10,00).
                 const Currency item(TruncarValor(-2, Numero(i, "quant") * Numero(i, "vr_unit")));
                 QStringList c = {QString::number(Inteiro(i, "item_id")), T(i, "cod_prod", 60),

@@ -82,7 +82,8 @@ private:
 
     void LerEmpresa();
     void PrepararDados();
-    void PrepararNotas(TDateTime Inicio, TDateTime Fim, const QString& LetraSaida, const QString& LetraEntrada);
+    // "S" and "E" switch the halves on; any other letter leaves that half out.
+    void PrepararNotas(const QString& LetraSaida, const QString& LetraEntrada);
 
     void GerarBloco0();
     void GerarRegistro0100();
@@ -123,4 +124,18 @@ public:
 namespace SPED {
 // The run's texts as "sped.qdlog" in Pasta, replacing an older log.
 void SalvarLog(const QString& Pasta, const QStringList& Mensagens);
+
+// An inventory the file may declare in block H.
+struct TInventarioSPED {
+    int Id = 0;
+    TDateTime Data;
+    QString Descricao;
+};
+// The current company's inventories, the most recent first.
+QList<TInventarioSPED> Inventarios();
+// The current company's SPED profile ("A", "B", "C") and its revenue code for E116.
+struct TPerfilSPED {
+    QString Perfil, CodReceita;
+};
+TPerfilSPED PerfilEmpresa();
 }  // namespace SPED

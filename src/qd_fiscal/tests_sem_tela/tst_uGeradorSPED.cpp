@@ -337,6 +337,25 @@ TEST_F(TGeradorSPEDTest, FalhaNoBlocoCNaoDeixaArquivoNemLinhas) {
     EXPECT_EQ(Registros(linhas, QStringLiteral("C170")).size(), 1);
 }
 
+// An inventory taken inside the period adds block H and nothing else: the
+// month's notes, lines and participants stay once each.
+TEST_F(TGeradorSPEDTest, InventarioDoMesNaoRepeteNotas) {
+    Nota(10, "E", "55", "E", 501, "F", 300);
+    Item(10, 1, "0001", 3, 100, "000", "1102", 18);
+    Executar(QStringLiteral("insert into inventarios (id, data, acodempresa) values (3, '2026-12-15', '1')"));
+    Executar(QStringLiteral("insert into inventarios_items (id, inventario_id, acodproduto, quant, preco_custo) "
+                            "values (1, 3, '0001', 2, 50)"));
+    Parametros.SetBoolean(QStringLiteral("sped.inventario.informar"), true);
+    Parametros.SetString(QStringLiteral("sped.inventario.id"), QStringLiteral("3"));
+    Parametros.SetString(QStringLiteral("sped.inventario.motivo"), QStringLiteral("01"));
+    const QStringList linhas = Gerar();
+    EXPECT_EQ(Registros(linhas, QStringLiteral("C100")).size(), 1);
+    EXPECT_EQ(Registros(linhas, QStringLiteral("C170")).size(), 1);
+    EXPECT_EQ(Registros(linhas, QStringLiteral("0150")).size(), 1);
+    EXPECT_EQ(Registros(linhas, QStringLiteral("0200")).size(), 1);
+    EXPECT_EQ(Registros(linhas, QStringLiteral("H010")).size(), 1);
+}
+
 // Two runs in the same second write two files, the second a second later by name.
 TEST_F(TGeradorSPEDTest, DuasExecucoesNoMesmoSegundoDaoDoisArquivos) {
     Gerar();
