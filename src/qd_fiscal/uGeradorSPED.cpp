@@ -167,12 +167,20 @@ void SPED::SalvarLog(const QString& Pasta, const QStringList& Mensagens) {
     f.write(TGeradorArquivoSPED_0203::Conteudo(Mensagens));
 }
 
-QList<SPED::TInventarioSPED> SPED::Inventarios() {
+namespace {
+// A statement of the shared connection bound to the current company, opened.
+IConsultaPtr DaEmpresa(const QString& Sql) {
     IConsultaPtr q = ConsultaFactory->NovaConsulta();
-    q->GetSQL().SetText(QStringLiteral("select id, data, descricao from inventarios where acodempresa = :empresa "
-                                       "order by data desc, id desc"));
+    q->GetSQL().SetText(Sql);
     q->ParamByName(QStringLiteral("empresa")).SetAsString(DadosEmpresaAtual().Codigo);
     q->Open();
+    return q;
+}
+}  // namespace
+
+QList<SPED::TInventarioSPED> SPED::Inventarios() {
+    IConsultaPtr q = DaEmpresa(QStringLiteral(
+        "select id, data, descricao from inventarios where acodempresa = :empresa order by data desc, id desc"));
     QList<TInventarioSPED> r;
     for (q->First(); !q->Eof(); q->Next())
         r.append({Inteiro(*q, "id"), DataHora(*q, "data"), Texto(*q, "descricao")});
@@ -180,10 +188,8 @@ QList<SPED::TInventarioSPED> SPED::Inventarios() {
 }
 
 SPED::TPerfilSPED SPED::PerfilEmpresa() {
-    IConsultaPtr q = ConsultaFactory->NovaConsulta();
-    q->GetSQL().SetText(QStringLiteral("select perfil_sped, cod_receita_sped from cademp where acodemp = :empresa"));
-    q->ParamByName(QStringLiteral("empresa")).SetAsString(DadosEmpresaAtual().Codigo);
-    q->Open();
+    IConsultaPtr q =
+        DaEmpresa(QStringLiteral("select perfil_sped, cod_receita_sped from cademp where acodemp = :empresa"));
     return {Texto(*q, "perfil_sped").trimmed(), Texto(*q, "cod_receita_sped").trimmed()};
 }
 
@@ -229,26 +235,13 @@ void TGeradorArquivoSPED_0203::GerarArquivo(TDateTime Inicio, TDateTime Fim, QSt
         LerEmpresa();
         PrepararDados();
         GerarBloco0();
-        if (Vigente(QStringLiteral("B001"), FDataInicio)) {
-            Notificar(QStringLiteral("Gerando o registro B001 - Abertura do bloco B"));
-            Escrever(QStringLiteral("B001"), {QStringLiteral("1")});
-            Notificar(QStringLiteral("Gerando o registro B990 - Encerramento do bloco B"));
-            Encerrar(QStringLiteral("B990"));
-        }
+        GerarBlocoSemDados(u'B', QStringLiteral(" - Abertura do bloco B"));
         GerarBlocoC();
         GerarBlocoD();
         GerarBlocoE();
-        Notificar(QStringLiteral("Gerando o registro G001: Abertura do bloco G"));
-        Escrever(QStringLiteral("G001"), {QStringLiteral("1")});
-        Notificar(QStringLiteral("Gerando o registro G990 - Encerramento do bloco G"));
-        Encerrar(QStringLiteral("G990"));
+        GerarBlocoSemDados(u'G', QStringLiteral(": Abertura do bloco G"));
         GerarBlocoH();
-        if (Vigente(QStringLiteral("K001"), FDataInicio)) {
-            Notificar(QStringLiteral("Gerando o registro K001: Abertura do bloco K"));
-            Escrever(QStringLiteral("K001"), {QStringLiteral("1")});
-            Notificar(QStringLiteral("Gerando o registro K990 - Encerramento do bloco K"));
-            Encerrar(QStringLiteral("K990"));
-        }
+        GerarBlocoSemDados(u'K', QStringLiteral(": Abertura do bloco K"));
         GerarBloco1();
         GerarBloco9();
         // Nothing of the run stays in the database: the work tables empty at the end.
@@ -277,6 +270,18 @@ void TGeradorArquivoSPED_0203::GerarArquivo(TDateTime Inicio, TDateTime Fim, QSt
         f.remove();
         throw EInOutError(Format(QString::fromUtf8("Não foi possível gravar o arquivo %s: %s"), {NomeArquivo, erro}));
     }
+}
+
+void TGeradorArquivoSPED_0203::GerarBlocoSemDados(QChar Bloco, const QString& Abertura) {
+    // Blocks the system has no data for: opened with IND_MOV 1 and closed,
+    // in the periods whose layout has them.
+    const QString abre = Bloco + QStringLiteral("001"), fecha = Bloco + QStringLiteral("990");
+    if (!Vigente(abre, FDataInicio))
+        return;
+    Notificar(QStringLiteral("Gerando o registro ") + abre + Abertura);
+    Escrever(abre, {QStringLiteral("1")});
+    Notificar(QStringLiteral("Gerando o registro %1 - Encerramento do bloco %2").arg(fecha, QString(Bloco)));
+    Encerrar(fecha);
 }
 
 void TGeradorArquivoSPED_0203::ZerarContadores() {

@@ -85,6 +85,7 @@ private:
     // "S" and "E" switch the halves on; any other letter leaves that half out.
     void PrepararNotas(const QString& LetraSaida, const QString& LetraEntrada);
 
+    void GerarBlocoSemDados(QChar Bloco, const QString& Abertura);
     void GerarBloco0();
     void GerarRegistro0100();
     void GerarRegistro0150();
