@@ -373,11 +373,10 @@ void TGeradorArquivoSPED_0203::LerEmpresa() {
     FEmpresa.Email = Texto(e, "aemail");
     FEmpresa.CodMunicipio = Texto(e, "cod_municipio");
     FEmpresa.IM = Digitos(Texto(e, "im"));
-    FEmpresa.Perfil = Texto(e, "perfil_sped").trimmed();
+    // The profile the caller chose, else the company's own.
+    FEmpresa.Perfil = FParametros->GetString(QStringLiteral("sped.perfil"));
     if (FEmpresa.Perfil.isEmpty())
-        FEmpresa.Perfil = FParametros->GetString(QStringLiteral("sped.perfil"));
-    if (FParametros->Contains(QStringLiteral("sped.perfil")))
-        FEmpresa.Perfil = FParametros->GetString(QStringLiteral("sped.perfil"));
+        FEmpresa.Perfil = Texto(e, "perfil_sped").trimmed();
     FEmpresa.CodReceita = Texto(e, "cod_receita_sped").trimmed();
 }
 
