@@ -4,6 +4,7 @@
 #include <dmNotas.h>
 #include <fmCartaCorrecao.h>
 #include <fmDlgExportarXMLPorPeriodo.h>
+#include <fmDlgGerarSPED_SINTEGRA.h>
 #include <fmDlgLancHistNotas.h>
 #include <fmDlgSelecionarPasta.h>
 #include <fmVisNotasSai.h>
@@ -15,6 +16,8 @@ void RegistrarTelasFiscalCorrecaoExportacao(TMainFormController& Hub) {
     Hub.RegistrarAbertura(QStringLiteral("TfrmCartaCorrecao"), [](TAction&) { TfrmCartaCorrecao::Executar(); });
     Hub.RegistrarAbertura(QStringLiteral("TfrmDlgExportarXMLPorPeriodo"),
                           [](TAction&) { TfrmDlgExportarXMLPorPeriodo::Executar(); });
+    Hub.RegistrarAbertura(QStringLiteral("TfrmDlgGerarSPED_SINTEGRA"),
+                          [](TAction&) { TfrmDlgGerarSPED_SINTEGRA::Abrir(); });
     Hub.RegistrarAbertura(QStringLiteral("TfrmDlgLancHistNotas"), [](TAction&) {
         TfrmDlgLancHistNotas::Executar(QStringLiteral("S"), QStringLiteral("000000"), false, QStringLiteral("01"),
                                        QStringLiteral("1"));

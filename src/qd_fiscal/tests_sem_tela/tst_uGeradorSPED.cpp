@@ -1,0 +1,409 @@
+// The EFD ICMS/IPI file on a small database of its own: which documents
+// become which records, the ICMS settlement, the file's structure checked
+// against the layout, and a run that fails leaving neither file nor rows.
+#include "../../qd_negocio/tests/BancoNegocio.h"
+#include "VerificadorSPED.h"
+
+#include <DateUtils.h>
+#include <QdTesting.h>
+#include <SysUtils.h>
+#include <uAppCore.h>
+#include <uGeradorSPED.h>
+#include <uLinhaSPED.h>
+
+#include <QDir>
+#include <QFile>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+namespace tst_uGeradorSPED_impl {
+
+class TGeradorSPEDTest : public TBancoNegocio {
+protected:
+    TGeradorSPEDTest() {
+        Executar(QStringLiteral(
+            "insert into cademp (acodemp, arazaosocial, anomefantasia, acgc, acgf, auf, acep, aendereco, nnumero, "
+            "abairro, afone, cod_municipio, perfil_sped, cod_receita_sped) values ('1', 'LOJA MODELO | LTDA', "
+            "'LOJA MODELO', '11222333000181', '110042490114', 'SP', '01310100', 'AV PAULISTA', 1000, "
+            "'BELA VISTA', '(11) 3333-4444', 3550308, 'A', '046-2')"));
+        Executar(QStringLiteral("insert into contabilista (row_id, codigo, acodempresa, nome, cpf, crc, cep, endereco, "
+                                "numero, bairro, fone, email, cod_municipio) values (1, 1, '1', 'ANA CONTADORA', "
+                                "'12345678909', 'SP123456', '01310100', 'RUA A', 45, 'CENTRO', '1133334444', "
+                                "'ana@exemplo.com.br', '3550308')"));
+        Executar(QStringLiteral("insert into unidades_medida (id, unidade, descricao) values (1, 'UN', 'Unidade')"));
+        Executar(QStringLiteral("insert into unidades_medida (id, unidade, descricao) values (2, 'CX', 'Caixa')"));
+        for (const char* p : {"0001", "0002"})
+            Executar(QStringLiteral("insert into produtos (acodempresa, acodproduto, adescricao, aunidade, "
+                                    "tipoproduto, linativo, class_fiscal, nicmsvenda) values ('1', :p, "
+                                    "'PRODUTO ' || :p, 'UN', '1', 'F', '84713012', 18)"),
+                     {{QStringLiteral("p"), QString::fromLatin1(p)}});
+        Executar(QStringLiteral("insert into cliente (acodcliente, acodempresa, anome, atipo, acpf, cod_pais, "
+                                "cod_municipio, aendereco, abairro) values (5, '1', 'JOSE DA SILVA', 'F', "
+                                "'52998224725', '1058', '3550308', 'RUA B', 'CENTRO')"));
+        Executar(QStringLiteral("insert into fornecedor (acodfornecedor, arazaosocial, atipo, acgc, acgf, cod_pais, "
+                                "cod_municipio, aendereco, abairro) values (7, 'DISTRIBUIDORA SUL', 'J', "
+                                "'04.252.011/0001-10', '110.042.490.114', '1058', '3550308', 'RUA C', 'BRAS')"));
+        Parametros.SetString(QStringLiteral("sped.arquivo.pasta"), Pasta.Caminho());
+        Parametros.SetString(QStringLiteral("sped.tipo_operacao"), QStringLiteral("A"));
+        for (const char* k : {"sped.documentos.notas", "sped.documentos.cupons", "sped.documentos.cfe",
+                              "sped.documentos.cte"})
+            Parametros.SetBoolean(QLatin1String(k), true);
+    }
+
+    void Nota(int Id, const char* Tipo, const char* Modelo, const char* Status, int Documento,
+              const char* Emitida = "T", double Total = 0) {
+        Executar(QStringLiteral(
+                     "insert into notas (id, acodempresa, tipo, especie, modelo, serie, documento, astatus, emitida, "
+                     "dvenda, dentsaid, acodcliente, acodfornecedor, cfop, valor_contabil, ntotal, chave_acesso) "
+                     "values (:i, '1', :t, 'N', :m, '1', :d, :s, :e, '2026-12-10 10:00', '2026-12-11', :cli, :forn, "
+                     ":cfop, :v, :v, :k)"),
+                 {{QStringLiteral("i"), Id},
+                  {QStringLiteral("t"), QString::fromLatin1(Tipo)},
+                  {QStringLiteral("m"), QString::fromLatin1(Modelo)},
+                  {QStringLiteral("d"), Documento},
+                  {QStringLiteral("s"), QString::fromLatin1(Status)},
+                  {QStringLiteral("e"), QString::fromLatin1(Emitida)},
+                  {QStringLiteral("cli"), *Tipo == 'S' ? QVariant(5) : QVariant()},
+                  {QStringLiteral("forn"), *Tipo == 'E' ? QVariant(7) : QVariant()},
+                  {QStringLiteral("cfop"), *Tipo == 'S' ? QStringLiteral("5102") : QStringLiteral("1102")},
+                  {QStringLiteral("v"), Total},
+                  {QStringLiteral("k"), QStringLiteral("3526121122233300018155001000000") +
+                                            QString::number(Documento).rightJustified(13, u'0')}});
+    }
+    void Item(int Nota, int Item, const char* Produto, double Qtde, double Preco, const char* CST, const char* CFOP,
+              double Aliquota, const char* Status = "E") {
+        const double valor = Qtde * Preco;
+        Executar(QStringLiteral(
+                     "insert into notas_items (id, nota_id, item_id, acodproduto, acodempresa, aunidade, nqtde, "
+                     "npreco, nsubtotal, nvalorliquido, vr_liq, cst, cfop, vr_base_icms, npercicms, vr_icms, astatus, "
+                     "tributacao) values (:n * 100 + :it, :n, :it, :p, '1', 'UN', :q, :pr, :v, :v, :v, :cst, :cfop, "
+                     ":v, :a, :icms, :s, 'T')"),
+                 {{QStringLiteral("n"), Nota},
+                  {QStringLiteral("it"), Item},
+                  {QStringLiteral("p"), QString::fromLatin1(Produto)},
+                  {QStringLiteral("q"), Qtde},
+                  {QStringLiteral("pr"), Preco},
+                  {QStringLiteral("v"), valor},
+                  {QStringLiteral("cst"), QString::fromLatin1(CST)},
+                  {QStringLiteral("cfop"), QString::fromLatin1(CFOP)},
+                  {QStringLiteral("a"), Aliquota},
+                  {QStringLiteral("icms"), valor * Aliquota / 100},
+                  {QStringLiteral("s"), QString::fromLatin1(Status)}});
+    }
+
+    // The run for December 2026; the lines of the file it wrote, checked.
+    QStringList Gerar(TDateTime Inicio = EncodeDate(2026, 12, 1), TDateTime Fim = EncodeDate(2026, 12, 31)) {
+        auto g = TGeradorArquivoVendasNoPeriodoSPEDFactory::CriarGerador(203);
+        g->SetOnMensagem([this](const QString& m) {
+            Mensagens << m;
+            if (AoNotificar)
+                AoNotificar(m);
+        });
+        g->Gerar(Inicio, Fim, Parametros, NomeArquivo);
+        const QByteArray b = QdTeste::LerArquivo(NomeArquivo);
+        QStringList linhas = QString::fromLatin1(b).split(QStringLiteral("\r\n"));
+        EXPECT_EQ(linhas.takeLast(), QString()) << "the file ends with CR LF";
+        EXPECT_EQ(linhas, g->Linhas());
+        const QStringList faltas = VerificadorSPED::Verificar(linhas);
+        EXPECT_TRUE(faltas.isEmpty()) << faltas.join(u'\n').toStdString() << "\n" << linhas.join(u'\n').toStdString();
+        return linhas;
+    }
+    static QStringList Registros(const QStringList& Linhas, const QString& Reg) {
+        QStringList r;
+        for (const QString& l : Linhas)
+            if (l.startsWith(QLatin1Char('|') + Reg + QLatin1Char('|')))
+                r << l;
+        return r;
+    }
+    int LinhasDeTrabalho() {
+        // Rows any transaction of this connection would see now.
+        auto s = Connection->NovaSessao();
+        s->StartTransaction();
+        auto q = s->NovaConsulta();
+        q->GetSQL().SetText(QStringLiteral(
+            "select (select count(*) from tbl_tmp_sped_notas) + (select count(*) from tbl_tmp_sped_notas_items) + "
+            "(select count(*) from tbl_tmp_sped_participantes) + (select count(*) from tbl_tmp_sped_produtos) + "
+            "(select count(*) from tbl_tmp_sped_unidades) n from rdb$database"));
+        q->Open();
+        const int n = q->FieldByName(QStringLiteral("n")).AsInteger();
+        s->Commit();
+        return n;
+    }
+
+    QdTeste::TPastaTemporaria Pasta;
+    TBundle Parametros;
+    QString NomeArquivo;
+    QStringList Mensagens;
+    std::function<void(const QString&)> AoNotificar;
+};
+
+// Each kind of document goes to its records, and only to them.
+struct TCasoRegistros {
+    const char* Nome;
+    std::function<void(TGeradorSPEDTest&)> Montar;
+    QStringList Esperadas;   // whole lines the file must hold
+    QStringList Ausentes;    // records the file must not hold
+};
+
+class TRegistrosTest : public TGeradorSPEDTest, public ::testing::WithParamInterface<int> {
+public:
+    using TGeradorSPEDTest::Executar;
+    using TGeradorSPEDTest::Item;
+    using TGeradorSPEDTest::Nota;
+    using TGeradorSPEDTest::Parametros;
+};
+
+const QList<TCasoRegistros>& Casos() {
+    static const QList<TCasoRegistros> casos = {
+        {"NotaDeFornecedorComDoisGrupos",
+         [](TGeradorSPEDTest& t) {
+             static_cast<TRegistrosTest&>(t).Nota(10, "E", "55", "E", 501, "F", 300);
+             static_cast<TRegistrosTest&>(t).Item(10, 1, "0001", 3, 3.335, "000", "1102", 18);
+             static_cast<TRegistrosTest&>(t).Item(10, 2, "0002", 2, 100, "020", "1403", 12);
+         },
+         {QStringLiteral("|C100|0|1|27|55|00|1|501|35261211222333000181550010000000000000000501|10122026|"
+                         "11122026|300,00|0|0,00|0,00|300,00|9|0,00|0,00|0,00|0,00|0,00|0,00|0,00|0,00|0,00|0,00|"
+                         "0,00|0,00|"),
+          QStringLiteral("|C170|1|0001||3,00000|UN|10,00|0,00|0|000|1102||10,01|18,00|1,80|0,00|0,00|0,00||||0,00|"
+                         "0,00|0,00||0,00|0,0000|||0,00||0,00|0,0000|||0,00||0,00|"),
+          QStringLiteral("|C170|2|0002||2,00000|UN|200,00|0,00|0|020|1403||200,00|12,00|24,00|0,00|0,00|0,00||||"
+                         "0,00|0,00|0,00||0,00|0,0000|||0,00||0,00|0,0000|||0,00||0,00|"),
+          QStringLiteral("|C190|000|1102|18,00|10,01|10,01|1,80|0,00|0,00|0,00|0,00||"),
+          QStringLiteral("|C190|020|1403|12,00|200,00|200,00|24,00|0,00|0,00|0,00|0,00||"),
+          QStringLiteral("|0150|27|DISTRIBUIDORA SUL|01058|04252011000110||110042490114|3550308||RUA C|||BRAS|"),
+          QStringLiteral("|0190|UN|UNIDADE|"),
+          QStringLiteral("|E110|0,00|0,00|0,00|0,00|25,80|0,00|0,00|0,00|0,00|0,00|0,00|0,00|25,80|0,00|")},
+         {}},
+        {"NotaCanceladaSemItens",
+         [](TGeradorSPEDTest& t) {
+             static_cast<TRegistrosTest&>(t).Nota(11, "S", "55", "C", 502, "T", 80);
+             static_cast<TRegistrosTest&>(t).Item(11, 1, "0001", 1, 80, "000", "5102", 18);
+         },
+         {QStringLiteral("|C100|1|0||55|02|1|502|35261211222333000181550010000000000000000502|||||||||||||||||||||")},
+         {QStringLiteral("C170"), QStringLiteral("C190"), QStringLiteral("0150")}},
+        {"NFCe",
+         [](TGeradorSPEDTest& t) {
+             static_cast<TRegistrosTest&>(t).Nota(12, "S", "65", "E", 503, "T", 50);
+             static_cast<TRegistrosTest&>(t).Item(12, 1, "0001", 1, 50, "000", "5102", 18);
+         },
+         {QStringLiteral("|C100|1|0||65|00|1|503|35261211222333000181550010000000000000000503|10122026|11122026|"
+                         "50,00|0|0,00|0,00|50,00|9|0,00|0,00|0,00|0,00|0,00||||||||"),
+          QStringLiteral("|C190|000|5102|18,00|50,00|50,00|9,00|0,00|0,00|0,00|0,00||"),
+          QStringLiteral("|E116|000|9,00|31122026|046-2|||||122026|")},
+         {QStringLiteral("C170")}},
+        {"CFe",
+         [](TGeradorSPEDTest& t) {
+             static_cast<TRegistrosTest&>(t).Nota(13, "S", "59", "E", 504, "T", 30);
+             static_cast<TRegistrosTest&>(t).Executar(
+                 QStringLiteral("update notas set numero_serie_ecf = '900003877' where id = 13"));
+             static_cast<TRegistrosTest&>(t).Item(13, 1, "0001", 3, 10, "000", "5102", 18);
+         },
+         {QStringLiteral("|C800|59|00|504|10122026|30,00|0,00|0,00||900003877|"
+                         "35261211222333000181550010000000000000000504|0,00|30,00|0,00|0,00|0,00|0,00|"),
+          QStringLiteral("|C850|000|5102|18,00|30,00|30,00|5,40||")},
+         {QStringLiteral("C100")}},
+        {"ReducaoZ",
+         [](TGeradorSPEDTest& t) {
+             auto& r = static_cast<TRegistrosTest&>(t);
+             r.Executar(QStringLiteral("insert into ecf (id, modelo, num_serie, num_seq) values (1, 'MP-4000', "
+                                       "'BE0001', 3)"));
+             r.Executar(QStringLiteral("insert into ecf_rz (id, ecf_id, dt_mov, cont_ordem_op, cont_reducao_z, "
+                                       "cont_reinicio_op, vr_venda_bruta_dia, vr_gt) values (1, 1, '2026-12-10', 55, 12, "
+                                       "1, 20, 5020)"));
+             r.Nota(14, "S", "37", "E", 901, "T", 20);
+             r.Executar(QStringLiteral("update notas set rz_id = 1 where id = 14"));
+             r.Item(14, 1, "0002", 2, 10, "000", "5102", 18);
+         },
+         {QStringLiteral("|C400|2D|MP-4000|BE0001|003|"),
+          QStringLiteral("|C405|10122026|001|000012|000055|5020,00|20,00|"),
+          QStringLiteral("|C460|2D|00|000901|10122026|20,00|0,00|0,00|||"),
+          QStringLiteral("|C470|0002|2,000|0,000|UN|20,00|000|5102|18,00|0,00|0,00|"),
+          QStringLiteral("|C490|000|5102|18,00|20,00|20,00|3,60||")},
+         {QStringLiteral("C100")}},
+        {"Conhecimento",
+         [](TGeradorSPEDTest& t) {
+             static_cast<TRegistrosTest&>(t).Executar(QStringLiteral(
+                 "insert into conhecimento_transp (id, acodempresa, documento, transportadora_id, cfop, frete, "
+                 "modelo, serie, tipo, situacao, chave_acesso, cst, dt_emissao, dt_prest_servico, vr_base_calculo, "
+                 "aliquota_icms, vr_icms, vr_total) values (1, '1', '7788', 7, '1353', 1, '57', '1', '0', '00', "
+                 "'35261204252011000110570010000077881000077880', '90', '2026-12-05', '2026-12-06', 100, 12, 12, "
+                 "150)"));
+         },
+         {QStringLiteral("|D100|0|1|27|57|00|1||7788|35261204252011000110570010000077881000077880|05122026|"
+                         "06122026|0||150,00|0,00|1|150,00|100,00|12,00|50,00|||3550308|3550308|"),
+          QStringLiteral("|D190|090|1353|12,00|150,00|100,00|12,00|0,00||"),
+          QStringLiteral("|D001|0|")},
+         {}},
+        {"Inventario",
+         [](TGeradorSPEDTest& t) {
+             auto& r = static_cast<TRegistrosTest&>(t);
+             r.Executar(QStringLiteral("insert into inventarios (id, data, acodempresa) values (3, '2026-12-31', '1')"));
+             r.Executar(QStringLiteral("insert into inventarios_items (id, inventario_id, acodproduto, quant, "
+                                       "preco_custo) values (1, 3, '0002', 4, 12.5)"));
+             r.Parametros.SetBoolean(QStringLiteral("sped.inventario.informar"), true);
+             r.Parametros.SetString(QStringLiteral("sped.inventario.id"), QStringLiteral("3"));
+             r.Parametros.SetString(QStringLiteral("sped.inventario.motivo"), QStringLiteral("01"));
+         },
+         {QStringLiteral("|H001|0|"), QStringLiteral("|H005|31122026|50,00|01|"),
+          QStringLiteral("|H010|0002|UN|4,000|12,500000|50,00|0||||50,00|"), QStringLiteral("|H990|4|"),
+          QStringLiteral("|0200|0002|PRODUTO 0002|||UN|00|84713012||84||18,00||")},
+         {QStringLiteral("C100")}},
+    };
+    return casos;
+}
+
+TEST_P(TRegistrosTest, DocumentoVaiAosSeusRegistros) {
+    const TCasoRegistros& caso = Casos()[GetParam()];
+    caso.Montar(*this);
+    const QStringList linhas = Gerar();
+    for (const QString& e : caso.Esperadas)
+        EXPECT_TRUE(linhas.contains(e)) << e.toStdString() << "\n--\n" << linhas.join(u'\n').toStdString();
+    for (const QString& a : caso.Ausentes)
+        EXPECT_TRUE(Registros(linhas, a).isEmpty()) << a.toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(Casos, TRegistrosTest, ::testing::Range(0, 7),
+                         [](const ::testing::TestParamInfo<int>& i) { return std::string(Casos()[i.param].Nome); });
+
+// E110 settles debits against credits: a balance to pay, a credit carried,
+// and a balance too small to count as negative.
+TEST(TApuracaoICMSTest, SaldoAPagarOuCredorATransportar) {
+    struct {
+        Currency Debitos, Creditos, Apurado, Recolher, Transportar;
+    } casos[] = {
+        {Currency(1000), Currency(800), Currency(200), Currency(200), Currency()},
+        {Currency(500), Currency(800), Currency(), Currency(), Currency(300)},
+        {Currency(), Currency(), Currency(), Currency(), Currency()},
+        {Currency::FromUnits(100), Currency::FromUnits(101), Currency::FromUnits(-1), Currency::FromUnits(-1),
+         Currency()},
+    };
+    for (const auto& c : casos) {
+        const TApuracaoICMS a = TApuracaoICMS::Calcular(c.Debitos, c.Creditos);
+        EXPECT_EQ(a.SaldoApurado, c.Apurado);
+        EXPECT_EQ(a.Recolher, c.Recolher);
+        EXPECT_EQ(a.SaldoCredorTransportar, c.Transportar);
+    }
+}
+
+// A period without documents is a valid file: blocks declared without data,
+// E110 at zero and no obligation to pay.
+TEST_F(TGeradorSPEDTest, PeriodoVazioDaUmArquivoValido) {
+    const QStringList linhas = Gerar();
+    EXPECT_TRUE(linhas.contains(QStringLiteral("|C001|1|")));
+    EXPECT_TRUE(linhas.contains(QStringLiteral("|D001|1|")));
+    EXPECT_TRUE(linhas.contains(
+        QStringLiteral("|E110|0,00|0,00|0,00|0,00|0,00|0,00|0,00|0,00|0,00|0,00|0,00|0,00|0,00|0,00|")));
+    EXPECT_TRUE(Registros(linhas, QStringLiteral("E116")).isEmpty());
+    EXPECT_EQ(linhas.first(), QStringLiteral("|0000|020|0|01122026|31122026|LOJA MODELO  LTDA|11222333000181||SP|"
+                                             "110042490114|3550308|||A|1|"));
+    EXPECT_TRUE(linhas.contains(QStringLiteral(
+        "|0100|ANA CONTADORA|12345678909|SP123456||01310100|RUA A|45||CENTRO|1133334444||ana@exemplo.com.br|3550308|")));
+    EXPECT_EQ(LinhasDeTrabalho(), 0);
+}
+
+// Debits of the company's own sales against credits of a purchase, both to the cent.
+TEST_F(TGeradorSPEDTest, E110SomaDebitosECreditosDoPeriodo) {
+    Nota(20, "S", "55", "E", 601, "T", 1000);
+    Item(20, 1, "0001", 10, 100, "000", "5102", 18);
+    Nota(21, "E", "55", "E", 602, "F", 500);
+    Item(21, 1, "0002", 5, 100, "000", "1102", 12);
+    const QStringList linhas = Gerar();
+    EXPECT_TRUE(linhas.contains(
+        QStringLiteral("|E110|180,00|0,00|0,00|0,00|60,00|0,00|0,00|0,00|0,00|120,00|0,00|120,00|0,00|0,00|")));
+    EXPECT_TRUE(linhas.contains(QStringLiteral("|E116|000|120,00|31122026|046-2|||||122026|")));
+}
+
+// A failure in block C: no file, no rows left in the work tables, and the
+// message reaches the caller after the texts of the steps before it.
+TEST_F(TGeradorSPEDTest, FalhaNoBlocoCNaoDeixaArquivoNemLinhas) {
+    Nota(10, "E", "55", "E", 501, "F", 300);
+    Item(10, 1, "0001", 3, 100, "000", "1102", 18);
+    AoNotificar = [](const QString& m) {
+        if (m.startsWith(QStringLiteral("Gerando o registro C170")))
+            throw EDatabaseError(QStringLiteral("falha simulada no bloco C"));
+    };
+    auto g = TGeradorArquivoVendasNoPeriodoSPEDFactory::CriarGerador(203);
+    g->SetOnMensagem([this](const QString& m) { AoNotificar(m); });
+    QString nome;
+    EXPECT_THROW(g->Gerar(EncodeDate(2026, 12, 1), EncodeDate(2026, 12, 31), Parametros, nome), EDatabaseError);
+    EXPECT_TRUE(nome.isEmpty());
+    EXPECT_TRUE(QDir(Pasta.Caminho()).entryList(QDir::Files).isEmpty());
+    EXPECT_EQ(LinhasDeTrabalho(), 0);
+    // The next run on the same connection starts clean and succeeds.
+    AoNotificar = nullptr;
+    const QStringList linhas = Gerar();
+    EXPECT_EQ(Registros(linhas, QStringLiteral("C170")).size(), 1);
+}
+
+// An inventory taken inside the period adds block H and nothing else: the
+// month's notes, lines and participants stay once each.
+TEST_F(TGeradorSPEDTest, InventarioDoMesNaoRepeteNotas) {
+    Nota(10, "E", "55", "E", 501, "F", 300);
+    Item(10, 1, "0001", 3, 100, "000", "1102", 18);
+    Executar(QStringLiteral("insert into inventarios (id, data, acodempresa) values (3, '2026-12-15', '1')"));
+    Executar(QStringLiteral("insert into inventarios_items (id, inventario_id, acodproduto, quant, preco_custo) "
+                            "values (1, 3, '0001', 2, 50)"));
+    Parametros.SetBoolean(QStringLiteral("sped.inventario.informar"), true);
+    Parametros.SetString(QStringLiteral("sped.inventario.id"), QStringLiteral("3"));
+    Parametros.SetString(QStringLiteral("sped.inventario.motivo"), QStringLiteral("01"));
+    const QStringList linhas = Gerar();
+    EXPECT_EQ(Registros(linhas, QStringLiteral("C100")).size(), 1);
+    EXPECT_EQ(Registros(linhas, QStringLiteral("C170")).size(), 1);
+    EXPECT_EQ(Registros(linhas, QStringLiteral("0150")).size(), 1);
+    EXPECT_EQ(Registros(linhas, QStringLiteral("0200")).size(), 1);
+    EXPECT_EQ(Registros(linhas, QStringLiteral("H010")).size(), 1);
+}
+
+// Two runs in the same second write two files, the second a second later by name.
+TEST_F(TGeradorSPEDTest, DuasExecucoesNoMesmoSegundoDaoDoisArquivos) {
+    Gerar();
+    const QString primeiro = NomeArquivo;
+    Gerar();
+    EXPECT_NE(NomeArquivo, primeiro);
+    EXPECT_EQ(QFileInfo(primeiro).fileName(), QStringLiteral("sped-20261213103000.txt"));
+    EXPECT_EQ(QFileInfo(NomeArquivo).fileName(), QStringLiteral("sped-20261213103001.txt"));
+    EXPECT_EQ(QDir(Pasta.Caminho()).entryList(QDir::Files).size(), 2);
+}
+
+// Only layout 203 exists.
+TEST(TFabricaSPEDTest, OutroLeiauteERecusado) {
+    try {
+        TGeradorArquivoVendasNoPeriodoSPEDFactory::CriarGerador(204);
+        FAIL();
+    } catch (const Exception& e) {
+        EXPECT_EQ(e.Message(), QString::fromUtf8("Erro: O LayOut informado (204) não está implementado"));
+    }
+}
+
+// Numbers with "," whatever the process's settings say; fields without "|".
+TEST(TLinhaSPEDTest, NumerosComVirgulaECamposSemBarra) {
+    const TFormatSettings antes = FormatSettings;
+    FormatSettings.DecimalSeparator = QLatin1Char('.');
+    EXPECT_EQ(SPED::Valor(Currency(1234.5)), QStringLiteral("1234,50"));
+    EXPECT_EQ(SPED::Valor(Currency::FromUnits(-50)), QStringLiteral("-0,01"));
+    EXPECT_EQ(SPED::Valor(Currency::FromUnits(49)), QStringLiteral("0,00"));
+    EXPECT_EQ(SPED::Numero(1234.5, 3), QStringLiteral("1234,500"));
+    EXPECT_EQ(SPED::Numero(-0.0001, 2), QStringLiteral("0,00"));
+    FormatSettings = antes;
+    EXPECT_EQ(SPED::Campo(QStringLiteral(" A|B\r\nC "), 0), QStringLiteral("AB  C"));
+    EXPECT_EQ(SPED::Campo(QStringLiteral("ABCDEF"), 3), QStringLiteral("ABC"));
+}
+
+// COD_VER follows the table of versions, not the year alone.
+TEST(TLinhaSPEDTest, VersaoPelaTabela) {
+    const struct {
+        QDate Inicio;
+        const char* Versao;
+    } casos[] = {{QDate(2026, 12, 1), "020"}, {QDate(2024, 1, 1), "018"}, {QDate(2021, 12, 1), "015"},
+                 {QDate(2016, 12, 1), "010"}, {QDate(2012, 6, 1), "005"}, {QDate(2012, 7, 1), "006"},
+                 {QDate(2010, 3, 1), "003"}};
+    for (const auto& c : casos)
+        EXPECT_EQ(SPED::VersaoLeiaute(c.Inicio), QLatin1String(c.Versao)) << c.Inicio.toString().toStdString();
+    EXPECT_FALSE(SPED::Vigente(QStringLiteral("1600"), QDate(2022, 1, 1)));
+    EXPECT_TRUE(SPED::Vigente(QStringLiteral("1600"), QDate(2021, 12, 1)));
+    EXPECT_FALSE(SPED::Vigente(QStringLiteral("B001"), QDate(2018, 12, 1)));
+}
+
+}  // namespace tst_uGeradorSPED_impl

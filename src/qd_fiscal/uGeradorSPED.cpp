@@ -1,0 +1,1239 @@
+#include "uGeradorSPED.h"
+
+#include "uLinhaSPED.h"
+
+#include <DateUtils.h>
+#include <SysUtils.h>
+#include <dmConsulta.h>
+#include <uAppCoreCFOP.h>
+#include <uAppCoreExcecoes.h>
+#include <uAppCoreLogger.h>
+#include <uAppCoreValidadores.h>
+#include <uEmpresaAtual.h>
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+#include <cmath>
+
+using namespace SPED;
+
+namespace {
+
+QString Texto(IConsulta& q, const char* Campo) { return q.FieldByName(QLatin1String(Campo)).AsString(); }
+Currency Dinheiro(IConsulta& q, const char* Campo) { return q.FieldByName(QLatin1String(Campo)).AsCurrency(); }
+double Numero(IConsulta& q, const char* Campo) { return q.FieldByName(QLatin1String(Campo)).AsFloat(); }
+int Inteiro(IConsulta& q, const char* Campo) { return q.FieldByName(QLatin1String(Campo)).AsInteger(); }
+TDateTime DataHora(IConsulta& q, const char* Campo) { return q.FieldByName(QLatin1String(Campo)).AsDateTime(); }
+bool Nulo(IConsulta& q, const char* Campo) { return q.FieldByName(QLatin1String(Campo)).IsNull(); }
+
+QString V(IConsulta& q, const char* Campo, int Casas = 2) { return Valor(Dinheiro(q, Campo), Casas); }
+QString N(IConsulta& q, const char* Campo, int Casas) { return SPED::Numero(Numero(q, Campo), Casas); }
+QString T(IConsulta& q, const char* Nome, int Maximo = 0) { return SPED::Campo(Texto(q, Nome), Maximo); }
+QString D(IConsulta& q, const char* Campo) { return Data(DataHora(q, Campo)); }
+
+// The records 9900 counts, in the order it lists them.
+const char* const RegistrosContados[] = {
+    "0000", "0001", "0005", "0100", "0150", "0190", "0200", "0220", "0990", "B001", "B990", "C001", "C100", "C101",
+    "C170", "C190", "C300", "C310", "C320", "C321", "C350", "C370", "C390", "C400", "C405", "C420", "C425", "C460",
+    "C470", "C490", "C800", "C850", "C860", "C890", "C990", "D001", "D100", "D190", "D990", "E001", "E100", "E110",
+    "E116", "E990", "G001", "G990", "H001", "H005", "H010", "H990", "K001", "K990", "1001", "1010", "1600", "1601",
+    "1990", "9001"};
+
+// Item type of the layout by the product's kind; none for a kind it lacks.
+const char* const TipoItemSQL =
+    "case p.tipoproduto when '1' then '00' when '2' then '09' when '3' then '09' when '4' then '07' "
+    "when '5' then '08' when '6' then '99' when '7' then '00' when '8' then '00' when 'S' then '06' "
+    "when 'A' then '04' when 'P' then '01' end";
+
+const char* const ColunasNotas =
+    "(id, tipo, e_emitente, cod_part, cod_sit, serie, documento, modelo, chave_acesso, dt_emissao, dt_ent_sai, "
+    "vr_contabil, vr_desc, vr_abat_nt, vr_merc, tipo_frete, vr_frete, vr_seguro, vr_outras_desp, vr_base_icms, "
+    "vr_icms, vr_base_icms_st, vr_icms_st, vr_ipi, vr_pis, vr_cofins, vr_pis_st, vr_cofins_st)";
+
+const char* const ValoresNotas =
+    "n.serie, n.documento, n.modelo, n.chave_acesso, n.dvenda, n.dentsaid, n.valor_contabil, n.nvalordesc, 0, "
+    "(coalesce(n.ntotal, 0) - coalesce(n.ntotdescit, 0)), n.frete, n.valor_frete, n.valor_seguro, "
+    "n.outras_despesas, n.base_icms_normal, n.vr_icms_normal, n.base_icms_subst, n.vr_icms_subst, n.valor_ipi, "
+    "0, 0, 0, 0 ";
+
+const char* const ColunasParticipantes =
+    "(codigo, nome, tipo, cod_pais, endereco, bairro, numero, cod_municipio, ie, cnpj, cpf, inscr_suframa)";
+
+// A supplier or carrier as participant, once however many documents name it.
+QString InsertFornecedores(const QString& Juncao) {
+    return QStringLiteral(
+               "insert into tbl_tmp_sped_participantes %1 "
+               "select distinct '2' || f.acodfornecedor, f.arazaosocial, f.atipo, coalesce(f.cod_pais, '1058'), "
+               "f.aendereco, f.abairro, f.nnumero, f.cod_municipio, f.acgf, f.acgc, f.acpf, f.inscr_suframa "
+               "from fornecedor f %2 "
+               "and not exists (select 1 from tbl_tmp_sped_participantes p where p.codigo = '2' || f.acodfornecedor)")
+        .arg(QLatin1String(ColunasParticipantes), Juncao);
+}
+
+}  // namespace
+
+namespace {
+
+// The rows of a statement ordered by its first column, read once; a parent's
+// rows are found by its key, so a month of notes takes one statement per
+// child record rather than one per note.
+struct TFilhos {
+    IConsultaPtr Q;
+    QHash<int, QPair<int, int>> Faixas;  // key: first row number, row count
+
+    explicit TFilhos(IConsultaPtr Consulta, const char* Chave) : Q(std::move(Consulta)) {
+        Q->Open();
+        TDataSet& d = *Q->GetDataSet();
+        TField& k = d.FieldByName(QLatin1String(Chave));
+        int linha = 0;
+        for (d.First(); !d.Eof(); d.Next(), ++linha) {
+            QPair<int, int>& f = Faixas[k.AsInteger()];
+            if (f.second == 0)
+                f.first = linha;
+            ++f.second;
+        }
+    }
+    // Calls Fazer on each row of the key, the dataset positioned on it.
+    template <class F>
+    void ParaCada(int Chave, F&& Fazer) {
+        const auto it = Faixas.constFind(Chave);
+        if (it == Faixas.constEnd())
+            return;
+        TDataSet& d = *Q->GetDataSet();
+        d.SetRecNo(it->first + 1);
+        for (int i = 0; i < it->second; ++i, d.Next())
+            Fazer(*Q);
+    }
+};
+
+QString SomenteZeros(QString Texto) {
+    // "12,000000" → "12", "1,500000" → "1,5": the factor as short as it is exact.
+    if (Texto.contains(u',')) {
+        while (Texto.endsWith(u'0'))
+            Texto.chop(1);
+        if (Texto.endsWith(u','))
+            Texto.chop(1);
+    }
+    return Texto;
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------- base classes
+
+void TGeradorArquivos::Notificar(const QString& Mensagem) {
+    if (OnMensagem)
+        OnMensagem(Mensagem);
+}
+
+void TGeradorArquivos::NotificarProgresso(int Contador) {
+    if (OnProgresso)
+        OnProgresso(Contador);
+}
+
+void TGeradorArquivoVendasNoPeriodoSPED::Gerar(const IPeriodo& Periodo, const IBundle& Parametros,
+                                                QString& NomeArquivo) {
+    const TDateTime inicio = Periodo.GetDataInicial().value<TDateTime>();
+    const TDateTime fim = Periodo.GetDataFinal().value<TDateTime>();
+    Gerar(inicio, fim, Parametros, NomeArquivo);
+}
+
+void TGeradorArquivoVendasNoPeriodoSPED::Gerar(TDateTime Inicio, TDateTime Fim, const IBundle& Parametros,
+                                                QString& NomeArquivo) {
+    FParametros = std::make_shared<TBundle>();
+    FParametros->Merge(Parametros);
+    FLinhas.clear();
+    GerarArquivo(StartOfTheDay(Inicio), EndOfTheDay(Fim), NomeArquivo);
+}
+
+std::unique_ptr<TGeradorArquivoVendasNoPeriodoSPED> TGeradorArquivoVendasNoPeriodoSPEDFactory::CriarGerador(
+    int Layout) {
+    if (Layout != 203)
+        throw EArgumentoInvalido(Format(QString::fromUtf8("Erro: O LayOut informado (%d) não está implementado"),
+                                        {Layout}));
+    return std::make_unique<TGeradorArquivoSPED_0203>();
+}
+
+void SPED::SalvarLog(const QString& Pasta, const QStringList& Mensagens) {
+    const QString nome = QDir(Pasta).filePath(QStringLiteral("sped.qdlog"));
+    QFile::remove(nome);
+    QFile f(nome);
+    if (!f.open(QIODevice::WriteOnly))
+        throw EInOutError(Format(QString::fromUtf8("Não foi possível gravar o arquivo %s: %s"),
+                                 {nome, f.errorString()}));
+    f.write(TGeradorArquivoSPED_0203::Conteudo(Mensagens));
+}
+
+namespace {
+// A statement of the shared connection bound to the current company, opened.
+IConsultaPtr DaEmpresa(const QString& Sql) {
+    IConsultaPtr q = ConsultaFactory->NovaConsulta();
+    q->GetSQL().SetText(Sql);
+    q->ParamByName(QStringLiteral("empresa")).SetAsString(DadosEmpresaAtual().Codigo);
+    q->Open();
+    return q;
+}
+}  // namespace
+
+QList<SPED::TInventarioSPED> SPED::Inventarios() {
+    IConsultaPtr q = DaEmpresa(QStringLiteral(
+        "select id, data, descricao from inventarios where acodempresa = :empresa order by data desc, id desc"));
+    QList<TInventarioSPED> r;
+    for (q->First(); !q->Eof(); q->Next())
+        r.append({Inteiro(*q, "id"), DataHora(*q, "data"), Texto(*q, "descricao")});
+    return r;
+}
+
+SPED::TPerfilSPED SPED::PerfilEmpresa() {
+    IConsultaPtr q =
+        DaEmpresa(QStringLiteral("select perfil_sped, cod_receita_sped from cademp where acodemp = :empresa"));
+    return {Texto(*q, "perfil_sped").trimmed(), Texto(*q, "cod_receita_sped").trimmed()};
+}
+
+// ---------------------------------------------------------------- the run
+
+QString TGeradorArquivoSPED_0203::NomeLivre(const QString& Pasta, TDateTime Momento) {
+    const QDir dir(Pasta);
+    for (TDateTime m = Momento;; m += 1.0 / 86400) {
+        const QString nome =
+            dir.filePath(QStringLiteral("sped-") + FormatDateTime(QStringLiteral("yyyymmddhhnnss"), m) +
+                         QStringLiteral(".txt"));
+        if (!QFileInfo::exists(nome))
+            return nome;
+    }
+}
+
+QByteArray TGeradorArquivoSPED_0203::Conteudo(const QStringList& Linhas) {
+    QByteArray b;
+    for (const QString& l : Linhas) {
+        // Characters outside ISO 8859-1 have no place in the file; "?" keeps the field's length.
+        QString t = l;
+        for (QChar& c : t)
+            if (c.unicode() > 0xFF)
+                c = QLatin1Char('?');
+        b += t.toLatin1();
+        b += "\r\n";
+    }
+    return b;
+}
+
+void TGeradorArquivoSPED_0203::GerarArquivo(TDateTime Inicio, TDateTime Fim, QString& NomeArquivo) {
+    FInicio = Inicio;
+    FFim = Fim;
+    FDataInicio = ToQDate(Inicio);
+    ZerarContadores();
+    QString pasta = FParametros->GetString(QStringLiteral("sped.arquivo.pasta"));
+    if (pasta.isEmpty())
+        pasta = QCoreApplication::applicationDirPath();
+
+    FSessao = Connection->NovaSessao(QStringLiteral("concurrency\nnowait"));
+    FSessao->StartTransaction();
+    try {
+        LerEmpresa();
+        PrepararDados();
+        GerarBloco0();
+        GerarBlocoSemDados(u'B', QStringLiteral(" - Abertura do bloco B"));
+        GerarBlocoC();
+        GerarBlocoD();
+        GerarBlocoE();
+        GerarBlocoSemDados(u'G', QStringLiteral(": Abertura do bloco G"));
+        GerarBlocoH();
+        GerarBlocoSemDados(u'K', QStringLiteral(": Abertura do bloco K"));
+        GerarBloco1();
+        GerarBloco9();
+        // Nothing of the run stays in the database: the work tables empty at the end.
+        FSessao->Commit();
+    } catch (...) {
+        FSessao->Rollback();
+        FSessao.reset();
+        throw;
+    }
+    FSessao.reset();
+
+    NomeArquivo = NomeLivre(pasta, Now());
+    QFile f(NomeArquivo);
+    // NewOnly: a name another run took meanwhile is never overwritten.
+    while (!f.open(QIODevice::WriteOnly | QIODevice::NewOnly)) {
+        if (!QFileInfo::exists(NomeArquivo))
+            throw EInOutError(Format(QString::fromUtf8("Não foi possível gravar o arquivo %s: %s"),
+                                     {NomeArquivo, f.errorString()}));
+        NomeArquivo = NomeLivre(pasta, Now());
+        f.setFileName(NomeArquivo);
+    }
+    const QByteArray conteudo = Conteudo(FLinhas);
+    if (f.write(conteudo) != conteudo.size() || !f.flush()) {
+        const QString erro = f.errorString();
+        f.close();
+        f.remove();
+        throw EInOutError(Format(QString::fromUtf8("Não foi possível gravar o arquivo %s: %s"), {NomeArquivo, erro}));
+    }
+}
+
+void TGeradorArquivoSPED_0203::GerarBlocoSemDados(QChar Bloco, const QString& Abertura) {
+    // Blocks the system has no data for: opened with IND_MOV 1 and closed,
+    // in the periods whose layout has them.
+    const QString abre = Bloco + QStringLiteral("001"), fecha = Bloco + QStringLiteral("990");
+    if (!Vigente(abre, FDataInicio))
+        return;
+    Notificar(QStringLiteral("Gerando o registro ") + abre + Abertura);
+    Escrever(abre, {QStringLiteral("1")});
+    Notificar(QStringLiteral("Gerando o registro %1 - Encerramento do bloco %2").arg(fecha, QString(Bloco)));
+    Encerrar(fecha);
+}
+
+void TGeradorArquivoSPED_0203::ZerarContadores() {
+    FContadores.clear();
+    FContadoresBloco.clear();
+    FTotalCreditos = {};
+    FTotalDebitos = {};
+    FVendasCartao = false;
+}
+
+void TGeradorArquivoSPED_0203::Escrever(const QString& Registro, const QStringList& Campos) {
+    FLinhas << Linha(Registro, Campos);
+    ++FContadores[Registro];
+    const QChar bloco = Registro.at(0);
+    NotificarProgresso(++FContadoresBloco[bloco]);
+}
+
+void TGeradorArquivoSPED_0203::Encerrar(const QString& Registro) {
+    const QChar bloco = Registro.at(0);
+    Escrever(Registro, {QString::number(ContadorBloco(bloco) + 1)});
+}
+
+bool TGeradorArquivoSPED_0203::Ligado(const char* Chave) const {
+    return FParametros->GetBooleanDef(QLatin1String(Chave), false);
+}
+
+IConsultaPtr TGeradorArquivoSPED_0203::Abrir(const QString& Sql, bool Periodo) {
+    IConsultaPtr q = FSessao->NovaConsulta();
+    q->GetSQL().SetText(Sql);
+    if (Sql.contains(QLatin1String(":empresa")))
+        q->ParamByName(QStringLiteral("empresa")).SetAsString(FEmpresa.Codigo);
+    if (Periodo && Sql.contains(QLatin1String(":dt_ini"))) {
+        q->ParamByName(QStringLiteral("dt_ini")).SetAsDateTime(FInicio);
+        q->ParamByName(QStringLiteral("dt_fin")).SetAsDateTime(FFim);
+    }
+    return q;
+}
+
+void TGeradorArquivoSPED_0203::Executar(const QString& Sql, const QHash<QString, QVariant>& Parametros) {
+    IConsultaPtr q = Abrir(Sql);
+    for (auto it = Parametros.begin(); it != Parametros.end(); ++it)
+        q->ParamByName(it.key()).SetValue(it.value());
+    q->Execute();
+}
+
+void TGeradorArquivoSPED_0203::SomarICMS(const QString& CFOP, Currency Valor) {
+    // Entries (CFOP 1, 2, 3) give credit; every other operation debit.
+    if (!CFOP.isEmpty() && CFOP.at(0) < QLatin1Char('4'))
+        FTotalCreditos += Centavos(Valor);
+    else
+        FTotalDebitos += Centavos(Valor);
+}
+
+TApuracaoICMS TApuracaoICMS::Calcular(Currency Debitos, Currency Creditos) {
+    TApuracaoICMS a;
+    const Currency saldo = Debitos - Creditos;
+    // Only a balance below -0,0001 is a credit to carry.
+    if (saldo.Units() < -1) {
+        a.SaldoCredorTransportar = Currency() - saldo;
+    } else {
+        a.SaldoApurado = saldo;
+        a.Recolher = saldo;
+    }
+    return a;
+}
+
+void TGeradorArquivoSPED_0203::LerEmpresa() {
+    FEmpresa = {};
+    FEmpresa.Codigo = DadosEmpresaAtual().Codigo;
+    IConsultaPtr q = Abrir(QStringLiteral(
+        "select arazaosocial, anomefantasia, acgc, acgf, auf, acep, aendereco, nnumero, abairro, afone, afax, "
+        "aemail, cod_municipio, im, perfil_sped, cod_receita_sped from cademp where acodemp = :empresa"));
+    q->Open();
+    if (q->IsEmpty())
+        throw uAppCore::ERecNotFoundError(
+            Format(QString::fromUtf8("Erro: A empresa %s não está cadastrada."), {FEmpresa.Codigo}));
+    IConsulta& e = *q;
+    FEmpresa.RazaoSocial = Texto(e, "arazaosocial");
+    FEmpresa.Fantasia = Texto(e, "anomefantasia");
+    FEmpresa.CNPJ = Digitos(Texto(e, "acgc"));
+    FEmpresa.IE = Digitos(Texto(e, "acgf"));
+    FEmpresa.UF = Texto(e, "auf");
+    FEmpresa.CEP = Digitos(Texto(e, "acep"));
+    FEmpresa.Endereco = Texto(e, "aendereco");
+    FEmpresa.Numero = Texto(e, "nnumero");
+    FEmpresa.Bairro = Texto(e, "abairro");
+    FEmpresa.Fone = Digitos(Texto(e, "afone"));
+    FEmpresa.Fax = Digitos(Texto(e, "afax"));
+    FEmpresa.Email = Texto(e, "aemail");
+    FEmpresa.CodMunicipio = Texto(e, "cod_municipio");
+    FEmpresa.IM = Digitos(Texto(e, "im"));
+    // The profile the caller chose, else the company's own.
+    FEmpresa.Perfil = FParametros->GetString(QStringLiteral("sped.perfil"));
+    if (FEmpresa.Perfil.isEmpty())
+        FEmpresa.Perfil = Texto(e, "perfil_sped").trimmed();
+    FEmpresa.CodReceita = Texto(e, "cod_receita_sped").trimmed();
+}
+
+// ---------------------------------------------------------------- staging
+
+void TGeradorArquivoSPED_0203::PrepararNotas(const QString& LetraSaida, const QString& LetraEntrada) {
+    const QString situacaoSaida = QStringLiteral(
+        "case when n.cfop in ('5929','6929') and tn.atipo = '09' and n.astatus in ('E','T') then '08' "
+        "when n.astatus = 'E' then '00' when n.astatus = 'T' then '01' when n.astatus = 'C' then '02' "
+        "when n.astatus = 'M' then '03' when n.astatus = 'D' then '04' end");
+    const QString situacaoEntrada = QStringLiteral(
+        "case when n.cfop in ('5929','6929') and tn.atipo = '09' then '08' when n.fin_nfe = '2' then '06' "
+        "when n.serie between '890' and '899' then '08' when n.astatus = 'E' then '00' "
+        "when n.astatus = 'T' then '01' when n.astatus = 'C' then '02' when n.astatus = 'M' then '03' "
+        "when n.astatus = 'D' then '04' end");
+    const QString emitente = QStringLiteral("case when n.emitida = 'T' then '0' else '1' end");
+    if (LetraSaida == u"S") {
+        Executar(QStringLiteral("insert into tbl_tmp_sped_notas %1 "
+                                "select n.id, '1', %2, '1' || n.acodcliente, %3, %4 "
+                                "from notas n left join tipos_nota tn on (n.tipo_nota_id = tn.id) "
+                                "where n.acodempresa = :empresa and n.tipo = 'S' "
+                                "and n.dvenda between :dt_ini and :dt_fin "
+                                "and n.modelo in ('01','1B','04','55','65') and n.astatus in ('E','T','C','M') "
+                                "and not exists (select 1 from tbl_tmp_sped_notas t where t.id = n.id)")
+                     .arg(QLatin1String(ColunasNotas), emitente, situacaoSaida, QLatin1String(ValoresNotas)));
+        Executar(QStringLiteral(
+                     "insert into tbl_tmp_sped_participantes %1 "
+                     "select distinct '1' || cl.acodcliente, cl.anome, cl.atipo, coalesce(cl.cod_pais, '1058'), "
+                     "cl.aendereco, cl.abairro, cl.nnumero, cl.cod_municipio, cl.acgf, cl.acgc, cl.acpf, "
+                     "cl.inscr_suframa from cliente cl where exists (select 1 from notas n "
+                     "where n.acodcliente = cl.acodcliente and n.acodempresa = :empresa and n.tipo = 'S' "
+                     "and n.dvenda between :dt_ini and :dt_fin and n.astatus in ('E','T') "
+                     "and n.modelo in ('01','1B','04','55')) "
+                     "and not exists (select 1 from tbl_tmp_sped_participantes p "
+                     "where p.codigo = '1' || cl.acodcliente)")
+                     .arg(QLatin1String(ColunasParticipantes)));
+    }
+    if (LetraEntrada == u"E") {
+        Executar(QStringLiteral("insert into tbl_tmp_sped_notas %1 "
+                                "select n.id, '0', %2, '2' || n.acodfornecedor, %3, %4 "
+                                "from notas n left join tipos_nota tn on (n.tipo_nota_id = tn.id) "
+                                "where n.acodempresa = :empresa and n.tipo = 'E' "
+                                "and n.dentsaid between :dt_ini and :dt_fin and n.modelo in ('01','1B','55') "
+                                "and not exists (select 1 from tbl_tmp_sped_notas t where t.id = n.id)")
+                     .arg(QLatin1String(ColunasNotas), emitente, situacaoEntrada, QLatin1String(ValoresNotas)));
+        Executar(InsertFornecedores(QStringLiteral(
+            "where exists (select 1 from notas n where n.acodfornecedor = f.acodfornecedor "
+            "and n.acodempresa = :empresa and n.tipo = 'E' and n.dentsaid between :dt_ini and :dt_fin "
+            "and n.astatus in ('E','T') and n.modelo in ('01','1B','55'))")));
+    }
+    // Items of the notes issued by others, regular ones only; the company's own
+    // notes are told by their analytic records alone.
+    Executar(QStringLiteral(
+        "insert into tbl_tmp_sped_notas_items (nota_id, item_id, cod_prod, descr_compl, quant, unidade, vr_unit, "
+        "vr_desc, ind_mov, cst, cfop, cod_nat, vr_base_icms, aliq_icms, vr_icms, vr_base_icms_st, aliq_icms_st, "
+        "vr_icms_st, ind_apur, cst_ipi, cod_enq, vr_base_ipi, aliq_ipi, vr_ipi, cst_pis, vr_base_pis, "
+        "quant_bc_pis, aliq_pis_perc, aliq_pis_vr, vr_pis, cst_cofins, vr_base_cofins, quant_bc_cofins, "
+        "aliq_cofins_perc, aliq_cofins_vr, vr_cofins, cod_cta, vr_abat_nt, nunid_trans) "
+        "select ni.nota_id, ni.item_id, ni.acodproduto, ni.descr_servico, ni.nqtde, ni.aunidade, ni.npreco, "
+        "ni.nvalordesc, '0', ni.cst, ni.cfop, '', ni.vr_base_icms, ni.npercicms, ni.vr_icms, ni.vr_base_icms_st, 0, "
+        "ni.vr_icms_st, '0', ni.cst_ipi, '999', ni.vr_base_ipi, ni.npercipi, "
+        "coalesce(ni.nvaloripi, 0) + coalesce(ni.vr_ipi, 0), ni.cst_pis, ni.vr_base_pis, 0, ni.perc_pis, 0, "
+        "ni.vr_pis, ni.cst_cofins, ni.vr_base_cofins, 0, ni.perc_cofins, 0, ni.vr_cofins, '', 0, ni.nunid_trans "
+        "from notas_items ni inner join tbl_tmp_sped_notas n on (ni.nota_id = n.id) "
+        "where n.cod_sit in ('00','01','08') and n.e_emitente = '1' and ni.astatus = 'E' "
+        "and not exists (select 1 from tbl_tmp_sped_notas_items t where t.nota_id = ni.nota_id "
+        "and t.item_id = ni.item_id)"));
+}
+
+void TGeradorArquivoSPED_0203::PrepararDados() {
+    Notificar(QStringLiteral("Preparando os dados do período"));
+    const QString operacao = FParametros->GetString(QStringLiteral("sped.tipo_operacao"));
+    const QString saida = QStringLiteral("A,S").contains(operacao) && !operacao.isEmpty() ? QStringLiteral("S")
+                                                                                             : QStringLiteral(".");
+    const QString entrada = QStringLiteral("A,E").contains(operacao) && !operacao.isEmpty() ? QStringLiteral("E")
+                                                                                               : QStringLiteral(".");
+    if (Ligado("sped.documentos.cte")) {
+        Executar(QStringLiteral(
+            "insert into tbl_tmp_sped_cte (id, tipo, e_emitente, cod_part, modelo, cod_sit, serie, sub_serie, "
+            "documento, chave_acesso, dt_emissao, dt_prest_servico, tipo_cte, chave_acesso_ref, vr_total, vr_desc, "
+            "frete, vr_servico, vr_bc_icms, vr_icms, vr_nao_trib, cod_inf, cod_cta, cod_munic_orig, "
+            "cod_munic_dest) "
+            "select c.id, '0', '1', '2' || c.transportadora_id, c.modelo, c.situacao, c.serie, "
+            "coalesce(c.sub_serie, ''), c.documento, c.chave_acesso, c.dt_emissao, c.dt_prest_servico, c.tipo, '', "
+            "c.vr_total, 0, c.frete, c.vr_total, c.vr_base_calculo, c.vr_icms, (c.vr_total - c.vr_base_calculo), "
+            "'', '', f.cod_municipio, e.cod_municipio "
+            "from conhecimento_transp c inner join fornecedor f on (c.transportadora_id = f.acodfornecedor) "
+            "inner join cademp e on (c.acodempresa = e.acodemp) "
+            "where c.acodempresa = :empresa and c.dt_prest_servico between :dt_ini and :dt_fin"));
+        Executar(InsertFornecedores(QStringLiteral(
+            "where exists (select 1 from tbl_tmp_sped_cte ct where ct.cod_part = '2' || f.acodfornecedor)")));
+    }
+    if (Ligado("sped.documentos.notas"))
+        PrepararNotas(saida, entrada);
+    if (Ligado("sped.documentos.cupons")) {
+        Executar(QStringLiteral(
+                     "insert into tbl_tmp_sped_cupons (id, cod_mod, cod_sit, num_doc, dt_doc, vr_doc, vr_pis, "
+                     "vr_cofins, cpf_cnpj, nom_adq, rz_id) "
+                     "select n.id, case n.modelo when '37' then '2D' else n.modelo end, "
+                     "case n.astatus when 'E' then '00' when 'C' then '02' end, n.documento, n.dvenda, "
+                     "n.valor_contabil, n.vr_pis, n.vr_cofins, n.acgc, n.anomecliente, n.rz_id "
+                     "from notas n inner join ecf_rz z on (n.rz_id = z.id) "
+                     "where n.acodempresa = :empresa and z.dt_mov between :dt_ini and :dt_fin "
+                     "and n.cfop in (%1) and n.modelo in ('02', '37')")
+                     .arg(TCFOP::CFOPsVendaTexto()));
+        Executar(QStringLiteral(
+            "insert into tbl_tmp_sped_cupons_items (cupom_id, num_item, cod_prod, quant, quant_canc, unidade, "
+            "vr_item, cst_icms, cfop, aliq_icms, vr_pis, vr_cofins) "
+            "select ni.nota_id, ni.item_id, ni.acodproduto, ni.nqtde, "
+            "case when ni.astatus = 'C' then ni.nqtde else 0 end, ni.aunidade, ni.vr_liq, ni.cst, ni.cfop, "
+            "ni.npercicms, ni.vr_pis, ni.vr_cofins "
+            "from notas_items ni inner join tbl_tmp_sped_cupons c on (ni.nota_id = c.id) where c.cod_sit < '02'"));
+    }
+    if (Ligado("sped.documentos.cfe"))
+        Executar(QStringLiteral(
+            "insert into tbl_tmp_sped_cfe (id, cod_sit, documento, modelo, chave_acesso, dt_emissao, vr_contabil, "
+            "vr_pis, vr_cofins, cpf_cnpj, num_serie_sat, vr_desc, vr_merc, vr_outras_desp, vr_icms, vr_pis_st, "
+            "vr_cofins_st) "
+            "select n.id, case n.astatus when 'E' then '00' else '02' end, n.documento, n.modelo, n.chave_acesso, "
+            "n.dvenda, n.valor_contabil, 0, 0, n.acgc, n.numero_serie_ecf, n.nvalordesc, "
+            "(coalesce(n.ntotal, 0) - coalesce(n.ntotdescit, 0)), n.outras_despesas, n.vr_icms_normal, 0, 0 "
+            "from notas n where n.acodempresa = :empresa and n.dvenda between :dt_ini and :dt_fin "
+            "and n.modelo = '59' and n.astatus in ('E','C')"));
+    if (FParametros->GetBooleanDef(QStringLiteral("sped.inventario.informar"), false)) {
+        const int inventario = FParametros->GetInteger(QStringLiteral("sped.inventario.id"));
+        // Only the inventory itself: its products reach 0200 through its lines,
+        // and the notes of its month are no business of this period's file.
+        Executar(QStringLiteral(
+                     "insert into tbl_tmp_sped_inventario_items (inventario_id, codigo, unidade, quant, vr_unit, "
+                     "ind_prop, txt_compl, cod_part, cod_cta) "
+                     "select ii.inventario_id, ii.acodproduto, max(p.aunidade), sum(ii.quant), max(ii.preco_custo), "
+                     "'0', '', '', max(p.cod_conta_ctb) "
+                     "from inventarios_items ii inner join inventarios i on (i.id = ii.inventario_id) "
+                     "inner join produtos p on (p.acodempresa = i.acodempresa and p.acodproduto = ii.acodproduto) "
+                     "where ii.inventario_id = :id and i.acodempresa = :empresa and ii.quant > 0 "
+                     "and p.tipoproduto in ('1','7','8','A','S','P') group by 1, 2"),
+                 {{QStringLiteral("id"), inventario}});
+        Executar(QStringLiteral("insert into tbl_tmp_sped_inventario (id, data, motivo, valor) "
+                                "select i.id, i.data, cast(:motivo as varchar(2)), sum(ii.quant * ii.vr_unit) "
+                                "from inventarios i inner join tbl_tmp_sped_inventario_items ii "
+                                "on (i.id = ii.inventario_id) group by 1, 2, 3"),
+                 {{QStringLiteral("motivo"), FParametros->GetString(QStringLiteral("sped.inventario.motivo"))}});
+    }
+    Executar(QStringLiteral(
+                 "insert into tbl_tmp_sped_produtos (codigo, descricao, cod_barras, unidade, tipo_produto, cod_ncm, "
+                 "aliq_icms, cest) "
+                 "select p.acodproduto, p.adescricao, p.acodbarras, p.aunidade, %1, p.class_fiscal, p.nicmsvenda, "
+                 "p.cest from produtos p where p.acodempresa = :empresa and p.acodproduto in ("
+                 "select cod_prod from tbl_tmp_sped_notas_items union select codigo from tbl_tmp_sped_inventario_items "
+                 "union select cod_prod from tbl_tmp_sped_cupons_items)")
+                 .arg(QLatin1String(TipoItemSQL)));
+    // A unit registered twice (or told in two cases) is written once: the
+    // layout takes each unit once, so the later insert is logged and skipped.
+    IConsultaPtr u = Abrir(QStringLiteral(
+        "select distinct unidade, descricao from (select upper(u.unidade) unidade, upper(u.descricao) descricao "
+        "from unidades_medida u inner join tbl_tmp_sped_produtos p on (upper(u.unidade) = upper(p.unidade)) "
+        "union select upper(u.unidade) unidade, upper(u.descricao) descricao from unidades_medida u "
+        "inner join tbl_tmp_sped_notas_items ni on (upper(u.unidade) = upper(ni.unidade))) u"));
+    u->Open();
+    IConsultaPtr ins = Abrir(QStringLiteral(
+        "insert into tbl_tmp_sped_unidades (unidade, descricao) select cast(:unidade as varchar(6)), "
+        "cast(:descricao as varchar(60)) from rdb$database where not exists (select 1 from tbl_tmp_sped_unidades "
+        "where unidade = cast(:unidade as varchar(6)))"));
+    for (u->First(); !u->Eof(); u->Next()) {
+        try {
+            ins->ParamByName(QStringLiteral("unidade")).SetAsString(Texto(*u, "unidade"));
+            ins->ParamByName(QStringLiteral("descricao")).SetAsString(Texto(*u, "descricao"));
+            ins->Execute();
+        } catch (const Exception& E) {
+            if (auto log = GetLogger())
+                log->LogException(E);
+        }
+    }
+    FVendasCartao = false;
+}
+
+// ---------------------------------------------------------------- block 0
+
+void TGeradorArquivoSPED_0203::GerarBloco0() {
+    Notificar(QStringLiteral("Gerando o registro 0000 - Abertura do arquivo"));
+    Escrever(QStringLiteral("0000"),
+             {VersaoLeiaute(FDataInicio), QStringLiteral("0"), Data(FInicio), Data(FFim),
+              Campo(FEmpresa.RazaoSocial, 100), FEmpresa.CNPJ, {}, FEmpresa.UF, FEmpresa.IE,
+              Campo(FEmpresa.CodMunicipio, 7), FEmpresa.IM, {}, FEmpresa.Perfil.left(1),
+              Ligado("sped.equip_industria") ? QStringLiteral("0") : QStringLiteral("1")});
+    Notificar(QStringLiteral("Gerando o registro 0001 - Abertura do bloco 0"));
+    Escrever(QStringLiteral("0001"), {QStringLiteral("0")});
+    Notificar(QStringLiteral("Gerando o registro 0005 - Dados complementares da entidade"));
+    Escrever(QStringLiteral("0005"),
+             {Campo(FEmpresa.Fantasia, 60), FEmpresa.CEP.isEmpty() ? QString() : FEmpresa.CEP.rightJustified(8, u'0'),
+              Campo(FEmpresa.Endereco, 60), Campo(FEmpresa.Numero, 10), {}, Campo(FEmpresa.Bairro, 60),
+              Campo(FEmpresa.Fone, 11), Campo(FEmpresa.Fax, 11), Campo(FEmpresa.Email)});
+    GerarRegistro0100();
+    if (Ligado("sped.documentos.notas") || Ligado("sped.documentos.cupons") || Ligado("sped.documentos.cte") ||
+        FVendasCartao)
+        GerarRegistro0150();
+    GerarRegistro0190();
+    GerarRegistro0200();
+    Notificar(QStringLiteral("Gerando o registro 0990 - Encerramento do bloco 0"));
+    Encerrar(QStringLiteral("0990"));
+}
+
+void TGeradorArquivoSPED_0203::GerarRegistro0100() {
+    Notificar(QStringLiteral("Gerando o registro 0100 - Dados do contabilista"));
+    // The company's accountant: code 1 where the codes were typed, else the
+    // first one registered (the registry numbers them from a generator).
+    IConsultaPtr q = Abrir(QStringLiteral("select first 1 * from contabilista where acodempresa = :empresa "
+                                          "order by case when codigo = 1 then 0 else 1 end, codigo"));
+    q->Open();
+    if (q->IsEmpty())
+        throw uAppCore::ERecNotFoundError(QString::fromUtf8(
+            "Erro: Não foram encontrados os dados do contabilista. Cadastre-o e tente novamente."));
+    IConsulta& c = *q;
+    Notificar(QString::fromUtf8("Gerando o registro 0100 - Dados do contabilista: Nome: %1").arg(Texto(c, "nome")));
+    const QString municipio = Digitos(Texto(c, "cod_municipio"));
+    Escrever(QStringLiteral("0100"),
+             {T(c, "nome", 100), Digitos(Texto(c, "cpf")), T(c, "crc", 15), Digitos(Texto(c, "cnpj")),
+              Digitos(Texto(c, "cep")), T(c, "endereco", 60), Nulo(c, "numero") ? QString() : Texto(c, "numero"),
+              T(c, "endereco_compl", 60), T(c, "bairro", 60), Digitos(Texto(c, "fone")).left(11),
+              Digitos(Texto(c, "fax")).left(11), T(c, "email"), municipio.isEmpty() ? QString() : municipio});
+}
+
+void TGeradorArquivoSPED_0203::GerarRegistro0150() {
+    Notificar(QStringLiteral("Gerando o registro 0150 - Tabela de cadastro do participante"));
+    IConsultaPtr q = Abrir(QStringLiteral("select * from tbl_tmp_sped_participantes order by codigo"));
+    q->Open();
+    for (q->First(); !q->Eof(); q->Next()) {
+        IConsulta& p = *q;
+        const QString codigo = Texto(p, "codigo");
+        Notificar(QStringLiteral("Gerando o registro 0150 - Tabela de cadastro do participante: %1 - %2 - %3")
+                      .arg(codigo.startsWith(u'1') ? QStringLiteral("Cli:") : QStringLiteral("Forn"), codigo.mid(1),
+                           Texto(p, "nome").trimmed()));
+        QString municipio = Digitos(Texto(p, "cod_municipio"));
+        if (municipio.isEmpty())
+            Notificar(QString::fromUtf8(
+                "Erro: O código do município do participante nao foi informado ou é inválido."));
+        const QString pais = Digitos(Texto(p, "cod_pais"));
+        const bool brasil = pais.isEmpty() || pais.toInt() == 1058;
+        const QString tipo = Texto(p, "tipo");
+        Escrever(QStringLiteral("0150"),
+                 {Campo(codigo, 60), T(p, "nome", 100), (pais.isEmpty() ? QStringLiteral("1058") : pais).rightJustified(5, u'0'),
+                  brasil && tipo == u"J" ? Digitos(Texto(p, "cnpj")) : QString(),
+                  brasil && tipo == u"F" ? Digitos(Texto(p, "cpf")) : QString(), Digitos(Texto(p, "ie")),
+                  brasil ? municipio : QString(), T(p, "inscr_suframa", 9), T(p, "endereco", 60), T(p, "numero", 10),
+                  {}, T(p, "bairro", 60)});
+    }
+}
+
+void TGeradorArquivoSPED_0203::GerarRegistro0190() {
+    Notificar(QString::fromUtf8("Gerando o registro 0190 - Identificação das unidades de medida"));
+    IConsultaPtr q = Abrir(QStringLiteral("select * from tbl_tmp_sped_unidades order by unidade"));
+    q->Open();
+    for (q->First(); !q->Eof(); q->Next()) {
+        IConsulta& u = *q;
+        Notificar(QString::fromUtf8("Gerando o registro 0190 - Identificação das unidades de medida: %1 - %2")
+                      .arg(Texto(u, "unidade"), Texto(u, "descricao").trimmed()));
+        QString descricao = T(u, "descricao");
+        Escrever(QStringLiteral("0190"), {T(u, "unidade", 6), descricao.isEmpty() ? T(u, "unidade") : descricao});
+    }
+}
+
+void TGeradorArquivoSPED_0203::GerarRegistro0200() {
+    Notificar(QString::fromUtf8("Gerando o registro 0200 - Tabela de identificação do item (PRODUTO E SERVIÇOS)"));
+    IConsultaPtr q = Abrir(QStringLiteral("select * from tbl_tmp_sped_produtos order by codigo"));
+    q->Open();
+    // The purchase units of each product that differ from its own, read once.
+    IConsultaPtr f = Abrir(QStringLiteral(
+        "select distinct p.codigo, upper(ni.unidade) unidade, ni.nunid_trans from tbl_tmp_sped_produtos p "
+        "inner join tbl_tmp_sped_notas_items ni on (p.codigo = ni.cod_prod) "
+        "where ni.nunid_trans > 0 and upper(ni.unidade) <> upper(p.unidade) order by 1, 2"));
+    f->Open();
+    QHash<QString, QList<QPair<QString, double>>> fatores;
+    for (f->First(); !f->Eof(); f->Next())
+        fatores[Texto(*f, "codigo")].append({Texto(*f, "unidade"), Numero(*f, "nunid_trans")});
+    const bool cest = Vigente(QStringLiteral("0200.CEST"), FDataInicio);
+    const bool barra0220 = Vigente(QStringLiteral("0220.COD_BARRA"), FDataInicio);
+    for (q->First(); !q->Eof(); q->Next()) {
+        IConsulta& p = *q;
+        const QString codigo = Texto(p, "codigo");
+        Notificar(QString::fromUtf8("Gerando o registro 0200 - Tabela de identificação do item (PRODUTO E "
+                                    "SERVIÇOS): %1 - %2")
+                      .arg(codigo, Texto(p, "descricao").trimmed()));
+        const QString barras = Texto(p, "cod_barras").trimmed();
+        const QString ncm = Digitos(Texto(p, "cod_ncm"));
+        QStringList campos = {Campo(codigo, 60),
+                              T(p, "descricao"),
+                              TValidador::ValidarGTIN(barras) ? barras : QString(),
+                              {},
+                              T(p, "unidade", 6),
+                              T(p, "tipo_produto", 2),
+                              ncm.left(8),
+                              {},
+                              ncm.size() >= 2 ? ncm.left(2) : QString(),
+                              {},
+                              N(p, "aliq_icms", 2)};
+        if (cest)
+            campos << Digitos(Texto(p, "cest"));
+        Escrever(QStringLiteral("0200"), campos);
+        for (const auto& [unidade, fator] : fatores.value(codigo)) {
+            Notificar(QString::fromUtf8("Gerando o registro 0220 - FATORES DE CONVERSÃO DE UNIDADES"));
+            QStringList c = {Campo(unidade, 6), SomenteZeros(SPED::Numero(fator, 6))};
+            if (barra0220)
+                c << QString();
+            Escrever(QStringLiteral("0220"), c);
+        }
+    }
+}
+
+// ---------------------------------------------------------------- block C
+
+
+void TGeradorArquivoSPED_0203::GerarBlocoC() {
+    GerarRegistroC001();
+    if (Ligado("sped.documentos.notas"))
+        GerarRegistroC100();
+    if (FEmpresa.Perfil == u"A")
+        GerarRegistroC350();
+    else
+        GerarRegistroC300();
+    if (Ligado("sped.documentos.cupons"))
+        GerarRegistroC400();
+    if (Ligado("sped.documentos.cfe")) {
+        if (FEmpresa.Perfil == u"A")
+            GerarRegistroC800();
+        else
+            GerarRegistroC860();
+    }
+    Notificar(QStringLiteral("Gerando o registro C990 - Encerramento do bloco C"));
+    Encerrar(QStringLiteral("C990"));
+}
+
+void TGeradorArquivoSPED_0203::GerarRegistroC001() {
+    Notificar(QStringLiteral("Gerando o registro C001 - Abertura do bloco C"));
+    // The block has data when any of its groups is going to write a document:
+    // the staged notes, coupons and receipts, and the model 02 notes.
+    IConsultaPtr q = Abrir(QStringLiteral(
+        "select (select count(*) from tbl_tmp_sped_notas where cod_sit is not null and cod_sit <> '04') "
+        "+ (select count(*) from tbl_tmp_sped_cupons) + (select count(*) from tbl_tmp_sped_cfe) "
+        "+ (select count(*) from notas n where n.acodempresa = :empresa and n.dvenda between :dt_ini and :dt_fin "
+        "and n.modelo = '02' and n.astatus in ('E','T')) total "
+        "from rdb$database"));
+    q->Open();
+    Escrever(QStringLiteral("C001"), {Inteiro(*q, "total") == 0 ? QStringLiteral("1") : QStringLiteral("0")});
+}
+
+void TGeradorArquivoSPED_0203::GerarRegistroC100() {
+    Notificar(QStringLiteral("Gerando o registro C100 - Nota fiscal (01) NF-e (55) e NFCe (65)"));
+    IConsultaPtr q = Abrir(QStringLiteral("select * from tbl_tmp_sped_notas order by id"));
+    q->Open();
+    TFilhos fcp(Abrir(QStringLiteral(
+                    "select n.id, n.vr_fcp_uf_dest, n.vr_icms_uf_dest, 0 vr_icms_uf_orig from notas n "
+                    "inner join tbl_tmp_sped_notas t on (t.id = n.id) "
+                    "where (n.vr_fcp_uf_dest <> 0) or (n.vr_icms_uf_dest <> 0) order by n.id")),
+                "id");
+    TFilhos itens(Abrir(QStringLiteral("select * from tbl_tmp_sped_notas_items order by nota_id, item_id")),
+                  "nota_id");
+    // The analytic groups of the note's regular lines: the same lines C170 tells.
+    TFilhos grupos(Abrir(QStringLiteral(
+                       "select ni.nota_id, ni.cst, ni.cfop, ni.npercicms, "
+                       "sum(coalesce(ni.nvalorliquido, 0) + coalesce(ni.vr_despesas, 0) + coalesce(ni.vr_frete, 0) "
+                       "+ coalesce(ni.vr_seguro, 0) + coalesce(ni.vr_ipi, 0) + coalesce(ni.nvaloripi, 0) "
+                       "+ coalesce(ni.vr_icms_st, 0)) vr_operacao, "
+                       "sum(ni.vr_base_icms) vr_base_icms, sum(ni.vr_icms) vr_icms, "
+                       "sum(ni.vr_base_icms_st) vr_base_icms_st, sum(ni.vr_icms_st) vr_icms_st, "
+                       "sum(ni.vr_base_icms * (1 - coalesce(ni.nfator_red, 1))) vr_base_red, "
+                       "sum(coalesce(ni.nvaloripi, 0) + coalesce(ni.vr_ipi, 0)) vr_ipi "
+                       "from notas_items ni inner join tbl_tmp_sped_notas n on (n.id = ni.nota_id) "
+                       "where ni.astatus = 'E' group by 1, 2, 3, 4 order by 1, 2, 3, 4")),
+                   "nota_id");
+    const bool c101 = Vigente(QStringLiteral("C101"), FDataInicio);
+    const bool abatimento = Vigente(QStringLiteral("C170.VL_ABAT_NT"), FDataInicio);
+    for (q->First(); !q->Eof(); q->Next()) {
+        IConsulta& n = *q;
+        const int id = Inteiro(n, "id");
+        const QString modelo = Texto(n, "modelo");
+        const QString serie = T(n, "serie");
+        Notificar(QStringLiteral("Gerando o registro C100 - Nota fiscal: %1-%2-%3-%4")
+                      .arg(Texto(n, "documento"), Texto(n, "tipo"), modelo, serie));
+        QString situacao = Texto(n, "cod_sit");
+        const bool nfce = modelo == u"65";
+        const QStringList chave = {T(n, "tipo"), T(n, "e_emitente")};
+        const QString chaveAcesso = modelo == u"55" || nfce ? T(n, "chave_acesso", 44) : QString();
+        bool comC101 = false, comC190 = false, itensNota = false;
+        if (situacao == u"00" || situacao == u"01" || situacao == u"08") {
+            if (serie >= u"890" && serie <= u"899")
+                situacao = QStringLiteral("08");
+            auto st = [&](const char* c) { return nfce ? QString() : V(n, c); };
+            // IND_FRT is required: a note without a freight mode had none ("9").
+            const QString frete = T(n, "tipo_frete", 1);
+            Escrever(QStringLiteral("C100"),
+                     chave + QStringList{nfce ? QString() : T(n, "cod_part", 60), modelo, situacao, serie,
+                                         T(n, "documento"), chaveAcesso, D(n, "dt_emissao"), D(n, "dt_ent_sai"),
+                                         V(n, "vr_contabil"), QStringLiteral("0"), V(n, "vr_desc"),
+                                         V(n, "vr_abat_nt"), V(n, "vr_merc"), frete.isEmpty() ? QStringLiteral("9") : frete,
+                                         V(n, "vr_frete"), V(n, "vr_seguro"), V(n, "vr_outras_desp"),
+                                         V(n, "vr_base_icms"), V(n, "vr_icms"), st("vr_base_icms_st"),
+                                         st("vr_icms_st"), st("vr_ipi"), st("vr_pis"), st("vr_cofins"),
+                                         st("vr_pis_st"), st("vr_cofins_st")});
+            comC101 = comC190 = true;
+            itensNota = Texto(n, "e_emitente") == u"1" && !nfce;
+        } else if (situacao == u"02" || situacao == u"03" || situacao == u"06" || situacao == u"07") {
+            // Cancelled: key fields only; complementary: the same with the participant.
+            const bool complementar = situacao == u"06" || situacao == u"07";
+            Escrever(QStringLiteral("C100"),
+                     chave + QStringList{complementar ? T(n, "cod_part", 60) : QString(), modelo, situacao, serie,
+                                         T(n, "documento"), chaveAcesso} +
+                         QStringList(20, QString()));
+            comC101 = complementar;
+        } else {
+            continue;  // denied or without a situation: no line
+        }
+        if (c101) {
+            Notificar(QString::fromUtf8("Gerando o registro C101 - Fundo de Combate à Pobreza (FCP) da UF de destino"));
+            fcp.ParaCada(id, [&](IConsulta& f) {
+                Escrever(QStringLiteral("C101"), {V(f, "vr_fcp_uf_dest"), V(f, "vr_icms_uf_dest"), V(f, "vr_icms_uf_orig")});
+            });
+        }
+        if (itensNota)
+            itens.ParaCada(id, [&](IConsulta& i) {
+                Notificar(QStringLiteral("Gerando o registro C170 - Itens do documento: %1, %2 - %3")
+                              .arg(QString::number(Inteiro(i, "item_id")), Texto(i, "cod_prod"),
+                                   Texto(i, "descr_compl").trimmed()));
+                // VL_ITEM: quantity times unit value, to the cent by the fiscal
+                // truncation with its 0,05 margin gives it (3 × 3,335 = 10,00).
+                const Currency item(TruncarValor(-2, Numero(i, "quant") * Numero(i, "vr_unit")));
+                QStringList c = {QString::number(Inteiro(i, "item_id")), T(i, "cod_prod", 60),
+                                 T(i, "descr_compl"), N(i, "quant", 5), T(i, "unidade", 6), Valor(item),
+                                 V(i, "vr_desc"), T(i, "ind_mov", 1), T(i, "cst", 3), T(i, "cfop", 4),
+                                 T(i, "cod_nat", 10), V(i, "vr_base_icms"), N(i, "aliq_icms", 2), V(i, "vr_icms"),
+                                 V(i, "vr_base_icms_st"), N(i, "aliq_icms_st", 2), V(i, "vr_icms_st"), QString(),
+                                 QString(), QString(), V(i, "vr_base_ipi"), N(i, "aliq_ipi", 2), V(i, "vr_ipi"),
+                                 T(i, "cst_pis", 2), V(i, "vr_base_pis"), N(i, "aliq_pis_perc", 4), QString(),
+                                 QString(), V(i, "vr_pis"), T(i, "cst_cofins", 2), V(i, "vr_base_cofins"),
+                                 N(i, "aliq_cofins_perc", 4), QString(), QString(), V(i, "vr_cofins"),
+                                 T(i, "cod_cta", 60)};
+                if (abatimento)
+                    c << V(i, "vr_abat_nt");
+                Escrever(QStringLiteral("C170"), c);
+            });
+        if (!comC190)
+            continue;
+        Notificar(QString::fromUtf8("Gerando o registro C190 - Registro analítico do documento (Código 01, 1B, 04 E 55)"));
+        grupos.ParaCada(id, [&](IConsulta& g) {
+            const QString cfop = T(g, "cfop", 4);
+            Escrever(QStringLiteral("C190"),
+                     {T(g, "cst", 3), cfop, N(g, "npercicms", 2), V(g, "vr_operacao"), V(g, "vr_base_icms"),
+                      V(g, "vr_icms"), V(g, "vr_base_icms_st"), V(g, "vr_icms_st"), V(g, "vr_base_red"),
+                      V(g, "vr_ipi"), QString()});
+            SomarICMS(cfop, Dinheiro(g, "vr_icms"));
+        });
+    }
+}
+
+// ---------------------------------------------------------------- block C: consumer documents
+
+namespace {
+
+// An analytic record of consumer documents (C320, C390, C490, C850, C890):
+// CST, CFOP, rate, operation, base, tax, and the reduced base where it has one.
+QStringList Analitico(IConsulta& g, bool ComReducao) {
+    QStringList c = {T(g, "cst", 3), T(g, "cfop", 4), N(g, "npercicms", 2), V(g, "vr_operacao"), V(g, "vr_base_icms"),
+                     V(g, "vr_icms")};
+    if (ComReducao)
+        c << QStringLiteral("0,00");
+    c << QString();
+    return c;
+}
+
+const char* const SomasAnaliticas =
+    "sum(ni.vr_liq) vr_operacao, sum(ni.vr_base_icms) vr_base_icms, sum(ni.vr_icms) vr_icms ";
+
+}  // namespace
+
+void TGeradorArquivoSPED_0203::GerarRegistroC350() {
+    Notificar(QString::fromUtf8("Gerando o registro C350 - Nota fiscal de venda a consumidor (código 02)"));
+    IConsultaPtr q = Abrir(QStringLiteral(
+        "select n.id, n.serie, n.sub_serie, n.documento, n.modelo, n.dvenda, n.acgc, "
+        "(coalesce(n.ntotal, 0) - coalesce(n.ntotdescit, 0)) nvalormerc, n.valor_contabil, n.nvalordesc, n.vr_pis, "
+        "n.vr_cofins from notas n where n.acodempresa = :empresa and n.dvenda between :dt_ini and :dt_fin "
+        "and n.modelo = '02' and n.astatus in ('E','T') "
+        "order by n.dvenda, n.documento"));
+    q->Open();
+    if (q->IsEmpty())
+        return;
+    TFilhos itens(Abrir(QStringLiteral(
+                      "select ni.nota_id, ni.item_id, ni.acodproduto, ni.nqtde, ni.aunidade, ni.nsubtotal, "
+                      "ni.nvalordesc from notas_items ni inner join notas n on (n.id = ni.nota_id) "
+                      "where n.acodempresa = :empresa and n.dvenda between :dt_ini and :dt_fin "
+                      "and n.modelo = '02' and ni.astatus = 'E' "
+                      "order by ni.nota_id, ni.item_id")),
+                  "nota_id");
+    TFilhos grupos(Abrir(QStringLiteral("select ni.nota_id, ni.cst, ni.cfop, ni.npercicms, "
+                                        "sum(ni.nvalorliquido) vr_operacao, sum(ni.vr_base_icms) vr_base_icms, "
+                                        "sum(ni.vr_icms) vr_icms from notas_items ni "
+                                        "inner join notas n on (n.id = ni.nota_id) "
+                                        "where n.acodempresa = :empresa and n.dvenda between :dt_ini and :dt_fin "
+                                        "and n.modelo = '02' "
+                                        "and ni.astatus = 'E' group by 1, 2, 3, 4 order by 1, 2, 3, 4")),
+                   "nota_id");
+    for (q->First(); !q->Eof(); q->Next()) {
+        IConsulta& n = *q;
+        const QString numero = Texto(n, "documento");
+        Notificar(QString::fromUtf8("Gerando o registro C350 - Nota fiscal de venda a consumidor (código 02): %1 - ")
+                      .arg(numero));
+        Escrever(QStringLiteral("C350"), {QStringLiteral("D"), QString(), Campo(numero, 6), D(n, "dvenda"),
+                                          Digitos(Texto(n, "acgc")).left(14), V(n, "nvalormerc"),
+                                          V(n, "valor_contabil"), V(n, "nvalordesc"), V(n, "vr_pis"),
+                                          V(n, "vr_cofins"), QString()});
+        itens.ParaCada(Inteiro(n, "id"), [&](IConsulta& i) {
+            Escrever(QStringLiteral("C370"), {QString::number(Inteiro(i, "item_id")), T(i, "acodproduto", 60),
+                                              N(i, "nqtde", 3), T(i, "aunidade", 6), V(i, "nsubtotal"),
+                                              V(i, "nvalordesc")});
+        });
+        grupos.ParaCada(Inteiro(n, "id"), [&](IConsulta& g) {
+            Escrever(QStringLiteral("C390"), Analitico(g, true));
+            FTotalDebitos += Centavos(Dinheiro(g, "vr_icms"));
+        });
+    }
+}
+
+void TGeradorArquivoSPED_0203::GerarRegistroC300() {
+    Notificar(QString::fromUtf8(
+        "Gerando o registro C300 - Resumo diário das notas fiscais de venda a consumidor (código 02)"));
+    const QString vendas = TCFOP::CFOPsVendaTexto();
+    // The day's model 02 notes by series.
+    IConsultaPtr q = Abrir(QStringLiteral(
+                               "select cast(n.dvenda as date) dt_doc, n.serie, min(n.documento) doc_ini, "
+                               "max(n.documento) doc_fin, sum(n.valor_contabil) vr_total, "
+                               "sum(n.vr_pis) vr_pis, sum(n.vr_cofins) vr_cofins from notas n "
+                               "where n.acodempresa = :empresa and n.dvenda between :dt_ini and :dt_fin "
+                               "and n.modelo = '02' and n.cfop in (%1) "
+                               "group by 1, 2 order by 1, 2")
+                               .arg(vendas));
+    q->Open();
+    for (q->First(); !q->Eof(); q->Next()) {
+        IConsulta& r = *q;
+        const TDateTime dia = DataHora(r, "dt_doc");
+        Escrever(QStringLiteral("C300"),
+                 {QStringLiteral("02"), T(r, "serie", 4).isEmpty() ? QStringLiteral("D") : T(r, "serie", 4), QString(),
+                  T(r, "doc_ini", 6), T(r, "doc_fin", 6), Data(dia), V(r, "vr_total"),
+                  V(r, "vr_pis"), V(r, "vr_cofins"), QString()});
+        const QHash<QString, QVariant> dias = {{QStringLiteral("d_ini"), QVariant::fromValue(StartOfTheDay(dia))},
+                                               {QStringLiteral("d_fin"), QVariant::fromValue(EndOfTheDay(dia))},
+                                               {QStringLiteral("serie"), Texto(r, "serie")}};
+        auto abrirDia = [&](const QString& Sql) {
+            IConsultaPtr c = Abrir(Sql, false);
+            for (auto it = dias.begin(); it != dias.end(); ++it)
+                if (Sql.contains(QLatin1Char(':') + it.key()))
+                    c->ParamByName(it.key()).SetValue(it.value());
+            c->Open();
+            return c;
+        };
+        IConsultaPtr canc = abrirDia(QStringLiteral("select n.documento from notas n where n.acodempresa = :empresa "
+                                                    "and n.dvenda between :d_ini and :d_fin and n.serie = :serie "
+                                                    "and n.modelo = '02' and n.astatus in ('C','M') "
+                                                    "and n.cfop in (%1) order by 1")
+                                         .arg(vendas));
+        for (canc->First(); !canc->Eof(); canc->Next())
+            Escrever(QStringLiteral("C310"), {QString::number(Inteiro(*canc, "documento"))});
+        if (Dinheiro(r, "vr_total") <= Currency())
+            continue;
+        IConsultaPtr g = abrirDia(QStringLiteral("select ni.cst, ni.cfop, ni.npercicms, %1 from notas_items ni "
+                                                 "inner join notas n on (ni.nota_id = n.id) "
+                                                 "where n.acodempresa = :empresa and n.dvenda between :d_ini and :d_fin "
+                                                 "and n.astatus in ('E','T') and ni.astatus = 'E' "
+                                                 "and n.serie = :serie and n.modelo = '02' and n.cfop in (%2) "
+                                                 "group by 1, 2, 3 order by 1, 2, 3")
+                                      .arg(QLatin1String(SomasAnaliticas), vendas));
+        for (g->First(); !g->Eof(); g->Next()) {
+            Escrever(QStringLiteral("C320"), Analitico(*g, true));
+            FTotalDebitos += Centavos(Dinheiro(*g, "vr_icms"));
+            IConsultaPtr it = Abrir(
+                QStringLiteral("select p.acodproduto, p.aunidade, sum(ni.nqtde) quant_acum, sum(ni.vr_liq) vr_acum_item, "
+                               "sum(ni.nvalordesc) vr_desc, sum(ni.vr_base_icms) vr_base_icms, "
+                               "sum(ni.vr_icms) vr_icms, sum(ni.vr_pis) vr_pis, sum(ni.vr_cofins) vr_cofins "
+                               "from notas_items ni inner join notas n on (ni.nota_id = n.id) "
+                               "inner join produtos p on (p.acodempresa = n.acodempresa "
+                               "and ni.acodproduto = p.acodproduto) "
+                               "where n.acodempresa = :empresa and n.dvenda between :d_ini and :d_fin "
+                               "and n.astatus in ('E','T') and ni.astatus = 'E' and n.serie = :serie "
+                               "and n.modelo = '02' and ni.cst = :cst and ni.cfop = :cfop "
+                               "and abs(ni.npercicms - :aliq) < 0.0001 group by 1, 2 order by 1"),
+                false);
+            for (auto p = dias.begin(); p != dias.end(); ++p)
+                it->ParamByName(p.key()).SetValue(p.value());
+            it->ParamByName(QStringLiteral("cst")).SetAsString(Texto(*g, "cst"));
+            it->ParamByName(QStringLiteral("cfop")).SetAsString(Texto(*g, "cfop"));
+            it->ParamByName(QStringLiteral("aliq")).SetAsFloat(Numero(*g, "npercicms"));
+            it->Open();
+            for (it->First(); !it->Eof(); it->Next())
+                Escrever(QStringLiteral("C321"),
+                         {T(*it, "acodproduto", 60), N(*it, "quant_acum", 3), T(*it, "aunidade", 6),
+                          V(*it, "vr_acum_item"), V(*it, "vr_desc"), V(*it, "vr_base_icms"), V(*it, "vr_icms"),
+                          V(*it, "vr_pis"), V(*it, "vr_cofins")});
+        }
+    }
+}
+
+void TGeradorArquivoSPED_0203::GerarRegistroC400() {
+    Notificar(QString::fromUtf8("Gerando o registro C400 - Equipamento ECF (Código 02 E 2D)"));
+    IConsultaPtr q = Abrir(QStringLiteral(
+        "select e.id, e.num_serie, e.modelo, e.num_seq from ecf e where exists (select 1 from ecf_rz rz "
+        "inner join tbl_tmp_sped_cupons c on (c.rz_id = rz.id) where rz.ecf_id = e.id) order by e.num_serie, e.modelo"));
+    q->Open();
+    TFilhos reducoes(Abrir(QStringLiteral(
+                         "select rz.ecf_id, rz.id, rz.dt_mov, rz.cont_reinicio_op, rz.cont_reducao_z, rz.cont_ordem_op, "
+                         "rz.vr_gt, rz.vr_venda_bruta_dia from ecf_rz rz where exists (select 1 from "
+                         "tbl_tmp_sped_cupons c where c.rz_id = rz.id) order by rz.ecf_id, rz.cont_reducao_z")),
+                     "ecf_id");
+    TFilhos cupons(Abrir(QStringLiteral("select * from tbl_tmp_sped_cupons order by rz_id, dt_doc, num_doc")), "rz_id");
+    TFilhos itens(Abrir(QStringLiteral("select * from tbl_tmp_sped_cupons_items order by cupom_id, num_item")),
+                  "cupom_id");
+    TFilhos grupos(Abrir(QStringLiteral("select n.rz_id, ni.cst, ni.cfop, ni.npercicms, %1 from notas_items ni "
+                                        "inner join tbl_tmp_sped_cupons c on (c.id = ni.nota_id) "
+                                        "inner join notas n on (n.id = ni.nota_id) "
+                                        "where c.cod_sit = '00' and ni.astatus = 'E' "
+                                        "group by 1, 2, 3, 4 order by 1, 2, 3, 4")
+                             .arg(QLatin1String(SomasAnaliticas))),
+                   "rz_id");
+    const bool perfilA = FEmpresa.Perfil == u"A";
+    for (q->First(); !q->Eof(); q->Next()) {
+        IConsulta& e = *q;
+        Escrever(QStringLiteral("C400"),
+                 {QStringLiteral("2D"), T(e, "modelo", 20), T(e, "num_serie", 21),
+                  QString::number(Inteiro(e, "num_seq")).rightJustified(3, u'0')});
+        reducoes.ParaCada(Inteiro(e, "id"), [&](IConsulta& z) {
+            Notificar(QString::fromUtf8("Gerando o registro C405: REDUÇÃO Z (Código 02 e 2D)"));
+            Escrever(QStringLiteral("C405"),
+                     {D(z, "dt_mov"), QString::number(Inteiro(z, "cont_reinicio_op")).rightJustified(3, u'0'),
+                      QString::number(Inteiro(z, "cont_reducao_z")).rightJustified(6, u'0'),
+                      QString::number(Inteiro(z, "cont_ordem_op")).rightJustified(6, u'0'), V(z, "vr_gt"),
+                      V(z, "vr_venda_bruta_dia")});
+            const int rz = Inteiro(z, "id");
+            if (perfilA)
+                cupons.ParaCada(rz, [&](IConsulta& c) {
+                    const bool regular = Texto(c, "cod_sit") < u"02";
+                    QStringList campos = {T(c, "cod_mod", 2), T(c, "cod_sit", 2),
+                                          QString::number(Inteiro(c, "num_doc")).rightJustified(6, u'0')};
+                    if (regular)
+                        campos << D(c, "dt_doc") << V(c, "vr_doc") << V(c, "vr_pis") << V(c, "vr_cofins")
+                               << Digitos(Texto(c, "cpf_cnpj")).left(14) << T(c, "nom_adq", 60);
+                    else
+                        campos << QStringList(6, QString());
+                    Escrever(QStringLiteral("C460"), campos);
+                    if (!regular)
+                        return;
+                    itens.ParaCada(Inteiro(c, "id"), [&](IConsulta& i) {
+                        if (Numero(i, "quant") - Numero(i, "quant_canc") <= 0.001)
+                            return;
+                        Escrever(QStringLiteral("C470"),
+                                 {T(i, "cod_prod", 60), N(i, "quant", 3), N(i, "quant_canc", 3), T(i, "unidade", 6),
+                                  V(i, "vr_item"), T(i, "cst_icms", 3), T(i, "cfop", 4), N(i, "aliq_icms", 2),
+                                  V(i, "vr_pis"), V(i, "vr_cofins")});
+                    });
+                });
+            grupos.ParaCada(rz, [&](IConsulta& g) {
+                Escrever(QStringLiteral("C490"), Analitico(g, false));
+                FTotalDebitos += Centavos(Dinheiro(g, "vr_icms"));
+            });
+        });
+    }
+}
+
+void TGeradorArquivoSPED_0203::GerarRegistroC800() {
+    Notificar(QString::fromUtf8("Gerando o registro C800 - Cupom Fiscal Eletrônico (CF-e-SAT) (59)"));
+    IConsultaPtr q = Abrir(QStringLiteral("select * from tbl_tmp_sped_cfe order by id"));
+    q->Open();
+    TFilhos grupos(Abrir(QStringLiteral("select ni.nota_id, ni.cst, ni.cfop, ni.npercicms, %1 from notas_items ni "
+                                        "inner join tbl_tmp_sped_cfe c on (c.id = ni.nota_id) "
+                                        "where c.cod_sit = '00' and ni.astatus = 'E' "
+                                        "group by 1, 2, 3, 4 order by 1, 2, 3, 4")
+                             .arg(QLatin1String(SomasAnaliticas))),
+                   "nota_id");
+    const bool contribuicoes = Ligado("sped.documentos.cfe_efd_informada");
+    for (q->First(); !q->Eof(); q->Next()) {
+        IConsulta& c = *q;
+        const bool regular = Texto(c, "cod_sit") == u"00";
+        QStringList campos = {T(c, "modelo", 2), T(c, "cod_sit", 2), T(c, "documento", 6)};
+        if (regular) {
+            auto pc = [&](const char* k) { return contribuicoes ? QString() : V(c, k); };
+            campos << D(c, "dt_emissao") << V(c, "vr_contabil") << pc("vr_pis") << pc("vr_cofins")
+                   << Digitos(Texto(c, "cpf_cnpj")).left(14) << T(c, "num_serie_sat", 9) << T(c, "chave_acesso", 44)
+                   << V(c, "vr_desc") << V(c, "vr_merc") << V(c, "vr_outras_desp") << V(c, "vr_icms")
+                   << pc("vr_pis_st") << pc("vr_cofins_st");
+        } else {
+            campos << QString() << QString() << QString() << QString() << QString() << T(c, "num_serie_sat", 9)
+                   << T(c, "chave_acesso", 44) << QStringList(6, QString());
+        }
+        Escrever(QStringLiteral("C800"), campos);
+        if (!regular)
+            continue;
+        grupos.ParaCada(Inteiro(c, "id"), [&](IConsulta& g) {
+            Escrever(QStringLiteral("C850"), Analitico(g, false));
+            FTotalDebitos += Centavos(Dinheiro(g, "vr_icms"));
+        });
+    }
+}
+
+void TGeradorArquivoSPED_0203::GerarRegistroC860() {
+    Notificar(QStringLiteral("Gerando o Registro C860 (Identificação do equipamento SAT-CF-e)"));
+    IConsultaPtr q = Abrir(QStringLiteral(
+        "select c.num_serie_sat, cast(c.dt_emissao as date) dia, min(c.documento) doc_ini, max(c.documento) doc_fin "
+        "from tbl_tmp_sped_cfe c group by 1, 2 order by 1, 2"));
+    q->Open();
+    for (q->First(); !q->Eof(); q->Next()) {
+        IConsulta& r = *q;
+        Escrever(QStringLiteral("C860"), {QStringLiteral("59"), T(r, "num_serie_sat", 9), D(r, "dia"),
+                                          T(r, "doc_ini", 6), T(r, "doc_fin", 6)});
+        IConsultaPtr g = Abrir(QStringLiteral("select ni.cst, ni.cfop, ni.npercicms, %1 from notas_items ni "
+                                              "inner join tbl_tmp_sped_cfe c on (c.id = ni.nota_id) "
+                                              "where c.cod_sit = '00' and ni.astatus = 'E' "
+                                              "and c.num_serie_sat = :sat and cast(c.dt_emissao as date) = :dia "
+                                              "group by 1, 2, 3 order by 1, 2, 3")
+                                   .arg(QLatin1String(SomasAnaliticas)),
+                               false);
+        g->ParamByName(QStringLiteral("sat")).SetAsString(Texto(r, "num_serie_sat"));
+        g->ParamByName(QStringLiteral("dia")).SetAsDateTime(DataHora(r, "dia"));
+        g->Open();
+        // The receipts' tax is settled in E110 like that of any other sale.
+        for (g->First(); !g->Eof(); g->Next()) {
+            Escrever(QStringLiteral("C890"), Analitico(*g, false));
+            FTotalDebitos += Centavos(Dinheiro(*g, "vr_icms"));
+        }
+    }
+}
+
+// ---------------------------------------------------------------- blocks D and E
+
+void TGeradorArquivoSPED_0203::GerarBlocoD() {
+    Notificar(QStringLiteral("Gerando o registro D001: Abertura do bloco D"));
+    IConsultaPtr q = Abrir(QStringLiteral("select * from tbl_tmp_sped_cte order by id"));
+    q->Open();
+    const bool comDados = Ligado("sped.documentos.cte") && !q->IsEmpty();
+    Escrever(QStringLiteral("D001"), {comDados ? QStringLiteral("0") : QStringLiteral("1")});
+    if (comDados) {
+        TFilhos grupos(Abrir(QStringLiteral(
+                           "select ct.id, ct.cst, ct.cfop, ct.aliquota_icms, sum(ct.vr_total) vr_operacao, "
+                           "sum(ct.vr_base_calculo) vr_base_icms, sum(ct.vr_icms) vr_icms from conhecimento_transp ct "
+                           "inner join tbl_tmp_sped_cte t on (t.id = ct.id) group by 1, 2, 3, 4 order by 1, 2, 3, 4")),
+                       "id");
+        for (q->First(); !q->Eof(); q->Next()) {
+            IConsulta& c = *q;
+            Notificar(QStringLiteral("Gerando o registro D100 - Nota fiscal: %1 - %2 - %3 - %4 - %5")
+                          .arg(Texto(c, "documento"), Texto(c, "tipo"), Texto(c, "cod_part"), Texto(c, "modelo"),
+                               Texto(c, "serie")));
+            const bool regular = Texto(c, "cod_sit") == u"00";
+            Escrever(QStringLiteral("D100"),
+                     {T(c, "tipo", 1), T(c, "e_emitente", 1), T(c, "cod_part", 60), T(c, "modelo", 2),
+                      T(c, "cod_sit", 2), T(c, "serie", 4), T(c, "sub_serie", 3), T(c, "documento", 9),
+                      T(c, "chave_acesso", 44), D(c, "dt_emissao"), regular ? D(c, "dt_prest_servico") : QString(),
+                      T(c, "tipo_cte", 1), T(c, "chave_acesso_ref", 44), V(c, "vr_total"), V(c, "vr_desc"),
+                      T(c, "frete", 1), V(c, "vr_servico"), V(c, "vr_bc_icms"), V(c, "vr_icms"), V(c, "vr_nao_trib"),
+                      T(c, "cod_inf", 6), T(c, "cod_cta", 60), T(c, "cod_munic_orig", 7), T(c, "cod_munic_dest", 7)});
+            Notificar(QString::fromUtf8("Gerando o registro D190 - Notas Fiscais de Serviço de Transporte (Código 07) "
+                                        "e demais documentos"));
+            grupos.ParaCada(Inteiro(c, "id"), [&](IConsulta& g) {
+                const QString cst = Digitos(Texto(g, "cst"));
+                Escrever(QStringLiteral("D190"),
+                         {cst.size() < 3 ? cst.rightJustified(3, u'0') : cst, T(g, "cfop", 4),
+                          N(g, "aliquota_icms", 2), V(g, "vr_operacao"), V(g, "vr_base_icms"), V(g, "vr_icms"),
+                          QStringLiteral("0,00"), QString()});
+                FTotalCreditos += Centavos(Dinheiro(g, "vr_icms"));
+            });
+        }
+    }
+    Notificar(QStringLiteral("Gerando o registro D990 - Encerramento do bloco D"));
+    Encerrar(QStringLiteral("D990"));
+}
+
+void TGeradorArquivoSPED_0203::GerarBlocoE() {
+    Notificar(QStringLiteral("Gerando o registro E001: Abertura do bloco E"));
+    Escrever(QStringLiteral("E001"), {QStringLiteral("0")});
+    Escrever(QStringLiteral("E100"), {Data(FInicio), Data(FFim)});
+    Notificar(QString::fromUtf8("Gerando o registro E110 - Apuração do icms – operações próprias."));
+    const TApuracaoICMS a = TApuracaoICMS::Calcular(FTotalDebitos, FTotalCreditos);
+    const QString zero = QStringLiteral("0,00");
+    Escrever(QStringLiteral("E110"), {Valor(FTotalDebitos), zero, zero, zero, Valor(FTotalCreditos), zero, zero, zero,
+                                      zero, Valor(a.SaldoApurado), zero, Valor(a.Recolher),
+                                      Valor(a.SaldoCredorTransportar), zero});
+    // The obligations add up to the tax to pay: none when there is nothing to pay.
+    if (a.Recolher > Currency()) {
+        Notificar(QString::fromUtf8("Gerando o registro E116: Obrigações do ICMS recolhido ou a recolher – operações "
+                                    "próprias."));
+        Escrever(QStringLiteral("E116"), {QStringLiteral("000"), Valor(a.Recolher), Data(FFim),
+                                          Campo(FEmpresa.CodReceita), QString(), QString(), QString(), QString(),
+                                          MesAno(FFim)});
+    }
+    Notificar(QStringLiteral("Gerando o registro E990 - Encerramento do bloco E"));
+    Encerrar(QStringLiteral("E990"));
+}
+
+// ---------------------------------------------------------------- blocks H, 1 and 9
+
+void TGeradorArquivoSPED_0203::GerarBlocoH() {
+    Notificar(QStringLiteral("Gerando o registro H001 - Abertura do bloco H"));
+    const bool informar = FParametros->GetBooleanDef(QStringLiteral("sped.inventario.informar"), false);
+    IConsultaPtr h = Abrir(QStringLiteral("select id, data, motivo, valor from tbl_tmp_sped_inventario"));
+    h->Open();
+    const bool comDados = informar && !h->IsEmpty();
+    Escrever(QStringLiteral("H001"), {comDados ? QStringLiteral("0") : QStringLiteral("1")});
+    if (comDados) {
+        Notificar(QString::fromUtf8("Gerando o registro H005 - Totais do inventário"));
+        Escrever(QStringLiteral("H005"), {D(*h, "data"), V(*h, "valor"), T(*h, "motivo", 2)});
+        Notificar(QString::fromUtf8("Gerando o registro H010 - Inventário"));
+        IConsultaPtr q = Abrir(QStringLiteral(
+            "select ii.codigo, ii.unidade, ii.quant, ii.vr_unit, cast(ii.vr_unit * ii.quant as numeric(18,4)) "
+            "vr_total_item, ii.ind_prop, ii.cod_part, ii.txt_compl, ii.cod_cta from tbl_tmp_sped_inventario_items ii "
+            "order by ii.codigo"));
+        q->Open();
+        for (q->First(); !q->Eof(); q->Next()) {
+            IConsulta& i = *q;
+            Escrever(QStringLiteral("H010"), {T(i, "codigo", 60), T(i, "unidade", 6), N(i, "quant", 3),
+                                              N(i, "vr_unit", 6), V(i, "vr_total_item"), T(i, "ind_prop", 1),
+                                              T(i, "cod_part", 60), T(i, "txt_compl"), T(i, "cod_cta", 60),
+                                              V(i, "vr_total_item")});
+        }
+    }
+    Notificar(QStringLiteral("Gerando o registro H990 - Encerramento do bloco H"));
+    Encerrar(QStringLiteral("H990"));
+}
+
+void TGeradorArquivoSPED_0203::GerarBloco1() {
+    Notificar(QStringLiteral("Gerando o registro 1001: Abertura do bloco 1"));
+    Escrever(QStringLiteral("1001"), {QStringLiteral("0")});
+    auto sn = [&](bool b) { return b ? QStringLiteral("S") : QStringLiteral("N"); };
+    const QString n = QStringLiteral("N");
+    QStringList c = {n, n, n, n, n, n, sn(FVendasCartao), n, n};
+    if (Vigente(QStringLiteral("1010.IND_GIAF"), FDataInicio))
+        c << sn(Ligado("sped.possui_info_giaf1")) << sn(Ligado("sped.possui_info_giaf3"))
+          << sn(Ligado("sped.possui_info_giaf4"));
+    if (Vigente(QStringLiteral("1010.IND_REST_RESSARC_COMPL_ICMS"), FDataInicio))
+        c << sn(Ligado("sped.possui_info_consolidadas_saldo"));
+    Escrever(QStringLiteral("1010"), c);
+    // Record 1600 (card sales) left the layout in 2022; the system keeps no
+    // card totals to fill it with, so it is written in no period.
+    Notificar(QStringLiteral("Gerando o registro 1990 - Encerramento do bloco 1"));
+    Encerrar(QStringLiteral("1990"));
+}
+
+void TGeradorArquivoSPED_0203::GerarBloco9() {
+    Notificar(QStringLiteral("Gerando o registro 9001: Abertura do bloco 9"));
+    Escrever(QStringLiteral("9001"), {QStringLiteral("0")});
+    Notificar(QStringLiteral("Gerando o registro 9900 - Registros do arquivo."));
+    // Only the records the file holds: the validation program refuses a
+    // 9900 line for a record of no line and for one outside the layout.
+    const int antes = FLinhas.size();
+    for (const char* r : RegistrosContados) {
+        const int n = FContadores.value(QLatin1String(r));
+        if (n > 0)
+            Escrever(QStringLiteral("9900"), {QLatin1String(r), QString::number(n)});
+    }
+    const int linhas9900 = FLinhas.size() - antes + 3;
+    Escrever(QStringLiteral("9900"), {QStringLiteral("9900"), QString::number(linhas9900)});
+    Escrever(QStringLiteral("9900"), {QStringLiteral("9990"), QStringLiteral("1")});
+    Escrever(QStringLiteral("9900"), {QStringLiteral("9999"), QStringLiteral("1")});
+    Notificar(QStringLiteral("Gerando o registro 9990 - Encerramento do bloco 9"));
+    Escrever(QStringLiteral("9990"), {QString::number(ContadorBloco(u'9') + 2)});
+    Notificar(QStringLiteral("Gerando o registro 9999 - Encerramento do Arquivo Digital"));
+    Escrever(QStringLiteral("9999"), {QString::number(FLinhas.size() + 1)});
+}

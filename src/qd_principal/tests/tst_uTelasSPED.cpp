@@ -1,0 +1,109 @@
+// The EFD ICMS/IPI export from the hub on the demo database: its action opens
+// the dialog, whose file for the demo month passes the structural check; a
+// run that fails in block C leaves no file and tells why in the dialog and in
+// "sped.qdlog".
+#include "../../qd_fiscal/tests_sem_tela/VerificadorSPED.h"
+#include "EstacaoDemo.h"
+
+#include <CustomEdit.h>
+#include <MessageHook.h>
+#include <QdFotos.h>
+#include <QdTelas.h>
+#include <SysUtils.h>
+#include <dm1_ger.h>
+#include <dmMainFormController.h>
+#include <dmUsuarios.h>
+#include <fmDlgGerarSPED_SINTEGRA.h>
+#include <frPeriodo.h>
+#include <ztButton.h>
+#include <ztCheckBox.h>
+
+#include <QComboBox>
+#include <QDir>
+#include <QLabel>
+
+#include <gtest/gtest.h>
+
+namespace tst_uTelasSPED_impl {
+
+class TTelasSPEDTest : public TEstacaoDemo {
+protected:
+    TTelasSPEDTest() {
+        FDm = std::make_unique<Tdm1>();
+        UsuarioLogado->FindByKey(0);
+        MainFormController->LerNovidade = [](const QString&) { return false; };
+        MainFormController->AplicarPermissoes(*UsuarioLogado);
+    }
+    ~TTelasSPEDTest() override { FDm.reset(); }
+
+    // The dialog set for December 2026 with every kind of document and the
+    // most recent inventory; Depois runs after the first OK.
+    void Rodar(const std::function<void(TfrmDlgGerarSPED_SINTEGRA&)>& Depois) {
+        Modais.Esperar([&](TForm& F) {
+            auto& f = dynamic_cast<TfrmDlgGerarSPED_SINTEGRA&>(F);
+            f.edtPasta->SetText(Saida.Caminho());
+            f.fmePeriodo1->SetDataInicial(QVariant::fromValue(EncodeDate(2026, 12, 1)));
+            f.fmePeriodo1->SetDataFinal(QVariant::fromValue(EncodeDate(2026, 12, 31)));
+            for (TztCheckBox* c : {f.chkExportarNFE, f.chkCupons, f.chkCuponsFiscalEletronicos, f.chkConhecimentos,
+                                   f.chkInventario})
+                if (!c->isChecked()) c->click();
+            // What the OK button runs; a failure reaches the application's handler as it does here.
+            try {
+                f.btnOkClick();
+            } catch (const Exception& e) {
+                Falha = e.Message();
+            }
+            FotografarWidget(f, QStringLiteral("exportador_sped_hub"));
+            Depois(f);
+            return int(mrCancel);
+        });
+        ASSERT_TRUE(MainFormController->Acao(QStringLiteral("actAbrirGerarSpedSintegra"))->Execute());
+        EXPECT_EQ(Modais.Executados(), 1);
+    }
+    QString Falha;
+    QStringList Arquivos() { return QDir(Saida.Caminho()).entryList({QStringLiteral("sped-*.txt")}, QDir::Files); }
+
+    std::unique_ptr<Tdm1> FDm;
+    QdTeste::TCaixasRoteirizadas Caixas;
+    QdTeste::TModalRoteirizado Modais;
+    QdTeste::TPastaTemporaria Saida;
+};
+
+TEST_F(TTelasSPEDTest, OArquivoDoMesDeDemonstracaoPassaNaVerificacao) {
+    QString arquivo;
+    Rodar([&](TfrmDlgGerarSPED_SINTEGRA& f) { arquivo = f.UltimoArquivo(); });
+    ASSERT_FALSE(arquivo.isEmpty()) << Falha.toStdString() << Caixas.Ultima().Texto.toStdString();
+    EXPECT_TRUE(Caixas.Ultima().Texto.contains(QStringLiteral("gerado com sucesso")));
+    QStringList linhas = QString::fromLatin1(QdTeste::LerArquivo(arquivo)).split(QStringLiteral("\r\n"));
+    linhas.removeLast();
+    const QStringList faltas = VerificadorSPED::Verificar(linhas);
+    EXPECT_TRUE(faltas.isEmpty()) << faltas.join(u'\n').toStdString();
+    // The demo month has notes, coupons, receipts, a freight bill and an inventory.
+    for (const char* r : {"|C100|", "|C190|", "|C400|", "|C800|", "|D100|", "|H010|", "|0150|", "|0200|"})
+        EXPECT_TRUE(linhas.join(u'\n').contains(QLatin1String(r))) << r;
+    EXPECT_TRUE(QFile::exists(Saida.Arquivo(QStringLiteral("sped.qdlog"))));
+}
+
+TEST_F(TTelasSPEDTest, FalhaNoBlocoCNaoGravaArquivoEFicaNoLog) {
+    // A note whose lines add up beyond what an amount can hold: the analytic
+    // records of block C fail on it.
+    Executar(QStringLiteral("update notas_items set nvalorliquido = 900000000000000 where nota_id = (select min(n.id) "
+                            "from notas n where n.acodempresa = '1' and n.tipo = 'S' and n.modelo = '55' "
+                            "and n.astatus = 'E' and n.dvenda between '2026-12-01' and '2026-12-31 23:59:59' "
+                            "and (select count(*) from notas_items i where i.nota_id = n.id) > 1)"));
+    QString status;
+    QStringList log;
+    Rodar([&](TfrmDlgGerarSPED_SINTEGRA& f) {
+        status = f.StatusBar1->text();
+        log = f.Log();
+    });
+    EXPECT_TRUE(Arquivos().isEmpty());
+    EXPECT_TRUE(status.startsWith(QStringLiteral("Erro: "))) << status.toStdString();
+    EXPECT_TRUE(Falha.contains(QStringLiteral("overflow"))) << Falha.toStdString();
+    const QString gravado = QString::fromLatin1(QdTeste::LerArquivo(Saida.Arquivo(QStringLiteral("sped.qdlog"))));
+    EXPECT_TRUE(gravado.contains(QStringLiteral("Gerando o registro C100"))) << gravado.toStdString();
+    EXPECT_TRUE(gravado.contains(status)) << gravado.toStdString();
+    EXPECT_FALSE(log.isEmpty());
+}
+
+}  // namespace tst_uTelasSPED_impl
