@@ -126,3 +126,7 @@ void RegistrarTelasEntregas(TMainFormController& Hub);
 // reasons, the exchange requests and their listing, the returns in a period
 // and by product, and the RMA follow-up.
 void RegistrarTelasDevolucoes(TMainFormController& Hub);
+
+// The sales goals per seller and per mechanic, the holidays' registry, the net
+// revenue evolution and the mechanics' sales volume.
+void RegistrarTelasMetas(TMainFormController& Hub);
