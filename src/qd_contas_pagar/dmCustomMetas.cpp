@@ -9,27 +9,33 @@
 
 namespace dmCustomMetas_impl {
 
-QString Mes(int M) { return QStringLiteral("MES_%1").arg(M, 2, 10, QLatin1Char('0')); }
-
-QStringList Colunas(const QString& Chave) {
+QStringList Colunas(const QString& Chave, const QStringList& Familias) {
     QStringList c{QStringLiteral("ACODEMPRESA"), QStringLiteral("ANO"), Chave.toUpper(), QStringLiteral("ID")};
-    for (int m = 1; m <= 12; ++m) c << Mes(m);
+    for (const QString& f : Familias)
+        for (int m = 1; m <= 12; ++m) c << TCustomMetas::CampoMes(m, f);
     return c;
 }
 
-const char* const Totais[] = {"VR_TRIMESTRE_1", "VR_TRIMESTRE_2", "VR_TRIMESTRE_3", "VR_TRIMESTRE_4", "VR_ANUAL"};
+QStringList Totais(const QStringList& Familias) {
+    QStringList t;
+    for (const QString& f : Familias) {
+        for (int q = 1; q <= 4; ++q) t << TCustomMetas::CampoTrimestre(q, f);
+        t << TCustomMetas::CampoAnual(f);
+    }
+    return t;
+}
 
 }  // namespace dmCustomMetas_impl
 
 using namespace dmCustomMetas_impl;
 
 TCustomMetas::TCustomMetas(QObject* Owner, TDBContext Ctx, const QString& Tabela, const QString& Chave,
-                           const QString& Campos, const QString& Tabelas)
-    : TDataSetBizObj(Owner, Ctx), FTabela(Tabela) {
+                           const QString& Campos, const QString& Tabelas, const QStringList& Familias)
+    : TDataSetBizObj(Owner, Ctx), FTabela(Tabela), FChave(Chave), FFamilias(Familias) {
     qryDados.Campos = Campos;
     qryDados.Tabelas = Tabelas;
     qryDados.SQL().SetText(QStringLiteral("select ") + Campos + QStringLiteral(" from ") + Tabelas);
-    const QStringList colunas = Colunas(Chave);
+    const QStringList colunas = Colunas(Chave, Familias);
     QStringList parametros, atribuicoes;
     for (const QString& c : colunas) {
         parametros << u':' + c;
@@ -43,7 +49,7 @@ TCustomMetas::TCustomMetas(QObject* Owner, TDBContext Ctx, const QString& Tabela
                                          .arg(tabela, atribuicoes.join(QStringLiteral(",\n"))));
     IBUpdateSQL1.DeleteSQL().SetText(QStringLiteral("delete from %1\nwhere\n  ID = :OLD_ID").arg(tabela));
     IBUpdateSQL1.RefreshSQL().SetText(QStringLiteral("Select *\nfrom %1 \nwhere\n  ID = :ID").arg(tabela));
-    for (const char* t : Totais) qryDados.AddField(QLatin1String(t), ftBCD, 4, fkCalculated);
+    for (const QString& t : Totais(Familias)) qryDados.AddField(t, ftBCD, 4, fkCalculated);
     qryDados.OnCalcFields = [this](TDataSet& D) { qryDadosCalcFields(D); };
     qryDados.AfterOpen = [this](TDataSet& D) { qryDadosAfterOpen(D); };
     qryDados.OnNewRecord = [this](TDataSet& D) { qryDadosNewRecord(D); };
@@ -75,6 +81,19 @@ bool TCustomMetas::CheckExist(const QVariant& Key) {
 
 void TCustomMetas::SetAno(int Ano) { qryDados.FieldByName(QStringLiteral("ANO")).SetAsInteger(Ano); }
 
+QString TCustomMetas::CampoMes(int Mes, const QString& Familia) {
+    const QString mes = QStringLiteral("MES_%1").arg(Mes, 2, 10, QLatin1Char('0'));
+    return Familia.isEmpty() ? mes : mes + u'_' + Familia.toUpper();
+}
+
+QString TCustomMetas::CampoTrimestre(int Trimestre, const QString& Familia) {
+    return QStringLiteral("VR_%1TRIMESTRE_%2").arg(Familia.isEmpty() ? QString() : Familia.toUpper() + u'_').arg(Trimestre);
+}
+
+QString TCustomMetas::CampoAnual(const QString& Familia) {
+    return QStringLiteral("VR_%1ANUAL").arg(Familia.isEmpty() ? QString() : Familia.toUpper() + u'_');
+}
+
 bool TCustomMetas::FindByAnoChave(int Ano, const QString& CondicaoCodigo, int Codigo) {
     return AbrirComCondicoes({QStringLiteral("mc.ano = :ano"), CondicaoCodigo},
                              {{QStringLiteral("ano"), Ano}, {QStringLiteral("codigo"), Codigo}});
@@ -89,19 +108,47 @@ bool TCustomMetas::Existe(const QString& Sql, int Ano, int Codigo) {
     return q->Fields()[0].AsInteger() > 0;
 }
 
+bool TCustomMetas::AbrirDaEmpresa() {
+    qryDados.Ordem.clear();
+    return AbrirComCondicoes({QStringLiteral("mc.acodempresa = :acodempresa")},
+                             {{QStringLiteral("acodempresa"), CodigoEmpresaAtual()}});
+}
+
+bool TCustomMetas::FindByAnoChaveNaEmpresa(int Ano, int Codigo) {
+    return AbrirComCondicoes({QStringLiteral("mc.ano = :ano"), QStringLiteral("mc.%1 = :codigo").arg(FChave),
+                              QStringLiteral("mc.acodempresa = :acodempresa")},
+                             {{QStringLiteral("ano"), Ano},
+                              {QStringLiteral("codigo"), Codigo},
+                              {QStringLiteral("acodempresa"), CodigoEmpresaAtual()}});
+}
+
+bool TCustomMetas::ExisteNaEmpresa(const QString& Tabela, const QString& Chave, int Ano, int Codigo) {
+    IConsultaPtr q = ConsultaFactory->NovaConsulta();
+    q->GetSQL().SetText(QStringLiteral("select * from %1 where ano = :ano and %2 = :codigo and acodempresa = "
+                                       ":acodempresa")
+                            .arg(Tabela, Chave));
+    q->ParamByName(QStringLiteral("ano")).SetAsInteger(Ano);
+    q->ParamByName(QStringLiteral("codigo")).SetAsInteger(Codigo);
+    q->ParamByName(QStringLiteral("acodempresa")).SetAsString(CodigoEmpresaAtual());
+    q->Open();
+    return !q->Eof();
+}
+
 void TCustomMetas::qryDadosAfterOpen(TDataSet& DataSet) {
     // The months' rule says what a row needs; the joined columns need nothing.
     for (const auto& Campo : DataSet.Fields()) Campo->SetRequired(false);
-    for (int m = 1; m <= 12; ++m) {
-        TField& f = DataSet.FieldByName(Mes(m));
-        f.OnValidate = TValidadorCampos::ValidarValor;
-        f.SetDisplayFormat(QStringLiteral("#,###,###,##0.00"));
-    }
-    for (const char* t : Totais) DataSet.FieldByName(QLatin1String(t)).SetDisplayFormat(QStringLiteral("#,###,###,##0.00"));
+    for (const QString& familia : FFamilias)
+        for (int m = 1; m <= 12; ++m) {
+            TField& f = DataSet.FieldByName(CampoMes(m, familia));
+            f.OnValidate = TValidadorCampos::ValidarValor;
+            f.SetDisplayFormat(QStringLiteral("#,###,###,##0.00"));
+        }
+    for (const QString& t : Totais(FFamilias)) DataSet.FieldByName(t).SetDisplayFormat(QStringLiteral("#,###,###,##0.00"));
 }
 
 void TCustomMetas::qryDadosNewRecord(TDataSet& DataSet) {
-    for (int m = 1; m <= 12; ++m) DataSet.FieldByName(Mes(m)).SetAsCurrency(Currency());
+    for (const QString& familia : FFamilias)
+        for (int m = 1; m <= 12; ++m) DataSet.FieldByName(CampoMes(m, familia)).SetAsCurrency(Currency());
     DataSet.FieldByName(QStringLiteral("ACODEMPRESA")).SetAsString(CodigoEmpresaAtual());
 }
 
@@ -117,12 +164,15 @@ void TCustomMetas::qryDadosBeforePost(TDataSet& DataSet) {
 }
 
 void TCustomMetas::qryDadosCalcFields(TDataSet& DataSet) {
-    Currency ano;
-    for (int t = 0; t < 4; ++t) {
-        Currency trimestre;
-        for (int m = 3 * t + 1; m <= 3 * t + 3; ++m) trimestre = trimestre + DataSet.FieldByName(Mes(m)).AsCurrency();
-        DataSet.FieldByName(QLatin1String(Totais[t])).SetAsCurrency(trimestre);
-        ano = ano + trimestre;
+    for (const QString& familia : FFamilias) {
+        Currency ano;
+        for (int t = 1; t <= 4; ++t) {
+            Currency trimestre;
+            for (int m = 3 * t - 2; m <= 3 * t; ++m)
+                trimestre = trimestre + DataSet.FieldByName(CampoMes(m, familia)).AsCurrency();
+            DataSet.FieldByName(CampoTrimestre(t, familia)).SetAsCurrency(trimestre);
+            ano = ano + trimestre;
+        }
+        DataSet.FieldByName(CampoAnual(familia)).SetAsCurrency(ano);
     }
-    DataSet.FieldByName(QStringLiteral("VR_ANUAL")).SetAsCurrency(ano);
 }

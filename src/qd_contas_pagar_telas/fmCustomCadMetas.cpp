@@ -7,6 +7,7 @@
 #include <StdCtrls.h>
 #include <SysUtils.h>
 #include <dmImageLists.h>
+#include <dmUsuarios.h>
 #include <ztDBEdits.h>
 #include <ztDialogs.h>
 
@@ -36,7 +37,9 @@ TDBEdit* NovoValor(QWidget* Pai, const QString& Nome, TDataSource& Fonte, const 
 
 using namespace fmCustomCadMetas_impl;
 
-TfrmCustomCadMetas::TfrmCustomCadMetas(QWidget* Owner, const TTextos& Textos) : TfrmCadDataSet(Owner), FTextos(Textos) {
+TfrmCustomCadMetas::TfrmCustomCadMetas(QWidget* Owner, const TTextos& Textos, const QList<TFamilia>& Familias,
+                                       int AnoMinimo)
+    : TfrmCadDataSet(Owner), FTextos(Textos), FFamilias(Familias), FAnoMinimo(AnoMinimo) {
     CriarComponentes();
 }
 
@@ -81,41 +84,69 @@ void TfrmCustomCadMetas::CriarComponentes() {
     chave->setColumnStretch(4, 1);
     vertical->addLayout(chave);
 
+    // Two families: a column each under its title, the months named short.
+    const bool duas = FFamilias.size() > 1;
+    TDBEdit** meses[2] = {edtMes, edtMes2};
+    TDBEdit** trimestresEdits[2] = {edtTrimestre, edtTrimestre2};
     auto* trimestres = new QHBoxLayout;
     for (int t = 0; t < 4; ++t) {
         auto* grupo = new QGroupBox(QString::fromUtf8("%1° Trimestre").arg(t + 1), painel);
         grupo->setObjectName(QStringLiteral("gbTrimestre%1").arg(t + 1));
         auto* g = new QGridLayout(grupo);
-        for (int i = 0; i < 3; ++i) {
-            const int m = 3 * t + i + 1;
-            edtMes[m - 1] = NovoValor(grupo, QStringLiteral("edtMes%1").arg(m, 2, 10, QLatin1Char('0')), DSDados,
-                                      QStringLiteral("MES_%1").arg(m, 2, 10, QLatin1Char('0')), false);
-            auto* rotulo = new QLabel(QString::fromUtf8("Mês %1:").arg(m), grupo);
-            rotulo->setBuddy(edtMes[m - 1]);
-            g->addWidget(rotulo, i, 0);
-            g->addWidget(edtMes[m - 1], i, 1);
+        const int topo = duas ? 1 : 0;
+        for (int f = 0; f < FFamilias.size() && f < 2; ++f) {
+            const QString& familia = FFamilias[f].Nome;
+            const QString sufixo = f == 0 ? QString() : QString::number(f + 1);
+            if (duas) g->addWidget(new QLabel(FFamilias[f].Titulo, grupo), 0, f + 1);
+            for (int i = 0; i < 3; ++i) {
+                const int m = 3 * t + i + 1;
+                TDBEdit*& e = meses[f][m - 1];
+                e = NovoValor(grupo, QStringLiteral("edtMes%1%2").arg(m, 2, 10, QLatin1Char('0')).arg(sufixo),
+                              DSDados, TCustomMetas::CampoMes(m, familia), false);
+                if (f == 0) {
+                    const QString rotulo = duas ? FormatSettings.ShortMonthNames[m - 1].left(3) + u':'
+                                                : QString::fromUtf8("Mês %1:").arg(m);
+                    auto* l = new QLabel(rotulo.left(1).toUpper() + rotulo.mid(1), grupo);
+                    l->setBuddy(e);
+                    g->addWidget(l, topo + i, 0);
+                }
+                g->addWidget(e, topo + i, f + 1);
+            }
+            trimestresEdits[f][t] = NovoValor(grupo, QStringLiteral("edtTrimestre%1%2").arg(t + 1).arg(sufixo),
+                                              DSDados, TCustomMetas::CampoTrimestre(t + 1, familia), true);
+            g->addWidget(trimestresEdits[f][t], topo + 3, f + 1);
         }
-        edtTrimestre[t] = NovoValor(grupo, QStringLiteral("edtTrimestre%1").arg(t + 1), DSDados,
-                                    QStringLiteral("VR_TRIMESTRE_%1").arg(t + 1), true);
-        g->addWidget(new QLabel(QStringLiteral("Total:"), grupo), 3, 0);
-        g->addWidget(edtTrimestre[t], 3, 1);
+        g->addWidget(new QLabel(QStringLiteral("Total:"), grupo), topo + 3, 0);
         trimestres->addWidget(grupo);
     }
     vertical->addLayout(trimestres);
 
-    auto* total = new QHBoxLayout;
-    lblTotalAno = new QLabel(QStringLiteral("Total do Ano:"), painel);
-    edtTotalAno = NovoValor(painel, QStringLiteral("edtTotalAno"), DSDados, QStringLiteral("VR_ANUAL"), true);
-    total->addStretch(1);
-    total->addWidget(lblTotalAno);
-    total->addWidget(edtTotalAno);
-    vertical->addLayout(total);
+    QLabel** rotulosAno[2] = {&lblTotalAno, &lblTotalAno2};
+    TDBEdit** totaisAno[2] = {&edtTotalAno, &edtTotalAno2};
+    for (int f = 0; f < FFamilias.size() && f < 2; ++f) {
+        auto* total = new QHBoxLayout;
+        *rotulosAno[f] = new QLabel(duas ? QStringLiteral("Total do Ano (%1):").arg(FFamilias[f].Titulo)
+                                         : QStringLiteral("Total do Ano:"),
+                                    painel);
+        *totaisAno[f] = NovoValor(painel, f == 0 ? QStringLiteral("edtTotalAno") : QStringLiteral("edtTotalAno2"),
+                                  DSDados, TCustomMetas::CampoAnual(FFamilias[f].Nome), true);
+        total->addStretch(1);
+        total->addWidget(*rotulosAno[f]);
+        total->addWidget(*totaisAno[f]);
+        vertical->addLayout(total);
+    }
     vertical->addStretch(1);
     AdicionarAoCorpo(painel);
 
     setTabOrder(edtAno, edtCodigo);
-    setTabOrder(edtCodigo, edtMes[0]);
-    for (int m = 1; m < 12; ++m) setTabOrder(edtMes[m - 1], edtMes[m]);
+    // Month by month, the families of a month next to each other.
+    QList<TDBEdit*> ordem;
+    for (int m = 0; m < 12; ++m) {
+        ordem << edtMes[m];
+        if (duas) ordem << edtMes2[m];
+    }
+    setTabOrder(edtCodigo, ordem.first());
+    for (int i = 1; i < ordem.size(); ++i) setTabOrder(ordem[i - 1], ordem[i]);
 
     actImprimir->setToolTip(QStringLiteral("Clique aqui para imprimir a listagem das metas"));
     actImprimir->OnExecute = [this](TAction&) { Imprimir(); };
@@ -124,7 +155,7 @@ void TfrmCustomCadMetas::CriarComponentes() {
     Ligar(edtCodigo, &TztCustomEdit::Exit, this, &TfrmCustomCadMetas::edtCodigoExit);
     Ligar(spdFind, &QToolButton::clicked, this, &TfrmCustomCadMetas::spdFindClick);
     // December back to January while the months are being typed.
-    Ligar(edtMes[11], &TztCustomEdit::Exit, this, [this] {
+    Ligar(ordem.last(), &TztCustomEdit::Exit, this, [this] {
         if (ActiveControl() == edtAno) edtMes[0]->setFocus(Qt::TabFocusReason);
     });
 }
@@ -237,7 +268,10 @@ void TfrmCustomCadMetas::edtCodigoExit() {
             MostrarAviso(QString::fromUtf8("Meta já cadastrada"));
             edtAno->setFocus(Qt::OtherFocusReason);
         }
-    } else if (estado == dsBrowse && !CarregarMeta(ano, codigo)) {
+    } else if (estado == dsBrowse) {
+        // Looking a goal up is a query of the registry (a no-op without a program key).
+        ExigirDireitoDoPrograma(&TPermissoes::PodeConsultar);
+        if (CarregarMeta(ano, codigo)) return;
         MostrarAviso(QString::fromUtf8("Registro não encontrado"));
         edtAno->setFocus(Qt::OtherFocusReason);
     }

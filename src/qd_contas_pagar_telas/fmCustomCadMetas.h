@@ -2,12 +2,16 @@
 // a key (a cost centre's code or a category's) load or start a budget, the
 // twelve months are typed in four quarter boxes with their totals and the
 // year's. The families say how their key is looked up, searched and printed.
-// These screens check no rights of their own.
+// A goal kept in two families of months (a mechanic's products and services)
+// shows both side by side in each quarter box, with their own totals.
+// The budget screens check no rights of their own.
 #pragma once
 
 #include <fmCadDataSet.h>
 
 #include <uAppCore.h>
+
+#include <QList>
 
 class QLabel;
 class TCustomMetas;
@@ -29,6 +33,11 @@ public:
     TDBEdit* edtTrimestre[4]{};
     QLabel* lblTotalAno{};
     TDBEdit* edtTotalAno{};
+    // The second family's edits; null with one family.
+    TDBEdit* edtMes2[12]{};
+    TDBEdit* edtTrimestre2[4]{};
+    QLabel* lblTotalAno2{};
+    TDBEdit* edtTotalAno2{};
 
     TCustomMetas* Metas() const { return FMetas; }
     void FormKeyDown(Word& Key, TShiftState Shift) override;
@@ -48,7 +57,14 @@ protected:
         const char* JaCriada;
         const char* Invalido;
     };
-    TfrmCustomCadMetas(QWidget* Owner, const TTextos& Textos);
+    // A family of months: its column suffix ("" or "PRODUTOS") and its title.
+    struct TFamilia {
+        QString Nome;
+        QString Titulo;
+    };
+    // Years below AnoMinimo or above 2100 are refused.
+    TfrmCustomCadMetas(QWidget* Owner, const TTextos& Textos, const QList<TFamilia>& Familias = {TFamilia()},
+                       int AnoMinimo = 1900);
 
     virtual TCustomMetas* CriarMetas(TDBContext Ctx) = 0;
     // True with the key's description when the key exists.
@@ -68,7 +84,9 @@ protected:
 private:
     void CriarComponentes();
     void Limpar();
-    static bool AnoValido(int Ano) { return Ano >= 1900 && Ano <= 2100; }
+    bool AnoValido(int Ano) const { return Ano >= FAnoMinimo && Ano <= 2100; }
     TTextos FTextos;
+    QList<TFamilia> FFamilias;
+    int FAnoMinimo;
     TCustomMetas* FMetas = nullptr;  // owned by the form
 };

@@ -337,4 +337,5 @@ void RegistrarTelas(TMainFormController& Hub) {
     RegistrarTelasEntregas(Hub);
     RegistrarTelasDevolucoes(Hub);
     RegistrarTelasFinanceiroCreditos(Hub);
+    RegistrarTelasMetas(Hub);
 }

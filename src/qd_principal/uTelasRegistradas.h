@@ -130,3 +130,6 @@ void RegistrarTelasDevolucoes(TMainFormController& Hub);
 // The money core's tools: the reversal of an order's payment and the check
 // of a document's authentication code.
 void RegistrarTelasFinanceiroCreditos(TMainFormController& Hub);
+// The sales goals per seller and per mechanic, the holidays' registry, the net
+// revenue evolution and the mechanics' sales volume.
+void RegistrarTelasMetas(TMainFormController& Hub);
