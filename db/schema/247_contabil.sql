@@ -18,37 +18,14 @@ alter table CONTAS_CONTABEIS drop UID;
 alter table CONTAS_CONTABEIS add UID varchar(38) character set ISO8859_1;
 create unique index UNQ_CONTAS_CTB_UID on CONTAS_CONTABEIS (UID);
 
--- The current balance of an account, in its own nature (debits less
--- credits for a debit account, the reverse for a credit one), over the
--- account and all the accounts below it: what the ledger screens show beside
--- each account. Read only; the entries are the one source. The view asks the
--- procedure per row, so a condition on the account computes that one alone.
-set term ^ ;
-create procedure SP_GET_SALDO_ATUAL_CONTA_CTB (
-  CONTA_ID  integer)
-returns (
-  SALDO_ATUAL  numeric(18,2))
-as
-  declare variable v_tipo char(1) character set ISO8859_1;
-  declare variable v_debitos numeric(18,2);
-  declare variable v_creditos numeric(18,2);
-begin
-  select tipo from contas_contabeis where row_id = :conta_id into :v_tipo;
-  with recursive arvore as (
-    select row_id from contas_contabeis where row_id = :conta_id
-    union all
-    select c.row_id from contas_contabeis c inner join arvore a on (c.conta_mae_id = a.row_id))
-  select coalesce(sum(iif(l.conta_deb_id = a.row_id, l.valor, 0)), 0),
-         coalesce(sum(iif(l.conta_cred_id = a.row_id, l.valor, 0)), 0)
-    from arvore a
-    inner join contas_contabeis_lanc l
-      on (l.conta_deb_id = a.row_id or l.conta_cred_id = a.row_id)
-    into :v_debitos, :v_creditos;
-  saldo_atual = iif(coalesce(v_tipo, 'D') = 'C', v_creditos - v_debitos, v_debitos - v_creditos);
-  suspend;
-end^
-set term ; ^
-
+-- The current balance of an account: its balance at the end of time in
+-- every company that has entries (SP_GET_SALDO_CONTA: in its own nature, over the account and
+-- all the accounts below it), added up. What the ledger screens show beside
+-- each account; read only, the entries are the one source. Asked per row, so
+-- a condition on the account computes that one alone.
 create view CONTAS_CONTABEIS_SALDOS (CONTA_ID, SALDO_ATUAL) as
-  select c.ROW_ID, (select s.SALDO_ATUAL from SP_GET_SALDO_ATUAL_CONTA_CTB(c.ROW_ID) s)
+  select c.ROW_ID,
+         (select cast(coalesce(sum(s.SALDO), 0) as numeric(18,2))
+            from (select distinct CODEMPRESA from CONTAS_CONTABEIS_LANC) e
+            cross join SP_GET_SALDO_CONTA(e.CODEMPRESA, c.ROW_ID, date '9999-12-31') s)
     from CONTAS_CONTABEIS c;

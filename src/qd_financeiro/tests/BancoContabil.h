@@ -2,6 +2,8 @@
 // "disponível", a synthetic group, and an expense.
 #pragma once
 
+#include "LancamentosGravados.h"
+
 #include "../../qd_negocio/tests/BancoNegocio.h"
 
 class TBancoContabil : public TBancoNegocio {
@@ -29,15 +31,5 @@ protected:
         Logar(7);
     }
 
-    // The entries as "debit>credit value status|description", in order.
-    QStringList Lancamentos() {
-        QStringList l;
-        for (const fb::Row& r : Consultar(QStringLiteral(
-                 "select l.conta_deb_id, l.conta_cred_id, cast(l.valor as varchar(20)), coalesce(l.status, '-'), "
-                 "t.descricao from contas_contabeis_lanc l join contas_contabeis_trans t on (t.row_id = "
-                 "l.transacao_id) order by l.row_id")))
-            l << QStringLiteral("%1>%2 %3 %4|%5")
-                     .arg(r[0].toString(), r[1].toString(), r[2].toString(), r[3].toString(), r[4].toString());
-        return l;
-    }
+    QStringList Lancamentos() { return TextoLancamentos(Consultar(SqlLancamentosGravados)); }
 };
