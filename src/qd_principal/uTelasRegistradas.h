@@ -126,3 +126,7 @@ void RegistrarTelasEntregas(TMainFormController& Hub);
 // reasons, the exchange requests and their listing, the returns in a period
 // and by product, and the RMA follow-up.
 void RegistrarTelasDevolucoes(TMainFormController& Hub);
+
+// The ledger: the chart of accounts, its overview with balances, the manual
+// movements and the initial launch, and the result-centre roles.
+void RegistrarTelasContabil(TMainFormController& Hub);
