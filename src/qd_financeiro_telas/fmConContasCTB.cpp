@@ -37,10 +37,10 @@ QTreeWidget* NovaArvore(QWidget* Pai, const char* Nome) {
     auto* t = new QTreeWidget(Pai);
     t->setObjectName(QLatin1String(Nome));
     t->setHeaderLabels({QStringLiteral("Codigo"), QString(), QStringLiteral("Descricao "), QStringLiteral("Saldo")});
-    t->setColumnWidth(colCodigo, 150);
+    t->setColumnWidth(colCodigo, 175);
     t->setColumnWidth(colBranco, 8);
-    t->setColumnWidth(colDescricao, 190);
-    t->setColumnWidth(colSaldo, 110);
+    t->setColumnWidth(colDescricao, 175);
+    t->setColumnWidth(colSaldo, 100);
     t->setEditTriggers(QAbstractItemView::NoEditTriggers);
     return t;
 }

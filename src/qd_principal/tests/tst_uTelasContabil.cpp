@@ -30,10 +30,18 @@ protected:
             if (w->objectName().startsWith(QLatin1String("frmC"))) telas << w;
         for (const QPointer<QWidget>& w : telas) delete w.data();
     }
+    // Most of the ledger's entries are hidden by the menus' design (the
+    // overview only for customer 4, the initial launch even disabled), and a
+    // hidden action does not run: shown here as a company that uses them.
+    static TAction* Mostrar(const char* Acao) {
+        TAction* a = MainFormController->Acao(QLatin1String(Acao));
+        a->SetVisible(true);
+        a->SetEnabled(true);
+        return a;
+    }
     template <class T>
     T* AbrirPelaAcao(const char* Acao, const char* Nome) {
-        TAction* a = MainFormController->Acao(QLatin1String(Acao));
-        EXPECT_TRUE(a->Execute()) << Acao;
+        EXPECT_TRUE(Mostrar(Acao)->Execute()) << Acao;
         auto* f = Aberta<T>(Nome);
         EXPECT_NE(f, nullptr) << Nome;
         if (f) EXPECT_TRUE(QdTeste::Ativar(f));
@@ -105,17 +113,15 @@ TEST_F(TTelasContabilTest, TheManualMovementPostsFromTheDemoCash) {
         EXPECT_EQ(Caixas.Ultima().Texto, QStringLiteral("A origem e o destino dos recursos estão iguais"));
         return int(mrCancel);
     });
-    ASSERT_TRUE(MainFormController->Acao(QStringLiteral("actLancamentosContabeis"))->Execute());
+    ASSERT_TRUE(Mostrar("actLancamentosContabeis")->Execute());
     EXPECT_EQ(Modal.Executados(), 1);
     EXPECT_EQ(Linhas(QStringLiteral("select t.descricao, l.conta_deb_id, l.conta_cred_id, l.valor, l.status from "
                                     "contas_contabeis_lanc l join contas_contabeis_trans t on (t.row_id = "
                                     "l.transacao_id) where l.row_id > 9")),
-              QStringLiteral("ENERGIA DEZEMBRO:21:4:310.75:M"));
+              QStringLiteral("ENERGIA DEZEMBRO:21:4:310,75:M"));
 }
 
-// The old design keeps this action disabled; its screen still opens from it.
 TEST_F(TTelasContabilTest, TheInitialLaunchOpensFromItsAction) {
-    MainFormController->Acao(QStringLiteral("actAbrirConfigOperacoesContabeis"))->SetEnabled(true);
     auto* f = AbrirPelaAcao<TfrmConfigOperacoesContabeis>("actAbrirConfigOperacoesContabeis",
                                                           "frmConfigOperacoesContabeis");
     ASSERT_NE(f, nullptr);
