@@ -94,6 +94,7 @@ void TfrmCadContasContabeis::CriarComponentes() {
     vstContas->setColumnWidth(colDescricao, 360);
     vstContas->setColumnWidth(colClassificacao, 110);
     vstContas->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    vstContas->setMinimumHeight(270);
 
     g->addWidget(new QLabel(QStringLiteral("Classificação"), painel), 0, 0, 1, 2);
     g->addWidget(new QLabel(QStringLiteral("Tipo"), painel), 0, 2);
