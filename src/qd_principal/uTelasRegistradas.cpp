@@ -338,4 +338,5 @@ void RegistrarTelas(TMainFormController& Hub) {
     RegistrarTelasDevolucoes(Hub);
     RegistrarTelasFinanceiroCreditos(Hub);
     RegistrarTelasMetas(Hub);
+    RegistrarTelasContabil(Hub);
 }

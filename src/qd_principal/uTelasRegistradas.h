@@ -133,3 +133,6 @@ void RegistrarTelasFinanceiroCreditos(TMainFormController& Hub);
 // The sales goals per seller and per mechanic, the holidays' registry, the net
 // revenue evolution and the mechanics' sales volume.
 void RegistrarTelasMetas(TMainFormController& Hub);
+// The ledger: the chart of accounts, its overview with balances, the manual
+// movements and the initial launch, and the result-centre roles.
+void RegistrarTelasContabil(TMainFormController& Hub);
