@@ -336,4 +336,5 @@ void RegistrarTelas(TMainFormController& Hub) {
     RegistrarTelasRelatorios(Hub);
     RegistrarTelasEntregas(Hub);
     RegistrarTelasDevolucoes(Hub);
+    RegistrarTelasComissoes(Hub);
 }

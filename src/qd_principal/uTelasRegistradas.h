@@ -126,3 +126,7 @@ void RegistrarTelasEntregas(TMainFormController& Hub);
 // reasons, the exchange requests and their listing, the returns in a period
 // and by product, and the RMA follow-up.
 void RegistrarTelasDevolucoes(TMainFormController& Hub);
+
+// The sellers' commission invoices: their closing, their reports and search,
+// the commission report dialog and the services and parts commissions.
+void RegistrarTelasComissoes(TMainFormController& Hub);
