@@ -357,9 +357,8 @@ void TfrmDlgPropRecebimento::MoverComissoes() {
     if (q->IsEmpty()) return;
     // In the settlement's own transaction: a settlement rolled back leaves
     // the launches where they were.
-    TFaturaComissoes::CreatePorNumero(FSessao->Contexto(),
-                                      Format(QStringLiteral("%.3d-000000/A"), {q->Fields()[0].AsInteger()}))
-        ->MoverLancamentosTitulo(id);
+    TFaturaComissoes::CreatePorNumero(FSessao, Format(QStringLiteral("%.3d-000000/A"), {q->Fields()[0].AsInteger()}))
+        ->TransferirLancamentosTitulo(id);
 }
 
 void TfrmDlgPropRecebimento::GerarTituloRestante(Currency Restante) {

@@ -339,4 +339,5 @@ void RegistrarTelas(TMainFormController& Hub) {
     RegistrarTelasFinanceiroCreditos(Hub);
     RegistrarTelasMetas(Hub);
     RegistrarTelasContabil(Hub);
+    RegistrarTelasComissoes(Hub);
 }

@@ -136,3 +136,6 @@ void RegistrarTelasMetas(TMainFormController& Hub);
 // The ledger: the chart of accounts, its overview with balances, the manual
 // movements and the initial launch, and the result-centre roles.
 void RegistrarTelasContabil(TMainFormController& Hub);
+// The sellers' commission invoices: their closing, their reports and search,
+// the commission report dialog and the services and parts commissions.
+void RegistrarTelasComissoes(TMainFormController& Hub);

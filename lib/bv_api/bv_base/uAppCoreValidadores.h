@@ -124,4 +124,7 @@ public:
     // "999-999999/A": characters 5 to 10 are "000000" or a year 2000–3000 and
     // a month 1–12; the letter is one of A B C D I.
     static bool ValidarNumeroFatura(const QString& Numero);
+    // The commission invoices are numbered by the same rule ("vvv-aaaamm/L");
+    // a seller code of 1000 or more makes a 13-character number, refused.
+    static bool ValidarNumeroFaturaComissoes(const QString& Numero) { return ValidarNumeroFatura(Numero); }
 };

@@ -1,0 +1,42 @@
+// Unit repComissoesVendCorrServicosPecasSeparado: commissions on the lines of
+// sales orders, parts and services apart, per seller or broker over a
+// period. The service-order twin (repComissoesServicosPecasSintetico) shares
+// the layout and adds the chart of the first 20 participants.
+#pragma once
+
+#include <repGenHeader.h>
+#include <uAppCoreValores.h>
+#include <uComissoesServicosPecas.h>
+
+class TQRChart;
+class TQRMemo;
+
+class TqrComissoesVendCorrServicosPecasSeparado : public TqrGenHeader {
+public:
+    TqrComissoesVendCorrServicosPecasSeparado();
+    ~TqrComissoesVendCorrServicosPecasSeparado() override;
+
+    // Parametros: the dialog's six values (status, participant kind, code or
+    // Null, order, participant's %, product's %). Needs the query right on
+    // the report's program ("Acesso negado" otherwise).
+    static void Executar(IPeriodoPtr Periodo, const QVariant& Parametros);
+
+    TQRBand* qrcFiltros{};
+    TQRBand* qrcGrafico{};
+    TQRChart* QRChart1{};
+    TQRLabel* qrlPeriodo{};
+    TQRLabel* qrlParticipante{};
+    TQRLabel* qrmFiltros{};
+
+protected:
+    explicit TqrComissoesVendCorrServicosPecasSeparado(TOrigemComissoesServicosPecas Origem);
+    static void Executar(TOrigemComissoesServicosPecas Origem, IPeriodoPtr Periodo, const QVariant& Parametros);
+    void qrGenericoBeforePrint(bool& PrintReport) override;
+
+private:
+    void CriarComponentes();
+    TOrigemComissoesServicosPecas FOrigem;
+    TConsultaComissoesServicosPecas FConsulta;
+    double FPecas = 0, FComissaoPecas = 0, FServicos = 0, FComissaoServicos = 0;
+    int FBarras = 0;
+};
