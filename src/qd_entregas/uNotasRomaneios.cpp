@@ -82,6 +82,30 @@ QString CpfOuCnpj(TDataSet& Cliente) {
 
 const QString Moldura = QStringLiteral("+") + QString(133, u'-') + QStringLiteral("+");
 
+// The "%.2n" of the roll slips: thousands separators and two decimals.
+QString Numero(Currency Valor) { return FormatCurr(QStringLiteral("#,##0.00"), Valor); }
+
+QString Data(const QVariant& Valor) {
+    return Valor.isNull() ? QString() : FormatDateTime(QStringLiteral("dd/mm/yyyy"), VarToDateTime(Valor));
+}
+
+int LinhasAvancar() { return qMax(0, GetLocalConfig().GetLinhasAvancar()); }
+
+// Lines one below the other on the roll, each from the left margin.
+class TRolo {
+public:
+    void Linha(const QString& Texto, bool Negrito = false) { PassthruTextOut(++FLinha, 0, Texto, Negrito); }
+    void Em(int Coluna, const QString& Texto) { PassthruTextOut(FLinha, Coluna, Texto, false); }
+    void Pular(int Linhas) { FLinha += Linhas; }
+    int Atual() const { return FLinha; }
+
+private:
+    int FLinha = GetPassthruRow();
+};
+
+// A whole line and its CR LF, for the layouts that write line by line.
+void Escrever(const QString& Texto) { PassthruWriteLn(Texto); }
+
 }  // namespace uNotasRomaneios_impl
 
 using namespace uNotasRomaneios_impl;
@@ -182,6 +206,10 @@ std::unique_ptr<TRomaneioNota> TRomaneioFactory::CriarRomaneio(Byte Modelo, TNot
         case 1: return std::make_unique<TRomaneioRelatorio>(Notas, cliente == 21 ? 21 : 1);
         case 2:
         case 3: return std::make_unique<TRomaneioRelatorio>(Notas, Modelo);
+        case 4:
+            if (cliente == 24) return std::make_unique<TRomaneioSaidaOMQ>(Notas);
+            return std::make_unique<TRomaneioSaidaBobina>(Notas);
+        case 5: return std::make_unique<TRomaneioSaidaEspelho>(Notas);
         default: break;
     }
     throw Exception(QStringLiteral("Modelo de Romaneio não implementado"));
@@ -396,4 +424,245 @@ void TRomaneioRelatorio::Imprimir() {
     const auto& imprimir = ServicosRomaneio().ImprimirRelatorio;
     if (!imprimir) throw EOperationError(QStringLiteral("Disponível em uma próxima versão"));
     FImpresso = imprimir(*this, FModelo);
+}
+
+// ---- The roll slips
+
+QString TRomaneioBobina::CodigoProduto() {
+    return Config && Config->GetReferenciaOuCodigo() ? Produtos().GetReferencia() : Notas().Items().GetCodProduto();
+}
+
+QString TRomaneioBobina::DescricaoLinha() {
+    const QString servico = Notas().Items().GetDescrServico();
+    return servico.trimmed().isEmpty() ? Produtos().GetDescricao() : servico;
+}
+
+QString TRomaneioBobina::DescricaoCFOP() {
+    QString descricao;
+    if (CFOPs().FindByKey(Notas().GetCFOP())) CFOPs().GetDescricao(descricao);
+    return descricao;
+}
+
+QString TRomaneioBobina::Transportador() {
+    const QVariant id = Notas().GetTransportadorID();
+    if (id.isNull()) return QString();
+    const QString nome = Fornecedores().FindByKey(id) ? Fornecedores().GetRazaoSocial() : QString();
+    return StrZero(id.toInt(), 5) + QStringLiteral(" - ") + nome;
+}
+
+QList<TRomaneioBobina::TLinha> TRomaneioBobina::Cabecalho(const QString& Fantasia, const QString& Regua,
+                                                          const QString& Destino) {
+    TNotas& n = Notas();
+    const TDateTime agora = Now();
+    const QVariant cliente = n.GetCodCliente();
+    QList<TLinha> linhas = {
+        {Format(QStringLiteral("Data        : %s    Hora: %s"),
+                {FormatDateTime(QStringLiteral("dd/mm/yyyy"), agora), FormatDateTime(QStringLiteral("hh:mm"), agora)}),
+         true},
+        {QStringLiteral("Romaneio No : ") + n.GetDocumento() + QStringLiteral(" ==>> S A I N D O"), true},
+        {QStringLiteral("Digitado por: ") + NomeUsuario(), true},
+        {Regua},
+        {QStringLiteral("CFOP        : ") + n.GetCFOP() + QStringLiteral(" - ") + DescricaoCFOP()},
+        {QStringLiteral("Emissao     : ") + Data(n.GetDataEntSaid())},
+        {QStringLiteral("Obs.:/Origem: ") + Fantasia, true},
+        {Destino},
+        {QStringLiteral("Cliente     : ") + StrZero(cliente.isNull() ? 0 : cliente.toInt(), 5) + QStringLiteral("-") +
+         n.GetNomeCliente()},
+        {QStringLiteral("Endereco    : ") + VarToStr(n.GetEndereco())},
+        {QStringLiteral("Bairro      : ") + VarToStr(n.GetBairro()) + QStringLiteral("  ") + VarToStr(n.GetCidade()) +
+         QStringLiteral("-") + VarToStr(n.GetUF())},
+        {QStringLiteral("Fone        : ") + VarToStr(n.GetFone())},
+        {QStringLiteral("CPF/CNPJ    : ") + PadR(VarToStr(n.GetCGC()), 20)},
+    };
+    if (const QString transp = Transportador(); !transp.isEmpty())
+        linhas.append({QStringLiteral("Transport.  : ") + transp});
+    linhas.append({QStringLiteral("Observacao  : ") + VarToStr(n.GetObservacao())});
+    return linhas;
+}
+
+void TRomaneioSaidaBobina::ImprimirLinhas() {
+    constexpr int Largura = 56;
+    PassthruWrite(QByteArray("\x1b\x30\x1bO\x1bP\x0f", 7));
+    const TEmpresaRomaneio empresa = EmpresaRomaneio();
+    TNotas& n = Notas();
+    TRolo rolo;
+    const auto r = [&](const QString& Texto) { rolo.Linha(PadR(Texto, Largura)); };
+    rolo.Linha(PadC(empresa.Fantasia, Largura), true);
+    rolo.Linha(PadC(empresa.Endereco, Largura), true);
+    if (!empresa.Fone.trimmed().isEmpty()) rolo.Linha(PadC(empresa.Fone, Largura), true);
+    const QString destino = PadC(QStringLiteral("-------------------- D E S T I N O --------------------"), Largura);
+    for (const TLinha& l : Cabecalho(empresa.Fantasia, QString(Largura, u'-'), destino))
+        rolo.Linha(PadR(l.Texto, Largura), l.Negrito);
+    rolo.Linha(QString(Largura, u'-'));
+    rolo.Linha(QStringLiteral("Codigo     Descricao           Qtde   Pr unit  Sub Total"), true);
+    rolo.Linha(QStringLiteral("========== ================ ======= ========= =========="));
+
+    TNotas_Items& itens = n.Items();
+    int impressos = 0;
+    for (itens.First(); !itens.Eof(); itens.Next(), ++impressos) {
+        Produtos().FindByKey(itens.GetCodProduto());
+        rolo.Linha(PadR(CodigoProduto(), 10));
+        rolo.Em(11, PadR(DescricaoLinha(), 16));
+        rolo.Em(28, PadL(FloatToStr(itens.GetQtde()), 6));
+        rolo.Em(34, PadC(Produtos().GetUnidade(), 2));
+        rolo.Em(36, PadL(Dinheiro(itens.GetPreco()), 9));
+        rolo.Em(45, PadL(Dinheiro(TotalLinha(itens)), 10));
+    }
+    rolo.Linha(QString(Largura, u'-'));
+    rolo.Linha(QStringLiteral("Qtde de Itens : ") + QString::number(impressos));
+    rolo.Em(25, QStringLiteral("Valor Bruto   : "));
+    rolo.Em(44, PadL(Numero(n.GetTotal() - n.GetTotDescIt()), 12));
+    rolo.Pular(1);
+    rolo.Em(25, QStringLiteral("Desc. Sub Tot : "));
+    rolo.Em(44, PadL(Numero(n.GetValorDesc()), 12));
+    rolo.Linha(QStringLiteral("Qtde Volumes   : ____"));
+    rolo.Em(25, QStringLiteral("Valor Liquido : "));
+    rolo.Em(44, PadL(Numero(n.GetValorContabil()), 12));
+    for (const char* assinatura : {"Autorizado :___/__/____ Ass:___________________________",
+                                   "Saida      :___/__/____ Ass:___________________________",
+                                   "Entrega    :___/__/____ Ass:___________________________"}) {
+        rolo.Pular(1);
+        r(QString::fromLatin1(assinatura));
+    }
+    rolo.Pular(2);
+    for (int k = 0; k < LinhasAvancar(); ++k) rolo.Linha(QStringLiteral(" "));
+    GravarLog(QStringLiteral("Romaneio Saida (Bobina) Impresso: ID: "));
+}
+
+void TRomaneioSaidaOMQ::ImprimirLinhas() {
+    constexpr int Largura = 66;
+    PassthruWrite(QByteArray("\x1b\x40\x1b\x0f\x1b\x61\x01", 7));
+    const TEmpresaRomaneio empresa = EmpresaRomaneio();
+    TNotas& n = Notas();
+    Escrever(empresa.Fantasia);
+    Escrever(empresa.Endereco);
+    if (!empresa.Fone.trimmed().isEmpty()) Escrever(empresa.Fone);
+    PassthruWrite(QByteArray("\x1b\x61\x00", 3));
+    for (const TLinha& l :
+         Cabecalho(empresa.Fantasia, QString(Largura, u'-'),
+                   QStringLiteral("-------------------------- D E S T I N O -------------------------")))
+        Escrever(l.Texto);
+    Escrever(QString(Largura, u'-'));
+    Escrever(QStringLiteral("Codigo Descricao                        Qtde Un  Pr Unit Sub Total"));
+    Escrever(QStringLiteral("====== ================================ ==== == ======== ========="));
+
+    TNotas_Items& itens = n.Items();
+    int impressos = 0;
+    for (itens.First(); !itens.Eof(); itens.Next(), ++impressos) {
+        Produtos().FindByKey(itens.GetCodProduto());
+        const QString codigo = CodigoProduto(), descricao = DescricaoLinha();
+        const auto valores = [&](const QString& Codigo, const QString& Descricao) {
+            return Format(QStringLiteral("%-6.6s %-32.32s %4.4s %2.2s %8.2n %9.2n"),
+                          {Codigo, Descricao, FloatToStr(itens.GetQtde()), Produtos().GetUnidade(),
+                           itens.GetPreco().ToDouble(), TotalLinha(itens).ToDouble()});
+        };
+        if (descricao.size() < 33) {
+            Escrever(valores(codigo, descricao));
+        } else {
+            Escrever(Format(QStringLiteral("%-6.6s %-49.49s"), {codigo, descricao}));
+            Escrever(valores(QString(), QString()));
+        }
+    }
+    Escrever(QString(Largura, u'-'));
+    Escrever(Format(QStringLiteral("Qtde de Itens : %4d                  Valor Bruto   : %12.2n"),
+                    {impressos, (n.GetTotal() - n.GetTotDescIt()).ToDouble()}));
+    Escrever(Format(QStringLiteral("                                      Desc. Sub Tot : %12.2n"),
+                    {n.GetValorDesc().ToDouble()}));
+    Escrever(Format(QStringLiteral("Qtde Volumes  : ____                  Valor Liquido : %12.2n"),
+                    {n.GetValorContabil().ToDouble()}));
+    for (const char* assinatura : {"Autorizado :___/__/____ Ass:___________________________",
+                                   "Saida      :___/__/____ Ass:___________________________",
+                                   "Entrega    :___/__/____ Ass:___________________________"}) {
+        Escrever(QString());
+        Escrever(QString::fromLatin1(assinatura));
+    }
+    for (int k = 0; k < LinhasAvancar(); ++k) Escrever(QString());
+    GravarLog(QStringLiteral("Romaneio Saida (Bobina) Impresso: ID: "));
+}
+
+void TRomaneioSaidaEspelho::Validar() {
+    ValidarCadastrada();
+    ValidarReimpressao(QStringLiteral("Acesso Negado."));
+}
+
+void TRomaneioSaidaEspelho::ImprimirLinhas() {
+    constexpr int Largura = 48;
+    const QByteArray comprimida("\x1bP\x0f", 3);
+    PassthruWrite(QByteArray("\x1bP\x12", 3));
+    if (const int c = CodigoCliente(); c == 16 || c == 25 || c == 32) PassthruWrite(comprimida);
+    PassthruWrite(QByteArray("\x1b\x32\x1bM\x1bO", 6));
+    if (GetLocalConfig().GetFonteComprimida()) PassthruWrite(comprimida);
+    const auto linha = [](const QString& Texto) { Escrever(PadR(Texto, Largura)); };
+    const QString regua(Largura, u'-');
+    const TEmpresaRomaneio empresa = EmpresaRomaneio();
+    TNotas& n = Notas();
+
+    linha(PadC(QStringLiteral(" * * *   L I S T A G E M   * * * "), Largura));
+    linha(QString());
+    linha(empresa.Fantasia);
+    linha(empresa.Endereco);
+    if (!empresa.Fone.trimmed().isEmpty()) linha(QStringLiteral("FONE: ") + empresa.Fone);
+    linha(regua);
+    linha(QStringLiteral("No DOC. : ") + n.GetDocumento());
+    linha(QStringLiteral("CFOP    : ") + n.GetCFOP() + QStringLiteral("-") + DescricaoCFOP());
+    linha(QStringLiteral("EMISSAO : ") + Data(n.GetDataEntSaid()));
+    const QVariant cliente = n.GetCodCliente();
+    if (cliente.isNull()) {
+        linha(QStringLiteral("CLIENTE : C O N S U M I D O R"));
+    } else {
+        linha(QStringLiteral("CLIENTE : ") + StrZero(cliente.toInt(), 5) + QStringLiteral("-") + n.GetNomeCliente());
+        linha(QStringLiteral("ENDERECO: ") + VarToStr(n.GetEndereco()));
+        linha(QStringLiteral("BAIRRO  : ") + VarToStr(n.GetBairro()) + QStringLiteral("  ") + VarToStr(n.GetCidade()) +
+              QStringLiteral("-") + VarToStr(n.GetUF()));
+        linha(QStringLiteral("FONE    : ") + VarToStr(n.GetFone()));
+        linha(QStringLiteral("CPF/CNPJ: ") + PadR(VarToStr(n.GetCGC()), 20));
+    }
+    if (const QVariant transp = n.GetTransportadorID(); !transp.isNull())
+        linha(QStringLiteral("TRANSP. : ") + StrZero(transp.toInt(), 5) + QStringLiteral("-") +
+              (Fornecedores().FindByKey(transp) ? Fornecedores().GetRazaoSocial() : QString()));
+    linha(QStringLiteral("OBSERV. : ") + VarToStr(n.GetObservacao()));
+    linha(regua);
+    Escrever(QStringLiteral("IT. CODIGO        DESCRICAO                     "));
+    Escrever(QStringLiteral("               QTDE        PRECO        SUBTOTAL"));
+    linha(regua);
+
+    TNotas_Items& itens = n.Items();
+    int numero = 0;
+    for (itens.First(); !itens.Eof(); itens.Next()) {
+        Produtos().FindByKey(itens.GetCodProduto());
+        const QString descricao = PadR(RemoverAcentos(DescricaoLinha()), 40);
+        linha(Format(QStringLiteral("%3.3s %-14.14s%-30.30s"), {StrZero(++numero, 3), CodigoProduto(), descricao.left(30)}));
+        linha(descricao.mid(30, 10) + PadL(FormatFloat(QStringLiteral("##0.000"), itens.GetQtde()), 9) +
+              QStringLiteral(" x ") + PadL(FormatCurr(QStringLiteral("#,##0.00"), itens.GetPreco()), 10) +
+              QStringLiteral("=") + PadL(FormatCurr(QStringLiteral("#,##0.00"), TotalLinha(itens)), 15));
+    }
+    linha(regua);
+    linha(Format(QStringLiteral("QTDE ITENS : %-8.8s VR BRUTO   : %13.13s"),
+                 {QString::number(numero), Numero(n.GetTotal() - n.GetTotDescIt())}));
+    linha(Format(QStringLiteral("%-21.21s DESC.SUBTOT: %13.13s"), {QString(), Numero(n.GetValorDesc())}));
+    linha(Format(QStringLiteral("%-21.21s VR LIQUIDO : %13.13s"),
+                 {QStringLiteral("QTDE VOL.  : ____"), Numero(n.GetValorContabil())}));
+    linha(QString());
+    linha(QString());
+    TNotas_Pgtos& pgtos = n.Pgtos();
+    for (pgtos.First(); !pgtos.Eof(); pgtos.Next()) {
+        QString forma;
+        if (FormasPgto().FindByKey(pgtos.GetPgtoID())) forma = FormasPgto().GetDescricao();
+        linha(Format(QStringLiteral("%-34.34s R$%11.11s"), {forma, Numero(pgtos.GetValor())}));
+    }
+    linha(regua);
+    Escrever(QStringLiteral("OPERADOR    : ") + NomeUsuario());
+    const TDateTime agora = Now();
+    linha(Format(QStringLiteral("DATA        : %s  -  %s"),
+                 {FormatDateTime(QStringLiteral("dd/mm/yyyy"), agora), FormatDateTime(QStringLiteral("hh:mm"), agora)}));
+    linha(regua);
+    if (Config)
+        for (int i = 0; i < 8; ++i)
+            if (const QString m = Config->GetLinhaCom(i); !m.trimmed().isEmpty()) Escrever(PadC(m, Largura));
+    for (int k = 0; k < LinhasAvancar(); ++k) Escrever(QString());
+    if (cliente.isNull())
+        GravarLog(QStringLiteral("Espelho da Nota de Saida Impresso: ID: "), QStringLiteral("00000"),
+                  QStringLiteral("C O N S U M I D O R"));
+    else
+        GravarLog(QStringLiteral("Espelho da Nota de Saida Impresso: ID: "));
 }

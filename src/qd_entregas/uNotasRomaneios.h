@@ -18,6 +18,7 @@
 #include <System.h>
 #include <uPergunta.h>
 
+#include <QList>
 #include <QString>
 
 #include <functional>
@@ -145,6 +146,51 @@ protected:
     QString LinhaRomaneio() override;
     QString LinhaAtencao() const override;
     void SaldoLimite(Currency& Saldo, Currency& Limite) override;
+};
+
+// The roll-printer slips: one page, then the station's feed lines
+// ("Dispositivos.LinhasAvancar") so that the paper can be torn off.
+class TRomaneioBobina : public TRomaneioMatricial {
+public:
+    using TRomaneioMatricial::TRomaneioMatricial;
+
+protected:
+    // The product code the company prints (reference or code) and the
+    // line's description (the service's when typed, else the product's).
+    QString CodigoProduto();
+    QString DescricaoLinha();
+    QString DescricaoCFOP();
+    QString Transportador();  // "00012 - NAME", empty without a carrier
+    // The lines from the date to the note's remark, the same in the 56- and
+    // 66-column slips: text and whether it is bold. Regua is the rule of the
+    // slip's width and Destino the destination's.
+    struct TLinha {
+        QString Texto;
+        bool Negrito = false;
+    };
+    QList<TLinha> Cabecalho(const QString& Fantasia, const QString& Regua, const QString& Destino);
+};
+
+// 56 columns (layout 4).
+class TRomaneioSaidaBobina : public TRomaneioBobina {
+public:
+    using TRomaneioBobina::TRomaneioBobina;
+    void ImprimirLinhas() override;
+};
+
+// 66 columns for printers with ESC/POS justification (layout 4, customer code 24).
+class TRomaneioSaidaOMQ : public TRomaneioBobina {
+public:
+    using TRomaneioBobina::TRomaneioBobina;
+    void ImprimirLinhas() override;
+};
+
+// 48 columns: the note's mirror, also of a consumer's note (layout 5).
+class TRomaneioSaidaEspelho : public TRomaneioBobina {
+public:
+    using TRomaneioBobina::TRomaneioBobina;
+    void Validar() override;
+    void ImprimirLinhas() override;
 };
 
 // The route's description, empty when no route has that id.

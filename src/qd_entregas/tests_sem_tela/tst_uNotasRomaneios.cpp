@@ -11,6 +11,7 @@
 #include <dmNotas.h>
 #include <uImpressoraRaw.h>
 #include <uNotasRomaneios.h>
+#include <ztFunc.h>
 
 #include <gtest/gtest.h>
 
@@ -107,9 +108,21 @@ protected:
     }
 };
 
-// Without escape codes (bold on and off are "ESC G" and "ESC H", which a
-// simple strip would leave as letters).
-QByteArray SemNegrito(QByteArray Bytes) { return Bytes.replace("\x1bG", "").replace("\x1bH", ""); }
+// Without the printer's commands: ESC and the letter after it, and the
+// parameter byte of ESC x, ESC a and ESC C (a simple strip of ESC would leave
+// them as text).
+QByteArray SemComandos(const QByteArray& Bytes) {
+    QByteArray r;
+    for (qsizetype i = 0; i < Bytes.size(); ++i) {
+        if (Bytes[i] != '\x1b') {
+            r += Bytes[i];
+            continue;
+        }
+        if (i + 1 < Bytes.size() && QByteArray("xaC").contains(Bytes[i + 1])) ++i;
+        ++i;
+    }
+    return r;
+}
 
 }  // namespace
 
@@ -125,7 +138,7 @@ TEST_F(TNotasRomaneiosTest, PaginadoDe20LinhasEmDuasPaginas) {
     // ESC @, ESC x 0, then ESC 0, ESC O, ESC P SI and ESC C 44.
     EXPECT_TRUE(bytes.startsWith(QByteArray("\x1b@\x1bx\x00\x1b" "0\x1bO\x1bP\x0f\x1b" "C,", 15)));
 
-    const QList<QStringList> paginas = Paginas(SemNegrito(bytes));
+    const QList<QStringList> paginas = Paginas(SemComandos(bytes));
     ASSERT_EQ(paginas.size(), 2);
     const QStringList& p1 = paginas[0];
     const QStringList& p2 = paginas[1];
@@ -160,7 +173,7 @@ TEST_F(TNotasRomaneiosTest, DezenoveLinhasCabemNumaPaginaComTotaisNasLinhas32a41
     Nota(1, 19);
     TCapturaImpressao captura;
     TRomaneioNota::ImprimirRomaneio(1, 0);
-    const QList<QStringList> paginas = Paginas(SemNegrito(captura.Jobs().at(0).Data));
+    const QList<QStringList> paginas = Paginas(SemComandos(captura.Jobs().at(0).Data));
     ASSERT_EQ(paginas.size(), 1);
     EXPECT_TRUE(paginas[0][32].startsWith(QStringLiteral("+---")));
     EXPECT_TRUE(paginas[0][33].startsWith(QStringLiteral("Qtde Itens: 19")));
@@ -187,11 +200,11 @@ TEST_F(TNotasRomaneiosTest, VantreckTrazARotaDoCliente) {
     TCapturaImpressao captura;
     TRomaneioNota::ImprimirRomaneio(1, 0);
     TRomaneioNota::ImprimirRomaneio(2, 0);
-    const QString t1 = Paginas(SemNegrito(captura.Jobs().at(0).Data))[0][5];
-    const QString t2 = Paginas(SemNegrito(captura.Jobs().at(1).Data))[0][5];
+    const QString t1 = Paginas(SemComandos(captura.Jobs().at(0).Data))[0][5];
+    const QString t2 = Paginas(SemComandos(captura.Jobs().at(1).Data))[0][5];
     EXPECT_TRUE(t1.endsWith(QStringLiteral("Emissao: 14/12/2026 **ROTA: 1 - CENTRO    **"))) << t1.toStdString();
     EXPECT_TRUE(t2.endsWith(QStringLiteral("**ROTA: 9 -           **"))) << t2.toStdString();
-    EXPECT_EQ(Paginas(SemNegrito(captura.Jobs().at(0).Data))[0][17].trimmed(),
+    EXPECT_EQ(Paginas(SemComandos(captura.Jobs().at(0).Data))[0][17].trimmed(),
               QStringLiteral("ATENCAO! NAO ACEITAMOS RECLAMACOES POSTERIORES."));
 }
 
@@ -304,4 +317,89 @@ TEST_F(TNotasRomaneiosTest, FabricaEscolheOLayoutPeloCodigoEPeloCliente) {
         EXPECT_TRUE(classe.endsWith(QLatin1String(c.Classe))) << classe.toStdString();
         if (c.Relatorio >= 0) EXPECT_EQ(dynamic_cast<TRomaneioRelatorio&>(*r).Modelo(), c.Relatorio);
     }
+}
+
+// The roll slips, one page each, ending with the station's 16 feed lines:
+// 56 columns, 66 for customer code 24 (ESC/POS justification), and the
+// 48-column mirror with the payments.
+TEST_F(TNotasRomaneiosTest, BobinasDe56E66E48ColunasTerminamCom16Avancos) {
+    Nota(1, 3);
+    Executar(QStringLiteral("update notas set aendereco = 'RUA A, 120', abairro = 'CENTRO', acidade = 'CAMPINAS', "
+                            "auf = 'SP', afone = '1932321111', acgc = '12345678909', transportador_id = 5, "
+                            "ntotal = 1300, ntotdescit = 20 where id = 1"));
+    Executar(QStringLiteral("update notas_items set descr_servico = 'MONTAGEM DE PORTÃO DE CORRER COM TRILHO' "
+                            "where nota_id = 1 and item_id = 2"));
+    Executar(QStringLiteral("insert into notas_pgtos (id, nota_id, pgto_id, valor) values (1, 1, '01', 1000)"));
+    Executar(QStringLiteral("insert into notas_pgtos (id, nota_id, pgto_id, valor) values (2, 1, '03', 234.5)"));
+    const struct {
+        Byte Modelo;
+        int CodCliente;
+        const char* Golden;
+        int Largura;
+        QByteArray Fim;
+        int Vezes;  // the feeds, and the CR LF of the last printed line
+    } casos[] = {
+        {4, 0, "romaneio_bobina_56.prn", 56, "\n\r ", 16},
+        {4, 24, "romaneio_bobina_66.prn", 66, "\r\n", 17},
+        {5, 0, "romaneio_espelho_48.prn", 48, "\r\n", 17},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.Golden);
+        Parametro(QStringLiteral("cod_cliente = %1").arg(c.CodCliente));
+        TCapturaImpressao captura;
+        TRomaneioNota::ImprimirRomaneio(1, c.Modelo);
+        ASSERT_EQ(captura.Jobs().size(), 1);
+        const QByteArray bytes = captura.Jobs()[0].Data;
+        EXPECT_TRUE(QdTeste::ConfereGolden(QString::fromLatin1(c.Golden), bytes));
+        EXPECT_TRUE(bytes.startsWith(QByteArray("\x1b@\x1bx\x00", 5)));
+        EXPECT_TRUE(bytes.endsWith(c.Fim.repeated(c.Vezes)));
+        EXPECT_FALSE(bytes.endsWith(c.Fim.repeated(c.Vezes + 1)));
+        const QStringList linhas = Paginas(SemComandos(bytes)).value(0);
+        int largas = 0;
+        for (const QString& l : linhas) largas += l.size() > c.Largura;
+        EXPECT_EQ(largas, 0);
+        // The rule of the layout's width, the carrier and the long description.
+        EXPECT_TRUE(linhas.contains(QString(c.Largura, u'-')));
+        EXPECT_TRUE(bytes.contains("00005") && bytes.contains("PARAFUSOS DO SUL LTDA"));
+    }
+}
+
+TEST_F(TNotasRomaneiosTest, OMQQuebraDescricaoLongaEEspelhoMostraPagamentos) {
+    Nota(1, 1);
+    Executar(QStringLiteral("update notas_items set descr_servico = 'MONTAGEM DE PORTÃO DE CORRER COM TRILHO' "
+                            "where nota_id = 1"));
+    Executar(QStringLiteral("insert into notas_pgtos (id, nota_id, pgto_id, valor) values (1, 1, '01', 1000)"));
+    Parametro(QStringLiteral("cod_cliente = 24"));
+    TCapturaImpressao captura;
+    TRomaneioNota::ImprimirRomaneio(1, 4);
+    Parametro(QStringLiteral("cod_cliente = 0"));
+    TRomaneioNota::ImprimirRomaneio(1, 5);
+    const QString omq = Cp1252::Decode(captura.Jobs().at(0).Data);
+    EXPECT_TRUE(omq.contains(QStringLiteral("\r\n1      MONTAGEM DE PORTÃO DE CORRER COM TRILHO          \r\n"
+                                            "                                         1,5 UN    12,50     17,81\r\n")));
+    // Accents dropped in the mirror; the description's last ten characters on the second line.
+    const QString espelho = Cp1252::Decode(captura.Jobs().at(1).Data);
+    EXPECT_TRUE(espelho.contains(QStringLiteral("001 1             MONTAGEM DE PORTAO DE CORRER C\r\n"
+                                                "OM TRILHO     1,500 x      12,50=          17,81\r\n")));
+    EXPECT_TRUE(espelho.contains(QStringLiteral("DINHEIRO                           R$   1.000,00\r\n")));
+}
+
+// The mirror of a consumer's note prints; its address lines don't.
+TEST_F(TNotasRomaneiosTest, EspelhoDeNotaAoConsumidorSemEnderecoEAvancosConfigurados) {
+    Nota(1, 1, 0);
+    Parametro(QStringLiteral("cod_cliente = 16"));
+    LiberarLocalConfig();
+    QdTeste::GravarArquivo(ArquivoConfig, "[Dispositivos]\r\nLinhasAvancar=0\r\nFonteComprimida=True\r\n");
+    TCapturaImpressao captura;
+    TRomaneioNota::ImprimirRomaneio(1, 5);
+    const QByteArray bytes = captura.Jobs().at(0).Data;
+    // Condensed before 12 cpi for code 16 and again after it by the station.
+    EXPECT_TRUE(bytes.startsWith(QByteArray("\x1b@\x1bx\x00\x1bP\x12\x1bP\x0f\x1b\x32\x1bM\x1bO\x1bP\x0f", 20)));
+    EXPECT_TRUE(bytes.contains(PadR(QStringLiteral("CLIENTE : C O N S U M I D O R"), 48).toLatin1() + "\r\n"));
+    EXPECT_FALSE(bytes.contains("ENDERECO:"));
+    EXPECT_TRUE(bytes.endsWith("\r\n" + QByteArray(16, '-').repeated(3) + "\r\n"));
+    EXPECT_EQ(VarToStr(Consultar(QStringLiteral("select observacoes from log_sys")).value(0).value(0)),
+              QStringLiteral("Espelho da Nota de Saida Impresso: ID: 4001  /  Cliente: 00000-C O N S U M I D O R  /  "
+                             "Emissão: 14/12/2026  /  Valor: 1.234,50"));
+    EXPECT_TRUE(Marcada(1));
 }
