@@ -15,7 +15,30 @@ namespace uEmissorEtiqueta_impl {
 
 const QByteArray CRLF("\r\n");
 
-QString Aspas(const QString& Texto) { return u'"' + Texto + u'"'; }
+// Product data is text on the label, never a command: a control character
+// (STX starts a PPLA command, CR or LF ends a record) prints as a blank.
+QString SemControles(QString Texto) {
+    for (QChar& c : Texto)
+        if (c.unicode() < 0x20 || c.unicode() == 0x7F) c = u' ';
+    return Texto;
+}
+
+// PPLB data between double quotes, where a backslash makes the next
+// character literal (Argox PPLB and EPL2 manuals: \" and \\).
+QString Aspas(const QString& Texto) {
+    QString t = SemControles(Texto);
+    t.replace(u'\\', QStringLiteral("\\\\")).replace(u'"', QStringLiteral("\\\""));
+    return u'"' + t + u'"';
+}
+
+// ZPL field data: "^" and "~" are the command prefixes, so data holding them
+// (or the "_" that ^FH reads as its indicator) goes hex-escaped after ^FH.
+QString DadosZPL(const QString& Texto) {
+    QString t = SemControles(Texto);
+    if (!t.contains(u'^') && !t.contains(u'~') && !t.contains(u'_')) return QStringLiteral("^FD") + t;
+    t.replace(u'_', QStringLiteral("_5F")).replace(u'^', QStringLiteral("_5E")).replace(u'~', QStringLiteral("_7E"));
+    return QStringLiteral("^FH^FD") + t;
+}
 
 // The description in two lines of 19 characters.
 QString Linha1(const QString& Descricao) { return Descricao.mid(0, 19); }
@@ -52,7 +75,8 @@ public:
     using TEtiquetaPreco::TEtiquetaPreco;
     void Imprimir(IPrintingDevice& Destino, int Copias) override {
         const QByteArray stx(1, '\x02'), soh(1, '\x01');
-        const QString empresa = Dado("NomeEmpresa"), descricao = Dado("DescProduto"), barras = Dado("CodBarras");
+        const QString empresa = SemControles(Dado("NomeEmpresa")), descricao = SemControles(Dado("DescProduto")),
+                      barras = SemControles(Dado("CodBarras"));
         const QByteArray registros[] = {
             stx + "n", stx + "M0500", stx + "O0220", stx + "V0", stx + "f220", stx + "SE", soh + "D", stx + "L",
             "D11", "PE", "A2",
@@ -261,7 +285,7 @@ void TImpressoraEtiquetaZPL::Texto(int X, int Y, int Rotacao, const QString& Fon
     const QString reverso = Reverso.toUpper();
     Escrever(QStringLiteral("^FO%1,%2^A%3%4,%5,%6").arg(X).arg(Y).arg(FonteZPL(Fonte), OrientacaoZPL(Rotacao)).arg(MultV).arg(
                  MultH) +
-             (reverso == u"S" || reverso == u"B" ? QStringLiteral("^FR") : QString()) + QStringLiteral("^FD") + Texto +
+             (reverso == u"S" || reverso == u"B" ? QStringLiteral("^FR") : QString()) + DadosZPL(Texto) +
              QStringLiteral("^FS\n"));
 }
 
@@ -269,7 +293,7 @@ void TImpressoraEtiquetaZPL::CodigoBarras(int X, int Y, int Rotacao, const QStri
                                            int Altura, bool ImprimirTexto, const QString& Dados) {
     // The ratio is a rate, one decimal with a point whatever the locale.
     const QString razao = Estreita <= 0 ? QStringLiteral("2.0") : QString::number(double(Larga) / Estreita, 'f', 1);
-    Escrever(QStringLiteral("^BY%1,%2,%3^FO%4,%5^B%6%7,%8,%9,N^FD")
+    Escrever(QStringLiteral("^BY%1,%2,%3^FO%4,%5^B%6%7,%8,%9,N")
                  .arg(Estreita)
                  .arg(razao)
                  .arg(Altura)
@@ -278,7 +302,7 @@ void TImpressoraEtiquetaZPL::CodigoBarras(int X, int Y, int Rotacao, const QStri
                  .arg(TipoBarrasZPL(Tipo), OrientacaoZPL(Rotacao))
                  .arg(Altura)
                  .arg(ImprimirTexto ? QStringLiteral("Y") : QStringLiteral("N")) +
-             Dados + QStringLiteral("^FS\n"));
+             DadosZPL(Dados) + QStringLiteral("^FS\n"));
 }
 
 void TImpressoraEtiquetaZPL::Imprimir(int Copias) {

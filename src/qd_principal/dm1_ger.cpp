@@ -44,6 +44,7 @@
 #include <dmUtilities.h>
 #include <dmVendedores.h>
 #include <fbapi.h>
+#include <fmCustomVisNotas.h>
 #include <fmDlgEscolhaCliente.h>
 #include <fmDlgLogon.h>
 #include <fmDlgStatus.h>
@@ -59,11 +60,13 @@
 #include <uGeracaoInventario.h>
 #include <uNFeProxy.h>
 #include <uNFe_Controlador.h>
+#include <uNotasRomaneios.h>
 #include <uNotificacoes.h>
 #include <uPaginaVendas.h>
 #include <uProductImagesServicesFactory.h>
 #include <uQD_Proc.h>
 #include <uQueryExecutor.h>
+#include <uServicosRomaneio.h>
 #include <uTasks.h>
 #include <uTelasContasReceber.h>
 #include <uTelasCompras.h>
@@ -180,6 +183,11 @@ void RegistrarGanchos(const IConnectionFactoryPtr& Fabrica) {
     RegistrarTelasContasReceber();
     RegistrarTelasCompras();
     RegistrarPesquisasCadastro();
+    // The packing slip of a note, which the note screens print by its layout code.
+    RegistrarServicosRomaneio();
+    TfrmCustomVisNotas::ImprimirRomaneioNota = [](int NotaId, int Layout) {
+        TRomaneioNota::ImprimirRomaneio(NotaId, Byte(Layout));
+    };
     DefinirStatusEmailNFe(&AvisarStatus);
     // A fiscal printer's repeat question and warnings are the user's.
     GetEcfFramework().DefinirPergunta(&MessageBox);
@@ -190,6 +198,8 @@ void LimparGanchos() {
     GetEcfFramework().DefinirPergunta(nullptr);
     DefinirStatusEmailNFe(nullptr);
     PesquisarVendedor = nullptr;
+    TfrmCustomVisNotas::ImprimirRomaneioNota = nullptr;
+    RemoverServicosRomaneio();
     RemoverTelasContasReceber();
     RemoverTelasNFe();
     RemoverTelasCompras();

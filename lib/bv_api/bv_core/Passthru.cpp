@@ -9,9 +9,6 @@
 #include <QPainter>
 #include <QPointF>
 
-int LinhaAtual = 0;
-int ColunaAtual = 0;
-
 namespace Passthru_impl {
 
 constexpr int TamanhoMaximo = 255;
@@ -29,43 +26,48 @@ QPainter& Canvas() {
 
 }  // namespace Passthru_impl
 
-void SetPassthruRow(int Linha) { LinhaAtual = Linha; }
+void SetPassthruRow(int Linha) { Printer().SetLinhaCabeca(Linha); }
 
-void SetPassthruCol(int Coluna) { ColunaAtual = Coluna; }
+void SetPassthruCol(int Coluna) { Printer().SetColunaCabeca(Coluna); }
 
-int GetPassthruRow() { return LinhaAtual; }
+int GetPassthruRow() { return Printer().LinhaCabeca(); }
+
+int GetPassthruCol() { return Printer().ColunaCabeca(); }
 
 void PassthruTextOut(int Linha, int Coluna, const QString& Texto, bool Negrito) {
     using namespace Passthru_impl;
-    if (Linha < LinhaAtual) PassthruNewPage();
-    while (LinhaAtual < Linha) {
+    TImpressoraRaw& impressora = Printer();
+    if (Linha < impressora.LinhaCabeca()) PassthruNewPage();
+    while (impressora.LinhaCabeca() < Linha) {
         PassthruWrite(QByteArray(1, LF));
-        ++LinhaAtual;
+        impressora.SetLinhaCabeca(impressora.LinhaCabeca() + 1);
     }
     if (Negrito) PassthruWrite(QByteArray(NegritoLiga));
-    if (ColunaAtual > Coluna) {
+    const int coluna = impressora.ColunaCabeca();
+    if (coluna > Coluna) {
         PassthruWrite(QByteArray(1, CR));
         PassthruWrite(QString(qMax(Coluna, 0), u' ') + Texto);
     } else {
-        PassthruWrite(QString(qMax(Coluna - ColunaAtual - 1, 0), u' ') + Texto);
+        PassthruWrite(QString(qMax(Coluna - coluna - 1, 0), u' ') + Texto);
     }
     if (Negrito) PassthruWrite(QByteArray(NegritoDesliga));
-    ColunaAtual += int(Texto.size());
+    impressora.SetColunaCabeca(coluna + int(Texto.size()));
 }
 
 void PassthruNewPage() {
     using namespace Passthru_impl;
-    if (LinhaAtual > 0) PassthruWrite(QByteArray(1, FF));
+    if (GetPassthruRow() > 0) PassthruWrite(QByteArray(1, FF));
     PassthruWrite(QByteArray(1, CR));
-    LinhaAtual = 0;
+    SetPassthruRow(0);
 }
 
 void PassthruWrite(const QString& S) { PassthruWrite(Cp1252::Encode(S)); }
 
 void PassthruWrite(const QByteArray& S) {
-    if (S.size() > Passthru_impl::TamanhoMaximo)
-        throw Exception(QStringLiteral("A string passada é maior que o tamanho máximo permitido"));
-    Printer().PassThrough(S);
+    TImpressoraRaw& impressora = Printer();
+    if (S.isEmpty()) impressora.PassThrough(S);  // still refused without an open document
+    for (qsizetype i = 0; i < S.size(); i += Passthru_impl::TamanhoMaximo)
+        impressora.PassThrough(S.mid(i, Passthru_impl::TamanhoMaximo));
 }
 
 void PassthruWriteLn(const QString& S) { PassthruWrite(S + QStringLiteral("\r\n")); }

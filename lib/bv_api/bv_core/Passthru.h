@@ -7,17 +7,15 @@
 #include <QByteArray>
 #include <QString>
 
-// Where the print head stands, shared by every document of the process: the
-// line counted from 0 at the top of the page, and the column counter of the
-// line, which grows by the length of each text placed (the blanks sent to
-// reach a column are not counted). A caller that does not set them inherits
-// what the previous document left.
-extern int LinhaAtual;
-extern int ColunaAtual;
-
+// Where the print head stands in the Printer's current job: the line counted
+// from 0 at the top of the page, and the column counter of the line, which
+// grows by the length of each text placed (the blanks sent to reach a column
+// are not counted). Every job starts at line 0 and column 0 (BeginDoc), so
+// one print never inherits what another left.
 void SetPassthruRow(int Linha);
 void SetPassthruCol(int Coluna);
 int GetPassthruRow();
+int GetPassthruCol();
 
 // Line feeds down to Linha (a form feed first when Linha is above the head),
 // then the text after blanks, or after a carriage return and Coluna blanks
@@ -26,11 +24,11 @@ void PassthruTextOut(int Linha, int Coluna, const QString& Texto, bool Negrito);
 // A form feed when the head is below line 0, then a carriage return; the
 // line goes back to 0, the column is kept.
 void PassthruNewPage();
-// One write of at most 255 bytes; a longer one raises Exception "A string
-// passada é maior que o tamanho máximo permitido" and sends nothing.
+// The bytes as they are, in escapes of at most 255 bytes each (the driver's
+// buffer): a longer text goes out in several, never refused.
 void PassthruWrite(const QString& S);
 void PassthruWrite(const QByteArray& S);
-// S, carriage return and line feed in one write (so S has at most 253).
+// S, carriage return and line feed.
 void PassthruWriteLn(const QString& S);
 
 // The same placement on the Printer's canvas (a page printer): a line is the

@@ -190,6 +190,8 @@ void TImpressoraRaw::BeginDoc() {
     if (nome.isEmpty()) throw EPrinter(QStringLiteral("There is no default printer currently selected"));
     FJobPrinter = nome;
     FDocument.clear();
+    FLinhaCabeca = 0;
+    FColunaCabeca = 0;
     FPrinting = true;
 }
 

@@ -119,6 +119,14 @@ public:
     // EPrinter "Printer is not currently printing" when no document is open.
     void PassThrough(const QByteArray& Data);
 
+    // Where the print head of the current job stands (Passthru): line and
+    // column counters that belong to the job, so that a print never inherits
+    // what the previous one left. BeginDoc puts both back to 0.
+    int LinhaCabeca() const { return FLinhaCabeca; }
+    int ColunaCabeca() const { return FColunaCabeca; }
+    void SetLinhaCabeca(int Linha) { FLinhaCabeca = Linha; }
+    void SetColunaCabeca(int Coluna) { FColunaCabeca = Coluna; }
+
     // A page printer's canvas for the callers that draw instead of sending
     // bytes; not owned, set by whoever paints the page, null otherwise.
     QPainter* Canvas() const { return FCanvas; }
@@ -131,6 +139,8 @@ private:
     QString FJobPrinter;
     QByteArray FDocument;
     bool FPrinting = false;
+    int FLinhaCabeca = 0;
+    int FColunaCabeca = 0;
     QPainter* FCanvas = nullptr;
 };
 

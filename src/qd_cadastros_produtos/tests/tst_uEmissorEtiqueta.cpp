@@ -8,6 +8,7 @@
 #include <QStringList>
 
 #include <functional>
+#include <memory>
 
 #include <gtest/gtest.h>
 
@@ -267,4 +268,54 @@ TEST(ImpressorEtiquetas, ProtocolsChooseTheLanguage) {
         fila.Imprimir(d);
         EXPECT_EQ(d.Tudo(), c.Esperado);
     }
+}
+
+// A product's text that holds a language's own command characters prints as
+// text: PPLB escapes the quote and the backslash with a backslash (Argox PPLB
+// and Zebra EPL2 manuals, "DATA" field), ZPL hex-escapes "^", "~" and "_"
+// after ^FH (ZPL II guide, ^FH and ^FD), and a control character (STX of
+// PPLA, CR and LF that end a record) becomes a blank in every language.
+TEST(ImpressoraEtiqueta, CommandCharactersInTheDataGoAsText) {
+    const QString hostil = QStringLiteral("A\"B\\C^XZ~JA_D\x02n\r\nE");
+    const struct {
+        const char* Linguagem;
+        std::function<std::unique_ptr<TImpressoraEtiqueta>(IPrintingDevice&)> Criar;
+        QByteArray Texto, Barras;
+    } casos[] = {
+        {"PPLB", [](IPrintingDevice& D) { return std::make_unique<TImpressoraEtiquetaPPLB>(D); },
+         "A1,2,0,1,1,1,N,\"A\\\"B\\\\C^XZ~JA_D n  E\"\r\n", "B1,2,0,1,2,4,30,N,\"A\\\"B\\\\C^XZ~JA_D n  E\"\r\n"},
+        {"ZPL", [](IPrintingDevice& D) { return std::make_unique<TImpressoraEtiquetaZPL>(D); },
+         "^FO1,2^ABN,1,1^FH^FDA\"B\\C_5EXZ_7EJA_5FD n  E^FS\n",
+         "^BY2,2.0,30^FO1,2^B3N,30,N,N^FH^FDA\"B\\C_5EXZ_7EJA_5FD n  E^FS\n"},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.Linguagem);
+        TDispositivoGravado d;
+        auto impressora = c.Criar(d);
+        impressora->Texto(1, 2, 0, QStringLiteral("1"), 1, 1, QStringLiteral("N"), hostil);
+        impressora->CodigoBarras(1, 2, 0, QStringLiteral("1"), 2, 4, 30, false, hostil);
+        ASSERT_EQ(d.Escritas.size(), 2);
+        EXPECT_EQ(d.Escritas[0], c.Texto);
+        EXPECT_EQ(d.Escritas[1], c.Barras);
+        // Field by field: exactly one field start and one field end per write.
+        for (const QByteArray& e : d.Escritas) {
+            EXPECT_EQ(e.count('\n'), 1);
+            EXPECT_FALSE(e.contains('\x02'));
+            if (QLatin1String(c.Linguagem) == QLatin1String("ZPL")) {
+                EXPECT_EQ(e.count("^FD"), 1);
+                EXPECT_EQ(e.count('^'), e.startsWith("^BY") ? 6 : 5);
+                EXPECT_FALSE(e.contains('~'));
+            }
+        }
+    }
+    // The two-across PPLA records: the STX inside the name is a blank, so the
+    // printer sees one command start per set-up record and none in the data.
+    auto etiqueta = TEtiquetasPrecoFactory::Criar(Configuracao({{"etiqueta.modelo", "0"}}));
+    Preencher(*etiqueta);
+    etiqueta->GetDados().SetString(QStringLiteral("NomeEmpresa"), QStringLiteral("LOJA\x02" "E\r\nQ9999"));
+    TDispositivoGravado d;
+    etiqueta->Imprimir(d, 1);
+    EXPECT_EQ(d.Escritas.value(11), QByteArray("1911A0600820000LOJA E  Q9999\r\n"));
+    EXPECT_EQ(d.Tudo().count('\x02'), 7);
+    EXPECT_EQ(d.Tudo().count("\r\n"), d.Escritas.size());
 }

@@ -1,18 +1,27 @@
 // The packing slip of services and the counter dialogs open from their
 // actions on the demo database: the slip loads the demo's service order
-// with its service alone, each dialog shows the demo's counters.
+// with its service alone, each dialog shows the demo's counters. The packing
+// slip of a demo note prints from the outbound note console's menu.
 #include "EstacaoDemo.h"
 
 #include <CustomEdit.h>
+#include <DateUtils.h>
+#include <Guard.h>
 #include <QdFotos.h>
 #include <QdTelas.h>
 #include <dm1_ger.h>
 #include <dmMainFormController.h>
 #include <dmUsuarios.h>
 #include <fmDlgAlterarNumeracaoNF1.h>
+#include <fmConAvanNotas.h>
+#include <fmCustomVisNotas.h>
 #include <fmEmiRomaneioSaiOutras.h>
+#include <frPeriodo.h>
+#include <uImpressoraRaw.h>
 
 #include <QApplication>
+#include <QListWidget>
+#include <QMenu>
 #include <QPointer>
 
 #include <gtest/gtest.h>
@@ -96,6 +105,57 @@ TEST_F(TTelasRomaneioTest, EveryCounterDialogOpensFromItsAction) {
             EXPECT_EQ(romaneio, QStringLiteral("120"));
         }
     }
+}
+
+// The demo's note of 21 lines: its standard slip over two pages on the
+// station's printer, the note marked; the branch's note is not this
+// company's, and a consumer's note has no slip: both told in Portuguese,
+// nothing printed or marked.
+TEST_F(TTelasRomaneioTest, TheSlipOfADemoNotePrintsFromTheNoteConsole) {
+    TAction* acao = MainFormController->Acao(QStringLiteral("actAbrirConNotasFiscaisSai"));
+    ASSERT_NE(acao, nullptr);
+    ASSERT_TRUE(acao->Execute());
+    TfrmConAvanNotasSai* tela = nullptr;
+    for (QWidget* w : QApplication::allWidgets())
+        if (!tela) tela = dynamic_cast<TfrmConAvanNotasSai*>(w);
+    ASSERT_NE(tela, nullptr);
+    for (int i = 0; i < tela->ckbStatus->count(); ++i) tela->ckbStatus->item(i)->setCheckState(Qt::Unchecked);
+    tela->fmePeriodo->SetDataInicial(QVariant::fromValue(EncodeDate(2026, 12, 1)));
+    tela->fmePeriodo->SetDataFinal(QVariant::fromValue(EncodeDate(2026, 12, 31)));
+    tela->btnPesquisarClick();
+    ASSERT_TRUE(tela->Model().cdsDados.Locate(QStringLiteral("ID"), 22601, {}));
+    tela->ActionList1.UpdateActions();
+    QMenu* menu = tela->actImprimirRomaneio->menu();
+    ASSERT_NE(menu, nullptr);
+    tela->popGrid->setActiveAction(tela->actImprimirRomaneio);
+    FotografarWidget(*tela, QStringLiteral("frmConAvanNotasSai_romaneio"));
+
+    TCapturaImpressao captura;
+    menu->actions().value(0)->trigger();
+    EXPECT_TRUE(Caixas.Caixas().isEmpty()) << Caixas.Ultima().Texto.toStdString();
+    ASSERT_EQ(captura.Jobs().size(), 1);
+    EXPECT_EQ(captura.Jobs()[0].Data.count('\f'), 1);
+    EXPECT_TRUE(captura.Jobs()[0].Data.contains("Romaneio de Mercadorias No 22601"));
+    EXPECT_EQ(Linhas(QStringLiteral("select lromaneio_impresso from notas where id in (22601, 22602) order by id")),
+              QStringLiteral("T;F"));
+
+    const struct {
+        int Nota;
+        const char* Mensagem;
+    } recusas[] = {
+        {22602, "Selecione um documento válido e tente novamente."},
+        {20506, "Não é possível imprimir romaneio de uma NOTA AO CONSUMIDOR"},
+    };
+    Executar(QStringLiteral("update notas set acodcliente = null where id = 20506"));
+    for (const auto& r : recusas) {
+        SCOPED_TRACE(r.Nota);
+        Caixas.Limpar();
+        Guard([&] { TfrmCustomVisNotas::ImprimirRomaneioNota(r.Nota, 0); });
+        EXPECT_EQ(Caixas.Ultima().Texto, QString::fromUtf8(r.Mensagem));
+    }
+    EXPECT_EQ(captura.Jobs().size(), 1);
+    EXPECT_EQ(Linhas(QStringLiteral("select coalesce(lromaneio_impresso, 'F') from notas where id in (20506, 22602) order by id")),
+              QStringLiteral("F;F"));
 }
 
 }  // namespace tst_uTelasRegistradasRomaneio_impl

@@ -11,27 +11,19 @@
 
 namespace tst_Passthru_impl {
 
-const QString MensagemLonga = QStringLiteral("A string passada é maior que o tamanho máximo permitido");
-
-// A document open on a capture printer, with the print head at line 0 and
-// column 0; the head is put back there afterwards, since it is process-wide.
+// A document open on a capture printer, its print head at line 0 and column 0.
 class PassthruTest : public ::testing::Test {
 protected:
-    PassthruTest() {
-        SetPassthruRow(0);
-        SetPassthruCol(0);
-        Printer().BeginDoc();
-    }
-    ~PassthruTest() override {
-        SetPassthruRow(0);
-        SetPassthruCol(0);
-    }
+    PassthruTest() { Printer().BeginDoc(); }
 
-    // What was sent since the last call.
+    // What was sent since the last call; the head stays where it was.
     QByteArray Enviado() {
+        const int linha = GetPassthruRow(), coluna = GetPassthruCol();
         Printer().EndDoc();
         const QByteArray dados = Impressao.Jobs().last().Data;
         Printer().BeginDoc();
+        SetPassthruRow(linha);
+        SetPassthruCol(coluna);
         return dados;
     }
 
@@ -40,7 +32,6 @@ protected:
 
 }  // namespace tst_Passthru_impl
 
-using tst_Passthru_impl::MensagemLonga;
 using tst_Passthru_impl::PassthruTest;
 
 // One document placed step by step: each row starts where the one before left
@@ -65,8 +56,8 @@ TEST_F(PassthruTest, TextOutPlacesTextFromWhereTheHeadStands) {
         SCOPED_TRACE(c.Texto);
         PassthruTextOut(c.Linha, c.Coluna, c.Texto, c.Negrito);
         EXPECT_EQ(Enviado(), c.Bytes);
-        EXPECT_EQ(LinhaAtual, c.LinhaDepois);
-        EXPECT_EQ(ColunaAtual, c.ColunaDepois);
+        EXPECT_EQ(GetPassthruRow(), c.LinhaDepois);
+        EXPECT_EQ(GetPassthruCol(), c.ColunaDepois);
     }
 }
 
@@ -78,7 +69,7 @@ TEST_F(PassthruTest, ColumnCounterBeyondTheFormStartsEveryPlacementWithCarriageR
     PassthruTextOut(0, 0, "X", false);
     PassthruTextOut(1, 2, "Y", false);
     EXPECT_EQ(Enviado(), QByteArray("\r     NOTA\rX\n\r  Y"));
-    EXPECT_EQ(ColunaAtual, 1006);
+    EXPECT_EQ(GetPassthruCol(), 1006);
 }
 
 TEST_F(PassthruTest, NewPageFeedsTheFormOnlyWhenTheHeadLeftTheFirstLine) {
@@ -93,40 +84,41 @@ TEST_F(PassthruTest, NewPageFeedsTheFormOnlyWhenTheHeadLeftTheFirstLine) {
         PassthruNewPage();
         EXPECT_EQ(Enviado(), c.Bytes);
         EXPECT_EQ(GetPassthruRow(), 0);
-        EXPECT_EQ(ColunaAtual, 17);
+        EXPECT_EQ(GetPassthruCol(), 17);
     }
 }
 
-TEST_F(PassthruTest, WriteTakesAtMost255Bytes) {
-    struct {
-        qsizetype Tamanho;
-        bool ComQuebra;
-        bool Aceita;
-    } const casos[] = {
-        {255, false, true}, {256, false, false}, {253, true, true}, {254, true, false}, {0, false, true},
-    };
-    for (const auto& c : casos) {
-        SCOPED_TRACE(testing::Message() << c.Tamanho << (c.ComQuebra ? " with line break" : ""));
-        const QString texto(c.Tamanho, u'x');
-        const auto escrever = [&] { c.ComQuebra ? PassthruWriteLn(texto) : PassthruWrite(texto); };
-        if (c.Aceita) {
-            escrever();
-            EXPECT_EQ(Enviado(), texto.toLatin1() + (c.ComQuebra ? "\r\n" : ""));
-        } else {
-            EXPECT_TRUE(QdTeste::Lanca<Exception>(escrever, MensagemLonga));
-            EXPECT_EQ(Enviado(), QByteArray());
-        }
+// The driver's escape takes 255 bytes; a longer text goes in several escapes
+// and reaches the printer whole.
+TEST_F(PassthruTest, LongWritesAreSplitNotRefused) {
+    for (const qsizetype tamanho : {qsizetype(0), qsizetype(255), qsizetype(256), qsizetype(600)}) {
+        SCOPED_TRACE(tamanho);
+        const QString texto(tamanho, u'x');
+        PassthruWrite(texto);
+        EXPECT_EQ(Enviado(), texto.toLatin1());
+        PassthruWriteLn(texto);
+        EXPECT_EQ(Enviado(), texto.toLatin1() + "\r\n");
     }
 }
 
-// Blanks and text go in one write, so a far column with a long text fails
-// after the bold and the carriage return went out, and the column stays.
-TEST_F(PassthruTest, TextOutWhoseWriteIsTooLongFailsHalfway) {
+TEST_F(PassthruTest, TextOutFarRightWithLongTextGoesOutWhole) {
     SetPassthruCol(1000);
-    EXPECT_TRUE(QdTeste::Lanca<Exception>([] { PassthruTextOut(3, 250, "ABCDEF", true); }, MensagemLonga));
-    EXPECT_EQ(Enviado(), QByteArray("\n\n\n\x1bG\r"));
-    EXPECT_EQ(LinhaAtual, 3);
-    EXPECT_EQ(ColunaAtual, 1000);
+    PassthruTextOut(3, 250, "ABCDEF", true);
+    EXPECT_EQ(Enviado(), QByteArray("\n\n\n\x1bG\r") + QByteArray(250, ' ') + "ABCDEF\x1bH");
+    EXPECT_EQ(GetPassthruRow(), 3);
+    EXPECT_EQ(GetPassthruCol(), 1006);
+}
+
+// The head belongs to the job: a print that left it at line 30 does not
+// move the next one's first text down the page.
+TEST_F(PassthruTest, EveryJobStartsAtTheTopOfThePage) {
+    PassthruTextOut(30, 10, "FIM", false);
+    Printer().EndDoc();
+    Printer().BeginDoc();
+    EXPECT_EQ(GetPassthruRow(), 0);
+    EXPECT_EQ(GetPassthruCol(), 0);
+    PassthruTextOut(1, 0, "A", false);
+    EXPECT_EQ(Enviado(), QByteArray("\nA"));
 }
 
 TEST_F(PassthruTest, TextGoesOutInWindows1252OneBytePerCharacter) {
@@ -176,10 +168,8 @@ TEST(Passthru, CanvasPlacesLinesByTheFontHeightPlusFivePixels) {
     EXPECT_FALSE(temTinta(0, 50));
     EXPECT_TRUE(temTinta(50, 50 + celula));
     EXPECT_FALSE(temTinta(50 + celula, 200));
-    EXPECT_EQ(LinhaAtual, 7);
-    EXPECT_EQ(ColunaAtual, 9);
-    SetPassthruRow(0);
-    SetPassthruCol(0);
+    EXPECT_EQ(GetPassthruRow(), 7);
+    EXPECT_EQ(GetPassthruCol(), 9);
 }
 
 TEST(Passthru, CanvasFunctionsWithoutACanvasRaise) {

@@ -1,0 +1,52 @@
+-- Packing slips waiting to be printed: an issued NF-e of Maria with 21 lines
+-- (the paged slip runs over two pages) and one of the Valinhos branch to
+-- D'Ávila, neither slip printed yet.
+insert into NOTAS (ID, ACODEMPRESA, TIPO, TIPO_NOTA_ID, MODELO, ESPECIE, SERIE, DOCUMENTO, SESTACAO, ASTATUS, EMITIDA,
+                   FIN_NFE, DVENDA, DENTSAID, ACODCLIENTE, ANOMECLIENTE, AENDERECO, ABAIRRO, ACIDADE, AUF, AFONE,
+                   ACGC, CFOP, SETOR_ID, ACODVENDEDOR, VALOR_CONTABIL, NTOTAL, NVALORDESC, NTOTDESCIT, AMBIENTE,
+                   AG_MARC_PRECO, AOBSERVACAO, LROMANEIO_IMPRESSO)
+values (22601, '1', 'S', 1, '55', 'N', '001', 22601, 1, 'E', 'T', '1', '2026-12-14 09:10:00', '2026-12-14 09:10:00',
+        2, 'MARIA APARECIDA DOS SANTOS', 'RUA BARÃO DE JAGUARA', 'CENTRO', 'CAMPINAS', 'SP', '1932345678',
+        '52998224725', '5102', 1, 1, 0, 0, 12.50, 0, 2, 'F', 'ENTREGAR NA OBRA DA RUA TREZE', 'F');
+insert into NOTAS_ITEMS (NOTA_ID, ITEM_ID, ACODEMPRESA, ACODPRODUTO, AUNIDADE, NUNID_TRANS, ASTATUS, CFOP, NQTDE,
+                         NPRECO, NPERCDESC, NPERCIPI, NVALORDESC)
+select 22601, p.ID - 10000, '1', p.ACODPRODUTO, p.AUNIDADE, 1, 'E', '5102', 1 + mod(p.ID, 3), p.NPRECOVENDA,
+       iif(mod(p.ID, 5) = 0, 5, 0), 0, iif(mod(p.ID, 5) = 0, (1 + mod(p.ID, 3)) * p.NPRECOVENDA * 0.05, 0)
+from PRODUTOS p where p.ACODEMPRESA = '1' and p.ID between 10001 and 10021;
+update NOTAS n set n.NTOTAL = (select sum(i.NQTDE * i.NPRECO) from NOTAS_ITEMS i where i.NOTA_ID = n.ID),
+                   n.NTOTDESCIT = (select sum(i.NVALORDESC) from NOTAS_ITEMS i where i.NOTA_ID = n.ID)
+where n.ID = 22601;
+update NOTAS set VALOR_CONTABIL = NTOTAL - NTOTDESCIT - NVALORDESC where ID = 22601;
+
+insert into NOTAS (ID, ACODEMPRESA, TIPO, TIPO_NOTA_ID, MODELO, ESPECIE, SERIE, DOCUMENTO, SESTACAO, ASTATUS, EMITIDA,
+                   FIN_NFE, DVENDA, DENTSAID, ACODCLIENTE, ANOMECLIENTE, CFOP, SETOR_ID, VALOR_CONTABIL, NTOTAL,
+                   NVALORDESC, NTOTDESCIT, AMBIENTE, AG_MARC_PRECO, AOBSERVACAO, LROMANEIO_IMPRESSO)
+values (22602, '2', 'S', 1, '55', 'N', '001', 22602, 1, 'E', 'T', '1', '2026-12-14 10:30:00', '2026-12-14 10:30:00',
+        3, 'D''ÁVILA AÇÚCAR LTDA', '5102', 21, 0, 0, 0, 0, 2, 'F', 'RETIRA NO BALCÃO DE VALINHOS', 'F');
+insert into NOTAS_ITEMS (NOTA_ID, ITEM_ID, ACODEMPRESA, ACODPRODUTO, AUNIDADE, NUNID_TRANS, ASTATUS, CFOP, NQTDE,
+                         NPRECO, NPERCDESC, NPERCIPI, NVALORDESC)
+select 22602, p.ID - 29000, '2', p.ACODPRODUTO, p.AUNIDADE, 1, 'E', '5102', 10, p.NPRECOVENDA, 0, 0, 0
+from PRODUTOS p where p.ACODEMPRESA = '2' and p.ID in (29001, 29002);
+update NOTAS n set n.NTOTAL = (select sum(i.NQTDE * i.NPRECO) from NOTAS_ITEMS i where i.NOTA_ID = n.ID)
+where n.ID = 22602;
+update NOTAS set VALOR_CONTABIL = NTOTAL where ID = 22602;
+
+-- Labels: products whose code is internal (not a GTIN), so the labels draw
+-- them in Code 128 beside the EAN-13 of the others, one in each company, with
+-- a shelf location; the branch prints its labels in the barcode layout (3).
+insert into PRODUTOS (ID, ACODEMPRESA, ACODPRODUTO, ADESCRICAO, TIPOPRODUTO, AUNIDADE, AREFERENCIA, ACODBARRAS,
+                      ALOCALIZACAO, NPRECOVENDA, ALEGENDAALIQUOTA, APOSICAOALIQUOTA, LBALANCO, UPDATED, CLASS_FISCAL,
+                      ASITUACAOTRIB)
+values (22601, '1', '226001', 'CORRENTE GALVANIZADA 6MM (METRO)', '1', 'M', 'CG-6', '2260011', 'CORREDOR 4 - A',
+        12.90, 'F', '00', 'F', 'F', '73158900', '060');
+insert into PRODUTOS (ID, ACODEMPRESA, ACODPRODUTO, ADESCRICAO, TIPOPRODUTO, AUNIDADE, AREFERENCIA, ACODBARRAS,
+                      ALOCALIZACAO, NPRECOVENDA, ALEGENDAALIQUOTA, APOSICAOALIQUOTA, LBALANCO, UPDATED, CLASS_FISCAL,
+                      ASITUACAOTRIB)
+values (22602, '1', '226002', 'CABO DE AÇO 1/8" (METRO)', '1', 'M', 'CA-18', 'CA18-M', 'CORREDOR 4 - B',
+        4.75, 'F', '00', 'F', 'F', '73121090', '060');
+insert into PRODUTOS (ID, ACODEMPRESA, ACODPRODUTO, ADESCRICAO, TIPOPRODUTO, AUNIDADE, AREFERENCIA, ACODBARRAS,
+                      ALOCALIZACAO, NPRECOVENDA, ALEGENDAALIQUOTA, APOSICAOALIQUOTA, LBALANCO, UPDATED, CLASS_FISCAL,
+                      ASITUACAOTRIB)
+values (22603, '2', '226003', 'CORDA DE NÁILON 8MM (METRO)', '1', 'M', 'CN-8', '2260035', 'GÔNDOLA 2',
+        3.20, 'F', '00', 'F', 'F', '56075000', '060');
+update TABPARAM set LAYOUT_ETIQUETA = 3 where ACODEMPRESA = '2';
