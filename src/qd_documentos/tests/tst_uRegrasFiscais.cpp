@@ -247,7 +247,7 @@ TEST(RegrasFiscais, BaseDoIPIComFreteSeguroEDespesas_RIPIArt190) {
 // the formula of the ST protocols (Protocolo ICMS 103/2014, cláusula segunda,
 // § 1º, as the forum page quoting it gives it: 71,78 % from 12 % to 17 % is
 // 82,13 %). Not adjusted: inside the state, for a Simples Nacional sender
-// (Convênio ICMS 35/2011: the original margin) or where the interstate rate
+// (Convênio ICMS 142/2018 takes the original margin then) or where the interstate rate
 // is not below the internal one.
 TEST(RegrasFiscais, MVAAjustadaInterestadual_Convenio142de2018) {
     const struct {
@@ -258,7 +258,7 @@ TEST(RegrasFiscais, MVAAjustadaInterestadual_Convenio142de2018) {
     } casos[] = {
         {"issue: 40 % from 12 % to 20,5 %", 40, 12, 20.5, true, false, 54.97},
         {"Protocolo 103/2014: 71,78 % from 12 % to 17 %", 71.78, 12, 17, true, false, 82.13},
-        {"imported goods at 4 % (Res. Senado 13/2012) to 18 %", 40, 4, 18, true, false, 63.90},
+        {"imported goods at 4 % to 18 %", 40, 4, 18, true, false, 63.90},
         {"inside the state", 40, 18, 18, false, false, 40},
         {"Simples Nacional sender", 40, 12, 20.5, true, true, 40},
         {"interstate rate above the internal one", 40, 12, 7, true, false, 40},
