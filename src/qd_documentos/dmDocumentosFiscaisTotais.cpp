@@ -3,11 +3,13 @@
 #include "dmDocumentosFiscais.h"
 
 #include <uAppCore.h>
+#include <uRegrasFiscais.h>
 
 #include <Dinheiro.h>
 
 #include <algorithm>
 #include <functional>
+#include <vector>
 
 namespace dmDocumentosFiscaisTotais_impl {
 
@@ -78,16 +80,17 @@ void ReconstruirBase(TNotas_Items& Items) {
 }
 
 // Spreads Total over the lines not cancelled in proportion to their net
-// values (exact shares rounded half to even), then gives the rounding rest to the first
-// line of the largest net value. Aplicar writes a share (or the rest) into
-// the line in edit. With no net value to weigh the shares by, every line
-// (cancelled ones too) is left with no net value and no discount share
-// instead. The lines stand past the last one afterwards.
-void Ratear(TNotas_Items& Items, Currency Total, const std::function<void(Currency Parte, bool Resto)>& Aplicar) {
-    Currency soma;
+// values, the cents left over to the largest remainders (the note engines'
+// rule, RegrasFiscais::RatearProporcional), so the shares add up to Total
+// exactly. Aplicar writes a share into the line in edit. With no net value to
+// weigh the shares by, every line (cancelled ones too) is left with no net
+// value and no discount share instead. The lines stand past the last one
+// afterwards.
+void Ratear(TNotas_Items& Items, Currency Total, const std::function<void(Currency Parte)>& Aplicar) {
+    std::vector<Currency> pesos;
     for (Items.First(); !Items.Eof(); Items.Next())
-        if (!Cancelada(Items)) soma += Items.GetValorLiquido();
-    if (soma == Currency()) {
+        if (!Cancelada(Items)) pesos.push_back(Items.GetValorLiquido());
+    if (std::all_of(pesos.begin(), pesos.end(), [](Currency p) { return p == Currency(); })) {
         for (Items.First(); !Items.Eof(); Items.Next()) {
             Items.Edit();
             Items.SetVrLiq(Currency());
@@ -96,27 +99,13 @@ void Ratear(TNotas_Items& Items, Currency Total, const std::function<void(Curren
         }
         return;
     }
-    Currency maior;
-    Currency distribuido;
+    const std::vector<Currency> partes = RegrasFiscais::RatearProporcional(Total, pesos);
+    std::size_t i = 0;
     for (Items.First(); !Items.Eof(); Items.Next()) {
         if (Cancelada(Items)) continue;
-        const Currency liquido = Items.GetValorLiquido();
-        const Currency parte = Proporcao(Total, liquido, soma, TRegraDinheiro::ABNT);
-        maior = std::max(maior, liquido);
         Items.Edit();
-        Aplicar(parte, false);
+        Aplicar(partes[i++]);
         Items.Post();
-        distribuido += parte;
-    }
-    const Currency resto = Total - distribuido;
-    for (Items.First(); !Items.Eof(); Items.Next()) {
-        if (Cancelada(Items) || Items.GetValorLiquido() != maior) continue;
-        Items.Edit();
-        Aplicar(resto, true);
-        Items.Post();
-        Items.Last();
-        Items.Next();
-        break;
     }
 }
 
@@ -164,14 +153,9 @@ void TDocumentosFiscais::SumarizarDocumento() {
 void TDocumentosFiscais::RatearDesconto() {
     using namespace dmDocumentosFiscaisTotais_impl;
     TNotas_Items& itens = Items();
-    Ratear(itens, GetValorDesc(), [&itens](Currency Parte, bool Resto) {
-        if (Resto) {
-            itens.SetVrLiq(itens.GetVrLiq() - Parte);
-            itens.SetVrRateioDesc(itens.GetVrRateioDesc() + Parte);
-        } else {
-            itens.SetVrLiq(itens.GetValorLiquido() - Parte);
-            itens.SetVrRateioDesc(Parte);
-        }
+    Ratear(itens, GetValorDesc(), [&itens](Currency Parte) {
+        itens.SetVrLiq(itens.GetValorLiquido() - Parte);
+        itens.SetVrRateioDesc(Parte);
     });
 }
 
@@ -180,8 +164,8 @@ void TDocumentosFiscais::RatearDesconto() {
 void TDocumentosFiscais::RatearFrete() {
     using namespace dmDocumentosFiscaisTotais_impl;
     TNotas_Items& itens = Items();
-    Ratear(itens, GetValorFrete(), [&itens](Currency Parte, bool Resto) {
-        itens.SetVrFrete(Resto ? itens.GetVrFrete() + Parte : Parte);
+    Ratear(itens, GetValorFrete(), [&itens](Currency Parte) {
+        itens.SetVrFrete(Parte);
         ReconstruirBase(itens);
     });
 }

@@ -3,8 +3,10 @@
 #include <dmConfigEmpresa.h>
 #include <dmEmpresas.h>
 
+#include <algorithm>
 #include <cmath>
 #include <initializer_list>
+#include <numeric>
 
 namespace RegrasFiscais {
 
@@ -88,21 +90,105 @@ bool ContribuicaoSemBase(const QString& CST, TLeituraCodigo Leitura) {
 
 QString CSOSN(const QString& CST, const TSimplesNacional& Simples, bool Origem7Imune) {
     const QString o = Origem(CST), s = Situacao(CST);
-    if (s == QLatin1String("41")) {
-        if (Origem7Imune && o == QLatin1String("7")) return o + QStringLiteral("300");
+    const auto porFaixa = [&](const char* Isento, const char* SemCredito, const char* ComCredito) {
         // Within a ten-thousandth, as money and rates compare everywhere else.
         if (Simples.Faturamento12Meses < Simples.LimiteIsencao - Currency::FromUnits(1))
-            return o + QStringLiteral("103");
-        if (std::fabs(Simples.AliqCredito) <= 0.0001) return o + QStringLiteral("102");
-        return o + QStringLiteral("101");
+            return o + QLatin1String(Isento);
+        if (std::fabs(Simples.AliqCredito) <= 0.0001) return o + QLatin1String(SemCredito);
+        return o + QLatin1String(ComCredito);
+    };
+    if (s == QLatin1String("41")) {
+        if (Origem7Imune && o == QLatin1String("7")) return o + QStringLiteral("300");
+        return porFaixa("103", "102", "101");
     }
+    if (Consta(s, {"00", "20"}, TLeituraCodigo::Exata)) return porFaixa("103", "102", "101");
+    if (Consta(s, {"10", "70"}, TLeituraCodigo::Exata)) return porFaixa("203", "202", "201");
     const struct {
         const char* Situacao;
         const char* CSOSN;
-    } mapa[] = {{"40", "400"}, {"60", "500"}, {"30", "202"}, {"90", "900"}};
+    } mapa[] = {{"40", "400"}, {"60", "500"}, {"30", "202"}, {"50", "900"}, {"51", "900"}, {"90", "900"}};
     for (const auto& m : mapa)
         if (s == QLatin1String(m.Situacao)) return o + QLatin1String(m.CSOSN);
     return {};
+}
+
+Currency BaseIPI(const TValoresLinha& Linha) { return Linha.Valor + Linha.Frete + Linha.Seguro + Linha.Despesas; }
+
+double MVAAjustada(double MVAOriginal, double AliqInter, double AliqIntra) {
+    const double ajustada = ((1 + MVAOriginal / 100) * (1 - AliqInter / 100) / (1 - AliqIntra / 100) - 1) * 100;
+    return std::round(ajustada * 100) / 100;
+}
+
+double MVAAplicavel(double MVAOriginal, bool Interestadual, bool SimplesNacional, double AliqInter,
+                    double AliqIntra) {
+    if (!Interestadual || SimplesNacional || AliqIntra >= 100 || AliqInter >= AliqIntra - 0.0001) return MVAOriginal;
+    return MVAAjustada(MVAOriginal, AliqInter, AliqIntra);
+}
+
+Currency BaseICMSST(const TValoresLinha& Linha, double MVA, double FatorReducao) {
+    const Currency soma = BaseIPI(Linha) + Linha.IPI;
+    return AplicarTaxa(soma, (1 + MVA / 100) * FatorReducao, TRegraDinheiro::Truncar);
+}
+
+Currency ValorFCPST(Currency BaseFCPST, double PercFCPST, Currency FCPProprio, TRegraDinheiro Regra) {
+    if (BaseFCPST <= Currency()) return Currency();
+    const Currency v = AjustarDinheiro(AplicarPercentual(BaseFCPST, PercFCPST, TRegraDinheiro::ABNT, 4) - FCPProprio,
+                                       2, Regra);
+    return std::max(v, Currency());
+}
+
+TDIFAL CalcularDIFAL(Currency ValorOperacao, double AliqInter, double AliqInterna, bool BaseDupla,
+                     TRegraDinheiro Regra) {
+    if (!BaseDupla)
+        return {ValorOperacao, AplicarPercentual(ValorOperacao, AliqInterna - AliqInter, TRegraDinheiro::Truncar)};
+    const Currency origem = AplicarPercentual(ValorOperacao, AliqInter, Regra);
+    const Currency base = DividirPorTaxa(ValorOperacao - origem, 1 - AliqInterna / 100, Regra);
+    const Currency destino = AplicarPercentual(base, AliqInterna, Regra);
+    return {base, std::max(destino - origem, Currency())};
+}
+
+std::vector<Currency> RatearProporcional(Currency Valor, const std::vector<Currency>& Pesos) {
+    const std::size_t n = Pesos.size();
+    std::vector<Currency> partes(n);
+    if (n == 0) return partes;
+    std::vector<qint64> pesos(n);
+    for (std::size_t i = 0; i < n; ++i) pesos[i] = std::max<qint64>(Pesos[i].Units(), 0);
+    const __int128 soma = std::accumulate(pesos.begin(), pesos.end(), __int128(0));
+    if (soma == 0) {
+        partes.back() = Valor;
+        return partes;
+    }
+    // In cents, on the absolute value; a negative value mirrors a positive one.
+    const bool negativo = Valor < Currency();
+    const qint64 unidades = negativo ? -Valor.Units() : Valor.Units();
+    const qint64 centavos = unidades / 100, fracao = unidades % 100;
+    std::vector<__int128> restos(n);
+    qint64 dados = 0;
+    std::vector<qint64> cent(n);
+    for (std::size_t i = 0; i < n; ++i) {
+        const __int128 produto = __int128(centavos) * pesos[i];
+        cent[i] = qint64(produto / soma);
+        restos[i] = produto % soma;
+        dados += cent[i];
+    }
+    std::vector<std::size_t> ordem(n);
+    std::iota(ordem.begin(), ordem.end(), std::size_t(0));
+    std::stable_sort(ordem.begin(), ordem.end(), [&](std::size_t a, std::size_t b) {
+        if (restos[a] != restos[b]) return restos[a] > restos[b];
+        if (pesos[a] != pesos[b]) return pesos[a] > pesos[b];
+        return a > b;
+    });
+    qint64 faltam = centavos - dados;  // fewer than n
+    std::size_t ultimo = ordem.front();
+    for (std::size_t k = 0; faltam > 0; ++k, --faltam) {
+        ultimo = ordem[k];
+        ++cent[ultimo];
+    }
+    for (std::size_t i = 0; i < n; ++i) {
+        qint64 u = cent[i] * 100 + (i == ultimo ? fracao : 0);
+        partes[i] = Currency::FromUnits(negativo ? -u : u);
+    }
+    return partes;
 }
 
 void TEmpresaFiscal::LerEmpresaAtual() {

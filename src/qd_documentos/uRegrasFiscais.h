@@ -11,8 +11,11 @@
 #pragma once
 
 #include <Currency.h>
+#include <Dinheiro.h>
 
 #include <QString>
+
+#include <vector>
 
 namespace RegrasFiscais {
 
@@ -73,11 +76,13 @@ struct TSimplesNacional {
     Currency LimiteIsencao;       // lim_isencao_sn
     double AliqCredito = 0;       // aliq_cred_sn
 };
-// The origin followed by the CSOSN the situation maps to; empty for a
-// situation that has none. A situation 41 is 103 below the exemption limit,
-// else 102 without a credit rate, else 101. Origem7Imune: whether origin 7
-// with situation 41 is 300 (the outbound engine's reading; the entry engine
-// maps it as any other origin).
+// The origin followed by the CSOSN the situation maps to (the NF-e takes one
+// on every line of a CRT 1 company). Taxed situations 00, 20 and 41 are 103
+// below the exemption limit, else 102 without a credit rate, else 101; the
+// ST ones 10 and 70 the same three as 203, 202, 201; 30 is 202, 40 400, 60
+// 500; 50 (suspension), 51 (deferral) and 90 are 900. Origem7Imune: whether
+// origin 7 with situation 41 is 300 (the outbound engine's reading; the
+// entry engine maps it as any other origin).
 QString CSOSN(const QString& CST, const TSimplesNacional& Simples, bool Origem7Imune);
 
 // The company's settings both note engines compute with; each engine's
@@ -98,6 +103,65 @@ struct TEmpresaFiscal {
     // what a missing one holds stays as it was.
     void LerEmpresaAtual();
 };
+
+// --- How the taxes are computed: one reading for the outbound, entry and
+// import engines. Where a rule follows a law its source is named; the table
+// in docs/REGRAS_FISCAIS.md lists the readings chosen where the law leaves one.
+
+// What a line's own value carries into its bases.
+struct TValoresLinha {
+    Currency Valor;     // goods less the line's discount
+    Currency Frete, Seguro, Despesas;
+    Currency IPI;
+};
+
+// RIPI (Decreto 7.212/2010) art. 190, I, "b" and § 1º: the IPI is levied on the
+// value of the operation, freight and the other charges the buyer pays
+// included.
+Currency BaseIPI(const TValoresLinha& Linha);
+
+// The margin the ST base takes. Interstate, with the interstate rate below the
+// destination's internal one and a sender outside the Simples Nacional, the
+// registered (original) margin is adjusted:
+// MVA ajustada = [(1 + MVA-ST original) × (1 − ALQ inter) ÷ (1 − ALQ intra)] − 1
+// (40 % from 12 % to 20,5 % is 54,97 %), kept with two decimals as the
+// protocols publish it. Rates in percent.
+double MVAAjustada(double MVAOriginal, double AliqInter, double AliqIntra);
+double MVAAplicavel(double MVAOriginal, bool Interestadual, bool SimplesNacional, double AliqInter,
+                    double AliqIntra);
+
+// Convênio ICMS 142/2018, cláusula décima terceira: the ST base is the value of
+// the goods plus IPI, freight, insurance and other charges, increased by the
+// margin; a reduced situation (70) reduces it by the line's factor. Cut to
+// the cent, as every ICMS base of the note is.
+Currency BaseICMSST(const TValoresLinha& Linha, double MVA, double FatorReducao);
+
+// The FCP-ST: the ST base (the same base, a final consumer's IPI included) at
+// the FCP rate, less the own FCP the line already pays. Interstate no own FCP
+// is due to the destination, so nothing is taken off; never below zero.
+Currency ValorFCPST(Currency BaseFCPST, double PercFCPST, Currency FCPProprio, TRegraDinheiro Regra);
+
+// The DIFAL of a sale to a non-contributor of another state (EC 87/2015,
+// LC 87/1996 art. 13, § 1º, I with LC 190/2022, Convênio ICMS 236/2021
+// cláusula segunda). Base única: the destination's base is the operation
+// value. Base dupla: the interstate ICMS comes out and the destination's rate
+// goes in, BC = (V − V × ALQ inter) ÷ (1 − ALQ intra), and the DIFAL is
+// BC × ALQ intra − V × ALQ inter; the destination FCP is charged on that
+// base. Regra cuts each step (metodo_calc_vr_icms).
+struct TDIFAL {
+    Currency Base;  // vr_base_icms_uf_dest and vr_base_fcp_uf_dest
+    Currency ICMSDestino;
+};
+TDIFAL CalcularDIFAL(Currency ValorOperacao, double AliqInter, double AliqInterna, bool BaseDupla,
+                     TRegraDinheiro Regra);
+
+// A note value spread over lines in proportion to Pesos (each line's value):
+// every line the whole cents of its exact share, then one cent each to the
+// largest remainders (ties to the heavier line, then the later one) until
+// the shares add up to Valor exactly; a part below the cent goes with the
+// last cent given. Negative weights count as zero; with no weight at all the
+// last line takes the whole value.
+std::vector<Currency> RatearProporcional(Currency Valor, const std::vector<Currency>& Pesos);
 
 // The CFOP of a sale line that has none: in the company's state 5403 for an
 // ST charged before (situation 60), else 5102; to another state's contributor

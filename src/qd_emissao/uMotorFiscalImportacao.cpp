@@ -28,9 +28,15 @@ Currency TMotorFiscalImportacao::CalcularBaseICMS() {
             QString::fromUtf8("Item %d: alíquota de ICMS de %s%% não permite calcular a base de importação (o ICMS "
                               "integra a própria base). Informe uma alíquota menor que 100%%."),
             {Campo(I, "ITEM_ID").AsInteger(), FormatFloat(QStringLiteral("0.##"), aliquota)}));
-    const Currency soma =
-        Vr(I, "VrLiquido") + Vr(I, "vr_ii") + Vr(I, "vr_iof") + Vr(I, "vr_desp_adu") + Vr(I, "nvaloripi");
+    const Currency soma = Vr(I, "VrLiquido") + Vr(I, "vr_ii") + Vr(I, "vr_iof") + Vr(I, "vr_desp_adu") +
+                          Vr(I, "nvaloripi") + Vr(I, "vr_pis") + Vr(I, "vr_cofins");
     return CortarCentavosImportacao(soma.ToDouble() / ((100 - aliquota) / 100));
+}
+
+Currency TMotorFiscalImportacao::CalcularBaseIPI() {
+    using namespace uMotorFiscalNota_impl;
+    TDataSet& I = Itens();
+    return Vr(I, "VrLiquido") + Vr(I, "vr_frete") + Vr(I, "vr_seguro") + Vr(I, "vr_ii");
 }
 
 Currency TMotorFiscalImportacao::CalcularBaseICMSST() {

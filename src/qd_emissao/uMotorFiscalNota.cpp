@@ -20,8 +20,10 @@
 
 #include <QStringList>
 
+#include <algorithm>
 #include <cmath>
 #include <utility>
+#include <vector>
 
 namespace uMotorFiscalNota_impl {
 
@@ -212,9 +214,11 @@ void TMotorFiscalNota::Ligar() {
         AtualizarBaseFCP();
         AtualizarBaseICMSInter();
     };
+    // The IPI first: the ST base takes it.
     const auto basesDoValor = [this, basesICMS] {
-        basesICMS();
         AtualizarBaseIPI();
+        if (FCalcAuto) CalcularIPI();
+        basesICMS();
     };
     AoMudar(I, "vr_frete", [this, p = pares[0], percentualDoValor, basesDoValor] {
         if (!FCalcAuto || FNovoItem) return;
@@ -262,18 +266,23 @@ void TMotorFiscalNota::Ligar() {
         AoMudar(I, c, [autoNovo, basesICMS] {
             if (autoNovo()) basesICMS();
         });
-    const auto icmsEPisCofins = [this] {
-        CalcularICMS();
-        if (Flag(FDados, "EXCLUIR_ICMS_PIS_COFINS")) {
-            AtualizarBasePIS();
-            CalcularPIS();
-            AtualizarBaseCOFINS();
-            CalcularCOFINS();
-        }
-    };
-    for (const char* c : {"npercicms", "vr_base_icms", "vr_base_icms_st", "perc_icms_efet", "perc_icms_st"})
-        AoMudar(I, c, [autoNovo, icmsEPisCofins] {
-            if (autoNovo()) icmsEPisCofins();
+    // A base written while the bases are being rewritten waits for the
+    // others: the ST over the own ICMS is computed once, against both new
+    // bases (computed against a stale one it went negative and was refused).
+    for (const char* c : {"vr_base_icms", "vr_base_icms_st", "perc_icms_efet"})
+        AoMudar(I, c, [this, autoNovo] {
+            if (autoNovo() && !FEmBasesICMS) CalcularICMSEContribuicoes();
+        });
+    // Interstate the two rates adjust the margin, so the ST bases follow them.
+    for (const char* c : {"npercicms", "perc_icms_st"})
+        AoMudar(I, c, [this, autoNovo] {
+            if (!autoNovo() || FEmBasesICMS) return;
+            if (Interestadual() && SituacaoComST(Situacao(Tx(FItens, "cst")))) {
+                AtualizarBasesICMS();
+                AtualizarBaseFCP();
+            } else {
+                CalcularICMSEContribuicoes();
+            }
         });
     for (const char* c : {"npercicms", "npercipi", "perc_pis", "perc_cofins", "perc_fcp_st", "perc_fcp_st_ret",
                           "perc_st", "perc_base_red_efet", "perc_icms_efet", "perc_icms_st", "perc_ipi_devolucao",
@@ -286,10 +295,10 @@ void TMotorFiscalNota::Ligar() {
     });
     AoMudar(I, "VrLiquido", [this, autoNovo] {
         if (!autoNovo()) return;
+        CalcularIPI();
         AtualizarBasesICMS();
         AtualizarBasePIS();
         AtualizarBaseCOFINS();
-        CalcularIPI();
         CalcularIPIDevolucao();
         AtualizarBaseFCP();
         AtualizarBaseICMSInter();
@@ -308,6 +317,12 @@ void TMotorFiscalNota::Ligar() {
     AoMudar(I, "cst_ipi", [this] {
         if (!FNovoItem) AtualizarBaseIPI();
     });
+    // An import line's ICMS base carries its PIS and COFINS (the ones the
+    // ICMS itself moves come back to it on its next recomputation).
+    for (const char* c : {"vr_pis", "vr_cofins"})
+        AoMudar(I, c, [this, autoNovo] {
+            if (autoNovo() && !FEmICMS && BaseICMSComContribuicoes()) AtualizarBasesICMS();
+        });
     AoMudar(I, "vr_base_pis", [this] {
         if (!FNovoItem) CalcularPIS();
     });
@@ -343,19 +358,26 @@ void TMotorFiscalNota::Ligar() {
     });
     for (const char* c : {"perc_fcp", "vr_base_fcp", "vr_base_fcp_st"})
         AoMudar(I, c, [this, autoNovo] {
-            if (!autoNovo()) return;
+            if (!autoNovo() || FEmBaseFCP) return;
             CalcularFCP();
             CalcularDIFAL();
         });
     for (const char* c : {"perc_fcp_st", "perc_fcp_st_ret", "perc_fcp_uf_dest", "vr_base_fcp_st_ret",
                           "vr_base_fcp_uf_dest"})
         AoMudar(I, c, [this, autoNovo] {
-            if (autoNovo()) CalcularFCP();
+            if (autoNovo() && !FEmBaseFCP) CalcularFCP();
         });
-    for (const char* c : {"perc_icms_inter", "perc_icms_uf_dest", "vr_base_icms_uf_dest"})
+    // The rates move a base dupla state's grossed-up base too.
+    for (const char* c : {"perc_icms_inter", "perc_icms_uf_dest"})
         AoMudar(I, c, [this, autoNovo] {
-            if (autoNovo()) CalcularDIFAL();
+            if (!autoNovo()) return;
+            AtualizarBaseFCP();
+            AtualizarBaseICMSInter();
+            CalcularDIFAL();
         });
+    AoMudar(I, "vr_base_icms_uf_dest", [this, autoNovo] {
+        if (autoNovo() && !FEmBaseICMSInter) CalcularDIFAL();
+    });
     AoMudar(I, "perc_ipi_devolucao", [this, autoNovo] {
         if (autoNovo()) CalcularIPIDevolucao();
     });
@@ -367,6 +389,10 @@ void TMotorFiscalNota::Ligar() {
     for (const char* c : {"vr_desp_adu", "vr_iof", "vr_ii"})
         AoMudar(I, c, [this, ii = QLatin1String(c) == QLatin1String("vr_ii")] {
             if (FNovoItem) return;
+            if (ii && FCalcAuto) {
+                AtualizarBaseIPI();
+                CalcularIPI();
+            }
             AtualizarBasesICMS();
             if (ii && OnImpostoImportacaoAlterado) OnImpostoImportacaoAlterado();
             AtualizarBaseFCP();
@@ -478,10 +504,11 @@ void TMotorFiscalNota::AtualizarValorLiquido() {
     DefVr(FItens, "vr_liq", liquido);
     DefVr(FItens, "nvalordesc", desconto);
     if (!FCalcAuto) return;
+    AtualizarBaseIPI();
+    CalcularIPI();
     AtualizarBasesICMS();
     AtualizarBasePIS();
     AtualizarBaseCOFINS();
-    AtualizarBaseIPI();
     AtualizarBaseFCP();
     AtualizarBaseICMSInter();
     CalcularIBSCBS();
@@ -652,53 +679,57 @@ void TMotorFiscalNota::Ratear(int Tipo, Currency Valor) {
     Ratear(TTipoRateio(Tipo), Valor);
 }
 
+// Every line's share in proportion to its value (the discount to its gross
+// value, the other kinds to a good's net value: a service carries no
+// freight, insurance or cost, as the totals count none), the cents left over to the
+// largest remainders: the shares add up to the note value exactly. A share a
+// line refuses undoes the shares already written, so the lines and the
+// header keep what they had.
 void TMotorFiscalNota::Ratear(TTipoRateio Tipo, Currency Valor) {
     TDataSet& I = FItens;
     if (FRateando || !I.Active()) return;
     I.CheckBrowseMode();
     if (I.IsEmpty()) return;
-    struct TColunas {
-        const char* Percentual;
-        const char* Valor;
-    };
-    const TColunas colunas[] = {{"npercfrete", "vr_frete"},         {"npercdespesas", "vr_despesas"},
-                                {"npercseguro", "vr_seguro"},       {"npercdesc", "vr_desc"},
-                                {"nperccustoadic", "vr_custo_adic"}, {"nperccustoadicfrete", "vr_custo_adic_frete"}};
-    const TColunas& c = colunas[int(Tipo)];
+    const char* const colunas[] = {"vr_frete", "vr_despesas", "vr_seguro", "vr_desc", "vr_custo_adic",
+                                   "vr_custo_adic_frete"};
+    const char* coluna = colunas[int(Tipo)];
     const TBookmark marca = I.GetBookmark();
     I.DisableControls();
+    FRateando = true;
     const auto fechar = [&] {
-        if (I.State() == dsEdit) I.Cancel();
+        if (I.State() == dsEdit || I.State() == dsInsert) I.Cancel();
         FRateando = false;
         VoltarMarca(I, marca);
         I.EnableControls();
     };
-    FRateando = true;
+    std::vector<TBookmark> linhas;
+    std::vector<Currency> pesos, antes;
+    for (I.First(); !I.Eof(); I.Next()) {
+        linhas.push_back(I.GetBookmark());
+        pesos.push_back(Tipo == TTipoRateio::Desconto                     ? CalcularSubtotal()
+                        : Tx(I, "tipoproduto") == QLatin1String("3") ? Currency()
+                                                                     : CalcularValorLiquido());
+        antes.push_back(Vr(I, coluna));
+    }
+    const std::vector<Currency> partes = RatearProporcional(Valor, pesos);
+    std::size_t escritas = 0;
     try {
-        const Currency total = ObterValorTotal();
-        const int n = I.RecordCount();
-        Currency acumulado;
-        int i = 1;
-        for (I.First(); !I.Eof(); I.Next(), ++i) {
+        for (; escritas < linhas.size(); ++escritas) {
+            I.GotoBookmark(linhas[escritas]);
             I.Edit();
-            const bool ultima = i == n;
-            if (Tipo == TTipoRateio::Desconto) {
-                // A zero total gives no share: the last line takes the whole value.
-                DefNr(I, c.Percentual, total == Currency() ? 0 : Percentual(Valor, total));
-                if (ultima) DefVr(I, c.Valor, Valor - acumulado);
-                acumulado += Vr(I, c.Valor);
-            } else if (!ultima) {
-                const Currency liquido = CalcularValorLiquido();
-                DefNr(I, c.Percentual, Zero(liquido) || Zero(total) ? 0 : Percentual(liquido, total));
-                DefVr(I, c.Valor, AplicarPercentual(Valor, Nr(I, c.Percentual), TRegraDinheiro::Truncar));
-                acumulado += Vr(I, c.Valor);
-            } else {
-                DefVr(I, c.Valor, Valor - acumulado);
-            }
+            DefVr(I, coluna, partes[escritas]);
             I.Post();
         }
     } catch (...) {
+        if (I.State() == dsEdit) I.Cancel();
+        for (std::size_t k = 0; k < escritas; ++k) {
+            I.GotoBookmark(linhas[k]);
+            I.Edit();
+            DefVr(I, coluna, antes[k]);
+            I.Post();
+        }
         fechar();
+        if (!FCarregandoDocumento) AtualizarTotais();
         throw;
     }
     fechar();
@@ -758,15 +789,48 @@ Currency TMotorFiscalNota::CalcularBaseICMS() {
     return AplicarTaxa(SomaBase(FItens, ipi), Nr(FItens, "nfator_red"), TRegraDinheiro::Truncar);
 }
 
+TValoresLinha TMotorFiscalNota::ValoresLinha() const {
+    TDataSet& I = FItens;
+    return {Vr(I, "VrLiquido"), Vr(I, "vr_frete"), Vr(I, "vr_seguro"), Vr(I, "vr_despesas"), Vr(I, "nvaloripi")};
+}
+
+bool TMotorFiscalNota::Interestadual() const {
+    const QString uf = Tx(FDados, "AUF");
+    return !uf.isEmpty() && uf != FParametros.UFEmpresa;
+}
+
+double TMotorFiscalNota::MVALinha() const {
+    TDataSet& I = FItens;
+    return MVAAplicavel(Nr(I, "mva"), Interestadual(), FParametros.CRT == QLatin1String("1"), Nr(I, "npercicms"),
+                        Nr(I, "perc_icms_st"));
+}
+
 Currency TMotorFiscalNota::CalcularBaseICMSST() {
-    double fator = 1 + Nr(FItens, "mva") / 100;
-    if (SituacaoReduzBaseST(Situacao(Tx(FItens, "cst")))) fator *= Nr(FItens, "nfator_red");
-    return AplicarTaxa(SomaBase(FItens, TipoIncluiIPI(FParametros, FDados)), fator, TRegraDinheiro::Truncar);
+    const double fator = SituacaoReduzBaseST(Situacao(Tx(FItens, "cst"))) ? Nr(FItens, "nfator_red") : 1;
+    return BaseICMSST(ValoresLinha(), MVALinha(), fator);
 }
 
 void TMotorFiscalNota::AtualizarBasesICMS() {
     if (!FCalcAuto || FEmBasesICMS) return;
-    TLevantar g(FEmBasesICMS);
+    {
+        TLevantar g(FEmBasesICMS);
+        EscreverBasesICMS();
+    }
+    if (!FNovoItem) CalcularICMSEContribuicoes();
+}
+
+void TMotorFiscalNota::CalcularICMSEContribuicoes() {
+    TLevantar g(FEmICMS);
+    CalcularICMS();
+    if (Flag(FDados, "EXCLUIR_ICMS_PIS_COFINS")) {
+        AtualizarBasePIS();
+        CalcularPIS();
+        AtualizarBaseCOFINS();
+        CalcularCOFINS();
+    }
+}
+
+void TMotorFiscalNota::EscreverBasesICMS() {
     TDataSet& I = FItens;
     const QString s = Tx(I, "cst").mid(1, 2);
     const TBaseICMS destino = BaseICMS(s, FParametros.CodCliente == 33);
@@ -801,7 +865,10 @@ void TMotorFiscalNota::CalcularICMS() {
     const Currency base = Vr(I, "vr_base_icms"), baseST = Vr(I, "vr_base_icms_st");
     const double perc = Nr(I, "npercicms");
     DefVr(I, "vr_icms", AplicarPercentual(base, perc, r));
-    DefVr(I, "vr_icms_st", Positivo(baseST) ? DiferencaDePercentuais(baseST, Nr(I, "perc_icms_st"), base, perc, r) : Currency());
+    // What the ST rate takes beyond the own ICMS; a difference below zero owes nothing.
+    DefVr(I, "vr_icms_st", Positivo(baseST) ? std::max(DiferencaDePercentuais(baseST, Nr(I, "perc_icms_st"), base, perc, r),
+                                                       Currency())
+                                            : Currency());
     DefVr(I, "vr_icms_efet", AplicarPercentual(Vr(I, "vr_base_efet"), Nr(I, "perc_icms_efet"), r));
     CalcularIBSCBS();
 }
@@ -852,16 +919,19 @@ void TMotorFiscalNota::CalcularCOFINS() {
     CalcularIBSCBS();
 }
 
+Currency TMotorFiscalNota::CalcularBaseIPI() { return BaseIPI(ValoresLinha()) + Vr(FItens, "vr_ii"); }
+
 void TMotorFiscalNota::AtualizarBaseIPI() {
     if (!FCalcAuto) return;
     TDataSet& I = FItens;
-    DefVr(I, "vr_base_ipi",
-          Em(Tx(I, "cst_ipi"), {"00", "49", "50", "51", "99"}) ? SomaBase(I, false) + Vr(I, "vr_ii") : Currency());
+    DefVr(I, "vr_base_ipi", Em(Tx(I, "cst_ipi"), {"00", "49", "50", "51", "99"}) ? CalcularBaseIPI() : Currency());
 }
 
+// On the value of the operation, as the base is (RIPI art. 190, § 1º): the
+// line's freight, insurance and expenses pay IPI too.
 void TMotorFiscalNota::CalcularIPI() {
     DefVr(FItens, "nvaloripi",
-          AplicarPercentual(Vr(FItens, "VrLiquido"), Nr(FItens, "npercipi"), RegraR(FParametros.MetodoCalcVrICMS)));
+          AplicarPercentual(CalcularBaseIPI(), Nr(FItens, "npercipi"), RegraR(FParametros.MetodoCalcVrICMS)));
 }
 
 void TMotorFiscalNota::AtualizarBaseII() {
@@ -1002,25 +1072,41 @@ Currency TMotorFiscalNota::CalcularBaseFCP() {
     return AplicarTaxa(SomaBase(FItens, ipi), Nr(FItens, "nfator_red"), TRegraDinheiro::Truncar);
 }
 
-Currency TMotorFiscalNota::CalcularBaseFCPST() {
-    const bool ipi = TipoIncluiIPI(FParametros, FDados) || Flag(FDados, "IND_FINAL");
-    double fator = 1 + Nr(FItens, "mva") / 100;
-    if (SituacaoReduzBaseST(Situacao(Tx(FItens, "cst")))) fator *= Nr(FItens, "nfator_red");
-    return AplicarTaxa(SomaBase(FItens, ipi), fator, TRegraDinheiro::Truncar);
-}
+// The FCP-ST base is the ST base.
+Currency TMotorFiscalNota::CalcularBaseFCPST() { return CalcularBaseICMSST(); }
 
 void TMotorFiscalNota::AtualizarBaseFCP() {
     if (!FCalcAuto || FEmBaseFCP) return;
-    TLevantar g(FEmBaseFCP);
-    TDataSet& I = FItens;
-    const TBasesFCP bases = BasesFCP(Situacao(Tx(I, "cst")), false);
-    if (EhOperacaoInterestadualDIFAL()) {
-        Zerar(I, {"vr_base_fcp", "vr_base_fcp_st", "vr_base_fcp_st_ret"});
-        DefVr(I, "vr_base_fcp_uf_dest", bases.Propria ? CalcularBaseFCP() : Currency());
-        return;
+    {
+        TLevantar g(FEmBaseFCP);
+        TDataSet& I = FItens;
+        const TBasesFCP bases = BasesFCP(Situacao(Tx(I, "cst")), false);
+        if (EhOperacaoInterestadualDIFAL()) {
+            Zerar(I, {"vr_base_fcp", "vr_base_fcp_st", "vr_base_fcp_st_ret"});
+            DefVr(I, "vr_base_fcp_uf_dest", bases.Propria ? BaseDestinoDIFAL() : Currency());
+        } else {
+            DefVr(I, "vr_base_fcp", bases.Propria ? CalcularBaseFCP() : Currency());
+            DefVr(I, "vr_base_fcp_st", bases.ST ? CalcularBaseFCPST() : Currency());
+        }
     }
-    DefVr(I, "vr_base_fcp", bases.Propria ? CalcularBaseFCP() : Currency());
-    DefVr(I, "vr_base_fcp_st", bases.ST ? CalcularBaseFCPST() : Currency());
+    // Both bases written, the FCP-ST is taken once against the two.
+    if (FNovoItem) return;
+    CalcularFCP();
+    CalcularDIFAL();
+}
+
+TDIFAL TMotorFiscalNota::DIFALLinha() {
+    TDataSet& I = FItens;
+    return RegrasFiscais::CalcularDIFAL(CalcularBaseICMS(), Nr(I, "perc_icms_inter"), Nr(I, "perc_icms_uf_dest"),
+                                        TRegioes::ObterCalcDifalPorDentro(Tx(FDados, "AUF")),
+                                        RegraR(FParametros.MetodoCalcVrICMS));
+}
+
+Currency TMotorFiscalNota::BaseDestinoDIFAL() {
+    // Without a destination rate above the interstate one nothing is grossed up.
+    TDataSet& I = FItens;
+    if (Nr(I, "perc_icms_uf_dest") <= Nr(I, "perc_icms_inter") + 0.0001) return CalcularBaseICMS();
+    return DIFALLinha().Base;
 }
 
 void TMotorFiscalNota::AtualizarBaseICMSInter() {
@@ -1033,7 +1119,9 @@ void TMotorFiscalNota::AtualizarBaseICMSInter() {
                              "Nao_E_Isento: %2")
                   .arg(difal ? u'T' : u'F')
                   .arg(naoIsento ? u'T' : u'F'));
-    if (difal && naoIsento) DefVr(FItens, "vr_base_icms_uf_dest", CalcularBaseICMS());
+    if (!(difal && naoIsento)) return;
+    DefVr(FItens, "vr_base_icms_uf_dest", BaseDestinoDIFAL());
+    if (!FNovoItem) CalcularDIFAL();
 }
 
 Currency TMotorFiscalNota::CalcularBaseICMSSTRetido() {
@@ -1062,10 +1150,11 @@ void TMotorFiscalNota::CalcularFCP() {
         DefVr(I, "vr_fcp_uf_dest", AplicarPercentual(Vr(I, "vr_base_fcp_uf_dest"), Nr(I, "perc_fcp_uf_dest"), r));
         return;
     }
-    const Currency base = Vr(I, "vr_base_fcp"), baseST = Vr(I, "vr_base_fcp_st");
-    const double percST = Nr(I, "perc_fcp_st");
-    DefVr(I, "vr_fcp", AplicarPercentual(base, Nr(I, "perc_fcp"), r));
-    DefVr(I, "vr_fcp_st", Positivo(baseST) ? DiferencaDePercentuais(baseST, percST, base, percST, r) : Currency());
+    const Currency fcp = AplicarPercentual(Vr(I, "vr_base_fcp"), Nr(I, "perc_fcp"), r);
+    DefVr(I, "vr_fcp", fcp);
+    // Interstate the line pays no own FCP to the destination: the FCP-ST is whole.
+    DefVr(I, "vr_fcp_st",
+          ValorFCPST(Vr(I, "vr_base_fcp_st"), Nr(I, "perc_fcp_st"), Interestadual() ? Currency() : fcp, r));
 }
 
 void TMotorFiscalNota::CalcularDIFAL() {
@@ -1087,14 +1176,9 @@ void TMotorFiscalNota::CalcularDIFAL() {
         return;
     }
     if (TRegioes::ObterCalcDifalPorDentro(Tx(FDados, "AUF"))) {
-        const TRegraDinheiro r = RegraR(FParametros.MetodoCalcVrICMS);
-        const Currency o = AplicarPercentual(b, inter, r);
-        DefVr(I, "vr_icms_uf_dest", o);
-        const Currency d = DividirPorTaxa(b - o, 1 - destino / 100, r);
-        DefVr(I, "vr_icms_uf_dest", d);
-        const Currency v = AplicarPercentual(d, destino, r);
-        DefVr(I, "vr_icms_uf_dest", v);
-        DefVr(I, "vr_icms_uf_dest", AjustarDinheiro(v - o, 2, r));
+        // Base dupla: the base field shows the grossed-up base, not the
+        // operation value, and the DIFAL is taken from the operation value.
+        DefVr(I, "vr_icms_uf_dest", DIFALLinha().ICMSDestino);
     } else {
         DefVr(I, "vr_icms_uf_dest", AplicarPercentual(b, destino - inter, TRegraDinheiro::Truncar));
     }

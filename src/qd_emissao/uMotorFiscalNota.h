@@ -188,6 +188,9 @@ public:
     void CalcularPIS();
     void CalcularCOFINS();
     void AtualizarBaseIPI();
+    // What the IPI is levied on: the line's value, freight, insurance and
+    // expenses, and the import tax (RIPI art. 190).
+    virtual Currency CalcularBaseIPI();
     void CalcularIPI();
     void AtualizarBaseII();
     void AtualizarMVA();
@@ -228,6 +231,8 @@ protected:
     // Whether a line may be filled before the header has a destination
     // state: it then gets no situation and ICMS and ST rates 0.
     virtual bool AceitaItemSemUF() const { return false; }
+    // Whether the line's PIS and COFINS are part of its ICMS base (an import's).
+    virtual bool BaseICMSComContribuicoes() const { return false; }
 
     // The rates a line takes by its situation from the product's row.
     struct TAliquotasLinha {
@@ -240,6 +245,13 @@ protected:
     double AliquotaInterestadual(const QString& ATipo);
     void AliquotasPorSituacao(const TAliquotasLinha& Linha, bool Interestadual);
 
+    // The line's value, freight, insurance, expenses and IPI.
+    RegrasFiscais::TValoresLinha ValoresLinha() const;
+    // The destination state is not the company's.
+    bool Interestadual() const;
+    // The margin the ST base takes: the typed one, adjusted interstate.
+    double MVALinha() const;
+
     // Rounding of the line's values.
     static Currency T(Currency Valor);
     static Currency N(Currency Valor);
@@ -247,6 +259,13 @@ protected:
     Currency A(Currency Valor) const;
 
 private:
+    void EscreverBasesICMS();
+    void CalcularICMSEContribuicoes();
+    RegrasFiscais::TDIFAL DIFALLinha();
+    // The destination's DIFAL base: the operation value, grossed up in a
+    // base dupla state.
+    Currency BaseDestinoDIFAL();
+
     TDataSet& FDados;
     TDataSet& FItens;
     TParametrosFiscais FParametros;
@@ -260,7 +279,7 @@ private:
     bool FRateando = false;
     bool FEventosCabecalhoDesativados = false;
     bool FICMSExcluidoBasePISCOFINS = false;
-    bool FEmBasesICMS = false, FEmBaseFCP = false, FEmBaseICMSInter = false;
+    bool FEmBasesICMS = false, FEmBaseFCP = false, FEmBaseICMSInter = false, FEmICMS = false;
     bool FGuardaCodigo[3] = {};
     bool FGuardaDesconto = false, FGuardaFrete = false, FGuardaSeguro = false, FGuardaDespesas = false,
          FGuardaCustoAdic = false, FGuardaCustoAdicFrete = false;

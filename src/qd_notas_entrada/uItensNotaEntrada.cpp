@@ -262,11 +262,12 @@ void TItensNotaEntrada::ItemAlterado(const QString& Nome) {
     } else if (e("NVALORDESC")) {
         DescontoValorAlterado();
     } else if (e("VRLIQUIDO")) {
+        // The IPI first: the ST base takes it.
+        CalcularIPI();
         CalcularBasesICMS();
         CalcularBasesFCP();
         CalcularBasePIS();
         CalcularBaseCOFINS();
-        CalcularIPI();
     } else if (e("NPERCFRETE")) {
         TaxaAlterada(TCampoRateado::crFrete);
     } else if (e("NPERCSEGURO")) {
@@ -294,8 +295,14 @@ void TItensNotaEntrada::ItemAlterado(const QString& Nome) {
     } else if (e("MVA") || e("NFATOR_RED") || e("TIPOPRODUTO")) {
         CalcularBasesICMS();
         CalcularBasesFCP();
+    } else if (e("NPERCICMS") && Interestadual() && SituacaoComST(Situacao(Tx(FItens, "CST")), Trecho)) {
+        // Interstate the rate adjusts the margin: the ST bases follow it.
+        CalcularBasesICMS();
+        CalcularBasesFCP();
     } else if (e("NPERCICMS") || e("VR_BASE_ICMS") || e("VR_BASE_ICMS_ST")) {
-        CalcularICMS();
+        // A base written while the bases are rewritten waits for the other:
+        // the ST over the own ICMS is taken once against both.
+        if (!FEmBasesICMS) CalcularICMS();
     } else if (e("PERC_FCP") || e("PERC_FCP_ST")) {
         CalcularFCP();
     } else if (e("CST_PIS")) {
@@ -561,6 +568,7 @@ void TItensNotaEntrada::ValorRateadoAlterado(TCampoRateado Campo) {
     if (guarda) return;
     TLevantar g(guarda);
     if (Campo == TCampoRateado::crFrete || Campo == TCampoRateado::crSeguro || Campo == TCampoRateado::crDespesas) {
+        CalcularIPI();
         CalcularBasesICMS();
         CalcularBasesFCP();
     }
@@ -576,15 +584,41 @@ Currency SomaBase(TDataSet& I) {
 }
 }  // namespace uItensNotaEntrada_impl
 
+TValoresLinha TItensNotaEntrada::ValoresLinha() const {
+    TDataSet& I = FItens;
+    return {Vr(I, "VRLIQUIDO"), Vr(I, "VR_FRETE"), Vr(I, "VR_SEGURO"), Vr(I, "VR_DESPESAS"), Vr(I, "NVALORIPI")};
+}
+
+bool TItensNotaEntrada::Interestadual() const {
+    return !FContexto.UFParticipante.isEmpty() && FContexto.UFParticipante != FContexto.UFEmpresa;
+}
+
+// The ST base of the shared rules: IPI included, the margin adjusted on an
+// interstate purchase (the ST rate is the company state's), 70 reduced.
+Currency TItensNotaEntrada::CalcularBaseST() {
+    TDataSet& I = FItens;
+    const double mva = MVAAplicavel(Nr(I, "MVA"), Interestadual(), false, Nr(I, "NPERCICMS"),
+                                    FContexto.ICMSVendaUFEmpresa);
+    const double fator = SituacaoReduzBaseST(Situacao(Tx(I, "CST"))) ? Nr(I, "NFATOR_RED") : 1;
+    return BaseICMSST(ValoresLinha(), mva, fator);
+}
+
 void TItensNotaEntrada::CalcularBasesICMS() {
     if (!FContexto.CalcAuto || FEmBasesICMS) return;
-    TLevantar g(FEmBasesICMS);
+    {
+        TLevantar g(FEmBasesICMS);
+        EscreverBasesICMS();
+    }
+    CalcularICMS();
+}
+
+void TItensNotaEntrada::EscreverBasesICMS() {
     TDataSet& I = FItens;
     const QString atipo = Tx(FDados, "ATIPO");
     Currency soma = SomaBase(I);
     if (NaLista(atipo, FContexto.TiposNFIncluirIPIBaseICMS.toLatin1().constData())) soma += Vr(I, "NVALORIPI");
     const Currency baseICMS = T(soma, Nr(I, "NFATOR_RED"));
-    const Currency baseST = T(soma, 1 + Nr(I, "MVA") / 100);
+    const Currency baseST = CalcularBaseST();
     const Currency liquido = T(Vr(I, "VRLIQUIDO"));
     const TBaseICMS destino = BaseICMS(Tx(I, "CST_B_NF"), true, TLeituraCodigo::TrechoComVirgula);
     const auto se = [&](bool Condicao, Currency Valor) { return Condicao ? Valor : Currency(); };
@@ -608,10 +642,11 @@ void TItensNotaEntrada::CalcularICMS() {
     const double aliquota = Nr(I, "NPERCICMS");
     DefVr(I, "VR_ICMS", R(base.ToDouble() * aliquota / 100));
     // The ST owed over the company state's rate, less the item's own ICMS,
-    // kept at four places before the one cut.
+    // kept at four places before the one cut; a difference below zero owes nothing.
     DefVr(I, "VR_ICMS_ST",
           Positivo(baseST)
-              ? R(baseST.ToDouble() * FContexto.ICMSVendaUFEmpresa / 100 - base.ToDouble() * aliquota / 100)
+              ? std::max(R(baseST.ToDouble() * FContexto.ICMSVendaUFEmpresa / 100 - base.ToDouble() * aliquota / 100),
+                         Currency())
               : Currency());
 }
 
@@ -626,7 +661,8 @@ void TItensNotaEntrada::CalcularBasesFCP() {
 
 Currency TItensNotaEntrada::CalcularBaseFCP() { return T(SomaBase(FItens), Nr(FItens, "NFATOR_RED")); }
 
-Currency TItensNotaEntrada::CalcularBaseFCPST() { return T(SomaBase(FItens), 1 + Nr(FItens, "MVA") / 100); }
+// The FCP-ST base is the ST base.
+Currency TItensNotaEntrada::CalcularBaseFCPST() { return CalcularBaseST(); }
 
 void TItensNotaEntrada::CalcularFCP() {
     TDataSet& I = FItens;
@@ -636,15 +672,20 @@ void TItensNotaEntrada::CalcularFCP() {
         return;
     }
     const double perc = Nr(I, "PERC_FCP");
-    const Currency base = Vr(I, "VR_BASE_FCP");
-    const Currency baseST = Vr(I, "VR_BASE_FCP_ST");
-    DefVr(I, "VR_FCP", R(base.ToDouble() * perc / 100));
-    DefVr(I, "VR_FCP_ST", Positivo(baseST) ? R(perc * (baseST - base).ToDouble() / 100) : Currency());
+    const Currency fcp = R(Vr(I, "VR_BASE_FCP").ToDouble() * perc / 100);
+    DefVr(I, "VR_FCP", fcp);
+    // The FCP-ST rate where the line has one, else the FCP rate; the own FCP
+    // comes off only where it is due to the same state.
+    const double percST = Positivo(Currency(Nr(I, "PERC_FCP_ST"))) ? Nr(I, "PERC_FCP_ST") : perc;
+    DefVr(I, "VR_FCP_ST", ValorFCPST(Vr(I, "VR_BASE_FCP_ST"), percST, Interestadual() ? Currency() : fcp,
+                                     FContexto.MetodoCalcVrICMS == 1 ? TRegraDinheiro::Truncar : TRegraDinheiro::ABNT));
 }
 
+// On the value of the operation, freight, insurance and expenses included
+// (RIPI art. 190, § 1º), as the outbound engine takes it.
 void TItensNotaEntrada::CalcularIPI() {
     if (!FContexto.CalcAuto) return;
-    DefVr(FItens, "NVALORIPI", T(Vr(FItens, "VRLIQUIDO"), Nr(FItens, "NPERCIPI") / 100));
+    DefVr(FItens, "NVALORIPI", T(BaseIPI(ValoresLinha()), Nr(FItens, "NPERCIPI") / 100));
 }
 
 void TItensNotaEntrada::CalcularBasePIS() {
@@ -822,6 +863,12 @@ void TItensNotaEntrada::RatearValorNosSelecionados(TCampoRateado Campo, Currency
     RatearSobre(Campo, Valor, &Selecionados);
 }
 
+// Every item's share in proportion to its value (the discount to its gross
+// value, the other kinds to a good's net value: a service carries no
+// freight, insurance or cost, as the totals count none), the cents left over to the
+// largest remainders, so the shares add up to the value exactly (the
+// outbound engine spreads the same way). A share an item refuses undoes the
+// ones already written: the items and the totals keep what they had.
 void TItensNotaEntrada::RatearSobre(TCampoRateado Campo, Currency Valor, const std::vector<TBookmark>* Selecionados) {
     TDataSet& I = FItens;
     if (FRateioEmAndamento || !I.Active()) return;
@@ -832,11 +879,6 @@ void TItensNotaEntrada::RatearSobre(TCampoRateado Campo, Currency Valor, const s
         if (OnLog) OnLog(Texto);
     };
     log(QStringLiteral("Rateio de valores iniciado: ") + NomeCampoRateado(Campo));
-    const Currency total = GetValorTotal();
-    const Currency base = Selecionados ? GetTotalItensSelecionados(*Selecionados) : total;
-    const double taxa = Zero(total) || Zero(base) ? 0 : Valor.ToDouble() / base.ToDouble() * 100;
-    // A refused share stops the apportionment: the item being edited is
-    // cancelled, the earlier ones keep their shares, and the totals follow them.
     std::exception_ptr erro;
     {
         TPercorrerItens percorrer(I, OnDesativarGrade);
@@ -848,22 +890,34 @@ void TItensNotaEntrada::RatearSobre(TCampoRateado Campo, Currency Valor, const s
         } else {
             for (I.First(); !I.Eof(); I.Next()) marcas.push_back(I.GetBookmark());
         }
-        Currency soma;
-        const size_t n = marcas.size();
+        std::vector<Currency> pesos, antes;
+        for (const TBookmark& b : marcas) {
+            I.GotoBookmark(b);
+            pesos.push_back(Campo == TCampoRateado::crDesconto             ? Vr(I, "NCALCSUBTOTAL")
+                            : Tx(I, "TIPOPRODUTO") == QLatin1String("3") ? Currency()
+                                                                          : Vr(I, "VRLIQUIDO"));
+            antes.push_back(Vr(I, par.Valor));
+        }
+        const std::vector<Currency> partes = RatearProporcional(Valor, pesos);
+        std::size_t escritas = 0;
         try {
-            for (size_t i = 0; i < n; ++i) {
-                I.GotoBookmark(marcas[i]);
+            for (; escritas < marcas.size(); ++escritas) {
+                I.GotoBookmark(marcas[escritas]);
                 I.Edit();
-                DefNr(I, par.Taxa, taxa);
-                if (i + 1 == n) DefVr(I, par.Valor, Valor - soma);
-                const Currency valor = Vr(I, par.Valor);
+                DefVr(I, par.Valor, partes[escritas]);
                 log(Format(QString::fromLatin1(par.Log), {uMotorFiscalNota_impl::Campo(I, "ITEM_ID").AsInteger(),
-                                                          valor.ToDouble(), Nr(I, par.Taxa)}));
-                soma += valor;
+                                                          partes[escritas].ToDouble(), Nr(I, par.Taxa)}));
                 I.Post();
             }
         } catch (...) {
             erro = std::current_exception();
+            if (I.State() == dsEdit) I.Cancel();
+            for (std::size_t k = 0; k < escritas; ++k) {
+                I.GotoBookmark(marcas[k]);
+                I.Edit();
+                DefVr(I, par.Valor, antes[k]);
+                I.Post();
+            }
         }
     }
     log(QStringLiteral("Rateio finalizado"));

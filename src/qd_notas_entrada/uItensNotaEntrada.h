@@ -266,6 +266,11 @@ protected:
     Currency R(double Valor) const;
 
 private:
+    RegrasFiscais::TValoresLinha ValoresLinha() const;
+    // The participant's state is not the company's.
+    bool Interestadual() const;
+    Currency CalcularBaseST();
+    void EscreverBasesICMS();
     void RatearSobre(TCampoRateado Campo, Currency Valor, const std::vector<TBookmark>* Selecionados);
     void TaxaAlterada(TCampoRateado Campo);
     void ValorRateadoAlterado(TCampoRateado Campo);

@@ -63,7 +63,7 @@ protected:
 
 using tst_dmDocumentosFiscaisTotais_impl::TDocumentosFiscaisTotaisTest;
 
-TEST_F(TDocumentosFiscaisTotaisTest, RatearDescontoSharesByNetValueAndGivesTheRestToTheLargestLine) {
+TEST_F(TDocumentosFiscaisTotaisTest, RatearDescontoSharesByNetValueAndGivesTheCentsToTheLargestRemainders) {
     const struct {
         std::vector<double> Liquidos;
         double Desconto;
@@ -71,10 +71,10 @@ TEST_F(TDocumentosFiscaisTotaisTest, RatearDescontoSharesByNetValueAndGivesTheRe
         const char* VrLiq;
     } casos[] = {
         {{100, 50}, 10, "6.67;3.33", "93.33;46.67"},
-        {{10, 10, 10}, 0.01, "0.01;0.00;0.00", "9.99;10.00;10.00"},  // all shares 0: the first takes it
-        {{12.5, 87.5}, 1, "0.12;0.88", "12.38;86.62"},               // 0.125 and 0.875 half to even
-        // Shares 0.01, 0.02 and 0.02 pass the discount: the first of the largest gives 0.01 back.
-        {{10, 30, 30}, 0.04, "0.01;0.01;0.02", "9.99;29.99;29.98"},
+        {{10, 10, 10}, 0.01, "0.00;0.00;0.01", "10.00;10.00;9.99"},  // equal remainders: the last takes it
+        {{12.5, 87.5}, 1, "0.12;0.88", "12.38;86.62"},               // equal remainders: the heavier line
+        // 0.0057, 0.0171, 0.0171: whole cents 0, 0.01, 0.01, the two cents left to the larger remainders.
+        {{10, 30, 30}, 0.04, "0.00;0.02;0.02", "10.00;29.98;29.98"},
     };
     int nota = 0;
     for (const auto& c : casos) {
@@ -120,14 +120,14 @@ TEST_F(TDocumentosFiscaisTotaisTest, RatearFreteRebuildsTheBaseByTheTaxationLett
     }
 }
 
-TEST_F(TDocumentosFiscaisTotaisTest, RatearFreteGivesTheRestToTheLargestLineAndRebuildsItsBase) {
+TEST_F(TDocumentosFiscaisTotaisTest, RatearFreteGivesTheCentsToTheLargestRemaindersAndRebuildsTheBases) {
     NovaNota(1, {{QStringLiteral("valor_frete"), 0.04}});
     Linha(1, 1, 10);
     Linha(1, 2, 30);
     Linha(1, 3, 30);
     Nota(1).RatearFrete();
-    EXPECT_EQ(Coluna(1, "vr_frete"), QStringLiteral("0.01;0.01;0.02"));
-    EXPECT_EQ(Coluna(1, "vr_base_icms"), QStringLiteral("10.01;30.01;30.02"));
+    EXPECT_EQ(Coluna(1, "vr_frete"), QStringLiteral("0.00;0.02;0.02"));
+    EXPECT_EQ(Coluna(1, "vr_base_icms"), QStringLiteral("10.00;30.02;30.02"));
     EXPECT_TRUE(Notas.Items().Eof());
 }
 
@@ -287,11 +287,31 @@ namespace tst_dmDocumentosFiscaisTotais_impl {
 using Inteiro = __int128;
 Inteiro Cortado(Inteiro N, Inteiro D) { return N / D; }
 Inteiro ComFolga(Inteiro N, Inteiro D) { return (20 * N + D) / (20 * D); }  // + 0,05 of a centavo, then cut
-Inteiro ABNT(Inteiro N, Inteiro D) {
-    const Inteiro q = N / D, r2 = 2 * (N % D);
-    return q + ((r2 > D || (r2 == D && q % 2 != 0)) ? 1 : 0);
-}
 Currency Centavos(Inteiro C) { return Currency::FromUnits(qint64(C * 100)); }
+
+// Total centavos spread over the weights: each its whole centavos, the ones
+// left one each to the largest remainders (equal ones: the heavier, then
+// the later line).
+std::vector<Inteiro> MaioresRestos(Inteiro Total, const std::vector<Inteiro>& Pesos) {
+    Inteiro soma = 0;
+    for (Inteiro p : Pesos) soma += p;
+    std::vector<Inteiro> partes(Pesos.size());
+    std::vector<int> ordem(Pesos.size());
+    Inteiro dado = 0;
+    for (int i = 0; i < int(Pesos.size()); ++i) {
+        partes[i] = Total * Pesos[i] / soma;
+        dado += partes[i];
+        ordem[i] = i;
+    }
+    const auto resto = [&](int i) { return Total * Pesos[i] % soma; };
+    std::sort(ordem.begin(), ordem.end(), [&](int a, int b) {
+        if (resto(a) != resto(b)) return resto(a) > resto(b);
+        if (Pesos[a] != Pesos[b]) return Pesos[a] > Pesos[b];
+        return a > b;
+    });
+    for (int k = 0; dado < Total; ++k, ++dado) ++partes[ordem[k]];
+    return partes;
+}
 
 struct TLinhaEsperada {
     Inteiro Subtotal, Desconto, Liquido, Rateio, VrLiq, Frete, Base, ICMS;
@@ -351,20 +371,11 @@ TEST_F(TDocumentosFiscaisTotaisTest, AThreeHundredLineNoteAddsUpToTheCentavo) {
         }
 
         // The spreading, as the note's rules give it: shares in proportion to
-        // the net values, half to even; the rest to the first largest line.
-        Inteiro soma = 0, maior = 0;
-        for (const auto& e : esperado) soma += e.Liquido, maior = std::max(maior, e.Liquido);
-        const auto primeiroMaior = std::find_if(esperado.begin(), esperado.end(),
-                                                [maior](const TLinhaEsperada& e) { return e.Liquido == maior; });
-        Inteiro rateado = 0, fretado = 0;
-        for (auto& e : esperado) {
-            e.Rateio = ABNT(n.Desconto * e.Liquido, soma);
-            e.Frete = ABNT(n.Frete * e.Liquido, soma);
-            rateado += e.Rateio;
-            fretado += e.Frete;
-        }
-        primeiroMaior->Rateio += n.Desconto - rateado;
-        primeiroMaior->Frete += n.Frete - fretado;
+        // the net values, the centavos left to the largest remainders.
+        std::vector<Inteiro> liquidos;
+        for (const auto& e : esperado) liquidos.push_back(e.Liquido);
+        const std::vector<Inteiro> rateios = MaioresRestos(n.Desconto, liquidos), fretes = MaioresRestos(n.Frete, liquidos);
+        for (int i = 0; i < Linhas; ++i) esperado[i].Rateio = rateios[i], esperado[i].Frete = fretes[i];
         Inteiro somaBase = 0, somaICMS = 0, somaSubtotal = 0, somaDesconto = 0;
         for (int i = 0; i < Linhas; ++i) {
             TLinhaEsperada& e = esperado[i];

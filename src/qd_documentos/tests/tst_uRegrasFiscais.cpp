@@ -38,12 +38,19 @@ TEST(RegrasFiscais, CSOSNDeUmaEmpresaDoSimples) {
         {"160", 0, 0, 0, false, "1500"},
         {"230", 0, 0, 0, true, "2202"},
         {"090", 0, 0, 0, false, "0900"},
-        {"000", 0, 0, 0, true, ""},
-        {"010", 0, 0, 0, false, ""},
-        {"020", 0, 0, 0, true, ""},
-        {"050", 0, 0, 0, true, ""},
-        {"051", 0, 0, 0, true, ""},
-        {"070", 0, 0, 0, false, ""},
+        // A CRT 1 line typed with a regular company's situation still needs a
+        // CSOSN on the NF-e: taxed ones by the revenue band and credit rate,
+        // the ST ones the same with ST, suspension and deferral as "others".
+        {"000", 0, 0, 0, true, "0102"},
+        {"000", 100, 200, 0, true, "0103"},
+        {"200", 300, 200, 1.25, false, "2101"},
+        {"020", 0, 0, 0, true, "0102"},
+        {"010", 0, 0, 0, false, "0202"},
+        {"010", 300, 200, 1.25, false, "0201"},
+        {"570", 100, 200, 0, true, "5203"},
+        {"070", 0, 0, 0, false, "0202"},
+        {"050", 0, 0, 0, true, "0900"},
+        {"051", 0, 0, 0, true, "0900"},
         {"04", 0, 0, 0, true, ""},
         {"", 0, 0, 0, false, ""},
     };
@@ -205,5 +212,161 @@ TEST(RegrasFiscais, CFOPDeUmaVendaSemCFOP) {
         SCOPED_TRACE(testing::Message() << c.Situacao << " mesmaUF " << c.MesmaUF << " contribuinte "
                                         << c.Contribuinte);
         EXPECT_EQ(CFOPVendaSugerido(QLatin1String(c.Situacao), c.MesmaUF, c.Contribuinte), QLatin1String(c.Esperado));
+    }
+}
+
+// --- How the taxes are computed ------------------------------------------------------------------------------
+
+namespace {
+TValoresLinha Linha(double Valor, double Frete = 0, double Seguro = 0, double Despesas = 0, double IPI = 0) {
+    return {Reais(Valor), Reais(Frete), Reais(Seguro), Reais(Despesas), Reais(IPI)};
+}
+}  // namespace
+
+// RIPI (Decreto 7.212/2010) art. 190, I, "b" and § 1º: "o valor total da
+// operação" with "o preço do produto, acrescido do valor do frete e das
+// demais despesas acessórias, cobradas ou debitadas pelo contribuinte ao
+// comprador". The first row is the issue's: base 120, IPI 12,00 at 10 %.
+TEST(RegrasFiscais, BaseDoIPIComFreteSeguroEDespesas_RIPIArt190) {
+    const struct {
+        TValoresLinha Linha;
+        double Aliquota, Base, IPI;
+    } casos[] = {
+        {Linha(100, 20), 10, 120, 12.00},
+        {Linha(1000, 50, 10, 40), 5, 1100, 55.00},
+        {Linha(33.33, 1.11, 0, 0.56), 15, 35.00, 5.25},
+    };
+    for (const auto& c : casos) {
+        const Currency base = BaseIPI(c.Linha);
+        EXPECT_EQ(base, Reais(c.Base));
+        EXPECT_EQ(AplicarPercentual(base, c.Aliquota, TRegraDinheiro::ABNT), Reais(c.IPI));
+    }
+}
+
+// MVA ajustada = [(1 + MVA-ST original) × (1 − ALQ inter) ÷ (1 − ALQ intra)] − 1,
+// the formula of the ST protocols (Protocolo ICMS 103/2014, cláusula segunda,
+// § 1º, as the forum page quoting it gives it: 71,78 % from 12 % to 17 % is
+// 82,13 %). Not adjusted: inside the state, for a Simples Nacional sender
+// (Convênio ICMS 142/2018 takes the original margin then) or where the interstate rate
+// is not below the internal one.
+TEST(RegrasFiscais, MVAAjustadaInterestadual_Convenio142de2018) {
+    const struct {
+        const char* Nome;
+        double Original, Inter, Intra;
+        bool Interestadual, Simples;
+        double Esperada;
+    } casos[] = {
+        {"issue: 40 % from 12 % to 20,5 %", 40, 12, 20.5, true, false, 54.97},
+        {"Protocolo 103/2014: 71,78 % from 12 % to 17 %", 71.78, 12, 17, true, false, 82.13},
+        {"imported goods at 4 % to 18 %", 40, 4, 18, true, false, 63.90},
+        {"inside the state", 40, 18, 18, false, false, 40},
+        {"Simples Nacional sender", 40, 12, 20.5, true, true, 40},
+        {"interstate rate above the internal one", 40, 12, 7, true, false, 40},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.Nome);
+        EXPECT_DOUBLE_EQ(MVAAplicavel(c.Original, c.Interestadual, c.Simples, c.Inter, c.Intra), c.Esperada);
+    }
+}
+
+// Convênio ICMS 142/2018, cláusula décima terceira: the ST base is the price
+// plus the IPI, freight, insurance and other charges, increased by the
+// margin. The first row is the issue's line (10,00, freight 10,00, MVA 40 %).
+TEST(RegrasFiscais, BaseDaSTComIPIFreteEDespesas_Convenio142de2018Clausula13) {
+    const struct {
+        const char* Nome;
+        TValoresLinha Linha;
+        double MVA, Fator, Base;
+    } casos[] = {
+        {"issue: 10,00 + freight 10,00 at 40 %", Linha(10, 10), 40, 1, 28.00},
+        {"IPI, freight, insurance and expenses", Linha(1000, 50, 10, 40, 110), 40, 1, 1694.00},
+        {"situation 70 reduces it", Linha(100, 0, 0, 0, 10), 54.97, 0.6, 102.28},  // 170,467 × 0,6 cut
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.Nome);
+        EXPECT_EQ(BaseICMSST(c.Linha, c.MVA, c.Fator), Reais(c.Base));
+    }
+}
+
+// FCP-ST: the ST base at the FCP rate less the own FCP the line pays. An
+// interstate line pays no own FCP to the destination, so nothing comes off
+// (the issue's under-charge); a difference below zero owes nothing.
+TEST(RegrasFiscais, FCPSTMenosOFCPProprio) {
+    const struct {
+        const char* Nome;
+        double BaseST, Perc, Proprio, Esperado;
+    } casos[] = {
+        {"issue: 28,00 at 2 %, no own FCP", 28, 2, 0, 0.56},
+        {"in the state: 140 at 2 % less 2,00", 140, 2, 2, 0.80},
+        {"interstate: 154,97 at 2 %", 154.97, 2, 0, 3.10},
+        {"never below zero", 10, 2, 5, 0},
+        {"no base", 0, 2, 0, 0},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.Nome);
+        EXPECT_EQ(ValorFCPST(Reais(c.BaseST), c.Perc, Reais(c.Proprio), TRegraDinheiro::ABNT), Reais(c.Esperado));
+    }
+}
+
+// EC 87/2015 and LC 87/1996 art. 13, § 1º, I (the tax inside its own base),
+// Convênio ICMS 236/2021 cláusula segunda: base única, the difference of the
+// rates on the operation value; base dupla, BC = (V − V × inter) ÷ (1 − intra)
+// and DIFAL = BC × intra − V × inter, the destination FCP on that BC.
+TEST(RegrasFiscais, DIFALBaseUnicaEBaseDupla_Convenio236de2021) {
+    const struct {
+        const char* Nome;
+        double Valor, Inter, Intra;
+        bool Dupla;
+        double Base, DIFAL;
+    } casos[] = {
+        {"base única 12 % → 18 %", 1000, 12, 18, false, 1000, 60.00},
+        {"base única 4 % → 20,5 %", 1000, 4, 20.5, false, 1000, 165.00},
+        {"base dupla 12 % → 18 %", 1000, 12, 18, true, 1073.17, 73.17},
+        {"base dupla 4 % → 20,5 %", 1000, 4, 20.5, true, 1207.55, 207.55},
+        {"base dupla 7 % → 17 %", 500, 7, 17, true, 560.24, 60.24},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.Nome);
+        const TDIFAL d = CalcularDIFAL(Reais(c.Valor), c.Inter, c.Intra, c.Dupla, TRegraDinheiro::ABNT);
+        EXPECT_EQ(d.Base, Reais(c.Base));
+        EXPECT_EQ(d.ICMSDestino, Reais(c.DIFAL));
+    }
+    // The destination FCP of 2 % is charged on the grossed-up base.
+    EXPECT_EQ(AplicarPercentual(CalcularDIFAL(Reais(1000), 12, 18, true, TRegraDinheiro::ABNT).Base, 2,
+                                TRegraDinheiro::ABNT),
+              Reais(21.46));
+}
+
+// Every line its whole cents, the cents left to the largest remainders: the
+// first two rows are the issue's (1,99 and 98,01 sharing 1 000; four lines of
+// 225,00 after a note discount sharing 100).
+TEST(RegrasFiscais, RateioProporcionalComMaioresRestos) {
+    const struct {
+        const char* Nome;
+        std::vector<double> Pesos;
+        double Valor;
+        std::vector<double> Partes;
+    } casos[] = {
+        {"small line keeps its share", {1.99, 98.01}, 1000, {19.90, 980.10}},
+        {"net values after a discount", {225, 225, 225, 225}, 100, {25, 25, 25, 25}},
+        {"header freight 900 over 100 and 10", {100, 10}, 900, {818.18, 81.82}},
+        {"a cent to the larger remainder", {10, 20, 70}, 3.33, {0.33, 0.67, 2.33}},
+        {"equal remainders: the later line", {33.33, 33.33, 33.33}, 10, {3.33, 3.33, 3.34}},
+        {"no weight: the last line", {0, 0}, 5, {0, 5}},
+        {"a negative value mirrors", {1, 2}, -1, {-0.33, -0.67}},
+        {"below the cent goes with the last cent", {1, 1}, 0.0150, {0.0, 0.0150}},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.Nome);
+        std::vector<Currency> pesos;
+        for (double p : c.Pesos) pesos.push_back(Reais(p));
+        const std::vector<Currency> partes = RatearProporcional(Reais(c.Valor), pesos);
+        ASSERT_EQ(partes.size(), c.Partes.size());
+        Currency soma;
+        for (std::size_t i = 0; i < partes.size(); ++i) {
+            EXPECT_EQ(partes[i], Reais(c.Partes[i])) << i;
+            soma += partes[i];
+        }
+        EXPECT_EQ(soma, Reais(c.Valor));
     }
 }

@@ -117,11 +117,27 @@ TEST_F(TImpostosTest, ICMSOutOfThePISBaseFollowsTheICMSRate) {
     EXPECT_EQ(Vr("vr_cofins"), Currency(6.69));  // 6,688
 }
 
-TEST_F(TImpostosTest, IPIBaseTakesTheFreightAndTheValueTheNetOnly) {
-    Escrever({{"cst_ipi", "50"}, {"npercipi", 10}, {"nqtde", 1}, {"npreco", Dinheiro(100)}, {"vr_frete", Dinheiro(20)}});
-    EXPECT_EQ(Vr("vr_base_ipi"), Currency(120));
-    EXPECT_EQ(Vr("nvaloripi"), Currency(10));
-    Escrever({{"cst_ipi", "53"}});
+// RIPI (Decreto 7.212/2010) art. 190, § 1º: freight and the other charges
+// the buyer pays are part of the value the IPI is levied on. The first row is
+// the (base 120, IPI 12,00, not 10,00).
+TEST_F(TImpostosTest, IPIOnTheValueWithFreightInsuranceAndExpenses_RIPIArt190) {
+    const struct {
+        double Valor, Frete, Seguro, Despesas, Aliquota;
+        double Base, IPI;
+    } casos[] = {
+        {100, 20, 0, 0, 10, 120, 12.00},
+        {1000, 50, 10, 40, 5, 1100, 55.00},
+        {33.33, 1.11, 0, 0.56, 15, 35.00, 5.25},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.Valor);
+        Escrever({{"cst_ipi", "50"}, {"npercipi", c.Aliquota}, {"nqtde", 1}, {"npreco", Dinheiro(c.Valor)},
+                  {"vr_frete", Dinheiro(c.Frete)}, {"vr_seguro", Dinheiro(c.Seguro)}, {"vr_despesas", Dinheiro(c.Despesas)}});
+        EXPECT_EQ(Vr("vr_base_ipi"), Currency(c.Base));
+        EXPECT_EQ(Vr("nvaloripi"), Currency(c.IPI));
+        Itens.Cancel();
+    }
+    Escrever({{"cst_ipi", "50"}, {"npercipi", 10}, {"nqtde", 1}, {"npreco", Dinheiro(100)}, {"cst_ipi", "53"}});
     EXPECT_EQ(Vr("vr_base_ipi"), Currency(0));
 }
 

@@ -86,11 +86,11 @@ TEST_F(TTotaisTest, TotalsSeparateGoodsFromServices) {
     EXPECT_EQ(VrNota("VR_ISS"), Currency(2));
     EXPECT_EQ(VrNota("BASE_ICMS_NORMAL"), Currency(105));  // 95 + 10
     EXPECT_EQ(VrNota("VR_ICMS_NORMAL"), Currency(18.90));
-    EXPECT_EQ(VrNota("VALOR_IPI"), Currency(9.50));
+    EXPECT_EQ(VrNota("VALOR_IPI"), Currency(10.50));  // on 95 + 10 of freight (RIPI art. 190)
     EXPECT_EQ(VrNota("NVALORDESC"), Currency(5));
     EXPECT_EQ(VrNota("VALOR_FRETE"), Currency(10));
-    // 100 + 10 frete + 9,50 IPI + 40 ISS − 5
-    EXPECT_EQ(VrNota("VALOR_CONTABIL"), Currency(154.50));
+    // 100 + 10 frete + 10,50 IPI + 40 ISS − 5
+    EXPECT_EQ(VrNota("VALOR_CONTABIL"), Currency(155.50));
 
     Cabecalho({{"FIN_NFE", "2"}, {"VALOR_CONTABIL", Dinheiro(1)}});
     Motor->AtualizarTotais();
@@ -106,14 +106,14 @@ struct TCasoRateio {
     const char* Esperado;
 };
 
-// The shares follow the lines' net values over the goods total, cut to
-// cents; the last line takes what is left.
+// The shares follow the lines' values, each its whole cents, the cents left
+// to the largest remainders (equal ones: the later line).
 TEST_F(TTotaisTest, ApportionmentOverTheLines) {
     const TCasoRateio casos[] = {
         {"freight 30/30/40", {30, 30, 40}, "vr_frete", TTipoRateio::Frete, 10, "3,00;3,00;4,00"},
         {"freight over thirds", {33.33, 33.33, 33.33}, "vr_frete", TTipoRateio::Frete, 10, "3,33;3,33;3,34"},
         {"insurance", {30, 30, 40}, "vr_seguro", TTipoRateio::Seguro, 1, "0,30;0,30;0,40"},
-        {"expenses", {10, 20, 70}, "vr_despesas", TTipoRateio::Despesas, 3.33, "0,33;0,66;2,34"},
+        {"expenses", {10, 20, 70}, "vr_despesas", TTipoRateio::Despesas, 3.33, "0,33;0,67;2,33"},
         {"discount", {30, 30, 40}, "vr_desc", TTipoRateio::Desconto, 10, "3,00;3,00;4,00"},
         {"additional cost", {30, 30, 40}, "vr_custo_adic", TTipoRateio::CustoAdicional, 10, "3,00;3,00;4,00"},
         {"additional freight cost", {25, 75}, "vr_custo_adic_frete", TTipoRateio::CustoAdicionalFrete, 1,
@@ -132,33 +132,38 @@ TEST_F(TTotaisTest, ApportionmentOverTheLines) {
     }
 }
 
-// A note value typed while the goods total is zero is not divided by it: the
-// last line takes it whole.
-TEST_F(TTotaisTest, AZeroTotalPutsTheWholeValueOnTheLastLine) {
+// The shares are weighed by the lines themselves, not by the header's goods
+// total (stale here at zero); lines with no value to weigh leave the whole
+// value to the last one.
+TEST_F(TTotaisTest, TheLinesWeighTheSharesNotTheHeaderTotal) {
     Linhas({30, 70});
     Cabecalho({{"NTOTAL", Dinheiro(0)}});
     Motor->Ratear(TTipoRateio::Frete, Currency(10));
-    EXPECT_EQ(Coluna("vr_frete"), QStringLiteral("0,00;10,00"));
+    EXPECT_EQ(Coluna("vr_frete"), QStringLiteral("3,00;7,00"));
     Cabecalho({{"NTOTAL", Dinheiro(0)}});
     Motor->Ratear(TTipoRateio::Desconto, Currency(10));
-    EXPECT_EQ(Coluna("vr_desc"), QStringLiteral("0,00;10,00"));
+    EXPECT_EQ(Coluna("vr_desc"), QStringLiteral("3,00;7,00"));
     Itens.First();
-    EXPECT_EQ(Nr("npercdesc"), 0);
+    EXPECT_DOUBLE_EQ(Nr("npercdesc"), 10);
+
+    for (Itens.First(); !Itens.Eof();) Itens.Delete();
+    NovaLinha({{"nqtde", 1}, {"npreco", Dinheiro(0)}});
+    NovaLinha({{"nqtde", 1}, {"npreco", Dinheiro(0)}});
+    Motor->Ratear(TTipoRateio::Frete, Currency(10));
+    EXPECT_EQ(Coluna("vr_frete"), QStringLiteral("0,00;10,00"));
 }
 
 TEST_F(TTotaisTest, NoteValuesTypedOnTheHeaderAreSpread) {
     Linhas({100, 50});
     Motor->AtualizarTotais();
-    // The first line's weight, 66,67 %, comes back from its own freight
-    // (66,66 of its 100) as 66,66 %: its share is cut to 9,99.
     Cabecalho({{"VALOR_FRETE", Dinheiro(15)}});
-    EXPECT_EQ(Coluna("vr_frete"), QStringLiteral("9,99;5,01"));
+    EXPECT_EQ(Coluna("vr_frete"), QStringLiteral("10,00;5,00"));
     EXPECT_EQ(VrNota("VALOR_FRETE"), Currency(15));
     Motor->AplicarPercentualAcrescimo(0.02);  // 2 % of 150
     EXPECT_EQ(VrNota("OUTRAS_DESPESAS"), Currency(3));
-    EXPECT_EQ(Coluna("vr_despesas"), QStringLiteral("1,99;1,01"));
+    EXPECT_EQ(Coluna("vr_despesas"), QStringLiteral("2,00;1,00"));
     Cabecalho({{"VR_CUSTO_ADIC", Dinheiro(6)}});
-    EXPECT_EQ(Coluna("vr_custo_adic"), QStringLiteral("3,99;2,01"));
+    EXPECT_EQ(Coluna("vr_custo_adic"), QStringLiteral("4,00;2,00"));
 
     double mostrado = 0;
     Motor->OnPercentualDesconto = [&mostrado](double P) { mostrado = P; };
@@ -166,10 +171,9 @@ TEST_F(TTotaisTest, NoteValuesTypedOnTheHeaderAreSpread) {
     EXPECT_EQ(VrNota("NVALORDESC"), Currency(7.50));
     EXPECT_EQ(Coluna("vr_desc"), QStringLiteral("5,00;2,50"));
     EXPECT_DOUBLE_EQ(mostrado, 5);
-    // The weights are net values over the gross total: after the discount
-    // the first line's share is 95/150 and the last takes the rest.
+    // After the discount the net values 95 and 47,50 weigh the insurance.
     Cabecalho({{"VALOR_SEGURO", Dinheiro(15)}});
-    EXPECT_EQ(Coluna("vr_seguro"), QStringLiteral("9,49;5,51"));
+    EXPECT_EQ(Coluna("vr_seguro"), QStringLiteral("10,00;5,00"));
 }
 
 // Before any line: a value typed on the header, a percentage and the

@@ -149,21 +149,15 @@ TEST_F(TotaisEntrada, RateioNosSelecionadosSoNasColunasDeCustoAdicional) {
     }
 }
 
-// A service takes a share but is not in the goods total the rate comes
-// from, so the last item's rest goes below zero: its validator refuses it,
-// the earlier items keep their shares and the totals follow them.
-TEST_F(TotaisEntrada, UmRestoNegativoParaORateioEOsTotaisSeguem) {
+// A service carries no freight (the totals count none): the goods share it
+// whole and the header holds what was typed.
+TEST_F(TotaisEntrada, UmServicoNaoRecebeFreteEOsTotaisFecham) {
     NovoItem(1, 100, {{"TIPOPRODUTO", "3"}});
     NovoItem(1, 50);
     NovoItem(1, 50);
-    try {
-        Nota->RatearValor(TCampoRateado::crFrete, Currency(10));
-        FAIL() << "aceitou";
-    } catch (const uQD_Classes::EValidationError& E) {
-        EXPECT_EQ(E.Message(), QString::fromUtf8("Valor inválido. Não pode ser negativo"));
-    }
-    EXPECT_EQ(Coluna("VR_FRETE"), QStringLiteral("10,00;5,00;0,00"));
-    EXPECT_EQ(Texto(VrNota("VALOR_FRETE")), QStringLiteral("5,00"));
+    EXPECT_NO_THROW(Nota->RatearValor(TCampoRateado::crFrete, Currency(10)));
+    EXPECT_EQ(Coluna("VR_FRETE"), QStringLiteral("0,00;5,00;5,00"));
+    EXPECT_EQ(Texto(VrNota("VALOR_FRETE")), QStringLiteral("10,00"));
     EXPECT_FALSE(Nota->RateioEmAndamento());
     EXPECT_EQ(Itens.State(), dsBrowse);
     EXPECT_EQ(Log.last(), QStringLiteral("Rateio finalizado"));
