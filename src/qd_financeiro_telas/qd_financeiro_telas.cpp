@@ -1,1 +1,0 @@
-// Units of this library are added as its subsystem is built.
