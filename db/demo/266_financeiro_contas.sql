@@ -44,8 +44,8 @@ begin
       insert into CONTAS (ID, NOME, NUMERO, SALDO, SALDOINICIAL, DATACRIACAO, DATA_ULT_MOV, TIPO,
                           PERMITE_SALDO_NEGAT, LIMITE, CHECK_LIMITE, BLOQUEADA, MOTIVO, ACODEMPRESA, GRUPO_ID)
       values (:conta,
-              decode(:n, 1, 'BANCO DO BRASIL C/C 4455-1', 2, 'CAIXA ECONOMICA C/C 7788-0', 'SICREDI C/C 1020-3')
-                || iif(:empresa = '1', '', ' VALINHOS'),
+              trim(decode(:n, 1, 'BANCO DO BRASIL C/C 4455-1', 2, 'CAIXA ECONOMICA C/C 7788-0', 'SICREDI C/C 1020-3')
+                   || iif(:empresa = '1', '', ' VALINHOS')),
               decode(:n, 1, '4455-1', 2, '7788-0', '1020-3'),
               0, 5000.00 * :n, dateadd(-60 day to :hoje), dateadd(-60 day to :hoje), 'C', iif(:n = 2, 'T', 'F'),
               iif(:n = 2, 2000.00, 0), iif(:n = 2, 'T', 'F'), iif(:n = 3, 'T', 'F'),
