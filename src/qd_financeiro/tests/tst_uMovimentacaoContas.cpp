@@ -209,6 +209,24 @@ TEST_F(TMovimentacaoContasTest, ContasExNamesEachAccountsHolder) {
     EXPECT_EQ(linhas.join(u';'), QStringLiteral("C/0009|ANA;CAIXA|;V/0001|BETO"));
     ASSERT_TRUE(contas.FindByKey(cliente));
     EXPECT_EQ(contas.GetTitular(), QStringLiteral("ANA"));
+
+    // The search: a prefix of the holder or of the name, typed in any case;
+    // a typed "%" is a plain character; empty lists every company's rows.
+    NovaConta({.Nome = QStringLiteral("CAIXA FILIAL"), .Empresa = QStringLiteral("2")});
+    const struct {
+        const char* Texto;
+        bool PorTitular;
+        const char* Nomes;
+    } casos[] = {{"an", true, "C/0009"},  {"caix", false, "CAIXA,CAIXA FILIAL"}, {"%", false, ""},
+                 {"be", true, "V/0001"},  {"", false, "C/0009,CAIXA,CAIXA FILIAL,PESSOAS,V/0001"}};
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.Texto);
+        QStringList nomes;
+        for (const TContaEncontrada& e : PesquisarContas(Sessao->Contexto(), QLatin1String(c.Texto), c.PorTitular))
+            nomes << e.Nome;
+        nomes.sort();
+        EXPECT_EQ(nomes.join(u','), QLatin1String(c.Nomes));
+    }
 }
 
 // The statement runs the balance on from the one before the period's first
