@@ -10,19 +10,16 @@
 #include <StdCtrls.h>
 #include <SysUtils.h>
 #include <dmImageLists.h>
-#include <fmDlgVisualizaRelatorio.h>
 #include <uQD_Proc.h>
 #include <uVarConst.h>
 
 #include <QCheckBox>
-#include <QDir>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QListWidget>
 #include <QRadioButton>
-#include <QTemporaryFile>
 #include <QVBoxLayout>
 
 QListWidget* CriarListaMarcavel(QWidget* Pai, const char* Nome, const QStringList& Itens) {
@@ -170,20 +167,7 @@ void TfrmDlgParamRelInventario::GerarRelatorio(bool Imprimir) {
         if (clbTipo->item(i)->checkState() == Qt::Checked) p.Tipos << TTiposProduto::Codigo(i);
     p.IncluirAFaturar = chkAFaturar->isChecked();
     p.IncluirInativos = chkInativos->isChecked();
-    const QByteArray texto = TRelInventarioMatricial::Gerar(p, int(edtPag_Ini->AsInteger()),
-                                                            int(edtPag_Fin->AsInteger()), Imprimir);
-    if (texto.isEmpty()) {
-        MessageBox(QStringLiteral("Não há dados a imprimir"), QStringLiteral("Imprimindo..."),
-                   MB_OK | MB_ICONINFORMATION);
-        return;
-    }
-    // Readable by this user only, and removed when it goes out of scope.
-    QTemporaryFile arquivo(QDir::temp().filePath(QStringLiteral("scrXXXXXX")));
-    if (!arquivo.open() || arquivo.write(texto) != texto.size() || !arquivo.flush())
-        throw EInOutError(QStringLiteral("Ocorreu um erro criando arquivo temporário"));
-    arquivo.close();
-    if (Imprimir)
-        ImprimirArquivoTexto(arquivo.fileName(), QString());
-    else
-        TfrmDlgVisualizaRelatorio::Visualizar(arquivo.fileName(), 137, ovrNomeArquivoNoTitulo);
+    EmitirTexto(TRelInventarioMatricial::Gerar(p, int(edtPag_Ini->AsInteger()), int(edtPag_Fin->AsInteger()),
+                                               Imprimir),
+                Imprimir);
 }

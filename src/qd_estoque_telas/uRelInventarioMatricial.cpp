@@ -6,6 +6,7 @@
 #include <dmConsulta.h>
 #include <dmEmpresas.h>
 #include <repGenHeader.h>
+#include <uRelatorioMatricial.h>
 #include <uSQLNegocio.h>
 #include <ztFunc.h>
 
@@ -54,48 +55,13 @@ IConsultaPtr Consulta(const TParamRelInventario& P) {
 
 // Lines 1 to 8 of a page: the company, the title, the page and the column heading.
 QStringList Cabecalho(const QString& Titulo, int Pagina) {
-    QString nome, cnpj, endereco, bairro, cidade, uf;
-    IConsultaPtr q = ConsultaFactory->NovaConsulta();
-    q->GetSQL().SetText(QStringLiteral(
-        "select arazaosocial, acgc, aendereco, abairro, acidade, auf from cademp where acodemp = :acodemp"));
-    q->ParamByName(QStringLiteral("acodemp")).SetAsString(CodigoEmpresaAtual());
-    q->Open();
-    if (!q->IsEmpty()) {
-        auto texto = [&](const char* Campo) { return q->FieldByName(QString::fromLatin1(Campo)).AsString().trimmed(); };
-        nome = texto("ARAZAOSOCIAL");
-        cnpj = AplicarMascara(QStringLiteral("99.999.999/9999-99"), texto("ACGC"));
-        endereco = texto("AENDERECO");
-        bairro = texto("ABAIRRO");
-        cidade = texto("ACIDADE");
-        uf = texto("AUF");
-    }
-    const QString borda = u'+' + QString(131, u'-') + u'+';
     const auto hifens = [](int N) { return QString(N, u'-'); };
-    return {borda,
-            Format(QStringLiteral("| %-105.105s  DATA  : %s |"),
-                   {nome + QStringLiteral(", CNPJ: ") + cnpj, FormatDateTime(QStringLiteral("dd/mm/yy hh:nn"), Now())}),
-            Format(QStringLiteral("| %-128.128s  |"), {endereco + u' ' + bairro + u' ' + cidade + u'-' + uf}),
-            Format(QStringLiteral("| %-128.128s  |"), {PadC(Titulo, 128)}),
-            Format(QStringLiteral("| %-118.118s  PAG: %4.4s |"), {QString(), StrZero(Pagina, 4)}),
-            borda,
-            QStringLiteral("CODIGO     DESCRICAO") + QString(64, u' ') + QStringLiteral("UN") + QString(9, u' ') +
-                QStringLiteral("QUANT") + QString(11, u' ') + QStringLiteral("PRECO") + QString(11, u' ') +
-                QStringLiteral("TOTAL"),
-            QStringList{hifens(10), hifens(72), hifens(2), hifens(13), hifens(15), hifens(15)}.join(u' ')};
+    return CabecalhoMatricialEmpresa(Titulo, Pagina)
+           << QStringLiteral("CODIGO     DESCRICAO") + QString(64, u' ') + QStringLiteral("UN") + QString(9, u' ') +
+                  QStringLiteral("QUANT") + QString(11, u' ') + QStringLiteral("PRECO") + QString(11, u' ') +
+                  QStringLiteral("TOTAL")
+           << QStringList{hifens(10), hifens(72), hifens(2), hifens(13), hifens(15), hifens(15)}.join(u' ');
 }
-
-// The report's bytes as it grows: text in Windows-1252 with CR LF, control sequences as they are.
-class TSaida {
-public:
-    void Linha(const QString& Texto) { FBytes += Cp1252::Encode(Texto) + "\r\n"; }
-    void Controle(std::initializer_list<int> Bytes) {
-        for (int b : Bytes) FBytes += char(b);
-    }
-    QByteArray Bytes() const { return FBytes; }
-
-private:
-    QByteArray FBytes;
-};
 
 }  // namespace uRelInventarioMatricial_impl
 
@@ -109,7 +75,7 @@ QByteArray TRelInventarioMatricial::Gerar(const TParamRelInventario& Parametros,
     QString titulo = QStringLiteral("INVENTARIO DO ESTOQUE");
     if (Parametros.InventarioId != 0) DescricaoInventario(Parametros.InventarioId, titulo);
 
-    TSaida saida;
+    TSaidaMatricial saida;
     if (Imprimir) saida.Controle({27, 64, 27, 120, 0, 27, 50, 27, 67, 66, 27, 79, 27, 80, 15});
     int linhas = 0, pagina = 0;
     Currency total;

@@ -1,16 +1,23 @@
 #include "fmDlgParamRelMatricialBase.h"
 
+#include "fmDlgVisualizaRelatorio.h"
+
 #include <CustomEdit.h>
 #include <Forms.h>
 #include <Guard.h>
+#include <MessageHook.h>
+#include <SysUtils.h>
+#include <uQD_Proc.h>
 #include <ztButton.h>
 
+#include <QDir>
 #include <QFrame>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QRadioButton>
+#include <QTemporaryFile>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -133,4 +140,21 @@ void TfrmDlgParamRelMatricialBase::btnOkClick() {
         ~TReativar() { Botao->setEnabled(true); }
     } reativar{btnOk};
     GerarRelatorio(radImprimir->isChecked());
+}
+
+void TfrmDlgParamRelMatricialBase::EmitirTexto(const QByteArray& Texto, bool Imprimir) {
+    if (Texto.isEmpty()) {
+        MessageBox(QStringLiteral("Não há dados a imprimir"), QStringLiteral("Imprimindo..."),
+                   MB_OK | MB_ICONINFORMATION);
+        return;
+    }
+    // Readable by this user only, and removed when it goes out of scope.
+    QTemporaryFile arquivo(QDir::temp().filePath(QStringLiteral("scrXXXXXX")));
+    if (!arquivo.open() || arquivo.write(Texto) != Texto.size() || !arquivo.flush())
+        throw EInOutError(QStringLiteral("Ocorreu um erro criando arquivo temporário"));
+    arquivo.close();
+    if (Imprimir)
+        ImprimirArquivoTexto(arquivo.fileName(), QString());
+    else
+        TfrmDlgVisualizaRelatorio::Visualizar(arquivo.fileName(), 137, ovrNomeArquivoNoTitulo);
 }

@@ -5,6 +5,8 @@
 
 #include "fmDlgOkCancelHelpApp.h"
 
+#include <QByteArray>
+
 class QGroupBox;
 class QLabel;
 class QRadioButton;
@@ -23,6 +25,10 @@ protected:
     // Builds the report and previews it, or prints it when Imprimir; the page
     // range is in edtPag_Ini and edtPag_Fin.
     virtual void GerarRelatorio(bool Imprimir) = 0;
+    // What the descendants do with the text they made: "Não há dados a
+    // imprimir" when it is empty, else a temporary file sent raw to the
+    // report printer or shown in the viewer (right edge 137), then removed.
+    void EmitirTexto(const QByteArray& Texto, bool Imprimir);
     void btnOkClick();
     void radIntervaloClick();
 

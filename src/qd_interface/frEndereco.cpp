@@ -11,6 +11,7 @@
 #include <dmPaises.h>
 #include <dmRegioes.h>
 #include <uAppCoreValidadores.h>
+#include <ztButton.h>
 #include <ztDBEdits.h>
 
 #include <QApplication>

@@ -2,7 +2,7 @@
 // NF-e contingency and service status, the stock tables, and the packaging and
 // viewing of report files.
 #include "dmMainFormController.h"
-#include "fmDlgGetMesAno.h"
+#include <fmDlgGetMesAno.h>
 #include "fmDlgSelecTpCont.h"
 #include "uPacoteRelatorios.h"
 
@@ -60,8 +60,10 @@ void OperarBalanco(const std::function<void(TProdutos&)>& Operacao) {
 
 // Asks the month and generates its fixed titles; false when cancelled. A
 // month with nothing to generate is said so, never reported as generated.
-bool GerarFixos(const TMainFormController::TGerarFixos& Gerar, const QString& Aviso, const QString& Nome) {
+bool GerarFixos(const TMainFormController::TGerarFixos& Gerar, const QString& Titulo, const QString& Aviso,
+                const QString& Nome) {
     TFormPtr<TfrmDlgGetMesAno> dialogo(TForm::Create<TfrmDlgGetMesAno>());
+    dialogo->SetCaption(Titulo);
     if (dialogo->ShowModal() != mrOk) return false;
     int gerados = 0;
     {
@@ -159,14 +161,15 @@ void TMainFormController::actCancelarBalancoExecute(TAction&) {
 
 void TMainFormController::actGerarRecebimentosFixosExecute(TAction&) {
     if (!GerarRecebimentosFixos) return;
-    if (GerarFixos(GerarRecebimentosFixos, QStringLiteral("Aguarde enquanto o sistema gera os recebimentos fixos..."),
+    if (GerarFixos(GerarRecebimentosFixos, QStringLiteral("Gerar Recebimentos Fixos"),
+                   QStringLiteral("Aguarde enquanto o sistema gera os recebimentos fixos..."),
                    QStringLiteral("recebimentos fixos")))
         MostrarInformacao(QStringLiteral("Os Recebimentos Fixos foram gerados com sucesso"));
 }
 
 void TMainFormController::actGerarPagamentosFixosExecute(TAction&) {
     if (!GerarPagamentosFixos) return;
-    GerarFixos(GerarPagamentosFixos, QStringLiteral("Aguarde enquanto o sistema gera os pagamentos fixos..."),
+    GerarFixos(GerarPagamentosFixos, QStringLiteral("Gerar pagamentos fixos"), QStringLiteral("Aguarde enquanto o sistema gera os pagamentos fixos..."),
                QStringLiteral("pagamentos fixos"));
 }
 

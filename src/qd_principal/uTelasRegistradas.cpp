@@ -327,6 +327,7 @@ void RegistrarTelas(TMainFormController& Hub) {
     RegistrarTelasLancamentoEntradaNotas(Hub);
     RegistrarTelasDespesas(Hub);
     RegistrarTelasRelatoriosDespesas(Hub);
+    RegistrarTelasFinanceiro(Hub);
     RegistrarTelasServicosTomados(Hub);
     RegistrarTelasConsultasCFe(Hub);
     RegistrarTelasConClientes(Hub);

@@ -99,6 +99,9 @@ void RegistrarTelasLancamentoEntradaNotas(TMainFormController& Hub);
 void RegistrarTelasDespesas(TMainFormController& Hub);
 void RegistrarTelasRelatoriosDespesas(TMainFormController& Hub);
 
+// The financial accounts manager and the accounts' balance report.
+void RegistrarTelasFinanceiro(TMainFormController& Hub);
+
 // The service invoices taken from suppliers, their queries and the seller query.
 void RegistrarTelasServicosTomados(TMainFormController& Hub);
 

@@ -1,3 +1,4 @@
+#include "BancoContas.h"
 #include "BancoNegocio.h"
 
 #include <dmContas.h>
@@ -17,46 +18,8 @@
 
 namespace tst_dmContas_impl {
 
-struct TNovaConta {
-    QString Nome = QStringLiteral("CAIXA");
-    QString Tipo = QStringLiteral("D");
-    double Saldo = 0;
-    bool PermiteNegativo = true;
-    double Limite = 0;
-    bool CheckLimite = false;
-    bool Bloqueada = false;
-    QVariant ClienteID;
-    QVariant GrupoID;
-    QString Empresa = QStringLiteral("1");
-};
-
-class TContasSessaoTest : public TBancoNegocio {
+class TContasSessaoTest : public TContasFixture<TBancoNegocio> {
 protected:
-    int NovaConta(const TNovaConta& C) {
-        const int Id = ++FUltimoId;
-        Executar(QStringLiteral(
-                     "insert into contas (id, nome, numero, saldo, saldoinicial, datacriacao, data_ult_mov, tipo, "
-                     "permite_saldo_negat, limite, check_limite, bloqueada, motivo, cliente_id, acodempresa, grupo_id) "
-                     "values (:id, :nome, '1', :saldo, :saldo, :data, :data, :tipo, :neg, :limite, :check, :bloq, "
-                     "'CHEQUE DEVOLVIDO', :cliente, :empresa, :grupo)"),
-                 {{QStringLiteral("id"), Id},
-                  {QStringLiteral("nome"), C.Nome},
-                  {QStringLiteral("saldo"), C.Saldo},
-                  {QStringLiteral("data"), QVariant::fromValue(EncodeDate(2026, 1, 2))},
-                  {QStringLiteral("tipo"), C.Tipo},
-                  {QStringLiteral("neg"), C.PermiteNegativo ? QStringLiteral("T") : QStringLiteral("F")},
-                  {QStringLiteral("limite"), C.Limite},
-                  {QStringLiteral("check"), C.CheckLimite ? QStringLiteral("T") : QStringLiteral("F")},
-                  {QStringLiteral("bloq"), C.Bloqueada ? QStringLiteral("T") : QStringLiteral("F")},
-                  {QStringLiteral("cliente"), C.ClienteID},
-                  {QStringLiteral("empresa"), C.Empresa},
-                  {QStringLiteral("grupo"), C.GrupoID}});
-        return Id;
-    }
-    int NovoGrupo(const QString& Nome, const QVariant& GrupoID = QVariant()) {
-        return NovaConta({.Nome = Nome, .Tipo = QStringLiteral("G"), .GrupoID = GrupoID});
-    }
-
     // As committed, or as the session sees it while it is open.
     Currency Saldo(int Id) {
         Contas.FindByKey(Id);
@@ -86,7 +49,6 @@ protected:
 
     IConnectionSessionPtr Sessao = NovaSessaoIniciada();
     TContas Contas{nullptr, Sessao->Contexto()};
-    int FUltimoId = 100;
 };
 
 TEST_F(TContasSessaoTest, MovementsTakeAbsoluteAmountRoundedToCentsHalvesToEven) {

@@ -1,9 +1,12 @@
 #include "fmDlgGetMesAno.h"
 
 #include <DateUtils.h>
+#include <ztButton.h>
 
 #include <QDateEdit>
 #include <QFormLayout>
+#include <QHBoxLayout>
+#include <QLabel>
 #include <QSpinBox>
 
 TfrmDlgGetMesAno::TfrmDlgGetMesAno(QWidget* Owner) : TfrmDlgOkCancelHelp(Owner) {
@@ -11,24 +14,32 @@ TfrmDlgGetMesAno::TfrmDlgGetMesAno(QWidget* Owner) : TfrmDlgOkCancelHelp(Owner) 
     SetCaption(QString::fromUtf8("Mês e ano"));
     SetClientSize(260, 150);
     btnAjuda->hide();
-    const QDate proximo = ToQDateTime(Date()).date().addMonths(1);
+    const QDate hoje = ToQDateTime(Date()).date();
     auto* layout = new QFormLayout(Corpo());
     layout->setContentsMargins(8, 8, 8, 4);
     edtMes = new QSpinBox(Corpo());
     edtMes->setObjectName(QStringLiteral("edtMes"));
     edtMes->setRange(1, 12);
-    edtMes->setValue(proximo.month());
+    edtMes->setValue(hoje.month());
+    edtMes->setButtonSymbols(QAbstractSpinBox::NoButtons);
+    edtMes->setFixedWidth(40);
     edtAno = new QSpinBox(Corpo());
     edtAno->setObjectName(QStringLiteral("edtAno"));
-    edtAno->setRange(2000, 2099);
-    edtAno->setValue(proximo.year());
-    edtDataInicial = new QDateEdit(QDate(proximo.year(), proximo.month(), 1), Corpo());
+    edtAno->setRange(1, 9999);
+    edtAno->setValue(hoje.year());
+    edtAno->setButtonSymbols(QAbstractSpinBox::NoButtons);
+    edtAno->setFixedWidth(56);
+    edtDataInicial = new QDateEdit(hoje, Corpo());
     edtDataInicial->setObjectName(QStringLiteral("edtDataInicial"));
     edtDataInicial->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
     edtDataInicial->setCalendarPopup(true);
-    layout->addRow(QString::fromUtf8("&Mês:"), edtMes);
-    layout->addRow(QStringLiteral("&Ano:"), edtAno);
-    layout->addRow(QStringLiteral("&Data inicial:"), edtDataInicial);
+    auto* mesAno = new QHBoxLayout();
+    mesAno->addWidget(edtMes);
+    mesAno->addWidget(new QLabel(QStringLiteral("/"), Corpo()));
+    mesAno->addWidget(edtAno);
+    mesAno->addStretch();
+    layout->addRow(QString::fromUtf8("&Mês:"), mesAno);
+    layout->addRow(QStringLiteral("Data inicial:"), edtDataInicial);
 }
 
 int TfrmDlgGetMesAno::Mes() const { return edtMes->value(); }

@@ -1,9 +1,10 @@
 // Unit fmDlgGetMesAno: asks for a month, a year and a start date (the
-// generation of the month's fixed titles).
+// generation of the month's fixed titles; the caller captions it).
 #pragma once
 
+#include "fmDlgOkCancelHelp.h"
+
 #include <SysUtils.h>
-#include <fmDlgOkCancelHelp.h>
 
 class QDateEdit;
 class QSpinBox;
@@ -11,7 +12,9 @@ class QSpinBox;
 class TfrmDlgGetMesAno : public TfrmDlgOkCancelHelp {
     Q_OBJECT
 public:
-    // Starts on the month after today's, from its first day.
+    // Starts on the current month and year, from today. Up and Down step the
+    // month and the year; a month outside 1 to 12 or a year below 1 cannot
+    // be typed.
     explicit TfrmDlgGetMesAno(QWidget* Owner = nullptr);
 
     int Mes() const;

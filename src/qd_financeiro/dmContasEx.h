@@ -1,0 +1,35 @@
+// Unit dmContasEx: the financial accounts with the name of their holder
+// (customer, supplier or seller), as the accounts manager lists them. It
+// reads through a union and writes through TContas' own statements.
+#pragma once
+
+#include <dmContas.h>
+
+#include <Currency.h>
+
+#include <QList>
+#include <QString>
+
+// Every account once per holder, with the holder's name in "titular" (null
+// for the accounts and groups of nobody).
+QString ObterSQLContasTitular();
+
+class TContasEx : public TContas {
+    Q_OBJECT
+public:
+    explicit TContasEx(QObject* Owner = nullptr, TDBContext Ctx = TDBContext::Compartilhado());
+
+    QString GetTitular();
+};
+
+struct TContaEncontrada {
+    int ID = 0;
+    QString Nome;
+    QString Titular;
+    QString Tipo;  // "G", "C" or "D"
+    Currency Saldo;
+};
+
+// The accounts and groups of every company whose holder (PorTitular) or name
+// starts with Texto, upper-cased; every one for an empty Texto.
+QList<TContaEncontrada> PesquisarContas(TDBContext Ctx, const QString& Texto, bool PorTitular);

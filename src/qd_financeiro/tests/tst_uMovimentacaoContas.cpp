@@ -1,0 +1,259 @@
+// The accounts' rules over fixture rows: the movement refusals, the
+// supervisor's release of a limit, the per-user access to groups, the
+// audited deletion, the holders' list and the statement's running balance.
+#include "BancoContasFinanceiro.h"
+
+#include <DateUtils.h>
+#include <QdTesting.h>
+#include <SysUtils.h>
+#include <dmConfig.h>
+#include <uQD_Proc.h>
+#include <Variants.h>
+#include <dmContas.h>
+#include <dmContasEx.h>
+#include <uMovimentacaoContas.h>
+
+#include <gtest/gtest.h>
+
+namespace tst_uMovimentacaoContas_impl {
+
+class TMovimentacaoContasTest : public TBancoContasFinanceiro {
+protected:
+    TMovimentacaoContasTest() {
+        NovoUsuario(5, QStringLiteral("OPERADOR"));
+        Logar(5);
+        // The audit line names the station.
+        ArquivoConfig = FPastaEstacao.Arquivo(QStringLiteral("qd_config.ini"));
+        QdTeste::GravarArquivo(ArquivoConfig, "[Estacao]\r\nID=1\r\n");
+    }
+    ~TMovimentacaoContasTest() override {
+        LiberarLocalConfig();
+        ArquivoConfig = QString();
+    }
+
+    TMovimentoConta Movimento(TOperacaoConta Operacao, double Valor) {
+        TMovimentoConta m;
+        m.Operacao = Operacao;
+        m.Valor = Currency(Valor);
+        m.Descricao = QStringLiteral("TESTE");
+        m.Data = EncodeDate(2026, 3, 10);
+        return m;
+    }
+    QString Movimentos(int Id) {
+        return Valor(QStringLiteral("select count(*) from historicocontas where conta_id = :i"),
+                     {{QStringLiteral("i"), Id}});
+    }
+
+    QdTeste::TPastaTemporaria FPastaEstacao;
+    IConnectionSessionPtr Sessao = NovaSessaoIniciada();
+    TContas Contas{nullptr, Sessao->Contexto()};
+    TContas Destino{nullptr, Sessao->Contexto()};
+};
+
+}  // namespace tst_uMovimentacaoContas_impl
+
+using namespace tst_uMovimentacaoContas_impl;
+
+// Each refusal carries its Portuguese message and, after the caller's
+// rollback, leaves the balance and the history as they were; a limit passes
+// only with the supervisor's release, which is asked only for the limit.
+TEST_F(TMovimentacaoContasTest, RefusalsAndTheSupervisorsReleaseOfTheLimit) {
+    Executar(QStringLiteral("insert into cliente (acodcliente, anome, acodempresa) values (9, 'ANA', '1')"));
+    const struct {
+        const char* Caso;
+        TNovaConta Conta;
+        TOperacaoConta Operacao;
+        double Valor;
+        TDateTime Data;
+        bool Libera;
+        const char* Erro;  // empty: posted
+        int Perguntas;
+        const char* SaldoFinal;
+    } casos[] = {
+        {"blocked credit account refuses a withdrawal",
+         {.Tipo = QStringLiteral("C"), .Saldo = 100, .Bloqueada = true}, ocRetirada, 10, {}, true,
+         "A conta está bloqueada. Motivo: CHEQUE DEVOLVIDO", 0, "100"},
+        {"blocked debit account refuses a deposit",
+         {.Nome = QStringLiteral("BANCO"), .Saldo = 100, .Bloqueada = true}, ocDeposito, 10, {}, true,
+         "A conta BANCO está bloqueada. Motivo: CHEQUE DEVOLVIDO", 0, "100"},
+        {"limit exceeded without a release",
+         {.Saldo = -90, .Limite = 100, .CheckLimite = true}, ocRetirada, 20, {}, false,
+         "Operação excede o limite da conta CAIXA. Limite: 100,00. Saldo atual: -90,00", 1, "-90"},
+        {"limit exceeded with the supervisor's release",
+         {.Saldo = -90, .Limite = 100, .CheckLimite = true}, ocRetirada, 20, {}, true, "", 1, "-110"},
+        {"within the limit asks nobody",
+         {.Saldo = -90, .Limite = 100, .CheckLimite = true}, ocRetirada, 10, {}, true, "", 0, "-100"},
+        {"negative balance is no limit to release",
+         {.Saldo = 5, .PermiteNegativo = false}, ocRetirada, 10, {}, true,
+         "A conta CAIXA não permite um saldo negativo", 0, "5"},
+        {"a customer's account is not moved here",
+         {.Saldo = 5, .ClienteID = 9}, ocDeposito, 10, {}, true, "Não é possivel movimentar uma conta vinculada", 0,
+         "5"},
+        {"a date before the account was opened",
+         {.Saldo = 5}, ocDeposito, 10, EncodeDate(2026, 1, 1), true,
+         "A data da Movimentação é anterior a data da criação da conta.", 0, "5"},
+        {"the creation day itself", {.Saldo = 5}, ocDeposito, 10.005, EncodeDate(2026, 1, 2), true, "", 0, "15,01"},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.Caso);
+        const int id = NovaConta(c.Conta);
+        ASSERT_TRUE(Contas.FindByKey(id));
+        TMovimentoConta m = Movimento(c.Operacao, c.Valor);
+        if (c.Data != TDateTime()) m.Data = c.Data;
+        int perguntas = 0;
+        QString erro;
+        try {
+            LancarMovimentoConta(Contas, nullptr, m, 0, [&] {
+                ++perguntas;
+                return c.Libera;
+            });
+            Sessao->CommitRetaining();
+        } catch (const EContaError& e) {
+            erro = e.Message();
+            Sessao->RollbackRetaining();
+        }
+        EXPECT_EQ(erro, QString::fromUtf8(c.Erro));
+        EXPECT_EQ(perguntas, c.Perguntas);
+        EXPECT_EQ(Saldo(id), QString::fromUtf8(c.SaldoFinal));
+        EXPECT_EQ(Movimentos(id), erro.isEmpty() ? QStringLiteral("1") : QStringLiteral("0"));
+        EXPECT_TRUE(Contas.VerificarLimite) << "the release lasts one movement";
+    }
+}
+
+// A transfer into an account whose limit it breaks asks for the release too;
+// the destination may belong to anyone.
+TEST_F(TMovimentacaoContasTest, TransferAsksForTheDestinationsLimit) {
+    Executar(QStringLiteral("insert into cliente (acodcliente, anome, acodempresa) values (9, 'ANA', '1')"));
+    const int origem = NovaConta({.Nome = QStringLiteral("BANCO"), .Saldo = 1000});
+    // A customer's account: its limit bounds the balance either way.
+    const int destino = NovaConta({.Nome = QStringLiteral("C/0009"), .Tipo = QStringLiteral("C"), .Limite = 300,
+                                   .CheckLimite = true, .ClienteID = 9});
+    ASSERT_TRUE(Contas.FindByKey(origem));
+    ASSERT_TRUE(Destino.FindByKey(destino));
+    int perguntas = 0;
+    EXPECT_THROW(LancarMovimentoConta(Contas, &Destino, Movimento(ocTransferencia, 400), 0,
+                                      [&] { return ++perguntas, false; }),
+                 EContaError);
+    Sessao->RollbackRetaining();
+    EXPECT_EQ(perguntas, 1);
+    ASSERT_TRUE(Contas.FindByKey(origem));
+    ASSERT_TRUE(Destino.FindByKey(destino));
+    LancarMovimentoConta(Contas, &Destino, Movimento(ocTransferencia, 400), 0, [] { return true; });
+    Sessao->CommitRetaining();
+    EXPECT_EQ(Saldo(origem), QStringLiteral("600"));
+    EXPECT_EQ(Saldo(destino), QStringLiteral("-400"));
+}
+
+// A user opens a group with a grant on it or above it and no denial on the
+// way; supervisors and the top level are open to everyone.
+TEST_F(TMovimentacaoContasTest, GroupsOpenByGrantsAndDenialsUpTheTree) {
+    const int bancos = NovoGrupo(QStringLiteral("BANCOS"));
+    const int itau = NovoGrupo(QStringLiteral("ITAU"), bancos);
+    const int reservado = NovoGrupo(QStringLiteral("RESERVADO"), bancos);
+    Permissao(bancos, 11, true, false);
+    Permissao(reservado, 11, false, true);
+    const struct {
+        const char* Caso;
+        QVariant Grupo;
+        int Usuario;
+        bool Supervisor;
+        bool Abre;
+    } casos[] = {
+        {"grant on the group", bancos, 11, false, true},
+        {"grant above", itau, 11, false, true},
+        {"denial below the grant", reservado, 11, false, false},
+        {"no grant at all", itau, 12, false, false},
+        {"supervisor", reservado, 12, true, true},
+        {"top level", QVariant(), 12, false, true},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.Caso);
+        EXPECT_EQ(UsuarioPodeAbrirGrupo(Contas, c.Grupo, c.Usuario, c.Supervisor), c.Abre);
+    }
+}
+
+// Deleting writes one audit line of type 03; a deletion the database refuses
+// (the account has movements) reports false and the rollback takes the line.
+TEST_F(TMovimentacaoContasTest, DeletionIsAuditedOnceOrNotAtAll) {
+    const int livre = NovaConta({.Nome = QStringLiteral("CAIXA VELHO"), .Saldo = 1234.5});
+    const int usada = NovaConta({.Nome = QStringLiteral("CAIXA NOVO")});
+    Executar(QStringLiteral("insert into historicocontas (acodempresa, conta_id, datahora, descricao, valor, operacao) "
+                            "values ('1', :c, '2026-03-01', 'X', 1, 'R')"),
+             {{QStringLiteral("c"), usada}});
+    ASSERT_TRUE(Contas.FindByKey(livre));
+    EXPECT_TRUE(ExcluirContaComAuditoria(Contas, Sessao->GetTransaction()));
+    Sessao->CommitRetaining();
+    ASSERT_TRUE(Contas.FindByKey(usada));
+    EXPECT_FALSE(ExcluirContaComAuditoria(Contas, Sessao->GetTransaction()));
+    Sessao->RollbackRetaining();
+    EXPECT_EQ(Valor(QStringLiteral("select list(observacoes || '|' || tipo) from log_sys")),
+              QStringLiteral("Conta Excluida: %1 - CAIXA VELHO / Saldo Atual: R$ 1.234,50|03").arg(livre));
+    EXPECT_EQ(Valor(QStringLiteral("select count(*) from contas where id = :i"), {{QStringLiteral("i"), usada}}),
+              QStringLiteral("1"));
+}
+
+// The holders' list names the customer, the supplier and the seller of an
+// account, and nobody for the store's own.
+TEST_F(TMovimentacaoContasTest, ContasExNamesEachAccountsHolder) {
+    Executar(QStringLiteral("insert into cliente (acodcliente, anome, acodempresa) values (9, 'ANA', '1')"));
+    const int grupo = NovoGrupo(QStringLiteral("PESSOAS"));
+    const int cliente = NovaConta({.Nome = QStringLiteral("C/0009"), .ClienteID = 9, .GrupoID = grupo});
+    const int vendedor = NovaConta({.Nome = QStringLiteral("V/0001"), .GrupoID = grupo});
+    NovaConta({.Nome = QStringLiteral("CAIXA"), .GrupoID = grupo});
+    Executar(QStringLiteral("insert into vendedores (acodvendedor, anome, conta_id) values (1, 'BETO', :c)"),
+             {{QStringLiteral("c"), vendedor}});
+    TContasEx contas(nullptr, Sessao->Contexto());
+    ASSERT_TRUE(contas.FindByGrupo(grupo, -1));
+    QStringList linhas;
+    for (contas.First(); !contas.Eof(); contas.Next()) linhas << contas.GetNome() + u'|' + contas.GetTitular();
+    EXPECT_EQ(linhas.join(u';'), QStringLiteral("C/0009|ANA;CAIXA|;V/0001|BETO"));
+    ASSERT_TRUE(contas.FindByKey(cliente));
+    EXPECT_EQ(contas.GetTitular(), QStringLiteral("ANA"));
+
+    // The search: a prefix of the holder or of the name, typed in any case;
+    // a typed "%" is a plain character; empty lists every company's rows.
+    NovaConta({.Nome = QStringLiteral("CAIXA FILIAL"), .Empresa = QStringLiteral("2")});
+    const struct {
+        const char* Texto;
+        bool PorTitular;
+        const char* Nomes;
+    } casos[] = {{"an", true, "C/0009"},  {"caix", false, "CAIXA,CAIXA FILIAL"}, {"%", false, ""},
+                 {"be", true, "V/0001"},  {"", false, "C/0009,CAIXA,CAIXA FILIAL,PESSOAS,V/0001"}};
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.Texto);
+        QStringList nomes;
+        for (const TContaEncontrada& e : PesquisarContas(Sessao->Contexto(), QLatin1String(c.Texto), c.PorTitular))
+            nomes << e.Nome;
+        nomes.sort();
+        EXPECT_EQ(nomes.join(u','), QLatin1String(c.Nomes));
+    }
+}
+
+// The statement runs the balance on from the one before the period's first
+// day, to the end of its last; a transfer counts as a deposit when it raised
+// the balance.
+TEST_F(TMovimentacaoContasTest, StatementRunsTheBalanceFromBeforeThePeriod) {
+    const int id = NovaConta({.Saldo = 50});
+    const struct {
+        const char* Quando;
+        double Valor;
+        const char* Operacao;
+    } movimentos[] = {{"2026-03-01 10:00", 20, "R"},       {"2026-03-05 09:00", -30, "D"},
+                      {"2026-03-05 09:00", 100, "T"},      {"2026-03-06 11:00", -15, "T"},
+                      {"2026-03-09 23:59:59", 7, "R"},     {"2026-03-10 00:00", 1, "R"}};
+    for (const auto& m : movimentos)
+        Executar(QStringLiteral("insert into historicocontas (acodempresa, conta_id, datahora, descricao, valor, "
+                                "operacao) values ('1', :c, :d, 'M', :v, :o)"),
+                 {{QStringLiteral("c"), id},
+                  {QStringLiteral("d"), QString::fromLatin1(m.Quando)},
+                  {QStringLiteral("v"), m.Valor},
+                  {QStringLiteral("o"), QString::fromLatin1(m.Operacao)}});
+    QStringList linhas;
+    for (const TLinhaExtrato& l :
+         ExtratoConta(Sessao->Contexto(), id, EncodeDate(2026, 3, 2), EncodeDate(2026, 3, 9)))
+        linhas << QStringLiteral("%1|%2|%3")
+                      .arg(l.Depositos().ToDouble())
+                      .arg(l.Retiradas().ToDouble())
+                      .arg(l.Saldo.ToDouble());
+    EXPECT_EQ(linhas.join(u';'), QStringLiteral("0|30|40;100|0|140;0|15|125;7|0|132"));
+}

@@ -1,0 +1,148 @@
+#include "uMovimentacaoContas.h"
+
+#include <DateUtils.h>
+#include <Dinheiro.h>
+#include <IBDatabase.h>
+#include <Math.h>
+#include <SysUtils.h>
+#include <dmConsulta.h>
+#include <dmContas.h>
+#include <uQD_Proc.h>
+#include <ztFunc.h>
+
+#include <QScopeGuard>
+
+
+namespace uMovimentacaoContas_impl {
+
+// How a movement of Valor changes the account's balance: a debit account
+// rises on a deposit and on the receiving side of a transfer.
+Currency Variacao(TContas& Conta, TOperacaoConta Operacao, bool Destino, Currency Valor) {
+    if (Operacao == ocRetirada) return -Valor;
+    if (Operacao == ocDeposito) return Valor;
+    const bool debito = Conta.GetTipo() == tcDebito;
+    return (debito != Destino) ? -Valor : Valor;
+}
+
+// Past the limit only: a balance the account refuses anyway (negative where
+// not allowed) is left to TContas' own message.
+bool ExcedeLimite(TContas& Conta, Currency Variacao) {
+    if (Conta.MovimentoPermitido(Variacao)) return false;
+    Conta.DesligarVerificacaoLimite();
+    const bool semLimite = Conta.MovimentoPermitido(Variacao);
+    Conta.LigarVerificacaoLimite();
+    return semLimite;
+}
+
+void ValidarConta(TContas& Conta, TDateTime Data) {
+    if (Conta.GetVinculo() != 0)
+        throw EContaError(QString::fromUtf8("Não é possivel movimentar uma conta vinculada"));
+    if (DateOf(Data) < DateOf(Conta.GetDataCriacao()))
+        throw EContaError(QString::fromUtf8("A data da Movimentação é anterior a data da criação da conta."));
+}
+
+}  // namespace uMovimentacaoContas_impl
+
+using namespace uMovimentacaoContas_impl;
+
+void GravarNaSessao(IConnectionSession& Sessao, const std::function<void()>& Trabalho) {
+    if (!Sessao.GetTransaction().InTransaction()) Sessao.StartTransaction();
+    try {
+        Trabalho();
+        Sessao.CommitRetaining();
+    } catch (...) {
+        Sessao.RollbackRetaining();
+        throw;
+    }
+}
+
+QString NomeOperacaoConta(TOperacaoConta Operacao) {
+    switch (Operacao) {
+        case ocRetirada: return QStringLiteral("Retirada");
+        case ocDeposito: return QStringLiteral("Deposito");
+        case ocTransferencia: break;
+    }
+    return QString::fromUtf8("Tranferência");
+}
+
+bool UsuarioPodeAbrirGrupo(TContas& Contas, const QVariant& GrupoID, int Usuario, bool Supervisor) {
+    if (Supervisor || GrupoID.isNull()) return true;
+    return Contas.FindByKey(GrupoID) && Contas.UsuarioTemAcesso(Usuario);
+}
+
+void LancarMovimentoConta(TContas& Conta, TContas* Destino, const TMovimentoConta& M, int Usuario,
+                          const TAutorizarLimite& AutorizarLimite) {
+    const Currency valor = ArredondarDinheiroMeioAcima(M.Valor, 2);
+    ValidarConta(Conta, M.Data);
+    TContas* destino = M.Operacao == ocTransferencia ? Destino : nullptr;
+    if (M.Operacao == ocTransferencia) {
+        Assert(destino != nullptr, QStringLiteral("LancarMovimentoConta: a transfer needs its destination"));
+        if (DateOf(M.Data) < DateOf(destino->GetDataCriacao()))
+            throw EContaError(QString::fromUtf8("A data da Movimentação é anterior a data da criação da conta."));
+    }
+    bool excede = ExcedeLimite(Conta, Variacao(Conta, M.Operacao, false, valor));
+    if (destino) excede = ExcedeLimite(*destino, Variacao(*destino, M.Operacao, true, valor)) || excede;
+    // Released, the limit is off for this movement only.
+    const bool liberado = excede && AutorizarLimite && AutorizarLimite();
+    const auto religar = qScopeGuard([&] {
+        Conta.LigarVerificacaoLimite();
+        if (destino) destino->LigarVerificacaoLimite();
+    });
+    if (liberado) {
+        Conta.DesligarVerificacaoLimite();
+        if (destino) destino->DesligarVerificacaoLimite();
+    }
+    switch (M.Operacao) {
+        case ocRetirada:
+            Conta.Debitar(M.Descricao, Usuario, valor, M.Data, M.FormaPgto, M.Categoria);
+            break;
+        case ocDeposito:
+            Conta.Creditar(M.Descricao, Usuario, valor, M.Data, M.FormaPgto, M.Categoria);
+            break;
+        case ocTransferencia:
+            Conta.Transferir(*destino, M.Descricao, valor, M.Data, Usuario);
+            break;
+    }
+}
+
+bool ExcluirContaComAuditoria(TContas& Conta, TIBTransaction& Transacao) {
+    const int id = Conta.GetID();
+    GravarLogSistemaNaTransacao(QStringLiteral("Conta Excluida: ") + QString::number(id) + QStringLiteral(" - ") +
+                                    Conta.GetNome() + QStringLiteral(" / ") + QStringLiteral("Saldo Atual: R$ ") +
+                                    FormatarNumero(2, Conta.GetSaldo().ToDouble()),
+                                3, Transacao);
+    Conta.Delete();
+    return !Conta.CheckExist(id);
+}
+
+Currency TLinhaExtrato::Depositos() const {
+    const Currency v = Valor < Currency() ? -Valor : Valor;
+    if (Operacao == QLatin1String("R")) return v;
+    if (Operacao == QLatin1String("D")) return {};
+    return Valor.ToDouble() > 0.0001 ? v : Currency();
+}
+
+Currency TLinhaExtrato::Retiradas() const {
+    const Currency v = Valor < Currency() ? -Valor : Valor;
+    if (Operacao == QLatin1String("R")) return {};
+    if (Operacao == QLatin1String("D")) return v;
+    return Valor.ToDouble() > 0.0001 ? Currency() : v;
+}
+
+QList<TLinhaExtrato> ExtratoConta(TDBContext Ctx, int ContaID, TDateTime DataIni, TDateTime DataFin) {
+    IConsultaPtr q = NovaConsultaNoContexto(Ctx);
+    q->GetSQL().SetText(QStringLiteral("select datahora, descricao, valor, saldo, operacao "
+                                       "from sp_get_mov_contas(:conta_id, :dt_ini, :dt_fin)"));
+    q->ParamByName(QStringLiteral("conta_id")).SetAsInteger(ContaID);
+    q->ParamByName(QStringLiteral("dt_ini")).SetAsDateTime(DateOf(DataIni));
+    q->ParamByName(QStringLiteral("dt_fin")).SetAsDateTime(EndOfTheDay(DataFin));
+    q->Open();
+    QList<TLinhaExtrato> linhas;
+    for (q->First(); !q->Eof(); q->Next())
+        linhas.append({q->FieldByName(QStringLiteral("DATAHORA")).AsDateTime(),
+                       q->FieldByName(QStringLiteral("DESCRICAO")).AsString(),
+                       q->FieldByName(QStringLiteral("OPERACAO")).AsString().trimmed(),
+                       q->FieldByName(QStringLiteral("VALOR")).AsCurrency(),
+                       q->FieldByName(QStringLiteral("SALDO")).AsCurrency()});
+    return linhas;
+}
