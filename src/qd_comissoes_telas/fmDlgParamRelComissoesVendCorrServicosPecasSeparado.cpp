@@ -1,5 +1,6 @@
 #include "fmDlgParamRelComissoesVendCorrServicosPecasSeparado.h"
 
+#include "fmDlgPesquisaMecanico.h"
 #include "repComissoesServicosPecasSintetico.h"
 
 #include <CustomEdit.h>
@@ -59,7 +60,8 @@ TfrmDlgParamRelComissoesVendCorrServicosPecasSeparado::TfrmDlgParamRelComissoesV
 }
 
 std::function<bool(int&, QString&)>& TfrmDlgParamRelComissoesVendCorrServicosPecasSeparado::PesquisaMecanico() {
-    static std::function<bool(int&, QString&)> pesquisa;
+    // The mechanics' search by default; a test puts a scripted one in its place.
+    static std::function<bool(int&, QString&)> pesquisa = &TfrmDlgPesquisaMecanico::Pesquisar;
     return pesquisa;
 }
 
