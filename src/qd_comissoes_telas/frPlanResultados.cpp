@@ -6,6 +6,7 @@
 #include <Math.h>
 #include <SysUtils.h>
 #include <TeEngine.h>
+#include <Variants.h>
 #include <dmConsulta.h>
 #include <mxDCDBGridExport.h>
 #include <ztFunc.h>

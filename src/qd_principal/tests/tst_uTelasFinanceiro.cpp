@@ -5,6 +5,7 @@
 #include "EstacaoDemo.h"
 
 #include <CustomEdit.h>
+#include <DateUtils.h>
 #include <Forms.h>
 #include <Math.h>
 #include <QdFotos.h>
