@@ -175,9 +175,11 @@ TEST_F(TTelasPagarTest, ThePayablesConsoleFiltersTheDemoTitles) {
         QStringList documentos;
         TDataSet& d = tela->ztQuery1;
         // The demo expenses' titles (the workshop, supplier 1451) are the
-        // expense tests' own.
+        // expense tests' own, the closed commission invoice's payable to
+        // seller 1 ("001-202611") the commission tests'.
         for (d.First(); !d.Eof(); d.Next())
-            if (d.FieldByName(QStringLiteral("AFANTASIA")).AsString() != QStringLiteral("GUANABARA"))
+            if (d.FieldByName(QStringLiteral("AFANTASIA")).AsString() != QStringLiteral("GUANABARA") &&
+                d.FieldByName(QStringLiteral("DOCUMENTO")).AsString() != QStringLiteral("001-202611"))
                 documentos << d.FieldByName(QStringLiteral("DOCUMENTO")).AsString();
         documentos.sort();
         EXPECT_EQ(documentos.join(u','), QString::fromLatin1(c.Esperado));
