@@ -95,11 +95,11 @@ TConsultaComissoesServicosPecas MontarComissoesServicosPecas(TOrigemComissoesSer
         throw uAppCore::EValidationError(
             QString::fromUtf8("O status da OS não foi informado. Verifique e tente novamente"));
     const bool servico = Origem == cspOrdensServico;
-    const TParticipante& part = Participante(Origem, P.Participante);
+    const TParticipante& participante = Participante(Origem, P.Participante);
     const QString valor = servico ? QStringLiteral("(i.qtde * i.valorunit) * (1-(coalesce(i.desconto, 0) * 0.01))")
                                   : QStringLiteral("((i.qtde * i.valorunit) - coalesce(i.vr_desconto, 0))");
     const QString perc = Format(QStringLiteral("(%s + %s)"),
-                                {P.PercParticipante ? QString::fromLatin1(part.Percentual) : QStringLiteral("0.00"),
+                                {P.PercParticipante ? QString::fromLatin1(participante.Percentual) : QStringLiteral("0.00"),
                                  P.PercProduto ? QStringLiteral("p.ncomisvend") : QStringLiteral("0.00")});
     const auto soma = [&](const QString& Tipos, const QString& Expr, const char* Nome) {
         return QStringLiteral(" sum(case when p.tipoproduto in ('") + Tipos + QStringLiteral("') then ") + Expr +
@@ -107,13 +107,13 @@ TConsultaComissoesServicosPecas MontarComissoesServicosPecas(TOrigemComissoesSer
     };
     const QString comissao = QStringLiteral("(") + valor + QStringLiteral(" * ") + perc + QStringLiteral(" * 0.01)");
     TConsultaComissoesServicosPecas c;
-    c.Participante = QString::fromUtf8(part.Titulo);
+    c.Participante = QString::fromUtf8(participante.Titulo);
     QStringList sql;
-    sql << QLatin1String(part.Selecao) << soma(Pecas(), valor, "vr_pecas") << soma(Servicos(), valor, "vr_servicos")
+    sql << QLatin1String(participante.Selecao) << soma(Pecas(), valor, "vr_pecas") << soma(Servicos(), valor, "vr_servicos")
         << soma(Pecas(), comissao, "vr_comissao_pecas") + soma(Servicos(), comissao, "vr_comissao_servicos")
         << QStringLiteral(" sum(") + valor + QStringLiteral(") vr_pecas_servicos")
         << QStringLiteral("from itemspedido i") << QStringLiteral(" inner join pedidos pe on (pe.id = i.pedido_id) ")
-        << QLatin1String(part.Juncao)
+        << QLatin1String(participante.Juncao)
         << QStringLiteral(" inner join produtos p on (p.acodproduto = i.produto_id and p.acodempresa = "
                           "pe.acodempresa) ");
 
@@ -122,7 +122,7 @@ TConsultaComissoesServicosPecas MontarComissoesServicosPecas(TOrigemComissoesSer
     where << QStringLiteral("(pe.acodempresa = :empresa)");
     c.Parametros[QStringLiteral("empresa")] = Empresa;
     if (!P.Codigo.isNull()) {
-        where << QStringLiteral("(") + QLatin1String(part.Coluna) + QStringLiteral(" = :codigo)");
+        where << QStringLiteral("(") + QLatin1String(participante.Coluna) + QStringLiteral(" = :codigo)");
         c.Parametros[QStringLiteral("codigo")] = P.Codigo.toInt();
     }
     if (!servico) where << QStringLiteral("(i.status <> 'C')");
@@ -137,13 +137,13 @@ TConsultaComissoesServicosPecas MontarComissoesServicosPecas(TOrigemComissoesSer
     where << QLatin1String(status[P.Status]);
     int textoPerc = 0;
     if (P.PercParticipante && P.PercProduto)
-        where << QStringLiteral("(") + QLatin1String(part.Percentual) + QStringLiteral(" + p.ncomisvend > 0)");
+        where << QStringLiteral("(") + QLatin1String(participante.Percentual) + QStringLiteral(" + p.ncomisvend > 0)");
     else if (P.PercParticipante) {
-        where << QStringLiteral("(") + QLatin1String(part.Percentual) + QStringLiteral(" > 0)");
+        where << QStringLiteral("(") + QLatin1String(participante.Percentual) + QStringLiteral(" > 0)");
         textoPerc = 1;
     } else {
         textoPerc = 2;
-        if (part.Percentuais[2]) where << QStringLiteral("(p.ncomisvend > 0)");
+        if (participante.Percentuais[2]) where << QStringLiteral("(p.ncomisvend > 0)");
     }
     sql << QStringLiteral("where ") + where.join(QStringLiteral(" and ")) << QStringLiteral("group by 1, 2")
         << (P.Ordem == 0 ? QStringLiteral("order by 5 desc") : QStringLiteral("order by 6 desc"));
@@ -152,18 +152,18 @@ TConsultaComissoesServicosPecas MontarComissoesServicosPecas(TOrigemComissoesSer
     QStringList filtros;
     if (!P.Codigo.isNull()) {
         IConsultaPtr q = ConsultaFactory->NovaConsulta();
-        q->GetSQL().SetText(QLatin1String(part.Consulta));
+        q->GetSQL().SetText(QLatin1String(participante.Consulta));
         q->ParamByName(QStringLiteral("codigo")).SetAsInteger(P.Codigo.toInt());
         q->Open();
         if (!q->IsEmpty())
-            filtros << Format(QString::fromUtf8(part.Filtro),
+            filtros << Format(QString::fromUtf8(participante.Filtro),
                               {q->Fields()[0].AsInteger(), q->Fields()[1].AsString()});
     }
     const char* const textosStatus[][5] = {
         {"Status: Abertos", "Status: Ag. Pagamento", "Status: Baixados", "Status: Faturados", "Status: Todos"},
         {"Status: Abertos", "Status: Ag. Pagamento", "Status: Baixado", "Status: Faturados", "Status: Todas"}};
-    filtros << QString::fromUtf8(textosStatus[servico][P.Status]) << QString::fromUtf8(part.TipoFiltro);
-    if (part.Percentuais[textoPerc]) filtros << QString::fromUtf8(part.Percentuais[textoPerc]);
+    filtros << QString::fromUtf8(textosStatus[servico][P.Status]) << QString::fromUtf8(participante.TipoFiltro);
+    if (participante.Percentuais[textoPerc]) filtros << QString::fromUtf8(participante.Percentuais[textoPerc]);
     filtros << (P.Ordem == 0 ? QString::fromUtf8("Ordem: Vr. Comissão Peças")
                              : QString::fromUtf8("Ordem: Vr. Comissão Serviços"));
     c.Filtros = QStringLiteral("Filtros Aplicados: ") + filtros.join(QStringLiteral(" / "));

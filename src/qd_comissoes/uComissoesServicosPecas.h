@@ -1,5 +1,5 @@
 // Unit uComissoesServicosPecas: the statement and the filter line of the
-// commission reports on order lines split into parts and services, summed per
+// commission reports on order lines split into peças and serviços, summed per
 // participant: sellers or brokers on sales orders, receptionists, inspecting
 // technicians or the lines' mechanics on service orders. A commission is the
 // line's value × (participant's % + product's %) × 0,01.
@@ -17,7 +17,7 @@ struct TParamComissoesServicosPecas {
     int Status = -1;        // 0 open, 1 awaiting payment, 2 settled, 3 invoiced, 4 all but cancelled
     int Participante = -1;  // orders: 0 seller, else broker; service: 0 receptionist, 1 technician, else mechanic
     QVariant Codigo;        // Null: every participant
-    int Ordem = 0;          // 0 by parts commission, else by services commission
+    int Ordem = 0;          // 0 by peças commission, else by services commission
     bool PercParticipante = false;
     bool PercProduto = false;
     TDateTime DataIni = 0, DataFin = 0;  // whole days

@@ -24,7 +24,7 @@
 namespace frPlanResultados_impl {
 
 const char* const RotulosMeses[] = {"jan", "fev", "mar", "abr", "mai", "jun", "jul", "ago", "set", "out", "nov", "dez"};
-const char* const Partes[] = {"planejado", "realizado", "percentual"};
+const char* const CamposMes[] = {"planejado", "realizado", "percentual"};
 const QColor VerdeDinheiro(192, 220, 192);
 const QColor AzulCeu(166, 202, 240);
 const QColor Selecao(240, 207, 174);
@@ -60,8 +60,8 @@ QString TfmePlanResultados::Parte(const QString& Registro, int Numero, const QSt
     return Nome.isEmpty() ? registro : registro + u'.' + Nome;
 }
 
-// A record field of the old table becomes its parts, each a column named
-// "<record>.<part>", in the record's place: the months, a quarter after
+// A record field of the old table becomes its fields, each a column named
+// "<record>.<field>", in the record's place: the months, a quarter after
 // every third month, the year and the monthly average.
 void TfmePlanResultados::CriarTabela() {
     TFieldDefs& defs = ClientDataSet1.FieldDefs();
@@ -76,9 +76,9 @@ void TfmePlanResultados::CriarTabela() {
     for (int m = 1; m <= 12; ++m)
         ClientDataSet1.AddField(Parte(QStringLiteral("m"), m, QStringLiteral("percentual")), ftFloat, 0, fkCalculated);
     for (int t = 1; t <= 4; ++t)
-        for (const char* p : Partes)
+        for (const char* p : CamposMes)
             ClientDataSet1.AddField(Parte(QStringLiteral("trim"), t, QLatin1String(p)), ftFloat, 0, fkCalculated);
-    for (const char* p : Partes)
+    for (const char* p : CamposMes)
         ClientDataSet1.AddField(QStringLiteral("total.") + QLatin1String(p), ftFloat, 0, fkCalculated);
     ClientDataSet1.AddField(QStringLiteral("media"), ftFloat, 0, fkCalculated);
     ClientDataSet1.OnCalcFields = [this](TDataSet& D) { ClientDataSet1CalcFields(D); };
@@ -124,7 +124,7 @@ void TfmePlanResultados::CriarComponentes() {
     colunas.Clear();
     colunas.Add(QStringLiteral("participante"), QString::fromUtf8("Mecânico"));
     const auto partes = [&](const QString& Registro) {
-        for (const char* p : Partes) colunas.Add(Registro + u'.' + QLatin1String(p), QString());
+        for (const char* p : CamposMes) colunas.Add(Registro + u'.' + QLatin1String(p), QString());
     };
     for (int m = 1; m <= 12; ++m) {
         partes(Mes(m));
@@ -428,7 +428,7 @@ void TfmePlanResultados::ExibirTrimestre(int Trimestre, bool Visivel) {
         TColumn& c = colunas[i];
         const QString campo = c.FieldName().toLower();
         // By the record the column belongs to: "trim_04" holds the letters
-        // of "m_04" but is no part of April.
+        // of "m_04" but does not belong to April.
         if (nomes.contains(campo.section(u'.', 0, 0))) c.SetVisible(Visivel);
     }
 }

@@ -12,7 +12,7 @@
 namespace tst_uComissoesServicosPecas_impl {
 
 // Seller 10 (10 %) and broker 20 (2 %) on sales orders, mechanic 30 (8 %) on
-// a service order; a part at 5 %, a service at 0 % and a consumable (type
+// a service order; a peça at 5 %, a service at 0 % and a consumable (type
 // 4), all in company '1', plus the same order in company '2'.
 class TComissoesServicosPecasTest : public TBancoNegocio {
 protected:
@@ -33,10 +33,10 @@ protected:
                           {QStringLiteral("t"), QString::fromLatin1(tipo)},
                           {QStringLiteral("p"), perc}});
         Pedido(1, "V", "B", "1");
-        Item(1, 1, "P1", 1, 100, 0, 0, "E");  // 100,00 of parts
+        Item(1, 1, "P1", 1, 100, 0, 0, "E");  // 100,00 of peças
         Item(2, 1, "S1", 2, 30, 6, 0, "E");   // 54,00 of services
         Item(3, 1, "P1", 1, 500, 0, 0, "C");  // cancelled line
-        Item(4, 1, "C1", 1, 40, 0, 0, "E");   // neither part nor service
+        Item(4, 1, "C1", 1, 40, 0, 0, "E");   // neither peça nor serviço
         Pedido(2, "V", "C", "1");             // cancelled order
         Item(5, 2, "P1", 1, 1000, 0, 0, "E");
         Pedido(3, "V", "B", "2");             // the other company
@@ -96,7 +96,7 @@ protected:
 };
 
 // Commissions as a table: each line's value × (participant's % + product's
-// %), parts and services at their own rates; cancelled lines and orders and
+// %), peças and serviços at their own rates; cancelled lines and orders and
 // the other company's orders count nothing.
 TEST_F(TComissoesServicosPecasTest, CommissionsPerParticipantAndRate) {
     struct {
@@ -112,7 +112,7 @@ TEST_F(TComissoesServicosPecasTest, CommissionsPerParticipantAndRate) {
         {"corretor", cspPedidos, Param(1, true, false), {"20|100,00|54,00|2,00|1,08|194,00"}},
         {"baixados", cspPedidos, Param(0, true, false, 2), {"10|100,00|54,00|10,00|5,40|194,00"}},
         {"abertos", cspPedidos, Param(0, true, false, 0), {}},
-        // 2 × 30 less 10 % = 54 at the mechanic's 8 %; the cancelled part counts.
+        // 2 × 30 less 10 % = 54 at the mechanic's 8 %; the cancelled peça counts.
         {"mecanico", cspOrdensServico, Param(2, true, false), {"30|200,00|54,00|16,00|4,32|254,00"}},
     };
     for (const auto& c : casos) {

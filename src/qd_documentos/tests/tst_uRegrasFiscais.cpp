@@ -345,7 +345,7 @@ TEST(RegrasFiscais, RateioProporcionalComMaioresRestos) {
         const char* Nome;
         std::vector<double> Pesos;
         double Valor;
-        std::vector<double> Partes;
+        std::vector<double> Quinhoes;
     } casos[] = {
         {"small line keeps its share", {1.99, 98.01}, 1000, {19.90, 980.10}},
         {"net values after a discount", {225, 225, 225, 225}, 100, {25, 25, 25, 25}},
@@ -360,12 +360,12 @@ TEST(RegrasFiscais, RateioProporcionalComMaioresRestos) {
         SCOPED_TRACE(c.Nome);
         std::vector<Currency> pesos;
         for (double p : c.Pesos) pesos.push_back(Reais(p));
-        const std::vector<Currency> partes = RatearProporcional(Reais(c.Valor), pesos);
-        ASSERT_EQ(partes.size(), c.Partes.size());
+        const std::vector<Currency> quinhoes = RatearProporcional(Reais(c.Valor), pesos);
+        ASSERT_EQ(quinhoes.size(), c.Quinhoes.size());
         Currency soma;
-        for (std::size_t i = 0; i < partes.size(); ++i) {
-            EXPECT_EQ(partes[i], Reais(c.Partes[i])) << i;
-            soma += partes[i];
+        for (std::size_t i = 0; i < quinhoes.size(); ++i) {
+            EXPECT_EQ(quinhoes[i], Reais(c.Quinhoes[i])) << i;
+            soma += quinhoes[i];
         }
         EXPECT_EQ(soma, Reais(c.Valor));
     }
