@@ -341,4 +341,8 @@ void RegistrarTelas(TMainFormController& Hub) {
     RegistrarTelasMetas(Hub);
     RegistrarTelasContabil(Hub);
     RegistrarTelasComissoes(Hub);
+    RegistrarTelasFinanceiroLancamentos(Hub);
+    RegistrarTelasFinanceiroConsultas(Hub);
+    RegistrarTelasSped(Hub);
+    RegistrarTelasRelatoriosVendas(Hub);
 }

@@ -142,3 +142,13 @@ void RegistrarTelasContabil(TMainFormController& Hub);
 // The sellers' commission invoices: their closing, their reports and search,
 // the commission report dialog and the services and parts commissions.
 void RegistrarTelasComissoes(TMainFormController& Hub);
+// The accounts' property, search and credit-approval dialogs and the financial
+// launch dialogs.
+void RegistrarTelasFinanceiroLancamentos(TMainFormController& Hub);
+// The financial launches' query and the chart-of-accounts listing.
+void RegistrarTelasFinanceiroConsultas(TMainFormController& Hub);
+// The tax-reform CST and classification registries, ICMS rates, ANP codes
+// and the tax-parameter listings the SPED file reads.
+void RegistrarTelasSped(TMainFormController& Hub);
+// The sales and order reports of a period.
+void RegistrarTelasRelatoriosVendas(TMainFormController& Hub);

@@ -1,0 +1,3 @@
+#include "uTelasRegistradas.h"
+
+void RegistrarTelasRelatoriosVendas(TMainFormController&) {}
