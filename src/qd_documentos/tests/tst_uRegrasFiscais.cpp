@@ -235,6 +235,9 @@ TEST(RegrasFiscais, BaseDoIPIComFreteSeguroEDespesas_RIPIArt190) {
         {Linha(100, 20), 10, 120, 12.00},
         {Linha(1000, 50, 10, 40), 5, 1100, 55.00},
         {Linha(33.33, 1.11, 0, 0.56), 15, 35.00, 5.25},
+        // Lei 4.502/1964 art. 14, § 1º: the price plus the freight and the
+        // other accessory charges billed to the buyer.
+        {Linha(250, 0, 12.50, 7.50), 10, 270, 27.00},
     };
     for (const auto& c : casos) {
         const Currency base = BaseIPI(c.Linha);
@@ -259,6 +262,11 @@ TEST(RegrasFiscais, MVAAjustadaInterestadual_Convenio142de2018) {
         {"issue: 40 % from 12 % to 20,5 %", 40, 12, 20.5, true, false, 54.97},
         {"Protocolo 103/2014: 71,78 % from 12 % to 17 %", 71.78, 12, 17, true, false, 82.13},
         {"imported goods at 4 % to 18 %", 40, 4, 18, true, false, 63.90},
+        // Convênio ICMS 104/2008 (the formula in the Convênio ICMS 74/94 it
+        // amends, with original margins of 35 % and 50 %).
+        {"Convênio 104/2008: 35 % from 12 % to 17 %", 35, 12, 17, true, false, 43.13},
+        {"Convênio 104/2008: 50 % from 12 % to 17 %", 50, 12, 17, true, false, 59.04},
+        {"Convênio 104/2008: 35 % from 7 % to 17 %", 35, 7, 17, true, false, 51.27},
         {"inside the state", 40, 18, 18, false, false, 40},
         {"Simples Nacional sender", 40, 12, 20.5, true, true, 40},
         {"interstate rate above the internal one", 40, 12, 7, true, false, 40},
@@ -281,6 +289,10 @@ TEST(RegrasFiscais, BaseDaSTComIPIFreteEDespesas_Convenio142de2018Clausula13) {
         {"issue: 10,00 + freight 10,00 at 40 %", Linha(10, 10), 40, 1, 28.00},
         {"IPI, freight, insurance and expenses", Linha(1000, 50, 10, 40, 110), 40, 1, 1694.00},
         {"situation 70 reduces it", Linha(100, 0, 0, 0, 10), 54.97, 0.6, 102.28},  // 170,467 × 0,6 cut
+        // LC 87/1996 art. 8º, II, "a" to "c" and Convênio ICMS 104/2008 (the
+        // price with the IPI, freight, insurance and other charges, times the
+        // adjusted margin): 1 200,00 × 1,4313.
+        {"Convênio 104/2008 at the adjusted 43,13 %", Linha(1000, 50, 10, 40, 100), 43.13, 1, 1717.56},
     };
     for (const auto& c : casos) {
         SCOPED_TRACE(c.Nome);

@@ -137,6 +137,7 @@ TEST_F(TLegislacaoTest, InterstateSTTakesTheAdjustedMargin) {
         {"issue: 40 % from 12 % to 20,5 % is 54,97 %", "RJ", "3", 40, 12, 20.5, 154.97, 19.77},
         {"Protocolo 103/2014: 71,78 % from 12 % to 17 % is 82,13 %", "RJ", "3", 71.78, 12, 17, 182.13, 18.96},
         {"imported at 4 % to 18 %: 63,90 %", "RJ", "3", 40, 4, 18, 163.90, 25.50},
+        {"Convênio 104/2008: 35 % from 12 % to 17 % is 43,13 %", "RJ", "3", 35, 12, 17, 143.13, 12.33},
         {"inside the state", "SP", "3", 40, 18, 18, 140, 7.20},
         {"a Simples Nacional sender", "RJ", "1", 40, 12, 20.5, 140, 16.70},
     };

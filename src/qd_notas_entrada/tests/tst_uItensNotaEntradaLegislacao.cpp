@@ -78,6 +78,7 @@ TEST_F(LegislacaoEntrada, CompraInterestadualUsaAMVAAjustada) {
         {"issue: 40 % from 12 % to 20,5 % is 54,97 %", "RJ", 40, 12, 20.5, 154.97, 19.77},
         {"40 % from 12 % to 18 % is 50,24 %", "RJ", 40, 12, 18, 150.24, 15.04},
         {"Protocolo 103/2014: 71,78 % from 12 % to 17 %", "RJ", 71.78, 12, 17, 182.13, 18.96},
+        {"Convênio 104/2008: 35 % from 12 % to 17 %", "RJ", 35, 12, 17, 143.13, 12.33},
         {"from the same state", "SP", 40, 18, 18, 140, 7.20},
     };
     for (const auto& c : casos) {
