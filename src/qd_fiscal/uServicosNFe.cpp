@@ -26,7 +26,10 @@
 
 #include <IBDatabase.h>
 
+#include <QDir>
 #include <QRegularExpression>
+#include <QSaveFile>
+#include <QStandardPaths>
 #include <QScopeGuard>
 
 namespace uServicosNFe_impl {
@@ -122,6 +125,30 @@ void TServCancelamNFe::InserirNotaProvisoria(const QString& ChaveAcesso) {
               {QStringLiteral("acodusuario"), UsuarioAtual()}});
 }
 
+// The event and SEFAZ's answer of a cancellation whose local record failed,
+// as two files under the NF-e XML folder (or the user's data folder); the
+// folder written, or empty when nothing could be written.
+QString TServCancelamNFe::GuardarXmlsCancelamento(const QString& PastaXml, const QString& ChaveAcesso,
+                                                  const QString& XmlEvento, const QString& XmlResposta) {
+    QString base = PastaXml.trimmed();
+    if (base.isEmpty()) base = QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation);
+    if (base.isEmpty()) return {};
+    const QString pasta = QDir(base).filePath(QStringLiteral("cancelamentos-pendentes"));
+    if (!QDir().mkpath(pasta)) return {};
+    const QString prefixo = QDir(pasta).filePath(
+        ChaveAcesso.trimmed() + u'-' + FormatDateTime(QStringLiteral("yyyymmddhhnnsszzz"), Now()));
+    const auto gravar = [](const QString& Nome, const QString& Texto) {
+        QSaveFile f(Nome);
+        if (!f.open(QIODevice::WriteOnly)) return false;
+        f.write(Texto.toUtf8());
+        return f.commit();
+    };
+    if (!gravar(prefixo + QStringLiteral("-ped-canc.xml"), XmlEvento) ||
+        !gravar(prefixo + QStringLiteral("-canc.xml"), XmlResposta))
+        return {};
+    return QDir::toNativeSeparators(pasta);
+}
+
 void TServCancelamNFe::Cancelar(const QString& ChaveAcesso, const QString& Protocolo, const QString& Justificativa) {
     FSessao = Connection->NovaSessao();
     auto fim = qScopeGuard([this] { FSessao.reset(); });
@@ -166,9 +193,18 @@ void TServCancelamNFe::Cancelar(const QString& ChaveAcesso, const QString& Proto
                 FSessao->Commit();
             } catch (...) {
                 if (FSessao->GetTransaction().InTransaction()) FSessao->Rollback();
-                throw Exception(QString::fromUtf8("A NF-e foi cancelada na SEFAZ (protocolo %1), mas a resposta não "
-                                                  "pôde ser gravada: %2")
-                                    .arg(protocoloCanc, MensagemDe(std::current_exception())));
+                const QString causa = MensagemDe(std::current_exception());
+                // SEFAZ will answer 101 from now on and never send these again:
+                // they go to disk before the user hears of the failure.
+                const QString pasta = GuardarXmlsCancelamento(controlador->GetPastaXml(), ChaveAcesso, xmlEvento,
+                                                              xmlResposta);
+                throw Exception(
+                    QString::fromUtf8("A NF-e foi cancelada na SEFAZ (protocolo %1), mas a resposta não pôde ser "
+                                      "gravada: %2")
+                        .arg(protocoloCanc, causa) +
+                    (pasta.isEmpty() ? QString::fromUtf8(". Os XMLs do cancelamento também não puderam ser salvos em "
+                                                         "disco.")
+                                     : QString::fromUtf8(". Os XMLs do cancelamento foram guardados em %1.").arg(pasta)));
             }
             eventoGravado = true;
             FSessao->StartTransaction();

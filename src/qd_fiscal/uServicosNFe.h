@@ -49,6 +49,8 @@ public:
 
 private:
     void InserirNotaProvisoria(const QString& ChaveAcesso);
+    static QString GuardarXmlsCancelamento(const QString& PastaXml, const QString& ChaveAcesso,
+                                           const QString& XmlEvento, const QString& XmlResposta);
     IConnectionSessionPtr FSessao;
 };
 

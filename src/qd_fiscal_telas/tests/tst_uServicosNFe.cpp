@@ -12,7 +12,12 @@
 
 #include <CustomEdit.h>
 
+#include <QDir>
+#include <QFile>
 #include <QLabel>
+#include <QRegularExpression>
+#include <QScopeGuard>
+#include <QStandardPaths>
 #include <QTest>
 
 namespace tst_uServicosNFe_impl {
@@ -219,6 +224,40 @@ TEST_F(TCancelamentoNFeTeste, AMarkThatFailsKeepsSefazsAnswerForTheSecondRun) {
                        "'ID110111', 1, 0)"),
               QStringLiteral("C:1:1"));
     EXPECT_EQ(Estoque(), QStringLiteral("1002"));
+}
+
+// SEFAZ accepted but its answer cannot be recorded (a trigger refuses it):
+// nothing local changes, and the event and the answer, which SEFAZ never
+// sends again, are on disk where the message says.
+TEST_F(TCancelamentoNFeTeste, AnAnswerThatCannotBeRecordedIsKeptOnDisk) {
+    QStandardPaths::setTestModeEnabled(true);
+    Autorizar(28);
+    NovaNFe(508, 28);
+    Executar(QStringLiteral("create exception E_SEM_RESPOSTA 'resposta recusada'"));
+    Executar(QStringLiteral("create trigger notas_sem_resposta for notas before update as begin "
+                            "if (new.canc_xml is distinct from old.canc_xml) then exception E_SEM_RESPOSTA; end"));
+
+    const QString erro = Cancelar(28);
+    Executar(QStringLiteral("drop trigger notas_sem_resposta"));
+    EXPECT_TRUE(erro.startsWith(QString::fromUtf8("A NF-e foi cancelada na SEFAZ (protocolo ")))
+        << erro.toStdString();
+    EXPECT_TRUE(erro.contains(QStringLiteral("resposta recusada"))) << erro.toStdString();
+    const QRegularExpressionMatch m =
+        QRegularExpression(QString::fromUtf8("Os XMLs do cancelamento foram guardados em (.+)\\.$")).match(erro);
+    ASSERT_TRUE(m.hasMatch()) << erro.toStdString();
+    QDir pasta(m.captured(1));
+    auto limpar = qScopeGuard([&pasta] { pasta.removeRecursively(); });
+    const QStringList evento = pasta.entryList({sf::Chave(28) + QStringLiteral("-*-ped-canc.xml")});
+    const QStringList resposta = pasta.entryList({sf::Chave(28) + QStringLiteral("-*[0-9]-canc.xml")});
+    ASSERT_EQ(evento.size(), 1);
+    ASSERT_EQ(resposta.size(), 1);
+    const auto ler = [&pasta](const QString& Nome) {
+        QFile f(pasta.filePath(Nome));
+        return f.open(QIODevice::ReadOnly) ? QString::fromUtf8(f.readAll()) : QString();
+    };
+    EXPECT_TRUE(ler(evento[0]).contains(QStringLiteral("ID110111")));
+    EXPECT_TRUE(ler(resposta[0]).contains(QStringLiteral("<cStat>135</cStat>")));
+    EXPECT_EQ(Nota(28, "astatus, iif(canc_xml is null, 0, 1)"), QStringLiteral("E:0"));
 }
 
 // Whatever the local stage throws, SEFAZ's acceptance is kept and reported.
