@@ -1,10 +1,11 @@
 -- The demo store's return reasons (the two returns of the NF-e sale to Maria
--- take the first), and a settled return of the screws, authorised by an RMA,
+-- and the dented can of the Rio sale take the first: the return form never
+-- saves a return without its reason), and a settled return of the screws, authorised by an RMA,
 -- with its credit.
 insert into MOTIVOS_DEVOLUCOES (ID, CODIGO, DESCRICAO) values (1460, '01', 'PRODUTO COM DEFEITO');
 insert into MOTIVOS_DEVOLUCOES (ID, CODIGO, DESCRICAO) values (1461, '02', 'DESISTENCIA DA COMPRA');
 insert into MOTIVOS_DEVOLUCOES (ID, CODIGO, DESCRICAO) values (1462, '03', 'ENTREGA ERRADA');
-update DEVOLUCOES set MOTIVO_ID = 1460 where ID in (14000, 14001);
+update DEVOLUCOES set MOTIVO_ID = 1460 where ID in (14000, 14001, 14500);
 
 insert into RMA (ID, NUMERO, ACODPRODUTO) values (1460, 1460, '900001');
 

@@ -4,6 +4,10 @@
 #include "EstacaoDemo.h"
 
 #include <CustomEdit.h>
+#include <DateUtils.h>
+#include <QuickRpt.h>
+#include <frPeriodo.h>
+#include <ztButton.h>
 #include <QdFotos.h>
 #include <QdTelas.h>
 #include <dm1_ger.h>
@@ -17,6 +21,7 @@
 #include <ztDBEdits.h>
 
 #include <QApplication>
+#include <QRegularExpression>
 #include <QPointer>
 #include <QTabWidget>
 #include <QTableWidget>
@@ -33,8 +38,27 @@ protected:
         UsuarioLogado->FindByKey(0);
         MainFormController->LerNovidade = [](const QString&) { return false; };
         MainFormController->AplicarPermissoes(*UsuarioLogado);
+        QRSetPreviewInterface([this](TQuickRep& Relatorio, bool) {
+            const QString pdf = Pasta.Arquivo(QStringLiteral("relatorio.pdf"));
+            Relatorio.ExportToPdf(pdf);
+            Textos << QdTeste::TextoDoPdf(pdf);
+        });
+    }
+    // The report of the action's dialog over the whole demo history, as text.
+    QString RelatorioDe(const char* Acao) {
+        Textos.clear();
+        Modal.Esperar([](TForm& Dialogo) {
+            auto* periodo = Dialogo.findChild<TfmePeriodo*>();
+            periodo->SetDataInicial(QVariant::fromValue(EncodeDate(2000, 1, 1)));
+            periodo->SetDataFinal(QVariant::fromValue(EncodeDate(2030, 12, 31)));
+            Dialogo.findChild<TztButton*>(QStringLiteral("btnOk"))->Click();
+            return int(mrCancel);
+        });
+        if (!MainFormController->Acao(QLatin1String(Acao))->Execute() || Textos.size() != 1) return {};
+        return Textos[0];
     }
     ~TTelasDevolucoesTest() override {
+        QRSetPreviewInterface(nullptr);
         // Deleting a screen may take other top-level widgets with it.
         QList<QPointer<QWidget>> telas;
         for (QWidget* w : QApplication::topLevelWidgets())
@@ -53,6 +77,7 @@ protected:
     std::unique_ptr<Tdm1> FDm;
     QdTeste::TCaixasRoteirizadas Caixas;
     QdTeste::TModalRoteirizado Modal;
+    QStringList Textos;
 };
 
 }  // namespace tst_uTelasDevolucoes_impl
@@ -150,4 +175,40 @@ TEST_F(TTelasDevolucoesTest, OsDialogosDosRelatoriosAbrem) {
         ASSERT_TRUE(MainFormController->Acao(QLatin1String(a))->Execute());
     }
     EXPECT_EQ(Modal.Executados(), 4);
+}
+
+// The returns by product over the demo's returns: the grand total is the sum
+// of every returned line of the company, net of its discount, and each
+// returned product has its own total.
+TEST_F(TTelasDevolucoesTest, DevolucoesPorProdutoSomamAsDaDemo) {
+    const QString texto = RelatorioDe("actRelDevolucoesNoPeriodoPorProduto");
+    ASSERT_FALSE(texto.isEmpty()) << Caixas.Ultima().Texto.toStdString();
+    const double total = Linhas(QStringLiteral(
+        "select cast(sum(round(i.nqtde * i.npreco * (100 - coalesce(i.npercdesc, 0)) / 100, 2)) as numeric(18,2)) "
+        "from devolucoes d join devolucoes_items i on i.devolucao_id = d.id where d.acodempresa = '1'"))
+                             .replace(u',', u'.')
+                             .toDouble();
+    ASSERT_GT(total, 0);
+    const QRegularExpressionMatch m = QRegularExpression(QStringLiteral("Total Geral:\\s*([\\d.]+,\\d\\d)")).match(texto);
+    ASSERT_TRUE(m.hasMatch()) << texto.toStdString();
+    EXPECT_NEAR(m.captured(1).remove(u'.').replace(u',', u'.').toDouble(), total, 0.001) << texto.toStdString();
+    EXPECT_EQ(texto.count(QStringLiteral("Total do Produto:")),
+              Linhas(QStringLiteral("select count(distinct i.acodproduto) from devolucoes d join devolucoes_items i "
+                                   "on i.devolucao_id = d.id where d.acodempresa = '1'"))
+                  .toInt())
+        << texto.toStdString();
+}
+
+// The RMA follow-up lists each of the company's RMAs once, with its days open
+// (the dialog leaves the cancelled ones out unless ticked).
+TEST_F(TTelasDevolucoesTest, AcompanhamentoListaCadaRMAUmaVez) {
+    const QString texto = RelatorioDe("actRelAcompProdutoEmRMA");
+    ASSERT_FALSE(texto.isEmpty()) << Caixas.Ultima().Texto.toStdString();
+    const QStringList numeros =
+        Linhas(QStringLiteral("select list(numero, '|') from rma where acodempresa = '1' and status <> 'C'")).split(u'|');
+    ASSERT_GT(numeros.size(), 1);
+    EXPECT_TRUE(texto.contains(QStringLiteral("Dias"))) << texto.toStdString();
+    for (const QString& n : numeros)
+        EXPECT_EQ(texto.count(QStringLiteral("%1").arg(n.trimmed().toInt(), 10, 10, QLatin1Char('0'))), 1)
+            << n.toStdString() << "\n" << texto.toStdString();
 }
