@@ -256,9 +256,9 @@ void TfrmDlgEscolheEtiquetas::ExibirProdutos(const QList<TProdutoEtiqueta>& Prod
     for (const TProdutoEtiqueta& p : Produtos) {
         // A product without a barcode would leave its row without a price, refused on posting.
         if (p.CodBarras.trimmed().isEmpty())
-            f->AdicionarPorCodigo(p.CodProduto, 1);
+            f->AdicionarPorCodigo(p.CodProduto, p.Quantidade);
         else
-            f->AdicionarPorCodBarras(p.CodBarras, 1);
+            f->AdicionarPorCodBarras(p.CodBarras, p.Quantidade);
     }
     if (!f->cdsEtiquetas.IsEmpty()) f->cdsEtiquetas.First();
     f->ShowModal();

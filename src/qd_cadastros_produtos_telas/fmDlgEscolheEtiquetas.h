@@ -35,9 +35,10 @@ public:
 
     // The main window's action: an empty list.
     static void Exibir();
-    // A row per product by its barcode (by its code when it has none), quantity 1.
+    // A row per product by its barcode (by its code when it has none).
     struct TProdutoEtiqueta {
         QString CodBarras, CodProduto;
+        int Quantidade = 1;
     };
     static void ExibirProdutos(const QList<TProdutoEtiqueta>& Produtos);
 

@@ -1,6 +1,7 @@
 #include "uConsultaNotasFiscais.h"
 
 #include <DateUtils.h>
+#include <dmConsulta.h>
 #include <uCriteriaImpl.h>
 #include <uVarConst.h>
 
@@ -194,4 +195,21 @@ QString ProximaOrdemConNotas(const QString& OrdemAtual, const QString& Campo, bo
     if (Campo.compare(QLatin1String("razaosocial"), Qt::CaseInsensitive) == 0)
         return OrdemAtual == desc ? expressao : desc;
     return OrdemAtual == expressao ? desc : expressao;
+}
+
+QList<TEtiquetaNota> EtiquetasDaNota(int NotaId) {
+    // The product of the note's own company: a code repeats across companies.
+    IConsultaPtr q = ConsultaFactory->NovaConsulta();
+    q->GetSQL().SetText(QStringLiteral(
+        "select cast(ni.nqtde as integer) as quantidade, p.acodbarras, p.acodproduto from notas_items ni "
+        "inner join notas n on (n.id = ni.nota_id) inner join produtos p on (p.acodproduto = ni.acodproduto and "
+        "p.acodempresa = n.acodempresa) where ni.nota_id = :nota_id and ni.nqtde >= 1 order by ni.item_id"));
+    q->ParamByName(QStringLiteral("nota_id")).SetAsInteger(NotaId);
+    q->Open();
+    QList<TEtiquetaNota> r;
+    for (; !q->Eof(); q->Next())
+        r.append({q->FieldByName(QStringLiteral("acodbarras")).AsString().trimmed(),
+                  q->FieldByName(QStringLiteral("acodproduto")).AsString().trimmed(),
+                  q->FieldByName(QStringLiteral("quantidade")).AsInteger()});
+    return r;
 }

@@ -6,6 +6,7 @@
 
 #include <SysUtils.h>
 
+#include <QList>
 #include <QString>
 #include <QVariant>
 
@@ -61,3 +62,11 @@ QString ExpressaoOrdemConNotas(const QString& Campo, bool Saida);
 // The ORDER BY text after a click on a column title: ascending, unless the current order already is that
 // expression, then descending. The participant name alternates the other way round (its first click descends).
 QString ProximaOrdemConNotas(const QString& OrdemAtual, const QString& Campo, bool Saida);
+
+// "Imprimir Código de Barras": one label row per line of the note of at
+// least one unit, its product and whole quantity, in line order.
+struct TEtiquetaNota {
+    QString CodBarras, CodProduto;
+    int Quantidade = 0;
+};
+QList<TEtiquetaNota> EtiquetasDaNota(int NotaId);

@@ -20,6 +20,7 @@
 #include <dmNotas.h>
 #include <dmUsuarios.h>
 #include <fmDlgEmissaoRecibos.h>
+#include <fmDlgEscolheEtiquetas.h>
 #include <fmDlgMarcacaoPrecoNF.h>
 #include <fmEmiNFeSaiVincCupom.h>
 #include <fmDlgPesquisaCliente.h>
@@ -532,8 +533,16 @@ void TfrmConNotasFiscais::chkTipoClick() {
     if (!chkTipo->isChecked()) chkCodigo->setChecked(false);
 }
 
+// Only the ink-jet slip prints an inbound note; the others are outbound papers.
+void TfrmConNotasFiscais::MostrarRomaneiosDaDirecao() {
+    if (!mnuImprimirRomaneio) return;
+    const bool saida = cboTipo->currentIndex() == 1;
+    for (QAction* a : mnuImprimirRomaneio->actions()) a->setVisible(saida || a->data().toInt() == 1);
+}
+
 void TfrmConNotasFiscais::cboTipoChange() {
     const bool saida = cboTipo->currentIndex() == 1;
+    MostrarRomaneiosDaDirecao();
     spdCodigo->setToolTip(saida ? QStringLiteral("Clique aqui para pesquisar os Clientes.")
                                 : QStringLiteral("Clique aqui para pesquisar os Fornecedores."));
     OrdemAtual.clear();
@@ -645,6 +654,14 @@ void TfrmConNotasFiscais::mnuEmitirReciboClick() {
                                   false);
 }
 
+void TfrmConNotasFiscais::mnuImprimirCodBarrasClick() {
+    if (!HaLinha()) return;
+    QList<TfrmDlgEscolheEtiquetas::TProdutoEtiqueta> produtos;
+    for (const TEtiquetaNota& e : EtiquetasDaNota(cdsDados.FieldByName(QStringLiteral("ID")).AsInteger()))
+        produtos.append({e.CodBarras, e.CodProduto, e.Quantidade});
+    TfrmDlgEscolheEtiquetas::ExibirProdutos(produtos);
+}
+
 QMenu* TfrmConNotasFiscais::CriarMenuColunas() {
     auto* menu = new QMenu(this);
     menu->setObjectName(QStringLiteral("popColunas"));
@@ -748,6 +765,14 @@ void TfrmConNotasFiscais::CriarAcoes() {
         mnuEmitirRecibo = acao->addAction(QStringLiteral("Emitir Recibo"));
         mnuEmitirRecibo->setObjectName(QStringLiteral("mnuEmitirRecibo"));
         Ligar(mnuEmitirRecibo, &QAction::triggered, this, [this] { mnuEmitirReciboClick(); });
+        mnuImprimirCodBarras = acao->addAction(QString::fromUtf8("Imprimir Código de Barras"));
+        mnuImprimirCodBarras->setObjectName(QStringLiteral("mnuImprimirCodBarras"));
+        Ligar(mnuImprimirCodBarras, &QAction::triggered, this, [this] { mnuImprimirCodBarrasClick(); });
+        mnuImprimirRomaneio = TAcoesNotasFiscais::CriarMenuRomaneios(
+            acao, [this] { return HaLinha() ? cdsDados.FieldByName(QStringLiteral("ID")).AsInteger() : 0; },
+            [this] { return cboTipo->currentIndex() == 0; });
+        acao->addMenu(mnuImprimirRomaneio);
+        MostrarRomaneiosDaDirecao();
     }
 
     // The grid's own menu carries the document actions; the clip button keeps the grid's options.

@@ -41,6 +41,8 @@ public:
     void chkStatusClick();
     void ExportarClick();
     void mnuEmitirReciboClick();
+    // The label dialog with a row per line of the current note.
+    void mnuImprimirCodBarrasClick();
     // The column menu of the title row: one checkable item per grid column, in grid order; an item toggles
     // its column's visibility.
     QMenu* CriarMenuColunas();
@@ -115,6 +117,8 @@ public:
     TAction* actMarcarPrecos{};
     QAction* mnuAcessarCadastro{};
     QAction* mnuEmitirRecibo{};
+    QAction* mnuImprimirCodBarras{};
+    QMenu* mnuImprimirRomaneio{};
 
 protected:
     void FormCreate() override;
@@ -125,6 +129,7 @@ private:
     void CriarComponentes();
     void CriarFiltros();
     void CriarAcoes();
+    void MostrarRomaneiosDaDirecao();
     void cdsDadosAfterOpen();
     void AbrirTotais(const QString& Condicao, bool PedidoObrigatorio);
     void CorDaLinha(TCellStyle& Estilo);

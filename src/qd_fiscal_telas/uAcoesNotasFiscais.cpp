@@ -68,6 +68,7 @@ QMenu* TAcoesNotasFiscais::CriarMenuRomaneios(QWidget* Pai, std::function<int()>
     for (const auto& r : Romaneios) {
         QAction* a = menu->addAction(QString::fromUtf8(r.Titulo));
         const int layout = r.Layout;
+        a->setData(layout);
         Ligar(a, &QAction::triggered, menu, [Nota, Entrada, layout] {
             const int nota = Nota();
             if (nota == 0) return;

@@ -8,7 +8,9 @@
 #include <DateUtils.h>
 #include <SysUtils.h>
 #include <dmConfig.h>
+#include <fmCustomVisNotas.h>
 #include <fmDlgEmissaoRecibos.h>
+#include <fmDlgEscolheEtiquetas.h>
 #include <ztDBCtrls.h>
 
 #include <QFile>
@@ -16,6 +18,7 @@
 #include <QPlainTextEdit>
 #include <QProcess>
 #include <QRadioButton>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 
 namespace tst_fmConNotasFiscaisAcoes_impl {
@@ -221,6 +224,66 @@ TEST_F(TAcoesConNotasTest, DanfeOfARowIsPrintedToPdfByTheDanfeProgram) {
     const QString lido = QString::fromUtf8(texto.readAllStandardOutput());
     EXPECT_TRUE(lido.contains(QStringLiteral("DANFE"))) << lido.toStdString();
     EXPECT_TRUE(lido.contains(QStringLiteral("PARAFUSO SEXTAVADO"))) << lido.toStdString();
+}
+
+// "Imprimir Código de Barras": a label row per line of at least one unit,
+// with its quantity, of the note's own company's product.
+TEST_F(TAcoesConNotasTest, BarcodeLabelsTakeTheNotesLinesAndQuantities) {
+    for (const char* empresa : {"1", "2"})
+        Executar(QStringLiteral("insert into produtos (acodempresa, acodproduto, adescricao, aunidade, acodbarras, "
+                                "nprecovenda) values (:e, '0001', 'PARAFUSO', 'UN', :b, 0.35)"),
+                 {{QStringLiteral("e"), QString::fromLatin1(empresa)},
+                  {QStringLiteral("b"), QString::fromLatin1(*empresa == '1' ? "7890000000017" : "7890000000024")}});
+    Executar(QStringLiteral("insert into produtos (acodempresa, acodproduto, adescricao, aunidade, nprecovenda) "
+                            "values ('1', '0002', 'ARRUELA', 'UN', 0.10)"));
+    const struct {
+        int Item;
+        const char* Produto;
+        double Qtde;
+    } linhas[] = {{1, "0001", 3}, {2, "0002", 0.5}, {3, "0002", 12}};
+    for (const auto& l : linhas)
+        Executar(QStringLiteral("insert into notas_items (nota_id, item_id, acodempresa, acodproduto, nqtde) "
+                                "values (1, :i, '1', :p, :q)"),
+                 {{QStringLiteral("i"), l.Item},
+                  {QStringLiteral("p"), QString::fromLatin1(l.Produto)},
+                  {QStringLiteral("q"), l.Qtde}});
+    TTela& t = NaNota(1);
+    QdTeste::TModalRoteirizado modal;
+    QStringList rotulos;
+    modal.Esperar([&](TForm& Form) {
+        auto& d = dynamic_cast<TfrmDlgEscolheEtiquetas&>(Form);
+        for (d.cdsEtiquetas.First(); !d.cdsEtiquetas.Eof(); d.cdsEtiquetas.Next())
+            rotulos << d.cdsEtiquetas.FieldByName(QStringLiteral("ACODPRODUTO")).AsString().trimmed() + u'x' +
+                           d.cdsEtiquetas.FieldByName(QStringLiteral("QUANTIDADE")).AsString();
+        return int(mrCancel);
+    });
+    t.mnuImprimirCodBarras->trigger();
+    EXPECT_EQ(rotulos.join(u';'), QStringLiteral("0001x3;0002x12"));
+}
+
+// The packing-slip submenu prints the row's note by the slip chosen; an
+// inbound note is offered only the ink-jet slip, in its own layout.
+TEST_F(TAcoesConNotasTest, PackingSlipsFollowTheDirection) {
+    QList<std::pair<int, int>> impressos;
+    TfrmCustomVisNotas::ImprimirRomaneioNota = [&](int Nota, int Layout) { impressos.append({Nota, Layout}); };
+    auto restaurar = qScopeGuard([] { TfrmCustomVisNotas::ImprimirRomaneioNota = nullptr; });
+    TTela& t = NaNota(1);
+    const auto visiveis = [&t] {
+        QStringList r;
+        for (QAction* a : t.mnuImprimirRomaneio->actions())
+            if (a->isVisible()) r << QString::number(a->data().toInt());
+        return r.join(u',');
+    };
+    t.cboTipo->setCurrentIndex(1);
+    EXPECT_EQ(visiveis(), QStringLiteral("0,3,1,4,5"));
+    t.mnuImprimirRomaneio->actions().at(1)->trigger();
+    t.cboTipo->setCurrentIndex(0);
+    EXPECT_EQ(visiveis(), QStringLiteral("1"));
+    IrPara(3);
+    t.mnuImprimirRomaneio->actions().at(2)->trigger();
+    ASSERT_EQ(impressos.size(), 2);
+    EXPECT_EQ(impressos[0], std::make_pair(1, 3));
+    EXPECT_EQ(impressos[1], std::make_pair(3, 2));
 }
 
 }  // namespace tst_fmConNotasFiscaisAcoes_impl
