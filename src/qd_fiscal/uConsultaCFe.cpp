@@ -1,5 +1,6 @@
 #include "uConsultaCFe.h"
 
+#include <dmConsulta.h>
 #include <uAppCore.h>
 #include <uVarConst.h>
 
@@ -133,4 +134,13 @@ QString SQLTotaisConCFe(const ICriteria& Criteria) {
                "sum(n.base_outras) sum_base_outras, sum(n.base_icms_subst) sum_base_icms_subst, sum(n.vr_icms_subst) "
                "sum_vr_icms_subst \r\n") +
            QLatin1String(uConsultaCFe_impl::Tabelas) + Where(Criteria);
+}
+
+QString EmailDoClienteDoCupom(int NotaId) {
+    IConsultaPtr q = ConsultaFactory->NovaConsulta();
+    q->GetSQL().SetText(QStringLiteral("select c.aemail from notas n inner join cliente c on (c.acodcliente = "
+                                       "n.acodcliente) where n.id = :id"));
+    q->ParamByName(QStringLiteral("id")).SetAsInteger(NotaId);
+    q->Open();
+    return q->IsEmpty() ? QString() : q->FieldByName(QStringLiteral("aemail")).AsString().trimmed();
 }

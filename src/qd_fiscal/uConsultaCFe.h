@@ -56,3 +56,7 @@ ICriteriaPtr CriteriaConCFe(const TFiltrosConCFe& Filtros);
 // The result's statement and the totals' over the same conditions.
 QString SQLConCFe(const ICriteria& Criteria);
 QString SQLTotaisConCFe(const ICriteria& Criteria);
+
+// The registered e-mail of the customer of stored document NotaId (empty
+// for a consumer without a registry), where its receipt's PDF is sent.
+QString EmailDoClienteDoCupom(int NotaId);

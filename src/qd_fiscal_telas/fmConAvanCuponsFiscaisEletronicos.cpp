@@ -20,8 +20,11 @@
 #include <fmDlgPesquisaCFOP.h>
 #include <fmDlgPesquisaCidades.h>
 #include <fmDlgPesquisaCliente.h>
+#include <fmDlgStatus.h>
 #include <frPeriodo.h>
 #include <uAppCore.h>
+#include <uAppCoreValidadores.h>
+#include <uCFeTools.h>
 #include <uTelasCompras.h>
 #include <uUFsComNome.h>
 #include <uVarConst.h>
@@ -37,6 +40,7 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QMenu>
+#include <QScopeGuard>
 #include <QToolButton>
 
 namespace fmConAvanCuponsFiscaisEletronicos_impl {
@@ -256,10 +260,18 @@ void TfrmConAvanCuponsFiscaisEletronicos::CriarResultados() {
         A.SetEnabled(TemLinhas() && cdsDados.FieldByName(QStringLiteral("chave_acesso")).AsString().length() == 44);
     };
     actEspelhoCFe->OnExecute = [this](TAction&) { ImprimirEspelho(); };
+    actEnviarPDFEmail = new TAction(&ActionList1, QStringLiteral("actEnviarPDFEmail"));
+    actEnviarPDFEmail->SetCaption(QStringLiteral("Enviar PDF do cupom por e-mail..."));
+    actEnviarPDFEmail->OnUpdate = [this](TAction& A) {
+        A.SetEnabled(TemLinhas() && cdsDados.FieldByName(QStringLiteral("modelo")).AsString().trimmed() == u"59" &&
+                     cdsDados.FieldByName(QStringLiteral("chave_acesso")).AsString().trimmed().length() == 44);
+    };
+    actEnviarPDFEmail->OnExecute = [this](TAction&) { EnviarPDFPorEmail(); };
 
     QAction* primeira = popGrid->actions().value(0);
     popGrid->insertAction(primeira, actAbrirCadastro);
     popGrid->insertAction(primeira, actEspelhoCFe);
+    popGrid->insertAction(primeira, actEnviarPDFEmail);
     popGrid->insertMenu(primeira, TAcoesNotasFiscais::CriarMenuRomaneios(popGrid, [this] {
         return TemLinhas() ? cdsDados.FieldByName(QStringLiteral("id")).AsInteger() : 0;
     }));
@@ -269,6 +281,29 @@ void TfrmConAvanCuponsFiscaisEletronicos::CriarResultados() {
         ActionList1.UpdateActions();
         if (actAbrirCadastro->Enabled()) actAbrirCadastro->Execute();
     });
+}
+
+void TfrmConAvanCuponsFiscaisEletronicos::EnviarPDFPorEmail() {
+    if (!TemLinhas()) return;
+    const QString chave = cdsDados.FieldByName(QStringLiteral("chave_acesso")).AsString().trimmed();
+    QString email = EmailDoClienteDoCupom(cdsDados.FieldByName(QStringLiteral("id")).AsInteger());
+    if (!TValidador::ValidarEmail(email)) {
+        if (!PedirTexto(QStringLiteral("Envio de Email"), QStringLiteral("E-mail do cliente:"), email)) return;
+        email = email.trimmed();
+        if (!TValidador::ValidarEmail(email))
+            throw uAppCore::EValidationError(QString::fromUtf8("O e-mail informado é inválido: %1").arg(email));
+    }
+    TCFeTools ferramentas(chave);
+    ferramentas.OnPergunta = MessageBox;
+    TfrmDlgStatus* status = nullptr;
+    auto fechar = qScopeGuard([&status] { FecharStatus(status); });
+    ferramentas.OnStatus = [&status](const QString& Mensagem) {
+        FecharStatus(status);
+        status = Mensagem.isEmpty() ? nullptr : MostrarStatus(Mensagem);
+    };
+    if (ferramentas.EnviarPorEmail(email))
+        MessageBox(QString::fromUtf8("O PDF do cupom foi enviado para %1").arg(email), QStringLiteral("Envio de Email"),
+                   MB_OK | MB_ICONINFORMATION);
 }
 
 void TfrmConAvanCuponsFiscaisEletronicos::CarregarListas() {

@@ -34,6 +34,9 @@ public:
     void AbrirCadastro();
     // The mirror of the current row's CF-e, from its stored XML.
     void ImprimirEspelho();
+    // "Enviar PDF do cupom por e-mail...": the current CF-e's receipt to its
+    // customer's registered e-mail, asked for when that one is not valid.
+    void EnviarPDFPorEmail();
     void FormKeyDown(Word& Key, TShiftState Shift) override;
 
     // The totals line below the grid, over the whole result.
@@ -83,6 +86,7 @@ public:
     TztIBQuery qryTotais;
     TAction* actAbrirCadastro{};
     TAction* actEspelhoCFe{};
+    TAction* actEnviarPDFEmail{};
 
 private:
     void CriarFiltros();

@@ -5,6 +5,7 @@
 
 #include <CustomEdit.h>
 #include <QdFotos.h>
+#include <QdServidorSmtp.h>
 #include <QuickRpt.h>
 #include <dmEmpresas.h>
 #include <fmConAvanCuponsFiscaisEletronicos.h>
@@ -14,6 +15,7 @@
 #include <QComboBox>
 #include <QFile>
 #include <QLabel>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
 #include <QScopeGuard>
@@ -173,4 +175,67 @@ TEST_F(TConAvanCFeTest, PackingSlipsGoOutInTheirLayouts) {
 
     t.ActionList1.UpdateActions();
     EXPECT_TRUE(t.actAbrirCadastro->Enabled());
+}
+
+// "Enviar PDF do cupom por e-mail...": to the customer's registered e-mail;
+// an invalid one is asked for again, and a cancelled question sends nothing.
+TEST_F(TConAvanCFeTest, ReceiptPdfGoesToTheRegisteredOrTypedEmail) {
+    Executar(QStringLiteral("update notas set acodcliente = 7 where id = 11"));
+    const auto conta = [this](quint16 Porta) {
+        Executar(QStringLiteral("update tabparam set email_geral = 'fiscal@ferragens.com.br', smtpserver_geral = "
+                                "'127.0.0.1', usuarioemail_geral = 'loja', senhaemail_geral = 's3nh@', "
+                                "requer_autenticacao_geral = 'T', tipocriptografia_geral = 0, versao_layout_mfe_cfe = "
+                                "'0.08' where acodempresa = '1'"));
+        Ajustar(QStringLiteral("smtpserverport_geral"), int(Porta));
+    };
+    TTela& t = *Abrir<TTela>();
+    Marcar(t.clbStatus, 0, false);
+    t.btnPesquisarClick();
+    ASSERT_TRUE(Posicionar(t, 11));
+    t.ActionList1.UpdateActions();
+    ASSERT_TRUE(t.actEnviarPDFEmail->Enabled());
+
+    const struct {
+        const char* Nome;
+        const char* Registrado;
+        const char* Digitado;  // nullptr: no question expected; "": the question cancelled
+        const char* Destino;   // nullptr: nothing sent
+    } casos[] = {
+        {"registered", "maria@exemplo.com.br", nullptr, "<maria@exemplo.com.br>"},
+        {"invalid, typed", "maria@", "outra@exemplo.com.br", "<outra@exemplo.com.br>"},
+        {"invalid, cancelled", "", "", nullptr},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.Nome);
+        Executar(QStringLiteral("update cliente set aemail = :e where acodcliente = 7"),
+                 {{QStringLiteral("e"), QString::fromLatin1(c.Registrado)}});
+        std::unique_ptr<QdTeste::TServidorSmtp> servidor;
+        if (c.Destino) {
+            servidor = std::make_unique<QdTeste::TServidorSmtp>();
+            conta(servidor->Porta());
+        }
+        Caixas.Limpar();
+        QdTeste::TModalRoteirizado modal;
+        QString oferecido;
+        if (c.Digitado)
+            modal.Esperar([&](TForm& Form) {
+                auto* edit = Form.findChild<QLineEdit*>();
+                oferecido = edit->text();
+                if (!*c.Digitado) return int(mrCancel);
+                edit->setText(QString::fromLatin1(c.Digitado));
+                return int(mrOk);
+            });
+        t.EnviarPDFPorEmail();
+        EXPECT_EQ(modal.Executados(), c.Digitado ? 1 : 0);
+        if (c.Digitado) EXPECT_EQ(oferecido, QString::fromLatin1(c.Registrado));
+        if (!c.Destino) {
+            EXPECT_TRUE(Caixas.Caixas().isEmpty()) << Caixas.Ultima().Texto.toStdString();
+            continue;
+        }
+        const QdTeste::TConversaSmtp conversa = servidor->Conversa();
+        EXPECT_EQ(conversa.RcptTo, QList<QByteArray>{QByteArray(c.Destino)});
+        ASSERT_FALSE(Caixas.Caixas().isEmpty());
+        EXPECT_TRUE(Caixas.Ultima().Texto.startsWith(QStringLiteral("O PDF do cupom foi enviado para ")))
+            << Caixas.Ultima().Texto.toStdString();
+    }
 }
