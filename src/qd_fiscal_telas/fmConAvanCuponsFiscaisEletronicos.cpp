@@ -4,6 +4,8 @@
 #include "uAcoesNotasFiscais.h"
 #include "uGradeFiltros.h"
 
+#include <uFaixasGrade.h>
+
 #include <Classes.h>
 #include <CustomEdit.h>
 #include <DBGrids.h>
@@ -42,6 +44,7 @@
 #include <QMenu>
 #include <QScopeGuard>
 #include <QToolButton>
+#include <QVBoxLayout>
 
 namespace fmConAvanCuponsFiscaisEletronicos_impl {
 
@@ -96,15 +99,26 @@ const struct {
 };
 
 // The summed columns: field of the totals query and its caption below the grid.
+// The summed columns, each under its sum of the totals query.
+const char* const Totais[] = {"sum_valor_contabil",   "sum_valor_ipi",      "sum_valor_frete", "sum_valor_desconto",
+                              "sum_base_icms_normal", "sum_vr_icms_normal", "sum_base_isentas", "sum_base_outras",
+                              "sum_base_icms_subst",  "sum_vr_icms_subst"};
+
+// The group headers over the result's columns (those outside a group have none).
 const struct {
-    const char* Soma;
     const char* Titulo;
-} Totais[] = {
-    {"sum_valor_contabil", "Vr Contábil"},        {"sum_valor_ipi", "Vr IPI"},
-    {"sum_valor_frete", "Vr Frete"},              {"sum_valor_desconto", "Vr Desconto"},
-    {"sum_base_icms_normal", "Base ICMS Normal"}, {"sum_vr_icms_normal", "Vr ICMS Normal"},
-    {"sum_base_isentas", "Base Isentas"},         {"sum_base_outras", "Base Outras"},
-    {"sum_base_icms_subst", "Base ICMS subst."},  {"sum_vr_icms_subst", "Vr ICMS Subst."},
+    const char* Campos[11];
+} GruposCFe[] = {
+    {"Identificação do Documento", {"id", "documento", "serie", "especie", "desc_modelo"}},
+    {"Participante", {"cod_part", "nome_part", "acgc", "auf", "acidade"}},
+    {"Totalizadores",
+     {"valor_contabil", "valor_ipi", "valor_frete", "valor_desconto", "base_icms_normal", "vr_icms_normal",
+      "base_isentas", "base_outras", "base_icms_subst", "vr_icms_subst"}},
+    {"Pedido/OS", {"desc_tipo_ped", "num_ped"}},
+    {"Informações de Cancelamento (Modelo 65)",
+     {"chave_acesso_canc", "num_protocolo_canc", "datahora_canc", "justificativa_canc"}},
+    {"Intermediador", {"descr_ind_intermed", "cod_intermed", "nome_intermed", "cpf_cnpj_intermed"}},
+    {"Observações", {"aobservacao"}},
 };
 
 QListWidget* ListaMarcavel(QWidget* Pai, const char* Nome, std::initializer_list<const char*> Itens) {
@@ -244,11 +258,29 @@ void TfrmConAvanCuponsFiscaisEletronicos::CriarResultados() {
         if (const QColor cor = CorDaLinha(); cor.isValid()) Estilo.Background = cor;
     };
 
-    auto* rodape = qobject_cast<QBoxLayout*>(tbsResultados->layout()->itemAt(1)->layout());
-    lblTotais = new QLabel(tbsResultados);
-    lblTotais->setObjectName(QStringLiteral("lblTotais"));
-    lblTotais->setWordWrap(true);
-    if (rodape) rodape->insertWidget(3, lblTotais, 1);
+    std::vector<TFaixaGrade> grupos;
+    for (const auto& g : GruposCFe) {
+        TFaixaGrade faixa;
+        faixa.Titulo = QString::fromUtf8(g.Titulo);
+        for (const char* campo : g.Campos)
+            if (campo) faixa.Campos << QLatin1String(campo);
+        grupos.push_back(faixa);
+    }
+    QStringList somados;
+    for (const char* t : Totais) somados << QLatin1String(t).mid(4);  // "sum_valor_contabil": valor_contabil
+    pnlRodape = CriarRodapeGrade(tbsResultados, *dbgResultados, somados);
+    pnlFaixas = CriarFaixasGrade(tbsResultados, *dbgResultados, grupos);
+    dbgResultados->SetTitleLines(2);
+    // Headers, grid and footer touch, so the strips read as the grid's own.
+    auto* resultados = qobject_cast<QBoxLayout*>(tbsResultados->layout());
+    const int posicao = resultados->indexOf(dbgResultados);
+    resultados->removeWidget(dbgResultados);
+    auto* grade = new QVBoxLayout;
+    grade->setSpacing(0);
+    grade->addWidget(pnlFaixas);
+    grade->addWidget(dbgResultados, 1);
+    grade->addWidget(pnlRodape);
+    resultados->insertLayout(posicao, grade, 1);
 
     actAbrirCadastro = new TAction(&ActionList1, QStringLiteral("actAbrirCadastro"));
     actAbrirCadastro->SetCaption(QStringLiteral("Abrir Cadastro"));
@@ -388,7 +420,7 @@ void TfrmConAvanCuponsFiscaisEletronicos::Pesquisar() {
     cdsDados.Open();
     AjustarCampos();
     qryTotais.Open();
-    lblTotais->setText(TextoTotais());
+    MostrarTotais();
     AtualizarQtdRegistros();
 }
 
@@ -414,13 +446,12 @@ void TfrmConAvanCuponsFiscaisEletronicos::AjustarCampos() {
             f->OnGetText = [](TField& F, QString& Texto, bool) { Texto = TqrEspelhoCFe::FormatarCpfCnpj(F.AsString()); };
 }
 
-QString TfrmConAvanCuponsFiscaisEletronicos::TextoTotais() const {
-    if (!qryTotais.Active()) return QString();
-    QStringList partes;
-    for (const auto& t : Totais)
-        partes << QString::fromUtf8(t.Titulo) + QStringLiteral(": ") +
-                      Format(QStringLiteral("%.2n"), {qryTotais.FieldByName(QLatin1String(t.Soma)).AsFloat()});
-    return partes.join(QStringLiteral("   "));
+void TfrmConAvanCuponsFiscaisEletronicos::MostrarTotais() {
+    for (const char* t : Totais)
+        pnlRodape->SetTexto(pnlRodape->IndexOf(QLatin1String(t).mid(4)),
+                            qryTotais.Active() ? FormatCurr(QStringLiteral(",0.00"),
+                                                            qryTotais.FieldByName(QLatin1String(t)).AsCurrency())
+                                               : QString());
 }
 
 QColor TfrmConAvanCuponsFiscaisEletronicos::CorDaLinha() const {

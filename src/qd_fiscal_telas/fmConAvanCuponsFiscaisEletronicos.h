@@ -17,6 +17,8 @@ class QToolButton;
 class TfmePeriodo;
 class TztEdit;
 
+class TFaixasGrade;
+
 class TfrmConAvanCuponsFiscaisEletronicos : public TfrmCustomConAvan {
     Q_OBJECT
 public:
@@ -39,8 +41,8 @@ public:
     void EnviarPDFPorEmail();
     void FormKeyDown(Word& Key, TShiftState Shift) override;
 
-    // The totals line below the grid, over the whole result.
-    QString TextoTotais() const;
+    // The totals of the whole result under their columns.
+    void MostrarTotais();
     // The background of the current row's cells (light red for a cancelled receipt).
     QColor CorDaLinha() const;
 
@@ -81,7 +83,8 @@ public:
     QToolButton* spdMunicipio{};
     QListWidget* clbStatus{};
     QComboBox* cboOrdem{};
-    QLabel* lblTotais{};
+    TFaixasGrade* pnlFaixas{};  // the group headers over the columns
+    TFaixasGrade* pnlRodape{};  // the totals of the last search, under their columns
 
     TztIBQuery qryTotais;
     TAction* actAbrirCadastro{};

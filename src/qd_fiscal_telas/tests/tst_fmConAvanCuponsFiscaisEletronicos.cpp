@@ -10,6 +10,7 @@
 #include <dmEmpresas.h>
 #include <fmConAvanCuponsFiscaisEletronicos.h>
 #include <fmCustomVisNotas.h>
+#include <uFaixasGrade.h>
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -59,6 +60,10 @@ protected:
         for (d.First(); !d.Eof(); d.Next()) ids << d.FieldByName(QStringLiteral("id")).AsString();
         return ids.join(QLatin1Char(','));
     }
+    // The footer's sum under the column of Campo.
+    static QString Total(TTela& T, const char* Campo) {
+        return T.pnlRodape->Texto(T.pnlRodape->IndexOf(QLatin1String(Campo)));
+    }
     static bool Posicionar(TTela& T, int Id) {
         return T.cdsDados.Locate(QStringLiteral("id"), Id, {});
     }
@@ -80,7 +85,7 @@ TEST_F(TConAvanCFeTest, DefaultsListTodaysRegularReceipts) {
     t.btnPesquisarClick();
     EXPECT_EQ(Ids(t), QStringLiteral("12,4"));
     EXPECT_EQ(t.edtQtdRegistros->text(), QStringLiteral("2"));
-    EXPECT_TRUE(t.lblTotais->text().startsWith(QStringLiteral("Vr Contábil: 420,00")));
+    EXPECT_EQ(Total(t, "valor_contabil"), QStringLiteral("420,00"));
 
     Marcar(t.clbStatus, 0, false);
     Marcar(t.clbModelo, 0, true);
@@ -88,8 +93,14 @@ TEST_F(TConAvanCFeTest, DefaultsListTodaysRegularReceipts) {
     // The second search's rows, count and totals, nothing of the first.
     EXPECT_EQ(Ids(t), QStringLiteral("12,11"));
     EXPECT_EQ(t.edtQtdRegistros->text(), QStringLiteral("2"));
-    EXPECT_TRUE(t.lblTotais->text().startsWith(QStringLiteral("Vr Contábil: 180,80")));
-    EXPECT_TRUE(t.lblTotais->text().contains(QStringLiteral("Vr Desconto: 5,00")));
+    EXPECT_EQ(Total(t, "valor_contabil"), QStringLiteral("180,80"));
+    EXPECT_EQ(Total(t, "valor_desconto"), QStringLiteral("5,00"));
+    // The footer's cells and the group headers over the columns.
+    EXPECT_EQ(t.pnlRodape->Count(), 10);
+    QStringList grupos;
+    for (int i = 0; i < t.pnlFaixas->Count(); ++i) grupos << t.pnlFaixas->Texto(i);
+    EXPECT_EQ(grupos.join(u'|'), QString::fromUtf8("Identificação do Documento|Participante|Totalizadores|Pedido/OS|"
+                                                   "Informações de Cancelamento (Modelo 65)|Intermediador|Observações"));
     ASSERT_TRUE(Posicionar(t, 11));
     EXPECT_EQ(t.CorDaLinha(), QColor(0xFF, 0x80, 0x80));
     EXPECT_EQ(t.cdsDados.FieldByName(QStringLiteral("acgc")).DisplayText(), QStringLiteral("123.456.789-09"));
