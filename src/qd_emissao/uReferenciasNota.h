@@ -6,10 +6,13 @@
 
 #include <QVariant>
 
+#include <functional>
 #include <initializer_list>
+#include <memory>
 #include <optional>
 #include <utility>
 
+class IBundle;
 class TDataSet;
 class TIBDatabase;
 class TIBTransaction;
@@ -34,6 +37,15 @@ void PreencherDaNota(TDataSet& Visao, const QVariant& NotaId);
 // The same with the note chosen in the note search (both directions); it
 // opens that dialog, so it lives in qd_emissao_telas (uReferenciasNotaPesquisa).
 void PreencherDaNota(TDataSet& Visao);
+
+// The freight-bill search of a CT-e reference: its dialog lives in a screen
+// library above the forms, so the program sets it (true and the chosen
+// bill's "chave_acesso" in Dados on OK).
+extern std::function<bool(std::shared_ptr<IBundle>& Dados)> PesquisarConhecimentoTransp;
+// The key of the bill chosen in that search into a CT-e reference (the view
+// in edit); nothing when the search is cancelled. It opens the dialog, so it
+// lives in qd_emissao_telas (uReferenciasNotaPesquisa).
+void PreencherDoConhecimento(TDataSet& Visao);
 
 // Every reference of Refs, all kinds together from the first row, into
 // notas_ref for note NotaId in Transacao: ref_id 1, 2, 3 ... in that order

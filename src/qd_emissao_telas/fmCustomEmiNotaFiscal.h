@@ -360,6 +360,7 @@ protected:
     void PesquisarRefNFe();
     void PesquisarRefNF();
     void PesquisarRefNFP();
+    void PesquisarRefCTe();
     void PesquisarRefECF();
     // The id of the stored note the current reference of Ref names, or Null.
     void VincularReferencia(TDataSet& Ref);

@@ -241,6 +241,8 @@ void TfrmCustomEmiNotaFiscal::PesquisarRefNF() { ReferenciasNota::PreencherDaNot
 
 void TfrmCustomEmiNotaFiscal::PesquisarRefNFP() { ReferenciasNota::PreencherDaNota(cdsRefNFP); }
 
+void TfrmCustomEmiNotaFiscal::PesquisarRefCTe() { ReferenciasNota::PreencherDoConhecimento(cdsRefCTe); }
+
 bool TfrmCustomEmiNotaFiscal::TeclaF3Complementar() {
     QWidget* foco = focusWidget();
     auto coluna = [](TDBGrid* G) {
@@ -262,6 +264,7 @@ bool TfrmCustomEmiNotaFiscal::TeclaF3Complementar() {
     } refs[] = {{dbgRefNFe, "CHAVE_ACESSO", &TfrmCustomEmiNotaFiscal::PesquisarRefNFe},
                 {dbgRefNF, "DOCUMENTO", &TfrmCustomEmiNotaFiscal::PesquisarRefNF},
                 {dbgRefNFP, "DOCUMENTO", &TfrmCustomEmiNotaFiscal::PesquisarRefNFP},
+                {dbgRefCTe, "CHAVE_ACESSO", &TfrmCustomEmiNotaFiscal::PesquisarRefCTe},
                 {dbgRefECF, "NUM_COO", &TfrmCustomEmiNotaFiscal::PesquisarRefECF}};
     for (const auto& r : refs)
         if (foco && foco == r.Grade && coluna(r.Grade) == QLatin1String(r.Coluna)) {

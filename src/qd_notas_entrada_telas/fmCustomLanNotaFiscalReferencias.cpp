@@ -164,6 +164,8 @@ bool TfrmCustomLanNotaFiscal::PesquisarReferencia(QWidget* Foco) {
         ReferenciasNota::PreencherDaNota(cdsRefNF);
     } else if (Foco == dbgRefNFP && coluna(dbgRefNFP) == QStringLiteral("DOCUMENTO")) {
         ReferenciasNota::PreencherDaNota(cdsRefNFP);
+    } else if (Foco == dbgRefCTe && coluna(dbgRefCTe) == QStringLiteral("CHAVE_ACESSO")) {
+        ReferenciasNota::PreencherDoConhecimento(cdsRefCTe);
     } else if (Foco == dbgRefECF && coluna(dbgRefECF) == QStringLiteral("NUM_COO")) {
         IBundlePtr dados;
         if (!TfrmDlgPesquisaNotaSaida::Pesquisar(dados, 0x3E7FF)) return true;

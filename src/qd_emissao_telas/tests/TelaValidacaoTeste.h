@@ -26,6 +26,7 @@ public:
     using TfrmCustomEmiNotaFiscal::PesquisarANP;
     using TfrmCustomEmiNotaFiscal::PesquisarRefECF;
     using TfrmCustomEmiNotaFiscal::PesquisarRefNF;
+    using TfrmCustomEmiNotaFiscal::PesquisarRefCTe;
     using TfrmCustomEmiNotaFiscal::PesquisarVendedor;
     using TfrmCustomEmiNotaFiscal::ValidarItem;
     using TfrmCustomEmiNotaFiscal::ValidarItens;

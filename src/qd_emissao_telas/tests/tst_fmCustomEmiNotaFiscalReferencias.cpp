@@ -7,12 +7,14 @@
 #include <fmDlgPesquisa.h>
 #include <uNFe_Util.h>
 #include <uQD_Classes.h>
+#include <uReferenciasNota.h>
 #include <CustomEdit.h>
 #include <ztButton.h>
 #include <ztDBCtrls.h>
 
 #include <QComboBox>
 #include <QCoreApplication>
+#include <QScopeGuard>
 #include <QTabWidget>
 
 namespace tst_fmCustomEmiNotaFiscalReferencias_impl {
@@ -240,6 +242,29 @@ TEST_F(TReferenciasTest, TheSearchesFillTheReferenceChosen) {
     EXPECT_EQ(Ref(t.cdsRefECF, "MODELO").AsString(), QStringLiteral("2D"));
     EXPECT_EQ(Ref(t.cdsRefECF, "NUM_ECF").AsInteger(), 4);
     EXPECT_EQ(Ref(t.cdsRefECF, "NOTA_ID_REF").AsInteger(), 7003);
+}
+
+// F3 on a CT-e reference's key runs the freight-bill search the program
+// sets; the key chosen fills the reference; with none set it says so.
+TEST_F(TReferenciasTest, F3OnACTeKeyRunsTheFreightBillSearch) {
+    TfrmValidacaoTeste& t = Tela();
+    const QString chave = MontarChaveAcesso(35, QStringLiteral("11222333000181"), 57, EncodeDate(2026, 11, 10), 1,
+                                            4512, 0, 13572468);
+    const auto anterior = ReferenciasNota::PesquisarConhecimentoTransp;
+    auto restaurar = qScopeGuard([anterior] { ReferenciasNota::PesquisarConhecimentoTransp = anterior; });
+    int pesquisas = 0;
+    ReferenciasNota::PesquisarConhecimentoTransp = [&](IBundlePtr& Dados) {
+        ++pesquisas;
+        Dados = std::make_shared<TBundle>();
+        Dados->SetString(QStringLiteral("chave_acesso"), chave);
+        return true;
+    };
+    t.PesquisarRefCTe();
+    EXPECT_EQ(pesquisas, 1);
+    EXPECT_EQ(Ref(t.cdsRefCTe, "CHAVE_ACESSO").AsString(), chave);
+    t.cdsRefCTe.Cancel();
+    ReferenciasNota::PesquisarConhecimentoTransp = nullptr;
+    EXPECT_THROW(t.PesquisarRefCTe(), uQD_Classes::EValidationError);
 }
 
 // The tab, pictured when QD_FOTOS names a folder.

@@ -5,9 +5,13 @@
 
 #include <CustomEdit.h>
 #include <QdFotos.h>
+#include <DBClient.h>
 #include <dmConhecimentosTransporte.h>
+#include <fmDlgPesquisa.h>
 #include <fmConConhecimentoTransp.h>
 #include <fmLanConhecimentosTransporte.h>
+#include <uReferenciasNota.h>
+#include <ztButton.h>
 #include <ztDBEdits.h>
 
 #include <QComboBox>
@@ -60,4 +64,30 @@ TEST_F(TTelasConhecimentosDemoTest, QueryListsTheDemoBill) {
     EXPECT_EQ(tela->Conhecimento()->GetDataSet().RecordCount(), 1);
     EXPECT_EQ(tela->Conhecimento()->GetItens().RecordCount(), 2);
     FotografarWidget(*tela, QStringLiteral("fmConConhecimentoTransp_demo"));
+}
+
+// F3 on a CT-e reference of the note forms: the program's freight-bill
+// search finds the demo bill and its key goes into the reference.
+TEST_F(TTelasConhecimentosDemoTest, ACTeReferenceTakesTheKeyOfTheBillFound) {
+    // The demo bill is a paper one (model 08); give it the key of an electronic one.
+    const QString chave = QStringLiteral("35261111222333000181570010000045121000045126");
+    Executar(QStringLiteral("update conhecimento_transp set chave_acesso = :c where id = 1"),
+             {{QStringLiteral("c"), chave}});
+    TClientDataSet visao;
+    visao.FieldDefs().Add(QStringLiteral("CHAVE_ACESSO"), ftString, 44);
+    visao.CreateDataSet();
+    QdTeste::TModalRoteirizado modal;
+    modal.Esperar([](TForm& Form) {
+        auto& f = dynamic_cast<TfrmDlgPesquisa&>(Form);
+        f.cboCampo->setCurrentIndex(0);
+        emit f.cboCampo->activated(0);
+        f.edtWhat->SetText(QStringLiteral("004512"));
+        f.btnPesquisar->Click();
+        EXPECT_EQ(f.Query1.RecordCount(), 1);
+        f.findChild<TztButton*>(QStringLiteral("btnOk"))->Click();
+        return int(f.ModalResult());
+    });
+    ReferenciasNota::PreencherDoConhecimento(visao);
+    EXPECT_EQ(modal.Executados(), 1);
+    EXPECT_EQ(visao.FieldByName(QStringLiteral("CHAVE_ACESSO")).AsString(), chave);
 }
