@@ -23,6 +23,7 @@
 #include <dmUsuarios.h>
 #include <fmCadProdutos.h>
 #include <fmDlgEstatisticaProduto.h>
+#include <fmDlgReferenciaPesq.h>
 #include <fmDlgInfoPedidoOS.h>
 #include <fmDlgPesquisaForn.h>
 #include <fmDlgPesquisaProduto.h>
@@ -404,6 +405,9 @@ void TfrmLanPedidosCompra::CriarAcoes() {
     actAuditoria->SetShortCut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_A));
     actEstatisticasProduto = nova("actEstatisticasProduto", "Estatísticas do Produto");
     actEstatisticasProduto->SetShortCut(QKeySequence(Qt::CTRL | Qt::Key_F12));
+    actAbrirConsultaProdutosPorReferencia =
+        nova("actAbrirConsultaProdutosPorReferencia", "Consulta de Produtos por Referência");
+    actAbrirConsultaProdutosPorReferencia->SetShortCut(QKeySequence(Qt::CTRL | Qt::Key_F3));
     actAdicionarItensPorSolicitacoes =
         nova("actAdicionarItensPorSolicitacoes", "Adicionar Itens Por Solicitações de Compras");
     actExcluirItem = nova("actExcluirItem", "Excluir Item");
@@ -425,6 +429,19 @@ void TfrmLanPedidosCompra::CriarAcoes() {
     actImprimir->OnUpdate = [=](TAction& a) { a.SetEnabled(semAlteracoes()); };
     for (TAction* a : {actAbrirCadProduto, actAuditoria, actEstatisticasProduto, actAbrirCadSolicitacao})
         a->OnUpdate = [=](TAction& A) { A.SetEnabled(comItens()); };
+    const auto referenciaAtual = [this] {
+        return Pedido().Itens().FieldByName(QStringLiteral("areferencia")).AsString().trimmed();
+    };
+    actAbrirConsultaProdutosPorReferencia->OnUpdate = [=](TAction& A) {
+        A.SetEnabled(comItens() && !referenciaAtual().isEmpty());
+    };
+    // The process's one reference window, searching the item's reference at once.
+    actAbrirConsultaProdutosPorReferencia->OnExecute = [=](TAction&) {
+        TfrmDlgReferenciaPesq::Exibir();
+        TfrmDlgReferenciaPesq* janela = TfrmDlgReferenciaPesq::Instancia();
+        janela->edtIdentProduto->SetText(referenciaAtual());
+        janela->actPesquisarExecute();
+    };
     actExcluirItem->OnUpdate = [=, this](TAction& a) {
         a.SetEnabled(comItens() && !QStringList{"B", "C"}.contains(Status()) && !produtoAtual().isEmpty());
     };
@@ -487,8 +504,8 @@ void TfrmLanPedidosCompra::CriarAcoes() {
 
     // The grids' menus.
     dbgItens->setContextMenuPolicy(Qt::ActionsContextMenu);
-    for (TAction* a : {actAbrirCadProduto, actAuditoria, actEstatisticasProduto, actAdicionarItensPorSolicitacoes,
-                       actExcluirItem, actAdicionarSolicitacoes})
+    for (TAction* a : {actAbrirCadProduto, actAuditoria, actEstatisticasProduto, actAbrirConsultaProdutosPorReferencia,
+                       actAdicionarItensPorSolicitacoes, actExcluirItem, actAdicionarSolicitacoes})
         dbgItens->addAction(a);
     dbgSolicitacoes->setContextMenuPolicy(Qt::ActionsContextMenu);
     dbgSolicitacoes->addAction(actAbrirCadSolicitacao);

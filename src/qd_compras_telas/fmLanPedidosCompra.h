@@ -103,6 +103,7 @@ public:
     TAction* actAbrirCadProduto{};
     TAction* actAuditoria{};
     TAction* actEstatisticasProduto{};
+    TAction* actAbrirConsultaProdutosPorReferencia{};
     TAction* actAdicionarItensPorSolicitacoes{};
     TAction* actExcluirItem{};
     TAction* actAbrirCadSolicitacao{};

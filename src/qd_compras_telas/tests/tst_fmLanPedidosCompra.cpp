@@ -5,12 +5,15 @@
 #include <QdTelas.h>
 #include <dmImageLists.h>
 #include <dmPedidosCompra.h>
+#include <dmReferenciaPesqModel.h>
 #include <fmDlgPedidosCompraAcoes.h>
+#include <fmDlgReferenciaPesq.h>
 #include <fmDlgSelecionarSolicitacoesCompras.h>
 #include <fmLanPedidosCompra.h>
 #include <ztDBCtrls.h>
 
 #include <QLabel>
+#include <QScopeGuard>
 #include <QScrollBar>
 #include <QPlainTextEdit>
 #include <QTabWidget>
@@ -349,4 +352,26 @@ TEST(TfrmLanPedidosCompra, TheLinesGridTakesEachColumnsCharacters) {
     for (const auto& c : casos)
         EXPECT_EQ(TfrmLanPedidosCompra::FiltrarTeclaItem(QLatin1String(c.Campo), QChar(c.Tecla), c.Digitos), c.Resultado)
             << c.Campo << " " << int(c.Tecla);
+}
+
+// Ctrl+F3 on a line: the process's one reference window, searching the
+// line's reference at once; a line without a reference offers nothing.
+TEST_F(TfrmLanPedidosCompraTest, CtrlF3SearchesTheLinesReferenceInTheReferenceWindow) {
+    TFormPtr<TfrmLanPedidosCompra> tela(Tela(124));
+    tela->AtualizarAcoes();
+    EXPECT_FALSE(tela->actAbrirConsultaProdutosPorReferencia->isEnabled());
+    Executar(QStringLiteral("update produtos set areferencia = 'PAR-0002' where acodproduto = '0002'"));
+    tela = Tela(124);
+    tela->AtualizarAcoes();
+    ASSERT_TRUE(tela->actAbrirConsultaProdutosPorReferencia->isEnabled());
+    EXPECT_EQ(tela->actAbrirConsultaProdutosPorReferencia->shortcut(), QKeySequence(QStringLiteral("Ctrl+F3")));
+    tela->actAbrirConsultaProdutosPorReferencia->Execute();
+    TfrmDlgReferenciaPesq* janela = TfrmDlgReferenciaPesq::Instancia();
+    ASSERT_TRUE(janela);
+    const auto fechar = qScopeGuard([janela] { delete janela; });
+    EXPECT_TRUE(janela->isVisible());
+    EXPECT_EQ(janela->edtIdentProduto->Text(), QStringLiteral("PAR-0002"));
+    ASSERT_TRUE(janela->Model().qryPesqProd.Active());
+    EXPECT_EQ(janela->Model().qryPesqProd.FieldByName(QStringLiteral("ACODPRODUTO")).AsString().trimmed(),
+              QStringLiteral("0002"));
 }
