@@ -23,6 +23,7 @@
 #include <dmUsuarios.h>
 #include <fmCadProdutos.h>
 #include <fmDlgEstatisticaProduto.h>
+#include <fmDlgStatus.h>
 #include <fmDlgReferenciaPesq.h>
 #include <fmDlgInfoPedidoOS.h>
 #include <fmDlgPesquisaForn.h>
@@ -52,6 +53,13 @@
 #include <QVBoxLayout>
 
 namespace fmLanPedidosCompra_impl {
+
+// The status window's line while requests are brought into the order.
+QString ProgressoSolicitacoes(int Feitos, int Total) {
+    return QString::fromUtf8("Inserindo/Atualizado as solicitações de compras correspondentes ao item. (%1/%2) ")
+        .arg(Feitos)
+        .arg(Total);
+}
 
 using uCompras::Tx;
 
@@ -1046,10 +1054,14 @@ void TfrmLanPedidosCompra::AdicionarItensPorSolicitacoes() {
     const QJsonArray produtos = SelecionarSolicitacoes(parametros);
     if (produtos.isEmpty()) return;
     TCursorGuard ampulheta(crHourGlass);
+    TfrmDlgStatus* status = MostrarStatus(Tx("Aguarde enquanto realiza operação..."));
+    const auto fechar = qScopeGuard([status] { FecharStatus(status); });
+    int n = 0;
     for (const QJsonValue& p : produtos) {
         const QJsonObject o = p.toObject();
         IncluirItemDaSolicitacao(o.value(QStringLiteral("codigo")).toString().trimmed(),
                                  o.value(QStringLiteral("codigo_sc")).toVariant().toString());
+        status->SetMensagem(ProgressoSolicitacoes(++n, int(produtos.size())));
     }
 }
 
@@ -1065,13 +1077,17 @@ void TfrmLanPedidosCompra::AdicionarSolicitacoesAoItem() {
     const QJsonArray produtos = SelecionarSolicitacoes(parametros);
     if (produtos.isEmpty()) return;
     TCursorGuard ampulheta(crHourGlass);
+    TfrmDlgStatus* status = MostrarStatus(Tx("Aguarde enquanto realiza operação..."));
+    const auto fechar = qScopeGuard([status] { FecharStatus(status); });
     TClientDataSet& vinculos = FPedido->Solicitacoes();
+    int n = 0;
     for (const QJsonValue& p : produtos) {
         vinculos.Append();
         vinculos.FieldByName(QStringLiteral("acodproduto")).SetAsString(produto);
         vinculos.FieldByName(QStringLiteral("cod_sc"))
             .SetAsInteger(p.toObject().value(QStringLiteral("codigo_sc")).toVariant().toInt());
         vinculos.Post();
+        status->SetMensagem(ProgressoSolicitacoes(++n, int(produtos.size())));
     }
 }
 
