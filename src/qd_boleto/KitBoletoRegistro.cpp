@@ -4,6 +4,7 @@
 #include "KitBancoBradesco.h"
 #include "KitBancoBrasil.h"
 #include "KitBancoCaixa.h"
+#include "KitBancoHSBC.h"
 #include "KitBancoItau.h"
 #include "KitBancoMercantil.h"
 #include "KitBancoSicoob.h"
@@ -15,6 +16,7 @@ void RegistrarLayoutsBoleto() {
     RegistrarKitBancoBanestes();
     RegistrarKitBancoBradesco();
     RegistrarKitBancoCaixa();
+    RegistrarKitBancoHSBC();
     RegistrarKitBancoItau();
     RegistrarKitBancoMercantil();
     RegistrarKitBancoSicoob();
