@@ -9,6 +9,7 @@
 #include "KitCnabRegistro.h"
 
 #include <DateUtils.h>
+#include <Dinheiro.h>
 #include <Math.h>
 #include <SysUtils.h>
 #include <uAppCoreString.h>
@@ -44,9 +45,9 @@ int DiasEntre(TDateTime A, TDateTime B) {
 QString AbatimentoOuMulta(const TKitTitulo& Titulo, const QString& Ocorrencia) {
     const QString instrucao = Trim(Titulo.Instrucao1);
     const double multa = Titulo.PercentualMulta;
-    const QString percentual = PadLeft(IntToStr(qRound64(multa * 100)), 4);
+    const QString percentual = PadLeft(IntToStr(KitCnabRegistro::DigitosValorOuTaxa(multa, 2)), 4);
     const QString dias = PadLeft(IntToStr(DiasEntre(Titulo.DataMoraJuros, Titulo.Vencimento())), 3);
-    const Currency valorMulta = Currency::FromUnits(qRound64(double(Titulo.ValorDocumento().Units()) * multa / 100));
+    const Currency valorMulta = AplicarPercentual(Titulo.ValorDocumento(), multa, TRegraDinheiro::ABNT);
     if ((Ocorrencia == u"04" || Ocorrencia == u"05") && Titulo.ValorAbatimento > Currency())
         return CnabDinheiro(Titulo.ValorAbatimento, 13);
     if ((instrucao == u"15" || instrucao == u"16") && multa > 0)
