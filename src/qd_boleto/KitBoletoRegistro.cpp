@@ -7,6 +7,7 @@
 #include "KitBancoHSBC.h"
 #include "KitBancoItau.h"
 #include "KitBancoMercantil.h"
+#include "KitBancoNordeste.h"
 #include "KitBancoSicoob.h"
 #include "KitBancoSicredi.h"
 #include "KitBancosSemLeiaute.h"
@@ -19,6 +20,7 @@ void RegistrarLayoutsBoleto() {
     RegistrarKitBancoHSBC();
     RegistrarKitBancoItau();
     RegistrarKitBancoMercantil();
+    RegistrarKitBancoNordeste();
     RegistrarKitBancoSicoob();
     RegistrarKitBancoSicredi();
     RegistrarKitBancosSemLeiaute();

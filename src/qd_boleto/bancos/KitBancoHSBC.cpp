@@ -74,19 +74,6 @@ constexpr TOcorrencia Ocorrencias[] = {
     {99, T::RetornoRegistroRecusado, nullptr},
 };
 
-// Read as settlement (16 too), but written back as their own code.
-constexpr KitBoletoOcorrencias::TMovimentoRemessa Movimentos[] = {
-    {2, T::RemessaBaixar},
-    {4, T::RemessaConcederAbatimento},
-    {5, T::RemessaCancelarAbatimento},
-    {6, T::RemessaAlterarVencimento},
-    {8, T::RemessaAlterarNumeroControle},
-    {9, T::RemessaProtestar},
-    {18, T::RemessaCancelarInstrucaoProtestoBaixa},
-    {19, T::RemessaCancelarInstrucaoProtesto},
-    {31, T::RemessaOutrasOcorrencias},
-};
-
 }  // namespace KitBancoHSBC_impl
 
 namespace hsbc = KitBancoHSBC_impl;
@@ -210,13 +197,11 @@ QString TKitBancoHSBC::CodigoMotivoToDescricao(TKitTipoOcorrencia TipoOcorrencia
 }
 
 TKitTipoOcorrencia TKitBancoHSBC::CodigoOcorrenciaToTipoRemessa(int CodOcorrencia) {
-    return KitBoletoOcorrencias::TipoRemessa(hsbc::Movimentos, CodOcorrencia);
+    return KitBancoMotivosComuns::TipoRemessa(CodOcorrencia);
 }
 
 QString TKitBancoHSBC::TipoOcorrenciaToCodigoRemessa(TKitTipoOcorrencia TipoOcorrencia) {
-    const auto* m = KitBoletoOcorrencias::Procurar(hsbc::Movimentos, &KitBoletoOcorrencias::TMovimentoRemessa::Tipo,
-                                                   TipoOcorrencia);
-    return m ? PadLeft(IntToStr(m->Codigo), 2) : QStringLiteral("01");
+    return KitBancoMotivosComuns::CodigoRemessa(TipoOcorrencia);
 }
 
 QString TKitBancoHSBC::GerarRegistroHeader240(int) {

@@ -5,6 +5,9 @@
 
 #include "KitBoletoException.h"
 #include "KitBoletoOcorrencias.h"
+#include "KitBoletoUtil.h"
+
+#include <SysUtils.h>
 
 #include <initializer_list>
 #include <span>
@@ -361,11 +364,17 @@ constexpr TGrupo Grupos[] = {
     {TKitTipoOcorrencia::RetornoRegistroRecusado, Motivos247},
 };
 
-void RecusarRemessa240(const QString& Banco) {
-    throw EKitBoleto(QStringLiteral("Layout CNAB 240 não disponível para o banco %1: gere a remessa em CNAB 400. "
-                                    "Nenhum arquivo de remessa foi gravado.")
-                         .arg(Banco));
-}
+constexpr KitBoletoOcorrencias::TMovimentoRemessa Movimentos[] = {
+    {2, TKitTipoOcorrencia::RemessaBaixar},
+    {4, TKitTipoOcorrencia::RemessaConcederAbatimento},
+    {5, TKitTipoOcorrencia::RemessaCancelarAbatimento},
+    {6, TKitTipoOcorrencia::RemessaAlterarVencimento},
+    {8, TKitTipoOcorrencia::RemessaAlterarNumeroControle},
+    {9, TKitTipoOcorrencia::RemessaProtestar},
+    {18, TKitTipoOcorrencia::RemessaCancelarInstrucaoProtestoBaixa},
+    {19, TKitTipoOcorrencia::RemessaCancelarInstrucaoProtesto},
+    {31, TKitTipoOcorrencia::RemessaOutrasOcorrencias},
+};
 
 }  // namespace KitBancoMotivosComuns_impl
 
@@ -377,6 +386,16 @@ QString Descricao(TKitTipoOcorrencia Tipo, int CodMotivo) {
         if (const m::TTexto* t = KitBoletoOcorrencias::Procurar(g->Textos, &m::TTexto::Codigo, CodMotivo))
             return QString::fromUtf8(t->Texto);
     return KitBoletoOcorrencias::OutrosMotivos(CodMotivo);
+}
+
+QString CodigoRemessa(TKitTipoOcorrencia Tipo) {
+    namespace m = KitBancoMotivosComuns_impl;
+    const auto* achado = KitBoletoOcorrencias::Procurar(m::Movimentos, &KitBoletoOcorrencias::TMovimentoRemessa::Tipo, Tipo);
+    return achado ? KitBoletoUtil::PadLeft(IntToStr(achado->Codigo), 2) : QStringLiteral("01");
+}
+
+TKitTipoOcorrencia TipoRemessa(int Codigo) {
+    return KitBoletoOcorrencias::TipoRemessa(KitBancoMotivosComuns_impl::Movimentos, Codigo);
 }
 
 void RecusarRemessa240(const QString& Banco) {

@@ -178,7 +178,7 @@ namespace {
 
 // A CSB return detail: occurrence Codigo, reasons Motivos at 319, own number
 // 04567 12345 1.
-QString Detalhe400(const char* Codigo, const char* Motivos, qsizetype Sequencia) {
+QString DetalheHSBC400(const char* Codigo, const char* Motivos, qsizetype Sequencia) {
     QString d = CnabLinhaTeste(400, {{1, "102"}, {4, "11222333000181"}, {38, "SN1"}, {108, "1"},
                                      {117, "DOC123"}, {127, "04567123451"}, {147, "2005260000000015075"},
                                      {176, "0000000000250"}, {228, "000000000000000000000000000000000000000"},
@@ -197,8 +197,8 @@ TEST_F(TKitBancoHSBCTest, Cnab400ReturnOccurrencesAndReasons) {
         {CnabLinhaTeste(400, {{1, "02RETORNO01COBRANCA"}, {28, "0123"}, {38, "12345"}, {43, "04"},
                               {47, "LOJA EXEMPLO LTDA"}, {77, "399HSBC"}, {95, "150626"}, {109, "00001234567"},
                               {120, "160626"}, {389, "00009"}}),
-         Detalhe400("06", "  ", 2), Detalhe400("02", "00", 3), Detalhe400("03", "0048", 4),
-         Detalhe400("03", "00", 5), Detalhe400("77", "", 6), Detalhe400("19", "", 7),
+         DetalheHSBC400("06", "  ", 2), DetalheHSBC400("02", "00", 3), DetalheHSBC400("03", "0048", 4),
+         DetalheHSBC400("03", "00", 5), DetalheHSBC400("77", "", 6), DetalheHSBC400("19", "", 7),
          CnabLinhaTeste(400, {{1, "9"}})});
     QString aceito = linhas[6];
     EscreverCnab(aceito, 295, QStringLiteral("A"));

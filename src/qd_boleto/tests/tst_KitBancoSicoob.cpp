@@ -243,7 +243,7 @@ namespace {
 
 // A CNAB 400 return detail: occurrence Codigo on 15/06/26, own number 123-5
 // in wallet 01, R$ 150,75 due 20/05/26.
-QString Detalhe400(const char* Codigo, qsizetype Sequencia) {
+QString DetalheSicoob400(const char* Codigo, qsizetype Sequencia) {
     QString d = CnabLinhaTeste(400, {{1, "1021122233300018143271000987654"},
                                      {38, "SN1"},
                                      {63, "000000001235"},
@@ -266,7 +266,7 @@ TEST_F(TKitBancoSicoobTest, Cnab400ReturnOccurrencesAndOwnNumberSize) {
     const QStringList linhas = NumerarRetorno400(
         {CnabLinhaTeste(400, {{1, "02RETORNO01COBRANÇA"}, {32, "12345"}, {47, "LOJA EXEMPLO LTDA"},
                               {77, "756BANCOOBCED"}, {95, "1506260000009"}}),
-         Detalhe400("06", 2), Detalhe400("02", 3), Detalhe400("03", 4), Detalhe400("77", 5),
+         DetalheSicoob400("06", 2), DetalheSicoob400("02", 3), DetalheSicoob400("03", 4), DetalheSicoob400("77", 5),
          CnabLinhaTeste(400, {{1, "9"}})});
     const int tamanho = Sicoob().TamanhoMaximoNossoNum;
     LerRetornoCnab(Boleto, linhas);
