@@ -1,6 +1,7 @@
 #include "KitBoletoRegistro.h"
 
 #include "KitBancoBanestes.h"
+#include "KitBancoBic.h"
 #include "KitBancoBradesco.h"
 #include "KitBancoBrasil.h"
 #include "KitBancoCaixa.h"
@@ -15,6 +16,7 @@
 void RegistrarLayoutsBoleto() {
     RegistrarKitBancoBrasil();
     RegistrarKitBancoBanestes();
+    RegistrarKitBancoBic();
     RegistrarKitBancoBradesco();
     RegistrarKitBancoCaixa();
     RegistrarKitBancoHSBC();
