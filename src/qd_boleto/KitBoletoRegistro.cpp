@@ -1,5 +1,6 @@
 #include "KitBoletoRegistro.h"
 
+#include "KitBancoAilos.h"
 #include "KitBancoBanestes.h"
 #include "KitBancoBic.h"
 #include "KitBancoBradesco.h"
@@ -15,6 +16,7 @@
 
 void RegistrarLayoutsBoleto() {
     RegistrarKitBancoBrasil();
+    RegistrarKitBancoAilos();
     RegistrarKitBancoBanestes();
     RegistrarKitBancoBic();
     RegistrarKitBancoBradesco();

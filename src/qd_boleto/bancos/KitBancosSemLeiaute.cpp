@@ -14,7 +14,6 @@ QD_BANCO_SEM_LEIAUTE(TKitBancoSantander, 33, "BANCO SANTANDER")
 QD_BANCO_SEM_LEIAUTE(TKitBanrisul, 41, "Banrisul")
 QD_BANCO_SEM_LEIAUTE(TKitBancoBRB, 70, "BRB")
 QD_BANCO_SEM_LEIAUTE(TKitBancoSafra, 422, "Banco Safra")
-QD_BANCO_SEM_LEIAUTE(TKitBancoAilos, 85, "AILOS")
 
 #undef QD_BANCO_SEM_LEIAUTE
 
@@ -23,5 +22,4 @@ void RegistrarKitBancosSemLeiaute() {
     TKitBanco::RegistrarLayout(cobBanrisul, &TKitBanco::CriarLayout<TKitBanrisul>);
     TKitBanco::RegistrarLayout(cobBRB, &TKitBanco::CriarLayout<TKitBancoBRB>);
     TKitBanco::RegistrarLayout(cobBancoSafra, &TKitBanco::CriarLayout<TKitBancoSafra>);
-    TKitBanco::RegistrarLayout(cobBancoCECRED, &TKitBanco::CriarLayout<TKitBancoAilos>);
 }
