@@ -74,6 +74,20 @@ QString TKitBancoAilos::CalcularDigitoVerificador(TKitTitulo& Titulo) {
     return resto == 10 ? QStringLiteral("1") : IntToStr(resto);
 }
 
+void TKitBancoAilos::ConferirNossoNumero(TKitTitulo& Titulo) {
+    const TKitCedente& cedente = Cedente();
+    const QString conta = SomenteNumeros(cedente.Conta()) + cedente.ContaDigito;
+    if (ailos::SemZeros(conta).size() > 8 || SomenteNumeros(conta) != conta)
+        throw EKitBoleto(QStringLiteral("Conta com dígito \"%1\" inválida para o AILOS: o nosso número a leva em até 8 "
+                                        "algarismos.")
+                             .arg(conta));
+    const QString sequencia = Trim(Titulo.NossoNumero());
+    if (ailos::SemZeros(sequencia).size() > 9 || SomenteNumeros(sequencia) != sequencia)
+        throw EKitBoleto(QStringLiteral("Nosso número \"%1\" inválido para o AILOS: o título leva até 9 algarismos "
+                                        "depois da conta.")
+                             .arg(sequencia));
+}
+
 void TKitBancoAilos::ConferirTitulo(TKitTitulo& Titulo) {
     TKitBancoClass::ConferirTitulo(Titulo);
     const TKitCedente& cedente = Cedente();
@@ -86,8 +100,7 @@ void TKitBancoAilos::ConferirTitulo(TKitTitulo& Titulo) {
                                  .arg(Tamanho));
     };
     conferir(cedente.Convenio, 6, QStringLiteral("Convênio"));
-    conferir(SomenteNumeros(cedente.Conta()) + cedente.ContaDigito, 8, QStringLiteral("Conta com dígito"));
-    conferir(Titulo.NossoNumero(), 9, QStringLiteral("Nosso número"));
+    ConferirNossoNumero(Titulo);
     const QString carteira = Titulo.Carteira();
     if (carteira.size() != TamanhoCarteira || SomenteNumeros(carteira) != carteira)
         throw EKitBoleto(QStringLiteral("Carteira \"%1\" inválida para o AILOS: o código de barras leva a carteira em "

@@ -1,7 +1,8 @@
 // Ailos (085), the cooperative system: a 17-digit own number (the account
 // with its digit in 8, the title's sequence in 9) with a modulo-11 check digit
 // (weights 9 down to 2); the barcode carries agreement, account and sequence.
-// The slip only: its remittances are not built yet and are refused.
+// CNAB 240 remittance; the CNAB 400 remittance and the returns are not built
+// yet (the common ones apply).
 #pragma once
 
 #include "KitBancoClass.h"
@@ -27,6 +28,16 @@ public:
     // The 17 digits, without the check digit.
     QString MontarCampoNossoNumero(TKitTitulo& Titulo) override;
     QString MontarCampoCodigoCedente(TKitTitulo& Titulo) override;
+
+    // CNAB 240: one batch of segments P and Q, R with a fine and S with a
+    // message; a title refused on the way (its own number) counts nowhere.
+    QString GerarRegistroHeader240(int NumeroRemessa) override;
+    QString GerarRegistroTransacao240(TKitTitulo& Titulo) override;
+    QString GerarRegistroTrailler240(const QStringList& Linhas) override;
+
+private:
+    // Refuses an own number or account the 17 digits cannot hold.
+    void ConferirNossoNumero(TKitTitulo& Titulo);
 };
 
 // Makes cobBancoCECRED create this layout.

@@ -3,6 +3,7 @@
 // script from its published rule (modulo 11 with weights 9 down to 2 over the
 // 17 digits; the FEBRABAN barcode and line), not produced by this code.
 #include "BancoTeste.h"
+#include "CnabLinhaTeste.h"
 #include "TituloTeste.h"
 
 #include <KitBancoAilos.h>
@@ -10,6 +11,7 @@
 #include <KitBoletoException.h>
 
 #include <DateUtils.h>
+#include <QdTesting.h>
 #include <SysUtils.h>
 
 
@@ -90,4 +92,50 @@ TEST_F(TKitBancoAilosTest, RefusesWhatTheBarcodeCannotHold) {
     // No account, no own number.
     Boleto.Cedente().SetConta(QString());
     EXPECT_THROW(Titulo(), EKitBoleto);
+}
+
+TEST_F(TKitBancoAilosTest, Cnab240SegmentsAndTrailersCountWhatWasWritten) {
+    QdTeste::Relogio().Definir(QdTeste::InstanteFixo());   // 13/12/2026 10:30:00
+    Titulo();
+    TKitTitulo& b = Titulo("124");
+    b.SetValorDocumento(Currency(1000));
+    b.PercentualMulta = 2;
+    b.DataMoraJuros = EncodeDate(2026, 5, 21);
+    b.Mensagem = QStringList{QStringLiteral(" Pedido 77 "), QStringLiteral("Obrigado")};
+    Boleto.LayoutRemessa = c240;
+    const QStringList linhas = LinhasCnab(RemessaCnab(Boleto, 7));
+    ASSERT_EQ(linhas.size(), 10);   // 2 headers, P Q, P Q R S, 2 trailers
+    for (const QString& l : linhas)
+        EXPECT_EQ(l.size(), 240);
+    EXPECT_EQ(linhas[0].left(32), QStringLiteral("08500000         211222333000181"));
+    EXPECT_EQ(linhas[0].mid(52, 20), QStringLiteral("0010100000000123456 "));
+    EXPECT_EQ(linhas[0].mid(72, 17), QStringLiteral("LOJA EXEMPLO LTDA"));
+    EXPECT_EQ(linhas[0].mid(142, 29), QStringLiteral("11312202610300000000708700000"));
+    EXPECT_EQ(linhas[1].left(17), QStringLiteral("08500011R01  045 "));
+    EXPECT_EQ(linhas[2].left(17), QStringLiteral("0850001300001P 01"));
+    EXPECT_EQ(linhas[2].mid(17, 41), QStringLiteral("0010100000000123456 00123456000000123   1"));
+    EXPECT_EQ(linhas[2].mid(77, 23), QStringLiteral("20052026000000000015075"));
+    EXPECT_EQ(linhas[3].left(18), QStringLiteral("0850001300002Q 011"));
+    EXPECT_EQ(linhas[4].mid(37, 17), QStringLiteral("00123456000000124"));
+    EXPECT_EQ(linhas[6].left(14), QStringLiteral("0850001300005R"));
+    EXPECT_EQ(linhas[6].mid(65, 24), QStringLiteral("221052026000000000000200"));
+    EXPECT_EQ(linhas[7].left(36), QStringLiteral("0850001300006S 013Pedido 77 Obrigado"));
+    // 6 segments + batch header and trailer; 2 titles, R$ 1.150,75.
+    EXPECT_EQ(linhas[8].mid(17, 29), QStringLiteral("00000800000200000000000115075"));
+    EXPECT_EQ(linhas[9].mid(17, 12), QStringLiteral("000001000010"));
+}
+
+// A title refused for its own number adds nothing to the batch: the trailer
+// counts the titles written.
+TEST_F(TKitBancoAilosTest, TitleRefusedForItsOwnNumberLeavesTheTotals) {
+    Boleto.LayoutRemessa = c240;
+    TKitBancoClass& banco = Ailos();
+    TKitTitulo& bom = Titulo();
+    TKitTitulo& ruim = Titulo("1234567890");
+    QStringList linhas{banco.GerarRegistroHeader240(1)};
+    linhas.append(banco.GerarRegistroTransacao240(bom));
+    EXPECT_THROW(banco.GerarRegistroTransacao240(ruim), EKitBoleto);
+    const QStringList trailers = banco.GerarRegistroTrailler240(linhas).split(QStringLiteral("\r\n"));
+    EXPECT_EQ(trailers[0].mid(17, 29), QStringLiteral("00000400000100000000000015075"));
+    EXPECT_EQ(trailers[1].mid(17, 12), QStringLiteral("000001000006"));
 }
