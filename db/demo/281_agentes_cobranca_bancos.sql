@@ -1,5 +1,5 @@
--- Collection agreements of both companies with Sicoob, HSBC, Banco do Nordeste
--- and Bic, filled as each bank's slip and CNAB 400 remittance want them: the
+-- Collection agreements of both companies with Sicoob, HSBC, Banco do Nordeste,
+-- Bic and Ailos (whose remittance is CNAB 240), filled as each bank's slip and CNAB 400 remittance want them: the
 -- agreement (Sicoob's client code is the account and its digit, HSBC's CSB
 -- agreement five digits), the wallet, the modality and the own number's size.
 insert into AGENTES_COBRANCA (ID, NOME, COD_BANCO, AGENCIA, DIG_AGENCIA, CONTA, DIG_CONTA, NOSSO_NUMERO, ACODEMPRESA,
@@ -22,6 +22,11 @@ insert into AGENTES_COBRANCA (ID, NOME, COD_BANCO, AGENCIA, DIG_AGENCIA, CONTA, 
                               LOCAL_PAGAMENTO, EMITE_BOLETO, TIPO_IMPRESSAO_BOLETO, CODIGO_TRANSMISSAO)
 values (2814, 'BIC - COBRANÇA', '320', '0123', '5', '1234567', '8', 0, '1', null, '09', 1, '123', 'DM', 6,
         'PAGÁVEL EM QUALQUER BANCO ATÉ O VENCIMENTO', 'T', 'L', '1234567890');
+insert into AGENTES_COBRANCA (ID, NOME, COD_BANCO, AGENCIA, DIG_AGENCIA, CONTA, DIG_CONTA, NOSSO_NUMERO, ACODEMPRESA,
+                              CONVENIO, CARTEIRA, TIPO_CARTEIRA, MODALIDADE, ESPECIE, QTDE_DIG_NOSSO_NUMERO,
+                              LOCAL_PAGAMENTO, EMITE_BOLETO, TIPO_IMPRESSAO_BOLETO, CODIGO_TRANSMISSAO)
+values (2819, 'AILOS - COBRANÇA', '085', '0101', '0', '12345', '6', 0, '1', '12345', '01', 1, null, 'DM', 9,
+        'PAGAR PREFERENCIALMENTE NAS COOPERATIVAS DO SISTEMA AILOS', 'T', 'L', null);
 
 -- The Valinhos branch keeps its own accounts at the same banks.
 insert into AGENTES_COBRANCA (ID, NOME, COD_BANCO, AGENCIA, DIG_AGENCIA, CONTA, DIG_CONTA, NOSSO_NUMERO, ACODEMPRESA,
@@ -44,3 +49,8 @@ insert into AGENTES_COBRANCA (ID, NOME, COD_BANCO, AGENCIA, DIG_AGENCIA, CONTA, 
                               LOCAL_PAGAMENTO, EMITE_BOLETO, TIPO_IMPRESSAO_BOLETO, CODIGO_TRANSMISSAO)
 values (2818, 'BIC - COBRANÇA VALINHOS', '320', '0456', '3', '7654321', '0', 0, '2', null, '09', 1, '123', 'DM', 6,
         'PAGÁVEL EM QUALQUER BANCO ATÉ O VENCIMENTO', 'T', 'L', '0987654321');
+insert into AGENTES_COBRANCA (ID, NOME, COD_BANCO, AGENCIA, DIG_AGENCIA, CONTA, DIG_CONTA, NOSSO_NUMERO, ACODEMPRESA,
+                              CONVENIO, CARTEIRA, TIPO_CARTEIRA, MODALIDADE, ESPECIE, QTDE_DIG_NOSSO_NUMERO,
+                              LOCAL_PAGAMENTO, EMITE_BOLETO, TIPO_IMPRESSAO_BOLETO, CODIGO_TRANSMISSAO)
+values (2820, 'AILOS - COBRANÇA VALINHOS', '085', '0101', '0', '54321', '0', 0, '2', '54321', '01', 1, null, 'DM', 9,
+        'PAGAR PREFERENCIALMENTE NAS COOPERATIVAS DO SISTEMA AILOS', 'T', 'L', null);
