@@ -33,7 +33,6 @@ public:
     // message; a title refused on the way (its own number) counts nowhere.
     QString GerarRegistroHeader240(int NumeroRemessa) override;
     QString GerarRegistroTransacao240(TKitTitulo& Titulo) override;
-    QString GerarRegistroTrailler240(const QStringList& Linhas) override;
 
 private:
     // Refuses an own number or account the 17 digits cannot hold.

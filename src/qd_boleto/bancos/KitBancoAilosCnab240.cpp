@@ -1,4 +1,4 @@
-// Ailos CNAB 240: headers, segments P, Q, R and S, and the trailers.
+// Ailos CNAB 240: headers and segments P, Q, R and S; the base closes the batch.
 #include "KitBancoAilos.h"
 
 #include "KitBanco.h"
@@ -197,31 +197,4 @@ QString TKitBancoAilos::GerarRegistroTransacao240(TKitTitulo& Titulo) {
     ++QtdTitulosLote;
     ValorTotalLote = ValorTotalLote + Titulo.ValorDocumento();
     return segmentos.join(QStringLiteral("\r\n"));
-}
-
-QString TKitBancoAilos::GerarRegistroTrailler240(const QStringList&) {
-    // The batch counters belong to one file: the next one starts from zero
-    // even when this one fails.
-    struct TZerarLote {
-        TKitBancoClass& Banco;
-        ~TZerarLote() {
-            Banco.QtdRegistrosLote = 0;
-            Banco.QtdTitulosLote = 0;
-            Banco.ValorTotalLote = Currency();
-        }
-    } zerar{*this};
-    using namespace KitCnabRegistro;
-    const QString lote = MontarRegistro(
-        QStringLiteral("Trailer de Lote"), 240,
-        {Inteiro(1, 3, "Banco", Numero), Inteiro(4, 4, "Lote", 1), Inteiro(8, 1, "Tipo de Registro", 5), Brancos(9, 9),
-         Inteiro(18, 6, "Quantidade de Registros no Lote", QtdRegistrosLote + 2),
-         Inteiro(24, 6, "Quantidade de Títulos em Cobrança Simples", QtdTitulosLote),
-         Valor(30, 17, "Valor Total dos Títulos em Cobrança Simples", ValorTotalLote),
-         Zeros(47, 69, "Cobrança Vinculada, Caucionada e Descontada"), Brancos(116, 125)});
-    const QString arquivo = MontarRegistro(
-        QStringLiteral("Trailer de Arquivo"), 240,
-        {Inteiro(1, 3, "Banco", Numero), Inteiro(4, 4, "Lote", 9999), Inteiro(8, 1, "Tipo de Registro", 9), Brancos(9, 9),
-         Inteiro(18, 6, "Quantidade de Lotes", 1), Inteiro(24, 6, "Quantidade de Registros", QtdRegistrosLote + 4),
-         Zeros(30, 6, "Quantidade de Contas para Conciliação"), Brancos(36, 205)});
-    return lote + QStringLiteral("\r\n") + arquivo;
 }

@@ -42,7 +42,6 @@ public:
     // the return reads T and U.
     QString GerarRegistroHeader240(int NumeroRemessa) override;
     QString GerarRegistroTransacao240(TKitTitulo& Titulo) override;
-    QString GerarRegistroTrailler240(const QStringList& Linhas) override;
     void LerRetorno240(const QStringList& Linhas) override;
     // Segment T's own number at 40: 8 digits under layout 810, else 7.
     QString ExtrairNossoNumeroRetorno(const QString& Linha) override;

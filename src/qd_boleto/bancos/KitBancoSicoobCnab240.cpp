@@ -1,5 +1,5 @@
 // Sicoob CNAB 240: file and batch headers, segments P, Q, R and S of each
-// title, the trailers, and the return reader over the FEBRABAN one.
+// title (the base closes the batch), and the return reader over the FEBRABAN one.
 #include "KitBancoSicoob.h"
 
 #include "KitBanco.h"
@@ -229,34 +229,6 @@ QString TKitBancoSicoob::GerarRegistroTransacao240(TKitTitulo& Titulo) {
     return UpperCase(p + QStringLiteral("\r\n") + q + QStringLiteral("\r\n") + r + QStringLiteral("\r\n") + s);
 }
 
-QString TKitBancoSicoob::GerarRegistroTrailler240(const QStringList&) {
-    // The batch counters belong to one file: the next one starts from zero
-    // even when this one fails.
-    struct TZerarLote {
-        TKitBancoClass& Banco;
-        ~TZerarLote() {
-            Banco.QtdRegistrosLote = 0;
-            Banco.QtdTitulosLote = 0;
-            Banco.ValorTotalLote = Currency();
-        }
-    } zerar{*this};
-    using namespace KitCnabRegistro;
-    const QString lote = MontarRegistro(
-        QStringLiteral("Trailer de Lote"), 240,
-        {Inteiro(1, 3, "Banco", Numero), Inteiro(4, 4, "Lote", 1), Inteiro(8, 1, "Tipo de Registro", 5), Brancos(9, 9),
-         Inteiro(18, 6, "Quantidade de Registros no Lote", QtdRegistrosLote + 2),
-         Inteiro(24, 6, "Quantidade de Títulos em Cobrança Simples", QtdTitulosLote),
-         Valor(30, 17, "Valor Total dos Títulos em Cobrança Simples", ValorTotalLote),
-         Zeros(47, 6, "Quantidade de Títulos em Cobrança Vinculada"),
-         Zeros(53, 17, "Valor Total dos Títulos em Cobrança Vinculada"), Zeros(70, 46, "Cobrança Caucionada e Descontada"),
-         Brancos(116, 125)});
-    const QString arquivo = MontarRegistro(
-        QStringLiteral("Trailer de Arquivo"), 240,
-        {Inteiro(1, 3, "Banco", Numero), Inteiro(4, 4, "Lote", 9999), Inteiro(8, 1, "Tipo de Registro", 9), Brancos(9, 9),
-         Inteiro(18, 6, "Quantidade de Lotes", 1), Inteiro(24, 6, "Quantidade de Registros", QtdRegistrosLote + 4),
-         Zeros(30, 6, "Quantidade de Contas para Conciliação"), Brancos(36, 205)});
-    return lote + QStringLiteral("\r\n") + arquivo;
-}
 
 void TKitBancoSicoob::LerRetorno240(const QStringList& Linhas) {
     const QString header = Linhas.value(0);

@@ -236,7 +236,7 @@ TEST_F(TKitBancoSicoobTest, RefusedTitleLeavesTheTrailerEqualToTheTitlesWritten)
     banco.GerarRegistroHeader240(2);
     banco.GerarRegistroTransacao240(bom);
     banco.GerarRegistroHeader240(3);
-    EXPECT_EQ(banco.GerarRegistroTrailler240({}).mid(17, 29), QStringLiteral("00000200000000000000000000000"));
+    EXPECT_EQ(banco.GerarRegistroTrailler240({QStringLiteral("HEADER")}).mid(17, 29), QStringLiteral("00000200000000000000000000000"));
 }
 
 namespace {
