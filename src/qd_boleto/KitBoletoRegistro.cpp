@@ -1,21 +1,31 @@
 #include "KitBoletoRegistro.h"
 
+#include "KitBancoAilos.h"
 #include "KitBancoBanestes.h"
+#include "KitBancoBic.h"
 #include "KitBancoBradesco.h"
 #include "KitBancoBrasil.h"
 #include "KitBancoCaixa.h"
+#include "KitBancoHSBC.h"
 #include "KitBancoItau.h"
 #include "KitBancoMercantil.h"
+#include "KitBancoNordeste.h"
+#include "KitBancoSicoob.h"
 #include "KitBancoSicredi.h"
 #include "KitBancosSemLeiaute.h"
 
 void RegistrarLayoutsBoleto() {
     RegistrarKitBancoBrasil();
+    RegistrarKitBancoAilos();
     RegistrarKitBancoBanestes();
+    RegistrarKitBancoBic();
     RegistrarKitBancoBradesco();
     RegistrarKitBancoCaixa();
+    RegistrarKitBancoHSBC();
     RegistrarKitBancoItau();
     RegistrarKitBancoMercantil();
+    RegistrarKitBancoNordeste();
+    RegistrarKitBancoSicoob();
     RegistrarKitBancoSicredi();
     RegistrarKitBancosSemLeiaute();
 }

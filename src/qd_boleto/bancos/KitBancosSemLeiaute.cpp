@@ -12,24 +12,14 @@
 
 QD_BANCO_SEM_LEIAUTE(TKitBancoSantander, 33, "BANCO SANTANDER")
 QD_BANCO_SEM_LEIAUTE(TKitBanrisul, 41, "Banrisul")
-QD_BANCO_SEM_LEIAUTE(TKitBancoSicoob, 756, "SICOOB")
-QD_BANCO_SEM_LEIAUTE(TKitBancoHSBC, 399, "HSBC")
-QD_BANCO_SEM_LEIAUTE(TKitBancoNordeste, 4, "Banco do Nordeste")
 QD_BANCO_SEM_LEIAUTE(TKitBancoBRB, 70, "BRB")
-QD_BANCO_SEM_LEIAUTE(TKitBancoBic, 237, "Bradesco")
 QD_BANCO_SEM_LEIAUTE(TKitBancoSafra, 422, "Banco Safra")
-QD_BANCO_SEM_LEIAUTE(TKitBancoAilos, 85, "AILOS")
 
 #undef QD_BANCO_SEM_LEIAUTE
 
 void RegistrarKitBancosSemLeiaute() {
     TKitBanco::RegistrarLayout(cobSantander, &TKitBanco::CriarLayout<TKitBancoSantander>);
     TKitBanco::RegistrarLayout(cobBanrisul, &TKitBanco::CriarLayout<TKitBanrisul>);
-    TKitBanco::RegistrarLayout(cobBancoob, &TKitBanco::CriarLayout<TKitBancoSicoob>);
-    TKitBanco::RegistrarLayout(cobHSBC, &TKitBanco::CriarLayout<TKitBancoHSBC>);
-    TKitBanco::RegistrarLayout(cobBancoDoNordeste, &TKitBanco::CriarLayout<TKitBancoNordeste>);
     TKitBanco::RegistrarLayout(cobBRB, &TKitBanco::CriarLayout<TKitBancoBRB>);
-    TKitBanco::RegistrarLayout(cobBicBanco, &TKitBanco::CriarLayout<TKitBancoBic>);
     TKitBanco::RegistrarLayout(cobBancoSafra, &TKitBanco::CriarLayout<TKitBancoSafra>);
-    TKitBanco::RegistrarLayout(cobBancoCECRED, &TKitBanco::CriarLayout<TKitBancoAilos>);
 }

@@ -16,15 +16,10 @@
 
 QD_BANCO_SEM_LEIAUTE(TKitBancoSantander)
 QD_BANCO_SEM_LEIAUTE(TKitBanrisul)
-QD_BANCO_SEM_LEIAUTE(TKitBancoSicoob)
-QD_BANCO_SEM_LEIAUTE(TKitBancoHSBC)
-QD_BANCO_SEM_LEIAUTE(TKitBancoNordeste)
 QD_BANCO_SEM_LEIAUTE(TKitBancoBRB)
-QD_BANCO_SEM_LEIAUTE(TKitBancoBic)
 QD_BANCO_SEM_LEIAUTE(TKitBancoSafra)
-QD_BANCO_SEM_LEIAUTE(TKitBancoAilos)
 
 #undef QD_BANCO_SEM_LEIAUTE
 
-// Makes these nine collection types available to the bank selector.
+// Makes these collection types available to the bank selector.
 void RegistrarKitBancosSemLeiaute();

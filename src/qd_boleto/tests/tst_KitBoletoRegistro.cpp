@@ -8,10 +8,11 @@ TEST(KitBoletoRegistroTest, RegistersEveryShippedLayout) {
     struct { TKitTipoCobranca Tipo; int Numero; const char* Nome; } const casos[] = {
         {cobBancoDoBrasil, 1, nullptr}, {cobBradesco, 237, nullptr}, {cobBancoMercantil, 389, nullptr},
         {cobItau, 341, nullptr}, {cobBanestes, 21, nullptr}, {cobCaixaEconomica, 104, nullptr},
-        {cobSicred, 748, nullptr},
+        {cobSicred, 748, nullptr}, {cobBancoob, 756, "SICOOB"}, {cobHSBC, 399, "HSBC"},
+        {cobBancoDoNordeste, 4, "Banco do Nordeste"},
         // The banks known by code and name only answer with both.
-        {cobSantander, 33, "BANCO SANTANDER"}, {cobBanrisul, 41, "Banrisul"}, {cobBancoob, 756, "SICOOB"},
-        {cobHSBC, 399, "HSBC"}, {cobBancoDoNordeste, 4, "Banco do Nordeste"}, {cobBRB, 70, "BRB"},
+        {cobSantander, 33, "BANCO SANTANDER"}, {cobBanrisul, 41, "Banrisul"},
+        {cobBRB, 70, "BRB"},
         {cobBicBanco, 237, "Bradesco"}, {cobBancoSafra, 422, "Banco Safra"}, {cobBancoCECRED, 85, "AILOS"},
     };
     TKitBoleto boleto;

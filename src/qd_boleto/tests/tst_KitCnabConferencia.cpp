@@ -413,8 +413,8 @@ TEST_F(TKitCnabConferenciaTest, BankOrKindWithoutLayoutWritesNoFile) {
         {cobBancoMercantil, c240, "O Banco Mercantil (389) não tem leiaute de remessa CNAB 240"},
         {cobSantander, c400, "O banco BANCO SANTANDER (033) ainda não tem leiaute de remessa CNAB 400"},
         {cobSantander, c240, "O banco BANCO SANTANDER (033) ainda não tem leiaute de remessa CNAB 240"},
-        {cobBancoob, c400, "O banco SICOOB (756) ainda não tem leiaute de remessa CNAB 400"},
-        {cobBancoCECRED, c240, "O banco AILOS (085) ainda não tem leiaute de remessa CNAB 240"},
+        {cobBRB, c400, "O banco BRB (070) ainda não tem leiaute de remessa CNAB 400"},
+        {cobBancoCECRED, c400, "O banco AILOS (085) ainda não tem leiaute de remessa CNAB 400"},
     };
     for (const auto& c : casos) {
         SCOPED_TRACE(c.Mensagem);

@@ -1,0 +1,130 @@
+#include "KitBancoAilos.h"
+
+#include "KitBanco.h"
+#include "KitBoleto.h"
+#include "KitBoletoException.h"
+#include "KitBoletoUtil.h"
+
+#include <SysUtils.h>
+#include <uAppCoreString.h>
+
+using namespace KitBoletoUtil;
+
+// Named, not anonymous: the library is built in unity batches.
+namespace KitBancoAilos_impl {
+
+// The digits as a number written back without leading zeros ("" for none).
+QString SemZeros(const QString& Texto) {
+    QString d = SomenteNumeros(Texto);
+    while (d.size() > 1 && d.startsWith(u'0'))
+        d.remove(0, 1);
+    return d;
+}
+
+}  // namespace KitBancoAilos_impl
+
+namespace ailos = KitBancoAilos_impl;
+
+TKitBancoAilos::TKitBancoAilos(TKitBanco* AOwner) : TKitBancoClass(AOwner) {
+    Digito = 0;
+    Nome = QStringLiteral("AILOS");
+    Numero = 85;
+    TamanhoMaximoNossoNum = 17;
+    TamanhoConta = 8;
+    TamanhoAgencia = 4;
+    TamanhoCarteira = 2;
+    LayoutVersaoArquivo = 87;
+    LayoutVersaoLote = 45;
+}
+
+QString TKitBancoAilos::GetLocalPagamento() {
+    return QStringLiteral("Pagar preferencialmente nas cooperativas do Sistema Ailos.");
+}
+
+QString TKitBancoAilos::CodigoProtestoNegativacao(const TKitTitulo& Titulo) {
+    switch (Titulo.CodigoNegativacao) {
+    case 1:
+    case 2: return QStringLiteral("1");
+    case 4: return QStringLiteral("2");
+    default: return QStringLiteral("3");
+    }
+}
+
+int TKitBancoAilos::CalcularTamanhoMaximoNossoNumero(const QString&, const QString&, const QString&) {
+    if (Trim(Cedente().Conta()).isEmpty())
+        throw EKitBoleto(QStringLiteral("Banco Cecred requer que a Conta seja informada."));
+    return TamanhoMaximoNossoNum;
+}
+
+QString TKitBancoAilos::FormatarNossoNumero(TKitTitulo& Titulo) {
+    const TKitCedente& cedente = Cedente();
+    return PadLeft(ailos::SemZeros(SomenteNumeros(cedente.Conta()) + cedente.ContaDigito), 8)
+         + PadLeft(ailos::SemZeros(Titulo.NossoNumero()), 9);
+}
+
+QString TKitBancoAilos::CalcularDigitoVerificador(TKitTitulo& Titulo) {
+    const QString documento = FormatarNossoNumero(Titulo);
+    int soma = 0;
+    int peso = 9;
+    for (qsizetype i = documento.size() - 1; i >= 0; --i) {
+        soma += documento.at(i).digitValue() * peso;
+        peso = peso == 2 ? 9 : peso - 1;
+    }
+    const int resto = soma % 11;
+    return resto == 10 ? QStringLiteral("1") : IntToStr(resto);
+}
+
+void TKitBancoAilos::ConferirNossoNumero(TKitTitulo& Titulo) {
+    const TKitCedente& cedente = Cedente();
+    const QString conta = SomenteNumeros(cedente.Conta()) + cedente.ContaDigito;
+    if (ailos::SemZeros(conta).size() > 8 || SomenteNumeros(conta) != conta)
+        throw EKitBoleto(QStringLiteral("Conta com dígito \"%1\" inválida para o AILOS: o nosso número a leva em até 8 "
+                                        "algarismos.")
+                             .arg(conta));
+    const QString sequencia = Trim(Titulo.NossoNumero());
+    if (ailos::SemZeros(sequencia).size() > 9 || SomenteNumeros(sequencia) != sequencia)
+        throw EKitBoleto(QStringLiteral("Nosso número \"%1\" inválido para o AILOS: o título leva até 9 algarismos "
+                                        "depois da conta.")
+                             .arg(sequencia));
+}
+
+void TKitBancoAilos::ConferirTitulo(TKitTitulo& Titulo) {
+    TKitBancoClass::ConferirTitulo(Titulo);
+    const TKitCedente& cedente = Cedente();
+    // A longer part would be cut in the barcode and name another title.
+    const auto conferir = [](const QString& Valor, int Tamanho, const QString& Campo) {
+        if (ailos::SemZeros(Valor).size() > Tamanho || SomenteNumeros(Trim(Valor)) != Trim(Valor))
+            throw EKitBoleto(QStringLiteral("%1 \"%2\" inválido para o AILOS: o código de barras o leva em até %3 "
+                                            "algarismos.")
+                                 .arg(Campo, Trim(Valor))
+                                 .arg(Tamanho));
+    };
+    conferir(cedente.Convenio, 6, QStringLiteral("Convênio"));
+    ConferirNossoNumero(Titulo);
+    const QString carteira = Titulo.Carteira();
+    if (carteira.size() != TamanhoCarteira || SomenteNumeros(carteira) != carteira)
+        throw EKitBoleto(QStringLiteral("Carteira \"%1\" inválida para o AILOS: o código de barras leva a carteira em "
+                                        "2 algarismos.")
+                             .arg(carteira));
+}
+
+QString TKitBancoAilos::MontarCampoLivre(TKitTitulo& Titulo) {
+    const TKitCedente& cedente = Cedente();
+    return PadLeft(ailos::SemZeros(cedente.Convenio), 6) + FormatarNossoNumero(Titulo)
+         + PadRight(Titulo.Carteira(), TamanhoCarteira, u'0');
+}
+
+QString TKitBancoAilos::MontarCampoNossoNumero(TKitTitulo& Titulo) {
+    return FormatarNossoNumero(Titulo);
+}
+
+QString TKitBancoAilos::MontarCampoCodigoCedente(TKitTitulo&) {
+    const TKitCedente& c = Cedente();
+    const QString conta = ailos::SemZeros(c.Conta());
+    return c.Agencia() + u'-' + c.AgenciaDigito + u'/' + (conta.isEmpty() ? QStringLiteral("0") : conta) + u'-'
+         + c.ContaDigito;
+}
+
+void RegistrarKitBancoAilos() {
+    TKitBanco::RegistrarLayout(cobBancoCECRED, &TKitBanco::CriarLayout<TKitBancoAilos>);
+}

@@ -1,0 +1,43 @@
+// Ailos (085), the cooperative system: a 17-digit own number (the account
+// with its digit in 8, the title's sequence in 9) with a modulo-11 check digit
+// (weights 9 down to 2); the barcode carries agreement, account and sequence.
+// CNAB 240 remittance; the CNAB 400 remittance and the returns are not built
+// yet (the common ones apply).
+#pragma once
+
+#include "KitBancoClass.h"
+
+class TKitBancoAilos : public TKitBancoClass {
+public:
+    explicit TKitBancoAilos(TKitBanco* AOwner);
+
+    // Account and digit (8) and the title's sequence (9), 17 digits.
+    QString FormatarNossoNumero(TKitTitulo& Titulo);
+
+    QString GetLocalPagamento() override;
+    QString CodigoProtestoNegativacao(const TKitTitulo& Titulo) override;
+    // The account's digit is optional.
+    void ValidarDigitoConta() override {}
+    QString CalcularDigitoVerificador(TKitTitulo& Titulo) override;
+    // 17, once the assignor has an account.
+    int CalcularTamanhoMaximoNossoNumero(const QString& Carteira, const QString& NossoNumero,
+                                         const QString& Convenio) override;
+    QString MontarCampoLivre(TKitTitulo& Titulo) override;
+    // Also refuses what the barcode's agreement, account and sequence cannot hold.
+    void ConferirTitulo(TKitTitulo& Titulo) override;
+    // The 17 digits, without the check digit.
+    QString MontarCampoNossoNumero(TKitTitulo& Titulo) override;
+    QString MontarCampoCodigoCedente(TKitTitulo& Titulo) override;
+
+    // CNAB 240: one batch of segments P and Q, R with a fine and S with a
+    // message; a title refused on the way (its own number) counts nowhere.
+    QString GerarRegistroHeader240(int NumeroRemessa) override;
+    QString GerarRegistroTransacao240(TKitTitulo& Titulo) override;
+
+private:
+    // Refuses an own number or account the 17 digits cannot hold.
+    void ConferirNossoNumero(TKitTitulo& Titulo);
+};
+
+// Makes cobBancoCECRED create this layout.
+void RegistrarKitBancoAilos();
