@@ -611,7 +611,7 @@ TEST_F(TKitBancoSicrediCnabTest, Cnab240CapitalsWithOrWithoutPix) {
         EXPECT_EQ(Copy(segmentos[1], 34, 10), u"JOSE SILVA");
         EXPECT_EQ(Copy(segmentos[1], 114, 6), u"CENTRO");
         EXPECT_EQ(Copy(segmentos[1], 137, 9), u"SAO PAULO");
-        if (*c.Chave) EXPECT_EQ(Trim(Copy(segmentos[3], 82, 77)), QString::fromLatin1(c.Chave));
+        if (*c.Chave) { EXPECT_EQ(Trim(Copy(segmentos[3], 82, 77)), QString::fromLatin1(c.Chave)); }
     }
 }
 

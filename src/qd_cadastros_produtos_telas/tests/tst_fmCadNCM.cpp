@@ -175,7 +175,7 @@ TEST_F(TCadNCMTest, SimplifiedRegistryStoresEveryChoiceAndLinksTheProduct) {
         const QVariantList produto = Consultar(QStringLiteral("select class_fiscal from produtos where acodproduto = :p"),
                                                {{QStringLiteral("p"), QLatin1String(c.Produto)}})
                                          .value(0);
-        if (c.Ligado) EXPECT_EQ(produto.value(0).toString(), QLatin1String(c.Ligado));
+        if (c.Ligado) { EXPECT_EQ(produto.value(0).toString(), QLatin1String(c.Ligado)); }
     }
 }
 

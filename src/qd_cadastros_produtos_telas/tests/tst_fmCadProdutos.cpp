@@ -265,8 +265,9 @@ TEST_F(TfrmCadProdutosTest, TheSaveRefusesWhatTheProductCannotBe) {
         EXPECT_EQ(Linha(f).State(), dsInsert);  // nothing the user typed is lost
         ASSERT_TRUE(QApplication::focusWidget());
         EXPECT_EQ(QApplication::focusWidget()->objectName(), QLatin1String(c.Foco));
-        if (c.Aba)
+        if (c.Aba) {
             EXPECT_EQ(f->PageControl1->tabText(f->PageControl1->currentIndex()), QLatin1String(c.Aba));
+        }
     }
 }
 
@@ -973,9 +974,10 @@ TEST_F(TfrmCadProdutosTest, TheSimilarProductsNcmIsCheckedRowByRow) {
         }
         EXPECT_EQ(erro, QString::fromUtf8(c.Mensagem));
         EXPECT_EQ(!oferecido.isEmpty(), c.Cadastra);
-        if (c.Cadastra) EXPECT_EQ(oferecido, QStringLiteral("84672202/0001"));
-        if (c.Resposta && QByteArray(c.Ncm).startsWith("8467"))
+        if (c.Cadastra) { EXPECT_EQ(oferecido, QStringLiteral("84672202/0001")); }
+        if (c.Resposta && QByteArray(c.Ncm).startsWith("8467")) {
             EXPECT_EQ(Caixas.Ultima().Texto, QString::fromUtf8("NCM não cadastrado, deseja cadastrá-lo agora?"));
+        }
         s.Cancel();
     }
 }

@@ -57,7 +57,7 @@ TEST_F(TfrmCadUFsTest, SavingChecksTheCodeTheNameAndTheRegistration) {
             "SINTEGRA se está correta. Deseja continuar assim mesmo?");
         EXPECT_EQ(Mensagem(), c.Resposta ? pergunta : QString::fromUtf8(c.Mensagem));
         EXPECT_EQ(Valor(QStringLiteral("select ie_st from regioes where auf = 'RS'")), QLatin1String(c.Gravado));
-        if (c.Resposta) EXPECT_EQ(f->Regioes()->GetDataSet().State(), dsInsert) << "No keeps the edit";
+        if (c.Resposta) { EXPECT_EQ(f->Regioes()->GetDataSet().State(), dsInsert) << "No keeps the edit"; }
         if (!*c.Mensagem && !c.Resposta) FotografarWidget(*f, QStringLiteral("fmCadUFs"));
     }
 }

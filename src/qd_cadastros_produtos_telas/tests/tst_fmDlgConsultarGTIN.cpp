@@ -76,7 +76,7 @@ TEST_F(TConsultarGTINTest, TheAnswerFillsTheMemoAndTheBundle) {
         });
         IBundlePtr dados;
         ASSERT_TRUE(TfrmDlgConsultarGTIN::Consultar(QLatin1String(c.Gtin), dados));
-        if (*c.Memo) EXPECT_EQ(memo, QString::fromUtf8(c.Memo));
+        if (*c.Memo) { EXPECT_EQ(memo, QString::fromUtf8(c.Memo)); }
         ASSERT_TRUE(dados);
         for (auto it = c.Dados.cbegin(); it != c.Dados.cend(); ++it)
             EXPECT_EQ(dados->GetString(it.key()), it.value().toString()) << it.key().toStdString();

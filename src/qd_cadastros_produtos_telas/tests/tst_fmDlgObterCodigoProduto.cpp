@@ -60,7 +60,7 @@ TEST_F(TfrmDlgObterCodigoProdutoTest, FindsByReferenceThenBarcodeThenCode) {
         EXPECT_EQ(descricao, c.Descricao);
         // A product not found is said once, and the prompt stays open.
         EXPECT_EQ(Caixas.Caixas().size(), c.Codigo.isEmpty() ? 1 : 0);
-        if (c.Codigo.isEmpty()) EXPECT_EQ(Caixas.Ultima().Texto, QStringLiteral("Produto não cadastrado"));
+        if (c.Codigo.isEmpty()) { EXPECT_EQ(Caixas.Ultima().Texto, QStringLiteral("Produto não cadastrado")); }
     }
 }
 

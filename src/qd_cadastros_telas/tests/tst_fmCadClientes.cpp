@@ -150,7 +150,7 @@ TEST_F(TfrmCadClientesTest, DocumentRulesOfANormalCustomerFollowTheRights) {
         Gravar(f);
         EXPECT_EQ(Mensagem(), QString::fromUtf8(c.Mensagem));
         EXPECT_EQ(Clientes(), antes + (c.Gravado ? 1 : 0));
-        if (!c.Gravado) EXPECT_EQ(f->Clientes().GetDataSet().State(), dsInsert);
+        if (!c.Gravado) { EXPECT_EQ(f->Clientes().GetDataSet().State(), dsInsert); }
     }
 }
 

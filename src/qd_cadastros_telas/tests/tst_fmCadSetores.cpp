@@ -115,8 +115,9 @@ TEST_F(TfrmCadSetoresTest, TypingACodeLoadsOnlySectorsOfTheCurrentCompany) {
         Caixas.Limpar();
         const bool achou = Carregar(f, QString::fromLatin1(c.Codigo));
         EXPECT_EQ(achou, *c.Nome != 0);
-        if (achou)
+        if (achou) {
             EXPECT_EQ(f->edtDescricao->Text(), QString::fromLatin1(c.Nome));
+        }
         else
             EXPECT_EQ(Caixas.Ultima().Texto, QString::fromUtf8("Registro não encontrado"));
     }

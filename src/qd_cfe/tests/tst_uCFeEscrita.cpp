@@ -307,8 +307,9 @@ TEST_F(TCFeGravacaoTest, Layout0007ChecksAgainstItsSchema) {
         esquema(c.Recusa);
         const auto cfe = Criar(QLatin1String(c.Versao), xml, c.Gravar, esquemas);
         QString texto;
-        if (c.Falha)
+        if (c.Falha) {
             EXPECT_THROW(cfe->GerarXml(false, texto), uAppCore::EValidationError);
+        }
         else
             EXPECT_NO_THROW(cfe->GerarXml(false, texto));
     }

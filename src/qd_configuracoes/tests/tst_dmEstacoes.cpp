@@ -94,8 +94,9 @@ TEST_F(TEstacoesTest, VerificarEstacaoRefusesMissingRowOrSector) {
     };
     for (const auto& c : casos) {
         SCOPED_TRACE(c.Id);
-        if (c.Mensagem)
+        if (c.Mensagem) {
             EXPECT_TRUE(QdTeste::Lanca<EOperacaoInvalida>([&] { TEstacoes::VerificarEstacao(c.Id); }, *c.Mensagem));
+        }
         else
             EXPECT_NO_THROW(TEstacoes::VerificarEstacao(c.Id));
     }

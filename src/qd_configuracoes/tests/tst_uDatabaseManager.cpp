@@ -92,8 +92,9 @@ protected:
     // VerificarVersao as the program of version Programa (major.minor.release.build) runs it.
     void ConferirVersao(const char* Programa, bool Permissivo, bool Aceita) {
         TVersaoProgramaGuard versao(QString::fromLatin1(Programa));
-        if (Aceita)
+        if (Aceita) {
             EXPECT_NO_THROW(Manager->VerificarVersao(Permissivo));
+        }
         else
             EXPECT_THROW(Manager->VerificarVersao(Permissivo), EDatabaseWrongVersion);
     }

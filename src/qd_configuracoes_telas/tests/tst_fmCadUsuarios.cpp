@@ -207,8 +207,9 @@ TEST_F(CadUsuarios, SaveRefusals) {
         Caixas.Limpar();
         c.Preparar(*this);
         EXPECT_EQ(Mensagem([&] { Form->Gravar(); }), c.Excecao);
-        if (c.Caixa.isEmpty())
+        if (c.Caixa.isEmpty()) {
             EXPECT_TRUE(Caixas.Caixas().isEmpty());
+        }
         else
             EXPECT_EQ(Caixas.Caixas(), (QList<TCaixa>{{c.Caixa, QStringLiteral("Aviso"), MB_OK | MB_ICONWARNING}}));
         Form.reset();

@@ -208,7 +208,9 @@ TEST_F(TfrmLanContasPagarTest, AHandTypedPayableTakesAnExpenseAccountOnly) {
         }
         EXPECT_EQ(mensagem, QString::fromUtf8(c.Mensagem));
         EXPECT_EQ(Consultar(QStringLiteral("select conta_deb_id from contaspagar")).size(), *c.Mensagem ? 0 : 1);
-        if (!*c.Mensagem) EXPECT_EQ(Consultar(QStringLiteral("select conta_deb_id from contaspagar"))[0][0].toInt(), 2);
+        if (!*c.Mensagem) {
+            EXPECT_EQ(Consultar(QStringLiteral("select conta_deb_id from contaspagar"))[0][0].toInt(), 2);
+        }
         if (FTela->Dados().State() != dsInsert) FTela->Dados().Cancel();
     }
 }

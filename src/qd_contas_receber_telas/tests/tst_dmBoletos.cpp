@@ -173,7 +173,7 @@ TEST_F(TBoletosKitTest, SlipsOfThreeBanksReadBack) {
         }
         const QString barras = k.Banco().MontarCodigoBarras(t);
         const QString linha = k.Banco().MontarLinhaDigitavel(barras, t);
-        if (*c.Linha) EXPECT_EQ(linha, QLatin1String(c.Linha));
+        if (*c.Linha) { EXPECT_EQ(linha, QLatin1String(c.Linha)); }
         ASSERT_TRUE(kit->ImprimirBoletos(TBoletosKit::mePDF)) << qPrintable(Caixas.Ultima().Texto);
         const QString pdf = kit->ArquivoGerado();
         EXPECT_EQ(QFileInfo(pdf).fileName(), QStringLiteral("boleto-") + linha + QStringLiteral(".pdf"));

@@ -50,8 +50,9 @@ TEST(TfrmDlgCadCliCheque, CadastrarReturnsTrimmedNameAndPhoneAndRefusesABlankNam
         EXPECT_EQ(TfrmDlgCadCliCheque::Cadastrar(nome, fone), c.Aceito);
         EXPECT_EQ(nome, QString::fromUtf8(c.NomeDevolvido));
         EXPECT_EQ(fone, QString::fromUtf8(c.FoneDevolvido));
-        if (c.Aceito)
+        if (c.Aceito) {
             EXPECT_TRUE(caixas.Caixas().isEmpty());
+        }
         else
             EXPECT_EQ(caixas.Ultima(), (TCaixa{QStringLiteral("Digite o nome, por favor"), QStringLiteral("Aviso"),
                                                caixas.Ultima().Flags}));

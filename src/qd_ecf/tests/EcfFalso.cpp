@@ -78,7 +78,7 @@ TEcfFalso::~TEcfFalso() {
 
 QString TEcfFalso::ComVersao(const QString& Nome, const QString& Versao) const {
     const QString copia = FPasta.filePath(Nome + QStringLiteral(".so.") + Versao);
-    if (!QFile::exists(copia)) EXPECT_TRUE(QFile::copy(FBiblioteca, copia)) << copia.toStdString();
+    if (!QFile::exists(copia)) { EXPECT_TRUE(QFile::copy(FBiblioteca, copia)) << copia.toStdString(); }
     return copia;
 }
 

@@ -171,8 +171,9 @@ TEST_F(TBematechEcfTest, OnlyTheTabledReturnCodesFail) {
         SCOPED_TRACE(c.Codigo);
         Falso.Responder(QStringLiteral("Bematech_FI_AcionaGaveta"), QStringLiteral("retorno"),
                         QString::number(c.Codigo));
-        if (c.Mensagem)
+        if (c.Mensagem) {
             EXPECT_TRUE(QdTeste::Lanca<EECFError>([&] { ecf.AbrirGaveta(); }, QString::fromUtf8(c.Mensagem)));
+        }
         else
             EXPECT_NO_THROW(ecf.AbrirGaveta());
     }

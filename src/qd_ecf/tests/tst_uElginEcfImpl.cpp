@@ -89,8 +89,9 @@ TEST_F(TElginEcfTest, OnlyTheTabledReturnCodesFail) {
     for (const auto& c : casos) {
         SCOPED_TRACE(c.Codigo);
         Falso.Responder(QStringLiteral("Elgin_AcionaGaveta"), QStringLiteral("retorno"), QString::number(c.Codigo));
-        if (c.Mensagem)
+        if (c.Mensagem) {
             EXPECT_TRUE(QdTeste::Lanca<EECFError>([&] { ecf.AbrirGaveta(); }, QString::fromUtf8(c.Mensagem)));
+        }
         else
             EXPECT_NO_THROW(ecf.AbrirGaveta());
     }

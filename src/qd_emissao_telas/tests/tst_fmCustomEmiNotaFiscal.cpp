@@ -269,7 +269,7 @@ TEST_F(TPipelineTest, TheNextOpeningOffersTheBackupBack) {
         AbrirSobreBackup(c.Respostas);
         ASSERT_EQ(Caixas.size(), qsizetype(c.Respostas.size()));
         EXPECT_EQ(Caixas[0].Texto, recuperar);
-        if (c.Respostas.size() > 1) EXPECT_EQ(Caixas[1].Texto, excluir);
+        if (c.Respostas.size() > 1) { EXPECT_EQ(Caixas[1].Texto, excluir); }
         EXPECT_EQ(Form().Itens().RecordCount(), c.Linhas);
         if (c.Linhas)
             EXPECT_EQ(Form().Dados().FieldByName(QStringLiteral("ANOMECLIENTE")).AsString(),

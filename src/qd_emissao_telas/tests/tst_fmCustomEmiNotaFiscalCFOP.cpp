@@ -109,7 +109,7 @@ TEST_F(TCFOPTest, TheHeaderChecksRefuseACFOPOfTheWrongKind) {
         }
         EXPECT_EQ(mensagem, QString::fromUtf8(c.Mensagem));
         EXPECT_EQ(Form().edtCFOP->palette().color(QPalette::Base) == QColor(0xFF, 0x3C, 0x3C), c.Pinta);
-        if (c.Pinta) EXPECT_EQ(Form().PageControl1->currentWidget(), Form().tsGeral);
+        if (c.Pinta) { EXPECT_EQ(Form().PageControl1->currentWidget(), Form().tsGeral); }
         delete FForm;
     }
 }
@@ -133,7 +133,7 @@ TEST_F(TCFOPTest, AnNFeLineWithoutNCMOrCSTStopsTheSave) {
         EXPECT_EQ(Revisar(),
                   nfe ? ErroItensPrimeiro(QString::fromUtf8("Código NCM não informado. Produto: 0001-PARAFUSO M6 ZINCADO"))
                       : QString());
-        if (nfe) EXPECT_EQ(Form().PageControl1->currentWidget(), Form().tsValidacoes);
+        if (nfe) { EXPECT_EQ(Form().PageControl1->currentWidget(), Form().tsValidacoes); }
         EXPECT_EQ(Memo(), nfe ? QString::fromUtf8("Erro: Código NCM não informado. Produto: 0001-PARAFUSO M6 ZINCADO\n"
                                                   "Erro: Código CST do PIS não foi informado. Produto: 0001-PARAFUSO "
                                                   "M6 ZINCADO")
@@ -173,7 +173,7 @@ TEST_F(TCFOPTest, AWrongBarcodeIsAWarning) {
                                                       "ZINCADO.")
                                         .arg(QLatin1String(c.Barras))
                                   : QString());
-        if (c.Aviso) EXPECT_EQ(caixas.Ultima().Titulo, QStringLiteral("Aviso"));
+        if (c.Aviso) { EXPECT_EQ(caixas.Ultima().Titulo, QStringLiteral("Aviso")); }
         delete FForm;
     }
     // "Não" (the product keeps the last wrong code): nothing saved, no

@@ -76,7 +76,7 @@ TEST_F(TCabecalhoTest, TheParticipantIsCopiedByKindAndCountry) {
         EXPECT_EQ(Campo("ACGC").AsString(), QLatin1String(c.CGC));
         EXPECT_EQ(Campo("ACGF").AsString(), QLatin1String(c.IE));
         EXPECT_EQ(Campo("DOC_ESTRANGEIRO").AsString(), QLatin1String(c.Estrangeiro));
-        if (c.Mascara) EXPECT_EQ(Campo("ACGC").EditMask(), QLatin1String(c.Mascara));
+        if (c.Mascara) { EXPECT_EQ(Campo("ACGC").EditMask(), QLatin1String(c.Mascara)); }
     }
     Campo("ACODCLIENTE").SetAsInteger(20);
     EXPECT_EQ(Campo("ANOMECLIENTE").AsString(), QStringLiteral("FERRAGENS ALFA LTDA"));

@@ -602,8 +602,9 @@ TEST_F(TEntradaTest, AModel1SalesReturnIsSavedEnteredAndPrinted) {
                                        "where e.acodproduto = '0001' and e.setor_id = 1")),
                   QLatin1String(c.Estoque));
         ASSERT_EQ(impressao.Jobs().size(), 1);
-        if (!c.Romaneio)
+        if (!c.Romaneio) {
             EXPECT_TRUE(QdTeste::ConfereGolden(QStringLiteral("ImpressaoNF1DevVenda.prn"), impressao.Jobs()[0].Data));
+        }
         Executar(QStringLiteral("update produtos_estoque set nestoqatual = 1000 where acodproduto = '0001'"));
         Executar(QStringLiteral("update produtos set nestoqatual = 1000 where acodproduto = '0001'"));
         delete FTela;

@@ -103,7 +103,7 @@ TEST_F(TImpressorNFTest, AFailingPrintLeavesTheCountersAsTheyWere) {
         } catch (const Exception& e) {
             erro = e.Message();
         }
-        if (*c.Mensagem) EXPECT_EQ(erro, QString::fromLatin1(c.Mensagem));
+        if (*c.Mensagem) { EXPECT_EQ(erro, QString::fromLatin1(c.Mensagem)); }
         EXPECT_NE(erro, QStringLiteral("<nenhum>"));
         EXPECT_TRUE(Impressao.Jobs().isEmpty());
         EXPECT_FALSE(Printer().Printing());

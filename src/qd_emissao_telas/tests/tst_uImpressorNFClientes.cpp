@@ -178,7 +178,7 @@ TEST_F(TImpressorNFClientesTest, WhatStopsTheCustomersForms) {
         }
         EXPECT_EQ(erro, QString::fromUtf8(c.Erro));
         EXPECT_EQ(Impressao.Jobs().size() - trabalhos, *c.Erro ? 0 : 1);
-        if (*c.Erro) EXPECT_EQ(Formularios(), QStringLiteral(":::F|100:5000"));
+        if (*c.Erro) { EXPECT_EQ(Formularios(), QStringLiteral(":::F|100:5000")); }
     }
 }
 

@@ -315,7 +315,7 @@ TEST_F(TNotasRomaneiosTest, FabricaEscolheOLayoutPeloCodigoEPeloCliente) {
         const auto r = TRomaneioFactory::CriarRomaneio(c.Modelo, notas);
         const QString classe = QString::fromLatin1(typeid(*r).name());
         EXPECT_TRUE(classe.endsWith(QLatin1String(c.Classe))) << classe.toStdString();
-        if (c.Relatorio >= 0) EXPECT_EQ(dynamic_cast<TRomaneioRelatorio&>(*r).Modelo(), c.Relatorio);
+        if (c.Relatorio >= 0) { EXPECT_EQ(dynamic_cast<TRomaneioRelatorio&>(*r).Modelo(), c.Relatorio); }
     }
 }
 

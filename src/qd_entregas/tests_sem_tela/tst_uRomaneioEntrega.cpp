@@ -63,7 +63,7 @@ TEST_F(TRomaneioEntregaTest, RomaneioDe43ItensEmDuasPaginasComCabecalhoRepetido)
     // Accents go in Windows-1252, one byte each.
     EXPECT_TRUE(bytes.contains(Cp1252::Encode(QStringLiteral("D'ÁVILA AÇÚCAR LTDA"))));
     for (const QByteArray& linha : bytes.split('\n'))
-        if (linha.startsWith('|') || linha.startsWith('+')) EXPECT_EQ(linha.size(), 81) << linha.toStdString();
+        if (linha.startsWith('|') || linha.startsWith('+')) { EXPECT_EQ(linha.size(), 81) << linha.toStdString(); }
 }
 
 TEST_F(TRomaneioEntregaTest, RomaneioParaVisualizarSemCodigosNemSaltos) {

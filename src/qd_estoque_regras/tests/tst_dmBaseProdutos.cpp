@@ -54,7 +54,7 @@ TEST_F(TBaseProdutosTest, LooksUpTheCompanysProductsByCodeBarcodeAndReference) {
     for (const auto& c : casos) {
         SCOPED_TRACE(c.Caso);
         EXPECT_EQ(c.Busca(*Produtos), c.Esperado != nullptr);
-        if (c.Esperado) EXPECT_EQ(Produtos->GetCodProduto(), QString::fromLatin1(c.Esperado));
+        if (c.Esperado) { EXPECT_EQ(Produtos->GetCodProduto(), QString::fromLatin1(c.Esperado)); }
     }
     EXPECT_TRUE(Produtos->CheckExist(QStringLiteral("0009")));  // any company
     EXPECT_FALSE(Produtos->CheckExist(QStringLiteral("0008")));
@@ -81,7 +81,7 @@ TEST_F(TBaseProdutosTest, TheStockDialogsLookUpFollowsTheStationAndCompanySettin
         GetLocalConfig().SetUsarCodBarras(c.CodBarras);
         Parametro(QStringLiteral("lreferenciaoucodigo = :r"), {{QStringLiteral("r"), c.Referencia ? "T" : "F"}});
         EXPECT_EQ(Produtos->LocalizarProduto(QString::fromLatin1(c.Texto)), c.Esperado != nullptr);
-        if (c.Esperado) EXPECT_EQ(Produtos->GetCodProduto(), QString::fromLatin1(c.Esperado));
+        if (c.Esperado) { EXPECT_EQ(Produtos->GetCodProduto(), QString::fromLatin1(c.Esperado)); }
     }
 }
 

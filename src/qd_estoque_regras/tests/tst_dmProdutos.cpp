@@ -152,7 +152,7 @@ TEST_F(TProdutosTest, IdentityAndTypeNeedTheirRights) {
         const QString antes = campo.AsString();
         const QString erro = Erro<ESecurityError>([&] { campo.SetAsString(QStringLiteral("7")); });
         EXPECT_EQ(erro, c.Esperado.isEmpty() ? QStringLiteral("<nada>") : c.Esperado);
-        if (!c.Esperado.isEmpty()) EXPECT_EQ(campo.AsString(), antes);
+        if (!c.Esperado.isEmpty()) { EXPECT_EQ(campo.AsString(), antes); }
         Obj->Cancel();
     }
     // A new product takes any identity without rights.

@@ -38,7 +38,7 @@ TEST_F(TProdutosUnidadesTest, ListsAProductsUnitsOrOneOfThemWithItsFactor) {
         SCOPED_TRACE(c.Unidade.isNull() ? std::string("Null") : c.Unidade.toString().toStdString());
         EXPECT_EQ(Unidades.Localizar(QStringLiteral("0001"), c.Unidade), c.Linhas > 0);
         EXPECT_EQ(Unidades.RecordCount(), c.Linhas);
-        if (c.Fator > 0) EXPECT_DOUBLE_EQ(Unidades.GetFatorConv(), c.Fator);
+        if (c.Fator > 0) { EXPECT_DOUBLE_EQ(Unidades.GetFatorConv(), c.Fator); }
     }
     ASSERT_TRUE(Unidades.Localizar(QStringLiteral("0001"), QVariant()));
     ASSERT_TRUE(Unidades.LocalizarUnidade(QStringLiteral("pct")));  // case ignored

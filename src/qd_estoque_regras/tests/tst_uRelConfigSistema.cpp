@@ -77,8 +77,10 @@ TEST_F(RelConfigSistema, LinesFollowTheCompanyRowAndTheStationFile) {
         SCOPED_TRACE(c.Atribuicoes);
         Definir(QString::fromUtf8(c.Atribuicoes));
         const QString texto = Gerar().join(u'\n');
-        if (c.Presente) EXPECT_TRUE(texto.split(u'\n').contains(QString::fromUtf8(c.Presente))) << qPrintable(texto.left(400));
-        if (c.Ausente) EXPECT_FALSE(texto.contains(QString::fromUtf8(c.Ausente)));
+        if (c.Presente) {
+            EXPECT_TRUE(texto.split(u'\n').contains(QString::fromUtf8(c.Presente))) << qPrintable(texto.left(400));
+        }
+        if (c.Ausente) { EXPECT_FALSE(texto.contains(QString::fromUtf8(c.Ausente))); }
     }
 }
 

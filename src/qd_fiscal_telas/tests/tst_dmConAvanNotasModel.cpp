@@ -325,7 +325,7 @@ TEST_F(TConAvanNotasModelTest, OutboundCancellationDecidesByStatusAndAge) {
             EXPECT_EQ(dialogo, (c.ComChave ? chave : QString()) + QStringLiteral("|135260000012345"));
         } else {
             EXPECT_EQ(dialogo, QStringLiteral("nenhum"));
-            if (!c.Resposta) EXPECT_EQ(recusa, QString::fromUtf8(c.Esperado));
+            if (!c.Resposta) { EXPECT_EQ(recusa, QString::fromUtf8(c.Esperado)); }
         }
     }
 }

@@ -238,7 +238,7 @@ TEST_F(TConAvanCFeTest, ReceiptPdfGoesToTheRegisteredOrTypedEmail) {
             });
         t.EnviarPDFPorEmail();
         EXPECT_EQ(modal.Executados(), c.Digitado ? 1 : 0);
-        if (c.Digitado) EXPECT_EQ(oferecido, QString::fromLatin1(c.Registrado));
+        if (c.Digitado) { EXPECT_EQ(oferecido, QString::fromLatin1(c.Registrado)); }
         if (!c.Destino) {
             EXPECT_TRUE(Caixas.Caixas().isEmpty()) << Caixas.Ultima().Texto.toStdString();
             continue;

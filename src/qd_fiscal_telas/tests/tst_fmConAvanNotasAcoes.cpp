@@ -87,7 +87,7 @@ protected:
         t.fmePeriodo->SetDataInicial(QVariant::fromValue(EncodeDate(2026, 12, 1)));
         t.fmePeriodo->SetDataFinal(QVariant::fromValue(EncodeDate(2026, 12, 31)));
         t.btnPesquisarClick();
-        if (Id) EXPECT_TRUE(t.Model().cdsDados.Locate(QStringLiteral("ID"), Id, {})) << "note " << Id;
+        if (Id) { EXPECT_TRUE(t.Model().cdsDados.Locate(QStringLiteral("ID"), Id, {})) << "note " << Id; }
         t.ActionList1.UpdateActions();
         return t;
     }
@@ -361,7 +361,7 @@ TEST_F(TAcoesConAvanNotasTest, ReturnNoteOpensItsFormWithTheParticipant) {
             EXPECT_EQ(valor.toInt(), criado[0][0].toInt());
         } else {
             EXPECT_EQ(valor.isNull(), c.Participante.isNull());
-            if (!c.Participante.isNull()) EXPECT_EQ(valor.toInt(), c.Participante.toInt());
+            if (!c.Participante.isNull()) { EXPECT_EQ(valor.toInt(), c.Participante.toInt()); }
         }
     }
 }

@@ -227,7 +227,7 @@ TEST_F(TConNotasTest, ColumnMenuTogglesTheColumn) {
     serie->setChecked(false);
     TColumns& colunas = t.dbgResultados->Columns();
     for (int i = 0; i < colunas.Count(); ++i)
-        if (colunas[i].FieldName() == QStringLiteral("SERIE")) EXPECT_FALSE(colunas[i].Visible());
+        if (colunas[i].FieldName() == QStringLiteral("SERIE")) { EXPECT_FALSE(colunas[i].Visible()); }
     delete menu;
 }
 

@@ -88,7 +88,7 @@ TEST_F(TAcoesConNotasTest, CancellationDecidesByStatusModelAndAge) {
             EXPECT_EQ(dialogo, Chave55 + QStringLiteral("|135260000012345"));
         } else {
             EXPECT_EQ(dialogo, QString());
-            if (!c.Resposta) EXPECT_EQ(recusa, QString::fromUtf8(c.Esperado));
+            if (!c.Resposta) { EXPECT_EQ(recusa, QString::fromUtf8(c.Esperado)); }
         }
     }
 }

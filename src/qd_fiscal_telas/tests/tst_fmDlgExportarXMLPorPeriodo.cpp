@@ -98,8 +98,9 @@ TEST_F(TfrmDlgExportarXMLPorPeriodoTest, LeavingTheCfopShowsItsDescriptionOrRefu
         SCOPED_TRACE(c.Codigo);
         f->edtDescCFOP->SetText(QStringLiteral("anterior"));
         f->edtCFOP->SetText(QLatin1String(c.Codigo));
-        if (*c.Erro)
+        if (*c.Erro) {
             EXPECT_TRUE(QdTeste::Lanca<uAppCore::ERecNotFoundError>([&] { f->edtCFOPExit(); }, QString::fromUtf8(c.Erro)));
+        }
         else
             f->edtCFOPExit();
         EXPECT_EQ(f->edtDescCFOP->Text(), QLatin1String(c.Descricao));

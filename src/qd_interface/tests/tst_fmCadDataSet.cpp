@@ -363,7 +363,7 @@ TEST_F(CadDataSet, EnterMovesToTheNextFieldWhenTheSettingAsksExceptInAMemo) {
         origem->setFocus();
         QTest::keyClick(origem, Qt::Key_Return);
         EXPECT_EQ(QApplication::focusWidget() != origem, c.Move);
-        if (c.NoMemo) EXPECT_EQ(f->memo->toPlainText(), "\n") << "Enter keeps its meaning in a memo";
+        if (c.NoMemo) { EXPECT_EQ(f->memo->toPlainText(), "\n") << "Enter keeps its meaning in a memo"; }
     }
 }
 

@@ -78,8 +78,9 @@ TEST(AvisarStatus, OneWindowWithTheHourglassUntilAnEmptyText) {
     ASSERT_EQ(contar(), 1);
     EXPECT_EQ(Screen->Cursor(), crHourGlass);
     for (QWidget* w : QApplication::topLevelWidgets())
-        if (auto* d = qobject_cast<TfrmDlgStatus*>(w))
+        if (auto* d = qobject_cast<TfrmDlgStatus*>(w)) {
             EXPECT_EQ(d->findChild<QLabel*>(QStringLiteral("Label1"))->text(), QStringLiteral("Aguarde, enviando..."));
+        }
 
     AvisarStatus(QString());
     EXPECT_EQ(contar(), 0);

@@ -531,7 +531,7 @@ TEST_F(GridExport, ViewOnlyOpensATemporaryFileWithoutAskingAName) {
         EXPECT_TRUE(arquivo.startsWith(QDir::tempPath()) && arquivo.endsWith(QStringLiteral(".dif"))) << arquivo.toStdString();
         EXPECT_EQ(LerDIF(QdTeste::LerArquivo(arquivo)), CelulasEsperadas(QStringLiteral(" ")));
         EXPECT_EQ(caixas.Caixas().size(), abre ? 0 : 1);
-        if (!abre) EXPECT_TRUE(caixas.Ultima().Texto.contains(arquivo));
+        if (!abre) { EXPECT_TRUE(caixas.Ultima().Texto.contains(arquivo)); }
         QFile::remove(arquivo);
     }
     EXPECT_TRUE(arquivos.Pedidos.isEmpty());

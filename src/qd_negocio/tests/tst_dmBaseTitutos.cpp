@@ -206,7 +206,7 @@ TEST_F(TBaseTitulosTest, AccessorsWriteAndReadTheColumnsWithTheirConversions) {
         EXPECT_EQ(Titulos.GetDataVencto(), Vencto);
         EXPECT_EQ(Coluna("DATA_VENCTO_REAL").AsDateTime(), Vencto + 1);
         EXPECT_EQ(Coluna("DATA_PGTO").IsNull(), c.DataPgto.isNull());
-        if (!c.DataPgto.isNull()) EXPECT_EQ(Coluna("DATA_PGTO").AsDateTime(), c.DataPgto.value<TDateTime>());
+        if (!c.DataPgto.isNull()) { EXPECT_EQ(Coluna("DATA_PGTO").AsDateTime(), c.DataPgto.value<TDateTime>()); }
         EXPECT_EQ(Coluna("STATUS").AsString(), QStringLiteral("P"));
         EXPECT_EQ(Coluna("SITUACAO").AsString(), QStringLiteral("Q"));
         EXPECT_DOUBLE_EQ(Titulos.GetValorNominal().ToDouble(), 1234.56);

@@ -345,8 +345,9 @@ TEST_F(TClientesTest, ValidarVendedorAndValidarCorretorCheckTheSellerRow) {
             Clientes.FieldByName(c.Corretor ? QStringLiteral("corretor_id") : QStringLiteral("vendedor_id"));
         campo.SetAsInteger(c.Codigo);
         const auto validar = [&] { c.Corretor ? Clientes.ValidarCorretor(campo) : Clientes.ValidarVendedor(campo); };
-        if (c.Mensagem)
+        if (c.Mensagem) {
             EXPECT_TRUE(QdTeste::Lanca<uAppCore::EValidationError>(validar, QString::fromUtf8(c.Mensagem)));
+        }
         else
             EXPECT_NO_THROW(validar());
     }

@@ -117,8 +117,9 @@ TEST_F(TContasSessaoTest, BlockRefusesOnlyTheMovementItsTypeForbids) {
             else
                 Contas.Creditar(QStringLiteral("X"), 0, 10, Now(), QVariant(), QVariant());
         };
-        if (c.Erro)
+        if (c.Erro) {
             EXPECT_TRUE(QdTeste::Lanca<EContaError>(Mover, QString::fromUtf8(c.Erro)));
+        }
         else
             EXPECT_NO_THROW(Mover());
     }
@@ -218,8 +219,9 @@ TEST_F(TContasSessaoTest, LimitBoundsTheSignTheTypeAllowsAndBothForLinkedAccount
             else
                 Contas.Creditar(QStringLiteral("X"), 0, Currency(0.01), Now(), QVariant(), QVariant());
         };
-        if (c.Recusa)
+        if (c.Recusa) {
             EXPECT_THROW(Mover(), EContaError);
+        }
         else
             EXPECT_NO_THROW(Mover());
     }

@@ -338,8 +338,9 @@ TEST_F(TContasContabeisTest, DeletingAnAccountWithChildrenOrPostingsIsRefused) {
         SCOPED_TRACE(c.Codigo);
         TContasContabeis Contas;
         ASSERT_TRUE(Contas.FindByKey(QString::fromLatin1(c.Codigo)));
-        if (c.Erro)
+        if (c.Erro) {
             EXPECT_TRUE(QdTeste::Lanca<EOperacaoInvalida>([&] { Contas.Delete(); }, QString::fromUtf8(c.Erro)));
+        }
         else
             EXPECT_NO_THROW(Contas.Delete());
     }

@@ -115,7 +115,7 @@ TEST_F(TContasPagarTest, WhatMovesTheSupplierAccount) {
         Incluir(Titulo(Currency(c.Valor)), c.CriarConta, c.Lancar, &avisos);
         EXPECT_EQ(ContasDoFornecedor(), c.Contas);
         EXPECT_EQ(avisos.size(), c.Avisos);
-        if (c.Avisos) EXPECT_EQ(avisos[0], QStringLiteral("Não foi localizada a conta do Fornecedor: 00042"));
+        if (c.Avisos) { EXPECT_EQ(avisos[0], QStringLiteral("Não foi localizada a conta do Fornecedor: 00042")); }
         EXPECT_EQ(Consultar(QStringLiteral("select count(*) from contaspagar"))[0][0].toInt(), 1);
     }
 }

@@ -203,8 +203,9 @@ TEST_F(TEmpresasTest, ValidarCNAERefusesUnknownCodes) {
     for (const auto& c : casos) {
         SCOPED_TRACE(c.Valor);
         Campo.SetAsString(QString::fromLatin1(c.Valor));
-        if (c.Aceito)
+        if (c.Aceito) {
             EXPECT_NO_THROW(Empresas.ValidarCNAE(Campo));
+        }
         else
             EXPECT_TRUE(QdTeste::Lanca<uAppCore::EValidationError>([&] { Empresas.ValidarCNAE(Campo); }, Erro));
     }

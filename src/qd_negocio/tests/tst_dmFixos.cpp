@@ -313,7 +313,9 @@ TEST_F(TFixosTest, ANewEntryGetsItsDefaultsAndItsKeyOnPost) {
         EXPECT_EQ(Fixos->FieldByName(QStringLiteral("tipo_doc")).AsString(), QStringLiteral("O"));
         EXPECT_EQ(Fixos->FieldByName(QStringLiteral("inativo")).AsString(), QStringLiteral("F"));
         EXPECT_EQ(Fixos->FieldByName(QStringLiteral("acodempresa")).AsString().trimmed(), QStringLiteral("1"));
-        if (!T.Recebimento) EXPECT_EQ(Fixos->FieldByName(QStringLiteral("prioridade")).AsString(), QStringLiteral("2"));
+        if (!T.Recebimento) {
+            EXPECT_EQ(Fixos->FieldByName(QStringLiteral("prioridade")).AsString(), QStringLiteral("2"));
+        }
         Fixos->FieldByName(QStringLiteral("descricao")).SetAsString(QStringLiteral("ALUGUEL"));
         Fixos->FieldByName(QStringLiteral("documento")).SetAsString(QStringLiteral("ALUGUEL"));
         Fixos->FieldByName(QStringLiteral("dia_vencto")).SetAsInteger(10);

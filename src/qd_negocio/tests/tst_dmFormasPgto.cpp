@@ -82,7 +82,7 @@ TEST_F(TFormasPgtoTest, FindByKeyComparesTheCodeAsText) {
         TFormasPgto formas;
         formas.OcultarSistema = c.OcultarSistema;
         ASSERT_EQ(formas.FindByKey(QString::fromLatin1(c.Codigo)), c.Achou);
-        if (c.Achou) EXPECT_EQ(formas.GetCodigo(), QString::fromLatin1(c.Codigo));
+        if (c.Achou) { EXPECT_EQ(formas.GetCodigo(), QString::fromLatin1(c.Codigo)); }
     }
     TFormasPgto formas;
     EXPECT_TRUE(formas.CheckExist(QStringLiteral("05")));
@@ -181,8 +181,9 @@ TEST_F(TFormasPgtoTest, FieldChecksRefuseOutOfRangeValues) {
     for (const auto& c : casos) {
         SCOPED_TRACE(c.Campo);
         const auto definir = [&] { formas.SetFieldValue(QLatin1String(c.Campo), c.Valor); };
-        if (c.Recusa)
+        if (c.Recusa) {
             EXPECT_TRUE(QdTeste::Lanca<uAppCore::EValidationError>(definir, QString::fromUtf8(c.Recusa)));
+        }
         else
             EXPECT_NO_THROW(definir());
     }

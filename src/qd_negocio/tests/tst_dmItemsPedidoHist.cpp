@@ -43,7 +43,9 @@ TEST_F(TItemsPedidoHistTest, FindByPedidoItemWithANullLineOpensTheWholeOrder) {
         EXPECT_EQ(Hist.RecordCount(), c.Linhas);
         for (Hist.First(); !Hist.Eof(); Hist.Next()) {
             EXPECT_EQ(Hist.FieldByName(QStringLiteral("pedido_id")).AsInteger(), c.Pedido);
-            if (!c.Item.isNull()) EXPECT_EQ(Hist.FieldByName(QStringLiteral("item_id")).AsInteger(), c.Item.toInt());
+            if (!c.Item.isNull()) {
+                EXPECT_EQ(Hist.FieldByName(QStringLiteral("item_id")).AsInteger(), c.Item.toInt());
+            }
         }
     }
 }

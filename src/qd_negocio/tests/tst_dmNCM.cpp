@@ -27,7 +27,7 @@ TEST_F(TNCMTest, FindByKeyPositionsOnTheCodeAndGetCESTReadsIt) {
     for (const auto& c : casos) {
         SCOPED_TRACE(c.Codigo);
         ASSERT_EQ(NCM.FindByKey(QString::fromLatin1(c.Codigo)), c.Achado);
-        if (c.Achado) EXPECT_EQ(NCM.GetCEST(), QString::fromLatin1(c.CEST));
+        if (c.Achado) { EXPECT_EQ(NCM.GetCEST(), QString::fromLatin1(c.CEST)); }
         EXPECT_EQ(NCM.CheckExist(QString::fromLatin1(c.Codigo)), c.Achado);
     }
 }
@@ -230,8 +230,9 @@ TEST_F(TNCMGravacaoTest, EveryEditedColumnIsStoredAndReloaded) {
     for (const auto& c : colunas) {
         SCOPED_TRACE(c.Coluna);
         const TField& f = lido.FieldByName(QLatin1String(c.Coluna));
-        if (c.Valor.typeId() == QMetaType::Double)
+        if (c.Valor.typeId() == QMetaType::Double) {
             EXPECT_EQ(f.AsFloat(), c.Valor.toDouble());
+        }
         else
             EXPECT_EQ(f.AsString(), c.Valor.toString());
     }

@@ -365,8 +365,9 @@ TEST_F(TNotasTest, VerificarAutorizadaRefusesOnlyASentNoteThatIsNotAuthorised) {
                       {QStringLiteral("num_lote"), c.Lote}});
         for (const auto& verificar : {std::function<void()>([&] { TNotas::VerificarAutorizada(chave); }),
                                       std::function<void()>([&] { TNotas::VerificarAutorizadaPorId(id); })}) {
-            if (c.Recusa)
+            if (c.Recusa) {
                 EXPECT_TRUE(QdTeste::Lanca<Exception>(verificar, recusa));
+            }
             else
                 EXPECT_NO_THROW(verificar());
         }

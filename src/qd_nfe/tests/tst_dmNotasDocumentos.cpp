@@ -195,8 +195,9 @@ TEST_F(TEmailNFeTest, StatusWindowFollowsTheStepsAndClosesOnEveryWayOut) {
         Parametro(QLatin1String(c.Configuracao ? c.Configuracao : "enviar_xml_nfe_por_email = 'T'"));
         Executar(QStringLiteral("update cliente set email_nfe = :e"), {{QStringLiteral("e"), c.Email}});
         status.clear();
-        if (c.Falha)
+        if (c.Falha) {
             EXPECT_THROW(TNotas::EnviarEmailNFe(c.Nota, Tela), ESMTPError);
+        }
         else
             TNotas::EnviarEmailNFe(c.Nota, Tela);
         EXPECT_EQ(status, c.Status);

@@ -174,8 +174,9 @@ TEST_F(TNfeWebServiceTest, AnswerGivesResultElementStandaloneOrFailsInPortuguese
     for (const auto& c : casos) {
         SCOPED_TRACE(c.Caso);
         Servidor->Responder(c.Status, c.Corpo);
-        if (c.Mensagem.isEmpty())
+        if (c.Mensagem.isEmpty()) {
             EXPECT_EQ(Status(), c.Resultado);
+        }
         else
             EXPECT_TRUE(QdTeste::Lanca<ENfeCoreException>([&] { Status(); }, c.Mensagem));
     }
@@ -334,8 +335,9 @@ TEST_F(TNfeWebServiceTest, RewrittenCaBundleIsTrustedFromTheNextCall) {
         } catch (const ENfeCoreException& e) {
             recusa = e.Message();
         }
-        if (p.Recusa)
+        if (p.Recusa) {
             EXPECT_TRUE(recusa.startsWith(QString::fromUtf8(p.Recusa))) << recusa.toStdString();
+        }
         else
             EXPECT_EQ(recusa, QString());
     }

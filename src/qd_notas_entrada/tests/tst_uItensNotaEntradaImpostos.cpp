@@ -142,8 +142,9 @@ TEST_P(ImpostosPorCaso, ValoresDoItem) {
     Escrever(c.Escritos);
     for (const auto& [campo, valor] : c.Esperados) {
         TField& f = Itens.FieldByName(QString::fromLatin1(campo));
-        if (f.DataType() == ftBCD)
+        if (f.DataType() == ftBCD) {
             EXPECT_EQ(Texto(Vr(campo)), Texto(Currency(valor))) << campo;
+        }
         else
             EXPECT_NEAR(f.AsFloat(), valor, 0.00001) << campo;
     }
@@ -218,7 +219,9 @@ TEST_F(ImpostosItemEntrada, ColunasDosItensSaoAsDaConsultaDoFormulario) {
     q->ParamByName(QStringLiteral("nota_id")).SetAsInteger(-1);
     q->Open();
     for (const auto& f : Itens.Fields())
-        if (f->FieldKind() == fkData) EXPECT_NE(q->FindField(f->FieldName()), nullptr) << f->FieldName().toStdString();
+        if (f->FieldKind() == fkData) {
+            EXPECT_NE(q->FindField(f->FieldName()), nullptr) << f->FieldName().toStdString();
+        }
 }
 
 }  // namespace tst_uItensNotaEntradaImpostos_impl

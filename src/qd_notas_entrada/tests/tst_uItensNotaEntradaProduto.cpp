@@ -94,8 +94,9 @@ TEST_P(ProdutoPorCaso, ItemPreenchido) {
     Escrever({{"ACODPRODUTO", c.Codigo}});
     for (const auto& [campo, valor] : c.Esperados) {
         TField& f = Itens.FieldByName(QString::fromLatin1(campo));
-        if (f.DataType() == ftFloat)
+        if (f.DataType() == ftFloat) {
             EXPECT_DOUBLE_EQ(f.AsFloat(), QString::fromLatin1(valor).toDouble()) << campo;
+        }
         else
             EXPECT_EQ(f.AsString(), QString::fromLatin1(valor)) << campo;
     }

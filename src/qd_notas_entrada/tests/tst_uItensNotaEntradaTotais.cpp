@@ -42,7 +42,7 @@ TEST_P(RateioPorCaso, PartesDosItens) {
     EXPECT_EQ(Coluna(c.Coluna), QString::fromLatin1(c.Rateados));
     // The header holds the items' sum again (services' discounts included,
     // their freight and shares not).
-    if (!c.Servicos) EXPECT_EQ(Texto(VrNota(c.Cabecalho)), Texto(Currency(c.Valor)));
+    if (!c.Servicos) { EXPECT_EQ(Texto(VrNota(c.Cabecalho)), Texto(Currency(c.Valor))); }
     EXPECT_TRUE(Nota->NotaCalculada());
     EXPECT_FALSE(Nota->RateioEmAndamento());
 }

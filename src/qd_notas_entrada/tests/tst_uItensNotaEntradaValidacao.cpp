@@ -111,8 +111,9 @@ TEST_P(ValidarItemPorCaso, Mensagem) {
     Escrever(c.Item);
     const QString detalhe = QString::fromUtf8(c.Detalhe);
     const QString m = Validar();
-    if (detalhe.isEmpty())
+    if (detalhe.isEmpty()) {
         EXPECT_EQ(m, QString());
+    }
     else
         EXPECT_TRUE(m.endsWith(detalhe)) << m.toStdString();
 }

@@ -255,8 +255,9 @@ TEST_F(LanNotaFiscalTeste, ChecagensDoCabecalho) {
         Cabecalho();
         c.Alterar(Form());
         const QString erro = ErroDe([&] { Form().ValidarCabecalho(); });
-        if (c.Mensagem.isEmpty())
+        if (c.Mensagem.isEmpty()) {
             EXPECT_EQ(erro, QStringLiteral("<nada>"));
+        }
         else if (c.Mensagem == QStringLiteral("<numero>"))
             EXPECT_FALSE(erro.contains(QStringLiteral("Já existe"))) << erro.toStdString();
         else

@@ -202,7 +202,7 @@ TEST_F(VisNotasTeste, FabricaEscolheOVisualizador) {
         const QString erro =
             ErroDe([&] { obtido = F::EscolherVisualizador(QLatin1String(c.Tipo), QLatin1String(c.Modelo)); });
         EXPECT_EQ(obtido, c.Esperado) << c.Tipo << " " << c.Modelo;
-        if (c.Esperado < 0) EXPECT_EQ(erro, QString::fromUtf8("Não é possível abrir esse tipo de documento."));
+        if (c.Esperado < 0) { EXPECT_EQ(erro, QString::fromUtf8("Não é possível abrir esse tipo de documento.")); }
     }
 }
 

@@ -82,7 +82,7 @@ TEST_F(TPedidosTest, NomeClienteDoPedidoReadsOnlyTheGivenCompanysOrder) {
         SCOPED_TRACE(QStringLiteral("%1:%2%3").arg(QLatin1String(c.Empresa), QLatin1String(c.Tipo)).arg(c.Numero).toStdString());
         const auto nome = TBasePedidos::NomeClienteDoPedido(QLatin1String(c.Empresa), QLatin1String(c.Tipo), c.Numero, Ctx());
         ASSERT_EQ(nome.has_value(), c.Esperado != nullptr);
-        if (nome) EXPECT_EQ(*nome, QLatin1String(c.Esperado));
+        if (nome) { EXPECT_EQ(*nome, QLatin1String(c.Esperado)); }
     }
 }
 

@@ -304,8 +304,9 @@ TEST_F(TWmsServicosTest, LockUnlockAndCancelLetUnknownOrRefusedOrdersPass) {
         for (const auto& operacao : {std::function<bool()>([&] { return servico->BloquearPedido(8); }),
                                      std::function<bool()>([&] { return servico->DesbloquearPedido(8); }),
                                      std::function<bool()>([&] { return servico->CancelarPedido(8); })}) {
-            if (c.Passa)
+            if (c.Passa) {
                 EXPECT_TRUE(operacao());
+            }
             else
                 EXPECT_THROW(operacao(), Exception);
         }

@@ -272,7 +272,7 @@ TEST_F(TPreLanNFeEntDialogoTest, OkRefusesInPortugueseAndResetsTheOrderWhereItMu
             EXPECT_EQ(d.ModalResult(), mrNone);
             EXPECT_EQ(Caixas.Ultima().Texto, QString::fromUtf8(c.Mensagem));
             EXPECT_EQ(d.NumPedCompra(), c.PedidoDepois);
-            if (c.PedidoDepois == 0 && !c.JaLancada) EXPECT_EQ(d.pgcMain->currentWidget(), d.tsNFe);
+            if (c.PedidoDepois == 0 && !c.JaLancada) { EXPECT_EQ(d.pgcMain->currentWidget(), d.tsNFe); }
             return int(mrCancel);
         });
         EXPECT_FALSE(T::Executar(true, {}));

@@ -298,7 +298,7 @@ TEST_F(Tdm1Test, CompanyWithoutPersonalisationIsAskedOnce) {
         EXPECT_EQ(Perguntas, c.Perguntas);
         const QVariant Depois = Consultar(QStringLiteral("select cod_cliente from tabparam"))[0][0];
         EXPECT_EQ(Depois.isNull(), c.Depois.isNull());
-        if (!c.Depois.isNull()) EXPECT_EQ(Depois.toInt(), c.Depois.toInt());
+        if (!c.Depois.isNull()) { EXPECT_EQ(Depois.toInt(), c.Depois.toInt()); }
     }
     Executar(QStringLiteral("update tabparam set cod_cliente = 0"));
 }
@@ -335,7 +335,7 @@ TEST_F(Tdm1Test, SupervisorPasswordCheckWantsASupervisor) {
         Tdm1::ztPwdDlgValidate(nullptr, QString::fromUtf8(c.Nome), QString::fromUtf8(c.Senha), Valido);
         EXPECT_EQ(Valido, c.Valido);
         EXPECT_EQ(Caixas.Caixas().size(), c.Valido ? 0 : 1);
-        if (!c.Valido) EXPECT_TRUE(Caixas.Ultima().Texto.startsWith(QString::fromUtf8("Senha inválida.")));
+        if (!c.Valido) { EXPECT_TRUE(Caixas.Ultima().Texto.startsWith(QString::fromUtf8("Senha inválida."))); }
     }
 }
 
@@ -480,8 +480,9 @@ TEST_F(Tdm1Test, ErrorReportGoesToTheSupportAddressWithMaskedSettings) {
     for (bool Falha : {false, true}) {
         SCOPED_TRACE(Falha ? "failed sending" : "sent");
         falhar = Falha;
-        if (Falha)
+        if (Falha) {
             EXPECT_THROW(Tdm1::EnviarRelatorioErro(Erro), ESMTPError);
+        }
         else
             Tdm1::EnviarRelatorioErro(Erro);
         EXPECT_EQ(envio.Destinatario, QStringLiteral("suporte@exemplo.com.br"));

@@ -150,8 +150,9 @@ TEST_F(TOperacoesHubTest, EnteringContingencyWarnsWhenSefazAnswersAndStoresTheCh
         Hub.actEntrarEmContingenciaExecute(A("actEntrarEmContingencia"));
 
         ASSERT_EQ(Caixas.Caixas().size(), c.Operando ? 2 : 1);
-        if (c.Operando)
+        if (c.Operando) {
             EXPECT_EQ(Caixas.Caixas()[0].Titulo, QStringLiteral("Aviso"));
+        }
         EXPECT_EQ(Caixas.Ultima(), (TCaixa{QString::fromUtf8("Confirma a entrada no modo de contingência?"),
                                            QString::fromUtf8("Contingência"), MB_YESNO | MB_ICONQUESTION}));
         EXPECT_EQ(dialogos, c.Resposta == IDYES ? 1 : 0);

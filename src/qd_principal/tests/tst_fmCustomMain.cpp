@@ -255,7 +255,7 @@ TEST_F(TfrmCustomMainTest, ConfigurarMenusShowsEntriesByCustomerSettingsAndUser)
         EXPECT_EQ(Visivel("mnuNFe"), c.NFe);
         EXPECT_EQ(Visivel("mnuEmiNotasFiscais"), c.NFe);
         // A hidden entry is never enabled: only the shown one says whether NF-e is issued.
-        if (c.NFe) EXPECT_EQ(Janela->ItemMenu(QStringLiteral("mnuNFe"))->isEnabled(), c.NFeHabilitado);
+        if (c.NFe) { EXPECT_EQ(Janela->ItemMenu(QStringLiteral("mnuNFe"))->isEnabled(), c.NFeHabilitado); }
         EXPECT_EQ(Visivel("mnuProducao"), c.Producao);
         EXPECT_EQ(Visivel("mnuRelProducao"), c.Producao);
         EXPECT_EQ(Visivel("mnuComissoes"), c.ComissoesVisivel);
@@ -379,7 +379,7 @@ TEST_F(TfrmCustomMainTest, CompanyPanelAddsTheShortNameOnlyWhenThereIsOne) {
         EXPECT_EQ(Janela->Painel(2)->text(), QString::fromLatin1(c.Painel));
         auto* sigla = Janela->findChild<QLabel*>(QStringLiteral("pnlSiglaEmpresa"));
         EXPECT_EQ(sigla->isVisibleTo(Janela.get()), c.Caixa);
-        if (c.Caixa) EXPECT_EQ(sigla->text(), QStringLiteral("MTZ"));
+        if (c.Caixa) { EXPECT_EQ(sigla->text(), QStringLiteral("MTZ")); }
     }
 }
 

@@ -57,8 +57,8 @@ protected:
         const QRect visivel = Area->viewport()->rect();
         EXPECT_GE(Sub->x(), 0);
         EXPECT_GE(Sub->y(), 0);
-        if (Sub->width() <= visivel.width()) EXPECT_LE(Sub->geometry().right(), visivel.right());
-        if (Sub->height() <= visivel.height()) EXPECT_LE(Sub->geometry().bottom(), visivel.bottom());
+        if (Sub->width() <= visivel.width()) { EXPECT_LE(Sub->geometry().right(), visivel.right()); }
+        if (Sub->height() <= visivel.height()) { EXPECT_LE(Sub->geometry().bottom(), visivel.bottom()); }
     }
 
     std::unique_ptr<Tdm1> FDm;

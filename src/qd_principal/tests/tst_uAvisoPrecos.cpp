@@ -192,7 +192,7 @@ TEST_F(TAvisoPrecosTest, TheReceivablesBackupRunsOnlyWithAPositiveIntervalAndAnE
                                                   "\r\nDiretorio=" + pasta.toUtf8() + "\r\n");
         TMainFormController hub;
         EXPECT_EQ(hub.tmrExportar_CR.isActive(), c.Ativo);
-        if (c.Ativo) EXPECT_EQ(hub.tmrExportar_CR.interval(), 3600000);
+        if (c.Ativo) { EXPECT_EQ(hub.tmrExportar_CR.interval(), 3600000); }
         // A tick runs the export whatever started the timer.
         hub.tmrExportar_CRTimer();
         const QStringList arquivos = QDir(pasta).entryList({QStringLiteral("BCK_CR_*")}, QDir::Files);

@@ -44,7 +44,7 @@ protected:
         EXPECT_TRUE(Mostrar(Acao)->Execute()) << Acao;
         auto* f = Aberta<T>(Nome);
         EXPECT_NE(f, nullptr) << Nome;
-        if (f) EXPECT_TRUE(QdTeste::Ativar(f));
+        if (f) { EXPECT_TRUE(QdTeste::Ativar(f)); }
         return f;
     }
     static void Digitar(QLineEdit* Edit, const QString& Texto) {

@@ -311,7 +311,7 @@ TEST_F(TTelasMetasTest, MechanicsGoalsLoadAndSave) {
         f->edtAno->SetText(QString::number(a.Ano));
         f->edtAnoExit();
         EXPECT_EQ(Caixas.Caixas().isEmpty(), a.Aceito);
-        if (!a.Aceito) EXPECT_EQ(Caixas.Ultima().Texto, QString::fromUtf8("Ano Inválido"));
+        if (!a.Aceito) { EXPECT_EQ(Caixas.Ultima().Texto, QString::fromUtf8("Ano Inválido")); }
     }
 
     Caixas.Limpar();

@@ -168,7 +168,7 @@ TEST_F(TRelatoriosDemoTest, EachHubReportPrintsThePlainQueryTotals) {
         EXPECT_TRUE(texto.contains(QString::fromLatin1(c.Mostra))) << texto.toStdString();
         for (const TTotal& t : c.Totais) {
             const QString valor = Valor(t.Sql);
-            if (&t == &c.Totais.front()) EXPECT_NE(valor, QStringLiteral("0,00")) << t.Sql.toStdString();
+            if (&t == &c.Totais.front()) { EXPECT_NE(valor, QStringLiteral("0,00")) << t.Sql.toStdString(); }
             EXPECT_TRUE(texto.contains(QRegularExpression(t.Onde.arg(QRegularExpression::escape(valor)))))
                 << t.Onde.arg(valor).toStdString() << '\n' << texto.toStdString();
         }

@@ -200,8 +200,9 @@ TEST(LerNotaDANFE, PrintsOnlyTheNotesOwnAuthorisingProtocol) {
             ASSERT_TRUE(xml.contains(c.De));
             xml.replace(c.De, c.Para);
         }
-        if (c.Erro.isEmpty())
+        if (c.Erro.isEmpty()) {
             EXPECT_EQ(LerNotaDANFE(xml).Protocolo, "135260000012345 - 14/12/2026 10:21:05");
+        }
         else
             EXPECT_TRUE(QdTeste::Lanca<Exception>([&] { LerNotaDANFE(xml); }, c.Erro));
     }

@@ -349,8 +349,9 @@ TEST(TCustomPosPrinter, BarcodeDataFollowsItsSymbologysRule) {
     TImpressaoEmMemoria impressao(ELGIN);
     for (const auto& c : casos) {
         SCOPED_TRACE(QStringLiteral("%1 %2").arg(c.Tipo).arg(QString::fromLatin1(c.Dados)).toStdString());
-        if (c.Valido)
+        if (c.Valido) {
             EXPECT_NO_THROW(impressao.Impressora().PrintBarcode(c.Tipo, c.Dados));
+        }
         else
             EXPECT_THROW(impressao.Impressora().PrintBarcode(c.Tipo, c.Dados), uAppCore::EValidationError);
     }

@@ -641,8 +641,9 @@ TEST_F(TCriteriaBancoTest, EngineReadsEveryLiteralAsTheValue) {
         SCOPED_TRACE(c.Caso);
         const QString Literal = TCritValue(c.Valor, c.Tipo).GetSQL();
         const QVariant Lido = Ler(QStringLiteral("cast(%1 as %2)").arg(Literal, QString::fromUtf8(c.Cast)));
-        if (c.Esperado.metaType() == QMetaType::fromType<TDateTime>())
+        if (c.Esperado.metaType() == QMetaType::fromType<TDateTime>()) {
             EXPECT_NEAR(VarToDateTime(Lido).Value(), c.Esperado.value<TDateTime>().Value(), 1e-9);
+        }
         else if (c.Esperado.metaType() == QMetaType::fromType<QString>())
             EXPECT_EQ(VarToStr(Lido), c.Esperado.toString());
         else

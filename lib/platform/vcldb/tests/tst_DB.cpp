@@ -206,8 +206,9 @@ TEST(TDataSet, ExceptionInBeforeEventLeavesStateUnchanged) {
                 if (silencioso) Abort();
                 throw EDatabaseError(QStringLiteral("recusado"));
             };
-            if (silencioso)
+            if (silencioso) {
                 EXPECT_THROW(c.Acao(*ds), EAbort);
+            }
             else
                 EXPECT_EQ(MensagemDe<EDatabaseError>([&] { c.Acao(*ds); }), QStringLiteral("recusado"));
             EXPECT_EQ(ds->State(), c.Estado);

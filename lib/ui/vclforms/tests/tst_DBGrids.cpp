@@ -220,8 +220,9 @@ TEST_F(TDBGridTest, TitleHeightFollowsTitlesAndFontAcrossReopens) {
     for (const auto& p : passos) {
         SCOPED_TRACE(p.Caso);
         p.Mudar();
-        if (p.Altura == 0)
+        if (p.Altura == 0) {
             EXPECT_EQ(titulos->sizeHint().height(), uma);
+        }
         else
             EXPECT_GT(titulos->sizeHint().height(), uma);
     }
