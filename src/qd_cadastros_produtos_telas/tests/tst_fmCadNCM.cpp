@@ -161,10 +161,11 @@ TEST_F(TCadNCMTest, SimplifiedRegistryStoresEveryChoiceAndLinksTheProduct) {
         escolher(d->cboNatPis, "135");
         d->Gravar();
         EXPECT_EQ(Caixas.Caixas().size(), c.Resposta ? 1 : 0);
-        if (c.Resposta)
+        if (c.Resposta) {
             EXPECT_EQ(Caixas.Ultima().Texto,
                       QString::fromUtf8("Já existe um NCM ligado ao produto: %1, deseja substituí-lo por: %2?")
                           .arg(QLatin1String(c.Produto), QLatin1String(c.Ncm)));
+        }
         EXPECT_EQ(Ncm("codigo_cst_pis_entrada", c.Ncm), QStringLiteral("50"));
         EXPECT_EQ(Ncm("codigo_cst_cofins_entrada", c.Ncm), QStringLiteral("98"));
         EXPECT_EQ(Ncm("codigo_cst_pis", c.Ncm), QStringLiteral("04"));

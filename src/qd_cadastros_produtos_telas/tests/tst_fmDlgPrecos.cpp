@@ -129,9 +129,10 @@ TEST(TfrmDlgParamCalculoPrecos, RefusesATinyPercentageAndStaysOpenOnNo) {
             caixas);
         EXPECT_FALSE(r.Ok);
         ASSERT_EQ(caixas.Caixas().size(), 1);
-        if (!c.Pergunta)
+        if (!c.Pergunta) {
             EXPECT_EQ(caixas.Ultima(), (QdTeste::TCaixa{QStringLiteral("Percentual de Aumento/Redução inválido"),
                                                         QStringLiteral("Erro"), MB_OK | MB_ICONERROR}));
+        }
     }
 }
 

@@ -96,10 +96,11 @@ TEST_F(TfrmDlgPedidosCompraAcoesTest, ReasonNeedsTenCharactersAndAYes) {
         EXPECT_EQ(TfrmDlgPedidosCompraAcoes::InformarMotivo(9, 0, motivo), c.Fecha);
         EXPECT_EQ(motivo, c.Fecha ? QString::fromUtf8(c.Texto) : QString());
         ASSERT_EQ(Caixas.Caixas().size(), 1);
-        if (c.Resposta)
+        if (c.Resposta) {
             EXPECT_EQ(Caixas.Ultima(), (QdTeste::TCaixa{Tx("Tem certeza que deseja realizar esta operação?"),
                                                         QStringLiteral("Pedido de compras"),
                                                         MB_YESNO | MB_ICONQUESTION | MB_DEFBUTTON2}));
+        }
         else
             EXPECT_EQ(Caixas.Ultima().Texto, MotivoCurto);
     }

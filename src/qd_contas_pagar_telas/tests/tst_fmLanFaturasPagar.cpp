@@ -182,9 +182,10 @@ TEST_F(TfrmLanFaturasPagarTest, ATypedNoteNumberIsPaddedAndLookedUp) {
         tela.AtualizarAcoes();
         ASSERT_TRUE(tela.actDataSetInsert->Execute());
         tela.edtCodParticipante->SetText(QStringLiteral("42"));
-        if (c.Recusa)
+        if (c.Recusa) {
             EXPECT_EQ(QdTeste::Recusa(Caixas, [&] { tela.DigitarDocumento(0, QString::fromLatin1(c.Texto)); }),
                       QString::fromUtf8(c.Recusa));
+        }
         else
             tela.DigitarDocumento(0, QString::fromLatin1(c.Texto));
         EXPECT_EQ(Linhas(tela.dbgFaturas_Items), c.Linhas);

@@ -246,12 +246,13 @@ TEST_F(TBoletosKitTest, InterestAndFineOfALateTitleReachTheSlipToTheCent) {
         EXPECT_EQ(t.ValorDocumento(), Currency(c.Nominal) + c.Juros + c.Multa);
         EXPECT_EQ(t.CodigoMoraJuros, cjValorDia);
         EXPECT_EQ(Currency(t.ValorMoraJuros), c.PorDia);
-        if (c.Juros + c.Multa > Currency())
+        if (c.Juros + c.Multa > Currency()) {
             EXPECT_TRUE(t.Mensagem.join(u'|').contains(
                 QStringLiteral("juros de R$ %1 e multa de R$ %2 de %3 dia(s) de atraso")
                     .arg(FormatCurr(QStringLiteral("#,##0.00"), c.Juros), FormatCurr(QStringLiteral("#,##0.00"), c.Multa))
                     .arg(c.Dias)))
                 << t.Mensagem.join(u'|').toStdString();
+        }
     }
 }
 

@@ -130,11 +130,12 @@ TEST_F(TDarumaEcfTest, WarningAboveOneIsShownUnlessInTefOrSilenced) {
         ecf.AbrirGaveta();  // goes on after the box
         if (c.TEF) ecf.SairModoTEF();
         ASSERT_EQ(Caixas.Caixas().size(), c.Mostrado ? 1 : 0);
-        if (c.Mostrado)
+        if (c.Mostrado) {
             EXPECT_EQ(Caixas.Ultima(),
                       (QdTeste::TCaixa{QString::fromUtf8("Atenção! Foi retornado este aviso da Impressora Fiscal ao "
                                                          "tentar Abrir Gaveta: \"Pouco papel\""),
                                        QStringLiteral("Aviso ECF"), MB_OK | MB_ICONWARNING}));
+        }
     }
 }
 

@@ -271,9 +271,10 @@ TEST_F(TPipelineTest, TheNextOpeningOffersTheBackupBack) {
         EXPECT_EQ(Caixas[0].Texto, recuperar);
         if (c.Respostas.size() > 1) { EXPECT_EQ(Caixas[1].Texto, excluir); }
         EXPECT_EQ(Form().Itens().RecordCount(), c.Linhas);
-        if (c.Linhas)
+        if (c.Linhas) {
             EXPECT_EQ(Form().Dados().FieldByName(QStringLiteral("ANOMECLIENTE")).AsString(),
                       QStringLiteral("MARIA DA SILVA"));
+        }
         EXPECT_EQ(QFile::exists(backup), c.Backup);
     }
 }

@@ -305,10 +305,11 @@ TEST_F(TRomaneioTest, ATypedNumberAlreadyStoredIsRefusedAndZeroIsNotChecked) {
     for (const auto& c : casos) {
         SCOPED_TRACE(c.Numero);
         t.Dados().FieldByName(QStringLiteral("DOCUMENTO")).SetAsString(QLatin1String(c.Numero));
-        if (c.Recusado)
+        if (c.Recusado) {
             EXPECT_TRUE(QdTeste::Lanca<Exception>([&] { t.ValidarNumeroRomaneio(); },
                                                   QString::fromUtf8("Erro: Já existe um romaneio cadastrado com o "
                                                                     "mesmo número")));
+        }
         else
             EXPECT_NO_THROW(t.ValidarNumeroRomaneio());
     }

@@ -160,9 +160,10 @@ TEST_F(TEstoqueTest, WritesOffAvailableStockCheckingOnlyTheSector) {
         Definir(1, c.Inicial);
         Transacao.StartTransaction();
         const QString erro = MensagemDe<Exception>([&] { Estoque->BaixarDisponivel(Produto, Empresa, c.Quant, 1, c.Verificar); });
-        if (c.Falha)
+        if (c.Falha) {
             EXPECT_EQ(erro, QStringLiteral("Não foi possível atualizar o estoque do produto 7. Produto não encontrado no "
                                            "setor 1 ou quantidade insuficiente"));
+        }
         else
             EXPECT_EQ(erro, QStringLiteral("<nada>"));
         EXPECT_NEAR(Setor(1), c.Final, 1e-9);

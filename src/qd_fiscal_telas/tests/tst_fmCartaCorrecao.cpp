@@ -127,9 +127,10 @@ TEST(TfrmCartaCorrecao, KeyCheckRefusesShortKeysBadDigitsAndOtherModels) {
     };
     for (const auto& c : casos) {
         SCOPED_TRACE(c.Caso);
-        if (*c.Erro)
+        if (*c.Erro) {
             EXPECT_TRUE(QdTeste::Lanca<uAppCore::EValidationError>([&] { TfrmCartaCorrecao::ValidarChaveAcesso(c.Chave); },
                                                                    QString::fromUtf8(c.Erro)));
+        }
         else
             EXPECT_NO_THROW(TfrmCartaCorrecao::ValidarChaveAcesso(c.Chave));
     }

@@ -137,13 +137,14 @@ TEST_F(TNCMGravacaoTest, OutboundSituationsRuleTheirRateAndNature) {
             Gravacao.FieldByName(QLatin1String(nat)).SetAsString(QStringLiteral("101"));
         Gravacao.FieldByName(QLatin1String(c.Coluna)).SetValue(c.Valor);
         EXPECT_EQ(Gravar(), c.Erro);
-        if (c.NaturezaGravada)
+        if (c.NaturezaGravada) {
             EXPECT_EQ(Consultar(QStringLiteral("select nat_receita_pis from tabela_ncm where codigo = :c"),
                                 {{QStringLiteral("c"), codigo}})
                           .value(0)
                           .value(0)
                           .toString(),
                       QLatin1String(c.NaturezaGravada));
+        }
     }
 
     // "01" asks for no nature: a typed one is dropped without a word.

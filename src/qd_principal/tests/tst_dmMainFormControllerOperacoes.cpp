@@ -308,9 +308,10 @@ TEST_F(TOperacoesHubTest, FixedTitlesAreGeneratedForTheChosenMonthAndOnlyReceiva
             EXPECT_EQ(geracoes[0].DataInicial, EncodeDate(2026, 3, 10));
         }
         ASSERT_EQ(Caixas.Caixas().size(), c.Caixa ? 1 : 0);
-        if (c.Caixa)
+        if (c.Caixa) {
             EXPECT_EQ(Caixas.Ultima(), (TCaixa{QString::fromUtf8(c.Caixa), QString::fromUtf8("Informação"),
                                                MB_OK | MB_ICONINFORMATION}));
+        }
     }
 }
 

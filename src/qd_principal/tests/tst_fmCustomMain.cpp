@@ -503,12 +503,13 @@ TEST_F(TfrmCustomMainTest, ExitDialogOptionsDecideWhetherTheWindowCloses) {
         else
             Janela->Close();
         EXPECT_EQ(Modais.Executados(), antes + (backup ? 2 : 1));  // every way out asks the exit dialog
-        if (c.Resposta)
+        if (c.Resposta) {
             EXPECT_EQ(Caixas.Caixas(),
                       QList<QdTeste::TCaixa>({{QString::fromUtf8("O backup não foi concluído. Deseja sair do sistema "
                                                                  "sem o backup?"),
                                                QStringLiteral("Sair do sistema"),
                                                MB_YESNO | MB_ICONQUESTION | MB_DEFBUTTON2}}));
+        }
         else
             EXPECT_TRUE(Caixas.Caixas().isEmpty()) << Caixas.Ultima().Texto.toStdString();
         EXPECT_EQ(Janela->isVisible(), !c.Fecha);

@@ -121,10 +121,11 @@ TEST_F(TTelasCadProdutosTest, TheGoToButtonsAndTheGTINQueryOpenTheirScreens) {
         EXPECT_EQ(Caixas.Ultima().Texto, QString());
         TForm* tela = aberta(c.Tela);
         ASSERT_TRUE(tela) << c.Tela << " did not open";
-        if (auto* pessoa = dynamic_cast<TfrmCadFornecedores*>(tela))
+        if (auto* pessoa = dynamic_cast<TfrmCadFornecedores*>(tela)) {
             EXPECT_EQ(pessoa->edtCodigo->Text(),
                       f->Produtos().GetDataSet().FieldByName(QLatin1String(
                           QByteArray(c.Botao) == "spdGotoFornecedor" ? "ICODFORN" : "FABRICANTE_ID")).AsString());
+        }
         tela->Close();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
