@@ -378,6 +378,7 @@ QString TKitBoleto::GerarRemessaStream(int NumeroRemessa, TStream& Stream) {
     // refused here too, before a line is written.
     for (int i = 0; i < FListadeBoletos.Count(); ++i)
         layout.ConferirTitulo(FListadeBoletos[i]);
+    layout.IniciarRemessa();
     QStringList linhas;
     if (LayoutRemessa == c240) {
         linhas.append(layout.GerarRegistroHeader240(NumeroRemessa));

@@ -410,11 +410,11 @@ TEST_F(TKitCnabConferenciaTest, BankOrKindWithoutLayoutWritesNoFile) {
         TKitLayoutRemessa Layout;
         const char* Mensagem;
     } const casos[] = {
-        {cobBancoMercantil, c240, "O Banco Mercantil (389) não tem leiaute de remessa CNAB 240"},
-        {cobSantander, c400, "O banco BANCO SANTANDER (033) ainda não tem leiaute de remessa CNAB 400"},
-        {cobSantander, c240, "O banco BANCO SANTANDER (033) ainda não tem leiaute de remessa CNAB 240"},
-        {cobBancoob, c400, "O banco SICOOB (756) ainda não tem leiaute de remessa CNAB 400"},
-        {cobBancoCECRED, c240, "O banco AILOS (085) ainda não tem leiaute de remessa CNAB 240"},
+        {cobBancoMercantil, c240, "Layout CNAB 240 não disponível para o banco Banco Mercantil (389)"},
+        {cobSantander, c400, "Layout CNAB 400 não disponível para o banco BANCO SANTANDER (033)"},
+        {cobSantander, c240, "Layout CNAB 240 não disponível para o banco BANCO SANTANDER (033)"},
+        {cobBancoob, c400, "Layout CNAB 400 não disponível para o banco SICOOB (756)"},
+        {cobBancoCECRED, c240, "Layout CNAB 240 não disponível para o banco AILOS (085)"},
     };
     for (const auto& c : casos) {
         SCOPED_TRACE(c.Mensagem);
