@@ -6,6 +6,7 @@
 #include "KitBancoCaixa.h"
 #include "KitBancoItau.h"
 #include "KitBancoMercantil.h"
+#include "KitBancoSantander.h"
 #include "KitBancoSicredi.h"
 #include "KitBancosSemLeiaute.h"
 
@@ -16,6 +17,7 @@ void RegistrarLayoutsBoleto() {
     RegistrarKitBancoCaixa();
     RegistrarKitBancoItau();
     RegistrarKitBancoMercantil();
+    RegistrarKitBancoSantander();
     RegistrarKitBancoSicredi();
     RegistrarKitBancosSemLeiaute();
 }

@@ -10,7 +10,6 @@
         Nome = QStringLiteral(NomeBanco);                                                                              \
     }
 
-QD_BANCO_SEM_LEIAUTE(TKitBancoSantander, 33, "BANCO SANTANDER")
 QD_BANCO_SEM_LEIAUTE(TKitBanrisul, 41, "Banrisul")
 QD_BANCO_SEM_LEIAUTE(TKitBancoSicoob, 756, "SICOOB")
 QD_BANCO_SEM_LEIAUTE(TKitBancoHSBC, 399, "HSBC")
@@ -23,7 +22,6 @@ QD_BANCO_SEM_LEIAUTE(TKitBancoAilos, 85, "AILOS")
 #undef QD_BANCO_SEM_LEIAUTE
 
 void RegistrarKitBancosSemLeiaute() {
-    TKitBanco::RegistrarLayout(cobSantander, &TKitBanco::CriarLayout<TKitBancoSantander>);
     TKitBanco::RegistrarLayout(cobBanrisul, &TKitBanco::CriarLayout<TKitBanrisul>);
     TKitBanco::RegistrarLayout(cobBancoob, &TKitBanco::CriarLayout<TKitBancoSicoob>);
     TKitBanco::RegistrarLayout(cobHSBC, &TKitBanco::CriarLayout<TKitBancoHSBC>);

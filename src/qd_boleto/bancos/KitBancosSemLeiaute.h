@@ -14,7 +14,6 @@
         explicit Classe(TKitBanco* AOwner);                                                                            \
     };
 
-QD_BANCO_SEM_LEIAUTE(TKitBancoSantander)
 QD_BANCO_SEM_LEIAUTE(TKitBanrisul)
 QD_BANCO_SEM_LEIAUTE(TKitBancoSicoob)
 QD_BANCO_SEM_LEIAUTE(TKitBancoHSBC)
@@ -26,5 +25,5 @@ QD_BANCO_SEM_LEIAUTE(TKitBancoAilos)
 
 #undef QD_BANCO_SEM_LEIAUTE
 
-// Makes these nine collection types available to the bank selector.
+// Makes these collection types available to the bank selector.
 void RegistrarKitBancosSemLeiaute();

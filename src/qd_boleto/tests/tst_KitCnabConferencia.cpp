@@ -411,8 +411,8 @@ TEST_F(TKitCnabConferenciaTest, BankOrKindWithoutLayoutWritesNoFile) {
         const char* Mensagem;
     } const casos[] = {
         {cobBancoMercantil, c240, "Layout CNAB 240 não disponível para o banco Banco Mercantil (389)"},
-        {cobSantander, c400, "Layout CNAB 400 não disponível para o banco BANCO SANTANDER (033)"},
-        {cobSantander, c240, "Layout CNAB 240 não disponível para o banco BANCO SANTANDER (033)"},
+        {cobHSBC, c400, "Layout CNAB 400 não disponível para o banco HSBC (399)"},
+        {cobHSBC, c240, "Layout CNAB 240 não disponível para o banco HSBC (399)"},
         {cobBancoob, c400, "Layout CNAB 400 não disponível para o banco SICOOB (756)"},
         {cobBancoCECRED, c240, "Layout CNAB 240 não disponível para o banco AILOS (085)"},
     };
