@@ -236,6 +236,33 @@ QString TKitBancoSantander::EspecieDocRetorno(int Codigo) {
     }
 }
 
+QString TKitBancoSantander::CodigoChavePix(TKitPIXTipoChave Tipo) {
+    switch (Tipo) {
+    case tchCPF: return QStringLiteral("1");
+    case tchCNPJ: return QStringLiteral("2");
+    case tchCelular: return QStringLiteral("3");
+    case tchEmail: return QStringLiteral("4");
+    case tchAleatoria: return QStringLiteral("5");
+    default: return QStringLiteral("0");
+    }
+}
+
+void TKitBancoSantander::PreencherCedenteRetorno(const TCedenteRetorno& Dados) {
+    TKitCedente& cedente = Cedente();
+    cedente.Nome = Dados.Nome;
+    cedente.CodigoCedente = Dados.CodigoCedente;
+    cedente.SetTipoInscricao(Dados.PessoaFisica ? pFisica : pJuridica);
+    try {
+        cedente.SetCNPJCPF(Dados.CNPJCPF);
+    } catch (const std::exception&) {
+        // A file with a bad number still names its assignor; keep ours.
+    }
+    cedente.SetAgencia(Dados.Agencia);
+    cedente.AgenciaDigito = Dados.AgenciaDigito;
+    cedente.SetConta(Dados.Conta);
+    cedente.ContaDigito = Dados.ContaDigito;
+}
+
 void RegistrarKitBancoSantander() {
     TKitBanco::RegistrarLayout(cobSantander, &TKitBanco::CriarLayout<TKitBancoSantander>);
 }

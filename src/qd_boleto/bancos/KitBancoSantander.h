@@ -64,6 +64,13 @@ private:
     // The own number and its digit as the barcode and the 240 segment P hold them.
     QString NossoNumeroComDigito(TKitTitulo& Titulo);
     void DefinirOcorrenciaRetorno240(const QString& Linha, TKitTitulo& Titulo);
+    // The assignor as a return names it, once the file is accepted.
+    struct TCedenteRetorno {
+        QString Nome, CodigoCedente, CNPJCPF, Agencia, AgenciaDigito, Conta, ContaDigito;
+        bool PessoaFisica;
+    };
+    void PreencherCedenteRetorno(const TCedenteRetorno& Dados);
+    static QString CodigoChavePix(TKitPIXTipoChave Tipo);
 };
 
 // Makes cobSantander available to the bank selector.

@@ -19,17 +19,6 @@ using namespace KitBoletoUtil;
 
 namespace KitBancoSantanderCnab240_impl {
 
-QString CodigoChavePix(TKitPIXTipoChave Tipo) {
-    switch (Tipo) {
-    case tchCPF: return QStringLiteral("1");
-    case tchCNPJ: return QStringLiteral("2");
-    case tchCelular: return QStringLiteral("3");
-    case tchEmail: return QStringLiteral("4");
-    case tchAleatoria: return QStringLiteral("5");
-    default: return QStringLiteral("0");
-    }
-}
-
 // Lines From to From + Quantidade - 1 of the messages, each 40 wide, joined.
 QString Mensagens(const QStringList& Mensagem, int De, int Quantidade) {
     QString texto;
@@ -175,7 +164,7 @@ QString TKitBancoSantander::GerarRegistroTransacao240(TKitTitulo& Titulo) {
             segmentos << MontarSegmento240(
                 QStringLiteral("Segmento Y-03"), inicio(u'Y'),
                 {Fixo(18, 2, "Identificação do Registro", QStringLiteral("03")), Brancos(20, 61),
-                 Fixo(81, 1, "Tipo de Chave Pix", santander240::CodigoChavePix(cedente.PIX.TipoChavePIX)),
+                 Fixo(81, 1, "Tipo de Chave Pix", CodigoChavePix(cedente.PIX.TipoChavePIX)),
                  Codigo(82, 77, "Chave Pix", cedente.PIX.Chave), Codigo(159, 35, "TxId", Titulo.QrCode().TxId),
                  Brancos(194, 47)});
         }
@@ -274,19 +263,8 @@ void TKitBancoSantander::LerRetorno240(const QStringList& Linhas) {
     const QString cnpjcpf = pessoaFisica ? Copy(header, 22, 11) : Copy(header, 19, 14);
     ValidarCedenteRetorno(agencia, conta, SomenteNumeros(cnpjcpf), false);
 
-    TKitCedente& cedente = Cedente();
-    cedente.Nome = Trim(Copy(header, 73, 30));
-    cedente.CodigoCedente = Trim(Copy(header, 53, 9));
-    cedente.SetTipoInscricao(pessoaFisica ? pFisica : pJuridica);
-    try {
-        cedente.SetCNPJCPF(cnpjcpf);
-    } catch (const std::exception&) {
-        // A file with a bad number still names its assignor; keep ours.
-    }
-    cedente.SetAgencia(agencia);
-    cedente.AgenciaDigito = Copy(header, 37, 1);
-    cedente.SetConta(conta);
-    cedente.ContaDigito = Copy(header, 47, 1);
+    PreencherCedenteRetorno({Trim(Copy(header, 73, 30)), Trim(Copy(header, 53, 9)), cnpjcpf, agencia,
+                             Copy(header, 37, 1), conta, Copy(header, 47, 1), pessoaFisica});
     boleto.DataArquivo = KitCnabLeitura::Data(header, 144, QStringLiteral("DDMMYYYY"));
     boleto.NumeroArquivo = StrToIntDef(Copy(header, 158, 6), 0);
 

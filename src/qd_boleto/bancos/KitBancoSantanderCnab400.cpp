@@ -22,17 +22,6 @@ TDateTime DesdeDoisMil(TDateTime Data) {
     return Data >= EncodeDate(2000, 1, 1) ? Data : TDateTime();
 }
 
-QString CodigoChavePix(TKitPIXTipoChave Tipo) {
-    switch (Tipo) {
-    case tchCPF: return QStringLiteral("1");
-    case tchCNPJ: return QStringLiteral("2");
-    case tchCelular: return QStringLiteral("3");
-    case tchEmail: return QStringLiteral("4");
-    case tchAleatoria: return QStringLiteral("5");
-    default: return QStringLiteral("0");
-    }
-}
-
 // A message line as the bank prints it: accents folded, printable characters only.
 QString LinhaMensagem(const QStringList& Mensagem, qsizetype Indice) {
     QString linha;
@@ -160,7 +149,7 @@ void TKitBancoSantander::GerarRegistroTransacao400(TKitTitulo& Titulo, QStringLi
              Fixo(6, 1, "Tipo de Valor Informado", QStringLiteral("2")),
              Valor(7, 13, "Valor Máximo", Titulo.ValorDocumento()), Zeros(20, 5, "Percentual Máximo"),
              Valor(25, 13, "Valor Mínimo", Titulo.ValorDocumento()), Zeros(38, 5, "Percentual Mínimo"),
-             Fixo(43, 1, "Tipo de Chave Dict", santander400::CodigoChavePix(cedente.PIX.TipoChavePIX)),
+             Fixo(43, 1, "Tipo de Chave Dict", CodigoChavePix(cedente.PIX.TipoChavePIX)),
              Codigo(44, 77, "Chave Dict", cedente.PIX.Chave), Codigo(121, 35, "TxId", Titulo.QrCode().TxId),
              Brancos(156, 239), Inteiro(395, 6, "Número Sequencial", sequencia())})));
     }
@@ -224,23 +213,12 @@ void TKitBancoSantander::LerRetorno400(const QStringList& Linhas) {
     ValidarCedenteRetorno(agencia, conta, SomenteNumeros(cnpjcpf), false);
 
     // Accepted: from here on the file's data replaces the component's.
-    TKitCedente& cedente = Cedente();
     const TDateTime gravacao = KitCnabLeitura::Data(header, 95, QStringLiteral("DDMMYY"));
     boleto.DataArquivo = gravacao;
     boleto.DataCreditoLanc = gravacao;
     boleto.NumeroArquivo = StrToIntDef(Copy(header, 392, 3), 0);
-    cedente.CodigoCedente = Trim(Copy(header, 109, 9));
-    cedente.Nome = Trim(Copy(header, 47, 30));
-    cedente.SetTipoInscricao(pessoaFisica ? pFisica : pJuridica);
-    try {
-        cedente.SetCNPJCPF(cnpjcpf);
-    } catch (const std::exception&) {
-        // A file with a bad number still names its assignor; keep ours.
-    }
-    cedente.SetAgencia(agencia);
-    cedente.AgenciaDigito = QStringLiteral("0");
-    cedente.SetConta(conta);
-    cedente.ContaDigito = contaDigito;
+    PreencherCedenteRetorno({Trim(Copy(header, 47, 30)), Trim(Copy(header, 109, 9)), cnpjcpf, agencia,
+                             QStringLiteral("0"), conta, contaDigito, pessoaFisica});
 
     boleto.ListadeBoletos().Clear();
     // The own number's size while reading may be the one with its digit;

@@ -1,0 +1,19 @@
+-- Collection agents of the banks with a boleto layout of their own beyond the
+-- first ones, one per company, so a slip and a remittance of each can be
+-- made on the demo: Santander (beneficiary code 1234567, the account and its
+-- digit, as the agent's screen records it; transmission code of 20 digits for
+-- CNAB 400 at the first company, of 15 for CNAB 240 at the second).
+insert into BANCOS (ACODBANCO, ADIGITOBANCO, ADESCRICAO, ACODEMPRESA) values ('033', '7', 'BANCO SANTANDER', '1');
+
+insert into AGENTES_COBRANCA (ID, NOME, COD_BANCO, AGENCIA, DIG_AGENCIA, CONTA, DIG_CONTA, NOSSO_NUMERO, ACODEMPRESA,
+                              CONVENIO, CARTEIRA, TIPO_CARTEIRA, MODALIDADE, ESPECIE, QTDE_DIG_NOSSO_NUMERO,
+                              LOCAL_PAGAMENTO, DIAS_PROTESTO, TIPO_DIAS_PROTESTO, EMITE_BOLETO, TIPO_IMPRESSAO_BOLETO,
+                              LOCAL_ARQ_REMESSA, NUM_ULT_LOTE, CODIGO_TRANSMISSAO)
+values (2801, 'SANTANDER - COBRANÇA', '033', '3456', '7', '123456', '7', 100, '1', '', '101', 1, '101', 'DM', 12,
+        'PAGÁVEL PREFERENCIALMENTE NO BANCO SANTANDER', 0, 0, 'T', 'L', 'remessas', 0, '34560123456701234567');
+insert into AGENTES_COBRANCA (ID, NOME, COD_BANCO, AGENCIA, DIG_AGENCIA, CONTA, DIG_CONTA, NOSSO_NUMERO, ACODEMPRESA,
+                              CONVENIO, CARTEIRA, TIPO_CARTEIRA, MODALIDADE, ESPECIE, QTDE_DIG_NOSSO_NUMERO,
+                              LOCAL_PAGAMENTO, DIAS_PROTESTO, TIPO_DIAS_PROTESTO, EMITE_BOLETO, TIPO_IMPRESSAO_BOLETO,
+                              LOCAL_ARQ_REMESSA, NUM_ULT_LOTE, CODIGO_TRANSMISSAO)
+values (2802, 'SANTANDER - COBRANÇA VALINHOS', '033', '3457', '5', '765432', '1', 200, '2', '', '101', 1, '101', 'DM',
+        12, 'PAGÁVEL PREFERENCIALMENTE NO BANCO SANTANDER', 0, 0, 'T', 'L', 'remessas', 0, '345707654321012');
