@@ -159,6 +159,10 @@ public:
     virtual QString GerarRegistroHeader240(int NumeroRemessa);
     virtual void GerarRegistroTransacao400(TKitTitulo& Titulo, QStringList& Linhas);
     virtual QString GerarRegistroTransacao240(TKitTitulo& Titulo);
+    // The width of the remittance's record Indice (from 0) in a file of
+    // Tamanho-wide records: Tamanho, unless the bank's own layout says
+    // otherwise for a record (BRB's header line).
+    virtual int TamanhoRegistroRemessa(int Indice, int Tamanho) const { return Tamanho; }
     // EKitBoleto "Layout CNAB <Cnab> não disponível para o banco …": a
     // layout without records of that kind refuses the file instead of
     // writing one of headers and empty lines.

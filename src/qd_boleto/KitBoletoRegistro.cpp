@@ -1,5 +1,6 @@
 #include "KitBoletoRegistro.h"
 
+#include "KitBancoBRB.h"
 #include "KitBancoBanestes.h"
 #include "KitBancoBradesco.h"
 #include "KitBancoBrasil.h"
@@ -13,6 +14,7 @@
 void RegistrarLayoutsBoleto() {
     RegistrarKitBancoBrasil();
     RegistrarKitBancoBanestes();
+    RegistrarKitBancoBRB();
     RegistrarKitBancoBradesco();
     RegistrarKitBancoCaixa();
     RegistrarKitBancoItau();

@@ -14,7 +14,6 @@ QD_BANCO_SEM_LEIAUTE(TKitBanrisul, 41, "Banrisul")
 QD_BANCO_SEM_LEIAUTE(TKitBancoSicoob, 756, "SICOOB")
 QD_BANCO_SEM_LEIAUTE(TKitBancoHSBC, 399, "HSBC")
 QD_BANCO_SEM_LEIAUTE(TKitBancoNordeste, 4, "Banco do Nordeste")
-QD_BANCO_SEM_LEIAUTE(TKitBancoBRB, 70, "BRB")
 QD_BANCO_SEM_LEIAUTE(TKitBancoBic, 237, "Bradesco")
 QD_BANCO_SEM_LEIAUTE(TKitBancoSafra, 422, "Banco Safra")
 QD_BANCO_SEM_LEIAUTE(TKitBancoAilos, 85, "AILOS")
@@ -26,7 +25,6 @@ void RegistrarKitBancosSemLeiaute() {
     TKitBanco::RegistrarLayout(cobBancoob, &TKitBanco::CriarLayout<TKitBancoSicoob>);
     TKitBanco::RegistrarLayout(cobHSBC, &TKitBanco::CriarLayout<TKitBancoHSBC>);
     TKitBanco::RegistrarLayout(cobBancoDoNordeste, &TKitBanco::CriarLayout<TKitBancoNordeste>);
-    TKitBanco::RegistrarLayout(cobBRB, &TKitBanco::CriarLayout<TKitBancoBRB>);
     TKitBanco::RegistrarLayout(cobBicBanco, &TKitBanco::CriarLayout<TKitBancoBic>);
     TKitBanco::RegistrarLayout(cobBancoSafra, &TKitBanco::CriarLayout<TKitBancoSafra>);
     TKitBanco::RegistrarLayout(cobBancoCECRED, &TKitBanco::CriarLayout<TKitBancoAilos>);
