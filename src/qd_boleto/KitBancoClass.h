@@ -26,6 +26,7 @@ struct TKitRemessaLote {
     int QtdTitulosLote = 0;
     Currency ValorTotalLote;
     int Sequencia = 0;          // the last record's sequence number, for layouts that keep their own
+    int NumeroRemessa = 0;      // the file's number, for layouts whose details and trailer repeat it
 };
 
 class TKitBancoClass {

@@ -7,6 +7,7 @@
 #include "KitBancoCaixa.h"
 #include "KitBancoItau.h"
 #include "KitBancoMercantil.h"
+#include "KitBancoSafra.h"
 #include "KitBancoSantander.h"
 #include "KitBancoSicredi.h"
 #include "KitBancosSemLeiaute.h"
@@ -19,6 +20,7 @@ void RegistrarLayoutsBoleto() {
     RegistrarKitBancoCaixa();
     RegistrarKitBancoItau();
     RegistrarKitBancoMercantil();
+    RegistrarKitBancoSafra();
     RegistrarKitBancoSantander();
     RegistrarKitBancoSicredi();
     RegistrarKitBancosSemLeiaute();

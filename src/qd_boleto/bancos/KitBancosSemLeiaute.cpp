@@ -15,7 +15,6 @@ QD_BANCO_SEM_LEIAUTE(TKitBancoSicoob, 756, "SICOOB")
 QD_BANCO_SEM_LEIAUTE(TKitBancoHSBC, 399, "HSBC")
 QD_BANCO_SEM_LEIAUTE(TKitBancoNordeste, 4, "Banco do Nordeste")
 QD_BANCO_SEM_LEIAUTE(TKitBancoBic, 237, "Bradesco")
-QD_BANCO_SEM_LEIAUTE(TKitBancoSafra, 422, "Banco Safra")
 QD_BANCO_SEM_LEIAUTE(TKitBancoAilos, 85, "AILOS")
 
 #undef QD_BANCO_SEM_LEIAUTE
@@ -26,6 +25,5 @@ void RegistrarKitBancosSemLeiaute() {
     TKitBanco::RegistrarLayout(cobHSBC, &TKitBanco::CriarLayout<TKitBancoHSBC>);
     TKitBanco::RegistrarLayout(cobBancoDoNordeste, &TKitBanco::CriarLayout<TKitBancoNordeste>);
     TKitBanco::RegistrarLayout(cobBicBanco, &TKitBanco::CriarLayout<TKitBancoBic>);
-    TKitBanco::RegistrarLayout(cobBancoSafra, &TKitBanco::CriarLayout<TKitBancoSafra>);
     TKitBanco::RegistrarLayout(cobBancoCECRED, &TKitBanco::CriarLayout<TKitBancoAilos>);
 }
