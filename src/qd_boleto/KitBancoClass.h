@@ -27,6 +27,10 @@ struct TKitRemessaLote {
     Currency ValorTotalLote;
     int Sequencia = 0;          // the last record's sequence number, for layouts that keep their own
     int NumeroRemessa = 0;      // the file's number, for layouts whose details and trailer repeat it
+    // The FEBRABAN batch trailer's titles and value by collection kind:
+    // simple, bound, pledged, discounted.
+    int QtdTitulosCarteira[4] = {};
+    Currency ValorCarteira[4] = {};
 };
 
 class TKitBancoClass {

@@ -210,3 +210,102 @@ TEST_F(TKitBancoSafraTest, Retorno400Occurrences) {
 }
 
 }  // namespace
+
+namespace {
+
+// Two entries of 100.00 and 50.50 and a write-off of 10.00: P Q R, P Q R, P;
+// the write-off still counts in the simple collection's titles and value.
+TEST_F(TKitBancoSafraTest, Remessa240SegmentsAndTotalsByKind) {
+    Boleto.LayoutRemessa = c240;
+    TKitTitulo& a = Titulo("1", EncodeDate(2026, 12, 31), 10000);
+    a.Mensagem = {QStringLiteral("Primeira linha")};
+    a.PercentualMulta = 2;
+    a.DataMulta = EncodeDate(2027, 1, 1);
+    Titulo("2", EncodeDate(2026, 12, 31), 5050);
+    Titulo("3", EncodeDate(2026, 12, 31), 1000).OcorrenciaOriginal.Tipo = T::RemessaBaixar;
+    const QStringList linhas = Remessa();
+    ASSERT_EQ(linhas.size(), 11);
+    const char* segmentos = "PQRPQRP";
+    for (int i = 0; i < 7; ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(linhas[i + 2].size(), 240);
+        EXPECT_EQ(linhas[i + 2].left(13), QStringLiteral("42200013") + QString::number(i + 1).rightJustified(5, u'0'));
+        EXPECT_EQ(linhas[i + 2].at(13), QChar(QLatin1Char(segmentos[i])));
+    }
+    EXPECT_EQ(linhas[0].left(19), u"42200000         21");
+    EXPECT_EQ(linhas[0].mid(52, 20), u"01234 0000012345678 ");
+    EXPECT_EQ(linhas[0].mid(157, 14), u"00000708701600");
+    EXPECT_EQ(linhas[1].mid(183, 8), u"00000007");
+    const QString& p = linhas[2];
+    const std::pair<int, const char*> campos[] = {
+        {16, "010123400000012345678 000000001           12112NF1234         31122026000000000010000"},
+        {101, "01234 02N01122026300000000000000000000000000"}, {221, "300 000090000000000 "},
+    };
+    for (const auto& [posicao, texto] : campos)
+        EXPECT_EQ(p.mid(posicao - 1, qstrlen(texto)), QLatin1String(texto)) << posicao;
+    EXPECT_EQ(linhas[3].mid(209, 23), u"422000000001           ");
+    EXPECT_EQ(linhas[4].mid(65, 24), u"201012027000000000000200");
+    EXPECT_EQ(linhas[4].mid(99, 80), QStringLiteral("Primeira linha").leftJustified(80));
+    EXPECT_EQ(linhas[8].mid(15, 2), u"02");
+    EXPECT_EQ(linhas[9].mid(17, 29), u"00000900000300000000000016050");
+    EXPECT_EQ(linhas[9].mid(46, 69), QString(69, u'0'));
+    EXPECT_EQ(linhas[10].mid(17, 12), u"000001000011");
+}
+
+TEST_F(TKitBancoSafraTest, Remessa240RefusedSpeciesAddsNothing) {
+    Boleto.LayoutRemessa = c240;
+    Safra().IniciarRemessa();
+    TKitTitulo& bom = Titulo("1");
+    TKitTitulo& ruim = Titulo("2");
+    ruim.EspecieDoc = QStringLiteral("XX");
+    Safra().GerarRegistroTransacao240(bom);
+    EXPECT_TRUE(Lanca<EKitBoleto>([&] { Safra().GerarRegistroTransacao240(ruim); },
+                                  QStringLiteral("Espécie de documento informada incorretamente!")));
+    ruim.EspecieDoc = QStringLiteral("97");
+    EXPECT_EQ(Safra().GerarRegistroTransacao240(ruim).mid(8, 6), u"00004P");
+    EXPECT_EQ(Safra().Remessa().QtdTitulosCarteira[0], 2);
+}
+
+TEST_F(TKitBancoSafraTest, Retorno240Occurrences) {
+    QStringList linhas{CnabLinhaTeste(240, {{1, "42200000"}, {18, "211222333000181"}, {73, "LOJA EXEMPLO LTDA"},
+                                            {143, "217122026"}, {158, "000007"}}),
+                       CnabLinhaTeste(240, {{1, "42200011T01"}})};
+    const std::pair<const char*, const char*> titulos[] = {{"06", "          "}, {"03", "  13      "}, {"02", "          "}};
+    int sequencia = 0;
+    qint64 centavos = 0;
+    for (const auto& [ocorrencia, motivos] : titulos) {
+        QString t = CnabLinhaTeste(240, {{1, "4220001300000T "}, {38, "000000014"}, {58, "1NF1234"},
+                                         {74, "31122026000000000123456"}, {106, "SEU-1"},
+                                         {199, "000000000000250"}});
+        EscreverCnab(t, 9, QString::number(++sequencia).rightJustified(5, u'0'));
+        EscreverCnab(t, 16, QString::fromLatin1(ocorrencia));
+        EscreverCnab(t, 214, QString::fromLatin1(motivos));
+        QString u = CnabLinhaTeste(240, {{1, "4220001300000U "}, {18, QByteArray(120, '0').constData()},
+                                         {138, "1612202617122026"}});
+        EscreverCnab(u, 9, QString::number(++sequencia).rightJustified(5, u'0'));
+        EscreverCnab(u, 78, QStringLiteral("000000000123456"));
+        linhas << t << u;
+        centavos += 123456;
+    }
+    linhas << CnabLinhaTexto(240, {{1, QStringLiteral("42200015")},
+                                   {18, QString::number(sequencia + 2).rightJustified(6, u'0') + QStringLiteral("000003")
+                                            + QString::number(centavos).rightJustified(17, u'0')},
+                                   {47, QString(69, u'0')}});
+    linhas << CnabLinhaTexto(240, {{1, QStringLiteral("42299999")},
+                                   {18, QStringLiteral("000001") + QString::number(sequencia + 4).rightJustified(6, u'0')}});
+    LerRetornoCnab(Boleto, linhas);
+    ASSERT_EQ(Boleto.ListadeBoletos().Count(), 3);
+    TKitTitulo& liquidado = Boleto.ListadeBoletos()[0];
+    EXPECT_EQ(liquidado.OcorrenciaOriginal.Tipo, T::RetornoLiquidado);
+    EXPECT_EQ(liquidado.NossoNumero(), u"000000014");
+    EXPECT_EQ(liquidado.ValorPago, Currency(1234.56));
+    EXPECT_EQ(liquidado.DataCredito, EncodeDate(2026, 12, 17));
+    TKitTitulo& recusado = Boleto.ListadeBoletos()[1];
+    EXPECT_EQ(recusado.OcorrenciaOriginal.Tipo, T::RetornoRegistroRecusado);
+    EXPECT_EQ(recusado.MotivoRejeicaoComando, QStringList{QStringLiteral("13")});
+    EXPECT_EQ(recusado.DescricaoMotivoRejeicaoComando, QStringList{QStringLiteral("013 - CEP FORA DE FAIXA DA CIDADE")});
+    EXPECT_EQ(Boleto.ListadeBoletos()[2].OcorrenciaOriginal.Tipo, T::RetornoRegistroConfirmado);
+    EXPECT_EQ(Boleto.NumeroArquivo, 7);
+}
+
+}  // namespace
