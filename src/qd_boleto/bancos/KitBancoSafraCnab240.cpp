@@ -287,14 +287,7 @@ void TKitBancoSafra::LerRetorno240(const QStringList& Linhas) {
         if (segmento != u"U" || !titulo)
             continue;   // a U before any T has no title to complete
         TKitTitulo& t = *titulo;
-        t.ValorMoraJuros = KitCnabLeitura::Valor(linha, 18, 15).ToDouble();
-        t.ValorDesconto = KitCnabLeitura::Valor(linha, 33, 15);
-        t.ValorAbatimento = KitCnabLeitura::Valor(linha, 48, 15);
-        t.ValorIOF = KitCnabLeitura::Valor(linha, 63, 15);
-        t.ValorPago = KitCnabLeitura::Valor(linha, 78, 15);
-        t.ValorRecebido = KitCnabLeitura::Valor(linha, 93, 15);
-        t.ValorOutrasDespesas = KitCnabLeitura::Valor(linha, 108, 15);
-        t.ValorOutrosCreditos = KitCnabLeitura::Valor(linha, 123, 15);
+        KitCnabLeitura::LerValoresSegmentoU(linha, t);
         if (Copy(linha, 138, 8) != u"00000000")
             t.DataOcorrencia = KitCnabLeitura::Data(linha, 138, QStringLiteral("DDMMYYYY"));
         if (Copy(linha, 146, 8) != u"00000000")

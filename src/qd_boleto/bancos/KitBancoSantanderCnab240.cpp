@@ -303,14 +303,7 @@ void TKitBancoSantander::LerRetorno240(const QStringList& Linhas) {
             continue;   // a U or Y before any T has no title to complete
         TKitTitulo& t = *titulo;
         if (segmento == u"U") {
-            t.ValorMoraJuros = KitCnabLeitura::Valor(linha, 18, 15).ToDouble();
-            t.ValorDesconto = KitCnabLeitura::Valor(linha, 33, 15);
-            t.ValorAbatimento = KitCnabLeitura::Valor(linha, 48, 15);
-            t.ValorIOF = KitCnabLeitura::Valor(linha, 63, 15);
-            t.ValorPago = KitCnabLeitura::Valor(linha, 78, 15);
-            t.ValorRecebido = KitCnabLeitura::Valor(linha, 93, 15);
-            t.ValorOutrasDespesas = KitCnabLeitura::Valor(linha, 108, 15);
-            t.ValorOutrosCreditos = KitCnabLeitura::Valor(linha, 123, 15);
+            KitCnabLeitura::LerValoresSegmentoU(linha, t);
             t.DataOcorrencia = data(linha, 138);
             t.DataCredito = data(linha, 146);
         } else if (segmento == u"Y" && Copy(linha, 18, 2) == u"03") {
