@@ -570,10 +570,10 @@ void TKitBancoClass::GerarRegistroTransacao400(TKitTitulo&, QStringList&) { Recu
 QString TKitBancoClass::GerarRegistroTransacao240(TKitTitulo&) { RecusarRemessaSemLeiaute(240); }
 
 void TKitBancoClass::RecusarRemessaSemLeiaute(int Cnab) const {
-    throw EKitBoleto(QStringLiteral("O banco %1 (%2) ainda não tem leiaute de remessa CNAB %3 neste programa; "
-                                    "nenhum arquivo de remessa foi gravado.")
-                         .arg(Nome, CnabNumero(Numero, 3))
-                         .arg(Cnab));
+    throw EKitBoleto(QStringLiteral("Layout CNAB %1 não disponível para o banco %2 (%3); nenhum arquivo de remessa "
+                                    "foi gravado.")
+                         .arg(Cnab)
+                         .arg(Nome, CnabNumero(Numero, 3)));
 }
 
 void TKitBancoClass::GerarRegistroTrailler400(QStringList& Linhas) {
@@ -585,31 +585,22 @@ void TKitBancoClass::GerarRegistroTrailler400(QStringList& Linhas) {
 
 QString TKitBancoClass::GerarRegistroTrailler240(const QStringList& Linhas) {
     using namespace KitCnabRegistro;
-    // The batch counters belong to one file: the next one starts from zero
-    // even when this one fails.
-    struct TZerarLote {
-        TKitBancoClass& Banco;
-        ~TZerarLote() {
-            Banco.QtdRegistrosLote = 0;
-            Banco.QtdTitulosLote = 0;
-            Banco.ValorTotalLote = Currency();
-        }
-    } zerar{*this};
-    if (QtdRegistrosLote == 0)
-        QtdRegistrosLote = 3 * (int(Linhas.size()) - 1);   // the header entry, then one entry of three segments per title
+    TKitRemessaLote& remessa = Remessa();
+    if (remessa.QtdRegistrosLote == 0)
+        remessa.QtdRegistrosLote = 3 * (int(Linhas.size()) - 1);   // the header entry, then one entry of three segments per title
     const QString lote = MontarRegistro(
         QStringLiteral("Trailer de Lote"), 240,
         {Inteiro(1, 3, "Banco", Numero), Inteiro(4, 4, "Lote", 1), Inteiro(8, 1, "Registro", 5), Brancos(9, 9),
-         Inteiro(18, 6, "Quantidade de Registros", QtdRegistrosLote + 2),
-         Inteiro(24, 6, "Títulos em Cobrança Simples", QtdTitulosLote),
-         Valor(30, 17, "Valor em Cobrança Simples", ValorTotalLote), Zeros(47, 6, "Títulos em Cobrança Vinculada"),
+         Inteiro(18, 6, "Quantidade de Registros", remessa.QtdRegistrosLote + 2),
+         Inteiro(24, 6, "Títulos em Cobrança Simples", remessa.QtdTitulosLote),
+         Valor(30, 17, "Valor em Cobrança Simples", remessa.ValorTotalLote), Zeros(47, 6, "Títulos em Cobrança Vinculada"),
          Zeros(53, 17, "Valor em Cobrança Vinculada"), Zeros(70, 6, "Títulos em Cobrança Caucionada"),
          Zeros(76, 17, "Valor em Cobrança Caucionada"), Zeros(93, 6, "Títulos em Cobrança Descontada"),
          Zeros(99, 17, "Valor em Cobrança Descontada"), Brancos(116, 125)});
     const QString arquivo = MontarRegistro(
         QStringLiteral("Trailer de Arquivo"), 240,
         {Inteiro(1, 3, "Banco", Numero), Inteiro(4, 4, "Lote", 9999), Inteiro(8, 1, "Registro", 9), Brancos(9, 9),
-         Inteiro(18, 6, "Quantidade de Lotes", 1), Inteiro(24, 6, "Quantidade de Registros", QtdRegistrosLote + 4),
+         Inteiro(18, 6, "Quantidade de Lotes", 1), Inteiro(24, 6, "Quantidade de Registros", remessa.QtdRegistrosLote + 4),
          Zeros(30, 6, "Quantidade de Contas para Conciliação"), Brancos(36, 205)});
     return lote + QStringLiteral("\r\n") + arquivo;
 }

@@ -18,6 +18,21 @@ class TKitBanco;
 class TKitCedente;
 class TKitTitulo;
 
+// What one remittance counts while its records are written. Each remittance
+// generation starts it afresh, so a file that failed half-way or the file
+// written before never leaks its counts or sums into the next one.
+struct TKitRemessaLote {
+    int QtdRegistrosLote = 0;   // the records of the batch so far (or per title, as the layout says)
+    int QtdTitulosLote = 0;
+    Currency ValorTotalLote;
+    int Sequencia = 0;          // the last record's sequence number, for layouts that keep their own
+    int NumeroRemessa = 0;      // the file's number, for layouts whose details and trailer repeat it
+    // The FEBRABAN batch trailer's titles and value by collection kind:
+    // simple, bound, pledged, discounted.
+    int QtdTitulosCarteira[4] = {};
+    Currency ValorCarteira[4] = {};
+};
+
 class TKitBancoClass {
 public:
     explicit TKitBancoClass(TKitBanco* AOwner);
@@ -49,12 +64,14 @@ public:
     int PesoAtualDV = 0;
     QString IdentificacaoSistema;
     QString DensidadeGravacao;
-    int QtdRegistrosLote = 0;
-    int QtdTitulosLote = 0;
-    Currency ValorTotalLote;
     int TamanhoSequenciaArquivo = 2;
 
     TKitBanco* KitBanco() const { return FKitBanco; }
+    // The counts of the remittance being written; IniciarRemessa starts them
+    // from zero, and the component calls it before each file's header.
+    TKitRemessaLote& Remessa() { return FRemessa; }
+    const TKitRemessaLote& Remessa() const { return FRemessa; }
+    void IniciarRemessa() { FRemessa = TKitRemessaLote(); }
 
     // The virtual operations, in the family's order.
     virtual QString GetLocalPagamento();
@@ -147,7 +164,13 @@ public:
     virtual QString GerarRegistroHeader240(int NumeroRemessa);
     virtual void GerarRegistroTransacao400(TKitTitulo& Titulo, QStringList& Linhas);
     virtual QString GerarRegistroTransacao240(TKitTitulo& Titulo);
-    // EKitBoleto naming the bank and the CNAB kind it has no records for.
+    // The width of the remittance's record Indice (from 0) in a file of
+    // Tamanho-wide records: Tamanho, unless the bank's own layout says
+    // otherwise for a record (BRB's header line).
+    virtual int TamanhoRegistroRemessa(int Indice, int Tamanho) const { return Tamanho; }
+    // EKitBoleto "Layout CNAB <Cnab> não disponível para o banco …": a
+    // layout without records of that kind refuses the file instead of
+    // writing one of headers and empty lines.
     [[noreturn]] void RecusarRemessaSemLeiaute(int Cnab) const;
     virtual void GerarRegistroTrailler400(QStringList& Linhas);
     virtual QString GerarRegistroTrailler240(const QStringList& Linhas);
@@ -168,6 +191,7 @@ protected:
 
 private:
     TKitBanco* FKitBanco;   // not owned; the selector owns its layout
+    TKitRemessaLote FRemessa;
 };
 
 // A return reader's own-number size: Durante while it reads, Depois however

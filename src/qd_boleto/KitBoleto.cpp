@@ -378,6 +378,7 @@ QString TKitBoleto::GerarRemessaStream(int NumeroRemessa, TStream& Stream) {
     // refused here too, before a line is written.
     for (int i = 0; i < FListadeBoletos.Count(); ++i)
         layout.ConferirTitulo(FListadeBoletos[i]);
+    layout.IniciarRemessa();
     QStringList linhas;
     if (LayoutRemessa == c240) {
         linhas.append(layout.GerarRegistroHeader240(NumeroRemessa));
@@ -400,7 +401,8 @@ QString TKitBoleto::GerarRemessaStream(int NumeroRemessa, TStream& Stream) {
         // Bradesco's CNAB 400 detail of a title with an NF-e ends with the
         // invoice's 44-character access key.
         const bool chaveNFe = tamanho == 400 && registros.at(i).size() == 444 && registros.at(i).startsWith(u'1');
-        KitCnabRegistro::ConferirLinhaRemessa(registros.at(i), int(i) + 1, chaveNFe ? 444 : tamanho, layout.Nome);
+        KitCnabRegistro::ConferirLinhaRemessa(registros.at(i), int(i) + 1,
+                                              chaveNFe ? 444 : layout.TamanhoRegistroRemessa(int(i), tamanho), layout.Nome);
         texto += registros.at(i) + QStringLiteral("\r\n");
     }
     const QByteArray bytes = Cp1252::Encode(RemoveAcentosArqRemessa ? KitCnabTexto::DobrarAcentos(texto) : texto);

@@ -1,6 +1,7 @@
 #include "KitBoletoRegistro.h"
 
 #include "KitBancoAilos.h"
+#include "KitBancoBRB.h"
 #include "KitBancoBanestes.h"
 #include "KitBancoBic.h"
 #include "KitBancoBradesco.h"
@@ -11,6 +12,8 @@
 #include "KitBancoMercantil.h"
 #include "KitBancoNordeste.h"
 #include "KitBancoSicoob.h"
+#include "KitBancoSafra.h"
+#include "KitBancoSantander.h"
 #include "KitBancoSicredi.h"
 #include "KitBancosSemLeiaute.h"
 
@@ -19,6 +22,7 @@ void RegistrarLayoutsBoleto() {
     RegistrarKitBancoAilos();
     RegistrarKitBancoBanestes();
     RegistrarKitBancoBic();
+    RegistrarKitBancoBRB();
     RegistrarKitBancoBradesco();
     RegistrarKitBancoCaixa();
     RegistrarKitBancoHSBC();
@@ -26,6 +30,8 @@ void RegistrarLayoutsBoleto() {
     RegistrarKitBancoMercantil();
     RegistrarKitBancoNordeste();
     RegistrarKitBancoSicoob();
+    RegistrarKitBancoSafra();
+    RegistrarKitBancoSantander();
     RegistrarKitBancoSicredi();
     RegistrarKitBancosSemLeiaute();
 }

@@ -52,9 +52,9 @@ namespace ailos240 = KitBancoAilosCnab240_impl;
 QString TKitBancoAilos::GerarRegistroHeader240(int NumeroRemessa) {
     const TKitCedente& cedente = Cedente();
     // The batch's counters belong to this file alone.
-    QtdRegistrosLote = 0;
-    QtdTitulosLote = 0;
-    ValorTotalLote = Currency();
+    Remessa().QtdRegistrosLote = 0;
+    Remessa().QtdTitulosLote = 0;
+    Remessa().ValorTotalLote = Currency();
     const QString inscricao = ailos240::Inscricao(cedente.TipoInscricao());
     using namespace KitCnabRegistro;
     const QString arquivo = MontarRegistro(
@@ -127,7 +127,7 @@ QString TKitBancoAilos::GerarRegistroTransacao240(TKitTitulo& Titulo) {
         partes.append(Trim(linha));
     const QString mensagem = Trim(partes.join(u' '));
 
-    int sequencia = QtdRegistrosLote;
+    int sequencia = Remessa().QtdRegistrosLote;
     const auto inicio = [&](QChar Segmento) {
         return QStringLiteral("08500013") + CnabNumero(++sequencia, 5) + Segmento + u' ' + movimento;
     };
@@ -193,8 +193,8 @@ QString TKitBancoAilos::GerarRegistroTransacao240(TKitTitulo& Titulo) {
              Brancos(219, 22)}));
     }
     // Counted only once every segment was built.
-    QtdRegistrosLote = sequencia;
-    ++QtdTitulosLote;
-    ValorTotalLote = ValorTotalLote + Titulo.ValorDocumento();
+    Remessa().QtdRegistrosLote = sequencia;
+    ++Remessa().QtdTitulosLote;
+    Remessa().ValorTotalLote = Remessa().ValorTotalLote + Titulo.ValorDocumento();
     return segmentos.join(QStringLiteral("\r\n"));
 }

@@ -214,8 +214,8 @@ void TKitBancoBradesco::LerRegistroComplementar400(TKitTitulo* Titulo, const QSt
 
 QString TKitBancoBradesco::InicioSegmento240(QChar Segmento, const QString& Movimento) {
     // The batch counter runs on across titles; the base trailer reads it.
-    ++QtdRegistrosLote;
-    return CnabNumero(Numero, 3) + QStringLiteral("00013") + CnabNumero(QtdRegistrosLote, 5)
+    ++Remessa().QtdRegistrosLote;
+    return CnabNumero(Numero, 3) + QStringLiteral("00013") + CnabNumero(Remessa().QtdRegistrosLote, 5)
          + Segmento + u' ' + Movimento;
 }
 

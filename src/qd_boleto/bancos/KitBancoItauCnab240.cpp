@@ -46,8 +46,8 @@ QString TKitBancoItau::GerarRegistroTransacao240(TKitTitulo& Titulo) {
     const TKitSacado& sacado = Titulo.Sacado;
     const TKitSacadoAvalista& avalista = sacado.SacadoAvalista;
 
-    ++QtdTitulosLote;
-    ++QtdRegistrosLote;
+    ++Remessa().QtdTitulosLote;
+    ++Remessa().QtdRegistrosLote;
     OcorrenciaAtual = TipoOcorrenciaToCodigoRemessa(Titulo.OcorrenciaOriginal.Tipo);
     const QString especie = EspecieDocToCodigo(Titulo);
     const QString aceite = AceiteToCodigo(Titulo);
@@ -57,10 +57,10 @@ QString TKitBancoItau::GerarRegistroTransacao240(TKitTitulo& Titulo) {
     const QString dataDesconto = DataDesconto(Titulo, QStringLiteral("ddmmyyyy"));
     const QString tipoSacado = TipoSacadoToCodigo(Titulo);
     const QString tipoAvalista = TipoAvalistaToCodigo(Titulo);
-    ValorTotalLote = ValorTotalLote + Titulo.ValorDocumento();
+    Remessa().ValorTotalLote = Remessa().ValorTotalLote + Titulo.ValorDocumento();
 
     const auto inicio = [this](QChar Segmento) {
-        return QStringLiteral("34100013") + CnabNumero(QtdRegistrosLote, 5) + Segmento + u' ' + OcorrenciaAtual;
+        return QStringLiteral("34100013") + CnabNumero(Remessa().QtdRegistrosLote, 5) + Segmento + u' ' + OcorrenciaAtual;
     };
     const TDateTime vencimento = Titulo.Vencimento();
     const bool baixa = Titulo.DataBaixa != TDateTime() && Titulo.DataBaixa > vencimento;
@@ -87,7 +87,7 @@ QString TKitBancoItau::GerarRegistroTransacao240(TKitTitulo& Titulo) {
          Inteiro(225, 2, "Prazo de Baixa", baixa ? DiasEntre(vencimento, Titulo.DataBaixa) : 0),
          Zeros(227, 13, "Complemento"), Brancos(240, 1)});
 
-    ++QtdRegistrosLote;
+    ++Remessa().QtdRegistrosLote;
     const QString q = MontarSegmento240(
         QStringLiteral("Segmento Q"), inicio(u'Q'),
         {Digitos(18, 1, "Tipo de Inscrição", tipoSacado), Digitos(19, 15, "Inscrição", sacado.CNPJCPF),
@@ -107,7 +107,7 @@ QString TKitBancoItau::GerarRegistroTransacao240(TKitTitulo& Titulo) {
     if (!movimentoComR || !(comMulta || comDesconto2 || comDesconto3))
         return p + QStringLiteral("\r\n") + q;
 
-    ++QtdRegistrosLote;
+    ++Remessa().QtdRegistrosLote;
     const QString codigoMulta = comMulta ? (Titulo.MultaValorFixo ? QStringLiteral("1") : QStringLiteral("2"))
                                          : QStringLiteral("0");
     const QString r = MontarSegmento240(

@@ -1,4 +1,5 @@
-// Banco Mercantil (389): identity values, the 15-character combined own
+// Banco Mercantil (389), CNAB 400 only (no manual of its CNAB 240 was found:
+// the base refuses that kind): identity values, the 15-character combined own
 // number with its check digit, the barcode and the printed fields; its
 // CNAB 400 records and code tables are in KitBancoMercantilCnab.cpp.
 #pragma once
@@ -19,9 +20,6 @@ public:
     QString MontarCodigoBarras(TKitTitulo& Titulo) override;
     QString MontarCampoNossoNumero(TKitTitulo& Titulo) override;
     QString MontarCampoCodigoCedente(TKitTitulo& Titulo) override;
-    // CNAB 400 only: no manual of the bank's CNAB 240 was found, so a
-    // CNAB 240 remittance is refused (EKitBoleto) and writes no file.
-    QString GerarRegistroTransacao240(TKitTitulo& Titulo) override;
     void GerarRegistroHeader400(int NumeroRemessa, QStringList& Linhas) override;
     // EKitBoleto when the payer's postal code does not hold 8 digits.
     void GerarRegistroTransacao400(TKitTitulo& Titulo, QStringList& Linhas) override;

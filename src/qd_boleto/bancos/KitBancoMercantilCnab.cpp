@@ -163,12 +163,6 @@ TKitTipoOcorrencia TKitBancoMercantil::CodigoOcorrenciaToTipoRemessa(int CodOcor
     return M::T::RemessaRegistrar;
 }
 
-QString TKitBancoMercantil::GerarRegistroTransacao240(TKitTitulo&) {
-    throw EKitBoleto(QStringLiteral("O Banco Mercantil (389) não tem leiaute de remessa CNAB 240 neste programa: "
-                                    "gere a remessa em CNAB 400, o leiaute que ele aceita aqui. Nenhum arquivo de "
-                                    "remessa foi gravado."));
-}
-
 void TKitBancoMercantil::GerarRegistroHeader400(int NumeroRemessa, QStringList& Linhas) {
     using namespace KitCnabRegistro;
     const TKitCedente& cedente = Cedente();

@@ -65,9 +65,9 @@ namespace sicoob240 = KitBancoSicoobCnab240_impl;
 QString TKitBancoSicoob::GerarRegistroHeader240(int NumeroRemessa) {
     const TKitCedente& cedente = Cedente();
     // The batch's counters belong to this file alone.
-    QtdRegistrosLote = 0;
-    QtdTitulosLote = 0;
-    ValorTotalLote = Currency();
+    Remessa().QtdRegistrosLote = 0;
+    Remessa().QtdTitulosLote = 0;
+    Remessa().ValorTotalLote = Currency();
     const int versao = LayoutVersaoArquivo == 810 || LayoutVersaoArquivo == -81 ? 81 : LayoutVersaoArquivo;
     const QString inscricao = sicoob240::Inscricao(cedente.TipoInscricao());
     using namespace KitCnabRegistro;
@@ -148,7 +148,7 @@ QString TKitBancoSicoob::GerarRegistroTransacao240(TKitTitulo& Titulo) {
     const bool comJuros = Titulo.CodigoMora() != u"0";
     const bool comMulta = Titulo.PercentualMulta > 0;
 
-    const int sequencia = QtdRegistrosLote;
+    const int sequencia = Remessa().QtdRegistrosLote;
     const auto inicio = [&](int Ordem, QChar Segmento) {
         return QStringLiteral("75600013") + CnabNumero(sequencia + Ordem, 5) + Segmento + u' ' + movimento;
     };
@@ -223,9 +223,9 @@ QString TKitBancoSicoob::GerarRegistroTransacao240(TKitTitulo& Titulo) {
          Brancos(219, 22)});
     // Counted only once every segment was built: a title refused on the way
     // leaves the batch's totals as the titles written.
-    QtdRegistrosLote += 4;
-    ++QtdTitulosLote;
-    ValorTotalLote = ValorTotalLote + Titulo.ValorDocumento();
+    Remessa().QtdRegistrosLote += 4;
+    ++Remessa().QtdTitulosLote;
+    Remessa().ValorTotalLote = Remessa().ValorTotalLote + Titulo.ValorDocumento();
     return UpperCase(p + QStringLiteral("\r\n") + q + QStringLiteral("\r\n") + r + QStringLiteral("\r\n") + s);
 }
 

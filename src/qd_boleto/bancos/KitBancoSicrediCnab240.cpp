@@ -224,7 +224,7 @@ QString TKitBancoSicredi::GerarRegistroTransacao240(TKitTitulo& Titulo) {
     const TKitCedente& cedente = Cedente();
     const bool comPix = !cedente.PIX.Chave.isEmpty();
     const int segmentos = comPix ? 4 : 3;
-    QtdRegistrosLote = segmentos;
+    Remessa().QtdRegistrosLote = segmentos;
     const int primeiro = sicredi240::Posicao(*KitBanco()->KitBoleto(), Titulo) * segmentos;
 
     const QString aceite = Titulo.Aceite == acSim ? QStringLiteral("A") : QStringLiteral("N");
@@ -302,7 +302,7 @@ QString TKitBancoSicredi::GerarRegistroTransacao240(TKitTitulo& Titulo) {
 
 QString TKitBancoSicredi::GerarRegistroTrailler240(const QStringList& Linhas) {
     using namespace KitCnabRegistro;
-    const int registros = (int(Linhas.size()) - 1) * QtdRegistrosLote;
+    const int registros = (int(Linhas.size()) - 1) * Remessa().QtdRegistrosLote;
     const QString lote = MontarRegistro(
         QStringLiteral("Trailer de Lote"), 240,
         {Inteiro(1, 3, "Banco", 748), Inteiro(4, 4, "Lote", 1), Inteiro(8, 1, "Registro", 5), Brancos(9, 9),

@@ -14,10 +14,7 @@
         explicit Classe(TKitBanco* AOwner);                                                                            \
     };
 
-QD_BANCO_SEM_LEIAUTE(TKitBancoSantander)
 QD_BANCO_SEM_LEIAUTE(TKitBanrisul)
-QD_BANCO_SEM_LEIAUTE(TKitBancoBRB)
-QD_BANCO_SEM_LEIAUTE(TKitBancoSafra)
 
 #undef QD_BANCO_SEM_LEIAUTE
 

@@ -434,7 +434,24 @@ TEST_F(TKitBancoBradescoCnabTest, Remessa240NumbersSegmentsAcrossTitlesAndCounts
     }
     EXPECT_EQ(linhas[9].mid(17, 6), u"000009");    // batch: its header, 7 segments, its trailer
     EXPECT_EQ(linhas[10].mid(23, 6), u"000011");   // file: every line
-    EXPECT_EQ(Bradesco().QtdRegistrosLote, 0);
+}
+
+// The counts belong to the file being written: a remittance refused half-way
+// (its third title's document number does not fit) and the one written before
+// leave nothing in the next, whose segments and trailers match the first's.
+TEST_F(TKitBancoBradescoCnabTest, Remessa240CountsStartAfreshEachFile) {
+    Boleto.LayoutRemessa = c240;
+    NovoTitulo();
+    NovoTitulo(QStringLiteral("12346")).PercentualMulta = 2;
+    TKitTitulo& terceiro = NovoTitulo(QStringLiteral("777"));
+    const QStringList primeira = Remessa();
+    terceiro.NumeroDocumento = QString(16, u'9');
+    EXPECT_THROW(Remessa(), EKitBoleto);
+    terceiro.NumeroDocumento = QStringLiteral("NF1234");
+    const QStringList segunda = Remessa();
+    ASSERT_EQ(segunda.size(), primeira.size());
+    for (qsizetype i = 2; i < primeira.size(); ++i)
+        EXPECT_EQ(segunda[i], primeira[i]) << "linha " << i + 1;
 }
 
 // The bank's CNAB 240 answer to a remittance: a T and a U segment per P, the

@@ -120,8 +120,8 @@ TEST_F(TKitBancoItauCnab240Test, SegmentsOfACompleteTitle) {
                                                  {66, "200000000000000000000200"},
                                                  {200, "0000000000000000 000000000000"},
                                                  {231, "0"}}));
-    EXPECT_EQ(Itau().QtdRegistrosLote, 3);
-    EXPECT_EQ(Itau().QtdTitulosLote, 1);
+    EXPECT_EQ(Itau().Remessa().QtdRegistrosLote, 3);
+    EXPECT_EQ(Itau().Remessa().QtdTitulosLote, 1);
 }
 
 TEST_F(TKitBancoItauCnab240Test, BatchSequenceRunsOverTheTitles) {

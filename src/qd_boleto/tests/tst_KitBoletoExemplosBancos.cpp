@@ -280,8 +280,8 @@ TEST_F(TKitBoletoExemplosBancosTest, InputTheBarcodeCannotHoldIsRefused) {
          "O código de barras montado pelo BRADESCO, 23791167700000001001234090000000012301234X60, tem o caractere "
          "\"X\" na posição 42, onde só cabem algarismos. Confira o convênio, a carteira, o nosso número e a conta "
          "do cedente."},
-        {"banco sem leiaute de boleto", cobSantander, "1234", "1234567", "101", 100,
-         "O banco BANCO SANTANDER (033) ainda não tem leiaute de boleto neste programa; nenhum código de barras foi "
+        {"banco sem leiaute de boleto", cobBanrisul, "1234", "1234567", "101", 100,
+         "O banco Banrisul (041) ainda não tem leiaute de boleto neste programa; nenhum código de barras foi "
          "montado."},
     };
     for (const auto& c : casos) {

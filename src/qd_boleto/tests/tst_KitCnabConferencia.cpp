@@ -410,11 +410,11 @@ TEST_F(TKitCnabConferenciaTest, BankOrKindWithoutLayoutWritesNoFile) {
         TKitLayoutRemessa Layout;
         const char* Mensagem;
     } const casos[] = {
-        {cobBancoMercantil, c240, "O Banco Mercantil (389) não tem leiaute de remessa CNAB 240"},
-        {cobSantander, c400, "O banco BANCO SANTANDER (033) ainda não tem leiaute de remessa CNAB 400"},
-        {cobSantander, c240, "O banco BANCO SANTANDER (033) ainda não tem leiaute de remessa CNAB 240"},
-        {cobBRB, c400, "O banco BRB (070) ainda não tem leiaute de remessa CNAB 400"},
-        {cobBancoCECRED, c400, "O banco AILOS (085) ainda não tem leiaute de remessa CNAB 400"},
+        {cobBancoMercantil, c240, "Layout CNAB 240 não disponível para o banco Banco Mercantil (389)"},
+        {cobHSBC, c240, "Layout CNAB 240 não disponível para o banco HSBC"},
+        {cobBanrisul, c400, "Layout CNAB 400 não disponível para o banco Banrisul (041)"},
+        {cobBanrisul, c240, "Layout CNAB 240 não disponível para o banco Banrisul (041)"},
+        {cobBancoCECRED, c400, "Layout CNAB 400 não disponível para o banco AILOS (085)"},
     };
     for (const auto& c : casos) {
         SCOPED_TRACE(c.Mensagem);

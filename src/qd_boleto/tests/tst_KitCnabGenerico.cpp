@@ -209,7 +209,7 @@ TEST_F(TKitCnabGenericoTest, Header240KeepsAccountDigitAsBranchAccountDigit) {
     }
 }
 
-TEST_F(TKitCnabGenericoTest, Trailer240CountsAndResetsBatch) {
+TEST_F(TKitCnabGenericoTest, Trailer240CountsBatch) {
     struct { int Registros, Titulos; qint64 Unidades; const char* Lote; const char* Arquivo; } const casos[] = {
         {0, 0, 0, "000014000000", "000016"},                 // four titles of three segments each
         {10, 2, 10050, "000012000002", "000014"},            // 1.005: cents tie to even
@@ -221,17 +221,15 @@ TEST_F(TKitCnabGenericoTest, Trailer240CountsAndResetsBatch) {
     for (size_t i = 0; i < std::size(casos); ++i) {
         const auto& c = casos[i];
         SCOPED_TRACE(i);
-        Banco().QtdRegistrosLote = c.Registros;
-        Banco().QtdTitulosLote = c.Titulos;
-        Banco().ValorTotalLote = Currency::FromUnits(c.Unidades);
+        Banco().IniciarRemessa();
+        Banco().Remessa().QtdRegistrosLote = c.Registros;
+        Banco().Remessa().QtdTitulosLote = c.Titulos;
+        Banco().Remessa().ValorTotalLote = Currency::FromUnits(c.Unidades);
         const QStringList registros = Banco().GerarRegistroTrailler240(linhas).split(QStringLiteral("\r\n"));
         ASSERT_EQ(registros.size(), 2);
         const QString lote = QString::fromLatin1(c.Lote) + QString::fromLatin1(valores[i]) + QString(69, u'0');
         EXPECT_EQ(registros[0], CnabLinhaTeste(240, {{1, "23700015"}, {18, lote.toLatin1().constData()}}));
         EXPECT_EQ(registros[1], CnabLinhaTeste(240, {{1, "23799999"}, {18, "000001"}, {24, c.Arquivo}, {30, "000000"}}));
-        EXPECT_EQ(Banco().QtdRegistrosLote, 0);
-        EXPECT_EQ(Banco().QtdTitulosLote, 0);
-        EXPECT_EQ(Banco().ValorTotalLote, Currency());
     }
 }
 
