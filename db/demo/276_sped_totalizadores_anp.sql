@@ -10,3 +10,11 @@ insert into ECF_RZ_DET (RZ_ID, COD_TOTALIZADOR, VR_ACUMULADO) values (3, 'F1', 2
 
 -- The ANP codes the demo ships take keys up to 504.
 set generator GEN_ANP_ID to 504;
+
+-- What the demo's IBS/CBS situation codes are for, and the rate kind of its
+-- one classification, as their registries show them.
+update TBL_CST_IBS_CBS set FINALIDADE = 'OPERAÇÕES TRIBUTADAS PELAS ALÍQUOTAS CHEIAS' where CODIGO = '000';
+update TBL_CST_IBS_CBS set FINALIDADE = 'OPERAÇÕES COM REDUÇÃO DE ALÍQUOTA PREVISTA EM LEI' where CODIGO = '200';
+update TBL_CST_IBS_CBS set FINALIDADE = 'IMPOSTO DIFERIDO PARA ETAPA POSTERIOR' where CODIGO = '510';
+update TBL_CST_IBS_CBS set FINALIDADE = 'IMPOSTO SUSPENSO ATÉ O EVENTO PREVISTO' where CODIGO = '550';
+update CLASS_TRIB_IBS_CBS set TIPO_ALIQ = '01', ANEXO = '' where CODIGO = '000001';

@@ -24,3 +24,7 @@ begin
     new.id = gen_id(GEN_ANP_ID, 1);
 end^
 set term ; ^
+
+-- What each IBS/CBS situation code is for, kept by its registry beside the
+-- description the note dialogs list.
+alter table TBL_CST_IBS_CBS add FINALIDADE varchar(100) character set ISO8859_1;
