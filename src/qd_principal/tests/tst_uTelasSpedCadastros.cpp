@@ -12,10 +12,13 @@
 #include <dmUsuarios.h>
 #include <fmCadAliquotasIcms.h>
 #include <fmCadCstIbsCbs.h>
+#include <fmDlgPesquisaCodDesc.h>
+#include <ztButton.h>
 #include <ztDBCtrls.h>
 #include <ztDBEdits.h>
 
 #include <QApplication>
+#include <QComboBox>
 #include <QPointer>
 #include <QTest>
 
@@ -215,4 +218,38 @@ TEST_F(TTelasSpedCadastrosTest, ClassificacaoTributariaCarregaGravaERecusa) {
     EXPECT_EQ(Linhas(QStringLiteral("select descricao, perc_red_ibs, ind_trib_regular, ind_nfe, ind_nfce, ind_cte "
                                     "from class_trib_ibs_cbs where codigo = '200003'")),
               QStringLiteral("REDUCAO DE 60%:60:T:T:T:F"));
+}
+
+// The searches the registries' F3 opens: the situations by the beginning of
+// the description under PT_BR (case and accents aside), the rates by the
+// beginning of the percentage; the chosen code fills the code box.
+TEST_F(TTelasSpedCadastrosTest, PesquisasPelaDescricaoEPeloPercentual) {
+    QdTeste::TModalRoteirizado modal;
+    const auto pesquisar = [&](TfrmCad2Flds* f, int Campo, const QString& Texto, QStringList& Codigos) {
+        modal.Esperar([&, Campo, Texto](TForm& F) {
+            auto& d = dynamic_cast<TfrmDlgPesquisaCodDesc&>(F);
+            d.cboCampo->setCurrentIndex(Campo);
+            d.edtWhat->SetText(Texto);
+            d.btnPesquisar->click();
+            for (d.Query1.First(); !d.Query1.Eof(); d.Query1.Next()) Codigos << d.GetCodigo().toString();
+            d.Query1.First();
+            return int(mrOk);
+        });
+        f->edtCodigo->setFocus();
+        QTest::keyClick(f->edtCodigo, Qt::Key_F3);
+    };
+    auto* c = Abrir<TfrmCadCstIbsCbs>("actAbrirCadCstIbsCbs", "frmCadCstIbsCbs");
+    ASSERT_NE(c, nullptr);
+    QStringList codigos;
+    pesquisar(c, TfrmDlgPesquisaCodDesc::CampoPorDescricao, QStringLiteral("aliquota"), codigos);
+    EXPECT_EQ(codigos, QStringList{QStringLiteral("200")});
+    EXPECT_EQ(c->edtCodigo->Text(), QStringLiteral("200"));
+
+    auto* a = Abrir<TfrmCadAliquotasIcms>("actAbrirCadAliquotasIcms", "frmCadAliquotasIcms");
+    ASSERT_NE(a, nullptr);
+    codigos.clear();
+    pesquisar(a, TfrmDlgPesquisaCodDesc::CampoPorDescricao, QStringLiteral("1"), codigos);
+    EXPECT_EQ(codigos, (QStringList{QStringLiteral("02"), QStringLiteral("01")}));
+    EXPECT_EQ(a->edtCodigo->Text(), QStringLiteral("02"));
+    EXPECT_EQ(modal.Executados(), 2);
 }
