@@ -241,7 +241,7 @@ void TConAvanNotasModel::MontarCondicoes() {
                      VarToStr(NumSerieMFe));
     }
     // The old screen never used its "Ordem" choice; it now orders the rows.
-    const QString ordem = QLatin1String(Ordens[qBound(0, Ordem, 2)]);
+    const QString ordem = QLatin1String(dmConAvanNotasModel_impl::Ordens[qBound(0, Ordem, 2)]);
     qryDados.Ordem = OrdemDesc ? ordem + QStringLiteral(" desc") : ordem;
 }
 

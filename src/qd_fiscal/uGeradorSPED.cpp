@@ -476,7 +476,7 @@ void TGeradorArquivoSPED_0203::PrepararDados() {
                      "insert into tbl_tmp_sped_cupons (id, cod_mod, cod_sit, num_doc, dt_doc, vr_doc, vr_pis, "
                      "vr_cofins, cpf_cnpj, nom_adq, rz_id) "
                      "select n.id, case n.modelo when '37' then '2D' else n.modelo end, "
-                     "case n.astatus when 'E' then '00' when 'C' then '02' end, n.documento, n.dvenda, "
+                     "case when n.astatus in ('E','T') then '00' else '02' end, n.documento, n.dvenda, "
                      "n.valor_contabil, n.vr_pis, n.vr_cofins, n.acgc, n.anomecliente, n.rz_id "
                      "from notas n inner join ecf_rz z on (n.rz_id = z.id) "
                      "where n.acodempresa = :empresa and z.dt_mov between :dt_ini and :dt_fin "
@@ -495,11 +495,12 @@ void TGeradorArquivoSPED_0203::PrepararDados() {
             "insert into tbl_tmp_sped_cfe (id, cod_sit, documento, modelo, chave_acesso, dt_emissao, vr_contabil, "
             "vr_pis, vr_cofins, cpf_cnpj, num_serie_sat, vr_desc, vr_merc, vr_outras_desp, vr_icms, vr_pis_st, "
             "vr_cofins_st) "
-            "select n.id, case n.astatus when 'E' then '00' else '02' end, n.documento, n.modelo, n.chave_acesso, "
+            "select n.id, case when n.astatus in ('E','T') then '00' else '02' end, n.documento, n.modelo, "
+            "n.chave_acesso, "
             "n.dvenda, n.valor_contabil, 0, 0, n.acgc, n.numero_serie_ecf, n.nvalordesc, "
             "(coalesce(n.ntotal, 0) - coalesce(n.ntotdescit, 0)), n.outras_despesas, n.vr_icms_normal, 0, 0 "
             "from notas n where n.acodempresa = :empresa and n.dvenda between :dt_ini and :dt_fin "
-            "and n.modelo = '59' and n.astatus in ('E','C')"));
+            "and n.modelo = '59' and n.astatus in ('E','T','C','M')"));
     if (FParametros->GetBooleanDef(QStringLiteral("sped.inventario.informar"), false)) {
         const int inventario = FParametros->GetInteger(QStringLiteral("sped.inventario.id"));
         // Only the inventory itself: its products reach 0200 through its lines,
@@ -901,15 +902,19 @@ void TGeradorArquivoSPED_0203::GerarRegistroC300() {
     Notificar(QString::fromUtf8(
         "Gerando o registro C300 - Resumo diário das notas fiscais de venda a consumidor (código 02)"));
     const QString vendas = TCFOP::CFOPsVendaTexto();
-    // The day's model 02 notes by series.
+    // The day's model 02 notes by series: the range takes the cancelled
+    // numbers too (C310 lists them), the amounts only what was sold.
+    const QString somasVendidas = QStringLiteral(
+        "sum(case when n.astatus in ('E','T') then n.valor_contabil else 0 end) vr_total, "
+        "sum(case when n.astatus in ('E','T') then n.vr_pis else 0 end) vr_pis, "
+        "sum(case when n.astatus in ('E','T') then n.vr_cofins else 0 end) vr_cofins");
     IConsultaPtr q = Abrir(QStringLiteral(
                                "select cast(n.dvenda as date) dt_doc, n.serie, min(n.documento) doc_ini, "
-                               "max(n.documento) doc_fin, sum(n.valor_contabil) vr_total, "
-                               "sum(n.vr_pis) vr_pis, sum(n.vr_cofins) vr_cofins from notas n "
+                               "max(n.documento) doc_fin, %2 from notas n "
                                "where n.acodempresa = :empresa and n.dvenda between :dt_ini and :dt_fin "
                                "and n.modelo = '02' and n.cfop in (%1) "
                                "group by 1, 2 order by 1, 2")
-                               .arg(vendas));
+                               .arg(vendas, somasVendidas));
     q->Open();
     for (q->First(); !q->Eof(); q->Next()) {
         IConsulta& r = *q;
@@ -996,7 +1001,28 @@ void TGeradorArquivoSPED_0203::GerarRegistroC400() {
                                         "group by 1, 2, 3, 4 order by 1, 2, 3, 4")
                              .arg(QLatin1String(SomasAnaliticas))),
                    "rz_id");
+    TFilhos totalizadores(Abrir(QStringLiteral(
+                              "select rzd.rz_id, rzd.cod_totalizador, rzd.vr_acumulado from ecf_rz_det rzd "
+                              "where abs(rzd.vr_acumulado) >= 0.0001 and exists (select 1 from "
+                              "tbl_tmp_sped_cupons c where c.rz_id = rzd.rz_id) order by 1, 2")),
+                          "rz_id");
     const bool perfilA = FEmpresa.Perfil == u"A";
+    const bool perfilB = FEmpresa.Perfil == u"B";
+    // The day's items by taxation and rate, read once for every reduction:
+    // each totaliser of C420 takes the rows of its own taxation below.
+    std::unique_ptr<TFilhos> itensDoDia;
+    if (perfilB)
+        itensDoDia = std::make_unique<TFilhos>(
+            Abrir(QStringLiteral(
+                "select n.rz_id, ni.tributacao, ni.npercicms, p.acodproduto, p.aunidade, "
+                "sum(ni.nqtde) qtde_acumulada, sum(ni.vr_liq) vr_liq_acum, sum(ni.vr_pis) vr_pis_acum, "
+                "sum(ni.vr_cofins) vr_cofins_acum from notas_items ni "
+                "inner join tbl_tmp_sped_cupons c on (c.id = ni.nota_id) "
+                "inner join notas n on (n.id = ni.nota_id) "
+                "inner join produtos p on (p.acodempresa = n.acodempresa and p.acodproduto = ni.acodproduto) "
+                "where n.astatus in ('E','T') and ni.astatus = 'E' "
+                "group by 1, 2, 3, 4, 5 order by 1, 4, 5")),
+            "rz_id");
     for (q->First(); !q->Eof(); q->Next()) {
         IConsulta& e = *q;
         Escrever(QStringLiteral("C400"),
@@ -1010,6 +1036,26 @@ void TGeradorArquivoSPED_0203::GerarRegistroC400() {
                       QString::number(Inteiro(z, "cont_ordem_op")).rightJustified(6, u'0'), V(z, "vr_gt"),
                       V(z, "vr_venda_bruta_dia")});
             const int rz = Inteiro(z, "id");
+            Notificar(QString::fromUtf8(
+                "Gerando o registro C420: Registro dos totalizadores parciais da Redução Z (COD 02 e 2D)."));
+            totalizadores.ParaCada(rz, [&](IConsulta& t) {
+                const QString codigo = Texto(t, "cod_totalizador").trimmed();
+                bool numerado = false;
+                codigo.left(2).toInt(&numerado);
+                Escrever(QStringLiteral("C420"), {Campo(codigo, 7), V(t, "vr_acumulado"),
+                                                  numerado ? codigo.left(2) : QString(), QString()});
+                if (!perfilB)
+                    return;
+                Notificar(QString::fromUtf8(
+                    "Gerando o registro C425 - Resumo de itens do Movimento Diário (código 02 e 2D)"));
+                itensDoDia->ParaCada(rz, [&](IConsulta& i) {
+                    if (!SPED::TotalizadorAbrange(codigo, Texto(i, "tributacao").trimmed(), Numero(i, "npercicms")))
+                        return;
+                    Escrever(QStringLiteral("C425"),
+                             {T(i, "acodproduto", 60), N(i, "qtde_acumulada", 3), T(i, "aunidade", 6),
+                              V(i, "vr_liq_acum"), V(i, "vr_pis_acum"), V(i, "vr_cofins_acum")});
+                });
+            });
             if (perfilA)
                 cupons.ParaCada(rz, [&](IConsulta& c) {
                     const bool regular = Texto(c, "cod_sit") < u"02";

@@ -1,6 +1,7 @@
 #include "uLinhaSPED.h"
 
 #include <DateUtils.h>
+#include <SysUtils.h>
 
 #include <cmath>
 
@@ -123,3 +124,12 @@ bool Vigente(const QString& Registro, QDate Inicio) {
 }
 
 }  // namespace SPED
+
+bool SPED::TotalizadorAbrange(const QString& Codigo, const QString& Tributacao, double Aliquota) {
+    // "01T1800": the taxed totaliser of a rate, in hundredths from the fourth
+    // character on; "F1", "I1", "N1" and the like: the taxation of their letter.
+    if (Codigo.size() < 3 || Codigo[2] != u'T')
+        return !Codigo.isEmpty() && Tributacao == Codigo.left(1);
+    const double taxa = StrToInt(Codigo.mid(3, 4)) / 100.0;
+    return Tributacao == u"T" && std::abs(Aliquota - taxa) < 0.0001;
+}

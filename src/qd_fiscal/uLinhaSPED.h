@@ -41,4 +41,10 @@ QString VersaoLeiaute(QDate Inicio);
 // from 2017, and the like.
 bool Vigente(const QString& Registro, QDate Inicio);
 
+// Whether a line of Tributacao ("T", "F", "I", "N"...) at Aliquota percent falls
+// under the Z reduction's partial totaliser Codigo: "01T1800" takes the lines
+// taxed "T" at 18 %, "F1" those of taxation "F". A taxed code whose rate is no
+// number raises EConvertError.
+bool TotalizadorAbrange(const QString& Codigo, const QString& Tributacao, double Aliquota);
+
 }  // namespace SPED

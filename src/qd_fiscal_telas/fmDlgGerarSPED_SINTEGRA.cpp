@@ -29,7 +29,7 @@ namespace fmDlgGerarSPED_SINTEGRA_impl {
 
 const QString SecaoSPED = QStringLiteral("ExportacaoSPED");
 
-TztCheckBox* Caixa(QWidget* Pai, const char* Nome, const char* Texto) {
+TztCheckBox* CaixaDeOpcao(QWidget* Pai, const char* Nome, const char* Texto) {
     auto* c = new TztCheckBox(Pai, QLatin1String(Nome));
     c->SetCaption(QString::fromUtf8(Texto));
     return c;
@@ -70,22 +70,22 @@ TfrmDlgGerarSPED_SINTEGRA::TfrmDlgGerarSPED_SINTEGRA(QWidget* Owner) : TfrmDlgOk
 
     auto* giaf = new QGroupBox(QString::fromUtf8("Possui informações de GIAF?"), c);
     giaf->setObjectName(QStringLiteral("grpGIAF"));
-    chkGIAF1 = Caixa(giaf, "chkGIAF1", "GIAF1");
-    chkGIAF3 = Caixa(giaf, "chkGIAF3", "GIAF3");
-    chkGIAF4 = Caixa(giaf, "chkGIAF4", "GIAF4");
+    chkGIAF1 = CaixaDeOpcao(giaf, "chkGIAF1", "GIAF1");
+    chkGIAF3 = CaixaDeOpcao(giaf, "chkGIAF3", "GIAF3");
+    chkGIAF4 = CaixaDeOpcao(giaf, "chkGIAF4", "GIAF4");
     auto* lg = new QHBoxLayout(giaf);
     for (TztCheckBox* k : {chkGIAF1, chkGIAF3, chkGIAF4}) lg->addWidget(k);
 
-    chkInfoConsolidadaSaldo = Caixa(c, "chkInfoConsolidadaSaldo",
+    chkInfoConsolidadaSaldo = CaixaDeOpcao(c, "chkInfoConsolidadaSaldo",
                                     "Possui informações consolidadas de saldos de restituição, ressarcimento e "
                                     "compl. do ICMS?");
-    chkCupons = Caixa(c, "chkCupons", "Exportar Cupons Fiscais ECF (02, 2D e 60)");
-    chkCuponsFiscalEletronicos = Caixa(c, "chkCuponsFiscalEletronicos", "Exportar Cupons Fiscais Eletrônicos (59)");
-    chkEFD = Caixa(c, "chkEFD", "EFD - Contribuições referente ao período foi informada?");
+    chkCupons = CaixaDeOpcao(c, "chkCupons", "Exportar Cupons Fiscais ECF (02, 2D e 60)");
+    chkCuponsFiscalEletronicos = CaixaDeOpcao(c, "chkCuponsFiscalEletronicos", "Exportar Cupons Fiscais Eletrônicos (59)");
+    chkEFD = CaixaDeOpcao(c, "chkEFD", "EFD - Contribuições referente ao período foi informada?");
     chkEFD->setEnabled(false);
-    chkExportarNFE = Caixa(c, "chkExportarNFE", "Exportar NFe (55) e NFCe (65)");
-    chkConhecimentos = Caixa(c, "chkConhecimentos", "Exportar Conhecimento de Transporte");
-    chkInventario = Caixa(c, "chkInventario", "Informar inventário");
+    chkExportarNFE = CaixaDeOpcao(c, "chkExportarNFE", "Exportar NFe (55) e NFCe (65)");
+    chkConhecimentos = CaixaDeOpcao(c, "chkConhecimentos", "Exportar Conhecimento de Transporte");
+    chkInventario = CaixaDeOpcao(c, "chkInventario", "Informar inventário");
 
     dlcbInventario = new QComboBox(c);
     dlcbInventario->setObjectName(QStringLiteral("dlcbInventario"));

@@ -236,6 +236,51 @@ const QList<TCasoRegistros>& Casos() {
           QStringLiteral("|D190|090|1353|12,00|150,00|100,00|12,00|0,00||"),
           QStringLiteral("|D001|0|")},
          {}},
+        {"ResumoDiarioModelo02PerfilB",
+         [](TGeradorSPEDTest& t) {
+             auto& r = static_cast<TRegistrosTest&>(t);
+             r.Parametros.SetString(QStringLiteral("sped.perfil"), QStringLiteral("B"));
+             r.Nota(30, "S", "02", "E", 701, "T", 100);
+             r.Item(30, 1, "0001", 2, 50, "000", "5102", 18);
+             r.Nota(31, "S", "02", "T", 702, "T", 20);
+             r.Item(31, 1, "0001", 1, 20, "000", "5102", 18);
+             r.Nota(32, "S", "02", "C", 703, "T", 10);
+             r.Item(32, 1, "0002", 1, 10, "000", "5102", 18);
+         },
+         {QStringLiteral("|C300|02|1||701|703|10122026|120,00|0,00|0,00||"), QStringLiteral("|C310|703|"),
+          QStringLiteral("|C320|000|5102|18,00|120,00|120,00|21,60|0,00||"),
+          QStringLiteral("|C321|0001|3,000|UN|120,00|0,00|120,00|21,60|0,00|0,00|"),
+          QStringLiteral("|E110|21,60|0,00|0,00|0,00|0,00|0,00|0,00|0,00|0,00|21,60|0,00|21,60|0,00|0,00|")},
+         {QStringLiteral("C350"), QStringLiteral("C100")}},
+        {"NotaModelo02PerfilA",
+         [](TGeradorSPEDTest& t) {
+             auto& r = static_cast<TRegistrosTest&>(t);
+             r.Nota(33, "S", "02", "E", 704, "T", 100);
+             r.Executar(QStringLiteral("update notas set serie = null, acgc = '52.998.224/725', nvalordesc = 5 "
+                                       "where id = 33"));
+             r.Item(33, 1, "0001", 2, 50, "000", "5102", 18);
+             r.Item(33, 2, "0002", 1, 30, "040", "5102", 0);
+             r.Item(33, 3, "0002", 1, 30, "040", "5102", 0, "C");
+             r.Nota(34, "S", "02", "C", 705, "T", 10);
+         },
+         {QStringLiteral("|C350|D||704|10122026|52998224725|100,00|100,00|5,00|0,00|0,00||"),
+          QStringLiteral("|C370|1|0001|2,000|UN|100,00|0,00|"), QStringLiteral("|C370|2|0002|1,000|UN|30,00|0,00|"),
+          QStringLiteral("|C390|000|5102|18,00|100,00|100,00|18,00|0,00||"),
+          QStringLiteral("|C390|040|5102|0,00|30,00|30,00|0,00|0,00||")},
+         {QStringLiteral("C300"), QStringLiteral("C100")}},
+        {"CFePorEquipamentoPerfilB",
+         [](TGeradorSPEDTest& t) {
+             auto& r = static_cast<TRegistrosTest&>(t);
+             r.Parametros.SetString(QStringLiteral("sped.perfil"), QStringLiteral("B"));
+             for (int i : {0, 1, 2}) {
+                 r.Nota(35 + i, "S", "59", i == 2 ? "C" : i == 1 ? "T" : "E", 801 + i, "T", 30);
+                 r.Item(35 + i, 1, "0001", 3, 10, "000", "5102", 18);
+             }
+             r.Executar(QStringLiteral("update notas set numero_serie_ecf = '900003877' where modelo = '59'"));
+         },
+         {QStringLiteral("|C860|59|900003877|10122026|801|803|"),
+          QStringLiteral("|C890|000|5102|18,00|60,00|60,00|10,80||")},
+         {QStringLiteral("C800"), QStringLiteral("C850"), QStringLiteral("C100")}},
         {"Inventario",
          [](TGeradorSPEDTest& t) {
              auto& r = static_cast<TRegistrosTest&>(t);
@@ -264,7 +309,7 @@ TEST_P(TRegistrosTest, DocumentoVaiAosSeusRegistros) {
         EXPECT_TRUE(Registros(linhas, a).isEmpty()) << a.toStdString();
 }
 
-INSTANTIATE_TEST_SUITE_P(Casos, TRegistrosTest, ::testing::Range(0, 7),
+INSTANTIATE_TEST_SUITE_P(Casos, TRegistrosTest, ::testing::Range(0, static_cast<int>(Casos().size())),
                          [](const ::testing::TestParamInfo<int>& i) { return std::string(Casos()[i.param].Nome); });
 
 // E110 settles debits against credits: a balance to pay, a credit carried,
@@ -365,6 +410,57 @@ TEST_F(TGeradorSPEDTest, DuasExecucoesNoMesmoSegundoDaoDoisArquivos) {
     EXPECT_EQ(QFileInfo(primeiro).fileName(), QStringLiteral("sped-20261213103000.txt"));
     EXPECT_EQ(QFileInfo(NomeArquivo).fileName(), QStringLiteral("sped-20261213103001.txt"));
     EXPECT_EQ(QDir(Pasta.Caminho()).entryList(QDir::Files).size(), 2);
+}
+
+// A Z reduction in profile B: its non-zero partial totalisers in C420, each
+// followed by the day's items of its own taxation and rate; no coupon one by
+// one. A coupon kept in "T" counts as a sale like one in "E".
+TEST_F(TGeradorSPEDTest, ReducaoZComTotalizadoresEItensPorTributacao) {
+    Parametros.SetString(QStringLiteral("sped.perfil"), QStringLiteral("B"));
+    Executar(QStringLiteral("insert into ecf (id, modelo, num_serie, num_seq) values (1, 'MP-4000', 'BE0001', 3)"));
+    Executar(QStringLiteral("insert into ecf_rz (id, ecf_id, dt_mov, cont_ordem_op, cont_reducao_z, "
+                            "cont_reinicio_op, vr_venda_bruta_dia, vr_gt) values (1, 1, '2026-12-10', 55, 12, 1, "
+                            "150, 5150)"));
+    for (const char* t : {"insert into ecf_rz_det values (1, '01T1800', 100)", "insert into ecf_rz_det values "
+                          "(1, 'F1', 50)", "insert into ecf_rz_det values (1, 'DT', 0)"})
+        Executar(QLatin1String(t));
+    Nota(40, "S", "37", "E", 901, "T", 100);
+    Item(40, 1, "0001", 2, 50, "000", "5102", 18);
+    Nota(41, "S", "37", "T", 902, "T", 50);
+    Item(41, 1, "0002", 1, 50, "060", "5405", 0);
+    Executar(QStringLiteral("update notas_items set tributacao = 'F' where nota_id = 41"));
+    Executar(QStringLiteral("update notas set rz_id = 1 where id in (40, 41)"));
+    const QStringList linhas = Gerar();
+    QStringList grupo;
+    for (const QString& l : linhas)
+        if (l.startsWith(QStringLiteral("|C4")))
+            grupo << l;
+    EXPECT_EQ(grupo, (QStringList{QStringLiteral("|C400|2D|MP-4000|BE0001|003|"),
+                                  QStringLiteral("|C405|10122026|001|000012|000055|5150,00|150,00|"),
+                                  QStringLiteral("|C420|01T1800|100,00|01||"),
+                                  QStringLiteral("|C425|0001|2,000|UN|100,00|0,00|0,00|"),
+                                  QStringLiteral("|C420|F1|50,00|||"),
+                                  QStringLiteral("|C425|0002|1,000|UN|50,00|0,00|0,00|"),
+                                  QStringLiteral("|C490|000|5102|18,00|100,00|100,00|18,00||"),
+                                  QStringLiteral("|C490|060|5405|0,00|50,00|50,00|0,00||")}))
+        << grupo.join(u'\n').toStdString();
+}
+
+// Which lines a partial totaliser covers; a taxed code without a rate is refused.
+TEST(TLinhaSPEDTest, TotalizadorPorTributacaoEAliquota) {
+    const struct {
+        const char* Codigo;
+        const char* Tributacao;
+        double Aliquota;
+        bool Abrange;
+    } casos[] = {{"01T1800", "T", 18, true},  {"01T1800", "T", 12, false}, {"02T1250", "T", 12.5, true},
+                 {"01T1800", "F", 18, false}, {"F1", "F", 0, true},        {"F1", "T", 18, false},
+                 {"I1", "I", 0, true},        {"N1", "N", 0, true}};
+    for (const auto& c : casos)
+        EXPECT_EQ(SPED::TotalizadorAbrange(QLatin1String(c.Codigo), QLatin1String(c.Tributacao), c.Aliquota),
+                  c.Abrange)
+            << c.Codigo << " " << c.Tributacao << " " << c.Aliquota;
+    EXPECT_THROW(SPED::TotalizadorAbrange(QStringLiteral("01TXX00"), QStringLiteral("T"), 18), EConvertError);
 }
 
 // Only layout 203 exists.
