@@ -13,6 +13,7 @@
 #include <QdTelas.h>
 
 #include <QAction>
+#include <QPushButton>
 #include <QTableWidget>
 #include <QTest>
 
@@ -56,6 +57,12 @@ protected:
         return linhas.join(u';');
     }
 
+    static QPushButton* Botao(QWidget& Janela, const char* Nome) {
+        auto* b = Janela.findChild<QPushButton*>(QLatin1String(Nome));
+        EXPECT_NE(b, nullptr) << Nome;
+        return b;
+    }
+
     TFormPtr<TfrmDlgImprimirEtiquetasKT> Dialogo;
 };
 
@@ -75,7 +82,7 @@ TEST_F(TImprimirEtiquetasKTTest, ListaUmaLinhaPorProdutoEImprimeCincoLinhasPorEt
     EXPECT_EQ(Grade(), QStringLiteral("000123/MU-27/MARTELO DE UNHA 27MM CABO DE MADEIRA PRO/1"));
 
     TCapturaImpressao captura;
-    Dialogo->btnOk->click();
+    Botao(*Dialogo, "btnOk")->click();
     ASSERT_EQ(captura.Jobs().size(), 1);
     EXPECT_EQ(captura.Jobs()[0].Data, QByteArray("\x1b@\x1bP\x12\x1b" "2"
                                                  "FERRAGENS TESTE LTDA\r\nLOCAL : CORREDOR 3\r\nCODIGO: 000123\r\n"
@@ -97,7 +104,7 @@ TEST_F(TImprimirEtiquetasKTTest, ProdutoNaoCadastradoEAvisadoENaoEntraNaLista) {
     Lancar(QStringLiteral("000124"), QStringLiteral("2"));
     TCapturaImpressao captura;
     captura.Captura().SetFailure(QStringLiteral("Impressora desligada"));
-    Dialogo->btnOk->click();
+    Botao(*Dialogo, "btnOk")->click();
     EXPECT_TRUE(Caixas.Ultima().Texto.contains(QStringLiteral("Impressora desligada"))) << Caixas.Ultima().Texto.toStdString();
     EXPECT_EQ(Grade(), QStringLiteral("000124/PG-17/PREGO 17X27/2"));
 }
@@ -115,7 +122,7 @@ TEST_F(TImprimirEtiquetasKTTest, ConsultaDeProdutosAbreUmaJanelaNaoModal) {
     EXPECT_EQ(aberta->windowTitle(), QStringLiteral("Imprimir de Etiquetas"));
     item->trigger();
     EXPECT_EQ(TfrmDlgImprimirEtiquetasKT::Instancia, aberta);
-    aberta->btnCancela->click();
+    Botao(*aberta, "btnCancela")->click();
     EXPECT_TRUE(QdTeste::EsperarAte([&] { return aberta.isNull(); }));
 }
 
