@@ -1,6 +1,7 @@
 #include "uServicosRomaneio.h"
 
 #include "repCanhotoRomaneioVantreck.h"
+#include "repRomaneio.h"
 #include "repRomaneioSaida.h"
 #include "repRomaneioSaidaVantreck.h"
 
@@ -26,6 +27,11 @@ bool ImprimirRelatorio(TRomaneioNota& Romaneio, int Modelo) {
             relatorio.PreviewModal();
             return true;
         }
+        case 2:
+            // The customers' own inbound layouts (weights, margins) are not
+            // drawn yet: every station gets the plain one.
+            TqrRomaneio::Visualizar(id);
+            return true;
         case 3:
         case 21:
             ImprimirNotaEntrega(Romaneio);

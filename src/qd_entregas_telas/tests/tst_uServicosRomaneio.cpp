@@ -164,6 +164,44 @@ TEST_F(TServicosRomaneioTest, RomaneioJatoVaiParaAPrevia) {
     EXPECT_EQ(Logs(), 1);
 }
 
+// Layout 2 previews the inbound slip: only the lines received (status "E"),
+// rows in alternate shades, the supplier in the audit line.
+TEST_F(TServicosRomaneioTest, RomaneioDeEntradaMostraSoAsLinhasRecebidas) {
+    Nota(1, 3, 0, "E");
+    Executar(QStringLiteral("update notas set acodfornecedor = 5, anomecliente = 'PARAFUSOS DO SUL LTDA', "
+                            "cfop = '1102' where id = 1"));
+    Executar(QStringLiteral("update notas_items set astatus = 'C' where nota_id = 1 and item_id = 2"));
+    Executar(QStringLiteral("update notas_items set vr_liq = nqtde * 11.25, nvaloripi = 0 where nota_id = 1"));
+    Executar(QStringLiteral("insert into operacoes (acodnatope, adescnatope) values ('1102', 'COMPRA PARA COMERCIALIZAÇÃO')"));
+    QStringList textos;
+    QRSetPreviewInterface([&](TQuickRep& R, bool Modal) {
+        EXPECT_TRUE(Modal);
+        const QString pdf = Pasta.Arquivo(QStringLiteral("entrada.pdf"));
+        R.ExportToPdf(pdf);
+        textos << Texto(pdf);
+        const TQRPreparedReport p = R.Prepare();
+        QList<QColor> cores;
+        for (const TQRBandInstance& b : p.Pages[0].Bands)
+            if (b.BandType == rbSubDetail) cores << b.Color;
+        EXPECT_EQ(cores, (QList<QColor>{Qt::white, QColor(0xE2, 0xE2, 0xE2)}));
+    });
+    TRomaneioNota::ImprimirRomaneio(1, 2);
+    ASSERT_EQ(textos.size(), 1);
+    const QString t = textos[0].simplified();
+    for (const char* esperado : {"ROMANEIO DE ENTRADA DE MERCADORIAS", "Fornecedor: 00005 PARAFUSOS DO SUL LTDA",
+                                 "CFOP: 1102-COMPRA PARA COMERCIALIZAÇÃO", "PARAFUSO SEXTAVADO Nº 1",
+                                 "PARAFUSO SEXTAVADO Nº 3", "Qtde Itens : 2", "Qtde Volumes : 3",
+                                 "Vr Total dos Produtos: 33,75", "Valor Total da Nota: 1.234,50"})
+        EXPECT_TRUE(t.contains(QString::fromUtf8(esperado))) << esperado << "\n" << t.toStdString();
+    EXPECT_FALSE(t.contains(QStringLiteral("Nº 2 ")));
+    EXPECT_TRUE(Marcada(1));
+    EXPECT_EQ(Consultar(QStringLiteral("select count(*) from log_sys where observacoes starting with "
+                                       "'Romaneio Entrada Visualizado e/ou Impresso: ID: 4001  /  Cliente: 00005-PARAFUSOS'"))
+                  .value(0)[0]
+                  .toInt(),
+              1);
+}
+
 TEST(CpfOuCnpjRomaneio, CpfAntesDoCnpjEVazioSemNenhum) {
     const struct {
         const char *Cpf, *Cnpj, *Esperado;
