@@ -22,7 +22,7 @@ PACKAGES=(
   clang
   # tests and benches
   libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth openssl unzip
-  # reads the DANFE's barcode and the NFC-e's QR code back from the drawn pages
+  # reads the DANFE's barcode, the NFC-e's QR code and the label sheets' barcodes back from the drawn pages
   zbar-tools
   # draws PDF pages as pictures and reads their text (receipts as PDF, report benches)
   poppler-utils

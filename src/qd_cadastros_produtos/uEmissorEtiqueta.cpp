@@ -49,74 +49,14 @@ Currency PrecoDe(const IBundle& Dados) { return Currency(Dados.GetFloat(QStringL
 
 QString TextoMoeda(Currency Preco) { return CurrToStrF(Preco, ffCurrency, 2); }
 
-class TEtiquetaPreco : public IEtiqueta {
-public:
-    explicit TEtiquetaPreco(IConfigurationPtr Config) : FConfig(std::move(Config)), FDados(std::make_shared<TBundle>()) {}
-    IBundle& GetDados() override { return *FDados; }
-
-protected:
-    QString Dado(const char* Chave) const { return FDados->GetStringDef(QLatin1String(Chave), QString()); }
-    // A row of three labels of the product on PPLB; Coluna draws one at its left edge.
-    void LinhaPPLB(IPrintingDevice& Destino, int Copias, const std::function<void(TImpressoraEtiqueta&, int)>& Coluna) {
-        TImpressoraEtiquetaPPLB impressora(Destino);
-        impressora.Inicializar();
-        impressora.NovaEtiqueta();
-        for (int c = 0; c < 3; ++c) Coluna(impressora, c);
-        impressora.Imprimir(Copias);
-    }
-
-    IConfigurationPtr FConfig;
-    IBundlePtr FDados;
-};
-
-// Two labels side by side in PPLA records, written directly.
-class TEtiquetaPrecoPPLA : public TEtiquetaPreco {
-public:
-    using TEtiquetaPreco::TEtiquetaPreco;
-    void Imprimir(IPrintingDevice& Destino, int Copias) override {
-        const QByteArray stx(1, '\x02'), soh(1, '\x01');
-        const QString empresa = SemControles(Dado("NomeEmpresa")), descricao = SemControles(Dado("DescProduto")),
-                      barras = SemControles(Dado("CodBarras"));
-        const QByteArray registros[] = {
-            stx + "n", stx + "M0500", stx + "O0220", stx + "V0", stx + "f220", stx + "SE", soh + "D", stx + "L",
-            "D11", "PE", "A2",
-            Cp1252::Encode(QStringLiteral("1911A0600820000") + empresa),
-            Cp1252::Encode(QStringLiteral("1911A0600820198") + empresa),
-            Cp1252::Encode(QStringLiteral("1911A0600700000") + descricao),
-            Cp1252::Encode(QStringLiteral("1911A0600700198") + descricao),
-            Cp1252::Encode(QStringLiteral("1a8304200250004") + barras),
-            Cp1252::Encode(QStringLiteral("1911A0800110073") + barras),
-            Cp1252::Encode(QStringLiteral("1a8304200250201") + barras),
-            Cp1252::Encode(QStringLiteral("1911A0800110270") + barras),
-            "Q" + QByteArray::number(Copias).rightJustified(4, '0'), "E"};
-        for (const QByteArray& r : registros) Destino.Write(r + CRLF);
-    }
-};
-
-// The standard label: company, description in two lines and the barcode with its number.
-class TEtiquetaPrecoPPLB : public TEtiquetaPreco {
-public:
-    using TEtiquetaPreco::TEtiquetaPreco;
-    void Imprimir(IPrintingDevice& Destino, int Copias) override {
-        const QString empresa = Dado("NomeEmpresa"), descricao = Dado("DescProduto"), barras = Dado("CodBarras");
-        LinhaPPLB(Destino, Copias, [&](TImpressoraEtiqueta& I, int C) {
-            const int x = 70 + 254 * C;
-            I.Texto(x, 20, 0, QStringLiteral("1"), 1, 1, QStringLiteral("N"), empresa);
-            I.Texto(x, 40, 0, QStringLiteral("2"), 1, 1, QStringLiteral("N"), Linha1(descricao));
-            I.Texto(x, 60, 0, QStringLiteral("2"), 1, 1, QStringLiteral("N"), Linha2(descricao));
-            I.CodigoBarras(x, 80, 0, QStringLiteral("1"), 3, 5, 50, true, barras);
-        });
-    }
-};
-
 // The customers' layouts: where each field of one label goes, from its top
 // left corner; the price labels draw it three times across, the queued
 // labels once in their column.
-enum TLayoutCliente { Ostravik, Sardelio, Fulgaro };
+using enum TLayoutEtiqueta;
 
 class TDesenhoCliente {
 public:
-    TDesenhoCliente(const IConfiguration& Config, const IBundle& Dados, TLayoutCliente Layout)
+    TDesenhoCliente(const IConfiguration& Config, const IBundle& Dados, TLayoutEtiqueta Layout)
         : FConfig(Config), FDados(Dados), FLayout(Layout) {}
 
     // Both deltas are required: a missing one fails before any byte is written.
@@ -172,40 +112,7 @@ private:
 
     const IConfiguration& FConfig;
     const IBundle& FDados;
-    TLayoutCliente FLayout;
-};
-
-// The customers' price labels: the same product three across, offset by the station's deltas.
-class TEtiquetaPrecoCliente : public TEtiquetaPreco {
-public:
-    TEtiquetaPrecoCliente(IConfigurationPtr Config, TLayoutCliente Layout)
-        : TEtiquetaPreco(std::move(Config)), FLayout(Layout) {}
-
-    void Imprimir(IPrintingDevice& Destino, int Copias) override {
-        const QPoint o = TDesenhoCliente::Origem(*FConfig);
-        const TDesenhoCliente desenho(*FConfig, *FDados, FLayout);
-        LinhaPPLB(Destino, Copias, [&](TImpressoraEtiqueta& I, int C) { desenho.Desenhar(I, o.x() + 254 * C, o.y()); });
-    }
-
-private:
-    TLayoutCliente FLayout;
-};
-
-// One label of a queued row.
-class TEtiquetaCliente : public TEtiqueta {
-public:
-    TEtiquetaCliente(IConfigurationPtr Config, TLayoutCliente Layout)
-        : FConfig(std::move(Config)), FDados(std::make_shared<TBundle>()), FLayout(Layout) {}
-    IBundle& GetDados() override { return *FDados; }
-    void Imprimir(TImpressoraEtiqueta& Impressora, int Coluna) override {
-        const QPoint o = TDesenhoCliente::Origem(*FConfig);
-        TDesenhoCliente(*FConfig, *FDados, FLayout).Desenhar(Impressora, o.x() + 254 * Coluna, o.y());
-    }
-
-private:
-    IConfigurationPtr FConfig;
-    IBundlePtr FDados;
-    TLayoutCliente FLayout;
+    TLayoutEtiqueta FLayout;
 };
 
 // ZPL's letters for the orientation and the barcode kinds.
@@ -268,13 +175,72 @@ void TImpressoraEtiquetaPPLB::CodigoBarras(int X, int Y, int Rotacao, const QStr
              Aspas(Dados) + QStringLiteral("\r\n"));
 }
 
+TEtiquetaPreco::TEtiquetaPreco(IConfigurationPtr Config)
+    : FConfig(std::move(Config)), FDados(std::make_shared<TBundle>()) {}
+
+QString TEtiquetaPreco::Dado(const char* Chave) const { return FDados->GetStringDef(QLatin1String(Chave), QString()); }
+
+void TEtiquetaPreco::LinhaPPLB(IPrintingDevice& Destino, int Copias,
+                               const std::function<void(TImpressoraEtiqueta&, int)>& Coluna) {
+    TImpressoraEtiquetaPPLB impressora(Destino);
+    impressora.Inicializar();
+    impressora.NovaEtiqueta();
+    for (int c = 0; c < 3; ++c) Coluna(impressora, c);
+    impressora.Imprimir(Copias);
+}
+
+void TEtiquetaPrecoPPLA::Imprimir(IPrintingDevice& Destino, int Copias) {
+    const QByteArray stx(1, '\x02'), soh(1, '\x01');
+    const QString empresa = SemControles(Dado("NomeEmpresa")), descricao = SemControles(Dado("DescProduto")),
+                  barras = SemControles(Dado("CodBarras"));
+    const QByteArray registros[] = {
+        stx + "n", stx + "M0500", stx + "O0220", stx + "V0", stx + "f220", stx + "SE", soh + "D", stx + "L",
+        "D11", "PE", "A2",
+        Cp1252::Encode(QStringLiteral("1911A0600820000") + empresa),
+        Cp1252::Encode(QStringLiteral("1911A0600820198") + empresa),
+        Cp1252::Encode(QStringLiteral("1911A0600700000") + descricao),
+        Cp1252::Encode(QStringLiteral("1911A0600700198") + descricao),
+        Cp1252::Encode(QStringLiteral("1a8304200250004") + barras),
+        Cp1252::Encode(QStringLiteral("1911A0800110073") + barras),
+        Cp1252::Encode(QStringLiteral("1a8304200250201") + barras),
+        Cp1252::Encode(QStringLiteral("1911A0800110270") + barras),
+        "Q" + QByteArray::number(Copias).rightJustified(4, '0'), "E"};
+    for (const QByteArray& r : registros) Destino.Write(r + CRLF);
+}
+
+void TEtiquetaPrecoPPLB::Imprimir(IPrintingDevice& Destino, int Copias) {
+    const QString empresa = Dado("NomeEmpresa"), descricao = Dado("DescProduto"), barras = Dado("CodBarras");
+    LinhaPPLB(Destino, Copias, [&](TImpressoraEtiqueta& I, int C) {
+        const int x = 70 + 254 * C;
+        I.Texto(x, 20, 0, QStringLiteral("1"), 1, 1, QStringLiteral("N"), empresa);
+        I.Texto(x, 40, 0, QStringLiteral("2"), 1, 1, QStringLiteral("N"), Linha1(descricao));
+        I.Texto(x, 60, 0, QStringLiteral("2"), 1, 1, QStringLiteral("N"), Linha2(descricao));
+        I.CodigoBarras(x, 80, 0, QStringLiteral("1"), 3, 5, 50, true, barras);
+    });
+}
+
+void TEtiquetaPrecoCliente::Imprimir(IPrintingDevice& Destino, int Copias) {
+    const QPoint o = TDesenhoCliente::Origem(*FConfig);
+    const TDesenhoCliente desenho(*FConfig, *FDados, FLayout);
+    LinhaPPLB(Destino, Copias, [&](TImpressoraEtiqueta& I, int C) { desenho.Desenhar(I, o.x() + 254 * C, o.y()); });
+}
+
+TEtiquetaCliente::TEtiquetaCliente(IConfigurationPtr Config, TLayoutEtiqueta Layout)
+    : FConfig(std::move(Config)), FDados(std::make_shared<TBundle>()), FLayout(Layout) {}
+
+void TEtiquetaCliente::Imprimir(TImpressoraEtiqueta& Impressora, int Coluna) {
+    const QPoint o = TDesenhoCliente::Origem(*FConfig);
+    TDesenhoCliente(*FConfig, *FDados, FLayout).Desenhar(Impressora, o.x() + 254 * Coluna, o.y());
+}
+
 IEtiquetaPtr TEtiquetasPrecoFactory::Criar(const IConfigurationPtr& Config) {
     switch (Config->GetInteger(QStringLiteral("etiqueta.modelo"))) {
         case 0: return std::make_shared<TEtiquetaPrecoPPLA>(Config);
-        case 2: return std::make_shared<TEtiquetaPrecoCliente>(Config, Ostravik);
-        case 3: return std::make_shared<TEtiquetaPrecoCliente>(Config, Sardelio);
-        case 4: return std::make_shared<TEtiquetaPrecoCliente>(Config, Fulgaro);
-        default: return std::make_shared<TEtiquetaPrecoPPLB>(Config);
+        case 1: return std::make_shared<TEtiquetaPrecoPPLB>(Config);
+        case 2: return std::make_shared<TEtiquetaPrecoOstravik>(Config);
+        case 3: return std::make_shared<TEtiquetaPrecoSardelio>(Config);
+        case 4: return std::make_shared<TEtiquetaPrecoFulgaro>(Config);
+        default: return std::make_shared<TEtiquetaPrecoPadrao>(Config);
     }
 }
 
@@ -312,9 +278,9 @@ void TImpressoraEtiquetaZPL::Imprimir(int Copias) {
 
 TEtiquetaPtr TEtiquetasFactory::Criar(int Modelo, const IConfigurationPtr& Config) {
     switch (Modelo) {
-        case 2: return std::make_shared<TEtiquetaCliente>(Config, Ostravik);
-        case 3: return std::make_shared<TEtiquetaCliente>(Config, Sardelio);
-        default: return std::make_shared<TEtiquetaCliente>(Config, Fulgaro);
+        case 2: return std::make_shared<TEtiquetaOstravik>(Config);
+        case 3: return std::make_shared<TEtiquetaSardelio>(Config);
+        default: return std::make_shared<TEtiquetaFulgaro>(Config);
     }
 }
 

@@ -11,6 +11,7 @@
 #include <QList>
 #include <QString>
 
+#include <functional>
 #include <memory>
 
 class IPrintingDevice;
@@ -86,6 +87,81 @@ public:
 };
 using IEtiquetaPtr = std::shared_ptr<IEtiqueta>;
 
+// The customers' layouts of one label's fields; TEtiquetaPrecoCliente draws
+// them three across, the queued TEtiquetaCliente once in its column.
+enum class TLayoutEtiqueta { Ostravik, Sardelio, Fulgaro };
+
+// The price labels: Config as the factory got it, the data the caller fills.
+class TEtiquetaPreco : public IEtiqueta {
+public:
+    explicit TEtiquetaPreco(IConfigurationPtr Config);
+    IBundle& GetDados() override { return *FDados; }
+
+protected:
+    QString Dado(const char* Chave) const;
+    // A row of three labels of the product on PPLB, Copias times; Coluna
+    // draws one at its column.
+    static void LinhaPPLB(IPrintingDevice& Destino, int Copias,
+                          const std::function<void(TImpressoraEtiqueta&, int Coluna)>& Coluna);
+
+    IConfigurationPtr FConfig;
+    IBundlePtr FDados;
+};
+
+// Layout 0: two labels side by side in PPLA records, written directly.
+class TEtiquetaPrecoPPLA : public TEtiquetaPreco {
+public:
+    using TEtiquetaPreco::TEtiquetaPreco;
+    void Imprimir(IPrintingDevice& Destino, int Copias) override;
+};
+
+// Layout 1: company, description in two lines and the barcode with its
+// number, three across in PPLB.
+class TEtiquetaPrecoPPLB : public TEtiquetaPreco {
+public:
+    using TEtiquetaPreco::TEtiquetaPreco;
+    void Imprimir(IPrintingDevice& Destino, int Copias) override;
+};
+
+// Any layout number the factory does not know: the standard label.
+class TEtiquetaPrecoPadrao : public TEtiquetaPrecoPPLB {
+public:
+    using TEtiquetaPrecoPPLB::TEtiquetaPrecoPPLB;
+};
+
+// Layouts 2 to 4: the customer's label three across, offset by the
+// station's deltas (required: without them nothing is written).
+class TEtiquetaPrecoCliente : public TEtiquetaPreco {
+public:
+    TEtiquetaPrecoCliente(IConfigurationPtr Config, TLayoutEtiqueta Layout)
+        : TEtiquetaPreco(std::move(Config)), FLayout(Layout) {}
+    void Imprimir(IPrintingDevice& Destino, int Copias) override;
+
+private:
+    TLayoutEtiqueta FLayout;
+};
+
+// Layout 2: reference and the price in currency.
+class TEtiquetaPrecoOstravik : public TEtiquetaPrecoCliente {
+public:
+    explicit TEtiquetaPrecoOstravik(IConfigurationPtr Config)
+        : TEtiquetaPrecoCliente(std::move(Config), TLayoutEtiqueta::Ostravik) {}
+};
+
+// Layout 3: reference, barcode of the label code, location and masked price.
+class TEtiquetaPrecoSardelio : public TEtiquetaPrecoCliente {
+public:
+    explicit TEtiquetaPrecoSardelio(IConfigurationPtr Config)
+        : TEtiquetaPrecoCliente(std::move(Config), TLayoutEtiqueta::Sardelio) {}
+};
+
+// Layout 4: Sardelio's with a larger code and the location lower.
+class TEtiquetaPrecoFulgaro : public TEtiquetaPrecoCliente {
+public:
+    explicit TEtiquetaPrecoFulgaro(IConfigurationPtr Config)
+        : TEtiquetaPrecoCliente(std::move(Config), TLayoutEtiqueta::Fulgaro) {}
+};
+
 // The price labels' layouts read Config: "etiqueta.modelo", "etiqueta.deltaX"
 // and "etiqueta.deltaY" (integers, required where read), "etiqueta.codbarras.tipo",
 // "etiqueta.tipo_codigo" (0 code, 1 barcode, other reference),
@@ -109,6 +185,34 @@ public:
     virtual void Imprimir(TImpressoraEtiqueta& Impressora, int Coluna) = 0;
 };
 using TEtiquetaPtr = std::shared_ptr<TEtiqueta>;
+
+// A queued label in a customer's layout.
+class TEtiquetaCliente : public TEtiqueta {
+public:
+    TEtiquetaCliente(IConfigurationPtr Config, TLayoutEtiqueta Layout);
+    IBundle& GetDados() override { return *FDados; }
+    void Imprimir(TImpressoraEtiqueta& Impressora, int Coluna) override;
+
+private:
+    IConfigurationPtr FConfig;
+    IBundlePtr FDados;
+    TLayoutEtiqueta FLayout;
+};
+
+class TEtiquetaOstravik : public TEtiquetaCliente {
+public:
+    explicit TEtiquetaOstravik(IConfigurationPtr Config) : TEtiquetaCliente(std::move(Config), TLayoutEtiqueta::Ostravik) {}
+};
+
+class TEtiquetaSardelio : public TEtiquetaCliente {
+public:
+    explicit TEtiquetaSardelio(IConfigurationPtr Config) : TEtiquetaCliente(std::move(Config), TLayoutEtiqueta::Sardelio) {}
+};
+
+class TEtiquetaFulgaro : public TEtiquetaCliente {
+public:
+    explicit TEtiquetaFulgaro(IConfigurationPtr Config) : TEtiquetaCliente(std::move(Config), TLayoutEtiqueta::Fulgaro) {}
+};
 
 class TEtiquetasFactory {
 public:

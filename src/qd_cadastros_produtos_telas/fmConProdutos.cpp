@@ -3,6 +3,7 @@
 #include "fmCadProdutos.h"
 #include "fmDlgEscolheEtiquetas.h"
 #include "fmDlgEtiquetasArgox214.h"
+#include "fmDlgImprimirEtiquetasKT.h"
 #include "fmDlgEtiquetasPreco.h"
 #include "fmDlgGetPeriodo.h"
 #include "fmDlgPesquisaClasse.h"
@@ -495,6 +496,8 @@ void TfrmConProdutos::CriarMenus() {
                  [this] { mnuEtiquetasPimacoModelo1Click(); });
     mnuArgox214 = NovoItem(etiquetas, "mnuArgox214", QStringLiteral("Etiquetas de preços (Argox 214)"),
                            [this] { mnuArgox214Click(); });
+    NovoItem(imprimir, "mnuImprimirEtiquetas", QStringLiteral("Imprimir Etiquetas"),
+             [] { TfrmDlgImprimirEtiquetasKT::Exibir(); });
     etiquetas->setToolTipsVisible(true);
     imprimir->setToolTipsVisible(true);
     QMenu* tabela = imprimir->addMenu(QStringLiteral("Tabela de Preços"));

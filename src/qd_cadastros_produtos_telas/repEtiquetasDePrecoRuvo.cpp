@@ -11,7 +11,8 @@
 namespace repEtiquetasDePrecoRuvo_impl {
 
 constexpr qreal AlturaLinha = 21.2;
-constexpr qreal Esquerdas[TqrEtiquetasDePrecoRuvo::Posicoes] = {0, 40.7, 81.8, 122.8, 163.2};
+// The Pimaco A4251 pitch, 38,2 mm labels 2,4 mm apart.
+constexpr qreal Esquerdas[TqrEtiquetasDePrecoRuvo::Posicoes] = {0, 40.6, 81.2, 121.8, 162.4};
 constexpr qreal LarguraEtiqueta = 35.5;
 constexpr qreal TopoCodigoPreco = 15.9;
 

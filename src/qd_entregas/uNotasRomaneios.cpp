@@ -156,6 +156,14 @@ void TRomaneioNota::ImprimirRomaneio(int NotaID, Byte Modelo) {
     }
 }
 
+void TRomaneioNota::SaldoLimiteCliente(Currency& Saldo, Currency& Limite) {
+    const QVariant cliente = FNotas.GetCodCliente();
+    if (!cliente.isNull() && Contas().FindByCliente(cliente)) {
+        Saldo = Contas().GetSaldo();
+        Limite = Contas().GetLimite();
+    }
+}
+
 void TRomaneioNota::ValidarCadastrada() {
     if (FNotas.GetDataSet().IsEmpty()) throw uAppCore::EValidationError(QStringLiteral("Documento não cadastrado!"));
 }
@@ -275,13 +283,7 @@ void TRomaneioSaidaPadrao::SaldoLimite(Currency& Saldo, Currency& Limite) {
     }
 }
 
-void TRomaneioSaidaVantreck::SaldoLimite(Currency& Saldo, Currency& Limite) {
-    const QVariant cliente = Notas().GetCodCliente();
-    if (!cliente.isNull() && Contas().FindByCliente(cliente)) {
-        Saldo = Contas().GetSaldo();
-        Limite = Contas().GetLimite();
-    }
-}
+void TRomaneioSaidaVantreck::SaldoLimite(Currency& Saldo, Currency& Limite) { SaldoLimiteCliente(Saldo, Limite); }
 
 QString TRomaneioSaidaVantreck::LinhaRomaneio() {
     const QString rota = VarToStr(Clientes().GetRotaID());
@@ -420,9 +422,31 @@ QString ObterDescricaoRota(const QString& RotaID) {
 
 // ---- TRomaneioRelatorio
 
+bool TRomaneioRelatorio::NotaEntrega() const { return FModelo == 3 || FModelo == 21; }
+
+void TRomaneioRelatorio::Validar() {
+    TRomaneioNota::Validar();
+    // The set's account and stub come from the note's customer: an inbound
+    // note has none to show.
+    if (NotaEntrega() && Notas().GetCodCliente().isNull())
+        throw uAppCore::EValidationError(QStringLiteral("A nota de entrega exige uma nota com cliente."));
+}
+
 void TRomaneioRelatorio::Imprimir() {
     const auto& imprimir = ServicosRomaneio().ImprimirRelatorio;
     if (!imprimir) throw EOperationError(QStringLiteral("Disponível em uma próxima versão"));
+    // The audit line is written also when the report failed: someone saw the
+    // note's data on the way.
+    const auto log = qScopeGuard([this] {
+        if (FModelo == 2)
+            GravarLog(QStringLiteral("Romaneio Entrada Visualizado e/ou Impresso: ID: "),
+                      StrZero(Texto(Notas().GetDataSet(), "acodfornecedor").toInt(), 5),
+                      Texto(Notas().GetDataSet(), "anomecliente"));
+        else if (NotaEntrega())
+            GravarLog(QStringLiteral("Romaneio Saída Visualizado e/ou Impresso: ID: "));
+        else
+            GravarLog(QStringLiteral("Romaneio Saida Visualizado e/ou Impresso: ID: "));
+    });
     FImpresso = imprimir(*this, FModelo);
 }
 

@@ -86,6 +86,9 @@ public:
     // code (five digits) and name, date of issue and value.
     void GravarLog(const QString& Prefixo, const QString& CodigoParte, const QString& NomeParte);
     void GravarLog(const QString& Prefixo);  // the note's customer
+    // Balance and limit of the account of the note's customer; left as they
+    // came when there is none.
+    void SaldoLimiteCliente(Currency& Saldo, Currency& Limite);
 
 protected:
     // Refuses with Mensagem a reprint that a supervisor does not release
@@ -200,8 +203,12 @@ QString ObterDescricaoRota(const QString& RotaID);
 class TRomaneioRelatorio : public TRomaneioNota {
 public:
     TRomaneioRelatorio(TNotas& Notas, int Modelo) : TRomaneioNota(Notas), FModelo(Modelo) {}
+    // The delivery-note set (3, and 21) also refuses a note without customer.
+    void Validar() override;
+    // Hands the note to the report and writes the audit line, also on error.
     void Imprimir() override;
     int Modelo() const { return FModelo; }
+    bool NotaEntrega() const;
 
 private:
     int FModelo;

@@ -5,7 +5,11 @@
 
 #include <uPrintingDevice.h>
 
+#include <QRegularExpression>
 #include <QStringList>
+#include <QdTesting.h>
+
+#include <typeinfo>
 
 #include <functional>
 #include <memory>
@@ -318,4 +322,120 @@ TEST(ImpressoraEtiqueta, CommandCharactersInTheDataGoAsText) {
     EXPECT_EQ(d.Escritas.value(11), QByteArray("1911A0600820000LOJA E  Q9999\r\n"));
     EXPECT_EQ(d.Tudo().count('\x02'), 7);
     EXPECT_EQ(d.Tudo().count("\r\n"), d.Escritas.size());
+}
+
+// Each layout number gives its named label; a number the factory does not
+// know gives the standard label, byte for byte the PPLB one.
+TEST(EtiquetasPreco, EachLayoutNumberGivesItsLabel) {
+    const auto tipo = [](const IEtiqueta& E) { return QString::fromLatin1(typeid(E).name()); };
+    const auto etiqueta = [](const char* Modelo) {
+        return TEtiquetasPrecoFactory::Criar(Configuracao({{"etiqueta.modelo", Modelo}}));
+    };
+    const struct {
+        const char* Modelo;
+        const char* Classe;
+    } precos[] = {{"0", "TEtiquetaPrecoPPLA"},    {"1", "TEtiquetaPrecoPPLB"},     {"2", "TEtiquetaPrecoOstravik"},
+                  {"3", "TEtiquetaPrecoSardelio"}, {"4", "TEtiquetaPrecoFulgaro"},  {"5", "TEtiquetaPrecoPadrao"},
+                  {"-1", "TEtiquetaPrecoPadrao"}};
+    for (const auto& c : precos) EXPECT_TRUE(tipo(*etiqueta(c.Modelo)).endsWith(QLatin1String(c.Classe))) << c.Modelo;
+    const struct {
+        int Modelo;
+        const char* Classe;
+    } fila[] = {{2, "TEtiquetaOstravik"}, {3, "TEtiquetaSardelio"}, {4, "TEtiquetaFulgaro"}, {0, "TEtiquetaFulgaro"}};
+    for (const auto& c : fila) {
+        const TEtiquetaPtr e = TEtiquetasFactory::Criar(c.Modelo, Configuracao({}));
+        EXPECT_TRUE(QString::fromLatin1(typeid(*e).name()).endsWith(QLatin1String(c.Classe))) << c.Modelo;
+    }
+    TDispositivoGravado padrao, pplb;
+    for (auto& [modelo, d] : {std::pair<const char*, TDispositivoGravado*>{"9", &padrao}, {"1", &pplb}}) {
+        IEtiquetaPtr e = etiqueta(modelo);
+        Preencher(*e);
+        e->Imprimir(*d, 2);
+    }
+    EXPECT_EQ(padrao.Escritas, pplb.Escritas);
+}
+
+// The whole job of every price layout and of a queue in each language, as
+// golden bytes: PPLA's two-across records, the PPLB rows (standard and the
+// customers' three) and the ZPL queue, which is also read field by field
+// against the ZPL II grammar: every label between ^XA and ^XZ, every field a
+// position, a font or a barcode, its data and ^FS.
+TEST(EtiquetasPreco, JobsPerLanguageAsGoldenBytes) {
+    const auto configuracao = [](const char* Modelo) {
+        return Configuracao({{"etiqueta.modelo", Modelo},
+                             {"etiqueta.deltaX", "12"},
+                             {"etiqueta.deltaY", "8"},
+                             {"etiqueta.codbarras.tipo", "3"},
+                             {"etiqueta.tipo_codigo", "1"},
+                             {"etiqueta.localizacao.imprimir", "True"},
+                             {"empresa.nome", "FERRAGENS TESTE"}});
+    };
+    const IConfigurationPtr base = configuracao("2");
+    const auto preco = [&](const char* Modelo) {
+        IEtiquetaPtr e = TEtiquetasPrecoFactory::Criar(configuracao(Modelo));
+        Preencher(*e);
+        e->GetDados().SetString(QStringLiteral("CodBarras"), QStringLiteral("7891234567895"));
+        e->GetDados().SetString(QStringLiteral("Localizacao"), QStringLiteral("A1-02"));
+        TDispositivoGravado d;
+        e->Imprimir(d, 3);
+        return d.Tudo();
+    };
+    EXPECT_TRUE(QdTeste::ConfereGolden(QStringLiteral("etiquetas_ppla.prn"), preco("0")));
+    QByteArray pplb;
+    for (const char* m : {"1", "2", "3", "4"}) pplb += preco(m);
+    EXPECT_TRUE(QdTeste::ConfereGolden(QStringLiteral("etiquetas_pplb.prn"), pplb));
+
+    const auto fila = [&](quint8 Protocolo) {
+        TImpressorEtiquetas f;
+        f.SetProtocolo(Protocolo);
+        for (int modelo : {2, 3, 4}) {
+            TEtiquetaPtr e = TEtiquetasFactory::Criar(modelo, base);
+            IBundle& d = e->GetDados();
+            d.SetString(QStringLiteral("DescProduto"), QStringLiteral("PREGO 17X27 COM CABEÇA CAIXA 1KG"));
+            d.SetString(QStringLiteral("CodBarras"), QStringLiteral("7891234567895"));
+            d.SetString(QStringLiteral("Referencia"), QStringLiteral("PG_17^27"));
+            d.SetString(QStringLiteral("Localizacao"), QStringLiteral("GAVETA 12"));
+            d.SetFloat(QStringLiteral("PrecoVenda"), 8.9);
+            f.Adicionar(e, modelo == 3 ? 2 : 1);
+        }
+        TDispositivoGravado d;
+        f.Imprimir(d);
+        return d.Tudo();
+    };
+    EXPECT_TRUE(QdTeste::ConfereGolden(QStringLiteral("etiquetas_fila_pplb.prn"), fila(TImpressorEtiquetas::PPLB)));
+    const QByteArray zpl = fila(TImpressorEtiquetas::ZPL);
+    EXPECT_TRUE(QdTeste::ConfereGolden(QStringLiteral("etiquetas_fila_zpl.prn"), zpl));
+
+    static const QRegularExpression texto(
+        QStringLiteral("^\\^FO(\\d+),(\\d+)\\^A[A-Z0-9][NRIB],\\d+,\\d+(\\^FR)?(\\^FH)?\\^FD([^^~]*)\\^FS$"));
+    static const QRegularExpression barras(QStringLiteral(
+        "^\\^BY\\d+,\\d\\.\\d,\\d+\\^FO(\\d+),(\\d+)\\^B[3CEA][NRIB],\\d+,[YN],N(\\^FH)?\\^FD([^^~]*)\\^FS$"));
+    int etiquetas = 0, campos = 0;
+    bool aberta = false;
+    for (const QByteArray& l : zpl.split('\n')) {
+        const QString linha = QString::fromLatin1(l);
+        if (linha.isEmpty()) continue;
+        if (linha == u"^XA") {
+            EXPECT_FALSE(aberta);
+            aberta = true;
+        } else if (linha == u"^XZ") {
+            EXPECT_TRUE(aberta);
+            aberta = false;
+            ++etiquetas;
+        } else if (linha.startsWith(u"^PQ")) {
+            EXPECT_EQ(linha, QStringLiteral("^PQ1,1,1,Y"));
+        } else {
+            EXPECT_TRUE(aberta) << l.constData();
+            const auto m = texto.match(linha).hasMatch() ? texto.match(linha) : barras.match(linha);
+            ASSERT_TRUE(m.hasMatch()) << l.constData();
+            // Inside the row of three 254-dot labels.
+            EXPECT_LT(m.captured(1).toInt(), 3 * 254) << l.constData();
+            ++campos;
+        }
+    }
+    EXPECT_FALSE(aberta);
+    EXPECT_EQ(etiquetas, 2);  // four labels: a row of three and a row of one
+    EXPECT_EQ(campos, 5 + 8 + 8 + 8);
+    // The reference's "^" and "_" went hex-escaped, never as a command.
+    EXPECT_TRUE(zpl.contains("^FH^FDPG_5F17_5E27^FS"));
 }

@@ -278,7 +278,7 @@ TEST_F(TEscolheEtiquetasTest, SheetPositionsFollowTheStartAndTheQuantities) {
         {"start 4, four labels", 3, 4, 2, 2, {"0.3:0001", "0.4:0001", "1.0:0003", "1.1:0003"}, 2},
     };
     constexpr double Margem = 0.3 * 25.4;
-    constexpr double Esquerdas[] = {0, 40.7, 81.8, 122.8, 163.2};
+    constexpr double Esquerdas[] = {0, 40.6, 81.2, 121.8, 162.4};  // the Pimaco A4251 pitch
     for (const auto& c : casos) {
         SCOPED_TRACE(c.Caso);
         Parametro(QStringLiteral("layout_etiqueta = :l"), {{QStringLiteral("l"), c.Layout}});

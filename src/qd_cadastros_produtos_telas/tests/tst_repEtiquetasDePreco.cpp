@@ -7,6 +7,8 @@
 #include <repEtiquetasDePreco.h>
 #include <repEtiquetasDePrecoRuvo.h>
 
+#include <QStandardPaths>
+
 #include <gtest/gtest.h>
 
 namespace tst_repEtiquetasDePreco_impl {
@@ -170,4 +172,53 @@ TEST_F(TFolhasEtiquetasTest, TagsFourRowsAPage) {
     EXPECT_EQ(Textos(r, 0)[1], QStringList(4, tag).join(u'|'));
     // Each tag shows its entry twice, four tags a row: the nine known rows.
     EXPECT_EQ(vistas.size(), 9 * 4 * 2);
+}
+
+// The five-across sheet on a Pimaco A4251 sheet (A4, 13 rows of five 38,2 x
+// 21,2 mm labels, 4,7 mm from the left and 10,7 mm from the top, 40,6 mm
+// apart): each label's first line starts within 0,5 mm of its label's corner
+// (plus its own 0,8 mm), and the barcodes read back as printed: EAN-13 with
+// its check digit for the 13-digit code, interleaved 2 of 5 for the other.
+TEST_F(TFolhasEtiquetasTest, SheetMatchesPimacoA4251AndBarcodesReadBack) {
+    NovoProduto(QStringLiteral("0003"), {{QStringLiteral("acodbarras"), QStringLiteral("12345670")},
+                                         {QStringLiteral("adescricao"), QStringLiteral("BROCA")},
+                                         {QStringLiteral("nprecovenda"), 7}});
+    TqrEtiquetasDePrecoRuvo folha;
+    folha.Page.PaperSize = qrpA4;
+    folha.Page.LeftMargin = 4.7;
+    folha.Page.TopMargin = 10.7;
+    folha.Page.RightMargin = folha.Page.BottomMargin = 0;
+    folha.TipoCodigo = 1;
+    folha.QRStringsBand1->Items = {QStringLiteral("1"), QStringLiteral("1")};
+    for (int i = 0; i < 10; ++i)
+        folha.AdicionarEtiqueta(i == 6 ? QStringLiteral("12345670") : QStringLiteral("7890000900010"), Currency(1234.5));
+    QList<TPalavra> empresas;
+    for (const TPalavra& p : PalavrasDoPdf(folha))
+        if (p.Texto == u"FERRAGENS") empresas << p;
+    ASSERT_EQ(empresas.size(), 10);
+    for (int i = 0; i < 10; ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_NEAR(empresas[i].X, 4.7 + 40.6 * (i % 5), 0.5);
+        EXPECT_NEAR(empresas[i].Y - empresas[0].Y, 21.2 * (i / 5), 0.5);
+    }
+    EXPECT_NEAR(empresas[0].Y, 10.7 + 0.8, 0.5);
+
+    if (QStandardPaths::findExecutable(QStringLiteral("zbarimg")).isEmpty())
+        GTEST_SKIP() << "zbarimg not installed (package zbar-tools): barcodes not read back";
+    const QString pdf = Pasta.Arquivo(QStringLiteral("palavras.pdf"));
+    const QString png = Pasta.Arquivo(QStringLiteral("folha"));
+    ASSERT_EQ(QProcess::execute(QStringLiteral("pdftoppm"),
+                                {QStringLiteral("-png"), QStringLiteral("-r"), QStringLiteral("300"),
+                                 QStringLiteral("-singlefile"), pdf, png}),
+              0);
+    QProcess zbar;
+    zbar.start(QStringLiteral("zbarimg"), {QStringLiteral("-q"), png + QStringLiteral(".png")});
+    ASSERT_TRUE(zbar.waitForFinished(60000));
+    // zbar tells each symbol it decoded once, and decodes EAN-13 only when
+    // its check digit holds.
+    QStringList lidos = QString::fromLatin1(zbar.readAllStandardOutput()).split(u'\n', Qt::SkipEmptyParts);
+    lidos.sort();
+    EXPECT_EQ(lidos, (QStringList{QStringLiteral("EAN-13:7890000900010"), QStringLiteral("I2/5:12345670")}));
+    if (const QString fotos = qEnvironmentVariable("QD_FOTOS"); !fotos.isEmpty())
+        QFile::copy(png + QStringLiteral(".png"), fotos + QStringLiteral("/repEtiquetasPimacoA4251.png"));
 }

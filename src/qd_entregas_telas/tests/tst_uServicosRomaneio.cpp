@@ -1,0 +1,215 @@
+// The slips drawn as reports: the delivery-note set (the slip twice and the
+// receipt stub, one A4 job, read back from its PDF), the inkjet outbound slip
+// in the preview, and the mark on the note, set only when the report went out.
+#include "../../qd_entregas/tests_sem_tela/BancoRomaneios.h"
+
+#include <QuickRpt.h>
+#include <Servicos.h>
+#include <uNotasRomaneios.h>
+#include <uServicosRomaneio.h>
+#include <repRomaneioSaidaVantreck.h>
+
+#include <gtest/gtest.h>
+
+#include <QPrinter>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QScopeGuard>
+
+namespace {
+
+// The station's installed printers; the slip printer is one of them.
+class TImpressorasEstacao : public IPrintDialogs {
+public:
+    TImpressorasEstacao() { FAnterior = TServicos::SetImpressao(this); }
+    ~TImpressorasEstacao() override { TServicos::SetImpressao(FAnterior); }
+    bool EscolherImpressora(QPrinter&) override { return false; }
+    QStringList Impressoras() override { return {QStringLiteral("Laser Escritório"), QStringLiteral("Jato Balcão")}; }
+    QString ImpressoraPadrao() override { return QStringLiteral("Laser Escritório"); }
+
+private:
+    IPrintDialogs* FAnterior;
+};
+
+class TServicosRomaneioTest : public TBancoRomaneios {
+protected:
+    TServicosRomaneioTest() {
+        RegistrarServicosRomaneio();
+        Estacao(QStringLiteral("Jato Balcão"));
+        DestinoNotaEntrega() = [this](QPrinter& P, const QString& Nome) {
+            Impressoras << Nome;
+            Paginas << P.pageLayout().pageSize().id();
+            P.setOutputFormat(QPrinter::PdfFormat);
+            P.setOutputFileName(Pdf);
+        };
+    }
+    ~TServicosRomaneioTest() override {
+        DestinoNotaEntrega() = nullptr;
+        QRSetPreviewInterface(nullptr);
+        RemoverServicosRomaneio();
+    }
+
+    static QString Texto(const QString& Arquivo) {
+        QProcess p;
+        p.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), Arquivo, QStringLiteral("-")});
+        p.waitForFinished(60000);
+        // The moment of printing and the program's version change between runs.
+        return QString::fromUtf8(p.readAllStandardOutput())
+            .replace(QRegularExpression(QStringLiteral("\\d\\d/\\d\\d/\\d{4} \\d\\d:\\d\\d(:\\d\\d)?")),
+                     QStringLiteral("<agora>"))
+            .replace(QRegularExpression(QStringLiteral("Quindora [0-9.]+")), QStringLiteral("Quindora <versão>"))
+            .replace(QRegularExpression(QStringLiteral("© \\d{4}")), QStringLiteral("© <ano>"));
+    }
+
+    TImpressorasEstacao Estacao_;
+    QString Pdf = Pasta.Arquivo(QStringLiteral("conjunto.pdf"));
+    QStringList Impressoras;
+    QList<QPageSize::PageSizeId> Paginas;
+};
+
+TEST_F(TServicosRomaneioTest, NotaDeEntregaSaiEmUmTrabalhoA4ComDuasViasEOCanhoto) {
+    Nota(1, 3);
+    Executar(QStringLiteral("update notas set ntotdescit = 3.75 where id = 1"));
+    Executar(QStringLiteral("update notas_items set nvalorliquido = nqtde * 12.5 * 0.9, nvaloripi = nqtde * 12.5 * 0.05 "
+                            "where nota_id = 1"));
+    for (const int cliente : {0, 21}) {
+        SCOPED_TRACE(cliente);
+        Parametro(QStringLiteral("cod_cliente = %1").arg(cliente));
+        Executar(QStringLiteral("update notas set lromaneio_impresso = 'F'"));
+        QFile::remove(Pdf);
+        Impressoras.clear();
+        TRomaneioNota::ImprimirRomaneio(1, cliente == 21 ? 1 : 3);
+        ASSERT_EQ(Impressoras, QStringList{QStringLiteral("Jato Balcão")});
+        EXPECT_EQ(Paginas.last(), QPageSize::A4);
+        const QStringList paginas = Texto(Pdf).split(u'\f', Qt::SkipEmptyParts);
+        ASSERT_EQ(paginas.size(), 3);
+        EXPECT_EQ(paginas[0], paginas[1]);
+        EXPECT_TRUE(QdTeste::ConfereGolden(QStringLiteral("nota_entrega_via.txt"), paginas[0].toUtf8()));
+        EXPECT_TRUE(QdTeste::ConfereGolden(QStringLiteral("nota_entrega_canhoto.txt"), paginas[2].toUtf8()));
+        EXPECT_TRUE(Marcada(1));
+        // The set's pages, for a person to look at.
+        if (const QString fotos = qEnvironmentVariable("QD_FOTOS"); !fotos.isEmpty() && cliente == 0)
+            QProcess::execute(QStringLiteral("pdftoppm"),
+                              {QStringLiteral("-png"), QStringLiteral("-r"), QStringLiteral("50"), Pdf,
+                               fotos + QStringLiteral("/nota_entrega")});
+    }
+    EXPECT_EQ(Logs(), 2);
+}
+
+// The slip printer not installed: the station's default printer.
+TEST_F(TServicosRomaneioTest, ImpressoraDeRomaneioAusenteUsaAPadrao) {
+    Nota(1, 1);
+    Estacao(QStringLiteral("Matricial Antiga"));
+    TRomaneioNota::ImprimirRomaneio(1, 3);
+    EXPECT_EQ(Impressoras, QStringList{QStringLiteral("Laser Escritório")});
+}
+
+// A refused or failed set leaves the note unmarked and prints nothing; the
+// failure still leaves its audit line, as someone saw the note's data.
+TEST_F(TServicosRomaneioTest, NotaRecusadaOuFalhaNaoFicaMarcada) {
+    struct Caso {
+        const char* Nome;
+        std::function<void()> Preparar;
+        QString Erro;  // the message begins so
+        int Logs;
+    };
+    const QList<Caso> casos = {
+        {"nota de entrada sem cliente", [this] {
+             Executar(QStringLiteral("update notas set acodcliente = null, tipo = 'E', acodfornecedor = 5 where id = 1"));
+         }, QStringLiteral("A nota de entrega exige uma nota com cliente."), 0},
+        {"nota ao consumidor", [this] { Executar(QStringLiteral("update notas set acodcliente = null where id = 1")); },
+         QStringLiteral("Não é possível imprimir romaneio de uma NOTA AO CONSUMIDOR"), 0},
+        {"impressora recusa", [this] {
+             DestinoNotaEntrega() = [this](QPrinter& P, const QString&) {
+                 P.setOutputFormat(QPrinter::PdfFormat);
+                 P.setOutputFileName(Pasta.Arquivo(QStringLiteral("nao/existe/conjunto.pdf")));
+             };
+         }, QStringLiteral("Não foi possível imprimir em"), 1},
+    };
+    int logs = 0;
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.Nome);
+        Executar(QStringLiteral("delete from notas_items"));
+        Executar(QStringLiteral("delete from notas"));
+        Nota(1, 2);
+        c.Preparar();
+        QString erro;
+        try {
+            TRomaneioNota::ImprimirRomaneio(1, 3);
+        } catch (const Exception& e) {
+            erro = e.Message();
+        }
+        EXPECT_TRUE(erro.startsWith(c.Erro)) << erro.toStdString();
+        EXPECT_FALSE(QFile::exists(Pdf));
+        EXPECT_FALSE(Marcada(1));
+        logs += c.Logs;
+        EXPECT_EQ(Logs(), logs);
+    }
+}
+
+// Layout 1 shows the inkjet outbound slip in the preview.
+TEST_F(TServicosRomaneioTest, RomaneioJatoVaiParaAPrevia) {
+    Nota(1, 3);
+    QStringList textos;
+    QRSetPreviewInterface([&](TQuickRep& R, bool Modal) {
+        EXPECT_TRUE(Modal);
+        const QString pdf = Pasta.Arquivo(QStringLiteral("previa.pdf"));
+        R.ExportToPdf(pdf);
+        textos << Texto(pdf);
+    });
+    TRomaneioNota::ImprimirRomaneio(1, 1);
+    ASSERT_EQ(textos.size(), 1);
+    EXPECT_TRUE(QdTeste::ConfereGolden(QStringLiteral("romaneio_jato.txt"), textos[0].toUtf8()));
+    EXPECT_TRUE(Marcada(1));
+    EXPECT_EQ(Logs(), 1);
+}
+
+// Layout 2 previews the inbound slip: only the lines received (status "E"),
+// rows in alternate shades, the supplier in the audit line.
+TEST_F(TServicosRomaneioTest, RomaneioDeEntradaMostraSoAsLinhasRecebidas) {
+    Nota(1, 3, 0, "E");
+    Executar(QStringLiteral("update notas set acodfornecedor = 5, anomecliente = 'PARAFUSOS DO SUL LTDA', "
+                            "cfop = '1102' where id = 1"));
+    Executar(QStringLiteral("update notas_items set astatus = 'C' where nota_id = 1 and item_id = 2"));
+    Executar(QStringLiteral("update notas_items set vr_liq = nqtde * 11.25, nvaloripi = 0 where nota_id = 1"));
+    Executar(QStringLiteral("insert into operacoes (acodnatope, adescnatope) values ('1102', 'COMPRA PARA COMERCIALIZAÇÃO')"));
+    QStringList textos;
+    QRSetPreviewInterface([&](TQuickRep& R, bool Modal) {
+        EXPECT_TRUE(Modal);
+        const QString pdf = Pasta.Arquivo(QStringLiteral("entrada.pdf"));
+        R.ExportToPdf(pdf);
+        textos << Texto(pdf);
+        const TQRPreparedReport p = R.Prepare();
+        QList<QColor> cores;
+        for (const TQRBandInstance& b : p.Pages[0].Bands)
+            if (b.BandType == rbSubDetail) cores << b.Color;
+        EXPECT_EQ(cores, (QList<QColor>{Qt::white, QColor(0xE2, 0xE2, 0xE2)}));
+    });
+    TRomaneioNota::ImprimirRomaneio(1, 2);
+    ASSERT_EQ(textos.size(), 1);
+    const QString t = textos[0].simplified();
+    for (const char* esperado : {"ROMANEIO DE ENTRADA DE MERCADORIAS", "Fornecedor: 00005 PARAFUSOS DO SUL LTDA",
+                                 "CFOP: 1102-COMPRA PARA COMERCIALIZAÇÃO", "PARAFUSO SEXTAVADO Nº 1",
+                                 "PARAFUSO SEXTAVADO Nº 3", "Qtde Itens : 2", "Qtde Volumes : 3",
+                                 "Vr Total dos Produtos: 33,75", "Valor Total da Nota: 1.234,50"})
+        EXPECT_TRUE(t.contains(QString::fromUtf8(esperado))) << esperado << "\n" << t.toStdString();
+    EXPECT_FALSE(t.contains(QStringLiteral("Nº 2 ")));
+    EXPECT_TRUE(Marcada(1));
+    EXPECT_EQ(Consultar(QStringLiteral("select count(*) from log_sys where observacoes starting with "
+                                       "'Romaneio Entrada Visualizado e/ou Impresso: ID: 4001  /  Cliente: 00005-PARAFUSOS'"))
+                  .value(0)[0]
+                  .toInt(),
+              1);
+}
+
+TEST(CpfOuCnpjRomaneio, CpfAntesDoCnpjEVazioSemNenhum) {
+    const struct {
+        const char *Cpf, *Cnpj, *Esperado;
+    } casos[] = {{"12345678909", "11222333000181", "123.456.789-09"},
+                 {"", "11222333000181", "11.222.333/0001-81"},
+                 {"   ", "", ""}};
+    for (const auto& c : casos)
+        EXPECT_EQ(CpfOuCnpjRomaneio(QString::fromLatin1(c.Cpf), QString::fromLatin1(c.Cnpj)), QString::fromLatin1(c.Esperado));
+}
+
+}  // namespace
