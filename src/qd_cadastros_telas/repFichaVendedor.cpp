@@ -17,10 +17,14 @@ TQRLabel* Rotulo(TQRBand& Banda, const QString& Texto, qreal Left, qreal Top, qr
     return l;
 }
 
-QString Traduzir(const QString& Codigo, std::initializer_list<std::pair<const char*, const char*>> Textos) {
-    for (const auto& [codigo, texto] : Textos)
-        if (Codigo == QLatin1String(codigo)) return QString::fromUtf8(texto);
-    return Codigo;
+// A document number in its mask; blank stays blank.
+QString Documento(const QString& Mascara, const QString& Numero) {
+    return Numero.trimmed().isEmpty() ? QString() : AplicarMascara(Mascara, Numero.trimmed());
+}
+
+QString Endereco(const QString& Logradouro, const TField& Numero) {
+    const QString rua = Logradouro.simplified();
+    return Numero.IsNull() || rua.isEmpty() ? rua : rua + QStringLiteral(", ") + Numero.AsString();
 }
 
 }  // namespace repFichaVendedor_impl
@@ -31,29 +35,49 @@ TqrFichaVendedor::TqrFichaVendedor() {
     Rotulo(*cabecalho, QStringLiteral("DADOS CADASTRAIS DO VENDEDOR / CORRETOR"), 0, 3, Largura, true)->Alignment =
         Qt::AlignHCenter;
     cabecalho->AddShape(qrsHorLine, 0, 20, Largura, 1);
-    DetailBand1 = AddBand(rbDetail, 10 * AlturaLinha + 8, QStringLiteral("DetailBand1"));
+    DetailBand1 = AddBand(rbDetail, 12 * AlturaLinha + 8, QStringLiteral("DetailBand1"));
     DetailBand1->BeforePrint = [this](TQRBand&, bool&) { DetailBand1BeforePrint(); };
     const struct {
         const char* Rotulo;  // UTF-8
         const char* Coluna;
         qreal Left, Linha, LeftValor, Largura;
     } campos[] = {
-        {"Código:", "ACODVENDEDOR", 0, 0, 60, 60},        {"Nome:", "ANOME", 130, 0, 180, 300},
-        {"Apelido:", "AAPELIDO", 490, 0, 560, 158},       {"Tipo:", "ATIPO_VENDEDOR", 0, 1, 60, 100},
-        {"CPF:", "ACPF", 170, 1, 210, 120},               {"CNPJ:", "ACGC", 340, 1, 390, 130},
-        {"RG:", "ARG", 530, 1, 560, 158},                 {"Endereço:", "AENDERECO", 0, 3, 80, 330},
-        {"Nº:", "NNUMERO", 420, 3, 450, 60},              {"CEP:", "ACEP", 580, 3, 620, 98},
-        {"Bairro:", "ABAIRRO", 0, 4, 60, 290},            {"Município:", "ACIDADE", 360, 4, 450, 200},
-        {"UF:", "AUF", 660, 4, 690, 28},                  {"Fone:", "AFONE", 0, 5, 50, 160},
-        {"Whatsapp:", "WHATSAPP", 240, 5, 320, 160},      {"e-mail:", "AEMAIL", 0, 6, 60, 330},
-        {"Comissão AV (%):", "NCOMISSAO", 0, 8, 130, 60}, {"Comissão AP (%):", "NCOMISSAO_PRAZO", 240, 8, 370, 60},
-        {"Freq. pgto. comissões:", "FREQ_PGTO_FATURA", 460, 8, 620, 98},
+        {"CODIGO:", "ACODVENDEDOR", 0, 0, 70, 40},
+        {"NOME:", "ANOME", 120, 0, 170, 370},
+        {"APELIDO:", "AAPELIDO", 0, 1, 80, 200},
+        {"TIPO:", "ATIPO_VENDEDOR", 300, 1, 350, 100},
+        {"TIPO DE PESSOA:", "ATIPO", 460, 1, 590, 128},
+        {"ENDEREÇO:", "AENDERECO", 0, 2, 90, 628},
+        {"BAIRRO:", "ABAIRRO", 0, 3, 70, 250},
+        {"CIDADE:", "ACIDADE", 330, 3, 400, 318},
+        {"UF:", "AUF", 0, 4, 30, 40},
+        {"CEP:", "ACEP", 120, 4, 160, 100},
+        {"FONE:", "AFONE", 300, 4, 350, 150},
+        {"CONTATO:", "ACONTATO", 0, 5, 80, 300},
+        {"DATA DE NASCIMENTO:", "DATA_NASC", 400, 5, 570, 148},
+        {"COMISSAO:", "NCOMISSAO", 0, 6, 90, 60},
+        {"CONTA:", "CONTA_ID", 200, 6, 260, 80},
+        {"COD CORRETOR:", "ACODCORRETOR", 400, 6, 520, 80},
+        {"CPF:", "ACPF", 0, 7, 40, 140},
+        {"RG:", "ARG", 200, 7, 230, 150},
+        {"CNPJ:", "ACGC", 400, 7, 450, 160},
+        {"CGF:", "ACGF", 0, 8, 45, 150},
+        {"E-MAIL:", "AEMAIL", 200, 8, 265, 453},
+        {"ENDEREÇO NA WEB:", "ASITE", 0, 9, 150, 568},
+        {"OBSERVAÇÕES:", "OBSERVACOES", 0, 10, 120, 598},
     };
     for (const auto& c : campos) {
         Rotulo(*DetailBand1, QString::fromUtf8(c.Rotulo), c.Left, 2 + c.Linha * AlturaLinha, 0, true);
         FCampos << qMakePair(QString::fromLatin1(c.Coluna),
                              Rotulo(*DetailBand1, QString(), c.LeftValor, 2 + c.Linha * AlturaLinha, c.Largura));
     }
+    // Long observations take the lines they need.
+    TQRLabel* observacoes = FCampos.last().second;
+    observacoes->WordWrap = true;
+    observacoes->AutoStretch = true;
+    qrlInativo = Rotulo(*DetailBand1, QString(), 518, 2, 200, true);
+    qrlInativo->Alignment = Qt::AlignRight;
+    qrlInativo->Color = Qt::red;
 }
 
 void TqrFichaVendedor::qrGenericoBeforePrint(bool& PrintReport) {
@@ -65,21 +89,32 @@ void TqrFichaVendedor::qrGenericoBeforePrint(bool& PrintReport) {
 
 void TqrFichaVendedor::DetailBand1BeforePrint() {
     using namespace repFichaVendedor_impl;
+    const auto texto = [this](const char* Coluna) {
+        return qryDados.FieldByName(QLatin1String(Coluna)).AsString().trimmed();
+    };
+    qrlInativo->Caption = texto("INATIVO") == u"F" ? QString() : QStringLiteral("VENDEDOR INATIVO");
     for (const auto& [coluna, valor] : FCampos) {
         const TField& campo = qryDados.FieldByName(coluna);
         if (coluna == u"ACODVENDEDOR")
-            valor->Caption = FormatFloat(QStringLiteral("000"), campo.AsInteger());
+            valor->Caption = FormatFloat(QStringLiteral("00"), campo.AsInteger());
         else if (coluna == u"ATIPO_VENDEDOR")
-            valor->Caption = Traduzir(campo.AsString(), {{"V", "Vendedor"}, {"C", "Corretor"}});
-        else if (coluna == u"FREQ_PGTO_FATURA")
-            valor->Caption =
-                Traduzir(campo.AsString(), {{"Q", "Quinzenal"}, {"M", "Mensal"}, {"I", "Indeterminado"}});
-        else if (coluna.startsWith(u"NCOMISSAO"))
-            valor->Caption = FormatFloat(QStringLiteral("0.00"), campo.AsFloat());
+            valor->Caption = texto("ATIPO_VENDEDOR") == u"V" ? QStringLiteral("VENDEDOR") : QStringLiteral("CORRETOR");
+        else if (coluna == u"ATIPO")
+            valor->Caption = texto("ATIPO") == u"J" ? QStringLiteral("JURIDICA") : QStringLiteral("FISICA");
+        else if (coluna == u"NCOMISSAO")
+            valor->Caption = campo.IsNull() ? QString() : FormatFloat(QStringLiteral("00"), campo.AsFloat()) + u'%';
+        else if (coluna == u"AENDERECO")
+            valor->Caption = Endereco(campo.AsString(), qryDados.FieldByName(QStringLiteral("NNUMERO")));
+        else if (coluna == u"DATA_NASC")
+            valor->Caption = campo.IsNull() ? QString() : FormatDateTime(QStringLiteral("dd/mm/yyyy"), campo.AsDateTime());
+        else if (coluna == u"ACPF")
+            valor->Caption = Documento(QStringLiteral("###.###.###-##;0"), campo.AsString());
+        else if (coluna == u"ACGC")
+            valor->Caption = Documento(QStringLiteral("##.###.###/####-##;0"), campo.AsString());
         else if (coluna == u"ACEP")
-            valor->Caption = campo.AsString().trimmed().isEmpty()
-                                 ? QString()
-                                 : AplicarMascara(QStringLiteral("#####-###;0; "), campo.AsString());
+            valor->Caption = Documento(QStringLiteral("#####-###;0; "), campo.AsString());
+        else if (coluna == u"OBSERVACOES")
+            valor->Caption = campo.AsString().trimmed();
         else
             valor->Caption = campo.AsString().simplified();
     }

@@ -1,5 +1,5 @@
 // Unit repFichaVendedor: the record sheet of one seller or broker ("FICHA DO
-// VENDEDOR / CORRETOR"): the registration data and the commission settings.
+// VENDEDOR / CORRETOR"): the registration data as the registry keeps them.
 // Reads only.
 #pragma once
 
@@ -20,6 +20,7 @@ protected:
 
 private:
     TQRBand* DetailBand1{};
+    TQRLabel* qrlInativo{};
     // The value labels by column name.
     QList<QPair<QString, TQRLabel*>> FCampos;
 };

@@ -5,6 +5,7 @@
 #include <Guard.h>
 #include <SysUtils.h>
 #include <dmConfig.h>
+#include <dmEmpresas.h>
 #include <ztDBCtrls.h>
 
 #include <QCheckBox>
@@ -74,6 +75,8 @@ void TfrmDlgPesquisaFaturaComissoes::MontarSQL() {
                                    "f.dt_fin, f.valor ");
     Query1.Tabelas = QStringLiteral("comissoes_fatura f inner join vendedores v on (f.vendedor_id = v.acodvendedor) ");
     Query1.Condicoes.Clear();
+    DefinirParametro(QStringLiteral("acodempresa"), CodigoEmpresaAtual());
+    Query1.Condicoes.Add(QStringLiteral("f.acodempresa = :acodempresa"));
     const QString texto = edtWhat->Text().trimmed();
     const int campo = cboCampo->currentIndex();
     // The typed text only ever goes in as a parameter.

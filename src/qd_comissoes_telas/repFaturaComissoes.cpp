@@ -5,6 +5,7 @@
 #include <QRCtrls.h>
 #include <Math.h>
 #include <SysUtils.h>
+#include <dmEmpresas.h>
 #include <uComissoes.h>
 #include <uUtilidadesImpressao.h>
 
@@ -66,7 +67,7 @@ void TqrFaturaComissoes::CriarComponentes() {
         "  inner join vendedores v on (f.vendedor_id = v.acodvendedor)\n"
         "  left join pedidos p on (c.pedido_id = p.id)\n"
         "  left join notas n on (c.nota_id = n.id)\n"
-        "where f.numero = :numero\n"
+        "where f.numero = :numero and f.acodempresa = :acodempresa\n"
         "order by p.dataemissao"));
     qryItems.SQL().SetText(QStringLiteral(
         "select i.item_id, i.produto_id acodproduto, p.areferencia, p.adescricao, i.qtde, i.aunidade, i.valorunit, "
@@ -229,6 +230,7 @@ void TqrFaturaComissoes::qrGenericoBeforePrint(bool& PrintReport) {
 void TqrFaturaComissoes::Visualizar(const QString& Numero) {
     TqrFaturaComissoes rel;
     rel.qryDados.ParamByName(QStringLiteral("numero")).SetAsString(Numero);
+    rel.qryDados.ParamByName(QStringLiteral("acodempresa")).SetAsString(CodigoEmpresaAtual());
     rel.SetTitulo(QString::fromUtf8("FATURA DE COMISSÕES"));
     ExibirRelatorio(rel);
 }

@@ -5,6 +5,7 @@
 #include <QRCtrls.h>
 #include <Math.h>
 #include <SysUtils.h>
+#include <dmEmpresas.h>
 #include <uComissoes.h>
 #include <uUtilidadesImpressao.h>
 #include <uVarConst.h>
@@ -48,7 +49,8 @@ void TqrFaturaComissoesCR::CriarComponentes() {
         "  left join notas n on (c.nota_id = n.id)\n"
         "  left join pedidos p on (c.pedido_id = p.id)\n"
         "  left join contasreceber cr on (c.contas_receber_id = cr.id)\n"
-        "where v.acodvendedor = :acodvendedor and substring(f.numero from 5 for 6) = '000000'\n"
+        "where v.acodvendedor = :acodvendedor and f.acodempresa = :acodempresa and substring(f.numero from 5 for 6) = "
+        "'000000'\n"
         "order by cr.data_vencto, c.dh_lanc"));
 
     CabecalhoFatura(*qrbInfoComplementar, qryDados, false);
@@ -128,6 +130,7 @@ void TqrFaturaComissoesCR::CriarComponentes() {
 void TqrFaturaComissoesCR::Visualizar(int VendedorId) {
     TqrFaturaComissoesCR rel;
     rel.qryDados.ParamByName(QStringLiteral("acodvendedor")).SetAsInteger(VendedorId);
+    rel.qryDados.ParamByName(QStringLiteral("acodempresa")).SetAsString(CodigoEmpresaAtual());
     rel.SetTitulo(QString::fromUtf8("FATURA DE COMISSÕES SOBRE AS PARCELAS"));
     ExibirRelatorio(rel);
 }

@@ -6,6 +6,7 @@
 #include <QRCtrls.h>
 #include <SysUtils.h>
 #include <dmConfigEmpresa.h>
+#include <dmEmpresas.h>
 #include <repGenHeader.h>
 
 #include <memory>
@@ -77,7 +78,8 @@ void AdicionarDemonstrativoParcelas(TqrGenHeader& Relatorio, TQRBand& Sumario, b
         "from comissoes_fatura f\n"
         "inner join comissoes_lanc l on (f.id = l.comissoes_fatura_id)\n"
         "inner join contasreceber cr on (l.contas_receber_id = cr.id)\n"
-        "where f.vendedor_id = :vendedor_id and substring(f.numero from 5 for 6) = '000000'");
+        "where f.vendedor_id = :vendedor_id and f.acodempresa = :acodempresa and substring(f.numero from 5 for 6) = "
+        "'000000'");
     d->Consulta.SQL().SetText(
         QStringLiteral("select 1 ordem, extract(year from cr.data_vencto) ano, extract(month from cr.data_vencto) "
                        "mes, sum(l.valor) valor\n") +
@@ -113,6 +115,7 @@ void AdicionarDemonstrativoParcelas(TqrGenHeader& Relatorio, TQRBand& Sumario, b
         d->Consulta.Close();
         d->Consulta.ParamByName(QStringLiteral("vendedor_id"))
             .SetAsInteger(Relatorio.qryDados.FieldByName(QStringLiteral("vendedor_id")).AsInteger());
+        d->Consulta.ParamByName(QStringLiteral("acodempresa")).SetAsString(CodigoEmpresaAtual());
         d->Consulta.Open();
         int coluna = 0;
         for (; !d->Consulta.Eof(); d->Consulta.Next()) {

@@ -94,9 +94,14 @@ QString TCustomMetas::CampoAnual(const QString& Familia) {
     return QStringLiteral("VR_%1ANUAL").arg(Familia.isEmpty() ? QString() : Familia.toUpper() + u'_');
 }
 
+// Budgets and goals are the company's own: a key (a cost-centre code, a
+// seller's code) may name another company's row.
 bool TCustomMetas::FindByAnoChave(int Ano, const QString& CondicaoCodigo, int Codigo) {
-    return AbrirComCondicoes({QStringLiteral("mc.ano = :ano"), CondicaoCodigo},
-                             {{QStringLiteral("ano"), Ano}, {QStringLiteral("codigo"), Codigo}});
+    return AbrirComCondicoes({QStringLiteral("mc.ano = :ano"), CondicaoCodigo,
+                              QStringLiteral("mc.acodempresa = :acodempresa")},
+                             {{QStringLiteral("ano"), Ano},
+                              {QStringLiteral("codigo"), Codigo},
+                              {QStringLiteral("acodempresa"), CodigoEmpresaAtual()}});
 }
 
 bool TCustomMetas::Existe(const QString& Sql, int Ano, int Codigo) {
@@ -104,6 +109,7 @@ bool TCustomMetas::Existe(const QString& Sql, int Ano, int Codigo) {
     q->GetSQL().SetText(Sql);
     q->ParamByName(QStringLiteral("ano")).SetAsInteger(Ano);
     q->ParamByName(QStringLiteral("codigo")).SetAsInteger(Codigo);
+    q->ParamByName(QStringLiteral("acodempresa")).SetAsString(CodigoEmpresaAtual());
     q->Open();
     return q->Fields()[0].AsInteger() > 0;
 }
@@ -115,23 +121,14 @@ bool TCustomMetas::AbrirDaEmpresa() {
 }
 
 bool TCustomMetas::FindByAnoChaveNaEmpresa(int Ano, int Codigo) {
-    return AbrirComCondicoes({QStringLiteral("mc.ano = :ano"), QStringLiteral("mc.%1 = :codigo").arg(FChave),
-                              QStringLiteral("mc.acodempresa = :acodempresa")},
-                             {{QStringLiteral("ano"), Ano},
-                              {QStringLiteral("codigo"), Codigo},
-                              {QStringLiteral("acodempresa"), CodigoEmpresaAtual()}});
+    return FindByAnoChave(Ano, QStringLiteral("mc.%1 = :codigo").arg(FChave), Codigo);
 }
 
 bool TCustomMetas::ExisteNaEmpresa(const QString& Tabela, const QString& Chave, int Ano, int Codigo) {
-    IConsultaPtr q = ConsultaFactory->NovaConsulta();
-    q->GetSQL().SetText(QStringLiteral("select * from %1 where ano = :ano and %2 = :codigo and acodempresa = "
-                                       ":acodempresa")
-                            .arg(Tabela, Chave));
-    q->ParamByName(QStringLiteral("ano")).SetAsInteger(Ano);
-    q->ParamByName(QStringLiteral("codigo")).SetAsInteger(Codigo);
-    q->ParamByName(QStringLiteral("acodempresa")).SetAsString(CodigoEmpresaAtual());
-    q->Open();
-    return !q->Eof();
+    return Existe(QStringLiteral("select count(*) from %1 where ano = :ano and %2 = :codigo and acodempresa = "
+                                 ":acodempresa")
+                      .arg(Tabela, Chave),
+                  Ano, Codigo);
 }
 
 void TCustomMetas::qryDadosAfterOpen(TDataSet& DataSet) {

@@ -34,10 +34,11 @@ protected:
     // categoria_id); Campos and Tabelas the select list and FROM of qryDados.
     TCustomMetas(QObject* Owner, TDBContext Ctx, const QString& Tabela, const QString& Chave, const QString& Campos,
                  const QString& Tabelas, const QStringList& Familias = {QString()});
-    // Reopens on the row of Ano whose CondicaoCodigo (":codigo") holds Codigo.
+    // Reopens on the current company's row of Ano whose CondicaoCodigo
+    // (":codigo") holds Codigo.
     bool FindByAnoChave(int Ano, const QString& CondicaoCodigo, int Codigo);
-    // True when the count Sql gives for :ano and :codigo is above zero, on
-    // the shared connection.
+    // True when the count Sql gives for :ano, :codigo and the current
+    // company's :acodempresa is above zero, on the shared connection.
     static bool Existe(const QString& Sql, int Ano, int Codigo);
     // For goals whose key is the current company's own (a seller's or a
     // mechanic's code): every row of the company, the row of Ano and Codigo

@@ -6,7 +6,7 @@ TMetasCategoria::TMetasCategoria(QObject* Owner, TDBContext Ctx)
 
 bool TMetasCategoria::ExisteMeta(int Ano, int CategoriaID) {
     return Existe(QStringLiteral("select count(*) from metas_categoria mc where mc.ano = :ano and "
-                                 "mc.categoria_id = :codigo "),
+                                 "mc.categoria_id = :codigo and mc.acodempresa = :acodempresa"),
                   Ano, CategoriaID);
 }
 

@@ -1,6 +1,7 @@
 #include "dmMetasCentroCustos.h"
 
 #include <dmConsulta.h>
+#include <dmEmpresas.h>
 #include <uAppCore.h>
 
 TMetasCentroCustos::TMetasCentroCustos(QObject* Owner, TDBContext Ctx)
@@ -10,7 +11,8 @@ TMetasCentroCustos::TMetasCentroCustos(QObject* Owner, TDBContext Ctx)
 
 bool TMetasCentroCustos::ExisteMeta(int Ano, int Codigo) {
     return Existe(QStringLiteral("select count(*) from metas_centro_custos mc inner join centro_custos cc on "
-                                 "(mc.centro_custo_id = cc.id) where mc.ano = :ano and cc.codigo = :codigo "),
+                                 "(mc.centro_custo_id = cc.id) where mc.ano = :ano and cc.codigo = :codigo and "
+                                 "mc.acodempresa = :acodempresa"),
                   Ano, Codigo);
 }
 
@@ -33,8 +35,10 @@ void TMetasCentroCustos::BuscarCentroCusto(TField& Codigo) {
         return;
     }
     IConsultaPtr q = NovaConsultaNoContexto();
-    q->GetSQL().SetText(QStringLiteral("select id from centro_custos where codigo = :codigo"));
+    q->GetSQL().SetText(QStringLiteral("select id from centro_custos where codigo = :codigo and acodempresa = "
+                                       ":acodempresa"));
     q->ParamByName(QStringLiteral("codigo")).SetAsInteger(Codigo.AsInteger());
+    q->ParamByName(QStringLiteral("acodempresa")).SetAsString(CodigoEmpresaAtual());
     q->Open();
     if (q->IsEmpty()) throw uAppCore::EValidationError(QString::fromUtf8("Centro de custos não cadastrado"));
     qryDados.FieldByName(QStringLiteral("CENTRO_CUSTO_ID")).SetAsInteger(q->Fields()[0].AsInteger());

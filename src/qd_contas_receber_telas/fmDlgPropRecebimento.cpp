@@ -350,14 +350,16 @@ void TfrmDlgPropRecebimento::Baixar() {
 void TfrmDlgPropRecebimento::MoverComissoes() {
     const int id = Titulos.FieldByName(QStringLiteral("ID")).AsInteger();
     IConsultaPtr q = FSessao->NovaConsulta();
-    q->GetSQL().SetText(QStringLiteral("select vendedor_id \nfrom comissoes_fatura f inner join comissoes_lanc l on "
-                                       "(f.id = l.comissoes_fatura_id)\nwhere contas_receber_id = :contas_receber_id"));
+    q->GetSQL().SetText(QStringLiteral("select vendedor_id, f.acodempresa \nfrom comissoes_fatura f inner join "
+                                       "comissoes_lanc l on (f.id = l.comissoes_fatura_id)\nwhere contas_receber_id = "
+                                       ":contas_receber_id"));
     q->ParamByName(QStringLiteral("contas_receber_id")).SetAsInteger(id);
     q->Open();
     if (q->IsEmpty()) return;
     // In the settlement's own transaction: a settlement rolled back leaves
     // the launches where they were.
-    TFaturaComissoes::CreatePorNumero(FSessao, Format(QStringLiteral("%.3d-000000/A"), {q->Fields()[0].AsInteger()}))
+    TFaturaComissoes::CreatePorNumero(FSessao, Format(QStringLiteral("%.3d-000000/A"), {q->Fields()[0].AsInteger()}),
+                                      q->Fields()[1].AsString().trimmed())
         ->TransferirLancamentosTitulo(id);
 }
 

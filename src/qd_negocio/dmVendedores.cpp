@@ -101,8 +101,11 @@ TContas* TVendedores::GetConta(TIBTransaction* Transacao) {
 
 bool TVendedores::ObterNome(const QVariant& Codigo, QString& Nome) {
     Nome.clear();
-    return LerPrimeiroTexto(QStringLiteral("select anome from vendedores where acodvendedor = :codigo"),
-                            {{QStringLiteral("codigo"), Codigo}}, Nome);
+    QVariantMap parametros = Empresa();
+    parametros.insert(QStringLiteral("codigo"), Codigo);
+    return LerPrimeiroTexto(
+        QStringLiteral("select anome from vendedores where acodvendedor = :codigo and acodempresa = :acodempresa"),
+        parametros, Nome);
 }
 
 double TVendedores::GetComissao() { return FieldByName(QStringLiteral("NComissao")).AsFloat(); }

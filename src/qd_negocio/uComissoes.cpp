@@ -122,11 +122,14 @@ IFaturaComissoesPtr TFaturaComissoes::CreatePorId(IConnectionSessionPtr Sessao, 
     return f;
 }
 
-IFaturaComissoesPtr TFaturaComissoes::CreatePorNumero(IConnectionSessionPtr Sessao, const QString& Numero) {
+IFaturaComissoesPtr TFaturaComissoes::CreatePorNumero(IConnectionSessionPtr Sessao, const QString& Numero,
+                                                      const QString& Empresa) {
     const Exception invalido(Format(QString::fromUtf8("Número da fatura inválido: %s"), {Numero}));
     if (!TValidador::ValidarNumeroFaturaComissoes(Numero)) throw invalido;
-    IConsultaPtr q = Consulta(*Sessao, QStringLiteral("select id from tbl_comissoes_fatura where numero = :numero"));
+    IConsultaPtr q = Consulta(*Sessao, QStringLiteral("select id from tbl_comissoes_fatura where numero = :numero "
+                                                      "and acodempresa = :acodempresa"));
     q->ParamByName(QStringLiteral("numero")).SetAsString(Numero);
+    q->ParamByName(QStringLiteral("acodempresa")).SetAsString(Empresa);
     q->Open();
     if (q->IsEmpty()) throw invalido;
     return CreatePorId(std::move(Sessao), q->Fields()[0].AsInteger());

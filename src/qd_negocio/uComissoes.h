@@ -170,8 +170,10 @@ public:
     static IFaturaComissoesPtr CreatePorId(IConnectionSessionPtr Sessao, int Id);
     // An invalid or unknown number raises Exception "Número da fatura
     // inválido: %s". Read in the session's transaction, so a holding invoice
-    // made in the same posting is found.
-    static IFaturaComissoesPtr CreatePorNumero(IConnectionSessionPtr Sessao, const QString& Numero);
+    // made in the same posting is found. Numbers are unique within the
+    // company: a seller of two companies has one of each.
+    static IFaturaComissoesPtr CreatePorNumero(IConnectionSessionPtr Sessao, const QString& Numero,
+                                               const QString& Empresa);
     // The seller's current open invoice of the company, created for today's
     // period by the seller's payment frequency when there is none.
     static IFaturaComissoesPtr CreateAberta(IConnectionSessionPtr Sessao, int VendedorId, const QString& Empresa);

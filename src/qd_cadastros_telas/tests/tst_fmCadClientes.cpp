@@ -354,8 +354,8 @@ TEST_F(TfrmCadClientesTest, SituationOpensForTheOpenCustomerOnly) {
 // Each code shows its name beside it: known, blank or of the wrong kind (blank).
 TEST_F(TfrmCadClientesTest, RelatedCodesShowTheirNames) {
     for (const char* sql :
-         {"insert into vendedores (acodvendedor, anome, atipo_vendedor) values (3, 'JOAO VENDEDOR', 'V')",
-          "insert into vendedores (acodvendedor, anome, atipo_vendedor) values (4, 'RITA CORRETORA', 'C')",
+         {"insert into vendedores (acodvendedor, anome, atipo_vendedor, acodempresa) values (3, 'JOAO VENDEDOR', 'V', '1')",
+          "insert into vendedores (acodvendedor, anome, atipo_vendedor, acodempresa) values (4, 'RITA CORRETORA', 'C', '1')",
           "insert into grupos_clientes (codigo, acodempresa, descricao) values (2, '1', 'ATACADO')",
           "insert into cliente (acodcliente, acodempresa, anome, tipo_cadastro, atipo, nnumero, nnumero2) "
           "values (7, '1', 'CONVENIO DA PREFEITURA', 'C', 'F', 0, 0)",

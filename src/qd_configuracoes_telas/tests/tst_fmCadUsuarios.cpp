@@ -427,7 +427,7 @@ TEST_F(CadUsuarios, StateAndCityLists) {
 // The seller's name follows the stored code; an unknown code typed in is
 // refused with a box.
 TEST_F(CadUsuarios, SellerLink) {
-    Executar(QStringLiteral("insert into vendedores (acodvendedor, anome) values (3, 'JOAO')"));
+    Executar(QStringLiteral("insert into vendedores (acodvendedor, anome, acodempresa) values (3, 'JOAO', '1')"));
     Executar(QStringLiteral("update usuarios set cod_vendedor = 3 where acodusuario = 5"));
     Posicionar(5);
     EXPECT_EQ(Form->edtNomeVendedor->Text(), QStringLiteral("JOAO"));

@@ -36,7 +36,7 @@ protected:
                          .arg(f));
         for (const char* f : {"1, '01', '00'", "1, '02', null", "1, '03', '03'", "1, '04', '04'", "2, '01', '10'"})
             Executar(QStringLiteral("insert into formpgto (caixa_id, pagamento, acodecf) values (%1)").arg(f));
-        Executar(QStringLiteral("insert into vendedores (acodvendedor, anome) values (7, 'JOANA')"));
+        Executar(QStringLiteral("insert into vendedores (acodvendedor, anome, acodempresa) values (7, 'JOANA', '1')"));
         Executar(QStringLiteral("insert into fornecedor (acodfornecedor, arazaosocial, atipocadastro, acodempresa) "
                                 "values (3, 'SEFAZ DAE', 'F', '1')"));
     }

@@ -87,6 +87,28 @@ TEST_F(TCadMetasTest, SegundaMetaDoAnoRecusadaETotaisSomam) {
     EXPECT_EQ(Valor(QStringLiteral("select count(*) from metas_centro_custos")), QStringLiteral("2"));
 }
 
+// Cost-centre codes are each company's own: company 2's centre 3 and its
+// budget are neither loaded nor counted as a duplicate in company 1.
+TEST_F(TCadMetasTest, OutraEmpresaComMesmoCodigoNaoInterfere) {
+    Executar(QStringLiteral("insert into centro_custos (id, codigo, descricao, acodempresa) values (5, 3, 'FILIAL', "
+                            "'2')"));
+    Executar(QStringLiteral("insert into metas_centro_custos (id, ano, centro_custo_id, mes_01, acodempresa) values "
+                            "(900, 2026, 5, 999, '2')"));
+    auto* f = Abrir<TfrmCadMetasCentroCustos>();
+    f->edtCodigo->setFocus();
+    f->edtAno->SetText(QStringLiteral("2026"));
+    f->edtCodigo->SetText(QStringLiteral("3"));
+    f->edtCodigoExit();
+    EXPECT_EQ(Caixas.Ultima().Texto, QStringLiteral("Registro não encontrado"));
+    EXPECT_NE(f->edtTotalAno->text(), QStringLiteral("999,00"));
+    Digitar(*f, 2026, 3, 100, 0, 0);
+    Acionar(*f, f->actDataSetPost);
+    EXPECT_EQ(Caixas.Ultima().Texto, QStringLiteral("Registro Gravado com Sucesso!"));
+    EXPECT_EQ(Linhas(QStringLiteral("select centro_custo_id, mes_01, acodempresa from metas_centro_custos order by "
+                                    "centro_custo_id")),
+              QStringLiteral("5:999:2;10:100:1"));
+}
+
 // The year must lie within 1900 and 2100 for a budget to be stored.
 TEST_F(TCadMetasTest, AnoForaDoIntervaloRecusado) {
     auto* f = Abrir<TfrmCadMetasCentroCustos>();

@@ -39,8 +39,8 @@ protected:
                  "'CE')",
                  "insert into cliente (acodcliente, anome, aendereco, abairro, acidade, auf, acep) values (123, 'JOSE', "
                  "'RUA B', 'ALDEOTA', 'FORTALEZA', 'CE', '60100000')",
-                 "insert into vendedores (acodvendedor, anome, aapelido) values (1, 'ANA', 'ANA')",
-                 "insert into vendedores (acodvendedor, anome, aapelido) values (2, 'BETO', 'BETO')",
+                 "insert into vendedores (acodvendedor, anome, aapelido, acodempresa) values (1, 'ANA', 'ANA', '1')",
+                 "insert into vendedores (acodvendedor, anome, aapelido, acodempresa) values (2, 'BETO', 'BETO', '1')",
                  "insert into pedidos (id, numero, dataemissao, vendedor_id) values (900, 4711, '2026-10-30 15:00', 1)",
                  "insert into notas (id, documento, acodempresa, acodvendedor, pedido_id) values (501, '000501', '1', 1, 900)",
                  "insert into notas (id, documento, acodempresa, acodvendedor) values (502, '000502', '1', 2)",

@@ -163,6 +163,8 @@ TEST_F(TVendedoresTest, LookUpsBindTheirValues) {
     QString Nome = QStringLiteral("antigo");
     EXPECT_FALSE(TVendedores::ObterNome(9, Nome));
     EXPECT_TRUE(Nome.isEmpty());
+    EXPECT_TRUE(TVendedores::ObterNome(2, Nome));
+    EXPECT_FALSE(TVendedores::ObterNome(3, Nome));  // another company's
 }
 
 }  // namespace tst_dmVendedores_impl

@@ -73,7 +73,7 @@ protected:
     }
     void Mover(int Titulo) {
         IConnectionSessionPtr sessao = NovaSessaoIniciada();
-        TFaturaComissoes::CreatePorNumero(sessao, QStringLiteral("010-000000/A"))->TransferirLancamentosTitulo(Titulo);
+        TFaturaComissoes::CreatePorNumero(sessao, QStringLiteral("010-000000/A"), QStringLiteral("1"))->TransferirLancamentosTitulo(Titulo);
         sessao->Commit();
     }
     // Sale of 1 000,00 at 5 % on note 7 and order 8, a return of 200,00 on the
@@ -107,7 +107,7 @@ TEST_F(TFaturaComissoesTest, ASettledTitlesLaunchesMoveToTheOpenInvoice) {
     IConnectionSessionPtr sessao = NovaSessaoIniciada();
     for (const char* numero : {"010-000001/A", "ABC", "1000-000000/A"}) {
         try {
-            TFaturaComissoes::CreatePorNumero(sessao, QString::fromLatin1(numero));
+            TFaturaComissoes::CreatePorNumero(sessao, QString::fromLatin1(numero), QStringLiteral("1"));
             ADD_FAILURE() << numero;
         } catch (const Exception& e) {
             EXPECT_EQ(e.Message(), QString::fromUtf8("Número da fatura inválido: ") + QLatin1String(numero));
@@ -160,6 +160,28 @@ TEST_F(TFaturaComissoesTest, CreateAbertaNumbersThePeriodByFrequency) {
         EXPECT_EQ(TFaturaComissoes::CreateAberta(sessao, c.Vendedor, QStringLiteral("1"))->GetId(), f->GetId());
         EXPECT_EQ(TFaturaComissoes::CreatePorId(sessao, f->GetId())->GetDtFin(), c.Fim);
     }
+}
+
+// A seller who sells in two companies has this month's invoice in each,
+// under the same number; each company finds its own by that number.
+TEST_F(TFaturaComissoesTest, EachCompanyHasItsOwnInvoiceOfTheSameNumber) {
+    NovoVendedor(21, "M");
+    QdTeste::Relogio().Definir(EncodeDate(2026, 3, 10) + EncodeTime(10, 0, 0, 0).Value());
+    IConnectionSessionPtr sessao = NovaSessaoIniciada();
+    const IFaturaComissoesPtr um = TFaturaComissoes::CreateAberta(sessao, 21, QStringLiteral("1"));
+    const IFaturaComissoesPtr dois = TFaturaComissoes::CreateAberta(sessao, 21, QStringLiteral("2"));
+    sessao->Commit();
+    EXPECT_EQ(um->GetNumero(), QStringLiteral("021-202603/A"));
+    EXPECT_EQ(dois->GetNumero(), um->GetNumero());
+    EXPECT_NE(dois->GetId(), um->GetId());
+    sessao = NovaSessaoIniciada();
+    for (const auto& [empresa, fatura] : {std::pair{"1", um}, std::pair{"2", dois}})
+        EXPECT_EQ(TFaturaComissoes::CreatePorNumero(sessao, um->GetNumero(), QLatin1String(empresa))->GetId(),
+                  fatura->GetId())
+            << empresa;
+    // Within one company the number stays unique.
+    EXPECT_ANY_THROW(Executar(QStringLiteral("insert into tbl_comissoes_fatura (id, numero, vendedor_id, status, "
+                                             "acodempresa) values (999, '021-202603/A', 21, 'A', '2')")));
 }
 
 // The amounts stored as the callers give them; the listing composes the

@@ -29,7 +29,7 @@ protected:
     }
 
     void Vendedor(int Codigo, const QString& Nome) {
-        Executar(QStringLiteral("insert into vendedores (acodvendedor, anome, aapelido) values (:c, :n, :n)"),
+        Executar(QStringLiteral("insert into vendedores (acodvendedor, anome, aapelido, acodempresa) values (:c, :n, :n, '1')"),
                  {{QStringLiteral("c"), Codigo}, {QStringLiteral("n"), Nome}});
     }
 
