@@ -15,18 +15,6 @@
 #include <QListWidget>
 #include <QVBoxLayout>
 
-const char* const TfrmDlgParamRelPlanoContas::Grupos[] = {
-    "Disponibilidades (Caixa e Bancos)",
-    "Aplicação dos recursos (Ativo)",
-    "Origem dos Recursos (Passivo)",
-    "Balanço Patrimonial (Ativo, Passivo e Patrimonio Liquido)",
-    "Receitas",
-    "Despesas",
-    "Clientes",
-    "Fornecedores",
-    "Estoque",
-    "Lucros e Prejuizos Acumulados",
-};
 
 TfrmDlgParamRelPlanoContas::TfrmDlgParamRelPlanoContas(QWidget* Owner) : TfrmDlgOkCancelHelpApp(Owner) {
     setObjectName(QStringLiteral("frmDlgParamRelPlanoContas"));
@@ -50,7 +38,7 @@ TfrmDlgParamRelPlanoContas::TfrmDlgParamRelPlanoContas(QWidget* Owner) : TfrmDlg
     v->addLayout(conta);
     ckbContas = new QListWidget(Corpo());
     ckbContas->setObjectName(QStringLiteral("ckbContas"));
-    for (const char* g : Grupos) {
+    for (const char* g : TfrmConContasContabeis::Grupos) {
         auto* item = new QListWidgetItem(QString::fromUtf8(g), ckbContas);
         item->setFlags(item->flags() | Qt::ItemIsUserCheckable);
         item->setCheckState(Qt::Unchecked);

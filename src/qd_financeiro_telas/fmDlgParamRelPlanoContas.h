@@ -22,8 +22,6 @@ public:
 
     static void Abrir();
 
-    // The groups in the order of the check list (each adds its chart codes).
-    static const char* const Grupos[];
     TFiltroPlanoContas Filtro() const;
 
     // The listing shown in the preview, or written to Arquivo when given.
