@@ -129,20 +129,49 @@ Currency TLinhaExtrato::Retiradas() const {
     return Valor.ToDouble() > 0.0001 ? Currency() : v;
 }
 
-QList<TLinhaExtrato> ExtratoConta(TDBContext Ctx, int ContaID, TDateTime DataIni, TDateTime DataFin) {
+namespace uMovimentacaoContas_impl {
+
+IConsultaPtr ConsultaExtrato(TDBContext Ctx, const QString& Sql, int ContaID, TDateTime DataIni, TDateTime DataFin) {
     IConsultaPtr q = NovaConsultaNoContexto(Ctx);
-    q->GetSQL().SetText(QStringLiteral("select datahora, descricao, valor, saldo, operacao "
-                                       "from sp_get_mov_contas(:conta_id, :dt_ini, :dt_fin)"));
+    q->GetSQL().SetText(Sql);
     q->ParamByName(QStringLiteral("conta_id")).SetAsInteger(ContaID);
     q->ParamByName(QStringLiteral("dt_ini")).SetAsDateTime(DateOf(DataIni));
     q->ParamByName(QStringLiteral("dt_fin")).SetAsDateTime(EndOfTheDay(DataFin));
+    return q;
+}
+
+TLinhaExtrato LinhaExtrato(IConsulta& Q) {
+    return {Q.FieldByName(QStringLiteral("DATAHORA")).AsDateTime(), Q.FieldByName(QStringLiteral("DESCRICAO")).AsString(),
+            Q.FieldByName(QStringLiteral("OPERACAO")).AsString().trimmed(),
+            Q.FieldByName(QStringLiteral("VALOR")).AsCurrency(), Q.FieldByName(QStringLiteral("SALDO")).AsCurrency()};
+}
+
+}  // namespace uMovimentacaoContas_impl
+
+QList<TLinhaExtrato> ExtratoConta(TDBContext Ctx, int ContaID, TDateTime DataIni, TDateTime DataFin) {
+    using namespace uMovimentacaoContas_impl;
+    IConsultaPtr q = ConsultaExtrato(Ctx,
+                                     QStringLiteral("select datahora, descricao, valor, saldo, operacao "
+                                                    "from sp_get_mov_contas(:conta_id, :dt_ini, :dt_fin)"),
+                                     ContaID, DataIni, DataFin);
     q->Open();
     QList<TLinhaExtrato> linhas;
-    for (q->First(); !q->Eof(); q->Next())
-        linhas.append({q->FieldByName(QStringLiteral("DATAHORA")).AsDateTime(),
-                       q->FieldByName(QStringLiteral("DESCRICAO")).AsString(),
-                       q->FieldByName(QStringLiteral("OPERACAO")).AsString().trimmed(),
-                       q->FieldByName(QStringLiteral("VALOR")).AsCurrency(),
-                       q->FieldByName(QStringLiteral("SALDO")).AsCurrency()});
+    for (q->First(); !q->Eof(); q->Next()) linhas.append(LinhaExtrato(*q));
+    return linhas;
+}
+
+QList<TLinhaExtrato> ExtratoContaRecente(TDBContext Ctx, int ContaID, TDateTime DataIni, TDateTime DataFin,
+                                         int Limite, bool& Mais) {
+    using namespace uMovimentacaoContas_impl;
+    // One row more than asked tells whether older ones remain.
+    IConsultaPtr q = ConsultaExtrato(Ctx,
+                                     QStringLiteral("select first (:n) datahora, descricao, valor, saldo, operacao "
+                                                    "from sp_get_mov_contas_recentes(:conta_id, :dt_ini, :dt_fin)"),
+                                     ContaID, DataIni, DataFin);
+    q->ParamByName(QStringLiteral("n")).SetAsInteger(Limite + 1);
+    q->Open();
+    QList<TLinhaExtrato> linhas;
+    for (q->First(); !q->Eof() && linhas.size() < Limite; q->Next()) linhas.prepend(LinhaExtrato(*q));
+    Mais = !q->Eof();
     return linhas;
 }

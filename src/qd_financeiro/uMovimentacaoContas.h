@@ -75,3 +75,8 @@ struct TLinhaExtrato {
 // The movements of ContaID from the start of DataIni's day to the end of
 // DataFin's, in time order, read in Ctx's transaction (sp_get_mov_contas).
 QList<TLinhaExtrato> ExtratoConta(TDBContext Ctx, int ContaID, TDateTime DataIni, TDateTime DataFin);
+// The newest Limite of those movements, still in time order and with the same
+// balances, read from the newest backwards so that a long period costs no
+// more than its last page; Mais tells whether older ones were left out.
+QList<TLinhaExtrato> ExtratoContaRecente(TDBContext Ctx, int ContaID, TDateTime DataIni, TDateTime DataFin,
+                                         int Limite, bool& Mais);

@@ -19,16 +19,7 @@
 
 namespace fmConContasCTB_impl {
 
-const char* const Grupos[] = {"Disponibilidades (Caixa e Bancos)",
-                              "Aplicação dos recursos (Ativo)",
-                              "Origem dos Recursos (Passivo)",
-                              "Balanço Patrimonial (Ativo, Passivo e Patrimonio Liquido)",
-                              "Receitas",
-                              "Despesas",
-                              "Clientes",
-                              "Fornecedores",
-                              "Estoque",
-                              "Lucros e Prejuizos Acumulados"};
+
 
 enum { colCodigo, colBranco, colDescricao, colSaldo };
 constexpr int PapelNivel = Qt::UserRole;
@@ -48,6 +39,17 @@ QTreeWidget* NovaArvore(QWidget* Pai, const char* Nome) {
 }  // namespace fmConContasCTB_impl
 
 using namespace fmConContasCTB_impl;
+
+const char* const TfrmConContasContabeis::Grupos[10] = {"Disponibilidades (Caixa e Bancos)",
+                              "Aplicação dos recursos (Ativo)",
+                              "Origem dos Recursos (Passivo)",
+                              "Balanço Patrimonial (Ativo, Passivo e Patrimonio Liquido)",
+                              "Receitas",
+                              "Despesas",
+                              "Clientes",
+                              "Fornecedores",
+                              "Estoque",
+                              "Lucros e Prejuizos Acumulados"};
 
 TfrmConContasContabeis::TfrmConContasContabeis(QWidget* Owner) : TfrmCustomMDI(Owner) {
     setObjectName(QStringLiteral("frmConContasContabeis"));

@@ -34,6 +34,9 @@ public:
     QTreeWidget* vstContas{};
     QTreeWidget* vstContasDireita{};
 
+    // The groups of the chart the check list offers (the result-centre
+    // listing offers the same), in the list's order.
+    static const char* const Grupos[10];
     // The CICC codes the checked groups select (items numbered from 1 as
     // listed), in the list's order, each once.
     static QStringList CodigosCICC(const QList<int>& Marcados);

@@ -112,6 +112,11 @@ void TfrmDlgMovContas::CriarComponentes() {
     periodo->addWidget(new QLabel(QStringLiteral("a"), this));
     periodo->addWidget(edtDataFin);
     periodo->addWidget(btnAtualizar);
+    btnAnteriores = new TztButton(this, QStringLiteral("btnAnteriores"));
+    btnAnteriores->setText(QStringLiteral("Movimentos a&nteriores"));
+    btnAnteriores->setToolTip(QString::fromUtf8("Mostra mais %1 movimentos anteriores aos da lista").arg(PaginaExtrato));
+    btnAnteriores->hide();
+    periodo->addWidget(btnAnteriores);
     periodo->addStretch();
     coluna->addLayout(periodo);
 
@@ -198,7 +203,11 @@ void TfrmDlgMovContas::CriarComponentes() {
     rodape->addWidget(btnFechar);
     coluna->addLayout(rodape);
 
-    Ligar(btnAtualizar, &QPushButton::clicked, this, &TfrmDlgMovContas::btnAtualizarClick);
+    Ligar(btnAtualizar, &QPushButton::clicked, this, [this] {
+        FLimiteExtrato = PaginaExtrato;
+        btnAtualizarClick();
+    });
+    Ligar(btnAnteriores, &QPushButton::clicked, this, &TfrmDlgMovContas::btnAnterioresClick);
     Ligar(btnLancar, &QPushButton::clicked, this, &TfrmDlgMovContas::btnLancarClick);
     Ligar(btnFechar, &QPushButton::clicked, this, [this] { SetModalResult(mrCancel); });
     btnDeposito->setChecked(true);
@@ -309,7 +318,11 @@ void TfrmDlgMovContas::btnAtualizarClick() {
     const TDateTime inicio = LerData(edtDataIni);
     const TDateTime fim = LerData(edtDataFin);
     const int id = FConta->GetID();
-    FExtrato = ExtratoConta(FSessao->Contexto(), id, inicio, fim);
+    // The newest page first: a long period is not read whole before the
+    // user sees its end, where the grid stands.
+    bool mais = false;
+    FExtrato = ExtratoContaRecente(FSessao->Contexto(), id, inicio, fim, FLimiteExtrato, mais);
+    btnAnteriores->setVisible(mais);
     cdsMovimentos.DisableControls();
     cdsMovimentos.EmptyDataSet();
     for (const TLinhaExtrato& l : FExtrato) {
@@ -328,6 +341,11 @@ void TfrmDlgMovContas::btnAtualizarClick() {
     FConta->FindByKey(id);
     lblSaldoFinal->setText(FormatFloat(Mascara, FConta->GetSaldoAnterior(IncDay(fim)).ToDouble()));
     lblSaldoAnt->setText(FormatFloat(Mascara, FConta->GetSaldoAnterior(inicio).ToDouble()));
+}
+
+void TfrmDlgMovContas::btnAnterioresClick() {
+    FLimiteExtrato += PaginaExtrato;
+    btnAtualizarClick();
 }
 
 void TfrmDlgMovContas::OperacaoClick(TOperacaoConta Operacao) {

@@ -34,7 +34,11 @@ public:
 
     // False when there is no such account.
     bool CarregarConta(int ContaID);
+    // The statement's newest PaginaExtrato movements, or as many pages as
+    // "Movimentos anteriores" asked for since the period was last chosen.
     void btnAtualizarClick();
+    void btnAnterioresClick();
+    static constexpr int PaginaExtrato = 500;
     void btnLancarClick();
     void OperacaoClick(TOperacaoConta Operacao);
 
@@ -44,6 +48,7 @@ public:
     TztEdit* edtDataIni{};
     TztEdit* edtDataFin{};
     TztButton* btnAtualizar{};
+    TztButton* btnAnteriores{};
     TztDBGrid* dbgMovimentos{};
     QLabel* lblSaldoAnt{};
     QLabel* lblSaldoFinal{};
@@ -83,4 +88,5 @@ private:
     std::shared_ptr<IConnectionSession> FSessao;
     std::unique_ptr<TContas> FConta;
     QList<TLinhaExtrato> FExtrato;
+    int FLimiteExtrato = PaginaExtrato;
 };

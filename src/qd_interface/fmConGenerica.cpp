@@ -191,6 +191,10 @@ void TfrmConGenerica::FormCreate() {
 void TfrmConGenerica::ExecutarConsulta() {
     qry_Pesquisa.Ordem = OrdemAtual;
     qry_Pesquisa.MontarSQL();
+    ReabrirResultado();
+}
+
+void TfrmConGenerica::ReabrirResultado() {
     cdsDados.DisableControls();
     try {
         cdsDados.Close();

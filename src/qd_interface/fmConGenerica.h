@@ -66,6 +66,9 @@ public:
     // Assembles qry_Pesquisa with OrdemAtual and reloads cdsDados, the grid's
     // updates held meanwhile (released also when it fails).
     void ExecutarConsulta();
+    // Closes and opens cdsDados again over the statement as it stands, the
+    // grid's updates held meanwhile (released also when it fails).
+    void ReabrirResultado();
     // True when the user confirmed the ticks.
     bool EscolherCampos();
     void SalvarFonteGrade(TDBGrid& Grade);

@@ -256,4 +256,24 @@ TEST_F(TMovimentacaoContasTest, StatementRunsTheBalanceFromBeforeThePeriod) {
                       .arg(l.Retiradas().ToDouble())
                       .arg(l.Saldo.ToDouble());
     EXPECT_EQ(linhas.join(u';'), QStringLiteral("0|30|40;100|0|140;0|15|125;7|0|132"));
+    // The newest page alone: the same lines and balances, read backwards.
+    const struct {
+        int Limite;
+        const char* Linhas;
+        bool Mais;
+    } paginas[] = {{2, "0|15|125;7|0|132", true}, {3, "100|0|140;0|15|125;7|0|132", true},
+                   {4, "0|30|40;100|0|140;0|15|125;7|0|132", false}, {9, "0|30|40;100|0|140;0|15|125;7|0|132", false}};
+    for (const auto& p : paginas) {
+        SCOPED_TRACE(p.Limite);
+        bool mais = !p.Mais;
+        QStringList pagina;
+        for (const TLinhaExtrato& l : ExtratoContaRecente(Sessao->Contexto(), id, EncodeDate(2026, 3, 2),
+                                                          EncodeDate(2026, 3, 9), p.Limite, mais))
+            pagina << QStringLiteral("%1|%2|%3")
+                          .arg(l.Depositos().ToDouble())
+                          .arg(l.Retiradas().ToDouble())
+                          .arg(l.Saldo.ToDouble());
+        EXPECT_EQ(pagina.join(u';'), QString::fromLatin1(p.Linhas));
+        EXPECT_EQ(mais, p.Mais);
+    }
 }

@@ -320,6 +320,40 @@ TEST_F(TTelasContasTest, MovementDialogPostsAndRefuses) {
     }
 }
 
+// A long statement opens on its newest page; each "Movimentos anteriores"
+// brings one page more, the balances those of the whole statement.
+TEST_F(TTelasContasTest, MovementDialogOpensOnTheNewestPage) {
+    const int conta = NovaConta({.Nome = QStringLiteral("CAIXA MOVIMENTADO"), .Tipo = QStringLiteral("C")});
+    const int n = TfrmDlgMovContas::PaginaExtrato + 3;
+    // Every minute back from noon today, within the dialog's last seven days.
+    Executar(QStringLiteral("execute block as declare i integer = 1; begin while (i <= %2) do begin "
+                            "insert into historicocontas (acodempresa, conta_id, datahora, descricao, valor, operacao) "
+                            "values ('1', %1, dateadd(-:i minute to timestamp '%3'), 'M' || :i, 1, 'R'); "
+                            "i = i + 1; end end")
+                 .arg(conta)
+                 .arg(n)
+                 .arg(FormatDateTime(QStringLiteral("yyyy-mm-dd 12:00:00"), Date())));
+    ASSERT_EQ(Valor(QStringLiteral("select count(*) from historicocontas where conta_id = :c"),
+                    {{QStringLiteral("c"), conta}}),
+              QString::number(n));
+    TFormPtr<TfrmDlgMovContas> d(TForm::Create<TfrmDlgMovContas>());
+    ASSERT_TRUE(d->CarregarConta(conta));
+    d->show();
+    TDataSet& m = d->cdsMovimentos;
+    EXPECT_EQ(m.RecordCount(), TfrmDlgMovContas::PaginaExtrato);
+    EXPECT_TRUE(d->btnAnteriores->isVisible());
+    m.First();
+    EXPECT_EQ(m.FieldByName(QStringLiteral("SALDO")).AsFloat(), 4) << "three older movements left out";
+    m.Last();
+    EXPECT_EQ(m.FieldByName(QStringLiteral("SALDO")).AsFloat(), n);
+    EXPECT_EQ(m.FieldByName(QStringLiteral("DESCRICAO")).AsString(), QStringLiteral("M1"));
+    d->btnAnteriores->click();
+    EXPECT_EQ(m.RecordCount(), n);
+    EXPECT_FALSE(d->btnAnteriores->isVisible());
+    m.First();
+    EXPECT_EQ(m.FieldByName(QStringLiteral("SALDO")).AsFloat(), 1);
+}
+
 // The report printed whole: the printer's set-up, the page, the rows of the
 // current company only and the totals, as bytes on the capture printer.
 TEST_F(TTelasContasTest, BalanceReportPrintsTheCompanysAccounts) {

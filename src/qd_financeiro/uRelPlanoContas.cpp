@@ -1,0 +1,34 @@
+#include "uRelPlanoContas.h"
+
+QString SQLPlanoContas(const TFiltroPlanoContas& Filtro, QVariantMap& Parametros) {
+    Parametros.clear();
+    QString inicio = QStringLiteral("where ct.conta_mae_id is null");
+    if (!Filtro.CodigosCICC.isEmpty()) {
+        QStringList marcas;
+        for (int i = 0; i < Filtro.CodigosCICC.size(); ++i) {
+            marcas << QStringLiteral(":cicc%1").arg(i);
+            Parametros.insert(QStringLiteral("cicc%1").arg(i), Filtro.CodigosCICC[i]);
+        }
+        inicio = QStringLiteral("where ct.codigo_cicc in (%1)").arg(marcas.join(QStringLiteral(", ")));
+    }
+    // The names are cast to one width on both sides of the union: each level
+    // adds two blanks in front.
+    QString sql = QStringLiteral(
+                      "with recursive ctas as (select ct.row_id, ct.codigo, cast(ct.nome as varchar(400)) nome, "
+                      "ccs.saldo_atual, ct.tipo, ct.classificacao, ct.invisivel, cast('  ' as varchar(255)) indent "
+                      "from contas_contabeis ct inner join contas_contabeis_saldos ccs on (ct.row_id = ccs.conta_id) "
+                      "%1 union all select ctb.row_id, ctb.codigo, cast(t.indent || ctb.nome as varchar(400)), "
+                      "ccs.saldo_atual, ctb.tipo, ctb.classificacao, ctb.invisivel, "
+                      "cast(t.indent || '  ' as varchar(255)) from contas_contabeis ctb inner join ctas t on "
+                      "(ctb.conta_mae_id = t.row_id) inner join contas_contabeis_saldos ccs on "
+                      "(ctb.row_id = ccs.conta_id)) select codigo, nome, saldo_atual, tipo, classificacao from ctas "
+                      "where invisivel = 'F'")
+                      .arg(inicio);
+    const QString codigo = Filtro.Codigo.trimmed();
+    if (!codigo.isEmpty()) {
+        sql += QStringLiteral(" and codigo starting with :codigo");
+        Parametros.insert(QStringLiteral("codigo"), codigo);
+    }
+    if (Filtro.SomenteComSaldo) sql += QStringLiteral(" and saldo_atual <> 0");
+    return sql + QStringLiteral(" order by codigo");
+}
