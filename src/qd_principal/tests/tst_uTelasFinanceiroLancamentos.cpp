@@ -71,7 +71,7 @@ protected:
 using namespace tst_uTelasFinanceiroLancamentos_impl;
 
 // Two expenses are listed, a refused third keeps what was typed, one listed
-// launch is removed by its code, and the rest post together.
+// launch is removed by its code, another changed, and the rest post together.
 TEST_F(TTelasLancamentosTest, ExpensesAreListedAndPostedTogether) {
     Modal.Esperar([this](TForm& Form) {
         auto& d = dynamic_cast<TfrmDlgLanDespesas&>(Form);
@@ -104,6 +104,18 @@ TEST_F(TTelasLancamentosTest, ExpensesAreListedAndPostedTogether) {
         Responder(QStringLiteral("9"));
         QTest::mouseClick(d.btnAlterar, Qt::LeftButton);
         EXPECT_EQ(Caixas.Ultima().Texto, QStringLiteral("Código inválido"));
+        // The rent is brought back into the fields, changed and put back in its place.
+        Responder(QStringLiteral("1"));
+        QTest::mouseClick(d.btnAlterar, Qt::LeftButton);
+        EXPECT_EQ(d.Primeira.Codigo() + u'|' + d.Segunda.edtNome->Text() + u'|' + d.edtValor->Text(),
+                  QStringLiteral("3.1.01|CAIXA|1.500,00"));
+        EXPECT_TRUE(d.lblAlterando->isVisibleTo(&d));
+        EXPECT_FALSE(d.btnConfirmar->isEnabled());
+        d.edtValor->SetAsFloat(1600);
+        QTest::mouseClick(d.btnLancar, Qt::LeftButton);
+        EXPECT_EQ(d.dbgLancamentos->item(0, 4)->text(), QStringLiteral("1.600,00"));
+        EXPECT_TRUE(d.btnConfirmar->isEnabled());
+        EXPECT_FALSE(d.lblAlterando->isVisibleTo(&d));
 
         QTest::mouseClick(d.btnConfirmar, Qt::LeftButton);
         EXPECT_EQ(Caixas.Ultima().Texto, QStringLiteral("Lançamentos efetuados com sucesso"));
@@ -112,7 +124,7 @@ TEST_F(TTelasLancamentosTest, ExpensesAreListedAndPostedTogether) {
     });
     Abrir("actAbrirLanDespesas");
     EXPECT_EQ(Transacoes(QStringLiteral("t.row_id > 9")),
-              QStringLiteral("1:ALUGUEL DEZEMBRO:3.1.01:1.1.01.001:1500:M:1;"
+              QStringLiteral("1:ALUGUEL DEZEMBRO:3.1.01:1.1.01.001:1600:M:1;"
                              "1:VALE TRANSPORTE:3.1.03:1.1.01.002:90:M:1"));
 }
 
