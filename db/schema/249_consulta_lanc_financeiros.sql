@@ -1,7 +1,6 @@
--- The financial launches' query: when a ledger transaction was recorded, set
--- by the database as the row is written (the occurrence date is the user's,
--- and may lie in the past), and the company's transactions by occurrence.
-alter table CONTAS_CONTABEIS_TRANS add DT_TRANSACAO timestamp default current_timestamp;
+-- The financial launches' query reads the company's transactions by
+-- occurrence (DT_TRANSACAO, the moment a transaction was written, comes
+-- with the launches' deletion, 248).
 create index IDX_CTB_TRANS_EMPRESA on CONTAS_CONTABEIS_TRANS (EMPRESA_ID, DT_OCORRENCIA);
 
 -- An account's statement read from its newest movement backwards, each with

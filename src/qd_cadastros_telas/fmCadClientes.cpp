@@ -1196,7 +1196,11 @@ void TfrmCadClientes::PesquisarRelacionado(const char* Campo) {
     QVariant valor;
     if (campo == u"conta_credito_id") {
         // Credit accounts not yet linked to a customer or supplier.
-        if (!TfrmDlgPesquisaConta::Pesquisar(valor, 12)) return;
+        int conta = 0;
+        if (!TfrmDlgPesquisaConta::Executar(
+                conta, TfrmDlgPesquisaConta::TipoCredito | TfrmDlgPesquisaConta::TipoSemDono))
+            return;
+        valor = conta;
     } else if (!escolhido || !dados) {
         return;
     } else if (campo == u"pagamento" || campo == u"acodbanco") {

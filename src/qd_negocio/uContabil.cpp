@@ -2,6 +2,7 @@
 
 #include <IBSQL.h>
 #include <dmConsulta.h>
+#include <dmEmpresas.h>
 #include <dmUsuarios.h>
 
 TLancamentoContabil::TLancamentoContabil(int ContaDebitoID, int ContaCreditoID, Currency Valor,
@@ -19,7 +20,8 @@ TTransacaoContabil::TTransacaoContabil(TDBContext Ctx, const QString& Descricao,
       FNotaID(NotaID),
       FPedidoID(PedidoID),
       FDtOcorrencia(DtOcorrencia),
-      FStatus(Status.trimmed()) {}
+      FStatus(Status.trimmed()),
+      FEmpresa(CodigoEmpresaAtual().toInt()) {}
 
 TTransacaoContabil TTransacaoContabil::CreateParaExclusao(TDBContext Ctx, int RowID) {
     TTransacaoContabil t(Ctx, QString(), QVariant(), QVariant(), TDateTime());
@@ -48,7 +50,7 @@ int TTransacaoContabil::GravarTransacao() {
     t.ParamByName(QStringLiteral("usuario_id")).SetValue(UsuarioLogado ? UsuarioLogado->GetCodigo() : QVariant());
     t.ParamByName(QStringLiteral("nota_id")).SetValue(FNotaID);
     t.ParamByName(QStringLiteral("pedido_id")).SetValue(FPedidoID);
-    t.ParamByName(QStringLiteral("empresa_id")).SetAsInteger(1);
+    t.ParamByName(QStringLiteral("empresa_id")).SetAsInteger(FEmpresa);
     t.ExecQuery();
     const int id = t.Fields()[0].AsInteger();
 
@@ -60,7 +62,7 @@ int TTransacaoContabil::GravarTransacao() {
                        "tipo_operacao_cartao, lancado_por_baixa_titulo, status, codempresa, data)\n"
                        "values\n"
                        "(:transacao_id, :conta_deb_id, :conta_cred_id, :valor,\n"
-                       ":tipo_operacao_cartao, :lancado_por_baixa_titulo, :status, 1, :data)"));
+                       ":tipo_operacao_cartao, :lancado_por_baixa_titulo, :status, :codempresa, :data)"));
     const QVariant status = FStatus == u"M" || FStatus == u"C" ? QVariant(FStatus) : QVariant();
     for (const TLancamentoContabil& e : FLancamentos) {
         l->ParamByName(QStringLiteral("transacao_id")).SetAsInteger(id);
@@ -73,6 +75,7 @@ int TTransacaoContabil::GravarTransacao() {
         l->ParamByName(QStringLiteral("lancado_por_baixa_titulo"))
             .SetAsString(e.GetLancadoPorBaixaTitulo() ? QStringLiteral("T") : QStringLiteral("F"));
         l->ParamByName(QStringLiteral("status")).SetValue(status);
+        l->ParamByName(QStringLiteral("codempresa")).SetAsInteger(FEmpresa);
         l->ParamByName(QStringLiteral("data")).SetAsDate(FDtOcorrencia);
         l->Execute();
     }

@@ -44,7 +44,8 @@ class TTransacaoContabil {
 public:
     // NotaID and PedidoID: Null or an integer. Status: blank for automatic
     // postings, "M" manual, "C" a reversal (which also marks the document's
-    // earlier movements cancelled).
+    // earlier movements cancelled). The rows belong to the company in use
+    // now, as the ledger's balances are read per company.
     TTransacaoContabil(TDBContext Ctx, const QString& Descricao, const QVariant& NotaID, const QVariant& PedidoID,
                        TDateTime DtOcorrencia, const QString& Status = QString());
     // A handle on a stored transaction, good only for Excluir.
@@ -61,6 +62,7 @@ public:
 
     const QList<TLancamentoContabil>& Lancamentos() const { return FLancamentos; }
     int RowID() const { return FRowID; }
+    int Empresa() const { return FEmpresa; }
 
 private:
     TDBContext FCtx;
@@ -68,6 +70,7 @@ private:
     QVariant FNotaID, FPedidoID;
     TDateTime FDtOcorrencia;
     QString FStatus;
+    int FEmpresa;
     QList<TLancamentoContabil> FLancamentos;
     int FRowID = 0;
 };

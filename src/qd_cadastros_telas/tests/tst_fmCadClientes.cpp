@@ -13,6 +13,7 @@
 #include <fmDlgConsultaSituacaoCliente.h>
 #include <fmDlgPesquisaCEP.h>
 #include <fmDlgPesquisaCodDesc.h>
+#include <fmDlgPesquisaConta.h>
 #include <fmDlgPropConta.h>
 #include <fmCadClientes.h>
 #include <fmDlgCadClienteSimplificado.h>
@@ -746,8 +747,8 @@ TEST_F(TfrmCadClientesTest, TheEmployersStateOffersItsCitiesOnly) {
     FotografarWidget(*f, QStringLiteral("fmCadClientes_empregador"));
 }
 
-// The consignment account's search offers the company's credit accounts linked to nobody, by code or
-// name (typed text bound), and writes the chosen id with its number and name beside it.
+// The consignment account's search offers the company's credit accounts linked to nobody, by name,
+// number or owner (typed text bound), and writes the chosen id with its number and name beside it.
 TEST_F(TfrmCadClientesTest, ConsignmentAccountSearchOffersUnlinkedCreditAccountsOfTheCompany) {
     for (const char* sql : {
              "insert into contas (id, nome, numero, tipo, acodempresa) values (30, 'CONSIGNADOS', '300', 'C', '1')",
@@ -772,12 +773,16 @@ TEST_F(TfrmCadClientesTest, ConsignmentAccountSearchOffersUnlinkedCreditAccounts
         const char* Texto;
         const char* Ids;
     } buscas[] = {
-        {TfrmDlgPesquisaCodDesc::CampoPorDescricao, "", "30,31"},
-        {TfrmDlgPesquisaCodDesc::CampoPorDescricao, "CONSIG. O'", "31"},
-        {TfrmDlgPesquisaCodDesc::CampoPorDescricao, "CONTA", ""},   // linked to a customer
-        {TfrmDlgPesquisaCodDesc::CampoPorCodigo, "32", ""},         // a debit account
-        {TfrmDlgPesquisaCodDesc::CampoPorCodigo, "35", ""},         // another company's
-        {TfrmDlgPesquisaCodDesc::CampoPorCodigo, "30", "30"},
+        {TfrmDlgPesquisaConta::CampoNome, "", "30,31"},
+        {TfrmDlgPesquisaConta::CampoNome, "consig. o'", "31"},  // any case, quote bound
+        {TfrmDlgPesquisaConta::CampoNome, "CONTA", ""},         // linked to a customer
+        {TfrmDlgPesquisaConta::CampoNome, "%BRIEN", "31"},      // "%" as typed
+        {TfrmDlgPesquisaConta::CampoNumero, "30", "30,31"},
+        {TfrmDlgPesquisaConta::CampoNumero, "100", ""},         // a debit account
+        {TfrmDlgPesquisaConta::CampoNumero, "500", ""},         // another company's
+        {TfrmDlgPesquisaConta::CampoCliente, "5", ""},          // the customer's own is not offered
+        {TfrmDlgPesquisaConta::CampoCliente, "x", ""},
+        {TfrmDlgPesquisaConta::CampoNumero, "300", "30"},
     };
     QStringList vistos;
     QdTeste::TModalRoteirizado modal;

@@ -101,3 +101,27 @@ TEST_F(TfrmDlgPropContaTest, OnlyTheFlagsOfACustomerAccountAreAudited) {
     EXPECT_EQ(Conta(4), QStringLiteral("001|F|100.00|F|T|"));
     EXPECT_EQ(Auditoria(), QStringList());
 }
+
+// The database refuses the change: nothing is stored, no audit line stays,
+// and the dialog stays open with what the user chose.
+TEST_F(TfrmDlgPropContaTest, ARefusedSaveKeepsTheDialogAndItsChoices) {
+    Executar(QStringLiteral("create exception E_CONTA_RECUSADA 'conta recusada'"));
+    Executar(QStringLiteral("create trigger contas_recusa for contas before update as begin "
+                            "if (new.limite > 5000) then exception E_CONTA_RECUSADA; end"));
+    QString limite;
+    FModal.Esperar([&](TForm& Form) {
+        auto& f = dynamic_cast<TfrmDlgPropConta&>(Form);
+        f.edtLimite->SetAsFloat(9000);
+        f.chkBloqueada->setChecked(false);
+        f.findChild<TztButton*>(QStringLiteral("btnOk"))->Click();
+        EXPECT_EQ(f.ModalResult(), mrNone);
+        limite = f.edtLimite->Text();
+        EXPECT_FALSE(f.chkBloqueada->isChecked());
+        return int(mrCancel);
+    });
+    EXPECT_FALSE(TfrmDlgPropConta::Executar(8));
+    EXPECT_TRUE(Caixas.Ultima().Texto.contains(QStringLiteral("conta recusada"))) << Caixas.Ultima().Texto.toStdString();
+    EXPECT_EQ(limite, QStringLiteral("9.000,00"));
+    EXPECT_EQ(Conta(8), QStringLiteral("3|F|1500.00|T|T|ATRASO"));
+    EXPECT_EQ(Auditoria(), QStringList());
+}

@@ -1,6 +1,7 @@
 #include "BancoNegocio.h"
 
 #include <dmContas.h>
+#include <dmContasContabeis.h>
 #include <uContabil.h>
 
 #include <QdTesting.h>
@@ -143,6 +144,21 @@ TEST_F(TTransacaoContabilTest, ALaunchMovesBothAccountsOrNeither) {
     lancar(2);
     EXPECT_EQ(saldos(), QStringLiteral("4000/1000"));
     EXPECT_EQ(Consultar(QStringLiteral("select count(*) from contas_contabeis_trans"))[0][0].toInt(), 1);
+}
+
+// The ledger is read per company: what the second company posts is in its
+// balances and not in the first's (it used to be written under company 1).
+TEST_F(TTransacaoContabilTest, EntriesBelongToTheCompanyThatPostsThem) {
+    DefinirEmpresa("2");
+    EXPECT_GT(Gravar(QStringLiteral("M"), QVariant(), 1, 2, ""), 0);
+    const TDateTime dia = EncodeDate(2026, 12, 31);
+    EXPECT_EQ(TContasContabeis::ObterSaldoPorID(1, dia), Currency(102.5));
+    EXPECT_EQ(Consultar(QStringLiteral("select t.empresa_id || '/' || l.codempresa from contas_contabeis_trans t "
+                                       "join contas_contabeis_lanc l on (l.transacao_id = t.row_id)"))[0][0]
+                  .toString(),
+              QStringLiteral("2/2"));
+    DefinirEmpresa("1");
+    EXPECT_EQ(TContasContabeis::ObterSaldoPorID(1, dia), Currency());
 }
 
 }  // namespace tst_uContabil_impl
