@@ -7,6 +7,7 @@
 #include <CustomEdit.h>
 #include <QdFotos.h>
 #include <fmConLancFinanceiros.h>
+#include <fmDlgLanTransferenciasFinanceiras.h>
 #include <fmDlgParamRelPlanoContas.h>
 #include <QuickRpt.h>
 #include <Servicos.h>
@@ -18,6 +19,7 @@
 #include <QListWidget>
 #include <QPointer>
 #include <QTabWidget>
+#include <QTableWidget>
 
 #include <functional>
 
@@ -28,7 +30,6 @@ namespace tst_uTelasFinanceiroConsultas_impl {
 class TTelasFinanceiroConsultasTest : public THubDemo {
 protected:
     ~TTelasFinanceiroConsultasTest() override {
-        TfrmConLancFinanceiros::ExcluirTransacao = nullptr;
         QRSetPreviewInterface(nullptr);
         delete FTela.data();
     }
@@ -162,10 +163,21 @@ TEST_F(TTelasFinanceiroConsultasTest, ACodeSearchNeedsACodeAndDeletionTakesTheRo
     t->edtProcura->SetText(QStringLiteral("4"));
     t->btnPesquisarClick();
     EXPECT_EQ(Grade(*t), QStringLiteral("4:1.1.01.003.01:1.1.01.001:5000.00"));
-    int excluida = 0;
-    TfrmConLancFinanceiros::ExcluirTransacao = [&](int Codigo) { excluida = Codigo; };
+    // The program's deletion dialog, looking the row's transaction up at once.
+    ASSERT_TRUE(TfrmConLancFinanceiros::ExcluirTransacao);
+    QString codigo;
+    int linhas = -1;
+    QdTeste::TModalRoteirizado modal;
+    modal.Esperar([&](TForm& Form) {
+        auto& d = dynamic_cast<TfrmDlgExclusaoTransFinanceiras&>(Form);
+        codigo = d.edtCodigo->Text();
+        linhas = d.dbgLancamentos->rowCount();
+        return int(mrCancel);
+    });
     t->mnuExcluirLancamentoClick();
-    EXPECT_EQ(excluida, 4);
+    EXPECT_EQ(modal.Executados(), 1);
+    EXPECT_EQ(codigo.toInt(), 4);
+    EXPECT_GT(linhas, 0);
 }
 
 // Revenues and expenses with their balances: the two trees in code order,
