@@ -16,4 +16,7 @@ public:
     static void Imprimir(int Numero, const QString& Tipo);
     // The hub's executor: Parametros is [Numero, Tipo].
     static void Executar(const QVariant& Parametros);
+    // What a history line's status reads as; a quotation's "P" is "Finalizado",
+    // a code outside the list reads nothing.
+    static QString TextoStatus(const QString& Status, const QString& TipoPedido);
 };

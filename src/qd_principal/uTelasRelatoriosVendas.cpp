@@ -1,3 +1,27 @@
+#include "dmMainFormController.h"
 #include "uTelasRegistradas.h"
 
-void RegistrarTelasRelatoriosVendas(TMainFormController&) {}
+#include <fmDlgParamRelPedidosPeriodo.h>
+#include <fmDlgParamRelVendas.h>
+#include <fmDlgParamRelVendasNoPeriodoPorProduto.h>
+#include <fmDlgParamRelVendasPorFormaPgto.h>
+#include <repListagemPedidos.h>
+
+void RegistrarTelasRelatoriosVendas(TMainFormController& Hub) {
+    Hub.RegistrarAbertura(QStringLiteral("TfrmDlgParamRelVendas"), [](TAction&) { TfrmDlgParamRelVendas::Abrir(); });
+    Hub.RegistrarAbertura(QStringLiteral("TfrmDlgParamRelVendasNoPeriodoPorProduto"),
+                          [](TAction&) { TfrmDlgParamRelVendasNoPeriodoPorProduto::Abrir(); });
+    Hub.RegistrarAbertura(QStringLiteral("TfrmDlgParamRelVendasPorFormaPgto"),
+                          [](TAction&) { TfrmDlgParamRelVendasPorFormaPgto::Abrir(); });
+    Hub.RegistrarDialogoRelatorio(QStringLiteral("TfrmDlgParamRelPedidosPeriodo"), [](const QVariant& StatusFat) {
+        return TForm::Create<TfrmDlgParamRelPedidosPeriodo>(nullptr, StatusFat);
+    });
+    Hub.RegistrarRelatorio(QStringLiteral("TqrListagemPedidosEmitidosPeriodo"),
+                           &TqrListagemPedidosEmitidosPeriodo::Executar);
+    Hub.RegistrarRelatorio(QStringLiteral("TqrListagemPedidosFaturadosPeriodo"),
+                           &TqrListagemPedidosFaturadosPeriodo::Executar);
+    Hub.RegistrarRelatorio(QStringLiteral("TqrListagemPedidosEmitidosPeriodoSintetico"),
+                           &TqrListagemPedidosEmitidosPeriodoSintetico::Executar);
+    Hub.RegistrarRelatorio(QStringLiteral("TqrListagemPedidosFaturadosPeriodoSintetico"),
+                           &TqrListagemPedidosFaturadosPeriodoSintetico::Executar);
+}

@@ -14,6 +14,7 @@
 #include <uResumoVendas.h>
 
 #include <QComboBox>
+#include <QLabel>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -65,6 +66,17 @@ void PreencherEstacoes(QComboBox& Combo) {
                       q->FieldByName(QStringLiteral("ID")).AsInteger());
     q->Close();
     Combo.setCurrentIndex(-1);
+}
+
+QComboBox* CampoEstacao(QWidget& Pai, QVBoxLayout& V, const QString& Rotulo) {
+    auto* rotulo = new QLabel(Rotulo, &Pai);
+    auto* combo = new QComboBox(&Pai);
+    combo->setObjectName(QStringLiteral("dlcbEstacao"));
+    rotulo->setBuddy(combo);
+    PreencherEstacoes(*combo);
+    V.addWidget(rotulo);
+    V.addWidget(combo);
+    return combo;
 }
 
 QVariant EstacaoEscolhida(const QComboBox& Combo) {

@@ -34,6 +34,8 @@ QVariant VendedorInformado(TztEdit& Codigo, TztEdit& Nome, const QString& Erro);
 
 // Fills Combo with "id - name" of each station, its id as data, nothing chosen.
 void PreencherEstacoes(QComboBox& Combo);
+// The station combo dlcbEstacao, filled, under its caption Rotulo in V.
+QComboBox* CampoEstacao(QWidget& Pai, QVBoxLayout& V, const QString& Rotulo);
 // The chosen station's id, Null when none is chosen.
 QVariant EstacaoEscolhida(const QComboBox& Combo);
 // Both dates of Periodo, end not before start; raises EValidationError with

@@ -192,7 +192,8 @@ TEST_F(TKitBancoSantanderTest, RemittanceMovementsByFormat) {
     for (const auto& c : casos) {
         Boleto.LayoutRemessa = c.Layout;
         EXPECT_EQ(Santander().TipoOcorrenciaToCodigoRemessa(c.Tipo), QLatin1String(c.Codigo)) << c.Codigo;
-        if (QLatin1String(c.Codigo) != u"01")
+        if (QLatin1String(c.Codigo) != u"01") {
             EXPECT_EQ(Santander().CodigoOcorrenciaToTipoRemessa(QString::fromLatin1(c.Codigo).toInt()), c.Tipo);
+        }
     }
 }

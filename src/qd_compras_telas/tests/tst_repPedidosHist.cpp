@@ -56,12 +56,31 @@ TEST_F(TqrPedidosHistTest, TheHubsParametersListThatOrdersLinesOldestFirst) {
             if (b.Name == QLatin1String("qrbDetail"))
                 for (const TQRPrimitive& i : b.Items)
                     if (i.Kind == TQRPrimitiveKind::Text) detalhe << i.Text.trimmed();
-    EXPECT_EQ(detalhe, (QStringList{QStringLiteral("10/12/2026 09:30:00"), QStringLiteral("A"),
-                                    QStringLiteral("ANA COMPRAS"), QStringLiteral("LANÇAMENTO DE PEDIDO INICIADO"),
-                                    QStringLiteral("FORNECEDOR: 001-ACME LTDA"), QStringLiteral("11/12/2026 10:00:00"),
-                                    QStringLiteral("P"), QStringLiteral("ANA COMPRAS"),
+    EXPECT_EQ(detalhe, (QStringList{QStringLiteral("ANA COMPRAS"), QStringLiteral("Em aberto"),
+                                    QStringLiteral("10/12/2026 09:30:00"), QStringLiteral("LANÇAMENTO DE PEDIDO INICIADO"),
+                                    QStringLiteral("FORNECEDOR: 001-ACME LTDA"), QStringLiteral("ANA COMPRAS"),
+                                    QStringLiteral("Ag. Pagamento"), QStringLiteral("11/12/2026 10:00:00"),
                                     QStringLiteral("PEDIDO DE COMPRA APROVADO")}))
         << detalhe.join(u'|').toStdString();
+    ASSERT_FALSE(r.Pages.empty());
+    QStringList cabecalho;
+    for (const TQRBandInstance& b : r.Pages.at(0).Bands)
+        for (const TQRPrimitive& i : b.Items)
+            if (i.Kind == TQRPrimitiveKind::Text && i.Text.contains(QStringLiteral("0000000123"))) cabecalho << i.Text;
+    EXPECT_EQ(cabecalho.size(), 1);
     if (const QString fotos = qEnvironmentVariable("QD_FOTOS"); !fotos.isEmpty())
         r.ExportToPng(fotos + QStringLiteral("/historico_pedido.png"), 0, 96);
+}
+
+// What a line's status reads: a quotation that reached payment is over.
+TEST(TqrPedidosHistStatus, StatusTexts) {
+    const struct {
+        const char* Status;
+        const char* Tipo;
+        const char* Texto;
+    } casos[] = {{"P", "O", "Finalizado"}, {"P", "V", "Ag. Pagamento"}, {"N", "S", "Concluído"}, {"Z", "V", ""}};
+    for (const auto& c : casos)
+        EXPECT_EQ(TqrPedidosHist::TextoStatus(QString::fromLatin1(c.Status), QString::fromLatin1(c.Tipo)),
+                  QString::fromUtf8(c.Texto))
+            << c.Status << c.Tipo;
 }

@@ -1,0 +1,44 @@
+// Unit fmDlgParamRelPedidosPeriodo: "Listagem de pedidos no período": the
+// period and the filters of the order listings (customer, seller, broker,
+// type, statuses, invoicing status, presence indicator) and the kind,
+// handed to the listing as the eight-element array uRelPedidos reads.
+#pragma once
+
+#include <fmDlgParamRelPeriodo.h>
+
+class QCheckBox;
+class QComboBox;
+class QListWidget;
+class QRadioButton;
+class QToolButton;
+class TztEdit;
+
+class TfrmDlgParamRelPedidosPeriodo : public TfrmDlgParamRelPeriodo {
+    Q_OBJECT
+public:
+    // StatusFaturamento 2 (the invoiced listing) chooses "Faturado" and locks it.
+    explicit TfrmDlgParamRelPedidosPeriodo(QWidget* Owner = nullptr, const QVariant& StatusFaturamento = {});
+
+    QCheckBox* chkCliente{};
+    TztEdit* edtCodCliente{};
+    TztEdit* edtNomeCliente{};
+    QCheckBox* chkVendedor{};
+    TztEdit* edtCodVendedor{};
+    TztEdit* edtNomeVendedor{};
+    QCheckBox* chkCorretor{};
+    TztEdit* edtCodCorretor{};
+    TztEdit* edtNomeCorretor{};
+    QComboBox* cbxTipo{};
+    QListWidget* ckbStatus{};
+    QComboBox* cbxStatusFat{};
+    QComboBox* cbxIndPres{};
+    QRadioButton* radSintetico{};
+    QRadioButton* radAnalitico{};
+
+protected:
+    // Raises EValidationError for a checked code the registry lacks.
+    void ObterParametros(QVariant& Parametros) override;
+
+private:
+    void CriarComponentes();
+};
