@@ -54,3 +54,7 @@ insert into AGENTES_COBRANCA (ID, NOME, COD_BANCO, AGENCIA, DIG_AGENCIA, CONTA, 
                               LOCAL_PAGAMENTO, EMITE_BOLETO, TIPO_IMPRESSAO_BOLETO, CODIGO_TRANSMISSAO)
 values (2820, 'AILOS - COBRANÇA VALINHOS', '085', '0101', '0', '54321', '0', 0, '2', '54321', '01', 1, null, 'DM', 9,
         'PAGAR PREFERENCIALMENTE NAS COOPERATIVAS DO SISTEMA AILOS', 'T', 'L', null);
+
+-- With many banks' agents, the store's boletos and remittances still default
+-- to its own Banco do Brasil agent.
+update TABPARAM set AGENTE_COBRANCA_EMISSAO_BOLETO = 1 where ACODEMPRESA = '1';

@@ -17,8 +17,8 @@ struct TNovaConta {
     double Limite = 0;
     bool CheckLimite = false;
     bool Bloqueada = false;
-    QVariant ClienteID;
-    QVariant GrupoID;
+    QVariant ClienteID{};
+    QVariant GrupoID{};
     QString Empresa = QStringLiteral("1");
 };
 

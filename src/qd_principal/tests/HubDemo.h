@@ -12,6 +12,7 @@
 #include <dmUsuarios.h>
 
 #include <QApplication>
+#include <QWidget>
 
 #include <memory>
 
