@@ -2,6 +2,7 @@
 #pragma once
 
 #include <KitBoleto.h>
+#include <SysUtils.h>
 
 #include <QString>
 
@@ -18,6 +19,21 @@ inline void PreencherSacadoTeste(TKitSacado& Sacado, const QString& CEP = QStrin
     Sacado.CEP = CEP;
     Sacado.Cidade = QStringLiteral("Sao Paulo");
     Sacado.UF = QStringLiteral("SP");
+}
+
+// The title of the later banks' examples: document "DOC123", "SN1", issued
+// 10/05/2026, due 20/05/2026, R$ 150,75, the test payer.
+inline TKitTitulo& TituloExemplo(TKitBoleto& Boleto, const char* Carteira, const char* NossoNumero) {
+    TKitTitulo& t = Boleto.CriarTituloNaLista();
+    t.SetCarteira(QString::fromLatin1(Carteira));
+    t.SetNossoNumero(QString::fromLatin1(NossoNumero));
+    t.NumeroDocumento = QStringLiteral("DOC123");
+    t.SeuNumero = QStringLiteral("SN1");
+    t.DataDocumento = EncodeDate(2026, 5, 10);
+    t.SetVencimento(EncodeDate(2026, 5, 20));
+    t.SetValorDocumento(Currency(150.75));
+    PreencherSacadoTeste(t.Sacado);
+    return t;
 }
 
 // The records a CNAB 400 layout writes for one title, behind a header line.

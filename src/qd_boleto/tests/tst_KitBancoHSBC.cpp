@@ -40,16 +40,7 @@ protected:
 
     // Due 20/05/2026 (Julian 1406), R$ 150,75.
     TKitTitulo& Titulo(const char* Carteira = "CSB", const char* NossoNumero = "12345") {
-        TKitTitulo& t = Boleto.CriarTituloNaLista();
-        t.SetCarteira(QString::fromLatin1(Carteira));
-        t.SetNossoNumero(QString::fromLatin1(NossoNumero));
-        t.NumeroDocumento = QStringLiteral("DOC123");
-        t.SeuNumero = QStringLiteral("SN1");
-        t.DataDocumento = EncodeDate(2026, 5, 10);
-        t.SetVencimento(EncodeDate(2026, 5, 20));
-        t.SetValorDocumento(Currency(150.75));
-        PreencherSacadoTeste(t.Sacado);
-        return t;
+        return TituloExemplo(Boleto, Carteira, NossoNumero);
     }
 
     TRegistroLayoutTeste<&RegistrarKitBancoHSBC> Registro;

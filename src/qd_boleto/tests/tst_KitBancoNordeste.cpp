@@ -38,16 +38,7 @@ protected:
 
     // Wallet 02 (code 41), own number 123 (digit 6), due 20/05/2026, R$ 150,75.
     TKitTitulo& Titulo(const char* Carteira = "02", const char* NossoNumero = "123") {
-        TKitTitulo& t = Boleto.CriarTituloNaLista();
-        t.SetCarteira(QString::fromLatin1(Carteira));
-        t.SetNossoNumero(QString::fromLatin1(NossoNumero));
-        t.NumeroDocumento = QStringLiteral("DOC123");
-        t.SeuNumero = QStringLiteral("SN1");
-        t.DataDocumento = EncodeDate(2026, 5, 10);
-        t.SetVencimento(EncodeDate(2026, 5, 20));
-        t.SetValorDocumento(Currency(150.75));
-        PreencherSacadoTeste(t.Sacado);
-        return t;
+        return TituloExemplo(Boleto, Carteira, NossoNumero);
     }
 
     TRegistroLayoutTeste<&RegistrarKitBancoNordeste> Registro;

@@ -41,16 +41,7 @@ protected:
 
     // Wallet 1, own number 123 (check digit 5), due 20/05/2026, R$ 150,75.
     TKitTitulo& Titulo(const char* NossoNumero = "123", const char* Carteira = "1") {
-        TKitTitulo& t = Boleto.CriarTituloNaLista();
-        t.SetCarteira(QString::fromLatin1(Carteira));
-        t.SetNossoNumero(QString::fromLatin1(NossoNumero));
-        t.NumeroDocumento = QStringLiteral("DOC123");
-        t.SeuNumero = QStringLiteral("SN1");
-        t.DataDocumento = EncodeDate(2026, 5, 10);
-        t.SetVencimento(EncodeDate(2026, 5, 20));
-        t.SetValorDocumento(Currency(150.75));
-        PreencherSacadoTeste(t.Sacado);
-        return t;
+        return TituloExemplo(Boleto, Carteira, NossoNumero);
     }
 
     TRegistroLayoutTeste<&RegistrarKitBancoSicoob> Registro;
