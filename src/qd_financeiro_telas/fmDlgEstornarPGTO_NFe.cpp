@@ -7,6 +7,8 @@
 #include <SysUtils.h>
 #include <dmConnection.h>
 #include <dmUsuarios.h>
+#include <fmDlgPesquisaOrcamento.h>
+#include <fmDlgPesquisaPedido.h>
 #include <fmDlgStatus.h>
 #include <uAppCore.h>
 #include <uEstornoPgtoPedido.h>
@@ -21,6 +23,7 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QScopeGuard>
+#include <QToolButton>
 #include <QVBoxLayout>
 
 TfrmDlgEstornarPgtoNFe::TfrmDlgEstornarPgtoNFe(QWidget* Owner) : TfrmDlgOkCancelHelpApp(Owner) {
@@ -58,7 +61,14 @@ TfrmDlgEstornarPgtoNFe::TfrmDlgEstornarPgtoNFe(QWidget* Owner) : TfrmDlgOkCancel
 
     auto* campos = new QFormLayout;
     campos->addRow(QStringLiteral("Tipo de Pedido"), cboTipo);
-    campos->addRow(QString::fromUtf8("Nº DAV/PV"), edtNumero);
+    spdPesquisar = new QToolButton(Corpo());
+    spdPesquisar->setObjectName(QStringLiteral("spdPesquisar"));
+    spdPesquisar->setText(QStringLiteral("..."));
+    spdPesquisar->setToolTip(QStringLiteral("Pesquisar (F3)"));
+    auto* numero = new QHBoxLayout;
+    numero->addWidget(edtNumero, 1);
+    numero->addWidget(spdPesquisar);
+    campos->addRow(QString::fromUtf8("Nº DAV/PV"), numero);
     campos->addRow(QStringLiteral("Cliente"), edtCliente);
     auto* esquerda = new QVBoxLayout;
     esquerda->addLayout(campos);
@@ -74,6 +84,7 @@ TfrmDlgEstornarPgtoNFe::TfrmDlgEstornarPgtoNFe(QWidget* Owner) : TfrmDlgOkCancel
     btnOk->SetModalResult(mrNone);
     Ligar(btnOk, &QPushButton::clicked, this, &TfrmDlgEstornarPgtoNFe::btnOkClick);
     Ligar(edtNumero, &TztCustomEdit::Exit, this, [this] { edtNumeroExit(); });
+    Ligar(spdPesquisar, &QToolButton::clicked, this, [this] { Guard([this] { PesquisarPedido(); }); });
     LimparCampos();
     MostrarConta(false);
 }
@@ -83,6 +94,29 @@ TfrmDlgEstornarPgtoNFe::~TfrmDlgEstornarPgtoNFe() { dsContas.SetDataSet(nullptr)
 void TfrmDlgEstornarPgtoNFe::Executar() {
     TFormPtr<TfrmDlgEstornarPgtoNFe> dialogo(TForm::Create<TfrmDlgEstornarPgtoNFe>());
     dialogo->ShowModal();
+}
+
+void TfrmDlgEstornarPgtoNFe::PesquisarPedido() {
+    // "DAV" and "PV" search their own orders; both service-order items the
+    // service orders.
+    static const char* const Tipos[] = {"V", "P"};
+    const int tipo = cboTipo->currentIndex();
+    int numero = 0;
+    const bool escolhido = tipo >= 0 && tipo < 2 ? TfrmDlgPesquisaPedido::Pesquisar(QLatin1String(Tipos[tipo]), numero, 95)
+                                                 : TfrmDlgPesquisaOrcamento::Pesquisar(true, numero, 31);
+    if (!escolhido) return;
+    edtNumero->SetAsInteger(numero);
+    edtNumero->setFocus();
+    edtNumeroExit();
+}
+
+void TfrmDlgEstornarPgtoNFe::FormKeyDown(Word& Key, TShiftState Shift) {
+    if (Key == VK_F3 && Shift == TShiftState() && focusWidget() == edtNumero) {
+        Key = 0;
+        PesquisarPedido();
+        return;
+    }
+    TfrmDlgOkCancelHelpApp::FormKeyDown(Key, Shift);
 }
 
 void TfrmDlgEstornarPgtoNFe::LimparCampos() {

@@ -15,6 +15,7 @@
 class QComboBox;
 class QLabel;
 class QListWidget;
+class QToolButton;
 class TDBLookupComboBox;
 class TztEdit;
 
@@ -30,16 +31,24 @@ public:
     // The order typed: its customer and payments; the account choice shown
     // when cash-like money came in.
     void edtNumeroExit();
+    // The search button and F3 in the number: the order search of the type
+    // chosen, or the service orders' search for both service-order types;
+    // the number chosen goes into the field and is looked up.
+    void PesquisarPedido();
     void btnOkClick();
     // The chosen account's id; Null when none.
     QVariant ContaEscolhida() const;
 
     QComboBox* cboTipo{};
     TztEdit* edtNumero{};
+    QToolButton* spdPesquisar{};
     TztEdit* edtCliente{};
     QListWidget* lstPagamentos{};
     QLabel* lblConta{};
     TDBLookupComboBox* dlcbConta{};
+
+protected:
+    void FormKeyDown(Word& Key, TShiftState Shift) override;
 
 private:
     IConsultaPtr FContas;

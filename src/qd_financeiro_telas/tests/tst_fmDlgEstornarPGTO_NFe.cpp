@@ -8,9 +8,13 @@
 #include <QdTelas.h>
 #include <QdTesting.h>
 #include <uAppCore.h>
+#include <fmDlgPesquisaOrcamento.h>
+#include <fmDlgPesquisaPedido.h>
+#include <ztButton.h>
 #include <ztDBEdits.h>
 
 #include <QComboBox>
+#include <QTest>
 #include <QListWidget>
 
 #include <gtest/gtest.h>
@@ -62,6 +66,40 @@ TEST_F(TfrmDlgEstornarPgtoNFeTest, TheNumberShowsCustomerPaymentsAndTheAccountCh
     EXPECT_TRUE(QdTeste::Lanca<uAppCore::ERecNotFoundError>([&] { Escolher(16101); },
                                                             QString::fromUtf8("DAV/PV/OS não cadastrado(a) (16101)")));
     EXPECT_EQ(Dialogo->edtCliente->Text(), QString());
+}
+
+// F3 in the number: the DAV search for "DAV", the service orders' for a
+// service order; the order chosen is looked up as if typed.
+TEST_F(TfrmDlgEstornarPgtoNFeTest, F3SearchesTheOrdersOfTheTypeChosen) {
+    Dialogo->show();
+    ASSERT_TRUE(QdTeste::Ativar(Dialogo));
+    QdTeste::TModalRoteirizado modal;
+    QString aberto;
+    modal.Esperar([&](TForm& Form) {
+        aberto = Form.metaObject()->className();
+        auto& f = dynamic_cast<TfrmDlgPesquisa&>(Form);
+        f.cboCampo->setCurrentIndex(0);
+        emit f.cboCampo->activated(0);
+        f.edtWhat->SetText(QStringLiteral("16100"));
+        f.btnPesquisar->Click();
+        EXPECT_EQ(f.Query1.RecordCount(), 1);
+        f.findChild<TztButton*>(QStringLiteral("btnOk"))->Click();
+        return int(f.ModalResult());
+    });
+    Dialogo->edtNumero->setFocus();
+    QTest::keyClick(Dialogo->edtNumero, Qt::Key_F3);
+    EXPECT_EQ(aberto, QStringLiteral("TfrmDlgPesquisaPedido"));
+    EXPECT_EQ(Dialogo->edtNumero->Text(), QStringLiteral("16100"));
+    EXPECT_EQ(Dialogo->edtCliente->Text(), QStringLiteral("CLIENTE 16100"));
+
+    Dialogo->cboTipo->setCurrentIndex(3);
+    modal.Esperar([&](TForm& Form) {
+        aberto = Form.metaObject()->className();
+        return int(mrCancel);
+    });
+    Dialogo->spdPesquisar->click();
+    EXPECT_EQ(aberto, QStringLiteral("TfrmDlgPesquisaOrcamento"));
+    EXPECT_EQ(Dialogo->edtNumero->Text(), QStringLiteral("16100")) << "a cancelled search changes nothing";
 }
 
 // Ok reverses and commits: the cash leaves the account, the order is
