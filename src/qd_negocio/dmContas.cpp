@@ -124,9 +124,10 @@ bool TContas::FindByGrupo(const QVariant& GrupoID, int Tipos) {
     QStringList Condicoes;
     const QString PorTipo = CondicaoTipos(Tipos);
     if (!PorTipo.isEmpty()) Condicoes << PorTipo;
+    // The roots are the company's own; below a group, its members are of its company.
     if (VarIsNull(GrupoID)) {
-        Condicoes << QStringLiteral("grupo_id is null");
-        return AbrirComCondicoes(Condicoes);
+        Condicoes << QStringLiteral("grupo_id is null") << QStringLiteral("ACODEMPRESA = :acodempresa");
+        return AbrirComCondicoes(Condicoes, {{QStringLiteral("acodempresa"), CodigoEmpresaAtual()}});
     }
     Condicoes << QStringLiteral("grupo_id = :grupo_id");
     return AbrirComCondicoes(Condicoes, {{QStringLiteral("grupo_id"), GrupoID}});

@@ -95,6 +95,12 @@ using namespace tst_fmManContas_impl;
 // group lists its accounts with holder, type and balance and shows its
 // consolidated balance.
 TEST_F(TTelasContasTest, TreeListsGroupsAndAGrantedGroupItsAccounts) {
+    // Another company's group of the same kind never shows in this one's tree.
+    TNovaConta outra;
+    outra.Nome = QStringLiteral("Bancos Valinhos");
+    outra.Tipo = QStringLiteral("G");
+    outra.Empresa = QStringLiteral("2");
+    NovaConta(outra);
     TfrmManContas& f = Abrir();
     ASSERT_EQ(f.TreeView1->topLevelItemCount(), 1);
     QTreeWidgetItem* minhas = f.TreeView1->topLevelItem(0)->child(0);
