@@ -609,8 +609,11 @@ QList<TFaturaAFechar> TComissoesController::FaturasAFechar() {
                                             "from comissoes_fatura f\n"
                                             "  inner join vendedores v on (f.vendedor_id = v.acodvendedor)\n"
                                             "  inner join comissoes_lanc l on (f.id = l.comissoes_fatura_id)\n"
-                                            "where status = 'A' and ((dt_fin < :hoje) or (dt_fin is null))\n"
+                                            "where f.acodempresa = :empresa and status = 'A' and ((dt_fin < :hoje) or "
+                                            "(dt_fin is null))\n"
                                             "group by 1, 2, 3, 4, 5, 6\norder by f.numero"));
+        // Another company's invoices are closed there, into its own payables.
+        q->ParamByName(QStringLiteral("empresa")).SetAsString(CodigoEmpresaAtual());
         q->ParamByName(QStringLiteral("hoje")).SetAsDate(Date());  // the program's clock, not the server's
         q->Open();
         for (; !q->Eof(); q->Next()) {

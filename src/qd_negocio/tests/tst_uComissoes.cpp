@@ -363,8 +363,8 @@ TEST_F(TComissoesControllerTest, AFailedPayableLeavesTheInvoiceOpen) {
     EXPECT_TRUE(Consultar(QStringLiteral("select conta_id from vendedores where acodvendedor = 12"))[0][0].isNull());
 }
 
-// The list offers the open invoices with launches whose period ended or
-// that have none; the holding invoice is offered like any other.
+// The list offers the company's open invoices with launches whose period
+// ended or that have none; the holding invoice is offered like any other.
 TEST_F(TComissoesControllerTest, FaturasAFecharListsEndedAndOpenEndedInvoices) {
     FaturaDeTresLancamentos();  // open-ended
     Executar(QStringLiteral("insert into tbl_comissoes_fatura (id, numero, vendedor_id, status, acodempresa, dt_ini, "
@@ -373,8 +373,11 @@ TEST_F(TComissoesControllerTest, FaturasAFecharListsEndedAndOpenEndedInvoices) {
                             "dt_fin) values (302, '012-202612/A', 12, 'A', '1', '2026-12-01', '2026-12-15')"));
     Executar(QStringLiteral("insert into tbl_comissoes_fatura (id, numero, vendedor_id, status, acodempresa, dt_ini, "
                             "dt_fin) values (303, '012-202610/A', 12, 'A', '1', '2026-10-01', '2026-10-31')"));
+    Executar(QStringLiteral("insert into tbl_comissoes_fatura (id, numero, vendedor_id, status, acodempresa, dt_ini, "
+                            "dt_fin) values (304, '012-202611/C', 12, 'A', '2', '2026-11-01', '2026-11-30')"));
     NovoLancamento(301, 1, 4);
     NovoLancamento(302, 2, 6);  // not ended on 13/12
+    NovoLancamento(304, 3, 9);  // another company's
     QStringList linhas;
     for (const TFaturaAFechar& f : TComissoesController::FaturasAFechar())
         linhas << QStringLiteral("%1|%2|%3").arg(f.Numero, f.Nome, FormatFloat(QStringLiteral("0.00"), f.Valor.ToDouble()));

@@ -74,8 +74,8 @@ TEST_F(TTelasComissoesTest, ClosingFromItsActionClosesTheDemoInvoices) {
     // In cents, as the engine gives them.
     QStringList pendentes = Linhas(QStringLiteral(
         "select f.numero, cast(sum(l.valor) * 100 as integer) from tbl_comissoes_fatura f join tbl_comissoes_lanc l "
-        "on l.comissoes_fatura_id = f.id where f.status = 'A' and (f.dt_fin < current_date or f.dt_fin is null) "
-        "group by f.numero, f.id")).split(u';');
+        "on l.comissoes_fatura_id = f.id where f.acodempresa = '1' and f.status = 'A' and (f.dt_fin < current_date or "
+        "f.dt_fin is null) group by f.numero, f.id")).split(u';');
     pendentes.sort();
     ASSERT_TRUE(pendentes.contains(QStringLiteral("005-202612/I:740"))) << pendentes.join(u' ').toStdString();
     NoDialogo<TfrmDlgFechamentoFaturasComissoes>("actAbrirFechamentoFaturasComissoes", [&](auto& d) {
@@ -96,7 +96,8 @@ TEST_F(TTelasComissoesTest, ClosingFromItsActionClosesTheDemoInvoices) {
                                     "cast(p.valor_nominal * 100 as integer) from tbl_comissoes_fatura f join "
                                     "contaspagar p on p.id = f.contas_pagar_id where f.numero = '005-202612/I'")),
               QStringLiteral("F:005-202612:I:O:740"));
-    EXPECT_EQ(Linhas(QStringLiteral("select count(*) from tbl_comissoes_fatura f where f.status = 'A' and exists "
+    EXPECT_EQ(Linhas(QStringLiteral("select count(*) from tbl_comissoes_fatura f where f.acodempresa = '1' and "
+                                    "f.status = 'A' and exists "
                                     "(select 1 from tbl_comissoes_lanc l where l.comissoes_fatura_id = f.id) and "
                                     "(f.dt_fin < current_date or f.dt_fin is null)")),
               QStringLiteral("0"));
