@@ -54,7 +54,7 @@ TfrmDlgParamRelComissoesVendCorrServicosPecasSeparado::TfrmDlgParamRelComissoesV
     : TfrmDlgParamRelComissoesVendCorrServicosPecasSeparado(cspPedidos, Owner) {}
 
 TfrmDlgParamRelComissoesVendCorrServicosPecasSeparado::TfrmDlgParamRelComissoesVendCorrServicosPecasSeparado(
-    TOrigemComissoesServicosPecas Origem, QWidget* Owner)
+    TOrigemComissoesMercadoriasServicos Origem, QWidget* Owner)
     : TfrmDlgOkCancelHelpApp(Owner), FOrigem(Origem) {
     CriarComponentes();
 }

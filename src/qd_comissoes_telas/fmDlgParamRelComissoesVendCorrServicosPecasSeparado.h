@@ -6,7 +6,7 @@
 #pragma once
 
 #include <fmDlgOkCancelHelpApp.h>
-#include <uComissoesServicosPecas.h>
+#include <uComissoesMercadoriasServicos.h>
 
 #include <QVariant>
 
@@ -54,12 +54,12 @@ public:
     QCheckBox* chkPercProduto{};
 
 protected:
-    TfrmDlgParamRelComissoesVendCorrServicosPecasSeparado(TOrigemComissoesServicosPecas Origem, QWidget* Owner);
+    TfrmDlgParamRelComissoesVendCorrServicosPecasSeparado(TOrigemComissoesMercadoriasServicos Origem, QWidget* Owner);
 
 private:
     void CriarComponentes();
     // The kind's name as the label and the texts show it.
     QString NomeTipo() const;
     bool Mecanico() const;
-    TOrigemComissoesServicosPecas FOrigem;
+    TOrigemComissoesMercadoriasServicos FOrigem;
 };

@@ -1,5 +1,5 @@
 // Unit repComissoesServicosPecasSintetico: commissions on the lines of
-// service orders, parts and services apart, per receptionist, inspecting
+// service orders, goods and services apart, per receptionist, inspecting
 // technician or mechanic of the line, with the chart of the first 20.
 #pragma once
 

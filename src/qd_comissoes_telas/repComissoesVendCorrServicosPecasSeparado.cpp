@@ -14,8 +14,8 @@
 
 namespace repComissoesVendCorrServicosPecasSeparado_impl {
 
-const char* const Campos[] = {"VR_PECAS", "VR_COMISSAO_PECAS", "VR_SERVICOS", "VR_COMISSAO_SERVICOS",
-                              "VR_PECAS_SERVICOS"};
+const char* const Campos[] = {"VR_MERCADORIAS", "VR_COMISSAO_MERCADORIAS", "VR_SERVICOS", "VR_COMISSAO_SERVICOS",
+                              "VR_TOTAL"};
 const qreal Colunas[] = {300, 380, 460, 540, 620};
 
 QVariant Elemento(const QVariant& Parametros, int Indice) {
@@ -36,7 +36,7 @@ TqrComissoesVendCorrServicosPecasSeparado::TqrComissoesVendCorrServicosPecasSepa
     : TqrComissoesVendCorrServicosPecasSeparado(cspPedidos) {}
 
 TqrComissoesVendCorrServicosPecasSeparado::TqrComissoesVendCorrServicosPecasSeparado(
-    TOrigemComissoesServicosPecas Origem)
+    TOrigemComissoesMercadoriasServicos Origem)
     : FOrigem(Origem) {
     UsarTransacaoRO(qryDados);
     CriarComponentes();
@@ -80,32 +80,35 @@ void TqrComissoesVendCorrServicosPecasSeparado::CriarComponentes() {
     for (const auto& c : linha->Controls())
         if (auto* l = dynamic_cast<TQRCustomLabel*>(c.get())) l->Font = FonteRelatorio(9);
     linha->BeforePrint = [this](TQRBand&, bool&) {
-        const auto valor = [this](const char* Campo) { return qryDados.FieldByName(QLatin1String(Campo)).AsFloat(); };
-        FPecas += valor("VR_PECAS");
-        FComissaoPecas += valor("VR_COMISSAO_PECAS");
+        const auto valor = [this](const char* Campo) { return qryDados.FieldByName(QLatin1String(Campo)).AsCurrency(); };
+        FMercadorias += valor("VR_MERCADORIAS");
+        FComissaoMercadorias += valor("VR_COMISSAO_MERCADORIAS");
         FServicos += valor("VR_SERVICOS");
         FComissaoServicos += valor("VR_COMISSAO_SERVICOS");
         if (FBarras >= 20) return;
         const QString rotulo = Format(QStringLiteral("%.3d-%s"), {qryDados.FieldByName(QStringLiteral("COD_PARTICIPANTE")).AsInteger(),
                                                                   qryDados.FieldByName(QStringLiteral("PARTICIPANTE")).AsString().left(25)})
                                    .trimmed();
-        QRChart1->Chart.Series[0].Add(valor("VR_COMISSAO_PECAS"), rotulo);
-        QRChart1->Chart.Series[1].Add(valor("VR_COMISSAO_SERVICOS"), rotulo);
+        // The chart draws in doubles; the totals stay in Currency.
+        QRChart1->Chart.Series[0].Add(valor("VR_COMISSAO_MERCADORIAS").ToDouble(), rotulo);
+        QRChart1->Chart.Series[1].Add(valor("VR_COMISSAO_SERVICOS").ToDouble(), rotulo);
         ++FBarras;
     };
 
     TQRBand* sumario = AddBand(rbSummary, 22, QStringLiteral("qrbSummary"));
     sumario->AddLabel(QStringLiteral("TOTAL GERAL:"), 44, 3, 200)->Font = FonteRelatorio(9, true);
-    const double* somas[] = {&FPecas, &FComissaoPecas, &FServicos, &FComissaoServicos, nullptr};
+    const Currency* somas[] = {&FMercadorias, &FComissaoMercadorias, &FServicos, &FComissaoServicos, nullptr};
     for (int i = 0; i < 5; ++i) {
         TQRLabel* t = sumario->AddLabel(QString(), Colunas[i], 3, i == 4 ? 100 : 78);
         t->Font = FonteRelatorio(9, true);
         t->Alignment = Qt::AlignRight;
         t->OnPrint = [this, s = somas[i]](TQRCustomLabel&, QString& V) {
-            V = FormatFloat(QStringLiteral("###,##0.00"), s ? *s : FPecas + FServicos);
+            V = FormatCurr(QStringLiteral("###,##0.00"), s ? *s : FMercadorias + FServicos);
         };
     }
-    sumario->AfterPrint = [this](TQRBand&, bool) { FPecas = FComissaoPecas = FServicos = FComissaoServicos = 0; };
+    sumario->AfterPrint = [this](TQRBand&, bool) {
+        FMercadorias = FComissaoMercadorias = FServicos = FComissaoServicos = Currency();
+    };
 
     qrcGrafico = sumario->ChildBand();
     qrcGrafico->Height = 330;
@@ -123,7 +126,7 @@ void TqrComissoesVendCorrServicosPecasSeparado::CriarComponentes() {
 }
 
 void TqrComissoesVendCorrServicosPecasSeparado::qrGenericoBeforePrint(bool& PrintReport) {
-    FPecas = FComissaoPecas = FServicos = FComissaoServicos = 0;
+    FMercadorias = FComissaoMercadorias = FServicos = FComissaoServicos = 0;
     FBarras = 0;
     QRChart1->Chart.ClearValues();
     TqrGenHeader::qrGenericoBeforePrint(PrintReport);
@@ -133,11 +136,11 @@ void TqrComissoesVendCorrServicosPecasSeparado::Executar(IPeriodoPtr Periodo, co
     Executar(cspPedidos, std::move(Periodo), Parametros);
 }
 
-void TqrComissoesVendCorrServicosPecasSeparado::Executar(TOrigemComissoesServicosPecas Origem, IPeriodoPtr Periodo,
+void TqrComissoesVendCorrServicosPecasSeparado::Executar(TOrigemComissoesMercadoriasServicos Origem, IPeriodoPtr Periodo,
                                                          const QVariant& Parametros) {
     // The report lists what the action's right shows, whoever calls it.
-    ExigirDireito(DireitoComissoesServicosPecas(Origem), &TPermissoes::PodeConsultar);
-    TParamComissoesServicosPecas p;
+    ExigirDireito(DireitoComissoesMercadoriasServicos(Origem), &TPermissoes::PodeConsultar);
+    TParamComissoesMercadoriasServicos p;
     p.Status = Inteiro(Parametros, 0);
     p.Participante = Inteiro(Parametros, 1);
     p.Codigo = Elemento(Parametros, 2);
@@ -147,7 +150,7 @@ void TqrComissoesVendCorrServicosPecasSeparado::Executar(TOrigemComissoesServico
     p.PercProduto = Elemento(Parametros, 5).toBool();
     p.DataIni = VarToDateTime(Periodo->GetDataInicial());
     p.DataFin = VarToDateTime(Periodo->GetDataFinal());
-    const TConsultaComissoesServicosPecas c = MontarComissoesServicosPecas(Origem, p, DadosEmpresaAtual().Codigo);
+    const TConsultaComissoesMercadoriasServicos c = MontarComissoesMercadoriasServicos(Origem, p, DadosEmpresaAtual().Codigo);
     std::unique_ptr<TqrComissoesVendCorrServicosPecasSeparado> rel(
         Origem == cspPedidos ? new TqrComissoesVendCorrServicosPecasSeparado()
                              : static_cast<TqrComissoesVendCorrServicosPecasSeparado*>(new TqrComissoesServicosPecasSintetico()));

@@ -1,12 +1,14 @@
 // Unit repComissoesVendCorrServicosPecasSeparado: commissions on the lines of
-// sales orders, parts and services apart, per seller or broker over a
+// sales orders, goods and services apart, per seller or broker over a
 // period. The service-order twin (repComissoesServicosPecasSintetico) shares
 // the layout and adds the chart of the first 20 participants.
 #pragma once
 
+#include <Currency.h>
+
 #include <repGenHeader.h>
 #include <uAppCoreValores.h>
-#include <uComissoesServicosPecas.h>
+#include <uComissoesMercadoriasServicos.h>
 
 class TQRChart;
 class TQRMemo;
@@ -29,14 +31,14 @@ public:
     TQRLabel* qrmFiltros{};
 
 protected:
-    explicit TqrComissoesVendCorrServicosPecasSeparado(TOrigemComissoesServicosPecas Origem);
-    static void Executar(TOrigemComissoesServicosPecas Origem, IPeriodoPtr Periodo, const QVariant& Parametros);
+    explicit TqrComissoesVendCorrServicosPecasSeparado(TOrigemComissoesMercadoriasServicos Origem);
+    static void Executar(TOrigemComissoesMercadoriasServicos Origem, IPeriodoPtr Periodo, const QVariant& Parametros);
     void qrGenericoBeforePrint(bool& PrintReport) override;
 
 private:
     void CriarComponentes();
-    TOrigemComissoesServicosPecas FOrigem;
-    TConsultaComissoesServicosPecas FConsulta;
-    double FPecas = 0, FComissaoPecas = 0, FServicos = 0, FComissaoServicos = 0;
+    TOrigemComissoesMercadoriasServicos FOrigem;
+    TConsultaComissoesMercadoriasServicos FConsulta;
+    Currency FMercadorias, FComissaoMercadorias, FServicos, FComissaoServicos;
     int FBarras = 0;
 };

@@ -1,5 +1,5 @@
 // The report dialogs of the commissions: the typist's switch and its
-// refusal; the services and parts report run from its dialog, its rows and
+// refusal; the services and goods report run from its dialog, its rows and
 // totals equal to a plain query's, refused without the user's right.
 #include "BancoComissoesTelas.h"
 
@@ -52,7 +52,7 @@ TEST_F(TfrmDlgParamRelComissoesTest, TypistSwitchesThePeopleAndNeedsARate) {
     EXPECT_EQ(d->Opcoes(), 5);
 }
 
-// Seller 7 at 10 %: lines 2 × 50 (parts) and 1 × 100 (services), the
+// Seller 7 at 10 %: lines 2 × 50 (goods) and 1 × 100 (services), the
 // cancelled one left out.
 TEST_F(TfrmDlgParamRelComissoesTest, PartsAndServicesReportFromItsDialog) {
     NovoUsuario(8, QStringLiteral("GERENTE"));

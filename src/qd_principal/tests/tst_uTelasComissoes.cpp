@@ -200,7 +200,7 @@ TEST_F(TTelasComissoesTest, CommissionReportDialogsFromTheirActions) {
             d.fmePeriodo1->SetDataInicial(QVariant::fromValue(inicio));
             d.fmePeriodo1->SetDataFinal(QVariant::fromValue(fim));
             FotografarWidget(d, QStringLiteral("demo_DlgParamRelComissoesVendCorrServicosPecasSeparado"));
-            separados = Previstos(Pasta.Caminho(), QStringLiteral("demo_ComissoesServicosPecas"), [&] { Ok(d); });
+            separados = Previstos(Pasta.Caminho(), QStringLiteral("demo_ComissoesMercadoriasServicos"), [&] { Ok(d); });
         });
     ASSERT_TRUE(Caixas.Caixas().isEmpty()) << Caixas.Ultima().Texto.toStdString();
     ASSERT_EQ(separados.size(), 1);

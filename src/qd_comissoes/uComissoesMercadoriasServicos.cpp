@@ -1,4 +1,4 @@
-#include "uComissoesServicosPecas.h"
+#include "uComissoesMercadoriasServicos.h"
 
 #include <DateUtils.h>
 #include <SysUtils.h>
@@ -8,14 +8,14 @@
 
 #include <QStringList>
 
-namespace uComissoesServicosPecas_impl {
+namespace uComissoesMercadoriasServicos_impl {
 
 QString Lista(std::initializer_list<QString> Codigos) {
     QStringList l(Codigos);
     return l.join(QStringLiteral("', '"));
 }
 
-QString Pecas() {
+QString Mercadorias() {
     return Lista({TTiposProduto::MercadoriaRevenda(), TTiposProduto::MercadoriaComIPI(),
                   TTiposProduto::MercadoriaInformatica(), TTiposProduto::ProdutoAcabado()});
 }
@@ -72,21 +72,21 @@ const TParticipante Participantes[] = {
      ConsultaMecanico},
 };
 
-const TParticipante& Participante(TOrigemComissoesServicosPecas Origem, int Tipo) {
+const TParticipante& Participante(TOrigemComissoesMercadoriasServicos Origem, int Tipo) {
     if (Origem == cspPedidos) return Participantes[Tipo == 0 ? 0 : 1];
     return Participantes[Tipo == 0 ? 2 : Tipo == 1 ? 3 : 4];
 }
 
-}  // namespace uComissoesServicosPecas_impl
+}  // namespace uComissoesMercadoriasServicos_impl
 
-using namespace uComissoesServicosPecas_impl;
+using namespace uComissoesMercadoriasServicos_impl;
 
-QString DireitoComissoesServicosPecas(TOrigemComissoesServicosPecas Origem) {
+QString DireitoComissoesMercadoriasServicos(TOrigemComissoesMercadoriasServicos Origem) {
     return Origem == cspPedidos ? QStringLiteral("P_COMSERVPRDSEP") : QStringLiteral("S_COMSERVPRDSEP");
 }
 
-TConsultaComissoesServicosPecas MontarComissoesServicosPecas(TOrigemComissoesServicosPecas Origem,
-                                                             const TParamComissoesServicosPecas& P,
+TConsultaComissoesMercadoriasServicos MontarComissoesMercadoriasServicos(TOrigemComissoesMercadoriasServicos Origem,
+                                                             const TParamComissoesMercadoriasServicos& P,
                                                              const QString& Empresa) {
     if (!P.PercParticipante && !P.PercProduto)
         throw uAppCore::EValidationError(QString::fromUtf8(
@@ -106,12 +106,12 @@ TConsultaComissoesServicosPecas MontarComissoesServicosPecas(TOrigemComissoesSer
                QStringLiteral(" else 0 end) ") + QLatin1String(Nome) + u',';
     };
     const QString comissao = QStringLiteral("(") + valor + QStringLiteral(" * ") + perc + QStringLiteral(" * 0.01)");
-    TConsultaComissoesServicosPecas c;
+    TConsultaComissoesMercadoriasServicos c;
     c.Participante = QString::fromUtf8(participante.Titulo);
     QStringList sql;
-    sql << QLatin1String(participante.Selecao) << soma(Pecas(), valor, "vr_pecas") << soma(Servicos(), valor, "vr_servicos")
-        << soma(Pecas(), comissao, "vr_comissao_pecas") + soma(Servicos(), comissao, "vr_comissao_servicos")
-        << QStringLiteral(" sum(") + valor + QStringLiteral(") vr_pecas_servicos")
+    sql << QLatin1String(participante.Selecao) << soma(Mercadorias(), valor, "vr_mercadorias") << soma(Servicos(), valor, "vr_servicos")
+        << soma(Mercadorias(), comissao, "vr_comissao_mercadorias") + soma(Servicos(), comissao, "vr_comissao_servicos")
+        << QStringLiteral(" sum(") + valor + QStringLiteral(") vr_total")
         << QStringLiteral("from itemspedido i") << QStringLiteral(" inner join pedidos pe on (pe.id = i.pedido_id) ")
         << QLatin1String(participante.Juncao)
         << QStringLiteral(" inner join produtos p on (p.acodproduto = i.produto_id and p.acodempresa = "

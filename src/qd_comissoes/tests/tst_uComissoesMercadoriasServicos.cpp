@@ -5,18 +5,18 @@
 #include <SysUtils.h>
 #include <dmConsulta.h>
 #include <uAppCore.h>
-#include <uComissoesServicosPecas.h>
+#include <uComissoesMercadoriasServicos.h>
 
 #include <gtest/gtest.h>
 
-namespace tst_uComissoesServicosPecas_impl {
+namespace tst_uComissoesMercadoriasServicos_impl {
 
 // Seller 10 (10 %) and broker 20 (2 %) on sales orders, mechanic 30 (8 %) on
-// a service order; a peça at 5 %, a service at 0 % and a consumable (type
+// a service order; goods at 5 %, a service at 0 % and a consumable (type
 // 4), all in company '1', plus the same order in company '2'.
-class TComissoesServicosPecasTest : public TBancoNegocio {
+class TComissoesMercadoriasServicosTest : public TBancoNegocio {
 protected:
-    TComissoesServicosPecasTest() {
+    TComissoesMercadoriasServicosTest() {
         Executar(QStringLiteral("insert into vendedores (acodvendedor, anome, aapelido, ncomissao) values "
                                 "(10, 'ANA', 'ANA', 10)"));
         Executar(QStringLiteral("insert into vendedores (acodvendedor, anome, aapelido, ncomissao) values "
@@ -33,10 +33,10 @@ protected:
                           {QStringLiteral("t"), QString::fromLatin1(tipo)},
                           {QStringLiteral("p"), perc}});
         Pedido(1, "V", "B", "1");
-        Item(1, 1, "P1", 1, 100, 0, 0, "E");  // 100,00 of peças
+        Item(1, 1, "P1", 1, 100, 0, 0, "E");  // 100,00 of goods
         Item(2, 1, "S1", 2, 30, 6, 0, "E");   // 54,00 of services
         Item(3, 1, "P1", 1, 500, 0, 0, "C");  // cancelled line
-        Item(4, 1, "C1", 1, 40, 0, 0, "E");   // neither peça nor serviço
+        Item(4, 1, "C1", 1, 40, 0, 0, "E");   // neither goods nor a service
         Pedido(2, "V", "C", "1");             // cancelled order
         Item(5, 2, "P1", 1, 1000, 0, 0, "E");
         Pedido(3, "V", "B", "2");             // the other company
@@ -67,9 +67,9 @@ protected:
                   {QStringLiteral("d"), Desconto},
                   {QStringLiteral("s"), QString::fromLatin1(Status)}});
     }
-    // cod|pecas|servicos|comissao pecas|comissao servicos|total, one row a participant.
-    QStringList Linhas(TOrigemComissoesServicosPecas Origem, const TParamComissoesServicosPecas& P) {
-        const TConsultaComissoesServicosPecas c = MontarComissoesServicosPecas(Origem, P, QStringLiteral("1"));
+    // code|goods|services|goods commission|services commission|total, one row a participant.
+    QStringList Linhas(TOrigemComissoesMercadoriasServicos Origem, const TParamComissoesMercadoriasServicos& P) {
+        const TConsultaComissoesMercadoriasServicos c = MontarComissoesMercadoriasServicos(Origem, P, QStringLiteral("1"));
         IConsultaPtr q = ConsultaFactory->NovaConsulta();
         q->GetSQL().SetText(c.Sql);
         for (auto it = c.Parametros.cbegin(); it != c.Parametros.cend(); ++it)
@@ -83,8 +83,8 @@ protected:
         }
         return l;
     }
-    static TParamComissoesServicosPecas Param(int Participante, bool PercPart, bool PercProd, int Status = 4) {
-        TParamComissoesServicosPecas p;
+    static TParamComissoesMercadoriasServicos Param(int Participante, bool PercPart, bool PercProd, int Status = 4) {
+        TParamComissoesMercadoriasServicos p;
         p.Status = Status;
         p.Participante = Participante;
         p.PercParticipante = PercPart;
@@ -96,13 +96,13 @@ protected:
 };
 
 // Commissions as a table: each line's value × (participant's % + product's
-// %), peças and serviços at their own rates; cancelled lines and orders and
+// %), goods and services at their own rates; cancelled lines and orders and
 // the other company's orders count nothing.
-TEST_F(TComissoesServicosPecasTest, CommissionsPerParticipantAndRate) {
+TEST_F(TComissoesMercadoriasServicosTest, CommissionsPerParticipantAndRate) {
     struct {
         const char* Caso;
-        TOrigemComissoesServicosPecas Origem;
-        TParamComissoesServicosPecas P;
+        TOrigemComissoesMercadoriasServicos Origem;
+        TParamComissoesMercadoriasServicos P;
         QStringList Esperado;
     } const casos[] = {
         // 100 × 15 % = 15; 54 × 10 % = 5,40; the consumable only in the total.
@@ -112,7 +112,7 @@ TEST_F(TComissoesServicosPecasTest, CommissionsPerParticipantAndRate) {
         {"corretor", cspPedidos, Param(1, true, false), {"20|100,00|54,00|2,00|1,08|194,00"}},
         {"baixados", cspPedidos, Param(0, true, false, 2), {"10|100,00|54,00|10,00|5,40|194,00"}},
         {"abertos", cspPedidos, Param(0, true, false, 0), {}},
-        // 2 × 30 less 10 % = 54 at the mechanic's 8 %; the cancelled peça counts.
+        // 2 × 30 less 10 % = 54 at the mechanic's 8 %; the cancelled goods line counts.
         {"mecanico", cspOrdensServico, Param(2, true, false), {"30|200,00|54,00|16,00|4,32|254,00"}},
     };
     for (const auto& c : casos) {
@@ -121,26 +121,26 @@ TEST_F(TComissoesServicosPecasTest, CommissionsPerParticipantAndRate) {
     }
 }
 
-TEST_F(TComissoesServicosPecasTest, FilterLineAndRefusals) {
-    TParamComissoesServicosPecas p = Param(0, true, true);
+TEST_F(TComissoesMercadoriasServicosTest, FilterLineAndRefusals) {
+    TParamComissoesMercadoriasServicos p = Param(0, true, true);
     p.Codigo = 10;
     p.Ordem = 1;
-    EXPECT_EQ(MontarComissoesServicosPecas(cspPedidos, p, QStringLiteral("1")).Filtros,
+    EXPECT_EQ(MontarComissoesMercadoriasServicos(cspPedidos, p, QStringLiteral("1")).Filtros,
               QString::fromUtf8("Filtros Aplicados: Vendedor: 010-ANA / Status: Todos / Tipo de Participante: "
                                 "Vendedor / % usado para o cálculo: Vendedor + Peças/Serviços / Ordem: Vr. "
                                 "Comissão Serviços"));
     // Without a code the line begins with the status.
-    EXPECT_TRUE(MontarComissoesServicosPecas(cspOrdensServico, Param(1, false, true, 1), QStringLiteral("1"))
+    EXPECT_TRUE(MontarComissoesMercadoriasServicos(cspOrdensServico, Param(1, false, true, 1), QStringLiteral("1"))
                     .Filtros.startsWith(QStringLiteral("Filtros Aplicados: Status: Ag. Pagamento / ")));
     try {
-        MontarComissoesServicosPecas(cspPedidos, Param(0, false, false), QStringLiteral("1"));
+        MontarComissoesMercadoriasServicos(cspPedidos, Param(0, false, false), QStringLiteral("1"));
         ADD_FAILURE();
     } catch (const uAppCore::EValidationError& e) {
         EXPECT_EQ(e.Message(), QString::fromUtf8("A origem do percentual para o cálculo da comissão não foi "
                                                  "informado. Verifique e tente novamente"));
     }
-    EXPECT_THROW(MontarComissoesServicosPecas(cspPedidos, Param(0, true, false, 5), QStringLiteral("1")),
+    EXPECT_THROW(MontarComissoesMercadoriasServicos(cspPedidos, Param(0, true, false, 5), QStringLiteral("1")),
                  uAppCore::EValidationError);
 }
 
-}  // namespace tst_uComissoesServicosPecas_impl
+}  // namespace tst_uComissoesMercadoriasServicos_impl
