@@ -345,4 +345,9 @@ void RegistrarTelas(TMainFormController& Hub) {
     RegistrarTelasFinanceiroConsultas(Hub);
     RegistrarTelasSped(Hub);
     RegistrarTelasRelatoriosVendas(Hub);
+    RegistrarTelasBancosCartoes(Hub);
+    RegistrarTelasCobrancaRetorno(Hub);
+    RegistrarTelasDevolucoesVenda(Hub);
+    RegistrarTelasCreditosDevolucao(Hub);
+    RegistrarTelasRelatoriosPedidosPdv(Hub);
 }

@@ -152,3 +152,15 @@ void RegistrarTelasFinanceiroConsultas(TMainFormController& Hub);
 void RegistrarTelasSped(TMainFormController& Hub);
 // The sales and order reports of a period.
 void RegistrarTelasRelatoriosVendas(TMainFormController& Hub);
+// The OFX reconciliation, the card brands, administrators, POS terminals and fee tables,
+// and the payment-form registry.
+void RegistrarTelasBancosCartoes(TMainFormController& Hub);
+// The collection agents and instructions, the reading of bank return files, the title and
+// cash-flow listings and the stock card query.
+void RegistrarTelasCobrancaRetorno(TMainFormController& Hub);
+// The sales-return form: its sale look-up, lines, validation and the return note.
+void RegistrarTelasDevolucoesVenda(TMainFormController& Hub);
+// Store credit: its management and search, the vouchers and the credit and return reports.
+void RegistrarTelasCreditosDevolucao(TMainFormController& Hub);
+// Orders by status and by product, point-of-sale movements and status, sales by station.
+void RegistrarTelasRelatoriosPedidosPdv(TMainFormController& Hub);
