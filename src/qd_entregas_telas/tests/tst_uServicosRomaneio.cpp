@@ -7,6 +7,7 @@
 #include <Servicos.h>
 #include <uNotasRomaneios.h>
 #include <uServicosRomaneio.h>
+#include <repRomaneio.h>
 #include <repRomaneioSaidaVantreck.h>
 
 #include <gtest/gtest.h>
@@ -57,8 +58,13 @@ protected:
         return QString::fromUtf8(p.readAllStandardOutput())
             .replace(QRegularExpression(QStringLiteral("\\d\\d/\\d\\d/\\d{4} \\d\\d:\\d\\d(:\\d\\d)?")),
                      QStringLiteral("<agora>"))
-            .replace(QRegularExpression(QStringLiteral("Quindora [0-9.]+")), QStringLiteral("Quindora <versão>"))
-            .replace(QRegularExpression(QStringLiteral("© \\d{4}")), QStringLiteral("© <ano>"));
+            .replace(QRegularExpression(QStringLiteral("Quindora(?: [0-9.]+)?(?= {2,}|$)"),
+                                        QRegularExpression::MultilineOption),
+                     QStringLiteral("Quindora <versão>"))
+            .replace(QRegularExpression(QStringLiteral("© \\d{4}")), QStringLiteral("© <ano>"))
+            // pdftotext places the columns by the widths of the whole page, the
+            // moment printed included: runs of blanks say only "next column".
+            .replace(QRegularExpression(QStringLiteral(" {2,}")), QStringLiteral("  "));
     }
 
     TImpressorasEstacao Estacao_;
