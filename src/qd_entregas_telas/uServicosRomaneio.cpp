@@ -28,9 +28,13 @@ bool ImprimirRelatorio(TRomaneioNota& Romaneio, int Modelo) {
             return true;
         }
         case 2:
-            // The customers' own inbound layouts (weights, margins) are not
-            // drawn yet: every station gets the plain one.
-            TqrRomaneio::Visualizar(id);
+            // Two shops have their own inbound slip: weights for the carrier,
+            // margins for the buyer.
+            switch (Config ? Config->GetCodCliente() : 0) {
+                case 33: TqrRomaneioEntPelmadra::Visualizar(id); break;
+                case 6: TqrRomaneioPimbra::Visualizar(id); break;
+                default: TqrRomaneio::Visualizar(id);
+            }
             return true;
         case 3:
         case 21:

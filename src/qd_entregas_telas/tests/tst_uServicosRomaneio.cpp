@@ -208,6 +208,62 @@ TEST_F(TServicosRomaneioTest, RomaneioDeEntradaMostraSoAsLinhasRecebidas) {
               1);
 }
 
+// Customer personalisations 33 and 6 preview their own inbound slip: 33 in
+// the stock unit with weights, in the order of the shelves, a weight left to
+// be written by hand; 6 with the barcode, the conversion and the margin over
+// the cost, "-----" without a cost.
+TEST_F(TServicosRomaneioTest, RomaneioDeEntradaDoClienteTemSeuLeiaute) {
+    Nota(1, 3, 0, "E");
+    Executar(QStringLiteral("update notas set acodfornecedor = 5, cfop = '1102' where id = 1"));
+    Executar(QStringLiteral("insert into operacoes (acodnatope, adescnatope) values ('1102', 'COMPRA PARA COMERCIALIZAÇÃO')"));
+    Executar(QStringLiteral("update notas_items set astatus = 'C' where nota_id = 1 and item_id = 2"));
+    Executar(QStringLiteral("update notas_items set vr_liq = nqtde * 11.25, nvaloripi = 0, nunid_trans = "
+                            "iif(item_id = 1, 12, null) where nota_id = 1"));
+    Executar(QStringLiteral("update produtos set alocalizacao = 'B-02', marca = 'GERDAU', npeso_liq = 0.5, "
+                            "npeso_bruto = 0.6, nprecocusto = 10, nprecovenda = 15, acodbarras = '7891234567895' "
+                            "where acodproduto = '1'"));
+    Executar(QStringLiteral("update produtos set alocalizacao = 'A-01', nprecocusto = 0, nprecovenda = 20 "
+                            "where acodproduto = '3'"));
+    const struct {
+        int Cliente;
+        std::vector<const char*> Contem, NaoContem;
+    } casos[] = {
+        {33,
+         {"Local.", "Marca", "Peso Bt", "GERDAU", "18 UN", "1,04", "10,80", "_________", "Qtde Volumes : 19,5",
+          "Peso Bruto Total: 10,80 KG", "Peso Liq. Total: 9,00 KG", "Vr Total dos Produtos: 33,75"},
+         {"Nº 2 ", "%Margem"}},
+        {6,
+         {"Cód. Barras", "7891234567895", "Qt.Conv.", "0,94", "50,00%", "-----", "Qtde Itens : 2"},
+         {"Nº 2 ", "Peso Bruto Total"}},
+        {0, {"Localização", "Quant NF", "Qtde Volumes : 3"}, {"Peso Bruto Total", "%Margem", "Cód. Barras"}},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.Cliente);
+        Parametro(QStringLiteral("cod_cliente = %1").arg(c.Cliente));
+        QString t;
+        QRSetPreviewInterface([&](TQuickRep& R, bool) {
+            const QString pdf = Pasta.Arquivo(QStringLiteral("entrada_%1.pdf").arg(c.Cliente));
+            R.ExportToPdf(pdf);
+            t = Texto(pdf).simplified();
+            if (const QString fotos = qEnvironmentVariable("QD_FOTOS"); !fotos.isEmpty())
+                QProcess::execute(QStringLiteral("pdftoppm"),
+                                  {QStringLiteral("-png"), QStringLiteral("-r"), QStringLiteral("60"), pdf,
+                                   fotos + QStringLiteral("/romaneio_entrada_%1").arg(c.Cliente)});
+        });
+        TRomaneioNota::ImprimirRomaneio(1, 2);
+        for (const char* e : c.Contem) EXPECT_TRUE(t.contains(QString::fromUtf8(e))) << e << "\n" << t.toStdString();
+        for (const char* e : c.NaoContem) EXPECT_FALSE(t.contains(QString::fromUtf8(e))) << e;
+        if (c.Cliente == 33) EXPECT_LT(t.indexOf(QStringLiteral("A-01")), t.indexOf(QStringLiteral("B-02")));
+    }
+}
+
+TEST(MargemRomaneioEntrada, SobreOCustoOuTracosSemCusto) {
+    EXPECT_EQ(TqrRomaneioPimbra::Margem(15, 10), QStringLiteral("50,00%"));
+    EXPECT_EQ(TqrRomaneioPimbra::Margem(9, 10), QStringLiteral("-10,00%"));
+    EXPECT_EQ(TqrRomaneioPimbra::Margem(15, 0.00005), QStringLiteral("-----"));
+    EXPECT_EQ(TqrRomaneioPimbra::Margem(15, 0), QStringLiteral("-----"));
+}
+
 TEST(CpfOuCnpjRomaneio, CpfAntesDoCnpjEVazioSemNenhum) {
     const struct {
         const char *Cpf, *Cnpj, *Esperado;
