@@ -83,7 +83,10 @@ TQRPreparedReport PrepararNotaEntrega(TRomaneioNota& Romaneio) {
     conjunto.Page = vias[0].Page;
     const auto juntar = [&conjunto](TQuickRep& Relatorio) {
         TQRPreparedReport r = Relatorio.Prepare();
-        for (TQRPreparedPage& p : r.Pages) conjunto.Pages.push_back(std::move(p));
+        for (TQRPreparedPage& p : r.Pages) {
+            p.Margins = Relatorio.Page;
+            conjunto.Pages.push_back(std::move(p));
+        }
     };
     for (TqrRomaneioSaidaVantreck& via : vias) {
         via.SetNotaID(notas.GetID());

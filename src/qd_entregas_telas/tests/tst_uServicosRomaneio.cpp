@@ -12,6 +12,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QImage>
 #include <QPrinter>
 #include <QProcess>
 #include <QRegularExpression>
@@ -100,6 +101,28 @@ TEST_F(TServicosRomaneioTest, NotaDeEntregaSaiEmUmTrabalhoA4ComDuasViasEOCanhoto
                                fotos + QStringLiteral("/nota_entrega")});
     }
     EXPECT_EQ(Logs(), 2);
+}
+
+// Joined into one job, each report keeps its own margins: the slip's 7 mm,
+// the stub's 10 mm (its frame starts at the margin).
+TEST_F(TServicosRomaneioTest, CanhotoGuardaSuasMargensNoTrabalhoUnico) {
+    Nota(1, 1);
+    TRomaneioNota::ImprimirRomaneio(1, 3);
+    // The first column with ink of a printed page, in millimetres.
+    const auto margem = [&](int Pagina) {
+        const QString base = Pasta.Arquivo(QStringLiteral("pagina"));
+        QProcess::execute(QStringLiteral("pdftoppm"), {QStringLiteral("-png"), QStringLiteral("-r"),
+                                                      QStringLiteral("254"), QStringLiteral("-singlefile"),
+                                                      QStringLiteral("-f"), QString::number(Pagina),
+                                                      QStringLiteral("-l"), QString::number(Pagina), Pdf, base});
+        const QImage img(base + QStringLiteral(".png"));
+        for (int x = 0; x < img.width(); ++x)
+            for (int y = 0; y < img.height(); ++y)
+                if (qGray(img.pixel(x, y)) < 128) return x / 10.0;
+        return -1.0;
+    };
+    EXPECT_NEAR(margem(3), 10.0, 0.3);
+    EXPECT_LT(margem(1), 8.0);
 }
 
 // The slip printer not installed: the station's default printer.
