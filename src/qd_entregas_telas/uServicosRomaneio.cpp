@@ -28,9 +28,13 @@ bool ImprimirRelatorio(TRomaneioNota& Romaneio, int Modelo) {
             return true;
         }
         case 2:
-            // The customers' own inbound layouts (weights, margins) are not
-            // drawn yet: every station gets the plain one.
-            TqrRomaneio::Visualizar(id);
+            // Two shops have their own inbound slip: weights for the carrier,
+            // margins for the buyer.
+            switch (Config ? Config->GetCodCliente() : 0) {
+                case 33: TqrRomaneioEntPelmadra::Visualizar(id); break;
+                case 6: TqrRomaneioPimbra::Visualizar(id); break;
+                default: TqrRomaneio::Visualizar(id);
+            }
             return true;
         case 3:
         case 21:
@@ -79,7 +83,10 @@ TQRPreparedReport PrepararNotaEntrega(TRomaneioNota& Romaneio) {
     conjunto.Page = vias[0].Page;
     const auto juntar = [&conjunto](TQuickRep& Relatorio) {
         TQRPreparedReport r = Relatorio.Prepare();
-        for (TQRPreparedPage& p : r.Pages) conjunto.Pages.push_back(std::move(p));
+        for (TQRPreparedPage& p : r.Pages) {
+            p.Margins = Relatorio.Page;
+            conjunto.Pages.push_back(std::move(p));
+        }
     };
     for (TqrRomaneioSaidaVantreck& via : vias) {
         via.SetNotaID(notas.GetID());

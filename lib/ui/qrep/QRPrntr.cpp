@@ -302,7 +302,9 @@ QString TQRPreparedReport::DumpText() const {
 void TQRPreparedReport::Render(QPainter& Painter, int Index, qreal Dpi) const {
     using namespace QRPrntr_impl;
     const qreal f = Dpi / PxPorPolegada;
-    const QPointF origem(MmToPx(Page.LeftMargin), MmToPx(Page.TopMargin));
+    const TQRPreparedPage& pagina = Pages.at(Index);
+    const TQRPage& margens = pagina.Margins ? *pagina.Margins : Page;
+    const QPointF origem(MmToPx(margens.LeftMargin), MmToPx(margens.TopMargin));
     auto paraDispositivo = [&](const QRectF& r, qreal BandTop) {
         return QRectF((r.x() + origem.x()) * f, (r.y() + BandTop + origem.y()) * f, r.width() * f, r.height() * f);
     };
@@ -318,9 +320,9 @@ void TQRPreparedReport::Render(QPainter& Painter, int Index, qreal Dpi) const {
         corDoTexto.reset();
     };
     Painter.save();
-    for (const TQRBandInstance& b : Pages.at(Index).Bands) {
+    for (const TQRBandInstance& b : pagina.Bands) {
         if (b.Color.isValid())
-            Painter.fillRect(paraDispositivo(QRectF(0, 0, Page.WidthPx(), b.Height), b.Top), b.Color);
+            Painter.fillRect(paraDispositivo(QRectF(0, 0, margens.WidthPx(), b.Height), b.Top), b.Color);
         for (const TQRPrimitive& i : b.Items) {
             const QRectF r = paraDispositivo(i.Rect, b.Top);
             switch (i.Kind) {

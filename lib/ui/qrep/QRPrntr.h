@@ -87,6 +87,9 @@ struct TQRBandInstance {
 
 struct TQRPreparedPage {
     std::vector<TQRBandInstance> Bands;
+    // A page of another report joined into this one keeps that report's
+    // margins; unset, the report's own. The paper stays the report's.
+    std::optional<TQRPage> Margins;
 };
 
 class TQRPreparedReport {

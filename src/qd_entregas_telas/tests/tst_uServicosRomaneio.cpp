@@ -7,10 +7,12 @@
 #include <Servicos.h>
 #include <uNotasRomaneios.h>
 #include <uServicosRomaneio.h>
+#include <repRomaneio.h>
 #include <repRomaneioSaidaVantreck.h>
 
 #include <gtest/gtest.h>
 
+#include <QImage>
 #include <QPrinter>
 #include <QProcess>
 #include <QRegularExpression>
@@ -57,8 +59,13 @@ protected:
         return QString::fromUtf8(p.readAllStandardOutput())
             .replace(QRegularExpression(QStringLiteral("\\d\\d/\\d\\d/\\d{4} \\d\\d:\\d\\d(:\\d\\d)?")),
                      QStringLiteral("<agora>"))
-            .replace(QRegularExpression(QStringLiteral("Quindora [0-9.]+")), QStringLiteral("Quindora <versão>"))
-            .replace(QRegularExpression(QStringLiteral("© \\d{4}")), QStringLiteral("© <ano>"));
+            .replace(QRegularExpression(QStringLiteral("Quindora(?: [0-9.]+)?(?= {2,}|$)"),
+                                        QRegularExpression::MultilineOption),
+                     QStringLiteral("Quindora <versão>"))
+            .replace(QRegularExpression(QStringLiteral("© \\d{4}")), QStringLiteral("© <ano>"))
+            // pdftotext places the columns by the widths of the whole page, the
+            // moment printed included: runs of blanks say only "next column".
+            .replace(QRegularExpression(QStringLiteral(" {2,}")), QStringLiteral("  "));
     }
 
     TImpressorasEstacao Estacao_;
@@ -94,6 +101,28 @@ TEST_F(TServicosRomaneioTest, NotaDeEntregaSaiEmUmTrabalhoA4ComDuasViasEOCanhoto
                                fotos + QStringLiteral("/nota_entrega")});
     }
     EXPECT_EQ(Logs(), 2);
+}
+
+// Joined into one job, each report keeps its own margins: the slip's 7 mm,
+// the stub's 10 mm (its frame starts at the margin).
+TEST_F(TServicosRomaneioTest, CanhotoGuardaSuasMargensNoTrabalhoUnico) {
+    Nota(1, 1);
+    TRomaneioNota::ImprimirRomaneio(1, 3);
+    // The first column with ink of a printed page, in millimetres.
+    const auto margem = [&](int Pagina) {
+        const QString base = Pasta.Arquivo(QStringLiteral("pagina"));
+        QProcess::execute(QStringLiteral("pdftoppm"), {QStringLiteral("-png"), QStringLiteral("-r"),
+                                                      QStringLiteral("254"), QStringLiteral("-singlefile"),
+                                                      QStringLiteral("-f"), QString::number(Pagina),
+                                                      QStringLiteral("-l"), QString::number(Pagina), Pdf, base});
+        const QImage img(base + QStringLiteral(".png"));
+        for (int x = 0; x < img.width(); ++x)
+            for (int y = 0; y < img.height(); ++y)
+                if (qGray(img.pixel(x, y)) < 128) return x / 10.0;
+        return -1.0;
+    };
+    EXPECT_NEAR(margem(3), 10.0, 0.3);
+    EXPECT_LT(margem(1), 8.0);
 }
 
 // The slip printer not installed: the station's default printer.
@@ -200,6 +229,62 @@ TEST_F(TServicosRomaneioTest, RomaneioDeEntradaMostraSoAsLinhasRecebidas) {
                   .value(0)[0]
                   .toInt(),
               1);
+}
+
+// Customer personalisations 33 and 6 preview their own inbound slip: 33 in
+// the stock unit with weights, in the order of the shelves, a weight left to
+// be written by hand; 6 with the barcode, the conversion and the margin over
+// the cost, "-----" without a cost.
+TEST_F(TServicosRomaneioTest, RomaneioDeEntradaDoClienteTemSeuLeiaute) {
+    Nota(1, 3, 0, "E");
+    Executar(QStringLiteral("update notas set acodfornecedor = 5, cfop = '1102' where id = 1"));
+    Executar(QStringLiteral("insert into operacoes (acodnatope, adescnatope) values ('1102', 'COMPRA PARA COMERCIALIZAÇÃO')"));
+    Executar(QStringLiteral("update notas_items set astatus = 'C' where nota_id = 1 and item_id = 2"));
+    Executar(QStringLiteral("update notas_items set vr_liq = nqtde * 11.25, nvaloripi = 0, nunid_trans = "
+                            "iif(item_id = 1, 12, null) where nota_id = 1"));
+    Executar(QStringLiteral("update produtos set alocalizacao = 'B-02', marca = 'GERDAU', npeso_liq = 0.5, "
+                            "npeso_bruto = 0.6, nprecocusto = 10, nprecovenda = 15, acodbarras = '7891234567895' "
+                            "where acodproduto = '1'"));
+    Executar(QStringLiteral("update produtos set alocalizacao = 'A-01', nprecocusto = 0, nprecovenda = 20 "
+                            "where acodproduto = '3'"));
+    const struct {
+        int Cliente;
+        std::vector<const char*> Contem, NaoContem;
+    } casos[] = {
+        {33,
+         {"Local.", "Marca", "Peso Bt", "GERDAU", "18 UN", "1,04", "10,80", "_________", "Qtde Volumes : 19,5",
+          "Peso Bruto Total: 10,80 KG", "Peso Liq. Total: 9,00 KG", "Vr Total dos Produtos: 33,75"},
+         {"Nº 2 ", "%Margem"}},
+        {6,
+         {"Cód. Barras", "7891234567895", "Qt.Conv.", "0,94", "50,00%", "-----", "Qtde Itens : 2"},
+         {"Nº 2 ", "Peso Bruto Total"}},
+        {0, {"Localização", "Quant NF", "Qtde Volumes : 3"}, {"Peso Bruto Total", "%Margem", "Cód. Barras"}},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.Cliente);
+        Parametro(QStringLiteral("cod_cliente = %1").arg(c.Cliente));
+        QString t;
+        QRSetPreviewInterface([&](TQuickRep& R, bool) {
+            const QString pdf = Pasta.Arquivo(QStringLiteral("entrada_%1.pdf").arg(c.Cliente));
+            R.ExportToPdf(pdf);
+            t = Texto(pdf).simplified();
+            if (const QString fotos = qEnvironmentVariable("QD_FOTOS"); !fotos.isEmpty())
+                QProcess::execute(QStringLiteral("pdftoppm"),
+                                  {QStringLiteral("-png"), QStringLiteral("-r"), QStringLiteral("60"), pdf,
+                                   fotos + QStringLiteral("/romaneio_entrada_%1").arg(c.Cliente)});
+        });
+        TRomaneioNota::ImprimirRomaneio(1, 2);
+        for (const char* e : c.Contem) EXPECT_TRUE(t.contains(QString::fromUtf8(e))) << e << "\n" << t.toStdString();
+        for (const char* e : c.NaoContem) EXPECT_FALSE(t.contains(QString::fromUtf8(e))) << e;
+        if (c.Cliente == 33) EXPECT_LT(t.indexOf(QStringLiteral("A-01")), t.indexOf(QStringLiteral("B-02")));
+    }
+}
+
+TEST(MargemRomaneioEntrada, SobreOCustoOuTracosSemCusto) {
+    EXPECT_EQ(TqrRomaneioPimbra::Margem(15, 10), QStringLiteral("50,00%"));
+    EXPECT_EQ(TqrRomaneioPimbra::Margem(9, 10), QStringLiteral("-10,00%"));
+    EXPECT_EQ(TqrRomaneioPimbra::Margem(15, 0.00005), QStringLiteral("-----"));
+    EXPECT_EQ(TqrRomaneioPimbra::Margem(15, 0), QStringLiteral("-----"));
 }
 
 TEST(CpfOuCnpjRomaneio, CpfAntesDoCnpjEVazioSemNenhum) {
