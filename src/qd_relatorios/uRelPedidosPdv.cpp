@@ -60,11 +60,14 @@ uRelVendas::TConsulta PedidosPorProduto(TDateTime DataIni, TDateTime DataFin, co
                                         int Ordem) {
     QVariantMap p = Periodo(DataIni, DataFin);
     QString t = QStringLiteral(
+        // The discount rates in floating point: the engine's scaled products of
+        // four rates overflow.
         "select cli.acodcliente, cli.anome, p.dataemissao, p.id, p.numero,\r\n"
-        "  (1 - (1 - coalesce(i.desconto, 0) / 100) * (1 - coalesce(p.percentualdesconto, 0) / 100)) * 100 desconto,\r\n"
+        "  (1 - (1 - coalesce(i.desconto, 0) / 100e0) * (1 - coalesce(p.percentualdesconto, 0) / 100e0)) * 100 desconto,\r\n"
         "  pr.adescricao, pr.acodproduto, i.qtde, i.valorunit, v.anome nome_vendedor,\r\n"
         "  (i.valorunit * i.qtde) valorliq,\r\n"
-        "  (i.valorunit * i.qtde) * ((1 - coalesce(i.desconto, 0) / 100) * (1 - coalesce(p.percentualdesconto, 0) / 100)) subtotal\r\n"
+        "  (i.valorunit * i.qtde) * ((1 - coalesce(i.desconto, 0) / 100e0) * (1 - coalesce(p.percentualdesconto, 0) / 100e0))\r\n"
+        "    subtotal\r\n"
         "from pedidos p\r\n"
         "  inner join itemspedido i on (p.id = i.pedido_id)\r\n"
         "  inner join produtos pr on (i.produto_id = pr.acodproduto and pr.acodempresa = p.acodempresa)\r\n"
@@ -306,12 +309,12 @@ std::vector<TStatusPdv> TLeituraPdvs::Ler() {
         auto caixa = anexo->Prepare(*tr, QStringLiteral("select saldo_inicial from caixa where status = 1 and id = 1 "
                                                         "and acodempresa = :empresa"))
                          ->Open(*tr, {{QStringLiteral("empresa"), empresa}});
-        if (caixa->Fetch(r)) s.SaldoInicial = Currency(r.value(0).toDouble());
+        if (caixa->Fetch(r)) s.SaldoInicial = r.value(0).value<::Currency>();
         caixa.reset();
         auto formas = anexo->Prepare(*tr, QStringLiteral("select f.descricao, f.valor_em_cx from formpgto f "
                                                          "where f.caixa_id = :caixa_id order by f.pagamento"))
                           ->Open(*tr, {{QStringLiteral("caixa_id"), s.Estacao}});
-        while (formas->Fetch(r)) s.Formas.push_back({r.value(0).toString().trimmed(), Currency(r.value(1).toDouble())});
+        while (formas->Fetch(r)) s.Formas.push_back({r.value(0).toString().trimmed(), r.value(1).value<::Currency>()});
         formas.reset();
         tr->Commit();
         pdvs.push_back(std::move(s));

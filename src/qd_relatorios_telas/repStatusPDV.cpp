@@ -31,6 +31,8 @@ TqrStatusPDV::TqrStatusPDV() {
     defs.Add(QStringLiteral("VALOR"), ftBCD, 2);
     cdsDados.CreateDataSet();
     DataSet = &cdsDados;
+    // With no point of sale read the totals still print, at zero.
+    PrintIfEmpty = true;
     SetExibirQtdeItens(false);
 
     qrbColumnHeader->Height = 19;
@@ -84,6 +86,8 @@ TqrStatusPDV::TqrStatusPDV() {
 
 void TqrStatusPDV::qrGenericoBeforePrint(bool& PrintReport) {
     TqrCustomListagem::qrGenericoBeforePrint(PrintReport);
+    // The rows are the report's own, not the header's query.
+    PrintReport = true;
     cdsDados.EmptyDataSet();
     uRelPedidosPdv::TLeituraPdvs leitura;
     leitura.Continuar = [] {
