@@ -28,10 +28,10 @@ uRelVendas::TConsulta PedidosPorStatus(TDateTime DataIni, TDateTime DataFin, int
     QString t = QStringLiteral(
         "select p.numero, p.dataemissao, p.cliente_id, p.nomecliente, p.observacao, p.valorpedido,\r\n"
         "  case p.status when 'A' then 'Aberto' when 'B' then 'Baixado' when 'C' then 'Cancelado'\r\n"
-        "    when 'P' then 'Ag. Pagamento' when 'I' then 'Ag. An\xc3\xa1lise' when 'S' then 'Ag. Separa\xc3\xa7\xc3\xa3o'\r\n"
-        "    when 'O' then 'Em Separa\xc3\xa7\xc3\xa3o' when 'F' then 'Ag. Confer\xc3\xaancia'\r\n"
-        "    when 'R' then 'Em Confer\xc3\xaancia' when 'X' then 'Baixando no Caixa'\r\n"
-        "    when 'H' then 'Ag. Altera\xc3\xa7\xc3\xa3o' when 'U' then 'Ag. Unifica\xc3\xa7\xc3\xa3o' end desc_status,\r\n"
+        "    when 'P' then 'Ag. Pagamento' when 'I' then 'Ag. Análise' when 'S' then 'Ag. Separação'\r\n"
+        "    when 'O' then 'Em Separação' when 'F' then 'Ag. Conferência'\r\n"
+        "    when 'R' then 'Em Conferência' when 'X' then 'Baixando no Caixa'\r\n"
+        "    when 'H' then 'Ag. Alteração' when 'U' then 'Ag. Unificação' end desc_status,\r\n"
         "  p.status\r\n"
         "from pedidos p\r\n"
         "where p.acodempresa = :empresa and p.dataemissao between :dt_ini and :dt_fin\r\n"
@@ -224,7 +224,7 @@ uRelVendas::TConsulta VendasPorEstacaoAnalitico(TDateTime DataIni, TDateTime Dat
                     "  n.acodcliente, n.anomecliente, cast(n.dvenda as date) dvenda,\r\n"
                     "  case n.astatus\r\n%1  end desc_status, n.astatus,\r\n"
                     "  n.acidade, n.auf, n.nvalordesc, v.aapelido, p.numero, e.nome_desc, t.atipo, n.acodvendedor,\r\n"
-                    "  (n.ntotal + coalesce(n.base_iss, 0) + coalesce(n.valor_ipi, 0) + coalesce(n.valor_frete, 0)\r\n"
+                    "  (coalesce(n.ntotal, 0) + coalesce(n.base_iss, 0) + coalesce(n.valor_ipi, 0) + coalesce(n.valor_frete, 0)\r\n"
                     "   + coalesce(n.outras_despesas, 0) + coalesce(n.valor_seguro, 0) + coalesce(n.vr_icms_subst, 0)) vr_bruto,\r\n"
                     "  (coalesce(n.nvalordesc, 0) + coalesce(n.ntotdescit, 0)) vr_desconto,\r\n"
                     "  (n.valor_contabil) vr_venda\r\n")
@@ -240,7 +240,7 @@ uRelVendas::TConsulta VendasPorEstacaoSintetico(TDateTime DataIni, TDateTime Dat
     QVariantMap p = Periodo(DataIni, DataFin, "data_ini", "data_fin");
     const QString t =
         QStringLiteral("select n.sestacao, e.nome_desc, cast(n.dvenda as date) dvenda,\r\n"
-                       "  sum(n.ntotal + coalesce(n.base_iss, 0) + coalesce(n.valor_ipi, 0) + coalesce(n.valor_frete, 0)\r\n"
+                       "  sum(coalesce(n.ntotal, 0) + coalesce(n.base_iss, 0) + coalesce(n.valor_ipi, 0) + coalesce(n.valor_frete, 0)\r\n"
                        "   + coalesce(n.outras_despesas, 0) + coalesce(n.valor_seguro, 0) + coalesce(n.vr_icms_subst, 0)) vr_bruto,\r\n"
                        "  sum(coalesce(n.valor_ipi, 0)) vr_ipi, sum(coalesce(n.valor_frete, 0)) vr_frete,\r\n"
                        "  sum(coalesce(n.outras_despesas, 0)) vr_despesas, sum(coalesce(n.valor_seguro, 0)) vr_seguro,\r\n"

@@ -170,6 +170,8 @@ void TqrMovPDVs::Executar(const IPeriodoPtr& Periodo, const QVariantList& Parame
 
 TqrCustomVendasPorEstacao::TqrCustomVendasPorEstacao(bool Paisagem) : TqrListagemVendas(Paisagem) {
     UsarTransacaoRO(FResumo);
+    // "Qtde Total Vendas" counts the lines.
+    SetExibirQtdeItens(false);
     qrbDetail->AfterPrint = [this](TQRBand&, bool Impressa) {
         if (!Impressa) return;
         ++FPorDia;

@@ -75,6 +75,17 @@ TEST_F(TRelatoriosPedidosPdvTest, EachReportPrintsThePlainQueryTotals) {
           {QStringLiteral("\\s%1(\\s|$)"),
            NotasVenda.arg(QStringLiteral("coalesce(n.nvalordesc, 0) + coalesce(n.ntotdescit, 0)"))}},
          "Resumo das Vendas por Esta"},
+        // One station chosen: its notes alone, the filter noted in the header.
+        {"actRelVendasNoPeriodoPorEstacao", "vendas_por_estacao_3",
+         [](TForm& f) {
+             auto& d = dynamic_cast<TfrmDlgParamRelVendasNoPeriodoPorEstacao&>(f);
+             d.radSintetico->setChecked(true);
+             d.dlcbEstacao->setCurrentIndex(d.dlcbEstacao->findData(3));
+         },
+         false,
+         {{QStringLiteral("\\s%1(\\s|$)"), NotasVenda.arg(QStringLiteral("n.valor_contabil")) +
+                                                   QStringLiteral(" and n.sestacao = 3")}},
+         "Obs.: Dados parciais"},
         // Form 80 never counts, as in the sales by payment form.
         {"actRelVendasNoPeriodoPorFP", "vendas_no_periodo_por_fp", {}, false,
          {{QStringLiteral("TOTAL GERAL:\\s+%1"),
@@ -108,6 +119,9 @@ TEST_F(TRelatoriosPedidosPdvTest, SummariesLeaveOutWhatIsNotTheirs) {
     for (const char* fora : {"CLIENTE ORCAMENTO", "FILIAL AG. PAGAMENTO"})
         EXPECT_FALSE(Textos[0].contains(QLatin1String(fora))) << fora;
     EXPECT_TRUE(Textos[0].contains(QStringLiteral("CLIENTE CANCELADO")));
+    // The status headings read as the user reads them.
+    for (const char* status : {"Ag. Separação", "Ag. Unificação", "Cancelado"})
+        EXPECT_TRUE(Textos[0].contains(QString::fromUtf8(status))) << status;
     EXPECT_FALSE(Textos[1].contains(QStringLiteral("490,00")));  // the line taken off order 28502
     EXPECT_FALSE(Textos[1].contains(QStringLiteral("CLIENTE CANCELADO")));
     EXPECT_FALSE(Textos[2].contains(QStringLiteral("5.000,00")));
@@ -226,7 +240,11 @@ protected:
             const QString pdf = Pasta.Arquivo(QStringLiteral("status.pdf"));
             p.ExportToPdf(pdf);
             if (const QString fotos = qEnvironmentVariable("QD_FOTOS"); !fotos.isEmpty())
-                p.ExportToPng(QDir(fotos).filePath(QStringLiteral("status_pdvs.png")), 0, 96);
+                p.ExportToPng(QDir(fotos).filePath(QStringLiteral("status_pdvs_%1.png")
+                                                       .arg(QLatin1String(::testing::UnitTest::GetInstance()
+                                                                              ->current_test_info()
+                                                                              ->name()))),
+                              0, 96);
             Textos << QdTeste::TextoDoPdf(pdf);
         });
     }
