@@ -69,6 +69,9 @@ TfrmDlgParamRelVendasNoPeriodoPorEstacao::TfrmDlgParamRelVendasNoPeriodoPorEstac
                                          clbVendedores);
         item->setFlags(item->flags() | Qt::ItemIsUserCheckable);
         item->setCheckState(Qt::Checked);
+        // The code itself, not the text's first three characters: codes
+        // past 999 exist.
+        item->setData(Qt::UserRole, codigo);
     }
     v->addWidget(clbVendedores, 1);
     popVendedores = new QMenu(this);
@@ -124,7 +127,8 @@ QString TfrmDlgParamRelVendasNoPeriodoPorEstacao::TextoVendedores() const {
     QStringList marcados;
     for (int i = 0; i < clbVendedores->count(); ++i)
         if (clbVendedores->item(i)->checkState() == Qt::Checked) {
-            const QString codigo = clbVendedores->item(i)->text().left(3);
+            const QString codigo = QStringLiteral("%1").arg(clbVendedores->item(i)->data(Qt::UserRole).toInt(), 3, 10,
+                                                             QLatin1Char('0'));
             if (!marcados.contains(codigo)) marcados << codigo;
         }
     return uRelPedidosPdv::TextoVendedores(marcados, clbVendedores->count());

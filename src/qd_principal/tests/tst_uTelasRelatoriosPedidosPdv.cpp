@@ -180,10 +180,15 @@ TEST_F(TRelatoriosPedidosPdvTest, SalesByStationWantsASellerAndDeleteClearsTheSt
         EXPECT_EQ(d.TextoVendedores(), QStringLiteral("Nenhum"));
         d.findChild<QPushButton*>(QStringLiteral("btnOk"))->click();
         EXPECT_EQ(caixas.Ultima().Texto, QString::fromUtf8("Selecione ao menos um vendedor para exibir o relatório."));
-        d.clbVendedores->item(0)->setCheckState(Qt::Checked);
-        EXPECT_EQ(d.TextoVendedores(), d.clbVendedores->item(0)->text().left(3));
+        // A code of four digits is the seller's whole code.
+        QListWidgetItem* rafa = d.clbVendedores->findItems(QStringLiteral("1503 - RAFA"), Qt::MatchExactly).value(0);
+        EXPECT_NE(rafa, nullptr);
+        if (!rafa) return int(mrCancel);
+        rafa->setCheckState(Qt::Checked);
+        EXPECT_EQ(d.TextoVendedores(), QStringLiteral("1503"));
         d.MarcarVendedores(2);
-        EXPECT_FALSE(d.clbVendedores->item(0)->checkState() == Qt::Checked);
+        EXPECT_NE(rafa->checkState(), Qt::Checked);
+        EXPECT_EQ(d.clbVendedores->item(0)->checkState(), Qt::Checked);
         d.dlcbEstacao->setCurrentIndex(0);
         d.edtCodCliente->setFocus();
         QTest::keyClick(&d, Qt::Key_Delete);
