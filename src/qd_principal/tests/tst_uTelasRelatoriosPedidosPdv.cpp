@@ -9,13 +9,16 @@
 #include <QdTelas.h>
 #include <dmConfig.h>
 #include <fmDlgParamRelPedidos_Status.h>
+#include <fmDlgParamRelPedidosPeriodo.h>
 #include <fmDlgParamRelVendasNoPeriodoPorEstacao.h>
 #include <fmDlgParamRelVendasNoPeriodoPorFP.h>
 #include <repResumoPedidos3.h>
+#include <uVarConst.h>
 
 #include <QComboBox>
 #include <QGroupBox>
 #include <QListWidget>
+#include <QMenu>
 #include <QRadioButton>
 #include <QTest>
 
@@ -302,4 +305,40 @@ TEST_F(TStatusPdvsTest, NoLoginInTheSettingsOpensNoPointOfSale) {
     ASSERT_EQ(Textos.size(), 1);
     EXPECT_FALSE(Textos[0].contains(QStringLiteral("CAIXA 01")));
     EXPECT_TRUE(Textos[0].contains(QRegularExpression(QStringLiteral("TOTAL GERAL:\\s+0,00"))));
+}
+
+// The order listing's status pop-up marks the statuses it names and no other.
+TEST_F(TRelatoriosPedidosPdvTest, TheOrderListingsStatusMenuMarksWhatItNames) {
+    const struct {
+        int Comando;
+        const char* Marcados;  // codes, in the list's order
+    } casos[] = {{1, "C"}, {2, "B"}, {3, ""}};
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.Comando);
+        FModal.Esperar([&](TForm& f) {
+            auto& d = dynamic_cast<TfrmDlgParamRelPedidosPeriodo&>(f);
+            EXPECT_EQ(d.popStatus->actions().size(), 5);
+            d.MarcarStatus(4);
+            d.MarcarStatus(c.Comando);
+            QString marcados;
+            for (int i = 0; i < d.ckbStatus->count(); ++i)
+                if (d.ckbStatus->item(i)->checkState() == Qt::Checked) marcados += TStatusPedido::Codigo(i);
+            EXPECT_EQ(marcados, QLatin1String(c.Marcados));
+            return int(mrCancel);
+        });
+        ASSERT_TRUE(MainFormController->Acao(QStringLiteral("actRelListagemPedidosEmitidosPeriodo"))->Execute());
+    }
+    // Pending: every status but settled and cancelled.
+    FModal.Esperar([&](TForm& f) {
+        auto& d = dynamic_cast<TfrmDlgParamRelPedidosPeriodo&>(f);
+        d.MarcarStatus(0);
+        for (int i = 0; i < d.ckbStatus->count(); ++i) {
+            const QString codigo = TStatusPedido::Codigo(i);
+            EXPECT_EQ(d.ckbStatus->item(i)->checkState() == Qt::Checked,
+                      codigo != QLatin1String("B") && codigo != QLatin1String("C"))
+                << codigo.toStdString();
+        }
+        return int(mrCancel);
+    });
+    ASSERT_TRUE(MainFormController->Acao(QStringLiteral("actRelListagemPedidosEmitidosPeriodo"))->Execute());
 }
