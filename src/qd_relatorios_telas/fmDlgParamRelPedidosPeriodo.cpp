@@ -19,6 +19,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QListWidget>
+#include <QMenu>
 #include <QRadioButton>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -122,6 +123,17 @@ void TfrmDlgParamRelPedidosPeriodo::CriarComponentes() {
         item->setCheckState(Qt::Unchecked);
     }
     g->addWidget(ckbStatus, 6, 1, 1, 3);
+    popStatus = new QMenu(this);
+    popStatus->setObjectName(QStringLiteral("popStatus"));
+    int comando = 0;
+    for (const char* texto : {"Pendentes", "Apenas Cancelados", "Apenas Baixados", "Desmarcar todos", "Marcar todos"}) {
+        QAction* a = popStatus->addAction(QLatin1String(texto));
+        Ligar(a, &QAction::triggered, this, [this, comando] { MarcarStatus(comando); });
+        ++comando;
+    }
+    ckbStatus->setContextMenuPolicy(Qt::CustomContextMenu);
+    Ligar(ckbStatus, &QWidget::customContextMenuRequested, this,
+          [this](const QPoint& Onde) { popStatus->popup(ckbStatus->viewport()->mapToGlobal(Onde)); });
 
     auto* tipo = new QGroupBox(QStringLiteral("Tipo de Relatório"), Corpo());
     auto* h = new QHBoxLayout(tipo);
@@ -166,4 +178,16 @@ void TfrmDlgParamRelPedidosPeriodo::ObterParametros(QVariant& Parametros) {
     if (cbxIndPres->currentIndex() > 0) p[7] = QString::fromLatin1(IndicadoresPresenca[cbxIndPres->currentIndex()]);
     p[5] = radAnalitico->isChecked() ? 1 : 0;
     Parametros = p;
+}
+
+void TfrmDlgParamRelPedidosPeriodo::MarcarStatus(int Comando) {
+    for (int i = 0; i < ckbStatus->count(); ++i) {
+        const QString codigo = TStatusPedido::Codigo(i);
+        const bool baixado = codigo == QLatin1String("B"), cancelado = codigo == QLatin1String("C");
+        const bool marcar = Comando == 0   ? !baixado && !cancelado
+                            : Comando == 1 ? cancelado
+                            : Comando == 2 ? baixado
+                                           : Comando == 4;
+        ckbStatus->item(i)->setCheckState(marcar ? Qt::Checked : Qt::Unchecked);
+    }
 }

@@ -9,6 +9,7 @@
 class QCheckBox;
 class QComboBox;
 class QListWidget;
+class QMenu;
 class QRadioButton;
 class QToolButton;
 class TztEdit;
@@ -34,6 +35,10 @@ public:
     QComboBox* cbxIndPres{};
     QRadioButton* radSintetico{};
     QRadioButton* radAnalitico{};
+    // The status list's pop-up: 0 the pending ones (neither settled nor
+    // cancelled), 1 only cancelled, 2 only settled, 3 none, 4 all.
+    QMenu* popStatus{};
+    void MarcarStatus(int Comando);
 
 protected:
     // Raises EValidationError for a checked code the registry lacks.

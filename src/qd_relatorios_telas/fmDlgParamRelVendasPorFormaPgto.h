@@ -17,7 +17,8 @@ public:
     explicit TfrmDlgParamRelVendasPorFormaPgto(QWidget* Owner = nullptr);
 
     static void Abrir();
-    void btnOkClick();
+    // Runs the report chosen; the dialogs of the same controls run their own.
+    virtual void btnOkClick();
     // The order chosen: 0 document, 1 order, 2 payment form, 3 value.
     int Ordem() const;
 

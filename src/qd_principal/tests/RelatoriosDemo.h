@@ -39,8 +39,12 @@ protected:
             const QString pdf = Pasta.Arquivo(QStringLiteral("relatorio.pdf"));
             const TQRPreparedReport p = R.Prepare();
             p.ExportToPdf(pdf);
-            if (const QString fotos = qEnvironmentVariable("QD_FOTOS"); !fotos.isEmpty())
+            if (const QString fotos = qEnvironmentVariable("QD_FOTOS"); !fotos.isEmpty()) {
                 p.ExportToPng(QDir(fotos).filePath(FNome + QStringLiteral(".png")), 0, 96);
+                // The totals and charts of a longer report are on its last page.
+                if (p.PageCount() > 1)
+                    p.ExportToPng(QDir(fotos).filePath(FNome + QStringLiteral("_ultima.png")), p.PageCount() - 1, 96);
+            }
             Textos << QdTeste::TextoDoPdf(pdf);
         });
         Fim = QDate::currentDate();

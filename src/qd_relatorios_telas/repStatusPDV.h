@@ -1,0 +1,22 @@
+// Unit repStatusPDV: "STATUS ATUAL DOS PDV'S": each point of sale's opening
+// balance and the amount its drawer holds per payment form, read from the
+// point of sale's own database, per station with totals. A point of sale
+// that cannot be read asks whether to go on without it.
+#pragma once
+
+#include <DBClient.h>
+#include <repCustomListagem.h>
+
+class TqrStatusPDV : public TqrCustomListagem {
+public:
+    TqrStatusPDV();
+    static void Visualizar();
+
+protected:
+    void qrGenericoBeforePrint(bool& PrintReport) override;
+
+private:
+    // One row per station and payment form (a station without forms: one
+    // row without a form), the station's data repeated on each.
+    TClientDataSet cdsDados;
+};
