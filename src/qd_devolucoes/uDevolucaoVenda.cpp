@@ -438,6 +438,35 @@ void LancarCredito(TEstadoGravacao& E) {
     c->ExecQuery();
 }
 
+// The return's note is inbound, so its sender is a supplier: the one with
+// the customer's CPF/CNPJ, created from the customer when there is none.
+int GarantirFornecedorDoCliente(TEstadoGravacao& E) {
+    const QString doc = Digitos(E.Dev.CpfCnpj);
+    auto q = Comando(E.Ctx, QStringLiteral(
+        "select first 1 acodfornecedor from fornecedor where replace(replace(replace(coalesce(acgc, acpf, ''), '.', ''), "
+        "'-', ''), '/', '') = :doc order by acodfornecedor"));
+    Parametro(*q, QStringLiteral("doc"), doc);
+    q->ExecQuery();
+    if (!q->Eof()) return q->Fields()[0].AsInteger();
+    const int codigo = Gerador(E.Ctx, "fornecedores_idgen");
+    auto c = Comando(E.Ctx, QStringLiteral(
+        "insert into fornecedor (acodfornecedor, arazaosocial, afantasia, aendereco, nnumero, acidade, abairro, auf, "
+        "acep, afone, atipo, atipocadastro, acgc, acpf, acgf, cod_municipio, cod_pais, ind_ie, aemail, email_nfe, "
+        "acodempresa, cliente_id) select :codigo, substring(anome from 1 for 55), substring(anome from 1 for 30), aendereco, nnumero, acidade, abairro, auf, acep, afone, "
+        ":tipo, 'F', :cnpj, :cpf, acgf, cod_municipio, coalesce(cod_pais, '1058'), ind_ie, aemail, email_nfe, "
+        ":empresa, acodcliente from cliente where acodcliente = :cliente"));
+    Parametro(*c, QStringLiteral("codigo"), codigo);
+    Parametro(*c, QStringLiteral("tipo"), doc.size() == 11 ? QStringLiteral("F") : QStringLiteral("J"));
+    Parametro(*c, QStringLiteral("cnpj"), doc.size() == 11 ? QVariant() : QVariant(doc));
+    Parametro(*c, QStringLiteral("cpf"), doc.size() == 11 ? QVariant(doc) : QVariant());
+    Parametro(*c, QStringLiteral("empresa"), E.Empresa);
+    Parametro(*c, QStringLiteral("cliente"), E.Dev.ClienteId);
+    c->ExecQuery();
+    if (c->RowsAffected() != 1)
+        throw ERecNotFoundError(QStringLiteral("Cliente %1 não cadastrado").arg(E.Dev.ClienteId));
+    return codigo;
+}
+
 // The inbound note of the return (finalidade 4), referencing each sale
 // document its lines come from; stored pending ("V"), sent after the commit.
 void GravarNota(TEstadoGravacao& E) {
@@ -456,15 +485,16 @@ void GravarNota(TEstadoGravacao& E) {
     QString cfop = dentro ? E.Motivo.CfopDentro : E.Motivo.CfopFora;
     if (cfop.isEmpty()) cfop = dentro ? QStringLiteral("1202") : QStringLiteral("2202");
 
+    const int fornecedor = GarantirFornecedorDoCliente(E);
     E.NotaId = Gerador(E.Ctx, "notas_idgen");
     const int serie = 1;
     const int documento = TSequencias(*E.Ctx.Database, *E.Ctx.Transaction)
                               .ProximoNumeroPorModelo(QStringLiteral("55"), serie, 1);
     auto n = Comando(E.Ctx, QStringLiteral(
         "insert into notas (id, acodempresa, especie, tipo, modelo, serie, documento, dvenda, dentsaid, cfop, fin_nfe, "
-        "ind_pres, ind_final, frete, acodcliente, anomecliente, aendereco, nnumero, abairro, acidade, auf, acep, afone, "
+        "ind_pres, ind_final, frete, acodcliente, acodfornecedor, anomecliente, aendereco, nnumero, abairro, acidade, auf, acep, afone, "
         "cod_municipio, acgc, acgf, astatus, valor_contabil, aobservacao, volumes, npeso_bruto, npeso_liq) "
-        "values (:id, :empresa, 'N', 'E', '55', :serie, :doc, :dh, :dh, :cfop, '4', '1', 'T', '9', :cliente, :nome, "
+        "values (:id, :empresa, 'N', 'E', '55', :serie, :doc, :dh, :dh, :cfop, '4', '1', 'T', '9', :cliente, :fornecedor, :nome, "
         ":end, :num, :bairro, :cidade, :uf, :cep, :fone, :mun, :cgc, :cgf, 'V', :valor, :obs, 0, 0, 0)"));
     Parametro(*n, QStringLiteral("id"), E.NotaId);
     Parametro(*n, QStringLiteral("empresa"), E.Empresa);
@@ -473,6 +503,7 @@ void GravarNota(TEstadoGravacao& E) {
     n->ParamByName(QStringLiteral("dh")).SetAsDateTime(E.Agora);
     Parametro(*n, QStringLiteral("cfop"), cfop);
     Parametro(*n, QStringLiteral("cliente"), E.Dev.ClienteId);
+    Parametro(*n, QStringLiteral("fornecedor"), fornecedor);
     const char* const colunas[] = {"nome", "end", "num", "bairro", "cidade", "uf", "cep", "fone", "mun"};
     for (int i = 0; i < 9; ++i) Parametro(*n, QLatin1String(colunas[i]), cli->Fields()[i].Value());
     Parametro(*n, QStringLiteral("cgc"), Digitos(E.Dev.CpfCnpj));
