@@ -33,6 +33,13 @@ QString Digitos(const QString& Texto) {
 
 QString Decimal(double Valor) { return QLocale(QLocale::Portuguese, QLocale::Brazil).toString(Valor, 'f', 2); }
 
+// A stored CPF/CNPJ may carry punctuation, in either column; compared as
+// digits against :doc.
+QString MesmoDocumento() {
+    static const QString Digitos = QStringLiteral("replace(replace(replace(coalesce(%1, ''), '.', ''), '-', ''), '/', '')");
+    return QStringLiteral("(%1 = :doc or %2 = :doc)").arg(Digitos.arg(QStringLiteral("acgc")), Digitos.arg(QStringLiteral("acpf")));
+}
+
 QVariant NuloSeZero(int Valor) { return Valor ? QVariant(Valor) : QVariant(); }
 
 // The part Qtde of Sold takes of Valor, or what the earlier returns left of it
@@ -270,11 +277,8 @@ QList<TMotivoDevolucaoVenda> Motivos(TDBContext Ctx, const QString& Empresa) {
 std::pair<int, QString> ClientePorCpfCnpj(TDBContext Ctx, const QString& CpfCnpj) {
     const QString doc = Digitos(CpfCnpj);
     if (doc.isEmpty()) return {0, {}};
-    // The stored number may carry punctuation; the customers are few enough
-    // per number that the comparison after stripping it is cheap.
-    auto q = Comando(Ctx, QStringLiteral(
-        "select first 1 acodcliente, anome from cliente where coalesce(linativo, 'F') <> 'T' and "
-        "replace(replace(replace(coalesce(acgc, acpf, ''), '.', ''), '-', ''), '/', '') = :doc order by acodcliente"));
+    auto q = Comando(Ctx, QStringLiteral("select first 1 acodcliente, anome from cliente where coalesce(linativo, 'F') "
+                                         "<> 'T' and %1 order by acodcliente").arg(MesmoDocumento()));
     Parametro(*q, QStringLiteral("doc"), doc);
     q->ExecQuery();
     if (q->Eof()) return {0, {}};
@@ -442,9 +446,8 @@ void LancarCredito(TEstadoGravacao& E) {
 // the customer's CPF/CNPJ, created from the customer when there is none.
 int GarantirFornecedorDoCliente(TEstadoGravacao& E) {
     const QString doc = Digitos(E.Dev.CpfCnpj);
-    auto q = Comando(E.Ctx, QStringLiteral(
-        "select first 1 acodfornecedor from fornecedor where replace(replace(replace(coalesce(acgc, acpf, ''), '.', ''), "
-        "'-', ''), '/', '') = :doc order by acodfornecedor"));
+    auto q = Comando(E.Ctx, QStringLiteral("select first 1 acodfornecedor from fornecedor where %1 order by "
+                                           "acodfornecedor").arg(MesmoDocumento()));
     Parametro(*q, QStringLiteral("doc"), doc);
     q->ExecQuery();
     if (!q->Eof()) return q->Fields()[0].AsInteger();

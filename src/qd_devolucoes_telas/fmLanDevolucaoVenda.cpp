@@ -156,6 +156,7 @@ void TfrmLanDevolucaoVenda::CriarComponentes() {
                       QStringLiteral("Frete"), QStringLiteral("Sub Total"), QStringLiteral("Ressarcível"),
                       QStringLiteral("Não Ressarcível"), QStringLiteral("Documento")},
                      1);
+    dbgItems->setColumnWidth(9, 105);
     Ligar(dbgItems, &QTableWidget::cellChanged, this, [this](int Linha, int Coluna) {
         if (!FMostrando && Coluna == 2) QuantidadeDigitada(Linha, dbgItems->item(Linha, 2)->text());
     });
