@@ -230,6 +230,10 @@ TEST_F(TDevolucaoVendaTest, EachKindOfSaleIsFoundAndACancelledOneRefused) {
     }
     EXPECT_THROW(Pesquisar({TModeloDocVenda::NFe, ChaveNFe.left(43), 0, {}}), uAppCore::EValidationError);
     EXPECT_THROW(Pesquisar({TModeloDocVenda::NFCe, {}, 456, QStringLiteral("2")}), uAppCore::ERecNotFoundError);
+    // Another company does not see this sale.
+    EXPECT_THROW(uDevolucaoVenda::PesquisarDocumento(TDBContext::Compartilhado(), QStringLiteral("2"),
+                                                     {TModeloDocVenda::NFe, ChaveNFe, 0, {}}, Cpf),
+                 uAppCore::ERecNotFoundError);
     // Another customer's CPF does not take this sale.
     EXPECT_THROW(Pesquisar({TModeloDocVenda::NFe, ChaveNFe, 0, {}}, QStringLiteral("52998224725")),
                  uAppCore::EValidationError);
