@@ -335,3 +335,23 @@ TEST_F(TDevolucaoVendaTest, RejectedNoteLeavesTheReturnSavedWithItsNotePending) 
 }
 
 }  // namespace tst_uDevolucaoVenda_impl
+
+namespace tst_uDevolucaoVenda_impl {
+
+// With an RMA the goods enter sector 9 whatever the reason's sector, and
+// the return holds its one line only.
+TEST_F(TDevolucaoVendaTest, ReturnWithAnRmaEntersSectorNineWithOneLine) {
+    NovoRMA(1, QStringLiteral("1"));
+    Executar(QStringLiteral("insert into produtos_estoque (acodempresa, acodproduto, setor_id, nestoqatual) values "
+                            "('1', '101', 9, 0)"));
+    TDevolucaoVenda d = DevolucaoDaNFe();
+    d.RmaId = 1;
+    EXPECT_THROW(TGravacaoDevolucaoVenda().Gravar(d), uAppCore::EValidationError);
+    d.Itens.removeLast();
+    const TResultadoDevolucao r = TGravacaoDevolucaoVenda().Gravar(d);
+    EXPECT_EQ(Ler(QStringLiteral("select acodproduto, setor_id from movestoq where devolucao_id = %1").arg(r.Id)),
+              QStringLiteral("101:9"));
+    EXPECT_EQ(Ler(QStringLiteral("select rma_id from devolucoes where id = %1").arg(r.Id)), QStringLiteral("1"));
+}
+
+}  // namespace tst_uDevolucaoVenda_impl
