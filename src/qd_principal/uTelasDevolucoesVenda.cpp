@@ -1,6 +1,9 @@
 #include "dmMainFormController.h"
 #include "uTelasRegistradas.h"
 
+#include <fmLanDevolucaoVenda.h>
+
 void RegistrarTelasDevolucoesVenda(TMainFormController& Hub) {
-    (void)Hub;
+    Hub.RegistrarAbertura(QStringLiteral("TfrmLanDevolucaoVenda"),
+                          [](TAction&) { TForm::Create<TfrmLanDevolucaoVenda>()->Show(); });
 }

@@ -1,0 +1,257 @@
+// A 100-line sales return saved by TGravacaoDevolucaoVenda (the reason,
+// the checks, the return and its lines, the quantity returned on each sale
+// line, the stock entry, the store credit and the rows of the return's NF-e,
+// one commit) against the same rows written bare through the client wrapper
+// in one transaction: the return number from the same sequence procedure,
+// prepared statements, one commit. The note's number is left out of the
+// comparison: ours takes it from the note counter, the bare side writes 1.
+//
+// Each round starts from the same rows, so both sides leave the same return,
+// lines, stock, journal, credit and note; those are compared each round. The
+// transactions each side started are counted once. Figures: the ratio of the
+// bare time over ours (above 1: ours is faster). No target is set.
+#include <uDevolucaoVenda.h>
+
+#include <SysUtils.h>
+#include <dmConfig.h>
+#include <dmConnection.h>
+
+#include "BancoBench.h"
+#include "ClienteFirebird.h"
+#include "Comparacao.h"
+#include "EstacaoBench.h"
+
+#include <QCoreApplication>
+#include <QScopeGuard>
+#include <QTemporaryDir>
+
+#include <cstdio>
+
+namespace bench_devolucao_venda_impl {
+
+namespace fbc = ClienteFirebird;
+using BancoBench::Executar;
+
+constexpr int Linhas = 100;
+const QString Cpf = QStringLiteral("52998224725");
+
+// Company "1", customer 7, a sale NF-e 900 of Linhas products "000001" …
+// (3 units each at 10,00 less 1,00, 0,30 of freight), paid in cash; a reason
+// that gives credit and issues the note, into sector 1.
+void Povoar(const QString& Banco) {
+    Executar(Banco, {
+        QStringLiteral("insert into cademp (acodemp, arazaosocial, anomefantasia, acgc, auf) values ('1', 'LOJA UM "
+                       "LTDA', 'LOJA UM', '12345678000195', 'SP')"),
+        QStringLiteral("insert into cliente (acodcliente, acodempresa, anome, acpf, auf) values (7, '1', 'MARIA', "
+                       "'52998224725', 'SP')"),
+        QStringLiteral("insert into motivos_devolucoes (id, acodempresa, codigo, descricao, setor_id, gera_credito, "
+                       "emite_nfe, exige_rma, cfop_dentro_trib) values (5, '1', '5', 'DEFEITO', 1, 'T', 'T', 'F', "
+                       "'1202')"),
+        QStringLiteral("insert into notas (id, acodempresa, tipo, modelo, documento, serie, chave_acesso, astatus, "
+                       "dvenda, acodcliente, acgc, valor_contabil) values (900, '1', 'S', '55', 900, '1', "
+                       "'35261212345678000195550010000009001000009001', 'E', '2026-12-10', 7, '52998224725', %1)")
+            .arg(Linhas * 29.30),
+        QStringLiteral("insert into notas_pgtos (id, nota_id, pgto_id, valor) values (1, 900, '00', %1)").arg(Linhas * 29.30),
+        BancoBench::Laco(Linhas,
+                         QStringLiteral(
+                             "insert into produtos (id, acodempresa, acodproduto, adescricao, tipoproduto, aunidade, "
+                             "linativo, nestoqatual) values (:i, '1', lpad(:i, 6, '0'), 'ITEM ' || :i, 'P', 'UN', 'F', "
+                             "0); insert into produtos_estoque (acodempresa, acodproduto, setor_id, nestoqatual) values "
+                             "('1', lpad(:i, 6, '0'), 1, 0); insert into notas_items (id, nota_id, item_id, acodproduto, "
+                             "descr_servico, aunidade, astatus, cst, cod_ncm, nqtde, npreco, nsubtotal, nvalordesc, "
+                             "vr_frete, nvalorliquido, qtde_dev) values (:i, 900, :i, lpad(:i, 6, '0'), 'ITEM ' || :i, "
+                             "'UN', 'E', '060', '82055900', 3, 10, 30, 1, 0.30, 29, 0);")),
+        QStringLiteral("set generator notas_items_idgen to 100000"),
+        QStringLiteral("set generator notas_idgen to 1000")});
+}
+
+// Back to the rows Povoar left.
+void Restaurar(const QString& Banco) {
+    Executar(Banco, {QStringLiteral("delete from notas_ref"), QStringLiteral("delete from notas_items where nota_id <> 900"),
+                     QStringLiteral("delete from notas where id <> 900"), QStringLiteral("delete from creditos_lanc"),
+                     QStringLiteral("delete from creditos"), QStringLiteral("delete from movestoq"),
+                     QStringLiteral("delete from devolucoes_items"), QStringLiteral("delete from devolucoes"),
+                     QStringLiteral("update notas_items set qtde_dev = 0 where nota_id = 900"),
+                     QStringLiteral("update produtos_estoque set nestoqatual = 0"),
+                     QStringLiteral("update produtos set nestoqatual = 0")});
+}
+
+// What a save leaves, without ids, times or the note's number.
+QByteArray Deixado(const QString& Banco) {
+    return BancoBench::Linhas(
+        Banco,
+        {QStringLiteral("select status, cast(valor as varchar(30)), credito_gerado, estoque_baixado from devolucoes"),
+         QStringLiteral("select item_id, nota_item_id, acodproduto, cast(nqtde as varchar(30)), cast(nvalordesc as "
+                        "varchar(30)), cast(vr_frete as varchar(30)), cast(nsubtotal as varchar(30)) from "
+                        "devolucoes_items order by item_id"),
+         QStringLiteral("select id, cast(qtde_dev as varchar(30)) from notas_items where nota_id = 900 order by id"),
+         QStringLiteral("select acodproduto, setor_id, cast(nestoqatual as varchar(30)) from produtos_estoque order by "
+                        "acodproduto"),
+         QStringLiteral("select acodproduto, setor_id, cast(nqtdemov as varchar(30)), atipomov from movestoq order by "
+                        "acodproduto"),
+         QStringLiteral("select cpf_cnpj, cast(vr_saldo as varchar(30)), cast(vr_ressarcivel as varchar(30)) from "
+                        "creditos"),
+         QStringLiteral("select cod_op, cast(valor as varchar(30)), cast(vr_ressarcivel as varchar(30)) from "
+                        "creditos_lanc"),
+         QStringLiteral("select tipo, modelo, fin_nfe, cfop, cast(valor_contabil as varchar(30)) from notas where id "
+                        "<> 900"),
+         QStringLiteral("select item_id, acodproduto, cast(nqtde as varchar(30)), cast(nsubtotal as varchar(30)) from "
+                        "notas_items where nota_id <> 900 order by item_id"),
+         QStringLiteral("select tipo, chave_acesso, nota_id_ref from notas_ref")});
+}
+
+int ProximaTransacao(fb::Attachment& Att) {
+    auto tra = Att.Start();
+    auto st = Att.Prepare(*tra, QStringLiteral("select mon$next_transaction from mon$database"));
+    auto cur = st->Open(*tra);
+    fb::Row l;
+    cur->Fetch(l);
+    const int n = l[0].toInt();
+    tra->Commit();
+    return n;
+}
+
+TDevolucaoVenda Devolucao() {
+    TFiltroDocVenda f;
+    f.Chave = QStringLiteral("35261212345678000195550010000009001000009001");
+    const TDocVenda doc = uDevolucaoVenda::PesquisarDocumento(TDBContext::Compartilhado(), QStringLiteral("1"), f, Cpf);
+    TDevolucaoVenda d;
+    d.Empresa = QStringLiteral("1");
+    d.ClienteId = 7;
+    d.CpfCnpj = Cpf;
+    d.MotivoId = 5;
+    d.UsuarioId = 0;
+    for (const TItemDocVenda& i : doc.Itens) d.Itens << uDevolucaoVenda::CalcularLinha(i, 2, doc);
+    return d;
+}
+
+Comparacao::TRodada Nosso(const QString& Banco, int* Transacoes, fb::Attachment& Monitor) {
+    Restaurar(Banco);
+    const TDevolucaoVenda d = Devolucao();  // what the screen holds when Gravar is pressed
+    const int antes = ProximaTransacao(Monitor);
+    QElapsedTimer relogio;
+    relogio.start();
+    TGravacaoDevolucaoVenda(Connection->NovaSessao()).Gravar(d);
+    const double segundos = Comparacao::Segundos(relogio);
+    if (Transacoes) *Transacoes = ProximaTransacao(Monitor) - antes - 1;
+    return {segundos, Comparacao::Resumo(Deixado(Banco))};
+}
+
+Comparacao::TRodada Bare(const QString& Banco, fb::Attachment& Att, int* Transacoes, fb::Attachment& Monitor) {
+    Restaurar(Banco);
+    const int antes = ProximaTransacao(Monitor);
+    QElapsedTimer relogio;
+    relogio.start();
+    auto tra = Att.Start(fb::TransactionParams::Parse(QStringLiteral("read_committed,no_rec_version,wait,no_auto_undo")));
+    const QDateTime agora = QDateTime::currentDateTime();
+    const auto um = [&](const QString& Sql, const fb::ParamValues& P = {}) {
+        auto st = Att.Prepare(*tra, Sql);
+        fb::Row l;
+        st->Execute(*tra, P, &l);
+        return l.value(0).toInt();
+    };
+    const auto umSelect = [&](const QString& Sql) {
+        auto st = Att.Prepare(*tra, Sql);
+        auto cur = st->Open(*tra);
+        fb::Row l;
+        cur->Fetch(l);
+        return l.value(0).toInt();
+    };
+    const int numero = umSelect(QStringLiteral("select * from obter_valor_sequencia('1', 'devolucoes', 1)"));
+    const int dev = umSelect(QStringLiteral("select gen_id(gen_devolucoes_id, 1) from rdb$database"));
+    const double total = Linhas * 19.53;  // 2 of 3: 20,00 - 0,67 + 0,20
+    Att.Prepare(*tra, QStringLiteral("insert into devolucoes (id, acodempresa, numero, dh_emissao, cliente_id, motivo_id, "
+                                     "status, valor, estoque_baixado, comissao_estornada, credito_gerado) values (:id, "
+                                     "'1', :n, :dh, 7, 5, 'A', :v, 'T', 'F', 'T')"))
+        ->Execute(*tra, {{QStringLiteral("id"), dev}, {QStringLiteral("n"), numero}, {QStringLiteral("dh"), agora},
+                         {QStringLiteral("v"), total}});
+    auto qtde = Att.Prepare(*tra, QStringLiteral("update notas_items set qtde_dev = coalesce(qtde_dev, 0) + 2 where id = "
+                                                 ":id and coalesce(qtde_dev, 0) + 2 <= nqtde"));
+    auto linha = Att.Prepare(*tra, QStringLiteral(
+        "insert into devolucoes_items (id, devolucao_id, nota_id, nota_item_id, item_id, acodproduto, nqtde, npreco, "
+        "nvalordesc, vr_frete, nsubtotal, aunidade) values (gen_id(gen_devolucoes_items_id, 1), :d, 900, :i, :i, :p, "
+        "2, 10, 0.67, 0.20, 19.53, 'UN')"));
+    auto setor = Att.Prepare(*tra, QStringLiteral("update produtos_estoque set nestoqatual = nestoqatual + 2 where "
+                                                  "acodproduto = :p and acodempresa = '1' and setor_id = 1"));
+    auto prod = Att.Prepare(*tra, QStringLiteral("update produtos set nestoqatual = nestoqatual + 2 where acodproduto "
+                                                 "= :p and acodempresa = '1'"));
+    auto mov = Att.Prepare(*tra, QStringLiteral("insert into movestoq (dimplantacao, data_hora, acodempresa, "
+                                                "acodproduto, nqtdemov, aobservacao, acodusuario, acodcliente, "
+                                                "atipomov, setor_id, devolucao_id) values (:dh, :dh, '1', :p, 2, :o, "
+                                                "0, 7, 'E', 1, :d)"));
+    for (int i = 1; i <= Linhas; ++i) {
+        const QString p = QStringLiteral("%1").arg(i, 6, 10, QLatin1Char('0'));
+        qtde->Execute(*tra, {{QStringLiteral("id"), i}});
+        linha->Execute(*tra, {{QStringLiteral("d"), dev}, {QStringLiteral("i"), i}, {QStringLiteral("p"), p}});
+        setor->Execute(*tra, {{QStringLiteral("p"), p}});
+        prod->Execute(*tra, {{QStringLiteral("p"), p}});
+        mov->Execute(*tra, {{QStringLiteral("dh"), agora},
+                            {QStringLiteral("p"), p},
+                            {QStringLiteral("o"), QStringLiteral("DEV. No.: %1").arg(numero, 6, 10, QLatin1Char('0'))},
+                            {QStringLiteral("d"), dev}});
+    }
+    const int credito = umSelect(QStringLiteral("select gen_id(gen_creditos_id, 1) from rdb$database"));
+    Att.Prepare(*tra, QStringLiteral("insert into creditos (id, cpf_cnpj, vr_saldo, vr_ressarcivel) values (:id, "
+                                     "'52998224725', :v, :v)"))
+        ->Execute(*tra, {{QStringLiteral("id"), credito}, {QStringLiteral("v"), total}});
+    Att.Prepare(*tra, QStringLiteral("insert into creditos_lanc (id, credito_id, cod_op, acodempresa, dh_lanc, valor, "
+                                     "vr_ressarcivel, devolucao_id) values (gen_id(gen_creditos_lanc_id, 1), :c, '00', "
+                                     "'1', :dh, :v, :v, :d)"))
+        ->Execute(*tra, {{QStringLiteral("c"), credito}, {QStringLiteral("dh"), agora}, {QStringLiteral("v"), total},
+                         {QStringLiteral("d"), dev}});
+    const int nota = umSelect(QStringLiteral("select gen_id(notas_idgen, 1) from rdb$database"));
+    Att.Prepare(*tra, QStringLiteral("insert into notas (id, acodempresa, especie, tipo, modelo, serie, documento, "
+                                     "dvenda, cfop, fin_nfe, acodcliente, acgc, astatus, valor_contabil) values (:n, "
+                                     "'1', 'N', 'E', '55', '1', 1, :dh, '1202', '4', 7, '52998224725', 'V', :v)"))
+        ->Execute(*tra, {{QStringLiteral("n"), nota}, {QStringLiteral("dh"), agora}, {QStringLiteral("v"), total}});
+    auto item = Att.Prepare(*tra, QStringLiteral(
+        "insert into notas_items (id, nota_id, item_id, acodempresa, acodproduto, aunidade, astatus, cfop, nqtde, "
+        "npreco, nsubtotal, nvalordesc, vr_frete, nvalorliquido, item_ref_id) values (gen_id(notas_items_idgen, 1), :n, "
+        ":i, '1', :p, 'UN', 'E', '1202', 2, 10, 20, 0.67, 0.20, 19.33, :i)"));
+    for (int i = 1; i <= Linhas; ++i)
+        item->Execute(*tra, {{QStringLiteral("n"), nota}, {QStringLiteral("i"), i},
+                             {QStringLiteral("p"), QStringLiteral("%1").arg(i, 6, 10, QLatin1Char('0'))}});
+    Att.Prepare(*tra, QStringLiteral("insert into notas_ref (nota_id, ref_id, tipo, chave_acesso, nota_id_ref, modelo, "
+                                     "serie, documento) values (:n, 1, 'NFE', "
+                                     "'35261212345678000195550010000009001000009001', 900, '55', '1', 900)"))
+        ->Execute(*tra, {{QStringLiteral("n"), nota}});
+    um(QStringLiteral("update devolucoes set nota_id = :n where id = :d"),
+       {{QStringLiteral("n"), nota}, {QStringLiteral("d"), dev}});
+    tra->Commit();
+    const double segundos = Comparacao::Segundos(relogio);
+    if (Transacoes) *Transacoes = ProximaTransacao(Monitor) - antes - 1;
+    return {segundos, Comparacao::Resumo(Deixado(Banco))};
+}
+
+}  // namespace bench_devolucao_venda_impl
+
+int main(int argc, char** argv) {
+    using namespace bench_devolucao_venda_impl;
+    QCoreApplication app(argc, argv);
+    FormatSettings = TFormatSettings::Brasil();
+    const int rodadas = int(Comparacao::Argumento(app.arguments(), "--rounds", 7));
+
+    QTemporaryDir pasta;
+    const QString banco = pasta.filePath(QStringLiteral("devolucao.fdb"));
+    if (!fbc::CopiarModelo(QStringLiteral(QD_TEMPLATE_DB), banco)) return 2;
+    Povoar(banco);
+
+    TEstacaoBench estacao(pasta.path(), banco);
+    auto bare = fb::Attachment::Open(BancoBench::Conexao(banco));
+    auto monitor = fb::Attachment::Open(BancoBench::Conexao(banco));
+    TConfig config;
+    config.RecarregarParametros();
+    Config = &config;
+    const auto semConfig = qScopeGuard([] { Config = nullptr; });
+
+    int nossas = 0, nuas = 0;
+    Nosso(banco, &nossas, *monitor);
+    Bare(banco, *bare, &nuas, *monitor);
+    std::printf("transactions started by one save: ours %d, bare %d (each commits once)\n", nossas, nuas);
+    const bool ok = Comparacao::Comparar(
+        "a 100-line sales return with its stock, credit and note rows",
+        {"ours", [&] { return Nosso(banco, nullptr, *monitor); }},
+        {"bare", [&] { return Bare(banco, *bare, nullptr, *monitor); }}, rodadas,
+        "no target: ours against the same writes bare, one commit each");
+    return ok ? 0 : 1;
+}

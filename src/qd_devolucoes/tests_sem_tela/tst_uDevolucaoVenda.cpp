@@ -1,0 +1,357 @@
+// A sales return from the sale's look-up to the committed rows: the values of
+// each line, the documents the look-up finds or refuses, and a save that is
+// all or nothing, bounded by what other stations already returned.
+#include "BancoDevolucoes.h"
+
+#include <uDevolucaoVenda.h>
+
+#include <gtest/gtest.h>
+
+namespace tst_uDevolucaoVenda_impl {
+
+Currency R(const char* Texto) { return Currency(QString::fromLatin1(Texto).toDouble()); }
+
+const QString Cpf = QStringLiteral("12345678909");
+const QString ChaveNFCe = QStringLiteral("35261211222333000181650010000004561000004561");
+const QString ChaveNFe = QStringLiteral("35261211222333000181550010000007891000007891");
+
+// Five lines of a sale, 10 % off each, 20,00 of freight spread over them by
+// value as the note stored it (the last line taking the remainder).
+TItemDocVenda Linha(int Id, double Qtde, const char* Preco, const char* Bruto, const char* Desc, const char* Frete) {
+    TItemDocVenda i;
+    i.Id = Id;
+    i.NotaId = 900;
+    i.Produto = QString::number(100 + Id);
+    i.QtdeVendida = Qtde;
+    i.Preco = R(Preco);
+    i.Bruto = R(Bruto);
+    i.Desconto = R(Desc);
+    i.Frete = R(Frete);
+    return i;
+}
+
+TEST(TValoresDevolucaoTest, ThreeOfFiveLinesTakeTheirShareOfDiscountAndFreight) {
+    const QList<TItemDocVenda> nota{Linha(1, 2, "35.90", "71.80", "7.18", "4.43"),
+                                    Linha(2, 1, "129.99", "129.99", "13.00", "8.02"),
+                                    Linha(3, 3, "12.45", "37.35", "3.74", "2.30"),
+                                    Linha(4, 5, "4.99", "24.95", "2.50", "1.54"),
+                                    Linha(5, 1, "60.00", "60.00", "6.00", "3.71")};
+    TDocVenda doc;
+    doc.PagRessarcivel = R("60");
+    doc.PagNaoRessarcivel = R("40");
+    const struct {
+        int Linha;
+        double Qtde;
+        const char *Bruto, *Desc, *Frete, *Total, *Ress, *NaoRess;
+    } casos[] = {
+        {0, 2, "71.80", "7.18", "4.43", "69.05", "41.43", "27.62"},  // the whole line: its stored values
+        {2, 1, "12.45", "1.25", "0.77", "11.97", "7.18", "4.78"},    // 1 of 3: 3,74 / 3 = 1,2467
+        {3, 2, "9.98", "1.00", "0.62", "9.60", "5.76", "3.84"},      // 2 of 5: 1,54 x 0,4 = 0,616
+    };
+    Currency total;
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.Linha);
+        const TLinhaDevolucao l = uDevolucaoVenda::CalcularLinha(nota[c.Linha], c.Qtde, doc);
+        EXPECT_EQ(l.Bruto, R(c.Bruto));
+        EXPECT_EQ(l.Desconto, R(c.Desc));
+        EXPECT_EQ(l.Frete, R(c.Frete));
+        EXPECT_EQ(l.Total, R(c.Total));
+        // 60 % refundable, each part truncated: together short by a cent at most.
+        EXPECT_EQ(l.Ressarcivel, R(c.Ress));
+        EXPECT_EQ(l.NaoRessarcivel, R(c.NaoRess));
+        total += l.Total;
+    }
+    EXPECT_EQ(total, R("90.62"));
+}
+
+// The quantity that ends a line takes what the earlier returns left, so the
+// returns of a line add up to the sale's values to the centavo.
+TEST(TValoresDevolucaoTest, TheLastReturnOfALineTakesWhatIsLeft) {
+    TItemDocVenda i = Linha(3, 3, "12.45", "37.35", "3.74", "2.30");
+    const TDocVenda doc;
+    Currency bruto, desc, frete;
+    for (int vez = 0; vez < 3; ++vez) {
+        const TLinhaDevolucao l = uDevolucaoVenda::CalcularLinha(i, 1, doc);
+        i.QtdeDevolvida += 1;
+        i.BrutoDevolvido += l.Bruto;
+        i.DescontoDevolvido += l.Desconto;
+        i.FreteDevolvido += l.Frete;
+    }
+    EXPECT_EQ(i.BrutoDevolvido, R("37.35"));
+    EXPECT_EQ(i.DescontoDevolvido, R("3.74"));
+    EXPECT_EQ(i.FreteDevolvido, R("2.30"));
+}
+
+TEST(TValoresDevolucaoTest, QuantityBeyondWhatIsLeftOrNotAboveZeroIsRefused) {
+    TItemDocVenda i = Linha(1, 2, "35.90", "71.80", "7.18", "4.43");
+    i.QtdeDevolvida = 1.5;
+    const TDocVenda doc;
+    EXPECT_NO_THROW(uDevolucaoVenda::CalcularLinha(i, 0.5, doc));
+    for (double q : {0.502, 0.0, -1.0}) {
+        SCOPED_TRACE(q);
+        EXPECT_THROW(uDevolucaoVenda::CalcularLinha(i, q, doc), uAppCore::EValidationError);
+    }
+    i.Status = QStringLiteral("C");
+    EXPECT_THROW(uDevolucaoVenda::CalcularLinha(i, 0.5, doc), uAppCore::EValidationError);
+}
+
+// Sales of customer 10 (CPF 123.456.789-09): an NF-e of two lines paid in
+// cash, an NFC-e, a CF-e, an order billed as NFC-e and a cancelled NF-e;
+// a return reason that gives credit and issues the note, into sector 3.
+class TDevolucaoVendaTest : public TBancoDevolucoes {
+protected:
+    TDevolucaoVendaTest() {
+        Executar(QStringLiteral("update cliente set acgc = :c, auf = 'SP', acidade = 'SAO PAULO' where acodcliente = 10"),
+                 {{QStringLiteral("c"), Cpf}});
+        Executar(QStringLiteral("set generator notas_items_idgen to 100000"));
+        Executar(QStringLiteral("set generator notas_idgen to 100000"));
+        Executar(QStringLiteral("update or insert into cademp (acodemp, auf) values ('1', 'SP') matching (acodemp)"));
+        for (int p : {101, 102}) {
+            Executar(QStringLiteral("insert into produtos (acodproduto, acodempresa, adescricao, aunidade, linativo) "
+                                    "values (:p, '1', 'MARTELO', 'UN', 'F')"),
+                     {{QStringLiteral("p"), p}});
+            Executar(QStringLiteral("insert into produtos_estoque (acodempresa, acodproduto, setor_id, nestoqatual) "
+                                    "values ('1', :p, 3, 4)"),
+                     {{QStringLiteral("p"), p}});
+        }
+        Executar(QStringLiteral("insert into motivos_devolucoes (id, acodempresa, codigo, descricao, setor_id, "
+                                "gera_credito, emite_nfe, exige_rma) values (5, '1', '5', 'DEFEITO', 3, 'T', 'T', 'F')"));
+        Executar(QStringLiteral("update or insert into formas_pgto (id, codigo, descricao, e_ressarcivel) "
+                                "values (1, '00', 'DINHEIRO', 'T') matching (codigo)"));
+        Venda(900, QStringLiteral("55"), 789, QStringLiteral("1"), ChaveNFe, QStringLiteral("E"));
+        Item(9001, 900, 1, 101, 2, QStringLiteral("60.00"), QStringLiteral("120.00"));
+        Item(9002, 900, 2, 102, 1, QStringLiteral("30.00"), QStringLiteral("30.00"));
+        Executar(QStringLiteral("insert into notas_pgtos (id, nota_id, pgto_id, valor) values (1, 900, '00', 150)"));
+        Venda(901, QStringLiteral("65"), 456, QStringLiteral("1"), ChaveNFCe, QStringLiteral("E"));
+        Item(9011, 901, 1, 101, 1, QStringLiteral("60.00"), QStringLiteral("60.00"));
+        Venda(902, QStringLiteral("59"), 321, QString(), QString(), QStringLiteral("E"));
+        Executar(QStringLiteral("update notas set numero_serie_ecf = '900004019' where id = 902"));
+        Item(9021, 902, 1, 102, 1, QStringLiteral("30.00"), QStringLiteral("30.00"));
+        Executar(QStringLiteral("insert into pedidos (id, numero, tipo, acodempresa) values (77, 4410, 'P', '1')"));
+        Venda(903, QStringLiteral("65"), 457, QStringLiteral("1"), QString(), QStringLiteral("E"));
+        Executar(QStringLiteral("update notas set pedido_id = 77 where id = 903"));
+        Item(9031, 903, 1, 101, 1, QStringLiteral("60.00"), QStringLiteral("60.00"));
+        Venda(904, QStringLiteral("55"), 790, QStringLiteral("1"), QString(), QStringLiteral("C"));
+        Item(9041, 904, 1, 101, 1, QStringLiteral("60.00"), QStringLiteral("60.00"));
+    }
+    void Venda(int Id, const QString& Modelo, int Documento, const QString& Serie, const QString& Chave,
+               const QString& Status) {
+        Executar(QStringLiteral("insert into notas (id, acodempresa, tipo, modelo, documento, serie, chave_acesso, "
+                                "astatus, dvenda, acodcliente, acgc, valor_contabil) values (:id, '1', 'S', :m, :d, :s, "
+                                ":k, :st, '2026-12-10 10:00', 10, :c, 150)"),
+                 {{QStringLiteral("id"), Id},
+                  {QStringLiteral("m"), Modelo},
+                  {QStringLiteral("d"), Documento},
+                  {QStringLiteral("s"), Serie.isEmpty() ? QVariant() : QVariant(Serie)},
+                  {QStringLiteral("k"), Chave.isEmpty() ? QVariant() : QVariant(Chave)},
+                  {QStringLiteral("st"), Status},
+                  {QStringLiteral("c"), Cpf}});
+    }
+    void Item(int Id, int Nota, int ItemId, int Produto, double Qtde, const QString& Preco, const QString& Bruto) {
+        Executar(QStringLiteral("insert into notas_items (id, nota_id, item_id, acodproduto, nqtde, npreco, nsubtotal, "
+                                "nvalordesc, nvalorliquido, qtde_dev, astatus, aunidade, cod_ncm) values (:i, :n, "
+                                ":it, :p, :q, :pr, :b, 0, :b, 0, 'E', 'UN', '82055900')"),
+                 {{QStringLiteral("i"), Id},
+                  {QStringLiteral("n"), Nota},
+                  {QStringLiteral("it"), ItemId},
+                  {QStringLiteral("p"), Produto},
+                  {QStringLiteral("q"), Qtde},
+                  {QStringLiteral("pr"), Preco},
+                  {QStringLiteral("b"), Bruto}});
+    }
+
+    TDocVenda Pesquisar(const TFiltroDocVenda& F, const QString& Doc = Cpf) {
+        return uDevolucaoVenda::PesquisarDocumento(TDBContext::Compartilhado(), QStringLiteral("1"), F, Doc);
+    }
+    // The whole of the NF-e sale as one return.
+    TDevolucaoVenda DevolucaoDaNFe() {
+        TFiltroDocVenda f;
+        f.Modelo = TModeloDocVenda::NFe;
+        f.Chave = ChaveNFe;
+        const TDocVenda doc = Pesquisar(f);
+        TDevolucaoVenda d;
+        d.Empresa = QStringLiteral("1");
+        d.ClienteId = 10;
+        d.CpfCnpj = Cpf;
+        d.MotivoId = 5;
+        d.UsuarioId = 1;
+        for (const TItemDocVenda& i : doc.Itens) d.Itens << uDevolucaoVenda::CalcularLinha(i, i.Disponivel(), doc);
+        return d;
+    }
+    QString Ler(const QString& Sql) {
+        QStringList linhas;
+        for (const auto& linha : Consultar(Sql)) {
+            QStringList campos;
+            for (const QVariant& v : linha) campos << v.toString().trimmed();
+            linhas << campos.join(u':');
+        }
+        return linhas.join(u';');
+    }
+    // Everything a save writes, as counts.
+    QString Rastro() {
+        return Ler(QStringLiteral(
+            "select (select count(*) from devolucoes), (select count(*) from devolucoes_items), "
+            "(select cast(sum(qtde_dev) as double precision) from notas_items where nota_id = 900), "
+            "(select count(*) from movestoq where devolucao_id is not null), (select count(*) from creditos_lanc), "
+            "(select count(*) from notas where fin_nfe = '4') from rdb$database"));
+    }
+};
+
+TEST_F(TDevolucaoVendaTest, EachKindOfSaleIsFoundAndACancelledOneRefused) {
+    const struct {
+        TModeloDocVenda Modelo;
+        const char* Chave;
+        int Numero;
+        const char* Serie;
+        int Nota;
+    } casos[] = {
+        {TModeloDocVenda::NFe, "35261211222333000181550010000007891000007891", 0, "", 900},
+        {TModeloDocVenda::NFe, "", 789, "1", 900},
+        {TModeloDocVenda::NFCe, "35261211222333000181650010000004561000004561", 0, "", 901},
+        {TModeloDocVenda::NFCe, "", 456, "1", 901},
+        {TModeloDocVenda::CFe, "", 321, "900004019", 902},
+        {TModeloDocVenda::Pedido, "", 4410, "", 903},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.Nota);
+        TFiltroDocVenda f{c.Modelo, QString::fromLatin1(c.Chave), c.Numero, QString::fromLatin1(c.Serie)};
+        const TDocVenda d = Pesquisar(f);
+        EXPECT_EQ(d.NotaId, c.Nota);
+        EXPECT_FALSE(d.Itens.isEmpty());
+    }
+    const TDocVenda pedido = Pesquisar({TModeloDocVenda::Pedido, {}, 4410, {}});
+    EXPECT_EQ(pedido.TipoPed, QStringLiteral("PV"));
+
+    try {
+        Pesquisar({TModeloDocVenda::NFe, {}, 790, QStringLiteral("1")});
+        ADD_FAILURE() << "cancelled note loaded";
+    } catch (const uAppCore::EValidationError& e) {
+        EXPECT_EQ(e.Message(), QStringLiteral("O documento 790 está cancelado e não pode ser devolvido"));
+    }
+    EXPECT_THROW(Pesquisar({TModeloDocVenda::NFe, ChaveNFe.left(43), 0, {}}), uAppCore::EValidationError);
+    EXPECT_THROW(Pesquisar({TModeloDocVenda::NFCe, {}, 456, QStringLiteral("2")}), uAppCore::ERecNotFoundError);
+    // Another company does not see this sale.
+    EXPECT_THROW(uDevolucaoVenda::PesquisarDocumento(TDBContext::Compartilhado(), QStringLiteral("2"),
+                                                     {TModeloDocVenda::NFe, ChaveNFe, 0, {}}, Cpf),
+                 uAppCore::ERecNotFoundError);
+    // Another customer's CPF does not take this sale.
+    EXPECT_THROW(Pesquisar({TModeloDocVenda::NFe, ChaveNFe, 0, {}}, QStringLiteral("52998224725")),
+                 uAppCore::EValidationError);
+}
+
+TEST_F(TDevolucaoVendaTest, SavedReturnGivesCreditStockAndItsNoteInOneCommit) {
+    TGravacaoDevolucaoVenda g;
+    int enviada = 0;
+    g.EnviarNFe = [&](int NotaId) { enviada = NotaId; };
+    const TResultadoDevolucao r = g.Gravar(DevolucaoDaNFe());
+    ASSERT_GT(r.Id, 0);
+    EXPECT_EQ(r.Numero, 1);
+    EXPECT_EQ(enviada, r.NotaId);
+    EXPECT_FALSE(r.NFePendente);
+    EXPECT_EQ(Ler(QStringLiteral("select status, cast(valor as double precision), credito_gerado, nota_id, char_length(md5) from devolucoes")),
+              QStringLiteral("B:150:T:%1:32").arg(r.NotaId));
+    // The ledger's "00-Lançamento", all of it refundable (paid in cash).
+    EXPECT_EQ(Ler(QStringLiteral("select cl.cod_op, cast(cl.valor as double precision), cast(cl.vr_ressarcivel as double precision), cl.devolucao_id from creditos_lanc cl")),
+              QStringLiteral("00:150:150:%1").arg(r.Id));
+    EXPECT_EQ(Ler(QStringLiteral("select cast(vr_saldo as double precision), cast(vr_ressarcivel as double precision) from creditos where cpf_cnpj = '12345678909'")),
+              QStringLiteral("150:150"));
+    // Back in the reason's sector.
+    EXPECT_EQ(Ler(QStringLiteral("select acodproduto, setor_id, cast(nqtdemov as double precision), atipomov from movestoq where devolucao_id = %1 "
+                                 "order by acodproduto").arg(r.Id)),
+              QStringLiteral("101:3:2:E;102:3:1:E"));
+    EXPECT_EQ(Ler(QStringLiteral("select cast(nestoqatual as double precision) from produtos_estoque where setor_id = 3 order by acodproduto")),
+              QStringLiteral("6;5"));
+    EXPECT_EQ(Ler(QStringLiteral("select cast(qtde_dev as double precision) from notas_items where nota_id = 900 order by id")),
+              QStringLiteral("2;1"));
+    // The return's note: inbound, purpose 4, referencing the sale's key.
+    EXPECT_EQ(Ler(QStringLiteral("select tipo, modelo, fin_nfe, cfop, acgc, cast(valor_contabil as double precision) from notas where id = %1")
+                      .arg(r.NotaId)),
+              QStringLiteral("E:55:4:1202:12345678909:150"));
+    EXPECT_EQ(Ler(QStringLiteral("select count(*), cast(sum(nqtde) as double precision) from notas_items where nota_id = %1").arg(r.NotaId)),
+              QStringLiteral("2:3"));
+    EXPECT_EQ(Ler(QStringLiteral("select tipo, chave_acesso, nota_id_ref from notas_ref where nota_id = %1").arg(r.NotaId)),
+              QStringLiteral("NFE:%1:900").arg(ChaveNFe));
+}
+
+// A failure after the stock step leaves nothing of the return and says
+// which step failed.
+TEST_F(TDevolucaoVendaTest, FailureAfterTheStockStepLeavesNothing) {
+    const QString antes = Rastro();
+    for (const QString& etapa : {QStringLiteral("crédito"), QStringLiteral("nota fiscal")}) {
+        SCOPED_TRACE(etapa.toStdString());
+        TGravacaoDevolucaoVenda g;
+        g.AoIniciarEtapa = [&](const QString& E) {
+            if (E == etapa) throw EInvalidOperation(QStringLiteral("disco cheio"));
+        };
+        try {
+            g.Gravar(DevolucaoDaNFe());
+            ADD_FAILURE() << "saved";
+        } catch (const EGravacaoDevolucao& e) {
+            EXPECT_EQ(e.Etapa(), etapa);
+            EXPECT_EQ(e.Message(),
+                      QStringLiteral("Não foi possível gravar a devolução (etapa \"%1\"): disco cheio").arg(etapa));
+        }
+        EXPECT_EQ(Rastro(), antes);
+    }
+    EXPECT_EQ(Ler(QStringLiteral("select cast(nestoqatual as double precision) from produtos_estoque where setor_id = 3 order by acodproduto")),
+              QStringLiteral("4;4"));
+}
+
+// Two stations load the same sale; the second saves after the first
+// committed the whole line and is refused inside its own transaction.
+TEST_F(TDevolucaoVendaTest, ALineReturnedByAnotherStationIsRefusedOnceUsedUp) {
+    const TDevolucaoVenda primeira = DevolucaoDaNFe();
+    const TDevolucaoVenda segunda = DevolucaoDaNFe();
+    TGravacaoDevolucaoVenda(Connection->NovaSessao()).Gravar(primeira);
+    const QString depois = Rastro();
+    try {
+        TGravacaoDevolucaoVenda(Connection->NovaSessao()).Gravar(segunda);
+        ADD_FAILURE() << "returned twice";
+    } catch (const EGravacaoDevolucao& e) {
+        EXPECT_EQ(e.Etapa(), QStringLiteral("itens"));
+        EXPECT_TRUE(e.Message().contains(QStringLiteral("item #9001 já foi devolvida"))) << e.Message().toStdString();
+    }
+    EXPECT_EQ(Rastro(), depois);
+}
+
+TEST_F(TDevolucaoVendaTest, ALineTwiceInOneReturnIsRefusedBeforeWriting) {
+    TDevolucaoVenda d = DevolucaoDaNFe();
+    d.Itens << d.Itens.first();
+    const QString antes = Rastro();
+    EXPECT_THROW(TGravacaoDevolucaoVenda().Gravar(d), uAppCore::EValidationError);
+    EXPECT_EQ(Rastro(), antes);
+}
+
+// SEFAZ refusing the note leaves the return saved, its note pending.
+TEST_F(TDevolucaoVendaTest, RejectedNoteLeavesTheReturnSavedWithItsNotePending) {
+    TGravacaoDevolucaoVenda g;
+    g.EnviarNFe = [](int) { throw EInvalidOperation(QStringLiteral("Rejeição 225: Falha no Schema XML")); };
+    const TResultadoDevolucao r = g.Gravar(DevolucaoDaNFe());
+    EXPECT_TRUE(r.NFePendente);
+    EXPECT_EQ(r.MotivoPendencia, QStringLiteral("Rejeição 225: Falha no Schema XML"));
+    EXPECT_EQ(Ler(QStringLiteral("select d.status, d.credito_gerado, n.astatus from devolucoes d inner join notas n on "
+                                 "(n.id = d.nota_id)")),
+              QStringLiteral("A:T:V"));
+}
+
+}  // namespace tst_uDevolucaoVenda_impl
+
+namespace tst_uDevolucaoVenda_impl {
+
+// With an RMA the goods enter sector 9 whatever the reason's sector, and
+// the return holds its one line only.
+TEST_F(TDevolucaoVendaTest, ReturnWithAnRmaEntersSectorNineWithOneLine) {
+    NovoRMA(1, QStringLiteral("1"));
+    Executar(QStringLiteral("insert into produtos_estoque (acodempresa, acodproduto, setor_id, nestoqatual) values "
+                            "('1', '101', 9, 0)"));
+    TDevolucaoVenda d = DevolucaoDaNFe();
+    d.RmaId = 1;
+    EXPECT_THROW(TGravacaoDevolucaoVenda().Gravar(d), uAppCore::EValidationError);
+    d.Itens.removeLast();
+    const TResultadoDevolucao r = TGravacaoDevolucaoVenda().Gravar(d);
+    EXPECT_EQ(Ler(QStringLiteral("select acodproduto, setor_id from movestoq where devolucao_id = %1").arg(r.Id)),
+              QStringLiteral("101:9"));
+    EXPECT_EQ(Ler(QStringLiteral("select rma_id from devolucoes where id = %1").arg(r.Id)), QStringLiteral("1"));
+}
+
+}  // namespace tst_uDevolucaoVenda_impl

@@ -1,0 +1,638 @@
+#include "uDevolucaoVenda.h"
+
+#include "uDevolucoesSql.h"
+
+#include <IBSQL.h>
+#include <Variants.h>
+#include <dmEmpresas.h>
+#include <dmSequencias.h>
+#include <uAppCoreValidadores.h>
+#include <uCreditos.h>
+#include <uEstoque.h>
+
+#include <QCryptographicHash>
+#include <QHash>
+#include <QLocale>
+
+#include <cmath>
+
+using uAppCore::EValidationError;
+using uAppCore::ERecNotFoundError;
+using uDevolucoesSql::Comando;
+
+namespace {
+
+constexpr double Tolerancia = 0.0005;
+
+QString Digitos(const QString& Texto) {
+    QString d;
+    for (QChar c : Texto)
+        if (c.isDigit()) d += c;
+    return d;
+}
+
+QString Decimal(double Valor) { return QLocale(QLocale::Portuguese, QLocale::Brazil).toString(Valor, 'f', 2); }
+
+// A stored CPF/CNPJ may carry punctuation, in either column; compared as
+// digits against :doc.
+QString MesmoDocumento() {
+    static const QString Digitos = QStringLiteral("replace(replace(replace(coalesce(%1, ''), '.', ''), '-', ''), '/', '')");
+    return QStringLiteral("(%1 = :doc or %2 = :doc)").arg(Digitos.arg(QStringLiteral("acgc")), Digitos.arg(QStringLiteral("acpf")));
+}
+
+QVariant NuloSeZero(int Valor) { return Valor ? QVariant(Valor) : QVariant(); }
+
+// The part Qtde of Sold takes of Valor, or what the earlier returns left of it
+// when Qtde ends the line.
+Currency Parte(Currency Valor, Currency JaDevolvido, double Qtde, double Vendida, bool Encerra, TRegraDinheiro Regra) {
+    if (Encerra) return Valor - JaDevolvido;
+    if (Vendida <= Tolerancia) return Currency();
+    return ParteDoPercentual(Valor, 100, Qtde, Vendida, Regra);
+}
+
+void Parametro(TIBSQL& q, const QString& Nome, const QVariant& Valor) { q.ParamByName(Nome).SetValue(Valor); }
+
+}  // namespace
+
+EGravacaoDevolucao::EGravacaoDevolucao(const QString& Etapa, const QString& Mensagem)
+    : EValidationError(QStringLiteral("Não foi possível gravar a devolução (etapa \"%1\"): %2").arg(Etapa, Mensagem)),
+      FEtapa(Etapa) {}
+
+namespace uDevolucaoVenda {
+
+void ConferirFiltro(const TFiltroDocVenda& Filtro) {
+    if (!Filtro.Chave.isEmpty()) {
+        if (Filtro.Chave.size() != 44)
+            throw EValidationError(QStringLiteral("A chave de acesso deve conter 44 caracteres. Verifique e tente novamente"));
+        return;
+    }
+    if (Filtro.Numero <= 0)
+        throw EValidationError(QStringLiteral("O número do documento não foi informado. Verifique e tente novamente"));
+    if (Filtro.Modelo == TModeloDocVenda::Pedido) return;
+    if (Filtro.Serie.trimmed().isEmpty())
+        throw EValidationError(Filtro.Modelo == TModeloDocVenda::CFe
+                                   ? QStringLiteral("O número de série do MF-e não foi informado. Verifique e tente novamente")
+                                   : QStringLiteral("O número de série do documento não foi informado. Verifique e tente novamente"));
+}
+
+TDocVenda PesquisarDocumento(TDBContext Ctx, const QString& Empresa, const TFiltroDocVenda& Filtro,
+                             const QString& CpfCnpj) {
+    ConferirFiltro(Filtro);
+    QString onde;
+    if (!Filtro.Chave.isEmpty())
+        onde = QStringLiteral("n.chave_acesso = :chave");
+    else
+        switch (Filtro.Modelo) {
+        case TModeloDocVenda::CFe:
+            onde = QStringLiteral("n.modelo = '59' and n.documento = :numero and n.numero_serie_ecf = :serie");
+            break;
+        case TModeloDocVenda::NFCe:
+            onde = QStringLiteral("n.modelo = '65' and n.documento = :numero and n.serie = :serie");
+            break;
+        case TModeloDocVenda::NFe:
+            onde = QStringLiteral("n.modelo = '55' and n.documento = :numero and n.serie = :serie");
+            break;
+        case TModeloDocVenda::Pedido:
+            onde = QStringLiteral("p.numero = :numero and p.acodempresa = :empresa");
+            break;
+        }
+    // An order billed more than once (a note cancelled and issued again)
+    // answers with the note in force.
+    auto q = Comando(Ctx, QStringLiteral(
+        "select n.id, n.documento, n.modelo, case when n.modelo = '59' then n.numero_serie_ecf else n.serie end serie, "
+        "n.chave_acesso, n.astatus, n.dvenda, n.acodcliente, n.acgc, n.valor_contabil, "
+        "case p.tipo when 'P' then 'PV' when 'V' then 'DAV' when 'R' then 'OS' end desc_tipo_ped, p.numero num_ped "
+        "from notas n left join pedidos p on (n.pedido_id = p.id) "
+        "where n.acodempresa = :empresa and n.tipo = 'S' and %1 "
+        "order by case when n.astatus = 'C' then 1 else 0 end, n.id desc").arg(onde));
+    Parametro(*q, QStringLiteral("empresa"), Empresa);
+    if (!Filtro.Chave.isEmpty())
+        Parametro(*q, QStringLiteral("chave"), Filtro.Chave);
+    else {
+        Parametro(*q, QStringLiteral("numero"), Filtro.Numero);
+        if (Filtro.Modelo != TModeloDocVenda::Pedido) Parametro(*q, QStringLiteral("serie"), Filtro.Serie.trimmed());
+    }
+    q->ExecQuery();
+    if (q->Eof()) throw ERecNotFoundError(QStringLiteral("Documento de venda não encontrado"));
+    TDocVenda d;
+    d.NotaId = q->FieldByName(QStringLiteral("id")).AsInteger();
+    d.Documento = q->FieldByName(QStringLiteral("documento")).AsString();
+    d.Modelo = q->FieldByName(QStringLiteral("modelo")).AsString().trimmed();
+    d.Serie = q->FieldByName(QStringLiteral("serie")).AsString().trimmed();
+    d.Chave = q->FieldByName(QStringLiteral("chave_acesso")).AsString().trimmed();
+    d.Status = q->FieldByName(QStringLiteral("astatus")).AsString().trimmed();
+    d.DVenda = q->FieldByName(QStringLiteral("dvenda")).AsDateTime();
+    d.ClienteId = q->FieldByName(QStringLiteral("acodcliente")).AsInteger();
+    d.CpfCnpj = Digitos(q->FieldByName(QStringLiteral("acgc")).AsString());
+    d.Valor = q->FieldByName(QStringLiteral("valor_contabil")).AsCurrency();
+    d.TipoPed = q->FieldByName(QStringLiteral("desc_tipo_ped")).AsString().trimmed();
+    d.NumPed = q->FieldByName(QStringLiteral("num_ped")).AsInteger();
+    q->Close();
+
+    if (d.Status == QLatin1String("C"))
+        throw EValidationError(QStringLiteral("O documento %1 está cancelado e não pode ser devolvido").arg(d.Documento));
+    const QString cliente = Digitos(CpfCnpj);
+    if (!d.CpfCnpj.isEmpty() && d.CpfCnpj != cliente)
+        throw EValidationError(QStringLiteral("O documento foi emitido para outro CPF/CNPJ (%1)").arg(d.CpfCnpj));
+
+    auto it = Comando(Ctx, QStringLiteral(
+        "select ni.id, ni.nota_id, ni.item_id, ni.acodproduto, coalesce(ni.descr_servico, p.adescricao) descricao, "
+        "coalesce(ni.aunidade, p.aunidade) aunidade, ni.astatus, ni.cfop, ni.cst, ni.cod_ncm, ni.npercicms, "
+        "ni.nqtde, coalesce(ni.qtde_dev, 0) qtde_dev, ni.npreco, ni.nsubtotal, coalesce(ni.nvalordesc, 0) nvalordesc, "
+        "coalesce(ni.vr_frete, 0) vr_frete, coalesce(ni.nvr_comissao_vend, 0) com_vend, "
+        "coalesce(ni.nvr_comissao_corr, 0) com_corr, "
+        "(select coalesce(sum(di.nsubtotal + di.nvalordesc - di.vr_frete), 0) "
+        "   from devolucoes_items di inner join devolucoes d on (d.id = di.devolucao_id) "
+        "  where di.nota_item_id = ni.id and d.status <> 'C') bruto_dev, "
+        "(select coalesce(sum(di.nvalordesc), 0) from devolucoes_items di inner join devolucoes d on "
+        "   (d.id = di.devolucao_id) where di.nota_item_id = ni.id and d.status <> 'C') desc_dev, "
+        "(select coalesce(sum(di.vr_frete), 0) from devolucoes_items di inner join devolucoes d on "
+        "   (d.id = di.devolucao_id) where di.nota_item_id = ni.id and d.status <> 'C') frete_dev "
+        "from notas_items ni left join produtos p on (p.acodproduto = ni.acodproduto and p.acodempresa = :empresa) "
+        "where ni.nota_id = :nota order by ni.item_id, ni.id"));
+    Parametro(*it, QStringLiteral("empresa"), Empresa);
+    Parametro(*it, QStringLiteral("nota"), d.NotaId);
+    for (it->ExecQuery(); !it->Eof(); it->Next()) {
+        TItemDocVenda i;
+        auto campo = [&](const char* n) -> const TParam& { return it->FieldByName(QLatin1String(n)); };
+        i.Id = campo("id").AsInteger();
+        i.NotaId = campo("nota_id").AsInteger();
+        i.ItemId = campo("item_id").AsInteger();
+        i.Produto = campo("acodproduto").AsString().trimmed();
+        i.Descricao = campo("descricao").AsString().trimmed();
+        i.Unidade = campo("aunidade").AsString().trimmed();
+        i.Status = campo("astatus").AsString().trimmed();
+        i.Cfop = campo("cfop").AsString().trimmed();
+        i.Cst = campo("cst").AsString().trimmed();
+        i.Ncm = campo("cod_ncm").AsString().trimmed();
+        i.PercIcms = campo("npercicms").AsFloat();
+        i.QtdeVendida = campo("nqtde").AsFloat();
+        i.QtdeDevolvida = campo("qtde_dev").AsFloat();
+        i.Preco = campo("npreco").AsCurrency();
+        i.Bruto = campo("nsubtotal").AsCurrency();
+        i.Desconto = campo("nvalordesc").AsCurrency();
+        i.Frete = campo("vr_frete").AsCurrency();
+        i.BrutoDevolvido = campo("bruto_dev").AsCurrency();
+        i.DescontoDevolvido = campo("desc_dev").AsCurrency();
+        i.FreteDevolvido = campo("frete_dev").AsCurrency();
+        i.ComissaoVend = campo("com_vend").AsCurrency();
+        i.ComissaoCorr = campo("com_corr").AsCurrency();
+        d.Itens << i;
+    }
+    if (d.Itens.isEmpty()) throw ERecNotFoundError(QStringLiteral("Não foi possível carregar os itens do cupom"));
+
+    // Change (80) is no payment; the store-credit form (97) and cash (00) go
+    // back as money.
+    auto pg = Comando(Ctx, QStringLiteral(
+        "select np.pgto_id, np.valor, fp.e_ressarcivel from notas_pgtos np left join formas_pgto fp on "
+        "(np.pgto_id = fp.codigo) where np.nota_id = :nota and np.pgto_id not in ('80', '82')"));
+    Parametro(*pg, QStringLiteral("nota"), d.NotaId);
+    for (pg->ExecQuery(); !pg->Eof(); pg->Next()) {
+        const QString forma = pg->Fields()[0].AsString().trimmed();
+        const Currency valor = pg->Fields()[1].AsCurrency();
+        const bool ressarcivel = pg->Fields()[2].AsString().trimmed() == QLatin1String("T") ||
+                                 forma == QLatin1String("00") || forma == QLatin1String("97");
+        (ressarcivel ? d.PagRessarcivel : d.PagNaoRessarcivel) += valor;
+    }
+    return d;
+}
+
+TLinhaDevolucao CalcularLinha(const TItemDocVenda& Item, double Qtde, const TDocVenda& Doc, TRegraDinheiro Regra) {
+    if (Qtde <= Tolerancia) throw EValidationError(QStringLiteral("Quantidade deve ser maior do que 0(zero)"));
+    if (Qtde > Item.Disponivel() + Tolerancia)
+        throw EValidationError(
+            QStringLiteral("Quantidade informada inválida: Deve ser menor ou igual a quantidade disponível (%1).")
+                .arg(Decimal(Item.Disponivel())));
+    if (Item.Status == QLatin1String("C"))
+        throw EValidationError(QStringLiteral("Não é possível adicionar um item cancelado"));
+    TLinhaDevolucao l;
+    l.NotaId = Item.NotaId;
+    l.NotaItemId = Item.Id;
+    l.Produto = Item.Produto;
+    l.Descricao = Item.Descricao;
+    l.Unidade = Item.Unidade;
+    l.Cfop = Item.Cfop;
+    l.Cst = Item.Cst;
+    l.Ncm = Item.Ncm;
+    l.PercIcms = Item.PercIcms;
+    l.Qtde = Qtde;
+    l.QtdeVendida = Item.QtdeVendida;
+    l.QtdeDevolvida = Item.QtdeDevolvida;
+    l.Preco = Item.Preco;
+    const bool encerra = std::fabs(Qtde - Item.Disponivel()) <= Tolerancia;
+    l.Bruto = Parte(Item.Bruto, Item.BrutoDevolvido, Qtde, Item.QtdeVendida, encerra, Regra);
+    l.Desconto = Parte(Item.Desconto, Item.DescontoDevolvido, Qtde, Item.QtdeVendida, encerra, Regra);
+    l.Frete = Parte(Item.Frete, Item.FreteDevolvido, Qtde, Item.QtdeVendida, encerra, Regra);
+    l.Total = l.Bruto - l.Desconto + l.Frete;
+    const bool inteira = std::fabs(Qtde - Item.QtdeVendida) <= Tolerancia;
+    l.ComissaoVend = inteira ? Item.ComissaoVend : Parte(Item.ComissaoVend, {}, Qtde, Item.QtdeVendida, false, Regra);
+    l.ComissaoCorr = inteira ? Item.ComissaoCorr : Parte(Item.ComissaoCorr, {}, Qtde, Item.QtdeVendida, false, Regra);
+    const Currency pagos = Doc.PagRessarcivel + Doc.PagNaoRessarcivel;
+    if (pagos > Currency()) {
+        l.Ressarcivel = Proporcao(l.Total, Doc.PagRessarcivel, pagos, TRegraDinheiro::Truncar);
+        l.NaoRessarcivel = Proporcao(l.Total, Doc.PagNaoRessarcivel, pagos, TRegraDinheiro::Truncar);
+    }
+    return l;
+}
+
+namespace {
+
+const char* const SqlMotivos =
+    "select id, codigo, descricao, coalesce(setor_id, 0), gera_credito, emite_nfe, exige_rma, cfop_dentro_trib, "
+    "cfop_fora_trib from motivos_devolucoes where (acodempresa = :empresa or acodempresa is null) ";
+
+TMotivoDevolucaoVenda LerMotivo(const TIBSQL* q) {
+    TMotivoDevolucaoVenda m;
+    m.Id = q->Fields()[0].AsInteger();
+    m.Codigo = q->Fields()[1].AsString().trimmed();
+    m.Descricao = q->Fields()[2].AsString().trimmed();
+    m.SetorId = q->Fields()[3].AsInteger();
+    m.GeraCredito = q->Fields()[4].AsString().trimmed() == QLatin1String("T");
+    m.EmiteNFe = q->Fields()[5].AsString().trimmed() == QLatin1String("T");
+    m.ExigeRMA = q->Fields()[6].AsString().trimmed() == QLatin1String("T");
+    m.CfopDentro = q->Fields()[7].AsString().trimmed();
+    m.CfopFora = q->Fields()[8].AsString().trimmed();
+    return m;
+}
+
+}  // namespace
+
+TMotivoDevolucaoVenda CarregarMotivo(TDBContext Ctx, const QString& Empresa, int MotivoId) {
+    auto q = Comando(Ctx, QLatin1String(SqlMotivos) + QStringLiteral("and id = :id"));
+    Parametro(*q, QStringLiteral("id"), MotivoId);
+    Parametro(*q, QStringLiteral("empresa"), Empresa);
+    q->ExecQuery();
+    if (q->Eof()) throw ERecNotFoundError(QStringLiteral("Informe o motivo da devolução e tente novamente"));
+    return LerMotivo(q.get());
+}
+
+QList<TMotivoDevolucaoVenda> Motivos(TDBContext Ctx, const QString& Empresa) {
+    auto q = Comando(Ctx, QLatin1String(SqlMotivos) + QStringLiteral("order by codigo"));
+    Parametro(*q, QStringLiteral("empresa"), Empresa);
+    QList<TMotivoDevolucaoVenda> r;
+    for (q->ExecQuery(); !q->Eof(); q->Next()) r << LerMotivo(q.get());
+    return r;
+}
+
+std::pair<int, QString> ClientePorCpfCnpj(TDBContext Ctx, const QString& CpfCnpj) {
+    const QString doc = Digitos(CpfCnpj);
+    if (doc.isEmpty()) return {0, {}};
+    auto q = Comando(Ctx, QStringLiteral("select first 1 acodcliente, anome from cliente where coalesce(linativo, 'F') "
+                                         "<> 'T' and %1 order by acodcliente").arg(MesmoDocumento()));
+    Parametro(*q, QStringLiteral("doc"), doc);
+    q->ExecQuery();
+    if (q->Eof()) return {0, {}};
+    return {q->Fields()[0].AsInteger(), q->Fields()[1].AsString().trimmed()};
+}
+
+void Validar(const TDevolucaoVenda& Dev, const TMotivoDevolucaoVenda& Motivo) {
+    const QString doc = Digitos(Dev.CpfCnpj);
+    if (Dev.ClienteId <= 0 || doc.isEmpty())
+        throw EValidationError(QStringLiteral("Informe um CPF ou CNPJ válido e tente novamente"));
+    if (doc.size() == 11 && !TCPF::EhValido(doc, true))
+        throw EValidationError(QStringLiteral("O CPF informado é inválido"));
+    if (doc.size() != 11 && !TCNPJ::EhValido(doc, true))
+        throw EValidationError(QStringLiteral("O CNPJ informado é inválido"));
+    if (Motivo.Id <= 0) throw ERecNotFoundError(QStringLiteral("Informe o motivo da devolução e tente novamente"));
+    if (Motivo.ExigeRMA && Dev.RmaId.isNull())
+        throw EValidationError(QStringLiteral("O motivo da devolução exige um RMA vinculado.\r\nVerifique e tente novamente"));
+    if (Dev.Itens.isEmpty())
+        throw EValidationError(QStringLiteral("Nenhum item foi informado para devolução.\r\nVerifique e tente novamente"));
+    if (!Dev.RmaId.isNull() && Dev.Itens.size() > 1)
+        throw EValidationError(QStringLiteral("Não é possível adicionar mais de 1(um) item quando houver um RMA vinculado"));
+    QHash<int, double> porLinha;
+    for (const TLinhaDevolucao& l : Dev.Itens) {
+        if (l.Qtde <= Tolerancia) throw EValidationError(QStringLiteral("Quantidade deve ser maior do que 0(zero)"));
+        const double total = porLinha[l.NotaItemId] += l.Qtde;
+        if (total > l.QtdeVendida - l.QtdeDevolvida + Tolerancia)
+            throw EValidationError(
+                QStringLiteral("A quantidade devolvida do item #%1 passa da quantidade disponível (%2)")
+                    .arg(l.NotaItemId, 3, 10, QLatin1Char('0'))
+                    .arg(Decimal(l.QtdeVendida - l.QtdeDevolvida)));
+    }
+}
+
+}  // namespace uDevolucaoVenda
+
+// ---- Saving ----------------------------------------------------------------
+
+namespace {
+
+// The header's digest: a fixed prefix and the saved values, so a row changed
+// outside the program no longer matches.
+QString Digest(int Id, int Numero, int ClienteId, TDateTime Emissao, const QString& Status, Currency Valor,
+               int MotivoId) {
+    const QString texto = QStringLiteral("QDDEV") + QString::number(Id) + QString::number(Numero) +
+                          QString::number(ClienteId) + FormatDateTime(QStringLiteral("yyyymmddhhnnss"), Emissao) + Status +
+                          QString::number(Valor.Units()) + QString::number(MotivoId) + QStringLiteral("TFF");
+    return QString::fromLatin1(QCryptographicHash::hash(texto.toUtf8(), QCryptographicHash::Md5).toHex());
+}
+
+struct TEstadoGravacao {
+    TEstadoGravacao(TDBContext C, const TDevolucaoVenda& D) : Ctx(C), Dev(D) {}
+    TDBContext Ctx;
+    const TDevolucaoVenda& Dev;
+    TMotivoDevolucaoVenda Motivo;
+    QString Empresa;
+    int Usuario = 0;
+    TDateTime Agora;
+    int Id = 0, Numero = 0, NotaId = 0;
+    Currency Valor, Ressarcivel, NaoRessarcivel;
+};
+
+int Gerador(TDBContext Ctx, const char* Nome) {
+    auto g = Comando(Ctx, QStringLiteral("select gen_id(%1, 1) from rdb$database").arg(QLatin1String(Nome)));
+    g->ExecQuery();
+    return g->Fields()[0].AsInteger();
+}
+
+void GravarCabecalho(TEstadoGravacao& E) {
+    E.Id = Gerador(E.Ctx, "gen_devolucoes_id");
+    E.Numero = TSequencias(*E.Ctx.Database, *E.Ctx.Transaction)
+                   .ProximoValorSequencia(QStringLiteral("devolucoes"), E.Empresa, 1);
+    auto c = Comando(E.Ctx, QStringLiteral(
+        "insert into devolucoes (id, acodempresa, numero, dh_emissao, cliente_id, motivo_id, status, valor, rma_id, "
+        "estoque_baixado, comissao_estornada, credito_gerado, md5, observacoes) values (:id, :empresa, :numero, "
+        ":dh, :cliente, :motivo, 'A', :valor, :rma, 'T', 'F', 'F', :md5, :obs)"));
+    Parametro(*c, QStringLiteral("id"), E.Id);
+    Parametro(*c, QStringLiteral("empresa"), E.Empresa);
+    Parametro(*c, QStringLiteral("numero"), E.Numero);
+    c->ParamByName(QStringLiteral("dh")).SetAsDateTime(E.Agora);
+    Parametro(*c, QStringLiteral("cliente"), E.Dev.ClienteId);
+    Parametro(*c, QStringLiteral("motivo"), E.Motivo.Id);
+    c->ParamByName(QStringLiteral("valor")).SetAsCurrency(E.Valor);
+    Parametro(*c, QStringLiteral("rma"), E.Dev.RmaId);
+    Parametro(*c, QStringLiteral("md5"), Digest(E.Id, E.Numero, E.Dev.ClienteId, E.Agora, QStringLiteral("A"), E.Valor,
+                                                E.Motivo.Id));
+    Parametro(*c, QStringLiteral("obs"), E.Dev.Observacoes.isEmpty() ? QVariant() : QVariant(E.Dev.Observacoes));
+    c->ExecQuery();
+}
+
+void GravarItens(TEstadoGravacao& E) {
+    auto c = Comando(E.Ctx, QStringLiteral(
+        "insert into devolucoes_items (id, devolucao_id, nota_id, nota_item_id, item_id, acodproduto, nqtde, npreco, "
+        "npercdesc, nvalordesc, vr_frete, nsubtotal, aunidade, vr_comissao_vend, vr_comissao_corr, observacoes) "
+        "values (gen_id(gen_devolucoes_items_id, 1), :dev, :nota, :nota_item, :item, :produto, :qtde, :preco, "
+        ":percdesc, :desc, :frete, :subtotal, :un, :cvend, :ccorr, :obs)"));
+    // The sold quantity bounds the increment here, in the saving transaction:
+    // a return another station committed after this one loaded the sale
+    // counts, and so does the same line twice in this return.
+    auto q = Comando(E.Ctx, QStringLiteral(
+        "update notas_items set qtde_dev = coalesce(qtde_dev, 0) + :qtde where id = :id "
+        "and coalesce(qtde_dev, 0) + :qtde <= nqtde + 0.0005"));
+    int item = 0;
+    for (const TLinhaDevolucao& l : E.Dev.Itens) {
+        Parametro(*q, QStringLiteral("qtde"), l.Qtde);
+        Parametro(*q, QStringLiteral("id"), l.NotaItemId);
+        q->ExecQuery();
+        if (q->RowsAffected() != 1)
+            throw EValidationError(
+                QStringLiteral("A quantidade vendida do item #%1 já foi devolvida; carregue o documento novamente")
+                    .arg(l.NotaItemId, 3, 10, QLatin1Char('0')));
+        Parametro(*c, QStringLiteral("dev"), E.Id);
+        Parametro(*c, QStringLiteral("nota"), l.NotaId);
+        Parametro(*c, QStringLiteral("nota_item"), l.NotaItemId);
+        Parametro(*c, QStringLiteral("item"), ++item);
+        Parametro(*c, QStringLiteral("produto"), l.Produto);
+        Parametro(*c, QStringLiteral("qtde"), l.Qtde);
+        c->ParamByName(QStringLiteral("preco")).SetAsCurrency(l.Preco);
+        const double perc = l.Bruto > Currency() ? l.Desconto.ToDouble() / l.Bruto.ToDouble() * 100 : 0;
+        Parametro(*c, QStringLiteral("percdesc"), perc);
+        c->ParamByName(QStringLiteral("desc")).SetAsCurrency(l.Desconto);
+        c->ParamByName(QStringLiteral("frete")).SetAsCurrency(l.Frete);
+        c->ParamByName(QStringLiteral("subtotal")).SetAsCurrency(l.Total);
+        Parametro(*c, QStringLiteral("un"), l.Unidade);
+        c->ParamByName(QStringLiteral("cvend")).SetAsCurrency(l.ComissaoVend);
+        c->ParamByName(QStringLiteral("ccorr")).SetAsCurrency(l.ComissaoCorr);
+        Parametro(*c, QStringLiteral("obs"), l.Observacoes.isEmpty() ? QVariant() : QVariant(l.Observacoes));
+        c->ExecQuery();
+    }
+}
+
+void EntrarEstoque(TEstadoGravacao& E) {
+    IEstoquePtr estoque = TEstoqueFactory::CriarEstrategia(E.Ctx.Database, E.Ctx.Transaction, true, true, false);
+    int setor = E.Dev.RmaId.isNull() ? E.Motivo.SetorId : 9;
+    if (setor <= 0) setor = estoque->GetSetorPadrao();
+    for (const TLinhaDevolucao& l : E.Dev.Itens) {
+        auto ativo = Comando(E.Ctx, QStringLiteral(
+            "select coalesce(linativo, 'F') from produtos where acodproduto = :p and acodempresa = :e"));
+        Parametro(*ativo, QStringLiteral("p"), l.Produto);
+        Parametro(*ativo, QStringLiteral("e"), E.Empresa);
+        ativo->ExecQuery();
+        if (ativo->Eof()) throw EValidationError(QStringLiteral("Produto \"%1\" não cadastrado").arg(l.Produto));
+        if (ativo->Fields()[0].AsString().trimmed() == QLatin1String("T"))
+            throw EValidationError(QStringLiteral("Atenção! O produto \"%1\" está inativo. Não é possível dar entrada "
+                                                  "em um produto enquanto estiver nesta condição")
+                                       .arg(l.Produto));
+        const QString historico =
+            QStringLiteral("DEV. No.: %1").arg(E.Numero, 6, 10, QLatin1Char('0')).left(80);
+        estoque->MovimentarEstoque(l.Produto, E.Empresa, E.Agora, l.Qtde, setor, false, E.Dev.ClienteId,
+                                   NuloSeZero(E.NotaId), {}, E.Id, historico, E.Usuario, false, 0);
+    }
+}
+
+void LancarCredito(TEstadoGravacao& E) {
+    if (!E.Motivo.GeraCredito) return;
+    const Currency total = E.Ressarcivel + E.NaoRessarcivel;
+    if (total <= Currency()) return;
+    TCreditos(E.Ctx).LancarCredito(Digitos(E.Dev.CpfCnpj), QStringLiteral("00"), total, E.Ressarcivel, E.Agora,
+                                   E.Usuario, E.Id, {}, {});
+    auto c = Comando(E.Ctx, QStringLiteral("update devolucoes set credito_gerado = 'T' where id = :id"));
+    Parametro(*c, QStringLiteral("id"), E.Id);
+    c->ExecQuery();
+}
+
+// The return's note is inbound, so its sender is a supplier: the one with
+// the customer's CPF/CNPJ, created from the customer when there is none.
+int GarantirFornecedorDoCliente(TEstadoGravacao& E) {
+    const QString doc = Digitos(E.Dev.CpfCnpj);
+    auto q = Comando(E.Ctx, QStringLiteral("select first 1 acodfornecedor from fornecedor where %1 order by "
+                                           "acodfornecedor").arg(MesmoDocumento()));
+    Parametro(*q, QStringLiteral("doc"), doc);
+    q->ExecQuery();
+    if (!q->Eof()) return q->Fields()[0].AsInteger();
+    const int codigo = Gerador(E.Ctx, "fornecedores_idgen");
+    auto c = Comando(E.Ctx, QStringLiteral(
+        "insert into fornecedor (acodfornecedor, arazaosocial, afantasia, aendereco, nnumero, acidade, abairro, auf, "
+        "acep, afone, atipo, atipocadastro, acgc, acpf, acgf, cod_municipio, cod_pais, ind_ie, aemail, email_nfe, "
+        "acodempresa, cliente_id) select :codigo, substring(anome from 1 for 55), substring(anome from 1 for 30), aendereco, nnumero, acidade, abairro, auf, acep, afone, "
+        ":tipo, 'F', :cnpj, :cpf, acgf, cod_municipio, coalesce(cod_pais, '1058'), ind_ie, aemail, email_nfe, "
+        ":empresa, acodcliente from cliente where acodcliente = :cliente"));
+    Parametro(*c, QStringLiteral("codigo"), codigo);
+    Parametro(*c, QStringLiteral("tipo"), doc.size() == 11 ? QStringLiteral("F") : QStringLiteral("J"));
+    Parametro(*c, QStringLiteral("cnpj"), doc.size() == 11 ? QVariant() : QVariant(doc));
+    Parametro(*c, QStringLiteral("cpf"), doc.size() == 11 ? QVariant(doc) : QVariant());
+    Parametro(*c, QStringLiteral("empresa"), E.Empresa);
+    Parametro(*c, QStringLiteral("cliente"), E.Dev.ClienteId);
+    c->ExecQuery();
+    if (c->RowsAffected() != 1)
+        throw ERecNotFoundError(QStringLiteral("Cliente %1 não cadastrado").arg(E.Dev.ClienteId));
+    return codigo;
+}
+
+// The inbound note of the return (finalidade 4), referencing each sale
+// document its lines come from; stored pending ("V"), sent after the commit.
+void GravarNota(TEstadoGravacao& E) {
+    if (!E.Motivo.EmiteNFe) return;
+    auto emp = Comando(E.Ctx, QStringLiteral("select auf from cademp where acodemp = :e"));
+    Parametro(*emp, QStringLiteral("e"), E.Empresa);
+    emp->ExecQuery();
+    const QString ufEmpresa = emp->Eof() ? QString() : emp->Fields()[0].AsString().trimmed();
+    auto cli = Comando(E.Ctx, QStringLiteral(
+        "select anome, aendereco, nnumero, abairro, acidade, auf, acep, afone, cod_municipio, acgf "
+        "from cliente where acodcliente = :c"));
+    Parametro(*cli, QStringLiteral("c"), E.Dev.ClienteId);
+    cli->ExecQuery();
+    if (cli->Eof()) throw ERecNotFoundError(QStringLiteral("Cliente %1 não cadastrado").arg(E.Dev.ClienteId));
+    const bool dentro = cli->Fields()[5].AsString().trimmed() == ufEmpresa;
+    QString cfop = dentro ? E.Motivo.CfopDentro : E.Motivo.CfopFora;
+    if (cfop.isEmpty()) cfop = dentro ? QStringLiteral("1202") : QStringLiteral("2202");
+
+    const int fornecedor = GarantirFornecedorDoCliente(E);
+    E.NotaId = Gerador(E.Ctx, "notas_idgen");
+    const int serie = 1;
+    const int documento = TSequencias(*E.Ctx.Database, *E.Ctx.Transaction)
+                              .ProximoNumeroPorModelo(QStringLiteral("55"), serie, 1);
+    auto n = Comando(E.Ctx, QStringLiteral(
+        "insert into notas (id, acodempresa, especie, tipo, modelo, serie, documento, dvenda, dentsaid, cfop, fin_nfe, "
+        "ind_pres, ind_final, frete, acodcliente, acodfornecedor, anomecliente, aendereco, nnumero, abairro, acidade, auf, acep, afone, "
+        "cod_municipio, acgc, acgf, astatus, valor_contabil, aobservacao, volumes, npeso_bruto, npeso_liq) "
+        "values (:id, :empresa, 'N', 'E', '55', :serie, :doc, :dh, :dh, :cfop, '4', '1', 'T', '9', :cliente, :fornecedor, :nome, "
+        ":end, :num, :bairro, :cidade, :uf, :cep, :fone, :mun, :cgc, :cgf, 'V', :valor, :obs, 0, 0, 0)"));
+    Parametro(*n, QStringLiteral("id"), E.NotaId);
+    Parametro(*n, QStringLiteral("empresa"), E.Empresa);
+    Parametro(*n, QStringLiteral("serie"), QString::number(serie));
+    Parametro(*n, QStringLiteral("doc"), documento);
+    n->ParamByName(QStringLiteral("dh")).SetAsDateTime(E.Agora);
+    Parametro(*n, QStringLiteral("cfop"), cfop);
+    Parametro(*n, QStringLiteral("cliente"), E.Dev.ClienteId);
+    Parametro(*n, QStringLiteral("fornecedor"), fornecedor);
+    const char* const colunas[] = {"nome", "end", "num", "bairro", "cidade", "uf", "cep", "fone", "mun"};
+    for (int i = 0; i < 9; ++i) Parametro(*n, QLatin1String(colunas[i]), cli->Fields()[i].Value());
+    Parametro(*n, QStringLiteral("cgc"), Digitos(E.Dev.CpfCnpj));
+    Parametro(*n, QStringLiteral("cgf"), cli->Fields()[9].Value());
+    n->ParamByName(QStringLiteral("valor")).SetAsCurrency(E.Valor);
+    Parametro(*n, QStringLiteral("obs"), E.Dev.Observacoes.isEmpty() ? QVariant() : QVariant(E.Dev.Observacoes));
+    n->ExecQuery();
+
+    auto it = Comando(E.Ctx, QStringLiteral(
+        "insert into notas_items (id, nota_id, item_id, acodempresa, acodproduto, descr_servico, aunidade, astatus, "
+        "cfop, cst, cod_ncm, nqtde, npreco, nsubtotal, nvalordesc, vr_frete, nvalorliquido, npercicms, cst_pis, "
+        "cst_cofins, item_ref_id) values (gen_id(notas_items_idgen, 1), :nota, :item, :empresa, :produto, :descr, :un, "
+        "'E', :cfop, :cst, :ncm, :qtde, :preco, :bruto, :desc, :frete, :liq, 0, '99', '99', :ref)"));
+    int item = 0;
+    for (const TLinhaDevolucao& l : E.Dev.Itens) {
+        Parametro(*it, QStringLiteral("nota"), E.NotaId);
+        Parametro(*it, QStringLiteral("item"), ++item);
+        Parametro(*it, QStringLiteral("empresa"), E.Empresa);
+        Parametro(*it, QStringLiteral("produto"), l.Produto);
+        Parametro(*it, QStringLiteral("descr"), l.Descricao);
+        Parametro(*it, QStringLiteral("un"), l.Unidade.isEmpty() ? QStringLiteral("UN") : l.Unidade);
+        Parametro(*it, QStringLiteral("cfop"), cfop);
+        Parametro(*it, QStringLiteral("cst"), QStringLiteral("090"));
+        Parametro(*it, QStringLiteral("ncm"), l.Ncm);
+        Parametro(*it, QStringLiteral("qtde"), l.Qtde);
+        it->ParamByName(QStringLiteral("preco")).SetAsCurrency(l.Preco);
+        it->ParamByName(QStringLiteral("bruto")).SetAsCurrency(l.Bruto);
+        it->ParamByName(QStringLiteral("desc")).SetAsCurrency(l.Desconto);
+        it->ParamByName(QStringLiteral("frete")).SetAsCurrency(l.Frete);
+        it->ParamByName(QStringLiteral("liq")).SetAsCurrency(l.Bruto - l.Desconto);
+        Parametro(*it, QStringLiteral("ref"), l.NotaItemId);
+        it->ExecQuery();
+    }
+
+    auto ref = Comando(E.Ctx, QStringLiteral(
+        "insert into notas_ref (nota_id, ref_id, tipo, chave_acesso, nota_id_ref, modelo, serie, documento) "
+        "select :nota, :ref, 'NFE', n.chave_acesso, n.id, n.modelo, "
+        "case when n.modelo = '59' then null else n.serie end, n.documento from notas n where n.id = :venda"));
+    QList<int> vendas;
+    for (const TLinhaDevolucao& l : E.Dev.Itens)
+        if (!vendas.contains(l.NotaId)) vendas << l.NotaId;
+    for (int i = 0; i < vendas.size(); ++i) {
+        Parametro(*ref, QStringLiteral("nota"), E.NotaId);
+        Parametro(*ref, QStringLiteral("ref"), i + 1);
+        Parametro(*ref, QStringLiteral("venda"), vendas[i]);
+        ref->ExecQuery();
+    }
+    auto d = Comando(E.Ctx, QStringLiteral("update devolucoes set nota_id = :nota where id = :id"));
+    Parametro(*d, QStringLiteral("nota"), E.NotaId);
+    Parametro(*d, QStringLiteral("id"), E.Id);
+    d->ExecQuery();
+}
+
+}  // namespace
+
+TGravacaoDevolucaoVenda::TGravacaoDevolucaoVenda(IConnectionSessionPtr Sessao) : FSessao(std::move(Sessao)) {
+    if (!FSessao) FSessao = Connection->NovaSessao();
+}
+
+QStringList TGravacaoDevolucaoVenda::Etapas() {
+    return {QStringLiteral("devolução"), QStringLiteral("itens"), QStringLiteral("estoque"), QStringLiteral("crédito"),
+            QStringLiteral("nota fiscal")};
+}
+
+TResultadoDevolucao TGravacaoDevolucaoVenda::Gravar(const TDevolucaoVenda& Dev) {
+    const QString empresa = Dev.Empresa.isEmpty() ? CodigoEmpresaAtual() : Dev.Empresa;
+    FSessao->StartTransactionComParametros(
+        QStringLiteral("read_committed\nno_rec_version\nwait\nno_auto_undo"));
+    TEstadoGravacao e{FSessao->Contexto(), Dev};
+    e.Empresa = empresa;
+    e.Usuario = uDevolucoesSql::Usuario(Dev.UsuarioId);
+    e.Agora = Now();
+    QString etapa = QStringLiteral("validação");
+    try {
+        e.Motivo = uDevolucaoVenda::CarregarMotivo(e.Ctx, empresa, Dev.MotivoId);
+        uDevolucaoVenda::Validar(Dev, e.Motivo);
+        for (const TLinhaDevolucao& l : Dev.Itens) {
+            e.Valor += l.Total;
+            e.Ressarcivel += l.Ressarcivel;
+            e.NaoRessarcivel += l.NaoRessarcivel;
+        }
+    } catch (...) {
+        FSessao->Rollback();
+        throw;
+    }
+    using TPasso = void (*)(TEstadoGravacao&);
+    const TPasso passos[] = {GravarCabecalho, GravarItens, EntrarEstoque, LancarCredito, GravarNota};
+    const QStringList nomes = Etapas();
+    try {
+        for (int i = 0; i < nomes.size(); ++i) {
+            etapa = nomes[i];
+            if (AoIniciarEtapa) AoIniciarEtapa(etapa);
+            passos[i](e);
+        }
+        etapa = QStringLiteral("conclusão");
+        FSessao->Commit();
+    } catch (const Exception& x) {
+        FSessao->Rollback();
+        throw EGravacaoDevolucao(etapa, x.Message());
+    } catch (const std::exception& x) {
+        FSessao->Rollback();
+        throw EGravacaoDevolucao(etapa, QString::fromLocal8Bit(x.what()));
+    }
+
+    TResultadoDevolucao r;
+    r.Id = e.Id;
+    r.Numero = e.Numero;
+    r.NotaId = e.NotaId;
+    if (!e.NotaId) return r;
+    r.NFePendente = true;
+    if (!EnviarNFe) {
+        r.MotivoPendencia = QStringLiteral("NF-e não enviada");
+        return r;
+    }
+    try {
+        EnviarNFe(e.NotaId);
+        FSessao->StartTransaction();
+        auto c = Comando(FSessao->Contexto(), QStringLiteral("update devolucoes set status = 'B' where id = :id"));
+        Parametro(*c, QStringLiteral("id"), e.Id);
+        c->ExecQuery();
+        FSessao->Commit();
+        r.NFePendente = false;
+    } catch (const Exception& x) {
+        r.MotivoPendencia = x.Message();
+    } catch (const std::exception& x) {
+        r.MotivoPendencia = QString::fromLocal8Bit(x.what());
+    }
+    return r;
+}

@@ -1,0 +1,174 @@
+// Unit uDevolucaoVenda: a customer brings back goods of an earlier sale. The
+// sale document is found (CF-e, NFC-e, NF-e or the order it was billed
+// from), its lines become return lines carrying their share of the sale's
+// discount and freight, and the return is saved in one transaction: the
+// return and its lines, the quantity returned on the sale's lines, the stock
+// entry, the store credit and the rows of the return's NF-e. The NF-e goes to
+// SEFAZ only after the commit; a refusal there leaves the return saved with
+// its note pending.
+#pragma once
+
+#include <Currency.h>
+#include <Dinheiro.h>
+#include <SysUtils.h>
+#include <dmConnection.h>
+#include <uAppCoreExcecoes.h>
+
+#include <QList>
+#include <QString>
+#include <QVariant>
+
+#include <functional>
+#include <utility>
+
+enum class TModeloDocVenda { CFe, NFCe, NFe, Pedido };
+
+// How the operator names the sale: by its access key, or by its number (and,
+// for the fiscal documents, its series).
+struct TFiltroDocVenda {
+    TModeloDocVenda Modelo = TModeloDocVenda::NFCe;
+    QString Chave;  // not empty: the key alone finds the document
+    int Numero = 0;
+    QString Serie;
+};
+
+// One line of the sale as loaded, with what earlier returns took of it.
+struct TItemDocVenda {
+    int Id = 0, NotaId = 0, ItemId = 0;
+    QString Produto, Descricao, Unidade, Status, Cfop, Cst, Ncm;
+    double QtdeVendida = 0, QtdeDevolvida = 0;
+    double PercIcms = 0;
+    Currency Preco, Bruto, Desconto, Frete;
+    // Summed over the earlier returns of this line.
+    Currency BrutoDevolvido, DescontoDevolvido, FreteDevolvido;
+    Currency ComissaoVend, ComissaoCorr;
+    double Disponivel() const { return QtdeVendida - QtdeDevolvida; }
+};
+
+struct TDocVenda {
+    int NotaId = 0;
+    QString Modelo, Documento, Serie, Chave, Status;
+    TDateTime DVenda;
+    int ClienteId = 0;
+    QString CpfCnpj;  // digits; empty when the sale named nobody
+    QString TipoPed;  // "PV", "DAV", "OS" when billed from an order
+    int NumPed = 0;
+    Currency Valor;
+    // The payments, split by whether their form may be refunded in money.
+    Currency PagRessarcivel, PagNaoRessarcivel;
+    QList<TItemDocVenda> Itens;
+};
+
+// A line of the return: Qtde units of a sale line and their values.
+struct TLinhaDevolucao {
+    int NotaId = 0, NotaItemId = 0;
+    QString Produto, Descricao, Unidade, Cfop, Cst, Ncm;
+    double PercIcms = 0;
+    double Qtde = 0;
+    double QtdeVendida = 0, QtdeDevolvida = 0;  // as loaded
+    Currency Preco, Bruto, Desconto, Frete;
+    Currency Total;  // Bruto - Desconto + Frete
+    Currency Ressarcivel, NaoRessarcivel;
+    Currency ComissaoVend, ComissaoCorr;
+    QString Observacoes;
+};
+
+// The reason's settings the save follows.
+struct TMotivoDevolucaoVenda {
+    int Id = 0;
+    QString Codigo, Descricao;
+    int SetorId = 0;
+    bool GeraCredito = false, EmiteNFe = false, ExigeRMA = false;
+    QString CfopDentro, CfopFora;
+};
+
+struct TDevolucaoVenda {
+    QString Empresa;
+    int ClienteId = 0;
+    QString CpfCnpj;
+    int MotivoId = 0;
+    QVariant RmaId;
+    QString Observacoes;
+    int UsuarioId = -1;  // -1: the logged-on user
+    QList<TLinhaDevolucao> Itens;
+};
+
+// A refusal while saving; the message names the step that failed.
+class EGravacaoDevolucao : public uAppCore::EValidationError {
+public:
+    EGravacaoDevolucao(const QString& Etapa, const QString& Mensagem);
+    QString Etapa() const { return FEtapa; }
+
+private:
+    QString FEtapa;
+};
+
+namespace uDevolucaoVenda {
+
+// The refusals that need no query: a key of other than 44 characters, a
+// number of 0, a series left blank.
+void ConferirFiltro(const TFiltroDocVenda& Filtro);
+
+// The company's outbound document Filtro names, with its lines and payments.
+// Refused: none found, a cancelled document, a document that named another
+// CPF/CNPJ than CpfCnpj (one naming nobody is taken for anyone).
+TDocVenda PesquisarDocumento(TDBContext Ctx, const QString& Empresa, const TFiltroDocVenda& Filtro,
+                             const QString& CpfCnpj);
+
+// Qtde units of Item as a return line. The discount and freight are the
+// line's in proportion to the quantity (ABNT); the quantity that ends the
+// line takes what the earlier returns left, so the returns of a whole line
+// add up to it exactly. The credit splits the total in the proportion of the
+// document's refundable payments, each part truncated.
+TLinhaDevolucao CalcularLinha(const TItemDocVenda& Item, double Qtde, const TDocVenda& Doc,
+                              TRegraDinheiro Regra = TRegraDinheiro::ABNT);
+
+// The reason, of the company; ERecNotFoundError when it is not.
+TMotivoDevolucaoVenda CarregarMotivo(TDBContext Ctx, const QString& Empresa, int MotivoId);
+
+// The reasons of the company, by code.
+QList<TMotivoDevolucaoVenda> Motivos(TDBContext Ctx, const QString& Empresa);
+
+// The active customer with the digits of CpfCnpj (punctuation ignored): its
+// code and name; code 0 when none.
+std::pair<int, QString> ClientePorCpfCnpj(TDBContext Ctx, const QString& CpfCnpj);
+
+// Before saving, in the order the operator corrects them (EValidationError):
+// customer, reason, RMA the reason asks for, lines, each line's quantity
+// against what the sale has left (one sale line on several return lines
+// counted together).
+void Validar(const TDevolucaoVenda& Dev, const TMotivoDevolucaoVenda& Motivo);
+
+}  // namespace uDevolucaoVenda
+
+struct TResultadoDevolucao {
+    int Id = 0, Numero = 0;
+    int NotaId = 0;            // the return's NF-e row, 0 when the reason issues none
+    bool NFePendente = false;  // the note is stored but SEFAZ has not authorised it
+    QString MotivoPendencia;
+};
+
+class TGravacaoDevolucaoVenda {
+public:
+    // Saves in Sessao's transaction, started here ("read_committed",
+    // "no_rec_version", "wait": a station saving the same sale line waits
+    // for the other's commit and then sees its quantity); null: a new
+    // session of the connection.
+    explicit TGravacaoDevolucaoVenda(IConnectionSessionPtr Sessao = nullptr);
+
+    // Called as each step starts, with its name ("devolução", "itens",
+    // "estoque", "crédito", "nota fiscal"); what it raises fails that step.
+    std::function<void(const QString& Etapa)> AoIniciarEtapa;
+    // Sends the stored note to SEFAZ after the commit; unset: no send, the
+    // note stays pending.
+    std::function<void(int NotaId)> EnviarNFe;
+
+    // Validates, writes everything or nothing, then sends the note.
+    TResultadoDevolucao Gravar(const TDevolucaoVenda& Dev);
+
+    // The short names of the steps, in order.
+    static QStringList Etapas();
+
+private:
+    IConnectionSessionPtr FSessao;
+};

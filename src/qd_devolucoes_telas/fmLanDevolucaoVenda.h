@@ -1,0 +1,87 @@
+// Unit fmLanDevolucaoVenda: the screen on which the shop records goods a
+// customer brings back. It only creates returns: the customer by CPF/CNPJ,
+// the reason, the sale document found by key or number, the lines moved into
+// the return with their quantities; saving hands the whole return to
+// TGravacaoDevolucaoVenda and starts a blank one. A refused save keeps
+// everything on screen.
+#pragma once
+
+#include <dmConnection.h>
+#include <fmToolBarForm.h>
+#include <uDevolucaoVenda.h>
+
+#include <functional>
+
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QPlainTextEdit;
+class QPushButton;
+class QTableWidget;
+
+class TfrmLanDevolucaoVenda : public TfrmToolBarForm {
+    Q_OBJECT
+public:
+    explicit TfrmLanDevolucaoVenda(QWidget* Owner = nullptr);
+    ~TfrmLanDevolucaoVenda() override;
+
+    QLineEdit* edtCpfCnpj{};
+    QLineEdit* edtNomeCliente{};
+    QComboBox* cboMotivo{};
+    QComboBox* cboModeloDocumento{};
+    QLineEdit* edtFiltroChaveAcesso{};
+    QLineEdit* edtFiltroNumDocumento{};
+    QLineEdit* edtFiltroSerie{};
+    QPushButton* btnPesquisarCupom{};
+    QTableWidget* dbgNotasItems{};
+    QPushButton* btnAdicionar{};
+    QPushButton* btnAdicionarTodos{};
+    QTableWidget* dbgItems{};
+    QPushButton* btnExcluirItem{};
+    QLabel* lblTotais{};
+    QLabel* lblSituacao{};
+    QPlainTextEdit* memObservacoes{};
+
+    // Called after a successful save with the return's id (the credit
+    // voucher is printed or mailed from there).
+    std::function<void(int IdDevolucao)> AoEmitirComprovante;
+    // Sends the return's NF-e after the commit; set to the NF-e emission at
+    // creation.
+    std::function<void(int NotaId)> EnviarNFe;
+
+    // The customer typed: found by the digits, his name shown.
+    void ClienteDigitado();
+    // Finds the sale document the filter names and lists its lines.
+    void PesquisarDocumento();
+    // The current document line (or every one left) into the return.
+    void AdicionarItem();
+    void AdicionarTodos();
+    void ExcluirItem();
+    // The returned quantity of line Linha changed to Texto.
+    void QuantidadeDigitada(int Linha, const QString& Texto);
+
+    const TDocVenda& Documento() const { return FDoc; }
+    const QList<TLinhaDevolucao>& Itens() const { return FItens; }
+    // The return as it would be saved now.
+    TDevolucaoVenda Devolucao() const;
+
+protected:
+    void FormCreate() override;
+    void Incluir() override;
+    void Gravar() override;
+    void Cancelar() override;
+
+private:
+    void CriarComponentes();
+    void NovaDevolucao();
+    void MostrarDocumento();
+    void MostrarItens();
+    void Adicionar(const TItemDocVenda& Item);
+
+    TDocVenda FDoc;
+    QList<TItemDocVenda> FItensDoc;  // the document lines not yet in the return
+    QList<TLinhaDevolucao> FItens;
+    QList<TMotivoDevolucaoVenda> FMotivos;
+    int FClienteId = 0;
+    bool FMostrando = false;
+};

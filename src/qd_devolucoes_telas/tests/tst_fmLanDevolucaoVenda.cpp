@@ -1,0 +1,130 @@
+// The sales return screen: a customer's NF-e found by its key, its lines
+// moved into the return, a bad quantity refused keeping the line, the save
+// writing the return and calling the voucher hook, a save the rules refuse
+// keeping everything on screen.
+#include "BancoDevolucoesTelas.h"
+
+#include <fmLanDevolucaoVenda.h>
+
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTableWidget>
+
+#include <gtest/gtest.h>
+
+namespace tst_fmLanDevolucaoVenda_impl {
+
+const QString Chave = QStringLiteral("35261211222333000181550010000007891000007891");
+
+class LanDevolucaoVendaTeste : public TBancoDevolucoesTelas {
+protected:
+    LanDevolucaoVendaTeste() {
+        Executar(QStringLiteral("insert into cadprog (acodprograma, adescprograma) values ('LAN_DEV_VENDA', 'DEV')"));
+        Executar(QStringLiteral("insert into tabperm (acodusuario, acodprograma, lacessar, lincluir, lgravar, "
+                                "lexcluir, lconsultar, limprimir) values (8, 'LAN_DEV_VENDA', 'T', 'T', 'T', 'T', 'T', "
+                                "'T')"));
+        Logar(8);
+        for (int p : {101, 102}) {
+            Executar(QStringLiteral("insert into produtos (acodproduto, acodempresa, adescricao, aunidade, linativo) "
+                                    "values (:p, '1', :d, 'UN', 'F')"),
+                     {{QStringLiteral("p"), p}, {QStringLiteral("d"), QStringLiteral("MARTELO %1").arg(p)}});
+            Executar(QStringLiteral("insert into produtos_estoque (acodempresa, acodproduto, setor_id, nestoqatual) "
+                                    "values ('1', :p, 3, 0)"),
+                     {{QStringLiteral("p"), p}});
+        }
+        Executar(QStringLiteral("insert into motivos_devolucoes (id, acodempresa, codigo, descricao, setor_id, "
+                                "gera_credito, emite_nfe, exige_rma) values (5, '1', '5', 'DEFEITO', 3, 'T', 'F', 'F')"));
+        Executar(QStringLiteral("insert into notas (id, acodempresa, tipo, modelo, documento, serie, chave_acesso, "
+                                "astatus, dvenda, acodcliente, acgc, valor_contabil) values (900, '1', 'S', '55', 789, "
+                                "'1', :k, 'E', '2026-12-10 10:00', 10, '52998224725', 150)"),
+                 {{QStringLiteral("k"), Chave}});
+        Executar(QStringLiteral("insert into notas_items (id, nota_id, item_id, acodproduto, nqtde, npreco, nsubtotal, "
+                                "nvalordesc, vr_frete, qtde_dev, astatus, aunidade) values "
+                                "(9001, 900, 1, '101', 2, 60, 120, 12, 4, 0, 'E', 'UN')"));
+        Executar(QStringLiteral("insert into notas_items (id, nota_id, item_id, acodproduto, nqtde, npreco, nsubtotal, "
+                                "nvalordesc, vr_frete, qtde_dev, astatus, aunidade) values "
+                                "(9002, 900, 2, '102', 1, 30, 30, 3, 1, 0, 'E', 'UN')"));
+        Executar(QStringLiteral("insert into notas_pgtos (id, nota_id, pgto_id, valor) values (1, 900, '00', 150)"));
+    }
+    // Customer, reason and the NF-e by its key, as the operator fills them.
+    TfrmLanDevolucaoVenda* Preparada() {
+        auto* f = Abrir<TfrmLanDevolucaoVenda>();
+        f->edtCpfCnpj->setText(QStringLiteral("529.982.247-25"));
+        f->ClienteDigitado();
+        f->cboMotivo->setCurrentIndex(f->cboMotivo->findData(5));
+        f->cboModeloDocumento->setCurrentIndex(2);
+        f->edtFiltroChaveAcesso->setText(Chave);
+        f->btnPesquisarCupom->click();
+        return f;
+    }
+    QString Linhas(const QString& Sql) {
+        QStringList r;
+        for (const auto& l : Consultar(Sql)) {
+            QStringList c;
+            for (const QVariant& v : l) c << v.toString().trimmed();
+            r << c.join(u':');
+        }
+        return r.join(u';');
+    }
+};
+
+}  // namespace tst_fmLanDevolucaoVenda_impl
+
+using namespace tst_fmLanDevolucaoVenda_impl;
+
+TEST_F(LanDevolucaoVendaTeste, ReturnTypedAndSavedCallsTheVoucherHook) {
+    auto* f = Preparada();
+    EXPECT_EQ(f->edtNomeCliente->text(), QStringLiteral("MARIA DA SILVA"));
+    ASSERT_EQ(f->dbgNotasItems->rowCount(), 2);
+    f->dbgNotasItems->selectRow(0);
+    f->btnAdicionar->click();
+    EXPECT_EQ(f->dbgNotasItems->rowCount(), 1);
+    f->btnAdicionarTodos->click();
+    ASSERT_EQ(f->dbgItems->rowCount(), 2);
+    // One of the two hammers: 60,00 less 6,00 off plus 2,00 of freight.
+    f->dbgItems->item(0, 2)->setText(QStringLiteral("1"));
+    EXPECT_EQ(f->dbgItems->item(0, 7)->text(), QStringLiteral("56,00"));
+    EXPECT_EQ(f->lblTotais->text(),
+              QStringLiteral("Sub Total: 84,00    Ressarcível: 84,00    Não Ressarcível: 0,00"));
+    FotografarWidget(*f, QStringLiteral("fmLanDevolucaoVenda"));
+
+    int comprovante = 0;
+    f->AoEmitirComprovante = [&](int Id) { comprovante = Id; };
+    f->AtualizarAcoes();
+    ASSERT_TRUE(f->actDataSetPost->Enabled());
+    f->actDataSetPost->Execute();
+    ASSERT_FALSE(Caixas.Caixas().isEmpty());
+    EXPECT_EQ(Caixas.Ultima().Texto, QStringLiteral("Operação executada com sucesso"));
+    EXPECT_EQ(Linhas(QStringLiteral("select id, cast(valor as double precision), credito_gerado from devolucoes")),
+              QStringLiteral("%1:84:T").arg(comprovante));
+    EXPECT_EQ(Linhas(QStringLiteral("select nota_item_id, cast(nqtde as double precision), cast(nsubtotal as double precision) from devolucoes_items order by id")),
+              QStringLiteral("9001:1:56;9002:1:28"));
+    // A blank return follows.
+    EXPECT_EQ(f->dbgItems->rowCount(), 0);
+    EXPECT_TRUE(f->edtCpfCnpj->text().isEmpty());
+}
+
+TEST_F(LanDevolucaoVendaTeste, BadInputIsRefusedInPortugueseAndLosesNothing) {
+    auto* f = Preparada();
+    f->btnAdicionarTodos->click();
+    ASSERT_EQ(f->dbgItems->rowCount(), 2);
+    f->dbgItems->item(0, 2)->setText(QStringLiteral("3"));
+    ASSERT_FALSE(Caixas.Caixas().isEmpty());
+    EXPECT_EQ(Caixas.Ultima().Texto,
+              QStringLiteral("Quantidade informada inválida: Deve ser menor ou igual a quantidade disponível (2,00)."));
+    EXPECT_EQ(f->dbgItems->item(0, 2)->text(), QStringLiteral("2,000"));
+    // Another station returns the whole sale first: the save is refused and
+    // the screen keeps the return as typed.
+    Executar(QStringLiteral("update notas_items set qtde_dev = nqtde where nota_id = 900"));
+    f->AtualizarAcoes();
+    f->actDataSetPost->Execute();
+    ASSERT_FALSE(Caixas.Caixas().isEmpty());
+    EXPECT_TRUE(Caixas.Ultima().Texto.startsWith(QStringLiteral("Não foi possível gravar a devolução (etapa \"itens\")")))
+        << Caixas.Ultima().Texto.toStdString();
+    FotografarWidget(*f, QStringLiteral("fmLanDevolucaoVenda_recusa"));
+    EXPECT_EQ(f->dbgItems->rowCount(), 2);
+    EXPECT_EQ(f->edtNomeCliente->text(), QStringLiteral("MARIA DA SILVA"));
+    EXPECT_EQ(Linhas(QStringLiteral("select count(*) from devolucoes")), QStringLiteral("0"));
+}

@@ -1,0 +1,97 @@
+// The note of a sales return, issued after the return's commit: an inbound
+// NF-e of purpose 4 referencing the sale's key, signed and sent to the fake
+// SEFAZ, valid against the schema package in force and the next one.
+#include "ControladorTeste.h"
+#include "EmissaoNFeTeste.h"
+#include "SefazEmissaoTeste.h"
+
+#include <dmNotas.h>
+#include <uDevolucaoVenda.h>
+
+#include <QDir>
+
+#include <gtest/gtest.h>
+
+namespace tst_uDevolucaoVendaNFe_impl {
+
+const QString ChaveVenda = QStringLiteral("35261211222333000181550010000012341000012340");
+
+class DevolucaoVendaNFeTeste : public TEmissaoNFeTeste {
+protected:
+    DevolucaoVendaNFeTeste() {
+        NovaCidade(3550308, QStringLiteral("SAO PAULO"), QStringLiteral("3550308"), 35);
+        Parametro(QStringLiteral("layout_nfe = 5, uf = 'SP', gravar_xml_ws = 'F'"));
+        Executar(QStringLiteral("update or insert into operacoes (acodnatope, adescnatope) values ('1202', "
+                                "'DEVOLUCAO DE VENDA DE MERCADORIA') matching (acodnatope)"));
+        Executar(QStringLiteral("insert into motivos_devolucoes (id, acodempresa, codigo, descricao, setor_id, "
+                                "gera_credito, emite_nfe, exige_rma, cfop_dentro_trib, cfop_fora_trib) values "
+                                "(5, '1', '5', 'DEFEITO', 1, 'T', 'T', 'F', '1202', '2202')"));
+        Executar(QStringLiteral("update or insert into produtos_estoque (acodempresa, acodproduto, setor_id, "
+                                "nestoqatual) values ('1', '0001', 1, 0) matching (acodempresa, acodproduto, setor_id)"));
+        Executar(QStringLiteral("update cliente set aendereco = 'AV PAULISTA', nnumero = 900, abairro = 'BELA VISTA', "
+                                "acidade = 'SAO PAULO', auf = 'SP', acep = '01310100' where acodcliente = 1"));
+        Executar(QStringLiteral("set generator notas_idgen to 1000"));
+        Executar(QStringLiteral("set generator notas_items_idgen to 100000"));
+        NovaNota({{QStringLiteral("chave_acesso"), ChaveVenda},
+                  {QStringLiteral("astatus"), QStringLiteral("E")},
+                  {QStringLiteral("acgc"), QStringLiteral("12345678909")},
+                  {QStringLiteral("valor_contabil"), 100}});
+        NovoItem(1, {{QStringLiteral("qtde_dev"), 0}, {QStringLiteral("astatus"), QStringLiteral("E")}});
+        NovoMeio(QStringLiteral("00"), QStringLiteral("DINHEIRO"), QStringLiteral("01"));
+        NovoPgto(1, QStringLiteral("00"), 100);
+        Estacao.Ligar(Pasta.Arquivo(QStringLiteral("estacao.ini")));
+        GetLocalConfig().SetPastaSchemasNFe(QdTeste::PastaEsquemas());
+    }
+    ~DevolucaoVendaNFeTeste() override { Estacao.Desligar(); }
+
+    QString Coluna(const QString& Sql) {
+        const auto r = Consultar(Sql);
+        return r.isEmpty() ? QString() : r[0][0].toString().trimmed();
+    }
+
+    QdTeste::TPastaTemporaria Pasta;
+    SefazEmissaoTeste::TEstacao Estacao;
+};
+
+TEST_F(DevolucaoVendaNFeTeste, ReturnNoteIsSignedAndValidInBothSchemaPackages) {
+    TFiltroDocVenda f;
+    f.Chave = ChaveVenda;
+    const TDocVenda doc =
+        uDevolucaoVenda::PesquisarDocumento(TDBContext::Compartilhado(), QStringLiteral("1"), f, QStringLiteral("12345678909"));
+    TDevolucaoVenda d;
+    d.Empresa = QStringLiteral("1");
+    d.ClienteId = 1;
+    d.CpfCnpj = QStringLiteral("123.456.789-09");
+    d.MotivoId = 5;
+    d.UsuarioId = 0;
+    d.Observacoes = QStringLiteral("CLIENTE DEVOLVEU POR DEFEITO");
+    d.Itens << uDevolucaoVenda::CalcularLinha(doc.Itens.first(), 1, doc);
+
+    TGravacaoDevolucaoVenda g;
+    g.EnviarNFe = [](int NotaId) {
+        IConnectionSessionPtr s = Connection->NovaSessao();
+        s->StartTransaction();
+        TNotas(nullptr, s->Contexto()).EmitirNFe(NotaId);
+        s->Commit();
+    };
+    const TResultadoDevolucao r = g.Gravar(d);
+    ASSERT_FALSE(r.NFePendente) << r.MotivoPendencia.toStdString() << Estacao.Sefaz.Log().toStdString();
+    EXPECT_EQ(Coluna(QStringLiteral("select status from devolucoes where id = %1").arg(r.Id)), QStringLiteral("B"));
+
+    const QString xml = Coluna(QStringLiteral("select nfe_xml from notas where id = %1").arg(r.NotaId));
+    ASSERT_FALSE(xml.isEmpty());
+    EXPECT_TRUE(xml.contains(QStringLiteral("<finNFe>4</finNFe>"))) << xml.toStdString();
+    EXPECT_TRUE(xml.contains(QStringLiteral("<tpNF>0</tpNF>"))) << xml.toStdString();
+    EXPECT_TRUE(xml.contains(QStringLiteral("<NFref><refNFe>%1</refNFe></NFref>").arg(ChaveVenda)))
+        << xml.toStdString();
+    EXPECT_TRUE(xml.contains(QStringLiteral("<Signature"))) << xml.toStdString();
+    // The signed NFe element alone, as both packages describe it.
+    const int ini = xml.indexOf(QStringLiteral("<NFe "));
+    const int fim = xml.indexOf(QStringLiteral("</NFe>"));
+    ASSERT_TRUE(ini >= 0 && fim > ini);
+    const QString nfe = xml.mid(ini, fim - ini + 6);
+    EXPECT_TRUE(SegueEsquemaDe(nfe, QStringLiteral("nfe_v4.00.xsd")));
+    EXPECT_TRUE(SegueEsquemaDe(nfe, QStringLiteral("PL_010_V1.30/nfe_v4.00.xsd")));
+}
+
+}  // namespace tst_uDevolucaoVendaNFe_impl

@@ -1,0 +1,88 @@
+// The sales return screen opens from its action on the demo database: Maria
+// brings back the NFC-e she paid half in cash and half on a card; the return
+// is saved with its credit split, and a note SEFAZ refuses stays pending and
+// is shown as such.
+#include "EstacaoDemo.h"
+
+#include <QdFotos.h>
+#include <QdTelas.h>
+#include <dm1_ger.h>
+#include <dmMainFormController.h>
+#include <dmUsuarios.h>
+#include <fmLanDevolucaoVenda.h>
+
+#include <QApplication>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QTableWidget>
+
+#include <gtest/gtest.h>
+
+namespace tst_uTelasDevolucoesVenda_impl {
+
+class TTelasDevolucoesVendaTest : public TEstacaoDemo {
+protected:
+    TTelasDevolucoesVendaTest() {
+        FDm = std::make_unique<Tdm1>();
+        UsuarioLogado->FindByKey(0);
+        MainFormController->LerNovidade = [](const QString&) { return false; };
+        MainFormController->AplicarPermissoes(*UsuarioLogado);
+    }
+    ~TTelasDevolucoesVendaTest() override {
+        QList<QPointer<QWidget>> telas;
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (w->objectName() == QLatin1String("frmLanDevolucaoVenda")) telas << w;
+        for (const QPointer<QWidget>& w : telas) delete w.data();
+        FDm.reset();
+    }
+    std::unique_ptr<Tdm1> FDm;
+    QdTeste::TCaixasRoteirizadas Caixas;
+};
+
+}  // namespace tst_uTelasDevolucoesVenda_impl
+
+using namespace tst_uTelasDevolucoesVenda_impl;
+
+TEST_F(TTelasDevolucoesVendaTest, MariasNFCeIsReturnedAndItsRefusedNoteStaysPending) {
+    ASSERT_TRUE(MainFormController->Acao(QStringLiteral("actAbrirLanDevolucaoVenda"))->Execute());
+    TfrmLanDevolucaoVenda* f = nullptr;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->objectName() == QLatin1String("frmLanDevolucaoVenda")) f = dynamic_cast<TfrmLanDevolucaoVenda*>(w);
+    ASSERT_NE(f, nullptr);
+    ASSERT_TRUE(QdTeste::Ativar(f));
+    f->edtCpfCnpj->setText(QStringLiteral("529.982.247-25"));
+    f->ClienteDigitado();
+    EXPECT_EQ(f->edtNomeCliente->text(), QStringLiteral("MARIA APARECIDA DOS SANTOS"));
+    const int motivo = f->cboMotivo->findText(QStringLiteral("02 - DESISTENCIA DA COMPRA"));
+    ASSERT_GE(motivo, 0);
+    f->cboMotivo->setCurrentIndex(motivo);
+    f->cboModeloDocumento->setCurrentIndex(1);
+    f->edtFiltroNumDocumento->setText(QStringLiteral("2882"));
+    f->edtFiltroSerie->setText(QStringLiteral("1"));
+    f->btnPesquisarCupom->click();
+    ASSERT_TRUE(Caixas.Caixas().isEmpty()) << Caixas.Ultima().Texto.toStdString();
+    ASSERT_EQ(f->dbgNotasItems->rowCount(), 2);
+    f->btnAdicionarTodos->click();
+    // 31,50 + 58,30, half of it paid in cash.
+    EXPECT_EQ(f->lblTotais->text(),
+              QStringLiteral("Sub Total: 89,80    Ressarcível: 44,90    Não Ressarcível: 44,90"));
+    FotografarWidget(*f, QStringLiteral("demo_lan_devolucao_venda"));
+
+    f->EnviarNFe = [](int) { throw EInvalidOperation(QStringLiteral("Rejeição 539: Duplicidade de NF-e")); };
+    f->AtualizarAcoes();
+    f->actDataSetPost->Execute();
+    ASSERT_FALSE(Caixas.Caixas().isEmpty());
+    EXPECT_TRUE(Caixas.Ultima().Texto.contains(QStringLiteral("NF-e de devolução ficou pendente"))) << Caixas.Ultima().Texto.toStdString();
+    EXPECT_TRUE(f->lblSituacao->text().contains(QStringLiteral("NF-e de devolução pendente: Rejeição 539")));
+    EXPECT_EQ(Linhas(QStringLiteral("select d.status, d.credito_gerado, n.fin_nfe, n.astatus from devolucoes d join "
+                                    "notas n on (n.id = d.nota_id) where d.acodempresa = '1' and d.cliente_id = 2 and "
+                                    "d.motivo_id = 1461")),
+              QStringLiteral("A:T:4:V"));
+    EXPECT_EQ(Linhas(QStringLiteral("select cast(cast(valor as numeric(15,2)) as varchar(20)), cast(cast(vr_ressarcivel as numeric(15,2)) as varchar(20)) from "
+                                    "creditos_lanc where id = (select max(id) from creditos_lanc)")),
+              QStringLiteral("89.80:44.90"));
+    FotografarWidget(*f, QStringLiteral("demo_lan_devolucao_venda_pendente"));
+}
