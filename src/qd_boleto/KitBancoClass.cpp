@@ -631,11 +631,15 @@ void CnabRegistrarMotivo(TKitTitulo& Titulo, const QString& Codigo, const QStrin
 
 } // namespace
 
+void TKitBancoClass::ConferirBancoRetorno(const QString& Codigo) const {
+    if (StrToIntDef(Codigo, -1) != Numero)
+        throw EKitBoleto(FKitBanco->KitBoleto()->NomeArqRetorno + QStringLiteral("não é um arquivo de retorno do ") + Nome);
+}
+
 void TKitBancoClass::LerRetorno400(const QStringList& Linhas) {
     TKitBoleto& boleto = *FKitBanco->KitBoleto();
     const QString header = Linhas.value(0);
-    if (StrToIntDef(Copy(header, 77, 3), -1) != Numero)
-        throw EKitBoleto(boleto.NomeArqRetorno + QStringLiteral("não é um arquivo de retorno do ") + Nome);
+    ConferirBancoRetorno(Copy(header, 77, 3));
     const QString arquivo = QStringLiteral("um retorno CNAB 400 do %1").arg(Nome);
     KitCnabLeitura::ConferirRetorno400(Linhas, KitCnabLeitura::Valores400, arquivo);
     static constexpr KitCnabLeitura::TCampoData datas[] = {
@@ -744,8 +748,7 @@ void TKitBancoClass::LerRetorno400(const QStringList& Linhas) {
 void TKitBancoClass::LerRetorno240(const QStringList& Linhas) {
     TKitBoleto& boleto = *FKitBanco->KitBoleto();
     const QString header = Linhas.value(0);
-    if (StrToIntDef(Copy(header, 1, 3), -1) != Numero)
-        throw EKitBoleto(boleto.NomeArqRetorno + QStringLiteral("não é um arquivo de retorno do ") + Nome);
+    ConferirBancoRetorno(Copy(header, 1, 3));
     KitCnabLeitura::ConferirRetorno240(Linhas, QStringLiteral("um retorno CNAB 240 do %1").arg(Nome));
     KitCnabLeitura::ConferirDatas(Linhas, KitCnabLeitura::Datas240,
                                   QStringLiteral("um retorno CNAB 240 do %1").arg(Nome));

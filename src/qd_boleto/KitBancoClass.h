@@ -184,6 +184,9 @@ public:
 
 protected:
     TKitCedente& Cedente() const;
+    // EKitBoleto "<file>não é um arquivo de retorno do <Nome>" unless the
+    // bank code field of the file's header (Codigo) reads this bank's number.
+    void ConferirBancoRetorno(const QString& Codigo) const;
     // Campo ("agência", "conta") of the assignor refused when its digits,
     // leading zeros aside, pass Tamanho.
     void ConferirTamanhoCedente(const QString& Valor, int Tamanho, const QString& Campo) const;

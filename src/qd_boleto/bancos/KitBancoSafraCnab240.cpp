@@ -227,8 +227,7 @@ QString TKitBancoSafra::GerarRegistroTrailler240(const QStringList&) {
 void TKitBancoSafra::LerRetorno240(const QStringList& Linhas) {
     TKitBoleto& boleto = *KitBanco()->KitBoleto();
     const QString header = Linhas.value(0);
-    if (StrToIntDef(Copy(header, 1, 3), -1) != Numero)
-        throw EKitBoleto(boleto.NomeArqRetorno + QStringLiteral("não é um arquivo de retorno do ") + Nome);
+    ConferirBancoRetorno(Copy(header, 1, 3));
     const QString arquivo = QStringLiteral("um retorno CNAB 240 do %1").arg(Nome);
     KitCnabLeitura::ConferirRetorno240(Linhas, arquivo);
     KitCnabLeitura::ConferirDatas(Linhas, KitCnabLeitura::Datas240, arquivo);
