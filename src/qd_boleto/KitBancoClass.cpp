@@ -812,6 +812,8 @@ void TKitBancoClass::LerRetorno240(const QStringList& Linhas) {
             LerMotivosRejeicao240(linha, t);
             continue;
         }
+        if (LerOutroSegmento240(l, t))
+            continue;
         t.ValorMoraJuros = KitCnabRegistro::ValorOuTaxaLido(l.Texto(U::Juros).toLongLong());
         t.ValorDesconto = l.Valor(U::Desconto);
         t.ValorAbatimento = l.Valor(U::Abatimento);

@@ -17,6 +17,9 @@
 class TKitBanco;
 class TKitCedente;
 class TKitTitulo;
+namespace KitCnabLeitura {
+class TLinhaRetorno;
+}
 
 // What one remittance counts while its records are written. Each remittance
 // generation starts it afresh, so a file that failed half-way or the file
@@ -111,6 +114,9 @@ public:
     virtual QString ExtrairCNPJCPFHeader240(const QString& Linha);
     virtual QString ExtrairNumeroDocumento240(const QString& Linha);
     virtual void LerSegmentoUExtra240(const QString& Linha, TKitTitulo& Titulo);   // a hook for banks
+    // A detail segment other than T and U of a bank's return (Sicoob's W):
+    // true when the bank read it; otherwise the reader takes it as a U.
+    virtual bool LerOutroSegmento240(const KitCnabLeitura::TLinhaRetorno& Linha, TKitTitulo& Titulo) { return false; }
     virtual QString TipoInscricaoCedenteToCodigo();
     virtual QString ResponEmissaoToCodigo240();
     virtual QString ConvenioFormatado(int Tamanho);
