@@ -738,8 +738,13 @@ void TKitBancoClass::LerRetorno400(const QStringList& Linhas) {
             CnabRegistrarMotivo(t, primeiro, CodigoMotivoToDescricao(tipo, primeiro));
         else
             CnabRegistrarMotivo(t, QStringLiteral("00"), QStringLiteral("Sem Motivo"));
+        // Only the first reason speaks for "none"; the others are listed when there is one.
         for (int posicao = 321; posicao <= 327; posicao += 2) {
             const QString motivo = CnabMotivo(linha, posicao);
+            bool numero = false;
+            const int valor = motivo.toInt(&numero);
+            if (numero && valor == 0)
+                continue;
             CnabRegistrarMotivo(t, motivo, CodigoMotivoToDescricao(tipo, motivo));
         }
     }

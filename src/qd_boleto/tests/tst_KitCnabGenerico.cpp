@@ -328,20 +328,15 @@ TEST_F(TKitCnabGenericoTest, LerRetorno400ReasonCodes) {
         const char* Aceite;    // position 295
         std::vector<const char*> Codigos, Descricoes;
     } const casos[] = {
-        {"06", "0000000000", " ", {"00", "00", "00", "00", "00"},
-         {"texto 00", "texto 00", "texto 00", "texto 00", "texto 00"}},
-        {"03", "0000000000", " ", {"00", "00", "00", "00", "00"},
-         {"Sem Motivo", "texto 00", "texto 00", "texto 00", "texto 00"}},
-        {"03", "0005000000", " ", {"00", "05", "00", "00", "00"},
-         {"Sem Motivo", "texto 05", "texto 00", "texto 00", "texto 00"}},
-        {"03", "0000000042", " ", {"00", "00", "00", "00", "42"},
-         {"Sem Motivo", "texto 00", "texto 00", "texto 00", "texto 42"}},
-        {"03", "          ", " ", {"00", "00", "00", "00", "00"},
-         {"Sem Motivo", "texto 00", "texto 00", "texto 00", "texto 00"}},
-        {"  ", "1400000000", " ", {"14", "00", "00", "00", "00"},
-         {"texto 14", "texto 00", "texto 00", "texto 00", "texto 00"}},
-        {"33", "0000000000", " ", {"00", "00", "00", "00", "00"},
-         {"texto 00", "texto 00", "texto 00", "texto 00", "texto 00"}},
+        // The first reason always speaks (its "none" by occurrence); a later "00" is no reason.
+        {"06", "0000000000", " ", {"00"}, {"texto 00"}},
+        {"03", "0000000000", " ", {"00"}, {"Sem Motivo"}},
+        {"03", "0005000000", " ", {"00", "05"}, {"Sem Motivo", "texto 05"}},
+        {"03", "0000000042", " ", {"00", "42"}, {"Sem Motivo", "texto 42"}},
+        {"03", "          ", " ", {"00"}, {"Sem Motivo"}},
+        {"03", "0700  0009", " ", {"07", "09"}, {"texto 07", "texto 09"}},
+        {"  ", "1400000000", " ", {"14"}, {"texto 14"}},
+        {"33", "0000000000", " ", {"00"}, {"texto 00"}},
         {"19", "1400000000", "A", {"A"}, {"A - Aceito"}},
         {"19", "1400000000", "X", {"X"}, {"D - Desprezado"}},
     };
