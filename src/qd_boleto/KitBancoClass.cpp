@@ -586,8 +586,10 @@ void TKitBancoClass::GerarRegistroTrailler400(QStringList& Linhas) {
 QString TKitBancoClass::GerarRegistroTrailler240(const QStringList& Linhas) {
     using namespace KitCnabRegistro;
     TKitRemessaLote& remessa = Remessa();
+    // The header entry, then one entry of three segments per title; a list
+    // without even the header has no title to count.
     if (remessa.QtdRegistrosLote == 0)
-        remessa.QtdRegistrosLote = 3 * (int(Linhas.size()) - 1);   // the header entry, then one entry of three segments per title
+        remessa.QtdRegistrosLote = 3 * std::max(int(Linhas.size()) - 1, 0);
     const QString lote = MontarRegistro(
         QStringLiteral("Trailer de Lote"), 240,
         {Inteiro(1, 3, "Banco", Numero), Inteiro(4, 4, "Lote", 1), Inteiro(8, 1, "Registro", 5), Brancos(9, 9),

@@ -233,6 +233,16 @@ TEST_F(TKitCnabGenericoTest, Trailer240CountsBatch) {
     }
 }
 
+// Called with no entries at all (not even the header's), the trailers count
+// no title: the batch's own two records and the file's four.
+TEST_F(TKitCnabGenericoTest, Trailer240OfAnEmptyListCountsNoTitle) {
+    Banco().IniciarRemessa();
+    const QStringList registros = Banco().GerarRegistroTrailler240({}).split(QStringLiteral("\r\n"));
+    ASSERT_EQ(registros.size(), 2);
+    EXPECT_EQ(registros[0].mid(17, 12), u"000002000000");
+    EXPECT_EQ(registros[1].mid(17, 12), u"000001000004");
+}
+
 TEST(KitCnabTexto, DobrarAcentosFoldsLettersAndBlanksTheRest) {
     EXPECT_EQ(KitCnabTexto::DobrarAcentos(QStringLiteral("ÀÁÂÃÄÅÆÇÈÉÍÐÑÒÓ×ØÙÚÝÞß")), u"AAAAAAACEEIDNOOx0UUYbB");
     EXPECT_EQ(KitCnabTexto::DobrarAcentos(QStringLiteral("àçéíðñòõ÷øùüýþÿ")), u"aceionoo/0uuyby");
