@@ -638,6 +638,14 @@ void TKitBancoClass::ConferirBancoRetorno(const QString& Codigo) const {
         throw EKitBoleto(FKitBanco->KitBoleto()->NomeArqRetorno + QStringLiteral("não é um arquivo de retorno do ") + Nome);
 }
 
+QString TKitBancoClass::ConferirArquivoRetorno240(const QStringList& Linhas) const {
+    ConferirBancoRetorno(Copy(Linhas.value(0), 1, 3));
+    const QString arquivo = QStringLiteral("um retorno CNAB 240 do %1").arg(Nome);
+    KitCnabLeitura::ConferirRetorno240(Linhas, arquivo);
+    KitCnabLeitura::ConferirDatas(Linhas, KitCnabLeitura::Datas240, arquivo);
+    return arquivo;
+}
+
 void TKitBancoClass::LerRetorno400(const QStringList& Linhas) {
     TKitBoleto& boleto = *FKitBanco->KitBoleto();
     const QString header = Linhas.value(0);
@@ -755,10 +763,7 @@ void TKitBancoClass::LerRetorno400(const QStringList& Linhas) {
 void TKitBancoClass::LerRetorno240(const QStringList& Linhas) {
     TKitBoleto& boleto = *FKitBanco->KitBoleto();
     const QString header = Linhas.value(0);
-    ConferirBancoRetorno(Copy(header, 1, 3));
-    KitCnabLeitura::ConferirRetorno240(Linhas, QStringLiteral("um retorno CNAB 240 do %1").arg(Nome));
-    KitCnabLeitura::ConferirDatas(Linhas, KitCnabLeitura::Datas240,
-                                  QStringLiteral("um retorno CNAB 240 do %1").arg(Nome));
+    const QString arquivo = ConferirArquivoRetorno240(Linhas);
     const QString cnpjcpf = ExtrairCNPJCPFHeader240(header);
     ValidarCedenteRetorno(QString(), QString(), cnpjcpf, false);
 
@@ -784,7 +789,6 @@ void TKitBancoClass::LerRetorno240(const QStringList& Linhas) {
     boleto.ListadeBoletos().Clear();
     namespace T = KitCnabLeitura::SegmentoT240;
     namespace U = KitCnabLeitura::SegmentoU240;
-    const QString arquivo = QStringLiteral("um retorno CNAB 240 do %1").arg(Nome);
     TKitTitulo* titulo = nullptr;
     for (qsizetype i = 1; i + 1 < Linhas.size(); ++i) {
         const QString& linha = Linhas.at(i);

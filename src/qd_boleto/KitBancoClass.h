@@ -193,6 +193,10 @@ protected:
     // EKitBoleto "<file>não é um arquivo de retorno do <Nome>" unless the
     // bank code field of the file's header (Codigo) reads this bank's number.
     void ConferirBancoRetorno(const QString& Codigo) const;
+    // A FEBRABAN 240 return checked whole before anything is read: the bank,
+    // then KitCnabLeitura's file and date checks. The file's description
+    // for the readers' messages ("um retorno CNAB 240 do <Nome>").
+    QString ConferirArquivoRetorno240(const QStringList& Linhas) const;
     // Campo ("agência", "conta") of the assignor refused when its digits,
     // leading zeros aside, pass Tamanho.
     void ConferirTamanhoCedente(const QString& Valor, int Tamanho, const QString& Campo) const;

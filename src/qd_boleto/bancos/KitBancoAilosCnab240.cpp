@@ -184,10 +184,7 @@ QString TKitBancoAilos::GerarRegistroTransacao240(TKitTitulo& Titulo) {
 void TKitBancoAilos::LerRetorno240(const QStringList& Linhas) {
     TKitBoleto& boleto = *KitBanco()->KitBoleto();
     const QString header = Linhas.value(0);
-    ConferirBancoRetorno(Copy(header, 1, 3));
-    const QString arquivo = QStringLiteral("um retorno CNAB 240 do %1").arg(Nome);
-    KitCnabLeitura::ConferirRetorno240(Linhas, arquivo);
-    KitCnabLeitura::ConferirDatas(Linhas, KitCnabLeitura::Datas240, arquivo);
+    const QString arquivo = ConferirArquivoRetorno240(Linhas);
 
     boleto.DataArquivo = KitCnabLeitura::Data(header, 144, QStringLiteral("DDMMYYYY"));
     boleto.NumeroArquivo = StrToIntDef(Copy(header, 158, 6), 0);
