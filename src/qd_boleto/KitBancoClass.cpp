@@ -586,8 +586,10 @@ void TKitBancoClass::GerarRegistroTrailler400(QStringList& Linhas) {
 QString TKitBancoClass::GerarRegistroTrailler240(const QStringList& Linhas) {
     using namespace KitCnabRegistro;
     TKitRemessaLote& remessa = Remessa();
+    // The header entry, then one entry of three segments per title; a list
+    // without even the header has no title to count.
     if (remessa.QtdRegistrosLote == 0)
-        remessa.QtdRegistrosLote = 3 * (int(Linhas.size()) - 1);   // the header entry, then one entry of three segments per title
+        remessa.QtdRegistrosLote = 3 * std::max(int(Linhas.size()) - 1, 0);
     const QString lote = MontarRegistro(
         QStringLiteral("Trailer de Lote"), 240,
         {Inteiro(1, 3, "Banco", Numero), Inteiro(4, 4, "Lote", 1), Inteiro(8, 1, "Registro", 5), Brancos(9, 9),
@@ -631,11 +633,23 @@ void CnabRegistrarMotivo(TKitTitulo& Titulo, const QString& Codigo, const QStrin
 
 } // namespace
 
+void TKitBancoClass::ConferirBancoRetorno(const QString& Codigo) const {
+    if (StrToIntDef(Codigo, -1) != Numero)
+        throw EKitBoleto(FKitBanco->KitBoleto()->NomeArqRetorno + QStringLiteral("não é um arquivo de retorno do ") + Nome);
+}
+
+QString TKitBancoClass::ConferirArquivoRetorno240(const QStringList& Linhas) const {
+    ConferirBancoRetorno(Copy(Linhas.value(0), 1, 3));
+    const QString arquivo = QStringLiteral("um retorno CNAB 240 do %1").arg(Nome);
+    KitCnabLeitura::ConferirRetorno240(Linhas, arquivo);
+    KitCnabLeitura::ConferirDatas(Linhas, KitCnabLeitura::Datas240, arquivo);
+    return arquivo;
+}
+
 void TKitBancoClass::LerRetorno400(const QStringList& Linhas) {
     TKitBoleto& boleto = *FKitBanco->KitBoleto();
     const QString header = Linhas.value(0);
-    if (StrToIntDef(Copy(header, 77, 3), -1) != Numero)
-        throw EKitBoleto(boleto.NomeArqRetorno + QStringLiteral("não é um arquivo de retorno do ") + Nome);
+    ConferirBancoRetorno(Copy(header, 77, 3));
     const QString arquivo = QStringLiteral("um retorno CNAB 400 do %1").arg(Nome);
     KitCnabLeitura::ConferirRetorno400(Linhas, KitCnabLeitura::Valores400, arquivo);
     static constexpr KitCnabLeitura::TCampoData datas[] = {
@@ -734,8 +748,13 @@ void TKitBancoClass::LerRetorno400(const QStringList& Linhas) {
             CnabRegistrarMotivo(t, primeiro, CodigoMotivoToDescricao(tipo, primeiro));
         else
             CnabRegistrarMotivo(t, QStringLiteral("00"), QStringLiteral("Sem Motivo"));
+        // Only the first reason speaks for "none"; the others are listed when there is one.
         for (int posicao = 321; posicao <= 327; posicao += 2) {
             const QString motivo = CnabMotivo(linha, posicao);
+            bool numero = false;
+            const int valor = motivo.toInt(&numero);
+            if (numero && valor == 0)
+                continue;
             CnabRegistrarMotivo(t, motivo, CodigoMotivoToDescricao(tipo, motivo));
         }
     }
@@ -744,11 +763,7 @@ void TKitBancoClass::LerRetorno400(const QStringList& Linhas) {
 void TKitBancoClass::LerRetorno240(const QStringList& Linhas) {
     TKitBoleto& boleto = *FKitBanco->KitBoleto();
     const QString header = Linhas.value(0);
-    if (StrToIntDef(Copy(header, 1, 3), -1) != Numero)
-        throw EKitBoleto(boleto.NomeArqRetorno + QStringLiteral("não é um arquivo de retorno do ") + Nome);
-    KitCnabLeitura::ConferirRetorno240(Linhas, QStringLiteral("um retorno CNAB 240 do %1").arg(Nome));
-    KitCnabLeitura::ConferirDatas(Linhas, KitCnabLeitura::Datas240,
-                                  QStringLiteral("um retorno CNAB 240 do %1").arg(Nome));
+    const QString arquivo = ConferirArquivoRetorno240(Linhas);
     const QString cnpjcpf = ExtrairCNPJCPFHeader240(header);
     ValidarCedenteRetorno(QString(), QString(), cnpjcpf, false);
 
@@ -774,7 +789,6 @@ void TKitBancoClass::LerRetorno240(const QStringList& Linhas) {
     boleto.ListadeBoletos().Clear();
     namespace T = KitCnabLeitura::SegmentoT240;
     namespace U = KitCnabLeitura::SegmentoU240;
-    const QString arquivo = QStringLiteral("um retorno CNAB 240 do %1").arg(Nome);
     TKitTitulo* titulo = nullptr;
     for (qsizetype i = 1; i + 1 < Linhas.size(); ++i) {
         const QString& linha = Linhas.at(i);
@@ -809,6 +823,8 @@ void TKitBancoClass::LerRetorno240(const QStringList& Linhas) {
             LerMotivosRejeicao240(linha, t);
             continue;
         }
+        if (LerOutroSegmento240(l, t))
+            continue;
         t.ValorMoraJuros = KitCnabRegistro::ValorOuTaxaLido(l.Texto(U::Juros).toLongLong());
         t.ValorDesconto = l.Valor(U::Desconto);
         t.ValorAbatimento = l.Valor(U::Abatimento);

@@ -17,6 +17,9 @@
 class TKitBanco;
 class TKitCedente;
 class TKitTitulo;
+namespace KitCnabLeitura {
+class TLinhaRetorno;
+}
 
 // What one remittance counts while its records are written. Each remittance
 // generation starts it afresh, so a file that failed half-way or the file
@@ -111,6 +114,9 @@ public:
     virtual QString ExtrairCNPJCPFHeader240(const QString& Linha);
     virtual QString ExtrairNumeroDocumento240(const QString& Linha);
     virtual void LerSegmentoUExtra240(const QString& Linha, TKitTitulo& Titulo);   // a hook for banks
+    // A detail segment other than T and U of a bank's return (Sicoob's W):
+    // true when the bank read it; otherwise the reader takes it as a U.
+    virtual bool LerOutroSegmento240(const KitCnabLeitura::TLinhaRetorno& Linha, TKitTitulo& Titulo) { return false; }
     virtual QString TipoInscricaoCedenteToCodigo();
     virtual QString ResponEmissaoToCodigo240();
     virtual QString ConvenioFormatado(int Tamanho);
@@ -184,6 +190,13 @@ public:
 
 protected:
     TKitCedente& Cedente() const;
+    // EKitBoleto "<file>não é um arquivo de retorno do <Nome>" unless the
+    // bank code field of the file's header (Codigo) reads this bank's number.
+    void ConferirBancoRetorno(const QString& Codigo) const;
+    // A FEBRABAN 240 return checked whole before anything is read: the bank,
+    // then KitCnabLeitura's file and date checks. The file's description
+    // for the readers' messages ("um retorno CNAB 240 do <Nome>").
+    QString ConferirArquivoRetorno240(const QStringList& Linhas) const;
     // Campo ("agência", "conta") of the assignor refused when its digits,
     // leading zeros aside, pass Tamanho.
     void ConferirTamanhoCedente(const QString& Valor, int Tamanho, const QString& Campo) const;

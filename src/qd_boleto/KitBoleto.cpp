@@ -329,6 +329,7 @@ TKitTipoCobranca TKitBoleto::TipoCobrancaPorCodigoBanco(int NumeroBanco) {
     case 85: return cobBancoCECRED;
     case 104: return cobCaixaEconomica;
     case 237: return cobBradesco;
+    case 320: return cobBicBanco;
     case 341: return cobItau;
     case 389: return cobBancoMercantil;
     case 399: return cobHSBC;

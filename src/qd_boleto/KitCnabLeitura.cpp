@@ -47,8 +47,7 @@ void ConferirLugarDoTrailer(int NumeroLinha, int Total, QChar Tipo, int Coluna, 
                 Arquivo);
 }
 
-// The FEBRABAN amounts of a segment T (nominal value, charges) and U.
-constexpr TCampoNumerico ValoresT[] = {Numerico(SegmentoT240::ValorTitulo), Numerico(SegmentoT240::Tarifa)};
+// The FEBRABAN amounts of a segment U.
 constexpr TCampoNumerico ValoresU[] = {
     Numerico(SegmentoU240::Juros),   Numerico(SegmentoU240::Desconto),       Numerico(SegmentoU240::Abatimento),
     Numerico(SegmentoU240::IOF),     Numerico(SegmentoU240::Pago),           Numerico(SegmentoU240::Liquido),
@@ -63,7 +62,8 @@ struct TLote240 {
     qint64 Valor = 0;
 };
 
-void ConferirDetalhe240(const QString& Linha, int NumeroLinha, TLote240& Lote, const QString& Arquivo) {
+void ConferirDetalhe240(const QString& Linha, int NumeroLinha, TLote240& Lote, const TValoresT240& ValoresT,
+                        const QString& Arquivo) {
     const qint64 sequencia = Contagem(Linha, NumeroLinha, {9, 5, "Nº Sequencial do Registro no Lote"}, Arquivo);
     if (sequencia != Lote.Sequencia + 1)
         Recusar(NumeroLinha, 9,
@@ -75,10 +75,12 @@ void ConferirDetalhe240(const QString& Linha, int NumeroLinha, TLote240& Lote, c
     Lote.Sequencia = int(sequencia);
     const QChar segmento = Linha.at(13);
     if (segmento == u'T') {
-        for (const TCampoNumerico& campo : ValoresT) ConferirValor(Linha, NumeroLinha, campo, Arquivo);
+        ConferirValor(Linha, NumeroLinha, ValoresT.Valor, Arquivo);
+        ConferirValor(Linha, NumeroLinha, ValoresT.Tarifa, Arquivo);
         ++Lote.Titulos;
         // A hostile file's sum may pass any bound: it then matches no trailer.
-        if (__builtin_add_overflow(Lote.Valor, Copy(Linha, 82, 15).toLongLong(), &Lote.Valor))
+        if (__builtin_add_overflow(Lote.Valor, Copy(Linha, ValoresT.Valor.Posicao, ValoresT.Valor.Tamanho).toLongLong(),
+                                   &Lote.Valor))
             Lote.Valor = -1;
     } else if (segmento == u'U') {
         for (const TCampoNumerico& campo : ValoresU) ConferirValor(Linha, NumeroLinha, campo, Arquivo);
@@ -313,7 +315,8 @@ void ConferirRetorno400(const QStringList& Linhas, std::span<const TCampoNumeric
     }
 }
 
-void ConferirRetorno240(const QStringList& Linhas, const QString& Arquivo, const TTotaisLote240* Totais) {
+void ConferirRetorno240(const QStringList& Linhas, const QString& Arquivo, const TTotaisLote240* Totais,
+                        const TValoresT240& ValoresT) {
     const int total = int(Linhas.size());
     if (total == 0) Recusar(1, 1, QStringLiteral("o arquivo está vazio"), Arquivo);
     std::optional<TLote240> lote;
@@ -342,7 +345,7 @@ void ConferirRetorno240(const QStringList& Linhas, const QString& Arquivo, const
             break;
         case u'3':
             if (!lote) Recusar(numero, 8, QStringLiteral("um registro de detalhe (tipo 3) fora de um lote"), Arquivo);
-            ConferirDetalhe240(linha, numero, *lote, Arquivo);
+            ConferirDetalhe240(linha, numero, *lote, ValoresT, Arquivo);
             break;
         case u'5': {
             if (!lote) Recusar(numero, 8, QStringLiteral("um trailer de lote (tipo 5) sem o header do lote"), Arquivo);

@@ -195,14 +195,25 @@ struct TTotaisLote240 {
 };
 inline constexpr TTotaisLote240 TotaisLoteFebraban{{24, 47, 70, 93}, {30, 53, 76, 99}};
 
+// Where a segment T keeps the title's value and the bank's charges: the
+// FEBRABAN positions (82 and 199) by default; a bank that moves them (Santander:
+// 78 and 194, its reasons from 209) says where, so its blank reasons are no
+// malformed amount.
+struct TValoresT240 {
+    TCampoNumerico Valor;
+    TCampoNumerico Tarifa;
+};
+inline constexpr TValoresT240 ValoresTFebraban{Numerico(SegmentoT240::ValorTitulo), Numerico(SegmentoT240::Tarifa)};
+
 // The whole of a CNAB 240 return: every line 240 long, the file header (0)
 // first, then batches (1, details 3 numbered 1, 2, 3... at 9 to 13, 5) and
 // the file trailer (9) last; the batch trailer's record count (18 to 23),
 // its titles and their value where the bank fills them (24 to 115, by
 // collection kind) against its segments T; the file trailer's batch and
-// record counts (18 to 23, 24 to 29); the amounts of segments T and U.
-// Totais null: the bank's trailer keeps no totals this check knows.
+// record counts (18 to 23, 24 to 29); the amounts of segments T (ValoresT)
+// and U. Totais null: the bank's trailer keeps no totals this check knows.
 void ConferirRetorno240(const QStringList& Linhas, const QString& Arquivo,
-                        const TTotaisLote240* Totais = &TotaisLoteFebraban);
+                        const TTotaisLote240* Totais = &TotaisLoteFebraban,
+                        const TValoresT240& ValoresT = ValoresTFebraban);
 
 }  // namespace KitCnabLeitura

@@ -10,20 +10,6 @@
 
 using namespace KitBoletoUtil;
 
-// Named, not anonymous: the library is built in unity batches.
-namespace KitBancoAilos_impl {
-
-// The digits as a number written back without leading zeros ("" for none).
-QString SemZeros(const QString& Texto) {
-    QString d = SomenteNumeros(Texto);
-    while (d.size() > 1 && d.startsWith(u'0'))
-        d.remove(0, 1);
-    return d;
-}
-
-}  // namespace KitBancoAilos_impl
-
-namespace ailos = KitBancoAilos_impl;
 
 TKitBancoAilos::TKitBancoAilos(TKitBanco* AOwner) : TKitBancoClass(AOwner) {
     Digito = 0;
@@ -35,6 +21,13 @@ TKitBancoAilos::TKitBancoAilos(TKitBanco* AOwner) : TKitBancoClass(AOwner) {
     TamanhoCarteira = 2;
     LayoutVersaoArquivo = 87;
     LayoutVersaoLote = 45;
+}
+
+QString TKitBancoAilos::DigitosSemZeros(const QString& Texto) {
+    QString d = SomenteNumeros(Texto);
+    while (d.size() > 1 && d.startsWith(u'0'))
+        d.remove(0, 1);
+    return d;
 }
 
 QString TKitBancoAilos::GetLocalPagamento() {
@@ -58,8 +51,8 @@ int TKitBancoAilos::CalcularTamanhoMaximoNossoNumero(const QString&, const QStri
 
 QString TKitBancoAilos::FormatarNossoNumero(TKitTitulo& Titulo) {
     const TKitCedente& cedente = Cedente();
-    return PadLeft(ailos::SemZeros(SomenteNumeros(cedente.Conta()) + cedente.ContaDigito), 8)
-         + PadLeft(ailos::SemZeros(Titulo.NossoNumero()), 9);
+    return PadLeft(DigitosSemZeros(SomenteNumeros(cedente.Conta()) + cedente.ContaDigito), 8)
+         + PadLeft(DigitosSemZeros(Titulo.NossoNumero()), 9);
 }
 
 QString TKitBancoAilos::CalcularDigitoVerificador(TKitTitulo& Titulo) {
@@ -77,12 +70,12 @@ QString TKitBancoAilos::CalcularDigitoVerificador(TKitTitulo& Titulo) {
 void TKitBancoAilos::ConferirNossoNumero(TKitTitulo& Titulo) {
     const TKitCedente& cedente = Cedente();
     const QString conta = SomenteNumeros(cedente.Conta()) + cedente.ContaDigito;
-    if (ailos::SemZeros(conta).size() > 8 || SomenteNumeros(conta) != conta)
+    if (DigitosSemZeros(conta).size() > 8 || SomenteNumeros(conta) != conta)
         throw EKitBoleto(QStringLiteral("Conta com dígito \"%1\" inválida para o AILOS: o nosso número a leva em até 8 "
                                         "algarismos.")
                              .arg(conta));
     const QString sequencia = Trim(Titulo.NossoNumero());
-    if (ailos::SemZeros(sequencia).size() > 9 || SomenteNumeros(sequencia) != sequencia)
+    if (DigitosSemZeros(sequencia).size() > 9 || SomenteNumeros(sequencia) != sequencia)
         throw EKitBoleto(QStringLiteral("Nosso número \"%1\" inválido para o AILOS: o título leva até 9 algarismos "
                                         "depois da conta.")
                              .arg(sequencia));
@@ -93,7 +86,7 @@ void TKitBancoAilos::ConferirTitulo(TKitTitulo& Titulo) {
     const TKitCedente& cedente = Cedente();
     // A longer part would be cut in the barcode and name another title.
     const auto conferir = [](const QString& Valor, int Tamanho, const QString& Campo) {
-        if (ailos::SemZeros(Valor).size() > Tamanho || SomenteNumeros(Trim(Valor)) != Trim(Valor))
+        if (DigitosSemZeros(Valor).size() > Tamanho || SomenteNumeros(Trim(Valor)) != Trim(Valor))
             throw EKitBoleto(QStringLiteral("%1 \"%2\" inválido para o AILOS: o código de barras o leva em até %3 "
                                             "algarismos.")
                                  .arg(Campo, Trim(Valor))
@@ -110,7 +103,7 @@ void TKitBancoAilos::ConferirTitulo(TKitTitulo& Titulo) {
 
 QString TKitBancoAilos::MontarCampoLivre(TKitTitulo& Titulo) {
     const TKitCedente& cedente = Cedente();
-    return PadLeft(ailos::SemZeros(cedente.Convenio), 6) + FormatarNossoNumero(Titulo)
+    return PadLeft(DigitosSemZeros(cedente.Convenio), 6) + FormatarNossoNumero(Titulo)
          + PadRight(Titulo.Carteira(), TamanhoCarteira, u'0');
 }
 
@@ -120,7 +113,7 @@ QString TKitBancoAilos::MontarCampoNossoNumero(TKitTitulo& Titulo) {
 
 QString TKitBancoAilos::MontarCampoCodigoCedente(TKitTitulo&) {
     const TKitCedente& c = Cedente();
-    const QString conta = ailos::SemZeros(c.Conta());
+    const QString conta = DigitosSemZeros(c.Conta());
     return c.Agencia() + u'-' + c.AgenciaDigito + u'/' + (conta.isEmpty() ? QStringLiteral("0") : conta) + u'-'
          + c.ContaDigito;
 }

@@ -1,10 +1,12 @@
-// Ailos CNAB 240: headers and segments P, Q, R and S; the base closes the batch.
+// Ailos CNAB 240: headers and segments P, Q, R and S (the base closes the
+// batch), and the return reader.
 #include "KitBancoAilos.h"
 
 #include "KitBanco.h"
 #include "KitBoleto.h"
-#include "KitBoletoOcorrencias.h"
+#include "KitBoletoException.h"
 #include "KitBoletoUtil.h"
+#include "KitCnabLeitura.h"
 #include "KitCnabRegistro.h"
 #include "KitCnabTexto.h"
 
@@ -16,26 +18,6 @@ using namespace KitBoletoUtil;
 
 // Named, not anonymous: the library is built in unity batches.
 namespace KitBancoAilosCnab240_impl {
-
-constexpr KitBoletoOcorrencias::TMovimentoRemessa Movimentos[] = {
-    {2, TKitTipoOcorrencia::RemessaBaixar},
-    {4, TKitTipoOcorrencia::RemessaConcederAbatimento},
-    {5, TKitTipoOcorrencia::RemessaCancelarAbatimento},
-    {7, TKitTipoOcorrencia::RemessaConcederDesconto},
-    {8, TKitTipoOcorrencia::RemessaCancelarDesconto},
-    {6, TKitTipoOcorrencia::RemessaAlterarVencimento},
-    {9, TKitTipoOcorrencia::RemessaProtestar},
-    {10, TKitTipoOcorrencia::RemessaCancelarInstrucaoProtestoBaixa},
-    {11, TKitTipoOcorrencia::RemessaCancelarInstrucaoProtesto},
-    {31, TKitTipoOcorrencia::RemessaAlterarNomeEnderecoSacado},
-    {93, TKitTipoOcorrencia::RemessaNegativacaoSerasa},
-    {94, TKitTipoOcorrencia::RemessaExcluirNegativacaoSerasa},
-};
-
-QString Movimento(TKitTipoOcorrencia Tipo) {
-    const auto* m = KitBoletoOcorrencias::Procurar(Movimentos, &KitBoletoOcorrencias::TMovimentoRemessa::Tipo, Tipo);
-    return m ? PadLeft(IntToStr(m->Codigo), 2) : QStringLiteral("01");
-}
 
 QString Inscricao(TKitPessoaCedente Tipo) {
     return Tipo == pJuridica ? QStringLiteral("2") : QStringLiteral("1");
@@ -94,7 +76,7 @@ QString TKitBancoAilos::GerarRegistroTransacao240(TKitTitulo& Titulo) {
     ConferirNossoNumero(Titulo);
     const TKitCedente& cedente = Cedente();
     const TKitSacado& sacado = Titulo.Sacado;
-    const QString movimento = ailos240::Movimento(Titulo.OcorrenciaOriginal.Tipo);
+    const QString movimento = TipoOcorrenciaToCodigoRemessa(Titulo.OcorrenciaOriginal.Tipo);
     const QString especie = Trim(Titulo.EspecieDoc) == u"DM" ? QStringLiteral("02") : QStringLiteral("04");
     const TDateTime vencimento = Titulo.Vencimento();
     const bool juros = Titulo.ValorMoraJuros > 0 && Titulo.DataMoraJuros > TDateTime();
@@ -197,4 +179,62 @@ QString TKitBancoAilos::GerarRegistroTransacao240(TKitTitulo& Titulo) {
     ++Remessa().QtdTitulosLote;
     Remessa().ValorTotalLote = Remessa().ValorTotalLote + Titulo.ValorDocumento();
     return segmentos.join(QStringLiteral("\r\n"));
+}
+
+void TKitBancoAilos::LerRetorno240(const QStringList& Linhas) {
+    TKitBoleto& boleto = *KitBanco()->KitBoleto();
+    const QString header = Linhas.value(0);
+    const QString arquivo = ConferirArquivoRetorno240(Linhas);
+
+    boleto.DataArquivo = KitCnabLeitura::Data(header, 144, QStringLiteral("DDMMYYYY"));
+    boleto.NumeroArquivo = StrToIntDef(Copy(header, 158, 6), 0);
+    const QString cnpj = SomenteNumeros(Copy(header, 19, 14));
+    ValidarCedenteRetorno(QString(), QString(), cnpj, false);
+    if (boleto.LeCedenteRetorno) {
+        TKitCedente& cedente = Cedente();
+        cedente.Nome = Trim(Copy(header, 73, 30));
+        // The setter reads the kind to tell a CPF from a CNPJ.
+        cedente.SetTipoInscricao(Copy(header, 18, 1) == u"1" ? pFisica : pJuridica);
+        cedente.SetCNPJCPF(cnpj);
+        cedente.SetConta(SomenteNumeros(Copy(header, 60, 11)));
+        cedente.SetAgencia(SomenteNumeros(Copy(header, 53, 5)));
+        cedente.Convenio = SomenteNumeros(Trim(Copy(header, 33, 20)));
+    }
+
+    boleto.ListadeBoletos().Clear();
+    namespace T = KitCnabLeitura::SegmentoT240;
+    namespace U = KitCnabLeitura::SegmentoU240;
+    TKitTitulo* titulo = nullptr;
+    for (qsizetype i = 1; i + 1 < Linhas.size(); ++i) {
+        const QString& linha = Linhas.at(i);
+        if (Copy(linha, 8, 1) != u"3")
+            continue;
+        const KitCnabLeitura::TLinhaRetorno l(linha, int(i) + 1, arquivo);
+        const QString segmento = l.Texto(T::Segmento);
+        if (segmento == u"T") {
+            TKitTitulo& t = boleto.CriarTituloNaLista();
+            titulo = &t;
+            t.SeuNumero = Trim(l.Texto(T::SeuNumero));
+            t.NumeroDocumento = Trim(l.Texto(T::NumeroDocumento));
+            t.SetCarteira(l.Texto(T::Carteira));
+            if (const TDateTime vencimento = l.Data(T::Vencimento, QStringLiteral("DDMMYYYY")); vencimento != TDateTime())
+                t.SetVencimento(vencimento);
+            t.SetValorDocumento(l.Valor(T::ValorTitulo));
+            t.SetNossoNumero(l.Texto(T::NossoNumero));
+            t.ValorDespesaCobranca = l.Valor(T::Tarifa);
+            t.OcorrenciaOriginal.Tipo = CodigoOcorrenciaToTipo(StrToIntDef(l.Texto(T::Movimento), 0));
+            // Blank and "00" are no reason: the base's reading.
+            LerMotivosRejeicao240(linha, t);
+        } else if (segmento == u"U" && titulo) {
+            TKitTitulo& t = *titulo;
+            t.ValorIOF = l.Valor(U::IOF);
+            t.ValorAbatimento = l.Valor(U::Abatimento);
+            t.ValorDesconto = l.Valor(U::Desconto);
+            t.ValorMoraJuros = KitCnabRegistro::ValorOuTaxaLido(l.Texto(U::Juros).toLongLong());
+            t.ValorOutrosCreditos = l.Valor(U::OutrosCreditos);
+            t.ValorRecebido = l.Valor(U::Pago);
+            t.DataOcorrencia = l.Data(U::DataOcorrencia, QStringLiteral("DDMMYYYY"));
+            t.DataCredito = l.Data(U::Credito, QStringLiteral("DDMMYYYY"));
+        }
+    }
 }

@@ -227,11 +227,7 @@ QString TKitBancoSafra::GerarRegistroTrailler240(const QStringList&) {
 void TKitBancoSafra::LerRetorno240(const QStringList& Linhas) {
     TKitBoleto& boleto = *KitBanco()->KitBoleto();
     const QString header = Linhas.value(0);
-    if (StrToIntDef(Copy(header, 1, 3), -1) != Numero)
-        throw EKitBoleto(boleto.NomeArqRetorno + QStringLiteral("não é um arquivo de retorno do ") + Nome);
-    const QString arquivo = QStringLiteral("um retorno CNAB 240 do %1").arg(Nome);
-    KitCnabLeitura::ConferirRetorno240(Linhas, arquivo);
-    KitCnabLeitura::ConferirDatas(Linhas, KitCnabLeitura::Datas240, arquivo);
+    const QString arquivo = ConferirArquivoRetorno240(Linhas);
     const QString cnpj = SomenteNumeros(Copy(header, 19, 14));
     ValidarCedenteRetorno(QString(), QString(), cnpj, false);
     boleto.DataArquivo = KitCnabLeitura::Data(header, 144, QStringLiteral("DDMMYYYY"));

@@ -127,8 +127,7 @@ void TKitBancoSafra::GerarRegistroTrailler400(QStringList& Linhas) {
 void TKitBancoSafra::LerRetorno400(const QStringList& Linhas) {
     TKitBoleto& boleto = *KitBanco()->KitBoleto();
     const QString header = Linhas.value(0);
-    if (StrToIntDef(Copy(header, 77, 3), -1) != Numero)
-        throw EKitBoleto(boleto.NomeArqRetorno + QStringLiteral("não é um arquivo de retorno do ") + Nome);
+    ConferirBancoRetorno(Copy(header, 77, 3));
     const QString arquivo = QStringLiteral("um retorno CNAB 400 do %1").arg(Nome);
     KitCnabLeitura::ConferirRetorno400(Linhas, KitCnabLeitura::Valores400, arquivo);
     static constexpr KitCnabLeitura::TCampoData datas[] = {

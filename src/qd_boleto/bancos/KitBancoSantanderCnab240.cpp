@@ -247,7 +247,9 @@ void TKitBancoSantander::LerRetorno240(const QStringList& Linhas) {
         throw EKitBoleto(boleto.NomeArqRetorno + QStringLiteral("não é um arquivo de retorno do banco\r\n") + Nome);
     const QString arquivo = QStringLiteral("um retorno CNAB 240 do %1").arg(Nome);
     // Santander's batch trailer keeps no totals by collection kind.
-    KitCnabLeitura::ConferirRetorno240(Linhas, arquivo, nullptr);
+    static constexpr KitCnabLeitura::TValoresT240 valoresT{{78, 15, "Valor Nominal do Título"},
+                                                           {194, 15, "Valor da Tarifa/Custas"}};
+    KitCnabLeitura::ConferirRetorno240(Linhas, arquivo, nullptr, valoresT);
     // Santander's segment T keeps the due date at 70, four places before FEBRABAN's.
     static constexpr KitCnabLeitura::TCampoData datas[] = {
         {'0', {144, 8, "Data de Geração do Arquivo", "DDMMYYYY"}},

@@ -39,10 +39,14 @@ public:
     void LerRetorno400(const QStringList& Linhas) override;
 
     // CNAB 240: one batch of segments P, Q, R (and S with messages) per title;
-    // the return reads T and U.
+    // the return reads T, U and W.
     QString GerarRegistroHeader240(int NumeroRemessa) override;
     QString GerarRegistroTransacao240(TKitTitulo& Titulo) override;
     void LerRetorno240(const QStringList& Linhas) override;
+    // Segment T's settlement code (214-215) of a settled or written-off title.
+    void LerMotivosRejeicao240(const QString& Linha, TKitTitulo& Titulo) override;
+    // Segment W: one more reason, at 29-30, of the occurrence at 16-17.
+    bool LerOutroSegmento240(const KitCnabLeitura::TLinhaRetorno& Linha, TKitTitulo& Titulo) override;
     // Segment T's own number at 40: 8 digits under layout 810, else 7.
     QString ExtrairNossoNumeroRetorno(const QString& Linha) override;
     int PosicaoCarteiraRetorno() override;

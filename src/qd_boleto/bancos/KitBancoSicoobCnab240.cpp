@@ -6,6 +6,7 @@
 #include "KitBoleto.h"
 #include "KitBoletoException.h"
 #include "KitBoletoUtil.h"
+#include "KitCnabLeitura.h"
 #include "KitCnabRegistro.h"
 
 #include <Math.h>
@@ -249,6 +250,27 @@ void TKitBancoSicoob::LerRetorno240(const QStringList& Linhas) {
     const TKitTamanhoNossoNumLeitura guardaTamanho(*this, TamanhoMaximoNossoNum, TamanhoMaximoNossoNum);
     LayoutVersaoArquivo = KitBanco()->KitBoleto()->LerNossoNumeroCompleto || LayoutVersaoArquivo == 810 ? 810 : 81;
     TKitBancoClass::LerRetorno240(Linhas);
+}
+
+void TKitBancoSicoob::LerMotivosRejeicao240(const QString& Linha, TKitTitulo& Titulo) {
+    // A settled or written-off title carries how it was paid where others carry reasons.
+    const QString movimento = Copy(Linha, 16, 2);
+    if (movimento == u"06" || movimento == u"09" || movimento == u"17")
+        Titulo.CodigoLiquidacao = Copy(Linha, 214, 2);
+    TKitBancoClass::LerMotivosRejeicao240(Linha, Titulo);
+}
+
+bool TKitBancoSicoob::LerOutroSegmento240(const KitCnabLeitura::TLinhaRetorno& Linha, TKitTitulo& Titulo) {
+    if (Copy(Linha.Linha(), 14, 1) != u"W")
+        return false;
+    using enum KitCnabRegistro::TTipoCampoCnab;
+    static constexpr KitCnabLeitura::TCampoRetorno movimento{16, 2, "Código de Movimento", tcnNumero};
+    static constexpr KitCnabLeitura::TCampoRetorno motivo{29, 2, "Motivo do Segmento W", tcnNumero};
+    const int codigo = int(Linha.Numero(motivo));
+    Titulo.MotivoRejeicaoComando.append(Linha.Texto(motivo));
+    Titulo.DescricaoMotivoRejeicaoComando.append(
+        CodigoMotivoToDescricao(CodigoOcorrenciaToTipo(int(Linha.Numero(movimento))), codigo));
+    return true;
 }
 
 QString TKitBancoSicoob::ExtrairNossoNumeroRetorno(const QString& Linha) {

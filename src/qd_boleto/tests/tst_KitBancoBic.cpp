@@ -169,14 +169,14 @@ TEST_F(TKitBancoBicTest, Cnab400ReturnOccurrencesAndReasons) {
     const struct {
         T Tipo;
         const char* Descricao;
-        const char* Primeiro;   // the common reader keeps all five reasons
+        const char* Primeiro;   // the common reader: the first reason always, a later one unless "00"
         const char* Segundo;
     } esperados[] = {
-        {T::RetornoLiquidado, "06-Liquidação normal", "00-Titulo pago com dinheiro", "00-Titulo pago com dinheiro"},
-        {T::RetornoRegistroConfirmado, "02-Entrada Confirmada", "00-Ocorrencia aceita", "00-Ocorrencia aceita"},
+        {T::RetornoLiquidado, "06-Liquidação normal", "00-Titulo pago com dinheiro", ""},
+        {T::RetornoRegistroConfirmado, "02-Entrada Confirmada", "00-Ocorrencia aceita", ""},
         {T::RetornoRegistroRecusado, "03-Entrada Rejeitada", "Sem Motivo", "CEP invalido"},
         // A code the table lacks: the other occurrence, which Bic leaves undescribed.
-        {T::RetornoOutrasOcorrencias, "", "Sem Motivo", "00 - Outros Motivos"},
+        {T::RetornoOutrasOcorrencias, "", "Sem Motivo", ""},
     };
     for (int i = 0; i < 4; ++i) {
         SCOPED_TRACE(i);

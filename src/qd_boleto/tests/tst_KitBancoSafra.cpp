@@ -252,6 +252,38 @@ TEST_F(TKitBancoSafraTest, Remessa240SegmentsAndTotalsByKind) {
     EXPECT_EQ(linhas[10].mid(17, 12), u"000001000011");
 }
 
+// Batch layout 60 writes who issues and who delivers the slip at 61 and 62 of
+// segment P, where the other versions write the collection kind and "2".
+TEST_F(TKitBancoSafraTest, Remessa240BatchLayout60) {
+    Boleto.LayoutRemessa = c240;
+    Boleto.Cedente().CaracTitulo = tcVinculada;
+    const struct {
+        int Versao;
+        TKitResponEmissao Emissao;
+        TKitIdentDistribuicao Distribuicao;
+        const char* Lote;
+        const char* Posicoes;
+    } casos[] = {
+        {45, tbBancoEmite, tbBancoDistribui, "045", "52"},
+        {60, tbBancoEmite, tbBancoDistribui, "060", "11"},
+        {60, tbCliEmite, tbClienteDistribui, "060", "22"},
+        {60, tbBancoReemite, tbBancoDistribui, "060", "21"},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.Versao);
+        Safra().LayoutVersaoLote = c.Versao;
+        Boleto.Cedente().ResponEmissao = c.Emissao;
+        Boleto.Cedente().IdentDistribuicao = c.Distribuicao;
+        Boleto.ListadeBoletos().Clear();
+        Titulo("1");
+        const QStringList linhas = Remessa();
+        ASSERT_EQ(linhas.size(), 7);   // headers, P Q R, trailers
+        EXPECT_EQ(linhas[1].mid(13, 3), QLatin1String(c.Lote));
+        EXPECT_EQ(linhas[2].at(13), u'P');
+        EXPECT_EQ(linhas[2].mid(60, 2), QLatin1String(c.Posicoes));
+    }
+}
+
 TEST_F(TKitBancoSafraTest, Remessa240RefusedSpeciesAddsNothing) {
     Boleto.LayoutRemessa = c240;
     Safra().IniciarRemessa();

@@ -288,6 +288,16 @@ QStringList Retorno240(std::initializer_list<std::pair<const char*, const char*>
     return linhas;
 }
 
+// The bank's charges end at 208 and its reasons follow from 209: blank
+// reasons are no reasons, not a malformed amount.
+TEST_F(TKitBancoSantanderCnabTest, Retorno240WithBlankReasonsIsRead) {
+    Ler(Retorno240({{"02", "          "}, {"06", "03        "}}));
+    ASSERT_EQ(Boleto.ListadeBoletos().Count(), 2);
+    EXPECT_TRUE(Boleto.ListadeBoletos()[0].MotivoRejeicaoComando.isEmpty());
+    EXPECT_EQ(Boleto.ListadeBoletos()[0].ValorDespesaCobranca, Currency(2.5));
+    EXPECT_EQ(Boleto.ListadeBoletos()[1].MotivoRejeicaoComando, QStringList{QStringLiteral("03")});
+}
+
 TEST_F(TKitBancoSantanderCnabTest, Retorno240Occurrences) {
     Ler(Retorno240({{"06", "0300000000"}, {"02", "0000000000"}, {"03", "0813000000"}, {"35", "0000000000"}}));
     ASSERT_EQ(Boleto.ListadeBoletos().Count(), 4);

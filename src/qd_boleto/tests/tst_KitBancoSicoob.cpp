@@ -337,6 +337,54 @@ TEST_F(TKitBancoSicoobTest, Cnab240ReturnReadsSegmentsTAndUWithReasons) {
     EXPECT_EQ(Sicoob().LayoutVersaoArquivo, 81);
 }
 
+// Segment T of a settled title carries its settlement code; segment W adds a
+// reason to its title and leaves the amounts of segment U alone.
+TEST_F(TKitBancoSicoobTest, Cnab240ReturnSettlementCodeAndSegmentW) {
+    const auto t = [](const char* Movimento, const char* Motivos) {
+        QString l = CnabLinhaTeste(240, {{1, "7560001300000T "}, {38, "0000001235"}, {58, "1DOC123"},
+                                         {74, "20052026000000000015075"}, {106, "SN1"}});
+        EscreverCnab(l, 16, QString::fromLatin1(Movimento));
+        EscreverCnab(l, 214, QString::fromLatin1(Motivos));
+        return l;
+    };
+    const auto u = [] {
+        return CnabLinhaTeste(240, {{1, "7560001300000U 06"}, {78, "000000000015075"}, {138, "1506202616062026"}});
+    };
+    const auto w = [](const char* Movimento, const char* Motivo) {
+        QString l = CnabLinhaTeste(240, {{1, "7560001300000W "}});
+        EscreverCnab(l, 16, QString::fromLatin1(Movimento));
+        EscreverCnab(l, 29, QString::fromLatin1(Motivo));
+        return l;
+    };
+    QStringList linhas{CnabLinhaTeste(240, {{1, "75600000         211222333000181"}, {53, "04327"},
+                                            {59, "000000098765"}, {143, "215062026"}}),
+                       CnabLinhaTeste(240, {{1, "75600011T01  040 2011222333000181"}}),
+                       t("06", "33        "), u(), t("09", "09        "), u(), t("02", "          "), u(),
+                       t("03", "08        "), u(), w("03", "48"),
+                       CnabLinhaTeste(240, {{1, "75600015"}}), CnabLinhaTeste(240, {{1, "75699999"}})};
+    LerRetornoCnab(Boleto, PreencherRetorno240(linhas));
+    ASSERT_EQ(Boleto.ListadeBoletos().Count(), 4);
+    const char* liquidacoes[] = {"33", "09", "", ""};
+    for (int i = 0; i < 4; ++i)
+        EXPECT_EQ(Boleto.ListadeBoletos()[i].CodigoLiquidacao, QLatin1String(liquidacoes[i])) << i;
+    TKitTitulo& recusado = Boleto.ListadeBoletos()[3];
+    EXPECT_EQ(recusado.MotivoRejeicaoComando, (QStringList{QStringLiteral("08"), QStringLiteral("48")}));
+    EXPECT_EQ(recusado.DescricaoMotivoRejeicaoComando,
+              (QStringList{QStringLiteral("Nosso Número Inválido"), QStringLiteral("CEP Inválido")}));
+    EXPECT_EQ(recusado.ValorRecebido, Currency(150.75));
+    EXPECT_EQ(recusado.DataCredito, EncodeDate(2026, 6, 16));
+
+    // A W reason that is no number refuses the file, naming its line.
+    linhas[10] = w("03", "4X");
+    try {
+        LerRetornoCnab(Boleto, PreencherRetorno240(linhas));
+        ADD_FAILURE() << "a reason of letters was read";
+    } catch (const EKitBoleto& e) {
+        EXPECT_TRUE(e.Message().startsWith(QStringLiteral("Linha 11 "))) << e.Message().toStdString();
+        EXPECT_TRUE(e.Message().contains(QStringLiteral("Motivo do Segmento W"))) << e.Message().toStdString();
+    }
+}
+
 TEST_F(TKitBancoSicoobTest, ReasonGroupsAndMovementCodes) {
     using T = TKitTipoOcorrencia;
     EXPECT_EQ(Sicoob().CodigoMotivoToDescricao(T::RetornoLiquidado, 33), QStringLiteral("Liquidação na Internet (Home banking)"));

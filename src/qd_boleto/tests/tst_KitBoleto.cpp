@@ -194,7 +194,7 @@ TEST_F(TKitBoletoTest, TipoCobrancaPorCodigoBancoMapsEveryKnownCode) {
     struct { int Codigo; TKitTipoCobranca Tipo; } const casos[] = {
         {1, cobBancoDoBrasil}, {4, cobBancoDoNordeste}, {8, cobSantander}, {33, cobSantander},
         {353, cobSantander}, {21, cobBanestes}, {41, cobBanrisul}, {70, cobBRB}, {85, cobBancoCECRED},
-        {104, cobCaixaEconomica}, {237, cobBradesco}, {341, cobItau}, {389, cobBancoMercantil},
+        {104, cobCaixaEconomica}, {237, cobBradesco}, {320, cobBicBanco}, {341, cobItau}, {389, cobBancoMercantil},
         {399, cobHSBC}, {422, cobBancoSafra}, {748, cobSicred}, {756, cobBancoob},
     };
     for (const auto& c : casos) {

@@ -414,7 +414,6 @@ TEST_F(TKitCnabConferenciaTest, BankOrKindWithoutLayoutWritesNoFile) {
         {cobHSBC, c240, "Layout CNAB 240 não disponível para o banco HSBC"},
         {cobBanrisul, c400, "Layout CNAB 400 não disponível para o banco Banrisul (041)"},
         {cobBanrisul, c240, "Layout CNAB 240 não disponível para o banco Banrisul (041)"},
-        {cobBancoCECRED, c400, "Layout CNAB 400 não disponível para o banco AILOS (085)"},
     };
     for (const auto& c : casos) {
         SCOPED_TRACE(c.Mensagem);

@@ -233,6 +233,16 @@ TEST_F(TKitCnabGenericoTest, Trailer240CountsBatch) {
     }
 }
 
+// Called with no entries at all (not even the header's), the trailers count
+// no title: the batch's own two records and the file's four.
+TEST_F(TKitCnabGenericoTest, Trailer240OfAnEmptyListCountsNoTitle) {
+    Banco().IniciarRemessa();
+    const QStringList registros = Banco().GerarRegistroTrailler240({}).split(QStringLiteral("\r\n"));
+    ASSERT_EQ(registros.size(), 2);
+    EXPECT_EQ(registros[0].mid(17, 12), u"000002000000");
+    EXPECT_EQ(registros[1].mid(17, 12), u"000001000004");
+}
+
 TEST(KitCnabTexto, DobrarAcentosFoldsLettersAndBlanksTheRest) {
     EXPECT_EQ(KitCnabTexto::DobrarAcentos(QStringLiteral("ÀÁÂÃÄÅÆÇÈÉÍÐÑÒÓ×ØÙÚÝÞß")), u"AAAAAAACEEIDNOOx0UUYbB");
     EXPECT_EQ(KitCnabTexto::DobrarAcentos(QStringLiteral("àçéíðñòõ÷øùüýþÿ")), u"aceionoo/0uuyby");
@@ -328,20 +338,15 @@ TEST_F(TKitCnabGenericoTest, LerRetorno400ReasonCodes) {
         const char* Aceite;    // position 295
         std::vector<const char*> Codigos, Descricoes;
     } const casos[] = {
-        {"06", "0000000000", " ", {"00", "00", "00", "00", "00"},
-         {"texto 00", "texto 00", "texto 00", "texto 00", "texto 00"}},
-        {"03", "0000000000", " ", {"00", "00", "00", "00", "00"},
-         {"Sem Motivo", "texto 00", "texto 00", "texto 00", "texto 00"}},
-        {"03", "0005000000", " ", {"00", "05", "00", "00", "00"},
-         {"Sem Motivo", "texto 05", "texto 00", "texto 00", "texto 00"}},
-        {"03", "0000000042", " ", {"00", "00", "00", "00", "42"},
-         {"Sem Motivo", "texto 00", "texto 00", "texto 00", "texto 42"}},
-        {"03", "          ", " ", {"00", "00", "00", "00", "00"},
-         {"Sem Motivo", "texto 00", "texto 00", "texto 00", "texto 00"}},
-        {"  ", "1400000000", " ", {"14", "00", "00", "00", "00"},
-         {"texto 14", "texto 00", "texto 00", "texto 00", "texto 00"}},
-        {"33", "0000000000", " ", {"00", "00", "00", "00", "00"},
-         {"texto 00", "texto 00", "texto 00", "texto 00", "texto 00"}},
+        // The first reason always speaks (its "none" by occurrence); a later "00" is no reason.
+        {"06", "0000000000", " ", {"00"}, {"texto 00"}},
+        {"03", "0000000000", " ", {"00"}, {"Sem Motivo"}},
+        {"03", "0005000000", " ", {"00", "05"}, {"Sem Motivo", "texto 05"}},
+        {"03", "0000000042", " ", {"00", "42"}, {"Sem Motivo", "texto 42"}},
+        {"03", "          ", " ", {"00"}, {"Sem Motivo"}},
+        {"03", "0700  0009", " ", {"07", "09"}, {"texto 07", "texto 09"}},
+        {"  ", "1400000000", " ", {"14"}, {"texto 14"}},
+        {"33", "0000000000", " ", {"00"}, {"texto 00"}},
         {"19", "1400000000", "A", {"A"}, {"A - Aceito"}},
         {"19", "1400000000", "X", {"X"}, {"D - Desprezado"}},
     };

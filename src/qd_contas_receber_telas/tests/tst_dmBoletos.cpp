@@ -65,7 +65,8 @@ protected:
         Executar(QStringLiteral("update cliente set atipo = 'J', acgc = '11444777000161', aendereco = 'AV. BEIRA MAR', "
                                 "nnumero = 500, abairro = 'MEIRELES', acidade = 'FORTALEZA', auf = 'CE', acep = "
                                 "'60165121', aemail = 'financeiro@maria.com.br' where acodcliente = 7"));
-        for (const char* b : {"'001', 'BANCO DO BRASIL'", "'748', 'SICREDI'", "'033', 'SANTANDER'", "'422', 'SAFRA'"})
+        for (const char* b : {"'001', 'BANCO DO BRASIL'", "'748', 'SICREDI'", "'033', 'SANTANDER'", "'422', 'SAFRA'",
+                              "'085', 'AILOS'"})
             Executar(QStringLiteral("insert into bancos (acodbanco, adescricao) values (%1)").arg(QLatin1String(b)));
         const char* agentes[] = {
             "11, 'BB COBRANCA', '001', '1021', '3', '87408966', '0', '909481', '11', 5, 'PAGAVEL EM QUALQUER BANCO'",
@@ -73,13 +74,15 @@ protected:
             "13, 'SICREDI COBRANCA', '748', '0100', '02', '12345', '1', '', '', 5, 'PAGAVEL EM QUALQUER BANCO'",
             "21, 'SANTANDER COBRANCA', '033', '3456', '7', '123456', '7', '', '101', 12, 'PAGAVEL PREFERENCIALMENTE NO SANTANDER'",
             "22, 'SAFRA COBRANCA', '422', '01234', '0', '1234567', '8', '', '1', 9, 'PAGAVEL EM QUALQUER BANCO'",
+            "23, 'AILOS COBRANCA', '085', '0101', '0', '12345', '6', '12345', '01', 17, "
+            "'PAGAR PREFERENCIALMENTE NAS COOPERATIVAS DO SISTEMA AILOS'",
         };
         for (const char* a : agentes)
             Executar(QStringLiteral("insert into agentes_cobranca (id, nome, cod_banco, agencia, dig_agencia, conta, "
                                     "dig_conta, convenio, carteira, qtde_dig_nosso_numero, local_pagamento, especie, "
                                     "acodempresa) values (%1, 'DM', '1')")
                          .arg(QLatin1String(a)));
-        for (const char* banco : {"001", "237", "748", "033", "422"}) Logo(QLatin1String(banco));
+        for (const char* banco : {"001", "237", "748", "033", "422", "085"}) Logo(QLatin1String(banco));
         GetLocalConfig().ImpressoraBloquetos().SetNomeImpPadrao(QStringLiteral("Laser Boletos"));
         GetLocalConfig().ImpressoraBloquetos().SetPreVisualizar(false);
     }
@@ -146,7 +149,7 @@ using namespace tst_dmBoletos_impl;
 // Each bank's slip to PDF, read back as a person's tools read it: the
 // barcode from the page's picture equals the 44 digits, the printed line
 // equals the bank's digitable line, and the PIX QR code is the BR Code.
-TEST_F(TBoletosKitTest, SlipsOfFiveBanksReadBack) {
+TEST_F(TBoletosKitTest, SlipsOfSixBanksReadBack) {
     const QString zbarimg = LeitorZbar::Programa();
     if (zbarimg.isEmpty() || QStandardPaths::findExecutable(QStringLiteral("pdftoppm")).isEmpty())
         GTEST_SKIP() << "zbar-tools or poppler-utils is not installed";
@@ -163,6 +166,8 @@ TEST_F(TBoletosKitTest, SlipsOfFiveBanksReadBack) {
         // Santander: beneficiary code 1234567 (account and digit), modality the wallet 101.
         {"Santander, carteira 101", 21, "123", "03399.12347 56700.000005 00123.601015 5 16770000123456", false},
         {"Safra", 22, "14", "42297.01232 40123.456788 00000.001420 8 16770000123456", false},
+        // Ailos: agreement 12345, account 12345-6, own number 123, wallet 01.
+        {"Ailos", 23, "123", "08590.12346 50012.345604 00000.123018 8 16770000123456", false},
     };
     int id = 100;
     for (const auto& c : casos) {
