@@ -1,6 +1,12 @@
 #include "dmMainFormController.h"
 #include "uTelasRegistradas.h"
 
+#include <Forms.h>
+#include <fmCadCartoesBandeiras.h>
+#include <fmCadPOS.h>
+
 void RegistrarTelasBancosCartoes(TMainFormController& Hub) {
-    (void)Hub;
+    Hub.RegistrarAbertura(QStringLiteral("TfrmCadCartoesBandeiras"),
+                          [](TAction&) { TForm::Create<TfrmCadCartoesBandeiras>()->Show(); });
+    Hub.RegistrarAbertura(QStringLiteral("TfrmCadPOS"), [](TAction&) { TForm::Create<TfrmCadPOS>()->Show(); });
 }
