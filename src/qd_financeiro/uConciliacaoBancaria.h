@@ -23,7 +23,7 @@ struct TAgenteConciliacao {
     QString Nome, CodBanco, NomeBanco, Agencia, DigAgencia, Conta, DigConta;
     int ContaContabilId = 0;
 
-    QString CodigoNomeBanco() const { return CodBanco + QStringLiteral(" - ") + NomeBanco; }
+    QString CodigoNomeBanco() const { return NomeBanco.isEmpty() ? CodBanco : CodBanco + QStringLiteral(" - ") + NomeBanco; }
     QString AgenciaDig() const { return DigAgencia.trimmed().isEmpty() ? Agencia : Agencia + u'-' + DigAgencia; }
     QString ContaDig() const { return DigConta.trimmed().isEmpty() ? Conta : Conta + u'-' + DigConta; }
 };
