@@ -1,5 +1,6 @@
 // Unit dmPOS: the card terminals (table POS) a card payment was taken on,
-// each with its name and serial number.
+// each with its name and serial number, the card administrator it belongs
+// to (nome_adm, read only) and whether it is out of use.
 #pragma once
 
 #include <dmDataSetBizObj.h>
@@ -11,6 +12,7 @@ class TPOS : public TDataSetBizObj {
     Q_OBJECT
 public:
     explicit TPOS(QObject* Owner = nullptr, TDBContext Ctx = TDBContext::Compartilhado());
+    ~TPOS() override;
 
     // By id; a Null key opens no row.
     bool FindByKey(const QVariant& Key) override;
@@ -21,4 +23,15 @@ public:
     int GetId();
     QString GetNome();
     QString GetSerial();
+
+    // The name of administrator Codigo; EValidationError "O código informado
+    // não pertence a uma administradora de cartão" for any other customer.
+    static QString NomeAdministradora(int Codigo);
+    // EValidationError "Nome inválido" / "Serial inválido" for a blank one.
+    static void Validar(const QString& Nome, const QString& Serial);
+
+protected:
+    void qryDadosAfterOpen(TDataSet& DataSet);
+    void qryDadosNewRecord(TDataSet& DataSet);
+    void qryDadosBeforePost(TDataSet& DataSet);
 };

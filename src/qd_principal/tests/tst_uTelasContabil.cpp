@@ -3,6 +3,8 @@
 // initial launch and the result-centre roles load the demo's chart and save.
 #include "HubDemo.h"
 
+#include "../../qd_interface/tests/BancoTelas.h"
+
 #include <CustomEdit.h>
 #include <QdFotos.h>
 #include <fmCadContasContabeis.h>
@@ -80,7 +82,8 @@ TEST_F(TTelasContabilTest, TheChartRegistryLoadsTheDemoChartAndSaves) {
               QStringLiteral("BANCOS CONTA MOVIMENTO:1.1.01.02"));
 }
 
-// November's movements of both companies, as the overview adds them up.
+// November's movements of both companies and December's at the banks (the
+// statement month of the reconciliation), as the overview adds them up.
 TEST_F(TTelasContabilTest, TheOverviewShowsTheDemoBalances) {
     auto* f = AbrirPelaAcao<TfrmConContasContabeis>("actConContasCTB", "frmConContasContabeis");
     ASSERT_NE(f, nullptr);
@@ -90,8 +93,8 @@ TEST_F(TTelasContabilTest, TheOverviewShowsTheDemoBalances) {
     for (QTreeWidget* t : {f->vstContas, f->vstContasDireita})
         for (int i = 0; i < t->topLevelItemCount(); ++i)
             raizes << t->topLevelItem(i)->text(0) + u'=' + t->topLevelItem(i)->text(3);
-    EXPECT_EQ(raizes, (QStringList{"1 (Aplicação dos Recursos)=51.855,15", "4=9.800,45",
-                                   "2 (Origem dos Recursos)=50.000,00", "3=7.945,30"}));
+    EXPECT_EQ(raizes, (QStringList{"1 (Aplicação dos Recursos)=52.845,15", "4=11.640,45",
+                                   "2 (Origem dos Recursos)=50.000,00", "3=8.795,30"}));
     FotografarWidget(*f, QStringLiteral("demo_con_contas_ctb"));
 }
 
@@ -117,7 +120,7 @@ TEST_F(TTelasContabilTest, TheManualMovementPostsFromTheDemoCash) {
     EXPECT_EQ(Modal.Executados(), 1);
     EXPECT_EQ(Linhas(QStringLiteral("select t.descricao, l.conta_deb_id, l.conta_cred_id, l.valor, l.status from "
                                     "contas_contabeis_lanc l join contas_contabeis_trans t on (t.row_id = "
-                                    "l.transacao_id) where l.row_id > 9")),
+                                    "l.transacao_id) where l.row_id > 9 and l.row_id < 28601")),  // 28601 on: December at the banks
               QStringLiteral("ENERGIA DEZEMBRO:21:4:310,75:M"));
 }
 

@@ -228,14 +228,15 @@ TEST_F(TTelasFinanceiroConsultasTest, TheResultCentreListingPrintsTheDemoGroups)
     ASSERT_TRUE(acao->Execute());
     EXPECT_EQ(Modal.Executados(), 1);
     ASSERT_TRUE(Caixas.Caixas().isEmpty()) << Caixas.Ultima().Texto.toStdString();
-    EXPECT_EQ(linhas.join(u'\n'), QStringLiteral("3|DESPESAS|D|S|7.945,30\n"
-                                                   "3.1|  DESPESAS OPERACIONAIS|D|S|7.945,30\n"
-                                                   "3.1.01|    ALUGUEL|D|A|3.200,00\n"
-                                                   "3.1.02|    ENERGIA ELÉTRICA|D|A|845,30\n"
+    EXPECT_EQ(linhas.join(u'\n'), QStringLiteral("3|DESPESAS|D|S|8.795,30\n"
+                                                   "3.1|  DESPESAS OPERACIONAIS|D|S|8.795,30\n"
+                                                   "3.1.01|    ALUGUEL|D|A|3.700,00\n"
+                                                   "3.1.02|    ENERGIA ELÉTRICA|D|A|1.195,30\n"
                                                    "3.1.03|    SALÁRIOS E ENCARGOS|D|A|3.900,00\n"
+                                                   "3.1.04|    TARIFAS BANCÁRIAS|D|A|0,00\n"
                                                    "3.2|  CUSTO DAS MERCADORIAS VENDIDAS|D|A|0,00\n"
-                                                   "4|RECEITAS|C|S|9.800,45\n"
-                                                   "4.1|  RECEITA DE VENDAS DE MERCADORIAS|C|A|9.680,00\n"
+                                                   "4|RECEITAS|C|S|11.640,45\n"
+                                                   "4.1|  RECEITA DE VENDAS DE MERCADORIAS|C|A|11.520,00\n"
                                                    "4.2|  RECEITAS FINANCEIRAS|C|A|120,45"));
     const QString texto = QdTeste::TextoDoPdf(pdf);
     EXPECT_TRUE(texto.contains(QStringLiteral("LISTAGEM DE CENTROS DE RESULTADOS"))) << texto.toStdString();
