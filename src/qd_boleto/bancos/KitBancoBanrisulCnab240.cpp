@@ -322,7 +322,8 @@ void TKitBanrisul::LerRetorno240(const QStringList& Linhas) {
                                                    : Copy(t, 134, 15);
             titulo.Sacado.NomeSacado = Trim(Copy(t, 149, 40));
             titulo.NumeroDocumento = Trim(Copy(t, 59, 15));
-            titulo.SeuNumero = Trim(Copy(t, 106, 25)).isEmpty() ? titulo.NumeroDocumento : Copy(t, 106, 25);
+            const QString seuNumero = Trim(Copy(t, 106, 25));
+            titulo.SeuNumero = seuNumero.isEmpty() ? titulo.NumeroDocumento : seuNumero;
             titulo.SetCarteira(Copy(t, 58, 1));
             titulo.SetNossoNumero(Trim(Copy(t, 38, TamanhoMaximoNossoNum)));
             titulo.SetVencimento(data(t, 74));
