@@ -1,5 +1,8 @@
-// A Banrisul remittance of 100 000 titles (--titulos), CNAB 400 and CNAB 240,
-// written by the boleto component against the same lines formatted bare.
+// A Banrisul remittance of 100 000 titles (--titulos) in CNAB 400, and one of
+// 40 000 (--titulos240) in CNAB 240, written by the boleto component against
+// the same lines formatted bare. A CNAB 240 batch numbers its records in five
+// digits: 40 000 titles of two or three segments are about as many as one
+// file holds, so 100 000 titles there are refused, not written.
 //   component: TKitBoleto::GerarRemessaStream, the layout's records built as
 //              field tables (each field checked for its size and kind, every
 //              line checked for its width) and encoded to Windows-1252;
@@ -226,9 +229,10 @@ int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
     const QStringList args = app.arguments();
     const int titulos = int(Comparacao::Argumento(args, "--titulos", 100000));
+    const int titulos240 = int(Comparacao::Argumento(args, "--titulos240", 40000));
     const int rodadas = int(Comparacao::Argumento(args, "--rodadas", 6));
     RegistrarLayoutsBoleto();
     const bool ok400 = Comparar(c400, titulos, rodadas);
-    const bool ok240 = Comparar(c240, titulos, rodadas);
+    const bool ok240 = Comparar(c240, titulos240, rodadas);
     return ok400 && ok240 ? 0 : 1;
 }

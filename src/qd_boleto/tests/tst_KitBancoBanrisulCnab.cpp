@@ -305,6 +305,20 @@ TEST_F(TKitBancoBanrisulCnabTest, Remessa240RefusedTitleAddsNothing) {
     EXPECT_EQ(Banrisul().GerarRegistroTrailler240({}).mid(17, 12), u"000004000001");
 }
 
+// A batch numbers its records in five digits: the title whose segments
+// would pass 99 999 is refused whole, and the batch keeps what it had.
+TEST_F(TKitBancoBanrisulCnabTest, Remessa240RefusesABatchOverItsRecordNumbers) {
+    Boleto.LayoutRemessa = c240;
+    Banrisul().IniciarRemessa();
+    Banrisul().Remessa().QtdRegistrosLote = 99997;
+    EXPECT_EQ(Banrisul().GerarRegistroTransacao240(Titulo()).mid(8, 6), u"99998P");
+    EXPECT_TRUE(Lanca<EKitBoleto>([&] { Banrisul().GerarRegistroTransacao240(Titulo()); },
+                                  QStringLiteral("A remessa CNAB 240 do Banrisul passaria de 99.999 registros no lote; "
+                                                 "divida os títulos em mais de uma remessa.")));
+    EXPECT_EQ(Banrisul().Remessa().QtdRegistrosLote, 99999);
+    EXPECT_EQ(Banrisul().Remessa().QtdTitulosLote, 1);
+}
+
 // ---- Returns ----------------------------------------------------------------
 
 QString Detalhe400(const char* Ocorrencia, const char* Motivos) {
