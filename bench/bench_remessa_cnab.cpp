@@ -214,6 +214,10 @@ bool Comparar(TKitLayoutRemessa Layout, int Titulos, int Rodadas) {
         const double segundos = Comparacao::Segundos(t);
         return Comparacao::TRodada{segundos, Canonico(bytes, Layout)};
     };
+    // One untimed pass of each side first: the first file of this size pays
+    // for the memory it is the first to touch, which the rounds then reuse.
+    componente();
+    direto();
     const QByteArray titulo = QStringLiteral("Banrisul CNAB %1, %2 titles: component against bare lines")
                                   .arg(Layout == c240 ? 240 : 400)
                                   .arg(Titulos)
