@@ -64,13 +64,7 @@ protected:
     TKitBoleto Boleto;
 };
 
-// The field at Posicao (1-based) of Linha holds Texto.
-void Confere(const QString& Linha, std::initializer_list<std::pair<int, const char*>> Campos) {
-    for (const auto& [posicao, texto] : Campos) {
-        const QString esperado = QString::fromUtf8(texto);
-        EXPECT_EQ(Linha.mid(posicao - 1, esperado.size()), esperado) << "posição " << posicao;
-    }
-}
+constexpr auto Confere = &ConfereCnab;
 
 QString Hoje(const char* Formato) {
     return FormatDateTime(QString::fromLatin1(Formato), Date());
