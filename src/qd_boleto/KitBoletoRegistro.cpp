@@ -3,6 +3,7 @@
 #include "KitBancoAilos.h"
 #include "KitBancoBRB.h"
 #include "KitBancoBanestes.h"
+#include "KitBancoBanrisul.h"
 #include "KitBancoBic.h"
 #include "KitBancoBradesco.h"
 #include "KitBancoBrasil.h"
@@ -15,12 +16,12 @@
 #include "KitBancoSafra.h"
 #include "KitBancoSantander.h"
 #include "KitBancoSicredi.h"
-#include "KitBancosSemLeiaute.h"
 
 void RegistrarLayoutsBoleto() {
     RegistrarKitBancoBrasil();
     RegistrarKitBancoAilos();
     RegistrarKitBancoBanestes();
+    RegistrarKitBancoBanrisul();
     RegistrarKitBancoBic();
     RegistrarKitBancoBRB();
     RegistrarKitBancoBradesco();
@@ -33,5 +34,4 @@ void RegistrarLayoutsBoleto() {
     RegistrarKitBancoSafra();
     RegistrarKitBancoSantander();
     RegistrarKitBancoSicredi();
-    RegistrarKitBancosSemLeiaute();
 }

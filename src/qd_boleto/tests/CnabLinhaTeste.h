@@ -46,6 +46,14 @@ inline QString CnabLinhaTeste(int Tamanho, std::initializer_list<std::pair<int, 
     return linha;
 }
 
+// Each text at its 1-based position of Linha, field by field.
+inline void ConfereCnab(const QString& Linha, std::initializer_list<std::pair<int, const char*>> Campos) {
+    for (const auto& [posicao, texto] : Campos) {
+        const QString esperado = QString::fromUtf8(texto);
+        EXPECT_EQ(Linha.mid(posicao - 1, esperado.size()), esperado) << "posição " << posicao;
+    }
+}
+
 // A record's six-digit sequence number.
 inline QString SequenciaCnab(qsizetype Numero) {
     return KitBoletoUtil::PadLeft(IntToStr(Numero), 6);

@@ -61,13 +61,7 @@ protected:
     TKitBoleto Boleto;
 };
 
-// The field at Posicao (1-based) of Linha holds Texto.
-void Confere(const QString& Linha, std::initializer_list<std::pair<int, const char*>> Campos) {
-    for (const auto& [posicao, texto] : Campos) {
-        const QString esperado = QString::fromUtf8(texto);
-        EXPECT_EQ(Linha.mid(posicao - 1, esperado.size()), esperado) << "posição " << posicao;
-    }
-}
+constexpr auto Confere = &ConfereCnab;
 
 TEST_F(TKitBancoSantanderCnabTest, Remessa400FieldsHeaderAndTrailer) {
     Titulo();

@@ -12,7 +12,6 @@
 #include <KitBancoItau.h>
 #include <KitBancoMercantil.h>
 #include <KitBancoSicredi.h>
-#include <KitBancosSemLeiaute.h>
 #include <KitBoleto.h>
 #include <KitBoletoException.h>
 
@@ -92,7 +91,6 @@ protected:
     TRegistroLayoutTeste<&RegistrarKitBancoSicredi> RegistroSicredi;
     TRegistroLayoutTeste<&RegistrarKitBancoBradesco> RegistroBradesco;
     TRegistroLayoutTeste<&RegistrarKitBancoMercantil> RegistroMercantil;
-    TRegistroLayoutTeste<&RegistrarKitBancosSemLeiaute> RegistroSemLeiaute;
     TKitBoleto Boleto;
 };
 
@@ -280,9 +278,6 @@ TEST_F(TKitBoletoExemplosBancosTest, InputTheBarcodeCannotHoldIsRefused) {
          "O código de barras montado pelo BRADESCO, 23791167700000001001234090000000012301234X60, tem o caractere "
          "\"X\" na posição 42, onde só cabem algarismos. Confira o convênio, a carteira, o nosso número e a conta "
          "do cedente."},
-        {"banco sem leiaute de boleto", cobBanrisul, "1234", "1234567", "101", 100,
-         "O banco Banrisul (041) ainda não tem leiaute de boleto neste programa; nenhum código de barras foi "
-         "montado."},
     };
     for (const auto& c : casos) {
         SCOPED_TRACE(c.Caso);

@@ -412,8 +412,6 @@ TEST_F(TKitCnabConferenciaTest, BankOrKindWithoutLayoutWritesNoFile) {
     } const casos[] = {
         {cobBancoMercantil, c240, "Layout CNAB 240 não disponível para o banco Banco Mercantil (389)"},
         {cobHSBC, c240, "Layout CNAB 240 não disponível para o banco HSBC"},
-        {cobBanrisul, c400, "Layout CNAB 400 não disponível para o banco Banrisul (041)"},
-        {cobBanrisul, c240, "Layout CNAB 240 não disponível para o banco Banrisul (041)"},
     };
     for (const auto& c : casos) {
         SCOPED_TRACE(c.Mensagem);

@@ -44,8 +44,9 @@ private:
 
 // Today is 13/12/2026; interest 3 % a month, fine 2 %. The company is the
 // assignor; customer 7 (a company) pays. Agents: Banco do Brasil (11),
-// Bradesco (12), Sicredi (13), Santander (21), Safra (22), each with its
-// bank's logo in the logo folder.
+// Bradesco (12), Sicredi (13), Santander (21), Safra (22), Banrisul (23),
+// Banco do Nordeste (24), HSBC (25), Ailos (26), each with its bank's logo in
+// the logo folder.
 class TBoletosKitTest : public TBancoReceber {
 protected:
     TBoletosKitTest() {
@@ -66,7 +67,7 @@ protected:
                                 "nnumero = 500, abairro = 'MEIRELES', acidade = 'FORTALEZA', auf = 'CE', acep = "
                                 "'60165121', aemail = 'financeiro@maria.com.br' where acodcliente = 7"));
         for (const char* b : {"'001', 'BANCO DO BRASIL'", "'748', 'SICREDI'", "'033', 'SANTANDER'", "'422', 'SAFRA'",
-                              "'085', 'AILOS'"})
+                              "'041', 'BANRISUL'", "'004', 'BANCO DO NORDESTE'", "'399', 'HSBC'", "'085', 'AILOS'"})
             Executar(QStringLiteral("insert into bancos (acodbanco, adescricao) values (%1)").arg(QLatin1String(b)));
         const char* agentes[] = {
             "11, 'BB COBRANCA', '001', '1021', '3', '87408966', '0', '909481', '11', 5, 'PAGAVEL EM QUALQUER BANCO'",
@@ -74,7 +75,10 @@ protected:
             "13, 'SICREDI COBRANCA', '748', '0100', '02', '12345', '1', '', '', 5, 'PAGAVEL EM QUALQUER BANCO'",
             "21, 'SANTANDER COBRANCA', '033', '3456', '7', '123456', '7', '', '101', 12, 'PAGAVEL PREFERENCIALMENTE NO SANTANDER'",
             "22, 'SAFRA COBRANCA', '422', '01234', '0', '1234567', '8', '', '1', 9, 'PAGAVEL EM QUALQUER BANCO'",
-            "23, 'AILOS COBRANCA', '085', '0101', '0', '12345', '6', '12345', '01', 17, "
+            "23, 'BANRISUL COBRANCA', '041', '0100', '', '12345674', '2', '1234567', '1', 8, 'PAGAVEL EM QUALQUER BANCO'",
+            "24, 'NORDESTE COBRANCA', '004', '0123', '0', '12345', '4', '', '02', 7, 'PAGAVEL EM QUALQUER BANCO'",
+            "25, 'HSBC COBRANCA', '399', '0123', '', '12345', '04', '4567', 'CSB', 5, 'PAGAVEL EM QUALQUER BANCO'",
+            "26, 'AILOS COBRANCA', '085', '0101', '0', '12345', '6', '12345', '01', 17, "
             "'PAGAR PREFERENCIALMENTE NAS COOPERATIVAS DO SISTEMA AILOS'",
         };
         for (const char* a : agentes)
@@ -82,7 +86,7 @@ protected:
                                     "dig_conta, convenio, carteira, qtde_dig_nosso_numero, local_pagamento, especie, "
                                     "acodempresa) values (%1, 'DM', '1')")
                          .arg(QLatin1String(a)));
-        for (const char* banco : {"001", "237", "748", "033", "422", "085"}) Logo(QLatin1String(banco));
+        for (const char* banco : {"001", "237", "748", "033", "422", "041", "004", "399", "085"}) Logo(QLatin1String(banco));
         GetLocalConfig().ImpressoraBloquetos().SetNomeImpPadrao(QStringLiteral("Laser Boletos"));
         GetLocalConfig().ImpressoraBloquetos().SetPreVisualizar(false);
     }
@@ -149,7 +153,7 @@ using namespace tst_dmBoletos_impl;
 // Each bank's slip to PDF, read back as a person's tools read it: the
 // barcode from the page's picture equals the 44 digits, the printed line
 // equals the bank's digitable line, and the PIX QR code is the BR Code.
-TEST_F(TBoletosKitTest, SlipsOfSixBanksReadBack) {
+TEST_F(TBoletosKitTest, SlipsOfEachBankReadBack) {
     const QString zbarimg = LeitorZbar::Programa();
     if (zbarimg.isEmpty() || QStandardPaths::findExecutable(QStringLiteral("pdftoppm")).isEmpty())
         GTEST_SKIP() << "zbar-tools or poppler-utils is not installed";
@@ -166,8 +170,12 @@ TEST_F(TBoletosKitTest, SlipsOfSixBanksReadBack) {
         // Santander: beneficiary code 1234567 (account and digit), modality the wallet 101.
         {"Santander, carteira 101", 21, "123", "03399.12347 56700.000005 00123.601015 5 16770000123456", false},
         {"Safra", 22, "14", "42297.01232 40123.456788 00000.001420 8 16770000123456", false},
+        // Banrisul: beneficiary code 1234567 and its two digits 42 (account and digit).
+        {"Banrisul", 23, "123", "04192.10109 01234.567004 00012.340410 4 16770000123456", false},
+        {"Banco do Nordeste, carteira 02", 24, "123", "", false},
+        {"HSBC, carteira CSB", 25, "123", "", false},
         // Ailos: agreement 12345, account 12345-6, own number 123, wallet 01.
-        {"Ailos", 23, "123", "08590.12346 50012.345604 00000.123018 8 16770000123456", false},
+        {"Ailos", 26, "123", "08590.12346 50012.345604 00000.123018 8 16770000123456", false},
     };
     int id = 100;
     for (const auto& c : casos) {
