@@ -1,6 +1,9 @@
 #include "dmMainFormController.h"
 #include "uTelasRegistradas.h"
 
+#include <fmDlgLeituraArqRetorno.h>
+
 void RegistrarTelasCobrancaRetorno(TMainFormController& Hub) {
-    (void)Hub;
+    Hub.RegistrarAbertura(QStringLiteral("TfrmDlgLeituraArqRetorno"),
+                          [](TAction&) { TfrmDlgLeituraArqRetorno::Executar(); });
 }
