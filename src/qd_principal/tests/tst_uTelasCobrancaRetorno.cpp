@@ -2,13 +2,17 @@
 // an Itaú CNAB 400 return, written field by field as the banks' layouts
 // publish them, settle the demo's open boletos once; a file of another
 // account, agreement, bank or beneficiary is refused before anything is
-// written; the reading dialog opens from its action.
+// written; the reading dialog opens from its action. The cash-flow reports
+// of the same hub file, on the demo's December.
 #include "HubDemo.h"
 
 #include <CustomEdit.h>
 #include <QdFotos.h>
 #include <dmEmpresas.h>
+#include <DateUtils.h>
 #include <fmDlgLeituraArqRetorno.h>
+#include <fmDlgParamRelFluxoCaixa.h>
+#include <repFluxoCaixa.h>
 #include <uLeituraArqRetorno.h>
 #include <ztButton.h>
 
@@ -16,6 +20,7 @@
 
 #include <QComboBox>
 #include <QFile>
+#include <QFileInfo>
 #include <QPlainTextEdit>
 #include <QRegularExpression>
 
@@ -309,4 +314,49 @@ TEST_F(TRetornoCobrancaTest, DialogReadsFromTheHubAction) {
     ASSERT_TRUE(a->Execute());
     EXPECT_EQ(modal.Executados(), 1);
     EXPECT_EQ(Linhas(QStringLiteral("select status from contasreceber where id = 28704")), QStringLiteral("B"));
+}
+
+// The cash flow of December on the demo: both kinds end at the initial
+// balance plus what the open receivables bring and the open payables take,
+// as a plain query of the titles sums them, titles due on the last day
+// included; the report is written to PDF.
+TEST_F(TRetornoCobrancaTest, CashFlowEndsAtThePlainQuerysBalance) {
+    const TDateTime ini = EncodeDate(2026, 12, 1), fin = EncodeDate(2026, 12, 31);
+    EXPECT_EQ(FormatDateTime(QStringLiteral("hh:nn:ss.zzz"),
+                             FromQDateTime(TFluxoCaixa::Parametros(ini, fin).value(QStringLiteral("dt_fin")).toDateTime())),
+              QStringLiteral("23:59:59.999"));
+    const QString esperado = Linhas(QStringLiteral(
+        "select 1000 + coalesce((select sum(valor_nominal - coalesce(vr_abatimento, 0) - coalesce(desconto, 0)) from "
+        "contasreceber where acodempresa = '1' and status = 'A' and data_vencto_real between '2026-12-01' and "
+        "'2026-12-31'), 0) - coalesce((select sum(valor_nominal - coalesce(vr_abatimento, 0) - coalesce(desconto, 0)) "
+        "from contaspagar where acodempresa = '1' and status = 'A' and data_vencto between '2026-12-01' and "
+        "'2026-12-31'), 0) from rdb$database"));
+    for (const TTipoFluxoCaixa tipo : {TTipoFluxoCaixa::Analitico, TTipoFluxoCaixa::Sintetico}) {
+        TqrFluxoCaixa r(tipo, Currency(1000), ini, fin);
+        const QString pdf = Pasta.Arquivo(QStringLiteral("fluxo%1.pdf").arg(int(tipo)));
+        r.Mostrar(pdf);
+        EXPECT_GT(QFileInfo(pdf).size(), 1000);
+        EXPECT_EQ(QString::number(r.Saldo().ToDouble(), 'f', 2).replace(u'.', u','),
+                  QString::number(QString(esperado).replace(u',', u'.').toDouble(), 'f', 2).replace(u'.', u','));
+        if (!qEnvironmentVariableIsEmpty("QD_FOTOS")) QFile::copy(pdf, qEnvironmentVariable("QD_FOTOS") + QStringLiteral("/demo_fluxo_caixa_%1.pdf").arg(int(tipo)));
+    }
+    // The demo's December has receivables: the flow is not just the initial balance.
+    EXPECT_NE(esperado, QStringLiteral("1000"));
+}
+
+// "Fluxo de Caixa" asks its parameters in the dialog; cancelled, nothing runs.
+TEST_F(TRetornoCobrancaTest, CashFlowDialogOpensFromTheHub) {
+    QdTeste::TModalRoteirizado modal;
+    modal.Esperar([](TForm& Form) {
+        auto& d = dynamic_cast<TfrmDlgParamRelFluxoCaixa&>(Form);
+        EXPECT_EQ(d.cboTipo->currentText(), QString::fromUtf8("Analítico"));
+        EXPECT_EQ(d.cboTipo->count(), 2);
+        FotografarWidget(d, QStringLiteral("demo_dlg_param_fluxo_caixa"));
+        return int(mrCancel);
+    });
+    TAction* a = MainFormController->Acao(QStringLiteral("actRelFluxoCaixa"));
+    a->SetVisible(true);
+    a->SetEnabled(true);
+    ASSERT_TRUE(a->Execute());
+    EXPECT_EQ(modal.Executados(), 1);
 }
