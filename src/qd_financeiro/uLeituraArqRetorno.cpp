@@ -1,0 +1,379 @@
+#include "uLeituraArqRetorno.h"
+
+#include <Classes.h>
+#include <Cp1252.h>
+#include <DateUtils.h>
+#include <IBQuery.h>
+#include <IBSQL.h>
+#include <KitBoleto.h>
+#include <KitBoletoRegistro.h>
+#include <SysUtils.h>
+#include <dmClientes.h>
+#include <dmConfig.h>
+#include <dmConnection.h>
+#include <dmContas.h>
+#include <dmContasReceber.h>
+#include <dmEmpresas.h>
+#include <dmUsuarios.h>
+#include <uQD_Proc.h>
+#include <uTypes.h>
+
+#include <QCryptographicHash>
+#include <QFile>
+#include <QFileInfo>
+
+namespace uLeituraArqRetorno_impl {
+
+const double Limiar = 0.0001;
+
+QString Dinheiro2(Currency Valor) { return FormatFloat(QStringLiteral("###,###,##0.00"), Valor.ToDouble()); }
+
+QString Digitos(const QString& Texto) {
+    QString d;
+    for (const QChar c : Texto)
+        if (c.isDigit()) d += c;
+    return d;
+}
+
+// A number without its leading zeros; "" stays "".
+QString SemZeros(const QString& Texto) {
+    QString d = Digitos(Texto);
+    while (d.size() > 1 && d.startsWith(u'0')) d.remove(0, 1);
+    return d;
+}
+
+// "RC <doc>:<observação> " when the station puts a title's remark into
+// account texts and the title has one; Padrao otherwise. "* " marks a title
+// the customer's statement leaves out.
+QString TextoMovimento(const QString& Padrao, const QString& Doc, const QVariant& ObsTitulo, bool EnviarConta) {
+    const bool comObs = GetLocalConfig().GetObsCpCrParaContas() && !ObsTitulo.isNull();
+    const QString texto = comObs ? QStringLiteral("RC ") + Doc + u':' + ObsTitulo.toString() + u' ' : Padrao + u' ';
+    return EnviarConta ? texto : QStringLiteral("* ") + texto;
+}
+
+std::unique_ptr<TIBQuery> Consulta(const TDBContext& Ctx, const QString& Sql) {
+    auto q = std::make_unique<TIBQuery>();
+    q->SetDatabase(Ctx.Database);
+    q->SetTransaction(Ctx.Transaction);
+    q->SQL().SetText(Sql);
+    return q;
+}
+
+struct TAgente {
+    int Id = 0;
+    TCedenteRetorno Cedente;
+};
+
+// The paid value a layout gives: FEBRABAN 240 fills "Valor Pago", some CNAB
+// 400 layouts only "Valor Recebido".
+Currency Pago(TKitTitulo& T) { return T.ValorPago != Currency() ? T.ValorPago : T.ValorRecebido; }
+
+QString DataHora(TField& Campo) { return FormatDateTime(QStringLiteral("dd/mm/yyyy hh:nn"), Campo.AsDateTime()); }
+
+}  // namespace uLeituraArqRetorno_impl
+
+using namespace uLeituraArqRetorno_impl;
+
+QList<TLeituraArqRetorno::TConta> TLeituraArqRetorno::ContasEmpresa() {
+    const TDBContext ctx = TDBContext::Compartilhado();
+    auto q = Consulta(ctx, QStringLiteral("select id, nome, numero, saldo from contas where cliente_id is null and "
+                                          "fornecedor_id is null and tipo <> 'G' and acodempresa = :empresa order by "
+                                          "nome"));
+    q->ParamByName(QStringLiteral("empresa")).SetAsString(CodigoEmpresaAtual());
+    q->Open();
+    QList<TConta> contas;
+    for (; !q->Eof(); q->Next())
+        contas << TConta{q->Fields()[0].AsInteger(), q->Fields()[1].AsString().trimmed(),
+                         q->Fields()[2].AsString().trimmed(), q->Fields()[3].AsCurrency()};
+    return contas;
+}
+
+QString TLeituraArqRetorno::CodigoBanco(const QByteArray& Arquivo) {
+    qsizetype fim = Arquivo.indexOf('\n');
+    QByteArray linha = Arquivo.left(fim < 0 ? Arquivo.size() : fim);
+    if (linha.endsWith('\r')) linha.chop(1);
+    if (linha.size() == 240) return QString::fromLatin1(linha.left(3));
+    if (linha.size() == 400) return QString::fromLatin1(linha.mid(76, 3));
+    return {};
+}
+
+bool TLeituraArqRetorno::CedenteConfere(const TCedenteRetorno& Arquivo, const TCedenteRetorno& Agente) {
+    const auto confere = [](const QString& A, const QString& B) {
+        return SemZeros(A).isEmpty() || SemZeros(B).isEmpty() || SemZeros(A) == SemZeros(B);
+    };
+    if (!confere(Arquivo.Agencia, Agente.Agencia) || !confere(Arquivo.Convenio, Agente.Convenio)) return false;
+    // The account alone, or with its digit run in.
+    const QString conta = SemZeros(Arquivo.Conta);
+    if (conta.isEmpty() || SemZeros(Agente.Conta).isEmpty()) return true;
+    return conta == SemZeros(Agente.Conta) || conta == SemZeros(Agente.Conta + Agente.ContaDigito);
+}
+
+int TLeituraArqRetorno::Ler(const QString& Arquivo, int Conta) {
+    if (!QFileInfo(Arquivo).isFile())
+        throw uTypes::EValidationError(QString::fromUtf8("Arquivo não encontrado: ") + Arquivo);
+    Log(QString::fromUtf8("Iniciando a leitura do arquivo \"%1\"...").arg(Arquivo));
+    QFile f(Arquivo);
+    if (!f.open(QIODevice::ReadOnly))
+        throw uTypes::EValidationError(QString::fromUtf8("Não foi possível abrir o arquivo: ") + Arquivo);
+    const QByteArray bytes = f.readAll();
+    f.close();
+    const QString digest = QString::fromLatin1(QCryptographicHash::hash(bytes, QCryptographicHash::Sha256).toHex());
+    const QString empresa = CodigoEmpresaAtual();
+    const int usuario = UsuarioLogado ? UsuarioLogado->GetCodigo().toInt() : 0;
+
+    IConnectionSessionPtr sessao = Connection->NovaSessao();
+    sessao->StartTransaction();
+    int baixados = 0;
+    try {
+        const TDBContext ctx = sessao->Contexto();
+        {
+            auto q = Consulta(ctx, QStringLiteral("select data_hora, nome_arquivo from arquivos_retorno where "
+                                                  "acodempresa = :empresa and digest = :digest"));
+            q->ParamByName(QStringLiteral("empresa")).SetAsString(empresa);
+            q->ParamByName(QStringLiteral("digest")).SetAsString(digest);
+            q->Open();
+            if (!q->Eof())
+                throw uTypes::EValidationError(
+                    QString::fromUtf8("Arquivo de retorno já processado em %1 (%2). Nenhum título foi baixado.")
+                        .arg(DataHora(q->Fields()[0]), QFileInfo(q->Fields()[1].AsString()).fileName()));
+        }
+
+        // The bank comes from the file: the component switches itself to it.
+        RegistrarLayoutsBoleto();
+        TKitBoleto kit;
+        kit.LeCedenteRetorno = true;
+        kit.NomeArqRetorno = Arquivo;
+        TMemoryStream stream(bytes);
+        kit.LerRetorno(&stream);
+        const QString banco = CodigoBanco(bytes);
+
+        const TKitCedente& c = kit.Cedente();
+        const TCedenteRetorno doArquivo{c.Agencia(), c.Conta(), c.ContaDigito, c.Convenio};
+        const QString cnpj = Digitos(c.CNPJCPF());
+        if (EmpresaAtual && !cnpj.isEmpty() && !Digitos(EmpresaAtual->GetCGC()).isEmpty() &&
+            cnpj != Digitos(EmpresaAtual->GetCGC()))
+            throw uTypes::EValidationError(
+                QString::fromUtf8("O arquivo de retorno é de outro beneficiário (CNPJ/CPF %1). Nenhum título foi "
+                                  "baixado.")
+                    .arg(cnpj));
+        QList<TAgente> agentes;
+        {
+            auto q = Consulta(ctx, QStringLiteral("select id, agencia, conta, dig_conta, convenio from "
+                                                  "agentes_cobranca where acodempresa = :empresa and cod_banco = "
+                                                  ":banco order by id"));
+            q->ParamByName(QStringLiteral("empresa")).SetAsString(empresa);
+            q->ParamByName(QStringLiteral("banco")).SetAsString(banco);
+            q->Open();
+            for (; !q->Eof(); q->Next())
+                agentes << TAgente{q->Fields()[0].AsInteger(),
+                                   {q->Fields()[1].AsString().trimmed(), q->Fields()[2].AsString().trimmed(),
+                                    q->Fields()[3].AsString().trimmed(), q->Fields()[4].AsString().trimmed()}};
+        }
+        if (agentes.isEmpty())
+            throw uTypes::EValidationError(
+                QString::fromUtf8("O arquivo de retorno é do banco %1, e a empresa não tem agente de cobrança desse "
+                                  "banco. Nenhum título foi baixado.")
+                    .arg(banco));
+        int agente = 0;
+        for (const TAgente& a : agentes)
+            if (CedenteConfere(doArquivo, a.Cedente)) {
+                agente = a.Id;
+                break;
+            }
+        if (agente == 0)
+            throw uTypes::EValidationError(
+                QString::fromUtf8("O arquivo de retorno do banco %1 é de outra conta ou convênio (agência %2, conta "
+                                  "%3, convênio %4): nenhum agente de cobrança da empresa corresponde. Nenhum título "
+                                  "foi baixado.")
+                    .arg(banco, doArquivo.Agencia, doArquivo.Conta, doArquivo.Convenio));
+
+        TContas contas(nullptr, ctx);
+        if (!contas.FindByKey(Conta))
+            throw uTypes::ERecNotFoundError(
+                QString::fromUtf8("A conta da empresa não foi informada. Verifique e tente novamente"));
+        {
+            // Another company's account would take this company's money.
+            auto q = Consulta(ctx, QStringLiteral("select count(*) from contas where id = :id and acodempresa = "
+                                                  ":empresa and cliente_id is null"));
+            q->ParamByName(QStringLiteral("id")).SetAsInteger(Conta);
+            q->ParamByName(QStringLiteral("empresa")).SetAsString(empresa);
+            q->Open();
+            if (q->Fields()[0].AsInteger() == 0)
+                throw uTypes::ERecNotFoundError(
+                    QString::fromUtf8("A conta da empresa não foi informada. Verifique e tente novamente"));
+        }
+
+        int arquivoId = 0;
+        {
+            auto q = Consulta(ctx, QStringLiteral("select gen_id(gen_arquivos_retorno_id, 1) from rdb$database"));
+            q->Open();
+            arquivoId = q->Fields()[0].AsInteger();
+        }
+        {
+            auto ins = Consulta(ctx, QStringLiteral("insert into arquivos_retorno (id, acodempresa, digest, "
+                                                    "nome_arquivo, cod_banco, agente_cobranca_id, conta_id, "
+                                                    "usuario_id, qtde_titulos) values (:id, :empresa, :digest, "
+                                                    ":nome, :banco, :agente, :conta, :usuario, :qtde)"));
+            ins->ParamByName(QStringLiteral("id")).SetAsInteger(arquivoId);
+            ins->ParamByName(QStringLiteral("empresa")).SetAsString(empresa);
+            ins->ParamByName(QStringLiteral("digest")).SetAsString(digest);
+            ins->ParamByName(QStringLiteral("nome")).SetAsString(Arquivo);
+            ins->ParamByName(QStringLiteral("banco")).SetAsString(banco);
+            ins->ParamByName(QStringLiteral("agente")).SetAsInteger(agente);
+            ins->ParamByName(QStringLiteral("conta")).SetAsInteger(Conta);
+            ins->ParamByName(QStringLiteral("usuario")).SetAsInteger(usuario);
+            ins->ParamByName(QStringLiteral("qtde")).SetAsInteger(kit.ListadeBoletos().Count());
+            ins->ExecSQL();
+        }
+
+        auto qTitulo = Consulta(ctx, QStringLiteral(
+            "select first 1 id, status from contasreceber where acodempresa = :empresa and (agente_cobranca_id = "
+            ":agente or agente_cobranca_id is null) and (nosso_numero = :nn or trim(leading '0' from nosso_numero) "
+            "= :nz) order by case when agente_cobranca_id = :agente then 0 else 1 end, id"));
+        auto qJaLido = Consulta(ctx, QStringLiteral(
+            "select a.data_hora from arquivos_retorno_titulos t join arquivos_retorno a on (a.id = "
+            "t.arquivo_retorno_id) where t.acodempresa = :empresa and t.contasreceber_id = :titulo and t.ocorrencia "
+            "= :ocorrencia"));
+        auto insTitulo = Consulta(ctx, QStringLiteral(
+            "insert into arquivos_retorno_titulos (arquivo_retorno_id, acodempresa, contasreceber_id, ocorrencia, "
+            "nosso_numero, valor_pago, data_ocorrencia) values (:arquivo, :empresa, :titulo, :ocorrencia, :nn, "
+            ":pago, :data)"));
+        TContasReceber titulos(nullptr, ctx);
+        Currency total;
+        for (int i = 0; i < kit.ListadeBoletos().Count(); ++i) {
+            TKitTitulo& t = kit.ListadeBoletos()[i];
+            const QString nn = t.NossoNumero().trimmed();
+            const Currency pago = Pago(t);
+            // A code the bank's layout does not know (the layouts read it as
+            // "other occurrences") could mean anything: shown, never applied.
+            if (t.OcorrenciaOriginal.Tipo == TKitTipoOcorrencia::TipoOcorrenciaNenhum ||
+                t.OcorrenciaOriginal.Tipo == TKitTipoOcorrencia::RetornoOutrasOcorrencias) {
+                Log(QString::fromUtf8("Ocorrência não reconhecida; título não baixado. Nosso número: %1").arg(nn));
+                continue;
+            }
+            if (pago.ToDouble() <= Limiar) continue;
+            qTitulo->Close();
+            qTitulo->ParamByName(QStringLiteral("empresa")).SetAsString(empresa);
+            qTitulo->ParamByName(QStringLiteral("agente")).SetAsInteger(agente);
+            qTitulo->ParamByName(QStringLiteral("nn")).SetAsString(nn);
+            qTitulo->ParamByName(QStringLiteral("nz")).SetAsString(SemZeros(nn));
+            qTitulo->Open();
+            if (qTitulo->Eof()) {
+                Log(QString::fromUtf8("Título não encontrado. Nosso número: %1").arg(nn));
+                continue;
+            }
+            const int id = qTitulo->Fields()[0].AsInteger();
+            const QString status = qTitulo->Fields()[1].AsString().trimmed();
+            const int ocorrencia = int(t.OcorrenciaOriginal.Tipo);
+            qJaLido->Close();
+            qJaLido->ParamByName(QStringLiteral("empresa")).SetAsString(empresa);
+            qJaLido->ParamByName(QStringLiteral("titulo")).SetAsInteger(id);
+            qJaLido->ParamByName(QStringLiteral("ocorrencia")).SetAsInteger(ocorrencia);
+            qJaLido->Open();
+            if (!qJaLido->Eof()) {
+                Log(QString::fromUtf8("Arquivo de retorno já processado em %1 para este título; não foi baixado de "
+                                      "novo. Nosso número: %2")
+                        .arg(DataHora(qJaLido->Fields()[0]), nn));
+                continue;
+            }
+            if (status != QLatin1String("A")) {
+                Log(QString::fromUtf8("Título não está em aberto (status %1); não foi baixado. Nosso número: %2")
+                        .arg(status, nn));
+                continue;
+            }
+
+            titulos.FindByKey(id);
+            TDataSet& d = titulos.GetDataSet();
+            const auto campo = [&d](const char* Nome) -> TField& { return d.FieldByName(QLatin1String(Nome)); };
+            const QString doc = campo("DOCUMENTO").AsString().trimmed();
+            const QString parc = campo("DESDOBRAMENTO").AsString().trimmed();
+            const int cliente = campo("CLIENTE_ID").AsInteger();
+            const QVariant obs = campo("OBSERVACAO").Value();
+            const bool enviar = campo("LENVIARCONTA").AsString() != QLatin1String("F");
+            const TDateTime data = t.DataOcorrencia.Value() != 0 ? t.DataOcorrencia : Date();
+            const Currency juros(t.ValorMoraJuros);
+            const Currency desconto = t.ValorDesconto, abatimento = t.ValorAbatimento;
+            const Currency tarifa = t.ValorDespesaCobranca;
+            // What the payer paid holds the interest and takes off discount and
+            // abatement: the title's principal is what is left of it.
+            const Currency principal = pago - juros + desconto + abatimento;
+
+            QString nomeCliente;
+            {
+                TClientes clientes(nullptr, ctx);
+                if (!clientes.FindByKey(cliente))
+                    throw uTypes::ERecNotFoundError(
+                        Format(QString::fromUtf8("Cliente não foi localizado. Verifique e tente novamente: (Cód. "
+                                                 "Cliente: %d)"),
+                               {cliente}));
+                nomeCliente = clientes.GetDataSet().FieldByName(QStringLiteral("ANOME")).AsString().trimmed();
+                QVariant contaCliente;
+                clientes.GetContaID(contaCliente);
+                if (contaCliente.isNull() || !contas.FindByKey(contaCliente))
+                    throw uTypes::ERecNotFoundError(
+                        Format(QString::fromUtf8("A conta do cliente não foi localizada. Verifique e tente novamente: "
+                                                 "(Cód. Cliente: %d)"),
+                               {cliente}));
+            }
+            contas.Debitar(TextoMovimento(QStringLiteral("RC DOC ") + doc, doc, obs, enviar), usuario, principal, data,
+                           QVariant(), QVariant());
+            contas.FindByKey(Conta);
+            const QString textoEmpresa = TextoMovimento(QStringLiteral("RC ") + doc, doc, obs, enviar);
+            contas.Creditar(textoEmpresa, usuario, principal, data, QVariant(), campo("CATEGORIA_ID").Value());
+            if (juros.ToDouble() > Limiar)
+                contas.Creditar(QString::fromUtf8("JRS/MLT DOC Nº") + doc, usuario, juros, data, QVariant(), QVariant());
+            if (desconto.ToDouble() > Limiar)
+                contas.Debitar(QString::fromUtf8("DESC DOC Nº") + doc, usuario, desconto, data, QVariant(), QVariant());
+            if (abatimento.ToDouble() > Limiar)
+                contas.Debitar(QString::fromUtf8("ABAT DOC Nº") + doc, usuario, abatimento, data, QVariant(),
+                               QVariant());
+            if (tarifa.ToDouble() > Limiar)
+                contas.Debitar(QString::fromUtf8("TARIFA DOC Nº") + doc, usuario, tarifa, data, QVariant(), QVariant());
+
+            titulos.Edit();
+            titulos.SetValorPago(pago);
+            titulos.SetDataPgto(QVariant::fromValue(data));
+            titulos.SetContaID(Conta);
+            titulos.SetObservacao(textoEmpresa);
+            titulos.SetSituacao(QString());
+            titulos.SetStatus(QStringLiteral("B"));
+            titulos.SetDesconto(desconto);
+            titulos.SetObsAdicional(QString());
+            titulos.SetLancAutom(QStringLiteral("T"));
+            titulos.SetDataHoraAtual(Now());
+            titulos.Post();
+
+            insTitulo->ParamByName(QStringLiteral("arquivo")).SetAsInteger(arquivoId);
+            insTitulo->ParamByName(QStringLiteral("empresa")).SetAsString(empresa);
+            insTitulo->ParamByName(QStringLiteral("titulo")).SetAsInteger(id);
+            insTitulo->ParamByName(QStringLiteral("ocorrencia")).SetAsInteger(ocorrencia);
+            insTitulo->ParamByName(QStringLiteral("nn")).SetAsString(nn);
+            insTitulo->ParamByName(QStringLiteral("pago")).SetAsCurrency(pago);
+            insTitulo->ParamByName(QStringLiteral("data")).SetAsDateTime(DateOf(data));
+            insTitulo->ExecSQL();
+
+            GravarLogSistemaNaTransacao(
+                Format(QString::fromUtf8("Título CR Baixado (Opc. Leit. Arq. Retorno): N° Doc: %s/%s Cliente: %.5d-%s  "
+                                         "Valor: R$ %s de R$ %s"),
+                       {doc, parc, cliente, nomeCliente, Dinheiro2(pago), Dinheiro2(t.ValorDocumento())}),
+                7, *ctx.Transaction);
+            Log(QString::fromUtf8("Título baixado com sucesso. Nosso número: %1").arg(nn));
+            ++baixados;
+            total += pago;
+        }
+        {
+            auto upd = Consulta(ctx, QStringLiteral("update arquivos_retorno set qtde_baixados = :qtde, "
+                                                    "valor_baixado = :valor where id = :id"));
+            upd->ParamByName(QStringLiteral("qtde")).SetAsInteger(baixados);
+            upd->ParamByName(QStringLiteral("valor")).SetAsCurrency(total);
+            upd->ParamByName(QStringLiteral("id")).SetAsInteger(arquivoId);
+            upd->ExecSQL();
+        }
+        sessao->Commit();
+    } catch (...) {
+        sessao->Rollback();
+        throw;
+    }
+    Log(QStringLiteral("Arquivo lido com sucesso"));
+    return baixados;
+}

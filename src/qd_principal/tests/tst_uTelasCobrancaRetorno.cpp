@@ -1,0 +1,362 @@
+// The bank return files on the demo database: a Banco do Brasil CNAB 240 and
+// an Itaú CNAB 400 return, written field by field as the banks' layouts
+// publish them, settle the demo's open boletos once; a file of another
+// account, agreement, bank or beneficiary is refused before anything is
+// written; the reading dialog opens from its action. The cash-flow reports
+// of the same hub file, on the demo's December.
+#include "HubDemo.h"
+
+#include <CustomEdit.h>
+#include <QdFotos.h>
+#include <dmEmpresas.h>
+#include <DateUtils.h>
+#include <fmDlgLeituraArqRetorno.h>
+#include <fmDlgParamRelFluxoCaixa.h>
+#include <repFluxoCaixa.h>
+#include <uLeituraArqRetorno.h>
+#include <ztButton.h>
+
+#include <Math.h>
+
+#include <QComboBox>
+#include <QFile>
+#include <QFileInfo>
+#include <QPlainTextEdit>
+#include <QRegularExpression>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <initializer_list>
+#include <utility>
+
+namespace tst_uTelasCobrancaRetorno_impl {
+
+// A title as the bank reports it; amounts in cents.
+struct TTituloArquivo {
+    const char* NossoNumero;
+    qint64 Valor, Pago, Juros, Tarifa;
+    int Ocorrencia = 6;  // 06: paid ("liquidação") in both layouts
+};
+
+QString Campo(qint64 Numero, int Tamanho) { return QStringLiteral("%1").arg(Numero, Tamanho, 10, QLatin1Char('0')); }
+
+QString Registro(int Tamanho, std::initializer_list<std::pair<int, QString>> Campos) {
+    QString linha(Tamanho, u' ');
+    for (const auto& [posicao, texto] : Campos) linha.replace(posicao - 1, texto.size(), texto);
+    return linha;
+}
+
+QByteArray Arquivo(const QStringList& Linhas) {
+    return (Linhas.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n")).toLatin1();
+}
+
+// Banco do Brasil, CNAB 240 (FEBRABAN 240, version 083 of the bank): file
+// header, batch header, segments T and U per title, batch and file trailers.
+// The agreement goes in the header and leads the 17-digit own number.
+QByteArray RetornoBB240(const QString& Cnpj, const QString& Convenio, const QList<TTituloArquivo>& Titulos,
+                        int Sequencia = 1) {
+    const QString banco = QStringLiteral("001");
+    QStringList l;
+    l << Registro(240, {{1, banco}, {4, QStringLiteral("0000")}, {8, QStringLiteral("0")}, {18, QStringLiteral("2")},
+                        {19, Cnpj}, {33, QStringLiteral("00") + Convenio}, {42, QStringLiteral("0014")},
+                        {46, QStringLiteral("17")}, {48, QStringLiteral("019")}, {53, QStringLiteral("03358")},
+                        {58, QStringLiteral("1")}, {59, Campo(12345, 12)}, {71, QStringLiteral("6")},
+                        {73, QStringLiteral("LOJA DEMONSTRACAO")}, {103, QStringLiteral("BANCO DO BRASIL S.A.")},
+                        {143, QStringLiteral("2")}, {144, QStringLiteral("16122026")}, {152, QStringLiteral("063000")},
+                        {158, Campo(Sequencia, 6)}, {164, QStringLiteral("083")}});
+    l << Registro(240, {{1, banco}, {4, QStringLiteral("0001")}, {8, QStringLiteral("1")}, {9, QStringLiteral("T")},
+                        {10, QStringLiteral("01")}, {14, QStringLiteral("043")}, {17, QStringLiteral("2")},
+                        {18, QStringLiteral("0") + Cnpj}, {184, Campo(Sequencia, 8)}, {192, QStringLiteral("16122026")},
+                        {200, QStringLiteral("00000000")}});
+    int seq = 0;
+    for (const TTituloArquivo& t : Titulos) {
+        const QString nn = Convenio + Campo(QString::fromLatin1(t.NossoNumero).toLongLong(), 10);
+        l << Registro(240, {{1, banco}, {4, QStringLiteral("0001")}, {8, QStringLiteral("3")}, {9, Campo(++seq, 5)},
+                            {14, QStringLiteral("T")}, {16, Campo(t.Ocorrencia, 2)}, {18, QStringLiteral("03358")},
+                            {23, QStringLiteral("1")}, {24, Campo(12345, 12)}, {36, QStringLiteral("6")}, {38, nn},
+                            {58, QStringLiteral("7")}, {59, QString::fromLatin1(t.NossoNumero)},
+                            {74, QStringLiteral("10122026")}, {82, Campo(t.Valor, 15)}, {97, QStringLiteral("001")},
+                            {100, QStringLiteral("03358")}, {133, QStringLiteral("1")}, {134, Campo(0, 15)},
+                            {149, QStringLiteral("PAGADOR")}, {199, Campo(t.Tarifa, 15)}});
+        l << Registro(240, {{1, banco}, {4, QStringLiteral("0001")}, {8, QStringLiteral("3")}, {9, Campo(++seq, 5)},
+                            {14, QStringLiteral("U")}, {16, Campo(t.Ocorrencia, 2)}, {18, Campo(t.Juros, 15)},
+                            {33, Campo(0, 15)}, {48, Campo(0, 15)}, {63, Campo(0, 15)}, {78, Campo(t.Pago, 15)},
+                            {93, Campo(t.Pago - t.Tarifa, 15)}, {108, Campo(0, 15)}, {123, Campo(0, 15)},
+                            {138, QStringLiteral("15122026")}, {146, QStringLiteral("16122026")}});
+    }
+    l << Registro(240, {{1, banco}, {4, QStringLiteral("0001")}, {8, QStringLiteral("5")}, {18, Campo(seq + 2, 6)}});
+    l << Registro(240, {{1, banco}, {4, QStringLiteral("9999")}, {8, QStringLiteral("9")}, {18, Campo(1, 6)},
+                        {24, Campo(seq + 4, 6)}});
+    return Arquivo(l);
+}
+
+// Itaú, CNAB 400: header, one record 1 per title, trailer; the branch and
+// account (without its digit) in the header name the agent.
+QByteArray RetornoItau400(const QString& Cnpj, const QString& Conta, const QList<TTituloArquivo>& Titulos) {
+    QStringList l;
+    l << Registro(400, {{1, QStringLiteral("02RETORNO01COBRANCA")}, {27, QStringLiteral("1234")},
+                        {31, QStringLiteral("00")}, {33, Conta.left(5)}, {38, Conta.mid(5, 1)},
+                        {47, QStringLiteral("LOJA DEMONSTRACAO")}, {77, QStringLiteral("341BANCO ITAU SA")},
+                        {95, QStringLiteral("161226")}, {101, QStringLiteral("01600BPI")}, {109, Campo(1, 5)},
+                        {114, QStringLiteral("161226")}, {395, Campo(1, 6)}});
+    int n = 1;
+    for (const TTituloArquivo& t : Titulos)
+        l << Registro(400, {{1, QStringLiteral("102")}, {4, Cnpj}, {18, QStringLiteral("1234")},
+                            {22, QStringLiteral("00")}, {24, Conta.left(5)}, {29, Conta.mid(5, 1)},
+                            {38, QString::fromLatin1(t.NossoNumero)}, {63, QString::fromLatin1(t.NossoNumero)},
+                            {83, QStringLiteral("109")}, {86, QString::fromLatin1(t.NossoNumero)},
+                            {94, QStringLiteral("0")}, {108, QStringLiteral("I")}, {109, Campo(t.Ocorrencia, 2)},
+                            {111, QStringLiteral("151226")}, {117, QString::fromLatin1(t.NossoNumero)},
+                            {127, QString::fromLatin1(t.NossoNumero)}, {147, QStringLiteral("101226")},
+                            {153, Campo(t.Valor, 13)}, {166, QStringLiteral("341")}, {169, QStringLiteral("1234")},
+                            {173, QStringLiteral("0")}, {174, QStringLiteral("01")}, {176, Campo(t.Tarifa, 13)},
+                            {189, Campo(0, 26)}, {215, Campo(0, 13)}, {228, Campo(0, 13)}, {241, Campo(0, 13)},
+                            {254, Campo(t.Pago, 13)}, {267, Campo(t.Juros, 13)}, {280, Campo(0, 13)},
+                            {296, QStringLiteral("161226")}, {325, QStringLiteral("PAGADOR")},
+                            {393, QStringLiteral("AA")}, {395, Campo(++n, 6)}});
+    l << Registro(400, {{1, QStringLiteral("9201341")}, {395, Campo(++n, 6)}});
+    return Arquivo(l);
+}
+
+class TRetornoCobrancaTest : public THubDemo {
+protected:
+    QString Cnpj() const { return EmpresaAtual->GetCGC().remove(QRegularExpression(QStringLiteral("\\D"))); }
+    QString Gravar(const QByteArray& Bytes, const QString& Nome = QStringLiteral("retorno.ret")) {
+        const QString caminho = Pasta.Arquivo(Nome);
+        QFile f(caminho);
+        EXPECT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(Bytes);
+        return caminho;
+    }
+    // What the reading may change: the demo boletos, every account balance
+    // and the return log.
+    QString Estado() {
+        return Linhas(QStringLiteral("select id, status, valor_pago, conta_id from contasreceber where id between "
+                                     "28701 and 28706 order by id")) +
+               u'#' + Linhas(QStringLiteral("select id, saldo from contas order by id")) + u'#' +
+               Linhas(QStringLiteral("select count(*) from arquivos_retorno"));
+    }
+    QString Saldo(int Conta) {
+        return Linhas(QStringLiteral("select saldo from contas where id = :id"), {{QStringLiteral("id"), Conta}});
+    }
+    int Ler(const QString& Caminho, QStringList* Log = nullptr) {
+        TLeituraArqRetorno leitura;
+        leitura.OnLog = [Log](const QString& Linha) {
+            if (Log) *Log << Linha;
+        };
+        return leitura.Ler(Caminho, 5);
+    }
+    static QString Erro(const std::function<void()>& F) {
+        try {
+            F();
+        } catch (const Exception& e) {
+            return e.Message();
+        }
+        return {};
+    }
+};
+
+}  // namespace tst_uTelasCobrancaRetorno_impl
+
+using namespace tst_uTelasCobrancaRetorno_impl;
+
+// Each layout settles its three boletos: the title carries what was paid
+// and the company account (5) moves by what the bank credits, paid less its
+// fee; the customer's account by the principal, paid less the interest. The
+// same file read again, or another file repeating the titles, settles nothing.
+TEST_F(TRetornoCobrancaTest, EachLayoutSettlesItsThreeTitlesOnce) {
+    const struct {
+        const char* Nome;
+        std::function<QByteArray(int)> Arquivo;  // the file, by its sequence number
+        QString Titulos;
+        const char* SaldoEmpresa;
+        const char* SaldoCliente2;  // MARIA APARECIDA (account 15600)
+    } casos[] = {
+        {"CNAB 240 BB",
+         [this](int Seq) {
+             return RetornoBB240(Cnpj(), QStringLiteral("1234567"),
+                                 {{"18101", 50000, 51250, 1250, 350}, {"18102", 32000, 32000, 0, 350},
+                                  {"18103", 27550, 28100, 550, 350}},
+                                 Seq);
+         },
+         QStringLiteral("28701:B:512,5:5;28702:B:320:5;28703:B:281:5;28704:A:0:;28705:A:0:;28706:A:0:"),
+         // 12.500,00 + 512,50 + 320,00 + 281,00 - 3 × 3,50
+         "13603", "198,9"},
+        {"CNAB 400 Itaú",
+         [this](int Seq) {
+             QByteArray a = RetornoItau400(Cnpj(), QStringLiteral("567890"),
+                                           {{"00028704", 41000, 41820, 820, 250}, {"00028705", 19890, 19890, 0, 250},
+                                            {"00028706", 125000, 127500, 2500, 250}});
+             // Another day's file: the header's file number.
+             a.replace(108, 5, Campo(Seq, 5).toLatin1());
+             return a;
+         },
+         QStringLiteral("28701:A:0:;28702:A:0:;28703:A:0:;28704:B:418,2:5;28705:B:198,9:5;28706:B:1275:5"),
+         "14384,6", "775,5"},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.Nome);
+        Executar(QStringLiteral("update contasreceber set status = 'A', valor_pago = 0, conta_id = null, data_pgto = "
+                                "null where id between 28701 and 28706"));
+        Executar(QStringLiteral("update contas set saldo = 12500 where id = 5"));
+        Executar(QStringLiteral("update contas set saldo = iif(id = 8, 1980, 974.4) where id in (8, 15600)"));
+        Executar(QStringLiteral("delete from arquivos_retorno"));
+        const QString arquivo = Gravar(c.Arquivo(1));
+        QStringList log;
+        EXPECT_EQ(Ler(arquivo, &log), 3);
+        EXPECT_EQ(log.filter(QStringLiteral("Título baixado com sucesso")).size(), 3) << log.join(u'\n').toStdString();
+        EXPECT_EQ(log.last(), QStringLiteral("Arquivo lido com sucesso"));
+        EXPECT_EQ(Linhas(QStringLiteral("select id, status, valor_pago, conta_id from contasreceber where id between "
+                                        "28701 and 28706 order by id")),
+                  c.Titulos);
+        EXPECT_EQ(Saldo(5), QString::fromLatin1(c.SaldoEmpresa));
+        EXPECT_EQ(Saldo(15600), QString::fromLatin1(c.SaldoCliente2));
+        EXPECT_EQ(Linhas(QStringLiteral("select qtde_titulos, qtde_baixados, cod_banco from arquivos_retorno")),
+                  QStringLiteral("3:3:") + QString::fromLatin1(c.Nome[5] == u'2' ? "001" : "341"));
+
+        const QString antes = Estado();
+        EXPECT_TRUE(Erro([&] { Ler(arquivo); }).startsWith(QString::fromUtf8("Arquivo de retorno já processado em ")));
+        const QString outro = Gravar(c.Arquivo(2), QStringLiteral("retorno2.ret"));
+        log.clear();
+        EXPECT_EQ(Ler(outro, &log), 0);
+        EXPECT_EQ(log.filter(QString::fromUtf8("já processado em")).size(), 3) << log.join(u'\n').toStdString();
+        EXPECT_EQ(Linhas(QStringLiteral("select id, status, valor_pago, conta_id from contasreceber where id between "
+                                        "28701 and 28706 order by id")),
+                  c.Titulos);
+        EXPECT_EQ(Linhas(QStringLiteral("select id, saldo from contas order by id")),
+                  antes.section(u'#', 1, 1));
+    }
+}
+
+// An occurrence the bank's layout does not know and an own number of no
+// title are listed; only the known payment is applied.
+TEST_F(TRetornoCobrancaTest, UnknownOccurrenceIsListedNotApplied) {
+    QStringList log;
+    EXPECT_EQ(Ler(Gravar(RetornoBB240(Cnpj(), QStringLiteral("1234567"),
+                                      {{"18101", 50000, 50000, 0, 0, 99}, {"99999", 1000, 1000, 0, 0},
+                                       {"18102", 32000, 32000, 0, 0}})),
+                  &log),
+              1);
+    EXPECT_EQ(log.mid(1, 3),
+              QStringList({QString::fromUtf8("Ocorrência não reconhecida; título não baixado. Nosso número: 0000018101"),
+                           QString::fromUtf8("Título não encontrado. Nosso número: 0000099999"),
+                           QString::fromUtf8("Título baixado com sucesso. Nosso número: 0000018102")}));
+    EXPECT_EQ(Linhas(QStringLiteral("select id, status from contasreceber where id in (28701, 28702) order by id")),
+              QStringLiteral("28701:A;28702:B"));
+}
+
+// A file that is not the company's, or fails half-way, leaves everything as
+// it was and no mark of having been read.
+TEST_F(TRetornoCobrancaTest, AForeignOrFailingFileChangesNothing) {
+    const QList<TTituloArquivo> bb = {{"18101", 50000, 50000, 0, 0}, {"18102", 32000, 32000, 0, 0}};
+    const struct {
+        const char* Caso;
+        std::function<QByteArray()> Arquivo;
+        const char* Preparo;
+        const char* Mensagem;
+    } casos[] = {
+        {"another agreement", [&] { return RetornoBB240(Cnpj(), QStringLiteral("7654321"), bb); }, nullptr,
+         "O arquivo de retorno do banco 001 é de outra conta ou convênio"},
+        {"the branch's account", [&] { return RetornoItau400(Cnpj(), QStringLiteral("678901"), {}); }, nullptr,
+         "O arquivo de retorno do banco 341 é de outra conta ou convênio"},
+        {"another beneficiary", [&] { return RetornoBB240(QStringLiteral("11444777000161"), QStringLiteral("1234567"), bb); },
+         nullptr, "O arquivo de retorno é de outro beneficiário (CNPJ/CPF 11444777000161)"},
+        {"a bank without agent",
+         [&] { return RetornoItau400(Cnpj(), QStringLiteral("567890"), {{"00028704", 41000, 41000, 0, 0}}); },
+         "delete from agentes_cobranca where cod_banco = '341' and acodempresa = '1'",
+         "O arquivo de retorno é do banco 341, e a empresa não tem agente de cobrança desse banco"},
+        // The second title's customer (3) has lost its account after the first was settled.
+        {"a customer without account", [&] { return RetornoBB240(Cnpj(), QStringLiteral("1234567"), bb); },
+         "update contas set cliente_id = null where id = 8",
+         "A conta do cliente não foi localizada. Verifique e tente novamente: (Cód. Cliente: 3)"},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.Caso);
+        if (c.Preparo) Executar(QString::fromUtf8(c.Preparo));
+        const QString antes = Estado();
+        const QString arquivo = Gravar(c.Arquivo());
+        const QString erro = Erro([&] { Ler(arquivo); });
+        EXPECT_TRUE(erro.startsWith(QString::fromUtf8(c.Mensagem))) << erro.toStdString();
+        EXPECT_EQ(Estado(), antes);
+    }
+    EXPECT_EQ(Erro([&] { Ler(Pasta.Arquivo(QStringLiteral("nenhum.ret"))); }),
+              QString::fromUtf8("Arquivo não encontrado: ") + Pasta.Arquivo(QStringLiteral("nenhum.ret")));
+}
+
+// "Ler arquivo de Retorno do Banco" opens the dialog; "Ler" waits for a file
+// and an account, reads, logs and keeps the dialog open.
+TEST_F(TRetornoCobrancaTest, DialogReadsFromTheHubAction) {
+    const QString arquivo = Gravar(RetornoItau400(Cnpj(), QStringLiteral("567890"),
+                                                  {{"00028704", 41000, 41820, 820, 250}}));
+    const double antes = Saldo(5).replace(u',', u'.').toDouble();
+    QdTeste::TModalRoteirizado modal;
+    modal.Esperar([&](TForm& Form) {
+        auto& d = dynamic_cast<TfrmDlgLeituraArqRetorno&>(Form);
+        EXPECT_FALSE(d.btnOk->isEnabled());
+        d.edtArqRetorno->SetText(arquivo);
+        EXPECT_FALSE(d.btnOk->isEnabled());
+        d.dlcbContas->setCurrentIndex(d.dlcbContas->findData(5));
+        EXPECT_TRUE(d.btnOk->isEnabled());
+        d.btnOk->click();
+        const QString log = d.memLog->toPlainText();
+        EXPECT_TRUE(log.contains(QString::fromUtf8("Título baixado com sucesso. Nosso número: 00028704"))) << log.toStdString();
+        EXPECT_TRUE(log.endsWith(QStringLiteral("Arquivo lido com sucesso")));
+        // 418,20 paid less the fee of 2,50.
+        const QString saldo = FormatFloat(QStringLiteral("###,###,##0.00"), antes + 415.70);
+        EXPECT_TRUE(d.dlcbContas->currentText().endsWith(saldo)) << d.dlcbContas->currentText().toStdString();
+        FotografarWidget(d, QStringLiteral("demo_dlg_leitura_arq_retorno"));
+        return int(mrCancel);
+    });
+    TAction* a = MainFormController->Acao(QStringLiteral("actAbrirLeituraArqRetornoBanco"));
+    a->SetVisible(true);
+    a->SetEnabled(true);
+    ASSERT_TRUE(a->Execute());
+    EXPECT_EQ(modal.Executados(), 1);
+    EXPECT_EQ(Linhas(QStringLiteral("select status from contasreceber where id = 28704")), QStringLiteral("B"));
+}
+
+// The cash flow of December on the demo: both kinds end at the initial
+// balance plus what the open receivables bring and the open payables take,
+// as a plain query of the titles sums them, titles due on the last day
+// included; the report is written to PDF.
+TEST_F(TRetornoCobrancaTest, CashFlowEndsAtThePlainQuerysBalance) {
+    const TDateTime ini = EncodeDate(2026, 12, 1), fin = EncodeDate(2026, 12, 31);
+    EXPECT_EQ(FormatDateTime(QStringLiteral("hh:nn:ss.zzz"),
+                             FromQDateTime(TFluxoCaixa::Parametros(ini, fin).value(QStringLiteral("dt_fin")).toDateTime())),
+              QStringLiteral("23:59:59.999"));
+    const QString esperado = Linhas(QStringLiteral(
+        "select 1000 + coalesce((select sum(valor_nominal - coalesce(vr_abatimento, 0) - coalesce(desconto, 0)) from "
+        "contasreceber where acodempresa = '1' and status = 'A' and data_vencto_real between '2026-12-01' and "
+        "'2026-12-31'), 0) - coalesce((select sum(valor_nominal - coalesce(vr_abatimento, 0) - coalesce(desconto, 0)) "
+        "from contaspagar where acodempresa = '1' and status = 'A' and data_vencto between '2026-12-01' and "
+        "'2026-12-31'), 0) from rdb$database"));
+    for (const TTipoFluxoCaixa tipo : {TTipoFluxoCaixa::Analitico, TTipoFluxoCaixa::Sintetico}) {
+        TqrFluxoCaixa r(tipo, Currency(1000), ini, fin);
+        const QString pdf = Pasta.Arquivo(QStringLiteral("fluxo%1.pdf").arg(int(tipo)));
+        r.Mostrar(pdf);
+        EXPECT_GT(QFileInfo(pdf).size(), 1000);
+        EXPECT_EQ(QString::number(r.Saldo().ToDouble(), 'f', 2).replace(u'.', u','),
+                  QString::number(QString(esperado).replace(u',', u'.').toDouble(), 'f', 2).replace(u'.', u','));
+        if (!qEnvironmentVariableIsEmpty("QD_FOTOS")) QFile::copy(pdf, qEnvironmentVariable("QD_FOTOS") + QStringLiteral("/demo_fluxo_caixa_%1.pdf").arg(int(tipo)));
+    }
+    // The demo's December has receivables: the flow is not just the initial balance.
+    EXPECT_NE(esperado, QStringLiteral("1000"));
+}
+
+// "Fluxo de Caixa" asks its parameters in the dialog; cancelled, nothing runs.
+TEST_F(TRetornoCobrancaTest, CashFlowDialogOpensFromTheHub) {
+    QdTeste::TModalRoteirizado modal;
+    modal.Esperar([](TForm& Form) {
+        auto& d = dynamic_cast<TfrmDlgParamRelFluxoCaixa&>(Form);
+        EXPECT_EQ(d.cboTipo->currentText(), QString::fromUtf8("Analítico"));
+        EXPECT_EQ(d.cboTipo->count(), 2);
+        FotografarWidget(d, QStringLiteral("demo_dlg_param_fluxo_caixa"));
+        return int(mrCancel);
+    });
+    TAction* a = MainFormController->Acao(QStringLiteral("actRelFluxoCaixa"));
+    a->SetVisible(true);
+    a->SetEnabled(true);
+    ASSERT_TRUE(a->Execute());
+    EXPECT_EQ(modal.Executados(), 1);
+}
