@@ -254,14 +254,15 @@ QString TextoDiasSemCompra(TDateTime Hoje, TDateTime UltimaVenda) {
     return QString::number(qRound(double(DateOf(Hoje)) - double(DateOf(UltimaVenda))));
 }
 
-bool LocalizarParticipante(int Codigo, const QString& Tipo, QString& Nome) {
+namespace {
+
+// The first column of the first row of Sql trimmed into Nome; false with no row.
+bool LerNome(const QString& Sql, const QVariantMap& Parametros, QString& Nome) {
     Nome.clear();
     TIBQuery q;
     q.SetDatabase(&Connection->Database1);
-    q.SQL().SetText(QStringLiteral("select arazaosocial from fornecedor where acodfornecedor = :codigo "
-                                   "and atipocadastro = :tipo"));
-    q.ParamByName(QStringLiteral("codigo")).SetAsInteger(Codigo);
-    q.ParamByName(QStringLiteral("tipo")).SetAsString(Tipo);
+    q.SQL().SetText(Sql);
+    for (auto it = Parametros.cbegin(); it != Parametros.cend(); ++it) q.ParamByName(it.key()).SetValue(*it);
     q.Open();
     const bool achou = !q.Eof();
     if (achou) Nome = q.Fields()[0].AsString().trimmed();
@@ -269,18 +270,17 @@ bool LocalizarParticipante(int Codigo, const QString& Tipo, QString& Nome) {
     return achou;
 }
 
+}  // namespace
+
+bool LocalizarParticipante(int Codigo, const QString& Tipo, QString& Nome) {
+    return LerNome(QStringLiteral("select arazaosocial from fornecedor where acodfornecedor = :codigo "
+                                  "and atipocadastro = :tipo"),
+                   {{QStringLiteral("codigo"), Codigo}, {QStringLiteral("tipo"), Tipo}}, Nome);
+}
+
 bool LocalizarCliente(int Codigo, QString& Nome) {
-    Nome.clear();
-    TIBQuery q;
-    q.SetDatabase(&Connection->Database1);
-    q.SQL().SetText(QStringLiteral("select anome from cliente where acodcliente = :codigo and acodempresa = :empresa"));
-    q.ParamByName(QStringLiteral("codigo")).SetAsInteger(Codigo);
-    q.ParamByName(QStringLiteral("empresa")).SetAsString(DadosEmpresaAtual().Codigo);
-    q.Open();
-    const bool achou = !q.Eof();
-    if (achou) Nome = q.Fields()[0].AsString().trimmed();
-    q.Close();
-    return achou;
+    return LerNome(QStringLiteral("select anome from cliente where acodcliente = :codigo and acodempresa = :empresa"),
+                   {{QStringLiteral("codigo"), Codigo}, {QStringLiteral("empresa"), DadosEmpresaAtual().Codigo}}, Nome);
 }
 
 }  // namespace uRelComprasVendas

@@ -223,6 +223,29 @@ TEST_F(TComprasVendasTest, PurchasesBySupplierInStockUnits) {
               QStringLiteral("TOTAL GERAL:|66,00"));
 }
 
+// A supplier whose lines run over pages repeats its header marked
+// " (cont.)"; the next supplier's header is plain.
+TEST_F(TComprasVendasTest, ASupplierOverSeveralPagesIsMarkedContinued) {
+    Executar(QStringLiteral("insert into fornecedor (acodfornecedor, arazaosocial, atipocadastro, auf) values "
+                            "(30, 'ZULU DISTRIBUIDORA', 'F', 'RJ')"));
+    Executar(QStringLiteral("update notas set acodfornecedor = 30 where id = 10"));
+    Executar(QStringLiteral("update notas set acodempresa = '1' where id = 10"));
+    Executar(QStringLiteral("update notas_items set acodempresa = '1' where nota_id = 10"));
+    for (int i = 0; i < 90; ++i)
+        Executar(QStringLiteral("insert into notas_items (id, nota_id, acodempresa, acodproduto, aunidade, nunid_trans, "
+                                "cst, nqtde, npreco, vr_liq, astatus) values (:id, 9, '1', 'P2', 'UN', 1, '000', 1, 1, 1, "
+                                "'E')"),
+                 {{QStringLiteral("id"), 100 + i}});
+    const TPrevisto p = Previsto(QStringLiteral("compras_fornecedor_paginas"),
+                                 [&] { TqrComprasPorFornecedor::Executar(Mar1(), Mar31(), {}); });
+    const QStringList grupos = Bandas(p.Preparado, QStringLiteral("qrgFornecedor"));
+    ASSERT_GE(grupos.size(), 3) << grupos.join(u'\n').toStdString();
+    EXPECT_EQ(grupos.first(), QStringLiteral("000010|ACME FORNECEDORA|SP"));
+    for (qsizetype i = 1; i + 1 < grupos.size(); ++i)
+        EXPECT_EQ(grupos[i], QStringLiteral("000010|ACME FORNECEDORA (cont.)|SP"));
+    EXPECT_EQ(grupos.last(), QStringLiteral("000030|ZULU DISTRIBUIDORA|RJ"));
+}
+
 // "N days" reaches the end of the chosen day: a sale at 23:59:59 of the day
 // N days ago is that day's; never-buyers only when asked; inactive
 // customers, another company's and cancelled sales never count.
