@@ -38,6 +38,16 @@ inline QByteArray Resumo(const QByteArray& Canonico) {
     return QCryptographicHash::hash(Canonico, QCryptographicHash::Sha256).toHex().left(16);
 }
 
+// A side whose round is Produzir timed, its output's digest kept.
+inline TLado LadoCronometrado(const char* Nome, std::function<QByteArray()> Produzir) {
+    return TLado{Nome, [Produzir = std::move(Produzir)] {
+                     QElapsedTimer t;
+                     t.start();
+                     const QByteArray saida = Produzir();
+                     return TRodada{Segundos(t), Resumo(saida)};
+                 }};
+}
+
 // "--name N" from the command line, Padrao when absent or not a number.
 inline qint64 Argumento(const QStringList& Args, const char* Nome, qint64 Padrao) {
     const qsizetype i = Args.indexOf(QString::fromLatin1(Nome));

@@ -135,18 +135,10 @@ int Medir(int Notas, int Rodadas) {
                     Direto(banco, pasta.filePath(QStringLiteral("d.pdf"))).left(400).constData());
         return 0;
     }
-    const Comparacao::TLado relatorio{"report", [&] {
-                                          QElapsedTimer t;
-                                          t.start();
-                                          const QByteArray l = Relatorio(pasta.filePath(QStringLiteral("r.pdf")));
-                                          return Comparacao::TRodada{Comparacao::Segundos(t), Comparacao::Resumo(l)};
-                                      }};
-    const Comparacao::TLado direto{"direct", [&] {
-                                       QElapsedTimer t;
-                                       t.start();
-                                       const QByteArray l = Direto(banco, pasta.filePath(QStringLiteral("d.pdf")));
-                                       return Comparacao::TRodada{Comparacao::Segundos(t), Comparacao::Resumo(l)};
-                                   }};
+    const Comparacao::TLado relatorio =
+        Comparacao::LadoCronometrado("report", [&] { return Relatorio(pasta.filePath(QStringLiteral("r.pdf"))); });
+    const Comparacao::TLado direto =
+        Comparacao::LadoCronometrado("direct", [&] { return Direto(banco, pasta.filePath(QStringLiteral("d.pdf"))); });
     const QByteArray titulo = QStringLiteral("sales summary by seller, %1 notes, to PDF").arg(Notas).toUtf8();
     return Comparacao::Comparar(titulo.constData(), relatorio, direto, Rodadas, "report at most 1.5 x the direct side")
                ? 0

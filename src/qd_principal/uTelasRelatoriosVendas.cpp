@@ -1,6 +1,7 @@
 #include "dmMainFormController.h"
 #include "uTelasRegistradas.h"
 
+#include <fmDlgParamRelComprasVendas.h>
 #include <fmDlgParamRelPedidosPeriodo.h>
 #include <fmDlgParamRelVendas.h>
 #include <fmDlgParamRelVendasNoPeriodoPorProduto.h>
@@ -13,6 +14,16 @@ void RegistrarTelasRelatoriosVendas(TMainFormController& Hub) {
                           [](TAction&) { TfrmDlgParamRelVendasNoPeriodoPorProduto::Abrir(); });
     Hub.RegistrarAbertura(QStringLiteral("TfrmDlgParamRelVendasPorFormaPgto"),
                           [](TAction&) { TfrmDlgParamRelVendasPorFormaPgto::Abrir(); });
+    Hub.RegistrarAbertura(QStringLiteral("TfrmDlgParamRelVendasPorFornecedor"),
+                          [](TAction&) { TfrmDlgParamRelVendasPorFornecedor::Abrir(); });
+    Hub.RegistrarAbertura(QStringLiteral("TfrmDlgParamRelVendasPorCliente"),
+                          [](TAction&) { TfrmDlgParamRelVendasPorCliente::Abrir(); });
+    Hub.RegistrarAbertura(QStringLiteral("TfrmDlgParamRelCompVendasXCompras"),
+                          [](TAction&) { TfrmDlgParamRelCompVendasXCompras::Abrir(); });
+    Hub.RegistrarAbertura(QStringLiteral("TfrmDlgParamRelComprasPorFornecedor"),
+                          [](TAction&) { TfrmDlgParamRelComprasPorFornecedor::Abrir(); });
+    Hub.RegistrarAbertura(QStringLiteral("TfrmDlgParamRelClienteNaoCompraNDias"),
+                          [](TAction&) { TfrmDlgParamRelClienteNaoCompraNDias::Abrir(); });
     Hub.RegistrarDialogoRelatorio(QStringLiteral("TfrmDlgParamRelPedidosPeriodo"), [](const QVariant& StatusFat) {
         return TForm::Create<TfrmDlgParamRelPedidosPeriodo>(nullptr, StatusFat);
     });

@@ -5,6 +5,7 @@
 
 #include <Forms.h>
 #include <Guard.h>
+#include <ztButton.h>
 #include <frPeriodo.h>
 
 #include <QComboBox>
