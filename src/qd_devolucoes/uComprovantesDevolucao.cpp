@@ -436,6 +436,15 @@ bool uComprovantesDevolucao::EnviarComprovantePorEmail(int NumeroDevolucao, cons
     return true;
 }
 
+QString uComprovantesDevolucao::EmailClienteDevolucao(int DevolucaoId) {
+    IConsultaPtr q = comprovante_impl::Abrir(
+        TDBContext::Compartilhado(),
+        QStringLiteral("select c.aemail from devolucoes d inner join cliente c on (c.acodcliente = d.cliente_id) "
+                       "where d.id = :id and d.acodempresa = :empresa"),
+        {{QStringLiteral("id"), DevolucaoId}, {QStringLiteral("empresa"), CodigoEmpresaAtual()}});
+    return q->IsEmpty() ? QString() : comprovante_impl::Campo(*q, "aemail");
+}
+
 TComprovanteEmitido uComprovantesDevolucao::EmitirComprovanteCreditoDevolucao(int DevolucaoId,
                                                                              const TDestinoComprovante& Destino,
                                                                              bool ImprimirSaldo, bool MascararCpfCnpj,

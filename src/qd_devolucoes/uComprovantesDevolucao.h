@@ -157,6 +157,9 @@ void GravarComprovante(int DevolucaoId, const QString& Texto);
 bool EnviarComprovantePorEmail(int NumeroDevolucao, const QString& Destinatario, const QString& ArquivoPdf);
 QString CorpoEmailComprovante(int NumeroDevolucao, const QString& RazaoSocial, const QString& EmailEmpresa);
 
+// The e-mail of the customer of a return (empty when none).
+QString EmailClienteDevolucao(int DevolucaoId);
+
 // The whole voucher step of a saved return: the document, the text (stored),
 // then the thermal print, the PDF "devolucao_<number>.pdf" and the e-mail
 // as Destino asks. OnPergunta gets the printers' retry questions.

@@ -34,6 +34,17 @@ void Periodo(uRelatoriosDevolucoes::TConsulta& C, TDateTime Inicio, TDateTime Fi
     C.Parametros.insert(QStringLiteral("empresa"), CodigoEmpresaAtual());
 }
 
+// The returns of the period in the company, of one seller when given.
+QString OndeVendedor(uRelatoriosDevolucoes::TConsulta& C, TDateTime Inicio, TDateTime Fim, int Vendedor) {
+    Periodo(C, Inicio, Fim);
+    QString onde = QStringLiteral("d.dh_emissao between :dt_ini and :dt_fin and d.acodempresa = :empresa");
+    if (Vendedor > 0) {
+        onde += QStringLiteral(" and n.acodvendedor = :acodvendedor");
+        C.Parametros.insert(QStringLiteral("acodvendedor"), Vendedor);
+    }
+    return onde;
+}
+
 }  // namespace uRelatoriosCreditos_impl
 
 namespace relcred_impl = uRelatoriosCreditos_impl;
@@ -131,12 +142,7 @@ uRelatoriosDevolucoes::TConsulta uRelatoriosCreditos::ListagemCreditos(const QSt
 uRelatoriosDevolucoes::TConsulta uRelatoriosCreditos::DevolucoesPorVendedorSintetico(TDateTime Inicio, TDateTime Fim,
                                                                                    int Vendedor) {
     uRelatoriosDevolucoes::TConsulta c;
-    relcred_impl::Periodo(c, Inicio, Fim);
-    QString onde = QStringLiteral("d.dh_emissao between :dt_ini and :dt_fin and d.acodempresa = :empresa");
-    if (Vendedor > 0) {
-        onde += QStringLiteral(" and n.acodvendedor = :acodvendedor");
-        c.Parametros.insert(QStringLiteral("acodvendedor"), Vendedor);
-    }
+    const QString onde = relcred_impl::OndeVendedor(c, Inicio, Fim, Vendedor);
     c.Sql = QStringLiteral("/* TqrDevolucoesPorVendedorSintetico */ select n.acodvendedor cod_vend, v.anome "
                            "nome_vend, count(distinct d.id) quant_dev, count(distinct di.id) quant_items, sum(%1) "
                            "vr_subtotal, sum(coalesce(di.vr_comissao_vend, 0)) vr_comissao_vend from devolucoes d "
@@ -150,12 +156,7 @@ uRelatoriosDevolucoes::TConsulta uRelatoriosCreditos::DevolucoesPorVendedorSinte
 uRelatoriosDevolucoes::TConsulta uRelatoriosCreditos::DevolucoesPorVendedorAnalitico(TDateTime Inicio, TDateTime Fim,
                                                                                    int Vendedor) {
     uRelatoriosDevolucoes::TConsulta c;
-    relcred_impl::Periodo(c, Inicio, Fim);
-    QString onde = QStringLiteral("d.dh_emissao between :dt_ini and :dt_fin and d.acodempresa = :empresa");
-    if (Vendedor > 0) {
-        onde += QStringLiteral(" and n.acodvendedor = :acodvendedor");
-        c.Parametros.insert(QStringLiteral("acodvendedor"), Vendedor);
-    }
+    const QString onde = relcred_impl::OndeVendedor(c, Inicio, Fim, Vendedor);
     c.Sql = QStringLiteral(
                 "/* TqrDevolucoesPorVendedorAnalitico */ select n.acodvendedor cod_vend, v.anome nome_vend, d.numero "
                 "num_dev, d.dh_emissao dh_dev, d.cliente_id cod_cliente, c.anome nome_cliente, d.motivo_id "
