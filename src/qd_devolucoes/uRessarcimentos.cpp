@@ -161,7 +161,9 @@ namespace uRessarcimentos_impl {
 
 template <typename F>
 auto EmSessaoPropria(F Trabalho) {
-    IConnectionSessionPtr sessao = Connection->NovaSessao(QStringLiteral("read_committed\nrec_version\nnowait"));
+    // The session's default transaction: the refund number's sequence
+    // changes only in one.
+    IConnectionSessionPtr sessao = Connection->NovaSessao();
     sessao->StartTransaction();
     try {
         auto r = Trabalho(TRessarcimentos(sessao->Contexto()));
@@ -237,7 +239,7 @@ QList<TContaDisponivel> TRessarcimentos::ContasDisponiveis() {
     IConsultaPtr q = ressarc_impl::Comando(
         TDBContext::Compartilhado(),
         QStringLiteral("select id, nome, numero, saldo from contas where cliente_id is null and fornecedor_id is null "
-                       "and tipo = 'D' and acodempresa = :empresa order by nome"));
+                       "and tipo in ('C', 'D') and acodempresa = :empresa order by nome"));
     q->ParamByName(QStringLiteral("empresa")).SetAsString(CodigoEmpresaAtual());
     q->Open();
     QList<TContaDisponivel> contas;

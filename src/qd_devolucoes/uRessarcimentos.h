@@ -40,7 +40,8 @@ struct TMovimentoCredito {
     bool TemComprovante = false;
 };
 
-// A cash or bank account money may leave from (of no customer or supplier).
+// A cash or bank account money may leave from: of no customer or supplier,
+// not a group (the store's tills and banks are kept as credit accounts).
 struct TContaDisponivel {
     int Id = 0;
     QString Nome, Numero;

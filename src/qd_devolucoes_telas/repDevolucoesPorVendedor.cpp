@@ -62,13 +62,20 @@ TqrDevolucoesPorVendedorSintetico::TqrDevolucoesPorVendedorSintetico() {
         FValor += campo("VR_SUBTOTAL").AsCurrency();
         FComissao += campo("VR_COMISSAO_VEND").AsCurrency();
     };
+    // Under the base's closing line.
     TQRBand& s = *qrbSummary;
-    Coluna(nullptr, s, QString(), 0, 250, [] { return QStringLiteral("Totais"); }, Qt::AlignLeft, true);
-    Coluna(nullptr, s, QString(), 255, 90, [this] { return QString::number(FQuantDev); }, Qt::AlignRight, true);
-    Coluna(nullptr, s, QString(), 350, 70, [this] { return QString::number(FQuantItens); }, Qt::AlignRight, true);
-    Coluna(nullptr, s, QString(), 425, 100, [this] { return Dinheiro(FValor); }, Qt::AlignRight, true);
-    Coluna(nullptr, s, QString(), 530, 100, [this] { return Dinheiro(FComissao); }, Qt::AlignRight, true);
-    s.Height = std::max<qreal>(s.Height, 22);
+    const auto total = [&s](qreal Left, qreal Width, std::function<QString()> Valor, bool Direita) {
+        TQRLabel* l = s.AddLabel(QString(), Left, 22, Width);
+        l->Font = FonteRelatorio(9, true);
+        if (Direita) l->Alignment = Qt::AlignRight;
+        l->OnPrint = [Valor](TQRCustomLabel&, QString& V) { V = Valor(); };
+    };
+    total(0, 250, [] { return QStringLiteral("Totais"); }, false);
+    total(255, 90, [this] { return QString::number(FQuantDev); }, true);
+    total(350, 70, [this] { return QString::number(FQuantItens); }, true);
+    total(425, 100, [this] { return Dinheiro(FValor); }, true);
+    total(530, 100, [this] { return Dinheiro(FComissao); }, true);
+    s.Height = std::max<qreal>(s.Height, 42);
 }
 
 void TqrDevolucoesPorVendedorSintetico::Definir(TDateTime Inicio, TDateTime Fim, int Vendedor) {
@@ -176,11 +183,4 @@ void TqrDevolucoesPorVendedorAnalitico::Executar(TDateTime Inicio, TDateTime Fim
     const QVariantList l = Params.toList();
     rel.Definir(Inicio, Fim, relvend_impl::Celula(Params, 1), l.size() > 2 && l[2].toBool());
     ExibirRelatorio(rel);
-}
-
-void RelDevolucoesPorVendedor(TDateTime Inicio, TDateTime Fim, const QVariant& Params) {
-    if (relvend_impl::Celula(Params, 0) == 1)
-        TqrDevolucoesPorVendedorAnalitico::Executar(Inicio, Fim, Params);
-    else
-        TqrDevolucoesPorVendedorSintetico::Executar(Inicio, Fim, Params);
 }

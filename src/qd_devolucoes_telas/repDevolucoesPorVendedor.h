@@ -38,5 +38,3 @@ private:
 // "-" without commission taken back, else its share of the value with one
 // decimal; a value of zero with commission prints "-" too.
 QString PercentualComissao(::Currency Comissao, ::Currency Valor);
-// The executor of the by-seller dialog: Params [kind, seller, details].
-void RelDevolucoesPorVendedor(TDateTime Inicio, TDateTime Fim, const QVariant& Params);
