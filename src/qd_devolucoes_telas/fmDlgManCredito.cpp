@@ -104,7 +104,9 @@ TfrmDlgManCredito::TfrmDlgManCredito(QWidget* Owner) : TfrmDlgOkCancelHelpApp(Ow
     btnTodas = mancred_impl::Botao(Corpo(), "btnTodas", QStringLiteral("&Todas"));
     btnEntradas = mancred_impl::Botao(Corpo(), "btnEntradas", QStringLiteral("&Entradas"));
     btnSaidas = mancred_impl::Botao(Corpo(), "btnSaidas", QStringLiteral("Saídas"));
-    filtros->addWidget(new QLabel(QStringLiteral("&Período:"), Corpo()));
+    auto* lblPeriodo = new QLabel(QStringLiteral("&Período:"), Corpo());
+    lblPeriodo->setBuddy(cboPeriodo);
+    filtros->addWidget(lblPeriodo);
     filtros->addWidget(cboPeriodo);
     filtros->addWidget(edtDataIni);
     filtros->addWidget(edtDataFin);

@@ -119,7 +119,7 @@ TfrmDlgParamRelDevolucoesPorVendedorPeriodo::TfrmDlgParamRelDevolucoesPorVendedo
     : TfrmDlgParamRelPeriodo(Owner) {
     setObjectName(QStringLiteral("frmDlgParamRelDevolucoesPorVendedorPeriodo"));
     SetCaption(QString::fromUtf8("Devoluções no Período Por Vendedor"));
-    SetClientSize(420, 260);
+    SetClientSize(520, 260);
     auto* layout = static_cast<QVBoxLayout*>(Corpo()->layout());
     auto* form = new QFormLayout;
     cboTipo = new QComboBox(Corpo());

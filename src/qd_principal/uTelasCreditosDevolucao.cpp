@@ -17,7 +17,7 @@ void RegistrarTelasCreditosDevolucao(TMainFormController& Hub) {
     Hub.RegistrarAbertura(QStringLiteral("TfrmDlgParamRelListagemCreditos"),
                           [](TAction&) { TfrmDlgParamRelListagemCreditos::Abrir(); });
     Hub.RegistrarDialogoRelatorio(QStringLiteral("TfrmDlgParamRelDevolucoesPorVendedorPeriodo"), [](const QVariant&) {
-        return static_cast<TfrmDlgParamRelPeriodo*>(new TfrmDlgParamRelDevolucoesPorVendedorPeriodo());
+        return static_cast<TfrmDlgParamRelPeriodo*>(TForm::Create<TfrmDlgParamRelDevolucoesPorVendedorPeriodo>());
     });
     // The hub's executor picks the analytic one by the dialog's first cell.
     Hub.RegistrarRelatorio(QStringLiteral("TqrDevolucoesPorVendedorSintetico"),
