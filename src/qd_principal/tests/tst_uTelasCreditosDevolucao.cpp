@@ -207,3 +207,20 @@ TEST_F(TTelasCreditosTest, ReimpressaoGeraOPdfDoComprovanteGuardado) {
     EXPECT_EQ(QFileInfo(arquivo).fileName(), QStringLiteral("devolucao_000002891.pdf"));
     EXPECT_TRUE(QdTeste::TextoDoPdf(arquivo).contains(QStringLiteral("COMPROVANTE DE DEVOLUCAO/CREDITO")));
 }
+
+// By seller, analytic: the details band only when asked for, the note on
+// the commission under the listing.
+TEST_F(TTelasCreditosTest, DevolucoesPorVendedorAnaliticoDetalhaSoQuandoPedido) {
+    for (const bool detalhes : {false, true}) {
+        SCOPED_TRACE(detalhes);
+        const QString texto = RelatorioDe("actRelDevolucoesPorVendedor", [detalhes](TForm& D) {
+            auto& d = dynamic_cast<TfrmDlgParamRelDevolucoesPorVendedorPeriodo&>(D);
+            d.cboTipo->setCurrentIndex(1);
+            d.chkExibirDetalhes->setChecked(detalhes);
+        });
+        ASSERT_FALSE(texto.isEmpty()) << Caixas.Ultima().Texto.toStdString();
+        EXPECT_TRUE(texto.contains(QStringLiteral("(ANALÍTICO)")));
+        EXPECT_EQ(texto.contains(QStringLiteral("Detalhes ->")), detalhes) << texto.toStdString();
+        EXPECT_TRUE(texto.contains(QStringLiteral("O Valor da Comissão refere-se à comissão estornada")));
+    }
+}
