@@ -166,19 +166,10 @@ void TCFeTools::GerarPDF(QString& Arquivo, const QString& Pasta) {
 
 bool TCFeTools::ImprimirEmPDF(const QString& Texto, const QString& Arquivo) {
     if (Texto.trimmed().isEmpty()) return false;
-    TConfiguration ajustes;
-    ajustes.SetString(QStringLiteral("device.type"), QStringLiteral("FILE"));
-    ajustes.SetString(QStringLiteral("printer.escpos.model"), QStringLiteral("ELGIN"));
-    const QByteArray marcacao = Cp1252::Encode(Texto);
     for (;;) {
         QString erro;
         try {
-            TMemoryStream fluxo;
-            TEscPosPdfDevice pdf(Arquivo, 226, 842, 9);
-            TEscPosParser leitor(fluxo, pdf);
-            ImprimirNaImpressoraPosEmStream(ajustes, marcacao, fluxo);
-            fluxo.SetPosition(0);
-            leitor.Execute();
+            ImprimirTextoMarcadoEmPdf(Texto, Arquivo);
             return true;
         } catch (const Exception& e) {
             erro = e.Message();

@@ -1,6 +1,7 @@
 #include "uRelatoriosTelas.h"
 
 #include <DateUtils.h>
+#include <Math.h>
 #include <QRCtrls.h>
 #include <SysUtils.h>
 #include <uUtilidadesImpressao.h>

@@ -1,6 +1,11 @@
 #include "uEscPosPdfDevice.h"
 
+#include "uAppCore.h"
 #include "uBarcodeImpl.h"
+#include "uPosPrinter.h"
+
+#include <Classes.h>
+#include <Cp1252.h>
 
 #include <System.h>
 
@@ -241,3 +246,15 @@ void TEscPosPdfDevice::DrawBarcode(quint8 Type, const QString& Data) {
 }
 
 void TEscPosPdfDevice::SetBarcodeHeight(quint8 Height) { FBarcodeHeight = Height; }
+
+void ImprimirTextoMarcadoEmPdf(const QString& Texto, const QString& Arquivo) {
+    TConfiguration ajustes;
+    ajustes.SetString(QStringLiteral("device.type"), QStringLiteral("FILE"));
+    ajustes.SetString(QStringLiteral("printer.escpos.model"), QStringLiteral("ELGIN"));
+    TMemoryStream fluxo;
+    TEscPosPdfDevice pdf(Arquivo, 226, 842, 9);
+    TEscPosParser leitor(fluxo, pdf);
+    ImprimirNaImpressoraPosEmStream(ajustes, Cp1252::Encode(Texto), fluxo);
+    fluxo.SetPosition(0);
+    leitor.Execute();
+}

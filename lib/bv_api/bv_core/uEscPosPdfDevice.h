@@ -69,3 +69,9 @@ private:
     int FFontCode = 0;
     int FBarcodeHeight = 20;
 };
+
+// Receipt markup (the program's characters) rendered as the ELGIN model on a
+// receipt-sized page (226 x 842 points, lines of 9) into Arquivo; the
+// printer settings of the station play no part in it. Raises what the
+// rendering or the writing raise.
+void ImprimirTextoMarcadoEmPdf(const QString& Texto, const QString& Arquivo);

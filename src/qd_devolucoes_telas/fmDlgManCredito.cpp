@@ -1,0 +1,406 @@
+#include "fmDlgManCredito.h"
+
+#include "repCreditos.h"
+
+#include <CustomEdit.h>
+#include <DateUtils.h>
+#include <Math.h>
+#include <Guard.h>
+#include <MessageHook.h>
+#include <SysUtils.h>
+#include <uAppCore.h>
+#include <uComprovantesDevolucao.h>
+#include <uRelatoriosCreditos.h>
+#include <ztButton.h>
+
+#include <QComboBox>
+#include <QDateEdit>
+#include <QDesktopServices>
+#include <QFormLayout>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QMenu>
+#include <QPlainTextEdit>
+#include <QTableWidget>
+#include <QUrl>
+#include <QVBoxLayout>
+
+namespace fmDlgManCredito_impl {
+
+QString Dinheiro(Currency V) { return FormatCurr(QStringLiteral("###,###,##0.00"), V); }
+
+TztEdit* Somente(QWidget* Pai, const char* Nome) {
+    auto* e = new TztEdit(Pai, QLatin1String(Nome));
+    e->setReadOnly(true);
+    return e;
+}
+
+TztButton* Botao(QWidget* Pai, const char* Nome, const QString& Texto) {
+    auto* b = new TztButton(Pai);
+    b->setObjectName(QLatin1String(Nome));
+    b->setText(Texto);
+    return b;
+}
+
+QString Numero(int N, int Digitos) { return N ? QStringLiteral("%1").arg(N, Digitos, 10, QLatin1Char('0')) : QString(); }
+
+}  // namespace fmDlgManCredito_impl
+
+namespace mancred_impl = fmDlgManCredito_impl;
+
+TfrmDlgManCredito::TfrmDlgManCredito(QWidget* Owner) : TfrmDlgOkCancelHelpApp(Owner) {
+    setObjectName(QStringLiteral("frmDlgManCredito"));
+    SetCaption(QStringLiteral("Manutenção do Crédito do Cliente"));
+    SetClientSize(900, 640);
+    auto* raiz = new QVBoxLayout(Corpo());
+
+    auto* cab = new QGridLayout;
+    edtCpfCnpj = new TztEdit(Corpo(), QStringLiteral("edtCpfCnpj"));
+    edtCpfCnpj->SetMaxLength(18);
+    edtCodigo = mancred_impl::Somente(Corpo(), "edtCodigo");
+    edtNome = mancred_impl::Somente(Corpo(), "edtNome");
+    edtSaldo = mancred_impl::Somente(Corpo(), "edtSaldo");
+    edtSaldoRessarcivel = mancred_impl::Somente(Corpo(), "edtSaldoRessarcivel");
+    cab->addWidget(new QLabel(QStringLiteral("CPF / CNPJ"), Corpo()), 0, 0);
+    cab->addWidget(new QLabel(QStringLiteral("Código"), Corpo()), 0, 1);
+    cab->addWidget(new QLabel(QStringLiteral("Nome"), Corpo()), 0, 2);
+    cab->addWidget(new QLabel(QStringLiteral("Saldo disponível"), Corpo()), 0, 3);
+    cab->addWidget(new QLabel(QStringLiteral("Saldo ressarcível"), Corpo()), 0, 4);
+    cab->addWidget(edtCpfCnpj, 1, 0);
+    cab->addWidget(edtCodigo, 1, 1);
+    cab->addWidget(edtNome, 1, 2);
+    cab->addWidget(edtSaldo, 1, 3);
+    cab->addWidget(edtSaldoRessarcivel, 1, 4);
+    cab->setColumnStretch(2, 1);
+    raiz->addLayout(cab);
+
+    auto* filtros = new QHBoxLayout;
+    cboPeriodo = new QComboBox(Corpo());
+    cboPeriodo->setObjectName(QStringLiteral("cboPeriodo"));
+    cboPeriodo->addItems({QStringLiteral("(Todo o período)"), QStringLiteral("Hoje"), QStringLiteral("Últimos 3 dias"),
+                          QStringLiteral("Últimos 5 dias"), QStringLiteral("Últimos 7 dias"),
+                          QStringLiteral("Últimos 15 dias"), QStringLiteral("Últimos 30 dias"),
+                          QStringLiteral("Últimos 60 dias"), QStringLiteral("Últimos 90 dias"),
+                          QStringLiteral("Este Mês"), QStringLiteral("Mês Anterior"),
+                          QStringLiteral("Desde o início do mês até agora"),
+                          QStringLiteral("Desde o início do ano até agora")});
+    edtDataIni = new QDateEdit(Corpo());
+    edtDataIni->setObjectName(QStringLiteral("edtDataIni"));
+    edtDataFin = new QDateEdit(Corpo());
+    edtDataFin->setObjectName(QStringLiteral("edtDataFin"));
+    for (QDateEdit* d : {edtDataIni, edtDataFin}) {
+        d->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
+        d->setDate(QDate::currentDate());
+        d->setEnabled(false);
+    }
+    cboOperacao = new QComboBox(Corpo());
+    cboOperacao->setObjectName(QStringLiteral("cboOperacao"));
+    cboOperacao->addItems({QStringLiteral("(Todas)"), QStringLiteral("Lançamento"), QStringLiteral("Uso"),
+                           QStringLiteral("Adiantamento"), QStringLiteral("Ressarcimento")});
+    btnPesquisar = mancred_impl::Botao(Corpo(), "btnPesquisar", QStringLiteral("&Pesquisar"));
+    btnTodas = mancred_impl::Botao(Corpo(), "btnTodas", QStringLiteral("&Todas"));
+    btnEntradas = mancred_impl::Botao(Corpo(), "btnEntradas", QStringLiteral("&Entradas"));
+    btnSaidas = mancred_impl::Botao(Corpo(), "btnSaidas", QStringLiteral("Saídas"));
+    auto* lblPeriodo = new QLabel(QStringLiteral("&Período:"), Corpo());
+    lblPeriodo->setBuddy(cboPeriodo);
+    filtros->addWidget(lblPeriodo);
+    filtros->addWidget(cboPeriodo);
+    filtros->addWidget(edtDataIni);
+    filtros->addWidget(edtDataFin);
+    filtros->addWidget(new QLabel(QStringLiteral("Operação"), Corpo()));
+    filtros->addWidget(cboOperacao);
+    filtros->addWidget(btnPesquisar);
+    filtros->addStretch();
+    filtros->addWidget(new QLabel(QStringLiteral("Visualizar"), Corpo()));
+    filtros->addWidget(btnTodas);
+    filtros->addWidget(btnEntradas);
+    filtros->addWidget(btnSaidas);
+    raiz->addLayout(filtros);
+
+    grdMovimentos = new QTableWidget(0, 7, Corpo());
+    grdMovimentos->setObjectName(QStringLiteral("grdMovimentos"));
+    grdMovimentos->setHorizontalHeaderLabels({QStringLiteral("Data/Hora"), QStringLiteral("Operação"),
+                                              QStringLiteral("Devolução"), QStringLiteral("Ressarcimento"),
+                                              QStringLiteral("Estorno"), QStringLiteral("Entrada"),
+                                              QStringLiteral("Saída")});
+    grdMovimentos->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    grdMovimentos->setSelectionBehavior(QAbstractItemView::SelectRows);
+    grdMovimentos->setSelectionMode(QAbstractItemView::SingleSelection);
+    grdMovimentos->horizontalHeader()->setStretchLastSection(true);
+    grdMovimentos->setColumnWidth(0, 150);
+    grdMovimentos->setColumnWidth(1, 150);
+    grdMovimentos->setContextMenuPolicy(Qt::CustomContextMenu);
+    raiz->addWidget(grdMovimentos, 1);
+    auto* rodape = new QHBoxLayout;
+    lblTotalEntrada = new QLabel(Corpo());
+    lblTotalEntrada->setObjectName(QStringLiteral("lblTotalEntrada"));
+    lblTotalSaida = new QLabel(Corpo());
+    lblTotalSaida->setObjectName(QStringLiteral("lblTotalSaida"));
+    rodape->addStretch();
+    rodape->addWidget(new QLabel(QStringLiteral("Entrada:"), Corpo()));
+    rodape->addWidget(lblTotalEntrada);
+    rodape->addWidget(new QLabel(QStringLiteral("Saída:"), Corpo()));
+    rodape->addWidget(lblTotalSaida);
+    raiz->addLayout(rodape);
+
+    auto* grupo = new QGroupBox(QStringLiteral("Movimentação"), Corpo());
+    auto* mov = new QFormLayout(grupo);
+    cboConta = new QComboBox(grupo);
+    cboConta->setObjectName(QStringLiteral("cboConta"));
+    edtValor = new TztEdit(grupo, QStringLiteral("edtValor"));
+    edtValor->SetEditStyle(esCurrency);
+    edtAutorizacao = new TztEdit(grupo, QStringLiteral("edtAutorizacao"));
+    edtAutorizacao->SetMaxLength(20);
+    memObservacoes = new QPlainTextEdit(grupo);
+    memObservacoes->setObjectName(QStringLiteral("memObservacoes"));
+    memObservacoes->setFixedHeight(50);
+    btnRessarcimento = mancred_impl::Botao(grupo, "btnRessarcimento", QStringLiteral("Ressarcimento"));
+    btnEstornar = mancred_impl::Botao(grupo, "btnEstornar", QStringLiteral("Estornar ressarcimento"));
+    auto* botoes = new QHBoxLayout;
+    botoes->addWidget(btnRessarcimento);
+    botoes->addWidget(btnEstornar);
+    botoes->addStretch();
+    mov->addRow(QStringLiteral("Conta"), cboConta);
+    mov->addRow(QStringLiteral("Valor"), edtValor);
+    mov->addRow(QStringLiteral("Autorização"), edtAutorizacao);
+    mov->addRow(QStringLiteral("Observações"), memObservacoes);
+    mov->addRow(botoes);
+    raiz->addWidget(grupo);
+
+    Ligar(edtCpfCnpj, &QLineEdit::editingFinished, this, &TfrmDlgManCredito::CarregarTitular);
+    Ligar(btnPesquisar, &QPushButton::clicked, this, &TfrmDlgManCredito::Pesquisar);
+    Ligar(btnTodas, &QPushButton::clicked, this, [this] { Visualizar(0); });
+    Ligar(btnEntradas, &QPushButton::clicked, this, [this] { Visualizar(1); });
+    Ligar(btnSaidas, &QPushButton::clicked, this, [this] { Visualizar(2); });
+    Ligar(btnRessarcimento, &QPushButton::clicked, this, &TfrmDlgManCredito::Ressarcir);
+    Ligar(btnEstornar, &QPushButton::clicked, this, &TfrmDlgManCredito::EstornarRessarcimento);
+    Ligar(cboPeriodo, &QComboBox::currentIndexChanged, this, [this](int I) {
+        edtDataIni->setEnabled(I > 0);
+        edtDataFin->setEnabled(I > 0);
+        const QDate hoje = QDate::currentDate();
+        static const int Dias[] = {0, 0, 3, 5, 7, 15, 30, 60, 90};
+        QDate ini = hoje, fim = hoje;
+        if (I >= 1 && I <= 8) ini = hoje.addDays(-Dias[I]);
+        if (I == 9 || I == 11) ini = QDate(hoje.year(), hoje.month(), 1);
+        if (I == 9) fim = ini.addMonths(1).addDays(-1);
+        if (I == 10) {
+            ini = QDate(hoje.year(), hoje.month(), 1).addMonths(-1);
+            fim = ini.addMonths(1).addDays(-1);
+        }
+        if (I == 12) ini = QDate(hoje.year(), 1, 1);
+        if (I > 0) {
+            edtDataIni->setDate(ini);
+            edtDataFin->setDate(fim);
+        }
+    });
+    Ligar(grdMovimentos, &QWidget::customContextMenuRequested, this, [this](const QPoint& P) {
+        QMenu menu(this);
+        QMenu* credito = menu.addMenu(QStringLiteral("Crédito"));
+        Ligar(credito->addAction(QStringLiteral("Bobina térmica")), &QAction::triggered, this,
+              [this] { ImprimirComprovante(false, true); });
+        Ligar(credito->addAction(QStringLiteral("PDF")), &QAction::triggered, this,
+              [this] { ImprimirComprovante(false, false); });
+        QMenu* ressarc = menu.addMenu(QStringLiteral("Ressarcimento"));
+        Ligar(ressarc->addAction(QStringLiteral("Térmica")), &QAction::triggered, this,
+              [this] { ImprimirComprovante(true, true); });
+        Ligar(ressarc->addAction(QStringLiteral("PDF")), &QAction::triggered, this,
+              [this] { ImprimirComprovante(true, false); });
+        const TMovimentoCredito* m = Selecionado();
+        ressarc->setEnabled(m && m->NumRessarcimento > 0);
+        menu.exec(grdMovimentos->viewport()->mapToGlobal(P));
+    });
+    CarregarContas();
+    LimparControles();
+}
+
+void TfrmDlgManCredito::Executar() {
+    TFormPtr<TfrmDlgManCredito> f(TForm::Create<TfrmDlgManCredito>());
+    f->ShowModal();
+}
+
+void TfrmDlgManCredito::LimparControles() {
+    FCpfCnpj.clear();
+    FCodigoCliente = 0;
+    edtCodigo->SetText(QString());
+    edtNome->SetText(QString());
+    edtSaldo->SetText(mancred_impl::Dinheiro(Currency()));
+    edtSaldoRessarcivel->SetText(mancred_impl::Dinheiro(Currency()));
+    FMovimentos.clear();
+    PreencherGrade();
+    btnRessarcimento->setEnabled(false);
+}
+
+void TfrmDlgManCredito::CarregarContas() {
+    FContas = TRessarcimentos::ContasDisponiveis();
+    const int atual = cboConta->currentData().toInt();
+    cboConta->clear();
+    cboConta->addItem(QString(), 0);
+    for (const TContaDisponivel& c : FContas)
+        cboConta->addItem(QStringLiteral("%1 - %2 (%3)").arg(c.Nome, c.Numero, mancred_impl::Dinheiro(c.Saldo)), c.Id);
+    const int i = cboConta->findData(atual);
+    cboConta->setCurrentIndex(i < 0 ? 0 : i);
+}
+
+void TfrmDlgManCredito::AtualizarSaldos() {
+    Currency saldo, ressarcivel;
+    TRessarcimentos::Saldos(FCpfCnpj, saldo, ressarcivel);
+    edtSaldo->SetText(mancred_impl::Dinheiro(saldo));
+    edtSaldoRessarcivel->SetText(mancred_impl::Dinheiro(ressarcivel));
+}
+
+void TfrmDlgManCredito::CarregarTitular() {
+    QString digitos;
+    try {
+        digitos = uRelatoriosCreditos::DigitosCpfCnpj(edtCpfCnpj->Text());
+    } catch (...) {
+        edtCpfCnpj->setFocus();
+        throw;
+    }
+    if (digitos == FCpfCnpj && !digitos.isEmpty()) return;
+    LimparControles();
+    if (digitos.isEmpty()) return;
+    int codigo = 0;
+    QString nome;
+    if (!uRelatoriosCreditos::ClientePorCpfCnpj(digitos, codigo, nome)) {
+        edtCpfCnpj->setFocus();
+        MessageBox(QStringLiteral("Cliente não cadastrado"), QStringLiteral("Consulta de crédito"),
+                   MB_OK | MB_ICONWARNING);
+        return;
+    }
+    FCpfCnpj = digitos;
+    FCodigoCliente = codigo;
+    edtCpfCnpj->SetText(MascararCpfCnpj(digitos));
+    edtCodigo->SetText(QStringLiteral("%1").arg(codigo, 6, 10, QLatin1Char('0')));
+    edtNome->SetText(nome);
+    AtualizarSaldos();
+    btnRessarcimento->setEnabled(true);
+}
+
+void TfrmDlgManCredito::Pesquisar() {
+    if (FCpfCnpj.isEmpty()) {
+        FMovimentos.clear();
+        PreencherGrade();
+        MessageBox(QStringLiteral("Informe um cliente e tente novamente"), QStringLiteral("Consulta de créditos"),
+                   MB_OK | MB_ICONWARNING);
+        return;
+    }
+    FMovimentos = TRessarcimentos::Movimentos(FCpfCnpj, cboPeriodo->currentIndex() > 0,
+                                              FromQDate(edtDataIni->date()), FromQDate(edtDataFin->date()),
+                                              uRelatoriosCreditos::CodigosOperacao(cboOperacao->currentIndex()));
+    PreencherGrade();
+    if (FMovimentos.isEmpty()) {
+        MessageBox(QStringLiteral("Nenhum registro foi localizado"), QStringLiteral("Consulta de crédito"),
+                   MB_OK | MB_ICONWARNING);
+        edtCpfCnpj->setFocus();
+    }
+}
+
+void TfrmDlgManCredito::Visualizar(int Tipo) {
+    FTipoVisualizacao = Tipo;
+    PreencherGrade();
+}
+
+void TfrmDlgManCredito::PreencherGrade() {
+    grdMovimentos->setRowCount(0);
+    Currency entradas, saidas;
+    for (const TMovimentoCredito& m : FMovimentos) {
+        const bool entrada = m.Valor > Currency();
+        if ((FTipoVisualizacao == 1 && !entrada) || (FTipoVisualizacao == 2 && entrada)) continue;
+        const int l = grdMovimentos->rowCount();
+        grdMovimentos->insertRow(l);
+        const Currency vrEntrada = entrada ? m.Valor : Currency();
+        const Currency vrSaida = entrada ? Currency() : Currency() - m.Valor;
+        entradas += vrEntrada;
+        saidas += vrSaida;
+        const QStringList celulas{FormatDateTime(QStringLiteral("dd/mm/yyyy hh:nn:ss"), m.DhLanc),
+                                  m.CodOp + u'-' + uRelatoriosCreditos::DescricaoOperacao(m.CodOp),
+                                  mancred_impl::Numero(m.NumDevolucao, 6),
+                                  mancred_impl::Numero(m.NumRessarcimento, 6),
+                                  mancred_impl::Numero(m.LancEstornado, 6),
+                                  mancred_impl::Dinheiro(vrEntrada),
+                                  mancred_impl::Dinheiro(vrSaida)};
+        for (int c = 0; c < celulas.size(); ++c) {
+            auto* item = new QTableWidgetItem(celulas[c]);
+            if (c >= 5) item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+            item->setData(Qt::UserRole, m.Id);
+            grdMovimentos->setItem(l, c, item);
+        }
+    }
+    lblTotalEntrada->setText(mancred_impl::Dinheiro(entradas));
+    lblTotalSaida->setText(mancred_impl::Dinheiro(saidas));
+    for (TztButton* b : {btnTodas, btnEntradas, btnSaidas}) b->setDown(false);
+    (FTipoVisualizacao == 1 ? btnEntradas : FTipoVisualizacao == 2 ? btnSaidas : btnTodas)->setDown(true);
+}
+
+const TMovimentoCredito* TfrmDlgManCredito::Selecionado() const {
+    const QTableWidgetItem* item = grdMovimentos->item(grdMovimentos->currentRow(), 0);
+    if (!item) return nullptr;
+    const int id = item->data(Qt::UserRole).toInt();
+    for (const TMovimentoCredito& m : FMovimentos)
+        if (m.Id == id) return &m;
+    return nullptr;
+}
+
+void TfrmDlgManCredito::Ressarcir() {
+    TDadosRessarcimento d;
+    d.CpfCnpj = FCpfCnpj;
+    d.ClienteId = FCodigoCliente;
+    d.Valor = Currency(edtValor->AsFloat());
+    d.ContaId = cboConta->currentData().toInt();
+    d.Observacoes = memObservacoes->toPlainText();
+    d.CodigoAutorizacao = edtAutorizacao->Text().trimmed();
+    if (FCpfCnpj.isEmpty()) throw uAppCore::EValidationError(QStringLiteral("Informe um cliente e tente novamente"));
+    // Refused before anything is written; the field keeps what was typed.
+    try {
+        TRessarcimentos(TDBContext::Compartilhado()).Validar(d);
+    } catch (const uAppCore::EValidationError&) {
+        (d.ContaId <= 0 ? static_cast<QWidget*>(cboConta) : static_cast<QWidget*>(edtValor))->setFocus();
+        throw;
+    }
+    const TRessarcimentoGravado r = TRessarcimentos::Registrar(d);
+    edtAutorizacao->SetText(QString());
+    CarregarContas();
+    AtualizarSaldos();
+    Pesquisar();
+    MessageBox(QStringLiteral("Ressarcimento No. %1 registrado com sucesso").arg(r.Numero, 6, 10, QLatin1Char('0')),
+               QStringLiteral("Ressarcimento"), MB_OK | MB_ICONINFORMATION);
+}
+
+void TfrmDlgManCredito::EstornarRessarcimento() {
+    const TMovimentoCredito* m = Selecionado();
+    if (!m || m->RessarcimentoId == 0 || m->Valor > Currency())
+        throw uAppCore::EValidationError(QStringLiteral("Selecione o lançamento do ressarcimento e tente novamente"));
+    if (MessageBox(QStringLiteral("Confirma o estorno do ressarcimento No. %1?")
+                       .arg(m->NumRessarcimento, 6, 10, QLatin1Char('0')),
+                   QStringLiteral("Ressarcimento"), MB_YESNO | MB_ICONQUESTION) != IDYES)
+        return;
+    TRessarcimentos::RegistrarEstorno(m->RessarcimentoId);
+    CarregarContas();
+    AtualizarSaldos();
+    Pesquisar();
+}
+
+void TfrmDlgManCredito::ImprimirComprovante(bool Ressarcimento, bool Termica) {
+    const TMovimentoCredito* m = Selecionado();
+    if (!m) throw uAppCore::EValidationError(QStringLiteral("Erro: Nenhum registro encontrado"));
+    const QString texto = Ressarcimento ? TRessarcimentos::ComprovanteRessarcimento(m->NumRessarcimento)
+                                        : TRessarcimentos::ComprovanteCredito(m->Id);
+    if (texto.trimmed().isEmpty())
+        throw uAppCore::EValidationError(
+            QStringLiteral("Não foi possível realizar operação. O arquivo do comprovante não foi localizado"));
+    const IConfigurationPtr config = ConfiguracaoComprovanteCredito();
+    if (Termica) {
+        TImpressorComprovanteTermico t(config);
+        t.OnPergunta = &MessageBox;
+        t.Imprimir(texto);
+        return;
+    }
+    const QString arquivo = Ressarcimento ? ArquivoComprovante(QStringLiteral("ressarcimento"), m->NumRessarcimento)
+                                          : ArquivoComprovante(QStringLiteral("devolucao"), m->Id);
+    TImpressorComprovantePdf pdf(config, arquivo);
+    pdf.OnPergunta = &MessageBox;
+    if (pdf.Imprimir(texto)) QDesktopServices::openUrl(QUrl::fromLocalFile(arquivo));
+}

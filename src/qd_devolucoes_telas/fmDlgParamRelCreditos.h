@@ -1,0 +1,69 @@
+// Unit fmDlgParamRelCreditos: the parameter dialogs of the store-credit
+// reports and of the returns by seller. Ok runs the report and the dialog
+// stays open for another run; a CPF/CNPJ that is not one, or that no
+// customer carries, is refused with its message before any report is built.
+#pragma once
+
+#include <fmDlgOkCancelHelpApp.h>
+#include <fmDlgParamRelPeriodo.h>
+
+class QCheckBox;
+class QComboBox;
+class TztEdit;
+
+// The CPF/CNPJ of a holder with the customer found for it.
+class TCampoCpfCnpj {
+public:
+    explicit TCampoCpfCnpj(QWidget* Pai);
+    // Checks the typed number and shows the customer: EValidationError for
+    // an invalid number or "Cliente não cadastrado"; empty clears.
+    void Validar();
+    QString Digitos() const { return FDigitos; }
+
+    TztEdit* edtCpfCnpj{};
+    TztEdit* edtCodigo{};
+    TztEdit* edtNome{};
+
+private:
+    QString FDigitos;
+};
+
+class TfrmDlgParamRelCreditos : public TfrmDlgParamRelPeriodo {
+    Q_OBJECT
+public:
+    explicit TfrmDlgParamRelCreditos(QWidget* Owner = nullptr);
+    ~TfrmDlgParamRelCreditos() override;
+
+    void Executar() override;
+    static void Abrir();
+
+    std::unique_ptr<TCampoCpfCnpj> Titular;
+    QComboBox* cboOperacao{};
+};
+
+class TfrmDlgParamRelListagemCreditos : public TfrmDlgOkCancelHelpApp {
+    Q_OBJECT
+public:
+    explicit TfrmDlgParamRelListagemCreditos(QWidget* Owner = nullptr);
+    ~TfrmDlgParamRelListagemCreditos() override;
+
+    void Executar();
+    static void Abrir();
+
+    std::unique_ptr<TCampoCpfCnpj> Titular;
+};
+
+// Parameters [kind (0 synthetic, 1 analytic), seller code or Null, details].
+class TfrmDlgParamRelDevolucoesPorVendedorPeriodo : public TfrmDlgParamRelPeriodo {
+    Q_OBJECT
+public:
+    explicit TfrmDlgParamRelDevolucoesPorVendedorPeriodo(QWidget* Owner = nullptr);
+
+    QComboBox* cboTipo{};
+    QCheckBox* chkVendedor{};
+    TztEdit* edtCodVendedor{};
+    QCheckBox* chkExibirDetalhes{};
+
+protected:
+    void ObterParametros(QVariant& Parametros) override;
+};
