@@ -1,5 +1,7 @@
 #include "fmDlgManCredito.h"
 
+#include "uRelatoriosTelas.h"
+
 #include "repCreditos.h"
 
 #include <CustomEdit.h>
@@ -30,7 +32,7 @@
 
 namespace fmDlgManCredito_impl {
 
-QString Dinheiro(Currency V) { return FormatCurr(QStringLiteral("###,###,##0.00"), V); }
+using uRelatoriosTelas::Dinheiro;
 
 TztEdit* Somente(QWidget* Pai, const char* Nome) {
     auto* e = new TztEdit(Pai, QLatin1String(Nome));

@@ -27,7 +27,7 @@ namespace fmLanDevolucaoVenda_impl {
 
 const QLocale Brasil(QLocale::Portuguese, QLocale::Brazil);
 
-QString Dinheiro(Currency Valor) { return Brasil.toString(Valor.ToDouble(), 'f', 2); }
+QString Reais(Currency Valor) { return Brasil.toString(Valor.ToDouble(), 'f', 2); }
 QString Qtde(double Valor) { return Brasil.toString(Valor, 'f', 3); }
 
 QTableWidgetItem* Celula(const QString& Texto, bool Numero = true, bool Editavel = false) {
@@ -324,7 +324,7 @@ void TfrmLanDevolucaoVenda::MostrarDocumento() {
         dbgNotasItems->insertRow(r);
         const QString cols[] = {QStringLiteral("%1").arg(i.ItemId, 3, 10, QLatin1Char('0')), i.Produto, i.Descricao,
                                 Qtde(i.QtdeVendida), Qtde(i.QtdeDevolvida), Qtde(i.Disponivel()),
-                                Dinheiro(i.Preco), Dinheiro(i.Desconto), Dinheiro(i.Frete)};
+                                Reais(i.Preco), Reais(i.Desconto), Reais(i.Frete)};
         for (int c = 0; c < 9; ++c) dbgNotasItems->setItem(r, c, Celula(cols[c], c != 1 && c != 2));
         // A cancelled or used-up line shows in salmon.
         if (i.Status == QLatin1String("C") || i.Disponivel() <= 0.001)
@@ -345,16 +345,16 @@ void TfrmLanDevolucaoVenda::MostrarItens() {
         const int r = dbgItems->rowCount();
         dbgItems->insertRow(r);
         const QString cols[] = {l.Produto,           l.Descricao,        Qtde(l.Qtde),
-                                Dinheiro(l.Preco),   Dinheiro(l.Bruto),  Dinheiro(l.Desconto),
-                                Dinheiro(l.Frete),   Dinheiro(l.Total),  Dinheiro(l.Ressarcivel),
-                                Dinheiro(l.NaoRessarcivel), QString::number(l.NotaId)};
+                                Reais(l.Preco),   Reais(l.Bruto),  Reais(l.Desconto),
+                                Reais(l.Frete),   Reais(l.Total),  Reais(l.Ressarcivel),
+                                Reais(l.NaoRessarcivel), QString::number(l.NotaId)};
         for (int c = 0; c < 11; ++c) dbgItems->setItem(r, c, Celula(cols[c], c > 1, c == 2));
         total += l.Total;
         ress += l.Ressarcivel;
         naoRess += l.NaoRessarcivel;
     }
     lblTotais->setText(QStringLiteral("Sub Total: %1    Ressarcível: %2    Não Ressarcível: %3")
-                           .arg(Dinheiro(total), Dinheiro(ress), Dinheiro(naoRess)));
+                           .arg(Reais(total), Reais(ress), Reais(naoRess)));
     btnExcluirItem->setEnabled(!FItens.isEmpty());
     FMostrando = false;
 }

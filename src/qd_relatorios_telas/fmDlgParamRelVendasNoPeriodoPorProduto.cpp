@@ -10,9 +10,11 @@
 #include <frPeriodo.h>
 #include <uAppCore.h>
 #include <uRelLucratividade.h>
+#include <ztButton.h>
 
 #include <QComboBox>
 #include <QGridLayout>
+#include <QPushButton>
 #include <QLabel>
 #include <QToolButton>
 #include <QVBoxLayout>

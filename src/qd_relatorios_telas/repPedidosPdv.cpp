@@ -11,7 +11,7 @@
 
 namespace repPedidosPdv_impl {
 
-const char* const MascaraValor = "##,###,##0.00";
+const char* const MascaraValorPdv = "##,###,##0.00";
 
 // A second line under the period, its text asked each time it prints.
 TQRLabel* LinhaInfo(TQRBand& Banda, qreal Largura, std::function<QString()> Texto) {
@@ -137,7 +137,7 @@ TqrMovPDVs::TqrMovPDVs() : TqrListagemVendas(false) {
     CriarColunas({{"Estação", nullptr, 0, 60, nullptr, false, [] { return QString(); }},
                   {"Forma de pagamento", nullptr, 60, 300, nullptr, false,
                    [this] { return Texto("COD_FP").trimmed() + QStringLiteral(" - ") + Texto("DESCR_FP").trimmed(); }},
-                  {"Valor", "VR_TOTAL", 400, 110, MascaraValor, true}});
+                  {"Valor", "VR_TOTAL", 400, 110, MascaraValorPdv, true}});
     const std::initializer_list<TSomaListagem> somas = {{"VR_TOTAL", 400, 110}};
     CriarGrupo(QStringLiteral("qrgPdv"), "PDV", {{"", "PDV", 0, 40, "000"}, {"", "NOME_ESTACAO", 44, 300}},
                QStringLiteral("Sub Total:"), somas, 200);
