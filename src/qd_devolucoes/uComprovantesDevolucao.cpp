@@ -318,7 +318,7 @@ QJsonObject uComprovantesDevolucao::DadosCreditoPorDevolucao(TDBContext Ctx, int
         QStringLiteral("select d.id, d.numero num_devolucao, d.dh_emissao dh_emissao_devolucao, d.md5, d.valor "
                        "vr_devolucao, d.cliente_id, cli.anome, c.cpf_cnpj, cl.id num_credito, cl.valor vr_credito, "
                        "c.vr_saldo, a.mon_username nome_operador from devolucoes d left join creditos_lanc cl on "
-                       "(d.id = cl.devolucao_id) left join creditos c on (cl.credito_id = c.id) inner join "
+                       "(d.id = cl.devolucao_id) left join creditos c on (cl.credito_id = c.id) left join "
                        "mon_attachments a on (d.attachment_id = a.mon_attachment_id) inner join cliente cli on "
                        "(d.cliente_id = cli.acodcliente) where d.id = :id and d.acodempresa = :empresa"),
         {{QStringLiteral("id"), DevolucaoId}, {QStringLiteral("empresa"), CodigoEmpresaAtual()}});

@@ -352,8 +352,8 @@ void GravarCabecalho(TEstadoGravacao& E) {
                    .ProximoValorSequencia(QStringLiteral("devolucoes"), E.Empresa, 1);
     auto c = Comando(E.Ctx, QStringLiteral(
         "insert into devolucoes (id, acodempresa, numero, dh_emissao, cliente_id, motivo_id, status, valor, rma_id, "
-        "estoque_baixado, comissao_estornada, credito_gerado, md5, observacoes) values (:id, :empresa, :numero, "
-        ":dh, :cliente, :motivo, 'A', :valor, :rma, 'T', 'F', 'F', :md5, :obs)"));
+        "estoque_baixado, comissao_estornada, credito_gerado, md5, observacoes, attachment_id) values (:id, :empresa, "
+        ":numero, :dh, :cliente, :motivo, 'A', :valor, :rma, 'T', 'F', 'F', :md5, :obs, :sessao)"));
     Parametro(*c, QStringLiteral("id"), E.Id);
     Parametro(*c, QStringLiteral("empresa"), E.Empresa);
     Parametro(*c, QStringLiteral("numero"), E.Numero);
@@ -365,6 +365,9 @@ void GravarCabecalho(TEstadoGravacao& E) {
     Parametro(*c, QStringLiteral("md5"), Digest(E.Id, E.Numero, E.Dev.ClienteId, E.Agora, QStringLiteral("A"), E.Valor,
                                                 E.Motivo.Id));
     Parametro(*c, QStringLiteral("obs"), E.Dev.Observacoes.isEmpty() ? QVariant() : QVariant(E.Dev.Observacoes));
+    // The voucher names the operator of the session that saved the return.
+    const int sessao = TCreditos::ObterSessao ? TCreditos::ObterSessao() : 0;
+    Parametro(*c, QStringLiteral("sessao"), sessao > 0 ? QVariant(sessao) : QVariant());
     c->ExecQuery();
 }
 

@@ -3,6 +3,7 @@
 #include <CustomEdit.h>
 #include <Guard.h>
 #include <MessageHook.h>
+#include <Servicos.h>
 #include <dmConfig.h>
 #include <uAppCore.h>
 #include <uAppCoreValidadores.h>
@@ -10,10 +11,8 @@
 #include <ztButton.h>
 
 #include <QCheckBox>
-#include <QDesktopServices>
 #include <QFormLayout>
 #include <QLabel>
-#include <QUrl>
 
 void LigarDestinosComprovante(QWidget* Dono, QCheckBox* Termica, QCheckBox* Pdf, const QString& Prefixo) {
     Termica->setChecked(GetLocalConfig().LerBool(Prefixo + QStringLiteral(".ImpressoraTermica"), false));
@@ -94,5 +93,5 @@ void TfrmDlgEscolheDestinoComprovanteCreditoDev::ImprimirComprovante(int Devoluc
     if (!Executar(d.Termica, d.Pdf, d.Email, d.EnviarEmail)) return;
     const TComprovanteEmitido r =
         uComprovantesDevolucao::EmitirComprovanteCreditoDevolucao(DevolucaoId, d, true, false, &MessageBox);
-    if (d.Pdf && !r.ArquivoPdf.isEmpty()) QDesktopServices::openUrl(QUrl::fromLocalFile(r.ArquivoPdf));
+    if (d.Pdf && !r.ArquivoPdf.isEmpty()) TServicos::Shell().Abrir(r.ArquivoPdf);
 }

@@ -1,9 +1,14 @@
 #include "dmMainFormController.h"
 #include "uTelasRegistradas.h"
 
+#include <fmDlgEscolheDestinoComprovanteCreditoDev.h>
 #include <fmLanDevolucaoVenda.h>
 
 void RegistrarTelasDevolucoesVenda(TMainFormController& Hub) {
     Hub.RegistrarAbertura(QStringLiteral("TfrmLanDevolucaoVenda"),
-                          [](TAction&) { TForm::Create<TfrmLanDevolucaoVenda>()->Show(); });
+                          [](TAction&) {
+                              auto* f = TForm::Create<TfrmLanDevolucaoVenda>();
+                              f->AoEmitirComprovante = &TfrmDlgEscolheDestinoComprovanteCreditoDev::ImprimirComprovante;
+                              f->Show();
+                          });
 }

@@ -9,13 +9,17 @@
 #include <dm1_ger.h>
 #include <dmMainFormController.h>
 #include <dmUsuarios.h>
+#include <fmDlgEscolheDestinoComprovanteCreditoDev.h>
 #include <fmLanDevolucaoVenda.h>
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
+#include <QProcess>
+#include <QRegularExpression>
 #include <QPushButton>
 #include <QTableWidget>
 
@@ -73,7 +77,28 @@ TEST_F(TTelasDevolucoesVendaTest, MariasNFCeIsReturnedAndItsRefusedNoteStaysPend
 
     f->EnviarNFe = [](int) { throw EInvalidOperation(QStringLiteral("Rejeição 539: Duplicidade de NF-e")); };
     f->AtualizarAcoes();
+    // The program's own hook: once saved, the voucher's destination is asked
+    // and its PDF written and opened.
+    QdTeste::TModalRoteirizado modal;
+    modal.Esperar([](TForm& Form) {
+        auto& d = dynamic_cast<TfrmDlgEscolheDestinoComprovanteCreditoDev&>(Form);
+        d.chkImpressoraTermica->setChecked(false);
+        d.chkImprimirPDF->setChecked(true);
+        d.chkEnviarEmail->setChecked(false);
+        return int(mrOk);
+    });
+    QdTeste::TShellRoteirizado shell;
     f->actDataSetPost->Execute();
+    EXPECT_EQ(modal.Executados(), 1);
+    ASSERT_EQ(shell.Abertos.size(), 1);
+    EXPECT_TRUE(QRegularExpression(QStringLiteral("/devolucao_\\d{9}\\.pdf$")).match(shell.Abertos[0]).hasMatch())
+        << shell.Abertos[0].toStdString();
+    QProcess texto;
+    texto.start(QStringLiteral("pdftotext"), {shell.Abertos[0], QStringLiteral("-")});
+    texto.waitForFinished(60000);
+    const QString voucher = QString::fromUtf8(texto.readAllStandardOutput());
+    for (const char* esperado : {"MARIA APARECIDA DOS SANTOS", "89,80"})
+        EXPECT_TRUE(voucher.contains(QString::fromUtf8(esperado))) << esperado << "\n" << voucher.toStdString();
     ASSERT_FALSE(Caixas.Caixas().isEmpty());
     EXPECT_TRUE(Caixas.Ultima().Texto.contains(QStringLiteral("NF-e de devolução ficou pendente"))) << Caixas.Ultima().Texto.toStdString();
     EXPECT_TRUE(f->lblSituacao->text().contains(QStringLiteral("NF-e de devolução pendente: Rejeição 539")));
@@ -82,7 +107,7 @@ TEST_F(TTelasDevolucoesVendaTest, MariasNFCeIsReturnedAndItsRefusedNoteStaysPend
                                     "d.motivo_id = 1461")),
               QStringLiteral("A:T:4:V"));
     EXPECT_EQ(Linhas(QStringLiteral("select cast(cast(valor as numeric(15,2)) as varchar(20)), cast(cast(vr_ressarcivel as numeric(15,2)) as varchar(20)) from "
-                                    "creditos_lanc where id = (select max(id) from creditos_lanc)")),
+                                    "creditos_lanc where devolucao_id = (select max(id) from devolucoes where cliente_id = 2 and motivo_id = 1461)")),
               QStringLiteral("89.80:44.90"));
     FotografarWidget(*f, QStringLiteral("demo_lan_devolucao_venda_pendente"));
 }
