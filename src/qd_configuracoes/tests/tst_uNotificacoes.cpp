@@ -329,6 +329,27 @@ TEST_F(TNotificacoesTest, CheckTasksAreCreatedOnTheUserInterfaceThreadOnly) {
 }
 
 TEST_F(TNotificacoesTest, FailedCountCheckReportsThroughFailedStateAndWritesNothing) {
+    // The procedures and views that read the table, and those that call them,
+    // go first (callers before callees), or it cannot be dropped.
+    QMap<QString, int> dependentes;
+    for (QStringList nomes{QStringLiteral("CONTASPAGAR")}; !nomes.isEmpty();) {
+        const QString nome = nomes.takeFirst();
+        for (const auto& d : Consultar(QStringLiteral("select distinct trim(rdb$dependent_name), rdb$dependent_type "
+                                                      "from rdb$dependencies where rdb$depended_on_name = :n and "
+                                                      "rdb$dependent_type in (1, 5)"),
+                                       {{QStringLiteral("n"), nome}}))
+            if (!dependentes.contains(d[0].toString())) {
+                dependentes.insert(d[0].toString(), d[1].toInt());
+                nomes << d[0].toString();
+            }
+    }
+    for (int volta = 0; volta < 10 && !dependentes.isEmpty(); ++volta)
+        for (const QString& nome : dependentes.keys()) try {
+                Executar(QStringLiteral("drop %1 %2").arg(
+                    dependentes[nome] == 5 ? QStringLiteral("procedure") : QStringLiteral("view"), nome));
+                dependentes.remove(nome);
+            } catch (const Exception&) {  // still called by another: next round
+            }
     Executar(QStringLiteral("drop table contaspagar"));
     TChkTitulosPagarAbertoTask task;
     QString erro;

@@ -180,12 +180,12 @@ TEST_F(TfrmDlgExportadorACFiscalTest, ExportsTheDemoMonth) {
     EXPECT_TRUE(linhas.first().startsWith("CAB|111|Quindora - Sistema de Controle Comercial|"));
     EXPECT_EQ(linhas.last(), "TRA|" + QByteArray::number(linhas.size()));
     // Regular, extemporaneous, cancelled and denied outbound notes of models 01
-    // and 55 (with the packing-slip demo's note 22601); the month's three
-    // NFC-e are left out and counted.
+    // and 55 (with the packing-slip demo's note 22601 and the sales the returns
+    // demo takes back); the month's five NFC-e are left out and counted.
     QList<QByteArray> numeros;
     for (const QByteArray& l : linhas)
         if (l.startsWith("NFM|0001|S|")) numeros << l.split('|').value(8);
-    EXPECT_EQ(numeros.size(), 13);
+    EXPECT_EQ(numeros.size(), 15);
     EXPECT_TRUE(numeros.contains("000022601"));
     EXPECT_FALSE(numeros.contains(""));
     EXPECT_TRUE(numeros.contains("000020502"));  // cancelled
@@ -193,7 +193,7 @@ TEST_F(TfrmDlgExportadorACFiscalTest, ExportsTheDemoMonth) {
     EXPECT_TRUE(f->pnlInfo->isVisible());
     const QString mensagens = f->mmoInfo->toPlainText();
     EXPECT_TRUE(mensagens.contains(QString::fromUtf8("Número de Avisos: 1; Número de Erros: 0"))) << mensagens.toStdString();
-    EXPECT_TRUE(mensagens.contains(QString::fromUtf8("NFC-e (modelo 65) não exportadas: 3."))) << mensagens.toStdString();
+    EXPECT_TRUE(mensagens.contains(QString::fromUtf8("NFC-e (modelo 65) não exportadas: 5."))) << mensagens.toStdString();
     FotografarWidget(*f, QStringLiteral("exportador_ac_fiscal_mensagens"));
 }
 
