@@ -350,4 +350,6 @@ void RegistrarTelas(TMainFormController& Hub) {
     RegistrarTelasDevolucoesVenda(Hub);
     RegistrarTelasCreditosDevolucao(Hub);
     RegistrarTelasRelatoriosPedidosPdv(Hub);
+    RegistrarTelasDemonstrativosEstoque(Hub);
+    RegistrarTelasPlanejamentoProducao(Hub);
 }

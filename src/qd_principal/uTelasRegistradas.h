@@ -164,3 +164,9 @@ void RegistrarTelasDevolucoesVenda(TMainFormController& Hub);
 void RegistrarTelasCreditosDevolucao(TMainFormController& Hub);
 // Orders by status and by product, point-of-sale movements and status, sales by station.
 void RegistrarTelasRelatoriosPedidosPdv(TMainFormController& Hub);
+// The stock statements: by sector, turnover, differences, adjustments, consumption forecast,
+// the exportable cost statement, quantitative and group listings and the demonstratives.
+void RegistrarTelasDemonstrativosEstoque(TMainFormController& Hub);
+// Production planning: the monthly map, purchase needs, composition and process screens,
+// cost, time and capacity queries, order and requisition queries and production reports.
+void RegistrarTelasPlanejamentoProducao(TMainFormController& Hub);

@@ -1,0 +1,6 @@
+#include "dmMainFormController.h"
+#include "uTelasRegistradas.h"
+
+void RegistrarTelasDemonstrativosEstoque(TMainFormController& Hub) {
+    (void)Hub;
+}
