@@ -45,10 +45,13 @@ void TqrListagemContinuada::qrGenericoBeforePrint(bool& PrintReport) {
 }
 
 QString TqrListagemContinuada::NomeContinuado(const char* Campo) {
-    const QString nome = Texto(Campo).trimmed();
-    const bool repetido = nome == FUltimoNome;
-    FUltimoNome = nome;
-    return repetido ? nome + QStringLiteral(" (cont.)") : nome;
+    return Continuado(Texto(Campo).trimmed(), FUltimoNome);
+}
+
+QString TqrListagemContinuada::Continuado(const QString& Texto, QString& Ultimo) {
+    const bool repetido = Texto == Ultimo;
+    Ultimo = Texto;
+    return repetido ? Texto + QStringLiteral(" (cont.)") : Texto;
 }
 
 // ---------------------------------------------------------------------------------------------------------------

@@ -19,6 +19,8 @@ protected:
     void qrGenericoBeforePrint(bool& PrintReport) override;
     // Campo's text, with " (cont.)" when it equals the last one printed.
     QString NomeContinuado(const char* Campo);
+    // Texto with " (cont.)" when it equals Ultimo, which it then becomes.
+    static QString Continuado(const QString& Texto, QString& Ultimo);
 
 private:
     QString FUltimoNome;

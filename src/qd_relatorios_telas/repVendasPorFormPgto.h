@@ -4,7 +4,7 @@
 // (synthetic).
 #pragma once
 
-#include "repListagemVendas.h"
+#include "repComprasVendas.h"
 
 class TqrVendasPorFormPgtoAnalitico : public TqrListagemVendas {
 public:
@@ -22,13 +22,15 @@ private:
     TDateTime FDia;  // of the last line printed, for the day's footer
 };
 
-class TqrVendasPorFormPgtoSintetico : public TqrListagemVendas {
+// A station or day whose header runs onto a new page reads " (cont.)".
+class TqrVendasPorFormPgtoSintetico : public TqrListagemContinuada {
 public:
     TqrVendasPorFormPgtoSintetico();
     static void Executar(TDateTime DataIni, TDateTime DataFin, const QVariant& Estacao);
 
 protected:
     uRelVendas::TConsulta Consulta() const override;
+    void qrGenericoBeforePrint(bool& PrintReport) override;
     void qrbDetailBeforePrint(TQRBand& Sender, bool& PrintBand) override;
 
 private:
@@ -36,4 +38,5 @@ private:
     // (no date), and its day.
     bool FBlocoTotal = false;
     TDateTime FDia;
+    QString FUltimoDia;  // as its header printed it, within the station
 };

@@ -16,6 +16,7 @@
 #include <uRelVendas.h>
 
 #include <QCheckBox>
+#include <algorithm>
 #include <QComboBox>
 #include <QRadioButton>
 
@@ -189,6 +190,36 @@ TEST_F(TListagemVendasTest, ByPaymentFormSyntheticClosesWithThePeriodBlock) {
     });
     EXPECT_EQ(Bandas(a.Preparado, QStringLiteral("qrbDetail")).size(), 2);
     EXPECT_TRUE(a.Texto.contains(QString::fromUtf8("Estação: 1; Ordenado pelo número do documento"))) << a.Texto.toStdString();
+}
+
+// A station and a day that run onto the next page say they continue; the
+// next station's same day starts afresh; the period block prints no day.
+TEST_F(TListagemVendasTest, ByPaymentFormSyntheticMarksWhatContinues) {
+    Nota({.Id = 20, .Valor = 100, .Data = "2026-03-10 10:00:00", .Vendedor = 1, .Estacao = 1});
+    Nota({.Id = 21, .Valor = 1, .Data = "2026-03-10 11:00:00", .Vendedor = 1, .Estacao = 2});
+    Executar(QStringLiteral("update notas set modelo = '55' where id in (20, 21)"));
+    for (int i = 0; i < 100; ++i) {
+        const QString codigo = QString(QChar(u'A' + i / 10)) + QString::number(i % 10);
+        Executar(QStringLiteral("insert into formas_pgto (id, codigo, descricao) values (:i, :c, :d)"),
+                 {{QStringLiteral("i"), 2000 + i},
+                  {QStringLiteral("c"), codigo},
+                  {QStringLiteral("d"), QStringLiteral("FORMA ") + codigo}});
+        Executar(QStringLiteral("insert into notas_pgtos (id, nota_id, pgto_id, valor) values (:i, 20, :c, 1)"),
+                 {{QStringLiteral("i"), 2000 + i}, {QStringLiteral("c"), codigo}});
+    }
+    Executar(QStringLiteral("insert into notas_pgtos (id, nota_id, pgto_id, valor) values (3000, 21, '11', 1)"));
+    const TPrevisto p = Previsto(QStringLiteral("forma_pgto_sintetico_paginas"), [] {
+        TqrVendasPorFormPgtoSintetico::Executar(EncodeDate(2026, 3, 1), EncodeDate(2026, 3, 31), {});
+    });
+    // Headers repeated page after page fold into one: the marks are what counts here.
+    const auto seguidos = [](QStringList L) {
+        L.erase(std::unique(L.begin(), L.end()), L.end());
+        return L;
+    };
+    EXPECT_EQ(seguidos(Bandas(p.Preparado, QStringLiteral("qrgEstacao"))),
+              (QStringList{"CAIXA 1", "CAIXA 1 (cont.)", "CAIXA 2", "TOTAL GERAL", "TOTAL GERAL (cont.)"}));
+    EXPECT_EQ(seguidos(Bandas(p.Preparado, QStringLiteral("qrgDia"))),
+              (QStringList{"02/03/26", "10/03/26", "10/03/26 (cont.)", "10/03/26", "31/03/26", ""}));
 }
 
 TEST(TextosRelVendas, OrderModelAndMargin) {
