@@ -3,8 +3,10 @@
 // checks its lines and clicks Gravar; the fake SEFAZ authorises the note and
 // the DANFE comes out as a PDF that carries the note's key. The order paid on
 // a boleto then goes on from the receivables console: its slip to a PDF whose
-// barcode a reader decodes, and the bank's remittance file.
+// barcode a reader decodes, and the bank's remittance file; the bank's return
+// file of the title paid, read from the menu, settles it.
 #include "FluxoPrograma.h"
+#include "RetornosBanco.h"
 #include "SefazEmissaoTeste.h"
 
 #include <LeitorZbar.h>
@@ -12,14 +14,17 @@
 #include <ztDBCtrls.h>
 #include <ztHyperText.h>
 #include <dmConfig.h>
+#include <dmEmpresas.h>
 #include <fmConRecebimentos.h>
 #include <fmDlgGerarRemessaCobranca.h>
+#include <fmDlgLeituraArqRetorno.h>
 #include <fmDlgParamEmitirBoleto.h>
 #include <fmEmiNFeSaiVenda.h>
 #include <uVarConst.h>
 
 #include <QComboBox>
 #include <QFile>
+#include <QPlainTextEdit>
 #include <QRadioButton>
 #include <QRegularExpression>
 #include <QScopeGuard>
@@ -125,8 +130,9 @@ TEST_F(TFluxoNotaFiscal, TheDemoOrderBecomesAnAuthorisedNFeWhoseDANFECarriesItsK
 // DAV 16105, settled on a Banco do Brasil boleto, invoiced; its title found on
 // the receivables console by its document, the slip saved as a PDF whose
 // barcode holds the value and the agent's agreement and own number, then the
-// title marked and sent in the agent's remittance file.
-TEST_F(TFluxoBoleto, TheInvoicedOrdersBoletoGoesToAPdfAndARemittanceFile) {
+// title marked and sent in the agent's remittance file, and the bank's return
+// of its payment read from the menu.
+TEST_F(TFluxoBoleto, TheInvoicedOrdersBoletoIsSentToTheBankAndSettledByItsReturn) {
     const QString zbarimg = LeitorZbar::Programa();
     if (zbarimg.isEmpty() || QStandardPaths::findExecutable(QStringLiteral("pdftoppm")).isEmpty())
         GTEST_SKIP() << "zbar-tools or poppler-utils is not installed";
@@ -224,4 +230,32 @@ TEST_F(TFluxoBoleto, TheInvoicedOrdersBoletoGoesToAPdfAndARemittanceFile) {
     EXPECT_EQ(Linhas(QStringLiteral("select count(*) from contasreceber where documento = 'DAV16105' and "
                                     "arq_remessa is not null")),
               QStringLiteral("1"));
+
+    // The bank pays the title: its return file, read from the menu into the
+    // company's bank account, settles it.
+    const QString retorno = Pasta.Arquivo(QStringLiteral("retorno.ret"));
+    {
+        QFile f(retorno);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        const QString cnpj = EmpresaAtual->GetCGC().remove(QRegularExpression(QStringLiteral("\\D")));
+        f.write(RetornosBanco::RetornoBB240(cnpj, QStringLiteral("1234567"), {{"1802", 29340, 29340, 0, 0}}));
+    }
+    QString log;
+    modal.Esperar([&](TForm& F) {
+        auto& d = dynamic_cast<TfrmDlgLeituraArqRetorno&>(F);
+        Digitar(d.edtArqRetorno, retorno);
+        d.dlcbContas->setCurrentIndex(d.dlcbContas->findData(5));
+        Passo(QStringLiteral("retorno"), F);
+        QTest::mouseClick(d.btnOk, Qt::LeftButton);
+        log = d.memLog->toPlainText();
+        Passo(QStringLiteral("retorno_lido"), F);
+        return int(mrCancel);
+    });
+    ASSERT_TRUE(MainFormController->Acao(QStringLiteral("actAbrirLeituraArqRetornoBanco"))->Execute());
+    EXPECT_EQ(modal.Executados(), 3);
+    EXPECT_EQ(log.count(QString::fromUtf8("Título baixado com sucesso")), 1) << log.toStdString();
+    EXPECT_TRUE(log.endsWith(QStringLiteral("Arquivo lido com sucesso"))) << log.toStdString();
+    EXPECT_EQ(Linhas(QStringLiteral("select status, valor_pago, conta_id from contasreceber where documento = "
+                                    "'DAV16105'")),
+              QStringLiteral("B:293,4:5"));
 }
