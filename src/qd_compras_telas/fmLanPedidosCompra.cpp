@@ -7,6 +7,7 @@
 #include "fmDlgPesquisaSolicitacoesCompras.h"
 #include "fmDlgSelecionarSolicitacoesCompras.h"
 #include "uCompras.h"
+#include "uTelasSugestaoCompra.h"
 
 #include <CustomEdit.h>
 #include <DBGrids.h>
@@ -64,6 +65,8 @@ QString ProgressoSolicitacoes(int Feitos, int Total) {
 using uCompras::Tx;
 
 const char* const Programa = "LANPEDCOMPRA";
+// The items grid's layout as the user left it.
+const char* const ArquivoColunas = "LanPedidosCompra.col";
 
 QString Moeda(const QVariant& V) {
     return FormatCurr(QStringLiteral(",0.00"), V.isNull() ? ::Currency() : V.value<::Currency>());
@@ -109,6 +112,7 @@ TfrmLanPedidosCompra::TfrmLanPedidosCompra(QWidget* Owner) : TfrmToolBarForm(Own
 }
 
 TfrmLanPedidosCompra::~TfrmLanPedidosCompra() {
+    if (FPedido) Guard([this] { dbgItens->SaveColumnsToFile(QLatin1String(ArquivoColunas)); });
     for (TDataSource* d : {&DSDados, &DSItens, &DSSolicitacoes, &DSHist, &DSFormasPgto}) {
         d->OnDataChange = nullptr;
         d->OnStateChange = nullptr;
@@ -555,7 +559,8 @@ void TfrmLanPedidosCompra::MontarColunas() {
         coluna.SetWidth(c.Largura);
         coluna.SetReadOnly(c.SoLeitura);
     }
-    // The supplier's reference is the personalisation 4's.
+    uTelasSugestaoCompra::CarregarColunas(*dbgItens, ArquivoColunas);
+    // The supplier's reference is the personalisation 4's, whatever the saved layout says.
     for (int i = 0; i < colunas.Count(); ++i)
         if (colunas[i].FieldName() == u"AREFERENCIA2") colunas[i].SetVisible(Config && Config->GetCodCliente() == 4);
 

@@ -10,8 +10,12 @@
 #include <fmDlgReferenciaPesq.h>
 #include <fmDlgSelecionarSolicitacoesCompras.h>
 #include <fmLanPedidosCompra.h>
+#include <IniFiles.h>
 #include <ztDBCtrls.h>
 
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QScopeGuard>
 #include <QScrollBar>
@@ -374,4 +378,49 @@ TEST_F(TfrmLanPedidosCompraTest, CtrlF3SearchesTheLinesReferenceInTheReferenceWi
     ASSERT_TRUE(janela->Model().qryPesqProd.Active());
     EXPECT_EQ(janela->Model().qryPesqProd.FieldByName(QStringLiteral("ACODPRODUTO")).AsString().trimmed(),
               QStringLiteral("0002"));
+}
+
+// The items grid opens as the user left it; the supplier's reference still
+// follows the personalisation whatever the file says; a damaged file is
+// deleted and the designed columns open.
+TEST_F(TfrmLanPedidosCompraTest, ItemsGridKeepsTheUsersLayout) {
+    const QString arquivo = ArquivoLayoutColunas(QStringLiteral("LanPedidosCompra.col"));
+    QDir().mkpath(QFileInfo(arquivo).absolutePath());
+    QFile::remove(arquivo);
+    const auto coluna = [](TfrmLanPedidosCompra& Tela, const char* Campo) -> TColumn& {
+        TColumns& c = Tela.dbgItens->Columns();
+        for (int i = 0; i < c.Count(); ++i)
+            if (c[i].FieldName() == QLatin1String(Campo)) return c[i];
+        throw Exception(QStringLiteral("sem coluna ") + QLatin1String(Campo));
+    };
+    {
+        TFormPtr<TfrmLanPedidosCompra> tela = Tela(124);
+        coluna(*tela, "ADESCRICAO").SetWidth(333);
+        coluna(*tela, "ACODBARRAS").SetVisible(false);
+    }
+    ASSERT_TRUE(QFile::exists(arquivo));
+    {
+        TMemIniFile ini(arquivo);
+        for (int i = 1; i <= ini.ReadInteger(QStringLiteral("Colunas"), QStringLiteral("Count"), 0); ++i) {
+            const QString secao = QStringLiteral("Coluna%1").arg(i);
+            if (ini.ReadString(secao, QStringLiteral("FieldName"), QString()) == u"AREFERENCIA2")
+                ini.WriteBool(secao, QStringLiteral("Visible"), true);
+        }
+        ini.UpdateFile();
+    }
+    {
+        TFormPtr<TfrmLanPedidosCompra> tela = Tela(124);
+        EXPECT_EQ(coluna(*tela, "ADESCRICAO").Width(), 333);
+        EXPECT_FALSE(coluna(*tela, "ACODBARRAS").Visible());
+        EXPECT_FALSE(coluna(*tela, "AREFERENCIA2").Visible());
+        EXPECT_TRUE(coluna(*tela, "TOTAL").ReadOnly());
+    }
+    QdTeste::GravarArquivo(arquivo, "lixo");
+    {
+        TFormPtr<TfrmLanPedidosCompra> tela = Tela(124);
+        EXPECT_FALSE(QFile::exists(arquivo));
+        EXPECT_EQ(coluna(*tela, "ADESCRICAO").Width(), 260);
+        EXPECT_TRUE(coluna(*tela, "ACODBARRAS").Visible());
+    }
+    QFile::remove(arquivo);
 }
