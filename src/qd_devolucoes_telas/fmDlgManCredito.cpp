@@ -11,7 +11,7 @@
 #include <MessageHook.h>
 #include <StdCtrls.h>
 #include <SysUtils.h>
-#include <dmImageLists.h>
+#include "uBotaoPesquisa.h"
 #include <dmUsuarios.h>
 #include <fmDlgPesquisaCliente.h>
 #include <uAppCore.h>
@@ -77,13 +77,8 @@ TfrmDlgManCredito::TfrmDlgManCredito(QWidget* Owner) : TfrmDlgOkCancelHelpApp(Ow
     cab->addWidget(new QLabel(QStringLiteral("Nome"), Corpo()), 0, 2);
     cab->addWidget(new QLabel(QStringLiteral("Saldo disponível"), Corpo()), 0, 3);
     cab->addWidget(new QLabel(QStringLiteral("Saldo ressarcível"), Corpo()), 0, 4);
-    spdPesquisarCliente = new TSpeedButton(Corpo(), QStringLiteral("spdPesquisarCliente"));
-    spdPesquisarCliente->SetFlat(true);
-    spdPesquisarCliente->setToolTip(QStringLiteral("Pesquisar clientes (F3)"));
-    QPixmap glifo;
-    CarregarImagemDaBarra(24, glifo);
-    spdPesquisarCliente->SetGlyph(glifo);
-    if (glifo.isNull()) spdPesquisarCliente->setText(QStringLiteral("..."));
+    spdPesquisarCliente =
+        NovoBotaoPesquisa(Corpo(), QStringLiteral("spdPesquisarCliente"), QStringLiteral("Pesquisar clientes (F3)"));
     auto* cpf = new QHBoxLayout;
     cpf->addWidget(edtCpfCnpj);
     cpf->addWidget(spdPesquisarCliente);

@@ -7,7 +7,7 @@
 #include <Guard.h>
 #include <StdCtrls.h>
 #include <dmClientes.h>
-#include <dmImageLists.h>
+#include "uBotaoPesquisa.h"
 #include <fmDlgPesquisaCliente.h>
 #include <frPeriodo.h>
 #include <uAppCore.h>
@@ -181,13 +181,8 @@ TfrmDlgParamRelListagemRessarcimento::TfrmDlgParamRelListagemRessarcimento(QWidg
     edtNomeCliente = new TztEdit(Corpo(), QStringLiteral("edtNomeCliente"));
     edtNomeCliente->setReadOnly(true);
     edtNomeCliente->setFocusPolicy(Qt::NoFocus);
-    spdPesquisarCliente = new TSpeedButton(Corpo(), QStringLiteral("spdPesquisarCliente"));
-    spdPesquisarCliente->SetFlat(true);
-    spdPesquisarCliente->setToolTip(QStringLiteral("Clique aqui para pesquisar os Clientes."));
-    QPixmap glifo;
-    CarregarImagemDaBarra(24, glifo);
-    spdPesquisarCliente->SetGlyph(glifo);
-    if (glifo.isNull()) spdPesquisarCliente->setText(QStringLiteral("..."));
+    spdPesquisarCliente = NovoBotaoPesquisa(Corpo(), QStringLiteral("spdPesquisarCliente"),
+                                            QStringLiteral("Clique aqui para pesquisar os Clientes."));
     auto* cliente = new QHBoxLayout;
     cliente->addWidget(edtCodCliente);
     cliente->addWidget(spdPesquisarCliente);

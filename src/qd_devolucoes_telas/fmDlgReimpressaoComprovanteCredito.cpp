@@ -8,7 +8,7 @@
 #include <MessageHook.h>
 #include <StdCtrls.h>
 #include <dmConfig.h>
-#include <dmImageLists.h>
+#include "uBotaoPesquisa.h"
 #include <uAppCore.h>
 #include <uComprovantesDevolucao.h>
 #include <uRessarcimentos.h>
@@ -41,13 +41,7 @@ TfrmDlgReimpressaoComprovanteCredito::TfrmDlgReimpressaoComprovanteCredito(QWidg
                                                     "em: Quindora/Configurações/Financeiro"));
     chkImprimirPDF = new QCheckBox(QStringLiteral("Imprimir em Arquivo PDF"), Corpo());
     chkImprimirPDF->setObjectName(QStringLiteral("chkImprimirPDF"));
-    spdPesquisar = new TSpeedButton(Corpo(), QStringLiteral("spdPesquisar"));
-    spdPesquisar->SetFlat(true);
-    spdPesquisar->setToolTip(QStringLiteral("Pesquisar créditos (F3)"));
-    QPixmap glifo;
-    CarregarImagemDaBarra(24, glifo);
-    spdPesquisar->SetGlyph(glifo);
-    if (glifo.isNull()) spdPesquisar->setText(QStringLiteral("..."));
+    spdPesquisar = NovoBotaoPesquisa(Corpo(), QStringLiteral("spdPesquisar"), QStringLiteral("Pesquisar créditos (F3)"));
     auto* numero = new QHBoxLayout;
     numero->addWidget(edtNumero);
     numero->addWidget(spdPesquisar);
