@@ -139,6 +139,54 @@ uRelatoriosDevolucoes::TConsulta uRelatoriosCreditos::ListagemCreditos(const QSt
     return c;
 }
 
+uRelatoriosDevolucoes::TConsulta uRelatoriosCreditos::ListagemRessarcimentos(TDateTime Inicio, TDateTime Fim,
+                                                                           const QVariant& Filtros) {
+    uRelatoriosDevolucoes::TConsulta c;
+    relcred_impl::Periodo(c, Inicio, Fim);
+    QString onde = QStringLiteral("m.datacaixa between :dt_ini and :dt_fin and m.cod_op = '70' and m.acodempresa = "
+                                  ":empresa and r.acodempresa = :empresa");
+    const QVariantList f = Filtros.toList();
+    static const char* const Colunas[] = {"m.cxid", "m.sessao_id", "r.cliente_id"};
+    for (int i = 0; i < 3; ++i) {
+        const QVariant v = f.value(i);
+        if (v.isNull() || !v.isValid()) continue;
+        onde += QStringLiteral(" and %1 = :filtro%2").arg(QLatin1String(Colunas[i])).arg(i);
+        c.Parametros.insert(QStringLiteral("filtro%1").arg(i), v.toInt());
+    }
+    // The form is joined, not required: a refund paid in a form no longer
+    // registered still left the register.
+    c.Sql = QStringLiteral(
+                "/* TqrListagemRessarcimento */ select m.datacaixa data, m.hora, m.cxid, m.sessao_id, m.descricao, "
+                "fp.descricao desc_fp, r.numero, r.cliente_id, coalesce(nullif(c.acgc, ''), c.acpf) cpf_cnpj, c.anome "
+                "nome_cliente, m.nvalorrecebido valor from movcaixa m left join formas_pgto fp on (m.pagamento = "
+                "fp.codigo) inner join ressarcimentos r on "
+                "(m.ressarcimento_id = r.id) inner join cliente c on (r.cliente_id = c.acodcliente) where %1 "
+                "order by 1, 2, m.id")
+                .arg(onde);
+    return c;
+}
+
+QString uRelatoriosCreditos::TextoFiltrosRessarcimentos(const QVariant& Filtros) {
+    const QVariantList f = Filtros.toList();
+    const auto dado = [&f](int I) { return f.value(I).isNull() ? QVariant() : f.value(I); };
+    QStringList textos;
+    if (dado(0).isValid()) textos << QStringLiteral("Caixa Id: %1").arg(dado(0).toInt(), 3, 10, QLatin1Char('0'));
+    if (dado(1).isValid()) textos << QStringLiteral("Sessão Id: %1").arg(dado(1).toInt());
+    if (dado(2).isValid())
+        textos << QStringLiteral("Código do Cliente: %1").arg(dado(2).toInt(), 6, 10, QLatin1Char('0'));
+    return textos.join(QStringLiteral("; "));
+}
+
+QList<QPair<int, QString>> uRelatoriosCreditos::EstacoesDaEmpresa() {
+    IConsultaPtr q = NovaConsultaNoContexto(TDBContext::Compartilhado());
+    q->GetSQL().SetText(QStringLiteral("select id, nome_desc from estacoes where acodempresa = :empresa order by id"));
+    q->ParamByName(QStringLiteral("empresa")).SetAsString(CodigoEmpresaAtual());
+    q->Open();
+    QList<QPair<int, QString>> estacoes;
+    for (; !q->Eof(); q->Next()) estacoes.append({q->Fields()[0].AsInteger(), q->Fields()[1].AsString().trimmed()});
+    return estacoes;
+}
+
 uRelatoriosDevolucoes::TConsulta uRelatoriosCreditos::DevolucoesPorVendedorSintetico(TDateTime Inicio, TDateTime Fim,
                                                                                    int Vendedor) {
     uRelatoriosDevolucoes::TConsulta c;

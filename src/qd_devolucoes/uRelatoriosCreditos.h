@@ -7,7 +7,10 @@
 
 #include <uRelatoriosDevolucoes.h>
 
+#include <QList>
+#include <QPair>
 #include <QStringList>
+#include <QVariant>
 
 namespace uRelatoriosCreditos {
 
@@ -32,6 +35,18 @@ TConsulta MovimentacaoCreditos(TDateTime Inicio, TDateTime Fim, const QString& C
 // The holders whose balance is not zero, by customer name; CpfCnpj empty
 // for all of them.
 TConsulta ListagemCreditos(const QString& CpfCnpj);
+
+// The refunds paid out at the company's cash registers in the whole days
+// Inicio to Fim (cash movements "70" tied to a refund document), by day and
+// hour. Filtros: [cash register id, cash session id, customer code], each
+// Null when not filtered. Refunds the management dialog recorded took money
+// from an account, not from a register, and are not here.
+TConsulta ListagemRessarcimentos(TDateTime Inicio, TDateTime Fim, const QVariant& Filtros);
+// "Caixa Id: 003; Sessão Id: 7; Código do Cliente: 000123" for the filters
+// given, in that order; empty without any.
+QString TextoFiltrosRessarcimentos(const QVariant& Filtros);
+// The company's stations (id, description) by id, for choosing a register.
+QList<QPair<int, QString>> EstacoesDaEmpresa();
 
 // The current company's returned lines of the period by the seller of the
 // sale note they came from; Vendedor 0 for every seller.

@@ -9,14 +9,20 @@
 #include <Math.h>
 #include <Guard.h>
 #include <MessageHook.h>
+#include <StdCtrls.h>
 #include <SysUtils.h>
+#include "uBotaoPesquisa.h"
+#include <dmUsuarios.h>
+#include <fmDlgPesquisaCliente.h>
 #include <uAppCore.h>
+#include <uCalendarioPeriodo.h>
 #include <uComprovantesDevolucao.h>
 #include <uRelatoriosCreditos.h>
 #include <ztButton.h>
 
 #include <QComboBox>
 #include <QDateEdit>
+#include <algorithm>
 #include <QDesktopServices>
 #include <QFormLayout>
 #include <QGridLayout>
@@ -71,7 +77,12 @@ TfrmDlgManCredito::TfrmDlgManCredito(QWidget* Owner) : TfrmDlgOkCancelHelpApp(Ow
     cab->addWidget(new QLabel(QStringLiteral("Nome"), Corpo()), 0, 2);
     cab->addWidget(new QLabel(QStringLiteral("Saldo disponível"), Corpo()), 0, 3);
     cab->addWidget(new QLabel(QStringLiteral("Saldo ressarcível"), Corpo()), 0, 4);
-    cab->addWidget(edtCpfCnpj, 1, 0);
+    spdPesquisarCliente =
+        NovoBotaoPesquisa(Corpo(), QStringLiteral("spdPesquisarCliente"), QStringLiteral("Pesquisar clientes (F3)"));
+    auto* cpf = new QHBoxLayout;
+    cpf->addWidget(edtCpfCnpj);
+    cpf->addWidget(spdPesquisarCliente);
+    cab->addLayout(cpf, 1, 0);
     cab->addWidget(edtCodigo, 1, 1);
     cab->addWidget(edtNome, 1, 2);
     cab->addWidget(edtSaldo, 1, 3);
@@ -102,6 +113,18 @@ TfrmDlgManCredito::TfrmDlgManCredito(QWidget* Owner) : TfrmDlgOkCancelHelpApp(Ow
     cboOperacao->setObjectName(QStringLiteral("cboOperacao"));
     cboOperacao->addItems({QStringLiteral("(Todas)"), QStringLiteral("Lançamento"), QStringLiteral("Uso"),
                            QStringLiteral("Adiantamento"), QStringLiteral("Ressarcimento")});
+    btnMesAnterior = mancred_impl::Botao(Corpo(), "btnMesAnterior", QStringLiteral("<"));
+    btnProxMes = mancred_impl::Botao(Corpo(), "btnProxMes", QStringLiteral(">"));
+    btnCalendarioIni = mancred_impl::Botao(Corpo(), "btnCalendarioIni", QStringLiteral("..."));
+    btnCalendarioFin = mancred_impl::Botao(Corpo(), "btnCalendarioFin", QStringLiteral("..."));
+    for (TztButton* b : {btnMesAnterior, btnProxMes, btnCalendarioIni, btnCalendarioFin}) {
+        b->setFixedWidth(26);
+        b->setEnabled(false);
+    }
+    cboOrdenar = new QComboBox(Corpo());
+    cboOrdenar->setObjectName(QStringLiteral("cboOrdenar"));
+    cboOrdenar->addItems({QStringLiteral("Mais antigo"), QStringLiteral("Mais recente")});
+    cboOrdenar->setCurrentIndex(1);
     btnPesquisar = mancred_impl::Botao(Corpo(), "btnPesquisar", QStringLiteral("&Pesquisar"));
     btnTodas = mancred_impl::Botao(Corpo(), "btnTodas", QStringLiteral("&Todas"));
     btnEntradas = mancred_impl::Botao(Corpo(), "btnEntradas", QStringLiteral("&Entradas"));
@@ -110,10 +133,16 @@ TfrmDlgManCredito::TfrmDlgManCredito(QWidget* Owner) : TfrmDlgOkCancelHelpApp(Ow
     lblPeriodo->setBuddy(cboPeriodo);
     filtros->addWidget(lblPeriodo);
     filtros->addWidget(cboPeriodo);
+    filtros->addWidget(btnMesAnterior);
     filtros->addWidget(edtDataIni);
+    filtros->addWidget(btnCalendarioIni);
     filtros->addWidget(edtDataFin);
+    filtros->addWidget(btnCalendarioFin);
+    filtros->addWidget(btnProxMes);
     filtros->addWidget(new QLabel(QStringLiteral("Operação"), Corpo()));
     filtros->addWidget(cboOperacao);
+    filtros->addWidget(new QLabel(QStringLiteral("Ordernar por..."), Corpo()));
+    filtros->addWidget(cboOrdenar);
     filtros->addWidget(btnPesquisar);
     filtros->addStretch();
     filtros->addWidget(new QLabel(QStringLiteral("Visualizar"), Corpo()));
@@ -180,9 +209,12 @@ TfrmDlgManCredito::TfrmDlgManCredito(QWidget* Owner) : TfrmDlgOkCancelHelpApp(Ow
     Ligar(btnRessarcimento, &QPushButton::clicked, this, &TfrmDlgManCredito::Ressarcir);
     Ligar(btnEstornar, &QPushButton::clicked, this, &TfrmDlgManCredito::EstornarRessarcimento);
     Ligar(cboPeriodo, &QComboBox::currentIndexChanged, this, [this](int I) {
-        edtDataIni->setEnabled(I > 0);
-        edtDataFin->setEnabled(I > 0);
-        const QDate hoje = QDate::currentDate();
+        // No item (a date typed) keeps the edits open with the typed dates.
+        for (QWidget* w : std::initializer_list<QWidget*>{edtDataIni, edtDataFin, btnMesAnterior, btnProxMes,
+                                                          btnCalendarioIni, btnCalendarioFin})
+            w->setEnabled(I != 0);
+        if (I <= 0) return;
+        const QDate hoje = ToQDate(Date());
         static const int Dias[] = {0, 0, 3, 5, 7, 15, 30, 60, 90};
         QDate ini = hoje, fim = hoje;
         if (I >= 1 && I <= 8) ini = hoje.addDays(-Dias[I]);
@@ -193,11 +225,21 @@ TfrmDlgManCredito::TfrmDlgManCredito(QWidget* Owner) : TfrmDlgOkCancelHelpApp(Ow
             fim = ini.addMonths(1).addDays(-1);
         }
         if (I == 12) ini = QDate(hoje.year(), 1, 1);
-        if (I > 0) {
-            edtDataIni->setDate(ini);
-            edtDataFin->setDate(fim);
-        }
+        DefinirDatas(ini, fim);
     });
+    for (QDateEdit* d : {edtDataIni, edtDataFin})
+        Ligar(d, &QDateEdit::dateChanged, this, [this] {
+            if (!FAtualizandoDatas) cboPeriodo->setCurrentIndex(-1);
+        });
+    Ligar(btnMesAnterior, &QPushButton::clicked, this, [this] { MudarMes(-1); });
+    Ligar(btnProxMes, &QPushButton::clicked, this, [this] { MudarMes(1); });
+    Ligar(btnCalendarioIni, &QPushButton::clicked, this, [this] { EscolherNoCalendario(true); });
+    Ligar(btnCalendarioFin, &QPushButton::clicked, this, [this] { EscolherNoCalendario(false); });
+    Ligar(cboOrdenar, &QComboBox::currentIndexChanged, this, [this] {
+        Ordenar();
+        PreencherGrade();
+    });
+    Ligar(spdPesquisarCliente, &QAbstractButton::clicked, this, &TfrmDlgManCredito::PesquisarCliente);
     Ligar(grdMovimentos, &QWidget::customContextMenuRequested, this, [this](const QPoint& P) {
         QMenu menu(this);
         QMenu* credito = menu.addMenu(QStringLiteral("Crédito"));
@@ -212,6 +254,9 @@ TfrmDlgManCredito::TfrmDlgManCredito(QWidget* Owner) : TfrmDlgOkCancelHelpApp(Ow
               [this] { ImprimirComprovante(true, false); });
         const TMovimentoCredito* m = Selecionado();
         ressarc->setEnabled(m && m->NumRessarcimento > 0);
+        QAction* movimentacao = menu.addAction(QStringLiteral("Imprimir movimentação"));
+        movimentacao->setEnabled(!FMovimentos.isEmpty());
+        Ligar(movimentacao, &QAction::triggered, this, &TfrmDlgManCredito::ImprimirMovimentacao);
         menu.exec(grdMovimentos->viewport()->mapToGlobal(P));
     });
     CarregarContas();
@@ -289,9 +334,10 @@ void TfrmDlgManCredito::Pesquisar() {
                    MB_OK | MB_ICONWARNING);
         return;
     }
-    FMovimentos = TRessarcimentos::Movimentos(FCpfCnpj, cboPeriodo->currentIndex() > 0,
-                                              FromQDate(edtDataIni->date()), FromQDate(edtDataFin->date()),
+    FMovimentos = TRessarcimentos::Movimentos(FCpfCnpj, UsaPeriodo(), FromQDate(edtDataIni->date()),
+                                              FromQDate(edtDataFin->date()),
                                               uRelatoriosCreditos::CodigosOperacao(cboOperacao->currentIndex()));
+    Ordenar();
     PreencherGrade();
     if (FMovimentos.isEmpty()) {
         MessageBox(QStringLiteral("Nenhum registro foi localizado"), QStringLiteral("Consulta de crédito"),
@@ -405,4 +451,72 @@ void TfrmDlgManCredito::ImprimirComprovante(bool Ressarcimento, bool Termica) {
     TImpressorComprovantePdf pdf(config, arquivo);
     pdf.OnPergunta = &MessageBox;
     if (pdf.Imprimir(texto)) QDesktopServices::openUrl(QUrl::fromLocalFile(arquivo));
+}
+
+void TfrmDlgManCredito::DefinirDatas(const QDate& Inicio, const QDate& Fim) {
+    FAtualizandoDatas = true;
+    edtDataIni->setDate(Inicio);
+    edtDataFin->setDate(Fim);
+    FAtualizandoDatas = false;
+}
+
+// Dates typed by hand are a period too: the search and the movement report
+// use the same dates the user sees.
+bool TfrmDlgManCredito::UsaPeriodo() const { return cboPeriodo->currentIndex() != 0; }
+
+void TfrmDlgManCredito::Ordenar() {
+    const bool recente = cboOrdenar->currentIndex() == 1;
+    std::stable_sort(FMovimentos.begin(), FMovimentos.end(),
+                     [recente](const TMovimentoCredito& A, const TMovimentoCredito& B) {
+                         if (A.DhLanc == B.DhLanc) return recente ? A.Id > B.Id : A.Id < B.Id;
+                         return recente ? A.DhLanc > B.DhLanc : A.DhLanc < B.DhLanc;
+                     });
+}
+
+void TfrmDlgManCredito::MudarMes(int Meses) {
+    const QDate d = edtDataIni->date();
+    const QDate inicio = QDate(d.year(), d.month(), 1).addMonths(Meses);
+    edtDataIni->setDate(inicio);
+    edtDataFin->setDate(inicio.addMonths(1).addDays(-1));
+}
+
+void TfrmDlgManCredito::EscolherNoCalendario(bool Inicio) {
+    TDateTime ini, fim;
+    if (!EscolherDatasNoCalendario(ini, fim)) return;
+    const bool faixa = fim > ini;
+    if (Inicio || faixa) edtDataIni->setDate(ToQDate(ini));
+    if (!Inicio || faixa) edtDataFin->setDate(ToQDate(fim));
+}
+
+void TfrmDlgManCredito::PesquisarCliente() {
+    IBundlePtr dados;
+    if (!TfrmDlgPesquisaCliente::Pesquisar(dados)) return;
+    const QString cpfCnpj = dados->GetString(QStringLiteral("cpf_cnpj")).trimmed();
+    if (cpfCnpj.isEmpty()) {
+        edtCpfCnpj->SetText(QString());
+        LimparControles();
+        throw uAppCore::EValidationError(QStringLiteral("CPF/CNPJ do cliente não informado"));
+    }
+    edtCpfCnpj->SetText(cpfCnpj);
+    CarregarTitular();
+}
+
+void TfrmDlgManCredito::FormKeyDown(Word& Key, TShiftState Shift) {
+    if (Key == VK_F3 && Shift == 0) {
+        Key = 0;
+        PesquisarCliente();
+        return;
+    }
+    TfrmDlgOkCancelHelpApp::FormKeyDown(Key, Shift);
+}
+
+void TfrmDlgManCredito::ImprimirMovimentacao() {
+    if (!UsuarioLogado || !UsuarioLogado->Permissoes().PodeImprimir(QStringLiteral("REL_CREDITOS")))
+        throw uAppCore::EValidationError(QStringLiteral("Acesso negado!"));
+    if (FCpfCnpj.isEmpty())
+        throw uAppCore::EValidationError(QStringLiteral("Informe um cliente válido e tente novamente"));
+    const bool periodo = UsaPeriodo();
+    TqrCreditos::Imprimir(periodo ? FromQDate(edtDataIni->date()) : EncodeDate(1900, 1, 1),
+                          periodo ? FromQDate(edtDataFin->date()) : Now(), FCpfCnpj,
+                          uRelatoriosCreditos::CodigosOperacao(cboOperacao->currentIndex()));
 }

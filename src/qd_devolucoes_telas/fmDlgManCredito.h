@@ -14,6 +14,7 @@ class QDateEdit;
 class QLabel;
 class QPlainTextEdit;
 class QTableWidget;
+class TSpeedButton;
 class TztButton;
 class TztEdit;
 
@@ -27,6 +28,18 @@ public:
     // Leaving "CPF / CNPJ": checks the number and loads its customer and
     // balances; a blank one clears the dialog.
     void CarregarTitular();
+    // The customer search (its button, or F3 anywhere in the dialog): the
+    // chosen customer's CPF/CNPJ loaded as if typed.
+    void PesquisarCliente();
+    // "<" and ">": the whole month before or after the start date's.
+    void MudarMes(int Meses);
+    // The calendar: the first "..." sets the start (and the end for a
+    // range), the second the end (and the start for a range).
+    void EscolherNoCalendario(bool Inicio);
+    // The movement report of the loaded holder over the dialog's period
+    // (the whole history for "(Todo o período)") and operations.
+    void ImprimirMovimentacao();
+    void FormKeyDown(Word& Key, TShiftState Shift) override;
     void Pesquisar();
     // 0 all, 1 entries, 2 exits: the rows shown and the footer's totals.
     void Visualizar(int Tipo);
@@ -40,6 +53,7 @@ public:
     const QList<TMovimentoCredito>& Movimentos() const { return FMovimentos; }
 
     TztEdit* edtCpfCnpj{};
+    TSpeedButton* spdPesquisarCliente{};
     TztEdit* edtCodigo{};
     TztEdit* edtNome{};
     TztEdit* edtSaldo{};
@@ -47,6 +61,11 @@ public:
     QComboBox* cboPeriodo{};
     QDateEdit* edtDataIni{};
     QDateEdit* edtDataFin{};
+    TztButton* btnMesAnterior{};
+    TztButton* btnProxMes{};
+    TztButton* btnCalendarioIni{};
+    TztButton* btnCalendarioFin{};
+    QComboBox* cboOrdenar{};
     QComboBox* cboOperacao{};
     TztButton* btnPesquisar{};
     TztButton* btnTodas{};
@@ -68,10 +87,16 @@ private:
     void CarregarContas();
     void PreencherGrade();
     const TMovimentoCredito* Selecionado() const;
+    // The period items write both dates; a date typed (or moved) leaves the
+    // list on no item and the typed dates are the period.
+    void DefinirDatas(const QDate& Inicio, const QDate& Fim);
+    bool UsaPeriodo() const;
+    void Ordenar();
 
     QString FCpfCnpj;
     int FCodigoCliente = 0;
     int FTipoVisualizacao = 0;
+    bool FAtualizandoDatas = false;
     QList<TMovimentoCredito> FMovimentos;
     QList<TContaDisponivel> FContas;
 };

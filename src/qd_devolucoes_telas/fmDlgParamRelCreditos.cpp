@@ -1,17 +1,24 @@
 #include "fmDlgParamRelCreditos.h"
 
 #include "repCreditos.h"
+#include "repListagemRessarcimento.h"
 
 #include <CustomEdit.h>
 #include <Guard.h>
+#include <StdCtrls.h>
+#include <dmClientes.h>
+#include "uBotaoPesquisa.h"
+#include <fmDlgPesquisaCliente.h>
 #include <frPeriodo.h>
 #include <uAppCore.h>
 #include <uRelatoriosCreditos.h>
+#include <ztDialogs.h>
 #include <ztButton.h>
 
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFormLayout>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QVBoxLayout>
 
@@ -150,4 +157,96 @@ void TfrmDlgParamRelDevolucoesPorVendedorPeriodo::ObterParametros(QVariant& Para
     Parametros = QVariantList{cboTipo->currentIndex(),
                               chkVendedor->isChecked() && vendedor > 0 ? QVariant(vendedor) : QVariant(),
                               chkExibirDetalhes->isChecked()};
+}
+
+TfrmDlgParamRelListagemRessarcimento::TfrmDlgParamRelListagemRessarcimento(QWidget* Owner)
+    : TfrmDlgParamRelPeriodo(Owner) {
+    setObjectName(QStringLiteral("frmDlgParamRelListagemRessarcimento"));
+    SetCaption(QStringLiteral("Listagem de Ressarcimento a Clientes"));
+    SetClientSize(520, 300);
+    auto* layout = static_cast<QVBoxLayout*>(Corpo()->layout());
+    auto* form = new QFormLayout;
+    cboEstacao = new QComboBox(Corpo());
+    cboEstacao->setObjectName(QStringLiteral("cboEstacao"));
+    cboEstacao->setToolTip(QStringLiteral("Escolha a Estacao para tirar o relatório. Deixe em branco para listar "
+                                          "todas. Pressione DEL para limpar o conteúdo."));
+    cboEstacao->addItem(QString(), QVariant());
+    for (const auto& e : uRelatoriosCreditos::EstacoesDaEmpresa())
+        cboEstacao->addItem(QStringLiteral("%1 - %2").arg(e.first, 3, 10, QLatin1Char('0')).arg(e.second), e.first);
+    edtCodCliente = new TztEdit(Corpo(), QStringLiteral("edtCodCliente"));
+    edtCodCliente->SetOptions(foNumeric);
+    edtCodCliente->SetMaxLength(8);
+    edtCodCliente->setFixedWidth(90);
+    edtCodCliente->setToolTip(QStringLiteral("Informe o código do cliente ou pressione F3 para pesquisar"));
+    edtNomeCliente = new TztEdit(Corpo(), QStringLiteral("edtNomeCliente"));
+    edtNomeCliente->setReadOnly(true);
+    edtNomeCliente->setFocusPolicy(Qt::NoFocus);
+    spdPesquisarCliente = NovoBotaoPesquisa(Corpo(), QStringLiteral("spdPesquisarCliente"),
+                                            QStringLiteral("Clique aqui para pesquisar os Clientes."));
+    auto* cliente = new QHBoxLayout;
+    cliente->addWidget(edtCodCliente);
+    cliente->addWidget(spdPesquisarCliente);
+    cliente->addWidget(edtNomeCliente, 1);
+    form->addRow(QStringLiteral("&Estação"), cboEstacao);
+    form->addRow(QString(), new QLabel(QStringLiteral("Pressione DEL para limpar a estação e listar todas"), Corpo()));
+    auto* lblCliente = new QLabel(QStringLiteral("&Cliente"), Corpo());
+    lblCliente->setBuddy(edtCodCliente);
+    form->addRow(lblCliente, cliente);
+    layout->insertLayout(1, form);
+    Ligar(edtCodCliente, &QLineEdit::editingFinished, this, &TfrmDlgParamRelListagemRessarcimento::ValidarCliente);
+    Ligar(spdPesquisarCliente, &QAbstractButton::clicked, this,
+          &TfrmDlgParamRelListagemRessarcimento::PesquisarCliente);
+    DefinirExecutor([](IPeriodoPtr Periodo, const QVariant& Filtros) {
+        TqrListagemRessarcimento::Imprimir(Periodo->GetDataInicial().value<TDateTime>(),
+                                           Periodo->GetDataFinal().value<TDateTime>(), Filtros);
+    });
+}
+
+void TfrmDlgParamRelListagemRessarcimento::ValidarCliente() {
+    const int codigo = edtCodCliente->Text().trimmed().toInt();
+    QString nome;
+    if (codigo <= 0) {
+        edtCodCliente->SetText(QString());
+    } else if (!TClientes::ObterNome(codigo, nome)) {
+        edtNomeCliente->SetText(QString());
+        edtCodCliente->setFocus();
+        MostrarAviso(QStringLiteral("Cliente não cadastrado"));
+        return;
+    } else {
+        edtCodCliente->SetText(QStringLiteral("%1").arg(codigo, 6, 10, QLatin1Char('0')));
+    }
+    edtNomeCliente->SetText(nome.trimmed());
+}
+
+void TfrmDlgParamRelListagemRessarcimento::PesquisarCliente() {
+    IBundlePtr dados;
+    if (!TfrmDlgPesquisaCliente::Pesquisar(dados)) return;
+    edtCodCliente->SetText(QStringLiteral("%1").arg(dados->GetInteger(QStringLiteral("codigo")), 6, 10,
+                                                    QLatin1Char('0')));
+    edtNomeCliente->SetText(dados->GetString(QStringLiteral("nome")).trimmed());
+    edtCodCliente->setFocus();
+}
+
+void TfrmDlgParamRelListagemRessarcimento::FormKeyDown(Word& Key, TShiftState Shift) {
+    if (Key == VK_F3 && Shift == 0 && ActiveControl() == edtCodCliente) {
+        Key = 0;
+        PesquisarCliente();
+        return;
+    }
+    if (Key == VK_DELETE && ActiveControl() == cboEstacao) {
+        Key = 0;
+        cboEstacao->setCurrentIndex(0);
+        return;
+    }
+    TfrmDlgParamRelPeriodo::FormKeyDown(Key, Shift);
+}
+
+void TfrmDlgParamRelListagemRessarcimento::ObterParametros(QVariant& Parametros) {
+    const int cliente = edtCodCliente->Text().trimmed().toInt();
+    Parametros = QVariantList{cboEstacao->currentData(), QVariant(), cliente > 0 ? QVariant(cliente) : QVariant()};
+}
+
+void TfrmDlgParamRelListagemRessarcimento::Abrir() {
+    TFormPtr<TfrmDlgParamRelListagemRessarcimento> f(TForm::Create<TfrmDlgParamRelListagemRessarcimento>());
+    f->ShowModal();
 }

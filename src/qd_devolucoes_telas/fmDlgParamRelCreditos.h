@@ -9,6 +9,7 @@
 
 class QCheckBox;
 class QComboBox;
+class TSpeedButton;
 class TztEdit;
 
 // The CPF/CNPJ of a holder with the customer found for it.
@@ -63,6 +64,30 @@ public:
     QCheckBox* chkVendedor{};
     TztEdit* edtCodVendedor{};
     QCheckBox* chkExibirDetalhes{};
+
+protected:
+    void ObterParametros(QVariant& Parametros) override;
+};
+
+// "Listagem de Ressarcimento a Clientes": the period, a station (its cash
+// register) and a customer. Parameters [station id or Null, Null (the
+// session is never chosen here), customer code or Null].
+class TfrmDlgParamRelListagemRessarcimento : public TfrmDlgParamRelPeriodo {
+    Q_OBJECT
+public:
+    explicit TfrmDlgParamRelListagemRessarcimento(QWidget* Owner = nullptr);
+
+    static void Abrir();
+    // Leaving the customer code: its name, or "Cliente não cadastrado" with
+    // the focus back in the code; blank or 0 clears the name.
+    void ValidarCliente();
+    void PesquisarCliente();
+    void FormKeyDown(Word& Key, TShiftState Shift) override;
+
+    QComboBox* cboEstacao{};
+    TztEdit* edtCodCliente{};
+    TztEdit* edtNomeCliente{};
+    TSpeedButton* spdPesquisarCliente{};
 
 protected:
     void ObterParametros(QVariant& Parametros) override;

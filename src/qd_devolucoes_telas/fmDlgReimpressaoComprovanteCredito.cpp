@@ -1,11 +1,14 @@
 #include "fmDlgReimpressaoComprovanteCredito.h"
 
 #include "fmDlgEscolheDestinoComprovanteCreditoDev.h"
+#include "fmDlgPesquisaCredito.h"
 
 #include <CustomEdit.h>
 #include <Guard.h>
 #include <MessageHook.h>
+#include <StdCtrls.h>
 #include <dmConfig.h>
+#include "uBotaoPesquisa.h"
 #include <uAppCore.h>
 #include <uComprovantesDevolucao.h>
 #include <uRessarcimentos.h>
@@ -14,6 +17,7 @@
 #include <QCheckBox>
 #include <QDesktopServices>
 #include <QFormLayout>
+#include <QHBoxLayout>
 #include <QUrl>
 
 namespace fmDlgReimpressaoComprovanteCredito_impl {
@@ -37,12 +41,18 @@ TfrmDlgReimpressaoComprovanteCredito::TfrmDlgReimpressaoComprovanteCredito(QWidg
                                                     "em: Quindora/Configurações/Financeiro"));
     chkImprimirPDF = new QCheckBox(QStringLiteral("Imprimir em Arquivo PDF"), Corpo());
     chkImprimirPDF->setObjectName(QStringLiteral("chkImprimirPDF"));
-    form->addRow(QStringLiteral("Número do crédito:"), edtNumero);
+    spdPesquisar = NovoBotaoPesquisa(Corpo(), QStringLiteral("spdPesquisar"), QStringLiteral("Pesquisar créditos (F3)"));
+    auto* numero = new QHBoxLayout;
+    numero->addWidget(edtNumero);
+    numero->addWidget(spdPesquisar);
+    numero->addStretch();
+    form->addRow(QStringLiteral("Número do crédito:"), numero);
     form->addRow(QString(), chkImpressoraTermica);
     form->addRow(QString(), chkImprimirPDF);
     LigarDestinosComprovante(this, chkImpressoraTermica, chkImprimirPDF, reimp_impl::Destinos);
     btnCancela->setText(QStringLiteral("Fechar"));
     btnOk->SetModalResult(mrNone);
+    Ligar(spdPesquisar, &QAbstractButton::clicked, this, &TfrmDlgReimpressaoComprovanteCredito::PesquisarCredito);
     Ligar(btnOk, &QPushButton::clicked, this, [this] {
         const QString arquivo = Reimprimir();
         if (!arquivo.isEmpty()) QDesktopServices::openUrl(QUrl::fromLocalFile(arquivo));
@@ -51,6 +61,22 @@ TfrmDlgReimpressaoComprovanteCredito::TfrmDlgReimpressaoComprovanteCredito(QWidg
 
 TfrmDlgReimpressaoComprovanteCredito::~TfrmDlgReimpressaoComprovanteCredito() {
     GravarDestinosComprovante(chkImpressoraTermica, chkImprimirPDF, reimp_impl::Destinos);
+}
+
+void TfrmDlgReimpressaoComprovanteCredito::PesquisarCredito() {
+    IBundlePtr dados;
+    if (!TfrmDlgPesquisaCredito::Pesquisar(dados)) return;
+    edtNumero->SetText(dados->GetString(QStringLiteral("num_credito")));
+    edtNumero->setFocus();
+}
+
+void TfrmDlgReimpressaoComprovanteCredito::FormKeyDown(Word& Key, TShiftState Shift) {
+    if (Key == VK_F3 && Shift == 0 && ActiveControl() == edtNumero) {
+        Key = 0;
+        PesquisarCredito();
+        return;
+    }
+    TfrmDlgOkCancelHelpApp::FormKeyDown(Key, Shift);
 }
 
 QString TfrmDlgReimpressaoComprovanteCredito::Reimprimir() {

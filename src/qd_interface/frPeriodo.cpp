@@ -1,4 +1,5 @@
 #include "frPeriodo.h"
+#include "uCalendarioPeriodo.h"
 
 #include <CustomEdit.h>
 #include <DateUtils.h>
@@ -308,5 +309,13 @@ bool TfmePeriodo::eventFilter(QObject* Alvo, QEvent* Evento) {
     auto* edit = static_cast<TztEdit*>(Alvo);
     if (edit->IsEmpty()) return false;   // no date to move
     Guard([&] { edit->SetAsDateTime(IncDay(edit->AsDateTime(), dias)); });
+    return true;
+}
+
+bool EscolherDatasNoCalendario(TDateTime& Inicio, TDateTime& Fim) {
+    const auto escolha = frPeriodo_impl::EscolherDatas();
+    if (!escolha) return false;
+    Inicio = escolha->Inicio;
+    Fim = escolha->Fim;
     return true;
 }

@@ -16,6 +16,8 @@ void RegistrarTelasCreditosDevolucao(TMainFormController& Hub) {
                           [](TAction&) { TfrmDlgParamRelCreditos::Abrir(); });
     Hub.RegistrarAbertura(QStringLiteral("TfrmDlgParamRelListagemCreditos"),
                           [](TAction&) { TfrmDlgParamRelListagemCreditos::Abrir(); });
+    Hub.RegistrarAbertura(QStringLiteral("TfrmDlgParamRelListagemRessarcimento"),
+                          [](TAction&) { TfrmDlgParamRelListagemRessarcimento::Abrir(); });
     Hub.RegistrarDialogoRelatorio(QStringLiteral("TfrmDlgParamRelDevolucoesPorVendedorPeriodo"), [](const QVariant&) {
         return static_cast<TfrmDlgParamRelPeriodo*>(TForm::Create<TfrmDlgParamRelDevolucoesPorVendedorPeriodo>());
     });

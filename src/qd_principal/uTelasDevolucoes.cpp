@@ -36,7 +36,7 @@ void RegistrarTelasDevolucoes(TMainFormController& Hub) {
     // The listing's dialog runs it with its own filters; the report alone
     // (the hub's executor) lists the whole period.
     Hub.RegistrarDialogoRelatorio(QStringLiteral("TfrmDlgParamRelSolicitacaoTroca"), [](const QVariant&) {
-        return static_cast<TfrmDlgParamRelPeriodo*>(new TfrmDlgParamRelSolicitacaoTroca());
+        return static_cast<TfrmDlgParamRelPeriodo*>(TForm::Create<TfrmDlgParamRelSolicitacaoTroca>());
     });
     Hub.RegistrarRelatorio(QStringLiteral("TqrListagemSolicitacaoTroca"), [](IPeriodoPtr Periodo, const QVariant&) {
         uRelatoriosDevolucoes::TFiltrosSolicitacoes f;

@@ -165,16 +165,16 @@ TEST_F(TTelasCreditosTest, ManutencaoRessarceEEstorna) {
         f.edtValor->SetAsFloat(50);
         f.memObservacoes->setPlainText(QStringLiteral("DEVOLVIDO NO CAIXA"));
         f.btnRessarcimento->Click();
-        EXPECT_TRUE(Caixas.Ultima().Texto.startsWith(QStringLiteral("Ressarcimento No. 000002"))) << Caixas.Ultima().Texto.toStdString();
+        EXPECT_TRUE(Caixas.Ultima().Texto.startsWith(QStringLiteral("Ressarcimento No. 000003"))) << Caixas.Ultima().Texto.toStdString();
         EXPECT_EQ(f.edtSaldo->text(), QStringLiteral("100,00"));
         EXPECT_EQ(f.edtSaldoRessarcivel->text(), QStringLiteral("100,00"));
         EXPECT_EQ(f.grdMovimentos->rowCount(), 3);
         EXPECT_NE(Linhas(QStringLiteral("select saldo from contas where id = 4")), caixa);
         FotografarWidget(f, QStringLiteral("demo_man_credito_ressarcimento"));
-        // The row of the refund just made (number 2 of the company).
+        // The row of the refund just made (number 3 of the company: the register paid number 2).
         for (int l = 0; l < f.grdMovimentos->rowCount(); ++l)
-            if (f.grdMovimentos->item(l, 3)->text() == QLatin1String("000002")) f.grdMovimentos->setCurrentCell(l, 0);
-        EXPECT_EQ(f.grdMovimentos->item(f.grdMovimentos->currentRow(), 3)->text(), QStringLiteral("000002"));
+            if (f.grdMovimentos->item(l, 3)->text() == QLatin1String("000003")) f.grdMovimentos->setCurrentCell(l, 0);
+        EXPECT_EQ(f.grdMovimentos->item(f.grdMovimentos->currentRow(), 3)->text(), QStringLiteral("000003"));
         Caixas.Responder(IDYES);
         f.btnEstornar->Click();
         EXPECT_EQ(f.edtSaldo->text(), QStringLiteral("150,00"));
@@ -206,6 +206,23 @@ TEST_F(TTelasCreditosTest, ReimpressaoGeraOPdfDoComprovanteGuardado) {
     ASSERT_TRUE(MainFormController->Acao(QStringLiteral("actAbrirReimpressaoCredito"))->Execute());
     EXPECT_EQ(QFileInfo(arquivo).fileName(), QStringLiteral("devolucao_000002891.pdf"));
     EXPECT_TRUE(QdTeste::TextoDoPdf(arquivo).contains(QStringLiteral("COMPROVANTE DE DEVOLUCAO/CREDITO")));
+}
+
+// The refund listing of the whole history: the refunds the company's
+// registers paid, totalled as a plain query of the cash movements totals them.
+TEST_F(TTelasCreditosTest, ListagemDeRessarcimentosSomaOsPagosNoCaixa) {
+    const QString texto = RelatorioDe("actRelListagemRessarcimento");
+    ASSERT_FALSE(texto.isEmpty()) << Caixas.Ultima().Texto.toStdString();
+    const double total = Linhas(QStringLiteral("select cast(sum(m.nvalorrecebido) * 100 as bigint) from movcaixa m "
+                                               "join ressarcimentos r on r.id = m.ressarcimento_id where m.cod_op = "
+                                               "'70' and m.acodempresa = '1'"))
+                             .toDouble() / 100;
+    ASSERT_GT(total, 0);
+    EXPECT_TRUE(texto.contains(QStringLiteral("JOANA PEREIRA LIMA 295.000.001-05"))) << texto.toStdString();
+    EXPECT_FALSE(texto.contains(QStringLiteral("MARCOS VIEIRA COSTA"))) << texto.toStdString();
+    const QRegularExpressionMatch m = QRegularExpression(QStringLiteral("Total Geral:\\s*([\\d.]+,\\d\\d)")).match(texto);
+    ASSERT_TRUE(m.hasMatch()) << texto.toStdString();
+    EXPECT_NEAR(Numero(m.captured(1)), total, 0.001);
 }
 
 // By seller, analytic: the details band only when asked for, the note on

@@ -8,6 +8,7 @@
 #include <QuickRpt.h>
 #include <frPeriodo.h>
 #include <ztButton.h>
+#include <ztCtrls.h>
 #include <QdFotos.h>
 #include <QdTelas.h>
 #include <dm1_ger.h>
@@ -163,12 +164,16 @@ TEST_F(TTelasDevolucoesTest, ASolicitacaoDeTrocaDaDemoCarrega) {
     FotografarWidget(*f, QStringLiteral("demo_lan_solicitacao_troca"));
 }
 
+// Each dialog went through its creation step: the banner names the program
+// (a dialog built with a bare new shows an empty one).
 TEST_F(TTelasDevolucoesTest, OsDialogosDosRelatoriosAbrem) {
     const char* const acoes[] = {"actRelDevolucoesNoPeriodo", "actRelDevolucoesNoPeriodoPorProduto",
                                  "actRelAcompProdutoEmRMA", "actRelListagemSolicitacaoTroca"};
     for (const char* a : acoes) {
         SCOPED_TRACE(a);
         Modal.Esperar([a](TForm& F) {
+            const auto* banner = F.findChild<TztLabel*>(QStringLiteral("lblProductName"));
+            EXPECT_TRUE(banner && banner->Caption().startsWith(QStringLiteral("Quindora")));
             FotografarWidget(F, QStringLiteral("demo_") + QLatin1String(a));
             return int(mrCancel);
         });
