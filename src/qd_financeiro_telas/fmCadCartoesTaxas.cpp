@@ -247,6 +247,7 @@ void TfrmCadCartoesTaxas::Mostrar() {
     const bool digitando = FEstado != esNavegando;
     edtCodigo->setEnabled(!digitando);
     spdFind->setEnabled(!digitando);
+    AtualizarAcoes();
 }
 
 void TfrmCadCartoesTaxas::MostrarLinhas() {
@@ -373,6 +374,8 @@ void TfrmCadCartoesTaxas::Gravar() {
         FRegras.Gravar(Ctx, t);
         return 0;
     });
+    // Shown as it is read back: by number of instalments.
+    std::sort(t.Taxas.begin(), t.Taxas.end(), [](const auto& a, const auto& b) { return a.NumParcelas < b.NumParcelas; });
     FTabela = t;
     FEstado = esNavegando;
     Mostrar();
