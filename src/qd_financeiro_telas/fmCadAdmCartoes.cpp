@@ -11,6 +11,7 @@
 #include <dmContasContabeis.h>
 #include <dmImageLists.h>
 #include <dmUsuarios.h>
+#include <uControlesContas.h>
 #include <fmDlgPesquisaCliente.h>
 #include <uAdmCartoes.h>
 #include <uAppCoreValidadores.h>
@@ -51,31 +52,14 @@ void TfrmCadAdmCartoes::CriarComponentes() {
     auto* painel = new QWidget(this);
     auto* grade = new QGridLayout(painel);
     grade->setContentsMargins(16, 16, 16, 16);
-    auto Rotulo = [&](QWidget* Pai, QGridLayout* G, const QString& Texto, int Linha, int Coluna, int Colunas = 1) {
-        auto* l = new QLabel(Texto, Pai);
-        G->addWidget(l, Linha, Coluna, 1, Colunas);
-        return l;
+    auto Edit = [this](QWidget* Pai, const char* Nome, const char* Campo, int Largura) {
+        return NovoCampoDB(Pai, Nome, &DSDados, Campo, Largura);
     };
-    auto Edit = [&](QWidget* Pai, const char* Nome, const char* Campo, int Largura) {
-        auto* e = new TDBEdit(Pai, QLatin1String(Nome));
-        e->SetDataSource(&DSDados);
-        e->SetDataField(QLatin1String(Campo));
-        if (Largura) e->setFixedWidth(Largura);
-        return e;
-    };
-    auto Combo = [&](QWidget* Pai, const char* Nome, const char* Campo, const QStringList& Itens,
-                     const QStringList& Valores) {
-        auto* c = new TztDbValueCombobox(Pai, QLatin1String(Nome));
-        c->SetStyle(csDropDownList);
-        c->SetItems(Itens);
-        c->SetValues(Valores);
-        c->SetDataSource(&DSDados);
-        c->SetDataField(QLatin1String(Campo));
-        return c;
-    };
+    auto Combo = [this](QWidget* Pai, const char* Nome, const char* Campo, const QStringList& Itens,
+                        const QStringList& Valores) { return NovaListaDB(Pai, Nome, &DSDados, Campo, Itens, Valores); };
 
-    Rotulo(painel, grade, QStringLiteral("Código:"), 0, 0, 2);
-    Rotulo(painel, grade, QStringLiteral("Razão Social:"), 0, 2, 3);
+    NovoRotulo(grade, QStringLiteral("Código:"), 0, 0, 2);
+    NovoRotulo(grade, QStringLiteral("Razão Social:"), 0, 2, 3);
     edtCodigo = new TztEdit(painel, QStringLiteral("edtCodigo"));
     edtCodigo->SetOptions(foNumeric);
     edtCodigo->setFixedWidth(80);
@@ -86,9 +70,9 @@ void TfrmCadAdmCartoes::CriarComponentes() {
     grade->addWidget(edtCodigo, 1, 0);
     grade->addWidget(spdFindCliente, 1, 1);
     grade->addWidget(edtNome, 1, 2, 1, 3);
-    Rotulo(painel, grade, QStringLiteral("CNPJ:"), 2, 0, 2);
-    Rotulo(painel, grade, QStringLiteral("IE:"), 2, 2);
-    Rotulo(painel, grade, QStringLiteral("Codinome da Rede Adquirente:"), 2, 3, 2);
+    NovoRotulo(grade, QStringLiteral("CNPJ:"), 2, 0, 2);
+    NovoRotulo(grade, QStringLiteral("IE:"), 2, 2);
+    NovoRotulo(grade, QStringLiteral("Codinome da Rede Adquirente:"), 2, 3, 2);
     edtCNPJ = Edit(painel, "edtCNPJ", "ACGC", 160);
     InstalarFiltro(edtCNPJ, &TfrmToolBarForm::SomenteNumerosKeyPress);
     edtCGF = Edit(painel, "edtCGF", "ACGF", 160);
@@ -103,18 +87,18 @@ void TfrmCadAdmCartoes::CriarComponentes() {
 
     auto* endereco = new QGroupBox(QStringLiteral("Endereço"), painel);
     auto* ge = new QGridLayout(endereco);
-    Rotulo(endereco, ge, QStringLiteral("CEP:"), 0, 0);
-    Rotulo(endereco, ge, QStringLiteral("Endereço:"), 0, 1);
-    Rotulo(endereco, ge, QStringLiteral("Número:"), 0, 2);
+    NovoRotulo(ge, QStringLiteral("CEP:"), 0, 0);
+    NovoRotulo(ge, QStringLiteral("Endereço:"), 0, 1);
+    NovoRotulo(ge, QStringLiteral("Número:"), 0, 2);
     edtCEP = Edit(endereco, "edtCEP", "ACEP", 100);
     edtEndereco = Edit(endereco, "edtEndereco", "AENDERECO", 0);
     edtNumero = Edit(endereco, "edtNumero", "NNUMERO", 70);
     ge->addWidget(edtCEP, 1, 0);
     ge->addWidget(edtEndereco, 1, 1);
     ge->addWidget(edtNumero, 1, 2);
-    Rotulo(endereco, ge, QStringLiteral("Bairro:"), 2, 0);
-    Rotulo(endereco, ge, QStringLiteral("Cidade:"), 2, 1);
-    Rotulo(endereco, ge, QStringLiteral("UF:"), 2, 2);
+    NovoRotulo(ge, QStringLiteral("Bairro:"), 2, 0);
+    NovoRotulo(ge, QStringLiteral("Cidade:"), 2, 1);
+    NovoRotulo(ge, QStringLiteral("UF:"), 2, 2);
     edtBairro = Edit(endereco, "edtBairro", "ABAIRRO", 0);
     edtCidade = Edit(endereco, "edtCidade", "ACIDADE", 0);
     edtUF = Edit(endereco, "edtUF", "AUF", 50);
@@ -124,8 +108,8 @@ void TfrmCadAdmCartoes::CriarComponentes() {
     ge->setColumnStretch(1, 1);
     grade->addWidget(endereco, 4, 0, 1, 5);
 
-    auto* lblMail = Rotulo(painel, grade, QStringLiteral("E-Mail:"), 5, 0, 2);
-    auto* lblSite = Rotulo(painel, grade, QStringLiteral("Site:"), 5, 2, 3);
+    auto* lblMail = NovoRotulo(grade, QStringLiteral("E-Mail:"), 5, 0, 2);
+    auto* lblSite = NovoRotulo(grade, QStringLiteral("Site:"), 5, 2, 3);
     edtMail = Edit(painel, "edtMail", "AEMAIL", 0);
     InstalarFiltro(edtMail, &TfrmToolBarForm::MinusculasKeyPress);
     edtSite = Edit(painel, "edtSite", "ASITE", 0);
@@ -133,8 +117,8 @@ void TfrmCadAdmCartoes::CriarComponentes() {
     grade->addWidget(edtMail, 6, 0, 1, 2);
     grade->addWidget(edtSite, 6, 2, 1, 3);
 
-    auto* lblAgente = Rotulo(painel, grade, QStringLiteral("Agente de cobrança:"), 7, 0, 2);
-    auto* lblConta = Rotulo(painel, grade, QStringLiteral("Conta Financeira"), 7, 2, 3);
+    auto* lblAgente = NovoRotulo(grade, QStringLiteral("Agente de cobrança:"), 7, 0, 2);
+    auto* lblConta = NovoRotulo(grade, QStringLiteral("Conta Financeira"), 7, 2, 3);
     edtCodigoAgenteCobranca = Edit(painel, "edtCodigoAgenteCobranca", "AGENTE_COBRANCA_ID", 80);
     edtNomeAgenteCobranca = new TztEdit(painel, QStringLiteral("edtNomeAgenteCobranca"));
     edtCodContaFinanc = new TztEdit(painel, QStringLiteral("edtCodContaFinanc"));
@@ -160,9 +144,9 @@ void TfrmCadAdmCartoes::CriarComponentes() {
         dias << (d == 1 ? QStringLiteral("1 dia") : QStringLiteral("%1 dias").arg(d));
         valoresDias << QString::number(d);
     }
-    Rotulo(geracao, gg, QStringLiteral("Vencimento"), 0, 0);
-    Rotulo(geracao, gg, QStringLiteral("Antecipar"), 0, 1);
-    Rotulo(geracao, gg, QStringLiteral("Parcelamento"), 0, 2);
+    NovoRotulo(gg, QStringLiteral("Vencimento"), 0, 0);
+    NovoRotulo(gg, QStringLiteral("Antecipar"), 0, 1);
+    NovoRotulo(gg, QStringLiteral("Parcelamento"), 0, 2);
     cboQtdeDiasGeracaoCRCartao = Combo(geracao, "cboQtdeDiasGeracaoCRCartao", "QTDE_DIAS_GER_CR_ADM", dias, valoresDias);
     cboGerarCRAntecipAuto = Combo(geracao, "cboGerarCRAntecipAuto", "ANTECIP_CR_AUTO_ADM",
                                   {QStringLiteral("Sim"), QStringLiteral("Não")}, {QStringLiteral("T"), QStringLiteral("F")});
@@ -176,9 +160,9 @@ void TfrmCadAdmCartoes::CriarComponentes() {
 
     auto* taxas = new QGroupBox(QStringLiteral("Taxas"), painel);
     auto* gt = new QGridLayout(taxas);
-    Rotulo(taxas, gt, QStringLiteral("Taxa de débido"), 0, 0);
-    Rotulo(taxas, gt, QStringLiteral("Taxa de crédito"), 0, 1);
-    Rotulo(taxas, gt, QStringLiteral("Taxa da loja"), 0, 2);
+    NovoRotulo(gt, QStringLiteral("Taxa de débito"), 0, 0);
+    NovoRotulo(gt, QStringLiteral("Taxa de crédito"), 0, 1);
+    NovoRotulo(gt, QStringLiteral("Taxa da loja"), 0, 2);
     edtPercTaxaDebito = Edit(taxas, "edtPercTaxaDebito", "PERC_TAXA_DEB", 80);
     edtPercTaxaCredito = Edit(taxas, "edtPercTaxaCredito", "PERC_TAXA_CRED", 80);
     edtPercTaxaParcLoja = Edit(taxas, "edtPercTaxaParcLoja", "PERC_TAXA_PARC", 80);
@@ -187,7 +171,7 @@ void TfrmCadAdmCartoes::CriarComponentes() {
     gt->addWidget(edtPercTaxaParcLoja, 1, 2);
     grade->addWidget(taxas, 9, 3, 1, 2);
 
-    lblIdEquals = Rotulo(painel, grade, QStringLiteral("ID Equals:"), 10, 0, 2);
+    lblIdEquals = NovoRotulo(grade, QStringLiteral("ID Equals:"), 10, 0, 2);
     edtIdEquals = Edit(painel, "edtIdEquals", "ID_ADQUIRENTE_EQUALS", 120);
     edtIdEquals->setToolTip(QStringLiteral("Id da adquirente na plataforma Equals"));
     InstalarFiltro(edtIdEquals, &TfrmToolBarForm::SomenteNumerosKeyPress);

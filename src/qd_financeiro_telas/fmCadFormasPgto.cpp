@@ -13,6 +13,7 @@
 #include <fmDlgPesquisaCliente.h>
 #include <fmDlgPesquisaFormasPgto.h>
 #include <uCadFormasPgto.h>
+#include <uControlesContas.h>
 #include <uQD_Proc.h>
 #include <ztDBCtrls.h>
 #include <ztDBEdits.h>
@@ -29,18 +30,12 @@ namespace fmCadFormasPgto_impl {
 const QString LetrasTipoDoc = QStringLiteral("CDTBPEVLOF01234HNX");
 
 TztDbValueCombobox* ComboFiscal(QWidget* Pai, const char* Nome, bool CFe, TDataSource* Fonte, const char* Campo) {
-    auto* c = new TztDbValueCombobox(Pai, QLatin1String(Nome));
-    c->SetStyle(csDropDownList);
     QStringList textos, codigos;
     for (const auto& [codigo, texto] : CadFormasPgto::CodigosFiscais(CFe)) {
         codigos << codigo;
         textos << texto;
     }
-    c->SetItems(textos);
-    c->SetValues(codigos);
-    c->SetDataSource(Fonte);
-    c->SetDataField(QLatin1String(Campo));
-    return c;
+    return NovaListaDB(Pai, Nome, Fonte, Campo, textos, codigos);
 }
 
 }  // namespace fmCadFormasPgto_impl
@@ -72,17 +67,11 @@ void TfrmCadFormasPgto::CriarComponentes() {
     auto* painel = new QWidget(this);
     auto* grade = new QGridLayout(painel);
     grade->setContentsMargins(16, 0, 16, 16);
-    auto Rotulo = [&](const QString& Texto, int Linha, int Coluna, int Colunas = 1) {
-        auto* l = new QLabel(Texto, painel);
-        grade->addWidget(l, Linha, Coluna, 1, Colunas);
-        return l;
+    auto Rotulo = [grade](const QString& Texto, int Linha, int Coluna, int Colunas = 1) {
+        return NovoRotulo(grade, Texto, Linha, Coluna, Colunas);
     };
-    auto Edit = [&](QWidget* Pai, const char* Nome, const char* Campo, int Largura) {
-        auto* e = new TDBEdit(Pai, QLatin1String(Nome));
-        e->SetDataSource(&DSDados);
-        e->SetDataField(QLatin1String(Campo));
-        if (Largura) e->setFixedWidth(Largura);
-        return e;
+    auto Edit = [this](QWidget* Pai, const char* Nome, const char* Campo, int Largura) {
+        return NovoCampoDB(Pai, Nome, &DSDados, Campo, Largura);
     };
     auto Botao = [&](const char* Nome) {
         auto* b = new TSpeedButton(painel, QLatin1String(Nome));
@@ -90,17 +79,12 @@ void TfrmCadFormasPgto::CriarComponentes() {
         return b;
     };
     Rotulo(QStringLiteral("Tipo Documento"), 0, 0, 2);
-    dlcbTipoDoc = new TztDbValueCombobox(painel, QStringLiteral("dlcbTipoDoc"));
-    dlcbTipoDoc->SetStyle(csDropDownList);
     QStringList nomes, letras;
     for (QChar l : LetrasTipoDoc) {
         letras << QString(l);
         nomes << NomeTipoDocumento(QString(l));
     }
-    dlcbTipoDoc->SetItems(nomes);
-    dlcbTipoDoc->SetValues(letras);
-    dlcbTipoDoc->SetDataSource(&DSDados);
-    dlcbTipoDoc->SetDataField(QStringLiteral("TIPO_DOC"));
+    dlcbTipoDoc = NovaListaDB(painel, "dlcbTipoDoc", &DSDados, "TIPO_DOC", nomes, letras);
     grade->addWidget(dlcbTipoDoc, 1, 0, 1, 2);
 
     Rotulo(QStringLiteral("Administradora Cartão"), 2, 0, 2);
@@ -132,21 +116,21 @@ void TfrmCadFormasPgto::CriarComponentes() {
     outras->setContentsMargins(0, 8, 0, 0);
     auto* prazo = new QGroupBox(QStringLiteral("Acréscimo financeiro (prazo médio)"), pnlOutrasInfor);
     auto* gp = new QGridLayout(prazo);
-    gp->addWidget(new QLabel(QStringLiteral("Mínimo"), prazo), 0, 0);
-    gp->addWidget(new QLabel(QStringLiteral("Máximo"), prazo), 0, 1);
+    NovoRotulo(gp, QStringLiteral("Mínimo"), 0, 0);
+    NovoRotulo(gp, QStringLiteral("Máximo"), 0, 1);
     edtPrazoMedioMin = Edit(prazo, "edtPrazoMedioMin", "NPRZMEDMIN", 70);
     edtPrazoMedioMax = Edit(prazo, "edtPrazoMedioMax", "NPRZMEDMAX", 70);
     gp->addWidget(edtPrazoMedioMin, 1, 0);
     gp->addWidget(edtPrazoMedioMax, 1, 1);
     outras->addWidget(prazo, 0, 0, 2, 2);
-    outras->addWidget(new QLabel(QStringLiteral("% IOF"), pnlOutrasInfor), 0, 2);
-    outras->addWidget(new QLabel(QStringLiteral("% Desc. Máx."), pnlOutrasInfor), 0, 3);
+    NovoRotulo(outras, QStringLiteral("% IOF"), 0, 2);
+    NovoRotulo(outras, QStringLiteral("% Desc. Máx."), 0, 3);
     edtIOF = Edit(pnlOutrasInfor, "edtIOF", "NIOF", 80);
     edtDescontoMax = Edit(pnlOutrasInfor, "edtDescontoMax", "NDESCONTO_MAX", 80);
     outras->addWidget(edtIOF, 1, 2);
     outras->addWidget(edtDescontoMax, 1, 3);
-    outras->addWidget(new QLabel(QStringLiteral("Forma pgto (CF-e)"), pnlOutrasInfor), 2, 0, 1, 2);
-    outras->addWidget(new QLabel(QStringLiteral("Forma pgto (NF-e/NFC-e)"), pnlOutrasInfor), 2, 2, 1, 2);
+    NovoRotulo(outras, QStringLiteral("Forma pgto (CF-e)"), 2, 0, 2);
+    NovoRotulo(outras, QStringLiteral("Forma pgto (NF-e/NFC-e)"), 2, 2, 2);
     dlcbCFe = ComboFiscal(pnlOutrasInfor, "dlcbCFe", true, &DSDados, "ACODCFE");
     dvcbFPNFCE = ComboFiscal(pnlOutrasInfor, "dvcbFPNFCE", false, &DSDados, "ACODNFCE");
     outras->addWidget(dlcbCFe, 3, 0, 1, 2);

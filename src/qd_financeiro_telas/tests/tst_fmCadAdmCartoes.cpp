@@ -5,7 +5,7 @@
 // receivables.
 #include <fmCadAdmCartoes.h>
 
-#include "../../qd_interface/tests/BancoTelas.h"
+#include "TelaCadastro.h"
 
 #include <CustomEdit.h>
 #include <QdFotos.h>
@@ -20,40 +20,13 @@
 
 namespace tst_fmCadAdmCartoes_impl {
 
-class TfrmCadAdmCartoesTest : public TBancoTelas {
+class TfrmCadAdmCartoesTest : public TTelaCadastro {
 protected:
-    TfrmCadAdmCartoesTest() {
-        Executar(QStringLiteral("update or insert into cadprog (acodprograma, adescprograma) "
-                                "values ('ADM_CARTOES', 'Administradoras') matching (acodprograma)"));
-        NovoUsuario(9, QStringLiteral("SUPERVISOR"));
-        Direitos("TTTTTT", 9);
-    }
-    ~TfrmCadAdmCartoesTest() override {
-        delete FForm;
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    }
-    TfrmCadAdmCartoes* Abrir() {
-        auto* f = TForm::Create<TfrmCadAdmCartoes>();
-        FForm = f;
-        f->show();
-        EXPECT_TRUE(QdTeste::Ativar(f));
-        return f;
-    }
+    TfrmCadAdmCartoesTest() : TTelaCadastro({"ADM_CARTOES"}) {}
+    TfrmCadAdmCartoes* Abrir() { return TTelaCadastro::Abrir<TfrmCadAdmCartoes>(); }
     static void Campo(TfrmCadAdmCartoes* f, const char* Nome, const QString& Valor) {
         f->Clientes()->GetDataSet().FieldByName(QLatin1String(Nome)).SetAsString(Valor);
     }
-    QString Gravar(TfrmCadAdmCartoes* f) {
-        f->AtualizarAcoes();
-        return QdTeste::Recusa(Caixas, [&] { f->actDataSetPost->Execute(); });
-    }
-    QString Linhas(const QString& Sql) {
-        QStringList r;
-        for (const auto& l : Consultar(Sql)) r << l[0].toString();
-        return r.join(u';');
-    }
-
-    QdTeste::TCaixasRoteirizadas Caixas;
-    QPointer<TForm> FForm;
 };
 
 }  // namespace tst_fmCadAdmCartoes_impl

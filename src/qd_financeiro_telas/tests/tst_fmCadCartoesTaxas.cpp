@@ -4,7 +4,7 @@
 // as they are left.
 #include <fmCadCartoesTaxas.h>
 
-#include "../../qd_interface/tests/BancoTelas.h"
+#include "TelaCadastro.h"
 
 #include <CustomEdit.h>
 #include <QdFotos.h>
@@ -22,33 +22,15 @@ namespace tst_fmCadCartoesTaxas_impl {
 const QString Salvo = QStringLiteral("Registro Gravado com Sucesso!");
 
 // Administrator 40, customer 41; brands 1 VISA (id 501) and 2 ELO (id 502).
-class TfrmCadCartoesTaxasTest : public TBancoTelas {
+class TfrmCadCartoesTaxasTest : public TTelaCadastro {
 protected:
-    TfrmCadCartoesTaxasTest() {
-        for (const char* p : {"CARTOES_ANTECIP", "CARTOES_PARC", "ADM_CARTOES", "CARTOES_BAND"})
-            Executar(QStringLiteral("update or insert into cadprog (acodprograma, adescprograma) values (:p, :p) "
-                                    "matching (acodprograma)"),
-                     {{QStringLiteral("p"), QString::fromLatin1(p)}});
-        NovoUsuario(9, QStringLiteral("SUPERVISOR"));
-        Direitos("TTTTTT", 9);
+    TfrmCadCartoesTaxasTest() : TTelaCadastro({"CARTOES_ANTECIP", "CARTOES_PARC", "ADM_CARTOES", "CARTOES_BAND"}) {
         Executar(QStringLiteral("insert into cliente (acodcliente, acodempresa, anome, tipo_cadastro) values "
                                 "(40, '1', 'REDE CARTOES', 'A')"));
         Executar(QStringLiteral("insert into cliente (acodcliente, acodempresa, anome, tipo_cadastro) values "
                                 "(41, '1', 'JOSE DA SILVA', 'N')"));
         Executar(QStringLiteral("insert into cartoes_bandeiras (id, codigo, descricao) values (501, 1, 'VISA')"));
         Executar(QStringLiteral("insert into cartoes_bandeiras (id, codigo, descricao) values (502, 2, 'ELO')"));
-    }
-    ~TfrmCadCartoesTaxasTest() override {
-        delete FForm;
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    }
-    template <class TTela>
-    TTela* Abrir() {
-        auto* f = TForm::Create<TTela>();
-        FForm = f;
-        f->show();
-        EXPECT_TRUE(QdTeste::Ativar(f));
-        return f;
     }
     static void Digitar(TztEdit* Campo, const QString& Texto) {
         Campo->setFocus();
@@ -67,10 +49,6 @@ protected:
     static void Celula(QTableWidget* G, int Linha, int Coluna, const QString& Texto) {
         G->item(Linha, Coluna)->setText(Texto);
     }
-    QString Gravar(TfrmCadCartoesTaxas* f) {
-        f->AtualizarAcoes();
-        return QdTeste::Recusa(Caixas, [&] { f->actDataSetPost->Execute(); });
-    }
     static QStringList Grade(QTableWidget* G) {
         QStringList r;
         for (int i = 0; i < G->rowCount(); ++i) {
@@ -80,14 +58,6 @@ protected:
         }
         return r;
     }
-    QString Linhas(const QString& Sql) {
-        QStringList r;
-        for (const auto& l : Consultar(Sql)) r << l[0].toString();
-        return r.join(u';');
-    }
-
-    QdTeste::TCaixasRoteirizadas Caixas;
-    QPointer<TForm> FForm;
 };
 
 }  // namespace tst_fmCadCartoesTaxas_impl

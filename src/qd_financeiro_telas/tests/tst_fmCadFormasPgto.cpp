@@ -4,7 +4,7 @@
 // code finds nothing.
 #include <fmCadFormasPgto.h>
 
-#include "../../qd_interface/tests/BancoTelas.h"
+#include "TelaCadastro.h"
 
 #include <CustomEdit.h>
 #include <QdFotos.h>
@@ -26,13 +26,9 @@ struct TAcesso : TfrmCadFormasPgto {
 
 // Common forms "00" and "79", system forms "80" to "82"; two sessions open
 // (one in each company) and one closed; customers 50 and 51 default to "79".
-class TfrmCadFormasPgtoTest : public TBancoTelas {
+class TfrmCadFormasPgtoTest : public TTelaCadastro {
 protected:
-    TfrmCadFormasPgtoTest() {
-        Executar(QStringLiteral("update or insert into cadprog (acodprograma, adescprograma) "
-                                "values ('FORMAS_PGTO', 'Formas de Pagamento') matching (acodprograma)"));
-        NovoUsuario(9, QStringLiteral("SUPERVISOR"));
-        Direitos("TTTTTT", 9);
+    TfrmCadFormasPgtoTest() : TTelaCadastro({"FORMAS_PGTO"}) {
         int id = 0;
         for (const auto& [codigo, nome, flags] :
              {std::tuple{"00", "DINHEIRO", 5}, std::tuple{"79", "CONVENIO", 1}, std::tuple{"80", "TROCO", 3},
@@ -56,29 +52,7 @@ protected:
                                     "(:c, '1', 'CLIENTE', '79')"),
                      {{QStringLiteral("c"), c}});
     }
-    ~TfrmCadFormasPgtoTest() override {
-        delete FForm;
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    }
-    TfrmCadFormasPgto* Abrir() {
-        auto* f = TForm::Create<TfrmCadFormasPgto>();
-        FForm = f;
-        f->show();
-        EXPECT_TRUE(QdTeste::Ativar(f));
-        return f;
-    }
-    QString Gravar(TfrmCadFormasPgto* f) {
-        f->AtualizarAcoes();
-        return QdTeste::Recusa(Caixas, [&] { f->actDataSetPost->Execute(); });
-    }
-    QString Linhas(const QString& Sql) {
-        QStringList r;
-        for (const auto& l : Consultar(Sql)) r << l[0].toString();
-        return r.join(u';');
-    }
-
-    QdTeste::TCaixasRoteirizadas Caixas;
-    QPointer<TForm> FForm;
+    TfrmCadFormasPgto* Abrir() { return TTelaCadastro::Abrir<TfrmCadFormasPgto>(); }
 };
 
 }  // namespace tst_fmCadFormasPgto_impl
