@@ -129,8 +129,17 @@ void TCartoesTaxas::Gravar(TDBContext Ctx, TTabelaTaxasCartoes& Tabela) const {
     const bool nova = Tabela.Id == 0;
     if (nova) {
         Tabela.Id = Connection->ProximoValorGerador(QStringLiteral("gen_%1_id").arg(FFamilia.Tabela), 1);
+        // The tables are shared by the companies and each company counts on
+        // its own, so a code another company's counter already gave is passed over.
         TSequencias seq(*Ctx.Database, *Ctx.Transaction);
-        Tabela.Codigo = seq.ProximoValorSequencia(FFamilia.Sequencia, CodigoEmpresaAtual(), 1);
+        IConsultaPtr usado = NovaConsultaNoContexto(Ctx);
+        usado->GetSQL().SetText(QStringLiteral("select count(*) from %1 where codigo = :codigo").arg(FFamilia.Tabela));
+        do {
+            Tabela.Codigo = seq.ProximoValorSequencia(FFamilia.Sequencia, CodigoEmpresaAtual(), 1);
+            usado->Close();
+            usado->ParamByName(QStringLiteral("codigo")).SetAsInteger(Tabela.Codigo);
+            usado->Open();
+        } while (usado->Fields()[0].AsInteger() > 0);
         q->GetSQL().SetText(QStringLiteral("insert into %1 (id, codigo, descricao, dt_ini, adm_id, bandeira_id) "
                                            "values (:id, :codigo, :descricao, :dt_ini, :adm_id, :bandeira_id)")
                                 .arg(FFamilia.Tabela));

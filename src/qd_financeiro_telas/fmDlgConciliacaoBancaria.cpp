@@ -6,6 +6,7 @@
 #include <MessageHook.h>
 #include <Servicos.h>
 #include <SysUtils.h>
+#include <uExportarTabela.h>
 #include <uLancamentosFinanceiros.h>
 #include <ztButton.h>
 
@@ -22,7 +23,7 @@
 
 namespace fmDlgConciliacaoBancaria_impl {
 
-QString Dinheiro(Currency V) { return FormatFloat(QStringLiteral("###,###,##0.00"), V.ToDouble()); }
+QString TextoValor(Currency V) { return FormatFloat(QStringLiteral("###,###,##0.00"), V.ToDouble()); }
 
 QString DataCurta(TDateTime D) { return FormatDateTime(QStringLiteral("dd/mm/yyyy"), D); }
 
@@ -181,6 +182,11 @@ TfrmDlgConciliacaoBancaria::TfrmDlgConciliacaoBancaria(QWidget* Owner) : TfrmDlg
     Ligar(xdbgrdLancamentos, &QTableWidget::itemChanged, this, [this](QTableWidgetItem* I) {
         if (!FPreenchendo && I->column() == LanConciliar) LancamentoMarcado(I->row());
     });
+    Ligar(xdbgrdArquivoBanco, &QWidget::customContextMenuRequested, this, [this](const QPoint& P) {
+        QMenu menu(this);
+        QAction* exportar = menu.addAction(QStringLiteral("Exportar..."));
+        if (menu.exec(xdbgrdArquivoBanco->viewport()->mapToGlobal(P)) == exportar) Exportar1Click();
+    });
     Ligar(xdbgrdLancamentos, &QWidget::customContextMenuRequested, this, [this](const QPoint& P) {
         QMenu menu(this);
         QAction* desconciliar = menu.addAction(QStringLiteral("Desconciliar"));
@@ -190,6 +196,8 @@ TfrmDlgConciliacaoBancaria::TfrmDlgConciliacaoBancaria(QWidget* Owner) : TfrmDlg
 }
 
 TfrmDlgConciliacaoBancaria::~TfrmDlgConciliacaoBancaria() = default;
+
+void TfrmDlgConciliacaoBancaria::Exportar1Click() { ExportarTabela(*xdbgrdArquivoBanco, xtExcel, {}, true); }
 
 void TfrmDlgConciliacaoBancaria::Abrir() {
     TFormPtr<TfrmDlgConciliacaoBancaria> f(TForm::Create<TfrmDlgConciliacaoBancaria>());
@@ -213,7 +221,7 @@ void TfrmDlgConciliacaoBancaria::CarregarArquivo(const QString& Arquivo) {
     const QString nome = TConciliacaoBancaria::NomeBanco(codigo);
     lblConta->setText(FExtrato->AccountID);
     // The statement's own opening balance, which the user may still correct.
-    edtVrSaldoInicial->setText(Dinheiro(FExtrato->InitialBalance));
+    edtVrSaldoInicial->setText(TextoValor(FExtrato->InitialBalance));
     if (FExtrato->DateStart.Value() != 0) edtDataIni->setDate(ParaQDate(FExtrato->DateStart));
     if (FExtrato->DateEnd.Value() != 0) edtDataFim->setDate(ParaQDate(FExtrato->DateEnd));
     FLancamentos.clear();
@@ -246,7 +254,7 @@ void TfrmDlgConciliacaoBancaria::PreencherExtrato() {
             const TOFXItem& item = FExtrato->Get(i);
             xdbgrdArquivoBanco->setItem(i, ExtData, Celula(DataCurta(item.MovDate)));
             xdbgrdArquivoBanco->setItem(i, ExtDescricao, Celula(item.Description));
-            xdbgrdArquivoBanco->setItem(i, ExtValor, Celula(Dinheiro(item.Value), Qt::AlignRight | Qt::AlignVCenter));
+            xdbgrdArquivoBanco->setItem(i, ExtValor, Celula(TextoValor(item.Value), Qt::AlignRight | Qt::AlignVCenter));
             const bool conciliado = FItensConciliados.contains(TConciliacaoBancaria::ChaveItem(item));
             QTableWidgetItem* marca = Marca();
             if (conciliado) marca->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
@@ -269,7 +277,7 @@ void TfrmDlgConciliacaoBancaria::PreencherLancamentos() {
         xdbgrdLancamentos->setItem(i, LanConciliar, marca);
         xdbgrdLancamentos->setItem(i, LanData, Celula(DataCurta(l.DtOcorrencia)));
         xdbgrdLancamentos->setItem(i, LanDescricao, Celula(l.Descricao));
-        xdbgrdLancamentos->setItem(i, LanValor, Celula(Dinheiro(l.Valor), Qt::AlignRight | Qt::AlignVCenter));
+        xdbgrdLancamentos->setItem(i, LanValor, Celula(TextoValor(l.Valor), Qt::AlignRight | Qt::AlignVCenter));
         xdbgrdLancamentos->setItem(i, LanConta, Celula(l.ContaNome));
         Pintar(*xdbgrdLancamentos, i, false, l.Conciliado, LanValor, l.Valor);
     }
@@ -344,7 +352,7 @@ void TfrmDlgConciliacaoBancaria::AtualizarTotais() {
     if (FExtrato)
         for (const TOFXItem& i : FExtrato->Items) soma += i.Value;
     const Currency digitado = StrToCurrDef(edtVrSaldoInicial->text().remove(u'.'), Currency());
-    edtVrSaldoFinal->setText(Dinheiro(digitado + soma));
+    edtVrSaldoFinal->setText(TextoValor(digitado + soma));
     for (int i = 0; i < FLancamentos.size(); ++i) {
         if (FLancamentos[i].Conciliado) conciliado += FLancamentos[i].Valor;
         if (QTableWidgetItem* m = xdbgrdLancamentos->item(i, LanConciliar); m && m->checkState() == Qt::Checked)
@@ -352,10 +360,10 @@ void TfrmDlgConciliacaoBancaria::AtualizarTotais() {
     }
     if (const TAgenteConciliacao* a = AgenteAtual(); a && !FLancamentos.isEmpty())
         inicial = TConciliacaoBancaria::SaldoAnterior(*a, DeQDate(edtDataIni->date()));
-    edtSaldoAtualInicial->setText(Dinheiro(inicial));
-    edtTotalConciliado->setText(Dinheiro(conciliado));
-    edtValorAConciliar->setText(Dinheiro(marcado));
-    edtSaldoFinal->setText(Dinheiro(inicial + conciliado + marcado));
+    edtSaldoAtualInicial->setText(TextoValor(inicial));
+    edtTotalConciliado->setText(TextoValor(conciliado));
+    edtValorAConciliar->setText(TextoValor(marcado));
+    edtSaldoFinal->setText(TextoValor(inicial + conciliado + marcado));
 }
 
 void TfrmDlgConciliacaoBancaria::btnConciliarClick() {
@@ -389,7 +397,7 @@ void TfrmDlgConciliacaoBancaria::btnLancarClick() {
     const TOFXItem item = FExtrato->Get(linha);
     const QString pergunta = item.Value < Currency() ? QStringLiteral("Conta da despesa para %1 (%2):")
                                                      : QStringLiteral("Conta da receita para %1 (%2):");
-    const QString texto = pergunta.arg(item.Description, Dinheiro(item.Value));
+    const QString texto = pergunta.arg(item.Description, TextoValor(item.Value));
     const QString conta = PerguntarConta ? PerguntarConta(texto)
                                          : QInputDialog::getText(this, QStringLiteral("Lançar e Conciliar"), texto);
     if (conta.trimmed().isEmpty()) return;

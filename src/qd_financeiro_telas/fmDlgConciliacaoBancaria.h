@@ -41,6 +41,8 @@ public:
     void btnConciliarClick();
     void btnLancarClick();
     void Desconciliar();
+    // The statement grid as shown, through the grid exporter (Excel first).
+    void Exportar1Click();
 
     const TOFXData* Extrato() const { return FExtrato.get(); }
     const QList<TLancamentoConciliacao>& Lancamentos() const { return FLancamentos; }

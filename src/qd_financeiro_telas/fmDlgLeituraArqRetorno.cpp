@@ -4,6 +4,7 @@
 #include <Forms.h>
 #include <Guard.h>
 #include <Servicos.h>
+#include <Math.h>
 #include <SysUtils.h>
 #include <uLeituraArqRetorno.h>
 #include <ztButton.h>

@@ -149,6 +149,20 @@ TEST_F(TCartoesTaxasTest, TablesRefusedBeforeWriting) {
     EXPECT_EQ(Consultar(QStringLiteral("select count(*) from cartoes_antecipacao_tx")).first()[0].toInt(), 3);
 }
 
+// Code 1 was given by another company's counter: this company's first
+// table takes 2, and its counter goes on from there.
+TEST_F(TCartoesTaxasTest, CodesGivenByAnotherCompanyArePassedOver) {
+    Executar(QStringLiteral("insert into cartoes_parcelas (id, codigo, descricao, dt_ini, adm_id, bandeira_id) "
+                            "values (900, 1, 'DA OUTRA EMPRESA', '2026-01-01', 101, 3)"));
+    TCartoesParcelas parcelas;
+    TTabelaTaxasCartoes a = Tabela(100, 1, QStringLiteral("01/01/2026"), {{0, 1.5}});
+    TTabelaTaxasCartoes b = Tabela(100, 2, QStringLiteral("01/01/2026"), {{0, 1.5}});
+    Gravar(parcelas, a);
+    Gravar(parcelas, b);
+    EXPECT_EQ(a.Codigo, 2);
+    EXPECT_EQ(b.Codigo, 3);
+}
+
 TEST_F(TCartoesTaxasTest, GeneratedInstalmentsAndClearing) {
     TTabelaTaxasCartoes t = Tabela(100, 1, QStringLiteral("01/01/2026"), {});
     for (int invalida : {0, 121})

@@ -6,7 +6,10 @@
 
 #include <CustomEdit.h>
 #include <QdFotos.h>
+#include <fmCadAdmCartoes.h>
 #include <fmCadCartoesBandeiras.h>
+#include <fmCadCartoesTaxas.h>
+#include <fmCadFormasPgto.h>
 #include <fmCadPOS.h>
 #include <fmDlgConciliacaoBancaria.h>
 #include <ztDBCtrls.h>
@@ -26,6 +29,9 @@ struct TAcessoBandeiras : TfrmCadCartoesBandeiras {
 };
 struct TAcessoPOS : TfrmCadPOS {
     using TfrmCadPOS::edtCodigoExit;
+};
+struct TAcessoFormas : TfrmCadFormasPgto {
+    using TfrmCadFormasPgto::edtCodigoExit;
 };
 
 class TTelasBancosCartoesTest : public THubDemo {
@@ -118,4 +124,66 @@ TEST_F(TTelasBancosCartoesTest, DemoBrandsAndTerminalsOpenFromTheirActions) {
     EXPECT_EQ(p->edtDescricao->Text(), QStringLiteral("CAIXA 2"));
     EXPECT_EQ(p->edtDescricaoADM->Text(), QStringLiteral("CIELO S.A."));
     FotografarWidget(*p, QStringLiteral("demo_cad_pos"));
+}
+
+// The demo's fee tables: Rede's Visa instalments (debit 1,59 first) and its
+// anticipation table, each opened from its action and loaded by code.
+TEST_F(TTelasBancosCartoesTest, DemoFeeTablesOpenFromTheirActions) {
+    ASSERT_TRUE(Acao("actAbrirCadCartoesParcelas")->Execute());
+    auto* p = Aberta<TfrmCadCartoesParcelas>("frmCadCartoesParcelas");
+    ASSERT_NE(p, nullptr);
+    FTela = p;
+    p->edtCodigo->SetText(QStringLiteral("1"));
+    p->edtCodigoExit();
+    EXPECT_EQ(p->edtDescricao->Text(), QStringLiteral("REDE VISA"));
+    EXPECT_EQ(p->dbgItens->rowCount(), 4);
+    EXPECT_EQ(p->dbgItens->item(0, 1)->text() + u'|' + p->dbgItens->item(0, 2)->text(), QStringLiteral("1,59|Débito"));
+    EXPECT_FALSE(p->edtDescricaoAdministradora->Text().isEmpty());
+    EXPECT_EQ(p->edtDescricaoBandeira->Text(), Linhas(QStringLiteral("select descricao from cartoes_bandeiras where id = 15600")));
+    FotografarWidget(*p, QStringLiteral("demo_cad_cartoes_parcelas"));
+    delete p;
+
+    ASSERT_TRUE(Acao("actAbrirCadCartoesAntecipacao")->Execute());
+    auto* a = Aberta<TfrmCadCartoesAntecipacao>("frmCadCartoesAntecipacao");
+    ASSERT_NE(a, nullptr);
+    FTela = a;
+    a->edtCodigo->SetText(QStringLiteral("1"));
+    a->edtCodigoExit();
+    EXPECT_EQ(a->dbgItens->rowCount(), 3);
+    EXPECT_EQ(a->dbgItens->item(2, 1)->text(), QStringLiteral("2,90"));
+}
+
+// Every demo payment form that is not the system's loads by its code.
+TEST_F(TTelasBancosCartoesTest, DemoPaymentFormsOpenFromTheirAction) {
+    ASSERT_TRUE(Acao("actAbrirCadFormasPgto")->Execute());
+    auto* f = Aberta<TfrmCadFormasPgto>("frmCadFormasPgto");
+    ASSERT_NE(f, nullptr);
+    FTela = f;
+    const QString comuns = Linhas(QStringLiteral("select codigo || ':' || descricao from formas_pgto where "
+                                                 "bin_and(flags, 2) = 0 order by codigo"));
+    ASSERT_FALSE(comuns.isEmpty());
+    QStringList lidas;
+    for (const QString& c : comuns.split(u';')) {
+        f->edtCodigo->SetText(c.section(u':', 0, 0));
+        (f->*&TAcessoFormas::edtCodigoExit)();
+        lidas << f->edtCodigo->Text() + u':' + f->edtDescricao->Text();
+    }
+    EXPECT_EQ(lidas.join(u';'), comuns);
+    FotografarWidget(*f, QStringLiteral("demo_cad_formas_pgto"));
+}
+
+// The demo's second administrator: Cielo, paid the next day, all
+// instalments on the same day.
+TEST_F(TTelasBancosCartoesTest, DemoAdministratorOpensFromItsAction) {
+    ASSERT_TRUE(Acao("actAbrirCadAdmCartoes")->Execute());
+    auto* a = Aberta<TfrmCadAdmCartoes>("frmCadAdmCartoes");
+    ASSERT_NE(a, nullptr);
+    FTela = a;
+    a->edtCodigo->SetText(QStringLiteral("28601"));
+    a->edtCodigoExit();
+    EXPECT_EQ(a->edtNome->Text(), QStringLiteral("CIELO S.A."));
+    EXPECT_EQ(a->edtCodinomeRedeAdq->Text(), QStringLiteral("CIELO"));
+    EXPECT_EQ(a->cboQtdeDiasGeracaoCRCartao->currentText() + u'|' + a->cboPlanoParc->currentText(),
+              QStringLiteral("1 dia|Pro mesmo dia"));
+    FotografarWidget(*a, QStringLiteral("demo_cad_adm_cartoes"));
 }
