@@ -101,9 +101,10 @@ void TqrQuemEstouDevendo::MontarConsulta() {
     qryDados.Condicoes.Add(QStringLiteral("cp.acodempresa = :empresa"));
     qryDados.Ordem = QStringLiteral("cp.fornecedor_id, cp.data_vencto, cp.categoria_id");
     qryDados.MontarSQL();
-    qryDados.ParamByName(QStringLiteral("dt_ini")).SetAsDateTime(StartOfTheDay(VarToDateTime(DataIni)));
-    if (!DataFin.isNull())
-        qryDados.ParamByName(QStringLiteral("dt_fin")).SetAsDateTime(EndOfTheDay(VarToDateTime(DataFin)));
+    // The due date is a date: the period's days bound as dates take the
+    // whole of the last one.
+    qryDados.ParamByName(QStringLiteral("dt_ini")).SetAsDate(DateOf(VarToDateTime(DataIni)));
+    if (!DataFin.isNull()) qryDados.ParamByName(QStringLiteral("dt_fin")).SetAsDate(DateOf(VarToDateTime(DataFin)));
     if (!Fornecedor.isNull()) qryDados.ParamByName(QStringLiteral("acodfornecedor")).SetAsInteger(Fornecedor.toInt());
     qryDados.ParamByName(QStringLiteral("empresa")).SetAsString(DadosEmpresaAtual().Codigo);
 }

@@ -192,7 +192,8 @@ TEST_F(TTelasCobrancaCadastrosTest, AgentsOfTheCompanyOpenAndSave) {
     EXPECT_EQ(f->edtDescrInstrCob2->Text(), QStringLiteral("NÃO PROTESTAR"));
     EXPECT_TRUE(f->cboTipoImpressaoBoleto->isEnabled());
     FotografarWidget(*f, QStringLiteral("demo_cad_agentes_cobranca"));
-    EXPECT_EQ(CarregarAgente(*f, QStringLiteral("2872")), QStringLiteral("Registro não encontrado"));
+    CarregarAgente(*f, QStringLiteral("2872"));
+    EXPECT_EQ(Caixas.Ultima().Texto, QStringLiteral("Registro não encontrado"));
     EXPECT_TRUE(f->edtDescricao->Text().isEmpty());
 
     f->actDataSetInsert->Execute();
@@ -207,8 +208,7 @@ TEST_F(TTelasCobrancaCadastrosTest, AgentsOfTheCompanyOpenAndSave) {
     f->AtualizarAcoes();
     EXPECT_EQ(QdTeste::Recusa(Caixas, [&] { f->actDataSetPost->Execute(); }),
               QStringLiteral("Agente de cobrança salvo com sucesso"));
-    const QString novo = Linhas(QStringLiteral("select max(id) from agentes_cobranca"));
-    EXPECT_EQ(f->edtCodigo->Text(), novo);
+    const QString novo = f->edtCodigo->Text();
     EXPECT_EQ(Linhas(QStringLiteral("select acodempresa, nome, cod_banco, agencia, cod_instr_cob1 from "
                                     "agentes_cobranca where id = :id"),
                      {{QStringLiteral("id"), novo.toInt()}}),

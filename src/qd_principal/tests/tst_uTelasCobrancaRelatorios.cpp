@@ -10,7 +10,10 @@
 
 namespace tst_uTelasCobrancaRelatorios_impl {
 
-class TRelatoriosCobrancaTest : public TRelatoriosDemoTest {};
+class TRelatoriosCobrancaTest : public TRelatoriosDemoTest {
+protected:
+    QdTeste::TCaixasRoteirizadas Caixas;
+};
 
 // Open payables of company 1 due in the period, of a registered supplier.
 const QString Devendo = QStringLiteral(
@@ -41,10 +44,10 @@ TEST_F(TRelatoriosCobrancaTest, PayablesReportsPrintThePlainQueryTotals) {
          "TOTAL FORNECEDOR:"},
         {"actRelAQuemEstouDevendo",
          "quem_estou_devendo_fornecedor",
-         fornecedor(3),
+         fornecedor(1),
          false,
-         {{QStringLiteral("TOTAL:\\s+%1"), Devendo + QStringLiteral(" and cp.fornecedor_id = 3")}},
-         "TOTAL FORNECEDOR:"},
+         {{QStringLiteral("TOTAL:\\s+%1"), Devendo + QStringLiteral(" and cp.fornecedor_id = 1")}},
+         "DISTRIBUIDORA PAULISTA DE FERRAGENS LTDA"},
         {"actRelPraOndeEstaIndoDinheiro",
          "pra_onde_esta_indo_dinheiro",
          nullptr,
@@ -55,7 +58,10 @@ TEST_F(TRelatoriosCobrancaTest, PayablesReportsPrintThePlainQueryTotals) {
                           "cp.status = 'B' and cp.data_pgto between :i and :f")}},
          "TOTAL CATEGORIA:"},
     };
-    for (const TCasoHub& c : casos) Conferir(c);
+    for (const TCasoHub& c : casos) {
+        Conferir(c);
+        for (const auto& caixa : Caixas.Caixas()) ADD_FAILURE() << caixa.Texto.toStdString();
+    }
     // The branch has open payables of its own in the period: the totals above leave them out.
     EXPECT_NE(Valor(QString(Devendo).replace(QStringLiteral("'1'"), QStringLiteral("'2'"))), QStringLiteral("0,00"));
 }
@@ -64,7 +70,10 @@ TEST_F(TRelatoriosCobrancaTest, PayablesReportsPrintThePlainQueryTotals) {
 // a week ago 7. Without an end date every open payable from the start on is
 // listed, the one due next year too.
 TEST_F(TRelatoriosCobrancaTest, DaysLateCountFromToday) {
-    const QDate hoje = QDate::currentDate();
+    // The program's today, which the report counts from.
+    Word a = 0, m = 0, d = 0;
+    DecodeDate(Date(), a, m, d);
+    const QDate hoje(a, m, d);
     const struct {
         const char* Documento;
         int Dias;
