@@ -102,7 +102,9 @@ void TfrmConAvanFichaKardex::CriarResultados() {
             f.SetDisplayFormat(QLatin1String(c.Campo).startsWith(QLatin1String("QTD")) ? QStringLiteral(",0.000")
                                                                                        : QStringLiteral(",0.00"));
         QString titulo = QString::fromUtf8(c.Titulo);
-        dbgResultados->Columns().Add(QLatin1String(c.Campo), titulo.section(u'|', -1));
+        dbgResultados->Columns()
+            .Add(QLatin1String(c.Campo), titulo.section(u'|', -1))
+            .SetWidth(qstrcmp(c.Campo, "DESCRICAO") == 0 ? 260 : 80);
         f.SetDisplayLabel(titulo.replace(u'|', u' '));
     }
     Ligar(dbgResultados, &QAbstractItemView::doubleClicked, this, [this] { Guard([this] { AbrirLinha(); }); });
