@@ -400,7 +400,7 @@ void TfrmDlgCustomLanDespRec::MostrarLista() {
         }
     }
     lblQtde->setText(QStringLiteral("Qtde de Lançamentos: %1").arg(itens.size()));
-    lblTotal->setText(QStringLiteral("Total: ") + Dinheiro(FLista.Total()));
+    lblTotal->setText(QStringLiteral("Total: ") + fmDlgCustomLanDespRec_impl::Dinheiro(FLista.Total()));
 }
 
 void TfrmDlgCustomLanDespRec::FormKeyDown(Word& Key, TShiftState Shift) {

@@ -66,11 +66,13 @@ TAgentesCobranca::TAgentesCobranca(QObject* Owner, TDBContext Ctx) : TDataSetBiz
                        QStringLiteral("ID"));
     qryDados.OnNewRecord = [this](TDataSet& D) { qryDadosNewRecord(D); };
     qryDados.AfterOpen = [this](TDataSet& D) { qryDadosAfterOpen(D); };
+    qryDados.BeforePost = [this](TDataSet& D) { qryDadosBeforePost(D); };
 }
 
 TAgentesCobranca::~TAgentesCobranca() {
     qryDados.OnNewRecord = nullptr;
     qryDados.AfterOpen = nullptr;
+    qryDados.BeforePost = nullptr;
 }
 
 bool TAgentesCobranca::FindByKey(const QVariant& Key) {
@@ -87,9 +89,51 @@ bool TAgentesCobranca::CheckExist(const QVariant& Key) {
     return !VarIsNull(Key) && ExisteChave(QStringLiteral("agentes_cobranca"), QStringLiteral("id"), VarToInt(Key));
 }
 
-// The database's constraints decide what a row needs, not the fields.
+// The database's constraints decide what a row needs, not the fields. The
+// bank's name and the instructions' descriptions follow their codes as they
+// are typed or chosen; an instruction is its bank's, as the query joins it.
 void TAgentesCobranca::qryDadosAfterOpen(TDataSet& DataSet) {
     for (const auto& f : DataSet.Fields()) f->SetRequired(false);
+    // The first column of Sql's row into Campo, or Campo cleared without one.
+    const auto descrever = [this, &DataSet](const char* Campo, const QString& Sql, const QVariantMap& Parametros) {
+        IConsultaPtr q = NovaConsultaNoContexto();
+        q->GetSQL().SetText(Sql);
+        for (auto it = Parametros.cbegin(); it != Parametros.cend(); ++it)
+            q->ParamByName(it.key()).SetAsString(it.value().toString().trimmed());
+        q->Open();
+        TField& destino = DataSet.FieldByName(QLatin1String(Campo));
+        if (q->IsEmpty())
+            destino.Clear();
+        else
+            destino.SetAsString(q->Fields()[0].AsString());
+    };
+    const auto instrucao = [&DataSet, descrever](int N) {
+        descrever(N == 1 ? "descr_instr_cob1" : "descr_instr_cob2",
+                  QStringLiteral("select descricao from instrucoes_cobranca where acodbanco = :banco and codigo = "
+                                 ":codigo"),
+                  {{QStringLiteral("banco"), DataSet.FieldByName(QStringLiteral("cod_banco")).AsString()},
+                   {QStringLiteral("codigo"), DataSet.FieldByName(QStringLiteral("cod_instr_cob%1").arg(N)).AsString()}});
+    };
+    DataSet.FieldByName(QStringLiteral("cod_banco")).OnChange = [descrever, instrucao](TField& F) {
+        descrever("nome_banco", QStringLiteral("select adescricao from bancos where acodbanco = :banco"),
+                  {{QStringLiteral("banco"), F.AsString()}});
+        instrucao(1);
+        instrucao(2);
+    };
+    DataSet.FieldByName(QStringLiteral("cod_instr_cob1")).OnChange = [instrucao](TField&) { instrucao(1); };
+    DataSet.FieldByName(QStringLiteral("cod_instr_cob2")).OnChange = [instrucao](TField&) { instrucao(2); };
+}
+
+// A new agent takes its code from the generator as it is posted, so the
+// screen can show it before the row is read back.
+void TAgentesCobranca::qryDadosBeforePost(TDataSet& DataSet) {
+    if (DataSet.State() != dsInsert) return;
+    TField& id = DataSet.FieldByName(QStringLiteral("id"));
+    if (!id.IsNull() && id.AsInteger() > 0) return;
+    IConsultaPtr q = NovaConsultaNoContexto();
+    q->GetSQL().SetText(QStringLiteral("select gen_id(gen_agentes_cobranca_id, 1) from rdb$database"));
+    q->Open();
+    id.SetAsInteger(q->Fields()[0].AsInteger());
 }
 
 void TAgentesCobranca::qryDadosNewRecord(TDataSet& DataSet) {

@@ -78,6 +78,7 @@ public:
 private:
     void qryDadosNewRecord(TDataSet& DataSet);
     void qryDadosAfterOpen(TDataSet& DataSet);
+    void qryDadosBeforePost(TDataSet& DataSet);
     QString Texto(const char* Coluna);
     int Inteiro(const char* Coluna);
 

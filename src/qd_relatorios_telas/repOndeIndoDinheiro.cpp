@@ -20,19 +20,24 @@ const QString MascaraOndeIndo = QStringLiteral("##,##0.00");
 
 using namespace repOndeIndoDinheiro_impl;
 
-TqrOndeIndoDinheiro::TqrOndeIndoDinheiro() {
+TqrOndeIndoDinheiro::TqrOndeIndoDinheiro() : TqrOndeIndoDinheiro(TSoPeriodo{}) { CriarComponentes(); }
+
+TqrOndeIndoDinheiro::TqrOndeIndoDinheiro(TSoPeriodo) {
     UsarTransacaoRO(qryDados);
-    CriarComponentes();
+    CriarPeriodo();
 }
 
-void TqrOndeIndoDinheiro::CriarComponentes() {
-    const qreal largura = Page.WidthPx();
-    LinhaPeriodo(*QRBand1->ChildBand(), largura, [this] {
+void TqrOndeIndoDinheiro::CriarPeriodo() {
+    LinhaPeriodo(*QRBand1->ChildBand(), Page.WidthPx(), [this] {
         QString v = QStringLiteral("Periodo: ") + FormatDateTime(QStringLiteral("dd/mm/yyyy"), VarToDateTime(DataIni));
         if (!DataFin.isNull())
             v += QStringLiteral(" a ") + FormatDateTime(QStringLiteral("dd/mm/yyyy"), VarToDateTime(DataFin));
         return v;
     });
+}
+
+void TqrOndeIndoDinheiro::CriarComponentes() {
+    const qreal largura = Page.WidthPx();
 
     TQRBand* rodape = AddBand(rbGroupFooter, 22, QStringLiteral("qrbTotalCategoria"));
     TQRGroup* g = AddGroup(QStringLiteral("qrgCategoria"),

@@ -19,9 +19,13 @@ public:
     QVariant DataIni, DataFin, Fornecedor;
 
 protected:
+    // For a descendant that lays its own bands out: the period line alone.
+    struct TSoPeriodo {};
+    explicit TqrOndeIndoDinheiro(TSoPeriodo);
     void qrGenericoBeforePrint(bool& PrintReport) override;
     virtual void MontarConsulta();
 
 private:
+    void CriarPeriodo();
     void CriarComponentes();
 };

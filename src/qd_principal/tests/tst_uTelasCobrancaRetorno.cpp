@@ -5,7 +5,7 @@
 // written; the reading dialog opens from its action. The cash-flow reports
 // of the same hub file, on the demo's December.
 #include "HubDemo.h"
-#include "RetornosBanco.h"
+#include "RetornosCnab.h"
 
 #include <CustomEdit.h>
 #include <QdFotos.h>
@@ -33,7 +33,7 @@
 
 namespace tst_uTelasCobrancaRetorno_impl {
 
-using namespace RetornosBanco;
+using namespace RetornosCnab;
 
 class TRetornoCobrancaTest : public THubDemo {
 protected:

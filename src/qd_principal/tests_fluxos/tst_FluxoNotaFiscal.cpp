@@ -6,7 +6,7 @@
 // barcode a reader decodes, and the bank's remittance file; the bank's return
 // file of the title paid, read from the menu, settles it.
 #include "FluxoPrograma.h"
-#include "RetornosBanco.h"
+#include "RetornosCnab.h"
 #include "SefazEmissaoTeste.h"
 
 #include <LeitorZbar.h>
@@ -238,7 +238,7 @@ TEST_F(TFluxoBoleto, TheInvoicedOrdersBoletoIsSentToTheBankAndSettledByItsReturn
         QFile f(retorno);
         ASSERT_TRUE(f.open(QIODevice::WriteOnly));
         const QString cnpj = EmpresaAtual->GetCGC().remove(QRegularExpression(QStringLiteral("\\D")));
-        f.write(RetornosBanco::RetornoBB240(cnpj, QStringLiteral("1234567"), {{"1802", 29340, 29340, 0, 0}}));
+        f.write(RetornosCnab::RetornoBB240(cnpj, QStringLiteral("1234567"), {{"1802", 29340, 29340, 0, 0}}));
     }
     QString log;
     modal.Esperar([&](TForm& F) {
