@@ -11,7 +11,7 @@
 //
 // Sheet, five across on Pimaco A4251 (A4, 21,2 x 38,2 mm), to PDF:
 //   sheet:  TqrEtiquetasDePrecoRuvo as the dialog fills it (a position per
-//           label, each looked up by its product code), prepared and written
+//           label, each product looked up once by its code), prepared and written
 //           by the report engine;
 //   direct: the products read by one statement through the client library
 //           and the same texts, memo and interleaved 2 of 5 barcodes drawn
