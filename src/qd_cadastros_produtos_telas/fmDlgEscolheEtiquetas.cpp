@@ -411,6 +411,7 @@ void TfrmDlgEscolheEtiquetas::CopiarValorParaTodos() {
     if (cdsEtiquetas.State() != dsBrowse) cdsEtiquetas.Post();
     TField& campo = cdsEtiquetas.FieldByName(coluna->FieldName());
     const double valor = StrToFloat(campo.AsString());
+    const TCursorGuard ampulheta;
     const TBookmark atual = cdsEtiquetas.GetBookmark();
     cdsEtiquetas.DisableControls();
     const auto liberar = qScopeGuard([&] {
@@ -429,6 +430,7 @@ void TfrmDlgEscolheEtiquetas::CarregarDoArquivo(const QString& Arquivo) {
     if (!arquivo.open(QIODevice::ReadOnly))
         throw EFOpenError(QStringLiteral("Não foi possível abrir o arquivo \"%1\"").arg(Arquivo));
     const QStringList codigos = LerCodigosEtiquetas(arquivo.readAll());
+    const TCursorGuard ampulheta;
     TfrmDlgStatus* status = MostrarStatus(QStringLiteral("Aguarde enquanto os produtos são carregados..."));
     const auto fechar = qScopeGuard([status] { FecharStatus(status); });
     for (const QString& codigo : codigos) {
