@@ -29,6 +29,7 @@
 #include "ClienteFirebird.h"
 #include "Comparacao.h"
 #include "EstacaoBench.h"
+#include "PalavrasPdf.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -37,8 +38,6 @@
 #include <QPageSize>
 #include <QPainter>
 #include <QPdfWriter>
-#include <QProcess>
-#include <QRegularExpression>
 #include <QTemporaryDir>
 
 #include <cstdio>
@@ -47,6 +46,7 @@
 namespace bench_boletos_pdf_impl {
 
 namespace fbc = ClienteFirebird;
+using PalavrasPdf::PalavrasPorPagina;
 
 void Povoar(const QString& Banco, int Boletos) {
     QStringList comandos;
@@ -174,23 +174,6 @@ void PdfDireto(TKitBoletoFCQR& Layout, int Boletos, const QString& Arquivo) {
         if (i > 0) pdf.newPage();
         Layout.DesenharBoleto(desenho, i);
     }
-}
-
-// pdftotext's words, sorted within each page, the pages in order.
-QByteArray PalavrasPorPagina(const QString& Pdf, int* Paginas) {
-    QProcess pdftotext;
-    pdftotext.start(QStringLiteral("pdftotext"), {Pdf, QStringLiteral("-")});
-    if (!pdftotext.waitForFinished(-1) || pdftotext.exitCode() != 0) return {};
-    QStringList paginas = QString::fromUtf8(pdftotext.readAllStandardOutput()).split(u'\f');
-    if (!paginas.isEmpty() && paginas.last().trimmed().isEmpty()) paginas.removeLast();
-    *Paginas = int(paginas.size());
-    QStringList canonico;
-    for (const QString& pagina : paginas) {
-        QStringList palavras = pagina.split(QRegularExpression(QStringLiteral("\\s+")), Qt::SkipEmptyParts);
-        palavras.sort();
-        canonico << palavras.join(u' ');
-    }
-    return Comparacao::Resumo(canonico.join(u'\f').toUtf8());
 }
 
 }  // namespace bench_boletos_pdf_impl

@@ -37,6 +37,7 @@
 #include <QRadioButton>
 #include <QScopeGuard>
 #include <QSpinBox>
+#include <QToolButton>
 #include <QVBoxLayout>
 
 namespace fmDlgEscolheEtiquetas_impl {
@@ -175,6 +176,7 @@ void TfrmDlgEscolheEtiquetas::CriarControles() {
     Ligar(DBGrid1, &QWidget::customContextMenuRequested, this,
           [this](const QPoint& P) { pmnGrid->popup(DBGrid1->viewport()->mapToGlobal(P)); });
     layout->addWidget(DBGrid1, 1);
+    CriarNavegador(layout);
 
     TLocalConfig& local = GetLocalConfig();
     auto* opcoes = new QHBoxLayout;
@@ -246,6 +248,56 @@ void TfrmDlgEscolheEtiquetas::CriarControles() {
     Ligar(btnOk, &QPushButton::clicked, this, [this] { Guard([this] { btnOkClick(); }); });
 }
 
+void TfrmDlgEscolheEtiquetas::CriarNavegador(QBoxLayout* Layout) {
+    DBNavigator1 = new QWidget(Corpo());
+    DBNavigator1->setObjectName(QStringLiteral("DBNavigator1"));
+    auto* botoes = new QHBoxLayout(DBNavigator1);
+    botoes->setContentsMargins(0, 0, 0, 0);
+    botoes->setSpacing(0);
+    TClientDataSet& l = cdsEtiquetas;
+    const struct {
+        const char* Nome;
+        const char* Texto;
+        const char* Dica;
+        std::function<void()> Acao;
+    } navegador[] = {
+        {"btnPrimeiro", "|<", "Primeiro registro", [&l] { l.First(); }},
+        {"btnAnterior", "<", "Registro anterior", [&l] { l.Prior(); }},
+        {"btnProximo", ">", "Próximo registro", [&l] { l.Next(); }},
+        {"btnUltimo", ">|", "Último registro", [&l] { l.Last(); }},
+        {"btnIncluir", "+", "Incluir registro", [&l] { l.Insert(); }},
+        {"btnExcluir", "-", "Excluir registro", [this] { ExcluirLinha(); }},
+        {"btnGravar", "\u2713", "Gravar registro", [&l] {
+             if (l.State() != dsBrowse) l.Post();
+         }},
+        {"btnCancelar", "\u2717", "Cancelar edição", [&l] {
+             if (l.State() != dsBrowse) l.Cancel();
+         }},
+    };
+    for (const auto& b : navegador) {
+        auto* botao = new QToolButton(DBNavigator1);
+        botao->setObjectName(QLatin1String(b.Nome));
+        botao->setText(QString::fromUtf8(b.Texto));
+        botao->setToolTip(QString::fromUtf8(b.Dica));
+        botao->setFocusPolicy(Qt::NoFocus);
+        botao->setFixedSize(26, 22);
+        botoes->addWidget(botao);
+        Ligar(botao, &QToolButton::clicked, this, [this, acao = b.Acao] { Guard(acao); });
+    }
+    botoes->addStretch();
+    Layout->addWidget(DBNavigator1);
+}
+
+void TfrmDlgEscolheEtiquetas::ExcluirLinha() {
+    if (cdsEtiquetas.IsEmpty() && cdsEtiquetas.State() == dsBrowse) return;
+    if (cdsEtiquetas.State() == dsInsert) {
+        cdsEtiquetas.Cancel();
+        return;
+    }
+    if (Confirmar(QStringLiteral("Confirma a exclusão do registro?"), QStringLiteral("Impressão de Etiquetas")))
+        cdsEtiquetas.Delete();
+}
+
 void TfrmDlgEscolheEtiquetas::Exibir() {
     TFormPtr<TfrmDlgEscolheEtiquetas> f(TForm::Create<TfrmDlgEscolheEtiquetas>());
     f->ShowModal();
@@ -260,7 +312,6 @@ void TfrmDlgEscolheEtiquetas::ExibirProdutos(const QList<TProdutoEtiqueta>& Prod
         else
             f->AdicionarPorCodBarras(p.CodBarras, p.Quantidade);
     }
-    if (!f->cdsEtiquetas.IsEmpty()) f->cdsEtiquetas.First();
     f->ShowModal();
 }
 
@@ -329,6 +380,11 @@ void TfrmDlgEscolheEtiquetas::CodigoDigitado(TField& Campo, const QString& Texto
     Campo.SetAsString(QStringLiteral("%1").arg(StrToInt(Texto.trimmed()), digitos, 10, QLatin1Char('0')));
 }
 
+void TfrmDlgEscolheEtiquetas::FormShow() {
+    TfrmDlgOkCancelHelpApp::FormShow();
+    if (!cdsEtiquetas.IsEmpty()) cdsEtiquetas.First();
+}
+
 void TfrmDlgEscolheEtiquetas::FormKeyDown(Word& Key, TShiftState Shift) {
     if (Key == VK_F3 && !(Shift & ssShift) && DBGrid1->hasFocus()) {
         Key = 0;
@@ -355,6 +411,7 @@ void TfrmDlgEscolheEtiquetas::CopiarValorParaTodos() {
     if (cdsEtiquetas.State() != dsBrowse) cdsEtiquetas.Post();
     TField& campo = cdsEtiquetas.FieldByName(coluna->FieldName());
     const double valor = StrToFloat(campo.AsString());
+    const TCursorGuard ampulheta;
     const TBookmark atual = cdsEtiquetas.GetBookmark();
     cdsEtiquetas.DisableControls();
     const auto liberar = qScopeGuard([&] {
@@ -373,6 +430,7 @@ void TfrmDlgEscolheEtiquetas::CarregarDoArquivo(const QString& Arquivo) {
     if (!arquivo.open(QIODevice::ReadOnly))
         throw EFOpenError(QStringLiteral("Não foi possível abrir o arquivo \"%1\"").arg(Arquivo));
     const QStringList codigos = LerCodigosEtiquetas(arquivo.readAll());
+    const TCursorGuard ampulheta;
     TfrmDlgStatus* status = MostrarStatus(QStringLiteral("Aguarde enquanto os produtos são carregados..."));
     const auto fechar = qScopeGuard([status] { FecharStatus(status); });
     for (const QString& codigo : codigos) {

@@ -16,6 +16,7 @@
 #include <memory>
 
 class QCheckBox;
+class QBoxLayout;
 class QButtonGroup;
 class QComboBox;
 class QGroupBox;
@@ -61,10 +62,14 @@ public:
     void CarregarDoArquivo(const QString& Arquivo);
     // F3 in the grid: the chosen product's code into the current row.
     void PesquisarProduto();
+    // The navigator's delete: the current row, once the user confirms.
+    void ExcluirLinha();
 
     TClientDataSet cdsEtiquetas;
     TDataSource dsEtiquetas;
     TztDBGrid* DBGrid1{};
+    // The list's navigator: first, prior, next, last, insert, delete, post, cancel.
+    QWidget* DBNavigator1{};
     QSpinBox* edtPosicaoInicial{};
     TNumEdit* edtTop{};
     TNumEdit* edtBotton{};
@@ -79,11 +84,14 @@ public:
 
 protected:
     void FormKeyDown(Word& Key, TShiftState Shift) override;
+    // The callers fill the list before showing it: the grid starts on its first row, not on the last one added.
+    void FormShow() override;
 
 private:
     enum TChave { Codigo, Barras, Referencia };
     void CriarLista();
     void CriarControles();
+    void CriarNavegador(QBoxLayout* Layout);
     void Adicionar(TChave Chave, const QString& Valor, int Quantidade, const QVariant& Preco);
     void CompletarLinha(TChave Chave, TField& Campo);
     void CodigoDigitado(TField& Campo, const QString& Texto);

@@ -38,7 +38,10 @@ void TqrEtiquetasDePrecoRuvo::Criar(const TGeometria& Geometria) {
     // The rows print once per item of the strings band, which runs after
     // each record of the report: one record drives them all.
     qryDados.SQL().SetText(QStringLiteral("select 1 as etiquetas from rdb$database"));
-    BeforePrint = [this](TQuickRep&, bool&) { FProxima = 0; };
+    BeforePrint = [this](TQuickRep&, bool&) {
+        FProxima = 0;
+        FTextos.clear();
+    };
     QRStringsBand1 = AddStringsBand(QStringLiteral("QRStringsBand1"), MmToPx(AlturaLinha));
     QRStringsBand1->BeforePrint = [this](TQRBand&, bool&) { LinhaBeforePrint(); };
     TQRBand& b = *QRStringsBand1;
@@ -88,28 +91,18 @@ void TqrEtiquetasDePrecoRuvo::LinhaBeforePrint() {
         qrlCodigo[p]->Caption.clear();
         qrlPreco[p]->Caption.clear();
     }
-    TProdutos produto;
     for (int p = 0; p < Posicoes && FProxima < FEtiquetas.size(); ++p, ++FProxima) {
         const TEtiquetaFolha& e = FEtiquetas[FProxima];
         // A blank position finds nothing and keeps its place.
         if (e.Codigo == u"-") continue;
-        const bool achou = TipoCodigo == 0   ? produto.LocalizarPorCodigo(e.Codigo)
-                           : TipoCodigo == 1 ? produto.LocalizarPorCodBarras(e.Codigo)
-                                             : produto.LocalizarPorReferencia(e.Codigo);
-        if (!achou) continue;
-        if (EmpresaAtual)
-            qrlEmpresa[p]->Caption = (TipoNomeEmpresa == 0 ? EmpresaAtual->GetFantasia() : EmpresaAtual->GetNome()).trimmed();
-        QString descricao;
-        if (const QString referencia = produto.GetReferencia().trimmed(); !referencia.isEmpty())
-            descricao = referencia + QStringLiteral(" - ");
-        descricao += produto.GetDescricao();
-        if (const QString complemento = Complemento(produto).trimmed(); !complemento.isEmpty())
-            descricao += QStringLiteral(" - ") + complemento;
-        qrmDescricao[p]->Lines << descricao.trimmed();
-        qrlCodigo[p]->Caption = TipoCodigo != 0 ? produto.GetCodBarras() : produto.GetCodProduto();
+        const TTextosEtiqueta& t = TextosDoCodigo(e.Codigo, p);
+        if (!t.Achou) continue;
+        qrlEmpresa[p]->Caption = t.Empresa;
+        qrmDescricao[p]->Lines << t.Descricao;
+        qrlCodigo[p]->Caption = t.Codigo;
         if (FImprimirCodBarras) {
-            imgBarras[p]->Picture = ImagemCodBarras(e.Codigo, bcCode25Interleaved, int(imgBarras[p]->Height));
-            imgBarras[p]->Width = imgBarras[p]->Picture.width();
+            imgBarras[p]->Picture = t.Barras;
+            imgBarras[p]->Width = t.Barras.width();
         }
         if (ImprimirPreco) {
             qrlCodigo[p]->Width = 69;
@@ -120,4 +113,27 @@ void TqrEtiquetasDePrecoRuvo::LinhaBeforePrint() {
             qrlCodigo[p]->Font.setPointSizeF(8);
         }
     }
+}
+
+const TqrEtiquetasDePrecoRuvo::TTextosEtiqueta& TqrEtiquetasDePrecoRuvo::TextosDoCodigo(const QString& Codigo,
+                                                                                         int Posicao) {
+    if (const auto achado = FTextos.constFind(Codigo); achado != FTextos.cend()) return *achado;
+    TTextosEtiqueta& t = FTextos[Codigo];
+    TProdutos produto;
+    t.Achou = TipoCodigo == 0   ? produto.LocalizarPorCodigo(Codigo)
+              : TipoCodigo == 1 ? produto.LocalizarPorCodBarras(Codigo)
+                                : produto.LocalizarPorReferencia(Codigo);
+    if (!t.Achou) return t;
+    if (EmpresaAtual)
+        t.Empresa = (TipoNomeEmpresa == 0 ? EmpresaAtual->GetFantasia() : EmpresaAtual->GetNome()).trimmed();
+    QString descricao;
+    if (const QString referencia = produto.GetReferencia().trimmed(); !referencia.isEmpty())
+        descricao = referencia + QStringLiteral(" - ");
+    descricao += produto.GetDescricao();
+    if (const QString complemento = Complemento(produto).trimmed(); !complemento.isEmpty())
+        descricao += QStringLiteral(" - ") + complemento;
+    t.Descricao = descricao.trimmed();
+    t.Codigo = TipoCodigo != 0 ? produto.GetCodBarras() : produto.GetCodProduto();
+    if (FImprimirCodBarras) t.Barras = ImagemCodBarras(Codigo, bcCode25Interleaved, int(imgBarras[Posicao]->Height));
+    return t;
 }

@@ -8,6 +8,8 @@
 
 #include <Currency.h>
 
+#include <QHash>
+#include <QImage>
 #include <QList>
 
 class TqrEtiquetasDePrecoRuvo : public TqrGenerico {
@@ -56,7 +58,17 @@ private:
     void LinhaBeforePrint();
     QString Complemento(class TProdutos& Produto);
 
+    // What a code prints, found once per run: a list holds each product as
+    // many times as its labels, one after another.
+    struct TTextosEtiqueta {
+        bool Achou = false;
+        QString Empresa, Descricao, Codigo;
+        QImage Barras;
+    };
+    const TTextosEtiqueta& TextosDoCodigo(const QString& Codigo, int Posicao);
+
     QList<TEtiquetaFolha> FEtiquetas;
+    QHash<QString, TTextosEtiqueta> FTextos;
     int FProxima = 0;
     bool FImprimirCodBarras = true;
 };

@@ -17,6 +17,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QSpinBox>
+#include <QToolButton>
 
 #include <gtest/gtest.h>
 
@@ -105,6 +106,62 @@ TEST_F(TEscolheEtiquetasTest, AnyKeyCompletesTheRow) {
     d->AdicionarPorCodigo(QStringLiteral("0002"), 5, QVariant(7.25));
     EXPECT_EQ(Campo(*d, "QUANTIDADE"), QStringLiteral("5"));
     EXPECT_EQ(d->cdsEtiquetas.FieldByName(QStringLiteral("NPRECOVENDA")).AsCurrency(), Currency(7.25));
+}
+
+// The note viewer and the price marking fill the list and show the dialog themselves: it opens on the first row,
+// where the last row added had left the cursor.
+TEST_F(TEscolheEtiquetasTest, ShowingStartsOnTheFirstRow) {
+    auto d = Dialogo();
+    for (const char* c : {"0001", "0002", "0003"}) d->AdicionarPorCodigo(QLatin1String(c), 1);
+    ASSERT_EQ(Campo(*d, "ACODPRODUTO"), QStringLiteral("0003"));
+    d->show();
+    EXPECT_EQ(Campo(*d, "ACODPRODUTO"), QStringLiteral("0001"));
+}
+
+// The navigator under the list: a row is inserted, typed and posted; a wrong row goes only once the user
+// confirms; a row being inserted is dropped without a question.
+TEST_F(TEscolheEtiquetasTest, NavigatorInsertsAndDeletesRows) {
+    auto d = Dialogo();
+    for (const char* c : {"0001", "0002"}) d->AdicionarPorCodigo(QLatin1String(c), 1);
+    const auto clicar = [&](const char* Botao) {
+        QToolButton* b = d->DBNavigator1->findChild<QToolButton*>(QLatin1String(Botao));
+        ASSERT_NE(b, nullptr) << Botao;
+        b->click();
+    };
+    const auto codigos = [&] {
+        QStringList lista;
+        for (d->cdsEtiquetas.First(); !d->cdsEtiquetas.Eof(); d->cdsEtiquetas.Next()) lista << Campo(*d, "ACODPRODUTO");
+        return lista.join(u',');
+    };
+    clicar("btnUltimo");
+    clicar("btnIncluir");
+    ASSERT_EQ(d->cdsEtiquetas.State(), dsInsert);
+    d->cdsEtiquetas.FieldByName(QStringLiteral("ACODPRODUTO")).SetAsString(QStringLiteral("0003"));
+    clicar("btnGravar");
+    EXPECT_EQ(d->cdsEtiquetas.State(), dsBrowse);
+    // Inserted where the cursor was, before the last row.
+    EXPECT_EQ(codigos(), QStringLiteral("0001,0003,0002"));
+
+    clicar("btnPrimeiro");
+    clicar("btnProximo");
+    Caixas.Responder(IDNO);
+    clicar("btnExcluir");
+    EXPECT_EQ(Caixas.Ultima().Texto, QStringLiteral("Confirma a exclusão do registro?"));
+    EXPECT_EQ(codigos(), QStringLiteral("0001,0003,0002"));
+    clicar("btnPrimeiro");
+    clicar("btnProximo");
+    Caixas.Responder(IDYES);
+    clicar("btnExcluir");
+    EXPECT_EQ(codigos(), QStringLiteral("0001,0002"));
+
+    Caixas.Limpar();
+    clicar("btnIncluir");
+    clicar("btnExcluir");
+    EXPECT_TRUE(Caixas.Caixas().isEmpty());
+    clicar("btnIncluir");
+    clicar("btnCancelar");
+    EXPECT_EQ(d->cdsEtiquetas.State(), dsBrowse);
+    EXPECT_EQ(codigos(), QStringLiteral("0001,0002"));
 }
 
 // An unknown key warns with its own message and drops only the row being edited.
