@@ -1,6 +1,9 @@
 #include "dmMainFormController.h"
 #include "uTelasRegistradas.h"
 
+#include <fmDlgManMapaProducao.h>
+
 void RegistrarTelasPlanejamentoProducao(TMainFormController& Hub) {
-    (void)Hub;
+    Hub.RegistrarAbertura(QStringLiteral("TfrmDlgManMapaProducao"),
+                          [](TAction&) { TForm::Create<TfrmDlgManMapaProducao>()->Show(); });
 }
