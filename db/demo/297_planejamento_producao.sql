@@ -74,3 +74,6 @@ begin
   end
 end^
 set term ; ^
+
+-- The screws are bought in boxes of a hundred.
+insert into PRODUTOS_UNIDADES (ACODPRODUTO, UNIDADE, FATOR_CONV) values ('230002', 'CX', 100);

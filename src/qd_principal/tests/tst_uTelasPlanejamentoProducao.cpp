@@ -6,6 +6,8 @@
 #include <Chart.h>
 #include <CustomEdit.h>
 #include <QdFotos.h>
+#include <dmConfigEmpresa.h>
+#include <fmConNecesCompraProducao.h>
 #include <fmDlgManMapaProducao.h>
 
 #include <QAbstractButton>
@@ -62,6 +64,40 @@ TEST_F(TPlanejamentoProducaoHubTest, MapaAbrePelaAcaoMostraAsVendasDaDemoELanca)
                   .value(0)
                   .toInt(),
               1);
+}
+
+TEST_F(TPlanejamentoProducaoHubTest, NecessidadeAbrePelaAcaoEExplodeAsComposicoesDaDemo) {
+    // The hub offers the analysis to the factories' personalisation only.
+    Config->SetCodCliente(4);
+    MainFormController->AplicarPermissoes(*UsuarioLogado);
+    ASSERT_TRUE(MainFormController->Acao(QStringLiteral("actAbrirConNecesCompraProducao"))->Execute());
+    std::unique_ptr<TfrmConNecesCompraProducao> tela(Aberta<TfrmConNecesCompraProducao>("frmConNecesCompraProducao"));
+    ASSERT_NE(tela, nullptr);
+    for (const auto& [codigo, qtde] : {std::pair{"230010", 100}, std::pair{"230011", 50}}) {
+        tela->edtCodProduto->SetText(QLatin1String(codigo));
+        tela->edtCodProdutoExit();
+        tela->edtQtdProduzir->SetAsInteger(qtde);
+        tela->btnLancar->click();
+    }
+    tela->btnAnalisar->click();
+    EXPECT_TRUE(Caixas.Caixas().isEmpty()) << Caixas.Ultima().Texto.toStdString();
+    // Each material's need read plainly: the two bills times their
+    // quantities, in the purchase unit, less the stock of sector 6.
+    const auto linhas = Consultar(QStringLiteral(
+        "select c.item_id, cast(sum(c.qtde * iif(c.acodproduto = '230010', 100, 50)) as double precision), "
+        "coalesce((select first 1 u.fator_conv from produtos_unidades u where u.acodproduto = c.item_id order by "
+        "u.id), 1), (select cast(e.nestoqatual as double precision) from produtos_estoque e where e.acodproduto = "
+        "c.item_id and e.acodempresa = '1' and e.setor_id = 6) from pcp_composicao c group by c.item_id order by 1"));
+    ASSERT_EQ(tela->dbgNecesCompra->rowCount(), linhas.size());
+    for (int i = 0; i < linhas.size(); ++i) {
+        const double fator = linhas[i].value(2).toDouble();
+        const double composicao = linhas[i].value(1).toDouble() / fator, atual = linhas[i].value(3).toDouble() / fator;
+        EXPECT_EQ(tela->dbgNecesCompra->item(i, 0)->text(), linhas[i].value(0).toString().trimmed());
+        EXPECT_EQ(tela->Necessidade.Necessidades[i].QtdComposicao, composicao) << i;
+        EXPECT_EQ(tela->Necessidade.Necessidades[i].QtdNecessaria, std::max(0.0, composicao - atual)) << i;
+    }
+    EXPECT_EQ(tela->dbgNecesCompra->item(1, TfrmConNecesCompraProducao::colUnd)->text(), QStringLiteral("CX"));
+    FotografarWidget(*tela, QStringLiteral("fmConNecesCompraProducao_demo"));
 }
 
 }  // namespace tst_uTelasPlanejamentoProducao_impl
