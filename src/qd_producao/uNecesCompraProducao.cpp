@@ -116,10 +116,12 @@ void TNecesCompraProducao::Analisar() {
     for (const TProdutoProduzir& p : Produtos) {
         QString revenda;
         const QList<TMateriaPrimaComposicao> materias = TComposicaoProdutos::ListarMateriaPrima(p.CodProd, revenda, FCtx);
-        if (!revenda.isEmpty())
+        if (!revenda.isEmpty()) {
+            Necessidades.clear();
             RecusarProducao(QStringLiteral("O ítem %1 do produto %2 não é matéria-prima. A análise desta necessidade de "
                                            "compra será anulada!")
                                 .arg(revenda, p.CodProd));
+        }
         for (const TMateriaPrimaComposicao& m : materias) {
             const double estoque = TComposicaoProdutos::ConverterParaUnidadeEstoque(
                 m.CodProd, m.UnidProd, m.QtdeProd * p.QtdProduzir, FCtx);

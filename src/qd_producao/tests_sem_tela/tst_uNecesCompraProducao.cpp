@@ -105,7 +105,9 @@ TEST_F(TNecesCompraTest, WhatStopsTheAnalysis) {
     NovoProduto(QStringLiteral("3001"), {{QStringLiteral("tipoproduto"), QStringLiteral("1")}});
     Composicao(QStringLiteral("1100"), QStringLiteral("3001"), 1, QStringLiteral("UN"));
     Gravar();
+    // 1000 is analysed first and its rows go too.
     TNecesCompraProducao n(Sessao->Contexto());
+    n.LancarProduto({QStringLiteral("1000"), {}, {}, 1});
     n.LancarProduto({QStringLiteral("1100"), {}, {}, 1});
     EXPECT_EQ(Mensagem([&] { n.Analisar(); }),
               QStringLiteral("O ítem 3001 do produto 1100 não é matéria-prima. A análise desta necessidade de compra "
@@ -120,7 +122,8 @@ TEST_F(TNecesCompraTest, WhatStopsTheAnalysis) {
     EXPECT_TRUE(n.Necessidades.isEmpty());
     // A listed product at 0 leaves the list.
     n.LancarProduto({QStringLiteral("1100"), {}, {}, 0});
-    EXPECT_TRUE(n.Produtos.isEmpty());
+    ASSERT_EQ(n.Produtos.size(), 1);
+    EXPECT_EQ(n.Produtos[0].CodProd, QStringLiteral("1000"));
 }
 
 TEST_F(TNecesCompraTest, OrderTypedSummedPerSupplierAndKeptInItsFile) {
