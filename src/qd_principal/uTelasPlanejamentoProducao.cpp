@@ -1,6 +1,12 @@
 #include "dmMainFormController.h"
 #include "uTelasRegistradas.h"
 
+#include <fmConNecesCompraProducao.h>
+#include <fmDlgManMapaProducao.h>
+
 void RegistrarTelasPlanejamentoProducao(TMainFormController& Hub) {
-    (void)Hub;
+    Hub.RegistrarAbertura(QStringLiteral("TfrmDlgManMapaProducao"),
+                          [](TAction&) { TForm::Create<TfrmDlgManMapaProducao>()->Show(); });
+    Hub.RegistrarAbertura(QStringLiteral("TfrmConNecesCompraProducao"),
+                          [](TAction&) { TForm::Create<TfrmConNecesCompraProducao>()->Show(); });
 }

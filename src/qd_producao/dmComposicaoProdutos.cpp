@@ -5,7 +5,10 @@
 #include <Dinheiro.h>
 #include <uAppCoreExcecoes.h>
 
+#include <algorithm>
+
 #include <QHash>
+#include <QStringList>
 #include <QSet>
 
 namespace dmComposicaoProdutos_impl {
@@ -157,4 +160,42 @@ Currency TComposicaoProdutos::CalcularCusto(const QString& CodProduto, const QSt
     Currency total;
     Custear(LerComposicoes(Ctx, produto), precos, produto, FatorQtde, caminho, total);
     return ArredondarDinheiroABNT(total, 2);
+}
+
+QList<TMateriaPrimaComposicao> TComposicaoProdutos::ListarMateriaPrima(const QString& CodProduto, QString& Revenda,
+                                                                        TDBContext Ctx) {
+    Revenda.clear();
+    const QList<TNivelComposicao> niveis = MontarNiveis(CodProduto, 1, Ctx);
+    // The items' types in a few statements, not one per item.
+    QHash<QString, QString> tipos;
+    QStringList codigos;
+    for (const TNivelComposicao& n : niveis)
+        if (!codigos.contains(n.CodFilho)) codigos << n.CodFilho;
+    for (int i = 0; i < codigos.size(); i += 200) {
+        const QStringList parte = codigos.mid(i, 200);
+        QStringList marcas;
+        for (int k = 0; k < parte.size(); ++k) marcas << QStringLiteral(":p%1").arg(k);
+        TComandoProducao q(Ctx, QStringLiteral("select acodproduto, tipoproduto from produtos where acodempresa = "
+                                               ":acodempresa and acodproduto in (%1)")
+                                    .arg(marcas.join(u',')));
+        q.Param("acodempresa", EmpresaProducao());
+        for (int k = 0; k < parte.size(); ++k) q.Param(QStringLiteral("p%1").arg(k).toLatin1().constData(), parte[k]);
+        for (q.Executar(); !q.Eof(); q.Next()) tipos.insert(q.Texto("acodproduto"), q.Texto("tipoproduto"));
+    }
+    QList<TMateriaPrimaComposicao> materias;
+    for (const TNivelComposicao& n : niveis) {
+        const QString tipo = tipos.value(n.CodFilho, QStringLiteral("0"));
+        if (tipo == u"1") {
+            Revenda = n.CodFilho;
+            return {};
+        }
+        if (tipo != u"P") continue;
+        auto it = std::find_if(materias.begin(), materias.end(),
+                               [&](const TMateriaPrimaComposicao& m) { return m.CodProd == n.CodFilho; });
+        if (it != materias.end())
+            it->QtdeProd += n.Qtde;
+        else
+            materias.append({n.CodFilho, n.UndFilho, n.Qtde});
+    }
+    return materias;
 }

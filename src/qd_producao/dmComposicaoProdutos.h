@@ -18,8 +18,21 @@ struct TNivelComposicao {
     QString UndFilho;
 };
 
+struct TMateriaPrimaComposicao {
+    QString CodProd;
+    QString UnidProd;     // the unit of its first occurrence
+    double QtdeProd = 0;  // per unit of the product, summed over every path
+};
+
 class TComposicaoProdutos {
 public:
+    // The raw materials (type "P") of one unit of the current company's
+    // product, in the order first met. Semi-finished and other items are
+    // passed over (their own components follow them); the first item that is
+    // goods for resale (type "1") stops the list: its code goes to Revenda
+    // and nothing is returned, for the caller to tell in its own words.
+    static QList<TMateriaPrimaComposicao> ListarMateriaPrima(const QString& CodProduto, QString& Revenda,
+                                                             TDBContext Ctx = TDBContext::Compartilhado());
     // The rows in depth-first order, each parent followed by its sub-tree.
     // A product reached again below itself (A uses B, B uses A) stops the
     // explosion with EValidationError naming it, instead of running forever.

@@ -31,44 +31,20 @@ QString TLancamentoOrdemProducao::ObterTipoProduto(TDBContext Ctx, const QString
 }
 
 void TLancamentoOrdemProducao::ExplodirMateriaPrima(const QString& CodProduto) {
-    const QList<TNivelComposicao> niveis = TComposicaoProdutos::MontarNiveis(CodProduto, 1, FCtx);
-    // The items' types in a few statements, not one per item.
-    QHash<QString, QString> tipos;
-    QStringList codigos;
-    for (const TNivelComposicao& n : niveis)
-        if (!codigos.contains(n.CodFilho)) codigos << n.CodFilho;
-    for (int i = 0; i < codigos.size(); i += 200) {
-        const QStringList parte = codigos.mid(i, 200);
-        QStringList marcas;
-        for (int k = 0; k < parte.size(); ++k) marcas << QStringLiteral(":p%1").arg(k);
-        TComandoProducao q(FCtx, QStringLiteral("select acodproduto, tipoproduto from produtos where acodempresa = "
-                                                ":acodempresa and acodproduto in (%1)")
-                                     .arg(marcas.join(u',')));
-        q.Param("acodempresa", EmpresaProducao());
-        for (int k = 0; k < parte.size(); ++k) q.Param(QStringLiteral("p%1").arg(k).toLatin1().constData(), parte[k]);
-        for (q.Executar(); !q.Eof(); q.Next()) tipos.insert(q.Texto("acodproduto"), q.Texto("tipoproduto"));
+    QString revenda;
+    const QList<TMateriaPrimaComposicao> materias = TComposicaoProdutos::ListarMateriaPrima(CodProduto, revenda, FCtx);
+    if (!revenda.isEmpty()) {
+        FMateriais.clear();
+        RecusarProducao(QStringLiteral("O ítem %1 do produto %2 não é matéria-prima. A análise deste lançamento de Ordem "
+                                       "de Produção será anulada!")
+                            .arg(revenda, CodProduto));
     }
-    for (const TNivelComposicao& n : niveis) {
-        const QString tipo = tipos.value(n.CodFilho, QStringLiteral("0"));
-        if (tipo == u"1") {
-            FMateriais.clear();
-            RecusarProducao(QStringLiteral("O ítem %1 do produto %2 não é matéria-prima. A análise deste lançamento de Ordem "
-                                   "de Produção será anulada!")
-                        .arg(n.CodFilho, CodProduto));
-        }
-        // A semi-finished item adds nothing: its own components follow it.
-        if (tipo != u"P") continue;
-        auto it = std::find_if(FMateriais.begin(), FMateriais.end(),
-                               [&](const TMaterialLancamento& m) { return m.CodProd == n.CodFilho; });
-        if (it != FMateriais.end()) {
-            it->QtdeProd += n.Qtde;
-        } else {
-            TMaterialLancamento m;
-            m.CodProd = n.CodFilho;
-            m.UnidComposicao = n.UndFilho;
-            m.QtdeProd = n.Qtde;
-            FMateriais.append(m);
-        }
+    for (const TMateriaPrimaComposicao& mp : materias) {
+        TMaterialLancamento m;
+        m.CodProd = mp.CodProd;
+        m.UnidComposicao = mp.UnidProd;
+        m.QtdeProd = mp.QtdeProd;
+        FMateriais.append(m);
     }
 }
 
