@@ -340,8 +340,8 @@ TEST_F(TBoletosKitTest, EveryDemoAgentMakesASlipAndARemittance) {
         // Santander's CNAB 240 transmission code is shorter: an agent of its own.
         {2801, {c400}},       {2802, {c240}},       {2803, {c400}},       {2804, {c400}},       {2805, {c400, c240}},
         {2806, {c400, c240}}, {2811, {c400, c240}}, {2815, {c400, c240}}, {2812, {c400}},       {2816, {c400}},
-        {2813, {c400}},       {2817, {c400}},       {2814, {c400}},       {2818, {c400}},       {2819, {c400}},
-        {2820, {c400}},       {2821, {c400, c240}}, {2822, {c400, c240}},
+        {2813, {c400}},       {2817, {c400}},       {2814, {c400}},       {2818, {c400}},       {2819, {c400, c240}},
+        {2820, {c400, c240}}, {2821, {c400, c240}}, {2822, {c400, c240}},
     };
     EXPECT_EQ(Consultar(QStringLiteral("select count(*) from agentes_cobranca where id between 2800 and 2899"))[0][0].toInt(),
               int(std::size(casos)))
