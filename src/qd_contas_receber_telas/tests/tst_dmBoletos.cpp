@@ -323,7 +323,7 @@ TEST_F(TBoletosKitTest, AnAgentWithoutTheAgreementItsBankNeedsIsRefused) {
 // header of its own length).
 TEST_F(TBoletosKitTest, EveryDemoAgentMakesASlipAndARemittance) {
     for (const char* demo : {"280_agentes_cobranca_bancos.sql", "281_agentes_cobranca_bancos.sql",
-                             "282_agentes_cobranca_banrisul.sql"}) {
+                             "282_agentes_cobranca_banrisul.sql", "290_agentes_cobranca_hsbc_cnr.sql"}) {
         QFile arquivo(qEnvironmentVariable("QD_SOURCE_DIR") + QStringLiteral("/db/demo/") + QLatin1String(demo));
         ASSERT_TRUE(arquivo.open(QIODevice::ReadOnly)) << demo;
         QString sql;
@@ -342,24 +342,34 @@ TEST_F(TBoletosKitTest, EveryDemoAgentMakesASlipAndARemittance) {
         {2806, {c400, c240}}, {2811, {c400, c240}}, {2815, {c400, c240}}, {2812, {c400}},       {2816, {c400}},
         {2813, {c400}},       {2817, {c400}},       {2814, {c400}},       {2818, {c400}},       {2819, {c400, c240}},
         {2820, {c400, c240}}, {2821, {c400, c240}}, {2822, {c400, c240}},
+        // HSBC's CNR titles are not registered: slips only.
+        {2901, {}},           {2902, {}},
     };
-    EXPECT_EQ(Consultar(QStringLiteral("select count(*) from agentes_cobranca where id between 2800 and 2899"))[0][0].toInt(),
+    EXPECT_EQ(Consultar(QStringLiteral("select count(*) from agentes_cobranca where id between 2800 and 2999"))[0][0].toInt(),
               int(std::size(casos)))
         << "a demo agent left out of the table";
     int id = 600;
+    // A title of the agent on a kit of its own, its slip's barcode checked.
+    const auto boleto = [this, &id](int Agente) {
+        Titulo(++id, Agente, "123", 1234.56, "2026-12-31");
+        auto kit = Kit();
+        kit->AdicionarBoleto(id);
+        TKitBoleto& k = kit->KitBoleto();
+        TKitTitulo& t = k.ListadeBoletos().Items(0);
+        const QString barras = k.Banco().MontarCodigoBarras(t);
+        EXPECT_EQ(barras.size(), 44);
+        EXPECT_EQ(barras.mid(9, 10), QStringLiteral("0000123456"));
+        EXPECT_EQ(k.Banco().MontarLinhaDigitavel(barras, t).size(), 54);
+        return kit;
+    };
     for (const auto& c : casos) {
+        SCOPED_TRACE(c.Agente);
+        if (c.Formatos.size() == 0) boleto(c.Agente);
         for (const TKitLayoutRemessa formato : c.Formatos) {
             const int largura = formato == c400 ? 400 : 240;
-            SCOPED_TRACE(testing::Message() << c.Agente << " CNAB " << largura);
-            Titulo(++id, c.Agente, "123", 1234.56, "2026-12-31");
-            auto kit = Kit();
-            kit->AdicionarBoleto(id);
+            SCOPED_TRACE(testing::Message() << "CNAB " << largura);
+            auto kit = boleto(c.Agente);
             TKitBoleto& k = kit->KitBoleto();
-            TKitTitulo& t = k.ListadeBoletos().Items(0);
-            const QString barras = k.Banco().MontarCodigoBarras(t);
-            EXPECT_EQ(barras.size(), 44);
-            EXPECT_EQ(barras.mid(9, 10), QStringLiteral("0000123456"));
-            EXPECT_EQ(k.Banco().MontarLinhaDigitavel(barras, t).size(), 54);
             QdTeste::TPastaTemporaria pasta;
             k.DirArqRemessa = pasta.Caminho();
             k.LayoutRemessa = formato;
