@@ -2,6 +2,7 @@
 
 #include <DateUtils.h>
 #include <Dinheiro.h>
+#include <KitBancoHSBC.h>
 #include <KitBoleto.h>
 #include <KitBoletoException.h>
 #include <KitBoletoRegistro.h>
@@ -138,14 +139,12 @@ QString TBoletosKit::CodigoCedente(const QString& CodBanco, const QString& Carte
     // numbers the bank gives apart from the account: the agent keeps them as
     // its agreement. Every other bank names the assignor by account and digit.
     const QString banco = CodBanco.trimmed();
-    const QString carteira = Carteira.trimmed().toUpper();
     const char* codigo = nullptr;
     if (banco == QLatin1String("756"))
         codigo = "o código do cliente do SICOOB";
     else if (banco == QLatin1String("320"))
         codigo = "o código do cedente de 3 algarismos do Bic";
-    else if (banco == QLatin1String("399") &&
-             (carteira == QLatin1String("CNR") || carteira == QLatin1String("2") || carteira == QLatin1String("002")))
+    else if (banco == QLatin1String("399") && TKitBancoHSBC::Carteira(Carteira) == TKitBancoHSBC::chCNR)
         codigo = "o código do cedente da carteira CNR do HSBC";
     if (!codigo) return ContaComDigito;
     if (Convenio.isEmpty())
