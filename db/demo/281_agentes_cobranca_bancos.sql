@@ -1,7 +1,8 @@
 -- Collection agreements of both companies with Sicoob, HSBC, Banco do Nordeste,
 -- Bic and Ailos (whose remittance is CNAB 240), filled as each bank's slip and CNAB 400 remittance want them: the
--- agreement (Sicoob's client code is the account and its digit, HSBC's CSB
--- agreement five digits), the wallet, the modality and the own number's size.
+-- agreement (Sicoob's client code, here equal to the account and its digit;
+-- HSBC's CSB agreement of up to five digits; Bic's three-digit assignor code),
+-- the wallet, the modality and the own number's size.
 insert into AGENTES_COBRANCA (ID, NOME, COD_BANCO, AGENCIA, DIG_AGENCIA, CONTA, DIG_CONTA, NOSSO_NUMERO, ACODEMPRESA,
                               CONVENIO, CARTEIRA, TIPO_CARTEIRA, MODALIDADE, ESPECIE, QTDE_DIG_NOSSO_NUMERO,
                               LOCAL_PAGAMENTO, EMITE_BOLETO, TIPO_IMPRESSAO_BOLETO, CODIGO_TRANSMISSAO)
@@ -20,7 +21,7 @@ values (2813, 'BANCO DO NORDESTE - COBRANÇA', '004', '0123', '0', '12345', '4',
 insert into AGENTES_COBRANCA (ID, NOME, COD_BANCO, AGENCIA, DIG_AGENCIA, CONTA, DIG_CONTA, NOSSO_NUMERO, ACODEMPRESA,
                               CONVENIO, CARTEIRA, TIPO_CARTEIRA, MODALIDADE, ESPECIE, QTDE_DIG_NOSSO_NUMERO,
                               LOCAL_PAGAMENTO, EMITE_BOLETO, TIPO_IMPRESSAO_BOLETO, CODIGO_TRANSMISSAO)
-values (2814, 'BIC - COBRANÇA', '320', '0123', '5', '1234567', '8', 0, '1', null, '09', 1, '123', 'DM', 6,
+values (2814, 'BIC - COBRANÇA', '320', '0123', '5', '1234567', '8', 0, '1', '456', '09', 1, '123', 'DM', 6,
         'PAGÁVEL EM QUALQUER BANCO ATÉ O VENCIMENTO', 'T', 'L', '1234567890');
 insert into AGENTES_COBRANCA (ID, NOME, COD_BANCO, AGENCIA, DIG_AGENCIA, CONTA, DIG_CONTA, NOSSO_NUMERO, ACODEMPRESA,
                               CONVENIO, CARTEIRA, TIPO_CARTEIRA, MODALIDADE, ESPECIE, QTDE_DIG_NOSSO_NUMERO,
@@ -47,7 +48,7 @@ values (2817, 'BANCO DO NORDESTE - COBRANÇA VALINHOS', '004', '0456', '0', '543
 insert into AGENTES_COBRANCA (ID, NOME, COD_BANCO, AGENCIA, DIG_AGENCIA, CONTA, DIG_CONTA, NOSSO_NUMERO, ACODEMPRESA,
                               CONVENIO, CARTEIRA, TIPO_CARTEIRA, MODALIDADE, ESPECIE, QTDE_DIG_NOSSO_NUMERO,
                               LOCAL_PAGAMENTO, EMITE_BOLETO, TIPO_IMPRESSAO_BOLETO, CODIGO_TRANSMISSAO)
-values (2818, 'BIC - COBRANÇA VALINHOS', '320', '0456', '3', '7654321', '0', 0, '2', null, '09', 1, '123', 'DM', 6,
+values (2818, 'BIC - COBRANÇA VALINHOS', '320', '0456', '3', '7654321', '0', 0, '2', '789', '09', 1, '123', 'DM', 6,
         'PAGÁVEL EM QUALQUER BANCO ATÉ O VENCIMENTO', 'T', 'L', '0987654321');
 insert into AGENTES_COBRANCA (ID, NOME, COD_BANCO, AGENCIA, DIG_AGENCIA, CONTA, DIG_CONTA, NOSSO_NUMERO, ACODEMPRESA,
                               CONVENIO, CARTEIRA, TIPO_CARTEIRA, MODALIDADE, ESPECIE, QTDE_DIG_NOSSO_NUMERO,

@@ -95,7 +95,7 @@ QString TKitBancoClass::FormatarDigitoNossoNumero() {
 QString TKitBancoClass::MontarCampoLivre(TKitTitulo&) {
     throw EKitBoleto(QStringLiteral("O banco %1 (%2) ainda não tem leiaute de boleto neste programa; nenhum código de "
                                     "barras foi montado.")
-                         .arg(Nome, CnabNumero(Numero, 3)));
+                         .arg(Nome, CnabNumero(Numero, 3, "Código do Banco")));
 }
 
 void TKitBancoClass::DefinirNossoNumeroEDigito(TKitTitulo& Titulo, QString& NossoNumero, QString& Digito) {
@@ -573,7 +573,7 @@ void TKitBancoClass::RecusarRemessaSemLeiaute(int Cnab) const {
     throw EKitBoleto(QStringLiteral("Layout CNAB %1 não disponível para o banco %2 (%3); nenhum arquivo de remessa "
                                     "foi gravado.")
                          .arg(Cnab)
-                         .arg(Nome, CnabNumero(Numero, 3)));
+                         .arg(Nome, CnabNumero(Numero, 3, "Código do Banco")));
 }
 
 void TKitBancoClass::GerarRegistroTrailler400(QStringList& Linhas) {

@@ -1,5 +1,6 @@
 #include "KitBoletoUtil.h"
 
+#include "KitBoletoException.h"
 #include "KitCnabRegistro.h"
 
 #include <Math.h>
@@ -41,8 +42,23 @@ QString CnabZeros(int Tamanho) {
     return QString(Tamanho, u'0');
 }
 
-QString CnabNumero(qint64 Valor, int Tamanho) {
-    return PadLeft(IntToStr(Valor), Tamanho);
+QString CnabNumero(qint64 Valor, int Tamanho, const char* Campo) {
+    const QString digitos = IntToStr(Valor);
+    // Cut to its field the number would name another record, title or day.
+    if (Valor < 0 || digitos.size() > Tamanho)
+        throw EKitBoleto(QStringLiteral("O número %1 não cabe no campo \"%2\" da remessa, de %3 algarismos sem sinal.")
+                             .arg(digitos, QString::fromUtf8(Campo))
+                             .arg(Tamanho));
+    return PadLeft(digitos, Tamanho);
+}
+
+QString CnabRegistroLote(qint64 Registro) {
+    // Five digits: past 99 999 a record would repeat another's number, and
+    // the bank would refuse the batch or mix titles.
+    if (Registro > 99999)
+        throw EKitBoleto(QStringLiteral("A remessa CNAB 240 passaria de 99.999 registros no lote; divida os títulos em "
+                                        "mais de uma remessa."));
+    return CnabNumero(Registro, 5, "Nº do Registro no Lote");
 }
 
 QString CnabDigitos(const QString& Texto, int Tamanho) {

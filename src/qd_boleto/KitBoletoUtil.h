@@ -19,13 +19,17 @@ qint64 Centavos(Currency Valor);
 // Ate is earlier.
 int DiasEntre(TDateTime De, TDateTime Ate);
 
-// CNAB remittance fields: blanks, zeros, a number zero-filled on the left,
-// the digits of a text, money in cents the same way (KitCnabRegistro's one
-// amount format: a negative or too long amount raises EKitBoleto), and the
-// dates as ddmmyy and ddmmyyyy (zeros when Usar is false).
+// CNAB remittance fields: blanks, zeros, a number zero-filled on the left
+// (a negative one or one longer than its field raises EKitBoleto naming the
+// field Campo), the digits of a text, money in cents the same way
+// (KitCnabRegistro's one amount format: a negative or too long amount raises
+// EKitBoleto), and the dates as ddmmyy and ddmmyyyy (zeros when Usar is false).
 QString CnabBrancos(int Tamanho);
 QString CnabZeros(int Tamanho);
-QString CnabNumero(qint64 Valor, int Tamanho);
+QString CnabNumero(qint64 Valor, int Tamanho, const char* Campo);
+// A CNAB 240 record's number in its batch, five digits; past 99 999 the
+// remittance is refused, telling to split the titles.
+QString CnabRegistroLote(qint64 Registro);
 QString CnabDigitos(const QString& Texto, int Tamanho);
 QString CnabDinheiro(Currency Valor, int Tamanho);
 QString CnabData6(TDateTime Data);

@@ -2,6 +2,7 @@
 
 #include <DateUtils.h>
 #include <Dinheiro.h>
+#include <KitBancoHSBC.h>
 #include <KitBoleto.h>
 #include <KitBoletoException.h>
 #include <KitBoletoRegistro.h>
@@ -118,12 +119,38 @@ void TBoletosKit::PreencherCedente(TKitCedente& c, TAgentesCobranca& Agente) {
         c.CEP = EmpresaAtual->GetCEP();
         c.Telefone = EmpresaAtual->GetFone();
     }
-    c.CodigoCedente = Agente.GetConta() + Agente.GetDigConta();
+    TDataSet& a = Agente.GetDataSet();
+    const auto coluna = [&a](const char* Nome) { return a.FieldByName(QLatin1String(Nome)).AsString().trimmed(); };
     c.SetAgencia(Agente.GetAgencia());
     c.AgenciaDigito = Agente.GetDigAgencia();
     c.SetConta(Agente.GetConta());
     c.ContaDigito = Agente.GetDigConta();
     c.Convenio = Agente.GetConvenio();
+    c.Modalidade = coluna("MODALIDADE");
+    c.CodigoTransmissao = coluna("CODIGO_TRANSMISSAO");
+    c.TipoCarteira = a.FieldByName(QStringLiteral("TIPO_CARTEIRA")).AsInteger() == 1 ? tctRegistrada : tctSimples;
+    c.CodigoCedente = CodigoCedente(Agente.GetCodBanco(), Agente.GetCarteira(), Agente.GetConta() + Agente.GetDigConta(),
+                                    Agente.GetConvenio().trimmed(), Agente.GetNome());
+}
+
+QString TBoletosKit::CodigoCedente(const QString& CodBanco, const QString& Carteira, const QString& ContaComDigito,
+                                   const QString& Convenio, const QString& NomeAgente) {
+    // Sicoob's client code, Bic's three-digit code and HSBC's CNR code are
+    // numbers the bank gives apart from the account: the agent keeps them as
+    // its agreement. Every other bank names the assignor by account and digit.
+    const QString banco = CodBanco.trimmed();
+    const char* codigo = nullptr;
+    if (banco == QLatin1String("756"))
+        codigo = "o código do cliente do SICOOB";
+    else if (banco == QLatin1String("320"))
+        codigo = "o código do cedente de 3 algarismos do Bic";
+    else if (banco == QLatin1String("399") && TKitBancoHSBC::Carteira(Carteira) == TKitBancoHSBC::chCNR)
+        codigo = "o código do cedente da carteira CNR do HSBC";
+    if (!codigo) return ContaComDigito;
+    if (Convenio.isEmpty())
+        throw uAppCore::EValidationError(
+            QString::fromUtf8("Informe o convênio do agente de cobrança %1: ele é %2.").arg(NomeAgente.trimmed(), QString::fromUtf8(codigo)));
+    return Convenio;
 }
 
 int TBoletosKit::TipoCobrancaDoBanco(const QString& CodBanco) {

@@ -74,12 +74,18 @@ public:
     // system does not support.
     static int TipoCobrancaDoBanco(const QString& CodBanco);
     // The assignor: the current company with the agent's branch, account,
-    // assignor code and agreement (the agent's current row).
+    // assignor code, agreement, modality, transmission code and kind of
+    // wallet (the agent's current row).
     static void PreencherCedente(TKitCedente& Cedente, TAgentesCobranca& Agente);
     // A tax number of 11 digits as a CPF, of 14 as a CNPJ, anything else "".
     static QString CPFouCNPJ(const QString& Documento);
 
 private:
+    // The assignor code the bank reads in its slips and files: the agreement
+    // for Sicoob, Bic and HSBC's CNR wallet, else the account and its digit.
+    // EValidationError when such a bank's agent has no agreement.
+    static QString CodigoCedente(const QString& CodBanco, const QString& Carteira, const QString& ContaComDigito,
+                                 const QString& Convenio, const QString& NomeAgente);
     void Saida(int Modo);
     void EnviarEmail();
 

@@ -199,9 +199,6 @@ QString TRemessaCobranca::Gerar(int Agente, int Lote, TKitLayoutRemessa Layout, 
     kit.Banco().SetCasasDecimaisMoraJuros(2);
     TKitCedente& c = kit.Cedente();
     TBoletosKit::PreencherCedente(c, agentes);
-    c.TipoCarteira = a.FieldByName(QStringLiteral("TIPO_CARTEIRA")).AsInteger() == 1 ? tctRegistrada : tctSimples;
-    c.CodigoTransmissao = coluna("CODIGO_TRANSMISSAO");
-    c.Modalidade = coluna("MODALIDADE");
     const int qtdeDigitos = agentes.GetQtdeDigNossoNumero();
     if (qtdeDigitos < 1)
         throw uAppCore::EValidationError(

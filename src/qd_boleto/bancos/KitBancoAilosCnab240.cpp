@@ -111,7 +111,7 @@ QString TKitBancoAilos::GerarRegistroTransacao240(TKitTitulo& Titulo) {
 
     int sequencia = Remessa().QtdRegistrosLote;
     const auto inicio = [&](QChar Segmento) {
-        return QStringLiteral("08500013") + CnabNumero(++sequencia, 5) + Segmento + u' ' + movimento;
+        return QStringLiteral("08500013") + CnabRegistroLote(++sequencia) + Segmento + u' ' + movimento;
     };
     using namespace KitCnabRegistro;
     QStringList segmentos;

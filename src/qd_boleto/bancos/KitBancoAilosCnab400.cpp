@@ -112,7 +112,7 @@ void TKitBancoAilos::GerarRegistroTransacao400(TKitTitulo& Titulo, QStringList& 
     if ((movimento == u"01" || movimento == u"09") && Titulo.DataProtesto() > TDateTime()
         && Titulo.DataProtesto() > Titulo.Vencimento()) {
         instrucao = QStringLiteral("06");
-        diasProtesto = CnabNumero(DiasEntre(Titulo.Vencimento(), Titulo.DataProtesto()), 2);
+        diasProtesto = CnabNumero(DiasEntre(Titulo.Vencimento(), Titulo.DataProtesto()), 2, "Dias para Protesto");
     } else if (movimento == u"02") {
         instrucao = QStringLiteral("44");
     }

@@ -30,7 +30,7 @@ constexpr std::array Especies = {"CH",  "DM", "DMI", "DS", "DSI", "DR",  "LC", "
 // Compared exactly, case included; "99" when missing.
 QString CodigoEspecie(const QString& Especie) {
     for (size_t i = 0; i < Especies.size(); ++i)
-        if (Especie == QLatin1String(Especies[i])) return CnabNumero(qint64(i) + 1, 2);
+        if (Especie == QLatin1String(Especies[i])) return CnabNumero(qint64(i) + 1, 2, "Espécie do Título");
     return QStringLiteral("99");
 }
 

@@ -35,7 +35,7 @@ QString CodigoPessoa(TKitPessoa Pessoa, const char* Fisica, const char* Juridica
 QString Instrucoes(const TKitTitulo& Titulo) {
     const TDateTime protesto = Titulo.DataProtesto();
     if (protesto != TDateTime() && protesto > Titulo.Vencimento())
-        return QStringLiteral("P6") + CnabNumero(DiasEntre(Titulo.Vencimento(), protesto), 2);
+        return QStringLiteral("P6") + CnabNumero(DiasEntre(Titulo.Vencimento(), protesto), 2, "Dias para Protesto");
     return PadLeft(Trim(Titulo.Instrucao1), 2) + PadLeft(Trim(Titulo.Instrucao2), 2);
 }
 
@@ -216,7 +216,7 @@ void TKitBancoBanestes::GerarRegistroTransacao400(TKitTitulo& Titulo, QStringLis
 }
 
 void TKitBancoBanestes::GerarRegistroTrailler400(QStringList& Linhas) {
-    Linhas.append(u'9' + CnabBrancos(393) + CnabNumero(Linhas.size() + 1, 6));
+    Linhas.append(u'9' + CnabBrancos(393) + CnabNumero(Linhas.size() + 1, 6, "Nº Seqüencial do Registro"));
 }
 
 void TKitBancoBanestes::LerRetorno400(const QStringList& Linhas) {

@@ -144,7 +144,7 @@ QString TKitBanrisul::GerarRegistroTransacao240(TKitTitulo& Titulo) {
     TKitRemessaLote& remessa = Remessa();
     int sequencia = remessa.QtdRegistrosLote;
     const auto inicio = [&](QChar Segmento) {
-        return QStringLiteral("04100013") + CnabNumero(++sequencia, 5) + Segmento + u' ' + movimento;
+        return QStringLiteral("04100013") + CnabRegistroLote(++sequencia) + Segmento + u' ' + movimento;
     };
     QStringList segmentos;
     segmentos << MontarSegmento240(
@@ -223,11 +223,6 @@ QString TKitBanrisul::GerarRegistroTransacao240(TKitTitulo& Titulo) {
              Codigo(140, 44, "Chave da Nota 2", segunda ? segunda->ChaveNFe : QString(44, u'0')),
              Brancos(184, 57)});
     }
-    // The record's number has five digits: past 99 999 it would repeat
-    // another record's, and the bank would refuse the batch or mix titles.
-    if (sequencia > 99999)
-        throw EKitBoleto(QStringLiteral("A remessa CNAB 240 do Banrisul passaria de 99.999 registros no lote; divida "
-                                        "os títulos em mais de uma remessa."));
     // Counted only once every segment of the title was built.
     remessa.QtdRegistrosLote = sequencia;
     ++remessa.QtdTitulosLote;

@@ -24,8 +24,8 @@ QString DataOuZeros(TDateTime Data) {
 
 // The bank's account fields read as numbers: letters and dashes typed by
 // users must not shift the columns.
-QString NumeroDe(const QString& Texto, int Tamanho) {
-    return CnabNumero(StrToInt64Def(SomenteNumeros(Texto), 0), Tamanho);
+QString NumeroDe(const QString& Texto, int Tamanho, const char* Campo) {
+    return CnabNumero(StrToInt64Def(SomenteNumeros(Texto), 0), Tamanho, Campo);
 }
 
 // Bradesco's return lines are 400 characters; these codes and dates must
@@ -99,8 +99,8 @@ QString TKitBancoBradesco::MontarRegistroTransacao400(TKitTitulo& Titulo, int Se
         QStringLiteral("Detalhe"), 400,
         {Inteiro(1, 1, "Registro", 1), Zeros(2, 19, "Débito Automático"), Zeros(21, 1, "Zero"),
          Inteiro(22, 3, "Carteira", StrToInt64Def(Trim(Titulo.Carteira()), 0)),
-         Fixo(25, 5, "Agência", BradescoCnab400::NumeroDe(cedente.Agencia(), 5)),
-         Fixo(30, 7, "Conta", BradescoCnab400::NumeroDe(cedente.Conta(), 7)),
+         Fixo(25, 5, "Agência", BradescoCnab400::NumeroDe(cedente.Agencia(), 5, "Agência")),
+         Fixo(30, 7, "Conta", BradescoCnab400::NumeroDe(cedente.Conta(), 7, "Conta")),
          Fixo(37, 1, "Dígito da Conta", PadLeft(Trim(cedente.ContaDigito), 1)),
          Codigo(38, 25, "Nº de Controle do Participante", Titulo.SeuNumero), Zeros(63, 3, "Código do Banco"),
          Inteiro(66, 1, "Campo de Multa", Titulo.PercentualMulta > 0 ? 2 : 0),
@@ -147,8 +147,8 @@ QString TKitBancoBradesco::MontarRegistroMensagem400(TKitTitulo& Titulo, int Seq
          Fixo(341, 6, "Data do Terceiro Desconto", BradescoCnab400::DataOuZeros(Titulo.DataDesconto3)),
          Valor(347, 13, "Terceiro Desconto", Titulo.ValorDesconto3), Brancos(360, 7),
          Inteiro(367, 3, "Carteira", StrToInt64Def(Trim(Titulo.Carteira()), 0)),
-         Fixo(370, 5, "Agência", BradescoCnab400::NumeroDe(cedente.Agencia(), 5)),
-         Fixo(375, 7, "Conta", BradescoCnab400::NumeroDe(cedente.Conta(), 7)),
+         Fixo(370, 5, "Agência", BradescoCnab400::NumeroDe(cedente.Agencia(), 5, "Agência")),
+         Fixo(375, 7, "Conta", BradescoCnab400::NumeroDe(cedente.Conta(), 7, "Conta")),
          Fixo(382, 1, "Dígito da Conta", PadRight(cedente.ContaDigito, 1)),
          Fixo(383, 11, "Nosso Número", PadLeft(nossoNumero, 11)), Fixo(394, 1, "Dígito do Nosso Número", PadRight(digito, 1)),
          Inteiro(395, 6, "Número Seqüencial", Sequencia)});
@@ -215,7 +215,7 @@ void TKitBancoBradesco::LerRegistroComplementar400(TKitTitulo* Titulo, const QSt
 QString TKitBancoBradesco::InicioSegmento240(QChar Segmento, const QString& Movimento) {
     // The batch counter runs on across titles; the base trailer reads it.
     ++Remessa().QtdRegistrosLote;
-    return CnabNumero(Numero, 3) + QStringLiteral("00013") + CnabNumero(Remessa().QtdRegistrosLote, 5)
+    return CnabNumero(Numero, 3, "Código do Banco") + QStringLiteral("00013") + CnabRegistroLote(Remessa().QtdRegistrosLote)
          + Segmento + u' ' + Movimento;
 }
 

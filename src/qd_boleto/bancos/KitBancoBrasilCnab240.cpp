@@ -162,7 +162,7 @@ TProtesto Protesto(const TKitTitulo& Titulo) {
 QString DiasBaixa(const QString& Movimento, const TKitTitulo& Titulo) {
     if (Movimento != u"01" && Movimento != u"39") return CnabBrancos(3);
     const TDateTime limite = std::max(Titulo.DataLimitePagto, Titulo.DataBaixa);
-    if (limite > Titulo.Vencimento()) return CnabNumero(DiasEntre(Titulo.Vencimento(), limite), 3);
+    if (limite > Titulo.Vencimento()) return CnabNumero(DiasEntre(Titulo.Vencimento(), limite), 3, "Prazo para Baixa/Devolução");
     return QStringLiteral("000");
 }
 
@@ -421,7 +421,7 @@ QString TKitBancoBrasil::GerarRegistroTransacao240(TKitTitulo& Titulo) {
     while (indice < boleto.ListadeBoletos().Count() && &boleto.ListadeBoletos()[indice] != &Titulo) ++indice;
     const QString movimento = bb240::CodigoMovimento(Titulo.OcorrenciaOriginal.Tipo);
     auto inicio = [&](int Sequencia, char16_t Segmento) {
-        return QStringLiteral("00100013") + CnabNumero(3 * indice + Sequencia, 5) + QChar(Segmento) + u' ' + movimento;
+        return QStringLiteral("00100013") + CnabRegistroLote(3 * indice + Sequencia) + QChar(Segmento) + u' ' + movimento;
     };
 
     const int h = StrToIntDef(Titulo.Carteira(), 0);

@@ -108,7 +108,7 @@ int DiasUteis(TDateTime De, TDateTime Ate) {
 QString DiasLimite(const TKitTitulo& Titulo, const QString& Movimento) {
     const TDateTime limite = std::max(Titulo.DataLimitePagto, Titulo.DataBaixa);
     if ((Movimento == u"01" || Movimento == u"39") && limite > Titulo.Vencimento())
-        return CnabNumero(DiasEntre(Titulo.Vencimento(), limite), 3);
+        return CnabNumero(DiasEntre(Titulo.Vencimento(), limite), 3, "Dias para Recebimento");
     return CnabBrancos(3);
 }
 
@@ -494,7 +494,7 @@ void TKitBancoBrasil::GerarRegistroTransacao400(TKitTitulo& Titulo, QStringList&
     const QString endereco = Trim(sacado.Logradouro) + QStringLiteral(", ") + Trim(sacado.Numero) +
                              QStringLiteral(", ") + Trim(sacado.Complemento);
     const QString dias =
-        Titulo.DiasDeNegativacao() > 0 ? CnabNumero(Titulo.DiasDeNegativacao(), 2) : PadLeft(instrucoes.Dias, 2);
+        Titulo.DiasDeNegativacao() > 0 ? CnabNumero(Titulo.DiasDeNegativacao(), 2, "Dias para Negativação") : PadLeft(instrucoes.Dias, 2);
     const qsizetype antes = Linhas.size();
     using namespace KitCnabRegistro;
     // Up to position 101 the record follows the agreement's size: record

@@ -36,7 +36,7 @@ QString Baixa(const TKitTitulo& Titulo) {
     const bool baixa = Titulo.DataBaixa > TDateTime() && Titulo.DataBaixa > vencimento;
     const bool semProtesto = Titulo.DataProtesto() == TDateTime() || Titulo.DataProtesto() <= vencimento;
     return (semProtesto || baixa ? u'1' : u'2') +
-           (baixa ? CnabNumero(DiasEntre(vencimento, Titulo.DataBaixa), 3) : QStringLiteral("000"));
+           (baixa ? CnabNumero(DiasEntre(vencimento, Titulo.DataBaixa), 3, "Prazo para Baixa/Devolução") : QStringLiteral("000"));
 }
 
 QString Pessoa12(TKitPessoa Pessoa) { return Pessoa == pJuridica ? QStringLiteral("2") : QStringLiteral("1"); }
@@ -216,7 +216,7 @@ QString TKitCaixaEconomica::GerarRegistroTransacao240(TKitTitulo& Titulo) {
     ValorTotalRemessa += Titulo.ValorDocumento();
 
     const auto inicio = [&](QChar Segmento) {
-        return QStringLiteral("10400013") + CnabNumero(++QtdRegistrosRemessa, 5) + Segmento + u' ' + movimento;
+        return QStringLiteral("10400013") + CnabRegistroLote(++QtdRegistrosRemessa) + Segmento + u' ' + movimento;
     };
     const TKitCedente& cedente = Cedente();
     const TKitSacado& sacado = Titulo.Sacado;

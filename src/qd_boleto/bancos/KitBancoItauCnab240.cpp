@@ -60,7 +60,7 @@ QString TKitBancoItau::GerarRegistroTransacao240(TKitTitulo& Titulo) {
     Remessa().ValorTotalLote = Remessa().ValorTotalLote + Titulo.ValorDocumento();
 
     const auto inicio = [this](QChar Segmento) {
-        return QStringLiteral("34100013") + CnabNumero(Remessa().QtdRegistrosLote, 5) + Segmento + u' ' + OcorrenciaAtual;
+        return QStringLiteral("34100013") + CnabRegistroLote(Remessa().QtdRegistrosLote) + Segmento + u' ' + OcorrenciaAtual;
     };
     const TDateTime vencimento = Titulo.Vencimento();
     const bool baixa = Titulo.DataBaixa != TDateTime() && Titulo.DataBaixa > vencimento;

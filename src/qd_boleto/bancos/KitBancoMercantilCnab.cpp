@@ -89,7 +89,7 @@ const TOcorrencia* OcorrenciaPorTipo(T Tipo) {
 QString Movimento(T Tipo) {
     for (const TRemessa& m : Movimentos)
         if (m.Tipo == Tipo)
-            return CnabNumero(m.Codigo, 2);
+            return CnabNumero(m.Codigo, 2, "Código de Movimento");
     return QStringLiteral("01");
 }
 
@@ -141,7 +141,7 @@ namespace M = KitBancoMercantilCnab_impl;
 QString TKitBancoMercantil::TipoOcorrenciaToDescricao(TKitTipoOcorrencia TipoOcorrencia) {
     const int codigo = StrToIntDef(TipoOcorrenciaToCodigo(TipoOcorrencia), 0);
     const M::TOcorrencia* o = M::OcorrenciaPorTipo(TipoOcorrencia);
-    return CnabNumero(codigo, 2) + u'-' + (o ? QString::fromUtf8(o->Texto) : QString());
+    return CnabNumero(codigo, 2, "Código de Ocorrência") + u'-' + (o ? QString::fromUtf8(o->Texto) : QString());
 }
 
 TKitTipoOcorrencia TKitBancoMercantil::CodigoOcorrenciaToTipo(int CodOcorrencia) {
@@ -153,7 +153,7 @@ TKitTipoOcorrencia TKitBancoMercantil::CodigoOcorrenciaToTipo(int CodOcorrencia)
 
 QString TKitBancoMercantil::TipoOcorrenciaToCodigo(TKitTipoOcorrencia TipoOcorrencia) {
     const M::TOcorrencia* o = M::OcorrenciaPorTipo(TipoOcorrencia);
-    return o ? CnabNumero(o->Codigo, 2) : QString();
+    return o ? CnabNumero(o->Codigo, 2, "Código de Ocorrência") : QString();
 }
 
 TKitTipoOcorrencia TKitBancoMercantil::CodigoOcorrenciaToTipoRemessa(int CodOcorrencia) {

@@ -233,7 +233,7 @@ TKitTipoOcorrencia TKitBancoSafra::CodigoOcorrenciaToTipo(int CodOcorrencia) {
 
 QString TKitBancoSafra::TipoOcorrenciaToCodigo(TKitTipoOcorrencia TipoOcorrencia) {
     const auto* o = KitBoletoOcorrencias::Procurar(safra::Ocorrencias, &safra::TOcorrencia::Tipo, TipoOcorrencia);
-    return CnabNumero(o ? o->Codigo : 2, 2);
+    return CnabNumero(o ? o->Codigo : 2, 2, "Código de Ocorrência");
 }
 
 QString TKitBancoSafra::TipoOcorrenciaToDescricao(TKitTipoOcorrencia TipoOcorrencia) {
@@ -246,7 +246,7 @@ QString TKitBancoSafra::CodigoMotivoToDescricao(TKitTipoOcorrencia TipoOcorrenci
     if (TipoOcorrencia != safra::T::RetornoRegistroRecusado)
         return QString();
     const auto* m = KitBoletoOcorrencias::Procurar(safra::Motivos, &safra::TMotivo::Codigo, CodMotivo);
-    return m ? QString::fromUtf16(m->Texto) : CnabNumero(CodMotivo, 3) + QStringLiteral(" - Outros Motivos");
+    return m ? QString::fromUtf16(m->Texto) : CnabNumero(CodMotivo, 3, "Código do Motivo") + QStringLiteral(" - Outros Motivos");
 }
 
 TKitTipoOcorrencia TKitBancoSafra::CodigoOcorrenciaToTipoRemessa(int CodOcorrencia) {
@@ -256,7 +256,7 @@ TKitTipoOcorrencia TKitBancoSafra::CodigoOcorrenciaToTipoRemessa(int CodOcorrenc
 QString TKitBancoSafra::TipoOcorrenciaToCodigoRemessa(TKitTipoOcorrencia TipoOcorrencia) {
     const auto* m = KitBoletoOcorrencias::Procurar(safra::Remessas400, &KitBoletoOcorrencias::TMovimentoRemessa::Tipo,
                                                    TipoOcorrencia);
-    return CnabNumero(m ? m->Codigo : 1, 2);
+    return CnabNumero(m ? m->Codigo : 1, 2, "Código de Movimento");
 }
 
 void RegistrarKitBancoSafra() {

@@ -110,7 +110,7 @@ QString TKitBancoSafra::GerarRegistroTransacao240(TKitTitulo& Titulo) {
     const TKitSacadoAvalista& avalista = sacado.SacadoAvalista;
     const auto* achado = KitBoletoOcorrencias::Procurar(safra240::Movimentos240, &KitBoletoOcorrencias::TMovimentoRemessa::Tipo,
                                                         Titulo.OcorrenciaOriginal.Tipo);
-    const QString movimento = CnabNumero(achado ? achado->Codigo : 1, 2);
+    const QString movimento = CnabNumero(achado ? achado->Codigo : 1, 2, "Código de Movimento");
     const QString especie = safra240::Especie(Titulo.EspecieDoc);
     const int carteira = safra240::Carteira(cedente.CaracTitulo);
     // The protest code and days, worked out without changing the title.
@@ -137,7 +137,7 @@ QString TKitBancoSafra::GerarRegistroTransacao240(TKitTitulo& Titulo) {
     TKitRemessaLote& remessa = Remessa();
     int sequencia = remessa.QtdRegistrosLote;
     const auto inicio = [&](QChar Segmento) {
-        return QStringLiteral("42200013") + CnabNumero(++sequencia, 5) + Segmento + u' ' + movimento;
+        return QStringLiteral("42200013") + CnabRegistroLote(++sequencia) + Segmento + u' ' + movimento;
     };
     QStringList segmentos;
     segmentos << MontarSegmento240(

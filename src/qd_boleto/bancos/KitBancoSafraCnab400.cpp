@@ -69,7 +69,7 @@ void TKitBancoSafra::GerarRegistroTransacao400(TKitTitulo& Titulo, QStringList& 
                     && (Titulo.Instrucao1.left(2) == u"16" || Titulo.Instrucao2.left(2) == u"16");
     const QString multaOuAbatimento =
         multa ? FormatDateTime(QStringLiteral("ddmmyy"), Titulo.DataMulta)
-                    + CnabNumero(KitCnabRegistro::DigitosValorOuTaxa(Titulo.PercentualMulta), 4) + QStringLiteral("000")
+                    + CnabNumero(KitCnabRegistro::DigitosValorOuTaxa(Titulo.PercentualMulta), 4, "Percentual de Multa") + QStringLiteral("000")
               : CnabDinheiro(Titulo.ValorAbatimento, 13);
     const int diasBaixa = Titulo.DataBaixa > Titulo.Vencimento() ? DiasEntre(Titulo.Vencimento(), Titulo.DataBaixa) : 0;
     const QString tipoSacado = sacado.Pessoa == pFisica ? QStringLiteral("01")

@@ -100,7 +100,7 @@ QString TKitBancoSantander::GerarRegistroTransacao240(TKitTitulo& Titulo) {
     TKitRemessaLote& remessa = Remessa();
     int sequencia = remessa.QtdRegistrosLote;
     const auto inicio = [&](QChar Segmento) {
-        return QStringLiteral("03300013") + CnabNumero(++sequencia, 5) + Segmento + u' ' + movimento;
+        return QStringLiteral("03300013") + CnabRegistroLote(++sequencia) + Segmento + u' ' + movimento;
     };
     QStringList segmentos;
     segmentos << MontarSegmento240(

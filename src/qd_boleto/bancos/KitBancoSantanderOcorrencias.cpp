@@ -413,7 +413,7 @@ QString TKitBancoSantander::TipoOcorrenciaToCodigo(TKitTipoOcorrencia TipoOcorre
                                std::span<const TCodigoTipo>(CodigoComum)})
         for (const TCodigoTipo& c : tabela)
             if (c.Tipo == TipoOcorrencia)
-                return KitBoletoUtil::CnabNumero(c.Codigo, 2);
+                return KitBoletoUtil::CnabNumero(c.Codigo, 2, "Código de Ocorrência");
     return QStringLiteral("02");
 }
 
@@ -428,7 +428,7 @@ QString TKitBancoSantander::CodigoMotivoToDescricao(TKitTipoOcorrencia TipoOcorr
     using namespace santanderOc;
     if (!Cnab240()) {
         const TMotivo* motivo = Achar(Motivos400, CodMotivo);
-        return motivo ? Texto(motivo) : KitBoletoUtil::CnabNumero(CodMotivo, 3) + QStringLiteral(" - Outros Motivos");
+        return motivo ? Texto(motivo) : KitBoletoUtil::CnabNumero(CodMotivo, 3, "Código do Motivo") + QStringLiteral(" - Outros Motivos");
     }
     switch (TipoOcorrencia) {
     case T::RetornoComandoRecusado:
@@ -450,6 +450,6 @@ QString TKitBancoSantander::TipoOcorrenciaToCodigoRemessa(TKitTipoOcorrencia Tip
     using namespace santanderOc;
     for (const KitBoletoOcorrencias::TMovimentoRemessa& m : Remessas)
         if (m.Tipo == TipoOcorrencia && (Cnab240() || !So240(m.Codigo)))
-            return KitBoletoUtil::CnabNumero(m.Codigo, 2);
+            return KitBoletoUtil::CnabNumero(m.Codigo, 2, "Código de Movimento");
     return QStringLiteral("01");
 }

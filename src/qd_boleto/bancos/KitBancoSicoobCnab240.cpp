@@ -151,7 +151,7 @@ QString TKitBancoSicoob::GerarRegistroTransacao240(TKitTitulo& Titulo) {
 
     const int sequencia = Remessa().QtdRegistrosLote;
     const auto inicio = [&](int Ordem, QChar Segmento) {
-        return QStringLiteral("75600013") + CnabNumero(sequencia + Ordem, 5) + Segmento + u' ' + movimento;
+        return QStringLiteral("75600013") + CnabRegistroLote(sequencia + Ordem) + Segmento + u' ' + movimento;
     };
     using namespace KitCnabRegistro;
     const QString p = MontarSegmento240(

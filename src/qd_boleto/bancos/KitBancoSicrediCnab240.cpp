@@ -83,10 +83,10 @@ QString ProtestoEDias(const TKitTitulo& Titulo, const QString& Movimento) {
     QString dias = QStringLiteral("00");
     if (Titulo.DataProtesto() > TDateTime() && Titulo.DataProtesto() > vencimento) {
         codigo = QStringLiteral("1");
-        dias = CnabNumero(DiasEntre(vencimento, Titulo.DataProtesto()), 2);
+        dias = CnabNumero(DiasEntre(vencimento, Titulo.DataProtesto()), 2, "Dias para Protesto");
     } else if (Titulo.DataNegativacao() > TDateTime() && Titulo.DataNegativacao() >= vencimento + 3) {
         codigo = QStringLiteral("8");
-        dias = CnabNumero(DiasEntre(vencimento, Titulo.DataNegativacao()), 2);
+        dias = CnabNumero(DiasEntre(vencimento, Titulo.DataNegativacao()), 2, "Dias para Negativação");
     }
     if (Movimento == u"75" || Movimento == u"76")
         codigo = QStringLiteral("9");
@@ -104,7 +104,7 @@ QString CodigoEmissao(TKitResponEmissao Respon) {
 }
 
 QString Cabecalho(const QString& Segmento, int Registro, const QString& Movimento) {
-    return QStringLiteral("74800013") + CnabNumero(Registro, 5) + Segmento + u' ' + Movimento;
+    return QStringLiteral("74800013") + CnabRegistroLote(Registro) + Segmento + u' ' + Movimento;
 }
 
 // The title's place in the component's list; 0 for one outside it.
@@ -293,7 +293,7 @@ QString TKitBancoSicredi::GerarRegistroTransacao240(TKitTitulo& Titulo) {
     // The key and the transaction id are case-sensitive, and a cut one
     // names another key: refused when longer than its field.
     const QString y = MontarSegmento240(
-        QStringLiteral("Segmento Y"), QStringLiteral("74800013") + CnabNumero(primeiro + 4, 5) + QStringLiteral("Y 01"),
+        QStringLiteral("Segmento Y"), QStringLiteral("74800013") + CnabRegistroLote(primeiro + 4) + QStringLiteral("Y 01"),
         {Fixo(18, 2, "Identificação do Registro Opcional", QStringLiteral("04")), Brancos(20, 62),
          Codigo(82, 77, "Chave Pix", cedente.PIX.Chave), Codigo(159, 35, "TxId", Titulo.QrCode().TxId),
          Brancos(194, 47)});

@@ -108,7 +108,7 @@ double PercentualMultaTitulo(const TKitTitulo& Titulo) {
 
 // Installments are printed only on the bank's own slip.
 QString Parcela(const TKitTitulo& Titulo, int Valor) {
-    return !Titulo.ImpressaoTipoA && Valor >= 1 ? CnabNumero(Valor, 2) : CnabBrancos(2);
+    return !Titulo.ImpressaoTipoA && Valor >= 1 ? CnabNumero(Valor, 2, "Parcela") : CnabBrancos(2);
 }
 
 // The values every record of one title shares.
@@ -120,7 +120,7 @@ struct TTitulo400 {
 
 // Appends one record with its sequence number.
 void Acrescentar(QStringList& Linhas, const QString& Registro) {
-    Linhas.append(UpperCase(Registro + CnabNumero(Linhas.size() + 1, 6)));
+    Linhas.append(UpperCase(Registro + CnabNumero(Linhas.size() + 1, 6, "Nº Seqüencial do Registro")));
 }
 
 // Appends the record Nome of fields 1 to 394, numbered at 395.

@@ -307,8 +307,8 @@ TEST_F(TKitBancoBanrisulCnabTest, Remessa240RefusesABatchOverItsRecordNumbers) {
     Banrisul().Remessa().QtdRegistrosLote = 99997;
     EXPECT_EQ(Banrisul().GerarRegistroTransacao240(Titulo()).mid(8, 6), u"99998P");
     EXPECT_TRUE(Lanca<EKitBoleto>([&] { Banrisul().GerarRegistroTransacao240(Titulo()); },
-                                  QStringLiteral("A remessa CNAB 240 do Banrisul passaria de 99.999 registros no lote; "
-                                                 "divida os títulos em mais de uma remessa.")));
+                                  QStringLiteral("A remessa CNAB 240 passaria de 99.999 registros no lote; divida os "
+                                                 "títulos em mais de uma remessa.")));
     EXPECT_EQ(Banrisul().Remessa().QtdRegistrosLote, 99999);
     EXPECT_EQ(Banrisul().Remessa().QtdTitulosLote, 1);
 }

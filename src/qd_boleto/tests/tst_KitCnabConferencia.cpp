@@ -176,7 +176,7 @@ void ConferirRemessa400(const QStringList& Linhas, TListadeBoletos& Titulos, int
         TKitTitulo& t = Titulos[detalhe++];
         EXPECT_EQ(l.mid(120, 6), FormatDateTime(QStringLiteral("ddmmyy"), t.Vencimento())) << "Vencimento";
         const int tamanho = 140 - PosicaoValor;
-        EXPECT_EQ(l.mid(PosicaoValor - 1, tamanho), CnabNumero(Centavos(t.ValorDocumento()), tamanho)) << "Valor";
+        EXPECT_EQ(l.mid(PosicaoValor - 1, tamanho), CnabNumero(Centavos(t.ValorDocumento()), tamanho, "Valor")) << "Valor";
         EXPECT_EQ(l.mid(220, 14), KitBoletoUtil::CnabDigitos(t.Sacado.CNPJCPF, 14)) << "Inscrição do Pagador";
         EXPECT_EQ(l.mid(326, 8), KitBoletoUtil::CnabDigitos(t.Sacado.CEP, 8)) << "CEP do Pagador";
     }
@@ -269,8 +269,8 @@ protected:
         RegistrarLayoutsBoleto();
     }
 
-    // A plain title and one with every optional field the segments carry.
-    static void Titulos(TKitBoleto& Boleto, const TBancoConferido& Banco) {
+    // A plain title.
+    static void TituloSimples(TKitBoleto& Boleto, const TBancoConferido& Banco) {
         TKitTitulo& a = Boleto.CriarTituloNaLista();
         a.SetCarteira(QString::fromLatin1(Banco.Carteira));
         a.SetNossoNumero(QString::fromLatin1(Banco.NossoNumero[0]));
@@ -280,6 +280,11 @@ protected:
         a.SetVencimento(EncodeDate(2027, 1, 15));
         a.SetValorDocumento(Currency(150.75));
         PreencherSacadoTeste(a.Sacado);
+    }
+
+    // A plain title and one with every optional field the segments carry.
+    static void Titulos(TKitBoleto& Boleto, const TBancoConferido& Banco) {
+        TituloSimples(Boleto, Banco);
 
         TKitTitulo& b = Boleto.CriarTituloNaLista();
         b.SetCarteira(QString::fromLatin1(Banco.Carteira));
@@ -379,6 +384,34 @@ TEST_F(TKitCnabConferenciaTest, TheDailyInterestIsTheSameCentsOnTheSlipAndInTheF
                 }
                 EXPECT_EQ(campo, QString::fromLatin1(v.Centavos).rightJustified(campo.size(), u'0'));
             }
+        }
+    }
+}
+
+// A batch numbers its records in five digits: the title whose segments
+// would pass 99 999 is refused, never numbered on as "10000" (the number's
+// first digits). The writers that count in the batch's own counter are
+// brought to its edge; Banco do Brasil numbers by the title's place, Caixa,
+// Banestes and Sicredi by counters of their own, all through the same field.
+TEST_F(TKitCnabConferenciaTest, ACnab240BatchPastItsRecordNumbersIsRefused) {
+    for (const TBancoConferido& banco : Bancos) {
+        if (banco.Tipo != cobBradesco && banco.Tipo != cobItau) continue;
+        SCOPED_TRACE(banco.Nome);
+        TKitBoleto boleto;
+        boleto.Banco().SetTipoCobranca(banco.Tipo);
+        boleto.LayoutRemessa = c240;
+        CedenteBase(boleto.Cedente());
+        banco.Cedente(boleto.Cedente());
+        TituloSimples(boleto, banco);
+        TKitBancoClass& layout = boleto.Banco().BancoClass();
+        layout.IniciarRemessa();
+        layout.Remessa().QtdRegistrosLote = 99998;
+        try {
+            layout.GerarRegistroTransacao240(boleto.ListadeBoletos()[0]);
+            ADD_FAILURE() << "aceito";
+        } catch (const EKitBoleto& e) {
+            EXPECT_EQ(e.Message(), QStringLiteral("A remessa CNAB 240 passaria de 99.999 registros no lote; divida os "
+                                                  "títulos em mais de uma remessa."));
         }
     }
 }

@@ -88,6 +88,54 @@ TEST(KitCnabRegistro, TheWritersAmountFormatRefusesWhatDoesNotFit) {
     EXPECT_THROW(KitBoletoUtil::CnabDinheiro(Currency(-0.01), 15), EKitBoleto);
 }
 
+// A number the writers put in a field of their own (a count of days, a
+// code, a record's sequence) fills it with zeros; one longer than the field
+// or negative was cut to its first characters ("0-5", "12" of 120 days) and
+// is refused, naming the field.
+TEST(KitCnabRegistro, ANumberThatDoesNotFitItsFieldIsRefused) {
+    const struct {
+        qint64 Valor;
+        int Tamanho;
+        const char* Esperado;  // empty: refused
+    } casos[] = {
+        {7, 3, "007"},
+        {999, 3, "999"},
+        {0, 2, "00"},
+        {1000, 3, ""},
+        {120, 2, ""},
+        {-5, 3, ""},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.Valor);
+        if (*c.Esperado) {
+            EXPECT_EQ(KitBoletoUtil::CnabNumero(c.Valor, c.Tamanho, "Dias para Protesto"), QLatin1String(c.Esperado));
+            continue;
+        }
+        try {
+            KitBoletoUtil::CnabNumero(c.Valor, c.Tamanho, "Dias para Protesto");
+            ADD_FAILURE() << "aceito";
+        } catch (const EKitBoleto& e) {
+            EXPECT_EQ(e.Message(), QStringLiteral("O número %1 não cabe no campo \"Dias para Protesto\" da remessa, de %2 "
+                                                  "algarismos sem sinal.")
+                                       .arg(c.Valor)
+                                       .arg(c.Tamanho));
+        }
+    }
+}
+
+// The last record number a CNAB 240 batch holds, and the first it cannot.
+TEST(KitCnabRegistro, ABatchRecordNumberPast99999IsRefused) {
+    EXPECT_EQ(KitBoletoUtil::CnabRegistroLote(1), u"00001");
+    EXPECT_EQ(KitBoletoUtil::CnabRegistroLote(99999), u"99999");
+    try {
+        KitBoletoUtil::CnabRegistroLote(100000);
+        ADD_FAILURE() << "aceito";
+    } catch (const EKitBoleto& e) {
+        EXPECT_EQ(e.Message(), QStringLiteral("A remessa CNAB 240 passaria de 99.999 registros no lote; divida os títulos "
+                                              "em mais de uma remessa."));
+    }
+}
+
 TEST(KitCnabRegistro, AnEmptyOrWronglySizedLineIsNoRecord) {
     EXPECT_NO_THROW(ConferirLinhaRemessa(QString(240, u'0'), 3, 240, QStringLiteral("Banestes")));
     const struct {

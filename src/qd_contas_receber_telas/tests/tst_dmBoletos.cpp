@@ -45,8 +45,10 @@ private:
 // Today is 13/12/2026; interest 3 % a month, fine 2 %. The company is the
 // assignor; customer 7 (a company) pays. Agents: Banco do Brasil (11),
 // Bradesco (12), Sicredi (13), Santander (21), Safra (22), Banrisul (23),
-// Banco do Nordeste (24), HSBC (25), Ailos (26), each with its bank's logo in
-// the logo folder.
+// Banco do Nordeste (24), HSBC (25), Ailos (26), Sicoob (31: account 5678-9,
+// client code 12345 as the agreement), Bic (32: code 456 as the agreement,
+// modality 123), BRB (33: modality 2), each with its bank's logo in the logo
+// folder.
 class TBoletosKitTest : public TBancoReceber {
 protected:
     TBoletosKitTest() {
@@ -67,7 +69,8 @@ protected:
                                 "nnumero = 500, abairro = 'MEIRELES', acidade = 'FORTALEZA', auf = 'CE', acep = "
                                 "'60165121', aemail = 'financeiro@maria.com.br' where acodcliente = 7"));
         for (const char* b : {"'001', 'BANCO DO BRASIL'", "'748', 'SICREDI'", "'033', 'SANTANDER'", "'422', 'SAFRA'",
-                              "'041', 'BANRISUL'", "'004', 'BANCO DO NORDESTE'", "'399', 'HSBC'", "'085', 'AILOS'"})
+                              "'041', 'BANRISUL'", "'004', 'BANCO DO NORDESTE'", "'399', 'HSBC'", "'085', 'AILOS'",
+                              "'756', 'SICOOB'", "'320', 'BIC'", "'070', 'BRB'"})
             Executar(QStringLiteral("insert into bancos (acodbanco, adescricao) values (%1)").arg(QLatin1String(b)));
         const char* agentes[] = {
             "11, 'BB COBRANCA', '001', '1021', '3', '87408966', '0', '909481', '11', 5, 'PAGAVEL EM QUALQUER BANCO'",
@@ -86,7 +89,20 @@ protected:
                                     "dig_conta, convenio, carteira, qtde_dig_nosso_numero, local_pagamento, especie, "
                                     "acodempresa) values (%1, 'DM', '1')")
                          .arg(QLatin1String(a)));
-        for (const char* banco : {"001", "237", "748", "033", "422", "041", "004", "399", "085"}) Logo(QLatin1String(banco));
+        // The banks whose slip needs the agent's modality or transmission code.
+        const char* comModalidade[] = {
+            "31, 'SICOOB COBRANCA', '756', '4327', '1', '5678', '9', '12345', '1', 7, '01', null",
+            "32, 'BIC COBRANCA', '320', '0123', '5', '1234567', '8', '456', '09', 6, '123', '1234567890'",
+            "33, 'BRB COBRANCA', '070', '058', '0', '600351', '1', '0050', '', 6, '2', null",
+        };
+        for (const char* a : comModalidade)
+            Executar(QStringLiteral("insert into agentes_cobranca (id, nome, cod_banco, agencia, dig_agencia, conta, "
+                                    "dig_conta, convenio, carteira, qtde_dig_nosso_numero, modalidade, "
+                                    "codigo_transmissao, local_pagamento, especie, acodempresa, tipo_carteira) values "
+                                    "(%1, 'PAGAVEL EM QUALQUER BANCO', 'DM', '1', 1)")
+                         .arg(QLatin1String(a)));
+        for (const char* banco : {"001", "237", "748", "033", "422", "041", "004", "399", "085", "756", "320", "070"})
+            Logo(QLatin1String(banco));
         GetLocalConfig().ImpressoraBloquetos().SetNomeImpPadrao(QStringLiteral("Laser Boletos"));
         GetLocalConfig().ImpressoraBloquetos().SetPreVisualizar(false);
     }
@@ -176,6 +192,12 @@ TEST_F(TBoletosKitTest, SlipsOfEachBankReadBack) {
         {"HSBC, carteira CSB", 25, "123", "", false},
         // Ailos: agreement 12345, account 12345-6, own number 123, wallet 01.
         {"Ailos", 26, "123", "08590.12346 50012.345604 00000.123018 8 16770000123456", false},
+        // Sicoob wallet 1: branch 4327, modality 01, client code 12345, own number 123 and its digit 5, parcel 001.
+        {"Sicoob, carteira 1", 31, "123", "75691.43279 01001.234507 00012.350013 4 16770000123456", false},
+        // Bic under Bradesco's number: branch 0123, wallet 09, modality 23 of 123, code 456, account 1234567.
+        {"Bic, carteira 09", 32, "123", "23790.12301 92345.600016 23123.456701 2 16770000123456", false},
+        // BRB: key 000 058 600351 1 2 000123 070 and its two digits 47.
+        {"BRB, modalidade 2", 33, "123", "07090.00053 86003.511200 00123.070476 9 16770000123456", false},
     };
     int id = 100;
     for (const auto& c : casos) {
@@ -215,6 +237,155 @@ TEST_F(TBoletosKitTest, SlipsOfEachBankReadBack) {
         lidos.sort();
         esperados.sort();
         EXPECT_EQ(lidos, esperados);
+    }
+}
+
+// Each bank reads the assignor in its own fields: the agent's row gives the
+// code the bank knows (Sicoob's client code, Bic's three digits and HSBC's
+// CNR code are the agreement; the others the account and its digit), the
+// modality, the transmission code and the kind of wallet, and the slip
+// prints the code as the bank lays it out.
+TEST_F(TBoletosKitTest, EachBankTakesTheAssignorFromItsAgentRow) {
+    Executar(QStringLiteral("insert into agentes_cobranca (id, nome, cod_banco, agencia, conta, dig_conta, convenio, "
+                            "carteira, qtde_dig_nosso_numero, especie, acodempresa) values (34, 'HSBC CNR', '399', "
+                            "'0123', '12345', '04', '1234567', 'CNR', 13, 'DM', '1')"));
+    const struct {
+        const char* Caso;
+        int Agente;
+        const char* Codigo;
+        const char* Modalidade;
+        const char* Transmissao;
+        TKitTipoCarteira Tipo;
+        const char* Impresso;  // the slip's assignor field
+    } casos[] = {
+        {"Banco do Brasil", 11, "874089660", "", "", tctSimples, "1021-3/87408966-0"},
+        {"Santander", 21, "1234567", "", "", tctSimples, ""},
+        {"HSBC, carteira CSB", 25, "1234504", "", "", tctSimples, "0123-1234504"},
+        {"HSBC, carteira CNR", 34, "1234567", "", "", tctSimples, "1234567"},
+        {"Sicoob", 31, "12345", "01", "", tctRegistrada, "4327/1234-5"},
+        {"Bic", 32, "456", "123", "1234567890", tctRegistrada, "0123-5/1234567-8"},
+        {"BRB", 33, "6003511", "2", "", tctRegistrada, ""},
+    };
+    int id = 400;
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.Caso);
+        Titulo(++id, c.Agente, "123", 100, "2026-12-31");
+        auto kit = Kit();
+        kit->AdicionarBoleto(id);
+        TKitBoleto& k = kit->KitBoleto();
+        const TKitCedente& cedente = k.Cedente();
+        EXPECT_EQ(cedente.CodigoCedente, QLatin1String(c.Codigo));
+        EXPECT_EQ(cedente.Modalidade, QLatin1String(c.Modalidade));
+        EXPECT_EQ(cedente.CodigoTransmissao, QLatin1String(c.Transmissao));
+        EXPECT_EQ(cedente.TipoCarteira, c.Tipo);
+        TKitTitulo& t = k.ListadeBoletos().Items(0);
+        if (*c.Impresso) { EXPECT_EQ(k.Banco().MontarCampoCodigoCedente(t), QLatin1String(c.Impresso)); }
+        // The bank takes these fields: its barcode is built, nothing refused.
+        EXPECT_EQ(k.Banco().MontarCodigoBarras(t).size(), 44);
+    }
+}
+
+// A bank that names the assignor by the agreement refuses an agent without
+// one, saying which field to fill, before any slip is built.
+TEST_F(TBoletosKitTest, AnAgentWithoutTheAgreementItsBankNeedsIsRefused) {
+    const struct {
+        int Agente;
+        const char* Valores;
+        const char* Mensagem;
+    } casos[] = {
+        {41, "'SICOOB SEM CONVENIO', '756', '1'", "ele é o código do cliente do SICOOB."},
+        {42, "'BIC SEM CONVENIO', '320', '09'", "ele é o código do cedente de 3 algarismos do Bic."},
+        {43, "'HSBC CNR SEM CONVENIO', '399', 'CNR'", "ele é o código do cedente da carteira CNR do HSBC."},
+    };
+    int id = 500;
+    for (const auto& c : casos) {
+        Executar(QStringLiteral("insert into agentes_cobranca (id, nome, cod_banco, carteira, agencia, conta, dig_conta, "
+                                "qtde_dig_nosso_numero, acodempresa) values (%1, %2, '0123', '12345', '6', 7, '1')")
+                     .arg(c.Agente)
+                     .arg(QLatin1String(c.Valores)));
+        Titulo(++id, c.Agente, "123", 100, "2026-12-31");
+        auto kit = Kit();
+        try {
+            kit->AdicionarBoleto(id);
+            ADD_FAILURE() << c.Agente << " was taken";
+        } catch (const Exception& e) {
+            EXPECT_TRUE(e.Message().startsWith(QString::fromUtf8("Informe o convênio do agente de cobrança ")))
+                << qPrintable(e.Message());
+            EXPECT_TRUE(e.Message().endsWith(QString::fromUtf8(c.Mensagem))) << qPrintable(e.Message());
+        }
+    }
+}
+
+// Every collection agent of the demo rows, of both companies, makes a slip
+// and a remittance through the program's own path (agent row, assignor,
+// bank layout): a demo agreement its bank would refuse shows here. Each
+// file is whole lines of its format with CR LF (BRB's file opens with a
+// header of its own length).
+TEST_F(TBoletosKitTest, EveryDemoAgentMakesASlipAndARemittance) {
+    for (const char* demo : {"280_agentes_cobranca_bancos.sql", "281_agentes_cobranca_bancos.sql",
+                             "282_agentes_cobranca_banrisul.sql", "290_agentes_cobranca_hsbc_cnr.sql"}) {
+        QFile arquivo(qEnvironmentVariable("QD_SOURCE_DIR") + QStringLiteral("/db/demo/") + QLatin1String(demo));
+        ASSERT_TRUE(arquivo.open(QIODevice::ReadOnly)) << demo;
+        QString sql;
+        for (const QString& linha : QString::fromUtf8(arquivo.readAll()).split(u'\n'))
+            if (!linha.startsWith(QStringLiteral("--"))) sql += linha + u'\n';
+        // The agents only: the banks are the fixture's.
+        for (const QString& comando : sql.split(QStringLiteral(";\n")))
+            if (comando.trimmed().startsWith(QStringLiteral("insert into AGENTES_COBRANCA"))) Executar(comando);
+    }
+    const struct {
+        int Agente;
+        std::initializer_list<TKitLayoutRemessa> Formatos;
+    } casos[] = {
+        // Santander's CNAB 240 transmission code is shorter: an agent of its own.
+        {2801, {c400}},       {2802, {c240}},       {2803, {c400}},       {2804, {c400}},       {2805, {c400, c240}},
+        {2806, {c400, c240}}, {2811, {c400, c240}}, {2815, {c400, c240}}, {2812, {c400}},       {2816, {c400}},
+        {2813, {c400}},       {2817, {c400}},       {2814, {c400}},       {2818, {c400}},       {2819, {c400, c240}},
+        {2820, {c400, c240}}, {2821, {c400, c240}}, {2822, {c400, c240}},
+        // HSBC's CNR titles are not registered: slips only.
+        {2901, {}},           {2902, {}},
+    };
+    EXPECT_EQ(Consultar(QStringLiteral("select count(*) from agentes_cobranca where id between 2800 and 2999"))[0][0].toInt(),
+              int(std::size(casos)))
+        << "a demo agent left out of the table";
+    int id = 600;
+    // A title of the agent on a kit of its own, its slip's barcode checked.
+    const auto boleto = [this, &id](int Agente) {
+        Titulo(++id, Agente, "123", 1234.56, "2026-12-31");
+        auto kit = Kit();
+        kit->AdicionarBoleto(id);
+        TKitBoleto& k = kit->KitBoleto();
+        TKitTitulo& t = k.ListadeBoletos().Items(0);
+        const QString barras = k.Banco().MontarCodigoBarras(t);
+        EXPECT_EQ(barras.size(), 44);
+        EXPECT_EQ(barras.mid(9, 10), QStringLiteral("0000123456"));
+        EXPECT_EQ(k.Banco().MontarLinhaDigitavel(barras, t).size(), 54);
+        return kit;
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.Agente);
+        if (c.Formatos.size() == 0) boleto(c.Agente);
+        for (const TKitLayoutRemessa formato : c.Formatos) {
+            const int largura = formato == c400 ? 400 : 240;
+            SCOPED_TRACE(testing::Message() << "CNAB " << largura);
+            auto kit = boleto(c.Agente);
+            TKitBoleto& k = kit->KitBoleto();
+            QdTeste::TPastaTemporaria pasta;
+            k.DirArqRemessa = pasta.Caminho();
+            k.LayoutRemessa = formato;
+            QString nome;
+            try {
+                nome = k.GerarRemessa(1);
+            } catch (const Exception& e) {
+                ADD_FAILURE() << qPrintable(e.Message());
+                continue;
+            }
+            const QStringList linhas = QString::fromLatin1(QdTeste::LerArquivo(nome)).split(QStringLiteral("\r\n"));
+            ASSERT_GE(linhas.size(), 4) << "header, title, trailer and the last CR LF";
+            EXPECT_TRUE(linhas.last().isEmpty());
+            for (qsizetype i = k.Banco().Numero() == 70 ? 1 : 0; i < linhas.size() - 1; ++i)
+                EXPECT_EQ(linhas[i].size(), largura) << i << ": " << qPrintable(linhas[i]);
+        }
     }
 }
 
