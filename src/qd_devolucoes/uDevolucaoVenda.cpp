@@ -4,8 +4,13 @@
 
 #include <IBSQL.h>
 #include <Variants.h>
+#include <dmContas.h>
 #include <dmEmpresas.h>
+#include <dmRMA.h>
 #include <dmSequencias.h>
+#include <dmSolicitacoesCompras.h>
+#include <dmVendedores.h>
+#include <uComissoes.h>
 #include <uAppCoreValidadores.h>
 #include <uCreditos.h>
 #include <uEstoque.h>
@@ -239,7 +244,7 @@ namespace {
 
 const char* const SqlMotivos =
     "select id, codigo, descricao, coalesce(setor_id, 0), gera_credito, emite_nfe, exige_rma, cfop_dentro_trib, "
-    "cfop_fora_trib from motivos_devolucoes where (acodempresa = :empresa or acodempresa is null) ";
+    "cfop_fora_trib, estorna_comissao, cancela_solicit_compra from motivos_devolucoes where (acodempresa = :empresa or acodempresa is null) ";
 
 TMotivoDevolucaoVenda LerMotivo(const TIBSQL* q) {
     TMotivoDevolucaoVenda m;
@@ -252,6 +257,8 @@ TMotivoDevolucaoVenda LerMotivo(const TIBSQL* q) {
     m.ExigeRMA = q->Fields()[6].AsString().trimmed() == QLatin1String("T");
     m.CfopDentro = q->Fields()[7].AsString().trimmed();
     m.CfopFora = q->Fields()[8].AsString().trimmed();
+    m.EstornaComissao = q->Fields()[9].AsString().trimmed() == QLatin1String("T");
+    m.CancelaSolicitCompra = q->Fields()[10].AsString().trimmed() == QLatin1String("T");
     return m;
 }
 
@@ -298,6 +305,9 @@ void Validar(const TDevolucaoVenda& Dev, const TMotivoDevolucaoVenda& Motivo) {
         throw EValidationError(QStringLiteral("O motivo da devolução exige um RMA vinculado.\r\nVerifique e tente novamente"));
     if (Dev.Itens.isEmpty())
         throw EValidationError(QStringLiteral("Nenhum item foi informado para devolução.\r\nVerifique e tente novamente"));
+    if (!Dev.RmaId.isNull() && !Motivo.EmiteNFe)
+        throw EValidationError(QStringLiteral("O motivo da devolução esta configurado para não emitir NF-e. Portanto, "
+                                              "o RMA não pode ser informado"));
     if (!Dev.RmaId.isNull() && Dev.Itens.size() > 1)
         throw EValidationError(QStringLiteral("Não é possível adicionar mais de 1(um) item quando houver um RMA vinculado"));
     QHash<int, double> porLinha;
@@ -328,10 +338,21 @@ QString Digest(int Id, int Numero, int ClienteId, TDateTime Emissao, const QStri
     return QString::fromLatin1(QCryptographicHash::hash(texto.toUtf8(), QCryptographicHash::Md5).toHex());
 }
 
+// What the save needs of each sale a return line comes from.
+struct TVendaOrigem {
+    int Vendedor = 0, Corretor = 0;
+    QString Modelo, Documento, Serie, Estacao, TipoPed;
+    qint64 NumPed = 0;
+    Currency Valor;
+};
+
 struct TEstadoGravacao {
-    TEstadoGravacao(TDBContext C, const TDevolucaoVenda& D) : Ctx(C), Dev(D) {}
+    TEstadoGravacao(IConnectionSessionPtr S, const TDevolucaoVenda& D) : Sessao(std::move(S)), Ctx(Sessao->Contexto()), Dev(D) {}
+    IConnectionSessionPtr Sessao;
     TDBContext Ctx;
     const TDevolucaoVenda& Dev;
+    QHash<int, TVendaOrigem> Vendas;
+    bool EntregaDevolvida = false;  // the sale's delivery came back: no credit
     TMotivoDevolucaoVenda Motivo;
     QString Empresa;
     int Usuario = 0;
@@ -371,7 +392,10 @@ void GravarCabecalho(TEstadoGravacao& E) {
     c->ExecQuery();
 }
 
+void CarregarVendas(TEstadoGravacao& E);
+
 void GravarItens(TEstadoGravacao& E) {
+    CarregarVendas(E);
     auto c = Comando(E.Ctx, QStringLiteral(
         "insert into devolucoes_items (id, devolucao_id, nota_id, nota_item_id, item_id, acodproduto, nqtde, npreco, "
         "npercdesc, nvalordesc, vr_frete, nsubtotal, aunidade, vr_comissao_vend, vr_comissao_corr, observacoes) "
@@ -412,6 +436,166 @@ void GravarItens(TEstadoGravacao& E) {
     }
 }
 
+QString NumeroDevolucao(const TEstadoGravacao& E) { return QStringLiteral("%1").arg(E.Numero, 6, 10, QLatin1Char('0')); }
+
+QString NomeModelo(const QString& Modelo) {
+    if (Modelo == QLatin1String("59")) return QStringLiteral("CF-e");
+    if (Modelo == QLatin1String("65")) return QStringLiteral("NFC-e");
+    if (Modelo == QLatin1String("55")) return QStringLiteral("NF-e");
+    if (Modelo == QLatin1String("00")) return QStringLiteral("Rom");
+    return Modelo;
+}
+
+// The sales the lines come from, read once in the saving transaction.
+void CarregarVendas(TEstadoGravacao& E) {
+    auto q = Comando(E.Ctx, QStringLiteral(
+        "select coalesce(n.acodvendedor, 0), coalesce(n.acodcorretor, 0), n.modelo, n.documento, "
+        "case when n.modelo = '59' then n.numero_serie_ecf else n.serie end, n.sestacao, "
+        "case p.tipo when 'P' then 'PV' when 'V' then 'DAV' when 'R' then 'OS' end, coalesce(p.numero, 0), "
+        "n.valor_contabil from notas n left join pedidos p on (n.pedido_id = p.id) "
+        "where n.id = :id and n.acodempresa = :empresa"));
+    for (const TLinhaDevolucao& l : E.Dev.Itens) {
+        if (E.Vendas.contains(l.NotaId)) continue;
+        Parametro(*q, QStringLiteral("id"), l.NotaId);
+        Parametro(*q, QStringLiteral("empresa"), E.Empresa);
+        q->ExecQuery();
+        if (q->Eof()) throw ERecNotFoundError(QStringLiteral("Documento de venda %1 não encontrado").arg(l.NotaId));
+        TVendaOrigem v;
+        v.Vendedor = q->Fields()[0].AsInteger();
+        v.Corretor = q->Fields()[1].AsInteger();
+        v.Modelo = q->Fields()[2].AsString().trimmed();
+        v.Documento = q->Fields()[3].AsString().trimmed();
+        v.Serie = q->Fields()[4].AsString().trimmed();
+        v.Estacao = q->Fields()[5].AsString().trimmed();
+        v.TipoPed = q->Fields()[6].AsString().trimmed();
+        v.NumPed = q->Fields()[7].AsLargeInt();
+        v.Valor = q->Fields()[8].AsCurrency();
+        q->Close();
+        E.Vendas.insert(l.NotaId, v);
+    }
+}
+
+QString HistoricoEstoque(const TEstadoGravacao& E, const TLinhaDevolucao& L) {
+    const TVendaOrigem& v = E.Vendas[L.NotaId];
+    const QString estacao = QStringLiteral("%1").arg(v.Estacao.toInt(), 3, 10, QLatin1Char('0'));
+    const QString venda = QStringLiteral("Vda: (%1-%2-%3, PDV: %4)").arg(NomeModelo(v.Modelo), v.Documento, v.Serie, estacao);
+    if (v.NumPed > 0)
+        return QStringLiteral("DEV. No.: %1, Ped.: %2%3, %4")
+            .arg(NumeroDevolucao(E), v.TipoPed, QStringLiteral("%1").arg(v.NumPed, 10, 10, QLatin1Char('0')), venda);
+    return QStringLiteral("DEV. No.: %1, %2").arg(NumeroDevolucao(E), venda);
+}
+
+// Checked here, in the saving transaction, and not only on the screen: a
+// delivery still under way refuses the return; one that came back asks for
+// the whole sale with every title cancelled, and is cancelled with it.
+void CancelarEntrega(TEstadoGravacao& E) {
+    auto q = Comando(E.Ctx, QStringLiteral("select status, coalesce(caixa_id, 0) from entregas where nota_id = :nota"));
+    QList<int> devolvidas;
+    for (auto v = E.Vendas.cbegin(); v != E.Vendas.cend(); ++v) {
+        Parametro(*q, QStringLiteral("nota"), v.key());
+        for (q->ExecQuery(); !q->Eof(); q->Next()) {
+            const QString status = q->Fields()[0].AsString().trimmed();
+            if (status == QLatin1String("A") || status == QLatin1String("E"))
+                throw EValidationError(QStringLiteral("Não é possível realizar uma devolução enquanto houver pendência de "
+                                                      "entrega.\r\nPor favor, dirija-se ao caixa nº %1 e solicite o "
+                                                      "cancelamento da entrega")
+                                           .arg(q->Fields()[1].AsInteger(), 3, 10, QLatin1Char('0')));
+            if (status == QLatin1String("D") && !devolvidas.contains(v.key())) devolvidas << v.key();
+        }
+        q->Close();
+    }
+    if (devolvidas.isEmpty()) return;
+    if (E.Vendas.size() > 1)
+        throw EValidationError(QStringLiteral("Não é possível realizar devolução de cupom com entrega pendente, quando há "
+                                              "itens de diferentes cupons"));
+    const int venda = devolvidas.first();
+    if (E.Valor != E.Vendas[venda].Valor)
+        throw EValidationError(QStringLiteral("Para cupom com entrega pendente, a devolução deve ser total"));
+    auto t = Comando(E.Ctx, QStringLiteral("select count(*) from contasreceber where venda_id = :venda and status <> 'C' "
+                                           "and acodempresa = :empresa"));
+    Parametro(*t, QStringLiteral("venda"), venda);
+    Parametro(*t, QStringLiteral("empresa"), E.Empresa);
+    t->ExecQuery();
+    if (t->Fields()[0].AsInteger() > 0)
+        throw ERecNotFoundError(QStringLiteral("Não foi possível concluir operação. Existem títulos em aberto para este cupom."));
+    auto c = Comando(E.Ctx, QStringLiteral("update entregas set status = 'C' where status = 'D' and nota_id = :nota"));
+    Parametro(*c, QStringLiteral("nota"), venda);
+    c->ExecQuery();
+    E.EntregaDevolvida = true;
+}
+
+// The seller's and the broker's commission of each line go back: as a
+// launch of their commission invoice when the company keeps invoices, else
+// taken out of their credit account.
+void EstornarComissoes(TEstadoGravacao& E) {
+    if (!E.Motivo.EstornaComissao) return;
+    auto cfg = Comando(E.Ctx, QStringLiteral("select coalesce(usar_fatura_comissoes, 'F') from tabparam where acodempresa = :e"));
+    Parametro(*cfg, QStringLiteral("e"), E.Empresa);
+    cfg->ExecQuery();
+    const bool fatura = !cfg->Eof() && cfg->Fields()[0].AsString().trimmed() == QLatin1String("T");
+    cfg->Close();
+    for (const TLinhaDevolucao& l : E.Dev.Itens) {
+        const TVendaOrigem& v = E.Vendas[l.NotaId];
+        const struct {
+            int Codigo;
+            Currency Valor;
+            bool Corretor;
+        } partes[] = {{v.Vendedor, l.ComissaoVend, false}, {v.Corretor, l.ComissaoCorr, true}};
+        for (const auto& p : partes) {
+            if (p.Codigo <= 0 || p.Valor <= Currency()) continue;
+            if (fatura) {
+                const Currency taxa = l.Total > Currency()
+                                         ? Proporcao(Currency(100), p.Valor, l.Total, TRegraDinheiro::ABNT, 4)
+                                         : Currency();
+                TFaturaComissoes::CreateAberta(E.Sessao, p.Codigo, E.Empresa)
+                    ->LancarDevolucao(QStringLiteral("No.: %1").arg(NumeroDevolucao(E)), l.NotaId, E.Agora, l.Total, taxa,
+                                      p.Valor, QVariant(), E.Usuario,
+                                      QStringLiteral("Produto: %1-%2, Qtde: %3")
+                                          .arg(l.Produto, l.Descricao, QString::number(l.Qtde, 'f', 2)));
+                continue;
+            }
+            const QString quem = p.Corretor ? QStringLiteral("corretor") : QStringLiteral("vendedor");
+            TVendedores vendedores(nullptr, E.Ctx);
+            if (!vendedores.FindByKey(p.Codigo))
+                throw ERecNotFoundError(p.Corretor ? QStringLiteral("Corretor não cadastrado")
+                                                   : QStringLiteral("Vendedor não cadastrado"));
+            const QVariant conta = vendedores.GetContaID();
+            TContas contas(nullptr, E.Ctx);
+            if (conta.isNull() || !contas.FindByKey(conta))
+                throw ERecNotFoundError(QStringLiteral("Não foi possível estornar a comissão do %1 %2 porque a conta não "
+                                                       "foi encontrada.\r\nCrie uma conta do tipo crédito p/ o %1 e tente "
+                                                       "novamente")
+                                            .arg(quem)
+                                            .arg(p.Codigo));
+            if (contas.GetTipo() == tcDebito)
+                throw EOperacaoInvalida(QStringLiteral("O tipo de conta do %1 deveria ser 'Crédito'").arg(quem));
+            contas.Debitar(QStringLiteral("DEV No.: %1, ITEM: %2-%3, QTD: %4")
+                               .arg(NumeroDevolucao(E), l.Produto, l.Descricao,
+                                    QLocale(QLocale::Portuguese, QLocale::Brazil).toString(l.Qtde, 'f', 2))
+                               .left(80),
+                           E.Usuario, p.Valor, E.Agora, QVariant(), QVariant());
+        }
+    }
+}
+
+// The goods came back, so nothing of them needs buying: the open purchase
+// requests of each product are cancelled with the return.
+void CancelarSolicitacoesCompra(TEstadoGravacao& E) {
+    if (!E.Motivo.CancelaSolicitCompra) return;
+    QStringList produtos;
+    for (const TLinhaDevolucao& l : E.Dev.Itens)
+        if (!produtos.contains(l.Produto)) produtos << l.Produto;
+    for (const QString& p : produtos)
+        TSolicitacoesCompras::CancelarSolicitacoesDoProduto(
+            p, QStringLiteral("Devolução de Venda No.: %1").arg(NumeroDevolucao(E)), E.Ctx);
+}
+
+// The RMA's goods arrived with the return's note: it waits for the maker.
+void AvancarRMA(TEstadoGravacao& E) {
+    if (E.Dev.RmaId.isNull() || !E.NotaId) return;
+    TRMA::RegistrarNotaEntrada(true, E.Dev.RmaId.toInt(), E.Ctx, E.Usuario, E.NotaId);
+}
+
 void EntrarEstoque(TEstadoGravacao& E) {
     IEstoquePtr estoque = TEstoqueFactory::CriarEstrategia(E.Ctx.Database, E.Ctx.Transaction, true, true, false);
     int setor = E.Dev.RmaId.isNull() ? E.Motivo.SetorId : 9;
@@ -427,15 +611,14 @@ void EntrarEstoque(TEstadoGravacao& E) {
             throw EValidationError(QStringLiteral("Atenção! O produto \"%1\" está inativo. Não é possível dar entrada "
                                                   "em um produto enquanto estiver nesta condição")
                                        .arg(l.Produto));
-        const QString historico =
-            QStringLiteral("DEV. No.: %1").arg(E.Numero, 6, 10, QLatin1Char('0')).left(80);
+        const QString historico = HistoricoEstoque(E, l).left(80);
         estoque->MovimentarEstoque(l.Produto, E.Empresa, E.Agora, l.Qtde, setor, false, E.Dev.ClienteId,
                                    NuloSeZero(E.NotaId), {}, E.Id, historico, E.Usuario, false, 0);
     }
 }
 
 void LancarCredito(TEstadoGravacao& E) {
-    if (!E.Motivo.GeraCredito) return;
+    if (!E.Motivo.GeraCredito || E.EntregaDevolvida) return;
     const Currency total = E.Ressarcivel + E.NaoRessarcivel;
     if (total <= Currency()) return;
     TCreditos(E.Ctx).LancarCredito(Digitos(E.Dev.CpfCnpj), QStringLiteral("00"), total, E.Ressarcivel, E.Agora,
@@ -570,15 +753,16 @@ TGravacaoDevolucaoVenda::TGravacaoDevolucaoVenda(IConnectionSessionPtr Sessao) :
 }
 
 QStringList TGravacaoDevolucaoVenda::Etapas() {
-    return {QStringLiteral("devolução"), QStringLiteral("itens"), QStringLiteral("estoque"), QStringLiteral("crédito"),
-            QStringLiteral("nota fiscal")};
+    return {QStringLiteral("devolução"), QStringLiteral("itens"),     QStringLiteral("entrega"),
+            QStringLiteral("estoque"),   QStringLiteral("comissão"),  QStringLiteral("solicitações de compra"),
+            QStringLiteral("crédito"),   QStringLiteral("nota fiscal"), QStringLiteral("RMA")};
 }
 
 TResultadoDevolucao TGravacaoDevolucaoVenda::Gravar(const TDevolucaoVenda& Dev) {
     const QString empresa = Dev.Empresa.isEmpty() ? CodigoEmpresaAtual() : Dev.Empresa;
     FSessao->StartTransactionComParametros(
         QStringLiteral("read_committed\nno_rec_version\nwait\nno_auto_undo"));
-    TEstadoGravacao e{FSessao->Contexto(), Dev};
+    TEstadoGravacao e{FSessao, Dev};
     e.Empresa = empresa;
     e.Usuario = uDevolucoesSql::Usuario(Dev.UsuarioId);
     e.Agora = Now();
@@ -596,7 +780,8 @@ TResultadoDevolucao TGravacaoDevolucaoVenda::Gravar(const TDevolucaoVenda& Dev) 
         throw;
     }
     using TPasso = void (*)(TEstadoGravacao&);
-    const TPasso passos[] = {GravarCabecalho, GravarItens, EntrarEstoque, LancarCredito, GravarNota};
+    const TPasso passos[] = {GravarCabecalho,  GravarItens,   CancelarEntrega, EntrarEstoque, EstornarComissoes,
+                             CancelarSolicitacoesCompra, LancarCredito, GravarNota, AvancarRMA};
     const QStringList nomes = Etapas();
     try {
         for (int i = 0; i < nomes.size(); ++i) {

@@ -3,7 +3,9 @@
 // from), its lines become return lines carrying their share of the sale's
 // discount and freight, and the return is saved in one transaction: the
 // return and its lines, the quantity returned on the sale's lines, the stock
-// entry, the store credit and the rows of the return's NF-e. The NF-e goes to
+// entry, the commissions given back, the sale's delivery cancelled, the
+// purchase requests of the products cancelled, the store credit, the rows of
+// the return's NF-e and the RMA's next step. The NF-e goes to
 // SEFAZ only after the commit; a refusal there leaves the return saved with
 // its note pending.
 #pragma once
@@ -79,6 +81,7 @@ struct TMotivoDevolucaoVenda {
     QString Codigo, Descricao;
     int SetorId = 0;
     bool GeraCredito = false, EmiteNFe = false, ExigeRMA = false;
+    bool EstornaComissao = false, CancelaSolicitCompra = false;
     QString CfopDentro, CfopFora;
 };
 
@@ -156,8 +159,8 @@ public:
     // session of the connection.
     explicit TGravacaoDevolucaoVenda(IConnectionSessionPtr Sessao = nullptr);
 
-    // Called as each step starts, with its name ("devolução", "itens",
-    // "estoque", "crédito", "nota fiscal"); what it raises fails that step.
+    // Called as each step starts, with its name (Etapas()); what it raises
+    // fails that step.
     std::function<void(const QString& Etapa)> AoIniciarEtapa;
     // Sends the stored note to SEFAZ after the commit; unset: no send, the
     // note stays pending.
