@@ -19,6 +19,7 @@
 #include <QHash>
 #include <QLocale>
 
+#include <array>
 #include <cmath>
 
 using uAppCore::EValidationError;
@@ -56,6 +57,15 @@ Currency Parte(Currency Valor, Currency JaDevolvido, double Qtde, double Vendida
 }
 
 void Parametro(TIBSQL& q, const QString& Nome, const QVariant& Valor) { q.ParamByName(Nome).SetValue(Valor); }
+
+// The money values of a line's taxes, in the order of the columns base_icms,
+// icms, base_pis, pis, base_cofins, cofins.
+std::array<Currency*, 6> ValoresTributos(TTributosLinha& T) {
+    return {&T.BaseIcms, &T.Icms, &T.BasePis, &T.Pis, &T.BaseCofins, &T.Cofins};
+}
+std::array<Currency, 6> ValoresTributos(const TTributosLinha& T) {
+    return {T.BaseIcms, T.Icms, T.BasePis, T.Pis, T.BaseCofins, T.Cofins};
+}
 
 }  // namespace
 
@@ -152,8 +162,19 @@ TDocVenda PesquisarDocumento(TDBContext Ctx, const QString& Empresa, const TFilt
         "(select coalesce(sum(di.nvalordesc), 0) from devolucoes_items di inner join devolucoes d on "
         "   (d.id = di.devolucao_id) where di.nota_item_id = ni.id and d.status <> 'C') desc_dev, "
         "(select coalesce(sum(di.vr_frete), 0) from devolucoes_items di inner join devolucoes d on "
-        "   (d.id = di.devolucao_id) where di.nota_item_id = ni.id and d.status <> 'C') frete_dev "
+        "   (d.id = di.devolucao_id) where di.nota_item_id = ni.id and d.status <> 'C') frete_dev, "
+        "ni.cst_pis, ni.cst_cofins, coalesce(ni.perc_pis, 0) perc_pis, coalesce(ni.perc_cofins, 0) perc_cofins, "
+        "coalesce(ni.vr_base_icms, 0) base_icms, coalesce(ni.vr_icms, 0) icms, coalesce(ni.vr_base_pis, 0) base_pis, "
+        "coalesce(ni.vr_pis, 0) pis, coalesce(ni.vr_base_cofins, 0) base_cofins, coalesce(ni.vr_cofins, 0) cofins, "
+        "coalesce(t.base_icms, 0) base_icms_dev, coalesce(t.icms, 0) icms_dev, coalesce(t.base_pis, 0) base_pis_dev, "
+        "coalesce(t.pis, 0) pis_dev, coalesce(t.base_cofins, 0) base_cofins_dev, coalesce(t.cofins, 0) cofins_dev "
         "from notas_items ni left join produtos p on (p.acodproduto = ni.acodproduto and p.acodempresa = :empresa) "
+        // The taxes already carried back by the notes of earlier returns.
+        "left join (select r.item_ref_id, sum(r.vr_base_icms) base_icms, sum(r.vr_icms) icms, "
+        "   sum(r.vr_base_pis) base_pis, sum(r.vr_pis) pis, sum(r.vr_base_cofins) base_cofins, sum(r.vr_cofins) cofins "
+        "   from notas_items r inner join notas rn on (rn.id = r.nota_id) "
+        "   where rn.fin_nfe = '4' and rn.tipo = 'E' and rn.astatus <> 'C' and rn.acodempresa = :empresa "
+        "   group by r.item_ref_id) t on (t.item_ref_id = ni.id) "
         "where ni.nota_id = :nota order by ni.item_id, ni.id"));
     Parametro(*it, QStringLiteral("empresa"), Empresa);
     Parametro(*it, QStringLiteral("nota"), d.NotaId);
@@ -182,6 +203,16 @@ TDocVenda PesquisarDocumento(TDBContext Ctx, const QString& Empresa, const TFilt
         i.FreteDevolvido = campo("frete_dev").AsCurrency();
         i.ComissaoVend = campo("com_vend").AsCurrency();
         i.ComissaoCorr = campo("com_corr").AsCurrency();
+        i.Tributos.CstPis = campo("cst_pis").AsString().trimmed();
+        i.Tributos.CstCofins = campo("cst_cofins").AsString().trimmed();
+        i.Tributos.PercPis = campo("perc_pis").AsFloat();
+        i.Tributos.PercCofins = campo("perc_cofins").AsFloat();
+        const char* const valores[] = {"base_icms", "icms", "base_pis", "pis", "base_cofins", "cofins"};
+        for (int v = 0; v < 6; ++v) {
+            *ValoresTributos(i.Tributos)[v] = campo(valores[v]).AsCurrency();
+            *ValoresTributos(i.TributosDevolvidos)[v] =
+                it->FieldByName(QLatin1String(valores[v]) + QStringLiteral("_dev")).AsCurrency();
+        }
         d.Itens << i;
     }
     if (d.Itens.isEmpty()) throw ERecNotFoundError(QStringLiteral("Não foi possível carregar os itens do cupom"));
@@ -232,6 +263,11 @@ TLinhaDevolucao CalcularLinha(const TItemDocVenda& Item, double Qtde, const TDoc
     const bool inteira = std::fabs(Qtde - Item.QtdeVendida) <= Tolerancia;
     l.ComissaoVend = inteira ? Item.ComissaoVend : Parte(Item.ComissaoVend, {}, Qtde, Item.QtdeVendida, false, Regra);
     l.ComissaoCorr = inteira ? Item.ComissaoCorr : Parte(Item.ComissaoCorr, {}, Qtde, Item.QtdeVendida, false, Regra);
+    l.Tributos = Item.Tributos;
+    for (int v = 0; v < 6; ++v)
+        *ValoresTributos(l.Tributos)[v] = Parte(ValoresTributos(Item.Tributos)[v],
+                                                ValoresTributos(Item.TributosDevolvidos)[v], Qtde, Item.QtdeVendida,
+                                                encerra, Regra);
     const Currency pagos = Doc.PagRessarcivel + Doc.PagNaoRessarcivel;
     if (pagos > Currency()) {
         l.Ressarcivel = Proporcao(l.Total, Doc.PagRessarcivel, pagos, TRegraDinheiro::Truncar);
@@ -701,11 +737,29 @@ void GravarNota(TEstadoGravacao& E) {
     Parametro(*n, QStringLiteral("obs"), E.Dev.Observacoes.isEmpty() ? QVariant() : QVariant(E.Dev.Observacoes));
     n->ExecQuery();
 
+    // The reason's note type names the PIS/COFINS situations of an inbound
+    // return; without one, "99" (other inbound operations) carries the
+    // sale's bases and values.
+    auto tipo = Comando(E.Ctx, QStringLiteral(
+        "select t.cst_pis, t.cst_cofins from motivos_devolucoes m inner join tipos_nota t on (t.id = m.tipo_nota_id) "
+        "where m.id = :motivo"));
+    Parametro(*tipo, QStringLiteral("motivo"), E.Motivo.Id);
+    tipo->ExecQuery();
+    const auto situacao = [&](int Coluna) {
+        const QString c = tipo->Eof() ? QString() : tipo->Fields()[Coluna].AsString().trimmed();
+        return c.isEmpty() ? QStringLiteral("99") : c;
+    };
+    const QString cstPis = situacao(0), cstCofins = situacao(1);
+    tipo->Close();
+
     auto it = Comando(E.Ctx, QStringLiteral(
         "insert into notas_items (id, nota_id, item_id, acodempresa, acodproduto, descr_servico, aunidade, astatus, "
-        "cfop, cst, cod_ncm, nqtde, npreco, nsubtotal, nvalordesc, vr_frete, nvalorliquido, npercicms, cst_pis, "
-        "cst_cofins, item_ref_id) values (gen_id(notas_items_idgen, 1), :nota, :item, :empresa, :produto, :descr, :un, "
-        "'E', :cfop, :cst, :ncm, :qtde, :preco, :bruto, :desc, :frete, :liq, 0, '99', '99', :ref)"));
+        "cfop, cst, cod_ncm, nqtde, npreco, nsubtotal, nvalordesc, vr_frete, nvalorliquido, npercicms, vr_base_icms, "
+        "vr_icms, cst_pis, cst_cofins, perc_pis, vr_base_pis, vr_pis, perc_cofins, vr_base_cofins, vr_cofins, "
+        "item_ref_id) values (gen_id(notas_items_idgen, 1), :nota, :item, :empresa, :produto, :descr, :un, "
+        "'E', :cfop, :cst, :ncm, :qtde, :preco, :bruto, :desc, :frete, :liq, :picms, :bicms, :vicms, :cstpis, "
+        ":cstcofins, :ppis, :bpis, :vpis, :pcofins, :bcofins, :vcofins, :ref)"));
+    Currency baseIcms, icms;
     int item = 0;
     for (const TLinhaDevolucao& l : E.Dev.Itens) {
         Parametro(*it, QStringLiteral("nota"), E.NotaId);
@@ -715,7 +769,7 @@ void GravarNota(TEstadoGravacao& E) {
         Parametro(*it, QStringLiteral("descr"), l.Descricao);
         Parametro(*it, QStringLiteral("un"), l.Unidade.isEmpty() ? QStringLiteral("UN") : l.Unidade);
         Parametro(*it, QStringLiteral("cfop"), cfop);
-        Parametro(*it, QStringLiteral("cst"), QStringLiteral("090"));
+        Parametro(*it, QStringLiteral("cst"), l.Cst.isEmpty() ? QStringLiteral("090") : l.Cst);
         Parametro(*it, QStringLiteral("ncm"), l.Ncm);
         Parametro(*it, QStringLiteral("qtde"), l.Qtde);
         it->ParamByName(QStringLiteral("preco")).SetAsCurrency(l.Preco);
@@ -723,9 +777,29 @@ void GravarNota(TEstadoGravacao& E) {
         it->ParamByName(QStringLiteral("desc")).SetAsCurrency(l.Desconto);
         it->ParamByName(QStringLiteral("frete")).SetAsCurrency(l.Frete);
         it->ParamByName(QStringLiteral("liq")).SetAsCurrency(l.Bruto - l.Desconto);
+        const TTributosLinha& t = l.Tributos;
+        Parametro(*it, QStringLiteral("picms"), l.PercIcms);
+        it->ParamByName(QStringLiteral("bicms")).SetAsCurrency(t.BaseIcms);
+        it->ParamByName(QStringLiteral("vicms")).SetAsCurrency(t.Icms);
+        Parametro(*it, QStringLiteral("cstpis"), cstPis);
+        Parametro(*it, QStringLiteral("cstcofins"), cstCofins);
+        Parametro(*it, QStringLiteral("ppis"), t.PercPis);
+        it->ParamByName(QStringLiteral("bpis")).SetAsCurrency(t.BasePis);
+        it->ParamByName(QStringLiteral("vpis")).SetAsCurrency(t.Pis);
+        Parametro(*it, QStringLiteral("pcofins"), t.PercCofins);
+        it->ParamByName(QStringLiteral("bcofins")).SetAsCurrency(t.BaseCofins);
+        it->ParamByName(QStringLiteral("vcofins")).SetAsCurrency(t.Cofins);
         Parametro(*it, QStringLiteral("ref"), l.NotaItemId);
         it->ExecQuery();
+        baseIcms += t.BaseIcms;
+        icms += t.Icms;
     }
+    auto tot = Comando(E.Ctx, QStringLiteral(
+        "update notas set base_icms_normal = :base, vr_icms_normal = :icms where id = :id"));
+    tot->ParamByName(QStringLiteral("base")).SetAsCurrency(baseIcms);
+    tot->ParamByName(QStringLiteral("icms")).SetAsCurrency(icms);
+    Parametro(*tot, QStringLiteral("id"), E.NotaId);
+    tot->ExecQuery();
 
     auto ref = Comando(E.Ctx, QStringLiteral(
         "insert into notas_ref (nota_id, ref_id, tipo, chave_acesso, nota_id_ref, modelo, serie, documento) "

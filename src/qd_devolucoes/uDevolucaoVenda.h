@@ -34,6 +34,14 @@ struct TFiltroDocVenda {
     QString Serie;
 };
 
+// The taxes of a sale line the return's note carries back: the ICMS and
+// PIS/COFINS bases and values (money) with their rates.
+struct TTributosLinha {
+    QString CstPis, CstCofins;
+    double PercPis = 0, PercCofins = 0;
+    Currency BaseIcms, Icms, BasePis, Pis, BaseCofins, Cofins;
+};
+
 // One line of the sale as loaded, with what earlier returns took of it.
 struct TItemDocVenda {
     int Id = 0, NotaId = 0, ItemId = 0;
@@ -44,6 +52,9 @@ struct TItemDocVenda {
     // Summed over the earlier returns of this line.
     Currency BrutoDevolvido, DescontoDevolvido, FreteDevolvido;
     Currency ComissaoVend, ComissaoCorr;
+    // The line's taxes, and the part of them the notes of earlier returns
+    // carried back (their rates unused).
+    TTributosLinha Tributos, TributosDevolvidos;
     double Disponivel() const { return QtdeVendida - QtdeDevolvida; }
 };
 
@@ -72,6 +83,7 @@ struct TLinhaDevolucao {
     Currency Total;  // Bruto - Desconto + Frete
     Currency Ressarcivel, NaoRessarcivel;
     Currency ComissaoVend, ComissaoCorr;
+    TTributosLinha Tributos;  // the sale line's, in proportion to Qtde
     QString Observacoes;
 };
 
@@ -122,7 +134,9 @@ TDocVenda PesquisarDocumento(TDBContext Ctx, const QString& Empresa, const TFilt
 // line's in proportion to the quantity (ABNT); the quantity that ends the
 // line takes what the earlier returns left, so the returns of a whole line
 // add up to it exactly. The credit splits the total in the proportion of the
-// document's refundable payments, each part truncated.
+// document's refundable payments, each part truncated. The taxes follow the
+// quantity as the discount does, so the notes of a line's returns carry back
+// exactly its taxes.
 TLinhaDevolucao CalcularLinha(const TItemDocVenda& Item, double Qtde, const TDocVenda& Doc,
                               TRegraDinheiro Regra = TRegraDinheiro::ABNT);
 
