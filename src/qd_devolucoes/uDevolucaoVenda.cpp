@@ -328,6 +328,39 @@ std::pair<int, QString> ClientePorCpfCnpj(TDBContext Ctx, const QString& CpfCnpj
     return {q->Fields()[0].AsInteger(), q->Fields()[1].AsString().trimmed()};
 }
 
+TModeloDocVenda TRmaDevolucao::Modelo() const {
+    const QString modelo = ChaveVenda.mid(20, 2);
+    if (modelo == QLatin1String("65")) return TModeloDocVenda::NFCe;
+    if (modelo == QLatin1String("55")) return TModeloDocVenda::NFe;
+    return TModeloDocVenda::CFe;
+}
+
+TRmaDevolucao ConferirRMA(TDBContext Ctx, const QString& Empresa, qint64 Numero, int ClienteId, int MotivoId) {
+    auto q = Comando(Ctx, QStringLiteral(
+        "select r.id, r.cliente_id, r.chave_acesso_venda, r.acodproduto, coalesce(r.nota_venda_id, 0), r.status, "
+        "r.finalidade from rma r where r.numero = :numero and r.acodempresa = :empresa"));
+    Parametro(*q, QStringLiteral("numero"), Numero);
+    Parametro(*q, QStringLiteral("empresa"), Empresa);
+    q->ExecQuery();
+    if (q->Eof()) throw ERecNotFoundError(QStringLiteral("RMA não cadastrado"));
+    if (ClienteId <= 0) throw EValidationError(QStringLiteral("Informe um cliente válido e tente novamente"));
+    const TMotivoDevolucaoVenda motivo = CarregarMotivo(Ctx, Empresa, MotivoId);
+    if (motivo.GeraCredito && q->Fields()[6].AsString().trimmed() == QLatin1String("1"))
+        throw ERecNotFoundError(QStringLiteral("O motivo da devolução está configurado para GERAR CRÉDITO, entretanto o "
+                                               "RMA tem como finalidade, enviar para conserto. Verifique e tente novamente"));
+    if (q->Fields()[1].AsInteger() != ClienteId)
+        throw EValidationError(QStringLiteral("O cliente informado não corresponde ao cliente informado no RMA."));
+    if (q->Fields()[5].AsString().trimmed() != QLatin1String("1"))
+        throw EValidationError(
+            QStringLiteral("Não é possível informar um RMA que não esteja aguardando entrada de mercadoria"));
+    TRmaDevolucao r;
+    r.Id = q->Fields()[0].AsInteger();
+    r.ChaveVenda = q->Fields()[2].AsString().trimmed();
+    r.Produto = q->Fields()[3].AsString().trimmed();
+    r.NotaVendaId = q->Fields()[4].AsInteger();
+    return r;
+}
+
 void Validar(const TDevolucaoVenda& Dev, const TMotivoDevolucaoVenda& Motivo) {
     const QString doc = Digitos(Dev.CpfCnpj);
     if (Dev.ClienteId <= 0 || doc.isEmpty())

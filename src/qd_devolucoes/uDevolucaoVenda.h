@@ -150,6 +150,23 @@ QList<TMotivoDevolucaoVenda> Motivos(TDBContext Ctx, const QString& Empresa);
 // code and name; code 0 when none.
 std::pair<int, QString> ClientePorCpfCnpj(TDBContext Ctx, const QString& CpfCnpj);
 
+// The RMA a return names, as the return takes it over.
+struct TRmaDevolucao {
+    int Id = 0;
+    QString Produto;
+    int NotaVendaId = 0;  // 0: the RMA names no sale
+    QString ChaveVenda;
+    // The sale's document kind, from the model in its key ("59", "65",
+    // "55"); CF-e for any other.
+    TModeloDocVenda Modelo() const;
+};
+
+// The company's RMA numbered Numero for a return of customer ClienteId under
+// reason MotivoId. Refused, in this order: no such RMA, no customer, no
+// reason, a reason that gives credit for an RMA sent for repair, another
+// customer's RMA, an RMA not awaiting the goods (status "1").
+TRmaDevolucao ConferirRMA(TDBContext Ctx, const QString& Empresa, qint64 Numero, int ClienteId, int MotivoId);
+
 // Before saving, in the order the operator corrects them (EValidationError):
 // customer, reason, RMA the reason asks for, lines, each line's quantity
 // against what the sale has left (one sale line on several return lines

@@ -18,6 +18,8 @@
 #include <QLocale>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QRegularExpression>
+#include <QRegularExpressionValidator>
 #include <QTableWidget>
 #include <QVBoxLayout>
 
@@ -93,10 +95,15 @@ void TfrmLanDevolucaoVenda::CriarComponentes() {
     g->addWidget(rotulo(QStringLiteral("CPF / CNPJ")), 0, 0);
     g->addWidget(rotulo(QStringLiteral("Nome / Razão Social")), 0, 1);
     g->addWidget(rotulo(QStringLiteral("Motivo da devolução")), 0, 2);
+    g->addWidget(rotulo(QStringLiteral("Número RMA")), 0, 3);
+    edtNumRMA = edicao("edtNumRMA", 110, 10);
+    edtNumRMA->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("\\d{0,10}")), edtNumRMA));
     g->addWidget(edtCpfCnpj, 1, 0);
     g->addWidget(edtNomeCliente, 1, 1);
     g->addWidget(cboMotivo, 1, 2);
+    g->addWidget(edtNumRMA, 1, 3);
     Ligar(edtCpfCnpj, &QLineEdit::editingFinished, this, [this] { ClienteDigitado(); });
+    Ligar(edtNumRMA, &QLineEdit::editingFinished, this, [this] { RmaDigitado(); });
 
     cboModeloDocumento = new QComboBox(painel);
     cboModeloDocumento->setObjectName(QStringLiteral("cboModeloDocumento"));
@@ -206,6 +213,8 @@ void TfrmLanDevolucaoVenda::NovaDevolucao() {
     FItensDoc.clear();
     FItens.clear();
     FClienteId = 0;
+    FRmaId = 0;
+    edtNumRMA->clear();
     edtCpfCnpj->clear();
     edtNomeCliente->clear();
     cboMotivo->setCurrentIndex(0);
@@ -226,6 +235,36 @@ void TfrmLanDevolucaoVenda::ClienteDigitado() {
     edtNomeCliente->setText(codigo ? nome : QString());
     if (!codigo && !edtCpfCnpj->text().trimmed().isEmpty())
         throw uAppCore::ERecNotFoundError(QStringLiteral("Nenhum cliente cadastrado com o CPF/CNPJ informado"));
+}
+
+void TfrmLanDevolucaoVenda::RmaDigitado() {
+    const QString numero = edtNumRMA->text().trimmed();
+    if (numero.isEmpty()) {
+        FRmaId = 0;
+        return;
+    }
+    if (!FClienteId && !edtCpfCnpj->text().trimmed().isEmpty()) ClienteDigitado();
+    const uDevolucaoVenda::TRmaDevolucao rma = uDevolucaoVenda::ConferirRMA(
+        TDBContext::Compartilhado(), CodigoEmpresaAtual(), numero.toLongLong(), FClienteId, cboMotivo->currentData().toInt());
+    if (rma.Id == FRmaId) return;
+    FRmaId = rma.Id;
+    cboModeloDocumento->setCurrentIndex(static_cast<int>(rma.Modelo()));
+    edtFiltroNumDocumento->clear();
+    edtFiltroSerie->clear();
+    edtFiltroChaveAcesso->setText(rma.ChaveVenda);
+    if (!rma.NotaVendaId || rma.ChaveVenda.isEmpty()) return;
+    PesquisarDocumento();
+    for (int i = 0; i < FItensDoc.size(); ++i) {
+        const TItemDocVenda& item = FItensDoc[i];
+        if (item.Produto != rma.Produto || item.NotaId != rma.NotaVendaId) continue;
+        if (item.Disponivel() <= 0.0001)
+            throw uAppCore::EValidationError(QStringLiteral("Não há quantidade disponível para devolução"));
+        FItens << uDevolucaoVenda::CalcularLinha(item, std::min(1.0, item.Disponivel()), FDoc);
+        FItensDoc.removeAt(i);
+        break;
+    }
+    MostrarDocumento();
+    MostrarItens();
 }
 
 void TfrmLanDevolucaoVenda::PesquisarDocumento() {
@@ -365,6 +404,7 @@ TDevolucaoVenda TfrmLanDevolucaoVenda::Devolucao() const {
     d.ClienteId = FClienteId;
     d.CpfCnpj = edtCpfCnpj->text();
     d.MotivoId = cboMotivo->currentData().toInt();
+    if (FRmaId) d.RmaId = FRmaId;
     d.Observacoes = memObservacoes->toPlainText().trimmed();
     d.Itens = FItens;
     return d;
