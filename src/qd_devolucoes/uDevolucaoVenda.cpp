@@ -261,8 +261,14 @@ TLinhaDevolucao CalcularLinha(const TItemDocVenda& Item, double Qtde, const TDoc
     l.Frete = Parte(Item.Frete, Item.FreteDevolvido, Qtde, Item.QtdeVendida, encerra, Regra);
     l.Total = l.Bruto - l.Desconto + l.Frete;
     const bool inteira = std::fabs(Qtde - Item.QtdeVendida) <= Tolerancia;
-    l.ComissaoVend = inteira ? Item.ComissaoVend : Parte(Item.ComissaoVend, {}, Qtde, Item.QtdeVendida, false, Regra);
-    l.ComissaoCorr = inteira ? Item.ComissaoCorr : Parte(Item.ComissaoCorr, {}, Qtde, Item.QtdeVendida, false, Regra);
+    // The commission of a part is kept to the Currency's four places: what
+    // the sellers give back is summed over many lines before it is paid.
+    const auto comissao = [&](Currency Valor) {
+        if (inteira || Item.QtdeVendida <= Tolerancia) return inteira ? Valor : Currency();
+        return ParteDoPercentual(Valor, 100, Qtde, Item.QtdeVendida, Regra, 4);
+    };
+    l.ComissaoVend = comissao(Item.ComissaoVend);
+    l.ComissaoCorr = comissao(Item.ComissaoCorr);
     l.Tributos = Item.Tributos;
     for (int v = 0; v < 6; ++v)
         *ValoresTributos(l.Tributos)[v] = Parte(ValoresTributos(Item.Tributos)[v],
@@ -326,6 +332,14 @@ std::pair<int, QString> ClientePorCpfCnpj(TDBContext Ctx, const QString& CpfCnpj
     q->ExecQuery();
     if (q->Eof()) return {0, {}};
     return {q->Fields()[0].AsInteger(), q->Fields()[1].AsString().trimmed()};
+}
+
+TRegraDinheiro RegraArredondamento(TDBContext Ctx, const QString& Empresa) {
+    auto q = Comando(Ctx, QStringLiteral("select metodo_arred from tabparam where acodempresa = :e"));
+    Parametro(*q, QStringLiteral("e"), Empresa);
+    q->ExecQuery();
+    const bool truncar = !q->Eof() && q->Fields()[0].AsString().trimmed() == QLatin1String("T");
+    return truncar ? TRegraDinheiro::Truncar : TRegraDinheiro::ABNT;
 }
 
 TModeloDocVenda TRmaDevolucao::Modelo() const {

@@ -140,6 +140,10 @@ TDocVenda PesquisarDocumento(TDBContext Ctx, const QString& Empresa, const TFilt
 TLinhaDevolucao CalcularLinha(const TItemDocVenda& Item, double Qtde, const TDocVenda& Doc,
                               TRegraDinheiro Regra = TRegraDinheiro::ABNT);
 
+// How the company rounds a return line's values: truncated when its
+// setting metodo_arred is "T", else to the nearest centavo, half to even.
+TRegraDinheiro RegraArredondamento(TDBContext Ctx, const QString& Empresa);
+
 // The reason, of the company; ERecNotFoundError when it is not.
 TMotivoDevolucaoVenda CarregarMotivo(TDBContext Ctx, const QString& Empresa, int MotivoId);
 

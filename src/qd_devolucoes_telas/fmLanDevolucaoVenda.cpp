@@ -161,7 +161,7 @@ void TfrmLanDevolucaoVenda::CriarComponentes() {
                      {QStringLiteral("Código"), QStringLiteral("Descrição"), QStringLiteral("Devolver"),
                       QStringLiteral("Preço"), QStringLiteral("Bruto"), QStringLiteral("Desconto"),
                       QStringLiteral("Frete"), QStringLiteral("Sub Total"), QStringLiteral("Ressarcível"),
-                      QStringLiteral("Não Ressarcível"), QStringLiteral("Documento")},
+                      QStringLiteral("Não Ressarcível"), QStringLiteral("Documento"), QStringLiteral("Vr. Comissão")},
                      1);
     dbgItems->setColumnWidth(9, 105);
     Ligar(dbgItems, &QTableWidget::cellChanged, this, [this](int Linha, int Coluna) {
@@ -201,6 +201,7 @@ void TfrmLanDevolucaoVenda::CriarComponentes() {
 void TfrmLanDevolucaoVenda::FormCreate() {
     TfrmToolBarForm::FormCreate();
     FMotivos = uDevolucaoVenda::Motivos(TDBContext::Compartilhado(), CodigoEmpresaAtual());
+    FRegra = uDevolucaoVenda::RegraArredondamento(TDBContext::Compartilhado(), CodigoEmpresaAtual());
     cboMotivo->clear();
     cboMotivo->addItem(QString(), 0);
     for (const TMotivoDevolucaoVenda& m : FMotivos)
@@ -259,7 +260,7 @@ void TfrmLanDevolucaoVenda::RmaDigitado() {
         if (item.Produto != rma.Produto || item.NotaId != rma.NotaVendaId) continue;
         if (item.Disponivel() <= 0.0001)
             throw uAppCore::EValidationError(QStringLiteral("Não há quantidade disponível para devolução"));
-        FItens << uDevolucaoVenda::CalcularLinha(item, std::min(1.0, item.Disponivel()), FDoc);
+        FItens << uDevolucaoVenda::CalcularLinha(item, std::min(1.0, item.Disponivel()), FDoc, FRegra);
         FItensDoc.removeAt(i);
         break;
     }
@@ -294,7 +295,7 @@ void TfrmLanDevolucaoVenda::PesquisarDocumento() {
 void TfrmLanDevolucaoVenda::Adicionar(const TItemDocVenda& Item) {
     if (Item.Disponivel() <= 0.0001)
         throw uAppCore::EValidationError(QStringLiteral("Não há quantidade disponível para devolução"));
-    FItens << uDevolucaoVenda::CalcularLinha(Item, Item.Disponivel(), FDoc);
+    FItens << uDevolucaoVenda::CalcularLinha(Item, Item.Disponivel(), FDoc, FRegra);
 }
 
 void TfrmLanDevolucaoVenda::AdicionarItem() {
@@ -347,7 +348,7 @@ void TfrmLanDevolucaoVenda::QuantidadeDigitada(int Linha, const QString& Texto) 
         if (item.Id != l.NotaItemId)
             throw uAppCore::EValidationError(QStringLiteral("Pesquise o documento do item novamente para alterar a quantidade"));
         const QString obs = l.Observacoes;
-        l = uDevolucaoVenda::CalcularLinha(item, q, FDoc);
+        l = uDevolucaoVenda::CalcularLinha(item, q, FDoc, FRegra);
         l.Observacoes = obs;
     } catch (...) {
         MostrarItens();  // the quantity typed goes back to the one in force
@@ -386,8 +387,10 @@ void TfrmLanDevolucaoVenda::MostrarItens() {
         const QString cols[] = {l.Produto,           l.Descricao,        Qtde(l.Qtde),
                                 Reais(l.Preco),   Reais(l.Bruto),  Reais(l.Desconto),
                                 Reais(l.Frete),   Reais(l.Total),  Reais(l.Ressarcivel),
-                                Reais(l.NaoRessarcivel), QString::number(l.NotaId)};
-        for (int c = 0; c < 11; ++c) dbgItems->setItem(r, c, Celula(cols[c], c > 1, c == 2));
+                                Reais(l.NaoRessarcivel), QString::number(l.NotaId),
+                                // What the seller and the broker give back, shown truncated.
+                                Reais(TruncarDinheiro(l.ComissaoVend + l.ComissaoCorr, 2))};
+        for (int c = 0; c < 12; ++c) dbgItems->setItem(r, c, Celula(cols[c], c > 1, c == 2));
         total += l.Total;
         ress += l.Ressarcivel;
         naoRess += l.NaoRessarcivel;

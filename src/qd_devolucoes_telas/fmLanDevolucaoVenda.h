@@ -89,5 +89,6 @@ private:
     QList<TMotivoDevolucaoVenda> FMotivos;
     int FClienteId = 0;
     int FRmaId = 0;
+    TRegraDinheiro FRegra = TRegraDinheiro::ABNT;  // the company's rounding
     bool FMostrando = false;
 };

@@ -82,6 +82,25 @@ TEST(TValoresDevolucaoTest, TheLastReturnOfALineTakesWhatIsLeft) {
     EXPECT_EQ(i.FreteDevolvido, R("2.30"));
 }
 
+// Half of a line by the company's rounding: truncated or half to even.
+TEST(TValoresDevolucaoTest, HalfALineFollowsTheCompanyRounding) {
+    const struct {
+        const char* Bruto;
+        TRegraDinheiro Regra;
+        const char* Parte;
+    } casos[] = {
+        {"0.75", TRegraDinheiro::Truncar, "0.37"},
+        {"0.75", TRegraDinheiro::ABNT, "0.38"},
+        {"0.25", TRegraDinheiro::Truncar, "0.12"},
+        {"0.25", TRegraDinheiro::ABNT, "0.12"},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.Parte);
+        const TItemDocVenda i = Linha(1, 1, c.Bruto, c.Bruto, "0", "0");
+        EXPECT_EQ(uDevolucaoVenda::CalcularLinha(i, 0.5, TDocVenda(), c.Regra).Bruto, R(c.Parte));
+    }
+}
+
 TEST(TValoresDevolucaoTest, QuantityBeyondWhatIsLeftOrNotAboveZeroIsRefused) {
     TItemDocVenda i = Linha(1, 2, "35.90", "71.80", "7.18", "4.43");
     i.QtdeDevolvida = 1.5;
@@ -311,6 +330,22 @@ TEST_F(TDevolucaoVendaTest, ACompanyTwoReturnKeepsToItsCompany) {
               QStringLiteral("1:3:6;2:4:11"));
     EXPECT_EQ(Ler(QStringLiteral("select acodempresa, fin_nfe from notas where id = %1").arg(r.NotaId)),
               QStringLiteral("2:4"));
+}
+
+// The company's setting "T" truncates; any other, or none, rounds.
+TEST_F(TDevolucaoVendaTest, EachCompanyRoundsByItsOwnSetting) {
+    Executar(QStringLiteral("update or insert into tabparam (acodempresa, metodo_arred) values ('1', 'T') matching "
+                            "(acodempresa)"));
+    Executar(QStringLiteral("update or insert into tabparam (acodempresa, metodo_arred) values ('2', 'A') matching "
+                            "(acodempresa)"));
+    const struct {
+        const char* Empresa;
+        TRegraDinheiro Regra;
+    } casos[] = {{"1", TRegraDinheiro::Truncar}, {"2", TRegraDinheiro::ABNT}, {"3", TRegraDinheiro::ABNT}};
+    for (const auto& c : casos)
+        EXPECT_EQ(uDevolucaoVenda::RegraArredondamento(TDBContext::Compartilhado(), QString::fromLatin1(c.Empresa)),
+                  c.Regra)
+            << c.Empresa;
 }
 
 // A failure after the stock step leaves nothing of the return and says

@@ -146,6 +146,7 @@ TEST_F(LanDevolucaoVendaTeste, RmaTypedLoadsItsSaleLineOrIsRefused) {
                   {QStringLiteral("f"), QString::fromLatin1(r.Finalidade)},
                   {QStringLiteral("c"), r.Cliente},
                   {QStringLiteral("k"), tst_fmLanDevolucaoVenda_impl::Chave}});
+    Executar(QStringLiteral("update notas_items set nvr_comissao_vend = 10, nvr_comissao_corr = 0.07 where id = 9001"));
     auto* f = Abrir<TfrmLanDevolucaoVenda>();
     f->edtCpfCnpj->setText(QStringLiteral("529.982.247-25"));
     f->ClienteDigitado();
@@ -177,6 +178,8 @@ TEST_F(LanDevolucaoVendaTeste, RmaTypedLoadsItsSaleLineOrIsRefused) {
     ASSERT_EQ(f->dbgItems->rowCount(), 1);
     EXPECT_EQ(f->dbgItems->item(0, 0)->text(), QStringLiteral("101"));
     EXPECT_EQ(f->dbgItems->item(0, 2)->text(), QStringLiteral("1,000"));
+    // Half of the line's 10,07 of commission (5,035), shown truncated.
+    EXPECT_EQ(f->dbgItems->item(0, 11)->text(), QStringLiteral("5,03"));
     EXPECT_EQ(f->dbgNotasItems->rowCount(), 1);
     EXPECT_EQ(f->Devolucao().RmaId, QVariant(77));
 }
