@@ -189,6 +189,15 @@ protected:
         f.Chave = ChaveNFe;
         return DevolucaoDe(Pesquisar(f), QStringLiteral("1"), 5);
     }
+    // The whole NF-e under RMA 1, awaiting the goods (sector 9 ready).
+    TDevolucaoVenda DevolucaoComRMA() {
+        NovoRMA(1, QStringLiteral("1"));
+        Executar(QStringLiteral("insert into produtos_estoque (acodempresa, acodproduto, setor_id, nestoqatual) values "
+                                "('1', '101', 9, 0)"));
+        TDevolucaoVenda d = DevolucaoDaNFe();
+        d.RmaId = 1;
+        return d;
+    }
     // All that is left of Doc's lines, returned by customer 10 to Empresa.
     TDevolucaoVenda DevolucaoDe(const TDocVenda& Doc, const QString& Empresa, int Motivo) {
         TDevolucaoVenda d;
@@ -416,11 +425,7 @@ namespace tst_uDevolucaoVenda_impl {
 // With an RMA the goods enter sector 9 whatever the reason's sector, and
 // the return holds its one line only.
 TEST_F(TDevolucaoVendaTest, ReturnWithAnRmaEntersSectorNineWithOneLine) {
-    NovoRMA(1, QStringLiteral("1"));
-    Executar(QStringLiteral("insert into produtos_estoque (acodempresa, acodproduto, setor_id, nestoqatual) values "
-                            "('1', '101', 9, 0)"));
-    TDevolucaoVenda d = DevolucaoDaNFe();
-    d.RmaId = 1;
+    TDevolucaoVenda d = DevolucaoComRMA();
     EXPECT_THROW(TGravacaoDevolucaoVenda().Gravar(d), uAppCore::EValidationError);
     d.Itens.removeLast();
     const TResultadoDevolucao r = TGravacaoDevolucaoVenda().Gravar(d);
@@ -529,11 +534,7 @@ TEST_F(TEfeitosDevolucaoTest, DeliveryStateDecidesWhetherTheReturnMaySave) {
 
 // A failure at any later step leaves none of the effects of the earlier ones.
 TEST_F(TEfeitosDevolucaoTest, FailureAtAnyStepUndoesEveryEffect) {
-    NovoRMA(1, QStringLiteral("1"));
-    Executar(QStringLiteral("insert into produtos_estoque (acodempresa, acodproduto, setor_id, nestoqatual) values "
-                            "('1', '101', 9, 0)"));
-    TDevolucaoVenda d = DevolucaoDaNFe();
-    d.RmaId = 1;
+    TDevolucaoVenda d = DevolucaoComRMA();
     d.Itens.removeLast();
     const QString antes = Efeitos() + Rastro();
     for (const QString& etapa : TGravacaoDevolucaoVenda::Etapas()) {
