@@ -180,6 +180,7 @@ TEST_F(LanDevolucaoVendaTeste, RmaTypedLoadsItsSaleLineOrIsRefused) {
     EXPECT_EQ(f->dbgItems->item(0, 2)->text(), QStringLiteral("1,000"));
     // Half of the line's 10,07 of commission (5,035), shown truncated.
     EXPECT_EQ(f->dbgItems->item(0, 11)->text(), QStringLiteral("5,03"));
+    FotografarWidget(*f, QStringLiteral("fmLanDevolucaoVenda_rma"));
     EXPECT_EQ(f->dbgNotasItems->rowCount(), 1);
     EXPECT_EQ(f->Devolucao().RmaId, QVariant(77));
 }
