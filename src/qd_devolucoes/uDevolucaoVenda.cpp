@@ -46,6 +46,12 @@ QString MesmoDocumento() {
     return QStringLiteral("(%1 = :doc or %2 = :doc)").arg(Digitos.arg(QStringLiteral("acgc")), Digitos.arg(QStringLiteral("acpf")));
 }
 
+QString EntregaPendente(int Caixa) {
+    return QStringLiteral("Não é possível realizar uma devolução enquanto houver pendência de entrega.\r\nPor favor, "
+                          "dirija-se ao caixa nº %1 e solicite o cancelamento da entrega")
+        .arg(Caixa, 3, 10, QLatin1Char('0'));
+}
+
 QVariant NuloSeZero(int Valor) { return Valor ? QVariant(Valor) : QVariant(); }
 
 // The part Qtde of Sold takes of Valor, or what the earlier returns left of it
@@ -149,6 +155,16 @@ TDocVenda PesquisarDocumento(TDBContext Ctx, const QString& Empresa, const TFilt
     const QString cliente = Digitos(CpfCnpj);
     if (!d.CpfCnpj.isEmpty() && d.CpfCnpj != cliente)
         throw EValidationError(QStringLiteral("O documento foi emitido para outro CPF/CNPJ (%1)").arg(d.CpfCnpj));
+
+    auto ent = Comando(Ctx, QStringLiteral("select status, coalesce(caixa_id, 0) from entregas where nota_id = :nota"));
+    Parametro(*ent, QStringLiteral("nota"), d.NotaId);
+    for (ent->ExecQuery(); !ent->Eof(); ent->Next()) {
+        const QString status = ent->Fields()[0].AsString().trimmed();
+        if (status == QLatin1String("A") || status == QLatin1String("E"))
+            throw EValidationError(EntregaPendente(ent->Fields()[1].AsInteger()));
+        if (status == QLatin1String("D")) d.EntregaDevolvida = true;
+    }
+    ent->Close();
 
     auto it = Comando(Ctx, QStringLiteral(
         "select ni.id, ni.nota_id, ni.item_id, ni.acodproduto, coalesce(ni.descr_servico, p.adescricao) descricao, "
@@ -579,10 +595,7 @@ void CancelarEntrega(TEstadoGravacao& E) {
         for (q->ExecQuery(); !q->Eof(); q->Next()) {
             const QString status = q->Fields()[0].AsString().trimmed();
             if (status == QLatin1String("A") || status == QLatin1String("E"))
-                throw EValidationError(QStringLiteral("Não é possível realizar uma devolução enquanto houver pendência de "
-                                                      "entrega.\r\nPor favor, dirija-se ao caixa nº %1 e solicite o "
-                                                      "cancelamento da entrega")
-                                           .arg(q->Fields()[1].AsInteger(), 3, 10, QLatin1Char('0')));
+                throw EValidationError(EntregaPendente(q->Fields()[1].AsInteger()));
             if (status == QLatin1String("D") && !devolvidas.contains(v.key())) devolvidas << v.key();
         }
         q->Close();

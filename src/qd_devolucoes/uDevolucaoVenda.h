@@ -69,6 +69,9 @@ struct TDocVenda {
     Currency Valor;
     // The payments, split by whether their form may be refunded in money.
     Currency PagRessarcivel, PagNaoRessarcivel;
+    // The sale's delivery came back ("D"): the return must take the whole
+    // sale, once every title of it is cancelled.
+    bool EntregaDevolvida = false;
     QList<TItemDocVenda> Itens;
 };
 
@@ -126,7 +129,8 @@ void ConferirFiltro(const TFiltroDocVenda& Filtro);
 
 // The company's outbound document Filtro names, with its lines and payments.
 // Refused: none found, a cancelled document, a document that named another
-// CPF/CNPJ than CpfCnpj (one naming nobody is taken for anyone).
+// CPF/CNPJ than CpfCnpj (one naming nobody is taken for anyone), a sale whose
+// delivery is still open or on its way (naming its cash desk).
 TDocVenda PesquisarDocumento(TDBContext Ctx, const QString& Empresa, const TFiltroDocVenda& Filtro,
                              const QString& CpfCnpj);
 

@@ -278,8 +278,14 @@ void TfrmLanDevolucaoVenda::PesquisarDocumento() {
     f.Chave = edtFiltroChaveAcesso->text().trimmed();
     f.Numero = edtFiltroNumDocumento->text().trimmed().toInt();
     f.Serie = edtFiltroSerie->text().trimmed();
-    FDoc = uDevolucaoVenda::PesquisarDocumento(TDBContext::Compartilhado(), CodigoEmpresaAtual(), f,
-                                               edtCpfCnpj->text());
+    TDocVenda doc = uDevolucaoVenda::PesquisarDocumento(TDBContext::Compartilhado(), CodigoEmpresaAtual(), f,
+                                                        edtCpfCnpj->text());
+    if (doc.EntregaDevolvida &&
+        MessageBox(QStringLiteral("Atenção! A entrega referente a esta venda foi cancelada. A devolução deve ser total. "
+                                  "Confirma?"),
+                   QStringLiteral("Devolução por entrega devolvida"), MB_YESNO | MB_ICONINFORMATION) != IDYES)
+        return;
+    FDoc = doc;
     // A line already in the return is not offered again.
     FItensDoc.clear();
     for (const TItemDocVenda& i : FDoc.Itens) {
@@ -290,6 +296,8 @@ void TfrmLanDevolucaoVenda::PesquisarDocumento() {
     MostrarDocumento();
     dbgNotasItems->setFocus(Qt::OtherFocusReason);
     if (!FItensDoc.isEmpty()) dbgNotasItems->selectRow(0);
+    // The delivery came back: the whole sale returns at once.
+    if (FDoc.EntregaDevolvida && !FItensDoc.isEmpty()) AdicionarTodos();
 }
 
 void TfrmLanDevolucaoVenda::Adicionar(const TItemDocVenda& Item) {

@@ -513,9 +513,17 @@ TEST_F(TEfeitosDevolucaoTest, ReturnGivesBackCommissionsCancelsRequestsAndDelive
 // that came back takes the whole sale with its titles cancelled.
 TEST_F(TEfeitosDevolucaoTest, DeliveryStateDecidesWhetherTheReturnMaySave) {
     const QString antes = Efeitos();
+    // Loaded before the delivery left: the save itself refuses.
+    const TDevolucaoVenda carregada = DevolucaoDaNFe();
     Entrega("E");
     try {
-        TGravacaoDevolucaoVenda().Gravar(DevolucaoDaNFe());
+        DevolucaoDaNFe();
+        ADD_FAILURE() << "sale with a delivery on its way loaded";
+    } catch (const uAppCore::EValidationError& e) {
+        EXPECT_TRUE(e.Message().contains(QStringLiteral("caixa nº 004"))) << e.Message().toStdString();
+    }
+    try {
+        TGravacaoDevolucaoVenda().Gravar(carregada);
         ADD_FAILURE() << "saved with a delivery on its way";
     } catch (const EGravacaoDevolucao& e) {
         EXPECT_EQ(e.Etapa(), QStringLiteral("entrega"));

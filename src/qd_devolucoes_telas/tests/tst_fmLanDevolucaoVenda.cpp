@@ -184,3 +184,19 @@ TEST_F(LanDevolucaoVendaTeste, RmaTypedLoadsItsSaleLineOrIsRefused) {
     EXPECT_EQ(f->dbgNotasItems->rowCount(), 1);
     EXPECT_EQ(f->Devolucao().RmaId, QVariant(77));
 }
+
+// A sale whose delivery came back returns whole: the operator confirms and
+// every line enters the return; declining loads nothing.
+TEST_F(LanDevolucaoVendaTeste, SaleWhoseDeliveryCameBackReturnsWhole) {
+    Executar(QStringLiteral("insert into entregas (id, numero, status, nota_id, caixa_id) values (41, 41, 'D', 900, 4)"));
+    for (const int resposta : {IDNO, IDYES}) {
+        SCOPED_TRACE(resposta);
+        Caixas.Responder(resposta);
+        auto* f = Preparada();
+        ASSERT_FALSE(Caixas.Caixas().isEmpty());
+        EXPECT_EQ(Caixas.Ultima().Titulo, QStringLiteral("Devolução por entrega devolvida"));
+        EXPECT_EQ(f->dbgItems->rowCount(), resposta == IDYES ? 2 : 0);
+        EXPECT_EQ(f->dbgNotasItems->rowCount(), 0);
+        Caixas.Limpar();
+    }
+}
