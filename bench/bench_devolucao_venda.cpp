@@ -1,7 +1,9 @@
 // A 100-line sales return saved by TGravacaoDevolucaoVenda (the reason,
 // the checks, the return and its lines, the quantity returned on each sale
-// line, the stock entry, the store credit and the rows of the return's NF-e,
-// one commit) against the same rows written bare through the client wrapper
+// line, the sale's delivery, the stock entry, the commissions, the products'
+// open purchase requests, the store credit and the rows of the return's NF-e,
+// one commit; the sale has no delivery, commission or request, so those are
+// reads only) against the same rows written bare through the client wrapper
 // in one transaction: the return number from the same sequence procedure,
 // prepared statements, one commit. The note's number is left out of the
 // comparison: ours takes it from the note counter, the bare side writes 1.
@@ -12,24 +14,13 @@
 // bare time over ours (above 1: ours is faster). No target is set.
 #include <uDevolucaoVenda.h>
 
-#include <SysUtils.h>
-#include <dmConfig.h>
 #include <dmConnection.h>
 
+#include "BancadaGravacao.h"
 #include "BancoBench.h"
-#include "ClienteFirebird.h"
-#include "Comparacao.h"
-#include "EstacaoBench.h"
-
-#include <QCoreApplication>
-#include <QScopeGuard>
-#include <QTemporaryDir>
-
-#include <cstdio>
 
 namespace bench_devolucao_venda_impl {
 
-namespace fbc = ClienteFirebird;
 using BancoBench::Executar;
 
 constexpr int Linhas = 100;
@@ -100,17 +91,6 @@ QByteArray Deixado(const QString& Banco) {
          QStringLiteral("select tipo, chave_acesso, nota_id_ref from notas_ref")});
 }
 
-int ProximaTransacao(fb::Attachment& Att) {
-    auto tra = Att.Start();
-    auto st = Att.Prepare(*tra, QStringLiteral("select mon$next_transaction from mon$database"));
-    auto cur = st->Open(*tra);
-    fb::Row l;
-    cur->Fetch(l);
-    const int n = l[0].toInt();
-    tra->Commit();
-    return n;
-}
-
 TDevolucaoVenda Devolucao() {
     TFiltroDocVenda f;
     f.Chave = QStringLiteral("35261212345678000195550010000009001000009001");
@@ -125,23 +105,9 @@ TDevolucaoVenda Devolucao() {
     return d;
 }
 
-Comparacao::TRodada Nosso(const QString& Banco, int* Transacoes, fb::Attachment& Monitor) {
-    Restaurar(Banco);
-    const TDevolucaoVenda d = Devolucao();  // what the screen holds when Gravar is pressed
-    const int antes = ProximaTransacao(Monitor);
-    QElapsedTimer relogio;
-    relogio.start();
-    TGravacaoDevolucaoVenda(Connection->NovaSessao()).Gravar(d);
-    const double segundos = Comparacao::Segundos(relogio);
-    if (Transacoes) *Transacoes = ProximaTransacao(Monitor) - antes - 1;
-    return {segundos, Comparacao::Resumo(Deixado(Banco))};
-}
+void Nosso(const TDevolucaoVenda& D) { TGravacaoDevolucaoVenda(Connection->NovaSessao()).Gravar(D); }
 
-Comparacao::TRodada Bare(const QString& Banco, fb::Attachment& Att, int* Transacoes, fb::Attachment& Monitor) {
-    Restaurar(Banco);
-    const int antes = ProximaTransacao(Monitor);
-    QElapsedTimer relogio;
-    relogio.start();
+void Bare(fb::Attachment& Att) {
     auto tra = Att.Start(fb::TransactionParams::Parse(QStringLiteral("read_committed,no_rec_version,wait,no_auto_undo")));
     const QDateTime agora = QDateTime::currentDateTime();
     const auto um = [&](const QString& Sql, const fb::ParamValues& P = {}) {
@@ -218,40 +184,26 @@ Comparacao::TRodada Bare(const QString& Banco, fb::Attachment& Att, int* Transac
     um(QStringLiteral("update devolucoes set nota_id = :n where id = :d"),
        {{QStringLiteral("n"), nota}, {QStringLiteral("d"), dev}});
     tra->Commit();
-    const double segundos = Comparacao::Segundos(relogio);
-    if (Transacoes) *Transacoes = ProximaTransacao(Monitor) - antes - 1;
-    return {segundos, Comparacao::Resumo(Deixado(Banco))};
 }
 
 }  // namespace bench_devolucao_venda_impl
 
 int main(int argc, char** argv) {
     using namespace bench_devolucao_venda_impl;
-    QCoreApplication app(argc, argv);
-    FormatSettings = TFormatSettings::Brasil();
-    const int rodadas = int(Comparacao::Argumento(app.arguments(), "--rounds", 7));
-
-    QTemporaryDir pasta;
-    const QString banco = pasta.filePath(QStringLiteral("devolucao.fdb"));
-    if (!fbc::CopiarModelo(QStringLiteral(QD_TEMPLATE_DB), banco)) return 2;
-    Povoar(banco);
-
-    TEstacaoBench estacao(pasta.path(), banco);
-    auto bare = fb::Attachment::Open(BancoBench::Conexao(banco));
-    auto monitor = fb::Attachment::Open(BancoBench::Conexao(banco));
-    TConfig config;
-    config.RecarregarParametros();
-    Config = &config;
-    const auto semConfig = qScopeGuard([] { Config = nullptr; });
-
-    int nossas = 0, nuas = 0;
-    Nosso(banco, &nossas, *monitor);
-    Bare(banco, *bare, &nuas, *monitor);
-    std::printf("transactions started by one save: ours %d, bare %d (each commits once)\n", nossas, nuas);
-    const bool ok = Comparacao::Comparar(
-        "a 100-line sales return with its stock, credit and note rows",
-        {"ours", [&] { return Nosso(banco, nullptr, *monitor); }},
-        {"bare", [&] { return Bare(banco, *bare, nullptr, *monitor); }}, rodadas,
-        "no target: ours against the same writes bare, one commit each");
-    return ok ? 0 : 1;
+    TBancadaGravacao bancada(argc, argv);
+    if (!bancada.Preparar("devolucao.fdb", Povoar)) return 2;
+    bancada.Abrir();
+    const QString banco = bancada.Banco();
+    TDevolucaoVenda d;  // what the screen holds when Gravar is pressed
+    const TBancadaGravacao::TLado nosso{[&] {
+                                            Restaurar(banco);
+                                            d = Devolucao();
+                                        },
+                                        [&] { Nosso(d); }, [&] { return Deixado(banco); }};
+    const TBancadaGravacao::TLado nu{[&] { Restaurar(banco); }, [&] { Bare(bancada.Bare()); },
+                                     [&] { return Deixado(banco); }};
+    return bancada.Comparar("a 100-line sales return with its stock, credit and note rows", "save", nosso, nu,
+                            bancada.Argumento("--rounds", 7), "no target: ours against the same writes bare, one commit each")
+               ? 0
+               : 1;
 }

@@ -17,24 +17,15 @@
 #include <Math.h>
 #include <SysUtils.h>
 #include <Variants.h>
-#include <dmConfig.h>
 #include <dmConnection.h>
 
+#include "BancadaGravacao.h"
 #include "BancoBench.h"
-#include "ClienteFirebird.h"
-#include "Comparacao.h"
-#include "EstacaoBench.h"
 
-#include <QCoreApplication>
-#include <QScopeGuard>
-#include <QTemporaryDir>
-
-#include <cstdio>
 #include <memory>
 
 namespace bench_producao_impl {
 
-namespace fbc = ClienteFirebird;
 using BancoBench::Executar;
 
 constexpr int Quantidade = 10;
@@ -115,22 +106,7 @@ QByteArray Deixado(const QString& Banco) {
          QStringLiteral("select status from pcp_requisicoes_hist")});
 }
 
-int ProximaTransacao(fb::Attachment& Att) {
-    auto tra = Att.Start();
-    auto st = Att.Prepare(*tra, QStringLiteral("select mon$next_transaction from mon$database"));
-    auto cur = st->Open(*tra);
-    fb::Row l;
-    cur->Fetch(l);
-    const int n = l[0].toInt();
-    tra->Commit();
-    return n;
-}
-
-Comparacao::TRodada Nosso(const QString& Banco, int* Transacoes, fb::Attachment& Monitor) {
-    Restaurar(Banco);
-    const int antes = ProximaTransacao(Monitor);
-    QElapsedTimer relogio;
-    relogio.start();
+void Nosso() {
     IConnectionSessionPtr sessao = Connection->NovaSessao();
     sessao->StartTransaction();
     TDadosLancamento d;
@@ -143,16 +119,9 @@ Comparacao::TRodada Nosso(const QString& Banco, int* Transacoes, fb::Attachment&
     d.Observacao = QStringLiteral("BENCH");
     TLancamentoOrdemProducao(sessao->Contexto()).Lancar(d);
     sessao->Commit();
-    const double segundos = Comparacao::Segundos(relogio);
-    if (Transacoes) *Transacoes = ProximaTransacao(Monitor) - antes - 1;
-    return {segundos, Comparacao::Resumo(Deixado(Banco))};
 }
 
-Comparacao::TRodada Bare(const QString& Banco, fb::Attachment& Att, int* Transacoes, fb::Attachment& Monitor) {
-    Restaurar(Banco);
-    const int antes = ProximaTransacao(Monitor);
-    QElapsedTimer relogio;
-    relogio.start();
+void Bare(fb::Attachment& Att) {
     auto tra = Att.Start(fb::TransactionParams::Parse(QStringLiteral("read_committed,rec_version,nowait,no_auto_undo")));
     const QDateTime agora = QDateTime::currentDateTime();
     struct TMat {
@@ -247,41 +216,23 @@ Comparacao::TRodada Bare(const QString& Banco, fb::Attachment& Att, int* Transac
                                      "'LANCADA')"))
         ->Execute(*tra, {{QStringLiteral("o"), ordem}});
     tra->Commit();
-    const double segundos = Comparacao::Segundos(relogio);
-    if (Transacoes) *Transacoes = ProximaTransacao(Monitor) - antes - 1;
-    return {segundos, Comparacao::Resumo(Deixado(Banco))};
 }
 
 }  // namespace bench_producao_impl
 
 int main(int argc, char** argv) {
     using namespace bench_producao_impl;
-    QCoreApplication app(argc, argv);
-    FormatSettings = TFormatSettings::Brasil();
-    const int rodadas = int(Comparacao::Argumento(app.arguments(), "--rounds", 7));
-    const int materiais = int(Comparacao::Argumento(app.arguments(), "--materials", 500));
-
-    QTemporaryDir pasta;
-    const QString banco = pasta.filePath(QStringLiteral("producao.fdb"));
-    if (!fbc::CopiarModelo(QStringLiteral(QD_TEMPLATE_DB), banco)) return 2;
-    Povoar(banco, materiais);
-
-    TEstacaoBench estacao(pasta.path(), banco);
-    auto bare = fb::Attachment::Open(BancoBench::Conexao(banco));
-    auto monitor = fb::Attachment::Open(BancoBench::Conexao(banco));
-    TConfig config;
-    config.RecarregarParametros();
-    Config = &config;
-    const auto semConfig = qScopeGuard([] { Config = nullptr; });
-
-    int nossas = 0, nuas = 0;
-    Nosso(banco, &nossas, *monitor);
-    Bare(banco, *bare, &nuas, *monitor);
-    std::printf("transactions started by one launch: ours %d, bare %d (each commits once)\n", nossas, nuas);
-    const bool ok = Comparacao::Comparar(
-        "launch of an order whose bill explodes to 500 raw materials",
-        {"ours", [&] { return Nosso(banco, nullptr, *monitor); }},
-        {"bare", [&] { return Bare(banco, *bare, nullptr, *monitor); }}, rodadas,
-        "no target: ours against the same reads and writes bare, one commit each");
-    return ok ? 0 : 1;
+    TBancadaGravacao bancada(argc, argv);
+    const int materiais = bancada.Argumento("--materials", 500);
+    if (!bancada.Preparar("producao.fdb", [&](const QString& Banco) { Povoar(Banco, materiais); })) return 2;
+    bancada.Abrir();
+    const QString banco = bancada.Banco();
+    const TBancadaGravacao::TLado nosso{[&] { Restaurar(banco); }, [] { Nosso(); }, [&] { return Deixado(banco); }};
+    const TBancadaGravacao::TLado nu{[&] { Restaurar(banco); }, [&] { Bare(bancada.Bare()); },
+                                     [&] { return Deixado(banco); }};
+    return bancada.Comparar("launch of an order whose bill explodes to 500 raw materials", "launch", nosso, nu,
+                            bancada.Argumento("--rounds", 7),
+                            "no target: ours against the same reads and writes bare, one commit each")
+               ? 0
+               : 1;
 }

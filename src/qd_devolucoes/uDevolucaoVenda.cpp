@@ -4,8 +4,13 @@
 
 #include <IBSQL.h>
 #include <Variants.h>
+#include <dmContas.h>
 #include <dmEmpresas.h>
+#include <dmRMA.h>
 #include <dmSequencias.h>
+#include <dmSolicitacoesCompras.h>
+#include <dmVendedores.h>
+#include <uComissoes.h>
 #include <uAppCoreValidadores.h>
 #include <uCreditos.h>
 #include <uEstoque.h>
@@ -14,6 +19,7 @@
 #include <QHash>
 #include <QLocale>
 
+#include <array>
 #include <cmath>
 
 using uAppCore::EValidationError;
@@ -40,6 +46,12 @@ QString MesmoDocumento() {
     return QStringLiteral("(%1 = :doc or %2 = :doc)").arg(Digitos.arg(QStringLiteral("acgc")), Digitos.arg(QStringLiteral("acpf")));
 }
 
+QString EntregaPendente(int Caixa) {
+    return QStringLiteral("Não é possível realizar uma devolução enquanto houver pendência de entrega.\r\nPor favor, "
+                          "dirija-se ao caixa nº %1 e solicite o cancelamento da entrega")
+        .arg(Caixa, 3, 10, QLatin1Char('0'));
+}
+
 QVariant NuloSeZero(int Valor) { return Valor ? QVariant(Valor) : QVariant(); }
 
 // The part Qtde of Sold takes of Valor, or what the earlier returns left of it
@@ -51,6 +63,15 @@ Currency Parte(Currency Valor, Currency JaDevolvido, double Qtde, double Vendida
 }
 
 void Parametro(TIBSQL& q, const QString& Nome, const QVariant& Valor) { q.ParamByName(Nome).SetValue(Valor); }
+
+// The money values of a line's taxes, in the order of the columns base_icms,
+// icms, base_pis, pis, base_cofins, cofins.
+std::array<Currency*, 6> ValoresTributos(TTributosLinha& T) {
+    return {&T.BaseIcms, &T.Icms, &T.BasePis, &T.Pis, &T.BaseCofins, &T.Cofins};
+}
+std::array<Currency, 6> ValoresTributos(const TTributosLinha& T) {
+    return {T.BaseIcms, T.Icms, T.BasePis, T.Pis, T.BaseCofins, T.Cofins};
+}
 
 }  // namespace
 
@@ -135,6 +156,16 @@ TDocVenda PesquisarDocumento(TDBContext Ctx, const QString& Empresa, const TFilt
     if (!d.CpfCnpj.isEmpty() && d.CpfCnpj != cliente)
         throw EValidationError(QStringLiteral("O documento foi emitido para outro CPF/CNPJ (%1)").arg(d.CpfCnpj));
 
+    auto ent = Comando(Ctx, QStringLiteral("select status, coalesce(caixa_id, 0) from entregas where nota_id = :nota"));
+    Parametro(*ent, QStringLiteral("nota"), d.NotaId);
+    for (ent->ExecQuery(); !ent->Eof(); ent->Next()) {
+        const QString status = ent->Fields()[0].AsString().trimmed();
+        if (status == QLatin1String("A") || status == QLatin1String("E"))
+            throw EValidationError(EntregaPendente(ent->Fields()[1].AsInteger()));
+        if (status == QLatin1String("D")) d.EntregaDevolvida = true;
+    }
+    ent->Close();
+
     auto it = Comando(Ctx, QStringLiteral(
         "select ni.id, ni.nota_id, ni.item_id, ni.acodproduto, coalesce(ni.descr_servico, p.adescricao) descricao, "
         "coalesce(ni.aunidade, p.aunidade) aunidade, ni.astatus, ni.cfop, ni.cst, ni.cod_ncm, ni.npercicms, "
@@ -147,8 +178,19 @@ TDocVenda PesquisarDocumento(TDBContext Ctx, const QString& Empresa, const TFilt
         "(select coalesce(sum(di.nvalordesc), 0) from devolucoes_items di inner join devolucoes d on "
         "   (d.id = di.devolucao_id) where di.nota_item_id = ni.id and d.status <> 'C') desc_dev, "
         "(select coalesce(sum(di.vr_frete), 0) from devolucoes_items di inner join devolucoes d on "
-        "   (d.id = di.devolucao_id) where di.nota_item_id = ni.id and d.status <> 'C') frete_dev "
+        "   (d.id = di.devolucao_id) where di.nota_item_id = ni.id and d.status <> 'C') frete_dev, "
+        "ni.cst_pis, ni.cst_cofins, coalesce(ni.perc_pis, 0) perc_pis, coalesce(ni.perc_cofins, 0) perc_cofins, "
+        "coalesce(ni.vr_base_icms, 0) base_icms, coalesce(ni.vr_icms, 0) icms, coalesce(ni.vr_base_pis, 0) base_pis, "
+        "coalesce(ni.vr_pis, 0) pis, coalesce(ni.vr_base_cofins, 0) base_cofins, coalesce(ni.vr_cofins, 0) cofins, "
+        "coalesce(t.base_icms, 0) base_icms_dev, coalesce(t.icms, 0) icms_dev, coalesce(t.base_pis, 0) base_pis_dev, "
+        "coalesce(t.pis, 0) pis_dev, coalesce(t.base_cofins, 0) base_cofins_dev, coalesce(t.cofins, 0) cofins_dev "
         "from notas_items ni left join produtos p on (p.acodproduto = ni.acodproduto and p.acodempresa = :empresa) "
+        // The taxes already carried back by the notes of earlier returns.
+        "left join (select r.item_ref_id, sum(r.vr_base_icms) base_icms, sum(r.vr_icms) icms, "
+        "   sum(r.vr_base_pis) base_pis, sum(r.vr_pis) pis, sum(r.vr_base_cofins) base_cofins, sum(r.vr_cofins) cofins "
+        "   from notas_items r inner join notas rn on (rn.id = r.nota_id) "
+        "   where rn.fin_nfe = '4' and rn.tipo = 'E' and rn.astatus <> 'C' and rn.acodempresa = :empresa "
+        "   group by r.item_ref_id) t on (t.item_ref_id = ni.id) "
         "where ni.nota_id = :nota order by ni.item_id, ni.id"));
     Parametro(*it, QStringLiteral("empresa"), Empresa);
     Parametro(*it, QStringLiteral("nota"), d.NotaId);
@@ -177,6 +219,16 @@ TDocVenda PesquisarDocumento(TDBContext Ctx, const QString& Empresa, const TFilt
         i.FreteDevolvido = campo("frete_dev").AsCurrency();
         i.ComissaoVend = campo("com_vend").AsCurrency();
         i.ComissaoCorr = campo("com_corr").AsCurrency();
+        i.Tributos.CstPis = campo("cst_pis").AsString().trimmed();
+        i.Tributos.CstCofins = campo("cst_cofins").AsString().trimmed();
+        i.Tributos.PercPis = campo("perc_pis").AsFloat();
+        i.Tributos.PercCofins = campo("perc_cofins").AsFloat();
+        const char* const valores[] = {"base_icms", "icms", "base_pis", "pis", "base_cofins", "cofins"};
+        for (int v = 0; v < 6; ++v) {
+            *ValoresTributos(i.Tributos)[v] = campo(valores[v]).AsCurrency();
+            *ValoresTributos(i.TributosDevolvidos)[v] =
+                it->FieldByName(QLatin1String(valores[v]) + QStringLiteral("_dev")).AsCurrency();
+        }
         d.Itens << i;
     }
     if (d.Itens.isEmpty()) throw ERecNotFoundError(QStringLiteral("Não foi possível carregar os itens do cupom"));
@@ -225,8 +277,19 @@ TLinhaDevolucao CalcularLinha(const TItemDocVenda& Item, double Qtde, const TDoc
     l.Frete = Parte(Item.Frete, Item.FreteDevolvido, Qtde, Item.QtdeVendida, encerra, Regra);
     l.Total = l.Bruto - l.Desconto + l.Frete;
     const bool inteira = std::fabs(Qtde - Item.QtdeVendida) <= Tolerancia;
-    l.ComissaoVend = inteira ? Item.ComissaoVend : Parte(Item.ComissaoVend, {}, Qtde, Item.QtdeVendida, false, Regra);
-    l.ComissaoCorr = inteira ? Item.ComissaoCorr : Parte(Item.ComissaoCorr, {}, Qtde, Item.QtdeVendida, false, Regra);
+    // The commission of a part is kept to the Currency's four places: what
+    // the sellers give back is summed over many lines before it is paid.
+    const auto comissao = [&](Currency Valor) {
+        if (inteira || Item.QtdeVendida <= Tolerancia) return inteira ? Valor : Currency();
+        return ParteDoPercentual(Valor, 100, Qtde, Item.QtdeVendida, Regra, 4);
+    };
+    l.ComissaoVend = comissao(Item.ComissaoVend);
+    l.ComissaoCorr = comissao(Item.ComissaoCorr);
+    l.Tributos = Item.Tributos;
+    for (int v = 0; v < 6; ++v)
+        *ValoresTributos(l.Tributos)[v] = Parte(ValoresTributos(Item.Tributos)[v],
+                                                ValoresTributos(Item.TributosDevolvidos)[v], Qtde, Item.QtdeVendida,
+                                                encerra, Regra);
     const Currency pagos = Doc.PagRessarcivel + Doc.PagNaoRessarcivel;
     if (pagos > Currency()) {
         l.Ressarcivel = Proporcao(l.Total, Doc.PagRessarcivel, pagos, TRegraDinheiro::Truncar);
@@ -239,7 +302,7 @@ namespace {
 
 const char* const SqlMotivos =
     "select id, codigo, descricao, coalesce(setor_id, 0), gera_credito, emite_nfe, exige_rma, cfop_dentro_trib, "
-    "cfop_fora_trib from motivos_devolucoes where (acodempresa = :empresa or acodempresa is null) ";
+    "cfop_fora_trib, estorna_comissao, cancela_solicit_compra from motivos_devolucoes where (acodempresa = :empresa or acodempresa is null) ";
 
 TMotivoDevolucaoVenda LerMotivo(const TIBSQL* q) {
     TMotivoDevolucaoVenda m;
@@ -252,6 +315,8 @@ TMotivoDevolucaoVenda LerMotivo(const TIBSQL* q) {
     m.ExigeRMA = q->Fields()[6].AsString().trimmed() == QLatin1String("T");
     m.CfopDentro = q->Fields()[7].AsString().trimmed();
     m.CfopFora = q->Fields()[8].AsString().trimmed();
+    m.EstornaComissao = q->Fields()[9].AsString().trimmed() == QLatin1String("T");
+    m.CancelaSolicitCompra = q->Fields()[10].AsString().trimmed() == QLatin1String("T");
     return m;
 }
 
@@ -285,6 +350,47 @@ std::pair<int, QString> ClientePorCpfCnpj(TDBContext Ctx, const QString& CpfCnpj
     return {q->Fields()[0].AsInteger(), q->Fields()[1].AsString().trimmed()};
 }
 
+TRegraDinheiro RegraArredondamento(TDBContext Ctx, const QString& Empresa) {
+    auto q = Comando(Ctx, QStringLiteral("select metodo_arred from tabparam where acodempresa = :e"));
+    Parametro(*q, QStringLiteral("e"), Empresa);
+    q->ExecQuery();
+    const bool truncar = !q->Eof() && q->Fields()[0].AsString().trimmed() == QLatin1String("T");
+    return truncar ? TRegraDinheiro::Truncar : TRegraDinheiro::ABNT;
+}
+
+TModeloDocVenda TRmaDevolucao::Modelo() const {
+    const QString modelo = ChaveVenda.mid(20, 2);
+    if (modelo == QLatin1String("65")) return TModeloDocVenda::NFCe;
+    if (modelo == QLatin1String("55")) return TModeloDocVenda::NFe;
+    return TModeloDocVenda::CFe;
+}
+
+TRmaDevolucao ConferirRMA(TDBContext Ctx, const QString& Empresa, qint64 Numero, int ClienteId, int MotivoId) {
+    auto q = Comando(Ctx, QStringLiteral(
+        "select r.id, r.cliente_id, r.chave_acesso_venda, r.acodproduto, coalesce(r.nota_venda_id, 0), r.status, "
+        "r.finalidade from rma r where r.numero = :numero and r.acodempresa = :empresa"));
+    Parametro(*q, QStringLiteral("numero"), Numero);
+    Parametro(*q, QStringLiteral("empresa"), Empresa);
+    q->ExecQuery();
+    if (q->Eof()) throw ERecNotFoundError(QStringLiteral("RMA não cadastrado"));
+    if (ClienteId <= 0) throw EValidationError(QStringLiteral("Informe um cliente válido e tente novamente"));
+    const TMotivoDevolucaoVenda motivo = CarregarMotivo(Ctx, Empresa, MotivoId);
+    if (motivo.GeraCredito && q->Fields()[6].AsString().trimmed() == QLatin1String("1"))
+        throw ERecNotFoundError(QStringLiteral("O motivo da devolução está configurado para GERAR CRÉDITO, entretanto o "
+                                               "RMA tem como finalidade, enviar para conserto. Verifique e tente novamente"));
+    if (q->Fields()[1].AsInteger() != ClienteId)
+        throw EValidationError(QStringLiteral("O cliente informado não corresponde ao cliente informado no RMA."));
+    if (q->Fields()[5].AsString().trimmed() != QLatin1String("1"))
+        throw EValidationError(
+            QStringLiteral("Não é possível informar um RMA que não esteja aguardando entrada de mercadoria"));
+    TRmaDevolucao r;
+    r.Id = q->Fields()[0].AsInteger();
+    r.ChaveVenda = q->Fields()[2].AsString().trimmed();
+    r.Produto = q->Fields()[3].AsString().trimmed();
+    r.NotaVendaId = q->Fields()[4].AsInteger();
+    return r;
+}
+
 void Validar(const TDevolucaoVenda& Dev, const TMotivoDevolucaoVenda& Motivo) {
     const QString doc = Digitos(Dev.CpfCnpj);
     if (Dev.ClienteId <= 0 || doc.isEmpty())
@@ -298,6 +404,9 @@ void Validar(const TDevolucaoVenda& Dev, const TMotivoDevolucaoVenda& Motivo) {
         throw EValidationError(QStringLiteral("O motivo da devolução exige um RMA vinculado.\r\nVerifique e tente novamente"));
     if (Dev.Itens.isEmpty())
         throw EValidationError(QStringLiteral("Nenhum item foi informado para devolução.\r\nVerifique e tente novamente"));
+    if (!Dev.RmaId.isNull() && !Motivo.EmiteNFe)
+        throw EValidationError(QStringLiteral("O motivo da devolução esta configurado para não emitir NF-e. Portanto, "
+                                              "o RMA não pode ser informado"));
     if (!Dev.RmaId.isNull() && Dev.Itens.size() > 1)
         throw EValidationError(QStringLiteral("Não é possível adicionar mais de 1(um) item quando houver um RMA vinculado"));
     QHash<int, double> porLinha;
@@ -328,10 +437,21 @@ QString Digest(int Id, int Numero, int ClienteId, TDateTime Emissao, const QStri
     return QString::fromLatin1(QCryptographicHash::hash(texto.toUtf8(), QCryptographicHash::Md5).toHex());
 }
 
+// What the save needs of each sale a return line comes from.
+struct TVendaOrigem {
+    int Vendedor = 0, Corretor = 0;
+    QString Modelo, Documento, Serie, Estacao, TipoPed;
+    qint64 NumPed = 0;
+    Currency Valor;
+};
+
 struct TEstadoGravacao {
-    TEstadoGravacao(TDBContext C, const TDevolucaoVenda& D) : Ctx(C), Dev(D) {}
+    TEstadoGravacao(IConnectionSessionPtr S, const TDevolucaoVenda& D) : Sessao(std::move(S)), Ctx(Sessao->Contexto()), Dev(D) {}
+    IConnectionSessionPtr Sessao;
     TDBContext Ctx;
     const TDevolucaoVenda& Dev;
+    QHash<int, TVendaOrigem> Vendas;
+    bool EntregaDevolvida = false;  // the sale's delivery came back: no credit
     TMotivoDevolucaoVenda Motivo;
     QString Empresa;
     int Usuario = 0;
@@ -371,7 +491,10 @@ void GravarCabecalho(TEstadoGravacao& E) {
     c->ExecQuery();
 }
 
+void CarregarVendas(TEstadoGravacao& E);
+
 void GravarItens(TEstadoGravacao& E) {
+    CarregarVendas(E);
     auto c = Comando(E.Ctx, QStringLiteral(
         "insert into devolucoes_items (id, devolucao_id, nota_id, nota_item_id, item_id, acodproduto, nqtde, npreco, "
         "npercdesc, nvalordesc, vr_frete, nsubtotal, aunidade, vr_comissao_vend, vr_comissao_corr, observacoes) "
@@ -412,6 +535,163 @@ void GravarItens(TEstadoGravacao& E) {
     }
 }
 
+QString NumeroDevolucao(const TEstadoGravacao& E) { return QStringLiteral("%1").arg(E.Numero, 6, 10, QLatin1Char('0')); }
+
+QString NomeModelo(const QString& Modelo) {
+    if (Modelo == QLatin1String("59")) return QStringLiteral("CF-e");
+    if (Modelo == QLatin1String("65")) return QStringLiteral("NFC-e");
+    if (Modelo == QLatin1String("55")) return QStringLiteral("NF-e");
+    if (Modelo == QLatin1String("00")) return QStringLiteral("Rom");
+    return Modelo;
+}
+
+// The sales the lines come from, read once in the saving transaction.
+void CarregarVendas(TEstadoGravacao& E) {
+    auto q = Comando(E.Ctx, QStringLiteral(
+        "select coalesce(n.acodvendedor, 0), coalesce(n.acodcorretor, 0), n.modelo, n.documento, "
+        "case when n.modelo = '59' then n.numero_serie_ecf else n.serie end, n.sestacao, "
+        "case p.tipo when 'P' then 'PV' when 'V' then 'DAV' when 'R' then 'OS' end, coalesce(p.numero, 0), "
+        "n.valor_contabil from notas n left join pedidos p on (n.pedido_id = p.id) "
+        "where n.id = :id and n.acodempresa = :empresa"));
+    for (const TLinhaDevolucao& l : E.Dev.Itens) {
+        if (E.Vendas.contains(l.NotaId)) continue;
+        Parametro(*q, QStringLiteral("id"), l.NotaId);
+        Parametro(*q, QStringLiteral("empresa"), E.Empresa);
+        q->ExecQuery();
+        if (q->Eof()) throw ERecNotFoundError(QStringLiteral("Documento de venda %1 não encontrado").arg(l.NotaId));
+        TVendaOrigem v;
+        v.Vendedor = q->Fields()[0].AsInteger();
+        v.Corretor = q->Fields()[1].AsInteger();
+        v.Modelo = q->Fields()[2].AsString().trimmed();
+        v.Documento = q->Fields()[3].AsString().trimmed();
+        v.Serie = q->Fields()[4].AsString().trimmed();
+        v.Estacao = q->Fields()[5].AsString().trimmed();
+        v.TipoPed = q->Fields()[6].AsString().trimmed();
+        v.NumPed = q->Fields()[7].AsLargeInt();
+        v.Valor = q->Fields()[8].AsCurrency();
+        q->Close();
+        E.Vendas.insert(l.NotaId, v);
+    }
+}
+
+QString HistoricoEstoque(const TEstadoGravacao& E, const TLinhaDevolucao& L) {
+    const TVendaOrigem& v = E.Vendas[L.NotaId];
+    const QString estacao = QStringLiteral("%1").arg(v.Estacao.toInt(), 3, 10, QLatin1Char('0'));
+    const QString venda = QStringLiteral("Vda: (%1-%2-%3, PDV: %4)").arg(NomeModelo(v.Modelo), v.Documento, v.Serie, estacao);
+    if (v.NumPed > 0)
+        return QStringLiteral("DEV. No.: %1, Ped.: %2%3, %4")
+            .arg(NumeroDevolucao(E), v.TipoPed, QStringLiteral("%1").arg(v.NumPed, 10, 10, QLatin1Char('0')), venda);
+    return QStringLiteral("DEV. No.: %1, %2").arg(NumeroDevolucao(E), venda);
+}
+
+// Checked here, in the saving transaction, and not only on the screen: a
+// delivery still under way refuses the return; one that came back asks for
+// the whole sale with every title cancelled, and is cancelled with it.
+void CancelarEntrega(TEstadoGravacao& E) {
+    auto q = Comando(E.Ctx, QStringLiteral("select status, coalesce(caixa_id, 0) from entregas where nota_id = :nota"));
+    QList<int> devolvidas;
+    for (auto v = E.Vendas.cbegin(); v != E.Vendas.cend(); ++v) {
+        Parametro(*q, QStringLiteral("nota"), v.key());
+        for (q->ExecQuery(); !q->Eof(); q->Next()) {
+            const QString status = q->Fields()[0].AsString().trimmed();
+            if (status == QLatin1String("A") || status == QLatin1String("E"))
+                throw EValidationError(EntregaPendente(q->Fields()[1].AsInteger()));
+            if (status == QLatin1String("D") && !devolvidas.contains(v.key())) devolvidas << v.key();
+        }
+        q->Close();
+    }
+    if (devolvidas.isEmpty()) return;
+    if (E.Vendas.size() > 1)
+        throw EValidationError(QStringLiteral("Não é possível realizar devolução de cupom com entrega pendente, quando há "
+                                              "itens de diferentes cupons"));
+    const int venda = devolvidas.first();
+    if (E.Valor != E.Vendas[venda].Valor)
+        throw EValidationError(QStringLiteral("Para cupom com entrega pendente, a devolução deve ser total"));
+    auto t = Comando(E.Ctx, QStringLiteral("select count(*) from contasreceber where venda_id = :venda and status <> 'C' "
+                                           "and acodempresa = :empresa"));
+    Parametro(*t, QStringLiteral("venda"), venda);
+    Parametro(*t, QStringLiteral("empresa"), E.Empresa);
+    t->ExecQuery();
+    if (t->Fields()[0].AsInteger() > 0)
+        throw ERecNotFoundError(QStringLiteral("Não foi possível concluir operação. Existem títulos em aberto para este cupom."));
+    auto c = Comando(E.Ctx, QStringLiteral("update entregas set status = 'C' where status = 'D' and nota_id = :nota"));
+    Parametro(*c, QStringLiteral("nota"), venda);
+    c->ExecQuery();
+    E.EntregaDevolvida = true;
+}
+
+// The seller's and the broker's commission of each line go back: as a
+// launch of their commission invoice when the company keeps invoices, else
+// taken out of their credit account.
+void EstornarComissoes(TEstadoGravacao& E) {
+    if (!E.Motivo.EstornaComissao) return;
+    auto cfg = Comando(E.Ctx, QStringLiteral("select coalesce(usar_fatura_comissoes, 'F') from tabparam where acodempresa = :e"));
+    Parametro(*cfg, QStringLiteral("e"), E.Empresa);
+    cfg->ExecQuery();
+    const bool fatura = !cfg->Eof() && cfg->Fields()[0].AsString().trimmed() == QLatin1String("T");
+    cfg->Close();
+    for (const TLinhaDevolucao& l : E.Dev.Itens) {
+        const TVendaOrigem& v = E.Vendas[l.NotaId];
+        const struct {
+            int Codigo;
+            Currency Valor;
+            bool Corretor;
+        } partes[] = {{v.Vendedor, l.ComissaoVend, false}, {v.Corretor, l.ComissaoCorr, true}};
+        for (const auto& p : partes) {
+            if (p.Codigo <= 0 || p.Valor <= Currency()) continue;
+            if (fatura) {
+                const Currency taxa = l.Total > Currency()
+                                         ? Proporcao(Currency(100), p.Valor, l.Total, TRegraDinheiro::ABNT, 4)
+                                         : Currency();
+                TFaturaComissoes::CreateAberta(E.Sessao, p.Codigo, E.Empresa)
+                    ->LancarDevolucao(QStringLiteral("No.: %1").arg(NumeroDevolucao(E)), l.NotaId, E.Agora, l.Total, taxa,
+                                      p.Valor, QVariant(), E.Usuario,
+                                      QStringLiteral("Produto: %1-%2, Qtde: %3")
+                                          .arg(l.Produto, l.Descricao, QString::number(l.Qtde, 'f', 2)));
+                continue;
+            }
+            const QString quem = p.Corretor ? QStringLiteral("corretor") : QStringLiteral("vendedor");
+            TVendedores vendedores(nullptr, E.Ctx);
+            if (!vendedores.FindByKey(p.Codigo))
+                throw ERecNotFoundError(p.Corretor ? QStringLiteral("Corretor não cadastrado")
+                                                   : QStringLiteral("Vendedor não cadastrado"));
+            const QVariant conta = vendedores.GetContaID();
+            TContas contas(nullptr, E.Ctx);
+            if (conta.isNull() || !contas.FindByKey(conta))
+                throw ERecNotFoundError(QStringLiteral("Não foi possível estornar a comissão do %1 %2 porque a conta não "
+                                                       "foi encontrada.\r\nCrie uma conta do tipo crédito p/ o %1 e tente "
+                                                       "novamente")
+                                            .arg(quem)
+                                            .arg(p.Codigo));
+            if (contas.GetTipo() == tcDebito)
+                throw EOperacaoInvalida(QStringLiteral("O tipo de conta do %1 deveria ser 'Crédito'").arg(quem));
+            contas.Debitar(QStringLiteral("DEV No.: %1, ITEM: %2-%3, QTD: %4")
+                               .arg(NumeroDevolucao(E), l.Produto, l.Descricao,
+                                    QLocale(QLocale::Portuguese, QLocale::Brazil).toString(l.Qtde, 'f', 2))
+                               .left(80),
+                           E.Usuario, p.Valor, E.Agora, QVariant(), QVariant());
+        }
+    }
+}
+
+// The goods came back, so nothing of them needs buying: the open purchase
+// requests of each product are cancelled with the return.
+void CancelarSolicitacoesCompra(TEstadoGravacao& E) {
+    if (!E.Motivo.CancelaSolicitCompra) return;
+    QStringList produtos;
+    for (const TLinhaDevolucao& l : E.Dev.Itens)
+        if (!produtos.contains(l.Produto)) produtos << l.Produto;
+    for (const QString& p : produtos)
+        TSolicitacoesCompras::CancelarSolicitacoesDoProduto(
+            p, QStringLiteral("Devolução de Venda No.: %1").arg(NumeroDevolucao(E)), E.Ctx);
+}
+
+// The RMA's goods arrived with the return's note: it waits for the maker.
+void AvancarRMA(TEstadoGravacao& E) {
+    if (E.Dev.RmaId.isNull() || !E.NotaId) return;
+    TRMA::RegistrarNotaEntrada(true, E.Dev.RmaId.toInt(), E.Ctx, E.Usuario, E.NotaId);
+}
+
 void EntrarEstoque(TEstadoGravacao& E) {
     IEstoquePtr estoque = TEstoqueFactory::CriarEstrategia(E.Ctx.Database, E.Ctx.Transaction, true, true, false);
     int setor = E.Dev.RmaId.isNull() ? E.Motivo.SetorId : 9;
@@ -427,15 +707,14 @@ void EntrarEstoque(TEstadoGravacao& E) {
             throw EValidationError(QStringLiteral("Atenção! O produto \"%1\" está inativo. Não é possível dar entrada "
                                                   "em um produto enquanto estiver nesta condição")
                                        .arg(l.Produto));
-        const QString historico =
-            QStringLiteral("DEV. No.: %1").arg(E.Numero, 6, 10, QLatin1Char('0')).left(80);
+        const QString historico = HistoricoEstoque(E, l).left(80);
         estoque->MovimentarEstoque(l.Produto, E.Empresa, E.Agora, l.Qtde, setor, false, E.Dev.ClienteId,
                                    NuloSeZero(E.NotaId), {}, E.Id, historico, E.Usuario, false, 0);
     }
 }
 
 void LancarCredito(TEstadoGravacao& E) {
-    if (!E.Motivo.GeraCredito) return;
+    if (!E.Motivo.GeraCredito || E.EntregaDevolvida) return;
     const Currency total = E.Ressarcivel + E.NaoRessarcivel;
     if (total <= Currency()) return;
     TCreditos(E.Ctx).LancarCredito(Digitos(E.Dev.CpfCnpj), QStringLiteral("00"), total, E.Ressarcivel, E.Agora,
@@ -518,11 +797,29 @@ void GravarNota(TEstadoGravacao& E) {
     Parametro(*n, QStringLiteral("obs"), E.Dev.Observacoes.isEmpty() ? QVariant() : QVariant(E.Dev.Observacoes));
     n->ExecQuery();
 
+    // The reason's note type names the PIS/COFINS situations of an inbound
+    // return; without one, "99" (other inbound operations) carries the
+    // sale's bases and values.
+    auto tipo = Comando(E.Ctx, QStringLiteral(
+        "select t.cst_pis, t.cst_cofins from motivos_devolucoes m inner join tipos_nota t on (t.id = m.tipo_nota_id) "
+        "where m.id = :motivo"));
+    Parametro(*tipo, QStringLiteral("motivo"), E.Motivo.Id);
+    tipo->ExecQuery();
+    const auto situacao = [&](int Coluna) {
+        const QString c = tipo->Eof() ? QString() : tipo->Fields()[Coluna].AsString().trimmed();
+        return c.isEmpty() ? QStringLiteral("99") : c;
+    };
+    const QString cstPis = situacao(0), cstCofins = situacao(1);
+    tipo->Close();
+
     auto it = Comando(E.Ctx, QStringLiteral(
         "insert into notas_items (id, nota_id, item_id, acodempresa, acodproduto, descr_servico, aunidade, astatus, "
-        "cfop, cst, cod_ncm, nqtde, npreco, nsubtotal, nvalordesc, vr_frete, nvalorliquido, npercicms, cst_pis, "
-        "cst_cofins, item_ref_id) values (gen_id(notas_items_idgen, 1), :nota, :item, :empresa, :produto, :descr, :un, "
-        "'E', :cfop, :cst, :ncm, :qtde, :preco, :bruto, :desc, :frete, :liq, 0, '99', '99', :ref)"));
+        "cfop, cst, cod_ncm, nqtde, npreco, nsubtotal, nvalordesc, vr_frete, nvalorliquido, npercicms, vr_base_icms, "
+        "vr_icms, cst_pis, cst_cofins, perc_pis, vr_base_pis, vr_pis, perc_cofins, vr_base_cofins, vr_cofins, "
+        "item_ref_id) values (gen_id(notas_items_idgen, 1), :nota, :item, :empresa, :produto, :descr, :un, "
+        "'E', :cfop, :cst, :ncm, :qtde, :preco, :bruto, :desc, :frete, :liq, :picms, :bicms, :vicms, :cstpis, "
+        ":cstcofins, :ppis, :bpis, :vpis, :pcofins, :bcofins, :vcofins, :ref)"));
+    Currency baseIcms, icms;
     int item = 0;
     for (const TLinhaDevolucao& l : E.Dev.Itens) {
         Parametro(*it, QStringLiteral("nota"), E.NotaId);
@@ -532,7 +829,7 @@ void GravarNota(TEstadoGravacao& E) {
         Parametro(*it, QStringLiteral("descr"), l.Descricao);
         Parametro(*it, QStringLiteral("un"), l.Unidade.isEmpty() ? QStringLiteral("UN") : l.Unidade);
         Parametro(*it, QStringLiteral("cfop"), cfop);
-        Parametro(*it, QStringLiteral("cst"), QStringLiteral("090"));
+        Parametro(*it, QStringLiteral("cst"), l.Cst.isEmpty() ? QStringLiteral("090") : l.Cst);
         Parametro(*it, QStringLiteral("ncm"), l.Ncm);
         Parametro(*it, QStringLiteral("qtde"), l.Qtde);
         it->ParamByName(QStringLiteral("preco")).SetAsCurrency(l.Preco);
@@ -540,9 +837,29 @@ void GravarNota(TEstadoGravacao& E) {
         it->ParamByName(QStringLiteral("desc")).SetAsCurrency(l.Desconto);
         it->ParamByName(QStringLiteral("frete")).SetAsCurrency(l.Frete);
         it->ParamByName(QStringLiteral("liq")).SetAsCurrency(l.Bruto - l.Desconto);
+        const TTributosLinha& t = l.Tributos;
+        Parametro(*it, QStringLiteral("picms"), l.PercIcms);
+        it->ParamByName(QStringLiteral("bicms")).SetAsCurrency(t.BaseIcms);
+        it->ParamByName(QStringLiteral("vicms")).SetAsCurrency(t.Icms);
+        Parametro(*it, QStringLiteral("cstpis"), cstPis);
+        Parametro(*it, QStringLiteral("cstcofins"), cstCofins);
+        Parametro(*it, QStringLiteral("ppis"), t.PercPis);
+        it->ParamByName(QStringLiteral("bpis")).SetAsCurrency(t.BasePis);
+        it->ParamByName(QStringLiteral("vpis")).SetAsCurrency(t.Pis);
+        Parametro(*it, QStringLiteral("pcofins"), t.PercCofins);
+        it->ParamByName(QStringLiteral("bcofins")).SetAsCurrency(t.BaseCofins);
+        it->ParamByName(QStringLiteral("vcofins")).SetAsCurrency(t.Cofins);
         Parametro(*it, QStringLiteral("ref"), l.NotaItemId);
         it->ExecQuery();
+        baseIcms += t.BaseIcms;
+        icms += t.Icms;
     }
+    auto tot = Comando(E.Ctx, QStringLiteral(
+        "update notas set base_icms_normal = :base, vr_icms_normal = :icms where id = :id"));
+    tot->ParamByName(QStringLiteral("base")).SetAsCurrency(baseIcms);
+    tot->ParamByName(QStringLiteral("icms")).SetAsCurrency(icms);
+    Parametro(*tot, QStringLiteral("id"), E.NotaId);
+    tot->ExecQuery();
 
     auto ref = Comando(E.Ctx, QStringLiteral(
         "insert into notas_ref (nota_id, ref_id, tipo, chave_acesso, nota_id_ref, modelo, serie, documento) "
@@ -570,15 +887,16 @@ TGravacaoDevolucaoVenda::TGravacaoDevolucaoVenda(IConnectionSessionPtr Sessao) :
 }
 
 QStringList TGravacaoDevolucaoVenda::Etapas() {
-    return {QStringLiteral("devolução"), QStringLiteral("itens"), QStringLiteral("estoque"), QStringLiteral("crédito"),
-            QStringLiteral("nota fiscal")};
+    return {QStringLiteral("devolução"), QStringLiteral("itens"),     QStringLiteral("entrega"),
+            QStringLiteral("estoque"),   QStringLiteral("comissão"),  QStringLiteral("solicitações de compra"),
+            QStringLiteral("crédito"),   QStringLiteral("nota fiscal"), QStringLiteral("RMA")};
 }
 
 TResultadoDevolucao TGravacaoDevolucaoVenda::Gravar(const TDevolucaoVenda& Dev) {
     const QString empresa = Dev.Empresa.isEmpty() ? CodigoEmpresaAtual() : Dev.Empresa;
     FSessao->StartTransactionComParametros(
         QStringLiteral("read_committed\nno_rec_version\nwait\nno_auto_undo"));
-    TEstadoGravacao e{FSessao->Contexto(), Dev};
+    TEstadoGravacao e{FSessao, Dev};
     e.Empresa = empresa;
     e.Usuario = uDevolucoesSql::Usuario(Dev.UsuarioId);
     e.Agora = Now();
@@ -596,7 +914,8 @@ TResultadoDevolucao TGravacaoDevolucaoVenda::Gravar(const TDevolucaoVenda& Dev) 
         throw;
     }
     using TPasso = void (*)(TEstadoGravacao&);
-    const TPasso passos[] = {GravarCabecalho, GravarItens, EntrarEstoque, LancarCredito, GravarNota};
+    const TPasso passos[] = {GravarCabecalho,  GravarItens,   CancelarEntrega, EntrarEstoque, EstornarComissoes,
+                             CancelarSolicitacoesCompra, LancarCredito, GravarNota, AvancarRMA};
     const QStringList nomes = Etapas();
     try {
         for (int i = 0; i < nomes.size(); ++i) {

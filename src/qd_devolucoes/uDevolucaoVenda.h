@@ -3,7 +3,9 @@
 // from), its lines become return lines carrying their share of the sale's
 // discount and freight, and the return is saved in one transaction: the
 // return and its lines, the quantity returned on the sale's lines, the stock
-// entry, the store credit and the rows of the return's NF-e. The NF-e goes to
+// entry, the commissions given back, the sale's delivery cancelled, the
+// purchase requests of the products cancelled, the store credit, the rows of
+// the return's NF-e and the RMA's next step. The NF-e goes to
 // SEFAZ only after the commit; a refusal there leaves the return saved with
 // its note pending.
 #pragma once
@@ -32,6 +34,14 @@ struct TFiltroDocVenda {
     QString Serie;
 };
 
+// The taxes of a sale line the return's note carries back: the ICMS and
+// PIS/COFINS bases and values (money) with their rates.
+struct TTributosLinha {
+    QString CstPis, CstCofins;
+    double PercPis = 0, PercCofins = 0;
+    Currency BaseIcms, Icms, BasePis, Pis, BaseCofins, Cofins;
+};
+
 // One line of the sale as loaded, with what earlier returns took of it.
 struct TItemDocVenda {
     int Id = 0, NotaId = 0, ItemId = 0;
@@ -42,6 +52,9 @@ struct TItemDocVenda {
     // Summed over the earlier returns of this line.
     Currency BrutoDevolvido, DescontoDevolvido, FreteDevolvido;
     Currency ComissaoVend, ComissaoCorr;
+    // The line's taxes, and the part of them the notes of earlier returns
+    // carried back (their rates unused).
+    TTributosLinha Tributos, TributosDevolvidos;
     double Disponivel() const { return QtdeVendida - QtdeDevolvida; }
 };
 
@@ -56,6 +69,9 @@ struct TDocVenda {
     Currency Valor;
     // The payments, split by whether their form may be refunded in money.
     Currency PagRessarcivel, PagNaoRessarcivel;
+    // The sale's delivery came back ("D"): the return must take the whole
+    // sale, once every title of it is cancelled.
+    bool EntregaDevolvida = false;
     QList<TItemDocVenda> Itens;
 };
 
@@ -70,6 +86,7 @@ struct TLinhaDevolucao {
     Currency Total;  // Bruto - Desconto + Frete
     Currency Ressarcivel, NaoRessarcivel;
     Currency ComissaoVend, ComissaoCorr;
+    TTributosLinha Tributos;  // the sale line's, in proportion to Qtde
     QString Observacoes;
 };
 
@@ -79,6 +96,7 @@ struct TMotivoDevolucaoVenda {
     QString Codigo, Descricao;
     int SetorId = 0;
     bool GeraCredito = false, EmiteNFe = false, ExigeRMA = false;
+    bool EstornaComissao = false, CancelaSolicitCompra = false;
     QString CfopDentro, CfopFora;
 };
 
@@ -111,7 +129,8 @@ void ConferirFiltro(const TFiltroDocVenda& Filtro);
 
 // The company's outbound document Filtro names, with its lines and payments.
 // Refused: none found, a cancelled document, a document that named another
-// CPF/CNPJ than CpfCnpj (one naming nobody is taken for anyone).
+// CPF/CNPJ than CpfCnpj (one naming nobody is taken for anyone), a sale whose
+// delivery is still open or on its way (naming its cash desk).
 TDocVenda PesquisarDocumento(TDBContext Ctx, const QString& Empresa, const TFiltroDocVenda& Filtro,
                              const QString& CpfCnpj);
 
@@ -119,9 +138,15 @@ TDocVenda PesquisarDocumento(TDBContext Ctx, const QString& Empresa, const TFilt
 // line's in proportion to the quantity (ABNT); the quantity that ends the
 // line takes what the earlier returns left, so the returns of a whole line
 // add up to it exactly. The credit splits the total in the proportion of the
-// document's refundable payments, each part truncated.
+// document's refundable payments, each part truncated. The taxes follow the
+// quantity as the discount does, so the notes of a line's returns carry back
+// exactly its taxes.
 TLinhaDevolucao CalcularLinha(const TItemDocVenda& Item, double Qtde, const TDocVenda& Doc,
                               TRegraDinheiro Regra = TRegraDinheiro::ABNT);
+
+// How the company rounds a return line's values: truncated when its
+// setting metodo_arred is "T", else to the nearest centavo, half to even.
+TRegraDinheiro RegraArredondamento(TDBContext Ctx, const QString& Empresa);
 
 // The reason, of the company; ERecNotFoundError when it is not.
 TMotivoDevolucaoVenda CarregarMotivo(TDBContext Ctx, const QString& Empresa, int MotivoId);
@@ -132,6 +157,23 @@ QList<TMotivoDevolucaoVenda> Motivos(TDBContext Ctx, const QString& Empresa);
 // The active customer with the digits of CpfCnpj (punctuation ignored): its
 // code and name; code 0 when none.
 std::pair<int, QString> ClientePorCpfCnpj(TDBContext Ctx, const QString& CpfCnpj);
+
+// The RMA a return names, as the return takes it over.
+struct TRmaDevolucao {
+    int Id = 0;
+    QString Produto;
+    int NotaVendaId = 0;  // 0: the RMA names no sale
+    QString ChaveVenda;
+    // The sale's document kind, from the model in its key ("59", "65",
+    // "55"); CF-e for any other.
+    TModeloDocVenda Modelo() const;
+};
+
+// The company's RMA numbered Numero for a return of customer ClienteId under
+// reason MotivoId. Refused, in this order: no such RMA, no customer, no
+// reason, a reason that gives credit for an RMA sent for repair, another
+// customer's RMA, an RMA not awaiting the goods (status "1").
+TRmaDevolucao ConferirRMA(TDBContext Ctx, const QString& Empresa, qint64 Numero, int ClienteId, int MotivoId);
 
 // Before saving, in the order the operator corrects them (EValidationError):
 // customer, reason, RMA the reason asks for, lines, each line's quantity
@@ -156,8 +198,8 @@ public:
     // session of the connection.
     explicit TGravacaoDevolucaoVenda(IConnectionSessionPtr Sessao = nullptr);
 
-    // Called as each step starts, with its name ("devolução", "itens",
-    // "estoque", "crédito", "nota fiscal"); what it raises fails that step.
+    // Called as each step starts, with its name (Etapas()); what it raises
+    // fails that step.
     std::function<void(const QString& Etapa)> AoIniciarEtapa;
     // Sends the stored note to SEFAZ after the commit; unset: no send, the
     // note stays pending.

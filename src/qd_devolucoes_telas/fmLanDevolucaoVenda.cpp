@@ -18,6 +18,8 @@
 #include <QLocale>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QRegularExpression>
+#include <QRegularExpressionValidator>
 #include <QTableWidget>
 #include <QVBoxLayout>
 
@@ -93,10 +95,15 @@ void TfrmLanDevolucaoVenda::CriarComponentes() {
     g->addWidget(rotulo(QStringLiteral("CPF / CNPJ")), 0, 0);
     g->addWidget(rotulo(QStringLiteral("Nome / Razão Social")), 0, 1);
     g->addWidget(rotulo(QStringLiteral("Motivo da devolução")), 0, 2);
+    g->addWidget(rotulo(QStringLiteral("Número RMA")), 0, 3);
+    edtNumRMA = edicao("edtNumRMA", 110, 10);
+    edtNumRMA->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("\\d{0,10}")), edtNumRMA));
     g->addWidget(edtCpfCnpj, 1, 0);
     g->addWidget(edtNomeCliente, 1, 1);
     g->addWidget(cboMotivo, 1, 2);
+    g->addWidget(edtNumRMA, 1, 3);
     Ligar(edtCpfCnpj, &QLineEdit::editingFinished, this, [this] { ClienteDigitado(); });
+    Ligar(edtNumRMA, &QLineEdit::editingFinished, this, [this] { RmaDigitado(); });
 
     cboModeloDocumento = new QComboBox(painel);
     cboModeloDocumento->setObjectName(QStringLiteral("cboModeloDocumento"));
@@ -154,7 +161,7 @@ void TfrmLanDevolucaoVenda::CriarComponentes() {
                      {QStringLiteral("Código"), QStringLiteral("Descrição"), QStringLiteral("Devolver"),
                       QStringLiteral("Preço"), QStringLiteral("Bruto"), QStringLiteral("Desconto"),
                       QStringLiteral("Frete"), QStringLiteral("Sub Total"), QStringLiteral("Ressarcível"),
-                      QStringLiteral("Não Ressarcível"), QStringLiteral("Documento")},
+                      QStringLiteral("Não Ressarcível"), QStringLiteral("Documento"), QStringLiteral("Vr. Comissão")},
                      1);
     dbgItems->setColumnWidth(9, 105);
     Ligar(dbgItems, &QTableWidget::cellChanged, this, [this](int Linha, int Coluna) {
@@ -194,6 +201,7 @@ void TfrmLanDevolucaoVenda::CriarComponentes() {
 void TfrmLanDevolucaoVenda::FormCreate() {
     TfrmToolBarForm::FormCreate();
     FMotivos = uDevolucaoVenda::Motivos(TDBContext::Compartilhado(), CodigoEmpresaAtual());
+    FRegra = uDevolucaoVenda::RegraArredondamento(TDBContext::Compartilhado(), CodigoEmpresaAtual());
     cboMotivo->clear();
     cboMotivo->addItem(QString(), 0);
     for (const TMotivoDevolucaoVenda& m : FMotivos)
@@ -206,6 +214,8 @@ void TfrmLanDevolucaoVenda::NovaDevolucao() {
     FItensDoc.clear();
     FItens.clear();
     FClienteId = 0;
+    FRmaId = 0;
+    edtNumRMA->clear();
     edtCpfCnpj->clear();
     edtNomeCliente->clear();
     cboMotivo->setCurrentIndex(0);
@@ -228,6 +238,36 @@ void TfrmLanDevolucaoVenda::ClienteDigitado() {
         throw uAppCore::ERecNotFoundError(QStringLiteral("Nenhum cliente cadastrado com o CPF/CNPJ informado"));
 }
 
+void TfrmLanDevolucaoVenda::RmaDigitado() {
+    const QString numero = edtNumRMA->text().trimmed();
+    if (numero.isEmpty()) {
+        FRmaId = 0;
+        return;
+    }
+    if (!FClienteId && !edtCpfCnpj->text().trimmed().isEmpty()) ClienteDigitado();
+    const uDevolucaoVenda::TRmaDevolucao rma = uDevolucaoVenda::ConferirRMA(
+        TDBContext::Compartilhado(), CodigoEmpresaAtual(), numero.toLongLong(), FClienteId, cboMotivo->currentData().toInt());
+    if (rma.Id == FRmaId) return;
+    FRmaId = rma.Id;
+    cboModeloDocumento->setCurrentIndex(static_cast<int>(rma.Modelo()));
+    edtFiltroNumDocumento->clear();
+    edtFiltroSerie->clear();
+    edtFiltroChaveAcesso->setText(rma.ChaveVenda);
+    if (!rma.NotaVendaId || rma.ChaveVenda.isEmpty()) return;
+    PesquisarDocumento();
+    for (int i = 0; i < FItensDoc.size(); ++i) {
+        const TItemDocVenda& item = FItensDoc[i];
+        if (item.Produto != rma.Produto || item.NotaId != rma.NotaVendaId) continue;
+        if (item.Disponivel() <= 0.0001)
+            throw uAppCore::EValidationError(QStringLiteral("Não há quantidade disponível para devolução"));
+        FItens << uDevolucaoVenda::CalcularLinha(item, std::min(1.0, item.Disponivel()), FDoc, FRegra);
+        FItensDoc.removeAt(i);
+        break;
+    }
+    MostrarDocumento();
+    MostrarItens();
+}
+
 void TfrmLanDevolucaoVenda::PesquisarDocumento() {
     if (cboMotivo->currentData().toInt() <= 0)
         throw uAppCore::ERecNotFoundError(QStringLiteral("Informe o motivo da devolução e tente novamente"));
@@ -238,8 +278,14 @@ void TfrmLanDevolucaoVenda::PesquisarDocumento() {
     f.Chave = edtFiltroChaveAcesso->text().trimmed();
     f.Numero = edtFiltroNumDocumento->text().trimmed().toInt();
     f.Serie = edtFiltroSerie->text().trimmed();
-    FDoc = uDevolucaoVenda::PesquisarDocumento(TDBContext::Compartilhado(), CodigoEmpresaAtual(), f,
-                                               edtCpfCnpj->text());
+    TDocVenda doc = uDevolucaoVenda::PesquisarDocumento(TDBContext::Compartilhado(), CodigoEmpresaAtual(), f,
+                                                        edtCpfCnpj->text());
+    if (doc.EntregaDevolvida &&
+        MessageBox(QStringLiteral("Atenção! A entrega referente a esta venda foi cancelada. A devolução deve ser total. "
+                                  "Confirma?"),
+                   QStringLiteral("Devolução por entrega devolvida"), MB_YESNO | MB_ICONINFORMATION) != IDYES)
+        return;
+    FDoc = doc;
     // A line already in the return is not offered again.
     FItensDoc.clear();
     for (const TItemDocVenda& i : FDoc.Itens) {
@@ -250,12 +296,14 @@ void TfrmLanDevolucaoVenda::PesquisarDocumento() {
     MostrarDocumento();
     dbgNotasItems->setFocus(Qt::OtherFocusReason);
     if (!FItensDoc.isEmpty()) dbgNotasItems->selectRow(0);
+    // The delivery came back: the whole sale returns at once.
+    if (FDoc.EntregaDevolvida && !FItensDoc.isEmpty()) AdicionarTodos();
 }
 
 void TfrmLanDevolucaoVenda::Adicionar(const TItemDocVenda& Item) {
     if (Item.Disponivel() <= 0.0001)
         throw uAppCore::EValidationError(QStringLiteral("Não há quantidade disponível para devolução"));
-    FItens << uDevolucaoVenda::CalcularLinha(Item, Item.Disponivel(), FDoc);
+    FItens << uDevolucaoVenda::CalcularLinha(Item, Item.Disponivel(), FDoc, FRegra);
 }
 
 void TfrmLanDevolucaoVenda::AdicionarItem() {
@@ -308,7 +356,7 @@ void TfrmLanDevolucaoVenda::QuantidadeDigitada(int Linha, const QString& Texto) 
         if (item.Id != l.NotaItemId)
             throw uAppCore::EValidationError(QStringLiteral("Pesquise o documento do item novamente para alterar a quantidade"));
         const QString obs = l.Observacoes;
-        l = uDevolucaoVenda::CalcularLinha(item, q, FDoc);
+        l = uDevolucaoVenda::CalcularLinha(item, q, FDoc, FRegra);
         l.Observacoes = obs;
     } catch (...) {
         MostrarItens();  // the quantity typed goes back to the one in force
@@ -347,8 +395,10 @@ void TfrmLanDevolucaoVenda::MostrarItens() {
         const QString cols[] = {l.Produto,           l.Descricao,        Qtde(l.Qtde),
                                 Reais(l.Preco),   Reais(l.Bruto),  Reais(l.Desconto),
                                 Reais(l.Frete),   Reais(l.Total),  Reais(l.Ressarcivel),
-                                Reais(l.NaoRessarcivel), QString::number(l.NotaId)};
-        for (int c = 0; c < 11; ++c) dbgItems->setItem(r, c, Celula(cols[c], c > 1, c == 2));
+                                Reais(l.NaoRessarcivel), QString::number(l.NotaId),
+                                // What the seller and the broker give back, shown truncated.
+                                Reais(TruncarDinheiro(l.ComissaoVend + l.ComissaoCorr, 2))};
+        for (int c = 0; c < 12; ++c) dbgItems->setItem(r, c, Celula(cols[c], c > 1, c == 2));
         total += l.Total;
         ress += l.Ressarcivel;
         naoRess += l.NaoRessarcivel;
@@ -365,6 +415,7 @@ TDevolucaoVenda TfrmLanDevolucaoVenda::Devolucao() const {
     d.ClienteId = FClienteId;
     d.CpfCnpj = edtCpfCnpj->text();
     d.MotivoId = cboMotivo->currentData().toInt();
+    if (FRmaId) d.RmaId = FRmaId;
     d.Observacoes = memObservacoes->toPlainText().trimmed();
     d.Itens = FItens;
     return d;

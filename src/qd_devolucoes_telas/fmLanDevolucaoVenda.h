@@ -28,6 +28,7 @@ public:
     QLineEdit* edtCpfCnpj{};
     QLineEdit* edtNomeCliente{};
     QComboBox* cboMotivo{};
+    QLineEdit* edtNumRMA{};
     QComboBox* cboModeloDocumento{};
     QLineEdit* edtFiltroChaveAcesso{};
     QLineEdit* edtFiltroNumDocumento{};
@@ -51,6 +52,10 @@ public:
 
     // The customer typed: found by the digits, his name shown.
     void ClienteDigitado();
+    // The RMA number typed: the RMA checked against the customer and the
+    // reason; when it names its sale, that sale is found and the RMA's
+    // product line put in the return, one unit.
+    void RmaDigitado();
     // Finds the sale document the filter names and lists its lines.
     void PesquisarDocumento();
     // The current document line (or every one left) into the return.
@@ -83,5 +88,7 @@ private:
     QList<TLinhaDevolucao> FItens;
     QList<TMotivoDevolucaoVenda> FMotivos;
     int FClienteId = 0;
+    int FRmaId = 0;
+    TRegraDinheiro FRegra = TRegraDinheiro::ABNT;  // the company's rounding
     bool FMostrando = false;
 };

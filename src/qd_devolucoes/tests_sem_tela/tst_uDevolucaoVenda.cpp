@@ -82,6 +82,25 @@ TEST(TValoresDevolucaoTest, TheLastReturnOfALineTakesWhatIsLeft) {
     EXPECT_EQ(i.FreteDevolvido, R("2.30"));
 }
 
+// Half of a line by the company's rounding: truncated or half to even.
+TEST(TValoresDevolucaoTest, HalfALineFollowsTheCompanyRounding) {
+    const struct {
+        const char* Bruto;
+        TRegraDinheiro Regra;
+        const char* Parte;
+    } casos[] = {
+        {"0.75", TRegraDinheiro::Truncar, "0.37"},
+        {"0.75", TRegraDinheiro::ABNT, "0.38"},
+        {"0.25", TRegraDinheiro::Truncar, "0.12"},
+        {"0.25", TRegraDinheiro::ABNT, "0.12"},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.Parte);
+        const TItemDocVenda i = Linha(1, 1, c.Bruto, c.Bruto, "0", "0");
+        EXPECT_EQ(uDevolucaoVenda::CalcularLinha(i, 0.5, TDocVenda(), c.Regra).Bruto, R(c.Parte));
+    }
+}
+
 TEST(TValoresDevolucaoTest, QuantityBeyondWhatIsLeftOrNotAboveZeroIsRefused) {
     TItemDocVenda i = Linha(1, 2, "35.90", "71.80", "7.18", "4.43");
     i.QtdeDevolvida = 1.5;
@@ -168,14 +187,26 @@ protected:
         TFiltroDocVenda f;
         f.Modelo = TModeloDocVenda::NFe;
         f.Chave = ChaveNFe;
-        const TDocVenda doc = Pesquisar(f);
+        return DevolucaoDe(Pesquisar(f), QStringLiteral("1"), 5);
+    }
+    // The whole NF-e under RMA 1, awaiting the goods (sector 9 ready).
+    TDevolucaoVenda DevolucaoComRMA() {
+        NovoRMA(1, QStringLiteral("1"));
+        Executar(QStringLiteral("insert into produtos_estoque (acodempresa, acodproduto, setor_id, nestoqatual) values "
+                                "('1', '101', 9, 0)"));
+        TDevolucaoVenda d = DevolucaoDaNFe();
+        d.RmaId = 1;
+        return d;
+    }
+    // All that is left of Doc's lines, returned by customer 10 to Empresa.
+    TDevolucaoVenda DevolucaoDe(const TDocVenda& Doc, const QString& Empresa, int Motivo) {
         TDevolucaoVenda d;
-        d.Empresa = QStringLiteral("1");
+        d.Empresa = Empresa;
         d.ClienteId = 10;
         d.CpfCnpj = Cpf;
-        d.MotivoId = 5;
+        d.MotivoId = Motivo;
         d.UsuarioId = 1;
-        for (const TItemDocVenda& i : doc.Itens) d.Itens << uDevolucaoVenda::CalcularLinha(i, i.Disponivel(), doc);
+        for (const TItemDocVenda& i : Doc.Itens) d.Itens << uDevolucaoVenda::CalcularLinha(i, i.Disponivel(), Doc);
         return d;
     }
     QString Ler(const QString& Sql) {
@@ -273,6 +304,59 @@ TEST_F(TDevolucaoVendaTest, SavedReturnGivesCreditStockAndItsNoteInOneCommit) {
               QStringLiteral("NFE:%1:900").arg(ChaveNFe));
 }
 
+// Company 2 sells product 101 too (its own row and stock) and has its own
+// reason: its return is numbered in its own sequence, enters its own stock
+// and issues its own note; company 1's reason is not its.
+TEST_F(TDevolucaoVendaTest, ACompanyTwoReturnKeepsToItsCompany) {
+    TGravacaoDevolucaoVenda().Gravar(DevolucaoDaNFe());
+    Executar(QStringLiteral("update or insert into cademp (acodemp, auf) values ('2', 'SP') matching (acodemp)"));
+    Executar(QStringLiteral("insert into produtos (acodproduto, acodempresa, adescricao, aunidade, linativo) values "
+                            "(101, '2', 'MARTELO', 'UN', 'F')"));
+    Executar(QStringLiteral("insert into produtos_estoque (acodempresa, acodproduto, setor_id, nestoqatual) values "
+                            "('2', 101, 4, 10)"));
+    Executar(QStringLiteral("insert into motivos_devolucoes (id, acodempresa, codigo, descricao, setor_id, gera_credito, "
+                            "emite_nfe, exige_rma) values (6, '2', '1', 'TROCA', 4, 'T', 'T', 'F')"));
+    Executar(QStringLiteral("insert into notas (id, acodempresa, tipo, modelo, documento, serie, astatus, dvenda, "
+                            "acodcliente, acgc, valor_contabil) values (910, '2', 'S', '65', 456, '1', 'E', "
+                            "'2026-12-10 10:00', 10, :c, 60)"),
+             {{QStringLiteral("c"), Cpf}});
+    Item(9101, 910, 1, 101, 1, QStringLiteral("60.00"), QStringLiteral("60.00"));
+    Executar(QStringLiteral("insert into notas_pgtos (id, nota_id, pgto_id, valor) values (2, 910, '00', 60)"));
+
+    // Number and series of company 1's NFC-e 456: company 2 finds its own.
+    const TDocVenda doc = uDevolucaoVenda::PesquisarDocumento(
+        TDBContext::Compartilhado(), QStringLiteral("2"), {TModeloDocVenda::NFCe, {}, 456, QStringLiteral("1")}, Cpf);
+    ASSERT_EQ(doc.NotaId, 910);
+    TDevolucaoVenda d = DevolucaoDe(doc, QStringLiteral("2"), 5);
+    EXPECT_THROW(TGravacaoDevolucaoVenda().Gravar(d), uAppCore::ERecNotFoundError);
+    d.MotivoId = 6;
+    const TResultadoDevolucao r = TGravacaoDevolucaoVenda().Gravar(d);
+    EXPECT_EQ(r.Numero, 1);
+    EXPECT_EQ(Ler(QStringLiteral("select acodempresa, numero, cast(valor as double precision) from devolucoes order by id")),
+              QStringLiteral("1:1:150;2:1:60"));
+    EXPECT_EQ(Ler(QStringLiteral("select acodempresa, setor_id, cast(nestoqatual as double precision) from "
+                                 "produtos_estoque where acodproduto = 101 order by acodempresa, setor_id")),
+              QStringLiteral("1:3:6;2:4:11"));
+    EXPECT_EQ(Ler(QStringLiteral("select acodempresa, fin_nfe from notas where id = %1").arg(r.NotaId)),
+              QStringLiteral("2:4"));
+}
+
+// The company's setting "T" truncates; any other, or none, rounds.
+TEST_F(TDevolucaoVendaTest, EachCompanyRoundsByItsOwnSetting) {
+    Executar(QStringLiteral("update or insert into tabparam (acodempresa, metodo_arred) values ('1', 'T') matching "
+                            "(acodempresa)"));
+    Executar(QStringLiteral("update or insert into tabparam (acodempresa, metodo_arred) values ('2', 'A') matching "
+                            "(acodempresa)"));
+    const struct {
+        const char* Empresa;
+        TRegraDinheiro Regra;
+    } casos[] = {{"1", TRegraDinheiro::Truncar}, {"2", TRegraDinheiro::ABNT}, {"3", TRegraDinheiro::ABNT}};
+    for (const auto& c : casos)
+        EXPECT_EQ(uDevolucaoVenda::RegraArredondamento(TDBContext::Compartilhado(), QString::fromLatin1(c.Empresa)),
+                  c.Regra)
+            << c.Empresa;
+}
+
 // A failure after the stock step leaves nothing of the return and says
 // which step failed.
 TEST_F(TDevolucaoVendaTest, FailureAfterTheStockStepLeavesNothing) {
@@ -341,17 +425,139 @@ namespace tst_uDevolucaoVenda_impl {
 // With an RMA the goods enter sector 9 whatever the reason's sector, and
 // the return holds its one line only.
 TEST_F(TDevolucaoVendaTest, ReturnWithAnRmaEntersSectorNineWithOneLine) {
-    NovoRMA(1, QStringLiteral("1"));
-    Executar(QStringLiteral("insert into produtos_estoque (acodempresa, acodproduto, setor_id, nestoqatual) values "
-                            "('1', '101', 9, 0)"));
-    TDevolucaoVenda d = DevolucaoDaNFe();
-    d.RmaId = 1;
+    TDevolucaoVenda d = DevolucaoComRMA();
     EXPECT_THROW(TGravacaoDevolucaoVenda().Gravar(d), uAppCore::EValidationError);
     d.Itens.removeLast();
     const TResultadoDevolucao r = TGravacaoDevolucaoVenda().Gravar(d);
     EXPECT_EQ(Ler(QStringLiteral("select acodproduto, setor_id from movestoq where devolucao_id = %1").arg(r.Id)),
               QStringLiteral("101:9"));
     EXPECT_EQ(Ler(QStringLiteral("select rma_id from devolucoes where id = %1").arg(r.Id)), QStringLiteral("1"));
+}
+
+}  // namespace tst_uDevolucaoVenda_impl
+
+namespace tst_uDevolucaoVenda_impl {
+
+// The sale of note 900 by seller 7 and broker 8, whose whole line 9001 paid
+// them 10,00 and 3,00; each has a credit account; product 101 has an open
+// purchase request; the sale's delivery is recorded.
+class TEfeitosDevolucaoTest : public TDevolucaoVendaTest {
+protected:
+    TEfeitosDevolucaoTest() {
+        for (int v : {7, 8}) {
+            Executar(QStringLiteral("insert into contas (id, nome, numero, tipo, acodempresa, limite, check_limite, "
+                                    "bloqueada, permite_saldo_negat, saldo, datacriacao) values (:c, 'COMISSOES', :c, 'C', "
+                                    "'1', 0, 'F', 'F', 'T', 0, '2026-01-02 08:00')"),
+                     {{QStringLiteral("c"), v * 10}});
+            Executar(QStringLiteral("insert into vendedores (acodvendedor, anome, freq_pgto_fatura, acodempresa, conta_id) "
+                                    "values (:v, 'VENDEDOR', 'M', '1', :c)"),
+                     {{QStringLiteral("v"), v}, {QStringLiteral("c"), v * 10}});
+        }
+        Executar(QStringLiteral("update notas set acodvendedor = 7, acodcorretor = 8 where id = 900"));
+        Executar(QStringLiteral("update notas_items set nvr_comissao_vend = 10, nvr_comissao_corr = 3 where id = 9001"));
+        Executar(QStringLiteral("insert into solicitacoes_compras (id, codigo, acodempresa, descricao, status, "
+                                "status_aprov, codigo_produto, qtde) values (31, 31, '1', 'MARTELOS', 'A', 'A', '101', 5)"));
+        Executar(QStringLiteral("insert into entregas (id, numero, status, nota_id, caixa_id) values (41, 41, 'F', 900, 4)"));
+    }
+    void Entrega(const char* Status) {
+        Executar(QStringLiteral("update entregas set status = :s where id = 41"), {{QStringLiteral("s"), QString::fromLatin1(Status)}});
+    }
+    void FaturaDeComissoes(bool Usar) {
+        Executar(QStringLiteral("update or insert into tabparam (acodempresa, usar_fatura_comissoes) values ('1', :u) "
+                                "matching (acodempresa)"),
+                 {{QStringLiteral("u"), Usar ? QStringLiteral("T") : QStringLiteral("F")}});
+    }
+    // What the save changes outside the return's own rows.
+    QString Efeitos() {
+        return Ler(QStringLiteral(
+            "select (select list(conta_id || '=' || cast(valor as numeric(15,2)), ',') from "
+            "(select conta_id, valor from historicocontas order by conta_id)), "
+            "(select list(cast(valor as numeric(15,2)), ',') from (select valor from tbl_comissoes_lanc order by valor)), "
+            "(select status from solicitacoes_compras where id = 31), (select status from entregas where id = 41), "
+            "(select count(*) from creditos_lanc), (select count(*) from devolucoes) from rdb$database"));
+    }
+};
+
+// Each effect of a return, by the company's commission setting and the
+// state of the sale's delivery: the commissions go back to the account or
+// the invoice, the request is cancelled, a delivery that came back is
+// cancelled and gives no credit.
+TEST_F(TEfeitosDevolucaoTest, ReturnGivesBackCommissionsCancelsRequestsAndDelivery) {
+    const struct {
+        bool Fatura;
+        const char* Entrega;
+        const char* Efeitos;
+    } casos[] = {
+        {false, "F", "70=-10.00,80=-3.00::C:F:1:1"},
+        {true, "F", ":-10.00,-3.00:C:F:1:1"},
+        {false, "D", "70=-10.00,80=-3.00::C:C:0:1"},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.Efeitos);
+        Executar(QStringLiteral("delete from creditos_lanc"));
+        Executar(QStringLiteral("delete from creditos"));
+        Executar(QStringLiteral("delete from historicocontas"));
+        Executar(QStringLiteral("delete from tbl_comissoes_lanc"));
+        Executar(QStringLiteral("delete from devolucoes_items"));
+        Executar(QStringLiteral("delete from devolucoes"));
+        Executar(QStringLiteral("update notas_items set qtde_dev = 0 where nota_id = 900"));
+        Executar(QStringLiteral("update solicitacoes_compras set status = 'A' where id = 31"));
+        FaturaDeComissoes(c.Fatura);
+        Entrega(c.Entrega);
+        TGravacaoDevolucaoVenda().Gravar(DevolucaoDaNFe());
+        EXPECT_EQ(Efeitos(), QString::fromLatin1(c.Efeitos));
+    }
+}
+
+// A delivery still on its way refuses the return, naming its cash desk; one
+// that came back takes the whole sale with its titles cancelled.
+TEST_F(TEfeitosDevolucaoTest, DeliveryStateDecidesWhetherTheReturnMaySave) {
+    const QString antes = Efeitos();
+    // Loaded before the delivery left: the save itself refuses.
+    const TDevolucaoVenda carregada = DevolucaoDaNFe();
+    Entrega("E");
+    try {
+        DevolucaoDaNFe();
+        ADD_FAILURE() << "sale with a delivery on its way loaded";
+    } catch (const uAppCore::EValidationError& e) {
+        EXPECT_TRUE(e.Message().contains(QStringLiteral("caixa nº 004"))) << e.Message().toStdString();
+    }
+    try {
+        TGravacaoDevolucaoVenda().Gravar(carregada);
+        ADD_FAILURE() << "saved with a delivery on its way";
+    } catch (const EGravacaoDevolucao& e) {
+        EXPECT_EQ(e.Etapa(), QStringLiteral("entrega"));
+        EXPECT_TRUE(e.Message().contains(QStringLiteral("caixa nº 004"))) << e.Message().toStdString();
+    }
+    Entrega("D");
+    TDevolucaoVenda parte = DevolucaoDaNFe();
+    parte.Itens.removeLast();
+    EXPECT_THROW(TGravacaoDevolucaoVenda().Gravar(parte), EGravacaoDevolucao);
+    Executar(QStringLiteral("insert into contasreceber (id, acodempresa, venda_id, status, valor_nominal) values "
+                            "(51, '1', 900, 'A', 150)"));
+    EXPECT_THROW(TGravacaoDevolucaoVenda().Gravar(DevolucaoDaNFe()), EGravacaoDevolucao);
+    Entrega("F");
+    EXPECT_EQ(Efeitos(), antes);
+}
+
+// A failure at any later step leaves none of the effects of the earlier ones.
+TEST_F(TEfeitosDevolucaoTest, FailureAtAnyStepUndoesEveryEffect) {
+    TDevolucaoVenda d = DevolucaoComRMA();
+    d.Itens.removeLast();
+    const QString antes = Efeitos() + Rastro();
+    for (const QString& etapa : TGravacaoDevolucaoVenda::Etapas()) {
+        SCOPED_TRACE(etapa.toStdString());
+        TGravacaoDevolucaoVenda g;
+        g.AoIniciarEtapa = [&](const QString& E) {
+            if (E == etapa) throw EInvalidOperation(QStringLiteral("disco cheio"));
+        };
+        EXPECT_THROW(g.Gravar(d), EGravacaoDevolucao);
+        EXPECT_EQ(Efeitos() + Rastro(), antes);
+        EXPECT_EQ(Ler(QStringLiteral("select status from rma where id = 1")), QStringLiteral("1"));
+    }
+    const TResultadoDevolucao r = TGravacaoDevolucaoVenda().Gravar(d);
+    EXPECT_EQ(Ler(QStringLiteral("select status, nota_entrada_id from rma where id = 1")),
+              QStringLiteral("2:%1").arg(r.NotaId));
 }
 
 }  // namespace tst_uDevolucaoVenda_impl

@@ -128,3 +128,75 @@ TEST_F(LanDevolucaoVendaTeste, BadInputIsRefusedInPortugueseAndLosesNothing) {
     EXPECT_EQ(f->edtNomeCliente->text(), QStringLiteral("MARIA DA SILVA"));
     EXPECT_EQ(Linhas(QStringLiteral("select count(*) from devolucoes")), QStringLiteral("0"));
 }
+
+// An RMA typed brings its sale and its product's line (one unit) into the
+// return, and the return carries it to the save; an RMA that cannot come
+// back with this customer and reason is refused in Portuguese.
+TEST_F(LanDevolucaoVendaTeste, RmaTypedLoadsItsSaleLineOrIsRefused) {
+    const struct {
+        int Numero, Cliente;
+        const char *Status, *Finalidade;
+    } rmas[] = {{77, 10, "1", "2"}, {78, 11, "1", "2"}, {79, 10, "2", "2"}, {80, 10, "1", "1"}};
+    for (const auto& r : rmas)
+        Executar(QStringLiteral("insert into rma (id, numero, acodempresa, status, finalidade, acodproduto, cliente_id, "
+                                "motivo_id, nota_venda_id, chave_acesso_venda, dh_abertura) values (:n, :n, '1', :s, "
+                                ":f, '101', :c, null, 900, :k, '2026-12-11 09:00')"),
+                 {{QStringLiteral("n"), r.Numero},
+                  {QStringLiteral("s"), QString::fromLatin1(r.Status)},
+                  {QStringLiteral("f"), QString::fromLatin1(r.Finalidade)},
+                  {QStringLiteral("c"), r.Cliente},
+                  {QStringLiteral("k"), tst_fmLanDevolucaoVenda_impl::Chave}});
+    Executar(QStringLiteral("update notas_items set nvr_comissao_vend = 10, nvr_comissao_corr = 0.07 where id = 9001"));
+    auto* f = Abrir<TfrmLanDevolucaoVenda>();
+    f->edtCpfCnpj->setText(QStringLiteral("529.982.247-25"));
+    f->ClienteDigitado();
+    f->cboMotivo->setCurrentIndex(f->cboMotivo->findData(5));
+    const struct {
+        const char* Numero;
+        const char* Recusa;
+    } recusas[] = {
+        {"99", "RMA não cadastrado"},
+        {"78", "O cliente informado não corresponde ao cliente informado no RMA."},
+        {"79", "Não é possível informar um RMA que não esteja aguardando entrada de mercadoria"},
+        {"80", "O motivo da devolução está configurado para GERAR CRÉDITO, entretanto o RMA tem como finalidade, "
+               "enviar para conserto. Verifique e tente novamente"},
+    };
+    for (const auto& r : recusas) {
+        f->edtNumRMA->setText(QString::fromLatin1(r.Numero));
+        try {
+            f->RmaDigitado();
+            ADD_FAILURE() << r.Numero << " taken";
+        } catch (const Exception& e) {
+            EXPECT_EQ(e.Message(), QString::fromUtf8(r.Recusa));
+        }
+        EXPECT_EQ(f->dbgItems->rowCount(), 0);
+    }
+    f->edtNumRMA->setText(QStringLiteral("77"));
+    f->RmaDigitado();
+    EXPECT_EQ(f->cboModeloDocumento->currentIndex(), 2);  // NF-e, by the key's model
+    EXPECT_EQ(f->edtFiltroChaveAcesso->text(), tst_fmLanDevolucaoVenda_impl::Chave);
+    ASSERT_EQ(f->dbgItems->rowCount(), 1);
+    EXPECT_EQ(f->dbgItems->item(0, 0)->text(), QStringLiteral("101"));
+    EXPECT_EQ(f->dbgItems->item(0, 2)->text(), QStringLiteral("1,000"));
+    // Half of the line's 10,07 of commission (5,035), shown truncated.
+    EXPECT_EQ(f->dbgItems->item(0, 11)->text(), QStringLiteral("5,03"));
+    FotografarWidget(*f, QStringLiteral("fmLanDevolucaoVenda_rma"));
+    EXPECT_EQ(f->dbgNotasItems->rowCount(), 1);
+    EXPECT_EQ(f->Devolucao().RmaId, QVariant(77));
+}
+
+// A sale whose delivery came back returns whole: the operator confirms and
+// every line enters the return; declining loads nothing.
+TEST_F(LanDevolucaoVendaTeste, SaleWhoseDeliveryCameBackReturnsWhole) {
+    Executar(QStringLiteral("insert into entregas (id, numero, status, nota_id, caixa_id) values (41, 41, 'D', 900, 4)"));
+    for (const int resposta : {IDNO, IDYES}) {
+        SCOPED_TRACE(resposta);
+        Caixas.Responder(resposta);
+        auto* f = Preparada();
+        ASSERT_FALSE(Caixas.Caixas().isEmpty());
+        EXPECT_EQ(Caixas.Ultima().Titulo, QStringLiteral("Devolução por entrega devolvida"));
+        EXPECT_EQ(f->dbgItems->rowCount(), resposta == IDYES ? 2 : 0);
+        EXPECT_EQ(f->dbgNotasItems->rowCount(), 0);
+        Caixas.Limpar();
+    }
+}

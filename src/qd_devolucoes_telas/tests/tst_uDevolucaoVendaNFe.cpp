@@ -44,6 +44,31 @@ protected:
     }
     ~DevolucaoVendaNFeTeste() override { Estacao.Desligar(); }
 
+    // Qtde units of the sale's line returned and the note sent to the fake
+    // SEFAZ after the commit.
+    TResultadoDevolucao Devolver(double Qtde, const QString& Observacoes = {}) {
+        TFiltroDocVenda f;
+        f.Chave = ChaveVenda;
+        const TDocVenda doc = uDevolucaoVenda::PesquisarDocumento(TDBContext::Compartilhado(), QStringLiteral("1"), f,
+                                                                  QStringLiteral("12345678909"));
+        TDevolucaoVenda d;
+        d.Empresa = QStringLiteral("1");
+        d.ClienteId = 1;
+        d.CpfCnpj = QStringLiteral("123.456.789-09");
+        d.MotivoId = 5;
+        d.UsuarioId = 0;
+        d.Observacoes = Observacoes;
+        d.Itens << uDevolucaoVenda::CalcularLinha(doc.Itens.first(), Qtde, doc);
+        TGravacaoDevolucaoVenda g;
+        g.EnviarNFe = [](int NotaId) {
+            IConnectionSessionPtr s = Connection->NovaSessao();
+            s->StartTransaction();
+            TNotas(nullptr, s->Contexto()).EmitirNFe(NotaId);
+            s->Commit();
+        };
+        return g.Gravar(d);
+    }
+
     QString Coluna(const QString& Sql) {
         const auto r = Consultar(Sql);
         return r.isEmpty() ? QString() : r[0][0].toString().trimmed();
@@ -54,27 +79,7 @@ protected:
 };
 
 TEST_F(DevolucaoVendaNFeTeste, ReturnNoteIsSignedAndValidInBothSchemaPackages) {
-    TFiltroDocVenda f;
-    f.Chave = ChaveVenda;
-    const TDocVenda doc =
-        uDevolucaoVenda::PesquisarDocumento(TDBContext::Compartilhado(), QStringLiteral("1"), f, QStringLiteral("12345678909"));
-    TDevolucaoVenda d;
-    d.Empresa = QStringLiteral("1");
-    d.ClienteId = 1;
-    d.CpfCnpj = QStringLiteral("123.456.789-09");
-    d.MotivoId = 5;
-    d.UsuarioId = 0;
-    d.Observacoes = QStringLiteral("CLIENTE DEVOLVEU POR DEFEITO");
-    d.Itens << uDevolucaoVenda::CalcularLinha(doc.Itens.first(), 1, doc);
-
-    TGravacaoDevolucaoVenda g;
-    g.EnviarNFe = [](int NotaId) {
-        IConnectionSessionPtr s = Connection->NovaSessao();
-        s->StartTransaction();
-        TNotas(nullptr, s->Contexto()).EmitirNFe(NotaId);
-        s->Commit();
-    };
-    const TResultadoDevolucao r = g.Gravar(d);
+    const TResultadoDevolucao r = Devolver(1, QStringLiteral("CLIENTE DEVOLVEU POR DEFEITO"));
     ASSERT_FALSE(r.NFePendente) << r.MotivoPendencia.toStdString() << Estacao.Sefaz.Log().toStdString();
     EXPECT_EQ(Coluna(QStringLiteral("select status from devolucoes where id = %1").arg(r.Id)), QStringLiteral("B"));
 
@@ -92,6 +97,53 @@ TEST_F(DevolucaoVendaNFeTeste, ReturnNoteIsSignedAndValidInBothSchemaPackages) {
     const QString nfe = xml.mid(ini, fim - ini + 6);
     EXPECT_TRUE(SegueEsquemaDe(nfe, QStringLiteral("nfe_v4.00.xsd")));
     EXPECT_TRUE(SegueEsquemaDe(nfe, QStringLiteral("PL_010_V1.30/nfe_v4.00.xsd")));
+}
+
+}  // namespace tst_uDevolucaoVendaNFe_impl
+
+namespace tst_uDevolucaoVendaNFe_impl {
+
+// The text of the first element Nome of Xml, tags included.
+QString Grupo(const QString& Xml, const QString& Nome) {
+    const int ini = Xml.indexOf(QStringLiteral("<%1>").arg(Nome));
+    const int fim = Xml.indexOf(QStringLiteral("</%1>").arg(Nome), ini);
+    return ini < 0 || fim < 0 ? QString() : Xml.mid(ini, fim - ini + Nome.size() + 3);
+}
+
+// The sale line (2 units; ICMS 18 % on 100,00; PIS 1,65 % and COFINS 7,6 %
+// on 100,00) comes back one unit at a time: each return's note carries the
+// sale's ICMS situation with half the bases and values, to the centavo, and
+// the second takes what the first left, so the two add up to the sale's.
+TEST_F(DevolucaoVendaNFeTeste, ReturnNotesCarryTheSaleTaxesInProportion) {
+    const struct {
+        const char* Icms;
+        const char* Pis;
+        const char* Cofins;
+    } notas[] = {
+        {"<vBC>50.00</vBC><pICMS>18.0000</pICMS><vICMS>9.00</vICMS>", "<vBC>50.00</vBC><pPIS>1.6500</pPIS><vPIS>0.82</vPIS>",
+         "<vBC>50.00</vBC><pCOFINS>7.6000</pCOFINS><vCOFINS>3.80</vCOFINS>"},
+        {"<vBC>50.00</vBC><pICMS>18.0000</pICMS><vICMS>9.00</vICMS>", "<vBC>50.00</vBC><pPIS>1.6500</pPIS><vPIS>0.83</vPIS>",
+         "<vBC>50.00</vBC><pCOFINS>7.6000</pCOFINS><vCOFINS>3.80</vCOFINS>"},
+    };
+    for (const auto& n : notas) {
+        SCOPED_TRACE(n.Pis);
+        const TResultadoDevolucao r = Devolver(1);
+        ASSERT_FALSE(r.NFePendente) << r.MotivoPendencia.toStdString();
+        const QString xml = Coluna(QStringLiteral("select nfe_xml from notas where id = %1").arg(r.NotaId));
+        const QString icms = Grupo(xml, QStringLiteral("ICMS"));
+        EXPECT_TRUE(icms.contains(QStringLiteral("<ICMS00><orig>0</orig><CST>00</CST>"))) << icms.toStdString();
+        EXPECT_TRUE(icms.contains(QString::fromLatin1(n.Icms))) << icms.toStdString();
+        const QString pis = Grupo(xml, QStringLiteral("PIS"));
+        EXPECT_TRUE(pis.contains(QStringLiteral("<CST>99</CST>")) && pis.contains(QString::fromLatin1(n.Pis)))
+            << pis.toStdString();
+        const QString cofins = Grupo(xml, QStringLiteral("COFINS"));
+        EXPECT_TRUE(cofins.contains(QString::fromLatin1(n.Cofins))) << cofins.toStdString();
+        const QString total = Grupo(xml, QStringLiteral("ICMSTot"));
+        EXPECT_TRUE(total.contains(QStringLiteral("<vBC>50.00</vBC><vICMS>9.00</vICMS>"))) << total.toStdString();
+        const int ini = xml.indexOf(QStringLiteral("<NFe "));
+        EXPECT_TRUE(SegueEsquemaDe(xml.mid(ini, xml.indexOf(QStringLiteral("</NFe>")) - ini + 6),
+                                   QStringLiteral("nfe_v4.00.xsd")));
+    }
 }
 
 }  // namespace tst_uDevolucaoVendaNFe_impl
