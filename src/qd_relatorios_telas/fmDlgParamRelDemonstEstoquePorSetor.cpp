@@ -5,6 +5,7 @@
 #include <CustomEdit.h>
 #include <Guard.h>
 #include <dmBaseProdutos.h>
+#include <dmConfig.h>
 #include <dmConfigEmpresa.h>
 #include <dmFornecedores.h>
 #include <dmMarcas.h>
@@ -173,8 +174,13 @@ void TfrmDlgParamRelDemonstEstoquePorSetor::chkProdutoClick() {
 QString TfrmDlgParamRelDemonstEstoquePorSetor::ProdutoDigitado(QString* Descricao) {
     const QString texto = edtCodigoProduto->Text().trimmed();
     if (texto.isEmpty()) return {};
+    // The first that finds it: the reference where the company identifies
+    // products by it, the barcode where the station reads them, the code.
     TBaseProdutos produtos;
-    if (!produtos.LocalizarProduto(texto)) return {};
+    const bool achou = (Config && Config->GetReferenciaOuCodigo() && produtos.LocalizarPorReferencia(texto)) ||
+                       (GetLocalConfig().GetUsarCodBarras() && produtos.LocalizarPorCodBarras(texto)) ||
+                       produtos.FindByKey(texto);
+    if (!achou) return {};
     if (Descricao) *Descricao = produtos.GetDescricao();
     return produtos.GetCodProduto();
 }

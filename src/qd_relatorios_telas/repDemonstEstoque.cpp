@@ -55,13 +55,14 @@ std::function<QString()> TqrDemonstrativoBase::Celula(const char* Campo, const c
 
 void TqrDemonstrativoBase::GrupoClasse(const QString& Rotulo, std::initializer_list<TSomaListagem> Somas,
                                        qreal LeftRotulo) {
-    CriarGrupo(QStringLiteral("qrgClasse"), "ACLASSE",
+    TQRGroup* g = CriarGrupo(QStringLiteral("qrgClasse"), "ACLASSE",
                {{"", nullptr, 0, 500, nullptr, false,
                  [this] {
                      return FormatFloat(QStringLiteral("00000"), qryDados.FieldByName(QStringLiteral("ACLASSE")).AsFloat()) +
                             u'-' + Texto("DESC_CLASSE").trimmed();
                  }}},
                Rotulo, Somas, LeftRotulo);
+    g->FooterBand->Enabled = Somas.size() > 0;  // the simplified statement has no totals
 }
 
 // ---------------------------------------------------------------------------------------------------------------

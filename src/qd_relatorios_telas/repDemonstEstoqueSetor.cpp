@@ -41,9 +41,11 @@ TqrDemonstEstoquePorSetor::TqrDemonstEstoquePorSetor(bool AgruparPorClasse) : Tq
                   {"Localização", "ALOCALIZACAO", 872, 150}},
                  18);
     CriarGrupo(QStringLiteral("qrgSetor"), "NOME_SETOR",
-               {{"", nullptr, 0, 600, nullptr, false, [this] { return NomeContinuado("NOME_SETOR"); }}}, QString(), {}, 0);
+               {{"", nullptr, 0, 600, nullptr, false, [this] { return NomeContinuado("NOME_SETOR"); }}}, QString(), {}, 0)
+        ->FooterBand->Enabled = false;  // nothing sums up a group
     if (AgruparPorClasse)
-        CriarGrupo(QStringLiteral("qrgClasse"), "DESC_CLASSE", {{"", "DESC_CLASSE", 16, 600}}, QString(), {}, 0);
+        CriarGrupo(QStringLiteral("qrgClasse"), "DESC_CLASSE", {{"", "DESC_CLASSE", 16, 600}}, QString(), {}, 0)
+        ->FooterBand->Enabled = false;  // nothing sums up a group
 }
 
 uRelVendas::TConsulta TqrDemonstEstoquePorSetor::Consulta() const { return EstoquePorSetor(DataIni, DataFin, Setor); }
@@ -78,11 +80,13 @@ TqrGiroECoberturaEstoque::TqrGiroECoberturaEstoque() : TqrListagemVendas(true) {
                  18);
     CriarGrupo(QStringLiteral("qrgClasse"), "DESC_CLASSE",
                {{"Grupo", nullptr, 0, 600, nullptr, false, [this] { return QStringLiteral("Grupo: ") + Texto("DESC_CLASSE").trimmed(); }}},
-               QString(), {}, 0);
+               QString(), {}, 0)
+        ->FooterBand->Enabled = false;  // nothing sums up a group
     CriarGrupo(QStringLiteral("qrgSubClasse"), "DESC_SUBCLASSE",
                {{"Subgrupo", nullptr, 16, 600, nullptr, false,
                  [this] { return QStringLiteral("Subgrupo: ") + Texto("DESC_SUBCLASSE").trimmed(); }}},
-               QString(), {}, 0);
+               QString(), {}, 0)
+        ->FooterBand->Enabled = false;  // nothing sums up a group
 }
 
 uRelVendas::TConsulta TqrGiroECoberturaEstoque::Consulta() const { return GiroECobertura(DataIni, DataFin); }
@@ -108,7 +112,8 @@ TqrListagemDiferencasEstoque::TqrListagemDiferencasEstoque() : TqrListagemVendas
                   {"Esperado", "QTD_ESPERADA", 466, 80, MascaraEstoque, true},
                   {"Atual", "QTD_ATUAL", 548, 80, MascaraEstoque, true}},
                  18);
-    CriarGrupo(QStringLiteral("qrgSetor"), "NOME_SETOR", {{"", "NOME_SETOR", 0, 600}}, QString(), {}, 0);
+    CriarGrupo(QStringLiteral("qrgSetor"), "NOME_SETOR", {{"", "NOME_SETOR", 0, 600}}, QString(), {}, 0)
+        ->FooterBand->Enabled = false;  // nothing sums up a group
 }
 
 uRelVendas::TConsulta TqrListagemDiferencasEstoque::Consulta() const { return DiferencasEstoque(Setor); }

@@ -9,11 +9,14 @@
 #include <CustomEdit.h>
 #include <IBDatabase.h>
 #include <QdTelas.h>
+#include <fmDlgParamRelDemonstEstoquePorSetor.h>
 #include <fmDlgParamRelDemonstrativo.h>
 #include <frPeriodo.h>
 #include <repDemonstEstoque.h>
+#include <repDemonstEstoqueSetor.h>
 #include <uAppCore.h>
 #include <uDemonstrativosEstoque.h>
+#include <uDemonstrativosSetor.h>
 #include <uEstoque.h>
 #include <Variants.h>
 
@@ -72,8 +75,8 @@ protected:
         MoverEstoque();
     }
 
-    // The stock as the rules move it, committed before any report reads it.
-    void MoverEstoque() {
+    // Mover's stock moves through the rules, committed before any report reads them.
+    void MoverComRegras(const std::function<void(IEstoque&)>& Mover) {
         TIBDatabase banco;
         banco.SetDatabaseName(CaminhoBanco());
         banco.Params().Add(QStringLiteral("user_name=QUINDORA"));
@@ -83,34 +86,39 @@ protected:
         banco.Open();
         t.StartTransaction();
         IEstoquePtr e = TEstoqueFactory::CriarEstrategia(&banco, &t, true, true, false);
-        const auto mover = [&](const char* Empresa, const char* Produto_, TDateTime Quando, double Quant, int Setor) {
-            e->MovimentarEstoque(QLatin1String(Produto_), QLatin1String(Empresa), Quando, Quant, Setor, false, {}, {}, {},
-                                 {}, QStringLiteral("TESTE"), 1, false, 0);
-        };
-        const auto iniciar = [&](const char* Empresa, const char* Produto_, TDateTime Quando, double Quant, int Setor) {
-            e->_InicializeEstoque(QLatin1String(Produto_), QLatin1String(Empresa), Quant, Quando, Setor, 1);
-        };
-        // P1: opening 10, entries 5, sales 7, adjustment -1: closing 7.
-        iniciar("1", "P1", Dia(1, 2), 10, 1);
-        mover("1", "P1", Dia(3, 3, 9), 5, 1);
-        mover("1", "P1", Dia(10, 3, 15), -7, 1);
-        e->AjustarEstoque(QStringLiteral("P1"), QStringLiteral("1"), Dia(20, 3, 11), -1, 1, QStringLiteral("AJUSTE"), 1);
-        // P2 over two sectors; a sale at the last second of March, an entry
-        // at the first of April.
-        iniciar("1", "P2", Dia(1, 2), 2, 1);
-        iniciar("1", "P2", Dia(1, 2), 3, 5);
-        mover("1", "P2", Dia(31, 3, 23, 59, 59), -1, 5);
-        mover("1", "P2", Dia(1, 4), 4, 1);
-        // P3: a new count inside March takes the balance from 15 to 12.
-        iniciar("1", "P3", Dia(1, 2), 20, 1);
-        mover("1", "P3", Dia(5, 3, 10), -5, 1);
-        iniciar("1", "P3", Dia(15, 3, 8), 12, 1);
-        mover("1", "P3", Dia(25, 3, 10), -2, 1);
-        // P4 idle in March; the branch's P1 moves.
-        iniciar("1", "P4", Dia(10, 1), 6, 1);
-        iniciar("2", "P1", Dia(1, 2), 50, 1);
-        mover("2", "P1", Dia(10, 3), -30, 1);
+        Mover(*e);
         t.Commit();
+    }
+    static void Mover(IEstoque& E, const char* Empresa, const char* Produto_, TDateTime Quando, double Quant, int Setor) {
+        E.MovimentarEstoque(QLatin1String(Produto_), QLatin1String(Empresa), Quando, Quant, Setor, false, {}, {}, {}, {},
+                            QStringLiteral("TESTE"), 1, false, 0);
+    }
+    static void Iniciar(IEstoque& E, const char* Empresa, const char* Produto_, TDateTime Quando, double Quant, int Setor) {
+        E._InicializeEstoque(QLatin1String(Produto_), QLatin1String(Empresa), Quant, Quando, Setor, 1);
+    }
+    void MoverEstoque() {
+        MoverComRegras([](IEstoque& e) {
+            // P1: opening 10, entries 5, sales 7, adjustment -1: closing 7.
+            Iniciar(e, "1", "P1", Dia(1, 2), 10, 1);
+            Mover(e, "1", "P1", Dia(3, 3, 9), 5, 1);
+            Mover(e, "1", "P1", Dia(10, 3, 15), -7, 1);
+            e.AjustarEstoque(QStringLiteral("P1"), QStringLiteral("1"), Dia(20, 3, 11), -1, 1, QStringLiteral("AJUSTE"), 1);
+            // P2 over two sectors; a sale at the last second of March, an
+            // entry at the first of April.
+            Iniciar(e, "1", "P2", Dia(1, 2), 2, 1);
+            Iniciar(e, "1", "P2", Dia(1, 2), 3, 5);
+            Mover(e, "1", "P2", Dia(31, 3, 23, 59, 59), -1, 5);
+            Mover(e, "1", "P2", Dia(1, 4), 4, 1);
+            // P3: a new count inside March takes the balance from 15 to 12.
+            Iniciar(e, "1", "P3", Dia(1, 2), 20, 1);
+            Mover(e, "1", "P3", Dia(5, 3, 10), -5, 1);
+            Iniciar(e, "1", "P3", Dia(15, 3, 8), 12, 1);
+            Mover(e, "1", "P3", Dia(25, 3, 10), -2, 1);
+            // P4 idle in March; the branch's P1 moves.
+            Iniciar(e, "1", "P4", Dia(10, 1), 6, 1);
+            Iniciar(e, "2", "P1", Dia(1, 2), 50, 1);
+            Mover(e, "2", "P1", Dia(10, 3), -30, 1);
+        });
     }
 
     static TDateTime Mar1() { return Dia(1, 3); }
@@ -361,6 +369,141 @@ TEST_F(TDemonstrativoTest, DialogsRefuseBadInputAndKeepIt) {
         [&] { v->btnOkClick(); },
         QString::fromUtf8("A data final não pode ser anterior à data inicial. Corrija o período e tente novamente")));
     EXPECT_EQ(VarToDateTime(v->fmePeriodo1->GetDataInicial()), Mar31());
+}
+
+// ---------------------------------------------------------------------------------------------------------------
+// The reports by sector, on the same journal: P2 in the deposit (5), the
+// rest in the store (1); reserved sectors and packing-slip twins never offered.
+
+class TSetorTest : public TDemonstrativoTest {
+protected:
+    TSetorTest() {
+        for (const auto& [id, nome] : {std::pair{1, "LOJA"}, std::pair{5, "DEPOSITO"}, std::pair{2, "RESERVADO"},
+                                       std::pair{1001, "LOJA F"}})
+            Executar(QStringLiteral("insert into setores_emp (id, nome, acodempresa, sigla, tipo) values (:i, :n, '1', 'S', '01')"),
+                     {{QStringLiteral("i"), id}, {QStringLiteral("n"), QLatin1String(nome)}});
+    }
+    // Each detail line's code and the four quantities.
+    static QStringList Quantidades(const TPrevisto& P) {
+        QStringList l;
+        for (const QString& linha : Bandas(P.Preparado, QStringLiteral("qrbDetail")))
+            l << linha.section(u'|', 0, 0) + u'|' + linha.section(u'|', 3, 6);
+        return l;
+    }
+};
+
+TEST_F(TSetorTest, StatementBySectorAndByGroupWithinIt) {
+    using uDemonstrativosSetor::TFiltrosSetor;
+    const TPrevisto p = Previsto(QStringLiteral("estoque_por_setor"), [&] { TqrDemonstEstoquePorSetor::Executar(Marco(), {}); });
+    EXPECT_EQ(Bandas(p.Preparado, QStringLiteral("qrgSetor")), (QStringList{"DEPOSITO", "LOJA"}));
+    EXPECT_EQ(Quantidades(p), (QStringList{"P2|3|0|1|2", "P1|10|5|8|7", "P2|2|0|0|2", "P3|20|0|10|10", "P4|6|0|0|6"}));
+    EXPECT_TRUE(Bandas(p.Preparado, QStringLiteral("qrgClasse")).isEmpty());
+
+    const TPrevisto g = Previsto(QStringLiteral("estoque_por_setor_grupo"), [&] {
+        TqrDemonstEstoquePorSetor::Executar(Marco(), TFiltrosSetor{.AgruparPorClasse = true}.Parametros());
+    });
+    EXPECT_EQ(Bandas(g.Preparado, QStringLiteral("qrgClasse")), (QStringList{"FERRAMENTAS", "FERRAMENTAS", "TINTAS"}));
+
+    const TPrevisto f = Previsto(QStringLiteral("estoque_por_setor_filtro"), [&] {
+        TqrDemonstEstoquePorSetor::Executar(Marco(), TFiltrosSetor{.Setor = 1, .Classe = 2}.Parametros());
+    });
+    EXPECT_EQ(Quantidades(f), (QStringList{"P3|20|0|10|10", "P4|6|0|0|6"}));
+}
+
+// Opening 15, closing 25 (average 20), outputs 120: turnover 6 and over
+// March's 31 days a coverage of 5,2; no outputs: "-".
+TEST_F(TSetorTest, TurnoverAndCoverageOverTheCalendarDays) {
+    Produto("1", "P5", QStringLiteral("PREGO"), 1);
+    Executar(QStringLiteral("insert into produtos_estoque (acodempresa, acodproduto, setor_id) values ('1', 'P5', 1)"));
+    MoverComRegras([](IEstoque& e) {
+        Iniciar(e, "1", "P5", Dia(1, 2), 15, 1);
+        Mover(e, "1", "P5", Dia(2, 3), 130, 1);
+        Mover(e, "1", "P5", Dia(30, 3), -120, 1);
+    });
+    const TPrevisto p = Previsto(QStringLiteral("giro_cobertura"), [&] { TqrGiroECoberturaEstoque::Executar(Marco(), {}); });
+    QStringList giros;
+    for (const QString& l : Bandas(p.Preparado, QStringLiteral("qrbDetail")))
+        giros << l.section(u'|', 0, 0) + u'|' + l.section(u'|', -3);
+    EXPECT_TRUE(giros.contains(QStringLiteral("P5|20|6|5,2"))) << giros.join(u'\n').toStdString();
+    EXPECT_TRUE(giros.contains(QStringLiteral("P4|6|-|-"))) << giros.join(u'\n').toStdString();
+    const struct {
+        double Saidas, Media;
+        const char *Giro, *Cobertura;
+    } casos[] = {{40, 20, "2", "15,5"}, {0, 20, "-", "-"}, {10, 0, "-", "-"}, {10, 0.00001, "-", "-"}};
+    for (const auto& c : casos) {
+        EXPECT_EQ(uDemonstrativosSetor::TextoGiro(c.Saidas, c.Media), QLatin1String(c.Giro));
+        EXPECT_EQ(uDemonstrativosSetor::TextoCobertura(c.Saidas, c.Media, Mar1(), Mar31()), QLatin1String(c.Cobertura));
+    }
+}
+
+// A sector whose stored stock matches its journal is not listed; a stored
+// stock off by hand is, with the reserved and blocked counted.
+TEST_F(TSetorTest, DifferencesListOnlyWhatTheJournalDoesNotExplain) {
+    const TPrevisto nada = Previsto(QStringLiteral("diferencas_nenhuma"), [&] { TqrListagemDiferencasEstoque::Executar({}, {}); });
+    EXPECT_TRUE(Bandas(nada.Preparado, QStringLiteral("qrbDetail")).isEmpty());
+    Executar(QStringLiteral("update produtos_estoque set nestoqatual = 5, nestoqreserv = 4 where acodempresa = '1' and "
+                            "acodproduto = 'P1' and setor_id = 1"));
+    Executar(QStringLiteral("update produtos_estoque set nestoqatual = 1, nestoqbloq = 1 where acodempresa = '1' and "
+                            "acodproduto = 'P2' and setor_id = 5"));
+    const TPrevisto p = Previsto(QStringLiteral("diferencas"), [&] { TqrListagemDiferencasEstoque::Executar({}, {}); });
+    EXPECT_EQ(Bandas(p.Preparado, QStringLiteral("qrbDetail")), (QStringList{"P1|R-P1|MARTELO|UN|7|9"}));
+    EXPECT_EQ(Bandas(p.Preparado, QStringLiteral("qrgSetor")), (QStringList{"LOJA"}));
+}
+
+TEST_F(TSetorTest, DialogVariantsAndRefusals) {
+    TFormPtr<TfrmDlgParamRelDemonstEstoquePorSetor> d(TfrmDlgParamRelDemonstEstoquePorSetor::CreateComTipo(
+        nullptr, 0, QStringLiteral("Desmonstrativo do estoque por setor")));
+    QStringList setores;
+    for (int i = 0; i < d->dlcbSetores->count(); ++i) setores << d->dlcbSetores->itemText(i);
+    EXPECT_EQ(setores, (QStringList{"LOJA", "DEPOSITO"}));
+    EXPECT_EQ(d->dlcbSetores->currentData().toInt(), 1);
+    d->fmePeriodo1->SetDataInicial(QVariant::fromValue(Mar1()));
+    d->fmePeriodo1->SetDataFinal(QVariant::fromValue(Mar31()));
+    d->DefinirExecutor(&TqrDemonstEstoquePorSetor::Executar);
+    const struct {
+        const char* Nome;
+        std::function<void()> Ajustar;
+        const char* Erro;
+    } recusas[] = {
+        {"setor", [&] { d->chkSetor->setChecked(true); d->dlcbSetores->setCurrentIndex(-1); },
+         "Informe um setor válido e tente novamente"},
+        {"produto", [&] { d->chkProduto->setChecked(true); d->edtCodigoProduto->SetText(QStringLiteral("XYZ")); },
+         "Informe um produto válido e tente novamente"},
+        {"grupo", [&] { d->chkClasse->setChecked(true); d->edtCodClasse->SetText(QStringLiteral("9")); },
+         "Informe um grupo de produtos válido e tente novamente"},
+    };
+    for (const auto& r : recusas) {
+        SCOPED_TRACE(r.Nome);
+        for (QCheckBox* c : {d->chkSetor, d->chkProduto, d->chkClasse}) c->setChecked(false);
+        r.Ajustar();
+        const QList<TPrevisto> p = Previstos(QStringLiteral("dlg_setor_recusa"), [&] {
+            EXPECT_TRUE(QdTeste::Lanca<uAppCore::EValidationError>([&] { d->btnOkClick(); }, QString::fromUtf8(r.Erro)));
+        });
+        EXPECT_TRUE(p.isEmpty());
+    }
+    EXPECT_EQ(d->edtCodigoProduto->Text(), QStringLiteral("XYZ"));
+    // The product filter takes the others' place.
+    d->chkClasse->setChecked(false);
+    d->chkProduto->setChecked(true);
+    EXPECT_FALSE(d->chkClasse->isEnabled());
+    EXPECT_FALSE(d->edtCodMarca->isEnabled());
+    d->edtCodigoProduto->SetText(QStringLiteral("P3"));
+    d->edtCodigoProdutoExit();
+    EXPECT_EQ(d->edtDescricaoProd->Text(), QStringLiteral("TINTA AZUL"));
+    d->chkAgrupar->setChecked(true);
+    FotografarWidget(*d, QStringLiteral("dlg_estoque_por_setor"));
+    const QList<TPrevisto> p = Previstos(QStringLiteral("dlg_setor_produto"), [&] { d->btnOkClick(); });
+    ASSERT_EQ(p.size(), 1);
+    EXPECT_EQ(Quantidades(p[0]), (QStringList{"P3|20|0|10|10"}));
+    EXPECT_EQ(Bandas(p[0].Preparado, QStringLiteral("qrgClasse")), (QStringList{"TINTAS"}));
+
+    // Without a period (the differences) or without the grouping (the adjustments).
+    TFormPtr<TfrmDlgParamRelDemonstEstoquePorSetor> v1(TfrmDlgParamRelDemonstEstoquePorSetor::CreateComTipo(nullptr, 1, QString()));
+    EXPECT_TRUE(v1->fmePeriodo1->isHidden());
+    EXPECT_TRUE(v1->chkAgrupar->isHidden());
+    TFormPtr<TfrmDlgParamRelDemonstEstoquePorSetor> v2(TfrmDlgParamRelDemonstEstoquePorSetor::CreateComTipo(nullptr, 2, QString()));
+    EXPECT_FALSE(v2->fmePeriodo1->isHidden());
+    EXPECT_TRUE(v2->chkAgrupar->isHidden());
 }
 
 }  // namespace tst_repDemonstEstoque_impl
