@@ -25,8 +25,10 @@ QVariant Elemento(const QVariantList& L, int I) {
 
 const char* const Agrupar = "AgruparPorClasse";
 
-// The filters' conditions, in the array's order; their values go into P.
-QStringList Condicoes(const TFiltrosSetor& F, QVariantMap& P) {
+// The filters' conditions, in the array's order, the product and the sector
+// under the columns named; their values go into P.
+QStringList Condicoes(const TFiltrosSetor& F, QVariantMap& P, const char* Produto = "d.acodproduto",
+                      const char* Setor = "s.id") {
     QStringList c;
     const struct {
         const QVariant& Valor;
@@ -34,7 +36,7 @@ QStringList Condicoes(const TFiltrosSetor& F, QVariantMap& P) {
         const char* Parametro;
         bool Texto;
     } filtros[] = {
-        {F.Produto, "d.acodproduto", "acodproduto", true}, {F.Setor, "s.id", "setor_id", false},
+        {F.Produto, Produto, "acodproduto", true}, {F.Setor, Setor, "setor_id", false},
         {F.Classe, "p.aclasse", "aclasse", false},         {F.SubClasse, "p.asubclasse", "asubclasse", false},
         {F.Fabricante, "p.fabricante_id", "fabricante_id", false}, {F.Marca, "p.marca_id", "marca_id", false},
     };
@@ -128,6 +130,39 @@ TConsulta DiferencasEstoque(const TFiltrosSetor& Filtros) {
                            "pe.acodempresa and d.setor_id = pe.setor_id)\r\n") +
             Onde(cond) + QStringLiteral("order by s.nome, p.acodproduto");
     return c;
+}
+
+TConsulta AjustesEstoque(TDateTime DataIni, TDateTime DataFin, const TFiltrosSetor& Filtros) {
+    TConsulta c{QString(), Periodo(DataIni, DataFin)};
+    QStringList cond = Condicoes(Filtros, c.Parametros, "m.acodproduto", "m.setor_id");
+    cond << QStringLiteral("(m.acodempresa = :empresa)") << QStringLiteral("(m.dimplantacao between :dt_ini and :dt_fin)")
+         << QStringLiteral("(m.ajuste = 'T')");
+    c.SQL = QStringLiteral("/* TqrListagemAjustesEstoque */\r\n"
+                           "select p.acodproduto, p.areferencia, p.adescricao, p.aunidade, m.dimplantacao, m.preco_custo,\r\n"
+                           "  case when m.atipomov = 'E' then m.nqtdemov else null end qtd_ent,\r\n"
+                           "  case when m.atipomov = 'E' then m.nqtdemov * m.preco_custo else null end vr_ent,\r\n"
+                           "  case when m.atipomov = 'S' then -m.nqtdemov else null end qtd_sai,\r\n"
+                           "  case when m.atipomov = 'S' then -m.nqtdemov * m.preco_custo else null end vr_sai\r\n"
+                           "from movestoq m\r\n"
+                           "  inner join produtos p on (m.acodproduto = p.acodproduto and m.acodempresa = p.acodempresa)\r\n") +
+            Onde(cond) + QStringLiteral("order by p.acodproduto, m.dimplantacao");
+    return c;
+}
+
+TConsulta EstoqueParadoReservas(TDateTime DataIni, TDateTime DataFin) {
+    return {QStringLiteral("/* TqrEstoqueParadoReservas */\r\n"
+                           "select\r\n"
+                           " pe.tipo, pe.numero, pe.status, p.acodproduto codigo, p.adescricao descricao, p.areferencia "
+                           "referencia, p.aunidade,\r\n"
+                           " p.nprecocusto vr_unit, sum(r.quant) quant, sum(cast(r.quant * p.nprecocusto as numeric(18,2))) "
+                           "vr_total\r\n"
+                           "from estoq_reserv r\r\n"
+                           "  inner join produtos p on (r.acodproduto = p.acodproduto and r.acodempresa = p.acodempresa)\r\n"
+                           "  inner join pedidos pe on (r.pedido_id = pe.id)\r\n"
+                           "where r.acodempresa = :empresa and pe.dataemissao between :dt_ini and :dt_fin\r\n"
+                           "group by 1, 2, 3, 4, 5, 6, 7, 8\r\n"
+                           "order by 10 desc"),
+            Periodo(DataIni, DataFin)};
 }
 
 QString TextoGiro(double Saidas, double Media) {

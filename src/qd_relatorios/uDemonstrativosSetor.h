@@ -48,6 +48,13 @@ TConsulta GiroECobertura(TDateTime DataIni, TDateTime DataFin);
 // sector's stored available, reserved and blocked stock, where they differ.
 TConsulta DiferencasEstoque(const TFiltrosSetor& Filtros);
 
+// The movements flagged as adjustments in the period, per product and
+// moment: entries and exits (as positive quantities) at the movement's cost.
+TConsulta AjustesEstoque(TDateTime DataIni, TDateTime DataFin, const TFiltrosSetor& Filtros);
+// What the orders issued in the period keep reserved, per order and product
+// at the product's cost, the largest value first.
+TConsulta EstoqueParadoReservas(TDateTime DataIni, TDateTime DataFin);
+
 // Outputs over the average stock, "#0.#"; "-" when either is nil.
 QString TextoGiro(double Saidas, double Media);
 // The period's calendar days over the turnover, "#0.#"; "-" as TextoGiro.

@@ -4,6 +4,7 @@
 #include <QRCtrls.h>
 #include <SysUtils.h>
 #include <Variants.h>
+#include <dmPedidos.h>
 #include <uUtilidadesImpressao.h>
 
 namespace repDemonstEstoqueSetor_impl {
@@ -122,5 +123,91 @@ void TqrListagemDiferencasEstoque::Executar(IPeriodoPtr, const QVariant& Paramet
     TqrListagemDiferencasEstoque rel;
     rel.SetTitulo(QString::fromUtf8("LISTAGEM DAS DIFERENÇAS DE ESTOQUE"));
     rel.Setor = TFiltrosSetor::DeParametros(Parametros);
+    ExibirRelatorio(rel);
+}
+
+// ---------------------------------------------------------------------------------------------------------------
+
+TqrListagemAjustesEstoque::TqrListagemAjustesEstoque() : TqrListagemVendas(true) {
+    const auto identidade = [this](const char* Campo) {
+        return [this, Campo] { return FRepetido ? QString() : Texto(Campo); };
+    };
+    const auto quantidade = [this](const char* Campo) {
+        return [this, Campo] {
+            const TField& f = qryDados.FieldByName(QLatin1String(Campo));
+            return f.IsNull() ? QString() : FormatFloat(QLatin1String(MascaraEstoque), f.AsFloat());
+        };
+    };
+    const auto valor = [this](const char* Campo) {
+        return [this, Campo] {
+            const QString t = FormatFloat(QStringLiteral(",0.00"), qryDados.FieldByName(QLatin1String(Campo)).AsFloat());
+            return t == QLatin1String("0,00") ? QString() : t;
+        };
+    };
+    for (const auto& [titulo, left] : {std::pair{"Entradas", 620}, std::pair{"Saídas", 820}}) {
+        TQRLabel* t = qrbColumnHeader->AddLabel(QString::fromUtf8(titulo), left, 2, 196);
+        t->Font = FonteRelatorio(9, true);
+        t->Alignment = Qt::AlignHCenter;
+    }
+    CriarColunas({{"Código", nullptr, 0, 80, nullptr, false, identidade("ACODPRODUTO")},
+                  {"Referência", nullptr, 82, 100, nullptr, false, identidade("AREFERENCIA")},
+                  {"Descrição", nullptr, 184, 250, nullptr, false, identidade("ADESCRICAO")},
+                  {"Data", "DIMPLANTACAO", 436, 60, "dd/mm/yy"},
+                  {"Un", nullptr, 498, 30, nullptr, false, identidade("AUNIDADE")},
+                  {"Vr Unit.", "PRECO_CUSTO", 530, 86, ",0.0000", true},
+                  {"Quant", nullptr, 620, 80, nullptr, true, quantidade("QTD_ENT")},
+                  {"Vr Total", nullptr, 702, 114, nullptr, true, valor("VR_ENT")},
+                  {"Quant", nullptr, 820, 80, nullptr, true, quantidade("QTD_SAI")},
+                  {"Vr Total", nullptr, 902, 114, nullptr, true, valor("VR_SAI")}},
+                 18);
+    CriarTotais(QStringLiteral("Totais"), {{"VR_ENT", 702, 114}, {"VR_SAI", 902, 114}}, 436);
+}
+
+void TqrListagemAjustesEstoque::qrGenericoBeforePrint(bool& PrintReport) {
+    FUltimoProduto.clear();
+    TqrListagemVendas::qrGenericoBeforePrint(PrintReport);
+}
+
+void TqrListagemAjustesEstoque::qrbDetailBeforePrint(TQRBand& Sender, bool& PrintBand) {
+    TqrListagemVendas::qrbDetailBeforePrint(Sender, PrintBand);
+    const QString produto = Texto("ACODPRODUTO");
+    FRepetido = produto == FUltimoProduto;
+    FUltimoProduto = produto;
+}
+
+uRelVendas::TConsulta TqrListagemAjustesEstoque::Consulta() const { return AjustesEstoque(DataIni, DataFin, Setor); }
+
+void TqrListagemAjustesEstoque::Executar(IPeriodoPtr Periodo_, const QVariant& Parametros) {
+    TqrListagemAjustesEstoque rel;
+    rel.SetTitulo(QStringLiteral("LEVANTAMENTO DOS AJUSTES DE ESTOQUE"));
+    LerPeriodo(Periodo_, rel.DataIni, rel.DataFin);
+    rel.Setor = TFiltrosSetor::DeParametros(Parametros);
+    ExibirRelatorio(rel);
+}
+
+// ---------------------------------------------------------------------------------------------------------------
+
+TqrEstoqueParadoReservas::TqrEstoqueParadoReservas() : TqrListagemVendas(true) {
+    CriarColunas({{"Tipo", nullptr, 0, 70, nullptr, false, [this] { return TBasePedidos::SiglaTipoPedido(Texto("TIPO").trimmed()); }},
+                  {"Número", "NUMERO", 72, 100, "00000000000"},
+                  {"Status", nullptr, 174, 70, nullptr, false,
+                   [this] { return TBasePedidos::DescricaoStatusCurta(Texto("STATUS").trimmed()); }},
+                  {"Código", "CODIGO", 246, 80},
+                  {"Referência", "REFERENCIA", 328, 100},
+                  {"Descrição", "DESCRICAO", 430, 260},
+                  {"Quant", "QUANT", 692, 70, MascaraEstoque, true},
+                  {"UN", "AUNIDADE", 766, 30},
+                  {"Vr. Unit.", "VR_UNIT", 798, 100, ",0.00", true},
+                  {"Total", "VR_TOTAL", 900, 120, ",0.00", true}},
+                 18);
+    CriarTotais(QStringLiteral("Total Geral:"), {{"VR_TOTAL", 880, 140}}, 600);
+}
+
+uRelVendas::TConsulta TqrEstoqueParadoReservas::Consulta() const { return EstoqueParadoReservas(DataIni, DataFin); }
+
+void TqrEstoqueParadoReservas::Executar(IPeriodoPtr Periodo_, const QVariant&) {
+    TqrEstoqueParadoReservas rel;
+    rel.SetTitulo(QString::fromUtf8("LEVANTAMENTO DO ESTOQUE PARADO EM RESERVAS NO PERÍODO"));
+    LerPeriodo(Periodo_, rel.DataIni, rel.DataFin);
     ExibirRelatorio(rel);
 }

@@ -506,4 +506,54 @@ TEST_F(TSetorTest, DialogVariantsAndRefusals) {
     EXPECT_TRUE(v2->chkAgrupar->isHidden());
 }
 
+// Only flagged adjustments of the period, to its last second; a product's
+// identity once over its run; an entry leaves the exit cells empty.
+TEST_F(TSetorTest, AdjustmentsOfThePeriodAtTheirCost) {
+    MoverComRegras([](IEstoque& e) {
+        e.AjustarEstoque(QStringLiteral("P1"), QStringLiteral("1"), Dia(31, 3, 23, 59), 3, 1, QStringLiteral("AJUSTE"), 1);
+        e.AjustarEstoque(QStringLiteral("P1"), QStringLiteral("1"), Dia(1, 4), -2, 1, QStringLiteral("AJUSTE"), 1);
+        e.AjustarEstoque(QStringLiteral("P3"), QStringLiteral("1"), Dia(12, 3, 9), -1, 1, QStringLiteral("AJUSTE"), 1);
+        e.AjustarEstoque(QStringLiteral("P1"), QStringLiteral("2"), Dia(12, 3, 9), -1, 1, QStringLiteral("AJUSTE"), 1);
+    });
+    Executar(QStringLiteral("update movestoq set preco_custo = 4 where acodproduto = 'P1'"));
+    Executar(QStringLiteral("update movestoq set preco_custo = 2.5 where acodproduto = 'P3'"));
+    const TPrevisto p = Previsto(QStringLiteral("ajustes_estoque"), [&] { TqrListagemAjustesEstoque::Executar(Marco(), {}); });
+    EXPECT_EQ(Bandas(p.Preparado, QStringLiteral("qrbDetail")),
+              (QStringList{"P1|R-P1|MARTELO|20/03/26|UN|4,0000|||1|4,00", "|||31/03/26||4,0000|3|12,00||",
+                           "P3|R-P3|TINTA AZUL|12/03/26|UN|2,5000|||1|2,50"}));
+    EXPECT_EQ(Totais(p), QStringLiteral("Totais|12,00|6,50"));
+    const TPrevisto s3 = Previsto(QStringLiteral("ajustes_estoque_p3"), [&] {
+        TqrListagemAjustesEstoque::Executar(Marco(), uDemonstrativosSetor::TFiltrosSetor{.Produto = QStringLiteral("P3")}.Parametros());
+    });
+    EXPECT_EQ(Bandas(s3.Preparado, QStringLiteral("qrbDetail")).size(), 1);
+}
+
+// What March's orders keep reserved, the largest value first; February's
+// order and the branch's reservation stay out.
+TEST_F(TSetorTest, ReservedStockOfThePeriodsOrders) {
+    const auto pedido = [&](int Id, const char* Tipo, const char* Emissao, const char* Empresa) {
+        Executar(QStringLiteral("insert into pedidos (id, numero, tipo, status, acodempresa, dataemissao) values "
+                                "(:i, :i, :t, 'A', :e, :d)"),
+                 {{QStringLiteral("i"), Id}, {QStringLiteral("t"), QLatin1String(Tipo)}, {QStringLiteral("e"), QLatin1String(Empresa)},
+                  {QStringLiteral("d"), QDateTime::fromString(QLatin1String(Emissao), Qt::ISODate)}});
+    };
+    const auto reserva = [&](int Pedido, const char* Produto_, double Quant, const char* Empresa) {
+        Executar(QStringLiteral("insert into estoq_reserv (acodempresa, acodproduto, quant, pedido_id) values (:e, :p, :q, :i)"),
+                 {{QStringLiteral("e"), QLatin1String(Empresa)}, {QStringLiteral("p"), QLatin1String(Produto_)},
+                  {QStringLiteral("q"), Quant}, {QStringLiteral("i"), Pedido}});
+    };
+    pedido(50, "V", "2026-03-31T23:59:00", "1");
+    pedido(51, "V", "2026-02-28T10:00:00", "1");
+    pedido(52, "V", "2026-03-10T10:00:00", "2");
+    reserva(50, "P1", 2, "1");
+    reserva(50, "P2", 1, "1");
+    reserva(51, "P3", 5, "1");
+    reserva(52, "P1", 9, "2");
+    const TPrevisto p = Previsto(QStringLiteral("estoque_parado_reservas"), [&] { TqrEstoqueParadoReservas::Executar(Marco(), {}); });
+    QStringList linhas;
+    for (const QString& l : Bandas(p.Preparado, QStringLiteral("qrbDetail"))) linhas << l.section(u'|', 3);
+    EXPECT_EQ(linhas, (QStringList{"P2|R-P2|SERROTE|1|UN|20,00|20,00", "P1|R-P1|MARTELO|2|UN|4,00|8,00"}));
+    EXPECT_EQ(Totais(p), QStringLiteral("Total Geral:|28,00"));
+}
+
 }  // namespace tst_repDemonstEstoque_impl
