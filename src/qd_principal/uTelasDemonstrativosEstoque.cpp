@@ -20,4 +20,6 @@ void RegistrarTelasDemonstrativosEstoque(TMainFormController& Hub) {
     Hub.RegistrarRelatorio(QStringLiteral("TqrDemonstEstoquePorSetor"), &TqrDemonstEstoquePorSetor::Executar);
     Hub.RegistrarRelatorio(QStringLiteral("TqrGiroECoberturaEstoque"), &TqrGiroECoberturaEstoque::Executar);
     Hub.RegistrarRelatorio(QStringLiteral("TqrListagemDiferencasEstoque"), &TqrListagemDiferencasEstoque::Executar);
+    Hub.RegistrarRelatorio(QStringLiteral("TqrListagemAjustesEstoque"), &TqrListagemAjustesEstoque::Executar);
+    Hub.RegistrarRelatorio(QStringLiteral("TqrEstoqueParadoReservas"), &TqrEstoqueParadoReservas::Executar);
 }
