@@ -1,7 +1,8 @@
 -- A year of stock journal for the stock and sales demonstratives, dated back
 -- from the day the database is made: three products of the store kept over
--- three sectors (1 LOJA, 2 DEPOSITO, 1000 ALMOXARIFADO) and one of the
--- branch (sector 21). Each starts with an initial stock the day before the
+-- three sectors (1001 LOJA F, 1002 DEPOSITO F, 1000 ALMOXARIFADO) and one of
+-- the branch (1021): the demo issues packing slips, so a product's stock is
+-- the sum of its sectors from 1000 up, which the stock check compares. Each starts with an initial stock the day before the
 -- first of the twelve months before the current one; every month the store
 -- buys and sells twice, the warehouse hands a unit out, every other month
 -- the deposit buys, and every third month a count adjusts the store by one
@@ -41,20 +42,20 @@ begin
   begin
     produto = iif(p = 3, '296001', '29600' || (p + 1));
     empresa = iif(p = 3, '2', '1');
-    loja = iif(p = 3, 21, 1);
+    loja = iif(p = 3, 1021, 1001);
     fator = p + 1;
     if (empresa = '1') then
     begin
-      insert into produtos_estoque (acodempresa, acodproduto, setor_id, nestoqatual) values ('1', :produto, 1, 0);
-      insert into produtos_estoque (acodempresa, acodproduto, setor_id, nestoqatual) values ('1', :produto, 2, 0);
+      insert into produtos_estoque (acodempresa, acodproduto, setor_id, nestoqatual) values ('1', :produto, 1001, 0);
+      insert into produtos_estoque (acodempresa, acodproduto, setor_id, nestoqatual) values ('1', :produto, 1002, 0);
       insert into produtos_estoque (acodempresa, acodproduto, setor_id, nestoqatual) values ('1', :produto, 1000, 0);
       insert into movestoq (dimplantacao, acodempresa, acodproduto, nqtdemov, aobservacao, acodusuario, atipomov, setor_id)
-      values (dateadd(-1 day to :inicio), '1', :produto, 40, 'Estoque Inicial', 1, 'I', 2);
+      values (dateadd(-1 day to :inicio), '1', :produto, 40, 'Estoque Inicial', 1, 'I', 1002);
       insert into movestoq (dimplantacao, acodempresa, acodproduto, nqtdemov, aobservacao, acodusuario, atipomov, setor_id)
       values (dateadd(-1 day to :inicio), '1', :produto, 20, 'Estoque Inicial', 1, 'I', 1000);
     end
     else
-      insert into produtos_estoque (acodempresa, acodproduto, setor_id, nestoqatual) values ('2', :produto, 21, 0);
+      insert into produtos_estoque (acodempresa, acodproduto, setor_id, nestoqatual) values ('2', :produto, 1021, 0);
     insert into movestoq (dimplantacao, acodempresa, acodproduto, nqtdemov, aobservacao, acodusuario, atipomov, setor_id)
     values (dateadd(-1 day to :inicio), :empresa, :produto, 15, 'Estoque Inicial', 1, 'I', :loja);
 
@@ -73,7 +74,7 @@ begin
         if (mod(m, 2) = 1) then
           insert into movestoq (dimplantacao, acodempresa, acodproduto, nqtdemov, aobservacao, acodusuario, atipomov,
                                 setor_id, acodfornecedor, anumnota)
-          values (dateadd(4 day to :mes) + time '10:00', '1', :produto, 6 * :fator, 'Compra', 1, 'E', 2, 1,
+          values (dateadd(4 day to :mes) + time '10:00', '1', :produto, 6 * :fator, 'Compra', 1, 'E', 1002, 1,
                   '2961' || :m);
         insert into movestoq (dimplantacao, acodempresa, acodproduto, nqtdemov, aobservacao, acodusuario, atipomov, setor_id)
         values (dateadd(20 day to :mes) + time '14:00', '1', :produto, -1, 'Consumo interno', 1, 'S', 1000);
