@@ -1,0 +1,106 @@
+// The stock and sales demonstratives and the stock reports by sector of the
+// hub on the demo database: each dialog opens from its action, runs its
+// report over the demo's year of stock journal (296) and the PDF read back
+// carries the demo's figures.
+#include "RelatoriosDemo.h"
+
+#include <CustomEdit.h>
+#include <fmDlgParamRelDemonstEstoquePorSetor.h>
+#include <fmDlgParamRelDemonstrativo.h>
+
+#include <QCheckBox>
+#include <QComboBox>
+
+namespace tst_uTelasDemonstrativosEstoque_impl {
+
+class TDemonstrativosDemoTest : public TRelatoriosDemoTest {
+protected:
+    // The demo journal's twelve months: from the first of the month a year
+    // before the current one to the end of the last month.
+    static void DozeMeses(TForm& Dialogo) {
+        auto* periodo = Dialogo.findChild<TfmePeriodo*>(QStringLiteral("fmePeriodo1"));
+        const QDate hoje = ToQDateTime(Date()).date();
+        const QDate fim = hoje.addDays(-hoje.day());
+        const QDate ini = QDate(fim.year(), fim.month(), 1).addMonths(-11);
+        periodo->SetDataInicial(QVariant::fromValue(EncodeDate(Word(ini.year()), Word(ini.month()), Word(ini.day()))));
+        periodo->SetDataFinal(QVariant::fromValue(EncodeDate(Word(fim.year()), Word(fim.month()), Word(fim.day()))));
+    }
+    // Acao's report over the twelve months, Ajustar setting the dialog; its text.
+    QString Texto(const char* Acao, const char* Nome, const std::function<void(TForm&)>& Ajustar = {}) {
+        Textos.clear();
+        Rodar(Acao, QLatin1String(Nome),
+              [&](TForm& f) {
+                  DozeMeses(f);
+                  if (Ajustar) Ajustar(f);
+              },
+              false);
+        EXPECT_EQ(Textos.size(), 1);
+        return Textos.value(0);
+    }
+};
+
+}  // namespace tst_uTelasDemonstrativosEstoque_impl
+
+using namespace tst_uTelasDemonstrativosEstoque_impl;
+
+// The trena's year at its cost of 9,50: 75 in, 156 entered, 124 out, 107 at
+// the end, which is the stock the product shows.
+TEST_F(TDemonstrativosDemoTest, CustosPelaAcao) {
+    const QString texto = Texto("actRelDemonstrativoCustos", "demonstrativo_custos");
+    EXPECT_TRUE(texto.contains(QStringLiteral("DEMONSTRATIVO DO ESTOQUE - CUSTOS"))) << texto.toStdString();
+    EXPECT_TRUE(texto.contains(QRegularExpression(
+        QStringLiteral("TRENA 5M EMBORRACHADA.*75\\s+712,50\\s+156\\s+1.482,00\\s+124\\s+1.178,00\\s+107\\s+1.016,50"))))
+        << texto.toStdString();
+    EXPECT_EQ(Consultar(QStringLiteral("select cast(nestoqatual as double precision) from produtos where "
+                                       "acodempresa = '1' and acodproduto = '296001'"))
+                  .value(0)
+                  .value(0)
+                  .toDouble(),
+              107);
+}
+
+TEST_F(TDemonstrativosDemoTest, VendasPelaAcaoComFiltroDeMarca) {
+    const QString texto = Texto("actRelDemonstrativoSaidas", "demonstrativo_vendas", [](TForm& f) {
+        auto& d = dynamic_cast<TfrmDlgCustomParamRelDemonstrativo&>(f);
+        d.cboMarca->setCurrentIndex(d.cboMarca->findText(QStringLiteral("PINTAMAX")));
+        d.cboMarcaChange();
+    });
+    EXPECT_TRUE(texto.contains(QStringLiteral("DEMONSTRATIVO DO ESTOQUE - VENDAS"))) << texto.toStdString();
+    EXPECT_TRUE(texto.contains(QStringLiteral("Marca: PINTAMAX"))) << texto.toStdString();
+    EXPECT_TRUE(texto.contains(QStringLiteral("ROLO DE LA 23CM"))) << texto.toStdString();
+    EXPECT_FALSE(texto.contains(QStringLiteral("TRENA 5M"))) << texto.toStdString();
+}
+
+TEST_F(TDemonstrativosDemoTest, SimplificadoPelaAcao) {
+    const QString texto = Texto("actRelDemonstrativoSimplificado", "demonstrativo_simplificado");
+    EXPECT_TRUE(texto.contains(QStringLiteral("DEMONSTRATIVO DE VENDAS - SIMPLIFICADO"))) << texto.toStdString();
+    EXPECT_TRUE(texto.contains(QString::fromUtf8("Margem de segurança: 3"))) << texto.toStdString();
+}
+
+// The trena in the store over the twelve months: 15 in, 120 bought, 108
+// sold and 4 adjusted away, 23 at the end; the other two sectors apart.
+TEST_F(TDemonstrativosDemoTest, EstoquePorSetorPelaAcao) {
+    const QString texto = Texto("actRelDemonstrativoEstoquePorSetor", "estoque_por_setor", [](TForm& f) {
+        auto& d = dynamic_cast<TfrmDlgParamRelDemonstEstoquePorSetor&>(f);
+        EXPECT_EQ(d.Caption(), QStringLiteral("Desmonstrativo do estoque por setor"));
+        d.chkProduto->setChecked(true);
+        d.edtCodigoProduto->SetText(QStringLiteral("296001"));
+    });
+    EXPECT_TRUE(texto.contains(QStringLiteral("DEMONSTRATIVO DO ESTOQUE POR SETOR"))) << texto.toStdString();
+    for (const char* setor : {"LOJA", "DEPOSITO", "ALMOXARIFADO"}) EXPECT_TRUE(texto.contains(QLatin1String(setor))) << setor;
+    EXPECT_TRUE(texto.contains(QRegularExpression(QStringLiteral("15\\s+120\\s+112\\s+23")))) << texto.toStdString();
+}
+
+// The adjustments of the trena: four in the store, one unit each, at no
+// recorded cost.
+TEST_F(TDemonstrativosDemoTest, AjustesPelaAcao) {
+    const QString texto = Texto("actRelAjustesEstoque", "ajustes_estoque", [](TForm& f) {
+        auto& d = dynamic_cast<TfrmDlgParamRelDemonstEstoquePorSetor&>(f);
+        EXPECT_TRUE(d.chkAgrupar->isHidden());
+        d.chkProduto->setChecked(true);
+        d.edtCodigoProduto->SetText(QStringLiteral("296001"));
+    });
+    EXPECT_TRUE(texto.contains(QStringLiteral("LEVANTAMENTO DOS AJUSTES DE ESTOQUE"))) << texto.toStdString();
+    EXPECT_EQ(texto.count(QStringLiteral("TRENA 5M")), 1) << texto.toStdString();
+    EXPECT_TRUE(texto.contains(QStringLiteral("Qtde de itens listados: 4"))) << texto.toStdString();
+}
