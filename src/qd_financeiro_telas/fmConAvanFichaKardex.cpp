@@ -3,6 +3,7 @@
 #include <CustomEdit.h>
 #include <DateUtils.h>
 #include <Guard.h>
+#include <StdCtrls.h>
 #include <SysUtils.h>
 #include <Variants.h>
 #include <dmImageLists.h>
@@ -18,6 +19,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPixmap>
+#include <QToolButton>
 
 namespace fmConAvanFichaKardex_impl {
 

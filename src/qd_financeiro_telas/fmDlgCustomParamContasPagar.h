@@ -4,6 +4,7 @@
 // runs the dialog's report and leaves the dialog open for the next one.
 #pragma once
 
+#include <System.h>
 #include <fmDlgOkCancelHelpApp.h>
 
 #include <QVariant>

@@ -5,6 +5,7 @@
 // through a Firebird server and meets a third that is missing.
 #include "RelatoriosDemo.h"
 
+#include <CustomEdit.h>
 #include <MessageHook.h>
 #include <QdTelas.h>
 #include <dmConfig.h>
