@@ -932,12 +932,12 @@ void TPedidosCompra::ConferirEstoqueMinimoItem(const QString& Produto) {
                              "Estoque Minimo: %.f, Estoque Disponível: %.f.\r\n\r\nDeseja continuar?"),
                            {Produto, descricao, limite, disponivel})))
         return;
-    if (TSolicitacoesCompras::ExisteSolicitacaoAbertaDoProduto(Produto, Ctx) &&
+    if (TSolicitacoesCompras::ExisteSolicitacaoAbertaDoProduto(CodigoEmpresa(), Produto, Ctx) &&
         OnConfirmar(Format(Tx("Deseja cancelar as solicitações vinculadas ao item %s-%s?"), {Produto, descricao}))) {
         IConnectionSessionPtr sessao = Connection->NovaSessao();
         sessao->StartTransaction();
         TSolicitacoesCompras::CancelarSolicitacoesDoProduto(
-            Produto, Tx("O item não está mais abaixo do estoque mínimo e/ou ponto de ressuprimento."), sessao->Contexto());
+            CodigoEmpresa(), Produto, Tx("O item não está mais abaixo do estoque mínimo e/ou ponto de ressuprimento."), sessao->Contexto());
         sessao->Commit();
     }
     if (cdsItens->State() == dsInsert)

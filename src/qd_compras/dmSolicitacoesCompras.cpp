@@ -1084,15 +1084,15 @@ void TSolicitacoesCompras::CancelarPorPedidoCompra(int PedidoId, const QString& 
 namespace dmSolicitacoesCompras_impl {
 
 // The product's open or in-process requests, one row per order link.
-IConsultaPtr AbrirSolicitacoesDoProduto(const QString& CodigoProduto, TDBContext Ctx) {
+IConsultaPtr AbrirSolicitacoesDoProduto(const QString& Empresa, const QString& CodigoProduto, TDBContext Ctx) {
     IConsultaPtr q = Consulta(Ctx,
                               QStringLiteral("select sc.id, ips.pedido_id, p.status ped_status, sc.status sc_status "
                                              "from solicitacoes_compras sc "
                                              "left join itemspedido_solicitacoes ips on (sc.id = ips.solicitacao_compra_id) "
                                              "left join pedidos p on (ips.pedido_id = p.id) "
-                                             "where sc.codigo_produto = :codigo_produto and sc.status in ('A', 'P') "
-                                             "order by sc.id"),
-                              {{"codigo_produto", CodigoProduto}});
+                                             "where sc.acodempresa = :empresa and sc.codigo_produto = :codigo_produto "
+                                             "and sc.status in ('A', 'P') order by sc.id"),
+                              {{"empresa", Empresa}, {"codigo_produto", CodigoProduto}});
     q->Open();
     return q;
 }
@@ -1104,16 +1104,17 @@ bool SemPedidoOuAberto(IConsulta& Q) {
 
 }  // namespace dmSolicitacoesCompras_impl
 
-bool TSolicitacoesCompras::ExisteSolicitacaoAbertaDoProduto(const QString& CodigoProduto, TDBContext Ctx) {
-    IConsultaPtr q = AbrirSolicitacoesDoProduto(CodigoProduto, Ctx);
+bool TSolicitacoesCompras::ExisteSolicitacaoAbertaDoProduto(const QString& Empresa, const QString& CodigoProduto,
+                                                             TDBContext Ctx) {
+    IConsultaPtr q = AbrirSolicitacoesDoProduto(Empresa, CodigoProduto, Ctx);
     for (; !q->Eof(); q->Next())
         if (SemPedidoOuAberto(*q)) return true;
     return false;
 }
 
-void TSolicitacoesCompras::CancelarSolicitacoesDoProduto(const QString& CodigoProduto, const QString& Motivo,
-                                                         TDBContext Ctx) {
-    IConsultaPtr q = AbrirSolicitacoesDoProduto(CodigoProduto, Ctx);
+void TSolicitacoesCompras::CancelarSolicitacoesDoProduto(const QString& Empresa, const QString& CodigoProduto,
+                                                         const QString& Motivo, TDBContext Ctx) {
+    IConsultaPtr q = AbrirSolicitacoesDoProduto(Empresa, CodigoProduto, Ctx);
     for (; !q->Eof(); q->Next())
         if (SemPedidoOuAberto(*q)) Cancelar(q->FieldByName(QStringLiteral("id")).AsInteger(), Motivo, Ctx);
 }

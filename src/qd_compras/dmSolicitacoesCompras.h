@@ -139,10 +139,12 @@ public:
 
     // Every request linked to the purchase order is cancelled; a finished one stops it.
     static void CancelarPorPedidoCompra(int PedidoId, const QString& Motivo, TDBContext Ctx);
-    // The product's open or in-process requests on no order or on an open one.
-    static bool ExisteSolicitacaoAbertaDoProduto(const QString& CodigoProduto,
+    // The company's open or in-process requests of the product on no order or on an open one
+    // (a product code is the company's own: another company's requests of the same code are theirs).
+    static bool ExisteSolicitacaoAbertaDoProduto(const QString& Empresa, const QString& CodigoProduto,
                                                  TDBContext Ctx = TDBContext::Compartilhado());
-    static void CancelarSolicitacoesDoProduto(const QString& CodigoProduto, const QString& Motivo, TDBContext Ctx);
+    static void CancelarSolicitacoesDoProduto(const QString& Empresa, const QString& CodigoProduto,
+                                              const QString& Motivo, TDBContext Ctx);
     // A new open, approved request for the quantity an inbound note left
     // unserved (Qtde <= 0: the source's quantity); its id. Motivo is not stored.
     static int CriarCopiaPorNaoAtendimento(int SolicitacaoId, const QString& Motivo, TDBContext Ctx, double Qtde);

@@ -683,7 +683,7 @@ void CancelarSolicitacoesCompra(TEstadoGravacao& E) {
         if (!produtos.contains(l.Produto)) produtos << l.Produto;
     for (const QString& p : produtos)
         TSolicitacoesCompras::CancelarSolicitacoesDoProduto(
-            p, QStringLiteral("Devolução de Venda No.: %1").arg(NumeroDevolucao(E)), E.Ctx);
+            E.Empresa, p, QStringLiteral("Devolução de Venda No.: %1").arg(NumeroDevolucao(E)), E.Ctx);
 }
 
 // The RMA's goods arrived with the return's note: it waits for the maker.

@@ -457,6 +457,9 @@ protected:
         Executar(QStringLiteral("update notas_items set nvr_comissao_vend = 10, nvr_comissao_corr = 3 where id = 9001"));
         Executar(QStringLiteral("insert into solicitacoes_compras (id, codigo, acodempresa, descricao, status, "
                                 "status_aprov, codigo_produto, qtde) values (31, 31, '1', 'MARTELOS', 'A', 'A', '101', 5)"));
+        // The branch's own request for its product of the same code is none of this return's business.
+        Executar(QStringLiteral("insert into solicitacoes_compras (id, codigo, acodempresa, descricao, status, "
+                                "status_aprov, codigo_produto, qtde) values (32, 31, '2', 'MARTELOS', 'A', 'A', '101', 5)"));
         Executar(QStringLiteral("insert into entregas (id, numero, status, nota_id, caixa_id) values (41, 41, 'F', 900, 4)"));
     }
     void Entrega(const char* Status) {
@@ -480,8 +483,8 @@ protected:
 
 // Each effect of a return, by the company's commission setting and the
 // state of the sale's delivery: the commissions go back to the account or
-// the invoice, the request is cancelled, a delivery that came back is
-// cancelled and gives no credit.
+// the invoice, the company's request is cancelled (not the branch's of the
+// same product code), a delivery that came back is cancelled and gives no credit.
 TEST_F(TEfeitosDevolucaoTest, ReturnGivesBackCommissionsCancelsRequestsAndDelivery) {
     const struct {
         bool Fatura;
@@ -506,6 +509,7 @@ TEST_F(TEfeitosDevolucaoTest, ReturnGivesBackCommissionsCancelsRequestsAndDelive
         Entrega(c.Entrega);
         TGravacaoDevolucaoVenda().Gravar(DevolucaoDaNFe());
         EXPECT_EQ(Efeitos(), QString::fromLatin1(c.Efeitos));
+        EXPECT_EQ(Ler(QStringLiteral("select status from solicitacoes_compras where id = 32")), QStringLiteral("A"));
     }
 }
 
