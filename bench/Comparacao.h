@@ -13,6 +13,7 @@
 #include <QElapsedTimer>
 #include <QString>
 #include <QStringList>
+#include <QTemporaryDir>
 
 #include <algorithm>
 #include <cstdio>
@@ -129,6 +130,22 @@ inline bool Comparar(const char* Titulo, const TLado& A, const TLado& B, int Rod
                      }};
     };
     return Comparar(Titulo, guardando(A, TemposA), guardando(B, TemposB), Rodadas, Alvo);
+}
+
+// A report written to PDF against the same rows drawn directly, each side
+// given the file to write and returning the lines it compares; with
+// QD_BENCH_DUMP set, the head of both sides is printed instead. The exit code.
+inline int CompararPdf(const QString& Titulo, const std::function<QByteArray(const QString&)>& Relatorio,
+                       const std::function<QByteArray(const QString&)>& Direto, int Rodadas, const char* Alvo) {
+    QTemporaryDir pasta;
+    const QString r = pasta.filePath(QStringLiteral("r.pdf")), d = pasta.filePath(QStringLiteral("d.pdf"));
+    if (qEnvironmentVariableIsSet("QD_BENCH_DUMP")) {
+        std::printf("%s---\n%s", Relatorio(r).left(400).constData(), Direto(d).left(400).constData());
+        return 0;
+    }
+    const TLado relatorio = LadoCronometrado("report", [&] { return Relatorio(r); });
+    const TLado direto = LadoCronometrado("direct", [&] { return Direto(d); });
+    return Comparar(Titulo.toUtf8().constData(), relatorio, direto, Rodadas, Alvo) ? 0 : 1;
 }
 
 }  // namespace Comparacao

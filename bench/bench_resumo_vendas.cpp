@@ -19,7 +19,6 @@
 #include <QPageSize>
 #include <QPainter>
 #include <QPdfWriter>
-#include <QTemporaryDir>
 
 #include <cstdio>
 
@@ -33,8 +32,9 @@ public:
         for (int v = 1; v <= 60; ++v) Vendedor(v, QStringLiteral("VENDEDOR %1").arg(v, 3, 10, QLatin1Char('0')));
         auto tra = Banco().Start();
         auto ins = Banco().Prepare(
-            *tra, QStringLiteral("insert into notas (id, documento, acodempresa, tipo_nota_id, dvenda, astatus, "
-                                 "valor_contabil, acodvendedor, tipo) values (:id, :id, '1', 1, :d, :s, :v, :vd, 'S')"));
+            *tra,
+            QStringLiteral("insert into notas (id, documento, acodempresa, tipo_nota_id, dvenda, astatus, "
+                           "valor_contabil, acodvendedor, tipo) values (:id, :id, '1', 1, :d, :s, :v, :vd, 'S')"));
         for (int i = 1; i <= Notas; ++i) {
             fb::ParamValues p;
             p.Set(QStringLiteral("id"), i);
@@ -63,7 +63,8 @@ QByteArray Relatorio(const QString& Pdf) {
                 for (const TQRPrimitive& i : b.Items)
                     if (i.Kind == TQRPrimitiveKind::Text) t << i.Text;
                 // code, name, count, value, share
-                linhas += QStringList{t.value(0), t.value(1), t.value(2), t.value(3), t.value(5)}.join(u'|').toUtf8() + '\n';
+                linhas +=
+                    QStringList{t.value(0), t.value(1), t.value(2), t.value(3), t.value(5)}.join(u'|').toUtf8() + '\n';
             }
     });
     TqrResumoVendasPorVendedor::Imprimir(
@@ -129,20 +130,9 @@ QByteArray Direto(TBanco& B, const QString& Pdf) {
 int Medir(int Notas, int Rodadas) {
     TBanco banco;
     banco.Popular(Notas);
-    QTemporaryDir pasta;
-    if (qEnvironmentVariableIsSet("QD_BENCH_DUMP")) {
-        std::printf("%s---\n%s", Relatorio(pasta.filePath(QStringLiteral("r.pdf"))).left(400).constData(),
-                    Direto(banco, pasta.filePath(QStringLiteral("d.pdf"))).left(400).constData());
-        return 0;
-    }
-    const Comparacao::TLado relatorio =
-        Comparacao::LadoCronometrado("report", [&] { return Relatorio(pasta.filePath(QStringLiteral("r.pdf"))); });
-    const Comparacao::TLado direto =
-        Comparacao::LadoCronometrado("direct", [&] { return Direto(banco, pasta.filePath(QStringLiteral("d.pdf"))); });
-    const QByteArray titulo = QStringLiteral("sales summary by seller, %1 notes, to PDF").arg(Notas).toUtf8();
-    return Comparacao::Comparar(titulo.constData(), relatorio, direto, Rodadas, "report at most 1.5 x the direct side")
-               ? 0
-               : 1;
+    return Comparacao::CompararPdf(
+        QStringLiteral("sales summary by seller, %1 notes, to PDF").arg(Notas), &Relatorio,
+        [&](const QString& Pdf) { return Direto(banco, Pdf); }, Rodadas, "report at most 1.5 x the direct side");
 }
 
 }  // namespace bench_resumo_vendas_impl

@@ -19,7 +19,6 @@
 #include <QPageSize>
 #include <QPainter>
 #include <QPdfWriter>
-#include <QTemporaryDir>
 
 #include <cstdio>
 
@@ -54,7 +53,8 @@ public:
                 fb::ParamValues pi;
                 pi.Set(QStringLiteral("id"), id);
                 pi.Set(QStringLiteral("n"), i);
-                pi.Set(QStringLiteral("p"), QStringLiteral("%1").arg(1 + (i * 7 + l * 13) % 200, 6, 10, QLatin1Char('0')));
+                pi.Set(QStringLiteral("p"),
+                       QStringLiteral("%1").arg(1 + (i * 7 + l * 13) % 200, 6, 10, QLatin1Char('0')));
                 pi.Set(QStringLiteral("q"), q);
                 pi.Set(QStringLiteral("pr"), pr);
                 pi.Set(QStringLiteral("st"), q * pr);
@@ -96,7 +96,8 @@ QByteArray Direto(TBanco& B, const QString& Pdf) {
     auto tra = B.Banco().Start();
     fb::ParamValues p;
     for (auto it = c.Parametros.cbegin(); it != c.Parametros.cend(); ++it)
-        p.Set(it.key(), it->userType() == qMetaTypeId<TDateTime>() ? QVariant(ToQDateTime(it->value<TDateTime>())) : *it);
+        p.Set(it.key(),
+              it->userType() == qMetaTypeId<TDateTime>() ? QVariant(ToQDateTime(it->value<TDateTime>())) : *it);
     auto q = B.Banco().Prepare(*tra, c.SQL);
     auto cur = q->Open(*tra, p);
     QPdfWriter pdf(Pdf);
@@ -130,20 +131,9 @@ QByteArray Direto(TBanco& B, const QString& Pdf) {
 int Medir(int Notas, int Rodadas) {
     TBanco banco;
     banco.Popular(Notas);
-    QTemporaryDir pasta;
-    if (qEnvironmentVariableIsSet("QD_BENCH_DUMP")) {
-        std::printf("%s---\n%s", Relatorio(pasta.filePath(QStringLiteral("r.pdf"))).left(400).constData(),
-                    Direto(banco, pasta.filePath(QStringLiteral("d.pdf"))).left(400).constData());
-        return 0;
-    }
-    const Comparacao::TLado relatorio =
-        Comparacao::LadoCronometrado("report", [&] { return Relatorio(pasta.filePath(QStringLiteral("r.pdf"))); });
-    const Comparacao::TLado direto =
-        Comparacao::LadoCronometrado("direct", [&] { return Direto(banco, pasta.filePath(QStringLiteral("d.pdf"))); });
-    const QByteArray titulo =
-        QStringLiteral("sales by product (analytic), %1 notes of 5 lines, to PDF").arg(Notas).toUtf8();
-    return Comparacao::Comparar(titulo.constData(), relatorio, direto, Rodadas, "ratio report / direct reported") ? 0
-                                                                                                                  : 1;
+    return Comparacao::CompararPdf(
+        QStringLiteral("sales by product (analytic), %1 notes of 5 lines, to PDF").arg(Notas), &Relatorio,
+        [&](const QString& Pdf) { return Direto(banco, Pdf); }, Rodadas, "ratio report / direct reported");
 }
 
 }  // namespace bench_vendas_produto_impl
