@@ -352,4 +352,6 @@ void RegistrarTelas(TMainFormController& Hub) {
     RegistrarTelasRelatoriosPedidosPdv(Hub);
     RegistrarTelasDemonstrativosEstoque(Hub);
     RegistrarTelasPlanejamentoProducao(Hub);
+    RegistrarTelasListagensTitulos(Hub);
+    RegistrarTelasListagensProdutos(Hub);
 }

@@ -170,3 +170,9 @@ void RegistrarTelasDemonstrativosEstoque(TMainFormController& Hub);
 // Production planning: the monthly map, purchase needs, composition and process screens,
 // cost, time and capacity queries, order and requisition queries and production reports.
 void RegistrarTelasPlanejamentoProducao(TMainFormController& Hub);
+
+// The six title listings of the receivables and payables.
+void RegistrarTelasListagensTitulos(TMainFormController& Hub);
+
+// The product listings: quantitative and group listings, similar products and products without sales.
+void RegistrarTelasListagensProdutos(TMainFormController& Hub);

@@ -1,0 +1,6 @@
+#include "dmMainFormController.h"
+#include "uTelasRegistradas.h"
+
+void RegistrarTelasListagensProdutos(TMainFormController& Hub) {
+    (void)Hub;
+}
