@@ -8,7 +8,7 @@ insert into FORMAS_PGTO (ID, CODIGO, DESCRICAO, FLAGS, LINATIVO) values (102, '0
 insert into FORMAS_PGTO (ID, CODIGO, DESCRICAO, FLAGS, LINATIVO) values (104, '04', 'CARTAO DE DEBITO', 20, 'F');
 insert into FORMAS_PGTO (ID, CODIGO, DESCRICAO, FLAGS, LINATIVO) values (105, '05', 'BOLETO BANCARIO', 0, 'F');
 insert into FORMAS_PGTO (ID, CODIGO, DESCRICAO, FLAGS, LINATIVO) values (106, '06', 'VALE ALIMENTACAO', 4, 'T');
-insert into FORMAS_PGTO (ID, CODIGO, DESCRICAO, FLAGS, LINATIVO) values (180, '80', 'CREDITO DE DEVOLUCAO', 2, 'F');
+insert into FORMAS_PGTO (ID, CODIGO, DESCRICAO, FLAGS, LINATIVO) values (180, '80', 'TROCO', 2, 'F');
 
 insert into PRAZOS (ACODPRAZO, ADESCRICAO, SPRAZO1, SPRAZO2, SPRAZO3, SPRAZO4, SPRAZO5, SPRAZO6, VR_MIN)
 values (1, 'A VISTA', 0, null, null, null, null, null, 0);
@@ -38,7 +38,7 @@ set generator CONTASIDGEN to 8;
 
 -- Sales of D'ÁVILA AÇÚCAR in 2026: most months, none in March and August;
 -- one note paid with two forms (it counts in full under both), one paid
--- partly with a return credit (form 80, never on the sheet) and one cancelled.
+-- in cash with change given back (form 80, never on the sheet) and one cancelled.
 insert into NOTAS (ID, ACODEMPRESA, TIPO, MODELO, DOCUMENTO, ASTATUS, DVENDA, ACODCLIENTE, TIPO_NOTA_ID, VALOR_CONTABIL)
 values (9101, '1', 'S', '55', 501, 'E', '2026-01-20 10:00', 3, 1, 1850.00);
 insert into NOTAS (ID, ACODEMPRESA, TIPO, MODELO, DOCUMENTO, ASTATUS, DVENDA, ACODCLIENTE, TIPO_NOTA_ID, VALOR_CONTABIL)
@@ -76,7 +76,7 @@ insert into NOTAS_PGTOS (ID, NOTA_ID, PGTO_ID, VALOR) values (9109, 9108, '04', 
 insert into NOTAS_PGTOS (ID, NOTA_ID, PGTO_ID, VALOR) values (9110, 9109, '03', 1240.00);
 insert into NOTAS_PGTOS (ID, NOTA_ID, PGTO_ID, VALOR) values (9111, 9110, '01', 9999.00);
 insert into NOTAS_PGTOS (ID, NOTA_ID, PGTO_ID, VALOR) values (9112, 9111, '80', 200.00);
-insert into NOTAS_PGTOS (ID, NOTA_ID, PGTO_ID, VALOR) values (9113, 9111, '01', 560.00);
+insert into NOTAS_PGTOS (ID, NOTA_ID, PGTO_ID, VALOR) values (9113, 9111, '01', 960.00);
 alter sequence NOTAS_PGTOS_IDGEN restart with 9113;
 
 -- Two titles paid by their due date, one paid late; the open ones of the

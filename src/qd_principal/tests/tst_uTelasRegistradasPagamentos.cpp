@@ -102,7 +102,7 @@ TEST_F(TTelasPagamentosTest, TheRecordSheetOfTheDemoFirmCustomer) {
           "BOLETO BANCARIO      9.520,50|CARTAO DE CREDITO      2.715,90|CARTAO DE DEBITO      1.320,00|CHEQUE      "
           "4.050,00|DINHEIRO      3.950,00"})
         EXPECT_TRUE(t.contains(QString::fromUtf8(esperado))) << esperado << " in " << t.toStdString();
-    EXPECT_FALSE(t.contains(QStringLiteral("CREDITO DE DEVOLUCAO")));
+    EXPECT_FALSE(t.contains(QStringLiteral("TROCO")));
     QStringList fatias;
     for (const TChartPoint& p : ficha.qrcFormasPgto->Chart.Series.at(0).Points)
         fatias << p.Label + u' ' + FormatFloat(QStringLiteral("0.0"), p.Value);
