@@ -258,6 +258,9 @@ bool TBaseProdutos::UltimoCustoCompra(const QString& Codigo, Currency& PrecoCust
         QStringLiteral("  and n.astatus not in ('C', 'D') "),
         QStringLiteral("  and i.astatus = 'E' "),
         QStringLiteral("  and i.acodproduto = :acodproduto "),
+        // Product codes are the company's own: another company's purchases
+        // of the same code are another product.
+        QStringLiteral("  and n.acodempresa = :acodempresa "),
         QStringLiteral("order by 1 desc "),
     }.join(u'\n');
     struct TUltimo {
@@ -268,6 +271,7 @@ bool TBaseProdutos::UltimoCustoCompra(const QString& Codigo, Currency& PrecoCust
         IConsultaPtr q = Sessao.NovaConsulta();
         q->GetSQL().SetText(sql);
         q->ParamByName(QStringLiteral("acodproduto")).SetAsString(Codigo);
+        q->ParamByName(QStringLiteral("acodempresa")).SetAsString(CodigoEmpresaAtual());
         q->Open();
         TUltimo r;
         if (!q->IsEmpty()) {
@@ -330,6 +334,7 @@ QString SqlFichaKardex() {
         QStringLiteral("    and n.astatus not in ('C', 'D') "),
         QStringLiteral("    and i.astatus = 'E' "),
         QStringLiteral("    and i.acodproduto = :acodproduto "),
+        QStringLiteral("    and n.acodempresa = :acodempresa "),
         QStringLiteral("    and n.dentsaid >= (select data from inventarios where id = :inventario_id) "),
         QStringLiteral("  union all "),
         QStringLiteral("  select 1, cast(n.dvenda as date), ni.id, ni.acodproduto, 0, 0, "),
@@ -342,6 +347,7 @@ QString SqlFichaKardex() {
         QStringLiteral("    and n.astatus not in ('C', 'D') "),
         QStringLiteral("    and ni.astatus = 'E' "),
         QStringLiteral("    and ni.acodproduto = :acodproduto "),
+        QStringLiteral("    and n.acodempresa = :acodempresa "),
         QStringLiteral("    and ni.cfop not in ('5929','6929') "),
         QStringLiteral("    and n.dvenda >= (select data from inventarios where id = :inventario_id) "),
         QStringLiteral(") s "),
@@ -368,6 +374,7 @@ Currency TBaseProdutos::CalcularPrecoCustoMedio(const QString& Codigo) {
         q->GetSQL().SetText(SqlFichaKardex());
         q->ParamByName(QStringLiteral("inventario_id")).SetAsInteger(inventario);
         q->ParamByName(QStringLiteral("acodproduto")).SetAsString(Codigo);
+        q->ParamByName(QStringLiteral("acodempresa")).SetAsString(CodigoEmpresaAtual());
         q->Execute();
 
         // The running average over the card in id order; a sales return

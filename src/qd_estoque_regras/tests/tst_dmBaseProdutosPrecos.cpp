@@ -253,10 +253,11 @@ protected:
     }
     // A note of one line; Entrada dates dentsaid, else dvenda.
     void Nota(int Id, int TipoNota, bool Entrada, const char* Data, const char* Produto, double Qtde,
-              const QVariantMap& Linha = {}, const char* Status = "E") {
-        Executar(QStringLiteral("insert into notas (id, tipo, astatus, tipo_nota_id, dentsaid, dvenda) "
-                                "values (:i, :t, :s, :tn, :d, :d)"),
+              const QVariantMap& Linha = {}, const char* Status = "E", const char* Empresa = nullptr) {
+        Executar(QStringLiteral("insert into notas (id, acodempresa, tipo, astatus, tipo_nota_id, dentsaid, dvenda) "
+                                "values (:i, :e, :t, :s, :tn, :d, :d)"),
                  {{QStringLiteral("i"), Id},
+                  {QStringLiteral("e"), Empresa ? QString::fromLatin1(Empresa) : CodigoEmpresaAtual()},
                   {QStringLiteral("t"), Entrada ? QStringLiteral("E") : QStringLiteral("S")},
                   {QStringLiteral("s"), QString::fromLatin1(Status)},
                   {QStringLiteral("tn"), TipoNota},
@@ -294,10 +295,13 @@ TEST_F(TCustoMedioTest, AverageCostRunsOverTheMovementsSinceTheBaseInventory) {
     Nota(3, 1, true, "2026-01-12", "0001", 5, {{QStringLiteral("vr_liq"), 50}, {QStringLiteral("nvaloripi"), 5}});
     // 01-15 a sales return comes back at the average, not at its own price
     Nota(7, 3, true, "2026-01-15", "0001", 2, {{QStringLiteral("vr_liq"), 100}});
-    // Before the inventory, cancelled, or another product's: ignored.
+    // Before the inventory, cancelled, another product's or another company's
+    // product of the same code: ignored.
     Nota(4, 1, true, "2025-12-01", "0001", 10, {{QStringLiteral("vr_liq"), 1000}});
     Nota(5, 1, true, "2026-01-07", "0001", 10, {{QStringLiteral("vr_liq"), 1000}}, "C");
     Nota(8, 1, true, "2026-01-07", "0002", 10, {{QStringLiteral("vr_liq"), 1000}});
+    Nota(10, 1, true, "2026-01-08", "0001", 10, {{QStringLiteral("vr_liq"), 1000}}, "E", "99");
+    Nota(11, 2, false, "2026-01-09", "0001", 30, {}, "E", "99");
 
     // Another connection's unfinished work rows in the same working table.
     IConsultaPtr alheia = Sessao->NovaConsulta();
@@ -334,6 +338,8 @@ TEST_F(TCustoMedioTest, LastPurchaseCostComesFromTheNewestPurchaseLine) {
          {{QStringLiteral("npreco"), 40}, {QStringLiteral("npercdesc"), 10}, {QStringLiteral("vr_icms_st"), 8},
           {QStringLiteral("nunid_trans"), 2}, {QStringLiteral("vr_ipi"), 4}, {QStringLiteral("nprecocusto"), 30}});
     Nota(2, 1, true, "2026-01-01", "0001", 1, {{QStringLiteral("npreco"), 999}});
+    // Another company's newer purchase of its own product of the same code.
+    Nota(4, 1, true, "2026-01-07", "0001", 1, {{QStringLiteral("npreco"), 555}}, "E", "99");
     // A newer line without quantity is dated last but adds no division error.
     ASSERT_TRUE(TBaseProdutos::UltimoCustoCompra(QStringLiteral("0001"), custo, transf, nf, nfIpi, real));
     EXPECT_EQ(transf, Currency(19));
