@@ -335,18 +335,22 @@ QString LerColuna(const QString& Sql, const QString& Codigo, TIBTransaction* Tra
         q = ConsultaFactory->NovaConsulta();
     q->GetSQL().SetText(Sql);
     q->ParamByName(QStringLiteral("acodproduto")).SetAsString(Codigo);
+    // Two companies may hold one code, each product its own.
+    q->ParamByName(QStringLiteral("acodempresa")).SetAsString(CodigoEmpresaAtual());
     q->Open();
     return q->IsEmpty() ? QString() : q->Fields()[0].AsString();
 }
 }  // namespace dmBaseProdutos_impl
 
 bool TBaseProdutos::PossuiSerialProducao(const QString& Codigo, TIBTransaction* Transaction) {
-    return LerColuna(QStringLiteral("select lpossui_serial_producao from produtos where acodproduto = :acodproduto"),
+    return LerColuna(QStringLiteral("select lpossui_serial_producao from produtos where acodproduto = :acodproduto "
+                                    "and acodempresa = :acodempresa"),
                      Codigo, Transaction) == u"T";
 }
 
 bool TBaseProdutos::ControlaValidadeLote(const QString& Codigo) {
-    return LerColuna(QStringLiteral("select lcontrolar_validade_lote from produtos where acodproduto = :acodproduto"),
+    return LerColuna(QStringLiteral("select lcontrolar_validade_lote from produtos where acodproduto = :acodproduto "
+                                    "and acodempresa = :acodempresa"),
                      Codigo, nullptr) == u"T";
 }
 
@@ -354,9 +358,11 @@ void TBaseProdutos::AtualizarDataUltimaVenda(const QString& Codigo, TDateTime Da
     GetLogger()->DebugFmt(QStringLiteral("Atualizando data da ultima venda. Produto '%s'=%s"),
                           {Codigo, DateTimeToStr(Data)});
     IConsultaPtr q = NovaConsulta();
-    q->GetSQL().SetText(QStringLiteral("update produtos set dultimavenda = :dultimavenda where acodproduto = :acodproduto"));
+    q->GetSQL().SetText(QStringLiteral("update produtos set dultimavenda = :dultimavenda where acodproduto = :acodproduto "
+                                       "and acodempresa = :acodempresa"));
     q->ParamByName(QStringLiteral("dultimavenda")).SetAsDateTime(Data);
     q->ParamByName(QStringLiteral("acodproduto")).SetAsString(Codigo);
+    q->ParamByName(QStringLiteral("acodempresa")).SetAsString(Empresa());
     q->Execute();
 }
 
@@ -438,7 +444,8 @@ int ParaCadaLinha(TDataSet& Produtos, const std::function<void(const QString& Co
 bool TBaseProdutos::AguardandoMarcacaoPreco(const QString& Codigo) {
     // The notes' flag column is AG_MARC_PRECOS in this schema.
     return LerColuna(QStringLiteral("select count(*)\nfrom \n notas_items ni\n inner join notas n on (ni.nota_id = n.id)\n"
-                                    "where \n n.ag_marc_precos = 'T' and ni.acodproduto = :acodproduto "),
+                                    "where \n n.ag_marc_precos = 'T' and ni.acodproduto = :acodproduto "
+                                    "and n.acodempresa = :acodempresa "),
                      Codigo, nullptr)
                .toInt() > 0;
 }
@@ -489,10 +496,13 @@ void TBaseProdutos::AtualizarTodosMD5(TDBContext Ctx) {
     produtos.qryDados.Ordem.clear();
     produtos.AbrirComCondicoes({});
     IConsultaPtr q = produtos.NovaConsulta();
-    q->GetSQL().SetText(QStringLiteral("update produtos set md5 = :md5 where acodproduto = :acodproduto"));
+    q->GetSQL().SetText(QStringLiteral("update produtos set md5 = :md5 where acodproduto = :acodproduto "
+                                       "and acodempresa = :acodempresa"));
     for (produtos.First(); !produtos.Eof(); produtos.Next()) {
         q->ParamByName(QStringLiteral("md5")).SetAsString(produtos.CalcularMD5());
         q->ParamByName(QStringLiteral("acodproduto")).SetAsString(produtos.GetCodProduto());
+        q->ParamByName(QStringLiteral("acodempresa"))
+            .SetAsString(produtos.GetDataSet().FieldByName(QStringLiteral("acodempresa")).AsString());
         q->Execute();
     }
 }

@@ -2,6 +2,7 @@
 
 #include <MessageHook.h>
 #include <dmConsulta.h>
+#include <dmEmpresas.h>
 #include <uAppCore.h>
 #include <uAppCoreCampos.h>
 #include <uAppCoreValidadores.h>
@@ -226,8 +227,12 @@ void TClassTribIbsCbs::qryDadosBeforePost(TDataSet& DataSet) {
 void TNCM::LigarProduto(const QString& CodProduto) {
     const QString ncm = GetCodigo();
     IConsultaPtr q = NovaConsultaNoContexto();
-    q->GetSQL().SetText(QStringLiteral("select class_fiscal from produtos where acodproduto = :acodproduto"));
+    // The current company's product: another company's row of the same code
+    // keeps its own classification.
+    q->GetSQL().SetText(
+        QStringLiteral("select class_fiscal from produtos where acodproduto = :acodproduto and acodempresa = :acodempresa"));
     q->ParamByName(QStringLiteral("acodproduto")).SetAsString(CodProduto);
+    q->ParamByName(QStringLiteral("acodempresa")).SetAsString(CodigoEmpresaAtual());
     q->Open();
     if (q->IsEmpty()) return;
     const QString atual = q->Fields()[0].AsString().trimmed();
@@ -238,8 +243,10 @@ void TNCM::LigarProduto(const QString& CodProduto) {
                   QStringLiteral("Cadastro de NCM"), MB_YESNO | MB_ICONQUESTION) != IDYES)
         return;
     IConsultaPtr u = NovaConsultaNoContexto();
-    u->GetSQL().SetText(QStringLiteral("update produtos set class_fiscal = :class_fiscal where acodproduto = :acodproduto"));
+    u->GetSQL().SetText(QStringLiteral(
+        "update produtos set class_fiscal = :class_fiscal where acodproduto = :acodproduto and acodempresa = :acodempresa"));
     u->ParamByName(QStringLiteral("class_fiscal")).SetAsString(ncm);
     u->ParamByName(QStringLiteral("acodproduto")).SetAsString(CodProduto);
+    u->ParamByName(QStringLiteral("acodempresa")).SetAsString(CodigoEmpresaAtual());
     u->Execute();
 }

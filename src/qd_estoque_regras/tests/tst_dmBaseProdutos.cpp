@@ -60,6 +60,33 @@ TEST_F(TBaseProdutosTest, LooksUpTheCompanysProductsByCodeBarcodeAndReference) {
     EXPECT_FALSE(Produtos->CheckExist(QStringLiteral("0008")));
 }
 
+// Both companies hold code 0005 with opposite flags: each read and write by
+// code keeps to the current company's product.
+TEST_F(TBaseProdutosTest, ReadsAndWritesByCodeKeepToTheCurrentCompany) {
+    NovoProduto(QStringLiteral("0005"), {{QStringLiteral("lpossui_serial_producao"), QStringLiteral("F")},
+                                         {QStringLiteral("lcontrolar_validade_lote"), QStringLiteral("F")}});
+    NovoProduto(QStringLiteral("0005"), {{QStringLiteral("acodempresa"), QStringLiteral("2")},
+                                         {QStringLiteral("adescricao"), QStringLiteral("OUTRO PRODUTO")},
+                                         {QStringLiteral("lpossui_serial_producao"), QStringLiteral("T")},
+                                         {QStringLiteral("lcontrolar_validade_lote"), QStringLiteral("T")}});
+    EXPECT_FALSE(TBaseProdutos::PossuiSerialProducao(QStringLiteral("0005"), nullptr));
+    EXPECT_FALSE(TBaseProdutos::ControlaValidadeLote(QStringLiteral("0005")));
+
+    // The other company's note waits for its price marking, not this one's.
+    Executar(QStringLiteral("insert into notas (id, acodempresa, ag_marc_precos) values (1, '2', 'T')"));
+    Executar(QStringLiteral("insert into notas_items (id, nota_id, acodproduto) values (1, 1, '0005')"));
+    EXPECT_FALSE(TBaseProdutos::AguardandoMarcacaoPreco(QStringLiteral("0005")));
+
+    Produtos->AtualizarDataUltimaVenda(QStringLiteral("0005"), EncodeDate(2026, 3, 4));
+    TBaseProdutos::AtualizarTodosMD5(Sessao->Contexto());
+    EXPECT_EQ(NaSessao(QStringLiteral("select list(trim(acodempresa) || ':' || coalesce(dultimavenda, '-'), ';') from "
+                                      "(select * from produtos where acodproduto = '0005' order by acodempresa)")),
+              QStringLiteral("1:2026-03-04;2:-"));
+    // Each row's fingerprint is of its own columns.
+    EXPECT_EQ(NaSessao(QStringLiteral("select count(distinct md5) from produtos where acodproduto = '0005'")),
+              QStringLiteral("2"));
+}
+
 TEST_F(TBaseProdutosTest, TheStockDialogsLookUpFollowsTheStationAndCompanySettings) {
     NovoProduto(QStringLiteral("0007"), {{QStringLiteral("acodbarras"), QStringLiteral("0012")},
                                          {QStringLiteral("areferencia"), QStringLiteral("ABC")}});
@@ -459,7 +486,7 @@ TEST_F(TBaseProdutosTest, BulkOperationsCommitInASessionOfTheirOwnOrNothing) {
                                     "from produtos order by 1")),
               QStringLiteral("0001:5:1;0002:0:0;0003:0:0"));
 
-    Executar(QStringLiteral("insert into notas (id, ag_marc_precos) values (1, 'T')"));
+    Executar(QStringLiteral("insert into notas (id, acodempresa, ag_marc_precos) values (1, '1', 'T')"));
     Executar(QStringLiteral("insert into notas_items (id, nota_id, acodproduto) values (1, 1, '0002')"));
     EXPECT_TRUE(TBaseProdutos::AguardandoMarcacaoPreco(QStringLiteral("0002")));
     EXPECT_FALSE(TBaseProdutos::AguardandoMarcacaoPreco(QStringLiteral("0001")));

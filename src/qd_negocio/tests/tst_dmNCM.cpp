@@ -1,5 +1,6 @@
 #include "BancoNegocio.h"
 
+#include <dmEmpresas.h>
 #include <dmNCM.h>
 
 #include <gtest/gtest.h>
@@ -286,4 +287,30 @@ TEST_F(TNCMGravacaoTest, ClassificationsNeedSixCharactersAndADescription) {
     EXPECT_EQ(verdadeiros, QStringList({"IND_TRIB_REGULAR", "IND_CRED_PRES", "IND_ESTORNO_CRED", "IND_NFE",
                                         "IND_NFCE"}));
     EXPECT_EQ(lida.FieldByName(QStringLiteral("PERC_RED_IBS")).AsFloat(), 0.0);
+}
+
+// Two companies may register one product code: linking an NCM classifies the
+// current company's product and leaves the other's as it was.
+TEST_F(TNCMGravacaoTest, LinkingAProductTouchesTheCurrentCompanysOnly) {
+    Executar(QStringLiteral("insert into tabela_ncm (codigo) values ('22021000')"));
+    const QString atual = CodigoEmpresaAtual();
+    const QString outra = atual == u"99" ? QStringLiteral("98") : QStringLiteral("99");
+    Executar(QStringLiteral("insert into produtos (id, acodempresa, acodproduto, class_fiscal) values (1, :e, '10', null)"),
+             {{QStringLiteral("e"), atual}});
+    Executar(QStringLiteral("insert into produtos (id, acodempresa, acodproduto, class_fiscal) "
+                            "values (2, :e, '10', '73181500')"),
+             {{QStringLiteral("e"), outra}});
+    ASSERT_TRUE(Gravacao.FindByKey(QStringLiteral("22021000")));
+    // The other company's classification is not a question to this one.
+    Gravacao.LigarProduto(QStringLiteral("10"));
+    Sessao->Commit();
+    const auto ncm = [this](const QString& Empresa) {
+        return Consultar(QStringLiteral("select class_fiscal from produtos where acodempresa = :e"),
+                         {{QStringLiteral("e"), Empresa}})
+            .value(0)
+            .value(0)
+            .toString();
+    };
+    EXPECT_EQ(ncm(atual), QStringLiteral("22021000"));
+    EXPECT_EQ(ncm(outra), QStringLiteral("73181500"));
 }
