@@ -55,16 +55,17 @@ void VoltarMarca(TDataSet& Itens, const TBookmark& Marca) {
 }
 
 // The last regular NF-e purchase of a product (the retained-ST values of a
-// CST 60 line), newest entry first.
-IConsultaPtr UltimaCompra(const QString& Produto) {
+// CST 60 line), newest entry first; the company's own, as the product is.
+IConsultaPtr UltimaCompra(const QString& Produto, const QString& Empresa) {
     IConsultaPtr q = ConsultaFactory->NovaConsulta();
     q->GetSQL().SetText(QStringLiteral(
         "select first 1 ni.vr_base_icms, ni.npercicms, ni.vr_base_icms_st, ni.perc_icms_st, ni.nqtde "
         "from notas n inner join tipos_nota tn on (n.tipo_nota_id = tn.id) "
         "inner join notas_items ni on (n.id = ni.nota_id) "
         "where n.tipo = 'E' and n.modelo = '55' and n.astatus in ('E', 'T') and tn.atipo in ('02') "
-        "and ni.acodproduto = :acodproduto order by n.dentsaid desc"));
+        "and ni.acodproduto = :acodproduto and n.acodempresa = :acodempresa order by n.dentsaid desc"));
     q->ParamByName(QStringLiteral("acodproduto")).SetAsString(Produto);
+    q->ParamByName(QStringLiteral("acodempresa")).SetAsString(Empresa);
     q->Open();
     return q;
 }
@@ -1128,7 +1129,7 @@ Currency TMotorFiscalNota::CalcularBaseICMSSTRetido() {
     TDataSet& I = FItens;
     if (Tx(I, "cst").mid(1, 2) != QLatin1String("60") || Tx(FDados, "IND_FINAL") != QLatin1String("F"))
         return Currency();
-    IConsultaPtr q = UltimaCompra(Tx(I, "acodproduto"));
+    IConsultaPtr q = UltimaCompra(Tx(I, "acodproduto"), FParametros.CodEmpresa);
     if (q->IsEmpty()) return Currency();
     DefNr(I, "perc_st", NrQ(*q, "perc_icms_st"));
     const double qtdeCompra = NrQ(*q, "nqtde");
@@ -1190,7 +1191,7 @@ void TMotorFiscalNota::CalcularICMSSTRetido() {
     if (Tx(I, "cst").mid(1, 2) != QLatin1String("60") || Tx(FDados, "IND_FINAL") != QLatin1String("F") ||
         Tx(I, "tipoproduto") == QLatin1String("3"))
         return zerar();
-    IConsultaPtr q = UltimaCompra(Tx(I, "acodproduto"));
+    IConsultaPtr q = UltimaCompra(Tx(I, "acodproduto"), FParametros.CodEmpresa);
     const double qtdeCompra = q->IsEmpty() ? 0 : NrQ(*q, "nqtde");
     if (qtdeCompra <= 0.0001) return zerar();
     const Currency baseCompra = VrQ(*q, "vr_base_icms");

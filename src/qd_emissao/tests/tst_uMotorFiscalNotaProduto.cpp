@@ -330,12 +330,15 @@ protected:
         Compra(3, 1, "65", "E", "2026-04-10", 900, 900, 10);
         Compra(4, 1, "55", "C", "2026-04-11", 900, 900, 10);
         Compra(5, 2, "55", "E", "2026-04-12", 900, 900, 10);
+        // Another company's newer purchase of its own product 40.
+        Compra(7, 1, "55", "E", "2026-04-13", 900, 900, 10, "2");
     }
     void Compra(int Id, int Tipo, const char* Modelo, const char* Status, const char* Data, double Base,
-                double BaseST, double Qtde) {
-        Executar(QStringLiteral("insert into notas (id, tipo, modelo, astatus, tipo_nota_id, dentsaid) values "
-                                "(:i, 'E', :m, :s, :t, :d)"),
+                double BaseST, double Qtde, const char* Empresa = "1") {
+        Executar(QStringLiteral("insert into notas (id, acodempresa, tipo, modelo, astatus, tipo_nota_id, dentsaid) "
+                                "values (:i, :e, 'E', :m, :s, :t, :d)"),
                  {{QStringLiteral("i"), Id},
+                  {QStringLiteral("e"), QString::fromLatin1(Empresa)},
                   {QStringLiteral("m"), QString::fromLatin1(Modelo)},
                   {QStringLiteral("s"), QString::fromLatin1(Status)},
                   {QStringLiteral("t"), Tipo},
