@@ -34,7 +34,8 @@ const char* const SqlPesqProd =
     " left join fornecedor fn on (p.icodforn = fn.acodfornecedor) \n"
     " left join fornecedor fb on (p.fabricante_id = fb.acodfornecedor) \n"
     " left join classes cl on (p.aclasse = cl.acodclasse) \n"
-    " left join tbl_tmp_proj_itens_ped_compra pp on (p.acodproduto = pp.acodproduto)\n";
+    " left join tbl_tmp_proj_itens_ped_compra pp on (p.acodproduto = pp.acodproduto and p.acodempresa = "
+    "pp.acodempresa)\n";
 
 // One expression per conversion unit of a purchase line's value.
 QString PorUnidade(const char* Coluna) {

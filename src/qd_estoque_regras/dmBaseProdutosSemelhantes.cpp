@@ -22,12 +22,14 @@ constexpr int LimiteRecursao = 100;
 const QString SqlPedidosCompra = QStringList{
     QStringLiteral("merge into tbl_tmp_proj_itens_ped_compra d"),
     QStringLiteral("using ("),
-    QStringLiteral("  select ip.produto_id acodproduto, sum(ip.qtde * ip.nunid_trans) quant"),
-    QStringLiteral("  from (select id from pedidos p where (p.tipo = 'C') and (p.status = 'P')) p"),
+    QStringLiteral("  select p.acodempresa, ip.produto_id acodproduto, sum(ip.qtde * ip.nunid_trans) quant"),
+    QStringLiteral("  from (select id, acodempresa from pedidos p where (p.tipo = 'C') and (p.status = 'P')) p"),
     QStringLiteral("    inner join itemspedido ip on (p.id = ip.pedido_id and ip.status = 'E')"),
-    QStringLiteral("  group by 1) s on (d.acodproduto = s.acodproduto)"),
+    QStringLiteral("  where p.acodempresa is not null"),
+    QStringLiteral("  group by 1, 2) s on (d.acodempresa = s.acodempresa and d.acodproduto = s.acodproduto)"),
     QStringLiteral("when matched then update set quant = s.quant"),
-    QStringLiteral("when not matched then insert (acodproduto, quant) values (s.acodproduto, s.quant)"),
+    QStringLiteral("when not matched then insert (acodempresa, acodproduto, quant) values (s.acodempresa, "
+                   "s.acodproduto, s.quant)"),
 }.join(u'\n');
 
 // The root is bound, never spliced into the text.
@@ -55,10 +57,12 @@ const QString SqlSemelhantes = QStringList{
     QStringLiteral(" inner join produtos p on (pf.filho = p.acodproduto)"),
     QStringLiteral(" inner join tabparam tp on (p.acodempresa = tp.acodempresa)"),
     QStringLiteral(" inner join sp_get_precos_produto(p.acodproduto) pr on (1=1)"),
-    QStringLiteral(" left join produtos_estoque e on(p.acodproduto = e.acodproduto and e.setor_id = :setor_id)"),
+    QStringLiteral(" left join produtos_estoque e on(p.acodproduto = e.acodproduto and p.acodempresa = e.acodempresa and "
+                   "e.setor_id = :setor_id)"),
     QStringLiteral(" left join fornecedor f on(p.icodforn = f.acodfornecedor)"),
     QStringLiteral(" left join fornecedor fb on(p.fabricante_id = fb.acodfornecedor)"),
-    QStringLiteral(" left join tbl_tmp_proj_itens_ped_compra pp on (p.acodproduto = pp.acodproduto) "),
+    QStringLiteral(" left join tbl_tmp_proj_itens_ped_compra pp on (p.acodproduto = pp.acodproduto and "
+                   "p.acodempresa = pp.acodempresa) "),
     QStringLiteral(" left join tbl_media_vendas_prod mv on (mv.acodempresa = :acodempresa and p.acodproduto = mv.acodproduto)"),
     QStringLiteral("where pf.pai = :codigo and p.acodempresa = :acodempresa"),
     QStringLiteral("order by e.nestoqatual desc"),

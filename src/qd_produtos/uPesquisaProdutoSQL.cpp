@@ -102,7 +102,8 @@ TComando Montar(const TFiltro& Filtro) {
         juncao(campo == cpCodMarca || campo == cpDescricaoMarca, " join marcas m on (p.marca_id = m.id) "),
         juncao(campo == cpGrupo, " join classes c on (p.aclasse = c.acodclasse) "),
         juncao(campo == cpSubgrupo, " join subclasses s on (p.asubclasse = s.acodsubclasse) "),
-        QStringLiteral(" left join tbl_tmp_proj_itens_ped_compra pp on (p.acodproduto = pp.acodproduto) "),
+        QStringLiteral(" left join tbl_tmp_proj_itens_ped_compra pp on (p.acodproduto = pp.acodproduto and "
+                   "p.acodempresa = pp.acodempresa) "),
     };
     // Every inner join before every left one.
     std::sort(juncoes.begin(), juncoes.end(),

@@ -195,13 +195,17 @@ TEST_F(TPesquisaProdutoSQLTest, QuantityToArriveSumsTheOpenPurchaseOrders) {
         const char* Status;
         const char* Linha;
         double Qtde, Unidades;
+        const char* Empresa = "1";
     } pedidos[] = {
         {1, "C", "P", "E", 3, 2}, {2, "C", "P", "E", 1, 1}, {3, "C", "P", "C", 50, 1},
         {4, "C", "F", "E", 70, 1}, {5, "V", "P", "E", 90, 1},
+        // The other company's order of its own product 0001.
+        {6, "C", "P", "E", 30, 1, "2"},
     };
     for (const auto& p : pedidos) {
-        Executar(QStringLiteral("insert into pedidos (id, tipo, status) values (:i, :t, :s)"),
+        Executar(QStringLiteral("insert into pedidos (id, acodempresa, tipo, status) values (:i, :e, :t, :s)"),
                  {{QStringLiteral("i"), p.Id},
+                  {QStringLiteral("e"), QString::fromLatin1(p.Empresa)},
                   {QStringLiteral("t"), QString::fromLatin1(p.Tipo)},
                   {QStringLiteral("s"), QString::fromLatin1(p.Status)}});
         Executar(QStringLiteral("insert into itemspedido (id, pedido_id, produto_id, qtde, status, nunid_trans) "
