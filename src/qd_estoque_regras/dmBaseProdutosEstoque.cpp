@@ -58,8 +58,9 @@ void TBaseProdutos::ExigirSetor(const char* Mensagem) {
 void TBaseProdutos::VerificarDataInicializacao(TDateTime Data) {
     IConsultaPtr q = NovaConsultaNoContexto();
     q->GetSQL().SetText(QStringLiteral("select max(m.dimplantacao) from movestoq m where m.atipomov = 'I' and "
-                                       "m.acodproduto = :acodproduto"));
+                                       "m.acodproduto = :acodproduto and m.acodempresa = :acodempresa"));
     q->ParamByName(QStringLiteral("acodproduto")).SetAsString(GetCodProduto());
+    q->ParamByName(QStringLiteral("acodempresa")).SetAsString(Empresa());
     q->Open();
     if (q->IsEmpty() || q->Fields()[0].IsNull()) return;
     const TDateTime inicializacao = q->Fields()[0].AsDateTime();

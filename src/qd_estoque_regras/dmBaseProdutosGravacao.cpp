@@ -171,9 +171,14 @@ void TBaseProdutos::ValidarDadosFiscais(TDataSet& DataSet) {
         // The row being saved is not in the table with its new value yet.
         const bool porReferencia = BarrasPorReferencia();
         IConsultaPtr q = NovaConsultaNoContexto();
-        q->GetSQL().SetText(QStringLiteral("select count(*) from produtos\n  where acodbarras = :acodbarras") +
+        // A barcode names the goods, not the company: the other company may
+        // stock the same article under its own product.
+        const QString empresa = campo("ACODEMPRESA").AsString();
+        q->GetSQL().SetText(QStringLiteral("select count(*) from produtos\n  where acodbarras = :acodbarras\n"
+                                           "  and acodempresa = :acodempresa") +
                             (porReferencia ? QStringLiteral("\n  and areferencia = :areferencia ") : QString()));
         q->ParamByName(QStringLiteral("acodbarras")).SetAsString(barras.AsString().trimmed());
+        q->ParamByName(QStringLiteral("acodempresa")).SetAsString(empresa);
         if (porReferencia)
             q->ParamByName(QStringLiteral("areferencia")).SetAsString(campo("AREFERENCIA").AsString().trimmed());
         q->Open();
@@ -182,8 +187,9 @@ void TBaseProdutos::ValidarDadosFiscais(TDataSet& DataSet) {
         if (porReferencia) {
             IConsultaPtr f = NovaConsultaNoContexto();
             f->GetSQL().SetText(QStringLiteral("select fabricante_id from produtos\n  where acodbarras = :acodbarras\n"
-                                               "  and fabricante_id <> :fabricante_id "));
+                                               "  and acodempresa = :acodempresa and fabricante_id <> :fabricante_id "));
             f->ParamByName(QStringLiteral("acodbarras")).SetAsString(barras.AsString().trimmed());
+            f->ParamByName(QStringLiteral("acodempresa")).SetAsString(empresa);
             f->ParamByName(QStringLiteral("fabricante_id")).SetValue(campo("FABRICANTE_ID").Value());
             f->Open();
             if (!f->IsEmpty() && f->Fields()[0].AsInteger() > 0)

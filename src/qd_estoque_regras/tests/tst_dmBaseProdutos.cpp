@@ -177,6 +177,8 @@ TEST_F(TBaseProdutosTest, FiscalValidationRefusesEachInconsistency) {
     Executar(QStringLiteral("insert into tabela_ncm (codigo) values ('84713012')"));
     Executar(QStringLiteral("insert into tabela_ncm (codigo) values ('847')"));
     NovoProduto(QStringLiteral("0050"), {{QStringLiteral("acodbarras"), QStringLiteral("7891000315507")}});
+    NovoProduto(QStringLiteral("0051"), {{QStringLiteral("acodbarras"), QStringLiteral("7891000315514")},
+                                         {QStringLiteral("acodempresa"), QStringLiteral("2")}});
     const QString cst = QStringLiteral(
         "O CST do produto '%1' não está compatível com o tipo de tributação escolhido.Verifique no cadastro de "
         "produtos, na aba Parâmetros tributários e de Custo. O CST está %2(%3) e o tipo de tributação %4(%5)");
@@ -225,6 +227,7 @@ TEST_F(TBaseProdutosTest, FiscalValidationRefusesEachInconsistency) {
          QStringLiteral("Código Especificador da Substituição Tributária (CEST) inválido, só serão permitidos números")},
         {"another product's barcode", campo("ACODBARRAS", "7891000315507"),
          QStringLiteral("Já existe um produto cadastrado com esse mesmo código de barras.")},
+        {"the other company's product's barcode", campo("ACODBARRAS", "7891000315514"), {}},
     };
     for (const auto& c : casos) {
         SCOPED_TRACE(c.Caso);
@@ -453,6 +456,9 @@ TEST_F(TBaseProdutosTest, MovementsBeforeTheLastInitialisationAreRefusedWhereChe
     DefinirEstoque(QStringLiteral("0001"), 1, 10);
     Executar(QStringLiteral("insert into movestoq (dimplantacao, acodempresa, acodproduto, nqtdemov, atipomov, setor_id) "
                             "values ('2026-03-10 15:00', '1', '0001', 10, 'I', 1)"));
+    // The other company's later initialisation of its own product 0001.
+    Executar(QStringLiteral("insert into movestoq (dimplantacao, acodempresa, acodproduto, nqtdemov, atipomov, setor_id) "
+                            "values ('2026-03-20 15:00', '2', '0001', 10, 'I', 1)"));
     ASSERT_TRUE(Produtos->FindByKey(QStringLiteral("0001")));
     const TDateTime antes = EncodeDate(2026, 3, 9);
     EXPECT_TRUE(QdTeste::Lanca<uAppCore::EValidationError>(
