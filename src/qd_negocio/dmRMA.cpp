@@ -3,6 +3,7 @@
 #include <IBSQL.h>
 #include <SysUtils.h>
 #include <Variants.h>
+#include <dmEmpresas.h>
 #include <dmUsuarios.h>
 #include <uAppCoreExcecoes.h>
 
@@ -103,9 +104,12 @@ struct TRMALido {
 
 // The RMA by id or by number; Id 0 when there is none.
 TRMALido Ler(bool PorId, int Identificador, TDBContext Ctx) {
+    // Each company numbers its own RMAs.
     auto q = Comando(Ctx, PorId ? QStringLiteral("select id, status from rma where id = :chave")
-                                : QStringLiteral("select id, status from rma where numero = :chave"));
+                                : QStringLiteral("select id, status from rma where numero = :chave and "
+                                                 "acodempresa = :empresa"));
     q->ParamByName(QStringLiteral("chave")).SetAsInteger(Identificador);
+    if (!PorId) q->ParamByName(QStringLiteral("empresa")).SetAsString(CodigoEmpresaAtual());
     q->ExecQuery();
     TRMALido r;
     if (!q->Eof()) {

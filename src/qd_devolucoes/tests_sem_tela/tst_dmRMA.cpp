@@ -93,10 +93,14 @@ TEST_F(RMATeste, VidaInteiraAteConcluirComHistoricoEConclusao) {
 }
 
 TEST_F(RMATeste, PorNumeroEInexistente) {
+    // The other company's RMA 777, created first.
+    NovoRMA(3, QStringLiteral("2"));
+    Executar(QStringLiteral("update rma set numero = 777, acodempresa = '2' where id = 3"));
     NovoRMA(4, QStringLiteral("2"));
     Executar(QStringLiteral("update rma set numero = 777 where id = 4"));
     TRMA::RegistrarNotaRemessa(false, 777, Ctx, -1, 901);
     EXPECT_EQ(NaSessao(QStringLiteral("select status, nota_remessa_id from rma where id = 4")), QStringLiteral("3:901"));
+    EXPECT_EQ(NaSessao(QStringLiteral("select status from rma where id = 3")), QStringLiteral("2"));
     EXPECT_THROW(TRMA::RegistrarNotaRemessa(false, 778, Ctx, -1, 901), uAppCore::ERecNotFoundError);
     EXPECT_THROW(TRMA::RegistrarHistorico(true, 99, Ctx, -1, QString(), QStringLiteral("X")),
                  uAppCore::ERecNotFoundError);
