@@ -72,9 +72,10 @@ std::vector<TNotaFatura> TFaturaPagar::PesquisarNotas(TDateTime Inicio, TDateTim
         QStringLiteral("select n.id, n.documento, coalesce(n.valor_contabil, 0) valor_contabil, n.dvenda, p.numero "
                        "from notas n left join pedidos p on (n.pedido_id = p.id) where (n.tipo = 'E') and "
                        "(n.acodfornecedor = :acodfornecedor) and (n.dvenda between :dt_ini and :dt_fin) and "
-                       "(n.astatus in ('E', 'T')) and (not exists (select 1 from faturas_items fi where fi.nota_id = "
-                       "n.id)) order by n.dvenda, n.documento"),
-        Inicio, Fim, {{QStringLiteral("acodfornecedor"), FornecedorId}}, NotaDaConsulta);
+                       "(n.astatus in ('E', 'T')) and (n.acodempresa = :acodempresa) and (not exists (select 1 from "
+                       "faturas_items fi where fi.nota_id = n.id)) order by n.dvenda, n.documento"),
+        Inicio, Fim, {{QStringLiteral("acodfornecedor"), FornecedorId}, {QStringLiteral("acodempresa"), AcodEmpresa}},
+        NotaDaConsulta);
 }
 
 std::optional<TNotaFatura> TFaturaPagar::LocalizarNota(int Numero) const {
@@ -83,8 +84,8 @@ std::optional<TNotaFatura> TFaturaPagar::LocalizarNota(int Numero) const {
                        QStringLiteral("select first 1 n.id, n.documento, n.dvenda, coalesce(n.valor_contabil, 0) "
                                       "valor_contabil, p.numero from notas n left join pedidos p on (n.pedido_id = "
                                       "p.id) where (n.documento = :documento) and (n.tipo = 'E') and (n.astatus "
-                                      "in ('E', 'T')) order by n.id"),
-                       {{QStringLiteral("documento"), Numero}});
+                                      "in ('E', 'T')) and (n.acodempresa = :acodempresa) order by n.id"),
+                       {{QStringLiteral("documento"), Numero}, {QStringLiteral("acodempresa"), AcodEmpresa}});
     q->Open();
     if (q->Eof()) return std::nullopt;
     return NotaDaConsulta(*q);
@@ -96,9 +97,10 @@ std::vector<TTituloFatura> TFaturaPagar::PesquisarTitulos(TDateTime Inicio, TDat
         FSessao,
         QStringLiteral("select c.id, c.documento, c.valor_nominal, c.data_emissao from contaspagar c where "
                        "(c.fornecedor_id = :cliente_id) and (c.data_emissao between :dt_ini and :dt_fin) and "
-                       "(c.status <> 'B') and (c.status <> 'C') and (not (c.id in (select f.cr_id from faturas_items "
-                       "f where f.tipofatura = 'P' and not f.cr_id is null)))"),
-        Inicio, Fim, {{QStringLiteral("cliente_id"), FornecedorId}}, [](IConsulta& Q) { return TituloDaConsulta(Q, "ID"); });
+                       "(c.status <> 'B') and (c.status <> 'C') and (c.acodempresa = :acodempresa) and (not (c.id in "
+                       "(select f.cr_id from faturas_items f where f.tipofatura = 'P' and not f.cr_id is null)))"),
+        Inicio, Fim, {{QStringLiteral("cliente_id"), FornecedorId}, {QStringLiteral("acodempresa"), AcodEmpresa}},
+        [](IConsulta& Q) { return TituloDaConsulta(Q, "ID"); });
 }
 
 Currency TFaturaPagar::CalcularResto() const {

@@ -25,5 +25,8 @@ void TfrmDlgPesquisaNF_FaturasForn::MontarSQL() {
     Query1.Condicoes.Add(QStringLiteral("(not exists (select 1 from faturas_items fi where fi.nota_id = n.id))"));
     Query1.Condicoes.Add(QStringLiteral("n.acodfornecedor = :acodfornecedor"));
     DefinirParametro(QStringLiteral("acodfornecedor"), ClienteId);
+    // The invoice is the current company's, as the customers' search keeps it.
+    Query1.Condicoes.Add(QStringLiteral("n.acodempresa = :acodempresa"));
+    DefinirParametro(QStringLiteral("acodempresa"), CodigoEmpresaAtual());
     AplicarCriterio(QStringLiteral("n.dentsaid"));
 }

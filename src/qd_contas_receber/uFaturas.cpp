@@ -207,10 +207,13 @@ std::vector<TTituloFatura> TFaturaReceber::PesquisarTitulos(TDateTime Inicio, TD
         FSessao,
         QStringLiteral("select c.id, c.documento, c.valor_nominal, c.data_emissao from contasreceber c where "
                        "(c.cliente_id = :cliente_id) and (c.data_emissao between :dt_ini and :dt_fin) and (c.status <> "
-                       "'B') and (c.status <> 'C') and (c.situacao = :situacao) and (not (c.id in (select f.cr_id from "
-                       "faturas_items f where f.tipofatura = 'R' and not f.cr_id is null))) order by c.data_emissao, "
-                       "c.documento"),
-        Inicio, Fim, {{QStringLiteral("cliente_id"), ClienteId}, {QStringLiteral("situacao"), Situacao}},
+                       "'B') and (c.status <> 'C') and (c.situacao = :situacao) and (c.acodempresa = :acodempresa) and "
+                       "(not (c.id in (select f.cr_id from faturas_items f where f.tipofatura = 'R' and not f.cr_id is "
+                       "null))) order by c.data_emissao, c.documento"),
+        Inicio, Fim,
+        {{QStringLiteral("cliente_id"), ClienteId},
+         {QStringLiteral("situacao"), Situacao},
+         {QStringLiteral("acodempresa"), AcodEmpresa}},
         [](IConsulta& Q) { return TituloDaConsulta(Q, "ID"); });
 }
 

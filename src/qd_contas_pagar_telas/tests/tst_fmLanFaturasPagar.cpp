@@ -35,6 +35,8 @@ protected:
         Nota(1014, 14, 700, "C");
         Nota(1015, 15, 800);
         Nota(1016, 16, 900, "E", 43);
+        // The other company's note and payable of the same supplier.
+        Nota(1017, 17, 300, "E", 42, "2");
         Executar(
             QStringLiteral("insert into faturas (id, documento, cliente_id, tipofatura, acodempresa) values (5, "
                            "'000005', 42, 'R', '1')"));
@@ -46,12 +48,19 @@ protected:
                            "data_emissao, data_vencto, status, situacao, valor_nominal, acodempresa, lenviarconta, "
                            "prioridade) values (3001, 'BOL-600', 'A', 'B', 42, '2026-12-02', '2026-12-30', 'A', "
                            "'O', 600, '1', 'T', '1')"));
+        Executar(
+            QStringLiteral("insert into contaspagar (id, documento, desdobramento, tipo_doc, fornecedor_id, "
+                           "data_emissao, data_vencto, status, situacao, valor_nominal, acodempresa, lenviarconta, "
+                           "prioridade) values (3003, 'FILIAL', 'A', 'B', 42, '2026-12-02', '2026-12-30', 'A', "
+                           "'O', 70, '2', 'T', '1')"));
     }
-    void Nota(int Id, int Documento, double Valor, const char* Status = "E", int Fornecedor = 42) {
+    void Nota(int Id, int Documento, double Valor, const char* Status = "E", int Fornecedor = 42,
+              const char* Empresa = "1") {
         Executar(QStringLiteral("insert into notas (id, acodempresa, tipo, modelo, documento, astatus, dvenda, "
-                                "dentsaid, acodfornecedor, valor_contabil) values (:id, '1', 'E', '55', :doc, :s, "
+                                "dentsaid, acodfornecedor, valor_contabil) values (:id, :e, 'E', '55', :doc, :s, "
                                 "'2026-12-01 10:00', '2026-12-03 09:00', :f, :v)"),
                  {{QStringLiteral("id"), Id},
+                  {QStringLiteral("e"), QString::fromLatin1(Empresa)},
                   {QStringLiteral("doc"), Documento},
                   {QStringLiteral("s"), QString::fromLatin1(Status)},
                   {QStringLiteral("f"), Fornecedor},

@@ -87,6 +87,9 @@ TEST_F(TFaturaReceberTest, AStoredInvoiceReadsBackWithItsInstalmentsLetteredByDu
     Nota(1, 600);
     Nota(2, 400);
     Titulo(70, 150);
+    // The other company's open title of the same customer stays out.
+    Titulo(71, 999);
+    Executar(QStringLiteral("update contasreceber set acodempresa = '2' where id = 71"));
     auto f = NovaComNotas();
     f->Observacao = QStringLiteral("fatura de teste");
     for (const auto& t : f->PesquisarTitulos(EncodeDate(2026, 12, 1), EncodeDate(2026, 12, 31), QStringLiteral("O")))
