@@ -464,7 +464,7 @@ void TCuponsFiscaisEletronicos::CalcularImpostos() {
                        "inner join produtos p on (p.class_fiscal = n.codigo)  "
                        "left join tabparam tp on (tp.acodempresa = :acodempresa)  "
                        "left join tabela_ibptax_items i on (substring(p.class_fiscal from 1 for 8) = i.codigo and "
-                       "i.tabela_id = tp.tabela_ibpt_id) where p.acodproduto = :acodproduto")
+                       "i.tabela_id = tp.tabela_ibpt_id) where p.acodproduto = :acodproduto and p.acodempresa = :acodempresa")
             .arg(ColunaFCP(VarToStr(GetUF()))));
 
     TNotas_Items& itens = Items();

@@ -89,7 +89,8 @@ QString TPropItemNotaModel::MontarSQL() {
     colunas << PorUnidade(QString::fromLatin1(Operacao)) + QStringLiteral(" vr_operacao_unit");
     return QStringLiteral("select ") + colunas.join(QStringLiteral(",\n  ")) +
            QStringLiteral(
-               "\nfrom notas_items ni inner join produtos p on (ni.acodproduto = p.acodproduto)\n"
+               "\nfrom notas_items ni inner join notas n on (n.id = ni.nota_id)\n"
+               "inner join produtos p on (ni.acodproduto = p.acodproduto and p.acodempresa = n.acodempresa)\n"
                "left join operacoes op on (ni.cfop = op.acodnatope)\n"
                "where ni.id = :id");
 }

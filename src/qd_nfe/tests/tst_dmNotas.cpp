@@ -483,11 +483,18 @@ protected:
         Executar(
             QStringLiteral("insert into tabela_ncm (codigo, perc_pis, perc_cofins, perc_fcp_ce, perc_fcp_sp) "
                            "values ('22021000', 1.65, 7.6, 2, 0)"));
+        // The coupon's company's products; the other company's 0001 is
+        // another article, under tax substitution.
         NovoProduto(QStringLiteral("0001"), {{QStringLiteral("class_fiscal"), QStringLiteral("22021000")},
-                                             {QStringLiteral("asituacaotrib"), QStringLiteral("000")}});
+                                             {QStringLiteral("asituacaotrib"), QStringLiteral("260")}});
+        NovoProduto(QStringLiteral("0001"), {{QStringLiteral("class_fiscal"), QStringLiteral("22021000")},
+                                             {QStringLiteral("asituacaotrib"), QStringLiteral("000")},
+                                             {QStringLiteral("acodempresa"), QStringLiteral("2")}});
         NovoProduto(QStringLiteral("0002"), {{QStringLiteral("class_fiscal"), QStringLiteral("22021000")},
-                                             {QStringLiteral("asituacaotrib"), QStringLiteral("200")}});
-        NovoProduto(QStringLiteral("0003"), {{QStringLiteral("class_fiscal"), QStringLiteral("99999999")}});
+                                             {QStringLiteral("asituacaotrib"), QStringLiteral("200")},
+                                             {QStringLiteral("acodempresa"), QStringLiteral("2")}});
+        NovoProduto(QStringLiteral("0003"), {{QStringLiteral("class_fiscal"), QStringLiteral("99999999")},
+                                             {QStringLiteral("acodempresa"), QStringLiteral("2")}});
     }
 
     void NovoCupom(const QString& UF) {

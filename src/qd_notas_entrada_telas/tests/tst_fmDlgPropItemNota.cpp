@@ -26,6 +26,11 @@ protected:
             if (!linha.startsWith(QStringLiteral("--"))) sql += linha + QLatin1Char('\n');
         for (const QString& comando : sql.split(QStringLiteral(";\n")))
             if (!comando.trimmed().isEmpty()) Executar(comando);
+        // The other company's product under the first item's code: another
+        // article, which the item's properties never show.
+        Executar(QStringLiteral("insert into produtos (id, acodempresa, acodproduto, adescricao) select 99999, "
+                                "iif(n.acodempresa = '2', '1', '2'), i.acodproduto, 'OUTRO ARTIGO' from notas_items i "
+                                "inner join notas n on (n.id = i.nota_id) where i.nota_id = 16901 and i.item_id = 1"));
     }
     // The id of the demo purchase's item.
     int Item(int ItemId) {
