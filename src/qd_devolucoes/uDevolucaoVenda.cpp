@@ -1,6 +1,7 @@
 #include "uDevolucaoVenda.h"
 
 #include "uDevolucoesSql.h"
+#include "uValidacaoDevolucaoVenda.h"
 
 #include <IBSQL.h>
 #include <Variants.h>
@@ -9,7 +10,6 @@
 #include <dmRMA.h>
 #include <dmSequencias.h>
 #include <dmSolicitacoesCompras.h>
-#include <dmVendedores.h>
 #include <uComissoes.h>
 #include <uAppCoreValidadores.h>
 #include <uCreditos.h>
@@ -650,21 +650,8 @@ void EstornarComissoes(TEstadoGravacao& E) {
                                           .arg(l.Produto, l.Descricao, QString::number(l.Qtde, 'f', 2)));
                 continue;
             }
-            const QString quem = p.Corretor ? QStringLiteral("corretor") : QStringLiteral("vendedor");
-            TVendedores vendedores(nullptr, E.Ctx);
-            if (!vendedores.FindByKey(p.Codigo))
-                throw ERecNotFoundError(p.Corretor ? QStringLiteral("Corretor não cadastrado")
-                                                   : QStringLiteral("Vendedor não cadastrado"));
-            const QVariant conta = vendedores.GetContaID();
             TContas contas(nullptr, E.Ctx);
-            if (conta.isNull() || !contas.FindByKey(conta))
-                throw ERecNotFoundError(QStringLiteral("Não foi possível estornar a comissão do %1 %2 porque a conta não "
-                                                       "foi encontrada.\r\nCrie uma conta do tipo crédito p/ o %1 e tente "
-                                                       "novamente")
-                                            .arg(quem)
-                                            .arg(p.Codigo));
-            if (contas.GetTipo() == tcDebito)
-                throw EOperacaoInvalida(QStringLiteral("O tipo de conta do %1 deveria ser 'Crédito'").arg(quem));
+            contas.FindByKey(uValidacaoDevolucaoVenda::ContaComissao(E.Ctx, p.Codigo, p.Corretor));
             contas.Debitar(QStringLiteral("DEV No.: %1, ITEM: %2-%3, QTD: %4")
                                .arg(NumeroDevolucao(E), l.Produto, l.Descricao,
                                     QLocale(QLocale::Portuguese, QLocale::Brazil).toString(l.Qtde, 'f', 2))
@@ -904,6 +891,7 @@ TResultadoDevolucao TGravacaoDevolucaoVenda::Gravar(const TDevolucaoVenda& Dev) 
     try {
         e.Motivo = uDevolucaoVenda::CarregarMotivo(e.Ctx, empresa, Dev.MotivoId);
         uDevolucaoVenda::Validar(Dev, e.Motivo);
+        uValidacaoDevolucaoVenda::Validar(e.Ctx, empresa, Dev, e.Motivo);
         for (const TLinhaDevolucao& l : Dev.Itens) {
             e.Valor += l.Total;
             e.Ressarcivel += l.Ressarcivel;
