@@ -115,6 +115,16 @@ void TfrmLanDevolucaoVenda::CriarComponentes() {
     edtFiltroChaveAcesso = edicao("edtFiltroChaveAcesso", 360, 44);
     edtFiltroNumDocumento = edicao("edtFiltroNumDocumento", 100, 10);
     edtFiltroSerie = edicao("edtFiltroSerie", 110, 21);
+    edtNumCx = edicao("edtNumCx", 50, 3);
+    edtNumCx->setPlaceholderText(QStringLiteral("N° Caixa"));
+    edtNumCx->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("\\d{0,3}")), edtNumCx));
+    edtNumCx->setVisible(false);
+    // A packing slip is named by its number, series and cash desk, never by a key.
+    Ligar(cboModeloDocumento, &QComboBox::currentIndexChanged, this, [this](int I) {
+        const bool romaneio = I == static_cast<int>(TModeloDocVenda::Romaneio);
+        edtNumCx->setVisible(romaneio);
+        edtFiltroChaveAcesso->setEnabled(!romaneio);
+    });
     btnPesquisarCupom = new QPushButton(QStringLiteral("&Pesquisar"), painel);
     btnPesquisarCupom->setObjectName(QStringLiteral("btnPesquisarCupom"));
     btnPesquisarCupom->setToolTip(QStringLiteral("Clique aqui para pesquisar o cupom de acordo com os dados informados"));
@@ -124,12 +134,21 @@ void TfrmLanDevolucaoVenda::CriarComponentes() {
     auto* rotNum = new QHBoxLayout;
     rotNum->addWidget(rotulo(QStringLiteral("N° Documento")));
     rotNum->addWidget(rotulo(QStringLiteral("Série")));
+    auto* lblNumCx = rotulo(QStringLiteral("N° Caixa"));
+    lblNumCx->setVisible(false);
+    rotNum->addWidget(lblNumCx);
+    rotNum->addStretch();
+    // Each caption over its own edit.
+    for (int i = 0; i < 3; ++i) rotNum->itemAt(i)->widget()->setFixedWidth(i == 2 ? 50 : i == 1 ? 110 : 100);
+    Ligar(cboModeloDocumento, &QComboBox::currentIndexChanged, lblNumCx,
+          [lblNumCx](int I) { lblNumCx->setVisible(I == static_cast<int>(TModeloDocVenda::Romaneio)); });
     g->addLayout(rotNum, 2, 2);
     g->addWidget(cboModeloDocumento, 3, 0);
     g->addWidget(edtFiltroChaveAcesso, 3, 1);
     auto* num = new QHBoxLayout;
     num->addWidget(edtFiltroNumDocumento);
     num->addWidget(edtFiltroSerie);
+    num->addWidget(edtNumCx);
     num->addWidget(btnPesquisarCupom);
     g->addLayout(num, 3, 2);
 
@@ -206,6 +225,9 @@ void TfrmLanDevolucaoVenda::FormCreate() {
     cboMotivo->addItem(QString(), 0);
     for (const TMotivoDevolucaoVenda& m : FMotivos)
         cboMotivo->addItem(QStringLiteral("%1 - %2").arg(m.Codigo, m.Descricao), m.Id);
+    if (cboModeloDocumento->count() == static_cast<int>(TModeloDocVenda::Romaneio) &&
+        uDevolucaoVenda::PermiteRomaneio({}, CodigoEmpresaAtual()))
+        cboModeloDocumento->addItem(QStringLiteral("Romaneio"));
     NovaDevolucao();
 }
 
@@ -278,6 +300,7 @@ void TfrmLanDevolucaoVenda::PesquisarDocumento() {
     f.Chave = edtFiltroChaveAcesso->text().trimmed();
     f.Numero = edtFiltroNumDocumento->text().trimmed().toInt();
     f.Serie = edtFiltroSerie->text().trimmed();
+    f.Caixa = edtNumCx->text().trimmed().toInt();
     TDocVenda doc = uDevolucaoVenda::PesquisarDocumento(TDBContext::Compartilhado(), CodigoEmpresaAtual(), f,
                                                         edtCpfCnpj->text());
     if (doc.EntregaDevolvida &&

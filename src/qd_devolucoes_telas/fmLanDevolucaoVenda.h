@@ -33,6 +33,7 @@ public:
     QLineEdit* edtFiltroChaveAcesso{};
     QLineEdit* edtFiltroNumDocumento{};
     QLineEdit* edtFiltroSerie{};
+    QLineEdit* edtNumCx{};  // "N° Caixa", shown for a packing slip only
     QPushButton* btnPesquisarCupom{};
     QTableWidget* dbgNotasItems{};
     QPushButton* btnAdicionar{};

@@ -727,4 +727,106 @@ TEST_F(TEfeitosDevolucaoTest, ADeliveryThatCameBackNeedsTheSellersCreditAccounts
     EXPECT_EQ(RecusaDoBanco(d), QString());
 }
 
+// Packing slip 55 of series 1 issued at cash desk 2, and an NFC-e issued for
+// it (purpose 2) and another adjusting it (purpose 3).
+class TRomaneioDevolucaoTest : public TDevolucaoVendaTest {
+protected:
+    TRomaneioDevolucaoTest() {
+        Venda(920, QStringLiteral("00"), 55, QStringLiteral("1"), QString(), QStringLiteral("E"));
+        Executar(QStringLiteral("update notas set sestacao = 2, fin_cupom = '1', valor_contabil = 60 where id = 920"));
+        Item(9201, 920, 1, 101, 1, QStringLiteral("60.00"), QStringLiteral("60.00"));
+        Executar(QStringLiteral("insert into notas_pgtos (id, nota_id, pgto_id, valor) values (3, 920, '00', 60)"));
+        Venda(921, QStringLiteral("65"), 458, QStringLiteral("1"), QString(), QStringLiteral("E"));
+        Venda(922, QStringLiteral("65"), 459, QStringLiteral("1"), QString(), QStringLiteral("E"));
+        Executar(QStringLiteral("update notas set cupom_id = 920, fin_cupom = '2' where id = 921"));
+        Executar(QStringLiteral("update notas set fin_cupom = '3' where id = 922"));
+        for (int n : {921, 922}) Item(n * 10 + 1, n, 1, 101, 1, QStringLiteral("60.00"), QStringLiteral("60.00"));
+    }
+    static TFiltroDocVenda Romaneio(int Numero, const char* Serie, int Caixa, const QString& Chave = {}) {
+        TFiltroDocVenda f{TModeloDocVenda::Romaneio, Chave, Numero, QString::fromLatin1(Serie)};
+        f.Caixa = Caixa;
+        return f;
+    }
+};
+
+// A packing slip is found only when number, series and cash desk all match;
+// a key typed is no criterion for it.
+TEST_F(TRomaneioDevolucaoTest, APackingSlipIsFoundByNumberSeriesAndCashDesk) {
+    const struct {
+        TFiltroDocVenda Filtro;
+        int Nota;  // 0: not found
+    } casos[] = {
+        {Romaneio(55, "1", 2), 920},
+        {Romaneio(55, "1", 2, ChaveNFe), 920},
+        {Romaneio(55, "1", 3), 0},
+        {Romaneio(55, "2", 2), 0},
+        {Romaneio(56, "1", 2), 0},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.Filtro.Numero * 100 + c.Filtro.Caixa);
+        if (!c.Nota) {
+            EXPECT_THROW(Pesquisar(c.Filtro), uAppCore::ERecNotFoundError);
+            continue;
+        }
+        const TDocVenda d = Pesquisar(c.Filtro);
+        EXPECT_EQ(d.NotaId, c.Nota);
+        EXPECT_EQ(d.Itens.size(), 1);
+    }
+    try {
+        Pesquisar(Romaneio(55, " ", 2));
+        ADD_FAILURE() << "searched without a series";
+    } catch (const uAppCore::EValidationError& e) {
+        EXPECT_EQ(e.Message(), QStringLiteral("O número de série do documento não foi informado. Verifique e tente novamente"));
+    }
+}
+
+// The fiscal documents of a packing slip go back through the slip.
+TEST_F(TRomaneioDevolucaoTest, TheFiscalDocumentsOfAPackingSlipAreRefused) {
+    const struct {
+        int Numero;
+        QString Recusa;
+    } casos[] = {
+        {458, QStringLiteral("Erro: Documento vinculado ao Romaneio Nº: 55. Use a opção de devolução de venda no menu "
+                             "faturamento")},
+        {459, QStringLiteral("Erro: Documento de ajuste fiscal. Use a opção de devolução de venda no menu faturamento")},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.Numero);
+        try {
+            Pesquisar({TModeloDocVenda::NFCe, {}, c.Numero, QStringLiteral("1")});
+            ADD_FAILURE() << "loaded";
+        } catch (const uAppCore::EValidationError& e) {
+            EXPECT_EQ(e.Message(), c.Recusa);
+        }
+    }
+}
+
+// Where the company issues packing slips, goods returned without a note
+// enter the sector 1000 above the reason's; with a note, or without the
+// setting, the reason's own.
+TEST_F(TRomaneioDevolucaoTest, GoodsBackWithoutANoteKeepToThePackingSlipSectors) {
+    Executar(QStringLiteral("insert into produtos_estoque (acodempresa, acodproduto, setor_id, nestoqatual) values "
+                            "('1', 101, 1003, 0)"));
+    const struct {
+        bool Romaneio, Nota;
+        int Setor;
+    } casos[] = {{true, false, 1003}, {false, false, 3}, {true, true, 3}};
+    for (const auto& c : casos) {
+        SCOPED_TRACE(int(c.Romaneio) * 10 + int(c.Nota));
+        Executar(QStringLiteral("update or insert into tabparam (acodempresa, permite_emissao_romaneio) values ('1', :r) "
+                                "matching (acodempresa)"),
+                 {{QStringLiteral("r"), c.Romaneio ? QStringLiteral("T") : QStringLiteral("F")}});
+        Executar(QStringLiteral("update motivos_devolucoes set emite_nfe = :n where id = 5"),
+                 {{QStringLiteral("n"), c.Nota ? QStringLiteral("T") : QStringLiteral("F")}});
+        Executar(QStringLiteral("update notas_items set qtde_dev = 0 where id = 9201"));
+        const TDocVenda doc = Pesquisar(Romaneio(55, "1", 2));
+        const TResultadoDevolucao r = TGravacaoDevolucaoVenda().Gravar(DevolucaoDe(doc, QStringLiteral("1"), 5));
+        EXPECT_EQ(Ler(QStringLiteral("select setor_id from movestoq where devolucao_id = %1").arg(r.Id)),
+                  QString::number(c.Setor));
+        // The slip's return says so in the stock history.
+        EXPECT_TRUE(Ler(QStringLiteral("select aobservacao from movestoq where devolucao_id = %1").arg(r.Id))
+                        .contains(QStringLiteral("Vda: (Rom-55-1, PDV: 002)")));
+    }
+}
+
 }  // namespace tst_uDevolucaoVenda_impl

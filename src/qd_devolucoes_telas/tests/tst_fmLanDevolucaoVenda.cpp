@@ -200,3 +200,45 @@ TEST_F(LanDevolucaoVendaTeste, SaleWhoseDeliveryCameBackReturnsWhole) {
         Caixas.Limpar();
     }
 }
+
+// Where the company issues packing slips the model list offers "Romaneio":
+// the key gives way to "N° Caixa", and the slip is found by number, series
+// and cash desk.
+TEST_F(LanDevolucaoVendaTeste, APackingSlipIsSearchedByNumberSeriesAndCashDesk) {
+    Executar(QStringLiteral("insert into notas (id, acodempresa, tipo, modelo, documento, serie, sestacao, astatus, "
+                            "fin_cupom, dvenda, acodcliente, acgc, valor_contabil) values (930, '1', 'S', '00', 77, '1', "
+                            "2, 'E', '1', '2026-12-11 16:40', 10, '52998224725', 60)"));
+    Executar(QStringLiteral("insert into notas_items (id, nota_id, item_id, acodproduto, nqtde, npreco, nsubtotal, "
+                            "nvalordesc, vr_frete, qtde_dev, astatus, aunidade) values "
+                            "(9301, 930, 1, '101', 1, 60, 60, 0, 0, 0, 'E', 'UN')"));
+    for (const bool romaneio : {false, true}) {
+        SCOPED_TRACE(romaneio);
+        Executar(QStringLiteral("update or insert into tabparam (acodempresa, permite_emissao_romaneio) values ('1', :r) "
+                                "matching (acodempresa)"),
+                 {{QStringLiteral("r"), romaneio ? QStringLiteral("T") : QStringLiteral("F")}});
+        auto* f = Abrir<TfrmLanDevolucaoVenda>();
+        EXPECT_EQ(f->cboModeloDocumento->findText(QStringLiteral("Romaneio")), romaneio ? 4 : -1);
+    }
+    auto* f = qobject_cast<TfrmLanDevolucaoVenda*>(FForm.data());
+    ASSERT_TRUE(f);
+    f->edtCpfCnpj->setText(QStringLiteral("529.982.247-25"));
+    f->ClienteDigitado();
+    f->cboMotivo->setCurrentIndex(f->cboMotivo->findData(5));
+    f->cboModeloDocumento->setCurrentIndex(4);
+    EXPECT_TRUE(f->edtNumCx->isVisible());
+    EXPECT_FALSE(f->edtFiltroChaveAcesso->isEnabled());
+    f->edtFiltroNumDocumento->setText(QStringLiteral("77"));
+    f->edtFiltroSerie->setText(QStringLiteral("1"));
+    f->edtNumCx->setText(QStringLiteral("3"));
+    f->btnPesquisarCupom->click();
+    EXPECT_EQ(Caixas.Ultima().Texto, QStringLiteral("Documento de venda não encontrado"));
+    EXPECT_EQ(f->dbgNotasItems->rowCount(), 0);
+    f->edtNumCx->setText(QStringLiteral("2"));
+    f->btnPesquisarCupom->click();
+    ASSERT_EQ(f->dbgNotasItems->rowCount(), 1);
+    EXPECT_EQ(f->Documento().NotaId, 930);
+    FotografarWidget(*f, QStringLiteral("fmLanDevolucaoVenda_romaneio"));
+    f->cboModeloDocumento->setCurrentIndex(2);
+    EXPECT_FALSE(f->edtNumCx->isVisible());
+    EXPECT_TRUE(f->edtFiltroChaveAcesso->isEnabled());
+}
