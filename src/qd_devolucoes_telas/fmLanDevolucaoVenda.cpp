@@ -7,6 +7,7 @@
 #include <dmEmpresas.h>
 #include <dmNotas.h>
 #include <uAppCore.h>
+#include <uValidacaoDevolucaoVenda.h>
 
 #include <QComboBox>
 #include <QColor>
@@ -214,6 +215,12 @@ void TfrmLanDevolucaoVenda::CriarComponentes() {
         s->StartTransaction();
         TNotas(nullptr, s->Contexto()).EmitirNFe(NotaId);
         s->Commit();
+    };
+    ImprimirDanfe = [](int NotaId, bool Iex) {
+        TNotas::ImprimirDANFE(NotaId, Iex, 1, 1, QString(), QStringLiteral("selecionar"));
+    };
+    EnviarEmailNFe = [](int NotaId) {
+        TNotas::EnviarEmailNFe(NotaId, [](const QString& T, const QString& C, int F) { return MessageBox(T, C, F); });
     };
 }
 
@@ -454,9 +461,25 @@ void TfrmLanDevolucaoVenda::Incluir() {
 // The whole return to the saver; a refusal raises and leaves every field
 // as typed.
 void TfrmLanDevolucaoVenda::Gravar() {
+    const TDevolucaoVenda dev = Devolucao();
+    const TMotivoDevolucaoVenda motivo =
+        dev.MotivoId > 0 ? uDevolucaoVenda::CarregarMotivo({}, CodigoEmpresaAtual(), dev.MotivoId) : TMotivoDevolucaoVenda();
+    uDevolucaoVenda::Validar(dev, motivo);
+    if (motivo.EmiteNFe && !uValidacaoDevolucaoVenda::EmailValido({}, dev.CpfCnpj) &&
+        MessageBox(QStringLiteral("O email é inválido ou não está cadastrado\r\nIsso impossibilitará o envio do XML da "
+                                  "NF-e pro cliente\r\nDeseja continuar mesmo assim?"),
+                   QStringLiteral("Devolução de venda"), MB_YESNO | MB_ICONQUESTION) != IDYES)
+        return;
     TGravacaoDevolucaoVenda g;
     g.EnviarNFe = EnviarNFe;
-    const TResultadoDevolucao r = g.Gravar(Devolucao());
+    const TResultadoDevolucao r = g.Gravar(dev);
+    // The return is saved: a DANFE or e-mail that fails is told and ends there.
+    Guard([&] {
+        const uValidacaoDevolucaoVenda::TConclusao c =
+            uValidacaoDevolucaoVenda::Conclusao({}, CodigoEmpresaAtual(), r, motivo, dev.CpfCnpj);
+        if (c.ImprimirDanfe && ImprimirDanfe) ImprimirDanfe(r.NotaId, c.Iex);
+        if (c.EnviarEmailNFe && EnviarEmailNFe) EnviarEmailNFe(r.NotaId);
+    });
     const QString numero = QStringLiteral("%1").arg(r.Numero, 6, 10, QLatin1Char('0'));
     lblSituacao->setText(r.NFePendente
                              ? QStringLiteral("Devolução %1 gravada. NF-e de devolução pendente: %2").arg(numero, r.MotivoPendencia)
