@@ -155,8 +155,23 @@ void Validar(TDBContext Ctx, const QString& Empresa, const TDevolucaoVenda& Dev,
             e->Close();
         }
     }
-    if (Motivo.EmiteNFe)
-        for (const TLinhaDevolucao& l : Dev.Itens) ConferirCfop(Ctx, cfops, interestadual, l.Cst, QStringLiteral("60,70"));
+    // Goods enter the stock only as an active product of the company.
+    auto p = Comando(Ctx, QStringLiteral("select coalesce(linativo, 'F'), adescricao from produtos where acodproduto = :p "
+                                         "and acodempresa = :e"));
+    for (const TLinhaDevolucao& l : Dev.Itens) {
+        p->ParamByName(QStringLiteral("p")).SetAsString(l.Produto);
+        p->ParamByName(QStringLiteral("e")).SetAsString(Empresa);
+        p->ExecQuery();
+        if (p->Eof()) throw ERecNotFoundError(QStringLiteral("Produto \"%1\" não cadastrado").arg(l.Produto));
+        const bool inativo = p->Fields()[0].AsString().trimmed() == QLatin1String("T");
+        const QString descricao = p->Fields()[1].AsString().trimmed();
+        p->Close();
+        if (inativo)
+            throw EOperacaoInvalida(QStringLiteral("Atenção! O produto \"%1-%2\" está inativo. Não é possível dar "
+                                                   "entrada em um produto enquanto estiver nesta condição")
+                                        .arg(l.Produto, descricao));
+        if (Motivo.EmiteNFe) ConferirCfop(Ctx, cfops, interestadual, l.Cst, QStringLiteral("60,70"));
+    }
 }
 
 bool EmailValido(TDBContext Ctx, const QString& CpfCnpj) {

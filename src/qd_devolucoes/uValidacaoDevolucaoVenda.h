@@ -36,7 +36,8 @@ int ContaComissao(TDBContext Ctx, int Vendedor, bool Corretor);
 // note, every line's CFOP as a line of situation "x10" counts as substitution
 // first, then as taxed (so both CFOPs must hold), and the reason's note type;
 // the reason's stock sector; on a sale whose delivery came back and a reason
-// that gives credit, the accounts of the sale's seller and broker.
+// that gives credit, the accounts of the sale's seller and broker; each
+// line's product, active in the company.
 void Validar(TDBContext Ctx, const QString& Empresa, const TDevolucaoVenda& Dev, const TMotivoDevolucaoVenda& Motivo);
 
 // The NF-e e-mail the return's note goes to is there and well formed: the

@@ -677,6 +677,11 @@ TEST_F(TDevolucaoVendaTest, EachLineNeedsTheReasonsCfopForItsDirectionAndTax) {
         EXPECT_EQ(RecusaDoBanco(carregada), m.Recusa);
     }
     Executar(QStringLiteral("update motivos_devolucoes set setor_id = 3 where id = 5"));
+    // A product made inactive since the sale takes no goods back.
+    Executar(QStringLiteral("update produtos set linativo = 'T' where acodproduto = '102' and acodempresa = '1'"));
+    EXPECT_EQ(RecusaDoBanco(carregada), QStringLiteral("Atenção! O produto \"102-MARTELO\" está inativo. Não é possível "
+                                                       "dar entrada em um produto enquanto estiver nesta condição"));
+    Executar(QStringLiteral("update produtos set linativo = 'F' where acodproduto = '102' and acodempresa = '1'"));
 
     // A reason that issues no note asks for no CFOP.
     Executar(QStringLiteral("update motivos_devolucoes set emite_nfe = 'F', cfop_dentro_trib = null where id = 5"));
