@@ -36,8 +36,9 @@ void Povoar(const QString& Banco) {
         QStringLiteral("insert into cliente (acodcliente, acodempresa, anome, acpf, auf) values (7, '1', 'MARIA', "
                        "'52998224725', 'SP')"),
         QStringLiteral("insert into motivos_devolucoes (id, acodempresa, codigo, descricao, setor_id, gera_credito, "
-                       "emite_nfe, exige_rma, cfop_dentro_trib) values (5, '1', '5', 'DEFEITO', 1, 'T', 'T', 'F', "
-                       "'1202')"),
+                       "emite_nfe, exige_rma, cfop_dentro_trib, cfop_dentro_subst, tipo_nota_id) values (5, '1', '5', "
+                       "'DEFEITO', 1, 'T', 'T', 'F', '1202', '1411', 3)"),
+        QStringLiteral("insert into operacoes (acodnatope, adescnatope) values ('1.411', 'DEVOLUCAO DE VENDA ST')"),
         QStringLiteral("insert into notas (id, acodempresa, tipo, modelo, documento, serie, chave_acesso, astatus, "
                        "dvenda, acodcliente, acgc, valor_contabil) values (900, '1', 'S', '55', 900, '1', "
                        "'35261212345678000195550010000009001000009001', 'E', '2026-12-10', 7, '52998224725', %1)")

@@ -1,6 +1,7 @@
 #include "uDevolucaoVenda.h"
 
 #include "uDevolucoesSql.h"
+#include "uValidacaoDevolucaoVenda.h"
 
 #include <IBSQL.h>
 #include <Variants.h>
@@ -9,7 +10,6 @@
 #include <dmRMA.h>
 #include <dmSequencias.h>
 #include <dmSolicitacoesCompras.h>
-#include <dmVendedores.h>
 #include <uComissoes.h>
 #include <uAppCoreValidadores.h>
 #include <uCreditos.h>
@@ -81,8 +81,16 @@ EGravacaoDevolucao::EGravacaoDevolucao(const QString& Etapa, const QString& Mens
 
 namespace uDevolucaoVenda {
 
+bool PermiteRomaneio(TDBContext Ctx, const QString& Empresa) {
+    auto q = Comando(Ctx, QStringLiteral("select permite_emissao_romaneio from tabparam where acodempresa = :e"));
+    Parametro(*q, QStringLiteral("e"), Empresa);
+    q->ExecQuery();
+    return !q->Eof() && q->Fields()[0].AsString().trimmed() == QLatin1String("T");
+}
+
 void ConferirFiltro(const TFiltroDocVenda& Filtro) {
-    if (!Filtro.Chave.isEmpty()) {
+    // A packing slip has no access key: its number names it.
+    if (!Filtro.Chave.isEmpty() && Filtro.Modelo != TModeloDocVenda::Romaneio) {
         if (Filtro.Chave.size() != 44)
             throw EValidationError(QStringLiteral("A chave de acesso deve conter 44 caracteres. Verifique e tente novamente"));
         return;
@@ -99,8 +107,9 @@ void ConferirFiltro(const TFiltroDocVenda& Filtro) {
 TDocVenda PesquisarDocumento(TDBContext Ctx, const QString& Empresa, const TFiltroDocVenda& Filtro,
                              const QString& CpfCnpj) {
     ConferirFiltro(Filtro);
+    const bool porChave = !Filtro.Chave.isEmpty() && Filtro.Modelo != TModeloDocVenda::Romaneio;
     QString onde;
-    if (!Filtro.Chave.isEmpty())
+    if (porChave)
         onde = QStringLiteral("n.chave_acesso = :chave");
     else
         switch (Filtro.Modelo) {
@@ -116,22 +125,29 @@ TDocVenda PesquisarDocumento(TDBContext Ctx, const QString& Empresa, const TFilt
         case TModeloDocVenda::Pedido:
             onde = QStringLiteral("p.numero = :numero and p.acodempresa = :empresa");
             break;
+        case TModeloDocVenda::Romaneio:
+            onde = QStringLiteral("n.modelo = '00' and n.documento = :numero and n.serie = :serie and "
+                                  "n.sestacao = :caixa");
+            break;
         }
     // An order billed more than once (a note cancelled and issued again)
     // answers with the note in force.
     auto q = Comando(Ctx, QStringLiteral(
         "select n.id, n.documento, n.modelo, case when n.modelo = '59' then n.numero_serie_ecf else n.serie end serie, "
         "n.chave_acesso, n.astatus, n.dvenda, n.acodcliente, n.acgc, n.valor_contabil, "
-        "case p.tipo when 'P' then 'PV' when 'V' then 'DAV' when 'R' then 'OS' end desc_tipo_ped, p.numero num_ped "
+        "case p.tipo when 'P' then 'PV' when 'V' then 'DAV' when 'R' then 'OS' end desc_tipo_ped, p.numero num_ped, "
+        "n.fin_cupom, rom.documento documento_vinc "
         "from notas n left join pedidos p on (n.pedido_id = p.id) "
+        "left join notas rom on (n.cupom_id = rom.id and rom.modelo = '00' and rom.fin_cupom = '1') "
         "where n.acodempresa = :empresa and n.tipo = 'S' and %1 "
         "order by case when n.astatus = 'C' then 1 else 0 end, n.id desc").arg(onde));
     Parametro(*q, QStringLiteral("empresa"), Empresa);
-    if (!Filtro.Chave.isEmpty())
+    if (porChave)
         Parametro(*q, QStringLiteral("chave"), Filtro.Chave);
     else {
         Parametro(*q, QStringLiteral("numero"), Filtro.Numero);
         if (Filtro.Modelo != TModeloDocVenda::Pedido) Parametro(*q, QStringLiteral("serie"), Filtro.Serie.trimmed());
+        if (Filtro.Modelo == TModeloDocVenda::Romaneio) Parametro(*q, QStringLiteral("caixa"), Filtro.Caixa);
     }
     q->ExecQuery();
     if (q->Eof()) throw ERecNotFoundError(QStringLiteral("Documento de venda não encontrado"));
@@ -148,7 +164,18 @@ TDocVenda PesquisarDocumento(TDBContext Ctx, const QString& Empresa, const TFilt
     d.Valor = q->FieldByName(QStringLiteral("valor_contabil")).AsCurrency();
     d.TipoPed = q->FieldByName(QStringLiteral("desc_tipo_ped")).AsString().trimmed();
     d.NumPed = q->FieldByName(QStringLiteral("num_ped")).AsInteger();
+    const QString finalidade = q->FieldByName(QStringLiteral("fin_cupom")).AsString().trimmed();
+    const QString romaneio = q->FieldByName(QStringLiteral("documento_vinc")).AsString().trimmed();
     q->Close();
+    // A fiscal document issued for a packing slip, or to adjust one, goes
+    // back through the packing slip's return in the billing menu.
+    if (finalidade == QLatin1String("2"))
+        throw EValidationError(QStringLiteral("Erro: Documento vinculado ao Romaneio Nº: %1. Use a opção de devolução de "
+                                              "venda no menu faturamento")
+                                   .arg(romaneio));
+    if (finalidade == QLatin1String("3"))
+        throw EValidationError(QStringLiteral("Erro: Documento de ajuste fiscal. Use a opção de devolução de venda no "
+                                              "menu faturamento"));
 
     if (d.Status == QLatin1String("C"))
         throw EValidationError(QStringLiteral("O documento %1 está cancelado e não pode ser devolvido").arg(d.Documento));
@@ -650,21 +677,8 @@ void EstornarComissoes(TEstadoGravacao& E) {
                                           .arg(l.Produto, l.Descricao, QString::number(l.Qtde, 'f', 2)));
                 continue;
             }
-            const QString quem = p.Corretor ? QStringLiteral("corretor") : QStringLiteral("vendedor");
-            TVendedores vendedores(nullptr, E.Ctx);
-            if (!vendedores.FindByKey(p.Codigo))
-                throw ERecNotFoundError(p.Corretor ? QStringLiteral("Corretor não cadastrado")
-                                                   : QStringLiteral("Vendedor não cadastrado"));
-            const QVariant conta = vendedores.GetContaID();
             TContas contas(nullptr, E.Ctx);
-            if (conta.isNull() || !contas.FindByKey(conta))
-                throw ERecNotFoundError(QStringLiteral("Não foi possível estornar a comissão do %1 %2 porque a conta não "
-                                                       "foi encontrada.\r\nCrie uma conta do tipo crédito p/ o %1 e tente "
-                                                       "novamente")
-                                            .arg(quem)
-                                            .arg(p.Codigo));
-            if (contas.GetTipo() == tcDebito)
-                throw EOperacaoInvalida(QStringLiteral("O tipo de conta do %1 deveria ser 'Crédito'").arg(quem));
+            contas.FindByKey(uValidacaoDevolucaoVenda::ContaComissao(E.Ctx, p.Codigo, p.Corretor));
             contas.Debitar(QStringLiteral("DEV No.: %1, ITEM: %2-%3, QTD: %4")
                                .arg(NumeroDevolucao(E), l.Produto, l.Descricao,
                                     QLocale(QLocale::Portuguese, QLocale::Brazil).toString(l.Qtde, 'f', 2))
@@ -696,6 +710,9 @@ void EntrarEstoque(TEstadoGravacao& E) {
     IEstoquePtr estoque = TEstoqueFactory::CriarEstrategia(E.Ctx.Database, E.Ctx.Transaction, true, true, false);
     int setor = E.Dev.RmaId.isNull() ? E.Motivo.SetorId : 9;
     if (setor <= 0) setor = estoque->GetSetorPadrao();
+    // Where packing slips are issued, goods that come back without a note
+    // keep to the sectors apart from the fiscal stock (1000 above).
+    if (!E.Motivo.EmiteNFe && uDevolucaoVenda::PermiteRomaneio(E.Ctx, E.Empresa)) setor += 1000;
     for (const TLinhaDevolucao& l : E.Dev.Itens) {
         auto ativo = Comando(E.Ctx, QStringLiteral(
             "select coalesce(linativo, 'F') from produtos where acodproduto = :p and acodempresa = :e"));
@@ -904,6 +921,7 @@ TResultadoDevolucao TGravacaoDevolucaoVenda::Gravar(const TDevolucaoVenda& Dev) 
     try {
         e.Motivo = uDevolucaoVenda::CarregarMotivo(e.Ctx, empresa, Dev.MotivoId);
         uDevolucaoVenda::Validar(Dev, e.Motivo);
+        uValidacaoDevolucaoVenda::Validar(e.Ctx, empresa, Dev, e.Motivo);
         for (const TLinhaDevolucao& l : Dev.Itens) {
             e.Valor += l.Total;
             e.Ressarcivel += l.Ressarcivel;

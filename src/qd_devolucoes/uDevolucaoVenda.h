@@ -23,7 +23,9 @@
 #include <functional>
 #include <utility>
 
-enum class TModeloDocVenda { CFe, NFCe, NFe, Pedido };
+// Romaneio: the company's packing slip (model "00"), found by number, series
+// and the cash desk that issued it.
+enum class TModeloDocVenda { CFe, NFCe, NFe, Pedido, Romaneio };
 
 // How the operator names the sale: by its access key, or by its number (and,
 // for the fiscal documents, its series).
@@ -32,6 +34,7 @@ struct TFiltroDocVenda {
     QString Chave;  // not empty: the key alone finds the document
     int Numero = 0;
     QString Serie;
+    int Caixa = 0;  // the packing slip's cash desk
 };
 
 // The taxes of a sale line the return's note carries back: the ICMS and
@@ -122,6 +125,9 @@ private:
 };
 
 namespace uDevolucaoVenda {
+
+// The company issues packing slips (its setting permite_emissao_romaneio).
+bool PermiteRomaneio(TDBContext Ctx, const QString& Empresa);
 
 // The refusals that need no query: a key of other than 44 characters, a
 // number of 0, a series left blank.

@@ -20,6 +20,7 @@
 #include <uRelatoriosCreditos.h>
 #include <ztButton.h>
 
+#include <QApplication>
 #include <QComboBox>
 #include <QDateEdit>
 #include <algorithm>
@@ -159,7 +160,7 @@ TfrmDlgManCredito::TfrmDlgManCredito(QWidget* Owner) : TfrmDlgOkCancelHelpApp(Ow
                                               QStringLiteral("Saída")});
     grdMovimentos->setEditTriggers(QAbstractItemView::NoEditTriggers);
     grdMovimentos->setSelectionBehavior(QAbstractItemView::SelectRows);
-    grdMovimentos->setSelectionMode(QAbstractItemView::SingleSelection);
+    grdMovimentos->setSelectionMode(QAbstractItemView::ExtendedSelection);
     grdMovimentos->horizontalHeader()->setStretchLastSection(true);
     grdMovimentos->setColumnWidth(0, 150);
     grdMovimentos->setColumnWidth(1, 150);
@@ -240,25 +241,25 @@ TfrmDlgManCredito::TfrmDlgManCredito(QWidget* Owner) : TfrmDlgOkCancelHelpApp(Ow
         PreencherGrade();
     });
     Ligar(spdPesquisarCliente, &QAbstractButton::clicked, this, &TfrmDlgManCredito::PesquisarCliente);
+    pmMovimentos = new QMenu(this);
+    QMenu* credito = pmMovimentos->addMenu(QStringLiteral("Crédito"));
+    actCreditoTermica = credito->addAction(QStringLiteral("Bobina térmica"));
+    actCreditoPdf = credito->addAction(QStringLiteral("PDF"));
+    mnuRessarcimento = pmMovimentos->addMenu(QStringLiteral("Ressarcimento"));
+    actRessarcimentoTermica = mnuRessarcimento->addAction(QStringLiteral("Térmica"));
+    actRessarcimentoPdf = mnuRessarcimento->addAction(QStringLiteral("PDF"));
+    actImprimirMovimentacao = pmMovimentos->addAction(QStringLiteral("Imprimir movimentação"));
+    Ligar(actCreditoTermica, &QAction::triggered, this, [this] { ImprimirComprovante(false, true); });
+    Ligar(actCreditoPdf, &QAction::triggered, this, [this] { ImprimirComprovante(false, false); });
+    Ligar(actRessarcimentoTermica, &QAction::triggered, this, [this] { ImprimirComprovante(true, true); });
+    Ligar(actRessarcimentoPdf, &QAction::triggered, this, [this] { ImprimirComprovante(true, false); });
+    Ligar(actImprimirMovimentacao, &QAction::triggered, this, &TfrmDlgManCredito::ImprimirMovimentacao);
+    Ligar(grdMovimentos, &QTableWidget::itemSelectionChanged, this, &TfrmDlgManCredito::AtualizarMenu);
     Ligar(grdMovimentos, &QWidget::customContextMenuRequested, this, [this](const QPoint& P) {
-        QMenu menu(this);
-        QMenu* credito = menu.addMenu(QStringLiteral("Crédito"));
-        Ligar(credito->addAction(QStringLiteral("Bobina térmica")), &QAction::triggered, this,
-              [this] { ImprimirComprovante(false, true); });
-        Ligar(credito->addAction(QStringLiteral("PDF")), &QAction::triggered, this,
-              [this] { ImprimirComprovante(false, false); });
-        QMenu* ressarc = menu.addMenu(QStringLiteral("Ressarcimento"));
-        Ligar(ressarc->addAction(QStringLiteral("Térmica")), &QAction::triggered, this,
-              [this] { ImprimirComprovante(true, true); });
-        Ligar(ressarc->addAction(QStringLiteral("PDF")), &QAction::triggered, this,
-              [this] { ImprimirComprovante(true, false); });
-        const TMovimentoCredito* m = Selecionado();
-        ressarc->setEnabled(m && m->NumRessarcimento > 0);
-        QAction* movimentacao = menu.addAction(QStringLiteral("Imprimir movimentação"));
-        movimentacao->setEnabled(!FMovimentos.isEmpty());
-        Ligar(movimentacao, &QAction::triggered, this, &TfrmDlgManCredito::ImprimirMovimentacao);
-        menu.exec(grdMovimentos->viewport()->mapToGlobal(P));
+        AtualizarMenu();
+        pmMovimentos->exec(grdMovimentos->viewport()->mapToGlobal(P));
     });
+    Ligar(qApp, &QApplication::focusChanged, this, &TfrmDlgManCredito::FocoMudou);
     CarregarContas();
     LimparControles();
 }
@@ -379,6 +380,7 @@ void TfrmDlgManCredito::PreencherGrade() {
     }
     lblTotalEntrada->setText(mancred_impl::Dinheiro(entradas));
     lblTotalSaida->setText(mancred_impl::Dinheiro(saidas));
+    AtualizarMenu();
     for (TztButton* b : {btnTodas, btnEntradas, btnSaidas}) b->setDown(false);
     (FTipoVisualizacao == 1 ? btnEntradas : FTipoVisualizacao == 2 ? btnSaidas : btnTodas)->setDown(true);
 }
@@ -390,6 +392,25 @@ const TMovimentoCredito* TfrmDlgManCredito::Selecionado() const {
     for (const TMovimentoCredito& m : FMovimentos)
         if (m.Id == id) return &m;
     return nullptr;
+}
+
+void TfrmDlgManCredito::AtualizarMenu() {
+    const bool linhas = grdMovimentos->rowCount() > 0;
+    actCreditoPdf->setEnabled(linhas);
+    const TMovimentoCredito* m = Selecionado();
+    mnuRessarcimento->setEnabled(m && m->NumRessarcimento > 0);
+    actImprimirMovimentacao->setEnabled(!FMovimentos.isEmpty());
+}
+
+void TfrmDlgManCredito::FocoMudou(QWidget* Anterior, QWidget* Atual) {
+    if (Atual == cboOrdenar && Anterior != cboOrdenar) {
+        FOkEraPadrao = btnOk->Default();
+        btnOk->SetDefault(false);
+        btnPesquisar->SetDefault(true);
+    } else if (Anterior == cboOrdenar && Atual != cboOrdenar) {
+        btnPesquisar->SetDefault(false);
+        btnOk->SetDefault(FOkEraPadrao);
+    }
 }
 
 void TfrmDlgManCredito::Ressarcir() {
@@ -432,6 +453,14 @@ void TfrmDlgManCredito::EstornarRessarcimento() {
 }
 
 void TfrmDlgManCredito::ImprimirComprovante(bool Ressarcimento, bool Termica) {
+    if (grdMovimentos->rowCount() == 0)
+        throw uAppCore::EValidationError(QStringLiteral("Erro: Nenhum registro encontrado"));
+    // One voucher per print: a selection of several rows is not guessed at.
+    if (grdMovimentos->selectionModel()->selectedRows().size() > 1) {
+        MessageBox(QStringLiteral("Selecione apenas um registro e tente novamente!"), QStringLiteral("Atenção"),
+                   MB_OK | MB_ICONWARNING);
+        return;
+    }
     const TMovimentoCredito* m = Selecionado();
     if (!m) throw uAppCore::EValidationError(QStringLiteral("Erro: Nenhum registro encontrado"));
     const QString texto = Ressarcimento ? TRessarcimentos::ComprovanteRessarcimento(m->NumRessarcimento)

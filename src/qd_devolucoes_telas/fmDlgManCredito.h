@@ -11,7 +11,9 @@
 
 class QComboBox;
 class QDateEdit;
+class QAction;
 class QLabel;
+class QMenu;
 class QPlainTextEdit;
 class QTableWidget;
 class TSpeedButton;
@@ -80,6 +82,14 @@ public:
     QPlainTextEdit* memObservacoes{};
     TztButton* btnRessarcimento{};
     TztButton* btnEstornar{};
+    // The grid's pop-up menu; its items follow the rows and the selection.
+    QMenu* pmMovimentos{};
+    QAction* actCreditoTermica{};
+    QAction* actCreditoPdf{};
+    QMenu* mnuRessarcimento{};
+    QAction* actRessarcimentoTermica{};
+    QAction* actRessarcimentoPdf{};
+    QAction* actImprimirMovimentacao{};
 
 private:
     void LimparControles();
@@ -87,6 +97,9 @@ private:
     void CarregarContas();
     void PreencherGrade();
     const TMovimentoCredito* Selecionado() const;
+    void AtualizarMenu();
+    // "&Pesquisar" answers Enter while the order combo has the focus.
+    void FocoMudou(QWidget* Anterior, QWidget* Atual);
     // The period items write both dates; a date typed (or moved) leaves the
     // list on no item and the typed dates are the period.
     void DefinirDatas(const QDate& Inicio, const QDate& Fim);
@@ -97,6 +110,7 @@ private:
     int FCodigoCliente = 0;
     int FTipoVisualizacao = 0;
     bool FAtualizandoDatas = false;
+    bool FOkEraPadrao = false;
     QList<TMovimentoCredito> FMovimentos;
     QList<TContaDisponivel> FContas;
 };

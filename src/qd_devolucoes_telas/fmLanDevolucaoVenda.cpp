@@ -7,6 +7,7 @@
 #include <dmEmpresas.h>
 #include <dmNotas.h>
 #include <uAppCore.h>
+#include <uValidacaoDevolucaoVenda.h>
 
 #include <QComboBox>
 #include <QColor>
@@ -115,6 +116,16 @@ void TfrmLanDevolucaoVenda::CriarComponentes() {
     edtFiltroChaveAcesso = edicao("edtFiltroChaveAcesso", 360, 44);
     edtFiltroNumDocumento = edicao("edtFiltroNumDocumento", 100, 10);
     edtFiltroSerie = edicao("edtFiltroSerie", 110, 21);
+    edtNumCx = edicao("edtNumCx", 50, 3);
+    edtNumCx->setPlaceholderText(QStringLiteral("N° Caixa"));
+    edtNumCx->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("\\d{0,3}")), edtNumCx));
+    edtNumCx->setVisible(false);
+    // A packing slip is named by its number, series and cash desk, never by a key.
+    Ligar(cboModeloDocumento, &QComboBox::currentIndexChanged, this, [this](int I) {
+        const bool romaneio = I == static_cast<int>(TModeloDocVenda::Romaneio);
+        edtNumCx->setVisible(romaneio);
+        edtFiltroChaveAcesso->setEnabled(!romaneio);
+    });
     btnPesquisarCupom = new QPushButton(QStringLiteral("&Pesquisar"), painel);
     btnPesquisarCupom->setObjectName(QStringLiteral("btnPesquisarCupom"));
     btnPesquisarCupom->setToolTip(QStringLiteral("Clique aqui para pesquisar o cupom de acordo com os dados informados"));
@@ -124,12 +135,21 @@ void TfrmLanDevolucaoVenda::CriarComponentes() {
     auto* rotNum = new QHBoxLayout;
     rotNum->addWidget(rotulo(QStringLiteral("N° Documento")));
     rotNum->addWidget(rotulo(QStringLiteral("Série")));
+    auto* lblNumCx = rotulo(QStringLiteral("N° Caixa"));
+    lblNumCx->setVisible(false);
+    rotNum->addWidget(lblNumCx);
+    rotNum->addStretch();
+    // Each caption over its own edit.
+    for (int i = 0; i < 3; ++i) rotNum->itemAt(i)->widget()->setFixedWidth(i == 2 ? 50 : i == 1 ? 110 : 100);
+    Ligar(cboModeloDocumento, &QComboBox::currentIndexChanged, lblNumCx,
+          [lblNumCx](int I) { lblNumCx->setVisible(I == static_cast<int>(TModeloDocVenda::Romaneio)); });
     g->addLayout(rotNum, 2, 2);
     g->addWidget(cboModeloDocumento, 3, 0);
     g->addWidget(edtFiltroChaveAcesso, 3, 1);
     auto* num = new QHBoxLayout;
     num->addWidget(edtFiltroNumDocumento);
     num->addWidget(edtFiltroSerie);
+    num->addWidget(edtNumCx);
     num->addWidget(btnPesquisarCupom);
     g->addLayout(num, 3, 2);
 
@@ -196,6 +216,12 @@ void TfrmLanDevolucaoVenda::CriarComponentes() {
         TNotas(nullptr, s->Contexto()).EmitirNFe(NotaId);
         s->Commit();
     };
+    ImprimirDanfe = [](int NotaId, bool Iex) {
+        TNotas::ImprimirDANFE(NotaId, Iex, 1, 1, QString(), QStringLiteral("selecionar"));
+    };
+    EnviarEmailNFe = [](int NotaId) {
+        TNotas::EnviarEmailNFe(NotaId, [](const QString& T, const QString& C, int F) { return MessageBox(T, C, F); });
+    };
 }
 
 void TfrmLanDevolucaoVenda::FormCreate() {
@@ -206,6 +232,9 @@ void TfrmLanDevolucaoVenda::FormCreate() {
     cboMotivo->addItem(QString(), 0);
     for (const TMotivoDevolucaoVenda& m : FMotivos)
         cboMotivo->addItem(QStringLiteral("%1 - %2").arg(m.Codigo, m.Descricao), m.Id);
+    if (cboModeloDocumento->count() == static_cast<int>(TModeloDocVenda::Romaneio) &&
+        uDevolucaoVenda::PermiteRomaneio({}, CodigoEmpresaAtual()))
+        cboModeloDocumento->addItem(QStringLiteral("Romaneio"));
     NovaDevolucao();
 }
 
@@ -278,6 +307,7 @@ void TfrmLanDevolucaoVenda::PesquisarDocumento() {
     f.Chave = edtFiltroChaveAcesso->text().trimmed();
     f.Numero = edtFiltroNumDocumento->text().trimmed().toInt();
     f.Serie = edtFiltroSerie->text().trimmed();
+    f.Caixa = edtNumCx->text().trimmed().toInt();
     TDocVenda doc = uDevolucaoVenda::PesquisarDocumento(TDBContext::Compartilhado(), CodigoEmpresaAtual(), f,
                                                         edtCpfCnpj->text());
     if (doc.EntregaDevolvida &&
@@ -431,9 +461,25 @@ void TfrmLanDevolucaoVenda::Incluir() {
 // The whole return to the saver; a refusal raises and leaves every field
 // as typed.
 void TfrmLanDevolucaoVenda::Gravar() {
+    const TDevolucaoVenda dev = Devolucao();
+    const TMotivoDevolucaoVenda motivo =
+        dev.MotivoId > 0 ? uDevolucaoVenda::CarregarMotivo({}, CodigoEmpresaAtual(), dev.MotivoId) : TMotivoDevolucaoVenda();
+    uDevolucaoVenda::Validar(dev, motivo);
+    if (motivo.EmiteNFe && !uValidacaoDevolucaoVenda::EmailValido({}, dev.CpfCnpj) &&
+        MessageBox(QStringLiteral("O email é inválido ou não está cadastrado\r\nIsso impossibilitará o envio do XML da "
+                                  "NF-e pro cliente\r\nDeseja continuar mesmo assim?"),
+                   QStringLiteral("Devolução de venda"), MB_YESNO | MB_ICONQUESTION) != IDYES)
+        return;
     TGravacaoDevolucaoVenda g;
     g.EnviarNFe = EnviarNFe;
-    const TResultadoDevolucao r = g.Gravar(Devolucao());
+    const TResultadoDevolucao r = g.Gravar(dev);
+    // The return is saved: a DANFE or e-mail that fails is told and ends there.
+    Guard([&] {
+        const uValidacaoDevolucaoVenda::TConclusao c =
+            uValidacaoDevolucaoVenda::Conclusao({}, CodigoEmpresaAtual(), r, motivo, dev.CpfCnpj);
+        if (c.ImprimirDanfe && ImprimirDanfe) ImprimirDanfe(r.NotaId, c.Iex);
+        if (c.EnviarEmailNFe && EnviarEmailNFe) EnviarEmailNFe(r.NotaId);
+    });
     const QString numero = QStringLiteral("%1").arg(r.Numero, 6, 10, QLatin1Char('0'));
     lblSituacao->setText(r.NFePendente
                              ? QStringLiteral("Devolução %1 gravada. NF-e de devolução pendente: %2").arg(numero, r.MotivoPendencia)

@@ -33,6 +33,7 @@ public:
     QLineEdit* edtFiltroChaveAcesso{};
     QLineEdit* edtFiltroNumDocumento{};
     QLineEdit* edtFiltroSerie{};
+    QLineEdit* edtNumCx{};  // "N° Caixa", shown for a packing slip only
     QPushButton* btnPesquisarCupom{};
     QTableWidget* dbgNotasItems{};
     QPushButton* btnAdicionar{};
@@ -49,6 +50,10 @@ public:
     // Sends the return's NF-e after the commit; set to the NF-e emission at
     // creation.
     std::function<void(int NotaId)> EnviarNFe;
+    // After the commit, for an authorised note: its DANFE and its XML to
+    // the customer; set to the DANFE tool and the NF-e e-mail at creation.
+    std::function<void(int NotaId, bool Iex)> ImprimirDanfe;
+    std::function<void(int NotaId)> EnviarEmailNFe;
 
     // The customer typed: found by the digits, his name shown.
     void ClienteDigitado();

@@ -4,6 +4,7 @@
 #include "BancoDevolucoes.h"
 
 #include <uDevolucaoVenda.h>
+#include <uValidacaoDevolucaoVenda.h>
 
 #include <gtest/gtest.h>
 
@@ -135,6 +136,10 @@ protected:
         }
         Executar(QStringLiteral("insert into motivos_devolucoes (id, acodempresa, codigo, descricao, setor_id, "
                                 "gera_credito, emite_nfe, exige_rma) values (5, '1', '5', 'DEFEITO', 3, 'T', 'T', 'F')"));
+        for (const char* cfop : {"1.202", "2.202", "1.411", "2.411", "5.102"})
+            Executar(QStringLiteral("insert into operacoes (acodnatope, adescnatope) values (:c, 'OPERACAO')"),
+                     {{QStringLiteral("c"), QString::fromLatin1(cfop)}});
+        CfopsDoMotivo(5, "1202", "1411", "2202", "2411");
         Executar(QStringLiteral("update or insert into formas_pgto (id, codigo, descricao, e_ressarcivel) "
                                 "values (1, '00', 'DINHEIRO', 'T') matching (codigo)"));
         Venda(900, QStringLiteral("55"), 789, QStringLiteral("1"), ChaveNFe, QStringLiteral("E"));
@@ -152,6 +157,17 @@ protected:
         Item(9031, 903, 1, 101, 1, QStringLiteral("60.00"), QStringLiteral("60.00"));
         Venda(904, QStringLiteral("55"), 790, QStringLiteral("1"), QString(), QStringLiteral("C"));
         Item(9041, 904, 1, 101, 1, QStringLiteral("60.00"), QStringLiteral("60.00"));
+    }
+    // The reason's CFOPs, and a note type (none of whose situations it sets).
+    void CfopsDoMotivo(int Motivo, const char* DentroTrib, const char* DentroSubst, const char* ForaTrib,
+                       const char* ForaSubst) {
+        Executar(QStringLiteral("update motivos_devolucoes set cfop_dentro_trib = :dt, cfop_dentro_subst = :ds, "
+                                "cfop_fora_trib = :ft, cfop_fora_subst = :fs, tipo_nota_id = 3 where id = :id"),
+                 {{QStringLiteral("id"), Motivo},
+                  {QStringLiteral("dt"), QString::fromLatin1(DentroTrib)},
+                  {QStringLiteral("ds"), QString::fromLatin1(DentroSubst)},
+                  {QStringLiteral("ft"), QString::fromLatin1(ForaTrib)},
+                  {QStringLiteral("fs"), QString::fromLatin1(ForaSubst)}});
     }
     void Venda(int Id, const QString& Modelo, int Documento, const QString& Serie, const QString& Chave,
                const QString& Status) {
@@ -208,6 +224,21 @@ protected:
         d.UsuarioId = 1;
         for (const TItemDocVenda& i : Doc.Itens) d.Itens << uDevolucaoVenda::CalcularLinha(i, i.Disponivel(), Doc);
         return d;
+    }
+    // The refusal of the checks that read the database, in a transaction of
+    // their own; empty when the return passes.
+    QString RecusaDoBanco(const TDevolucaoVenda& Dev) {
+        IConnectionSessionPtr s = Connection->NovaSessao();
+        s->StartTransaction();
+        QString recusa;
+        try {
+            uValidacaoDevolucaoVenda::Validar(s->Contexto(), Dev.Empresa, Dev,
+                                              uDevolucaoVenda::CarregarMotivo(s->Contexto(), Dev.Empresa, Dev.MotivoId));
+        } catch (const Exception& e) {
+            recusa = e.Message();
+        }
+        s->Rollback();
+        return recusa;
     }
     QString Ler(const QString& Sql) {
         QStringList linhas;
@@ -316,6 +347,7 @@ TEST_F(TDevolucaoVendaTest, ACompanyTwoReturnKeepsToItsCompany) {
                             "('2', 101, 4, 10)"));
     Executar(QStringLiteral("insert into motivos_devolucoes (id, acodempresa, codigo, descricao, setor_id, gera_credito, "
                             "emite_nfe, exige_rma) values (6, '2', '1', 'TROCA', 4, 'T', 'T', 'F')"));
+    CfopsDoMotivo(6, "1202", "1411", "2202", "2411");
     Executar(QStringLiteral("insert into notas (id, acodempresa, tipo, modelo, documento, serie, astatus, dvenda, "
                             "acodcliente, acgc, valor_contabil) values (910, '2', 'S', '65', 456, '1', 'E', "
                             "'2026-12-10 10:00', 10, :c, 60)"),
@@ -562,6 +594,244 @@ TEST_F(TEfeitosDevolucaoTest, FailureAtAnyStepUndoesEveryEffect) {
     const TResultadoDevolucao r = TGravacaoDevolucaoVenda().Gravar(d);
     EXPECT_EQ(Ler(QStringLiteral("select status, nota_entrada_id from rma where id = 1")),
               QStringLiteral("2:%1").arg(r.NotaId));
+}
+
+// The reason's CFOP for each line, by the customer's state against the
+// company's (SP) and the line's ICMS situation: each refusal in its order
+// (not informed, not registered, of the wrong kind, of the wrong direction).
+// A situation ending in "10" needs both the substitution and the taxed CFOP.
+TEST_F(TDevolucaoVendaTest, EachLineNeedsTheReasonsCfopForItsDirectionAndTax) {
+    const char* const ViaCfg = "\r\nVerifique o cadastro de motivos da devolução";
+    const struct {
+        const char* Uf;
+        const char* Cst;
+        const char* Coluna;  // the reason's CFOP changed from 1202/1411/2202/2411
+        const char* Cfop;
+        QString Recusa;
+    } casos[] = {
+        {"SP", "000", nullptr, nullptr, {}},
+        {"SP", "060", nullptr, nullptr, {}},
+        {"RJ", "000", nullptr, nullptr, {}},
+        {"RJ", "070", nullptr, nullptr, {}},
+        {"SP", "000", "cfop_dentro_trib", "",
+         QStringLiteral("O CFOP para itens tributados para dentro do estado não foi informado no cadastro de motivos da devolução")},
+        {"SP", "000", "cfop_dentro_trib", "1203",
+         QStringLiteral("O CFOP para itens tributados para dentro do estado não cadastrado")},
+        {"SP", "000", "cfop_dentro_trib", "5102",
+         QStringLiteral("O CFOP (5102) informado para itens tributados para dentro do estado é inválido.") + ViaCfg},
+        {"SP", "000", "cfop_dentro_trib", "2202",
+         QStringLiteral("O CFOP (2202) informado para itens tributados é inválido para operações dentro do estado. "
+                        "Verifique e tente novamente")},
+        {"SP", "060", "cfop_dentro_subst", "",
+         QStringLiteral("O CFOP para itens substituição tributária para dentro do estado não foi informado no cadastro "
+                        "de motivos da devolução")},
+        {"SP", "060", "cfop_dentro_subst", "2411",
+         QStringLiteral("O CFOP (2411) informado para itens substituição tributária é inválido para operações dentro do "
+                        "estado. Verifique e tente novamente")},
+        {"RJ", "000", "cfop_fora_trib", "",
+         QStringLiteral("O CFOP para itens tributados para fora do estado não foi informado no cadastro de motivos da devolução")},
+        {"RJ", "000", "cfop_fora_trib", "1202",
+         QStringLiteral("O CFOP (1202) informado é inválido para operações interestaduais. Verifique e tente novamente")},
+        {"RJ", "060", "cfop_fora_subst", "1203",
+         QStringLiteral("O CFOP para itens substituição tributária para fora do estado não cadastrado")},
+        // A return of the sale, but not one under substitution.
+        {"RJ", "060", "cfop_fora_subst", "2202",
+         QStringLiteral("O CFOP (2202) informado para itens substituição tributária para fora do estado é inválido.") + ViaCfg},
+        {"RJ", "060", "cfop_fora_subst", "1411",
+         QStringLiteral("O CFOP (1411) informado é inválido para operações interestaduais. Verifique e tente novamente")},
+        {"SP", "010", "cfop_dentro_subst", "",
+         QStringLiteral("O CFOP para itens substituição tributária para dentro do estado não foi informado no cadastro "
+                        "de motivos da devolução")},
+        {"SP", "010", "cfop_dentro_trib", "",
+         QStringLiteral("O CFOP para itens tributados para dentro do estado não foi informado no cadastro de motivos da devolução")},
+        {"RJ", "010", "cfop_fora_trib", "5102",
+         QStringLiteral("O CFOP (5102) informado para itens tributados para fora do estado é inválido.") + ViaCfg},
+    };
+    const TDevolucaoVenda carregada = DevolucaoDaNFe();
+    for (const auto& c : casos) {
+        SCOPED_TRACE(std::string(c.Uf) + " " + c.Cst + " " + (c.Coluna ? c.Coluna : "") + "=" + (c.Cfop ? c.Cfop : ""));
+        CfopsDoMotivo(5, "1202", "1411", "2202", "2411");
+        if (c.Coluna)
+            Executar(QStringLiteral("update motivos_devolucoes set %1 = :c where id = 5").arg(QLatin1String(c.Coluna)),
+                     {{QStringLiteral("c"), QString::fromLatin1(c.Cfop)}});
+        Executar(QStringLiteral("update cliente set auf = :uf where acodcliente = 10"),
+                 {{QStringLiteral("uf"), QString::fromLatin1(c.Uf)}});
+        TDevolucaoVenda d = carregada;
+        d.Itens.last().Cst = QString::fromLatin1(c.Cst);
+        EXPECT_EQ(RecusaDoBanco(d), c.Recusa);
+    }
+
+    // The reason's note type and stock sector are asked for too.
+    CfopsDoMotivo(5, "1202", "1411", "2202", "2411");
+    const struct {
+        const char* Muda;
+        QString Recusa;
+    } motivo[] = {
+        {"update motivos_devolucoes set tipo_nota_id = null where id = 5",
+         QStringLiteral("O tipo de nota não foi informado no cadastro de motivos da devolução")},
+        {"update motivos_devolucoes set tipo_nota_id = 3, setor_id = null where id = 5",
+         QStringLiteral("O setor para movimentação do estoque não foi informado no cadastro de motivos da devolução")},
+    };
+    for (const auto& m : motivo) {
+        Executar(QString::fromLatin1(m.Muda));
+        EXPECT_EQ(RecusaDoBanco(carregada), m.Recusa);
+    }
+    Executar(QStringLiteral("update motivos_devolucoes set setor_id = 3 where id = 5"));
+    // A product made inactive since the sale takes no goods back.
+    Executar(QStringLiteral("update produtos set linativo = 'T' where acodproduto = '102' and acodempresa = '1'"));
+    EXPECT_EQ(RecusaDoBanco(carregada), QStringLiteral("Atenção! O produto \"102-MARTELO\" está inativo. Não é possível "
+                                                       "dar entrada em um produto enquanto estiver nesta condição"));
+    Executar(QStringLiteral("update produtos set linativo = 'F' where acodproduto = '102' and acodempresa = '1'"));
+
+    // A reason that issues no note asks for no CFOP.
+    Executar(QStringLiteral("update motivos_devolucoes set emite_nfe = 'F', cfop_dentro_trib = null where id = 5"));
+    EXPECT_EQ(RecusaDoBanco(carregada), QString());
+    // The save refuses before writing anything.
+    Executar(QStringLiteral("update motivos_devolucoes set emite_nfe = 'T', cfop_fora_trib = null where id = 5"));
+    const QString antes = Rastro();
+    EXPECT_THROW(TGravacaoDevolucaoVenda().Gravar(carregada), uAppCore::EValidationError);
+    EXPECT_EQ(Rastro(), antes);
+}
+
+// A sale whose delivery came back gives no credit; under a reason that
+// would give it, the sale's seller (7) and broker (8) must each have a
+// credit account for their commission to come back from.
+TEST_F(TEfeitosDevolucaoTest, ADeliveryThatCameBackNeedsTheSellersCreditAccounts) {
+    const struct {
+        const char* Entrega;
+        const char* Muda;
+        const char* Desfaz;
+        QString Recusa;
+    } casos[] = {
+        {"D", nullptr, nullptr, {}},
+        {"D", "delete from vendedores where acodvendedor = 7",
+         "insert into vendedores (acodvendedor, anome, freq_pgto_fatura, acodempresa, conta_id) values (7, 'VENDEDOR', "
+         "'M', '1', 70)",
+         QStringLiteral("Vendedor não cadastrado")},
+        {"D", "update vendedores set conta_id = null where acodvendedor = 8",
+         "update vendedores set conta_id = 80 where acodvendedor = 8",
+         QStringLiteral("Não foi possível estornar a comissão do corretor 8 porque a conta não foi encontrada.\r\nCrie "
+                        "uma conta do tipo crédito p/ o corretor e tente novamente")},
+        {"D", "update contas set tipo = 'D' where id = 70", "update contas set tipo = 'C' where id = 70",
+         QStringLiteral("O tipo de conta do vendedor deveria ser 'Crédito'")},
+        // The delivery done: the credit is given and nothing is asked here.
+        {"F", "update contas set tipo = 'D' where id = 70", "update contas set tipo = 'C' where id = 70", {}},
+    };
+    const TDevolucaoVenda d = DevolucaoDaNFe();
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.Muda ? c.Muda : "as set");
+        Entrega(c.Entrega);
+        if (c.Muda) Executar(QString::fromLatin1(c.Muda));
+        EXPECT_EQ(RecusaDoBanco(d), c.Recusa);
+        if (c.Desfaz) Executar(QString::fromLatin1(c.Desfaz));
+    }
+    // A reason that gives no credit asks nothing of the sellers.
+    Entrega("D");
+    Executar(QStringLiteral("update contas set tipo = 'D' where id = 70"));
+    Executar(QStringLiteral("update motivos_devolucoes set gera_credito = 'F' where id = 5"));
+    EXPECT_EQ(RecusaDoBanco(d), QString());
+}
+
+// Packing slip 55 of series 1 issued at cash desk 2, and an NFC-e issued for
+// it (purpose 2) and another adjusting it (purpose 3).
+class TRomaneioDevolucaoTest : public TDevolucaoVendaTest {
+protected:
+    TRomaneioDevolucaoTest() {
+        Venda(920, QStringLiteral("00"), 55, QStringLiteral("1"), QString(), QStringLiteral("E"));
+        Executar(QStringLiteral("update notas set sestacao = 2, fin_cupom = '1', valor_contabil = 60 where id = 920"));
+        Item(9201, 920, 1, 101, 1, QStringLiteral("60.00"), QStringLiteral("60.00"));
+        Executar(QStringLiteral("insert into notas_pgtos (id, nota_id, pgto_id, valor) values (3, 920, '00', 60)"));
+        Venda(921, QStringLiteral("65"), 458, QStringLiteral("1"), QString(), QStringLiteral("E"));
+        Venda(922, QStringLiteral("65"), 459, QStringLiteral("1"), QString(), QStringLiteral("E"));
+        Executar(QStringLiteral("update notas set cupom_id = 920, fin_cupom = '2' where id = 921"));
+        Executar(QStringLiteral("update notas set fin_cupom = '3' where id = 922"));
+        for (int n : {921, 922}) Item(n * 10 + 1, n, 1, 101, 1, QStringLiteral("60.00"), QStringLiteral("60.00"));
+    }
+    static TFiltroDocVenda Romaneio(int Numero, const char* Serie, int Caixa, const QString& Chave = {}) {
+        TFiltroDocVenda f{TModeloDocVenda::Romaneio, Chave, Numero, QString::fromLatin1(Serie)};
+        f.Caixa = Caixa;
+        return f;
+    }
+};
+
+// A packing slip is found only when number, series and cash desk all match;
+// a key typed is no criterion for it.
+TEST_F(TRomaneioDevolucaoTest, APackingSlipIsFoundByNumberSeriesAndCashDesk) {
+    const struct {
+        TFiltroDocVenda Filtro;
+        int Nota;  // 0: not found
+    } casos[] = {
+        {Romaneio(55, "1", 2), 920},
+        {Romaneio(55, "1", 2, ChaveNFe), 920},
+        {Romaneio(55, "1", 3), 0},
+        {Romaneio(55, "2", 2), 0},
+        {Romaneio(56, "1", 2), 0},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.Filtro.Numero * 100 + c.Filtro.Caixa);
+        if (!c.Nota) {
+            EXPECT_THROW(Pesquisar(c.Filtro), uAppCore::ERecNotFoundError);
+            continue;
+        }
+        const TDocVenda d = Pesquisar(c.Filtro);
+        EXPECT_EQ(d.NotaId, c.Nota);
+        EXPECT_EQ(d.Itens.size(), 1);
+    }
+    try {
+        Pesquisar(Romaneio(55, " ", 2));
+        ADD_FAILURE() << "searched without a series";
+    } catch (const uAppCore::EValidationError& e) {
+        EXPECT_EQ(e.Message(), QStringLiteral("O número de série do documento não foi informado. Verifique e tente novamente"));
+    }
+}
+
+// The fiscal documents of a packing slip go back through the slip.
+TEST_F(TRomaneioDevolucaoTest, TheFiscalDocumentsOfAPackingSlipAreRefused) {
+    const struct {
+        int Numero;
+        QString Recusa;
+    } casos[] = {
+        {458, QStringLiteral("Erro: Documento vinculado ao Romaneio Nº: 55. Use a opção de devolução de venda no menu "
+                             "faturamento")},
+        {459, QStringLiteral("Erro: Documento de ajuste fiscal. Use a opção de devolução de venda no menu faturamento")},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.Numero);
+        try {
+            Pesquisar({TModeloDocVenda::NFCe, {}, c.Numero, QStringLiteral("1")});
+            ADD_FAILURE() << "loaded";
+        } catch (const uAppCore::EValidationError& e) {
+            EXPECT_EQ(e.Message(), c.Recusa);
+        }
+    }
+}
+
+// Where the company issues packing slips, goods returned without a note
+// enter the sector 1000 above the reason's; with a note, or without the
+// setting, the reason's own.
+TEST_F(TRomaneioDevolucaoTest, GoodsBackWithoutANoteKeepToThePackingSlipSectors) {
+    Executar(QStringLiteral("insert into produtos_estoque (acodempresa, acodproduto, setor_id, nestoqatual) values "
+                            "('1', 101, 1003, 0)"));
+    const struct {
+        bool Romaneio, Nota;
+        int Setor;
+    } casos[] = {{true, false, 1003}, {false, false, 3}, {true, true, 3}};
+    for (const auto& c : casos) {
+        SCOPED_TRACE(int(c.Romaneio) * 10 + int(c.Nota));
+        Executar(QStringLiteral("update or insert into tabparam (acodempresa, permite_emissao_romaneio) values ('1', :r) "
+                                "matching (acodempresa)"),
+                 {{QStringLiteral("r"), c.Romaneio ? QStringLiteral("T") : QStringLiteral("F")}});
+        Executar(QStringLiteral("update motivos_devolucoes set emite_nfe = :n where id = 5"),
+                 {{QStringLiteral("n"), c.Nota ? QStringLiteral("T") : QStringLiteral("F")}});
+        Executar(QStringLiteral("update notas_items set qtde_dev = 0 where id = 9201"));
+        const TDocVenda doc = Pesquisar(Romaneio(55, "1", 2));
+        const TResultadoDevolucao r = TGravacaoDevolucaoVenda().Gravar(DevolucaoDe(doc, QStringLiteral("1"), 5));
+        EXPECT_EQ(Ler(QStringLiteral("select setor_id from movestoq where devolucao_id = %1").arg(r.Id)),
+                  QString::number(c.Setor));
+        // The slip's return says so in the stock history.
+        EXPECT_TRUE(Ler(QStringLiteral("select aobservacao from movestoq where devolucao_id = %1").arg(r.Id))
+                        .contains(QStringLiteral("Vda: (Rom-55-1, PDV: 002)")));
+    }
 }
 
 }  // namespace tst_uDevolucaoVenda_impl

@@ -10,10 +10,13 @@
 #include <fmDlgPesquisaCliente.h>
 #include <frPeriodo.h>
 #include <uAppCore.h>
+#include <uComprovantesDevolucao.h>
 #include <ztButton.h>
 
 #include <QComboBox>
+#include <QAction>
 #include <QDateEdit>
+#include <QFileInfo>
 #include <QStandardPaths>
 #include <QTableWidget>
 #include <QTest>
@@ -196,4 +199,51 @@ TEST_F(ManCreditoTeste, PrintsTheMovementReportOfTheHolder) {
     EXPECT_TRUE(textos[0].contains(QStringLiteral("000010 MARIA DA SILVA"))) << qPrintable(textos[0]);
     EXPECT_TRUE(textos[0].contains(QStringLiteral("0000042"))) << qPrintable(textos[0]);
     EXPECT_FALSE(textos[0].contains(QStringLiteral("0000041"))) << qPrintable(textos[0]);
+}
+
+// The credit voucher of the list's pop-up menu: "PDF" only when the list has
+// rows, none refused with its message, two rows selected refused with a box
+// and nothing written.
+TEST_F(ManCreditoTeste, VoucherPrintTakesOneRowOfTheList) {
+    auto* f = Abrir<TfrmDlgManCredito>();
+    EXPECT_FALSE(f->actCreditoPdf->isEnabled());
+    try {
+        f->ImprimirComprovante(false, false);
+        ADD_FAILURE() << "printed from an empty list";
+    } catch (const uAppCore::EValidationError& e) {
+        EXPECT_EQ(e.Message(), QStringLiteral("Erro: Nenhum registro encontrado"));
+    }
+    f->edtCpfCnpj->SetText(QStringLiteral("52998224725"));
+    f->CarregarTitular();
+    f->Pesquisar();
+    ASSERT_EQ(f->grdMovimentos->rowCount(), 2);
+    EXPECT_TRUE(f->actCreditoPdf->isEnabled());
+
+    f->grdMovimentos->selectAll();
+    Caixas.Limpar();
+    f->actCreditoPdf->trigger();
+    EXPECT_EQ(Caixas.Ultima().Texto, QStringLiteral("Selecione apenas um registro e tente novamente!"));
+    for (int id : {41, 42}) EXPECT_FALSE(QFileInfo::exists(ArquivoComprovante(QStringLiteral("devolucao"), id))) << id;
+    FotografarWidget(*f, QStringLiteral("fmDlgManCredito_duas_linhas"));
+
+    // Emptied by the "Saídas" view (no exits), the list takes no PDF again.
+    f->btnSaidas->Click();
+    EXPECT_EQ(f->grdMovimentos->rowCount(), 0);
+    EXPECT_FALSE(f->actCreditoPdf->isEnabled());
+}
+
+// While "Ordernar por..." has the focus, Enter searches.
+TEST_F(ManCreditoTeste, EnterInTheOrderComboSearches) {
+    auto* f = Abrir<TfrmDlgManCredito>();
+    f->edtCpfCnpj->SetText(QStringLiteral("52998224725"));
+    f->CarregarTitular();
+    ASSERT_TRUE(f->Movimentos().isEmpty());
+    f->cboOrdenar->setFocus();
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(f->btnPesquisar->Default());
+    QTest::keyClick(f->cboOrdenar, Qt::Key_Return);
+    EXPECT_EQ(Ids(*f), (QStringList{QStringLiteral("42"), QStringLiteral("41")}));
+    f->edtValor->setFocus();
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(f->btnPesquisar->Default());
 }

@@ -200,3 +200,103 @@ TEST_F(LanDevolucaoVendaTeste, SaleWhoseDeliveryCameBackReturnsWhole) {
         Caixas.Limpar();
     }
 }
+
+// Under a reason that issues the note: a customer without a valid NF-e
+// e-mail is asked about first (No saves nothing); after the commit an
+// authorised note's DANFE is printed (the tool's flag on while the company
+// does not e-mail the XML) and its XML e-mailed when the address is valid; a
+// note left pending is neither.
+TEST_F(LanDevolucaoVendaTeste, AnAuthorisedNoteIsPrintedAndMailedAfterTheSave) {
+    Executar(QStringLiteral("insert into operacoes (acodnatope, adescnatope) values ('1.202', 'DEVOLUCAO DE VENDA')"));
+    Executar(QStringLiteral("update motivos_devolucoes set emite_nfe = 'T', cfop_dentro_trib = '1202', "
+                            "cfop_fora_trib = '1202', tipo_nota_id = 3 where id = 5"));
+    QStringList feito;
+    // One unit of the first line, the rest of the sale kept for the next save.
+    const auto gravar = [&](bool Autoriza) {
+        auto* f = Preparada();
+        f->dbgNotasItems->selectRow(0);
+        f->btnAdicionar->click();
+        f->dbgItems->item(0, 2)->setText(QStringLiteral("1"));
+        f->EnviarNFe = [Autoriza](int) {
+            if (!Autoriza) throw EInvalidOperation(QStringLiteral("Rejeição 225: Falha no Schema XML"));
+        };
+        f->ImprimirDanfe = [&](int Nota, bool Iex) { feito << QStringLiteral("danfe %1 %2").arg(Nota).arg(Iex ? "iex" : "-"); };
+        f->EnviarEmailNFe = [&](int Nota) { feito << QStringLiteral("email %1").arg(Nota); };
+        f->AoEmitirComprovante = [](int) {};
+        f->AtualizarAcoes();
+        f->actDataSetPost->Execute();
+    };
+    const auto nota = [this] { return Linhas(QStringLiteral("select max(nota_id) from devolucoes")); };
+    const QString semEmail = QStringLiteral("O email é inválido ou não está cadastrado\r\nIsso impossibilitará o envio "
+                                            "do XML da NF-e pro cliente\r\nDeseja continuar mesmo assim?");
+
+    Caixas.Responder(IDNO);
+    gravar(true);
+    EXPECT_EQ(Caixas.Ultima().Texto, semEmail);
+    EXPECT_EQ(Linhas(QStringLiteral("select count(*) from devolucoes")), QStringLiteral("0"));
+    EXPECT_TRUE(feito.isEmpty());
+
+    Caixas.Responder(IDYES);
+    gravar(true);
+    EXPECT_EQ(Caixas.Ultima().Texto, QStringLiteral("Operação executada com sucesso"));
+    EXPECT_EQ(feito, QStringList{QStringLiteral("danfe %1 iex").arg(nota())});
+
+    // The supplier the first save made of the customer now has an address,
+    // and the company e-mails the XML.
+    Executar(QStringLiteral("update fornecedor set email_nfe = 'maria@exemplo.com.br'"));
+    Executar(QStringLiteral("update or insert into tabparam (acodempresa, enviar_xml_nfe_por_email) values ('1', 'T') "
+                            "matching (acodempresa)"));
+    feito.clear();
+    Caixas.Limpar();
+    gravar(true);
+    EXPECT_EQ(Caixas.Caixas().size(), 1);
+    EXPECT_EQ(feito, (QStringList{QStringLiteral("danfe %1 -").arg(nota()), QStringLiteral("email %1").arg(nota())}));
+
+    feito.clear();
+    Executar(QStringLiteral("update notas_items set qtde_dev = 0 where nota_id = 900"));
+    gravar(false);
+    EXPECT_EQ(Linhas(QStringLiteral("select count(*) from devolucoes")), QStringLiteral("3"));
+    EXPECT_TRUE(feito.isEmpty());
+}
+
+// Where the company issues packing slips the model list offers "Romaneio":
+// the key gives way to "N° Caixa", and the slip is found by number, series
+// and cash desk.
+TEST_F(LanDevolucaoVendaTeste, APackingSlipIsSearchedByNumberSeriesAndCashDesk) {
+    Executar(QStringLiteral("insert into notas (id, acodempresa, tipo, modelo, documento, serie, sestacao, astatus, "
+                            "fin_cupom, dvenda, acodcliente, acgc, valor_contabil) values (930, '1', 'S', '00', 77, '1', "
+                            "2, 'E', '1', '2026-12-11 16:40', 10, '52998224725', 60)"));
+    Executar(QStringLiteral("insert into notas_items (id, nota_id, item_id, acodproduto, nqtde, npreco, nsubtotal, "
+                            "nvalordesc, vr_frete, qtde_dev, astatus, aunidade) values "
+                            "(9301, 930, 1, '101', 1, 60, 60, 0, 0, 0, 'E', 'UN')"));
+    for (const bool romaneio : {false, true}) {
+        SCOPED_TRACE(romaneio);
+        Executar(QStringLiteral("update or insert into tabparam (acodempresa, permite_emissao_romaneio) values ('1', :r) "
+                                "matching (acodempresa)"),
+                 {{QStringLiteral("r"), romaneio ? QStringLiteral("T") : QStringLiteral("F")}});
+        auto* f = Abrir<TfrmLanDevolucaoVenda>();
+        EXPECT_EQ(f->cboModeloDocumento->findText(QStringLiteral("Romaneio")), romaneio ? 4 : -1);
+    }
+    auto* f = qobject_cast<TfrmLanDevolucaoVenda*>(FForm.data());
+    ASSERT_TRUE(f);
+    f->edtCpfCnpj->setText(QStringLiteral("529.982.247-25"));
+    f->ClienteDigitado();
+    f->cboMotivo->setCurrentIndex(f->cboMotivo->findData(5));
+    f->cboModeloDocumento->setCurrentIndex(4);
+    EXPECT_TRUE(f->edtNumCx->isVisible());
+    EXPECT_FALSE(f->edtFiltroChaveAcesso->isEnabled());
+    f->edtFiltroNumDocumento->setText(QStringLiteral("77"));
+    f->edtFiltroSerie->setText(QStringLiteral("1"));
+    f->edtNumCx->setText(QStringLiteral("3"));
+    f->btnPesquisarCupom->click();
+    EXPECT_EQ(Caixas.Ultima().Texto, QStringLiteral("Documento de venda não encontrado"));
+    EXPECT_EQ(f->dbgNotasItems->rowCount(), 0);
+    f->edtNumCx->setText(QStringLiteral("2"));
+    f->btnPesquisarCupom->click();
+    ASSERT_EQ(f->dbgNotasItems->rowCount(), 1);
+    EXPECT_EQ(f->Documento().NotaId, 930);
+    FotografarWidget(*f, QStringLiteral("fmLanDevolucaoVenda_romaneio"));
+    f->cboModeloDocumento->setCurrentIndex(2);
+    EXPECT_FALSE(f->edtNumCx->isVisible());
+    EXPECT_TRUE(f->edtFiltroChaveAcesso->isEnabled());
+}

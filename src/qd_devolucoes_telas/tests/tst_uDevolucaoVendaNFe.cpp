@@ -24,8 +24,8 @@ protected:
         Executar(QStringLiteral("update or insert into operacoes (acodnatope, adescnatope) values ('1202', "
                                 "'DEVOLUCAO DE VENDA DE MERCADORIA') matching (acodnatope)"));
         Executar(QStringLiteral("insert into motivos_devolucoes (id, acodempresa, codigo, descricao, setor_id, "
-                                "gera_credito, emite_nfe, exige_rma, cfop_dentro_trib, cfop_fora_trib) values "
-                                "(5, '1', '5', 'DEFEITO', 1, 'T', 'T', 'F', '1202', '2202')"));
+                                "gera_credito, emite_nfe, exige_rma, cfop_dentro_trib, cfop_fora_trib, tipo_nota_id) values "
+                                "(5, '1', '5', 'DEFEITO', 1, 'T', 'T', 'F', '1202', '2202', 3)"));
         Executar(QStringLiteral("update or insert into produtos_estoque (acodempresa, acodproduto, setor_id, "
                                 "nestoqatual) values ('1', '0001', 1, 0) matching (acodempresa, acodproduto, setor_id)"));
         Executar(QStringLiteral("update cliente set aendereco = 'AV PAULISTA', nnumero = 900, abairro = 'BELA VISTA', "

@@ -88,6 +88,8 @@ TEST_F(TTelasDevolucoesVendaTest, MariasNFCeIsReturnedAndItsRefusedNoteStaysPend
         return int(mrOk);
     });
     QdTeste::TShellRoteirizado shell;
+    // Maria has no NF-e e-mail: the operator goes on without it.
+    Caixas.Responder(IDYES);
     f->actDataSetPost->Execute();
     EXPECT_EQ(modal.Executados(), 1);
     ASSERT_EQ(shell.Abertos.size(), 1);
