@@ -3,8 +3,10 @@
 // left, so both sides' outputs can be compared.
 #pragma once
 
+#include <SysUtils.h>
 #include <fbapi.h>
 
+#include <Currency.h>
 #include <QByteArray>
 #include <QString>
 #include <QStringList>
@@ -17,6 +19,29 @@ inline fb::ConnectParams Conexao(const QString& Banco) {
     cp.database = Banco;
     cp.user = QStringLiteral("QUINDORA");
     return cp;
+}
+
+// A NUMERIC column's value in cents: the wrapper hands fixed-point columns over as Currency.
+inline qint64 Centavos(const QVariant& Valor) {
+    if (Valor.userType() == qMetaTypeId<Currency>()) return Valor.value<Currency>().Units() / 100;
+    return qRound64(Valor.toDouble() * 100);
+}
+
+// The references' reading of the benches' month, December 2026: Sql with
+// :dt_ini and :dt_fin bound to it, on a transaction of its own; Linha gets
+// each row as it is fetched.
+template <class TLinha>
+void LerDezembro(const QString& Banco, const QString& Sql, TLinha Linha) {
+    auto att = fb::Attachment::Open(Conexao(Banco));
+    auto tra = att->Start(fb::TransactionParams::Parse(QStringLiteral("concurrency,nowait")));
+    auto st = att->Prepare(*tra, Sql);
+    fb::ParamValues p;
+    p.Set(QStringLiteral("dt_ini"), QVariant::fromValue(EncodeDate(2026, 12, 1)));
+    p.Set(QStringLiteral("dt_fin"), QVariant::fromValue(EncodeDate(2026, 12, 31) + 0.99999999));
+    auto cur = st->Open(*tra, p);
+    fb::Row r;
+    while (cur->Fetch(r)) Linha(r);
+    tra->Commit();
 }
 
 // Runs Comandos in one transaction, committed.

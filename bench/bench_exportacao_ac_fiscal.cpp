@@ -74,11 +74,7 @@ QByteArray Canonico(const QMap<int, QPair<int, qint64>>& Notas) {
 
 qint64 Centavos(const QByteArray& Texto) { return qRound64(Texto.toDouble() * 100); }
 
-// A NUMERIC column's value in cents: the wrapper hands fixed-point columns over as Currency.
-qint64 Centavos(const QVariant& Valor) {
-    if (Valor.userType() == qMetaTypeId<Currency>()) return Valor.value<Currency>().Units() / 100;
-    return qRound64(Valor.toDouble() * 100);
-}
+using BancoBench::Centavos;
 
 // The export's file in canonical form: NFM position 8, its PNM lines and their position 8.
 QByteArray CanonicoDoArquivo(const QString& Arquivo) {
@@ -101,42 +97,33 @@ QByteArray CanonicoDoArquivo(const QString& Arquivo) {
 
 // The reference: one statement through the cursor, bare lines through QFile.
 QByteArray Referencia(const QString& Banco, const QString& Arquivo) {
-    auto att = fb::Attachment::Open(BancoBench::Conexao(Banco));
-    auto tra = att->Start(fb::TransactionParams::Parse(QStringLiteral("concurrency,nowait")));
-    auto st = att->Prepare(*tra, QStringLiteral(
-        "select n.documento, n.dvenda, n.valor_contabil, n.chave_acesso, i.acodproduto, i.cfop, i.cst, i.nqtde, "
-        "i.nsubtotal, i.vr_base_icms, i.npercicms from notas n inner join notas_items i on (i.nota_id = n.id) "
-        "where n.acodempresa = '1' and n.tipo = 'S' and n.modelo = '55' and n.dvenda between :dt_ini and :dt_fin "
-        "order by n.documento, i.item_id"));
-    fb::ParamValues p;
-    p.Set(QStringLiteral("dt_ini"), QVariant::fromValue(EncodeDate(2026, 12, 1)));
-    p.Set(QStringLiteral("dt_fin"), QVariant::fromValue(EncodeDate(2026, 12, 31) + 0.99999999));
-    auto cur = st->Open(*tra, p);
-    fb::Row r;
     QFile f(Arquivo);
     f.open(QIODevice::WriteOnly | QIODevice::Truncate);
     QMap<int, QPair<int, qint64>> notas;
     int atual = -1, linhas = 0;
-    while (cur->Fetch(r)) {
-        const int documento = r[0].toInt();
-        if (documento != atual) {
-            atual = documento;
-            f.write("NFM|" + QByteArray::number(documento).rightJustified(9, '0') + '|' +
-                    QByteArray::number(Centavos(r[2])) + '|' + r[3].toString().toLatin1() + "\r\n");
+    BancoBench::LerDezembro(Banco, QStringLiteral(
+        "select n.documento, n.dvenda, n.valor_contabil, n.chave_acesso, i.acodproduto, i.cfop, i.cst, i.nqtde, "
+        "i.nsubtotal, i.vr_base_icms, i.npercicms from notas n inner join notas_items i on (i.nota_id = n.id) "
+        "where n.acodempresa = '1' and n.tipo = 'S' and n.modelo = '55' and n.dvenda between :dt_ini and :dt_fin "
+        "order by n.documento, i.item_id"), [&](const fb::Row& r) {
+            const int documento = r[0].toInt();
+            if (documento != atual) {
+                atual = documento;
+                f.write("NFM|" + QByteArray::number(documento).rightJustified(9, '0') + '|' +
+                        QByteArray::number(Centavos(r[2])) + '|' + r[3].toString().toLatin1() + "\r\n");
+                ++linhas;
+                notas[atual];
+            }
+            const qint64 centavos = Centavos(r[8]);
+            f.write("PNM|" + r[4].toString().toLatin1() + '|' + r[5].toString().toLatin1() + '|' +
+                    r[6].toString().toLatin1() + '|' + QByteArray::number(r[7].toDouble(), 'f', 2) + '|' +
+                    QByteArray::number(centavos / 100) + '.' + QByteArray::number(centavos % 100).rightJustified(2, '0') +
+                    "0|" + QByteArray::number(r[10].toDouble(), 'f', 2) + "\r\n");
             ++linhas;
-            notas[atual];
-        }
-        const qint64 centavos = Centavos(r[8]);
-        f.write("PNM|" + r[4].toString().toLatin1() + '|' + r[5].toString().toLatin1() + '|' +
-                r[6].toString().toLatin1() + '|' + QByteArray::number(r[7].toDouble(), 'f', 2) + '|' +
-                QByteArray::number(centavos / 100) + '.' + QByteArray::number(centavos % 100).rightJustified(2, '0') +
-                "0|" + QByteArray::number(r[10].toDouble(), 'f', 2) + "\r\n");
-        ++linhas;
-        ++notas[atual].first;
-        notas[atual].second += centavos;
-    }
+            ++notas[atual].first;
+            notas[atual].second += centavos;
+    });
     f.write("TRA|" + QByteArray::number(linhas + 1));
-    tra->Commit();
     return Canonico(notas);
 }
 

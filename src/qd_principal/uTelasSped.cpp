@@ -4,6 +4,8 @@
 #include <Forms.h>
 #include <fmCadAliquotasIcms.h>
 #include <fmCadCstIbsCbs.h>
+#include <fmDlgParamListagensTributarias.h>
+#include <repListagensTributarias.h>
 
 void RegistrarTelasSped(TMainFormController& Hub) {
     Hub.RegistrarAbertura(QStringLiteral("TfrmCadAliquotasIcms"),
@@ -13,4 +15,8 @@ void RegistrarTelasSped(TMainFormController& Hub) {
                           [](TAction&) { TForm::Create<TfrmCadCstIbsCbs>()->Show(); });
     Hub.RegistrarAbertura(QStringLiteral("TfrmCadClassTribIbsCbs"),
                           [](TAction&) { TForm::Create<TfrmCadClassTribIbsCbs>()->Show(); });
+    Hub.RegistrarAbertura(QStringLiteral("TfrmDlgParamListagemNCM"), [](TAction&) { TfrmDlgParamListagemNCM::Exibir(); });
+    Hub.RegistrarAbertura(QStringLiteral("TfrmDlgParamRelListagemProdParamTrib"),
+                          [](TAction&) { TfrmDlgParamRelListagemProdParamTrib::Exibir(); });
+    Hub.RegistrarRelatorio(QStringLiteral("TqrResumoPisCofinsPorNCM"), &TqrResumoPisCofinsPorNCM::Executar);
 }

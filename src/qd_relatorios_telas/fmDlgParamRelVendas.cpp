@@ -14,6 +14,7 @@
 #include <uRelLucratividade.h>
 #include <uRelVendas.h>
 #include <uResumoVendas.h>
+#include <ztButton.h>
 
 #include <QCheckBox>
 #include <QGridLayout>
