@@ -119,6 +119,28 @@ QList<QRadioButton*> TfrmDlgParamRelComprasVendas::Opcoes(const QString& Titulo,
     return r;
 }
 
+QSpinBox* TfrmDlgParamRelComprasVendas::CampoDias() {
+    auto* h = new QHBoxLayout;
+    h->addWidget(new QLabel(QStringLiteral("A Quantos Dias:"), Corpo()));
+    auto* dias = new QSpinBox(Corpo());
+    dias->setObjectName(QStringLiteral("edtDias"));
+    dias->setRange(0, 9999);
+    dias->setValue(30);
+    dias->setAlignment(Qt::AlignRight);
+    h->addWidget(dias);
+    h->addStretch();
+    FLayout->addLayout(h);
+    return dias;
+}
+
+QCheckBox* TfrmDlgParamRelComprasVendas::CaixaSemData(const QString& Texto) {
+    auto* c = new QCheckBox(Texto, Corpo());
+    c->setObjectName(QStringLiteral("chkSemData"));
+    c->setChecked(true);
+    FLayout->addWidget(c);
+    return c;
+}
+
 void TfrmDlgParamRelComprasVendas::SairProduto(const TCampoCodigo& Campo) {
     const QString digitado = Campo.Codigo->Text().trimmed();
     if (digitado.isEmpty()) {
@@ -381,23 +403,12 @@ void TfrmDlgParamRelComprasPorFornecedor::Abrir() { AbrirDialogoModal<TfrmDlgPar
 TfrmDlgParamRelClienteNaoCompraNDias::TfrmDlgParamRelClienteNaoCompraNDias(QWidget* Owner)
     : TfrmDlgParamRelComprasVendas(Owner, QStringLiteral("frmDlgParamRelClienteNaoCompraNDias"),
                                    QString::fromUtf8("Clientes que não compram a mais de N dias"), false) {
-    auto* h = new QHBoxLayout;
-    h->addWidget(new QLabel(QStringLiteral("A Quantos Dias:"), Corpo()));
-    edtDias = new QSpinBox(Corpo());
-    edtDias->setObjectName(QStringLiteral("edtDias"));
-    edtDias->setRange(0, 9999);
-    edtDias->setValue(30);
-    h->addWidget(edtDias);
-    h->addStretch();
-    Layout()->addLayout(h);
+    edtDias = CampoDias();
     rgpOrdem = Opcoes(QStringLiteral("Ordenar Por..."), QStringLiteral("rgpOrdem"),
                       {QString::fromUtf8("Código"), QStringLiteral("Nome"), QString::fromUtf8("Dt. Últ. Compra")}, 2);
     rgpTipoOrdem = Opcoes(QString(), QStringLiteral("rgpTipoOrdem"),
                           {QStringLiteral("Crescente "), QStringLiteral("Decrecente")}, 0);
-    chkSemData = new QCheckBox(QStringLiteral("Incluir cliente que nunca comprou?"), Corpo());
-    chkSemData->setObjectName(QStringLiteral("chkSemData"));
-    chkSemData->setChecked(true);
-    Layout()->addWidget(chkSemData);
+    chkSemData = CaixaSemData(QStringLiteral("Incluir cliente que nunca comprou?"));
     Layout()->addStretch();
     SetClientSize(420, 260);
 }
@@ -506,26 +517,14 @@ TfrmDlgParamRelProdutosSemSaida::TfrmDlgParamRelProdutosSemSaida(QWidget* Owner)
     : TfrmDlgParamRelComprasVendas(Owner, QStringLiteral("frmDlgParamRelProdutosSemSaida"),
                                    QString::fromUtf8("Produtos sem saída a mais de N dias"), false) {
     btnAjuda->hide();
-    auto* h = new QHBoxLayout;
-    h->addWidget(new QLabel(QStringLiteral("A Quantos Dias:"), Corpo()));
-    edtDias = new QSpinBox(Corpo());
-    edtDias->setObjectName(QStringLiteral("edtDias"));
-    edtDias->setRange(0, 9999);
-    edtDias->setValue(30);
-    edtDias->setAlignment(Qt::AlignRight);
-    h->addWidget(edtDias);
-    h->addStretch();
-    Layout()->addLayout(h);
+    edtDias = CampoDias();
     rgpOrdem = Opcoes(QStringLiteral("Ordenar Por..."), QStringLiteral("rgpOrdem"),
                       {QStringLiteral("Codigo"), QStringLiteral("Descricao"), QStringLiteral("Estoque Atual"),
                        QStringLiteral("Dt. Ult. Venda"), QStringLiteral("Valor")},
                       4);
     rgpTipoOrdem = Opcoes(QString(), QStringLiteral("rgpTipoOrdem"),
                           {QStringLiteral("Crescente "), QStringLiteral("Decrecente")}, 1);
-    chkSemData = new QCheckBox(QStringLiteral("Incluir produtos que nunca sairam?"), Corpo());
-    chkSemData->setObjectName(QStringLiteral("chkSemData"));
-    chkSemData->setChecked(true);
-    Layout()->addWidget(chkSemData);
+    chkSemData = CaixaSemData(QStringLiteral("Incluir produtos que nunca sairam?"));
     Layout()->addStretch();
     SetClientSize(520, 260);
     edtDias->setFocus();

@@ -48,6 +48,10 @@ protected:
     // Two or more choices in a titled group, the first under Nome.
     QList<QRadioButton*> Opcoes(const QString& Titulo, const QString& Nome, const QStringList& Textos, int Marcada);
     QVBoxLayout* Layout() const { return FLayout; }
+    // The "A Quantos Dias:" row (0 to 9999, 30 at first) and the "never
+    // sold" box, ticked, of the listings of N days.
+    QSpinBox* CampoDias();
+    QCheckBox* CaixaSemData(const QString& Texto);
     // The product typed in Campo, Null when empty; unknown: refused.
     QVariant ProdutoInformado(const TCampoCodigo& Campo);
     void SairProduto(const TCampoCodigo& Campo);
