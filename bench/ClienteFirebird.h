@@ -15,6 +15,7 @@
 #include <firebird/Interface.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <cstring>
 #include <stdexcept>
@@ -189,6 +190,26 @@ inline QString Texto(const unsigned char* Linha, const TColuna& C) {
             return QString::number(Ler<qint64>(Linha, C));
         default:
             return QString();
+    }
+}
+
+// A numeric column as a double: a float, or a scaled integer; 0 when null.
+inline double Numero(const unsigned char* Linha, const TColuna& C) {
+    if (Nulo(Linha, C)) return 0;
+    const double escala = std::pow(10.0, C.Escala);
+    switch (C.Tipo) {
+        case SQL_DOUBLE:
+            return Ler<double>(Linha, C);
+        case SQL_FLOAT:
+            return Ler<float>(Linha, C);
+        case SQL_INT64:
+            return double(Ler<qint64>(Linha, C)) * escala;
+        case SQL_LONG:
+            return double(Ler<qint32>(Linha, C)) * escala;
+        case SQL_SHORT:
+            return double(Ler<qint16>(Linha, C)) * escala;
+        default:
+            return 0;
     }
 }
 

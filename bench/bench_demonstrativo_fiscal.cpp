@@ -19,6 +19,7 @@
 #include "BancoBench.h"
 #include "ClienteFirebird.h"
 #include "Comparacao.h"
+#include "LinhasImpressas.h"
 #include "EstacaoBench.h"
 
 #include <QApplication>
@@ -81,20 +82,6 @@ void Povoar(const QString& Banco, int Linhas, int Produtos) {
 
 QString Quant(double Valor) { return FormatFloat(QStringLiteral("#,##0.###"), Valor); }
 
-// The rows a prepared report printed: each detail band's texts.
-QByteArray LinhasImpressas(const TQRPreparedReport& Relatorio) {
-    QByteArray texto;
-    for (const TQRPreparedPage& pagina : Relatorio.Pages)
-        for (const TQRBandInstance& b : pagina.Bands) {
-            if (b.Name != QLatin1String("qrbDetail")) continue;
-            QStringList textos;
-            for (const TQRPrimitive& i : b.Items)
-                if (i.Kind == TQRPrimitiveKind::Text && !i.Text.isEmpty()) textos << i.Text;
-            texto += textos.join(u' ').toUtf8() + '\n';
-        }
-    return texto;
-}
-
 QString TextoDoStatement() {
     TqrDemonstFiscalEstoque r;
     r.Preparar();
@@ -110,26 +97,6 @@ Comparacao::TRodada RodarNosso(const QString& Pdf) {
     preparado.ExportToPdf(Pdf);
     const double segundos = Comparacao::Segundos(relogio);
     return {segundos, Comparacao::Resumo(LinhasImpressas(preparado))};
-}
-
-// A numeric column as a double: a float, or a scaled integer.
-double Numero(const unsigned char* Linha, const fbc::TColuna& C) {
-    if (fbc::Nulo(Linha, C)) return 0;
-    const double escala = std::pow(10.0, C.Escala);
-    switch (C.Tipo) {
-        case SQL_DOUBLE:
-            return fbc::Ler<double>(Linha, C);
-        case SQL_FLOAT:
-            return fbc::Ler<float>(Linha, C);
-        case SQL_INT64:
-            return double(fbc::Ler<qint64>(Linha, C)) * escala;
-        case SQL_LONG:
-            return double(fbc::Ler<qint32>(Linha, C)) * escala;
-        case SQL_SHORT:
-            return double(fbc::Ler<qint16>(Linha, C)) * escala;
-        default:
-            return 0;
-    }
 }
 
 Comparacao::TRodada RodarBare(Firebird::IAttachment* Att, const QByteArray& Sql, const QString& Pdf) {
@@ -180,11 +147,11 @@ Comparacao::TRodada RodarBare(Firebird::IAttachment* Att, const QByteArray& Sql,
     cabecalho();
     while (rs->fetchNext(&status, linha.data()) == Firebird::IStatus::RESULT_OK) {
         const unsigned char* l = linha.data();
-        const double atu = Numero(l, c[4]), fin = Numero(l, c[8]);
+        const double atu = fbc::Numero(l, c[4]), fin = fbc::Numero(l, c[8]);
         const QString textos[] = {fbc::Texto(l, c[0]).trimmed(), fbc::Texto(l, c[1]).trimmed(),
                                   fbc::Texto(l, c[2]).trimmed(), fbc::Texto(l, c[3]).trimmed(),
-                                  Quant(Numero(l, c[5])),        Quant(Numero(l, c[6])),
-                                  Quant(Numero(l, c[7])),        Quant(fin),
+                                  Quant(fbc::Numero(l, c[5])),        Quant(fbc::Numero(l, c[6])),
+                                  Quant(fbc::Numero(l, c[7])),        Quant(fin),
                                   Quant(atu),                    Quant(atu - fin)};
         if (y + Detalhe > alturaUtil - Rodape) {
             pdf.newPage();

@@ -1,12 +1,15 @@
 #include "fmDlgParamRelComprasVendas.h"
 
 #include "repComprasVendas.h"
+#include "repListagensProdutos.h"
 #include "uCamposRelatorios.h"
 
 #include <CustomEdit.h>
 #include <Forms.h>
 #include <Guard.h>
 #include <ztButton.h>
+#include <dmUsuarios.h>
+#include <fmDlgPesquisaClasse.h>
 #include <fmDlgPesquisaCliente.h>
 #include <fmDlgPesquisaForn.h>
 #include <fmDlgPesquisaProduto.h>
@@ -14,6 +17,7 @@
 #include <uAppCore.h>
 #include <uRelComprasVendas.h>
 #include <uRelLucratividade.h>
+#include <uRelProdutos.h>
 
 #include <QCheckBox>
 #include <QGridLayout>
@@ -113,6 +117,28 @@ QList<QRadioButton*> TfrmDlgParamRelComprasVendas::Opcoes(const QString& Titulo,
     r.value(Marcada)->setChecked(true);
     FLayout->addWidget(grupo);
     return r;
+}
+
+QSpinBox* TfrmDlgParamRelComprasVendas::CampoDias() {
+    auto* h = new QHBoxLayout;
+    h->addWidget(new QLabel(QStringLiteral("A Quantos Dias:"), Corpo()));
+    auto* dias = new QSpinBox(Corpo());
+    dias->setObjectName(QStringLiteral("edtDias"));
+    dias->setRange(0, 9999);
+    dias->setValue(30);
+    dias->setAlignment(Qt::AlignRight);
+    h->addWidget(dias);
+    h->addStretch();
+    FLayout->addLayout(h);
+    return dias;
+}
+
+QCheckBox* TfrmDlgParamRelComprasVendas::CaixaSemData(const QString& Texto) {
+    auto* c = new QCheckBox(Texto, Corpo());
+    c->setObjectName(QStringLiteral("chkSemData"));
+    c->setChecked(true);
+    FLayout->addWidget(c);
+    return c;
 }
 
 void TfrmDlgParamRelComprasVendas::SairProduto(const TCampoCodigo& Campo) {
@@ -377,23 +403,12 @@ void TfrmDlgParamRelComprasPorFornecedor::Abrir() { AbrirDialogoModal<TfrmDlgPar
 TfrmDlgParamRelClienteNaoCompraNDias::TfrmDlgParamRelClienteNaoCompraNDias(QWidget* Owner)
     : TfrmDlgParamRelComprasVendas(Owner, QStringLiteral("frmDlgParamRelClienteNaoCompraNDias"),
                                    QString::fromUtf8("Clientes que não compram a mais de N dias"), false) {
-    auto* h = new QHBoxLayout;
-    h->addWidget(new QLabel(QStringLiteral("A Quantos Dias:"), Corpo()));
-    edtDias = new QSpinBox(Corpo());
-    edtDias->setObjectName(QStringLiteral("edtDias"));
-    edtDias->setRange(0, 9999);
-    edtDias->setValue(30);
-    h->addWidget(edtDias);
-    h->addStretch();
-    Layout()->addLayout(h);
+    edtDias = CampoDias();
     rgpOrdem = Opcoes(QStringLiteral("Ordenar Por..."), QStringLiteral("rgpOrdem"),
                       {QString::fromUtf8("Código"), QStringLiteral("Nome"), QString::fromUtf8("Dt. Últ. Compra")}, 2);
     rgpTipoOrdem = Opcoes(QString(), QStringLiteral("rgpTipoOrdem"),
                           {QStringLiteral("Crescente "), QStringLiteral("Decrecente")}, 0);
-    chkSemData = new QCheckBox(QStringLiteral("Incluir cliente que nunca comprou?"), Corpo());
-    chkSemData->setObjectName(QStringLiteral("chkSemData"));
-    chkSemData->setChecked(true);
-    Layout()->addWidget(chkSemData);
+    chkSemData = CaixaSemData(QStringLiteral("Incluir cliente que nunca comprou?"));
     Layout()->addStretch();
     SetClientSize(420, 260);
 }
@@ -408,3 +423,120 @@ void TfrmDlgParamRelClienteNaoCompraNDias::Executar() {
 }
 
 void TfrmDlgParamRelClienteNaoCompraNDias::Abrir() { AbrirDialogoModal<TfrmDlgParamRelClienteNaoCompraNDias>(); }
+
+// ---------------------------------------------------------------------------------------------------------------
+
+TfrmDlgParamRelProdutosSemelhantes::TfrmDlgParamRelProdutosSemelhantes(QWidget* Owner)
+    : TfrmDlgParamRelComprasVendas(Owner, QStringLiteral("frmDlgParamRelProdutosSemelhantes"),
+                                   QString::fromUtf8("Relatório de produtos semelhantes"), false) {
+    Produto = CampoCodigo(QStringLiteral("Produto"), QStringLiteral("Produto"),
+                          QStringLiteral("Clique aqui para pesquisar os Produtos."), [this] { BuscarProduto(Produto); },
+                          [this] { SairProduto(Produto); });
+    // The names the product field has in the other product dialogs.
+    Produto.Codigo->setObjectName(QStringLiteral("edtCodigoProduto"));
+    Produto.Nome->setObjectName(QStringLiteral("edtDescricaoProd"));
+    Produto.Codigo->SetMaxLength(100);
+    Classe = CampoCodigo(QStringLiteral("Grupo de Produtos"), QStringLiteral("Classe"),
+                         QStringLiteral("Clique aqui para pesquisar os Grupos."),
+                         [this] { BuscarCodigo(Classe, QStringLiteral("CLASSES"), QString()); },
+                         [this] { SairCodigo(Classe, &uRelProdutos::DescricaoGrupo, QString::fromUtf8("Grupo não cadastrado")); });
+    Fornecedor = CampoCodigo(QStringLiteral("Fornecedor"), QStringLiteral("Fornecedor"),
+                             QStringLiteral("Clique aqui para pesquisar os Fornecedores."),
+                             [this] {
+                                 BuscarCodigo(Fornecedor, QStringLiteral("FORNECEDORES"),
+                                              QStringLiteral("ExibirFornecedores=True;"));
+                             },
+                             [this] {
+                                 SairCodigo(Fornecedor, &uRelProdutos::NomeFornecedor,
+                                            QString::fromUtf8("Fornecedor não cadastrado"));
+                             });
+    Fabricante = CampoCodigo(QStringLiteral("Fabricante"), QStringLiteral("Fabricante"),
+                             QStringLiteral("Clique aqui para pesquisar os Fabricantes."),
+                             [this] {
+                                 BuscarCodigo(Fabricante, QStringLiteral("FORNECEDORES"),
+                                              QStringLiteral("ExibirFornecedores=True;ExibirFabricantes=True;"));
+                             },
+                             [this] {
+                                 SairCodigo(Fabricante, &uRelProdutos::NomeFornecedor,
+                                            QString::fromUtf8("Fabricante não cadastrado"));
+                             });
+    for (TztEdit* e : {Classe.Codigo, Fornecedor.Codigo, Fabricante.Codigo}) {
+        e->SetMaxLength(6);
+        e->SetAcceptChars(QStringLiteral("0123456789"));
+    }
+    Layout()->addStretch();
+    SetClientSize(520, 300);
+}
+
+void TfrmDlgParamRelProdutosSemelhantes::SairCodigo(const TCampoCodigo& Campo, QString (*Nome)(const QVariant&),
+                                                    const QString& Ausente) {
+    const QVariant codigo = CodigoPositivo(*Campo.Codigo);
+    const QString nome = codigo.isNull() ? uRelProdutos::SemCadastro() : Nome(codigo);
+    if (nome != uRelProdutos::SemCadastro()) {
+        Campo.Nome->SetText(nome);
+        return;
+    }
+    Campo.Nome->SetText(Ausente);
+    if (!codigo.isNull()) Campo.Codigo->setFocus();
+}
+
+void TfrmDlgParamRelProdutosSemelhantes::BuscarCodigo(const TCampoCodigo& Campo, const QString& Programa,
+                                                      const QString& Filtro) {
+    ExigirDireito(Programa, &TPermissoes::PodeConsultar);
+    IBundlePtr dados;
+    const bool ok = Filtro.isEmpty() ? TfrmDlgPesquisaClasse::Pesquisar(dados)
+                                     : TfrmDlgPesquisaForn::PesquisarComFiltro(dados, Filtro, false);
+    if (!ok) return;
+    Campo.Codigo->SetText(QString::number(dados->GetInteger(QStringLiteral("codigo"))));
+    if (Filtro.isEmpty())
+        Campo.Nome->SetText(dados->GetString(QStringLiteral("descricao")));
+    else
+        Campo.Nome->SetText(dados->GetString(QStringLiteral("nome")));
+}
+
+void TfrmDlgParamRelProdutosSemelhantes::ObterParametros(QVariant& Parametros) {
+    uRelProdutos::TFiltrosSemelhantes f;
+    f.Produto = ProdutoInformado(Produto);
+    f.Classe = CodigoPositivo(*Classe.Codigo);
+    f.Fornecedor = CodigoPositivo(*Fornecedor.Codigo);
+    f.Fabricante = CodigoPositivo(*Fabricante.Codigo);
+    Parametros = f.Parametros();
+}
+
+void TfrmDlgParamRelProdutosSemelhantes::Executar() {
+    QVariant parametros;
+    ObterParametros(parametros);
+    TqrProdutosSemelhantes::Visualizar(parametros);
+}
+
+void TfrmDlgParamRelProdutosSemelhantes::Abrir() { AbrirDialogoModal<TfrmDlgParamRelProdutosSemelhantes>(); }
+
+// ---------------------------------------------------------------------------------------------------------------
+
+TfrmDlgParamRelProdutosSemSaida::TfrmDlgParamRelProdutosSemSaida(QWidget* Owner)
+    : TfrmDlgParamRelComprasVendas(Owner, QStringLiteral("frmDlgParamRelProdutosSemSaida"),
+                                   QString::fromUtf8("Produtos sem saída a mais de N dias"), false) {
+    btnAjuda->hide();
+    edtDias = CampoDias();
+    rgpOrdem = Opcoes(QStringLiteral("Ordenar Por..."), QStringLiteral("rgpOrdem"),
+                      {QStringLiteral("Codigo"), QStringLiteral("Descricao"), QStringLiteral("Estoque Atual"),
+                       QStringLiteral("Dt. Ult. Venda"), QStringLiteral("Valor")},
+                      4);
+    rgpTipoOrdem = Opcoes(QString(), QStringLiteral("rgpTipoOrdem"),
+                          {QStringLiteral("Crescente "), QStringLiteral("Decrecente")}, 1);
+    chkSemData = CaixaSemData(QStringLiteral("Incluir produtos que nunca sairam?"));
+    Layout()->addStretch();
+    SetClientSize(520, 260);
+    edtDias->setFocus();
+}
+
+void TfrmDlgParamRelProdutosSemSaida::Executar() {
+    uRelProdutos::TFiltrosSemSaida f;
+    f.Dias = edtDias->value();
+    f.Ordem = OpcaoMarcada(rgpOrdem);
+    f.TipoOrdem = OpcaoMarcada(rgpTipoOrdem);
+    f.IncluirNuncaVendidos = chkSemData->isChecked();
+    TqrProdSemSaida::Executar(f);
+}
+
+void TfrmDlgParamRelProdutosSemSaida::Abrir() { AbrirDialogoModal<TfrmDlgParamRelProdutosSemSaida>(); }

@@ -1,7 +1,9 @@
 // Unit fmDlgParamRelComprasVendas: the dialogs of the listings of
 // repComprasVendas: "Vendas Por Fornecedor" (by supplier or manufacturer),
 // "Relatório de Vendas por Cliente", "Vendas x Compras", "Compras por
-// Fornecedor" and "Clientes que não compram a mais de N dias". Each Ok runs
+// Fornecedor", "Clientes que não compram a mais de N dias", and the product
+// listings "Relatório de produtos semelhantes" and "Produtos sem saída a
+// mais de N dias". Each Ok runs
 // its report and the dialog stays open; a code the registry lacks is
 // refused where it was typed, since the listing would otherwise be empty or
 // wider than asked.
@@ -46,6 +48,10 @@ protected:
     // Two or more choices in a titled group, the first under Nome.
     QList<QRadioButton*> Opcoes(const QString& Titulo, const QString& Nome, const QStringList& Textos, int Marcada);
     QVBoxLayout* Layout() const { return FLayout; }
+    // The "A Quantos Dias:" row (0 to 9999, 30 at first) and the "never
+    // sold" box, ticked, of the listings of N days.
+    QSpinBox* CampoDias();
+    QCheckBox* CaixaSemData(const QString& Texto);
     // The product typed in Campo, Null when empty; unknown: refused.
     QVariant ProdutoInformado(const TCampoCodigo& Campo);
     void SairProduto(const TCampoCodigo& Campo);
@@ -112,6 +118,41 @@ class TfrmDlgParamRelClienteNaoCompraNDias : public TfrmDlgParamRelComprasVendas
     Q_OBJECT
 public:
     explicit TfrmDlgParamRelClienteNaoCompraNDias(QWidget* Owner = nullptr);
+    static void Abrir();
+    QSpinBox* edtDias{};
+    QList<QRadioButton*> rgpOrdem, rgpTipoOrdem;
+    QCheckBox* chkSemData{};
+
+protected:
+    void Executar() override;
+};
+
+// The product, group, usual supplier and manufacturer whose similar products
+// are listed. A product code no product has is refused where it was typed;
+// the other codes only show that the registry lacks them, and still filter.
+class TfrmDlgParamRelProdutosSemelhantes : public TfrmDlgParamRelComprasVendas {
+    Q_OBJECT
+public:
+    explicit TfrmDlgParamRelProdutosSemelhantes(QWidget* Owner = nullptr);
+    static void Abrir();
+    TCampoCodigo Produto, Classe, Fornecedor, Fabricante;
+    // The report's array: product code, group, supplier, manufacturer (Null: unused).
+    void ObterParametros(QVariant& Parametros);
+
+protected:
+    void Executar() override;
+
+private:
+    // Leaving a group, supplier or manufacturer code: its name, or Ausente
+    // with the focus back for a code above zero the registry lacks.
+    void SairCodigo(const TCampoCodigo& Campo, QString (*Nome)(const QVariant&), const QString& Ausente);
+    void BuscarCodigo(const TCampoCodigo& Campo, const QString& Programa, const QString& Filtro);
+};
+
+class TfrmDlgParamRelProdutosSemSaida : public TfrmDlgParamRelComprasVendas {
+    Q_OBJECT
+public:
+    explicit TfrmDlgParamRelProdutosSemSaida(QWidget* Owner = nullptr);
     static void Abrir();
     QSpinBox* edtDias{};
     QList<QRadioButton*> rgpOrdem, rgpTipoOrdem;
