@@ -1081,17 +1081,20 @@ void TfrmCadClientes::ExcluirAnexo() {
 }
 
 void TfrmCadClientes::AprovarCredito() {
+    AprovarCreditoDe(FClientes->GetCodigo(), ::EmEdicao(FClientes->GetDataSet()), FSessao.get(), Caption());
+}
+
+void TfrmCadClientes::AprovarCreditoDe(const QVariant& Codigo, bool EmEdicao, IConnectionSession* Sessao,
+                                       const QString& Titulo) {
     ExigirDireito(QStringLiteral("APROVARCRED"), &TPermissoes::PodeAcessar);
-    TDataSet& ds = FClientes->GetDataSet();
-    if (::EmEdicao(ds)) {
+    if (EmEdicao) {
         MostrarAviso(QString::fromUtf8("Você deve salvar antes de aprovar o crédito"));
         return;
     }
-    const QVariant codigo = FClientes->GetCodigo();
-    if (VarIsNull(codigo)) return;
-    TContas contas(nullptr, FSessao ? FSessao->Contexto() : TDBContext());
-    if (contas.FindByCliente(codigo)) {
-        MessageBox(QString::fromUtf8("O crédito deste cliente já foi aprovado"), Caption(), MB_OK | MB_ICONINFORMATION);
+    if (VarIsNull(Codigo)) return;
+    TContas contas(nullptr, Sessao ? Sessao->Contexto() : TDBContext());
+    if (contas.FindByCliente(Codigo)) {
+        MessageBox(QString::fromUtf8("O crédito deste cliente já foi aprovado"), Titulo, MB_OK | MB_ICONINFORMATION);
         return;
     }
     if (!Servicos().AprovarCredito) {
@@ -1101,36 +1104,33 @@ void TfrmCadClientes::AprovarCredito() {
     Currency limite;
     QVariant grupo;
     if (!Servicos().AprovarCredito(limite, grupo)) return;
-    const int cliente = VarToInt(codigo);
+    const int cliente = VarToInt(Codigo);
     try {
         contas.CriarConta(QStringLiteral("C/%1").arg(cliente, 4, 10, QLatin1Char('0')), QString::number(cliente), Date(),
                           Currency(), false, true, limite, limite > Currency(), grupo);
         contas.VincularCliente(cliente);
-        FSessao->CommitRetaining();
+        Sessao->CommitRetaining();
     } catch (...) {
-        FSessao->RollbackRetaining();
+        Sessao->RollbackRetaining();
         throw;
     }
 }
 
 void TfrmCadClientes::PropriedadesConta() {
-    if (!Pode(&TPermissoes::PodeAcessar, "PROPR_CONTA_CLI")) {
-        IConsultaPtr q = ConsultaFactory->NovaConsulta();
-        q->GetSQL().SetText(QStringLiteral("select adescprograma from cadprog where acodprograma = 'PROPR_CONTA_CLI'"));
-        q->Open();
-        throw ESecurityError(QString::fromUtf8("Acesso negado. Por favor, solicite acesso à opção \"%1\" ao "
-                                               "Administrador do sistema")
-                                 .arg(VarToStr(q->GetFieldValue(QStringLiteral("adescprograma"))).trimmed()));
-    }
+    PropriedadesContaDe(FClientes->GetCodigo(), QLatin1String(Tipos), FSessao.get(), Caption());
+}
+
+void TfrmCadClientes::PropriedadesContaDe(const QVariant& Codigo, const QString& TiposCadastro,
+                                          IConnectionSession* Sessao, const QString& Titulo) {
+    ExigirDireitoNomeado(QStringLiteral("PROPR_CONTA_CLI"), &TPermissoes::PodeAcessar);
     // Read afresh: the account may have been created since the customer was opened.
     QVariant conta;
-    const QVariant codigo = FClientes->GetCodigo();
-    if (!VarIsNull(codigo)) {
-        TClientesMD outro(nullptr, FSessao ? FSessao->Contexto() : TDBContext());
-        if (outro.FindByCodigoTipos(VarToInt(codigo), QLatin1String(Tipos))) outro.GetContaID(conta);
+    if (!VarIsNull(Codigo)) {
+        TClientesMD outro(nullptr, Sessao ? Sessao->Contexto() : TDBContext());
+        if (outro.FindByCodigoTipos(VarToInt(Codigo), TiposCadastro)) outro.GetContaID(conta);
     }
     if (VarIsNull(conta) || !Servicos().PropriedadesConta) {
-        MessageBox(QStringLiteral("Este cliente ainda não tem conta"), Caption(), MB_OK | MB_ICONINFORMATION);
+        MessageBox(QStringLiteral("Este cliente ainda não tem conta"), Titulo, MB_OK | MB_ICONINFORMATION);
         return;
     }
     Servicos().PropriedadesConta(VarToInt(conta));

@@ -67,6 +67,17 @@ public:
     static TServicos ServicosPadrao();
     static TServicos& Servicos();
 
+    // Credit approval and the account's properties of customer Codigo, as
+    // this screen and the card administrators' registry run them: the
+    // rights, the messages under Titulo, the wizard and the dialog of
+    // Servicos(); the account is created and linked in Sessao. A row in
+    // edit is refused; TiposCadastro are the registration types the account
+    // dialog finds the customer among ("N,C,Q", "A").
+    static void AprovarCreditoDe(const QVariant& Codigo, bool EmEdicao, IConnectionSession* Sessao,
+                                 const QString& Titulo);
+    static void PropriedadesContaDe(const QVariant& Codigo, const QString& TiposCadastro, IConnectionSession* Sessao,
+                                    const QString& Titulo);
+
     TClientesMD& Clientes() const { return *FClientes; }
 
     // Each raises (or answers a question "Não" with EAbort) to stop the save.

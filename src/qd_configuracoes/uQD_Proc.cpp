@@ -1,4 +1,5 @@
 #include "uQD_Proc.h"
+#include "uLogSistemaLote.h"
 
 #include "dmConfig.h"
 #include "dmConfigEmpresa.h"
@@ -147,21 +148,36 @@ int CodigoUsuarioLogado() {
     return codigo.toInt();
 }
 
-// The statement of both audit entries, bound by the caller.
-void PrepararLogSistema(TIBSQL& Sql, const QString& Observacao, Byte Tipo, const QString& ArqXml) {
+// The statement of both audit entries and of a batch's, bound but for the
+// row's own date, time and text.
+void PrepararLogSistema(TIBSQL& Sql, Byte Tipo, const QString& ArqXml) {
     Sql.SQL().Add(QStringLiteral("insert into log_sys "));
     Sql.SQL().Add(QStringLiteral("(id, data, hora, observacoes, acodusuario, tipo, sestacao, arq_xml)"));
     Sql.SQL().Add(QStringLiteral("values"));
     Sql.SQL().Add(QStringLiteral(
         "(gen_id(log_sys_idgen, 1), :data, :hora, :observacoes, :acodusuario, :tipo, :sestacao, :arq_xml)"));
-    const TDateTime agora = Now();  // one reading, so date and time agree at midnight
-    Sql.ParamByName(QStringLiteral("data")).SetAsDate(DateOf(agora));
-    Sql.ParamByName(QStringLiteral("hora")).SetAsTime(TimeOf(agora));
-    Sql.ParamByName(QStringLiteral("observacoes")).SetAsString(Observacao.left(200));
     Sql.ParamByName(QStringLiteral("acodusuario")).SetAsInteger(CodigoUsuarioLogado());
     Sql.ParamByName(QStringLiteral("tipo")).SetAsString(QStringLiteral("%1").arg(int(Tipo), 2, 10, QChar(u'0')));
     Sql.ParamByName(QStringLiteral("sestacao")).SetAsInteger(GetLocalConfig().GetIdEstacao());
     Sql.ParamByName(QStringLiteral("arq_xml")).SetAsString(ArqXml);
+}
+
+// Started here, the caller's transaction would hold the row without the
+// caller knowing it has anything to commit.
+void ExigirTransacaoAtiva(TIBTransaction& Transacao) {
+    if (!Transacao.InTransaction()) throw EIBClientError(QStringLiteral("Transaction is not active"));
+}
+
+void DefinirTextoLogSistema(TIBSQL& Sql, const QString& Observacao) {
+    const TDateTime agora = Now();  // one reading, so date and time agree at midnight
+    Sql.ParamByName(QStringLiteral("data")).SetAsDate(DateOf(agora));
+    Sql.ParamByName(QStringLiteral("hora")).SetAsTime(TimeOf(agora));
+    Sql.ParamByName(QStringLiteral("observacoes")).SetAsString(Observacao.left(200));
+}
+
+void PrepararLogSistema(TIBSQL& Sql, const QString& Observacao, Byte Tipo, const QString& ArqXml) {
+    PrepararLogSistema(Sql, Tipo, ArqXml);
+    DefinirTextoLogSistema(Sql, Observacao);
 }
 
 }  // namespace uQD_Proc_impl
@@ -247,14 +263,21 @@ void GravarLogSistema(const QString& Observacao, Byte Tipo, bool /*TransacaoProp
 
 void GravarLogSistemaNaTransacao(const QString& Observacao, Byte Tipo, TIBTransaction& Transacao,
                                  const QString& ArqXml) {
-    // Started here, the caller's transaction would hold the row without the
-    // caller knowing it has anything to commit.
-    if (!Transacao.InTransaction()) throw EIBClientError(QStringLiteral("Transaction is not active"));
-    TIBSQL sql;
-    sql.SetDatabase(Transacao.DefaultDatabase());
-    sql.SetTransaction(&Transacao);
-    uQD_Proc_impl::PrepararLogSistema(sql, Observacao, Tipo, ArqXml);
-    sql.ExecQuery();
+    uQD_Proc_impl::ExigirTransacaoAtiva(Transacao);
+    TLogSistemaNaTransacao(Transacao, Tipo, ArqXml).Gravar(Observacao);
+}
+
+TLogSistemaNaTransacao::TLogSistemaNaTransacao(TIBTransaction& Transacao, Byte Tipo, const QString& ArqXml)
+    : FTransacao(Transacao) {
+    FSql.SetDatabase(Transacao.DefaultDatabase());
+    FSql.SetTransaction(&Transacao);
+    uQD_Proc_impl::PrepararLogSistema(FSql, Tipo, ArqXml);
+}
+
+void TLogSistemaNaTransacao::Gravar(const QString& Observacao) {
+    uQD_Proc_impl::ExigirTransacaoAtiva(FTransacao);
+    uQD_Proc_impl::DefinirTextoLogSistema(FSql, Observacao);
+    FSql.ExecQuery();
 }
 
 double TextoParaValor(const QString& Texto, int Casas) {

@@ -15,12 +15,16 @@
 #include <dmContasReceber.h>
 #include <dmEmpresas.h>
 #include <dmUsuarios.h>
+#include <uLogSistemaLote.h>
 #include <uQD_Proc.h>
 #include <uTypes.h>
 
 #include <QCryptographicHash>
 #include <QFile>
 #include <QFileInfo>
+#include <QHash>
+
+#include <optional>
 
 namespace uLeituraArqRetorno_impl {
 
@@ -45,8 +49,9 @@ QString SemZeros(const QString& Texto) {
 // "RC <doc>:<observação> " when the station puts a title's remark into
 // account texts and the title has one; Padrao otherwise. "* " marks a title
 // the customer's statement leaves out.
-QString TextoMovimento(const QString& Padrao, const QString& Doc, const QVariant& ObsTitulo, bool EnviarConta) {
-    const bool comObs = GetLocalConfig().GetObsCpCrParaContas() && !ObsTitulo.isNull();
+QString TextoMovimento(const QString& Padrao, const QString& Doc, const QVariant& ObsTitulo, bool EnviarConta,
+                       bool ObsParaContas) {
+    const bool comObs = ObsParaContas && !ObsTitulo.isNull();
     const QString texto = comObs ? QStringLiteral("RC ") + Doc + u':' + ObsTitulo.toString() + u' ' : Padrao + u' ';
     return EnviarConta ? texto : QStringLiteral("* ") + texto;
 }
@@ -67,6 +72,11 @@ struct TAgente {
 // The paid value a layout gives: FEBRABAN 240 fills "Valor Pago", some CNAB
 // 400 layouts only "Valor Recebido".
 Currency Pago(TKitTitulo& T) { return T.ValorPago != Currency() ? T.ValorPago : T.ValorRecebido; }
+
+struct TClienteRetorno {
+    QString Nome;
+    QVariant Conta;  // null: the customer has no account
+};
 
 QString DataHora(TField& Campo) { return FormatDateTime(QStringLiteral("dd/mm/yyyy hh:nn"), Campo.AsDateTime()); }
 
@@ -230,15 +240,25 @@ int TLeituraArqRetorno::Ler(const QString& Arquivo, int Conta) {
             "select first 1 id, status from contasreceber where acodempresa = :empresa and (agente_cobranca_id = "
             ":agente or agente_cobranca_id is null) and (nosso_numero = :nn or trim(leading '0' from nosso_numero) "
             "= :nz) order by case when agente_cobranca_id = :agente then 0 else 1 end, id"));
+        // The title's log row by its key alone: joined to the file, the engine
+        // went through every title of the file being read, per title.
         auto qJaLido = Consulta(ctx, QStringLiteral(
-            "select a.data_hora from arquivos_retorno_titulos t join arquivos_retorno a on (a.id = "
-            "t.arquivo_retorno_id) where t.acodempresa = :empresa and t.contasreceber_id = :titulo and t.ocorrencia "
-            "= :ocorrencia"));
+            "select arquivo_retorno_id from arquivos_retorno_titulos where acodempresa = :empresa and "
+            "contasreceber_id = :titulo and ocorrencia = :ocorrencia"));
+        auto qLidoEm = Consulta(ctx, QStringLiteral("select data_hora from arquivos_retorno where id = :id"));
         auto insTitulo = Consulta(ctx, QStringLiteral(
             "insert into arquivos_retorno_titulos (arquivo_retorno_id, acodempresa, contasreceber_id, ocorrencia, "
             "nosso_numero, valor_pago, data_ocorrencia) values (:arquivo, :empresa, :titulo, :ocorrencia, :nn, "
             ":pago, :data)"));
         TContasReceber titulos(nullptr, ctx);
+        // Many titles share a customer: its name and account are read once a
+        // file; the company account stays open on its row throughout.
+        TClientes clientes(nullptr, ctx);
+        TContas contasCliente(nullptr, ctx);
+        QHash<int, TClienteRetorno> clientesLidos;
+        // The station's settings are read from its file at each call: once a file here.
+        const bool obsParaContas = GetLocalConfig().GetObsCpCrParaContas();
+        std::optional<TLogSistemaNaTransacao> logTitulos;  // made at the first title settled
         Currency total;
         for (int i = 0; i < kit.ListadeBoletos().Count(); ++i) {
             TKitTitulo& t = kit.ListadeBoletos()[i];
@@ -271,9 +291,12 @@ int TLeituraArqRetorno::Ler(const QString& Arquivo, int Conta) {
             qJaLido->ParamByName(QStringLiteral("ocorrencia")).SetAsInteger(ocorrencia);
             qJaLido->Open();
             if (!qJaLido->Eof()) {
+                qLidoEm->Close();
+                qLidoEm->ParamByName(QStringLiteral("id")).SetAsInteger(qJaLido->Fields()[0].AsInteger());
+                qLidoEm->Open();
                 Log(QString::fromUtf8("Arquivo de retorno já processado em %1 para este título; não foi baixado de "
                                       "novo. Nosso número: %2")
-                        .arg(DataHora(qJaLido->Fields()[0]), nn));
+                        .arg(DataHora(qLidoEm->Fields()[0]), nn));
                 continue;
             }
             if (status != QLatin1String("A")) {
@@ -298,27 +321,28 @@ int TLeituraArqRetorno::Ler(const QString& Arquivo, int Conta) {
             // abatement: the title's principal is what is left of it.
             const Currency principal = pago - juros + desconto + abatimento;
 
-            QString nomeCliente;
-            {
-                TClientes clientes(nullptr, ctx);
+            auto lido = clientesLidos.constFind(cliente);
+            if (lido == clientesLidos.cend()) {
                 if (!clientes.FindByKey(cliente))
                     throw uTypes::ERecNotFoundError(
                         Format(QString::fromUtf8("Cliente não foi localizado. Verifique e tente novamente: (Cód. "
                                                  "Cliente: %d)"),
                                {cliente}));
-                nomeCliente = clientes.GetDataSet().FieldByName(QStringLiteral("ANOME")).AsString().trimmed();
                 QVariant contaCliente;
                 clientes.GetContaID(contaCliente);
-                if (contaCliente.isNull() || !contas.FindByKey(contaCliente))
-                    throw uTypes::ERecNotFoundError(
-                        Format(QString::fromUtf8("A conta do cliente não foi localizada. Verifique e tente novamente: "
-                                                 "(Cód. Cliente: %d)"),
-                               {cliente}));
+                lido = clientesLidos.insert(
+                    cliente, {clientes.GetDataSet().FieldByName(QStringLiteral("ANOME")).AsString().trimmed(),
+                              contaCliente});
             }
-            contas.Debitar(TextoMovimento(QStringLiteral("RC DOC ") + doc, doc, obs, enviar), usuario, principal, data,
-                           QVariant(), QVariant());
-            contas.FindByKey(Conta);
-            const QString textoEmpresa = TextoMovimento(QStringLiteral("RC ") + doc, doc, obs, enviar);
+            const QString& nomeCliente = lido->Nome;
+            if (lido->Conta.isNull() || !contasCliente.FindByKey(lido->Conta))
+                throw uTypes::ERecNotFoundError(
+                    Format(QString::fromUtf8("A conta do cliente não foi localizada. Verifique e tente novamente: "
+                                             "(Cód. Cliente: %d)"),
+                           {cliente}));
+            contasCliente.Debitar(TextoMovimento(QStringLiteral("RC DOC ") + doc, doc, obs, enviar, obsParaContas), usuario,
+                                  principal, data, QVariant(), QVariant());
+            const QString textoEmpresa = TextoMovimento(QStringLiteral("RC ") + doc, doc, obs, enviar, obsParaContas);
             contas.Creditar(textoEmpresa, usuario, principal, data, QVariant(), campo("CATEGORIA_ID").Value());
             if (juros.ToDouble() > Limiar)
                 contas.Creditar(QString::fromUtf8("JRS/MLT DOC Nº") + doc, usuario, juros, data, QVariant(), QVariant());
@@ -352,11 +376,11 @@ int TLeituraArqRetorno::Ler(const QString& Arquivo, int Conta) {
             insTitulo->ParamByName(QStringLiteral("data")).SetAsDateTime(DateOf(data));
             insTitulo->ExecSQL();
 
-            GravarLogSistemaNaTransacao(
+            if (!logTitulos) logTitulos.emplace(*ctx.Transaction, 7);
+            logTitulos->Gravar(
                 Format(QString::fromUtf8("Título CR Baixado (Opc. Leit. Arq. Retorno): N° Doc: %s/%s Cliente: %.5d-%s  "
                                          "Valor: R$ %s de R$ %s"),
-                       {doc, parc, cliente, nomeCliente, Dinheiro2(pago), Dinheiro2(t.ValorDocumento())}),
-                7, *ctx.Transaction);
+                       {doc, parc, cliente, nomeCliente, Dinheiro2(pago), Dinheiro2(t.ValorDocumento())}));
             Log(QString::fromUtf8("Título baixado com sucesso. Nosso número: %1").arg(nn));
             ++baixados;
             total += pago;

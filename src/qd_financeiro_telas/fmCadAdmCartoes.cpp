@@ -6,15 +6,21 @@
 #include <StdCtrls.h>
 #include <SysUtils.h>
 #include <Variants.h>
+#include <dmCidades.h>
 #include <dmClientesMD.h>
 #include <dmConfig.h>
 #include <dmContasContabeis.h>
 #include <dmImageLists.h>
 #include <dmUsuarios.h>
-#include <uControlesContas.h>
+#include <fmCadClientes.h>
 #include <fmDlgPesquisaCliente.h>
+#include <fmDlgPesquisaCobranca.h>
+#include <fmDlgPesquisaContasContabeis.h>
+#include <frEndereco.h>
 #include <uAdmCartoes.h>
 #include <uAppCoreValidadores.h>
+#include <uCampoContaContabil.h>
+#include <uControlesContas.h>
 #include <uVarConst.h>
 #include <ztDBCtrls.h>
 #include <ztDBEdits.h>
@@ -25,6 +31,7 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QPushButton>
 #include <QToolBar>
 #include <QToolButton>
 
@@ -78,35 +85,28 @@ void TfrmCadAdmCartoes::CriarComponentes() {
     edtCGF = Edit(painel, "edtCGF", "ACGF", 160);
     edtCGF->SetMaxLength(20);
     edtCodinomeRedeAdq = Edit(painel, "edtCodinomeRedeAdq", "AAPELIDO", 0);
-    edtCodinomeRedeAdq->setToolTip(QStringLiteral("Codinome da rede adquirente exatamente como escrito por ela, "
-                                                  "ex.: VISANET, REDECARD, BANRISUL"));
+    edtCodinomeRedeAdq->setToolTip(
+        QStringLiteral("Codinome da rede adquirente exatamente como escrito por ela, "
+                       "ex.: VISANET, REDECARD, BANRISUL"));
     InstalarFiltro(edtCodinomeRedeAdq, &TfrmToolBarForm::NomesMaiusculosKeyPress);
     grade->addWidget(edtCNPJ, 3, 0, 1, 2);
     grade->addWidget(edtCGF, 3, 2);
     grade->addWidget(edtCodinomeRedeAdq, 3, 3, 1, 2);
 
-    auto* endereco = new QGroupBox(QStringLiteral("Endereço"), painel);
-    auto* ge = new QGridLayout(endereco);
-    NovoRotulo(ge, QStringLiteral("CEP:"), 0, 0);
-    NovoRotulo(ge, QStringLiteral("Endereço:"), 0, 1);
-    NovoRotulo(ge, QStringLiteral("Número:"), 0, 2);
-    edtCEP = Edit(endereco, "edtCEP", "ACEP", 100);
-    edtEndereco = Edit(endereco, "edtEndereco", "AENDERECO", 0);
-    edtNumero = Edit(endereco, "edtNumero", "NNUMERO", 70);
-    ge->addWidget(edtCEP, 1, 0);
-    ge->addWidget(edtEndereco, 1, 1);
-    ge->addWidget(edtNumero, 1, 2);
-    NovoRotulo(ge, QStringLiteral("Bairro:"), 2, 0);
-    NovoRotulo(ge, QStringLiteral("Cidade:"), 2, 1);
-    NovoRotulo(ge, QStringLiteral("UF:"), 2, 2);
-    edtBairro = Edit(endereco, "edtBairro", "ABAIRRO", 0);
-    edtCidade = Edit(endereco, "edtCidade", "ACIDADE", 0);
-    edtUF = Edit(endereco, "edtUF", "AUF", 50);
-    ge->addWidget(edtBairro, 3, 0);
-    ge->addWidget(edtCidade, 3, 1);
-    ge->addWidget(edtUF, 3, 2);
-    ge->setColumnStretch(1, 1);
-    grade->addWidget(endereco, 4, 0, 1, 5);
+    fmeEndereco1 = new TfmeEndereco(painel);
+    fmeEndereco1->setObjectName(QStringLiteral("fmeEndereco1"));
+    fmeEndereco1->lblTitulo->setText(QString::fromUtf8("ENDEREÇO"));
+    fmeEndereco1->lblSubtitulo->setText(QString());
+    fmeEndereco1->edtCEP->SetDataField(QStringLiteral("acep"));
+    fmeEndereco1->edtEndereco->SetDataField(QStringLiteral("aendereco"));
+    fmeEndereco1->edtNumero->SetDataField(QStringLiteral("nnumero"));
+    fmeEndereco1->edtBairro->SetDataField(QStringLiteral("abairro"));
+    fmeEndereco1->lkEditUF->SetDataField(QStringLiteral("auf"));
+    fmeEndereco1->dlcbCidade->SetDataField(QStringLiteral("acidade"));
+    fmeEndereco1->edtCod_Municipio->SetDataField(QStringLiteral("cod_municipio"));
+    fmeEndereco1->lkPais->SetDataField(QStringLiteral("cod_pais"));
+    fmeEndereco1->edtPontoReferencia->SetDataField(QStringLiteral("aponto_referencia"));
+    grade->addWidget(fmeEndereco1, 4, 0, 1, 5);
 
     auto* lblMail = NovoRotulo(grade, QStringLiteral("E-Mail:"), 5, 0, 2);
     auto* lblSite = NovoRotulo(grade, QStringLiteral("Site:"), 5, 2, 3);
@@ -117,12 +117,14 @@ void TfrmCadAdmCartoes::CriarComponentes() {
     grade->addWidget(edtMail, 6, 0, 1, 2);
     grade->addWidget(edtSite, 6, 2, 1, 3);
 
-    auto* lblAgente = NovoRotulo(grade, QStringLiteral("Agente de cobrança:"), 7, 0, 2);
-    auto* lblConta = NovoRotulo(grade, QStringLiteral("Conta Financeira"), 7, 2, 3);
+    auto* lblAgente = NovoRotulo(grade, QStringLiteral("Agente de cobrança:"), 7, 0, 3);
+    auto* lblConta = NovoRotulo(grade, QStringLiteral("Conta Financeira"), 7, 3, 2);
     edtCodigoAgenteCobranca = Edit(painel, "edtCodigoAgenteCobranca", "AGENTE_COBRANCA_ID", 80);
+    spdFindAgenteCobranca = NovoBotaoPesquisa(painel, "spdFindAgenteCobranca");
     edtNomeAgenteCobranca = new TztEdit(painel, QStringLiteral("edtNomeAgenteCobranca"));
     edtCodContaFinanc = new TztEdit(painel, QStringLiteral("edtCodContaFinanc"));
     edtCodContaFinanc->setFixedWidth(120);
+    spdFindContaFinanc = NovoBotaoPesquisa(painel, "spdFindContaFinanc");
     edtDescContaFinanc = new TztEdit(painel, QStringLiteral("edtDescContaFinanc"));
     for (TztEdit* e : {edtNomeAgenteCobranca, edtDescContaFinanc}) {
         e->SetReadOnly(true);
@@ -130,12 +132,14 @@ void TfrmCadAdmCartoes::CriarComponentes() {
     }
     auto* agente = new QHBoxLayout();
     agente->addWidget(edtCodigoAgenteCobranca);
+    agente->addWidget(spdFindAgenteCobranca);
     agente->addWidget(edtNomeAgenteCobranca, 1);
-    grade->addLayout(agente, 8, 0, 1, 2);
+    grade->addLayout(agente, 8, 0, 1, 3);
     auto* conta = new QHBoxLayout();
     conta->addWidget(edtCodContaFinanc);
+    conta->addWidget(spdFindContaFinanc);
     conta->addWidget(edtDescContaFinanc, 1);
-    grade->addLayout(conta, 8, 2, 1, 3);
+    grade->addLayout(conta, 8, 3, 1, 2);
 
     auto* geracao = new QGroupBox(QStringLiteral("Geração do contas à receber"), painel);
     auto* gg = new QGridLayout(geracao);
@@ -147,9 +151,11 @@ void TfrmCadAdmCartoes::CriarComponentes() {
     NovoRotulo(gg, QStringLiteral("Vencimento"), 0, 0);
     NovoRotulo(gg, QStringLiteral("Antecipar"), 0, 1);
     NovoRotulo(gg, QStringLiteral("Parcelamento"), 0, 2);
-    cboQtdeDiasGeracaoCRCartao = Combo(geracao, "cboQtdeDiasGeracaoCRCartao", "QTDE_DIAS_GER_CR_ADM", dias, valoresDias);
-    cboGerarCRAntecipAuto = Combo(geracao, "cboGerarCRAntecipAuto", "ANTECIP_CR_AUTO_ADM",
-                                  {QStringLiteral("Sim"), QStringLiteral("Não")}, {QStringLiteral("T"), QStringLiteral("F")});
+    cboQtdeDiasGeracaoCRCartao =
+        Combo(geracao, "cboQtdeDiasGeracaoCRCartao", "QTDE_DIAS_GER_CR_ADM", dias, valoresDias);
+    cboGerarCRAntecipAuto =
+        Combo(geracao, "cboGerarCRAntecipAuto", "ANTECIP_CR_AUTO_ADM", {QStringLiteral("Sim"), QStringLiteral("Não")},
+              {QStringLiteral("T"), QStringLiteral("F")});
     cboPlanoParc = Combo(geracao, "cboPlanoParc", "TIPO_PARCELAMENTO",
                          {QStringLiteral("Em sequência "), QStringLiteral("Pro mesmo dia")},
                          {QStringLiteral("S"), QStringLiteral("D")});
@@ -176,15 +182,34 @@ void TfrmCadAdmCartoes::CriarComponentes() {
     edtIdEquals->setToolTip(QStringLiteral("Id da adquirente na plataforma Equals"));
     InstalarFiltro(edtIdEquals, &TfrmToolBarForm::SomenteNumerosKeyPress);
     grade->addWidget(edtIdEquals, 11, 0, 1, 2);
+    btnAprovCred = new QPushButton(QStringLiteral("Aprov. Cred."), painel);
+    btnAprovCred->setObjectName(QStringLiteral("btnAprovCred"));
+    btnContaDoCliente = new QPushButton(QStringLiteral("Conta"), painel);
+    btnContaDoCliente->setObjectName(QStringLiteral("btnContaDoCliente"));
+    auto* botoes = new QHBoxLayout();
+    botoes->addWidget(btnAprovCred);
+    botoes->addWidget(btnContaDoCliente);
+    botoes->addStretch(1);
+    grade->addLayout(botoes, 11, 2, 1, 3);
     grade->setColumnStretch(4, 1);
     grade->setRowStretch(12, 1);
     AdicionarAoCorpo(painel);
 
-    FSoPersonalizacao4 = {lblMail, lblSite, edtMail, edtSite, lblAgente, lblConta, edtCodigoAgenteCobranca,
-                          edtNomeAgenteCobranca, edtCodContaFinanc, edtDescContaFinanc, taxas};
+    FSoPersonalizacao4 = {lblMail,
+                          lblSite,
+                          edtMail,
+                          edtSite,
+                          lblAgente,
+                          lblConta,
+                          edtCodigoAgenteCobranca,
+                          spdFindAgenteCobranca,
+                          edtNomeAgenteCobranca,
+                          edtCodContaFinanc,
+                          spdFindContaFinanc,
+                          edtDescContaFinanc,
+                          taxas};
 
     Ligar(edtCodigo, &TztCustomEdit::Exit, this, &TfrmCadAdmCartoes::edtCodigoExit);
-    Ligar(edtCEP, &TztCustomEdit::Exit, this, &TfrmCadAdmCartoes::edtCEPExit);
     Ligar(edtCodigoAgenteCobranca, &TztCustomEdit::Exit, this, &TfrmCadAdmCartoes::edtCodigoAgenteCobrancaExit);
     Ligar(edtCodContaFinanc, &TztCustomEdit::Exit, this, &TfrmCadAdmCartoes::edtCodContaFinancExit);
     Ligar(edtCodContaFinanc, &QLineEdit::textEdited, this, [this] {
@@ -201,6 +226,20 @@ void TfrmCadAdmCartoes::CriarComponentes() {
             }
         });
     Ligar(spdFindCliente, &QToolButton::clicked, this, [this] { PesquisarAdministradora(); });
+    Ligar(spdFindAgenteCobranca, &QToolButton::clicked, this,
+          [this] { Guard([this] { spdFindAgenteCobrancaClick(); }); });
+    Ligar(spdFindContaFinanc, &QToolButton::clicked, this, [this] { Guard([this] { spdFindContaFinancClick(); }); });
+    Ligar(btnAprovCred, &QPushButton::clicked, this, [this] { Guard([this] { btnAprovCredClick(); }); });
+    Ligar(btnContaDoCliente, &QPushButton::clicked, this, [this] { Guard([this] { btnContaDoClienteClick(); }); });
+    // The frame's postal-code search writes the code; the data change fills the rest.
+    fmeEndereco1->OnSelecionarCEP = [this](TfmeEndereco*, const IBundlePtr& Dados) {
+        if (!Dados) return;
+        TDataSet& ds = FClientes->GetDataSet();
+        if (ds.State() == dsBrowse) ds.Edit();
+        ds.FieldByName(QStringLiteral("acep")).SetAsString(Dados->GetString(QStringLiteral("cep")));
+    };
+    DSDados.OnDataChange = [this](QObject*, TField* Field) { Guard([&] { DSDadosDataChange(Field); }); };
+    actPesquisa->OnExecute = [this](TAction&) { actPesquisaExecute(); };
 }
 
 void TfrmCadAdmCartoes::FormCreate() {
@@ -208,6 +247,7 @@ void TfrmCadAdmCartoes::FormCreate() {
     SetBizObj(FClientes);
     FClientes->FindAdministradora(-1);
     DSDados.SetDataSet(&FClientes->GetDataSet());
+    fmeEndereco1->SetDataSource(&DSDados);
     TfrmCadDataSet::FormCreate();
     QPixmap glifo;
     CarregarImagemDaBarra(24, glifo);
@@ -215,8 +255,8 @@ void TfrmCadAdmCartoes::FormCreate() {
     SetBotaoPesquisa(spdFindCliente);
     const bool p4 = Personalizacao4();
     for (QWidget* w : FSoPersonalizacao4) w->setVisible(p4);
-    const bool equals =
-        ConfiguracaoAplicacao && ConfiguracaoAplicacao->GetBooleanDef(QStringLiteral("integracoes.equals.ativa"), false);
+    const bool equals = ConfiguracaoAplicacao &&
+                        ConfiguracaoAplicacao->GetBooleanDef(QStringLiteral("integracoes.equals.ativa"), false);
     lblIdEquals->setVisible(equals);
     edtIdEquals->setVisible(equals);
     setWindowState(windowState() | Qt::WindowMaximized);
@@ -273,6 +313,23 @@ void TfrmCadAdmCartoes::edtCEPExit() {
     FClientes->PreencherPorCEP(ds, QString(), false);
 }
 
+void TfrmCadAdmCartoes::DSDadosDataChange(TField* Field) {
+    if (!Field) return;
+    const QString nome = Field->FieldName().toLower();
+    if (nome == u"acep") {
+        edtCEPExit();
+    } else if (nome == u"acidade" && !Field->AsString().trimmed().isEmpty()) {
+        // The city chosen names its IBGE code, as the frame's city list holds it.
+        TDataSet& ds = FClientes->GetDataSet();
+        TCidades cidades(nullptr, FSessao ? FSessao->Contexto() : TDBContext());
+        const int uf = TUFs::CodigoIBGE(ds.FieldByName(QStringLiteral("auf")).AsString().trimmed());
+        if (!cidades.FindByNomeUF(Field->AsString().trimmed(), uf)) return;
+        if (ds.State() == dsBrowse) ds.Edit();
+        ds.FieldByName(QStringLiteral("cod_municipio"))
+            .SetValue(cidades.FieldByName(QStringLiteral("cidade_cod_ibge")).Value());
+    }
+}
+
 void TfrmCadAdmCartoes::edtCodigoAgenteCobrancaExit() {
     const QString texto = edtCodigoAgenteCobranca->Text().trimmed();
     if (texto.isEmpty()) {
@@ -293,6 +350,53 @@ void TfrmCadAdmCartoes::edtCodContaFinancExit() {
     const QString nome = AdmCartoes::NomeContaFinanceira(edtCodContaFinanc->Text());
     if (nome.isEmpty()) edtCodContaFinanc->SetText(QString());
     edtDescContaFinanc->SetText(nome);
+}
+
+void TfrmCadAdmCartoes::spdFindAgenteCobrancaClick() {
+    ExigirDireito(QStringLiteral("CAD_AGENTES_COB"), &TPermissoes::PodeConsultar);
+    IBundlePtr dados;
+    if (!TfrmDlgPesquisaAgentesCobranca::Pesquisar(dados) || !dados) return;
+    TDataSet& ds = FClientes->GetDataSet();
+    if (!EmEdicao(ds)) ds.Edit();
+    const int agente = dados->GetInteger(QStringLiteral("codigo"));
+    try {
+        edtNomeAgenteCobranca->SetText(AdmCartoes::AgenteCobranca(agente));
+    } catch (...) {
+        ds.FieldByName(QStringLiteral("agente_cobranca_id")).Clear();
+        edtNomeAgenteCobranca->SetText(QString());
+        throw;
+    }
+    ds.FieldByName(QStringLiteral("agente_cobranca_id")).SetAsInteger(agente);
+}
+
+void TfrmCadAdmCartoes::spdFindContaFinancClick() {
+    IBundlePtr dados;
+    const QString filtros = QStringLiteral("ExibirCtasSinteticas=False;CICCContaMae=") + AdmCartoes::CICCContaMae();
+    if (!TfrmDlgPesquisaContasContabeis::PesquisarComFiltros(dados, filtros, true) || !dados) return;
+    edtCodContaFinanc->SetText(dados->GetString(QStringLiteral("codigo")));
+    edtDescContaFinanc->SetText(dados->GetString(QStringLiteral("nome")));
+    edtCodContaFinanc->setFocus(Qt::OtherFocusReason);
+}
+
+void TfrmCadAdmCartoes::actPesquisaExecute() {
+    QWidget* foco = focusWidget();
+    if (foco == edtCodigo)
+        PesquisarAdministradora();
+    else if (foco == fmeEndereco1->edtCEP)
+        fmeEndereco1->spdFindCEPClick();
+    else if (foco == edtCodigoAgenteCobranca)
+        spdFindAgenteCobrancaClick();
+    else if (foco == edtCodContaFinanc)
+        spdFindContaFinancClick();
+}
+
+void TfrmCadAdmCartoes::btnAprovCredClick() {
+    TfrmCadClientes::AprovarCreditoDe(FClientes->GetCodigo(), EmEdicao(FClientes->GetDataSet()), FSessao.get(),
+                                      Caption());
+}
+
+void TfrmCadAdmCartoes::btnContaDoClienteClick() {
+    TfrmCadClientes::PropriedadesContaDe(FClientes->GetCodigo(), QStringLiteral("A"), FSessao.get(), Caption());
 }
 
 void TfrmCadAdmCartoes::PesquisarAdministradora() {
@@ -336,7 +440,8 @@ void TfrmCadAdmCartoes::ValidarDados() {
         edtCodContaFinanc->setFocus(Qt::OtherFocusReason);
         throw uAppCore::EValidationError(QStringLiteral("Informe a conta financeira"));
     }
-    ds.FieldByName(QStringLiteral("conta_adm_cartao_id")).SetAsInteger(AdmCartoes::ContaFinanceira(edtCodContaFinanc->Text()));
+    ds.FieldByName(QStringLiteral("conta_adm_cartao_id"))
+        .SetAsInteger(AdmCartoes::ContaFinanceira(edtCodContaFinanc->Text()));
     if (ds.FieldByName(QStringLiteral("agente_cobranca_id")).IsNull()) {
         edtCodigoAgenteCobranca->setFocus(Qt::OtherFocusReason);
         throw uAppCore::EValidationError(QStringLiteral("Informe o Agente de Cobrança"));

@@ -9,8 +9,11 @@
 #include <fmCadDataSet.h>
 
 class QLabel;
+class QPushButton;
 class TClientesMD;
+class TField;
 class TDBEdit;
+class TfmeEndereco;
 class TSpeedButton;
 class TztDbValueCombobox;
 class TztEdit;
@@ -30,18 +33,15 @@ public:
     TDBEdit* edtNome{};
     TDBEdit* edtCNPJ{};
     TDBEdit* edtCGF{};
-    TDBEdit* edtCEP{};
-    TDBEdit* edtEndereco{};
-    TDBEdit* edtNumero{};
-    TDBEdit* edtBairro{};
-    TDBEdit* edtCidade{};
-    TDBEdit* edtUF{};
+    TfmeEndereco* fmeEndereco1{};
     TDBEdit* edtMail{};
     TDBEdit* edtSite{};
     TDBEdit* edtCodinomeRedeAdq{};
     TDBEdit* edtCodigoAgenteCobranca{};
+    TSpeedButton* spdFindAgenteCobranca{};
     TztEdit* edtNomeAgenteCobranca{};
     TztEdit* edtCodContaFinanc{};
+    TSpeedButton* spdFindContaFinanc{};
     TztEdit* edtDescContaFinanc{};
     TztDbValueCombobox* cboQtdeDiasGeracaoCRCartao{};
     TztDbValueCombobox* cboGerarCRAntecipAuto{};
@@ -51,6 +51,8 @@ public:
     TDBEdit* edtPercTaxaParcLoja{};
     QLabel* lblIdEquals{};
     TDBEdit* edtIdEquals{};
+    QPushButton* btnAprovCred{};
+    QPushButton* btnContaDoCliente{};
 
     TClientesMD* Clientes() const { return FClientes; }
 
@@ -59,6 +61,15 @@ public:
     void edtCEPExit();
     void edtCodigoAgenteCobrancaExit();
     void edtCodContaFinancExit();
+    // The agent's and the ledger account's searches; F3 runs the search of
+    // the focused edit (code, postal code, agent, account).
+    void spdFindAgenteCobrancaClick();
+    void spdFindContaFinancClick();
+    void actPesquisaExecute();
+    // "Aprov. Cred." and "Conta": the administrator's own financial account,
+    // approved once and opened, as the customers' registry does it.
+    void btnAprovCredClick();
+    void btnContaDoClienteClick();
 
 protected:
     void FormCreate() override;
@@ -72,6 +83,7 @@ private:
     void ValidarDados();
     void MostrarContaFinanceira();
     void PesquisarAdministradora();
+    void DSDadosDataChange(TField* Field);
     QList<QWidget*> FSoPersonalizacao4;
     TClientesMD* FClientes = nullptr;  // owned by the form
 };

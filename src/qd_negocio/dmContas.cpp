@@ -196,14 +196,17 @@ void TContas::ValidarValor(Currency Valor) {
 void TContas::SubtrairSaldo(Currency Valor) {
     if (!IgnorarBloqueio && GetBloqueada() && GetTipo() == tcCredito)
         throw EContaError(QString::fromUtf8("A conta está bloqueada. Motivo: ") + GetMotivo());
-    AlterarSaldo(QStringLiteral("update contas set saldo = saldo - :valor where id = :id returning saldo"), Valor);
+    AlterarSaldo(
+        ComandoGuardado(FSubtrairSaldo, "update contas set saldo = saldo - :valor where id = :id returning saldo"),
+        Valor);
 }
 
 void TContas::SomarSaldo(Currency Valor) {
     if (!IgnorarBloqueio && GetBloqueada() && GetTipo() == tcDebito)
         throw EContaError(QStringLiteral("A conta ") + GetNome() + QString::fromUtf8(" está bloqueada. Motivo: ") +
                           GetMotivo());
-    AlterarSaldo(QStringLiteral("update contas set saldo = saldo + :valor where id = :id returning saldo"), Valor);
+    AlterarSaldo(
+        ComandoGuardado(FSomarSaldo, "update contas set saldo = saldo + :valor where id = :id returning saldo"), Valor);
 }
 
 void TContas::AjustarSaldosTransferencia(TContas& Destino, Currency Valor) {
@@ -457,19 +460,23 @@ std::unique_ptr<TIBSQL> TContas::Comando(const QString& Sql) {
     return Q;
 }
 
-Currency TContas::AlterarSaldo(const QString& Sql, Currency Valor) {
+TIBSQL& TContas::ComandoGuardado(std::unique_ptr<TIBSQL>& Comando, const char* Sql) {
+    if (!Comando) Comando = this->Comando(QString::fromLatin1(Sql));
+    return *Comando;
+}
+
+Currency TContas::AlterarSaldo(TIBSQL& Comando, Currency Valor) {
     const Currency Quantia = Centavos(Valor);
     ValidarValor(Quantia);
-    auto Q = Comando(Sql);
-    Q->ParamByName(QStringLiteral("valor")).SetAsBCD(Quantia);
-    Q->ParamByName(QStringLiteral("id")).SetAsInteger(GetID());
+    Comando.ParamByName(QStringLiteral("valor")).SetAsBCD(Quantia);
+    Comando.ParamByName(QStringLiteral("id")).SetAsInteger(GetID());
     // Every settlement of the shop credits the same cash account: wait for
     // the station holding its row rather than show the engine's conflict.
     AlterarRegistroDisputado(
         *Ctx.Transaction,
         QStringLiteral("Outra estação está alterando o saldo da conta %1. Tente novamente.").arg(GetNome().trimmed()),
-        [&] { Q->ExecQuery(); });
-    const Currency NovoSaldo = Q->FieldByName(QStringLiteral("SALDO")).AsCurrency();
+        [&] { Comando.ExecQuery(); });
+    const Currency NovoSaldo = Comando.FieldByName(QStringLiteral("SALDO")).AsCurrency();
     ValidarSaldo(NovoSaldo);
     qryDados.Refresh();
     return NovoSaldo;
@@ -482,9 +489,9 @@ void TContas::Movimentar(bool Debito, const QString& Descricao, int Usuario, Cur
         SubtrairSaldo(Quantia);
     else
         SomarSaldo(Quantia);
-    auto Comando = CriarComandoHistorico();
-    GravarHistorico(*Comando, {GetID(), QVariant(), DataHora, Descricao.left(80), Debito ? -Quantia : Quantia,
-                               Debito ? QStringLiteral("D") : QStringLiteral("R"), Usuario, Categoria, FormaPgto});
+    GravarHistorico(ComandoGuardado(FHistorico, InsertHistorico),
+                    {GetID(), QVariant(), DataHora, Descricao.left(80), Debito ? -Quantia : Quantia,
+                     Debito ? QStringLiteral("D") : QStringLiteral("R"), Usuario, Categoria, FormaPgto});
 }
 
 void TContas::Vincular(const QString& Coluna, int Codigo) {

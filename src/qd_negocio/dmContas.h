@@ -120,11 +120,15 @@ protected:
 private:
     // Runs one statement with its parameters in the object's transaction.
     std::unique_ptr<TIBSQL> Comando(const QString& Sql);
-    Currency AlterarSaldo(const QString& Sql, Currency Valor);
+    // Sql's statement kept by the object in Comando, made at its first use:
+    // a batch moving accounts many times parses each text once.
+    TIBSQL& ComandoGuardado(std::unique_ptr<TIBSQL>& Comando, const char* Sql);
+    Currency AlterarSaldo(TIBSQL& Comando, Currency Valor);
     void Movimentar(bool Debito, const QString& Descricao, int Usuario, Currency Valor, TDateTime DataHora,
                     const QVariant& FormaPgto, const QVariant& Categoria);
     void Vincular(const QString& Coluna, int Codigo);
     void GravarPermissao(const QString& Sql, int Usuario, const QString& Campo, const QString& Valor);
+    std::unique_ptr<TIBSQL> FSomarSaldo, FSubtrairSaldo, FHistorico;
 };
 
 // Lets the fiscal-note emission screens reach what TContas does not publish.

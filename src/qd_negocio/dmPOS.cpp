@@ -3,6 +3,7 @@
 #include <Variants.h>
 #include <dmConnection.h>
 #include <dmConsulta.h>
+#include <dmEmpresas.h>
 #include <uAppCore.h>
 #include <uSQLNegocio.h>
 
@@ -55,8 +56,11 @@ void TPOS::Validar(const QString& Nome, const QString& Serial) {
 
 QString TPOS::NomeAdministradora(int Codigo) {
     IConsultaPtr q = ConsultaFactory->NovaConsulta();
-    q->GetSQL().SetText(QStringLiteral("select anome, tipo_cadastro from cliente where acodcliente = :c"));
+    // Another company's administrator is no administrator of this one.
+    q->GetSQL().SetText(QStringLiteral(
+        "select anome, tipo_cadastro from cliente where acodcliente = :c and acodempresa = :empresa"));
     q->ParamByName(QStringLiteral("c")).SetAsInteger(Codigo);
+    q->ParamByName(QStringLiteral("empresa")).SetAsString(CodigoEmpresaAtual());
     q->Open();
     if (q->IsEmpty() || q->FieldByName(QStringLiteral("tipo_cadastro")).AsString() != u"A")
         throw uAppCore::EValidationError(QStringLiteral("O código informado não pertence a uma administradora de cartão"));

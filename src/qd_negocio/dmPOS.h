@@ -24,8 +24,9 @@ public:
     QString GetNome();
     QString GetSerial();
 
-    // The name of administrator Codigo; EValidationError "O código informado
-    // não pertence a uma administradora de cartão" for any other customer.
+    // The name of the current company's administrator Codigo; EValidationError
+    // "O código informado não pertence a uma administradora de cartão" for any
+    // other customer, or another company's.
     static QString NomeAdministradora(int Codigo);
     // EValidationError "Nome inválido" / "Serial inválido" for a blank one.
     static void Validar(const QString& Nome, const QString& Serial);
