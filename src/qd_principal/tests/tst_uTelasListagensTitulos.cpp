@@ -8,7 +8,7 @@
 #include <CustomEdit.h>
 #include <dmConfig.h>
 #include <fmDlgCustomParamRelFinanceiro.h>
-#include <fmDlgParamRelTitulosPorCategoria.h>
+#include <repListagemTitulos.h>
 #include <uAppCore.h>
 #include <uListagemTitulos.h>
 
@@ -313,4 +313,22 @@ TEST_F(TListagensTitulosTest, TheAnalyticDialogRefusesAnEmptyFilter) {
     } catch (const uAppCore::EValidationError& e) {
         EXPECT_EQ(e.Message(), QStringLiteral("Informe um cliente válido e tente novamente"));
     }
+    // Leaving the code shows the customer's name, nothing for an unknown one.
+    r->edtCodigo->SetText(QStringLiteral("2"));
+    r->edtCodigoExit();
+    EXPECT_EQ(r->edtNome->Text().trimmed(), Linhas(QStringLiteral("select anome from cliente where acodcliente = 2")));
+    r->edtCodigo->SetText(QStringLiteral("999999"));
+    r->edtCodigoExit();
+    EXPECT_TRUE(r->edtNome->Text().isEmpty());
+    // A listing needs both dates.
+    r->chkCredorDevedor->setChecked(false);
+    r->DefinirExecutor(&TqrContasAReceberAnalitico::Executar);
+    r->findChild<TfmePeriodo*>(QStringLiteral("fmePeriodo1"))->SetDataInicial(QVariant());
+    try {
+        r->Executar();
+        ADD_FAILURE() << "no refusal";
+    } catch (const uAppCore::EValidationError& e) {
+        EXPECT_EQ(e.Message(), QString::fromUtf8("Informe as datas inicial e final do período e tente novamente"));
+    }
+    EXPECT_TRUE(Textos.isEmpty());
 }
