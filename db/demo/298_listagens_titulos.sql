@@ -1,9 +1,8 @@
--- Titles for the receivable and payable listings, dated from the day the demo
--- is built: in the head office a payable of medium and one of low priority
--- and an overdue receivable without category; in the branch (company 2) a
--- category of its own, receivables open, settled with interest and fine,
--- and cancelled, and a settled payable, which the head office's listings
--- never show.
+-- Titles of the branch (company 2) for the receivable and payable listings,
+-- dated from the day the demo is built (the head office has titles of every
+-- status already): a category of its own, receivables of D'ÁVILA AÇÚCAR (3)
+-- open, settled with interest and fine, and cancelled, and a settled payable,
+-- which the head office's listings never show.
 set term ^ ;
 execute block
 as
@@ -17,20 +16,6 @@ begin
   values (:categoria, '2', 'VENDAS DA FILIAL', 'VENDAS FILIAL', 'T');
 
   insert into CONTASPAGAR (ID, DOCUMENTO, DESDOBRAMENTO, TIPO_DOC, FORNECEDOR_ID, DATA_EMISSAO, DATA_VENCTO,
-                           DATA_VENCTO_REAL, STATUS, SITUACAO, VALOR_NOMINAL, VALOR_ORIGINAL, VALOR_PAGO, JUROS, MULTA,
-                           DESCONTO, VR_ABATIMENTO, OBSERVACAO, CATEGORIA_ID, PRIORIDADE, ACODEMPRESA, LENVIARCONTA,
-                           DATA_HORA_ATUAL, LANC_AUTOM)
-  values (gen_id(CP_IDGEN, 1), 'LST-2981', 'A', 'B', 3, dateadd(-12 day to current_date),
-          dateadd(5 day to current_date), dateadd(5 day to current_date), 'A', 'O', 1250.40, 1250.40, 0, 0, 0, 0, 0,
-          'AÇÚCAR PARA REVENDA', 4, '2', '1', 'T', current_timestamp, 'F');
-  insert into CONTASPAGAR (ID, DOCUMENTO, DESDOBRAMENTO, TIPO_DOC, FORNECEDOR_ID, DATA_EMISSAO, DATA_VENCTO,
-                           DATA_VENCTO_REAL, STATUS, SITUACAO, VALOR_NOMINAL, VALOR_ORIGINAL, VALOR_PAGO, JUROS, MULTA,
-                           DESCONTO, VR_ABATIMENTO, OBSERVACAO, CATEGORIA_ID, PRIORIDADE, ACODEMPRESA, LENVIARCONTA,
-                           DATA_HORA_ATUAL, LANC_AUTOM)
-  values (gen_id(CP_IDGEN, 1), 'LST-2982', '1', 'P', 1, dateadd(-2 day to current_date),
-          dateadd(20 day to current_date), dateadd(20 day to current_date), 'A', 'O', 2100.00, 2100.00, 0, 0, 0, 0,
-          0, 'ALUGUEL DO DEPÓSITO', 2, '3', '1', 'T', current_timestamp, 'F');
-  insert into CONTASPAGAR (ID, DOCUMENTO, DESDOBRAMENTO, TIPO_DOC, FORNECEDOR_ID, DATA_EMISSAO, DATA_VENCTO,
                            DATA_VENCTO_REAL, DATA_PGTO, STATUS, SITUACAO, VALOR_NOMINAL, VALOR_ORIGINAL, VALOR_PAGO,
                            JUROS, MULTA, DESCONTO, VR_ABATIMENTO, OBSERVACAO, CATEGORIA_ID, PRIORIDADE, ACODEMPRESA,
                            LENVIARCONTA, DATA_HORA_ATUAL, LANC_AUTOM)
@@ -43,16 +28,15 @@ begin
                              DATA_VENCTO, DATA_VENCTO_REAL, DATA_PGTO, STATUS, SITUACAO, VALOR_NOMINAL, VALOR_ORIGINAL,
                              JUROS, MULTA, DESCONTO, VR_ABATIMENTO, VALOR_PAGO, OBSERVACAO, CATEGORIA_ID,
                              LENVIARCONTA, LANC_AUTOM, DATA_HORA_ATUAL)
-  select gen_id(CR_IDGEN, 1), t.EMPRESA, t.DOC, '1', t.TIPO, 2, dateadd(t.EMISSAO day to current_date),
+  select gen_id(CR_IDGEN, 1), t.EMPRESA, t.DOC, '1', t.TIPO, 3,
+         dateadd(t.EMISSAO day to current_date),
          dateadd(t.VENCTO day to current_date), dateadd(t.VENCTO day to current_date),
          case when t.STATUS = 'B' then dateadd(t.VENCTO + 3 day to current_date) end, t.STATUS, 'O', t.VALOR,
          t.VALOR, t.JUROS, t.MULTA, 0, 0, case when t.STATUS = 'B' then t.VALOR + t.JUROS + t.MULTA else 0 end,
-         t.OBS, case when t.EMPRESA = '2' then :categoria end, 'T', 'F', current_timestamp
+         t.OBS, :categoria, 'T', 'F', current_timestamp
     from (
-    select '1', 'LST-2984', 'X', -20, -5, 'A', cast(189.90 as numeric(15,2)), cast(0 as numeric(15,2)),
-           cast(0 as numeric(15,2)), 'PIX AGENDADO SEM CATEGORIA' from RDB$DATABASE
-    union all
-    select '2', 'VAL-2985', 'B', -15, 10, 'A', 740.00, 0, 0, 'BOLETO - FILIAL VALINHOS' from RDB$DATABASE
+    select '2', 'VAL-2985', 'B', -15, 10, 'A', cast(740.00 as numeric(15,2)), cast(0 as numeric(15,2)),
+           cast(0 as numeric(15,2)), 'BOLETO - FILIAL VALINHOS' from RDB$DATABASE
     union all
     select '2', 'VAL-2986', 'D', -40, -10, 'B', 520.00, 3.90, 10.40, 'DUPLICATA PAGA COM ATRASO - FILIAL'
       from RDB$DATABASE
