@@ -14,11 +14,13 @@
 #include <uRelLucratividade.h>
 #include <uRelVendas.h>
 #include <uResumoVendas.h>
+#include <ztButton.h>
 
 #include <QCheckBox>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QToolButton>
 #include <QVBoxLayout>
