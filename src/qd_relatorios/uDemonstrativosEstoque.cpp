@@ -62,7 +62,8 @@ QString Condicoes(const TFiltrosDemonstrativo& F, QVariantMap& P) {
 // The demonstrative procedure under Apelido with its product; Colunas come
 // after Apelido's own.
 TConsulta SobreDemonstrativo(const QString& Cabeca, const QString& Apelido, TDateTime DataIni, TDateTime DataFin,
-                             const TFiltrosDemonstrativo& F) {
+                             const TFiltrosDemonstrativo& F,
+                             const QString& Ordem = QStringLiteral("order by p.aclasse, %1.adescricao")) {
     TConsulta c{QString(), ParametrosPeriodo(DataIni, DataFin)};
     c.SQL = Cabeca +
             QStringLiteral("from estoque_demonstrativo(:acodempresa, :dt_ini, :dt_fin) %1\r\n"
@@ -70,7 +71,7 @@ TConsulta SobreDemonstrativo(const QString& Cabeca, const QString& Apelido, TDat
                            "left join fornecedor f on (f.acodfornecedor = p.fabricante_id)\r\n"
                            "left join classes c on (p.aclasse = c.acodclasse)\r\n")
                 .arg(Apelido) +
-            Condicoes(F, c.Parametros) + QStringLiteral("order by p.aclasse, %1.adescricao").arg(Apelido);
+            Condicoes(F, c.Parametros) + Ordem.arg(Apelido);
     return c;
 }
 
@@ -106,6 +107,13 @@ TConsulta DemonstrativoCustos(TDateTime DataIni, TDateTime DataFin, const TFiltr
                                              "select e.*, p.fabricante_id, f.afantasia, p.areferencia, p.marca,\r\n"
                                              "  p.aclasse, c.adescricao desc_classe\r\n"),
                               QStringLiteral("e"), DataIni, DataFin, Filtros);
+}
+
+TConsulta DemonstrativoCustosExportavel(TDateTime DataIni, TDateTime DataFin, const TFiltrosDemonstrativo& Filtros) {
+    return SobreDemonstrativo(QStringLiteral("/* TfrmDlgDemonstrativoCustosExportavel */\r\n"
+                                             "select e.*, p.fabricante_id, f.afantasia, p.areferencia, p.marca, p.acodbarras,\r\n"
+                                             "  p.aclasse, c.adescricao desc_classe, p.nprecocusto\r\n"),
+                              QStringLiteral("e"), DataIni, DataFin, Filtros, QStringLiteral("order by %1.adescricao"));
 }
 
 TConsulta DemonstrativoVendas(TDateTime DataIni, TDateTime DataFin, const TFiltrosDemonstrativo& Filtros) {

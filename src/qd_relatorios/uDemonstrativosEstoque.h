@@ -35,6 +35,9 @@ QString TextoFiltros(const TFiltrosDemonstrativo& Filtros, bool ComMargem);
 // Per product of the current company: the stock statement of the period with
 // its group, reference, brand and manufacturer, by group and description.
 TConsulta DemonstrativoCustos(TDateTime DataIni, TDateTime DataFin, const TFiltrosDemonstrativo& Filtros);
+// The cost statement as the exportable grid shows it: with the product's bar
+// code and cost price, by description alone.
+TConsulta DemonstrativoCustosExportavel(TDateTime DataIni, TDateTime DataFin, const TFiltrosDemonstrativo& Filtros);
 // The same statement with the exits and the final balance at sale price
 // (CVALOR, TVALOR) and the product's margin.
 TConsulta DemonstrativoVendas(TDateTime DataIni, TDateTime DataFin, const TFiltrosDemonstrativo& Filtros);

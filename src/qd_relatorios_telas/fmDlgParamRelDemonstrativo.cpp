@@ -1,5 +1,6 @@
 #include "fmDlgParamRelDemonstrativo.h"
 
+#include "fmDlgDemonstrativoCustosExportavel.h"
 #include "repDemonstEstoque.h"
 #include "uCamposRelatorios.h"
 
@@ -26,11 +27,6 @@
 #include <QVBoxLayout>
 
 namespace fmDlgParamRelDemonstrativo_impl {
-
-void ExigirConsulta(const char* Direito) {
-    if (!UsuarioLogado || !UsuarioLogado->Permissoes().PodeConsultar(QLatin1String(Direito)))
-        throw Exception(QStringLiteral("Acesso negado"));
-}
 
 template <class D>
 void AbrirModal() {
@@ -210,6 +206,13 @@ TfrmDlgParamRelDemonstrativoVendas::TfrmDlgParamRelDemonstrativoVendas(QWidget* 
                                          &TqrDemonstEstoqVendas::Executar) {}
 
 void TfrmDlgParamRelDemonstrativoVendas::Abrir() { AbrirModal<TfrmDlgParamRelDemonstrativoVendas>(); }
+
+TfrmDlgParamRelDemonstCustoExportavel::TfrmDlgParamRelDemonstCustoExportavel(QWidget* Owner)
+    : TfrmDlgCustomParamRelDemonstrativo(Owner, QStringLiteral("frmDlgParamRelDemonstCustoExportavel"),
+                                         QString::fromUtf8("Demonstrativo do Estoque - Custos - Exportável"),
+                                         &TfrmDlgDemonstrativoCustosExportavel::Executar) {}
+
+void TfrmDlgParamRelDemonstCustoExportavel::Abrir() { AbrirModal<TfrmDlgParamRelDemonstCustoExportavel>(); }
 
 TfrmDlgParamRelDemonstVendasSimplificado::TfrmDlgParamRelDemonstVendasSimplificado(QWidget* Owner)
     : TfrmDlgCustomParamRelDemonstrativo(Owner, QStringLiteral("frmDlgParamRelDemonstVendasSimplificado"),

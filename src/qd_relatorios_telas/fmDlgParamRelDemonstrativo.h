@@ -67,6 +67,13 @@ public:
     static void Abrir();
 };
 
+class TfrmDlgParamRelDemonstCustoExportavel : public TfrmDlgCustomParamRelDemonstrativo {
+    Q_OBJECT
+public:
+    explicit TfrmDlgParamRelDemonstCustoExportavel(QWidget* Owner = nullptr);
+    static void Abrir();
+};
+
 class TfrmDlgParamRelDemonstVendasSimplificado : public TfrmDlgCustomParamRelDemonstrativo {
     Q_OBJECT
 public:

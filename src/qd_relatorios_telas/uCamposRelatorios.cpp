@@ -4,6 +4,7 @@
 #include <DB.h>
 #include <Variants.h>
 #include <dmConsulta.h>
+#include <dmUsuarios.h>
 #include <dmVendedores.h>
 #include <fmDlgParamRelPeriodo.h>
 #include <QRCtrls.h>
@@ -25,6 +26,11 @@ QVBoxLayout* CorpoComPeriodo(QWidget& Corpo, TfmePeriodo*& Periodo) {
     Periodo->setObjectName(QStringLiteral("fmePeriodo1"));
     v->addWidget(Periodo);
     return v;
+}
+
+void ExigirConsulta(const char* Direito) {
+    if (!UsuarioLogado || !UsuarioLogado->Permissoes().PodeConsultar(QLatin1String(Direito)))
+        throw Exception(QStringLiteral("Acesso negado"));
 }
 
 QToolButton* BotaoPesquisa(QWidget& Pai, const QString& Nome, const QString& Dica) {

@@ -23,6 +23,8 @@ class TztEdit;
 
 // Corpo laid out top to bottom, the period frame fmePeriodo1 first.
 QVBoxLayout* CorpoComPeriodo(QWidget& Corpo, TfmePeriodo*& Periodo);
+// A search needs the query right of its registry: "Acesso negado" without it.
+void ExigirConsulta(const char* Direito);
 // The "..." button beside a code that opens its search.
 QToolButton* BotaoPesquisa(QWidget& Pai, const QString& Nome, const QString& Dica);
 // The read-only field beside a code that shows what the code names.

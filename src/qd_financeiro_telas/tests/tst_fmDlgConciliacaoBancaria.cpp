@@ -4,6 +4,8 @@
 // reconciled, and the same statement read again showing both lines done.
 #include "BancoContabilTelas.h"
 
+#include <PlanilhasLidas.h>
+#include <QdTesting.h>
 #include <fmDlgConciliacaoBancaria.h>
 #include <uExportarTabela.h>
 
@@ -11,11 +13,9 @@
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
-#include <QProcess>
 #include <QStandardPaths>
 #include <QTableWidget>
 #include <QTemporaryDir>
-#include <QXmlStreamReader>
 
 #include <gtest/gtest.h>
 
@@ -145,63 +145,6 @@ TEST_F(TDlgConciliacaoTest, StatementLinesReconciledAndTheFeeLaunched) {
               (QStringList{QStringLiteral("10/12/2026|CHEQUE 451|-150,00|-"), QStringLiteral("15/12/2026|TARIFA|-39,90|-")}));
 }
 
-namespace tst_fmDlgConciliacaoBancaria_impl {
-
-// The cells of the first sheet of a workbook, row by row, read from its
-// parts as the Office Open XML layout names them (shared or inline strings).
-QList<QStringList> CelulasXlsx(const QString& Arquivo) {
-    const QString unzip = QStandardPaths::findExecutable(QStringLiteral("unzip"));
-    auto Parte = [&](const QString& Nome) {
-        QProcess p;
-        p.start(unzip, {QStringLiteral("-p"), Arquivo, Nome});
-        p.waitForFinished();
-        return p.readAllStandardOutput();
-    };
-    QStringList compartilhadas;
-    QXmlStreamReader ss(Parte(QStringLiteral("xl/sharedStrings.xml")));
-    while (!ss.atEnd())
-        if (ss.readNext() == QXmlStreamReader::StartElement && ss.name() == u"si")
-            compartilhadas << ss.readElementText(QXmlStreamReader::IncludeChildElements);
-    QList<QStringList> linhas;
-    QXmlStreamReader folha(Parte(QStringLiteral("xl/worksheets/sheet1.xml")));
-    QString tipo;
-    int coluna = 0;
-    while (!folha.atEnd()) {
-        if (folha.readNext() != QXmlStreamReader::StartElement) continue;
-        if (folha.name() == u"row") {
-            linhas << QStringList();
-        } else if (folha.name() == u"c") {
-            tipo = folha.attributes().value(QStringLiteral("t")).toString();
-            coluna = 0;
-            for (QChar ch : folha.attributes().value(QStringLiteral("r")).toString())
-                if (ch.isLetter()) coluna = coluna * 26 + (ch.unicode() - u'A' + 1);
-            while (linhas.last().size() < coluna) linhas.last() << QString();
-        } else if (folha.name() == u"v" || folha.name() == u"t") {
-            const QString v = folha.readElementText();
-            linhas.last()[coluna - 1] = tipo == u"s" ? compartilhadas.value(v.toInt()) : v;
-        }
-    }
-    return linhas;
-}
-
-QList<QStringList> CelulasCsv(const QString& Arquivo) {
-    QFile f(Arquivo);
-    f.open(QIODevice::ReadOnly);
-    QList<QStringList> linhas;
-    for (QString l : QString::fromUtf8(f.readAll()).split(u'\n', Qt::SkipEmptyParts)) {
-        if (l.endsWith(u'\r')) l.chop(1);
-        QStringList c;
-        for (QString v : l.split(u';')) {
-            if (v.size() >= 2 && v.startsWith(u'"') && v.endsWith(u'"')) v = v.mid(1, v.size() - 2).replace("\"\"", "\"");
-            c << v;
-        }
-        linhas << c;
-    }
-    return linhas;
-}
-
-}  // namespace tst_fmDlgConciliacaoBancaria_impl
-
 // The statement grid as the user sees it, ticks included, exported to a
 // workbook and to CSV and read back from each file.
 TEST_F(TDlgConciliacaoTest, StatementGridExportedAndReadBack) {
@@ -217,6 +160,6 @@ TEST_F(TDlgConciliacaoTest, StatementGridExportedAndReadBack) {
     const QString csv = FPasta.filePath(QStringLiteral("extrato.csv"));
     ASSERT_TRUE(ExportarTabela(*f->xdbgrdArquivoBanco, xtExcel, xlsx));
     ASSERT_TRUE(ExportarTabela(*f->xdbgrdArquivoBanco, xtCSV, csv));
-    EXPECT_EQ(CelulasXlsx(xlsx), esperado);
-    EXPECT_EQ(CelulasCsv(csv), esperado);
+    EXPECT_EQ(QdTeste::CelulasXlsx(xlsx), esperado);
+    EXPECT_EQ(QdTeste::CelulasCsv(QString::fromUtf8(QdTeste::LerArquivo(csv))), esperado);
 }

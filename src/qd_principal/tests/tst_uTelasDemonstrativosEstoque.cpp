@@ -5,11 +5,16 @@
 #include "RelatoriosDemo.h"
 
 #include <CustomEdit.h>
+#include <PlanilhasLidas.h>
+#include <fmDlgDemonstrativoCustosExportavel.h>
+#include <fmDlgParamPrevisaoConsumoProximoPeriodo.h>
 #include <fmDlgParamRelDemonstEstoquePorSetor.h>
+#include <uFaixasGrade.h>
 #include <fmDlgParamRelDemonstrativo.h>
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDateEdit>
 
 namespace tst_uTelasDemonstrativosEstoque_impl {
 
@@ -17,11 +22,14 @@ class TDemonstrativosDemoTest : public TRelatoriosDemoTest {
 protected:
     // The demo journal's twelve months: from the first of the month a year
     // before the current one to the end of the last month.
-    static void DozeMeses(TForm& Dialogo) {
-        auto* periodo = Dialogo.findChild<TfmePeriodo*>(QStringLiteral("fmePeriodo1"));
+    static std::pair<QDate, QDate> Meses() {
         const QDate hoje = ToQDateTime(Date()).date();
         const QDate fim = hoje.addDays(-hoje.day());
-        const QDate ini = QDate(fim.year(), fim.month(), 1).addMonths(-11);
+        return {QDate(fim.year(), fim.month(), 1).addMonths(-11), fim};
+    }
+    static void DozeMeses(TForm& Dialogo) {
+        auto* periodo = Dialogo.findChild<TfmePeriodo*>(QStringLiteral("fmePeriodo1"));
+        const auto [ini, fim] = Meses();
         periodo->SetDataInicial(QVariant::fromValue(EncodeDate(Word(ini.year()), Word(ini.month()), Word(ini.day()))));
         periodo->SetDataFinal(QVariant::fromValue(EncodeDate(Word(fim.year()), Word(fim.month()), Word(fim.day()))));
     }
@@ -57,6 +65,84 @@ TEST_F(TDemonstrativosDemoTest, CustosPelaAcao) {
                   .value(0)
                   .toDouble(),
               107);
+}
+
+// The same year in the exportable grid: the trena's row as the printed
+// statement gives it; the footer's totals are the procedure's sums for the
+// current company.
+TEST_F(TDemonstrativosDemoTest, CustosExportavelPelaAcao) {
+    QStringList trena, rodape;
+    FModal.Esperar([&](TForm& f) {
+        DozeMeses(f);
+        FotografarWidget(f, QStringLiteral("hub_demonstrativo_exportavel"));
+        f.findChild<QPushButton*>(QStringLiteral("btnOk"))->click();
+        return int(mrCancel);
+    });
+    FModal.Esperar([&](TForm& f) {
+        auto& g = dynamic_cast<TfrmDlgDemonstrativoCustosExportavel&>(f);
+        for (const QStringList& l : QdTeste::CelulasCsv(g.mxDCDBGridExport1.Texto(xtTAB), u'\t'))
+            if (l.value(0) == QLatin1String("296001")) trena = l;
+        for (int i = 0; i < g.pnlRodape->Count(); ++i) rodape << g.pnlRodape->Texto(i);
+        FotografarWidget(f, QStringLiteral("hub_demonstrativo_exportavel_grade"));
+        return int(mrCancel);
+    });
+    ASSERT_TRUE(MainFormController->Acao(QStringLiteral("actRelDemonstrativoExportavel"))->Execute());
+    EXPECT_EQ(trena.mid(3, 15), (QStringList{"TRENA 5M EMBORRACHADA", "FORTEX", "UN", "75", "9,50", "712,50", "156", "9,50",
+                                             "1.482,00", "124", "9,50", "1.178,00", "107", "9,50", "1.016,50"}));
+    const auto [ini, fim] = Meses();
+    const fb::Row somas = Consultar(QStringLiteral("select cast(sum(a_valor) as double precision), cast(sum(b_valor) as double precision), "
+                                                   "cast(sum(c_valor) as double precision), cast(sum(t_valor) as double precision) "
+                                                   "from estoque_demonstrativo('1', :i, :f)"),
+                                    {{QStringLiteral("i"), QDateTime(ini, QTime(0, 0))},
+                                     {QStringLiteral("f"), QDateTime(fim, QTime(23, 59, 59, 999))}})
+                              .value(0);
+    ASSERT_EQ(rodape.size(), 9);
+    for (int i = 0; i < 4; ++i)
+        EXPECT_EQ(rodape[2 + 2 * i], FormatCurr(QStringLiteral("###,###,##0.00"), Currency(somas.value(i).toDouble())));
+    EXPECT_NE(rodape[2], QStringLiteral("0,00"));
+}
+
+// The forecast's action stays disabled whatever the rights; enabled here,
+// it opens the screen, whose twelve months list what the company sold, each
+// product's quantity that of a plain sum of its regular notes.
+TEST_F(TDemonstrativosDemoTest, PrevisaoDeConsumoPelaAcao) {
+    TAction* acao = MainFormController->Acao(QStringLiteral("actRelPrevisaoConsumo"));
+    EXPECT_FALSE(acao->Enabled());
+    acao->SetEnabled(true);
+    QStringList produtos;
+    QList<double> vendidos;
+    FModal.Esperar([&](TForm& F) {
+        auto& f = dynamic_cast<TfrmDlgParamPrevisaoConsumoProximoPeriodo&>(F);
+        const auto [ini, fim] = Meses();
+        f.edtDataIni->setDate(ini);
+        f.edtDataFin->setDate(fim);
+        f.btnAjudaClick();
+        for (f.cdsDados.First(); !f.cdsDados.Eof(); f.cdsDados.Next()) {
+            produtos << f.cdsDados.FieldByName(QStringLiteral("ACODPRODUTO")).AsString();
+            vendidos << f.cdsDados.FieldByName(QStringLiteral("SUM")).AsFloat();
+        }
+        f.cdsDados.First();
+        FotografarWidget(f, QStringLiteral("hub_previsao_consumo"));
+        return int(mrCancel);
+    });
+    ASSERT_TRUE(acao->Execute());
+    ASSERT_FALSE(produtos.isEmpty());
+    const auto [ini, fim] = Meses();
+    for (qsizetype i = 0; i < produtos.size(); ++i) {
+        const double soma = Consultar(QStringLiteral("select cast(sum(iif(t.atipo = '03', -i.nqtde, i.nqtde)) as double precision) "
+                                                     "from notas n join notas_items i on i.nota_id = n.id "
+                                                     "join tipos_nota t on t.id = n.tipo_nota_id "
+                                                     "where n.acodempresa = '1' and t.atipo in ('01', '03') and "
+                                                     "n.astatus in ('E', 'T') and i.astatus = 'E' and "
+                                                     "n.dvenda between :i and :f and i.acodproduto = :p"),
+                                      {{QStringLiteral("i"), QDateTime(ini, QTime(0, 0))},
+                                       {QStringLiteral("f"), QDateTime(fim, QTime(23, 59, 59, 999))},
+                                       {QStringLiteral("p"), produtos[i]}})
+                                .value(0)
+                                .value(0)
+                                .toDouble();
+        EXPECT_DOUBLE_EQ(vendidos[i], soma) << produtos[i].toStdString();
+    }
 }
 
 TEST_F(TDemonstrativosDemoTest, VendasPelaAcaoComFiltroDeMarca) {

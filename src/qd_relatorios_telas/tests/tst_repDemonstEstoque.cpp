@@ -9,7 +9,12 @@
 #include <CustomEdit.h>
 #include <IBDatabase.h>
 #include <QdTelas.h>
+#include <DBGrids.h>
+#include <PlanilhasLidas.h>
+#include <QdTesting.h>
+#include <fmDlgDemonstrativoCustosExportavel.h>
 #include <fmDlgParamRelDemonstEstoquePorSetor.h>
+#include <uFaixasGrade.h>
 #include <fmDlgParamRelDemonstrativo.h>
 #include <frPeriodo.h>
 #include <repDemonstEstoque.h>
@@ -22,6 +27,8 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QListWidget>
+#include <QStandardPaths>
 
 #include <gtest/gtest.h>
 
@@ -369,6 +376,130 @@ TEST_F(TDemonstrativoTest, DialogsRefuseBadInputAndKeepIt) {
         [&] { v->btnOkClick(); },
         QString::fromUtf8("A data final não pode ser anterior à data inicial. Corrija o período e tente novamente")));
     EXPECT_EQ(VarToDateTime(v->fmePeriodo1->GetDataInicial()), Mar31());
+}
+
+// ---------------------------------------------------------------------------------------------------------------
+// The exportable cost statement: the printed statement's rows in a grid.
+
+// The grid's cells as the exporter reads them, the titles first.
+QList<QStringList> GradeExportavel(TfrmDlgDemonstrativoCustosExportavel& F) {
+    QList<QStringList> l;
+    for (const QString& linha : F.mxDCDBGridExport1.Texto(xtTAB).split(QStringLiteral("\r\n"), Qt::SkipEmptyParts))
+        l << linha.split(u'\t');
+    return l;
+}
+
+QStringList RodapeExportavel(const TfrmDlgDemonstrativoCustosExportavel& F) {
+    QStringList l;
+    for (int i = 0; i < F.pnlRodape->Count(); ++i) l << F.pnlRodape->Texto(i);
+    return l;
+}
+
+// "Exportar" on the grid: the format chosen by its name in the chooser, the file given.
+void ExportarGrade(TfrmDlgDemonstrativoCustosExportavel& F, QdTeste::TModalRoteirizado& Modal, const char* Formato,
+              const QString& Arquivo) {
+    Modal.Esperar([Formato](TForm& Escolha) {
+        auto* lista = Escolha.findChild<QListWidget*>(QStringLiteral("lstFormatos"));
+        lista->setCurrentItem(lista->findItems(QLatin1String(Formato), Qt::MatchExactly).value(0));
+        return int(mrOk);
+    });
+    F.mxDCDBGridExport1.FileName = Arquivo;
+    F.findChild<QPushButton*>(QStringLiteral("btnOk"))->click();
+}
+
+
+// By description, not by group; each value and the four totals are the
+// printed statement's; a description with the CSV separator and a quote
+// comes back whole from the workbook and from the CSV.
+TEST_F(TDemonstrativoTest, ExportableStatementIsThePrintedOneExportedIntact) {
+    if (QStandardPaths::findExecutable(QStringLiteral("unzip")).isEmpty()) GTEST_SKIP() << "unzip is not installed";
+    const QString serra = QString::fromUtf8("ARCO DE SERRA 12\"; AÇO");
+    Executar(QStringLiteral("update produtos set adescricao = :d, acodbarras = '7890000000026' where acodproduto = 'P2'"),
+             {{QStringLiteral("d"), serra}});
+    const TPrevisto impresso = Previsto(QStringLiteral("demonstrativo_custos_exportavel_impresso"),
+                                       [&] { TqrDemonstEstoq::Executar(Marco(), {}); });
+
+    QdTeste::TModalRoteirizado modal;
+    QList<QStringList> grade;
+    QStringList rodape;
+    modal.Esperar([&](TForm& F) {
+        auto& f = dynamic_cast<TfrmDlgDemonstrativoCustosExportavel&>(F);
+        EXPECT_EQ(f.Caption(), QStringLiteral("Demonstrativo do Estoque - Custo"));
+        grade = GradeExportavel(f);
+        rodape = RodapeExportavel(f);
+        EXPECT_EQ(f.pnlFaixas->Texto(2), QString::fromUtf8("Saída (C)"));
+        FotografarWidget(f, QStringLiteral("dlg_demonstrativo_custos_exportavel"));
+        return int(mrCancel);
+    });
+    TfrmDlgDemonstrativoCustosExportavel::Executar(Marco(), {});
+    EXPECT_EQ(modal.Executados(), 1);
+
+    ASSERT_EQ(grade.size(), 4);
+    EXPECT_EQ(grade[0].mid(0, 9), (QStringList{"Codigo", "Referência", "Cód. Barras", "Descrição", "Marca", "UND",
+                                               "Qtde Anterior (A)", "Preço de Custo", "Vr. Total"}));
+    QStringList codigos;
+    for (const QStringList& l : grade.mid(1)) codigos << l.value(0);
+    EXPECT_EQ(codigos, (QStringList{"P2", "P1", "P3"}));
+    // P2: 5 at 20,00 before, 1 out, 4 left; no manufacturer.
+    EXPECT_EQ(grade[1], (QStringList{"P2", "R-P2", "7890000000026", serra, "STARRETT", "UN", "5", "20,00", "100,00", "0",
+                                     "20,00", "0,00", "1", "20,00", "20,00", "4", "20,00", "80,00", "", "", "1",
+                                     "FERRAMENTAS"}));
+    // Each row's four values are the printed detail's, "-" there for a nil one.
+    const QStringList detalhe = Bandas(impresso.Preparado, QStringLiteral("qrbDetail"));
+    for (const QStringList& l : grade.mid(1)) {
+        QString linha;
+        for (const QString& d : detalhe)
+            if (d.startsWith(l[0] + u'|')) linha = d;
+        for (int i = 0; i < 4; ++i)
+            EXPECT_EQ(l[8 + 3 * i] == QLatin1String("0,00") ? QStringLiteral("-") : l[8 + 3 * i],
+                      linha.section(u'|', 6 + 2 * i, 6 + 2 * i))
+                << linha.toStdString();
+    }
+    EXPECT_EQ(rodape, (QStringList{"TOTAL", "Est. Ant R$", "200,00", "Entradas R$", "20,00", "Saidas (R$)", "82,00",
+                                   "Geral R$", "138,00"}));
+    EXPECT_EQ(Totais(impresso), QStringLiteral("Total:|200,00|20,00|82,00|138,00"));
+
+    // "Exportar" twice on the same grid, the format chosen each time.
+    TFormPtr<TfrmDlgDemonstrativoCustosExportavel> f(TForm::Create<TfrmDlgDemonstrativoCustosExportavel>());
+    f->Carregar(Mar1(), Mar31(), {});
+    QdTeste::TPastaTemporaria pasta;
+    const QString xlsx = pasta.Arquivo(QStringLiteral("demonstrativo.xlsx"));
+    const QString csv = pasta.Arquivo(QStringLiteral("demonstrativo.csv"));
+    ExportarGrade(*f, modal, "Documento Excel", xlsx);
+    ExportarGrade(*f, modal, "CSV (Comma delimited)", csv);
+    EXPECT_EQ(modal.Executados(), 3);
+    EXPECT_EQ(QdTeste::CelulasXlsx(xlsx), grade);
+    const QByteArray bytes = QdTeste::LerArquivo(csv);
+    EXPECT_TRUE(bytes.contains(QString::fromUtf8("\"ARCO DE SERRA 12\"\"; AÇO\"").toUtf8())) << bytes.toStdString();
+    EXPECT_EQ(QdTeste::CelulasCsv(QString::fromUtf8(bytes)), grade);
+}
+
+// The dialog hands its filters to the grid and stays; a period with no row
+// is refused, nothing is shown and what was typed stays.
+TEST_F(TDemonstrativoTest, ExportableStatementFromItsDialog) {
+    TFormPtr<TfrmDlgParamRelDemonstCustoExportavel> d(TForm::Create<TfrmDlgParamRelDemonstCustoExportavel>());
+    EXPECT_EQ(d->Caption(), QString::fromUtf8("Demonstrativo do Estoque - Custos - Exportável"));
+    d->fmePeriodo1->SetDataInicial(QVariant::fromValue(Mar1()));
+    d->fmePeriodo1->SetDataFinal(QVariant::fromValue(Mar31()));
+    d->edtCodFabricante->SetText(QStringLiteral("20"));
+    d->edtCodFabricanteExit();
+    QdTeste::TModalRoteirizado modal;
+    QStringList codigos;
+    modal.Esperar([&](TForm& F) {
+        for (const QStringList& l : GradeExportavel(dynamic_cast<TfrmDlgDemonstrativoCustosExportavel&>(F)).mid(1)) codigos << l.value(0);
+        return int(mrCancel);
+    });
+    FotografarWidget(*d, QStringLiteral("dlg_demonstrativo_custos_exportavel_filtros"));
+    d->btnOkClick();
+    EXPECT_EQ(codigos, (QStringList{"P1", "P3"}));
+
+    d->fmePeriodo1->SetDataInicial(QVariant::fromValue(EncodeDate(2025, 1, 1)));
+    d->fmePeriodo1->SetDataFinal(QVariant::fromValue(EncodeDate(2025, 1, 31)));
+    EXPECT_TRUE(QdTeste::Lanca<Exception>([&] { d->btnOkClick(); }, QString::fromUtf8("Não há registro para serem exibidos!")));
+    EXPECT_EQ(modal.Executados(), 1);
+    EXPECT_EQ(d->edtCodFabricante->AsInteger(), 20);
+    EXPECT_TRUE(d->chkFabricante->isChecked());
+    EXPECT_EQ(VarToDateTime(d->fmePeriodo1->GetDataInicial()), EncodeDate(2025, 1, 1));
 }
 
 // ---------------------------------------------------------------------------------------------------------------
