@@ -150,7 +150,7 @@ TfrmConCustosProducao::TfrmConCustosProducao(QWidget* Owner) : TfrmCustomMDI(Own
                            {QString(), QStringLiteral("Codigo"), QStringLiteral("Descricao "), QStringLiteral("Qtde"),
                             QStringLiteral("Un"), QStringLiteral("Valor Unitario"), QStringLiteral("Custo"),
                             QStringLiteral("Estoque")},
-                           {30, 190, 260, 80, 40, 100, 90, 80});
+                           {30, 230, 240, 80, 40, 100, 90, 80});
     lc->addWidget(vstComposicao, 1);
     auto* rc = new QHBoxLayout;
     edtQtdeComposicao = Campo(tsComposicao, *rc, QStringLiteral("Qtde de Registros:"), "edtQtdeComposicao");
@@ -193,7 +193,8 @@ TfrmConCustosProducao::TfrmConCustosProducao(QWidget* Owner) : TfrmCustomMDI(Own
     mmoResumo->setObjectName(QStringLiteral("mmoResumo"));
     mmoResumo->setReadOnly(true);
     mmoResumo->setFont(QFont(QStringLiteral("Monospace"), 9));
-    mmoResumo->setMinimumWidth(380);
+    mmoResumo->setMinimumWidth(400);
+    mmoResumo->setLineWrapMode(QPlainTextEdit::NoWrap);
     lr->addWidget(mmoResumo);
     auto* abas = new QTabWidget(tsResumo);
     chtCustos = new TChart(abas, QStringLiteral("chtCustos"));
@@ -331,11 +332,13 @@ void TfrmConCustosProducao::MontarGraficoCustos(Currency MO, Currency MQ, Curren
     d.Title = QStringLiteral("Custos de Produção");
     TChartSeries& s = d.AddSeries(skPie, QStringLiteral("Custos de Produção"));
     s.ValueFormat = QStringLiteral("#,##0.00");
-    s.Add(MO, QStringLiteral("Mão de Obra"), Qt::blue);
-    s.Add(MQ, QStringLiteral("Máquinas"), Qt::green);
-    s.Add(EQ, QStringLiteral("Equipamentos"), Qt::yellow);
-    s.Add(Materiais, QStringLiteral("Materiais"), Qt::red);
-    s.Add(Indireto, QStringLiteral("Custo Indireto"), Qt::white);
+    // A share of nothing draws no slice, only a label over the others.
+    const std::pair<Currency, std::pair<const char*, Qt::GlobalColor>> fatias[] = {
+        {MO, {"Mão de Obra", Qt::blue}},    {MQ, {"Máquinas", Qt::green}},
+        {EQ, {"Equipamentos", Qt::yellow}}, {Materiais, {"Materiais", Qt::red}},
+        {Indireto, {"Custo Indireto", Qt::white}}};
+    for (const auto& [valor, nome] : fatias)
+        if (valor > Currency()) s.Add(valor, QString::fromUtf8(nome.first), nome.second);
     chtCustos->SetDescription(d);
     chtCustos->Refresh();
 }

@@ -64,13 +64,13 @@ TEST_F(TConCustosProducaoTest, TenUnitsAgainstAHandSum) {
     const QStringList resumo = f->mmoResumo->toPlainText().split(u'\n');
     EXPECT_EQ(resumo.value(17), QStringLiteral("(A+B)     Custo de Produção: R$ 230,00"));
     EXPECT_EQ(resumo.value(20), QStringLiteral("             Custo Unitário: R$ 23,00"));
-    // The pie is the summary's figures.
+    // The pie is the summary's figures; kinds of no cost draw no slice.
     const TChartSeries& pizza = f->chtCustos->Description().Series.at(0);
-    ASSERT_EQ(pizza.Points.size(), 5u);
+    ASSERT_EQ(pizza.Points.size(), 2u);
     EXPECT_EQ(pizza.Points[0].Label, QStringLiteral("Mão de Obra"));
     EXPECT_EQ(pizza.Points[0].Value, 150);
-    EXPECT_EQ(pizza.Points[3].Label, QStringLiteral("Materiais"));
-    EXPECT_EQ(pizza.Points[3].Value, 80);
+    EXPECT_EQ(pizza.Points[1].Label, QStringLiteral("Materiais"));
+    EXPECT_EQ(pizza.Points[1].Value, 80);
     f->btnExpadirArvoreComposicao->click();
     EXPECT_EQ(f->btnExpadirArvoreComposicao->text(), QStringLiteral("Retrair Árvore"));
     FotografarWidget(*f, QStringLiteral("fmConCustosProducao_composicao"));
