@@ -85,18 +85,23 @@ private:
     QHash<QString, TComponente> FComponentes;
 };
 
-QList<TProcessoCusto> Processos(TDBContext Ctx, int LinhaId, double Qtde) {
+}  // namespace uConsultaCustosProducao_impl
+
+using namespace uConsultaCustosProducao_impl;
+
+QList<TProcessoCusto> TCustosProducao::Processos(TDBContext Ctx, int LinhaId, double Qtde) {
     QList<TProcessoCusto> saida;
     for (const TProcessoProducao& p : TProcessosProducao::FindByLinha(Ctx, LinhaId)) {
         TProcessoCusto pc;
         pc.Descricao = p.Descricao;
         pc.Qtde = p.QtdeProducao;
-        TComandoProducao e(Ctx, QStringLiteral("select e.recurso_id, e.descricao descr_etapa, e.qtde qtde_etapa, "
-                                               "r.descricao descr_recurso, e.un unid_etapa from pcp_etapas e inner "
+        TComandoProducao e(Ctx, QStringLiteral("select e.id, e.recurso_id, e.descricao descr_etapa, e.qtde "
+                                               "qtde_etapa, r.descricao descr_recurso, e.un unid_etapa from pcp_etapas e inner "
                                                "join pcp_recursos r on (e.recurso_id = r.id) where processo_id = "
                                                ":processo_id order by e.sequencia"));
         for (e.Param("processo_id", p.Id).Executar(); !e.Eof(); e.Next()) {
             TEtapaCusto ec;
+            ec.EtapaId = e.Inteiro("id");
             ec.Descricao = e.Texto("descr_etapa");
             ec.Recurso = e.Texto("descr_recurso");
             ec.Un = e.Texto("unid_etapa");
@@ -111,12 +116,12 @@ QList<TProcessoCusto> Processos(TDBContext Ctx, int LinhaId, double Qtde) {
     return saida;
 }
 
+namespace uConsultaCustosProducao_impl {
+
 QString Valor(Currency V) { return FormatCurr(QStringLiteral("##,##0.00"), V); }
 QString Peso(double V) { return FormatFloat(QStringLiteral("##,##0.00"), V); }
 
 }  // namespace uConsultaCustosProducao_impl
-
-using namespace uConsultaCustosProducao_impl;
 
 Currency TCustoProducao::CustoUnitario() const {
     return TemCustoUnitario() ? ArredondarDinheiroABNT(CustoProducao() / qint64(Qtde), 2) : Currency();

@@ -25,6 +25,7 @@ struct TNoCustoComposicao {
 };
 
 struct TEtapaCusto {
+    int EtapaId = 0;
     QString Descricao;
     QString Recurso;
     QString Un;
@@ -71,4 +72,7 @@ public:
     // EValidationError naming the unit and the component.
     static TCustoProducao Consultar(TDBContext Ctx, const QString& CodProduto, int Qtde, int LinhaId,
                                     bool UltimaAquisicao);
+    // The line's processes in their sequence with the stages whose resource
+    // exists, each stage's quantity and cost for Qtde units.
+    static QList<TProcessoCusto> Processos(TDBContext Ctx, int LinhaId, double Qtde);
 };

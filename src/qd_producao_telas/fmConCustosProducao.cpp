@@ -1,6 +1,5 @@
 #include "fmConCustosProducao.h"
 
-#include "fmDlgPesquisaLinhaProducao.h"
 #include "uTransacaoProducao.h"
 
 #include <Chart.h>
@@ -29,8 +28,6 @@
 
 namespace fmConCustosProducao_impl {
 
-QString Numero(double V) { return FormatFloat(QStringLiteral("#,##0.00"), V); }
-
 QTreeWidget* Arvore(QWidget* Pai, const char* Nome, const QStringList& Colunas, const QList<int>& Larguras) {
     auto* t = new QTreeWidget(Pai);
     t->setObjectName(QLatin1String(Nome));
@@ -41,85 +38,17 @@ QTreeWidget* Arvore(QWidget* Pai, const char* Nome, const QStringList& Colunas, 
     return t;
 }
 
-void Direita(QTreeWidgetItem& No, std::initializer_list<int> Colunas) {
-    for (int c : Colunas) No.setTextAlignment(c, Qt::AlignRight | Qt::AlignVCenter);
-}
-
-void Negrito(QTreeWidgetItem& No, int Coluna) {
-    QFont f = No.font(Coluna);
-    f.setBold(true);
-    No.setFont(Coluna, f);
-}
-
-// A bottom row of "Rótulo: [valor]" fields.
-TztEdit* Campo(QWidget* Pai, QHBoxLayout& Linha, const QString& Rotulo, const char* Nome) {
-    Linha.addWidget(new QLabel(Rotulo, Pai));
-    TztEdit* e = CaixaLeitura(Pai, Nome);
-    e->setFixedWidth(110);
-    e->setAlignment(Qt::AlignRight);
-    Linha.addWidget(e);
-    return e;
-}
-
 const QString ExpandirArvore = QStringLiteral("Expandir Árvore");
 
 }  // namespace fmConCustosProducao_impl
 
 using namespace fmConCustosProducao_impl;
 
-TfrmConCustosProducao::TfrmConCustosProducao(QWidget* Owner) : TfrmCustomMDI(Owner) {
-    setObjectName(QStringLiteral("frmConCustosProducao"));
+TfrmConCustosProducao::TfrmConCustosProducao(QWidget* Owner)
+    : TfrmCustomConProducao(Owner, QStringLiteral("frmConCustosProducao"),
+                            QStringLiteral("Custo de Composição e processos de produção")) {
     SetCaption(QStringLiteral("Composição e processos com custo"));
-    SetClientSize(980, 620);
-    SetKeyPreview(true);
-    auto* corpo = new QVBoxLayout(this);
-    auto* titulo = new QLabel(QStringLiteral("Custo de Composição e processos de produção"), this);
-    titulo->setStyleSheet(
-        QStringLiteral("background: black; color: white; font-weight: bold; font-size: 12pt; padding: 6px;"));
-    corpo->addWidget(titulo);
-    pgcPaginas = new QTabWidget(this);
-    corpo->addWidget(pgcPaginas, 1);
-
-    // Filters.
-    tsFiltros = new QWidget(pgcPaginas);
-    auto* lf = new QVBoxLayout(tsFiltros);
-    auto* grupo = new QGroupBox(QStringLiteral("FILTROS"), tsFiltros);
-    auto* g = new QGridLayout(grupo);
-    edtCodProduto = new TztEdit(grupo, QStringLiteral("edtCodProduto"));
-    edtCodProduto->SetMaxLength(14);
-    edtCodProduto->setFixedWidth(130);
-    if (Config && Config->GetQtdeDigCodProduto() > 0) {
-        edtCodProduto->SetEditStyle(esInteger);
-        edtCodProduto->SetDecimalPlaces(Config->GetQtdeDigCodProduto());
-    }
-    btnFindProduto = new QToolButton(grupo);
-    btnFindProduto->setText(QStringLiteral("..."));
-    edtDescricaoProd = CaixaLeitura(grupo, "edtDescricaoProd");
-    edtQtdeComp = new TztEdit(grupo, QStringLiteral("edtQtdeComp"));
-    edtQtdeComp->SetEditStyle(esInteger);
-    edtQtdeComp->SetAsInteger(0);
-    edtQtdeComp->setFixedWidth(100);
-    edtLinha = new TztEdit(grupo, QStringLiteral("edtLinha"));
-    edtLinha->SetEditStyle(esInteger);
-    edtLinha->SetDecimalPlaces(5);
-    edtLinha->SetText(QStringLiteral("00000"));
-    edtLinha->setFixedWidth(80);
-    btnFindLinha = new QToolButton(grupo);
-    btnFindLinha->setText(QStringLiteral("..."));
-    edtDescricaoLinha = CaixaLeitura(grupo, "edtDescricaoLinha");
-    const auto linhaCampos = [&](int Linha, const QString& Rotulo, QWidget* A, QWidget* B, QWidget* C) {
-        g->addWidget(new QLabel(Rotulo, grupo), Linha, 0);
-        auto* h = new QHBoxLayout;
-        h->addWidget(A);
-        if (B) h->addWidget(B);
-        if (C) h->addWidget(C, 1);
-        else h->addStretch(1);
-        g->addLayout(h, Linha, 1);
-    };
-    linhaCampos(0, QStringLiteral("Produto:"), edtCodProduto, btnFindProduto, edtDescricaoProd);
-    linhaCampos(1, QStringLiteral("Qtde a compor:"), edtQtdeComp, nullptr, nullptr);
-    linhaCampos(2, QStringLiteral("Linha de Produção/Montagem:"), edtLinha, btnFindLinha, edtDescricaoLinha);
-    auto* preco = new QGroupBox(QStringLiteral("Considerar"), grupo);
+    auto* preco = new QGroupBox(QStringLiteral("Considerar"), tsFiltros);
     auto* lp = new QHBoxLayout(preco);
     rbCustoMedio = new QRadioButton(QStringLiteral("Custo Médio"), preco);
     rbUltimaAquisicao = new QRadioButton(QStringLiteral("Ultima Aquisição"), preco);
@@ -127,18 +56,7 @@ TfrmConCustosProducao::TfrmConCustosProducao(QWidget* Owner) : TfrmCustomMDI(Own
     lp->addWidget(rbCustoMedio);
     lp->addWidget(rbUltimaAquisicao);
     lp->addStretch(1);
-    g->addWidget(preco, 3, 1);
-    btnPesquisar = new QPushButton(QStringLiteral("&Gerar consulta"), grupo);
-    g->addWidget(btnPesquisar, 4, 1, Qt::AlignLeft);
-    lf->addWidget(grupo);
-    lf->addStretch(1);
-    pgcPaginas->addTab(tsFiltros, QStringLiteral("Filtros"));
-
-    const auto voltar = [&](QWidget* Pai, QHBoxLayout& Linha) {
-        auto* b = new QPushButton(QStringLiteral("&Voltar"), Pai);
-        Linha.addWidget(b);
-        Ligar(b, &QPushButton::clicked, this, [this] { pgcPaginas->setCurrentWidget(tsFiltros); });
-    };
+    FFiltros->addWidget(preco, 3, 1);
 
     // Composition.
     tsComposicao = new QWidget(pgcPaginas);
@@ -160,7 +78,7 @@ TfrmConCustosProducao::TfrmConCustosProducao(QWidget* Owner) : TfrmCustomMDI(Own
     rc->addStretch(1);
     btnExpadirArvoreComposicao = new QPushButton(ExpandirArvore, tsComposicao);
     rc->addWidget(btnExpadirArvoreComposicao);
-    voltar(tsComposicao, *rc);
+    BotaoVoltar(tsComposicao, *rc);
     lc->addLayout(rc);
     pgcPaginas->addTab(tsComposicao, QStringLiteral("Composição (MRP,BOM)"));
 
@@ -170,11 +88,7 @@ TfrmConCustosProducao::TfrmConCustosProducao(QWidget* Owner) : TfrmCustomMDI(Own
     lblDetalhesProces = new QLabel(tsProcessos);
     lblDetalhesProces->setStyleSheet(QStringLiteral("font-weight: bold;"));
     lpr->addWidget(lblDetalhesProces);
-    vstProcessos = Arvore(tsProcessos, "vstProcessos",
-                          {QString(), QStringLiteral("Processos x Etapas"), QStringLiteral("Recurso"),
-                           QStringLiteral("Qtde"), QStringLiteral("Un"), QStringLiteral("Valor Unitario"),
-                           QStringLiteral("Custo")},
-                          {30, 290, 220, 80, 40, 100, 90});
+    vstProcessos = NovaArvoreProcessos(tsProcessos);
     lpr->addWidget(vstProcessos, 1);
     auto* rp = new QHBoxLayout;
     edtQtdeProcessos = Campo(tsProcessos, *rp, QStringLiteral("Qtde de Registros:"), "edtQtdeProcessos");
@@ -182,7 +96,7 @@ TfrmConCustosProducao::TfrmConCustosProducao(QWidget* Owner) : TfrmCustomMDI(Own
     rp->addStretch(1);
     btnExpadirArvoreProcessos = new QPushButton(ExpandirArvore, tsProcessos);
     rp->addWidget(btnExpadirArvoreProcessos);
-    voltar(tsProcessos, *rp);
+    BotaoVoltar(tsProcessos, *rp);
     lpr->addLayout(rp);
     pgcPaginas->addTab(tsProcessos, QStringLiteral("Processos"));
 
@@ -203,60 +117,10 @@ TfrmConCustosProducao::TfrmConCustosProducao(QWidget* Owner) : TfrmCustomMDI(Own
     pgcPaginas->addTab(tsResumo, QStringLiteral("Resumo"));
     pgcPaginas->setCurrentWidget(tsFiltros);
 
-    Ligar(edtCodProduto, &TztCustomEdit::Exit, this, &TfrmConCustosProducao::edtCodProdutoExit);
-    Ligar(edtLinha, &TztCustomEdit::Exit, this, &TfrmConCustosProducao::edtLinhaExit);
-    Ligar(btnFindProduto, &QToolButton::clicked, this, &TfrmConCustosProducao::btnFindProdutoClick);
-    Ligar(btnFindLinha, &QToolButton::clicked, this, &TfrmConCustosProducao::btnFindLinhaClick);
-    Ligar(btnPesquisar, &QPushButton::clicked, this, &TfrmConCustosProducao::btnPesquisarClick);
     Ligar(btnExpadirArvoreComposicao, &QPushButton::clicked, this,
-          [this] { Expandir(*vstComposicao, *btnExpadirArvoreComposicao); });
+          [this] { ExpandirOuRetrair(*vstComposicao, *btnExpadirArvoreComposicao); });
     Ligar(btnExpadirArvoreProcessos, &QPushButton::clicked, this,
-          [this] { Expandir(*vstProcessos, *btnExpadirArvoreProcessos); });
-}
-
-void TfrmConCustosProducao::edtCodProdutoExit() {
-    const QString codigo = edtCodProduto->Text().trimmed();
-    if (StrToInt64Def(codigo, 0) == 0 && QString(codigo).remove(u'0').isEmpty()) {
-        edtDescricaoProd->SetText(QString());
-        return;
-    }
-    TComandoProducao q(TDBContext::Compartilhado(),
-                       QStringLiteral("select p.adescricao, p.linha_producao_id from produtos p where p.acodproduto = "
-                                      ":acodproduto and p.acodempresa = :acodempresa"));
-    q.Param("acodproduto", codigo).Param("acodempresa", EmpresaProducao()).Executar();
-    if (q.Eof()) {
-        edtDescricaoProd->SetText(QStringLiteral("Produto não cadastrado"));
-        return;
-    }
-    edtDescricaoProd->SetText(q.Texto("adescricao"));
-    if (edtLinha->AsInteger() == 0 && q.Inteiro("linha_producao_id") > 0) {
-        edtLinha->SetAsInteger(q.Inteiro("linha_producao_id"));
-        edtLinhaExit();
-    }
-}
-
-void TfrmConCustosProducao::edtLinhaExit() {
-    TLinhaProducao l;
-    if (TLinhasProducao::Carregar(TDBContext::Compartilhado(), int(edtLinha->AsInteger()), l)) {
-        edtDescricaoLinha->SetText(l.Descricao);
-        return;
-    }
-    edtDescricaoLinha->SetText(QString());
-    MostrarAviso(QStringLiteral("Linha de produção não encontrada"));
-}
-
-void TfrmConCustosProducao::btnFindProdutoClick() {
-    IBundlePtr dados;
-    if (!TfrmDlgPesquisaProduto::Pesquisar(dados, 7) || !dados) return;
-    edtCodProduto->SetText(dados->GetString(QStringLiteral("codigo")));
-    edtCodProduto->setFocus();
-}
-
-void TfrmConCustosProducao::btnFindLinhaClick() {
-    int codigo = 0;
-    if (!TfrmDlgPesquisaLinhaProducao::Pesquisar(codigo)) return;
-    edtLinha->SetAsInteger(codigo);
-    edtLinha->setFocus();
+          [this] { ExpandirOuRetrair(*vstProcessos, *btnExpadirArvoreProcessos); });
 }
 
 void TfrmConCustosProducao::btnPesquisarClick() {
@@ -285,25 +149,7 @@ void TfrmConCustosProducao::btnPesquisarClick() {
     edtPesoAproximado->SetText(Numero(r.PesoUnitario));
     edtPesoTotal->SetText(Numero(r.PesoUnitario * qtde));
 
-    auto* raizP = new QTreeWidgetItem(vstProcessos, {QString(), QStringLiteral("LP: ") + edtLinha->Text() +
-                                                                    QStringLiteral(" (Árvore de Processos)"),
-                                                     QStringLiteral("Mão Obra/Máquina/Equip"), QString(),
-                                                     QStringLiteral("UN"), QString(), QString()});
-    Negrito(*raizP, 1);
-    for (const TProcessoCusto& p : r.Processos) {
-        auto* np = new QTreeWidgetItem(raizP, {QString(), p.Descricao, QString(), Numero(p.Qtde), QStringLiteral("UN"),
-                                               Numero(0), Numero(p.Custo)});
-        Direita(*np, {3, 5, 6});
-        for (int c = 1; c < 7; ++c) np->setForeground(c, QColor(Qt::blue));
-        for (const TEtapaCusto& e : p.Etapas) {
-            auto* ne = new QTreeWidgetItem(np, {QString(), e.Descricao, e.Recurso, Numero(e.Qtde), e.Un,
-                                                Numero(e.ValorUnitario), Numero(e.Custo)});
-            Direita(*ne, {3, 5, 6});
-            if (e.Qtde > 0) Negrito(*ne, 3);
-            if (e.Custo > 0) Negrito(*ne, 6);
-        }
-    }
-    raizP->setExpanded(true);
+    MontarArvoreProcessos(*vstProcessos, r.Processos);
     edtQtdeProcessos->SetText(QString::number(r.QtdeProcessos));
     edtCustoProcessos->SetText(FormatCurr(QStringLiteral("#,##0.00"), r.CustoProcessos));
 
@@ -343,7 +189,7 @@ void TfrmConCustosProducao::MontarGraficoCustos(Currency MO, Currency MQ, Curren
     chtCustos->Refresh();
 }
 
-void TfrmConCustosProducao::Expandir(QTreeWidget& Arvore, QPushButton& Botao) {
+void ExpandirOuRetrair(QTreeWidget& Arvore, QPushButton& Botao) {
     if (Botao.text() == ExpandirArvore) {
         Arvore.expandAll();
         Botao.setText(QStringLiteral("Retrair Árvore"));
@@ -352,20 +198,4 @@ void TfrmConCustosProducao::Expandir(QTreeWidget& Arvore, QPushButton& Botao) {
     Arvore.collapseAll();
     if (QTreeWidgetItem* raiz = Arvore.topLevelItem(0)) raiz->setExpanded(true);
     Botao.setText(ExpandirArvore);
-}
-
-void TfrmConCustosProducao::FormKeyDown(Word& Key, TShiftState Shift) {
-    if (Key == VK_F3 && Shift == 0) {
-        if (focusWidget() == edtCodProduto) {
-            Key = 0;
-            btnFindProdutoClick();
-            return;
-        }
-        if (focusWidget() == edtLinha) {
-            Key = 0;
-            btnFindLinhaClick();
-            return;
-        }
-    }
-    TfrmCustomMDI::FormKeyDown(Key, Shift);
 }

@@ -4,51 +4,29 @@
 // the cost shares. It only reads.
 #pragma once
 
-#include <fmToolBarForm.h>
-#include <uConsultaCustosProducao.h>
+#include "fmCustomConProducao.h"
 
-class QLabel;
 class QPlainTextEdit;
-class QPushButton;
 class QRadioButton;
-class QTabWidget;
-class QToolButton;
-class QTreeWidget;
 class QTreeWidgetItem;
 class TChart;
-class TztEdit;
 
-class TfrmConCustosProducao : public TfrmCustomMDI {
+class TfrmConCustosProducao : public TfrmCustomConProducao {
     Q_OBJECT
 public:
     explicit TfrmConCustosProducao(QWidget* Owner = nullptr);
 
-    void edtCodProdutoExit();
-    void edtLinhaExit();
-    void btnFindProdutoClick();
-    void btnFindLinhaClick();
-    void btnPesquisarClick();
+    void btnPesquisarClick() override;
     // The five slices, in this order: labour, machines, equipment, materials, indirect.
     void MontarGraficoCustos(Currency MO, Currency MQ, Currency EQ, Currency Materiais, Currency Indireto);
-    void FormKeyDown(Word& Key, TShiftState Shift) override;
 
     const TCustoProducao& Resultado() const { return FResultado; }
 
-    QTabWidget* pgcPaginas{};
-    QWidget* tsFiltros{};
     QWidget* tsComposicao{};
     QWidget* tsProcessos{};
     QWidget* tsResumo{};
-    TztEdit* edtCodProduto{};
-    QToolButton* btnFindProduto{};
-    TztEdit* edtDescricaoProd{};
-    TztEdit* edtQtdeComp{};
-    TztEdit* edtLinha{};
-    QToolButton* btnFindLinha{};
-    TztEdit* edtDescricaoLinha{};
     QRadioButton* rbCustoMedio{};
     QRadioButton* rbUltimaAquisicao{};
-    QPushButton* btnPesquisar{};
     QLabel* lblDetalhesProd{};
     QTreeWidget* vstComposicao{};
     TztEdit* edtQtdeComposicao{};
@@ -66,7 +44,10 @@ public:
 
 private:
     void MontarArvoreComposicao(QTreeWidgetItem* Pai, const QList<TNoCustoComposicao>& Itens);
-    void Expandir(QTreeWidget& Arvore, QPushButton& Botao);
 
     TCustoProducao FResultado;
 };
+
+// "Expandir Árvore" expands every node and becomes "Retrair Árvore", which
+// collapses all but the root.
+void ExpandirOuRetrair(QTreeWidget& Arvore, QPushButton& Botao);

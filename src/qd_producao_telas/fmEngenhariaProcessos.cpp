@@ -10,6 +10,7 @@
 #include <dmUsuarios.h>
 #include <uAppCore.h>
 #include <uAppCoreExcecoes.h>
+#include <uComandoProducao.h>
 #include <ztDialogs.h>
 
 #include <QEvent>

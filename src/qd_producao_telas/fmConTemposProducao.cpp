@@ -1,0 +1,81 @@
+#include "fmConTemposProducao.h"
+
+#include <Chart.h>
+#include <CustomEdit.h>
+#include <Math.h>
+#include <ztDialogs.h>
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QTabWidget>
+#include <QTreeWidget>
+#include <QVBoxLayout>
+
+TfrmConTemposProducao::TfrmConTemposProducao(QWidget* Owner)
+    : TfrmCustomConProducao(Owner, QStringLiteral("frmConTemposProducao"), QStringLiteral("Tempos de produção")) {
+    SetCaption(QStringLiteral("Consultar Tempos de produção"));
+    tsProcessos = new QWidget(pgcPaginas);
+    auto* lp = new QVBoxLayout(tsProcessos);
+    lblDetalhesProces = new QLabel(tsProcessos);
+    lblDetalhesProces->setStyleSheet(QStringLiteral("font-weight: bold;"));
+    lp->addWidget(lblDetalhesProces);
+    vstProcessos = NovaArvoreProcessos(tsProcessos);
+    lp->addWidget(vstProcessos, 1);
+    auto* rp = new QHBoxLayout;
+    edtQtdeProcessos = Campo(tsProcessos, *rp, QStringLiteral("Qtde de Registros:"), "edtQtdeProcessos");
+    edtCustoProcessos = Campo(tsProcessos, *rp, QStringLiteral("Custo:"), "edtCustoProcessos");
+    rp->addStretch(1);
+    BotaoVoltar(tsProcessos, *rp);
+    lp->addLayout(rp);
+    pgcPaginas->addTab(tsProcessos, QStringLiteral("Processos"));
+
+    tsResumo = new QWidget(pgcPaginas);
+    auto* lr = new QHBoxLayout(tsResumo);
+    mmoResumo = new QPlainTextEdit(tsResumo);
+    mmoResumo->setObjectName(QStringLiteral("mmoResumo"));
+    mmoResumo->setReadOnly(true);
+    mmoResumo->setFont(QFont(QStringLiteral("Monospace"), 9));
+    mmoResumo->setMinimumWidth(400);
+    mmoResumo->setLineWrapMode(QPlainTextEdit::NoWrap);
+    lr->addWidget(mmoResumo);
+    auto* abas = new QTabWidget(tsResumo);
+    chtTempos = new TChart(abas, QStringLiteral("chtTempos"));
+    abas->addTab(chtTempos, QStringLiteral("Tempos de Produção"));
+    lr->addWidget(abas, 1);
+    pgcPaginas->addTab(tsResumo, QStringLiteral("Resumo"));
+    pgcPaginas->setCurrentWidget(tsFiltros);
+}
+
+void TfrmConTemposProducao::LinhaNaoEncontrada() {
+    TfrmCustomConProducao::LinhaNaoEncontrada();
+    edtQtdeComp->setFocus();
+}
+
+void TfrmConTemposProducao::btnPesquisarClick() {
+    vstProcessos->clear();
+    mmoResumo->clear();
+    const int qtde = int(edtQtdeComp->AsInteger());
+    const TTemposProducao r = TConsultaTemposProducao::Consultar(TDBContext::Compartilhado(), edtCodProduto->Text(),
+                                                                 qtde, int(edtLinha->AsInteger()));
+    FResultado = r;
+    lblDetalhesProces->setText(QStringLiteral("Processos para %1 %2 do Produto: %3-%4 em LP: %5")
+                                   .arg(qtde)
+                                   .arg(r.Unidade, r.CodProduto, r.Descricao, r.DescLinha));
+    MontarArvoreProcessos(*vstProcessos, r.Processos);
+    edtQtdeProcessos->SetText(QString::number(r.QtdeProcessos));
+    edtCustoProcessos->SetText(FormatCurr(QStringLiteral("#,##0.00"), r.CustoProcessos));
+    mmoResumo->setPlainText(r.Resumo().join(u'\n'));
+    MontarGraficoTempos(r.Medias);
+    pgcPaginas->setCurrentWidget(tsResumo);
+}
+
+void TfrmConTemposProducao::MontarGraficoTempos(const QList<TTempoProcesso>& Medias) {
+    TChartDescription d;
+    d.Title = QStringLiteral("Tempos de Produção");
+    TChartSeries& s = d.AddSeries(skPie, QStringLiteral("Tempos de Produção"));
+    s.ValueFormat = QStringLiteral("#,##0.00");
+    for (const TTempoProcesso& m : Medias) s.Add(m.Media, m.Descricao.left(10));
+    chtTempos->SetDescription(d);
+    chtTempos->Refresh();
+}

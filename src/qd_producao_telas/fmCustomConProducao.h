@@ -1,0 +1,60 @@
+// Unit fmCustomConProducao: the base of the production cost, time and
+// capacity queries: the black title, the "Filtros" tab with the product
+// (whose default line is taken when none is given), the quantity to compose
+// and the line, and the process tree with the resources' costs.
+#pragma once
+
+#include <fmToolBarForm.h>
+#include <uConsultaCustosProducao.h>
+
+#include <initializer_list>
+
+class QGridLayout;
+class QHBoxLayout;
+class QLabel;
+class QPushButton;
+class QTabWidget;
+class QToolButton;
+class QTreeWidget;
+class QTreeWidgetItem;
+class TztEdit;
+
+class TfrmCustomConProducao : public TfrmCustomMDI {
+    Q_OBJECT
+public:
+    TfrmCustomConProducao(QWidget* Owner, const QString& Nome, const QString& Titulo);
+
+    void edtCodProdutoExit();
+    void edtLinhaExit();
+    void btnFindProdutoClick();
+    void btnFindLinhaClick();
+    virtual void btnPesquisarClick() = 0;
+    void FormKeyDown(Word& Key, TShiftState Shift) override;
+
+    QTabWidget* pgcPaginas{};
+    QWidget* tsFiltros{};
+    TztEdit* edtCodProduto{};
+    QToolButton* btnFindProduto{};
+    TztEdit* edtDescricaoProd{};
+    TztEdit* edtQtdeComp{};
+    TztEdit* edtLinha{};
+    QToolButton* btnFindLinha{};
+    TztEdit* edtDescricaoLinha{};
+    QPushButton* btnPesquisar{};
+
+protected:
+    // Numbers of the trees: "1.234,56".
+    static QString Numero(double V);
+    static void Direita(QTreeWidgetItem& No, std::initializer_list<int> Colunas);
+    static void Negrito(QTreeWidgetItem& No, int Coluna);
+    // Where a query adds its own filter rows (from row 3).
+    QGridLayout* FFiltros{};
+    // The tree of the line's processes and stages, with the costs of their resources.
+    static QTreeWidget* NovaArvoreProcessos(QWidget* Pai);
+    void MontarArvoreProcessos(QTreeWidget& Arvore, const QList<TProcessoCusto>& Processos);
+    // A read-only field of a tab's bottom row.
+    static TztEdit* Campo(QWidget* Pai, QHBoxLayout& Linha, const QString& Rotulo, const char* Nome);
+    void BotaoVoltar(QWidget* Pai, QHBoxLayout& Linha);
+    // A line that does not exist: told, with the focus where the query wants it.
+    virtual void LinhaNaoEncontrada();
+};
