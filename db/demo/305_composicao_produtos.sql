@@ -2,12 +2,13 @@
 -- semi-finished seat (itself boards and screws), a board and varnish, so that
 -- the bill of materials has three levels in both companies; the purchase and
 -- composition units of the finished products, so that their compositions
--- can be saved on the composition screen as they stand.
+-- can be saved on the composition screen as they stand; the materials' last
+-- purchase prices and the seat's own prices, which the cost query reads.
 
 insert into PRODUTOS (ID, ACODEMPRESA, ACODPRODUTO, ADESCRICAO, TIPOPRODUTO, AUNIDADE, AREFERENCIA, NPRECOVENDA,
                       NPRECOCUSTO, ALEGENDAALIQUOTA, APOSICAOALIQUOTA, LBALANCO, UPDATED, CLASS_FISCAL,
                       LINHA_PRODUCAO_ID, LPOSSUI_SERIAL_PRODUCAO, LCONTROLAR_VALIDADE_LOTE)
-values (30501, '1', '230020', 'ASSENTO DE PINUS MONTADO', 'S', 'UN', 'AP-01', 0, 0, 'F', '00', 'F', 'F',
+values (30501, '1', '230020', 'ASSENTO DE PINUS MONTADO', 'S', 'UN', 'AP-01', 0, 30.00, 'F', '00', 'F', 'F',
         '44219900', null, 'F', 'F');
 insert into PRODUTOS (ID, ACODEMPRESA, ACODPRODUTO, ADESCRICAO, TIPOPRODUTO, AUNIDADE, AREFERENCIA, NPRECOVENDA,
                       NPRECOCUSTO, ALEGENDAALIQUOTA, APOSICAOALIQUOTA, LBALANCO, UPDATED, CLASS_FISCAL,
@@ -22,7 +23,7 @@ values (30511, '2', '230003', 'VERNIZ MARÍTIMO 3,6L', 'P', 'LT', 'VM-36', 0, 92
 insert into PRODUTOS (ID, ACODEMPRESA, ACODPRODUTO, ADESCRICAO, TIPOPRODUTO, AUNIDADE, AREFERENCIA, NPRECOVENDA,
                       NPRECOCUSTO, ALEGENDAALIQUOTA, APOSICAOALIQUOTA, LBALANCO, UPDATED, CLASS_FISCAL,
                       LINHA_PRODUCAO_ID, LPOSSUI_SERIAL_PRODUCAO, LCONTROLAR_VALIDADE_LOTE)
-values (30512, '2', '230020', 'ASSENTO DE PINUS MONTADO', 'S', 'UN', 'AP-01', 0, 0, 'F', '00', 'F', 'F',
+values (30512, '2', '230020', 'ASSENTO DE PINUS MONTADO', 'S', 'UN', 'AP-01', 0, 31.00, 'F', '00', 'F', 'F',
         '44219900', null, 'F', 'F');
 insert into PRODUTOS (ID, ACODEMPRESA, ACODPRODUTO, ADESCRICAO, TIPOPRODUTO, AUNIDADE, AREFERENCIA, NPRECOVENDA,
                       NPRECOCUSTO, ALEGENDAALIQUOTA, APOSICAOALIQUOTA, LBALANCO, UPDATED, CLASS_FISCAL,
@@ -46,3 +47,10 @@ insert into PRODUTOS_UNIDADES (ACODPRODUTO, UNIDADE, FATOR_CONV) values ('230010
 insert into PRODUTOS_UNIDADES (ACODPRODUTO, UNIDADE, FATOR_CONV) values ('230011', 'UN', 1);
 insert into PRODUTOS_UNIDADES (ACODPRODUTO, UNIDADE, FATOR_CONV) values ('230012', 'UN', 1);
 insert into PRODUTOS_UNIDADES (ACODPRODUTO, UNIDADE, FATOR_CONV) values ('230020', 'UN', 1);
+
+update PRODUTOS set NPRECOCOMPRA_NF = case ACODPRODUTO when '230001' then 14.50 when '230002' then 0.11
+  when '230003' then 86.00 else 30.00 end
+where ACODEMPRESA = '1' and ACODPRODUTO in ('230001', '230002', '230003', '230020');
+update PRODUTOS set NPRECOCOMPRA_NF = case ACODPRODUTO when '230001' then 15.00 when '230002' then 0.12
+  when '230003' then 90.00 else 31.00 end
+where ACODEMPRESA = '2' and ACODPRODUTO in ('230001', '230002', '230003', '230020');
