@@ -68,7 +68,7 @@ TfrmConCustosProducao::TfrmConCustosProducao(QWidget* Owner)
                            {QString(), QStringLiteral("Codigo"), QStringLiteral("Descricao "), QStringLiteral("Qtde"),
                             QStringLiteral("Un"), QStringLiteral("Valor Unitario"), QStringLiteral("Custo"),
                             QStringLiteral("Estoque")},
-                           {30, 230, 240, 80, 40, 100, 90, 80});
+                           {30, 260, 230, 80, 40, 100, 90, 80});
     lc->addWidget(vstComposicao, 1);
     auto* rc = new QHBoxLayout;
     edtQtdeComposicao = Campo(tsComposicao, *rc, QStringLiteral("Qtde de Registros:"), "edtQtdeComposicao");
