@@ -123,6 +123,19 @@ QString Peso(double V) { return FormatFloat(QStringLiteral("##,##0.00"), V); }
 
 }  // namespace uConsultaCustosProducao_impl
 
+void TCabecalhoConsultaProducao::Ler(TDBContext Ctx, const QString& Produto, int Quantidade, int LinhaId) {
+    CodProduto = Produto.trimmed();
+    Qtde = Quantidade;
+    TComandoProducao p(Ctx, QStringLiteral("select p.adescricao, p.aunidade from produtos p where p.acodproduto = "
+                                           ":acodproduto and p.acodempresa = :acodempresa"));
+    p.Param("acodproduto", CodProduto).Param("acodempresa", EmpresaProducao()).Executar();
+    if (p.Eof()) RecusarProducao(QStringLiteral("Produto não cadastrado"));
+    Descricao = p.Texto("adescricao");
+    Unidade = p.Texto("aunidade");
+    TLinhaProducao linha;
+    DescLinha = TLinhasProducao::Carregar(Ctx, LinhaId, linha) ? linha.Descricao : QString();
+}
+
 Currency TCustoProducao::CustoUnitario() const {
     return TemCustoUnitario() ? ArredondarDinheiroABNT(CustoProducao() / qint64(Qtde), 2) : Currency();
 }
@@ -159,17 +172,8 @@ QStringList TCustoProducao::Resumo() const {
 TCustoProducao TCustosProducao::Consultar(TDBContext Ctx, const QString& CodProduto, int Qtde, int LinhaId,
                                           bool UltimaAquisicao) {
     TCustoProducao r;
-    r.CodProduto = CodProduto.trimmed();
-    r.Qtde = Qtde;
+    r.Ler(Ctx, CodProduto, Qtde, LinhaId);
     r.UltimaAquisicao = UltimaAquisicao;
-    TComandoProducao p(Ctx, QStringLiteral("select p.adescricao, p.aunidade from produtos p where p.acodproduto = "
-                                           ":acodproduto and p.acodempresa = :acodempresa"));
-    p.Param("acodproduto", r.CodProduto).Param("acodempresa", EmpresaProducao()).Executar();
-    if (p.Eof()) RecusarProducao(QStringLiteral("Produto não cadastrado"));
-    r.Descricao = p.Texto("adescricao");
-    r.Unidade = p.Texto("aunidade");
-    TLinhaProducao linha;
-    if (TLinhasProducao::Carregar(Ctx, LinhaId, linha)) r.DescLinha = linha.Descricao;
 
     QStringList caminho;
     TMontagem montagem(Ctx, UltimaAquisicao);

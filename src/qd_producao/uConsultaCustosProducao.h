@@ -41,12 +41,20 @@ struct TProcessoCusto {
     QList<TEtapaCusto> Etapas;
 };
 
-struct TCustoProducao {
+// What a production query is about: the product, the quantity, the line.
+struct TCabecalhoConsultaProducao {
     QString CodProduto;
     QString Descricao;
     QString Unidade;
     QString DescLinha;
     int Qtde = 0;
+
+    // The current company's product (else EValidationError) and the line's
+    // description (empty for no line).
+    void Ler(TDBContext Ctx, const QString& Produto, int Quantidade, int LinhaId);
+};
+
+struct TCustoProducao : TCabecalhoConsultaProducao {
     bool UltimaAquisicao = true;  // else the average cost
     QList<TNoCustoComposicao> Composicao;
     Currency CustoMateriais;  // (A)

@@ -47,16 +47,7 @@ QStringList TTemposProducao::Resumo() const {
 
 TTemposProducao TConsultaTemposProducao::Consultar(TDBContext Ctx, const QString& CodProduto, int Qtde, int LinhaId) {
     TTemposProducao r;
-    r.CodProduto = CodProduto.trimmed();
-    r.Qtde = Qtde;
-    TComandoProducao p(Ctx, QStringLiteral("select p.adescricao, p.aunidade from produtos p where p.acodproduto = "
-                                           ":acodproduto and p.acodempresa = :acodempresa"));
-    p.Param("acodproduto", r.CodProduto).Param("acodempresa", EmpresaProducao()).Executar();
-    if (p.Eof()) RecusarProducao(QStringLiteral("Produto não cadastrado"));
-    r.Descricao = p.Texto("adescricao");
-    r.Unidade = p.Texto("aunidade");
-    TLinhaProducao linha;
-    if (TLinhasProducao::Carregar(Ctx, LinhaId, linha)) r.DescLinha = linha.Descricao;
+    r.Ler(Ctx, CodProduto, Qtde, LinhaId);
     r.Processos = TCustosProducao::Processos(Ctx, LinhaId, Qtde);
     double custo = 0;
     for (const TProcessoCusto& pc : r.Processos) {

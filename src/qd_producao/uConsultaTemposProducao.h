@@ -13,12 +13,7 @@ struct TTempoProcesso {
     double Media = 0;  // minutes
 };
 
-struct TTemposProducao {
-    QString CodProduto;
-    QString Descricao;
-    QString Unidade;
-    QString DescLinha;
-    int Qtde = 0;
+struct TTemposProducao : TCabecalhoConsultaProducao {
     QList<TProcessoCusto> Processos;
     int QtdeProcessos = 0;
     Currency CustoProcessos;

@@ -101,20 +101,7 @@ TfrmConCustosProducao::TfrmConCustosProducao(QWidget* Owner)
     pgcPaginas->addTab(tsProcessos, QStringLiteral("Processos"));
 
     // Summary.
-    tsResumo = new QWidget(pgcPaginas);
-    auto* lr = new QHBoxLayout(tsResumo);
-    mmoResumo = new QPlainTextEdit(tsResumo);
-    mmoResumo->setObjectName(QStringLiteral("mmoResumo"));
-    mmoResumo->setReadOnly(true);
-    mmoResumo->setFont(QFont(QStringLiteral("Monospace"), 9));
-    mmoResumo->setMinimumWidth(400);
-    mmoResumo->setLineWrapMode(QPlainTextEdit::NoWrap);
-    lr->addWidget(mmoResumo);
-    auto* abas = new QTabWidget(tsResumo);
-    chtCustos = new TChart(abas, QStringLiteral("chtCustos"));
-    abas->addTab(chtCustos, QStringLiteral("Custos de Produção"));
-    lr->addWidget(abas, 1);
-    pgcPaginas->addTab(tsResumo, QStringLiteral("Resumo"));
+    tsResumo = NovaAbaResumo(mmoResumo, chtCustos, "chtCustos", QStringLiteral("Custos de Produção"));
     pgcPaginas->setCurrentWidget(tsFiltros);
 
     Ligar(btnExpadirArvoreComposicao, &QPushButton::clicked, this,

@@ -30,20 +30,7 @@ TfrmConTemposProducao::TfrmConTemposProducao(QWidget* Owner)
     lp->addLayout(rp);
     pgcPaginas->addTab(tsProcessos, QStringLiteral("Processos"));
 
-    tsResumo = new QWidget(pgcPaginas);
-    auto* lr = new QHBoxLayout(tsResumo);
-    mmoResumo = new QPlainTextEdit(tsResumo);
-    mmoResumo->setObjectName(QStringLiteral("mmoResumo"));
-    mmoResumo->setReadOnly(true);
-    mmoResumo->setFont(QFont(QStringLiteral("Monospace"), 9));
-    mmoResumo->setMinimumWidth(400);
-    mmoResumo->setLineWrapMode(QPlainTextEdit::NoWrap);
-    lr->addWidget(mmoResumo);
-    auto* abas = new QTabWidget(tsResumo);
-    chtTempos = new TChart(abas, QStringLiteral("chtTempos"));
-    abas->addTab(chtTempos, QStringLiteral("Tempos de Produção"));
-    lr->addWidget(abas, 1);
-    pgcPaginas->addTab(tsResumo, QStringLiteral("Resumo"));
+    tsResumo = NovaAbaResumo(mmoResumo, chtTempos, "chtTempos", QStringLiteral("Tempos de Produção"));
     pgcPaginas->setCurrentWidget(tsFiltros);
 }
 

@@ -3,6 +3,7 @@
 #include "fmDlgPesquisaLinhaProducao.h"
 #include "uTransacaoProducao.h"
 
+#include <Chart.h>
 #include <CustomEdit.h>
 #include <Guard.h>
 #include <Math.h>
@@ -16,6 +17,7 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QToolButton>
@@ -201,6 +203,25 @@ void TfrmCustomConProducao::BotaoVoltar(QWidget* Pai, QHBoxLayout& Linha) {
     auto* b = new QPushButton(QStringLiteral("&Voltar"), Pai);
     Linha.addWidget(b);
     Ligar(b, &QPushButton::clicked, this, [this] { pgcPaginas->setCurrentWidget(tsFiltros); });
+}
+
+QWidget* TfrmCustomConProducao::NovaAbaResumo(QPlainTextEdit*& Memo, TChart*& Grafico, const char* NomeGrafico,
+                                              const QString& Titulo) {
+    auto* aba = new QWidget(pgcPaginas);
+    auto* l = new QHBoxLayout(aba);
+    Memo = new QPlainTextEdit(aba);
+    Memo->setObjectName(QStringLiteral("mmoResumo"));
+    Memo->setReadOnly(true);
+    Memo->setFont(QFont(QStringLiteral("Monospace"), 9));
+    Memo->setMinimumWidth(400);
+    Memo->setLineWrapMode(QPlainTextEdit::NoWrap);
+    l->addWidget(Memo);
+    auto* abas = new QTabWidget(aba);
+    Grafico = new TChart(abas, QLatin1String(NomeGrafico));
+    abas->addTab(Grafico, Titulo);
+    l->addWidget(abas, 1);
+    pgcPaginas->addTab(aba, QStringLiteral("Resumo"));
+    return aba;
 }
 
 void TfrmCustomConProducao::FormKeyDown(Word& Key, TShiftState Shift) {

@@ -12,11 +12,13 @@
 class QGridLayout;
 class QHBoxLayout;
 class QLabel;
+class QPlainTextEdit;
 class QPushButton;
 class QTabWidget;
 class QToolButton;
 class QTreeWidget;
 class QTreeWidgetItem;
+class TChart;
 class TztEdit;
 
 class TfrmCustomConProducao : public TfrmCustomMDI {
@@ -55,6 +57,8 @@ protected:
     // A read-only field of a tab's bottom row.
     static TztEdit* Campo(QWidget* Pai, QHBoxLayout& Linha, const QString& Rotulo, const char* Nome);
     void BotaoVoltar(QWidget* Pai, QHBoxLayout& Linha);
+    // The "Resumo" tab: the summary's memo beside a pie on a tab of its own.
+    QWidget* NovaAbaResumo(QPlainTextEdit*& Memo, TChart*& Grafico, const char* NomeGrafico, const QString& Titulo);
     // A line that does not exist: told, with the focus where the query wants it.
     virtual void LinhaNaoEncontrada();
 };
