@@ -83,22 +83,9 @@ TfrmConCustosProducao::TfrmConCustosProducao(QWidget* Owner)
     pgcPaginas->addTab(tsComposicao, QStringLiteral("Composição (MRP,BOM)"));
 
     // Processes.
-    tsProcessos = new QWidget(pgcPaginas);
-    auto* lpr = new QVBoxLayout(tsProcessos);
-    lblDetalhesProces = new QLabel(tsProcessos);
-    lblDetalhesProces->setStyleSheet(QStringLiteral("font-weight: bold;"));
-    lpr->addWidget(lblDetalhesProces);
-    vstProcessos = NovaArvoreProcessos(tsProcessos);
-    lpr->addWidget(vstProcessos, 1);
-    auto* rp = new QHBoxLayout;
-    edtQtdeProcessos = Campo(tsProcessos, *rp, QStringLiteral("Qtde de Registros:"), "edtQtdeProcessos");
-    edtCustoProcessos = Campo(tsProcessos, *rp, QStringLiteral("Custo:"), "edtCustoProcessos");
-    rp->addStretch(1);
-    btnExpadirArvoreProcessos = new QPushButton(ExpandirArvore, tsProcessos);
-    rp->addWidget(btnExpadirArvoreProcessos);
-    BotaoVoltar(tsProcessos, *rp);
-    lpr->addLayout(rp);
-    pgcPaginas->addTab(tsProcessos, QStringLiteral("Processos"));
+    btnExpadirArvoreProcessos = new QPushButton(ExpandirArvore, this);
+    tsProcessos = NovaAbaProcessos(lblDetalhesProces, vstProcessos, edtQtdeProcessos, edtCustoProcessos,
+                                   btnExpadirArvoreProcessos);
 
     // Summary.
     tsResumo = NovaAbaResumo(mmoResumo, chtCustos, "chtCustos", QStringLiteral("Custos de Produção"));

@@ -15,20 +15,7 @@
 TfrmConTemposProducao::TfrmConTemposProducao(QWidget* Owner)
     : TfrmCustomConProducao(Owner, QStringLiteral("frmConTemposProducao"), QStringLiteral("Tempos de produção")) {
     SetCaption(QStringLiteral("Consultar Tempos de produção"));
-    tsProcessos = new QWidget(pgcPaginas);
-    auto* lp = new QVBoxLayout(tsProcessos);
-    lblDetalhesProces = new QLabel(tsProcessos);
-    lblDetalhesProces->setStyleSheet(QStringLiteral("font-weight: bold;"));
-    lp->addWidget(lblDetalhesProces);
-    vstProcessos = NovaArvoreProcessos(tsProcessos);
-    lp->addWidget(vstProcessos, 1);
-    auto* rp = new QHBoxLayout;
-    edtQtdeProcessos = Campo(tsProcessos, *rp, QStringLiteral("Qtde de Registros:"), "edtQtdeProcessos");
-    edtCustoProcessos = Campo(tsProcessos, *rp, QStringLiteral("Custo:"), "edtCustoProcessos");
-    rp->addStretch(1);
-    BotaoVoltar(tsProcessos, *rp);
-    lp->addLayout(rp);
-    pgcPaginas->addTab(tsProcessos, QStringLiteral("Processos"));
+    tsProcessos = NovaAbaProcessos(lblDetalhesProces, vstProcessos, edtQtdeProcessos, edtCustoProcessos);
 
     tsResumo = NovaAbaResumo(mmoResumo, chtTempos, "chtTempos", QStringLiteral("Tempos de Produção"));
     pgcPaginas->setCurrentWidget(tsFiltros);

@@ -205,6 +205,29 @@ void TfrmCustomConProducao::BotaoVoltar(QWidget* Pai, QHBoxLayout& Linha) {
     Ligar(b, &QPushButton::clicked, this, [this] { pgcPaginas->setCurrentWidget(tsFiltros); });
 }
 
+QWidget* TfrmCustomConProducao::NovaAbaProcessos(QLabel*& Titulo, QTreeWidget*& Arvore, TztEdit*& Qtde,
+                                                 TztEdit*& Custo, QPushButton* Botao) {
+    auto* aba = new QWidget(pgcPaginas);
+    auto* l = new QVBoxLayout(aba);
+    Titulo = new QLabel(aba);
+    Titulo->setStyleSheet(QStringLiteral("font-weight: bold;"));
+    l->addWidget(Titulo);
+    Arvore = NovaArvoreProcessos(aba);
+    l->addWidget(Arvore, 1);
+    auto* rodape = new QHBoxLayout;
+    Qtde = Campo(aba, *rodape, QStringLiteral("Qtde de Registros:"), "edtQtdeProcessos");
+    Custo = Campo(aba, *rodape, QStringLiteral("Custo:"), "edtCustoProcessos");
+    rodape->addStretch(1);
+    if (Botao) {
+        Botao->setParent(aba);
+        rodape->addWidget(Botao);
+    }
+    BotaoVoltar(aba, *rodape);
+    l->addLayout(rodape);
+    pgcPaginas->addTab(aba, QStringLiteral("Processos"));
+    return aba;
+}
+
 QWidget* TfrmCustomConProducao::NovaAbaResumo(QPlainTextEdit*& Memo, TChart*& Grafico, const char* NomeGrafico,
                                               const QString& Titulo) {
     auto* aba = new QWidget(pgcPaginas);

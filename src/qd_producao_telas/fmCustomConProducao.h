@@ -57,6 +57,10 @@ protected:
     // A read-only field of a tab's bottom row.
     static TztEdit* Campo(QWidget* Pai, QHBoxLayout& Linha, const QString& Rotulo, const char* Nome);
     void BotaoVoltar(QWidget* Pai, QHBoxLayout& Linha);
+    // The "Processos" tab: its title, the process tree, the count and cost
+    // fields and, at the right, Botao (when given) and "&Voltar".
+    QWidget* NovaAbaProcessos(QLabel*& Titulo, QTreeWidget*& Arvore, TztEdit*& Qtde, TztEdit*& Custo,
+                              QPushButton* Botao = nullptr);
     // The "Resumo" tab: the summary's memo beside a pie on a tab of its own.
     QWidget* NovaAbaResumo(QPlainTextEdit*& Memo, TChart*& Grafico, const char* NomeGrafico, const QString& Titulo);
     // A line that does not exist: told, with the focus where the query wants it.
