@@ -10,6 +10,7 @@
 #include <dmUsuarios.h>
 #include <uAppCore.h>
 #include <uAppCoreExcecoes.h>
+#include <uComandoProducao.h>
 #include <ztDialogs.h>
 
 #include <QEvent>
@@ -35,20 +36,9 @@ namespace fmEngenhariaProcessos_impl {
 
 const QString ProgramaEngenharia = QStringLiteral("ENG_PROCESSOS");
 
-const QLocale& Brasil() {
-    static const QLocale l(QLocale::Portuguese, QLocale::Brazil);
-    return l;
-}
-
-// A number typed in a cell, with a comma or a point; what cannot be read
-// counts as 0, which the checks before saving refuse with the cell selected.
 double Numero(const QTableWidget& Grade, int Linha, int Coluna) {
     const QTableWidgetItem* i = Grade.item(Linha, Coluna);
-    const QString t = i ? i->text().trimmed() : QString();
-    bool ok = false;
-    double v = Brasil().toDouble(t, &ok);
-    if (!ok) v = t.toDouble(&ok);
-    return ok ? v : 0;
+    return NumeroDigitado(i ? i->text() : QString());
 }
 
 QString Texto(const QTableWidget& Grade, int Linha, int Coluna) {

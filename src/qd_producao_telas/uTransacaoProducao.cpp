@@ -40,6 +40,15 @@ void Celula(QTableWidget& Grade, int Linha, int Coluna, const QString& Texto, bo
     Grade.setItem(Linha, Coluna, item);
 }
 
+double NumeroDigitado(const QString& Texto) {
+    static const QLocale brasil(QLocale::Portuguese, QLocale::Brazil);
+    const QString t = Texto.trimmed();
+    bool ok = false;
+    double v = brasil.toDouble(t, &ok);
+    if (!ok) v = t.toDouble(&ok);
+    return ok ? v : 0;
+}
+
 QString TextoQuantidade(double Valor) {
     QString t = QLocale(QLocale::Portuguese, QLocale::Brazil).toString(Valor, 'f', 4);
     while (t.contains(u',') && (t.endsWith(u'0') || t.endsWith(u','))) {

@@ -22,6 +22,9 @@ void ExecutarNaTransacao(const std::function<void(TDBContext)>& Acao);
 void PrepararGrade(QTableWidget& Grade, const QList<std::pair<QString, int>>& Colunas);
 // Sets a cell's text; numbers go right-aligned.
 void Celula(QTableWidget& Grade, int Linha, int Coluna, const QString& Texto, bool Numero = false);
+// A number typed in a grid cell, with a comma or a point; what cannot be
+// read counts as 0, which the checks before saving refuse.
+double NumeroDigitado(const QString& Texto);
 // A quantity as the screens show it: "1.234,5" (up to 4 decimals, no trailing zeros).
 QString TextoQuantidade(double Valor);
 // A read-only, grey edit the screens fill.

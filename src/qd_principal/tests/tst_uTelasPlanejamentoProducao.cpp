@@ -7,17 +7,25 @@
 #include <CustomEdit.h>
 #include <QdFotos.h>
 #include <dmConfigEmpresa.h>
+#include <fmCadProdutosComposicao.h>
+#include <fmConCustosProducao.h>
 #include <fmConNecesCompraProducao.h>
+#include <fmConTemposProducao.h>
 #include <fmDlgManMapaProducao.h>
 
 #include <QAbstractButton>
 #include <QButtonGroup>
 #include <QComboBox>
+#include <QPlainTextEdit>
 #include <QDate>
+#include <QLocale>
 #include <QPushButton>
 #include <QTableWidget>
+#include <QTreeWidget>
 
 #include <gtest/gtest.h>
+
+#include <functional>
 
 namespace tst_uTelasPlanejamentoProducao_impl {
 
@@ -87,7 +95,8 @@ TEST_F(TPlanejamentoProducaoHubTest, NecessidadeAbrePelaAcaoEExplodeAsComposicoe
         "select c.item_id, cast(sum(c.qtde * iif(c.acodproduto = '230010', 100, 50)) as double precision), "
         "coalesce((select first 1 u.fator_conv from produtos_unidades u where u.acodproduto = c.item_id order by "
         "u.id), 1), (select cast(e.nestoqatual as double precision) from produtos_estoque e where e.acodproduto = "
-        "c.item_id and e.acodempresa = '1' and e.setor_id = 6) from pcp_composicao c group by c.item_id order by 1"));
+        "c.item_id and e.acodempresa = '1' and e.setor_id = 6) from pcp_composicao c where c.acodproduto in ('230010', "
+        "'230011') group by c.item_id order by 1"));
     ASSERT_EQ(tela->dbgNecesCompra->rowCount(), linhas.size());
     for (int i = 0; i < linhas.size(); ++i) {
         const double fator = linhas[i].value(2).toDouble();
@@ -98,6 +107,120 @@ TEST_F(TPlanejamentoProducaoHubTest, NecessidadeAbrePelaAcaoEExplodeAsComposicoe
     }
     EXPECT_EQ(tela->dbgNecesCompra->item(1, TfrmConNecesCompraProducao::colUnd)->text(), QStringLiteral("CX"));
     FotografarWidget(*tela, QStringLiteral("fmConNecesCompraProducao_demo"));
+}
+
+// The demo's bench with a back rest: three levels, each row as a plain
+// query reads it; a quantity changed on the screen is saved.
+TEST_F(TPlanejamentoProducaoHubTest, ComposicaoAbrePelaAcaoDesenhaATresNiveisDaDemoEGrava) {
+    ASSERT_TRUE(MainFormController->Acao(QStringLiteral("actAbrirProdutosComposicao"))->Execute());
+    std::unique_ptr<TfrmCadProdutosComposicao> tela(Aberta<TfrmCadProdutosComposicao>("frmCadProdutosComposicao"));
+    ASSERT_NE(tela, nullptr);
+    tela->edtCodigo->SetText(QStringLiteral("230012"));
+    tela->edtCodigoExit();
+    EXPECT_EQ(tela->edtDescLinha->Text(), QStringLiteral("LINHA DE MÓVEIS DE MADEIRA"));
+    // The tree as the rows of the demo give it, level by level.
+    const std::function<QString(const QString&)> plano = [&](const QString& Pai) {
+        QStringList s;
+        for (const auto& l : Consultar(QStringLiteral("select c.item_id, p.adescricao from pcp_composicao c join "
+                                                      "produtos p on p.acodproduto = c.item_id and p.acodempresa = "
+                                                      "'1' where c.acodproduto = :p order by c.id"),
+                                       {{QStringLiteral("p"), Pai}})) {
+            const QString item = l.value(0).toString().trimmed();
+            const QString filhos = plano(item);
+            s << item + u'-' + l.value(1).toString().trimmed() + (filhos.isEmpty() ? QString() : u'(' + filhos + u')');
+        }
+        return s.join(u' ');
+    };
+    const std::function<QString(const QTreeWidgetItem*)> desenhado = [&](const QTreeWidgetItem* No) {
+        QStringList s;
+        for (int i = 0; i < No->childCount(); ++i) {
+            const QString filhos = desenhado(No->child(i));
+            s << No->child(i)->text(0) + (filhos.isEmpty() ? QString() : u'(' + filhos + u')');
+        }
+        return s.join(u' ');
+    };
+    ASSERT_EQ(tela->tvComposicao->topLevelItemCount(), 1);
+    const QTreeWidgetItem* composicao = tela->tvComposicao->topLevelItem(0)->child(0);
+    EXPECT_EQ(desenhado(composicao), plano(QStringLiteral("230012")));
+    EXPECT_EQ(composicao->child(0)->childCount(), 2);
+    tela->tvComposicao->setCurrentItem(composicao->child(0)->child(0));
+    EXPECT_EQ(tela->lvComposicao->topLevelItem(0)->text(2), QStringLiteral("TAMPO"));
+    FotografarWidget(*tela, QStringLiteral("fmCadProdutosComposicao_demo"));
+
+    tela->dbgComposicao->item(2, 2)->setText(QStringLiteral("0,35"));
+    tela->Salvar();
+    EXPECT_TRUE(Caixas.Caixas().isEmpty()) << Caixas.Ultima().Texto.toStdString();
+    EXPECT_FALSE(tela->Editando());
+    EXPECT_EQ(Consultar(QStringLiteral("select cast(qtde * 100 as integer) from pcp_composicao where acodproduto = "
+                                       "'230012' and item_id = '230003'"))
+                  .value(0)
+                  .value(0)
+                  .toInt(),
+              35);
+}
+
+// The demo's three-level bench on its line: the materials cost is what a
+// plain query over the demo's rows and last purchase prices sums.
+TEST_F(TPlanejamentoProducaoHubTest, CustoAbrePelaAcaoESomaOsTresNiveisDaDemo) {
+    Config->SetCodCliente(4);
+    MainFormController->AplicarPermissoes(*UsuarioLogado);
+    ASSERT_TRUE(MainFormController->Acao(QStringLiteral("actAbrirConCustoProducao"))->Execute());
+    std::unique_ptr<TfrmConCustosProducao> tela(Aberta<TfrmConCustosProducao>("frmConCustosProducao"));
+    ASSERT_NE(tela, nullptr);
+    tela->edtCodProduto->SetText(QStringLiteral("230012"));
+    tela->edtCodProdutoExit();
+    EXPECT_EQ(tela->edtLinha->AsInteger(), 1);
+    tela->edtQtdeComp->SetAsInteger(10);
+    tela->btnPesquisar->click();
+    EXPECT_TRUE(Caixas.Caixas().isEmpty()) << Caixas.Ultima().Texto.toStdString();
+    const QString linhas = QStringLiteral(
+        "from pcp_composicao c join produtos p on p.acodproduto = c.item_id and p.acodempresa = '1' join "
+        "produtos_unidades_composicao f on f.acodproduto = c.item_id and f.unidade = c.unid ");
+    const double diretos = Consultar(QStringLiteral("select cast(sum(c.qtde * 10 * p.nprecocompra_nf * f.fator_conv) as "
+                                                    "double precision) ") +
+                                     linhas + QStringLiteral("where c.acodproduto = '230012'"))
+                               .value(0)
+                               .value(0)
+                               .toDouble();
+    const double abaixo = Consultar(QStringLiteral("select cast(sum(c.qtde * k.qtde * 10 * p.nprecocompra_nf * "
+                                                   "f.fator_conv) as double precision) ") +
+                                    linhas +
+                                    QStringLiteral("join pcp_composicao k on k.item_id = c.acodproduto where "
+                                                   "k.acodproduto = '230012'"))
+                              .value(0)
+                              .value(0)
+                              .toDouble();
+    EXPECT_NEAR(tela->Resultado().CustoMateriais.ToDouble(), diretos + abaixo, 0.005);
+    EXPECT_GT(abaixo, 0);
+    EXPECT_EQ(tela->vstComposicao->topLevelItem(0)->child(0)->childCount(), 2);
+    EXPECT_EQ(tela->Resultado().QtdeProcessos, 4);
+    tela->btnExpadirArvoreComposicao->click();
+    FotografarWidget(*tela, QStringLiteral("fmConCustosProducao_demo"));
+}
+
+// The demo line's time for ten benches: the mean of its stages' minutes, as
+// a plain query averages them, times ten.
+TEST_F(TPlanejamentoProducaoHubTest, TemposAbrePelaAcaoEMedeALinhaDaDemo) {
+    Config->SetCodCliente(4);
+    MainFormController->AplicarPermissoes(*UsuarioLogado);
+    ASSERT_TRUE(MainFormController->Acao(QStringLiteral("actAbrirConTemposProducao"))->Execute());
+    std::unique_ptr<TfrmConTemposProducao> tela(Aberta<TfrmConTemposProducao>("frmConTemposProducao"));
+    ASSERT_NE(tela, nullptr);
+    tela->edtCodProduto->SetText(QStringLiteral("230010"));
+    tela->edtCodProdutoExit();
+    tela->edtQtdeComp->SetAsInteger(10);
+    tela->btnPesquisar->click();
+    EXPECT_TRUE(Caixas.Caixas().isEmpty()) << Caixas.Ultima().Texto.toStdString();
+    const double minutos = Consultar(QStringLiteral("select cast(avg(e.qtde * p.qtde_producao) * 10 as double "
+                                                    "precision) from pcp_etapas e join pcp_processos p on p.id = "
+                                                    "e.processo_id where p.linha_id = 1"))
+                               .value(0)
+                               .value(0)
+                               .toDouble();
+    EXPECT_NEAR(tela->Resultado().Minutos, minutos, 1e-4);
+    EXPECT_EQ(tela->mmoResumo->toPlainText().split(u'\n').value(6),
+              QStringLiteral("Em min.: %1 min").arg(QLocale(QLocale::Portuguese, QLocale::Brazil).toString(minutos, 'f', 2)));
+    FotografarWidget(*tela, QStringLiteral("fmConTemposProducao_demo"));
 }
 
 }  // namespace tst_uTelasPlanejamentoProducao_impl

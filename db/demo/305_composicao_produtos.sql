@@ -1,0 +1,56 @@
+-- Product compositions of the demo: a bench with a back rest made from a
+-- semi-finished seat (itself boards and screws), a board and varnish, so that
+-- the bill of materials has three levels in both companies; the purchase and
+-- composition units of the finished products, so that their compositions
+-- can be saved on the composition screen as they stand; the materials' last
+-- purchase prices and the seat's own prices, which the cost query reads.
+
+insert into PRODUTOS (ID, ACODEMPRESA, ACODPRODUTO, ADESCRICAO, TIPOPRODUTO, AUNIDADE, AREFERENCIA, NPRECOVENDA,
+                      NPRECOCUSTO, ALEGENDAALIQUOTA, APOSICAOALIQUOTA, LBALANCO, UPDATED, CLASS_FISCAL,
+                      LINHA_PRODUCAO_ID, LPOSSUI_SERIAL_PRODUCAO, LCONTROLAR_VALIDADE_LOTE)
+values (30501, '1', '230020', 'ASSENTO DE PINUS MONTADO', 'S', 'UN', 'AP-01', 0, 30.00, 'F', '00', 'F', 'F',
+        '44219900', null, 'F', 'F');
+insert into PRODUTOS (ID, ACODEMPRESA, ACODPRODUTO, ADESCRICAO, TIPOPRODUTO, AUNIDADE, AREFERENCIA, NPRECOVENDA,
+                      NPRECOCUSTO, ALEGENDAALIQUOTA, APOSICAOALIQUOTA, LBALANCO, UPDATED, CLASS_FISCAL,
+                      LINHA_PRODUCAO_ID, LPOSSUI_SERIAL_PRODUCAO, LCONTROLAR_VALIDADE_LOTE)
+values (30502, '1', '230012', 'BANCO DE PINUS COM ENCOSTO', 'A', 'UN', 'BE-01', 259.90, 0, 'F', '00', 'F', 'F',
+        '94036000', 1, 'F', 'F');
+insert into PRODUTOS (ID, ACODEMPRESA, ACODPRODUTO, ADESCRICAO, TIPOPRODUTO, AUNIDADE, AREFERENCIA, NPRECOVENDA,
+                      NPRECOCUSTO, ALEGENDAALIQUOTA, APOSICAOALIQUOTA, LBALANCO, UPDATED, CLASS_FISCAL,
+                      LINHA_PRODUCAO_ID, LPOSSUI_SERIAL_PRODUCAO, LCONTROLAR_VALIDADE_LOTE)
+values (30511, '2', '230003', 'VERNIZ MARÍTIMO 3,6L', 'P', 'LT', 'VM-36', 0, 92.00, 'F', '00', 'F', 'F',
+        '32089010', null, 'F', 'F');
+insert into PRODUTOS (ID, ACODEMPRESA, ACODPRODUTO, ADESCRICAO, TIPOPRODUTO, AUNIDADE, AREFERENCIA, NPRECOVENDA,
+                      NPRECOCUSTO, ALEGENDAALIQUOTA, APOSICAOALIQUOTA, LBALANCO, UPDATED, CLASS_FISCAL,
+                      LINHA_PRODUCAO_ID, LPOSSUI_SERIAL_PRODUCAO, LCONTROLAR_VALIDADE_LOTE)
+values (30512, '2', '230020', 'ASSENTO DE PINUS MONTADO', 'S', 'UN', 'AP-01', 0, 31.00, 'F', '00', 'F', 'F',
+        '44219900', null, 'F', 'F');
+insert into PRODUTOS (ID, ACODEMPRESA, ACODPRODUTO, ADESCRICAO, TIPOPRODUTO, AUNIDADE, AREFERENCIA, NPRECOVENDA,
+                      NPRECOCUSTO, ALEGENDAALIQUOTA, APOSICAOALIQUOTA, LBALANCO, UPDATED, CLASS_FISCAL,
+                      LINHA_PRODUCAO_ID, LPOSSUI_SERIAL_PRODUCAO, LCONTROLAR_VALIDADE_LOTE)
+values (30513, '2', '230012', 'BANCO DE PINUS COM ENCOSTO', 'A', 'UN', 'BE-01', 269.90, 0, 'F', '00', 'F', 'F',
+        '94036000', 1, 'F', 'F');
+
+-- One seat: 2 boards and 6 screws. One bench with a back rest: a seat, one
+-- more board for the back and 0,3 L of varnish.
+insert into PCP_COMPOSICAO (ACODPRODUTO, ITEM_ID, QTDE, UNID, PESO, OBSERVACAO) values ('230020', '230001', 2, 'UN', 6, 'TAMPO');
+insert into PCP_COMPOSICAO (ACODPRODUTO, ITEM_ID, QTDE, UNID, PESO) values ('230020', '230002', 6, 'UN', 0.04);
+insert into PCP_COMPOSICAO (ACODPRODUTO, ITEM_ID, QTDE, UNID, PESO, OBSERVACAO) values ('230012', '230020', 1, 'UN', 6.04, 'ASSENTO');
+insert into PCP_COMPOSICAO (ACODPRODUTO, ITEM_ID, QTDE, UNID, PESO, OBSERVACAO) values ('230012', '230001', 1, 'UN', 3, 'ENCOSTO');
+insert into PCP_COMPOSICAO (ACODPRODUTO, ITEM_ID, QTDE, UNID, PESO) values ('230012', '230003', 0.3, 'LT', 0.25);
+
+insert into PRODUTOS_UNIDADES_COMPOSICAO (ACODPRODUTO, UNIDADE, FATOR_CONV) values ('230020', 'UN', 1);
+insert into PRODUTOS_UNIDADES_COMPOSICAO (ACODPRODUTO, UNIDADE, FATOR_CONV) values ('230010', 'UN', 1);
+insert into PRODUTOS_UNIDADES_COMPOSICAO (ACODPRODUTO, UNIDADE, FATOR_CONV) values ('230011', 'UN', 1);
+insert into PRODUTOS_UNIDADES_COMPOSICAO (ACODPRODUTO, UNIDADE, FATOR_CONV) values ('230012', 'UN', 1);
+insert into PRODUTOS_UNIDADES (ACODPRODUTO, UNIDADE, FATOR_CONV) values ('230010', 'UN', 1);
+insert into PRODUTOS_UNIDADES (ACODPRODUTO, UNIDADE, FATOR_CONV) values ('230011', 'UN', 1);
+insert into PRODUTOS_UNIDADES (ACODPRODUTO, UNIDADE, FATOR_CONV) values ('230012', 'UN', 1);
+insert into PRODUTOS_UNIDADES (ACODPRODUTO, UNIDADE, FATOR_CONV) values ('230020', 'UN', 1);
+
+update PRODUTOS set NPRECOCOMPRA_NF = case ACODPRODUTO when '230001' then 14.50 when '230002' then 0.11
+  when '230003' then 86.00 else 30.00 end
+where ACODEMPRESA = '1' and ACODPRODUTO in ('230001', '230002', '230003', '230020');
+update PRODUTOS set NPRECOCOMPRA_NF = case ACODPRODUTO when '230001' then 15.00 when '230002' then 0.12
+  when '230003' then 90.00 else 31.00 end
+where ACODEMPRESA = '2' and ACODPRODUTO in ('230001', '230002', '230003', '230020');
