@@ -4,6 +4,7 @@
 #include <Math.h>
 #include <QRCtrls.h>
 #include <SysUtils.h>
+#include <Variants.h>
 #include <uUtilidadesImpressao.h>
 
 namespace repListagensTributarias_impl {
