@@ -1,6 +1,7 @@
 #include "uDevolucaoVenda.h"
 
 #include "uDevolucoesSql.h"
+#include "uPesquisaDocVenda.h"
 
 #include <IBSQL.h>
 #include <Variants.h>
@@ -121,7 +122,7 @@ TDocVenda PesquisarDocumento(TDBContext Ctx, const QString& Empresa, const TFilt
     // answers with the note in force.
     auto q = Comando(Ctx, QStringLiteral(
         "select n.id, n.documento, n.modelo, case when n.modelo = '59' then n.numero_serie_ecf else n.serie end serie, "
-        "n.chave_acesso, n.astatus, n.dvenda, n.acodcliente, n.acgc, n.valor_contabil, "
+        "n.chave_acesso, n.astatus, n.dvenda, n.acodcliente, n.acgc, n.valor_contabil, n.nfe_xml, "
         "case p.tipo when 'P' then 'PV' when 'V' then 'DAV' when 'R' then 'OS' end desc_tipo_ped, p.numero num_ped "
         "from notas n left join pedidos p on (n.pedido_id = p.id) "
         "where n.acodempresa = :empresa and n.tipo = 'S' and %1 "
@@ -148,6 +149,7 @@ TDocVenda PesquisarDocumento(TDBContext Ctx, const QString& Empresa, const TFilt
     d.Valor = q->FieldByName(QStringLiteral("valor_contabil")).AsCurrency();
     d.TipoPed = q->FieldByName(QStringLiteral("desc_tipo_ped")).AsString().trimmed();
     d.NumPed = q->FieldByName(QStringLiteral("num_ped")).AsInteger();
+    const QByteArray xml = q->FieldByName(QStringLiteral("nfe_xml")).AsString().toUtf8();
     q->Close();
 
     if (d.Status == QLatin1String("C"))
@@ -168,7 +170,7 @@ TDocVenda PesquisarDocumento(TDBContext Ctx, const QString& Empresa, const TFilt
 
     auto it = Comando(Ctx, QStringLiteral(
         "select ni.id, ni.nota_id, ni.item_id, ni.acodproduto, coalesce(ni.descr_servico, p.adescricao) descricao, "
-        "coalesce(ni.aunidade, p.aunidade) aunidade, ni.astatus, ni.cfop, ni.cst, ni.cod_ncm, ni.npercicms, "
+        "coalesce(ni.aunidade, p.aunidade) aunidade, p.areferencia, p.acodbarras, ni.astatus, ni.cfop, ni.cst, ni.cod_ncm, ni.npercicms, "
         "ni.nqtde, coalesce(ni.qtde_dev, 0) qtde_dev, ni.npreco, ni.nsubtotal, coalesce(ni.nvalordesc, 0) nvalordesc, "
         "coalesce(ni.vr_frete, 0) vr_frete, coalesce(ni.nvr_comissao_vend, 0) com_vend, "
         "coalesce(ni.nvr_comissao_corr, 0) com_corr, "
@@ -204,6 +206,8 @@ TDocVenda PesquisarDocumento(TDBContext Ctx, const QString& Empresa, const TFilt
         i.Descricao = campo("descricao").AsString().trimmed();
         i.Unidade = campo("aunidade").AsString().trimmed();
         i.Status = campo("astatus").AsString().trimmed();
+        i.Referencia = campo("areferencia").AsString().trimmed();
+        i.CodBarras = campo("acodbarras").AsString().trimmed();
         i.Cfop = campo("cfop").AsString().trimmed();
         i.Cst = campo("cst").AsString().trimmed();
         i.Ncm = campo("cod_ncm").AsString().trimmed();
@@ -232,6 +236,8 @@ TDocVenda PesquisarDocumento(TDBContext Ctx, const QString& Empresa, const TFilt
         d.Itens << i;
     }
     if (d.Itens.isEmpty()) throw ERecNotFoundError(QStringLiteral("Não foi possível carregar os itens do cupom"));
+    // Found by its key, a CF-e is one whatever model the operator chose.
+    if (d.Modelo == QLatin1String("59")) uPesquisaDocVenda::AplicarDescontoSubtotalCFe(d, xml);
 
     // Change (80) is no payment; the store-credit form (97) and cash (00) go
     // back as money.
