@@ -1,6 +1,7 @@
 #include "uDevolucaoVenda.h"
 
 #include "uDevolucoesSql.h"
+#include "uPesquisaDocVenda.h"
 #include "uValidacaoDevolucaoVenda.h"
 
 #include <IBSQL.h>
@@ -134,7 +135,7 @@ TDocVenda PesquisarDocumento(TDBContext Ctx, const QString& Empresa, const TFilt
     // answers with the note in force.
     auto q = Comando(Ctx, QStringLiteral(
         "select n.id, n.documento, n.modelo, case when n.modelo = '59' then n.numero_serie_ecf else n.serie end serie, "
-        "n.chave_acesso, n.astatus, n.dvenda, n.acodcliente, n.acgc, n.valor_contabil, "
+        "n.chave_acesso, n.astatus, n.dvenda, n.acodcliente, n.acgc, n.valor_contabil, n.nfe_xml, "
         "case p.tipo when 'P' then 'PV' when 'V' then 'DAV' when 'R' then 'OS' end desc_tipo_ped, p.numero num_ped, "
         "n.fin_cupom, rom.documento documento_vinc "
         "from notas n left join pedidos p on (n.pedido_id = p.id) "
@@ -166,6 +167,7 @@ TDocVenda PesquisarDocumento(TDBContext Ctx, const QString& Empresa, const TFilt
     d.NumPed = q->FieldByName(QStringLiteral("num_ped")).AsInteger();
     const QString finalidade = q->FieldByName(QStringLiteral("fin_cupom")).AsString().trimmed();
     const QString romaneio = q->FieldByName(QStringLiteral("documento_vinc")).AsString().trimmed();
+    const QByteArray xml = q->FieldByName(QStringLiteral("nfe_xml")).AsString().toUtf8();
     q->Close();
     // A fiscal document issued for a packing slip, or to adjust one, goes
     // back through the packing slip's return in the billing menu.
@@ -195,7 +197,7 @@ TDocVenda PesquisarDocumento(TDBContext Ctx, const QString& Empresa, const TFilt
 
     auto it = Comando(Ctx, QStringLiteral(
         "select ni.id, ni.nota_id, ni.item_id, ni.acodproduto, coalesce(ni.descr_servico, p.adescricao) descricao, "
-        "coalesce(ni.aunidade, p.aunidade) aunidade, ni.astatus, ni.cfop, ni.cst, ni.cod_ncm, ni.npercicms, "
+        "coalesce(ni.aunidade, p.aunidade) aunidade, p.areferencia, p.acodbarras, ni.astatus, ni.cfop, ni.cst, ni.cod_ncm, ni.npercicms, "
         "ni.nqtde, coalesce(ni.qtde_dev, 0) qtde_dev, ni.npreco, ni.nsubtotal, coalesce(ni.nvalordesc, 0) nvalordesc, "
         "coalesce(ni.vr_frete, 0) vr_frete, coalesce(ni.nvr_comissao_vend, 0) com_vend, "
         "coalesce(ni.nvr_comissao_corr, 0) com_corr, "
@@ -231,6 +233,8 @@ TDocVenda PesquisarDocumento(TDBContext Ctx, const QString& Empresa, const TFilt
         i.Descricao = campo("descricao").AsString().trimmed();
         i.Unidade = campo("aunidade").AsString().trimmed();
         i.Status = campo("astatus").AsString().trimmed();
+        i.Referencia = campo("areferencia").AsString().trimmed();
+        i.CodBarras = campo("acodbarras").AsString().trimmed();
         i.Cfop = campo("cfop").AsString().trimmed();
         i.Cst = campo("cst").AsString().trimmed();
         i.Ncm = campo("cod_ncm").AsString().trimmed();
@@ -259,6 +263,8 @@ TDocVenda PesquisarDocumento(TDBContext Ctx, const QString& Empresa, const TFilt
         d.Itens << i;
     }
     if (d.Itens.isEmpty()) throw ERecNotFoundError(QStringLiteral("Não foi possível carregar os itens do cupom"));
+    // Found by its key, a CF-e is one whatever model the operator chose.
+    if (d.Modelo == QLatin1String("59")) uPesquisaDocVenda::AplicarDescontoSubtotalCFe(d, xml);
 
     // Change (80) is no payment; the store-credit form (97) and cash (00) go
     // back as money.

@@ -49,6 +49,7 @@ struct TTributosLinha {
 struct TItemDocVenda {
     int Id = 0, NotaId = 0, ItemId = 0;
     QString Produto, Descricao, Unidade, Status, Cfop, Cst, Ncm;
+    QString Referencia, CodBarras;  // the product's, for the item filter
     double QtdeVendida = 0, QtdeDevolvida = 0;
     double PercIcms = 0;
     Currency Preco, Bruto, Desconto, Frete;
@@ -134,6 +135,7 @@ bool PermiteRomaneio(TDBContext Ctx, const QString& Empresa);
 void ConferirFiltro(const TFiltroDocVenda& Filtro);
 
 // The company's outbound document Filtro names, with its lines and payments.
+// A CF-e's lines take the receipt's subtotal discount from its XML.
 // Refused: none found, a cancelled document, a document that named another
 // CPF/CNPJ than CpfCnpj (one naming nobody is taken for anyone), a sale whose
 // delivery is still open or on its way (naming its cash desk).

@@ -1,18 +1,33 @@
 #include "fmLanDevolucaoVenda.h"
 
+#include "uBotaoPesquisa.h"
+
+#include <ActnList.h>
 #include <DBClient.h>
 #include <Guard.h>
 #include <MessageHook.h>
+#include <StdCtrls.h>
 #include <SysUtils.h>
+#include <dmConfig.h>
 #include <dmEmpresas.h>
 #include <dmNotas.h>
+#include <dmUsuarios.h>
+#include <fmCadProdutos.h>
+#include <fmDlgEstatisticaProduto.h>
+#include <fmDlgPesquisaCliente.h>
+#include <fmDlgPesquisaMotivosDevolucoes.h>
+#include <fmDlgPesquisaNotas.h>
+#include <fmDlgPesquisaRMA.h>
+#include <repAuditoria.h>
 #include <uAppCore.h>
 #include <uValidacaoDevolucaoVenda.h>
+#include <uAppCorePermissoes.h>
 
 #include <QComboBox>
 #include <QColor>
 #include <QGridLayout>
 #include <QHBoxLayout>
+#include <QApplication>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
@@ -25,6 +40,8 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
+
+using uPesquisaDocVenda::TCampoFiltroItens;
 
 namespace fmLanDevolucaoVenda_impl {
 
@@ -53,13 +70,42 @@ QTableWidget* Grade(QWidget* Pai, const char* Nome, const QStringList& Titulos, 
     return g;
 }
 
+// A field with its search button at its right.
+QHBoxLayout* ComBotao(QWidget* Campo, QWidget* Botao) {
+    auto* h = new QHBoxLayout;
+    h->setSpacing(2);
+    h->addWidget(Campo);
+    h->addWidget(Botao);
+    // A field of fixed width keeps its button beside it.
+    if (Campo->maximumWidth() < QWIDGETSIZE_MAX) h->addStretch(1);
+    return h;
+}
+
+// The grid that has the focus shows it in its titles.
+void MarcarFoco(QTableWidget* Grade, bool Foco) {
+    Grade->horizontalHeader()->setStyleSheet(Foco ? QStringLiteral("QHeaderView::section { background-color: #B3D8F2; }")
+                                                  : QString());
+}
+
+QVariant Numero(double Valor) { return Valor; }
+QVariant Numero(Currency Valor) { return Valor.ToDouble(); }
+
 }  // namespace fmLanDevolucaoVenda_impl
 
 using namespace fmLanDevolucaoVenda_impl;
 
 TfrmLanDevolucaoVenda::TfrmLanDevolucaoVenda(QWidget* Owner) : TfrmToolBarForm(Owner) { CriarComponentes(); }
 
-TfrmLanDevolucaoVenda::~TfrmLanDevolucaoVenda() { DSDados.SetDataSet(nullptr); }
+TfrmLanDevolucaoVenda::~TfrmLanDevolucaoVenda() {
+    // The station keeps the model searched and the filter's field for the
+    // next opening; a configuration that cannot be written loses only that.
+    try {
+        uPesquisaDocVenda::TPreferenciasEstacao{cboModeloDocumento->currentIndex(), cboFiltroItens->currentIndex()}
+            .Gravar(GetLocalConfig());
+    } catch (...) {
+    }
+    DSDados.SetDataSet(nullptr);
+}
 
 void TfrmLanDevolucaoVenda::CriarComponentes() {
     setObjectName(QStringLiteral("frmLanDevolucaoVenda"));
@@ -99,10 +145,16 @@ void TfrmLanDevolucaoVenda::CriarComponentes() {
     g->addWidget(rotulo(QStringLiteral("Número RMA")), 0, 3);
     edtNumRMA = edicao("edtNumRMA", 110, 10);
     edtNumRMA->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("\\d{0,10}")), edtNumRMA));
-    g->addWidget(edtCpfCnpj, 1, 0);
+    spdFindCliente = NovoBotaoPesquisa(painel, QStringLiteral("spdFindCliente"), QStringLiteral("Pesquisar cliente (F3)"));
+    spdFindMotivo = NovoBotaoPesquisa(painel, QStringLiteral("spdFindMotivo"), QStringLiteral("Pesquisar motivo (F3)"));
+    spdFindRMA = NovoBotaoPesquisa(painel, QStringLiteral("spdFindRMA"), QStringLiteral("Pesquisar RMA (F3)"));
+    Ligar(spdFindCliente, &QToolButton::clicked, this, [this] { PesquisarCliente(); });
+    Ligar(spdFindMotivo, &QToolButton::clicked, this, [this] { PesquisarMotivo(); });
+    Ligar(spdFindRMA, &QToolButton::clicked, this, [this] { PesquisarRMA(); });
+    g->addLayout(ComBotao(edtCpfCnpj, spdFindCliente), 1, 0);
     g->addWidget(edtNomeCliente, 1, 1);
-    g->addWidget(cboMotivo, 1, 2);
-    g->addWidget(edtNumRMA, 1, 3);
+    g->addLayout(ComBotao(cboMotivo, spdFindMotivo), 1, 2);
+    g->addLayout(ComBotao(edtNumRMA, spdFindRMA), 1, 3);
     Ligar(edtCpfCnpj, &QLineEdit::editingFinished, this, [this] { ClienteDigitado(); });
     Ligar(edtNumRMA, &QLineEdit::editingFinished, this, [this] { RmaDigitado(); });
 
@@ -150,10 +202,15 @@ void TfrmLanDevolucaoVenda::CriarComponentes() {
     num->addWidget(edtFiltroNumDocumento);
     num->addWidget(edtFiltroSerie);
     num->addWidget(edtNumCx);
+    spdFindCupomFiscal = NovoBotaoPesquisa(painel, QStringLiteral("spdFindCupomFiscal"),
+                                           QStringLiteral("Pesquisar documentos do cliente (F3)"));
+    Ligar(spdFindCupomFiscal, &QToolButton::clicked, this, [this] { PesquisarDocumentoVenda(); });
+    num->addWidget(spdFindCupomFiscal);
     num->addWidget(btnPesquisarCupom);
     g->addLayout(num, 3, 2);
 
     v->addWidget(rotulo(QStringLiteral("PESQUISA DE CUPONS - Itens do cupom (Ctrl+I)")));
+    v->addLayout(CriarFiltroItens(painel));
     dbgNotasItems = Grade(painel, "dbgNotasItems",
                           {QStringLiteral("Item"), QStringLiteral("Código"), QStringLiteral("Descrição"),
                            QStringLiteral("Vendida"), QStringLiteral("Devolvida"), QStringLiteral("Disponível"),
@@ -207,6 +264,22 @@ void TfrmLanDevolucaoVenda::CriarComponentes() {
     lblSituacao->setObjectName(QStringLiteral("lblSituacao"));
     v->addWidget(lblSituacao);
     AdicionarAoCorpo(painel);
+    for (QTableWidget* grade : {dbgNotasItems, dbgItems}) {
+        grade->horizontalHeader()->setSectionsClickable(true);
+        grade->horizontalHeader()->setSortIndicatorShown(false);
+        grade->setContextMenuPolicy(Qt::ActionsContextMenu);
+    }
+    Ligar(dbgNotasItems->horizontalHeader(), &QHeaderView::sectionClicked, this,
+          [this](int Coluna) { OrdenarPor(dbgNotasItems, FOrdemDoc, Coluna); });
+    Ligar(dbgItems->horizontalHeader(), &QHeaderView::sectionClicked, this,
+          [this](int Coluna) { OrdenarPor(dbgItems, FOrdemItens, Coluna); });
+    Ligar(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* Novo) {
+        if (Novo == dbgItems || Novo == dbgNotasItems) {
+            MarcarFoco(dbgItems, Novo == dbgItems);
+            MarcarFoco(dbgNotasItems, Novo == dbgNotasItems);
+        }
+    });
+    CriarAcoesProduto();
 
     // The emission records the outcome on the note in the transaction it is
     // given; a session of its own commits it.
@@ -235,7 +308,15 @@ void TfrmLanDevolucaoVenda::FormCreate() {
     if (cboModeloDocumento->count() == static_cast<int>(TModeloDocVenda::Romaneio) &&
         uDevolucaoVenda::PermiteRomaneio({}, CodigoEmpresaAtual()))
         cboModeloDocumento->addItem(QStringLiteral("Romaneio"));
+    // A remembered index the lists do not hold selects nothing: the screen
+    // still opens.
+    const auto preferencias = uPesquisaDocVenda::TPreferenciasEstacao::Ler(GetLocalConfig());
+    cboModeloDocumento->setCurrentIndex(preferencias.ModeloDocumento < cboModeloDocumento->count()
+                                            ? preferencias.ModeloDocumento
+                                            : -1);
     NovaDevolucao();
+    if (preferencias.CampoFiltroItens >= 0 && preferencias.CampoFiltroItens < cboFiltroItens->count())
+        EscolherCampoFiltro(preferencias.CampoFiltroItens);
 }
 
 void TfrmLanDevolucaoVenda::NovaDevolucao() {
@@ -337,8 +418,8 @@ void TfrmLanDevolucaoVenda::Adicionar(const TItemDocVenda& Item) {
 }
 
 void TfrmLanDevolucaoVenda::AdicionarItem() {
-    const int linha = dbgNotasItems->currentRow();
-    if (FItensDoc.isEmpty() || linha < 0 || linha >= FItensDoc.size())
+    const int linha = IndiceDoc(dbgNotasItems->currentRow());
+    if (FItensDoc.isEmpty() || linha < 0)
         throw uAppCore::EValidationError(QStringLiteral("Nenhum item foi selecionado.\r\nVerifique e tente novamente"));
     Adicionar(FItensDoc[linha]);
     FItensDoc.removeAt(linha);
@@ -362,8 +443,8 @@ void TfrmLanDevolucaoVenda::AdicionarTodos() {
 }
 
 void TfrmLanDevolucaoVenda::ExcluirItem() {
-    const int linha = dbgItems->currentRow();
-    if (linha < 0 || linha >= FItens.size()) return;
+    const int linha = IndiceItem(dbgItems->currentRow());
+    if (linha < 0) return;
     if (MessageBox(QStringLiteral("Confirma a exclusão do item?"), QStringLiteral("Devolução de venda"),
                    MB_YESNO | MB_ICONQUESTION | MB_DEFBUTTON2) != IDYES)
         return;
@@ -372,7 +453,8 @@ void TfrmLanDevolucaoVenda::ExcluirItem() {
 }
 
 void TfrmLanDevolucaoVenda::QuantidadeDigitada(int Linha, const QString& Texto) {
-    if (Linha < 0 || Linha >= FItens.size()) return;
+    Linha = IndiceItem(Linha);
+    if (Linha < 0) return;
     bool ok = false;
     double q = Brasil.toDouble(Texto.trimmed(), &ok);
     if (!ok) q = Texto.trimmed().toDouble(&ok);
@@ -397,7 +479,21 @@ void TfrmLanDevolucaoVenda::QuantidadeDigitada(int Linha, const QString& Texto) 
 
 void TfrmLanDevolucaoVenda::MostrarDocumento() {
     dbgNotasItems->setRowCount(0);
-    for (const TItemDocVenda& i : FItensDoc) {
+    const auto campo = static_cast<TCampoFiltroItens>(std::max(0, cboFiltroItens->currentIndex()));
+    QList<int> filtradas;
+    QList<QVariantList> valores;
+    for (int i = 0; i < FItensDoc.size(); ++i) {
+        const TItemDocVenda& d = FItensDoc[i];
+        if (!uPesquisaDocVenda::AtendeFiltro(d, campo, edtFiltroItens->text())) continue;
+        filtradas << i;
+        valores << QVariantList{d.ItemId,           d.Produto,          d.Descricao,
+                                Numero(d.QtdeVendida), Numero(d.QtdeDevolvida), Numero(d.Disponivel()),
+                                Numero(d.Preco),    Numero(d.Desconto), Numero(d.Frete)};
+    }
+    FLinhasDoc.clear();
+    for (int o : FOrdemDoc.Ordenar(valores)) FLinhasDoc << filtradas[o];
+    for (int indice : FLinhasDoc) {
+        const TItemDocVenda& i = FItensDoc[indice];
         const int r = dbgNotasItems->rowCount();
         dbgNotasItems->insertRow(r);
         const QString cols[] = {QStringLiteral("%1").arg(i.ItemId, 3, 10, QLatin1Char('0')), i.Produto, i.Descricao,
@@ -420,6 +516,19 @@ void TfrmLanDevolucaoVenda::MostrarItens() {
     dbgItems->setRowCount(0);
     Currency total, ress, naoRess;
     for (const TLinhaDevolucao& l : FItens) {
+        total += l.Total;
+        ress += l.Ressarcivel;
+        naoRess += l.NaoRessarcivel;
+    }
+    QList<QVariantList> valores;
+    for (const TLinhaDevolucao& l : FItens)
+        valores << QVariantList{l.Produto,        l.Descricao,         Numero(l.Qtde),  Numero(l.Preco),
+                                Numero(l.Bruto),  Numero(l.Desconto),  Numero(l.Frete), Numero(l.Total),
+                                Numero(l.Ressarcivel), Numero(l.NaoRessarcivel), l.NotaId,
+                                Numero(l.ComissaoVend + l.ComissaoCorr)};
+    FLinhasItens = FOrdemItens.Ordenar(valores);
+    for (int indice : FLinhasItens) {
+        const TLinhaDevolucao& l = FItens[indice];
         const int r = dbgItems->rowCount();
         dbgItems->insertRow(r);
         const QString cols[] = {l.Produto,           l.Descricao,        Qtde(l.Qtde),
@@ -429,9 +538,6 @@ void TfrmLanDevolucaoVenda::MostrarItens() {
                                 // What the seller and the broker give back, shown truncated.
                                 Reais(TruncarDinheiro(l.ComissaoVend + l.ComissaoCorr, 2))};
         for (int c = 0; c < 12; ++c) dbgItems->setItem(r, c, Celula(cols[c], c > 1, c == 2));
-        total += l.Total;
-        ress += l.Ressarcivel;
-        naoRess += l.NaoRessarcivel;
     }
     lblTotais->setText(QStringLiteral("Sub Total: %1    Ressarcível: %2    Não Ressarcível: %3")
                            .arg(Reais(total), Reais(ress), Reais(naoRess)));
@@ -501,4 +607,198 @@ void TfrmLanDevolucaoVenda::Cancelar() {
         return;
     DSDados.DataSet()->Cancel();
     NovaDevolucao();
+}
+
+int TfrmLanDevolucaoVenda::IndiceDoc(int Linha) const {
+    return Linha >= 0 && Linha < FLinhasDoc.size() ? FLinhasDoc[Linha] : -1;
+}
+
+int TfrmLanDevolucaoVenda::IndiceItem(int Linha) const {
+    return Linha >= 0 && Linha < FLinhasItens.size() ? FLinhasItens[Linha] : -1;
+}
+
+void TfrmLanDevolucaoVenda::OrdenarPor(QTableWidget* Grade, uPesquisaDocVenda::TOrdemGrade& Ordem, int Coluna) {
+    Ordem.Clicar(Coluna);
+    QHeaderView* titulos = Grade->horizontalHeader();
+    titulos->setSortIndicatorShown(true);
+    titulos->setSortIndicator(Coluna, Ordem.Decrescente() ? Qt::DescendingOrder : Qt::AscendingOrder);
+    if (Grade == dbgNotasItems)
+        MostrarDocumento();
+    else
+        MostrarItens();
+}
+
+QHBoxLayout* TfrmLanDevolucaoVenda::CriarFiltroItens(QWidget* Pai) {
+    auto* h = new QHBoxLayout;
+    cboFiltroItens = new QComboBox(Pai);
+    cboFiltroItens->setObjectName(QStringLiteral("cboFiltroItens"));
+    cboFiltroItens->addItems({QStringLiteral("F4. Código"), QStringLiteral("F5. Referência"),
+                              QStringLiteral("F6. Cód. Barras"), QStringLiteral("F7. Descrição")});
+    cboFiltroItens->setToolTip(QStringLiteral("Pressione...\r\nF4 para filtrar pelo código;\r\nF5 para filtrar pela "
+                                              "referência;\r\nF6 para filtrar pelo código de barras;\r\nF7 para filtrar "
+                                              "pela descrição; "));
+    edtFiltroItens = new QLineEdit(Pai);
+    edtFiltroItens->setObjectName(QStringLiteral("edtFiltroItens"));
+    btnLimparFiltroItens = new QPushButton(QStringLiteral("<-- Limpar (Esc)"), Pai);
+    btnLimparFiltroItens->setObjectName(QStringLiteral("btnLimparFiltroItens"));
+    Ligar(cboFiltroItens, &QComboBox::activated, this, [this](int Campo) { EscolherCampoFiltro(Campo); });
+    Ligar(edtFiltroItens, &QLineEdit::textChanged, this, [this] { MostrarDocumento(); });
+    Ligar(btnLimparFiltroItens, &QPushButton::clicked, this, [this] { LimparFiltroItens(); });
+    h->addWidget(new QLabel(QStringLiteral("Filtrar itens (Ctrl+F)"), Pai));
+    h->addWidget(cboFiltroItens);
+    h->addWidget(edtFiltroItens, 1);
+    h->addWidget(btnLimparFiltroItens);
+    return h;
+}
+
+void TfrmLanDevolucaoVenda::EscolherCampoFiltro(int Campo) {
+    const uPesquisaDocVenda::TFormatoFiltro formato = uPesquisaDocVenda::FormatoFiltro(Campo);
+    cboFiltroItens->setCurrentIndex(Campo);
+    edtFiltroItens->setMaxLength(formato.Tamanho);
+    edtFiltroItens->setValidator(
+        formato.SoDigitos ? new QRegularExpressionValidator(QRegularExpression(QStringLiteral("\\d*")), edtFiltroItens)
+                          : nullptr);
+    LimparFiltroItens();
+}
+
+void TfrmLanDevolucaoVenda::LimparFiltroItens() {
+    if (edtFiltroItens->text().isEmpty())
+        MostrarDocumento();
+    else
+        edtFiltroItens->clear();
+}
+
+void TfrmLanDevolucaoVenda::CriarAcoesProduto() {
+    auto acao = [this](const char* Nome, const QString& Legenda, const QKeySequence& Atalho,
+                       void (TfrmLanDevolucaoVenda::*Executar)()) {
+        auto* a = new TAction(&ActionList1, QLatin1String(Nome));
+        a->SetCaption(Legenda);
+        if (!Atalho.isEmpty()) a->SetShortCut(Atalho);
+        a->OnExecute = [this, Executar](TAction&) {
+            if (!ProdutoEmFoco().isEmpty()) (this->*Executar)();
+        };
+        // With the focus off both grids the actions keep their state.
+        a->OnUpdate = [this](TAction& A) {
+            QWidget* foco = ActiveControl();
+            if (foco == dbgItems || foco == dbgNotasItems) A.SetEnabled(!ProdutoEmFoco().isEmpty());
+        };
+        dbgItems->addAction(a);
+        dbgNotasItems->addAction(a);
+        return a;
+    };
+    actAbrirCadProdutos = acao("actAbrirCadProdutos", QStringLiteral("Abrir Cadastro do Produto"), {},
+                               &TfrmLanDevolucaoVenda::AbrirCadastroProduto);
+    actAbrirAuditoriaProduto = acao("actAbrirAuditoriaProduto", QStringLiteral("Auditoria do Produto"), {},
+                                    &TfrmLanDevolucaoVenda::AuditarProduto);
+    actAbrirEstatisticasProduto =
+        acao("actAbrirEstatisticasProduto", QStringLiteral("Estatisticas do Produto"),
+             QKeySequence(Qt::CTRL | Qt::Key_F12), &TfrmLanDevolucaoVenda::EstatisticasProduto);
+}
+
+QString TfrmLanDevolucaoVenda::ProdutoEmFoco() const {
+    QWidget* foco = ActiveControl();
+    if (foco == dbgItems) {
+        const int i = IndiceItem(dbgItems->currentRow() < 0 && !FLinhasItens.isEmpty() ? 0 : dbgItems->currentRow());
+        return i < 0 ? QString() : FItens[i].Produto;
+    }
+    if (foco == dbgNotasItems) {
+        const int i = IndiceDoc(dbgNotasItems->currentRow() < 0 && !FLinhasDoc.isEmpty() ? 0 : dbgNotasItems->currentRow());
+        return i < 0 ? QString() : FItensDoc[i].Produto;
+    }
+    return {};
+}
+
+void TfrmLanDevolucaoVenda::AbrirCadastroProduto() { TfrmCadProdutos::Exibir(ProdutoEmFoco()); }
+
+void TfrmLanDevolucaoVenda::AuditarProduto() {
+    if (!UsuarioLogado || !UsuarioLogado->Permissoes().PodeAcessar(QStringLiteral("RAUDITORIA")))
+        throw ESecurityError(QStringLiteral("Acesso negado"));
+    TqrAuditoria::ImprimirDesdeImplantacao(ProdutoEmFoco(), CodigoEmpresaAtual());
+}
+
+void TfrmLanDevolucaoVenda::EstatisticasProduto() { TfrmDlgEstatisticaProduto::Exibir(ProdutoEmFoco()); }
+
+void TfrmLanDevolucaoVenda::PesquisarCliente() {
+    IBundlePtr dados;
+    if (!TfrmDlgPesquisaCliente::Pesquisar(dados)) return;
+    // A return is made out to a CPF/CNPJ: a customer without one cannot take it.
+    const QString cpfCnpj = dados->GetString(QStringLiteral("cpf_cnpj"));
+    if (cpfCnpj.isEmpty()) throw uAppCore::EValidationError(QStringLiteral("CPF/CNPJ do cliente não informado"));
+    edtCpfCnpj->setText(cpfCnpj);
+    ClienteDigitado();
+}
+
+void TfrmLanDevolucaoVenda::PesquisarMotivo() {
+    IBundlePtr dados;
+    if (!TfrmDlgPesquisaMotivosDevolucoes::Pesquisar(dados)) return;
+    const QString codigo = dados->GetString(QStringLiteral("codigo"));
+    for (const TMotivoDevolucaoVenda& m : FMotivos)
+        if (m.Codigo == codigo) cboMotivo->setCurrentIndex(cboMotivo->findData(m.Id));
+}
+
+void TfrmLanDevolucaoVenda::PesquisarRMA() {
+    if (!FClienteId && !edtCpfCnpj->text().trimmed().isEmpty()) ClienteDigitado();
+    IBundlePtr dados;
+    if (!TfrmDlgPesquisaRMA::Pesquisar(FClienteId, dados)) return;
+    edtNumRMA->setText(QString::number(dados->GetInteger(QStringLiteral("numero"))));
+    RmaDigitado();
+}
+
+// The customer's fiscal sales of the last 30 days; the chosen one names the
+// document by its key (by number and series when it has none).
+void TfrmLanDevolucaoVenda::PesquisarDocumentoVenda() {
+    if (!FClienteId && !edtCpfCnpj->text().trimmed().isEmpty()) ClienteDigitado();
+    constexpr int NFe = 1 << 4, CFe = 1 << 16, NFCe = 1 << 17, Emitidas = 1 << 14, Periodo = 1 << 18;
+    IBundlePtr dados;
+    if (!TfrmDlgPesquisaNotaSaida::PesquisarPorCliente(dados, FClienteId ? QVariant(FClienteId) : QVariant(),
+                                                       NFe | CFe | NFCe | Emitidas | Periodo))
+        return;
+    // The note's columns come as the query gave them; the device serial as text.
+    const auto coluna = [&](const char* Nome) { return dados->GetVariant(QLatin1String(Nome)).toString().trimmed(); };
+    const QString modelo = coluna("modelo");
+    const auto filtro = uPesquisaDocVenda::FiltroDaNota(
+        modelo, coluna("chave_acesso"), coluna("documento").toInt(),
+        modelo == QLatin1String("59") ? dados->GetString(QStringLiteral("num_serie_mfe")) : coluna("serie"));
+    if (!filtro) return;
+    cboModeloDocumento->setCurrentIndex(static_cast<int>(filtro->Modelo));
+    edtFiltroChaveAcesso->setText(filtro->Chave);
+    edtFiltroNumDocumento->setText(filtro->Numero ? QString::number(filtro->Numero) : QString());
+    edtFiltroSerie->setText(filtro->Serie);
+    btnPesquisarCupom->setFocus(Qt::OtherFocusReason);
+}
+
+void TfrmLanDevolucaoVenda::FormKeyDown(Word& Key, TShiftState Shift) {
+    QWidget* foco = ActiveControl();
+    const bool noFiltro = foco == edtFiltroItens || foco == cboFiltroItens;
+    if (Key == VK_F3 && Shift == 0) {
+        void (TfrmLanDevolucaoVenda::*busca)() =
+            foco == edtCpfCnpj  ? &TfrmLanDevolucaoVenda::PesquisarCliente
+            : foco == cboMotivo ? &TfrmLanDevolucaoVenda::PesquisarMotivo
+            : foco == edtNumRMA ? &TfrmLanDevolucaoVenda::PesquisarRMA
+            : foco == edtFiltroChaveAcesso || foco == edtFiltroNumDocumento || foco == edtFiltroSerie
+                ? &TfrmLanDevolucaoVenda::PesquisarDocumentoVenda
+                : nullptr;
+        if (busca) {
+            Key = 0;
+            (this->*busca)();
+            return;
+        }
+    }
+    if (noFiltro && Shift == 0 && Key >= VK_F4 && Key <= VK_F7) {
+        const int campo = Key - VK_F4;
+        Key = 0;
+        EscolherCampoFiltro(campo);
+        return;
+    }
+    if (noFiltro && Shift == 0 && Key == VK_ESCAPE) {
+        Key = 0;
+        LimparFiltroItens();
+        return;
+    }
+    if (Shift == ssCtrl && Key == 'F') {
+        Key = 0;
+        edtFiltroItens->setFocus(Qt::ShortcutFocusReason);
+        return;
+    }
+    TfrmToolBarForm::FormKeyDown(Key, Shift);
 }

@@ -9,15 +9,19 @@
 #include <dmConnection.h>
 #include <fmToolBarForm.h>
 #include <uDevolucaoVenda.h>
+#include <uPesquisaDocVenda.h>
 
 #include <functional>
 
 class QComboBox;
+class QHBoxLayout;
 class QLabel;
 class QLineEdit;
 class QPlainTextEdit;
 class QPushButton;
 class QTableWidget;
+class TAction;
+class TSpeedButton;
 
 class TfrmLanDevolucaoVenda : public TfrmToolBarForm {
     Q_OBJECT
@@ -43,6 +47,17 @@ public:
     QLabel* lblTotais{};
     QLabel* lblSituacao{};
     QPlainTextEdit* memObservacoes{};
+    TSpeedButton* spdFindCliente{};
+    TSpeedButton* spdFindMotivo{};
+    TSpeedButton* spdFindRMA{};
+    TSpeedButton* spdFindCupomFiscal{};
+    QComboBox* cboFiltroItens{};
+    QLineEdit* edtFiltroItens{};
+    QPushButton* btnLimparFiltroItens{};
+    // On the product of the focused grid's current line.
+    TAction* actAbrirCadProdutos{};
+    TAction* actAbrirAuditoriaProduto{};
+    TAction* actAbrirEstatisticasProduto{};
 
     // Called after a successful save with the return's id (the credit
     // voucher is printed or mailed from there).
@@ -70,6 +85,23 @@ public:
     // The returned quantity of line Linha changed to Texto.
     void QuantidadeDigitada(int Linha, const QString& Texto);
 
+    // The searches F3 opens: the customer, the reason, the customer's RMA
+    // and the customer's sale documents (the chosen one fills the filter;
+    // the operator then presses "Pesquisar").
+    void PesquisarCliente();
+    void PesquisarMotivo();
+    void PesquisarRMA();
+    void PesquisarDocumentoVenda();
+    // The item filter's field (the combo's index); the text is cleared.
+    void EscolherCampoFiltro(int Campo);
+    void LimparFiltroItens();
+    // The product of the current line of the grid with the focus; empty
+    // when neither grid has it or the grid is empty.
+    QString ProdutoEmFoco() const;
+    void AbrirCadastroProduto();
+    void AuditarProduto();
+    void EstatisticasProduto();
+
     const TDocVenda& Documento() const { return FDoc; }
     const QList<TLinhaDevolucao>& Itens() const { return FItens; }
     // The return as it would be saved now.
@@ -77,6 +109,7 @@ public:
 
 protected:
     void FormCreate() override;
+    void FormKeyDown(Word& Key, TShiftState Shift) override;
     void Incluir() override;
     void Gravar() override;
     void Cancelar() override;
@@ -87,6 +120,12 @@ private:
     void MostrarDocumento();
     void MostrarItens();
     void Adicionar(const TItemDocVenda& Item);
+    void CriarAcoesProduto();
+    QHBoxLayout* CriarFiltroItens(QWidget* Pai);
+    void OrdenarPor(QTableWidget* Grade, uPesquisaDocVenda::TOrdemGrade& Ordem, int Coluna);
+    // The line of FItensDoc or FItens a grid row shows; -1 for none.
+    int IndiceDoc(int Linha) const;
+    int IndiceItem(int Linha) const;
 
     TDocVenda FDoc;
     QList<TItemDocVenda> FItensDoc;  // the document lines not yet in the return
@@ -96,4 +135,8 @@ private:
     int FRmaId = 0;
     TRegraDinheiro FRegra = TRegraDinheiro::ABNT;  // the company's rounding
     bool FMostrando = false;
+    // The grids show their lists filtered and in the order of their titles:
+    // row r shows line FLinhasDoc[r] (FLinhasItens[r]).
+    uPesquisaDocVenda::TOrdemGrade FOrdemDoc, FOrdemItens;
+    QList<int> FLinhasDoc, FLinhasItens;
 };

@@ -834,4 +834,70 @@ TEST_F(TRomaneioDevolucaoTest, GoodsBackWithoutANoteKeepToThePackingSlipSectors)
     }
 }
 
+// A receipt of three lines and 9,78 off its subtotal, apportioned by the SAT
+// (vRatDesc). The third line had a discount of its own, and its stored
+// discount already holds its share of the subtotal's (0,40 + 0,60).
+const QString ChaveCFe = QStringLiteral("35261211222333000181599000040190001234567890");
+
+QByteArray ReciboCFe(bool Assinado) {
+    const QString det = QStringLiteral(
+        "<det nItem=\"%1\"><prod><cProd>%2</cProd><xProd>MARTELO</xProd><CFOP>5102</CFOP><uCom>UN</uCom>"
+        "<qCom>%3</qCom><vUnCom>%4</vUnCom><vProd>%5</vProd><indRegra>A</indRegra>%6<vItem>%7</vItem>"
+        "<vRatDesc>%8</vRatDesc></prod></det>");
+    const QString xml =
+        QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\"?><CFe><infCFe Id=\"CFe%1\" versao=\"0.08\" "
+                       "versaoDadosEnt=\"0.08\" versaoSB=\"010000\"><emit><CNPJ>11222333000181</CNPJ>"
+                       "<xNome>LOJA</xNome><IE>111111111111</IE><indRatISSQN>N</indRatISSQN></emit>")
+            .arg(ChaveCFe) +
+        det.arg(QStringLiteral("1"), QStringLiteral("101"), QStringLiteral("2.0000"), QStringLiteral("60.000"),
+                QStringLiteral("120.00"), QString(), QStringLiteral("120.00"), QStringLiteral("7.33")) +
+        det.arg(QStringLiteral("2"), QStringLiteral("102"), QStringLiteral("3.0000"), QStringLiteral("10.100"),
+                QStringLiteral("30.30"), QString(), QStringLiteral("30.30"), QStringLiteral("1.85")) +
+        det.arg(QStringLiteral("3"), QStringLiteral("101"), QStringLiteral("1.0000"), QStringLiteral("9.990"),
+                QStringLiteral("9.99"), QStringLiteral("<vDesc>0.40</vDesc>"), QStringLiteral("9.59"),
+                QStringLiteral("0.60")) +
+        QStringLiteral("<total><vCFe>150.11</vCFe></total></infCFe>") +
+        (Assinado ? QStringLiteral("<Signature><SignatureValue>c2lnbmVk</SignatureValue></Signature>") : QString()) +
+        QStringLiteral("</CFe>");
+    return xml.toUtf8();
+}
+
+// A CF-e's lines are worth what the customer paid for them: returning the
+// whole receipt gives back its total to the centavo, whichever model the
+// operator had chosen when the key found it. A receipt that cannot be read
+// leaves the stored values.
+TEST_F(TDevolucaoVendaTest, ACfeReturnTakesTheReceiptsSubtotalDiscount) {
+    Venda(905, QStringLiteral("59"), 322, QString(), ChaveCFe, QStringLiteral("E"));
+    Executar(QStringLiteral("update notas set numero_serie_ecf = '900004019' where id = 905"));
+    Item(9051, 905, 1, 101, 2, QStringLiteral("60.00"), QStringLiteral("120.00"));
+    Item(9052, 905, 2, 102, 3, QStringLiteral("10.10"), QStringLiteral("30.30"));
+    Item(9053, 905, 3, 101, 1, QStringLiteral("9.99"), QStringLiteral("9.99"));
+    Executar(QStringLiteral("update notas_items set nvalordesc = 1, nvalorliquido = 8.99 where id = 9053"));
+    const struct {
+        bool Assinado;
+        TFiltroDocVenda Filtro;
+        const char* Totais;
+    } casos[] = {
+        {true, {TModeloDocVenda::CFe, {}, 322, QStringLiteral("900004019")}, "112,67 28,45 8,99 = 150,11"},
+        {true, {TModeloDocVenda::NFCe, ChaveCFe, 0, {}}, "112,67 28,45 8,99 = 150,11"},
+        {false, {TModeloDocVenda::CFe, ChaveCFe, 0, {}}, "120,00 30,30 8,99 = 159,29"},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.Totais);
+        Executar(QStringLiteral("update notas set nfe_xml = :x where id = 905"),
+                 {{QStringLiteral("x"), QString::fromUtf8(ReciboCFe(c.Assinado))}});
+        const TDocVenda doc = Pesquisar(c.Filtro);
+        QStringList totais;
+        Currency soma;
+        for (const TItemDocVenda& i : doc.Itens) {
+            const TLinhaDevolucao l = uDevolucaoVenda::CalcularLinha(i, i.Disponivel(), doc);
+            totais << CurrToStrF(l.Total, ffFixed, 2);
+            soma += l.Total;
+        }
+        EXPECT_EQ(totais.join(u' ') + QStringLiteral(" = ") + CurrToStrF(soma, ffFixed, 2),
+                  QLatin1String(c.Totais));
+    }
+}
+
+
 }  // namespace tst_uDevolucaoVenda_impl

@@ -4,9 +4,20 @@
 // keeping everything on screen.
 #include "BancoDevolucoesTelas.h"
 
+#include <dmConfig.h>
+#include <fmDlgEstatisticaProduto.h>
+#include <fmDlgPesquisa.h>
+#include <fmDlgPesquisaCliente.h>
+#include <fmDlgPesquisaMotivosDevolucoes.h>
+#include <fmDlgPesquisaNotas.h>
+#include <fmDlgPesquisaRMA.h>
 #include <fmLanDevolucaoVenda.h>
+#include <ActnList.h>
+#include <ztButton.h>
 
 #include <QComboBox>
+#include <QHeaderView>
+#include <QTest>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -59,6 +70,34 @@ protected:
         f->btnPesquisarCupom->click();
         return f;
     }
+    // The search dialog of type T answers with its row whose Coluna is
+    // Valor, after searching by field Campo for Texto.
+    template <class T>
+    void Escolher(int Campo, const QString& Texto, const char* Coluna, const QVariant& Valor) {
+        FModal.Esperar([=](TForm& Form) {
+            auto* d = dynamic_cast<T*>(&Form);
+            if (!d) {
+                ADD_FAILURE() << "another dialog: " << Form.metaObject()->className();
+                return int(mrCancel);
+            }
+            if (Campo >= 0) d->cboCampo->setCurrentIndex(Campo);
+            d->edtWhat->SetText(Texto);
+            d->btnPesquisar->Click();
+            if (!d->Query1.Active() || !d->Query1.Locate(QLatin1String(Coluna), Valor)) {
+                ADD_FAILURE() << Coluna << " " << Valor.toString().toStdString() << " not listed; active "
+                              << d->Query1.Active() << ", rows " << d->Query1.RecordCount();
+                return int(mrCancel);
+            }
+            d->template findChild<TztButton*>(QStringLiteral("btnOk"))->Click();
+            return int(d->ModalResult());
+        });
+    }
+    static QString Coluna(const QTableWidget* Grade, int Coluna) {
+        QStringList c;
+        for (int r = 0; r < Grade->rowCount(); ++r) c << Grade->item(r, Coluna)->text();
+        return c.join(u' ');
+    }
+    QdTeste::TModalRoteirizado FModal;
     QString Linhas(const QString& Sql) {
         QStringList r;
         for (const auto& l : Consultar(Sql)) {
@@ -299,4 +338,160 @@ TEST_F(LanDevolucaoVendaTeste, APackingSlipIsSearchedByNumberSeriesAndCashDesk) 
     f->cboModeloDocumento->setCurrentIndex(2);
     EXPECT_FALSE(f->edtNumCx->isVisible());
     EXPECT_TRUE(f->edtFiltroChaveAcesso->isEnabled());
+}
+
+// The item filter narrows the document's lines by the field its key chose
+// (F4 code, F5 reference, F6 bar code, F7 description, while the filter has
+// the focus); Esc shows them all again. The line added is the one shown.
+TEST_F(LanDevolucaoVendaTeste, ItemFilterShowsTheLinesOfTheChosenField) {
+    Executar(QStringLiteral("update produtos set areferencia = 'REF-' || acodproduto, acodbarras = '78900000' || "
+                            "acodproduto"));
+    auto* f = Preparada();
+    ASSERT_EQ(f->dbgNotasItems->rowCount(), 2);
+    f->edtFiltroItens->setFocus();
+    const struct {
+        Qt::Key Tecla;
+        const char* Texto;
+        int Campo, Tamanho;
+        const char* Codigos;
+    } casos[] = {
+        {Qt::Key_F4, "02", 0, 10, "102"},          {Qt::Key_F5, "ref-101", 1, 100, "101"},
+        {Qt::Key_F6, "78900000102", 2, 14, "102"}, {Qt::Key_F6, "ref", 2, 14, "101 102"},
+        {Qt::Key_F7, "martelo 10", 3, 55, "101 102"}, {Qt::Key_F7, "xyz", 3, 55, ""},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.Texto);
+        QTest::keyClick(f->edtFiltroItens, c.Tecla);
+        EXPECT_EQ(f->cboFiltroItens->currentIndex(), c.Campo);
+        EXPECT_EQ(f->edtFiltroItens->maxLength(), c.Tamanho);
+        EXPECT_TRUE(f->edtFiltroItens->text().isEmpty());
+        QTest::keyClicks(f->edtFiltroItens, QLatin1String(c.Texto));
+        EXPECT_EQ(Coluna(f->dbgNotasItems, 1), QLatin1String(c.Codigos));
+    }
+    QTest::keyClick(f->edtFiltroItens, Qt::Key_Escape);
+    EXPECT_EQ(Coluna(f->dbgNotasItems, 1), QStringLiteral("101 102"));
+    QTest::keyClick(f->edtFiltroItens, Qt::Key_F5);
+    QTest::keyClicks(f->edtFiltroItens, QStringLiteral("REF-102"));
+    FotografarWidget(*f, QStringLiteral("fmLanDevolucaoVenda_filtro"));
+    f->dbgNotasItems->selectRow(0);
+    f->btnAdicionar->click();
+    ASSERT_EQ(f->Itens().size(), 1);
+    EXPECT_EQ(f->Itens()[0].Produto, QStringLiteral("102"));
+    EXPECT_EQ(Coluna(f->dbgNotasItems, 1), QString());
+    f->LimparFiltroItens();
+    EXPECT_EQ(Coluna(f->dbgNotasItems, 1), QStringLiteral("101"));
+}
+
+// A click on a title sorts by it, the next one the other way; the rows
+// stay tied to their lines: the row shown first is the one added or changed.
+TEST_F(LanDevolucaoVendaTeste, TitleClicksSortBothGrids) {
+    auto* f = Preparada();
+    QHeaderView* doc = f->dbgNotasItems->horizontalHeader();
+    doc->sectionClicked(1);
+    EXPECT_EQ(Coluna(f->dbgNotasItems, 1), QStringLiteral("101 102"));
+    doc->sectionClicked(1);
+    EXPECT_EQ(Coluna(f->dbgNotasItems, 1), QStringLiteral("102 101"));
+    EXPECT_EQ(doc->sortIndicatorSection(), 1);
+    EXPECT_EQ(doc->sortIndicatorOrder(), Qt::DescendingOrder);
+    f->dbgNotasItems->selectRow(0);
+    f->btnAdicionar->click();
+    f->btnAdicionarTodos->click();
+    EXPECT_EQ(Coluna(f->dbgItems, 0), QStringLiteral("102 101"));
+    // By the value after discount and freight: 28,00 below 112,00.
+    f->dbgItems->horizontalHeader()->sectionClicked(7);
+    EXPECT_EQ(Coluna(f->dbgItems, 7), QStringLiteral("28,00 112,00"));
+    f->dbgItems->item(1, 2)->setText(QStringLiteral("1"));
+    EXPECT_EQ(Coluna(f->dbgItems, 7), QStringLiteral("28,00 56,00"));
+    EXPECT_EQ(Coluna(f->dbgItems, 0), QStringLiteral("102 101"));
+    f->dbgItems->horizontalHeader()->sectionClicked(7);
+    EXPECT_EQ(Coluna(f->dbgItems, 7), QStringLiteral("56,00 28,00"));
+    FotografarWidget(*f, QStringLiteral("fmLanDevolucaoVenda_ordem"));
+}
+
+// The station keeps the model searched and the filter's field from one
+// opening to the next; an index the list does not hold opens with none.
+TEST_F(LanDevolucaoVendaTeste, StationKeepsModelAndFilterField) {
+    GetLocalConfig().GravarInteger(QStringLiteral("devolucao_venda.pesquisa_modelo_cupom"), 2);
+    GetLocalConfig().GravarInteger(QStringLiteral("devolucao_venda.campo_filtro_itens"), 1);
+    {
+        TFormPtr<TfrmLanDevolucaoVenda> f(TForm::Create<TfrmLanDevolucaoVenda>());
+        EXPECT_EQ(f->cboModeloDocumento->currentIndex(), 2);
+        EXPECT_EQ(f->cboFiltroItens->currentIndex(), 1);
+        EXPECT_EQ(f->edtFiltroItens->maxLength(), 100);
+        f->cboModeloDocumento->setCurrentIndex(0);
+        f->EscolherCampoFiltro(2);
+    }
+    EXPECT_EQ(GetLocalConfig().LerInteger(QStringLiteral("devolucao_venda.pesquisa_modelo_cupom"), -1), 0);
+    EXPECT_EQ(GetLocalConfig().LerInteger(QStringLiteral("devolucao_venda.campo_filtro_itens"), -1), 2);
+    GetLocalConfig().GravarInteger(QStringLiteral("devolucao_venda.pesquisa_modelo_cupom"), 7);
+    GetLocalConfig().GravarInteger(QStringLiteral("devolucao_venda.campo_filtro_itens"), 9);
+    TFormPtr<TfrmLanDevolucaoVenda> f(TForm::Create<TfrmLanDevolucaoVenda>());
+    EXPECT_EQ(f->cboModeloDocumento->currentIndex(), -1);
+    EXPECT_EQ(f->cboFiltroItens->currentIndex(), 0);
+}
+
+// F3 in the customer, reason and document fields opens each one's search;
+// the chosen row fills the screen as if typed.
+TEST_F(LanDevolucaoVendaTeste, F3OpensEachFieldsSearch) {
+    Executar(QStringLiteral("update cliente set tipo_cadastro = 'N', linativo = 'F'"));
+    // The note search lists sales of a note type (the sale of 10/12 is in
+    // the last 30 days of the tests' clock).
+    Executar(QStringLiteral("insert into tipos_nota (id, atipo, adescricao) values (61, '01', 'VENDA')"));
+    Executar(QStringLiteral("update notas set tipo_nota_id = 61 where id = 900"));
+    auto* f = Abrir<TfrmLanDevolucaoVenda>();
+    Escolher<TfrmDlgPesquisaCliente>(TfrmDlgPesquisaCliente::CampoPorCodigo, QStringLiteral("010"), "ACODCLIENTE", 10);
+    f->edtCpfCnpj->setFocus();
+    QTest::keyClick(f->edtCpfCnpj, Qt::Key_F3);
+    EXPECT_EQ(f->edtNomeCliente->text(), QStringLiteral("MARIA DA SILVA"));
+    Escolher<TfrmDlgPesquisaMotivosDevolucoes>(-1, QString(), "codigo", QStringLiteral("5"));
+    f->cboMotivo->setFocus();
+    QTest::keyClick(f->cboMotivo, Qt::Key_F3);
+    EXPECT_EQ(f->cboMotivo->currentData().toInt(), 5);
+    Escolher<TfrmDlgPesquisaNotaSaida>(-1, QString(), "id", 900);
+    f->edtFiltroNumDocumento->setFocus();
+    QTest::keyClick(f->edtFiltroNumDocumento, Qt::Key_F3);
+    EXPECT_EQ(FModal.Executados(), 3);
+    EXPECT_EQ(f->cboModeloDocumento->currentIndex(), 2);
+    EXPECT_EQ(f->edtFiltroChaveAcesso->text(), tst_fmLanDevolucaoVenda_impl::Chave);
+    f->btnPesquisarCupom->click();
+    EXPECT_EQ(Coluna(f->dbgNotasItems, 1), QStringLiteral("101 102"));
+    // The customer's RMA, chosen, brings its product's line.
+    Executar(QStringLiteral("insert into rma (id, numero, acodempresa, status, finalidade, acodproduto, cliente_id, "
+                            "nota_venda_id, chave_acesso_venda, dh_abertura) values (77, 77, '1', '1', '2', '101', 10, "
+                            "900, :k, '2026-12-11 09:00')"),
+             {{QStringLiteral("k"), tst_fmLanDevolucaoVenda_impl::Chave}});
+    Escolher<TfrmDlgPesquisaRMA>(-1, QString(), "numero", 77);
+    f->edtNumRMA->setFocus();
+    QTest::keyClick(f->edtNumRMA, Qt::Key_F3);
+    EXPECT_EQ(FModal.Executados(), 4);
+    EXPECT_EQ(f->Devolucao().RmaId, QVariant(77));
+    EXPECT_EQ(Coluna(f->dbgItems, 0), QStringLiteral("101"));
+}
+
+// The product actions take the product of the focused grid's current line;
+// the audit needs its right.
+TEST_F(LanDevolucaoVendaTeste, ProductActionsFollowTheFocusedGrid) {
+    auto* f = Preparada();
+    f->dbgNotasItems->setFocus();
+    f->dbgNotasItems->selectRow(1);
+    EXPECT_EQ(f->ProdutoEmFoco(), QStringLiteral("102"));
+    f->btnAdicionar->click();
+    f->dbgItems->setFocus();
+    f->dbgItems->selectRow(0);
+    EXPECT_EQ(f->ProdutoEmFoco(), QStringLiteral("102"));
+    QString estatisticas;
+    FModal.Esperar([&](TForm& Form) {
+        if (auto* d = dynamic_cast<TfrmDlgEstatisticaProduto*>(&Form)) estatisticas = d->CodProduto;
+        return int(mrCancel);
+    });
+    f->actAbrirEstatisticasProduto->Execute();
+    EXPECT_EQ(estatisticas, QStringLiteral("102"));
+    try {
+        f->AuditarProduto();
+        ADD_FAILURE() << "audit without its right";
+    } catch (const ESecurityError& e) {
+        EXPECT_EQ(e.Message(), QStringLiteral("Acesso negado"));
+    }
+    f->edtCpfCnpj->setFocus();
+    EXPECT_TRUE(f->ProdutoEmFoco().isEmpty());
 }
