@@ -20,16 +20,12 @@
 #include "ClienteFirebird.h"
 #include "Comparacao.h"
 #include "LinhasImpressas.h"
+#include "PdfPaisagem.h"
 #include "EstacaoBench.h"
 
 #include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
-#include <QFontMetricsF>
-#include <QPageLayout>
-#include <QPageSize>
-#include <QPainter>
-#include <QPdfWriter>
 #include <QTemporaryDir>
 
 #include <cmath>
@@ -111,20 +107,14 @@ Comparacao::TRodada RodarBare(Firebird::IAttachment* Att, const QByteArray& Sql,
     Firebird::IResultSet* rs = st->openCursor(&status, tra, nullptr, nullptr, saida, 0);
 
     // Landscape A4 with the report's margins; the same columns and fonts.
-    constexpr qreal Dpi = 1200, F = Dpi / 96.0;
-    const qreal margem = 12.7 / 25.4 * 96;
-    const qreal alturaUtil = (210 - 5 - 15) / 25.4 * 96;
     constexpr qreal Cabecalho = 60, Colunas = 19, Detalhe = 17, Rodape = 20;
-    QPdfWriter pdf(Pdf);
-    pdf.setResolution(int(Dpi));
-    pdf.setPageLayout(
-        QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Landscape, QMarginsF(), QPageLayout::Millimeter));
-    QPainter p(&pdf);
     const QFont fonte = FonteRelatorio(10), negrito = FonteRelatorio(10, true), titulo = FonteRelatorio(14, true);
-    const qreal alturaTexto = QFontMetricsF(fonte, &pdf).height() / F;
+    TPdfPaisagem folha(Pdf, fonte);
+    QPdfWriter& pdf = folha.Pdf;
+    QPainter& p = folha.P;
+    const qreal alturaUtil = TPdfPaisagem::AlturaUtil;
     const auto texto = [&](qreal X, qreal Y, qreal Largura, const QString& T, Qt::Alignment A = Qt::AlignLeft) {
-        p.drawText(QRectF((margem + X) * F, (margem + Y) * F, Largura * F, alturaTexto * F),
-                   int(A | Qt::AlignTop | Qt::TextSingleLine | Qt::TextDontClip), T);
+        folha.Texto(X, Y, Largura, T, A);
     };
     const struct {
         const char* Titulo;
