@@ -354,4 +354,9 @@ void RegistrarTelas(TMainFormController& Hub) {
     RegistrarTelasPlanejamentoProducao(Hub);
     RegistrarTelasListagensTitulos(Hub);
     RegistrarTelasListagensProdutos(Hub);
+    RegistrarTelasRelatoriosProducao(Hub);
+    RegistrarTelasConsultasProducao(Hub);
+    RegistrarTelasInadimplencia(Hub);
+    RegistrarTelasRelatoriosCaixa(Hub);
+    RegistrarTelasDemonstrativosFinanceiros(Hub);
 }

@@ -176,3 +176,18 @@ void RegistrarTelasListagensTitulos(TMainFormController& Hub);
 
 // The product listings: quantitative and group listings, similar products and products without sales.
 void RegistrarTelasListagensProdutos(TMainFormController& Hub);
+
+// Production capacity and the production and raw-material loss reports.
+void RegistrarTelasRelatoriosProducao(TMainFormController& Hub);
+
+// Advanced production order and requisition queries.
+void RegistrarTelasConsultasProducao(TMainFormController& Hub);
+
+// Delinquency by customer, monthly delinquency, credit risk and debtors.
+void RegistrarTelasInadimplencia(TMainFormController& Hub);
+
+// Register session reports and closings.
+void RegistrarTelasRelatoriosCaixa(TMainFormController& Hub);
+
+// Financial statements: income statement, indicators, trial balance, journals, reconciliation.
+void RegistrarTelasDemonstrativosFinanceiros(TMainFormController& Hub);

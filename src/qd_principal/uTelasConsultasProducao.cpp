@@ -1,0 +1,6 @@
+#include "dmMainFormController.h"
+#include "uTelasRegistradas.h"
+
+void RegistrarTelasConsultasProducao(TMainFormController& Hub) {
+    (void)Hub;
+}

@@ -1,0 +1,6 @@
+#include "dmMainFormController.h"
+#include "uTelasRegistradas.h"
+
+void RegistrarTelasDemonstrativosFinanceiros(TMainFormController& Hub) {
+    (void)Hub;
+}

@@ -1,0 +1,6 @@
+#include "dmMainFormController.h"
+#include "uTelasRegistradas.h"
+
+void RegistrarTelasInadimplencia(TMainFormController& Hub) {
+    (void)Hub;
+}

@@ -1,0 +1,6 @@
+#include "dmMainFormController.h"
+#include "uTelasRegistradas.h"
+
+void RegistrarTelasRelatoriosCaixa(TMainFormController& Hub) {
+    (void)Hub;
+}

@@ -1,0 +1,6 @@
+#include "dmMainFormController.h"
+#include "uTelasRegistradas.h"
+
+void RegistrarTelasRelatoriosProducao(TMainFormController& Hub) {
+    (void)Hub;
+}
