@@ -30,6 +30,9 @@ using uDevolucoesSql::Comando;
 namespace {
 
 constexpr double Tolerancia = 0.0005;
+// The quantities the operator types are checked as the shop counts them:
+// a thousandth either way is no difference.
+constexpr double ToleranciaQtde = 0.001;
 
 QString Digitos(const QString& Texto) {
     QString d;
@@ -424,34 +427,47 @@ TRmaDevolucao ConferirRMA(TDBContext Ctx, const QString& Empresa, qint64 Numero,
     return r;
 }
 
-void Validar(const TDevolucaoVenda& Dev, const TMotivoDevolucaoVenda& Motivo) {
+void Validar(const TDevolucaoVenda& Dev, const TMotivoDevolucaoVenda& Motivo, const QString& ProdutoRma) {
     const QString doc = Digitos(Dev.CpfCnpj);
-    if (Dev.ClienteId <= 0 || doc.isEmpty())
-        throw EValidationError(QStringLiteral("Informe um CPF ou CNPJ válido e tente novamente"));
+    if (doc.isEmpty()) throw EValidationError(QStringLiteral("Informe um CPF ou CNPJ válido e tente novamente"));
     if (doc.size() == 11 && !TCPF::EhValido(doc, true))
         throw EValidationError(QStringLiteral("O CPF informado é inválido"));
     if (doc.size() != 11 && !TCNPJ::EhValido(doc, true))
         throw EValidationError(QStringLiteral("O CNPJ informado é inválido"));
+    if (Dev.ClienteId <= 0) throw EValidationError(QStringLiteral("Cliente não cadastrado"));
     if (Motivo.Id <= 0) throw ERecNotFoundError(QStringLiteral("Informe o motivo da devolução e tente novamente"));
+    if (Dev.Itens.isEmpty())
+        throw EValidationError(QStringLiteral("Não é possível gravar uma devolução sem itens"));
     if (Motivo.ExigeRMA && Dev.RmaId.isNull())
         throw EValidationError(QStringLiteral("O motivo da devolução exige um RMA vinculado.\r\nVerifique e tente novamente"));
-    if (Dev.Itens.isEmpty())
-        throw EValidationError(QStringLiteral("Nenhum item foi informado para devolução.\r\nVerifique e tente novamente"));
+    // One sale line on several return lines counts once against what the
+    // sale has left.
+    QHash<int, double> porLinha;
+    for (const TLinhaDevolucao& l : Dev.Itens) {
+        const QString produto = QStringLiteral("\r\nProduto: %1-%2").arg(l.Produto, l.Descricao);
+        const double total = porLinha[l.NotaItemId] += l.Qtde;
+        if (total > l.QtdeVendida - l.QtdeDevolvida + ToleranciaQtde)
+            throw EValidationError(QStringLiteral("Informe uma quantidade válida e tente novamente") + produto);
+        if (l.Qtde <= ToleranciaQtde)
+            throw EValidationError(QStringLiteral("Quantidade não pode ser 0(zero). Verifique e tente novamente") + produto);
+        if (!Dev.RmaId.isNull() && l.Produto != ProdutoRma)
+            throw EValidationError(QStringLiteral("Este item difere do item informado no RMA.\r\nVerifique e tente novamente") +
+                                   produto);
+    }
     if (!Dev.RmaId.isNull() && !Motivo.EmiteNFe)
         throw EValidationError(QStringLiteral("O motivo da devolução esta configurado para não emitir NF-e. Portanto, "
                                               "o RMA não pode ser informado"));
     if (!Dev.RmaId.isNull() && Dev.Itens.size() > 1)
         throw EValidationError(QStringLiteral("Não é possível adicionar mais de 1(um) item quando houver um RMA vinculado"));
-    QHash<int, double> porLinha;
-    for (const TLinhaDevolucao& l : Dev.Itens) {
-        if (l.Qtde <= Tolerancia) throw EValidationError(QStringLiteral("Quantidade deve ser maior do que 0(zero)"));
-        const double total = porLinha[l.NotaItemId] += l.Qtde;
-        if (total > l.QtdeVendida - l.QtdeDevolvida + Tolerancia)
-            throw EValidationError(
-                QStringLiteral("A quantidade devolvida do item #%1 passa da quantidade disponível (%2)")
-                    .arg(l.NotaItemId, 3, 10, QLatin1Char('0'))
-                    .arg(Decimal(l.QtdeVendida - l.QtdeDevolvida)));
-    }
+}
+
+QString ProdutoDoRMA(TDBContext Ctx, const QString& Empresa, const QVariant& RmaId) {
+    if (RmaId.isNull()) return {};
+    auto q = Comando(Ctx, QStringLiteral("select acodproduto from rma where id = :id and acodempresa = :empresa"));
+    Parametro(*q, QStringLiteral("id"), RmaId);
+    Parametro(*q, QStringLiteral("empresa"), Empresa);
+    q->ExecQuery();
+    return q->Eof() ? QString() : q->Fields()[0].AsString().trimmed();
 }
 
 }  // namespace uDevolucaoVenda
@@ -926,7 +942,7 @@ TResultadoDevolucao TGravacaoDevolucaoVenda::Gravar(const TDevolucaoVenda& Dev) 
     QString etapa = QStringLiteral("validação");
     try {
         e.Motivo = uDevolucaoVenda::CarregarMotivo(e.Ctx, empresa, Dev.MotivoId);
-        uDevolucaoVenda::Validar(Dev, e.Motivo);
+        uDevolucaoVenda::Validar(Dev, e.Motivo, uDevolucaoVenda::ProdutoDoRMA(e.Ctx, empresa, Dev.RmaId));
         uValidacaoDevolucaoVenda::Validar(e.Ctx, empresa, Dev, e.Motivo);
         for (const TLinhaDevolucao& l : Dev.Itens) {
             e.Valor += l.Total;

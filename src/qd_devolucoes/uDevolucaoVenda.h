@@ -184,10 +184,15 @@ struct TRmaDevolucao {
 TRmaDevolucao ConferirRMA(TDBContext Ctx, const QString& Empresa, qint64 Numero, int ClienteId, int MotivoId);
 
 // Before saving, in the order the operator corrects them (EValidationError):
-// customer, reason, RMA the reason asks for, lines, each line's quantity
-// against what the sale has left (one sale line on several return lines
-// counted together).
-void Validar(const TDevolucaoVenda& Dev, const TMotivoDevolucaoVenda& Motivo);
+// the CPF/CNPJ, a customer found for it, the reason, at least one line, the
+// RMA the reason asks for; then each line: its quantity against what the
+// sale has left (one sale line on several return lines counted together),
+// above zero, and with an RMA the RMA's product (ProdutoRma); last an RMA
+// on a reason that issues no note, or with more than one line.
+void Validar(const TDevolucaoVenda& Dev, const TMotivoDevolucaoVenda& Motivo, const QString& ProdutoRma);
+
+// The product of the company's RMA RmaId; empty for a null id.
+QString ProdutoDoRMA(TDBContext Ctx, const QString& Empresa, const QVariant& RmaId);
 
 }  // namespace uDevolucaoVenda
 

@@ -570,7 +570,7 @@ void TfrmLanDevolucaoVenda::Gravar() {
     const TDevolucaoVenda dev = Devolucao();
     const TMotivoDevolucaoVenda motivo =
         dev.MotivoId > 0 ? uDevolucaoVenda::CarregarMotivo({}, CodigoEmpresaAtual(), dev.MotivoId) : TMotivoDevolucaoVenda();
-    uDevolucaoVenda::Validar(dev, motivo);
+    uDevolucaoVenda::Validar(dev, motivo, uDevolucaoVenda::ProdutoDoRMA({}, CodigoEmpresaAtual(), dev.RmaId));
     if (motivo.EmiteNFe && !uValidacaoDevolucaoVenda::EmailValido({}, dev.CpfCnpj) &&
         MessageBox(QStringLiteral("O email é inválido ou não está cadastrado\r\nIsso impossibilitará o envio do XML da "
                                   "NF-e pro cliente\r\nDeseja continuar mesmo assim?"),
