@@ -83,6 +83,16 @@ EGravacaoDevolucao::EGravacaoDevolucao(const QString& Etapa, const QString& Mens
     : EValidationError(QStringLiteral("Não foi possível gravar a devolução (etapa \"%1\"): %2").arg(Etapa, Mensagem)),
       FEtapa(Etapa) {}
 
+bool TCfopsMotivo::Substituicao(const QString& Cst, const QString& ListaSubst) {
+    const QString situacao = Cst.trimmed().mid(1, 2);
+    return situacao.size() == 2 && ListaSubst.split(u',').contains(situacao);
+}
+
+QString TCfopsMotivo::DaLinha(bool Interestadual, const QString& Cst, const QString& ListaSubst) const {
+    const bool subst = Substituicao(Cst, ListaSubst);
+    return Interestadual ? (subst ? ForaSubst : ForaTrib) : (subst ? DentroSubst : DentroTrib);
+}
+
 namespace uDevolucaoVenda {
 
 bool PermiteRomaneio(TDBContext Ctx, const QString& Empresa) {
@@ -338,7 +348,7 @@ namespace {
 
 const char* const SqlMotivos =
     "select id, codigo, descricao, coalesce(setor_id, 0), gera_credito, emite_nfe, exige_rma, cfop_dentro_trib, "
-    "cfop_fora_trib, estorna_comissao, cancela_solicit_compra from motivos_devolucoes where (acodempresa = :empresa or acodempresa is null) ";
+    "cfop_fora_trib, estorna_comissao, cancela_solicit_compra, cfop_dentro_subst, cfop_fora_subst from motivos_devolucoes where (acodempresa = :empresa or acodempresa is null) ";
 
 TMotivoDevolucaoVenda LerMotivo(const TIBSQL* q) {
     TMotivoDevolucaoVenda m;
@@ -349,14 +359,21 @@ TMotivoDevolucaoVenda LerMotivo(const TIBSQL* q) {
     m.GeraCredito = q->Fields()[4].AsString().trimmed() == QLatin1String("T");
     m.EmiteNFe = q->Fields()[5].AsString().trimmed() == QLatin1String("T");
     m.ExigeRMA = q->Fields()[6].AsString().trimmed() == QLatin1String("T");
-    m.CfopDentro = q->Fields()[7].AsString().trimmed();
-    m.CfopFora = q->Fields()[8].AsString().trimmed();
+    m.Cfops.DentroTrib = q->Fields()[7].AsString().trimmed();
+    m.Cfops.ForaTrib = q->Fields()[8].AsString().trimmed();
+    m.Cfops.DentroSubst = q->Fields()[11].AsString().trimmed();
+    m.Cfops.ForaSubst = q->Fields()[12].AsString().trimmed();
     m.EstornaComissao = q->Fields()[9].AsString().trimmed() == QLatin1String("T");
     m.CancelaSolicitCompra = q->Fields()[10].AsString().trimmed() == QLatin1String("T");
     return m;
 }
 
 }  // namespace
+
+bool Interestadual(const QString& UfCliente, const QString& UfEmpresa) {
+    const QString uf = UfCliente.trimmed();
+    return !uf.isEmpty() && uf != UfEmpresa.trimmed();
+}
 
 TMotivoDevolucaoVenda CarregarMotivo(TDBContext Ctx, const QString& Empresa, int MotivoId) {
     auto q = Comando(Ctx, QLatin1String(SqlMotivos) + QStringLiteral("and id = :id"));
@@ -805,9 +822,10 @@ void GravarNota(TEstadoGravacao& E) {
     Parametro(*cli, QStringLiteral("c"), E.Dev.ClienteId);
     cli->ExecQuery();
     if (cli->Eof()) throw ERecNotFoundError(QStringLiteral("Cliente %1 não cadastrado").arg(E.Dev.ClienteId));
-    const bool dentro = cli->Fields()[5].AsString().trimmed() == ufEmpresa;
-    QString cfop = dentro ? E.Motivo.CfopDentro : E.Motivo.CfopFora;
-    if (cfop.isEmpty()) cfop = dentro ? QStringLiteral("1202") : QStringLiteral("2202");
+    // The header never takes a substitution CFOP; each line takes the one
+    // of its own ICMS situation, as the validation checked it.
+    const bool interestadual = uDevolucaoVenda::Interestadual(cli->Fields()[5].AsString(), ufEmpresa);
+    const QString cfop = interestadual ? E.Motivo.Cfops.ForaTrib : E.Motivo.Cfops.DentroTrib;
 
     const int fornecedor = GarantirFornecedorDoCliente(E);
     E.NotaId = Gerador(E.Ctx, "notas_idgen");
@@ -830,6 +848,7 @@ void GravarNota(TEstadoGravacao& E) {
     Parametro(*n, QStringLiteral("fornecedor"), fornecedor);
     const char* const colunas[] = {"nome", "end", "num", "bairro", "cidade", "uf", "cep", "fone", "mun"};
     for (int i = 0; i < 9; ++i) Parametro(*n, QLatin1String(colunas[i]), cli->Fields()[i].Value());
+    if (cli->Fields()[5].AsString().trimmed().isEmpty()) Parametro(*n, QStringLiteral("uf"), ufEmpresa);
     Parametro(*n, QStringLiteral("cgc"), Digitos(E.Dev.CpfCnpj));
     Parametro(*n, QStringLiteral("cgf"), cli->Fields()[9].Value());
     n->ParamByName(QStringLiteral("valor")).SetAsCurrency(E.Valor);
@@ -867,7 +886,8 @@ void GravarNota(TEstadoGravacao& E) {
         Parametro(*it, QStringLiteral("produto"), l.Produto);
         Parametro(*it, QStringLiteral("descr"), l.Descricao);
         Parametro(*it, QStringLiteral("un"), l.Unidade.isEmpty() ? QStringLiteral("UN") : l.Unidade);
-        Parametro(*it, QStringLiteral("cfop"), cfop);
+        Parametro(*it, QStringLiteral("cfop"),
+                  E.Motivo.Cfops.DaLinha(interestadual, l.Cst, uDevolucaoVenda::ListaSubstNota));
         Parametro(*it, QStringLiteral("cst"), l.Cst.isEmpty() ? QStringLiteral("090") : l.Cst);
         Parametro(*it, QStringLiteral("ncm"), l.Ncm);
         Parametro(*it, QStringLiteral("qtde"), l.Qtde);

@@ -94,6 +94,17 @@ struct TLinhaDevolucao {
     QString Observacoes;
 };
 
+// The reason's four CFOPs, by direction (in or out of the company's state)
+// and by tax (taxed or under tax substitution).
+struct TCfopsMotivo {
+    QString DentroTrib, DentroSubst, ForaTrib, ForaSubst;
+    // A line is under tax substitution when the last two digits of its ICMS
+    // situation are in ListaSubst ("60,70").
+    static bool Substituicao(const QString& Cst, const QString& ListaSubst);
+    // The CFOP of a line of situation Cst.
+    QString DaLinha(bool Interestadual, const QString& Cst, const QString& ListaSubst) const;
+};
+
 // The reason's settings the save follows.
 struct TMotivoDevolucaoVenda {
     int Id = 0;
@@ -101,7 +112,7 @@ struct TMotivoDevolucaoVenda {
     int SetorId = 0;
     bool GeraCredito = false, EmiteNFe = false, ExigeRMA = false;
     bool EstornaComissao = false, CancelaSolicitCompra = false;
-    QString CfopDentro, CfopFora;
+    TCfopsMotivo Cfops;
 };
 
 struct TDevolucaoVenda {
@@ -151,6 +162,16 @@ TDocVenda PesquisarDocumento(TDBContext Ctx, const QString& Empresa, const TFilt
 // exactly its taxes.
 TLinhaDevolucao CalcularLinha(const TItemDocVenda& Item, double Qtde, const TDocVenda& Doc,
                               TRegraDinheiro Regra = TRegraDinheiro::ABNT);
+
+// The ICMS situations taken as tax substitution: by the first validation
+// pass, and by the second and the return's note, which agree on each line's
+// CFOP. A "x10" line thus needs both of its direction's CFOPs valid.
+inline const QString ListaSubstValidacao = QStringLiteral("10,60,70");
+inline const QString ListaSubstNota = QStringLiteral("60,70");
+
+// A return is interstate when the customer has a state and it is not the
+// company's; a customer without one is taken as within it.
+bool Interestadual(const QString& UfCliente, const QString& UfEmpresa);
 
 // How the company rounds a return line's values: truncated when its
 // setting metodo_arred is "T", else to the nearest centavo, half to even.

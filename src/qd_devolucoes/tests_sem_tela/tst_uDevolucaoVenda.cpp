@@ -789,6 +789,46 @@ TEST_F(TDevolucaoVendaTest, EachLineNeedsTheReasonsCfopForItsDirectionAndTax) {
     EXPECT_EQ(Rastro(), antes);
 }
 
+// The return's note carries on each line the CFOP its ICMS situation and
+// the customer's state call for, the substitution ones included; the header
+// keeps the taxed one. A customer without a state is within the company's.
+TEST_F(TDevolucaoVendaTest, EachLineOfTheNoteCarriesTheCfopOfItsTax) {
+    Executar(QStringLiteral("update notas_items set cst = '060' where id = 9001"));
+    Executar(QStringLiteral("update notas_items set cst = '010' where id = 9002"));
+    const struct {
+        const char* Uf;
+        const char* Cabecalho;
+        const char* Linhas;  // 9001 (060), 9002 (010)
+        const char* UfNota;
+    } casos[] = {
+        {"SP", "1202", "1411;1202", "SP"},
+        {"RJ", "2202", "2411;2202", "RJ"},
+        {"", "1202", "1411;1202", "SP"},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.Uf);
+        Executar(QStringLiteral("update cliente set auf = :uf where acodcliente = 10"),
+                 {{QStringLiteral("uf"), QString::fromLatin1(c.Uf)}});
+        IConnectionSessionPtr s = Connection->NovaSessao();
+        TGravacaoDevolucaoVenda g(s);
+        const TDevolucaoVenda d = DevolucaoDaNFe();
+        // The note's rows, read in the save's own transaction, which is then
+        // undone so the next case finds the sale whole.
+        QString cabecalho, linhas;
+        g.AoIniciarEtapa = [&](const QString& Etapa) {
+            if (Etapa != QLatin1String("RMA")) return;
+            Ctx = s->Contexto();
+            cabecalho = NaSessao(QStringLiteral("select cfop, auf from notas where fin_nfe = '4'"));
+            linhas = NaSessao(QStringLiteral("select i.cfop from notas_items i inner join notas n on (n.id = i.nota_id) "
+                                             "where n.fin_nfe = '4' order by i.item_ref_id"));
+            throw EInvalidOperation(QStringLiteral("parar antes do commit"));
+        };
+        EXPECT_THROW(g.Gravar(d), EGravacaoDevolucao);
+        EXPECT_EQ(cabecalho, QStringLiteral("%1:%2").arg(QLatin1String(c.Cabecalho), QLatin1String(c.UfNota)));
+        EXPECT_EQ(linhas, QString::fromLatin1(c.Linhas));
+    }
+}
+
 // A sale whose delivery came back gives no credit; under a reason that
 // would give it, the sale's seller (7) and broker (8) must each have a
 // credit account for their commission to come back from.
