@@ -282,25 +282,33 @@ TDocVenda PesquisarDocumento(TDBContext Ctx, const QString& Empresa, const TFilt
     // Change (80) is no payment; the store-credit form (97) and cash (00) go
     // back as money.
     auto pg = Comando(Ctx, QStringLiteral(
-        "select np.pgto_id, np.valor, fp.e_ressarcivel from notas_pgtos np left join formas_pgto fp on "
-        "(np.pgto_id = fp.codigo) where np.nota_id = :nota and np.pgto_id not in ('80', '82')"));
+        "select np.pgto_id, np.valor, fp.e_ressarcivel, fp.descricao, coalesce(np.nsu, np.nsu_vfpe), np.num_aut, "
+        "p.nome, p.serial from notas_pgtos np left join formas_pgto fp on (np.pgto_id = fp.codigo) left join pos p on "
+        "(np.pos_id = p.id) where np.nota_id = :nota and np.pgto_id not in ('80', '82') order by np.pgto_id, np.id"));
     Parametro(*pg, QStringLiteral("nota"), d.NotaId);
     for (pg->ExecQuery(); !pg->Eof(); pg->Next()) {
-        const QString forma = pg->Fields()[0].AsString().trimmed();
-        const Currency valor = pg->Fields()[1].AsCurrency();
-        const bool ressarcivel = pg->Fields()[2].AsString().trimmed() == QLatin1String("T") ||
-                                 forma == QLatin1String("00") || forma == QLatin1String("97");
-        (ressarcivel ? d.PagRessarcivel : d.PagNaoRessarcivel) += valor;
+        TPagamentoDocVenda p;
+        p.Forma = pg->Fields()[0].AsString().trimmed();
+        p.Valor = pg->Fields()[1].AsCurrency();
+        p.Ressarcivel = pg->Fields()[2].AsString().trimmed() == QLatin1String("T") || p.Forma == QLatin1String("00") ||
+                        p.Forma == QLatin1String("97");
+        p.Descricao = pg->Fields()[3].AsString().trimmed();
+        p.Nsu = pg->Fields()[4].AsString().trimmed();
+        p.Autorizacao = pg->Fields()[5].AsString().trimmed();
+        p.Pos = pg->Fields()[6].AsString().trimmed();
+        p.SerialPos = pg->Fields()[7].AsString().trimmed();
+        (p.Ressarcivel ? d.PagRessarcivel : d.PagNaoRessarcivel) += p.Valor;
+        d.Pagamentos << p;
     }
     return d;
 }
 
 TLinhaDevolucao CalcularLinha(const TItemDocVenda& Item, double Qtde, const TDocVenda& Doc, TRegraDinheiro Regra) {
-    if (Qtde <= Tolerancia) throw EValidationError(QStringLiteral("Quantidade deve ser maior do que 0(zero)"));
-    if (Qtde > Item.Disponivel() + Tolerancia)
+    if (Qtde > Item.Disponivel() + ToleranciaQtde)
         throw EValidationError(
             QStringLiteral("Quantidade informada inválida: Deve ser menor ou igual a quantidade disponível (%1).")
                 .arg(Decimal(Item.Disponivel())));
+    if (Qtde <= ToleranciaQtde) throw EValidationError(QStringLiteral("Quantidade deve ser maior do que 0(zero)"));
     if (Item.Status == QLatin1String("C"))
         throw EValidationError(QStringLiteral("Não é possível adicionar um item cancelado"));
     TLinhaDevolucao l;

@@ -62,6 +62,13 @@ struct TItemDocVenda {
     double Disponivel() const { return QtdeVendida - QtdeDevolvida; }
 };
 
+// One payment of the sale, as the screen lists it.
+struct TPagamentoDocVenda {
+    QString Forma, Descricao, Nsu, Autorizacao, Pos, SerialPos;
+    Currency Valor;
+    bool Ressarcivel = false;
+};
+
 struct TDocVenda {
     int NotaId = 0;
     QString Modelo, Documento, Serie, Chave, Status;
@@ -73,6 +80,7 @@ struct TDocVenda {
     Currency Valor;
     // The payments, split by whether their form may be refunded in money.
     Currency PagRessarcivel, PagNaoRessarcivel;
+    QList<TPagamentoDocVenda> Pagamentos;
     // The sale's delivery came back ("D"): the return must take the whole
     // sale, once every title of it is cancelled.
     bool EntregaDevolvida = false;

@@ -397,6 +397,50 @@ TEST_F(TDevolucaoVendaTest, EachKindOfSaleIsFoundAndACancelledOneRefused) {
                  uAppCore::EValidationError);
 }
 
+// The series offered for each model: the active SAT serials, newest first;
+// the series the company used on NF-e and NFC-e (together) in the last 60
+// days; the packing slips' apart; none for an order.
+TEST_F(TDevolucaoVendaTest, EachModelOffersTheSeriesInUse) {
+    Executar(QStringLiteral("update notas set dvenda = current_date - 1"));
+    const struct {
+        int Id;
+        const char* Empresa;
+        const char* Modelo;
+        const char* Serie;
+        int Dias;
+    } notas[] = {
+        {905, "1", "55", "3", 61},  // too old
+        {906, "2", "65", "4", 1},   // another company's
+        {907, "1", "00", "7", 5},
+        {908, "1", "55", "2", 59},
+    };
+    for (const auto& n : notas)
+        Executar(QStringLiteral("insert into notas (id, acodempresa, tipo, modelo, documento, serie, astatus, dvenda) "
+                                "values (:id, :e, 'S', :m, 1, :s, 'E', current_date - %1)")
+                     .arg(n.Dias),
+                 {{QStringLiteral("id"), n.Id},
+                  {QStringLiteral("e"), QString::fromLatin1(n.Empresa)},
+                  {QStringLiteral("m"), QString::fromLatin1(n.Modelo)},
+                  {QStringLiteral("s"), QString::fromLatin1(n.Serie)}});
+    Executar(QStringLiteral("insert into mfe (id, num_serie, inativo) values (1, '900004019', 'F')"));
+    Executar(QStringLiteral("insert into mfe (id, num_serie, inativo) values (2, '900004020', 'F')"));
+    Executar(QStringLiteral("insert into mfe (id, num_serie, inativo) values (3, '900004099', 'T')"));
+    const struct {
+        TModeloDocVenda Modelo;
+        const char* Series;
+    } casos[] = {
+        {TModeloDocVenda::CFe, "900004020 900004019"},
+        {TModeloDocVenda::NFCe, "1 2"},
+        {TModeloDocVenda::NFe, "1 2"},
+        {TModeloDocVenda::Romaneio, "7"},
+        {TModeloDocVenda::Pedido, ""},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(static_cast<int>(c.Modelo));
+        EXPECT_EQ(uPesquisaDocVenda::Series({}, QStringLiteral("1"), c.Modelo).join(u' '), QLatin1String(c.Series));
+    }
+}
+
 TEST_F(TDevolucaoVendaTest, SavedReturnGivesCreditStockAndItsNoteInOneCommit) {
     TGravacaoDevolucaoVenda g;
     int enviada = 0;

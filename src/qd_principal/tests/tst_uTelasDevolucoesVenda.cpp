@@ -65,10 +65,17 @@ TEST_F(TTelasDevolucoesVendaTest, MariasNFCeIsReturnedAndItsRefusedNoteStaysPend
     f->cboMotivo->setCurrentIndex(motivo);
     f->cboModeloDocumento->setCurrentIndex(1);
     f->edtFiltroNumDocumento->setText(QStringLiteral("2882"));
-    f->edtFiltroSerie->setText(QStringLiteral("1"));
+    f->cboFiltroNumSerie->setEditText(QStringLiteral("1"));
     f->btnPesquisarCupom->click();
     ASSERT_TRUE(Caixas.Caixas().isEmpty()) << Caixas.Ultima().Texto.toStdString();
     ASSERT_EQ(f->dbgNotasItems->rowCount(), 2);
+    // Saved before a line is in: refused in Portuguese, nothing typed lost.
+    f->AtualizarAcoes();
+    f->actDataSetPost->Execute();
+    ASSERT_FALSE(Caixas.Caixas().isEmpty());
+    EXPECT_EQ(Caixas.Ultima().Texto, QStringLiteral("Não é possível gravar uma devolução sem itens"));
+    EXPECT_EQ(f->edtNomeCliente->text(), QStringLiteral("MARIA APARECIDA DOS SANTOS"));
+    EXPECT_EQ(f->dbgNotasItems->rowCount(), 2);
     f->btnAdicionarTodos->click();
     // 31,50 + 58,30, half of it paid in cash.
     EXPECT_EQ(f->lblTotais->text(),
