@@ -30,6 +30,9 @@ using uDevolucoesSql::Comando;
 namespace {
 
 constexpr double Tolerancia = 0.0005;
+// The quantities the operator types are checked as the shop counts them:
+// a thousandth either way is no difference.
+constexpr double ToleranciaQtde = 0.001;
 
 QString Digitos(const QString& Texto) {
     QString d;
@@ -79,6 +82,16 @@ std::array<Currency, 6> ValoresTributos(const TTributosLinha& T) {
 EGravacaoDevolucao::EGravacaoDevolucao(const QString& Etapa, const QString& Mensagem)
     : EValidationError(QStringLiteral("Não foi possível gravar a devolução (etapa \"%1\"): %2").arg(Etapa, Mensagem)),
       FEtapa(Etapa) {}
+
+bool TCfopsMotivo::Substituicao(const QString& Cst, const QString& ListaSubst) {
+    const QString situacao = Cst.trimmed().mid(1, 2);
+    return situacao.size() == 2 && ListaSubst.split(u',').contains(situacao);
+}
+
+QString TCfopsMotivo::DaLinha(bool Interestadual, const QString& Cst, const QString& ListaSubst) const {
+    const bool subst = Substituicao(Cst, ListaSubst);
+    return Interestadual ? (subst ? ForaSubst : ForaTrib) : (subst ? DentroSubst : DentroTrib);
+}
 
 namespace uDevolucaoVenda {
 
@@ -269,25 +282,33 @@ TDocVenda PesquisarDocumento(TDBContext Ctx, const QString& Empresa, const TFilt
     // Change (80) is no payment; the store-credit form (97) and cash (00) go
     // back as money.
     auto pg = Comando(Ctx, QStringLiteral(
-        "select np.pgto_id, np.valor, fp.e_ressarcivel from notas_pgtos np left join formas_pgto fp on "
-        "(np.pgto_id = fp.codigo) where np.nota_id = :nota and np.pgto_id not in ('80', '82')"));
+        "select np.pgto_id, np.valor, fp.e_ressarcivel, fp.descricao, coalesce(np.nsu, np.nsu_vfpe), np.num_aut, "
+        "p.nome, p.serial from notas_pgtos np left join formas_pgto fp on (np.pgto_id = fp.codigo) left join pos p on "
+        "(np.pos_id = p.id) where np.nota_id = :nota and np.pgto_id not in ('80', '82') order by np.pgto_id, np.id"));
     Parametro(*pg, QStringLiteral("nota"), d.NotaId);
     for (pg->ExecQuery(); !pg->Eof(); pg->Next()) {
-        const QString forma = pg->Fields()[0].AsString().trimmed();
-        const Currency valor = pg->Fields()[1].AsCurrency();
-        const bool ressarcivel = pg->Fields()[2].AsString().trimmed() == QLatin1String("T") ||
-                                 forma == QLatin1String("00") || forma == QLatin1String("97");
-        (ressarcivel ? d.PagRessarcivel : d.PagNaoRessarcivel) += valor;
+        TPagamentoDocVenda p;
+        p.Forma = pg->Fields()[0].AsString().trimmed();
+        p.Valor = pg->Fields()[1].AsCurrency();
+        p.Ressarcivel = pg->Fields()[2].AsString().trimmed() == QLatin1String("T") || p.Forma == QLatin1String("00") ||
+                        p.Forma == QLatin1String("97");
+        p.Descricao = pg->Fields()[3].AsString().trimmed();
+        p.Nsu = pg->Fields()[4].AsString().trimmed();
+        p.Autorizacao = pg->Fields()[5].AsString().trimmed();
+        p.Pos = pg->Fields()[6].AsString().trimmed();
+        p.SerialPos = pg->Fields()[7].AsString().trimmed();
+        (p.Ressarcivel ? d.PagRessarcivel : d.PagNaoRessarcivel) += p.Valor;
+        d.Pagamentos << p;
     }
     return d;
 }
 
 TLinhaDevolucao CalcularLinha(const TItemDocVenda& Item, double Qtde, const TDocVenda& Doc, TRegraDinheiro Regra) {
-    if (Qtde <= Tolerancia) throw EValidationError(QStringLiteral("Quantidade deve ser maior do que 0(zero)"));
-    if (Qtde > Item.Disponivel() + Tolerancia)
+    if (Qtde > Item.Disponivel() + ToleranciaQtde)
         throw EValidationError(
             QStringLiteral("Quantidade informada inválida: Deve ser menor ou igual a quantidade disponível (%1).")
                 .arg(Decimal(Item.Disponivel())));
+    if (Qtde <= ToleranciaQtde) throw EValidationError(QStringLiteral("Quantidade deve ser maior do que 0(zero)"));
     if (Item.Status == QLatin1String("C"))
         throw EValidationError(QStringLiteral("Não é possível adicionar um item cancelado"));
     TLinhaDevolucao l;
@@ -335,7 +356,7 @@ namespace {
 
 const char* const SqlMotivos =
     "select id, codigo, descricao, coalesce(setor_id, 0), gera_credito, emite_nfe, exige_rma, cfop_dentro_trib, "
-    "cfop_fora_trib, estorna_comissao, cancela_solicit_compra from motivos_devolucoes where (acodempresa = :empresa or acodempresa is null) ";
+    "cfop_fora_trib, estorna_comissao, cancela_solicit_compra, cfop_dentro_subst, cfop_fora_subst from motivos_devolucoes where (acodempresa = :empresa or acodempresa is null) ";
 
 TMotivoDevolucaoVenda LerMotivo(const TIBSQL* q) {
     TMotivoDevolucaoVenda m;
@@ -346,14 +367,21 @@ TMotivoDevolucaoVenda LerMotivo(const TIBSQL* q) {
     m.GeraCredito = q->Fields()[4].AsString().trimmed() == QLatin1String("T");
     m.EmiteNFe = q->Fields()[5].AsString().trimmed() == QLatin1String("T");
     m.ExigeRMA = q->Fields()[6].AsString().trimmed() == QLatin1String("T");
-    m.CfopDentro = q->Fields()[7].AsString().trimmed();
-    m.CfopFora = q->Fields()[8].AsString().trimmed();
+    m.Cfops.DentroTrib = q->Fields()[7].AsString().trimmed();
+    m.Cfops.ForaTrib = q->Fields()[8].AsString().trimmed();
+    m.Cfops.DentroSubst = q->Fields()[11].AsString().trimmed();
+    m.Cfops.ForaSubst = q->Fields()[12].AsString().trimmed();
     m.EstornaComissao = q->Fields()[9].AsString().trimmed() == QLatin1String("T");
     m.CancelaSolicitCompra = q->Fields()[10].AsString().trimmed() == QLatin1String("T");
     return m;
 }
 
 }  // namespace
+
+bool Interestadual(const QString& UfCliente, const QString& UfEmpresa) {
+    const QString uf = UfCliente.trimmed();
+    return !uf.isEmpty() && uf != UfEmpresa.trimmed();
+}
 
 TMotivoDevolucaoVenda CarregarMotivo(TDBContext Ctx, const QString& Empresa, int MotivoId) {
     auto q = Comando(Ctx, QLatin1String(SqlMotivos) + QStringLiteral("and id = :id"));
@@ -424,34 +452,47 @@ TRmaDevolucao ConferirRMA(TDBContext Ctx, const QString& Empresa, qint64 Numero,
     return r;
 }
 
-void Validar(const TDevolucaoVenda& Dev, const TMotivoDevolucaoVenda& Motivo) {
+void Validar(const TDevolucaoVenda& Dev, const TMotivoDevolucaoVenda& Motivo, const QString& ProdutoRma) {
     const QString doc = Digitos(Dev.CpfCnpj);
-    if (Dev.ClienteId <= 0 || doc.isEmpty())
-        throw EValidationError(QStringLiteral("Informe um CPF ou CNPJ válido e tente novamente"));
+    if (doc.isEmpty()) throw EValidationError(QStringLiteral("Informe um CPF ou CNPJ válido e tente novamente"));
     if (doc.size() == 11 && !TCPF::EhValido(doc, true))
         throw EValidationError(QStringLiteral("O CPF informado é inválido"));
     if (doc.size() != 11 && !TCNPJ::EhValido(doc, true))
         throw EValidationError(QStringLiteral("O CNPJ informado é inválido"));
+    if (Dev.ClienteId <= 0) throw EValidationError(QStringLiteral("Cliente não cadastrado"));
     if (Motivo.Id <= 0) throw ERecNotFoundError(QStringLiteral("Informe o motivo da devolução e tente novamente"));
+    if (Dev.Itens.isEmpty())
+        throw EValidationError(QStringLiteral("Não é possível gravar uma devolução sem itens"));
     if (Motivo.ExigeRMA && Dev.RmaId.isNull())
         throw EValidationError(QStringLiteral("O motivo da devolução exige um RMA vinculado.\r\nVerifique e tente novamente"));
-    if (Dev.Itens.isEmpty())
-        throw EValidationError(QStringLiteral("Nenhum item foi informado para devolução.\r\nVerifique e tente novamente"));
+    // One sale line on several return lines counts once against what the
+    // sale has left.
+    QHash<int, double> porLinha;
+    for (const TLinhaDevolucao& l : Dev.Itens) {
+        const QString produto = QStringLiteral("\r\nProduto: %1-%2").arg(l.Produto, l.Descricao);
+        const double total = porLinha[l.NotaItemId] += l.Qtde;
+        if (total > l.QtdeVendida - l.QtdeDevolvida + ToleranciaQtde)
+            throw EValidationError(QStringLiteral("Informe uma quantidade válida e tente novamente") + produto);
+        if (l.Qtde <= ToleranciaQtde)
+            throw EValidationError(QStringLiteral("Quantidade não pode ser 0(zero). Verifique e tente novamente") + produto);
+        if (!Dev.RmaId.isNull() && l.Produto != ProdutoRma)
+            throw EValidationError(QStringLiteral("Este item difere do item informado no RMA.\r\nVerifique e tente novamente") +
+                                   produto);
+    }
     if (!Dev.RmaId.isNull() && !Motivo.EmiteNFe)
         throw EValidationError(QStringLiteral("O motivo da devolução esta configurado para não emitir NF-e. Portanto, "
                                               "o RMA não pode ser informado"));
     if (!Dev.RmaId.isNull() && Dev.Itens.size() > 1)
         throw EValidationError(QStringLiteral("Não é possível adicionar mais de 1(um) item quando houver um RMA vinculado"));
-    QHash<int, double> porLinha;
-    for (const TLinhaDevolucao& l : Dev.Itens) {
-        if (l.Qtde <= Tolerancia) throw EValidationError(QStringLiteral("Quantidade deve ser maior do que 0(zero)"));
-        const double total = porLinha[l.NotaItemId] += l.Qtde;
-        if (total > l.QtdeVendida - l.QtdeDevolvida + Tolerancia)
-            throw EValidationError(
-                QStringLiteral("A quantidade devolvida do item #%1 passa da quantidade disponível (%2)")
-                    .arg(l.NotaItemId, 3, 10, QLatin1Char('0'))
-                    .arg(Decimal(l.QtdeVendida - l.QtdeDevolvida)));
-    }
+}
+
+QString ProdutoDoRMA(TDBContext Ctx, const QString& Empresa, const QVariant& RmaId) {
+    if (RmaId.isNull()) return {};
+    auto q = Comando(Ctx, QStringLiteral("select acodproduto from rma where id = :id and acodempresa = :empresa"));
+    Parametro(*q, QStringLiteral("id"), RmaId);
+    Parametro(*q, QStringLiteral("empresa"), Empresa);
+    q->ExecQuery();
+    return q->Eof() ? QString() : q->Fields()[0].AsString().trimmed();
 }
 
 }  // namespace uDevolucaoVenda
@@ -789,9 +830,10 @@ void GravarNota(TEstadoGravacao& E) {
     Parametro(*cli, QStringLiteral("c"), E.Dev.ClienteId);
     cli->ExecQuery();
     if (cli->Eof()) throw ERecNotFoundError(QStringLiteral("Cliente %1 não cadastrado").arg(E.Dev.ClienteId));
-    const bool dentro = cli->Fields()[5].AsString().trimmed() == ufEmpresa;
-    QString cfop = dentro ? E.Motivo.CfopDentro : E.Motivo.CfopFora;
-    if (cfop.isEmpty()) cfop = dentro ? QStringLiteral("1202") : QStringLiteral("2202");
+    // The header never takes a substitution CFOP; each line takes the one
+    // of its own ICMS situation, as the validation checked it.
+    const bool interestadual = uDevolucaoVenda::Interestadual(cli->Fields()[5].AsString(), ufEmpresa);
+    const QString cfop = interestadual ? E.Motivo.Cfops.ForaTrib : E.Motivo.Cfops.DentroTrib;
 
     const int fornecedor = GarantirFornecedorDoCliente(E);
     E.NotaId = Gerador(E.Ctx, "notas_idgen");
@@ -814,6 +856,7 @@ void GravarNota(TEstadoGravacao& E) {
     Parametro(*n, QStringLiteral("fornecedor"), fornecedor);
     const char* const colunas[] = {"nome", "end", "num", "bairro", "cidade", "uf", "cep", "fone", "mun"};
     for (int i = 0; i < 9; ++i) Parametro(*n, QLatin1String(colunas[i]), cli->Fields()[i].Value());
+    if (cli->Fields()[5].AsString().trimmed().isEmpty()) Parametro(*n, QStringLiteral("uf"), ufEmpresa);
     Parametro(*n, QStringLiteral("cgc"), Digitos(E.Dev.CpfCnpj));
     Parametro(*n, QStringLiteral("cgf"), cli->Fields()[9].Value());
     n->ParamByName(QStringLiteral("valor")).SetAsCurrency(E.Valor);
@@ -851,7 +894,8 @@ void GravarNota(TEstadoGravacao& E) {
         Parametro(*it, QStringLiteral("produto"), l.Produto);
         Parametro(*it, QStringLiteral("descr"), l.Descricao);
         Parametro(*it, QStringLiteral("un"), l.Unidade.isEmpty() ? QStringLiteral("UN") : l.Unidade);
-        Parametro(*it, QStringLiteral("cfop"), cfop);
+        Parametro(*it, QStringLiteral("cfop"),
+                  E.Motivo.Cfops.DaLinha(interestadual, l.Cst, uDevolucaoVenda::ListaSubstNota));
         Parametro(*it, QStringLiteral("cst"), l.Cst.isEmpty() ? QStringLiteral("090") : l.Cst);
         Parametro(*it, QStringLiteral("ncm"), l.Ncm);
         Parametro(*it, QStringLiteral("qtde"), l.Qtde);
@@ -926,7 +970,7 @@ TResultadoDevolucao TGravacaoDevolucaoVenda::Gravar(const TDevolucaoVenda& Dev) 
     QString etapa = QStringLiteral("validação");
     try {
         e.Motivo = uDevolucaoVenda::CarregarMotivo(e.Ctx, empresa, Dev.MotivoId);
-        uDevolucaoVenda::Validar(Dev, e.Motivo);
+        uDevolucaoVenda::Validar(Dev, e.Motivo, uDevolucaoVenda::ProdutoDoRMA(e.Ctx, empresa, Dev.RmaId));
         uValidacaoDevolucaoVenda::Validar(e.Ctx, empresa, Dev, e.Motivo);
         for (const TLinhaDevolucao& l : Dev.Itens) {
             e.Valor += l.Total;

@@ -62,6 +62,13 @@ struct TItemDocVenda {
     double Disponivel() const { return QtdeVendida - QtdeDevolvida; }
 };
 
+// One payment of the sale, as the screen lists it.
+struct TPagamentoDocVenda {
+    QString Forma, Descricao, Nsu, Autorizacao, Pos, SerialPos;
+    Currency Valor;
+    bool Ressarcivel = false;
+};
+
 struct TDocVenda {
     int NotaId = 0;
     QString Modelo, Documento, Serie, Chave, Status;
@@ -73,6 +80,7 @@ struct TDocVenda {
     Currency Valor;
     // The payments, split by whether their form may be refunded in money.
     Currency PagRessarcivel, PagNaoRessarcivel;
+    QList<TPagamentoDocVenda> Pagamentos;
     // The sale's delivery came back ("D"): the return must take the whole
     // sale, once every title of it is cancelled.
     bool EntregaDevolvida = false;
@@ -94,6 +102,17 @@ struct TLinhaDevolucao {
     QString Observacoes;
 };
 
+// The reason's four CFOPs, by direction (in or out of the company's state)
+// and by tax (taxed or under tax substitution).
+struct TCfopsMotivo {
+    QString DentroTrib, DentroSubst, ForaTrib, ForaSubst;
+    // A line is under tax substitution when the last two digits of its ICMS
+    // situation are in ListaSubst ("60,70").
+    static bool Substituicao(const QString& Cst, const QString& ListaSubst);
+    // The CFOP of a line of situation Cst.
+    QString DaLinha(bool Interestadual, const QString& Cst, const QString& ListaSubst) const;
+};
+
 // The reason's settings the save follows.
 struct TMotivoDevolucaoVenda {
     int Id = 0;
@@ -101,7 +120,7 @@ struct TMotivoDevolucaoVenda {
     int SetorId = 0;
     bool GeraCredito = false, EmiteNFe = false, ExigeRMA = false;
     bool EstornaComissao = false, CancelaSolicitCompra = false;
-    QString CfopDentro, CfopFora;
+    TCfopsMotivo Cfops;
 };
 
 struct TDevolucaoVenda {
@@ -152,6 +171,16 @@ TDocVenda PesquisarDocumento(TDBContext Ctx, const QString& Empresa, const TFilt
 TLinhaDevolucao CalcularLinha(const TItemDocVenda& Item, double Qtde, const TDocVenda& Doc,
                               TRegraDinheiro Regra = TRegraDinheiro::ABNT);
 
+// The ICMS situations taken as tax substitution: by the first validation
+// pass, and by the second and the return's note, which agree on each line's
+// CFOP. A "x10" line thus needs both of its direction's CFOPs valid.
+inline const QString ListaSubstValidacao = QStringLiteral("10,60,70");
+inline const QString ListaSubstNota = QStringLiteral("60,70");
+
+// A return is interstate when the customer has a state and it is not the
+// company's; a customer without one is taken as within it.
+bool Interestadual(const QString& UfCliente, const QString& UfEmpresa);
+
 // How the company rounds a return line's values: truncated when its
 // setting metodo_arred is "T", else to the nearest centavo, half to even.
 TRegraDinheiro RegraArredondamento(TDBContext Ctx, const QString& Empresa);
@@ -184,10 +213,15 @@ struct TRmaDevolucao {
 TRmaDevolucao ConferirRMA(TDBContext Ctx, const QString& Empresa, qint64 Numero, int ClienteId, int MotivoId);
 
 // Before saving, in the order the operator corrects them (EValidationError):
-// customer, reason, RMA the reason asks for, lines, each line's quantity
-// against what the sale has left (one sale line on several return lines
-// counted together).
-void Validar(const TDevolucaoVenda& Dev, const TMotivoDevolucaoVenda& Motivo);
+// the CPF/CNPJ, a customer found for it, the reason, at least one line, the
+// RMA the reason asks for; then each line: its quantity against what the
+// sale has left (one sale line on several return lines counted together),
+// above zero, and with an RMA the RMA's product (ProdutoRma); last an RMA
+// on a reason that issues no note, or with more than one line.
+void Validar(const TDevolucaoVenda& Dev, const TMotivoDevolucaoVenda& Motivo, const QString& ProdutoRma);
+
+// The product of the company's RMA RmaId; empty for a null id.
+QString ProdutoDoRMA(TDBContext Ctx, const QString& Empresa, const QVariant& RmaId);
 
 }  // namespace uDevolucaoVenda
 

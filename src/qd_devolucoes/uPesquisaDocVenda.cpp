@@ -1,5 +1,7 @@
 #include "uPesquisaDocVenda.h"
 
+#include "uDevolucoesSql.h"
+
 #include <Classes.h>
 #include <dmConfig.h>
 #include <uAppCoreExcecoes.h>
@@ -114,7 +116,7 @@ void TPreferenciasEstacao::Gravar(TLocalConfig& Config) const {
 }
 
 std::optional<TFiltroDocVenda> FiltroDaNota(const QString& Modelo, const QString& Chave, int Documento,
-                                            const QString& Serie) {
+                                            const QString& Serie, int Caixa) {
     TFiltroDocVenda f;
     const QString modelo = Modelo.trimmed();
     if (modelo == QLatin1String("59"))
@@ -123,14 +125,42 @@ std::optional<TFiltroDocVenda> FiltroDaNota(const QString& Modelo, const QString
         f.Modelo = TModeloDocVenda::NFCe;
     else if (modelo == QLatin1String("55"))
         f.Modelo = TModeloDocVenda::NFe;
+    else if (modelo == QLatin1String("00"))
+        f.Modelo = TModeloDocVenda::Romaneio;
     else
         return std::nullopt;
-    f.Chave = Chave.trimmed();
+    f.Caixa = Caixa;
+    if (f.Modelo != TModeloDocVenda::Romaneio) f.Chave = Chave.trimmed();
     if (f.Chave.isEmpty()) {
         f.Numero = Documento;
         f.Serie = Serie.trimmed();
     }
     return f;
+}
+
+QStringList Series(TDBContext Ctx, const QString& Empresa, TModeloDocVenda Modelo) {
+    QString sql;
+    switch (Modelo) {
+        case TModeloDocVenda::CFe:
+            // The SAT devices are the station's, not a company's.
+            sql = QStringLiteral("select num_serie from mfe where inativo = 'F' order by num_serie desc");
+            break;
+        case TModeloDocVenda::NFCe:
+        case TModeloDocVenda::NFe:
+        case TModeloDocVenda::Romaneio:
+            sql = QStringLiteral("select distinct n.serie num_serie from notas n where n.acodempresa = :empresa and "
+                                 "n.modelo in (%1) and n.serie is not null and n.dvenda > current_date - 60 "
+                                 "order by n.serie")
+                      .arg(Modelo == TModeloDocVenda::Romaneio ? QStringLiteral("'00'") : QStringLiteral("'65', '55'"));
+            break;
+        case TModeloDocVenda::Pedido:
+            return {};
+    }
+    auto q = uDevolucoesSql::Comando(Ctx, sql);
+    if (Modelo != TModeloDocVenda::CFe) q->ParamByName(QStringLiteral("empresa")).SetAsString(Empresa);
+    QStringList series;
+    for (q->ExecQuery(); !q->Eof(); q->Next()) series << q->Fields()[0].AsString().trimmed();
+    return series;
 }
 
 }  // namespace uPesquisaDocVenda

@@ -9,6 +9,7 @@
 
 #include <QByteArray>
 #include <QList>
+#include <QStringList>
 #include <QString>
 #include <QVariant>
 
@@ -67,10 +68,18 @@ struct TPreferenciasEstacao {
     void Gravar(TLocalConfig& Config) const;
 };
 
-// The note a search dialog chose, as the look-up's filter: a CF-e, NFC-e or
-// NF-e (models "59", "65", "55"); its key when it has one, else its number
-// and series (a CF-e's series being its SAT serial). Another model: none.
+// The note a search dialog chose, as the look-up's filter: a CF-e, NFC-e,
+// NF-e or packing slip (models "59", "65", "55", "00") and the cash desk that
+// issued it. A fiscal document by its key when it has one, else by its
+// number and series (a CF-e's series being its SAT serial); a packing slip,
+// which has no key, always by number, series and cash desk. Another model:
+// none.
 std::optional<TFiltroDocVenda> FiltroDaNota(const QString& Modelo, const QString& Chave, int Documento,
-                                            const QString& Serie);
+                                            const QString& Serie, int Caixa);
+
+// The series offered for a model: the active SAT serials for a CF-e, newest
+// first; for the NF-e and NFC-e (together) and for the packing slip, the
+// series the company used in the last 60 days. None for an order.
+QStringList Series(TDBContext Ctx, const QString& Empresa, TModeloDocVenda Modelo);
 
 }  // namespace uPesquisaDocVenda

@@ -38,20 +38,6 @@ const char* const MesmoDocumento =
 
 }  // namespace
 
-TCfopsMotivo CfopsDoMotivo(TDBContext Ctx, int MotivoId) {
-    auto q = Comando(Ctx, QStringLiteral("select cfop_dentro_trib, cfop_dentro_subst, cfop_fora_trib, cfop_fora_subst "
-                                         "from motivos_devolucoes where id = :id"));
-    q->ParamByName(QStringLiteral("id")).SetAsInteger(MotivoId);
-    q->ExecQuery();
-    TCfopsMotivo c;
-    if (q->Eof()) return c;
-    c.DentroTrib = q->Fields()[0].AsString().trimmed();
-    c.DentroSubst = q->Fields()[1].AsString().trimmed();
-    c.ForaTrib = q->Fields()[2].AsString().trimmed();
-    c.ForaSubst = q->Fields()[3].AsString().trimmed();
-    return c;
-}
-
 bool CFOPCadastrado(TDBContext Ctx, const QString& Cfop) {
     const QString cfop = Digitos(Cfop);
     if (cfop.isEmpty()) return false;
@@ -64,10 +50,8 @@ bool CFOPCadastrado(TDBContext Ctx, const QString& Cfop) {
 
 void ConferirCfop(TDBContext Ctx, const TCfopsMotivo& Cfops, bool Interestadual, const QString& Cst,
                   const QString& ListaSubst) {
-    const QString situacao = Cst.trimmed().mid(1, 2);
-    const bool subst = situacao.size() == 2 && ListaSubst.split(u',').contains(situacao);
-    const QString cfop = Interestadual ? (subst ? Cfops.ForaSubst : Cfops.ForaTrib)
-                                       : (subst ? Cfops.DentroSubst : Cfops.DentroTrib);
+    const bool subst = TCfopsMotivo::Substituicao(Cst, ListaSubst);
+    const QString cfop = Cfops.DaLinha(Interestadual, Cst, ListaSubst);
     const QString itens = QStringLiteral("%1 para %2 do estado")
                               .arg(subst ? QStringLiteral("substituição tributária") : QStringLiteral("tributados"),
                                    Interestadual ? QStringLiteral("fora") : QStringLiteral("dentro"));
@@ -115,16 +99,16 @@ int ContaComissao(TDBContext Ctx, int Vendedor, bool Corretor) {
 
 void Validar(TDBContext Ctx, const QString& Empresa, const TDevolucaoVenda& Dev, const TMotivoDevolucaoVenda& Motivo) {
     Ctx = uDevolucoesSql::Contexto(Ctx);
-    TCfopsMotivo cfops;
+    const TCfopsMotivo& cfops = Motivo.Cfops;
     bool interestadual = false;
     if (Motivo.EmiteNFe) {
-        cfops = CfopsDoMotivo(Ctx, Motivo.Id);
         const QString ufEmpresa = Texto(Ctx, QStringLiteral("select auf from cademp where acodemp = :e"),
                                         QStringLiteral("e"), Empresa);
         const QString ufCliente = Texto(Ctx, QStringLiteral("select auf from cliente where acodcliente = :c"),
                                         QStringLiteral("c"), Dev.ClienteId);
-        interestadual = ufCliente != ufEmpresa;
-        for (const TLinhaDevolucao& l : Dev.Itens) ConferirCfop(Ctx, cfops, interestadual, l.Cst, QStringLiteral("10,60,70"));
+        interestadual = uDevolucaoVenda::Interestadual(ufCliente, ufEmpresa);
+        for (const TLinhaDevolucao& l : Dev.Itens)
+            ConferirCfop(Ctx, cfops, interestadual, l.Cst, uDevolucaoVenda::ListaSubstValidacao);
         if (Texto(Ctx, QStringLiteral("select tipo_nota_id from motivos_devolucoes where id = :id"), QStringLiteral("id"),
                   Motivo.Id)
                 .isEmpty())
@@ -170,7 +154,7 @@ void Validar(TDBContext Ctx, const QString& Empresa, const TDevolucaoVenda& Dev,
             throw EOperacaoInvalida(QStringLiteral("Atenção! O produto \"%1-%2\" está inativo. Não é possível dar "
                                                    "entrada em um produto enquanto estiver nesta condição")
                                         .arg(l.Produto, descricao));
-        if (Motivo.EmiteNFe) ConferirCfop(Ctx, cfops, interestadual, l.Cst, QStringLiteral("60,70"));
+        if (Motivo.EmiteNFe) ConferirCfop(Ctx, cfops, interestadual, l.Cst, uDevolucaoVenda::ListaSubstNota);
     }
 }
 

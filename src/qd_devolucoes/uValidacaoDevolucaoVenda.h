@@ -10,19 +10,12 @@
 
 namespace uValidacaoDevolucaoVenda {
 
-// The reason's four CFOPs, by direction (in or out of the company's state)
-// and by tax (taxed or under tax substitution).
-struct TCfopsMotivo {
-    QString DentroTrib, DentroSubst, ForaTrib, ForaSubst;
-};
-TCfopsMotivo CfopsDoMotivo(TDBContext Ctx, int MotivoId);
-
 // A blank CFOP is not registered.
 bool CFOPCadastrado(TDBContext Ctx, const QString& Cfop);
 
 // The reason's CFOP for a line of situation Cst: the line is under tax
 // substitution when the situation's last two digits are in ListaSubst
-// ("10,60,70"). Refused, in this order: not informed, not registered, not an
+// (uDevolucaoVenda::ListaSubstValidacao). Refused, in this order: not informed, not registered, not an
 // inbound return (or, interstate under substitution, not a substitution
 // CFOP), not beginning with "2" out of the state or "1" within it.
 void ConferirCfop(TDBContext Ctx, const TCfopsMotivo& Cfops, bool Interestadual, const QString& Cst,

@@ -36,6 +36,7 @@
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QRegularExpressionValidator>
+#include <QTabWidget>
 #include <QTableWidget>
 #include <QVBoxLayout>
 
@@ -164,10 +165,16 @@ void TfrmLanDevolucaoVenda::CriarComponentes() {
                                   QStringLiteral("Cupom Fiscal Eletrônico ao Consumidor (NFC-e)"),
                                   QStringLiteral("Nota Fiscal Eletrônica (NF-e)"), QStringLiteral("Pedido")});
     cboModeloDocumento->setCurrentIndex(1);
-    cboModeloDocumento->setToolTip(QStringLiteral("Escolha o modelo do documento que deseja pesquisar"));
     edtFiltroChaveAcesso = edicao("edtFiltroChaveAcesso", 360, 44);
     edtFiltroNumDocumento = edicao("edtFiltroNumDocumento", 100, 10);
-    edtFiltroSerie = edicao("edtFiltroSerie", 110, 21);
+    cboFiltroNumSerie = new QComboBox(painel);
+    cboFiltroNumSerie->setObjectName(QStringLiteral("cboFiltroNumSerie"));
+    cboFiltroNumSerie->setEditable(true);
+    cboFiltroNumSerie->setInsertPolicy(QComboBox::NoInsert);
+    cboFiltroNumSerie->setFixedWidth(110);
+    cboFiltroNumSerie->lineEdit()->setMaxLength(21);
+    cboFiltroNumSerie->setValidator(
+        new QRegularExpressionValidator(QRegularExpression(QStringLiteral("\\d{0,21}")), cboFiltroNumSerie));
     edtNumCx = edicao("edtNumCx", 50, 3);
     edtNumCx->setPlaceholderText(QStringLiteral("N° Caixa"));
     edtNumCx->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("\\d{0,3}")), edtNumCx));
@@ -177,6 +184,7 @@ void TfrmLanDevolucaoVenda::CriarComponentes() {
         const bool romaneio = I == static_cast<int>(TModeloDocVenda::Romaneio);
         edtNumCx->setVisible(romaneio);
         edtFiltroChaveAcesso->setEnabled(!romaneio);
+        CarregarSeries();
     });
     btnPesquisarCupom = new QPushButton(QStringLiteral("&Pesquisar"), painel);
     btnPesquisarCupom->setObjectName(QStringLiteral("btnPesquisarCupom"));
@@ -185,6 +193,7 @@ void TfrmLanDevolucaoVenda::CriarComponentes() {
     g->addWidget(rotulo(QStringLiteral("Modelo de Documento (Ctrl+M)")), 2, 0);
     g->addWidget(rotulo(QStringLiteral("Chave de acesso")), 2, 1);
     auto* rotNum = new QHBoxLayout;
+    rotNum->setSpacing(6);
     rotNum->addWidget(rotulo(QStringLiteral("N° Documento")));
     rotNum->addWidget(rotulo(QStringLiteral("Série")));
     auto* lblNumCx = rotulo(QStringLiteral("N° Caixa"));
@@ -195,30 +204,45 @@ void TfrmLanDevolucaoVenda::CriarComponentes() {
     for (int i = 0; i < 3; ++i) rotNum->itemAt(i)->widget()->setFixedWidth(i == 2 ? 50 : i == 1 ? 110 : 100);
     Ligar(cboModeloDocumento, &QComboBox::currentIndexChanged, lblNumCx,
           [lblNumCx](int I) { lblNumCx->setVisible(I == static_cast<int>(TModeloDocVenda::Romaneio)); });
-    g->addLayout(rotNum, 2, 2);
+    // The number, series and cash desk take the RMA column too.
+    g->addLayout(rotNum, 2, 2, 1, 2);
     g->addWidget(cboModeloDocumento, 3, 0);
     g->addWidget(edtFiltroChaveAcesso, 3, 1);
     auto* num = new QHBoxLayout;
+    num->setSpacing(6);
     num->addWidget(edtFiltroNumDocumento);
-    num->addWidget(edtFiltroSerie);
+    num->addWidget(cboFiltroNumSerie);
     num->addWidget(edtNumCx);
     spdFindCupomFiscal = NovoBotaoPesquisa(painel, QStringLiteral("spdFindCupomFiscal"),
                                            QStringLiteral("Pesquisar documentos do cliente (F3)"));
     Ligar(spdFindCupomFiscal, &QToolButton::clicked, this, [this] { PesquisarDocumentoVenda(); });
     num->addWidget(spdFindCupomFiscal);
     num->addWidget(btnPesquisarCupom);
-    g->addLayout(num, 3, 2);
+    num->addStretch();
+    g->addLayout(num, 3, 2, 1, 2);
 
-    v->addWidget(rotulo(QStringLiteral("PESQUISA DE CUPONS - Itens do cupom (Ctrl+I)")));
+    v->addWidget(rotulo(QStringLiteral("PESQUISA DE CUPONS")));
     v->addLayout(CriarFiltroItens(painel));
-    dbgNotasItems = Grade(painel, "dbgNotasItems",
+    pgcDocVenda = new QTabWidget(painel);
+    pgcDocVenda->setObjectName(QStringLiteral("pgcDocVenda"));
+    dbgNotasItems = Grade(pgcDocVenda, "dbgNotasItems",
                           {QStringLiteral("Item"), QStringLiteral("Código"), QStringLiteral("Descrição"),
                            QStringLiteral("Vendida"), QStringLiteral("Devolvida"), QStringLiteral("Disponível"),
                            QStringLiteral("Preço"), QStringLiteral("Desconto"), QStringLiteral("Frete")},
                           2);
     dbgNotasItems->setEditTriggers(QAbstractItemView::NoEditTriggers);
     Ligar(dbgNotasItems, &QTableWidget::cellDoubleClicked, this, [this](int, int) { AdicionarItem(); });
-    v->addWidget(dbgNotasItems, 2);
+    pgcDocVenda->addTab(dbgNotasItems, QStringLiteral("Itens do cupom (Ctrl+I)"));
+    dbgNotasPgtos = Grade(pgcDocVenda, "dbgNotasPgtos",
+                          {QStringLiteral("Código"), QStringLiteral("Forma de pagamento"), QStringLiteral("Valor"),
+                           QStringLiteral("Ressarcível"), QStringLiteral("NSU"), QStringLiteral("Autorização"),
+                           QStringLiteral("POS"), QStringLiteral("Serial POS")},
+                          1);
+    dbgNotasPgtos->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    // A double click on either of the document's grids adds its current line.
+    Ligar(dbgNotasPgtos, &QTableWidget::cellDoubleClicked, this, [this](int, int) { AdicionarItem(); });
+    pgcDocVenda->addTab(dbgNotasPgtos, QStringLiteral("Forma de pagamento (Ctrl+P)"));
+    v->addWidget(pgcDocVenda, 2);
     auto* botoes = new QHBoxLayout;
     btnAdicionar = new QPushButton(QStringLiteral("Adicionar Item"), painel);
     btnAdicionar->setObjectName(QStringLiteral("btnAdicionar"));
@@ -280,6 +304,7 @@ void TfrmLanDevolucaoVenda::CriarComponentes() {
         }
     });
     CriarAcoesProduto();
+    CriarAcoesFoco();
 
     // The emission records the outcome on the note in the transaction it is
     // given; a session of its own commits it.
@@ -305,15 +330,20 @@ void TfrmLanDevolucaoVenda::FormCreate() {
     cboMotivo->addItem(QString(), 0);
     for (const TMotivoDevolucaoVenda& m : FMotivos)
         cboMotivo->addItem(QStringLiteral("%1 - %2").arg(m.Codigo, m.Descricao), m.Id);
-    if (cboModeloDocumento->count() == static_cast<int>(TModeloDocVenda::Romaneio) &&
-        uDevolucaoVenda::PermiteRomaneio({}, CodigoEmpresaAtual()))
+    const bool romaneio = uDevolucaoVenda::PermiteRomaneio({}, CodigoEmpresaAtual());
+    if (cboModeloDocumento->count() == static_cast<int>(TModeloDocVenda::Romaneio) && romaneio)
         cboModeloDocumento->addItem(QStringLiteral("Romaneio"));
+    cboModeloDocumento->setToolTip(
+        QStringLiteral("Escolha o modelo do documento que deseja pesquisar\r\n\r\nCupom Fiscal Eletrônico (CF-e)\r\n"
+                       "Cupom Fiscal Eletrônico ao Consumidor (NFC-e)\r\nNota Fiscal Eletrônica (NF-e)") +
+        (romaneio ? QStringLiteral("\r\nRomaneio") : QString()));
     // A remembered index the lists do not hold selects nothing: the screen
     // still opens.
     const auto preferencias = uPesquisaDocVenda::TPreferenciasEstacao::Ler(GetLocalConfig());
     cboModeloDocumento->setCurrentIndex(preferencias.ModeloDocumento < cboModeloDocumento->count()
                                             ? preferencias.ModeloDocumento
                                             : -1);
+    CarregarSeries();
     NovaDevolucao();
     if (preferencias.CampoFiltroItens >= 0 && preferencias.CampoFiltroItens < cboFiltroItens->count())
         EscolherCampoFiltro(preferencias.CampoFiltroItens);
@@ -331,9 +361,10 @@ void TfrmLanDevolucaoVenda::NovaDevolucao() {
     cboMotivo->setCurrentIndex(0);
     edtFiltroChaveAcesso->clear();
     edtFiltroNumDocumento->clear();
-    edtFiltroSerie->clear();
     memObservacoes->clear();
     MostrarDocumento();
+    MostrarPagamentos();
+    pgcDocVenda->setCurrentWidget(dbgNotasItems);
     MostrarItens();
     TDataSet* ds = DSDados.DataSet();
     if (ds->State() != dsInsert) ds->Append();
@@ -361,7 +392,6 @@ void TfrmLanDevolucaoVenda::RmaDigitado() {
     FRmaId = rma.Id;
     cboModeloDocumento->setCurrentIndex(static_cast<int>(rma.Modelo()));
     edtFiltroNumDocumento->clear();
-    edtFiltroSerie->clear();
     edtFiltroChaveAcesso->setText(rma.ChaveVenda);
     if (!rma.NotaVendaId || rma.ChaveVenda.isEmpty()) return;
     PesquisarDocumento();
@@ -387,7 +417,7 @@ void TfrmLanDevolucaoVenda::PesquisarDocumento() {
     f.Modelo = static_cast<TModeloDocVenda>(cboModeloDocumento->currentIndex());
     f.Chave = edtFiltroChaveAcesso->text().trimmed();
     f.Numero = edtFiltroNumDocumento->text().trimmed().toInt();
-    f.Serie = edtFiltroSerie->text().trimmed();
+    f.Serie = cboFiltroNumSerie->currentText().trimmed();
     f.Caixa = edtNumCx->text().trimmed().toInt();
     TDocVenda doc = uDevolucaoVenda::PesquisarDocumento(TDBContext::Compartilhado(), CodigoEmpresaAtual(), f,
                                                         edtCpfCnpj->text());
@@ -405,6 +435,8 @@ void TfrmLanDevolucaoVenda::PesquisarDocumento() {
         if (!presente) FItensDoc << i;
     }
     MostrarDocumento();
+    MostrarPagamentos();
+    pgcDocVenda->setCurrentWidget(dbgNotasItems);
     dbgNotasItems->setFocus(Qt::OtherFocusReason);
     if (!FItensDoc.isEmpty()) dbgNotasItems->selectRow(0);
     // The delivery came back: the whole sale returns at once.
@@ -570,7 +602,7 @@ void TfrmLanDevolucaoVenda::Gravar() {
     const TDevolucaoVenda dev = Devolucao();
     const TMotivoDevolucaoVenda motivo =
         dev.MotivoId > 0 ? uDevolucaoVenda::CarregarMotivo({}, CodigoEmpresaAtual(), dev.MotivoId) : TMotivoDevolucaoVenda();
-    uDevolucaoVenda::Validar(dev, motivo);
+    uDevolucaoVenda::Validar(dev, motivo, uDevolucaoVenda::ProdutoDoRMA({}, CodigoEmpresaAtual(), dev.RmaId));
     if (motivo.EmiteNFe && !uValidacaoDevolucaoVenda::EmailValido({}, dev.CpfCnpj) &&
         MessageBox(QStringLiteral("O email é inválido ou não está cadastrado\r\nIsso impossibilitará o envio do XML da "
                                   "NF-e pro cliente\r\nDeseja continuar mesmo assim?"),
@@ -748,23 +780,69 @@ void TfrmLanDevolucaoVenda::PesquisarRMA() {
 // document by its key (by number and series when it has none).
 void TfrmLanDevolucaoVenda::PesquisarDocumentoVenda() {
     if (!FClienteId && !edtCpfCnpj->text().trimmed().isEmpty()) ClienteDigitado();
-    constexpr int NFe = 1 << 4, CFe = 1 << 16, NFCe = 1 << 17, Emitidas = 1 << 14, Periodo = 1 << 18;
+    constexpr int Romaneio = 1 << 0, NFe = 1 << 4, CFe = 1 << 16, NFCe = 1 << 17, Emitidas = 1 << 14,
+                  Periodo = 1 << 18;
+    // Packing slips only where the company issues them.
+    const bool romaneios = cboModeloDocumento->count() > static_cast<int>(TModeloDocVenda::Romaneio);
     IBundlePtr dados;
     if (!TfrmDlgPesquisaNotaSaida::PesquisarPorCliente(dados, FClienteId ? QVariant(FClienteId) : QVariant(),
-                                                       NFe | CFe | NFCe | Emitidas | Periodo))
+                                                       NFe | CFe | NFCe | Emitidas | Periodo |
+                                                           (romaneios ? Romaneio : 0)))
         return;
     // The note's columns come as the query gave them; the device serial as text.
     const auto coluna = [&](const char* Nome) { return dados->GetVariant(QLatin1String(Nome)).toString().trimmed(); };
     const QString modelo = coluna("modelo");
     const auto filtro = uPesquisaDocVenda::FiltroDaNota(
         modelo, coluna("chave_acesso"), coluna("documento").toInt(),
-        modelo == QLatin1String("59") ? dados->GetString(QStringLiteral("num_serie_mfe")) : coluna("serie"));
+        modelo == QLatin1String("59") ? dados->GetString(QStringLiteral("num_serie_mfe")) : coluna("serie"),
+        coluna("sestacao").toInt());
     if (!filtro) return;
     cboModeloDocumento->setCurrentIndex(static_cast<int>(filtro->Modelo));
     edtFiltroChaveAcesso->setText(filtro->Chave);
     edtFiltroNumDocumento->setText(filtro->Numero ? QString::number(filtro->Numero) : QString());
-    edtFiltroSerie->setText(filtro->Serie);
+    cboFiltroNumSerie->setEditText(filtro->Serie);
+    edtNumCx->setText(filtro->Caixa ? QString::number(filtro->Caixa) : QString());
     btnPesquisarCupom->setFocus(Qt::OtherFocusReason);
+}
+
+void TfrmLanDevolucaoVenda::CarregarSeries() {
+    cboFiltroNumSerie->clear();
+    const int modelo = cboModeloDocumento->currentIndex();
+    if (modelo < 0) return;
+    cboFiltroNumSerie->addItems(uPesquisaDocVenda::Series({}, CodigoEmpresaAtual(), static_cast<TModeloDocVenda>(modelo)));
+    if (cboFiltroNumSerie->count()) cboFiltroNumSerie->setCurrentIndex(0);
+}
+
+void TfrmLanDevolucaoVenda::MostrarPagamentos() {
+    dbgNotasPgtos->setRowCount(0);
+    for (const TPagamentoDocVenda& p : FDoc.Pagamentos) {
+        const int r = dbgNotasPgtos->rowCount();
+        dbgNotasPgtos->insertRow(r);
+        const QString cols[] = {p.Forma, p.Descricao, Reais(p.Valor), p.Ressarcivel ? QStringLiteral("Sim") : QStringLiteral("Não"),
+                                p.Nsu,   p.Autorizacao, p.Pos, p.SerialPos};
+        for (int c = 0; c < 8; ++c) dbgNotasPgtos->setItem(r, c, Celula(cols[c], c == 2));
+    }
+}
+
+void TfrmLanDevolucaoVenda::CriarAcoesFoco() {
+    auto acao = [this](const char* Nome, std::function<void()> Executar) {
+        auto* a = new TAction(&ActionList1, QLatin1String(Nome));
+        a->OnExecute = [Executar](TAction&) { Executar(); };
+        return a;
+    };
+    actFocoNotasItems = acao("actFocoNotasItems", [this] {
+        QWidget* foco = ActiveControl();
+        pgcDocVenda->setCurrentWidget(dbgNotasItems);
+        (foco == dbgNotasItems ? dbgItems : dbgNotasItems)->setFocus(Qt::ShortcutFocusReason);
+    });
+    actFocoPesquisaCupom =
+        acao("actFocoPesquisaCupom", [this] { cboModeloDocumento->setFocus(Qt::ShortcutFocusReason); });
+    actFocoFormasPgto = acao("actFocoFormasPgto", [this] {
+        pgcDocVenda->setCurrentWidget(dbgNotasPgtos);
+        dbgNotasPgtos->setFocus(Qt::ShortcutFocusReason);
+    });
+    actFocoFiltroProdutos =
+        acao("actFocoFiltroProdutos", [this] { edtFiltroItens->setFocus(Qt::ShortcutFocusReason); });
 }
 
 void TfrmLanDevolucaoVenda::FormKeyDown(Word& Key, TShiftState Shift) {
@@ -775,7 +853,8 @@ void TfrmLanDevolucaoVenda::FormKeyDown(Word& Key, TShiftState Shift) {
             foco == edtCpfCnpj  ? &TfrmLanDevolucaoVenda::PesquisarCliente
             : foco == cboMotivo ? &TfrmLanDevolucaoVenda::PesquisarMotivo
             : foco == edtNumRMA ? &TfrmLanDevolucaoVenda::PesquisarRMA
-            : foco == edtFiltroChaveAcesso || foco == edtFiltroNumDocumento || foco == edtFiltroSerie
+            : foco == edtFiltroChaveAcesso || foco == edtFiltroNumDocumento || foco == cboFiltroNumSerie ||
+                    foco == cboFiltroNumSerie->lineEdit()
                 ? &TfrmLanDevolucaoVenda::PesquisarDocumentoVenda
                 : nullptr;
         if (busca) {
@@ -795,10 +874,17 @@ void TfrmLanDevolucaoVenda::FormKeyDown(Word& Key, TShiftState Shift) {
         LimparFiltroItens();
         return;
     }
-    if (Shift == ssCtrl && Key == 'F') {
-        Key = 0;
-        edtFiltroItens->setFocus(Qt::ShortcutFocusReason);
-        return;
+    if (Shift == ssCtrl) {
+        const std::pair<Word, TAction*> focos[] = {{'I', actFocoNotasItems},
+                                                   {'M', actFocoPesquisaCupom},
+                                                   {'P', actFocoFormasPgto},
+                                                   {'F', actFocoFiltroProdutos}};
+        for (const auto& [tecla, acao] : focos)
+            if (Key == tecla) {
+                Key = 0;
+                acao->Execute();
+                return;
+            }
     }
     TfrmToolBarForm::FormKeyDown(Key, Shift);
 }

@@ -20,6 +20,7 @@ class QLineEdit;
 class QPlainTextEdit;
 class QPushButton;
 class QTableWidget;
+class QTabWidget;
 class TAction;
 class TSpeedButton;
 
@@ -36,10 +37,14 @@ public:
     QComboBox* cboModeloDocumento{};
     QLineEdit* edtFiltroChaveAcesso{};
     QLineEdit* edtFiltroNumDocumento{};
-    QLineEdit* edtFiltroSerie{};
+    // The series of the chosen model to pick from, or one typed (digits).
+    QComboBox* cboFiltroNumSerie{};
     QLineEdit* edtNumCx{};  // "N° Caixa", shown for a packing slip only
     QPushButton* btnPesquisarCupom{};
+    // The document's pages: its lines and its payments.
+    QTabWidget* pgcDocVenda{};
     QTableWidget* dbgNotasItems{};
+    QTableWidget* dbgNotasPgtos{};
     QPushButton* btnAdicionar{};
     QPushButton* btnAdicionarTodos{};
     QTableWidget* dbgItems{};
@@ -58,6 +63,13 @@ public:
     TAction* actAbrirCadProdutos{};
     TAction* actAbrirAuditoriaProduto{};
     TAction* actAbrirEstatisticasProduto{};
+    // Ctrl+I: the document's lines shown, the focus from one grid to the
+    // other (from elsewhere to the document's); Ctrl+M: the model combo;
+    // Ctrl+P: the payments shown and focused; Ctrl+F: the item filter.
+    TAction* actFocoNotasItems{};
+    TAction* actFocoPesquisaCupom{};
+    TAction* actFocoFormasPgto{};
+    TAction* actFocoFiltroProdutos{};
 
     // Called after a successful save with the return's id (the credit
     // voucher is printed or mailed from there).
@@ -76,6 +88,8 @@ public:
     // reason; when it names its sale, that sale is found and the RMA's
     // product line put in the return, one unit.
     void RmaDigitado();
+    // The series list of the chosen model, its first entry chosen.
+    void CarregarSeries();
     // Finds the sale document the filter names and lists its lines.
     void PesquisarDocumento();
     // The current document line (or every one left) into the return.
@@ -121,6 +135,8 @@ private:
     void MostrarItens();
     void Adicionar(const TItemDocVenda& Item);
     void CriarAcoesProduto();
+    void CriarAcoesFoco();
+    void MostrarPagamentos();
     QHBoxLayout* CriarFiltroItens(QWidget* Pai);
     void OrdenarPor(QTableWidget* Grade, uPesquisaDocVenda::TOrdemGrade& Ordem, int Coluna);
     // The line of FItensDoc or FItens a grid row shows; -1 for none.

@@ -4,9 +4,13 @@
 #include "BancoDevolucoes.h"
 
 #include <uDevolucaoVenda.h>
+#include <uPesquisaDocVenda.h>
 #include <uValidacaoDevolucaoVenda.h>
 
 #include <gtest/gtest.h>
+
+#include <functional>
+#include <iterator>
 
 namespace tst_uDevolucaoVenda_impl {
 
@@ -107,12 +111,103 @@ TEST(TValoresDevolucaoTest, QuantityBeyondWhatIsLeftOrNotAboveZeroIsRefused) {
     i.QtdeDevolvida = 1.5;
     const TDocVenda doc;
     EXPECT_NO_THROW(uDevolucaoVenda::CalcularLinha(i, 0.5, doc));
-    for (double q : {0.502, 0.0, -1.0}) {
-        SCOPED_TRACE(q);
-        EXPECT_THROW(uDevolucaoVenda::CalcularLinha(i, q, doc), uAppCore::EValidationError);
+    const struct {
+        double Qtde;
+        const char* Recusa;
+    } casos[] = {
+        {0.502, "Quantidade informada inválida: Deve ser menor ou igual a quantidade disponível (0,50)."},
+        {0.001, "Quantidade deve ser maior do que 0(zero)"},
+        {0.0, "Quantidade deve ser maior do que 0(zero)"},
+        {-1.0, "Quantidade deve ser maior do que 0(zero)"},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.Qtde);
+        try {
+            uDevolucaoVenda::CalcularLinha(i, c.Qtde, doc);
+            ADD_FAILURE() << "accepted";
+        } catch (const uAppCore::EValidationError& e) {
+            EXPECT_EQ(e.Message(), QString::fromUtf8(c.Recusa));
+        }
     }
     i.Status = QStringLiteral("C");
     EXPECT_THROW(uDevolucaoVenda::CalcularLinha(i, 0.5, doc), uAppCore::EValidationError);
+}
+
+// The first pass before saving, in the order the operator corrects the
+// return; each message names what to correct and, for a line, its product.
+TEST(TValoresDevolucaoTest, FirstCheckBeforeSavingRefusesInTheOperatorsOrder) {
+    TDevolucaoVenda base;
+    base.ClienteId = 10;
+    base.CpfCnpj = QStringLiteral("123.456.789-09");
+    TLinhaDevolucao l;
+    l.NotaItemId = 9001;
+    l.Produto = QStringLiteral("101");
+    l.Descricao = QStringLiteral("MARTELO");
+    l.QtdeVendida = 3;
+    l.QtdeDevolvida = 1;
+    l.Qtde = 2;
+    base.Itens << l;
+    TMotivoDevolucaoVenda motivo;
+    motivo.Id = 5;
+    motivo.EmiteNFe = true;
+    const QString produto = QStringLiteral("\r\nProduto: 101-MARTELO");
+    const struct {
+        std::function<void(TDevolucaoVenda&, TMotivoDevolucaoVenda&)> Muda;
+        QString Recusa;  // empty: accepted
+    } casos[] = {
+        {[](auto&, auto&) {}, {}},
+        {[](auto& d, auto&) { d.CpfCnpj = QStringLiteral("..-"); },
+         QStringLiteral("Informe um CPF ou CNPJ válido e tente novamente")},
+        {[](auto& d, auto&) { d.CpfCnpj = QStringLiteral("12345678900"); }, QStringLiteral("O CPF informado é inválido")},
+        {[](auto& d, auto&) { d.CpfCnpj = QStringLiteral("11222333000180"); }, QStringLiteral("O CNPJ informado é inválido")},
+        {[](auto& d, auto&) { d.ClienteId = 0; }, QStringLiteral("Cliente não cadastrado")},
+        {[](auto& d, auto& m) { d.ClienteId = 0, m.Id = 0; }, QStringLiteral("Cliente não cadastrado")},
+        {[](auto&, auto& m) { m.Id = 0; }, QStringLiteral("Informe o motivo da devolução e tente novamente")},
+        {[](auto& d, auto& m) { d.Itens.clear(), m.ExigeRMA = true; },
+         QStringLiteral("Não é possível gravar uma devolução sem itens")},
+        {[](auto&, auto& m) { m.ExigeRMA = true; },
+         QStringLiteral("O motivo da devolução exige um RMA vinculado.\r\nVerifique e tente novamente")},
+        {[](auto& d, auto&) { d.Itens[0].Qtde = 2.002; },
+         QStringLiteral("Informe uma quantidade válida e tente novamente") + produto},
+        {[](auto& d, auto&) { d.Itens[0].Qtde = 2.0005; }, {}},
+        // One sale line on two return lines: 1 + 1,5 is more than the 2 left.
+        {[](auto& d, auto&) {
+             d.Itens[0].Qtde = 1;
+             const TLinhaDevolucao outra = d.Itens[0];
+             d.Itens << outra;
+             d.Itens[1].Qtde = 1.5;
+         },
+         QStringLiteral("Informe uma quantidade válida e tente novamente") + produto},
+        {[](auto& d, auto&) { d.Itens[0].Qtde = 0.001; },
+         QStringLiteral("Quantidade não pode ser 0(zero). Verifique e tente novamente") + produto},
+        {[](auto& d, auto&) { d.Itens[0].Qtde = -1; },
+         QStringLiteral("Quantidade não pode ser 0(zero). Verifique e tente novamente") + produto},
+        {[](auto& d, auto&) { d.RmaId = 1; d.Itens[0].Produto = QStringLiteral("102"); },
+         QStringLiteral("Este item difere do item informado no RMA.\r\nVerifique e tente novamente\r\nProduto: 102-MARTELO")},
+        {[](auto& d, auto&) { d.RmaId = 1; }, {}},
+        {[](auto& d, auto& m) { d.RmaId = 1, m.EmiteNFe = false; },
+         QStringLiteral("O motivo da devolução esta configurado para não emitir NF-e. Portanto, o RMA não pode ser informado")},
+        {[](auto& d, auto&) {
+             d.RmaId = 1;
+             d.Itens[0].Qtde = 1;
+             const TLinhaDevolucao outra = d.Itens[0];
+             d.Itens << outra;
+         },
+         QStringLiteral("Não é possível adicionar mais de 1(um) item quando houver um RMA vinculado")},
+    };
+    for (size_t i = 0; i < std::size(casos); ++i) {
+        SCOPED_TRACE(i);
+        TDevolucaoVenda d = base;
+        TMotivoDevolucaoVenda m = motivo;
+        casos[i].Muda(d, m);
+        QString recusa;
+        try {
+            uDevolucaoVenda::Validar(d, m, QStringLiteral("101"));
+        } catch (const Exception& e) {
+            recusa = e.Message();
+        }
+        EXPECT_EQ(recusa, casos[i].Recusa);
+    }
 }
 
 // Sales of customer 10 (CPF 123.456.789-09): an NF-e of two lines paid in
@@ -208,6 +303,7 @@ protected:
     // The whole NF-e under RMA 1, awaiting the goods (sector 9 ready).
     TDevolucaoVenda DevolucaoComRMA() {
         NovoRMA(1, QStringLiteral("1"));
+        Executar(QStringLiteral("update rma set acodproduto = '101', nota_venda_id = 900 where id = 1"));
         Executar(QStringLiteral("insert into produtos_estoque (acodempresa, acodproduto, setor_id, nestoqatual) values "
                                 "('1', '101', 9, 0)"));
         TDevolucaoVenda d = DevolucaoDaNFe();
@@ -299,6 +395,50 @@ TEST_F(TDevolucaoVendaTest, EachKindOfSaleIsFoundAndACancelledOneRefused) {
     // Another customer's CPF does not take this sale.
     EXPECT_THROW(Pesquisar({TModeloDocVenda::NFe, ChaveNFe, 0, {}}, QStringLiteral("52998224725")),
                  uAppCore::EValidationError);
+}
+
+// The series offered for each model: the active SAT serials, newest first;
+// the series the company used on NF-e and NFC-e (together) in the last 60
+// days; the packing slips' apart; none for an order.
+TEST_F(TDevolucaoVendaTest, EachModelOffersTheSeriesInUse) {
+    Executar(QStringLiteral("update notas set dvenda = current_date - 1"));
+    const struct {
+        int Id;
+        const char* Empresa;
+        const char* Modelo;
+        const char* Serie;
+        int Dias;
+    } notas[] = {
+        {905, "1", "55", "3", 61},  // too old
+        {906, "2", "65", "4", 1},   // another company's
+        {907, "1", "00", "7", 5},
+        {908, "1", "55", "2", 59},
+    };
+    for (const auto& n : notas)
+        Executar(QStringLiteral("insert into notas (id, acodempresa, tipo, modelo, documento, serie, astatus, dvenda) "
+                                "values (:id, :e, 'S', :m, 1, :s, 'E', current_date - %1)")
+                     .arg(n.Dias),
+                 {{QStringLiteral("id"), n.Id},
+                  {QStringLiteral("e"), QString::fromLatin1(n.Empresa)},
+                  {QStringLiteral("m"), QString::fromLatin1(n.Modelo)},
+                  {QStringLiteral("s"), QString::fromLatin1(n.Serie)}});
+    Executar(QStringLiteral("insert into mfe (id, num_serie, inativo) values (1, '900004019', 'F')"));
+    Executar(QStringLiteral("insert into mfe (id, num_serie, inativo) values (2, '900004020', 'F')"));
+    Executar(QStringLiteral("insert into mfe (id, num_serie, inativo) values (3, '900004099', 'T')"));
+    const struct {
+        TModeloDocVenda Modelo;
+        const char* Series;
+    } casos[] = {
+        {TModeloDocVenda::CFe, "900004020 900004019"},
+        {TModeloDocVenda::NFCe, "1 2"},
+        {TModeloDocVenda::NFe, "1 2"},
+        {TModeloDocVenda::Romaneio, "7"},
+        {TModeloDocVenda::Pedido, ""},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(static_cast<int>(c.Modelo));
+        EXPECT_EQ(uPesquisaDocVenda::Series({}, QStringLiteral("1"), c.Modelo).join(u' '), QLatin1String(c.Series));
+    }
 }
 
 TEST_F(TDevolucaoVendaTest, SavedReturnGivesCreditStockAndItsNoteInOneCommit) {
@@ -691,6 +831,46 @@ TEST_F(TDevolucaoVendaTest, EachLineNeedsTheReasonsCfopForItsDirectionAndTax) {
     const QString antes = Rastro();
     EXPECT_THROW(TGravacaoDevolucaoVenda().Gravar(carregada), uAppCore::EValidationError);
     EXPECT_EQ(Rastro(), antes);
+}
+
+// The return's note carries on each line the CFOP its ICMS situation and
+// the customer's state call for, the substitution ones included; the header
+// keeps the taxed one. A customer without a state is within the company's.
+TEST_F(TDevolucaoVendaTest, EachLineOfTheNoteCarriesTheCfopOfItsTax) {
+    Executar(QStringLiteral("update notas_items set cst = '060' where id = 9001"));
+    Executar(QStringLiteral("update notas_items set cst = '010' where id = 9002"));
+    const struct {
+        const char* Uf;
+        const char* Cabecalho;
+        const char* Linhas;  // 9001 (060), 9002 (010)
+        const char* UfNota;
+    } casos[] = {
+        {"SP", "1202", "1411;1202", "SP"},
+        {"RJ", "2202", "2411;2202", "RJ"},
+        {"", "1202", "1411;1202", "SP"},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.Uf);
+        Executar(QStringLiteral("update cliente set auf = :uf where acodcliente = 10"),
+                 {{QStringLiteral("uf"), QString::fromLatin1(c.Uf)}});
+        IConnectionSessionPtr s = Connection->NovaSessao();
+        TGravacaoDevolucaoVenda g(s);
+        const TDevolucaoVenda d = DevolucaoDaNFe();
+        // The note's rows, read in the save's own transaction, which is then
+        // undone so the next case finds the sale whole.
+        QString cabecalho, linhas;
+        g.AoIniciarEtapa = [&](const QString& Etapa) {
+            if (Etapa != QLatin1String("RMA")) return;
+            Ctx = s->Contexto();
+            cabecalho = NaSessao(QStringLiteral("select cfop, auf from notas where fin_nfe = '4'"));
+            linhas = NaSessao(QStringLiteral("select i.cfop from notas_items i inner join notas n on (n.id = i.nota_id) "
+                                             "where n.fin_nfe = '4' order by i.item_ref_id"));
+            throw EInvalidOperation(QStringLiteral("parar antes do commit"));
+        };
+        EXPECT_THROW(g.Gravar(d), EGravacaoDevolucao);
+        EXPECT_EQ(cabecalho, QStringLiteral("%1:%2").arg(QLatin1String(c.Cabecalho), QLatin1String(c.UfNota)));
+        EXPECT_EQ(linhas, QString::fromLatin1(c.Linhas));
+    }
 }
 
 // A sale whose delivery came back gives no credit; under a reason that

@@ -111,6 +111,8 @@ TEST(TPreferenciasEstacaoTest, StationRemembersModelAndFilterField) {
     EXPECT_EQ(p.CampoFiltroItens, 1);
 }
 
+// A packing slip has no key: it is always named by number, series and the
+// cash desk that issued it.
 TEST(TFiltroDaNotaTest, ChosenNoteBecomesTheLookUpByKeyElseByNumber) {
     const QString chave = QStringLiteral("35261211222333000181650010000004561000004561");
     const struct {
@@ -124,18 +126,20 @@ TEST(TFiltroDaNotaTest, ChosenNoteBecomesTheLookUpByKeyElseByNumber) {
         {"55", chave, "1", TModeloDocVenda::NFe, true},
         {"59", {}, "900004019", TModeloDocVenda::CFe, false},
         {"55", {}, "2", TModeloDocVenda::NFe, false},
-        {"00", chave, "1", std::nullopt, false},
+        {"00", chave, "1", TModeloDocVenda::Romaneio, false},
+        {"00", {}, "3", TModeloDocVenda::Romaneio, false},
         {"01", {}, "1", std::nullopt, false},
     };
     for (const auto& c : casos) {
         SCOPED_TRACE(c.Modelo);
-        const auto f = FiltroDaNota(QLatin1String(c.Modelo), c.Chave, 456, QLatin1String(c.Serie));
+        const auto f = FiltroDaNota(QLatin1String(c.Modelo), c.Chave, 456, QLatin1String(c.Serie), 2);
         ASSERT_EQ(f.has_value(), c.Modelo_.has_value());
         if (!f) continue;
         EXPECT_EQ(f->Modelo, *c.Modelo_);
         EXPECT_EQ(f->Chave, c.PorChave ? chave : QString());
         EXPECT_EQ(f->Numero, c.PorChave ? 0 : 456);
         EXPECT_EQ(f->Serie, c.PorChave ? QString() : QLatin1String(c.Serie));
+        EXPECT_EQ(f->Caixa, 2);
     }
 }
 

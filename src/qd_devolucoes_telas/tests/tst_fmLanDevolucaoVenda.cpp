@@ -21,6 +21,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTabWidget>
 #include <QTableWidget>
 
 #include <gtest/gtest.h>
@@ -325,7 +326,7 @@ TEST_F(LanDevolucaoVendaTeste, APackingSlipIsSearchedByNumberSeriesAndCashDesk) 
     EXPECT_TRUE(f->edtNumCx->isVisible());
     EXPECT_FALSE(f->edtFiltroChaveAcesso->isEnabled());
     f->edtFiltroNumDocumento->setText(QStringLiteral("77"));
-    f->edtFiltroSerie->setText(QStringLiteral("1"));
+    f->cboFiltroNumSerie->setEditText(QStringLiteral("1"));
     f->edtNumCx->setText(QStringLiteral("3"));
     f->btnPesquisarCupom->click();
     EXPECT_EQ(Caixas.Ultima().Texto, QStringLiteral("Documento de venda não encontrado"));
@@ -338,6 +339,90 @@ TEST_F(LanDevolucaoVendaTeste, APackingSlipIsSearchedByNumberSeriesAndCashDesk) 
     f->cboModeloDocumento->setCurrentIndex(2);
     EXPECT_FALSE(f->edtNumCx->isVisible());
     EXPECT_TRUE(f->edtFiltroChaveAcesso->isEnabled());
+
+    // The customer's documents, searched with F3: the slip chosen fills its
+    // model, number, series and cash desk; the operator then searches.
+    Executar(QStringLiteral("insert into tipos_nota (id, atipo, adescricao) values (61, '01', 'VENDA')"));
+    Executar(QStringLiteral("update notas set tipo_nota_id = 61 where id = 930"));
+    f->edtFiltroNumDocumento->clear();
+    f->cboFiltroNumSerie->setEditText(QString());
+    f->edtNumCx->clear();
+    Escolher<TfrmDlgPesquisaNotaSaida>(-1, QString(), "id", 930);
+    f->edtFiltroNumDocumento->setFocus();
+    QTest::keyClick(f->edtFiltroNumDocumento, Qt::Key_F3);
+    EXPECT_EQ(FModal.Executados(), 1);
+    EXPECT_EQ(f->cboModeloDocumento->currentText(), QStringLiteral("Romaneio"));
+    EXPECT_EQ(f->edtFiltroNumDocumento->text(), QStringLiteral("77"));
+    EXPECT_EQ(f->cboFiltroNumSerie->currentText(), QStringLiteral("1"));
+    EXPECT_EQ(f->edtNumCx->text(), QStringLiteral("2"));
+    EXPECT_TRUE(f->edtFiltroChaveAcesso->text().isEmpty());
+    f->btnPesquisarCupom->click();
+    EXPECT_EQ(f->Documento().NotaId, 930);
+}
+
+// Each model offers its series: the active SAT serials for the CF-e, the
+// series of the company's recent notes for the NF-e, the first one chosen;
+// one typed is digits only.
+TEST_F(LanDevolucaoVendaTeste, EachModelOffersItsSeries) {
+    Executar(QStringLiteral("insert into mfe (id, num_serie, inativo) values (1, '900004019', 'F')"));
+    Executar(QStringLiteral("insert into mfe (id, num_serie, inativo) values (2, '900004020', 'F')"));
+    Executar(QStringLiteral("update notas set dvenda = current_date - 1 where id = 900"));
+    auto* f = Abrir<TfrmLanDevolucaoVenda>();
+    const auto series = [f] {
+        QStringList s;
+        for (int i = 0; i < f->cboFiltroNumSerie->count(); ++i) s << f->cboFiltroNumSerie->itemText(i);
+        return s.join(u' ');
+    };
+    f->cboModeloDocumento->setCurrentIndex(0);
+    EXPECT_EQ(series(), QStringLiteral("900004020 900004019"));
+    EXPECT_EQ(f->cboFiltroNumSerie->currentText(), QStringLiteral("900004020"));
+    f->cboModeloDocumento->setCurrentIndex(2);
+    EXPECT_EQ(series(), QStringLiteral("1"));
+    f->cboModeloDocumento->setCurrentIndex(3);
+    EXPECT_EQ(series(), QString());
+    f->cboFiltroNumSerie->setFocus();
+    f->cboFiltroNumSerie->setEditText(QString());
+    QTest::keyClicks(f->cboFiltroNumSerie, QStringLiteral("1a-2"));
+    EXPECT_EQ(f->cboFiltroNumSerie->currentText(), QStringLiteral("12"));
+}
+
+// Ctrl+P shows the sale's payments and focuses them, Ctrl+I the lines and
+// then the return's grid and back, Ctrl+M the model combo.
+TEST_F(LanDevolucaoVendaTeste, FocusKeysMoveBetweenTheDocumentAndTheReturn) {
+    Executar(QStringLiteral("insert into pos (id, nome, serial) values (3, 'POS BALCAO', 'SN-88')"));
+    Executar(QStringLiteral("insert into notas_pgtos (id, nota_id, pgto_id, valor, nsu, num_aut, pos_id) values "
+                            "(2, 900, '03', 0, '123456', 'A1B2', 3)"));
+    auto* f = Preparada();
+    ASSERT_EQ(f->dbgNotasPgtos->rowCount(), 2);
+    EXPECT_EQ(f->dbgNotasPgtos->item(0, 0)->text() + " " + f->dbgNotasPgtos->item(0, 2)->text(),
+              QStringLiteral("00 150,00"));
+    EXPECT_EQ(QStringList({f->dbgNotasPgtos->item(1, 4)->text(), f->dbgNotasPgtos->item(1, 5)->text(),
+                           f->dbgNotasPgtos->item(1, 6)->text(), f->dbgNotasPgtos->item(1, 7)->text()})
+                  .join(u' '),
+              QStringLiteral("123456 A1B2 POS BALCAO SN-88"));
+    f->edtCpfCnpj->setFocus();
+    const struct {
+        Qt::Key Tecla;
+        QWidget* Foco;
+        QWidget* Pagina;
+    } passos[] = {
+        {Qt::Key_P, f->dbgNotasPgtos, f->dbgNotasPgtos},
+        {Qt::Key_I, f->dbgNotasItems, f->dbgNotasItems},
+        {Qt::Key_I, f->dbgItems, f->dbgNotasItems},
+        {Qt::Key_I, f->dbgNotasItems, f->dbgNotasItems},
+        {Qt::Key_M, f->cboModeloDocumento, f->dbgNotasItems},
+        {Qt::Key_F, f->edtFiltroItens, f->dbgNotasItems},
+    };
+    for (const auto& p : passos) {
+        SCOPED_TRACE(QKeySequence(p.Tecla).toString().toStdString());
+        QWidget* foco = f->focusWidget();
+        ASSERT_TRUE(foco);
+        QTest::keyClick(foco, p.Tecla, Qt::ControlModifier);
+        EXPECT_EQ(f->focusWidget(), p.Foco) << (f->focusWidget() ? f->focusWidget()->objectName().toStdString() : "");
+        EXPECT_EQ(f->pgcDocVenda->currentWidget(), p.Pagina);
+    }
+    f->actFocoFormasPgto->Execute();
+    FotografarWidget(*f, QStringLiteral("fmLanDevolucaoVenda_pagamentos"));
 }
 
 // The item filter narrows the document's lines by the field its key chose

@@ -2,6 +2,7 @@
 // the totals are those of plain queries, the other company and the other
 // period stay out, each RMA is listed once with its days open.
 #include "BancoDevolucoesTelas.h"
+#include "../../qd_interface/tests/RelatoriosPrevistos.h"
 
 #include <QuickRpt.h>
 #include <fmDlgParamRelDevolucoes.h>
@@ -9,6 +10,8 @@
 #include <repDevolucoesNoPeriodo.h>
 #include <repDevolucoesNoPeriodoPorProduto.h>
 #include <repListagemSolicitacaoTroca.h>
+#include <repResumoDevolucoesPorMotivo.h>
+#include <uAppCoreValores.h>
 #include <uAppCore.h>
 
 #include <CustomEdit.h>
@@ -249,4 +252,51 @@ TEST_F(RelatoriosDevolucoesTeste, DevolucoesPorDiaComTotaisIguaisAosDaConsulta) 
     EXPECT_TRUE(semCredito.match(t).hasMatch()) << t.toStdString();
     EXPECT_TRUE(t.contains(QStringLiteral("000000055")));
     EXPECT_FALSE(t.contains(QStringLiteral("000000004")));
+}
+
+// The summary by reason: each reason's returns of the company and the
+// period, largest first, with its share of the total and the running total
+// the Pareto line draws; a cancelled return, another company's and one
+// outside the period stay out.
+TEST_F(RelatoriosDevolucoesTeste, ResumoPorMotivoOrdenaComParticipacaoEPareto) {
+    Executar(QStringLiteral("insert into motivos_devolucoes (id, codigo, descricao) values (2, '02', 'DESISTENCIA')"));
+    Executar(QStringLiteral("insert into motivos_devolucoes (id, codigo, descricao) values (3, '03', 'TAMANHO ERRADO')"));
+    const struct {
+        int Id;
+        const char* Empresa;
+        const char* Data;
+        int Motivo;
+        const char* Status;
+        double Valor;
+    } devolucoes[] = {
+        {1, "1", "2026-11-03 10:00", 1, "B", 100}, {2, "1", "2026-11-20 10:00", 1, "A", 50},
+        {3, "1", "2026-11-21 10:00", 3, "B", 20},  {4, "1", "2026-11-22 10:00", 2, "B", 30},
+        {5, "1", "2026-11-23 10:00", 3, "C", 500}, {6, "2", "2026-11-23 10:00", 2, "B", 999},
+        {7, "1", "2026-12-01 10:00", 3, "B", 777},
+    };
+    for (const auto& d : devolucoes)
+        Executar(QStringLiteral("insert into devolucoes (id, acodempresa, numero, dh_emissao, cliente_id, motivo_id, "
+                                "status, valor) values (:i, :e, :i, :d, 1, :m, :s, :v)"),
+                 {{QStringLiteral("i"), d.Id},
+                  {QStringLiteral("e"), QLatin1String(d.Empresa)},
+                  {QStringLiteral("d"), QLatin1String(d.Data)},
+                  {QStringLiteral("m"), d.Motivo},
+                  {QStringLiteral("s"), QLatin1String(d.Status)},
+                  {QStringLiteral("v"), d.Valor}});
+    const auto novembro = std::make_shared<TPeriodo>(QVariant::fromValue(TDateTime(EncodeDate(2026, 11, 1))),
+                                                     QVariant::fromValue(TDateTime(EncodeDate(2026, 11, 30))));
+    const QList<QdRelatorios::TPrevisto> p = QdRelatorios::Previstos(
+        FPasta.Caminho(), QStringLiteral("repResumoDevolucoesPorMotivo"),
+        [&] { TqrResumoDevolucoesPorMotivo::Imprimir(novembro, QVariant()); });
+    ASSERT_EQ(p.size(), 1);
+    EXPECT_EQ(QdRelatorios::Bandas(p[0].Preparado, QStringLiteral("qrbDetail")),
+              QStringList({"01|PRODUTO COM DEFEITO|2|150,00|1|75,0", "02|DESISTENCIA|1|30,00|2|15,0",
+                           "03|TAMANHO ERRADO|1|20,00|3|10,0"}));
+    const QStringList total = QdRelatorios::Bandas(p[0].Preparado, QStringLiteral("qrbSummary"));
+    ASSERT_EQ(total.size(), 1);
+    EXPECT_TRUE(total[0].startsWith(QStringLiteral("Total:|4|200,00"))) << total[0].toStdString();
+    const TChartDescription* g = QdRelatorios::GraficoDe(p[0].Preparado);
+    ASSERT_NE(g, nullptr);
+    EXPECT_EQ(QdRelatorios::Valores(g->Series[0]), QList<double>({150, 30, 20}));
+    EXPECT_EQ(QdRelatorios::Valores(g->Series[1]), QList<double>({150, 180, 200}));
 }

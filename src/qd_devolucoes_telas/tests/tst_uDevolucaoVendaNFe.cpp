@@ -103,6 +103,23 @@ TEST_F(DevolucaoVendaNFeTeste, ReturnNoteIsSignedAndValidInBothSchemaPackages) {
 
 namespace tst_uDevolucaoVendaNFe_impl {
 
+// A line sold under tax substitution (ICMS 60) goes back on the reason's
+// substitution CFOP in the note SEFAZ receives; the header keeps the taxed one.
+TEST_F(DevolucaoVendaNFeTeste, ASubstitutionLineGoesBackOnTheSubstitutionCfop) {
+    Executar(QStringLiteral("update or insert into operacoes (acodnatope, adescnatope) values ('1411', "
+                            "'DEVOLUCAO DE VENDA EM SUBSTITUICAO TRIBUTARIA') matching (acodnatope)"));
+    Executar(QStringLiteral("update motivos_devolucoes set cfop_dentro_subst = '1411', cfop_fora_subst = '2411' "
+                            "where id = 5"));
+    Executar(QStringLiteral("update notas_items set cst = '060'"));
+    const TResultadoDevolucao r = Devolver(1);
+    ASSERT_GT(r.NotaId, 0);
+    EXPECT_EQ(Coluna(QStringLiteral("select cfop from notas where id = %1").arg(r.NotaId)), QStringLiteral("1202"));
+    const QString xml = Coluna(QStringLiteral("select nfe_xml from notas where id = %1").arg(r.NotaId));
+    ASSERT_FALSE(xml.isEmpty()) << r.MotivoPendencia.toStdString();
+    EXPECT_TRUE(xml.contains(QStringLiteral("<CFOP>1411</CFOP>"))) << xml.toStdString();
+    EXPECT_FALSE(xml.contains(QStringLiteral("<CFOP>1202</CFOP>"))) << xml.toStdString();
+}
+
 // The text of the first element Nome of Xml, tags included.
 QString Grupo(const QString& Xml, const QString& Nome) {
     const int ini = Xml.indexOf(QStringLiteral("<%1>").arg(Nome));

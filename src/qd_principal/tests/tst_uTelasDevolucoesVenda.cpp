@@ -10,7 +10,10 @@
 #include <dmMainFormController.h>
 #include <dmUsuarios.h>
 #include <fmDlgEscolheDestinoComprovanteCreditoDev.h>
+#include <fmDlgPesquisa.h>
+#include <fmDlgPesquisaNotas.h>
 #include <fmLanDevolucaoVenda.h>
+#include <ztButton.h>
 
 #include <QApplication>
 #include <QCheckBox>
@@ -21,7 +24,9 @@
 #include <QProcess>
 #include <QRegularExpression>
 #include <QPushButton>
+#include <QTabWidget>
 #include <QTableWidget>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -41,6 +46,19 @@ protected:
             if (w->objectName() == QLatin1String("frmLanDevolucaoVenda")) telas << w;
         for (const QPointer<QWidget>& w : telas) delete w.data();
         FDm.reset();
+    }
+    // The return screen as its action opens it, with Maria and the reason
+    // "02 - DESISTENCIA DA COMPRA" typed in.
+    TfrmLanDevolucaoVenda* AbrirParaMaria() {
+        if (!MainFormController->Acao(QStringLiteral("actAbrirLanDevolucaoVenda"))->Execute()) return nullptr;
+        TfrmLanDevolucaoVenda* f = nullptr;
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (w->objectName() == QLatin1String("frmLanDevolucaoVenda")) f = dynamic_cast<TfrmLanDevolucaoVenda*>(w);
+        if (!f || !QdTeste::Ativar(f)) return nullptr;
+        f->edtCpfCnpj->setText(QStringLiteral("529.982.247-25"));
+        f->ClienteDigitado();
+        f->cboMotivo->setCurrentIndex(f->cboMotivo->findText(QStringLiteral("02 - DESISTENCIA DA COMPRA")));
+        return f->cboMotivo->currentIndex() > 0 ? f : nullptr;
     }
     std::unique_ptr<Tdm1> FDm;
     QdTeste::TCaixasRoteirizadas Caixas;
@@ -65,10 +83,17 @@ TEST_F(TTelasDevolucoesVendaTest, MariasNFCeIsReturnedAndItsRefusedNoteStaysPend
     f->cboMotivo->setCurrentIndex(motivo);
     f->cboModeloDocumento->setCurrentIndex(1);
     f->edtFiltroNumDocumento->setText(QStringLiteral("2882"));
-    f->edtFiltroSerie->setText(QStringLiteral("1"));
+    f->cboFiltroNumSerie->setEditText(QStringLiteral("1"));
     f->btnPesquisarCupom->click();
     ASSERT_TRUE(Caixas.Caixas().isEmpty()) << Caixas.Ultima().Texto.toStdString();
     ASSERT_EQ(f->dbgNotasItems->rowCount(), 2);
+    // Saved before a line is in: refused in Portuguese, nothing typed lost.
+    f->AtualizarAcoes();
+    f->actDataSetPost->Execute();
+    ASSERT_FALSE(Caixas.Caixas().isEmpty());
+    EXPECT_EQ(Caixas.Ultima().Texto, QStringLiteral("Não é possível gravar uma devolução sem itens"));
+    EXPECT_EQ(f->edtNomeCliente->text(), QStringLiteral("MARIA APARECIDA DOS SANTOS"));
+    EXPECT_EQ(f->dbgNotasItems->rowCount(), 2);
     f->btnAdicionarTodos->click();
     // 31,50 + 58,30, half of it paid in cash.
     EXPECT_EQ(f->lblTotais->text(),
@@ -111,5 +136,43 @@ TEST_F(TTelasDevolucoesVendaTest, MariasNFCeIsReturnedAndItsRefusedNoteStaysPend
     EXPECT_EQ(Linhas(QStringLiteral("select cast(cast(valor as numeric(15,2)) as varchar(20)), cast(cast(vr_ressarcivel as numeric(15,2)) as varchar(20)) from "
                                     "creditos_lanc where devolucao_id = (select max(id) from devolucoes where cliente_id = 2 and motivo_id = 1461)")),
               QStringLiteral("89.80:44.90"));
+    // Both lines were sold under tax substitution: the note takes the reason's substitution CFOP and
+    // its header the taxed one.
+    EXPECT_EQ(Linhas(QStringLiteral("select n.cfop, i.cfop from devolucoes d join notas n on (n.id = d.nota_id) join "
+                                    "notas_items i on (i.nota_id = n.id) where d.id = (select max(id) from devolucoes "
+                                    "where cliente_id = 2 and motivo_id = 1461) order by i.item_id")),
+              QStringLiteral("1202:1411;1202:1411"));
     FotografarWidget(*f, QStringLiteral("demo_lan_devolucao_venda_pendente"));
+}
+
+// Maria's packing slip, chosen in the search of her documents (F3), fills
+// the model, number, series and cash desk; its line and its payment load.
+TEST_F(TTelasDevolucoesVendaTest, MariasPackingSlipIsChosenAmongHerDocuments) {
+    TfrmLanDevolucaoVenda* f = AbrirParaMaria();
+    ASSERT_NE(f, nullptr);
+    QdTeste::TModalRoteirizado modal;
+    modal.Esperar([](TForm& Form) {
+        auto* d = dynamic_cast<TfrmDlgPesquisaNotaSaida*>(&Form);
+        if (!d) return int(mrCancel);
+        d->btnPesquisar->Click();
+        FotografarWidget(*d, QStringLiteral("demo_lan_devolucao_venda_documentos"));
+        if (!d->Query1.Active() || !d->Query1.Locate(QStringLiteral("documento"), 3011)) return int(mrCancel);
+        d->findChild<TztButton*>(QStringLiteral("btnOk"))->Click();
+        return int(d->ModalResult());
+    });
+    f->edtFiltroNumDocumento->setFocus();
+    QTest::keyClick(f->edtFiltroNumDocumento, Qt::Key_F3);
+    ASSERT_EQ(modal.Executados(), 1);
+    EXPECT_EQ(f->cboModeloDocumento->currentText(), QStringLiteral("Romaneio"));
+    EXPECT_EQ(f->edtFiltroNumDocumento->text(), QStringLiteral("3011"));
+    EXPECT_EQ(f->cboFiltroNumSerie->currentText(), QStringLiteral("1"));
+    EXPECT_EQ(f->edtNumCx->text(), QStringLiteral("2"));
+    f->btnPesquisarCupom->click();
+    ASSERT_TRUE(Caixas.Caixas().isEmpty()) << Caixas.Ultima().Texto.toStdString();
+    ASSERT_EQ(f->dbgNotasItems->rowCount(), 1);
+    QTest::keyClick(f->dbgNotasItems, Qt::Key_P, Qt::ControlModifier);
+    EXPECT_EQ(f->pgcDocVenda->currentWidget(), f->dbgNotasPgtos);
+    ASSERT_EQ(f->dbgNotasPgtos->rowCount(), 1);
+    EXPECT_EQ(f->dbgNotasPgtos->item(0, 2)->text(), QStringLiteral("35,00"));
+    FotografarWidget(*f, QStringLiteral("demo_lan_devolucao_venda_romaneio"));
 }
