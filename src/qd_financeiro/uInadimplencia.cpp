@@ -170,8 +170,7 @@ void TInadimplencia::ValoresDoTitulo(TDataSet& Titulo, Currency& AReceber, Curre
 
 QString TInadimplencia::Taxa(Currency AReceber, Currency NaoRecebido) {
     if (AReceber == Currency()) return QStringLiteral("-");
-    return FormatFloat(QStringLiteral("0.00"), NaoRecebido.ToDouble() / AReceber.ToDouble() * 100.0) +
-           QLatin1Char('%');
+    return FormatFloat(QStringLiteral("0.00"), NaoRecebido.ToDouble() / AReceber.ToDouble() * 100.0) + QLatin1Char('%');
 }
 
 QString TInadimplencia::RotuloMes(int Mes, int Ano) {

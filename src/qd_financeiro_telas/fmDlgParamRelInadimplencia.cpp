@@ -26,7 +26,34 @@ namespace fmDlgParamRelInadimplencia_impl {
 // The code typed, 0 when none.
 int CodigoDigitado(const TztEdit& Edit) { return StrToIntDef(Edit.Text().trimmed(), 0); }
 
-QString CodigoPreenchido(int Codigo, int Digitos) { return QStringLiteral("%1").arg(Codigo, Digitos, 10, QLatin1Char('0')); }
+QString CodigoPreenchido(int Codigo, int Digitos) {
+    return QStringLiteral("%1").arg(Codigo, Digitos, 10, QLatin1Char('0'));
+}
+
+// Whether the registry knows the code, and its name.
+using TObterNome = bool (*)(int Codigo, QString& Nome);
+bool NomeCliente(int Codigo, QString& Nome) { return TClientes::ObterNome(Codigo, Nome); }
+bool NomeVendedor(int Codigo, QString& Nome) { return TVendedores::ObterNome(Codigo, Nome); }
+
+// Leaving a code: a known one padded to Digitos with its name, else no name.
+void MostrarNome(TztEdit& Codigo, TztEdit& Nome, int Digitos, TObterNome Obter) {
+    QString nome;
+    const int codigo = CodigoDigitado(Codigo);
+    if (codigo > 0 && Obter(codigo, nome)) Codigo.SetText(CodigoPreenchido(codigo, Digitos));
+    Nome.SetText(nome.trimmed());
+}
+
+// The code of a checked filter; Null unchecked; Erro for an unknown one.
+QVariant CodigoDoFiltro(const QCheckBox& Filtro, TztEdit& Codigo, TObterNome Obter, const char* Erro) {
+    if (!Filtro.isChecked()) return {};
+    QString nome;
+    const int codigo = CodigoDigitado(Codigo);
+    if (codigo <= 0 || !Obter(codigo, nome)) {
+        Codigo.setFocus();
+        throw uAppCore::EValidationError(QString::fromUtf8(Erro));
+    }
+    return codigo;
+}
 
 }  // namespace fmDlgParamRelInadimplencia_impl
 
@@ -108,17 +135,11 @@ void TfrmDlgParamRelInadimplencia::FormKeyUp(Word& Key, TShiftState Shift) {
 }
 
 void TfrmDlgParamRelInadimplencia::edtCodClienteExit() {
-    QString nome;
-    const int codigo = CodigoDigitado(*edtCodCliente);
-    if (codigo > 0 && TClientes::ObterNome(codigo, nome)) edtCodCliente->SetText(CodigoPreenchido(codigo, 6));
-    edtNomeCliente->SetText(nome.trimmed());
+    MostrarNome(*edtCodCliente, *edtNomeCliente, 6, &NomeCliente);
 }
 
 void TfrmDlgParamRelInadimplencia::edtCodVendedorExit() {
-    QString nome;
-    const int codigo = CodigoDigitado(*edtCodVendedor);
-    if (codigo > 0 && TVendedores::ObterNome(codigo, nome)) edtCodVendedor->SetText(CodigoPreenchido(codigo, 3));
-    edtNomeVendedor->SetText(nome.trimmed());
+    MostrarNome(*edtCodVendedor, *edtNomeVendedor, 3, &NomeVendedor);
 }
 
 void TfrmDlgParamRelInadimplencia::spdFindClienteClick() {
@@ -137,25 +158,11 @@ void TfrmDlgParamRelInadimplencia::spdFindVendedorClick() {
 }
 
 QVariant TfrmDlgParamRelInadimplencia::Cliente() const {
-    if (!chkCliente->isChecked()) return {};
-    QString nome;
-    const int codigo = CodigoDigitado(*edtCodCliente);
-    if (codigo <= 0 || !TClientes::ObterNome(codigo, nome)) {
-        edtCodCliente->setFocus();
-        throw uAppCore::EValidationError(QString::fromUtf8("Informe um cliente válido e tente novamente"));
-    }
-    return codigo;
+    return CodigoDoFiltro(*chkCliente, *edtCodCliente, &NomeCliente, "Informe um cliente válido e tente novamente");
 }
 
 QVariant TfrmDlgParamRelInadimplencia::Vendedor() const {
-    if (!chkVendedor->isChecked()) return {};
-    QString nome;
-    const int codigo = CodigoDigitado(*edtCodVendedor);
-    if (codigo <= 0 || !TVendedores::ObterNome(codigo, nome)) {
-        edtCodVendedor->setFocus();
-        throw uAppCore::EValidationError(QString::fromUtf8("Informe um vendedor válido e tente novamente"));
-    }
-    return codigo;
+    return CodigoDoFiltro(*chkVendedor, *edtCodVendedor, &NomeVendedor, "Informe um vendedor válido e tente novamente");
 }
 
 void TfrmDlgParamRelInadimplencia::btnOkClick() {

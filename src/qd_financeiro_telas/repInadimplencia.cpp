@@ -27,7 +27,7 @@ void PrepararInad(TztIBQuery& Query, const TConsultaTitulos& Consulta) {
 }
 
 TQRLabel* RotuloInad(TQRBand& Banda, const QString& Texto, qreal Esquerda, qreal Topo, qreal Largura,
-                 bool Direita = false, bool Negrito = true) {
+                     bool Direita = false, bool Negrito = true) {
     TQRLabel* l = Banda.AddLabel(Texto, Esquerda, Topo, Largura);
     l->Font = FonteRelatorio(FonteInad, Negrito);
     if (Direita) l->Alignment = Qt::AlignRight;
@@ -36,14 +36,14 @@ TQRLabel* RotuloInad(TQRBand& Banda, const QString& Texto, qreal Esquerda, qreal
 
 // A figure worked out while printing, asked for each time it prints.
 TQRLabel* FiguraInad(TQRBand& Banda, qreal Esquerda, qreal Topo, qreal Largura, std::function<QString()> Texto,
-                 bool Negrito = false) {
+                     bool Negrito = false) {
     TQRLabel* l = RotuloInad(Banda, QString(), Esquerda, Topo, Largura, true, Negrito);
     l->OnPrint = [Texto = std::move(Texto)](TQRCustomLabel&, QString& V) { V = Texto(); };
     return l;
 }
 
 TQRDBText* CampoInad(TQRBand& Banda, TDataSet& Dados, const char* Nome, qreal Esquerda, qreal Topo, qreal Largura,
-                 const QString& Formato = {}, bool Negrito = false) {
+                     const QString& Formato = {}, bool Negrito = false) {
     TQRDBText* t = Banda.AddDBText(Dados, QLatin1String(Nome), Esquerda, Topo, Largura);
     t->Font = FonteRelatorio(FonteInad, Negrito);
     t->Mask = Formato;
@@ -76,16 +76,16 @@ TqrInadimplencia::TqrInadimplencia() {
         double Esquerda, Largura;
         bool Direita;
         int Linha;
-    } titulos[] = {{"Código", 0, 0.06, false, 0},          {"Nome do Cliente", 0.07, 0.33, false, 0},
-                   {"CPF/CNPJ", 0.41, 0.13, false, 0},       {"Fone", 0.55, 0.11, false, 0},
-                   {"E-mail", 0.67, 0.22, false, 0},         {"Situação", 0.90, 0.10, false, 0},
-                   {"Documento", 0.03, 0.14, false, 1},      {"Vendedor", 0.18, 0.20, false, 1},
-                   {"Emissão", 0.39, 0.08, false, 1},        {"Vencto", 0.48, 0.08, false, 1},
-                   {"Dias", 0.57, 0.05, true, 1},            {"Valor Titulo", 0.63, 0.11, true, 1},
-                   {"Jrs/Multa", 0.75, 0.11, true, 1},       {"Valor Total", 0.87, 0.12, true, 1}};
+    } titulos[] = {{"Código", 0, 0.06, false, 0},       {"Nome do Cliente", 0.07, 0.33, false, 0},
+                   {"CPF/CNPJ", 0.41, 0.13, false, 0},  {"Fone", 0.55, 0.11, false, 0},
+                   {"E-mail", 0.67, 0.22, false, 0},    {"Situação", 0.90, 0.10, false, 0},
+                   {"Documento", 0.03, 0.14, false, 1}, {"Vendedor", 0.18, 0.20, false, 1},
+                   {"Emissão", 0.39, 0.08, false, 1},   {"Vencto", 0.48, 0.08, false, 1},
+                   {"Dias", 0.57, 0.05, true, 1},       {"Valor Titulo", 0.63, 0.11, true, 1},
+                   {"Jrs/Multa", 0.75, 0.11, true, 1},  {"Valor Total", 0.87, 0.12, true, 1}};
     for (const auto& t : titulos)
         RotuloInad(*qrbColumnHeader, QString::fromUtf8(t.Titulo), x(t.Esquerda), 1 + 16 * t.Linha, x(t.Largura),
-               t.Direita);
+                   t.Direita);
 
     TQRBand* rodape = AddBand(rbGroupFooter, 20, QStringLiteral("qrbTotalCliente"));
     TQRGroup* g = AddGroup(
@@ -115,9 +115,12 @@ TqrInadimplencia::TqrInadimplencia() {
 
     const auto totais = [&](TQRBand& Banda, qreal Topo, const TSomas& Somas) {
         RotuloInad(Banda, QStringLiteral("TOTAIS:"), x(0.48), Topo, x(0.14));
-        FiguraInad(Banda, x(0.63), Topo, x(0.11), [&Somas] { return DinheiroInad(Somas.Nominal); }, true);
-        FiguraInad(Banda, x(0.75), Topo, x(0.11), [&Somas] { return DinheiroInad(Somas.Encargos); }, true);
-        FiguraInad(Banda, x(0.87), Topo, x(0.12), [&Somas] { return DinheiroInad(Somas.Total); }, true);
+        FiguraInad(
+            Banda, x(0.63), Topo, x(0.11), [&Somas] { return DinheiroInad(Somas.Nominal); }, true);
+        FiguraInad(
+            Banda, x(0.75), Topo, x(0.11), [&Somas] { return DinheiroInad(Somas.Encargos); }, true);
+        FiguraInad(
+            Banda, x(0.87), Topo, x(0.12), [&Somas] { return DinheiroInad(Somas.Total); }, true);
     };
     totais(*rodape, 2, FCliente);
     rodape->AddShape(qrsHorLine, x(0.48), 0, x(0.52), 1);
@@ -160,13 +163,14 @@ void TqrInadimplencia::Executar(const QVariant& Vendedor, const QVariant& Client
 TqrInadimplenciaAnual::TqrInadimplenciaAnual() {
     DataSet = &qryDados;
     const qreal w = Page.WidthPx();
-    LinhaPeriodo(*QRBand1->ChildBand(), w, [this] {
-        return TextoPeriodo(QVariant::fromValue(DataIni), QVariant::fromValue(DataFin));
-    });
+    LinhaPeriodo(*QRBand1->ChildBand(), w,
+                 [this] { return TextoPeriodo(QVariant::fromValue(DataIni), QVariant::fromValue(DataFin)); });
     const struct {
         const char* Titulo;
         qreal Esquerda, Largura;
-    } colunas[] = {{"Mês/Ano", 0, 140}, {"Valor a Receber", 150, 170}, {"Valor Não Recebido", 330, 170},
+    } colunas[] = {{"Mês/Ano", 0, 140},
+                   {"Valor a Receber", 150, 170},
+                   {"Valor Não Recebido", 330, 170},
                    {"Inadimplência", 510, 150}};
     TQRBand* cabecalho = AddBand(rbColumnHeader, 19, QStringLiteral("qrbColumnHeader"));
     cabecalho->Color = QColor(200, 200, 200);
@@ -186,17 +190,21 @@ TqrInadimplenciaAnual::TqrInadimplenciaAnual() {
         }
     };
     const auto linha = [&](TQRBand& Banda, std::function<QString()> Mes, const TSomas& Somas, bool Negrito) {
-        FiguraInad(Banda, colunas[0].Esquerda, 2, colunas[0].Largura, std::move(Mes), Negrito)->Alignment = Qt::AlignLeft;
-        FiguraInad(Banda, colunas[1].Esquerda, 2, colunas[1].Largura, [&Somas] { return DinheiroInad(Somas.AReceber); },
-               Negrito);
-        FiguraInad(Banda, colunas[2].Esquerda, 2, colunas[2].Largura, [&Somas] { return DinheiroInad(Somas.NaoRecebido); },
-               Negrito);
+        FiguraInad(Banda, colunas[0].Esquerda, 2, colunas[0].Largura, std::move(Mes), Negrito)->Alignment =
+            Qt::AlignLeft;
+        FiguraInad(
+            Banda, colunas[1].Esquerda, 2, colunas[1].Largura, [&Somas] { return DinheiroInad(Somas.AReceber); },
+            Negrito);
+        FiguraInad(
+            Banda, colunas[2].Esquerda, 2, colunas[2].Largura, [&Somas] { return DinheiroInad(Somas.NaoRecebido); },
+            Negrito);
         FiguraInad(
             Banda, colunas[3].Esquerda, 2, colunas[3].Largura,
             [&Somas] { return TInadimplencia::Taxa(Somas.AReceber, Somas.NaoRecebido); }, Negrito);
     };
     TQRBand* mes = AddBand(rbGroupFooter, 18, QStringLiteral("qrbMes"));
-    linha(*mes, [this] { return FMes; }, FDoMes, false);
+    linha(
+        *mes, [this] { return FMes; }, FDoMes, false);
     mes->AfterPrint = [this](TQRBand&, bool) { FDoMes = {}; };
     AddGroup(
         QStringLiteral("qrgMes"),
@@ -208,7 +216,8 @@ TqrInadimplenciaAnual::TqrInadimplenciaAnual() {
         ->Header->Height = 0;
     TQRBand* sumario = AddBand(rbSummary, 22, QStringLiteral("qrbSummary"));
     sumario->Color = QColor(210, 210, 210);
-    linha(*sumario, [] { return QStringLiteral("TOTAL"); }, FGeral, true);
+    linha(
+        *sumario, [] { return QStringLiteral("TOTAL"); }, FGeral, true);
 }
 
 void TqrInadimplenciaAnual::qrGenericoBeforePrint(bool& PrintReport) {
@@ -233,24 +242,27 @@ TqrPerfilRiscoCredito::TqrPerfilRiscoCredito() {
     const struct {
         const char* Titulo;
         qreal Esquerda, Largura;
-    } c[] = {{"Nota", 0, 60},        {"Dias", 70, 90},         {"Qtde Títulos", 170, 110},
-             {"Valor", 290, 140},    {"Provisão %", 440, 100}, {"Vr. Provisão", 550, 150}};
-    for (const auto& t : c) RotuloInad(*qrbColumnHeader, QString::fromUtf8(t.Titulo), t.Esquerda, 2, t.Largura, t.Esquerda > 160);
+    } c[] = {{"Nota", 0, 60},     {"Dias", 70, 90},         {"Qtde Títulos", 170, 110},
+             {"Valor", 290, 140}, {"Provisão %", 440, 100}, {"Vr. Provisão", 550, 150}};
+    for (const auto& t : c)
+        RotuloInad(*qrbColumnHeader, QString::fromUtf8(t.Titulo), t.Esquerda, 2, t.Largura, t.Esquerda > 160);
     CampoInad(*qrbDetail, qryDados, "PERFIL_RISCO", c[0].Esquerda, 1, c[0].Largura);
-    CampoInad(*qrbDetail, qryDados, "PERFIL_RISCO", c[1].Esquerda, 1, c[1].Largura)->OnPrint =
-        [](TQRCustomLabel&, QString& V) {
-            const QString codigo = V.trimmed();
-            for (const TFaixaRisco& f : TInadimplencia::Faixas())
-                if (codigo == QLatin1String(f.Codigo)) V = QLatin1String(f.Dias);
-        };
+    CampoInad(*qrbDetail, qryDados, "PERFIL_RISCO", c[1].Esquerda, 1, c[1].Largura)->OnPrint = [](TQRCustomLabel&,
+                                                                                                  QString& V) {
+        const QString codigo = V.trimmed();
+        for (const TFaixaRisco& f : TInadimplencia::Faixas())
+            if (codigo == QLatin1String(f.Codigo)) V = QLatin1String(f.Dias);
+    };
     CampoInad(*qrbDetail, qryDados, "QTD", c[2].Esquerda, 1, c[2].Largura, QStringLiteral("0"));
     CampoInad(*qrbDetail, qryDados, "VALOR", c[3].Esquerda, 1, c[3].Largura, MascaraInad);
     CampoInad(*qrbDetail, qryDados, "PERC_PROV", c[4].Esquerda, 1, c[4].Largura, QStringLiteral("#,##0.0"));
     FiguraInad(*qrbDetail, c[5].Esquerda, 1, c[5].Largura, [this] { return DinheiroInad(FProvisao); });
     qrbSummary->Height = 40;
     RotuloInad(*qrbSummary, QStringLiteral("Total"), c[0].Esquerda, 22, 120, false);
-    FiguraInad(*qrbSummary, c[3].Esquerda, 22, c[3].Largura, [this] { return DinheiroInad(FValor); }, true);
-    FiguraInad(*qrbSummary, c[5].Esquerda, 22, c[5].Largura, [this] { return DinheiroInad(FTotalProvisao); }, true);
+    FiguraInad(
+        *qrbSummary, c[3].Esquerda, 22, c[3].Largura, [this] { return DinheiroInad(FValor); }, true);
+    FiguraInad(
+        *qrbSummary, c[5].Esquerda, 22, c[5].Largura, [this] { return DinheiroInad(FTotalProvisao); }, true);
 }
 
 void TqrPerfilRiscoCredito::qrGenericoBeforePrint(bool& PrintReport) {
@@ -283,16 +295,19 @@ TqrListagemDevedores::TqrListagemDevedores() {
         const char* Campo;
         qreal Esquerda, Largura;
         const char* Formato;
-    } c[] = {{"Código", "ACODCLIENTE", 20, 60, nullptr},      {"Nome", "ANOME", 90, 300, nullptr},
-             {"Atraso", "DIAS_ATRASO", 395, 60, "0"},          {"Valor", "VALOR", 460, 110, "###,###,##0.00"},
-             {"Ult.Compra", "DT_ULT_COMPRA", 585, 90, "dd/mm/yyyy"}, {"Dias*", "DIAS_ULT_COMPRA", 680, 50, "0"}};
+    } c[] = {{"Código", "ACODCLIENTE", 20, 60, nullptr},
+             {"Nome", "ANOME", 90, 290, nullptr},
+             {"Atraso", "DIAS_ATRASO", 385, 55, "0"},
+             {"Valor", "VALOR", 445, 105, "###,###,##0.00"},
+             {"Ult.Compra", "DT_ULT_COMPRA", 565, 85, "dd/mm/yyyy"},
+             {"Dias*", "DIAS_ULT_COMPRA", 655, 50, "0"}};
     qrbColumnHeader->Height = 36;
     RotuloInad(*qrbColumnHeader, QStringLiteral("Perfil de Risco"), 0, 1, 200);
     for (const auto& t : c) {
         RotuloInad(*qrbColumnHeader, QString::fromUtf8(t.Titulo), t.Esquerda, 18, t.Largura,
-               t.Formato && *t.Formato != 'd');
+                   t.Formato && *t.Formato != 'd');
         TQRDBText* v = CampoInad(*qrbDetail, qryDados, t.Campo, t.Esquerda, 1, t.Largura,
-                             t.Formato ? QLatin1String(t.Formato) : QString());
+                                 t.Formato ? QLatin1String(t.Formato) : QString());
         if (t.Formato && *t.Formato == 'd') v->Alignment = Qt::AlignLeft;
         FCelulas.push_back(v);
     }
@@ -304,17 +319,20 @@ TqrListagemDevedores::TqrListagemDevedores() {
     g->Header->BeforePrint = [this](TQRBand&, bool&) { FFaixa = Currency(); };
     CampoInad(*g->Header, qryDados, "PERFIL_RISCO", 0, 2, 80, {}, true);
     RotuloInad(*rodape, QStringLiteral("Total"), c[2].Esquerda, 2, c[2].Largura);
-    FiguraInad(*rodape, c[3].Esquerda, 2, c[3].Largura, [this] { return DinheiroInad(FFaixa); }, true);
+    FiguraInad(
+        *rodape, c[3].Esquerda, 2, c[3].Largura, [this] { return DinheiroInad(FFaixa); }, true);
     rodape->AddShape(qrsHorLine, c[2].Esquerda, 0, c[3].Esquerda + c[3].Largura - c[2].Esquerda, 1);
 
     // The base's count and end mark stay on the first line.
     qrbSummary->Height = 74;
     RotuloInad(*qrbSummary, QStringLiteral("Total"), c[2].Esquerda, 22, c[2].Largura);
-    FiguraInad(*qrbSummary, c[3].Esquerda, 22, c[3].Largura, [this] { return DinheiroInad(FTotal); }, true);
+    FiguraInad(
+        *qrbSummary, c[3].Esquerda, 22, c[3].Largura, [this] { return DinheiroInad(FTotal); }, true);
     RotuloInad(*qrbSummary, QStringLiteral("*Desde a ultima compra"), 0, 40, 400, false, false);
-    RotuloInad(*qrbSummary,
-           QString::fromUtf8("A cor vermelha indica que foi realizada venda para o cliente mesmo com títulos em atraso"),
-           0, 56, Page.WidthPx(), false, false);
+    RotuloInad(
+        *qrbSummary,
+        QString::fromUtf8("A cor vermelha indica que foi realizada venda para o cliente mesmo com títulos em atraso"),
+        0, 56, Page.WidthPx(), false, false);
 }
 
 void TqrListagemDevedores::qrGenericoBeforePrint(bool& PrintReport) {
@@ -326,11 +344,10 @@ void TqrListagemDevedores::qrGenericoBeforePrint(bool& PrintReport) {
 void TqrListagemDevedores::qrbDetailBeforePrint(TQRBand& Sender, bool& PrintBand) {
     TqrCustomListagem::qrbDetailBeforePrint(Sender, PrintBand);
     if (!PrintBand) return;
-    const QColor cor =
-        TInadimplencia::VendeuEmAtraso(qryDados.FieldByName(QStringLiteral("DIAS_ULT_COMPRA")).Value(),
-                                       qryDados.FieldByName(QStringLiteral("DIAS_ATRASO")).AsInteger())
-            ? QColor(Qt::red)
-            : QColor(Qt::black);
+    const QColor cor = TInadimplencia::VendeuEmAtraso(qryDados.FieldByName(QStringLiteral("DIAS_ULT_COMPRA")).Value(),
+                                                      qryDados.FieldByName(QStringLiteral("DIAS_ATRASO")).AsInteger())
+                           ? QColor(Qt::red)
+                           : QColor(Qt::black);
     for (TQRCustomLabel* c : FCelulas) c->Color = cor;
     const Currency valor = qryDados.FieldByName(QStringLiteral("VALOR")).AsCurrency();
     FFaixa += valor;

@@ -76,8 +76,9 @@ protected:
         const auto dinheiro = [](const char* Coluna) {
             return QStringLiteral("cast(coalesce(%1, 0) as double precision)").arg(QLatin1String(Coluna));
         };
-        const QString sql = QStringLiteral("select %1, %2, %3, %4, %5, %6, %7, %8, %9, status from contasreceber "
-                                           "where acodempresa = '1' and ")
+        const QString sql = QStringLiteral(
+                                "select %1, %2, %3, %4, %5, %6, %7, %8, %9, status from contasreceber "
+                                "where acodempresa = '1' and ")
                                 .arg(dia("data_pgto"), dia("data_vencto"), dia("data_vencto_real"), dinheiro("juros"),
                                      dinheiro("multa"), dinheiro("desconto"), dinheiro("vr_abatimento"),
                                      dinheiro("valor_nominal"), dinheiro("valor_pago")) +
@@ -149,9 +150,8 @@ TEST_F(TInadimplenciaTest, CustomerAndSellerFilters) {
         << cliente.toStdString();
     EXPECT_TRUE(cliente.contains(QRegularExpression(QStringLiteral("Qtde de itens listados:\\s+3\\b"))));
     for (const auto& [documento, atraso] : {std::pair{"INA-3402-1", 3}, {"INA-3402-2", 10}, {"INA-3402-3", 25}})
-        EXPECT_TRUE(cliente.contains(QRegularExpression(QStringLiteral("%1\\b.*\\s%2\\s+[\\d.]+,\\d\\d")
-                                                            .arg(QLatin1String(documento))
-                                                            .arg(atraso))))
+        EXPECT_TRUE(cliente.contains(QRegularExpression(
+            QStringLiteral("%1\\b.*\\s%2\\s+[\\d.]+,\\d\\d").arg(QLatin1String(documento)).arg(atraso))))
             << documento << '\n'
             << cliente.toStdString();
 
@@ -161,13 +161,15 @@ TEST_F(TInadimplenciaTest, CustomerAndSellerFilters) {
         d.edtCodVendedorExit();
         EXPECT_EQ(d.edtCodVendedor->Text(), QStringLiteral("005"));
     });
-    const double soma = Numero(QStringLiteral(
-        "select cast(sum(cr.valor_nominal - coalesce(cr.vr_abatimento, 0)) as double precision) from contasreceber cr "
-        "join notas n on (cr.venda_id = n.id) where cr.acodempresa = '1' and cr.status = 'A' and "
-        "cr.data_vencto_real < cast(:hoje as date) and n.acodvendedor = 5"),
-        {{QStringLiteral("hoje"), Hoje()}});
-    EXPECT_EQ(Figuras(vendedor.section(QStringLiteral("Qtde de itens listados"), 1), QStringLiteral("TOTAIS:")).value(0),
-              Dinheiro(Currency(soma)));
+    const double soma =
+        Numero(QStringLiteral("select cast(sum(cr.valor_nominal - coalesce(cr.vr_abatimento, 0)) as double precision) "
+                              "from contasreceber cr "
+                              "join notas n on (cr.venda_id = n.id) where cr.acodempresa = '1' and cr.status = 'A' and "
+                              "cr.data_vencto_real < cast(:hoje as date) and n.acodvendedor = 5"),
+               {{QStringLiteral("hoje"), Hoje()}});
+    EXPECT_EQ(
+        Figuras(vendedor.section(QStringLiteral("Qtde de itens listados"), 1), QStringLiteral("TOTAIS:")).value(0),
+        Dinheiro(Currency(soma)));
     EXPECT_TRUE(vendedor.contains(QStringLiteral("INA-3401-2")));
     EXPECT_FALSE(vendedor.contains(QStringLiteral("INA-3402"))) << vendedor.toStdString();
 }
@@ -226,15 +228,16 @@ TEST_F(TInadimplenciaTest, MonthlyDelinquencyEqualsTheTitles) {
     const QString texto = Textos.value(0);
     std::map<int, std::pair<Currency, Currency>> meses;
     Currency receber, naoRecebido;
-    const QString periodo = QStringLiteral("data_vencto between '%1' and '%2' and status <> 'C' and data_vencto < "
-                                           "cast(:hoje as date)")
+    const QString periodo = QStringLiteral(
+                                "data_vencto between '%1' and '%2' and status <> 'C' and data_vencto < "
+                                "cast(:hoje as date)")
                                 .arg(Inicio.toString(Qt::ISODate), Fim.toString(Qt::ISODate));
     for (const QJsonObject& t : Titulos(periodo)) {
         int dias = 0;
         Currency juros, multa, aberto;
         TContasReceber::CalcularJurosMulta(&t, dias, juros, multa, aberto);
-        const Currency devido = Valor(t, "valor_nominal") + juros + multa - Valor(t, "desconto") -
-                                Valor(t, "vr_abatimento");
+        const Currency devido =
+            Valor(t, "valor_nominal") + juros + multa - Valor(t, "desconto") - Valor(t, "vr_abatimento");
         const Currency resta = std::max(devido - Valor(t, "valor_pago"), Currency());
         const QDate v = QDate(1899, 12, 30).addDays(qint64(t.value(QStringLiteral("data_vencto")).toDouble()));
         auto& m = meses[v.year() * 100 + v.month()];
@@ -253,9 +256,9 @@ TEST_F(TInadimplenciaTest, MonthlyDelinquencyEqualsTheTitles) {
     EXPECT_EQ(Figuras(texto, QStringLiteral("TOTAL")), (QStringList{Dinheiro(receber), Dinheiro(naoRecebido)}))
         << texto.toStdString();
     EXPECT_TRUE(texto.contains(TInadimplencia::Taxa(receber, naoRecebido)));
-    EXPECT_TRUE(texto.contains(QStringLiteral("Período de %1 a %2")
-                                   .arg(Inicio.toString(QStringLiteral("dd/MM/yyyy")),
-                                        Fim.toString(QStringLiteral("dd/MM/yyyy")))));
+    EXPECT_TRUE(texto.contains(
+        QStringLiteral("Período de %1 a %2")
+            .arg(Inicio.toString(QStringLiteral("dd/MM/yyyy")), Fim.toString(QStringLiteral("dd/MM/yyyy")))));
 }
 
 // The nine bands always print, each with the count and value of the open
@@ -263,10 +266,11 @@ TEST_F(TInadimplenciaTest, MonthlyDelinquencyEqualsTheTitles) {
 TEST_F(TInadimplenciaTest, RiskProfileBandsAgreeWithTheTable) {
     const QString texto = Direto("actRelPerfilRiscoCredito", QStringLiteral("perfil_risco"));
     std::map<QString, std::pair<int, Currency>> faixas;
-    for (const fb::Row& r : Consultar(QStringLiteral(
-             "select datediff(day, data_vencto, cast(:hoje as date)), cast(valor_nominal as double precision) from "
-             "contasreceber where acodempresa = '1' and status = 'A' and data_vencto < cast(:hoje as date) and "
-             "coalesce(tipo_doc, '') <> 'T'"),
+    for (const fb::Row& r : Consultar(
+             QStringLiteral(
+                 "select datediff(day, data_vencto, cast(:hoje as date)), cast(valor_nominal as double precision) from "
+                 "contasreceber where acodempresa = '1' and status = 'A' and data_vencto < cast(:hoje as date) and "
+                 "coalesce(tipo_doc, '') <> 'T'"),
              {{QStringLiteral("hoje"), Hoje()}})) {
         auto& f = faixas[QLatin1String(TInadimplencia::FaixaDoAtraso(r[0].toInt()).Codigo)];
         ++f.first;
@@ -303,16 +307,19 @@ TEST_F(TInadimplenciaTest, DebtorsUnderTheirOldestTitlesBand) {
     int codigo = 31390;
     for (const auto& c : casos) {
         ++codigo;
-        Executar(QStringLiteral("insert into cliente (acodcliente, acodempresa, anome, atipo) values (:c, '1', :n, "
-                                "'F')"),
-                 {{QStringLiteral("c"), codigo}, {QStringLiteral("n"), QStringLiteral("DEVEDOR %1 DIAS").arg(c.Atraso)}});
+        Executar(
+            QStringLiteral("insert into cliente (acodcliente, acodempresa, anome, atipo) values (:c, '1', :n, "
+                           "'F')"),
+            {{QStringLiteral("c"), codigo}, {QStringLiteral("n"), QStringLiteral("DEVEDOR %1 DIAS").arg(c.Atraso)}});
         // A newer title beside the oldest one: only the oldest decides.
         for (const int atraso : {c.Atraso, 2})
             Executar(QStringLiteral(
                          "insert into contasreceber (id, acodempresa, documento, desdobramento, tipo_doc, cliente_id, "
                          "data_emissao, data_vencto, data_vencto_real, status, valor_nominal, valor_original) values "
                          "(gen_id(cr_idgen, 1), '1', 'DEV', :p, 'D', :c, :v, :v, :v, 'A', 100, 100)"),
-                     {{QStringLiteral("c"), codigo}, {QStringLiteral("p"), QString::number(atraso)}, {QStringLiteral("v"), Hoje().addDays(-atraso)}});
+                     {{QStringLiteral("c"), codigo},
+                      {QStringLiteral("p"), QString::number(atraso)},
+                      {QStringLiteral("v"), Hoje().addDays(-atraso)}});
     }
     const QString texto = Direto("actRelListagemDevedores", QStringLiteral("devedores"));
     std::map<QString, QString> faixaDe;
@@ -321,20 +328,23 @@ TEST_F(TInadimplenciaTest, DebtorsUnderTheirOldestTitlesBand) {
     for (const QString& l : texto.split(u'\n')) {
         if (const auto m = cabecalho.match(l); m.hasMatch()) faixa = m.captured(1);
         static const QRegularExpression devedor(QStringLiteral("^\\s*(\\d+)\\s+(.+?)\\s+(\\d+)\\s+([\\d.]+,\\d\\d)"));
-        if (const auto m = devedor.match(l); m.hasMatch()) faixaDe[m.captured(2)] = faixa + QLatin1Char('|') + m.captured(4);
+        if (const auto m = devedor.match(l); m.hasMatch())
+            faixaDe[m.captured(2)] = faixa + QLatin1Char('|') + m.captured(4);
     }
     for (const auto& c : casos)
-        EXPECT_EQ(faixaDe[QStringLiteral("DEVEDOR %1 DIAS").arg(c.Atraso)], QLatin1String(c.Faixa) + QStringLiteral("|200,00"))
+        EXPECT_EQ(faixaDe[QStringLiteral("DEVEDOR %1 DIAS").arg(c.Atraso)],
+                  QLatin1String(c.Faixa) + QStringLiteral("|200,00"))
             << c.Atraso << '\n'
             << texto.toStdString();
     EXPECT_EQ(faixaDe[QStringLiteral("COMERCIAL ATRASADA LTDA")], QStringLiteral("H|3.400,00"));
     EXPECT_EQ(faixaDe[QStringLiteral("MARIANA DOS SANTOS PRADO")], QStringLiteral("B|1.010,50"));
     EXPECT_EQ(faixaDe.count(QStringLiteral("TRANSPORTES RIO PARDO LTDA")), 0u);
     EXPECT_EQ(faixaDe.count(QStringLiteral("MERCEARIA VALINHOS EIRELI")), 0u);
-    const double total = Numero(QStringLiteral(
-        "select cast(sum(valor_nominal) as double precision) from contasreceber cr join cliente c on "
-        "(cr.cliente_id = c.acodcliente) where cr.acodempresa = '1' and cr.status = 'A' and coalesce(cr.tipo_doc, '') "
-        "<> 'T' and cr.data_vencto_real < cast(:hoje as date)"),
+    const double total = Numero(
+        QStringLiteral("select cast(sum(valor_nominal) as double precision) from contasreceber cr join cliente c on "
+                       "(cr.cliente_id = c.acodcliente) where cr.acodempresa = '1' and cr.status = 'A' and "
+                       "coalesce(cr.tipo_doc, '') "
+                       "<> 'T' and cr.data_vencto_real < cast(:hoje as date)"),
         {{QStringLiteral("hoje"), Hoje()}});
     EXPECT_EQ(Figuras(texto.section(QStringLiteral("Qtde de itens listados"), 1), QStringLiteral("Total")),
               QStringList{Dinheiro(Currency(total))})
