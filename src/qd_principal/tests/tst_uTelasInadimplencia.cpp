@@ -128,9 +128,12 @@ TEST_F(TInadimplenciaTest, ByCustomerTotalsAreTheTitlesOpenValues) {
     EXPECT_EQ(Figuras(texto.section(QStringLiteral("Qtde de itens listados"), 1), QStringLiteral("TOTAIS:")),
               (QStringList{Dinheiro(nominal), Dinheiro(encargos), Dinheiro(aberto)}))
         << texto.toStdString();
-    for (const char* s : {"COMERCIAL ATRASADA LTDA", "44.555.666/0001-77", "Bloqueado", "PAULA REGINA MENDES",
-                          "INA-3401-1", "INA-3402-3", "529.982.247-25", "Liberado"})
-        EXPECT_TRUE(texto.contains(QString::fromUtf8(s))) << s;
+    // The blocked customer's account, the seller of its sale; the person tax
+    // number where the company one holds only blanks; no account: "Liberado".
+    for (const char* s :
+         {"COMERCIAL ATRASADA LTDA\\s+44\\.555\\.666/0001-77\\s+1932324400\\s+\\S+\\s+Bloqueado",
+          "INA-3401-1\\s+PAULA REGINA MENDES", "MARIANA DOS SANTOS PRADO\\s+529\\.982\\.247-25\\s+\\d+\\s+Liberado"})
+        EXPECT_TRUE(texto.contains(QRegularExpression(QString::fromUtf8(s)))) << s;
     for (const char* s : {"INA-3402-4", "INA-3404", "VAL-3405", "MERCEARIA VALINHOS"})
         EXPECT_FALSE(texto.contains(QLatin1String(s))) << s;
 }
