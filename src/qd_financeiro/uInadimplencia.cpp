@@ -13,8 +13,10 @@
 
 namespace uInadimplencia_impl {
 
-// Days past due as Resolução CMN 2.682/1999 ages credit, with the
-// provisions it sets for each level; AA (up to 5 days) asks none.
+// The levels and provisions of Resolução CMN 2.682/1999, and its days past
+// due from C on. The resolution puts a credit 15 days late in B at least;
+// this table, as the shops have always read it, keeps the fifteenth day in
+// A, and splits the first days between AA (up to 5, no provision) and A.
 constexpr std::array<TFaixaRisco, 9> FaixasRisco{{{"AA", 5, "0-5", 0.0},
                                                   {"A", 15, "6-15", 0.5},
                                                   {"B", 30, "16-30", 1.0},
