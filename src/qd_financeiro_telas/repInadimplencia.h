@@ -11,7 +11,7 @@
 #include <repCustomListagem.h>
 #include <uAppCoreValores.h>
 
-class TQRGroup;
+#include <vector>
 
 class TqrInadimplencia : public TqrCustomListagem {
 public:
