@@ -158,10 +158,13 @@ void TfrmConAvanOrdemProducao::CriarFiltros() {
     edtDescProduto = new TztEdit(grpCampos, QStringLiteral("edtDescProduto"));
     edtDescProduto->setReadOnly(true);
     edtDescProduto->setFocusPolicy(Qt::NoFocus);
+    // The code, its search and its description on one line.
+    campos->removeWidget(edtCodProduto);
     auto* produto = new QHBoxLayout;
+    produto->addWidget(edtCodProduto);
     produto->addWidget(btnFindProduto);
     produto->addWidget(edtDescProduto, 1);
-    campos->addLayout(produto, 2, 2);
+    campos->addLayout(produto, 2, 1, 1, 2);
     linha(3, chkObs, "Observação", edtObs, "Obs", 360);
     edtObs->SetMaxLength(100);
     linha(4, chkNrRequisicao, "Nr. Requisição", edtNrRequisicao, "NrRequisicao", 120);
@@ -202,7 +205,7 @@ void TfrmConAvanOrdemProducao::CriarResumo() {
     auto* v = new QVBoxLayout(tbsResumo);
     v->setContentsMargins(4, 4, 4, 4);
     dbgResumo = new TztDBGrid(tbsResumo, QStringLiteral("dbgResumo"));
-    dbgResumo->SetOptions(dgTitles | dgColumnResize | dgColLines | dgRowLines | dgRowSelect);
+    dbgResumo->SetOptions(dgTitles | dgColumnResize | dgColLines | dgRowLines);
     dbgResumo->SetReadOnly(true);
     dbgResumo->SetDataSource(&DSResumo);
     dbgResumo->SetTitleLines(2);
@@ -220,12 +223,17 @@ void TfrmConAvanOrdemProducao::CriarResumo() {
         }
     };
     v->addWidget(dbgResumo, 1);
+    // Each total under its column.
     auto* totais = new QHBoxLayout;
-    totais->addWidget(new QLabel(QStringLiteral("Totais:"), tbsResumo));
+    totais->setSpacing(0);
+    auto* rotulo = new QLabel(QStringLiteral("Totais:"), tbsResumo);
+    rotulo->setFixedWidth(220);
+    rotulo->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    totais->addWidget(rotulo);
     for (int i = 0; i < M::QtdPares; ++i) {
         edtTotais[i] = new TztEdit(tbsResumo, QStringLiteral("edtTotal%1").arg(i + 1));
         edtTotais[i]->setReadOnly(true);
-        edtTotais[i]->setFixedWidth(80);
+        edtTotais[i]->setFixedWidth(120);
         edtTotais[i]->setAlignment(Qt::AlignRight);
         edtTotais[i]->SetText(QStringLiteral("0"));
         totais->addWidget(edtTotais[i]);

@@ -144,9 +144,11 @@ void TfrmConRequisicoesProducao::CriarFiltros() {
         Nome = new TztEdit(pnlFiltros, QStringLiteral("edtNome") + QLatin1String(Sufixo));
         Nome->setReadOnly(true);
         Nome->setFocusPolicy(Qt::NoFocus);
+        auto* linha = new QHBoxLayout;
+        linha->addWidget(Codigo);
+        linha->addWidget(Nome, 1);
         grade->addWidget(Caixa, Linha, 0);
-        grade->addWidget(Codigo, Linha, 1, Qt::AlignLeft);
-        grade->addWidget(Nome, Linha, 2);
+        grade->addLayout(linha, Linha, 1, 1, 2);
     };
     usuario(3, QStringLiteral("Atendente"), chkAtendente, edtCodAtendente, edtNomeAtendente, "Atendente");
     usuario(4, QStringLiteral("Requisitante"), chkRequisitante, edtCodRequisitante, edtNomeRequisitante,

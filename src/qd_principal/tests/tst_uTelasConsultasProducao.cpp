@@ -220,6 +220,8 @@ TEST_F(TConsultasProducaoHubTest, ResumoContaAsOrdensPorSituacaoEPar) {
     }
     EXPECT_EQ(soma, Linhas(QStringLiteral("select count(*) from pcp_ordem where acodempresa = '1'")).toInt());
     EXPECT_EQ(totais[M::parLancadaPreparacao], 2) << "the order without its requisition counts here";
+    tela->PageControl1->setCurrentWidget(tela->tbsResumo);
+    FotografarWidget(*tela, QStringLiteral("fmConAvanOrdemProducao_resumo"));
 
     // A pair ticked summarises that pair alone.
     tela->chkPares[M::parAbertaProducao]->setChecked(true);
@@ -228,8 +230,6 @@ TEST_F(TConsultasProducaoHubTest, ResumoContaAsOrdensPorSituacaoEPar) {
                                           "select distinct s.descricao from pcp_ordem o join pcp_ordem_situacoes s on "
                                           "s.id = o.situacao_id where o.acodempresa = '1' and o.status = 'AB' and "
                                           "o.fase = 'EP' order by 1")));
-    tela->PageControl1->setCurrentWidget(tela->tbsResumo);
-    FotografarWidget(*tela, QStringLiteral("fmConAvanOrdemProducao_resumo"));
 }
 
 // The listing as shown goes to a workbook and to the ad-hoc listing whole.
