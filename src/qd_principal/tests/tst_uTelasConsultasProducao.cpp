@@ -30,6 +30,7 @@
 #include <QFile>
 #include <QListWidget>
 #include <QProcess>
+#include <QScopeGuard>
 #include <QStandardPaths>
 #include <QTabWidget>
 
@@ -269,6 +270,21 @@ TEST_F(TConsultasProducaoHubTest, OrdensExportadasEListadasComoAGrade) {
                           "ALTA", "EM PRODUÇÃO"})
         EXPECT_TRUE(texto.contains(QString::fromUtf8(t))) << t << "\n" << texto.toStdString();
     EXPECT_FALSE(texto.contains(QStringLiteral("CAMPINAS"))) << "a normal-priority order";
+
+    // The row's order and its history from the listing's menu, previewed.
+    QStringList previstos;
+    QRSetPreviewInterface([&](TQuickRep& R, bool) {
+        previstos << TextoDoPdf(R, QStringLiteral("ordem_producao_%1").arg(previstos.size()));
+    });
+    const auto restaurar = qScopeGuard([] { QRSetPreviewInterface(nullptr); });
+    ASSERT_TRUE(tela->Model().GetDados().Locate(QStringLiteral("COD_ORDEM"), QStringLiteral("2")));
+    tela->ActionList1.UpdateActions();
+    ASSERT_TRUE(tela->actImprimirOrdem->isEnabled());
+    tela->actImprimirOrdem->Execute();
+    tela->actImprimirHistorico->Execute();
+    ASSERT_EQ(previstos.size(), 2);
+    EXPECT_TRUE(previstos[0].contains(QStringLiteral("MESA DE CENTRO DE PINUS"))) << previstos[0].toStdString();
+    EXPECT_TRUE(previstos[1].contains(QStringLiteral("HISTÓRICO DA ORDEM DE PRODUÇÃO No 2"))) << previstos[1].toStdString();
 }
 
 // Each requisition filter lists what a plain query over company '1' does:
