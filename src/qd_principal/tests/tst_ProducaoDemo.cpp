@@ -76,8 +76,8 @@ TEST_F(TProducaoDemoTest, ABenchIsLaunchedAndTheWaitingRequisitionServed) {
     FotografarWidget(*f, QStringLiteral("demo_lancamento_ordem_producao"));
     Caixas.Responder(IDYES);
     f->btnLancarClick();
-    // The demo's fifth order was the last: this one is the sixth, its lot too.
-    EXPECT_EQ(f->pnlOrdem->text(), QStringLiteral("Última Ordem de Produção Lançada: 6"));
+    // The demo's sixth order was the last: this one is the seventh, its lot too.
+    EXPECT_EQ(f->pnlOrdem->text(), QStringLiteral("Última Ordem de Produção Lançada: 7"));
     EXPECT_DOUBLE_EQ(Setor("230001", 6), 170);
     EXPECT_DOUBLE_EQ(Setor("230001", 10), 54);
 
