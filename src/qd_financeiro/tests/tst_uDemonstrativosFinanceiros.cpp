@@ -7,6 +7,8 @@
 #include <uAppCore.h>
 #include <uBalancete.h>
 #include <uDRE.h>
+#include <uDiarioFinanceiro.h>
+#include <uExtratoConciliacao.h>
 #include <uDemonstrativoFinanceiro.h>
 #include <uIndicadoresFinanceiros.h>
 
@@ -297,4 +299,85 @@ TEST_F(TBalanceteTest, OnlyTotalsKeepsTheSyntheticAccounts) {
     QStringList codigos;
     for (const TLinhaBalancete& l : TBalancete::Gerar(Dia(2026, 3, 1), Dia(2026, 3, 31), true)) codigos << l.CodConta;
     EXPECT_EQ(codigos, (QStringList{"1", "2", "3", "4"}));
+}
+
+// A line typed in March for February counts in March by the day typed and in
+// February by the day it occurred; a line without debit account keeps an
+// empty code; the branch's lines are not the head office's.
+TEST_F(TDemonstrativosTest, LaunchesByTheDayTypedOrOccurred) {
+    Lancar(QDate(2026, 2, 20), DespesasGerais, Caixa, 150);
+    Executar(QStringLiteral("update contas_contabeis_trans set dt_transacao = '2026-03-05 08:00' where row_id = 1"));
+    Lancar(QDate(2026, 3, 10), Caixa, ReceitaMercadorias, 80);
+    Executar(QStringLiteral("update contas_contabeis_lanc set conta_deb_id = null where row_id = 2"));
+    Executar(QStringLiteral("update contas_contabeis_trans set dt_transacao = '2026-03-10 11:00' where row_id = 2"));
+    Lancar(QDate(2026, 3, 11), Caixa, ReceitaMercadorias, 99, 2);
+    Executar(QStringLiteral("update contas_contabeis_trans set dt_transacao = '2026-03-11 11:00' where row_id = 3"));
+    const auto textos = [](const std::vector<TLinhaDiario>& L) {
+        QStringList t;
+        for (const TLinhaDiario& l : L)
+            t << QStringLiteral("%1 %2>%3").arg(l.Valor.ToDouble()).arg(l.Debito, l.Credito);
+        return t.join(u';');
+    };
+    const struct {
+        int Mes;
+        TDataDiario Data;
+        const char* Esperado;
+    } casos[] = {{3, TDataDiario::Digitacao, "150 3.5.2>1.1.01;80 >4.2"},
+                 {3, TDataDiario::Ocorrencia, "80 >4.2"},
+                 {2, TDataDiario::Ocorrencia, "150 3.5.2>1.1.01"},
+                 {2, TDataDiario::Digitacao, ""}};
+    for (const auto& c : casos)
+        EXPECT_EQ(textos(TDiarioFinanceiro::Ler(Dia(2026, c.Mes, 1), Dia(2026, c.Mes, c.Mes == 2 ? 28 : 31), c.Data)),
+                  QString::fromLatin1(c.Esperado))
+            << c.Mes;
+}
+
+// Two agents of the company with ledger accounts, one whose bank is not
+// registered, and one of the branch: a transfer between the two accounts
+// shows in both statements, with its sign; a line late on the last day counts.
+TEST_F(TDemonstrativosTest, ReconciliationStatementOfAnAgent) {
+    Executar(QStringLiteral("insert into bancos (acodbanco, adescricao, acodempresa) values ('001', 'BANCO DO BRASIL', '1')"));
+    Executar(QStringLiteral("insert into contas_contabeis (row_id, codigo, nome, tipo, classificacao) values "
+                            "(50, '1.1.01.50', 'BB C/C', 'D', 'A')"));
+    const struct {
+        int Id;
+        const char* Nome;
+        const char* Banco;
+        const char* Empresa;
+        int Conta;
+    } agentes[] = {{1, "BB LOJA", "001", "1", 50}, {2, "CAIXA GERAL", "001", "1", Caixa},
+                   {3, "SEM BANCO", "999", "1", Caixa}, {4, "DA FILIAL", "001", "2", Caixa},
+                   {5, "SEM CONTA", "001", "1", 0}};
+    for (const auto& a : agentes)
+        Executar(QStringLiteral("insert into agentes_cobranca (id, nome, cod_banco, agencia, dig_agencia, conta, "
+                                "dig_conta, acodempresa, conta_agente_cob_id) values (:i, :n, :b, '1234', '5', "
+                                "'98765', '', :e, :c)"),
+                 {{QStringLiteral("i"), a.Id},
+                  {QStringLiteral("n"), QString::fromLatin1(a.Nome)},
+                  {QStringLiteral("b"), QString::fromLatin1(a.Banco)},
+                  {QStringLiteral("e"), QString::fromLatin1(a.Empresa)},
+                  {QStringLiteral("c"), a.Conta ? QVariant(a.Conta) : QVariant()}});
+    const std::vector<TAgenteExtrato> lista = TExtratoConciliacao::Agentes();
+    QStringList nomes;
+    for (const TAgenteExtrato& a : lista) nomes << a.Nome;
+    ASSERT_EQ(nomes, (QStringList{"BB LOJA", "CAIXA GERAL"}));
+    EXPECT_EQ(lista[0].CodigoNomeBanco(), QStringLiteral("001 - BANCO DO BRASIL"));
+    EXPECT_EQ(lista[0].AgenciaComDigito(), QStringLiteral("1234-5"));
+    EXPECT_EQ(lista[0].ContaComDigito(), QStringLiteral("98765"));
+
+    Lancar(QDate(2026, 3, 10), 50, Caixa, 700);  // from the cash to the bank
+    Lancar(QDate(2026, 3, 31), DespesasGerais, 50, 45.5);
+    Executar(QStringLiteral("update contas_contabeis_trans set dt_ocorrencia = '2026-03-31 23:30' where row_id = 2"));
+    Executar(QStringLiteral("update contas_contabeis_lanc set is_conciliado = 'T' where row_id = 1"));
+    Lancar(QDate(2026, 4, 1), 50, Caixa, 1);
+    const auto extrato = [](const TAgenteExtrato& A) {
+        QStringList t;
+        for (const TLinhaConciliacao& l : TExtratoConciliacao::Ler(A, Dia(2026, 3, 1), Dia(2026, 3, 31)))
+            t << QStringLiteral("%1 %2 %3")
+                     .arg(l.Valor.ToDouble())
+                     .arg(l.CodigoConta, l.Conciliado ? QStringLiteral("S") : QStringLiteral("N"));
+        return t.join(u';');
+    };
+    EXPECT_EQ(extrato(lista[0]), QStringLiteral("700 1.1.01 S;-45.5 3.5.2 N"));
+    EXPECT_EQ(extrato(lista[1]), QStringLiteral("-700 1.1.01.50 S"));
 }
