@@ -13,6 +13,7 @@
 #include <repLivroRazao.h>
 
 #include <Currency.h>
+#include <Math.h>
 #include <QRPrntr.h>
 #include <SysUtils.h>
 #include <dmConnection.h>
