@@ -17,6 +17,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <stdexcept>
 #include <string>
@@ -138,6 +139,15 @@ struct TColuna {
     unsigned Tipo = 0, Deslocamento = 0, Nulo = 0, Tamanho = 0;
     int Escala = 0;
 };
+
+// The column of Nome in a statement's output; a bench whose statement lacks
+// it stops.
+inline size_t Indice(Firebird::IMessageMetadata* M, ThrowStatusWrapper* S, const char* Nome) {
+    for (unsigned i = 0; i < M->getCount(S); ++i)
+        if (qstrcmp(M->getAlias(S, i), Nome) == 0) return i;
+    std::fprintf(stderr, "no column %s\n", Nome);
+    std::exit(2);
+}
 
 inline std::vector<TColuna> Colunas(ThrowStatusWrapper* St, Firebird::IMessageMetadata* Meta) {
     std::vector<TColuna> c(Meta->getCount(St));

@@ -94,14 +94,6 @@ Comparacao::TRodada RodarNosso(const QString& Pdf) {
     return {segundos, Comparacao::Resumo(LinhasImpressas(preparado))};
 }
 
-// The column of Nome in the statement's output.
-size_t Indice(Firebird::IMessageMetadata* M, fbc::ThrowStatusWrapper* S, const char* Nome) {
-    for (unsigned i = 0; i < M->getCount(S); ++i)
-        if (qstrcmp(M->getAlias(S, i), Nome) == 0) return i;
-    std::fprintf(stderr, "no column %s\n", Nome);
-    std::exit(2);
-}
-
 Comparacao::TRodada RodarBare(Firebird::IAttachment* Att, const QByteArray& Sql, const QString& Pdf) {
     fbc::TStatus status;
     QElapsedTimer relogio;
@@ -111,7 +103,7 @@ Comparacao::TRodada RodarBare(Firebird::IAttachment* Att, const QByteArray& Sql,
         Att->prepare(&status, tra, 0, Sql.constData(), 3, Firebird::IStatement::PREPARE_PREFETCH_METADATA);
     Firebird::IMessageMetadata* saida = st->getOutputMetadata(&status);
     const std::vector<fbc::TColuna> c = fbc::Colunas(&status, saida);
-    const auto col = [&](const char* Nome) { return c[Indice(saida, &status, Nome)]; };
+    const auto col = [&](const char* Nome) { return c[fbc::Indice(saida, &status, Nome)]; };
     const fbc::TColuna codigo = col("ACODPRODUTO"), referencia = col("AREFERENCIA"), descricao = col("ADESCRICAO"),
                        marca = col("MARCA"), unidade = col("AUNIDADE"), classe = col("ACLASSE"),
                        descClasse = col("DESC_CLASSE");

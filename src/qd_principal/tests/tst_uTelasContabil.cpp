@@ -83,8 +83,9 @@ TEST_F(TTelasContabilTest, TheChartRegistryLoadsTheDemoChartAndSaves) {
               QStringLiteral("BANCOS CONTA MOVIMENTO:1.1.01.02"));
 }
 
-// November's movements of both companies and December's at the banks (the
-// statement month of the reconciliation), as the overview adds them up.
+// November's movements of both companies, December's at the banks (the
+// statement month of the reconciliation) and the two years of books behind
+// the financial statements, as the overview adds them up.
 TEST_F(TTelasContabilTest, TheOverviewShowsTheDemoBalances) {
     auto* f = AbrirPelaAcao<TfrmConContasContabeis>("actConContasCTB", "frmConContasContabeis");
     ASSERT_NE(f, nullptr);
@@ -94,8 +95,8 @@ TEST_F(TTelasContabilTest, TheOverviewShowsTheDemoBalances) {
     for (QTreeWidget* t : {f->vstContas, f->vstContasDireita})
         for (int i = 0; i < t->topLevelItemCount(); ++i)
             raizes << t->topLevelItem(i)->text(0) + u'=' + t->topLevelItem(i)->text(3);
-    EXPECT_EQ(raizes, (QStringList{"1 (Aplicação dos Recursos)=52.845,15", "4=11.640,45",
-                                   "2 (Origem dos Recursos)=50.000,00", "3=8.795,30"}));
+    EXPECT_EQ(raizes, (QStringList{"1 (Aplicação dos Recursos)=191.565,15", "4=471.400,45",
+                                   "2 (Origem dos Recursos)=66.620,00", "3=346.455,30"}));
     FotografarWidget(*f, QStringLiteral("demo_con_contas_ctb"));
 }
 
