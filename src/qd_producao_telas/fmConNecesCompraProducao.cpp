@@ -395,9 +395,19 @@ void TfrmConNecesCompraProducao::FormKeyDown(Word& Key, TShiftState Shift) {
         }
         return;
     }
-    if (Key == VK_F3 && Shift == 0 && (focusWidget() == dbgNecesCompra || dbgNecesCompra->isAncestorOf(focusWidget()))) {
+    const bool naGrade = focusWidget() == dbgNecesCompra || dbgNecesCompra->isAncestorOf(focusWidget());
+    if (Key == VK_F3 && Shift == 0 && naGrade) {
         Key = 0;
         PesquisarFornecedor();
+        return;
+    }
+    if (Key == VK_RETURN && Shift == 0 && naGrade && dbgNecesCompra->currentRow() >= 0) {
+        Key = 0;
+        // A cell being typed in keeps what was typed before the move.
+        dbgNecesCompra->setFocus();
+        const auto [linha, coluna] =
+            CelulaSeguinte(dbgNecesCompra->currentRow(), dbgNecesCompra->currentColumn(), dbgNecesCompra->rowCount());
+        dbgNecesCompra->setCurrentCell(linha, coluna);
         return;
     }
     TfrmCustomMDI::FormKeyDown(Key, Shift);
@@ -512,4 +522,11 @@ void TfrmConNecesCompraProducao::PesquisarFornecedor() {
     Necessidade.Necessidades[linha].DescFornecedor = dados->GetString(QStringLiteral("nome"));
     MostrarNecessidades();
     dbgNecesCompra->setCurrentCell(linha, colCodForn);
+}
+
+std::pair<int, int> TfrmConNecesCompraProducao::CelulaSeguinte(int Linha, int Coluna, int Linhas) {
+    int coluna = Coluna + 1;
+    if (coluna == colSubTotal) ++coluna;
+    if (coluna <= colCodForn) return {Linha, coluna};
+    return {std::min(Linha + 1, std::max(Linhas - 1, 0)), colAPedir};
 }

@@ -11,6 +11,7 @@
 #include <uNecesCompraProducao.h>
 
 #include <functional>
+#include <utility>
 
 class QComboBox;
 class QLabel;
@@ -56,6 +57,10 @@ public:
     bool GerarPlanilhaCotacao(const QString& Arquivo = {});
     // F3 on the need grid: the supplier search, its choice to the current row.
     void PesquisarFornecedor();
+    // Enter in the need grid: the cell it goes to from Linha, Coluna. It
+    // walks "A Pedir", "Preço Unt.", "IPI (%)", "Referencia Forn." and "Cod.
+    // Forn.", then the next row's "A Pedir" (the last row stays the last).
+    static std::pair<int, int> CelulaSeguinte(int Linha, int Coluna, int Linhas);
     void SalvarNecessidade(const QString& Arquivo);
     void RecuperarNecessidade(const QString& Arquivo);
     void FormKeyDown(Word& Key, TShiftState Shift) override;

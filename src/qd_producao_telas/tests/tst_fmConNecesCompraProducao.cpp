@@ -94,6 +94,22 @@ TEST_F(TNecesCompraTelaTest, NothingToAnalyseOrToSum) {
     }
 }
 
+// Enter walks the cells the user types in, row after row.
+TEST(TNecesCompraEnterTest, EnterWalksTheTypedColumnsThenTheNextRow) {
+    using T = TfrmConNecesCompraProducao;
+    const struct {
+        int Linha, Coluna, Linhas;
+        std::pair<int, int> Seguinte;
+    } casos[] = {
+        {0, T::colUnd, 3, {0, T::colAPedir}},       {0, T::colAPedir, 3, {0, T::colPreco}},
+        {0, T::colIPI, 3, {0, T::colRefForn}},      {0, T::colRefForn, 3, {0, T::colCodForn}},
+        {0, T::colCodForn, 3, {1, T::colAPedir}},   {1, 14, 3, {2, T::colAPedir}},
+        {2, T::colCodForn, 3, {2, T::colAPedir}},   {0, 0, 1, {0, 1}},
+    };
+    for (const auto& c : casos)
+        EXPECT_EQ(T::CelulaSeguinte(c.Linha, c.Coluna, c.Linhas), c.Seguinte) << c.Linha << "," << c.Coluna;
+}
+
 // The analytic summary per supplier, its rows to a new purchase order (the
 // hub's purchase-order screen stands behind the service) with a line in the
 // history, the quotation sheet of every supplier read back from its .xlsx,
