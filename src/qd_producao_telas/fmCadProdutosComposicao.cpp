@@ -215,7 +215,7 @@ TfrmCadProdutosComposicao::TfrmCadProdutosComposicao(QWidget* Owner) : TfrmCusto
     btnInserirAnexo = new QPushButton(QStringLiteral("Inserir"), tsAnexos);
     btnInserirAnexo->setObjectName(QStringLiteral("btnInserirAnexo"));
     dbgAnexos = Grade(tsAnexos, "dbgAnexos",
-                      {{QStringLiteral("Data/Hora"), 130},
+                      {{QStringLiteral("Data/Hora"), 160},
                        {QStringLiteral("Descrição"), 260},
                        {QStringLiteral("Nome Arquivo"), 220},
                        {QStringLiteral("Cod. Usuario"), 80},

@@ -381,6 +381,11 @@ void TfrmConNecesCompraProducao::btnNovoClick() {
     MostrarNecessidades();
     vstResumo->clear();
     edtVrTotal->SetText(QString());
+    // The history of the orders started stays until the screen closes.
+    cboFornecedor->clear();
+    dbgResumo->setRowCount(0);
+    lblItens->clear();
+    edtTotalResumoAnalitico->SetText(QString());
     MostrarAba(tbsNecessidade);
     edtCodProduto->setFocus();
 }

@@ -189,6 +189,13 @@ TEST_F(TNecesCompraResumoTest, AnalyticSummaryPerSupplierToAPurchaseOrder) {
     EXPECT_EQ(Caixas.Ultima().Texto, QStringLiteral("É necessário informar uma quantidade na coluna 'A Pedir' e um "
                                                     "valor na coluna 'Preço Unt.'"));
     EXPECT_EQ(f->pgcNecessidade->currentWidget(), f->tbsNecessidade);
+
+    // "Novo" empties the summary and keeps the history of the orders started.
+    const QString historico = f->mmoResumo->toPlainText();
+    f->btnNovoClick();
+    EXPECT_EQ(f->cboFornecedor->count(), 0);
+    EXPECT_EQ(f->dbgResumo->rowCount(), 0);
+    EXPECT_EQ(f->mmoResumo->toPlainText(), historico);
 }
 
 TEST_F(TNecesCompraResumoTest, QuotationSheetHoldsEverySuppliersRows) {
