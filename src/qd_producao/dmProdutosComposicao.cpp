@@ -5,6 +5,9 @@
 
 #include <uQD_Proc.h>
 
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QHash>
 #include <QRegularExpression>
 
@@ -92,6 +95,37 @@ void GravarItens(TDBContext Ctx, const QString& Produto, QList<TItemComposicaoPr
     }
 }
 
+// Attachments are never changed once stored: the ones no longer listed go,
+// the new ones are inserted.
+void GravarAnexos(TDBContext Ctx, const QString& Produto, QList<TAnexoProduto>& Anexos) {
+    QList<int> mantidos, fora;
+    for (const TAnexoProduto& a : Anexos)
+        if (a.Id > 0) mantidos << a.Id;
+    TComandoProducao q(Ctx, QStringLiteral("select id from produtos_anexos where acodempresa = :acodempresa and "
+                                           "acodproduto = :acodproduto"));
+    for (q.Param("acodempresa", EmpresaProducao()).Param("acodproduto", Produto).Executar(); !q.Eof(); q.Next())
+        if (!mantidos.contains(q.Inteiro("id"))) fora << q.Inteiro("id");
+    for (int id : fora)
+        TComandoProducao(Ctx, QStringLiteral("delete from produtos_anexos where id = :id")).Param("id", id).Executar();
+    for (TAnexoProduto& a : Anexos) {
+        if (a.Id > 0) continue;
+        TComandoProducao i(Ctx, QStringLiteral("insert into produtos_anexos (id, acodempresa, acodproduto, descricao, "
+                                               "conteudo, nome_arquivo, data_hora, usuario_id) values "
+                                               "(gen_id(produtos_anexos_idgen, 1), :acodempresa, :acodproduto, "
+                                               ":descricao, :conteudo, :nome_arquivo, :data_hora, :usuario_id) "
+                                               "returning id"));
+        i.Param("acodempresa", EmpresaProducao())
+            .Param("acodproduto", Produto)
+            .Param("descricao", a.Descricao)
+            .Param("conteudo", a.Conteudo)
+            .Param("nome_arquivo", a.NomeArquivo)
+            .Data("data_hora", a.DataHora)
+            .Param("usuario_id", a.UsuarioId)
+            .Executar();
+        a.Id = i.Inteiro("id");
+    }
+}
+
 }  // namespace dmProdutosComposicao_impl
 
 using namespace dmProdutosComposicao_impl;
@@ -130,6 +164,13 @@ bool TProdutosComposicao::Carregar(TDBContext Ctx, const QString& CodProduto, TP
                                            "acodproduto = :acodproduto order by id"));
     for (k.Param("acodproduto", r.CodProduto).Executar(); !k.Eof(); k.Next())
         r.UnidadesComposicao.append({k.Inteiro("id"), k.Texto("unidade"), k.Numero("fator_conv"), QString()});
+    TComandoProducao a(Ctx, QStringLiteral("select a.id, a.descricao, a.nome_arquivo, a.conteudo, a.data_hora, "
+                                           "a.usuario_id, u.anomeusuario from produtos_anexos a left join usuarios u "
+                                           "on (u.acodusuario = a.usuario_id) where a.acodempresa = :acodempresa and "
+                                           "a.acodproduto = :acodproduto order by a.data_hora, a.id"));
+    for (a.Param("acodempresa", EmpresaProducao()).Param("acodproduto", r.CodProduto).Executar(); !a.Eof(); a.Next())
+        r.Anexos.append({a.Inteiro("id"), a.Texto("descricao"), a.Texto("nome_arquivo"), a.Campo("conteudo").AsBlob(),
+                         a.Campo("data_hora").AsDateTime(), a.Inteiro("usuario_id"), a.Texto("anomeusuario")});
     Produto = r;
     return true;
 }
@@ -227,6 +268,7 @@ void TProdutosComposicao::Gravar(TDBContext Ctx, TProdutoComposicao& Produto) {
     GravarUnidades(Ctx, "produtos_unidades", "produtos_unidades_idgen", codigo, gravado.UnidadesCompra);
     GravarUnidades(Ctx, "produtos_unidades_composicao", "produtos_unidades_comp_idgen", codigo,
                    gravado.UnidadesComposicao);
+    GravarAnexos(Ctx, codigo, gravado.Anexos);
     if (gravado.LinhaId != 0)
         TComandoProducao(Ctx, QStringLiteral("update produtos set linha_producao_id = :linha_producao_id where "
                                              "acodproduto = :acodproduto and acodempresa = :acodempresa"))
@@ -252,6 +294,11 @@ void TProdutosComposicao::Excluir(TDBContext Ctx, const QString& CodProduto) {
                                          ":acodempresa)"))
         .Param("acodproduto", CodProduto.trimmed())
         .Param("outro", CodProduto.trimmed())
+        .Param("acodempresa", EmpresaProducao())
+        .Executar();
+    TComandoProducao(Ctx, QStringLiteral("delete from produtos_anexos where acodproduto = :acodproduto and "
+                                         "acodempresa = :acodempresa"))
+        .Param("acodproduto", CodProduto.trimmed())
         .Param("acodempresa", EmpresaProducao())
         .Executar();
     TComandoProducao(Ctx, QStringLiteral("delete from produtos where acodproduto = :acodproduto and acodempresa = "
@@ -292,4 +339,42 @@ bool TProdutosComposicao::DetalheItem(TDBContext Ctx, const QString& Pai, const 
     if (q.Eof()) return false;
     Detalhe = {q.Numero("qtde"), q.Texto("unid"), q.Texto("observacao")};
     return true;
+}
+
+TAnexoProduto TProdutosComposicao::NovoAnexo(const TProdutoComposicao& Produto, const QString& Arquivo,
+                                             const QString& Descricao) {
+    const QString assunto = Descricao.trimmed();
+    if (assunto.size() <= 4) RecusarProducao(QStringLiteral("Informe um assunto/descrição válido e tente novamente."));
+    for (const TAnexoProduto& a : Produto.Anexos)
+        if (a.Descricao.compare(assunto, Qt::CaseInsensitive) == 0)
+            RecusarProducao(QStringLiteral("Já existe um anexo com este mesmo assunto/descrição, informe outro e tente "
+                                           "novamente."));
+    const QFileInfo info(Arquivo);
+    if (Arquivo.trimmed().isEmpty() || !info.isFile())
+        RecusarProducao(QStringLiteral("O arquivo a ser anexado não foi localizado"));
+    if (info.size() > TamanhoMaximoAnexo)
+        RecusarProducao(QStringLiteral("O arquivo selecionado excede o limite de tamanho de %1 MB")
+                            .arg(TamanhoMaximoAnexo / (1024 * 1024)));
+    QFile f(Arquivo);
+    if (!f.open(QIODevice::ReadOnly)) RecusarProducao(QStringLiteral("O arquivo a ser anexado não foi localizado"));
+    TAnexoProduto a;
+    a.Descricao = assunto;
+    a.NomeArquivo = info.fileName();
+    // The column holds 80 characters: a longer name keeps its end, the extension that says what opens it.
+    if (a.NomeArquivo.size() > 80) a.NomeArquivo = a.NomeArquivo.right(80);
+    a.Conteudo = f.readAll();
+    a.DataHora = Now();
+    a.UsuarioId = UsuarioProducao();
+    return a;
+}
+
+QString TProdutosComposicao::GravarArquivoAnexo(const TAnexoProduto& Anexo, const QString& Pasta) {
+    // The stored name came from another station: only its last part names the file here.
+    QString nome = QFileInfo(QString(Anexo.NomeArquivo).replace(u'\\', u'/')).fileName();
+    if (nome.isEmpty() || nome == u"." || nome == u"..") nome = QStringLiteral("anexo");
+    const QString caminho = QDir(Pasta).filePath(nome);
+    QFile f(caminho);
+    if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate) || f.write(Anexo.Conteudo) != Anexo.Conteudo.size())
+        RecusarProducao(QStringLiteral("Não foi possível gravar o arquivo %1").arg(caminho));
+    return caminho;
 }

@@ -1,11 +1,15 @@
 // Unit dmProdutosComposicao: what the product composition screen edits as
 // one record: a product of the current company with its bill of materials,
-// its purchase and composition unit conversions and its default line. The
+// its purchase and composition unit conversions, its default line and the
+// files attached to it. The
 // checks of the rows are here, so that the screen only shows them.
 #pragma once
 
 #include <dmConnection.h>
 
+#include <System.h>
+
+#include <QByteArray>
 #include <QList>
 #include <QString>
 
@@ -27,6 +31,17 @@ struct TUnidadeConversao {
     QString Descricao;  // read only; purchase units only
 };
 
+// A file attached to the product, kept whole in the database.
+struct TAnexoProduto {
+    int Id = 0;  // 0: a new row
+    QString Descricao;    // the subject
+    QString NomeArquivo;  // without its folder
+    QByteArray Conteudo;
+    TDateTime DataHora;
+    int UsuarioId = 0;
+    QString NomeUsuario;  // read only
+};
+
 struct TProdutoComposicao {
     QString CodProduto;
     QString Descricao;
@@ -37,6 +52,7 @@ struct TProdutoComposicao {
     QList<TItemComposicaoProduto> Itens;
     QList<TUnidadeConversao> UnidadesCompra;
     QList<TUnidadeConversao> UnidadesComposicao;
+    QList<TAnexoProduto> Anexos;  // by the time they were attached
 };
 
 // One node of the drawn bill of materials: the item with its own items.
@@ -74,12 +90,21 @@ public:
     // A line's description; false when there is no line of that code.
     static bool DescricaoLinha(TDBContext Ctx, int LinhaId, QString& Descricao);
     // The checks before saving and the save of the whole record in Ctx's
-    // transaction: the three lists are written as they stand (rows no
+    // transaction: the four lists are written as they stand (rows no
     // longer listed are deleted, new rows take generator ids) and the
     // default line is set when one is given. Produto comes back with its ids.
     static void Gravar(TDBContext Ctx, TProdutoComposicao& Produto);
     // The product row itself, with its composition, after an audit line.
     static void Excluir(TDBContext Ctx, const QString& CodProduto);
+    // A file to attach under the subject Descricao, by the logged-on user
+    // now: a subject of more than 4 characters not already listed (case
+    // apart), a file that exists and holds at most TamanhoMaximoAnexo bytes.
+    // EValidationError with the message otherwise. Saved with the product.
+    static constexpr qint64 TamanhoMaximoAnexo = 2097152;
+    static TAnexoProduto NovoAnexo(const TProdutoComposicao& Produto, const QString& Arquivo, const QString& Descricao);
+    // The attachment's bytes written into Pasta under its own file name (any
+    // folder a stored name might carry is left out); the file's path.
+    static QString GravarArquivoAnexo(const TAnexoProduto& Anexo, const QString& Pasta);
     // The stored bill of materials under the product, item by item.
     static QList<TNoComposicao> Arvore(TDBContext Ctx, const QString& CodProduto);
     // The composition row of Item in Pai's composition; false when none.

@@ -204,6 +204,31 @@ QList<TFornecedorResumo> TNecesCompraProducao::MontarResumo() const {
     return t;
 }
 
+QStringList TNecesCompraProducao::FornecedoresResumo() const {
+    QStringList nomes;
+    for (const TFornecedorResumo& f : MontarResumo()) nomes << f.DescFornecedor;
+    return nomes;
+}
+
+QList<TNecesCompra> TNecesCompraProducao::ResumoAnalitico(const QString& Fornecedor) const {
+    QList<TNecesCompra> linhas;
+    for (const TFornecedorResumo& f : MontarResumo())
+        if (f.DescFornecedor == Fornecedor) linhas += f.Itens;
+    return linhas;
+}
+
+TPedidoCompraNecessidade TNecesCompraProducao::PedidoCompra(const QString& Fornecedor) const {
+    TPedidoCompraNecessidade p;
+    p.Itens = ResumoAnalitico(Fornecedor);
+    if (p.Itens.isEmpty())
+        RecusarProducao(QStringLiteral("É necessário informar uma quantidade na coluna 'A Pedir' e um valor na coluna "
+                                       "'Preço Unt.'"));
+    p.CodFornecedor = p.Itens.first().CodFornecedor;
+    p.DescFornecedor = p.Itens.first().DescFornecedor;
+    for (const TNecesCompra& n : p.Itens) p.Total += n.SubTotal();
+    return p;
+}
+
 void TNecesCompraProducao::Limpar() {
     Produtos.clear();
     Necessidades.clear();

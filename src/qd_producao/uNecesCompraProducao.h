@@ -51,6 +51,15 @@ struct TFornecedorResumo {
     QList<TNecesCompra> Itens;  // the rows with a subtotal, in the list's order
 };
 
+// The purchase order "Gerar Pedido Compra" starts for one supplier of the
+// analytic summary: the supplier of its first row and every row shown.
+struct TPedidoCompraNecessidade {
+    int CodFornecedor = 0;
+    QString DescFornecedor;
+    QList<TNecesCompra> Itens;
+    ::Currency Total;
+};
+
 class TNecesCompraProducao {
 public:
     explicit TNecesCompraProducao(TDBContext Ctx = TDBContext::Compartilhado()) : FCtx(Ctx) {}
@@ -81,7 +90,31 @@ public:
     // The suppliers in code order with their rows of a non-zero subtotal.
     QList<TFornecedorResumo> MontarResumo() const;
     ::Currency Total() const;
+    // The analytic summary's supplier list: one legal name per supplier code
+    // of the summary, in code order (two suppliers of one name give it twice).
+    QStringList FornecedoresResumo() const;
+    // The summary rows whose supplier has that legal name, compared as
+    // text (a name with an apostrophe is a name like any other): every
+    // supplier of the name, in code order.
+    QList<TNecesCompra> ResumoAnalitico(const QString& Fornecedor) const;
+    // What "Gerar Pedido Compra" fills in for that supplier name;
+    // EValidationError when the summary has no row of it.
+    TPedidoCompraNecessidade PedidoCompra(const QString& Fornecedor) const;
 
+    // The need list's file (".cds" by the screen's filter), UTF-8 JSON:
+    //   {"formato": "NecessidadeCompraProducao", "versao": 1,
+    //    "necessidades": [ {one object per row, in the list's order} ]}
+    // Each row holds every field of TNecesCompra under its own name:
+    // IdNecesCompra and CodFornecedor as integers; CodProd, RefProd,
+    // DescProd, UndMedida, RefProdForn and DescFornecedor as strings;
+    // QtdComposicao, QtdAtual, QtdNecessaria, QtdAPedir, IPIprod,
+    // QtdUltCompra and UltFatorConvUtilizado as numbers; PrecoProd and
+    // VrUltCompra as strings of the whole number of ten-thousandths of a
+    // real ("12500" is 1,25), so money never passes through a double;
+    // DataUltCompra as the day count of TDateTime (days since 30/12/1899,
+    // the fraction the time), or null when there was no purchase. A file
+    // of another "formato" or "versao" is refused; rows come back ordered
+    // by IdNecesCompra.
     void Salvar(const QString& Arquivo) const;
     // EValidationError "Arquivo de necessidade de compra inválido" for a
     // file of another kind; the list is then left as it was.

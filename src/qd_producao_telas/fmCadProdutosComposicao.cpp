@@ -18,7 +18,11 @@
 #include <uComandoProducao.h>
 #include <ztDialogs.h>
 
+#include <Servicos.h>
+
+#include <QAction>
 #include <QApplication>
+#include <QDir>
 #include <QEvent>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -199,6 +203,38 @@ TfrmCadProdutosComposicao::TfrmCadProdutosComposicao(QWidget* Owner) : TfrmCusto
     explica->setFixedWidth(230);
     lu->addWidget(explica, 1, 2, Qt::AlignTop);
     pgcPaginas->addTab(tsUnidades, QStringLiteral("Unidades"));
+
+    tsAnexos = new QWidget(pgcPaginas);
+    auto* la = new QGridLayout(tsAnexos);
+    edtAnexo = new TztEdit(tsAnexos, QStringLiteral("edtAnexo"));
+    btnEscolherAnexo = new QToolButton(tsAnexos);
+    btnEscolherAnexo->setObjectName(QStringLiteral("btnEscolherAnexo"));
+    btnEscolherAnexo->setText(QStringLiteral("..."));
+    edtDescricaoAnexo = new TztEdit(tsAnexos, QStringLiteral("edtDescricaoAnexo"));
+    edtDescricaoAnexo->SetMaxLength(80);
+    btnInserirAnexo = new QPushButton(QStringLiteral("Inserir"), tsAnexos);
+    btnInserirAnexo->setObjectName(QStringLiteral("btnInserirAnexo"));
+    dbgAnexos = Grade(tsAnexos, "dbgAnexos",
+                      {{QStringLiteral("Data/Hora"), 160},
+                       {QStringLiteral("Descrição"), 260},
+                       {QStringLiteral("Nome Arquivo"), 220},
+                       {QStringLiteral("Cod. Usuario"), 80},
+                       {QStringLiteral("Nome Usuário"), 160}});
+    dbgAnexos->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    dbgAnexos->setSelectionBehavior(QAbstractItemView::SelectRows);
+    dbgAnexos->setContextMenuPolicy(Qt::ActionsContextMenu);
+    actAbrirAnexo = new QAction(QStringLiteral("Abrir Anexo"), dbgAnexos);
+    actExcluirAnexo = new QAction(QStringLiteral("Excluir Anexo"), dbgAnexos);
+    dbgAnexos->addAction(actAbrirAnexo);
+    dbgAnexos->addAction(actExcluirAnexo);
+    la->addWidget(new QLabel(QStringLiteral("Arquivo:"), tsAnexos), 0, 0);
+    la->addWidget(edtAnexo, 0, 1);
+    la->addWidget(btnEscolherAnexo, 0, 2);
+    la->addWidget(new QLabel(QStringLiteral("Assunto / Descrição"), tsAnexos), 1, 0);
+    la->addWidget(edtDescricaoAnexo, 1, 1);
+    la->addWidget(btnInserirAnexo, 1, 2);
+    la->addWidget(dbgAnexos, 2, 0, 1, 3);
+    pgcPaginas->addTab(tsAnexos, QStringLiteral("Anexos"));
     corpo->addWidget(pgcPaginas, 1);
     auto* dica = new QLabel(QStringLiteral("Nas grades: Insert inclui uma linha, Ctrl+Delete exclui a linha atual."), this);
     dica->setStyleSheet(QStringLiteral("color: gray;"));
@@ -227,6 +263,11 @@ TfrmCadProdutosComposicao::TfrmCadProdutosComposicao(QWidget* Owner) : TfrmCusto
     Ligar(dbgUnidadesComp, &QTableWidget::cellChanged, this, [this](int L, int C) {
         UnidadeAlterada(*dbgUnidadesComp, FProduto.UnidadesComposicao, false, L, C);
     });
+    Ligar(btnEscolherAnexo, &QToolButton::clicked, this, &TfrmCadProdutosComposicao::btnEscolherAnexoClick);
+    Ligar(btnInserirAnexo, &QPushButton::clicked, this, &TfrmCadProdutosComposicao::btnInserirAnexoClick);
+    Ligar(actAbrirAnexo, &QAction::triggered, this, &TfrmCadProdutosComposicao::AbrirAnexo);
+    Ligar(actExcluirAnexo, &QAction::triggered, this, &TfrmCadProdutosComposicao::ExcluirAnexo);
+    Ligar(dbgAnexos, &QTableWidget::cellDoubleClicked, this, &TfrmCadProdutosComposicao::AbrirAnexo);
     Ligar(tvComposicao, &QTreeWidget::currentItemChanged, this, [this](QTreeWidgetItem* No, QTreeWidgetItem*) {
         // The root and the "Composição" node have no composition row of their own.
         if (!No || !No->parent() || !No->parent()->parent()) {
@@ -263,6 +304,7 @@ void TfrmCadProdutosComposicao::Mostrar() {
     MostrarItens();
     MostrarUnidades(*dbgUnidades, FProduto.UnidadesCompra, true);
     MostrarUnidades(*dbgUnidadesComp, FProduto.UnidadesComposicao, false);
+    MostrarAnexos();
     const bool livre = !FEditando;
     edtCodigo->setEnabled(livre);
     spdFindProduto->setEnabled(livre);
@@ -645,4 +687,68 @@ void TfrmCadProdutosComposicao::FormKeyDown(Word& Key, TShiftState Shift) {
         }
     }
     TfrmCustomMDI::FormKeyDown(Key, Shift);
+}
+
+void TfrmCadProdutosComposicao::MostrarAnexos() {
+    const QScopedValueRollback mostrando(FMostrando, true);
+    QSignalBlocker b(dbgAnexos);
+    dbgAnexos->setRowCount(int(FProduto.Anexos.size()));
+    for (int i = 0; i < FProduto.Anexos.size(); ++i) {
+        const TAnexoProduto& a = FProduto.Anexos[i];
+        const QStringList textos = {FormatDateTime(QStringLiteral("dd/mm/yyyy hh:nn:ss"), a.DataHora), a.Descricao,
+                                    a.NomeArquivo, QString::number(a.UsuarioId), a.NomeUsuario};
+        for (int c = 0; c < textos.size(); ++c) Celula(*dbgAnexos, i, c, textos[c], c == 3);
+    }
+    actAbrirAnexo->setEnabled(!FProduto.Anexos.isEmpty());
+    actExcluirAnexo->setEnabled(!FProduto.Anexos.isEmpty());
+}
+
+void TfrmCadProdutosComposicao::btnEscolherAnexoClick() {
+    const QString arquivo = TServicos::Arquivos().AbrirArquivo(
+        QStringLiteral("Anexar arquivo"), QString(),
+        QStringLiteral("Todos os arquivos suportados (*.jpg *.jpeg *.doc *.docx *.xls *.xlsx *.csv *.txt *.xml *.pdf);;"
+                       "Imagem JPEG (*.jpg *.jpeg);;Documentos do Word (*.doc *.docx);;Documento do Excel (*.xls "
+                       "*.xlsx *.csv);;Arquivo Texto (*.txt);;Arquivo XML (*.xml);;Portable Document File (*.pdf);;"
+                       "Arquivo Corel Draw (*.cdr);;Arquivo Autodesk AutoCAD (*.dwg *.dxf)"));
+    if (!arquivo.isEmpty()) edtAnexo->SetText(arquivo);
+}
+
+void TfrmCadProdutosComposicao::btnInserirAnexoClick() {
+    if (!FCarregado) return;
+    TAnexoProduto anexo;
+    try {
+        anexo = TProdutosComposicao::NovoAnexo(FProduto, edtAnexo->Text(), edtDescricaoAnexo->Text());
+    } catch (const uAppCore::EValidationError& e) {
+        // A file too large is dropped with its subject; the other refusals keep what was typed.
+        if (e.Message().startsWith(QStringLiteral("O arquivo selecionado excede"))) {
+            edtAnexo->SetText(QString());
+            edtDescricaoAnexo->SetText(QString());
+            ::MessageBox(e.Message(), QStringLiteral("Anexar arquivos"), MB_ICONERROR | MB_OK);
+            return;
+        }
+        throw;
+    }
+    Editar();
+    anexo.NomeUsuario = UsuarioLogado ? UsuarioLogado->GetNome() : QString();
+    FProduto.Anexos.append(anexo);
+    edtAnexo->SetText(QString());
+    edtDescricaoAnexo->SetText(QString());
+    MostrarAnexos();
+}
+
+void TfrmCadProdutosComposicao::AbrirAnexo() {
+    const int linha = dbgAnexos->currentRow();
+    if (linha < 0 || linha >= FProduto.Anexos.size()) return;
+    TServicos::Shell().Abrir(TProdutosComposicao::GravarArquivoAnexo(FProduto.Anexos[linha], QDir::tempPath()));
+}
+
+void TfrmCadProdutosComposicao::ExcluirAnexo() {
+    const int linha = dbgAnexos->currentRow();
+    if (linha < 0 || linha >= FProduto.Anexos.size()) return;
+    if (::MessageBox(QStringLiteral("Confirma a exclusão do anexo?"), QStringLiteral("Excluir Anexo"),
+                     MB_YESNO | MB_ICONQUESTION) != IDYES)
+        return;
+    Editar();
+    FProduto.Anexos.removeAt(linha);
+    MostrarAnexos();
 }

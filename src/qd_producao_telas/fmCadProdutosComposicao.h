@@ -1,6 +1,7 @@
 // Unit fmCadProdutosComposicao: "Cadastro Composição de Produtos": a
 // product's bill of materials, its purchase and composition unit
-// conversions and its default production line, saved as one whole; the
+// conversions, its default production line and the files attached to it,
+// saved as one whole; the
 // stored composition drawn as a tree with the detail of the item chosen in
 // it. Rights of "COMPOS_PRODUTOS".
 #pragma once
@@ -8,6 +9,7 @@
 #include <dmProdutosComposicao.h>
 #include <fmToolBarForm.h>
 
+class QAction;
 class QLabel;
 class QPushButton;
 class QTabWidget;
@@ -42,6 +44,13 @@ public:
     void MontarArvore();
     void AdicionarItens(QTreeWidgetItem* No, const QList<TNoComposicao>& Itens);
     void UpdateComposicao(const QString& CodPai, const QString& CodItem);
+    // "Anexos": "..." picks the file, "Inserir" attaches it under the subject
+    // (saved with the product); the grid's "Abrir Anexo" writes the row's
+    // file to the temporary folder and opens it, "Excluir Anexo" removes it.
+    void btnEscolherAnexoClick();
+    void btnInserirAnexoClick();
+    void AbrirAnexo();
+    void ExcluirAnexo();
     void FormKeyDown(Word& Key, TShiftState Shift) override;
 
     bool Editando() const { return FEditando; }
@@ -63,6 +72,14 @@ public:
     TztEdit* edtDescLinha{};
     QTableWidget* dbgUnidades{};
     QTableWidget* dbgUnidadesComp{};
+    QWidget* tsAnexos{};
+    TztEdit* edtAnexo{};
+    QToolButton* btnEscolherAnexo{};
+    TztEdit* edtDescricaoAnexo{};
+    QPushButton* btnInserirAnexo{};
+    QTableWidget* dbgAnexos{};
+    QAction* actAbrirAnexo{};
+    QAction* actExcluirAnexo{};
 
 protected:
     bool eventFilter(QObject* Objeto, QEvent* Evento) override;
@@ -70,6 +87,7 @@ protected:
 private:
     void Mostrar();
     void MostrarItens();
+    void MostrarAnexos();
     void MostrarUnidades(QTableWidget& Grade, const QList<TUnidadeConversao>& Lista, bool Compra);
     void ItemAlterado(int Linha, int Coluna);
     void UnidadeAlterada(QTableWidget& Grade, QList<TUnidadeConversao>& Lista, bool Compra, int Linha, int Coluna);

@@ -11,8 +11,15 @@
 #include <uAppCoreExcecoes.h>
 #include <ztDialogs.h>
 
+#include <DBClient.h>
+#include <DBGrids.h>
+#include <fmDlgPesquisaForn.h>
+#include <mxDCDBGridExport.h>
+
 #include <QBrush>
+#include <QComboBox>
 #include <QFont>
+#include <QPlainTextEdit>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
@@ -36,10 +43,17 @@ double Numero(const QString& Texto, bool& Ok) {
     return t.toDouble(&Ok);
 }
 const QString Filtro = QStringLiteral("Arquivos Necessidade de Compra (*.cds)");
+const QString SemValores =
+    QStringLiteral("É necessário informar uma quantidade na coluna 'A Pedir' e um valor na coluna 'Preço Unt.'");
 
 }  // namespace fmConNecesCompraProducao_impl
 
 using namespace fmConNecesCompraProducao_impl;
+
+TfrmConNecesCompraProducao::TServicos& TfrmConNecesCompraProducao::Servicos() {
+    static TServicos servicos;
+    return servicos;
+}
 
 TfrmConNecesCompraProducao::TfrmConNecesCompraProducao(QWidget* Owner)
     : TfrmCustomMDI(Owner), Hoje(QDate::currentDate()) {
@@ -86,7 +100,7 @@ TfrmConNecesCompraProducao::TfrmConNecesCompraProducao(QWidget* Owner)
     corpo->addLayout(lista);
 
     pgcNecessidade = new QTabWidget(this);
-    auto* necessidade = new QWidget(pgcNecessidade);
+    auto* necessidade = tbsNecessidade = new QWidget(pgcNecessidade);
     auto* n = new QVBoxLayout(necessidade);
     dbgNecesCompra = new QTableWidget(necessidade);
     dbgNecesCompra->setObjectName(QStringLiteral("dbgNecesCompra"));
@@ -107,6 +121,8 @@ TfrmConNecesCompraProducao::TfrmConNecesCompraProducao(QWidget* Owner)
     edtTotal->setFixedWidth(120);
     auto* resumo = new QPushButton(QStringLiteral("Visualizar Resumo Geral"), necessidade);
     resumo->setObjectName(QStringLiteral("btnResumoGeral"));
+    auto* analitico = new QPushButton(QStringLiteral("Visualizar Resumo Analítico"), necessidade);
+    analitico->setObjectName(QStringLiteral("btnResumoAnalitico"));
     auto* salvar = new QPushButton(QStringLiteral(" Salvar Necessidade"), necessidade);
     salvar->setObjectName(QStringLiteral("btnSalvarNecessidade"));
     auto* recuperar = new QPushButton(QStringLiteral("Recuperar Necessidade"), necessidade);
@@ -116,12 +132,58 @@ TfrmConNecesCompraProducao::TfrmConNecesCompraProducao(QWidget* Owner)
     rodape->addWidget(resumo);
     rodape->addWidget(salvar);
     rodape->addWidget(recuperar);
+    rodape->addWidget(analitico);
     rodape->addWidget(new QLabel(QStringLiteral("Total:"), necessidade));
     rodape->addWidget(edtTotal);
     n->addLayout(rodape);
     pgcNecessidade->addTab(necessidade, QStringLiteral("Necessidade"));
 
-    auto* geral = new QWidget(pgcNecessidade);
+    tbsResumoAnalitico = new QWidget(pgcNecessidade);
+    auto* a = new QVBoxLayout(tbsResumoAnalitico);
+    auto* fornecedor = new QHBoxLayout;
+    cboFornecedor = new QComboBox(tbsResumoAnalitico);
+    cboFornecedor->setObjectName(QStringLiteral("cboFornecedor"));
+    cboFornecedor->setMinimumWidth(360);
+    fornecedor->addWidget(new QLabel(QStringLiteral("Fornecedor:"), tbsResumoAnalitico));
+    fornecedor->addWidget(cboFornecedor);
+    fornecedor->addStretch(1);
+    a->addLayout(fornecedor);
+    a->addWidget(new QLabel(QStringLiteral("Ítens:"), tbsResumoAnalitico));
+    dbgResumo = new QTableWidget(tbsResumoAnalitico);
+    dbgResumo->setObjectName(QStringLiteral("dbgResumo"));
+    PrepararGrade(*dbgResumo, {{QStringLiteral("Código"), 80},
+                               {QStringLiteral("Referencia"), 100},
+                               {QStringLiteral("Referencia Forn."), 110},
+                               {QStringLiteral("Descrição"), 280},
+                               {QStringLiteral("Und"), 40},
+                               {QStringLiteral("Qtd"), 70},
+                               {QStringLiteral("Preço Unt."), 80},
+                               {QStringLiteral("IPI (%)"), 60},
+                               {QStringLiteral("SubTotal"), 90}});
+    a->addWidget(dbgResumo, 1);
+    auto* pedido = new QHBoxLayout;
+    lblItens = new QLabel(tbsResumoAnalitico);
+    lblItens->setObjectName(QStringLiteral("lblItens"));
+    edtTotalResumoAnalitico = CaixaLeitura(this, "edtTotalResumoAnalitico");
+    edtTotalResumoAnalitico->setFixedWidth(120);
+    btnGerarPedidoCompra = new QPushButton(QStringLiteral("Gerar Pedido Compra"), tbsResumoAnalitico);
+    btnGerarPedidoCompra->setObjectName(QStringLiteral("btnGerarPedidoCompra"));
+    pedido->addWidget(lblItens);
+    pedido->addStretch(1);
+    pedido->addWidget(btnGerarPedidoCompra);
+    pedido->addWidget(new QLabel(QStringLiteral("Total:"), tbsResumoAnalitico));
+    pedido->addWidget(edtTotalResumoAnalitico);
+    a->addLayout(pedido);
+    a->addWidget(new QLabel(
+        QStringLiteral("Histórico Temporário dos Últimos Lançamentos dos Pedidos de Compra:"), tbsResumoAnalitico));
+    mmoResumo = new QPlainTextEdit(tbsResumoAnalitico);
+    mmoResumo->setObjectName(QStringLiteral("mmoResumo"));
+    mmoResumo->setReadOnly(true);
+    mmoResumo->setFixedHeight(80);
+    a->addWidget(mmoResumo);
+    pgcNecessidade->addTab(tbsResumoAnalitico, QStringLiteral("Resumo Analítico"));
+
+    auto* geral = tbsResumoGeral = new QWidget(pgcNecessidade);
     auto* g = new QVBoxLayout(geral);
     vstResumo = new QTreeWidget(geral);
     vstResumo->setObjectName(QStringLiteral("vstResumo"));
@@ -134,6 +196,9 @@ TfrmConNecesCompraProducao::TfrmConNecesCompraProducao(QWidget* Owner)
     auto* total = new QHBoxLayout;
     edtVrTotal = CaixaLeitura(this, "edtVrTotal");
     edtVrTotal->setFixedWidth(120);
+    btnGerarPlanilhaCotacao = new QPushButton(QStringLiteral("Gerar Planilha de Cotação"), geral);
+    btnGerarPlanilhaCotacao->setObjectName(QStringLiteral("btnGerarPlanilhaCotacao"));
+    total->addWidget(btnGerarPlanilhaCotacao);
     total->addStretch(1);
     total->addWidget(new QLabel(QStringLiteral("Total:"), geral));
     total->addWidget(edtVrTotal);
@@ -146,15 +211,25 @@ TfrmConNecesCompraProducao::TfrmConNecesCompraProducao(QWidget* Owner)
     Ligar(btnAnalisar, &QPushButton::clicked, this, &TfrmConNecesCompraProducao::btnAnalisarClick);
     Ligar(btnNovo, &QPushButton::clicked, this, &TfrmConNecesCompraProducao::btnNovoClick);
     Ligar(resumo, &QPushButton::clicked, this, &TfrmConNecesCompraProducao::btnResumoGeralClick);
+    Ligar(analitico, &QPushButton::clicked, this, &TfrmConNecesCompraProducao::btnResumoAnaliticoClick);
+    Ligar(cboFornecedor, &QComboBox::activated, this, &TfrmConNecesCompraProducao::cboFornecedorChange);
+    Ligar(btnGerarPedidoCompra, &QPushButton::clicked, this, &TfrmConNecesCompraProducao::btnGerarPedidoCompraClick);
+    Ligar(btnGerarPlanilhaCotacao, &QPushButton::clicked, this, [this] { GerarPlanilhaCotacao(); });
+    // Choosing a summary's tab builds it as its button does.
+    Ligar(pgcNecessidade, &QTabWidget::currentChanged, this, [this](int) {
+        if (FTrocandoAba) return;
+        if (pgcNecessidade->currentWidget() == tbsResumoAnalitico) btnResumoAnaliticoClick();
+        if (pgcNecessidade->currentWidget() == tbsResumoGeral) btnResumoGeralClick();
+    });
     Ligar(dbgNecesCompra, &QTableWidget::cellChanged, this, &TfrmConNecesCompraProducao::CelulaAlterada);
     Ligar(salvar, &QPushButton::clicked, this, [this] {
         const QString nome = QStringLiteral("%1-%2 - Necessidade de Compra.cds").arg(Hoje.year()).arg(Hoje.month());
-        const QString arquivo = TServicos::Arquivos().SalvarArquivo(QStringLiteral("Salvar Necessidade"), nome, Filtro);
+        const QString arquivo = ::TServicos::Arquivos().SalvarArquivo(QStringLiteral("Salvar Necessidade"), nome, Filtro);
         if (!arquivo.isEmpty()) SalvarNecessidade(arquivo);
     });
     Ligar(recuperar, &QPushButton::clicked, this, [this] {
         const QString arquivo =
-            TServicos::Arquivos().AbrirArquivo(QStringLiteral("Recuperar Necessidade"), QString(), Filtro);
+            ::TServicos::Arquivos().AbrirArquivo(QStringLiteral("Recuperar Necessidade"), QString(), Filtro);
         if (!arquivo.isEmpty()) RecuperarNecessidade(arquivo);
     });
 }
@@ -199,7 +274,7 @@ void TfrmConNecesCompraProducao::btnAnalisarClick() {
     // Whatever stops the analysis, the screen shows the list as it is left.
     const auto mostrar = qScopeGuard([this] {
         MostrarNecessidades();
-        pgcNecessidade->setCurrentIndex(0);
+        MostrarAba(tbsNecessidade);
         dbgNecesCompra->setCurrentCell(0, colAPedir);
     });
     Necessidade.Analisar();
@@ -269,17 +344,9 @@ void TfrmConNecesCompraProducao::CelulaAlterada(int Linha, int Coluna) {
 }
 
 void TfrmConNecesCompraProducao::btnResumoGeralClick() {
-    if (Necessidade.Necessidades.isEmpty()) {
-        pgcNecessidade->setCurrentIndex(0);
-        throw uAppCore::EValidationError(QStringLiteral("Não há itens para analisar o resumo"));
-    }
-    const QList<TFornecedorResumo> resumo = Necessidade.MontarResumo();
     vstResumo->clear();
-    if (resumo.isEmpty()) {
-        pgcNecessidade->setCurrentIndex(0);
-        throw uAppCore::EValidationError(
-            QStringLiteral("É necessário informar uma quantidade na coluna 'A Pedir' e um valor na coluna 'Preço Unt.'"));
-    }
+    ExigirResumo(QStringLiteral("Não há itens para analisar o resumo"));
+    const QList<TFornecedorResumo> resumo = Necessidade.MontarResumo();
     ::Currency total;
     for (const TFornecedorResumo& f : resumo) {
         auto* no = new QTreeWidgetItem(vstResumo, {QString::number(f.CodFornecedor), QString(), f.DescFornecedor,
@@ -294,7 +361,7 @@ void TfrmConNecesCompraProducao::btnResumoGeralClick() {
     }
     vstResumo->expandAll();
     edtVrTotal->SetText(Dinheiro(total));
-    pgcNecessidade->setCurrentIndex(1);
+    MostrarAba(tbsResumoGeral);
 }
 
 void TfrmConNecesCompraProducao::SalvarNecessidade(const QString& Arquivo) { Necessidade.Salvar(Arquivo); }
@@ -302,7 +369,7 @@ void TfrmConNecesCompraProducao::SalvarNecessidade(const QString& Arquivo) { Nec
 void TfrmConNecesCompraProducao::RecuperarNecessidade(const QString& Arquivo) {
     Necessidade.Recuperar(Arquivo);
     MostrarNecessidades();
-    pgcNecessidade->setCurrentIndex(0);
+    MostrarAba(tbsNecessidade);
 }
 
 void TfrmConNecesCompraProducao::btnNovoClick() {
@@ -314,7 +381,12 @@ void TfrmConNecesCompraProducao::btnNovoClick() {
     MostrarNecessidades();
     vstResumo->clear();
     edtVrTotal->SetText(QString());
-    pgcNecessidade->setCurrentIndex(0);
+    // The history of the orders started stays until the screen closes.
+    cboFornecedor->clear();
+    dbgResumo->setRowCount(0);
+    lblItens->clear();
+    edtTotalResumoAnalitico->SetText(QString());
+    MostrarAba(tbsNecessidade);
     edtCodProduto->setFocus();
 }
 
@@ -328,5 +400,138 @@ void TfrmConNecesCompraProducao::FormKeyDown(Word& Key, TShiftState Shift) {
         }
         return;
     }
+    const bool naGrade = focusWidget() == dbgNecesCompra || dbgNecesCompra->isAncestorOf(focusWidget());
+    if (Key == VK_F3 && Shift == 0 && naGrade) {
+        Key = 0;
+        PesquisarFornecedor();
+        return;
+    }
+    if (Key == VK_RETURN && Shift == 0 && naGrade && dbgNecesCompra->currentRow() >= 0) {
+        Key = 0;
+        // A cell being typed in keeps what was typed before the move.
+        dbgNecesCompra->setFocus();
+        const auto [linha, coluna] =
+            CelulaSeguinte(dbgNecesCompra->currentRow(), dbgNecesCompra->currentColumn(), dbgNecesCompra->rowCount());
+        dbgNecesCompra->setCurrentCell(linha, coluna);
+        return;
+    }
     TfrmCustomMDI::FormKeyDown(Key, Shift);
+}
+
+void TfrmConNecesCompraProducao::MostrarAba(QWidget* Aba) {
+    FTrocandoAba = true;
+    const auto fim = qScopeGuard([this] { FTrocandoAba = false; });
+    pgcNecessidade->setCurrentWidget(Aba);
+}
+
+void TfrmConNecesCompraProducao::ExigirResumo(const QString& ListaVazia) {
+    if (Necessidade.Necessidades.isEmpty()) {
+        MostrarAba(tbsNecessidade);
+        throw uAppCore::EValidationError(ListaVazia);
+    }
+    if (Necessidade.MontarResumo().isEmpty()) {
+        MostrarAba(tbsNecessidade);
+        throw uAppCore::EValidationError(SemValores);
+    }
+}
+
+void TfrmConNecesCompraProducao::btnResumoAnaliticoClick() {
+    ExigirResumo(QStringLiteral("Não há itens para gerar o pedido de compra"));
+    cboFornecedor->clear();
+    cboFornecedor->addItems(Necessidade.FornecedoresResumo());
+    cboFornecedor->setCurrentIndex(0);
+    cboFornecedorChange();
+    MostrarAba(tbsResumoAnalitico);
+}
+
+void TfrmConNecesCompraProducao::cboFornecedorChange() {
+    const QList<TNecesCompra> linhas = Necessidade.ResumoAnalitico(cboFornecedor->currentText());
+    dbgResumo->setRowCount(int(linhas.size()));
+    ::Currency total;
+    for (int i = 0; i < linhas.size(); ++i) {
+        const TNecesCompra& n = linhas[i];
+        const QStringList textos = {n.CodProd,       n.RefProd,
+                                    n.RefProdForn,   n.DescProd,
+                                    n.UndMedida,     Quantidade(n.QtdAPedir),
+                                    FormatFloat(QStringLiteral("#,##0.00##"), n.PrecoProd.ToDouble()),
+                                    Quantidade(n.IPIprod), Dinheiro(n.SubTotal())};
+        for (int c = 0; c < textos.size(); ++c) Celula(*dbgResumo, i, c, textos[c], c >= 5);
+        total += n.SubTotal();
+    }
+    if (!linhas.isEmpty()) dbgResumo->setCurrentCell(0, 0);
+    lblItens->setText(QStringLiteral("Ítens: %1").arg(linhas.size()));
+    edtTotalResumoAnalitico->SetText(Dinheiro(total));
+}
+
+void TfrmConNecesCompraProducao::btnGerarPedidoCompraClick() {
+    const TPedidoCompraNecessidade pedido = Necessidade.PedidoCompra(cboFornecedor->currentText());
+    if (!Servicos().AbrirPedidoCompra)
+        throw uAppCore::EValidationError(QStringLiteral("O lançamento de pedidos de compra não está disponível."));
+    Servicos().AbrirPedidoCompra(pedido);
+    mmoResumo->appendPlainText(QStringLiteral("%1 - %2 - %3 - %4")
+                                   .arg(pedido.CodFornecedor)
+                                   .arg(pedido.DescFornecedor, edtTotalResumoAnalitico->Text(), DateTimeToStr(Now())));
+}
+
+bool TfrmConNecesCompraProducao::GerarPlanilhaCotacao(const QString& Arquivo) {
+    ExigirResumo(QStringLiteral("Não há itens para analisar o resumo"));
+    // The quotation asks prices of every supplier: no prices or totals go out.
+    static const std::pair<const char*, const char*> colunas[] = {{"CodProd", "Código"},
+                                                                  {"RefProd", "Referencia"},
+                                                                  {"RefProdForn", "Referencia Forn."},
+                                                                  {"DescProd", "Descrição"},
+                                                                  {"UndMedida", "Und"},
+                                                                  {"QtdAPedir", "Qtd"}};
+    TClientDataSet resumo;
+    for (const auto& [campo, titulo] : colunas) {
+        if (qstrcmp(campo, "QtdAPedir") == 0)
+            resumo.FieldDefs().Add(QLatin1String(campo), ftFloat);
+        else
+            resumo.FieldDefs().Add(QLatin1String(campo), ftString, 100);
+    }
+    resumo.CreateDataSet();
+    for (const TFornecedorResumo& f : Necessidade.MontarResumo())
+        for (const TNecesCompra& n : f.Itens) {
+            resumo.Append();
+            resumo.FieldByName(QStringLiteral("CodProd")).SetAsString(n.CodProd);
+            resumo.FieldByName(QStringLiteral("RefProd")).SetAsString(n.RefProd);
+            resumo.FieldByName(QStringLiteral("RefProdForn")).SetAsString(n.RefProdForn);
+            resumo.FieldByName(QStringLiteral("DescProd")).SetAsString(n.DescProd);
+            resumo.FieldByName(QStringLiteral("UndMedida")).SetAsString(n.UndMedida);
+            resumo.FieldByName(QStringLiteral("QtdAPedir")).SetAsFloat(n.QtdAPedir);
+            resumo.Post();
+        }
+    resumo.First();
+    TDataSource fonte;
+    fonte.SetDataSet(&resumo);
+    TDBGrid grade;
+    grade.SetDataSource(&fonte);
+    for (const auto& [campo, titulo] : colunas) grade.Columns().Add(QLatin1String(campo), QString::fromUtf8(titulo));
+    TmxDCDBGridExport exportador;
+    exportador.SetDBGrid(&grade);
+    exportador.ExportType = xtExcel;
+    exportador.Options = xoFooterLine | xoHeaderLine | xoShowExportDate | xoShowHeader | xoShowProgress | xoUseAlignments;
+    exportador.Messages.Caption = QStringLiteral("Exportando DataSet");
+    exportador.Messages.DocumentoSalvo = QStringLiteral("Salvar documento");
+    exportador.FileName = Arquivo;
+    return Arquivo.isEmpty() ? exportador.Execute() : exportador.Export();
+}
+
+void TfrmConNecesCompraProducao::PesquisarFornecedor() {
+    IBundlePtr dados;
+    if (!TfrmDlgPesquisaForn::PesquisarComFiltro(dados, QStringLiteral("ExibirFornecedores=True;"), false) || !dados)
+        return;
+    const int linha = dbgNecesCompra->currentRow();
+    if (Necessidade.Necessidades.isEmpty() || linha < 0 || linha >= Necessidade.Necessidades.size()) return;
+    Necessidade.Necessidades[linha].CodFornecedor = int(dados->GetInteger(QStringLiteral("codigo")));
+    Necessidade.Necessidades[linha].DescFornecedor = dados->GetString(QStringLiteral("nome"));
+    MostrarNecessidades();
+    dbgNecesCompra->setCurrentCell(linha, colCodForn);
+}
+
+std::pair<int, int> TfrmConNecesCompraProducao::CelulaSeguinte(int Linha, int Coluna, int Linhas) {
+    int coluna = Coluna + 1;
+    if (coluna == colSubTotal) ++coluna;
+    if (coluna <= colCodForn) return {Linha, coluna};
+    return {std::min(Linha + 1, std::max(Linhas - 1, 0)), colAPedir};
 }

@@ -5,15 +5,20 @@
 
 #include <Chart.h>
 #include <CustomEdit.h>
+#include <DBClient.h>
 #include <QdFotos.h>
 #include <dmConfigEmpresa.h>
+#include <dmPedidosCompra.h>
 #include <fmCadProdutosComposicao.h>
 #include <fmConCustosProducao.h>
 #include <fmConNecesCompraProducao.h>
 #include <fmConTemposProducao.h>
 #include <fmDlgManMapaProducao.h>
+#include <fmLanPedidosCompra.h>
+#include <ztDBUtils.h>
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QButtonGroup>
 #include <QComboBox>
 #include <QPlainTextEdit>
@@ -107,6 +112,91 @@ TEST_F(TPlanejamentoProducaoHubTest, NecessidadeAbrePelaAcaoEExplodeAsComposicoe
     }
     EXPECT_EQ(tela->dbgNecesCompra->item(1, TfrmConNecesCompraProducao::colUnd)->text(), QStringLiteral("CX"));
     FotografarWidget(*tela, QStringLiteral("fmConNecesCompraProducao_demo"));
+}
+
+// From the analysis to a purchase order: the demo's tables and benches
+// analysed, the boards and varnish ordered from the wood supplier (whose
+// name has an apostrophe) through its analytic summary; the purchase-order
+// screen opens with those lines, and once the user completes and saves it
+// the order holds the quantities typed.
+TEST_F(TPlanejamentoProducaoHubTest, NecessidadeGeraOPedidoDeCompraDoFornecedor) {
+    Config->SetCodCliente(4);
+    MainFormController->AplicarPermissoes(*UsuarioLogado);
+    ASSERT_TRUE(MainFormController->Acao(QStringLiteral("actAbrirConNecesCompraProducao"))->Execute());
+    std::unique_ptr<TfrmConNecesCompraProducao> tela(Aberta<TfrmConNecesCompraProducao>("frmConNecesCompraProducao"));
+    ASSERT_NE(tela, nullptr);
+    for (const auto& [codigo, qtde] : {std::pair{"230010", 10}, std::pair{"230011", 5}}) {
+        tela->edtCodProduto->SetText(QLatin1String(codigo));
+        tela->edtCodProdutoExit();
+        tela->edtQtdProduzir->SetAsInteger(qtde);
+        tela->btnLancar->click();
+    }
+    tela->btnAnalisar->click();
+    // Boards: 10 × 2 + 5 × 4 = 40; varnish: 10 × 0,25 + 5 × 0,5 = 5 LT.
+    const auto linha = [&](const char* Codigo) {
+        for (int i = 0; i < tela->Necessidade.Necessidades.size(); ++i)
+            if (tela->Necessidade.Necessidades[i].CodProd == QLatin1String(Codigo)) return i;
+        return -1;
+    };
+    const int tabua = linha("230001"), verniz = linha("230003"), parafuso = linha("230002");
+    ASSERT_GE(tabua, 0);
+    ASSERT_GE(verniz, 0);
+    ASSERT_GE(parafuso, 0);
+    EXPECT_EQ(tela->Necessidade.Necessidades[tabua].QtdComposicao, 40);
+    EXPECT_EQ(tela->Necessidade.Necessidades[tabua].DescFornecedor, QStringLiteral("MADEIREIRA D'OESTE LTDA"));
+    const auto digitar = [&](int Linha, int Coluna, const char* Texto) {
+        tela->dbgNecesCompra->item(Linha, Coluna)->setText(QLatin1String(Texto));
+    };
+    digitar(tabua, TfrmConNecesCompraProducao::colAPedir, "40");
+    digitar(tabua, TfrmConNecesCompraProducao::colPreco, "14,90");
+    digitar(tabua, TfrmConNecesCompraProducao::colRefForn, "PIN-30");
+    digitar(verniz, TfrmConNecesCompraProducao::colAPedir, "5");
+    digitar(verniz, TfrmConNecesCompraProducao::colPreco, "89");
+    digitar(verniz, TfrmConNecesCompraProducao::colIPI, "5");
+    digitar(parafuso, TfrmConNecesCompraProducao::colAPedir, "2");
+    digitar(parafuso, TfrmConNecesCompraProducao::colPreco, "12");
+    EXPECT_TRUE(Caixas.Caixas().isEmpty()) << Caixas.Ultima().Texto.toStdString();
+    tela->pgcNecessidade->setCurrentWidget(tela->tbsResumoAnalitico);
+    const int madeireira = tela->cboFornecedor->findText(QStringLiteral("MADEIREIRA D'OESTE LTDA"));
+    ASSERT_GE(madeireira, 0);
+    tela->cboFornecedor->setCurrentIndex(madeireira);
+    tela->cboFornecedorChange();
+    ASSERT_EQ(tela->dbgResumo->rowCount(), 2);
+    FotografarWidget(*tela, QStringLiteral("fmConNecesCompraProducao_analitico_demo"));
+
+    tela->btnGerarPedidoCompra->click();
+    EXPECT_TRUE(Caixas.Caixas().isEmpty()) << Caixas.Ultima().Texto.toStdString();
+    TfrmLanPedidosCompra* pedido = nullptr;
+    for (QWidget* w : QApplication::allWidgets())
+        if (auto* p = dynamic_cast<TfrmLanPedidosCompra*>(w)) pedido = p;
+    ASSERT_NE(pedido, nullptr);
+    std::unique_ptr<TfrmLanPedidosCompra> dono(pedido);
+    EXPECT_TRUE(tela->mmoResumo->toPlainText().startsWith(QStringLiteral("3091 - MADEIREIRA D'OESTE LTDA - ")))
+        << tela->mmoResumo->toPlainText().toStdString();
+    TDataSet& cabecalho = pedido->Pedido().GetDataSet();
+    EXPECT_EQ(cabecalho.FieldByName(QStringLiteral("acodfornecedor")).AsInteger(), 3091);
+    TClientDataSet& itens = pedido->Pedido().Itens();
+    ASSERT_EQ(itens.RecordCount(), 2);
+    ASSERT_TRUE(itens.Locate(QStringLiteral("produto_id"), QStringLiteral("230001")));
+    EXPECT_EQ(itens.FieldByName(QStringLiteral("qtde")).AsFloat(), 40);
+    EXPECT_EQ(itens.FieldByName(QStringLiteral("valorunit")).AsCurrency(), Currency(14.9));
+    EXPECT_EQ(itens.FieldByName(QStringLiteral("areferencia2")).AsString().trimmed(), QStringLiteral("PIN-30"));
+    pedido->pgcPrincipal->setCurrentWidget(pedido->tsItens);
+    FotografarWidget(*pedido, QStringLiteral("fmLanPedidosCompra_necessidade"));
+
+    // What the user completes on the order screen, then saves there.
+    if (!EmEdicao(cabecalho)) cabecalho.Edit();
+    cabecalho.FieldByName(QStringLiteral("formapgto")).SetAsString(QStringLiteral("01"));
+    cabecalho.FieldByName(QStringLiteral("tipo_frete")).SetAsString(QStringLiteral("9"));
+    cabecalho.FieldByName(QStringLiteral("data_entrega")).SetAsDateTime(Date() + 10);
+    Caixas.Responder(IDNO);  // no print
+    ASSERT_TRUE(pedido->actDataSetPost->Execute());
+    EXPECT_EQ(Caixas.Caixas().value(0).Texto, QStringLiteral("Registro Gravado com Sucesso!"));
+    EXPECT_EQ(Linhas(QStringLiteral("select trim(i.produto_id), cast(i.qtde * 100 as integer), "
+                                    "cast(i.valorunit * 100 as integer), cast(i.npercipi as integer) from pedidos p "
+                                    "join itemspedido i on i.pedido_id = p.id where p.tipo = 'C' and p.acodempresa = "
+                                    "'1' and p.acodfornecedor = 3091 order by 1")),
+              QStringLiteral("230001:4000:1490:0;230003:500:8900:5"));
 }
 
 // The demo's bench with a back rest: three levels, each row as a plain

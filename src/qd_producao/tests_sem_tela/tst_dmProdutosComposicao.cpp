@@ -1,9 +1,10 @@
 // The product composition record: the checks of an item as it is typed (a
 // composition that would hold itself, directly or through a component, is
-// refused), the save of the three lists and the line, the checks before
-// saving, and the drawn bill of materials.
+// refused), the save of the lists and the line, the checks before saving,
+// the attachments, and the drawn bill of materials.
 #include "BancoProducao.h"
 
+#include <QdTesting.h>
 #include <dmProdutosComposicao.h>
 #include <uComandoProducao.h>
 #include <uAppCoreExcecoes.h>
@@ -134,6 +135,74 @@ TEST_F(TProdutosComposicaoTest, TheRecordIsSavedWholeAndReadBackAsSaved) {
     semLinha.LinhaId = 0;
     TProdutosComposicao::Gravar(Sessao->Contexto(), semLinha);
     EXPECT_EQ(Carregado(QStringLiteral("1000")).LinhaId, 2);
+}
+
+// A file attached under a subject travels whole with the product's save,
+// in its own company only; the refusals keep the list as it was; a removed
+// attachment goes at the next save, and one is written back under its own
+// name only, whatever folder a stored name carries.
+TEST_F(TProdutosComposicaoTest, AttachmentsAreKeptWholeWithTheProduct) {
+    QdTeste::TPastaTemporaria pasta;
+    QByteArray binario;
+    for (int i = 0; i < 256; ++i) binario.append(char(i));
+    const QString desenho = pasta.Arquivo(QStringLiteral("desenho técnico.pdf"));
+    QdTeste::GravarArquivo(desenho, binario);
+    const QString grande = pasta.Arquivo(QStringLiteral("grande.dwg"));
+    QdTeste::GravarArquivo(grande, QByteArray(int(TProdutosComposicao::TamanhoMaximoAnexo) + 1, 'x'));
+    const QString limite = pasta.Arquivo(QStringLiteral("limite.dwg"));
+    QdTeste::GravarArquivo(limite, QByteArray(int(TProdutosComposicao::TamanhoMaximoAnexo), 'y'));
+
+    TProdutoComposicao p = Carregado(QStringLiteral("1000"));
+    EXPECT_TRUE(p.Anexos.isEmpty());
+    p.Anexos.append(TProdutosComposicao::NovoAnexo(p, desenho, QStringLiteral("  Desenho da montagem ")));
+    const struct {
+        QString Arquivo, Assunto, Erro;
+    } recusas[] = {
+        {desenho, QStringLiteral(" Foto "), QStringLiteral("Informe um assunto/descrição válido e tente novamente.")},
+        {desenho, QStringLiteral("DESENHO DA MONTAGEM"),
+         QStringLiteral("Já existe um anexo com este mesmo assunto/descrição, informe outro e tente novamente.")},
+        {pasta.Arquivo(QStringLiteral("nenhum.pdf")), QStringLiteral("Ficha técnica"),
+         QStringLiteral("O arquivo a ser anexado não foi localizado")},
+        {grande, QStringLiteral("Planta grande"), QStringLiteral("O arquivo selecionado excede o limite de tamanho de 2 MB")},
+    };
+    for (const auto& r : recusas) {
+        SCOPED_TRACE(r.Assunto.toStdString());
+        try {
+            TProdutosComposicao::NovoAnexo(p, r.Arquivo, r.Assunto);
+            ADD_FAILURE();
+        } catch (const uAppCore::EValidationError& e) {
+            EXPECT_EQ(e.Message(), r.Erro);
+        }
+    }
+    p.Anexos.append(TProdutosComposicao::NovoAnexo(p, limite, QStringLiteral("Planta no limite")));
+    TProdutosComposicao::Gravar(Sessao->Contexto(), p);
+    Gravar();
+
+    TProdutoComposicao lido = Carregado(QStringLiteral("1000"));
+    ASSERT_EQ(lido.Anexos.size(), 2);
+    EXPECT_EQ(lido.Anexos[0].Descricao, QStringLiteral("Desenho da montagem"));
+    EXPECT_EQ(lido.Anexos[0].NomeArquivo, QStringLiteral("desenho técnico.pdf"));
+    EXPECT_EQ(lido.Anexos[0].Conteudo, binario);
+    EXPECT_EQ(lido.Anexos[0].UsuarioId, 1);
+    EXPECT_EQ(lido.Anexos[0].NomeUsuario, QStringLiteral("ANA PRODUCAO"));
+    EXPECT_EQ(lido.Anexos[1].Conteudo.size(), TProdutosComposicao::TamanhoMaximoAnexo);
+    // Stored under the current company.
+    EXPECT_EQ(Contar(QStringLiteral("select count(*) from produtos_anexos where acodempresa = '1' and acodproduto = "
+                                    "'1000'")),
+              2);
+
+    TAnexoProduto fora = lido.Anexos[0];
+    fora.NomeArquivo = QStringLiteral("..\\..\\sistema\\desenho.pdf");
+    const QString escrito = TProdutosComposicao::GravarArquivoAnexo(fora, pasta.Caminho());
+    EXPECT_EQ(escrito, QDir(pasta.Caminho()).filePath(QStringLiteral("desenho.pdf")));
+    EXPECT_EQ(QdTeste::LerArquivo(escrito), binario);
+
+    lido.Anexos.removeAt(0);
+    TProdutosComposicao::Gravar(Sessao->Contexto(), lido);
+    Gravar();
+    const TProdutoComposicao sobrou = Carregado(QStringLiteral("1000"));
+    ASSERT_EQ(sobrou.Anexos.size(), 1);
+    EXPECT_EQ(sobrou.Anexos[0].Descricao, QStringLiteral("Planta no limite"));
 }
 
 TEST_F(TProdutosComposicaoTest, ASaveIsRefusedBeforeAnythingIsWritten) {

@@ -162,4 +162,44 @@ TEST_F(TNecesCompraTest, OrderTypedSummedPerSupplierAndKeptInItsFile) {
     EXPECT_EQ(lida.Necessidades, n.Necessidades);
 }
 
+// The analytic summary picks its rows by the supplier's legal name, as typed
+// names are compared (an apostrophe is just a character of the name); two
+// suppliers of one name are two entries and either shows the rows of both.
+TEST_F(TNecesCompraTest, AnalyticSummaryBySupplierName) {
+    NovoFornecedor(9, QStringLiteral("MADEIREIRA D'OESTE LTDA"));
+    NovoProduto(QStringLiteral("2003"),
+                {{QStringLiteral("tipoproduto"), QStringLiteral("P")}, {QStringLiteral("aunidade"), QStringLiteral("UN")}},
+                {1, 6});
+    Fator(QStringLiteral("2003"), QStringLiteral("UN"), 1);
+    Composicao(QStringLiteral("1000"), QStringLiteral("2003"), 1, QStringLiteral("UN"));
+    Gravar();
+    TNecesCompraProducao n = Analisada({{"1000", 10}, {"1100", 5}});
+    ASSERT_EQ(n.Necessidades.size(), 3);
+    n.DefinirPedido(0, 18, Currency(2), 10);  // 2001, supplier 7 from its product
+    n.DefinirPedido(1, 15, Currency(4), 0);   // 2002
+    n.DefinirFornecedor(1, 8);
+    n.DefinirPedido(2, 10, Currency(1), 0);   // 2003
+    n.DefinirFornecedor(2, 9);
+    const QString madeireira = QStringLiteral("MADEIREIRA D'OESTE LTDA");
+    EXPECT_EQ(n.FornecedoresResumo(), (QStringList{madeireira, QStringLiteral("FERRAGENS SUL"), madeireira}));
+    const auto codigos = [](const QList<TNecesCompra>& Linhas) {
+        QStringList c;
+        for (const TNecesCompra& l : Linhas) c << l.CodProd;
+        return c.join(u',');
+    };
+    EXPECT_EQ(codigos(n.ResumoAnalitico(madeireira)), QStringLiteral("2001,2003"));
+    EXPECT_EQ(codigos(n.ResumoAnalitico(QStringLiteral("FERRAGENS SUL"))), QStringLiteral("2002"));
+    EXPECT_TRUE(n.ResumoAnalitico(QStringLiteral("MADEIREIRA D")).isEmpty());
+
+    // The order takes the first row's supplier and every row shown: 18 × 2 × 1,1 + 10 × 1.
+    const TPedidoCompraNecessidade p = n.PedidoCompra(madeireira);
+    EXPECT_EQ(p.CodFornecedor, 7);
+    EXPECT_EQ(codigos(p.Itens), QStringLiteral("2001,2003"));
+    EXPECT_EQ(p.Itens[0].QtdAPedir, 18);
+    EXPECT_EQ(p.Total, Currency(49.6));
+    EXPECT_EQ(Mensagem([&] { n.PedidoCompra(QStringLiteral("OUTRO")); }),
+              QStringLiteral("É necessário informar uma quantidade na coluna 'A Pedir' e um valor na coluna 'Preço "
+                             "Unt.'"));
+}
+
 }  // namespace tst_uNecesCompraProducao_impl

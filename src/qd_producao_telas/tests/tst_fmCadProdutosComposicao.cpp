@@ -1,7 +1,8 @@
 // The product composition screen: a product's composition typed with its
 // units and line is saved whole and drawn as a tree; a refused cell shows its
 // message and goes back to what it held; a refused save keeps everything
-// typed; the tree waits for an edit to end; deleting asks first.
+// typed; the tree waits for an edit to end; deleting asks first; files
+// attached go with the product's save and open from the grid.
 #include "TelasProducao.h"
 
 #include <CustomEdit.h>
@@ -10,6 +11,10 @@
 #include <uAppCore.h>
 #include <uAppCoreExcecoes.h>
 
+#include <QAction>
+#include <QDir>
+#include <QFileInfo>
+#include <QPushButton>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QTreeWidget>
@@ -195,6 +200,67 @@ TEST_F(TCadProdutosComposicaoTest, TheTreeWaitsForTheEditAndDeletingAsksFirst) {
     EXPECT_EQ(Contar(QStringLiteral("select count(*) from log_sys where observacoes starting with 'Produto "
                                     "Excluído: 1000-'")),
               1);
+}
+
+TEST_F(TCadProdutosComposicaoTest, AFileAttachedIsSavedWithTheProductAndOpens) {
+    Executar(QStringLiteral("insert into produtos_unidades (acodproduto, unidade, fator_conv) values ('1000', 'CX', 12)"));
+    Gravar();
+    const QString desenho = QDir::current().filePath(QStringLiteral("montagem.pdf"));
+    QdTeste::GravarArquivo(desenho, QByteArray("%PDF-1.4 desenho\n\0\xff", 19));
+    const QString grande = QDir::current().filePath(QStringLiteral("planta.dwg"));
+    QdTeste::GravarArquivo(grande, QByteArray(int(TProdutosComposicao::TamanhoMaximoAnexo) + 1, 'x'));
+    Abrir(QStringLiteral("1000"));
+    f->pgcPaginas->setCurrentWidget(f->tsAnexos);
+
+    // A short subject is told and what was typed stays; a file too large is told and both are cleared.
+    f->edtAnexo->SetText(desenho);
+    f->edtDescricaoAnexo->SetText(QStringLiteral("Foto"));
+    f->btnInserirAnexo->click();
+    EXPECT_EQ(Caixas.Ultima().Texto, QStringLiteral("Informe um assunto/descrição válido e tente novamente."));
+    EXPECT_EQ(f->edtAnexo->Text(), desenho);
+    EXPECT_FALSE(f->Editando());
+    f->edtAnexo->SetText(grande);
+    f->edtDescricaoAnexo->SetText(QStringLiteral("Planta da fábrica"));
+    f->btnInserirAnexo->click();
+    EXPECT_EQ(Caixas.Ultima().Texto, QStringLiteral("O arquivo selecionado excede o limite de tamanho de 2 MB"));
+    EXPECT_EQ(Caixas.Ultima().Titulo, QStringLiteral("Anexar arquivos"));
+    EXPECT_TRUE(f->edtAnexo->Text().isEmpty());
+    EXPECT_TRUE(f->edtDescricaoAnexo->Text().isEmpty());
+
+    f->edtAnexo->SetText(desenho);
+    f->edtDescricaoAnexo->SetText(QStringLiteral("Desenho da montagem"));
+    f->btnInserirAnexo->click();
+    EXPECT_TRUE(f->Editando());
+    ASSERT_EQ(f->dbgAnexos->rowCount(), 1);
+    EXPECT_EQ(f->dbgAnexos->item(0, 1)->text(), QStringLiteral("Desenho da montagem"));
+    EXPECT_EQ(f->dbgAnexos->item(0, 2)->text(), QStringLiteral("montagem.pdf"));
+    EXPECT_EQ(f->dbgAnexos->item(0, 4)->text(), QStringLiteral("ANA PRODUCAO"));
+    f->Salvar();
+    EXPECT_EQ(Contar(QStringLiteral("select count(*) from produtos_anexos where acodempresa = '1' and acodproduto = "
+                                    "'1000' and octet_length(conteudo) = 19")),
+              1);
+    f->pgcPaginas->setCurrentWidget(f->tsAnexos);
+    ASSERT_EQ(f->dbgAnexos->rowCount(), 1);
+    FotografarWidget(*f, QStringLiteral("fmCadProdutosComposicao_anexos"));
+
+    // "Abrir Anexo": the stored bytes under the stored name, opened by the desktop.
+    QdTeste::TShellRoteirizado shell;
+    f->dbgAnexos->setCurrentCell(0, 1);
+    f->actAbrirAnexo->trigger();
+    ASSERT_EQ(shell.Abertos.size(), 1);
+    EXPECT_EQ(QFileInfo(shell.Abertos[0]).fileName(), QStringLiteral("montagem.pdf"));
+    EXPECT_EQ(QdTeste::LerArquivo(shell.Abertos[0]), QdTeste::LerArquivo(desenho));
+
+    // "Excluir Anexo" asks; No keeps it, Yes removes it at the next save.
+    Caixas.Responder(IDNO);
+    f->actExcluirAnexo->trigger();
+    EXPECT_EQ(Caixas.Ultima().Texto, QStringLiteral("Confirma a exclusão do anexo?"));
+    EXPECT_EQ(f->dbgAnexos->rowCount(), 1);
+    Caixas.Responder(IDYES);
+    f->actExcluirAnexo->trigger();
+    EXPECT_EQ(f->dbgAnexos->rowCount(), 0);
+    f->Salvar();
+    EXPECT_EQ(Contar(QStringLiteral("select count(*) from produtos_anexos")), 0);
 }
 
 }  // namespace tst_fmCadProdutosComposicao_impl
