@@ -7,6 +7,7 @@
 #include <IBSQL.h>
 #include <KitBoleto.h>
 #include <KitBoletoRegistro.h>
+#include <Math.h>
 #include <SysUtils.h>
 #include <dmClientes.h>
 #include <dmConfig.h>
