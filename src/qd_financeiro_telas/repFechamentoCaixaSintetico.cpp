@@ -2,6 +2,7 @@
 
 #include <QuickRpt.h>
 #include <dmCaixa.h>
+#include <uAppCore.h>
 #include <uFechamentoCaixa.h>
 #include <uUtilidadesImpressao.h>
 
@@ -15,7 +16,8 @@ void TqrFechamentoCaixaSintetico::GerarLinhas() {
 
 void TqrFechamentoCaixaSintetico::Visualizar(int Caixa, int Sessao) {
     // Checked first: a missing session shows its message, not an empty page.
-    if (!TCaixa::ExisteSessao(Caixa, Sessao)) TCaixa::GerarResumoSessao(Caixa, Sessao);
+    if (!TCaixa::ExisteSessao(Caixa, Sessao))
+        throw uAppCore::EValidationError(QString::fromUtf8("Sessão não encontrada"));
     TqrFechamentoCaixaSintetico r;
     r.Caixa = Caixa;
     r.Sessao = Sessao;

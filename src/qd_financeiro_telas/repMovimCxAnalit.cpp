@@ -64,7 +64,8 @@ TqrMovimCxAnalit::TqrMovimCxAnalit() {
             default: V = f.AsString();
             }
         };
-        esquerda += c.Largura + 4;
+        // Money right-aligned against the next column's left-aligned text needs air.
+        esquerda += c.Largura + (c.Tipo == 1 ? 14 : 4);
     }
     qrbDetail->BeforePrint = [this](TQRBand&, bool&) {
         const Currency ent = qryDados.FieldByName(QStringLiteral("VR_ENT")).AsCurrency();
@@ -76,14 +77,14 @@ TqrMovimCxAnalit::TqrMovimCxAnalit() {
     TQRBand* sumario = AddBand(rbSummary, 36, QStringLiteral("qrbSummary"));
     sumario->AddLabel(QStringLiteral("Total:"), 230, 2, 80)->Font = FonteRelatorio(9, true);
     sumario->AddLabel(QStringLiteral("Saldo:"), 230, 18, 80)->Font = FonteRelatorio(9, true);
-    const std::pair<qreal, Currency*> totais[] = {{330, &FEntradas}, {400, &FSaidas}};
+    const std::pair<qreal, Currency*> totais[] = {{330, &FEntradas}, {410, &FSaidas}};
     for (const auto& [esq, soma] : totais) {
         TQRLabel* l = sumario->AddLabel(QString(), esq, 2, 66);
         l->Font = FonteRelatorio(9, true);
         l->Alignment = Qt::AlignRight;
         l->OnPrint = [soma](TQRCustomLabel&, QString& V) { V = FormatCurr(QStringLiteral("##,##0.00"), *soma); };
     }
-    TQRLabel* saldo = sumario->AddLabel(QString(), 330, 18, 136);
+    TQRLabel* saldo = sumario->AddLabel(QString(), 330, 18, 146);
     saldo->Font = FonteRelatorio(9, true);
     saldo->Alignment = Qt::AlignRight;
     saldo->OnPrint = [this](TQRCustomLabel&, QString& V) { V = FormatCurr(QStringLiteral("##,###,##0.00"), FSaldo); };

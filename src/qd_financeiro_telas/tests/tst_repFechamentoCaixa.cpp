@@ -9,6 +9,7 @@
 #include <QdTesting.h>
 #include <frPeriodo.h>
 #include <repFechamentoCaixa.h>
+#include <repFechamentoCaixaSintetico.h>
 #include <repMovimentacaoCaixaNoPeriodo.h>
 
 #include <QDir>
@@ -254,8 +255,11 @@ TEST_F(TFechamentoCaixaTest, PeriodTotalsEqualTheSessionsMovements) {
     EXPECT_TRUE(texto.contains(QStringLiteral("Caixa: 003")));
 }
 
-// Station 0 and a missing period are refused before anything is built.
-TEST_F(TFechamentoCaixaTest, PeriodReportRefusesNoStationAndNoPeriod) {
+// Station 0 and a missing period are refused before anything is built, as
+// is the synthetic closing of a session the register never had.
+TEST_F(TFechamentoCaixaTest, ReportsRefuseWhatIsMissing) {
+    EXPECT_TRUE(QdTeste::Lanca<uAppCore::EValidationError>([] { TqrFechamentoCaixaSintetico::Visualizar(3, 999); },
+                                                           QString::fromUtf8("Sessão não encontrada")));
     const IPeriodoPtr periodo = std::make_shared<TPeriodo>(QVariant::fromValue(TDateTime(EncodeDate(2026, 12, 1))),
                                                            QVariant::fromValue(TDateTime(EncodeDate(2026, 12, 31))));
     EXPECT_TRUE(QdTeste::Lanca<uAppCore::EValidationError>(
