@@ -8,11 +8,13 @@
 insert into ESTACOES (ID, ACODEMPRESA, COMPUTER_NAME, NOME_DESC, SETOR_ID, STATUS, TIPO, ULT_CUPOM_NF)
 values (21, '2', 'CAIXAFILIAL', 'CAIXA FILIAL', 1, 'A', 'C', 0);
 
--- The earlier movements' own sessions, open since.
-insert into CAIXA (PK_ID, ID, ACODEMPRESA, STATUS, DATA, DH_ABERTURA, COD_OPERADOR)
-values (1, 1, '1', 1, current_date - 5, current_date - 5, 0);
-insert into CAIXA (PK_ID, ID, ACODEMPRESA, STATUS, DATA, DH_ABERTURA, COD_OPERADOR)
-values (4, 3, '1', 1, '2026-12-16', '2026-12-16 08:00', 10);
+-- The earlier movements' own sessions. Every session here is closed: an
+-- open one would take part in what the running registers do (a new payment
+-- form is opened in each).
+insert into CAIXA (PK_ID, ID, ACODEMPRESA, STATUS, DATA, DH_ABERTURA, DATAHORA_FECHAMENTO, COD_OPERADOR)
+values (1, 1, '1', 0, current_date - 5, current_date - 5, current_date - 4, 0);
+insert into CAIXA (PK_ID, ID, ACODEMPRESA, STATUS, DATA, DH_ABERTURA, DATAHORA_FECHAMENTO, COD_OPERADOR)
+values (4, 3, '1', 0, '2026-12-16', '2026-12-16 08:00', '2026-12-16 18:00', 10);
 
 insert into CAIXA (PK_ID, ID, ACODEMPRESA, STATUS, DATA, DH_ABERTURA, DATAHORA_FECHAMENTO, COD_OPERADOR, VR_FECHAMENTO)
 values (3121, 1, '1', 0, current_date - 2, current_date - 2, current_date - 1, 0, 220.00);
@@ -20,8 +22,8 @@ insert into CAIXA (PK_ID, ID, ACODEMPRESA, STATUS, DATA, DH_ABERTURA, DATAHORA_F
 values (3122, 1, '1', 0, current_date - 1, current_date - 1, current_date, 10, 135.00);
 insert into CAIXA (PK_ID, ID, ACODEMPRESA, STATUS, DATA, DH_ABERTURA, DATAHORA_FECHAMENTO, COD_OPERADOR, VR_FECHAMENTO)
 values (3123, 2, '1', 0, current_date - 2, current_date - 2, current_date - 1, 10, 90.00);
-insert into CAIXA (PK_ID, ID, ACODEMPRESA, STATUS, DATA, DH_ABERTURA, COD_OPERADOR)
-values (3124, 3, '1', 1, current_date - 1, current_date - 1, 0);
+insert into CAIXA (PK_ID, ID, ACODEMPRESA, STATUS, DATA, DH_ABERTURA, DATAHORA_FECHAMENTO, COD_OPERADOR)
+values (3124, 3, '1', 0, current_date - 1, current_date - 1, current_date, 0);
 insert into CAIXA (PK_ID, ID, ACODEMPRESA, STATUS, DATA, DH_ABERTURA, DATAHORA_FECHAMENTO, COD_OPERADOR, VR_FECHAMENTO)
 values (3125, 21, '2', 0, current_date - 2, current_date - 2, current_date - 1, 0, 70.00);
 
@@ -87,7 +89,7 @@ values (31223, '1', 1, 3122, current_date - 1, '17:00:00', '00', 'SANGRIA', 45.0
 insert into CAIXA_FP (ACODEMPRESA, CAIXA_ID, SESSAO_ID, PAGAMENTO, VALOR_EM_CX) values ('1', 1, 3122, '00', 135.00);
 insert into CAIXA_FP (ACODEMPRESA, CAIXA_ID, SESSAO_ID, PAGAMENTO, VALOR_EM_CX) values ('1', 1, 3122, '02', 35.00);
 
--- Station 2, the day before yesterday, and station 3, yesterday (still open).
+-- Station 2, the day before yesterday, and station 3, yesterday.
 insert into MOVCAIXA (ID, ACODEMPRESA, CXID, SESSAO_ID, DATACAIXA, HORA, PAGAMENTO, DESCRICAO, NVALORRECEBIDO,
                       OPERACAO, COD_OP, ICODUSUARIO)
 values (31231, '1', 2, 3123, current_date - 2, '08:10:00', '00', 'ABERTURA DE CAIXA', 90.00, 'E', '01', 10);

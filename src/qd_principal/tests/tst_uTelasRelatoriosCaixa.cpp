@@ -20,13 +20,16 @@ protected:
     // The demo's closed session of station 1 two days ago.
     static constexpr int Sessao = 3121;
 
-    // Runs the per-session dialog on station 1, two days ago, with report
+    // Runs the per-session dialog on station 1, on the session's day, with report
     // type Tipo; the dialog's state is checked by Conferir before Ok.
     void RodarSessao(int Tipo, const QString& Nome, bool Detalhes = false) {
         FNome = Nome;
         FModal.Esperar([&](TForm& f) {
             auto& d = dynamic_cast<TfrmDlgParamRelMovCaixaPDVs&>(f);
-            d.edtData->setDate(QDate::currentDate().addDays(-2));
+            d.edtData->setDate(Consultar(QStringLiteral("select data from caixa where pk_id = %1").arg(Sessao))
+                                   .value(0)
+                                   .value(0)
+                                   .toDate());
             d.dlcbEstacao->setCurrentIndex(d.dlcbEstacao->findData(1));
             EXPECT_EQ(d.cboSessoes->currentText(), QString::number(Sessao));
             EXPECT_FALSE(d.lblAlerta->isVisibleTo(&d));
