@@ -93,7 +93,9 @@ void TqrMovimentacaoCaixaNoPeriodo::MontarResumoGeral(TQRBand& Banda) {
         // The accumulators start again for the next register, also when
         // building the lines failed.
         auto zerar = qScopeGuard([this] { ZerarTotais(); });
-        const int caixa = qryDados.FieldByName(QStringLiteral("CAIXA_ID")).AsInteger();
+        // The report's own station: by the time a group's footer prints the
+        // main query already stands on the next row (or past the last).
+        const int caixa = Estacao;
         for (TIBQuery* q : {&qryResumoGeralFP, &qryAdiantamentosFP}) {
             q->Close();
             q->ParamByName(QStringLiteral("caixa_id")).SetAsInteger(caixa);
