@@ -7,12 +7,20 @@
 #include <Math.h>
 #include <QuickRpt.h>
 #include <QdTesting.h>
+#include <Forms.h>
+#include <fmDlgParamRelMovCaixaPDVs.h>
 #include <frPeriodo.h>
 #include <repFechamentoCaixa.h>
 #include <repFechamentoCaixaSintetico.h>
 #include <repMovimentacaoCaixaNoPeriodo.h>
 
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDateEdit>
 #include <QDir>
+#include <QLabel>
+#include <QRadioButton>
+#include <QTest>
 #include <QRegularExpression>
 
 #include <gtest/gtest.h>
@@ -268,4 +276,39 @@ TEST_F(TFechamentoCaixaTest, ReportsRefuseWhatIsMissing) {
     EXPECT_TRUE(QdTeste::Lanca<uAppCore::EValidationError>(
         [&] { TqrMovimentacaoCaixaNoPeriodo::Visualizar(3, nullptr, false); },
         QString::fromUtf8("Nenhum período foi informado! Verifique e tente novamente")));
+}
+
+// The day moves by the arrow and page keys, whole days whatever part of the
+// date the cursor is on; the sessions follow the station and the day left,
+// the alert shows while there is none; the details go with the conference.
+TEST_F(TFechamentoCaixaTest, SessionDialogFollowsStationAndDay) {
+    Executar(QStringLiteral("insert into estacoes (id, acodempresa, nome_desc) values (3, '1', 'CAIXA 03')"));
+    std::unique_ptr<TfrmDlgParamRelMovCaixaPDVs> d(TForm::Create<TfrmDlgParamRelMovCaixaPDVs>(nullptr));
+    d->edtData->setDate(QDate(2026, 12, 1));
+    const struct {
+        Qt::Key Tecla;
+        QDate Data;
+    } teclas[] = {{Qt::Key_PageUp, QDate(2026, 12, 11)},
+                  {Qt::Key_Down, QDate(2026, 12, 10)},
+                  {Qt::Key_PageDown, QDate(2026, 11, 30)},
+                  {Qt::Key_Up, QDate(2026, 12, 1)}};
+    for (const auto& t : teclas) {
+        QTest::keyClick(d->edtData, t.Tecla);
+        EXPECT_EQ(d->edtData->date(), t.Data);
+    }
+    d->dlcbEstacao->setCurrentIndex(d->dlcbEstacao->findData(3));
+    EXPECT_EQ(d->cboSessoes->count(), 0);
+    EXPECT_TRUE(d->lblAlerta->isVisibleTo(d.get()));
+    QTest::keyClick(d->edtData, Qt::Key_PageUp);
+    QTest::keyClick(d->edtData, Qt::Key_Down);
+    EXPECT_EQ(d->cboSessoes->count(), 0);  // not until the day is left
+    emit d->edtData->editingFinished();
+    EXPECT_EQ(d->cboSessoes->currentText(), QStringLiteral("412"));
+    EXPECT_EQ(d->cboSessoes->count(), 1);
+    EXPECT_FALSE(d->lblAlerta->isVisibleTo(d.get()));
+    EXPECT_FALSE(d->chkExibirDetalhes->isVisibleTo(d.get()));
+    d->rgTipoRel[2]->setChecked(true);
+    EXPECT_TRUE(d->chkExibirDetalhes->isVisibleTo(d.get()));
+    d->rgTipoRel[1]->setChecked(true);
+    EXPECT_FALSE(d->chkExibirDetalhes->isVisibleTo(d.get()));
 }
