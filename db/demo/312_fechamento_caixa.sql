@@ -1,6 +1,5 @@
 -- Register sessions of three stations of the head office and one of the
--- branch, as the closing reports print them: the sessions the earlier cash
--- movements of the demo belong to, and four days of their own with an
+-- branch, as the closing reports print them: days of their own with an
 -- opening, sales with and without a fiscal document, a change given, a
 -- receipt, a payment (and its partial reversal), a supply, a withdrawal, an
 -- expense, an advance paid by card and what each drawer held per form.
@@ -8,14 +7,8 @@
 insert into ESTACOES (ID, ACODEMPRESA, COMPUTER_NAME, NOME_DESC, SETOR_ID, STATUS, TIPO, ULT_CUPOM_NF)
 values (21, '2', 'CAIXAFILIAL', 'CAIXA FILIAL', 1, 'A', 'C', 0);
 
--- The earlier movements' own sessions. Every session here is closed: an
--- open one would take part in what the running registers do (a new payment
--- form is opened in each).
-insert into CAIXA (PK_ID, ID, ACODEMPRESA, STATUS, DATA, DH_ABERTURA, DATAHORA_FECHAMENTO, COD_OPERADOR)
-values (1, 1, '1', 0, current_date - 5, current_date - 5, current_date - 4, 0);
-insert into CAIXA (PK_ID, ID, ACODEMPRESA, STATUS, DATA, DH_ABERTURA, DATAHORA_FECHAMENTO, COD_OPERADOR)
-values (4, 3, '1', 0, '2026-12-16', '2026-12-16 08:00', '2026-12-16 18:00', 10);
-
+-- Every session here is closed: an open one would take part in what the
+-- running registers do (a new payment form is opened in each).
 insert into CAIXA (PK_ID, ID, ACODEMPRESA, STATUS, DATA, DH_ABERTURA, DATAHORA_FECHAMENTO, COD_OPERADOR, VR_FECHAMENTO)
 values (3121, 1, '1', 0, current_date - 2, current_date - 2, current_date - 1, 0, 220.00);
 insert into CAIXA (PK_ID, ID, ACODEMPRESA, STATUS, DATA, DH_ABERTURA, DATAHORA_FECHAMENTO, COD_OPERADOR, VR_FECHAMENTO)

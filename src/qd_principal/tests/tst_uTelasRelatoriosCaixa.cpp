@@ -26,10 +26,12 @@ protected:
         FNome = Nome;
         FModal.Esperar([&](TForm& f) {
             auto& d = dynamic_cast<TfrmDlgParamRelMovCaixaPDVs&>(f);
-            d.edtData->setDate(Consultar(QStringLiteral("select data from caixa where pk_id = %1").arg(Sessao))
-                                   .value(0)
-                                   .value(0)
-                                   .toDate());
+            const QString dia = Consultar(QStringLiteral("select cast(data as varchar(10)) from caixa where pk_id = %1")
+                                              .arg(Sessao))
+                                    .value(0)
+                                    .value(0)
+                                    .toString();
+            d.edtData->setDate(QDate::fromString(dia, Qt::ISODate));
             d.dlcbEstacao->setCurrentIndex(d.dlcbEstacao->findData(1));
             EXPECT_EQ(d.cboSessoes->currentText(), QString::number(Sessao));
             EXPECT_FALSE(d.lblAlerta->isVisibleTo(&d));
