@@ -1,6 +1,12 @@
 #include "dmMainFormController.h"
 #include "uTelasRegistradas.h"
 
+#include <fmDlgParamRelMovCaixaPDVs.h>
+#include <fmDlgParamRelMovCaixaPDVsNoPeriodo.h>
+
 void RegistrarTelasRelatoriosCaixa(TMainFormController& Hub) {
-    (void)Hub;
+    Hub.RegistrarAbertura(QStringLiteral("TfrmDlgParamRelMovCaixaPDVs"),
+                          [](TAction&) { TfrmDlgParamRelMovCaixaPDVs::Abrir(); });
+    Hub.RegistrarAbertura(QStringLiteral("TfrmDlgParamRelMovCaixaPDVsNoPeriodo"),
+                          [](TAction&) { TfrmDlgParamRelMovCaixaPDVsNoPeriodo::Abrir(); });
 }
