@@ -534,14 +534,23 @@ void TGeradorArquivoSPED_0203::PrepararDados() {
                                 "on (i.id = ii.inventario_id) group by 1, 2, 3"),
                  {{QStringLiteral("motivo"), FParametros->GetString(QStringLiteral("sped.inventario.motivo"))}});
     }
+    // The items C370 (every sold consumer note) and C321 (the sales among
+    // them) name are read from the notes themselves, and 0200 must hold them.
+    QString itensConsumidor =
+        QStringLiteral("select ni.acodproduto from notas_items ni inner join notas n on (n.id = ni.nota_id) "
+                       "where n.acodempresa = :empresa and n.dvenda between :dt_ini and :dt_fin and %1 "
+                       "and n.astatus in ('E','T') and ni.astatus = 'E'")
+            .arg(QLatin1String(NotaConsumidor));
+    if (FEmpresa.Perfil != u"A")
+        itensConsumidor += QStringLiteral(" and n.cfop in (%1)").arg(TCFOP::CFOPsVendaTexto());
     Executar(QStringLiteral(
                  "insert into tbl_tmp_sped_produtos (codigo, descricao, cod_barras, unidade, tipo_produto, cod_ncm, "
                  "aliq_icms, cest) "
                  "select p.acodproduto, p.adescricao, p.acodbarras, p.aunidade, %1, p.class_fiscal, p.nicmsvenda, "
                  "p.cest from produtos p where p.acodempresa = :empresa and p.acodproduto in ("
                  "select cod_prod from tbl_tmp_sped_notas_items union select codigo from tbl_tmp_sped_inventario_items "
-                 "union select cod_prod from tbl_tmp_sped_cupons_items)")
-                 .arg(QLatin1String(TipoItemSQL)));
+                 "union select cod_prod from tbl_tmp_sped_cupons_items union %2)")
+                 .arg(QLatin1String(TipoItemSQL), itensConsumidor));
     // A unit registered twice (or told in two cases) is written once: the
     // layout takes each unit once, so the later insert is logged and skipped.
     IConsultaPtr u = Abrir(QStringLiteral(
