@@ -195,12 +195,13 @@ void TqrFichaProduto::AbrirDados() {
     CarregarEstoque();
     const QString regular = TStatusDocFiscal::Regular(), extemporaneo = TStatusDocFiscal::RegularExtemporaneo();
     // Neither history joins the product registry: one row per company there
-    // would repeat each note line once per company.
+    // would repeat each note line once per company. Both are the notes of the
+    // company the card is printed for, as its stock box is.
     CarregarHistorico(
         {QStringLiteral("select first 12 i.nqtde, i.npreco, n.dvenda, n.documento, n.anomecliente as anome"),
          QStringLiteral("from notas_items i"), QStringLiteral(" inner join notas n on (i.nota_id = n.id)"),
          QStringLiteral(" inner join tipos_nota tn on (n.tipo_nota_id = tn.id)"),
-         QStringLiteral("where i.acodproduto = :acodproduto"),
+         QStringLiteral("where i.acodproduto = :acodproduto and n.acodempresa = :acodempresa"),
          QStringLiteral("and tn.atipo = '%1' and n.astatus in ('%2','%3') and i.astatus = 'E'")
              .arg(TTiposDocFiscal::Venda(), regular, extemporaneo),
          QStringLiteral("order by dvenda desc")},
@@ -211,7 +212,7 @@ void TqrFichaProduto::AbrirDados() {
          QStringLiteral("from notas_items i"), QStringLiteral(" inner join notas n on (i.nota_id = n.id)"),
          QStringLiteral(" inner join fornecedor f on (n.acodfornecedor = f.acodfornecedor)"),
          QStringLiteral(" inner join tipos_nota tn on (n.tipo_nota_id = tn.id)"),
-         QStringLiteral("where i.acodproduto = :acodproduto"),
+         QStringLiteral("where i.acodproduto = :acodproduto and n.acodempresa = :acodempresa"),
          QStringLiteral("and n.astatus in ('%1','%2') and tn.atipo = '%3' and i.astatus = 'E'")
              .arg(regular, extemporaneo, TTiposDocFiscal::Compra()),
          QStringLiteral("order by dentsaid desc")},
@@ -267,6 +268,8 @@ void TqrFichaProduto::CarregarHistorico(const QStringList& Sql, const QString& D
     qryHistorico.Close();
     qryHistorico.SQL().SetText(Sql.join(u'\n'));
     qryHistorico.ParamByName(QStringLiteral("acodproduto")).SetAsString(CodProduto);
+    qryHistorico.ParamByName(QStringLiteral("acodempresa"))
+        .SetAsString(EmpresaAtual ? EmpresaAtual->GetCodigo().toString() : QString());
     qryHistorico.Open();
     QStringList linhas{Format(QStringLiteral("%-8.8s %-9.9s %-25.25s %7s %9s"),
                               {QStringLiteral("DATA"), QStringLiteral("NF"), TituloParticipante, QStringLiteral("QTDE"),

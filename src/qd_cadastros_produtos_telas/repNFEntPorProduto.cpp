@@ -7,6 +7,7 @@
 #include <Math.h>
 #include <QRCtrls.h>
 #include <Variants.h>
+#include <dmEmpresas.h>
 
 namespace repNFEntPorProduto_impl {
 
@@ -60,10 +61,13 @@ void TqrNFEntPorProduto::qrGenericoBeforePrint(bool& PrintReport) {
         "i.acodproduto, p.adescricao, p.aunidade, p.nprecocusto as preco, sum(i.nqtde) as quant");
     // The product query's joins too, so each of its conditions finds its alias.
     const QString juncoes = QLatin1String(TabelasContagemConProdutos).mid(QStringLiteral("produtos p ").size());
+    // The current company's purchases of its own products: each company
+    // registers a code of its own and buys it on its own notes.
     qryDados.Tabelas = QStringLiteral("notas_items i inner join notas n on (i.nota_id = n.id) inner join produtos p "
-                                      "on (i.acodproduto = p.acodproduto) ") +
+                                      "on (i.acodproduto = p.acodproduto and p.acodempresa = n.acodempresa) ") +
                        juncoes;
     qryDados.Condicoes.Clear();
+    qryDados.Condicoes.Add(QStringLiteral("n.acodempresa = :empresa"));
     qryDados.Condicoes.Add(QStringLiteral("n.especie = 'N'"));
     qryDados.Condicoes.Add(QStringLiteral("n.cfop < '400'"));
     if (!VarIsNull(DataIni)) qryDados.Condicoes.Add(QStringLiteral("n.dvenda >= :dt_ini"));
@@ -71,6 +75,7 @@ void TqrNFEntPorProduto::qrGenericoBeforePrint(bool& PrintReport) {
     qryDados.Agrupamento = QStringLiteral("i.acodproduto, p.adescricao, p.aunidade, p.nprecocusto");
     qryDados.Ordem = QStringLiteral("i.acodproduto");
     AplicarCriterios(qryDados, Criterios);
+    qryDados.ParamByName(QStringLiteral("empresa")).SetAsString(CodigoEmpresaAtual());
     if (!VarIsNull(DataIni))
         qryDados.ParamByName(QStringLiteral("dt_ini")).SetAsDateTime(StartOfTheDay(DataIni.value<TDateTime>()));
     if (!VarIsNull(DataFin))

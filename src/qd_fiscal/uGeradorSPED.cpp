@@ -59,6 +59,18 @@ const char* const ValoresNotas =
     "n.outras_despesas, n.base_icms_normal, n.vr_icms_normal, n.base_icms_subst, n.vr_icms_subst, n.valor_ipi, "
     "0, 0, 0, 0 ";
 
+// Consumer notes, told in C300/C350 and never in C100: the model 02 notes and
+// the exits written by hand on a form, which carry the form's own number.
+const char* const NotaConsumidor =
+    "(n.modelo = '02' or (n.tipo = 'S' and n.num_nf_manual is not null))";
+// A consumer note's number: a model 02 note's own, else the form's.
+const char* const NumeroConsumidor = "case when n.modelo = '02' then n.documento else n.num_nf_manual end";
+// The model 02 notes and the hand-written ones are summarised apart: each
+// group is numbered by its own sequence.
+const char* const ConsumidorModelo02 = "n.modelo = '02'";
+const char* const ConsumidorManual =
+    "coalesce(n.modelo, '') <> '02' and n.tipo = 'S' and n.num_nf_manual is not null";
+
 const char* const ColunasParticipantes =
     "(codigo, nome, tipo, cod_pais, endereco, bairro, numero, cod_municipio, ie, cnpj, cpf, inscr_suframa)";
 
@@ -400,6 +412,7 @@ void TGeradorArquivoSPED_0203::PrepararNotas(const QString& LetraSaida, const QS
                                 "where n.acodempresa = :empresa and n.tipo = 'S' "
                                 "and n.dvenda between :dt_ini and :dt_fin "
                                 "and n.modelo in ('01','1B','04','55','65') and n.astatus in ('E','T','C','M') "
+                                "and n.num_nf_manual is null "
                                 "and not exists (select 1 from tbl_tmp_sped_notas t where t.id = n.id)")
                      .arg(QLatin1String(ColunasNotas), emitente, situacaoSaida, QLatin1String(ValoresNotas)));
         Executar(QStringLiteral(
@@ -409,7 +422,7 @@ void TGeradorArquivoSPED_0203::PrepararNotas(const QString& LetraSaida, const QS
                      "cl.inscr_suframa from cliente cl where exists (select 1 from notas n "
                      "where n.acodcliente = cl.acodcliente and n.acodempresa = :empresa and n.tipo = 'S' "
                      "and n.dvenda between :dt_ini and :dt_fin and n.astatus in ('E','T') "
-                     "and n.modelo in ('01','1B','04','55')) "
+                     "and n.modelo in ('01','1B','04','55') and n.num_nf_manual is null) "
                      "and not exists (select 1 from tbl_tmp_sped_participantes p "
                      "where p.codigo = '1' || cl.acodcliente)")
                      .arg(QLatin1String(ColunasParticipantes)));
@@ -521,14 +534,23 @@ void TGeradorArquivoSPED_0203::PrepararDados() {
                                 "on (i.id = ii.inventario_id) group by 1, 2, 3"),
                  {{QStringLiteral("motivo"), FParametros->GetString(QStringLiteral("sped.inventario.motivo"))}});
     }
+    // The items C370 (every sold consumer note) and C321 (the sales among
+    // them) name are read from the notes themselves, and 0200 must hold them.
+    QString itensConsumidor =
+        QStringLiteral("select ni.acodproduto from notas_items ni inner join notas n on (n.id = ni.nota_id) "
+                       "where n.acodempresa = :empresa and n.dvenda between :dt_ini and :dt_fin and %1 "
+                       "and n.astatus in ('E','T') and ni.astatus = 'E'")
+            .arg(QLatin1String(NotaConsumidor));
+    if (FEmpresa.Perfil != u"A")
+        itensConsumidor += QStringLiteral(" and n.cfop in (%1)").arg(TCFOP::CFOPsVendaTexto());
     Executar(QStringLiteral(
                  "insert into tbl_tmp_sped_produtos (codigo, descricao, cod_barras, unidade, tipo_produto, cod_ncm, "
                  "aliq_icms, cest) "
                  "select p.acodproduto, p.adescricao, p.acodbarras, p.aunidade, %1, p.class_fiscal, p.nicmsvenda, "
                  "p.cest from produtos p where p.acodempresa = :empresa and p.acodproduto in ("
                  "select cod_prod from tbl_tmp_sped_notas_items union select codigo from tbl_tmp_sped_inventario_items "
-                 "union select cod_prod from tbl_tmp_sped_cupons_items)")
-                 .arg(QLatin1String(TipoItemSQL)));
+                 "union select cod_prod from tbl_tmp_sped_cupons_items union %2)")
+                 .arg(QLatin1String(TipoItemSQL), itensConsumidor));
     // A unit registered twice (or told in two cases) is written once: the
     // layout takes each unit once, so the later insert is logged and skipped.
     IConsultaPtr u = Abrir(QStringLiteral(
@@ -712,13 +734,13 @@ void TGeradorArquivoSPED_0203::GerarBlocoC() {
 void TGeradorArquivoSPED_0203::GerarRegistroC001() {
     Notificar(QStringLiteral("Gerando o registro C001 - Abertura do bloco C"));
     // The block has data when any of its groups is going to write a document:
-    // the staged notes, coupons and receipts, and the model 02 notes.
+    // the staged notes, coupons and receipts, and the consumer notes.
     IConsultaPtr q = Abrir(QStringLiteral(
         "select (select count(*) from tbl_tmp_sped_notas where cod_sit is not null and cod_sit <> '04') "
         "+ (select count(*) from tbl_tmp_sped_cupons) + (select count(*) from tbl_tmp_sped_cfe) "
         "+ (select count(*) from notas n where n.acodempresa = :empresa and n.dvenda between :dt_ini and :dt_fin "
-        "and n.modelo = '02' and n.astatus in ('E','T')) total "
-        "from rdb$database"));
+        "and %1 and n.astatus in ('E','T')) total "
+        "from rdb$database").arg(QLatin1String(NotaConsumidor)));
     q->Open();
     Escrever(QStringLiteral("C001"), {Inteiro(*q, "total") == 0 ? QStringLiteral("1") : QStringLiteral("0")});
 }
@@ -854,11 +876,11 @@ const char* const SomasAnaliticas =
 void TGeradorArquivoSPED_0203::GerarRegistroC350() {
     Notificar(QString::fromUtf8("Gerando o registro C350 - Nota fiscal de venda a consumidor (código 02)"));
     IConsultaPtr q = Abrir(QStringLiteral(
-        "select n.id, n.serie, n.sub_serie, n.documento, n.modelo, n.dvenda, n.acgc, "
+        "select n.id, n.serie, n.sub_serie, %2 numero, n.modelo, n.dvenda, n.acgc, "
         "(coalesce(n.ntotal, 0) - coalesce(n.ntotdescit, 0)) nvalormerc, n.valor_contabil, n.nvalordesc, n.vr_pis, "
         "n.vr_cofins from notas n where n.acodempresa = :empresa and n.dvenda between :dt_ini and :dt_fin "
-        "and n.modelo = '02' and n.astatus in ('E','T') "
-        "order by n.dvenda, n.documento"));
+        "and %1 and n.astatus in ('E','T') "
+        "order by n.dvenda, 4").arg(QLatin1String(NotaConsumidor), QLatin1String(NumeroConsumidor)));
     q->Open();
     if (q->IsEmpty())
         return;
@@ -866,20 +888,21 @@ void TGeradorArquivoSPED_0203::GerarRegistroC350() {
                       "select ni.nota_id, ni.item_id, ni.acodproduto, ni.nqtde, ni.aunidade, ni.nsubtotal, "
                       "ni.nvalordesc from notas_items ni inner join notas n on (n.id = ni.nota_id) "
                       "where n.acodempresa = :empresa and n.dvenda between :dt_ini and :dt_fin "
-                      "and n.modelo = '02' and ni.astatus = 'E' "
-                      "order by ni.nota_id, ni.item_id")),
+                      "and %1 and ni.astatus = 'E' "
+                      "order by ni.nota_id, ni.item_id").arg(QLatin1String(NotaConsumidor))),
                   "nota_id");
     TFilhos grupos(Abrir(QStringLiteral("select ni.nota_id, ni.cst, ni.cfop, ni.npercicms, "
                                         "sum(ni.nvalorliquido) vr_operacao, sum(ni.vr_base_icms) vr_base_icms, "
                                         "sum(ni.vr_icms) vr_icms from notas_items ni "
                                         "inner join notas n on (n.id = ni.nota_id) "
                                         "where n.acodempresa = :empresa and n.dvenda between :dt_ini and :dt_fin "
-                                        "and n.modelo = '02' "
-                                        "and ni.astatus = 'E' group by 1, 2, 3, 4 order by 1, 2, 3, 4")),
+                                        "and %1 "
+                                        "and ni.astatus = 'E' group by 1, 2, 3, 4 order by 1, 2, 3, 4")
+                             .arg(QLatin1String(NotaConsumidor))),
                    "nota_id");
     for (q->First(); !q->Eof(); q->Next()) {
         IConsulta& n = *q;
-        const QString numero = Texto(n, "documento");
+        const QString numero = Texto(n, "numero");
         Notificar(QString::fromUtf8("Gerando o registro C350 - Nota fiscal de venda a consumidor (código 02): %1 - ")
                       .arg(numero));
         Escrever(QStringLiteral("C350"), {QStringLiteral("D"), QString(), Campo(numero, 6), D(n, "dvenda"),
@@ -902,71 +925,73 @@ void TGeradorArquivoSPED_0203::GerarRegistroC300() {
     Notificar(QString::fromUtf8(
         "Gerando o registro C300 - Resumo diário das notas fiscais de venda a consumidor (código 02)"));
     const QString vendas = TCFOP::CFOPsVendaTexto();
-    // The day's model 02 notes by series: the range takes the cancelled
-    // numbers too (C310 lists them), the amounts only what was sold.
+    // The day's consumer notes by kind and series: the range takes the
+    // cancelled numbers too (C310 lists them), the amounts only what was sold.
     const QString somasVendidas = QStringLiteral(
         "sum(case when n.astatus in ('E','T') then n.valor_contabil else 0 end) vr_total, "
         "sum(case when n.astatus in ('E','T') then n.vr_pis else 0 end) vr_pis, "
         "sum(case when n.astatus in ('E','T') then n.vr_cofins else 0 end) vr_cofins");
     IConsultaPtr q = Abrir(QStringLiteral(
-                               "select cast(n.dvenda as date) dt_doc, n.serie, min(n.documento) doc_ini, "
-                               "max(n.documento) doc_fin, %2 from notas n "
+                               "select cast(n.dvenda as date) dt_doc, "
+                               "case when %3 then 'T' else 'F' end manual, coalesce(n.serie, '') serie, "
+                               "min(%4) doc_ini, max(%4) doc_fin, %2 from notas n "
                                "where n.acodempresa = :empresa and n.dvenda between :dt_ini and :dt_fin "
-                               "and n.modelo = '02' and n.cfop in (%1) "
-                               "group by 1, 2 order by 1, 2")
-                               .arg(vendas, somasVendidas));
+                               "and %5 and n.cfop in (%1) "
+                               "group by 1, 2, 3 order by 1, 2, 3")
+                               .arg(vendas, somasVendidas, QLatin1String(ConsumidorManual),
+                                    QLatin1String(NumeroConsumidor), QLatin1String(NotaConsumidor)));
     q->Open();
     for (q->First(); !q->Eof(); q->Next()) {
         IConsulta& r = *q;
         const TDateTime dia = DataHora(r, "dt_doc");
+        const bool manual = Texto(r, "manual") == u"T";
+        // Hand-written notes are series D forms whatever series the note was typed under.
+        const QString serie = manual || T(r, "serie", 4).isEmpty() ? QStringLiteral("D") : T(r, "serie", 4);
         Escrever(QStringLiteral("C300"),
-                 {QStringLiteral("02"), T(r, "serie", 4).isEmpty() ? QStringLiteral("D") : T(r, "serie", 4), QString(),
-                  T(r, "doc_ini", 6), T(r, "doc_fin", 6), Data(dia), V(r, "vr_total"),
-                  V(r, "vr_pis"), V(r, "vr_cofins"), QString()});
+                 {QStringLiteral("02"), serie, QString(), T(r, "doc_ini", 6), T(r, "doc_fin", 6), Data(dia),
+                  V(r, "vr_total"), V(r, "vr_pis"), V(r, "vr_cofins"), QString()});
         const QHash<QString, QVariant> dias = {{QStringLiteral("d_ini"), QVariant::fromValue(StartOfTheDay(dia))},
                                                {QStringLiteral("d_fin"), QVariant::fromValue(EndOfTheDay(dia))},
                                                {QStringLiteral("serie"), Texto(r, "serie")}};
+        // The notes of this row: its day, kind and series.
+        const QString doGrupo =
+            QStringLiteral("n.acodempresa = :empresa and n.dvenda between :d_ini and :d_fin and %1 "
+                           "and coalesce(n.serie, '') = :serie")
+                .arg(QLatin1String(manual ? ConsumidorManual : ConsumidorModelo02));
         auto abrirDia = [&](const QString& Sql) {
             IConsultaPtr c = Abrir(Sql, false);
             for (auto it = dias.begin(); it != dias.end(); ++it)
-                if (Sql.contains(QLatin1Char(':') + it.key()))
-                    c->ParamByName(it.key()).SetValue(it.value());
-            c->Open();
+                c->ParamByName(it.key()).SetValue(it.value());
             return c;
         };
-        IConsultaPtr canc = abrirDia(QStringLiteral("select n.documento from notas n where n.acodempresa = :empresa "
-                                                    "and n.dvenda between :d_ini and :d_fin and n.serie = :serie "
-                                                    "and n.modelo = '02' and n.astatus in ('C','M') "
-                                                    "and n.cfop in (%1) order by 1")
-                                         .arg(vendas));
+        IConsultaPtr canc = abrirDia(QStringLiteral("select %3 numero from notas n where %1 "
+                                                    "and n.astatus in ('C','M') and n.cfop in (%2) order by 1")
+                                         .arg(doGrupo, vendas, QLatin1String(NumeroConsumidor)));
+        canc->Open();
         for (canc->First(); !canc->Eof(); canc->Next())
-            Escrever(QStringLiteral("C310"), {QString::number(Inteiro(*canc, "documento"))});
+            Escrever(QStringLiteral("C310"), {QString::number(Inteiro(*canc, "numero"))});
         if (Dinheiro(r, "vr_total") <= Currency())
             continue;
         IConsultaPtr g = abrirDia(QStringLiteral("select ni.cst, ni.cfop, ni.npercicms, %1 from notas_items ni "
                                                  "inner join notas n on (ni.nota_id = n.id) "
-                                                 "where n.acodempresa = :empresa and n.dvenda between :d_ini and :d_fin "
-                                                 "and n.astatus in ('E','T') and ni.astatus = 'E' "
-                                                 "and n.serie = :serie and n.modelo = '02' and n.cfop in (%2) "
-                                                 "group by 1, 2, 3 order by 1, 2, 3")
-                                      .arg(QLatin1String(SomasAnaliticas), vendas));
+                                                 "where %2 and n.astatus in ('E','T') and ni.astatus = 'E' "
+                                                 "and n.cfop in (%3) group by 1, 2, 3 order by 1, 2, 3")
+                                      .arg(QLatin1String(SomasAnaliticas), doGrupo, vendas));
+        g->Open();
         for (g->First(); !g->Eof(); g->Next()) {
             Escrever(QStringLiteral("C320"), Analitico(*g, true));
             FTotalDebitos += Centavos(Dinheiro(*g, "vr_icms"));
-            IConsultaPtr it = Abrir(
+            IConsultaPtr it = abrirDia(
                 QStringLiteral("select p.acodproduto, p.aunidade, sum(ni.nqtde) quant_acum, sum(ni.vr_liq) vr_acum_item, "
                                "sum(ni.nvalordesc) vr_desc, sum(ni.vr_base_icms) vr_base_icms, "
                                "sum(ni.vr_icms) vr_icms, sum(ni.vr_pis) vr_pis, sum(ni.vr_cofins) vr_cofins "
                                "from notas_items ni inner join notas n on (ni.nota_id = n.id) "
                                "inner join produtos p on (p.acodempresa = n.acodempresa "
                                "and ni.acodproduto = p.acodproduto) "
-                               "where n.acodempresa = :empresa and n.dvenda between :d_ini and :d_fin "
-                               "and n.astatus in ('E','T') and ni.astatus = 'E' and n.serie = :serie "
-                               "and n.modelo = '02' and ni.cst = :cst and ni.cfop = :cfop "
-                               "and abs(ni.npercicms - :aliq) < 0.0001 group by 1, 2 order by 1"),
-                false);
-            for (auto p = dias.begin(); p != dias.end(); ++p)
-                it->ParamByName(p.key()).SetValue(p.value());
+                               "where %1 and n.astatus in ('E','T') and ni.astatus = 'E' "
+                               "and ni.cst = :cst and ni.cfop = :cfop "
+                               "and abs(ni.npercicms - :aliq) < 0.0001 group by 1, 2 order by 1")
+                    .arg(doGrupo));
             it->ParamByName(QStringLiteral("cst")).SetAsString(Texto(*g, "cst"));
             it->ParamByName(QStringLiteral("cfop")).SetAsString(Texto(*g, "cfop"));
             it->ParamByName(QStringLiteral("aliq")).SetAsFloat(Numero(*g, "npercicms"));

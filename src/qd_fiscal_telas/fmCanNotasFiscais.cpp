@@ -6,6 +6,7 @@
 #include <CustomEdit.h>
 #include <DBClient.h>
 #include <DBGrids.h>
+#include <dmEmpresas.h>
 #include <Guard.h>
 #include <Math.h>
 #include <MessageHook.h>
@@ -43,6 +44,7 @@ void Identidade(IConsulta& Q, const QString& Tipo, const QString& Modelo, const 
     Q.ParamByName(QStringLiteral("modelo")).SetAsString(Modelo);
     Q.ParamByName(QStringLiteral("serie")).SetAsString(Serie);
     Q.ParamByName(QStringLiteral("documento")).SetAsString(Documento);
+    Q.ParamByName(QStringLiteral("empresa")).SetAsString(CodigoEmpresaAtual());
     if (Tipo == u"E") Q.ParamByName(QStringLiteral("acgc")).SetAsString(CpfCnpj);
 }
 
@@ -50,7 +52,8 @@ int Contar(const QString& Tipo, const QString& Modelo, const QString& CpfCnpj, c
            const QString& Documento, const char* Status) {
     IConsultaPtr q = NovaConsultaNoContexto(TDBContext::Compartilhado());
     q->GetSQL().SetText(QStringLiteral("select count(*) from notas where documento = :documento and modelo = :modelo "
-                                       "and serie = :serie and tipo = :tipo and astatus in (%1)")
+                                       "and serie = :serie and tipo = :tipo and acodempresa = :empresa "
+                                       "and astatus in (%1)")
                             .arg(QLatin1String(Status)) +
                         (Tipo == u"E" ? QStringLiteral(" and acgc = :acgc") : QString()));
     Identidade(*q, Tipo, Modelo, CpfCnpj, Serie, Documento);
@@ -201,7 +204,8 @@ bool TfrmCanNotasFiscais::AbrirNota(const QString& Tipo, const QString& Modelo, 
                 : QStringLiteral("notas n\tleft join cliente c on (n.acodcliente = c.acodcliente) left join pedidos p "
                                  "on (n.pedido_id = p.id) left join tipos_nota tn on (n.tipo_nota_id = tn.id)");
     QStringList condicoes{QStringLiteral("(n.tipo = :tipo)"), QStringLiteral("(n.modelo = :modelo)"),
-                          QStringLiteral("(n.documento = :documento)"), QStringLiteral("(n.serie = :serie)")};
+                          QStringLiteral("(n.documento = :documento)"), QStringLiteral("(n.serie = :serie)"),
+                          QStringLiteral("(n.acodempresa = :empresa)")};
     if (entrada) condicoes << QStringLiteral("(n.acgc = :acgc)");
     qryNota->GetSQL().SetText(QStringLiteral("select ") + colunas.join(QStringLiteral(", ")) + QStringLiteral(" from ") +
                               tabelas + QStringLiteral(" where ") + condicoes.join(QStringLiteral(" and ")) +

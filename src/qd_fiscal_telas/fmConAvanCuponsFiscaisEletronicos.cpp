@@ -341,9 +341,11 @@ void TfrmConAvanCuponsFiscaisEletronicos::EnviarPDFPorEmail() {
 void TfrmConAvanCuponsFiscaisEletronicos::CarregarListas() {
     if (!ConsultaFactory) return;
     IConsultaPtr q = ConsultaFactory->NovaConsulta();
+    // The company's own SAT equipment, the one used last first.
     q->GetSQL().SetText(QStringLiteral("select numero_serie_ecf, max(dvenda) from notas where modelo = '59' "
-                                       "and numero_serie_ecf is not null group by numero_serie_ecf "
-                                       "order by 2 desc"));
+                                       "and numero_serie_ecf is not null and acodempresa = :empresa "
+                                       "group by numero_serie_ecf order by 2 desc"));
+    q->ParamByName(QStringLiteral("empresa")).SetAsString(CodigoEmpresaAtual());
     q->Open();
     for (; !q->Eof(); q->Next()) cboNumSerieMFe->addItem(q->Fields()[0].AsString());
     if (cboNumSerieMFe->count() > 0) cboNumSerieMFe->setCurrentIndex(0);

@@ -8,6 +8,7 @@
 #include <SysUtils.h>
 #include <dmConsulta.h>
 #include <dmDocumentosFiscais.h>
+#include <dmEmpresas.h>
 #include <dmUsuarios.h>
 #include <fmDlgCarregarDocFiscal.h>
 #include <uAppCore.h>
@@ -205,7 +206,8 @@ void TfrmDlgLancHistNotas::CarregarDocumento() {
     q->GetSQL().SetText(QStringLiteral(
         "select coalesce(acodcliente, acodfornecedor) as cod_participante, anomecliente, acep, aendereco, acidade, "
         "abairro, auf, dvenda from notas where tipo = :tipo and modelo = :modelo and serie = :serie and documento = "
-        ":documento "));
+        ":documento and acodempresa = :empresa"));
+    q->ParamByName(QStringLiteral("empresa")).SetAsString(CodigoEmpresaAtual());
     q->ParamByName(QStringLiteral("tipo")).SetAsString(Tipo());
     q->ParamByName(QStringLiteral("modelo")).SetAsString(Modelo());
     q->ParamByName(QStringLiteral("serie")).SetAsString(edtSerie->Text());

@@ -2,6 +2,7 @@
 
 #include <Forms.h>
 #include <QRCtrls.h>
+#include <dmEmpresas.h>
 #include <uUtilidadesImpressao.h>
 
 TqrHistoricoNotas::TqrHistoricoNotas() {
@@ -23,7 +24,8 @@ TqrHistoricoNotas::TqrHistoricoNotas() {
         "where n.documento = :documento and "
         "n.tipo = :tipo and "
         "n.serie = :serie and "
-        "n.modelo = :modelo "
+        "n.modelo = :modelo and "
+        "n.acodempresa = :empresa "
         "order by ph.data_hora"));
 
     // The document under the page header, closed by a line.
@@ -90,6 +92,7 @@ void TqrHistoricoNotas::Abrir(const QString& Tipo, const QString& Documento, con
     qryDados.ParamByName(QStringLiteral("documento")).SetAsString(Documento);
     qryDados.ParamByName(QStringLiteral("serie")).SetAsString(Serie);
     qryDados.ParamByName(QStringLiteral("modelo")).SetAsString(Modelo);
+    qryDados.ParamByName(QStringLiteral("empresa")).SetAsString(CodigoEmpresaAtual());
     AbrirDados();
 }
 

@@ -107,6 +107,25 @@ TEST_F(TqrFichaProdutoTest, SalesLinesAreCutToTheirColumns) {
                                   QStringLiteral(" 987654    COMERCIAL DE ALIMENTOS BO     1,5  1.234,50"));
 }
 
+// The histories are the company's own: the branch's purchase and sale of
+// the same product code, newer than ours, are neither listed nor averaged.
+TEST_F(TqrFichaProdutoTest, HistoriesHoldTheCompanysOwnNotes) {
+    NovoProduto(Produto, 20001, QStringLiteral("2"));
+    Nota({.Tipo = Compra, .Data = Hoje - 10, .Qtde = 1, .Preco = 10});
+    Nota({.Tipo = Venda, .Data = Hoje - 10, .Qtde = 1, .Preco = 30});
+    Nota({.Tipo = Compra, .Data = Hoje - 2, .Qtde = 5, .Preco = 70, .Empresa = "2"});
+    Nota({.Tipo = Venda, .Data = Hoje - 2, .Qtde = 5, .Preco = 90, .Empresa = "2"});
+    TqrFichaProduto::Imprimir(Produto);
+    const QStringList textos = Textos();
+    QStringList medias = textos.filter(QStringLiteral("PREÇO MÉDIO: R$ "));
+    medias.sort();
+    EXPECT_EQ(medias,
+              (QStringList{QStringLiteral("PREÇO MÉDIO: R$ 10,00"), QStringLiteral("PREÇO MÉDIO: R$ 30,00")}))
+        << textos.join(u'\n').toStdString();
+    EXPECT_TRUE(textos.filter(QRegularExpression(QStringLiteral("(70|90),00$"))).isEmpty())
+        << textos.join(u'\n').toStdString();
+}
+
 // The card on paper: the PDF carries its texts.
 TEST_F(TqrFichaProdutoTest, RendersToPdf) {
     Nota({.Tipo = Compra, .Data = Hoje - 20, .Qtde = 1, .Preco = 10});

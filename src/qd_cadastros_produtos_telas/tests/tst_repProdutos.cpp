@@ -218,3 +218,26 @@ TEST_F(TRelatoriosProdutosTest, EntriesSummarySumsPurchasedQuantitiesAtTheCurren
     EXPECT_TRUE(aberto.contains(QStringLiteral("0003 TINTA ACRILICA 18L UN 1,00 150,00 150,00")));
     EXPECT_TRUE(aberto.contains(QStringLiteral("TOTAL GERAL: 237,50"))) << aberto.toStdString();
 }
+
+// The summary is the current company's: the branch's purchase of the same
+// product code, in the period, neither adds to our line nor brings its own.
+TEST_F(TRelatoriosProdutosTest, EntriesSummaryIsTheCompanysOwn) {
+    NovoTipoNota(2, "02");
+    Executar(QStringLiteral("insert into produtos (acodempresa, acodproduto, adescricao, aunidade, nprecocusto) "
+                            "values ('2', '0001', 'MARTELO DA FILIAL', 'UN', 99)"));
+    const QDateTime dia(QDate(2026, 3, 2), QTime(9, 0));
+    for (const auto& [id, empresa, qtde] : {std::tuple{1, "1", 2.0}, std::tuple{2, "2", 50.0}}) {
+        NovaNota(id, "E", 2, dia,
+                 {{QStringLiteral("dvenda"), dia}, {QStringLiteral("especie"), QStringLiteral("N")},
+                  {QStringLiteral("cfop"), QStringLiteral("1102")}, {QStringLiteral("acodempresa"), QLatin1String(empresa)}});
+        NovaLinhaNota(id, id, 1, QStringLiteral("0001"),
+                      {{QStringLiteral("nqtde"), qtde}, {QStringLiteral("acodempresa"), QLatin1String(empresa)}});
+    }
+    TqrNFEntPorProduto relatorio;
+    relatorio.DataIni = QVariant::fromValue(EncodeDate(2026, 3, 1));
+    relatorio.DataFin = QVariant::fromValue(EncodeDate(2026, 3, 31));
+    const QString t = Compacto(TextoDoPdf(relatorio));
+    EXPECT_TRUE(t.contains(QStringLiteral("0001 MARTELO UNHA 27MM UN 2,00 12,50 25,00"))) << t.toStdString();
+    EXPECT_FALSE(t.contains(QStringLiteral("FILIAL"))) << t.toStdString();
+    EXPECT_TRUE(t.contains(QStringLiteral("TOTAL GERAL: 25,00"))) << t.toStdString();
+}

@@ -9,6 +9,7 @@
 #include <QDate>
 #include <QHash>
 #include <QMap>
+#include <QSet>
 #include <QString>
 #include <QStringList>
 
@@ -51,6 +52,38 @@ inline QString CodVerEsperado(QDate Inicio) {
     if (Inicio.year() >= 2013)
         return QString::number(Inicio.year() - 2006).rightJustified(3, QLatin1Char('0'));
     return {};
+}
+
+// What the validator of the Guia cross-checks: every item a record names is
+// in 0200, every participant in 0150, every unit in 0190 (positions with REG = 0).
+inline QStringList VerificarReferencias(const QStringList& Linhas) {
+    struct TReferencia {
+        const char* Registro;
+        int Campo;
+        const char* Cadastro;
+    };
+    static const TReferencia referencias[] = {
+        {"C170", 2, "0200"}, {"C321", 1, "0200"}, {"C370", 2, "0200"}, {"C425", 1, "0200"}, {"C470", 1, "0200"},
+        {"H010", 1, "0200"}, {"C100", 3, "0150"}, {"D100", 3, "0150"}, {"0200", 5, "0190"}, {"0220", 1, "0190"},
+        {"C170", 5, "0190"}, {"C321", 3, "0190"}, {"C370", 4, "0190"}, {"C425", 3, "0190"}, {"C470", 4, "0190"},
+        {"H010", 2, "0190"}};
+    QHash<QString, QSet<QString>> cadastrados;
+    for (const QString& l : Linhas)
+        for (const char* cad : {"0200", "0150", "0190"})
+            if (l.startsWith(QLatin1Char('|') + QLatin1String(cad) + QLatin1Char('|')))
+                cadastrados[QLatin1String(cad)] << l.section(QLatin1Char('|'), 2, 2);
+    QStringList faltas;
+    for (int i = 0; i < Linhas.size(); ++i)
+        for (const TReferencia& r : referencias) {
+            if (!Linhas[i].startsWith(QLatin1Char('|') + QLatin1String(r.Registro) + QLatin1Char('|')))
+                continue;
+            const QString valor = Linhas[i].section(QLatin1Char('|'), r.Campo + 1, r.Campo + 1);
+            if (!valor.isEmpty() && !cadastrados.value(QLatin1String(r.Cadastro)).contains(valor))
+                faltas << QStringLiteral("linha %1: %2 cita %3, que não está no %4")
+                              .arg(i + 1)
+                              .arg(QLatin1String(r.Registro), valor, QLatin1String(r.Cadastro));
+        }
+    return faltas;
 }
 
 inline QStringList Verificar(const QStringList& Linhas) {
@@ -140,6 +173,7 @@ inline QStringList Verificar(const QStringList& Linhas) {
                                        QStringLiteral("9990"), QStringLiteral("9999")})
         if (!contagem.contains(obrigatorio))
             faltas << QStringLiteral("falta o registro %1").arg(obrigatorio);
+    faltas << VerificarReferencias(Linhas);
     return faltas;
 }
 

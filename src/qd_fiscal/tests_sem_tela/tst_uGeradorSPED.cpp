@@ -446,6 +446,80 @@ TEST_F(TGeradorSPEDTest, ReducaoZComTotalizadoresEItensPorTributacao) {
         << grupo.join(u'\n').toStdString();
 }
 
+// Consumer notes on two companies: the model 02 notes and the exits written
+// by hand on a form (a number of their own) of the company, each once, under
+// its own number; the second company's notes of the same day nowhere.
+class TNotasConsumidorTest : public TGeradorSPEDTest {
+protected:
+    TNotasConsumidorTest() {
+        Executar(QStringLiteral("insert into cademp (acodemp, arazaosocial, acgc, auf, perfil_sped) "
+                                "values ('2', 'FILIAL', '04252011000110', 'SP', 'B')"));
+        Nota(50, "S", "55", "E", 601, "T", 100);        // an NF-e: C100
+        Item(50, 1, "0001", 1, 100, "000", "5102", 18);
+        Nota(51, "S", "02", "E", 701, "T", 40);         // model 02: its own number
+        Item(51, 1, "0001", 2, 20, "000", "5102", 18);
+        Nota(52, "S", "02", "C", 702, "T", 10);
+        Nota(53, "S", "01", "E", 602, "T", 60);         // hand-written: the form's number
+        Item(53, 1, "0002", 3, 20, "000", "5102", 12);
+        Nota(54, "S", "55", "T", 603, "T", 30);
+        Item(54, 1, "0002", 1, 30, "000", "5102", 12);
+        Nota(55, "S", "01", "C", 604, "T", 5);
+        Nota(56, "E", "55", "E", 501, "F", 70);         // an entry keeps C100 whatever it carries
+        Manual({{53, 45}, {54, 47}, {55, 48}, {56, 46}});
+        // The branch's notes of the same day, numbered around the company's.
+        Nota(60, "S", "02", "E", 699, "T", 1000);
+        Nota(61, "S", "02", "E", 799, "T", 1000);
+        Nota(62, "S", "01", "E", 605, "T", 1000);
+        Nota(63, "S", "55", "E", 606, "T", 1000);
+        Manual({{62, 1}, {63, 99}});
+        Executar(QStringLiteral("update notas set acodempresa = '2' where id >= 60"));
+    }
+    void Manual(std::initializer_list<std::pair<int, int>> Numeros) {
+        for (const auto& [id, numero] : Numeros)
+            Executar(QStringLiteral("update notas set num_nf_manual = :m where id = :i"),
+                     {{QStringLiteral("m"), numero}, {QStringLiteral("i"), id}});
+    }
+    // The NUM_DOC of each line of a record: the field at that position.
+    static QStringList Numeros(const QStringList& Linhas, const QString& Reg, int Campo) {
+        QStringList r;
+        for (const QString& l : Registros(Linhas, Reg))
+            r << l.split(u'|').value(Campo + 1);
+        return r;
+    }
+};
+
+TEST_F(TNotasConsumidorTest, PerfilAUmaVezCadaNoC100OuNoC350) {
+    const QStringList linhas = Gerar();
+    EXPECT_EQ(Numeros(linhas, QStringLiteral("C100"), 7), (QStringList{QStringLiteral("601"), QStringLiteral("501")}))
+        << linhas.join(u'\n').toStdString();
+    // Sold ones only, by day and number: 45 and 47 are the forms' numbers,
+    // not the notes' (602 and 603).
+    EXPECT_EQ(Numeros(linhas, QStringLiteral("C350"), 3),
+              (QStringList{QStringLiteral("45"), QStringLiteral("47"), QStringLiteral("701")}));
+    EXPECT_TRUE(linhas.contains(QStringLiteral("|C350|D||45|10122026||60,00|60,00|0,00|0,00|0,00||")));
+    EXPECT_TRUE(linhas.contains(QStringLiteral("|C390|000|5102|12,00|60,00|60,00|7,20|0,00||")));
+    EXPECT_TRUE(linhas.contains(QStringLiteral("|C001|0|")));
+}
+
+TEST_F(TNotasConsumidorTest, PerfilBResumeCadaSequenciaComSeusNumeros) {
+    Parametros.SetString(QStringLiteral("sped.perfil"), QStringLiteral("B"));
+    const QStringList linhas = Gerar();
+    QStringList grupo;
+    for (const QString& l : linhas)
+        if (l.startsWith(QStringLiteral("|C3")))
+            grupo << l;
+    EXPECT_EQ(grupo, (QStringList{QStringLiteral("|C300|02|1||701|702|10122026|40,00|0,00|0,00||"),
+                                  QStringLiteral("|C310|702|"),
+                                  QStringLiteral("|C320|000|5102|18,00|40,00|40,00|7,20|0,00||"),
+                                  QStringLiteral("|C321|0001|2,000|UN|40,00|0,00|40,00|7,20|0,00|0,00|"),
+                                  QStringLiteral("|C300|02|D||45|48|10122026|90,00|0,00|0,00||"),
+                                  QStringLiteral("|C310|48|"),
+                                  QStringLiteral("|C320|000|5102|12,00|90,00|90,00|10,80|0,00||"),
+                                  QStringLiteral("|C321|0002|4,000|UN|90,00|0,00|90,00|10,80|0,00|0,00|")}))
+        << grupo.join(u'\n').toStdString();
+    EXPECT_EQ(Numeros(linhas, QStringLiteral("C100"), 7), (QStringList{QStringLiteral("601"), QStringLiteral("501")}));
+}
+
 // Which lines a partial totaliser covers; a taxed code without a rate is refused.
 TEST(TLinhaSPEDTest, TotalizadorPorTributacaoEAliquota) {
     const struct {

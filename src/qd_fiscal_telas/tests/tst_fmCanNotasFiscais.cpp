@@ -281,4 +281,24 @@ TEST_F(TCanNotasTeste, DuplicatesAreWarnedAndNoTitlesIsLogged) {
     EXPECT_TRUE(Tela->edtSerie->text().isEmpty());
 }
 
+// The branch numbers its notes as the shop does: its note of the same
+// identity, older and regular, is neither opened nor counted as a duplicate,
+// and its cancelled one does not stand in the way of ours.
+TEST_F(TCanNotasTeste, TheOtherCompanysNoteOfTheSameNumberIsLeftAlone) {
+    const int filial = NovaNota({{QStringLiteral("acodempresa"), QStringLiteral("2")}});
+    NovaNota({{QStringLiteral("acodempresa"), QStringLiteral("2")}, {QStringLiteral("documento"), 321},
+              {QStringLiteral("astatus"), QStringLiteral("C")}});
+    const int nossa = NovaNota();
+    const int nossa321 = NovaNota({{QStringLiteral("documento"), 321}});
+    Digitar("S", 1, QStringLiteral("123"));
+    EXPECT_EQ(Cancelar(), QStringLiteral("<nada>"));
+    for (const QdTeste::TCaixa& c : Caixas)
+        EXPECT_FALSE(c.Texto.startsWith(QString::fromUtf8("Atenção! Existem"))) << c.Texto.toStdString();
+    EXPECT_EQ(Status(nossa), QStringLiteral("C"));
+    EXPECT_EQ(Status(filial), QStringLiteral("E"));
+    Digitar("S", 1, QStringLiteral("321"));
+    EXPECT_EQ(Cancelar(), QStringLiteral("<nada>"));
+    EXPECT_EQ(Status(nossa321), QStringLiteral("C"));
+}
+
 }  // namespace tst_fmCanNotasFiscais_impl

@@ -110,6 +110,19 @@ TEST_F(TConAvanCFeTest, DefaultsListTodaysRegularReceipts) {
     FotografarWidget(t, QStringLiteral("ConAvanCuponsFiscaisEletronicos"));
 }
 
+// The SAT list offers the company's own equipment only: the branch's, used
+// later that day, is neither listed nor chosen.
+TEST_F(TConAvanCFeTest, SatListHoldsTheCompanysOwnEquipment) {
+    Nota(13, "S", "59", "E", 900, "2026-12-13 18:00:00", 10,
+         {{QStringLiteral("numero_serie_ecf"), QStringLiteral("900009999")},
+          {QStringLiteral("acodempresa"), QStringLiteral("2")}});
+    TTela& t = *Abrir<TTela>();
+    QStringList series;
+    for (int i = 0; i < t.cboNumSerieMFe->count(); ++i) series << t.cboNumSerieMFe->itemText(i);
+    EXPECT_FALSE(series.contains(QStringLiteral("900009999"))) << series.join(u',').toStdString();
+    EXPECT_EQ(t.cboNumSerieMFe->currentText(), QStringLiteral("900004019"));
+}
+
 // A company state outside the list leaves it empty; ticking "UF/Município"
 // then asks for a state instead of finding nothing.
 TEST_F(TConAvanCFeTest, StateFilterWithoutAStateIsRefused) {

@@ -135,11 +135,13 @@ TEST_F(TfrmDlgLancHistNotasTest, ARemarkIsAddedToTheLoadedDocumentsHistory) {
     EXPECT_EQ(linhas[0][2].toInt(), 8);
 }
 
-// Both notes of the four keys, oldest first; a row of a user who is gone is
-// left out; the order of the note as "DAV" and ten digits.
+// The company's notes of the four keys, oldest first (the other company's
+// note of the same keys is not ours); a row of a user who is gone is left
+// out; the order of the note as "DAV" and ten digits.
 TEST_F(TfrmDlgLancHistNotasTest, ReportListsTheHistoryOfEveryNoteOfTheKeysByTime) {
     Historico(1, "2026-12-05 10:00:00", "NOTA FISCAL EMITIDA", "E", 8);
     Historico(2, "2026-12-06 09:00:00", "DA OUTRA EMPRESA", "T", 8);
+    Historico(1, "2026-12-06 11:00:00", "TRANSMITIDA FORA DO PRAZO", "T", 8);
     Historico(1, "2026-12-07 08:00:00", "CANCELADA A PEDIDO", "C", 8);
     Historico(1, "2026-12-08 08:00:00", "DE QUEM SAIU", "E", 77);
     TqrHistoricoNotas relatorio;
@@ -155,10 +157,28 @@ TEST_F(TfrmDlgLancHistNotasTest, ReportListsTheHistoryOfEveryNoteOfTheKeysByTime
                           "Regular Ext.", "Cancelada", "008", "GERENTE"})
         EXPECT_TRUE(texto.contains(QString::fromUtf8(t))) << t;
     const qsizetype emitida = texto.indexOf(u"NOTA FISCAL EMITIDA");
-    const qsizetype outra = texto.indexOf(u"DA OUTRA EMPRESA");
+    const qsizetype extemporanea = texto.indexOf(u"TRANSMITIDA FORA DO PRAZO");
     const qsizetype cancelada = texto.indexOf(u"CANCELADA A PEDIDO");
-    EXPECT_TRUE(emitida >= 0 && emitida < outra && outra < cancelada) << texto.toStdString();
+    EXPECT_TRUE(emitida >= 0 && emitida < extemporanea && extemporanea < cancelada) << texto.toStdString();
+    EXPECT_FALSE(texto.contains(u"DA OUTRA EMPRESA"));
     EXPECT_FALSE(texto.contains(u"DE QUEM SAIU"));
+}
+
+// The other company's note of the same keys comes first in the table: the
+// dialog loads ours, and the remark goes to ours.
+TEST_F(TfrmDlgLancHistNotasTest, TheCompanysOwnNoteIsLoaded) {
+    Executar(QStringLiteral("update notas set acodempresa = '2', anomecliente = 'JOSE DA FILIAL' where id = 1"));
+    Executar(QStringLiteral("update notas set acodempresa = '1' where id = 2"));
+    TfrmDlgLancHistNotas& f = Abrir();
+    f.edtSerie->SetText(QStringLiteral("1"));
+    f.edtDocumento->SetText(QStringLiteral("1234"));
+    f.CarregarDocumento();
+    EXPECT_EQ(f.edtParticipante->Text(), u"7-MARIA DA SILVA");
+    f.memObservacoes->setPlainText(QStringLiteral("SEGUNDA VIA"));
+    f.btnLancarClick();
+    const auto linhas = Consultar(QStringLiteral("select nota_id from notas_hist"));
+    ASSERT_EQ(linhas.size(), 1);
+    EXPECT_EQ(linhas[0][0].toInt(), 2);
 }
 
 TEST_F(TfrmDlgLancHistNotasTest, SeeingTheHistoryNeedsThePrintRight) {

@@ -180,13 +180,15 @@ TEST_F(TfrmDlgExportadorACFiscalTest, ExportsTheDemoMonth) {
     EXPECT_TRUE(linhas.first().startsWith("CAB|111|Quindora - Sistema de Controle Comercial|"));
     EXPECT_EQ(linhas.last(), "TRA|" + QByteArray::number(linhas.size()));
     // Regular, extemporaneous, cancelled and denied outbound notes of models 01
-    // and 55 (with the packing-slip demo's note 22601 and the sales the returns
-    // demo takes back); the month's five NFC-e are left out and counted.
+    // and 55 (with the packing-slip demo's note 22601, the sales the returns
+    // demo takes back and the note written by hand on a form, 30702); the
+    // month's five NFC-e are left out and counted.
     QList<QByteArray> numeros;
     for (const QByteArray& l : linhas)
         if (l.startsWith("NFM|0001|S|")) numeros << l.split('|').value(8);
-    EXPECT_EQ(numeros.size(), 15);
+    EXPECT_EQ(numeros.size(), 16);
     EXPECT_TRUE(numeros.contains("000022601"));
+    EXPECT_TRUE(numeros.contains("030702"));
     EXPECT_FALSE(numeros.contains(""));
     EXPECT_TRUE(numeros.contains("000020502"));  // cancelled
     EXPECT_FALSE(numeros.contains("000020503")); // cancelled at SEFAZ: not a fiscal document of the period

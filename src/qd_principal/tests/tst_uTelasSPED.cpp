@@ -82,6 +82,18 @@ TEST_F(TTelasSPEDTest, OArquivoDoMesDeDemonstracaoPassaNaVerificacao) {
     for (const char* r : {"|C100|", "|C190|", "|C400|", "|C800|", "|D100|", "|H010|", "|0150|", "|0200|"})
         EXPECT_TRUE(linhas.join(u'\n').contains(QLatin1String(r))) << r;
     EXPECT_TRUE(QFile::exists(Saida.Arquivo(QStringLiteral("sped.qdlog"))));
+    // The consumer notes: the model 02 note and the hand-written one under
+    // the form's number, neither in C100; the branch's hand-written note not at all.
+    QStringList consumidor, numerosC100;
+    for (const QString& l : linhas) {
+        if (l.startsWith(QStringLiteral("|C350|")))
+            consumidor << l.section(u'|', 4, 4);
+        if (l.startsWith(QStringLiteral("|C100|")))
+            numerosC100 << l.section(u'|', 8, 8);
+    }
+    EXPECT_EQ(consumidor, (QStringList{QStringLiteral("412"), QStringLiteral("158")}));
+    EXPECT_FALSE(numerosC100.contains(QStringLiteral("30702")));
+    EXPECT_FALSE(numerosC100.contains(QStringLiteral("30703")));
 }
 
 TEST_F(TTelasSPEDTest, FalhaNoBlocoCNaoGravaArquivoEFicaNoLog) {
