@@ -1,6 +1,9 @@
 #include "dmMainFormController.h"
 #include "uTelasRegistradas.h"
 
+#include <fmConCapacidadesProducao.h>
+
 void RegistrarTelasRelatoriosProducao(TMainFormController& Hub) {
-    (void)Hub;
+    Hub.RegistrarAbertura(QStringLiteral("TfrmConCapacidadesProducao"),
+                          [](TAction&) { TForm::Create<TfrmConCapacidadesProducao>()->Show(); });
 }
