@@ -1,6 +1,7 @@
 // The production queries and reports of the hub on the demo database: each
 // opens from its action and shows what a plain query over the demo gives.
 #include "HubDemo.h"
+#include "RelatoriosDemo.h"
 
 #include <Chart.h>
 #include <CustomEdit.h>
@@ -8,10 +9,12 @@
 #include <SysUtils.h>
 #include <dmConfigEmpresa.h>
 #include <fmConCapacidadesProducao.h>
+#include <fmDlgParamRelProducao.h>
 
 #include <QDate>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QRadioButton>
 
 #include <gtest/gtest.h>
 
@@ -60,6 +63,56 @@ TEST_F(TRelatoriosProducaoHubTest, CapacidadesAbrePelaAcaoEMedeALinhaDaDemo) {
     ASSERT_EQ(barras.Points.size(), 4u);
     EXPECT_NEAR(barras.Points[3].Value, dias * (24 - util) / horasPorUnidade, 1e-6);
     FotografarWidget(*tela, QStringLiteral("fmConCapacidadesProducao_demo"));
+}
+
+class TRelatoriosProducaoDemoTest : public TRelatoriosDemoTest {};
+
+// The demo's year of finished orders and their losses in company '1': the
+// printed totals are what plain queries over the same rows give.
+TEST_F(TRelatoriosProducaoDemoTest, RelatoriosDeProducaoConferemComAsOrdensDaDemo) {
+    const auto mesa = [](TForm& F) {
+        dynamic_cast<TfrmDlgCustomParamRelProducao&>(F).edtCodProduto->SetText(QStringLiteral("230011"));
+    };
+    const auto analitico = [](TForm& F) {
+        dynamic_cast<TfrmDlgParamRelPerdasMateriaPrimaProducao&>(F).rbAnalitico->setChecked(true);
+    };
+    const QString perdas = QStringLiteral(
+        "select sum(om.qtde_perdida * u.fator_conv * p.nprecocusto) from pcp_ordem o join pcp_ordem_materiais om on "
+        "om.ordem_id = o.id join produtos p on p.acodproduto = om.acodproduto and p.acodempresa = o.acodempresa "
+        "join produtos_unidades_composicao u on u.acodproduto = om.acodproduto and u.unidade = om.un where "
+        "o.acodempresa = '1' and om.qtde_perdida > 0 and o.dt_fim between :i and :f");
+    const TCasoHub casos[] = {
+        // The coffee table's material cost a unit is its composition at the
+        // materials' last purchase prices.
+        {"actRelProducaoPorProduto",
+         "relProducaoPorProduto",
+         mesa,
+         false,
+         {{QStringLiteral("TOTAL:\\s+%1"),
+           QStringLiteral("select sum(o.qtde_produzida) * (select sum(c.qtde * p.nprecocompra_nf * u.fator_conv) "
+                          "from pcp_composicao c join produtos p on p.acodproduto = c.item_id and p.acodempresa = '1' "
+                          "join produtos_unidades_composicao u on u.acodproduto = c.item_id and u.unidade = c.unid "
+                          "where c.acodproduto = '230011') from pcp_ordem o where o.acodempresa = '1' and o.status = "
+                          "'FE' and o.acodproduto = '230011' and o.dt_fim between :i and :f")}},
+         "Produto: 230011"},
+        {"actAbrirRelPerdasMateriaPrimaProducao", "relPerdasSintetico", nullptr, false,
+         {{QStringLiteral("Total\\s+%1"), perdas}}, "(SINTÉTICO)"},
+        {"actAbrirRelPerdasMateriaPrimaProducao", "relPerdasAnalitico", analitico, false,
+         {{QStringLiteral("Total:\\s+[\\d.,]+\\s+%1"), perdas + QStringLiteral(" and om.acodproduto = '230001'")}},
+         "Matéria-prima: 230001"},
+    };
+    for (const TCasoHub& c : casos) Conferir(c);
+    // The last run was the analytic; the count of orders is checked on a run of its own.
+    Conferir(casos[0]);
+    const int ordens = Consultar(QStringLiteral("select count(*) from pcp_ordem where acodempresa = '1' and status = "
+                                                "'FE' and acodproduto = '230011' and dt_fim between :i and :f"),
+                                 {{QStringLiteral("i"), QDateTime(Inicio, QTime(0, 0))},
+                                  {QStringLiteral("f"), QDateTime(Fim, QTime(23, 59, 59, 999))}})
+                           .value(0)
+                           .value(0)
+                           .toInt();
+    EXPECT_GT(ordens, 0);
+    EXPECT_TRUE(Textos.value(0).contains(QStringLiteral("QTDE OP: %1").arg(ordens))) << Textos.value(0).toStdString();
 }
 
 }  // namespace tst_uTelasRelatoriosProducao_impl
