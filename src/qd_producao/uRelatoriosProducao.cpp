@@ -38,6 +38,22 @@ Currency ValorPerda(TDBContext Ctx, const QString& Material, const QString& Unid
     return AplicarTaxa(Custo, estoque, TRegraDinheiro::ABNT, 2);
 }
 
+// A losses query: Selecao up to its conditions on the current company's
+// orders, then the date's and the material's, then Ordem.
+QString SqlPerdas(const QString& Selecao, TDataPerdas Data, const QString& Material, const QString& Ordem) {
+    return Selecao + QStringLiteral(" where om.qtde_perdida > 0 and o.acodempresa = :empresa") +
+           CondicaoDataPerdas(Data) +
+           (Material.isEmpty() ? QString() : QStringLiteral(" and om.acodproduto = :acodproduto")) +
+           QStringLiteral(" order by ") + Ordem;
+}
+
+void ExecutarPerdas(TComandoProducao& Q, const QDate& Inicio, const QDate& Fim, const QString& Material) {
+    Q.Param("empresa", EmpresaProducao());
+    PeriodoRelatorio(Q, Inicio, Fim);
+    if (!Material.isEmpty()) Q.Param("acodproduto", Material);
+    Q.Executar();
+}
+
 const QString SemPerdasPeriodo = QStringLiteral("Não há perdas de Matéria-prima nesse período");
 
 }  // namespace uRelatoriosProducao_impl
@@ -125,18 +141,13 @@ double TRelatoriosProducao::SomarPerdas(TDBContext Ctx, const QString& CodMateri
 QList<TPerdaMaterial> TRelatoriosProducao::PerdasSintetico(TDBContext Ctx, const QDate& Inicio, const QDate& Fim,
                                                            TDataPerdas Data, const QString& CodMaterial) {
     const QString material = CodMaterial.trimmed();
-    TComandoProducao q(Ctx, QStringLiteral("select distinct om.acodproduto, p.adescricao, p.areferencia, "
-                                           "p.nprecocusto, om.un from pcp_ordem o inner join pcp_ordem_materiais om "
-                                           "on (o.id = om.ordem_id) inner join produtos p on (om.acodproduto = "
-                                           "p.acodproduto and p.acodempresa = o.acodempresa) where om.qtde_perdida "
-                                           "> 0 and o.acodempresa = :empresa") +
-                                CondicaoDataPerdas(Data) +
-                                (material.isEmpty() ? QString() : QStringLiteral(" and om.acodproduto = :acodproduto")) +
-                                QStringLiteral(" order by p.adescricao, om.un"));
-    q.Param("empresa", EmpresaProducao());
-    PeriodoRelatorio(q, Inicio, Fim);
-    if (!material.isEmpty()) q.Param("acodproduto", material);
-    q.Executar();
+    TComandoProducao q(Ctx, SqlPerdas(QStringLiteral("select distinct om.acodproduto, p.adescricao, p.areferencia, "
+                                                     "p.nprecocusto, om.un from pcp_ordem o inner join "
+                                                     "pcp_ordem_materiais om on (o.id = om.ordem_id) inner join "
+                                                     "produtos p on (om.acodproduto = p.acodproduto and p.acodempresa "
+                                                     "= o.acodempresa)"),
+                                      Data, material, QStringLiteral("p.adescricao, om.un")));
+    ExecutarPerdas(q, Inicio, Fim, material);
     QList<TPerdaMaterial> r;
     for (; !q.Eof(); q.Next()) {
         TPerdaMaterial m;
@@ -156,22 +167,16 @@ QList<TPerdaMaterial> TRelatoriosProducao::PerdasSintetico(TDBContext Ctx, const
 QList<TPerdaOrdem> TRelatoriosProducao::PerdasAnalitico(TDBContext Ctx, const QDate& Inicio, const QDate& Fim,
                                                         TDataPerdas Data, const QString& CodMaterial) {
     const QString material = CodMaterial.trimmed();
-    TComandoProducao q(Ctx, QStringLiteral("select om.acodproduto codprod, pm.areferencia refprod, pm.adescricao "
-                                           "descprod, om.un und, o.cod_ordem codop, o.acodproduto codprodop, "
-                                           "po.areferencia refprodop, po.adescricao descprodop, po.aunidade undop, "
-                                           "om.qtde_perdida, pm.nprecocusto from pcp_ordem o inner join "
-                                           "pcp_ordem_materiais om on (o.id = om.ordem_id) inner join produtos pm "
-                                           "on (om.acodproduto = pm.acodproduto and pm.acodempresa = o.acodempresa) "
-                                           "inner join produtos po on (o.acodproduto = po.acodproduto and "
-                                           "po.acodempresa = o.acodempresa) where om.qtde_perdida > 0 and "
-                                           "o.acodempresa = :empresa") +
-                                CondicaoDataPerdas(Data) +
-                                (material.isEmpty() ? QString() : QStringLiteral(" and om.acodproduto = :acodproduto")) +
-                                QStringLiteral(" order by pm.adescricao, om.acodproduto, o.id, om.id"));
-    q.Param("empresa", EmpresaProducao());
-    PeriodoRelatorio(q, Inicio, Fim);
-    if (!material.isEmpty()) q.Param("acodproduto", material);
-    q.Executar();
+    TComandoProducao q(
+        Ctx, SqlPerdas(QStringLiteral("select om.acodproduto codprod, pm.areferencia refprod, pm.adescricao descprod, "
+                                      "om.un und, o.cod_ordem codop, o.acodproduto codprodop, po.areferencia "
+                                      "refprodop, po.adescricao descprodop, po.aunidade undop, om.qtde_perdida, "
+                                      "pm.nprecocusto from pcp_ordem o inner join pcp_ordem_materiais om on (o.id = "
+                                      "om.ordem_id) inner join produtos pm on (om.acodproduto = pm.acodproduto and "
+                                      "pm.acodempresa = o.acodempresa) inner join produtos po on (o.acodproduto = "
+                                      "po.acodproduto and po.acodempresa = o.acodempresa)"),
+                       Data, material, QStringLiteral("pm.adescricao, om.acodproduto, o.id, om.id")));
+    ExecutarPerdas(q, Inicio, Fim, material);
     QList<TPerdaOrdem> r;
     for (; !q.Eof(); q.Next()) {
         TPerdaOrdem m;

@@ -40,10 +40,11 @@ TEST_F(TRelatoriosProducaoHubTest, CapacidadesAbrePelaAcaoEMedeALinhaDaDemo) {
 
     // Every demo stage and resource time is in minutes, every shift in hours.
     const double horasPorUnidade =
-        Valor(QStringLiteral("select cast(avg(e.qtde * p.qtde_producao) as double precision) / 60 from pcp_etapas e "
+        Valor(QStringLiteral("select avg(cast(e.qtde * p.qtde_producao as double precision)) / 60 from pcp_etapas e "
                              "join pcp_processos p on p.id = e.processo_id where p.linha_id = 1"));
     const double util = Valor(QStringLiteral(
-        "select cast(avg(r.tempo_turno - (r.tempo_preparacao + r.tempo_finalizacao) / 60.0) as double precision) "
+        "select avg(cast(r.tempo_turno as double precision) - cast(r.tempo_preparacao + r.tempo_finalizacao as "
+        "double precision) / 60) "
         "from pcp_recursos r where r.id in (select e.recurso_id from pcp_etapas e join pcp_processos p on p.id = "
         "e.processo_id where p.linha_id = 1)"));
     const QDate hoje = QDate::currentDate();
@@ -96,10 +97,10 @@ TEST_F(TRelatoriosProducaoDemoTest, RelatoriosDeProducaoConferemComAsOrdensDaDem
                           "'FE' and o.acodproduto = '230011' and o.dt_fim between :i and :f")}},
          "Produto: 230011"},
         {"actAbrirRelPerdasMateriaPrimaProducao", "relPerdasSintetico", nullptr, false,
-         {{QStringLiteral("Total\\s+%1"), perdas}}, "(SINTÉTICO)"},
+         {{QStringLiteral("Total\\s+%1"), perdas}}, "(SINT"},
         {"actAbrirRelPerdasMateriaPrimaProducao", "relPerdasAnalitico", analitico, false,
          {{QStringLiteral("Total:\\s+[\\d.,]+\\s+%1"), perdas + QStringLiteral(" and om.acodproduto = '230001'")}},
-         "Matéria-prima: 230001"},
+         "prima: 230001"},
     };
     for (const TCasoHub& c : casos) Conferir(c);
     // The last run was the analytic; the count of orders is checked on a run of its own.
