@@ -44,6 +44,7 @@ TfrmDlgCustomParamRelProducao::TfrmDlgCustomParamRelProducao(QWidget* Owner, con
     setObjectName(Nome);
     SetCaption(Titulo);
     SetClientSize(480, 300);
+    SetKeyPreview(true);
     FCorpo = new QVBoxLayout(Corpo());
     FCorpo->setContentsMargins(12, 8, 12, 4);
     fmePeriodo1 = new TfmePeriodo(Corpo());
@@ -89,6 +90,15 @@ void TfrmDlgCustomParamRelProducao::spdFindProdutosClick() {
     }
     edtCodProduto->SetText(dados->GetString(QStringLiteral("ident")));
     edtDescProduto->SetText(dados->GetString(QStringLiteral("descricao")));
+}
+
+void TfrmDlgCustomParamRelProducao::FormKeyDown(Word& Key, TShiftState Shift) {
+    if (Key == VK_F3 && Shift == 0 && focusWidget() == edtCodProduto) {
+        Key = 0;
+        spdFindProdutosClick();
+        return;
+    }
+    TfrmDlgOkCancelHelpApp::FormKeyDown(Key, Shift);
 }
 
 void TfrmDlgCustomParamRelProducao::LerPeriodo(QDate& Inicio, QDate& Fim) {

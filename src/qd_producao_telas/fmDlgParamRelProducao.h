@@ -23,6 +23,8 @@ public:
 
     void edtCodProdutoExit();
     void spdFindProdutosClick();
+    // F3 in the product code opens its search.
+    void FormKeyDown(Word& Key, TShiftState Shift) override;
     // Refusals raise EValidationError and keep what was typed.
     virtual void btnOkClick() = 0;
 

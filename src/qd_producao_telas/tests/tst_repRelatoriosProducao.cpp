@@ -10,6 +10,7 @@
 #include <fmDlgParamRelProducao.h>
 #include <frPeriodo.h>
 
+#include <QApplication>
 #include <QPushButton>
 #include <QRadioButton>
 
@@ -114,6 +115,17 @@ TEST_F(TRelatoriosProducaoTest, LossesDialogRefusals) {
         EXPECT_TRUE(Previstos.isEmpty());
     }
     FotografarWidget(*d, QStringLiteral("fmDlgParamRelPerdasMateriaPrimaProducao"));
+
+    // F3 in the code opens the product search; given up, the description says so.
+    d->show();
+    QApplication::setActiveWindow(d.get());
+    d->edtCodProduto->setFocus();
+    const int antes = Modal.Executados();
+    Modal.Esperar([](TForm&) { return int(mrCancel); });
+    Word f3 = VK_F3;
+    d->FormKeyDown(f3, 0);
+    EXPECT_EQ(Modal.Executados() - antes, 1);
+    EXPECT_EQ(d->edtDescProduto->Text(), QStringLiteral("(PRODUTO NÃO CADASTRADO)"));
 }
 
 }  // namespace tst_repRelatoriosProducao_impl
