@@ -78,6 +78,7 @@ TfrmConCustosProducao::TfrmConCustosProducao(QWidget* Owner)
     rc->addStretch(1);
     btnExpadirArvoreComposicao = new QPushButton(ExpandirArvore, tsComposicao);
     rc->addWidget(btnExpadirArvoreComposicao);
+    btnImpressaoComposicao = BotaoImpressao(tsComposicao, *rc, vstComposicao, lblDetalhesProd);
     BotaoVoltar(tsComposicao, *rc);
     lc->addLayout(rc);
     pgcPaginas->addTab(tsComposicao, QStringLiteral("Composição (MRP,BOM)"));

@@ -34,6 +34,7 @@ public:
     TztEdit* edtPesoAproximado{};
     TztEdit* edtPesoTotal{};
     QPushButton* btnExpadirArvoreComposicao{};
+    QPushButton* btnImpressaoComposicao{};
     QLabel* lblDetalhesProces{};
     QTreeWidget* vstProcessos{};
     TztEdit* edtQtdeProcessos{};

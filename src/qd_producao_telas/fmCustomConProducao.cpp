@@ -1,6 +1,7 @@
 #include "fmCustomConProducao.h"
 
 #include "fmDlgPesquisaLinhaProducao.h"
+#include "uImpressaoArvore.h"
 #include "uTransacaoProducao.h"
 
 #include <Chart.h>
@@ -37,7 +38,7 @@ void TfrmCustomConProducao::Negrito(QTreeWidgetItem& No, int Coluna) {
 }
 
 TfrmCustomConProducao::TfrmCustomConProducao(QWidget* Owner, const QString& Nome, const QString& Titulo)
-    : TfrmCustomMDI(Owner) {
+    : TfrmCustomMDI(Owner), FTitulo(Titulo) {
     setObjectName(Nome);
     SetClientSize(980, 620);
     SetKeyPreview(true);
@@ -205,6 +206,17 @@ void TfrmCustomConProducao::BotaoVoltar(QWidget* Pai, QHBoxLayout& Linha) {
     Ligar(b, &QPushButton::clicked, this, [this] { pgcPaginas->setCurrentWidget(tsFiltros); });
 }
 
+QPushButton* TfrmCustomConProducao::BotaoImpressao(QWidget* Pai, QHBoxLayout& Linha, QTreeWidget*& Arvore,
+                                                   QLabel*& Detalhe) {
+    auto* b = new QPushButton(QStringLiteral("&Impressão"), Pai);
+    Linha.addWidget(b);
+    // By reference: the tree and label are the screen's members, set after the tab is built.
+    Ligar(b, &QPushButton::clicked, this, [this, &Arvore, &Detalhe] {
+        if (Arvore) ImprimirArvore(*Arvore, FTitulo, Detalhe ? Detalhe->text() : QString());
+    });
+    return b;
+}
+
 QWidget* TfrmCustomConProducao::NovaAbaProcessos(QLabel*& Titulo, QTreeWidget*& Arvore, TztEdit*& Qtde,
                                                  TztEdit*& Custo, QPushButton* Botao) {
     auto* aba = new QWidget(pgcPaginas);
@@ -222,6 +234,7 @@ QWidget* TfrmCustomConProducao::NovaAbaProcessos(QLabel*& Titulo, QTreeWidget*& 
         Botao->setParent(aba);
         rodape->addWidget(Botao);
     }
+    btnImpressaoProcessos = BotaoImpressao(aba, *rodape, Arvore, Titulo);
     BotaoVoltar(aba, *rodape);
     l->addLayout(rodape);
     pgcPaginas->addTab(aba, QStringLiteral("Processos"));

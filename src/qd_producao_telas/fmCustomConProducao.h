@@ -43,6 +43,8 @@ public:
     QToolButton* btnFindLinha{};
     TztEdit* edtDescricaoLinha{};
     QPushButton* btnPesquisar{};
+    // "&Impressão" of the "Processos" tab, when the query has one.
+    QPushButton* btnImpressaoProcessos{};
 
 protected:
     // Numbers of the trees: "1.234,56".
@@ -58,11 +60,17 @@ protected:
     static TztEdit* Campo(QWidget* Pai, QHBoxLayout& Linha, const QString& Rotulo, const char* Nome);
     void BotaoVoltar(QWidget* Pai, QHBoxLayout& Linha);
     // The "Processos" tab: its title, the process tree, the count and cost
-    // fields and, at the right, Botao (when given) and "&Voltar".
+    // fields and, at the right, Botao (when given), "&Impressão" and "&Voltar".
     QWidget* NovaAbaProcessos(QLabel*& Titulo, QTreeWidget*& Arvore, TztEdit*& Qtde, TztEdit*& Custo,
                               QPushButton* Botao = nullptr);
     // The "Resumo" tab: the summary's memo beside a pie on a tab of its own.
     QWidget* NovaAbaResumo(QPlainTextEdit*& Memo, TChart*& Grafico, const char* NomeGrafico, const QString& Titulo);
+    // "&Impressão": Arvore printed under the screen's title and Detalhe's
+    // text, on the printer the user chooses.
+    QPushButton* BotaoImpressao(QWidget* Pai, QHBoxLayout& Linha, QTreeWidget*& Arvore, QLabel*& Detalhe);
     // A line that does not exist: told, with the focus where the query wants it.
     virtual void LinhaNaoEncontrada();
+
+private:
+    QString FTitulo;
 };

@@ -14,6 +14,7 @@
 #include <QPainter>
 #include <QPieSeries>
 #include <QPieSlice>
+#include <QStackedBarSeries>
 
 #include <algorithm>
 #include <cmath>
@@ -90,6 +91,24 @@ QPieSeries* Pizza(const TChartSeries& S) {
         if (p.Color.isValid()) fatia->setColor(p.Color);
     }
     return pizza;
+}
+
+// A bar series whose points carry their own colours (TeeChart's "colour
+// each"): Qt Charts colours a set, not a bar, so each bar is a set of its own
+// stacked over its category, with its label in the legend. None when no
+// point has a colour.
+QStackedBarSeries* BarrasColoridas(const TChartSeries& S) {
+    if (std::none_of(S.Points.begin(), S.Points.end(), [](const TChartPoint& p) { return p.Color.isValid(); }))
+        return nullptr;
+    auto* pilha = new QStackedBarSeries;
+    pilha->setName(S.Title);
+    for (size_t i = 0; i < S.Points.size(); ++i) {
+        auto* conjunto = new QBarSet(S.Points[i].Label);
+        for (size_t j = 0; j < S.Points.size(); ++j) conjunto->append(i == j ? S.Points[i].Value : 0.0);
+        conjunto->setColor(S.Points[i].Color.isValid() ? S.Points[i].Color : S.Color);
+        pilha->append(conjunto);
+    }
+    return pilha;
 }
 
 // Qt Charts labels a bar only with its own value: the share marks are
@@ -184,6 +203,11 @@ QChart* CreateQChart(const TChartDescription& Description) {
     QBarSeries* barras = nullptr;
     for (const TChartSeries& s : Description.Series) {
         if (s.Kind != skBar) continue;
+        if (QStackedBarSeries* pilha = BarrasColoridas(s)) {
+            chart->addSeries(pilha);
+            cartesianas.push_back(pilha);
+            continue;
+        }
         if (!barras) {
             barras = new QBarSeries;
             chart->addSeries(barras);

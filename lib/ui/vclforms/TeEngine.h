@@ -23,7 +23,7 @@ enum TChartSeriesKind { skBar, skLine, skPie };
 struct TChartPoint {
     QString Label;  // the category under a bar or a line point; a pie slice's name
     double Value = 0;
-    QColor Color;   // a pie slice's colour; invalid: the theme's next colour
+    QColor Color;   // a pie slice's or a bar's own; invalid: the theme's next (pie) or the series' (bar)
 
     bool operator==(const TChartPoint&) const = default;
 };

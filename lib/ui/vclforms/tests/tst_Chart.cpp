@@ -20,6 +20,7 @@
 #include <QPieSeries>
 #include <QPieSlice>
 #include <QPointer>
+#include <QStackedBarSeries>
 
 namespace tst_Chart_impl {
 
@@ -87,6 +88,33 @@ TEST(TChart, BarsAndMovingAverageLineStandOverTheSameCategories) {
 
     grafico.resize(640, 400);
     FotografarWidget(grafico, QStringLiteral("chart-barras-mm3"));
+}
+
+// A bar series whose points carry colours draws each bar in its own colour
+// over its own category, its label in the legend, and nothing beside it.
+TEST(TChart, BarsWithTheirOwnColoursStandEachOverItsCategory) {
+    TChartDescription d;
+    TChartSeries& s = d.AddSeries(skBar, QStringLiteral("Capacidades"));
+    s.Add(264.0, QStringLiteral("Efetiva"), Qt::yellow);
+    s.Add(352.0, QStringLiteral("Disponivel"), Qt::green);
+    s.Add(792.0, QStringLiteral("Ociosa"), Qt::red);
+    TChart grafico(nullptr, QStringLiteral("chtCores"));
+    grafico.SetDescription(d);
+    QChart* chart = grafico.Chart();
+    ASSERT_EQ(chart->series().size(), 1);
+    auto* pilha = qobject_cast<QStackedBarSeries*>(chart->series()[0]);
+    ASSERT_NE(pilha, nullptr);
+    ASSERT_EQ(pilha->count(), 3);
+    const QColor cores[] = {Qt::yellow, Qt::green, Qt::red};
+    for (int i = 0; i < 3; ++i) {
+        QBarSet* barra = pilha->barSets()[i];
+        EXPECT_EQ(barra->label(), s.Points[size_t(i)].Label);
+        EXPECT_EQ(barra->color(), cores[i]);
+        for (int j = 0; j < 3; ++j) EXPECT_EQ(barra->at(j), i == j ? s.Points[size_t(i)].Value : 0.0) << i << j;
+    }
+    auto* categorias = Eixo<QBarCategoryAxis>(chart, Qt::Horizontal);
+    ASSERT_NE(categorias, nullptr);
+    EXPECT_EQ(categorias->categories(), QStringList({"Efetiva", "Disponivel", "Ociosa"}));
 }
 
 // The value axis runs from zero (or below, for negative values) in round
