@@ -1,5 +1,6 @@
 #include "repLivroRazao.h"
 
+#include <Math.h>
 #include <SysUtils.h>
 #include <Variants.h>
 #include <uLivroRazao.h>

@@ -2,6 +2,7 @@
 
 #include <DB.h>
 #include <DateUtils.h>
+#include <Math.h>
 #include <QScopeGuard>
 #include <QRCtrls.h>
 #include <QuickRpt.h>

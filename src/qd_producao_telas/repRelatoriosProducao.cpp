@@ -3,6 +3,7 @@
 #include "uTransacaoProducao.h"
 
 #include <DateUtils.h>
+#include <Math.h>
 #include <SysUtils.h>
 #include <uUtilidadesImpressao.h>
 
