@@ -104,7 +104,7 @@ bool PermiteRomaneio(TDBContext Ctx, const QString& Empresa) {
 
 void ConferirFiltro(const TFiltroDocVenda& Filtro) {
     // A packing slip has no access key: its number names it.
-    if (!Filtro.Chave.isEmpty() && Filtro.Modelo != TModeloDocVenda::Romaneio) {
+    if (Filtro.BuscaPorChave()) {
         if (Filtro.Chave.size() != 44)
             throw EValidationError(QStringLiteral("A chave de acesso deve conter 44 caracteres. Verifique e tente novamente"));
         return;
@@ -121,7 +121,7 @@ void ConferirFiltro(const TFiltroDocVenda& Filtro) {
 TDocVenda PesquisarDocumento(TDBContext Ctx, const QString& Empresa, const TFiltroDocVenda& Filtro,
                              const QString& CpfCnpj) {
     ConferirFiltro(Filtro);
-    const bool porChave = !Filtro.Chave.isEmpty() && Filtro.Modelo != TModeloDocVenda::Romaneio;
+    const bool porChave = Filtro.BuscaPorChave();
     QString onde;
     if (porChave)
         onde = QStringLiteral("n.chave_acesso = :chave");

@@ -35,6 +35,11 @@ struct TFiltroDocVenda {
     int Numero = 0;
     QString Serie;
     int Caixa = 0;  // the packing slip's cash desk
+    // The operator chose the key field: the key is required, the number
+    // ignored. Left false, a key given still names the document.
+    bool PorChave = false;
+    // Whether the document is looked up by its key (never a packing slip's).
+    bool BuscaPorChave() const { return (PorChave || !Chave.isEmpty()) && Modelo != TModeloDocVenda::Romaneio; }
 };
 
 // The taxes of a sale line the return's note carries back: the ICMS and

@@ -36,6 +36,7 @@
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QRegularExpressionValidator>
+#include <QStackedWidget>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QVBoxLayout>
@@ -165,9 +166,22 @@ void TfrmLanDevolucaoVenda::CriarComponentes() {
                                   QStringLiteral("Cupom Fiscal Eletrônico ao Consumidor (NFC-e)"),
                                   QStringLiteral("Nota Fiscal Eletrônica (NF-e)"), QStringLiteral("Pedido")});
     cboModeloDocumento->setCurrentIndex(1);
+    cboCampoDocFiscal = new QComboBox(painel);
+    cboCampoDocFiscal->setObjectName(QStringLiteral("cboCampoDocFiscal"));
+    cboCampoDocFiscal->addItems({QStringLiteral("Chave de acesso"), QStringLiteral("N° Documento / Série / PDV")});
+    // Each field on a page of its own: the search takes only what is shown.
+    pgcDocFiscal = new QStackedWidget(painel);
+    pgcDocFiscal->setObjectName(QStringLiteral("pgcDocFiscal"));
+    auto* pagChave = new QWidget(pgcDocFiscal);
+    auto* pagNumero = new QWidget(pgcDocFiscal);
     edtFiltroChaveAcesso = edicao("edtFiltroChaveAcesso", 360, 44);
-    edtFiltroNumDocumento = edicao("edtFiltroNumDocumento", 100, 10);
-    cboFiltroNumSerie = new QComboBox(painel);
+    edtFiltroChaveAcesso->setParent(pagChave);
+    edtFiltroNumDocumento = edicao("edtFiltroNumDocumento", 100, 9);
+    edtFiltroNumDocumento->setParent(pagNumero);
+    edtFiltroNumDocumento->setValidator(
+        new QRegularExpressionValidator(QRegularExpression(QStringLiteral("\\d*")), edtFiltroNumDocumento));
+    Ligar(edtFiltroNumDocumento, &QLineEdit::editingFinished, this, [this] { FormatarNumero(); });
+    cboFiltroNumSerie = new QComboBox(pagNumero);
     cboFiltroNumSerie->setObjectName(QStringLiteral("cboFiltroNumSerie"));
     cboFiltroNumSerie->setEditable(true);
     cboFiltroNumSerie->setInsertPolicy(QComboBox::NoInsert);
@@ -175,51 +189,63 @@ void TfrmLanDevolucaoVenda::CriarComponentes() {
     cboFiltroNumSerie->lineEdit()->setMaxLength(21);
     cboFiltroNumSerie->setValidator(
         new QRegularExpressionValidator(QRegularExpression(QStringLiteral("\\d{0,21}")), cboFiltroNumSerie));
-    edtNumCx = edicao("edtNumCx", 50, 3);
-    edtNumCx->setPlaceholderText(QStringLiteral("N° Caixa"));
+    edtNumCx = edicao("edtNumCx", 60, 3);
+    edtNumCx->setParent(pagNumero);
     edtNumCx->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("\\d{0,3}")), edtNumCx));
+    auto* lblNumCx = new QLabel(QStringLiteral("N° Caixa"), pagNumero);
+    {
+        auto* c = new QGridLayout(pagChave);
+        c->setContentsMargins(0, 0, 0, 0);
+        c->addWidget(new QLabel(QStringLiteral("Chave de acesso"), pagChave), 0, 0);
+        c->addWidget(edtFiltroChaveAcesso, 1, 0);
+        auto* n = new QGridLayout(pagNumero);
+        n->setContentsMargins(0, 0, 0, 0);
+        n->addWidget(new QLabel(QStringLiteral("N° Documento"), pagNumero), 0, 0);
+        n->addWidget(new QLabel(QStringLiteral("Série"), pagNumero), 0, 1);
+        n->addWidget(lblNumCx, 0, 2);
+        n->addWidget(edtFiltroNumDocumento, 1, 0);
+        n->addWidget(cboFiltroNumSerie, 1, 1);
+        n->addWidget(edtNumCx, 1, 2);
+        n->setColumnStretch(3, 1);
+    }
+    // As wide as the key: the buttons stay beside the field, not at the edge.
+    pgcDocFiscal->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+    pgcDocFiscal->addWidget(pagChave);
+    pgcDocFiscal->addWidget(pagNumero);
+    Ligar(cboCampoDocFiscal, &QComboBox::currentIndexChanged, pgcDocFiscal,
+          [this](int I) { pgcDocFiscal->setCurrentIndex(std::max(0, I)); });
+    // The cash desk and its caption only for a packing slip.
+    Ligar(cboModeloDocumento, &QComboBox::currentIndexChanged, lblNumCx,
+          [lblNumCx](int I) { lblNumCx->setVisible(I == static_cast<int>(TModeloDocVenda::Romaneio)); });
+    Ligar(cboModeloDocumento, &QComboBox::currentIndexChanged, this, [this] { ConfigurarPesquisa(); });
+    lblNumCx->setVisible(false);
     edtNumCx->setVisible(false);
-    // A packing slip is named by its number, series and cash desk, never by a key.
-    Ligar(cboModeloDocumento, &QComboBox::currentIndexChanged, this, [this](int I) {
-        const bool romaneio = I == static_cast<int>(TModeloDocVenda::Romaneio);
-        edtNumCx->setVisible(romaneio);
-        edtFiltroChaveAcesso->setEnabled(!romaneio);
-        CarregarSeries();
-    });
     btnPesquisarCupom = new QPushButton(QStringLiteral("&Pesquisar"), painel);
     btnPesquisarCupom->setObjectName(QStringLiteral("btnPesquisarCupom"));
     btnPesquisarCupom->setToolTip(QStringLiteral("Clique aqui para pesquisar o cupom de acordo com os dados informados"));
     Ligar(btnPesquisarCupom, &QPushButton::clicked, this, [this] { PesquisarDocumento(); });
     g->addWidget(rotulo(QStringLiteral("Modelo de Documento (Ctrl+M)")), 2, 0);
-    g->addWidget(rotulo(QStringLiteral("Chave de acesso")), 2, 1);
-    auto* rotNum = new QHBoxLayout;
-    rotNum->setSpacing(6);
-    rotNum->addWidget(rotulo(QStringLiteral("N° Documento")));
-    rotNum->addWidget(rotulo(QStringLiteral("Série")));
-    auto* lblNumCx = rotulo(QStringLiteral("N° Caixa"));
-    lblNumCx->setVisible(false);
-    rotNum->addWidget(lblNumCx);
-    rotNum->addStretch();
-    // Each caption over its own edit.
-    for (int i = 0; i < 3; ++i) rotNum->itemAt(i)->widget()->setFixedWidth(i == 2 ? 50 : i == 1 ? 110 : 100);
-    Ligar(cboModeloDocumento, &QComboBox::currentIndexChanged, lblNumCx,
-          [lblNumCx](int I) { lblNumCx->setVisible(I == static_cast<int>(TModeloDocVenda::Romaneio)); });
-    // The number, series and cash desk take the RMA column too.
-    g->addLayout(rotNum, 2, 2, 1, 2);
+    g->addWidget(rotulo(QStringLiteral("Tipo de Campo")), 2, 1);
     g->addWidget(cboModeloDocumento, 3, 0);
-    g->addWidget(edtFiltroChaveAcesso, 3, 1);
+    g->addWidget(cboCampoDocFiscal, 3, 1, Qt::AlignLeft);
+    // The field's page (its own captions over its edits) and the buttons
+    // take the reason and RMA columns.
     auto* num = new QHBoxLayout;
     num->setSpacing(6);
-    num->addWidget(edtFiltroNumDocumento);
-    num->addWidget(cboFiltroNumSerie);
-    num->addWidget(edtNumCx);
+    num->addWidget(pgcDocFiscal);
     spdFindCupomFiscal = NovoBotaoPesquisa(painel, QStringLiteral("spdFindCupomFiscal"),
                                            QStringLiteral("Pesquisar documentos do cliente (F3)"));
     Ligar(spdFindCupomFiscal, &QToolButton::clicked, this, [this] { PesquisarDocumentoVenda(); });
-    num->addWidget(spdFindCupomFiscal);
-    num->addWidget(btnPesquisarCupom);
-    num->addStretch();
-    g->addLayout(num, 3, 2, 1, 2);
+    // The buttons on the line of the edits, under the captions.
+    auto* busca = new QVBoxLayout;
+    busca->addStretch();
+    auto* botoesBusca = new QHBoxLayout;
+    botoesBusca->addWidget(spdFindCupomFiscal);
+    botoesBusca->addWidget(btnPesquisarCupom);
+    busca->addLayout(botoesBusca);
+    num->addLayout(busca);
+    num->addStretch(1);
+    g->addLayout(num, 2, 2, 2, 2);
 
     v->addWidget(rotulo(QStringLiteral("PESQUISA DE CUPONS")));
     v->addLayout(CriarFiltroItens(painel));
@@ -343,7 +369,7 @@ void TfrmLanDevolucaoVenda::FormCreate() {
     cboModeloDocumento->setCurrentIndex(preferencias.ModeloDocumento < cboModeloDocumento->count()
                                             ? preferencias.ModeloDocumento
                                             : -1);
-    CarregarSeries();
+    ConfigurarPesquisa();
     NovaDevolucao();
     if (preferencias.CampoFiltroItens >= 0 && preferencias.CampoFiltroItens < cboFiltroItens->count())
         EscolherCampoFiltro(preferencias.CampoFiltroItens);
@@ -390,7 +416,7 @@ void TfrmLanDevolucaoVenda::RmaDigitado() {
         TDBContext::Compartilhado(), CodigoEmpresaAtual(), numero.toLongLong(), FClienteId, cboMotivo->currentData().toInt());
     if (rma.Id == FRmaId) return;
     FRmaId = rma.Id;
-    cboModeloDocumento->setCurrentIndex(static_cast<int>(rma.Modelo()));
+    EscolherModelo(rma.Modelo());
     edtFiltroNumDocumento->clear();
     edtFiltroChaveAcesso->setText(rma.ChaveVenda);
     if (!rma.NotaVendaId || rma.ChaveVenda.isEmpty()) return;
@@ -415,10 +441,16 @@ void TfrmLanDevolucaoVenda::PesquisarDocumento() {
     if (!FClienteId) throw uAppCore::EValidationError(QStringLiteral("Informe um CPF ou CNPJ válido e tente novamente"));
     TFiltroDocVenda f;
     f.Modelo = static_cast<TModeloDocVenda>(cboModeloDocumento->currentIndex());
-    f.Chave = edtFiltroChaveAcesso->text().trimmed();
-    f.Numero = edtFiltroNumDocumento->text().trimmed().toInt();
-    f.Serie = cboFiltroNumSerie->currentText().trimmed();
-    f.Caixa = edtNumCx->text().trimmed().toInt();
+    // Only the chosen field counts: a key left typed does not steer a
+    // search by number, nor a number one by key.
+    f.PorChave = cboCampoDocFiscal->currentIndex() == 0;
+    if (f.PorChave)
+        f.Chave = edtFiltroChaveAcesso->text().trimmed();
+    else {
+        f.Numero = edtFiltroNumDocumento->text().trimmed().toInt();
+        f.Serie = cboFiltroNumSerie->currentText().trimmed();
+        f.Caixa = edtNumCx->text().trimmed().toInt();
+    }
     TDocVenda doc = uDevolucaoVenda::PesquisarDocumento(TDBContext::Compartilhado(), CodigoEmpresaAtual(), f,
                                                         edtCpfCnpj->text());
     if (doc.EntregaDevolvida &&
@@ -797,12 +829,51 @@ void TfrmLanDevolucaoVenda::PesquisarDocumentoVenda() {
         modelo == QLatin1String("59") ? dados->GetString(QStringLiteral("num_serie_mfe")) : coluna("serie"),
         coluna("sestacao").toInt());
     if (!filtro) return;
-    cboModeloDocumento->setCurrentIndex(static_cast<int>(filtro->Modelo));
-    edtFiltroChaveAcesso->setText(filtro->Chave);
-    edtFiltroNumDocumento->setText(filtro->Numero ? QString::number(filtro->Numero) : QString());
-    cboFiltroNumSerie->setEditText(filtro->Serie);
+    EscolherModelo(filtro->Modelo);
+    // Only the chosen note's field is filled; the other's edits stay as typed.
+    const bool porChave = filtro->BuscaPorChave();
+    cboCampoDocFiscal->setCurrentIndex(porChave ? 0 : 1);
+    if (porChave)
+        edtFiltroChaveAcesso->setText(filtro->Chave);
+    else {
+        edtFiltroNumDocumento->setText(filtro->Numero ? QString::number(filtro->Numero) : QString());
+        FormatarNumero();
+        cboFiltroNumSerie->setEditText(filtro->Serie);
+    }
     edtNumCx->setText(filtro->Caixa ? QString::number(filtro->Caixa) : QString());
     btnPesquisarCupom->setFocus(Qt::OtherFocusReason);
+}
+
+void TfrmLanDevolucaoVenda::ConfigurarPesquisa() {
+    const auto modelo = static_cast<TModeloDocVenda>(cboModeloDocumento->currentIndex());
+    const bool romaneio = modelo == TModeloDocVenda::Romaneio;
+    FormatarNumero();
+    CarregarSeries();
+    edtNumCx->setVisible(romaneio);
+    // A packing slip has no access key: only its number names it.
+    cboCampoDocFiscal->setCurrentIndex(romaneio ? 1 : 0);
+    cboCampoDocFiscal->setEnabled(!romaneio);
+}
+
+void TfrmLanDevolucaoVenda::EscolherModelo(TModeloDocVenda Modelo) {
+    if (cboModeloDocumento->currentIndex() == static_cast<int>(Modelo))
+        ConfigurarPesquisa();
+    else
+        cboModeloDocumento->setCurrentIndex(static_cast<int>(Modelo));
+}
+
+int TfrmLanDevolucaoVenda::DigitosNumero() const {
+    const auto modelo = static_cast<TModeloDocVenda>(cboModeloDocumento->currentIndex());
+    return modelo == TModeloDocVenda::NFCe || modelo == TModeloDocVenda::NFe ? 9 : 6;
+}
+
+void TfrmLanDevolucaoVenda::FormatarNumero() {
+    // The value is kept across a change of model; the length follows it.
+    const QString texto = edtFiltroNumDocumento->text().trimmed();
+    const int digitos = DigitosNumero();
+    edtFiltroNumDocumento->setMaxLength(digitos);
+    if (!texto.isEmpty())
+        edtFiltroNumDocumento->setText(QStringLiteral("%1").arg(texto.toLongLong(), digitos, 10, QLatin1Char('0')));
 }
 
 void TfrmLanDevolucaoVenda::CarregarSeries() {

@@ -19,6 +19,7 @@ class QLabel;
 class QLineEdit;
 class QPlainTextEdit;
 class QPushButton;
+class QStackedWidget;
 class QTableWidget;
 class QTabWidget;
 class TAction;
@@ -35,6 +36,10 @@ public:
     QComboBox* cboMotivo{};
     QLineEdit* edtNumRMA{};
     QComboBox* cboModeloDocumento{};
+    // "Tipo de Campo": the document named by its key (0) or by its number,
+    // series and cash desk (1); each shows its own page of pgcDocFiscal.
+    QComboBox* cboCampoDocFiscal{};
+    QStackedWidget* pgcDocFiscal{};
     QLineEdit* edtFiltroChaveAcesso{};
     QLineEdit* edtFiltroNumDocumento{};
     // The series of the chosen model to pick from, or one typed (digits).
@@ -88,8 +93,13 @@ public:
     // reason; when it names its sale, that sale is found and the RMA's
     // product line put in the return, one unit.
     void RmaDigitado();
+    // The chosen model applied: the number's digits, its series, the cash
+    // desk for a packing slip and the field it is searched by.
+    void ConfigurarPesquisa();
     // The series list of the chosen model, its first entry chosen.
     void CarregarSeries();
+    // How many digits the number of the chosen model shows.
+    int DigitosNumero() const;
     // Finds the sale document the filter names and lists its lines.
     void PesquisarDocumento();
     // The current document line (or every one left) into the return.
@@ -130,6 +140,10 @@ protected:
 
 private:
     void CriarComponentes();
+    // The number typed, zero-padded to the model's digits.
+    void FormatarNumero();
+    // Model chosen and applied, even when it was already the combo's.
+    void EscolherModelo(TModeloDocVenda Modelo);
     void NovaDevolucao();
     void MostrarDocumento();
     void MostrarItens();

@@ -67,6 +67,7 @@ protected:
         f->ClienteDigitado();
         f->cboMotivo->setCurrentIndex(f->cboMotivo->findData(5));
         f->cboModeloDocumento->setCurrentIndex(2);
+        f->cboCampoDocFiscal->setCurrentIndex(0);
         f->edtFiltroChaveAcesso->setText(Chave);
         f->btnPesquisarCupom->click();
         return f;
@@ -324,7 +325,7 @@ TEST_F(LanDevolucaoVendaTeste, APackingSlipIsSearchedByNumberSeriesAndCashDesk) 
     f->cboMotivo->setCurrentIndex(f->cboMotivo->findData(5));
     f->cboModeloDocumento->setCurrentIndex(4);
     EXPECT_TRUE(f->edtNumCx->isVisible());
-    EXPECT_FALSE(f->edtFiltroChaveAcesso->isEnabled());
+    EXPECT_FALSE(f->edtFiltroChaveAcesso->isVisible());
     f->edtFiltroNumDocumento->setText(QStringLiteral("77"));
     f->cboFiltroNumSerie->setEditText(QStringLiteral("1"));
     f->edtNumCx->setText(QStringLiteral("3"));
@@ -338,7 +339,7 @@ TEST_F(LanDevolucaoVendaTeste, APackingSlipIsSearchedByNumberSeriesAndCashDesk) 
     FotografarWidget(*f, QStringLiteral("fmLanDevolucaoVenda_romaneio"));
     f->cboModeloDocumento->setCurrentIndex(2);
     EXPECT_FALSE(f->edtNumCx->isVisible());
-    EXPECT_TRUE(f->edtFiltroChaveAcesso->isEnabled());
+    EXPECT_TRUE(f->edtFiltroChaveAcesso->isVisible());
 
     // The customer's documents, searched with F3: the slip chosen fills its
     // model, number, series and cash desk; the operator then searches.
@@ -348,16 +349,80 @@ TEST_F(LanDevolucaoVendaTeste, APackingSlipIsSearchedByNumberSeriesAndCashDesk) 
     f->cboFiltroNumSerie->setEditText(QString());
     f->edtNumCx->clear();
     Escolher<TfrmDlgPesquisaNotaSaida>(-1, QString(), "id", 930);
-    f->edtFiltroNumDocumento->setFocus();
-    QTest::keyClick(f->edtFiltroNumDocumento, Qt::Key_F3);
+    f->edtFiltroChaveAcesso->setFocus();
+    QTest::keyClick(f->edtFiltroChaveAcesso, Qt::Key_F3);
     EXPECT_EQ(FModal.Executados(), 1);
     EXPECT_EQ(f->cboModeloDocumento->currentText(), QStringLiteral("Romaneio"));
-    EXPECT_EQ(f->edtFiltroNumDocumento->text(), QStringLiteral("77"));
+    EXPECT_EQ(f->cboCampoDocFiscal->currentIndex(), 1);
+    EXPECT_EQ(f->edtFiltroNumDocumento->text(), QStringLiteral("000077"));
     EXPECT_EQ(f->cboFiltroNumSerie->currentText(), QStringLiteral("1"));
     EXPECT_EQ(f->edtNumCx->text(), QStringLiteral("2"));
     EXPECT_TRUE(f->edtFiltroChaveAcesso->text().isEmpty());
     f->btnPesquisarCupom->click();
     EXPECT_EQ(f->Documento().NotaId, 930);
+}
+
+// Each model decides the field its document is named by and how many digits
+// its number shows; the search reads only the chosen field, whatever the
+// other still holds.
+TEST_F(LanDevolucaoVendaTeste, TheModelChoosesTheFieldAndTheSearchReadsOnlyIt) {
+    Executar(QStringLiteral("update or insert into tabparam (acodempresa, permite_emissao_romaneio) values ('1', 'T') "
+                            "matching (acodempresa)"));
+    auto* f = Abrir<TfrmLanDevolucaoVenda>();
+    const struct {
+        int Modelo, Campo;
+        bool Livre;
+        const char* Numero;
+    } casos[] = {{2, 0, true, "000000077"}, {0, 0, true, "000077"}, {1, 0, true, "000000077"}, {4, 1, false, "000077"}};
+    // The screen opens on the CF-e: each case changes the model.
+    ASSERT_EQ(f->cboModeloDocumento->currentIndex(), 0);
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.Modelo);
+        // The operator had picked the other field: applying a model resets it.
+        f->cboCampoDocFiscal->setCurrentIndex(1 - c.Campo);
+        f->cboModeloDocumento->setCurrentIndex(c.Modelo);
+        EXPECT_EQ(f->cboCampoDocFiscal->currentIndex(), c.Campo);
+        EXPECT_EQ(f->cboCampoDocFiscal->isEnabled(), c.Livre);
+        EXPECT_EQ(f->edtFiltroChaveAcesso->isVisible(), c.Campo == 0);
+        EXPECT_EQ(f->edtFiltroNumDocumento->isVisible(), c.Campo == 1);
+        f->cboCampoDocFiscal->setCurrentIndex(1);
+        f->edtFiltroNumDocumento->clear();
+        f->edtFiltroNumDocumento->setFocus();
+        QTest::keyClicks(f->edtFiltroNumDocumento, QStringLiteral("7x7"));
+        f->cboFiltroNumSerie->setFocus();
+        EXPECT_EQ(f->edtFiltroNumDocumento->text(), QLatin1String(c.Numero));
+        EXPECT_EQ(f->edtFiltroNumDocumento->maxLength(), qstrlen(c.Numero));
+    }
+    f->edtCpfCnpj->setText(QStringLiteral("529.982.247-25"));
+    f->ClienteDigitado();
+    f->cboMotivo->setCurrentIndex(f->cboMotivo->findData(5));
+    // The NF-e 789 of series 1 with a key half typed before, and the other way round.
+    const struct {
+        int Campo;
+        const char *Chave, *Numero, *Erro;
+    } buscas[] = {{1, "3526121122", "789", ""},
+                  {0, "3526121122", "789", "A chave de acesso deve conter 44 caracteres. Verifique e tente novamente"},
+                  {1, "", "", "O número do documento não foi informado. Verifique e tente novamente"}};
+    for (const auto& b : buscas) {
+        SCOPED_TRACE(b.Campo);
+        f->cboModeloDocumento->setCurrentIndex(2);
+        f->cboCampoDocFiscal->setCurrentIndex(0);
+        f->edtFiltroChaveAcesso->setText(QLatin1String(b.Chave));
+        f->cboCampoDocFiscal->setCurrentIndex(1);
+        f->edtFiltroNumDocumento->setText(QLatin1String(b.Numero));
+        f->cboFiltroNumSerie->setEditText(QStringLiteral("1"));
+        f->cboCampoDocFiscal->setCurrentIndex(b.Campo);
+        const auto caixas = Caixas.Caixas().size();
+        f->btnPesquisarCupom->click();
+        if (*b.Erro) {
+            ASSERT_EQ(Caixas.Caixas().size(), caixas + 1);
+            EXPECT_EQ(Caixas.Ultima().Texto, QString::fromUtf8(b.Erro));
+        } else {
+            EXPECT_EQ(Caixas.Caixas().size(), caixas);
+            EXPECT_EQ(f->Documento().NotaId, 900);
+        }
+    }
+    FotografarWidget(*f, QStringLiteral("fmLanDevolucaoVenda_campo"));
 }
 
 // Each model offers its series: the active SAT serials for the CF-e, the
@@ -533,10 +598,13 @@ TEST_F(LanDevolucaoVendaTeste, F3OpensEachFieldsSearch) {
     QTest::keyClick(f->cboMotivo, Qt::Key_F3);
     EXPECT_EQ(f->cboMotivo->currentData().toInt(), 5);
     Escolher<TfrmDlgPesquisaNotaSaida>(-1, QString(), "id", 900);
+    // The number field chosen before: the note's key takes the search back.
+    f->cboCampoDocFiscal->setCurrentIndex(1);
     f->edtFiltroNumDocumento->setFocus();
     QTest::keyClick(f->edtFiltroNumDocumento, Qt::Key_F3);
     EXPECT_EQ(FModal.Executados(), 3);
     EXPECT_EQ(f->cboModeloDocumento->currentIndex(), 2);
+    EXPECT_EQ(f->cboCampoDocFiscal->currentIndex(), 0);
     EXPECT_EQ(f->edtFiltroChaveAcesso->text(), tst_fmLanDevolucaoVenda_impl::Chave);
     f->btnPesquisarCupom->click();
     EXPECT_EQ(Coluna(f->dbgNotasItems, 1), QStringLiteral("101 102"));

@@ -82,6 +82,7 @@ TEST_F(TTelasDevolucoesVendaTest, MariasNFCeIsReturnedAndItsRefusedNoteStaysPend
     ASSERT_GE(motivo, 0);
     f->cboMotivo->setCurrentIndex(motivo);
     f->cboModeloDocumento->setCurrentIndex(1);
+    f->cboCampoDocFiscal->setCurrentIndex(1);
     f->edtFiltroNumDocumento->setText(QStringLiteral("2882"));
     f->cboFiltroNumSerie->setEditText(QStringLiteral("1"));
     f->btnPesquisarCupom->click();
@@ -160,11 +161,14 @@ TEST_F(TTelasDevolucoesVendaTest, MariasPackingSlipIsChosenAmongHerDocuments) {
         d->findChild<TztButton*>(QStringLiteral("btnOk"))->Click();
         return int(d->ModalResult());
     });
+    f->cboCampoDocFiscal->setCurrentIndex(1);
     f->edtFiltroNumDocumento->setFocus();
     QTest::keyClick(f->edtFiltroNumDocumento, Qt::Key_F3);
     ASSERT_EQ(modal.Executados(), 1);
     EXPECT_EQ(f->cboModeloDocumento->currentText(), QStringLiteral("Romaneio"));
-    EXPECT_EQ(f->edtFiltroNumDocumento->text(), QStringLiteral("3011"));
+    EXPECT_EQ(f->cboCampoDocFiscal->currentIndex(), 1);
+    EXPECT_FALSE(f->cboCampoDocFiscal->isEnabled());
+    EXPECT_EQ(f->edtFiltroNumDocumento->text(), QStringLiteral("003011"));
     EXPECT_EQ(f->cboFiltroNumSerie->currentText(), QStringLiteral("1"));
     EXPECT_EQ(f->edtNumCx->text(), QStringLiteral("2"));
     f->btnPesquisarCupom->click();
