@@ -126,6 +126,11 @@ TRequisicoes::~TRequisicoes() = default;
 
 bool TRequisicoes::FindByKey(const QVariant& Key) { return AbrirPorId(QStringLiteral("r.id"), Key); }
 
+bool TRequisicoes::FindDaEmpresa(const QVariant& Key) {
+    return AbrirPorId(QStringLiteral("r.id"), Key, {QStringLiteral("r.acodempresa = :acodempresa")},
+                      {{QStringLiteral("acodempresa"), CodigoEmpresaAtual()}});
+}
+
 bool TRequisicoes::FindAll(const QString&, int) { return AbrirDaEmpresa(QStringLiteral("r.acodempresa")); }
 
 bool TRequisicoes::CheckExist(const QVariant& Key) { return ExisteId(QStringLiteral("requisicoes"), Key); }

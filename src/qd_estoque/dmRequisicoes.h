@@ -25,6 +25,8 @@ public:
     // Every requisition of the current company; both arguments unused.
     bool FindAll(const QString& Filtro, int Opcao) override;
     bool CheckExist(const QVariant& Key) override;  // of any company
+    // The requisition whose number a user typed: only the current company's.
+    bool FindDaEmpresa(const QVariant& Key);
     // Deletes the lines first, so that their stock postings are reversed.
     void Delete() override;
     // Checks the requisition (unless it is being deleted), then applies

@@ -13,6 +13,7 @@
 #include <dmConfigEmpresa.h>
 #include <dmConnection.h>
 #include <dmConsulta.h>
+#include <dmEmpresas.h>
 #include <dmImageLists.h>
 #include <dmUsuarios.h>
 #include <uAppCore.h>
@@ -127,8 +128,9 @@ void TfrmDlgLancHistRequisicao::edtNumeroExit() {
                                        "from requisicoes r "
                                        "left join usuarios req on (req.acodusuario = r.requisitante_id) "
                                        "left join usuarios atd on (atd.acodusuario = r.atendente_id) "
-                                       "where r.id = :id"));
+                                       "where r.id = :id and r.acodempresa = :acodempresa"));
     q->ParamByName(QStringLiteral("id")).SetAsInteger(numero);
+    q->ParamByName(QStringLiteral("acodempresa")).SetAsString(CodigoEmpresaAtual());
     q->Open();
     if (q->IsEmpty()) {
         edtNumero->SetAsInteger(0);
@@ -149,7 +151,7 @@ void TfrmDlgLancHistRequisicao::spdFindClick() {
 
 void TfrmDlgLancHistRequisicao::btnOkClick() {
     const int numero = int(edtNumero->AsInteger());
-    if (!TRequisicoes().CheckExist(numero))
+    if (!TRequisicoes().FindDaEmpresa(numero))
         throw uAppCore::EValidationError(QStringLiteral("Requisicao não encontrada!"));
     const QString texto = memObservacoes->toPlainText().trimmed();
     if (texto.isEmpty()) throw uAppCore::EValidationError(QStringLiteral("Informe uma observação válida!"));
@@ -209,7 +211,7 @@ int TfrmDlgGetNumRequisicao::GetNumero() const { return int(edtNumero->AsInteger
 void TfrmDlgGetNumRequisicao::edtNumeroExit() {
     if (focusWidget() == btnCancela || GetNumero() == 0) return;
     TRequisicoes requisicao;
-    if (!requisicao.FindByKey(GetNumero()))
+    if (!requisicao.FindDaEmpresa(GetNumero()))
         throw uAppCore::ERecNotFoundError(QStringLiteral("Requisição"), edtNumero->Text());
     edtTipo->SetText(requisicao.GetDescTipo());
 }

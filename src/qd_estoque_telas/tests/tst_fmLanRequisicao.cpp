@@ -224,12 +224,29 @@ TEST_F(TLanRequisicaoTest, PesquisaDeRequisicoes) {
 }
 
 // A note of five characters is refused; one of six is stored with the
-// requisition's current state.
+// requisition's current state. Another company's requisition is not found,
+// neither by the history dialog nor by the number prompt of its printout.
 TEST_F(TLanRequisicaoTest, HistoricoLancadoAMao) {
     Nova({{"0001", 1}});
+    Executar(QStringLiteral("insert into requisicoes (id, acodempresa, tipo, status, requisitante_id, dh_lanc) "
+                            "values (8, '2', '0', 'A', 5, '2026-03-05 08:00')"));
     TFormPtr<TfrmDlgLancHistRequisicao> d(TForm::Create<TfrmDlgLancHistRequisicao>());
-    d->edtNumero->SetAsInteger(9);
-    EXPECT_EQ(Erro<Exception>([&] { d->edtNumeroExit(); }), QStringLiteral("Requisição não encontrada (000009)"));
+    for (const int numero : {9, 8}) {
+        d->edtNumero->SetAsInteger(numero);
+        EXPECT_EQ(Erro<Exception>([&] { d->edtNumeroExit(); }),
+                  Format(QStringLiteral("Requisição não encontrada (%.6d)"), {numero}));
+    }
+    d->edtNumero->SetAsInteger(8);
+    d->memObservacoes->setPlainText(QStringLiteral("OUTRA EMPRESA"));
+    EXPECT_EQ(Erro<Exception>([&] { d->btnOkClick(); }), QStringLiteral("Requisicao não encontrada!"));
+    {
+        TFormPtr<TfrmDlgGetNumRequisicao> g(TForm::Create<TfrmDlgGetNumRequisicao>());
+        g->edtNumero->SetAsInteger(8);
+        EXPECT_FALSE(Erro<Exception>([&] { g->edtNumeroExit(); }).isEmpty());
+        g->edtNumero->SetAsInteger(1);
+        g->edtNumeroExit();
+        EXPECT_EQ(g->edtTipo->Text(), QStringLiteral("Requisição de estoque p/ uso e consumo"));
+    }
     d->edtNumero->SetAsInteger(1);
     d->edtNumeroExit();
     EXPECT_EQ(d->edtRequisitante->Text(), QStringLiteral("5-ANA"));
