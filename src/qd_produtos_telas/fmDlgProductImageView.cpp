@@ -14,6 +14,7 @@
 #include <dmConfig.h>
 #include <dmConnection.h>
 #include <dmConsulta.h>
+#include <dmEmpresas.h>
 #include <ztButton.h>
 
 #include <QEvent>
@@ -434,8 +435,10 @@ bool TfrmDlgProductImageView::Exibir() {
         QString gravado;
         Connection->Ler([&](IConnectionSession& S) {
             IConsultaPtr q = S.NovaConsulta();
-            q->GetSQL().SetText(QStringLiteral("select product_id from produtos where acodproduto = :acodproduto"));
+            q->GetSQL().SetText(QStringLiteral(
+                "select product_id from produtos where acodproduto = :acodproduto and acodempresa = :acodempresa"));
             q->ParamByName(QStringLiteral("acodproduto")).SetAsString(f->ImageData.CodProduto);
+            q->ParamByName(QStringLiteral("acodempresa")).SetAsString(CodigoEmpresaAtual());
             q->Open();
             if (!q->IsEmpty()) gravado = q->Fields()[0].AsString().trimmed();
         });

@@ -124,6 +124,20 @@ TEST_F(TDialogoFotosTest, ViewingFindsTheProductByItsKeyLinksItAndShowsTheFirstI
               QStringLiteral("p9"));
 }
 
+// The other company's product of the same code, already linked (and read
+// first), does not stand for this company's.
+TEST_F(TDialogoFotosTest, TheOtherCompanysLinkOfTheSameCodeIsNotThisCompanys) {
+    Executar(QStringLiteral("update produtos set acodempresa = '2', product_id = 'p9' where acodproduto = '0034'"));
+    NovoProduto(QStringLiteral("0034"), {{QStringLiteral("areferencia"), QStringLiteral("1298")}}, {});
+    Servidor.Rota("GET", "/api/v1/products", TRespostaHttp::Json(200, R"({"data":[{"id":"p9","partNumber":"1298"}]})"));
+    Modal.Esperar([](TForm&) { return int(mrCancel); });
+    TfrmDlgProductImageView chamador(nullptr, 1, false, Dados());
+    EXPECT_FALSE(chamador.Exibir());
+    EXPECT_EQ(NaSessao(QStringLiteral("select product_id from produtos where acodproduto = '0034' and "
+                                      "acodempresa = '1'")),
+              QStringLiteral("p9"));
+}
+
 TEST_F(TDialogoFotosTest, AProductUnknownToTheServerIsCreatedThereAndALostServerIsNamed) {
     Servidor.Rota("GET", "/api/v1/products", TRespostaHttp::Json(200, R"({"data":[]})"));
     Servidor.Rota("POST", "/api/v1/products", TRespostaHttp::Json(201, R"({"data":{"id":"novo-1"}})"));
