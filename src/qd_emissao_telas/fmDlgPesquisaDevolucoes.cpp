@@ -5,6 +5,7 @@
 #include <Forms.h>
 #include <SysUtils.h>
 #include <dmConfig.h>
+#include <dmEmpresas.h>
 #include <uQD_Classes.h>
 #include <ztDBCtrls.h>
 #include <ztDBEdits.h>
@@ -152,6 +153,8 @@ void TfrmDlgPesquisaDevolucoes::MontarSQL() {
         "left join notas n on (d.nota_id = n.id) "
         "left join rma r on (d.rma_id = r.id)");
     Query1.Condicoes.Clear();
+    DefinirParametro(QStringLiteral("acodempresa"), CodigoEmpresaAtual());
+    Query1.Condicoes.Add(QStringLiteral("d.acodempresa = :acodempresa"));
     QStringList status;
     const bool apenasAbertas = chkApenasAbertas->isChecked();
     if ((Opcoes & opAbertas) || apenasAbertas) status << QStringLiteral("'A'");

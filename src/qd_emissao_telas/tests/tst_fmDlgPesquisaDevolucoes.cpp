@@ -42,12 +42,15 @@ protected:
             {2, 102, 2, "B", "2024-03-05 23:50", 8001, 1},
             {3, 103, 1, "C", "2024-03-06 00:00", {}, {}},
             {4, 104, 2, "A", "2024-03-04 12:00", {}, {}},
+            // The other company's return: never listed here.
+            {5, 105, 2, "A", "2024-03-05 09:00", {}, {}},
         };
         for (const auto& d : devolucoes)
             Executar(QStringLiteral("insert into devolucoes (id, acodempresa, numero, dh_emissao, cliente_id, "
-                                    "motivo_id, status, valor, nota_id, rma_id) values (:id, '1', :n, :e, :c, 1, :s, "
-                                    "12.5, :nota, :rma)"),
+                                    "motivo_id, status, valor, nota_id, rma_id) values (:id, :empresa, :n, :e, :c, 1, "
+                                    ":s, 12.5, :nota, :rma)"),
                      {{QStringLiteral("id"), d.Id},
+                      {QStringLiteral("empresa"), d.Id == 5 ? QStringLiteral("2") : QStringLiteral("1")},
                       {QStringLiteral("n"), d.Numero},
                       {QStringLiteral("e"), QLatin1String(d.Emissao)},
                       {QStringLiteral("c"), d.Cliente},
