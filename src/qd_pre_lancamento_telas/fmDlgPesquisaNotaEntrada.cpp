@@ -3,6 +3,7 @@
 #include <CustomEdit.h>
 #include <DBGrids.h>
 #include <DateUtils.h>
+#include <dmEmpresas.h>
 #include <Forms.h>
 #include <SysUtils.h>
 #include <Variants.h>
@@ -165,6 +166,8 @@ void TfrmDlgPesquisaNotaEntrada::MontarSQL() {
         Query1.Condicoes.Add(QStringLiteral("n.modelo in (%1)").arg(nomes.join(QStringLiteral(", "))));
     }
     Query1.Condicoes.Add(QStringLiteral("n.tipo = 'E'"));
+    DefinirParametro(QStringLiteral("acodempresa"), CodigoEmpresaAtual());
+    Query1.Condicoes.Add(QStringLiteral("n.acodempresa = :acodempresa"));
     const int campo = std::clamp(cboCampo->currentIndex(), 0, int(std::size(fmDlgPesquisaNotaEntrada_impl::Campos)) - 1);
     const QString texto = edtWhat->Text();
     if (!texto.trimmed().isEmpty()) {

@@ -57,6 +57,11 @@ protected:
                  {QStringLiteral("nome"), QString::fromUtf8(n.Nome)},
                  {QStringLiteral("chave"), n.Chave ? QVariant(QString::fromLatin1(n.Chave)) : QVariant()},
                  {QStringLiteral("pedido"), n.Pedido ? QVariant(n.Pedido) : QVariant()}});
+        // The branch's inbound note: never listed by this company's search.
+        Executar(QStringLiteral("insert into notas (id, acodempresa, tipo, especie, modelo, serie, documento, dvenda, "
+                                "dentsaid, anomecliente, acodfornecedor, valor_contabil, astatus, cfop) values "
+                                "(9107, '2', 'E', 'N', '55', '1', 1236, '2024-03-01 11:00', '2024-03-01 11:00', "
+                                "'MARTINS & CIA', 7, 10, 'E', '1102')"));
     }
 
     // The ids listed, in the dialog's order, for Texto in field Campo; with
