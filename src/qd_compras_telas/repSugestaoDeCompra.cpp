@@ -7,6 +7,7 @@
 #include <QRCtrls.h>
 #include <SysUtils.h>
 #include <dmConsulta.h>
+#include <dmEmpresas.h>
 #include <uUtilidadesImpressao.h>
 
 namespace repSugestaoDeCompra_impl {
@@ -39,10 +40,10 @@ TqrSugestaoDeCompra::TqrSugestaoDeCompra() {
     qryDados.Tabelas = QStringLiteral(
         "produtos p "
         "left join fornecedor f on (p.icodforn = f.acodfornecedor) "
-        "left join (select produto_id, sum(qtde - quant_atend) qtde_pend "
+        "left join (select p.acodempresa, produto_id, sum(qtde - quant_atend) qtde_pend "
         "from itemspedido i inner join pedidos p on (i.pedido_id = p.id) "
         "where tipo = 'C' and status_atend <>  'T' "
-        "group by produto_id) cp on (p.acodproduto = cp.produto_id)");
+        "group by 1, 2) cp on (p.acodproduto = cp.produto_id and p.acodempresa = cp.acodempresa)");
     qryDados.Ordem = QStringLiteral("p.marca, p.adescricao");
 
     qrbFiltros = QRBand1->ChildBand();
@@ -113,6 +114,7 @@ void TqrSugestaoDeCompra::Abrir(const QVariantList& Filtros) {
     qryDados.Condicoes.Clear();
     qryDados.Condicoes.Add(QStringLiteral("((p.nestoqatual < p.nestoquemin) or (p.nestoqatual < p.npontoressup))"));
     qryDados.Condicoes.Add(QStringLiteral("p.linativo = 'F'"));
+    qryDados.Condicoes.Add(QStringLiteral("p.acodempresa = :acodempresa"));
     // The values are bound, never pasted into the statement: a brand is typed text.
     const struct {
         const char* Condicao;
@@ -124,6 +126,7 @@ void TqrSugestaoDeCompra::Abrir(const QVariantList& Filtros) {
     for (int i = 0; i < 4; ++i)
         if (Dado(FFiltros[i])) qryDados.Condicoes.Add(QString::fromLatin1(filtros[i].Condicao));
     qryDados.MontarSQL();
+    qryDados.ParamByName(QStringLiteral("acodempresa")).SetAsString(CodigoEmpresaAtual());
     for (int i = 0; i < 4; ++i)
         if (Dado(FFiltros[i])) qryDados.ParamByName(QString::fromLatin1(filtros[i].Parametro)).SetValue(FFiltros[i]);
     AbrirDados();

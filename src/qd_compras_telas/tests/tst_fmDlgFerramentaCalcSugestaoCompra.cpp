@@ -212,6 +212,15 @@ TEST_F(RelatorioSugestao, ListaAbaixoDoMinimoOuDoPontoComSugerido) {
                  {QStringLiteral("linativo"), QString::fromLatin1(p.Inativo)}});
     NovoPedidoCompra(50, QStringLiteral("P"), QStringLiteral("P"));
     NovoItemPedido(50, 1, QStringLiteral("0101"), 4, 1);
+    // The branch's own product below its minimum, and its open order of 0101: neither is this company's.
+    Produto(QStringLiteral("0106"), 5, 1, {{QStringLiteral("marca"), QStringLiteral("ACME")},
+                                           {QStringLiteral("acodempresa"), QStringLiteral("2")}});
+    Executar(QStringLiteral("insert into pedidos (id, numero, tipo, status, status_atend, acodfornecedor, acodempresa, "
+                            "formapgto, tipo_frete, dataemissao) values (51, 51, 'C', 'P', 'P', 7, '2', '01', '1', "
+                            "'2026-12-01')"));
+    Executar(QStringLiteral("insert into itemspedido (pedido_id, item_id, produto_id, qtde, quant_atend, valorunit, "
+                            "nunid_trans, aunidade, status, acodempresa, desconto, npercipi) values (51, 1, '0101', 50, "
+                            "0, 10, 1, 'UN', 'E', '2', 0, 0)"));
 
     TqrSugestaoDeCompra relatorio;
     relatorio.Abrir({QVariant(), QVariant(), QVariant(), QStringLiteral("ACME")});
@@ -219,7 +228,7 @@ TEST_F(RelatorioSugestao, ListaAbaixoDoMinimoOuDoPontoComSugerido) {
     EXPECT_TRUE(texto.contains(QStringLiteral("Marca : ACME"))) << qPrintable(texto);
     EXPECT_TRUE(texto.contains(QStringLiteral("ITEM 0101")));
     EXPECT_TRUE(texto.contains(QStringLiteral("ITEM 0102")));
-    for (const char* fora : {"ITEM 0103", "ITEM 0104", "ITEM 0105"}) EXPECT_FALSE(texto.contains(QLatin1String(fora))) << fora;
+    for (const char* fora : {"ITEM 0103", "ITEM 0104", "ITEM 0105", "ITEM 0106"}) EXPECT_FALSE(texto.contains(QLatin1String(fora))) << fora;
     const int linha = texto.indexOf(QStringLiteral("ITEM 0101"));
     const QString resto = texto.mid(linha, texto.indexOf(QStringLiteral("ITEM 0102")) - linha);
     EXPECT_TRUE(resto.contains(QStringLiteral("\"7\""))) << qPrintable(resto);  // Sugerido
