@@ -103,7 +103,7 @@ TEST_F(TDemonstrativosTest, RefusalsOfTheIncomeStatement) {
 TEST(TDREPartilha, SharesOfAGroup) {
     const struct {
         double Grupo;
-        std::vector<double> Membros, Partes;
+        std::vector<double> Membros, Percentuais;
     } casos[] = {
         {100, {60, 30, 10}, {60, 30, 10}},
         {3, {1, 1, 1}, {33.33, 33.33, 33.34}},            // the last takes what remains
@@ -115,9 +115,10 @@ TEST(TDREPartilha, SharesOfAGroup) {
     for (const auto& c : casos) {
         std::vector<Currency> membros;
         for (double m : c.Membros) membros.push_back(Currency(m));
-        const std::vector<double> partes = TDRE::Partilhar(Currency(c.Grupo), membros);
-        ASSERT_EQ(partes.size(), c.Partes.size());
-        for (size_t i = 0; i < partes.size(); ++i) EXPECT_NEAR(partes[i], c.Partes[i], 1e-9) << c.Grupo << " #" << i;
+        const std::vector<double> percentuais = TDRE::Partilhar(Currency(c.Grupo), membros);
+        ASSERT_EQ(percentuais.size(), c.Percentuais.size());
+        for (size_t i = 0; i < percentuais.size(); ++i)
+            EXPECT_NEAR(percentuais[i], c.Percentuais[i], 1e-9) << c.Grupo << " #" << i;
     }
 }
 
