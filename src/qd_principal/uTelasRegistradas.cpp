@@ -359,4 +359,11 @@ void RegistrarTelas(TMainFormController& Hub) {
     RegistrarTelasInadimplencia(Hub);
     RegistrarTelasRelatoriosCaixa(Hub);
     RegistrarTelasDemonstrativosFinanceiros(Hub);
+    RegistrarTelasRelatoriosFinanceiros(Hub);
+    RegistrarTelasLayoutsClienteFinanceiro(Hub);
+    RegistrarTelasLivrosFiscais(Hub);
+    RegistrarTelasResumosFiscais(Hub);
+    RegistrarTelasResumosGerenciais(Hub);
+    RegistrarTelasLucratividade(Hub);
+    RegistrarTelasConsultasAvancadas(Hub);
 }

@@ -191,3 +191,24 @@ void RegistrarTelasRelatoriosCaixa(TMainFormController& Hub);
 
 // Financial statements: income statement, indicators, trial balance, journals, reconciliation.
 void RegistrarTelasDemonstrativosFinanceiros(TMainFormController& Hub);
+
+// Result-centre listing, daily summaries, cash book and the revenue x expense charts.
+void RegistrarTelasRelatoriosFinanceiros(TMainFormController& Hub);
+
+// The financial statements in a customer's own layout.
+void RegistrarTelasLayoutsClienteFinanceiro(TMainFormController& Hub);
+
+// Fiscal note listings of the period, the ICMS and IPI registers, documents issued, numbering gaps.
+void RegistrarTelasLivrosFiscais(TMainFormController& Hub);
+
+// Fiscal summaries by CFOP, state and type, PIS/COFINS, note items, CST/CFOP and fiscal printers.
+void RegistrarTelasResumosFiscais(TMainFormController& Hub);
+
+// Management summaries of purchases, sales, receivables, payables and orders.
+void RegistrarTelasResumosGerenciais(TMainFormController& Hub);
+
+// Sales and order profitability, the sales result statement and commissions.
+void RegistrarTelasLucratividade(TMainFormController& Hub);
+
+// The advanced queries of orders, documents, receipts and sales.
+void RegistrarTelasConsultasAvancadas(TMainFormController& Hub);

@@ -1,0 +1,4 @@
+#include "dmMainFormController.h"
+#include "uTelasRegistradas.h"
+
+void RegistrarTelasLucratividade(TMainFormController& Hub) { (void)Hub; }
