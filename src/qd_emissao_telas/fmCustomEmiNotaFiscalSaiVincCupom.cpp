@@ -227,7 +227,10 @@ void TfrmCustomEmiNotaFiscalSaiVincCupom::btnCarregarCupomClick() {
     const int numero = edtNumCupom->text().toInt();
     const QString estacao = cboNumCaixa->currentText();
     IConsultaPtr q = Connection->GetSessao()->NovaConsulta();
-    QString sql = QStringLiteral("select id from notas where documento = :documento  and especie = 'C'  and modelo = :modelo ");
+    // Each company numbers its receipts on its own stations: the branch's
+    // receipt of the same number and station is not this one.
+    QString sql = QStringLiteral("select id from notas where documento = :documento  and especie = 'C'  and modelo = :modelo "
+                                 "and acodempresa = :acodempresa ");
     if (tipo == TipoCFe)
         sql += QStringLiteral("and sestacao = :sestacao and numero_serie_ecf = :numero_serie_ecf");
     else if (tipo == TipoNFCe)
@@ -237,6 +240,7 @@ void TfrmCustomEmiNotaFiscalSaiVincCupom::btnCarregarCupomClick() {
     q->GetSQL().SetText(sql);
     q->ParamByName(QStringLiteral("documento")).SetAsInteger(numero);
     q->ParamByName(QStringLiteral("modelo")).SetAsString(modelo);
+    q->ParamByName(QStringLiteral("acodempresa")).SetAsString(DadosEmpresaAtual().Codigo);
     q->ParamByName(QStringLiteral("sestacao")).SetAsInteger(estacao.toInt());
     if (tipo == TipoCFe)
         q->ParamByName(QStringLiteral("numero_serie_ecf")).SetAsString(cboNumeroSerieMFe->currentText());

@@ -2,6 +2,7 @@
 
 #include <DBGrids.h>
 #include <dmConnection.h>
+#include <uEmpresaAtual.h>
 #include <ztButton.h>
 
 #include <QLabel>
@@ -37,11 +38,12 @@ void TfrmDlgSelecionaCF::Abrir(int Documento, int NumCaixa, const QString& Model
     FCupons->GetSQL().SetText(
         QStringLiteral("select n.id, n.documento, coalesce(n.num_ecf, n.sestacao) num_ecf, n.dvenda, n.valor_contabil, "
                        "n.serie, n.acodcliente, n.anomecliente from notas n  left join cliente c on (n.acodcliente = "
-                       "c.acodcliente) where  n.documento = :documento ") +
+                       "c.acodcliente) where  n.documento = :documento and n.acodempresa = :acodempresa ") +
         (porEstacao ? QStringLiteral("and n.sestacao = :num_ecf order by n.dvenda desc")
                     : QStringLiteral("and n.num_ecf = :num_ecf order by n.dvenda desc")));
     FCupons->ParamByName(QStringLiteral("documento")).SetAsInteger(Documento);
     FCupons->ParamByName(QStringLiteral("num_ecf")).SetAsInteger(NumCaixa);
+    FCupons->ParamByName(QStringLiteral("acodempresa")).SetAsString(DadosEmpresaAtual().Codigo);
     FCupons->Open();
     FCupons->FieldByName(QStringLiteral("valor_contabil")).SetDisplayFormat(QStringLiteral("###,##0.00"));
     DSCupons.SetDataSet(FCupons->GetDataSet());

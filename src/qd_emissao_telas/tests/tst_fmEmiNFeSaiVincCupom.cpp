@@ -264,6 +264,32 @@ TEST_F(TVincCupomTest, AChosenCouponAlreadyNotedIsRefused) {
     EXPECT_EQ(Tela().Itens().RecordCount(), 0);
 }
 
+// The branch numbers its receipts on its own station 1 too: its CF-e 201 and
+// coupon 401 are neither found nor offered for this company's note.
+TEST_F(TVincCupomTest, TheOtherCompanysReceiptsOfTheSameNumberAreNotOffered) {
+    for (const char* r : {"901, '59', 201, '900004019', null", "902, '37', 401, null, 1"})
+        Executar(QStringLiteral("insert into notas (id, modelo, documento, numero_serie_ecf, num_ecf, acodempresa, tipo, "
+                                "especie, sestacao, astatus, dvenda, auf, ntotal, valor_contabil) values (%1, '2', 'S', "
+                                "'C', 1, 'E', '2026-12-12 12:00', 'SP', 99, 99)")
+                     .arg(QLatin1String(r)));
+    // Installed first: a choice offered for 201 would be an unexpected modal.
+    QdTeste::TModalRoteirizado modal;
+    Abrir(0, 201);
+    EXPECT_EQ(Cabecalho("CUPOM_ID"), QStringLiteral("801"));
+    Tela().CancelarAlteracoes();
+
+    QStringList listados;
+    modal.Esperar([&](TForm& F) {
+        TDataSet* ds = dynamic_cast<TfrmDlgSelecionaCF&>(F).dbgCupons->DataSource()->DataSet();
+        for (ds->First(); !ds->Eof(); ds->Next()) listados << ds->FieldByName(QStringLiteral("id")).AsString();
+        ds->First();
+        return mrOk;
+    });
+    Abrir(2, 401);
+    EXPECT_EQ(listados.join(QLatin1Char(',')), QStringLiteral("807,806"));
+    EXPECT_EQ(Cabecalho("CUPOM_ID"), QStringLiteral("807"));
+}
+
 TEST_F(TVincCupomTest, RefusedReceiptsLeaveTheNoteEmpty) {
     const struct {
         int Numero;
