@@ -5,6 +5,7 @@
 #include <SysUtils.h>
 #include <Variants.h>
 #include <dmBancos.h>
+#include <uEmpresaAtual.h>
 #include <uUtilidadesImpressao.h>
 #include <uVarConst.h>
 #include <ztFunc.h>
@@ -97,7 +98,7 @@ QString TqrFichaCliente::SqlFormasPgto() {
                        QStringLiteral("  inner join notas n on (n.id = np.nota_id)"),
                        QStringLiteral("  inner join tipos_nota t on (n.tipo_nota_id = t.id)"),
                        QStringLiteral("where (np.pgto_id <> '80') and (acodcliente = :acodcliente) and (t.atipo = "
-                                      "'01') and n.astatus in ") +
+                                      "'01') and n.acodempresa = :acodempresa and n.astatus in ") +
                            StatusRegulares(),
                        QStringLiteral("  and np.valor > 0"),
                        QStringLiteral("group by descricao")}
@@ -111,7 +112,8 @@ QString TqrFichaCliente::SqlMeses() {
         QStringLiteral("from (select acodcliente, extract(year from n.dvenda) ano, extract(month from n.dvenda) mes, "
                        "n.dvenda data, n.valor_contabil valor"),
         QStringLiteral("  from notas n inner join tipos_nota t on (n.tipo_nota_id = t.id)"),
-        QStringLiteral("  where t.atipo = '01' and n.astatus in ") + StatusRegulares() + QStringLiteral(") v"),
+        QStringLiteral("  where t.atipo = '01' and n.acodempresa = :acodempresa and n.astatus in ") + StatusRegulares() +
+            QStringLiteral(") v"),
         QStringLiteral("where v.acodcliente = :acodcliente and"),
         QStringLiteral("v.data between :dt_ini and :dt_fin"),
         QStringLiteral("group by v.ano, v.mes"),
@@ -125,11 +127,12 @@ void TqrFichaCliente::CriarComponentes() {
     qryCompras.SQL().SetText(QStringLiteral("select max(n.valor_contabil) as maior, min(n.valor_contabil) as menor, "
                                             "avg(n.valor_contabil) as media, sum(n.valor_contabil) as total\n"
                                             "from notas n inner join tipos_nota t on (n.tipo_nota_id = t.id)\n"
-                                            "where n.acodcliente = :acodcliente and t.atipo = '01' and n.astatus in ") +
+                                            "where n.acodcliente = :acodcliente and t.atipo = '01' and n.acodempresa = :acodempresa "
+                                            "and n.astatus in ") +
                              regulares);
     const QString titulos = QStringLiteral(
         "select count(*) as qtd, sum(%1) as valor from contasreceber\n"
-        "where cliente_id = :acodcliente and %2");
+        "where cliente_id = :acodcliente and acodempresa = :acodempresa and %2");
     qryPagosEmDia.SQL().SetText(
         titulos.arg(QStringLiteral("valor_pago"), QStringLiteral("status = 'B' and data_vencto >= data_pgto")));
     qryPagosAtraso.SQL().SetText(
@@ -267,6 +270,9 @@ void TqrFichaCliente::qrGenericoBeforePrint(bool& PrintReport) {
     const auto abrir = [this](TztIBQuery& Query) {
         Query.Close();
         Query.ParamByName(QStringLiteral("acodcliente")).SetAsInteger(CodCliente);
+        // The sheet shows what the customer bought from and owes to this
+        // company; the branch prints its own.
+        Query.ParamByName(QStringLiteral("acodempresa")).SetAsString(DadosEmpresaAtual().Codigo);
         Query.Open();
     };
     for (TztIBQuery* q : {&qryPagosEmDia, &qryPagosAtraso, &qryAVencer, &qryCompras}) abrir(*q);
@@ -349,6 +355,7 @@ void TqrFichaCliente::ChildHistoricoBeforePrint() {
 
     qryMeses.Close();
     qryMeses.ParamByName(QStringLiteral("acodcliente")).SetAsInteger(CodCliente);
+    qryMeses.ParamByName(QStringLiteral("acodempresa")).SetAsString(DadosEmpresaAtual().Codigo);
     qryMeses.ParamByName(QStringLiteral("dt_ini")).SetAsDateTime(StartOfTheDay(IncMonth(Date(), -11)));
     qryMeses.ParamByName(QStringLiteral("dt_fin")).SetAsDateTime(EndOfTheDay(Date()));
     qryMeses.Open();

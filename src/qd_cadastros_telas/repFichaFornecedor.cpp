@@ -5,6 +5,7 @@
 #include <DateUtils.h>
 #include <Math.h>
 #include <SysUtils.h>
+#include <uEmpresaAtual.h>
 #include <uUtilidadesImpressao.h>
 
 #include <QApplication>
@@ -32,7 +33,8 @@ TqrFichaFornecedor::TqrFichaFornecedor() {
     qryTotais.SQL().SetText(QStringList{QStringLiteral("Select max(dvenda) maxdata, max(valor_contabil) as maior,"),
                                         QStringLiteral("min(valor_contabil) as menor"),
                                         QStringLiteral("from notas n inner join tipos_nota t on (n.tipo_nota_id = t.id)"),
-                                        QStringLiteral("where (acodfornecedor = :acodfornecedor) and (t.atipo = '02')")}
+                                        QStringLiteral("where (acodfornecedor = :acodfornecedor) and (t.atipo = '02')"),
+                                        QStringLiteral("and (n.acodempresa = :acodempresa)")}
                                 .join(u'\n'));
     qryMeses.SQL().SetText(SqlMeses());
     CriarCadastro();
@@ -52,7 +54,7 @@ QString TqrFichaFornecedor::SqlMeses() {
         QStringLiteral("from (select acodfornecedor, extract(year from dvenda) ano, extract(month from dvenda) mes, "
                        "dvenda data, n.valor_contabil valor"),
         QStringLiteral("from notas n inner join tipos_nota t on (n.tipo_nota_id = t.id)"),
-        QStringLiteral("where (t.atipo = '02')) c"),
+        QStringLiteral("where (t.atipo = '02') and (n.acodempresa = :acodempresa)) c"),
         QStringLiteral("where c.acodfornecedor = :acodfornecedor and"),
         QStringLiteral("c.data between :dt_ini and :dt_fin"),
         QStringLiteral("group by c.ano, c.mes"),
@@ -140,7 +142,9 @@ void TqrFichaFornecedor::CriarHistorico() {
 
 void TqrFichaFornecedor::qrGenericoBeforePrint(bool& PrintReport) {
     qryTotais.Close();
+    // The sheet shows what this company bought; the branch prints its own.
     qryTotais.ParamByName(QStringLiteral("acodfornecedor")).SetAsInteger(CodFornecedor);
+    qryTotais.ParamByName(QStringLiteral("acodempresa")).SetAsString(DadosEmpresaAtual().Codigo);
     qryTotais.Open();
     qryDados.Close();
     qryDados.SQL().SetText(QStringLiteral("select * from fornecedor where acodfornecedor = :acodfornecedor"));
@@ -183,6 +187,7 @@ void TqrFichaFornecedor::ChildHistoricoBeforePrint() {
 
     qryMeses.Close();
     qryMeses.ParamByName(QStringLiteral("acodfornecedor")).SetAsInteger(CodFornecedor);
+    qryMeses.ParamByName(QStringLiteral("acodempresa")).SetAsString(DadosEmpresaAtual().Codigo);
     qryMeses.ParamByName(QStringLiteral("dt_ini")).SetAsDateTime(StartOfTheDay(IncMonth(Date(), 1 - MesesHistorico)));
     qryMeses.ParamByName(QStringLiteral("dt_fin")).SetAsDateTime(EndOfTheDay(Date()));
     qryMeses.Open();

@@ -35,11 +35,15 @@ protected:
         };
         for (const char* n : notas)
             Executar(QStringLiteral("insert into notas (id, tipo_nota_id, astatus, dvenda, valor_contabil, "
-                                    "acodcliente) values (%1, 7)")
+                                    "acodcliente, acodempresa) values (%1, 7, '1')")
                          .arg(QString::fromLatin1(n)));
+        // The customer also buys from the branch: its sale, payment and
+        // titles belong to the branch's sheet, not this company's.
+        Executar(QStringLiteral("insert into notas (id, tipo_nota_id, astatus, dvenda, valor_contabil, acodcliente, "
+                                "acodempresa) values (9, 1, 'E', '2026-09-15', 5000, 7, '2')"));
         // note, form, value: note 1 paid with two forms and change, note 3 with a zero line.
         const char* const pagamentos[] = {"1, '01', 600", "1, '05', 400", "1, '80', 50", "2, '05', 200.5",
-                                          "3, '01', 0",   "4, '01', 999", "6, '01', 777"};
+                                          "3, '01', 0",   "4, '01', 999", "6, '01', 777", "9, '01', 5000"};
         int id = 0;
         for (const char* p : pagamentos)
             Executar(QStringLiteral("insert into notas_pgtos (id, nota_id, pgto_id, valor) values (%1, %2)")
@@ -52,7 +56,12 @@ protected:
                                        "'2026-12-01', null, 'A', 999, 0"};
         for (const char* t : titulos)
             Executar(QStringLiteral("insert into contasreceber (id, cliente_id, data_vencto, data_pgto, status, "
-                                    "valor_nominal, valor_pago) values (%1, 7, %2)")
+                                    "valor_nominal, valor_pago, acodempresa) values (%1, 7, %2, '1')")
+                         .arg(++id)
+                         .arg(QString::fromLatin1(t)));
+        for (const char* t : titulos)
+            Executar(QStringLiteral("insert into contasreceber (id, cliente_id, data_vencto, data_pgto, status, "
+                                    "valor_nominal, valor_pago, acodempresa) values (%1, 7, %2, '2')")
                          .arg(++id)
                          .arg(QString::fromLatin1(t)));
     }

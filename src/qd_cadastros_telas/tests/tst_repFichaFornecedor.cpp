@@ -31,9 +31,14 @@ protected:
             "7, 9, 2, '2026-08-20', 40",      "8, 9, 2, '2026-06-10', 60",
         };
         for (const char* n : notas)
-            Executar(QStringLiteral("insert into notas (id, acodfornecedor, tipo_nota_id, dvenda, valor_contabil) "
-                                    "values (%1)")
+            Executar(QStringLiteral("insert into notas (id, acodfornecedor, tipo_nota_id, dvenda, valor_contabil, "
+                                    "acodempresa) values (%1, '1')")
                          .arg(QString::fromLatin1(n)));
+        // The branch's purchases from the same suppliers are on its own sheet.
+        Executar(QStringLiteral("insert into notas (id, acodfornecedor, tipo_nota_id, dvenda, valor_contabil, "
+                                "acodempresa) values (10, 7, 2, '2026-09-05', 5000, '2')"));
+        Executar(QStringLiteral("insert into notas (id, acodfornecedor, tipo_nota_id, dvenda, valor_contabil, "
+                                "acodempresa) values (11, 8, 2, '2026-11-05', 5000, '2')"));
     }
     TQRPreparedReport Ficha(int Fornecedor) {
         FRelatorio = std::make_unique<TqrFichaFornecedor>();
