@@ -6,6 +6,7 @@
 #include <Math.h>
 #include <SysUtils.h>
 #include <repListagemCategorias.h>
+#include <uEmpresaAtual.h>
 #include <uQD_Proc.h>
 
 #include <memory>
@@ -31,7 +32,7 @@ TqrHistoricoTitulo::TqrHistoricoTitulo() {
         "c.anome nome_cliente, ct.adescricao desc_categ from contasreceber cr left join cliente e on (cr.emit_chq_id "
         "= e.acodcliente) left join categoria ct on (categoria_id = ct.acodcategoria) left join cliente c on "
         "(cliente_id = c.acodcliente) where (cliente_id = :cliente_id) and documento = :documento and "
-        "cr.desdobramento = :desdobramento and cr.parent_id is null"));
+        "cr.desdobramento = :desdobramento and cr.acodempresa = :acodempresa and cr.parent_id is null"));
     qryDetalhes.SQL().SetText(QStringLiteral(
         "with recursive h as ( select cr.id, cr.data_vencto, cr.data_vencto_real, cr.data_pgto, cr.status, "
         "cr.juros, cr.multa, cr.desconto, cr.vr_abatimento, cr.valor_nominal, cr.valor_pago, cr.observacao from "
@@ -170,6 +171,9 @@ void TqrHistoricoTitulo::DefinirTitulo(int ClienteId, const QString& Documento, 
     qryDados.ParamByName(QStringLiteral("cliente_id")).SetAsInteger(ClienteId);
     qryDados.ParamByName(QStringLiteral("documento")).SetAsString(Documento);
     qryDados.ParamByName(QStringLiteral("desdobramento")).SetAsString(Desdobramento);
+    // Each company numbers its own titles: the branch's of the same number
+    // and customer is another history.
+    qryDados.ParamByName(QStringLiteral("acodempresa")).SetAsString(DadosEmpresaAtual().Codigo);
 }
 
 void TqrHistoricoTitulo::Imprimir(int ClienteId, const QString& Documento, const QString& Desdobramento) {

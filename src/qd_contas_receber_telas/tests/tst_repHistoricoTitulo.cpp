@@ -84,6 +84,11 @@ TEST_F(TqrHistoricoTituloTest, TheChainWithEachTitlesAmountsAndTheOverdueInRed) 
     NovoTitulo(1, QVariant(), "4711", "X", "B", 100, 2, 60, QStringLiteral("2026-11-28"), "2026-11-20", "PAGO EM PARTE");
     NovoTitulo(2, 1, "4711", "X", "A", 42, 0, 0, QVariant(), "2026-12-03", "");
     NovoTitulo(3, 2, "4711", "X", "C", 10, 1, 0, QVariant(), "2026-12-30", "");
+    // The branch numbers its notes too: its title 4711/A to the same customer
+    // is not this one's history.
+    Executar(QStringLiteral("insert into contasreceber (id, acodempresa, documento, desdobramento, tipo_doc, cliente_id, "
+                            "status, valor_nominal, valor_pago, data_emissao, data_vencto, data_vencto_real) values (9, "
+                            "'2', '4711', 'A', 'X', 2, 'A', 999, 0, '2026-10-20', '2026-11-20', '2026-11-20')"));
     QdTeste::TPastaTemporaria pasta;
     const QString pdf = pasta.Arquivo(QStringLiteral("historico.pdf"));
     const TQRPreparedReport r = Imprimir(QStringLiteral("4711"), pdf);
