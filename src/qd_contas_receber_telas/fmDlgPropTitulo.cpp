@@ -557,11 +557,14 @@ void TfrmDlgPropTitulo::HabilitarCamposBaixa(bool Habilitar) {
     dlcbContasFinanceirasOrigem->setEnabled(Habilitar && origemLivre);
 }
 
-int TfrmDlgPropTitulo::FaturaDoTitulo(const QString& Documento) {
+int TfrmDlgPropTitulo::FaturaDoTitulo(const QString& Documento, const QString& Empresa) {
+    // Each company numbers its own titles: the branch's title of the same
+    // document in one of its invoices holds nothing back here.
     IConsultaPtr q = ConsultaFactory->NovaConsulta();
     q->GetSQL().SetText(QStringLiteral("select f.fatura_id fatura from faturas_items f inner join contasreceber c on "
-                                       "(c.id = f.cr_id) where c.documento = :documento"));
+                                       "(c.id = f.cr_id) where c.documento = :documento and c.acodempresa = :acodempresa"));
     q->ParamByName(QStringLiteral("documento")).SetAsString(Documento);
+    q->ParamByName(QStringLiteral("acodempresa")).SetAsString(Empresa);
     q->Open();
     if (q->IsEmpty() || q->Fields()[0].IsNull()) return -1;
     return q->Fields()[0].AsInteger();

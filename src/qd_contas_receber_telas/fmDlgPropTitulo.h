@@ -48,7 +48,7 @@ public:
         dialogo->ExibirTitulo(Id);
     }
     // The invoice holding a receivable of that document; -1 when none.
-    static int FaturaDoTitulo(const QString& Documento);
+    static int FaturaDoTitulo(const QString& Documento, const QString& Empresa);
     // Reads the title Id on "from contasreceber" ("R") or "from contaspagar".
     void DefinirTitulo(int Id, const QString& Tipo);
 
@@ -138,7 +138,7 @@ protected:
     void ExigirDireitoDaOperacao(int Operacao) const;
     // The invoice that holds the title, which then can be neither cancelled
     // nor deleted; -1 when none. The receivables look the document up.
-    virtual int FaturaLigada() { return FaturaDoTitulo(Texto("DOCUMENTO")); }
+    virtual int FaturaLigada() { return FaturaDoTitulo(Texto("DOCUMENTO"), Texto("ACODEMPRESA")); }
     // Where the descendant does the business work of the operation; an
     // Abort leaves everything as it was.
     virtual void TitulosBeforePost(TDataSet&) {}

@@ -384,3 +384,30 @@ TEST_F(TfrmDlgPropRecebimentoTest, TheAccountListHoldsOnlyTheCompanysOwnAccounts
         EXPECT_EQ(d.dlcbContas->currentIndex(), -1);
     });
 }
+
+// The branch numbers its titles too: its title "T1" inside one of its
+// invoices does not hold this company's "T1" back from being cancelled;
+// an invoice of this company does.
+TEST_F(TfrmDlgPropRecebimentoTest, OnlyTheCompanysOwnInvoiceHoldsACancellationBack) {
+    Titulo({.Id = 1001, .Documento = "T1"});
+    Executar(QStringLiteral("insert into contasreceber (id, documento, desdobramento, tipo_doc, cliente_id, data_emissao, "
+                            "data_vencto, status, valor_nominal, acodempresa) values (2001, 'T1', 'A', 'D', 7, "
+                            "'2026-10-01', '2026-12-31', 'A', 100, '2')"));
+    Executar(QStringLiteral("insert into faturas (id, documento, tipofatura, cliente_id, acodempresa) values "
+                            "(55, '55', 'R', 7, '2')"));
+    Executar(QStringLiteral("insert into faturas_items (fatura_id, cr_id, tipo, tipofatura) values (55, 2001, 'C', 'R')"));
+    const auto cancelar = [&](const QString& Esperado) {
+        QdTeste::TCaixasRoteirizadas caixas;
+        NoDialogo(1001, [&](TfrmDlgPropRecebimento& d) {
+            d.actCancelarExecute();
+            EXPECT_EQ(d.Dados().FieldByName(QStringLiteral("STATUS")).AsString(),
+                      Esperado.isEmpty() ? QStringLiteral("C") : QStringLiteral("A"));
+        });
+        EXPECT_EQ(caixas.Caixas().isEmpty() ? QString() : caixas.Ultima().Texto, Esperado);
+    };
+    cancelar(QString());
+    Executar(QStringLiteral("update faturas set acodempresa = '1' where id = 55"));
+    Executar(QStringLiteral("update contasreceber set acodempresa = '1', desdobramento = 'B' where id = 2001"));
+    cancelar(QString::fromUtf8("Não é possivel cancelar um título que esteja ligado a uma fatura.\r\nÉ necessário antes "
+                               "excluir o título da fatura Nº 55."));
+}
