@@ -10,6 +10,7 @@
 #include <fmDlgEstatisticaProduto.h>
 #include <fmDlgShowInfo.h>
 #include <fmDlgStatus.h>
+#include <uEmpresaAtual.h>
 #include <ztButton.h>
 #include <ztDBEdits.h>
 
@@ -156,7 +157,8 @@ QString SqlNotas(bool ComConhecimento, bool UmaNota) {
         sql += QStringLiteral(
             " null documento_ct, null dt_emissao_ct, null transportadora_id_ct, null arazaosocial_ct,\n"
             " null vr_total_ct\nfrom\n notas n\n");
-    sql += QStringLiteral("where n.ag_marc_precos = 'T'\n");
+    // The branch marks its own purchases: their items price the branch's products.
+    sql += QStringLiteral("where n.ag_marc_precos = 'T' and n.acodempresa = :acodempresa\n");
     if (UmaNota) sql += QStringLiteral("and n.id = :id\n");
     return sql + QStringLiteral("order by n.dentsaid");
 }
@@ -574,6 +576,7 @@ void TfrmDlgMarcacaoPrecoNF::CarregarNotas(int NotaId) {
         q.SetTransaction(&Connection->GetTransaction());
         q.SQL().SetText(SqlNotas(ExisteConhecimento(), NotaId > 0));
         if (NotaId > 0) q.ParamByName(QStringLiteral("id")).SetAsInteger(NotaId);
+        q.ParamByName(QStringLiteral("acodempresa")).SetAsString(DadosEmpresaAtual().Codigo);
         q.ExecQuery();
         for (; !q.Eof(); q.Next()) {
             cdsDados.Append();

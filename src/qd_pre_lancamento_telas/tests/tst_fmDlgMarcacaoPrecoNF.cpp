@@ -45,6 +45,9 @@ protected:
 // The waiting notes by entry date, the first one's items, the left-out line
 // named once; browsing allows only marking and closing.
 TEST_F(TelaMarcacao, ListaAsNotasQueAguardam) {
+    // The branch's purchase waiting for its own prices is marked there.
+    Executar(QStringLiteral("insert into notas (id, acodempresa, tipo, modelo, documento, dvenda, dentsaid, "
+                            "ag_marc_precos) values (17799, '2', 'E', '55', 77, '2026-12-01', '2026-12-01', 'T')"));
     Tela->CarregarNotas(0);
     Tela->AbrirMarcacao(false);
     EXPECT_EQ(Tela->Notas().RecordCount(), 2);
