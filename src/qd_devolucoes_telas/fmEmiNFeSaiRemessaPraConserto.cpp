@@ -8,11 +8,13 @@ TfrmEmiNFeSaiRemessaPraConserto::TfrmEmiNFeSaiRemessaPraConserto(QWidget* Owner)
 }
 
 void TfrmEmiNFeSaiRemessaPraConserto::CarregarRMA(TField* Campo) {
+    // The maker is the RMA's company's product's: the branch's product of the
+    // same code may come from another maker.
     CarregarRMADe(Campo, QStringLiteral(
                              "select r.id, r.status, r.descricao, fc.acodcliente, r.acodproduto, ni.npreco, "
                              "ni.npercdesc, ni.npercipi from rma r inner join notas_items ni on (r.nota_venda_id = "
                              "ni.nota_id and ni.acodproduto = r.acodproduto) inner join produtos p on (ni.acodproduto "
-                             "= p.acodproduto) left join fornecedor f on (p.fabricante_id = f.acodfornecedor) left "
+                             "= p.acodproduto and p.acodempresa = r.acodempresa) left join fornecedor f on (p.fabricante_id = f.acodfornecedor) left "
                              "join cliente fc on (f.acgc = fc.acgc or f.acpf = fc.acpf) where r.id = :id"));
 }
 

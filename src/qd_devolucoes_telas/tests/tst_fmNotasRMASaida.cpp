@@ -80,7 +80,7 @@ protected:
         Executar(QStringLiteral("insert into fornecedor (acodfornecedor, acodempresa, arazaosocial, acgc, acpf, "
                                 "atipocadastro) select 50, '1', 'FABRICANTE SA', acgc, acpf, 'F' from cliente where "
                                 "acodcliente = 1"));
-        Executar(QStringLiteral("update produtos set fabricante_id = 50 where acodproduto = '0001'"));
+        Executar(QStringLiteral("update produtos set fabricante_id = 50 where acodproduto = '0001' and acodempresa = '1'"));
     }
     template <class T>
     TTelaRMA<T>& Tela() {
@@ -177,6 +177,21 @@ TEST_F(NotasRMASaidaTeste, RemessaCarregaSoNoStatusEOperacaoDaForma) {
         EXPECT_EQ(t.Itens().RecordCount(), 0);
         numero.Clear();
     }
+
+    // The branch's product of the same code, made by another maker that is
+    // also a customer, proposes nothing for this company's RMA.
+    Executar(QStringLiteral("insert into cliente (acodcliente, acodempresa, anome, atipo, acgc) values (60, '2', "
+                            "'OUTRO FABRICANTE', 'J', '11444777000161')"));
+    Executar(QStringLiteral("insert into fornecedor (acodfornecedor, acodempresa, arazaosocial, acgc, atipocadastro) "
+                            "values (60, '2', 'OUTRO FABRICANTE', '11444777000161', 'F')"));
+    Executar(QStringLiteral("update or insert into produtos (acodempresa, acodproduto, adescricao, fabricante_id) "
+                            "values ('2', '0001', 'PRODUTO DA FILIAL', 60) matching (acodempresa, acodproduto)"));
+    Executar(QStringLiteral("update produtos set fabricante_id = 60 where acodempresa = '2' and acodproduto = '0001'"));
+    cfop.SetAsString(QStringLiteral("5915"));
+    EXPECT_EQ(Erro([&] { numero.SetAsInteger(11); }), QStringLiteral("<abort>"));
+    EXPECT_EQ(caixas.Ultima().Texto, QString::fromUtf8("Informe o destinatário antes de carregar o RMA"));
+    EXPECT_TRUE(t.Dados().FieldByName(QStringLiteral("ACODCLIENTE")).IsNull());
+    numero.Clear();
 
     FabricanteEhCliente();
     cfop.SetAsString(QStringLiteral("5915"));
