@@ -214,7 +214,9 @@ void TfrmEmiRomaneioSaiOutrasServicos::ValidarNumeroRomaneio() {
     q->GetSQL().SetText(
         QStringLiteral("select count(*) from notas\r\nwhere especie = :especie and \r\nmodelo  = "
                        ":modelo and \r\nserie  = :serie and \r\ntipo  = :tipo and \r\ndocumento = "
-                       ":documento "));
+                       ":documento and acodempresa = :acodempresa"));
+    // Each company numbers its own slips: the branch's of the same number is no clash.
+    q->ParamByName(QStringLiteral("acodempresa")).SetAsString(DadosEmpresaAtual().Codigo);
     q->ParamByName(QStringLiteral("especie")).SetAsString(ObterEspecie());
     q->ParamByName(QStringLiteral("modelo")).SetAsString(ObterModelo());
     q->ParamByName(QStringLiteral("serie")).SetAsString(ObterSerie());

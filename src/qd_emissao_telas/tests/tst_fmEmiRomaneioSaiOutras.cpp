@@ -297,11 +297,16 @@ TEST_F(TRomaneioTest, ATypedNumberAlreadyStoredIsRefusedAndZeroIsNotChecked) {
         QStringLiteral("insert into notas (id, acodempresa, tipo, especie, modelo, serie, documento, dvenda, "
                        "astatus) values (gen_id(notas_idgen, 1), '1', 'S', 'S', '00', '1', '555', current_date, "
                        "'E')"));
+    // The branch numbers its own slips: its 557 is no obstacle here.
+    Executar(
+        QStringLiteral("insert into notas (id, acodempresa, tipo, especie, modelo, serie, documento, dvenda, "
+                       "astatus) values (gen_id(notas_idgen, 1), '2', 'S', 'S', '00', '1', '557', current_date, "
+                       "'E')"));
     auto& t = Tela<TRomaneioServicos>();
     const struct {
         const char* Numero;
         bool Recusado;
-    } casos[] = {{"555", true}, {"556", false}, {"0", false}};
+    } casos[] = {{"555", true}, {"556", false}, {"557", false}, {"0", false}};
     for (const auto& c : casos) {
         SCOPED_TRACE(c.Numero);
         t.Dados().FieldByName(QStringLiteral("DOCUMENTO")).SetAsString(QLatin1String(c.Numero));
@@ -317,7 +322,7 @@ TEST_F(TRomaneioTest, ATypedNumberAlreadyStoredIsRefusedAndZeroIsNotChecked) {
     t.Dados().FieldByName(QStringLiteral("DOCUMENTO")).SetAsString(QStringLiteral("555"));
     EXPECT_TRUE(QdTeste::Lanca<Exception>(
         [&] { t.actEmitirExecute(); }, QString::fromUtf8("Erro: Já existe um romaneio cadastrado com o mesmo número")));
-    EXPECT_EQ(Nota(QStringLiteral("count(*)"), QStringLiteral("modelo = '00'")), QStringLiteral("1"));
+    EXPECT_EQ(Nota(QStringLiteral("count(*)"), QStringLiteral("modelo = '00' and acodempresa = '1'")), QStringLiteral("1"));
 }
 
 TEST_F(TRomaneioTest, AServiceLineOfAnotherTypeIsRefused) {
