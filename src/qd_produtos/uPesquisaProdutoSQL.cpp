@@ -2,6 +2,7 @@
 
 #include <dmBaseProdutos.h>
 #include <dmConsulta.h>
+#include <dmEmpresas.h>
 #include <uCriteriaImpl.h>
 #include <ztIBQuery.h>
 
@@ -92,7 +93,7 @@ TComando Montar(const TFiltro& Filtro) {
     const int campo = Filtro.Campo;
     QStringList juncoes{
         QStringLiteral(" inner join tabparam tp on (p.acodempresa = tp.acodempresa)"),
-        QStringLiteral(" inner join sp_get_precos_produto(p.acodproduto) pr on (1=1) "),
+        QStringLiteral(" inner join sp_get_precos_produto(p.acodproduto, p.acodempresa) pr on (1=1) "),
         // The company too: the same code in two companies is two products.
         QStringLiteral(" inner join produtos_estoque e on (p.acodproduto = e.acodproduto and "
                        "p.acodempresa = e.acodempresa and e.setor_id = %1)")
@@ -112,6 +113,9 @@ TComando Montar(const TFiltro& Filtro) {
 
     TRestricoesFactory r;
     ICriteriaPtr criteria = TCriteriaFactory().NovaCriteria();
+    // Each company keeps its own products and prices under the same codes.
+    c.Parametros.insert(QStringLiteral("empresa"), CodigoEmpresaAtual());
+    criteria->Add(r.Sql(QStringLiteral("(p.acodempresa = :empresa)"), {}, ftVariant));
     if (!(opcoes & opIncluirInativos)) criteria->Add(r.Eq(QStringLiteral("p.linativo"), QStringLiteral("F"), ftString));
     if (Filtro.OcultarSemEstoque) criteria->Add(r.Gt(QStringLiteral("e.nestoqatual"), 0, ftInteger));
     if (opcoes & opVenda) {

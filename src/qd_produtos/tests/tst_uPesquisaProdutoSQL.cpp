@@ -2,6 +2,7 @@
 // each field, text and option lists, and the figures it reads.
 #include <QdFixtureBanco.h>
 #include <dmBaseProdutos.h>
+#include <uEmpresaAtual.h>
 #include <uPesquisaProdutoSQL.h>
 
 #include <Variants.h>
@@ -15,6 +16,7 @@ using namespace PesquisaProduto;
 class TPesquisaProdutoSQLTest : public QdFixtureBanco {
 protected:
     TPesquisaProdutoSQLTest() {
+        FonteEmpresaAtual = &FEmpresa;
         Executar(QStringLiteral("update or insert into tabparam (acodempresa) values ('1') matching (acodempresa)"));
         Executar(QStringLiteral("insert into fornecedor (acodfornecedor, arazaosocial) values (1, 'FABRICA ABC')"));
         Executar(QStringLiteral("insert into marcas (id, descricao) values (1, 'FORTEX')"));
@@ -92,6 +94,8 @@ protected:
         ADD_FAILURE() << "no row " << Codigo;
         return -1;
     }
+    ~TPesquisaProdutoSQLTest() override { FonteEmpresaAtual = nullptr; }
+    TEmpresaAtualCopia FEmpresa{TDadosEmpresaAtual{QStringLiteral("1")}};
 };
 
 TFiltro Filtro(int Campo, const QString& Texto, int Opcoes = 0) {
@@ -184,6 +188,27 @@ TEST_F(TPesquisaProdutoSQLTest, Option16SellsAtPriceAButKeepsTheRetailPriceWithI
         EXPECT_DOUBLE_EQ(Valor(f, "0001", "npreco_vp_ipi"), 11);
         EXPECT_DOUBLE_EQ(Valor(f, "0001", "npreco_a_ipi"), 9.9);
     }
+}
+
+// The branch keeps its own "0001" at 99,00 and a product of its own: the
+// search lists this company's products with this company's prices.
+TEST_F(TPesquisaProdutoSQLTest, TheSearchListsTheCurrentCompanysProductsAndPrices) {
+    for (const char* p : {"90, '0001', 'PARAFUSO DA FILIAL'", "91, '0099', 'PARAFUSO SO DA FILIAL'"})
+        Executar(QStringLiteral("insert into produtos (id, acodproduto, adescricao, acodempresa, tipoproduto, linativo, "
+                                "lsainalistadeprecos, nprecovenda, nprecovendaliq, npreco_a, npreco_b, nipi_venda) "
+                                "values (%1, '2', '1', 'F', 'T', 99, 98, 97, 96, 0)")
+                     .arg(QLatin1String(p)));
+    Executar(QStringLiteral("update or insert into tabparam (acodempresa) values ('2') matching (acodempresa)"));
+    for (const char* c : {"0001", "0099"})
+        Executar(QStringLiteral("insert into produtos_estoque (acodempresa, acodproduto, setor_id, nestoqatual) values "
+                                "('2', '%1', 1, 4)").arg(QLatin1String(c)));
+    QStringList codigos;
+    for (const fb::Row& r : Linhas(Filtro(cpDescricao, QStringLiteral("PARAFUSO")))) codigos << r[0].toString();
+    EXPECT_EQ(codigos.join(u','), QStringLiteral("0001"));
+    const TFiltro f = Filtro(cpCodigo, QStringLiteral("0001"));
+    EXPECT_EQ(Linhas(f).size(), 1);
+    EXPECT_EQ(Valor(f, "0001", "nprecovenda"), 10);
+    EXPECT_EQ(Valor(f, "0001", "npreco_b"), 8);
 }
 
 // Open purchase orders (type C, status P) count their lines in effect, in
