@@ -56,7 +56,7 @@ const QString SqlSemelhantes = QStringList{
     QStringLiteral(" ) pf "),
     QStringLiteral(" inner join produtos p on (pf.filho = p.acodproduto)"),
     QStringLiteral(" inner join tabparam tp on (p.acodempresa = tp.acodempresa)"),
-    QStringLiteral(" inner join sp_get_precos_produto(p.acodproduto) pr on (1=1)"),
+    QStringLiteral(" inner join sp_get_precos_produto(p.acodproduto, p.acodempresa) pr on (1=1)"),
     QStringLiteral(" left join produtos_estoque e on(p.acodproduto = e.acodproduto and p.acodempresa = e.acodempresa and "
                    "e.setor_id = :setor_id)"),
     QStringLiteral(" left join fornecedor f on(p.icodforn = f.acodfornecedor)"),

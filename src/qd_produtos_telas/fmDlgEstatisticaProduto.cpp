@@ -152,7 +152,7 @@ TfrmDlgEstatisticaProduto::TfrmDlgEstatisticaProduto(QWidget* Owner)
             QStringLiteral(" cast(pr.nprecovenda * (1 + p.nipi_venda / 100) as numeric(15,2)) npreco_vp_ipi, "
                            "p.dult_atlz_preco"),
             QStringLiteral("from produtos p"),
-            QStringLiteral(" inner join sp_get_precos_produto(p.acodproduto) pr on (1=1)"),
+            QStringLiteral(" inner join sp_get_precos_produto(p.acodproduto, p.acodempresa) pr on (1=1)"),
             QStringLiteral(" left join classes c on (p.aclasse = c.acodclasse)"),
             QStringLiteral(" left join subclasses s on (p.asubclasse = s.acodsubclasse)"),
             QStringLiteral(" left join fornecedor fn on (p.icodforn = fn.acodfornecedor)"),
