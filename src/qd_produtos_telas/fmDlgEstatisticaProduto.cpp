@@ -158,10 +158,11 @@ TfrmDlgEstatisticaProduto::TfrmDlgEstatisticaProduto(QWidget* Owner)
             QStringLiteral(" left join fornecedor fn on (p.icodforn = fn.acodfornecedor)"),
             QStringLiteral(" left join fornecedor fb on (p.fabricante_id = fb.acodfornecedor)"),
             QStringLiteral(" left join marcas m on (p.marca_id = m.id)"),
-            QStringLiteral("where p.acodproduto = :ident_produto"),
+            QStringLiteral("where p.acodproduto = :ident_produto and p.acodempresa = :acodempresa"),
         }
             .join(u'\n'));
     qryProduto->ParamByName(QStringLiteral("ident_produto")).SetAsString(QString());
+    qryProduto->ParamByName(QStringLiteral("acodempresa")).SetAsString(CodigoEmpresaAtual());
     qryProduto->Open();
     qryEstoqueSetor->GetSQL().SetText(
         QStringList{QStringLiteral("SELECT E.ID, S.NOME, E.NESTOQATUAL, E.NESTOQRESERV, E.ALOCALIZACAO, E.NESTOQBLOQ"),
@@ -574,6 +575,8 @@ void TfrmDlgEstatisticaProduto::LimparInformacoes() {
 void TfrmDlgEstatisticaProduto::CarregarInformacoes() {
     LimparInformacoes();
     qryProduto->ParamByName(QStringLiteral("ident_produto")).SetAsString(GetCodigoProduto());
+    // The branch's product of the same code is another product.
+    qryProduto->ParamByName(QStringLiteral("acodempresa")).SetAsString(CodigoEmpresaAtual());
     qryProduto->Open();
     AtualizarInformacoes();
 }

@@ -113,9 +113,14 @@ TEST_F(TfrmDlgEstatisticaProdutoTest, EveryFigureArrivesAndTheIndicatorHides) {
     Executar(QStringLiteral("insert into estoq_reserv (acodempresa, acodproduto, quant, pedido_id) values "
                             "('1', :p, 1, 9)"),
              {{QStringLiteral("p"), Produto}});
+    // The branch's product of the same code is another product.
+    Executar(QStringLiteral("insert into produtos (acodempresa, acodproduto, adescricao, nprecovenda) values ('2', :p, "
+                            "'PRODUTO DA FILIAL', 99)"),
+             {{QStringLiteral("p"), Produto}});
     FModal.Esperar([&](TForm& Form) {
         auto& f = dynamic_cast<TfrmDlgEstatisticaProduto&>(Form);
         EXPECT_EQ(f.findChild<TDBEdit*>(QStringLiteral("edt_adescricao"))->text(), QStringLiteral("PRODUTO DE TESTE"));
+        EXPECT_EQ(f.qryProduto->GetDataSet()->RecordCount(), 1);
         EXPECT_TRUE(Carregado(f));
         EXPECT_EQ(f.Contador, 12);
         EXPECT_EQ(f.edtMesVenda[3]->Text(), QStringLiteral("4"));
