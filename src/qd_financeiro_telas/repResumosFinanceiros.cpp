@@ -187,7 +187,6 @@ TqrGraficoPontoEquilibrio::TqrGraficoPontoEquilibrio() {
     qrbDetalhe->Enabled = false;
     TChartDescription g;
     g.LegendAlignment = Qt::AlignBottom;
-    g.BottomAxis.LabelsAngle = -90;
     const struct {
         const char* Titulo;
         QColor Cor;
@@ -202,10 +201,11 @@ void TqrGraficoPontoEquilibrio::DefinirDias(std::vector<TDiaPontoEquilibrio> Dia
     TChartDescription& g = qrcGrafico->Chart;
     g.ClearValues();
     for (const TDiaPontoEquilibrio& d : Dias) {
-        const QString dia = FormatDateTime(QStringLiteral("dd/mm"), d.Dia);
-        g.Series[0].Add(d.ValorDespesaFixa, dia);
-        g.Series[1].Add(d.ValorReceita, dia);
-        g.Series[2].Add(d.PontoEquilibrio, dia);
+        // Thirty labels do not fit under a portrait page's points; the
+        // period heads the page.
+        g.Series[0].Add(d.ValorDespesaFixa);
+        g.Series[1].Add(d.ValorReceita);
+        g.Series[2].Add(d.PontoEquilibrio);
     }
     DefinirLinhas(std::move(Dias));
 }
