@@ -1,5 +1,7 @@
 #include "uRelPlanoContas.h"
 
+#include <dmConsulta.h>
+
 QString SQLPlanoContas(const TFiltroPlanoContas& Filtro, QVariantMap& Parametros) {
     Parametros.clear();
     QString inicio = QStringLiteral("where ct.conta_mae_id is null");
@@ -31,4 +33,19 @@ QString SQLPlanoContas(const TFiltroPlanoContas& Filtro, QVariantMap& Parametros
     }
     if (Filtro.SomenteComSaldo) sql += QStringLiteral(" and saldo_atual <> 0");
     return sql + QStringLiteral(" order by codigo");
+}
+
+std::vector<TLinhaPlanoContas> LerPlanoContas(const TFiltroPlanoContas& Filtro) {
+    QVariantMap parametros;
+    IConsultaPtr q = ConsultaFactory->NovaConsulta();
+    q->GetSQL().SetText(SQLPlanoContas(Filtro, parametros));
+    for (auto it = parametros.cbegin(); it != parametros.cend(); ++it) q->ParamByName(it.key()).SetValue(*it);
+    q->Open();
+    std::vector<TLinhaPlanoContas> linhas;
+    for (q->First(); !q->Eof(); q->Next()) {
+        TFields& f = q->Fields();
+        linhas.push_back({f[0].AsString(), f[1].AsString(), f[2].AsCurrency(), f[3].AsString().trimmed(),
+                          f[4].AsString().trimmed()});
+    }
+    return linhas;
 }

@@ -5,9 +5,13 @@
 // Every value is a bound parameter; the codes are matched literally.
 #pragma once
 
+#include <Currency.h>
+
 #include <QString>
 #include <QStringList>
 #include <QVariantMap>
+
+#include <vector>
 
 struct TFiltroPlanoContas {
     QStringList CodigosCICC;  // none: from the root accounts
@@ -18,3 +22,14 @@ struct TFiltroPlanoContas {
 // The statement (codigo, nome indented two blanks a level, saldo_atual, tipo,
 // classificacao, in code order) and, in Parametros, its values.
 QString SQLPlanoContas(const TFiltroPlanoContas& Filtro, QVariantMap& Parametros);
+
+struct TLinhaPlanoContas {
+    QString Codigo;
+    QString Nome;  // indented
+    Currency SaldoAtual;
+    QString Tipo;
+    QString Classificacao;
+};
+
+// The rows of the statement.
+std::vector<TLinhaPlanoContas> LerPlanoContas(const TFiltroPlanoContas& Filtro);

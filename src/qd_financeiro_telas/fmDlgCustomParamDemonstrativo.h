@@ -32,6 +32,18 @@ protected:
     void InserirLinha(QLayout* Linha);
 };
 
+// The frame's five texts of the period (Complemento after the description)
+// and the current company, then the preview.
+template <class R>
+void ExibirDemonstrativo(R& Relatorio, const QString& Titulo, const TPeriodoDemonstrativo& Periodo,
+                         const QString& Complemento = QString()) {
+    Relatorio.Variaveis = TVariaveisDemonstrativo::Criar(Titulo, Periodo.TextoInicio, Periodo.TextoFim,
+                                                         TfrmDlgCustomParamDemonstrativo::VersaoPrograma());
+    Relatorio.Variaveis.DescricaoRelatorio += Complemento;
+    Relatorio.Empresa = TEmpresaDemonstrativo::Atual();
+    Relatorio.Exibir();
+}
+
 // Creates the dialog without owner, shows it modally and frees it.
 template <class D>
 void AbrirDemonstrativo() {

@@ -20,18 +20,6 @@
 
 namespace fmDlgParamRelDemonstrativos_impl {
 
-// The frame's five texts (Complemento after the description) and the
-// company, then the preview.
-template <class R>
-void Exibir(R& Relatorio, const QString& Titulo, const TPeriodoDemonstrativo& Periodo,
-            const QString& Complemento = QString()) {
-    Relatorio.Variaveis = TVariaveisDemonstrativo::Criar(Titulo, Periodo.TextoInicio, Periodo.TextoFim,
-                                                         TfrmDlgCustomParamDemonstrativo::VersaoPrograma());
-    Relatorio.Variaveis.DescricaoRelatorio += Complemento;
-    Relatorio.Empresa = TEmpresaDemonstrativo::Atual();
-    Relatorio.Exibir();
-}
-
 // The lines of the period, or the refusal when it has none.
 std::vector<TLinhaDiario> LerLancamentos(const TPeriodoDemonstrativo& Periodo, TDataDiario Data) {
     std::vector<TLinhaDiario> linhas = TDiarioFinanceiro::Ler(Periodo.Inicio, Periodo.Fim, Data);
@@ -52,7 +40,7 @@ void TfrmDlgParamRelDRE::Gerar(const TPeriodoDemonstrativo& Periodo) {
     dre.Gerar(Periodo.Inicio, Periodo.Fim);
     TqrDemonstrativoDRE r;
     r.DefinirLinhas({dre.Dados().begin(), dre.Dados().end()});
-    Exibir(r, QStringLiteral("DEMONSTRAÇÃO DO RESULTADO DO EXERCÍCIO (DRE)"), Periodo);
+    ExibirDemonstrativo(r, QStringLiteral("DEMONSTRAÇÃO DO RESULTADO DO EXERCÍCIO (DRE)"), Periodo);
 }
 
 TfrmDlgParamRelIndicadoresFinanceiros::TfrmDlgParamRelIndicadoresFinanceiros(QWidget* Owner)
@@ -64,7 +52,7 @@ void TfrmDlgParamRelIndicadoresFinanceiros::Gerar(const TPeriodoDemonstrativo& P
     indicadores.Calcular(Periodo.Inicio, Periodo.Fim);
     TqrIndicadoresFinanceiros r;
     r.DefinirLinhas({indicadores.Dados().begin(), indicadores.Dados().end()});
-    Exibir(r, QStringLiteral("INDICADORES FINANCEIROS"), Periodo);
+    ExibirDemonstrativo(r, QStringLiteral("INDICADORES FINANCEIROS"), Periodo);
 }
 
 TfrmDlgParamRelBalancete::TfrmDlgParamRelBalancete(QWidget* Owner)
@@ -81,7 +69,7 @@ TfrmDlgParamRelBalancete::TfrmDlgParamRelBalancete(QWidget* Owner)
 void TfrmDlgParamRelBalancete::Gerar(const TPeriodoDemonstrativo& Periodo) {
     TqrBalanceteFinanceiro r;
     r.DefinirLinhas(TBalancete::Gerar(Periodo.Inicio, Periodo.Fim, chkSomenteTotalizadores->isChecked()));
-    Exibir(r, QStringLiteral("BALANCETE FINANCEIRO"), Periodo);
+    ExibirDemonstrativo(r, QStringLiteral("BALANCETE FINANCEIRO"), Periodo);
 }
 
 TfrmDlgParamRelRazao::TfrmDlgParamRelRazao(QWidget* Owner)
@@ -131,7 +119,7 @@ TfrmDlgParamRelDiario::TfrmDlgParamRelDiario(QWidget* Owner)
 void TfrmDlgParamRelDiario::Gerar(const TPeriodoDemonstrativo& Periodo) {
     TqrLancamentosFinanceiros r(false);
     r.DefinirLinhas(LerLancamentos(Periodo, TDataDiario::Ocorrencia));
-    Exibir(r, QString::fromUtf8("MOVIMENTAÇÃO FINANCEIRA DIÁRIA"), Periodo);
+    ExibirDemonstrativo(r, QString::fromUtf8("MOVIMENTAÇÃO FINANCEIRA DIÁRIA"), Periodo);
 }
 
 TfrmDlgParamRelConferenciaLancFinanceiros::TfrmDlgParamRelConferenciaLancFinanceiros(QWidget* Owner)
@@ -151,7 +139,7 @@ void TfrmDlgParamRelConferenciaLancFinanceiros::Gerar(const TPeriodoDemonstrativ
     const TDataDiario data = cboTipoData->currentIndex() == 1 ? TDataDiario::Ocorrencia : TDataDiario::Digitacao;
     TqrLancamentosFinanceiros r(true);
     r.DefinirLinhas(LerLancamentos(Periodo, data));
-    Exibir(r, QString::fromUtf8("CONFERÊNCIA DE LANÇAMENTOS FINANCEIROS"), Periodo,
+    ExibirDemonstrativo(r, QString::fromUtf8("CONFERÊNCIA DE LANÇAMENTOS FINANCEIROS"), Periodo,
            QStringLiteral(" (") + cboTipoData->currentText() + QStringLiteral(")"));
 }
 
@@ -196,5 +184,5 @@ void TfrmDlgParamRelConciliacaoBancaria::Gerar(const TPeriodoDemonstrativo& Peri
         throw uAppCore::EValidationError(QString::fromUtf8("Não há Agente de Cobrança para o banco desse extrato"));
     TqrConciliacaoBancaria r;
     r.DefinirLinhas(TExtratoConciliacao::Ler(FAgentes[size_t(i)], Periodo.Inicio, Periodo.Fim));
-    Exibir(r, QString::fromUtf8("CONCILIAÇÃO BANCÁRIA"), Periodo);
+    ExibirDemonstrativo(r, QString::fromUtf8("CONCILIAÇÃO BANCÁRIA"), Periodo);
 }

@@ -1,12 +1,13 @@
 #include "fmDlgParamRelPlanoContas.h"
 
 #include "fmConContasCTB.h"
+#include "fmDlgCustomParamDemonstrativo.h"
+#include "repResumosFinanceiros.h"
 
 #include <CustomEdit.h>
 #include <Forms.h>
 #include <Guard.h>
 #include <Servicos.h>
-#include <repGenHeader.h>
 #include <ztButton.h>
 
 #include <QCheckBox>
@@ -108,46 +109,16 @@ void TfrmDlgParamRelPlanoContas::btnPdfClick() {
 
 void TfrmDlgParamRelPlanoContas::Gerar(const QString& Arquivo) {
     const bool saldo = chkVisualizarSaldo->isChecked();
-    TqrGenHeader relatorio;
-    relatorio.SetTitulo(QStringLiteral("LISTAGEM DE CENTROS DE RESULTADOS"));
-    QVariantMap parametros;
-    relatorio.qryDados.SQL().SetText(SQLPlanoContas(Filtro(), parametros));
-    for (auto it = parametros.cbegin(); it != parametros.cend(); ++it)
-        relatorio.qryDados.ParamByName(it.key()).SetValue(*it);
-    relatorio.qryDados.Open();
-    if (relatorio.qryDados.IsEmpty()) throw Exception(QStringLiteral("Não há dados para imprimir."));
-    relatorio.DataSet = &relatorio.qryDados;
-    TQRBand* titulos = relatorio.AddBand(rbColumnHeader, 18, QStringLiteral("qrbColumnHeader"));
-    TQRBand* detalhe = relatorio.AddBand(rbDetail, 15, QStringLiteral("qrbDetail"));
-    const qreal largura = relatorio.Page.WidthPx();
-    const struct {
-        const char* Titulo;
-        const char* Campo;
-        qreal Esquerda, Largura;
-        Qt::Alignment Alinhamento;
-    } colunas[] = {{"Código", "CODIGO", 0, 0.18, Qt::AlignLeft},
-                   {"Descrição", "NOME", 0.18, 0.46, Qt::AlignLeft},
-                   {"Natureza", "TIPO", 0.64, 0.09, Qt::AlignHCenter},
-                   {"Classif.", "CLASSIFICACAO", 0.73, 0.09, Qt::AlignHCenter},
-                   {"Saldo Atual", "SALDO_ATUAL", 0.82, 0.18, Qt::AlignRight}};
-    for (const auto& c : colunas) {
-        // The balance and its heading only when asked for.
-        if (!saldo && QLatin1String(c.Campo) == QLatin1String("SALDO_ATUAL")) continue;
-        TQRLabel* t = titulos->AddLabel(QString::fromUtf8(c.Titulo), c.Esquerda * largura, 2, c.Largura * largura - 4);
-        t->Font = FonteRelatorio(11, true);
-        t->Alignment = c.Alinhamento;
-        TQRDBText* d = detalhe->AddDBText(relatorio.qryDados, QLatin1String(c.Campo), c.Esquerda * largura, 1,
-                                          c.Largura * largura - 4);
-        d->Font = FonteRelatorio(11);
-        d->Alignment = c.Alinhamento;
-        if (QLatin1String(c.Campo) == QLatin1String("SALDO_ATUAL")) d->Mask = QStringLiteral("#,##0.00");
-    }
-    if (saldo) {
-        TQRBand* nota = relatorio.AddBand(rbSummary, 16, QStringLiteral("qrbResumo"));
-        nota->AddLabel(QStringLiteral("Valores em Reais (R$)"), 0, 2, largura / 2)->Font = FonteRelatorio(10);
-    }
+    TqrPlanoContas relatorio(saldo);
+    // A code no visible account begins with lists nothing; nothing is refused.
+    relatorio.DefinirLinhas(LerPlanoContas(Filtro()));
+    relatorio.Variaveis = TVariaveisDemonstrativo::Criar(QStringLiteral("LISTAGEM DE CENTROS DE RESULTADOS"), QString(),
+                                                         QString(), TfrmDlgCustomParamDemonstrativo::VersaoPrograma());
+    relatorio.Variaveis.DescricaoRelatorio.clear();
+    if (!saldo) relatorio.Variaveis.ObsValoresReais.clear();
+    relatorio.Empresa = TEmpresaDemonstrativo::Atual();
     if (!Arquivo.isEmpty())
         relatorio.ExportToPdf(Arquivo);
     else
-        relatorio.PreviewModal();
+        relatorio.Exibir();
 }

@@ -11,7 +11,6 @@
 
 class QCheckBox;
 class QListWidget;
-class TqrGenHeader;
 class TztButton;
 
 class TfrmDlgParamRelPlanoContas : public TfrmDlgOkCancelHelpApp {

@@ -4,13 +4,10 @@
 #include <Forms.h>
 #include <fmConLancFinanceiros.h>
 #include <fmDlgLanTransferenciasFinanceiras.h>
-#include <fmDlgParamRelPlanoContas.h>
 
 void RegistrarTelasFinanceiroConsultas(TMainFormController& Hub) {
     // "Excluir Lançamento..." of the query: the launches' own deletion dialog.
     TfrmConLancFinanceiros::ExcluirTransacao = [](int Transacao) { TfrmDlgExclusaoTransFinanceiras::Executar(Transacao); };
     Hub.RegistrarAbertura(QStringLiteral("TfrmConLancFinanceiros"),
                           [](TAction&) { TForm::Create<TfrmConLancFinanceiros>()->Show(); });
-    Hub.RegistrarAbertura(QStringLiteral("TfrmDlgParamRelPlanoContas"),
-                          [](TAction&) { TfrmDlgParamRelPlanoContas::Abrir(); });
 }

@@ -188,7 +188,7 @@ TEST_F(TTelasFinanceiroConsultasTest, TheResultCentreListingPrintsTheDemoGroups)
     QRSetPreviewInterface([&](TQuickRep& Relatorio, bool) {
         for (const TQRPreparedPage& p : Relatorio.Prepare().Pages)
             for (const TQRBandInstance& b : p.Bands) {
-                if (b.Name != QLatin1String("qrbDetail")) continue;
+                if (b.Name != QLatin1String("qrbDetalhe")) continue;
                 QStringList textos;
                 for (const TQRPrimitive& i : b.Items)
                     if (i.Kind == TQRPrimitiveKind::Text) textos << i.Text;
