@@ -31,7 +31,8 @@ constexpr const char* FiscaisIPI =
 
 // One block: the select list, the items of registered CFOPs (the operations
 // table writes its code with the dot, the item without: its computed CFOP
-// column is the one that matches), the block's own notes.
+// column is the one that matches; a code registered both ways must not count
+// its items twice, so it is asked, not joined), the block's own notes.
 QString Bloco(const char* Tipo, const char* Fiscais, const char* Filtro) {
     return QStringLiteral("select '%1' tipo,\n"
                           "  ni.cfop,\n"
@@ -41,8 +42,8 @@ QString Bloco(const char* Tipo, const char* Fiscais, const char* Filtro) {
                           "  cast(null as varchar(20)) documento\n"
                           "from notas n\n"
                           "  inner join notas_items ni on (n.id = ni.nota_id)\n"
-                          "  inner join operacoes cfo on (cfo.cfop = ni.cfop)\n"
                           "where n.acodempresa = :empresa\n"
+                          "  and exists (select 1 from operacoes cfo where cfo.cfop = ni.cfop)\n"
                           "  and %3\n"
                           "  and n.astatus in ('E','T')\n"
                           "  and ni.astatus = 'E'\n"

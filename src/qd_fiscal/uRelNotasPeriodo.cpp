@@ -18,9 +18,11 @@ constexpr const char* CamposIcms =
     "coalesce(n.vr_icms_normal, 0) + coalesce(n.vr_icms_2, 0) + coalesce(n.vr_icms_3, 0) as valor_icms";
 
 // The operations table keeps its code with the dot ("5.102"), the note
-// without it: its computed CFOP column is the one the note's matches.
-// A note whose CFOP is not registered still lists, without a description.
-constexpr const char* JuncaoOperacao = " left join operacoes o on (o.cfop = n.cfop)";
+// without it: its computed CFOP column is the one the note's matches. A code
+// may be registered both ways, so the description is read once, never joined
+// (a join would list the note twice); an unregistered CFOP lists without one.
+constexpr const char* DescricaoOperacao =
+    "(select first 1 o.adescnatope from operacoes o where o.cfop = n.cfop order by o.acodnatope) as adescnatope";
 
 struct TParametro {
     QString Nome;
@@ -81,20 +83,20 @@ void PrepararNotasPeriodo(TztIBQuery& Query, TLayoutNotasPeriodo Layout, const T
     const bool saida = Layout == TLayoutNotasPeriodo::Saidas;
     Query.Close();
     if (saida) {
-        Query.Campos = QStringLiteral("n.cfop, o.adescnatope, n.documento, n.dvenda, n.dentsaid, n.acodcliente, "
-                                      "n.valor_contabil, ") +
+        Query.Campos = QStringLiteral("n.cfop, %1, n.documento, n.dvenda, n.dentsaid, n.acodcliente, "
+                                      "n.valor_contabil, ")
+                           .arg(QLatin1String(DescricaoOperacao)) +
                        QLatin1String(CamposIcms) +
                        QStringLiteral(", n.tipo, c.anome, n.aobservacao, n.serie, n.valor_frete, n.valor_ipi");
-        Query.Tabelas = QStringLiteral("notas n left join cliente c on (n.acodcliente = c.acodcliente)") +
-                        QLatin1String(JuncaoOperacao);
+        Query.Tabelas = QStringLiteral("notas n left join cliente c on (n.acodcliente = c.acodcliente)");
     } else {
-        Query.Campos = QStringLiteral("n.cfop, o.adescnatope, n.documento, n.dvenda, n.dentsaid, n.acodfornecedor, "
-                                      "n.valor_contabil, ") +
+        Query.Campos = QStringLiteral("n.cfop, %1, n.documento, n.dvenda, n.dentsaid, n.acodfornecedor, "
+                                      "n.valor_contabil, ")
+                           .arg(QLatin1String(DescricaoOperacao)) +
                        QLatin1String(CamposIcms) +
                        QStringLiteral(", n.valor_ipi, n.base_reducao, n.selo, n.tipo, f.arazaosocial, "
                                       "n.aobservacao, n.serie, f.afantasia, n.valor_frete");
-        Query.Tabelas = QStringLiteral("notas n left join fornecedor f on (n.acodfornecedor = f.acodfornecedor)") +
-                        QLatin1String(JuncaoOperacao);
+        Query.Tabelas = QStringLiteral("notas n left join fornecedor f on (n.acodfornecedor = f.acodfornecedor)");
     }
     std::vector<TParametro> p{{QStringLiteral("empresa"), CodigoEmpresaAtual()}};
     Query.Condicoes.Clear();

@@ -113,9 +113,11 @@ TqrCustomNotasPeriodo::TqrCustomNotasPeriodo(TLayoutNotasPeriodo Layout) : FLayo
             {saida ? "EMISSAO" : "EMISSÃO", "DVENDA", 114, 80, "dd/mm/yyyy"},
             {saida ? "DATA SAÍDA" : "ENTRADA", "DENTSAID", 198, 80, "dd/mm/yyyy"},
             {"CFOP", "CFOP", 282, 50},
-            {"OBSERVACAO", "AOBSERVACAO", 826, 220},
+            {"OBSERVACAO", nullptr, 836, 210},
         };
         AdicionarColunas(qryDados, *qrbColumnHeader, 20, *qrbDetail, 10, colunas);
+        // The observation is a text blob: its text, on the line's one row.
+        Calculado(*qrbDetail, 836, 1, 210, [campo] { return campo("AOBSERVACAO").simplified(); }, false);
         Calculado(*qrbDetail, 0, 1, 110,
                   [campo] { return campo("DOCUMENTO") + QLatin1Char('/') + campo("SERIE"); }, false);
         const char* campos[] = {"VALOR_CONTABIL", "BASE_ICMS", "VALOR_ICMS", "VALOR_IPI", "VALOR_FRETE"};

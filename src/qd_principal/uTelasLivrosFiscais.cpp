@@ -1,10 +1,13 @@
 #include "dmMainFormController.h"
 #include "uTelasRegistradas.h"
 
+#include <Forms.h>
 #include <dmRelatorios.h>
 #include <fmDlgCustomParamRelNotasFiscaisNoPeriodo.h>
+#include <fmDlgParamRelDocFiscEmitPeriodo.h>
 #include <fmDlgParamRelQuebraSequencia.h>
 #include <repApuracaoIPI.h>
+#include <repDocFiscEmitNoPeriodo.h>
 #include <repNFEntPorProduto.h>
 #include <repNotas.h>
 
@@ -15,6 +18,11 @@ void RegistrarTelasLivrosFiscais(TMainFormController& Hub) {
                           [](TAction&) { TfrmDlgParamRelNotasFiscaisEntNoPeriodo::Abrir(); });
     Hub.RegistrarAbertura(QStringLiteral("TfrmDlgParamRelQuebraSequencia"),
                           [](TAction&) { TfrmDlgParamRelQuebraSequencia::Abrir(); });
+    Hub.RegistrarDialogoRelatorio(QStringLiteral("TfrmDlgParamRelDocFiscEmitPeriodo"), [](const QVariant&) {
+        return static_cast<TfrmDlgParamRelPeriodo*>(TForm::Create<TfrmDlgParamRelDocFiscEmitPeriodo>());
+    });
+    Hub.RegistrarRelatorio(QStringLiteral("TqrDocFiscEmitNoPeriodo"), &TqrDocFiscEmitNoPeriodo::Executar);
+    Hub.RegistrarRelatorio(QStringLiteral("TqrCFEmitNoPeriodo"), &TqrCFEmitNoPeriodo::Executar);
     Hub.RegistrarRelatorio(QStringLiteral("TqrApuracaoICMS"), &TqrApuracaoICMS::Executar);
     Hub.RegistrarRelatorio(QStringLiteral("TqrApuracaoIPI"), &TqrApuracaoIPI::Executar);
     // The note listings the note dialogs launch through the report service.

@@ -24,7 +24,8 @@ struct TItem {
 class TApuracaoTest : public TBancoConNotas {
 protected:
     TApuracaoTest() {
-        for (const char* c : {"1.102", "5.102", "6.102", "7.102"})
+        // 5102 registered both with and without the dot, as older registries have it.
+        for (const char* c : {"1.102", "5.102", "5102", "6.102", "7.102"})
             Executar(QStringLiteral("update or insert into operacoes (acodnatope, adescnatope) values (:c, :c) "
                                     "matching (acodnatope)"),
                      {{QStringLiteral("c"), QLatin1String(c)}});

@@ -33,7 +33,8 @@ protected:
                                 "'DISTRIBUIDORA NORTE LTDA', 'NORTE', 'J', 'F', '1', '1058', 'F', 0)"));
         for (const auto& [codigo, descricao] :
              {std::pair{"1.102", "COMPRA PARA COMERCIALIZACAO"}, std::pair{"2.102", "COMPRA FORA DO ESTADO"},
-              std::pair{"5.102", "VENDA DE MERCADORIA"}, std::pair{"6.102", "VENDA FORA DO ESTADO"},
+              std::pair{"5.102", "VENDA DE MERCADORIA"}, std::pair{"5102", "VENDA DE MERCADORIA"},
+              std::pair{"6.102", "VENDA FORA DO ESTADO"},
               std::pair{"5.405", "VENDA COM ST"}})
             Executar(QStringLiteral("update or insert into operacoes (acodnatope, adescnatope) values (:c, :d) "
                                     "matching (acodnatope)"),
@@ -267,9 +268,10 @@ TEST_F(TRelNotasTest, TypedCfopListReachesTheStatementAsBoundValues) {
             valores << q.ParamByName(QStringLiteral("cfop%1").arg(i)).AsString();
         }
         EXPECT_EQ(valores, c.Codigos);
-        if (!c.Codigos.isEmpty())
+        if (!c.Codigos.isEmpty()) {
             EXPECT_TRUE(sql.contains(QStringLiteral("n.cfop in (%1)").arg(nomes.join(QStringLiteral(", ")))))
                 << sql.toStdString();
+        }
         EXPECT_FALSE(sql.contains(QStringLiteral("5102"))) << sql.toStdString();
     }
     TqrNotasSaida r;

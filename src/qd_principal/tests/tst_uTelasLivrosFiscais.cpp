@@ -31,8 +31,8 @@ QString Notas(const char* Cfop, const char* Modelos, const char* Mais = "") {
 QString Registro(const char* Soma, const char* Bloco) {
     return QStringLiteral(
                "select cast(coalesce(sum(%1), 0) as double precision) from notas n join notas_items ni on "
-               "(ni.nota_id = n.id) join operacoes o on (o.cfop = ni.cfop) where n.acodempresa = '1' and "
-               "n.astatus in ('E','T') and ni.astatus = 'E' and %2")
+               "(ni.nota_id = n.id) where n.acodempresa = '1' and exists (select 1 from operacoes o where o.cfop = "
+               "ni.cfop) and n.astatus in ('E','T') and ni.astatus = 'E' and %2")
         .arg(QLatin1String(Soma), QLatin1String(Bloco));
 }
 
@@ -77,6 +77,18 @@ TEST_F(TLivrosFiscaisDemoTest, EachBookPrintsThePlainQueryTotals) {
                     "coalesce(ni.nvaloripi, 0), 0)",
                     Saidas)}},
          "IPI - Valores Fiscais"},
+        {"actRelDocFiscEmitNoPeriodo", "documentos_emitidos", {}, false,
+         {{QStringLiteral("TOTAL GERAL\\s+%1"),
+           QStringLiteral("select cast(coalesce(sum(n.valor_contabil), 0) as double precision) from notas n join "
+                          "tipos_nota tn on (tn.id = n.tipo_nota_id) where n.acodempresa = '1' and n.emitida = 'T' "
+                          "and n.especie <> 'R' and n.astatus in ('E','T') and n.dvenda between :i and :f")}},
+         "DOCUMENTOS FISCAIS EMITIDOS"},
+        {"actRelCuponsEmitPeriodo", "cupons_emitidos", {}, false,
+         {{QStringLiteral("TOTAL GERAL\\s+%1"),
+           QStringLiteral("select cast(coalesce(sum(n.valor_contabil), 0) as double precision) from notas n where "
+                          "n.acodempresa = '1' and n.emitida = 'T' and n.modelo = '37' and n.astatus in ('E','T') "
+                          "and n.dvenda between :i and :f")}},
+         "CUPONS FISCAIS EMITIDOS"},
         {"actRelQuebraSequencia", "quebra_sequencia", {}, false, {}, "INUTILIZADA"},
     };
     for (const TCasoHub& c : casos) {
