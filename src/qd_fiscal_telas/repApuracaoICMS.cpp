@@ -44,8 +44,8 @@ TqrCustomApuracao::TqrCustomApuracao(TImpostoApuracao Imposto, const QString& Ti
     TQRBand& h = *qrgTipo->Header;
     h.Height = 58;
     h.Color = QColor(220, 220, 220);
-    Texto(h, QString::fromUtf8("Codificação"), Left[0], 2, 110, true);
-    Texto(h, QString::fromUtf8("Valores Contábeis"), Left[1], 2, 100, true, Qt::AlignRight);
+    Texto(h, QString::fromUtf8("Codificação"), Left[0], 2, 100, true);
+    Texto(h, QString::fromUtf8("Valores Contábeis"), Left[1] - 10, 20, Width[1] + 10, true, Qt::AlignRight);
     Texto(h, Fiscais, Left[2], 2, Left[6] - Left[2], true, Qt::AlignHCenter);
     // Entries take credit of the tax, exits are debited with it.
     const auto entrada = [campo] { return campo("CFOP").trimmed().left(1) < QLatin1String("4"); };
