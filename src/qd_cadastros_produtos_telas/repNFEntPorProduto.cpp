@@ -8,6 +8,7 @@
 #include <QRCtrls.h>
 #include <Variants.h>
 #include <dmEmpresas.h>
+#include <dmRelatorios.h>
 
 namespace repNFEntPorProduto_impl {
 
@@ -90,4 +91,11 @@ void TqrNFEntPorProduto::Visualizar(const TCondicoesNotas& Criterios, const QVar
     relatorio.DataIni = Inicio;
     relatorio.DataFin = Fim;
     VisualizarNaImpressoraRelatorios(relatorio);
+}
+
+void TqrNFEntPorProduto::VisualizarPedido(const TPedidoRelatorio& Pedido) {
+    TCondicoesNotas criterios;
+    for (const QString& c : Pedido.Parametros.value(QStringLiteral("Condicoes")).toStringList()) criterios.Condicao(c);
+    Visualizar(criterios, Pedido.Parametros.value(QStringLiteral("DataIni")),
+               Pedido.Parametros.value(QStringLiteral("DataFin")));
 }

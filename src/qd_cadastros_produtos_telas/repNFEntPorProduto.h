@@ -12,6 +12,8 @@
 
 #include <QVariant>
 
+struct TPedidoRelatorio;
+
 class TqrNFEntPorProduto : public TqrGenHeader {
 public:
     TqrNFEntPorProduto();
@@ -25,6 +27,10 @@ public:
 
     // The report as the product query's summary shows it.
     static void Visualizar(const TCondicoesNotas& Criterios, const QVariant& Inicio, const QVariant& Fim);
+    // The report as the report service launches it: its fields DataIni,
+    // DataFin and Condicoes (conditions over p and i the program wrote,
+    // never text typed by the user).
+    static void VisualizarPedido(const TPedidoRelatorio& Pedido);
 
 protected:
     void qrGenericoBeforePrint(bool& PrintReport) override;

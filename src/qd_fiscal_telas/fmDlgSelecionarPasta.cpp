@@ -1,6 +1,7 @@
 #include "fmDlgSelecionarPasta.h"
 
 #include <Guard.h>
+#include <ztButton.h>
 #include <Servicos.h>
 
 #include <QCheckBox>

@@ -72,7 +72,10 @@ TEST_F(TTelasFiscalCancelamentoDemoTest, TheVoidingDialogListsTheDemoBlocks) {
     });
     ASSERT_TRUE(MainFormController->Acao(QStringLiteral("actSolicitarInutilizacaoNFeNFCe"))->Execute());
     EXPECT_EQ(modal.Executados(), 1);
-    EXPECT_EQ(listagem.split(u'\n').size(), 4) << listagem.toStdString();
+    // The title, its rule and one line per voided block the demo holds.
+    const int blocos = Consultar(QStringLiteral("select count(*) from nfe_inutilizadas")).value(0).value(0).toInt();
+    EXPECT_GE(blocos, 2);
+    EXPECT_EQ(listagem.split(u'\n').size(), 2 + blocos) << listagem.toStdString();
     EXPECT_TRUE(listagem.contains(QStringLiteral("000001390  000001392  001"))) << listagem.toStdString();
 }
 

@@ -1,0 +1,102 @@
+// The fiscal books opened from their hub actions on the demo database: the
+// note listings of the period, the ICMS and IPI registers and the
+// numbering-gap report; each total printed is the one a plain query written
+// here gives over company '1' in the period.
+#include "RelatoriosDemo.h"
+
+#include <CustomEdit.h>
+#include <fmDlgCustomParamRelNotasFiscaisNoPeriodo.h>
+
+#include <QRadioButton>
+
+namespace tst_uTelasLivrosFiscais_impl {
+
+class TLivrosFiscaisDemoTest : public TRelatoriosDemoTest {
+protected:
+    QdTeste::TCaixasRoteirizadas Caixas;
+};
+
+// The accounting value of the company's regular notes of the period in one
+// direction (%1 the CFOP side, %2 the models, %3 more conditions).
+QString Notas(const char* Cfop, const char* Modelos, const char* Mais = "") {
+    return QStringLiteral(
+               "select cast(coalesce(sum(n.valor_contabil), 0) as double precision) from notas n where "
+               "n.acodempresa = '1' and n.dvenda between :i and :f and n.cfop %1 and n.astatus in ('E','T') and "
+               "n.modelo in (%2) %3")
+        .arg(QLatin1String(Cfop), QLatin1String(Modelos), QLatin1String(Mais));
+}
+
+// One of a register's sums over the items of the company's regular notes
+// whose CFOP is registered (%1 the summed expression, %2 the block's notes).
+QString Registro(const char* Soma, const char* Bloco) {
+    return QStringLiteral(
+               "select cast(coalesce(sum(%1), 0) as double precision) from notas n join notas_items ni on "
+               "(ni.nota_id = n.id) where n.acodempresa = '1' and exists (select 1 from operacoes o where o.cfop = "
+               "ni.cfop) and n.astatus in ('E','T') and ni.astatus = 'E' and %2")
+        .arg(QLatin1String(Soma), QLatin1String(Bloco));
+}
+
+constexpr const char* Saidas = "n.tipo = 'S' and n.modelo > '00' and n.modelo < '78' and n.dvenda between :i and :f";
+
+}  // namespace tst_uTelasLivrosFiscais_impl
+
+using namespace tst_uTelasLivrosFiscais_impl;
+
+TEST_F(TLivrosFiscaisDemoTest, EachBookPrintsThePlainQueryTotals) {
+    const TCasoHub casos[] = {
+        {"actRelNotasFiscaisSaiNoPeriodo", "notas_saida", {}, false,
+         {{QStringLiteral("TOTAL:\\s+%1"), Notas("> '400'", "'01','02','37'", "and n.especie <> 'R'")}},
+         "SAIDA - Por Data de Emiss"},
+        {"actRelNotasFiscaisSaiNoPeriodo", "notas_saida_cfops",
+         [](TForm& f) {
+             dynamic_cast<TfrmDlgCustomParamRelNotasFiscaisNoPeriodo&>(f).edtCFOPs->SetText(
+                 QStringLiteral("5102,6102"));
+         },
+         false,
+         {{QStringLiteral("TOTAL:\\s+%1"),
+           Notas("in ('5102','6102')", "'01','02','37'", "and n.especie <> 'R'")}},
+         "SAIDA - Por Data de Emiss"},
+        {"actRelNotasFiscaisEntNoPeriodo", "notas_entrada", {}, false,
+         {{QStringLiteral("TOTAL:\\s+%1"), Notas("< '400'", "'01','02','55','65','37','59'")}},
+         "ENTRADA - Por Data de Emiss"},
+        {"actRelNotasFiscaisEntNoPeriodo", "notas_entrada_sintetico",
+         [](TForm& f) {
+             dynamic_cast<TfrmDlgCustomParamRelNotasFiscaisNoPeriodo&>(f).rgpTipoRel_AS[1]->setChecked(true);
+         },
+         false, {{QStringLiteral("TOTAL:\\s+%1"), Notas("< '400'", "'01','37'")}}, "ENTRADA - Por Data de Emiss"},
+        {"actRelApuracaoICMS", "apuracao_icms", {}, false,
+         {{QStringLiteral("Total\\s+%1"), Registro("ni.vr_liq", Saidas)},
+          {QStringLiteral("Total\\s+[\\d.,]+\\s+[\\d.,]+\\s+%1"),
+           Registro("iif(substring(ni.cst from 2 for 2) in ('00','10','20','51','70','90'), ni.vr_icms, 0)",
+                    Saidas)}},
+         "NF 5/7 CANCELADA"},
+        {"actRelApuracaoIPI", "apuracao_ipi", {}, false,
+         {{QStringLiteral("Total\\s+%1"), Registro("ni.vr_liq", Saidas)},
+          {QStringLiteral("Total\\s+[\\d.,]+\\s+[\\d.,]+\\s+%1"),
+           Registro("iif(ni.cst_ipi in ('00','01','50','51','90'), coalesce(ni.vr_ipi, 0) + "
+                    "coalesce(ni.nvaloripi, 0), 0)",
+                    Saidas)}},
+         "IPI - Valores Fiscais"},
+        {"actRelDocFiscEmitNoPeriodo", "documentos_emitidos", {}, false,
+         {{QStringLiteral("TOTAL GERAL\\s+%1"),
+           QStringLiteral("select cast(coalesce(sum(n.valor_contabil), 0) as double precision) from notas n join "
+                          "tipos_nota tn on (tn.id = n.tipo_nota_id) where n.acodempresa = '1' and n.emitida = 'T' "
+                          "and n.especie <> 'R' and n.astatus in ('E','T') and n.dvenda between :i and :f")}},
+         "DOCUMENTOS FISCAIS EMITIDOS"},
+        {"actRelCuponsEmitPeriodo", "cupons_emitidos", {}, false,
+         {{QStringLiteral("TOTAL GERAL\\s+%1"),
+           QStringLiteral("select cast(coalesce(sum(n.valor_contabil), 0) as double precision) from notas n where "
+                          "n.acodempresa = '1' and n.emitida = 'T' and n.modelo = '37' and n.astatus in ('E','T') "
+                          "and n.dvenda between :i and :f")}},
+         "CUPONS FISCAIS EMITIDOS"},
+        {"actRelQuebraSequencia", "quebra_sequencia", {}, false, {}, "INUTILIZADA"},
+    };
+    for (const TCasoHub& c : casos) {
+        Conferir(c);
+        for (const auto& caixa : Caixas.Caixas()) ADD_FAILURE() << caixa.Texto.toStdString();
+        Caixas.Limpar();
+    }
+    // Series 7: 3 and 4 voided, 6 never used; the branch's own numbers fill nothing of ours.
+    for (const char* linha : {"NFe\\s+7\\s+-\\s+3-4\\s+INUTILIZADA", "NFe\\s+7\\s+-\\s+6\\s"})
+        EXPECT_TRUE(Textos.value(0).contains(QRegularExpression(QLatin1String(linha)))) << linha;
+}
