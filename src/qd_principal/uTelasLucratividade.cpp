@@ -1,7 +1,9 @@
 #include "dmMainFormController.h"
 #include "uTelasRegistradas.h"
 
+#include <fmDlgParamRelComissaoVendedorCorretorGerente.h>
 #include <fmDlgParamRelLucratividadeDocumentos.h>
+#include <repApuracaoResultadoVendas.h>
 #include <repLucratividadeDocumentos.h>
 
 void RegistrarTelasLucratividade(TMainFormController& Hub) {
@@ -14,4 +16,10 @@ void RegistrarTelasLucratividade(TMainFormController& Hub) {
     Hub.RegistrarRelatorio(QStringLiteral("TqrLucratividadeVendasSintetico"), &TqrLucratividadeVendasSintetico::Executar);
     Hub.RegistrarAbertura(QStringLiteral("TfrmDlgParamRelLucratividadePedidos"),
                           [](TAction&) { TfrmDlgParamRelLucratividadePedidos::Abrir(); });
+    Hub.RegistrarDialogoRelatorio(QStringLiteral("TfrmDlgParamRelApuracaoResultadoVendasPeriodo"), [](const QVariant&) {
+        return static_cast<TfrmDlgParamRelPeriodo*>(TForm::Create<TfrmDlgParamRelApuracaoResultadoVendasPeriodo>());
+    });
+    Hub.RegistrarRelatorio(QStringLiteral("TqrApuracaoResultadoVendas"), &TqrApuracaoResultadoVendas::Executar);
+    Hub.RegistrarAbertura(QStringLiteral("TfrmDlgParamRelComissaoVendedorCorretorGerente"),
+                          [](TAction&) { TfrmDlgParamRelComissaoVendedorCorretorGerente::Abrir(); });
 }
