@@ -170,7 +170,8 @@ void TfrmDlgParamRelComissaoVendedorCorretorGerente::ObterParametros(QVariant& P
     for (const auto& [lista, indice] : {std::pair{ckbVendedores, 0}, std::pair{ckbCorretores, 1}}) {
         QVariantList codigos;
         for (int i = 0; i < lista->count(); ++i)
-            if (lista->item(i)->checkState() == Qt::Checked) codigos << lista->item(i)->text().left(3);
+            // The whole code before " - ": a code of four digits or more is no three-character prefix.
+            if (lista->item(i)->checkState() == Qt::Checked) codigos << lista->item(i)->text().section(QStringLiteral(" - "), 0, 0);
         if (!codigos.isEmpty()) p[indice] = codigos;
     }
     Parametros = p;

@@ -1,7 +1,8 @@
 // The profitability reports opened from their hub actions on the demo
 // database: the period's net value and cost printed in "Total Geral" are the
 // ones a plain query written here sums over the regular lines of company
-// '1' (sales) or over its orders that are not cancelled.
+// '1' (sales) or over its orders that are not cancelled; the statement's
+// gross billing and the manager's commission likewise.
 #include "RelatoriosDemo.h"
 
 #include <fmDlgParamRelLucratividadeDocumentos.h>
@@ -56,4 +57,23 @@ TEST_F(TLucratividadeDemoTest, EachReportPrintsThePlainQueryTotals) {
          "RESULTADO DAS VENDAS"},
     };
     for (const TCasoHub& c : casos) Conferir(c);
+}
+
+// The hub offers it to customer personalisation 4 only.
+TEST_F(TLucratividadeDemoTest, CommissionBySellerBrokerAndManagerPrintsTheManagersPlainQueryTotal) {
+    Config->SetCodCliente(4);
+    MainFormController->AplicarPermissoes(*UsuarioLogado);
+    // The manager earns on every document whose seller or broker is active.
+    const TCasoHub c = {"actRelComissaoVendedorCorretorGerente", "comissao_vendedor_corretor_gerente", {}, false,
+         {{QStringLiteral("GERENTE\\s+%1"),
+           QStringLiteral("select cast(coalesce(sum(i.vr_liq * coalesce(cl.ncomissao_gerente, 0) * 0.01), 0) as double "
+                          "precision) from notas_items i join notas n on (i.nota_id = n.id) join tipos_nota t on "
+                          "(t.id = n.tipo_nota_id) join produtos p on (p.acodproduto = i.acodproduto and p.acodempresa "
+                          "= n.acodempresa) join classes cl on (cl.acodclasse = p.aclasse) where n.acodempresa = '1' "
+                          "and t.atipo = '01' and i.astatus = 'E' and n.dvenda between :i and :f and "
+                          "coalesce(cl.ncomissao_gerente, 0) > 0 and (n.acodcorretor in (select acodvendedor from "
+                          "vendedores where atipo_vendedor = 'C' and inativo = 'F') or n.acodvendedor in (select "
+                          "acodvendedor from vendedores where atipo_vendedor = 'V' and inativo = 'F'))")}},
+         "VENDEDOR/CORRETOR/GERENTE"};
+    Conferir(c);
 }
