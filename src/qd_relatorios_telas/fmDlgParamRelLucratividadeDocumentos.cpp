@@ -55,7 +55,9 @@ void TfrmDlgParamRelCustomLucratividade::CriarCampos(QGridLayout& g, int& L, boo
         EdtCod->setMaximumWidth(Largura);
         Btn = BotaoPesquisa(*Corpo(), QLatin1String(Busca), QString());
         EdtNome = CampoDescricao(*Corpo(), QLatin1String(Nome));
-        g.addWidget(new QLabel(QString::fromUtf8(Rotulo), Corpo()), L, 0);
+        auto* rotulo = new QLabel(QString::fromUtf8(Rotulo), Corpo());
+        rotulo->setBuddy(EdtCod);
+        g.addWidget(rotulo, L, 0);
         g.addWidget(EdtCod, L, 1);
         g.addWidget(Btn, L, 2);
         g.addWidget(EdtNome, L, 3);

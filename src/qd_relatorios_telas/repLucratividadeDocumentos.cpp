@@ -75,7 +75,7 @@ TqrCustomLucratividade::TqrCustomLucratividade(TLayout Layout)
     Titulos(*titulos, 2, {{"Data", 0, 70}});
     if (Layout == TLayout::VendasSintetico) {
         Titulos(*titulos, 2,
-                {{"Documento", 72, 70}, {"Série", 144, 30}, {"Espéc.", 176, 40}, {"No. Pedido", 218, 110},
+                {{"Documento", 72, 70}, {"Série", 144, 38}, {"Espéc.", 184, 40}, {"No. Pedido", 226, 102},
                  {"Participante", 330, 170}, {"Vr Total", LeftLiquido, LarguraValor, true},
                  {"Custo", LeftCusto, LarguraValor, true}, {"Impostos*", LeftDespesas, LarguraMargem, true},
                  {"LB", LeftLucro, LarguraValor, true}, {"% LB", LeftMargem, LarguraMargem, true}});
@@ -157,9 +157,9 @@ void TqrCustomLucratividade::CriarLinhaDocumento() {
         break;
     case TLayout::VendasSintetico:
         Celula(b, 72, 70, documento);
-        Celula(b, 144, 30, campo("SERIE"));
-        Celula(b, 176, 40, modelo);
-        Celula(b, 218, 110, pedido);
+        Celula(b, 144, 38, campo("SERIE"));
+        Celula(b, 184, 40, modelo);
+        Celula(b, 226, 102, pedido);
         Celula(b, 330, 170, campo("ANOMECLIENTE"));
         CriarTotais(b, nvDocumento, QString(), 1);
         break;

@@ -1,10 +1,20 @@
 // The commission by seller, broker and manager over a few notes whose
 // commissions are worked out here by hand from the groups' percentages:
 // per document and group, the document's total, the summary per person,
-// and the seller and broker lists as filters.
+// and the seller and broker lists as filters; the dialog hands on the
+// active people's whole codes (four digits included), an emptied list
+// restricting nothing, and refuses a customer or group the registry lacks
+// in Portuguese, keeping what was typed.
 #include "BancoRelatoriosVendas.h"
 
+#include <CustomEdit.h>
+#include <Forms.h>
+#include <fmDlgParamRelComissaoVendedorCorretorGerente.h>
 #include <repComissaoVendedorCorretorGerente.h>
+#include <uAppCore.h>
+
+#include <QCheckBox>
+#include <QListWidget>
 
 #include <gtest/gtest.h>
 
@@ -96,6 +106,60 @@ TEST_F(TComissaoVCGTest, SellerAndBrokerListsRestrictTogether) {
         SCOPED_TRACE(c.Caso);
         EXPECT_EQ(Bandas(Rodar({c.Vendedores, c.Corretores, {}, {}}).Preparado, QStringLiteral("qrgDocumento")).size(),
                   c.Documentos);
+    }
+}
+
+class TDlgComissaoVCGTest : public TBancoRelatoriosVendas {
+protected:
+    TDlgComissaoVCGTest() {
+        Vendedor(1, QStringLiteral("ANA"));
+        Executar(QStringLiteral("insert into vendedores (acodvendedor, anome, aapelido, acodempresa, atipo_vendedor) "
+                                "values (1500, 'CARLOS', 'CARLOS', '1', 'C')"));
+        Executar(QStringLiteral("insert into vendedores (acodvendedor, anome, aapelido, acodempresa, inativo) "
+                                "values (7, 'VELHO', 'VELHO', '1', 'T')"));
+        FTela.reset(TForm::Create<TfrmDlgParamRelComissaoVendedorCorretorGerente>());
+        FTela->DefinirExecutor([this](IPeriodoPtr, const QVariant& P) { FParametros = P.toList(); });
+    }
+    std::unique_ptr<TfrmDlgParamRelComissaoVendedorCorretorGerente> FTela;
+    QVariantList FParametros;
+};
+
+TEST_F(TDlgComissaoVCGTest, CheckedPeopleGoOnWithTheirWholeCodes) {
+    ASSERT_EQ(FTela->ckbVendedores->count(), 1);
+    EXPECT_EQ(FTela->ckbVendedores->item(0)->text(), QStringLiteral("001 - ANA"));
+    EXPECT_EQ(FTela->ckbCorretores->item(0)->text(), QStringLiteral("1500 - CARLOS"));
+    FTela->Executar();
+    EXPECT_EQ(FParametros.value(0).toList(), QVariantList{QStringLiteral("001")});
+    EXPECT_EQ(FParametros.value(1).toList(), QVariantList{QStringLiteral("1500")});
+    TfrmDlgParamRelComissaoVendedorCorretorGerente::Marcar(*FTela->ckbVendedores, 1);
+    FTela->Executar();
+    EXPECT_TRUE(FParametros.value(0).isNull());
+    TfrmDlgParamRelComissaoVendedorCorretorGerente::Marcar(*FTela->ckbVendedores, 2);
+    FTela->Executar();
+    EXPECT_EQ(FParametros.value(0).toList(), QVariantList{QStringLiteral("001")});
+}
+
+TEST_F(TDlgComissaoVCGTest, UnknownCustomerOrGroupIsRefusedAndKept) {
+    const struct {
+        QCheckBox* Marca;
+        TztEdit* Codigo;
+        const char* Mensagem;
+    } casos[] = {{FTela->chkCliente, FTela->edtCliente, "Informe um cliente válido e tente novamente"},
+                 {FTela->chkClasse, FTela->edtCodClasse, "Informe uma classe válida e tente novamente"}};
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.Mensagem);
+        FParametros.clear();
+        c.Marca->setChecked(true);
+        c.Codigo->SetText(QStringLiteral("99"));
+        try {
+            FTela->Executar();
+            ADD_FAILURE() << "no refusal";
+        } catch (const uAppCore::EValidationError& e) {
+            EXPECT_EQ(e.Message(), QString::fromUtf8(c.Mensagem));
+        }
+        EXPECT_TRUE(FParametros.isEmpty());
+        EXPECT_EQ(c.Codigo->Text(), QStringLiteral("99"));
+        c.Marca->setChecked(false);
     }
 }
 
