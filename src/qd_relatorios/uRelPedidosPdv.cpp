@@ -2,6 +2,7 @@
 
 #include <DateUtils.h>
 #include <IBQuery.h>
+#include <Math.h>
 #include <SysUtils.h>
 #include <dmConfig.h>
 #include <dmConnection.h>
