@@ -8,6 +8,7 @@
 
 #include <CustomEdit.h>
 #include <IBDatabase.h>
+#include <QdFotos.h>
 #include <QdTelas.h>
 #include <DBGrids.h>
 #include <PlanilhasLidas.h>
@@ -28,6 +29,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QListWidget>
+#include <QPushButton>
 #include <QStandardPaths>
 
 #include <gtest/gtest.h>
