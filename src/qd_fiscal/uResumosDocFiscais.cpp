@@ -195,3 +195,76 @@ QString uResumosDocFiscais::TextoTipo(const QString& Tipo) {
 QString uResumosDocFiscais::DescricaoTipoNota(const QString& Codigo) {
     return TTiposDocFiscal::DescricaoDoCodigo(Codigo.trimmed());
 }
+
+TConsulta uResumosDocFiscais::DocFiscPorCSTCFOP(TDateTime Inicio, TDateTime Fim, const TFiltrosCSTCFOP& F) {
+    TConsulta c = Regulares(Inicio, Fim);
+    c.Parametros.insert(QStringLiteral("direcao"), F.Direcao);
+    c.Parametros.insert(QStringLiteral("st_item_cancelado"), TStatusDocFiscal::Cancelado());
+    const auto z = [](const char* Campo) { return QStringLiteral("coalesce(ni.%1, 0)").arg(QLatin1String(Campo)); };
+    QString sql = QStringLiteral("select\n");
+    if (F.PorData) sql += QStringLiteral("  cast(n.dentsaid as date) data,\n");
+    // The situation codes are those of the EFD: a note of a special regime
+    // (the CFOP of the note beside a coupon, series 890 to 899) is "08", a
+    // complementary note "06", the others by their status.
+    sql += QStringLiteral(
+        "  ni.cst, ni.cfop, ni.npercicms aliq_icms,\n"
+        "  case\n"
+        "    when n.cfop in ('5929', '6929') and tn.atipo = '09' then '08'\n"
+        "    when n.fin_nfe = '2' then '06'\n"
+        "    when n.serie between '890' and '899' then '08'\n"
+        "    when n.astatus = 'E' then '00'\n"
+        "    when n.astatus = 'T' then '01'\n"
+        "    when n.astatus = 'C' then '02'\n"
+        "    when n.astatus = 'M' then '03'\n"
+        "    when n.astatus = 'D' then '04'\n"
+        "  end cod_sit,\n");
+    sql += QStringLiteral("  sum(ni.vr_liq + %1 + %2 + %3 + %4) vr_contabil,\n")
+               .arg(z("nvaloripi"), z("vr_ipi"), z("vr_frete"), z("vr_seguro"));
+    sql += QStringLiteral(
+        "  sum(ni.vr_base_icms) vr_base_icms,\n"
+        "  sum(ni.vr_icms) vr_icms,\n"
+        "  sum(ni.vr_base_icms_st) vr_base_icms_st,\n"
+        "  sum(ni.vr_base_outras_icms) vr_base_outras_icms,\n"
+        "  sum(ni.vr_base_isentas_icms) vr_base_isentas_icms,\n"
+        "  sum(ni.vr_base_nao_trib_icms) vr_base_nao_trib_icms,\n");
+    sql += QStringLiteral("  sum(%1 + %2) vr_ipi\n").arg(z("nvaloripi"), z("vr_ipi"));
+    sql += QStringLiteral(
+        "from notas_items ni inner join notas n on (ni.nota_id = n.id)\n"
+        "  inner join tipos_nota tn on (n.tipo_nota_id = tn.id)\n"
+        "where n.acodempresa = :empresa\n");
+    sql += F.Direcao == QLatin1String("E") ? QStringLiteral("  and n.dentsaid between :dt_ini and :dt_fin\n")
+                                            : QStringLiteral("  and n.dvenda between :dt_ini and :dt_fin\n");
+    if (F.Modelo.isEmpty()) {
+        sql += QStringLiteral("  and n.modelo > '00' and n.modelo < '78'\n");
+    } else {
+        sql += QStringLiteral("  and n.modelo = :modelo\n");
+        c.Parametros.insert(QStringLiteral("modelo"), F.Modelo);
+    }
+    sql += QStringLiteral(
+        "  and n.especie is distinct from 'R'\n"
+        "  and n.tipo = :direcao\n"
+        "  and n.astatus in (:st_regular, :st_extemporaneo)\n"
+        "  and ni.astatus is distinct from :st_item_cancelado\n");
+    if (!F.CFOP.isNull()) {
+        sql += QStringLiteral("  and ni.cfop = :cfop\n");
+        c.Parametros.insert(QStringLiteral("cfop"), F.CFOP.toString());
+    }
+    sql += F.PorData ? QStringLiteral("group by 1, 2, 3, 4, 5\norder by 1, 2, 3, 4, 5")
+                     : QStringLiteral("group by 1, 2, 3, 4\norder by 1, 2, 3, 4");
+    c.Sql = sql;
+    return c;
+}
+
+QStringList uResumosDocFiscais::LegendaSituacoes() {
+    return QStringList{QString::fromUtf8("Código da Situação dos Documentos:"),
+                       QString::fromUtf8("  00   Documento regular."),
+                       QString::fromUtf8("  01   Escrituração extemporânea de documento regular."),
+                       QString::fromUtf8("  02   Documento cancelado."),
+                       QString::fromUtf8("  03   Escrituração extemporânea de documento cancelado."),
+                       QString::fromUtf8("  04   NF-e, NFC-e ou CT-e - denegado."),
+                       QString::fromUtf8("  05   NF-e, NFC-e ou CT-e - Numeração inutilizada."),
+                       QString::fromUtf8("  06   Documento Fiscal Complementar."),
+                       QString::fromUtf8("  07   Escrituração extemporânea de documento complementar."),
+                       QString::fromUtf8("  08   Documento Fiscal emitido com base em Regime Especial ou Norma "
+                                         "Específica.")};
+}

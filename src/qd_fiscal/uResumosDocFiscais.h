@@ -15,6 +15,7 @@
 #include <SysUtils.h>
 
 #include <QString>
+#include <QStringList>
 #include <QVariantMap>
 
 namespace uResumosDocFiscais {
@@ -52,6 +53,23 @@ TConsulta LinhasPorTipo(TDateTime Inicio, TDateTime Fim);
 // exits together: cst (the PIS CST), aliq_pis, aliq_cofins and the sums
 // vr_base_pis, vr_pis, vr_base_cofins, vr_cofins; by CST and rates.
 TConsulta PisCofinsPorCST(TDateTime Inicio, TDateTime Fim);
+
+// The document lines of the period by ICMS CST, CFOP, rate and situation
+// code (and by entry or exit day first when PorData), of one direction.
+struct TFiltrosCSTCFOP {
+    bool PorData = false;
+    QString Modelo;   // empty: every model from "01" to "77"
+    QVariant CFOP;    // the text as typed; Null: every CFOP
+    QString Direcao;  // "E" entries (by entry date), "S" exits (by issue date)
+};
+// [data,] cst, cfop, aliq_icms, cod_sit and the sums vr_contabil,
+// vr_base_icms, vr_icms, vr_base_icms_st, vr_base_outras_icms,
+// vr_base_isentas_icms, vr_base_nao_trib_icms, vr_ipi. Only notes of status
+// Regular or Regular extemporaneous, and lines not cancelled; a line's
+// missing amount counts as zero instead of dropping the line's value.
+TConsulta DocFiscPorCSTCFOP(TDateTime Inicio, TDateTime Fim, const TFiltrosCSTCFOP& F);
+// The situation codes' legend under the report.
+QStringList LegendaSituacoes();
 
 // The first character as stored, the rest in lower case ("VENDA DE X" gives
 // "Venda de x").

@@ -14,8 +14,6 @@
 
 namespace repResumosDocFiscais_impl {
 
-using uResumosDocFiscais::TConsulta;
-
 const char* const MascaraValor = "##,###,##0.00";
 
 QString Dinheiro(::Currency V) { return FormatCurr(QLatin1String(MascaraValor), V); }
@@ -28,7 +26,7 @@ QString DinheiroOuTraco(::Currency V) {
 
 TDateTime Data(const QVariant& V) { return V.isNull() ? TDateTime() : VarToDateTime(V); }
 
-void Vincular(TParams& Params, const TConsulta& C) {
+void Vincular(TParams& Params, const uResumosDocFiscais::TConsulta& C) {
     for (auto it = C.Parametros.cbegin(); it != C.Parametros.cend(); ++it) {
         TParam* p = Params.FindParam(it.key());
         if (!p) continue;
@@ -66,7 +64,7 @@ TqrCustomResumoDocFiscal::TqrCustomResumoDocFiscal() {
 void TqrCustomResumoDocFiscal::Exibir() { ExibirRelatorio(*this); }
 
 void TqrCustomResumoDocFiscal::qrGenericoBeforePrint(bool& PrintReport) {
-    const TConsulta c = Consulta();
+    const uResumosDocFiscais::TConsulta c = Consulta();
     qryDados.Close();
     qryDados.SQL().SetText(c.Sql);
     Vincular(qryDados.Params(), c);
@@ -460,7 +458,7 @@ TqrResumoPisCofinsPorCST::TqrResumoPisCofinsPorCST() {
 }
 
 void TqrResumoPisCofinsPorCST::qrGenericoBeforePrint(bool& PrintReport) {
-    const TConsulta c = uResumosDocFiscais::PisCofinsPorCST(Data(DataInicial), Data(DataFinal));
+    const uResumosDocFiscais::TConsulta c = uResumosDocFiscais::PisCofinsPorCST(Data(DataInicial), Data(DataFinal));
     qryDados.Close();
     qryDados.SQL().SetText(c.Sql);
     Vincular(qryDados.Params(), c);
@@ -472,5 +470,128 @@ void TqrResumoPisCofinsPorCST::Executar(IPeriodoPtr Periodo, const QVariant&) {
     TqrResumoPisCofinsPorCST rel;
     rel.DataInicial = Periodo ? Periodo->GetDataInicial() : QVariant();
     rel.DataFinal = Periodo ? Periodo->GetDataFinal() : QVariant();
+    ExibirRelatorio(rel);
+}
+
+// ---- TqrDocFiscPorCSTCFOP -------------------------------------------------
+
+namespace repResumosDocFiscais_impl {
+
+const char* const CamposCSTCFOP[] = {"VR_CONTABIL",          "VR_BASE_ICMS",         "VR_ICMS",
+                                     "VR_BASE_ICMS_ST",      "VR_BASE_ISENTAS_ICMS", "VR_BASE_NAO_TRIB_ICMS",
+                                     "VR_BASE_OUTRAS_ICMS",  "VR_IPI"};
+constexpr qreal LargData = 80, ColValoresCSTCFOP = 254, PassoCSTCFOP = 96;
+
+}  // namespace repResumosDocFiscais_impl
+
+TqrDocFiscPorCSTCFOP::TqrDocFiscPorCSTCFOP() {
+    Page.Orientation = poLandscape;
+    AjustarLargura();
+    qrlPeriodo->Width = qrlFim->Width = Page.WidthPx();
+    qrbColumnHeader->Height = 20;
+    const auto titulo = [this](const char* Texto, qreal Left, qreal Width, bool Direita) {
+        TQRLabel* l = qrbColumnHeader->AddLabel(QString::fromUtf8(Texto), Left, 2, Width);
+        l->Font = FonteRelatorio(9, true);
+        if (Direita) l->Alignment = Qt::AlignRight;
+        return l;
+    };
+    const auto celula = [](TQRBand& Banda, qreal Left, qreal Width, std::function<QString()> Texto, bool Negrito) {
+        TQRLabel* l = Banda.AddLabel(QString(), Left, 1, Width);
+        l->Font = FonteRelatorio(9, Negrito);
+        l->Alignment = Qt::AlignRight;
+        l->OnPrint = [Texto = std::move(Texto)](TQRCustomLabel&, QString& V) { V = Texto(); };
+        return l;
+    };
+    titulo("Data", 0, LargData, false);
+    const struct {
+        const char* Titulo;
+        const char* Campo;
+        qreal Left, Width;
+    } chaves[] = {{"Sit", "COD_SIT", 84, 30}, {"CST", "CST", 118, 36}, {"CFOP", "CFOP", 158, 44}};
+    for (const auto& c : chaves) {
+        FMoveis.push_back(titulo(c.Titulo, c.Left, c.Width, false));
+        TQRLabel* v = qrbDetail->AddLabel(QString(), c.Left, 1, c.Width);
+        v->Font = FonteRelatorio(9);
+        v->OnPrint = [this, c](TQRCustomLabel&, QString& V) {
+            V = qryDados.FieldByName(QLatin1String(c.Campo)).AsString().trimmed();
+        };
+        FMoveis.push_back(v);
+    }
+    titulo("%ICMS", 200, 50, true);
+    celula(*qrbDetail, 200, 50,
+           [this] { return FormatFloat(QLatin1String("###,###,##0.00"), qryDados.FieldByName(QStringLiteral("ALIQ_ICMS")).AsFloat()); },
+           false);
+    const char* const titulos[] = {"Vr. Contabil", "Base ICMS Norm.", "Vr. ICMS",    "Base ICMS ST.",
+                                   "Base Isentas", "Base Não Trib.",  "Base Outras", "Vr. IPI"};
+    TQRBand* rodape = AddBand(rbGroupFooter, 18, QStringLiteral("qrbRodapeData"));
+    FGrupoData = AddGroup(QStringLiteral("qrgData"), [this] {
+        // Without the day there is one group: the query has no day.
+        return Filtros.PorData ? QVariant(qryDados.FieldByName(QStringLiteral("DATA")).AsString()) : QVariant();
+    }, rodape);
+    FGrupoData->Header->Height = 16;
+    TQRLabel* data = FGrupoData->Header->AddLabel(QString(), 0, 1, LargData);
+    data->Font = FonteRelatorio(9, true);
+    data->OnPrint = [this](TQRCustomLabel&, QString& V) {
+        V = FormatDateTime(QStringLiteral("dd/mm/yyyy"), qryDados.FieldByName(QStringLiteral("DATA")).AsDateTime());
+    };
+    TQRLabel* rotDia = rodape->AddLabel(QStringLiteral("Total"), 0, 1, 100);
+    rotDia->Font = FonteRelatorio(9, true);
+    qrbSummary->Height = 220;
+    qrlQtdeItens->Top = qrlFim->Top = 22;
+    TQRLabel* rotGeral = qrbSummary->AddLabel(QStringLiteral("Total Geral"), 0, 2, 150);
+    rotGeral->Font = FonteRelatorio(9, true);
+    for (int i = 0; i < 8; ++i) {
+        const qreal left = ColValoresCSTCFOP + i * PassoCSTCFOP;
+        titulo(titulos[i], left, PassoCSTCFOP - 2, true);
+        celula(*qrbDetail, left, PassoCSTCFOP - 2,
+               [this, i] { return FormatFloat(QLatin1String("###,###,##0.00"), qryDados.FieldByName(QLatin1String(CamposCSTCFOP[i])).AsFloat()); },
+               false);
+        celula(*rodape, left, PassoCSTCFOP - 2, [this, i] { return Dinheiro(FDia[i]); }, true);
+        TQRLabel* g = celula(*qrbSummary, left, PassoCSTCFOP - 2, [this, i] { return Dinheiro(FGeral[i]); }, true);
+        g->Top = 2;
+    }
+    const QStringList legenda = uResumosDocFiscais::LegendaSituacoes();
+    for (int i = 0; i < legenda.size(); ++i) {
+        TQRLabel* l = qrbSummary->AddLabel(legenda[i], 0, 44 + i * 16, Page.WidthPx());
+        l->Font = FonteRelatorio(9, i == 0);
+    }
+    for (TQRPrintable* c : FMoveis) FLefts.push_back(c->Left);
+    qrbDetail->AfterPrint = [this](TQRBand&, bool Impressa) {
+        if (!Impressa) return;
+        for (int i = 0; i < 8; ++i) {
+            const ::Currency v = qryDados.FieldByName(QLatin1String(CamposCSTCFOP[i])).AsCurrency();
+            FDia[i] = FDia[i] + v;
+            FGeral[i] = FGeral[i] + v;
+        }
+    };
+    rodape->AfterPrint = [this](TQRBand&, bool) { FDia = {}; };
+}
+
+void TqrDocFiscPorCSTCFOP::qrGenericoBeforePrint(bool& PrintReport) {
+    SetTitulo(Filtros.Direcao == QLatin1String("E") ? QStringLiteral("DOCUMENTOS FISCAIS DE ENTRADA POR CST/CFOP")
+                                                    : QString::fromUtf8("DOCUMENTOS FISCAIS DE SAÍDA POR CST/CFOP"));
+    // Without the day the keys take its place at the left edge.
+    FGrupoData->Header->Enabled = Filtros.PorData;
+    if (FGrupoData->FooterBand) FGrupoData->FooterBand->Enabled = Filtros.PorData;
+    qrbColumnHeader->Controls().front()->Enabled = Filtros.PorData;
+    for (size_t i = 0; i < FMoveis.size(); ++i) FMoveis[i]->Left = FLefts[i] - (Filtros.PorData ? 0 : 84);
+    const uResumosDocFiscais::TConsulta c = uResumosDocFiscais::DocFiscPorCSTCFOP(Data(DataInicial), Data(DataFinal), Filtros);
+    qryDados.Close();
+    qryDados.SQL().SetText(c.Sql);
+    Vincular(qryDados.Params(), c);
+    FDia = {};
+    FGeral = {};
+    TqrCustomListagemPeriodo::qrGenericoBeforePrint(PrintReport);
+}
+
+void TqrDocFiscPorCSTCFOP::Executar(IPeriodoPtr Periodo, const QVariant& Parametros) {
+    TqrDocFiscPorCSTCFOP rel;
+    rel.DataInicial = Periodo ? Periodo->GetDataInicial() : QVariant();
+    rel.DataFinal = Periodo ? Periodo->GetDataFinal() : QVariant();
+    const QVariantList p = Parametros.toList();
+    rel.Filtros.PorData = p.value(0).toBool();
+    rel.Filtros.Modelo = p.value(1).toString();
+    rel.Filtros.CFOP = p.value(2);
+    rel.Filtros.Direcao = p.value(3).toString() == QLatin1String("E") ? QStringLiteral("E") : QStringLiteral("S");
     ExibirRelatorio(rel);
 }

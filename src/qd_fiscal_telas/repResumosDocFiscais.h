@@ -137,3 +137,25 @@ private:
     // PIS base, PIS, COFINS base, COFINS.
     std::array<::Currency, 4> FTotais{};
 };
+
+// "DOCUMENTOS FISCAIS DE SAÍDA/ENTRADA POR CST/CFOP": the document lines of
+// the period by situation code, CST, CFOP and ICMS rate, optionally under
+// their day, with the day's and the grand totals and the codes' legend.
+class TqrDocFiscPorCSTCFOP : public TqrCustomListagemPeriodo {
+public:
+    TqrDocFiscPorCSTCFOP();
+    // Parametros: [group by day, model or Null, CFOP or Null, direction].
+    static void Executar(IPeriodoPtr Periodo, const QVariant& Parametros);
+
+    uResumosDocFiscais::TFiltrosCSTCFOP Filtros;
+
+protected:
+    void qrGenericoBeforePrint(bool& PrintReport) override;
+
+private:
+    using TSomas = std::array<::Currency, 8>;
+    TSomas FDia{}, FGeral{};
+    TQRGroup* FGrupoData{};
+    std::vector<TQRPrintable*> FMoveis;  // what moves left without the day column
+    std::vector<qreal> FLefts;
+};

@@ -12,9 +12,12 @@
 #include <dm1_ger.h>
 #include <dmMainFormController.h>
 #include <dmUsuarios.h>
+#include <fmDlgParamRelDocFiscPorCSTCFOP.h>
 #include <frPeriodo.h>
 #include <ztButton.h>
 
+#include <QCheckBox>
+#include <QComboBox>
 #include <QDir>
 #include <QRegularExpression>
 
@@ -49,9 +52,10 @@ protected:
         QRSetPreviewInterface(nullptr);
         FDm.reset();
     }
-    // The report the action's period dialog runs over Inicio to Fim, as text.
+    // The report the action's period dialog runs over Inicio to Fim, as text;
+    // Preparar fills the rest of the dialog first.
     QString RelatorioDe(const char* Acao, TDateTime Inicio = EncodeDate(2000, 1, 1),
-                        TDateTime Fim = EncodeDate(2030, 12, 31)) {
+                        TDateTime Fim = EncodeDate(2030, 12, 31), const std::function<void(TForm&)>& Preparar = {}) {
         Textos.clear();
         FFoto = QStringLiteral("relatorio_") + QLatin1String(Acao);
         Modal.Esperar([=](TForm& Dialogo) {
@@ -59,6 +63,7 @@ protected:
                 periodo->SetDataInicial(QVariant::fromValue(Inicio));
                 periodo->SetDataFinal(QVariant::fromValue(Fim));
             }
+            if (Preparar) Preparar(Dialogo);
             Dialogo.findChild<TztButton*>(QStringLiteral("btnOk"))->Click();
             return int(mrCancel);
         });
@@ -228,5 +233,61 @@ TEST_F(TTelasResumosFiscaisTest, PisCofinsPorCSTSomaAsLinhasRegulares) {
         const QRegularExpressionMatch m = QRegularExpression(padrao).match(texto);
         ASSERT_TRUE(m.hasMatch()) << c.Linha << "\n" << texto.toStdString();
         for (int i = 0; i < 4; ++i) EXPECT_NEAR(Numero(m.captured(i + 1)), esperado[i], 0.001) << c.Linha << " " << i;
+    }
+}
+
+// By CST and CFOP: the grand totals are the plain sums of the direction's
+// lines not cancelled, of notes Regular or Regular extemporaneous, exits by
+// issue date and entries by entry date; the CFOP and model options narrow
+// them, and grouping by day prints each day under its date.
+TEST_F(TTelasResumosFiscaisTest, PorCSTCFOPSomaAsLinhasDaDirecao) {
+    const struct {
+        const char* Acao;
+        bool PorData;
+        const char* CFOP;    // nullptr: not ticked
+        int Modelo;          // index of cboModelo; -1: not ticked
+        const char* Condicao;
+        const char* Dia;     // a day header the report shows, or nullptr
+    } casos[] = {
+        {"actRelDocFiscSaidaPorCSTCFOP", false, nullptr, -1,
+         "n.tipo = 'S' and n.dvenda between '2000-01-01' and '2030-12-31 23:59:59' and n.modelo > '00' and n.modelo < '78'",
+         nullptr},
+        {"actRelDocFiscEntradaPorCSTCFOP", true, nullptr, -1,
+         "n.tipo = 'E' and n.dentsaid between '2000-01-01' and '2030-12-31 23:59:59' and n.modelo > '00' and "
+         "n.modelo < '78'",
+         "07/10/2026"},
+        {"actRelDocFiscSaidaPorCSTCFOP", false, "6102", 3,
+         "n.tipo = 'S' and n.dvenda between '2000-01-01' and '2030-12-31 23:59:59' and n.modelo = '55' and "
+         "i.cfop = '6102'",
+         nullptr},
+    };
+    for (const auto& c : casos) {
+        const QString texto = RelatorioDe(c.Acao, EncodeDate(2000, 1, 1), EncodeDate(2030, 12, 31), [&c](TForm& D) {
+            auto& d = dynamic_cast<TfrmDlgParamRelDocFiscPorCSTCFOP&>(D);
+            d.chkAgruparPorData->setChecked(c.PorData);
+            d.chkCFOP->setChecked(c.CFOP != nullptr);
+            if (c.CFOP) d.edtCFOP->SetText(QLatin1String(c.CFOP));
+            d.chkModelo->setChecked(c.Modelo >= 0);
+            if (c.Modelo >= 0) d.cboModelo->setCurrentIndex(c.Modelo);
+        });
+        ASSERT_FALSE(texto.isEmpty()) << c.Acao << Caixas.Ultima().Texto.toStdString();
+        const QList<double> esperado = Somas(
+            QStringLiteral("select cast(sum(i.vr_liq + coalesce(i.nvaloripi, 0) + coalesce(i.vr_ipi, 0) + "
+                           "coalesce(i.vr_frete, 0) + coalesce(i.vr_seguro, 0)) * 100 as bigint), "
+                           "cast(sum(i.vr_base_icms) * 100 as bigint), cast(sum(i.vr_icms) * 100 as bigint) "
+                           "from notas_items i join notas n on (n.id = i.nota_id) join tipos_nota tn on "
+                           "(tn.id = n.tipo_nota_id) where n.acodempresa = '1' and n.astatus in ('E', 'T') and "
+                           "(i.astatus is null or i.astatus <> 'C') and (n.especie is null or n.especie <> 'R') "
+                           "and ") + QLatin1String(c.Condicao));
+        ASSERT_GT(esperado[0], 0) << c.Condicao;
+        const QRegularExpressionMatch m =
+            QRegularExpression(QStringLiteral("Total Geral\\s+([\\d.]+,\\d\\d)\\s+([\\d.]+,\\d\\d)\\s+([\\d.]+,\\d\\d)"))
+                .match(texto);
+        ASSERT_TRUE(m.hasMatch()) << c.Acao << "\n" << texto.toStdString();
+        for (int i = 0; i < 3; ++i)
+            EXPECT_NEAR(Numero(m.captured(i + 1)), esperado[i], 0.001) << c.Condicao << " " << i;
+        if (c.Dia) EXPECT_TRUE(texto.contains(QRegularExpression(QStringLiteral("\\n\\s*") + QLatin1String(c.Dia))));
+        EXPECT_TRUE(texto.contains(QRegularExpression(QStringLiteral("08\\s+Documento Fiscal emitido com base em"))))
+            << texto.right(1500).toStdString();
     }
 }
