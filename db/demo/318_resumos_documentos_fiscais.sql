@@ -1,14 +1,15 @@
 -- Notes of early October that the fiscal summaries split by CFOP, state and
--- rate: an interstate sale with IPI and freight, a sale with a taxed and an
+-- rate: an interstate sale with IPI, a sale with a taxed and an
 -- exempt line, a purchase from another state with IPI, a sale under ST, and a
 -- sale cancelled late (counted only by the summary by type). The second
 -- company has an interstate sale of its own, which the first never shows.
+-- Their products are none that the stock and purchase figures follow.
 insert into NOTAS (ID, ACODEMPRESA, TIPO, TIPO_NOTA_ID, MODELO, ESPECIE, SERIE, DOCUMENTO, SESTACAO, ASTATUS, EMITIDA,
                    FIN_NFE, DVENDA, DENTSAID, ACODCLIENTE, ACODFORNECEDOR, ANOMECLIENTE, AUF, CFOP, SETOR_ID,
                    VALOR_CONTABIL, NTOTAL, NVALORDESC, NTOTDESCIT, BASE_ICMS_NORMAL, VR_ICMS_NORMAL, BASE_ISENTAS,
                    BASE_OUTRAS, VR_ICMS_SUBST, BASE_IPI, VALOR_IPI, AMBIENTE, AG_MARC_PRECO)
 values (318001, '1', 'S', 1, '55', 'N', '001', 318001, 1, 'E', 'T', '1', '2026-10-07 10:00:00', '2026-10-07 10:00:00',
-        22014, null, 'CLIENTE DE MINAS GERAIS', 'MG', '6102', 1, 1150.00, 1150.00, 0, 0, 1000.00, 120.00, 0, 0, 0,
+        22014, null, 'CLIENTE DE MINAS GERAIS', 'MG', '6102', 1, 1050.00, 1050.00, 0, 0, 1000.00, 120.00, 0, 0, 0,
         1000.00, 50.00, 2, 'F');
 insert into NOTAS (ID, ACODEMPRESA, TIPO, TIPO_NOTA_ID, MODELO, ESPECIE, SERIE, DOCUMENTO, SESTACAO, ASTATUS, EMITIDA,
                    FIN_NFE, DVENDA, DENTSAID, ACODCLIENTE, ACODFORNECEDOR, ANOMECLIENTE, AUF, CFOP, SETOR_ID,
@@ -50,43 +51,43 @@ insert into NOTAS_ITEMS (NOTA_ID, ITEM_ID, ACODEMPRESA, ACODPRODUTO, AUNIDADE, N
                          NPRECO, NPERCDESC, NVALORDESC, NSUBTOTAL, NVALORLIQUIDO, VR_LIQ, NPERCICMS, NVALORIPI,
                          VR_FRETE, VR_SEGURO, VR_DESPESAS, VR_BASE_ICMS, VR_ICMS, VR_BASE_ISENTAS_ICMS,
                          VR_BASE_OUTRAS_ICMS)
-values (318001, 1, '1', '900001', 'UN', 1, 'E', '6102', '000', 10, 100.00, 0, 0, 1000.00, 1000.00, 1000.00, 12, 50.00,
-        100.00, 0, 0, 1000.00, 120.00, 0, 0);
+values (318001, 1, '1', '100015', 'UN', 1, 'E', '6102', '000', 10, 100.00, 0, 0, 1000.00, 1000.00, 1000.00, 12, 50.00,
+        0, 0, 0, 1000.00, 120.00, 0, 0);
 insert into NOTAS_ITEMS (NOTA_ID, ITEM_ID, ACODEMPRESA, ACODPRODUTO, AUNIDADE, NUNID_TRANS, ASTATUS, CFOP, CST, NQTDE,
                          NPRECO, NPERCDESC, NVALORDESC, NSUBTOTAL, NVALORLIQUIDO, VR_LIQ, NPERCICMS, NVALORIPI,
                          VR_FRETE, VR_SEGURO, VR_DESPESAS, VR_BASE_ICMS, VR_ICMS, VR_BASE_ISENTAS_ICMS,
                          VR_BASE_OUTRAS_ICMS)
-values (318002, 1, '1', '900002', 'UN', 1, 'E', '5102', '000', 3, 100.00, 0, 0, 300.00, 300.00, 300.00, 18, 0, 0, 0, 0,
+values (318002, 1, '1', '100016', 'UN', 1, 'E', '5102', '000', 3, 100.00, 0, 0, 300.00, 300.00, 300.00, 18, 0, 0, 0, 0,
         300.00, 54.00, 0, 0);
 insert into NOTAS_ITEMS (NOTA_ID, ITEM_ID, ACODEMPRESA, ACODPRODUTO, AUNIDADE, NUNID_TRANS, ASTATUS, CFOP, CST, NQTDE,
                          NPRECO, NPERCDESC, NVALORDESC, NSUBTOTAL, NVALORLIQUIDO, VR_LIQ, NPERCICMS, NVALORIPI,
                          VR_FRETE, VR_SEGURO, VR_DESPESAS, VR_BASE_ICMS, VR_ICMS, VR_BASE_ISENTAS_ICMS,
                          VR_BASE_OUTRAS_ICMS)
-values (318002, 2, '1', '900003', 'UN', 1, 'E', '5102', '040', 2, 100.00, 0, 0, 200.00, 200.00, 200.00, 0, 0, 0, 0, 0,
+values (318002, 2, '1', '100015', 'UN', 1, 'E', '5102', '040', 2, 100.00, 0, 0, 200.00, 200.00, 200.00, 0, 0, 0, 0, 0,
         0, 0, 200.00, 0);
 insert into NOTAS_ITEMS (NOTA_ID, ITEM_ID, ACODEMPRESA, ACODPRODUTO, AUNIDADE, NUNID_TRANS, ASTATUS, CFOP, CST, NQTDE,
                          NPRECO, NPERCDESC, NVALORDESC, NSUBTOTAL, NVALORLIQUIDO, VR_LIQ, NPERCICMS, NVALORIPI,
                          VR_FRETE, VR_SEGURO, VR_DESPESAS, VR_BASE_ICMS, VR_ICMS, VR_BASE_ISENTAS_ICMS,
                          VR_BASE_OUTRAS_ICMS)
-values (318003, 1, '1', '900001', 'UN', 1, 'E', '2102', '000', 8, 100.00, 0, 0, 800.00, 800.00, 800.00, 12, 40.00, 0,
+values (318003, 1, '1', '100015', 'UN', 1, 'E', '2102', '000', 8, 100.00, 0, 0, 800.00, 800.00, 800.00, 12, 40.00, 0,
         0, 0, 800.00, 96.00, 0, 0);
 insert into NOTAS_ITEMS (NOTA_ID, ITEM_ID, ACODEMPRESA, ACODPRODUTO, AUNIDADE, NUNID_TRANS, ASTATUS, CFOP, CST, NQTDE,
                          NPRECO, NPERCDESC, NVALORDESC, NSUBTOTAL, NVALORLIQUIDO, VR_LIQ, NPERCICMS, NVALORIPI,
                          VR_FRETE, VR_SEGURO, VR_DESPESAS, VR_BASE_ICMS, VR_ICMS, VR_BASE_ISENTAS_ICMS,
                          VR_BASE_OUTRAS_ICMS)
-values (318004, 1, '1', '900002', 'UN', 1, 'E', '5405', '060', 1, 180.00, 0, 0, 180.00, 180.00, 180.00, 0, 0, 0, 0, 0,
+values (318004, 1, '1', '100016', 'UN', 1, 'E', '5405', '060', 1, 180.00, 0, 0, 180.00, 180.00, 180.00, 0, 0, 0, 0, 0,
         0, 0, 0, 180.00);
 insert into NOTAS_ITEMS (NOTA_ID, ITEM_ID, ACODEMPRESA, ACODPRODUTO, AUNIDADE, NUNID_TRANS, ASTATUS, CFOP, CST, NQTDE,
                          NPRECO, NPERCDESC, NVALORDESC, NSUBTOTAL, NVALORLIQUIDO, VR_LIQ, NPERCICMS, NVALORIPI,
                          VR_FRETE, VR_SEGURO, VR_DESPESAS, VR_BASE_ICMS, VR_ICMS, VR_BASE_ISENTAS_ICMS,
                          VR_BASE_OUTRAS_ICMS)
-values (318005, 1, '1', '900002', 'UN', 1, 'E', '5102', '000', 1, 999.99, 0, 0, 999.99, 999.99, 999.99, 18, 0, 0, 0, 0,
+values (318005, 1, '1', '100016', 'UN', 1, 'E', '5102', '000', 1, 999.99, 0, 0, 999.99, 999.99, 999.99, 18, 0, 0, 0, 0,
         999.99, 180.00, 0, 0);
 insert into NOTAS_ITEMS (NOTA_ID, ITEM_ID, ACODEMPRESA, ACODPRODUTO, AUNIDADE, NUNID_TRANS, ASTATUS, CFOP, CST, NQTDE,
                          NPRECO, NPERCDESC, NVALORDESC, NSUBTOTAL, NVALORLIQUIDO, VR_LIQ, NPERCICMS, NVALORIPI,
                          VR_FRETE, VR_SEGURO, VR_DESPESAS, VR_BASE_ICMS, VR_ICMS, VR_BASE_ISENTAS_ICMS,
                          VR_BASE_OUTRAS_ICMS)
-values (318101, 1, '2', '900001', 'UN', 1, 'E', '6102', '000', 4, 100.00, 0, 0, 400.00, 400.00, 400.00, 12, 20.00, 0, 0,
+values (318101, 1, '2', '303002', 'UN', 1, 'E', '6102', '000', 4, 100.00, 0, 0, 400.00, 400.00, 400.00, 12, 20.00, 0, 0,
         0, 400.00, 48.00, 0, 0);
 
 -- Their PIS and COFINS: taxed lines at 1,65 % and 7,60 %, the exempt line

@@ -64,6 +64,7 @@ protected:
                 periodo->SetDataFinal(QVariant::fromValue(Fim));
             }
             if (Preparar) Preparar(Dialogo);
+            FotografarWidget(Dialogo, QStringLiteral("dialogo_") + QLatin1String(Acao));
             Dialogo.findChild<TztButton*>(QStringLiteral("btnOk"))->Click();
             return int(mrCancel);
         });
