@@ -65,6 +65,7 @@ TfrmDlgParamRelDRETremol::TfrmDlgParamRelDRETremol(QWidget* Owner)
     QPixmap imagem;
     CarregarImagemDaBarra(1, imagem);
     spdCopiaPeriodo->setIcon(imagem);
+    if (imagem.isNull()) spdCopiaPeriodo->setText(QStringLiteral("»"));  // no toolbar images loaded
     const struct {
         const char* Rotulo;
         TfmePeriodo* Frame;

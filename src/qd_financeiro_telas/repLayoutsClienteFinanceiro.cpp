@@ -48,6 +48,13 @@ void Recomecar(TQuickRep& Relatorio, size_t& Indice) {
     };
 }
 
+// A text column long names wrap in rather than run into the next one.
+TQRExpr* Quebrar(TQRExpr* Coluna) {
+    Coluna->WordWrap = true;
+    Coluna->AutoStretch = true;
+    return Coluna;
+}
+
 QString Dia(TDateTime D) { return FormatDateTime(QStringLiteral("dd/mm/yyyy"), D); }
 
 // The running figures of a listing grouped by day: the sums of each day in
@@ -154,14 +161,15 @@ TqrLivroCaixaLayout::TqrLivroCaixaLayout(const TLivroCaixaLayout& Dados)
     titulo->AddShape(qrsHorLine, 0, 22 + h + 6, l, 1);
     titulo->Height = 22 + h + 10;
 
-    const qreal valor = 90, data = 64, resto = l - data - 2 * valor - 16;
-    Coluna(QStringLiteral("Data"), 4, data, Qt::AlignLeft, [](const TLinhaLivroCaixa& L) { return QVariant(Dia(L.Data)); });
-    Coluna(QStringLiteral("Conta Origem"), 4 + data, resto * 0.3, Qt::AlignLeft,
-           [](const TLinhaLivroCaixa& L) { return QVariant(L.NomeContra); });
-    Coluna(QStringLiteral("Conta Destino"), 4 + data + resto * 0.3, resto * 0.3, Qt::AlignLeft,
-           [](const TLinhaLivroCaixa& L) { return QVariant(L.Nome); });
-    Coluna(QStringLiteral("Observação"), 4 + data + resto * 0.6, resto * 0.4, Qt::AlignLeft,
-           [](const TLinhaLivroCaixa& L) { return QVariant(L.Descricao); });
+    // The day heads its group under "Data"; the lines keep the width for the names.
+    const qreal valor = 90, data = 36, resto = l - data - 2 * valor - 16;
+    Texto(*qrbTitulosColunas, QStringLiteral("Data"), 4, 2, data - 4, true);
+    Quebrar(Coluna(QStringLiteral("Conta Origem"), 4 + data, resto * 0.25, Qt::AlignLeft,
+           [](const TLinhaLivroCaixa& L) { return QVariant(L.NomeContra); }));
+    Quebrar(Coluna(QStringLiteral("Conta Destino"), 4 + data + resto * 0.25, resto * 0.25, Qt::AlignLeft,
+           [](const TLinhaLivroCaixa& L) { return QVariant(L.Nome); }));
+    Quebrar(Coluna(QStringLiteral("Observação"), 4 + data + resto * 0.5, resto * 0.5, Qt::AlignLeft,
+           [](const TLinhaLivroCaixa& L) { return QVariant(L.Descricao); }));
     ColunaValor(QStringLiteral("Entradas"), l - 2 * valor - 8, valor, [](const TLinhaLivroCaixa& L) { return L.Entrada; });
     ColunaValor(QStringLiteral("Saídas"), l - valor - 4, valor, [](const TLinhaLivroCaixa& L) { return L.Saida; });
 
@@ -216,14 +224,14 @@ TqrFaturamentoLayout::TqrFaturamentoLayout(const TFaturamentoLayout& Dados)
     titulo->AddShape(qrsHorLine, 0, y, l, 1);
     titulo->Height = y + 4;
 
-    const qreal valor = 90, data = 64, resto = l - data - valor - 12;
-    Coluna(QStringLiteral("Data"), 4, data, Qt::AlignLeft, [](const TLinhaFaturamento& L) { return QVariant(Dia(L.Data)); });
-    Coluna(QStringLiteral("Cliente"), 4 + data, resto * 0.3, Qt::AlignLeft,
-           [](const TLinhaFaturamento& L) { return QVariant(L.Cliente); });
-    Coluna(QStringLiteral("Descrição"), 4 + data + resto * 0.3, resto * 0.4, Qt::AlignLeft,
-           [](const TLinhaFaturamento& L) { return QVariant(L.Descricao); });
-    Coluna(QStringLiteral("Conta"), 4 + data + resto * 0.7, resto * 0.3, Qt::AlignLeft,
-           [](const TLinhaFaturamento& L) { return QVariant(L.NomeConta); });
+    const qreal valor = 90, data = 36, resto = l - data - valor - 12;
+    Texto(*qrbTitulosColunas, QStringLiteral("Data"), 4, 2, data - 4, true);
+    Quebrar(Coluna(QStringLiteral("Cliente"), 4 + data, resto * 0.3, Qt::AlignLeft,
+           [](const TLinhaFaturamento& L) { return QVariant(L.Cliente); }));
+    Quebrar(Coluna(QStringLiteral("Descrição"), 4 + data + resto * 0.3, resto * 0.4, Qt::AlignLeft,
+           [](const TLinhaFaturamento& L) { return QVariant(L.Descricao); }));
+    Quebrar(Coluna(QStringLiteral("Conta"), 4 + data + resto * 0.7, resto * 0.3, Qt::AlignLeft,
+           [](const TLinhaFaturamento& L) { return QVariant(L.NomeConta); }));
     ColunaValor(QStringLiteral("Valor"), l - valor - 4, valor, [](const TLinhaFaturamento& L) { return L.Valor; });
 
     TQRBand* rodape = AddBand(rbGroupFooter, 20, QStringLiteral("qrbSubTotal"));
