@@ -313,6 +313,8 @@ private:
     void actRelHistoricoRequisicoesExecute(TAction& Sender);
     void actRelFluxoCaixaExecute(TAction& Sender);
     void actAbrirRelFluxoCaixaExecute(TAction& Sender);
+    // The dialog of a statement customer 4 has its own layout of.
+    QString TelaDoCliente(const char* TelaCliente, const char* TelaPadrao) const;
     void actRelPosicaoAtualDoEstoqueExecute(TAction& Sender);
     void actRelComissaoDosVendedoresNoPeriodoExecute(TAction& Sender);
     QHash<QString, TImprimirRelatorio> FRelatorios;

@@ -556,6 +556,23 @@ constexpr const char* EspeciaisDeOutrosMenus[] = {"actAbrirInfoPedidoOS", "actAb
 constexpr int TiposPedidoHistorico = 211;
 constexpr int ClienteTremol = 4;
 
+// Statements customer 4 has laid out its own way: its dialog, and the
+// standard one every other customer gets.
+const struct TTelaPorCliente {
+    const char* Acao;
+    const char* TelaCliente;
+    const char* TelaPadrao;
+} TelasPorCliente[] = {
+    {"actAbrirRelDRE", "TfrmDlgParamRelDRETremol", "TfrmDlgParamRelDRE"},
+    {"actAbrirRelLivroCaixa", "TfrmDlgParamRelLivroCaixaTremol", "TfrmDlgParamRelLivroCaixa"},
+};
+
+const TTelaPorCliente* TelaPorCliente(const QString& Acao) {
+    for (const TTelaPorCliente& t : TelasPorCliente)
+        if (Acao == QLatin1String(t.Acao)) return &t;
+    return nullptr;
+}
+
 }  // namespace dmMainFormControllerRelatorios_impl
 
 using namespace dmMainFormControllerRelatorios_impl;
@@ -585,6 +602,10 @@ void TMainFormController::RegistrarRelatorios() {
     for (const auto& e : especiais) {
         RegistrarAbertura(QString::fromUtf8(e.Acao), [this, f = e.Executar](TAction& a) { (this->*f)(a); });
         FAberturasDeRelatorio.insert(QString::fromUtf8(e.Acao));
+    }
+    for (const TTelaPorCliente& t : TelasPorCliente) {
+        RegistrarAbertura(QString::fromUtf8(t.Acao), [this, &t](TAction& a) { AbrirTela(TelaDoCliente(t.TelaCliente, t.TelaPadrao), a); });
+        FAberturasDeRelatorio.insert(QString::fromUtf8(t.Acao));
     }
 }
 
@@ -621,6 +642,7 @@ bool TMainFormController::RelatorioPronto(const QString& Acao) const {
     if (Acao == QLatin1String("actAbrirRelFluxoCaixa"))
         return FCodCliente == ClienteTremol ? FAberturas.contains(QStringLiteral("TfrmDlgParamRelFluxoCaixaTremol"))
                                             : fluxoCaixa;
+    if (const TTelaPorCliente* t = TelaPorCliente(Acao)) return FAberturas.contains(TelaDoCliente(t->TelaCliente, t->TelaPadrao));
     if (Acao == QLatin1String("actRelComissaoDosVendedoresNoPeriodo") && FCodCliente != ClienteTremol)
         return FAberturas.contains(QStringLiteral("TfrmDlgParamRelComissoes"));
     const TDefAcao* Def = Definicao(Acao);
@@ -665,6 +687,10 @@ void TMainFormController::AbrirDialogoRelatorio(const TDefAcao& Def, TAction& Ac
 
 void TMainFormController::Imprimir(const QString& Classe, IPeriodoPtr Periodo, const QVariant& Parametros) {
     if (TImprimirRelatorio imprimir = FRelatorios.value(Classe)) imprimir(std::move(Periodo), Parametros);
+}
+
+QString TMainFormController::TelaDoCliente(const char* TelaCliente, const char* TelaPadrao) const {
+    return QString::fromLatin1(FCodCliente == ClienteTremol ? TelaCliente : TelaPadrao);
 }
 
 void TMainFormController::AbrirTela(const QString& Classe, TAction& Acao) {

@@ -4,9 +4,9 @@
 #include <fmDlgParamRelDemonstrativos.h>
 
 void RegistrarTelasDemonstrativosFinanceiros(TMainFormController& Hub) {
-    // Under the action's name: its row names the customer layout's dialog,
-    // which is not here; every customer gets the standard statement.
-    Hub.RegistrarAbertura(QStringLiteral("actAbrirRelDRE"), [](TAction&) { TfrmDlgParamRelDRE::Abrir(); });
+    // The hub's handler of the income statement's action opens it for every
+    // customer but 4, which has a layout of its own.
+    Hub.RegistrarAbertura(QStringLiteral("TfrmDlgParamRelDRE"), [](TAction&) { TfrmDlgParamRelDRE::Abrir(); });
     Hub.RegistrarAbertura(QStringLiteral("TfrmDlgParamRelIndicadoresFinanceiros"),
                           [](TAction&) { TfrmDlgParamRelIndicadoresFinanceiros::Abrir(); });
     Hub.RegistrarAbertura(QStringLiteral("TfrmDlgParamRelBalancete"), [](TAction&) { TfrmDlgParamRelBalancete::Abrir(); });

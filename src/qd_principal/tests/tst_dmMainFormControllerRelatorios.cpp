@@ -431,6 +431,41 @@ TEST_F(TRelatoriosHubTest, CashFlowPicksItsReportByTheChosenType) {
     EXPECT_EQ(Execucoes.size(), 3);
 }
 
+// The income statement and the cash book open customer 4's own dialog for
+// customer 4 and the standard one for every other; either is ready only
+// once its dialog is registered.
+TEST_F(TRelatoriosHubTest, StatementsOpenTheDialogOfTheCustomersLayout) {
+    QStringList Abertas;
+    const char* const Telas[] = {"TfrmDlgParamRelDRETremol", "TfrmDlgParamRelDRE", "TfrmDlgParamRelLivroCaixaTremol",
+                                 "TfrmDlgParamRelLivroCaixa"};
+    const struct {
+        const char* Acao;
+        int Cliente;
+        const char* Tela;
+    } casos[] = {
+        {"actAbrirRelDRE", 4, "TfrmDlgParamRelDRETremol"},
+        {"actAbrirRelDRE", 0, "TfrmDlgParamRelDRE"},
+        {"actAbrirRelDRE", 5, "TfrmDlgParamRelDRE"},
+        {"actAbrirRelLivroCaixa", 4, "TfrmDlgParamRelLivroCaixaTremol"},
+        {"actAbrirRelLivroCaixa", 0, "TfrmDlgParamRelLivroCaixa"},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(std::string(c.Acao) + " " + std::to_string(c.Cliente));
+        Aplicar(c.Cliente);
+        EXPECT_FALSE(Hub.RelatorioPronto(QString::fromLatin1(c.Acao)));
+    }
+    for (const char* t : Telas)
+        Hub.RegistrarAbertura(QString::fromLatin1(t), [&Abertas, t](TAction&) { Abertas << QString::fromLatin1(t); });
+    for (const auto& c : casos) {
+        SCOPED_TRACE(std::string(c.Acao) + " " + std::to_string(c.Cliente));
+        Abertas.clear();
+        Aplicar(c.Cliente);
+        EXPECT_TRUE(Hub.RelatorioPronto(QString::fromLatin1(c.Acao)));
+        EXPECT_TRUE(Executar(QString::fromLatin1(c.Acao)));
+        EXPECT_EQ(Abertas, QStringList{QString::fromLatin1(c.Tela)});
+    }
+}
+
 TEST_F(TRelatoriosHubTest, StockPositionAsksWithTheSectorAndPrintsTheStockNotAnInventory) {
     QList<bool> ComSetor;
     Hub.DlgInventario = [&](bool ExibirSetor, TMainFormController::TParamInventario& Escolha) {

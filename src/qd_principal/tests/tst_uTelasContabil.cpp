@@ -85,7 +85,8 @@ TEST_F(TTelasContabilTest, TheChartRegistryLoadsTheDemoChartAndSaves) {
 
 // November's movements of both companies, December's at the banks (the
 // statement month of the reconciliation) and the two years of books behind
-// the financial statements, as the overview adds them up.
+// the financial statements and the management lines of customer 4's
+// layouts, as the overview adds them up.
 TEST_F(TTelasContabilTest, TheOverviewShowsTheDemoBalances) {
     auto* f = AbrirPelaAcao<TfrmConContasContabeis>("actConContasCTB", "frmConContasContabeis");
     ASSERT_NE(f, nullptr);
@@ -95,7 +96,7 @@ TEST_F(TTelasContabilTest, TheOverviewShowsTheDemoBalances) {
     for (QTreeWidget* t : {f->vstContas, f->vstContasDireita})
         for (int i = 0; i < t->topLevelItemCount(); ++i)
             raizes << t->topLevelItem(i)->text(0) + u'=' + t->topLevelItem(i)->text(3);
-    EXPECT_EQ(raizes, (QStringList{"1 (Aplicação dos Recursos)=191.565,15", "4=471.400,45",
+    EXPECT_EQ(raizes, (QStringList{"1 (Aplicação dos Recursos)=168.201,15", "4=762.760,45", "6=314.724,00",
                                    "2 (Origem dos Recursos)=66.620,00", "3=346.455,30"}));
     FotografarWidget(*f, QStringLiteral("demo_con_contas_ctb"));
 }
