@@ -13,11 +13,6 @@ namespace tst_uTelasRelatoriosFinanceiros_impl {
 class TRelatoriosFinanceirosHubTest : public TRelatoriosDemoTest {
 protected:
     TRelatoriosFinanceirosHubTest() {
-        // The hub opens the customer's own cash book for the customer 4 and
-        // this one for every other company; here the action opens it as for
-        // any company.
-        MainFormController->RegistrarAbertura(QStringLiteral("actAbrirRelLivroCaixa"),
-                                              [](TAction&) { TfrmDlgParamRelLivroCaixa::Abrir(); });
         // Hidden or blocked by the menus' design; the tests open them all.
         for (const char* a : {"actAbrirRelResumoFinanceiroDiario", "actAbrirRelLivroCaixa", "actAbrirRelResumoDespesas",
                               "actAbrirRelResumoReceitas", "actAbrirGrafReceitasDespesas",
