@@ -14,14 +14,14 @@ class TParams;
 
 namespace uResumoVendas {
 
-enum class TDimensao { Fabricante, Classe, Subclasse, Municipio, Vendedor, Regiao };
+enum class TDimensao { Fabricante, Classe, Subclasse, Municipio, Vendedor, Regiao, Modelo, UF, FormaPgto, Marca };
 
 struct TDefinicao {
     const char* Classe;  // the report class, named in the statements' comment
     const char* Titulo;
     const char* LegendaCodigo;
     const char* LegendaDescricao;
-    bool PorItem;            // value summed over note lines, else over notes
+    bool PorItem;            // value summed over note lines, else over notes (or payments)
     const char* Observacao;  // the note under the chart; null keeps the base's
 };
 
@@ -36,6 +36,10 @@ QString SQLTotal(TDimensao Dimensao, const TFiltros& Filtros);
 QString SQLDados(TDimensao Dimensao, const TFiltros& Filtros);
 // The company and the filters the statements of Filtros name.
 void AtribuirParametros(TParams& Params, const TFiltros& Filtros);
+
+// The CASE over n.auf giving the macro-region of the note's state, its
+// initials (Sigla) or its name; a state outside them gives Senao (SQL text).
+QString CasoRegiao(bool Sigla, const QString& Senao);
 
 // A filter code as typed: digits only, else Null (the dialog has refused it).
 QVariant CodigoFiltro(const QVariant& Valor);

@@ -1,5 +1,6 @@
 // Unit repResumoVendas: the sales summaries of a period, one class per
-// dimension (manufacturer, product group, subgroup, city, seller, region), on
+// dimension (manufacturer, product group, subgroup, city, seller, region,
+// fiscal-document model, state, form of payment, brand), on
 // the summary base with the seller and broker filters. Their statements are
 // the rules library's (uResumoVendas); each class's Imprimir is the executor
 // the hub hands to the "Resumo de Vendas" dialog.
@@ -84,3 +85,18 @@ public:
         ExecutarResumo<TqrResumoVendasPorRegiao>(std::move(Periodo), Filtros);
     }
 };
+
+// The summaries that only name their dimension.
+template <uResumoVendas::TDimensao D>
+class TqrResumoVendasPor : public TqrResumoVendas {
+public:
+    TqrResumoVendasPor() : TqrResumoVendas(D) {}
+    static void Imprimir(IPeriodoPtr Periodo, const QVariant& Filtros) {
+        ExecutarResumo<TqrResumoVendasPor>(std::move(Periodo), Filtros);
+    }
+};
+
+using TqrResumoVendasPorModeloDocFiscal = TqrResumoVendasPor<uResumoVendas::TDimensao::Modelo>;
+using TqrResumoVendasPorUF = TqrResumoVendasPor<uResumoVendas::TDimensao::UF>;
+using TqrResumoVendasPorFormaPgto = TqrResumoVendasPor<uResumoVendas::TDimensao::FormaPgto>;
+using TqrResumoVendasPorMarca = TqrResumoVendasPor<uResumoVendas::TDimensao::Marca>;
