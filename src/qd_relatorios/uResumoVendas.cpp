@@ -25,6 +25,7 @@ const TDefinicao Definicoes[] = {
     {"TqrResumoVendasPorFormaPgto", "RESUMO DE VENDAS NO PERIODO POR FORMA DE PAGAMENTO", "Código", "Descrição", false,
      nullptr},
     {"TqrResumoVendasPorMarca", "RESUMO DE VENDAS POR MARCA", "Código", "Descrição", true, nullptr},
+    {"TqrResumoVendasPorProduto", "RESUMO DE VENDAS POR PRODUTO", "Código", "Descrição", true, nullptr},
 };
 
 // Code "80" of a payment line is the change given back.
@@ -111,6 +112,10 @@ void Grupo(TDimensao D, QString& Juncao, QString& Colunas) {
             Juncao = QStringLiteral("left join marcas c on (p.marca_id = c.id)");
             Colunas = QStringLiteral("cast(null as varchar(10)) codigo, coalesce(c.descricao, p.marca) descricao");
             return;
+        case TDimensao::Produto:
+            Juncao.clear();
+            Colunas = QStringLiteral("p.acodproduto codigo, p.areferencia referencia, p.adescricao descricao");
+            return;
     }
 }
 
@@ -152,6 +157,16 @@ QString Corpo(TDimensao D, const TFiltros& F, bool ComGrupo) {
     t += QStringLiteral("and n.acodempresa = :empresa\r\n");
     if (!F.Vendedor.isNull()) t += QStringLiteral("and n.acodvendedor = :acodvendedor\r\n");
     if (!F.Corretor.isNull()) t += QStringLiteral("and n.acodcorretor = :acodcorretor\r\n");
+    if (D != TDimensao::Produto) return t;
+    if (!F.Grupo.isNull()) t += QStringLiteral("and p.aclasse = :aclasse\r\n");
+    if (!F.Subgrupo.isNull()) t += QStringLiteral("and p.asubclasse = :asubclasse\r\n");
+    if (!F.Fabricante.isNull()) t += QStringLiteral("and p.fabricante_id = :fabricante\r\n");
+    if (!F.Marca.isNull()) t += QStringLiteral("and p.marca_id = :marca\r\n");
+    // Types "2" and "3" are services; every other type is goods.
+    if (F.TipoProduto == 2)
+        t += QStringLiteral("and p.tipoproduto in ('2','3')\r\n");
+    else if (F.TipoProduto != 0)
+        t += QStringLiteral("and p.tipoproduto not in ('2','3')\r\n");
     return t;
 }
 
@@ -171,15 +186,27 @@ QString SQLTotal(TDimensao Dimensao, const TFiltros& Filtros) {
 QString SQLDados(TDimensao Dimensao, const TFiltros& Filtros) {
     QString juncao, colunas;
     Grupo(Dimensao, juncao, colunas);
+    const bool produto = Dimensao == TDimensao::Produto;
     return Comentario(Dimensao) + QStringLiteral("select ") + colunas + QStringLiteral(", ") + Quant(Dimensao) +
            QStringLiteral(" quant, ") + Valor(Dimensao) + QStringLiteral(" valor\r\n") + Corpo(Dimensao, Filtros, true) +
-           QStringLiteral("group by 1, 2\r\norder by 4 desc\r\n");
+           (produto ? QStringLiteral("group by 1, 2, 3\r\norder by 5 desc\r\n")
+                    : QStringLiteral("group by 1, 2\r\norder by 4 desc\r\n"));
 }
 
 void AtribuirParametros(TParams& Params, const TFiltros& Filtros) {
     Params.ParamByName(QStringLiteral("empresa")).SetAsString(DadosEmpresaAtual().Codigo);
     if (!Filtros.Vendedor.isNull()) Params.ParamByName(QStringLiteral("acodvendedor")).SetAsInteger(Filtros.Vendedor.toInt());
     if (!Filtros.Corretor.isNull()) Params.ParamByName(QStringLiteral("acodcorretor")).SetAsInteger(Filtros.Corretor.toInt());
+    const struct {
+        const QVariant& Codigo;
+        const char* Nome;
+    } produto[] = {{Filtros.Grupo, "aclasse"},
+                   {Filtros.Subgrupo, "asubclasse"},
+                   {Filtros.Fabricante, "fabricante"},
+                   {Filtros.Marca, "marca"}};
+    for (const auto& f : produto)
+        if (TParam* p = Params.FindParam(QLatin1String(f.Nome)); p && !f.Codigo.isNull())
+            p->SetAsInteger(f.Codigo.toInt());
 }
 
 QVariant CodigoFiltro(const QVariant& Valor) {

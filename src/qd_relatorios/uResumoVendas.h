@@ -14,7 +14,19 @@ class TParams;
 
 namespace uResumoVendas {
 
-enum class TDimensao { Fabricante, Classe, Subclasse, Municipio, Vendedor, Regiao, Modelo, UF, FormaPgto, Marca };
+enum class TDimensao {
+    Fabricante,
+    Classe,
+    Subclasse,
+    Municipio,
+    Vendedor,
+    Regiao,
+    Modelo,
+    UF,
+    FormaPgto,
+    Marca,
+    Produto  // rows (codigo, referencia, descricao, quant, valor)
+};
 
 struct TDefinicao {
     const char* Classe;  // the report class, named in the statements' comment
@@ -30,6 +42,10 @@ const TDefinicao& Definicao(TDimensao Dimensao);
 struct TFiltros {
     QVariant Vendedor;  // code as typed, or Null
     QVariant Corretor;
+    // The product summary's: codes or Null, and the type (0 every product,
+    // 1 goods, 2 services).
+    QVariant Grupo, Subgrupo, Fabricante, Marca;
+    int TipoProduto = 0;
 };
 
 QString SQLTotal(TDimensao Dimensao, const TFiltros& Filtros);

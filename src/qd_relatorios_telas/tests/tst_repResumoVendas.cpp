@@ -5,11 +5,13 @@
 #include <CustomEdit.h>
 #include <QdFotos.h>
 #include <fmDlgParamRelResumoVendas.h>
+#include <fmDlgParamRelResumoVendasPorProduto.h>
 #include <frPeriodo.h>
 #include <repResumoVendas.h>
 #include <uAppCore.h>
 
 #include <QCheckBox>
+#include <QComboBox>
 
 #include <tuple>
 #include <utility>
@@ -257,6 +259,94 @@ TEST_F(TResumoVendasTest, ModelStatePaymentAndBrandAsATable) {
         EXPECT_EQ(Bandas(p.Preparado, QStringLiteral("qrbDetail")), c.Linhas);
         EXPECT_TRUE(p.Texto.contains(QString::fromUtf8(c.Titulo))) << p.Texto.toStdString();
     }
+}
+
+// By product, each filter as a case: the rows the filter keeps, their shares
+// of the filtered total and the filter line naming it. Rows print
+// code|description|quant|value|#|share|reference.
+TEST_F(TResumoVendasTest, ProductFiltersAsATable) {
+    Executar(QStringLiteral("insert into classes (acodclasse, adescricao) values (7, 'FERRAGENS')"));
+    Executar(QStringLiteral("insert into classes (acodclasse, adescricao) values (8, 'SERVICOS')"));
+    const struct {
+        const char* Codigo;
+        const char* Descricao;
+        int Classe;
+        const char* Tipo;
+    } produtos[] = {{"000001", "FACA", 7, "0"}, {"000002", "AFIACAO", 8, "2"}, {"000003", "MONTAGEM", 7, "3"}};
+    for (const auto& p : produtos) {
+        Produto("1", p.Codigo, QString::fromLatin1(p.Descricao), p.Classe);
+        Executar(QStringLiteral("update produtos set tipoproduto = :t, areferencia = 'REF-' || :c where acodproduto = :c"),
+                 {{QStringLiteral("t"), QString::fromLatin1(p.Tipo)}, {QStringLiteral("c"), QString::fromLatin1(p.Codigo)}});
+    }
+    Nota({.Id = 1, .Valor = 400});
+    Nota({.Id = 2, .Valor = 200});
+    Item({.Id = 1, .Nota = 1, .Produto = "000001", .Qtde = 1, .Preco = 100, .Liquido = 100});
+    Item({.Id = 2, .Nota = 1, .Produto = "000002", .Qtde = 1, .Preco = 250, .Liquido = 250});
+    Item({.Id = 3, .Nota = 1, .Produto = "000003", .Qtde = 1, .Preco = 50, .Liquido = 50});
+    Item({.Id = 4, .Nota = 2, .Produto = "000001", .Qtde = 2, .Preco = 100, .Liquido = 200});
+    const QVariant n;
+    const struct {
+        const char* Caso;
+        QVariantList Filtros;
+        QStringList Linhas;
+        const char* Linha;  // the filters line, empty for none
+    } casos[] = {
+        {"no filter", {n, n, n, n, n, n, 0},
+         {"000001|FACA|2|300,00|1|50,0|REF-000001", "000002|AFIACAO|1|250,00|2|41,7|REF-000002",
+          "000003|MONTAGEM|1|50,00|3|8,3|REF-000003"},
+         ""},
+        {"group", {n, n, QStringLiteral("7"), n, n, n, 0},
+         {"000001|FACA|2|300,00|1|85,7|REF-000001", "000003|MONTAGEM|1|50,00|2|14,3|REF-000003"},
+         "Filtros: Grupo: 7-FERRAGENS"},
+        {"services", {n, n, n, n, n, n, 2},
+         {"000002|AFIACAO|1|250,00|1|83,3|REF-000002", "000003|MONTAGEM|1|50,00|2|16,7|REF-000003"},
+         "Filtros: Tipo: Serviços"},
+        {"goods", {n, n, n, n, n, n, 1}, {"000001|FACA|2|300,00|1|100,0|REF-000001"},
+         "Filtros: Tipo: Mercadorias"},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.Caso);
+        const TPrevisto p = Previsto(QStringLiteral("resumo_vendas_produto"), [&] {
+            TqrResumoVendasPorProduto::Imprimir(Periodo(2026, 3, 1, 3, 31), c.Filtros);
+        });
+        EXPECT_EQ(Bandas(p.Preparado, QStringLiteral("qrbDetail")), c.Linhas);
+        if (*c.Linha)
+            EXPECT_TRUE(p.Texto.contains(QString::fromUtf8(c.Linha))) << p.Texto.toStdString();
+        else
+            EXPECT_FALSE(p.Texto.contains(QStringLiteral("Filtros:"))) << p.Texto.toStdString();
+        EXPECT_TRUE(p.Texto.contains(QStringLiteral("RESUMO DE VENDAS POR PRODUTO")));
+    }
+}
+
+// The product dialog refuses a group the registry lacks and hands the seven
+// filters, Null for each box left unchecked.
+TEST_F(TResumoVendasTest, ProductDialogChecksItsCodes) {
+    Executar(QStringLiteral("insert into classes (acodclasse, adescricao) values (7, 'FERRAGENS')"));
+    TFormPtr<TfrmDlgParamRelResumoVendasPorProduto> f(TForm::Create<TfrmDlgParamRelResumoVendasPorProduto>());
+    QVariant recebidos;
+    int execucoes = 0;
+    f->DefinirExecutor([&](IPeriodoPtr, const QVariant& P) {
+        ++execucoes;
+        recebidos = P;
+    });
+    auto* periodo = f->findChild<TfmePeriodo*>(QStringLiteral("fmePeriodo1"));
+    ASSERT_NE(periodo, nullptr);
+    periodo->SetDataInicial(QVariant::fromValue(TDateTime(EncodeDate(2026, 3, 1))));
+    periodo->SetDataFinal(QVariant::fromValue(TDateTime(EncodeDate(2026, 3, 31))));
+    f->Grupo.Marcado->setChecked(true);
+    f->Grupo.Codigo->SetText(QStringLiteral("9"));
+    EXPECT_TRUE(QdTeste::Lanca<uAppCore::EValidationError>(
+        [&] { f->Executar(); }, QString::fromUtf8("Informe um grupo de produtos válido e tente novamente")));
+    EXPECT_EQ(execucoes, 0);
+    f->Grupo.Codigo->SetText(QStringLiteral("7"));
+    f->Marca.Codigo->SetText(QStringLiteral("5"));
+    f->cbxTipo->setCurrentIndex(2);
+    f->Executar();
+    EXPECT_EQ(execucoes, 1);
+    EXPECT_EQ(recebidos, QVariant(QVariantList{QVariant(), QVariant(), QStringLiteral("7"), QVariant(), QVariant(),
+                                               QVariant(), 2}));
+    EXPECT_EQ(f->Grupo.Descricao->Text(), QStringLiteral("FERRAGENS"));
+    FotografarWidget(*f, QStringLiteral("dlg_resumo_vendas_produto"));
 }
 
 }  // namespace tst_repResumoVendas_impl
