@@ -32,4 +32,10 @@ void RegistrarTelasResumosGerenciais(TMainFormController& Hub) {
                            &TqrResumoContasPagarPorCategoria::Imprimir);
     Hub.RegistrarRelatorio(QStringLiteral("TqrResumoContasPagarPorSituacao"), &TqrResumoContasPagarPorSituacao::Imprimir);
     Hub.RegistrarRelatorio(QStringLiteral("TqrResumoContasPagarPorTipoDoc"), &TqrResumoContasPagarPorTipoDoc::Imprimir);
+    Hub.RegistrarRelatorio(QStringLiteral("TqrResumoContasReceberPorSituacao"),
+                           &TqrResumoContasReceberPorSituacao::Imprimir);
+    Hub.RegistrarRelatorio(QStringLiteral("TqrResumoContasReceberPorTipoDoc"),
+                           &TqrResumoContasReceberPorTipoDoc::Imprimir);
+    Hub.RegistrarRelatorio(QStringLiteral("TqrResumoContasReceberPorCategoria"),
+                           &TqrResumoContasReceberPorCategoria::Imprimir);
 }

@@ -10,8 +10,20 @@ TqrResumoContas::TqrResumoContas(uResumoContas::TAgrupamento Agrupamento) : FAgr
     SetNotaGrafico(QString::fromUtf8("# A coluna Quant refere-se à quantidade de títulos."));
 }
 
+QString TqrResumoContas::ObterSQLTotal() const {
+    if (uResumoContas::DeReceber(FAgrupamento)) FLinhas = uResumoContas::LinhasReceber(FAgrupamento, DataIni(), DataFin());
+    return uResumoContas::SQLTotal(FAgrupamento);
+}
+
+QString TqrResumoContas::ObterSQLDados() const {
+    return uResumoContas::SQLDados(FAgrupamento, int(FLinhas.size()));
+}
+
 void TqrResumoContas::AtribuirParametros(TParams& Params) {
-    Params.ParamByName(QStringLiteral("empresa")).SetAsString(CodigoEmpresaAtual());
+    if (uResumoContas::DeReceber(FAgrupamento))
+        uResumoContas::AtribuirLinhas(Params, FLinhas);
+    else
+        Params.ParamByName(QStringLiteral("empresa")).SetAsString(CodigoEmpresaAtual());
 }
 
 void TqrResumoContas::Executar(IPeriodoPtr Periodo, const QVariant&) {

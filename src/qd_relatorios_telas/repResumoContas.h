@@ -1,7 +1,8 @@
-// Unit repResumoContas: the payables summaries of a period by category,
-// situation and document type, on the summary page. Their statements are the
-// rules library's (uResumoContas); each class's Imprimir is the executor the
-// hub hands to the period dialog.
+// Unit repResumoContas: the payables and receivables summaries of a period
+// by category, situation and document type, on the summary page. Their
+// statements and the receivables' open values are the rules library's
+// (uResumoContas); each class's Imprimir is the executor the hub hands to the
+// period dialog.
 #pragma once
 
 #include <repCustomResumo.h>
@@ -11,8 +12,10 @@ class TqrResumoContas : public TqrCustomResumo {
 public:
     explicit TqrResumoContas(uResumoContas::TAgrupamento Agrupamento);
 
-    QString ObterSQLTotal() const override { return uResumoContas::SQLTotal(FAgrupamento); }
-    QString ObterSQLDados() const override { return uResumoContas::SQLDados(FAgrupamento); }
+    // For receivables, computes the rows afresh: the total is asked first at
+    // every generation.
+    QString ObterSQLTotal() const override;
+    QString ObterSQLDados() const override;
     // Filtros is not used.
     void Executar(IPeriodoPtr Periodo, const QVariant& Filtros) override;
 
@@ -27,6 +30,7 @@ protected:
 
 private:
     uResumoContas::TAgrupamento FAgrupamento;
+    mutable QList<uResumoContas::TLinhaResumo> FLinhas;
 };
 
 template <uResumoContas::TAgrupamento A>
@@ -41,3 +45,6 @@ public:
 using TqrResumoContasPagarPorCategoria = TqrResumoContasPor<uResumoContas::TAgrupamento::PagarCategoria>;
 using TqrResumoContasPagarPorSituacao = TqrResumoContasPor<uResumoContas::TAgrupamento::PagarSituacao>;
 using TqrResumoContasPagarPorTipoDoc = TqrResumoContasPor<uResumoContas::TAgrupamento::PagarTipoDoc>;
+using TqrResumoContasReceberPorSituacao = TqrResumoContasPor<uResumoContas::TAgrupamento::ReceberSituacao>;
+using TqrResumoContasReceberPorTipoDoc = TqrResumoContasPor<uResumoContas::TAgrupamento::ReceberTipoDoc>;
+using TqrResumoContasReceberPorCategoria = TqrResumoContasPor<uResumoContas::TAgrupamento::ReceberCategoria>;
