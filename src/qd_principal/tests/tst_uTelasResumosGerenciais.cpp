@@ -90,9 +90,9 @@ TEST_F(TResumosGerenciaisTest, EachSummaryOfTheHubEqualsAPlainQuery) {
         "n.astatus in ('E', 'T') and n.dentsaid >= '2026-01-01' and n.dentsaid < '2027-01-01'");
     const QString itensCompra = QStringLiteral(
         "from notas n join tipos_nota t on t.id = n.tipo_nota_id join notas_items i on i.nota_id = n.id join produtos "
-        "p on p.acodempresa = n.acodempresa and p.acodproduto = i.acodproduto where n.acodempresa = '1' and "
-        "t.atipo = '02' and n.astatus in ('E', 'T') and i.astatus = 'E' and n.dentsaid >= '2026-01-01' and "
-        "n.dentsaid < '2027-01-01'");
+        "p on p.acodempresa = n.acodempresa and p.acodproduto = i.acodproduto left join classes c on c.acodclasse = "
+        "p.aclasse where n.acodempresa = '1' and t.atipo = '02' and n.astatus in ('E', 'T') and i.astatus = 'E' and "
+        "n.dentsaid >= '2026-01-01' and n.dentsaid < '2027-01-01'");
     const QString valorItem = QStringLiteral(
         "cast(sum(coalesce(i.vr_liq, 0) + coalesce(i.vr_frete, 0) + coalesce(i.vr_seguro, 0) + coalesce(i.vr_despesas, "
         "0) + coalesce(i.vr_icms_st, 0) + coalesce(i.vr_ipi, 0) + coalesce(i.nvaloripi, 0)) as numeric(18,2))");
@@ -116,7 +116,7 @@ TEST_F(TResumosGerenciaisTest, EachSummaryOfTheHubEqualsAPlainQuery) {
              QStringLiteral(" and exists (select 1 from fornecedor f where f.acodfornecedor = n.acodfornecedor) "
                             "group by 1")},
         {"actRelResumoComprasPorClasse", "RESUMO DE COMPRAS NO PERIODO POR GRUPO DE PRODUTO",
-         QStringLiteral("select (select c.acodclasse from classes c where c.acodclasse = p.aclasse), count(*), ") +
+         QStringLiteral("select c.acodclasse, count(*), ") +
              valorItem + u' ' + itensCompra + QStringLiteral(" group by 1")},
         {"actRelResumoComprasPorUF", "RESUMO DE COMPRAS NO PERIODO POR UF",
          QStringLiteral("select n.auf, count(*), cast(sum(n.valor_contabil) as numeric(18,2)) ") + notasCompra +
