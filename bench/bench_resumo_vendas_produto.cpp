@@ -10,6 +10,7 @@
 // to its statements.
 #include <repResumoVendas.h>
 
+#include <DateUtils.h>
 #include <Math.h>
 #include <SysUtils.h>
 #include <uResumoVendas.h>
