@@ -69,7 +69,9 @@ Comparacao::TRodada RodarNosso(const QString& Pdf) {
     preparado.ExportToPdf(Pdf);
     const double segundos = Comparacao::Segundos(relogio);
     std::printf("  ours: %d pages\n", int(preparado.Pages.size()));
-    return {segundos, Comparacao::Resumo(LinhasImpressas(preparado))};
+    const QByteArray linhas = LinhasImpressas(preparado);
+    if (qEnvironmentVariableIsSet("QD_BENCH_DUMP")) std::printf("%s\n", linhas.left(300).constData());
+    return {segundos, Comparacao::Resumo(linhas)};
 }
 
 // The statements with the period and the company written in, as the bare
@@ -89,7 +91,7 @@ Comparacao::TRodada RodarBare(const fb::ConnectParams& Conexao, const QString& T
     double total = 0;
     {
         auto cur = att->Prepare(*tra, Total)->Open(*tra);
-        if (cur->Fetch(linha)) total = linha.value(0).toDouble();
+        if (cur->Fetch(linha)) total = double(BancoBench::Centavos(linha.value(0))) / 100;
     }
     QByteArray texto;
     auto cur = att->Prepare(*tra, Linhas)->Open(*tra);
@@ -97,7 +99,7 @@ Comparacao::TRodada RodarBare(const fb::ConnectParams& Conexao, const QString& T
     while (cur->Fetch(linha)) {
         // codigo, referencia, descricao, quant, valor: printed as code,
         // description, count, value, position, share, reference.
-        const double valor = linha.value(4).toDouble();
+        const double valor = double(BancoBench::Centavos(linha.value(4))) / 100;
         QStringList t{linha.value(0).toString().trimmed(), linha.value(2).toString().trimmed(),
                       linha.value(3).toString(), FormatFloat(QStringLiteral("##,###,##0.00"), valor),
                       QString::number(++n),
@@ -105,7 +107,9 @@ Comparacao::TRodada RodarBare(const fb::ConnectParams& Conexao, const QString& T
         t.removeAll(QString());
         texto += t.join(u' ').toUtf8() + '\n';
     }
-    return {Comparacao::Segundos(relogio), Comparacao::Resumo(texto)};
+    const double segundos = Comparacao::Segundos(relogio);
+    if (qEnvironmentVariableIsSet("QD_BENCH_DUMP")) std::printf("%s\n", texto.left(300).constData());
+    return {segundos, Comparacao::Resumo(texto)};
 }
 
 }  // namespace bench_resumo_vendas_produto_impl
