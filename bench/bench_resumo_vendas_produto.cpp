@@ -7,7 +7,9 @@
 //   bare: the same two statements alone through the client library, each
 //         row formatted as the page prints it (position, value and share).
 // The rows each side printed are compared; the ratio is what the report adds
-// to its statements.
+// to its statements. Measured on the Debug (ci) build with --notes 5000,
+// 2 rounds, outputs equal: bare/ours median 0.47 (0.40-0.54), ours 0.35 s,
+// bare 0.16 s; the 100 000-note run is yet to be measured on the release build.
 #include <repResumoVendas.h>
 
 #include <DateUtils.h>
