@@ -101,7 +101,7 @@ void TqrCustomResumo::CriarComponentes() {
 }
 
 QString TqrCustomResumo::Percentual(::Currency Valor) const {
-    if (std::abs(FTotal.ToDouble()) < 0.0001) return QStringLiteral("#ERRO");
+    if (std::abs(FTotal.ToDouble()) < 0.0001) return FMarcaTotalZero;
     return FormatFloat(QStringLiteral(",0.0"), Valor.ToDouble() / FTotal.ToDouble() * 100);
 }
 

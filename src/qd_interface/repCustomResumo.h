@@ -29,8 +29,9 @@ public:
     void SetDataIni(const QVariant& Valor) { FDataIni = Valor; }
     void SetDataFin(const QVariant& Valor) { FDataFin = Valor; }
     ::Currency Total() const { return FTotal; }
-    // The row's share of the grand total, ",0.0"; "#ERRO" when the total is
-    // zero, whatever the row holds, and no division is made.
+    // The row's share of the grand total, ",0.0"; the zero-total mark ("#ERRO"
+    // unless set) when the total is zero, whatever the row holds, and no
+    // division is made.
     QString Percentual(::Currency Valor) const;
     const TChartDescription& Grafico() const;
     // The rows of the last preparation: how many, and their sums.
@@ -39,6 +40,8 @@ public:
     ::Currency SomaValor() const { return FSomaValor; }
     // The second note under the chart.
     void SetNotaGrafico(const QString& Texto);
+    // What a share prints when the total is zero; the families differ.
+    void SetMarcaTotalZero(const QString& Texto) { FMarcaTotalZero = Texto; }
 
 protected:
     void qrGenericoBeforePrint(bool& PrintReport) override;
@@ -64,6 +67,7 @@ private:
     void Graficar();
 
     TIBQuery qryTotal;
+    QString FMarcaTotalZero = QStringLiteral("#ERRO");
     QVariant FDataIni, FDataFin;
     ::Currency FTotal;
     int FLinhas = 0;

@@ -19,10 +19,35 @@ const TDefinicao Definicoes[] = {
     {"TqrResumoVendasPorVendedor", "RESUMO DE VENDAS NO PERIODO POR VENDEDOR", "Código", "Nome", false,
      "# A coluna Quant refere-se à quantidade de vendas"},
     {"TqrResumoVendasPorRegiao", "RESUMO DE VENDAS NO PERIODO POR REGIÃO", "Sigla", "Região", false, nullptr},
+    {"TqrResumoVendasPorModeloDocFiscal", "RESUMO DE VENDAS NO PERIODO POR MODELO DE DOCUMENTO FISCAL", "Sigla",
+     "Modelo", false, nullptr},
+    {"TqrResumoVendasPorUF", "RESUMO DE VENDAS NO PERIODO POR UF", "UF", "Nome", false, nullptr},
+    {"TqrResumoVendasPorFormaPgto", "RESUMO DE VENDAS NO PERIODO POR FORMA DE PAGAMENTO", "Código", "Descrição", false,
+     nullptr},
+    {"TqrResumoVendasPorMarca", "RESUMO DE VENDAS POR MARCA", "Código", "Descrição", true, nullptr},
+    {"TqrResumoVendasPorProduto", "RESUMO DE VENDAS POR PRODUTO", "Código", "Descrição", true, nullptr},
 };
 
+// Code "80" of a payment line is the change given back.
+const char* const PgtoTroco = "80";
+
+// The models the model summary names, in the order of its CASE; any other
+// model falls into one group with empty code and description.
+QString CasoModelo(bool Sigla) {
+    QString t = QStringLiteral("trim(case n.modelo");
+    for (const QString& m : {TModelosDocFiscal::Romaneio(), TModelosDocFiscal::NFModelo1(),
+                             TModelosDocFiscal::NFConsumidor(), TModelosDocFiscal::CupomFiscal(), TModelosDocFiscal::NFe(),
+                             TModelosDocFiscal::CFe(), TModelosDocFiscal::NFCe()}) {
+        QString nome = Sigla ? TModelosDocFiscal::SiglaDoCodigo(m) : TModelosDocFiscal::DescricaoDoCodigo(m);
+        t += QStringLiteral(" when '%1' then '%2'").arg(m, nome.replace(u'\'', QStringLiteral("''")));
+    }
+    return t + QStringLiteral(" else '' end)");
+}
+
+}  // namespace
+
 // The IBGE macro-regions of the states, the Federal District in the Centre-West.
-QString Regiao(bool Sigla) {
+QString CasoRegiao(bool Sigla, const QString& Senao) {
     const struct {
         const char* Estados;
         const char* Sigla;
@@ -32,12 +57,15 @@ QString Regiao(bool Sigla) {
                    {"'DF','GO','MS','MT'", "CO", "CENTRO-OESTE"},
                    {"'ES','MG','RJ','SP'", "SE", "SUDESTE"},
                    {"'PR','RS','SC'", "S", "SUL"}};
-    QString t = QStringLiteral("case");
+    // Trimmed: a CASE of literals gives a text padded to the longest.
+    QString t = QStringLiteral("trim(case");
     for (const auto& r : regioes)
         t += QStringLiteral(" when n.auf in (%1) then '%2'")
                  .arg(QLatin1String(r.Estados), QString::fromUtf8(Sigla ? r.Sigla : r.Nome));
-    return t + QStringLiteral(" else '' end");
+    return t + QStringLiteral(" else ") + Senao + QStringLiteral(" end)");
 }
+
+namespace {
 
 // The group's join and its (codigo, descricao) columns.
 void Grupo(TDimensao D, QString& Juncao, QString& Colunas) {
@@ -64,15 +92,44 @@ void Grupo(TDimensao D, QString& Juncao, QString& Colunas) {
             return;
         case TDimensao::Regiao:
             Juncao.clear();
-            Colunas = Regiao(true) + QStringLiteral(" codigo, ") + Regiao(false) + QStringLiteral(" descricao");
+            Colunas = CasoRegiao(true, QStringLiteral("''")) + QStringLiteral(" codigo, ") +
+                      CasoRegiao(false, QStringLiteral("''")) + QStringLiteral(" descricao");
+            return;
+        case TDimensao::Modelo:
+            Juncao.clear();
+            Colunas = CasoModelo(true) + QStringLiteral(" codigo, ") + CasoModelo(false) + QStringLiteral(" descricao");
+            return;
+        case TDimensao::UF:
+            Juncao = QStringLiteral("inner join regioes c on (n.auf = c.auf)");
+            Colunas = QStringLiteral("n.auf codigo, c.anomeuf descricao");
+            return;
+        case TDimensao::FormaPgto:
+            Juncao = QStringLiteral("left join formas_pgto c on (np.pgto_id = c.codigo)");
+            Colunas = QStringLiteral("np.pgto_id codigo, c.descricao");
+            return;
+        case TDimensao::Marca:
+            // No code: products without a brand record group by their free text.
+            Juncao = QStringLiteral("left join marcas c on (p.marca_id = c.id)");
+            Colunas = QStringLiteral("cast(null as varchar(10)) codigo, coalesce(c.descricao, p.marca) descricao");
+            return;
+        case TDimensao::Produto:
+            Juncao.clear();
+            Colunas = QStringLiteral("p.acodproduto codigo, p.areferencia referencia, p.adescricao descricao");
             return;
     }
 }
 
-QString Valor(bool PorItem) {
-    return PorItem ? QStringLiteral(
-                         "sum(ni.vr_liq + ni.vr_frete + ni.vr_seguro + ni.vr_despesas +  ni.nvaloripi + ni.vr_icms_st)")
-                   : QStringLiteral("sum(n.valor_contabil)");
+QString Valor(TDimensao D) {
+    if (D == TDimensao::FormaPgto) return QStringLiteral("sum(np.valor)");
+    return Definicao(D).PorItem
+               ? QStringLiteral("sum(ni.vr_liq + ni.vr_frete + ni.vr_seguro + ni.vr_despesas +  ni.nvaloripi + ni.vr_icms_st)")
+               : QStringLiteral("sum(n.valor_contabil)");
+}
+
+// Lines and payments count one each; notes count once however joined.
+QString Quant(TDimensao D) {
+    return Definicao(D).PorItem || D == TDimensao::FormaPgto ? QStringLiteral("count(*)")
+                                                             : QStringLiteral("count(distinct n.id)");
 }
 
 // FROM and WHERE shared by the two statements. Products are keyed by company
@@ -86,6 +143,10 @@ QString Corpo(TDimensao D, const TFiltros& F, bool ComGrupo) {
     if (item)
         t += QStringLiteral("inner join notas_items ni on (n.id = ni.nota_id)\r\n"
                             "inner join produtos p on (ni.acodproduto = p.acodproduto and p.acodempresa = n.acodempresa)\r\n");
+    // By payment the value is the payments': the change given back is none.
+    if (D == TDimensao::FormaPgto)
+        t += QStringLiteral("inner join notas_pgtos np on (np.nota_id = n.id and np.pgto_id <> '%1')\r\n")
+                 .arg(QLatin1String(PgtoTroco));
     t += QStringLiteral("inner join tipos_nota tn on (n.tipo_nota_id = tn.id)\r\n");
     if (ComGrupo && !juncao.isEmpty()) t += juncao + QStringLiteral("\r\n");
     t += QStringLiteral("where n.dvenda between :dt_ini and :dt_fin\r\n");
@@ -96,6 +157,16 @@ QString Corpo(TDimensao D, const TFiltros& F, bool ComGrupo) {
     t += QStringLiteral("and n.acodempresa = :empresa\r\n");
     if (!F.Vendedor.isNull()) t += QStringLiteral("and n.acodvendedor = :acodvendedor\r\n");
     if (!F.Corretor.isNull()) t += QStringLiteral("and n.acodcorretor = :acodcorretor\r\n");
+    if (D != TDimensao::Produto) return t;
+    if (!F.Grupo.isNull()) t += QStringLiteral("and p.aclasse = :aclasse\r\n");
+    if (!F.Subgrupo.isNull()) t += QStringLiteral("and p.asubclasse = :asubclasse\r\n");
+    if (!F.Fabricante.isNull()) t += QStringLiteral("and p.fabricante_id = :fabricante\r\n");
+    if (!F.Marca.isNull()) t += QStringLiteral("and p.marca_id = :marca\r\n");
+    // Types "2" and "3" are services; every other type is goods.
+    if (F.TipoProduto == 2)
+        t += QStringLiteral("and p.tipoproduto in ('2','3')\r\n");
+    else if (F.TipoProduto != 0)
+        t += QStringLiteral("and p.tipoproduto not in ('2','3')\r\n");
     return t;
 }
 
@@ -106,27 +177,36 @@ QString Comentario(TDimensao D) { return QStringLiteral("/* %1 */\r\n").arg(QLat
 const TDefinicao& Definicao(TDimensao Dimensao) { return Definicoes[static_cast<int>(Dimensao)]; }
 
 QString SQLTotal(TDimensao Dimensao, const TFiltros& Filtros) {
-    // The product-group total goes without its join; the others keep theirs,
-    // which never changes the sum (left joins on a key).
-    const bool comGrupo = Dimensao != TDimensao::Classe;
-    return Comentario(Dimensao) + QStringLiteral("select ") + Valor(Definicao(Dimensao).PorItem) +
-           QStringLiteral(" valor\r\n") + Corpo(Dimensao, Filtros, comGrupo);
+    // The total goes without the group's join: a note whose group the
+    // registry lacks counts in the total and in no row.
+    return Comentario(Dimensao) + QStringLiteral("select ") + Valor(Dimensao) + QStringLiteral(" valor\r\n") +
+           Corpo(Dimensao, Filtros, false);
 }
 
 QString SQLDados(TDimensao Dimensao, const TFiltros& Filtros) {
     QString juncao, colunas;
     Grupo(Dimensao, juncao, colunas);
-    const bool item = Definicao(Dimensao).PorItem;
-    return Comentario(Dimensao) + QStringLiteral("select ") + colunas + QStringLiteral(", ") +
-           (item ? QStringLiteral("count(*)") : QStringLiteral("count(distinct n.id)")) + QStringLiteral(" quant, ") +
-           Valor(item) + QStringLiteral(" valor\r\n") + Corpo(Dimensao, Filtros, true) +
-           QStringLiteral("group by 1, 2\r\norder by 4 desc\r\n");
+    const bool produto = Dimensao == TDimensao::Produto;
+    return Comentario(Dimensao) + QStringLiteral("select ") + colunas + QStringLiteral(", ") + Quant(Dimensao) +
+           QStringLiteral(" quant, ") + Valor(Dimensao) + QStringLiteral(" valor\r\n") + Corpo(Dimensao, Filtros, true) +
+           (produto ? QStringLiteral("group by 1, 2, 3\r\norder by 5 desc\r\n")
+                    : QStringLiteral("group by 1, 2\r\norder by 4 desc\r\n"));
 }
 
 void AtribuirParametros(TParams& Params, const TFiltros& Filtros) {
     Params.ParamByName(QStringLiteral("empresa")).SetAsString(DadosEmpresaAtual().Codigo);
     if (!Filtros.Vendedor.isNull()) Params.ParamByName(QStringLiteral("acodvendedor")).SetAsInteger(Filtros.Vendedor.toInt());
     if (!Filtros.Corretor.isNull()) Params.ParamByName(QStringLiteral("acodcorretor")).SetAsInteger(Filtros.Corretor.toInt());
+    const struct {
+        const QVariant& Codigo;
+        const char* Nome;
+    } produto[] = {{Filtros.Grupo, "aclasse"},
+                   {Filtros.Subgrupo, "asubclasse"},
+                   {Filtros.Fabricante, "fabricante"},
+                   {Filtros.Marca, "marca"}};
+    for (const auto& f : produto)
+        if (TParam* p = Params.FindParam(QLatin1String(f.Nome)); p && !f.Codigo.isNull())
+            p->SetAsInteger(f.Codigo.toInt());
 }
 
 QVariant CodigoFiltro(const QVariant& Valor) {

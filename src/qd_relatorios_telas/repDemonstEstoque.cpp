@@ -1,6 +1,7 @@
 #include "repDemonstEstoque.h"
 
 #include <DB.h>
+#include <Math.h>
 #include <QRCtrls.h>
 #include <SysUtils.h>
 #include <Variants.h>

@@ -6,6 +6,10 @@
 #include <SysUtils.h>
 #include <uUtilidadesImpressao.h>
 
+#include <dmFornecedores.h>
+#include <dmMarcas.h>
+#include <dmProdClasses.h>
+
 #include <cmath>
 
 TqrResumoVendas::TqrResumoVendas(uResumoVendas::TDimensao Dimensao) : FDimensao(Dimensao) {
@@ -74,4 +78,57 @@ TqrResumoVendasPorVendedor::TqrResumoVendasPorVendedor() : TqrResumoVendas(uResu
 QString TqrResumoVendasPorVendedor::ValorMedio(::Currency Valor, double Quant) {
     if (std::abs(Quant) < 0.0001) return QStringLiteral("(ERRO)");
     return FormatFloat(QStringLiteral(",0.00"), Valor.ToDouble() / Quant);
+}
+
+TqrResumoVendasPorProduto::TqrResumoVendasPorProduto() : TqrResumoVendas(uResumoVendas::TDimensao::Produto) {
+    // The description narrows to make room for the reference.
+    qrlDescricao->Left = 196;
+    qrlDescricao->Width = 204;
+    qdbtDescricao->Left = 196;
+    qdbtDescricao->Width = 204;
+    TQRLabel* titulo = qrbColumnHeader->AddLabel(QString::fromUtf8("Referência"), 100, 2, 92);
+    titulo->Font = FonteRelatorio(10, true);
+    TQRDBText* referencia = qrbDetail->AddDBText(qryDados, QStringLiteral("REFERENCIA"), 100, 1, 92);
+    referencia->Font = FonteRelatorio(10);
+}
+
+void TqrResumoVendasPorProduto::Executar(IPeriodoPtr Periodo, const QVariant& Filtros) {
+    const QVariantList f = Filtros.toList();
+    FGrupo = f.value(2);
+    FSubgrupo = f.value(3);
+    FFabricante = f.value(4);
+    FMarca = f.value(5);
+    FTipoProduto = f.value(6).toInt();
+    TqrResumoVendas::Executar(std::move(Periodo), Filtros);
+}
+
+uResumoVendas::TFiltros TqrResumoVendasPorProduto::Filtros() const {
+    uResumoVendas::TFiltros f = TqrResumoVendas::Filtros();
+    f.Grupo = uResumoVendas::CodigoFiltro(FGrupo);
+    f.Subgrupo = uResumoVendas::CodigoFiltro(FSubgrupo);
+    f.Fabricante = uResumoVendas::CodigoFiltro(FFabricante);
+    f.Marca = uResumoVendas::CodigoFiltro(FMarca);
+    f.TipoProduto = FTipoProduto;
+    return f;
+}
+
+QStringList TqrResumoVendasPorProduto::DescreverFiltros() const {
+    QStringList f = TqrResumoVendas::DescreverFiltros();
+    const struct {
+        const QVariant& Codigo;
+        const char* Formato;
+        bool (*Nome)(int, QString&);
+    } filtros[] = {{FGrupo, "Grupo: %s-%s", &TProdClasses::ObterDescricao},
+                   {FSubgrupo, "Subgrupo: %s-%s", &TProdSubClasses::ObterDescricao},
+                   {FFabricante, "Fabricante: %s-%s", &TFornecedores::ObterNome},
+                   {FMarca, "Marca: %s-%s", &TMarcas::ObterDescricao}};
+    for (const auto& i : filtros) {
+        const QVariant codigo = uResumoVendas::CodigoFiltro(i.Codigo);
+        QString nome;
+        if (codigo.isNull() || !i.Nome(codigo.toInt(), nome)) continue;
+        f << Format(QString::fromLatin1(i.Formato), {i.Codigo.toString(), nome});
+    }
+    if (FTipoProduto == 1) f << QStringLiteral("Tipo: Mercadorias");
+    if (FTipoProduto == 2) f << QString::fromUtf8("Tipo: Serviços");
+    return f;
 }

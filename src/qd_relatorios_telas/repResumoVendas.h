@@ -1,5 +1,6 @@
 // Unit repResumoVendas: the sales summaries of a period, one class per
-// dimension (manufacturer, product group, subgroup, city, seller, region), on
+// dimension (manufacturer, product group, subgroup, city, seller, region,
+// fiscal-document model, state, form of payment, brand), on
 // the summary base with the seller and broker filters. Their statements are
 // the rules library's (uResumoVendas); each class's Imprimir is the executor
 // the hub hands to the "Resumo de Vendas" dialog.
@@ -28,9 +29,10 @@ public:
 
 protected:
     void AtribuirParametros(TParams& Params) override;
+    // The filters of the run as the statements take them.
+    virtual uResumoVendas::TFiltros Filtros() const;
 
 private:
-    uResumoVendas::TFiltros Filtros() const;
     uResumoVendas::TDimensao FDimensao;
 };
 
@@ -83,4 +85,42 @@ public:
     static void Imprimir(IPeriodoPtr Periodo, const QVariant& Filtros) {
         ExecutarResumo<TqrResumoVendasPorRegiao>(std::move(Periodo), Filtros);
     }
+};
+
+// The summaries that only name their dimension.
+template <uResumoVendas::TDimensao D>
+class TqrResumoVendasPor : public TqrResumoVendas {
+public:
+    TqrResumoVendasPor() : TqrResumoVendas(D) {}
+    static void Imprimir(IPeriodoPtr Periodo, const QVariant& Filtros) {
+        ExecutarResumo<TqrResumoVendasPor>(std::move(Periodo), Filtros);
+    }
+};
+
+using TqrResumoVendasPorModeloDocFiscal = TqrResumoVendasPor<uResumoVendas::TDimensao::Modelo>;
+using TqrResumoVendasPorUF = TqrResumoVendasPor<uResumoVendas::TDimensao::UF>;
+using TqrResumoVendasPorFormaPgto = TqrResumoVendasPor<uResumoVendas::TDimensao::FormaPgto>;
+using TqrResumoVendasPorMarca = TqrResumoVendasPor<uResumoVendas::TDimensao::Marca>;
+
+// By product, with the product's reference beside its code, restricted
+// further to a product group, subgroup, manufacturer, brand and type.
+class TqrResumoVendasPorProduto : public TqrResumoVendas {
+public:
+    TqrResumoVendasPorProduto();
+    // Filtros: [seller, broker, group, subgroup, manufacturer, brand, type],
+    // codes as typed or Null, the type 0 all, 1 goods, 2 services.
+    void Executar(IPeriodoPtr Periodo, const QVariant& Filtros) override;
+    static void Imprimir(IPeriodoPtr Periodo, const QVariant& Filtros) {
+        ExecutarResumo<TqrResumoVendasPorProduto>(std::move(Periodo), Filtros);
+    }
+    // After the seller and broker: each product filter whose code the
+    // registry has, then the type when one is chosen.
+    QStringList DescreverFiltros() const override;
+
+protected:
+    uResumoVendas::TFiltros Filtros() const override;
+
+private:
+    QVariant FGrupo, FSubgrupo, FFabricante, FMarca;
+    int FTipoProduto = 0;
 };

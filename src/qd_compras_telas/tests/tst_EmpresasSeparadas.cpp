@@ -330,14 +330,18 @@ TEST_F(TEmpresasSeparadasTest, CadaCaminhoVeSoAEmpresaAtual) {
          [](int E) {
              TqrResumoComprasPorSubClasse r;
              r.SetPeriodo(QVariant::fromValue(EncodeDate(2026, 12, 1)), QVariant::fromValue(EncodeDate(2026, 12, 31)));
-             r.Prepare();
+             const TQRPreparedReport p = r.Prepare();
              QStringList barras;
              for (const TChartPoint& b : r.Grafico().Series.at(0).Points)
                  barras << QStringLiteral("%1=%2").arg(b.Label).arg(b.Value);
-             Q_UNUSED(E);
-             return QString::number(r.Total().ToDouble()) + u'|' + barras.join(u',');
+             // The bars are numbered: the subgroups printed are read from the page.
+             QStringList subclasses;
+             for (int s = 1; s <= 2; ++s)
+                 if (p.DumpText().contains(QStringLiteral("SUBCLASSE %1").arg(s)))
+                     subclasses << QStringLiteral("SUBCLASSE %1").arg(s);
+             return QString::number(r.Total().ToDouble()) + u'|' + barras.join(u',') + u'|' + subclasses.join(u',');
          },
-         [](int E) { return QStringLiteral("%1|SUBCLASSE %2=%1").arg(100 * E).arg(E); }},
+         [](int E) { return QStringLiteral("%1|1=%1|SUBCLASSE %2").arg(100 * E).arg(E); }},
         {"inventário automático do mês",
          [this](int E) {
              TGeradorInventarios gerador(*Sessao, QString::number(E));

@@ -102,8 +102,8 @@ TEST_F(ListagemPedidosCompraTest, SummaryShareOfTheTotal) {
     }
 }
 
-// Twelve rows: the chart shows the ten biggest and one "Outros" bar with the
-// other two; the list keeps all twelve.
+// Twelve rows: the chart shows the ten biggest, numbered by position, and
+// one "Outros" bar with the other two; the list keeps all twelve.
 TEST_F(ListagemPedidosCompraTest, SummaryChartsTheTopTenAndTheRestAsOutros) {
     struct TResumo : TqrCustomResumoCompras {
         TResumo()
@@ -117,9 +117,12 @@ TEST_F(ListagemPedidosCompraTest, SummaryChartsTheTopTenAndTheRestAsOutros) {
     } r;
     r.SetPeriodo(QVariant::fromValue(EncodeDate(2026, 12, 1)), QVariant::fromValue(EncodeDate(2026, 12, 31)));
     const TQRPreparedReport p = r.Prepare();
-    ASSERT_EQ(r.Grafico().Series.size(), 1u);
-    QStringList barras;
+    ASSERT_EQ(r.Grafico().Series.size(), 2u);
+    QStringList barras, linha;
     for (const TChartPoint& b : r.Grafico().Series[0].Points) barras << QStringLiteral("%1=%2").arg(b.Label).arg(b.Value);
-    EXPECT_EQ(barras.join(u','), QStringLiteral("G1=12,G2=11,G3=10,G4=9,G5=8,G6=7,G7=6,G8=5,G9=4,G10=3,Outros=3"));
+    for (const TChartPoint& b : r.Grafico().Series[1].Points) linha << QString::number(b.Value);
+    EXPECT_EQ(barras.join(u','), QStringLiteral("1=12,2=11,3=10,4=9,5=8,6=7,7=6,8=5,9=4,10=3,Outros=3"));
+    // The running total of the ten charted rows.
+    EXPECT_EQ(linha.join(u','), QStringLiteral("12,23,33,42,50,57,63,68,72,75"));
     EXPECT_TRUE(p.DumpText().contains(QStringLiteral("G12"))) << p.DumpText().toStdString();
 }

@@ -104,8 +104,8 @@ TEST_F(TRelatoriosComprasTest, ThePurchasesBySubgroupCountTheNoteLines) {
         << texto.toStdString();
     EXPECT_TRUE(texto.contains(QRegularExpression(QStringLiteral("102\\s+ALICATES\\s+1\\s+60,00\\s+32,7"))))
         << texto.toStdString();
-    ASSERT_EQ(Grafico.Series.size(), 1u);
+    ASSERT_EQ(Grafico.Series.size(), 2u);
     ASSERT_EQ(Grafico.Series[0].Points.size(), 2u);
-    EXPECT_EQ(Grafico.Series[0].Points[0].Label, QStringLiteral("CHAVES"));
+    EXPECT_EQ(Grafico.Series[0].Points[0].Label, QStringLiteral("1"));
     EXPECT_DOUBLE_EQ(Grafico.Series[0].Points[0].Value, 123.45);
 }

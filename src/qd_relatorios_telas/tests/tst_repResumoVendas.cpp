@@ -5,11 +5,16 @@
 #include <CustomEdit.h>
 #include <QdFotos.h>
 #include <fmDlgParamRelResumoVendas.h>
+#include <fmDlgParamRelResumoVendasPorProduto.h>
 #include <frPeriodo.h>
 #include <repResumoVendas.h>
 #include <uAppCore.h>
 
 #include <QCheckBox>
+#include <QComboBox>
+
+#include <tuple>
+#include <utility>
 
 #include <gtest/gtest.h>
 
@@ -184,6 +189,164 @@ TEST_F(TResumoVendasTest, DialogRefusesUnknownSellerAndReversedPeriod) {
     EXPECT_EQ(recebidos, QVariant(QVariantList{QStringLiteral("003"), QVariant()}));
     EXPECT_EQ(f->edtNomeVendedor->Text(), QStringLiteral("ANA"));
     FotografarWidget(*f, QStringLiteral("dlg_resumo_vendas"));
+}
+
+// Model, state, form of payment and brand read as tables over one set of
+// sales: a note of a model outside the list, a state the registry lacks, the
+// change given back, a product with a free brand text and one without a
+// brand; another company's sale and a cancelled one count nowhere. Rows print
+// code|description|quant|value|#|share.
+TEST_F(TResumoVendasTest, ModelStatePaymentAndBrandAsATable) {
+    for (const char* uf : {"CE", "SP"})
+        Executar(QStringLiteral("update or insert into regioes (auf, anomeuf) values (:u, :n) matching (auf)"),
+                 {{QStringLiteral("u"), QString::fromLatin1(uf)},
+                  {QStringLiteral("n"), QStringLiteral("ESTADO ") + QString::fromLatin1(uf)}});
+    Executar(QStringLiteral("insert into formas_pgto (id, codigo, descricao) values (1, '01', 'DINHEIRO')"));
+    Executar(QStringLiteral("insert into formas_pgto (id, codigo, descricao) values (3, '03', 'CARTAO')"));
+    Executar(QStringLiteral("insert into formas_pgto (id, codigo, descricao) values (80, '80', 'TROCO')"));
+    Executar(QStringLiteral("insert into marcas (id, descricao) values (1, 'TRAMONTINA')"));
+    Produto("1", "000001", QStringLiteral("FACA"));
+    Produto("1", "000002", QStringLiteral("PANELA"));
+    Produto("1", "000003", QStringLiteral("AVULSO"));
+    Executar(QStringLiteral("update produtos set marca_id = 1, marca = 'OUTRA' where acodproduto = '000001'"));
+    Executar(QStringLiteral("update produtos set marca = 'GENERICA' where acodproduto = '000002'"));
+    Nota({.Id = 1, .Valor = 300, .UF = "CE"});
+    Nota({.Id = 2, .Valor = 200, .UF = "SP"});
+    Nota({.Id = 3, .Valor = 100, .UF = "XX"});
+    Nota({.Id = 4, .Valor = 5000, .Empresa = "2"});
+    Nota({.Id = 5, .Valor = 5000, .Status = "C"});
+    for (const auto& [id, modelo] : {std::pair{1, "55"}, {2, "65"}, {3, "1B"}, {4, "55"}, {5, "55"}})
+        Executar(QStringLiteral("update notas set modelo = :m where id = :id"),
+                 {{QStringLiteral("m"), QString::fromLatin1(modelo)}, {QStringLiteral("id"), id}});
+    int pgto = 0;
+    for (const auto& [nota, forma, valor] : {std::tuple{1, "01", 200.0}, {1, "03", 150.0}, {1, "80", -50.0},
+                                             {2, "01", 200.0}, {4, "01", 5000.0}, {5, "01", 5000.0}})
+        Executar(QStringLiteral("insert into notas_pgtos (id, nota_id, pgto_id, valor) values (:id, :n, :f, :v)"),
+                 {{QStringLiteral("id"), ++pgto},
+                  {QStringLiteral("n"), nota},
+                  {QStringLiteral("f"), QString::fromLatin1(forma)},
+                  {QStringLiteral("v"), valor}});
+    Item({.Id = 1, .Nota = 1, .Produto = "000001", .Qtde = 1, .Preco = 100, .Liquido = 100});
+    Item({.Id = 2, .Nota = 1, .Produto = "000002", .Qtde = 1, .Preco = 200, .Liquido = 200});
+    Item({.Id = 3, .Nota = 2, .Produto = "000001", .Qtde = 1, .Preco = 150, .Liquido = 150});
+    Item({.Id = 4, .Nota = 2, .Produto = "000003", .Qtde = 1, .Preco = 50, .Liquido = 50});
+    Item({.Id = 5, .Nota = 3, .Produto = "000002", .Qtde = 1, .Preco = 100, .Liquido = 100});
+    Item({.Id = 6, .Nota = 5, .Produto = "000002", .Qtde = 1, .Preco = 5000, .Liquido = 5000});
+
+    using F = void (*)(IPeriodoPtr, const QVariant&);
+    const struct {
+        const char* Caso;
+        F Imprimir;
+        const char* Titulo;
+        QStringList Linhas;
+    } casos[] = {
+        {"model", &TqrResumoVendasPorModeloDocFiscal::Imprimir,
+         "RESUMO DE VENDAS NO PERIODO POR MODELO DE DOCUMENTO FISCAL",
+         {QString::fromUtf8("NFE|NF Eletrônica|1|300,00|1|50,0"),
+          QString::fromUtf8("NFCE|Nota Fiscal ao Consumidor Eletrônica|1|200,00|2|33,3"), "||1|100,00|3|16,7"}},
+        {"state", &TqrResumoVendasPorUF::Imprimir, "RESUMO DE VENDAS NO PERIODO POR UF",
+         {"CE|ESTADO CE|1|300,00|1|50,0", "SP|ESTADO SP|1|200,00|2|33,3"}},
+        {"payment", &TqrResumoVendasPorFormaPgto::Imprimir, "RESUMO DE VENDAS NO PERIODO POR FORMA DE PAGAMENTO",
+         {"01|DINHEIRO|2|400,00|1|72,7", "03|CARTAO|1|150,00|2|27,3"}},
+        {"brand", &TqrResumoVendasPorMarca::Imprimir, "RESUMO DE VENDAS POR MARCA",
+         {"|GENERICA|2|300,00|1|50,0", "|TRAMONTINA|2|250,00|2|41,7", "||1|50,00|3|8,3"}},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.Caso);
+        const TPrevisto p = Previsto(QStringLiteral("resumo_vendas_%1").arg(QLatin1String(c.Caso)), [&] {
+            c.Imprimir(Periodo(2026, 3, 1, 3, 31), QVariantList{QVariant(), QVariant()});
+        });
+        EXPECT_EQ(Bandas(p.Preparado, QStringLiteral("qrbDetail")), c.Linhas);
+        EXPECT_TRUE(p.Texto.contains(QString::fromUtf8(c.Titulo))) << p.Texto.toStdString();
+    }
+}
+
+// By product, each filter as a case: the rows the filter keeps, their shares
+// of the filtered total and the filter line naming it. Rows print
+// code|description|quant|value|#|share|reference.
+TEST_F(TResumoVendasTest, ProductFiltersAsATable) {
+    Executar(QStringLiteral("insert into classes (acodclasse, adescricao) values (7, 'FERRAGENS')"));
+    Executar(QStringLiteral("insert into classes (acodclasse, adescricao) values (8, 'SERVICOS')"));
+    const struct {
+        const char* Codigo;
+        const char* Descricao;
+        int Classe;
+        const char* Tipo;
+    } produtos[] = {{"000001", "FACA", 7, "0"}, {"000002", "AFIACAO", 8, "2"}, {"000003", "MONTAGEM", 7, "3"}};
+    for (const auto& p : produtos) {
+        Produto("1", p.Codigo, QString::fromLatin1(p.Descricao), p.Classe);
+        Executar(QStringLiteral("update produtos set tipoproduto = :t, areferencia = 'REF-' || :c where acodproduto = :c"),
+                 {{QStringLiteral("t"), QString::fromLatin1(p.Tipo)}, {QStringLiteral("c"), QString::fromLatin1(p.Codigo)}});
+    }
+    Nota({.Id = 1, .Valor = 400});
+    Nota({.Id = 2, .Valor = 200});
+    Item({.Id = 1, .Nota = 1, .Produto = "000001", .Qtde = 1, .Preco = 100, .Liquido = 100});
+    Item({.Id = 2, .Nota = 1, .Produto = "000002", .Qtde = 1, .Preco = 250, .Liquido = 250});
+    Item({.Id = 3, .Nota = 1, .Produto = "000003", .Qtde = 1, .Preco = 50, .Liquido = 50});
+    Item({.Id = 4, .Nota = 2, .Produto = "000001", .Qtde = 2, .Preco = 100, .Liquido = 200});
+    const QVariant n;
+    const struct {
+        const char* Caso;
+        QVariantList Filtros;
+        QStringList Linhas;
+        const char* Linha;  // the filters line, empty for none
+    } casos[] = {
+        {"no filter", {n, n, n, n, n, n, 0},
+         {"000001|FACA|2|300,00|1|50,0|REF-000001", "000002|AFIACAO|1|250,00|2|41,7|REF-000002",
+          "000003|MONTAGEM|1|50,00|3|8,3|REF-000003"},
+         ""},
+        {"group", {n, n, QStringLiteral("7"), n, n, n, 0},
+         {"000001|FACA|2|300,00|1|85,7|REF-000001", "000003|MONTAGEM|1|50,00|2|14,3|REF-000003"},
+         "Filtros: Grupo: 7-FERRAGENS"},
+        {"services", {n, n, n, n, n, n, 2},
+         {"000002|AFIACAO|1|250,00|1|83,3|REF-000002", "000003|MONTAGEM|1|50,00|2|16,7|REF-000003"},
+         "Filtros: Tipo: Serviços"},
+        {"goods", {n, n, n, n, n, n, 1}, {"000001|FACA|2|300,00|1|100,0|REF-000001"},
+         "Filtros: Tipo: Mercadorias"},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.Caso);
+        const TPrevisto p = Previsto(QStringLiteral("resumo_vendas_produto"), [&] {
+            TqrResumoVendasPorProduto::Imprimir(Periodo(2026, 3, 1, 3, 31), c.Filtros);
+        });
+        EXPECT_EQ(Bandas(p.Preparado, QStringLiteral("qrbDetail")), c.Linhas);
+        if (*c.Linha)
+            EXPECT_TRUE(p.Texto.contains(QString::fromUtf8(c.Linha))) << p.Texto.toStdString();
+        else
+            EXPECT_FALSE(p.Texto.contains(QStringLiteral("Filtros:"))) << p.Texto.toStdString();
+        EXPECT_TRUE(p.Texto.contains(QStringLiteral("RESUMO DE VENDAS POR PRODUTO")));
+    }
+}
+
+// The product dialog refuses a group the registry lacks and hands the seven
+// filters, Null for each box left unchecked.
+TEST_F(TResumoVendasTest, ProductDialogChecksItsCodes) {
+    Executar(QStringLiteral("insert into classes (acodclasse, adescricao) values (7, 'FERRAGENS')"));
+    TFormPtr<TfrmDlgParamRelResumoVendasPorProduto> f(TForm::Create<TfrmDlgParamRelResumoVendasPorProduto>());
+    QVariant recebidos;
+    int execucoes = 0;
+    f->DefinirExecutor([&](IPeriodoPtr, const QVariant& P) {
+        ++execucoes;
+        recebidos = P;
+    });
+    auto* periodo = f->findChild<TfmePeriodo*>(QStringLiteral("fmePeriodo1"));
+    ASSERT_NE(periodo, nullptr);
+    periodo->SetDataInicial(QVariant::fromValue(TDateTime(EncodeDate(2026, 3, 1))));
+    periodo->SetDataFinal(QVariant::fromValue(TDateTime(EncodeDate(2026, 3, 31))));
+    f->Grupo.Marcado->setChecked(true);
+    f->Grupo.Codigo->SetText(QStringLiteral("9"));
+    EXPECT_TRUE(QdTeste::Lanca<uAppCore::EValidationError>(
+        [&] { f->Executar(); }, QString::fromUtf8("Informe um grupo de produtos válido e tente novamente")));
+    EXPECT_EQ(execucoes, 0);
+    f->Grupo.Codigo->SetText(QStringLiteral("7"));
+    f->Marca.Codigo->SetText(QStringLiteral("5"));
+    f->cbxTipo->setCurrentIndex(2);
+    f->Executar();
+    EXPECT_EQ(execucoes, 1);
+    EXPECT_EQ(recebidos, QVariant(QVariantList{QVariant(), QVariant(), QStringLiteral("7"), QVariant(), QVariant(),
+                                               QVariant(), 2}));
+    EXPECT_EQ(f->Grupo.Descricao->Text(), QStringLiteral("FERRAGENS"));
+    FotografarWidget(*f, QStringLiteral("dlg_resumo_vendas_produto"));
 }
 
 }  // namespace tst_repResumoVendas_impl
