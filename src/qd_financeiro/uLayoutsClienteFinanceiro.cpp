@@ -452,7 +452,7 @@ TLivroCaixaLayout TLivroCaixaLayout::Ler(TDateTime Inicio, TDateTime Fim, int Me
             r.SaldoAnterior = TContasContabeis::ObterSaldoPorID(q->Fields()[1].AsInteger(), DateOf(Inicio) - 1);
             primeira = false;
         }
-        TLinhaLivroCaixa l;
+        TLinhaLivroCaixaLayout l;
         l.RowID = q->Fields()[1].AsInteger();
         l.Data = q->Fields()[4].AsDateTime();
         l.Descricao = campo(5);

@@ -97,7 +97,7 @@ struct TMovimentoCICC {
 // A launch of the cash book. A launch between two of its accounts is one
 // line, a transfer: from the account credited to the account debited, its
 // value both in and out, so the book's balance does not move.
-struct TLinhaLivroCaixa {
+struct TLinhaLivroCaixaLayout {
     int RowID = 0;
     TDateTime Data = 0;
     QString Descricao;
@@ -112,7 +112,7 @@ struct TLivroCaixaLayout {
     // "Tipo de Pagamento": every means, or one.
     enum TFiltro { Todos = -1 };
 
-    std::vector<TLinhaLivroCaixa> Linhas;
+    std::vector<TLinhaLivroCaixaLayout> Linhas;
     Currency SaldoAnterior;
     Currency Entradas[3];
     Currency Saidas[3];

@@ -143,8 +143,8 @@ void TqrDemonstrativoLayout::qrbDetalheBeforePrint(bool&) {
 }
 
 TqrLivroCaixaLayout::TqrLivroCaixaLayout(const TLivroCaixaLayout& Dados)
-    : FDias(SomasPorDia<TLinhaLivroCaixa, std::pair<Currency, Currency>>(
-          Dados.Linhas, [](std::pair<Currency, Currency>& S, const TLinhaLivroCaixa& L) {
+    : FDias(SomasPorDia<TLinhaLivroCaixaLayout, std::pair<Currency, Currency>>(
+          Dados.Linhas, [](std::pair<Currency, Currency>& S, const TLinhaLivroCaixaLayout& L) {
               S.first += L.Entrada;
               S.second += L.Saida;
           })) {
@@ -165,13 +165,13 @@ TqrLivroCaixaLayout::TqrLivroCaixaLayout(const TLivroCaixaLayout& Dados)
     const qreal valor = 90, data = 36, resto = l - data - 2 * valor - 16;
     Texto(*qrbTitulosColunas, QStringLiteral("Data"), 4, 2, data - 4, true);
     Quebrar(Coluna(QStringLiteral("Conta Origem"), 4 + data, resto * 0.25, Qt::AlignLeft,
-           [](const TLinhaLivroCaixa& L) { return QVariant(L.NomeContra); }));
+           [](const TLinhaLivroCaixaLayout& L) { return QVariant(L.NomeContra); }));
     Quebrar(Coluna(QStringLiteral("Conta Destino"), 4 + data + resto * 0.25, resto * 0.25, Qt::AlignLeft,
-           [](const TLinhaLivroCaixa& L) { return QVariant(L.Nome); }));
+           [](const TLinhaLivroCaixaLayout& L) { return QVariant(L.Nome); }));
     Quebrar(Coluna(QStringLiteral("Observação"), 4 + data + resto * 0.5, resto * 0.5, Qt::AlignLeft,
-           [](const TLinhaLivroCaixa& L) { return QVariant(L.Descricao); }));
-    ColunaValor(QStringLiteral("Entradas"), l - 2 * valor - 8, valor, [](const TLinhaLivroCaixa& L) { return L.Entrada; });
-    ColunaValor(QStringLiteral("Saídas"), l - valor - 4, valor, [](const TLinhaLivroCaixa& L) { return L.Saida; });
+           [](const TLinhaLivroCaixaLayout& L) { return QVariant(L.Descricao); }));
+    ColunaValor(QStringLiteral("Entradas"), l - 2 * valor - 8, valor, [](const TLinhaLivroCaixaLayout& L) { return L.Entrada; });
+    ColunaValor(QStringLiteral("Saídas"), l - valor - 4, valor, [](const TLinhaLivroCaixaLayout& L) { return L.Saida; });
 
     TQRBand* rodape = AddBand(rbGroupFooter, 20, QStringLiteral("qrbSubTotal"));
     rodape->AddShape(qrsHorLine, l - 2 * valor - 8, 1, 2 * valor + 8, 1);

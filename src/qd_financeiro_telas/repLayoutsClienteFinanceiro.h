@@ -24,7 +24,7 @@ private:
     size_t FRodape = 0;
 };
 
-class TqrLivroCaixaLayout : public TqrDemonstrativoFinanceiro<TLinhaLivroCaixa> {
+class TqrLivroCaixaLayout : public TqrDemonstrativoFinanceiro<TLinhaLivroCaixaLayout> {
 public:
     explicit TqrLivroCaixaLayout(const TLivroCaixaLayout& Dados);
 

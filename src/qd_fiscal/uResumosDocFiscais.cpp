@@ -58,7 +58,7 @@ const char* const OndeNaoCancelados =
 
 using namespace uResumosDocFiscais_impl;
 
-TConsulta uResumosDocFiscais::PorCFOP(TDateTime Inicio, TDateTime Fim) {
+uResumosDocFiscais::TConsulta uResumosDocFiscais::PorCFOP(TDateTime Inicio, TDateTime Fim) {
     TConsulta c = Regulares(Inicio, Fim);
     const QString onde = QLatin1String(OndeRegulares);
     const QString de = QStringLiteral("  from notas n ") + QString::fromLatin1(JuncaoCFOP).arg(QStringLiteral("n")) + u'\n';
@@ -94,7 +94,7 @@ TConsulta uResumosDocFiscais::PorCFOP(TDateTime Inicio, TDateTime Fim) {
     return c;
 }
 
-TConsulta uResumosDocFiscais::PorCFOPUF(TDateTime Inicio, TDateTime Fim) {
+uResumosDocFiscais::TConsulta uResumosDocFiscais::PorCFOPUF(TDateTime Inicio, TDateTime Fim) {
     TConsulta c = Regulares(Inicio, Fim);
     c.Parametros.insert(QStringLiteral("st_item"), TStatusDocFiscal::Regular());
     // The CFOP groups of the report need the rows in the grouping's order.
@@ -115,7 +115,7 @@ TConsulta uResumosDocFiscais::PorCFOPUF(TDateTime Inicio, TDateTime Fim) {
     return c;
 }
 
-TConsulta uResumosDocFiscais::PorUF(TDateTime Inicio, TDateTime Fim) {
+uResumosDocFiscais::TConsulta uResumosDocFiscais::PorUF(TDateTime Inicio, TDateTime Fim) {
     TConsulta c = Regulares(Inicio, Fim);
     c.Parametros.insert(QStringLiteral("entrada"), QStringLiteral("E"));
     c.Parametros.insert(QStringLiteral("saida"), QStringLiteral("S"));
@@ -152,7 +152,7 @@ TConsulta uResumosDocFiscais::PorUF(TDateTime Inicio, TDateTime Fim) {
     return c;
 }
 
-TConsulta uResumosDocFiscais::PisCofinsPorCST(TDateTime Inicio, TDateTime Fim) {
+uResumosDocFiscais::TConsulta uResumosDocFiscais::PisCofinsPorCST(TDateTime Inicio, TDateTime Fim) {
     TConsulta c = Regulares(Inicio, Fim);
     c.Parametros.insert(QStringLiteral("st_item"), TStatusDocFiscal::Regular());
     c.Sql = QStringLiteral(
@@ -167,13 +167,13 @@ TConsulta uResumosDocFiscais::PisCofinsPorCST(TDateTime Inicio, TDateTime Fim) {
     return c;
 }
 
-TConsulta uResumosDocFiscais::TotalPorTipo(TDateTime Inicio, TDateTime Fim) {
+uResumosDocFiscais::TConsulta uResumosDocFiscais::TotalPorTipo(TDateTime Inicio, TDateTime Fim) {
     TConsulta c = NaoCancelados(Inicio, Fim);
     c.Sql = QStringLiteral("select sum(n.valor_contabil) valor\n") + QLatin1String(OndeNaoCancelados);
     return c;
 }
 
-TConsulta uResumosDocFiscais::LinhasPorTipo(TDateTime Inicio, TDateTime Fim) {
+uResumosDocFiscais::TConsulta uResumosDocFiscais::LinhasPorTipo(TDateTime Inicio, TDateTime Fim) {
     TConsulta c = NaoCancelados(Inicio, Fim);
     // The description is the code book's, given by the report: the type's
     // code goes out twice.
@@ -196,7 +196,7 @@ QString uResumosDocFiscais::DescricaoTipoNota(const QString& Codigo) {
     return TTiposDocFiscal::DescricaoDoCodigo(Codigo.trimmed());
 }
 
-TConsulta uResumosDocFiscais::DocFiscPorCSTCFOP(TDateTime Inicio, TDateTime Fim, const TFiltrosCSTCFOP& F) {
+uResumosDocFiscais::TConsulta uResumosDocFiscais::DocFiscPorCSTCFOP(TDateTime Inicio, TDateTime Fim, const TFiltrosCSTCFOP& F) {
     TConsulta c = Regulares(Inicio, Fim);
     c.Parametros.insert(QStringLiteral("direcao"), F.Direcao);
     c.Parametros.insert(QStringLiteral("st_item_cancelado"), TStatusDocFiscal::Cancelado());

@@ -169,7 +169,7 @@ void TfrmDlgParamRelPedidosPeriodo::ObterParametros(QVariant& Parametros) {
     if (chkCorretor->isChecked())
         p[6] = VendedorInformado(*edtCodCorretor, *edtNomeCorretor,
                                  QString::fromUtf8("Informe um corretor válido e tente novamente"));
-    if (cbxTipo->currentIndex() > 0) p[2] = QString::fromLatin1(TiposPedido[cbxTipo->currentIndex()]);
+    if (cbxTipo->currentIndex() > 0) p[2] = QString::fromLatin1(fmDlgParamRelPedidosPeriodo_impl::TiposPedido[cbxTipo->currentIndex()]);
     QVariantList status;
     for (int i = 0; i < ckbStatus->count(); ++i)
         if (ckbStatus->item(i)->checkState() == Qt::Checked) status << TStatusPedido::Codigo(i);

@@ -64,7 +64,7 @@ void TfrmDlgParamRelResumoPedidos::PreencherStatus() {
 
 void TfrmDlgParamRelResumoPedidos::ObterParametros(QVariant& Parametros) {
     QVariantList p{QVariant(), QVariant(), QVariant()};
-    if (cbxTipo->currentIndex() > 0) p[0] = QString::fromLatin1(TiposPedido[cbxTipo->currentIndex()]);
+    if (cbxTipo->currentIndex() > 0) p[0] = QString::fromLatin1(fmDlgParamRelResumoPedidos_impl::TiposPedido[cbxTipo->currentIndex()]);
     QVariantList status;
     for (int i = 0; i < ckbStatus->count(); ++i)
         if (ckbStatus->item(i)->checkState() == Qt::Checked) status << TStatusPedido::Codigo(i);

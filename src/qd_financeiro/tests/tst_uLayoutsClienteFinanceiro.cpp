@@ -328,7 +328,7 @@ TEST_F(TLayoutsClienteTest, CashBookListsATransferOnce) {
     };
     ASSERT_EQ(todos.Linhas.size(), std::size(esperadas));
     for (size_t i = 0; i < std::size(esperadas); ++i) {
-        const TLinhaLivroCaixa& l = todos.Linhas[i];
+        const TLinhaLivroCaixaLayout& l = todos.Linhas[i];
         SCOPED_TRACE(esperadas[i].Descricao);
         EXPECT_EQ(l.Descricao, QString::fromLatin1(esperadas[i].Descricao));
         EXPECT_EQ(l.Codigo, QString::fromLatin1(esperadas[i].Destino));
