@@ -36,7 +36,7 @@ TfrmDlgCustomParamRelResumoContas::TfrmDlgCustomParamRelResumoContas(QWidget* Ow
     : TfrmDlgCustomParamDemonstrativo(Owner, Nome, QString::fromUtf8(Tipo.Caption)), FTipo(Tipo) {}
 
 void TfrmDlgCustomParamRelResumoContas::Gerar(const TPeriodoDemonstrativo& Periodo) {
-    TqrResumoContas r;
+    TqrResumoContasRaiz r;
     r.DefinirLinhas(TResumosFinanceiros::ResumoContas(FTipo, Periodo.Inicio, Periodo.Fim));
     ExibirDemonstrativo(r, QString::fromUtf8(FTipo.Titulo), Periodo);
 }

@@ -131,7 +131,7 @@ void TqrLivroCaixa::qrbDetalheBeforePrint(bool&) {
     qreSaldo->Color = Atual().ValorTotal < Currency() ? QColor(Qt::red) : QColor(Qt::black);
 }
 
-TqrResumoContas::TqrResumoContas() {
+TqrResumoContasRaiz::TqrResumoContasRaiz() {
     const qreal l = Largura();
     const qreal valor = 100, resto = l - 78 - valor - 12;
     Coluna(QStringLiteral("Data"), 4, 70, Qt::AlignLeft, [](const TLancamentoConta& L) { return Data(L.DtOcorrencia); });
@@ -150,7 +150,7 @@ TqrResumoContas::TqrResumoContas() {
     });
 }
 
-void TqrResumoContas::qrbDetalheBeforePrint(bool&) {
+void TqrResumoContasRaiz::qrbDetalheBeforePrint(bool&) {
     qreValor->Color = Atual().Valor < Currency() ? QColor(Qt::red) : QColor(Qt::black);
 }
 

@@ -44,9 +44,9 @@ private:
 
 // Every posting below the expense or revenue root with its signed value
 // (red below zero) and the total.
-class TqrResumoContas : public TqrDemonstrativoFinanceiro<TLancamentoConta> {
+class TqrResumoContasRaiz : public TqrDemonstrativoFinanceiro<TLancamentoConta> {
 public:
-    TqrResumoContas();
+    TqrResumoContasRaiz();
 
 protected:
     void qrbDetalheBeforePrint(bool& Imprimir) override;

@@ -94,7 +94,7 @@ TEST(TqrLivroCaixa, OpeningRunningBalanceAndTotals) {
 }
 
 // A refund is a negative value, red, and lowers the total.
-TEST(TqrResumoContas, NegativeValuesAndTheTotal) {
+TEST(TqrResumoContasRaiz, NegativeValuesAndTheTotal) {
     std::vector<TLancamentoConta> linhas(2);
     linhas[0].DtOcorrencia = Dia(2);
     linhas[0].Descricao = QStringLiteral("ALUGUEL");
@@ -104,7 +104,7 @@ TEST(TqrResumoContas, NegativeValuesAndTheTotal) {
     linhas[1] = linhas[0];
     linhas[1].Descricao = QStringLiteral("ESTORNO");
     linhas[1].Valor = Currency(-40);
-    TqrResumoContas r;
+    TqrResumoContasRaiz r;
     r.DefinirLinhas(linhas);
     EXPECT_EQ(Bandas(r).join(u'\n'), QStringLiteral("qrbTitulosColunas: Data|Histórico|Conta|Valor\n"
                                                       "qrbDetalhe: 02/03/2026|ALUGUEL|3.1.01 ALUGUEL|300,00\n"
