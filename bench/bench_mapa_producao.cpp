@@ -12,21 +12,19 @@
 // the screen is faster). No target is set: the bench shows what the screen
 // adds to its one statement.
 //
-// Measured (release, 17/12/2026, a shared machine at a load of 20 to 40,
-// 2 rounds each):
-//   5 000 notes:  screen median 1,57 s (1,46-1,68), statement 1,83 s,
-//                 ratio 1,16 (1,14-1,18)
-//   10 000 notes: screen 8,45 s (8,22-8,68), statement 7,72 s,
-//                 ratio 0,92 (0,84-0,99)
-//   20 000 notes: screen 19,22 s (19,17-19,27), statement 23,36 s,
-//                 ratio 1,22 (1,06-1,37)
-// The screen adds nothing that shows beside its statement; the statement
-// itself grows about with the square of the notes, so the year of 100 000
-// was not run to the end (minutes a round). Its plan walks the notes of the
-// period by their date and, for each, ANDs the lines of the note with every
-// line of the product (IX_NOTAS_ITEMS_NOTA with IX_NOTAS_ITEMS_PRODUTO), and
-// the grouped sales are evaluated again for each month of the window: the
-// statement is what to mend, not the screen.
+// Measured (release, 17/12/2026, a shared machine at a load of 20 to 40):
+//   100 000 notes, 4 rounds: screen median 12,99 s (7,39-16,86), statement
+//     11,48 s (6,89-14,32), ratio 0,84 (0,72-1,26)
+//   10 000 notes, 2 rounds: screen 2,39 s, statement 1,41 s, ratio 0,58
+//     (0,56-0,61)
+// The screen adds little beside its statement at a year of notes; the
+// statement is what takes the time: its grouped sales are evaluated again
+// for each month of the window (twelve passes over the period's notes).
+// Without the indexes' statistics (the copy as the empty template left
+// them) the engine also ANDs every line of the product into each note's
+// look-up and the statement grows with the square of the notes: 5 000 notes
+// 1,83 s, 10 000 7,72 s, 20 000 23,36 s. A database filled in use and never
+// restored keeps such statistics too.
 #include <fmDlgManMapaProducao.h>
 
 #include <Chart.h>
@@ -84,7 +82,14 @@ void Povoar(const QString& Banco, int Notas) {
                  "'A' || lpad(mod(:i, 10) + 1, 5, '0'), 1 + mod(:i, 7) + mod(:i, 4) * 0.25); "
                  "insert into notas_items (nota_id, item_id, acodempresa, acodproduto, nqtde) values (:i, 2, '1', "
                  "'A' || lpad(mod(:i + 1, 10) + 1, 5, '0'), 2);")
-                 .arg(365 * 86400 / Notas))});
+                 .arg(365 * 86400 / Notas)),
+         // The indexes' selectivity as a database in use has it after a
+         // restore: left as the empty template had it, the engine ANDs every
+         // line of the product into each note's look-up.
+         QStringLiteral("execute block as declare n varchar(63); begin for select trim(rdb$index_name) from "
+                        "rdb$indices where rdb$relation_name in ('NOTAS', 'NOTAS_ITEMS', 'TIPOS_NOTA', "
+                        "'TAB_ANO_MES', 'PCP_MAPA_PRODUCAO', 'PRODUTOS') into :n do execute statement 'set "
+                        "statistics index ' || :n; end")});
 }
 
 QString Numero(bool Nulo, double Valor) { return Nulo ? QStringLiteral("-") : QString::number(Valor, 'f', 3); }
