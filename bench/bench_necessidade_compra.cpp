@@ -13,6 +13,17 @@
 // ratio of the bare time over ours (above 1: ours is faster). No target is
 // set: the bench shows what the rules' per-product reads cost over one
 // statement.
+//
+// Figures (release, 17/12/2026, a shared machine at a load of 20 to 40):
+//   2 000 orders, 6 rounds: ours median 1,55 s (1,03-2,59), bare 0,38 s,
+//     ratio 0,26 (0,11-0,47); on a quieter moment 0,47 s against 0,15 s,
+//     ratio 0,32 (0,30-0,34).
+//   10 000 orders, 4 rounds: ours median 6,59 s (5,91-7,25), bare 2,32 s,
+//     ratio 0,36 (0,33-0,38).
+// Ours grows with the orders as the bare side does. Before, 10 000 orders
+// took 26,07 s against 1,61 s (ratio 0,05): each product's bill was read
+// with "order by id", and the engine walked the whole composition table by
+// its key for that order once per product.
 #include <uNecesCompraProducao.h>
 
 #include <SysUtils.h>

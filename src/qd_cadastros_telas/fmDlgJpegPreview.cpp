@@ -15,14 +15,6 @@
 #include <QScrollArea>
 #include <QTemporaryDir>
 
-void RecomprimirJpeg(const QString& Origem, const QString& Destino, int PercTamanho, int PercCompressao) {
-    const int qualidade = 100 - PercCompressao;
-    // Refused before anything is written.
-    if (qualidade < 0 || qualidade > 100) ComprimirJpeg(Origem, Destino, qualidade);
-    RedimensionarJpeg(Origem, Destino, PercTamanho);
-    ComprimirJpeg(Destino, Destino, qualidade);
-}
-
 TfrmDlgJpegPreview::TfrmDlgJpegPreview(QWidget* Owner) : TfrmDlgOkCancelHelpApp(Owner) { CriarComponentes(); }
 
 void TfrmDlgJpegPreview::CriarComponentes() {

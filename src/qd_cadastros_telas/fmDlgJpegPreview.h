@@ -3,6 +3,7 @@
 #pragma once
 
 #include <fmDlgOkCancelHelpApp.h>
+#include <uAppCoreImagens.h>  // RecomprimirJpeg, which the dialog's callers apply
 
 #include <QString>
 
@@ -10,11 +11,6 @@ class QLabel;
 class QScrollArea;
 class TztButton;
 class TztEdit;
-
-// Writes Origem scaled to PercTamanho % of its sides into Destino, stored at
-// quality 100 - PercCompressao; a quality outside 0 to 100 raises "Taxa de
-// compressão inválida" and leaves Destino as it was.
-void RecomprimirJpeg(const QString& Origem, const QString& Destino, int PercTamanho, int PercCompressao);
 
 class TfrmDlgJpegPreview : public TfrmDlgOkCancelHelpApp {
     Q_OBJECT

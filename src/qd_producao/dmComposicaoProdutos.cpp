@@ -14,6 +14,7 @@
 namespace dmComposicaoProdutos_impl {
 
 struct TLinha {
+    int Id = 0;
     QString Item;
     QString Unid;
     double Qtde = 0;
@@ -33,16 +34,21 @@ TMapaComposicao LerComposicoes(TDBContext Ctx, const QString& Produto) {
             const QStringList parte = nivel.mid(i, Lote);
             QStringList marcas;
             for (int k = 0; k < parte.size(); ++k) marcas << QStringLiteral(":p%1").arg(k);
-            TComandoProducao q(Ctx, QStringLiteral("select acodproduto, item_id, unid, qtde from pcp_composicao where "
-                                                   "acodproduto in (%1) order by id")
+            // No "order by id" here: the engine would walk the whole table
+            // by its key for the order, once per statement, instead of
+            // reading the listed products' rows by their index.
+            TComandoProducao q(Ctx, QStringLiteral("select id, acodproduto, item_id, unid, qtde from pcp_composicao "
+                                                   "where acodproduto in (%1)")
                                         .arg(marcas.join(u',')));
             for (int k = 0; k < parte.size(); ++k) q.Param(QStringLiteral("p%1").arg(k).toLatin1().constData(), parte[k]);
             for (const QString& p : parte) mapa.insert(p, {});
             for (q.Executar(); !q.Eof(); q.Next()) {
                 const QString item = q.Texto("item_id");
-                mapa[q.Texto("acodproduto")].append({item, q.Texto("unid"), q.Numero("qtde")});
+                mapa[q.Texto("acodproduto")].append({q.Inteiro("id"), item, q.Texto("unid"), q.Numero("qtde")});
                 if (!mapa.contains(item) && !proximo.contains(item)) proximo << item;
             }
+            for (const QString& p : parte)
+                std::sort(mapa[p].begin(), mapa[p].end(), [](const TLinha& a, const TLinha& b) { return a.Id < b.Id; });
         }
         nivel = proximo;
     }

@@ -3,6 +3,8 @@
 #include "dmComposicaoProdutos.h"
 #include "uComandoProducao.h"
 
+#include <uAppCoreExcecoes.h>
+#include <uAppCoreImagens.h>
 #include <uQD_Proc.h>
 
 #include <QDir>
@@ -341,17 +343,47 @@ bool TProdutosComposicao::DetalheItem(TDBContext Ctx, const QString& Pai, const 
     return true;
 }
 
-TAnexoProduto TProdutosComposicao::NovoAnexo(const TProdutoComposicao& Produto, const QString& Arquivo,
-                                             const QString& Descricao) {
+void TProdutosComposicao::ValidarNovoAnexo(const TProdutoComposicao& Produto, const QString& Arquivo,
+                                           const QString& Descricao) {
     const QString assunto = Descricao.trimmed();
     if (assunto.size() <= 4) RecusarProducao(QStringLiteral("Informe um assunto/descrição válido e tente novamente."));
     for (const TAnexoProduto& a : Produto.Anexos)
         if (a.Descricao.compare(assunto, Qt::CaseInsensitive) == 0)
             RecusarProducao(QStringLiteral("Já existe um anexo com este mesmo assunto/descrição, informe outro e tente "
                                            "novamente."));
-    const QFileInfo info(Arquivo);
-    if (Arquivo.trimmed().isEmpty() || !info.isFile())
+    if (Arquivo.trimmed().isEmpty() || !QFileInfo(Arquivo).isFile())
         RecusarProducao(QStringLiteral("O arquivo a ser anexado não foi localizado"));
+}
+
+bool TProdutosComposicao::AnexoJpeg(const QString& Arquivo) {
+    const QString extensao = QFileInfo(Arquivo).suffix();
+    return extensao == u"jpg" || extensao == u"jpeg";
+}
+
+void TProdutosComposicao::ValidarJpeg(const QString& Arquivo) {
+    // Read whole, as the codec will: a file that only carries the name is
+    // refused in words the user reads rather than in the codec's own.
+    if (!JpegLegivel(Arquivo)) RecusarProducao(QStringLiteral("O arquivo selecionado não é uma imagem JPEG válida"));
+}
+
+QString TProdutosComposicao::ReduzirJpeg(const QString& Arquivo, const QString& Pasta, int PercTamanho,
+                                         int PercCompressao) {
+    ValidarJpeg(Arquivo);
+    if (PercTamanho <= 0) RecusarProducao(QStringLiteral("Tamanho inválido"));
+    const QString destino = QDir(Pasta).filePath(QFileInfo(Arquivo).fileName());
+    try {
+        RecomprimirJpeg(Arquivo, destino, PercTamanho, PercCompressao);
+    } catch (const EArgumentoInvalido& e) {
+        RecusarProducao(e.Message());
+    }
+    return destino;
+}
+
+TAnexoProduto TProdutosComposicao::NovoAnexo(const TProdutoComposicao& Produto, const QString& Arquivo,
+                                             const QString& Descricao) {
+    ValidarNovoAnexo(Produto, Arquivo, Descricao);
+    const QString assunto = Descricao.trimmed();
+    const QFileInfo info(Arquivo);
     if (info.size() > TamanhoMaximoAnexo)
         RecusarProducao(QStringLiteral("O arquivo selecionado excede o limite de tamanho de %1 MB")
                             .arg(TamanhoMaximoAnexo / (1024 * 1024)));

@@ -102,6 +102,21 @@ public:
     // EValidationError with the message otherwise. Saved with the product.
     static constexpr qint64 TamanhoMaximoAnexo = 2097152;
     static TAnexoProduto NovoAnexo(const TProdutoComposicao& Produto, const QString& Arquivo, const QString& Descricao);
+    // The subject and file checks of NovoAnexo, made before a picture is
+    // previewed and reduced: the file's size counts only once reduced.
+    static void ValidarNovoAnexo(const TProdutoComposicao& Produto, const QString& Arquivo, const QString& Descricao);
+    // A file whose extension, as written, is "jpg" or "jpeg": a picture
+    // reduced before it is attached.
+    static bool AnexoJpeg(const QString& Arquivo);
+    // EValidationError "O arquivo selecionado não é uma imagem JPEG válida"
+    // for a file the JPEG codec cannot read.
+    static void ValidarJpeg(const QString& Arquivo);
+    // The picture scaled to PercTamanho % of its sides and stored at quality
+    // 100 - PercCompressao, written into Pasta under the picture's own file
+    // name (the attachment keeps its name); the path written. Refused
+    // (EValidationError) as ValidarJpeg refuses, and for a size of 0 % or
+    // less or a compression outside 0 to 100 %.
+    static QString ReduzirJpeg(const QString& Arquivo, const QString& Pasta, int PercTamanho, int PercCompressao);
     // The attachment's bytes written into Pasta under its own file name (any
     // folder a stored name might carry is left out); the file's path.
     static QString GravarArquivoAnexo(const TAnexoProduto& Anexo, const QString& Pasta);

@@ -7,6 +7,7 @@
 #include <uAppCoreExcecoes.h>
 
 #include <QFile>
+#include <QHash>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -113,6 +114,7 @@ TNecesCompra TNecesCompraProducao::NovaNecessidade(const QString& CodProd, doubl
 void TNecesCompraProducao::Analisar() {
     if (Produtos.isEmpty()) RecusarProducao(QStringLiteral("Não há itens para analisar"));
     Necessidades.clear();
+    QHash<QString, qsizetype> linhaDe;  // a material's row in Necessidades
     for (const TProdutoProduzir& p : Produtos) {
         QString revenda;
         const QList<TMateriaPrimaComposicao> materias = TComposicaoProdutos::ListarMateriaPrima(p.CodProd, revenda, FCtx);
@@ -131,14 +133,15 @@ void TNecesCompraProducao::Analisar() {
                                                "matéria-prima %3, não está cadastrada")
                                     .arg(p.CodProd.trimmed(), m.UnidProd.trimmed(), m.CodProd.trimmed()));
             }
-            auto it = std::find_if(Necessidades.begin(), Necessidades.end(),
-                                   [&](const TNecesCompra& n) { return n.CodProd == m.CodProd; });
-            if (it == Necessidades.end()) {
+            const auto achada = linhaDe.constFind(m.CodProd);
+            if (achada == linhaDe.cend()) {
+                linhaDe.insert(m.CodProd, Necessidades.size());
                 Necessidades.append(NovaNecessidade(m.CodProd, estoque));
                 continue;
             }
-            it->QtdComposicao = Arredondar2(it->QtdComposicao + estoque / it->UltFatorConvUtilizado);
-            it->QtdNecessaria = Necessaria(it->QtdComposicao, it->QtdAtual);
+            TNecesCompra& n = Necessidades[*achada];
+            n.QtdComposicao = Arredondar2(n.QtdComposicao + estoque / n.UltFatorConvUtilizado);
+            n.QtdNecessaria = Necessaria(n.QtdComposicao, n.QtdAtual);
         }
     }
 }

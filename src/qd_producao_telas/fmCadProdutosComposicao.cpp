@@ -10,6 +10,7 @@
 #include <dmConfig.h>
 #include <dmConfigEmpresa.h>
 #include <dmUsuarios.h>
+#include <fmDlgJpegPreview.h>
 #include <fmDlgPesquisaProduto.h>
 #include <fmDlgPesquisaUnidadesMedida.h>
 #include <repFichaProduto.h>
@@ -35,6 +36,7 @@
 #include <QStyle>
 #include <QTabWidget>
 #include <QTableWidget>
+#include <QTemporaryDir>
 #include <QToolButton>
 #include <QTreeWidget>
 #include <QVBoxLayout>
@@ -715,9 +717,25 @@ void TfrmCadProdutosComposicao::btnEscolherAnexoClick() {
 
 void TfrmCadProdutosComposicao::btnInserirAnexoClick() {
     if (!FCarregado) return;
+    const QString arquivo = edtAnexo->Text();
+    TProdutosComposicao::ValidarNovoAnexo(FProduto, arquivo, edtDescricaoAnexo->Text());
+    // A picture is reduced as the user chooses, in a folder of its own that
+    // goes with this call: the reduced copy is what is stored.
+    QTemporaryDir reduzida;
+    QString gravado = arquivo;
+    if (TProdutosComposicao::AnexoJpeg(arquivo)) {
+        int tamanho = 100, compressao = 60;
+        TProdutosComposicao::ValidarJpeg(arquivo);  // before the preview, which would fail in the codec's words
+        if (!TfrmDlgJpegPreview::Executar(arquivo, tamanho, compressao)) {
+            edtAnexo->SetText(QString());
+            edtDescricaoAnexo->SetText(QString());
+            return;
+        }
+        gravado = TProdutosComposicao::ReduzirJpeg(arquivo, reduzida.path(), tamanho, compressao);
+    }
     TAnexoProduto anexo;
     try {
-        anexo = TProdutosComposicao::NovoAnexo(FProduto, edtAnexo->Text(), edtDescricaoAnexo->Text());
+        anexo = TProdutosComposicao::NovoAnexo(FProduto, gravado, edtDescricaoAnexo->Text());
     } catch (const uAppCore::EValidationError& e) {
         // A file too large is dropped with its subject; the other refusals keep what was typed.
         if (e.Message().startsWith(QStringLiteral("O arquivo selecionado excede"))) {

@@ -45,7 +45,9 @@ public:
     void AdicionarItens(QTreeWidgetItem* No, const QList<TNoComposicao>& Itens);
     void UpdateComposicao(const QString& CodPai, const QString& CodItem);
     // "Anexos": "..." picks the file, "Inserir" attaches it under the subject
-    // (saved with the product); the grid's "Abrir Anexo" writes the row's
+    // (saved with the product; a ".jpg" or ".jpeg" is previewed first and
+    // stored reduced as chosen there, or not at all when the preview is
+    // cancelled); the grid's "Abrir Anexo" writes the row's
     // file to the temporary folder and opens it, "Excluir Anexo" removes it.
     void btnEscolherAnexoClick();
     void btnInserirAnexoClick();

@@ -86,6 +86,20 @@ void RedimensionarJpeg(const QString& Origem, const QString& Destino, int Percen
     GravarJpeg(quadro, Destino, -1);
 }
 
+bool JpegLegivel(const QString& Arquivo) {
+    QImageReader leitor(Arquivo, QByteArrayLiteral("jpeg"));
+    leitor.setAutoDetectImageFormat(false);
+    return !leitor.read().isNull();
+}
+
+void RecomprimirJpeg(const QString& Origem, const QString& Destino, int PercTamanho, int PercCompressao) {
+    const int qualidade = 100 - PercCompressao;
+    // Refused before anything is written.
+    if (qualidade < 0 || qualidade > 100) ComprimirJpeg(Origem, Destino, qualidade);
+    RedimensionarJpeg(Origem, Destino, PercTamanho);
+    ComprimirJpeg(Destino, Destino, qualidade);
+}
+
 void TUtilitariosImpressao::ExportarPDF(TPaginasPreparadas Relatorio, const QString& NomeArquivo) {
     QPdfWriter pdf(NomeArquivo);
     pdf.setResolution(96);  // the report's unit

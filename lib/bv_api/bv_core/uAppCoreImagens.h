@@ -26,6 +26,13 @@ void ComprimirJpeg(const QString& Origem, const QString& Destino, int Qualidade)
 // even (5 px at 50 % gives 2, 7 px gives 4); saved with the codec's default
 // quality. A side that comes out 0 or less leaves nothing to encode.
 void RedimensionarJpeg(const QString& Origem, const QString& Destino, int Percentual);
+// Whether the JPEG codec reads Arquivo whole as a picture (the name alone
+// does not make one).
+bool JpegLegivel(const QString& Arquivo);
+// Origem scaled to PercTamanho % of its sides into Destino, stored at
+// quality 100 - PercCompressao, as an attachment's picture is reduced; a
+// quality outside 0 to 100 is refused before Destino is touched.
+void RecomprimirJpeg(const QString& Origem, const QString& Destino, int PercTamanho, int PercCompressao);
 
 // The pages a report prepared in memory, as the report engine hands them
 // over: one picture per page in 1/96 inch from the paper's top left corner.

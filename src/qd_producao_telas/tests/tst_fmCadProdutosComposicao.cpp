@@ -8,16 +8,20 @@
 #include <CustomEdit.h>
 #include <dmConfig.h>
 #include <fmCadProdutosComposicao.h>
+#include <fmDlgJpegPreview.h>
 #include <uAppCore.h>
 #include <uAppCoreExcecoes.h>
 
 #include <QAction>
 #include <QDir>
 #include <QFileInfo>
+#include <QImage>
+#include <QImageReader>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QTreeWidget>
+#include <ztButton.h>
 
 #include <gtest/gtest.h>
 
@@ -261,6 +265,78 @@ TEST_F(TCadProdutosComposicaoTest, AFileAttachedIsSavedWithTheProductAndOpens) {
     EXPECT_EQ(f->dbgAnexos->rowCount(), 0);
     f->Salvar();
     EXPECT_EQ(Contar(QStringLiteral("select count(*) from produtos_anexos")), 0);
+}
+
+// A picture is previewed and reduced before it is attached: a photo over
+// the limit goes in at the size chosen, under its own name; cancelling the
+// preview clears what was typed; a file that only carries a picture's name
+// is told in Portuguese before any preview, and what was typed stays.
+TEST_F(TCadProdutosComposicaoTest, APictureIsReducedAsPreviewedBeforeItIsAttached) {
+    Executar(QStringLiteral("insert into produtos_unidades (acodproduto, unidade, fator_conv) values ('1000', 'CX', 12)"));
+    Gravar();
+    // A photo of fine grain at full quality: more than the limit as taken.
+    QImage imagem(1600, 1200, QImage::Format_RGB32);
+    quint32 semente = 12345;
+    for (int y = 0; y < imagem.height(); ++y)
+        for (int x = 0; x < imagem.width(); ++x) {
+            semente = semente * 1103515245u + 12345u;
+            const int grao = int(semente >> 24) % 96;
+            imagem.setPixel(x, y, qRgb((x / 8 + grao) % 256, (y / 6 + grao) % 256, (128 + grao) % 256));
+        }
+    const QString foto = QDir::current().filePath(QStringLiteral("bancada.jpg"));
+    ASSERT_TRUE(imagem.save(foto, "JPEG", 100));
+    ASSERT_GT(QFileInfo(foto).size(), TProdutosComposicao::TamanhoMaximoAnexo);
+    const QString lista = QDir::current().filePath(QStringLiteral("lista.jpg"));
+    QdTeste::GravarArquivo(lista, QByteArrayLiteral("lista de pecas\n"));
+    Abrir(QStringLiteral("1000"));
+    f->pgcPaginas->setCurrentWidget(f->tsAnexos);
+
+    f->edtAnexo->SetText(lista);
+    f->edtDescricaoAnexo->SetText(QStringLiteral("Lista de peças"));
+    f->btnInserirAnexo->click();
+    EXPECT_EQ(Caixas.Ultima().Texto, QStringLiteral("O arquivo selecionado não é uma imagem JPEG válida"));
+    EXPECT_EQ(f->edtAnexo->Text(), lista);
+    EXPECT_EQ(Modal.Executados(), 0);
+
+    Modal.Esperar([](TForm&) { return int(mrCancel); });
+    f->edtAnexo->SetText(foto);
+    f->edtDescricaoAnexo->SetText(QStringLiteral("Foto da bancada"));
+    f->btnInserirAnexo->click();
+    EXPECT_EQ(Modal.Executados(), 1);
+    EXPECT_TRUE(f->edtAnexo->Text().isEmpty());
+    EXPECT_TRUE(f->edtDescricaoAnexo->Text().isEmpty());
+    EXPECT_EQ(f->dbgAnexos->rowCount(), 0);
+    EXPECT_FALSE(f->Editando());
+
+    QString oferecidos;
+    Modal.Esperar([&](TForm& Form) {
+        auto& d = dynamic_cast<TfrmDlgJpegPreview&>(Form);
+        oferecidos = d.edtTamanho->Text() + u' ' + d.edtCompressao->Text();
+        d.edtTamanho->SetText(QStringLiteral("50"));
+        d.btnVisualizar->Click();
+        FotografarWidget(d, QStringLiteral("fmCadProdutosComposicao_previa_jpeg"));
+        return int(mrOk);
+    });
+    f->edtAnexo->SetText(foto);
+    f->edtDescricaoAnexo->SetText(QStringLiteral("Foto da bancada"));
+    f->btnInserirAnexo->click();
+    EXPECT_EQ(oferecidos, QStringLiteral("100 60"));
+    ASSERT_EQ(f->dbgAnexos->rowCount(), 1);
+    EXPECT_EQ(f->dbgAnexos->item(0, 2)->text(), QStringLiteral("bancada.jpg"));
+    f->Salvar();
+    EXPECT_EQ(Contar(QStringLiteral("select count(*) from produtos_anexos where acodproduto = '1000' and "
+                                    "nome_arquivo = 'bancada.jpg' and octet_length(conteudo) <= 2097152")),
+              1);
+    // What was stored is the picture at half its sides, the chosen file untouched.
+    QdTeste::TShellRoteirizado shell;
+    f->pgcPaginas->setCurrentWidget(f->tsAnexos);
+    f->dbgAnexos->setCurrentCell(0, 1);
+    f->actAbrirAnexo->trigger();
+    ASSERT_EQ(shell.Abertos.size(), 1);
+    QImageReader guardada(shell.Abertos[0]);
+    EXPECT_EQ(guardada.format(), QByteArray("jpeg"));
+    EXPECT_EQ(guardada.size(), QSize(800, 600));
+    EXPECT_GT(QFileInfo(foto).size(), TProdutosComposicao::TamanhoMaximoAnexo);
 }
 
 }  // namespace tst_fmCadProdutosComposicao_impl
