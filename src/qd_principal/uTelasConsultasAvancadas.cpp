@@ -1,4 +1,9 @@
 #include "dmMainFormController.h"
 #include "uTelasRegistradas.h"
 
-void RegistrarTelasConsultasAvancadas(TMainFormController& Hub) { (void)Hub; }
+#include <fmConAvanPedidosVenda.h>
+
+void RegistrarTelasConsultasAvancadas(TMainFormController& Hub) {
+    Hub.RegistrarAbertura(QStringLiteral("TfrmConAvanPedidosVenda"),
+                          [](TAction&) { TForm::Create<TfrmConAvanPedidosVenda>()->Show(); });
+}
