@@ -75,3 +75,15 @@ insert into ENTREGAS (ID, NUMERO, STATUS, PEDIDO_ID, CAIXA_ID, ENTREGADOR_ID, DH
 values (32102, 32102, 'F', 32103, 1, 2, '2026-12-04 08:00:00', '2026-12-04 08:10:00', '2026-12-08 14:20:05');
 insert into ENTREGAS (ID, NUMERO, STATUS, PEDIDO_ID, CAIXA_ID, ENTREGADOR_ID, DH_CRIACAO, DH_SAIDA, DH_CONCLUSAO)
 values (32103, 32103, 'E', 32105, 2, 3, '2026-12-04 15:00:00', '2026-12-04 15:20:00', null);
+
+-- The workshop's orders above: the service order on the diesel van, accepted
+-- a day after it came in, with its inspecting technician and situation; the
+-- quote without a vehicle; and a service order of company 2.
+update PEDIDOS set PLACA = 'FRJ2C45', SITUACAO = 1, MECANICO_ID = 1, DATA_ACEITE = '2026-12-07 10:00:00',
+                   DATA_ENTREGA = '2026-12-10 18:00:00', LFATURADO_SERVICOS = 'T'
+where ID = 32109;
+update PEDIDOS set SITUACAO = 2, VENDEDOR_ID = 5 where ID = 32110;
+insert into PEDIDOS (ID, NUMERO, TIPO, STATUS, ACODEMPRESA, ESTACAO_ID, CLIENTE_ID, NOMECLIENTE, DATAEMISSAO,
+                     VALORPEDIDO, LFATURADO, LFATURADO_SERVICOS, FORMAPGTO, VENDEDOR_ID, PLACA, SITUACAO, MODIFY)
+values (32113, 32113, 'R', 'P', '2', 1, 2, 'MARIA APARECIDA DOS SANTOS', '2026-12-06 09:00:00', 260.00, 'F', 'F', '01',
+        1, 'DKR4521', 1, 0);

@@ -1,5 +1,7 @@
 #include "dmConAvanPedidosVendaModel.h"
 
+#include "uConsultasPedidos.h"
+
 #include <uCompras.h>
 #include <uConsultasCompras.h>
 
@@ -11,42 +13,7 @@
 namespace dmConAvanPedidosVendaModel_impl {
 
 using uCompras::Tx;
-
-struct TTexto {
-    const char* Codigo;
-    const char* Texto;  // UTF-8
-};
-
-const TTexto TextosStatus[] = {{"A", "Aberto"},          {"B", "Baixado"},         {"P", "Pendente"},
-                               {"C", "Cancelado"},       {"I", "Ag. Análise"},     {"S", "Ag. Separação"},
-                               {"O", "Em Separação"},    {"F", "Ag. Conferência"}, {"R", "Em Conferencia"},
-                               {"E", "Ag. Envio Transp"}, {"T", "Enviado Transp"}, {"U", "Ag. Unificação"},
-                               {"X", "Baixando no Cx."}};
-const TTexto TextosFrete[] = {{"0", "Emitente"},
-                              {"1", "Destinatário"},
-                              {"2", "Terceiros"},
-                              {"3", "Remetente (Transp. Próprio)"},
-                              {"4", "Destinatário (Transp. Próprio)"},
-                              {"9", "Sem frete"}};
-const TTexto TextosIndPres[] = {{"0", "Não se aplica"}, {"1", "Presencial"},  {"2", "Pela Internet"},
-                                {"3", "Teleatendimento"}, {"4", "Em domicílio"}, {"5", "Fora do Estabelecimento"},
-                                {"9", "Outros"}};
-const TTexto TextosEntrega[] = {
-    {"B", "Balcão"}, {"R", "Retirada Posterior"}, {"T", "Transportadora"}, {"E", "Entrega Própria"}};
-const TTexto TextosStatusEntrega[] = {
-    {"A", "Aberta"}, {"F", "Finalizada"}, {"C", "Cancelada"}, {"D", "Ag. Devolução"}, {"E", "Em andamento"}};
-const TTexto TextosIntermed[] = {{"0", "Sem intermediador"}, {"1", "Site/Marketplace"}};
-const TTexto TextosTipo[] = {{"P", "Pré-Venda"}, {"V", "DAV"}, {"T", "DAT"}, {"O", "Orçamento"}};
-
-// "case <Coluna> when '<código>' then '<texto>' … end <Nome>": the codes and
-// texts come from the tables above, never from input.
-template <std::size_t N>
-QString Caso(const char* Coluna, const TTexto (&Textos)[N], const char* Nome) {
-    QString s = QStringLiteral("case %1 ").arg(QLatin1String(Coluna));
-    for (const TTexto& t : Textos)
-        s += QStringLiteral("when '%1' then '%2' ").arg(QLatin1String(t.Codigo), Tx(t.Texto));
-    return s + QStringLiteral("end ") + QLatin1String(Nome);
-}
+using namespace uConsultasPedidos;
 
 QString Campos() {
     return QStringList{
@@ -61,10 +28,22 @@ QString Campos() {
             "datediff(day from p.dataemissao to p.data_entrega) prazo_entrega, p.peso_liq, p.peso_bruto, "
             "tp.afone fone_transp, p.transp_id cod_transp, tp.arazaosocial nome_transp, p.vr_frete, p.acontato, "
             "p.vendedor_id, v.anome nome_vend, p.corretor_id, co.anome nome_corr"),
-        Caso("p.status", TextosStatus, "desc_status"),
-        Caso("p.tipo_frete", TextosFrete, "desc_tipo_frete"),
-        Caso("p.ind_pres", TextosIndPres, "desc_ind_press"),
-        Caso("p.tipo_entrega", TextosEntrega, "desc_tipo_entrega"),
+        Caso("p.status",
+             {{"A", "Aberto"}, {"B", "Baixado"}, {"P", "Pendente"}, {"C", "Cancelado"}, {"I", "Ag. Análise"},
+              {"S", "Ag. Separação"}, {"O", "Em Separação"}, {"F", "Ag. Conferência"}, {"R", "Em Conferencia"},
+              {"E", "Ag. Envio Transp"}, {"T", "Enviado Transp"}, {"U", "Ag. Unificação"}, {"X", "Baixando no Cx."}},
+             "desc_status"),
+        Caso("p.tipo_frete",
+             {{"0", "Emitente"}, {"1", "Destinatário"}, {"2", "Terceiros"}, {"3", "Remetente (Transp. Próprio)"},
+              {"4", "Destinatário (Transp. Próprio)"}, {"9", "Sem frete"}},
+             "desc_tipo_frete"),
+        Caso("p.ind_pres",
+             {{"0", "Não se aplica"}, {"1", "Presencial"}, {"2", "Pela Internet"}, {"3", "Teleatendimento"},
+              {"4", "Em domicílio"}, {"5", "Fora do Estabelecimento"}, {"9", "Outros"}},
+             "desc_ind_press"),
+        Caso("p.tipo_entrega",
+             {{"B", "Balcão"}, {"R", "Retirada Posterior"}, {"T", "Transportadora"}, {"E", "Entrega Própria"}},
+             "desc_tipo_entrega"),
         QStringLiteral(
             "e.numero numero_entrega, e.dh_criacao dh_criacao_entrega, e.dh_saida dh_saida_entrega, "
             "e.dh_conclusao dh_conclusao_entrega, e.caixa_id caixa_id_entrega, "
@@ -73,10 +52,12 @@ QString Campos() {
             "lpad(mod(floor(datediff(second from e.dh_saida to e.dh_conclusao) / 60), 60), 2, '0') || ':' || "
             "lpad(mod(datediff(second from e.dh_saida to e.dh_conclusao), 60), 2, '0') as tempo_decor_ent, "
             "e.orvanti_transacao_id, e.orvanti_transacao_canc_id"),
-        Caso("e.status", TextosStatusEntrega, "descr_status_entrega"),
+        Caso("e.status",
+             {{"A", "Aberta"}, {"F", "Finalizada"}, {"C", "Cancelada"}, {"D", "Ag. Devolução"}, {"E", "Em andamento"}},
+             "descr_status_entrega"),
         QStringLiteral("g.acodentregador cod_entregador, g.aapelido nome_entregador"),
-        Caso("p.ind_intermed", TextosIntermed, "desc_intermed"),
-        Caso("p.tipo", TextosTipo, "desc_tipo_pedido"),
+        Caso("p.ind_intermed", {{"0", "Sem intermediador"}, {"1", "Site/Marketplace"}}, "desc_intermed"),
+        Caso("p.tipo", {{"P", "Pré-Venda"}, {"V", "DAV"}, {"T", "DAT"}, {"O", "Orçamento"}}, "desc_tipo_pedido"),
         QStringLiteral("p.tipo_frete, p.valorpedido vr_pedido")}
         .join(QStringLiteral(", "));
 }
@@ -91,43 +72,15 @@ const char* const Tabelas =
     "left join entregas e on (p.id = e.pedido_id) "
     "left join entregadores g on (e.entregador_id = g.acodentregador)";
 
-// A CPF (11 characters) or CNPJ (14) with its mask; any other length shows nothing.
-QString DocumentoFormatado(const QString& Numero) {
-    if (Numero.size() == 11)
-        return QStringLiteral("%1.%2.%3-%4").arg(Numero.left(3), Numero.mid(3, 3), Numero.mid(6, 3), Numero.mid(9));
-    if (Numero.size() == 14)
-        return QStringLiteral("%1.%2.%3/%4-%5")
-            .arg(Numero.left(2), Numero.mid(2, 3), Numero.mid(5, 3), Numero.mid(8, 4), Numero.mid(12));
-    return {};
-}
-
-QString Nome(const char* Sql, const char* Coluna, int Codigo) {
-    if (Codigo <= 0) return {};
-    IConsultaPtr q = uCompras::Consulta(TDBContext(), QLatin1String(Sql), {{"codigo", Codigo}});
-    q->Open();
-    return q->IsEmpty() ? Tx("(NÃO CADASTRADO)") : q->FieldByName(QLatin1String(Coluna)).AsString();
-}
-
 }  // namespace dmConAvanPedidosVendaModel_impl
 
 using namespace dmConAvanPedidosVendaModel_impl;
 
 TConAvanPedidosVendaModel::TConAvanPedidosVendaModel(QObject* Owner) : QObject(Owner) {
     setObjectName(QStringLiteral("ConAvanPedidosVendaModel"));
-    qryDados.setObjectName(QStringLiteral("qryDados"));
-    if (Connection) {
-        qryDados.SetDatabase(&Connection->GetDatabase());
-        qryDados.SetTransaction(&Connection->GetTransaction());
-    }
-    qryDados.Campos = Campos();
-    qryDados.Tabelas = QLatin1String(Tabelas);
-    qryDados.Ordem = QStringLiteral("p.numero");
-    dspDados.setObjectName(QStringLiteral("dspDados"));
-    dspDados.SetOptions(poIncFieldProps);
-    cdsDados.setObjectName(QStringLiteral("cdsDados"));
-    cdsDados.SetProvider(&dspDados);
-    cdsDados.SetPacketRecords(100);
-    cdsDados.SetReadOnly(true);
+    PrepararResultado(qryDados, dspDados, cdsDados);
+    qryDados.Campos = dmConAvanPedidosVendaModel_impl::Campos();
+    qryDados.Tabelas = QLatin1String(dmConAvanPedidosVendaModel_impl::Tabelas);
     cdsDados.AfterOpen = [this](TDataSet& D) { cdsDadosAfterOpen(D); };
 }
 
@@ -168,20 +121,9 @@ void TConAvanPedidosVendaModel::MontarCondicoes() {
         p.CreateParam(ftInteger, nome).SetAsInteger(codigo);
     }
     condicao(CondicaoLetras(p, Status, QStringLiteral("p.status"), QStringLiteral("status")));
-    // "Não" is every order not marked invoiced, also those with no mark at all.
-    const std::pair<int, const char*> faturados[] = {{Faturado, "p.lfaturado"},
-                                                     {FaturadoServicos, "p.lfaturado_servicos"}};
-    n = 0;
-    for (const auto& [escolha, coluna] : faturados) {
-        const QString nome = QStringLiteral("faturado%1").arg(++n);
-        if (escolha == fatSim)
-            condicao(QStringLiteral("%1 = :%2").arg(QLatin1String(coluna), nome));
-        else if (escolha == fatNao)
-            condicao(QStringLiteral("coalesce(%1, '') <> :%2").arg(QLatin1String(coluna), nome));
-        else
-            continue;
-        p.CreateParam(ftString, nome).SetAsString(QStringLiteral("T"));
-    }
+    condicao(CondicaoFaturado(p, Faturado, QStringLiteral("p.lfaturado"), QStringLiteral("faturado")));
+    condicao(CondicaoFaturado(p, FaturadoServicos, QStringLiteral("p.lfaturado_servicos"),
+                              QStringLiteral("faturado_servicos")));
     condicao(CondicaoLetras(p, TiposFrete, QStringLiteral("p.tipo_frete"), QStringLiteral("frete")));
     condicao(CondicaoLetras(p, IndPres, QStringLiteral("p.ind_pres"), QStringLiteral("pres")));
     condicao(CondicaoLetras(p, TiposEntrega, QStringLiteral("p.tipo_entrega"), QStringLiteral("entrega")));
@@ -220,17 +162,17 @@ void TConAvanPedidosVendaModel::cdsDadosAfterOpen(TDataSet& D) {
 }
 
 QString TConAvanPedidosVendaModel::ObterNomeCliente(int Codigo) {
-    return Nome("select anome from cliente where acodcliente = :codigo", "anome", Codigo);
+    return NomeDoCodigo("select anome from cliente where acodcliente = :codigo", "anome", Codigo);
 }
 
 QString TConAvanPedidosVendaModel::ObterNomeTransportador(int Codigo) {
-    return Nome("select arazaosocial from fornecedor where acodfornecedor = :codigo", "arazaosocial", Codigo);
+    return NomeDoCodigo("select arazaosocial from fornecedor where acodfornecedor = :codigo", "arazaosocial", Codigo);
 }
 
 QString TConAvanPedidosVendaModel::ObterNomeVendedor(int Codigo) {
-    return Nome("select anome from vendedores where acodvendedor = :codigo", "anome", Codigo);
+    return NomeDoCodigo("select anome from vendedores where acodvendedor = :codigo", "anome", Codigo);
 }
 
 QString TConAvanPedidosVendaModel::ObterNomeEntregador(int Codigo) {
-    return Nome("select anome from entregadores where acodentregador = :codigo", "anome", Codigo);
+    return NomeDoCodigo("select anome from entregadores where acodentregador = :codigo", "anome", Codigo);
 }

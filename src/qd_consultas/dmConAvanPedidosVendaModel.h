@@ -19,8 +19,6 @@ class TConAvanPedidosVendaModel : public QObject {
 public:
     // Date kinds.
     enum { tdEmissao = 0, tdConclusao = 1 };
-    // The "Faturado" choices, in the screen's order.
-    enum TFaturado { fatTodos = 0, fatSim = 1, fatNao = 2 };
 
     explicit TConAvanPedidosVendaModel(QObject* Owner = nullptr);
     ~TConAvanPedidosVendaModel() override;
@@ -33,8 +31,8 @@ public:
     QVariant Tipos, Status, TiposFrete, IndPres, IndIntermed, TiposEntrega;
     // Invoiced goods and invoiced services: "T" is invoiced, anything else
     // (also nothing) is not.
-    int Faturado = fatTodos;
-    int FaturadoServicos = fatTodos;
+    int Faturado = 0;  // uConsultasPedidos::TFaturado
+    int FaturadoServicos = 0;
 
     // Every filter back to no filter.
     void LimparFiltros();

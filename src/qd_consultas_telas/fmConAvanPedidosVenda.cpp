@@ -13,6 +13,7 @@
 #include <uCompras.h>
 #include <uFiltrosCompras.h>
 #include <uTelasCompras.h>
+#include "uTelasConsultas.h"
 
 #include <CustomEdit.h>
 #include <DBGrids.h>
@@ -40,10 +41,8 @@ namespace fmConAvanPedidosVenda_impl {
 
 using uCompras::Tx;
 
-const char* const Secao = "ConAvanPedidosVenda.";
+const char* const SecaoPedidosVenda = "ConAvanPedidosVenda.";
 
-const TItemMarcavel ItensStatus[] = {
-    {"Aberto", "A"}, {"Pendente", "P"}, {"Baixado", "B"}, {"Cancelado", "C"}, {"Baixando no CX", "X"}};
 const TItemMarcavel ItensTipoFrete[] = {{"Remente", "0"},         {"Destinatário", "1"},      {"Terceiros", "2"},
                                         {"Remente Próprio", "3"}, {"Destinat. Próprio", "4"}, {"Sem Frete", "9"}};
 const TItemMarcavel ItensIndPres[] = {{"Não se aplica", "0"},    {"Presencial", "1"},   {"Pela Internet", "2"},
@@ -54,20 +53,13 @@ const TItemMarcavel ItensTipoEntrega[] = {
 const TItemMarcavel ItensIntermediador[] = {{"Sem Intermediador", "0"}, {"Site/Marketplace", "1"}};
 
 // The order types of each entry of cboTipoPedido.
-const QStringList TiposDoCombo[] = {{"P", "V"}, {"P"}, {"V"}, {"T"}, {"O"}};
+const QStringList TiposPedidoVenda[] = {{"P", "V"}, {"P"}, {"V"}, {"T"}, {"O"}};
 
 // Searches of the filter codes ask the query right, refused as a validation.
 void ExigirConsulta(const char* Chave) {
     if (!TemDireitoCompras(QLatin1String(Chave), true)) throw uAppCore::EValidationError(QStringLiteral("Acesso negado"));
 }
 
-QComboBox* Escolhas(QWidget* Pai, const char* Nome, const QStringList& Itens) {
-    auto* c = new QComboBox(Pai);
-    c->setObjectName(QLatin1String(Nome));
-    c->addItems(Itens);
-    c->setCurrentIndex(0);
-    return c;
-}
 
 }  // namespace fmConAvanPedidosVenda_impl
 
@@ -145,12 +137,12 @@ void TfrmConAvanPedidosVenda::CriarFiltros() {
         combos->addLayout(v);
         return C;
     };
-    cboTipoPedido = combo("Tipo de pedido", Escolhas(pai, "cboTipoPedido",
+    cboTipoPedido = combo("Tipo de pedido", NovaListaEscolhas(pai, "cboTipoPedido",
                                                      {Tx("Pré Venda + DAV"), Tx("Pré Venda"), QStringLiteral("DAV"),
                                                       QStringLiteral("DAT"), Tx("Orçamento")}));
     const QStringList simNao{QStringLiteral("Todos"), QStringLiteral("Sim"), Tx("Não")};
-    cboFaturado = combo("Faturado", Escolhas(pai, "cboFaturado", simNao));
-    cboFaturadoServicos = combo("Faturado Serviços", Escolhas(pai, "cboFaturadoServicos", simNao));
+    cboFaturado = combo("Faturado", NovaListaEscolhas(pai, "cboFaturado", simNao));
+    cboFaturadoServicos = combo("Faturado Serviços", NovaListaEscolhas(pai, "cboFaturadoServicos", simNao));
     combos->addStretch();
     grade->addLayout(combos, linha++, 0, 1, 2);
 
@@ -164,7 +156,7 @@ void TfrmConAvanPedidosVenda::CriarFiltros() {
         return l;
     };
     chkStatus = caixa("chkStatus", "Status");
-    ckbStatus = lista(chkStatus, "ckbStatus", ItensStatus, int(std::size(ItensStatus)));
+    ckbStatus = lista(chkStatus, "ckbStatus", ItensStatusPedido, int(std::size(ItensStatusPedido)));
     chkTipoFrete = caixa("chkTipoFrete", "Tipo de Frete");
     ckbTipoFrete = lista(chkTipoFrete, "ckbTipoFrete", ItensTipoFrete, int(std::size(ItensTipoFrete)));
     chkIndPres = caixa("chkIndPres", "Indicador de Presença");
@@ -377,7 +369,7 @@ const TAjusteLista AjustesListas[] = {{"CheckBoxStatus", "CheckListStatus", "111
 
 void TfrmConAvanPedidosVenda::LerAjustes() {
     TLocalConfig& cfg = GetLocalConfig();
-    const QString s = QLatin1String(Secao);
+    const QString s = QLatin1String(SecaoPedidosVenda);
     QCheckBox* caixas[] = {chkStatus, chkTipoFrete, chkIndPres, chkTipoEntrega, chkIntermediador};
     QListWidget* listas[] = {ckbStatus, ckbTipoFrete, ckbIndPres, ckbTipoEntrega, ckbIntermediador};
     for (std::size_t i = 0; i < std::size(AjustesListas); ++i) {
@@ -392,7 +384,7 @@ void TfrmConAvanPedidosVenda::LerAjustes() {
 
 void TfrmConAvanPedidosVenda::GravarAjustes() {
     TLocalConfig& cfg = GetLocalConfig();
-    const QString s = QLatin1String(Secao);
+    const QString s = QLatin1String(SecaoPedidosVenda);
     QCheckBox* caixas[] = {chkStatus, chkTipoFrete, chkIndPres, chkTipoEntrega, chkIntermediador};
     QListWidget* listas[] = {ckbStatus, ckbTipoFrete, ckbIndPres, ckbTipoEntrega, ckbIntermediador};
     for (std::size_t i = 0; i < std::size(AjustesListas); ++i) {
@@ -417,7 +409,7 @@ void TfrmConAvanPedidosVenda::TransferirFiltros() {
                    {chkNumero, edtNumero, m.Numero},               {chkEntregador, edtCodEntregador, m.EntregadorID}};
     for (const auto& c : codigos)
         if (c.Caixa->isChecked()) c.Codigo = int(c.Edit->AsInteger());
-    m.Tipos = TiposDoCombo[qBound(0, cboTipoPedido->currentIndex(), int(std::size(TiposDoCombo)) - 1)];
+    m.Tipos = TiposPedidoVenda[qBound(0, cboTipoPedido->currentIndex(), int(std::size(TiposPedidoVenda)) - 1)];
     m.Faturado = cboFaturado->currentIndex();
     m.FaturadoServicos = cboFaturadoServicos->currentIndex();
     const struct {

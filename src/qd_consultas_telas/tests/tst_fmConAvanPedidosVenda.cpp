@@ -2,7 +2,7 @@
 // query over the demo's orders selects (company, period, type, invoicing,
 // people, lists); the choices kept per station; the refusals; the result's
 // texts, its sort by column, its workbook read back and its ad-hoc listing.
-#include "../../qd_interface/tests/BancoTelas.h"
+#include "BancoConsultas.h"
 
 #include <fmConAvanPedidosVenda.h>
 
@@ -34,37 +34,13 @@
 
 namespace tst_fmConAvanPedidosVenda_impl {
 
-class ConAvanPedidosVendaTest : public TBancoTelas {
+class ConAvanPedidosVendaTest : public TBancoConsultas {
 protected:
-    ConAvanPedidosVendaTest() { Logar(0); }
     std::unique_ptr<TfrmConAvanPedidosVenda> Abrir() {
         std::unique_ptr<TfrmConAvanPedidosVenda> t(TForm::Create<TfrmConAvanPedidosVenda>());
         t->show();
         return t;
     }
-    // The first column of a plain query, joined by commas.
-    QString Plano(const QString& Sql) {
-        QStringList s;
-        for (const auto& l : Consultar(Sql)) s << l.value(0).toString().trimmed();
-        return s.join(u',');
-    }
-    static QString Coluna(TDataSet& D, const char* Campo) {
-        QStringList s;
-        for (D.First(); !D.Eof(); D.Next()) s << D.FieldByName(QLatin1String(Campo)).AsString().trimmed();
-        D.First();
-        return s.join(u',');
-    }
-    QString TextoDoPdf(TQuickRep& R, const QString& Nome) {
-        const QString pdf = FPasta.Arquivo(Nome + QStringLiteral(".pdf"));
-        R.ExportToPdf(pdf);
-        QProcess texto;
-        texto.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
-        texto.waitForFinished(60000);
-        return QString::fromUtf8(texto.readAllStandardOutput());
-    }
-
-    QdTeste::TCaixasRoteirizadas Caixas;
-    QdTeste::TPastaTemporaria FPasta;
 };
 
 using TT = TfrmConAvanPedidosVenda;
@@ -300,16 +276,7 @@ TEST_F(ConAvanPedidosVendaTest, ResultadoOrdenadoExportadoEListado) {
     FotografarWidget(*tela, QStringLiteral("fmConAvanPedidosVenda_resultados"));
 
     if (!QStandardPaths::findExecutable(QStringLiteral("unzip")).isEmpty()) {
-        QdTeste::TModalRoteirizado modal;
-        modal.Esperar([](TForm& Escolha) {
-            auto* lista = Escolha.findChild<QListWidget*>(QStringLiteral("lstFormatos"));
-            lista->setCurrentItem(lista->findItems(QStringLiteral("Documento Excel"), Qt::MatchExactly).value(0));
-            return int(mrOk);
-        });
-        const QString xlsx = FPasta.Arquivo(QStringLiteral("pedidos.xlsx"));
-        tela->mxDBGridExport1.FileName = xlsx;
-        tela->mxDBGridExport1.Execute();
-        const QList<QStringList> celulas = QdTeste::CelulasXlsx(xlsx);
+        const QList<QStringList> celulas = Exportar(*tela, QStringLiteral("pedidos.xlsx"));
         int titulos = -1;
         for (int i = 0; i < celulas.size() && titulos < 0; ++i)
             if (celulas[i].contains(QStringLiteral("Tempo Decorrido"))) titulos = i;

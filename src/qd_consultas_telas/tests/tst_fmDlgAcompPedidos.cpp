@@ -2,7 +2,7 @@
 // step through the tracking dialog: each step needs its status, the closing
 // steps their starter, a problem its observation; the order's status and its
 // history follow.
-#include "../../qd_interface/tests/BancoTelas.h"
+#include "BancoConsultas.h"
 
 #include <fmDlgAcompPedidos.h>
 
@@ -21,9 +21,8 @@
 
 namespace tst_fmDlgAcompPedidos_impl {
 
-class DlgAcompPedidosTest : public TBancoTelas {
+class DlgAcompPedidosTest : public TBancoConsultas {
 protected:
-    DlgAcompPedidosTest() { Logar(0); }
     // The box the action showed ("" without one); a refusal aborts silently.
     QString Caixa(const std::function<void()>& Acao) {
         Caixas.Limpar();
@@ -51,8 +50,6 @@ protected:
         d->edtCodUsu->SetAsInteger(Usuario);
         return d;
     }
-
-    QdTeste::TCaixasRoteirizadas Caixas;
 };
 
 // The whole path of DAV 28501, with the refusals on the way; what each step
