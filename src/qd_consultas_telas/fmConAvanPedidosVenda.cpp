@@ -1,0 +1,533 @@
+#include "fmConAvanPedidosVenda.h"
+
+#include "fmDlgAcompPedidos.h"
+
+#include <dmConAvanPedidosVendaModel.h>
+#include <fmCadClientes.h>
+#include <fmCadFornecedores.h>
+#include <fmDlgInfoPedidoOS.h>
+#include <fmDlgLancHistPed.h>
+#include <fmDlgPesquisaCliente.h>
+#include <fmDlgPesquisaEntregadores.h>
+#include <repPedidosHist.h>
+#include <uCompras.h>
+#include <uFiltrosCompras.h>
+#include <uTelasCompras.h>
+#include "uTelasConsultas.h"
+
+#include <CustomEdit.h>
+#include <DBGrids.h>
+#include <Guard.h>
+#include <dmConfig.h>
+#include <dmConfigEmpresa.h>
+#include <fmDlgPesquisaForn.h>
+#include <fmDlgPesquisaVendedor.h>
+#include <frPeriodo.h>
+#include <uAppCore.h>
+#include <ztDBCtrls.h>
+#include <ztCtrls.h>
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QListWidget>
+#include <QMenu>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace fmConAvanPedidosVenda_impl {
+
+using uCompras::Tx;
+
+const char* const SecaoPedidosVenda = "ConAvanPedidosVenda.";
+
+const TItemMarcavel ItensTipoFrete[] = {{"Remente", "0"},         {"Destinatário", "1"},      {"Terceiros", "2"},
+                                        {"Remente Próprio", "3"}, {"Destinat. Próprio", "4"}, {"Sem Frete", "9"}};
+const TItemMarcavel ItensIndPres[] = {{"Não se aplica", "0"},    {"Presencial", "1"},   {"Pela Internet", "2"},
+                                      {"Tele Atendimento", "3"}, {"Em Domicílio", "4"}, {"Fora do Estabel.", "5"},
+                                      {"Outros", "9"}};
+const TItemMarcavel ItensTipoEntrega[] = {
+    {"Balcão", "B"}, {"Retirada Post.", "R"}, {"Transportadora", "T"}, {"Entrega Própria", "E"}};
+const TItemMarcavel ItensIntermediador[] = {{"Sem Intermediador", "0"}, {"Site/Marketplace", "1"}};
+
+// The order types of each entry of cboTipoPedido.
+const QStringList TiposPedidoVenda[] = {{"P", "V"}, {"P"}, {"V"}, {"T"}, {"O"}};
+
+// Searches of the filter codes ask the query right, refused as a validation.
+void ExigirConsulta(const char* Chave) {
+    if (!TemDireitoCompras(QLatin1String(Chave), true)) throw uAppCore::EValidationError(QStringLiteral("Acesso negado"));
+}
+
+
+}  // namespace fmConAvanPedidosVenda_impl
+
+using namespace fmConAvanPedidosVenda_impl;
+
+TfrmConAvanPedidosVenda::TfrmConAvanPedidosVenda(QWidget* Owner) : TfrmCustomConAvanPedidos(Owner) {
+    setObjectName(QStringLiteral("frmConAvanPedidosVenda"));
+    SetCaption(Tx("Consulta Avançada de Pedidos de Venda"));
+    SetClientSize(1000, 620);
+    lblNomeConsulta->setText(Tx("Consulta Avançada de Pedidos de Venda"));
+    FModel = new TConAvanPedidosVendaModel(this);
+    CriarFiltros();
+    CriarAcoes();
+}
+
+TfrmConAvanPedidosVenda::~TfrmConAvanPedidosVenda() {
+    Guard([this] { FormDestroy(); });
+    DSDados.SetDataSet(nullptr);
+}
+
+void TfrmConAvanPedidosVenda::CriarFiltros() {
+    QWidget* pai = pnlFiltrosPedidos;
+    auto* grade = new QGridLayout(pai);
+    grade->setContentsMargins(0, 8, 0, 0);
+    const auto caixa = [pai](const char* Nome, const char* Texto) {
+        auto* c = new QCheckBox(Tx(Texto), pai);
+        c->setObjectName(QLatin1String(Nome));
+        return c;
+    };
+    int linha = 0;
+    const auto codigo = [&](QCheckBox* Caixa, TztEdit* Cod, QToolButton* Botao, TztEdit* Nome) {
+        auto* l = new QHBoxLayout;
+        l->addWidget(Cod);
+        if (Botao) l->addWidget(Botao);
+        if (Nome) l->addWidget(Nome, 1);
+        l->addStretch();
+        grade->addWidget(Caixa, linha, 0);
+        grade->addLayout(l, linha++, 1);
+    };
+    chkNumero = caixa("chkNumero", "Número");
+    edtNumero = CaixaCodigo(pai, "edtNumero", 11);
+    codigo(chkNumero, edtNumero, nullptr, nullptr);
+    const struct {
+        QCheckBox*& Caixa;
+        TztEdit*& Cod;
+        QToolButton*& Botao;
+        TztEdit*& Nome;
+        const char* Palavra;
+        const char* Texto;
+        int Digitos;
+    } pessoas[] = {
+        {chkCliente, edtCodCliente, spdFindCliente, edtNomeCliente, "Cliente", "Cliente", 6},
+        {chkTransportador, edtCodTransportador, spdFindTransportador, edtNomeTransportador, "Transportador",
+         "Transportador", 6},
+        {chkVendedor, edtCodVendedor, spdFindVendedor, edtNomeVendedor, "Vendedor", "Vendedor", 6},
+        {chkCorretor, edtCodCorretor, spdFindCorretor, edtNomeCorretor, "Corretor", "Corretor", 6},
+        {chkEntregador, edtCodEntregador, spdFindEntregador, edtNomeEntregador, "Entregador", "Entregador", 3},
+    };
+    for (const auto& p : pessoas) {
+        const QByteArray palavra(p.Palavra);
+        p.Caixa = caixa(("chk" + palavra).constData(), p.Texto);
+        p.Cod = CaixaCodigo(pai, ("edtCod" + palavra).constData(), p.Digitos);
+        p.Botao = BotaoPesquisa(pai, ("spdFind" + palavra).constData());
+        p.Nome = CaixaNome(pai, ("edtNome" + palavra).constData());
+        codigo(p.Caixa, p.Cod, p.Botao, p.Nome);
+    }
+
+    auto* combos = new QHBoxLayout;
+    const auto combo = [&](const char* Rotulo, QComboBox* C) {
+        auto* v = new QVBoxLayout;
+        auto* l = new QLabel(Tx(Rotulo), pai);
+        l->setBuddy(C);
+        v->addWidget(l);
+        v->addWidget(C);
+        combos->addLayout(v);
+        return C;
+    };
+    cboTipoPedido = combo("Tipo de pedido", NovaListaEscolhas(pai, "cboTipoPedido",
+                                                     {Tx("Pré Venda + DAV"), Tx("Pré Venda"), QStringLiteral("DAV"),
+                                                      QStringLiteral("DAT"), Tx("Orçamento")}));
+    const QStringList simNao{QStringLiteral("Todos"), QStringLiteral("Sim"), Tx("Não")};
+    cboFaturado = combo("Faturado", NovaListaEscolhas(pai, "cboFaturado", simNao));
+    cboFaturadoServicos = combo("Faturado Serviços", NovaListaEscolhas(pai, "cboFaturadoServicos", simNao));
+    combos->addStretch();
+    grade->addLayout(combos, linha++, 0, 1, 2);
+
+    popOpcoesMarcacao = new QMenu(this);
+    popOpcoesMarcacao->setObjectName(QStringLiteral("popOpcoesMarcacao"));
+    auto* listas = new QHBoxLayout;
+    const auto lista = [&](QCheckBox* Caixa, const char* Nome, const TItemMarcavel* Itens, int Quantos) {
+        QListWidget* l = NovaColunaMarcavel(*listas, Caixa, Nome, Itens, Quantos, *popOpcoesMarcacao,
+                                            [this](QListWidget* L) { FListaMarcada = L; });
+        Ligar(Caixa, &QCheckBox::toggled, l, &QWidget::setEnabled);
+        return l;
+    };
+    chkStatus = caixa("chkStatus", "Status");
+    ckbStatus = lista(chkStatus, "ckbStatus", ItensStatusPedido, int(std::size(ItensStatusPedido)));
+    chkTipoFrete = caixa("chkTipoFrete", "Tipo de Frete");
+    ckbTipoFrete = lista(chkTipoFrete, "ckbTipoFrete", ItensTipoFrete, int(std::size(ItensTipoFrete)));
+    chkIndPres = caixa("chkIndPres", "Indicador de Presença");
+    ckbIndPres = lista(chkIndPres, "ckbIndPres", ItensIndPres, int(std::size(ItensIndPres)));
+    chkTipoEntrega = caixa("chkTipoEntrega", "Tipo de Entrega");
+    ckbTipoEntrega = lista(chkTipoEntrega, "ckbTipoEntrega", ItensTipoEntrega, int(std::size(ItensTipoEntrega)));
+    chkIntermediador = caixa("chkIntermediador", "Intermediador");
+    ckbIntermediador =
+        lista(chkIntermediador, "ckbIntermediador", ItensIntermediador, int(std::size(ItensIntermediador)));
+    listas->addStretch();
+    grade->addLayout(listas, linha++, 0, 1, 2);
+    grade->setColumnStretch(1, 1);
+    grade->setRowStretch(linha, 1);
+
+    Ligar(edtCodCliente, &TztCustomEdit::Exit, this, &TfrmConAvanPedidosVenda::edtCodClienteExit);
+    Ligar(edtCodTransportador, &TztCustomEdit::Exit, this, &TfrmConAvanPedidosVenda::edtCodTransportadorExit);
+    Ligar(edtCodVendedor, &TztCustomEdit::Exit, this, &TfrmConAvanPedidosVenda::edtCodVendedorExit);
+    Ligar(edtCodCorretor, &TztCustomEdit::Exit, this, &TfrmConAvanPedidosVenda::edtCodCorretorExit);
+    Ligar(edtCodEntregador, &TztCustomEdit::Exit, this, &TfrmConAvanPedidosVenda::edtCodEntregadorExit);
+    Ligar(spdFindCliente, &QToolButton::clicked, this, &TfrmConAvanPedidosVenda::spdFindClienteClick);
+    Ligar(spdFindTransportador, &QToolButton::clicked, this, &TfrmConAvanPedidosVenda::spdFindTransportadorClick);
+    Ligar(spdFindVendedor, &QToolButton::clicked, this, &TfrmConAvanPedidosVenda::spdFindVendedorClick);
+    Ligar(spdFindCorretor, &QToolButton::clicked, this, &TfrmConAvanPedidosVenda::spdFindCorretorClick);
+    Ligar(spdFindEntregador, &QToolButton::clicked, this, &TfrmConAvanPedidosVenda::spdFindEntregadorClick);
+}
+
+void TfrmConAvanPedidosVenda::CriarAcoes() {
+    const auto nova = [this](const char* Nome, const char* Texto) {
+        auto* a = new TAction(&ActionList1, QLatin1String(Nome));
+        a->SetCaption(Tx(Texto));
+        return a;
+    };
+    actAbrirDetalhesPedido = nova("actAbrirDetalhesPedido", "Informações detalhadas");
+    actAbrirCadCliente = nova("actAbrirCadCliente", "Cadastro do Cliente");
+    actAbrirCadTransportador = nova("actAbrirCadTransportador", "Cadastro do Transportador");
+    actLancarHistorico = nova("actLancarHistorico", "Lancar Histórico");
+    actVerHistorico = nova("actVerHistorico", "Ver Histórico");
+    actIniciarSeparacao = nova("actIniciarSeparacao", "Iniciar Separação");
+    actFinalizarSeparacao = nova("actFinalizarSeparacao", "Finalizar Separação");
+    actIniciarConferencia = nova("actIniciarConferencia", "Iniciar Conferência");
+    actFinalizarConferencia = nova("actFinalizarConferencia", "Finalizar Conferência");
+    actMarcarTodos = nova("actMarcarTodos", "Marcar Todos");
+    actDesmarcarTodos = nova("actDesmarcarTodos", "Desmarcar Todos");
+
+    const auto comLinhas = [this](TAction& A) { A.SetEnabled(TemLinhas()); };
+    for (TAction* a : {actAbrirDetalhesPedido, actLancarHistorico, actVerHistorico, actIniciarSeparacao,
+                       actFinalizarSeparacao, actIniciarConferencia, actFinalizarConferencia})
+        a->OnUpdate = comLinhas;
+    const auto comCodigo = [this](const char* Campo) {
+        return [this, Campo](TAction& A) {
+            A.SetEnabled(TemLinhas() && !Model().GetDados().FieldByName(QLatin1String(Campo)).IsNull());
+        };
+    };
+    actAbrirCadCliente->OnUpdate = comCodigo("cliente_id");
+    actAbrirCadTransportador->OnUpdate = comCodigo("cod_transp");
+
+    actAbrirDetalhesPedido->OnExecute = [this](TAction&) {
+        ExigirDireitoCompras("LANPEDCOMPRA");
+        TfrmDlgInfoPedidoOS::Exibir(InteiroAtual("id"));
+    };
+    actAbrirCadCliente->OnExecute = [this](TAction&) {
+        ExigirDireitoCompras("CLIENTES");
+        TfrmCadClientes::Exibir(InteiroAtual("cliente_id"));
+    };
+    actAbrirCadTransportador->OnExecute = [this](TAction&) {
+        ExigirDireitoCompras("FORNECEDORES");
+        TfrmCadFornecedores::Exibir(InteiroAtual("cod_transp"));
+    };
+    actLancarHistorico->OnExecute = [this](TAction&) {
+        ExigirDireitoCompras("LAN_HIST_PED");
+        TfrmDlgLancHistPed::Abrir(Model().GetDados().FieldByName(QStringLiteral("tipo")).AsString(),
+                                  InteiroAtual("numero"));
+    };
+    actVerHistorico->OnExecute = [this](TAction&) {
+        ExigirDireitoCompras("REL_HIST_PED");
+        TqrPedidosHist::Imprimir(InteiroAtual("numero"), Model().GetDados().FieldByName(QStringLiteral("tipo")).AsString());
+    };
+    const std::pair<TAction*, int> etapas[] = {{actIniciarSeparacao, TfrmDlgAcompPedidos::etIniciarSeparacao},
+                                               {actFinalizarSeparacao, TfrmDlgAcompPedidos::etFinalizarSeparacao},
+                                               {actIniciarConferencia, TfrmDlgAcompPedidos::etIniciarConferencia},
+                                               {actFinalizarConferencia, TfrmDlgAcompPedidos::etFinalizarConferencia}};
+    for (const auto& [acao, etapa] : etapas)
+        acao->OnExecute = [etapa = etapa](TAction&) { TfrmDlgAcompPedidos::Executar(etapa, -1); };
+    actMarcarTodos->OnExecute = [this](TAction&) {
+        if (FListaMarcada) MarcarTodos(*FListaMarcada, true);
+    };
+    actDesmarcarTodos->OnExecute = [this](TAction&) {
+        if (FListaMarcada) MarcarTodos(*FListaMarcada, false);
+    };
+    popOpcoesMarcacao->addAction(actMarcarTodos);
+    popOpcoesMarcacao->addAction(actDesmarcarTodos);
+
+    // The grid's items come before the base's.
+    QAction* antes = popGrid->actions().value(0);
+    const auto item = [&](QAction* A) { popGrid->insertAction(antes, A); };
+    item(actAbrirDetalhesPedido);
+    popGrid->setDefaultAction(actAbrirDetalhesPedido);
+    item(actAbrirCadCliente);
+    item(actAbrirCadTransportador);
+    popGrid->insertSeparator(antes);
+    item(actLancarHistorico);
+    item(actVerHistorico);
+    sepAcompanhamento = popGrid->insertSeparator(antes);
+    for (TAction* a : {actIniciarSeparacao, actFinalizarSeparacao, actIniciarConferencia, actFinalizarConferencia})
+        item(a);
+    popGrid->insertSeparator(antes);
+    Ligar(dbgResultados, &QAbstractItemView::doubleClicked, this, [this] {
+        ActionList1.UpdateActions();
+        if (actAbrirDetalhesPedido->isEnabled()) actAbrirDetalhesPedido->Execute();
+    });
+
+    DefinirColunas(*dbgResultados, {{"ID", "#", 82},
+                                    {"NUMERO", "Número", 91},
+                                    {"DESC_TIPO_PEDIDO", "Tipo", 61},
+                                    {"DATAEMISSAO", "Data Emissão", 79},
+                                    {"DATACONCLUSAO", "Data Conclusão", 85},
+                                    {"VR_PEDIDO", "Vr Pedido", 78},
+                                    {"DESC_STATUS", "Status", 123},
+                                    {"DESC_FATURADO", "Faturado", 64},
+                                    {"DESC_FATURADO_SERVICOS", "Fat. Serv.", 64},
+                                    {"CLIENTE_ID", "Cód", 48},
+                                    {"NOME_CLI", "Nome", 206},
+                                    {"CEP_CLI", "Cep", 80},
+                                    {"ENDERECO_CLI", "Endereço", 300},
+                                    {"NUMERO_CLI", "Número", 51},
+                                    {"BAIRRO_CLI", "Bairro", 120},
+                                    {"CIDADE_CLI", "Cidade", 120},
+                                    {"UF_CLI", "UF", 25},
+                                    {"CPF_CNPJ_CLI", "CPF/CNPJ", 110},
+                                    {"FORMA_PGTO", "Forma Pgto", 121},
+                                    {"PRAZO_PGTO", "Prazo", 155},
+                                    {"VENDEDOR_ID", "Cód", 48},
+                                    {"NOME_VEND", "Nome", 206},
+                                    {"CORRETOR_ID", "Cód", 48},
+                                    {"NOME_CORR", "Nome", 206},
+                                    {"DESC_IND_PRESS", "Ind. Presença", 200},
+                                    {"COD_TRANSP", "Cód", 48},
+                                    {"NOME_TRANSP", "Transportadora", 193},
+                                    {"DESC_TIPO_FRETE", "Tipo Frete", 135},
+                                    {"DESC_TIPO_ENTREGA", "Tipo Entrega", 130},
+                                    {"VR_FRETE", "Vr Frete", 72},
+                                    {"NUMERO_ENTREGA", "Número", 64},
+                                    {"COD_ENTREGADOR", "Cód. Entregador", 55},
+                                    {"NOME_ENTREGADOR", "Nome Entregador", 122},
+                                    {"DESCR_STATUS_ENTREGA", "Status", 97},
+                                    {"DH_CRIACAO_ENTREGA", "Data da Criação", 110},
+                                    {"DH_SAIDA_ENTREGA", "Data da Saída", 110},
+                                    {"DH_CONCLUSAO_ENTREGA", "Data da Conclusão", 110},
+                                    {"TEMPO_DECOR_ENT", "Tempo Decorrido", 89},
+                                    {"CAIXA_ID_ENTREGA", "Caixa", 33},
+                                    {"ORVANTI_TRANSACAO_ID", "Transação Id", 88},
+                                    {"ORVANTI_TRANSACAO_CANC_ID", "Cancelamento Id", 91}});
+    // Orders being settled at the register stand out bold on yellow, the
+    // cancelled ones on red; a selected row keeps the selection's colours.
+    dbgResultados->OnGetCellStyle = [this](int, TColumn&, TCellStyle& Estilo) {
+        const QString status = Model().GetDados().FieldByName(QStringLiteral("status")).AsString();
+        if (status == u'X') {
+            Estilo.Background = QColor(255, 255, 185);
+            Estilo.Bold = true;
+        } else if (status == u'C') {
+            Estilo.Background = QColor(255, 187, 187);
+        }
+    };
+}
+
+void TfrmConAvanPedidosVenda::FormCreate() {
+    TfrmCustomConAvanPedidos::FormCreate();
+    DSDados.SetDataSet(&Model().GetDados());
+    for (TztEdit* e : {edtCodCliente, edtCodTransportador, edtNumero, edtCodEntregador}) e->SetAsInteger(0);
+    for (TztEdit* e : {edtNomeCliente, edtNomeTransportador, edtNomeEntregador}) e->SetText(QString());
+    LerAjustes();
+    const struct {
+        QCheckBox* Caixa;
+        QListWidget* Lista;
+    } listas[] = {{chkStatus, ckbStatus},
+                  {chkTipoFrete, ckbTipoFrete},
+                  {chkIndPres, ckbIndPres},
+                  {chkTipoEntrega, ckbTipoEntrega},
+                  {chkIntermediador, ckbIntermediador}};
+    for (const auto& l : listas) l.Lista->setEnabled(l.Caixa->isChecked());
+    TColumns& colunas = dbgResultados->Columns();
+    const QVariant usuario = uCompras::CodigoUsuario();
+    colunas[colunas.IndexOf(QStringLiteral("ID"))].SetVisible(!usuario.isNull() && usuario.toInt() == 0);
+    const bool orvanti = Config && Config->GetTemIntegracaoOrvanti();
+    for (const char* c : {"ORVANTI_TRANSACAO_ID", "ORVANTI_TRANSACAO_CANC_ID"})
+        colunas[colunas.IndexOf(QLatin1String(c))].SetVisible(orvanti);
+    const bool acompanhamento = Config && Config->GetTemSeparacaoConferencia();
+    for (QAction* a : {static_cast<QAction*>(actIniciarSeparacao), static_cast<QAction*>(actFinalizarSeparacao),
+                       static_cast<QAction*>(actIniciarConferencia), static_cast<QAction*>(actFinalizarConferencia),
+                       sepAcompanhamento})
+        a->setVisible(acompanhamento);
+}
+
+void TfrmConAvanPedidosVenda::FormDestroy() { GravarAjustes(); }
+
+namespace fmConAvanPedidosVenda_impl {
+
+struct TAjusteLista {
+    const char* Caixa;
+    const char* Lista;
+    const char* Padrao;
+};
+const TAjusteLista AjustesListas[] = {{"CheckBoxStatus", "CheckListStatus", "11110"},
+                                      {"CheckBoxTipoFrete", "CheckListTipoFrete", "111111"},
+                                      {"CheckBoxIndPres", "CheckListIndPres", "1111111"},
+                                      {"CheckBoxTipoEntrega", "CheckListTipoEntrega", "1111"},
+                                      {"CheckBoxIntermediador", "CheckListIntermed", "11"}};
+
+}  // namespace fmConAvanPedidosVenda_impl
+
+void TfrmConAvanPedidosVenda::LerAjustes() {
+    TLocalConfig& cfg = GetLocalConfig();
+    const QString s = QLatin1String(SecaoPedidosVenda);
+    QCheckBox* caixas[] = {chkStatus, chkTipoFrete, chkIndPres, chkTipoEntrega, chkIntermediador};
+    QListWidget* listas[] = {ckbStatus, ckbTipoFrete, ckbIndPres, ckbTipoEntrega, ckbIntermediador};
+    for (std::size_t i = 0; i < std::size(AjustesListas); ++i) {
+        const TAjusteLista& a = AjustesListas[i];
+        caixas[i]->setChecked(cfg.LerBool(s + QLatin1String(a.Caixa), true));
+        MarcarPeloTexto(*listas[i], cfg.LerString(s + QLatin1String(a.Lista), QLatin1String(a.Padrao)));
+    }
+    cboFaturado->setCurrentIndex(qBound(0, cfg.LerInteger(s + QStringLiteral("ComboBoxFaturado"), 0), 2));
+    cboFaturadoServicos->setCurrentIndex(
+        qBound(0, cfg.LerInteger(s + QStringLiteral("ComboBoxFaturadoServicos"), 0), 2));
+}
+
+void TfrmConAvanPedidosVenda::GravarAjustes() {
+    TLocalConfig& cfg = GetLocalConfig();
+    const QString s = QLatin1String(SecaoPedidosVenda);
+    QCheckBox* caixas[] = {chkStatus, chkTipoFrete, chkIndPres, chkTipoEntrega, chkIntermediador};
+    QListWidget* listas[] = {ckbStatus, ckbTipoFrete, ckbIndPres, ckbTipoEntrega, ckbIntermediador};
+    for (std::size_t i = 0; i < std::size(AjustesListas); ++i) {
+        cfg.GravarBool(s + QLatin1String(AjustesListas[i].Caixa), caixas[i]->isChecked());
+        cfg.GravarString(s + QLatin1String(AjustesListas[i].Lista), MarcasComoTexto(*listas[i]));
+    }
+    cfg.GravarInteger(s + QStringLiteral("ComboBoxFaturado"), cboFaturado->currentIndex());
+    cfg.GravarInteger(s + QStringLiteral("ComboBoxFaturadoServicos"), cboFaturadoServicos->currentIndex());
+}
+
+void TfrmConAvanPedidosVenda::TransferirFiltros() {
+    TConAvanPedidosVendaModel& m = Model();
+    m.TipoData = cboTipoData->currentIndex() == 1 ? TConAvanPedidosVendaModel::tdConclusao
+                                                 : TConAvanPedidosVendaModel::tdEmissao;
+    m.Periodo = fmePeriodo1->GetPeriodo();
+    const struct {
+        QCheckBox* Caixa;
+        TztEdit* Edit;
+        int& Codigo;
+    } codigos[] = {{chkCliente, edtCodCliente, m.ClienteID},       {chkTransportador, edtCodTransportador, m.TranspID},
+                   {chkVendedor, edtCodVendedor, m.VendedorID},    {chkCorretor, edtCodCorretor, m.CorretorID},
+                   {chkNumero, edtNumero, m.Numero},               {chkEntregador, edtCodEntregador, m.EntregadorID}};
+    for (const auto& c : codigos)
+        if (c.Caixa->isChecked()) c.Codigo = int(c.Edit->AsInteger());
+    m.Tipos = TiposPedidoVenda[qBound(0, cboTipoPedido->currentIndex(), int(std::size(TiposPedidoVenda)) - 1)];
+    m.Faturado = cboFaturado->currentIndex();
+    m.FaturadoServicos = cboFaturadoServicos->currentIndex();
+    const struct {
+        QCheckBox* Caixa;
+        QListWidget* Lista;
+        QVariant& Codigos;
+    } listas[] = {{chkStatus, ckbStatus, m.Status},
+                  {chkTipoFrete, ckbTipoFrete, m.TiposFrete},
+                  {chkIndPres, ckbIndPres, m.IndPres},
+                  {chkTipoEntrega, ckbTipoEntrega, m.TiposEntrega},
+                  {chkIntermediador, ckbIntermediador, m.IndIntermed}};
+    for (const auto& l : listas)
+        if (l.Caixa->isChecked()) l.Codigos = LetrasMarcadas(*l.Lista);
+}
+
+void TfrmConAvanPedidosVenda::btnPesquisarClick() {
+    // Every list needs a tick, used or not, as the screen always asked.
+    const std::pair<QListWidget*, const char*> listas[] = {
+        {ckbStatus, "Selecione pelo menos um STATUS e tente novamente"},
+        {ckbTipoFrete, "Selecione pelo menos um TIPO DE FRETE e tente novamente"},
+        {ckbIndPres, "Selecione pelo menos um INDICADOR DE PRESENÇA e tente novamente"},
+        {ckbTipoEntrega, "Selecione pelo menos um TIPO DE ENTREGA e tente novamente"},
+        {ckbIntermediador, "Selecione pelo menos um TIPO DE INTERMEDIADOR e tente novamente"}};
+    for (const auto& [lista, erro] : listas)
+        if (LetrasMarcadas(*lista).isEmpty()) throw uAppCore::EValidationError(Tx(erro));
+    Model().LimparFiltros();
+    TransferirFiltros();
+    Model().Pesquisar();
+    TfrmCustomConAvanPedidos::btnPesquisarClick();
+}
+
+void TfrmConAvanPedidosVenda::edtCodClienteExit() {
+    edtNomeCliente->SetText(TConAvanPedidosVendaModel::ObterNomeCliente(int(edtCodCliente->AsInteger())));
+}
+
+void TfrmConAvanPedidosVenda::edtCodTransportadorExit() {
+    edtNomeTransportador->SetText(
+        TConAvanPedidosVendaModel::ObterNomeTransportador(int(edtCodTransportador->AsInteger())));
+}
+
+void TfrmConAvanPedidosVenda::edtCodVendedorExit() {
+    edtNomeVendedor->SetText(TConAvanPedidosVendaModel::ObterNomeVendedor(int(edtCodVendedor->AsInteger())));
+}
+
+void TfrmConAvanPedidosVenda::edtCodCorretorExit() {
+    edtNomeCorretor->SetText(TConAvanPedidosVendaModel::ObterNomeCorretor(int(edtCodCorretor->AsInteger())));
+}
+
+void TfrmConAvanPedidosVenda::edtCodEntregadorExit() {
+    edtNomeEntregador->SetText(TConAvanPedidosVendaModel::ObterNomeEntregador(int(edtCodEntregador->AsInteger())));
+}
+
+namespace fmConAvanPedidosVenda_impl {
+
+void Preencher(const IBundlePtr& Dados, TztEdit* Codigo, TztEdit* Nome) {
+    Codigo->SetAsInteger(Dados->GetInteger(QStringLiteral("codigo")));
+    Nome->SetText(Dados->GetString(QStringLiteral("nome")));
+}
+
+}  // namespace fmConAvanPedidosVenda_impl
+
+void TfrmConAvanPedidosVenda::spdFindClienteClick() {
+    ExigirConsulta("CLIENTES");
+    IBundlePtr dados;
+    if (TfrmDlgPesquisaCliente::Pesquisar(dados) && dados) Preencher(dados, edtCodCliente, edtNomeCliente);
+}
+
+void TfrmConAvanPedidosVenda::spdFindTransportadorClick() {
+    ExigirConsulta("FORNECEDORES");
+    IBundlePtr dados;
+    if (TfrmDlgPesquisaForn::PesquisarComFiltro(dados, QStringLiteral("ExibirTransportadores=True;"), false) && dados)
+        Preencher(dados, edtCodTransportador, edtNomeTransportador);
+}
+
+void TfrmConAvanPedidosVenda::spdFindVendedorClick() {
+    ExigirConsulta("VENDEDORES");
+    IBundlePtr dados;
+    if (TfrmDlgPesquisaVendedor::Pesquisar(dados, TfrmDlgPesquisaVendedor::fvVendedores) && dados)
+        Preencher(dados, edtCodVendedor, edtNomeVendedor);
+}
+
+void TfrmConAvanPedidosVenda::spdFindCorretorClick() {
+    ExigirConsulta("VENDEDORES");
+    IBundlePtr dados;
+    if (TfrmDlgPesquisaVendedor::Pesquisar(dados, TfrmDlgPesquisaVendedor::fvCorretores) && dados)
+        Preencher(dados, edtCodCorretor, edtNomeCorretor);
+}
+
+void TfrmConAvanPedidosVenda::spdFindEntregadorClick() {
+    ExigirConsulta("ENTREGADORES");
+    IBundlePtr dados;
+    if (TfrmDlgPesquisaEntregadores::Pesquisar(dados, true) && dados)
+        Preencher(dados, edtCodEntregador, edtNomeEntregador);
+}
+
+void TfrmConAvanPedidosVenda::FormKeyDown(Word& Key, TShiftState Shift) {
+    if (Key == VK_F3 && Shift == TShiftState()) {
+        QWidget* foco = focusWidget();
+        const std::pair<TztEdit*, QToolButton*> pares[] = {{edtCodCliente, spdFindCliente},
+                                                           {edtCodTransportador, spdFindTransportador},
+                                                           {edtCodVendedor, spdFindVendedor},
+                                                           {edtCodCorretor, spdFindCorretor},
+                                                           {edtCodEntregador, spdFindEntregador}};
+        for (const auto& [edit, botao] : pares)
+            if (foco == edit) {
+                Key = 0;
+                botao->click();
+                return;
+            }
+    }
+    TfrmCustomConAvanPedidos::FormKeyDown(Key, Shift);
+}
+
+bool TfrmConAvanPedidosVenda::TemLinhas() const {
+    const TClientDataSet& d = FModel->GetDados();
+    return d.Active() && !d.IsEmpty();
+}
+
+int TfrmConAvanPedidosVenda::InteiroAtual(const char* Campo) const {
+    return FModel->GetDados().FieldByName(QLatin1String(Campo)).AsInteger();
+}

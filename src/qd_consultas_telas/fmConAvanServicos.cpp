@@ -1,0 +1,407 @@
+#include "fmConAvanServicos.h"
+
+#include "fmDlgPesquisaSituacoes.h"
+
+#include <dmConAvanServicosModel.h>
+#include <fmCadClientes.h>
+#include <fmDlgInfoPedidoOS.h>
+#include <fmDlgLancHistPed.h>
+#include <fmDlgPesquisaCliente.h>
+#include <fmDlgPesquisaMecanico.h>
+#include <repPedidosHist.h>
+#include <uCompras.h>
+#include <uFiltrosCompras.h>
+#include <uTelasCompras.h>
+#include "uTelasConsultas.h"
+
+#include <CustomEdit.h>
+#include <DBGrids.h>
+#include <Guard.h>
+#include <MessageHook.h>
+#include <System.h>
+#include <dmConfig.h>
+#include <fmDlgPesquisaVendedor.h>
+#include <frPeriodo.h>
+#include <uAppCore.h>
+#include <uAppCoreValidadores.h>
+#include <ztCtrls.h>
+#include <ztDBCtrls.h>
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QListWidget>
+#include <QMenu>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace fmConAvanServicos_impl {
+
+using uCompras::Tx;
+
+const char* const SecaoServicos = "ConAvanServicos.";
+
+const QStringList TiposServico[] = {{"R", "X"}, {"R"}, {"X"}};
+// The model's date kind of each entry of cboTipoData.
+const int DatasDoCombo[] = {TConAvanServicosModel::tdEmissao, TConAvanServicosModel::tdAceite,
+                            TConAvanServicosModel::tdEntrega, TConAvanServicosModel::tdConclusao};
+
+
+}  // namespace fmConAvanServicos_impl
+
+using namespace fmConAvanServicos_impl;
+
+TfrmConAvanServicos::TfrmConAvanServicos(QWidget* Owner) : TfrmCustomConAvanPedidos(Owner) {
+    setObjectName(QStringLiteral("frmConAvanServicos"));
+    SetCaption(Tx("Consulta Avançada de Serviços"));
+    SetClientSize(1000, 620);
+    lblNomeConsulta->setText(Tx("Consulta Avançada de Serviços"));
+    cboTipoData->clear();
+    cboTipoData->addItems({Tx("Data de Emissão"), QStringLiteral("Data de Aceite"), Tx("Data da Entrega (Previsão)"),
+                           Tx("Data da Conclusão")});
+    FModel = new TConAvanServicosModel(this);
+    CriarFiltros();
+    CriarAcoes();
+}
+
+TfrmConAvanServicos::~TfrmConAvanServicos() {
+    Guard([this] { FormDestroy(); });
+    DSDados.SetDataSet(nullptr);
+}
+
+void TfrmConAvanServicos::CriarFiltros() {
+    QWidget* pai = pnlFiltrosPedidos;
+    auto* grade = new QGridLayout(pai);
+    grade->setContentsMargins(0, 8, 0, 0);
+    int linha = 0;
+    const auto caixa = [pai](const char* Nome, const char* Texto) {
+        auto* c = new QCheckBox(Tx(Texto), pai);
+        c->setObjectName(QLatin1String(Nome));
+        return c;
+    };
+    const auto codigo = [&](QCheckBox* Caixa, QWidget* Cod, QToolButton* Botao, TztEdit* Nome) {
+        auto* l = new QHBoxLayout;
+        l->addWidget(Cod);
+        if (Botao) l->addWidget(Botao);
+        if (Nome) l->addWidget(Nome, 1);
+        l->addStretch();
+        grade->addWidget(Caixa, linha, 0);
+        grade->addLayout(l, linha++, 1);
+    };
+    chkNumero = caixa("chkNumero", "Número");
+    edtNumero = CaixaCodigo(pai, "edtNumero", 11);
+    codigo(chkNumero, edtNumero, nullptr, nullptr);
+    const struct {
+        QCheckBox*& Caixa;
+        TztEdit*& Cod;
+        QToolButton*& Botao;
+        TztEdit*& Nome;
+        const char* Palavra;
+        const char* Texto;
+        int Digitos;
+        const char* NomeEdit;
+    } pessoas[] = {
+        {chkCliente, edtCodCliente, spdFindCliente, edtNomeCliente, "Cliente", "Cliente", 6, "edtNomeCliente"},
+        {chkRecepcionista, edtCodRecepcionista, spdFindRecepcionista, edtNomeRecepcionista, "Recepcionista",
+         "Recepcionista", 6, "edtNomeRecepcionista"},
+        {chkTecnico, edtCodTecnico, spdFindTecnico, edtNomeTecnico, "Tecnico", "Técnico (Vistoria)", 6,
+         "edtNomeTecnico"},
+        {chkSituacao, edtCodSituacao, spdFindSituacao, edtDescrSituacao, "Situacao", "Situação", 2,
+         "edtDescrSituacao"},
+    };
+    for (const auto& p : pessoas) {
+        const QByteArray palavra(p.Palavra);
+        p.Caixa = caixa(("chk" + palavra).constData(), p.Texto);
+        p.Cod = CaixaCodigo(pai, ("edtCod" + palavra).constData(), p.Digitos);
+        p.Botao = BotaoPesquisa(pai, ("spdFind" + palavra).constData());
+        p.Nome = CaixaNome(pai, p.NomeEdit);
+        codigo(p.Caixa, p.Cod, p.Botao, p.Nome);
+    }
+    chkPlaca = caixa("chkPlaca", "Placa");
+    edtPlaca = new TztEdit(pai, QStringLiteral("edtPlaca"));
+    edtPlaca->SetMaxLength(7);
+    edtPlaca->setFixedWidth(90);
+    codigo(chkPlaca, edtPlaca, nullptr, nullptr);
+
+    auto* combos = new QHBoxLayout;
+    const auto combo = [&](const char* Rotulo, QComboBox* C) {
+        auto* v = new QVBoxLayout;
+        auto* l = new QLabel(Tx(Rotulo), pai);
+        l->setBuddy(C);
+        v->addWidget(l);
+        v->addWidget(C);
+        combos->addLayout(v);
+        return C;
+    };
+    cboTipo = combo("Tipo de serviço",
+                    NovaListaEscolhas(pai, "cboTipo", {QStringLiteral("Todos"), Tx("Ordem de Serviço"), Tx("Orçamento")}));
+    const QStringList simNao{QStringLiteral("Todos"), QStringLiteral("Sim"), Tx("Não")};
+    cboFaturado = combo("Faturado", NovaListaEscolhas(pai, "cboFaturado", simNao));
+    cboFaturadoServicos = combo("Faturado Serviços", NovaListaEscolhas(pai, "cboFaturadoServicos", simNao));
+    combos->addStretch();
+    grade->addLayout(combos, linha++, 0, 1, 2);
+
+    popOpcoesMarcacao = new QMenu(this);
+    popOpcoesMarcacao->setObjectName(QStringLiteral("popOpcoesMarcacao"));
+    auto* listas = new QHBoxLayout;
+    chkStatus = caixa("chkStatus", "Status");
+    ckbStatus = NovaColunaMarcavel(*listas, chkStatus, "ckbStatus", ItensStatusPedido, int(std::size(ItensStatusPedido)),
+                                   *popOpcoesMarcacao, [this](QListWidget* L) { FListaMarcada = L; });
+    Ligar(chkStatus, &QCheckBox::toggled, ckbStatus, &QWidget::setEnabled);
+    listas->addStretch();
+    grade->addLayout(listas, linha++, 0, 1, 2);
+    grade->setColumnStretch(1, 1);
+    grade->setRowStretch(linha, 1);
+
+    Ligar(edtCodCliente, &TztCustomEdit::Exit, this, &TfrmConAvanServicos::edtCodClienteExit);
+    Ligar(edtCodRecepcionista, &TztCustomEdit::Exit, this, &TfrmConAvanServicos::edtCodRecepcionistaExit);
+    Ligar(edtCodTecnico, &TztCustomEdit::Exit, this, &TfrmConAvanServicos::edtCodTecnicoExit);
+    Ligar(edtCodSituacao, &TztCustomEdit::Exit, this, &TfrmConAvanServicos::edtCodSituacaoExit);
+    Ligar(spdFindCliente, &QToolButton::clicked, this, &TfrmConAvanServicos::spdFindClienteClick);
+    Ligar(spdFindRecepcionista, &QToolButton::clicked, this, &TfrmConAvanServicos::spdFindRecepcionistaClick);
+    Ligar(spdFindTecnico, &QToolButton::clicked, this, &TfrmConAvanServicos::spdFindTecnicoClick);
+    Ligar(spdFindSituacao, &QToolButton::clicked, this, &TfrmConAvanServicos::spdFindSituacaoClick);
+}
+
+void TfrmConAvanServicos::CriarAcoes() {
+    const auto nova = [this](const char* Nome, const char* Texto) {
+        auto* a = new TAction(&ActionList1, QLatin1String(Nome));
+        a->SetCaption(Tx(Texto));
+        return a;
+    };
+    actAbrirDetalhesPedido = nova("actAbrirDetalhesPedido", "Informações Detalhadas");
+    actAbrirCadCliente = nova("actAbrirCadCliente", "Cadastro do Cliente");
+    actLancarHistorico = nova("actLancarHistorico", "Lançar Histórico");
+    actVerHistorico = nova("actVerHistorico", "Ver Histórico");
+    actMarcarTodos = nova("actMarcarTodos", "Marcar Todos");
+    actDesmarcarTodos = nova("actDesmarcarTodos", "Desmarcar Todos");
+    const auto comLinhas = [this](TAction& A) { A.SetEnabled(TemLinhas()); };
+    for (TAction* a : {actAbrirDetalhesPedido, actLancarHistorico, actVerHistorico}) a->OnUpdate = comLinhas;
+    actAbrirCadCliente->OnUpdate = [this](TAction& A) {
+        A.SetEnabled(TemLinhas() && !Model().GetDados().FieldByName(QStringLiteral("cliente_id")).IsNull());
+    };
+    actAbrirDetalhesPedido->OnExecute = [this](TAction&) {
+        ExigirDireitoCompras("LANPEDCOMPRA");
+        TfrmDlgInfoPedidoOS::Exibir(InteiroAtual("id"));
+    };
+    actAbrirCadCliente->OnExecute = [this](TAction&) {
+        ExigirDireitoCompras("CLIENTES");
+        TfrmCadClientes::Exibir(InteiroAtual("cliente_id"));
+    };
+    actLancarHistorico->OnExecute = [this](TAction&) {
+        ExigirDireitoCompras("LAN_HIST_PED");
+        TfrmDlgLancHistPed::Abrir(Model().GetDados().FieldByName(QStringLiteral("tipo")).AsString(),
+                                  InteiroAtual("numero"));
+    };
+    actVerHistorico->OnExecute = [this](TAction&) {
+        ExigirDireitoCompras("REL_HIST_PED");
+        TqrPedidosHist::Imprimir(InteiroAtual("numero"), Model().GetDados().FieldByName(QStringLiteral("tipo")).AsString());
+    };
+    actMarcarTodos->OnExecute = [this](TAction&) {
+        if (FListaMarcada) MarcarTodos(*FListaMarcada, true);
+    };
+    actDesmarcarTodos->OnExecute = [this](TAction&) {
+        if (FListaMarcada) MarcarTodos(*FListaMarcada, false);
+    };
+    popOpcoesMarcacao->addAction(actMarcarTodos);
+    popOpcoesMarcacao->addAction(actDesmarcarTodos);
+
+    QAction* antes = popGrid->actions().value(0);
+    popGrid->insertAction(antes, actAbrirDetalhesPedido);
+    popGrid->setDefaultAction(actAbrirDetalhesPedido);
+    popGrid->insertAction(antes, actAbrirCadCliente);
+    popGrid->insertSeparator(antes);
+    popGrid->insertAction(antes, actLancarHistorico);
+    popGrid->insertAction(antes, actVerHistorico);
+    popGrid->insertSeparator(antes);
+    Ligar(dbgResultados, &QAbstractItemView::doubleClicked, this, [this] {
+        ActionList1.UpdateActions();
+        if (actAbrirDetalhesPedido->isEnabled()) actAbrirDetalhesPedido->Execute();
+    });
+
+    DefinirColunas(*dbgResultados, {{"ID", "#", 82},
+                                    {"NUMERO", "Número", 91},
+                                    {"DESC_TIPO", "Tipo", 111},
+                                    {"DATAEMISSAO", "Data Emissão", 85},
+                                    {"DATA_ACEITE", "Data Aceite", 85},
+                                    {"DATA_ENTREGA", "Data Previsão", 85},
+                                    {"PRAZO_ENTREGA", "Prazo", 40},
+                                    {"DATACONCLUSAO", "Data Conclusão", 85},
+                                    {"VR_PEDIDO", "Valor", 78},
+                                    {"DESC_STATUS", "Status", 123},
+                                    {"DESC_FATURADO", "Faturado", 64},
+                                    {"DESC_FATURADO_SERVICOS", "Fat. Serv.", 64},
+                                    {"DESCR_SITUACAO", "Situação", 131},
+                                    {"CLIENTE_ID", "Cód", 48},
+                                    {"NOME_CLI", "Nome", 206},
+                                    {"CEP_CLI", "Cep", 80},
+                                    {"ENDERECO_CLI", "Endereço", 300},
+                                    {"NUMERO_CLI", "Número", 51},
+                                    {"BAIRRO_CLI", "Bairro", 120},
+                                    {"CIDADE_CLI", "Cidade", 120},
+                                    {"UF_CLI", "UF", 25},
+                                    {"CPF_CNPJ_CLI", "CPF/CNPJ", 110},
+                                    {"FORMA_PGTO", "Forma Pgto", 121},
+                                    {"PRAZO_PGTO", "Prazo", 155},
+                                    {"COD_RECEPCIONISTA", "Cód", 48},
+                                    {"NOME_RECEPCIONISTA", "Nome", 206},
+                                    {"COD_TECNICO", "Cód", 48},
+                                    {"NOME_TECNICO", "Nome", 206},
+                                    {"PLACA", "Placa", 100},
+                                    {"MODELO_VEIC", "Modelo", 120},
+                                    {"DESCRICAO_VEIC", "Descrição", 150},
+                                    {"ANO_VEIC", "Ano", 50},
+                                    {"COR_VEIC", "Cor", 200},
+                                    {"DESCR_TIPO_VEIC", "Tipo", 200},
+                                    {"DESCR_TIPO_COMBUSTIVEL", "Combustível", 135}});
+    dbgResultados->OnGetCellStyle = [this](int, TColumn&, TCellStyle& Estilo) {
+        const QString status = Model().GetDados().FieldByName(QStringLiteral("status")).AsString();
+        if (status == u'X') {
+            Estilo.Background = QColor(255, 255, 185);
+            Estilo.Bold = true;
+        } else if (status == u'C') {
+            Estilo.Background = QColor(255, 187, 187);
+        }
+    };
+}
+
+void TfrmConAvanServicos::FormCreate() {
+    TfrmCustomConAvanPedidos::FormCreate();
+    DSDados.SetDataSet(&Model().GetDados());
+    for (TztEdit* e : {edtCodCliente, edtCodRecepcionista, edtCodTecnico, edtCodSituacao, edtNumero})
+        e->SetAsInteger(0);
+    for (TztEdit* e : {edtNomeCliente, edtNomeRecepcionista, edtNomeTecnico, edtDescrSituacao, edtPlaca})
+        e->SetText(QString());
+    TLocalConfig& cfg = GetLocalConfig();
+    const QString s = QLatin1String(SecaoServicos);
+    chkStatus->setChecked(cfg.LerBool(s + QStringLiteral("CheckBoxStatus"), true));
+    ckbStatus->setEnabled(chkStatus->isChecked());
+    MarcarPeloTexto(*ckbStatus, cfg.LerString(s + QStringLiteral("CheckListStatus"), QStringLiteral("11110")));
+    cboTipo->setCurrentIndex(qBound(0, cfg.LerInteger(s + QStringLiteral("ComboBoxTipoServico"), 0), 2));
+    cboFaturado->setCurrentIndex(qBound(0, cfg.LerInteger(s + QStringLiteral("ComboBoxFaturado"), 0), 2));
+    cboFaturadoServicos->setCurrentIndex(
+        qBound(0, cfg.LerInteger(s + QStringLiteral("ComboBoxFaturadoServicos"), 0), 2));
+    TColumns& colunas = dbgResultados->Columns();
+    const QVariant usuario = uCompras::CodigoUsuario();
+    colunas[colunas.IndexOf(QStringLiteral("ID"))].SetVisible(!usuario.isNull() && usuario.toInt() == 0);
+}
+
+void TfrmConAvanServicos::FormDestroy() {
+    TLocalConfig& cfg = GetLocalConfig();
+    const QString s = QLatin1String(SecaoServicos);
+    cfg.GravarBool(s + QStringLiteral("CheckBoxStatus"), chkStatus->isChecked());
+    cfg.GravarString(s + QStringLiteral("CheckListStatus"), MarcasComoTexto(*ckbStatus));
+    cfg.GravarInteger(s + QStringLiteral("ComboBoxTipoServico"), cboTipo->currentIndex());
+    cfg.GravarInteger(s + QStringLiteral("ComboBoxFaturado"), cboFaturado->currentIndex());
+    cfg.GravarInteger(s + QStringLiteral("ComboBoxFaturadoServicos"), cboFaturadoServicos->currentIndex());
+}
+
+void TfrmConAvanServicos::TransferirFiltros() {
+    TConAvanServicosModel& m = Model();
+    m.TipoData = DatasDoCombo[qBound(0, cboTipoData->currentIndex(), 3)];
+    m.Periodo = fmePeriodo1->GetPeriodo();
+    if (chkCliente->isChecked()) m.ClienteID = int(edtCodCliente->AsInteger());
+    if (chkRecepcionista->isChecked()) m.RecepcionistaID = int(edtCodRecepcionista->AsInteger());
+    if (chkTecnico->isChecked()) m.TecnicoID = int(edtCodTecnico->AsInteger());
+    if (chkSituacao->isChecked()) m.Situacao = int(edtCodSituacao->AsInteger());
+    if (chkNumero->isChecked()) m.Numero = int(edtNumero->AsInteger());
+    if (chkPlaca->isChecked()) {
+        const QString placa = edtPlaca->Text();
+        if (!TValidador::ValidarPlaca(placa)) {
+            edtPlaca->setFocus();
+            MessageBox(Tx("Placa do veículo inválida"), QStringLiteral("Erro"), MB_OK | MB_ICONERROR);
+            Abort();
+        }
+        m.Placa = placa;
+    }
+    m.Tipos = TiposServico[qBound(0, cboTipo->currentIndex(), 2)];
+    m.Faturado = cboFaturado->currentIndex();
+    m.FaturadoServicos = cboFaturadoServicos->currentIndex();
+    if (chkStatus->isChecked()) m.Status = LetrasMarcadas(*ckbStatus);
+}
+
+void TfrmConAvanServicos::btnPesquisarClick() {
+    if (LetrasMarcadas(*ckbStatus).isEmpty())
+        throw uAppCore::EValidationError(Tx("Selecione pelo menos um STATUS e tente novamente"));
+    Model().LimparFiltros();
+    TransferirFiltros();
+    Model().Pesquisar();
+    TfrmCustomConAvanPedidos::btnPesquisarClick();
+}
+
+void TfrmConAvanServicos::edtCodClienteExit() {
+    edtNomeCliente->SetText(TConAvanServicosModel::ObterNomeCliente(int(edtCodCliente->AsInteger())));
+}
+
+void TfrmConAvanServicos::edtCodRecepcionistaExit() {
+    edtNomeRecepcionista->SetText(
+        TConAvanServicosModel::ObterNomeRecepcionista(int(edtCodRecepcionista->AsInteger())));
+}
+
+void TfrmConAvanServicos::edtCodTecnicoExit() {
+    edtNomeTecnico->SetText(TConAvanServicosModel::ObterNomeTecnico(int(edtCodTecnico->AsInteger())));
+}
+
+void TfrmConAvanServicos::edtCodSituacaoExit() {
+    edtDescrSituacao->SetText(TConAvanServicosModel::ObterDescricaoSituacao(int(edtCodSituacao->AsInteger())));
+}
+
+void TfrmConAvanServicos::spdFindClienteClick() {
+    ExigirDireitoCompras("CLIENTES", true);
+    IBundlePtr dados;
+    if (!TfrmDlgPesquisaCliente::Pesquisar(dados) || !dados) return;
+    edtCodCliente->SetAsInteger(dados->GetInteger(QStringLiteral("codigo")));
+    edtNomeCliente->SetText(dados->GetString(QStringLiteral("nome")));
+}
+
+void TfrmConAvanServicos::spdFindRecepcionistaClick() {
+    ExigirDireitoCompras("VENDEDORES", true);
+    IBundlePtr dados;
+    if (!TfrmDlgPesquisaVendedor::Pesquisar(dados, TfrmDlgPesquisaVendedor::fvVendedores) || !dados) return;
+    edtCodRecepcionista->SetAsInteger(dados->GetInteger(QStringLiteral("codigo")));
+    edtNomeRecepcionista->SetText(dados->GetString(QStringLiteral("nome")));
+}
+
+void TfrmConAvanServicos::spdFindTecnicoClick() {
+    int codigo = 0;
+    QString nome;
+    if (!TfrmDlgPesquisaMecanico::Pesquisar(codigo, nome)) return;
+    edtCodTecnico->SetAsInteger(codigo);
+    edtNomeTecnico->SetText(nome);
+}
+
+void TfrmConAvanServicos::spdFindSituacaoClick() {
+    int codigo = 0;
+    QString descricao;
+    if (!TfrmDlgPesquisaSituacoes::Pesquisar(codigo, descricao)) return;
+    edtCodSituacao->SetAsInteger(codigo);
+    edtDescrSituacao->SetText(descricao);
+}
+
+void TfrmConAvanServicos::FormKeyDown(Word& Key, TShiftState Shift) {
+    if (Key == VK_F3 && Shift == TShiftState()) {
+        QWidget* foco = focusWidget();
+        const std::pair<TztEdit*, QToolButton*> pares[] = {{edtCodCliente, spdFindCliente},
+                                                           {edtCodRecepcionista, spdFindRecepcionista},
+                                                           {edtCodTecnico, spdFindTecnico},
+                                                           {edtCodSituacao, spdFindSituacao}};
+        for (const auto& [edit, botao] : pares)
+            if (foco == edit) {
+                Key = 0;
+                botao->click();
+                return;
+            }
+    }
+    TfrmCustomConAvanPedidos::FormKeyDown(Key, Shift);
+}
+
+bool TfrmConAvanServicos::TemLinhas() const {
+    const TClientDataSet& d = FModel->GetDados();
+    return d.Active() && !d.IsEmpty();
+}
+
+int TfrmConAvanServicos::InteiroAtual(const char* Campo) const {
+    return FModel->GetDados().FieldByName(QLatin1String(Campo)).AsInteger();
+}

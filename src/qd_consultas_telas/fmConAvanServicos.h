@@ -1,0 +1,86 @@
+// Unit fmConAvanServicos: "Consulta Avançada de Serviços": the workshop's
+// service orders and quotes by period (emission, acceptance, expected
+// delivery, conclusion), customer, receptionist, technician, situation,
+// number, plate, type, invoicing and status; from the row the user opens the
+// order, the customer and the order's history. The choices are kept per
+// station.
+#pragma once
+
+#include <fmCustomConAvanPedidos.h>
+
+class QCheckBox;
+class QComboBox;
+class QListWidget;
+class QMenu;
+class QToolButton;
+class TConAvanServicosModel;
+class TztEdit;
+
+class TfrmConAvanServicos : public TfrmCustomConAvanPedidos {
+    Q_OBJECT
+public:
+    explicit TfrmConAvanServicos(QWidget* Owner = nullptr);
+    ~TfrmConAvanServicos() override;
+
+    TConAvanServicosModel& Model() { return *FModel; }
+
+    // An invalid plate is told ("Placa do veículo inválida") and stops the search.
+    void TransferirFiltros() override;
+    void btnPesquisarClick() override;
+    void edtCodClienteExit();
+    void edtCodRecepcionistaExit();
+    void edtCodTecnicoExit();
+    void edtCodSituacaoExit();
+    void spdFindClienteClick();
+    void spdFindRecepcionistaClick();
+    void spdFindTecnicoClick();
+    void spdFindSituacaoClick();
+
+    QCheckBox* chkNumero{};
+    TztEdit* edtNumero{};
+    QCheckBox* chkCliente{};
+    TztEdit* edtCodCliente{};
+    QToolButton* spdFindCliente{};
+    TztEdit* edtNomeCliente{};
+    QCheckBox* chkRecepcionista{};
+    TztEdit* edtCodRecepcionista{};
+    QToolButton* spdFindRecepcionista{};
+    TztEdit* edtNomeRecepcionista{};
+    QCheckBox* chkTecnico{};
+    TztEdit* edtCodTecnico{};
+    QToolButton* spdFindTecnico{};
+    TztEdit* edtNomeTecnico{};
+    QCheckBox* chkSituacao{};
+    TztEdit* edtCodSituacao{};
+    QToolButton* spdFindSituacao{};
+    TztEdit* edtDescrSituacao{};
+    QCheckBox* chkPlaca{};
+    TztEdit* edtPlaca{};
+    QComboBox* cboTipo{};
+    QComboBox* cboFaturado{};
+    QComboBox* cboFaturadoServicos{};
+    QCheckBox* chkStatus{};
+    QListWidget* ckbStatus{};
+    QMenu* popOpcoesMarcacao{};
+
+    TAction* actAbrirDetalhesPedido{};
+    TAction* actAbrirCadCliente{};
+    TAction* actLancarHistorico{};
+    TAction* actVerHistorico{};
+    TAction* actMarcarTodos{};
+    TAction* actDesmarcarTodos{};
+
+protected:
+    void FormCreate() override;
+    void FormDestroy() override;
+    void FormKeyDown(Word& Key, TShiftState Shift) override;
+
+private:
+    void CriarFiltros();
+    void CriarAcoes();
+    bool TemLinhas() const;
+    int InteiroAtual(const char* Campo) const;
+
+    TConAvanServicosModel* FModel{};
+    QListWidget* FListaMarcada{};
+};
