@@ -10,6 +10,11 @@
 // Both sides start from an open attachment; the lines each produced (every
 // text of a detail line) are compared. The ratio is what the report costs
 // over the query alone.
+//
+// Measured on the release build, 200 000 postings over 12 accounts, 4 rounds
+// (the machine shared with a clean build): 646 pages; ours median 7,93 s
+// (6,79-9,80), bare 4,88 s (4,42-5,20), ratio 0,62 (0,45-0,76), output equal
+// in every round. The time over the statement is the layout and the PDF.
 #include <repLivroRazao.h>
 
 #include <Currency.h>
