@@ -366,4 +366,11 @@ void RegistrarTelas(TMainFormController& Hub) {
     RegistrarTelasResumosGerenciais(Hub);
     RegistrarTelasLucratividade(Hub);
     RegistrarTelasConsultasAvancadas(Hub);
+    RegistrarTelasListagensVendasPedidos(Hub);
+    RegistrarTelasComissoesVendas(Hub);
+    RegistrarTelasGraficoAnualVendas(Hub);
+    RegistrarTelasReservasEntregas(Hub);
+    RegistrarTelasConsultasDocumentos(Hub);
+    RegistrarTelasConsultasVendas(Hub);
+    RegistrarTelasIntercambioDados(Hub);
 }

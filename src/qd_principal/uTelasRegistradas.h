@@ -212,3 +212,24 @@ void RegistrarTelasLucratividade(TMainFormController& Hub);
 
 // The advanced queries of orders, documents, receipts and sales.
 void RegistrarTelasConsultasAvancadas(TMainFormController& Hub);
+
+// Analytic sales summary, cancelled sales and the order listings.
+void RegistrarTelasListagensVendasPedidos(TMainFormController& Hub);
+
+// Commissions by payment form and by orders, and sales by seller.
+void RegistrarTelasComissoesVendas(TMainFormController& Hub);
+
+// The annual sales chart and the annual order summary by broker.
+void RegistrarTelasGraficoAnualVendas(TMainFormController& Hub);
+
+// Products sold per customer, reservations per order and the delivery listings.
+void RegistrarTelasReservasEntregas(TMainFormController& Hub);
+
+// The queries of documents by product, document items and electronic receipts.
+void RegistrarTelasConsultasDocumentos(TMainFormController& Hub);
+
+// The queries of products without sales, sales per hour and goals versus sales.
+void RegistrarTelasConsultasVendas(TMainFormController& Hub);
+
+// The data transfer file, its importer and viewer, and inventory import and export.
+void RegistrarTelasIntercambioDados(TMainFormController& Hub);

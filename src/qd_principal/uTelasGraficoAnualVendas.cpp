@@ -1,0 +1,4 @@
+#include "dmMainFormController.h"
+#include "uTelasRegistradas.h"
+
+void RegistrarTelasGraficoAnualVendas(TMainFormController& Hub) { (void)Hub; }

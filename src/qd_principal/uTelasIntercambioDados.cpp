@@ -1,0 +1,4 @@
+#include "dmMainFormController.h"
+#include "uTelasRegistradas.h"
+
+void RegistrarTelasIntercambioDados(TMainFormController& Hub) { (void)Hub; }
