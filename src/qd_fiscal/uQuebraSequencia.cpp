@@ -129,7 +129,9 @@ QList<TLinhaQuebraSequencia> BuscarQuebrasSequencia(const TFiltroQuebraSequencia
         if (serieNumerica) {
             IConsultaPtr inut = ConsultaFactory->NovaConsulta();
             inut->GetSQL().SetText(QStringLiteral(
-                "select doc_ini, doc_fin from nfe_inutilizadas where modelo = :modelo and serie = :serie"));
+                "select doc_ini, doc_fin from nfe_inutilizadas where modelo = :modelo and serie = :serie and "
+                "(acodempresa = :empresa or acodempresa is null)"));
+            inut->ParamByName(QStringLiteral("empresa")).SetAsString(empresa);
             inut->ParamByName(QStringLiteral("modelo")).SetAsString(modelo);
             inut->ParamByName(QStringLiteral("serie"))
                 .SetAsString(QStringLiteral("%1").arg(serieNum, 3, 10, QLatin1Char('0')));

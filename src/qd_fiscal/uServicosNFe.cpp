@@ -383,9 +383,11 @@ void ServicosNFe::GravarRetornoEnvio(int NotaId, bool Contingencia, const TnfeRe
 void ServicosNFe::GravarInutilizacao(IConnectionSession& Sessao, const TInutilizacao& Inutilizacao) {
     IConsultaPtr q = Sessao.NovaConsulta();
     q->GetSQL().SetText(QStringLiteral(
-        "insert into nfe_inutilizadas (doc_ini, doc_fin, serie, modelo, dh_inut, just_inut, xml_ped, "
-        "xml_inut, ano_inut) values (:doc_ini, :doc_fin, :serie, :modelo, :dh_inut, :just_inut, :xml_ped, "
-        ":xml_inut, :ano_inut)"));
+        "insert into nfe_inutilizadas (acodempresa, doc_ini, doc_fin, serie, modelo, dh_inut, just_inut, xml_ped, "
+        "xml_inut, ano_inut) values (:acodempresa, :doc_ini, :doc_fin, :serie, :modelo, :dh_inut, :just_inut, "
+        ":xml_ped, :xml_inut, :ano_inut)"));
+    // SEFAZ voided the block for the current company's CNPJ.
+    q->ParamByName(QStringLiteral("acodempresa")).SetAsString(CodigoEmpresaAtual());
     q->ParamByName(QStringLiteral("doc_ini")).SetAsString(Format(QStringLiteral("%.9d"), {Inutilizacao.Inicio}));
     q->ParamByName(QStringLiteral("doc_fin")).SetAsString(Format(QStringLiteral("%.9d"), {Inutilizacao.Termino}));
     q->ParamByName(QStringLiteral("serie")).SetAsString(Format(QStringLiteral("%.3d"), {Inutilizacao.Serie}));

@@ -249,7 +249,8 @@ void TfrmDlgInutilizacao::btnConsultarClick() {
     mmListagem->clear();
     QString sql = QStringLiteral(
         "select ni.doc_ini, ni.doc_fin, ni.serie, ni.modelo, 'INUTIL.' as tipo, ni.ano_inut, ni.dh_inut,  'INUTILIZADO' "
-        "as status, ni.just_inut from nfe_inutilizadas ni where (ni.modelo = :modelo)");
+        "as status, ni.just_inut from nfe_inutilizadas ni where (ni.modelo = :modelo) and (ni.acodempresa = :empresa "
+        "or ni.acodempresa is null)");
     const int serie = int(edtSerie->AsInteger());
     const int final_ = int(edtNumFin->AsInteger());
     if (serie >= 1) sql += QStringLiteral(" and (ni.serie = :serie)");
@@ -258,6 +259,7 @@ void TfrmDlgInutilizacao::btnConsultarClick() {
     IConsultaPtr q = NovaConsultaNoContexto(TDBContext::Compartilhado());
     q->GetSQL().SetText(sql);
     q->ParamByName(QStringLiteral("modelo")).SetAsString(Modelo());
+    q->ParamByName(QStringLiteral("empresa")).SetAsString(CodigoEmpresaAtual());
     if (serie >= 1) q->ParamByName(QStringLiteral("serie")).SetAsString(Format(QStringLiteral("%.3d"), {serie}));
     if (final_ >= 1) {
         q->ParamByName(QStringLiteral("doc_ini"))

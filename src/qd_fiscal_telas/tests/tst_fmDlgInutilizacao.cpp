@@ -122,6 +122,13 @@ TEST_F(TInutilizacaoTeste, ARangeGoesInBlocksOfTenThousandEachRecordedWithItsAud
     Dialogo->edtNumFin->SetAsInteger(0);
     Dialogo->btnConsultarClick();
     EXPECT_EQ(Dialogo->mmListagem->toPlainText().split(u'\n').size(), 6);
+    // The blocks carry the company that asked for them; the other company's are not listed here.
+    EXPECT_EQ(Valor(QStringLiteral("select count(*) from nfe_inutilizadas where acodempresa = '1'")),
+              QStringLiteral("4"));
+    Executar(QStringLiteral("insert into nfe_inutilizadas (acodempresa, doc_ini, doc_fin, serie, modelo, ano_inut) "
+                            "values ('2', '000040000', '000040001', '001', '55', '2026')"));
+    Dialogo->btnConsultarClick();
+    EXPECT_EQ(Dialogo->mmListagem->toPlainText().split(u'\n').size(), 6);
     Dialogo->edtJustificativa->setText(QStringLiteral("NUMERACAO PULADA POR FALHA"));
     FotografarWidget(*Dialogo, QStringLiteral("DlgInutilizacao"));
 }

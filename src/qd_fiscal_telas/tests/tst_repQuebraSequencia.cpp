@@ -1,6 +1,7 @@
 // The numbering-gap report over hand-made NF-e of a series of their own:
-// a voided range prints as voided, the rest of a run as a gap; the branch's
-// numbers fill no gap of ours; the dialog's filters.
+// a voided range prints as voided (one recorded before blocks kept their
+// company counts for every company), the rest of a run as a gap; the
+// branch's numbers and voided blocks fill no gap of ours; the dialog's filters.
 #include "BancoConNotas.h"
 
 #include <DateUtils.h>
@@ -29,6 +30,10 @@ protected:
         }
         Executar(QStringLiteral("insert into nfe_inutilizadas (doc_ini, doc_fin, serie, modelo, dh_inut, ano_inut) "
                                 "values ('000000003', '000000004', '009', '55', '2026-11-10 12:00:00', '2026')"));
+        // The branch voided 6 to 8 of its own series 9: no block of ours.
+        Executar(QStringLiteral("insert into nfe_inutilizadas (acodempresa, doc_ini, doc_fin, serie, modelo, dh_inut, "
+                                "ano_inut) values ('2', '000000006', '000000008', '009', '55', '2026-11-10 12:00:00', "
+                                "'2026')"));
     }
     QString Texto(const TFiltroQuebraSequencia& F) {
         TqrQuebraSequencia r;
@@ -55,7 +60,7 @@ TEST_F(TQuebraSequenciaTest, VoidedNumbersPrintAsVoidedAndTheRestAsGaps) {
     const QString t = Texto(Novembro());
     EXPECT_TRUE(t.contains(QStringLiteral("QUEBRAS DE SEQUENCIA")));
     EXPECT_TRUE(t.contains(QString::fromUtf8("NFe 9 Produção 3-4 INUTILIZADA"))) << t.toStdString();
-    // 6 is the branch's number, not ours: 6 to 8 are missing here.
+    // 6 is the branch's number and 6 to 8 its voided block, not ours: they are missing here.
     EXPECT_TRUE(t.contains(QString::fromUtf8("NFe 9 Produção 6-8"))) << t.toStdString();
     EXPECT_FALSE(t.contains(QStringLiteral("6-8 INUTILIZADA"))) << t.toStdString();
     EXPECT_TRUE(t.contains(QStringLiteral("Qtde de itens listados: 2"))) << t.toStdString();
