@@ -255,6 +255,8 @@ TqrEntregasPorPedidos::TqrEntregasPorPedidos() : TqrListagemVendas(true) {
         FTextoEntregador = Texto("ENTREGADOR").trimmed();
     };
     gEntregador->FooterBand->AfterPrint = [this](TQRBand&, bool) { FQtdeEntregador = 0; };
+    // The counts name their group in full.
+    for (TQRGroup* g : {gTipo, gEntregador}) g->FooterBand->Controls().front()->Width = 600;
     TQRBand* titulos = gEntregador->Header->ChildBand();
     titulos->Height = 17;
     struct TTitulo {
