@@ -34,8 +34,10 @@ QString Quantidade(double Valor, QChar Separador) {
     return FloatToStr(Valor).replace(FormatSettings.DecimalSeparator, Separador);
 }
 
+// A price or quantity the row lacks (older inventories kept only some) is 0.
 double Real(const TIBSQL& Q, const char* Campo) {
-    return VarToFloat(Q.FieldByName(QString::fromLatin1(Campo)).Value());
+    const QVariant valor = Q.FieldByName(QString::fromLatin1(Campo)).Value();
+    return VarIsNull(valor) ? 0 : VarToFloat(valor);
 }
 
 }  // namespace uExportacaoInventario_impl

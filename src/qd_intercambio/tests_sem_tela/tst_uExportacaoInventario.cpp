@@ -53,6 +53,9 @@ protected:
                       {QStringLiteral("pu"), i.Custo},
                       {QStringLiteral("pt"), i.Contabil},
                       {QStringLiteral("pv"), i.Venda}});
+        // Older inventories kept only some of the prices: none is 0.
+        Executar(QStringLiteral("update inventarios_items set preco_contabil = null, preco_venda = null "
+                                "where acodempresa = '1' and acodproduto = 'P2'"));
     }
     QByteArray Exportar(TFormato Formato, const TFiltroExportacaoInventario& Filtro = {}) {
         const QString arquivo = ExportacaoInventario::Exportar(7, FPasta.Caminho(), Formato, Filtro);
@@ -70,7 +73,8 @@ QByteArray Linhas(std::initializer_list<const char*> Linhas) {
 
 // Each format, byte for byte: "." in the data file, the system's "," in the
 // others; a ";" or quote in a CSV field is quoted, a bar in a text field (or
-// in the data file) becomes a broken bar, line breaks become blanks.
+// in the data file) becomes a broken bar, line breaks become blanks; a price
+// the row lacks is 0.
 TEST_F(TExportacaoInventarioTest, EachFormatWritesItsLines) {
     const TFiltroExportacaoInventario todos{true, false, {}};
     struct TCaso {
@@ -79,15 +83,15 @@ TEST_F(TExportacaoInventarioTest, EachFormatWritesItsLines) {
     } casos[] = {
         {TFormato::Transferencia, Linhas({"CAB|1", "INV|BALANÇO ¦ ANUAL|20261231|linha 1 linha 2|1",
                                           "IIV|P1|10.5|12.5000|13.2500|12.7500|19.90",
-                                          "IIV|P2|0|1.0000|1.0000|1.0000|2.00",
+                                          "IIV|P2|0|1.0000|1.0000|0.0000|0.00",
                                           "IIV|P4|2|4.1235|4.0000|4.0000|6.50", "TRA|6"})},
         {TFormato::CSV, Linhas({"Codigo;Descricao;Quant;Pr. Compra;Pr. Custo;Pr. Contabil;Pr. Venda",
                                 "P1;AÇÚCAR;10,5;12,5000;13,2500;12,7500;19,90",
-                                "P2;\"PARAFUSO 1/4\"\"; CAIXA|10\";0;1,0000;1,0000;1,0000;2,00",
+                                "P2;\"PARAFUSO 1/4\"\"; CAIXA|10\";0;1,0000;1,0000;0,0000;0,00",
                                 "P4;SEMI-ACABADO;2;4,1235;4,0000;4,0000;6,50"})},
         {TFormato::Texto, Linhas({"Codigo|Descricao|Quant|Pr. Compra|Pr. Custo|Pr. Contabil|Pr. Venda",
                                   "P1|AÇÚCAR|10,5|12,5000|13,2500|12,7500|19,90",
-                                  "P2|PARAFUSO 1/4\"; CAIXA¦10|0|1,0000|1,0000|1,0000|2,00",
+                                  "P2|PARAFUSO 1/4\"; CAIXA¦10|0|1,0000|1,0000|0,0000|0,00",
                                   "P4|SEMI-ACABADO|2|4,1235|4,0000|4,0000|6,50"})},
     };
     for (const auto& c : casos) {
