@@ -1,6 +1,7 @@
 #include "fmDlgImportarDados.h"
 
 #include "fmDlgVisualizarArquivoImportacao.h"
+#include "uEscolhaArquivo.h"
 
 #include <Forms.h>
 #include <Guard.h>
@@ -52,16 +53,9 @@ TfrmDlgImportarDados::TfrmDlgImportarDados(QWidget* Owner) : TfrmDlgOkCancelHelp
     lblNomeArquivoQD = new QLabel(QStringLiteral("Informe o arquivo de origem dos dados"), pagina);
     lblNomeArquivoQD->setObjectName(QStringLiteral("lblNomeArquivoQD"));
     vertical->addWidget(lblNomeArquivoQD);
-    auto* linha = new QHBoxLayout;
-    edtNomeArquivo = new QLineEdit(pagina);
-    edtNomeArquivo->setObjectName(QStringLiteral("edtNomeArquivo"));
-    edtNomeArquivo->setReadOnly(true);
+    vertical->addLayout(
+        EscolhaArquivo::NovaLinha(pagina, edtNomeArquivo, spdFindArquivoQD, QStringLiteral("edtNomeArquivo")));
     lblNomeArquivoQD->setBuddy(edtNomeArquivo);
-    spdFindArquivoQD = new TSpeedButton(pagina, QStringLiteral("spdFindArquivoQD"));
-    spdFindArquivoQD->SetCaption(QStringLiteral("..."));
-    linha->addWidget(edtNomeArquivo, 1);
-    linha->addWidget(spdFindArquivoQD);
-    vertical->addLayout(linha);
     auto* botoes = new QHBoxLayout;
     btnVerArquivo = new TztButton(pagina, QStringLiteral("btnVerArquivo"));
     btnVerArquivo->SetCaption(QStringLiteral("Visualizar Arquivo"));

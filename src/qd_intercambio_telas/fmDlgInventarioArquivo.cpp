@@ -1,5 +1,7 @@
 #include "fmDlgInventarioArquivo.h"
 
+#include "uEscolhaArquivo.h"
+
 #include <Forms.h>
 #include <Guard.h>
 #include <IBSQL.h>
@@ -40,19 +42,6 @@ namespace fmDlgInventarioArquivo_impl {
 
 const QString TituloImportacao = QStringLiteral("Importação de inventário");
 
-// The name edit with its "..." button, below its label.
-QHBoxLayout* LinhaArquivo(QWidget* Pai, QLineEdit*& Edit, TSpeedButton*& Botao, const QString& NomeEdit) {
-    auto* linha = new QHBoxLayout;
-    Edit = new QLineEdit(Pai);
-    Edit->setObjectName(NomeEdit);
-    Edit->setReadOnly(true);
-    Botao = new TSpeedButton(Pai, QStringLiteral("spdFindArquivoQD"));
-    Botao->SetCaption(QStringLiteral("..."));
-    linha->addWidget(Edit, 1);
-    linha->addWidget(Botao);
-    return linha;
-}
-
 }  // namespace fmDlgInventarioArquivo_impl
 
 using namespace fmDlgInventarioArquivo_impl;
@@ -79,7 +68,7 @@ TfrmDlgImportarInventario::TfrmDlgImportarInventario(QWidget* Owner) : TfrmDlgOk
     lblNomeArquivoQD = new QLabel(QStringLiteral("Informe o arquivo de origem dos dados"), Corpo());
     lblNomeArquivoQD->setObjectName(QStringLiteral("lblNomeArquivoQD"));
     corpo->addWidget(lblNomeArquivoQD);
-    corpo->addLayout(LinhaArquivo(Corpo(), edtNomeArquivo, spdFindArquivoQD, QStringLiteral("edtNomeArquivo")));
+    corpo->addLayout(EscolhaArquivo::NovaLinha(Corpo(), edtNomeArquivo, spdFindArquivoQD, QStringLiteral("edtNomeArquivo")));
     lblNomeArquivoQD->setBuddy(edtNomeArquivo);
     lblAviso = new QLabel(QStringLiteral("Estamos importando o seu inventário em segundo plano.\r\n\r\nAssim que o "
                                          "processo for concluído, uma notificação lhe será enviada.\r\nEnquanto "
@@ -184,7 +173,7 @@ TfrmDlgExportarInventario::TfrmDlgExportarInventario(QWidget* Owner) : TfrmDlgOk
     auto* lblPasta = new QLabel(QStringLiteral("Informe a pasta de gravação do arquivo de inventário"), Corpo());
     lblPasta->setObjectName(QStringLiteral("lblNomeArquivoQD"));
     corpo->addWidget(lblPasta);
-    corpo->addLayout(LinhaArquivo(Corpo(), edtPasta, spdFindArquivoQD, QStringLiteral("edtPasta")));
+    corpo->addLayout(EscolhaArquivo::NovaLinha(Corpo(), edtPasta, spdFindArquivoQD, QStringLiteral("edtPasta")));
     lblPasta->setBuddy(edtPasta);
 
     auto* meio = new QHBoxLayout;
