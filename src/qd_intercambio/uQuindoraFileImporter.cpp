@@ -728,6 +728,17 @@ void TImpInventarioImportStrategy::Import(IFileImporter& Importador) {
             "preco_custo, preco_contabil, acodempresa)\r\nvalues\r\n(gen_id(inventarios_items_idgen, 1), "
             ":inventario_id, :acodproduto, :quant, :preco_venda, :preco_compra, :preco_custo, :preco_contabil, "
             ":acodempresa)"));
+        // Looked up once: a file may carry a hundred thousand items.
+        TParam& pInventario = item.ParamByName(QStringLiteral("inventario_id"));
+        TParam& pProduto = item.ParamByName(QStringLiteral("acodproduto"));
+        TParam& pQuant = item.ParamByName(QStringLiteral("quant"));
+        TParam* pPrecos[] = {&item.ParamByName(QStringLiteral("preco_venda")),
+                             &item.ParamByName(QStringLiteral("preco_compra")),
+                             &item.ParamByName(QStringLiteral("preco_custo")),
+                             &item.ParamByName(QStringLiteral("preco_contabil"))};
+        const QString precos[] = {QStringLiteral("preco_venda"), QStringLiteral("preco_compra"),
+                                  QStringLiteral("preco_custo"), QStringLiteral("preco_contabil")};
+        item.ParamByName(QStringLiteral("acodempresa")).SetAsString(empresa);
         TImportableItemList& inventarios = qd.GetInventarios();
         for (int i = 0; i < inventarios.Count(); ++i) {
             auto inv = std::dynamic_pointer_cast<ArquivoQD::TRegistroINV>(inventarios.GetItem(i));
@@ -745,13 +756,10 @@ void TImpInventarioImportStrategy::Import(IFileImporter& Importador) {
             TImportableItemList& itens = inv->GetItens();
             for (int j = 0; j < itens.Count(); ++j) {
                 auto iiv = std::dynamic_pointer_cast<ArquivoQD::TRegistroIIV>(itens.GetItem(j));
-                item.ParamByName(QStringLiteral("inventario_id")).SetAsInteger(id);
-                item.ParamByName(QStringLiteral("acodproduto")).SetAsString(iiv->Texto(QStringLiteral("acodproduto")));
-                item.ParamByName(QStringLiteral("quant")).SetAsFloat(VarToFloat(iiv->Valor(QStringLiteral("quant"))));
-                for (const char* preco : {"preco_venda", "preco_compra", "preco_custo", "preco_contabil"})
-                    item.ParamByName(QString::fromLatin1(preco))
-                        .SetAsCurrency(VarToCurr(iiv->Valor(QString::fromLatin1(preco))));
-                item.ParamByName(QStringLiteral("acodempresa")).SetAsString(empresa);
+                pInventario.SetAsInteger(id);
+                pProduto.SetAsString(iiv->Texto(QStringLiteral("acodproduto")));
+                pQuant.SetAsFloat(VarToFloat(iiv->Valor(QStringLiteral("quant"))));
+                for (int p = 0; p < 4; ++p) pPrecos[p]->SetAsCurrency(VarToCurr(iiv->Valor(precos[p])));
                 item.ExecQuery();
             }
             ++FInventarios;
