@@ -9,8 +9,10 @@
 #include <dm1_ger.h>
 #include <dmMainFormController.h>
 #include <dmUsuarios.h>
+#include <fmDlgGerarSPED_SINTEGRA.h>
 #include <fmDlgImportarDados.h>
 #include <fmDlgInventarioArquivo.h>
+#include <fmDlgVisualizarArquivoImportacao.h>
 #include <ztButton.h>
 
 #include <QComboBox>
@@ -112,6 +114,24 @@ TEST_F(TTelasIntercambioDadosTest, DataImportShowsTheScript) {
     EXPECT_EQ(Modais.Executados(), 2);
     EXPECT_EQ(script, QStringLiteral("insert into inventarios (descricao, data, observacoes)\nvalues\n"
                                      "('CONTAGEM D''AGUA', '2026-12-31', null);\n"));
+}
+
+// The SPED generation's log opens in the import-file viewer, with its name in
+// the caption.
+TEST_F(TTelasIntercambioDadosTest, SpedLogOpensInTheViewer) {
+    const QString log = Saida.Arquivo(QStringLiteral("sped.qdlog"));
+    QdTeste::GravarArquivo(log, "Gerando registro 0000\r\nArquivo gerado\r\n");
+    ASSERT_TRUE(bool(TfrmDlgGerarSPED_SINTEGRA::VisualizarLog));
+    QString texto;
+    Modais.Esperar([&](TForm& F) {
+        auto& v = dynamic_cast<TfrmDlgVisualizarArquivoImportacao&>(F);
+        texto = v.Editor()->toPlainText();
+        EXPECT_EQ(v.windowTitle(), log);
+        EXPECT_FALSE(v.memErros->isVisibleTo(&v));
+        return int(mrOk);
+    });
+    TfrmDlgGerarSPED_SINTEGRA::VisualizarLog(log);
+    EXPECT_EQ(texto, QStringLiteral("Gerando registro 0000\nArquivo gerado\n"));
 }
 
 }  // namespace tst_uTelasIntercambioDados_impl
