@@ -135,7 +135,12 @@ void TfrmDlgImportarInventario::btnOkClick() {
             "Por favor, aguarde enquanto os dados são importados. Esta operação pode demorar vários minutos"));
         const auto fechar = qScopeGuard([status] { FecharStatus(status); });
         TQuindoraFileImporter importador(estrategia);
-        limpo = importador.Execute(arquivo, false);
+        try {
+            limpo = importador.Execute(arquivo, false);
+        } catch (const Exception& e) {
+            // A product the company lacks is told as such, not as the engine's key text.
+            throw Exception(TImportacaoInventarioTask::MensagemErro(e.Message()));
+        }
     }
     if (limpo)
         MessageBox(Format(QStringLiteral("Importação concluída com sucesso. Inventários importados: %d"),

@@ -78,6 +78,17 @@ TEST_F(TInventarioArquivoTest, ImportSaysWhatHappenedAndStoresAllOrNothing) {
         EXPECT_FALSE(Botao(*f, "btnCancela")->isEnabled());
         EXPECT_TRUE(f->isVisible());
     }
+    // A product the company lacks: told in Portuguese, nothing more stored.
+    QdTeste::GravarArquivo(arquivo, "CAB|1\r\nINV|NOVA|20261231||1\r\nIIV|P9|1.0|1.00|1.00|1.00|1.00\r\nTRA|4\r\n");
+    try {
+        f->btnOkClick();
+        ADD_FAILURE() << "no error";
+    } catch (const Exception& e) {
+        EXPECT_TRUE(e.Message().startsWith(QStringLiteral("Produto não cadastrado."))) << e.Message().toStdString();
+        EXPECT_TRUE(e.Message().contains(QStringLiteral("P9"))) << e.Message().toStdString();
+    }
+    EXPECT_EQ(Inventarios(), 2);
+    EXPECT_TRUE(Botao(*f, "btnOk")->isEnabled());
 }
 
 TEST_F(TInventarioArquivoTest, ExportWithoutInventoryIsRefused) {
