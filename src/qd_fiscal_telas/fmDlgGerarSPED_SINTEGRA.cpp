@@ -227,5 +227,9 @@ void TfrmDlgGerarSPED_SINTEGRA::btnAjudaClick() {
     }
     const QString pasta = edtPasta->Text().trimmed();
     SPED::SalvarLog(pasta, FLog);
-    TServicos::Shell().Abrir(QDir(pasta).filePath(QStringLiteral("sped.qdlog")));
+    const QString log = QDir(pasta).filePath(QStringLiteral("sped.qdlog"));
+    if (VisualizarLog)
+        VisualizarLog(log);
+    else
+        TServicos::Shell().Abrir(log);
 }

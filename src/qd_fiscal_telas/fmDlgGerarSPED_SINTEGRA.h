@@ -9,6 +9,8 @@
 
 #include <QStringList>
 
+#include <functional>
+
 class QComboBox;
 class QGroupBox;
 class QLabel;
@@ -24,6 +26,9 @@ public:
     explicit TfrmDlgGerarSPED_SINTEGRA(QWidget* Owner = nullptr);
     ~TfrmDlgGerarSPED_SINTEGRA() override;
     static void Abrir();
+    // Shows the run's log ("sped.qdlog"); unset, the desktop opens it. The hub
+    // sets the import-file viewer, which lives in a library above this one.
+    static inline std::function<void(const QString& Arquivo)> VisualizarLog;
 
     void btnOkClick();
     void btnAjudaClick();
