@@ -36,17 +36,21 @@ TqrResumoPedidos1::TqrResumoPedidos1() : TqrListagemVendas(false) {
                        : QStringLiteral("----");
         };
     };
+    // Texts cut to their column, so none runs into the next.
+    const auto cortado = [this](const char* Campo, int Tamanho) {
+        return [this, Campo, Tamanho] { return Texto(Campo).trimmed().left(Tamanho); };
+    };
     CriarColunas({{"N° PEDIDO", "NUMERO", 0, 62, "0000000000"},
-                  {"CLIENTE", "NOMECLIENTE", 64, 132},
+                  {"CLIENTE", nullptr, 64, 132, nullptr, false, cortado("NOMECLIENTE", 24)},
                   {"EMISSÃO", "DATAEMISSAO", 198, 60, "dd/mm/yyyy"},
-                  {"VENDEDOR", "ANOME", 260, 60},
+                  {"VENDEDOR", nullptr, 260, 60, nullptr, false, cortado("ANOME", 10)},
                   {"VR. ABERTO", "VALORPEDIDO", LeftValores[0], LarguraValor, MascaraColuna, true},
                   {"VR. PAGO", nullptr, LeftValores[1], LarguraValor, nullptr, true, valorSe("B")},
                   {"VR. CANC", nullptr, LeftValores[2], LarguraValor, nullptr, true, valorSe("C")},
                   {"SITUAÇÃO", nullptr, 522, 58, nullptr, false,
                    [this] { return uResumoPedidos1::TextoStatus(Texto("STATUS")); }},
                   {"VST", nullptr, 584, 20, nullptr, false, [] { return QString(); }},
-                  {"OBSERVAÇÃO", "OBSERVACAO", 608, Page.WidthPx() - 608}});
+                  {"OBSERVAÇÃO", nullptr, 608, Page.WidthPx() - 608, nullptr, false, cortado("OBSERVACAO", 20)}});
     // The empty box under "VST" is for a tick made by hand.
     qrbDetail->AddShape(qrsRectangle, 588, 4, 10, 10);
     SetExibirQtdeItens(false);
