@@ -15,6 +15,7 @@
 
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -138,6 +139,18 @@ TEST_F(TResumoPedidos1Test, DialogChecksTheCustomerAndHandsItsChoicesOver) {
     f->edtCodClienteExit();
     EXPECT_TRUE(caixas.Caixas().isEmpty());
     EXPECT_EQ(f->edtNomeCliente->Text(), QStringLiteral("ACME LTDA"));
+    // F3 in the code opens the customer search; cancelled, every customer again.
+    {
+        ASSERT_TRUE(QdTeste::Ativar(f.get()));
+        f->edtCodCliente->setFocus();
+        QdTeste::TModalRoteirizado modais;
+        modais.Esperar([](TForm&) { return int(mrCancel); });
+        QTest::keyClick(f->edtCodCliente, Qt::Key_F3);
+        EXPECT_EQ(modais.Executados(), 1);
+        EXPECT_EQ(f->edtCodCliente->AsInteger(), 0);
+        f->edtCodCliente->SetText(QStringLiteral("20"));
+        f->edtCodClienteExit();
+    }
     f->radTipo[1]->setChecked(true);
     f->radOrdem[2]->setChecked(true);
     FotografarWidget(*f, QStringLiteral("fmDlgParamRelResumoPedidos1"));
