@@ -45,7 +45,7 @@ uRelVendas::TConsulta ListagemPedidos(bool Faturados, TDateTime DataIni, TDateTi
                             : QStringLiteral("(select cast(list(trim(n.documento), '/') as varchar(200)) from notas n "
                                              "where n.pedido_id = p.id and n.astatus <> 'C')"));
     if (Faturados)
-        t += QStringLiteral("  inner join (select n.pedido_id, cast(min(n.dentsaid) as date) data,\r\n"
+        t += QStringLiteral("  inner join (select n.pedido_id, cast(min(n.dvenda) as date) data,\r\n"
                             "      cast(list(trim(n.documento), '/') as varchar(200)) documento\r\n"
                             "    from notas n inner join tipos_nota tn on (tn.id = n.tipo_nota_id)\r\n"
                             "    where n.dvenda between :dt_ini and :dt_fin and tn.atipo = '%1'\r\n"

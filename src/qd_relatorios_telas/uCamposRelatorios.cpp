@@ -100,6 +100,15 @@ void LerPeriodo(TfmePeriodo& Periodo, TDateTime& DataIni, TDateTime& DataFin) {
     DataFin = VarToDateTime(fin);
 }
 
+void PeriodoInformado(const IPeriodoPtr& Periodo, TDateTime& DataIni, TDateTime& DataFin) {
+    const QVariant ini = Periodo ? Periodo->GetDataInicial() : QVariant();
+    const QVariant fin = Periodo ? Periodo->GetDataFinal() : QVariant();
+    if (ini.isNull() || fin.isNull())
+        throw uAppCore::EValidationError(QString::fromUtf8("Informe o período do relatório."));
+    DataIni = VarToDateTime(ini);
+    DataFin = VarToDateTime(fin);
+}
+
 TQRExpr* SomaColuna(TQRBand& Banda, TDataSet& Dados, const char* Campo, qreal Left, qreal Top, qreal Width,
                     const QString& Mascara, bool Zerar) {
     TQRExpr* e = Banda.AddExpr(TQRAggregate::Sum(Dados, QLatin1String(Campo)), Left, Top, Width);

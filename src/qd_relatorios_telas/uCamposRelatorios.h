@@ -6,6 +6,7 @@
 #pragma once
 
 #include <System.h>
+#include <uAppCoreValores.h>
 
 #include <QVariant>
 
@@ -43,6 +44,9 @@ QVariant EstacaoEscolhida(const QComboBox& Combo);
 // Both dates of Periodo, end not before start; raises EValidationError with
 // the focus on the frame.
 void LerPeriodo(TfmePeriodo& Periodo, TDateTime& DataIni, TDateTime& DataFin);
+// Both dates of the period a dialog handed over; a missing one raises
+// EValidationError, since the report would list nothing.
+void PeriodoInformado(const IPeriodoPtr& Periodo, TDateTime& DataIni, TDateTime& DataFin);
 
 // The sum of Campo over Dados in Banda, bold and right-aligned, as
 // Mascara; with Zerar it starts again after each print (a group's footer).

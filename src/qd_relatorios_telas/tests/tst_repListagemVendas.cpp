@@ -370,4 +370,18 @@ TEST_F(TListagemPedidosTest, AnOrderOfTwoNotesListedAndSummedOnce) {
     EXPECT_EQ(Bandas(s.Preparado, QStringLiteral("qrbDetail")).size(), 2);
 }
 
+// The synthetic invoiced listing counts an order of two notes once, on the
+// sale day of its first note of the period, whatever day the goods left.
+TEST_F(TListagemPedidosTest, InvoicedSyntheticCountsAnOrderOfTwoNotesOnceOnItsSaleDay) {
+    Executar(QStringLiteral("update notas set dentsaid = '2026-02-27 08:00:00' where id = 101"));
+    const TPrevisto p = Previsto(QStringLiteral("pedidos_faturados_sintetico"), [&] {
+        TqrListagemPedidosFaturadosPeriodoSintetico::Executar(Periodo(2026, 3, 1, 3, 31),
+                                                              QVariantList{{}, {}, {}, {}, {}, 0, {}, {}});
+    });
+    const QStringList linhas = Bandas(p.Preparado, QStringLiteral("qrbDetail"));
+    ASSERT_EQ(linhas.size(), 1) << linhas.join(u'\n').toStdString();
+    EXPECT_EQ(linhas[0].section(u'|', 0, 3), QStringLiteral("02/03/2026|DAV|1|100,00"));
+    EXPECT_TRUE(Bandas(p.Preparado, QStringLiteral("qrbSummary")).value(0).contains(QStringLiteral("Total Geral:|100,00|")));
+}
+
 }  // namespace tst_repListagemVendas_impl
