@@ -5,6 +5,7 @@
 // apart; the summary by type counts everything not cancelled or denied.
 #include "EstacaoDemo.h"
 
+#include <CustomEdit.h>
 #include <DateUtils.h>
 #include <QdFotos.h>
 #include <QdTelas.h>
@@ -315,11 +316,17 @@ TEST_F(TTelasResumosFiscaisTest, PisCofinsListingsTotalTheOutputLines) {
                        "cast(sum(%4) * 100 as bigint), cast(sum(coalesce(%2, 0) + coalesce(%4, 0)) * 100 as bigint)")
             .arg(porCst("cst_pis", "vr_base_pis"), porCst("cst_pis", "vr_pis"), porCst("cst_cofins", "vr_base_cofins"),
                  porCst("cst_cofins", "vr_cofins"));
+    // The NCM most used by the output lines: the listing by line narrowed to it.
+    const QString ncm = Linhas(QStringLiteral("select first 1 i.cod_ncm") + de +
+                               QStringLiteral(" and i.cod_ncm is not null group by 1 order by count(*) desc"));
+    ASSERT_FALSE(ncm.isEmpty());
     const struct {
         int Layout;
         QString Contabil;  // the first sum, or none
+        QString NCM;       // the NCM filter, or none
     } casos[] = {
         {0, QString()},
+        {0, QString(), ncm},
         {1, QStringLiteral("(select cast(sum(n2.valor_contabil) * 100 as bigint) from notas n2 where n2.id in (select "
                            "i.nota_id") + de + QStringLiteral(")), ")},
         {2, QStringLiteral("cast(sum(i.vr_liq + coalesce(i.vr_icms_st, 0) + coalesce(i.vr_ipi, 0) + "
@@ -332,12 +339,16 @@ TEST_F(TTelasResumosFiscaisTest, PisCofinsListingsTotalTheOutputLines) {
                                               d.cboTipo->setCurrentIndex(c.Layout);
                                               d.chkTipoNota->setChecked(false);
                                               d.chkCST->setChecked(false);
+                                              d.chkNCM->setChecked(!c.NCM.isEmpty());
+                                              d.edtNCM->SetText(c.NCM);
                                           });
         ASSERT_FALSE(texto.isEmpty()) << c.Layout << Caixas.Ultima().Texto.toStdString();
         // The analytic layout joins the products: every line's product is registered.
-        const QString consulta = QStringLiteral("select ") + c.Contabil + impostos + de;
+        const QString consulta = QStringLiteral("select ") + c.Contabil + impostos + de +
+                                 (c.NCM.isEmpty() ? QString() : QStringLiteral(" and i.cod_ncm = '%1'").arg(c.NCM));
         const QList<double> esperado = Somas(consulta);
         ASSERT_GT(esperado.value(c.Contabil.isEmpty() ? 0 : 1), 0) << consulta.toStdString();
+        if (!c.NCM.isEmpty()) EXPECT_TRUE(texto.contains(QStringLiteral("NCM (Igual à): ") + c.NCM));
         const QRegularExpressionMatch m =
             QRegularExpression(QStringLiteral("Total Geral") +
                                QStringLiteral("\\s+(-?[\\d.]+,\\d\\d)").repeated(int(esperado.size())))
@@ -399,4 +410,17 @@ TEST_F(TTelasResumosFiscaisTest, MovementByPrinterListsTheDemoReductions) {
     ASSERT_GT(cupons.toInt(), 0);
     EXPECT_EQ(texto.count(QRegularExpression(QStringLiteral("\\n\\s*\\d+\\s+\\d\\d/12/2026\\s+CF\\s"))), cupons.toInt())
         << texto.toStdString();
+}
+
+// A period whose end comes before its start: each listing's dialog says so
+// in Portuguese and runs nothing.
+TEST_F(TTelasResumosFiscaisTest, ListingsRefuseAReversedPeriod) {
+    for (const char* acao : {"actRelPisCofins", "actRelListagemItensNFSai", "actRelListagemItensNFEnt",
+                             "actRelMovimentoPorECF"}) {
+        Caixas.Limpar();
+        EXPECT_TRUE(RelatorioDe(acao, EncodeDate(2026, 12, 31), EncodeDate(2026, 12, 1)).isEmpty()) << acao;
+        EXPECT_TRUE(Textos.isEmpty()) << acao;
+        EXPECT_TRUE(Caixas.Ultima().Texto.contains(QString::fromUtf8("A data final não pode ser anterior à data inicial")))
+            << acao << " " << Caixas.Ultima().Texto.toStdString();
+    }
 }
