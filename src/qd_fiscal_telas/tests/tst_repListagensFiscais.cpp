@@ -404,3 +404,31 @@ TEST_F(TListagensFiscaisTest, MovementDialogHandsTheFormAndThePrinter) {
     f->ObterParametros(p);
     EXPECT_TRUE(p.toList()[1].isNull());
 }
+
+// A search needs the query right of its registry: without it "Acesso negado"
+// and the field keeps what it had (the user holds FORNECEDORES only).
+TEST_F(TListagensFiscaisTest, SearchesWithoutTheRightAreRefused) {
+    const struct {
+        const char* Nome;
+        std::function<TztEdit*()> Abrir;          // the dialog, and the field the search fills
+        std::function<void(TForm&)> Pesquisar;
+        const char* Antes;
+    } casos[] = {
+        {"NCM", [this] { return Abrir<TfrmDlgParamRelPisCofins>()->edtNCM; },
+         [](TForm& F) { static_cast<TfrmDlgParamRelPisCofins&>(F).spdFindCodNCMClick(); }, "8411"},
+        {"customer", [this] { return Abrir<TfrmDlgParamRelItensNFSai>()->edtCodParticipante; },
+         [](TForm& F) { static_cast<TfrmDlgParamRelItensNFSai&>(F).PesquisarParticipante(); }, "000007"},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.Nome);
+        TztEdit* campo = c.Abrir();
+        campo->SetText(QLatin1String(c.Antes));
+        try {
+            c.Pesquisar(*FForm);
+            ADD_FAILURE() << "no refusal";
+        } catch (const Exception& e) {
+            EXPECT_EQ(e.Message(), QStringLiteral("Acesso negado"));
+        }
+        EXPECT_EQ(campo->Text(), QLatin1String(c.Antes));
+    }
+}
