@@ -6,6 +6,7 @@
 #include <Forms.h>
 #include <Guard.h>
 #include <dmClientes.h>
+#include <dmConfigEmpresa.h>
 #include <fmDlgPesquisaCFOP.h>
 #include <fmDlgPesquisaCliente.h>
 #include <fmDlgPesquisaForn.h>
@@ -95,6 +96,8 @@ TfrmDlgParamRelItensNF::TfrmDlgParamRelItensNF(QWidget* Owner, const QString& Ca
     codigo(QStringLiteral("Produto"), "edtCodigoProduto", "edtDescricaoProd", "spdFindProduto", edtCodigoProduto,
            edtDescricaoProd, spdFindProduto, 140);
     edtCodigoProduto->SetMaxLength(100);
+    // Shaped as the company identifies its products (code digits, reference or barcode).
+    if (Config) TConfig::ConfigurarEditCodProduto(*edtCodigoProduto);
     g->setColumnStretch(3, 1);
     static_cast<QVBoxLayout*>(Corpo()->layout())->insertLayout(1, g);
 
