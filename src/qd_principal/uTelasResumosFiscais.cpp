@@ -2,6 +2,9 @@
 #include "uTelasRegistradas.h"
 
 #include <fmDlgParamRelDocFiscPorCSTCFOP.h>
+#include <fmDlgParamRelItensNF.h>
+#include <fmDlgParamRelMovimentoEcf.h>
+#include <fmDlgParamRelPisCofins.h>
 #include <repResumosDocFiscais.h>
 
 void RegistrarTelasResumosFiscais(TMainFormController& Hub) {
@@ -14,4 +17,11 @@ void RegistrarTelasResumosFiscais(TMainFormController& Hub) {
     });
     Hub.RegistrarRelatorio(QStringLiteral("TqrDocFiscPorCSTCFOP"), &TqrDocFiscPorCSTCFOP::Executar);
     Hub.RegistrarRelatorio(QStringLiteral("TqrResumoPisCofinsPorCST"), &TqrResumoPisCofinsPorCST::Executar);
+    Hub.RegistrarAbertura(QStringLiteral("TfrmDlgParamRelPisCofins"), [](TAction&) { TfrmDlgParamRelPisCofins::Abrir(); });
+    Hub.RegistrarAbertura(QStringLiteral("TfrmDlgParamRelItensNFSai"),
+                          [](TAction&) { TfrmDlgParamRelItensNFSai::Abrir(); });
+    Hub.RegistrarAbertura(QStringLiteral("TfrmDlgParamRelItensNFEnt"),
+                          [](TAction&) { TfrmDlgParamRelItensNFEnt::Abrir(); });
+    Hub.RegistrarAbertura(QStringLiteral("TfrmDlgParamRelMovimentoEcf"),
+                          [](TAction&) { TfrmDlgParamRelMovimentoEcf::Abrir(); });
 }

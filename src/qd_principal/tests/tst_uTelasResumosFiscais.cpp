@@ -14,12 +14,16 @@
 #include <dmMainFormController.h>
 #include <dmUsuarios.h>
 #include <fmDlgParamRelDocFiscPorCSTCFOP.h>
+#include <fmDlgParamRelItensNF.h>
+#include <fmDlgParamRelMovimentoEcf.h>
+#include <fmDlgParamRelPisCofins.h>
 #include <frPeriodo.h>
 #include <ztButton.h>
 
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
+#include <QListWidget>
 #include <QRegularExpression>
 
 #include <gtest/gtest.h>
@@ -291,5 +295,132 @@ TEST_F(TTelasResumosFiscaisTest, PorCSTCFOPSomaAsLinhasDaDirecao) {
         if (c.Dia) EXPECT_TRUE(texto.contains(QRegularExpression(QStringLiteral("\\n\\s*") + QLatin1String(c.Dia))));
         EXPECT_TRUE(texto.contains(QRegularExpression(QStringLiteral("08\\s+Documento Fiscal emitido com base em"))))
             << texto.right(1500).toStdString();
+    }
+}
+
+// The PIS/COFINS listings of the outputs, each layout from the action's
+// dialog with no filter: "Total Geral" holds the plain sums of the company's
+// regular output lines (CSTs "04" and "06" count no tax of their own), the
+// synthetic ones the documents' or the lines' value first.
+TEST_F(TTelasResumosFiscaisTest, PisCofinsListingsTotalTheOutputLines) {
+    const auto porCst = [](const char* Cst, const char* Coluna) {
+        return QStringLiteral("case when coalesce(i.%1, '') not in ('04', '06') then i.%2 else 0 end")
+            .arg(QLatin1String(Cst), QLatin1String(Coluna));
+    };
+    const QString de = QStringLiteral(
+        " from notas_items i join notas n on (n.id = i.nota_id) join tipos_nota tn on (tn.id = n.tipo_nota_id) "
+        "where n.acodempresa = '1' and n.tipo = 'S' and n.astatus in ('E', 'T') and i.astatus = 'E' and "
+        "n.dvenda between '2000-01-01' and '2030-12-31 23:59:59'");
+    const QString impostos =
+        QStringLiteral("cast(sum(%1) * 100 as bigint), cast(sum(%2) * 100 as bigint), cast(sum(%3) * 100 as bigint), "
+                       "cast(sum(%4) * 100 as bigint), cast(sum(coalesce(%2, 0) + coalesce(%4, 0)) * 100 as bigint)")
+            .arg(porCst("cst_pis", "vr_base_pis"), porCst("cst_pis", "vr_pis"), porCst("cst_cofins", "vr_base_cofins"),
+                 porCst("cst_cofins", "vr_cofins"));
+    // The NCM most used by the output lines: the listing by line narrowed to it.
+    const QString ncm = Linhas(QStringLiteral("select first 1 i.cod_ncm") + de +
+                               QStringLiteral(" and i.cod_ncm is not null group by 1 order by count(*) desc"));
+    ASSERT_FALSE(ncm.isEmpty());
+    const struct {
+        int Layout;
+        QString Contabil;  // the first sum, or none
+        QString NCM;       // the NCM filter, or none
+    } casos[] = {
+        {0, QString()},
+        {0, QString(), ncm},
+        {1, QStringLiteral("(select cast(sum(n2.valor_contabil) * 100 as bigint) from notas n2 where n2.id in (select "
+                           "i.nota_id") + de + QStringLiteral(")), ")},
+        {2, QStringLiteral("cast(sum(i.vr_liq + coalesce(i.vr_icms_st, 0) + coalesce(i.vr_ipi, 0) + "
+                           "coalesce(i.nvaloripi, 0)) * 100 as bigint), ")},
+    };
+    for (const auto& c : casos) {
+        const QString texto = RelatorioDe("actRelPisCofins", EncodeDate(2000, 1, 1), EncodeDate(2030, 12, 31),
+                                          [&c](TForm& D) {
+                                              auto& d = dynamic_cast<TfrmDlgParamRelPisCofins&>(D);
+                                              d.cboTipo->setCurrentIndex(c.Layout);
+                                              d.chkTipoNota->setChecked(false);
+                                              d.chkCST->setChecked(false);
+                                              d.chkNCM->setChecked(!c.NCM.isEmpty());
+                                              d.edtNCM->SetText(c.NCM);
+                                          });
+        ASSERT_FALSE(texto.isEmpty()) << c.Layout << Caixas.Ultima().Texto.toStdString();
+        // The analytic layout joins the products: every line's product is registered.
+        const QString consulta = QStringLiteral("select ") + c.Contabil + impostos + de +
+                                 (c.NCM.isEmpty() ? QString() : QStringLiteral(" and i.cod_ncm = '%1'").arg(c.NCM));
+        const QList<double> esperado = Somas(consulta);
+        ASSERT_GT(esperado.value(c.Contabil.isEmpty() ? 0 : 1), 0) << consulta.toStdString();
+        if (!c.NCM.isEmpty()) EXPECT_TRUE(texto.contains(QStringLiteral("NCM (Igual à): ") + c.NCM));
+        const QRegularExpressionMatch m =
+            QRegularExpression(QStringLiteral("Total Geral") +
+                               QStringLiteral("\\s+(-?[\\d.]+,\\d\\d)").repeated(int(esperado.size())))
+                .match(texto);
+        ASSERT_TRUE(m.hasMatch()) << c.Layout << "\n" << texto.right(2000).toStdString();
+        for (int i = 0; i < esperado.size(); ++i)
+            EXPECT_NEAR(Numero(m.captured(i + 1)), esperado[i], 0.001) << c.Layout << " " << i;
+    }
+}
+
+// The item listings from their actions: one "TOTAIS DOS ITENS" per regular
+// note of the direction in the period (by entry/exit date), and their line
+// values add up to the plain sum of the regular lines of those notes.
+TEST_F(TTelasResumosFiscaisTest, ItemListingsTotalTheNotesRegularLines) {
+    const struct {
+        const char* Acao;
+        const char* Tipo;
+    } casos[] = {{"actRelListagemItensNFSai", "S"}, {"actRelListagemItensNFEnt", "E"}};
+    for (const auto& c : casos) {
+        const QString texto = RelatorioDe(c.Acao, EncodeDate(2026, 12, 1), EncodeDate(2026, 12, 31));
+        ASSERT_FALSE(texto.isEmpty()) << c.Acao << Caixas.Ultima().Texto.toStdString();
+        const QString notas = QStringLiteral(
+                                  "from notas n where n.acodempresa = '1' and n.modelo < '70' and n.astatus in ('E', "
+                                  "'T') and n.tipo = '%1' and n.dentsaid between '2026-12-01' and '2026-12-31 23:59:59'")
+                                  .arg(QLatin1String(c.Tipo));
+        const int quantas = Linhas(QStringLiteral("select count(*) ") + notas).toInt();
+        ASSERT_GT(quantas, 0) << c.Acao;
+        double soma = 0;
+        int totais = 0;
+        auto it = QRegularExpression(QStringLiteral("TOTAIS DOS ITENS\\s+(-?[\\d.]+,\\d\\d)")).globalMatch(texto);
+        while (it.hasNext()) {
+            soma += Numero(it.next().captured(1));
+            ++totais;
+        }
+        EXPECT_EQ(totais, quantas) << c.Acao;
+        const QList<double> esperado =
+            Somas(QStringLiteral("select cast(coalesce(sum(i.vr_liq), 0) * 100 as bigint) from notas_items i where "
+                                 "i.astatus = 'E' and i.nota_id in (select n.id ") +
+                  notas + u')');
+        EXPECT_NEAR(soma, esperado[0], 0.001) << c.Acao;
+    }
+}
+
+// The movement by printer over the demo's December: both printers, their
+// reductions with the COO of each, and the coupons under them.
+TEST_F(TTelasResumosFiscaisTest, MovementByPrinterListsTheDemoReductions) {
+    const QString texto = RelatorioDe("actRelMovimentoPorECF", EncodeDate(2026, 12, 1), EncodeDate(2026, 12, 31));
+    ASSERT_FALSE(texto.isEmpty()) << Caixas.Ultima().Texto.toStdString();
+    for (const QString& linha : Linhas(QStringLiteral("select e.marca, lpad(z.cont_ordem_op, 6, '0') from ecf_rz z join "
+                                                      "ecf e on (e.id = z.ecf_id) where z.dt_mov between '2026-12-01' "
+                                                      "and '2026-12-31'"))
+                                    .split(u';')) {
+        const QStringList c = linha.split(u':');
+        EXPECT_TRUE(texto.contains(c[0])) << linha.toStdString();
+        EXPECT_TRUE(texto.contains(c[1])) << linha.toStdString();
+    }
+    const QString cupons = Linhas(QStringLiteral("select count(*) from notas n join ecf_rz z on (z.id = n.rz_id) where "
+                                                 "z.dt_mov between '2026-12-01' and '2026-12-31'"));
+    ASSERT_GT(cupons.toInt(), 0);
+    EXPECT_EQ(texto.count(QRegularExpression(QStringLiteral("\\n\\s*\\d+\\s+\\d\\d/12/2026\\s+CF\\s"))), cupons.toInt())
+        << texto.toStdString();
+}
+
+// A period whose end comes before its start: each listing's dialog says so
+// in Portuguese and runs nothing.
+TEST_F(TTelasResumosFiscaisTest, ListingsRefuseAReversedPeriod) {
+    for (const char* acao : {"actRelPisCofins", "actRelListagemItensNFSai", "actRelListagemItensNFEnt",
+                             "actRelMovimentoPorECF"}) {
+        Caixas.Limpar();
+        EXPECT_TRUE(RelatorioDe(acao, EncodeDate(2026, 12, 31), EncodeDate(2026, 12, 1)).isEmpty()) << acao;
+        EXPECT_TRUE(Textos.isEmpty()) << acao;
+        EXPECT_TRUE(Caixas.Ultima().Texto.contains(QString::fromUtf8("A data final não pode ser anterior à data inicial")))
+            << acao << " " << Caixas.Ultima().Texto.toStdString();
     }
 }
