@@ -37,7 +37,10 @@ TfrmDlgParamRelComissoesPorPedidosAnalitico::TfrmDlgParamRelComissoesPorPedidosA
     SetCaption(QString::fromUtf8("Comissão dos Vendedores por Pedidos - Analítico"));
     SetKeyPreview(true);
     // The orders summary's own choices take no part here.
-    for (QLabel* l : Corpo()->findChildren<QLabel*>()) l->hide();
+    for (QLabel* l : Corpo()->findChildren<QLabel*>(Qt::FindDirectChildrenOnly))
+        if (l->text() == QLatin1String("Tipo") || l->text() == QLatin1String("Status") ||
+            l->text() == QLatin1String("Status Fatur."))
+            l->hide();
     for (QWidget* w : std::initializer_list<QWidget*>{cbxTipo, ckbStatus, cbxStatusFat}) w->hide();
     auto* g = new QGridLayout;
     g->addWidget(new QLabel(QStringLiteral("Vendedor"), Corpo()), 0, 0);

@@ -49,7 +49,7 @@ TqrComissoesPorPedidosAnalitico::TqrComissoesPorPedidosAnalitico() : TqrListagem
     CriarColunas({{"No. Pedido", "NUMERO", 30, 84},
                   {"Dt. Fat.", nullptr, 116, 96, nullptr, false, data("DT_FATURAMENTO")},
                   {"Dt. Pedido", nullptr, 214, 96, nullptr, false, data("DT_PEDIDO")},
-                  {"Cliente", nullptr, 312, 250, nullptr, false,
+                  {"Cliente", nullptr, 312, 240, nullptr, false,
                    [this] { return Texto("COD_CLIENTE").trimmed() + u' ' + Texto("NOME_CLIENTE").trimmed(); }},
                   {"Status", "DESC_STATUS", 564, 64},
                   {"Fat.", "DESC_FATURADO", 630, 40},

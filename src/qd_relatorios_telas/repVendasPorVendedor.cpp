@@ -31,6 +31,12 @@ void TqrCustomVendasPorVendedor::Exibir(const IPeriodoPtr& Periodo, const QVaria
 
 namespace repVendasPorVendedor_impl {
 const char* const MascaraValor = "##,###,##0.00";
+
+// The group's seller; the documents that name none are said so.
+QString Vendedor(const QString& Codigo, const QString& Nome) {
+    if (Codigo.trimmed().isEmpty()) return QStringLiteral("(sem vendedor)");
+    return Codigo.trimmed().rightJustified(3, u'0') + u' ' + Nome.trimmed();
+}
 }  // namespace repVendasPorVendedor_impl
 
 using namespace repVendasPorVendedor_impl;
@@ -58,7 +64,7 @@ TqrVendasPorVendedorAnalitico::TqrVendasPorVendedorAnalitico() : TqrCustomVendas
     CriarGrupo(QStringLiteral("qrgVendedor"), "COD_VEND",
                {{"", nullptr, 0, 400, nullptr, false,
                  [this] {
-                     return Texto("COD_VEND").trimmed().rightJustified(3, u'0') + u' ' + Texto("NOME_VEND").trimmed();
+                     return repVendasPorVendedor_impl::Vendedor(Texto("COD_VEND"), Texto("NOME_VEND"));
                  }}},
                QStringLiteral("Total do Vendedor:"), {{"VR_VENDA", 900, 120}}, 700);
     CriarTotais(QStringLiteral("Total Geral:"), {{"VR_VENDA", 900, 120}}, 700);
@@ -85,7 +91,7 @@ TqrVendasPorVendedorSintetico::TqrVendasPorVendedorSintetico() : TqrCustomVendas
     CriarGrupo(QStringLiteral("qrgVendedor"), "ACODVENDEDOR",
                {{"", nullptr, 0, 400, nullptr, false,
                  [this] {
-                     return Texto("ACODVENDEDOR").trimmed().rightJustified(3, u'0') + u' ' + Texto("ANOME").trimmed();
+                     return repVendasPorVendedor_impl::Vendedor(Texto("ACODVENDEDOR"), Texto("ANOME"));
                  }}},
                QStringLiteral("Total do Vendedor:"), {{"VALOR_TOTAL", 520, 150}}, 300);
     CriarTotais(QStringLiteral("Total Geral:"), {{"VALOR_TOTAL", 520, 150}}, 300);
