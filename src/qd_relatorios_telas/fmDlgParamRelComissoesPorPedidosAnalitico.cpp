@@ -16,7 +16,6 @@
 #include <QGridLayout>
 #include <QLabel>
 #include <QListWidget>
-#include <QMenu>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -51,30 +50,10 @@ TfrmDlgParamRelComissoesPorPedidosAnalitico::TfrmDlgParamRelComissoesPorPedidosA
     g->addWidget(spdFindVendedor, 0, 2);
     edtNomeVendedor = CampoDescricao(*Corpo(), QStringLiteral("edtNomeVendedor"));
     g->addWidget(edtNomeVendedor, 0, 3);
-    clbTipo = new QListWidget(Corpo());
-    clbTipo->setObjectName(QStringLiteral("clbTipo"));
-    clbTipo->setFlow(QListView::LeftToRight);
-    clbTipo->setWrapping(true);
-    clbTipo->setGridSize(QSize(100, 22));
+    QStringList tipos;
+    for (const auto& t : Tipos) tipos << QString::fromUtf8(t.Texto);
+    clbTipo = ListaMarcavel(*Corpo(), QStringLiteral("clbTipo"), tipos, 110);
     clbTipo->setMaximumHeight(30);
-    for (const auto& t : Tipos) {
-        auto* item = new QListWidgetItem(QString::fromUtf8(t.Texto), clbTipo);
-        item->setFlags(item->flags() | Qt::ItemIsUserCheckable);
-        item->setCheckState(Qt::Checked);
-    }
-    auto* menu = new QMenu(clbTipo);
-    int comando = 0;
-    for (const char* t : std::initializer_list<const char*>{"Marcar Todos", "Desmarcar Todos", nullptr, "Inverter Seleção"}) {
-        if (!t) {
-            menu->addSeparator();
-            continue;
-        }
-        Ligar(menu->addAction(QString::fromUtf8(t)), &QAction::triggered, this, [this, comando] { MarcarItens(comando); });
-        ++comando;
-    }
-    clbTipo->setContextMenuPolicy(Qt::CustomContextMenu);
-    Ligar(clbTipo, &QWidget::customContextMenuRequested, this,
-          [this, menu](const QPoint& Onde) { menu->popup(clbTipo->viewport()->mapToGlobal(Onde)); });
     g->addWidget(clbTipo, 1, 0, 1, 4);
     chkExibirDetalhes = new QCheckBox(QString::fromUtf8("Exibir Detalhes das Devoluções"), Corpo());
     chkExibirDetalhes->setObjectName(QStringLiteral("chkExibirDetalhes"));

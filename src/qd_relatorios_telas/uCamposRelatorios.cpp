@@ -122,13 +122,17 @@ void LinhaPeriodo(TQRBand& Banda, qreal Largura, std::function<QString()> Texto)
 }
 
 QListWidget* ListaPessoas(QWidget& Pai, const QString& Nome, const QString& Tipo) {
+    return ListaMarcavel(Pai, Nome, uComissaoVendedorCorretorGerente::Pessoas(Tipo));
+}
+
+QListWidget* ListaMarcavel(QWidget& Pai, const QString& Nome, const QStringList& Itens, int LarguraItem) {
     auto* l = new QListWidget(&Pai);
     l->setObjectName(Nome);
     l->setFlow(QListView::LeftToRight);
     l->setWrapping(true);
     l->setResizeMode(QListView::Adjust);
-    l->setGridSize(QSize(190, 20));
-    for (const QString& p : uComissaoVendedorCorretorGerente::Pessoas(Tipo)) {
+    l->setGridSize(QSize(LarguraItem, 20));
+    for (const QString& p : Itens) {
         auto* item = new QListWidgetItem(p, l);
         item->setFlags(item->flags() | Qt::ItemIsUserCheckable);
         item->setCheckState(Qt::Checked);

@@ -55,6 +55,9 @@ TQRExpr* SomaColuna(TQRBand& Banda, TDataSet& Dados, const char* Campo, qreal Le
 // asked for each time it prints.
 void LinhaPeriodo(TQRBand& Banda, qreal Largura, std::function<QString()> Texto);
 
+// A check list of Itens, all checked, flowing in columns, with the pop-up
+// "Marcar Todos", "Desmarcar Todos", "Inverter Seleção".
+QListWidget* ListaMarcavel(QWidget& Pai, const QString& Nome, const QStringList& Itens, int LarguraItem = 190);
 // A check list of the company's active sellers ('V') or brokers ('C'), each
 // "001 - NICK" by code, all checked, in columns, with the pop-up "Marcar
 // Todos", "Desmarcar Todos", "Inverter Seleção".
