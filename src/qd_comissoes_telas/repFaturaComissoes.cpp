@@ -88,7 +88,7 @@ void TqrFaturaComissoes::CriarComponentes() {
 
     CabecalhoFatura(*qrbInfoComplementar, qryDados, true);
 
-    Colunas(*qrbColumnHeader, *qrbDetail, qryDados,
+    repFaturaComissoes_impl::Colunas(*qrbColumnHeader, *qrbDetail, qryDados,
             {{"Data Pedido", "DATAEMISSAO", 0, 120, "dd/mm/yy hh:mm:ss"},
              {"Tipo", "TIPO_PED", 122, 50},
              {"Número", "NUMERO", 174, 80, "0000000000"},
@@ -128,7 +128,7 @@ void TqrFaturaComissoes::CriarComponentes() {
     itens->HeaderBand = AddBand(rbGroupHeader, 32, QStringLiteral("qrbCabecalhoItens"));
     itens->HeaderBand->AddLabel(QStringLiteral("ITENS DO PEDIDO"), 20, 0, 300)->Font = FonteRelatorio(9, true);
     itens->FooterBand = AddBand(rbGroupFooter, 18, QStringLiteral("qrbRodapeItens"));
-    Colunas(*itens->HeaderBand, *itens, qryItems,
+    repFaturaComissoes_impl::Colunas(*itens->HeaderBand, *itens, qryItems,
             {{"#", "ITEM_ID", 20, 30, "000"},
              {"Código", "ACODPRODUTO", 52, 80},
              {"Referência", "AREFERENCIA", 134, 80},
@@ -164,7 +164,7 @@ void TqrFaturaComissoes::CriarComponentes() {
     lanc->HeaderBand = AddBand(rbGroupHeader, 32, QStringLiteral("qrbCabecalhoLancamentos"));
     lanc->HeaderBand->AddLabel(QString::fromUtf8("LANÇAMENTOS DE COMISSÃO"), 20, 0, 300)->Font = FonteRelatorio(9, true);
     lanc->FooterBand = AddBand(rbGroupFooter, 18, QStringLiteral("qrbRodapeLancamentos"));
-    Colunas(*lanc->HeaderBand, *lanc, qryLancamentos,
+    repFaturaComissoes_impl::Colunas(*lanc->HeaderBand, *lanc, qryLancamentos,
             {{"ID", "ID", 20, 80, "0000000000"},
              {"Data/Hora", "DH_LANC", 102, 110, "dd/mm/yyyy hh:nn"},
              {"Observação", "OBSERVACAO", 214, 220},

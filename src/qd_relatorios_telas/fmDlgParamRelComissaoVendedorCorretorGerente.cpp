@@ -11,14 +11,12 @@
 #include <fmDlgPesquisaClasse.h>
 #include <fmDlgPesquisaCliente.h>
 #include <uAppCore.h>
-#include <uComissaoVendedorCorretorGerente.h>
 #include <ztDialogs.h>
 
 #include <QCheckBox>
 #include <QGridLayout>
 #include <QLabel>
 #include <QListWidget>
-#include <QMenu>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -48,31 +46,7 @@ TfrmDlgParamRelComissaoVendedorCorretorGerente::TfrmDlgParamRelComissaoVendedorC
     codigo(0, chkCliente, "&Cliente", "chkCliente", edtCliente, "edtCliente", edtNomeCliente, "edtNomeCliente",
            spdFindCliente, "spdFindCliente", QString());
     const auto lista = [&](int L, const char* Rotulo, const char* Nome, const QString& Tipo) {
-        auto* l = new QListWidget(Corpo());
-        l->setObjectName(QLatin1String(Nome));
-        l->setFlow(QListView::LeftToRight);
-        l->setWrapping(true);
-        l->setResizeMode(QListView::Adjust);
-        l->setGridSize(QSize(190, 20));
-        for (const QString& p : uComissaoVendedorCorretorGerente::Pessoas(Tipo)) {
-            auto* item = new QListWidgetItem(p, l);
-            item->setFlags(item->flags() | Qt::ItemIsUserCheckable);
-            item->setCheckState(Qt::Checked);
-        }
-        auto* menu = new QMenu(l);
-        int comando = 0;
-        for (const char* t : std::initializer_list<const char*>{"Marcar Todos", "Desmarcar Todos", nullptr, "Inverter Seleção"}) {
-            if (!t) {
-                menu->addSeparator();
-                continue;
-            }
-            QAction* a = menu->addAction(QString::fromUtf8(t));
-            Ligar(a, &QAction::triggered, this, [l, comando] { Marcar(*l, comando); });
-            ++comando;
-        }
-        l->setContextMenuPolicy(Qt::CustomContextMenu);
-        Ligar(l, &QWidget::customContextMenuRequested, this,
-              [l, menu](const QPoint& Onde) { menu->popup(l->viewport()->mapToGlobal(Onde)); });
+        QListWidget* l = ListaPessoas(*Corpo(), QLatin1String(Nome), Tipo);
         g->addWidget(new QLabel(QString::fromUtf8(Rotulo), Corpo()), L, 0, 1, 4);
         g->addWidget(l, L + 1, 0, 1, 4);
         return l;
@@ -92,11 +66,7 @@ TfrmDlgParamRelComissaoVendedorCorretorGerente::TfrmDlgParamRelComissaoVendedorC
 TfrmDlgParamRelComissaoVendedorCorretorGerente::~TfrmDlgParamRelComissaoVendedorCorretorGerente() = default;
 
 void TfrmDlgParamRelComissaoVendedorCorretorGerente::Marcar(QListWidget& Lista, int Comando) {
-    for (int i = 0; i < Lista.count(); ++i) {
-        QListWidgetItem* item = Lista.item(i);
-        const bool marcar = Comando == 0 || (Comando == 2 && item->checkState() != Qt::Checked);
-        item->setCheckState(marcar ? Qt::Checked : Qt::Unchecked);
-    }
+    MarcarPessoas(Lista, Comando);
 }
 
 void TfrmDlgParamRelComissaoVendedorCorretorGerente::edtClienteExit() {
@@ -169,9 +139,7 @@ void TfrmDlgParamRelComissaoVendedorCorretorGerente::ObterParametros(QVariant& P
     }
     for (const auto& [lista, indice] : {std::pair{ckbVendedores, 0}, std::pair{ckbCorretores, 1}}) {
         QVariantList codigos;
-        for (int i = 0; i < lista->count(); ++i)
-            // The whole code before " - ": a code of four digits or more is no three-character prefix.
-            if (lista->item(i)->checkState() == Qt::Checked) codigos << lista->item(i)->text().section(QStringLiteral(" - "), 0, 0);
+        for (const QString& c : PessoasMarcadas(*lista)) codigos << c;
         if (!codigos.isEmpty()) p[indice] = codigos;
     }
     Parametros = p;

@@ -2,6 +2,7 @@
 
 #include <CustomEdit.h>
 #include <DB.h>
+#include <Guard.h>
 #include <Variants.h>
 #include <dmConsulta.h>
 #include <dmUsuarios.h>
@@ -12,10 +13,13 @@
 #include <repGenHeader.h>
 #include <uAppCore.h>
 #include <uEmpresaAtual.h>
+#include <uComissaoVendedorCorretorGerente.h>
 #include <uResumoVendas.h>
 
 #include <QComboBox>
 #include <QLabel>
+#include <QListWidget>
+#include <QMenu>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -124,4 +128,53 @@ void LinhaPeriodo(TQRBand& Banda, qreal Largura, std::function<QString()> Texto)
     TQRLabel* l = Banda.AddLabel(QString(), 0, 1, Largura);
     l->Font = FonteRelatorio(10);
     l->OnPrint = [Texto = std::move(Texto)](TQRCustomLabel&, QString& V) { V = Texto(); };
+}
+
+QListWidget* ListaPessoas(QWidget& Pai, const QString& Nome, const QString& Tipo) {
+    return ListaMarcavel(Pai, Nome, uComissaoVendedorCorretorGerente::Pessoas(Tipo));
+}
+
+QListWidget* ListaMarcavel(QWidget& Pai, const QString& Nome, const QStringList& Itens, int LarguraItem) {
+    auto* l = new QListWidget(&Pai);
+    l->setObjectName(Nome);
+    l->setFlow(QListView::LeftToRight);
+    l->setWrapping(true);
+    l->setResizeMode(QListView::Adjust);
+    l->setGridSize(QSize(LarguraItem, 20));
+    for (const QString& p : Itens) {
+        auto* item = new QListWidgetItem(p, l);
+        item->setFlags(item->flags() | Qt::ItemIsUserCheckable);
+        item->setCheckState(Qt::Checked);
+    }
+    auto* menu = new QMenu(l);
+    int comando = 0;
+    for (const char* t : std::initializer_list<const char*>{"Marcar Todos", "Desmarcar Todos", nullptr, "Inverter Seleção"}) {
+        if (!t) {
+            menu->addSeparator();
+            continue;
+        }
+        QAction* a = menu->addAction(QString::fromUtf8(t));
+        Ligar(a, &QAction::triggered, l, [l, comando] { MarcarPessoas(*l, comando); });
+        ++comando;
+    }
+    l->setContextMenuPolicy(Qt::CustomContextMenu);
+    Ligar(l, &QWidget::customContextMenuRequested, l,
+          [l, menu](const QPoint& Onde) { menu->popup(l->viewport()->mapToGlobal(Onde)); });
+    return l;
+}
+
+void MarcarPessoas(QListWidget& Lista, int Comando) {
+    for (int i = 0; i < Lista.count(); ++i) {
+        QListWidgetItem* item = Lista.item(i);
+        const bool marcar = Comando == 0 || (Comando == 2 && item->checkState() != Qt::Checked);
+        item->setCheckState(marcar ? Qt::Checked : Qt::Unchecked);
+    }
+}
+
+QStringList PessoasMarcadas(const QListWidget& Lista) {
+    QStringList codigos;
+    for (int i = 0; i < Lista.count(); ++i)
+        if (Lista.item(i)->checkState() == Qt::Checked)
+            codigos << Lista.item(i)->text().section(QStringLiteral(" - "), 0, 0);
+    return codigos;
 }

@@ -8,11 +8,13 @@
 #include <System.h>
 #include <uAppCoreValores.h>
 
+#include <QStringList>
 #include <QVariant>
 
 #include <functional>
 
 class QComboBox;
+class QListWidget;
 class TDataSet;
 class TQRExpr;
 class QToolButton;
@@ -56,3 +58,16 @@ TQRExpr* SomaColuna(TQRBand& Banda, TDataSet& Dados, const char* Campo, qreal Le
 // The report's period line in Banda (the page header's child), its text
 // asked for each time it prints.
 void LinhaPeriodo(TQRBand& Banda, qreal Largura, std::function<QString()> Texto);
+
+// A check list of Itens, all checked, flowing in columns, with the pop-up
+// "Marcar Todos", "Desmarcar Todos", "Inverter Seleção".
+QListWidget* ListaMarcavel(QWidget& Pai, const QString& Nome, const QStringList& Itens, int LarguraItem = 190);
+// A check list of the company's active sellers ('V') or brokers ('C'), each
+// "001 - NICK" by code, all checked, in columns, with the pop-up "Marcar
+// Todos", "Desmarcar Todos", "Inverter Seleção".
+QListWidget* ListaPessoas(QWidget& Pai, const QString& Nome, const QString& Tipo);
+// 0 check all, 1 uncheck all, 2 invert.
+void MarcarPessoas(QListWidget& Lista, int Comando);
+// The whole code before " - " of each checked item: a code of four digits or
+// more is no three-character prefix.
+QStringList PessoasMarcadas(const QListWidget& Lista);

@@ -9,6 +9,8 @@
 #include <QdFotos.h>
 #include <QdTelas.h>
 #include <QuickRpt.h>
+
+#include <QPlainTextEdit>
 #include <dm1_ger.h>
 #include <dmMainFormController.h>
 #include <dmUsuarios.h>
