@@ -5,6 +5,7 @@
 // apart; the summary by type counts everything not cancelled or denied.
 #include "EstacaoDemo.h"
 
+#include <CustomEdit.h>
 #include <DateUtils.h>
 #include <QdFotos.h>
 #include <QdTelas.h>
