@@ -4,6 +4,7 @@
 #include <DateUtils.h>
 #include <SysUtils.h>
 #include <uEmpresaAtual.h>
+#include <uResumoPedidos.h>
 #include <uVarConst.h>
 
 namespace uResumoPedidosCorretorAnual {
@@ -19,11 +20,12 @@ QString Mes(int M) { return QStringLiteral("m_%1").arg(M, 2, 10, QLatin1Char('0'
 
 TFiltros FiltrosDe(const QVariant& Parametros) {
     const QVariantList p = Parametros.toList();
+    // The first three elements are the order summaries' own.
+    const uResumoPedidos::TFiltros pedidos = uResumoPedidos::FiltrosDe(p.mid(0, 3));
     TFiltros f;
-    const QString tipo = p.value(0).toString();
-    if (tipo == u"V" || tipo == u"P" || tipo == u"S") f.TipoPedido = tipo;
-    for (const QVariant& s : p.value(1).toList()) f.Status << s.toString();
-    if (p.value(2).toInt() > 0) f.Faturamento = p.value(2).toInt();
+    f.TipoPedido = pedidos.TipoPedido;
+    f.Status = pedidos.Status;
+    f.Faturamento = pedidos.Faturamento;
     f.Ano = p.value(3).toInt();
     if (!p.value(4).isNull() && p.value(4).isValid()) f.Corretor = p.value(4).toInt();
     return f;

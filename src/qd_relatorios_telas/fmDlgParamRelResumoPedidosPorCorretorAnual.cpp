@@ -49,14 +49,7 @@ TfrmDlgParamRelResumoPedidosPorCorretorAnual::TfrmDlgParamRelResumoPedidosPorCor
     };
     cbxTipo = combo(0, "Tipo de Pedido", "cbxTipo", {"(Todos)", "DAV", "PV", "DAV-OS"});
     g->addWidget(new QLabel(QStringLiteral("Status"), Corpo()), 1, 0, Qt::AlignTop);
-    ckbStatus = new QListWidget(Corpo());
-    ckbStatus->setObjectName(QStringLiteral("ckbStatus"));
-    // Two columns: the list runs down and wraps into the second.
-    ckbStatus->setFlow(QListView::TopToBottom);
-    ckbStatus->setWrapping(true);
-    ckbStatus->setResizeMode(QListView::Adjust);
-    ckbStatus->setGridSize(QSize(170, 20));
-    ckbStatus->setMinimumHeight(7 * 20 + 8);
+    ckbStatus = ListaDuasColunas(*Corpo(), QStringLiteral("ckbStatus"));
     for (int i = 0; i < TStatusPedido::Count(); ++i) {
         auto* item = new QListWidgetItem(TStatusPedido::Descricao(i), ckbStatus);
         item->setFlags(item->flags() | Qt::ItemIsUserCheckable);

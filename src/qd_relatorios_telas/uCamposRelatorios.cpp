@@ -16,6 +16,7 @@
 
 #include <QComboBox>
 #include <QLabel>
+#include <QListWidget>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -39,6 +40,17 @@ QToolButton* BotaoPesquisa(QWidget& Pai, const QString& Nome, const QString& Dic
     b->setText(QStringLiteral("..."));
     b->setToolTip(Dica);
     return b;
+}
+
+QListWidget* ListaDuasColunas(QWidget& Pai, const QString& Nome) {
+    auto* l = new QListWidget(&Pai);
+    l->setObjectName(Nome);
+    l->setFlow(QListView::TopToBottom);
+    l->setWrapping(true);
+    l->setResizeMode(QListView::Adjust);
+    l->setGridSize(QSize(180, 20));
+    l->setMinimumHeight(7 * 20 + 8);
+    return l;
 }
 
 TztEdit* CampoDescricao(QWidget& Pai, const QString& Nome) {

@@ -12,6 +12,7 @@
 #include <functional>
 
 class QComboBox;
+class QListWidget;
 class TDataSet;
 class TQRExpr;
 class QToolButton;
@@ -29,6 +30,9 @@ void ExigirConsulta(const char* Direito);
 QToolButton* BotaoPesquisa(QWidget& Pai, const QString& Nome, const QString& Dica);
 // The read-only field beside a code that shows what the code names.
 TztEdit* CampoDescricao(QWidget& Pai, const QString& Nome);
+// An empty check list in two columns (the order statuses of the order
+// dialogs): it runs down seven lines and wraps into the second column.
+QListWidget* ListaDuasColunas(QWidget& Pai, const QString& Nome);
 // The seller typed in Codigo, its name shown in Nome; a code the registry
 // lacks raises EValidationError with Erro and the focus on Codigo, since it
 // would list nothing.
