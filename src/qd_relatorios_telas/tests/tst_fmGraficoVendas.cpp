@@ -9,10 +9,13 @@
 #include <DBGrids.h>
 #include <Forms.h>
 #include <QdFotos.h>
+#include <QdTelas.h>
 #include <dmUsuarios.h>
 #include <fmGraficoVendas.h>
 
 #include <QAction>
+#include <QApplication>
+#include <QKeyEvent>
 
 #include <gtest/gtest.h>
 
@@ -139,6 +142,22 @@ TEST_F(TGraficoVendasTest, SummaryAndDetailViews) {
         EXPECT_TRUE(visivel(campo));
         f->mnuVisualizarSumario->trigger();
     }
+}
+
+// A new year loads nothing until Enter in the year field (or "Atualizar").
+TEST_F(TGraficoVendasTest, EnterInTheYearFieldLoadsThatYear) {
+    auto f = Abrir(2026);
+    f->CarregarDados();
+    f->edtAno->SetAsInteger(2025);
+    ASSERT_TRUE(f->ClientDataSet1.Locate(QStringLiteral("ano"), 2026));
+    QdTeste::Ativar(f.get());
+    f->edtAno->setFocus();
+    QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+    QApplication::sendEvent(f->edtAno, &enter);
+    QList<int> anos;
+    for (f->ClientDataSet1.First(); !f->ClientDataSet1.Eof(); f->ClientDataSet1.Next())
+        anos << f->ClientDataSet1.FieldByName(QStringLiteral("ano")).AsInteger();
+    EXPECT_EQ(anos, (QList<int>{2023, 2024, 2025}));
 }
 
 // Only supervisors see the page; a user who is not one sees an empty screen.
