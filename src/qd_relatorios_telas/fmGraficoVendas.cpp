@@ -168,6 +168,11 @@ void TfrmGraficoVendas::CriarComponentes() {
     // The three years and the titles' two lines without a scroll bar.
     DBGrid1->setMinimumHeight(112);
     DBGrid1->setMaximumHeight(120);
+    // The selected year in the old grid's colours, its text as any other row's.
+    QPalette cores = DBGrid1->palette();
+    cores.setColor(QPalette::Highlight, SelecaoGraficoVendas);
+    cores.setColor(QPalette::HighlightedText, cores.color(QPalette::Text));
+    DBGrid1->setPalette(cores);
     DBGrid1->OnGetCellStyle = [this](int Row, TColumn& C, TCellStyle& S) { DBGrid1GetCellStyle(Row, C, S); };
 
     PopupMenu1 = new QMenu(this);
@@ -337,16 +342,12 @@ void TfrmGraficoVendas::SetSumario(bool Sumario) {
     }
 }
 
-void TfrmGraficoVendas::DBGrid1GetCellStyle(int Row, TColumn& Column, TCellStyle& Style) {
+void TfrmGraficoVendas::DBGrid1GetCellStyle(int, TColumn& Column, TCellStyle& Style) {
     const QString campo = Column.FieldName().toLower();
     if (campo.startsWith(QStringLiteral("trim_")))
         Style.Background = VerdeDinheiroGraficoVendas;
     else if (campo == u"total")
         Style.Background = AzulCeuGraficoVendas;
-    if (Row == DBGrid1->Model().CurrentRow()) {
-        Style.Background = SelecaoGraficoVendas;
-        Style.Foreground = palette().color(QPalette::WindowText);
-    }
     if (campo.endsWith(QStringLiteral(".evolucao"))) {
         TField& f = ClientDataSet1.FieldByName(Column.FieldName());
         if (!f.IsNull() && f.AsFloat() < 0) Style.Foreground = Qt::red;
