@@ -6,6 +6,7 @@
 #include <Math.h>
 #include <SysUtils.h>
 #include <dmConnection.h>
+#include <uAppCoreExcecoes.h>
 #include <uEmpresaAtual.h>
 #include <uVarConst.h>
 
@@ -69,7 +70,8 @@ QList<TLinhaAno> MontarLinhas(const QList<TVendasAno>& Vendas) {
 }
 
 QString SQLVendas() {
-    QStringList s{QStringLiteral("/* TfrmGraficoVendas */"), QStringLiteral("select extract(year from n.dvenda) ano_venda,")};
+    QStringList s{QStringLiteral("/* TfrmGraficoVendas */"),
+                  QStringLiteral("select extract(year from n.dvenda) ano_venda,")};
     for (int m = 1; m <= 12; ++m)
         s << QStringLiteral("  sum(case when extract(month from n.dvenda) = %1 then n.valor_contabil else 0 end) %2%3")
                  .arg(m)
@@ -86,6 +88,9 @@ QString SQLVendas() {
 }
 
 QList<TVendasAno> LerVendas(int Ano) {
+    // The first of the three years must be a date's year.
+    if (Ano < 3 || Ano > 9999)
+        throw uAppCore::EValidationError(QString::fromUtf8("Ano inválido: informe um ano entre 0003 e 9999."));
     TIBQuery q;
     q.SetDatabase(&Connection->Database1);
     q.SQL().SetText(SQLVendas());

@@ -52,7 +52,8 @@ QList<TLinhaAno> MontarLinhas(const QList<TVendasAno>& Vendas);
 // columns ano_venda and m_01..m_12.
 QString SQLVendas();
 
-// Runs the statement for Ano - 2 to Ano on the shared connection.
+// Runs the statement for Ano - 2 to Ano on the shared connection; a year
+// outside 3..9999 raises EValidationError.
 QList<TVendasAno> LerVendas(int Ano);
 
 // "jan" … "dez"; the month's capital letter under the charts' points.

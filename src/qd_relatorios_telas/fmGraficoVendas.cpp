@@ -277,10 +277,12 @@ void TfrmGraficoVendas::CarregarDados() {
         FOcupado = false;
         FecharStatus(status);
     });
+    // Read before the grid is emptied: a refused year or a failed statement
+    // keeps the last load on screen.
+    const QList<uGraficoAnualVendas::TLinhaAno> linhas =
+        uGraficoAnualVendas::MontarLinhas(uGraficoAnualVendas::LerVendas(ano));
     ClientDataSet1.EmptyDataSet();
-    for (const uGraficoAnualVendas::TLinhaAno& l :
-         uGraficoAnualVendas::MontarLinhas(uGraficoAnualVendas::LerVendas(ano)))
-        Gravar(l);
+    for (const uGraficoAnualVendas::TLinhaAno& l : linhas) Gravar(l);
     ClientDataSet1.First();
     FOcupado = false;
     AtualizarGraficos();

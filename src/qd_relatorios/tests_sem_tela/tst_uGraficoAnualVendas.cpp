@@ -4,6 +4,7 @@
 #include "../../qd_configuracoes/tests/BancoConfiguracoes.h"
 
 #include <Math.h>
+#include <uAppCoreExcecoes.h>
 #include <uGraficoAnualVendas.h>
 
 #include <gtest/gtest.h>
@@ -77,18 +78,21 @@ TEST(TGraficoAnualVendasLinhas, GrowthAndRunningTotalsAsATable) {
 class TGraficoAnualVendasBanco : public TBancoConfiguracoes {
 protected:
     TGraficoAnualVendasBanco() {
-        Executar(QStringLiteral("insert into cademp (acodemp, arazaosocial, anomefantasia) values ('2', 'FILIAL LTDA', "
-                                "'FILIAL')"));
+        Executar(
+            QStringLiteral("insert into cademp (acodemp, arazaosocial, anomefantasia) values ('2', 'FILIAL LTDA', "
+                           "'FILIAL')"));
         Executar(QStringLiteral("insert into tipos_nota (id, atipo, adescricao) values (1, '01', 'VENDA')"));
         Executar(QStringLiteral("insert into tipos_nota (id, atipo, adescricao) values (2, '02', 'COMPRA')"));
     }
-    void Nota(int Id, const char* Data, double Valor, const char* Status = "E", int Tipo = 1, const char* Empresa = "1") {
+    void Nota(int Id, const char* Data, double Valor, const char* Status = "E", int Tipo = 1,
+              const char* Empresa = "1") {
         Executar(QStringLiteral("insert into notas (id, documento, acodempresa, tipo_nota_id, dvenda, astatus, "
                                 "valor_contabil, tipo) values (:id, :id, :e, :t, :d, :s, :v, 'S')"),
                  {{QStringLiteral("id"), Id},
                   {QStringLiteral("e"), QString::fromLatin1(Empresa)},
                   {QStringLiteral("t"), Tipo},
-                  {QStringLiteral("d"), QDateTime::fromString(QString::fromLatin1(Data), QStringLiteral("yyyy-MM-dd HH:mm:ss"))},
+                  {QStringLiteral("d"),
+                   QDateTime::fromString(QString::fromLatin1(Data), QStringLiteral("yyyy-MM-dd HH:mm:ss"))},
                   {QStringLiteral("s"), QString::fromLatin1(Status)},
                   {QStringLiteral("v"), Valor}});
     }
@@ -116,6 +120,11 @@ TEST_F(TGraficoAnualVendasBanco, TheStatementCountsTheValidSalesOfTheThreeYears)
                               "2025:0,00|0,00|0,00|0,00|0,00|7,25|0,00|0,00|0,00|0,00|0,00|0,00",
                               "2026:0,00|0,00|0,00|0,00|0,00|0,00|0,00|0,00|0,00|0,00|0,00|40,00"}));
     EXPECT_TRUE(LerVendas(2030).isEmpty());
+    for (const int ano : {2, 0, -5, 10000}) {
+        SCOPED_TRACE(ano);
+        EXPECT_THROW(LerVendas(ano), uAppCore::EValidationError);
+    }
+    EXPECT_EQ(LerVendas(3).size(), 0);
 }
 
 }  // namespace tst_uGraficoAnualVendas_impl

@@ -12,6 +12,7 @@
 #include <QdTelas.h>
 #include <dmUsuarios.h>
 #include <fmGraficoVendas.h>
+#include <uAppCoreExcecoes.h>
 
 #include <QAction>
 #include <QApplication>
@@ -158,6 +159,22 @@ TEST_F(TGraficoVendasTest, EnterInTheYearFieldLoadsThatYear) {
     for (f->ClientDataSet1.First(); !f->ClientDataSet1.Eof(); f->ClientDataSet1.Next())
         anos << f->ClientDataSet1.FieldByName(QStringLiteral("ano")).AsInteger();
     EXPECT_EQ(anos, (QList<int>{2023, 2024, 2025}));
+}
+
+// A year the dates cannot hold is refused in Portuguese and the last load
+// stays on screen.
+TEST_F(TGraficoVendasTest, ARefusedYearKeepsTheLastLoad) {
+    auto f = Abrir(2026);
+    f->CarregarDados();
+    f->edtAno->SetAsInteger(2);
+    try {
+        f->CarregarDados();
+        ADD_FAILURE() << "year 2 was accepted";
+    } catch (const uAppCore::EValidationError& e) {
+        EXPECT_EQ(e.Message(), QString::fromUtf8("Ano inválido: informe um ano entre 0003 e 9999."));
+    }
+    EXPECT_EQ(f->ClientDataSet1.RecordCount(), 3);
+    EXPECT_EQ(f->chtComparativo->Description().Series.size(), 3u);
 }
 
 // Only supervisors see the page; a user who is not one sees an empty screen.
