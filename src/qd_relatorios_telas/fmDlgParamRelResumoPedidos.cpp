@@ -30,12 +30,7 @@ void TfrmDlgParamRelResumoPedidos::CriarComponentes() {
     SetClientSize(440, 400);
     auto* g = new QGridLayout;
     const auto combo = [&](int L, const char* Rotulo, const char* Nome, std::initializer_list<const char*> Itens) {
-        auto* c = new QComboBox(Corpo());
-        c->setObjectName(QLatin1String(Nome));
-        for (const char* i : Itens) c->addItem(QString::fromUtf8(i));
-        g->addWidget(new QLabel(QString::fromUtf8(Rotulo), Corpo()), L, 0);
-        g->addWidget(c, L, 1);
-        return c;
+        return CampoEscolha(*Corpo(), *g, L, Rotulo, Nome, Itens);
     };
     cbxTipo = combo(0, "Tipo", "cbxTipo", {"(Todos)", "DAV", "PV", "DAV-OS"});
     g->addWidget(new QLabel(QStringLiteral("Status"), Corpo()), 1, 0, Qt::AlignTop);

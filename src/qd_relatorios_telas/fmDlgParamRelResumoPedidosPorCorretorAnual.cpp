@@ -40,12 +40,7 @@ TfrmDlgParamRelResumoPedidosPorCorretorAnual::TfrmDlgParamRelResumoPedidosPorCor
     auto* g = new QGridLayout(Corpo());
     g->setContentsMargins(12, 8, 12, 4);
     const auto combo = [&](int L, const char* Rotulo, const char* Nome, std::initializer_list<const char*> Itens) {
-        auto* c = new QComboBox(Corpo());
-        c->setObjectName(QLatin1String(Nome));
-        for (const char* i : Itens) c->addItem(QString::fromUtf8(i));
-        g->addWidget(new QLabel(QString::fromUtf8(Rotulo), Corpo()), L, 0);
-        g->addWidget(c, L, 1, 1, 3);
-        return c;
+        return CampoEscolha(*Corpo(), *g, L, Rotulo, Nome, Itens, 3);
     };
     cbxTipo = combo(0, "Tipo de Pedido", "cbxTipo", {"(Todos)", "DAV", "PV", "DAV-OS"});
     g->addWidget(new QLabel(QStringLiteral("Status"), Corpo()), 1, 0, Qt::AlignTop);
