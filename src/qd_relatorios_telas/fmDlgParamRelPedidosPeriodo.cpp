@@ -99,12 +99,7 @@ void TfrmDlgParamRelPedidosPeriodo::CriarComponentes() {
     g->setColumnStretch(3, 1);
 
     const auto combo = [&](int L, const char* Rotulo, const char* Nome, std::initializer_list<const char*> Itens) {
-        auto* c = new QComboBox(Corpo());
-        c->setObjectName(QLatin1String(Nome));
-        for (const char* i : Itens) c->addItem(QString::fromUtf8(i));
-        g->addWidget(new QLabel(QString::fromUtf8(Rotulo), Corpo()), L, 0);
-        g->addWidget(c, L, 1, 1, 3);
-        return c;
+        return CampoEscolha(*Corpo(), *g, L, Rotulo, Nome, Itens, 3);
     };
     cbxTipo = combo(3, "Tipo", "cbxTipo", {"(Todos)", "DAV", "PV", "DAV-OS"});
     cbxStatusFat = combo(4, "Status Fatur.", "cbxStatusFat", {"(Todos)", "Ag. Faturamento", "Faturado"});

@@ -1,5 +1,7 @@
 #include "fmDlgParamRelResumoPedidos.h"
 
+#include "uCamposRelatorios.h"
+
 #include <uVarConst.h>
 
 #include <QComboBox>
@@ -28,23 +30,11 @@ void TfrmDlgParamRelResumoPedidos::CriarComponentes() {
     SetClientSize(440, 400);
     auto* g = new QGridLayout;
     const auto combo = [&](int L, const char* Rotulo, const char* Nome, std::initializer_list<const char*> Itens) {
-        auto* c = new QComboBox(Corpo());
-        c->setObjectName(QLatin1String(Nome));
-        for (const char* i : Itens) c->addItem(QString::fromUtf8(i));
-        g->addWidget(new QLabel(QString::fromUtf8(Rotulo), Corpo()), L, 0);
-        g->addWidget(c, L, 1);
-        return c;
+        return CampoEscolha(*Corpo(), *g, L, Rotulo, Nome, Itens);
     };
     cbxTipo = combo(0, "Tipo", "cbxTipo", {"(Todos)", "DAV", "PV", "DAV-OS"});
     g->addWidget(new QLabel(QStringLiteral("Status"), Corpo()), 1, 0, Qt::AlignTop);
-    ckbStatus = new QListWidget(Corpo());
-    ckbStatus->setObjectName(QStringLiteral("ckbStatus"));
-    // Two columns: the list runs down and wraps into the second.
-    ckbStatus->setFlow(QListView::TopToBottom);
-    ckbStatus->setWrapping(true);
-    ckbStatus->setResizeMode(QListView::Adjust);
-    ckbStatus->setGridSize(QSize(180, 20));
-    ckbStatus->setMinimumHeight(7 * 20 + 8);
+    ckbStatus = ListaDuasColunas(*Corpo(), QStringLiteral("ckbStatus"));
     g->addWidget(ckbStatus, 1, 1);
     cbxStatusFat = combo(2, "Status Fatur.", "cbxStatusFat", {"(Todos)", "Ag. Faturamento", "Faturado"});
     g->setColumnStretch(1, 1);

@@ -17,6 +17,7 @@
 #include <uResumoVendas.h>
 
 #include <QComboBox>
+#include <QGridLayout>
 #include <QLabel>
 #include <QListWidget>
 #include <QMenu>
@@ -43,6 +44,27 @@ QToolButton* BotaoPesquisa(QWidget& Pai, const QString& Nome, const QString& Dic
     b->setText(QStringLiteral("..."));
     b->setToolTip(Dica);
     return b;
+}
+
+QComboBox* CampoEscolha(QWidget& Pai, QGridLayout& Grade, int Linha, const char* Rotulo, const char* Nome,
+                        std::initializer_list<const char*> Itens, int Colunas) {
+    auto* c = new QComboBox(&Pai);
+    c->setObjectName(QLatin1String(Nome));
+    for (const char* i : Itens) c->addItem(QString::fromUtf8(i));
+    Grade.addWidget(new QLabel(QString::fromUtf8(Rotulo), &Pai), Linha, 0);
+    Grade.addWidget(c, Linha, 1, 1, Colunas);
+    return c;
+}
+
+QListWidget* ListaDuasColunas(QWidget& Pai, const QString& Nome) {
+    auto* l = new QListWidget(&Pai);
+    l->setObjectName(Nome);
+    l->setFlow(QListView::TopToBottom);
+    l->setWrapping(true);
+    l->setResizeMode(QListView::Adjust);
+    l->setGridSize(QSize(180, 20));
+    l->setMinimumHeight(7 * 20 + 8);
+    return l;
 }
 
 TztEdit* CampoDescricao(QWidget& Pai, const QString& Nome) {

@@ -12,8 +12,10 @@
 #include <QVariant>
 
 #include <functional>
+#include <initializer_list>
 
 class QComboBox;
+class QGridLayout;
 class QListWidget;
 class TDataSet;
 class TQRExpr;
@@ -32,6 +34,13 @@ void ExigirConsulta(const char* Direito);
 QToolButton* BotaoPesquisa(QWidget& Pai, const QString& Nome, const QString& Dica);
 // The read-only field beside a code that shows what the code names.
 TztEdit* CampoDescricao(QWidget& Pai, const QString& Nome);
+// A labelled choice on line Linha of Grade: the caption in column 0, the
+// combo of Itens (the first selected) over Colunas columns from column 1.
+QComboBox* CampoEscolha(QWidget& Pai, QGridLayout& Grade, int Linha, const char* Rotulo, const char* Nome,
+                        std::initializer_list<const char*> Itens, int Colunas = 1);
+// An empty check list in two columns (the order statuses of the order
+// dialogs): it runs down seven lines and wraps into the second column.
+QListWidget* ListaDuasColunas(QWidget& Pai, const QString& Nome);
 // The seller typed in Codigo, its name shown in Nome; a code the registry
 // lacks raises EValidationError with Erro and the focus on Codigo, since it
 // would list nothing.
