@@ -153,6 +153,13 @@ namespace {
 
 QString Mes(int M) { return QStringLiteral("%1").arg(M, 2, 10, QLatin1Char('0')); }
 
+// "007-MARIA"; a code beyond 999 stays whole ("1503-RAFAEL"), where lpad
+// would cut it to its first three digits.
+QString Descricao() {
+    return QStringLiteral("trim(iif(v.acodvendedor < 1000, lpad(v.acodvendedor, 3, '0'), "
+                          "cast(v.acodvendedor as varchar(11))) || '-' || v.anome)");
+}
+
 // "<Coluna> in (:vendedor0, …)", each code bound as a whole number; none
 // chosen is refused before anything runs.
 QString CondicaoVendedores(const QStringList& Codigos, const QString& Coluna) {
@@ -197,7 +204,7 @@ std::shared_ptr<IConsulta> ConsultarVendas(int Ano, const QStringList& Codigos, 
         QStringLiteral("    (n.astatus in ('E','T'))")};
     if (ComMeta) l << QStringLiteral("    and (n.dvenda < cast(current_timestamp as date))");
     l << QStringLiteral("  group by 1, 2, 3") << QStringLiteral(")") << QStringLiteral("select")
-      << QStringLiteral("    trim(lpad(v.acodvendedor, 3, '0') || '-' || v.anome) as descricao,");
+      << QStringLiteral("    %1 as descricao,").arg(Descricao());
     for (int m = 1; m <= 12; ++m)
         l << QStringLiteral("    sum(case when n.mes_venda = %1 then n.valor_contabil - n.valor_ipi - n.vr_icms_subst "
                             "else 0 end) as m_%2, count(case when n.mes_venda = %1 then 1 else null end) as qtd_%2,")
@@ -216,7 +223,7 @@ std::shared_ptr<IConsulta> ConsultarVendas(int Ano, const QStringList& Codigos, 
 std::shared_ptr<IConsulta> ConsultarMetas(int Ano, const QStringList& Codigos) {
     const QString vendedores = CondicaoVendedores(Codigos, QStringLiteral("meta.acodvendedor"));
     QStringList l{QStringLiteral("select"),
-                  QStringLiteral("  trim(lpad(v.acodvendedor, 3, '0') ||'-'|| v.anome) descricao,")};
+                  QStringLiteral("  %1 descricao,").arg(Descricao())};
     QStringList soma;
     for (int m = 1; m <= 12; ++m) {
         l << QStringLiteral("  meta.mes_%1 m_%1,").arg(Mes(m));
