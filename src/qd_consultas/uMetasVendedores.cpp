@@ -151,6 +151,82 @@ void AdicionarTotal(std::vector<TLinha>& Linhas, const TDiasMes& DiasUteis) {
 
 namespace {
 
+// A quarter or the year of the basic row: shares empty without a goal, the
+// ticket empty without sales.
+void CalcularGrupoBasico(TParteBasica& P) {
+    const double p = P.Planejado.value_or(0);
+    P.Restante = p - P.Realizado;
+    if (Zero(p, Tolerancia)) {
+        P.Percentual.reset();
+        P.PercentualRestante.reset();
+    } else {
+        P.Percentual = P.Realizado / p * 100;
+        P.PercentualRestante = (p - P.Realizado) / p * 100;
+    }
+    if (P.Qtde == 0)
+        P.ValorMedio.reset();
+    else
+        P.ValorMedio = P.Realizado / P.Qtde;
+}
+
+}  // namespace
+
+void CalcularLinhaBasica(TLinhaBasica& L) {
+    L.Total = TParteBasica{};
+    L.Total.Planejado = 0.0;
+    for (int t = 0; t < 4; ++t) {
+        TParteBasica& q = L.Trimestres[size_t(t)];
+        q = TParteBasica{};
+        q.Planejado = 0.0;
+        for (int m = 3 * t; m < 3 * t + 3; ++m) {
+            const TParteBasica& mes = L.Meses[size_t(m)];
+            *q.Planejado += mes.Planejado.value_or(0);
+            q.Realizado += mes.Realizado;
+            q.Qtde += mes.Qtde;
+        }
+        *L.Total.Planejado += *q.Planejado;
+        L.Total.Realizado += q.Realizado;
+        L.Total.Qtde += q.Qtde;
+        CalcularGrupoBasico(q);
+    }
+    for (TParteBasica& mes : L.Meses) {
+        const double p = mes.Planejado.value_or(0);
+        if (Zero(p, Tolerancia)) {
+            mes.Percentual.reset();
+            mes.Restante.reset();
+            mes.PercentualRestante.reset();
+        } else {
+            mes.Percentual = mes.Realizado / p * 100;
+            mes.Restante = p - mes.Realizado;
+            mes.PercentualRestante = (p - mes.Realizado) / p * 100;
+        }
+        mes.ValorMedio = mes.Qtde == 0 ? 0 : mes.Realizado / mes.Qtde;
+    }
+    CalcularGrupoBasico(L.Total);
+    L.Media = L.Total.Realizado / 12;
+}
+
+void AdicionarTotalBasico(std::vector<TLinhaBasica>& Linhas) {
+    TLinhaBasica total;
+    total.Participante = QStringLiteral("TOTAL");
+    double equipe = 0;
+    for (const TLinhaBasica& l : Linhas)
+        for (size_t m = 0; m < 12; ++m) {
+            TParteBasica& para = total.Meses[m];
+            para.Planejado = para.Planejado.value_or(0) + l.Meses[m].Planejado.value_or(0);
+            para.Realizado += l.Meses[m].Realizado;
+            para.Qtde += l.Meses[m].Qtde;
+            equipe += l.Meses[m].Realizado;
+        }
+    Linhas.push_back(total);
+    for (TLinhaBasica& l : Linhas) {
+        CalcularLinhaBasica(l);
+        l.PercTotal = Zero(equipe, Tolerancia) ? 0 : l.Total.Realizado / equipe * 100;
+    }
+}
+
+namespace {
+
 QString Mes(int M) { return QStringLiteral("%1").arg(M, 2, 10, QLatin1Char('0')); }
 
 // "007-MARIA"; a code beyond 999 stays whole ("1503-RAFAEL"), where lpad

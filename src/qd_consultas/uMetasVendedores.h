@@ -72,6 +72,30 @@ void CalcularLinha(TLinha& Linha, const TDiasMes& DiasUteis);
 // team's year. The rows come back calculated.
 void AdicionarTotal(std::vector<TLinha>& Linhas, const TDiasMes& DiasUteis);
 
+// The basic variant: no calendar, no traffic light; a salesperson without a
+// goal row keeps his goals empty, and what divides by an empty or zero goal
+// stays empty too.
+struct TParteBasica {
+    std::optional<double> Planejado;
+    double Realizado = 0, Qtde = 0;
+    std::optional<double> Percentual, Restante, PercentualRestante, ValorMedio;
+};
+
+struct TLinhaBasica {
+    QString Participante;
+    std::array<TParteBasica, 12> Meses;
+    std::array<TParteBasica, 4> Trimestres;
+    TParteBasica Total;
+    double Media = 0;
+    double PercTotal = 0;
+};
+
+// Every derived value of the basic row. The year's shares follow the
+// quarters' rules.
+void CalcularLinhaBasica(TLinhaBasica& Linha);
+// The TOTAL row of the basic variant (an empty goal counts as 0) and the shares.
+void AdicionarTotalBasico(std::vector<TLinhaBasica>& Linhas);
+
 // The statements the screens hand to the result frames, opened, for the year
 // and the chosen salespeople (their codes), of the company at work, every
 // value bound; no code raises "Selecione pelo menos um vendedor e tente

@@ -2,38 +2,25 @@
 
 #include "frPlanResultados2.h"
 
-#include <uCompras.h>
-
 #include <CustomEdit.h>
 #include <DateUtils.h>
 #include <Guard.h>
-#include <SysUtils.h>
 #include <Math.h>
+#include <SysUtils.h>
 #include <dmConfig.h>
 #include <dmConsulta.h>
 #include <fmDlgStatus.h>
 #include <uAppCore.h>
 #include <ztCtrls.h>
 
-#include <QCheckBox>
 #include <QGridLayout>
 #include <QGroupBox>
-#include <QHBoxLayout>
 #include <QLabel>
-#include <QListWidget>
-#include <QMdiSubWindow>
-#include <QMenu>
-#include <QPushButton>
 #include <QScopeGuard>
-#include <QSettings>
 #include <QSpinBox>
 #include <QSplitter>
-#include <QTabWidget>
-#include <QVBoxLayout>
 
 namespace fmConVolVendasVendedores_impl {
-
-using uCompras::Tx;
 
 const char* const NomesPesos[] = {"Dom", "Seg", "Ter", "Qua", "Qui", "Sex", "Sab"};
 const char* const RotulosPesos[] = {"Dom", "Seg", "Ter", "Qua", "Qui", "Sex", "Sáb"};
@@ -44,7 +31,31 @@ QString ChavePeso(int Dia) { return QStringLiteral("ConVolVendasVendedores.Peso"
 
 using namespace fmConVolVendasVendedores_impl;
 
-TfrmConVolVendasVendedores::TfrmConVolVendasVendedores(QWidget* Owner) : TfrmCustomMDI(Owner) { CriarComponentes(); }
+TfrmConVolVendasVendedores::TfrmConVolVendasVendedores(QWidget* Owner)
+    : TfrmCustomConVolVendas(Owner, QStringLiteral("Volume das Vendas por Vendedores X Metas")) {
+    setObjectName(QStringLiteral("frmConVolVendasVendedores"));
+    auto* pesos = new QGroupBox(this);
+    pesos->setObjectName(QStringLiteral("grpPesos"));
+    auto* grade = new QGridLayout(pesos);
+    grade->addWidget(new QLabel(QStringLiteral("Peso/Dia"), pesos), 1, 0);
+    const QString dica = QString::fromUtf8("Informe o valor corresponde ao valor equivalente ao dia comercial. ");
+    for (int d = 0; d < 7; ++d) {
+        grade->addWidget(new QLabel(QString::fromUtf8(RotulosPesos[d]), pesos), 0, d + 1, Qt::AlignCenter);
+        TztEdit* e = new TztEdit(pesos, QStringLiteral("edtPeso") + QLatin1String(NomesPesos[d]));
+        e->setAlignment(Qt::AlignRight);
+        e->setFixedWidth(44);
+        e->setToolTip(d == 0 ? dica + QString::fromUtf8("\nValores: [0] Inativo, [0,5] Meio dia, [1] Dia inteiro\n\nObs.: "
+                                                        "Para considerar os feriados é preciso que estejam previamente "
+                                                        "cadastrados no cadastro de feriados")
+                             : dica);
+        edtPesos[d] = e;
+        grade->addWidget(e, 1, d + 1);
+        Ligar(e, &TztCustomEdit::Exit, this, [this, e] { edtPesoExit(e); });
+    }
+    FColunaDireita->insertWidget(0, pesos);
+    fmePlanResultados = new TfmePlanResultados2(this, QStringLiteral("fmePlanResultados"));
+    FCorpo->addWidget(fmePlanResultados);
+}
 
 // The layout and the weights are kept however the screen goes.
 TfrmConVolVendasVendedores::~TfrmConVolVendasVendedores() {
@@ -54,111 +65,14 @@ TfrmConVolVendasVendedores::~TfrmConVolVendasVendedores() {
     });
 }
 
-QString TfrmConVolVendasVendedores::ChaveAjustes() {
-    return QStringLiteral("Software/Balvenforge/Quindora/ConVolVendasVendedores/AjustesTela");
-}
-
-void TfrmConVolVendasVendedores::CriarComponentes() {
-    setObjectName(QStringLiteral("frmConVolVendasVendedores"));
-    SetCaption(QStringLiteral("Volume das Vendas por Vendedores"));
-    SetClientSize(1180, 680);
-    auto* v = new QVBoxLayout(this);
-    auto* titulo = new QLabel(QStringLiteral("Volume das Vendas por Vendedores X Metas"), this);
-    titulo->setObjectName(QStringLiteral("lblTitulo"));
-    titulo->setStyleSheet(QStringLiteral("background: #455a76; color: #f5f5f5; font: 16px Tahoma; padding: 6px;"));
-    v->addWidget(titulo);
-
-    auto* topo = new QHBoxLayout;
-    auto* ano = new QVBoxLayout;
-    ano->addWidget(new QLabel(QStringLiteral("Ano:"), this));
-    edtAno = new QSpinBox(this);
-    edtAno->setObjectName(QStringLiteral("edtAno"));
-    edtAno->setRange(0, 9999);
-    edtAno->setGroupSeparatorShown(false);
-    ano->addWidget(edtAno);
-    ano->addStretch();
-    topo->addLayout(ano);
-
-    auto* vendedores = new QVBoxLayout;
-    vendedores->addWidget(new QLabel(QStringLiteral("Vendedores: "), this));
-    ckbVendedores = new QListWidget(this);
-    ckbVendedores->setObjectName(QStringLiteral("ckbVendedores"));
-    ckbVendedores->setToolTip(QStringLiteral("Selecione pelo menos um Vendedor"));
-    // Three columns, filled top to bottom.
-    ckbVendedores->setFlow(QListView::TopToBottom);
-    ckbVendedores->setWrapping(true);
-    ckbVendedores->setResizeMode(QListView::Adjust);
-    ckbVendedores->setFixedHeight(84);
-    ckbVendedores->setMinimumWidth(520);
-    vendedores->addWidget(ckbVendedores);
-    topo->addLayout(vendedores, 1);
-    popVendedores = new QMenu(this);
-    popVendedores->setObjectName(QStringLiteral("popVendedores"));
-    const auto marcar = [this](int Modo) {
-        for (int i = 0; i < ckbVendedores->count(); ++i) {
-            QListWidgetItem* item = ckbVendedores->item(i);
-            const bool marcado = Modo == 2 ? item->checkState() != Qt::Checked : Modo == 0;
-            item->setCheckState(marcado ? Qt::Checked : Qt::Unchecked);
-        }
-    };
-    Ligar(popVendedores->addAction(QStringLiteral("Marcar Todos")), &QAction::triggered, this, [marcar] { marcar(0); });
-    Ligar(popVendedores->addAction(QStringLiteral("Desmarcar Todos")), &QAction::triggered, this,
-          [marcar] { marcar(1); });
-    popVendedores->addSeparator();
-    Ligar(popVendedores->addAction(Tx("Inverter Seleção")), &QAction::triggered, this, [marcar] { marcar(2); });
-    ckbVendedores->setContextMenuPolicy(Qt::CustomContextMenu);
-    Ligar(ckbVendedores, &QWidget::customContextMenuRequested, this,
-          [this](const QPoint& P) { popVendedores->popup(ckbVendedores->viewport()->mapToGlobal(P)); });
-
-    auto* direita = new QVBoxLayout;
-    auto* pesos = new QGroupBox(this);
-    pesos->setObjectName(QStringLiteral("grpPesos"));
-    auto* grade = new QGridLayout(pesos);
-    grade->addWidget(new QLabel(QStringLiteral("Peso/Dia"), pesos), 1, 0);
-    const QString dica = Tx("Informe o valor corresponde ao valor equivalente ao dia comercial. ");
-    for (int d = 0; d < 7; ++d) {
-        grade->addWidget(new QLabel(Tx(RotulosPesos[d]), pesos), 0, d + 1, Qt::AlignCenter);
-        TztEdit* e = new TztEdit(pesos, QStringLiteral("edtPeso") + QLatin1String(NomesPesos[d]));
-        e->setAlignment(Qt::AlignRight);
-        e->setFixedWidth(44);
-        e->setToolTip(d == 0 ? dica + Tx("\nValores: [0] Inativo, [0,5] Meio dia, [1] Dia inteiro\n\nObs.: Para "
-                                         "considerar os feriados é preciso que estejam previamente cadastrados no "
-                                         "cadastro de feriados")
-                             : dica);
-        edtPesos[d] = e;
-        grade->addWidget(e, 1, d + 1);
-        Ligar(e, &TztCustomEdit::Exit, this, [this, e] { edtPesoExit(e); });
-    }
-    direita->addWidget(pesos);
-    auto* trimestres = new QHBoxLayout;
-    trimestres->addWidget(new QLabel(QStringLiteral("Exibir trimestres: "), this));
-    for (int t = 0; t < 4; ++t) {
-        chkTrimestre[t] = new QCheckBox(Tx("%1° Trim").arg(t + 1), this);
-        chkTrimestre[t]->setObjectName(QStringLiteral("chkTrimestre%1").arg(t + 1));
-        chkTrimestre[t]->setChecked(true);
-        trimestres->addWidget(chkTrimestre[t]);
-        Ligar(chkTrimestre[t], &QCheckBox::toggled, this, [this, t](bool Ligado) { ExibirTrimestre(t, Ligado); });
-    }
-    btnConsultar = new QPushButton(QStringLiteral("Consultar"), this);
-    btnConsultar->setObjectName(QStringLiteral("btnConsultar"));
-    trimestres->addWidget(btnConsultar);
-    direita->addLayout(trimestres);
-    topo->addLayout(direita);
-    v->addLayout(topo);
-
-    fmePlanResultados = new TfmePlanResultados2(this, QStringLiteral("fmePlanResultados"));
-    v->addWidget(fmePlanResultados, 1);
-    Ligar(btnConsultar, &QPushButton::clicked, this, &TfrmConVolVendasVendedores::btnConsultarClick);
-}
+QSplitter* TfrmConVolVendasVendedores::DivisorResultados() const { return fmePlanResultados->Splitter1; }
 
 void TfrmConVolVendasVendedores::FormCreate() {
-    TfrmCustomMDI::FormCreate();
-    const QDate hoje = ToQDate(Date());
-    edtAno->setValue(hoje.year());
-    CarregarVendedores();
+    TfrmCustomConVolVendas::FormCreate();
     CarregarPesos();
     // The calendar is the current year's, whatever year is asked later;
     // changed weights count from the next opening.
+    const QDate hoje = ToQDate(Date());
     const uMetasVendedores::TPesos pesos = LerPesos();
     const uMetasVendedores::TFeriados feriados = uMetasVendedores::CarregarFeriados(hoje.year());
     const uMetasVendedores::TDiasMes dias =
@@ -168,30 +82,6 @@ void TfrmConVolVendasVendedores::FormCreate() {
                                         uMetasVendedores::CalcularDiasUteisDecorridos(pesos, feriados, hoje));
     fmePlanResultados->SetMesAtual(hoje.month());
     LerAjustesTela();
-}
-
-// Each salesperson as "007-NICK", his whole code kept apart: codes beyond 999
-// stay whole.
-void TfrmConVolVendasVendedores::CarregarVendedores() {
-    ckbVendedores->clear();
-    IConsultaPtr q = uCompras::Consulta(TDBContext(), QStringLiteral("select acodvendedor, aapelido from vendedores "
-                                                                     "where atipo_vendedor = 'V' order by acodvendedor"));
-    q->Open();
-    for (; !q->Eof(); q->Next()) {
-        const QString codigo = QStringLiteral("%1").arg(q->Fields()[0].AsInteger(), 3, 10, QLatin1Char('0'));
-        auto* item = new QListWidgetItem((codigo + u'-' + q->Fields()[1].AsString()).trimmed(), ckbVendedores);
-        item->setData(Qt::UserRole, codigo);
-        item->setFlags(Qt::ItemIsUserCheckable | Qt::ItemIsEnabled);
-        item->setCheckState(Qt::Checked);
-    }
-}
-
-QStringList TfrmConVolVendasVendedores::VendedoresMarcados() const {
-    QStringList codigos;
-    for (int i = 0; i < ckbVendedores->count(); ++i)
-        if (ckbVendedores->item(i)->checkState() == Qt::Checked)
-            codigos << ckbVendedores->item(i)->data(Qt::UserRole).toString();
-    return codigos;
 }
 
 IConsultaPtr TfrmConVolVendasVendedores::ConsultarVendas() {
@@ -221,8 +111,8 @@ void TfrmConVolVendasVendedores::GravarPesos() {
 void TfrmConVolVendasVendedores::edtPesoExit(TztEdit* Edit) {
     const double peso = Edit->TextToFloat(Edit->Text());
     if (peso < 0 || peso > 1)
-        throw uAppCore::EValidationError(
-            Tx("Informe um valor entre [0 e 1].\n[0] Empresa fechada\n[0,5] Meio dia\n[1] Dia Normal (Inteiro)"));
+        throw uAppCore::EValidationError(QString::fromUtf8(
+            "Informe um valor entre [0 e 1].\n[0] Empresa fechada\n[0,5] Meio dia\n[1] Dia Normal (Inteiro)"));
 }
 
 void TfrmConVolVendasVendedores::ExibirTrimestre(int Trimestre, bool Visivel) {
@@ -243,33 +133,4 @@ void TfrmConVolVendasVendedores::btnConsultarClick() {
     f.CarregarMetas(*metas);
     f.CarregarVendas(*vendas);
     f.AdicionarTotal();
-}
-
-void TfrmConVolVendasVendedores::LerAjustesTela() {
-    QSettings registro(QStringLiteral("Balvenforge"), QStringLiteral("Quindora"));
-    registro.beginGroup(ChaveAjustes());
-    for (int t = 0; t < 4; ++t)
-        chkTrimestre[t]->setChecked(registro.value(QStringLiteral("Trimestre%1.Ativo").arg(t + 1), true).toBool());
-    if (registro.contains(QStringLiteral("Panel1.Height"))) {
-        const int altura = registro.value(QStringLiteral("Panel1.Height")).toInt();
-        QList<int> tamanhos = fmePlanResultados->Splitter1->sizes();
-        if (tamanhos.size() == 2 && altura > 0) {
-            const int soma = tamanhos[0] + tamanhos[1];
-            fmePlanResultados->Splitter1->setSizes({qMax(soma - altura, 0), altura});
-        }
-    }
-    if (registro.value(QStringLiteral("WindowState"), 0).toInt() == 1) {
-        QWidget* janela = qobject_cast<QMdiSubWindow*>(parentWidget()) ? parentWidget() : this;
-        janela->showMaximized();
-    }
-}
-
-void TfrmConVolVendasVendedores::GravarAjustesTela() {
-    QSettings registro(QStringLiteral("Balvenforge"), QStringLiteral("Quindora"));
-    registro.beginGroup(ChaveAjustes());
-    for (int t = 0; t < 4; ++t)
-        registro.setValue(QStringLiteral("Trimestre%1.Ativo").arg(t + 1), chkTrimestre[t]->isChecked());
-    registro.setValue(QStringLiteral("Panel1.Height"), fmePlanResultados->PageControl1->height());
-    QWidget* janela = qobject_cast<QMdiSubWindow*>(parentWidget()) ? parentWidget() : this;
-    if (!janela->isMinimized()) registro.setValue(QStringLiteral("WindowState"), janela->isMaximized() ? 1 : 0);
 }

@@ -53,8 +53,6 @@ bool Armazenado(const QString& Parte) {
 
 const QColor CorTrimestre(210, 230, 210), CorTotal(202, 238, 251), Selecao(240, 207, 174);
 
-QString Tx(const char* Utf8) { return QString::fromUtf8(Utf8); }
-
 // "J", "F", "M" … under the months.
 QString Inicial(int M) { return FormatSettings.ShortMonthNames[M - 1].left(1).toUpper(); }
 
@@ -137,16 +135,16 @@ void TfmePlanResultados2::CriarTabela() {
     const auto grupo = [&](const char* G, int N, const QString& Rotulo) {
         for (const TSubCampo& p : Partes)
             if (TField* f = ClientDataSet1.FindField(Campo(G, N, p.Nome))) {
-                QString titulo = Tx(p.Titulo);
+                QString titulo = QString::fromUtf8(p.Titulo);
                 if (N == 0 && QLatin1String(p.Nome) == u"media_diaria_realizada") titulo = QStringLiteral("Vr Realizada/Dia");
                 rotular(f->FieldName(), Rotulo + u' ' + titulo, p.Formato);
             }
     };
     for (int m = 1; m <= 12; ++m) grupo("m", m, QLatin1String(RotulosMeses[m - 1]));
-    for (int t = 1; t <= 4; ++t) grupo("trim", t, Tx("%1º Trim").arg(t));
+    for (int t = 1; t <= 4; ++t) grupo("trim", t, QString::fromUtf8("%1º Trim").arg(t));
     grupo("total", 0, QStringLiteral("Total"));
     rotular(QStringLiteral("total.perc_total"), QStringLiteral("% / Total"), "##,###,##0.00%");
-    rotular(QStringLiteral("media"), Tx("Média"), "##,###,##0.00");
+    rotular(QStringLiteral("media"), QString::fromUtf8("Média"), "##,###,##0.00");
     DataSource1.SetDataSet(&ClientDataSet1);
     ClientDataSet1.AfterScroll = [this](TDataSet&) {
         if (!FCarregando) AtualizarGraficosDaLinha();
@@ -181,13 +179,13 @@ void TfmePlanResultados2::CriarGrade() {
     for (const QString& s : semaforos)
         ClientDataSet1.FieldByName(s).OnGetText = [](TField& F, QString& Texto, bool) {
             const QString v = F.AsString();
-            Texto = v == u"0" ? QStringLiteral("?") : v == u"1" ? QStringLiteral("!") : v == u"2" ? Tx("★") : QString();
+            Texto = v == u"0" ? QStringLiteral("?") : v == u"1" ? QStringLiteral("!") : v == u"2" ? QString::fromUtf8("★") : QString();
         };
 
     PopupMenu1 = new QMenu(this);
     QMenu* visualizar = PopupMenu1->addMenu(QStringLiteral("Visualizar"));
     auto* opcoes = new QActionGroup(this);
-    mnuSumario = visualizar->addAction(Tx("Sumário"));
+    mnuSumario = visualizar->addAction(QString::fromUtf8("Sumário"));
     mnuDetalhes = visualizar->addAction(QStringLiteral("Detalhes"));
     for (QAction* a : {mnuSumario, mnuDetalhes}) {
         a->setCheckable(true);
@@ -226,7 +224,7 @@ void TfmePlanResultados2::CriarGraficos() {
         c->Description().LegendAlignment = Qt::AlignBottom;
         c->Description().LeftAxis.ValueFormat = QStringLiteral("#,##0");
     }
-    PageControl1->addTab(evolucao, Tx("Evolução"));
+    PageControl1->addTab(evolucao, QString::fromUtf8("Evolução"));
     PageControl1->setCurrentWidget(evolucao);
     Splitter1->setStretchFactor(0, 1);
     Splitter1->setStretchFactor(1, 1);
@@ -235,9 +233,9 @@ void TfmePlanResultados2::CriarGraficos() {
     chrDesempenhoEquipe->Description().LegendVisible = false;
     TChartSeries& equipe = chrDesempenhoEquipe->Description().AddSeries(skBar, QStringLiteral("Desempenho"));
     equipe.MarksPercentFormat.clear();
-    chrEvolucaoNoAno->Description().Title = Tx("Evolução das Vendas no Ano");
+    chrEvolucaoNoAno->Description().Title = QString::fromUtf8("Evolução das Vendas no Ano");
     chrAcumulado->Description().Title = QStringLiteral("Acumulado");
-    chrEvolucaoPorTrim->Description().Title = Tx("Evolução por Trimestre");
+    chrEvolucaoPorTrim->Description().Title = QString::fromUtf8("Evolução por Trimestre");
     chrPlanejadoXRealizado->Description().Title = QStringLiteral("Evolução Mensal");
 }
 
@@ -321,21 +319,21 @@ QString TfmePlanResultados2::DicaColuna(const QString& Campo) const {
     const QString n = FormatFloat(QStringLiteral("0.##"), parte == u"media_diaria_realizar" ? FDiasRestantes : dias);
     if (parte == u"planejado") return QStringLiteral("Valor planejado para o período (Meta)");
     if (parte == u"qtde") return QStringLiteral("Qtde de vendas realizadas");
-    if (parte == u"realizado") return Tx("Valor realizado até hoje");
+    if (parte == u"realizado") return QString::fromUtf8("Valor realizado até hoje");
     if (parte == u"percentual") return QStringLiteral("Porcentagem realizada sobre o valor planejado");
-    if (parte == u"restante") return Tx("Valor restante à realizar");
-    if (parte == u"percentual_restante") return Tx("Porcentagem restante à realizar");
-    if (parte == u"valor_medio") return Tx("Valor médio diário ideal (planejado / Dias comerciais do período)");
+    if (parte == u"restante") return QString::fromUtf8("Valor restante à realizar");
+    if (parte == u"percentual_restante") return QString::fromUtf8("Porcentagem restante à realizar");
+    if (parte == u"valor_medio") return QString::fromUtf8("Valor médio diário ideal (planejado / Dias comerciais do período)");
     if (parte == u"media_diaria_planejada")
-        return Tx("Média diária planejada (Valor da Meta / Dias comerciais do mês (%1))").arg(n);
+        return QString::fromUtf8("Média diária planejada (Valor da Meta / Dias comerciais do mês (%1))").arg(n);
     if (parte == u"media_diaria_realizada")
-        return Tx("Média diária já realizada (Valor realizado / Dias comerciais do mês (%1))").arg(n);
+        return QString::fromUtf8("Média diária já realizada (Valor realizado / Dias comerciais do mês (%1))").arg(n);
     if (parte == u"media_diaria_realizar")
-        return Tx("Média diária à realizar (Valor Planejado(Meta) - Valor Realizado) / Qtde de dias comerciais até o "
+        return QString::fromUtf8("Média diária à realizar (Valor Planejado(Meta) - Valor Realizado) / Qtde de dias comerciais até o "
                   "fim do mês (%1)")
             .arg(n);
     if (parte == u"semaforo")
-        return Tx("Semáforo (Interrogação: Indefinido, Exclamação: Não atingiu a meta, Medalha: Atingiu a meta)");
+        return QString::fromUtf8("Semáforo (Interrogação: Indefinido, Exclamação: Não atingiu a meta, Medalha: Atingiu a meta)");
     return {};
 }
 
@@ -466,8 +464,8 @@ void TfmePlanResultados2::AtualizarGraficosDaLinha() {
             planejadoDia.Add(p.MediaDiariaPlanejada.value_or(0), Inicial(m));
         }
         for (int t = 1; t <= 4; ++t) {
-            realizadoTrim.Add(l.Trimestres[size_t(t - 1)].Realizado, Tx("%1º Tri").arg(t));
-            planejadoTrim.Add(l.Trimestres[size_t(t - 1)].Planejado, Tx("%1º Tri").arg(t));
+            realizadoTrim.Add(l.Trimestres[size_t(t - 1)].Realizado, QString::fromUtf8("%1º Tri").arg(t));
+            planejadoTrim.Add(l.Trimestres[size_t(t - 1)].Planejado, QString::fromUtf8("%1º Tri").arg(t));
         }
     }
     for (TChart* c : {chrEvolucaoNoAno, chrAcumulado, chrEvolucaoPorTrim, chrPlanejadoXRealizado}) c->Refresh();

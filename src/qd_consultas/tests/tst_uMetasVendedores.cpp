@@ -180,4 +180,46 @@ TEST(MetasVendedoresTest, TotalSomaEParticipacaoNaEquipe) {
     EXPECT_DOUBLE_EQ(vazio[0].Total.Planejado, 0);
 }
 
+// The basic variant: what divides by no goal stays empty, the quarter keeps
+// what remains; a salesperson without goals keeps them empty.
+TEST(MetasVendedoresTest, VarianteBasicaDeixaVazioOQueNaoTemMeta) {
+    TLinhaBasica l;
+    l.Meses[0].Planejado = 1000;
+    l.Meses[0].Realizado = 1100;
+    l.Meses[0].Qtde = 4;
+    l.Meses[1].Planejado = 0.0;
+    l.Meses[1].Realizado = 150;
+    l.Meses[1].Qtde = 0;
+    l.Meses[4].Realizado = 90;  // no goal row at all
+    l.Meses[4].Qtde = 3;
+    CalcularLinhaBasica(l);
+    EXPECT_DOUBLE_EQ(*l.Meses[0].Percentual, 110);
+    EXPECT_DOUBLE_EQ(*l.Meses[0].Restante, -100);
+    EXPECT_DOUBLE_EQ(*l.Meses[0].PercentualRestante, -10);
+    EXPECT_DOUBLE_EQ(*l.Meses[0].ValorMedio, 275);
+    for (int m : {1, 4}) {
+        SCOPED_TRACE(m);
+        EXPECT_FALSE(l.Meses[size_t(m)].Percentual);
+        EXPECT_FALSE(l.Meses[size_t(m)].Restante);
+        EXPECT_FALSE(l.Meses[size_t(m)].PercentualRestante);
+    }
+    EXPECT_DOUBLE_EQ(*l.Meses[1].ValorMedio, 0) << "a month without sales counts 0";
+    EXPECT_FALSE(l.Meses[4].Planejado);
+    const TParteBasica& t2 = l.Trimestres[1];
+    EXPECT_FALSE(t2.Percentual);
+    EXPECT_DOUBLE_EQ(*t2.Restante, -90);
+    EXPECT_DOUBLE_EQ(*t2.ValorMedio, 30);
+    EXPECT_FALSE(l.Trimestres[2].ValorMedio) << "a quarter without sales has no ticket";
+    EXPECT_DOUBLE_EQ(*l.Total.Planejado, 1000);
+    EXPECT_DOUBLE_EQ(*l.Total.Percentual, 134);
+    EXPECT_DOUBLE_EQ(l.Media, 1340.0 / 12);
+
+    std::vector<TLinhaBasica> linhas{l};
+    AdicionarTotalBasico(linhas);
+    ASSERT_EQ(linhas.size(), 2u);
+    EXPECT_DOUBLE_EQ(*linhas[1].Meses[4].Planejado, 0);
+    EXPECT_DOUBLE_EQ(linhas[0].PercTotal, 100);
+    EXPECT_DOUBLE_EQ(linhas[1].PercTotal, 100);
+}
+
 }  // namespace tst_uMetasVendedores_impl

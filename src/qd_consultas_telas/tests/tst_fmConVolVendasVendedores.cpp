@@ -5,6 +5,8 @@
 #include "BancoConsultas.h"
 
 #include <fmConVolVendasVendedores.h>
+#include <fmConVolVendasVendedores2.h>
+#include <frPlanResultados3.h>
 #include <frPlanResultados2.h>
 
 #include <Chart.h>
@@ -173,6 +175,36 @@ TEST_F(ConVolVendasVendedoresTest, PesosETrimestresGuardados) {
     EXPECT_DOUBLE_EQ(pesos[6], 0.5);
     EXPECT_FALSE(tela->chkTrimestre[0]->isChecked());
     EXPECT_TRUE(tela->chkTrimestre[1]->isChecked());
+}
+
+// Without seller 5's goals of the year: the screen with daily averages leaves
+// him out, the other one shows his sales with empty goals and shares.
+TEST_F(ConVolVendasVendedoresTest, VendedorSemMetaSoNaSegundaTela) {
+    Executar(QStringLiteral("delete from metas_venda where acodvendedor = 5 and acodempresa = '1' and ano = :a"),
+             {{QStringLiteral("a"), ToQDate(Date()).year()}});
+    const QString paula = QStringLiteral("005-PAULA REGINA MENDES");
+    {
+        auto tela = Abrir();
+        tela->btnConsultarClick();
+        EXPECT_FALSE(tela->fmePlanResultados->ClientDataSet1.Locate(QStringLiteral("participante"), paula, {}));
+    }
+    std::unique_ptr<TfrmConVolVendasVendedores2> tela(TForm::Create<TfrmConVolVendasVendedores2>());
+    tela->show();
+    tela->btnConsultarClick();
+    TClientDataSet& d = tela->fmePlanResultados->ClientDataSet1;
+    ASSERT_TRUE(d.Locate(QStringLiteral("participante"), paula, {}));
+    EXPECT_GT(d.FieldByName(QStringLiteral("total.realizado")).AsFloat(), 0);
+    for (int m = 1; m <= 12; ++m) {
+        SCOPED_TRACE(m);
+        EXPECT_TRUE(d.FieldByName(TfmePlanResultados2::Campo("m", m, "planejado")).IsNull());
+        EXPECT_TRUE(d.FieldByName(TfmePlanResultados2::Campo("m", m, "percentual")).IsNull());
+        EXPECT_TRUE(d.FieldByName(TfmePlanResultados2::Campo("m", m, "restante")).IsNull());
+    }
+    d.Last();
+    EXPECT_EQ(d.FieldByName(QStringLiteral("participante")).AsString(), QStringLiteral("TOTAL"));
+    EXPECT_NEAR(d.FieldByName(QStringLiteral("total.perc_total")).AsFloat(), 100, 1e-6);
+    EXPECT_EQ(d.FieldByName(QStringLiteral("participante")).DisplayLabel(), QStringLiteral("Vendedor"));
+    FotografarWidget(*tela, QStringLiteral("fmConVolVendasVendedores2_resultados"));
 }
 
 }  // namespace tst_fmConVolVendasVendedores_impl
