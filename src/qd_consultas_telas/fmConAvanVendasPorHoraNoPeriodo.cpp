@@ -221,7 +221,7 @@ void TfrmConAvanVendasPorHoraNoPeriodo::CriarResultado() {
         const char* Formato;
         QColor Cor;
     } graficos[] = {{chtHorariosPicoSemana, "Valor", "Valor em Reais", "#,##0.00#", QColor(0, 128, 192)},
-                    {chtQtdePicoSemana, "Qtde", "Quantidade", "#,##0", QColor(255, 128, 0)}};
+                    {chtQtdePicoSemana, "Qtde", "Quantidade", "#,##0.#", QColor(255, 128, 0)}};
     for (const auto& g : graficos) {
         TChartDescription& d = g.Grafico->Description();
         d.LegendAlignment = Qt::AlignLeft;

@@ -41,8 +41,8 @@ protected:
         return t;
     }
     static void Outubro(TT& T) {
-        T.fmePeriodo1->SetDataInicial(QVariant::fromValue(EncodeDate(2026, 10, 1)));
-        T.fmePeriodo1->SetDataFinal(QVariant::fromValue(EncodeDate(2026, 10, 31)));
+        T.fmePeriodo1->SetDataInicial(QVariant::fromValue(EncodeDate(2025, 10, 1)));
+        T.fmePeriodo1->SetDataFinal(QVariant::fromValue(EncodeDate(2025, 10, 31)));
         for (QCheckBox* c : {T.chkCliente, T.chkVendedor, T.chkCorretor, T.chkEntregador, T.chkTipoFrete, T.chkIndPres,
                              T.chkTipoEntrega, T.chkTipoPedido})
             c->setChecked(false);
@@ -69,8 +69,8 @@ protected:
                                 "select lpad(extract(hour from n.dvenda), 2, '0') || ':00', count(*), "
                                 "cast(sum(n.valor_contabil) as double precision) from notas n join tipos_nota tn on (tn.id = n.tipo_nota_id) "
                                 "left join pedidos pv on (pv.id = n.pedido_id) where n.acodempresa = '1' and "
-                                "tn.atipo = '01' and n.astatus in ('E', 'T') and n.dvenda >= '2026-10-01' and "
-                                "n.dvenda < '2026-11-01' and (%1) group by 1 order by 1")
+                                "tn.atipo = '01' and n.astatus in ('E', 'T') and n.dvenda >= '2025-10-01' and "
+                                "n.dvenda < '2025-11-01' and (%1) group by 1 order by 1")
                                 .arg(Onde);
         for (const auto& l : Consultar(sql))
             s << QStringLiteral("%1 %2 %3").arg(l.value(0).toString(), l.value(1).toString()).arg(l.value(2).toDouble(), 0, 'f', 2);
@@ -225,8 +225,8 @@ TEST_F(ConAvanVendasPorHoraTest, EscolhaRecusadaNaoPerdeNada) {
         EXPECT_EQ(tela->PageControl1->currentWidget(), tela->tbsFiltros);
         EXPECT_EQ(Horas(tela->Model().GetDados()), antes);
     }
-    tela->fmePeriodo1->SetDataFinal(QVariant::fromValue(EncodeDate(2026, 10, 31)));
-    EXPECT_EQ(tela->fmePeriodo1->GetDataFinal().value<TDateTime>(), EncodeDate(2026, 10, 31));
+    tela->fmePeriodo1->SetDataFinal(QVariant::fromValue(EncodeDate(2025, 10, 31)));
+    EXPECT_EQ(tela->fmePeriodo1->GetDataFinal().value<TDateTime>(), EncodeDate(2025, 10, 31));
 }
 
 TEST_F(ConAvanVendasPorHoraTest, ExportadoEListado) {
