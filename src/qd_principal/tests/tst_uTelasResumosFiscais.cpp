@@ -13,6 +13,7 @@
 #include <dmMainFormController.h>
 #include <dmUsuarios.h>
 #include <fmDlgParamRelDocFiscPorCSTCFOP.h>
+#include <CustomEdit.h>
 #include <frPeriodo.h>
 #include <ztButton.h>
 
