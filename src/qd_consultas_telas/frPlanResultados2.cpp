@@ -147,7 +147,7 @@ void TfmePlanResultados2::CriarTabela() {
     rotular(QStringLiteral("media"), QString::fromUtf8("Média"), "##,###,##0.00");
     DataSource1.SetDataSet(&ClientDataSet1);
     ClientDataSet1.AfterScroll = [this](TDataSet&) {
-        if (!FCarregando) AtualizarGraficosDaLinha();
+        if (!FLinhas.Carregando()) AtualizarGraficosDaLinha();
     };
 }
 
@@ -337,21 +337,9 @@ QString TfmePlanResultados2::DicaColuna(const QString& Campo) const {
     return {};
 }
 
-void TfmePlanResultados2::IniciarCarga() {
-    FCarregando = true;
-    ClientDataSet1.DisableControls();
-}
+void TfmePlanResultados2::IniciarCarga() { FLinhas.IniciarCarga(); }
 
-void TfmePlanResultados2::Limpar() {
-    ClientDataSet1.EmptyDataSet();
-    FOrdem = 1;
-}
-
-void TfmePlanResultados2::NovoParticipante(const QString& Descricao) {
-    ClientDataSet1.Append();
-    ClientDataSet1.FieldByName(QStringLiteral("ordem")).SetAsInteger(FOrdem++);
-    ClientDataSet1.FieldByName(QStringLiteral("participante")).SetAsString(Descricao);
-}
+void TfmePlanResultados2::Limpar() { FLinhas.Limpar(); }
 
 void TfmePlanResultados2::CarregarMetas(IConsulta& Consulta) {
     for (Consulta.First(); !Consulta.Eof(); Consulta.Next()) {
@@ -359,7 +347,7 @@ void TfmePlanResultados2::CarregarMetas(IConsulta& Consulta) {
         for (int m = 1; m <= 12; ++m)
             l.Meses[size_t(m - 1)].Planejado =
                 Consulta.FieldByName(QStringLiteral("m_%1").arg(m, 2, 10, QLatin1Char('0'))).AsFloat();
-        NovoParticipante(VarToStr(Consulta.GetFieldValue(QStringLiteral("descricao"))));
+        FLinhas.Novo(VarToStr(Consulta.GetFieldValue(QStringLiteral("descricao"))));
         GravarLinha(ClientDataSet1, l, true);
         ClientDataSet1.Post();
     }
@@ -375,7 +363,7 @@ void TfmePlanResultados2::CarregarVendas(IConsulta& Consulta) {
             l = LerLinha(ClientDataSet1);
             ClientDataSet1.Edit();
         } else {
-            NovoParticipante(descricao);
+            FLinhas.Novo(descricao);
         }
         for (int m = 1; m <= 12; ++m) {
             TParte& p = l.Meses[size_t(m - 1)];
@@ -394,21 +382,16 @@ void TfmePlanResultados2::AdicionarTotal() {
     for (ClientDataSet1.First(); !ClientDataSet1.Eof(); ClientDataSet1.Next())
         linhas.push_back(LerLinha(ClientDataSet1));
     uMetasVendedores::AdicionarTotal(linhas, FDiasUteis);
-    NovoParticipante(QStringLiteral("TOTAL"));
+    FLinhas.Novo(QStringLiteral("TOTAL"));
     GravarLinha(ClientDataSet1, linhas.back(), true);
     ClientDataSet1.Post();
-    size_t i = 0;
-    for (ClientDataSet1.First(); !ClientDataSet1.Eof() && i < linhas.size(); ClientDataSet1.Next(), ++i) {
-        ClientDataSet1.Edit();
-        ClientDataSet1.FieldByName(QStringLiteral("total.perc_total")).SetAsFloat(linhas[i].PercTotal);
-        ClientDataSet1.Post();
-    }
-    ClientDataSet1.First();
+    std::vector<double> partes;
+    for (const auto& l : linhas) partes.push_back(l.PercTotal);
+    FLinhas.GravarParticipacoes(partes);
 }
 
 void TfmePlanResultados2::FinalizarCarga() {
-    ClientDataSet1.EnableControls();
-    FCarregando = false;
+    FLinhas.FinalizarCarga();
     // Only today's month shows what is still needed per day.
     TColumns& colunas = DBGrid1->Columns();
     const QString atual = QStringLiteral("m_%1.").arg(FMesAtual, 2, 10, QLatin1Char('0'));
@@ -475,22 +458,16 @@ void TfmePlanResultados2::AtualizarGraficosDaLinha() {
 void TfmePlanResultados2::AtualizarGraficoEquipe() {
     TChartSeries& equipe = chrDesempenhoEquipe->Series(0);
     equipe.Clear();
-    if (ClientDataSet1.Active() && !ClientDataSet1.IsEmpty()) {
-        const bool carregando = std::exchange(FCarregando, true);
-        const auto fim = qScopeGuard([this, carregando] { FCarregando = carregando; });
-        const TBookmark marca = ClientDataSet1.GetBookmark();
-        static const QColor cores[] = {QColor(0, 0, 255),   QColor(255, 128, 0), QColor(0, 160, 0),
-                                       QColor(200, 0, 0),   QColor(128, 0, 128), QColor(0, 160, 160),
-                                       QColor(160, 120, 0), QColor(90, 90, 90)};
-        int i = 0;
-        for (ClientDataSet1.First(); !ClientDataSet1.Eof(); ClientDataSet1.Next()) {
-            const double parte = ClientDataSet1.FieldByName(QStringLiteral("total.perc_total")).AsFloat();
-            if (!(parte < 100 && !SameValue(parte, 100, 0.0001))) continue;
-            equipe.Add(parte, ProperCase(ClientDataSet1.FieldByName(QStringLiteral("participante")).AsString()),
-                       cores[i++ % std::size(cores)]);
-        }
-        if (ClientDataSet1.BookmarkValid(marca)) ClientDataSet1.GotoBookmark(marca);
-    }
+    static const QColor cores[] = {QColor(0, 0, 255),   QColor(255, 128, 0), QColor(0, 160, 0),
+                                   QColor(200, 0, 0),   QColor(128, 0, 128), QColor(0, 160, 160),
+                                   QColor(160, 120, 0), QColor(90, 90, 90)};
+    int i = 0;
+    FLinhas.ParaCadaLinha([&] {
+        const double parte = ClientDataSet1.FieldByName(QStringLiteral("total.perc_total")).AsFloat();
+        if (!(parte < 100 && !SameValue(parte, 100, 0.0001))) return;
+        equipe.Add(parte, ProperCase(ClientDataSet1.FieldByName(QStringLiteral("participante")).AsString()),
+                   cores[i++ % std::size(cores)]);
+    });
     chrDesempenhoEquipe->Refresh();
 }
 

@@ -6,6 +6,8 @@
 // of uMetasVendedores on each reading of a row.
 #pragma once
 
+#include "uLinhasParticipantes.h"
+
 #include <uMetasVendedores.h>
 
 #include <DBClient.h>
@@ -47,7 +49,7 @@ public:
     void CarregarVendas(IConsulta& Consulta);
     void AdicionarTotal();
     void FinalizarCarga();
-    bool Carregando() const { return FCarregando; }
+    bool Carregando() const { return FLinhas.Carregando(); }
 
     // The stored and derived values of the current row.
     uMetasVendedores::TLinha LinhaAtual();
@@ -78,7 +80,6 @@ private:
     void ClientDataSet1CalcFields(TDataSet& D);
     void GravarLinha(TDataSet& D, const uMetasVendedores::TLinha& L, bool Armazenados);
     uMetasVendedores::TLinha LerLinha(TDataSet& D);
-    void NovoParticipante(const QString& Descricao);
     void DBGrid1GetCellStyle(TColumn& Column, TCellStyle& Style);
     void AtualizarGraficosDaLinha();
     void AtualizarGraficoEquipe();
@@ -87,6 +88,5 @@ private:
     uMetasVendedores::TDiasMes FDiasUteis{};
     double FDiasRestantes = 0;
     int FMesAtual = 0;
-    int FOrdem = 1;
-    bool FCarregando = false;
+    TLinhasParticipantes FLinhas{ClientDataSet1};
 };

@@ -103,7 +103,7 @@ void TfmePlanResultados3::CriarTabela() {
     rotular(QStringLiteral("media"), QString::fromUtf8("Média"), "##,###,##0.00");
     DataSource1.SetDataSet(&ClientDataSet1);
     ClientDataSet1.AfterScroll = [this](TDataSet&) {
-        if (!FCarregando) AtualizarGraficosDaLinha();
+        if (!FLinhas.Carregando()) AtualizarGraficosDaLinha();
     };
 }
 
@@ -204,21 +204,9 @@ TLinhaBasica TfmePlanResultados3::LinhaAtual() {
     return l;
 }
 
-void TfmePlanResultados3::IniciarCarga() {
-    FCarregando = true;
-    ClientDataSet1.DisableControls();
-}
+void TfmePlanResultados3::IniciarCarga() { FLinhas.IniciarCarga(); }
 
-void TfmePlanResultados3::Limpar() {
-    ClientDataSet1.EmptyDataSet();
-    FOrdem = 1;
-}
-
-void TfmePlanResultados3::NovoParticipante(const QString& Descricao) {
-    ClientDataSet1.Append();
-    ClientDataSet1.FieldByName(QStringLiteral("ordem")).SetAsInteger(FOrdem++);
-    ClientDataSet1.FieldByName(QStringLiteral("participante")).SetAsString(Descricao);
-}
+void TfmePlanResultados3::Limpar() { FLinhas.Limpar(); }
 
 void TfmePlanResultados3::CarregarVendas(IConsulta& Consulta) {
     for (Consulta.First(); !Consulta.Eof(); Consulta.Next()) {
@@ -227,7 +215,7 @@ void TfmePlanResultados3::CarregarVendas(IConsulta& Consulta) {
         if (achou)
             ClientDataSet1.Edit();
         else
-            NovoParticipante(descricao);
+            FLinhas.Novo(descricao);
         for (int m = 1; m <= 12; ++m) {
             const QString mes = QStringLiteral("%1").arg(m, 2, 10, QLatin1Char('0'));
             TField& realizado = ClientDataSet1.FieldByName(Campo("m", m, "realizado"));
@@ -245,7 +233,7 @@ void TfmePlanResultados3::CarregarMetas(IConsulta& Consulta) {
         if (ClientDataSet1.Locate(QStringLiteral("participante"), descricao, loCaseInsensitive))
             ClientDataSet1.Edit();
         else
-            NovoParticipante(descricao);
+            FLinhas.Novo(descricao);
         for (int m = 1; m <= 12; ++m)
             ClientDataSet1.FieldByName(Campo("m", m, "planejado"))
                 .SetAsFloat(Consulta.FieldByName(QStringLiteral("m_%1").arg(m, 2, 10, QLatin1Char('0'))).AsFloat());
@@ -258,7 +246,7 @@ void TfmePlanResultados3::AdicionarTotal() {
     for (ClientDataSet1.First(); !ClientDataSet1.Eof(); ClientDataSet1.Next())
         linhas.push_back(LerLinha(ClientDataSet1));
     AdicionarTotalBasico(linhas);
-    NovoParticipante(QStringLiteral("TOTAL"));
+    FLinhas.Novo(QStringLiteral("TOTAL"));
     for (int m = 1; m <= 12; ++m) {
         const TParteBasica& p = linhas.back().Meses[size_t(m - 1)];
         GravarBasico(ClientDataSet1, Campo("m", m, "planejado"), p.Planejado);
@@ -266,18 +254,13 @@ void TfmePlanResultados3::AdicionarTotal() {
         ClientDataSet1.FieldByName(Campo("m", m, "qtde")).SetAsInteger(int(p.Qtde));
     }
     ClientDataSet1.Post();
-    size_t i = 0;
-    for (ClientDataSet1.First(); !ClientDataSet1.Eof() && i < linhas.size(); ClientDataSet1.Next(), ++i) {
-        ClientDataSet1.Edit();
-        ClientDataSet1.FieldByName(QStringLiteral("total.perc_total")).SetAsFloat(linhas[i].PercTotal);
-        ClientDataSet1.Post();
-    }
-    ClientDataSet1.First();
+    std::vector<double> partes;
+    for (const auto& l : linhas) partes.push_back(l.PercTotal);
+    FLinhas.GravarParticipacoes(partes);
 }
 
 void TfmePlanResultados3::FinalizarCarga() {
-    ClientDataSet1.EnableControls();
-    FCarregando = false;
+    FLinhas.FinalizarCarga();
     AtualizarGraficos();
 }
 
@@ -321,22 +304,16 @@ void TfmePlanResultados3::AtualizarGraficosDaLinha() {
 void TfmePlanResultados3::AtualizarGraficoEquipe() {
     TChartSeries& pizza = chrDesempenhoEquipe->Series(0);
     pizza.Clear();
-    if (ClientDataSet1.Active() && !ClientDataSet1.IsEmpty()) {
-        const bool carregando = std::exchange(FCarregando, true);
-        const auto fim = qScopeGuard([this, carregando] { FCarregando = carregando; });
-        const TBookmark marca = ClientDataSet1.GetBookmark();
-        double outros = 0;
-        for (ClientDataSet1.First(); !ClientDataSet1.Eof(); ClientDataSet1.Next()) {
-            const double parte = ClientDataSet1.FieldByName(QStringLiteral("total.perc_total")).AsFloat();
-            if (!(parte < 100 && !SameValue(parte, 100, 0.0001))) continue;
-            if (parte < 8)
-                outros += parte;
-            else
-                pizza.Add(parte, ProperCase(ClientDataSet1.FieldByName(QStringLiteral("participante")).AsString()));
-        }
-        if (outros > 0) pizza.Add(outros, QStringLiteral("Outros"));
-        if (ClientDataSet1.BookmarkValid(marca)) ClientDataSet1.GotoBookmark(marca);
-    }
+    double outros = 0;
+    FLinhas.ParaCadaLinha([&] {
+        const double parte = ClientDataSet1.FieldByName(QStringLiteral("total.perc_total")).AsFloat();
+        if (!(parte < 100 && !SameValue(parte, 100, 0.0001))) return;
+        if (parte < 8)
+            outros += parte;
+        else
+            pizza.Add(parte, ProperCase(ClientDataSet1.FieldByName(QStringLiteral("participante")).AsString()));
+    });
+    if (outros > 0) pizza.Add(outros, QStringLiteral("Outros"));
     chrDesempenhoEquipe->Refresh();
 }
 

@@ -5,6 +5,8 @@
 // team's pie. The screen hands it its opened statements, sales first.
 #pragma once
 
+#include "uLinhasParticipantes.h"
+
 #include <uMetasVendedores.h>
 
 #include <DBClient.h>
@@ -53,11 +55,9 @@ private:
     void CriarComponentes();
     uMetasVendedores::TLinhaBasica LerLinha(TDataSet& D);
     void ClientDataSet1CalcFields(TDataSet& D);
-    void NovoParticipante(const QString& Descricao);
     void GetCellStyle(TColumn& Column, TCellStyle& Style);
     void AtualizarGraficosDaLinha();
     void AtualizarGraficoEquipe();
 
-    int FOrdem = 1;
-    bool FCarregando = false;
+    TLinhasParticipantes FLinhas{ClientDataSet1};
 };
