@@ -1,5 +1,7 @@
 #include "frPlanResultados2.h"
 
+#include "uPaginasGraficosMetas.h"
+
 #include <Chart.h>
 #include <DBGrids.h>
 #include <Guard.h>
@@ -202,41 +204,13 @@ void TfmePlanResultados2::CriarGrade() {
 }
 
 void TfmePlanResultados2::CriarGraficos() {
-    PageControl1 = new QTabWidget(Splitter1);
-    PageControl1->setObjectName(QStringLiteral("PageControl1"));
-    auto* desempenho = new QWidget;
-    auto* linhaDesempenho = new QHBoxLayout(desempenho);
-    linhaDesempenho->setContentsMargins(0, 0, 0, 0);
-    chrDesempenhoEquipe = new TChart(desempenho, QStringLiteral("chrDesempenhoEquipe"));
-    linhaDesempenho->addWidget(chrDesempenhoEquipe, 1);
-    linhaDesempenho->addStretch(1);
-    PageControl1->addTab(desempenho, QStringLiteral("Desempenho"));
-    auto* evolucao = new QWidget;
-    auto* linha = new QHBoxLayout(evolucao);
-    linha->setContentsMargins(0, 0, 0, 0);
-    chrEvolucaoNoAno = new TChart(evolucao, QStringLiteral("chrEvolucaoNoAno"));
-    chrAcumulado = new TChart(evolucao, QStringLiteral("chrAcumulado"));
-    chrEvolucaoPorTrim = new TChart(evolucao, QStringLiteral("chrEvolucaoPorTrim"));
-    chrPlanejadoXRealizado = new TChart(evolucao, QStringLiteral("chrPlanejadoXRealizado"));
-    for (TChart* c : {chrEvolucaoNoAno, chrAcumulado, chrEvolucaoPorTrim, chrPlanejadoXRealizado}) {
-        linha->addWidget(c, 1);
-        // Narrow charts: whole reais on the value axis.
-        c->Description().LegendAlignment = Qt::AlignBottom;
-        c->Description().LeftAxis.ValueFormat = QStringLiteral("#,##0");
-    }
-    PageControl1->addTab(evolucao, QString::fromUtf8("Evolução"));
-    PageControl1->setCurrentWidget(evolucao);
-    Splitter1->setStretchFactor(0, 1);
-    Splitter1->setStretchFactor(1, 1);
-    Splitter1->setSizes({300, 300});
-    chrDesempenhoEquipe->Description().Title = QStringLiteral("Desempenho da Equipe");
+    PageControl1 = CriarPaginasGraficos(*Splitter1, chrDesempenhoEquipe,
+                                        {{chrEvolucaoNoAno, "chrEvolucaoNoAno", "Evolução das Vendas no Ano", 1},
+                                         {chrAcumulado, "chrAcumulado", "Acumulado", 1},
+                                         {chrEvolucaoPorTrim, "chrEvolucaoPorTrim", "Evolução por Trimestre", 1},
+                                         {chrPlanejadoXRealizado, "chrPlanejadoXRealizado", "Evolução Mensal", 1}});
     chrDesempenhoEquipe->Description().LegendVisible = false;
-    TChartSeries& equipe = chrDesempenhoEquipe->Description().AddSeries(skBar, QStringLiteral("Desempenho"));
-    equipe.MarksPercentFormat.clear();
-    chrEvolucaoNoAno->Description().Title = QString::fromUtf8("Evolução das Vendas no Ano");
-    chrAcumulado->Description().Title = QStringLiteral("Acumulado");
-    chrEvolucaoPorTrim->Description().Title = QString::fromUtf8("Evolução por Trimestre");
-    chrPlanejadoXRealizado->Description().Title = QStringLiteral("Evolução Mensal");
+    chrDesempenhoEquipe->Description().AddSeries(skBar, QStringLiteral("Desempenho"));
 }
 
 TLinha TfmePlanResultados2::LerLinha(TDataSet& D) {

@@ -1,6 +1,7 @@
 #include "frPlanResultados3.h"
 
 #include "frPlanResultados2.h"
+#include "uPaginasGraficosMetas.h"
 
 #include <Chart.h>
 #include <DBGrids.h>
@@ -131,37 +132,12 @@ void TfmePlanResultados3::CriarComponentes() {
     colunas.Add(QStringLiteral("media"), QString()).SetWidth(95);
     dbgResultados->OnGetCellStyle = [this](int, TColumn& C, TCellStyle& S) { GetCellStyle(C, S); };
 
-    PageControl1 = new QTabWidget(Splitter1);
-    PageControl1->setObjectName(QStringLiteral("PageControl1"));
-    auto* desempenho = new QWidget;
-    auto* linhaDesempenho = new QHBoxLayout(desempenho);
-    linhaDesempenho->setContentsMargins(0, 0, 0, 0);
-    chrDesempenhoEquipe = new TChart(desempenho, QStringLiteral("chrDesempenhoEquipe"));
-    linhaDesempenho->addWidget(chrDesempenhoEquipe, 1);
-    linhaDesempenho->addStretch(1);
-    PageControl1->addTab(desempenho, QStringLiteral("Desempenho"));
-    auto* evolucao = new QWidget;
-    auto* linha = new QHBoxLayout(evolucao);
-    linha->setContentsMargins(0, 0, 0, 0);
-    chrEvolucaoNoAno = new TChart(evolucao, QStringLiteral("chrEvolucaoNoAno"));
-    chrEvolucaoPorTrim = new TChart(evolucao, QStringLiteral("chrEvolucaoPorTrim"));
-    chrAcumulado = new TChart(evolucao, QStringLiteral("chrAcumulado"));
     // A third each, the quarters' chart a little narrower.
-    linha->addWidget(chrEvolucaoNoAno, 7);
-    linha->addWidget(chrEvolucaoPorTrim, 5);
-    linha->addWidget(chrAcumulado, 7);
-    for (TChart* c : {chrEvolucaoNoAno, chrEvolucaoPorTrim, chrAcumulado}) {
-        c->Description().LegendAlignment = Qt::AlignBottom;
-        c->Description().LeftAxis.ValueFormat = QStringLiteral("#,##0");
-    }
-    PageControl1->addTab(evolucao, QString::fromUtf8("Evolução"));
-    PageControl1->setCurrentWidget(evolucao);
-    Splitter1->setSizes({300, 300});
-    chrDesempenhoEquipe->Description().Title = QStringLiteral("Desempenho da Equipe");
+    PageControl1 = CriarPaginasGraficos(*Splitter1, chrDesempenhoEquipe,
+                                        {{chrEvolucaoNoAno, "chrEvolucaoNoAno", "Evolução das Vendas no Ano", 7},
+                                         {chrEvolucaoPorTrim, "chrEvolucaoPorTrim", "Evolução por Trimestre", 5},
+                                         {chrAcumulado, "chrAcumulado", "Acumulado", 7}});
     chrDesempenhoEquipe->Description().AddSeries(skPie, QStringLiteral("Desempenho"));
-    chrEvolucaoNoAno->Description().Title = QString::fromUtf8("Evolução das Vendas no Ano");
-    chrEvolucaoPorTrim->Description().Title = QString::fromUtf8("Evolução por Trimestre");
-    chrAcumulado->Description().Title = QStringLiteral("Acumulado");
 }
 
 TLinhaBasica TfmePlanResultados3::LerLinha(TDataSet& D) {
