@@ -22,6 +22,7 @@
 #include <QCheckBox>
 #include <QGridLayout>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -137,6 +138,7 @@ void TfrmConAvanVendasPorHoraNoPeriodo::CriarFiltros() {
             TztEdit* f = *Filtro;
             Ligar(Caixa, &QCheckBox::toggled, f, &QWidget::setEnabled);
             Ligar(f, &QLineEdit::textChanged, this, [l, f] { LocalizarNaLista(*l, *f); });
+            f->installEventFilter(this);
         }
         coluna->addWidget(Lista, 1);
         Ligar(Caixa, &QCheckBox::toggled, l, &QWidget::setEnabled);
@@ -367,6 +369,21 @@ void TfrmConAvanVendasPorHoraNoPeriodo::LocalizarNaLista(QListWidget& Lista, Tzt
     Lista.scrollToTop();
     Lista.clearSelection();
     Lista.setCurrentItem(nullptr);
+}
+
+bool TfrmConAvanVendasPorHoraNoPeriodo::eventFilter(QObject* Alvo, QEvent* Evento) {
+    if (Evento->type() == QEvent::KeyPress) {
+        auto* tecla = static_cast<QKeyEvent*>(Evento);
+        QListWidget* lista = Alvo == edtFiltroVendedores ? ckbVendedores
+                             : Alvo == edtFiltroCorretores ? ckbCorretores
+                                                           : nullptr;
+        if (lista && tecla->key() == Qt::Key_Space && tecla->modifiers() == Qt::ControlModifier) {
+            if (QListWidgetItem* item = lista->currentItem())
+                item->setCheckState(item->checkState() == Qt::Checked ? Qt::Unchecked : Qt::Checked);
+            return true;
+        }
+    }
+    return TfrmCustomConAvan::eventFilter(Alvo, Evento);
 }
 
 void TfrmConAvanVendasPorHoraNoPeriodo::FormKeyDown(Word& Key, TShiftState Shift) {

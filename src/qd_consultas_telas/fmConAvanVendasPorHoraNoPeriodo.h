@@ -69,6 +69,8 @@ public:
 protected:
     void FormCreate() override;
     void FormKeyDown(Word& Key, TShiftState Shift) override;
+    // Ctrl+Space in a people search edit ticks or unticks the person it found.
+    bool eventFilter(QObject* Alvo, QEvent* Evento) override;
 
 private:
     void CriarFiltros();

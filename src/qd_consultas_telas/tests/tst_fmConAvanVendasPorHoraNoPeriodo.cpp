@@ -22,6 +22,7 @@
 #include <QListWidget>
 #include <QStandardPaths>
 #include <QTabWidget>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -227,6 +228,28 @@ TEST_F(ConAvanVendasPorHoraTest, EscolhaRecusadaNaoPerdeNada) {
     }
     tela->fmePeriodo1->SetDataFinal(QVariant::fromValue(EncodeDate(2025, 10, 31)));
     EXPECT_EQ(tela->fmePeriodo1->GetDataFinal().value<TDateTime>(), EncodeDate(2025, 10, 31));
+}
+
+// Typing part of a nickname finds the person (green), Ctrl+Space ticks or
+// unticks him; a name nobody has turns the edit red and selects no one.
+TEST_F(ConAvanVendasPorHoraTest, BuscaNaListaDePessoas) {
+    auto tela = Abrir();
+    tela->chkVendedor->setChecked(true);
+    TztEdit& filtro = *tela->edtFiltroVendedores;
+    filtro.SetText(QStringLiteral("raf"));
+    QListWidgetItem* rafa = tela->ckbVendedores->currentItem();
+    ASSERT_NE(rafa, nullptr);
+    EXPECT_EQ(rafa->data(Qt::UserRole).toString(), QStringLiteral("1503"));
+    EXPECT_EQ(filtro.palette().color(QPalette::Base), QColor(204, 255, 204));
+    ASSERT_EQ(rafa->checkState(), Qt::Checked);
+    QTest::keyClick(&filtro, Qt::Key_Space, Qt::ControlModifier);
+    EXPECT_EQ(rafa->checkState(), Qt::Unchecked);
+    EXPECT_EQ(filtro.Text(), QStringLiteral("raf")) << "the key is swallowed";
+    QTest::keyClick(&filtro, Qt::Key_Space, Qt::ControlModifier);
+    EXPECT_EQ(rafa->checkState(), Qt::Checked);
+    filtro.SetText(QStringLiteral("ninguém"));
+    EXPECT_EQ(tela->ckbVendedores->currentItem(), nullptr);
+    EXPECT_EQ(filtro.palette().color(QPalette::Base), QColor(255, 204, 204));
 }
 
 TEST_F(ConAvanVendasPorHoraTest, ExportadoEListado) {
