@@ -1,0 +1,507 @@
+#include "frPlanResultados2.h"
+
+#include "uPaginasGraficosMetas.h"
+
+#include <Chart.h>
+#include <DBGrids.h>
+#include <Guard.h>
+#include <Math.h>
+#include <SysUtils.h>
+#include <TeEngine.h>
+#include <Variants.h>
+#include <dmConsulta.h>
+#include <mxDCDBGridExport.h>
+#include <ztFunc.h>
+
+#include <QActionGroup>
+#include <QHBoxLayout>
+#include <QMenu>
+#include <QScopeGuard>
+#include <QSplitter>
+#include <QTabWidget>
+#include <QVBoxLayout>
+
+#include <utility>
+
+namespace frPlanResultados2_impl {
+
+using namespace uMetasVendedores;
+
+const char* const RotulosMeses[] = {"jan", "fev", "mar", "abr", "mai", "jun", "jul", "ago", "set", "out", "nov", "dez"};
+
+struct TSubCampo {
+    const char* Nome;
+    const char* Titulo;  // UTF-8
+    const char* Formato;
+};
+const TSubCampo Partes[] = {
+    {"planejado", "Vr Planejado", "##,###,##0.00"},
+    {"realizado", "Vr Realizado", "##,###,##0.00"},
+    {"qtde", "Qtd Vendas", ""},
+    {"percentual", "% Realizado", "##,###,##0.00%"},
+    {"restante", "Vr Restante", "##,###,##0.00"},
+    {"percentual_restante", "% Restante", "##,###,##0.00%"},
+    {"valor_medio", "Ticket Médio", "##,###,##0.00"},
+    {"media_diaria_planejada", "Vr Planejado/Dia", "##,###,##0.00"},
+    {"media_diaria_realizada", "Vr Realizado/Dia", "##,###,##0.00"},
+    {"media_diaria_realizar", "Vr Realizar/Dia", "##,###,##0.00"},
+    {"semaforo", "Semáforo", ""},
+};
+// What a month stores; the rest of a month, and every part of a quarter and
+// of the year, is derived.
+bool Armazenado(const QString& Parte) {
+    return Parte == u"planejado" || Parte == u"realizado" || Parte == u"qtde" || Parte.startsWith(u"media_diaria");
+}
+
+const QColor CorTrimestre(210, 230, 210), CorTotal(202, 238, 251), Selecao(240, 207, 174);
+
+// "J", "F", "M" … under the months.
+QString Inicial(int M) { return FormatSettings.ShortMonthNames[M - 1].left(1).toUpper(); }
+
+double Ler(TDataSet& D, const QString& Campo) { return D.FieldByName(Campo).AsFloat(); }
+std::optional<double> LerOpcional(TDataSet& D, const QString& Campo) {
+    TField& f = D.FieldByName(Campo);
+    return f.IsNull() ? std::nullopt : std::optional<double>(f.AsFloat());
+}
+void Gravar(TDataSet& D, const QString& Campo, const std::optional<double>& V) {
+    TField& f = D.FieldByName(Campo);
+    if (V)
+        f.SetAsFloat(*V);
+    else
+        f.Clear();
+}
+
+}  // namespace frPlanResultados2_impl
+
+using namespace frPlanResultados2_impl;
+
+TfmePlanResultados2::TfmePlanResultados2(QWidget* Owner, const QString& Nome) : TFrame(Owner) {
+    setObjectName(Nome.isEmpty() ? QStringLiteral("fmePlanResultados") : Nome);
+    CriarTabela();
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    Splitter1 = new QSplitter(Qt::Vertical, this);
+    Splitter1->setObjectName(QStringLiteral("Splitter1"));
+    layout->addWidget(Splitter1);
+    CriarGrade();
+    CriarGraficos();
+}
+
+TfmePlanResultados2::~TfmePlanResultados2() {
+    ClientDataSet1.OnCalcFields = nullptr;
+    ClientDataSet1.AfterScroll = nullptr;
+    DataSource1.SetDataSet(nullptr);
+}
+
+QString TfmePlanResultados2::Campo(const char* Grupo, int Numero, const char* Parte) {
+    const QString grupo = Numero > 0 ? QStringLiteral("%1_%2").arg(QLatin1String(Grupo)).arg(Numero, 2, 10, QLatin1Char('0'))
+                                     : QLatin1String(Grupo);
+    return grupo + u'.' + QLatin1String(Parte);
+}
+
+void TfmePlanResultados2::CriarTabela() {
+    TFieldDefs& defs = ClientDataSet1.FieldDefs();
+    defs.Clear();
+    defs.Add(QStringLiteral("ordem"), ftInteger);
+    defs.Add(QStringLiteral("participante"), ftString, 50);
+    for (int m = 1; m <= 12; ++m)
+        for (const TSubCampo& p : Partes)
+            if (Armazenado(QLatin1String(p.Nome)))
+                defs.Add(Campo("m", m, p.Nome), QLatin1String(p.Nome) == u"qtde" ? ftInteger : ftFloat);
+    defs.Add(QStringLiteral("total.perc_total"), ftFloat);
+    const auto calculado = [this](const QString& Nome) {
+        ClientDataSet1.AddField(Nome, Nome.endsWith(QStringLiteral("semaforo")) ? ftString : ftFloat,
+                                Nome.endsWith(QStringLiteral("semaforo")) ? 1 : 0, fkCalculated);
+    };
+    for (int m = 1; m <= 12; ++m)
+        for (const TSubCampo& p : Partes)
+            if (!Armazenado(QLatin1String(p.Nome))) calculado(Campo("m", m, p.Nome));
+    for (int t = 1; t <= 4; ++t)
+        for (const TSubCampo& p : Partes)
+            if (QLatin1String(p.Nome) != u"media_diaria_realizar") calculado(Campo("trim", t, p.Nome));
+    for (const TSubCampo& p : Partes)
+        if (QLatin1String(p.Nome) != u"media_diaria_realizar") calculado(Campo("total", 0, p.Nome));
+    calculado(QStringLiteral("media"));
+    ClientDataSet1.OnCalcFields = [this](TDataSet& D) { ClientDataSet1CalcFields(D); };
+    ClientDataSet1.CreateDataSet();
+    ClientDataSet1.SetIndexFieldNames(QStringLiteral("ordem"));
+
+    const auto rotular = [this](const QString& Nome, const QString& Rotulo, const char* Formato) {
+        TField& f = ClientDataSet1.FieldByName(Nome);
+        f.SetDisplayLabel(Rotulo);
+        if (*Formato) f.SetDisplayFormat(QLatin1String(Formato));
+    };
+    rotular(QStringLiteral("ordem"), QStringLiteral("#"), "");
+    ClientDataSet1.FieldByName(QStringLiteral("ordem")).SetVisible(false);
+    rotular(QStringLiteral("participante"), QStringLiteral("Vendedor"), "");
+    const auto grupo = [&](const char* G, int N, const QString& Rotulo) {
+        for (const TSubCampo& p : Partes)
+            if (TField* f = ClientDataSet1.FindField(Campo(G, N, p.Nome))) {
+                QString titulo = QString::fromUtf8(p.Titulo);
+                if (N == 0 && QLatin1String(p.Nome) == u"media_diaria_realizada") titulo = QStringLiteral("Vr Realizada/Dia");
+                rotular(f->FieldName(), Rotulo + u' ' + titulo, p.Formato);
+            }
+    };
+    for (int m = 1; m <= 12; ++m) grupo("m", m, QLatin1String(RotulosMeses[m - 1]));
+    for (int t = 1; t <= 4; ++t) grupo("trim", t, QString::fromUtf8("%1º Trim").arg(t));
+    grupo("total", 0, QStringLiteral("Total"));
+    rotular(QStringLiteral("total.perc_total"), QStringLiteral("% / Total"), "##,###,##0.00%");
+    rotular(QStringLiteral("media"), QString::fromUtf8("Média"), "##,###,##0.00");
+    DataSource1.SetDataSet(&ClientDataSet1);
+    ClientDataSet1.AfterScroll = [this](TDataSet&) {
+        if (!FLinhas.Carregando()) AtualizarGraficosDaLinha();
+    };
+}
+
+// The months with a quarter after every third, then the year; each group's
+// parts side by side. Only the current month shows what is still needed per day.
+void TfmePlanResultados2::CriarGrade() {
+    DBGrid1 = new TDBGrid(Splitter1, QStringLiteral("DBGrid1"));
+    DBGrid1->SetDataSource(&DataSource1);
+    DBGrid1->SetReadOnly(true);
+    TColumns& colunas = DBGrid1->Columns();
+    colunas.Clear();
+    colunas.Add(QStringLiteral("participante"), QStringLiteral("Vendedor")).SetWidth(180);
+    const auto partes = [&](const char* G, int N) {
+        for (const TSubCampo& p : Partes)
+            if (TField* f = ClientDataSet1.FindField(Campo(G, N, p.Nome)))
+                colunas.Add(f->FieldName(), QString()).SetWidth(QLatin1String(p.Nome) == u"semaforo" ? 60 : 95);
+    };
+    for (int m = 1; m <= 12; ++m) {
+        partes("m", m);
+        if (m % 3 == 0) partes("trim", m / 3);
+    }
+    partes("total", 0);
+    DBGrid1->OnGetCellStyle = [this](int, TColumn& C, TCellStyle& S) { DBGrid1GetCellStyle(C, S); };
+    // The traffic light as a sign: "?" no goal, "!" not reached, a star reached.
+    QStringList semaforos;
+    for (int m = 1; m <= 12; ++m) semaforos << Campo("m", m, "semaforo");
+    for (int t = 1; t <= 4; ++t) semaforos << Campo("trim", t, "semaforo");
+    semaforos << Campo("total", 0, "semaforo");
+    for (const QString& s : semaforos)
+        ClientDataSet1.FieldByName(s).OnGetText = [](TField& F, QString& Texto, bool) {
+            const QString v = F.AsString();
+            Texto = v == u"0" ? QStringLiteral("?") : v == u"1" ? QStringLiteral("!") : v == u"2" ? QString::fromUtf8("★") : QString();
+        };
+
+    PopupMenu1 = new QMenu(this);
+    QMenu* visualizar = PopupMenu1->addMenu(QStringLiteral("Visualizar"));
+    auto* opcoes = new QActionGroup(this);
+    mnuSumario = visualizar->addAction(QString::fromUtf8("Sumário"));
+    mnuDetalhes = visualizar->addAction(QStringLiteral("Detalhes"));
+    for (QAction* a : {mnuSumario, mnuDetalhes}) {
+        a->setCheckable(true);
+        opcoes->addAction(a);
+    }
+    mnuDetalhes->setChecked(true);
+    mnuExportar = PopupMenu1->addAction(QStringLiteral("Exportar..."));
+    Ligar(mnuSumario, &QAction::triggered, this, [this] { SetSumario(true); });
+    Ligar(mnuDetalhes, &QAction::triggered, this, [this] { SetSumario(false); });
+    Ligar(mnuExportar, &QAction::triggered, this, &TfmePlanResultados2::Exportar);
+    DBGrid1->setContextMenuPolicy(Qt::CustomContextMenu);
+    Ligar(DBGrid1, &QWidget::customContextMenuRequested, this,
+          [this](const QPoint& P) { PopupMenu1->popup(DBGrid1->viewport()->mapToGlobal(P)); });
+}
+
+void TfmePlanResultados2::CriarGraficos() {
+    PageControl1 = CriarPaginasGraficos(*Splitter1, chrDesempenhoEquipe,
+                                        {{chrEvolucaoNoAno, "chrEvolucaoNoAno", "Evolução das Vendas no Ano", 1},
+                                         {chrAcumulado, "chrAcumulado", "Acumulado", 1},
+                                         {chrEvolucaoPorTrim, "chrEvolucaoPorTrim", "Evolução por Trimestre", 1},
+                                         {chrPlanejadoXRealizado, "chrPlanejadoXRealizado", "Evolução Mensal", 1}});
+    chrDesempenhoEquipe->Description().LegendVisible = false;
+    chrDesempenhoEquipe->Description().AddSeries(skBar, QStringLiteral("Desempenho"));
+}
+
+TLinha TfmePlanResultados2::LerLinha(TDataSet& D) {
+    TLinha l;
+    l.Participante = D.FieldByName(QStringLiteral("participante")).AsString();
+    for (int m = 1; m <= 12; ++m) {
+        TParte& p = l.Meses[size_t(m - 1)];
+        p.Planejado = Ler(D, Campo("m", m, "planejado"));
+        p.Realizado = Ler(D, Campo("m", m, "realizado"));
+        p.Qtde = Ler(D, Campo("m", m, "qtde"));
+        p.MediaDiariaPlanejada = LerOpcional(D, Campo("m", m, "media_diaria_planejada"));
+        p.MediaDiariaRealizada = LerOpcional(D, Campo("m", m, "media_diaria_realizada"));
+        p.MediaDiariaRealizar = LerOpcional(D, Campo("m", m, "media_diaria_realizar"));
+    }
+    l.PercTotal = Ler(D, QStringLiteral("total.perc_total"));
+    return l;
+}
+
+// Armazenados: the month's stored values (a load); otherwise the derived ones
+// (the calculation of a row being read).
+void TfmePlanResultados2::GravarLinha(TDataSet& D, const TLinha& L, bool Armazenados) {
+    const auto parte = [&](const char* G, int N, const TParte& P) {
+        const bool mes = *G == 'm';
+        if (Armazenados) {
+            D.FieldByName(Campo(G, N, "planejado")).SetAsFloat(P.Planejado);
+            D.FieldByName(Campo(G, N, "realizado")).SetAsFloat(P.Realizado);
+            D.FieldByName(Campo(G, N, "qtde")).SetAsInteger(int(P.Qtde));
+            Gravar(D, Campo(G, N, "media_diaria_planejada"), P.MediaDiariaPlanejada);
+            Gravar(D, Campo(G, N, "media_diaria_realizada"), P.MediaDiariaRealizada);
+            Gravar(D, Campo(G, N, "media_diaria_realizar"), P.MediaDiariaRealizar);
+            return;
+        }
+        if (!mes) {
+            D.FieldByName(Campo(G, N, "planejado")).SetAsFloat(P.Planejado);
+            D.FieldByName(Campo(G, N, "realizado")).SetAsFloat(P.Realizado);
+            D.FieldByName(Campo(G, N, "qtde")).SetAsFloat(P.Qtde);
+            Gravar(D, Campo(G, N, "media_diaria_planejada"), P.MediaDiariaPlanejada);
+            Gravar(D, Campo(G, N, "media_diaria_realizada"), P.MediaDiariaRealizada);
+        }
+        D.FieldByName(Campo(G, N, "percentual")).SetAsFloat(P.Percentual);
+        D.FieldByName(Campo(G, N, "restante")).SetAsFloat(P.Restante);
+        D.FieldByName(Campo(G, N, "percentual_restante")).SetAsFloat(P.PercentualRestante);
+        D.FieldByName(Campo(G, N, "valor_medio")).SetAsFloat(P.ValorMedio);
+        D.FieldByName(Campo(G, N, "semaforo")).SetAsString(P.Semaforo);
+    };
+    for (int m = 1; m <= 12; ++m) parte("m", m, L.Meses[size_t(m - 1)]);
+    if (Armazenados) return;
+    for (int t = 1; t <= 4; ++t) parte("trim", t, L.Trimestres[size_t(t - 1)]);
+    parte("total", 0, L.Total);
+    D.FieldByName(QStringLiteral("media")).SetAsFloat(L.Media);
+}
+
+void TfmePlanResultados2::ClientDataSet1CalcFields(TDataSet& D) {
+    TLinha l = LerLinha(D);
+    CalcularLinha(l, FDiasUteis);
+    GravarLinha(D, l, false);
+}
+
+TLinha TfmePlanResultados2::LinhaAtual() {
+    TLinha l = LerLinha(ClientDataSet1);
+    CalcularLinha(l, FDiasUteis);
+    return l;
+}
+
+void TfmePlanResultados2::SetDiasUteis(const TDiasMes& Dias) { FDiasUteis = Dias; }
+void TfmePlanResultados2::SetDiasRestantes(double Dias) { FDiasRestantes = Dias; }
+
+QString TfmePlanResultados2::DicaColuna(const QString& Campo) const {
+    const QString grupo = Campo.section(u'.', 0, 0), parte = Campo.section(u'.', 1);
+    double dias = 0;
+    if (grupo.startsWith(QStringLiteral("m_")))
+        dias = FDiasUteis[size_t(qBound(1, grupo.mid(2).toInt(), 12) - 1)];
+    else if (grupo.startsWith(QStringLiteral("trim_")))
+        for (int m = 3 * grupo.mid(5).toInt() - 3; m < 3 * grupo.mid(5).toInt() && m >= 0 && m < 12; ++m)
+            dias += FDiasUteis[size_t(m)];
+    else if (grupo == u"total")
+        for (double d : FDiasUteis) dias += d;
+    else
+        return {};
+    const QString n = FormatFloat(QStringLiteral("0.##"), parte == u"media_diaria_realizar" ? FDiasRestantes : dias);
+    if (parte == u"planejado") return QStringLiteral("Valor planejado para o período (Meta)");
+    if (parte == u"qtde") return QStringLiteral("Qtde de vendas realizadas");
+    if (parte == u"realizado") return QString::fromUtf8("Valor realizado até hoje");
+    if (parte == u"percentual") return QStringLiteral("Porcentagem realizada sobre o valor planejado");
+    if (parte == u"restante") return QString::fromUtf8("Valor restante à realizar");
+    if (parte == u"percentual_restante") return QString::fromUtf8("Porcentagem restante à realizar");
+    if (parte == u"valor_medio") return QString::fromUtf8("Valor médio diário ideal (planejado / Dias comerciais do período)");
+    if (parte == u"media_diaria_planejada")
+        return QString::fromUtf8("Média diária planejada (Valor da Meta / Dias comerciais do mês (%1))").arg(n);
+    if (parte == u"media_diaria_realizada")
+        return QString::fromUtf8("Média diária já realizada (Valor realizado / Dias comerciais do mês (%1))").arg(n);
+    if (parte == u"media_diaria_realizar")
+        return QString::fromUtf8("Média diária à realizar (Valor Planejado(Meta) - Valor Realizado) / Qtde de dias comerciais até o "
+                  "fim do mês (%1)")
+            .arg(n);
+    if (parte == u"semaforo")
+        return QString::fromUtf8("Semáforo (Interrogação: Indefinido, Exclamação: Não atingiu a meta, Medalha: Atingiu a meta)");
+    return {};
+}
+
+void TfmePlanResultados2::IniciarCarga() { FLinhas.IniciarCarga(); }
+
+void TfmePlanResultados2::Limpar() { FLinhas.Limpar(); }
+
+void TfmePlanResultados2::CarregarMetas(IConsulta& Consulta) {
+    for (Consulta.First(); !Consulta.Eof(); Consulta.Next()) {
+        TLinha l;
+        for (int m = 1; m <= 12; ++m)
+            l.Meses[size_t(m - 1)].Planejado =
+                Consulta.FieldByName(QStringLiteral("m_%1").arg(m, 2, 10, QLatin1Char('0'))).AsFloat();
+        FLinhas.Novo(VarToStr(Consulta.GetFieldValue(QStringLiteral("descricao"))));
+        GravarLinha(ClientDataSet1, l, true);
+        ClientDataSet1.Post();
+    }
+}
+
+// A salesperson without a goal row gets one of his own, planned at zero; the
+// month's daily values follow the merged sales.
+void TfmePlanResultados2::CarregarVendas(IConsulta& Consulta) {
+    for (Consulta.First(); !Consulta.Eof(); Consulta.Next()) {
+        const QString descricao = VarToStr(Consulta.GetFieldValue(QStringLiteral("descricao")));
+        TLinha l;
+        if (ClientDataSet1.Locate(QStringLiteral("participante"), descricao, loCaseInsensitive)) {
+            l = LerLinha(ClientDataSet1);
+            ClientDataSet1.Edit();
+        } else {
+            FLinhas.Novo(descricao);
+        }
+        for (int m = 1; m <= 12; ++m) {
+            TParte& p = l.Meses[size_t(m - 1)];
+            const QString mes = QStringLiteral("%1").arg(m, 2, 10, QLatin1Char('0'));
+            p.Realizado += Consulta.FieldByName(QStringLiteral("m_") + mes).AsFloat();
+            p.Qtde += Consulta.FieldByName(QStringLiteral("qtd_") + mes).AsFloat();
+            DefinirMediasDiarias(p, m, FDiasUteis[size_t(m - 1)], FDiasRestantes, FMesAtual);
+        }
+        GravarLinha(ClientDataSet1, l, true);
+        ClientDataSet1.Post();
+    }
+}
+
+void TfmePlanResultados2::AdicionarTotal() {
+    std::vector<TLinha> linhas;
+    for (ClientDataSet1.First(); !ClientDataSet1.Eof(); ClientDataSet1.Next())
+        linhas.push_back(LerLinha(ClientDataSet1));
+    uMetasVendedores::AdicionarTotal(linhas, FDiasUteis);
+    FLinhas.Novo(QStringLiteral("TOTAL"));
+    GravarLinha(ClientDataSet1, linhas.back(), true);
+    ClientDataSet1.Post();
+    std::vector<double> partes;
+    for (const auto& l : linhas) partes.push_back(l.PercTotal);
+    FLinhas.GravarParticipacoes(partes);
+}
+
+void TfmePlanResultados2::FinalizarCarga() {
+    FLinhas.FinalizarCarga();
+    // Only today's month shows what is still needed per day.
+    TColumns& colunas = DBGrid1->Columns();
+    const QString atual = QStringLiteral("m_%1.").arg(FMesAtual, 2, 10, QLatin1Char('0'));
+    for (int i = 0; i < colunas.Count(); ++i)
+        if (colunas[i].FieldName().contains(QStringLiteral("media_diaria_realizar")))
+            colunas[i].SetVisible(colunas[i].FieldName().startsWith(atual));
+    AtualizarGraficos();
+}
+
+void TfmePlanResultados2::AtualizarGraficos() {
+    AtualizarGraficosDaLinha();
+    AtualizarGraficoEquipe();
+}
+
+void TfmePlanResultados2::AtualizarGraficosDaLinha() {
+    const bool vazio = !ClientDataSet1.Active() || ClientDataSet1.IsEmpty();
+    const TLinha l = vazio ? TLinha{} : LinhaAtual();
+    TChartDescription& ano = chrEvolucaoNoAno->Description();
+    ano.Series.clear();
+    TChartSeries& volume = ano.AddSeries(skLine, QStringLiteral("Volume Vendas"), QColor(0, 0, 255));
+    TChartSeries& mm3 = ano.AddSeries(skLine, QStringLiteral("MM3"), QColor(0, 160, 0));
+    TChartSeries& meta = ano.AddSeries(skLine, QStringLiteral("Meta"), QColor(230, 180, 0));
+    TChartDescription& acumulado = chrAcumulado->Description();
+    acumulado.Series.clear();
+    TChartSeries& realizadoAcum = acumulado.AddSeries(skBar, QStringLiteral("Realizado"), QColor(0, 0, 255));
+    TChartSeries& planejadoAcum = acumulado.AddSeries(skLine, QStringLiteral("Planejado"), QColor(230, 180, 0));
+    TChartDescription& trim = chrEvolucaoPorTrim->Description();
+    trim.Series.clear();
+    TChartSeries& realizadoTrim = trim.AddSeries(skBar, QStringLiteral("Realizado"), QColor(0, 0, 255));
+    TChartSeries& planejadoTrim = trim.AddSeries(skLine, QStringLiteral("Planejado"), QColor(230, 180, 0));
+    TChartDescription& diario = chrPlanejadoXRealizado->Description();
+    diario.Series.clear();
+    TChartSeries& realizadoDia = diario.AddSeries(skBar, QStringLiteral("Realizado"), QColor(0, 0, 255));
+    TChartSeries& planejadoDia = diario.AddSeries(skLine, QStringLiteral("Planejado"), QColor(230, 180, 0));
+    for (TChartSeries* s : {&volume, &mm3, &meta, &planejadoAcum, &planejadoTrim, &planejadoDia}) s->PointsVisible = true;
+    if (!vazio) {
+        double somaR = 0, somaP = 0;
+        for (int m = 1; m <= 12; ++m) {
+            const TParte& p = l.Meses[size_t(m - 1)];
+            volume.Add(p.Realizado, Inicial(m));
+            // The moving mean of three months has no point before March.
+            if (m >= 3)
+                mm3.Add((l.Meses[size_t(m - 3)].Realizado + l.Meses[size_t(m - 2)].Realizado + p.Realizado) / 3,
+                        Inicial(m));
+            else
+                mm3.Add(0.0, Inicial(m));
+            meta.Add(p.Planejado, Inicial(m));
+            somaR += p.Realizado;
+            somaP += p.Planejado;
+            realizadoAcum.Add(somaR, Inicial(m));
+            planejadoAcum.Add(somaP, Inicial(m));
+            realizadoDia.Add(p.MediaDiariaRealizada.value_or(0), Inicial(m));
+            planejadoDia.Add(p.MediaDiariaPlanejada.value_or(0), Inicial(m));
+        }
+        for (int t = 1; t <= 4; ++t) {
+            realizadoTrim.Add(l.Trimestres[size_t(t - 1)].Realizado, QString::fromUtf8("%1º Tri").arg(t));
+            planejadoTrim.Add(l.Trimestres[size_t(t - 1)].Planejado, QString::fromUtf8("%1º Tri").arg(t));
+        }
+    }
+    for (TChart* c : {chrEvolucaoNoAno, chrAcumulado, chrEvolucaoPorTrim, chrPlanejadoXRealizado}) c->Refresh();
+}
+
+// One bar per salesperson short of the whole team (the TOTAL row drops out).
+void TfmePlanResultados2::AtualizarGraficoEquipe() {
+    TChartSeries& equipe = chrDesempenhoEquipe->Series(0);
+    equipe.Clear();
+    static const QColor cores[] = {QColor(0, 0, 255),   QColor(255, 128, 0), QColor(0, 160, 0),
+                                   QColor(200, 0, 0),   QColor(128, 0, 128), QColor(0, 160, 160),
+                                   QColor(160, 120, 0), QColor(90, 90, 90)};
+    int i = 0;
+    FLinhas.ParaCadaLinha([&] {
+        const double parte = ClientDataSet1.FieldByName(QStringLiteral("total.perc_total")).AsFloat();
+        if (!(parte < 100 && !SameValue(parte, 100, 0.0001))) return;
+        equipe.Add(parte, ProperCase(ClientDataSet1.FieldByName(QStringLiteral("participante")).AsString()),
+                   cores[i++ % std::size(cores)]);
+    });
+    chrDesempenhoEquipe->Refresh();
+}
+
+void TfmePlanResultados2::DBGrid1GetCellStyle(TColumn& Column, TCellStyle& Style) {
+    const QString campo = Column.FieldName().toLower();
+    if (campo.startsWith(QStringLiteral("trim_")))
+        Style.Background = CorTrimestre;
+    else if (campo.startsWith(QStringLiteral("total")))
+        Style.Background = CorTotal;
+    if (ClientDataSet1.FieldByName(QStringLiteral("participante")).AsString().compare(QStringLiteral("TOTAL"), Qt::CaseInsensitive) == 0)
+        Style.Bold = true;
+    if (!campo.contains(u'.')) return;
+    TField& f = ClientDataSet1.FieldByName(Column.FieldName());
+    const double v = f.AsFloat();
+    if (campo.endsWith(QStringLiteral(".percentual"))) {
+        Style.Foreground = v < 100 - 0.001 ? QColor(Qt::red) : v > 100 + 0.001 ? QColor(Qt::blue) : QColor(Qt::black);
+    } else if (campo.endsWith(QStringLiteral("restante")) || campo.endsWith(QStringLiteral("media_diaria_realizar"))) {
+        if (!f.IsNull())
+            Style.Foreground = v < -0.001 ? QColor(Qt::blue) : v > 0.001 ? QColor(Qt::red) : QColor(Qt::black);
+    } else if (campo.endsWith(QStringLiteral("semaforo"))) {
+        const QString s = f.AsString();
+        Style.Foreground = s == u"1" ? QColor(200, 0, 0) : s == u"2" ? QColor(0, 110, 200) : QColor(Qt::darkGray);
+        Style.Bold = true;
+    }
+}
+
+void TfmePlanResultados2::ExibirTrimestre(int Trimestre, bool Visivel) {
+    QStringList grupos{QStringLiteral("trim_%1").arg(Trimestre + 1, 2, 10, QLatin1Char('0'))};
+    for (int m = 3 * Trimestre + 1; m <= 3 * Trimestre + 3; ++m)
+        grupos << QStringLiteral("m_%1").arg(m, 2, 10, QLatin1Char('0'));
+    TColumns& colunas = DBGrid1->Columns();
+    const QString atual = QStringLiteral("m_%1.").arg(FMesAtual, 2, 10, QLatin1Char('0'));
+    for (int i = 0; i < colunas.Count(); ++i) {
+        TColumn& c = colunas[i];
+        const QString campo = c.FieldName().toLower();
+        if (!grupos.contains(campo.section(u'.', 0, 0))) continue;
+        // What is still needed per day shows only in today's month.
+        const bool realizar = campo.endsWith(QStringLiteral("media_diaria_realizar"));
+        c.SetVisible(Visivel && (!realizar || campo.startsWith(atual)));
+    }
+}
+
+void TfmePlanResultados2::SetSumario(bool Sumario) {
+    (Sumario ? mnuSumario : mnuDetalhes)->setChecked(true);
+    TColumns& colunas = DBGrid1->Columns();
+    const QString atual = QStringLiteral("m_%1.").arg(FMesAtual, 2, 10, QLatin1Char('0'));
+    for (int i = 0; i < colunas.Count(); ++i) {
+        TColumn& c = colunas[i];
+        const QString campo = c.FieldName().toLower();
+        if (!campo.contains(u'.') || campo.startsWith(QStringLiteral("trim_"))) continue;
+        if (campo.endsWith(QStringLiteral("media_diaria_realizar")))
+            c.SetVisible(!Sumario && campo.startsWith(atual));
+        else if (!campo.endsWith(QStringLiteral(".realizado")))
+            c.SetVisible(!Sumario);
+    }
+}
+
+void TfmePlanResultados2::Exportar() {
+    TmxDCDBGridExport exportador;
+    exportador.SetDBGrid(DBGrid1);
+    exportador.Options = xoShowHeader | xoFooterLine | xoShowExportDate | xoUseAlignments;
+    if (exportador.Select()) exportador.Execute();
+}

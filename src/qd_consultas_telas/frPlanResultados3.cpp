@@ -1,0 +1,320 @@
+#include "frPlanResultados3.h"
+
+#include "frPlanResultados2.h"
+#include "uPaginasGraficosMetas.h"
+
+#include <Chart.h>
+#include <DBGrids.h>
+#include <Guard.h>
+#include <Math.h>
+#include <SysUtils.h>
+#include <TeEngine.h>
+#include <Variants.h>
+#include <dmConsulta.h>
+#include <ztFunc.h>
+
+#include <QHBoxLayout>
+#include <QScopeGuard>
+#include <QSplitter>
+#include <QTabWidget>
+#include <QVBoxLayout>
+
+#include <utility>
+
+namespace frPlanResultados3_impl {
+
+using namespace uMetasVendedores;
+
+const char* const MesesBasicos[] = {"jan", "fev", "mar", "abr", "mai", "jun", "jul", "ago", "set", "out", "nov", "dez"};
+// The parts of every group; a month stores the first three.
+const char* const PartesBasicas[][3] = {{"planejado", "Vr Planejado", "##,###,##0.00"},
+                                 {"realizado", "Vr Realizado", "##,###,##0.00"},
+                                 {"qtde", "Qtd Vendas", ""},
+                                 {"percentual", "% Realizado", "##,###,##0.00%"},
+                                 {"restante", "Vr Restante", "##,###,##0.00"},
+                                 {"percentual_restante", "% Restante", "##,###,##0.00%"},
+                                 {"valor_medio", "Ticket Médio", "##,###,##0.00"}};
+const QColor VerdeBasico(192, 220, 192), AzulBasico(166, 202, 240), TealBasico(0, 128, 128);
+
+QString Campo(const char* G, int N, const char* P) { return TfmePlanResultados2::Campo(G, N, P); }
+
+void GravarBasico(TDataSet& D, const QString& Nome, const std::optional<double>& V) {
+    TField& f = D.FieldByName(Nome);
+    if (V)
+        f.SetAsFloat(*V);
+    else
+        f.Clear();
+}
+
+QString InicialBasica(int M) { return FormatSettings.ShortMonthNames[M - 1].left(1).toUpper(); }
+
+}  // namespace frPlanResultados3_impl
+
+using namespace frPlanResultados3_impl;
+
+TfmePlanResultados3::TfmePlanResultados3(QWidget* Owner, const QString& Nome) : TFrame(Owner) {
+    setObjectName(Nome.isEmpty() ? QStringLiteral("fmePlanResultados") : Nome);
+    CriarTabela();
+    CriarComponentes();
+}
+
+TfmePlanResultados3::~TfmePlanResultados3() {
+    ClientDataSet1.OnCalcFields = nullptr;
+    ClientDataSet1.AfterScroll = nullptr;
+    DataSource1.SetDataSet(nullptr);
+}
+
+void TfmePlanResultados3::CriarTabela() {
+    TFieldDefs& defs = ClientDataSet1.FieldDefs();
+    defs.Clear();
+    defs.Add(QStringLiteral("ordem"), ftInteger);
+    defs.Add(QStringLiteral("participante"), ftString, 50);
+    for (int m = 1; m <= 12; ++m) {
+        defs.Add(Campo("m", m, "planejado"), ftFloat);
+        defs.Add(Campo("m", m, "realizado"), ftFloat);
+        defs.Add(Campo("m", m, "qtde"), ftInteger);
+    }
+    defs.Add(QStringLiteral("total.perc_total"), ftFloat);
+    for (int m = 1; m <= 12; ++m)
+        for (int p = 3; p < 7; ++p) ClientDataSet1.AddField(Campo("m", m, PartesBasicas[p][0]), ftFloat, 0, fkCalculated);
+    for (int t = 1; t <= 5; ++t)
+        for (const auto& p : PartesBasicas)
+            ClientDataSet1.AddField(t <= 4 ? Campo("trim", t, p[0]) : Campo("total", 0, p[0]), ftFloat, 0, fkCalculated);
+    ClientDataSet1.AddField(QStringLiteral("media"), ftFloat, 0, fkCalculated);
+    ClientDataSet1.OnCalcFields = [this](TDataSet& D) { ClientDataSet1CalcFields(D); };
+    ClientDataSet1.CreateDataSet();
+    ClientDataSet1.SetIndexFieldNames(QStringLiteral("ordem"));
+    const auto rotular = [this](const QString& Nome, const QString& Rotulo, const char* Formato) {
+        TField& f = ClientDataSet1.FieldByName(Nome);
+        f.SetDisplayLabel(Rotulo);
+        if (*Formato) f.SetDisplayFormat(QLatin1String(Formato));
+    };
+    ClientDataSet1.FieldByName(QStringLiteral("ordem")).SetVisible(false);
+    rotular(QStringLiteral("participante"), QString::fromUtf8("Mecânico"), "");
+    for (int g = 1; g <= 17; ++g) {
+        const QString rotulo = g <= 12 ? QLatin1String(MesesBasicos[g - 1])
+                               : g <= 16 ? QString::fromUtf8("%1º Trim").arg(g - 12)
+                                         : QStringLiteral("Total");
+        for (const auto& p : PartesBasicas) {
+            const QString nome = g <= 12 ? Campo("m", g, p[0]) : g <= 16 ? Campo("trim", g - 12, p[0]) : Campo("total", 0, p[0]);
+            rotular(nome, rotulo + u' ' + QString::fromUtf8(p[1]), p[2]);
+        }
+    }
+    rotular(QStringLiteral("total.perc_total"), QStringLiteral("% / Total"), "##,###,##0.00%");
+    rotular(QStringLiteral("media"), QString::fromUtf8("Média"), "##,###,##0.00");
+    DataSource1.SetDataSet(&ClientDataSet1);
+    ClientDataSet1.AfterScroll = [this](TDataSet&) {
+        if (!FLinhas.Carregando()) AtualizarGraficosDaLinha();
+    };
+}
+
+void TfmePlanResultados3::CriarComponentes() {
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    Splitter1 = new QSplitter(Qt::Vertical, this);
+    Splitter1->setObjectName(QStringLiteral("Splitter1"));
+    layout->addWidget(Splitter1);
+    dbgResultados = new TDBGrid(Splitter1, QStringLiteral("dbgResultados"));
+    dbgResultados->SetDataSource(&DataSource1);
+    dbgResultados->SetReadOnly(true);
+    TColumns& colunas = dbgResultados->Columns();
+    colunas.Clear();
+    colunas.Add(QStringLiteral("participante"), QString()).SetWidth(180);
+    const auto grupo = [&](const char* G, int N) {
+        for (const auto& p : PartesBasicas) colunas.Add(Campo(G, N, p[0]), QString()).SetWidth(95);
+    };
+    for (int m = 1; m <= 12; ++m) {
+        grupo("m", m);
+        if (m % 3 == 0) grupo("trim", m / 3);
+    }
+    grupo("total", 0);
+    colunas.Add(QStringLiteral("total.perc_total"), QString()).SetWidth(80);
+    colunas.Add(QStringLiteral("media"), QString()).SetWidth(95);
+    dbgResultados->OnGetCellStyle = [this](int, TColumn& C, TCellStyle& S) { GetCellStyle(C, S); };
+
+    // A third each, the quarters' chart a little narrower.
+    PageControl1 = CriarPaginasGraficos(*Splitter1, chrDesempenhoEquipe,
+                                        {{chrEvolucaoNoAno, "chrEvolucaoNoAno", "Evolução das Vendas no Ano", 7},
+                                         {chrEvolucaoPorTrim, "chrEvolucaoPorTrim", "Evolução por Trimestre", 5},
+                                         {chrAcumulado, "chrAcumulado", "Acumulado", 7}});
+    chrDesempenhoEquipe->Description().AddSeries(skPie, QStringLiteral("Desempenho"));
+}
+
+TLinhaBasica TfmePlanResultados3::LerLinha(TDataSet& D) {
+    TLinhaBasica l;
+    l.Participante = D.FieldByName(QStringLiteral("participante")).AsString();
+    for (int m = 1; m <= 12; ++m) {
+        TParteBasica& p = l.Meses[size_t(m - 1)];
+        TField& planejado = D.FieldByName(Campo("m", m, "planejado"));
+        if (!planejado.IsNull()) p.Planejado = planejado.AsFloat();
+        p.Realizado = D.FieldByName(Campo("m", m, "realizado")).AsFloat();
+        p.Qtde = D.FieldByName(Campo("m", m, "qtde")).AsFloat();
+    }
+    l.PercTotal = D.FieldByName(QStringLiteral("total.perc_total")).AsFloat();
+    return l;
+}
+
+void TfmePlanResultados3::ClientDataSet1CalcFields(TDataSet& D) {
+    TLinhaBasica l = LerLinha(D);
+    CalcularLinhaBasica(l);
+    const auto derivados = [&D](const char* G, int N, const TParteBasica& P, bool Somas) {
+        if (Somas) {
+            GravarBasico(D, Campo(G, N, "planejado"), P.Planejado);
+            D.FieldByName(Campo(G, N, "realizado")).SetAsFloat(P.Realizado);
+            D.FieldByName(Campo(G, N, "qtde")).SetAsFloat(P.Qtde);
+        }
+        GravarBasico(D, Campo(G, N, "percentual"), P.Percentual);
+        GravarBasico(D, Campo(G, N, "restante"), P.Restante);
+        GravarBasico(D, Campo(G, N, "percentual_restante"), P.PercentualRestante);
+        GravarBasico(D, Campo(G, N, "valor_medio"), P.ValorMedio);
+    };
+    for (int m = 1; m <= 12; ++m) derivados("m", m, l.Meses[size_t(m - 1)], false);
+    for (int t = 1; t <= 4; ++t) derivados("trim", t, l.Trimestres[size_t(t - 1)], true);
+    derivados("total", 0, l.Total, true);
+    D.FieldByName(QStringLiteral("media")).SetAsFloat(l.Media);
+}
+
+TLinhaBasica TfmePlanResultados3::LinhaAtual() {
+    TLinhaBasica l = LerLinha(ClientDataSet1);
+    CalcularLinhaBasica(l);
+    return l;
+}
+
+void TfmePlanResultados3::IniciarCarga() { FLinhas.IniciarCarga(); }
+
+void TfmePlanResultados3::Limpar() { FLinhas.Limpar(); }
+
+void TfmePlanResultados3::CarregarVendas(IConsulta& Consulta) {
+    for (Consulta.First(); !Consulta.Eof(); Consulta.Next()) {
+        const QString descricao = VarToStr(Consulta.GetFieldValue(QStringLiteral("descricao")));
+        const bool achou = ClientDataSet1.Locate(QStringLiteral("participante"), descricao, loCaseInsensitive);
+        if (achou)
+            ClientDataSet1.Edit();
+        else
+            FLinhas.Novo(descricao);
+        for (int m = 1; m <= 12; ++m) {
+            const QString mes = QStringLiteral("%1").arg(m, 2, 10, QLatin1Char('0'));
+            TField& realizado = ClientDataSet1.FieldByName(Campo("m", m, "realizado"));
+            TField& qtde = ClientDataSet1.FieldByName(Campo("m", m, "qtde"));
+            realizado.SetAsFloat(realizado.AsFloat() + Consulta.FieldByName(QStringLiteral("m_") + mes).AsFloat());
+            qtde.SetAsInteger(qtde.AsInteger() + Consulta.FieldByName(QStringLiteral("qtd_") + mes).AsInteger());
+        }
+        ClientDataSet1.Post();
+    }
+}
+
+void TfmePlanResultados3::CarregarMetas(IConsulta& Consulta) {
+    for (Consulta.First(); !Consulta.Eof(); Consulta.Next()) {
+        const QString descricao = VarToStr(Consulta.GetFieldValue(QStringLiteral("descricao")));
+        if (ClientDataSet1.Locate(QStringLiteral("participante"), descricao, loCaseInsensitive))
+            ClientDataSet1.Edit();
+        else
+            FLinhas.Novo(descricao);
+        for (int m = 1; m <= 12; ++m)
+            ClientDataSet1.FieldByName(Campo("m", m, "planejado"))
+                .SetAsFloat(Consulta.FieldByName(QStringLiteral("m_%1").arg(m, 2, 10, QLatin1Char('0'))).AsFloat());
+        ClientDataSet1.Post();
+    }
+}
+
+void TfmePlanResultados3::AdicionarTotal() {
+    std::vector<TLinhaBasica> linhas;
+    for (ClientDataSet1.First(); !ClientDataSet1.Eof(); ClientDataSet1.Next())
+        linhas.push_back(LerLinha(ClientDataSet1));
+    AdicionarTotalBasico(linhas);
+    FLinhas.Novo(QStringLiteral("TOTAL"));
+    for (int m = 1; m <= 12; ++m) {
+        const TParteBasica& p = linhas.back().Meses[size_t(m - 1)];
+        GravarBasico(ClientDataSet1, Campo("m", m, "planejado"), p.Planejado);
+        ClientDataSet1.FieldByName(Campo("m", m, "realizado")).SetAsFloat(p.Realizado);
+        ClientDataSet1.FieldByName(Campo("m", m, "qtde")).SetAsInteger(int(p.Qtde));
+    }
+    ClientDataSet1.Post();
+    std::vector<double> partes;
+    for (const auto& l : linhas) partes.push_back(l.PercTotal);
+    FLinhas.GravarParticipacoes(partes);
+}
+
+void TfmePlanResultados3::FinalizarCarga() {
+    FLinhas.FinalizarCarga();
+    AtualizarGraficos();
+}
+
+void TfmePlanResultados3::AtualizarGraficos() {
+    AtualizarGraficosDaLinha();
+    AtualizarGraficoEquipe();
+}
+
+void TfmePlanResultados3::AtualizarGraficosDaLinha() {
+    const bool vazio = !ClientDataSet1.Active() || ClientDataSet1.IsEmpty();
+    const TLinhaBasica l = vazio ? TLinhaBasica{} : LinhaAtual();
+    TChartDescription& ano = chrEvolucaoNoAno->Description();
+    ano.Series.clear();
+    TChartSeries& volume = ano.AddSeries(skBar, QStringLiteral("Volume Vendas"), QColor(0, 0, 255));
+    TChartSeries& meta = ano.AddSeries(skBar, QStringLiteral("Meta"), QColor(230, 180, 0));
+    TChartDescription& trim = chrEvolucaoPorTrim->Description();
+    trim.Series.clear();
+    TChartSeries& porTrim = trim.AddSeries(skBar, QStringLiteral("Volume"), QColor(0, 0, 255));
+    TChartDescription& acumulado = chrAcumulado->Description();
+    acumulado.Series.clear();
+    TChartSeries& volumeAcum = acumulado.AddSeries(skLine, QStringLiteral("Volume"), QColor(0, 0, 255));
+    TChartSeries& metaAcum = acumulado.AddSeries(skLine, QStringLiteral("Meta"), QColor(230, 180, 0));
+    if (!vazio) {
+        double r = 0, p = 0;
+        for (int m = 1; m <= 12; ++m) {
+            const TParteBasica& mes = l.Meses[size_t(m - 1)];
+            volume.Add(mes.Realizado, InicialBasica(m));
+            meta.Add(mes.Planejado.value_or(0), InicialBasica(m));
+            r += mes.Realizado;
+            p += mes.Planejado.value_or(0);
+            volumeAcum.Add(r, InicialBasica(m));
+            metaAcum.Add(p, InicialBasica(m));
+        }
+        for (int t = 1; t <= 4; ++t) porTrim.Add(l.Trimestres[size_t(t - 1)].Realizado, QString::fromUtf8("%1º Tri").arg(t));
+    }
+    for (TChart* c : {chrEvolucaoNoAno, chrEvolucaoPorTrim, chrAcumulado}) c->Refresh();
+}
+
+// A slice per salesperson short of the whole team; those below 8 per cent go
+// together into "Outros".
+void TfmePlanResultados3::AtualizarGraficoEquipe() {
+    TChartSeries& pizza = chrDesempenhoEquipe->Series(0);
+    pizza.Clear();
+    double outros = 0;
+    FLinhas.ParaCadaLinha([&] {
+        const double parte = ClientDataSet1.FieldByName(QStringLiteral("total.perc_total")).AsFloat();
+        if (!(parte < 100 && !SameValue(parte, 100, 0.0001))) return;
+        if (parte < 8)
+            outros += parte;
+        else
+            pizza.Add(parte, ProperCase(ClientDataSet1.FieldByName(QStringLiteral("participante")).AsString()));
+    });
+    if (outros > 0) pizza.Add(outros, QStringLiteral("Outros"));
+    chrDesempenhoEquipe->Refresh();
+}
+
+void TfmePlanResultados3::GetCellStyle(TColumn& Column, TCellStyle& Style) {
+    const QString campo = Column.FieldName().toLower();
+    if (campo.startsWith(QStringLiteral("trim_")))
+        Style.Background = VerdeBasico;
+    else if (campo.startsWith(QStringLiteral("total")) || campo == u"media")
+        Style.Background = AzulBasico;
+    if (ClientDataSet1.FieldByName(QStringLiteral("participante")).AsString().compare(QStringLiteral("TOTAL"), Qt::CaseInsensitive) == 0)
+        Style.Bold = true;
+    if (!campo.contains(u'.')) return;
+    TField& f = ClientDataSet1.FieldByName(Column.FieldName());
+    if (f.IsNull()) return;
+    if (campo.endsWith(QStringLiteral(".percentual")))
+        Style.Foreground = f.AsFloat() >= 100 ? TealBasico : QColor(Qt::red);
+    else if (campo.endsWith(QStringLiteral("restante")))
+        Style.Foreground = f.AsFloat() < 0.0001 ? TealBasico : QColor(Qt::red);
+}
+
+void TfmePlanResultados3::ExibirTrimestre(int Trimestre, bool Visivel) {
+    QStringList grupos{QStringLiteral("trim_%1").arg(Trimestre + 1, 2, 10, QLatin1Char('0'))};
+    for (int m = 3 * Trimestre + 1; m <= 3 * Trimestre + 3; ++m)
+        grupos << QStringLiteral("m_%1").arg(m, 2, 10, QLatin1Char('0'));
+    TColumns& colunas = dbgResultados->Columns();
+    for (int i = 0; i < colunas.Count(); ++i)
+        if (grupos.contains(colunas[i].FieldName().toLower().section(u'.', 0, 0))) colunas[i].SetVisible(Visivel);
+}

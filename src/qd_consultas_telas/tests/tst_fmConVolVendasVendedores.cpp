@@ -1,0 +1,210 @@
+// The sales volume per salesperson on the demo: each salesperson's goals and
+// net sales of the year as plain queries give them, the TOTAL row and the
+// shares; refusals keep the last result; the weights and the quarters kept;
+// the grid exported.
+#include "BancoConsultas.h"
+
+#include <fmConVolVendasVendedores.h>
+#include <fmConVolVendasVendedores2.h>
+#include <frPlanResultados3.h>
+#include <frPlanResultados2.h>
+
+#include <Chart.h>
+#include <CustomEdit.h>
+#include <DBGrids.h>
+#include <DateUtils.h>
+#include <QdFotos.h>
+#include <TeEngine.h>
+#include <dmConfig.h>
+
+#include <QCheckBox>
+#include <QListWidget>
+#include <QSpinBox>
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+namespace tst_fmConVolVendasVendedores_impl {
+
+using TT = TfrmConVolVendasVendedores;
+
+class ConVolVendasVendedoresTest : public TBancoConsultas {
+protected:
+    std::unique_ptr<TT> Abrir() {
+        std::unique_ptr<TT> t(TForm::Create<TT>());
+        t->show();
+        return t;
+    }
+    // "descricao month value" of every month with something, as a plain query gives it.
+    QMap<QString, double> Plano(const QString& Sql) {
+        QMap<QString, double> m;
+        for (const auto& l : Consultar(Sql))
+            m[l.value(0).toString().trimmed() + u' ' + l.value(1).toString()] = l.value(2).toDouble();
+        return m;
+    }
+    static QMap<QString, double> DoFrame(TfmePlanResultados2& F, const char* Parte) {
+        QMap<QString, double> m;
+        TClientDataSet& d = F.ClientDataSet1;
+        for (d.First(); !d.Eof(); d.Next()) {
+            const QString p = d.FieldByName(QStringLiteral("participante")).AsString();
+            if (p == u"TOTAL") continue;
+            for (int mes = 1; mes <= 12; ++mes) {
+                const double v = d.FieldByName(TfmePlanResultados2::Campo("m", mes, Parte)).AsFloat();
+                if (std::fabs(v) > 0.0001) m[p + u' ' + QString::number(mes)] = v;
+            }
+        }
+        d.First();
+        return m;
+    }
+};
+
+const char* const Empresa = "n.acodempresa = '1'";
+
+TEST_F(ConVolVendasVendedoresTest, MetasEVendasDoAnoComoAsConsultasSimples) {
+    auto tela = Abrir();
+    tela->btnConsultarClick();
+    TfmePlanResultados2& f = *tela->fmePlanResultados;
+    const QString ano = QStringLiteral("extract(year from current_date)");
+    const auto metas = Plano(
+        QStringLiteral("select trim(iif(v.acodvendedor < 1000, lpad(v.acodvendedor, 3, '0'), cast(v.acodvendedor as varchar(11))) || '-' || v.anome), m.mes, cast(m.valor as double precision) from ("
+                       "select acodvendedor, 1 mes, mes_01 valor from metas_venda where acodempresa = '1' and ano = %1 "
+                       "union all select acodvendedor, 6, mes_06 from metas_venda where acodempresa = '1' and ano = %1 "
+                       "union all select acodvendedor, 12, mes_12 from metas_venda where acodempresa = '1' and ano = %1"
+                       ") m join vendedores v on (v.acodvendedor = m.acodvendedor) where v.atipo_vendedor = 'V'")
+            .arg(ano));
+    ASSERT_FALSE(metas.isEmpty());
+    const auto planejado = DoFrame(f, "planejado");
+    EXPECT_TRUE(planejado.contains(QStringLiteral("1503-RAFAEL OLIVEIRA 1"))) << "a code of four digits kept whole";
+    for (auto it = metas.begin(); it != metas.end(); ++it) EXPECT_DOUBLE_EQ(planejado.value(it.key()), *it) << it.key().toStdString();
+    const auto vendas = Plano(
+        QStringLiteral("select trim(iif(v.acodvendedor < 1000, lpad(v.acodvendedor, 3, '0'), cast(v.acodvendedor as varchar(11))) || '-' || v.anome), extract(month from n.dvenda), "
+                       "cast(sum(n.valor_contabil - coalesce(n.valor_ipi, 0) - coalesce(n.vr_icms_subst, 0)) as double precision) "
+                       "from notas n "
+                       "join tipos_nota tn on (tn.id = n.tipo_nota_id) join pedidos p on (p.id = n.pedido_id) "
+                       "join vendedores v on (v.acodvendedor = n.acodvendedor) where %1 and n.tipo = 'S' and "
+                       "n.modelo in ('00','01','55','59','65') and tn.atipo in ('01','08') and n.astatus in ('E','T') "
+                       "and extract(year from n.dvenda) = %2 and n.dvenda < current_date and v.atipo_vendedor = 'V' "
+                       "and exists (select 1 from metas_venda m where m.acodvendedor = v.acodvendedor and "
+                       "m.acodempresa = '1' and m.ano = %2) group by 1, 2")
+            .arg(QLatin1String(Empresa), ano));
+    EXPECT_FALSE(vendas.isEmpty()) << "the demo has sales with goals this year";
+    const auto realizado = DoFrame(f, "realizado");
+    for (auto it = vendas.begin(); it != vendas.end(); ++it)
+        EXPECT_NEAR(realizado.value(it.key()), *it, 0.005) << it.key().toStdString();
+    EXPECT_EQ(realizado.size(), vendas.size());
+
+    // The TOTAL row sums the others and holds the whole team.
+    TClientDataSet& d = f.ClientDataSet1;
+    double soma = 0, partes = 0;
+    for (d.First(); !d.Eof(); d.Next())
+        if (d.FieldByName(QStringLiteral("participante")).AsString() != u"TOTAL") {
+            soma += d.FieldByName(QStringLiteral("total.realizado")).AsFloat();
+            partes += d.FieldByName(QStringLiteral("total.perc_total")).AsFloat();
+        }
+    d.Last();
+    EXPECT_EQ(d.FieldByName(QStringLiteral("participante")).AsString(), QStringLiteral("TOTAL"));
+    EXPECT_NEAR(d.FieldByName(QStringLiteral("total.realizado")).AsFloat(), soma, 0.005);
+    EXPECT_NEAR(d.FieldByName(QStringLiteral("total.perc_total")).AsFloat(), 100, 1e-6);
+    EXPECT_NEAR(partes, 100, 1e-6);
+    // Only today's month shows what is still needed per day.
+    const int mes = ToQDate(Date()).month();
+    TColumns& colunas = f.DBGrid1->Columns();
+    for (int m = 1; m <= 12; ++m) {
+        const int i = colunas.IndexOf(TfmePlanResultados2::Campo("m", m, "media_diaria_realizar"));
+        ASSERT_GE(i, 0);
+        EXPECT_EQ(colunas[i].Visible(), m == mes) << m;
+    }
+    d.First();
+    EXPECT_EQ(f.chrEvolucaoNoAno->Description().Series[0].Points.size(), 12u);
+    FotografarWidget(*tela, QStringLiteral("fmConVolVendasVendedores_resultados"));
+}
+
+// Nobody checked, or a weight outside 0 … 1, is told and nothing is lost.
+TEST_F(ConVolVendasVendedoresTest, RecusasNaoPerdemNada) {
+    auto tela = Abrir();
+    tela->btnConsultarClick();
+    const int linhas = tela->fmePlanResultados->ClientDataSet1.RecordCount();
+    ASSERT_GT(linhas, 1);
+    for (int i = 0; i < tela->ckbVendedores->count(); ++i) tela->ckbVendedores->item(i)->setCheckState(Qt::Unchecked);
+    EXPECT_EQ(QdTeste::Recusa(Caixas, [&] { tela->btnConsultarClick(); }),
+              QStringLiteral("Selecione pelo menos um vendedor e tente novamente"));
+    EXPECT_EQ(tela->fmePlanResultados->ClientDataSet1.RecordCount(), linhas);
+    const struct {
+        const char* Texto;
+        bool Aceito;
+    } pesos[] = {{"0,5", true}, {"0", true}, {"1", true}, {"1,5", false}, {"-1", false}};
+    for (const auto& p : pesos) {
+        SCOPED_TRACE(p.Texto);
+        tela->edtPesos[3]->SetText(QLatin1String(p.Texto));
+        const QString recusa = QdTeste::Recusa(Caixas, [&] { tela->edtPesoExit(tela->edtPesos[3]); });
+        if (p.Aceito)
+            EXPECT_EQ(recusa, QStringLiteral("<0 caixas>"));
+        else
+            EXPECT_TRUE(recusa.startsWith(QStringLiteral("Informe um valor entre [0 e 1]."))) << recusa.toStdString();
+        EXPECT_EQ(tela->edtPesos[3]->Text(), QLatin1String(p.Texto));
+    }
+}
+
+// A station without weights shows 1 on every day; the weights and the
+// quarters shown come back on the next opening; a hidden quarter hides its
+// group and its months.
+TEST_F(ConVolVendasVendedoresTest, PesosETrimestresGuardados) {
+    {
+        auto tela = Abrir();
+        for (TztEdit* e : tela->edtPesos) EXPECT_EQ(e->TextToFloat(e->Text()), 1.0);
+        tela->edtPesos[0]->SetText(QStringLiteral("0"));
+        tela->edtPesos[6]->SetText(QStringLiteral("0,5"));
+        tela->chkTrimestre[0]->setChecked(false);
+        TColumns& colunas = tela->fmePlanResultados->DBGrid1->Columns();
+        for (int i = 0; i < colunas.Count(); ++i) {
+            const QString campo = colunas[i].FieldName();
+            const QString grupo = campo.section(u'.', 0, 0);
+            if (QStringList{"m_01", "m_02", "m_03", "trim_01"}.contains(grupo)) {
+                EXPECT_FALSE(colunas[i].Visible()) << campo.toStdString();
+            } else if (grupo == u"m_04" && !campo.endsWith(QStringLiteral("media_diaria_realizar"))) {
+                EXPECT_TRUE(colunas[i].Visible()) << campo.toStdString();
+            }
+        }
+        tela->close();
+    }
+    auto tela = Abrir();
+    const auto pesos = tela->LerPesos();
+    EXPECT_DOUBLE_EQ(pesos[0], 0);
+    EXPECT_DOUBLE_EQ(pesos[1], 1);
+    EXPECT_DOUBLE_EQ(pesos[6], 0.5);
+    EXPECT_FALSE(tela->chkTrimestre[0]->isChecked());
+    EXPECT_TRUE(tela->chkTrimestre[1]->isChecked());
+}
+
+// Without seller 5's goals of the year: the screen with daily averages leaves
+// him out, the other one shows his sales with empty goals and shares.
+TEST_F(ConVolVendasVendedoresTest, VendedorSemMetaSoNaSegundaTela) {
+    Executar(QStringLiteral("delete from metas_venda where acodvendedor = 5 and acodempresa = '1' and ano = :a"),
+             {{QStringLiteral("a"), ToQDate(Date()).year()}});
+    const QString paula = QStringLiteral("005-PAULA REGINA MENDES");
+    {
+        auto tela = Abrir();
+        tela->btnConsultarClick();
+        EXPECT_FALSE(tela->fmePlanResultados->ClientDataSet1.Locate(QStringLiteral("participante"), paula, {}));
+    }
+    std::unique_ptr<TfrmConVolVendasVendedores2> tela(TForm::Create<TfrmConVolVendasVendedores2>());
+    tela->show();
+    tela->btnConsultarClick();
+    TClientDataSet& d = tela->fmePlanResultados->ClientDataSet1;
+    ASSERT_TRUE(d.Locate(QStringLiteral("participante"), paula, {}));
+    EXPECT_GT(d.FieldByName(QStringLiteral("total.realizado")).AsFloat(), 0);
+    for (int m = 1; m <= 12; ++m) {
+        SCOPED_TRACE(m);
+        EXPECT_TRUE(d.FieldByName(TfmePlanResultados2::Campo("m", m, "planejado")).IsNull());
+        EXPECT_TRUE(d.FieldByName(TfmePlanResultados2::Campo("m", m, "percentual")).IsNull());
+        EXPECT_TRUE(d.FieldByName(TfmePlanResultados2::Campo("m", m, "restante")).IsNull());
+    }
+    d.Last();
+    EXPECT_EQ(d.FieldByName(QStringLiteral("participante")).AsString(), QStringLiteral("TOTAL"));
+    EXPECT_NEAR(d.FieldByName(QStringLiteral("total.perc_total")).AsFloat(), 100, 1e-6);
+    EXPECT_EQ(d.FieldByName(QStringLiteral("participante")).DisplayLabel(), QStringLiteral("Vendedor"));
+    FotografarWidget(*tela, QStringLiteral("fmConVolVendasVendedores2_resultados"));
+}
+
+}  // namespace tst_fmConVolVendasVendedores_impl
