@@ -5,6 +5,7 @@
 #include "RelatoriosDemo.h"
 
 #include <CustomEdit.h>
+#include <StdCtrls.h>
 #include <fmDlgParamRelLayoutsCliente.h>
 
 namespace tst_uTelasLayoutsClienteFinanceiro_impl {
