@@ -345,7 +345,7 @@ void TfrmConAvanRecebEletr::CriarResultados() {
         grupos[c.Grupo].Campos << QLatin1String(c.Campo);
     }
     // Long texts get a width of their own, not their field's.
-    const std::pair<const char*, int> larguras[] = {{"NOME_CLIENTE", 180}, {"NOME_ADM", 180},   {"CHAVE_ACESSO", 300},
+    const std::pair<const char*, int> larguras[] = {{"NOME_CLIENTE", 180}, {"NOME_ADM", 180},   {"CHAVE_ACESSO", 340},
                                                     {"NOME_POS", 110},     {"SERIAL_POS", 110}, {"BANDEIRA", 110},
                                                     {"NSU", 110},          {"NUM_AUT", 90}};
     for (const auto& [campo, largura] : larguras) colunas[colunas.IndexOf(QLatin1String(campo))].SetWidth(largura);

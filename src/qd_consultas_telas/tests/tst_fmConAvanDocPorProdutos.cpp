@@ -308,6 +308,8 @@ TEST_F(ConAvanDocPorProdutosTest, EntradasPorFornecedorEPedidoDeCompra) {
     EXPECT_EQ(d.FieldByName(QStringLiteral("COD_PARTICIPANTE")).DisplayText(), QStringLiteral("001500"));
     EXPECT_EQ(d.FieldByName(QStringLiteral("DESC_TIPO_PED")).AsString(), QStringLiteral("CPR"));
     EXPECT_FALSE(tela->chkVendedor->isVisible());
+    tela->PageControl1->setCurrentWidget(tela->tbsFiltros);
+    FotografarWidget(*tela, QStringLiteral("fmConAvanDocEntradaPorProdutos_filtros"));
 }
 
 // A ticked filter left empty is told; the search stops on the Filtros page

@@ -137,6 +137,7 @@ TEST_F(ConAvanNotasItemsTest, FiltrosListamAsLinhasDaConsultaSimples) {
 TEST_F(ConAvanNotasItemsTest, LinhasComSituacaoEValoresTotalizados) {
     auto tela = Abrir();
     Neutra(*tela);
+    FotografarWidget(*tela, QStringLiteral("fmConAvanNotasItems_filtros"));
     tela->cboTipo->setCurrentIndex(1);
     tela->chkParticipante->setChecked(true);
     tela->edtCodParticipante->SetAsInteger(3);

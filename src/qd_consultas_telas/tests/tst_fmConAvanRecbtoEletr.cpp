@@ -134,6 +134,7 @@ TEST_F(ConAvanRecbtoEletrTest, FiltrosListamOsRecebimentosDaConsultaSimples) {
 TEST_F(ConAvanRecbtoEletrTest, ValoresDoRecebimentoETotais) {
     auto tela = Abrir();
     Neutra(*tela->Filtros());
+    FotografarWidget(*tela, QStringLiteral("fmConAvanRecbtoEletr_filtros"));
     tela->btnPesquisarClick();
     TClientDataSet& d = tela->Model().GetDataSet();
     const struct {
