@@ -13,6 +13,7 @@
 #include <repAuditoria.h>
 #include <uCompras.h>
 #include <uTelasCompras.h>
+#include "uTelasConsultas.h"
 #include <uVisNotasFormsFactory.h>
 
 #include <CustomEdit.h>
@@ -235,23 +236,13 @@ void TfrmConAvanDocPorProdutos::CriarFiltros() {
     esquerda->addLayout(grade);
     esquerda->addStretch();
     raiz->addLayout(esquerda, 1);
-    int linha = 0;
-    const auto caixa = [pai](const char* Nome, const char* Texto) {
-        auto* c = new QCheckBox(Tx(Texto), pai);
-        c->setObjectName(QLatin1String(Nome));
-        return c;
-    };
-    const auto adicionar = [&](QWidget* Rotulo, std::initializer_list<QWidget*> Widgets, int Estica = -1) {
-        auto* l = new QHBoxLayout;
-        int i = 0;
-        for (QWidget* w : Widgets) l->addWidget(w, i++ == Estica ? 1 : 0);
-        if (Estica < 0) l->addStretch();
-        grade->addWidget(Rotulo, linha, 0);
-        grade->addLayout(l, linha++, 1);
+    TLinhasFiltro linhas(pai, grade);
+    const auto caixa = [&linhas](const char* Nome, const char* Texto) { return linhas.Caixa(Nome, Texto); };
+    const auto adicionar = [&linhas](QWidget* Rotulo, std::initializer_list<QWidget*> Widgets, int Estica = -1) {
+        linhas.Linha(Rotulo, Widgets, Estica);
     };
     const auto titulo = [&](const char* Texto) {
-        auto* l = new QLabel(QStringLiteral("<b>%1</b>").arg(Tx(Texto)), pai);
-        grade->addWidget(l, linha++, 0, 1, 2);
+        linhas.Inteira(new QLabel(QStringLiteral("<b>%1</b>").arg(Tx(Texto)), pai));
     };
 
     fmePeriodo = new TfmePeriodo(pai);
@@ -436,15 +427,7 @@ void TfrmConAvanDocPorProdutos::CriarResultados() {
         if (!grupos[g].Campos.isEmpty()) faixas.push_back(grupos[g]);
     pnlFaixas = CriarFaixasGrade(tbsResultados, *dbgResultados, faixas);
     dbgResultados->SetTitleLines(2);
-    auto* resultados = qobject_cast<QBoxLayout*>(tbsResultados->layout());
-    const int posicao = resultados->indexOf(dbgResultados);
-    resultados->removeWidget(dbgResultados);
-    auto* pilha = new QVBoxLayout;
-    pilha->setSpacing(0);
-    pilha->addWidget(pnlFaixas);
-    pilha->addWidget(dbgResultados, 1);
-    pilha->addWidget(pnlRodape);
-    resultados->insertLayout(posicao, pilha, 1);
+    EmpilharGrade(*tbsResultados, *dbgResultados, pnlFaixas, pnlRodape);
     const int primeiraCinza = colunas.IndexOf(QStringLiteral("NOTA_ID"));
     dbgResultados->OnGetCellStyle = [this, primeiraCinza](int, TColumn& Coluna, TCellStyle& Estilo) {
         TColumns& cols = dbgResultados->Columns();

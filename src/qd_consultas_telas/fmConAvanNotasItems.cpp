@@ -8,6 +8,7 @@
 #include <fmDlgPropItemNota.h>
 #include <uCompras.h>
 #include <uTelasCompras.h>
+#include "uTelasConsultas.h"
 
 #include <CustomEdit.h>
 #include <DBGrids.h>
@@ -124,24 +125,11 @@ void TfrmConAvanNotasItems::CriarFiltros() {
     QWidget* pai = pnlFiltros;
     auto* grade = new QGridLayout(pai);
     grade->setContentsMargins(0, 8, 0, 0);
-    int linha = 0;
-    const auto caixa = [pai](const char* Nome, const char* Texto) {
-        auto* c = new QCheckBox(Tx(Texto), pai);
-        c->setObjectName(QLatin1String(Nome));
-        return c;
-    };
-    const auto combo = [pai](const char* Nome, const QStringList& Itens) {
-        auto* c = new QComboBox(pai);
-        c->setObjectName(QLatin1String(Nome));
-        c->addItems(Itens);
-        return c;
-    };
-    const auto adicionar = [&](QWidget* Rotulo, std::initializer_list<QWidget*> Widgets) {
-        auto* l = new QHBoxLayout;
-        for (QWidget* w : Widgets) l->addWidget(w);
-        l->addStretch();
-        grade->addWidget(Rotulo, linha, 0);
-        grade->addLayout(l, linha++, 1);
+    TLinhasFiltro linhas(pai, grade);
+    const auto caixa = [&linhas](const char* Nome, const char* Texto) { return linhas.Caixa(Nome, Texto); };
+    const auto combo = [pai](const char* Nome, const QStringList& Itens) { return NovaListaEscolhas(pai, Nome, Itens); };
+    const auto adicionar = [&linhas](QWidget* Rotulo, std::initializer_list<QWidget*> Widgets) {
+        linhas.Linha(Rotulo, Widgets);
     };
     fmePeriodo1 = new TfmePeriodo(pai);
     fmePeriodo1->setObjectName(QStringLiteral("fmePeriodo1"));
@@ -185,7 +173,7 @@ void TfrmConAvanNotasItems::CriarFiltros() {
     edtDescricaoProd->setMinimumWidth(320);
     adicionar(chkCodProd, {edtCodigoProduto, spdFindProduto, edtDescricaoProd});
     grade->setColumnStretch(1, 1);
-    grade->setRowStretch(linha, 1);
+    grade->setRowStretch(linhas.Linhas(), 1);
 
     Ligar(cboModelo, &QComboBox::currentIndexChanged, this, [this] { cboModeloChange(); });
     Ligar(cboTipo, &QComboBox::currentIndexChanged, this, [this] { cboModeloChange(); });
@@ -218,15 +206,7 @@ void TfrmConAvanNotasItems::CriarResultados() {
     grupos.erase(grupos.begin());
     auto* faixas = CriarFaixasGrade(tbsResultados, *dbgResultados, grupos);
     dbgResultados->SetTitleLines(2);
-    auto* resultados = qobject_cast<QBoxLayout*>(tbsResultados->layout());
-    const int posicao = resultados->indexOf(dbgResultados);
-    resultados->removeWidget(dbgResultados);
-    auto* pilha = new QVBoxLayout;
-    pilha->setSpacing(0);
-    pilha->addWidget(faixas);
-    pilha->addWidget(dbgResultados, 1);
-    pilha->addWidget(pnlRodape);
-    resultados->insertLayout(posicao, pilha, 1);
+    EmpilharGrade(*tbsResultados, *dbgResultados, faixas, pnlRodape);
 
     actAbrirPropItemNota = new TAction(&ActionList1, QStringLiteral("actAbrirPropItemNota"));
     actAbrirPropItemNota->SetCaption(QStringLiteral("Propriedades do Item"));

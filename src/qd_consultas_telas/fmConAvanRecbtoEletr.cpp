@@ -10,6 +10,7 @@
 #include <fmDlgPropRecbtoEletr.h>
 #include <uCompras.h>
 #include <uTelasCompras.h>
+#include "uTelasConsultas.h"
 #include <uVisNotasFormsFactory.h>
 
 #include <CustomEdit.h>
@@ -100,24 +101,11 @@ TfmeFiltrosRecbtoEletr::TfmeFiltrosRecbtoEletr(QWidget* Owner) : QWidget(Owner) 
     setObjectName(QStringLiteral("fmeFiltros"));
     auto* grade = new QGridLayout(this);
     grade->setContentsMargins(0, 8, 0, 0);
-    int linha = 0;
-    const auto caixa = [this](const char* Nome, const char* Texto) {
-        auto* c = new QCheckBox(Tx(Texto), this);
-        c->setObjectName(QLatin1String(Nome));
-        return c;
-    };
-    const auto combo = [this](const char* Nome, const QStringList& Itens) {
-        auto* c = new QComboBox(this);
-        c->setObjectName(QLatin1String(Nome));
-        c->addItems(Itens);
-        return c;
-    };
-    const auto adicionar = [&](QWidget* Rotulo, std::initializer_list<QWidget*> Widgets) {
-        auto* l = new QHBoxLayout;
-        for (QWidget* w : Widgets) l->addWidget(w);
-        l->addStretch();
-        grade->addWidget(Rotulo, linha, 0);
-        grade->addLayout(l, linha++, 1);
+    TLinhasFiltro linhas(this, grade);
+    const auto caixa = [&linhas](const char* Nome, const char* Texto) { return linhas.Caixa(Nome, Texto); };
+    const auto combo = [this](const char* Nome, const QStringList& Itens) { return NovaListaEscolhas(this, Nome, Itens); };
+    const auto adicionar = [&linhas](QWidget* Rotulo, std::initializer_list<QWidget*> Widgets) {
+        linhas.Linha(Rotulo, Widgets);
     };
     fmePeriodo = new TfmePeriodo(this);
     fmePeriodo->setObjectName(QStringLiteral("fmePeriodo"));
@@ -174,7 +162,7 @@ TfmeFiltrosRecbtoEletr::TfmeFiltrosRecbtoEletr(QWidget* Owner) : QWidget(Owner) 
     edtNumParcelas->SetAsInteger(1);
     adicionar(chkNumParcelas, {edtNumParcelas});
     grade->setColumnStretch(1, 1);
-    grade->setRowStretch(linha, 1);
+    grade->setRowStretch(linhas.Linhas(), 1);
 
     edtProcura->SetText(QString());
     edtCodAdm->SetText(QString());
@@ -356,15 +344,7 @@ void TfrmConAvanRecebEletr::CriarResultados() {
     grupos.erase(grupos.begin());
     auto* faixas = CriarFaixasGrade(tbsResultados, *dbgResultados, grupos);
     dbgResultados->SetTitleLines(2);
-    auto* resultados = qobject_cast<QBoxLayout*>(tbsResultados->layout());
-    const int posicao = resultados->indexOf(dbgResultados);
-    resultados->removeWidget(dbgResultados);
-    auto* pilha = new QVBoxLayout;
-    pilha->setSpacing(0);
-    pilha->addWidget(faixas);
-    pilha->addWidget(dbgResultados, 1);
-    pilha->addWidget(pnlRodape);
-    resultados->insertLayout(posicao, pilha, 1);
+    EmpilharGrade(*tbsResultados, *dbgResultados, faixas, pnlRodape);
 }
 
 void TfrmConAvanRecebEletr::CriarAcoes() {
