@@ -138,8 +138,8 @@ TEST_F(ConAvanDocPorProdutosTest, FiltrosDeSaidaListamOQueAConsultaSimplesSeleci
         {"brand", [](TT& T) { Codigo(T.chkMarca, T.edtCodMarca, 1); }, padrao + QStringLiteral(" and prd.marca_id = 1")},
         {"manufacturer", [](TT& T) { Codigo(T.chkFabricante, T.edtCodFabricante, 1502); },
          padrao + QStringLiteral(" and prd.fabricante_id = 1502")},
-        {"participant", [](TT& T) { Codigo(T.chkParticipante, T.edtCodParticipante, 2); },
-         padrao + QStringLiteral(" and n.acodcliente = 2")},
+        {"participant", [](TT& T) { Codigo(T.chkParticipante, T.edtCodParticipante, 32702); },
+         padrao + QStringLiteral(" and n.acodcliente = 32702")},
         {"seller", [](TT& T) {
              T.chkVendedor->setChecked(true);
              SoMarcado(T.ckbVendedores, [](int, const QString& S) { return S.startsWith(QLatin1String("005 -")); });
@@ -240,7 +240,7 @@ TEST_F(ConAvanDocPorProdutosTest, FiltrosDeSaidaListamOQueAConsultaSimplesSeleci
 TEST_F(ConAvanDocPorProdutosTest, ProdutoRepetidoNoDocumentoEUmaLinhaComASoma) {
     auto tela = Abrir<TfrmConAvanDocSaidaPorProdutos>();
     Neutra(*tela);
-    Codigo(tela->chkParticipante, tela->edtCodParticipante, 3);
+    Codigo(tela->chkParticipante, tela->edtCodParticipante, 32701);
     tela->btnPesquisarClick();
     TClientDataSet& d = tela->Model().GetDados();
     ASSERT_EQ(Pares(d), QStringLiteral("32701/327001,32701/327002"));
@@ -380,8 +380,8 @@ TEST_F(ConAvanDocPorProdutosTest, FiltroMarcadoVazioEIndicadoENadaSePerde) {
         {tela->edtCodMarca, 999, [&] { tela->edtCodMarcaExit(); }, tela->chkMarca, tela->edtDescrMarca,
          "Marca não cadastrada", false},
         {tela->edtCodClasse, 0, [&] { tela->edtCodClasseExit(); }, tela->chkClasse, tela->edtDescrClasse, "", false},
-        {tela->edtCodParticipante, 3, [&] { tela->edtCodParticipanteExit(); }, tela->chkParticipante,
-         tela->edtNomeParticipante, "D'ÁVILA AÇÚCAR LTDA", true},
+        {tela->edtCodParticipante, 32701, [&] { tela->edtCodParticipanteExit(); }, tela->chkParticipante,
+         tela->edtNomeParticipante, "PRADO & D'ANGELO FERRAGENS LTDA", true},
     };
     for (const auto& c : codigos) {
         c.Caixa->setChecked(!c.Marcado);

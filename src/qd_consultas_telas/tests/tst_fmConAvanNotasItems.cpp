@@ -71,9 +71,9 @@ TEST_F(ConAvanNotasItemsTest, FiltrosListamAsLinhasDaConsultaSimples) {
         {"customer", [](TT& T) {
              T.cboTipo->setCurrentIndex(1);
              T.chkParticipante->setChecked(true);
-             T.edtCodParticipante->SetAsInteger(3);
+             T.edtCodParticipante->SetAsInteger(32701);
          },
-         "n.acodcliente = 3"},
+         "n.acodcliente = 32701"},
         {"model", [](TT& T) {
              T.chkModelo->setChecked(true);
              T.cboModelo->setCurrentIndex(4);
@@ -140,7 +140,7 @@ TEST_F(ConAvanNotasItemsTest, LinhasComSituacaoEValoresTotalizados) {
     FotografarWidget(*tela, QStringLiteral("fmConAvanNotasItems_filtros"));
     tela->cboTipo->setCurrentIndex(1);
     tela->chkParticipante->setChecked(true);
-    tela->edtCodParticipante->SetAsInteger(3);
+    tela->edtCodParticipante->SetAsInteger(32701);
     tela->btnPesquisarClick();
     TClientDataSet& d = tela->Model().GetDataSet();
     EXPECT_EQ(Coluna(d, "SITUACAO"), QStringLiteral("Regular,Regular,Regular,Cancelado"));
