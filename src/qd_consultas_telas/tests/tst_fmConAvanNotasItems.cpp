@@ -26,6 +26,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 
 namespace tst_fmConAvanNotasItems_impl {
@@ -157,6 +158,11 @@ TEST_F(ConAvanNotasItemsTest, LinhasComSituacaoEValoresTotalizados) {
     EXPECT_EQ(d.FieldByName(QStringLiteral("QTD_TOTAL")).AsFloat() > 0, true);
     ASSERT_TRUE(d.Locate(QStringLiteral("NOTA_ITEM_ID"), 3270501, {}));
     EXPECT_DOUBLE_EQ(d.FieldByName(QStringLiteral("QTD_TOTAL")).AsFloat(), 40.0) << "4 boxes of 10";
+    TColumns& ordem = tela->dbgResultados->Columns();
+    tela->dbgResultadosTitleClick(ordem[ordem.IndexOf(QStringLiteral("VR_TOTAL"))]);
+    QList<double> totais;
+    for (d.First(); !d.Eof(); d.Next()) totais << d.FieldByName(QStringLiteral("VR_TOTAL")).AsFloat();
+    EXPECT_TRUE(std::is_sorted(totais.begin(), totais.end())) << "sorted by the column's title";
     FotografarWidget(*tela, QStringLiteral("fmConAvanNotasItems_resultados"));
     if (!QStandardPaths::findExecutable(QStringLiteral("unzip")).isEmpty()) {
         const QList<QStringList> celulas = Exportar(*tela, QStringLiteral("itens.xlsx"));

@@ -164,6 +164,9 @@ TEST_F(ConAvanRecbtoEletrTest, ValoresDoRecebimentoETotais) {
     EXPECT_EQ(m.GetTotalEmAberto(), QStringLiteral("497,20"));
     TFaixasGrade& rodape = *tela->Rodape();
     EXPECT_EQ(rodape.Texto(rodape.IndexOf(QStringLiteral("VR_EM_ABERTO"))), QStringLiteral("497,20"));
+    TColumns& ordem = tela->dbgResultados->Columns();
+    tela->dbgResultadosTitleClick(ordem[ordem.IndexOf(QStringLiteral("VR_LIQ"))]);
+    EXPECT_EQ(Coluna(d, "ID"), QStringLiteral("32702,32703,32701")) << "by net value";
     FotografarWidget(*tela, QStringLiteral("fmConAvanRecbtoEletr_resultados"));
     if (!QStandardPaths::findExecutable(QStringLiteral("unzip")).isEmpty()) {
         const QList<QStringList> linhas = Exportar(*tela, QStringLiteral("recebimentos.xlsx"));
