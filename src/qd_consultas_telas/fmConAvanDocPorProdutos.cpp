@@ -352,6 +352,7 @@ void TfrmConAvanDocPorProdutos::CriarFiltros() {
         if (Caixa) l->addWidget(Caixa);
         l->addWidget(Lista);
         g->setFixedWidth(300);
+        g->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Maximum);
         direita->addWidget(g);
     };
     QStringList status;
