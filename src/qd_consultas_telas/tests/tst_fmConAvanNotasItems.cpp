@@ -132,6 +132,16 @@ TEST_F(ConAvanNotasItemsTest, FiltrosListamAsLinhasDaConsultaSimples) {
     tela->cboModelo->setCurrentIndex(0);
     tela->btnPesquisarClick();
     EXPECT_EQ(tela->Model().GetDataSet().RecordCount(), 0);
+    // Another company's documents never show.
+    DefinirEmpresa("2");
+    Neutra(*tela);
+    tela->btnPesquisarClick();
+    EXPECT_EQ(Coluna(tela->Model().GetDataSet(), "NOTA_ITEM_ID"),
+              Plano(QStringLiteral("select ni.id from notas n join notas_items ni on ni.nota_id = n.id "
+                                   "join produtos p on p.acodproduto = ni.acodproduto and p.acodempresa = n.acodempresa "
+                                   "where %1 order by n.id, ni.item_id")
+                        .arg(QString::fromLatin1(Dia).replace(QStringLiteral("n.acodempresa = '1'"),
+                                                              QStringLiteral("n.acodempresa = '2'")))));
 }
 
 // The cancelled NF-e shows as such; the lines' values and the footer's sums.
