@@ -1,0 +1,255 @@
+// The electronic receipts query on the demo's 21/10/2026: each filter lists
+// the receipts a plain query selects (an authorisation with a quote too); the
+// money of a receipt with one of its titles settled; the footer totals; a
+// ticked filter left empty is told; the workbook and the listing.
+#include "BancoConsultas.h"
+
+#include <fmConAvanRecbtoEletr.h>
+
+#include <CustomEdit.h>
+#include <DBGrids.h>
+#include <DateUtils.h>
+#include <QdFotos.h>
+#include <System.h>
+#include <dmConAvanRecbtoEletrModel.h>
+#include <frPeriodo.h>
+#include <uFaixasGrade.h>
+#include <uFiltrosCompras.h>
+#include <ztCtrls.h>
+#include <ztDBCtrls.h>
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QStandardPaths>
+#include <QTabWidget>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+namespace tst_fmConAvanRecbtoEletr_impl {
+
+using TF = TfmeFiltrosRecbtoEletr;
+
+class ConAvanRecbtoEletrTest : public TBancoConsultas {
+protected:
+    std::unique_ptr<TfrmConAvanRecebEletr> Abrir() {
+        std::unique_ptr<TfrmConAvanRecebEletr> t(TForm::Create<TfrmConAvanRecebEletr>());
+        t->show();
+        return t;
+    }
+};
+
+void Neutra(TF& F) {
+    F.fmePeriodo->SetDataInicial(QVariant::fromValue(EncodeDate(2026, 10, 21)));
+    F.fmePeriodo->SetDataFinal(QVariant::fromValue(EncodeDate(2026, 10, 21)));
+    F.cboCampo->setCurrentIndex(0);
+    F.edtProcura->SetText(QString());
+    for (QCheckBox* c : {F.chkAdministradora, F.chkBandeira, F.chkChaveAcesso, F.chkPedido, F.chkRomaneio,
+                         F.chkTipoOperacao, F.chkStatus, F.chkTipoParcelamento, F.chkNumParcelas})
+        c->setChecked(false);
+}
+
+TEST_F(ConAvanRecbtoEletrTest, FiltrosListamOsRecebimentosDaConsultaSimples) {
+    auto tela = Abrir();
+    TF& f = *tela->Filtros();
+    const struct {
+        const char* Nome;
+        std::function<void(TF&)> Filtro;
+        const char* Onde;
+    } casos[] = {
+        {"the day", [](TF&) {}, "1 = 1"},
+        {"authorisation with a quote", [](TF& F) { F.edtProcura->SetText(QStringLiteral("d'a")); },
+         "r.num_aut like 'D''A%'"},
+        {"NSU as typed with a wildcard", [](TF& F) {
+             F.cboCampo->setCurrentIndex(1);
+             F.edtProcura->SetText(QStringLiteral("%7022"));
+         },
+         "r.nsu like '%7022'"},
+        {"administrator", [](TF& F) {
+             F.chkAdministradora->setChecked(true);
+             F.edtCodAdm->SetAsInteger(15600);
+         },
+         "r.adm_id = 15600"},
+        {"brand", [](TF& F) {
+             F.chkBandeira->setChecked(true);
+             F.edtCodBandeira->SetAsInteger(2);
+         },
+         "r.bandeira_id = 15601"},
+        {"access key", [](TF& F) {
+             F.chkChaveAcesso->setChecked(true);
+             F.edtChaveAcesso->SetText(QStringLiteral("35261011222333000181550010000327011327011001"));
+         },
+         "r.nota_id = 32701"},
+        {"DAV", [](TF& F) {
+             F.chkPedido->setChecked(true);
+             F.cboTipoPedido->setCurrentIndex(0);
+             F.edtNumPedido->SetAsInteger(32705);
+         },
+         "r.pedido_id = 32706"},
+        {"Pix", [](TF& F) {
+             F.chkTipoOperacao->setChecked(true);
+             F.cboTipoOperacao->setCurrentIndex(5);
+         },
+         "r.tipo = 'PX'"},
+        {"credit card", [](TF& F) {
+             F.chkTipoOperacao->setChecked(true);
+             F.cboTipoOperacao->setCurrentIndex(0);
+         },
+         "r.tipo = 'CC'"},
+        {"pending", [](TF& F) {
+             F.chkStatus->setChecked(true);
+             F.cboStatus->setCurrentIndex(0);
+         },
+         "r.status = 'P'"},
+        {"by the administrator", [](TF& F) {
+             F.chkTipoParcelamento->setChecked(true);
+             F.cboTipoParcelamento->setCurrentIndex(1);
+         },
+         "r.tipo_parcelamento = 'A'"},
+        {"no instalments", [](TF& F) {
+             F.chkNumParcelas->setChecked(true);
+             F.edtNumParcelas->SetAsInteger(0);
+         },
+         "r.num_parcelas = 0"},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.Nome);
+        Neutra(f);
+        c.Filtro(f);
+        tela->btnPesquisarClick();
+        const QString esperado = Plano(
+            QStringLiteral("select r.id from recbto_eletr r left join notas_pgtos np on np.nota_id = r.nota_id "
+                           "where r.dh_transacao between '2026-10-21 00:00' and '2026-10-21 23:59:59' and %1 "
+                           "order by r.dh_transacao, r.id")
+                .arg(QLatin1String(c.Onde)));
+        EXPECT_FALSE(esperado.isEmpty());
+        EXPECT_EQ(Coluna(tela->Model().GetDataSet(), "ID"), esperado);
+        EXPECT_EQ(tela->PageControl1->currentWidget(), tela->tbsResultados);
+    }
+}
+
+// The card sale of three instalments with one title settled, the Pix of none;
+// the footer totals; the workbook and the listing.
+TEST_F(ConAvanRecbtoEletrTest, ValoresDoRecebimentoETotais) {
+    auto tela = Abrir();
+    Neutra(*tela->Filtros());
+    FotografarWidget(*tela, QStringLiteral("fmConAvanRecbtoEletr_filtros"));
+    tela->btnPesquisarClick();
+    TClientDataSet& d = tela->Model().GetDataSet();
+    const struct {
+        int Id;
+        const char* Campo;
+        const char* Texto;
+    } celulas[] = {
+        {32701, "TIPO_OPERACAO", "Cartão de Crédito"}, {32701, "DESCR_TIPO_PEDIDO", "DAV"},
+        {32701, "NUM_PEDIDO", "00000032701"},         {32701, "DESCR_MODELO_VENDA", "55. NF-e"},
+        {32701, "NOME_POS", "BALCÃO"},                {32701, "SERIAL_POS", "PAX-A910-0042"},
+        {32701, "BANDEIRA", "VISA"},                  {32701, "TX_ADM", "3,00%"},
+        {32701, "VR_TX_ADM", "16,80"},                {32701, "VR_TX_ANTECIP", "5,60"},
+        {32701, "VR_PARCELA", "179,20"},              {32701, "VR_RECEBIDO", "179,20"},
+        {32701, "VR_EM_ABERTO", "358,40"},            {32702, "TIPO_OPERACAO", "Pix"},
+        {32702, "VR_PARCELA", "60,00"},               {32702, "VR_RECEBIDO", "0,00"},
+        {32702, "VR_EM_ABERTO", "60,00"},             {32703, "STATUS", "Pendente"},
+    };
+    for (const auto& c : celulas) {
+        ASSERT_TRUE(d.Locate(QStringLiteral("ID"), c.Id, {})) << c.Id;
+        EXPECT_EQ(d.FieldByName(QLatin1String(c.Campo)).DisplayText().trimmed(), QString::fromUtf8(c.Texto))
+            << c.Id << " " << c.Campo;
+    }
+    const TConAvanRecbtoEletrModel& m = tela->Model();
+    EXPECT_EQ(m.GetTotalVenda(), QStringLiteral("700,00"));
+    EXPECT_EQ(m.GetTotalLiquido(), QStringLiteral("676,40"));
+    EXPECT_EQ(m.GetTotalRecebido(), QStringLiteral("179,20"));
+    EXPECT_EQ(m.GetTotalEmAberto(), QStringLiteral("497,20"));
+    TFaixasGrade& rodape = *tela->Rodape();
+    EXPECT_EQ(rodape.Texto(rodape.IndexOf(QStringLiteral("VR_EM_ABERTO"))), QStringLiteral("497,20"));
+    TColumns& ordem = tela->dbgResultados->Columns();
+    tela->dbgResultadosTitleClick(ordem[ordem.IndexOf(QStringLiteral("VR_LIQ"))]);
+    EXPECT_EQ(Coluna(d, "ID"), QStringLiteral("32702,32703,32701")) << "by net value";
+    FotografarWidget(*tela, QStringLiteral("fmConAvanRecbtoEletr_resultados"));
+    if (!QStandardPaths::findExecutable(QStringLiteral("unzip")).isEmpty()) {
+        const QList<QStringList> linhas = Exportar(*tela, QStringLiteral("recebimentos.xlsx"));
+        QStringList linha;
+        for (const QStringList& l : linhas)
+            if (l.contains(QStringLiteral("AUT327"))) linha = l;
+        EXPECT_TRUE(linha.contains(QStringLiteral("358,40"))) << linha.join(u'|').toStdString();
+    }
+    TColumns& colunas = tela->dbgResultados->Columns();
+    const QStringList mostradas{"NUM_AUT", "TIPO_OPERACAO", "VR_LIQ"};
+    for (int i = 0; i < colunas.Count(); ++i) colunas[i].SetVisible(mostradas.contains(colunas[i].FieldName()));
+    std::unique_ptr<TQuickRep> listagem = tela->CriarListagem(QStringLiteral("RECEBIMENTOS DE 21/10"));
+    const QString texto = TextoDoPdf(*listagem, QStringLiteral("listagem_recebimentos"));
+    for (const char* t : {"RECEBIMENTOS DE 21/10", "D'A327", "Cartão de Débito", "537,60"})
+        EXPECT_TRUE(texto.contains(QString::fromUtf8(t))) << t << "\n" << texto.toStdString();
+
+    // With no rows the footers read "0,00".
+    tela->Filtros()->edtProcura->SetText(QStringLiteral("NADA"));
+    tela->btnPesquisarClick();
+    EXPECT_EQ(rodape.Texto(rodape.IndexOf(QStringLiteral("VR_VENDA"))), QStringLiteral("0,00"));
+}
+
+TEST_F(ConAvanRecbtoEletrTest, FiltroMarcadoVazioEIndicadoENomesDosCodigos) {
+    auto tela = Abrir();
+    TF& f = *tela->Filtros();
+    Neutra(f);
+    tela->btnPesquisarClick();
+    const QString antes = Coluna(tela->Model().GetDataSet(), "ID");
+    const struct {
+        std::function<void(TF&)> Filtro;
+        const char* Mensagem;
+    } casos[] = {
+        {[](TF& F) {
+             F.chkAdministradora->setChecked(true);
+             F.edtCodAdm->SetAsInteger(0);
+         },
+         "Informe uma administradora válida e tente novamente"},
+        {[](TF& F) {
+             F.chkChaveAcesso->setChecked(true);
+             F.edtChaveAcesso->SetText(QString());
+         },
+         "Informe uma chave de acesso válida e tente novamente"},
+        {[](TF& F) {
+             F.chkPedido->setChecked(true);
+             F.edtNumPedido->SetAsInteger(0);
+         },
+         "Informe um pedido válido e tente novamente"},
+        {[](TF& F) { F.fmePeriodo->SetDataFinal(QVariant()); }, "Informe um período válido e tente novamente"},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.Mensagem);
+        Neutra(f);
+        tela->PageControl1->setCurrentWidget(tela->tbsFiltros);
+        c.Filtro(f);
+        EXPECT_EQ(QdTeste::Recusa(Caixas, [&] { tela->btnPesquisarClick(); }), QString::fromUtf8(c.Mensagem));
+        EXPECT_EQ(Coluna(tela->Model().GetDataSet(), "ID"), antes);
+        EXPECT_EQ(tela->PageControl1->currentWidget(), tela->tbsFiltros);
+    }
+    const struct {
+        TztEdit* Cod;
+        const char* Texto;
+        std::function<void()> Sair;
+        QCheckBox* Caixa;
+        TztEdit* Nome;
+        const char* Esperado;
+        bool Marcado;
+    } codigos[] = {
+        {f.edtCodAdm, "15600", [&] { f.edtCodAdmExit(); }, f.chkAdministradora, f.edtNomeAdm,
+         "REDE CARTÕES DO BRASIL S.A.", true},
+        {f.edtCodAdm, "2", [&] { f.edtCodAdmExit(); }, f.chkAdministradora, f.edtNomeAdm,
+         "Administradora de cartão não encontrada", false},
+        {f.edtCodAdm, "0", [&] { f.edtCodAdmExit(); }, f.chkAdministradora, f.edtNomeAdm, "", false},
+        {f.edtCodBandeira, "2", [&] { f.edtCodBandeiraExit(); }, f.chkBandeira, f.edtDescrBandeira, "MASTERCARD", true},
+        {f.edtCodBandeira, "77", [&] { f.edtCodBandeiraExit(); }, f.chkBandeira, f.edtDescrBandeira,
+         "Bandeira não encontrada", false},
+    };
+    for (const auto& c : codigos) {
+        c.Caixa->setChecked(!c.Marcado);
+        c.Cod->SetText(QLatin1String(c.Texto));
+        c.Sair();
+        EXPECT_EQ(c.Nome->Text(), QString::fromUtf8(c.Esperado)) << c.Texto;
+        EXPECT_EQ(c.Caixa->isChecked(), c.Marcado) << c.Texto;
+    }
+}
+
+}  // namespace tst_fmConAvanRecbtoEletr_impl
