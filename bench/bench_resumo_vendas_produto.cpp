@@ -7,9 +7,12 @@
 //   bare: the same two statements alone through the client library, each
 //         row formatted as the page prints it (position, value and share).
 // The rows each side printed are compared; the ratio is what the report adds
-// to its statements. Measured on the Debug (ci) build with --notes 5000,
-// 2 rounds, outputs equal: bare/ours median 0.47 (0.40-0.54), ours 0.35 s,
-// bare 0.16 s; the 100 000-note run is yet to be measured on the release build.
+// to its statements. Measured 18/12/2026 on the release build, 100 000
+// notes, 6 rounds, outputs equal, 36 pages, the machine building beside it:
+// bare/ours median 0.94 (0.78-1.04), ours 2.49 s, bare 2.18 s. Without the
+// indexes' statistics (the template's, taken empty) one round ran for more
+// than ten minutes on both sides: the engine walked every product of the
+// company for each note.
 #include <repResumoVendas.h>
 
 #include <DateUtils.h>
@@ -55,7 +58,13 @@ void Povoar(const QString& Banco, int Notas) {
                  "lpad(1 + mod(:i * 7, 2000), 6, '0'), 1, 10, 1 + mod(:i, 97), 'E', 0, 0, 0, 0, 0); "
                  "insert into notas_items (id, nota_id, acodempresa, acodproduto, nqtde, npreco, vr_liq, astatus, "
                  "vr_frete, vr_seguro, vr_despesas, nvaloripi, vr_icms_st) values (2 * :i + 1, :i, '1', "
-                 "lpad(1 + mod(:i * 13, 2000), 6, '0'), 2, 10, 0.5 * (1 + mod(:i, 31)), 'E', 0, 0, 0, 0, 0);"))});
+                 "lpad(1 + mod(:i * 13, 2000), 6, '0'), 2, 10, 0.5 * (1 + mod(:i, 31)), 'E', 0, 0, 0, 0, 0);")),
+         // The indexes' selectivity as a database in use has it after a
+         // restore: left as the empty template had it, the engine walks every
+         // product of the company for each note before its lines.
+         QStringLiteral("execute block as declare n varchar(63); begin for select trim(rdb$index_name) from "
+                        "rdb$indices where rdb$relation_name in ('NOTAS', 'NOTAS_ITEMS', 'TIPOS_NOTA', 'PRODUTOS') "
+                        "into :n do execute statement 'set statistics index ' || :n; end")});
 }
 
 TDateTime Inicio() { return EncodeDate(2026, 1, 1); }
