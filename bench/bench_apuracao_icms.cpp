@@ -10,12 +10,12 @@
 // text of a detail line) are compared. The ratio is what the register costs
 // over the query alone.
 //
-// Measured 17/12/2026 on the ci build (-O0, the shared machine at a load of
-// about 20), 10 000 notes, 4 rounds, outputs equal in every round, 5 pages:
-// ours median 0.267 s (0.196-0.471), bare median 0.211 s (0.201-0.223),
-// ratio bare/ours median 0.84 (0.43-1.03). The month's 20 000 items are
-// summed by the server on both sides; the register adds its 200 cancelled
-// lines and the PDF.
+// Measured 18/12/2026 on the release build of a quiet machine (8 cores),
+// 10 000 notes, 6 rounds, outputs equal in every round, 5 pages: ours median
+// 0.133 s (0.133-0.183), bare median 0.116 s (0.115-0.123), ratio bare/ours
+// median 0.87 (0.67-0.89; the first round pays the cold cache). The
+// month's 20 000 items are summed by the server on both sides; the register
+// adds its 200 cancelled lines and the PDF.
 #include <repApuracaoICMS.h>
 
 #include <Currency.h>
