@@ -34,7 +34,7 @@ struct TSubCampo {
     const char* Titulo;  // UTF-8
     const char* Formato;
 };
-const TSubCampo Partes[] = {
+const TSubCampo SubCampos[] = {
     {"planejado", "Vr Planejado", "##,###,##0.00"},
     {"realizado", "Vr Realizado", "##,###,##0.00"},
     {"qtde", "Qtd Vendas", ""},
@@ -49,8 +49,9 @@ const TSubCampo Partes[] = {
 };
 // What a month stores; the rest of a month, and every part of a quarter and
 // of the year, is derived.
-bool Armazenado(const QString& Parte) {
-    return Parte == u"planejado" || Parte == u"realizado" || Parte == u"qtde" || Parte.startsWith(u"media_diaria");
+bool Armazenado(const QString& SubCampo) {
+    return SubCampo == u"planejado" || SubCampo == u"realizado" || SubCampo == u"qtde" ||
+           SubCampo.startsWith(u"media_diaria");
 }
 
 const QColor CorTrimestre(210, 230, 210), CorTotal(202, 238, 251), Selecao(240, 207, 174);
@@ -93,10 +94,11 @@ TfmePlanResultados2::~TfmePlanResultados2() {
     DataSource1.SetDataSet(nullptr);
 }
 
-QString TfmePlanResultados2::Campo(const char* Grupo, int Numero, const char* Parte) {
-    const QString grupo = Numero > 0 ? QStringLiteral("%1_%2").arg(QLatin1String(Grupo)).arg(Numero, 2, 10, QLatin1Char('0'))
-                                     : QLatin1String(Grupo);
-    return grupo + u'.' + QLatin1String(Parte);
+QString TfmePlanResultados2::Campo(const char* Grupo, int Numero, const char* SubCampo) {
+    const QString grupo = Numero > 0
+                              ? QStringLiteral("%1_%2").arg(QLatin1String(Grupo)).arg(Numero, 2, 10, QLatin1Char('0'))
+                              : QLatin1String(Grupo);
+    return grupo + u'.' + QLatin1String(SubCampo);
 }
 
 void TfmePlanResultados2::CriarTabela() {
@@ -105,7 +107,7 @@ void TfmePlanResultados2::CriarTabela() {
     defs.Add(QStringLiteral("ordem"), ftInteger);
     defs.Add(QStringLiteral("participante"), ftString, 50);
     for (int m = 1; m <= 12; ++m)
-        for (const TSubCampo& p : Partes)
+        for (const TSubCampo& p : SubCampos)
             if (Armazenado(QLatin1String(p.Nome)))
                 defs.Add(Campo("m", m, p.Nome), QLatin1String(p.Nome) == u"qtde" ? ftInteger : ftFloat);
     defs.Add(QStringLiteral("total.perc_total"), ftFloat);
@@ -114,12 +116,12 @@ void TfmePlanResultados2::CriarTabela() {
                                 Nome.endsWith(QStringLiteral("semaforo")) ? 1 : 0, fkCalculated);
     };
     for (int m = 1; m <= 12; ++m)
-        for (const TSubCampo& p : Partes)
+        for (const TSubCampo& p : SubCampos)
             if (!Armazenado(QLatin1String(p.Nome))) calculado(Campo("m", m, p.Nome));
     for (int t = 1; t <= 4; ++t)
-        for (const TSubCampo& p : Partes)
+        for (const TSubCampo& p : SubCampos)
             if (QLatin1String(p.Nome) != u"media_diaria_realizar") calculado(Campo("trim", t, p.Nome));
-    for (const TSubCampo& p : Partes)
+    for (const TSubCampo& p : SubCampos)
         if (QLatin1String(p.Nome) != u"media_diaria_realizar") calculado(Campo("total", 0, p.Nome));
     calculado(QStringLiteral("media"));
     ClientDataSet1.OnCalcFields = [this](TDataSet& D) { ClientDataSet1CalcFields(D); };
@@ -135,10 +137,11 @@ void TfmePlanResultados2::CriarTabela() {
     ClientDataSet1.FieldByName(QStringLiteral("ordem")).SetVisible(false);
     rotular(QStringLiteral("participante"), QStringLiteral("Vendedor"), "");
     const auto grupo = [&](const char* G, int N, const QString& Rotulo) {
-        for (const TSubCampo& p : Partes)
+        for (const TSubCampo& p : SubCampos)
             if (TField* f = ClientDataSet1.FindField(Campo(G, N, p.Nome))) {
                 QString titulo = QString::fromUtf8(p.Titulo);
-                if (N == 0 && QLatin1String(p.Nome) == u"media_diaria_realizada") titulo = QStringLiteral("Vr Realizada/Dia");
+                if (N == 0 && QLatin1String(p.Nome) == u"media_diaria_realizada")
+                    titulo = QStringLiteral("Vr Realizada/Dia");
                 rotular(f->FieldName(), Rotulo + u' ' + titulo, p.Formato);
             }
     };
@@ -163,7 +166,7 @@ void TfmePlanResultados2::CriarGrade() {
     colunas.Clear();
     colunas.Add(QStringLiteral("participante"), QStringLiteral("Vendedor")).SetWidth(180);
     const auto partes = [&](const char* G, int N) {
-        for (const TSubCampo& p : Partes)
+        for (const TSubCampo& p : SubCampos)
             if (TField* f = ClientDataSet1.FindField(Campo(G, N, p.Nome)))
                 colunas.Add(f->FieldName(), QString()).SetWidth(QLatin1String(p.Nome) == u"semaforo" ? 60 : 95);
     };
@@ -181,7 +184,10 @@ void TfmePlanResultados2::CriarGrade() {
     for (const QString& s : semaforos)
         ClientDataSet1.FieldByName(s).OnGetText = [](TField& F, QString& Texto, bool) {
             const QString v = F.AsString();
-            Texto = v == u"0" ? QStringLiteral("?") : v == u"1" ? QStringLiteral("!") : v == u"2" ? QString::fromUtf8("★") : QString();
+            Texto = v == u"0"   ? QStringLiteral("?")
+                    : v == u"1" ? QStringLiteral("!")
+                    : v == u"2" ? QString::fromUtf8("★")
+                                : QString();
         };
 
     PopupMenu1 = new QMenu(this);
@@ -297,17 +303,20 @@ QString TfmePlanResultados2::DicaColuna(const QString& Campo) const {
     if (parte == u"percentual") return QStringLiteral("Porcentagem realizada sobre o valor planejado");
     if (parte == u"restante") return QString::fromUtf8("Valor restante à realizar");
     if (parte == u"percentual_restante") return QString::fromUtf8("Porcentagem restante à realizar");
-    if (parte == u"valor_medio") return QString::fromUtf8("Valor médio diário ideal (planejado / Dias comerciais do período)");
+    if (parte == u"valor_medio")
+        return QString::fromUtf8("Valor médio diário ideal (planejado / Dias comerciais do período)");
     if (parte == u"media_diaria_planejada")
         return QString::fromUtf8("Média diária planejada (Valor da Meta / Dias comerciais do mês (%1))").arg(n);
     if (parte == u"media_diaria_realizada")
         return QString::fromUtf8("Média diária já realizada (Valor realizado / Dias comerciais do mês (%1))").arg(n);
     if (parte == u"media_diaria_realizar")
-        return QString::fromUtf8("Média diária à realizar (Valor Planejado(Meta) - Valor Realizado) / Qtde de dias comerciais até o "
-                  "fim do mês (%1)")
+        return QString::fromUtf8(
+                   "Média diária à realizar (Valor Planejado(Meta) - Valor Realizado) / Qtde de dias comerciais até o "
+                   "fim do mês (%1)")
             .arg(n);
     if (parte == u"semaforo")
-        return QString::fromUtf8("Semáforo (Interrogação: Indefinido, Exclamação: Não atingiu a meta, Medalha: Atingiu a meta)");
+        return QString::fromUtf8(
+            "Semáforo (Interrogação: Indefinido, Exclamação: Não atingiu a meta, Medalha: Atingiu a meta)");
     return {};
 }
 
@@ -400,7 +409,8 @@ void TfmePlanResultados2::AtualizarGraficosDaLinha() {
     diario.Series.clear();
     TChartSeries& realizadoDia = diario.AddSeries(skBar, QStringLiteral("Realizado"), QColor(0, 0, 255));
     TChartSeries& planejadoDia = diario.AddSeries(skLine, QStringLiteral("Planejado"), QColor(230, 180, 0));
-    for (TChartSeries* s : {&volume, &mm3, &meta, &planejadoAcum, &planejadoTrim, &planejadoDia}) s->PointsVisible = true;
+    for (TChartSeries* s : {&volume, &mm3, &meta, &planejadoAcum, &planejadoTrim, &planejadoDia})
+        s->PointsVisible = true;
     if (!vazio) {
         double somaR = 0, somaP = 0;
         for (int m = 1; m <= 12; ++m) {
@@ -432,9 +442,8 @@ void TfmePlanResultados2::AtualizarGraficosDaLinha() {
 void TfmePlanResultados2::AtualizarGraficoEquipe() {
     TChartSeries& equipe = chrDesempenhoEquipe->Series(0);
     equipe.Clear();
-    static const QColor cores[] = {QColor(0, 0, 255),   QColor(255, 128, 0), QColor(0, 160, 0),
-                                   QColor(200, 0, 0),   QColor(128, 0, 128), QColor(0, 160, 160),
-                                   QColor(160, 120, 0), QColor(90, 90, 90)};
+    static const QColor cores[] = {QColor(0, 0, 255),   QColor(255, 128, 0), QColor(0, 160, 0),   QColor(200, 0, 0),
+                                   QColor(128, 0, 128), QColor(0, 160, 160), QColor(160, 120, 0), QColor(90, 90, 90)};
     int i = 0;
     FLinhas.ParaCadaLinha([&] {
         const double parte = ClientDataSet1.FieldByName(QStringLiteral("total.perc_total")).AsFloat();
@@ -451,7 +460,9 @@ void TfmePlanResultados2::DBGrid1GetCellStyle(TColumn& Column, TCellStyle& Style
         Style.Background = CorTrimestre;
     else if (campo.startsWith(QStringLiteral("total")))
         Style.Background = CorTotal;
-    if (ClientDataSet1.FieldByName(QStringLiteral("participante")).AsString().compare(QStringLiteral("TOTAL"), Qt::CaseInsensitive) == 0)
+    if (ClientDataSet1.FieldByName(QStringLiteral("participante"))
+            .AsString()
+            .compare(QStringLiteral("TOTAL"), Qt::CaseInsensitive) == 0)
         Style.Bold = true;
     if (!campo.contains(u'.')) return;
     TField& f = ClientDataSet1.FieldByName(Column.FieldName());

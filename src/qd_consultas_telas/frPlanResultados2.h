@@ -32,7 +32,7 @@ public:
     ~TfmePlanResultados2() override;
 
     // "m_01.planejado", "trim_02.realizado", "total.percentual".
-    static QString Campo(const char* Grupo, int Numero, const char* Parte);
+    static QString Campo(const char* Grupo, int Numero, const char* SubCampo);
 
     void SetDiasUteis(const uMetasVendedores::TDiasMes& Dias);
     void SetDiasRestantes(double Dias);

@@ -27,11 +27,11 @@ void TLinhasParticipantes::Novo(const QString& Participante) {
     FDados.FieldByName(QStringLiteral("participante")).SetAsString(Participante);
 }
 
-void TLinhasParticipantes::GravarParticipacoes(const std::vector<double>& Partes) {
+void TLinhasParticipantes::GravarParticipacoes(const std::vector<double>& Participacoes) {
     size_t i = 0;
-    for (FDados.First(); !FDados.Eof() && i < Partes.size(); FDados.Next(), ++i) {
+    for (FDados.First(); !FDados.Eof() && i < Participacoes.size(); FDados.Next(), ++i) {
         FDados.Edit();
-        FDados.FieldByName(QStringLiteral("total.perc_total")).SetAsFloat(Partes[i]);
+        FDados.FieldByName(QStringLiteral("total.perc_total")).SetAsFloat(Participacoes[i]);
         FDados.Post();
     }
     FDados.First();

@@ -23,7 +23,7 @@ public:
     // Appends (and leaves in insert) the participant's row.
     void Novo(const QString& Participante);
     // "total.perc_total" of each row in order, then the first row current.
-    void GravarParticipacoes(const std::vector<double>& Partes);
+    void GravarParticipacoes(const std::vector<double>& Participacoes);
     // Acao on every row, the charts not following; the current row back.
     void ParaCadaLinha(const std::function<void()>& Acao);
 

@@ -6,8 +6,8 @@
 
 #include <fmConVolVendasVendedores.h>
 #include <fmConVolVendasVendedores2.h>
-#include <frPlanResultados3.h>
 #include <frPlanResultados2.h>
+#include <frPlanResultados3.h>
 
 #include <Chart.h>
 #include <CustomEdit.h>
@@ -43,14 +43,14 @@ protected:
             m[l.value(0).toString().trimmed() + u' ' + l.value(1).toString()] = l.value(2).toDouble();
         return m;
     }
-    static QMap<QString, double> DoFrame(TfmePlanResultados2& F, const char* Parte) {
+    static QMap<QString, double> DoFrame(TfmePlanResultados2& F, const char* SubCampo) {
         QMap<QString, double> m;
         TClientDataSet& d = F.ClientDataSet1;
         for (d.First(); !d.Eof(); d.Next()) {
             const QString p = d.FieldByName(QStringLiteral("participante")).AsString();
             if (p == u"TOTAL") continue;
             for (int mes = 1; mes <= 12; ++mes) {
-                const double v = d.FieldByName(TfmePlanResultados2::Campo("m", mes, Parte)).AsFloat();
+                const double v = d.FieldByName(TfmePlanResultados2::Campo("m", mes, SubCampo)).AsFloat();
                 if (std::fabs(v) > 0.0001) m[p + u' ' + QString::number(mes)] = v;
             }
         }
@@ -67,7 +67,8 @@ TEST_F(ConVolVendasVendedoresTest, MetasEVendasDoAnoComoAsConsultasSimples) {
     TfmePlanResultados2& f = *tela->fmePlanResultados;
     const QString ano = QStringLiteral("extract(year from current_date)");
     const auto metas = Plano(
-        QStringLiteral("select trim(iif(v.acodvendedor < 1000, lpad(v.acodvendedor, 3, '0'), cast(v.acodvendedor as varchar(11))) || '-' || v.anome), m.mes, cast(m.valor as double precision) from ("
+        QStringLiteral("select trim(iif(v.acodvendedor < 1000, lpad(v.acodvendedor, 3, '0'), cast(v.acodvendedor as "
+                       "varchar(11))) || '-' || v.anome), m.mes, cast(m.valor as double precision) from ("
                        "select acodvendedor, 1 mes, mes_01 valor from metas_venda where acodempresa = '1' and ano = %1 "
                        "union all select acodvendedor, 6, mes_06 from metas_venda where acodempresa = '1' and ano = %1 "
                        "union all select acodvendedor, 12, mes_12 from metas_venda where acodempresa = '1' and ano = %1"
@@ -76,17 +77,20 @@ TEST_F(ConVolVendasVendedoresTest, MetasEVendasDoAnoComoAsConsultasSimples) {
     ASSERT_FALSE(metas.isEmpty());
     const auto planejado = DoFrame(f, "planejado");
     EXPECT_TRUE(planejado.contains(QStringLiteral("1503-RAFAEL OLIVEIRA 1"))) << "a code of four digits kept whole";
-    for (auto it = metas.begin(); it != metas.end(); ++it) EXPECT_DOUBLE_EQ(planejado.value(it.key()), *it) << it.key().toStdString();
+    for (auto it = metas.begin(); it != metas.end(); ++it)
+        EXPECT_DOUBLE_EQ(planejado.value(it.key()), *it) << it.key().toStdString();
     const auto vendas = Plano(
-        QStringLiteral("select trim(iif(v.acodvendedor < 1000, lpad(v.acodvendedor, 3, '0'), cast(v.acodvendedor as varchar(11))) || '-' || v.anome), extract(month from n.dvenda), "
-                       "cast(sum(n.valor_contabil - coalesce(n.valor_ipi, 0) - coalesce(n.vr_icms_subst, 0)) as double precision) "
-                       "from notas n "
-                       "join tipos_nota tn on (tn.id = n.tipo_nota_id) join pedidos p on (p.id = n.pedido_id) "
-                       "join vendedores v on (v.acodvendedor = n.acodvendedor) where %1 and n.tipo = 'S' and "
-                       "n.modelo in ('00','01','55','59','65') and tn.atipo in ('01','08') and n.astatus in ('E','T') "
-                       "and extract(year from n.dvenda) = %2 and n.dvenda < current_date and v.atipo_vendedor = 'V' "
-                       "and exists (select 1 from metas_venda m where m.acodvendedor = v.acodvendedor and "
-                       "m.acodempresa = '1' and m.ano = %2) group by 1, 2")
+        QStringLiteral(
+            "select trim(iif(v.acodvendedor < 1000, lpad(v.acodvendedor, 3, '0'), cast(v.acodvendedor as varchar(11))) "
+            "|| '-' || v.anome), extract(month from n.dvenda), "
+            "cast(sum(n.valor_contabil - coalesce(n.valor_ipi, 0) - coalesce(n.vr_icms_subst, 0)) as double precision) "
+            "from notas n "
+            "join tipos_nota tn on (tn.id = n.tipo_nota_id) join pedidos p on (p.id = n.pedido_id) "
+            "join vendedores v on (v.acodvendedor = n.acodvendedor) where %1 and n.tipo = 'S' and "
+            "n.modelo in ('00','01','55','59','65') and tn.atipo in ('01','08') and n.astatus in ('E','T') "
+            "and extract(year from n.dvenda) = %2 and n.dvenda < current_date and v.atipo_vendedor = 'V' "
+            "and exists (select 1 from metas_venda m where m.acodvendedor = v.acodvendedor and "
+            "m.acodempresa = '1' and m.ano = %2) group by 1, 2")
             .arg(QLatin1String(Empresa), ano));
     EXPECT_FALSE(vendas.isEmpty()) << "the demo has sales with goals this year";
     const auto realizado = DoFrame(f, "realizado");
