@@ -373,4 +373,12 @@ void RegistrarTelas(TMainFormController& Hub) {
     RegistrarTelasConsultasDocumentos(Hub);
     RegistrarTelasConsultasVendas(Hub);
     RegistrarTelasIntercambioDados(Hub);
+    RegistrarTelasConsultaAvancadaProdutos(Hub);
+    RegistrarTelasTabelasPreco(Hub);
+    RegistrarTelasPromocoes(Hub);
+    RegistrarTelasEdicaoProdutos(Hub);
+    RegistrarTelasImagensWmsProdutos(Hub);
+    RegistrarTelasTabelaNCM(Hub);
+    RegistrarTelasIbptSysPdv(Hub);
+    RegistrarTelasEstoqueArquivos(Hub);
 }

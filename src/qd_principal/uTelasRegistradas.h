@@ -233,3 +233,27 @@ void RegistrarTelasConsultasVendas(TMainFormController& Hub);
 
 // The data transfer file, its importer and viewer, and inventory import and export.
 void RegistrarTelasIntercambioDados(TMainFormController& Hub);
+
+// The advanced product query.
+void RegistrarTelasConsultaAvancadaProdutos(TMainFormController& Hub);
+
+// Price-table maintenance and its rounding dialog.
+void RegistrarTelasTabelasPreco(TMainFormController& Hub);
+
+// Promotional price tables.
+void RegistrarTelasPromocoes(TMainFormController& Hub);
+
+// Bulk product editing.
+void RegistrarTelasEdicaoProdutos(TMainFormController& Hub);
+
+// The product image editor and sending products to the WMS server.
+void RegistrarTelasImagensWmsProdutos(TMainFormController& Hub);
+
+// The NCM table, its import and update, and the CEST file.
+void RegistrarTelasTabelaNCM(TMainFormController& Hub);
+
+// The IBPT table import and the SysPDV export.
+void RegistrarTelasIbptSysPdv(TMainFormController& Hub);
+
+// Initial stock balance, the product transfer database, stock-count and scale files.
+void RegistrarTelasEstoqueArquivos(TMainFormController& Hub);

@@ -1,0 +1,5 @@
+// Promotional price tables.
+#include "dmMainFormController.h"
+#include "uTelasRegistradas.h"
+
+void RegistrarTelasPromocoes(TMainFormController& Hub) { (void)Hub; }
