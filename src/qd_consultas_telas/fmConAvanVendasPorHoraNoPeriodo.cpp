@@ -17,6 +17,7 @@
 #include <uAppCore.h>
 #include <ztCtrls.h>
 #include <ztDBCtrls.h>
+#include <uFaixasGrade.h>
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -193,7 +194,6 @@ void TfrmConAvanVendasPorHoraNoPeriodo::CriarResultado() {
     auto* divisor = new QSplitter(Qt::Horizontal, pagina);
     divisor->setObjectName(QStringLiteral("splResultados"));
     if (QLayout* l = pagina->layout()) l->replaceWidget(dbgResultados, divisor);
-    divisor->addWidget(dbgResultados);
     pnlGraficoVolumeDiario = new QWidget(divisor);
     pnlGraficoVolumeDiario->setObjectName(QStringLiteral("pnlGraficoVolumeDiario"));
     auto* v = new QVBoxLayout(pnlGraficoVolumeDiario);
@@ -233,31 +233,58 @@ void TfrmConAvanVendasPorHoraNoPeriodo::CriarResultado() {
         d.AddSeries(skBar, QLatin1String(g.Serie), g.Cor);
         v->addWidget(g.Grafico, 1);
     }
-    divisor->setStretchFactor(0, 1);
-    divisor->setStretchFactor(1, 1);
 
     lblQtdRegistros->hide();
     edtQtdRegistros->hide();
-    QList<TColunaGrade> colunas;
-    static std::vector<QByteArray> nomes;  // the column table keeps pointers to its texts
-    if (nomes.empty()) {
-        const auto par = [](const QString& Sufixo, const QString& Titulo) {
-            nomes.push_back(("QTDE_" + Sufixo).toLatin1());
-            nomes.push_back((Titulo + QStringLiteral(" Qtde")).toUtf8());
-            nomes.push_back(("VALOR_" + Sufixo).toLatin1());
-            nomes.push_back((Titulo + QStringLiteral(" Valor")).toUtf8());
-        };
-        for (int d = 0; d < 7; ++d) par(TConAvanVendasPorHoraModel::Sufixos[d], Tx(TitulosDias[d]));
-        par(QStringLiteral("MEDIA"), Tx("Média"));
-        par(QStringLiteral("TOTAL"), QStringLiteral("Total"));
-    }
+    // "Qtde" and "Valor" under a band of their weekday, "Média" or "Total".
     TColumns& grade = dbgResultados->Columns();
     grade.Clear();
     grade.Add(QStringLiteral("HORA"), QStringLiteral("Hora")).SetWidth(50);
-    for (size_t i = 0; i < nomes.size(); i += 2) {
-        TColumn& c = grade.Add(QString::fromLatin1(nomes[i]), QString::fromUtf8(nomes[i + 1]));
-        c.SetWidth(nomes[i].startsWith("QTDE_") ? 62 : 90);
+    std::vector<TFaixaGrade> dias;
+    const auto par = [&](const QString& Sufixo, const QString& Titulo) {
+        const QString qtde = QStringLiteral("QTDE_") + Sufixo, valor = QStringLiteral("VALOR_") + Sufixo;
+        grade.Add(qtde, QStringLiteral("Qtde")).SetWidth(62);
+        grade.Add(valor, QStringLiteral("Valor")).SetWidth(90);
+        dias.emplace_back(Titulo, QStringList{qtde, valor});
+        FSomadas << qtde << valor;
+    };
+    for (int d = 0; d < 7; ++d) par(TConAvanVendasPorHoraModel::Sufixos[d], Tx(TitulosDias[d]));
+    par(QStringLiteral("MEDIA"), Tx("Média"));
+    par(QStringLiteral("TOTAL"), QStringLiteral("Total"));
+    pnlFaixas = CriarFaixasGrade(nullptr, *dbgResultados, dias);
+    pnlFaixas->setObjectName(QStringLiteral("pnlFaixas"));
+    pnlRodape = CriarRodapeGrade(nullptr, *dbgResultados, FSomadas);
+    pnlRodape->setObjectName(QStringLiteral("pnlRodape"));
+    // The bands, grid and footer touch, so the strips read as the grid's own.
+    auto* pilha = new QWidget;
+    pilha->setObjectName(QStringLiteral("pnlGrade"));
+    auto* camadas = new QVBoxLayout(pilha);
+    camadas->setContentsMargins(0, 0, 0, 0);
+    camadas->setSpacing(0);
+    camadas->addWidget(pnlFaixas);
+    camadas->addWidget(dbgResultados, 1);
+    camadas->addWidget(pnlRodape);
+    divisor->insertWidget(0, pilha);
+    divisor->setStretchFactor(0, 1);
+    divisor->setStretchFactor(1, 1);
+}
+
+void TfrmConAvanVendasPorHoraNoPeriodo::MostrarTotais() {
+    // Counts and values alike, summed in Currency: the values are money and
+    // the counts whole, so nothing is lost on either.
+    TClientDataSet& d = Model().GetDados();
+    const QStringList& campos = FSomadas;
+    std::vector<Currency> somas(campos.size());
+    if (d.Active()) {
+        const TBookmark marca = d.GetBookmark();
+        d.DisableControls();
+        for (d.First(); !d.Eof(); d.Next())
+            for (int i = 0; i < campos.size(); ++i) somas[i] += d.FieldByName(campos[i]).AsCurrency();
+        if (d.BookmarkValid(marca)) d.GotoBookmark(marca);
+        d.EnableControls();
     }
+    for (int i = 0; i < campos.size(); ++i)
+        pnlRodape->SetTexto(pnlRodape->IndexOf(campos[i]), FormatCurr(QStringLiteral(",0.00"), somas[i]));
 }
 
 void TfrmConAvanVendasPorHoraNoPeriodo::FormCreate() {
@@ -266,6 +293,7 @@ void TfrmConAvanVendasPorHoraNoPeriodo::FormCreate() {
     Model().GetDados().AfterOpen = [this, anterior = Model().GetDados().AfterOpen](TDataSet& D) {
         if (anterior) anterior(D);
         spdDiaClick(QStringLiteral("SEG"));
+        MostrarTotais();
     };
     edtCodCliente->SetAsInteger(0);
     edtNomeCliente->SetText(QString());

@@ -8,6 +8,8 @@
 
 #include <fmCustomConAvan.h>
 
+#include <QStringList>
+
 class QButtonGroup;
 class QCheckBox;
 class QListWidget;
@@ -15,6 +17,7 @@ class QMenu;
 class QToolButton;
 class TChart;
 class TConAvanVendasPorHoraModel;
+class TFaixasGrade;
 class TfmePeriodo;
 class TztEdit;
 
@@ -65,6 +68,8 @@ public:
     QButtonGroup* grpDias{};
     TChart* chtHorariosPicoSemana{};  // the value per hour
     TChart* chtQtdePicoSemana{};      // the documents per hour
+    TFaixasGrade* pnlFaixas{};        // the weekday bands over the grid
+    TFaixasGrade* pnlRodape{};        // the result's totals under the grid
 
 protected:
     void FormCreate() override;
@@ -76,7 +81,9 @@ private:
     void CriarFiltros();
     void CriarResultado();
     void TransferirFiltros();
+    void MostrarTotais();
 
     TConAvanVendasPorHoraModel* FModel{};
     QListWidget* FListaMarcada{};
+    QStringList FSomadas;  // the columns the footer totals
 };

@@ -6,6 +6,8 @@
 #include "BancoConsultas.h"
 
 #include <fmConAvanVendasPorHoraNoPeriodo.h>
+#include <uFaixasGrade.h>
+#include <Math.h>
 
 #include <Chart.h>
 #include <CustomEdit.h>
@@ -193,6 +195,23 @@ TEST_F(ConAvanVendasPorHoraTest, DiasSomamOTotalEOGraficoEhATabela) {
         }
     }
     EXPECT_EQ(d.RecNo(), 1) << "the chart reads apart from the grid's row";
+    // Each weekday's pair under its band; the footer sums the whole result.
+    const TFaixasGrade& faixas = *tela->pnlFaixas;
+    EXPECT_EQ(faixas.Texto(faixas.IndexOf(QStringLiteral("QTDE_SAB"))), QString::fromUtf8("Sáb"));
+    EXPECT_EQ(faixas.IndexOf(QStringLiteral("QTDE_SAB")), faixas.IndexOf(QStringLiteral("VALOR_SAB")));
+    EXPECT_EQ(faixas.Texto(faixas.IndexOf(QStringLiteral("VALOR_MEDIA"))), QString::fromUtf8("Média"));
+    EXPECT_EQ(faixas.IndexOf(QStringLiteral("HORA")), -1);
+    EXPECT_EQ(tela->dbgResultados->Columns()[2].Title().Caption(), QStringLiteral("Valor"));
+    for (const char* campo : {"QTDE_SEG", "VALOR_SEG", "QTDE_TOTAL", "VALOR_TOTAL", "VALOR_MEDIA"}) {
+        SCOPED_TRACE(campo);
+        Currency soma;
+        for (d.First(); !d.Eof(); d.Next()) soma += d.FieldByName(QLatin1String(campo)).AsCurrency();
+        const TFaixasGrade& rodape = *tela->pnlRodape;
+        EXPECT_EQ(rodape.Texto(rodape.IndexOf(QLatin1String(campo))), FormatCurr(QStringLiteral(",0.00"), soma));
+    }
+    EXPECT_EQ(tela->pnlRodape->Texto(tela->pnlRodape->IndexOf(QStringLiteral("QTDE_TOTAL"))).right(3),
+              QStringLiteral(",00"));
+    d.First();
     tela->spdDiaClick(QStringLiteral("SEG"));
     FotografarWidget(*tela, QStringLiteral("fmConAvanVendasPorHoraNoPeriodo_resultados"));
 }
@@ -269,13 +288,13 @@ TEST_F(ConAvanVendasPorHoraTest, ExportadoEListado) {
     if (!QStandardPaths::findExecutable(QStringLiteral("unzip")).isEmpty()) {
         const QList<QStringList> celulas = Exportar(*tela, QStringLiteral("vendas_por_hora.xlsx"));
         ASSERT_GE(celulas.size(), 2);
-        EXPECT_TRUE(celulas[0].contains(QStringLiteral("Seg Qtde"))) << celulas[0].join(u'|').toStdString();
+        EXPECT_EQ(celulas[0].count(QStringLiteral("Qtde")), 9) << celulas[0].join(u'|').toStdString();
         EXPECT_TRUE(celulas[1].contains(primeira)) << celulas[1].join(u'|').toStdString();
     }
     std::unique_ptr<TQuickRep> listagem = tela->CriarListagem(QStringLiteral("VENDAS POR HORA DE OUTUBRO"));
     const QString texto = TextoDoPdf(*listagem, QStringLiteral("vendas_por_hora"));
     for (const QString& t : {QStringLiteral("VENDAS POR HORA DE OUTUBRO"), QStringLiteral("08:00"),
-                             QStringLiteral("23:00"), QStringLiteral("Seg Valor")})
+                             QStringLiteral("23:00"), QStringLiteral("Valor")})
         EXPECT_TRUE(texto.contains(t)) << t.toStdString() << "\n" << texto.toStdString();
 }
 
