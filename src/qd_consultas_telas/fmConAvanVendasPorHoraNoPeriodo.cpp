@@ -5,6 +5,7 @@
 #include <uCompras.h>
 #include <uFiltrosCompras.h>
 #include <uTelasCompras.h>
+#include "uTelasConsultas.h"
 
 #include <Chart.h>
 #include <CustomEdit.h>
@@ -255,16 +256,7 @@ void TfrmConAvanVendasPorHoraNoPeriodo::CriarResultado() {
     pnlFaixas->setObjectName(QStringLiteral("pnlFaixas"));
     pnlRodape = CriarRodapeGrade(nullptr, *dbgResultados, FSomadas);
     pnlRodape->setObjectName(QStringLiteral("pnlRodape"));
-    // The bands, grid and footer touch, so the strips read as the grid's own.
-    auto* pilha = new QWidget;
-    pilha->setObjectName(QStringLiteral("pnlGrade"));
-    auto* camadas = new QVBoxLayout(pilha);
-    camadas->setContentsMargins(0, 0, 0, 0);
-    camadas->setSpacing(0);
-    camadas->addWidget(pnlFaixas);
-    camadas->addWidget(dbgResultados, 1);
-    camadas->addWidget(pnlRodape);
-    divisor->insertWidget(0, pilha);
+    divisor->insertWidget(0, PilhaDaGrade(*dbgResultados, pnlFaixas, pnlRodape));
     divisor->setStretchFactor(0, 1);
     divisor->setStretchFactor(1, 1);
 }

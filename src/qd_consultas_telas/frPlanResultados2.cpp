@@ -27,7 +27,6 @@ namespace frPlanResultados2_impl {
 
 using namespace uMetasVendedores;
 
-const char* const RotulosMeses[] = {"jan", "fev", "mar", "abr", "mai", "jun", "jul", "ago", "set", "out", "nov", "dez"};
 
 struct TSubCampo {
     const char* Nome;
@@ -145,9 +144,9 @@ void TfmePlanResultados2::CriarTabela() {
                 rotular(f->FieldName(), Rotulo + u' ' + titulo, p.Formato);
             }
     };
-    for (int m = 1; m <= 12; ++m) grupo("m", m, QLatin1String(RotulosMeses[m - 1]));
-    for (int t = 1; t <= 4; ++t) grupo("trim", t, QString::fromUtf8("%1º Trim").arg(t));
-    grupo("total", 0, QStringLiteral("Total"));
+    for (int m = 1; m <= 12; ++m) grupo("m", m, TituloGrupoMeta("m", m));
+    for (int t = 1; t <= 4; ++t) grupo("trim", t, TituloGrupoMeta("trim", t));
+    grupo("total", 0, TituloGrupoMeta("total", 0));
     rotular(QStringLiteral("total.perc_total"), QStringLiteral("% / Total"), "##,###,##0.00%");
     rotular(QStringLiteral("media"), QString::fromUtf8("Média"), "##,###,##0.00");
     DataSource1.SetDataSet(&ClientDataSet1);
@@ -175,6 +174,7 @@ void TfmePlanResultados2::CriarGrade() {
         if (m % 3 == 0) partes("trim", m / 3);
     }
     partes("total", 0);
+    pnlGrupos = AgruparColunasMetas(*Splitter1, *DBGrid1);
     DBGrid1->OnGetCellStyle = [this](int, TColumn& C, TCellStyle& S) { DBGrid1GetCellStyle(C, S); };
     // The traffic light as a sign: "?" no goal, "!" not reached, a star reached.
     QStringList semaforos;

@@ -22,6 +22,7 @@ class QSplitter;
 class QTabWidget;
 class TChart;
 class TColumn;
+class TFaixasGrade;
 class TDBGrid;
 struct TCellStyle;
 
@@ -61,6 +62,7 @@ public:
     TClientDataSet ClientDataSet1;
     TDataSource DataSource1;
     TDBGrid* DBGrid1{};
+    TFaixasGrade* pnlGrupos{};  // the month, quarter and year bands over the grid
     QSplitter* Splitter1{};
     QTabWidget* PageControl1{};
     TChart* chrDesempenhoEquipe{};

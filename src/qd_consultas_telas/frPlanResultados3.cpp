@@ -25,7 +25,6 @@ namespace frPlanResultados3_impl {
 
 using namespace uMetasVendedores;
 
-const char* const MesesBasicos[] = {"jan", "fev", "mar", "abr", "mai", "jun", "jul", "ago", "set", "out", "nov", "dez"};
 // The parts of every group; a month stores the first three.
 const char* const PartesBasicas[][3] = {{"planejado", "Vr Planejado", "##,###,##0.00"},
                                  {"realizado", "Vr Realizado", "##,###,##0.00"},
@@ -92,9 +91,9 @@ void TfmePlanResultados3::CriarTabela() {
     ClientDataSet1.FieldByName(QStringLiteral("ordem")).SetVisible(false);
     rotular(QStringLiteral("participante"), QString::fromUtf8("Mecânico"), "");
     for (int g = 1; g <= 17; ++g) {
-        const QString rotulo = g <= 12 ? QLatin1String(MesesBasicos[g - 1])
-                               : g <= 16 ? QString::fromUtf8("%1º Trim").arg(g - 12)
-                                         : QStringLiteral("Total");
+        const QString rotulo = g <= 12   ? TituloGrupoMeta("m", g)
+                               : g <= 16 ? TituloGrupoMeta("trim", g - 12)
+                                         : TituloGrupoMeta("total", 0);
         for (const auto& p : PartesBasicas) {
             const QString nome = g <= 12 ? Campo("m", g, p[0]) : g <= 16 ? Campo("trim", g - 12, p[0]) : Campo("total", 0, p[0]);
             rotular(nome, rotulo + u' ' + QString::fromUtf8(p[1]), p[2]);
@@ -130,6 +129,7 @@ void TfmePlanResultados3::CriarComponentes() {
     grupo("total", 0);
     colunas.Add(QStringLiteral("total.perc_total"), QString()).SetWidth(80);
     colunas.Add(QStringLiteral("media"), QString()).SetWidth(95);
+    pnlGrupos = AgruparColunasMetas(*Splitter1, *dbgResultados);
     dbgResultados->OnGetCellStyle = [this](int, TColumn& C, TCellStyle& S) { GetCellStyle(C, S); };
 
     // A third each, the quarters' chart a little narrower.

@@ -19,6 +19,7 @@ class QSplitter;
 class QTabWidget;
 class TChart;
 class TColumn;
+class TFaixasGrade;
 class TDBGrid;
 struct TCellStyle;
 
@@ -43,6 +44,7 @@ public:
     TClientDataSet ClientDataSet1;
     TDataSource DataSource1;
     TDBGrid* dbgResultados{};
+    TFaixasGrade* pnlGrupos{};  // the month, quarter and year bands over the grid
     QSplitter* Splitter1{};
     QTabWidget* PageControl1{};
     TChart* chrDesempenhoEquipe{};

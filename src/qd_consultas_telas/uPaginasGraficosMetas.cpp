@@ -1,7 +1,12 @@
 #include "uPaginasGraficosMetas.h"
 
+#include "uTelasConsultas.h"
+
 #include <Chart.h>
+#include <DBGrids.h>
+#include <DB.h>
 #include <TeEngine.h>
+#include <uFaixasGrade.h>
 
 #include <QHBoxLayout>
 #include <QSplitter>
@@ -36,4 +41,36 @@ QTabWidget* CriarPaginasGraficos(QSplitter& Divisor, TChart*& Equipe, std::initi
     Divisor.setStretchFactor(1, 1);
     Divisor.setSizes({300, 300});
     return paginas;
+}
+
+const char* const MesesMetas[12] = {"jan", "fev", "mar", "abr", "mai", "jun", "jul", "ago", "set", "out", "nov", "dez"};
+
+QString TituloGrupoMeta(const char* Grupo, int N) {
+    if (QLatin1String(Grupo) == u"m") return QLatin1String(MesesMetas[N - 1]);
+    if (QLatin1String(Grupo) == u"trim") return QString::fromUtf8("%1º Trim").arg(N);
+    return QStringLiteral("Total");
+}
+
+TFaixasGrade* AgruparColunasMetas(QSplitter& Divisor, TDBGrid& Grade) {
+    std::vector<TFaixaGrade> grupos;
+    TColumns& colunas = Grade.Columns();
+    for (int i = 0; i < colunas.Count(); ++i) {
+        TColumn& c = colunas[i];
+        const QString campo = c.FieldName();
+        const QString grupo = campo.section(u'.', 0, 0), parte = campo.section(u'.', 1);
+        if (parte.isEmpty() || parte == u"perc_total") continue;
+        const QString titulo = grupo == u"total" ? TituloGrupoMeta("total", 0)
+                               : grupo.startsWith(u"trim_") ? TituloGrupoMeta("trim", grupo.mid(5).toInt())
+                                                            : TituloGrupoMeta("m", grupo.mid(2).toInt());
+        if (grupos.empty() || grupos.back().Titulo != titulo) grupos.emplace_back(titulo, QStringList());
+        grupos.back().Campos << campo;
+        // The field's label names the group too ("jan Vr Planejado"), for exports and charts.
+        if (TField* f = Grade.DataSet() ? Grade.DataSet()->FindField(campo) : nullptr)
+            c.Title().SetCaption(f->DisplayLabel().mid(titulo.size() + 1));
+    }
+    TFaixasGrade* faixas = CriarFaixasGrade(nullptr, Grade, grupos);
+    faixas->setObjectName(QStringLiteral("pnlGrupos"));
+    Grade.SetTitleLines(2);
+    Divisor.insertWidget(0, PilhaDaGrade(Grade, faixas, nullptr));
+    return faixas;
 }

@@ -16,6 +16,7 @@
 #include <QdFotos.h>
 #include <TeEngine.h>
 #include <dmConfig.h>
+#include <uFaixasGrade.h>
 
 #include <QCheckBox>
 #include <QListWidget>
@@ -119,6 +120,38 @@ TEST_F(ConVolVendasVendedoresTest, MetasEVendasDoAnoComoAsConsultasSimples) {
         ASSERT_GE(i, 0);
         EXPECT_EQ(colunas[i].Visible(), m == mes) << m;
     }
+    // Each group's parts under a band of its own; the share and the average stand alone.
+    const struct {
+        const char* Campo;
+        const char* Faixa;  // UTF-8; null: no band
+        const char* Titulo;
+    } grupos[] = {{"m_03.qtde", "mar", "Qtd Vendas"},
+                  {"trim_02.planejado", "2º Trim", "Vr Planejado"},
+                  {"total.media_diaria_realizada", "Total", "Vr Realizada/Dia"},
+                  {"total.perc_total", nullptr, ""},
+                  {"media", nullptr, ""}};
+    const TFaixasGrade& faixas = *f.pnlGrupos;
+    for (const auto& g : grupos) {
+        SCOPED_TRACE(g.Campo);
+        const int faixa = faixas.IndexOf(QLatin1String(g.Campo));
+        if (!g.Faixa) {
+            EXPECT_EQ(faixa, -1);
+            continue;
+        }
+        ASSERT_GE(faixa, 0);
+        EXPECT_EQ(faixas.Texto(faixa), QString::fromUtf8(g.Faixa));
+        EXPECT_EQ(colunas[colunas.IndexOf(QLatin1String(g.Campo))].Title().Caption(), QLatin1String(g.Titulo));
+    }
+    EXPECT_EQ(faixas.Count(), 17);
+    // Collapsed, a month keeps its band over what was sold alone.
+    f.SetSumario(true);
+    int rotulosJaneiro = 0;
+    for (const auto& [faixa, rotulo] : faixas.Rotulos())
+        if (faixas.Texto(faixa) == u"jan") ++rotulosJaneiro;
+    EXPECT_EQ(rotulosJaneiro, 1);
+    EXPECT_FALSE(colunas[colunas.IndexOf(QStringLiteral("m_01.planejado"))].Visible());
+    EXPECT_TRUE(colunas[colunas.IndexOf(QStringLiteral("m_01.realizado"))].Visible());
+    f.SetSumario(false);
     d.First();
     EXPECT_EQ(f.chrEvolucaoNoAno->Description().Series[0].Points.size(), 12u);
     FotografarWidget(*tela, QStringLiteral("fmConVolVendasVendedores_resultados"));
@@ -208,6 +241,10 @@ TEST_F(ConVolVendasVendedoresTest, VendedorSemMetaSoNaSegundaTela) {
     EXPECT_EQ(d.FieldByName(QStringLiteral("participante")).AsString(), QStringLiteral("TOTAL"));
     EXPECT_NEAR(d.FieldByName(QStringLiteral("total.perc_total")).AsFloat(), 100, 1e-6);
     EXPECT_EQ(d.FieldByName(QStringLiteral("participante")).DisplayLabel(), QStringLiteral("Vendedor"));
+    const TFaixasGrade& faixas = *tela->fmePlanResultados->pnlGrupos;
+    EXPECT_EQ(faixas.Count(), 17);
+    EXPECT_EQ(faixas.Texto(faixas.IndexOf(QStringLiteral("trim_04.valor_medio"))), QString::fromUtf8("4º Trim"));
+    EXPECT_EQ(faixas.IndexOf(QStringLiteral("media")), -1);
     FotografarWidget(*tela, QStringLiteral("fmConVolVendasVendedores2_resultados"));
 }
 
