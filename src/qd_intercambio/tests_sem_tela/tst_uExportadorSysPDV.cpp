@@ -107,8 +107,8 @@ TEST_F(TExportadorSysPDVTest, BothFilesAreWrittenColumnByColumn) {
         {cafe, 153, 13, QStringLiteral("10.500       ")},
         {cafe, 237, 8, QStringLiteral("20261218")},
         {cafe, 246, 3, QStringLiteral("KG ")},
-        // 7.255 is kept as 7.2550 and rounds up to the cent; read as a
-        // binary double it is just under and would go down.
+        // 7.255 becomes 7.2550 and rounds up to the cent; the binary
+        // double, just under, rounded as printf does, would give 7.25.
         {cafe, 250, 13, QStringLiteral("7.26         ")},
         {cafe, 268, 1, QStringLiteral("S")},
         {cafe, 292, 8, QStringLiteral("20261218")},
