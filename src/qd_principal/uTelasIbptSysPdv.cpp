@@ -2,4 +2,12 @@
 #include "dmMainFormController.h"
 #include "uTelasRegistradas.h"
 
-void RegistrarTelasIbptSysPdv(TMainFormController& Hub) { (void)Hub; }
+#include <fmDlgImportadorIBPTax.h>
+#include <fmDlgParamExportacaoSysPDV.h>
+
+void RegistrarTelasIbptSysPdv(TMainFormController& Hub) {
+    Hub.RegistrarAbertura(QStringLiteral("TfrmDlgImportadorIBPTax"),
+                          [](TAction&) { TfrmDlgImportadorIBPTax::Exibir(); });
+    Hub.RegistrarAbertura(QStringLiteral("TfrmDlgParamExportacaoSysPDV"),
+                          [](TAction&) { TfrmDlgParamExportacaoSysPDV::Exibir(); });
+}
