@@ -1,0 +1,273 @@
+// The migration's copy procedure and driver between two copies of the
+// template: the target is the process-wide connection's copy, the source a
+// second copy set back to version 6.109, as an older installation is.
+#include <uDatabaseMigration.h>
+
+#include "../../qd_configuracoes/tests/BancoConfiguracoes.h"
+#include <IBSQL.h>
+#include <DateUtils.h>
+#include <SysUtils.h>
+#include <System.h>
+#include <dmConnection.h>
+
+#include <QDir>
+#include <QFileInfo>
+#include <QRegularExpression>
+
+#include <gtest/gtest.h>
+
+namespace tst_uDatabaseMigration_impl {
+
+using namespace Migracao;
+
+class MigracaoTest : public TBancoConfiguracoes {
+protected:
+    MigracaoTest() {
+        FCaminhoOrigem = QFileInfo(CaminhoBanco()).dir().filePath(QStringLiteral("origem.fdb"));
+        QdTeste::CopiarModelo(FCaminhoOrigem);
+        const fb::ConnectParams p = Parametros();
+        FOrigem = TConnection::CriarConexao(FCaminhoOrigem, p.user, p.password);
+        fb::ConnectParams o = p;
+        o.database = FCaminhoOrigem;
+        FBancoOrigem = fb::Attachment::Open(o);
+        NaOrigem(QStringLiteral("update tabparam set ver_major = 6, ver_minor = 109"));
+        FMigrador = std::make_unique<TDatabaseMigrator>(*FOrigem, *Connection);
+        FMigrador->OnMensagem = [this](TDatabaseMigrator&, const QString& T) {
+            Mensagens << T;
+            if (CancelarEm >= 0 && Mensagens.size() == CancelarEm) FMigrador->Cancelar();
+        };
+        FMigrador->OnErro = [this](TDatabaseMigrator&, const QString& T) { Erros << T; };
+        FMigrador->CriarTabelaControle();
+        Mensagens.clear();
+    }
+    ~MigracaoTest() override {
+        FMigrador.reset();
+        FBancoOrigem.reset();
+        FOrigem.reset();
+    }
+
+    qint64 NaOrigem(const QString& Sql, const fb::ParamValues& Params = {}) {
+        auto t = FBancoOrigem->Start();
+        const qint64 n = FBancoOrigem->Prepare(*t, Sql)->Execute(*t, Params);
+        t->Commit();
+        return n;
+    }
+    QList<fb::Row> DaOrigem(const QString& Sql) {
+        auto t = FBancoOrigem->Start();
+        auto cursor = FBancoOrigem->Prepare(*t, Sql)->Open(*t, {});
+        QList<fb::Row> r;
+        fb::Row linha;
+        while (cursor->Fetch(linha)) r.append(linha);
+        cursor.reset();
+        t->Commit();
+        return r;
+    }
+    static QString Linhas(const QList<fb::Row>& Rows) {
+        QStringList l;
+        for (const fb::Row& r : Rows) {
+            QStringList c;
+            for (const QVariant& v : r) c << (v.isNull() ? QStringLiteral("<null>") : v.toString());
+            l << c.join(u'|');
+        }
+        return l.join(u'\n');
+    }
+    QStringList Controle() {
+        QStringList nomes;
+        for (const fb::Row& r : DaOrigem(QStringLiteral("select nome_tabela from migration order by row_id")))
+            nomes << r[0].toString();
+        return nomes;
+    }
+
+    // The states, the first three renamed at the source (accents, an
+    // apostrophe, a null rate).
+    TPassoTabela PassoUFs() {
+        const char* const ufs[][2] = {{"AC", "12"}, {"AL", "27"}, {"AM", "13"}, {"AP", "16"}, {"BA", "29"},
+                                      {"CE", "23"}, {"DF", "53"}, {"ES", "32"}, {"GO", "52"}, {"MA", "21"},
+                                      {"MG", "31"}, {"MS", "50"}, {"MT", "51"}, {"PA", "15"}, {"PB", "25"},
+                                      {"PE", "26"}, {"PI", "22"}, {"PR", "41"}, {"RJ", "33"}, {"RN", "24"},
+                                      {"RO", "11"}, {"RR", "14"}, {"RS", "43"}, {"SC", "42"}, {"SE", "28"},
+                                      {"SP", "35"}, {"TO", "17"}};
+        for (const auto& u : ufs)
+            NaOrigem(QStringLiteral("update or insert into regioes (auf, anomeuf, acoduf, nicmsvenda) "
+                                    "values (:u, :u, :c, 17) matching (auf)"),
+                     {{QStringLiteral("u"), QLatin1String(u[0])}, {QStringLiteral("c"), QLatin1String(u[1])}});
+        NaOrigem(QString::fromUtf8("update regioes set anomeuf = 'São Paulo d''Oeste', nicmsvenda = null where auf = 'SP'"));
+        NaOrigem(QString::fromUtf8("update regioes set anomeuf = 'Ceará', nicmsvenda = 12.5 where auf = 'CE'"));
+        TPassoTabela p;
+        p.Controle = QStringLiteral("REGIOES");
+        p.Texto = QStringLiteral("Importando UF's...");
+        p.Origem = {QStringLiteral("select * from regioes"), QStringLiteral("order by auf")};
+        p.Destino = {QStringLiteral("update or insert into regioes (auf, anomeuf, acoduf, nicmsvenda)"),
+                     QStringLiteral("values (:auf, :anomeuf, :acoduf, :nicmsvenda)"), QStringLiteral("matching (auf)")};
+        p.Contagem = ctRegioes;
+        return p;
+    }
+    static constexpr const char* Ufs = "select auf, anomeuf, acoduf, nicmsvenda from regioes order by auf";
+
+    QString FCaminhoOrigem;
+    std::unique_ptr<TConnection> FOrigem;
+    std::unique_ptr<fb::Attachment> FBancoOrigem;
+    std::unique_ptr<TDatabaseMigrator> FMigrador;
+    QStringList Mensagens, Erros;
+    int CancelarEm = -1;
+};
+
+TEST_F(MigracaoTest, TabelaDeControleCriadaUmaVezENomesEmMaiusculas) {
+    FMigrador->CriarTabelaControle();
+    EXPECT_EQ(Mensagens, QStringList{QStringLiteral("Criando tabela de controle...")}) << "the table exists already";
+    EXPECT_FALSE(FMigrador->TabelaJaMigrada(QStringLiteral("regioes")));
+    FMigrador->RegistrarTabelaMigrada(QStringLiteral("REGIOES"));
+    EXPECT_TRUE(FMigrador->TabelaJaMigrada(QStringLiteral("regioes")));
+    EXPECT_FALSE(FMigrador->LimpezaBancoRegistrada());
+    FMigrador->RegistrarLimpezaBanco(false);
+    EXPECT_FALSE(FMigrador->LimpezaBancoRegistrada()) << "answered No: asked again next time";
+    FMigrador->RegistrarLimpezaBanco(true);
+    EXPECT_TRUE(FMigrador->LimpezaBancoRegistrada());
+    EXPECT_THROW(FMigrador->RegistrarTabelaMigrada(QString(51, u'X')), Exception);
+    EXPECT_EQ(Controle(), (QStringList{QStringLiteral("REGIOES"), QStringLiteral("ZERAR_BANCO")}));
+}
+
+TEST_F(MigracaoTest, CopiaReescreveAsChavesDaOrigemEPulaOQueFoiRegistrado) {
+    Executar(QStringLiteral("insert into regioes (auf, anomeuf) values ('SP', 'ERRADO')"));
+    Executar(QStringLiteral("insert into regioes (auf, anomeuf) values ('ZZ', 'SO NO DESTINO')"));
+    const TPassoTabela passo = PassoUFs();
+    FMigrador->CopiarTabela(passo);
+    const QList<fb::Row> origem = DaOrigem(QString::fromLatin1(Ufs));
+    QList<fb::Row> destino = Consultar(QString::fromLatin1(Ufs));
+    ASSERT_EQ(destino.takeLast()[0].toString(), QStringLiteral("ZZ")) << "a target row the source lacks stays";
+    EXPECT_EQ(Linhas(destino), Linhas(origem));
+    EXPECT_TRUE(Linhas(destino).contains(QString::fromUtf8("SP|São Paulo d'Oeste|35|<null>")));
+    EXPECT_EQ(FMigrador->Contagens[ctRegioes], origem.size());
+    ASSERT_EQ(Mensagens.size(), origem.size() + 1);
+    EXPECT_EQ(Mensagens.first(), QStringLiteral("Importando UF's..."));
+    EXPECT_EQ(Mensagens.last(), QStringLiteral("Importando UF's...: %1/%1").arg(origem.size()));
+    EXPECT_EQ(Controle(), QStringList{QStringLiteral("REGIOES")});
+
+    Mensagens.clear();
+    Executar(QStringLiteral("update regioes set anomeuf = 'MUDADO DEPOIS' where auf = 'CE'"));
+    FMigrador->CopiarTabela(passo);
+    EXPECT_TRUE(Mensagens.isEmpty()) << "recorded: skipped";
+    EXPECT_EQ(Consultar(QStringLiteral("select anomeuf from regioes where auf = 'CE'"))[0][0].toString(),
+              QStringLiteral("MUDADO DEPOIS"));
+}
+
+// A refused row, a cancel or a missing column: nothing of the table stays,
+// the step is not recorded, and the next run copies it whole.
+TEST_F(MigracaoTest, FalhaOuCancelamentoNaoDeixaNadaEARetomadaCopiaTudo) {
+    const QString antes = Linhas(Consultar(QString::fromLatin1(Ufs)));
+    TPassoTabela passo = PassoUFs();
+    const struct {
+        const char* Caso;
+        std::function<void(TPassoTabela&)> Estragar;
+        const char* Mensagem;  // empty: the silent abort
+    } casos[] = {
+        {"valor recusado",
+         [](TPassoTabela& P) {
+             P.Mapear = [](const TIBSQL&, TParams& D) {
+                 if (D.ParamByName(QStringLiteral("auf")).Value().toString() == u"DF")
+                     D.ParamByName(QStringLiteral("anomeuf")).SetValue(QString(40, u'x'));
+             };
+         },
+         "Migração de REGIOES interrompida no registro 7 (auf=DF)"},
+        {"coluna ausente",
+         [](TPassoTabela& P) { P.Origem = {QStringLiteral("select auf, anomeuf from regioes order by auf")}; },
+         "A coluna ACODUF não existe na origem."},
+        {"cancelado", [this](TPassoTabela&) { CancelarEm = 4; }, ""},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.Caso);
+        TPassoTabela estragado = passo;
+        c.Estragar(estragado);
+        Mensagens.clear();
+        try {
+            FMigrador->CopiarTabela(estragado);
+            ADD_FAILURE() << "no error";
+        } catch (const EAbort&) {
+            EXPECT_EQ(*c.Mensagem, '\0');
+            EXPECT_EQ(Mensagens.size(), 4) << "stopped at the row the cancel came";
+        } catch (const Exception& e) {
+            EXPECT_TRUE(e.Message().contains(QString::fromUtf8(c.Mensagem), Qt::CaseInsensitive))
+                << e.Message().toStdString();
+        }
+        EXPECT_EQ(Linhas(Consultar(QString::fromLatin1(Ufs))), antes);
+        EXPECT_TRUE(Controle().isEmpty());
+        CancelarEm = -1;
+        FMigrador->CancelamentoSolicitado = false;
+    }
+    FMigrador->CopiarTabela(passo);
+    EXPECT_EQ(Linhas(Consultar(QString::fromLatin1(Ufs))), Linhas(DaOrigem(QString::fromLatin1(Ufs))));
+    EXPECT_EQ(Controle(), QStringList{QStringLiteral("REGIOES")});
+}
+
+TEST_F(MigracaoTest, PassoMedidoFalaACadaIntervaloComATaxa) {
+    TPassoTabela passo = PassoUFs();
+    passo.Intervalo = 10;
+    passo.TriggersDesligadas = {QStringLiteral("REGIOES_BIU_NAO_HA")};
+    // A trigger name the target lacks: switching it off fails before any row.
+    EXPECT_THROW(FMigrador->CopiarTabela(passo), Exception);
+    EXPECT_TRUE(Controle().isEmpty());
+    passo.TriggersDesligadas.clear();
+    Mensagens.clear();
+    FMigrador->CopiarTabela(passo);
+    ASSERT_EQ(Mensagens.size(), 3) << Mensagens.join(u'\n').toStdString();  // opening, 10 and 20 of 27
+    const QRegularExpression taxa(QStringLiteral("^Importando UF's\\.\\.\\.: (10|20)/27 \\([0-9.]+,[0-9]{2} Registros/s\\)$"));
+    EXPECT_TRUE(taxa.match(Mensagens[1]).hasMatch()) << Mensagens[1].toStdString();
+    EXPECT_TRUE(Mensagens[2].startsWith(QStringLiteral("Importando UF's...: 20/27 (")));
+}
+
+TEST_F(MigracaoTest, CoalesceENullIf) {
+    const QVariant nulo{QMetaType::fromType<int>()};
+    EXPECT_EQ(TDatabaseMigrator::Coalesce(nulo, 5), QVariant(5));
+    EXPECT_EQ(TDatabaseMigrator::Coalesce(3, 5), QVariant(3));
+    EXPECT_EQ(TDatabaseMigrator::Coalesce(QVariant(), 5), QVariant()) << "unassigned is not Null";
+    EXPECT_TRUE(TDatabaseMigrator::NullIf(QStringLiteral("0"), QStringLiteral("0")).isNull());
+    EXPECT_EQ(TDatabaseMigrator::NullIf(7, 0), QVariant(7));
+}
+
+// The driver around the steps: the version check, the start and end rows,
+// the summary of this run's work, and a step this program cannot run yet.
+TEST_F(MigracaoTest, ExecucaoRegistraInicioEFimEResumeSoOQueFez) {
+    NaOrigem(QStringLiteral("update tabparam set ver_minor = 108"));
+    EXPECT_THROW(FMigrador->Executar(), EAbort);
+    EXPECT_TRUE(Erros.contains(QString::fromUtf8(
+        "O banco de dados de origem precisa ser atualizado para versão 6.109 antes de iniciar a migração.")));
+    EXPECT_TRUE(Erros.last().startsWith(QString::fromUtf8("Tempo Total da última tentativa:")));
+    const QString hoje = ToQDate(Date()).toString(QStringLiteral("dd/MM/yyyy"));
+    EXPECT_EQ(Controle(), (QStringList{QStringLiteral("DATA/HORA INICIO: ") + hoje,
+                                       QStringLiteral("DATA/HORA FINAL :") + hoje}));
+
+    NaOrigem(QStringLiteral("update tabparam set ver_minor = 109"));
+    try {
+        FMigrador->Executar();
+        ADD_FAILURE() << "ran with steps missing";
+    } catch (const EInvalidOperation& e) {
+        EXPECT_EQ(e.Message(), QString::fromUtf8("A migração ainda não sabe executar o passo ImportarEmpresas."));
+    }
+
+    // Every step of this program present: the states copied, the rest empty.
+    QStringList rodados;
+    for (TDatabaseMigrator::TPasso& p : FMigrador->Passos)
+        if (!p.Executar) p.Executar = [&rodados, op = p.Operacao] { rodados << QLatin1String(op); };
+    const TPassoTabela ufs = PassoUFs();
+    FMigrador->Passos[15].Executar = [&] { FMigrador->CopiarTabela(ufs); };
+    FMigrador->SetImportarDocumentosFiscais(false);
+    FMigrador->SetImportarContasReceber(true);
+    Erros.clear();
+    FMigrador->Executar();
+    EXPECT_FALSE(rodados.contains(QStringLiteral("ImportarContabilistas"))) << "6.109 has no accountants";
+    EXPECT_FALSE(rodados.contains(QStringLiteral("ImportarNotas")));
+    EXPECT_TRUE(rodados.contains(QStringLiteral("MigrarContasReceber")));
+    EXPECT_TRUE(rodados.contains(QStringLiteral("InicializarEstoqueProdutos")));
+    EXPECT_EQ(Erros.size(), 2);
+    EXPECT_EQ(Erros.first(), QString::fromUtf8("27 regiões importadas."));
+    EXPECT_TRUE(Controle().contains(QStringLiteral("PERMISSOES")));
+    EXPECT_TRUE(Mensagens.contains(QStringLiteral("Registros processados: Clientes = 0, Fornecedores = 0")));
+
+    // A second run finds every step recorded: only the time.
+    Erros.clear();
+    FMigrador->Executar();
+    EXPECT_EQ(Erros.size(), 1);
+    EXPECT_TRUE(Erros.first().startsWith(QString::fromUtf8("Tempo Total da última tentativa:")));
+}
+
+}  // namespace tst_uDatabaseMigration_impl

@@ -1,0 +1,499 @@
+#include "uDatabaseMigration.h"
+
+#include <DB.h>
+#include <IBSQL.h>
+#include <DateUtils.h>
+#include <SysUtils.h>
+#include <System.h>
+#include <dmConnection.h>
+#include <dmInventario.h>
+
+#include <QElapsedTimer>
+#include <QLocale>
+#include <QRegularExpression>
+
+#include <memory>
+
+using namespace Migracao;
+
+namespace Migracao {
+
+const char* const TextosContagens[ctQuantasContagens] = {
+    "%d empresas importadas.",
+    "%d contabilistas importados.",
+    "%d parâmetros importados.",
+    "%d alíquotas importadas.",
+    "%d classes importadas.",
+    "%d subclasses importadas.",
+    "%d categorias importadas.",
+    "%d vendedores importados.",
+    "%d usuários importados.",
+    "%d estações importadas.",
+    "%d ecf's importadas.",
+    "%d fornecedores importados.",
+    "%d clientes importados.",
+    "%d prazos importados.",
+    "%d perfis de pgto importados.",
+    "%d produtos importados.",
+    "%d produtos/fornecedores importados.",
+    "%d formas de pgto importados.",
+    "%d permissões importadas.",
+    "%d itens dos perfis de pgto importados.",
+    "%d regiões importadas.",
+    "%d notas importadas.",
+    "%d notas ligadas aos pedidos.",
+    "%d itens das notas importadas.",
+    "%d pagamentos das notas importadas.",
+    "%d cheques das notas importadas.",
+    "%d pedidos importados.",
+    "%d itens de pedidos importados.",
+    "%d cheques de pedidos importados.",
+    "%d contas a receber importados.",
+    "%d contas a pagar importados.",
+    "%d pagamentos de pedidos importados.",
+    "%d Orçamentos modelos importados.",
+    "%d Orçamentos modelos itens importados.",
+    "%d históricos de pedidos importados.",
+    "%d unificações de pedidos importados.",
+    "%d contadores importadas.",
+    "%d contadores das NF's importadas.",
+};
+
+const QString ParametrosTransacao = QStringLiteral("read_committed\nrec_version\nnowait");
+
+}  // namespace Migracao
+
+namespace {
+
+// A statement of Sessao's transaction, its text the lines joined.
+std::unique_ptr<TIBSQL> Comando(IConnectionSession& Sessao, const QStringList& Linhas) {
+    auto sql = std::make_unique<TIBSQL>();
+    sql->SetDatabase(&Sessao.GetDatabase());
+    sql->SetTransaction(&Sessao.GetTransaction());
+    for (const QString& l : Linhas) sql->SQL().Add(l);
+    return sql;
+}
+
+void Rodar(IConnectionSession& Sessao, const QStringList& Linhas) { Comando(Sessao, Linhas)->ExecQuery(); }
+
+bool TemLinha(IConnectionSession& Sessao, const QString& Sql) {
+    auto q = Comando(Sessao, {Sql});
+    q->ExecQuery();
+    return !q->Eof();
+}
+
+// Runs Trabalho in Sessao and commits; on an error rolls back and raises it again.
+template <typename F>
+auto NaSessao(IConnectionSession& Sessao, F&& Trabalho) {
+    try {
+        if constexpr (std::is_void_v<decltype(Trabalho())>) {
+            Trabalho();
+            Sessao.Commit();
+        } else {
+            auto r = Trabalho();
+            Sessao.Commit();
+            return r;
+        }
+    } catch (...) {
+        Sessao.Rollback();
+        throw;
+    }
+}
+
+QString Duracao(qint64 Ms) {
+    return QTime::fromMSecsSinceStartOfDay(int(Ms % (24 * 3600 * 1000))).toString(QStringLiteral("hh:mm:ss:zzz"));
+}
+
+// The key columns of an upsert ("matching (a, b)"), to name a refused row.
+QStringList ColunasChave(const QStringList& Destino) {
+    static const QRegularExpression matching(QStringLiteral("matching\\s*\\(([^)]*)\\)"),
+                                             QRegularExpression::CaseInsensitiveOption);
+    const QRegularExpressionMatch m = matching.match(Destino.join(u'\n'));
+    QStringList chaves;
+    if (m.hasMatch())
+        for (const QString& c : m.captured(1).split(u',')) chaves << c.trimmed();
+    return chaves;
+}
+
+}  // namespace
+
+TDatabaseMigrator::TDatabaseMigrator(TConnection& Origem, TConnection& Destino, QObject* Owner)
+    : QObject(Owner), ConexaoOrigem(Origem), ConexaoDestino(Destino) {
+    MontarPassos();
+}
+
+TDatabaseMigrator::~TDatabaseMigrator() = default;
+
+void TDatabaseMigrator::Mensagem(const QString& Texto) {
+    if (OnMensagem) OnMensagem(*this, Texto);
+}
+
+void TDatabaseMigrator::Erro(const QString& Texto) {
+    if (OnErro) OnErro(*this, Texto);
+}
+
+QVariant TDatabaseMigrator::Coalesce(const QVariant& Valor, const QVariant& Padrao) {
+    return Valor.isValid() && Valor.isNull() ? Padrao : Valor;
+}
+
+QVariant TDatabaseMigrator::NullIf(const QVariant& Valor, const QVariant& Comparado) {
+    return Valor == Comparado ? QVariant(Valor.metaType()) : Valor;
+}
+
+void TDatabaseMigrator::CriarTabelaControle() {
+    IConnectionSessionPtr s = ConexaoOrigem.NovaSessao();
+    s->StartTransactionComParametros(ParametrosTransacao);
+    NaSessao(*s, [&] {
+        Mensagem(QStringLiteral("Criando tabela de controle..."));
+        // Each object is committed before the next names it: the engine
+        // builds a trigger only over a generator and table it can see.
+        if (!TemLinha(*s, QStringLiteral("SELECT RDB$GENERATOR_NAME FROM RDB$GENERATORS WHERE RDB$GENERATOR_NAME = "
+                                         "'GEN_MIGRATION_ID' "))) {
+            Mensagem(QStringLiteral("Criando tabela de controle...generator"));
+            Rodar(*s, {QStringLiteral("CREATE GENERATOR GEN_MIGRATION_ID")});
+            s->CommitRetaining();
+        }
+        if (!TemLinha(*s, QStringLiteral(
+                              "SELECT RDB$RELATION_NAME FROM RDB$RELATIONS WHERE RDB$RELATION_NAME = 'MIGRATION' "))) {
+            Mensagem(QStringLiteral("Criando tabela de controle...tabela"));
+            Rodar(*s, {QStringLiteral("CREATE TABLE MIGRATION ("), QStringLiteral("ROW_ID              INTEGER NOT NULL,"),
+                          QStringLiteral("NOME_TABELA         VARCHAR(50) CHARACTER SET ISO8859_1 NOT NULL COLLATE PT_BR)")});
+            s->CommitRetaining();
+            Mensagem(QString::fromUtf8("Criando tabela de controle...chave primária"));
+            Rodar(*s, {QStringLiteral("ALTER TABLE MIGRATION ADD CONSTRAINT PK_MIGRATION PRIMARY KEY (ROW_ID)")});
+            s->CommitRetaining();
+            Mensagem(QStringLiteral("Criando tabela de controle...trigger"));
+            Rodar(*s, {QStringLiteral("CREATE OR ALTER TRIGGER MIGRATION_BI FOR MIGRATION"),
+                          QStringLiteral("ACTIVE BEFORE INSERT POSITION 0"), QStringLiteral("as"), QStringLiteral("begin"),
+                          QStringLiteral("  if (new.row_id is null) then"),
+                          QStringLiteral("    new.row_id = gen_id(gen_migration_id,1);"), QStringLiteral("end")});
+        }
+    });
+}
+
+bool TDatabaseMigrator::TabelaJaMigrada(const QString& NomeTabela) {
+    IConnectionSessionPtr s = ConexaoOrigem.NovaSessao();
+    s->StartTransaction();
+    return NaSessao(*s, [&] {
+        auto q = Comando(*s, {QStringLiteral("select * from migration where nome_tabela = :nome_tabela")});
+        q->ParamByName(QStringLiteral("nome_tabela")).SetAsString(NomeTabela.toUpper());
+        q->ExecQuery();
+        return !q->Eof();
+    });
+}
+
+void TDatabaseMigrator::RegistrarTabelaMigrada(const QString& NomeTabela) {
+    IConnectionSessionPtr s = ConexaoOrigem.NovaSessao();
+    s->StartTransactionComParametros(ParametrosTransacao);
+    NaSessao(*s, [&] {
+        auto q = Comando(*s, {QStringLiteral("insert into migration "), QStringLiteral("(nome_tabela)"),
+                              QStringLiteral("values"), QStringLiteral("(:nome_tabela)")});
+        q->ParamByName(QStringLiteral("nome_tabela")).SetAsString(NomeTabela);
+        q->ExecQuery();
+    });
+}
+
+void TDatabaseMigrator::RegistrarLimpezaBanco(bool Confirmada) {
+    if (Confirmada) RegistrarTabelaMigrada(QStringLiteral("ZERAR_BANCO"));
+}
+
+void TDatabaseMigrator::ExibirTotais() {
+    for (int i = 0; i < ctQuantasContagens; ++i)
+        if (Contagens[size_t(i)] > 0) Erro(QString::fromUtf8(TextosContagens[i]).replace(QStringLiteral("%d"), QString::number(Contagens[size_t(i)])));
+    // Two times of day apart: a run past midnight counts the next day's part.
+    qint64 ms = HoraInicio.msecsTo(HoraFim);
+    if (ms < 0) ms += 24 * 3600 * 1000;
+    Erro(QString::fromUtf8("Tempo Total da última tentativa:") + Duracao(ms));
+}
+
+void TDatabaseMigrator::CopiarTabela(const TPassoTabela& P) {
+    if (TabelaJaMigrada(P.Controle)) return;
+    IConnectionSessionPtr destino = ConexaoDestino.NovaSessao();
+    IConnectionSessionPtr origem = ConexaoOrigem.NovaSessao();
+    destino->StartTransactionComParametros(ParametrosTransacao);
+    origem->StartTransaction();
+    // Triggers are switched in a session of their own, committed at once:
+    // the engine applies a trigger's state only to later transactions.
+    const auto triggers = [&](bool Ativas) {
+        Mensagem(P.Texto + (Ativas ? QStringLiteral(": reativando as triggers...")
+                                   : QStringLiteral(": desativando as triggers...")));
+        IConnectionSessionPtr ddl = ConexaoDestino.NovaSessao();
+        ddl->StartTransactionComParametros(ParametrosTransacao);
+        NaSessao(*ddl, [&] {
+            for (const QString& t : P.TriggersDesligadas)
+                Rodar(*ddl, {QStringLiteral("alter trigger ") + t + (Ativas ? QStringLiteral(" active")
+                                                                               : QStringLiteral(" inactive"))});
+        });
+    };
+    bool desligadas = false;
+    int linha = 1;
+    std::unique_ptr<TIBSQL> alvo;
+    try {
+        Mensagem(P.Texto);
+        if (!P.TriggersDesligadas.isEmpty()) {
+            triggers(false);
+            desligadas = true;
+        }
+        alvo = Comando(*destino, P.Destino);
+        alvo->Prepare();
+        int total = 0;
+        {
+            QStringList conta{QStringLiteral("select count(*) from (")};
+            conta << P.Origem << QStringLiteral(")");
+            auto q = Comando(*origem, conta);
+            q->ExecQuery();
+            total = q->Fields()[0].Value().toInt();
+        }
+        auto fonte = Comando(*origem, P.Origem);
+        fonte->ExecQuery();
+        InicioPasso = ToQDateTime(Now());
+        QElapsedTimer medida;
+        medida.start();
+        // Each target parameter and the source column of its name (-1: none).
+        std::vector<int> deOnde;
+        TParams& params = alvo->Params();
+        const QLocale local(QLocale::Portuguese, QLocale::Brazil);
+        for (; !fonte->Eof(); fonte->Next(), ++linha) {
+            if (deOnde.empty()) {
+                const TParams& campos = fonte->Fields();
+                for (int i = 0; i < params.Count(); ++i) {
+                    int j = campos.Count() - 1;
+                    while (j >= 0 && campos[j].Name().compare(params[i].Name(), Qt::CaseInsensitive) != 0) --j;
+                    if (j < 0 && !P.Mapear)
+                        throw EInvalidOperation(QString::fromUtf8("A coluna %1 não existe na origem.").arg(params[i].Name()));
+                    deOnde.push_back(j);
+                }
+            }
+            const TParams& campos = fonte->Fields();
+            for (int i = 0; i < params.Count(); ++i)
+                if (deOnde[size_t(i)] >= 0) params[i].SetValue(campos[deOnde[size_t(i)]].Value());
+            if (P.Mapear) P.Mapear(*fonte, params);
+            alvo->ExecQuery();
+            TempoPasso = InicioPasso.msecsTo(ToQDateTime(Now()));
+            if (P.Intervalo <= 0) {
+                Mensagem(QStringLiteral("%1: %2/%3").arg(P.Texto).arg(linha).arg(total));
+            } else if (linha % P.Intervalo == 0) {
+                const qint64 ms = std::max<qint64>(medida.restart(), 1);
+                Mensagem(QStringLiteral("%1: %2/%3 (%4 Registros/s)")
+                             .arg(P.Texto)
+                             .arg(linha)
+                             .arg(total)
+                             .arg(local.toString(P.Intervalo * 1000.0 / double(ms), 'f', 2)));
+            }
+            if (P.TestaCancelamento && CancelamentoSolicitado) Abort();
+        }
+        if (P.Contagem != ctNenhuma) Contagens[size_t(P.Contagem)] = linha - 1;
+        if (desligadas) {
+            desligadas = false;
+            triggers(true);
+        }
+        destino->Commit();
+        RegistrarTabelaMigrada(P.Controle);
+        origem->Commit();
+    } catch (Exception& e) {
+        const auto desfazer = [](IConnectionSession& S) {
+            try {
+                if (S.GetTransaction().InTransaction()) S.Rollback();
+            } catch (...) {
+            }
+        };
+        desfazer(*destino);
+        desfazer(*origem);
+        if (desligadas && P.ReligarNaFalha) {
+            try {
+                triggers(true);
+            } catch (...) {
+            }
+        }
+        // A refused row names the table, its number and its key.
+        if (!dynamic_cast<EAbort*>(&e) && alvo) {
+            QStringList chave;
+            for (const QString& c : ColunasChave(P.Destino))
+                if (TParam* p = alvo->Params().FindParam(c)) chave << c + u'=' + p->Value().toString();
+            e.SetMessage(QString::fromUtf8("Migração de %1 interrompida no registro %2%3: %4")
+                             .arg(P.Controle)
+                             .arg(linha)
+                             .arg(chave.isEmpty() ? QString() : QStringLiteral(" (") + chave.join(QStringLiteral(", ")) + u')')
+                             .arg(e.Message()));
+        }
+        throw;
+    }
+}
+
+void TDatabaseMigrator::AjustarSaldosContas() {
+    IConnectionSessionPtr s = ConexaoDestino.NovaSessao();
+    s->StartTransactionComParametros(ParametrosTransacao);
+    NaSessao(*s, [&] {
+        Mensagem(QStringLiteral("Ajustando as contas vinculadas..."));
+        Mensagem(QStringLiteral("Ajustando contas de clientes..."));
+        auto clientes = Comando(
+            *s, {QStringLiteral("update contas c set c.saldo = (select coalesce(sum(cr.valor_nominal), 0) from "
+                                "contasreceber cr where (cr.status = 'A') and (cr.cliente_id = c.cliente_id)) where "
+                                "c.cliente_id is not null")});
+        clientes->ExecQuery();
+        Mensagem(QStringLiteral("Ajustando contas de fornecedores..."));
+        auto fornecedores = Comando(
+            *s, {QStringLiteral("update contas c set c.saldo = (select coalesce(sum(cp.valor_nominal), 0) from "
+                                "contaspagar cp where (cp.status = 'A') and (cp.fornecedor_id = c.fornecedor_id)) "
+                                "where c.fornecedor_id is not null")});
+        fornecedores->ExecQuery();
+        Mensagem(QStringLiteral("Registros processados: Clientes = %1, Fornecedores = %2")
+                     .arg(clientes->RowsAffected())
+                     .arg(fornecedores->RowsAffected()));
+    });
+}
+
+void TDatabaseMigrator::GerarInventario() {
+    if (!Connection) return;
+    IConnectionSessionPtr s = Connection->NovaSessao();
+    s->StartTransactionComParametros(ParametrosTransacao);
+    NaSessao(*s, [&] {
+        // Every company of the target: the source may have brought several.
+        auto empresas = Comando(*s, {QStringLiteral("select acodemp from cademp order by acodemp")});
+        empresas->ExecQuery();
+        QStringList codigos;
+        for (; !empresas->Eof(); empresas->Next()) codigos << empresas->Fields()[0].Value().toString().trimmed();
+        for (const QString& e : codigos) TGeradorInventarios(*s, e).GerarInventarioAutomatico();
+    });
+}
+
+void TDatabaseMigrator::AtualizarPermissoes() {
+    if (TabelaJaMigrada(QStringLiteral("PERMISSOES"))) return;
+    IConnectionSessionPtr destino = ConexaoDestino.NovaSessao();
+    IConnectionSessionPtr origem = ConexaoOrigem.NovaSessao();
+    destino->StartTransactionComParametros(ParametrosTransacao);
+    origem->StartTransaction();
+    try {
+        Mensagem(QString::fromUtf8("Atualizando as permissões..."));
+        Rodar(*destino, {QStringLiteral("merge into tabperm d"),
+                            QStringLiteral("using (select p.acodprograma, u.acodusuario, 'F' lacessar from cadprog p, "
+                                           "usuarios u) s"),
+                            QStringLiteral("on (d.acodprograma = s.acodprograma and d.acodusuario = s.acodusuario)"),
+                            QStringLiteral("when not matched then insert (acodprograma, acodusuario, lacessar) values "
+                                           "(s.acodprograma, s.acodusuario, s.lacessar)")});
+        destino->Commit();
+        RegistrarTabelaMigrada(QStringLiteral("PERMISSOES"));
+        origem->Commit();
+    } catch (...) {
+        if (destino->GetTransaction().InTransaction()) destino->Rollback();
+        if (origem->GetTransaction().InTransaction()) origem->Rollback();
+        throw;
+    }
+}
+
+void TDatabaseMigrator::LerVersaoOrigem() {
+    IConnectionSessionPtr s = ConexaoOrigem.NovaSessao();
+    s->StartTransaction();
+    VersaoOrigem = NaSessao(*s, [&] {
+        auto q = Comando(*s, {QStringLiteral("select ver_major, ver_minor from tabparam")});
+        q->ExecQuery();
+        return q->Eof() ? 0 : q->Fields()[0].Value().toInt() * 1000 + q->Fields()[1].Value().toInt();
+    });
+}
+
+void TDatabaseMigrator::Executar() {
+    HoraInicio = ToQDateTime(Now()).time();
+    RegistrarTabelaMigrada(QStringLiteral("DATA/HORA INICIO: ") +
+                           ToQDate(Date()).toString(QStringLiteral("dd/MM/yyyy")));
+    ZerarContadores();
+    if (AnalisarBancoOrigem && !AnalisarBancoOrigem())
+        throw Exception(QString::fromUtf8("Foram encontrados alguns erros na analise do banco de dados de origem. "
+                                       "Verifique o grid de mensagens para solucioná-los"));
+    CancelamentoSolicitado = false;
+    Executando = true;
+    const auto encerrar = [this] {
+        RegistrarTabelaMigrada(QStringLiteral("DATA/HORA FINAL :") +
+                               ToQDate(Date()).toString(QStringLiteral("dd/MM/yyyy")));
+        HoraFim = ToQDateTime(Now()).time();
+        ExibirTotais();
+        if (FImportarEstoque)
+            Mensagem(QString::fromUtf8("Atenção! verificar a necessidade de corrigir os reservados dos Pedidos/OSs"));
+        Executando = false;
+    };
+    try {
+        LerVersaoOrigem();
+        if (VersaoOrigem < 6109) {
+            Erro(QString::fromUtf8("O banco de dados de origem precisa ser atualizado para versão 6.109 antes de "
+                                   "iniciar a migração."));
+            Abort();
+        }
+        if (FImportarEstoque && (!FZerarEstoqueNegativo || !FContinuarComEstoqueReservado)) Abort();
+        // A step this program cannot run yet stops the run before anything
+        // is copied, rather than leaving a half migration reported as done.
+        for (const TPasso& p : Passos)
+            if (!p.Executar && (!p.Condicao || p.Condicao(*this)))
+                throw EInvalidOperation(
+                    QString::fromUtf8("A migração ainda não sabe executar o passo %1.").arg(QLatin1String(p.Operacao)));
+        for (const TPasso& p : Passos)
+            if (!p.Condicao || p.Condicao(*this)) p.Executar();
+    } catch (...) {
+        try {
+            encerrar();
+        } catch (...) {
+        }
+        throw;
+    }
+    encerrar();
+}
+
+void TDatabaseMigrator::MontarPassos() {
+    using M = TDatabaseMigrator;
+    const auto sempre = std::function<bool(const M&)>();
+    const auto documentos = [](const M& m) { return m.FImportarDocumentosFiscais; };
+    Passos = {
+        {"ImportarEmpresas", sempre, {}},
+        {"ImportarContabilistas", [](const M& m) { return m.VersaoOrigem > 6109; }, {}},
+        {"ImportarParametros", sempre, {}},
+        {"ImportarAliquotas", sempre, {}},
+        {"ImportarECFs", sempre, {}},
+        {"ImportarEstacoes", sempre, {}},
+        {"ImportarFormasPgto", sempre, {}},
+        {"ImportarUsuarios", sempre, {}},
+        {"ImportarClasses", sempre, {}},
+        {"ImportarSubclasses", sempre, {}},
+        {"ImportarCategorias", sempre, {}},
+        {"ImportarFornecedores", sempre, {}},
+        {"ImportarVendedores", sempre, {}},
+        {"ImportarPrazos", sempre, {}},
+        {"ImportarPerfisPgto", sempre, {}},
+        {"ImportarUFs", sempre, {}},
+        {"ImportarClientes", sempre, {}},
+        {"ImportarMecanicos", sempre, {}},
+        {"ImportarTiposVeiculos", sempre, {}},
+        {"ImportarVeiculos", sempre, {}},
+        {"ImportarSituacoes", sempre, {}},
+        {"ImportarContas", sempre, {}},
+        {"ImportarUnidadesMedida", sempre, {}},
+        {"ImportarProdutos", sempre, {}},
+        {"ImportarProdutosFornecedores", sempre, {}},
+        {"ImportarOrcamentosModelos", sempre, {}},
+        {"ImportarOrcamentosModelosItens", sempre, {}},
+        {"ImportarEstoqueProdutos", [](const M& m) { return m.FImportarEstoque; }, {}},
+        {"InicializarEstoqueProdutos", [](const M& m) { return !m.FImportarEstoque; }, {}},
+        {"ImportarECFRZ", documentos, {}},
+        {"ImportarOperacoes", documentos, {}},
+        {"ImportarTiposNota", documentos, {}},
+        {"ImportarTiposNotaCFOPs", documentos, {}},
+        {"ImportarNotas", documentos, {}},
+        {"ImportarNotasItens", documentos, {}},
+        {"ImportarNotasPgtos", documentos, {}},
+        {"ImportarNotasCheques", documentos, {}},
+        {"ImportarPedidos", documentos, {}},
+        {"ImportarItensPedido", documentos, {}},
+        {"ImportarPedidosCheques", documentos, {}},
+        {"ImportarPedidosPgtos", documentos, {}},
+        {"ImportarPedidosUnificados", documentos, {}},
+        {"ImportarPedidosHist", documentos, {}},
+        {"LigarPedidosNotas", documentos, {}},
+        {"LigarCuponsNotas", documentos, {}},
+        {"MigrarContasReceber", [](const M& m) { return m.FImportarContasReceber; }, {}},
+        {"MigrarContasPagar", [](const M& m) { return m.FImportarContasPagar; }, {}},
+        {"AjustarSaldosContas", [](const M& m) { return m.FImportarContasReceber || m.FImportarContasPagar; },
+         [this] { AjustarSaldosContas(); }},
+        {"ImportarUltimosNumeros", sempre, {}},
+        {"ImportarUltimosNumerosNFe", sempre, {}},
+        {"AjustarGeradores", sempre, {}},
+        {"GerarInventario", sempre, [this] { GerarInventario(); }},
+        {"AtualizarPermissoes", sempre, [this] { AtualizarPermissoes(); }},
+    };
+}

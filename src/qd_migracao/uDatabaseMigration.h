@@ -1,0 +1,188 @@
+// Unit uDatabaseMigration: the copy of an older installation's database (the
+// source) into the one the program runs on (the target), step by step. Each
+// table step reads the source in order and writes the target with upserts
+// keyed on the older keys, in one transaction per side, and records its name
+// in the source's control table MIGRATION once committed: a run that stopped
+// is started again and skips what was recorded. Runs on the thread that owns
+// both connections; progress and findings leave through two callbacks.
+#pragma once
+
+#include <QDateTime>
+#include <QObject>
+#include <QString>
+#include <QStringList>
+#include <QVariant>
+
+#include <array>
+#include <functional>
+#include <vector>
+
+class TConnection;
+class TIBSQL;
+class TParams;
+
+namespace Migracao {
+
+// The counts of the final summary, in the order it lists them.
+enum TContagem : int {
+    ctEmpresas,
+    ctContabilistas,
+    ctParametros,
+    ctAliquotas,
+    ctClasses,
+    ctSubclasses,
+    ctCategorias,
+    ctVendedores,
+    ctUsuarios,
+    ctEstacoes,
+    ctECFs,
+    ctFornecedores,
+    ctClientes,
+    ctPrazos,
+    ctPerfisPgto,
+    ctProdutos,
+    ctProdutosFornecedores,
+    ctFormasPgto,
+    ctPermissoes,
+    ctItensPerfisPgto,
+    ctRegioes,
+    ctNotas,
+    ctNotasLigadasPedidos,
+    ctItensNotas,
+    ctPagamentosNotas,
+    ctChequesNotas,
+    ctPedidos,
+    ctItensPedidos,
+    ctChequesPedidos,
+    ctContasReceber,
+    ctContasPagar,
+    ctPagamentosPedidos,
+    ctOrcamentosModelos,
+    ctOrcamentosModelosItens,
+    ctHistoricosPedidos,
+    ctUnificacoesPedidos,
+    ctContadores,
+    ctContadoresNFe,
+    ctQuantasContagens,
+    ctNenhuma = -1
+};
+
+// The summary line of each count ("%d empresas importadas.").
+extern const char* const TextosContagens[ctQuantasContagens];
+
+// What every session of the migration runs with, source and target alike.
+extern const QString ParametrosTransacao;
+
+// One table step: what the copy procedure needs beyond its common course.
+struct TPassoTabela {
+    QString Controle;      // control name, upper case ("REGIOES")
+    QString Texto;         // opening text ("Importando UF's...")
+    QStringList Origem;    // the source query, one line each
+    QStringList Destino;   // the target statement, one line each
+    // Sets the target's parameters from the source row where a column is not
+    // copied name for name; runs after the names are matched, so it can
+    // overwrite any of them. Parameters it leaves without a source column of
+    // their name must be set here.
+    std::function<void(const TIBSQL& Linha, TParams& Destino)> Mapear;
+    // Rows between rated progress messages (10, 1000, 10000); 0: every row, unrated.
+    int Intervalo = 0;
+    bool TestaCancelamento = true;
+    TContagem Contagem = ctNenhuma;
+    // Target triggers off during the rows, back on afterwards (also after a
+    // failure when ReligarNaFalha).
+    QStringList TriggersDesligadas;
+    bool ReligarNaFalha = true;
+};
+
+}  // namespace Migracao
+
+class TDatabaseMigrator : public QObject {
+    Q_OBJECT
+public:
+    // Both connected; neither owned.
+    TDatabaseMigrator(TConnection& ConexaoOrigem, TConnection& ConexaoDestino, QObject* Owner = nullptr);
+    ~TDatabaseMigrator() override;
+
+    TConnection& ConexaoOrigem;
+    TConnection& ConexaoDestino;
+
+    std::function<void(TDatabaseMigrator& Sender, const QString& Texto)> OnMensagem;
+    std::function<void(TDatabaseMigrator& Sender, const QString& Texto)> OnErro;
+
+    void SetImportarEstoque(bool Valor) { FImportarEstoque = Valor; }
+    bool GetImportarEstoque() const { return FImportarEstoque; }
+    void SetImportarDocumentosFiscais(bool Valor) { FImportarDocumentosFiscais = Valor; }
+    void SetImportarContasReceber(bool Valor) { FImportarContasReceber = Valor; }
+    void SetImportarContasPagar(bool Valor) { FImportarContasPagar = Valor; }
+    void SetZerarEstoqueNegativo(bool Valor) { FZerarEstoqueNegativo = Valor; }
+    bool GetZerarEstoqueNegativo() const { return FZerarEstoqueNegativo; }
+    void SetContinuarComEstoqueReservado(bool Valor) { FContinuarComEstoqueReservado = Valor; }
+    bool GetContinuarComEstoqueReservado() const { return FContinuarComEstoqueReservado; }
+    void SetDataInicialPedidos(const QDate& Valor) { FDataInicialPedidos = Valor; }
+    QDate GetDataInicialPedidos() const { return FDataInicialPedidos; }
+
+    // ver_major * 1000 + ver_minor of the source, read at the start of a run.
+    int VersaoOrigem = 0;
+    bool CancelamentoSolicitado = false;
+    // From the end of the analysis to the end of the run.
+    bool Executando = false;
+    QTime HoraInicio, HoraFim;
+    QDateTime InicioPasso;
+    qint64 TempoPasso = 0;  // ms since InicioPasso
+    std::array<int, Migracao::ctQuantasContagens> Contagens{};
+
+    // The run: returns when every step ran; raises the silent abort for a
+    // refusal or a cancel, or the error of the step that failed (the closing
+    // steps have run in every case once the analysis passed).
+    void Executar();
+    void Cancelar() { CancelamentoSolicitado = true; }
+
+    void Mensagem(const QString& Texto);
+    void Erro(const QString& Texto);
+
+    void CriarTabelaControle();
+    bool TabelaJaMigrada(const QString& NomeTabela);
+    void RegistrarTabelaMigrada(const QString& NomeTabela);
+    bool LimpezaBancoRegistrada() { return TabelaJaMigrada(QStringLiteral("ZERAR_BANCO")); }
+    void RegistrarLimpezaBanco(bool Confirmada);
+
+    static QVariant Coalesce(const QVariant& Valor, const QVariant& Padrao);
+    static QVariant NullIf(const QVariant& Valor, const QVariant& Comparado);
+
+    void ZerarContadores() { Contagens.fill(0); }
+    void ExibirTotais();
+
+    // The copy procedure every table step follows.
+    void CopiarTabela(const Migracao::TPassoTabela& Passo);
+
+    // The steps of a run in their order: each runs when its condition holds.
+    // A step whose Executar is empty is not part of this program yet: a run
+    // that reaches it stops before copying anything, naming it.
+    struct TPasso {
+        const char* Operacao;
+        std::function<bool(const TDatabaseMigrator&)> Condicao;  // empty: always
+        std::function<void()> Executar;
+    };
+    std::vector<TPasso> Passos;
+
+    // The analysis of the source; false stops the run with its findings in
+    // the grid. Until it is built a run has nothing to analyse and passes.
+    std::function<bool()> AnalisarBancoOrigem;
+
+    // The closing adjustments.
+    void AjustarSaldosContas();
+    void GerarInventario();
+    void AtualizarPermissoes();
+
+private:
+    void MontarPassos();
+    void LerVersaoOrigem();
+
+    bool FImportarEstoque = false;
+    bool FImportarDocumentosFiscais = false;
+    bool FImportarContasReceber = false;
+    bool FImportarContasPagar = false;
+    bool FZerarEstoqueNegativo = false;
+    bool FContinuarComEstoqueReservado = false;
+    QDate FDataInicialPedidos;
+};
