@@ -168,6 +168,9 @@ public:
     // The analysis of the source; false stops the run with its findings in
     // the grid. Until it is built a run has nothing to analyse and passes.
     std::function<bool()> AnalisarBancoOrigem;
+    // Whether the source holds negative or reserved stock (listing the
+    // products through OnErro); asked before a run that imports the stock.
+    std::function<bool()> HaEstoqueNegativo, HaEstoqueReservado;
 
     // The closing adjustments.
     void AjustarSaldosContas();
