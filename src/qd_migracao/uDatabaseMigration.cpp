@@ -206,12 +206,100 @@ void TDatabaseMigrator::ExibirTotais() {
     Erro(QString::fromUtf8("Tempo Total da última tentativa:") + Duracao(ms));
 }
 
-void TDatabaseMigrator::CopiarTabela(const TPassoTabela& P) {
-    if (TabelaJaMigrada(P.Controle)) return;
+void TDatabaseMigrator::ExecutarPasso(
+    const QString& Controle, const std::function<void(IConnectionSession& Origem, IConnectionSession& Destino)>& Corpo) {
+    if (TabelaJaMigrada(Controle)) return;
     IConnectionSessionPtr destino = ConexaoDestino.NovaSessao();
     IConnectionSessionPtr origem = ConexaoOrigem.NovaSessao();
     destino->StartTransactionComParametros(ParametrosTransacao);
     origem->StartTransaction();
+    FLinhaRecusada.clear();
+    try {
+        Corpo(*origem, *destino);
+        destino->Commit();
+        RegistrarTabelaMigrada(Controle);
+        origem->Commit();
+    } catch (Exception& e) {
+        for (IConnectionSession* s : {destino.get(), origem.get()}) {
+            try {
+                if (s->GetTransaction().InTransaction()) s->Rollback();
+            } catch (...) {
+            }
+        }
+        if (!dynamic_cast<EAbort*>(&e))
+            e.SetMessage(QString::fromUtf8("Migração de %1 interrompida%2: %3")
+                             .arg(Controle, FLinhaRecusada.isEmpty() ? QString() : QStringLiteral(" no ") + FLinhaRecusada,
+                                  e.Message()));
+        throw;
+    }
+}
+
+int TDatabaseMigrator::CopiarLinhas(IConnectionSession& Origem, IConnectionSession& Destino, const TPassada& P) {
+    auto alvo = Comando(Destino, P.Destino);
+    alvo->Prepare();
+    int total = 0;
+    {
+        QStringList conta{QStringLiteral("select count(*) from (")};
+        conta << P.Origem << QStringLiteral(")");
+        auto q = Comando(Origem, conta);
+        q->ExecQuery();
+        total = q->Fields()[0].Value().toInt();
+    }
+    auto fonte = Comando(Origem, P.Origem);
+    fonte->ExecQuery();
+    InicioPasso = ToQDateTime(Now());
+    QElapsedTimer medida;
+    medida.start();
+    // Each target parameter and the source column of its name (-1: none).
+    std::vector<int> deOnde;
+    TParams& params = alvo->Params();
+    const QLocale local(QLocale::Portuguese, QLocale::Brazil);
+    int linha = 1;
+    try {
+        for (; !fonte->Eof(); fonte->Next(), ++linha) {
+            const TParams& campos = fonte->Fields();
+            if (deOnde.empty()) {
+                for (int i = 0; i < params.Count(); ++i) {
+                    int j = campos.Count() - 1;
+                    while (j >= 0 && campos[j].Name().compare(params[i].Name(), Qt::CaseInsensitive) != 0) --j;
+                    if (j < 0 && !P.Mapear)
+                        throw EInvalidOperation(
+                            QString::fromUtf8("A coluna %1 não existe na origem.").arg(params[i].Name()));
+                    deOnde.push_back(j);
+                }
+            }
+            for (int i = 0; i < params.Count(); ++i)
+                if (deOnde[size_t(i)] >= 0) params[i].SetValue(campos[deOnde[size_t(i)]].Value());
+            if (P.Mapear) P.Mapear(*fonte, params);
+            alvo->ExecQuery();
+            TempoPasso = InicioPasso.msecsTo(ToQDateTime(Now()));
+            if (P.Intervalo <= 0) {
+                Mensagem(QStringLiteral("%1: %2/%3").arg(P.Progresso).arg(linha).arg(total));
+            } else if (linha % P.Intervalo == 0) {
+                const qint64 ms = std::max<qint64>(medida.restart(), 1);
+                Mensagem(QStringLiteral("%1: %2/%3 (%4 Registros/s)")
+                             .arg(P.Progresso)
+                             .arg(linha)
+                             .arg(total)
+                             .arg(local.toString(P.Intervalo * 1000.0 / double(ms), 'f', 2)));
+            }
+            if (P.TestaCancelamento && CancelamentoSolicitado) Abort();
+        }
+    } catch (const EAbort&) {
+        throw;
+    } catch (const Exception&) {
+        // The refused row by its number and its key.
+        QStringList chave;
+        for (const QString& c : ColunasChave(P.Destino))
+            if (TParam* p = params.FindParam(c)) chave << c + u'=' + p->Value().toString();
+        FLinhaRecusada = QStringLiteral("registro %1").arg(linha);
+        if (!chave.isEmpty()) FLinhaRecusada += QStringLiteral(" (") + chave.join(QStringLiteral(", ")) + u')';
+        throw;
+    }
+    return linha - 1;
+}
+
+void TDatabaseMigrator::CopiarTabela(const TPassoTabela& P) {
     // Triggers are switched in a session of their own, committed at once:
     // the engine applies a trigger's state only to later transactions.
     const auto triggers = [&](bool Ativas) {
@@ -221,103 +309,34 @@ void TDatabaseMigrator::CopiarTabela(const TPassoTabela& P) {
         ddl->StartTransactionComParametros(ParametrosTransacao);
         NaSessao(*ddl, [&] {
             for (const QString& t : P.TriggersDesligadas)
-                Rodar(*ddl, {QStringLiteral("alter trigger ") + t + (Ativas ? QStringLiteral(" active")
-                                                                               : QStringLiteral(" inactive"))});
+                Rodar(*ddl, {QStringLiteral("alter trigger ") + t +
+                             (Ativas ? QStringLiteral(" active") : QStringLiteral(" inactive"))});
         });
     };
-    bool desligadas = false;
-    int linha = 1;
-    std::unique_ptr<TIBSQL> alvo;
-    try {
+    ExecutarPasso(P.Controle, [&](IConnectionSession& Origem, IConnectionSession& Destino) {
         Mensagem(P.Texto);
-        if (!P.TriggersDesligadas.isEmpty()) {
-            triggers(false);
-            desligadas = true;
+        TPassada passada = P;
+        if (passada.Progresso.isEmpty()) passada.Progresso = P.Texto;
+        if (P.TriggersDesligadas.isEmpty()) {
+            const int n = CopiarLinhas(Origem, Destino, passada);
+            if (P.Contagem != ctNenhuma) Contagens[size_t(P.Contagem)] = n;
+            return;
         }
-        alvo = Comando(*destino, P.Destino);
-        alvo->Prepare();
-        int total = 0;
-        {
-            QStringList conta{QStringLiteral("select count(*) from (")};
-            conta << P.Origem << QStringLiteral(")");
-            auto q = Comando(*origem, conta);
-            q->ExecQuery();
-            total = q->Fields()[0].Value().toInt();
-        }
-        auto fonte = Comando(*origem, P.Origem);
-        fonte->ExecQuery();
-        InicioPasso = ToQDateTime(Now());
-        QElapsedTimer medida;
-        medida.start();
-        // Each target parameter and the source column of its name (-1: none).
-        std::vector<int> deOnde;
-        TParams& params = alvo->Params();
-        const QLocale local(QLocale::Portuguese, QLocale::Brazil);
-        for (; !fonte->Eof(); fonte->Next(), ++linha) {
-            if (deOnde.empty()) {
-                const TParams& campos = fonte->Fields();
-                for (int i = 0; i < params.Count(); ++i) {
-                    int j = campos.Count() - 1;
-                    while (j >= 0 && campos[j].Name().compare(params[i].Name(), Qt::CaseInsensitive) != 0) --j;
-                    if (j < 0 && !P.Mapear)
-                        throw EInvalidOperation(QString::fromUtf8("A coluna %1 não existe na origem.").arg(params[i].Name()));
-                    deOnde.push_back(j);
+        triggers(false);
+        try {
+            const int n = CopiarLinhas(Origem, Destino, passada);
+            if (P.Contagem != ctNenhuma) Contagens[size_t(P.Contagem)] = n;
+        } catch (...) {
+            if (P.ReligarNaFalha) {
+                try {
+                    triggers(true);
+                } catch (...) {
                 }
             }
-            const TParams& campos = fonte->Fields();
-            for (int i = 0; i < params.Count(); ++i)
-                if (deOnde[size_t(i)] >= 0) params[i].SetValue(campos[deOnde[size_t(i)]].Value());
-            if (P.Mapear) P.Mapear(*fonte, params);
-            alvo->ExecQuery();
-            TempoPasso = InicioPasso.msecsTo(ToQDateTime(Now()));
-            if (P.Intervalo <= 0) {
-                Mensagem(QStringLiteral("%1: %2/%3").arg(P.Texto).arg(linha).arg(total));
-            } else if (linha % P.Intervalo == 0) {
-                const qint64 ms = std::max<qint64>(medida.restart(), 1);
-                Mensagem(QStringLiteral("%1: %2/%3 (%4 Registros/s)")
-                             .arg(P.Texto)
-                             .arg(linha)
-                             .arg(total)
-                             .arg(local.toString(P.Intervalo * 1000.0 / double(ms), 'f', 2)));
-            }
-            if (P.TestaCancelamento && CancelamentoSolicitado) Abort();
+            throw;
         }
-        if (P.Contagem != ctNenhuma) Contagens[size_t(P.Contagem)] = linha - 1;
-        if (desligadas) {
-            desligadas = false;
-            triggers(true);
-        }
-        destino->Commit();
-        RegistrarTabelaMigrada(P.Controle);
-        origem->Commit();
-    } catch (Exception& e) {
-        const auto desfazer = [](IConnectionSession& S) {
-            try {
-                if (S.GetTransaction().InTransaction()) S.Rollback();
-            } catch (...) {
-            }
-        };
-        desfazer(*destino);
-        desfazer(*origem);
-        if (desligadas && P.ReligarNaFalha) {
-            try {
-                triggers(true);
-            } catch (...) {
-            }
-        }
-        // A refused row names the table, its number and its key.
-        if (!dynamic_cast<EAbort*>(&e) && alvo) {
-            QStringList chave;
-            for (const QString& c : ColunasChave(P.Destino))
-                if (TParam* p = alvo->Params().FindParam(c)) chave << c + u'=' + p->Value().toString();
-            e.SetMessage(QString::fromUtf8("Migração de %1 interrompida no registro %2%3: %4")
-                             .arg(P.Controle)
-                             .arg(linha)
-                             .arg(chave.isEmpty() ? QString() : QStringLiteral(" (") + chave.join(QStringLiteral(", ")) + u')')
-                             .arg(e.Message()));
-        }
-        throw;
-    }
+        triggers(true);
+    });
 }
 
 void TDatabaseMigrator::AjustarSaldosContas() {
@@ -358,27 +377,15 @@ void TDatabaseMigrator::GerarInventario() {
 }
 
 void TDatabaseMigrator::AtualizarPermissoes() {
-    if (TabelaJaMigrada(QStringLiteral("PERMISSOES"))) return;
-    IConnectionSessionPtr destino = ConexaoDestino.NovaSessao();
-    IConnectionSessionPtr origem = ConexaoOrigem.NovaSessao();
-    destino->StartTransactionComParametros(ParametrosTransacao);
-    origem->StartTransaction();
-    try {
+    ExecutarPasso(QStringLiteral("PERMISSOES"), [&](IConnectionSession&, IConnectionSession& Destino) {
         Mensagem(QString::fromUtf8("Atualizando as permissões..."));
-        Rodar(*destino, {QStringLiteral("merge into tabperm d"),
-                            QStringLiteral("using (select p.acodprograma, u.acodusuario, 'F' lacessar from cadprog p, "
-                                           "usuarios u) s"),
-                            QStringLiteral("on (d.acodprograma = s.acodprograma and d.acodusuario = s.acodusuario)"),
-                            QStringLiteral("when not matched then insert (acodprograma, acodusuario, lacessar) values "
-                                           "(s.acodprograma, s.acodusuario, s.lacessar)")});
-        destino->Commit();
-        RegistrarTabelaMigrada(QStringLiteral("PERMISSOES"));
-        origem->Commit();
-    } catch (...) {
-        if (destino->GetTransaction().InTransaction()) destino->Rollback();
-        if (origem->GetTransaction().InTransaction()) origem->Rollback();
-        throw;
-    }
+        Rodar(Destino, {QStringLiteral("merge into tabperm d"),
+                        QStringLiteral("using (select p.acodprograma, u.acodusuario, 'F' lacessar from cadprog p, "
+                                       "usuarios u) s"),
+                        QStringLiteral("on (d.acodprograma = s.acodprograma and d.acodusuario = s.acodusuario)"),
+                        QStringLiteral("when not matched then insert (acodprograma, acodusuario, lacessar) values "
+                                       "(s.acodprograma, s.acodusuario, s.lacessar)")});
+    });
 }
 
 void TDatabaseMigrator::LerVersaoOrigem() {

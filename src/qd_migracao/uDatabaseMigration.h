@@ -17,6 +17,7 @@
 #include <functional>
 #include <vector>
 
+class IConnectionSession;
 class TConnection;
 class TIBSQL;
 class TParams;
@@ -73,10 +74,10 @@ extern const char* const TextosContagens[ctQuantasContagens];
 // What every session of the migration runs with, source and target alike.
 extern const QString ParametrosTransacao;
 
-// One table step: what the copy procedure needs beyond its common course.
-struct TPassoTabela {
-    QString Controle;      // control name, upper case ("REGIOES")
-    QString Texto;         // opening text ("Importando UF's...")
+// One pass over a source query: each row written into the target with one
+// statement, the values carried name for name.
+struct TPassada {
+    QString Progresso;     // the progress text before ": %d/%d" ("Importando UF's...")
     QStringList Origem;    // the source query, one line each
     QStringList Destino;   // the target statement, one line each
     // Sets the target's parameters from the source row where a column is not
@@ -87,6 +88,12 @@ struct TPassoTabela {
     // Rows between rated progress messages (10, 1000, 10000); 0: every row, unrated.
     int Intervalo = 0;
     bool TestaCancelamento = true;
+};
+
+// A step that is one pass over one table.
+struct TPassoTabela : TPassada {
+    QString Controle;  // control name, upper case ("REGIOES")
+    QString Texto;     // opening text; the progress text too unless that is set
     TContagem Contagem = ctNenhuma;
     // Target triggers off during the rows, back on afterwards (also after a
     // failure when ReligarNaFalha).
@@ -152,7 +159,17 @@ public:
     void ZerarContadores() { Contagens.fill(0); }
     void ExibirTotais();
 
-    // The copy procedure every table step follows.
+    // The course of every step with a control name: skipped when recorded;
+    // otherwise Corpo runs on a target and a source session of its own, then
+    // the target commits, the name is recorded and the source commits. A
+    // failure or a cancel rolls both back, leaves the name unrecorded and
+    // raises again (naming the step, and the row where one was refused).
+    void ExecutarPasso(const QString& Controle,
+                       const std::function<void(IConnectionSession& Origem, IConnectionSession& Destino)>& Corpo);
+    // One pass of a step: the rows of P.Origem written by P.Destino, with the
+    // progress and the cancel test; the number of rows.
+    int CopiarLinhas(IConnectionSession& Origem, IConnectionSession& Destino, const Migracao::TPassada& P);
+    // The copy procedure of a step that is one pass over one table.
     void CopiarTabela(const Migracao::TPassoTabela& Passo);
 
     // The steps of a run in their order: each runs when its condition holds.
@@ -179,6 +196,7 @@ public:
 
 private:
     void MontarPassos();
+    QString FLinhaRecusada;  // "registro 7 (auf=DF)" of the pass that failed
     void LerVersaoOrigem();
 
     bool FImportarEstoque = false;
