@@ -20,6 +20,7 @@
 #include <QRadioButton>
 #include <QSpinBox>
 #include <QTabWidget>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -219,6 +220,32 @@ TEST_F(TfrmManTabelasPrecoTest, GridMarksEditedRowsNegativeMarginsAndLoweredPric
         EXPECT_EQ(estilo.Background == QColor(0xFF, 0x7F, 0x80), c.FundoClaro);
     }
     FotografarWidget(t, QStringLiteral("fmManTabelasPreco_cores"));
+}
+
+// Ctrl+Z in the grid undoes the current row alone; the menu's option undoes
+// the rows selected, the others keep their edits.
+TEST_F(TfrmManTabelasPrecoTest, UndoTakesBackTheCurrentRowOrTheSelectedRows) {
+    TT& t = Abrir();
+    t.btnPesquisarClick();
+    for (const char* c : {"0001", "0002", "0003"}) {
+        Ir(c);
+        Digitar("noutros", 2);
+    }
+    ASSERT_EQ(t.Model().AlteracoesPendentes(), 3);
+    Ir("0002");
+    t.dbgResultados->setFocus();
+    QTest::keyClick(t.dbgResultados, Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(t.Model().AlteracoesPendentes(), 2);
+    EXPECT_EQ(Dados().FieldByName(QStringLiteral("noutros")).AsFloat(), 0);
+
+    for (const char* c : {"0001", "0003"}) {
+        Ir(c);
+        t.dbgResultados->SelectedRows().SetCurrentRowSelected(true);
+    }
+    ASSERT_EQ(t.dbgResultados->SelectedRows().Count(), 2);
+    t.actDesfazerSelecionados->Execute();
+    EXPECT_EQ(t.Model().AlteracoesPendentes(), 0);
+    EXPECT_TRUE(t.cboPrecoACalcular->isEnabled());
 }
 
 }  // namespace tst_fmManTabelasPreco_impl
