@@ -232,6 +232,7 @@ void TfrmManTabelasPreco::FormCreate() {
         if (!Campo) AtualizarQtdRegistros();
         AtualizarPrecoACalcular();
     };
+    AtualizarPrecoACalcular();
 }
 
 void TfrmManTabelasPreco::FormShow() {
@@ -249,6 +250,7 @@ void TfrmManTabelasPreco::FormCloseQuery(bool& CanClose) {
 
 void TfrmManTabelasPreco::AtualizarPrecoACalcular() {
     cboPrecoACalcular->setEnabled(Model().AlteracoesPendentes() == 0);
+    btnCopiarPrecosDe->setEnabled(Model().TemRegistros());
 }
 
 void TfrmManTabelasPreco::ComStatus(const QString& Mensagem, const std::function<void()>& Acao) {

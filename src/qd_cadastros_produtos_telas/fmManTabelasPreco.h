@@ -60,7 +60,7 @@ private:
     void CriarColunas();
     void ErroAplicacao(const QString& Mensagem);
     // The price combo only while nothing is pending: the price maintained
-    // cannot change under unsaved edits.
+    // cannot change under unsaved edits. "Copiar preços de..." only with rows.
     void AtualizarPrecoACalcular();
     // Runs Acao with the status window Mensagem and the hourglass, both gone
     // whatever the outcome.

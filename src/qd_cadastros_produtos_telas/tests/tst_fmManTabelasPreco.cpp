@@ -87,7 +87,9 @@ TEST_F(TfrmManTabelasPrecoTest, ChangingThePriceReloadsTheResultWithItsMarginFil
     EXPECT_FALSE(t.fmeFiltros->cboMargem->isEnabled());
     EXPECT_EQ(t.PageControl1->currentWidget(), t.tbsFiltros);
     FotografarWidget(t, QStringLiteral("fmManTabelasPreco_filtros"));
+    EXPECT_FALSE(t.btnCopiarPrecosDe->isEnabled());
     t.btnPesquisarClick();
+    EXPECT_TRUE(t.btnCopiarPrecosDe->isEnabled());
     EXPECT_EQ(t.PageControl1->currentWidget(), t.tbsResultados);
     EXPECT_EQ(t.edtQtdRegistros->text(), QStringLiteral("3"));
     Ir("0002");
