@@ -2,4 +2,9 @@
 #include "dmMainFormController.h"
 #include "uTelasRegistradas.h"
 
-void RegistrarTelasTabelasPreco(TMainFormController& Hub) { (void)Hub; }
+#include <fmManTabelasPreco.h>
+
+void RegistrarTelasTabelasPreco(TMainFormController& Hub) {
+    Hub.RegistrarAbertura(QStringLiteral("TfrmManTabelasPreco"),
+                          [](TAction&) { TForm::Create<TfrmManTabelasPreco>()->Show(); });
+}
