@@ -10,10 +10,13 @@
 
 #include <CustomEdit.h>
 #include <Forms.h>
+#include <QdFixtureBanco.h>
 #include <QdTelas.h>
+#include <fbapi.h>
 #include <dmConfig.h>
 #include <dmConfigEmpresa.h>
 #include <dmConnection.h>
+#include <uAberturasProdutos.h>
 #include <Variants.h>
 #include <uAlteracaoSaldoInicial.h>
 #include <uAppCore.h>
@@ -141,6 +144,13 @@ TEST_F(TEstoqueArquivosTest, WhatCannotBeChangedIsSaidAndNothingMoves) {
     Caixas.Responder(IDYES);
     EXPECT_THROW(f->btnOkClick(), EOperacaoInvalida);
     EXPECT_EQ(Inicial("EX2"), QString());
+    // The stock audit needs its right: without it only the message.
+    QStringList auditados;
+    TAberturasProdutos::AuditoriaDesdeImplantacao = [&](const QString& Codigo) { auditados << Codigo; };
+    f->btnAuditoriaClick();
+    TAberturasProdutos::AuditoriaDesdeImplantacao = nullptr;
+    EXPECT_EQ(Caixas.Ultima().Texto, QStringLiteral("Você não tem permissão de acesso a esta opção"));
+    EXPECT_TRUE(auditados.isEmpty());
     // Two initial rows in the sector: nothing can be chosen.
     Executar(QStringLiteral("insert into movestoq (dimplantacao, acodempresa, acodproduto, nqtdemov, atipomov, "
                             "setor_id) values ('2026-02-01', '1', 'EX1', 1, 'I', 1)"));
@@ -265,6 +275,41 @@ TEST_F(TEstoqueArquivosTest, TheTransferScreenShowsItsDirectionAndRefusesWhatDoe
         EXPECT_TRUE(e.Message().startsWith(QStringLiteral("Não foi possível abrir o banco de dados")))
             << e.Message().toStdString();
     }
+}
+
+// "Gerar para Arquivo ": this company's products (all of them with "Todos")
+// and the suppliers go into the transfer file, opened with the station's login.
+TEST_F(TEstoqueArquivosTest, GenerationFillsTheTransferFileWithThisCompanysProducts) {
+    const QString transf = FPasta.Arquivo(QStringLiteral("TRANSFERENCIA.GDB"));
+    QdTeste::CopiarModelo(transf);
+    GetLocalConfig().GravarString(QStringLiteral("Transferencia.Usuario"), Parametros().user);
+    Executar(QStringLiteral("insert into produtos (acodempresa, acodproduto, adescricao, aunidade, tipoproduto, "
+                            "linativo, asituacaotrib, alegendaaliquota) values ('2', 'OUTRA', 'DE OUTRA EMPRESA', "
+                            "'UN', '1', 'F', '000', 'T')"));
+    TFormPtr<TfrmSincProdutos> f(TForm::Create<TfrmSincProdutos>());
+    f->rbGerar->click();
+    f->cboTipoAtlz->setCurrentIndex(0);  // "Todos"
+    f->edtDestFileName->setText(transf);
+    f->btnExecutarClick();
+    EXPECT_EQ(f->Memo1->toPlainText(), QString());
+    EXPECT_EQ(f->StatusBar1->currentMessage(), QStringLiteral("Concluído."));
+    const QString produtos =
+        Linhas(QStringLiteral("select count(*) from produtos where acodempresa = '1'"));
+    const QString fornecedores = Linhas(QStringLiteral("select count(*) from fornecedor"));
+    f.reset();
+    fb::ConnectParams p = Parametros();
+    p.database = transf;
+    auto banco = fb::Attachment::Open(p);
+    auto t = banco->Start();
+    auto contar = [&](const char* Sql) {
+        auto comando = banco->Prepare(*t, QString::fromLatin1(Sql));
+        auto c = comando->Open(*t);
+        fb::Row linha;
+        return c->Fetch(linha) ? VarToStr(linha.value(0)) : QString();
+    };
+    EXPECT_EQ(contar("select count(*) from produtos_transf"), produtos);
+    EXPECT_EQ(contar("select count(*) from produtos_transf where acodproduto = 'OUTRA'"), QStringLiteral("0"));
+    EXPECT_EQ(contar("select count(*) from fornecedor_transf"), fornecedores);
 }
 
 }  // namespace tst_fmEstoqueArquivos_impl
