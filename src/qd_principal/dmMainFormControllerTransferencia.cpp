@@ -11,6 +11,7 @@
 #include <dmConnection.h>
 #include <dmConsulta.h>
 #include <fmDlgStatus.h>
+#include <uAtualizacaoProdutosTransf.h>
 #include <uTransferenciaProdutos.h>
 #include <ztDialogs.h>
 
@@ -19,17 +20,6 @@
 namespace dmMainFormControllerTransferencia_impl {
 
 const QString Titulo = QStringLiteral("Sincronizar Produtos");
-
-// The destination's login: the engine administrator of the installation,
-// from the station settings (the password never in the program).
-void ConfigurarLogin(TIBDatabase& Banco) {
-    TLocalConfig& cfg = GetLocalConfig();
-    Banco.Params().Clear();
-    Banco.Params().Add(QStringLiteral("user_name=") +
-                       cfg.LerString(QStringLiteral("Transferencia.Usuario"), QStringLiteral("SYSDBA")));
-    const QString senha = cfg.LerString(QStringLiteral("Transferencia.Senha"), QString());
-    if (!senha.isEmpty()) Banco.Params().Add(QStringLiteral("password=") + senha);
-}
 
 }  // namespace dmMainFormControllerTransferencia_impl
 
@@ -65,12 +55,11 @@ void TMainFormController::CancelarSincronizacao() {
 }
 
 void TMainFormController::SincronizarProdutos(bool Todos) {
-    DataBase_SP.Close();
-    DataBase_SP.SetDatabaseName(TfrmDlgEscolheDiretorio::Escolher());
+    // The login of the station's settings, as the transfer screen uses.
+    ConfigurarBancoTransferencia(DataBase_SP, TfrmDlgEscolheDiretorio::Escolher());
     try {
         if (DataBase_SP.DatabaseName().isEmpty())
             throw EInvalidOperation(QString::fromUtf8("nenhum banco de dados foi escolhido"));
-        ConfigurarLogin(DataBase_SP);
         DataBase_SP.Open();
     } catch (const Exception& E) {
         MostrarAviso(QString::fromUtf8("Não foi possível conectar ao banco de dados, localização inválida, motivo: ") +
