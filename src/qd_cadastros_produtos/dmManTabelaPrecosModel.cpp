@@ -337,7 +337,12 @@ void TManTabelaPrecosModel::Reajustar(int Decimais, bool Arredondar, double Perc
         false);
 }
 
+// A margin on the price of 100 % or more has no price (it would divide by
+// zero or turn negative): refused before any row changes. A reduction past
+// 100 % leaves 0, as the adjustment does.
 void TManTabelaPrecosModel::CopiarPrecos(int Origem, int Tipo, double Percentual) {
+    if (Tipo == 0 && Percentual >= 100)
+        throw EArgumentoInvalido(QString::fromUtf8("O acréscimo sobre o preço deve ser menor que 100%."));
     const QString campo = Origem >= 0 && Origem < 14 ? QLatin1String(Origens[Origem]) : QString();
     ParaCadaLinha([this, campo, Tipo, Percentual] {
         const Currency v = campo.isEmpty() ? Currency() : cdsDados.FieldByName(campo).AsCurrency();
@@ -346,7 +351,7 @@ void TManTabelaPrecosModel::CopiarPrecos(int Origem, int Tipo, double Percentual
             novo = DividirPorTaxa(v, 1 - Percentual / 100, TRegraDinheiro::ABNT, 4);
         else if (Tipo == 1)
             novo = AplicarPercentual(v, 100 - Percentual, TRegraDinheiro::ABNT, 4);
-        cdsDados.FieldByName(PrecoVenda).SetAsCurrency(novo);
+        cdsDados.FieldByName(PrecoVenda).SetAsCurrency(novo < Currency() ? Currency() : novo);
     });
 }
 

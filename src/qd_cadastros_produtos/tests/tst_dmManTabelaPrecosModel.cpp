@@ -198,12 +198,19 @@ TEST_F(TManTabelaPrecosModelTest, CopiarPrecosTakesTheOriginPriceWithTheIncrease
         {2, 2, 0, "90"},
         {7, 2, 0, "50"},    // price A
         {4, 2, 0, "0"},     // no price at that origin
+        {2, 1, 150, "0"},   // a reduction past 100 %: nothing, never negative
     };
     Carregar();
     for (const auto& c : casos) {
         SCOPED_TRACE(c.Origem * 10 + c.Tipo);
         Modelo->CopiarPrecos(c.Origem, c.Tipo, c.Percentual);
         EXPECT_EQ(Preco(), Reais(c.Novo));
+    }
+    // A margin of 100 % on the price has no price: refused, the rows unchanged.
+    Modelo->CopiarPrecos(2, 2, 0);
+    for (const double p : {100.0, 120.0}) {
+        EXPECT_THROW(Modelo->CopiarPrecos(2, 0, p), EArgumentoInvalido);
+        EXPECT_EQ(Preco(), Reais("90"));
     }
 }
 
