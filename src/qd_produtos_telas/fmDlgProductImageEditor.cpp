@@ -356,6 +356,7 @@ void TfrmDlgProductImageEditor::CarregarProduto() {
         } else {
             EsvaziarSlots();
         }
+        Gauge1->setValue(Gauge1->maximum());
         Status(QStringLiteral("Dados do produto carregados com sucesso. Fotos disponíveis: %1").arg(FQtdeFotos));
         AtualizarAcoes();
     } catch (const std::exception& e) {

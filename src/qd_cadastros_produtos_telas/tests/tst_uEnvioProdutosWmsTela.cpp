@@ -3,6 +3,7 @@
 // what is stored, the repeated barcodes' report, the failures, and the list
 // given back as it was.
 #include "BancoCadastrosProdutos.h"
+#include "../../qd_configuracoes_telas/tests/AcoesUsuario.h"
 #include "../../qd_pedidos/tests/ServidorWmsTeste.h"
 
 #include <uEnvioProdutosWmsTela.h>
@@ -23,20 +24,6 @@
 namespace tst_uEnvioProdutosWmsTela_impl {
 
 using TResposta = TServidorWmsTeste::TResposta;
-
-class TShellAnotado : public IShell {
-public:
-    TShellAnotado() { FAnterior = TServicos::SetShell(this); }
-    ~TShellAnotado() override { TServicos::SetShell(FAnterior); }
-    bool Abrir(const QString& Arquivo) override {
-        Abertos << Arquivo;
-        return true;
-    }
-    QStringList Abertos;
-
-private:
-    IShell* FAnterior = nullptr;
-};
 
 class TEnvioWmsTelaTest : public TBancoCadastrosProdutos {
 protected:
@@ -136,7 +123,7 @@ TEST_F(TEnvioWmsTelaTest, RepeatedBarcodesMayBeReportedInsteadOfSending) {
     Produto("0005", "PORCA M8", "7891000000011");
     TServidorWmsTeste servidor({});
     Apontar(servidor);
-    TShellAnotado shell;
+    AcoesUsuario::TShellRegistrado shell;
     Caixas.Responder(IDYES).Responder(IDYES);
     EXPECT_EQ(Enviar(), QString());
     ASSERT_EQ(Caixas.Caixas().size(), 2);
