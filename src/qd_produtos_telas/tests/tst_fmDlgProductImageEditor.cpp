@@ -6,6 +6,7 @@
 #include "../../qd_produtos/tests/ServidorFotosTeste.h"
 
 #include <fmDlgProductImageEditor.h>
+#include <uProductImageCacheProvider.h>
 
 #include <ActnList.h>
 #include <CustomEdit.h>
@@ -238,4 +239,42 @@ TEST_F(TEditorImagensTest, RemovingAPhotoClosesTheStripUpAndRenamesOnlyItsOwnFil
     QTest::keyClick(e.edtCodProduto, Qt::Key_Delete);
     EXPECT_EQ(e.edtCodProduto->Text(), QStringLiteral("034"));
     EXPECT_EQ(Slots(e), QStringLiteral("11-----"));
+}
+
+TEST_F(TEditorImagensTest, DeletingAllOnTheServerAsksFirstAndGoesOnPastAMissingPhoto) {
+    TfrmDlgProductImageEditor& e = Carregado(2);
+    Servidor.Rota("DELETE", "/api/v1/products/p9/images/4", TRespostaHttp::Json(404, R"({"message":"não existe"})"));
+    ASSERT_TRUE(e.actClearImagesRemote->Enabled());
+    Caixas.Responder(IDNO);
+    e.actClearImagesRemote->Execute();
+    EXPECT_EQ(Caixas.Ultima(),
+              (QdTeste::TCaixa{QStringLiteral("Tem certeza que deseja deletar todas as imagens do produto no servidor "
+                                              "remoto?"),
+                               QStringLiteral("Deletar imagens remotas"), MB_YESNO | MB_ICONWARNING | MB_DEFBUTTON2}));
+    EXPECT_EQ(Alteracoes(), QStringList());
+
+    ASSERT_TRUE(QFileInfo::exists(TImageCacheProvider::ArquivoImagem(QStringLiteral("p9"), 1, false)));
+    Caixas.Responder(IDYES);
+    e.actClearImagesRemote->Execute();
+    QStringList esperado;
+    for (int n = 1; n <= 7; ++n) esperado << QStringLiteral("DELETE /api/v1/products/p9/images/%1").arg(n);
+    EXPECT_EQ(Alteracoes(), esperado);
+    EXPECT_EQ(e.UltimoAviso(), QStringLiteral("QD Imagens: A imagem número 4 não foi localizada no servidor remoto"));
+    EXPECT_EQ(e.TextoStatus(), QStringLiteral("Imagens excluídas com sucesso"));
+    // the photos were read again from the server, not from the cache
+    EXPECT_EQ(Slots(e), QStringLiteral("11-----"));
+    int leituras = 0;
+    for (const QdTeste::TPedidoHttp& p : Servidor.Pedidos())
+        if (p.Metodo == "GET" && p.Caminho() == "/api/v1/products/p9/images/1") ++leituras;
+    EXPECT_EQ(leituras, 2);
+}
+
+TEST_F(TEditorImagensTest, APhotoTheServerRefusesIsNamedAndTheOthersStillGo) {
+    TfrmDlgProductImageEditor& e = Carregado();
+    Servidor.Rota("POST", "/api/v1/products/p9/images/1", TRespostaHttp::Json(422, R"({"message":"Imagem grande demais"})"));
+    e.AdicionarArquivos({Arquivo(QStringLiteral("a.jpg"), Codificada(Qt::red, "JPG"))});
+    e.actUploadImages->Execute();
+    EXPECT_EQ(e.UltimoAviso(), QStringLiteral("QD Imagens: Aviso na imagem 1: Imagem grande demais"));
+    EXPECT_EQ(Alteracoes().size(), 7);
+    EXPECT_EQ(e.TextoStatus(), QStringLiteral("Operação concluída com sucesso"));
 }
