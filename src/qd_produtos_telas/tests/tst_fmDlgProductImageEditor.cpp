@@ -278,3 +278,26 @@ TEST_F(TEditorImagensTest, APhotoTheServerRefusesIsNamedAndTheOthersStillGo) {
     EXPECT_EQ(Alteracoes().size(), 7);
     EXPECT_EQ(e.TextoStatus(), QStringLiteral("Operação concluída com sucesso"));
 }
+
+TEST_F(TEditorImagensTest, F3SearchesFromTheCodeBoxAndLeadsThereFromElsewhere) {
+    TfrmDlgProductImageEditor& e = Carregado();
+    ASSERT_TRUE(QdTeste::Ativar(&e));
+    QdTeste::TModalRoteirizado modal;
+    QString aberto;
+    modal.Esperar([&](TForm& F) {
+        aberto = QString::fromLatin1(F.metaObject()->className());
+        return int(mrCancel);
+    });
+    e.edtCodProduto->setFocus();
+    QTest::keyClick(e.edtCodProduto, Qt::Key_F3);
+    EXPECT_EQ(aberto, QStringLiteral("TfrmDlgPesquisaProduto"));
+    // a search given up clears what was shown of the product
+    EXPECT_EQ(e.edtDescricao->Text(), QString());
+    EXPECT_EQ(e.edtProductId->Text(), QString());
+
+    ASSERT_TRUE(QdTeste::Ativar(&e));
+    e.scbImages->setFocus();
+    QTest::keyClick(e.scbImages, Qt::Key_F3);
+    EXPECT_TRUE(e.edtCodProduto->hasFocus());
+    EXPECT_EQ(modal.Executados(), 1);
+}
