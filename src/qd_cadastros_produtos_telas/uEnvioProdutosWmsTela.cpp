@@ -49,10 +49,10 @@ std::shared_ptr<TConfiguration> ConfiguracaoWms() {
 using namespace uEnvioProdutosWmsTela_impl;
 
 void EnviarProdutosParaServidorWms(TClientDataSet& Produtos, QWidget* Pai) {
-    EnviarProdutosParaServidorWms(Produtos, Pai, QCoreApplication::applicationDirPath());
+    EnviarProdutosParaServidorWmsNaPasta(Produtos, Pai, QCoreApplication::applicationDirPath());
 }
 
-void EnviarProdutosParaServidorWms(TClientDataSet& Produtos, QWidget* Pai, const QString& PastaRelatorio) {
+void EnviarProdutosParaServidorWmsNaPasta(TClientDataSet& Produtos, QWidget* Pai, const QString& PastaRelatorio) {
     if (!SeguirComDuplicados(PastaRelatorio)) return;
 
     bool cancelado = false;

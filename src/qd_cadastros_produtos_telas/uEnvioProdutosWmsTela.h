@@ -15,5 +15,6 @@ class TClientDataSet;
 // whatever happens; failures reach the caller. Pai: the screen, which stops
 // repainting meanwhile. The duplicates' report goes to the program's folder.
 void EnviarProdutosParaServidorWms(TClientDataSet& Produtos, QWidget* Pai);
-// The same with the report written in PastaRelatorio.
-void EnviarProdutosParaServidorWms(TClientDataSet& Produtos, QWidget* Pai, const QString& PastaRelatorio);
+// The same with the report written in PastaRelatorio (a name of its own, so that
+// the hook takes the one above without a cast).
+void EnviarProdutosParaServidorWmsNaPasta(TClientDataSet& Produtos, QWidget* Pai, const QString& PastaRelatorio);

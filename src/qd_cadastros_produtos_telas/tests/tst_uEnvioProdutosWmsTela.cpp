@@ -81,7 +81,7 @@ protected:
     }
     QString Enviar() {
         try {
-            EnviarProdutosParaServidorWms(Lista, nullptr, Pasta.Caminho());
+            EnviarProdutosParaServidorWmsNaPasta(Lista, nullptr, Pasta.Caminho());
         } catch (const Exception& e) {
             return e.Message();
         }
