@@ -8,6 +8,7 @@
 #include <Servicos.h>
 #include <dmConfig.h>
 #include <dmConnection.h>
+#include <dmUsuarios.h>
 #include <fmDlgStatus.h>
 #include <uAppCore.h>
 #include <uAppCoreExcecoes.h>
@@ -47,6 +48,12 @@ std::shared_ptr<TConfiguration> ConfiguracaoWms() {
 }  // namespace uEnvioProdutosWmsTela_impl
 
 using namespace uEnvioProdutosWmsTela_impl;
+
+bool EnvioParaServidorWmsVisivel() {
+    if (!UsuarioLogado || !Config) return false;
+    const QVariant codigo = UsuarioLogado->GetCodigo();
+    return !codigo.isNull() && codigo.toInt() == 0 && Config->GetTemIntegracaoWMS();
+}
 
 void EnviarProdutosParaServidorWms(TClientDataSet& Produtos, QWidget* Pai) {
     EnviarProdutosParaServidorWmsNaPasta(Produtos, Pai, QCoreApplication::applicationDirPath());

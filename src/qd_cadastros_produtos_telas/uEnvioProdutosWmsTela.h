@@ -15,6 +15,9 @@ class TClientDataSet;
 // whatever happens; failures reach the caller. Pai: the screen, which stops
 // repainting meanwhile. The duplicates' report goes to the program's folder.
 void EnviarProdutosParaServidorWms(TClientDataSet& Produtos, QWidget* Pai);
+// Whether "Enviar para servidor WMS" is shown: only to the user of code 0 (the
+// one holding every right) and only with the company's WMS integration on.
+bool EnvioParaServidorWmsVisivel();
 // The same with the report written in PastaRelatorio (a name of its own, so that
 // the hook takes the one above without a cast).
 void EnviarProdutosParaServidorWmsNaPasta(TClientDataSet& Produtos, QWidget* Pai, const QString& PastaRelatorio);

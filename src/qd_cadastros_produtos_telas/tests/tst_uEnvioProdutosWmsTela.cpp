@@ -193,3 +193,19 @@ TEST_F(TEnvioWmsTelaTest, CancellingKeepsTheIdentifiersStoredSoFar) {
     EXPECT_EQ(servidor.Pedidos().size(), 1);
     EXPECT_EQ(Lista_().section(u'@', 0, 0), QStringLiteral("0002,0003,0001"));
 }
+
+TEST_F(TEnvioWmsTelaTest, OnlyTheUserOfCodeZeroWithTheIntegrationOnSeesTheCommand) {
+    NovoUsuario(0, QStringLiteral("ADMINISTRADOR"));
+    const struct {
+        int Usuario;
+        const char* Integracao;
+        bool Visivel;
+    } casos[] = {{0, "T", true}, {0, "F", false}, {7, "T", false}};
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.Usuario);
+        SCOPED_TRACE(c.Integracao);
+        Logar(c.Usuario);
+        Parametro(QStringLiteral("tem_integracao_wms = :t"), {{QStringLiteral("t"), QLatin1String(c.Integracao)}});
+        EXPECT_EQ(EnvioParaServidorWmsVisivel(), c.Visivel);
+    }
+}
