@@ -8,6 +8,8 @@ PACKAGES=(
   cmake ninja-build g++ ccache mold pkg-config python3 git
   # GUI, printing, charts
   qt6-base-dev qt6-base-dev-tools qt6-charts-dev libqt6opengl6-dev libgl-dev
+  # WebP (and TIFF) pictures through QImage: the product image editor reads them
+  qt6-image-formats-plugins
   # Qt's own dialogs in Portuguese (qtbase_pt_BR)
   qt6-translations-l10n
   # database: client API, embedded engine, tools used by tests

@@ -2,4 +2,9 @@
 #include "dmMainFormController.h"
 #include "uTelasRegistradas.h"
 
-void RegistrarTelasImagensWmsProdutos(TMainFormController& Hub) { (void)Hub; }
+#include <fmDlgProductImageEditor.h>
+
+void RegistrarTelasImagensWmsProdutos(TMainFormController& Hub) {
+    Hub.RegistrarAbertura(QStringLiteral("TfrmDlgProductImageEditor"),
+                          [](TAction&) { TfrmDlgProductImageEditor::Abrir(); });
+}

@@ -1,4 +1,5 @@
 #include "fmDlgUploadImagesFromPath.h"
+#include "uAvisoImagens.h"
 
 #include <dmDownloadImagesFromFDB.h>
 

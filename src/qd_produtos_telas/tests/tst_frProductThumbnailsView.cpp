@@ -4,6 +4,7 @@
 #include <uProductImageCacheProvider.h>
 
 #include <dmConfig.h>
+#include <uQD_Proc.h>
 
 #include <QdFotos.h>
 
