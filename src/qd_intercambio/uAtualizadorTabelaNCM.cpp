@@ -112,10 +112,12 @@ QList<TNomenclaturaNCM> LerNomenclaturasNCM(const QByteArray& Json) {
 
 // ---- TAtualizadorTabelaNCM -------------------------------------------------------
 
+QString TAtualizadorTabelaNCM::PastaPadrao;
+
 TAtualizadorTabelaNCM::TAtualizadorTabelaNCM(IConnectionSessionPtr Sessao, IRestJsonServerClientPtr Cliente,
                                              const QString& Pasta)
     : FSessao(std::move(Sessao)), FCliente(std::move(Cliente)), FPasta(Pasta) {
-    if (FPasta.isEmpty()) FPasta = QCoreApplication::applicationDirPath();
+    if (FPasta.isEmpty()) FPasta = PastaPadrao.isEmpty() ? QCoreApplication::applicationDirPath() : PastaPadrao;
     if (!FCliente) {
         auto config = std::make_shared<TConfiguration>();
         config->SetString(TRestJsonServerClient::ServerEndpointKey(),

@@ -35,6 +35,8 @@ public:
     static QString EnderecoPadrao() { return QStringLiteral("https://portalunico.siscomex.gov.br/classif/api/publico"); }
     static QString ChaveEndereco() { return QStringLiteral("TabelaNCM.Endereco"); }
     static QString NomeCopiaLocal() { return QStringLiteral("tabela_ncm.json"); }
+    // Where the copy goes when no folder is given; empty: the program's folder.
+    static QString PastaPadrao;
 
     // Writes through Sessao (its transaction started here with its current
     // parameters). Without Cliente, one on the station's setting; without
