@@ -136,6 +136,17 @@ TEST_F(TTabelaNCMTest, ALockedRowRollsTheWholeFileBack) {
     EXPECT_EQ(linhas[0].value(1).toString(), QStringLiteral("ANTIGA"));
 }
 
+// "Interromper" between two codes takes back the codes already written.
+TEST_F(TTabelaNCMTest, AnInterruptedImportWritesNothing) {
+    int perguntas = 0;
+    Estrategia->Interrompido = [&] { return ++perguntas == 2; };
+    EXPECT_THROW(Importar({QStringLiteral("01012100;Cavalos;UN;0;;;"), QStringLiteral("01012900;Outros;UN;0;;;")}),
+                 EAbort);
+    EXPECT_EQ(perguntas, 2);
+    EXPECT_TRUE(Linhas().isEmpty());
+    EXPECT_EQ(Estrategia->Gravados(), 0);
+}
+
 // ---- The CEST file --------------------------------------------------------------
 
 // The NCM column of the annexes lists chapters (2 digits), positions (4),
