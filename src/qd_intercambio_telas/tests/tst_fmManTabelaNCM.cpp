@@ -65,6 +65,8 @@ TEST_F(TManTabelaNCMTelaTest, SearchFillCESTFromAFileAndSave) {
     t->ImportarTabelaCEST(arquivo, 1);
     EXPECT_EQ(d.ChangeCount(), 1);
     FotografarWidget(*t, QStringLiteral("fmManTabelaNCM_resultados"));
+    t->dbgResultados->scrollTo(t->dbgResultados->model()->index(0, t->dbgResultados->model()->columnCount() - 1));
+    FotografarWidget(*t, QStringLiteral("fmManTabelaNCM_resultados_fcp"));
 
     Caixas.Responder(IDYES);
     t->btnSalvarClick();

@@ -165,12 +165,12 @@ TEST_F(TfrmCustomMainTest, UserWithoutRightsSeesOnlyTheAlwaysEnabledCommands) {
     Abrir();
     Operador(5, QStringLiteral("ANA"), QStringLiteral("ana5"));
     Entrar(5);
-    // The help and the NCM importer are not built yet; the order information
-    // is free for everybody.
+    // The help is not built yet; the order information and the NCM importer
+    // are free for everybody.
     EXPECT_EQ(AcoesNoMenu(),
               (QSet<QString>{"actConfigImpressoras", "actAbrirNotificacoes", "actAbrirConfigNotificacoes",
                              "actAbrirCriarBackup", "actAbrirEnvioEmail", "actAbrirInformacoesSistema",
-                             "actAbrirAjudaSobre", "actAbrirInfoPedidoOS"}));
+                             "actAbrirImportadorNCM", "actAbrirAjudaSobre", "actAbrirInfoPedidoOS"}));
     for (auto* b : Janela->findChild<QToolBar*>(QStringLiteral("tlbMainToolbar"))->findChildren<TItemAcao*>())
         EXPECT_FALSE(b->isEnabled()) << b->objectName().toStdString();
     EXPECT_TRUE(LinksHabilitados().isEmpty());
