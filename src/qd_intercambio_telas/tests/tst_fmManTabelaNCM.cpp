@@ -9,6 +9,8 @@
 #include <Forms.h>
 #include <QdFotos.h>
 #include <QdTelas.h>
+#include <dmConnection.h>
+#include <dmConsulta.h>
 #include <dmManTabelaNCM.h>
 #include <dmUsuarios.h>
 #include <ztButton.h>
@@ -94,6 +96,31 @@ TEST_F(TManTabelaNCMTelaTest, ABadCESTFileChangesNothingAndClosingAsks) {
     t->Close();
     EXPECT_TRUE(t->isVisible());
     EXPECT_EQ(Caixas.Ultima().Titulo, QStringLiteral("Fechar"));
+}
+
+// A row another session holds refuses the save: its error in the box, no
+// success message, every change still pending.
+TEST_F(TManTabelaNCMTelaTest, ARefusedSaveShowsTheErrorAndKeepsTheChanges) {
+    auto* t = Tela();
+    t->fmeFiltros->edtTexto->setText(QStringLiteral("73"));
+    t->btnPesquisar->click();
+    TClientDataSet& d = t->Modelo().Dados();
+    for (d.First(); !d.Eof(); d.Next()) {
+        d.Edit();
+        d.FieldByName(QStringLiteral("perc_ipi")).SetText(QStringLiteral("5"));
+        d.Post();
+    }
+    IConnectionSessionPtr outra = Connection->NovaSessao();
+    outra->StartTransaction();
+    IConsultaPtr q = outra->NovaConsulta();
+    q->GetSQL().SetText(QStringLiteral("update tabela_ncm set descricao = descricao where codigo = '73181500'"));
+    q->Execute();
+    Caixas.Responder(IDYES);
+    t->btnSalvarClick();
+    EXPECT_EQ(Caixas.Ultima().Titulo, QStringLiteral("Erro aplicando alterações"));
+    EXPECT_EQ(d.ChangeCount(), 2);
+    outra->Rollback();
+    EXPECT_NE(Gravado("73170090", "perc_ipi").toDouble(), 5.0);
 }
 
 // Saving needs the change right on "TABELA_NCM", before any question.
