@@ -150,6 +150,22 @@ void TManTabelaNCMModel::ListarCSTsAceitos() {
     FCSTsSaida = listar(QStringLiteral(
         "select codigo from cst_pis_cofins where (codigo between '01' and '49') or (codigo = '99') order by codigo"));
     FCSTsEntrada = listar(QStringLiteral("select * from cst_pis_cofins where (codigo > '49') order by codigo"));
+    FDescricoes.clear();
+    IConsultaPtr q = FSessao->NovaConsulta();
+    q->GetSQL().SetText(QStringLiteral("select codigo, descricao from cst_pis_cofins order by codigo"));
+    q->Open();
+    for (q->First(); !q->Eof(); q->Next())
+        FDescricoes.append({q->FieldByName(QStringLiteral("codigo")).AsString().trimmed(),
+                            q->FieldByName(QStringLiteral("descricao")).AsString()});
+    q->Close();
+}
+
+QList<QPair<QString, QString>> TManTabelaNCMModel::Situacoes(bool Entrada) const {
+    const QString lista = Entrada ? FCSTsEntrada : FCSTsSaida;
+    QList<QPair<QString, QString>> r;
+    for (const auto& d : FDescricoes)
+        if (NaLista(d.first, lista)) r.append(d);
+    return r;
 }
 
 const QList<QPair<QString, QString>>& TManTabelaNCMModel::Colunas() {

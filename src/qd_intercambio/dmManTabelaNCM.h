@@ -67,6 +67,8 @@ public:
     QString CSTsSaida() const { return FCSTsSaida; }
     QString CSTsEntrada() const { return FCSTsEntrada; }
     void ListarCSTsAceitos();
+    // The accepted codes of one side with their descriptions, for the look-ups.
+    QList<QPair<QString, QString>> Situacoes(bool Entrada) const;
 
     // Reopens the rows (pending changes go); with ApenasLigadosProdutos an
     // NCM appears once per product of the current company that uses it.
@@ -100,4 +102,5 @@ private:
     TDataSetProvider dspDados{qryDados};
     TClientDataSet cdsDados;
     QString FCSTsSaida, FCSTsEntrada;
+    QList<QPair<QString, QString>> FDescricoes;  // every code of cst_pis_cofins
 };

@@ -86,7 +86,7 @@ TfrmManTabelaNCM::TfrmManTabelaNCM(QWidget* Owner) : TfrmCustomMDI(Owner) {
     auto* rolagem = new QScrollArea(tsFiltros);
     rolagem->setWidgetResizable(true);
     rolagem->setFrameShape(QFrame::NoFrame);
-    fmeFiltros = new TfmeFiltrosNCM(rolagem, FModelo->CSTsSaida(), FModelo->CSTsEntrada());
+    fmeFiltros = new TfmeFiltrosNCM(rolagem, FModelo->Situacoes(false), FModelo->Situacoes(true));
     rolagem->setWidget(fmeFiltros);
     btnPesquisar = NovoBotao(tsFiltros, "btnPesquisar", "&Pesquisar");
     filtros->addWidget(rolagem, 1);

@@ -23,7 +23,7 @@ TFiltroNCM Ler(const TfmeFiltrosNCM::TLinha& L, bool Numero) {
     f.Ativo = L.Ativo->isChecked();
     f.Operador = L.Operador->currentText();
     if (L.Codigo) {
-        f.Valor = L.Codigo->currentText();
+        f.Valor = L.Codigo->currentData();
         f.Ativo = f.Ativo && L.Codigo->currentIndex() >= 0;
         return f;
     }
@@ -48,7 +48,7 @@ TFiltroNCM Ler(const TfmeFiltrosNCM::TLinha& L, bool Numero) {
 
 using namespace frFiltrosNCM_impl;
 
-TfmeFiltrosNCM::TfmeFiltrosNCM(QWidget* Parent, const QString& CSTsSaida, const QString& CSTsEntrada)
+TfmeFiltrosNCM::TfmeFiltrosNCM(QWidget* Parent, const TSituacoes& Saida, const TSituacoes& Entrada)
     : QWidget(Parent) {
     setObjectName(QStringLiteral("fmeFiltrosNCM"));
     auto* vertical = new QVBoxLayout(this);
@@ -74,7 +74,7 @@ TfmeFiltrosNCM::TfmeFiltrosNCM(QWidget* Parent, const QString& CSTsSaida, const 
     g->setHorizontalSpacing(6);
     int linha = 0;
     const auto nova = [&](TLinha& L, const char* Nome, const char* Titulo, const QStringList& Ops,
-                          const QString& Codigos, const char* Dica = nullptr) {
+                          const TSituacoes* Codigos, const char* Dica = nullptr) {
         L.Ativo = new QCheckBox(QString::fromUtf8(Titulo), this);
         L.Ativo->setObjectName(QStringLiteral("chk") + QLatin1String(Nome));
         if (Dica) L.Ativo->setToolTip(QString::fromUtf8(Dica));
@@ -84,13 +84,14 @@ TfmeFiltrosNCM::TfmeFiltrosNCM(QWidget* Parent, const QString& CSTsSaida, const 
         L.Operador->setFixedWidth(70);
         g->addWidget(L.Ativo, linha, 0);
         g->addWidget(L.Operador, linha, 1);
-        if (!Codigos.isEmpty()) {
+        if (Codigos) {
             L.Codigo = new QComboBox(this);
             L.Codigo->setObjectName(QStringLiteral("cbb") + QLatin1String(Nome));
-            L.Codigo->addItems(Codigos.split(u','));
+            for (const auto& [codigo, descricao] : *Codigos)
+                L.Codigo->addItem(codigo + QStringLiteral(" - ") + descricao, codigo);
             L.Codigo->setCurrentIndex(-1);
-            L.Codigo->setFixedWidth(80);
-            g->addWidget(L.Codigo, linha, 2);
+            L.Codigo->setFixedWidth(420);
+            g->addWidget(L.Codigo, linha, 2, 1, 4);
             Ligar(L.Codigo, &QComboBox::activated, this, [&L] { L.Ativo->setChecked(true); });
         } else {
             L.Valor = new QLineEdit(this);
@@ -116,21 +117,21 @@ TfmeFiltrosNCM::TfmeFiltrosNCM(QWidget* Parent, const QString& CSTsSaida, const 
                               "escolher, informe-se com seu contador";
     const char* dicaSaida = "Código da situação tributária %1 nas notas de saída.\r\nSe não tiver certeza qual "
                             "escolher, informe-se com seu contador";
-    nova(CSTPisEntrada, "CSTPisEntrada", "CST Pis Entrada", OperadoresCST, CSTsEntrada);
-    nova(CSTPisSaida, "CSTPisSaida", "CST Pis Saída", OperadoresCST, CSTsSaida);
-    nova(CSTCofinsEntrada, "CSTCofinsEntrada", "CST Cofins Entrada", OperadoresCST, CSTsEntrada);
-    nova(CSTCofinsSaida, "CSTCofinsSaida", "CST Cofins Saída", OperadoresCST, CSTsSaida);
+    nova(CSTPisEntrada, "CSTPisEntrada", "CST Pis Entrada", OperadoresCST, &Entrada);
+    nova(CSTPisSaida, "CSTPisSaida", "CST Pis Saída", OperadoresCST, &Saida);
+    nova(CSTCofinsEntrada, "CSTCofinsEntrada", "CST Cofins Entrada", OperadoresCST, &Entrada);
+    nova(CSTCofinsSaida, "CSTCofinsSaida", "CST Cofins Saída", OperadoresCST, &Saida);
     CSTPisEntrada.Codigo->setToolTip(QString::fromUtf8(dicaEntrada).arg(QStringLiteral("PIS")));
     CSTPisSaida.Codigo->setToolTip(QString::fromUtf8(dicaSaida).arg(QStringLiteral("PIS")));
     CSTCofinsEntrada.Codigo->setToolTip(QString::fromUtf8(dicaEntrada).arg(QStringLiteral("COFINS")));
     CSTCofinsSaida.Codigo->setToolTip(QString::fromUtf8(dicaSaida).arg(QStringLiteral("COFINS")));
-    nova(NatReceitaPis, "NatReceitaPis", "Natureza Receita PIS", Operadores, {});
-    nova(NatReceitaCofins, "NatReceitaCofins", "Natureza Receita COFINS", Operadores, {});
-    nova(PercPis, "PercPis", "% Pis", Operadores, {});
-    nova(PercCofins, "PercCofins", "% Cofins", Operadores, {});
-    nova(PercFCP, "PercFCP", "% FCP", Operadores, {}, "FCP (Fundo de combate a pobreza)");
-    nova(PercMVA, "PercMVA", "% MVA Original", Operadores, {});
-    nova(PercIPI, "PercIPI", "% IPI", Operadores, {});
+    nova(NatReceitaPis, "NatReceitaPis", "Natureza Receita PIS", Operadores, nullptr);
+    nova(NatReceitaCofins, "NatReceitaCofins", "Natureza Receita COFINS", Operadores, nullptr);
+    nova(PercPis, "PercPis", "% Pis", Operadores, nullptr);
+    nova(PercCofins, "PercCofins", "% Cofins", Operadores, nullptr);
+    nova(PercFCP, "PercFCP", "% FCP", Operadores, nullptr, "FCP (Fundo de combate a pobreza)");
+    nova(PercMVA, "PercMVA", "% MVA Original", Operadores, nullptr);
+    nova(PercIPI, "PercIPI", "% IPI", Operadores, nullptr);
     for (TLinha* l : {&NatReceitaPis, &NatReceitaCofins}) {
         l->Valor->setMaxLength(3);
         l->Valor2->setMaxLength(3);

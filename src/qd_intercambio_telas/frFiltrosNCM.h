@@ -16,8 +16,10 @@ class QRadioButton;
 class TfmeFiltrosNCM : public QWidget {
     Q_OBJECT
 public:
-    // The situation look-ups list the codes the screen accepts.
-    TfmeFiltrosNCM(QWidget* Parent, const QString& CSTsSaida, const QString& CSTsEntrada);
+    // The situation look-ups list the codes the screen accepts, each with its
+    // description.
+    using TSituacoes = QList<QPair<QString, QString>>;
+    TfmeFiltrosNCM(QWidget* Parent, const TSituacoes& Saida, const TSituacoes& Entrada);
 
     // The filters as they stand; a number typed with "," or "." both read.
     TFiltrosNCM Filtros() const;

@@ -142,6 +142,8 @@ TEST_F(TManTabelaNCMTest, LinkedCodesAppearOncePerProductOfTheCompany) {
 // The rules run as a value is set: a refused value leaves the row as it was.
 TEST_F(TManTabelaNCMTest, FieldRulesRefuseBadValues) {
     EXPECT_EQ(Modelo->CSTsSaida(), QStringLiteral("01,04,06,49,99"));
+    EXPECT_EQ(Modelo->Situacoes(false).size(), 5);
+    EXPECT_EQ(Modelo->Situacoes(true).value(0), qMakePair(QStringLiteral("50"), QStringLiteral("X")));
     EXPECT_EQ(Modelo->CSTsEntrada(), QStringLiteral("50,70,99"));  // "99" is above "49" too
     Codigos(TFiltrosNCM());
     struct {

@@ -123,6 +123,33 @@ TEST_F(TManTabelaNCMTelaTest, ARefusedSaveShowsTheErrorAndKeepsTheChanges) {
     EXPECT_NE(Gravado("73170090", "perc_ipi").toDouble(), 5.0);
 }
 
+// What the filter page gives the search: a situation chosen by its code,
+// "Entre" with its two ends typed with a comma, the status by its name.
+TEST_F(TManTabelaNCMTelaTest, TheFilterPageGivesWhatWasChosen) {
+    auto* t = Tela();
+    TfmeFiltrosNCM& f = *t->fmeFiltros;
+    EXPECT_FALSE(f.CSTPisSaida.Codigo->isVisibleTo(&f));
+    f.CSTPisSaida.Codigo->setCurrentIndex(f.CSTPisSaida.Codigo->findData(QStringLiteral("49")));
+    f.CSTPisSaida.Ativo->setChecked(true);
+    EXPECT_TRUE(f.CSTPisSaida.Codigo->isVisibleTo(&f));
+    EXPECT_TRUE(f.CSTPisSaida.Codigo->currentText().startsWith(QStringLiteral("49 - ")));
+    f.PercPis.Ativo->setChecked(true);
+    f.PercPis.Operador->setCurrentText(QStringLiteral("Entre"));
+    f.PercPis.Valor->setText(QStringLiteral("0,00"));
+    f.PercPis.Valor2->setText(QStringLiteral("1,5"));
+    f.chkStatus->setChecked(true);
+    f.cbbStatus->setCurrentIndex(0);
+    const TFiltrosNCM filtros = f.Filtros();
+    EXPECT_TRUE(filtros.CSTPisSaida.Ativo);
+    EXPECT_EQ(filtros.CSTPisSaida.Valor.toString(), QStringLiteral("49"));
+    EXPECT_EQ(filtros.PercPis.Operador, QStringLiteral("Entre"));
+    EXPECT_DOUBLE_EQ(filtros.PercPis.Valor2.toDouble(), 1.5);
+    EXPECT_EQ(filtros.Status, TFiltrosNCM::stOficial);
+    EXPECT_FALSE(filtros.CSTCofinsSaida.Ativo);
+    t->btnPesquisar->click();
+    EXPECT_GT(t->Modelo().Dados().RecordCount(), 1);
+}
+
 // Saving needs the change right on "TABELA_NCM", before any question.
 TEST_F(TManTabelaNCMTelaTest, SavingWithoutTheRightIsRefused) {
     NovoUsuario(7, QStringLiteral("SEM DIREITO"));
