@@ -2,4 +2,14 @@
 #include "dmMainFormController.h"
 #include "uTelasRegistradas.h"
 
-void RegistrarTelasTabelaNCM(TMainFormController& Hub) { (void)Hub; }
+#include <Forms.h>
+#include <fmDlgImportadorNCM.h>
+#include <fmManTabelaNCM.h>
+#include <uAtualizarTabelaNCM.h>
+
+void RegistrarTelasTabelaNCM(TMainFormController& Hub) {
+    Hub.RegistrarAbertura(QStringLiteral("TfrmManTabelaNCM"),
+                          [](TAction&) { TForm::Create<TfrmManTabelaNCM>()->Show(); });
+    Hub.RegistrarAbertura(QStringLiteral("TfrmDlgImportadorNCM"), [](TAction&) { TfrmDlgImportadorNCM::Exibir(); });
+    Hub.RegistrarAbertura(QStringLiteral("actAtualizarTabelaNCM"), [](TAction&) { AtualizarTabelaNCM(); });
+}

@@ -165,12 +165,12 @@ TEST_F(TfrmCustomMainTest, UserWithoutRightsSeesOnlyTheAlwaysEnabledCommands) {
     Abrir();
     Operador(5, QStringLiteral("ANA"), QStringLiteral("ana5"));
     Entrar(5);
-    // The help and the NCM importer are not built yet; the order information
-    // is free for everybody.
+    // The help is not built yet; the order information and the NCM importer
+    // are free for everybody.
     EXPECT_EQ(AcoesNoMenu(),
               (QSet<QString>{"actConfigImpressoras", "actAbrirNotificacoes", "actAbrirConfigNotificacoes",
                              "actAbrirCriarBackup", "actAbrirEnvioEmail", "actAbrirInformacoesSistema",
-                             "actAbrirAjudaSobre", "actAbrirInfoPedidoOS"}));
+                             "actAbrirImportadorNCM", "actAbrirAjudaSobre", "actAbrirInfoPedidoOS"}));
     for (auto* b : Janela->findChild<QToolBar*>(QStringLiteral("tlbMainToolbar"))->findChildren<TItemAcao*>())
         EXPECT_FALSE(b->isEnabled()) << b->objectName().toStdString();
     EXPECT_TRUE(LinksHabilitados().isEmpty());
@@ -194,18 +194,19 @@ TEST_F(TfrmCustomMainTest, ARightEnablesTheMenuEntryToolbarButtonAndSideMenuLink
 // captions without a command.
 TEST_F(TfrmCustomMainTest, EntriesThatWouldDoNothingAreDisabledWithTheirReason) {
     Operador(5, QStringLiteral("ANA"), QStringLiteral("ana5"));
-    for (const char* k : {"USUARIOS", "MAN_NCM"}) Conceder(5, QString::fromLatin1(k));
+    for (const char* k : {"USUARIOS", "NOTASCOMPRA"}) Conceder(5, QString::fromLatin1(k));
     Abrir();
     Entrar(5);
     const QString Proxima = QString::fromUtf8("Disponível em uma próxima versão");
     QStringList Desligadas;
-    for (const char* n : {"actAbrirConteudo", "actAbrirAjudaProcurar", "actAbrirAjudaComoUsar", "actAbrirManNCM"}) {
+    for (const char* n :
+         {"actAbrirConteudo", "actAbrirAjudaProcurar", "actAbrirAjudaComoUsar", "actAbrirLanNotasEnt"}) {
         for (auto* i : Janela->findChildren<TItemAcao*>())
             if (i->Acao().objectName() == QLatin1String(n) && !i->isEnabled() && i->toolTip() == Proxima)
                 Desligadas << QString::fromLatin1(n);
     }
     EXPECT_EQ(Desligadas, (QStringList{"actAbrirConteudo", "actAbrirAjudaProcurar", "actAbrirAjudaComoUsar",
-                                       "actAbrirManNCM"}));
+                                       "actAbrirLanNotasEnt"}));
     QStringList SemComando;
     for (QMenu* m : Barra().findChildren<QMenu*>())
         for (QAction* a : m->actions())
