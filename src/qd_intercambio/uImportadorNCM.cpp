@@ -65,7 +65,7 @@ TRegistroNCM::TRegistroNCM() : TDelimitedImportableItemNoRecName(u';', u'.') {
     using namespace uImportadorNCM_impl;
     GetPropriedades().SetValues(QStringLiteral("NomeTabela"), QStringLiteral("tabela_ncm"));
     int posicao = 0;
-    for (const auto& c : Campos) {
+    for (const auto& c : uImportadorNCM_impl::Campos) {
         ++posicao;
         const QString descricao = QString::fromUtf8(c.Descricao);
         auto campo = std::make_unique<TDataExchangeItemField>(QLatin1String(c.Nome), descricao,
@@ -89,7 +89,7 @@ QVariant TRegistroNCM::Data(const QString& Nome) const {
     using namespace uImportadorNCM_impl;
     const QString texto = Texto(Nome);
     if (texto.isEmpty()) return {};
-    const QDate d = LerData(texto);
+    const QDate d = uImportadorNCM_impl::LerData(texto);
     if (!d.isValid())
         throw uAppCore::EValidationError(Format(QStringLiteral("Data inválida: %s"), {texto.left(100)}));
     return d;
