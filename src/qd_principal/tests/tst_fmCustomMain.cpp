@@ -194,19 +194,19 @@ TEST_F(TfrmCustomMainTest, ARightEnablesTheMenuEntryToolbarButtonAndSideMenuLink
 // captions without a command.
 TEST_F(TfrmCustomMainTest, EntriesThatWouldDoNothingAreDisabledWithTheirReason) {
     Operador(5, QStringLiteral("ANA"), QStringLiteral("ana5"));
-    for (const char* k : {"USUARIOS", "NOTASCOMPRA"}) Conceder(5, QString::fromLatin1(k));
+    for (const char* k : {"USUARIOS", "REL_HT_RQ_PROD"}) Conceder(5, QString::fromLatin1(k));
     Abrir();
     Entrar(5);
     const QString Proxima = QString::fromUtf8("Disponível em uma próxima versão");
     QStringList Desligadas;
     for (const char* n :
-         {"actAbrirConteudo", "actAbrirAjudaProcurar", "actAbrirAjudaComoUsar", "actAbrirLanNotasEnt"}) {
+         {"actAbrirConteudo", "actAbrirAjudaProcurar", "actAbrirAjudaComoUsar", "actAbrirRelHistRequisicaoProducao"}) {
         for (auto* i : Janela->findChildren<TItemAcao*>())
             if (i->Acao().objectName() == QLatin1String(n) && !i->isEnabled() && i->toolTip() == Proxima)
                 Desligadas << QString::fromLatin1(n);
     }
     EXPECT_EQ(Desligadas, (QStringList{"actAbrirConteudo", "actAbrirAjudaProcurar", "actAbrirAjudaComoUsar",
-                                       "actAbrirLanNotasEnt"}));
+                                       "actAbrirRelHistRequisicaoProducao"}));
     QStringList SemComando;
     for (QMenu* m : Barra().findChildren<QMenu*>())
         for (QAction* a : m->actions())
