@@ -135,8 +135,8 @@ void TfrmCadTabelaPrecos::CriarComponentes() {
     PageControl1->addTab(tbsFiltros, QStringLiteral("&Filtros"));
     vertical->addWidget(PageControl1, 1);
     AdicionarAoCorpo(painel);
-    // The pages take the height the toolbar and the header leave.
-    if (auto* corpo = qobject_cast<QVBoxLayout*>(layout())) corpo->setStretchFactor(painel, 1);
+    // The pages take the height the toolbar and the header leave on 768 lines.
+    PageControl1->setMinimumHeight(400);
 
     // The items' edits change the table: the toolbar follows them too.
     DSItens.OnStateChange = [this](QObject*) { Guard([this] { DSDadosStateChange(); }); };

@@ -9,6 +9,7 @@
 #include <QdFotos.h>
 #include <dmTabelaPrecos.h>
 #include <fmCadTabelaPrecos.h>
+#include <fmDlgPesquisaTabelaPrecos.h>
 #include <frFiltrosTabelaPrecos.h>
 #include <uCriteriaImpl.h>
 #include <ztDBCtrls.h>
@@ -154,4 +155,57 @@ TEST_F(TfrmCadTabelaPrecosTest, ARefusedSaveKeepsWhatWasTyped) {
     ASSERT_EQ(Mensagem(), QString());
     EXPECT_EQ(Valor(QStringLiteral("select list(acodproduto) from tabela_precos_it where tabela_id <> 7")),
               QStringLiteral("0001"));
+}
+
+// The search finds the company's tables by code, description or the day the
+// validity starts, never the other company's; the table picked loads.
+TEST_F(TfrmCadTabelaPrecosTest, TheSearchFindsTheCompanysTables) {
+    const struct {
+        int Id;
+        const char* Empresa;
+        const char* Descricao;
+        TDateTime Inicio;
+    } tabelas[] = {{1, "1", "NATAL", EncodeDate(2026, 12, 1)},
+                   {2, "2", "NATAL FILIAL", EncodeDate(2026, 12, 1)},
+                   {3, "1", "PÁSCOA", EncodeDate(2026, 4, 1) + 0.75}};
+    for (const auto& t : tabelas)
+        Executar(QStringLiteral("insert into tabela_precos (id, acodempresa, descricao, dh_inicio, dh_fim) values "
+                                "(:i, :e, :d, :a, :b)"),
+                 {{QStringLiteral("i"), t.Id},
+                  {QStringLiteral("e"), QLatin1String(t.Empresa)},
+                  {QStringLiteral("d"), QString::fromUtf8(t.Descricao)},
+                  {QStringLiteral("a"), ToQDateTime(t.Inicio)},
+                  {QStringLiteral("b"), ToQDateTime(t.Inicio + 10)}});
+    using D = TfrmDlgPesquisaTabelaPrecos;
+    const struct {
+        int Campo;
+        const char* Texto;
+        QList<int> Listados;
+    } casos[] = {
+        {D::CampoDescricao, "NAT", {1}},          {D::CampoDescricao, "", {1, 3}},
+        {D::CampoCodigo, "2", {}},                {D::CampoCodigo, "3", {3}},
+        {D::CampoInicioVigencia, "01/04/2026", {3}}, {D::CampoFimVigencia, "11/12/2026", {1}},
+    };
+    for (const auto& c : casos) {
+        QList<int> listados;
+        PesquisaRoteirizada::Escolher(FModal, c.Campo, QString::fromUtf8(c.Texto), QStringLiteral("ID"), 1,
+                                      &listados);
+        IBundlePtr dados;
+        TfrmDlgPesquisaTabelaPrecos::Pesquisar(dados);
+        EXPECT_EQ(listados, c.Listados) << c.Campo << " " << c.Texto;
+    }
+    EXPECT_EQ(Mensagem(), QString());
+
+    auto* f = Abrir<TfrmCadTabelaPrecos>();
+    PesquisaRoteirizada::Escolher(FModal, D::CampoDescricao, QStringLiteral("PÁS"), QStringLiteral("ID"), 3);
+    f->spdFind->click();
+    EXPECT_EQ(f->edtCodigo->Text(), QStringLiteral("3"));
+    // Leaving the code box loads the table found.
+    ASSERT_TRUE(QdTeste::Ativar(f));
+    f->edtCodigo->setFocus();
+    QTest::keyClick(f->edtCodigo, Qt::Key_Tab);
+    ASSERT_EQ(Mensagem(), QString());
+    EXPECT_EQ(f->edtDescricao->text(), QStringLiteral("PÁSCOA"));
+    EXPECT_EQ(f->edtDhInicioVigencia->text(), QStringLiteral("01/04/2026 18:00:00"));
+    EXPECT_EQ(f->edtStatusVigencia->text(), QStringLiteral("Fora da Vigência"));
 }
