@@ -63,6 +63,28 @@ bool ColunaDeValor(const QString& Campo) {
     return c.startsWith(QLatin1String("nprec")) || c.startsWith(QLatin1String("perc_desc"));
 }
 
+// Keys of a control handed to the screen before the control sees them; the
+// handler answers whether it took the key.
+class TTeclas : public QObject {
+public:
+    TTeclas(QObject* Alvo, std::function<bool(QKeyEvent&)> Tratar) : QObject(Alvo), FTratar(std::move(Tratar)) {
+        Alvo->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* Objeto, QEvent* Evento) override {
+        if (Evento->type() == QEvent::KeyPress && FTratar) {
+            bool tomou = false;
+            Guard([&] { tomou = FTratar(*static_cast<QKeyEvent*>(Evento)); });
+            if (tomou) return true;
+        }
+        return QObject::eventFilter(Objeto, Evento);
+    }
+
+private:
+    std::function<bool(QKeyEvent&)> FTratar;
+};
+
 }  // namespace fmCadTabelaPrecos_impl
 
 using namespace fmCadTabelaPrecos_impl;
@@ -215,6 +237,32 @@ QWidget* TfrmCadTabelaPrecos::CriarPaginaItens() {
             if (f && std::fabs(f->AsFloat()) < 0.00001) Estilo.Foreground = Qt::red;
         }
     };
+    // F3 in a product column looks the product up; Ctrl+Z reverts the item.
+    new TTeclas(dbgItens, [this](QKeyEvent& Tecla) {
+        TClientDataSet& itens = FTabela->Itens();
+        if (Tecla.key() == Qt::Key_Z && Tecla.modifiers() == Qt::ControlModifier) {
+            if (EmEdicao(itens)) itens.Cancel();
+            if (!itens.IsEmpty()) itens.RevertRecord();
+            return true;
+        }
+        const TColumn* coluna = dbgItens->SelectedField();
+        if (Tecla.key() != Qt::Key_F3 || !coluna) return false;
+        const QString campo = coluna->FieldName().toLower();
+        if (campo != QLatin1String("acodproduto") && campo != QLatin1String("areferencia") &&
+            campo != QLatin1String("acodbarras"))
+            return false;
+        PesquisarProdutoItem();
+        return true;
+    });
+    Ligar(dbgItens, &QAbstractItemView::doubleClicked, this, [this] {
+        for (TAction* a : ActionList1.Actions())
+            if (a->objectName() == QLatin1String("actAbrirCadProdutosItens")) a->Execute();
+    });
+    new TTeclas(edtFiltroItens, [this](QKeyEvent& Tecla) {
+        if (Tecla.key() != Qt::Key_Escape) return false;
+        edtFiltroItens->SetText(QString());
+        return true;
+    });
     dbgItens->OnTitleClick = [this](TColumn& Coluna) {
         const QString indice = FTabela->OrdenarItens(Coluna.FieldName());
         dbgItens->ClearSortMarkers();
@@ -565,6 +613,21 @@ void TfrmCadTabelaPrecos::FiltrarItens() {
         itens.SetFiltered(true);
     }
     AtualizarContagens();
+}
+
+void TfrmCadTabelaPrecos::PesquisarProdutoItem() {
+    ExigirDireito(QStringLiteral("PRODUTOS"), &TPermissoes::PodeConsultar);
+    IBundlePtr dados;
+    if (!TfrmDlgPesquisaProduto::Pesquisar(dados, 10) || !dados) return;
+    TClientDataSet& itens = FTabela->Itens();
+    if (!EmEdicao(itens)) {
+        if (itens.IsEmpty())
+            itens.Append();
+        else
+            itens.Edit();
+    }
+    // The code fills the item from the registry.
+    itens.FieldByName(QStringLiteral("acodproduto")).SetAsString(dados->GetString(QStringLiteral("codigo")));
 }
 
 void TfrmCadTabelaPrecos::LiberarCodigoTabela() {

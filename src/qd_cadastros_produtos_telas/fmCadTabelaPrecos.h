@@ -67,6 +67,9 @@ public:
     void AdicionarItens();
     void AplicarDesconto();
     void FiltrarItens();
+    // The product search of the items grid (F3): the product chosen goes into
+    // the current item, which it fills.
+    void PesquisarProdutoItem();
 
 protected:
     void FormCreate() override;
