@@ -325,4 +325,9 @@ TEST_F(TTabelaPrecosTest, ItemsAndDescriptionAreChecked) {
     EXPECT_EQ(Erro([&] { Tabela->GetDataSet().Post(); }),
               QStringLiteral("Informe uma descrição com no mínimo 3 caracteres e tente novamente"));
     EXPECT_EQ(Tabela->FieldByName(QStringLiteral("descricao")).AsString(), QStringLiteral("AB"));
+    // A period that ends before it starts would never be in force.
+    Tabela->FieldByName(QStringLiteral("descricao")).SetAsString(QStringLiteral("ABC"));
+    Tabela->FieldByName(QStringLiteral("dh_fim")).SetAsDateTime(EncodeDate(2025, 12, 31));
+    EXPECT_EQ(Erro([&] { Tabela->GetDataSet().Post(); }),
+              QStringLiteral("O fim da vigência não pode ser anterior ao início. Verifique e tente novamente"));
 }
