@@ -475,6 +475,10 @@ void TfrmCadTabelaPrecos::MontarColunasResultados() {
         {"SUBCLASSE", "Sub-Classe", 140}};
     for (const auto& [campo, titulo, largura] : definicoes)
         colunas.Add(QLatin1String(campo), QString::fromUtf8(titulo)).SetWidth(largura);
+    FormatarResultados();
+}
+
+void TfrmCadTabelaPrecos::FormatarResultados() {
     for (const char* c : {"NPRECOVENDA", "NPRECOVENDALIQ", "NPRECOATACADO_AV", "NPRECOATACADO_AP", "NPRECO_A",
                           "NPRECO_B"})
         if (TField* f = qryPesquisa.FindField(QLatin1String(c))) f->SetDisplayFormat(QStringLiteral(",0.00"));
@@ -501,7 +505,7 @@ void TfrmCadTabelaPrecos::PesquisarItens() {
     qryPesquisa.MontarSQL();
     qryPesquisa.ParamByName(QStringLiteral("acodempresa")).SetAsString(CodigoEmpresaAtual());
     qryPesquisa.Open();
-    MontarColunasResultados();
+    FormatarResultados();
     dbgResultados->ClearSortMarkers();
     AtualizarContagens();
 }
@@ -515,10 +519,9 @@ void TfrmCadTabelaPrecos::OrdenarResultados(TColumn& Coluna) {
     qryPesquisa.MontarSQL();
     qryPesquisa.ParamByName(QStringLiteral("acodempresa")).SetAsString(CodigoEmpresaAtual());
     qryPesquisa.Open();
-    MontarColunasResultados();
+    FormatarResultados();
     dbgResultados->ClearSortMarkers();
-    dbgResultados->SetSortMarker(dbgResultados->Columns()[dbgResultados->Columns().IndexOf(Coluna.FieldName())],
-                                 descendente ? smDown : smUp);
+    dbgResultados->SetSortMarker(Coluna, descendente ? smDown : smUp);
 }
 
 void TfrmCadTabelaPrecos::AdicionarItens() {

@@ -88,6 +88,8 @@ private:
     void CriarAcoes();
     void MontarColunasItens();
     void MontarColunasResultados();
+    // The money format of the result's prices, set again on every open.
+    void FormatarResultados();
     void AtualizarContagens();
     void OrdenarResultados(TColumn& Coluna);
     void LiberarCodigoTabela();

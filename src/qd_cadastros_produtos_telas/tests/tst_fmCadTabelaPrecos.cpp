@@ -5,6 +5,7 @@
 #include "BancoCadastrosAuxiliares.h"
 
 #include <CustomEdit.h>
+#include <DataSetModel.h>
 #include <DateUtils.h>
 #include <QdFotos.h>
 #include <dmTabelaPrecos.h>
@@ -86,6 +87,17 @@ TEST_F(TfrmCadTabelaPrecosTest, ProductsAreAddedDiscountedAndSaved) {
     ASSERT_EQ(Mensagem(), QString());
     EXPECT_EQ(f->PageControl1->currentWidget(), f->tbsResultados);
     EXPECT_EQ(f->qryPesquisa.RecordCount(), 2);  // 0002 has no stock
+
+    // A second click on a title of the results sorts them the other way.
+    TColumns& resultados = f->dbgResultados->Columns();
+    TColumn& estoque = resultados[resultados.IndexOf(QStringLiteral("NESTOQATUAL"))];
+    for (const char* esperado : {"0003;0001", "0001;0003"}) {
+        f->dbgResultados->OnTitleClick(estoque);
+        QStringList codigos;
+        for (f->qryPesquisa.First(); !f->qryPesquisa.Eof(); f->qryPesquisa.Next())
+            codigos << f->qryPesquisa.FieldByName(QStringLiteral("ACODPRODUTO")).AsString();
+        EXPECT_EQ(codigos.join(u';'), QLatin1String(esperado));
+    }
 
     f->cboAdicionar->setCurrentIndex(TfrmCadTabelaPrecos::adSelecionados);
     f->actAdicionarItens->Execute();
