@@ -271,16 +271,17 @@ TEST_F(TTabelaPrecosTest, ATableIsSavedAndLoadedWithItsItems) {
     itens.Edit();
     itens.FieldByName(QStringLiteral("perc_desc_preco_b")).SetAsFloat(10);
     itens.Post();
+    outro->AdicionarProduto(QStringLiteral("0003"));  // a new item of a stored table
     outro->Edit();
     outro->FieldByName(QStringLiteral("dh_fim")).SetAsDateTime(hoje - 1 + 0.5);
     EXPECT_EQ(outro->FieldByName(QStringLiteral("status_vigencia")).AsString(), QStringLiteral("Fora da Vigência"));
     outro->FieldByName(QStringLiteral("dh_inicio")).SetAsDateTime(hoje - 1);
     Tabela = std::move(outro);
     ASSERT_TRUE(Salvar());
-    EXPECT_EQ(Um(QStringLiteral("select list(acodproduto || ':' || cast(npreco_b as numeric(15, 2))) from "
-                                "tabela_precos_it"))
+    EXPECT_EQ(Um(QStringLiteral("select list(tabela_id || ':' || acodproduto || ':' || cast(npreco_b as numeric(15, "
+                                "2)), ';') from (select * from tabela_precos_it order by acodproduto)"))
                   .toString(),
-              QStringLiteral("0002:9.00"));
+              QStringLiteral("%1:0002:9.00;%1:0003:0.00").arg(id));
     EXPECT_EQ(Um(QStringLiteral("select count(*) from tabela_precos where current_timestamp between dh_inicio and "
                                 "dh_fim"))
                   .toInt(),
