@@ -659,7 +659,10 @@ void TfrmCadTabelaPrecos::Gravar() {
 }
 
 void TfrmCadTabelaPrecos::Excluir() {
-    if (!Confirmar(QStringLiteral("Quer realmente excluir o registro?"), QStringLiteral("Exclusão"))) return;
+    // "No" is the default: an Enter pressed by habit deletes nothing.
+    if (MessageBox(QStringLiteral("Quer realmente excluir o registro?"), QStringLiteral("Exclusão"),
+                   MB_YESNO | MB_ICONQUESTION | MB_DEFBUTTON2) != IDYES)
+        return;
     TDataSet& tabela = FTabela->GetDataSet();
     if (EmEdicao(FTabela->Itens())) FTabela->Itens().Cancel();
     if (EmEdicao(tabela)) tabela.Cancel();

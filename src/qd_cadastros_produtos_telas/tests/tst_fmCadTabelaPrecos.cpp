@@ -135,6 +135,17 @@ TEST_F(TfrmCadTabelaPrecosTest, ProductsAreAddedDiscountedAndSaved) {
     EXPECT_EQ(Valor(QStringLiteral("select list(acodproduto || '=' || cast(nprecovendaliq as numeric(15, 2)), ';') "
                                    "from (select * from tabela_precos_it order by acodproduto)")),
               QStringLiteral("0001=18.00;0002=5.00;0003=7.20"));
+
+    // Deleted, once confirmed, with its items.
+    Caixas.Responder(IDYES);
+    f->AtualizarAcoes();
+    f->actDataSetDelete->Execute();
+    EXPECT_EQ(Caixas.Caixas().value(0).Texto, QStringLiteral("Quer realmente excluir o registro?"));
+    EXPECT_EQ(Caixas.Ultima().Texto, QStringLiteral("Tabela de preços excluída com sucesso"));
+    Caixas.Limpar();
+    EXPECT_EQ(Valor(QStringLiteral("select count(*) from tabela_precos_it")), QStringLiteral("0"));
+    EXPECT_EQ(Valor(QStringLiteral("select count(*) from tabela_precos")), QStringLiteral("0"));
+    EXPECT_EQ(f->edtCodigo->Text(), QString());
 }
 
 // A table sharing a product with another one in force is refused with the
