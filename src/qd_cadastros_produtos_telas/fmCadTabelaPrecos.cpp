@@ -27,6 +27,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGridLayout>
+#include <QGroupBox>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
@@ -45,17 +46,18 @@ const QString Programa = QStringLiteral("TAB_PRECO");
 // Each price's columns in the items grid, in the screen's order.
 struct TColunasPreco {
     const char* Titulo;
+    const char* Rotulo;  // in the current item's boxes
     const char* Base;
     const char* Percentual;
     const char* Preco;
 };
 constexpr TColunasPreco ColunasPrecos[] = {
-    {"Varejo à Vista", "nprecovendaliq_base", "perc_desc_vendaliq", "nprecovendaliq"},
-    {"Varejo à Prazo", "nprecovenda_base", "perc_desc_venda", "nprecovenda"},
-    {"Atacado à Vista", "nprecoatacado_av_base", "perc_desc_atacado_av", "nprecoatacado_av"},
-    {"Atacado à Prazo", "nprecoatacado_ap_base", "perc_desc_atacado_ap", "nprecoatacado_ap"},
-    {"Preço A", "npreco_a_base", "perc_desc_preco_a", "npreco_a"},
-    {"Preço B", "npreco_b_base", "perc_desc_preco_b", "npreco_b"},
+    {"Varejo à Vista", "Varejo à Vista", "nprecovendaliq_base", "perc_desc_vendaliq", "nprecovendaliq"},
+    {"Varejo à Prazo", "Varejo à Prazo", "nprecovenda_base", "perc_desc_venda", "nprecovenda"},
+    {"Atacado à Vista", "Atac. à Vista", "nprecoatacado_av_base", "perc_desc_atacado_av", "nprecoatacado_av"},
+    {"Atacado à Prazo", "Atac. à Prazo", "nprecoatacado_ap_base", "perc_desc_atacado_ap", "nprecoatacado_ap"},
+    {"Preço A", "Preço A", "npreco_a_base", "perc_desc_preco_a", "npreco_a"},
+    {"Preço B", "Preço B", "npreco_b_base", "perc_desc_preco_b", "npreco_b"},
 };
 
 bool ColunaDeValor(const QString& Campo) {
@@ -214,6 +216,27 @@ QWidget* TfrmCadTabelaPrecos::CriarPaginaItens() {
     v->addWidget(dbgItens, 1);
 
     auto* rodape = new QHBoxLayout;
+    // The current item's six prices: the product's and the discounted ones.
+    const auto quadro = [&](const char* Nome, const char* Titulo, bool Base) {
+        auto* caixa = new QGroupBox(QString::fromUtf8(Titulo), aba);
+        caixa->setObjectName(QLatin1String(Nome));
+        auto* g = new QGridLayout(caixa);
+        g->setContentsMargins(4, 2, 4, 4);
+        g->setVerticalSpacing(0);
+        int coluna = 0;
+        for (const TColunasPreco& p : ColunasPrecos) {
+            g->addWidget(new QLabel(QString::fromUtf8(p.Rotulo), caixa), 0, coluna);
+            auto* edit = new TDBEdit(caixa, QStringLiteral("edt") + QLatin1String(Base ? p.Base : p.Preco));
+            edit->SetDataSource(&DSItens);
+            edit->SetDataField(QLatin1String(Base ? p.Base : p.Preco));
+            edit->SetReadOnly(true);
+            edit->setFixedWidth(72);
+            g->addWidget(edit, 1, coluna++);
+        }
+        rodape->addWidget(caixa);
+    };
+    quadro("grpPrecosBase", "  Preços de Venda (BASE)  ", true);
+    quadro("grpPrecosDesconto", "  Preço de Venda (DESCONTO)  ", false);
     lblQtdeItens = new QLabel(QStringLiteral("Qtde de Reg.: 0"), aba);
     lblQtdeItens->setObjectName(QStringLiteral("lblQtdeItens"));
     rodape->addWidget(lblQtdeItens);
