@@ -40,11 +40,17 @@ constexpr TParPreco Pares[] = {
 
 // The item's columns that come from the product registry: shown, never written.
 const QStringList& ColunasDoProduto() {
-    static const QStringList c = {
-        QStringLiteral("aunidade"),          QStringLiteral("adescricao"),           QStringLiteral("nestoqatual"),
-        QStringLiteral("areferencia"),       QStringLiteral("acodbarras"),           QStringLiteral("nprecovenda_base"),
-        QStringLiteral("nprecovendaliq_base"), QStringLiteral("nprecoatacado_av_base"),
-        QStringLiteral("nprecoatacado_ap_base"), QStringLiteral("npreco_a_base"),    QStringLiteral("npreco_b_base")};
+    static const QStringList c = {QStringLiteral("aunidade"),
+                                  QStringLiteral("adescricao"),
+                                  QStringLiteral("nestoqatual"),
+                                  QStringLiteral("areferencia"),
+                                  QStringLiteral("acodbarras"),
+                                  QStringLiteral("nprecovenda_base"),
+                                  QStringLiteral("nprecovendaliq_base"),
+                                  QStringLiteral("nprecoatacado_av_base"),
+                                  QStringLiteral("nprecoatacado_ap_base"),
+                                  QStringLiteral("npreco_a_base"),
+                                  QStringLiteral("npreco_b_base")};
     return c;
 }
 
@@ -235,25 +241,24 @@ void TTabelaPrecos::cdsDadosAfterOpen(TDataSet& DataSet) {
 
 void TTabelaPrecos::cdsItensAfterOpen(TDataSet& DataSet) {
     qryItensAfterOpen(DataSet);
-    static const std::pair<const char*, const char*> rotulos[] = {
-        {"acodproduto", "Código"},
-        {"adescricao", "Descrição"},
-        {"areferencia", "Referência"},
-        {"acodbarras", "Cód. Barras"},
-        {"nestoqatual", "Qtde Atual"},
-        {"nprecovenda", "Venda Varejo Prazo"},
-        {"nprecovendaliq", "Venda Varejo Vista"},
-        {"nprecoatacado_av", "Venda Atacado Vista"},
-        {"nprecoatacado_ap", "Venda Atacado Prazo"},
-        {"npreco_a", "Venda A"},
-        {"npreco_b", "Venda B"},
-        {"perc_desc_vendaliq", "% Desc. Varejo Vista"},
-        {"perc_desc_venda", "% Desc. Varejo Prazo"},
-        {"perc_desc_atacado_av", "% Desc. Atacado Vista"},
-        {"perc_desc_atacado_ap", "% Desc. Atacado Prazo"},
-        {"perc_desc_preco_a", "% Desc. Venda A"},
-        {"perc_desc_preco_b", "% Desc. Venda B"},
-        {"desc_aplicado", "Desconto Aplicado"}};
+    static const std::pair<const char*, const char*> rotulos[] = {{"acodproduto", "Código"},
+                                                                  {"adescricao", "Descrição"},
+                                                                  {"areferencia", "Referência"},
+                                                                  {"acodbarras", "Cód. Barras"},
+                                                                  {"nestoqatual", "Qtde Atual"},
+                                                                  {"nprecovenda", "Venda Varejo Prazo"},
+                                                                  {"nprecovendaliq", "Venda Varejo Vista"},
+                                                                  {"nprecoatacado_av", "Venda Atacado Vista"},
+                                                                  {"nprecoatacado_ap", "Venda Atacado Prazo"},
+                                                                  {"npreco_a", "Venda A"},
+                                                                  {"npreco_b", "Venda B"},
+                                                                  {"perc_desc_vendaliq", "% Desc. Varejo Vista"},
+                                                                  {"perc_desc_venda", "% Desc. Varejo Prazo"},
+                                                                  {"perc_desc_atacado_av", "% Desc. Atacado Vista"},
+                                                                  {"perc_desc_atacado_ap", "% Desc. Atacado Prazo"},
+                                                                  {"perc_desc_preco_a", "% Desc. Venda A"},
+                                                                  {"perc_desc_preco_b", "% Desc. Venda B"},
+                                                                  {"desc_aplicado", "Desconto Aplicado"}};
     for (const auto& [campo, rotulo] : rotulos)
         DataSet.FieldByName(QLatin1String(campo)).SetDisplayLabel(QString::fromUtf8(rotulo));
     for (const QString& c : ColunasDoProduto()) DataSet.FieldByName(c).SetReadOnly(false);
@@ -325,7 +330,8 @@ void TTabelaPrecos::cdsItensNewRecord(TDataSet& DataSet) {
     int maior = 0;
     for (int i = 0; i < DataSet.GridRowCount(); ++i)
         if (i != DataSet.GridRow())
-            DataSet.ReadGridRow(i, [&] { maior = std::max(maior, DataSet.FieldByName(QStringLiteral("id")).AsInteger()); });
+            DataSet.ReadGridRow(
+                i, [&] { maior = std::max(maior, DataSet.FieldByName(QStringLiteral("id")).AsInteger()); });
     // Provisional: the apply gives each new item a key of the generator.
     DataSet.FieldByName(QStringLiteral("id")).SetAsInteger(maior + 1);
     const bool carregando = FCarregandoProduto;
@@ -348,9 +354,8 @@ void TTabelaPrecos::cdsItensBeforePost(TDataSet& DataSet) {
     bool repetido = false;
     for (int i = 0; i < DataSet.GridRowCount() && !repetido; ++i)
         if (i != atual)
-            DataSet.ReadGridRow(i, [&] {
-                repetido = DataSet.FieldByName(QStringLiteral("acodproduto")).AsString() == codigo;
-            });
+            DataSet.ReadGridRow(
+                i, [&] { repetido = DataSet.FieldByName(QStringLiteral("acodproduto")).AsString() == codigo; });
     if (!repetido) return;
     DataSet.Cancel();
     DataSet.Locate(QStringLiteral("acodproduto"), codigo);
@@ -371,8 +376,9 @@ void TTabelaPrecos::VerificarSeProdutoCadastrado(TField& Sender) {
     const auto sair = qScopeGuard([] { GetLogger()->Leave(); });
     IConsultaPtr Q = NovaConsultaNoContexto();
     // The column name comes from this object's own fields, never from input.
-    Q->GetSQL().SetText(QStringLiteral("select count(*) from produtos where %1 = :codigo and acodempresa = :acodempresa")
-                            .arg(Sender.FieldName().toLower()));
+    Q->GetSQL().SetText(
+        QStringLiteral("select count(*) from produtos where %1 = :codigo and acodempresa = :acodempresa")
+            .arg(Sender.FieldName().toLower()));
     Q->ParamByName(QStringLiteral("codigo")).SetAsString(Sender.AsString().trimmed());
     Q->ParamByName(QStringLiteral("acodempresa")).SetAsString(CodigoEmpresaAtual());
     Q->Open();
@@ -497,8 +503,9 @@ QString TTabelaPrecos::OrdenarItens(const QString& Campo) {
     if (itens.IndexName().compare(nome, Qt::CaseInsensitive) == 0) nome += QStringLiteral("$Desc");
     const bool descendente = nome.endsWith(QLatin1String("$Desc"));
     if (itens.IndexDefs().IndexOf(nome) < 0)
-        itens.AddIndex(nome, Campo,
-                       descendente ? TIndexOptions(ixDescending | ixCaseInsensitive) : TIndexOptions(ixCaseInsensitive));
+        itens.AddIndex(
+            nome, Campo,
+            descendente ? TIndexOptions(ixDescending | ixCaseInsensitive) : TIndexOptions(ixCaseInsensitive));
     itens.SetIndexName(nome);
     return nome;
 }
@@ -526,7 +533,8 @@ void TTabelaPrecos::VerificarTabelasVigentes() {
     const TField& id = cdsDados.FieldByName(QStringLiteral("id"));
     Q->ParamByName(QStringLiteral("id")).SetAsInteger(id.IsNull() ? 0 : id.AsInteger());
     Q->ParamByName(QStringLiteral("agora")).SetAsDateTime(Now());
-    Q->ParamByName(QStringLiteral("dh_inicio")).SetAsDateTime(cdsDados.FieldByName(QStringLiteral("dh_inicio")).AsDateTime());
+    Q->ParamByName(QStringLiteral("dh_inicio"))
+        .SetAsDateTime(cdsDados.FieldByName(QStringLiteral("dh_inicio")).AsDateTime());
     Q->ParamByName(QStringLiteral("dh_fim")).SetAsDateTime(cdsDados.FieldByName(QStringLiteral("dh_fim")).AsDateTime());
     const QString empresa = cdsDados.FieldByName(QStringLiteral("acodempresa")).AsString().trimmed();
     Q->ParamByName(QStringLiteral("acodempresa")).SetAsString(empresa.isEmpty() ? CodigoEmpresaAtual() : empresa);
@@ -546,10 +554,9 @@ void TTabelaPrecos::VerificarTabelasVigentes() {
         if (outra == vigentes.cend()) continue;
         if (cdsItens->Filtered()) cdsItens->SetFiltered(false);
         cdsItens->Locate(QStringLiteral("acodproduto"), codigo);
-        throw uAppCore::EValidationError(
-            Format(QStringLiteral("O item %s-%s já consta em uma tabela vigente.\r\nTabela: %.5d-%s"),
-                   {codigo, cdsItens->FieldByName(QStringLiteral("adescricao")).AsString(), outra->first,
-                    outra->second}));
+        throw uAppCore::EValidationError(Format(
+            QStringLiteral("O item %s-%s já consta em uma tabela vigente.\r\nTabela: %.5d-%s"),
+            {codigo, cdsItens->FieldByName(QStringLiteral("adescricao")).AsString(), outra->first, outra->second}));
     }
 }
 

@@ -176,10 +176,11 @@ QWidget* TfrmCadTabelaPrecos::CriarPaginaItens() {
     barra->addWidget(new QLabel(QStringLiteral("Preco à Calcular"), aba));
     cboPrecoACalcular = new QComboBox(aba);
     cboPrecoACalcular->setObjectName(QStringLiteral("cboPrecoACalcular"));
-    cboPrecoACalcular->addItems({QStringLiteral("(Todos)"), QStringLiteral("Preço de Venda Varejo AV"),
-                                 QStringLiteral("Preço de Venda Varejo AP"), QStringLiteral("Preço de Venda Atacado AV"),
-                                 QStringLiteral("Preço de Venda Atacado AP"), QStringLiteral("Preço de Venda Cliente A"),
-                                 QStringLiteral("Preço de Venda Cliente B")});
+    cboPrecoACalcular->addItems(
+        {QStringLiteral("(Todos)"), QStringLiteral("Preço de Venda Varejo AV"),
+         QStringLiteral("Preço de Venda Varejo AP"), QStringLiteral("Preço de Venda Atacado AV"),
+         QStringLiteral("Preço de Venda Atacado AP"), QStringLiteral("Preço de Venda Cliente A"),
+         QStringLiteral("Preço de Venda Cliente B")});
     barra->addWidget(cboPrecoACalcular);
     barra->addSpacing(8);
     barra->addWidget(new QLabel(QStringLiteral("Filtrar por"), aba));
@@ -211,8 +212,9 @@ QWidget* TfrmCadTabelaPrecos::CriarPaginaItens() {
     dbgItens->SetOptions(dgEditing | dgTitles | dgColumnResize | dgColLines | dgRowLines | dgMultiSelect);
     dbgItens->SetDataSource(&DSItens);
     dbgItens->SetTitleLines(3);
-    dbgItens->setToolTip(QStringLiteral("Itens em Promoção\rObs. 1: Será exibido na cor vermelha os itens com valor "
-                                        "zerado\rObs. 2: Ficarão em negrito os itens que foram alterados"));
+    dbgItens->setToolTip(
+        QStringLiteral("Itens em Promoção\rObs. 1: Será exibido na cor vermelha os itens com valor "
+                       "zerado\rObs. 2: Ficarão em negrito os itens que foram alterados"));
     v->addWidget(dbgItens, 1);
 
     auto* rodape = new QHBoxLayout;
@@ -277,10 +279,6 @@ QWidget* TfrmCadTabelaPrecos::CriarPaginaItens() {
         PesquisarProdutoItem();
         return true;
     });
-    Ligar(dbgItens, &QAbstractItemView::doubleClicked, this, [this] {
-        for (TAction* a : ActionList1.Actions())
-            if (a->objectName() == QLatin1String("actAbrirCadProdutosItens")) a->Execute();
-    });
     new TTeclas(edtFiltroItens, [this](QKeyEvent& Tecla) {
         if (Tecla.key() != Qt::Key_Escape) return false;
         edtFiltroItens->SetText(QString());
@@ -315,7 +313,8 @@ QWidget* TfrmCadTabelaPrecos::CriarPaginaResultados() {
     rodape->addWidget(voltar);
     auto* adicionar = new QPushButton(QStringLiteral("&Adicionar"), aba);
     adicionar->setObjectName(QStringLiteral("btnAdicionar"));
-    adicionar->setToolTip(QStringLiteral("Clique para adicionar os itens ao cadastro de tabela de preços promocionais"));
+    adicionar->setToolTip(
+        QStringLiteral("Clique para adicionar os itens ao cadastro de tabela de preços promocionais"));
     Ligar(adicionar, &QPushButton::clicked, this, [this] { actAdicionarItens->Execute(); });
     rodape->addWidget(adicionar);
     cboAdicionar = new QComboBox(aba);
@@ -404,6 +403,25 @@ void TfrmCadTabelaPrecos::CriarAcoes() {
     };
     estatisticas->OnUpdate = [this](TAction& A) { A.SetEnabled(FTabela && !FTabela->Itens().IsEmpty()); };
 
+    // The same two on the search's results.
+    auto* cadastroResultado = nova("actAbrirCadProdutosResultados", "Abrir cadastro do produto");
+    cadastroResultado->OnExecute = [this](TAction&) {
+        ExigirDireito(QStringLiteral("PRODUTOS"), &TPermissoes::PodeConsultar);
+        TfrmCadProdutos::Exibir(qryPesquisa.FieldByName(QStringLiteral("ACODPRODUTO")).AsString());
+    };
+    cadastroResultado->OnUpdate = [this](TAction& A) { A.SetEnabled(qryPesquisa.Active() && !qryPesquisa.IsEmpty()); };
+    auto* estatisticasResultado = nova("actEstatisticasProdutoResultados", "Estatísticas do Produto");
+    estatisticasResultado->OnExecute = [this](TAction&) {
+        TfrmDlgEstatisticaProduto::Exibir(qryPesquisa.FieldByName(QStringLiteral("ACODPRODUTO")).AsString());
+    };
+    estatisticasResultado->OnUpdate = [this](TAction& A) {
+        A.SetEnabled(qryPesquisa.Active() && !qryPesquisa.IsEmpty());
+    };
+    dbgResultados->setContextMenuPolicy(Qt::ActionsContextMenu);
+    dbgResultados->addActions({cadastroResultado, estatisticasResultado});
+    Ligar(dbgResultados, &QAbstractItemView::doubleClicked, this,
+          [cadastroResultado] { cadastroResultado->Execute(); });
+
     dbgItens->setContextMenuPolicy(Qt::ActionsContextMenu);
     const auto separador = [this] {
         auto* s = new QAction(dbgItens);
@@ -411,6 +429,7 @@ void TfrmCadTabelaPrecos::CriarAcoes() {
         return s;
     };
     dbgItens->addActions({cadastro, estatisticas});
+    Ligar(dbgItens, &QAbstractItemView::doubleClicked, this, [cadastro] { cadastro->Execute(); });
     dbgItens->addAction(separador());
     dbgItens->addAction(actExcluirSemEstoque);
     dbgItens->addAction(separador());
@@ -488,22 +507,27 @@ void TfrmCadTabelaPrecos::MontarColunasItens() {
 void TfrmCadTabelaPrecos::MontarColunasResultados() {
     TColumns& colunas = dbgResultados->Columns();
     colunas.Clear();
-    static const std::tuple<const char*, const char*, int> definicoes[] = {
-        {"ACODPRODUTO", "Código", 70},           {"AREFERENCIA", "Referência", 100},
-        {"ADESCRICAO", "Descrição", 260},        {"NESTOQATUAL", "Qtde Atual", 70},
-        {"AUNIDADE", "Unidade", 55},             {"NPRECOVENDA", "Varejo à Prazo", 80},
-        {"NPRECOVENDALIQ", "Varejo à Vista", 80}, {"NPRECOATACADO_AV", "Atacado à Vista", 80},
-        {"NPRECOATACADO_AP", "Atacado à Prazo", 80}, {"NPRECO_A", "Preço A", 70},
-        {"NPRECO_B", "Preço B", 70},             {"CLASSE", "Classe", 140},
-        {"SUBCLASSE", "Sub-Classe", 140}};
+    static const std::tuple<const char*, const char*, int> definicoes[] = {{"ACODPRODUTO", "Código", 70},
+                                                                           {"AREFERENCIA", "Referência", 100},
+                                                                           {"ADESCRICAO", "Descrição", 260},
+                                                                           {"NESTOQATUAL", "Qtde Atual", 70},
+                                                                           {"AUNIDADE", "Unidade", 55},
+                                                                           {"NPRECOVENDA", "Varejo à Prazo", 80},
+                                                                           {"NPRECOVENDALIQ", "Varejo à Vista", 80},
+                                                                           {"NPRECOATACADO_AV", "Atacado à Vista", 80},
+                                                                           {"NPRECOATACADO_AP", "Atacado à Prazo", 80},
+                                                                           {"NPRECO_A", "Preço A", 70},
+                                                                           {"NPRECO_B", "Preço B", 70},
+                                                                           {"CLASSE", "Classe", 140},
+                                                                           {"SUBCLASSE", "Sub-Classe", 140}};
     for (const auto& [campo, titulo, largura] : definicoes)
         colunas.Add(QLatin1String(campo), QString::fromUtf8(titulo)).SetWidth(largura);
     FormatarResultados();
 }
 
 void TfrmCadTabelaPrecos::FormatarResultados() {
-    for (const char* c : {"NPRECOVENDA", "NPRECOVENDALIQ", "NPRECOATACADO_AV", "NPRECOATACADO_AP", "NPRECO_A",
-                          "NPRECO_B"})
+    for (const char* c :
+         {"NPRECOVENDA", "NPRECOVENDALIQ", "NPRECOATACADO_AV", "NPRECOATACADO_AP", "NPRECO_A", "NPRECO_B"})
         if (TField* f = qryPesquisa.FindField(QLatin1String(c))) f->SetDisplayFormat(QStringLiteral(",0.00"));
 }
 
@@ -584,8 +608,9 @@ void TfrmCadTabelaPrecos::AdicionarItens() {
     const auto adicionar = [&] {
         if (++n % 10 == 0) QApplication::processEvents();
         const QString codigo = qryPesquisa.FieldByName(QStringLiteral("ACODPRODUTO")).AsString();
-        status->SetMensagem(aguarde + QStringLiteral("\r\nProduto: %1 - %2")
-                                          .arg(codigo, qryPesquisa.FieldByName(QStringLiteral("ADESCRICAO")).AsString()));
+        status->SetMensagem(aguarde +
+                            QStringLiteral("\r\nProduto: %1 - %2")
+                                .arg(codigo, qryPesquisa.FieldByName(QStringLiteral("ADESCRICAO")).AsString()));
         FTabela->AdicionarProduto(codigo);
     };
     if (modo == adSelecionados) {
@@ -614,10 +639,12 @@ void TfrmCadTabelaPrecos::AplicarDesconto() {
     TCursorGuard ampulheta;
     const auto fim = qScopeGuard([&] { FecharStatus(status); });
     const bool naoCalculados = cboAplicarDescEm->currentIndex() == dscNaoCalculados;
-    const QString texto = naoCalculados ? QStringLiteral("Aplicando descontos somente em itens que não foram "
-                                                         "calculados. Aguarde...\r\nProduto: %1-%2")
-                                        : QStringLiteral("Aplicando descontos em todos os itens. Aguarde...\r\nProduto: "
-                                                         "%1-%2");
+    const QString texto = naoCalculados ? QStringLiteral(
+                                              "Aplicando descontos somente em itens que não foram "
+                                              "calculados. Aguarde...\r\nProduto: %1-%2")
+                                        : QStringLiteral(
+                                              "Aplicando descontos em todos os itens. Aguarde...\r\nProduto: "
+                                              "%1-%2");
     FTabela->PrecoACalcular = cboPrecoACalcular->currentIndex();
     dbgItens->ClearSortMarkers();
     FTabela->AplicarDesconto(percentual, naoCalculados, [&](const QString& Codigo, const QString& Descricao) {

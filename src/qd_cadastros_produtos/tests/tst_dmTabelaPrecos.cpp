@@ -6,8 +6,8 @@
 
 #include <DateUtils.h>
 #include <dmTabelaPrecos.h>
-#include <ztDBUtils.h>
 #include <uAppCore.h>
+#include <ztDBUtils.h>
 
 #include <gtest/gtest.h>
 
@@ -21,8 +21,9 @@ protected:
         NovoProduto(QStringLiteral("0001"), Precos(19.99, 18.50));
         NovoProduto(QStringLiteral("0002"), Precos(10.00, 9.00));
         NovoProduto(QStringLiteral("0003"), Precos(5.00, 4.50));
-        Executar(QStringLiteral("insert into cademp (acodemp, arazaosocial, anomefantasia, acgc, crt) values ('2', "
-                                "'FILIAL', 'FILIAL', '11222333000262', '1')"));
+        Executar(
+            QStringLiteral("insert into cademp (acodemp, arazaosocial, anomefantasia, acgc, crt) values ('2', "
+                           "'FILIAL', 'FILIAL', '11222333000262', '1')"));
         NovoProduto(QStringLiteral("0001"), [] {
             QVariantMap m = Precos(30.00, 28.00);
             m.insert(QStringLiteral("acodempresa"), QStringLiteral("2"));
@@ -41,9 +42,12 @@ protected:
         return t;
     }
     static QVariantMap Precos(double Varejo, double Atacado) {
-        return {{QStringLiteral("nprecovendaliq"), Varejo}, {QStringLiteral("nprecovenda"), Varejo},
-                {QStringLiteral("nprecoatacado_av"), Atacado}, {QStringLiteral("nprecoatacado_ap"), Atacado},
-                {QStringLiteral("npreco_a"), Varejo},        {QStringLiteral("npreco_b"), Varejo},
+        return {{QStringLiteral("nprecovendaliq"), Varejo},
+                {QStringLiteral("nprecovenda"), Varejo},
+                {QStringLiteral("nprecoatacado_av"), Atacado},
+                {QStringLiteral("nprecoatacado_ap"), Atacado},
+                {QStringLiteral("npreco_a"), Varejo},
+                {QStringLiteral("npreco_b"), Varejo},
                 {QStringLiteral("nestoqatual"), 3}};
     }
     QVariant Um(const QString& Sql, const fb::ParamValues& Valores = {}) {
@@ -51,8 +55,8 @@ protected:
         return r.isEmpty() ? QVariant() : r.value(0).value(0);
     }
     // A table of company Empresa written behind the object's back.
-    void TabelaGravada(int Id, const QString& Descricao, TDateTime Inicio, TDateTime Fim,
-                       const QStringList& Produtos, const char* Empresa = "1") {
+    void TabelaGravada(int Id, const QString& Descricao, TDateTime Inicio, TDateTime Fim, const QStringList& Produtos,
+                       const char* Empresa = "1") {
         Executar(QStringLiteral("insert into tabela_precos (id, acodempresa, descricao, dh_inicio, dh_fim) values "
                                 "(:i, :e, :d, :a, :b)"),
                  {{QStringLiteral("i"), Id},
@@ -89,9 +93,7 @@ protected:
         Sessao->CommitRetaining();
         return true;
     }
-    QString Erro(const std::function<void()>& Acao) {
-        return TBancoProdutos::Erro<uAppCore::EValidationError>(Acao);
-    }
+    QString Erro(const std::function<void()>& Acao) { return TBancoProdutos::Erro<uAppCore::EValidationError>(Acao); }
     void Percentual(const char* Campo, double Valor) {
         TClientDataSet& itens = Tabela->Itens();
         itens.Edit();
@@ -123,8 +125,8 @@ TEST_F(TTabelaPrecosTest, APromotionAppliesOnItsDaysOnly) {
         double Esperado;
         const char* DaTabela;
     } const casos[] = {
-        {Em(9, 3, 23, 59, 59), "1", 19.99, "F"}, {Em(10, 3), "1", 18.00, "T"},         {Em(15, 3, 12), "1", 18.00, "T"},
-        {Em(20, 3, 23, 59, 59), "1", 18.00, "T"}, {Em(21, 3), "1", 19.99, "F"},        {Em(15, 3, 12), "2", 30.00, "F"},
+        {Em(9, 3, 23, 59, 59), "1", 19.99, "F"},  {Em(10, 3), "1", 18.00, "T"}, {Em(15, 3, 12), "1", 18.00, "T"},
+        {Em(20, 3, 23, 59, 59), "1", 18.00, "T"}, {Em(21, 3), "1", 19.99, "F"}, {Em(15, 3, 12), "2", 30.00, "F"},
     };
     for (const auto& c : casos) {
         const QList<fb::Row> r = Consultar(
@@ -148,8 +150,8 @@ TEST_F(TTabelaPrecosTest, DiscountGivesThePriceByTheCompanysRounding) {
         double Percentual;
         double Esperado;
     } const casos[] = {
-        {"N", "0001", 10, 18.00},  // 1.999 cut to 1.99
-        {"A", "0001", 10, 17.99},  // 1.999 rounded to 2.00
+        {"N", "0001", 10, 18.00},    // 1.999 cut to 1.99
+        {"A", "0001", 10, 17.99},    // 1.999 rounded to 2.00
         {"N", "0002", 33.35, 6.67},  // 3.335 cut to 3.33
         {"A", "0002", 33.35, 6.66},  // 3.335 rounded to 3.34
         {"A", "0002", 26.75, 7.32},  // 2.675: the half goes to the even 2.68
@@ -228,8 +230,7 @@ TEST_F(TTabelaPrecosTest, AProductIsInOneTableInForceAtATime) {
             // Nothing saved, everything typed still there, the refused item current.
             EXPECT_EQ(Um(QStringLiteral("select count(*) from tabela_precos")).toInt(), 1) << c.Caso;
             EXPECT_EQ(Tabela->Itens().RecordCount(), 3) << c.Caso;
-            EXPECT_EQ(Tabela->Itens().FieldByName(QStringLiteral("acodproduto")).AsString(),
-                      QLatin1String(c.Recusa))
+            EXPECT_EQ(Tabela->Itens().FieldByName(QStringLiteral("acodproduto")).AsString(), QLatin1String(c.Recusa))
                 << c.Caso;
             EXPECT_EQ(Tabela->FieldByName(QStringLiteral("descricao")).AsString(), QStringLiteral("NOVA"));
         } else {
@@ -298,12 +299,14 @@ TEST_F(TTabelaPrecosTest, ATableIsSavedAndLoadedWithItsItems) {
 // checked, merged in silence while they are not; an unknown product and a
 // short description are refused, the typed code is padded.
 TEST_F(TTabelaPrecosTest, ItemsAndDescriptionAreChecked) {
-    Executar(QStringLiteral("update produtos set areferencia = 'REF-1', acodbarras = '789' where acodproduto = '0001'"));
+    Executar(
+        QStringLiteral("update produtos set areferencia = 'REF-1', acodbarras = '789' where acodproduto = '0001'"));
     NovaTabela(QStringLiteral("ITENS"), Em(1, 1), Em(2, 1), {QStringLiteral("0001")});
     TClientDataSet& itens = Tabela->Itens();
     EXPECT_EQ(Erro([&] { Tabela->AdicionarProduto(QStringLiteral("0001")); }),
-              QStringLiteral("Produto já consta na tabela de preços.\r\nProduto: 0001-PRODUTO 0001, REF-1, 789\r\nDetalhes: Já "
-                             "consta na listagem."));
+              QStringLiteral(
+                  "Produto já consta na tabela de preços.\r\nProduto: 0001-PRODUTO 0001, REF-1, 789\r\nDetalhes: Já "
+                  "consta na listagem."));
     if (EmEdicao(itens)) itens.Cancel();
     Tabela->SetVerificarDuplicidade(false);
     EXPECT_FALSE(Tabela->AdicionarProduto(QStringLiteral("0001")));

@@ -30,16 +30,16 @@ protected:
         NovoUsuario(9, QStringLiteral("PROMOTOR"));
         Direitos("TTTTTT", 9);
         NovoProduto(QStringLiteral("0001"), {{QStringLiteral("nprecovendaliq"), 20.00},
-                                              {QStringLiteral("nprecovenda"), 21.00},
-                                              {QStringLiteral("nestoqatual"), 5},
-                                              {QStringLiteral("linativo"), QStringLiteral("F")}});
+                                             {QStringLiteral("nprecovenda"), 21.00},
+                                             {QStringLiteral("nestoqatual"), 5},
+                                             {QStringLiteral("linativo"), QStringLiteral("F")}});
         NovoProduto(QStringLiteral("0002"), {{QStringLiteral("nprecovendaliq"), 10.00},
-                                              {QStringLiteral("nprecovenda"), 11.00},
-                                              {QStringLiteral("linativo"), QStringLiteral("F")}});
+                                             {QStringLiteral("nprecovenda"), 11.00},
+                                             {QStringLiteral("linativo"), QStringLiteral("F")}});
         NovoProduto(QStringLiteral("0003"), {{QStringLiteral("nprecovendaliq"), 8.00},
-                                              {QStringLiteral("nprecovenda"), 9.00},
-                                              {QStringLiteral("nestoqatual"), 2},
-                                              {QStringLiteral("linativo"), QStringLiteral("F")}});
+                                             {QStringLiteral("nprecovenda"), 9.00},
+                                             {QStringLiteral("nestoqatual"), 2},
+                                             {QStringLiteral("linativo"), QStringLiteral("F")}});
     }
     ~TfrmCadTabelaPrecosTest() override { LiberarClassesCriteria(); }
 
@@ -48,8 +48,7 @@ protected:
         auto* f = Abrir<TfrmCadTabelaPrecos>();
         f->actDataSetInsert->Execute();
         Digitar(f->edtDescricao, Descricao);
-        Digitar(f->edtDhFimVigencia,
-                FormatDateTime(QStringLiteral("dd/mm/yyyy hh:nn:ss"), EndOfTheDay(Date() + 7)));
+        Digitar(f->edtDhFimVigencia, FormatDateTime(QStringLiteral("dd/mm/yyyy hh:nn:ss"), EndOfTheDay(Date() + 7)));
         return f;
     }
     static QString Itens(TfrmCadTabelaPrecos& F, const char* Campo) {
@@ -205,14 +204,16 @@ TEST_F(TfrmCadTabelaPrecosTest, TheSearchFindsTheCompanysTables) {
         const char* Texto;
         QList<int> Listados;
     } casos[] = {
-        {D::CampoDescricao, "NAT", {1}},          {D::CampoDescricao, "", {1, 3}},
-        {D::CampoCodigo, "2", {}},                {D::CampoCodigo, "3", {3}},
-        {D::CampoInicioVigencia, "01/04/2026", {3}}, {D::CampoFimVigencia, "11/12/2026", {1}},
+        {D::CampoDescricao, "NAT", {1}},
+        {D::CampoDescricao, "", {1, 3}},
+        {D::CampoCodigo, "2", {}},
+        {D::CampoCodigo, "3", {3}},
+        {D::CampoInicioVigencia, "01/04/2026", {3}},
+        {D::CampoFimVigencia, "11/12/2026", {1}},
     };
     for (const auto& c : casos) {
         QList<int> listados;
-        PesquisaRoteirizada::Escolher(FModal, c.Campo, QString::fromUtf8(c.Texto), QStringLiteral("ID"), 1,
-                                      &listados);
+        PesquisaRoteirizada::Escolher(FModal, c.Campo, QString::fromUtf8(c.Texto), QStringLiteral("ID"), 1, &listados);
         IBundlePtr dados;
         TfrmDlgPesquisaTabelaPrecos::Pesquisar(dados);
         EXPECT_EQ(listados, c.Listados) << c.Campo << " " << c.Texto;
