@@ -2,4 +2,10 @@
 #include "dmMainFormController.h"
 #include "uTelasRegistradas.h"
 
-void RegistrarTelasPromocoes(TMainFormController& Hub) { (void)Hub; }
+#include <Forms.h>
+#include <fmCadTabelaPrecos.h>
+
+void RegistrarTelasPromocoes(TMainFormController& Hub) {
+    Hub.RegistrarAbertura(QStringLiteral("TfrmCadTabelaPrecos"),
+                          [](TAction&) { TForm::Create<TfrmCadTabelaPrecos>()->Show(); });
+}
