@@ -8,6 +8,7 @@
 #include <fmConAvanProdutos.h>
 #include <fmDlgEscolheEtiquetas.h>
 #include <fmDlgReajustePrecos.h>
+#include <fmDlgStatus.h>
 #include <frCustomFiltrosProduto.h>
 
 #include <CustomEdit.h>
@@ -21,6 +22,7 @@
 #include <ztDBCtrls.h>
 
 #include <QAction>
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QHeaderView>
@@ -29,6 +31,7 @@
 #include <QSpinBox>
 #include <QTabWidget>
 #include <QTest>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -276,6 +279,24 @@ TEST_F(TConAvanProdutosTelaTest, LabelsDialogReceivesTheListedProductsWithTheirS
     EXPECT_EQ(modal.Executados(), 1);
     recebidos.sort();
     EXPECT_EQ(recebidos, (QStringList{QStringLiteral("0001:3"), QStringLiteral("0002:2")}));
+}
+
+TEST_F(TConAvanProdutosTelaTest, LabelsCancelledWhileLoadingShowNoDialog) {
+    TfrmConAvanProdutos& f = Ferramentas();
+    QdTeste::TModalRoteirizado modal;  // none queued: the labels dialog must not show
+    QTimer::singleShot(0, [] {
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (auto* status = qobject_cast<TfrmDlgStatus*>(w))
+                if (auto* b = status->findChild<TztButton*>(QStringLiteral("btnCancelar"))) b->click();
+    });
+    Caixas.Responder(IDYES);
+    f.actImprimirEtiquetasPimaco->Execute();
+    ASSERT_EQ(Caixas.Caixas().size(), 2);
+    EXPECT_EQ(Caixas.Caixas()[0].Texto, QStringLiteral("Tem certeza que deseja cancelar o processo?"));
+    EXPECT_EQ(Caixas.Caixas()[1].Texto, QStringLiteral("Processo cancelado pelo usuário"));
+    EXPECT_EQ(modal.Executados(), 0);
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (auto* status = qobject_cast<TfrmDlgStatus*>(w)) EXPECT_FALSE(status->isVisible());
 }
 
 TEST_F(TConAvanProdutosTelaTest, ExportWithoutItsRightIsRefused) {
