@@ -299,12 +299,24 @@ TEST_F(TConAvanProdutosTelaTest, LabelsCancelledWhileLoadingShowNoDialog) {
         if (auto* status = qobject_cast<TfrmDlgStatus*>(w)) EXPECT_FALSE(status->isVisible());
 }
 
-TEST_F(TConAvanProdutosTelaTest, ExportWithoutItsRightIsRefused) {
-    TfrmConAvanProdutos& f = Ferramentas();
-    try {
-        f.mnuExportarClick();
-        ADD_FAILURE() << "exported without the right";
-    } catch (const ESecurityError& e) {
-        EXPECT_EQ(e.Message(), QStringLiteral("Acesso negado"));
+TEST_F(TConAvanProdutosTelaTest, ExportAsksForItsRightFirst) {
+    {
+        TfrmConAvanProdutos& f = Ferramentas();
+        try {
+            f.mnuExportarClick();
+            ADD_FAILURE() << "exported without the right";
+        } catch (const ESecurityError& e) {
+            EXPECT_EQ(e.Message(), QStringLiteral("Acesso negado"));
+        }
+        // The menu item runs the same check: no format is asked for.
+        QdTeste::TModalRoteirizado modal;
+        f.mnuExportar->trigger();
+        EXPECT_EQ(modal.Executados(), 0);
     }
+    Permitir("EXPPRODUTOS");
+    TfrmConAvanProdutos& f = Ferramentas();
+    QdTeste::TModalRoteirizado modal;
+    modal.Esperar([](TForm&) { return int(mrCancel); });
+    f.mnuExportar->trigger();
+    EXPECT_EQ(modal.Executados(), 1);
 }
