@@ -235,6 +235,24 @@ TEST_F(TConAvanProdutosTelaTest, BulkActionsChangeTheListedProductsOnceTheUserAg
               QStringLiteral("Processo concluído com sucesso. Quantidade de produtos marcados para balanço: 2"));
 }
 
+TEST_F(TConAvanProdutosTelaTest, ARefusedStockCountMarksNothingAndClosesTheStatusWindow) {
+    // The saw has stock reserved: the hammer before it is not left marked.
+    Executar(QStringLiteral("update produtos set nestoqreserv = 1 where acodproduto = '0002' and acodempresa = '1'"));
+    TfrmConAvanProdutos& f = Ferramentas();
+    Caixas.Responder(IDYES);
+    QString erro;
+    try {
+        f.actMarcarTodosParaBalancoExecute();
+    } catch (const Exception& e) {
+        erro = e.Message();
+    }
+    EXPECT_TRUE(erro.contains(QStringLiteral("'0002' tem reservas de estoque"))) << erro.toStdString();
+    EXPECT_EQ(Linhas(QStringLiteral("select count(*) from produtos where lbalanco = 'T'")), QStringLiteral("0"));
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (auto* status = qobject_cast<TfrmDlgStatus*>(w)) EXPECT_FALSE(status->isVisible());
+    EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+}
+
 TEST_F(TConAvanProdutosTelaTest, PriceReadjustmentNeedsItsRightAndReloadsTheList) {
     {
         TfrmConAvanProdutos& sem = Ferramentas();
