@@ -81,12 +81,6 @@ protected:
         };
     }
 
-    void Permitir(const char* Programa) {
-        Executar(QStringLiteral("update or insert into tabperm (acodusuario, acodprograma, lacessar, lincluir, lgravar, "
-                                "lexcluir, lconsultar, limprimir) values (7, :p, 'T', 'T', 'T', 'T', 'T', 'T')"),
-                 {{QStringLiteral("p"), QString::fromLatin1(Programa)}});
-        Logar(7);
-    }
     TfrmConAvanProdutos& Abrir() {
         Form.reset(TForm::Create<TfrmConAvanProdutos>());
         return *Form;
