@@ -227,8 +227,6 @@ void RegistrarTelas(TMainFormController& Hub) {
         {"TfrmCadTiposNota", &AbrirCadastro<TfrmCadTiposNota>},
         {"TfrmCadContabilista", &AbrirCadastro<TfrmCadContabilista>},
         {"TfrmCadNCM", [] { TfrmCadNCM::Exibir(QString()); }},
-        // The action's row names an older class; the product query answers it.
-        {"actAbrirConProdutos", &AbrirCadastro<TfrmConProdutos>},
         {"TfrmCadClasses", [] { TfrmCadClasses::Exibir(); }},
         {"TfrmCadSubClasses", [] { TfrmCadSubClasses::Exibir(); }},
         {"TqrSubClasses", [] { TqrSubClasses::Visualizar(); }},

@@ -24,6 +24,14 @@ class TBancoCadastrosProdutos : public TBancoProdutosCadastro {
 protected:
     ~TBancoCadastrosProdutos() override { QRSetPreviewInterface(nullptr); }
 
+    // The logged-on user (7) gets every right on Programa.
+    void Permitir(const char* Programa) {
+        Executar(QStringLiteral("update or insert into tabperm (acodusuario, acodprograma, lacessar, lincluir, lgravar, "
+                                "lexcluir, lconsultar, limprimir) values (7, :p, 'T', 'T', 'T', 'T', 'T', 'T')"),
+                 {{QStringLiteral("p"), QString::fromLatin1(Programa)}});
+        Logar(7);
+    }
+
     // The report the preview would show, prepared and read back from its PDF.
     QString TextoDoPdf(TQuickRep& Relatorio) {
         const QString pdf = Pasta.Arquivo(QStringLiteral("relatorio.pdf"));

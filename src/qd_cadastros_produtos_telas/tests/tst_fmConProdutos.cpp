@@ -104,13 +104,6 @@ protected:
         QDir::setCurrent(FPastaAnterior);
     }
 
-    // The logged-on user gets every right on Programa.
-    void Permitir(const char* Programa) {
-        Executar(QStringLiteral("update or insert into tabperm (acodusuario, acodprograma, lacessar, lincluir, lgravar, "
-                                "lexcluir, lconsultar, limprimir) values (7, :p, 'T', 'T', 'T', 'T', 'T', 'T')"),
-                 {{QStringLiteral("p"), QString::fromLatin1(Programa)}});
-        Logar(7);
-    }
     TfrmConProdutos& Abrir() {
         Form.reset(TForm::Create<TfrmConProdutos>());
         return *Form;

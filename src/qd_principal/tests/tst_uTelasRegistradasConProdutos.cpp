@@ -1,5 +1,6 @@
-// The product query on the demo database: opened by its hub action and by
-// the outdated-price alert, it finds the demo catalogue's products.
+// The product queries on the demo database: the hub action opens the
+// advanced query, which lists what a plain query of the company finds; the
+// outdated-price alert opens the older query on the stale products.
 #include "EstacaoDemo.h"
 
 #include <CustomEdit.h>
@@ -8,11 +9,16 @@
 #include <dm1_ger.h>
 #include <dmMainFormController.h>
 #include <dmUsuarios.h>
+#include <fmConAvanProdutos.h>
 #include <fmConProdutos.h>
+#include <frCustomFiltrosProduto.h>
+#include <uCriteriaImpl.h>
 
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QScopeGuard>
+#include <QTabWidget>
 
 #include <gtest/gtest.h>
 
@@ -30,12 +36,14 @@ protected:
     }
     ~TConProdutosDemoTest() override {
         for (TfrmConProdutos* f : Abertas()) delete f;
+        for (TfrmConAvanProdutos* f : Abertas<TfrmConAvanProdutos>()) delete f;
         FDm.reset();
     }
-    static QList<TfrmConProdutos*> Abertas() {
-        QList<TfrmConProdutos*> r;
+    template <class T = TfrmConProdutos>
+    static QList<T*> Abertas() {
+        QList<T*> r;
         for (QWidget* w : QApplication::topLevelWidgets())
-            if (auto* f = dynamic_cast<TfrmConProdutos*>(w)) r << f;
+            if (auto* f = dynamic_cast<T*>(w)) r << f;
         return r;
     }
 
@@ -47,22 +55,37 @@ protected:
 
 using namespace tst_uTelasRegistradasConProdutos_impl;
 
-TEST_F(TConProdutosDemoTest, OpensFromItsActionAndFindsTheDemoProducts) {
+TEST_F(TConProdutosDemoTest, ActionOpensTheAdvancedQueryThatListsTheCompanysProducts) {
+    // The filter frame builds its condition through the criteria classes the start-up registers.
+    const bool registrar = !CriteriaFactory;
+    if (registrar) RegistrarClassesCriteria();
+    const auto liberar = qScopeGuard([registrar] {
+        if (registrar) LiberarClassesCriteria();
+    });
     ASSERT_TRUE(MainFormController->Acao(QStringLiteral("actAbrirConProdutos"))->Execute());
-    ASSERT_EQ(Abertas().size(), 1);
-    TfrmConProdutos& f = *Abertas().first();
-    EXPECT_EQ(f.Caption(), QStringLiteral("Consulta de Produtos"));
-    f.cboCampo->setCurrentIndex(1);
-    f.edtProcura->SetText(QStringLiteral("chave de fenda"));
-    f.chkAtivarLegenda->setChecked(true);
+    EXPECT_TRUE(Abertas().isEmpty());
+    ASSERT_EQ(Abertas<TfrmConAvanProdutos>().size(), 1);
+    TfrmConAvanProdutos& f = *Abertas<TfrmConAvanProdutos>().first();
+    EXPECT_EQ(f.Caption(), QStringLiteral("Consulta Avançada de Produtos"));
     f.btnPesquisarClick();
-    ASSERT_GT(f.cdsDados.RecordCount(), 0);
-    for (f.cdsDados.First(); !f.cdsDados.Eof(); f.cdsDados.Next())
-        EXPECT_TRUE(f.cdsDados.FieldByName(QStringLiteral("ADESCRICAO")).AsString().startsWith(QStringLiteral("CHAVE DE FENDA")));
+    EXPECT_EQ(f.PageControl1->currentWidget(), f.tbsResultados);
+    // Every active product of the company, the thousands of the demo catalogue included.
+    EXPECT_EQ(f.cdsDados.RecordCount(),
+              Linhas(QStringLiteral("select count(*) from produtos where acodempresa = '1' and "
+                                    "linativo = 'F'"))
+                  .toInt());
+    EXPECT_GT(f.cdsDados.RecordCount(), 1900);
+    f.fmeFiltrosProduto->chkClasse->setChecked(true);
+    f.fmeFiltrosProduto->edtClasse->SetText(QStringLiteral("1"));
+    f.btnPesquisarClick();
+    EXPECT_EQ(f.cdsDados.RecordCount(),
+              Linhas(QStringLiteral("select count(*) from produtos where acodempresa = '1' and aclasse = 1 and "
+                                    "linativo = 'F'"))
+                  .toInt());
     ASSERT_TRUE(f.cdsDados.Locate(QStringLiteral("ACODPRODUTO"), QStringLiteral("100001"), {}));
-    EXPECT_TRUE(f.cdsSetores.FindField(QStringLiteral("LOJA")));
-    f.resize(1280, 720);
-    FotografarWidget(f, QStringLiteral("demo_fmConProdutos"));
+    EXPECT_EQ(f.cdsDados.FieldByName(QStringLiteral("NPRECOVENDA")).DisplayText(), QStringLiteral("7,49"));
+    f.resize(1280, 700);
+    FotografarWidget(f, QStringLiteral("demo_fmConAvanProdutos"));
 }
 
 TEST_F(TConProdutosDemoTest, OutdatedPriceAlertOpensTheScreenOnTheStaleProductsWithStock) {

@@ -106,7 +106,8 @@ TEST_F(TTelasGruposTest, TheCustomerGroupManagerMovesADemoCustomer) {
 TEST_F(TTelasGruposTest, TheProductGroupManagerListsTheDemoGroups) {
     auto tela = Abrir<TfrmManClassesProd>("actAbrirManClassesProd", "frmManClassesProd");
     ASSERT_NE(tela, nullptr);
-    EXPECT_EQ(tela->Raiz()->childCount(), 9);
+    // The catalogue's nine groups and the three of the bulk demo products.
+    EXPECT_EQ(tela->Raiz()->childCount(), 12);
     EXPECT_EQ(tela->Raiz()->child(0)->text(0), QStringLiteral("Elétrica"));
     FotografarWidget(*tela, QStringLiteral("demo_man_classes_prod"));
 }
