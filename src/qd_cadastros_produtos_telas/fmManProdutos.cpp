@@ -388,7 +388,7 @@ void TfrmManProdutos::ConfigurarColunas() {
             coluna.SetValueUnchecked(QStringLiteral("F"));
             largura = 60;
         } else if (campo && (campo->DataType() == ftString || campo->DataType() == ftFixedChar)) {
-            largura = medida.horizontalAdvance(QLatin1Char('M')) * std::clamp(campo->Size(), 3, 24) * 2 / 3 + 12;
+            largura = medida.horizontalAdvance(QLatin1Char('0')) * std::clamp(campo->Size(), 3, 24) + 12;
         }
         coluna.SetWidth(std::max(largura, medida.horizontalAdvance(rotulo) + 16));
     }

@@ -12,6 +12,7 @@
 #include <DBGrids.h>
 #include <QdFotos.h>
 #include <Variants.h>
+#include <uAppCoreExcecoes.h>
 #include <uCriteriaImpl.h>
 
 #include <QCheckBox>
@@ -310,6 +311,28 @@ TEST_F(ManProdutosTela, WmsItemByUserAndSettingCallsTheHook) {
     tela->actEnviarParaServidorWms->Execute();
     TfrmManProdutos::OnEnviarParaServidorWms = nullptr;
     EXPECT_EQ(linhas, 3);
+}
+
+// Without the rights: F3 on the NCM column ends in "Acesso negado"; copying
+// the NCM asks, and No changes nothing; a refused export authorisation shows
+// "Acesso negado!" and logs nothing.
+TEST_F(ManProdutosTela, WithoutTheRightsNothingChangesAndNothingIsLogged) {
+    auto tela = Abrir();
+    tela->btnPesquisarClick();
+    const int coluna = tela->dbgResultados->Columns().IndexOf(QStringLiteral("CLASS_FISCAL"));
+    tela->dbgResultados->setCurrentIndex(tela->dbgResultados->model()->index(0, coluna));
+    EXPECT_THROW(tela->PesquisarColuna(), ESecurityError);
+    Caixas.Responder(IDNO);
+    tela->actCopiarParaTodos->Execute();
+    EXPECT_EQ(Caixas.Ultima().Titulo, QStringLiteral("Acesso Negado"));
+    EXPECT_EQ(tela->cdsDados().ChangeCount(), 0);
+
+    const QVariant antes = Consultar(QStringLiteral("select count(*) from log_sys")).value(0).value(0);
+    QdTeste::TModalRoteirizado modal;
+    modal.Esperar([](TForm&) { return int(mrCancel); });
+    tela->actExportar->Execute();
+    EXPECT_EQ(Caixas.Ultima().Texto, QStringLiteral("Acesso negado!"));
+    EXPECT_EQ(Consultar(QStringLiteral("select count(*) from log_sys")).value(0).value(0), antes);
 }
 
 // Three clicks on one title: ascending, descending, ascending.

@@ -15,6 +15,7 @@
 #include <fmDlgVisualizarArquivoImportacao.h>
 #include <ztButton.h>
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPlainTextEdit>
