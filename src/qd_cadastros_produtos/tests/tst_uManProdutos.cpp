@@ -385,3 +385,20 @@ TEST(ManProdutosVisoes, ViewsShowTheirListedColumns) {
     EXPECT_TRUE(TManProdutos::CopiaPedeAtencao(QStringLiteral("MARCA")));
     EXPECT_FALSE(TManProdutos::CopiaPedeAtencao(QStringLiteral("class_fiscal")));
 }
+
+// A row another station changed meanwhile is refused by the database: the
+// save stops there, names the product and the fields it changed, and keeps
+// every change pending.
+TEST_F(ManProdutos, RowChangedElsewhereRefusesTheWholeSave) {
+    Produtos(3);
+    Tela().Pesquisar({});
+    IrPara(QStringLiteral("2001"));
+    ASSERT_EQ(Digitar("ncomisvend", QStringLiteral("4")), QString());
+    Tela().CopiarParaTodos(QStringLiteral("ncomisvend"));
+    Executar(QStringLiteral("update produtos set ncomisvend = 9 where acodproduto = '2002'"));
+    const QString erro = Salvar();
+    EXPECT_TRUE(erro.contains(QStringLiteral("\r\nProduto: 2002 - PRODUTO 2002\r\nCampo recusado: % Comissão")))
+        << erro.toStdString();
+    EXPECT_EQ(Tela().cdsDados.ChangeCount(), 3);
+    EXPECT_EQ(Valor(QStringLiteral("select count(*) from produtos where ncomisvend = 4")), QStringLiteral("0"));
+}
