@@ -2,4 +2,9 @@
 #include "dmMainFormController.h"
 #include "uTelasRegistradas.h"
 
-void RegistrarTelasEdicaoProdutos(TMainFormController& Hub) { (void)Hub; }
+#include <fmManProdutos.h>
+
+void RegistrarTelasEdicaoProdutos(TMainFormController& Hub) {
+    Hub.RegistrarAbertura(QStringLiteral("TfrmManProdutos"),
+                          [](TAction&) { TForm::Create<TfrmManProdutos>()->Show(); });
+}
