@@ -5,6 +5,7 @@
 #include <dmBaseProdutos.h>
 #include <dmConfigEmpresa.h>
 #include <dmConnection.h>
+#include <dmConsulta.h>
 #include <dmEmpresas.h>
 #include <dmProdutos.h>
 #include <uAppCore.h>

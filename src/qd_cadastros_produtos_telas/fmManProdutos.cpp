@@ -1,5 +1,7 @@
 #include "fmManProdutos.h"
 
+#include "uEnvioProdutosWmsTela.h"
+
 #include "fmCadProdutos.h"
 #include "fmDlgPesquisaANP.h"
 #include "fmDlgPesquisaCST.h"
@@ -226,10 +228,7 @@ void TfrmManProdutos::CriarAcoes() {
         if (OnEnviarParaServidorWms) OnEnviarParaServidorWms(cdsDados(), this);
     });
     // Only the user that holds every right, and only with the integration on.
-    actEnviarParaServidorWms->OnUpdate = [](TAction& A) {
-        A.SetVisible(UsuarioLogado && UsuarioLogado->GetCodigo().toInt() == 0 && !UsuarioLogado->GetCodigo().isNull() &&
-                     Config && Config->GetTemIntegracaoWMS());
-    };
+    actEnviarParaServidorWms->OnUpdate = [](TAction& A) { A.SetVisible(EnvioParaServidorWmsVisivel()); };
 }
 
 void TfrmManProdutos::CriarTela() {

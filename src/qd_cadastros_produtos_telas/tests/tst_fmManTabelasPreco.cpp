@@ -15,6 +15,7 @@
 #include <QdFotos.h>
 #include <uCriteriaImpl.h>
 #include <uEventos.h>
+#include <ztDBCtrls.h>
 
 #include <QComboBox>
 #include <QRadioButton>

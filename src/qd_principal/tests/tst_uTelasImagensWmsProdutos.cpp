@@ -7,6 +7,8 @@
 #include <CustomEdit.h>
 #include <QdFotos.h>
 #include <fmDlgProductImageEditor.h>
+#include <fmManProdutos.h>
+#include <uEnvioProdutosWmsTela.h>
 
 #include <QLabel>
 
@@ -39,4 +41,12 @@ TEST_F(THubDemo, TheImageEditorOpensFromItsActionAndLoadsADemoProduct) {
     });
     EXPECT_TRUE(acao->Execute());
     EXPECT_EQ(modal.Executados(), 1);
+}
+
+// The program, not a test, points the bulk editing's "Enviar para servidor WMS" at the sending.
+TEST_F(THubDemo, TheBulkEditingSendsToTheWmsThroughTheProgramsSending) {
+    using TEnvio = void (*)(TClientDataSet&, QWidget*);
+    const TEnvio* envio = TfrmManProdutos::OnEnviarParaServidorWms.target<TEnvio>();
+    ASSERT_TRUE(envio);
+    EXPECT_EQ(*envio, &EnviarProdutosParaServidorWms);
 }
