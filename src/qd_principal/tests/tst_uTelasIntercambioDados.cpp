@@ -21,6 +21,8 @@
 #include <QPlainTextEdit>
 #include <QRadioButton>
 
+#include <uTasks.h>
+
 #include <gtest/gtest.h>
 
 namespace tst_uTelasIntercambioDados_impl {
@@ -29,6 +31,9 @@ class TTelasIntercambioDadosTest : public TEstacaoDemo {
 protected:
     TTelasIntercambioDadosTest() {
         FDm = std::make_unique<Tdm1>();
+        // The start-up's monthly inventory is written in the background: the
+        // inventories counted below must not change under the test.
+        GetBackgroundTaskRunner()->WaitAll();
         UsuarioLogado->FindByKey(0);
         MainFormController->LerNovidade = [](const QString&) { return false; };
         MainFormController->AplicarPermissoes(*UsuarioLogado);
