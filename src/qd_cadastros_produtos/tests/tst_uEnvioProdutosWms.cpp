@@ -3,6 +3,7 @@
 // each identifier in a commit of its own (a stand-in service here; the real
 // one against a scripted server is the screen's test).
 #include "BancoProdutosCadastro.h"
+#include "WmsSemServidor.h"
 
 #include <uEnvioProdutosWms.h>
 
@@ -18,26 +19,14 @@ namespace tst_uEnvioProdutosWms_impl {
 
 // Registers products from a script: code -> identifier (a missing code gets
 // "id-<code>"); Falha names the code whose registration fails.
-class TWmsRoteirizado : public IWmsConferenciaMercadoriasServicos {
+class TWmsRoteirizado : public TWmsSemServidor {
 public:
-    void SetOnStatus(TStatusEvent) override {}
-    TStatusEvent GetOnStatus() const override { return {}; }
     void SincronizarProduto(const QString& CodProduto, const QString& Descricao, const QString& Referencia,
                             const QString& CodBarras, QString& ProductId) override {
         Pedidos << QStringList{CodProduto, Descricao, Referencia, CodBarras}.join(u'|');
         if (CodProduto == Falha) throw uAppCore::EValidationError(QStringLiteral("Servidor recusou o produto"));
         ProductId = Ids.value(CodProduto, QStringLiteral("id-") + CodProduto);
     }
-    void AtualizarProduto(const QString&, const QString&, const QString&, const QString&, const QString&) override {}
-    void GravarProductId(const QString&, const QString&, const TDBContext*) override {}
-    bool EnviarConferenciaEntrada(int) override { return false; }
-    bool VerificarConferenciaEntrada(const QString&) override { return false; }
-    bool ProcessarPedido(int) override { return false; }
-    bool EnviarPedido(int) override { return false; }
-    bool AtualizarPedido(int) override { return false; }
-    bool BloquearPedido(int) override { return false; }
-    bool DesbloquearPedido(int) override { return false; }
-    bool CancelarPedido(int) override { return false; }
 
     QMap<QString, QString> Ids;
     QString Falha;

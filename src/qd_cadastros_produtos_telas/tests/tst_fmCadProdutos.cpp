@@ -1,6 +1,7 @@
 // The product registry, headless: the code modes, the checks of the save,
 // the price formation and the three lists saved with the product.
 #include "BancoCadastrosProdutos.h"
+#include "../../qd_cadastros_produtos/tests/WmsSemServidor.h"
 #include "../../qd_produtos/tests/ServidorFotosTeste.h"
 
 #include <CustomEdit.h>
@@ -39,25 +40,13 @@ const char* const Programas[] = {"PRODUTOS",    "CLASSES",    "SUBCLASSES", "FOR
                                  "NOTASCOMPRA", "PROD_IMG_EDIT"};
 
 // A WMS service whose product registration fails, or gives an id.
-class TWmsFalso : public IWmsConferenciaMercadoriasServicos {
+class TWmsFalso : public TWmsSemServidor {
 public:
     explicit TWmsFalso(QString Id) : FId(std::move(Id)) {}
-    void SetOnStatus(TStatusEvent) override {}
-    TStatusEvent GetOnStatus() const override { return {}; }
     void SincronizarProduto(const QString&, const QString&, const QString&, const QString&, QString& Id) override {
         if (FId.isEmpty()) throw uAppCore::EValidationError(QStringLiteral("servidor fora do ar"));
         Id = FId;
     }
-    void AtualizarProduto(const QString&, const QString&, const QString&, const QString&, const QString&) override {}
-    void GravarProductId(const QString&, const QString&, const TDBContext*) override {}
-    bool EnviarConferenciaEntrada(int) override { return false; }
-    bool VerificarConferenciaEntrada(const QString&) override { return false; }
-    bool ProcessarPedido(int) override { return false; }
-    bool EnviarPedido(int) override { return false; }
-    bool AtualizarPedido(int) override { return false; }
-    bool BloquearPedido(int) override { return false; }
-    bool DesbloquearPedido(int) override { return false; }
-    bool CancelarPedido(int) override { return false; }
 
 private:
     QString FId;
