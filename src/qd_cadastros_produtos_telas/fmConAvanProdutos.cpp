@@ -17,6 +17,7 @@
 #include <repAuditoria.h>
 #include <uAppCore.h>
 #include <uAppCoreExcecoes.h>
+#include <uFaixasGrade.h>
 #include <ztCtrls.h>
 #include <ztDBCtrls.h>
 
@@ -29,62 +30,65 @@
 #include <QSettings>
 #include <QVBoxLayout>
 
+#include <vector>
+
 namespace fmConAvanProdutos_impl {
 
 struct TColunaProduto {
     const char* Campo;
     const char* Titulo;
     int Largura;
+    const char* Faixa = nullptr;  // the band over it, UTF-8; none for a column alone
 };
 
 // The result's columns in their first order, with the titles no saved layout changes.
 const TColunaProduto ColunasProdutos[] = {
-    {"ACODPRODUTO", "Código", 70},
-    {"AREFERENCIA", "Referência", 90},
-    {"ACODBARRAS", "Cód Barras", 105},
-    {"ADESCRICAO", "Descrição", 260},
-    {"APLICACAO", "Aplicação", 200},
+    {"ACODPRODUTO", "Código", 70, "Identificação do Produto"},
+    {"AREFERENCIA", "Referência", 90, "Identificação do Produto"},
+    {"ACODBARRAS", "Cód Barras", 105, "Identificação do Produto"},
+    {"ADESCRICAO", "Descrição", 260, "Identificação do Produto"},
+    {"APLICACAO", "Aplicação", 200, "Identificação do Produto"},
     {"MARCA", "Marca", 100},
     {"COD_FABR", "Cód. Fábrica", 90},
     {"AUNIDADE", "Un", 35},
-    {"NESTOQATUAL", "Estoque Atual", 90},
-    {"NESTOQATUAL_DISP_VENDAS", "Disp. Vendas", 80},
-    {"NPONTORESSUP", "Pt. Ressup", 70},
-    {"NESTOQUEMIN", "Estoq. Mín", 70},
-    {"NESTOQUEMAX", "Estoq. Max", 70},
-    {"NPRECOCOMPRA_NF", "Pr. Compra NF", 85},
-    {"NPRECOCOMPRA", "Pr. Compra", 80},
-    {"NPRECOCUSTO", "Pr. Custo", 80},
-    {"NPRECOVENDA", "Pr. Venda", 80},
-    {"NPRECOVENDALIQ", "Pr. Venda Liq.", 85},
-    {"NPRECO_A", "Preço A", 75},
-    {"NPRECO_B", "Preço B", 75},
-    {"NPRECOATACADO_AP", "Pr. Atacado AP", 90},
-    {"NPRECOATACADO_AV", "Pr. Atacado AV", 90},
-    {"NLUCRO", "% Lucro", 60},
+    {"NESTOQATUAL", "Estoque Atual", 90, "Estoque"},
+    {"NESTOQATUAL_DISP_VENDAS", "Disp. Vendas", 80, "Estoque"},
+    {"NPONTORESSUP", "Pt. Ressup", 70, "Estoque"},
+    {"NESTOQUEMIN", "Estoq. Mín", 70, "Estoque"},
+    {"NESTOQUEMAX", "Estoq. Max", 70, "Estoque"},
+    {"NPRECOCOMPRA_NF", "Pr. Compra NF", 85, "Preços"},
+    {"NPRECOCOMPRA", "Pr. Compra", 80, "Preços"},
+    {"NPRECOCUSTO", "Pr. Custo", 80, "Preços"},
+    {"NPRECOVENDA", "Pr. Venda", 80, "Preços"},
+    {"NPRECOVENDALIQ", "Pr. Venda Liq.", 85, "Preços"},
+    {"NPRECO_A", "Preço A", 75, "Preços"},
+    {"NPRECO_B", "Preço B", 75, "Preços"},
+    {"NPRECOATACADO_AP", "Pr. Atacado AP", 90, "Preços"},
+    {"NPRECOATACADO_AV", "Pr. Atacado AV", 90, "Preços"},
+    {"NLUCRO", "% Lucro", 60, "Preços"},
     {"AEMBALAGEM", "Qtde Embalagem", 90},
-    {"ACLASSE", "Código", 50},
-    {"DESC_CLASSE", "Descrição", 140},
-    {"ASUBCLASSE", "Código", 50},
-    {"DESC_SUBCLASSE", "Descrição", 140},
-    {"ICODFORN", "Código", 55},
-    {"FORNECEDOR", "Nome", 170},
-    {"FABRICANTE_ID", "Código", 55},
-    {"FABRICANTE", "Nome", 170},
+    {"ACLASSE", "Código", 50, "Grupo"},
+    {"DESC_CLASSE", "Descrição", 140, "Grupo"},
+    {"ASUBCLASSE", "Código", 50, "Sub-Grupo"},
+    {"DESC_SUBCLASSE", "Descrição", 140, "Sub-Grupo"},
+    {"ICODFORN", "Código", 55, "Fornecedor"},
+    {"FORNECEDOR", "Nome", 170, "Fornecedor"},
+    {"FABRICANTE_ID", "Código", 55, "Fabricante"},
+    {"FABRICANTE", "Nome", 170, "Fabricante"},
     {"ALOCALIZACAO", "Localização", 90},
     {"DULTIMACOMPRA", "Últ. Compra", 80},
     {"DULTIMAVENDA", "Últ. Venda", 110},
     {"DULT_ATLZ_PRECO", "Últ. Atlz Preço", 90},
-    {"NICMSCOMPRA", "ICMS Compra", 75},
-    {"NICMSVENDA", "ICMS Venda", 75},
-    {"NIPI", "% IPI Compra", 75},
-    {"NIPI_VENDA", "% IPI Venda", 75},
-    {"CLASS_FISCAL", "NCM", 80},
-    {"COD_FORTES", "Cód Fortes", 75},
-    {"DESC_CST_IPI", "CST IPI", 160},
-    {"DESC_CST_ICMS", "CST ICMS", 200},
-    {"APOSICAOALIQUOTA", "Aliq. ECF", 60},
-    {"PERCENTUAL", "Aliq. ECF %", 70},
+    {"NICMSCOMPRA", "ICMS Compra", 75, "Fiscal/Tributário"},
+    {"NICMSVENDA", "ICMS Venda", 75, "Fiscal/Tributário"},
+    {"NIPI", "% IPI Compra", 75, "Fiscal/Tributário"},
+    {"NIPI_VENDA", "% IPI Venda", 75, "Fiscal/Tributário"},
+    {"CLASS_FISCAL", "NCM", 80, "Fiscal/Tributário"},
+    {"COD_FORTES", "Cód Fortes", 75, "Fiscal/Tributário"},
+    {"DESC_CST_IPI", "CST IPI", 160, "Fiscal/Tributário"},
+    {"DESC_CST_ICMS", "CST ICMS", 200, "Fiscal/Tributário"},
+    {"APOSICAOALIQUOTA", "Aliq. ECF", 60, "Fiscal/Tributário"},
+    {"PERCENTUAL", "Aliq. ECF %", 70, "Fiscal/Tributário"},
 };
 
 const TColunaProduto* DefinicaoColuna(const QString& Campo) {
@@ -178,8 +182,18 @@ void TfrmConAvanProdutos::CriarFiltros() {
 void TfrmConAvanProdutos::CriarColunas() {
     TColumns& colunas = dbgResultados->Columns();
     colunas.Clear();
-    for (const TColunaProduto& c : ColunasProdutos)
+    std::vector<TFaixaGrade> faixas;
+    for (const TColunaProduto& c : ColunasProdutos) {
         colunas.Add(QLatin1String(c.Campo), QString::fromUtf8(c.Titulo)).SetWidth(c.Largura);
+        if (!c.Faixa) continue;
+        const QString faixa = QString::fromUtf8(c.Faixa);
+        if (faixas.empty() || faixas.back().Titulo != faixa) faixas.emplace_back(faixa, QStringList());
+        faixas.back().Campos << QLatin1String(c.Campo);
+    }
+    // By field, so the bands follow a kept layout's order and hidden columns.
+    pnlFaixas = CriarFaixasGrade(tbsResultados, *dbgResultados, faixas);
+    pnlFaixas->setObjectName(QStringLiteral("pnlFaixas"));
+    EmpilharGrade(*tbsResultados, *dbgResultados, pnlFaixas, nullptr);
     popColunas = new QMenu(this);
     popColunas->setObjectName(QStringLiteral("popColunas"));
     // A right click on the titles offers the columns; on the rows, the grid's menu.

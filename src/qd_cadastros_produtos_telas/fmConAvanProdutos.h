@@ -17,6 +17,7 @@
 #include <memory>
 
 class QSettings;
+class TFaixasGrade;
 class TfmeCustomFiltrosProduto;
 
 class TfrmConAvanProdutos : public TfrmCustomConAvan {
@@ -50,6 +51,7 @@ public:
 
     TfmeCustomFiltrosProduto* fmeFiltrosProduto{};
     QMenu* popColunas{};
+    TFaixasGrade* pnlFaixas{};  // the bands over groups of columns
     QMenu* mnuAcoesTodos{};
     TAction* actAbrirCadastro{};
     TAction* actAbrirRelAuditoria{};

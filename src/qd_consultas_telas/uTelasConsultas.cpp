@@ -18,33 +18,6 @@ QComboBox* NovaListaEscolhas(QWidget* Pai, const char* Nome, const QStringList& 
     return c;
 }
 
-namespace {
-// Titles, grid and footer touch, so the strips read as the grid's own.
-QVBoxLayout* Pilha(TDBGrid& Grade, QWidget* Faixas, QWidget* Rodape, QWidget* Dona = nullptr) {
-    auto* pilha = new QVBoxLayout(Dona);
-    pilha->setContentsMargins(0, 0, 0, 0);
-    pilha->setSpacing(0);
-    if (Faixas) pilha->addWidget(Faixas);
-    pilha->addWidget(&Grade, 1);
-    if (Rodape) pilha->addWidget(Rodape);
-    return pilha;
-}
-}  // namespace
-
-void EmpilharGrade(QWidget& Pagina, TDBGrid& Grade, QWidget* Faixas, QWidget* Rodape) {
-    auto* resultados = qobject_cast<QBoxLayout*>(Pagina.layout());
-    const int posicao = resultados->indexOf(&Grade);
-    resultados->removeWidget(&Grade);
-    resultados->insertLayout(posicao, Pilha(Grade, Faixas, Rodape), 1);
-}
-
-QWidget* PilhaDaGrade(TDBGrid& Grade, QWidget* Faixas, QWidget* Rodape) {
-    auto* caixa = new QWidget;
-    caixa->setObjectName(Grade.objectName() + QStringLiteral("Pilha"));
-    Pilha(Grade, Faixas, Rodape, caixa);
-    return caixa;
-}
-
 QCheckBox* TLinhasFiltro::Caixa(const char* Nome, const char* Texto) const {
     auto* c = new QCheckBox(QString::fromUtf8(Texto), FPai);
     c->setObjectName(QLatin1String(Nome));

@@ -2,6 +2,7 @@
 // status list of an order and a drop-down list of fixed choices.
 #pragma once
 
+#include <uFaixasGrade.h>
 #include <uFiltrosCompras.h>
 
 #include <QStringList>
@@ -21,11 +22,6 @@ class QCheckBox;
 class QGridLayout;
 class TDBGrid;
 
-// The group titles above a query's grid and its footer below, stacked with
-// the grid where the grid stood on its page.
-void EmpilharGrade(QWidget& Pagina, TDBGrid& Grade, QWidget* Faixas, QWidget* Rodape);
-// The same stack in a widget of its own, for a grid kept in a splitter.
-QWidget* PilhaDaGrade(TDBGrid& Grade, QWidget* Faixas, QWidget* Rodape);
 
 // The filter rows of a query screen: a check box or label, then its controls.
 class TLinhasFiltro {

@@ -1,6 +1,6 @@
 #include "fmDlgItensIncosistenteNFePedCompra.h"
 
-#include "uFaixasGrade.h"
+#include <uFaixasGrade.h>
 
 #include <DBGrids.h>
 #include <Forms.h>

@@ -1,7 +1,7 @@
 #include "fmDlgPreLanNFeEnt.h"
 
 #include "fmDlgCadProdutosPorCompra.h"
-#include "uFaixasGrade.h"
+#include <uFaixasGrade.h>
 
 #include <CustomEdit.h>
 #include <DBGrids.h>

@@ -33,6 +33,8 @@
 #include <QTest>
 #include <QTimer>
 
+#include <uFaixasGrade.h>
+
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -167,6 +169,20 @@ TEST_F(TConAvanProdutosTelaTest, ColumnLayoutComesBackWithOurTitles) {
     EXPECT_EQ(c[0].Width(), 333);
     EXPECT_EQ(c[0].Title().Caption(), QStringLiteral("Descrição"));
     EXPECT_EQ(c[1].Title().Caption(), QStringLiteral("Código"));
+    // The bands go by field, wherever the layout put the columns.
+    const TFaixasGrade& faixas = *f.pnlFaixas;
+    const struct {
+        const char* Campo;
+        const char* Faixa;  // UTF-8; null: a column alone
+    } grupos[] = {{"ADESCRICAO", "Identificação do Produto"}, {"ACODPRODUTO", "Identificação do Produto"},
+                  {"NPRECOVENDA", "Preços"}, {"DESC_SUBCLASSE", "Sub-Grupo"}, {"PERCENTUAL", "Fiscal/Tributário"},
+                  {"MARCA", nullptr}, {"ALOCALIZACAO", nullptr}};
+    for (const auto& g : grupos) {
+        SCOPED_TRACE(g.Campo);
+        const int i = faixas.IndexOf(QLatin1String(g.Campo));
+        if (g.Faixa) EXPECT_EQ(faixas.Texto(i), QString::fromUtf8(g.Faixa));
+        else EXPECT_EQ(i, -1);
+    }
     // The column menu follows the grid: unchecked for the hidden description; checking it shows the column.
     QList<QAction*> itens = f.popColunas->actions();
     ASSERT_EQ(itens.size(), c.Count());

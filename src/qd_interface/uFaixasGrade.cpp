@@ -3,6 +3,7 @@
 #include <DBGrids.h>
 #include <Guard.h>
 
+#include <QBoxLayout>
 #include <QHash>
 #include <QHeaderView>
 #include <QLabel>
@@ -164,3 +165,31 @@ TFaixasGrade* CriarRodapeGrade(QWidget* Pai, TDBGrid& Grade, const QStringList& 
     rodape->setObjectName(QStringLiteral("pnlRodape"));
     return rodape;
 }
+
+namespace uFaixasGrade_pilha {
+// Titles, grid and footer touch, so the strips read as the grid's own.
+QVBoxLayout* Pilha(TDBGrid& Grade, QWidget* Faixas, QWidget* Rodape, QWidget* Dona = nullptr) {
+    auto* pilha = new QVBoxLayout(Dona);
+    pilha->setContentsMargins(0, 0, 0, 0);
+    pilha->setSpacing(0);
+    if (Faixas) pilha->addWidget(Faixas);
+    pilha->addWidget(&Grade, 1);
+    if (Rodape) pilha->addWidget(Rodape);
+    return pilha;
+}
+}  // namespace uFaixasGrade_pilha
+
+void EmpilharGrade(QWidget& Pagina, TDBGrid& Grade, QWidget* Faixas, QWidget* Rodape) {
+    auto* resultados = qobject_cast<QBoxLayout*>(Pagina.layout());
+    const int posicao = resultados->indexOf(&Grade);
+    resultados->removeWidget(&Grade);
+    resultados->insertLayout(posicao, uFaixasGrade_pilha::Pilha(Grade, Faixas, Rodape), 1);
+}
+
+QWidget* PilhaDaGrade(TDBGrid& Grade, QWidget* Faixas, QWidget* Rodape) {
+    auto* caixa = new QWidget;
+    caixa->setObjectName(Grade.objectName() + QStringLiteral("Pilha"));
+    uFaixasGrade_pilha::Pilha(Grade, Faixas, Rodape, caixa);
+    return caixa;
+}
+

@@ -67,3 +67,9 @@ TFaixasGrade* CriarFaixasGrade(QWidget* Pai, TDBGrid& Grade, const std::vector<T
 // The footer strip, to be laid out right under Grade: one cell under each of
 // the fields, right-aligned, empty until given a text.
 TFaixasGrade* CriarRodapeGrade(QWidget* Pai, TDBGrid& Grade, const QStringList& Campos);
+
+// The band strip and the footer stacked with Grade where Grade stood in its
+// page's box layout (either strip may be null).
+void EmpilharGrade(QWidget& Pagina, TDBGrid& Grade, QWidget* Faixas, QWidget* Rodape);
+// The same stack in a widget of its own, for a grid kept in a splitter.
+QWidget* PilhaDaGrade(TDBGrid& Grade, QWidget* Faixas, QWidget* Rodape);
