@@ -19,6 +19,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <functional>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -258,6 +259,38 @@ inline std::vector<unsigned char> Parametros(ThrowStatusWrapper* St, Firebird::I
     std::vector<unsigned char> buffer(Entrada->getMessageLength(St));
     for (const TColuna& c : Colunas(St, Entrada)) DefinirTexto(buffer.data(), c, Valor);
     return buffer;
+}
+
+// A file's lines written bare, the reference of an import: the file read
+// whole, one transaction on an attachment of its own, Antes (a statement
+// without parameters; null for none) run first, then Sql prepared once and
+// executed for each line that Linha fills through Definir (parameter index,
+// text); a line it answers false for writes nothing. One commit. The seconds
+// from the file's read to the detach.
+using TDefinir = std::function<void(int Parametro, const QByteArray& Valor)>;
+inline double GravarLinhas(const QString& Banco, const QString& Arquivo, const char* Antes, const char* Sql,
+                           const std::function<bool(const QByteArray& Linha, const TDefinir& Definir)>& Linha) {
+    TStatus status;
+    QElapsedTimer relogio;
+    relogio.start();
+    QFile f(Arquivo);
+    f.open(QIODevice::ReadOnly);
+    const QList<QByteArray> linhas = f.readAll().split('\n');
+    Firebird::IAttachment* att = Anexar(&status, Banco);
+    Firebird::ITransaction* tra = Iniciar(&status, att, false);
+    if (Antes) att->execute(&status, tra, 0, Antes, 3, nullptr, nullptr, nullptr, nullptr);
+    auto* inserir = att->prepare(&status, tra, 0, Sql, 3, Firebird::IStatement::PREPARE_PREFETCH_METADATA);
+    auto* entrada = inserir->getInputMetadata(&status);
+    const auto colunas = Colunas(&status, entrada);
+    std::vector<unsigned char> parametros(entrada->getMessageLength(&status));
+    const TDefinir definir = [&](int P, const QByteArray& V) { DefinirTexto(parametros.data(), colunas[size_t(P)], V); };
+    for (const QByteArray& linha : linhas)
+        if (Linha(linha, definir)) inserir->execute(&status, tra, entrada, parametros.data(), nullptr, nullptr);
+    tra->commit(&status);
+    entrada->release();
+    inserir->free(&status);
+    att->detach(&status);
+    return double(relogio.nsecsElapsed()) / 1e9;
 }
 
 // A blob column's bytes read whole, as a dataset reads them on fetch.

@@ -77,40 +77,21 @@ Comparacao::TRodada RodarNosso(const QString& Banco, const QString& Arquivo) {
 
 Comparacao::TRodada RodarBare(const QString& Banco, const QString& Arquivo) {
     Limpar(Banco);
-    fbc::TStatus status;
-    QElapsedTimer relogio;
-    relogio.start();
-    QFile f(Arquivo);
-    f.open(QIODevice::ReadOnly);
-    const QList<QByteArray> linhas = f.readAll().split('\n');
-    Firebird::IAttachment* att = fbc::Anexar(&status, Banco);
-    Firebird::ITransaction* tra = fbc::Iniciar(&status, att, false);
-    att->execute(&status, tra, 0,
-                 "insert into inventarios (id, descricao, data, observacoes, acodempresa) values "
-                 "(gen_id(inventarios_idgen, 1), 'CONTAGEM D''ANUAL', '2026-12-31', 'importado', '1')",
-                 3, nullptr, nullptr, nullptr, nullptr);
-    auto* inserir = att->prepare(
-        &status, tra, 0,
+    const double segundos = fbc::GravarLinhas(
+        Banco, Arquivo,
+        "insert into inventarios (id, descricao, data, observacoes, acodempresa) values "
+        "(gen_id(inventarios_idgen, 1), 'CONTAGEM D''ANUAL', '2026-12-31', 'importado', '1')",
         "insert into inventarios_items (id, inventario_id, acodproduto, quant, preco_compra, preco_custo, "
         "preco_contabil, preco_venda, acodempresa) values (gen_id(inventarios_items_idgen, 1), "
         "gen_id(inventarios_idgen, 0), cast(? as varchar(14)), cast(cast(? as varchar(20)) as double precision), "
         "cast(cast(? as varchar(20)) as double precision), cast(cast(? as varchar(20)) as double precision), "
         "cast(cast(? as varchar(20)) as double precision), cast(cast(? as varchar(20)) as double precision), '1')",
-        3, Firebird::IStatement::PREPARE_PREFETCH_METADATA);
-    auto* entrada = inserir->getInputMetadata(&status);
-    const auto colunas = fbc::Colunas(&status, entrada);
-    std::vector<unsigned char> parametros(entrada->getMessageLength(&status));
-    for (const QByteArray& linha : linhas) {
-        if (!linha.startsWith("IIV|")) continue;
-        const QList<QByteArray> c = linha.trimmed().split('|');
-        for (int p = 0; p < 6; ++p) fbc::DefinirTexto(parametros.data(), colunas[p], c.value(p + 1));
-        inserir->execute(&status, tra, entrada, parametros.data(), nullptr, nullptr);
-    }
-    tra->commit(&status);
-    entrada->release();
-    inserir->free(&status);
-    att->detach(&status);
-    const double segundos = Comparacao::Segundos(relogio);
+        [](const QByteArray& Linha, const fbc::TDefinir& Definir) {
+            if (!Linha.startsWith("IIV|")) return false;
+            const QList<QByteArray> c = Linha.trimmed().split('|');
+            for (int p = 0; p < 6; ++p) Definir(p, c.value(p + 1));
+            return true;
+        });
     return {segundos, Comparacao::Resumo(Resultado(Banco))};
 }
 

@@ -212,44 +212,25 @@ QByteArray Numero(const QByteArray& Campo) { return QByteArray(Campo).replace(',
 
 Comparacao::TRodada RodarSpedBare(const QString& Banco, const QString& Arquivo) {
     Limpar(Banco);
-    fbc::TStatus status;
-    QElapsedTimer relogio;
-    relogio.start();
-    QFile f(Arquivo);
-    f.open(QIODevice::ReadOnly);
-    const QList<QByteArray> linhas = f.readAll().split('\n');
-    Firebird::IAttachment* att = fbc::Anexar(&status, Banco);
-    Firebird::ITransaction* tra = fbc::Iniciar(&status, att, false);
-    att->execute(&status, tra, 0,
-                 "insert into inventarios (id, acodempresa, descricao, data) values (gen_id(inventarios_idgen, 1), "
-                 "'1', 'INV. DE 31/12/2024 IMP. DO SPED', '2024-12-31')",
-                 3, nullptr, nullptr, nullptr, nullptr);
-    auto* inserir = att->prepare(
-        &status, tra, 0,
+    const double segundos = fbc::GravarLinhas(
+        Banco, Arquivo,
+        "insert into inventarios (id, acodempresa, descricao, data) values (gen_id(inventarios_idgen, 1), "
+        "'1', 'INV. DE 31/12/2024 IMP. DO SPED', '2024-12-31')",
         "insert into inventarios_items (inventario_id, acodempresa, acodproduto, quant, preco_venda, preco_compra, "
         "preco_custo, preco_contabil, qtde_inicial, qtde_entrada, qtde_saida, qtde_a_faturar, qtde_reservado, "
         "qtde_bloqueado) values (gen_id(inventarios_idgen, 0), '1', cast(? as varchar(14)), cast(cast(? as "
         "varchar(20)) as double precision), cast(cast(? as varchar(20)) as double precision), cast(cast(? as "
         "varchar(20)) as double precision), cast(cast(? as varchar(20)) as double precision), cast(cast(? as "
         "varchar(20)) as double precision), 0, 0, 0, 0, 0, 0)",
-        3, Firebird::IStatement::PREPARE_PREFETCH_METADATA);
-    auto* entrada = inserir->getInputMetadata(&status);
-    const auto colunas = fbc::Colunas(&status, entrada);
-    std::vector<unsigned char> parametros(entrada->getMessageLength(&status));
-    for (const QByteArray& linha : linhas) {
-        if (!linha.startsWith("|H010|")) continue;
-        const QList<QByteArray> c = linha.split('|');
-        const QByteArray preco = Numero(c.value(5));
-        fbc::DefinirTexto(parametros.data(), colunas[0], c.value(2));
-        fbc::DefinirTexto(parametros.data(), colunas[1], Numero(c.value(4)));
-        for (int p = 2; p <= 5; ++p) fbc::DefinirTexto(parametros.data(), colunas[p], preco);
-        inserir->execute(&status, tra, entrada, parametros.data(), nullptr, nullptr);
-    }
-    tra->commit(&status);
-    entrada->release();
-    inserir->free(&status);
-    att->detach(&status);
-    const double segundos = Comparacao::Segundos(relogio);
+        [](const QByteArray& Linha, const fbc::TDefinir& Definir) {
+            if (!Linha.startsWith("|H010|")) return false;
+            const QList<QByteArray> c = Linha.split('|');
+            const QByteArray preco = Numero(c.value(5));
+            Definir(0, c.value(2));
+            Definir(1, Numero(c.value(4)));
+            for (int p = 2; p <= 5; ++p) Definir(p, preco);
+            return true;
+        });
     return {segundos, Comparacao::Resumo(Resultado(Banco))};
 }
 

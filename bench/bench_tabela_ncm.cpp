@@ -78,37 +78,19 @@ QByteArray DataISO(const QByteArray& Texto) {
 
 Comparacao::TRodada RodarBare(const QString& Banco, const QString& Arquivo) {
     Limpar(Banco);
-    fbc::TStatus status;
-    QElapsedTimer relogio;
-    relogio.start();
-    QFile f(Arquivo);
-    f.open(QIODevice::ReadOnly);
-    const QList<QByteArray> linhas = f.readAll().split('\n');
-    Firebird::IAttachment* att = fbc::Anexar(&status, Banco);
-    Firebird::ITransaction* tra = fbc::Iniciar(&status, att, false);
-    auto* inserir = att->prepare(
-        &status, tra, 0,
+    const double segundos = fbc::GravarLinhas(
+        Banco, Arquivo, nullptr,
         "update or insert into tabela_ncm (codigo, descricao, aunidade, perc_ipi, dt_vigencia_ini, dt_vigencia_fin, "
         "dt_ult_atlz, observacoes, tabela_oficial) values (cast(? as varchar(10)), cast(? as varchar(500)), "
         "cast(? as varchar(6)), cast(cast(? as varchar(30)) as double precision), "
         "cast(nullif(cast(? as varchar(10)), '') as date), cast(nullif(cast(? as varchar(10)), '') as date), "
         "current_timestamp, cast(? as varchar(200)), 'T') matching (codigo)",
-        3, Firebird::IStatement::PREPARE_PREFETCH_METADATA);
-    auto* entrada = inserir->getInputMetadata(&status);
-    const auto colunas = fbc::Colunas(&status, entrada);
-    std::vector<unsigned char> parametros(entrada->getMessageLength(&status));
-    for (const QByteArray& linha : linhas) {
-        const QList<QByteArray> c = linha.trimmed().split(';');
-        if (c.size() != 7) continue;
-        for (int p = 0; p < 7; ++p)
-            fbc::DefinirTexto(parametros.data(), colunas[p], p == 4 || p == 5 ? DataISO(c[p]) : c[p]);
-        inserir->execute(&status, tra, entrada, parametros.data(), nullptr, nullptr);
-    }
-    tra->commit(&status);
-    entrada->release();
-    inserir->free(&status);
-    att->detach(&status);
-    const double segundos = Comparacao::Segundos(relogio);
+        [](const QByteArray& Linha, const fbc::TDefinir& Definir) {
+            const QList<QByteArray> c = Linha.trimmed().split(';');
+            if (c.size() != 7) return false;
+            for (int p = 0; p < 7; ++p) Definir(p, p == 4 || p == 5 ? DataISO(c[p]) : c[p]);
+            return true;
+        });
     return {segundos, Comparacao::Resumo(Resultado(Banco))};
 }
 
