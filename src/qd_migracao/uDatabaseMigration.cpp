@@ -1,4 +1,5 @@
 #include "uDatabaseMigration.h"
+#include "uMigracaoComum.h"
 
 #include <DB.h>
 #include <IBSQL.h>
@@ -64,41 +65,6 @@ const QString ParametrosTransacao = QStringLiteral("read_committed\nrec_version\
 }  // namespace Migracao
 
 namespace {
-
-// A statement of Sessao's transaction, its text the lines joined.
-std::unique_ptr<TIBSQL> Comando(IConnectionSession& Sessao, const QStringList& Linhas) {
-    auto sql = std::make_unique<TIBSQL>();
-    sql->SetDatabase(&Sessao.GetDatabase());
-    sql->SetTransaction(&Sessao.GetTransaction());
-    for (const QString& l : Linhas) sql->SQL().Add(l);
-    return sql;
-}
-
-void Rodar(IConnectionSession& Sessao, const QStringList& Linhas) { Comando(Sessao, Linhas)->ExecQuery(); }
-
-bool TemLinha(IConnectionSession& Sessao, const QString& Sql) {
-    auto q = Comando(Sessao, {Sql});
-    q->ExecQuery();
-    return !q->Eof();
-}
-
-// Runs Trabalho in Sessao and commits; on an error rolls back and raises it again.
-template <typename F>
-auto NaSessao(IConnectionSession& Sessao, F&& Trabalho) {
-    try {
-        if constexpr (std::is_void_v<decltype(Trabalho())>) {
-            Trabalho();
-            Sessao.Commit();
-        } else {
-            auto r = Trabalho();
-            Sessao.Commit();
-            return r;
-        }
-    } catch (...) {
-        Sessao.Rollback();
-        throw;
-    }
-}
 
 QString Duracao(qint64 Ms) {
     return QTime::fromMSecsSinceStartOfDay(int(Ms % (24 * 3600 * 1000))).toString(QStringLiteral("hh:mm:ss:zzz"));
@@ -403,7 +369,7 @@ void TDatabaseMigrator::Executar() {
     RegistrarTabelaMigrada(QStringLiteral("DATA/HORA INICIO: ") +
                            ToQDate(Date()).toString(QStringLiteral("dd/MM/yyyy")));
     ZerarContadores();
-    if (AnalisarBancoOrigem && !AnalisarBancoOrigem())
+    if (!AnalisarBancoOrigem())
         throw Exception(QString::fromUtf8("Foram encontrados alguns erros na analise do banco de dados de origem. "
                                        "Verifique o grid de mensagens para solucioná-los"));
     CancelamentoSolicitado = false;
@@ -503,4 +469,21 @@ void TDatabaseMigrator::MontarPassos() {
         {"GerarInventario", sempre, [this] { GerarInventario(); }},
         {"AtualizarPermissoes", sempre, [this] { AtualizarPermissoes(); }},
     };
+    RegistrarPassosEstoque();
+    RegistrarPassosBasicos();
+    RegistrarPassosUsuarios();
+    RegistrarPassosPessoas();
+    RegistrarPassosProdutos();
+    RegistrarPassosConfiguracao();
+    RegistrarPassosNotas();
+    RegistrarPassosPedidos();
+}
+
+void TDatabaseMigrator::Ligar(const char* Operacao, std::function<void()> Executar) {
+    for (TPasso& p : Passos)
+        if (qstrcmp(p.Operacao, Operacao) == 0) {
+            p.Executar = std::move(Executar);
+            return;
+        }
+    throw EInvalidOperation(QStringLiteral("Passo desconhecido: %1").arg(QLatin1String(Operacao)));
 }

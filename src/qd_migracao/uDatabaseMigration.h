@@ -182,12 +182,101 @@ public:
     };
     std::vector<TPasso> Passos;
 
-    // The analysis of the source; false stops the run with its findings in
-    // the grid. Until it is built a run has nothing to analyse and passes.
-    std::function<bool()> AnalisarBancoOrigem;
+    // The analysis of the source (uMigracaoAnalise.cpp): false stops the run
+    // with its findings in the grid.
+    bool AnalisarBancoOrigem();
     // Whether the source holds negative or reserved stock (listing the
     // products through OnErro); asked before a run that imports the stock.
-    std::function<bool()> HaEstoqueNegativo, HaEstoqueReservado;
+    bool HaEstoqueNegativo();
+    bool HaEstoqueReservado();
+    // <analise>
+    // </analise>
+
+    // Stock, counters and generators (uMigracaoEstoque.cpp).
+    void ImportarEstoqueProdutos();
+    void InicializarEstoqueProdutos();
+    void ImportarUltimosNumeros();
+    void ImportarUltimosNumerosNFe();
+    void AjustarGeradores();
+    // <estoque>
+    // </estoque>
+
+    // Payment methods, states, units; companies, tax rates, product
+    // groupings (uMigracaoBasicos.cpp).
+    void ImportarFormasPgto();
+    void ImportarUFs();
+    void ImportarUnidadesMedida();
+    void ImportarEmpresas();
+    void ImportarAliquotas();
+    void ImportarClasses();
+    void ImportarSubclasses();
+    void ImportarCategorias();
+    // <basicos>
+    // </basicos>
+
+    // Sellers, users, stations, fiscal printers; accountants, accounts,
+    // payment terms and profiles (uMigracaoUsuarios.cpp).
+    void ImportarVendedores();
+    void ImportarUsuarios();
+    void ImportarEstacoes();
+    void ImportarECFs();
+    void ImportarContabilistas();
+    void ImportarContas();
+    void ImportarPrazos();
+    void ImportarPerfisPgto();
+    // <usuarios>
+    // </usuarios>
+
+    // Suppliers and customers; mechanics, vehicles, situations
+    // (uMigracaoPessoas.cpp).
+    void ImportarFornecedores();
+    void ImportarClientes();
+    void ImportarMecanicos();
+    void ImportarTiposVeiculos();
+    void ImportarVeiculos();
+    void ImportarSituacoes();
+    // <pessoas>
+    // </pessoas>
+
+    // Products; product-supplier codes and budget models (uMigracaoProdutos.cpp).
+    void ImportarProdutos();
+    void ImportarProdutosFornecedores();
+    void ImportarOrcamentosModelos();
+    void ImportarOrcamentosModelosItens();
+    // <produtos>
+    // </produtos>
+
+    // System configuration; CFOP operations and note types; Z reductions
+    // (uMigracaoConfiguracao.cpp).
+    void ImportarParametros();
+    void ImportarOperacoes();
+    void ImportarTiposNota();
+    void ImportarTiposNotaCFOPs();
+    void ImportarECFRZ();
+    // <configuracao>
+    // </configuracao>
+
+    // Fiscal notes (uMigracaoNotas.cpp).
+    void ImportarNotas();
+    void ImportarNotasItens();
+    void ImportarNotasPgtos();
+    void ImportarNotasCheques();
+    void LigarPedidosNotas();
+    void LigarCuponsNotas();
+    // <notas>
+    // </notas>
+
+    // Orders; receivables and payables (uMigracaoPedidos.cpp).
+    void ImportarPedidos();
+    void ImportarItensPedido();
+    void ImportarPedidosCheques();
+    void ImportarPedidosPgtos();
+    void ImportarPedidosUnificados();
+    void ImportarPedidosHist();
+    void MigrarContasReceber();
+    void MigrarContasPagar();
+    // <pedidos>
+    // </pedidos>
 
     // The closing adjustments.
     void AjustarSaldosContas();
@@ -196,6 +285,16 @@ public:
 
 private:
     void MontarPassos();
+    // Each unit of steps gives the steps it runs their Executar.
+    void Ligar(const char* Operacao, std::function<void()> Executar);
+    void RegistrarPassosEstoque();
+    void RegistrarPassosBasicos();
+    void RegistrarPassosUsuarios();
+    void RegistrarPassosPessoas();
+    void RegistrarPassosProdutos();
+    void RegistrarPassosConfiguracao();
+    void RegistrarPassosNotas();
+    void RegistrarPassosPedidos();
     QString FLinhaRecusada;  // "registro 7 (auf=DF)" of the pass that failed
     void LerVersaoOrigem();
 

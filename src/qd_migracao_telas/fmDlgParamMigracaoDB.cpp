@@ -235,13 +235,13 @@ void TfrmDlgParamMigracaoDB::btnOkClick() {
     Migrador->SetImportarContasPagar(chkMigrarContasAPagar->isChecked());
     const bool estoque = Migrador->GetImportarEstoque();
     Migrador->SetZerarEstoqueNegativo(estoque);
-    if (estoque && Migrador->HaEstoqueNegativo && Migrador->HaEstoqueNegativo() &&
+    if (estoque && Migrador->HaEstoqueNegativo() &&
         MessageBox(QString::fromUtf8("Atenção! O estoque dos produtos listados na caixa de mensagem está negativo. \r\n"
                                      "Deseja zerar as quantidades destes produtos na migração?"),
                    QStringLiteral("Estoque negativo"), MB_YESNO | MB_ICONQUESTION) != IDYES)
         Migrador->SetZerarEstoqueNegativo(false);
     Migrador->SetContinuarComEstoqueReservado(estoque);
-    if (estoque && Migrador->HaEstoqueReservado && Migrador->HaEstoqueReservado() &&
+    if (estoque && Migrador->HaEstoqueReservado() &&
         MessageBox(QString::fromUtf8("Atenção! Os produtos listados na caixa de mensagem estão reservados. \r\n"
                                      "Deseja continuar com a migração?"),
                    QStringLiteral("Estoque reservado"), MB_YESNO | MB_ICONQUESTION) != IDYES)

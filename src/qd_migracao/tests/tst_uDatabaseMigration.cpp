@@ -1,9 +1,8 @@
-// The migration's copy procedure and driver between two copies of the
-// template: the target is the process-wide connection's copy, the source a
-// second copy set back to version 6.109, as an older installation is.
+// The migration's copy procedure and driver between an older installation's
+// database and a copy of the template.
 #include <uDatabaseMigration.h>
 
-#include "../../qd_configuracoes/tests/BancoConfiguracoes.h"
+#include "FixtureMigracao.h"
 #include <IBSQL.h>
 #include <DateUtils.h>
 #include <SysUtils.h>
@@ -20,64 +19,8 @@ namespace tst_uDatabaseMigration_impl {
 
 using namespace Migracao;
 
-class MigracaoTest : public TBancoConfiguracoes {
+class MigracaoTest : public TFixtureMigracao {
 protected:
-    MigracaoTest() {
-        FCaminhoOrigem = QFileInfo(CaminhoBanco()).dir().filePath(QStringLiteral("origem.fdb"));
-        QdTeste::CopiarModelo(FCaminhoOrigem);
-        const fb::ConnectParams p = Parametros();
-        FOrigem = TConnection::CriarConexao(FCaminhoOrigem, p.user, p.password);
-        fb::ConnectParams o = p;
-        o.database = FCaminhoOrigem;
-        FBancoOrigem = fb::Attachment::Open(o);
-        NaOrigem(QStringLiteral("update tabparam set ver_major = 6, ver_minor = 109"));
-        FMigrador = std::make_unique<TDatabaseMigrator>(*FOrigem, *Connection);
-        FMigrador->OnMensagem = [this](TDatabaseMigrator&, const QString& T) {
-            Mensagens << T;
-            if (CancelarEm >= 0 && Mensagens.size() == CancelarEm) FMigrador->Cancelar();
-        };
-        FMigrador->OnErro = [this](TDatabaseMigrator&, const QString& T) { Erros << T; };
-        FMigrador->CriarTabelaControle();
-        Mensagens.clear();
-    }
-    ~MigracaoTest() override {
-        FMigrador.reset();
-        FBancoOrigem.reset();
-        FOrigem.reset();
-    }
-
-    qint64 NaOrigem(const QString& Sql, const fb::ParamValues& Params = {}) {
-        auto t = FBancoOrigem->Start();
-        const qint64 n = FBancoOrigem->Prepare(*t, Sql)->Execute(*t, Params);
-        t->Commit();
-        return n;
-    }
-    QList<fb::Row> DaOrigem(const QString& Sql) {
-        auto t = FBancoOrigem->Start();
-        auto cursor = FBancoOrigem->Prepare(*t, Sql)->Open(*t, {});
-        QList<fb::Row> r;
-        fb::Row linha;
-        while (cursor->Fetch(linha)) r.append(linha);
-        cursor.reset();
-        t->Commit();
-        return r;
-    }
-    static QString Linhas(const QList<fb::Row>& Rows) {
-        QStringList l;
-        for (const fb::Row& r : Rows) {
-            QStringList c;
-            for (const QVariant& v : r) c << (v.isNull() ? QStringLiteral("<null>") : v.toString());
-            l << c.join(u'|');
-        }
-        return l.join(u'\n');
-    }
-    QStringList Controle() {
-        QStringList nomes;
-        for (const fb::Row& r : DaOrigem(QStringLiteral("select nome_tabela from migration order by row_id")))
-            nomes << r[0].toString();
-        return nomes;
-    }
-
     // The states, the first three renamed at the source (accents, an
     // apostrophe, a null rate).
     TPassoTabela PassoUFs() {
@@ -104,12 +47,6 @@ protected:
     }
     static constexpr const char* Ufs = "select auf, anomeuf, acoduf, nicmsvenda from regioes order by auf";
 
-    QString FCaminhoOrigem;
-    std::unique_ptr<TConnection> FOrigem;
-    std::unique_ptr<fb::Attachment> FBancoOrigem;
-    std::unique_ptr<TDatabaseMigrator> FMigrador;
-    QStringList Mensagens, Erros;
-    int CancelarEm = -1;
 };
 
 TEST_F(MigracaoTest, TabelaDeControleCriadaUmaVezENomesEmMaiusculas) {
@@ -237,6 +174,7 @@ TEST_F(MigracaoTest, ExecucaoRegistraInicioEFimEResumeSoOQueFez) {
                                        QStringLiteral("DATA/HORA FINAL :") + hoje}));
 
     NaOrigem(QStringLiteral("update tabparam set ver_minor = 109"));
+    FMigrador->Passos[0].Executar = {};
     try {
         FMigrador->Executar();
         ADD_FAILURE() << "ran with steps missing";
@@ -244,10 +182,13 @@ TEST_F(MigracaoTest, ExecucaoRegistraInicioEFimEResumeSoOQueFez) {
         EXPECT_EQ(e.Message(), QString::fromUtf8("A migração ainda não sabe executar o passo ImportarEmpresas."));
     }
 
-    // Every step of this program present: the states copied, the rest empty.
+    // Every table step stands in by its name; the states are copied.
     QStringList rodados;
+    const QStringList proprios{QStringLiteral("AjustarSaldosContas"), QStringLiteral("GerarInventario"),
+                               QStringLiteral("AtualizarPermissoes")};
     for (TDatabaseMigrator::TPasso& p : FMigrador->Passos)
-        if (!p.Executar) p.Executar = [&rodados, op = p.Operacao] { rodados << QLatin1String(op); };
+        if (!proprios.contains(QLatin1String(p.Operacao)))
+            p.Executar = [&rodados, op = p.Operacao] { rodados << QLatin1String(op); };
     const TPassoTabela ufs = PassoUFs();
     FMigrador->Passos[15].Executar = [&] { FMigrador->CopiarTabela(ufs); };
     FMigrador->SetImportarDocumentosFiscais(false);

@@ -1,0 +1,1 @@
+-- Rows of an older installation, as a shop's database holds them.

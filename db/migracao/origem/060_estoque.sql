@@ -1,0 +1,1 @@
+-- The older installation's tables as version 6.109 has them, where they differ from ours.

@@ -1,0 +1,95 @@
+// What the migration's tests start from: the target is the process-wide
+// connection's copy of the template, the source a copy of the older
+// installation's database (QD_ORIGEM_MIGRACAO_DB: our tables altered back to
+// version 6.109), set to that version, with the control table made. Helpers
+// write and read either side and show rows as text to compare.
+#pragma once
+
+#include <uDatabaseMigration.h>
+
+#include "../../qd_configuracoes/tests/BancoConfiguracoes.h"
+#include <SysUtils.h>
+#include <dmConnection.h>
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+class TFixtureMigracao : public TBancoConfiguracoes {
+protected:
+    // Modelo: the variable naming the source's model (the sample's is
+    // QD_AMOSTRA_MIGRACAO_DB).
+    explicit TFixtureMigracao(const char* Modelo = "QD_ORIGEM_MIGRACAO_DB") {
+        FCaminhoOrigem = QFileInfo(CaminhoBanco()).dir().filePath(QStringLiteral("origem.fdb"));
+        const QString modelo = qEnvironmentVariable(Modelo);
+        if (modelo.isEmpty() || !QFile::copy(modelo, FCaminhoOrigem))
+            throw EInvalidOperation(QStringLiteral("%1=\"%2\" not found; build qd_origem_migracao_db and "
+                                                   "qd_amostra_migracao_db")
+                                        .arg(QLatin1String(Modelo), modelo));
+        QFile::setPermissions(FCaminhoOrigem, QFile::ReadOwner | QFile::WriteOwner);
+        const fb::ConnectParams p = Parametros();
+        FOrigem = TConnection::CriarConexao(FCaminhoOrigem, p.user, p.password);
+        fb::ConnectParams o = p;
+        o.database = FCaminhoOrigem;
+        FBancoOrigem = fb::Attachment::Open(o);
+        NaOrigem(QStringLiteral("update tabparam set ver_major = 6, ver_minor = 109"));
+        FMigrador = std::make_unique<TDatabaseMigrator>(*FOrigem, *Connection);
+        FMigrador->OnMensagem = [this](TDatabaseMigrator&, const QString& T) {
+            Mensagens << T;
+            if (CancelarEm >= 0 && Mensagens.size() == CancelarEm) FMigrador->Cancelar();
+        };
+        FMigrador->OnErro = [this](TDatabaseMigrator&, const QString& T) { Erros << T; };
+        FMigrador->CriarTabelaControle();
+        Mensagens.clear();
+    }
+    ~TFixtureMigracao() override {
+        FMigrador.reset();
+        FBancoOrigem.reset();
+        FOrigem.reset();
+    }
+
+    qint64 NaOrigem(const QString& Sql, const fb::ParamValues& Params = {}) {
+        auto t = FBancoOrigem->Start();
+        const qint64 n = FBancoOrigem->Prepare(*t, Sql)->Execute(*t, Params);
+        t->Commit();
+        return n;
+    }
+    QList<fb::Row> DaOrigem(const QString& Sql, const fb::ParamValues& Params = {}) {
+        auto t = FBancoOrigem->Start();
+        auto cursor = FBancoOrigem->Prepare(*t, Sql)->Open(*t, Params);
+        QList<fb::Row> r;
+        fb::Row linha;
+        while (cursor->Fetch(linha)) r.append(linha);
+        cursor.reset();
+        t->Commit();
+        return r;
+    }
+    // Rows as "a|b|<null>" lines, to compare source and target whole.
+    static QString Linhas(const QList<fb::Row>& Rows) {
+        QStringList l;
+        for (const fb::Row& r : Rows) {
+            QStringList c;
+            for (const QVariant& v : r) c << (v.isNull() ? QStringLiteral("<null>") : v.toString());
+            l << c.join(u'|');
+        }
+        return l.join(u'\n');
+    }
+    // The control table's names in the order they were recorded.
+    QStringList Controle() {
+        QStringList nomes;
+        for (const fb::Row& r : DaOrigem(QStringLiteral("select nome_tabela from migration order by row_id")))
+            nomes << r[0].toString();
+        return nomes;
+    }
+
+    QString FCaminhoOrigem;
+    std::unique_ptr<TConnection> FOrigem;
+    std::unique_ptr<fb::Attachment> FBancoOrigem;
+    std::unique_ptr<TDatabaseMigrator> FMigrador;
+    QStringList Mensagens, Erros;
+    int CancelarEm = -1;  // the message count at which the test asks to cancel
+};

@@ -1,0 +1,51 @@
+// What every step of the migration writes with: statements on a session's
+// transaction and the commit-or-roll-back frame. Internal to the library.
+#pragma once
+
+#include <IBSQL.h>
+#include <dmConnection.h>
+
+#include <QString>
+#include <QStringList>
+
+#include <memory>
+#include <type_traits>
+
+namespace Migracao {
+
+// A statement of Sessao's transaction, its text the lines joined.
+inline std::unique_ptr<TIBSQL> Comando(IConnectionSession& Sessao, const QStringList& Linhas) {
+    auto sql = std::make_unique<TIBSQL>();
+    sql->SetDatabase(&Sessao.GetDatabase());
+    sql->SetTransaction(&Sessao.GetTransaction());
+    for (const QString& l : Linhas) sql->SQL().Add(l);
+    return sql;
+}
+
+inline void Rodar(IConnectionSession& Sessao, const QStringList& Linhas) { Comando(Sessao, Linhas)->ExecQuery(); }
+
+inline bool TemLinha(IConnectionSession& Sessao, const QString& Sql) {
+    auto q = Comando(Sessao, {Sql});
+    q->ExecQuery();
+    return !q->Eof();
+}
+
+// Runs Trabalho in Sessao and commits; on an error rolls back and raises it again.
+template <typename F>
+auto NaSessao(IConnectionSession& Sessao, F&& Trabalho) {
+    try {
+        if constexpr (std::is_void_v<decltype(Trabalho())>) {
+            Trabalho();
+            Sessao.Commit();
+        } else {
+            auto r = Trabalho();
+            Sessao.Commit();
+            return r;
+        }
+    } catch (...) {
+        Sessao.Rollback();
+        throw;
+    }
+}
+
+}  // namespace Migracao
