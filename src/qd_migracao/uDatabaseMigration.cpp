@@ -12,6 +12,8 @@
 #include <QElapsedTimer>
 #include <QLocale>
 #include <QRegularExpression>
+#include <QHash>
+#include <QSet>
 
 #include <memory>
 
@@ -160,7 +162,116 @@ void TDatabaseMigrator::RegistrarTabelaMigrada(const QString& NomeTabela) {
 }
 
 void TDatabaseMigrator::RegistrarLimpezaBanco(bool Confirmada) {
-    if (Confirmada) RegistrarTabelaMigrada(QStringLiteral("ZERAR_BANCO"));
+    if (!Confirmada) return;
+    // The marker only once the target is clear: a clearing that failed is
+    // asked for again at the next run.
+    LimparBancoDestino();
+    RegistrarTabelaMigrada(QStringLiteral("ZERAR_BANCO"));
+}
+
+const QStringList TDatabaseMigrator::TabelasLimpas = {
+    // Documents and movements first, then the registries they name; the
+    // order is a hint, the foreign keys decide.
+    QStringLiteral("CONTASRECEBER"), QStringLiteral("CONTASPAGAR"), QStringLiteral("NOTAS_CHEQUES"),
+    QStringLiteral("NOTAS_PGTOS"), QStringLiteral("NOTAS_ITEMS"), QStringLiteral("NOTAS_EVENTOS"),
+    QStringLiteral("NOTAS"), QStringLiteral("PEDIDOS_HIST"), QStringLiteral("PEDIDOS_PGTOS"),
+    QStringLiteral("PEDIDOS_CHEQUES"), QStringLiteral("ITEMSPEDIDO"), QStringLiteral("PEDIDOS"),
+    QStringLiteral("ECF_RZ"), QStringLiteral("MOVESTOQ"), QStringLiteral("PRODUTOS_ESTOQUE"),
+    QStringLiteral("PRODUTOS_FORNECEDOR"), QStringLiteral("PRODUTOS"), QStringLiteral("TIPOS_NOTA_CFOPS"),
+    QStringLiteral("TIPOS_NOTA"), QStringLiteral("OPERACOES"), QStringLiteral("VEICULOS"),
+    QStringLiteral("VEICULOS_TIPOS"), QStringLiteral("MECANICOS"), QStringLiteral("SITUACOES"),
+    QStringLiteral("CLIENTE"), QStringLiteral("FORNECEDOR"), QStringLiteral("VENDEDORES"),
+    QStringLiteral("PERFIS_PGTO_ITEMS"), QStringLiteral("PERFIS_PGTO"), QStringLiteral("PRAZOS"),
+    QStringLiteral("CONTAS"), QStringLiteral("CATEGORIA"), QStringLiteral("SUBCLASSES"), QStringLiteral("CLASSES"),
+    QStringLiteral("ALIQUOTAS"), QStringLiteral("CONTABILISTA"), QStringLiteral("ECF"),
+};
+
+void TDatabaseMigrator::LimparBancoDestino() {
+    IConnectionSessionPtr s = ConexaoDestino.NovaSessao();
+    s->StartTransactionComParametros(ParametrosTransacao);
+    NaSessao(*s, [&] {
+        Mensagem(QStringLiteral("Limpando o banco de dados de destino..."));
+        // Which table names rows of which (a foreign key), from the catalogue;
+        // for a table that names its own rows, the columns of each such key.
+        auto chaves = Comando(
+            *s, {QStringLiteral("select trim(f.rdb$relation_name), trim(m.rdb$relation_name), trim(f.rdb$constraint_name),"),
+                 QStringLiteral("trim(sf.rdb$field_name), trim(sm.rdb$field_name)"),
+                 QStringLiteral("from rdb$relation_constraints f"),
+                 QStringLiteral("join rdb$ref_constraints r on r.rdb$constraint_name = f.rdb$constraint_name"),
+                 QStringLiteral("join rdb$relation_constraints m on m.rdb$constraint_name = r.rdb$const_name_uq"),
+                 QStringLiteral("join rdb$index_segments sf on sf.rdb$index_name = f.rdb$index_name"),
+                 QStringLiteral("join rdb$index_segments sm on sm.rdb$index_name = m.rdb$index_name and "
+                                "sm.rdb$field_position = sf.rdb$field_position"),
+                 QStringLiteral("where f.rdb$constraint_type = 'FOREIGN KEY'")});
+        chaves->ExecQuery();
+        QList<QPair<QString, QString>> filhaMae;
+        QHash<QString, QHash<QString, QStringList>> propria;  // table -> key -> "f.col = t.col"
+        for (; !chaves->Eof(); chaves->Next()) {
+            const QString filha = chaves->Fields()[0].Value().toString(), mae = chaves->Fields()[1].Value().toString();
+            filhaMae.append({filha, mae});
+            if (filha == mae)
+                propria[filha][chaves->Fields()[2].Value().toString()]
+                    << QStringLiteral("f.%1 = t.%2").arg(chaves->Fields()[3].Value().toString(),
+                                                        chaves->Fields()[4].Value().toString());
+        }
+        auto existentes = Comando(*s, {QStringLiteral("select trim(rdb$relation_name) from rdb$relations "
+                                                      "where coalesce(rdb$system_flag, 0) = 0 and rdb$view_blr is null")});
+        existentes->ExecQuery();
+        QSet<QString> tabelas;
+        for (; !existentes->Eof(); existentes->Next()) tabelas.insert(existentes->Fields()[0].Value().toString());
+        // The listed tables and every table whose rows hang on theirs: a
+        // stock movement of a deleted product goes with it.
+        QStringList limpar;
+        for (const QString& t : TabelasLimpas)
+            if (tabelas.contains(t)) limpar << t;
+        for (bool mudou = true; mudou;) {
+            mudou = false;
+            for (const auto& [filha, mae] : filhaMae)
+                if (limpar.contains(mae) && !limpar.contains(filha)) {
+                    limpar << filha;
+                    mudou = true;
+                }
+        }
+        // A table goes once no other table left to clear names it.
+        while (!limpar.isEmpty()) {
+            QString proxima;
+            for (const QString& t : limpar) {
+                bool nomeada = false;
+                for (const auto& [filha, mae] : filhaMae)
+                    if (mae == t && filha != t && limpar.contains(filha)) nomeada = true;
+                if (!nomeada) {
+                    proxima = t;
+                    break;
+                }
+            }
+            if (proxima.isEmpty())
+                throw Exception(QString::fromUtf8("Não foi possível limpar o banco de dados de destino: as tabelas %1 "
+                                                  "dependem umas das outras.")
+                                    .arg(limpar.join(QStringLiteral(", "))));
+            Mensagem(QStringLiteral("Limpando o banco de dados de destino...") + proxima);
+            try {
+                // A tree in one table (an account under its group) goes from
+                // the leaves: one statement over it all would find each row
+                // still named by another.
+                QStringList naoNomeada;
+                for (const QStringList& colunas : propria.value(proxima))
+                    naoNomeada << QStringLiteral("not exists (select 1 from %1 f where %2)")
+                                      .arg(proxima, colunas.join(QStringLiteral(" and ")));
+                while (!naoNomeada.isEmpty()) {
+                    auto folhas = Comando(*s, {QStringLiteral("delete from %1 t where %2")
+                                                   .arg(proxima, naoNomeada.join(QStringLiteral(" and ")))});
+                    folhas->ExecQuery();
+                    if (folhas->RowsAffected() <= 0) break;
+                }
+                Rodar(*s, {QStringLiteral("delete from ") + proxima});
+            } catch (Exception& e) {
+                e.SetMessage(QString::fromUtf8("Não foi possível limpar a tabela %1 do banco de dados de destino: %2")
+                                 .arg(proxima, e.Message()));
+                throw;
+            }
+            limpar.removeOne(proxima);
+        }
+    });
 }
 
 void TDatabaseMigrator::ExibirTotais() {

@@ -151,7 +151,15 @@ public:
     bool TabelaJaMigrada(const QString& NomeTabela);
     void RegistrarTabelaMigrada(const QString& NomeTabela);
     bool LimpezaBancoRegistrada() { return TabelaJaMigrada(QStringLiteral("ZERAR_BANCO")); }
+    // Confirmada: the target's records cleared (LimparBancoDestino), then the
+    // marker recorded; nothing otherwise.
     void RegistrarLimpezaBanco(bool Confirmada);
+    // Deletes, in one transaction, the target's rows of TabelasLimpas and of
+    // every table whose rows hang on them; the companies, the settings, the
+    // users and the tables of the law (states, cities, CFOP...) stay. All or
+    // nothing: a table the database refuses to empty leaves everything.
+    void LimparBancoDestino();
+    static const QStringList TabelasLimpas;
 
     static QVariant Coalesce(const QVariant& Valor, const QVariant& Padrao);
     static QVariant NullIf(const QVariant& Valor, const QVariant& Comparado);

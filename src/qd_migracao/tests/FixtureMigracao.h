@@ -19,6 +19,17 @@
 
 #include <memory>
 
+// Put before TFixtureMigracao among a fixture's bases: the target is then a
+// copy of the demo database (the shop's rows) instead of the empty template.
+class TAlvoDemo {
+protected:
+    TAlvoDemo() : FModelo(qgetenv("QD_TEMPLATE_DB")) { qputenv("QD_TEMPLATE_DB", qgetenv("QD_DEMO_DB")); }
+    ~TAlvoDemo() { qputenv("QD_TEMPLATE_DB", FModelo); }
+
+private:
+    QByteArray FModelo;
+};
+
 class TFixtureMigracao : public TBancoConfiguracoes {
 protected:
     // Modelo: the variable naming the source's model (the sample's is

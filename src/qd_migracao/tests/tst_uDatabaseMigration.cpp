@@ -211,4 +211,60 @@ TEST_F(MigracaoTest, ExecucaoRegistraInicioEFimEResumeSoOQueFez) {
     EXPECT_TRUE(Erros.first().startsWith(QString::fromUtf8("Tempo Total da última tentativa:")));
 }
 
+
+// The confirmed clearing empties the shop's records of the target (here the
+// demo's) in one transaction, keeping the companies, users and the law's
+// tables; a table that cannot be emptied leaves everything as it was.
+class LimpezaTest : public TAlvoDemo, public TFixtureMigracao {
+protected:
+    QString Contagens() {
+        QStringList l;
+        for (const char* t : {"notas", "notas_items", "itemspedido", "pedidos", "contasreceber", "movestoq",
+                              "produtos_estoque", "produtos", "cliente", "fornecedor", "cademp", "usuarios",
+                              "tabparam", "regioes", "cidade", "cadprog"})
+            l << QStringLiteral("%1=%2").arg(QLatin1String(t)).arg(
+                     Consultar(QStringLiteral("select count(*) from %1").arg(QLatin1String(t)))[0][0].toInt());
+        return l.join(u' ');
+    }
+};
+
+TEST_F(LimpezaTest, LimpezaConfirmadaApagaOsRegistrosDaLojaDeUmaVezOuNada) {
+    const QString antes = Contagens();
+    ASSERT_FALSE(antes.contains(QStringLiteral("notas=0 "))) << "the demo has notes: " << antes.toStdString();
+    ASSERT_FALSE(antes.contains(QStringLiteral(" cliente=0 ")));
+
+    // The refusal is switched by a row: a trigger dropped now would still be
+    // cached by the target's attachment.
+    Executar(QStringLiteral("create exception e_sem_apagar 'clientes protegidos'"));
+    Executar(QStringLiteral("create table trava (x integer)"));
+    Executar(QStringLiteral("insert into trava values (1)"));
+    Executar(QStringLiteral("create trigger cliente_sem_apagar for cliente before delete as begin "
+                            "if (exists(select 1 from trava)) then exception e_sem_apagar; end"));
+    try {
+        FMigrador->RegistrarLimpezaBanco(true);
+        ADD_FAILURE() << "cleared past a table that refuses";
+    } catch (const Exception& e) {
+        EXPECT_TRUE(e.Message().startsWith(QString::fromUtf8(
+            "Não foi possível limpar a tabela CLIENTE do banco de dados de destino:")))
+            << e.Message().toStdString();
+    }
+    EXPECT_EQ(Contagens(), antes) << "nothing deleted";
+    EXPECT_FALSE(FMigrador->LimpezaBancoRegistrada());
+
+    Executar(QStringLiteral("delete from trava"));
+    FMigrador->RegistrarLimpezaBanco(true);
+    EXPECT_TRUE(FMigrador->LimpezaBancoRegistrada());
+    const QString depois = Contagens();
+    for (const char* vazia : {"notas=0", "notas_items=0", "itemspedido=0", "pedidos=0", "contasreceber=0",
+                              "movestoq=0", "produtos_estoque=0", "produtos=0", "cliente=0", "fornecedor=0"})
+        EXPECT_TRUE(depois.split(u' ').contains(QLatin1String(vazia))) << vazia << " in " << depois.toStdString();
+    for (const QString& fica : antes.split(u' ')) {
+        if (fica.startsWith(QLatin1String("cademp")) || fica.startsWith(QLatin1String("usuarios")) ||
+            fica.startsWith(QLatin1String("tabparam")) || fica.startsWith(QLatin1String("regioes")) ||
+            fica.startsWith(QLatin1String("cidade")) || fica.startsWith(QLatin1String("cadprog"))) {
+            EXPECT_TRUE(depois.split(u' ').contains(fica)) << fica.toStdString();
+        }
+    }
+}
+
 }  // namespace tst_uDatabaseMigration_impl
