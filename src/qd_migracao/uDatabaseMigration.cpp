@@ -440,8 +440,7 @@ void TDatabaseMigrator::AjustarSaldosContas() {
 }
 
 void TDatabaseMigrator::GerarInventario() {
-    if (!Connection) return;
-    IConnectionSessionPtr s = Connection->NovaSessao();
+    IConnectionSessionPtr s = ConexaoDestino.NovaSessao();
     s->StartTransactionComParametros(ParametrosTransacao);
     NaSessao(*s, [&] {
         // Every company of the target: the source may have brought several.

@@ -3,8 +3,9 @@
 // table step reads the source in order and writes the target with upserts
 // keyed on the older keys, in one transaction per side, and records its name
 // in the source's control table MIGRATION once committed: a run that stopped
-// is started again and skips what was recorded. Runs on the thread that owns
-// both connections; progress and findings leave through two callbacks.
+// is started again and skips what was recorded. A run may go on a worker
+// thread while nothing else uses its two connections; progress and findings
+// leave through two callbacks called on that thread.
 #pragma once
 
 #include <QDateTime>
@@ -14,6 +15,7 @@
 #include <QVariant>
 
 #include <array>
+#include <atomic>
 #include <functional>
 #include <vector>
 
@@ -130,9 +132,11 @@ public:
 
     // ver_major * 1000 + ver_minor of the source, read at the start of a run.
     int VersaoOrigem = 0;
-    bool CancelamentoSolicitado = false;
+    // Both are set and read across threads: the run goes on a worker while
+    // the window asks to cancel and asks whether it runs.
+    std::atomic<bool> CancelamentoSolicitado = false;
     // From the end of the analysis to the end of the run.
-    bool Executando = false;
+    std::atomic<bool> Executando = false;
     QTime HoraInicio, HoraFim;
     QDateTime InicioPasso;
     qint64 TempoPasso = 0;  // ms since InicioPasso
