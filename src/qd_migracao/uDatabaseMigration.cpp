@@ -100,12 +100,14 @@ void TDatabaseMigrator::Erro(const QString& Texto) {
     if (OnErro) OnErro(*this, Texto);
 }
 
+// A column's null reaches here as an empty variant: the database layer
+// keeps no type for it, and writes a typed null back as an empty text.
 QVariant TDatabaseMigrator::Coalesce(const QVariant& Valor, const QVariant& Padrao) {
-    return Valor.isValid() && Valor.isNull() ? Padrao : Valor;
+    return !Valor.isValid() || Valor.isNull() ? Padrao : Valor;
 }
 
 QVariant TDatabaseMigrator::NullIf(const QVariant& Valor, const QVariant& Comparado) {
-    return Valor == Comparado ? QVariant(Valor.metaType()) : Valor;
+    return Valor == Comparado ? QVariant() : Valor;
 }
 
 void TDatabaseMigrator::CriarTabelaControle() {

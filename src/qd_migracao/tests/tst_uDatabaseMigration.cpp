@@ -152,13 +152,32 @@ TEST_F(MigracaoTest, PassoMedidoFalaACadaIntervaloComATaxa) {
     EXPECT_TRUE(Mensagens[2].startsWith(QStringLiteral("Importando UF's...: 20/27 (")));
 }
 
-TEST_F(MigracaoTest, CoalesceENullIf) {
-    const QVariant nulo{QMetaType::fromType<int>()};
-    EXPECT_EQ(TDatabaseMigrator::Coalesce(nulo, 5), QVariant(5));
+// Nulls as the source's rows carry them (an empty variant), and as a step
+// writes them back through its statement.
+TEST_F(MigracaoTest, CoalesceENullIfComONuloDaOrigem) {
+    EXPECT_EQ(TDatabaseMigrator::Coalesce(QVariant(), 5), QVariant(5));
+    EXPECT_EQ(TDatabaseMigrator::Coalesce(QVariant(QMetaType::fromType<int>()), 5), QVariant(5));
     EXPECT_EQ(TDatabaseMigrator::Coalesce(3, 5), QVariant(3));
-    EXPECT_EQ(TDatabaseMigrator::Coalesce(QVariant(), 5), QVariant()) << "unassigned is not Null";
-    EXPECT_TRUE(TDatabaseMigrator::NullIf(QStringLiteral("0"), QStringLiteral("0")).isNull());
     EXPECT_EQ(TDatabaseMigrator::NullIf(7, 0), QVariant(7));
+
+    TPassoTabela passo = PassoUFs();  // SP's rate is null at the source
+    passo.Mapear = [](const TIBSQL&, TParams& D) {
+        TParam& nome = D.ParamByName(QStringLiteral("anomeuf"));
+        nome.SetValue(TDatabaseMigrator::NullIf(nome.Value(), QString::fromUtf8("Ceará")));
+        TParam& taxa = D.ParamByName(QStringLiteral("nicmsvenda"));
+        taxa.SetValue(TDatabaseMigrator::Coalesce(taxa.Value(), 18));
+    };
+    FMigrador->CopiarTabela(passo);
+    EXPECT_EQ(Linhas(Consultar(QStringLiteral("select auf, anomeuf, nicmsvenda from regioes where auf in ('CE', 'SP', "
+                                              "'AC') order by auf"))),
+              QString::fromUtf8("AC|AC|17\nCE|<null>|12.5\nSP|São Paulo d'Oeste|18"));
+}
+
+TEST_F(MigracaoTest, LinhasMostramDinheiroEDatas) {
+    EXPECT_EQ(Linhas(DaOrigem(QStringLiteral("select cast(1234.5 as numeric(15,2)), cast(-0.01 as numeric(15,2)), "
+                                             "cast(7 as numeric(15,4)), date '2026-12-18', "
+                                             "timestamp '2026-12-18 10:30:05', null from rdb$database"))),
+              QStringLiteral("1234.5|-0.01|7|2026-12-18|2026-12-18 10:30:05|<null>"));
 }
 
 // The driver around the steps: the version check, the start and end rows,
