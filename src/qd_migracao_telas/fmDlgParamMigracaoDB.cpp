@@ -286,7 +286,7 @@ void TfrmDlgParamMigracaoDB::Executar() {
     m->ConexaoOrigem.moveToThread(trabalho.get());
     m->ConexaoDestino.moveToThread(trabalho.get());
     QEventLoop espera;
-    connect(trabalho.get(), &QThread::finished, &espera, &QEventLoop::quit);
+    Ligar(trabalho.get(), &QThread::finished, &espera, &QEventLoop::quit);
     trabalho->start();
     espera.exec();
     trabalho->wait();
