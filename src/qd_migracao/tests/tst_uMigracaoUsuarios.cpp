@@ -199,21 +199,33 @@ TEST_F(MigracaoUsuariosTest, FalhaOuCancelamentoDesfazOPassoInteiro) {
     NaOrigem(QStringLiteral("insert into perfis_pgto_items (id, perfil_id) values (1, 1)"));
     NaOrigem(QStringLiteral("insert into perfis_pgto_items (id, perfil_id) values (2, 99)"));
 
+    const auto usuarios = [](TDatabaseMigrator& M) { M.ImportarUsuarios(); };
+    const char* const usuariosEDireitos =
+        "select (select count(*) from usuarios) + (select count(*) from tabperm) from rdb$database";
     const struct {
         const char* Caso;
+        std::function<void()> Preparar;
         std::function<void(TDatabaseMigrator&)> Passo;
         int CancelarEm;      // -1: no cancel
         const char* Motivo;  // empty: the silent abort
         const char* Consulta;
     } casos[] = {
-        {"usuarios cancelado nos direitos", [](TDatabaseMigrator& M) { M.ImportarUsuarios(); }, 4, "",
-         "select (select count(*) from usuarios) + (select count(*) from tabperm) from rdb$database"},
-        {"item sem perfil", [](TDatabaseMigrator& M) { M.ImportarPerfisPgto(); }, -1,
+        {"usuarios cancelado nos direitos", [] {}, usuarios, 4, "", usuariosEDireitos},
+        {"direito que o destino recusa",
+         [this] {
+             Executar(QStringLiteral("alter table tabperm add constraint CK_TABPERM_TESTE check (lacessar <> 'X')"));
+             NaOrigem(QStringLiteral("insert into tabperm (acodusuario, acodprograma, lacessar) "
+                                     "values (22, 'CADVENDAS', 'X')"));
+         },
+         usuarios, -1, "Migração de USUARIOS interrompida no registro 3 (acodusuario=22, acodprograma=CADVENDAS)",
+         usuariosEDireitos},
+        {"item sem perfil", [] {}, [](TDatabaseMigrator& M) { M.ImportarPerfisPgto(); }, -1,
          "Migração de PERFIS_PGTO interrompida no registro 2 (id=2)",
          "select (select count(*) from perfis_pgto) + (select count(*) from perfis_pgto_items) from rdb$database"},
     };
     for (const auto& c : casos) {
         SCOPED_TRACE(c.Caso);
+        c.Preparar();
         Mensagens.clear();
         CancelarEm = c.CancelarEm;
         FMigrador->CancelamentoSolicitado = false;
