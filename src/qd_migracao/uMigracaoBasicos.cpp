@@ -30,7 +30,8 @@ QVariant OuPadrao(const TIBSQL& Linha, const QString& Coluna, const QVariant& Pa
 
 // An upsert of the copy: its first line, the column lines, the word before
 // the values, the same columns each with a colon before it, and "matching".
-QStringList Upsert(const QString& Primeira, const QStringList& Colunas, const QString& Values, const QString& Matching) {
+QStringList Upsert(const QString& Primeira, const QStringList& Colunas, const QString& Values,
+                   const QString& Matching) {
     static const QRegularExpression nome(QStringLiteral("([a-z_0-9]+)"));
     QStringList l{Primeira};
     l << Colunas << Values;
@@ -55,7 +56,8 @@ TPassoTabela Agrupamento(const char* Controle, const char* Texto, TContagem Cont
     TPassoTabela p = Passo(Controle, Texto, Contagem, Origem);
     p.Destino = std::move(Destino);
     p.Mapear = [](const TIBSQL& L, TParams& D) {
-        D.ParamByName(QStringLiteral("acodempresa")).SetValue(OuPadrao(L, QStringLiteral("acodempresa"), QStringLiteral("1")));
+        D.ParamByName(QStringLiteral("acodempresa"))
+            .SetValue(OuPadrao(L, QStringLiteral("acodempresa"), QStringLiteral("1")));
     };
     // Groupings are few and quick: a cancel waits for the next step.
     p.TestaCancelamento = false;
@@ -126,7 +128,8 @@ void TDatabaseMigrator::ImportarFormasPgto() {
             if (!descricao.isEmpty() && todas.contains(descricao)) descricao += QStringLiteral("_imp");
             d.ParamByName(QStringLiteral("descricao")).SetAsString(descricao);
             if (comTef) {
-                d.ParamByName(QStringLiteral("permite_tef")).SetValue(linha.ParamByName(QStringLiteral("permite_tef")).Value());
+                d.ParamByName(QStringLiteral("permite_tef"))
+                    .SetValue(linha.ParamByName(QStringLiteral("permite_tef")).Value());
                 d.ParamByName(QStringLiteral("adm_cartao_id"))
                     .SetValue(linha.ParamByName(QStringLiteral("adm_cartao_id")).Value());
             } else {
@@ -136,7 +139,9 @@ void TDatabaseMigrator::ImportarFormasPgto() {
             try {
                 alvo->ExecQuery();
             } catch (const Exception&) {
-                FLinhaRecusada = QStringLiteral("registro %1 (codigo=%2)").arg(n).arg(d.ParamByName(QStringLiteral("codigo")).AsString());
+                FLinhaRecusada = QStringLiteral("registro %1 (codigo=%2)")
+                                     .arg(n)
+                                     .arg(d.ParamByName(QStringLiteral("codigo")).AsString());
                 throw;
             }
             TempoPasso = InicioPasso.msecsTo(ToQDateTime(Now()));
@@ -196,14 +201,15 @@ void TDatabaseMigrator::ImportarUnidadesMedida() {
 
 void TDatabaseMigrator::ImportarEmpresas() {
     TPassoTabela p = Passo("CADEMP", "Importando empresas...", ctEmpresas, "select * from cademp order by acodemp");
-    p.Destino = Upsert(QStringLiteral("update or insert into cademp "),
-                       {QStringLiteral("(acodemp, arazaosocial, anomefantasia, aendereco, acep, abairro,"),
-                        QStringLiteral(" acidade, auf, afone, acgc, acgf, glogotipo, aemail, aenderecoweb,"),
-                        QStringLiteral(" afax, cod_municipio, crt, nnumero, im, anome_contato, aendereco_contato,"),
-                        QStringLiteral(" nnumero_end_contato, acompl_end_contato, abairro_contato, acidade_contato,"),
-                        QStringLiteral(" afone_contato, auf_contato, acep_contato, perfil_sped, equiparada_industria, "),
-                        QStringLiteral(" incl_prg_concessao_cred, cod_receita_sped)")},
-                       QStringLiteral("values"), QStringLiteral("matching (acodemp)"));
+    p.Destino =
+        Upsert(QStringLiteral("update or insert into cademp "),
+               {QStringLiteral("(acodemp, arazaosocial, anomefantasia, aendereco, acep, abairro,"),
+                QStringLiteral(" acidade, auf, afone, acgc, acgf, glogotipo, aemail, aenderecoweb,"),
+                QStringLiteral(" afax, cod_municipio, crt, nnumero, im, anome_contato, aendereco_contato,"),
+                QStringLiteral(" nnumero_end_contato, acompl_end_contato, abairro_contato, acidade_contato,"),
+                QStringLiteral(" afone_contato, auf_contato, acep_contato, perfil_sped, equiparada_industria, "),
+                QStringLiteral(" incl_prg_concessao_cred, cod_receita_sped)")},
+               QStringLiteral("values"), QStringLiteral("matching (acodemp)"));
     // 6.109 kept neither the municipal registration, the contact nor the
     // SPED profile.
     const bool recente = VersaoOrigem > 6109;
@@ -215,9 +221,9 @@ void TDatabaseMigrator::ImportarEmpresas() {
         if (recente) {
             d("perfil_sped").SetValue(OuPadrao(L, QStringLiteral("perfil_sped"), QStringLiteral("A")));
         } else {
-            for (const char* c : {"im", "anome_contato", "aendereco_contato", "nnumero_end_contato",
-                                  "acompl_end_contato", "abairro_contato", "acidade_contato", "afone_contato",
-                                  "auf_contato", "acep_contato"})
+            for (const char* c :
+                 {"im", "anome_contato", "aendereco_contato", "nnumero_end_contato", "acompl_end_contato",
+                  "abairro_contato", "acidade_contato", "afone_contato", "auf_contato", "acep_contato"})
                 d(c).Clear();
             d("perfil_sped").SetAsString(QStringLiteral("A"));
         }

@@ -2,10 +2,10 @@
 // product groupings, from an older installation's rows to ours.
 #include <uDatabaseMigration.h>
 
-#include "FixtureMigracao.h"
 #include <IBDatabase.h>
 #include <SysUtils.h>
 #include <dmEmpresas.h>
+#include "FixtureMigracao.h"
 
 #include <QScopeGuard>
 
@@ -29,12 +29,13 @@ protected:
     // The source as 6.110 and later have it: the columns of companies and
     // payment methods that 6.109 lacked.
     void OrigemRecente() {
-        Origem({"alter table cademp add im varchar(20), add anome_contato varchar(60), add aendereco_contato "
-                "varchar(60), add nnumero_end_contato integer, add acompl_end_contato varchar(60), add "
-                "abairro_contato varchar(60), add acidade_contato varchar(60), add afone_contato varchar(20), add "
-                "auf_contato char(2), add acep_contato varchar(8), add perfil_sped char(1)",
-                "alter table formas_pgto add permite_tef char(1), add adm_cartao_id integer",
-                "update tabparam set ver_minor = 110"});
+        Origem(
+            {"alter table cademp add im varchar(20), add anome_contato varchar(60), add aendereco_contato "
+             "varchar(60), add nnumero_end_contato integer, add acompl_end_contato varchar(60), add "
+             "abairro_contato varchar(60), add acidade_contato varchar(60), add afone_contato varchar(20), add "
+             "auf_contato char(2), add acep_contato varchar(8), add perfil_sped char(1)",
+             "alter table formas_pgto add permite_tef char(1), add adm_cartao_id integer",
+             "update tabparam set ver_minor = 110"});
         FMigrador->VersaoOrigem = 6110;
         // "select *" prepared before the change would still give the old columns.
         FOrigem->GetDatabase().Attachment().ClearStatementCache();
@@ -71,7 +72,9 @@ TEST_F(MigracaoBasicosTest, CadaPassoCopiaSuaTabelaCampoACampo) {
          "order by acodemp",
          "1 |FERRAGENS D'ÁGUA SÃO JOÃO|D'ÁGUA|NOSSA|  |3|0|11222333000181|<null>|<null>|<null>|A|F|F|<null>\n"
          "2 |FILIAL|<null>|<null>|MG|1|480|<null>|<null>|<null>|<null>|A|F|F|<null>",
-         ctEmpresas, 2, "CADEMP"},
+         ctEmpresas,
+         2,
+         "CADEMP"},
         {"empresas de 6.110",
          &M::ImportarEmpresas,
          [this] { OrigemRecente(); },
@@ -84,7 +87,9 @@ TEST_F(MigracaoBasicosTest, CadaPassoCopiaSuaTabelaCampoACampo) {
          "cod_receita_sped from cademp order by acodemp",
          "1 |123|JOSÉ D'ÁVILA|12|SP|13015001|A|<null>\n"
          "2 |<null>|<null>|<null>|<null>|<null>|B|<null>",
-         ctEmpresas, 2, "CADEMP"},
+         ctEmpresas,
+         2,
+         "CADEMP"},
         {"alíquotas",
          &M::ImportarAliquotas,
          {},
@@ -93,7 +98,9 @@ TEST_F(MigracaoBasicosTest, CadaPassoCopiaSuaTabelaCampoACampo) {
          {"insert into aliquotas (aliquota, percentual) values ('01', 12)"},
          "select aliquota, percentual from aliquotas order by aliquota",
          "01|17.5\n02|0",
-         ctAliquotas, 2, "ALIQUOTAS"},
+         ctAliquotas,
+         2,
+         "ALIQUOTAS"},
         {"classes",
          &M::ImportarClasses,
          {},
@@ -106,7 +113,9 @@ TEST_F(MigracaoBasicosTest, CadaPassoCopiaSuaTabelaCampoACampo) {
          "select acodclasse, adescricao, acodempresa, ncomissao_vend, ndesconto_max, ndesconto_max_ap, "
          "ncomissao_corretor, ncomissao_gerente from classes order by acodclasse",
          "1|FERRAMENTAS D'ÁGUA|1 |0|5|0|0|0\n2|ELÉTRICA|2 |2.5|0|7|0|0",
-         ctClasses, 2, "CLASSES"},
+         ctClasses,
+         2,
+         "CLASSES"},
         {"subclasses",
          &M::ImportarSubclasses,
          {},
@@ -115,7 +124,9 @@ TEST_F(MigracaoBasicosTest, CadaPassoCopiaSuaTabelaCampoACampo) {
          {"insert into subclasses (acodsubclasse, adescricao, acodempresa) values (10, 'VELHA', '2')"},
          "select acodsubclasse, adescricao, acodempresa from subclasses order by acodsubclasse",
          "10|PARAFUSOS D'AÇO|1 \n11|TOMADAS|2 ",
-         ctSubclasses, 2, "SUBCLASSES"},
+         ctSubclasses,
+         2,
+         "SUBCLASSES"},
         {"categorias",
          &M::ImportarCategorias,
          {},
@@ -126,7 +137,9 @@ TEST_F(MigracaoBasicosTest, CadaPassoCopiaSuaTabelaCampoACampo) {
          {},
          "select acodcategoria, adescricao, tipo, acodempresa from categoria order by acodcategoria",
          "1|VENDAS À VISTA|R|1 \n2|ALUGUEL D'ÁREA|<null>|2 ",
-         ctCategorias, 2, "CATEGORIAS"},
+         ctCategorias,
+         2,
+         "CATEGORIAS"},
         {"UFs",
          &M::ImportarUFs,
          {},
@@ -141,7 +154,9 @@ TEST_F(MigracaoBasicosTest, CadaPassoCopiaSuaTabelaCampoACampo) {
          "CE|CEARÁ|<null>|<null>|23|<null>|<null>|<null>|<null>|<null>|<null>|<null>|<null>\n"
          "SP|SÃO PAULO D'OESTE|18|12|35|T|40.5|7|4|4.5|18|123456|F\n"
          "ZZ|SÓ NO DESTINO|<null>|<null>|<null>|<null>|<null>|<null>|<null>|<null>|<null>|<null>|<null>",
-         ctRegioes, 2, "REGIOES"},
+         ctRegioes,
+         2,
+         "REGIOES"},
         {"nenhuma unidade nos produtos",
          &M::ImportarUnidadesMedida,
          {},
@@ -149,7 +164,9 @@ TEST_F(MigracaoBasicosTest, CadaPassoCopiaSuaTabelaCampoACampo) {
          {},
          "select unidade from unidades_medida",
          "",
-         ctNenhuma, 0, "UNIDADES_MEDIDA"},
+         ctNenhuma,
+         0,
+         "UNIDADES_MEDIDA"},
         {"unidades das primeira e segunda unidades dos produtos",
          &M::ImportarUnidadesMedida,
          {},
@@ -160,7 +177,9 @@ TEST_F(MigracaoBasicosTest, CadaPassoCopiaSuaTabelaCampoACampo) {
           "set generator gen_unidades_medida_id to 1"},
          "select id, unidade, descricao, venda_fracionada from unidades_medida order by id",
          "1|KG|QUILOGRAMA|T\n2|CX|CX|F\n3|UN|UN|F",
-         ctNenhuma, 0, "UNIDADES_MEDIDA"},
+         ctNenhuma,
+         0,
+         "UNIDADES_MEDIDA"},
     };
     for (const auto& c : casos) {
         SCOPED_TRACE(c.Passo);
@@ -208,13 +227,14 @@ TEST_F(MigracaoBasicosTest, FormasDePagamentoPulamOsCodigosDoDestino) {
     for (const auto& c : casos) {
         SCOPED_TRACE(c.Versao);
         if (c.Recente) OrigemRecente();
-        Destino({"insert into formas_pgto (id, codigo, descricao, is_cash, permite_tef) values (1, '1', 'DINHEIRO', "
-                 "'T', null)",
-                 "insert into formas_pgto (id, codigo, descricao) values (2, '2', 'CHEQUE PRE')",
-                 "insert into formpgto (caixa_id, pagamento, acodecf, descricao, valor_em_cx) values (1, '01', "
-                 "'01', 'DINHEIRO', 150.25)",
-                 "insert into formpgto (caixa_id, pagamento, acodecf, descricao, valor_em_cx) values (2, '01', "
-                 "'02', 'DINHEIRO', 80)"});
+        Destino(
+            {"insert into formas_pgto (id, codigo, descricao, is_cash, permite_tef) values (1, '1', 'DINHEIRO', "
+             "'T', null)",
+             "insert into formas_pgto (id, codigo, descricao) values (2, '2', 'CHEQUE PRE')",
+             "insert into formpgto (caixa_id, pagamento, acodecf, descricao, valor_em_cx) values (1, '01', "
+             "'01', 'DINHEIRO', 150.25)",
+             "insert into formpgto (caixa_id, pagamento, acodecf, descricao, valor_em_cx) values (2, '01', "
+             "'02', 'DINHEIRO', 80)"});
         Origem({"insert into formas_pgto (id, codigo, descricao, is_cash) values (1, '1', 'DINHEIRO VELHO', 'F')",
                 "insert into formas_pgto (id, codigo, descricao, is_cash) values (2, '2', 'BOLETO', 'F')",
                 "insert into formas_pgto (id, codigo, descricao, is_cash) values (5, '3', 'PIX', 'T')",
@@ -229,9 +249,10 @@ TEST_F(MigracaoBasicosTest, FormasDePagamentoPulamOsCodigosDoDestino) {
         FMigrador->ImportarFormasPgto();
         EXPECT_EQ(Destino("select codigo, descricao, is_cash, permite_tef, adm_cartao_id from formas_pgto order by id"),
                   QString::fromUtf8(c.Esperado));
-        EXPECT_EQ(Destino("select caixa_id, pagamento, acodecf, descricao, cast(valor_em_cx as varchar(20)) from formpgto "
-                          "order by caixa_id"),
-                  QStringLiteral("1|01|07|DINHEIRO|0.00\n2|01|02|DINHEIRO|80.00"));
+        EXPECT_EQ(
+            Destino("select caixa_id, pagamento, acodecf, descricao, cast(valor_em_cx as varchar(20)) from formpgto "
+                    "order by caixa_id"),
+            QStringLiteral("1|01|07|DINHEIRO|0.00\n2|01|02|DINHEIRO|80.00"));
         EXPECT_EQ(FMigrador->Contagens[ctFormasPgto], 3);
         EXPECT_EQ(Mensagens, (QStringList{QStringLiteral("Importando formas de pgto..."),
                                           QStringLiteral("Importando formas de pgto...: 1/3"),
@@ -259,24 +280,30 @@ TEST_F(MigracaoBasicosTest, LinhaRecusadaDesfazOPassoENomeiaAChave) {
         const char* Consulta;
         const char* Mensagem;
     } casos[] = {
-        {"classe longa demais", &M::ImportarClasses,
+        {"classe longa demais",
+         &M::ImportarClasses,
          {"alter table classes alter adescricao type varchar(60)",
           "insert into classes (acodclasse, adescricao) values (1, 'BOA')",
           "insert into classes (acodclasse, adescricao) values (2, 'UMA DESCRIÇÃO QUE NÃO CABE NA NOSSA COLUNA')"},
-         "select acodclasse from classes", "Migração de CLASSES interrompida no registro 2 (acodclasse=2)"},
-        {"descrição que não cabe com _imp", &M::ImportarFormasPgto,
+         "select acodclasse from classes",
+         "Migração de CLASSES interrompida no registro 2 (acodclasse=2)"},
+        {"descrição que não cabe com _imp",
+         &M::ImportarFormasPgto,
          {"insert into formas_pgto (id, codigo, descricao) values (1, '7', 'BOA')",
           "insert into formas_pgto (id, codigo, descricao) values (2, '8', 'CARTAO DE CREDITO PARCELADO EM 12 VEZES')"},
          "select codigo from formas_pgto where codigo <> '1'",
          "Migração de FORMAS_PGTO interrompida no registro 2 (codigo=8)"},
-        {"código da ECF recusado", &M::ImportarFormasPgto,
+        {"código da ECF recusado",
+         &M::ImportarFormasPgto,
          {"insert into formas_pgto (id, codigo, descricao) values (1, '7', 'BOA')",
           "alter table formpgto alter acodecf type char(5)",
           "insert into formpgto (caixa_id, pagamento, acodecf) values (1, '01', '12345')"},
-         "select codigo from formas_pgto where codigo <> '1'", "Migração de FORMAS_PGTO interrompida no registro 1"},
+         "select codigo from formas_pgto where codigo <> '1'",
+         "Migração de FORMAS_PGTO interrompida no registro 1"},
     };
-    Executar(QStringLiteral("insert into formas_pgto (id, codigo, descricao) values (1, '1', 'CARTAO DE CREDITO "
-                            "PARCELADO EM 12 VEZES')"));
+    Executar(
+        QStringLiteral("insert into formas_pgto (id, codigo, descricao) values (1, '1', 'CARTAO DE CREDITO "
+                       "PARCELADO EM 12 VEZES')"));
     Executar(QStringLiteral("insert into formpgto (caixa_id, pagamento, acodecf) values (1, '01', '01')"));
     for (const auto& c : casos) {
         SCOPED_TRACE(c.Caso);
@@ -298,7 +325,8 @@ TEST_F(MigracaoBasicosTest, LinhaRecusadaDesfazOPassoENomeiaAChave) {
 // The payment methods and the states stop at the next row once a cancel
 // is asked; the groupings run to their end and are recorded.
 TEST_F(MigracaoBasicosTest, CancelamentoParaUFsMasNaoAgrupamentos) {
-    Origem({"insert into regioes (auf, anomeuf) values ('AC', 'ACRE')", "insert into regioes (auf, anomeuf) values ('AL', 'ALAGOAS')",
+    Origem({"insert into regioes (auf, anomeuf) values ('AC', 'ACRE')",
+            "insert into regioes (auf, anomeuf) values ('AL', 'ALAGOAS')",
             "insert into regioes (auf, anomeuf) values ('AM', 'AMAZONAS')",
             "insert into categoria (acodcategoria, adescricao) values (1, 'A')",
             "insert into categoria (acodcategoria, adescricao) values (2, 'B')",
@@ -352,17 +380,20 @@ protected:
 };
 
 TEST_F(AmostraBasicosTest, AmostraPassaPorTodosOsPassos) {
-    for (void (M::*passo)() : {&M::ImportarEmpresas, &M::ImportarAliquotas, &M::ImportarFormasPgto, &M::ImportarClasses,
-                               &M::ImportarSubclasses, &M::ImportarCategorias, &M::ImportarUFs,
-                               &M::ImportarUnidadesMedida})
+    for (void (M::*passo)() :
+         {&M::ImportarEmpresas, &M::ImportarAliquotas, &M::ImportarFormasPgto, &M::ImportarClasses,
+          &M::ImportarSubclasses, &M::ImportarCategorias, &M::ImportarUFs, &M::ImportarUnidadesMedida})
         (FMigrador.get()->*passo)();
-    EXPECT_EQ(Controle(), (QStringList{QStringLiteral("CADEMP"), QStringLiteral("ALIQUOTAS"),
-                                       QStringLiteral("FORMAS_PGTO"), QStringLiteral("CLASSES"),
-                                       QStringLiteral("SUBCLASSES"), QStringLiteral("CATEGORIAS"),
-                                       QStringLiteral("REGIOES"), QStringLiteral("UNIDADES_MEDIDA")}));
-    for (const auto& [contagem, tabela] : {std::pair{ctEmpresas, "cademp"}, {ctAliquotas, "aliquotas"},
-                                           {ctFormasPgto, "formas_pgto"}, {ctClasses, "classes"},
-                                           {ctSubclasses, "subclasses"}, {ctCategorias, "categoria"},
+    EXPECT_EQ(Controle(),
+              (QStringList{QStringLiteral("CADEMP"), QStringLiteral("ALIQUOTAS"), QStringLiteral("FORMAS_PGTO"),
+                           QStringLiteral("CLASSES"), QStringLiteral("SUBCLASSES"), QStringLiteral("CATEGORIAS"),
+                           QStringLiteral("REGIOES"), QStringLiteral("UNIDADES_MEDIDA")}));
+    for (const auto& [contagem, tabela] : {std::pair{ctEmpresas, "cademp"},
+                                           {ctAliquotas, "aliquotas"},
+                                           {ctFormasPgto, "formas_pgto"},
+                                           {ctClasses, "classes"},
+                                           {ctSubclasses, "subclasses"},
+                                           {ctCategorias, "categoria"},
                                            {ctRegioes, "regioes"}}) {
         SCOPED_TRACE(tabela);
         EXPECT_GT(FMigrador->Contagens[size_t(contagem)], 0);
