@@ -64,6 +64,20 @@ TPassoTabela Agrupamento(const char* Controle, const char* Texto, TContagem Cont
     return p;
 }
 
+// Copiar runs a pass whose statement has no "matching" to name a refused
+// row by: the row's key, which the mapping keeps in Chave, joins its number.
+template <typename F>
+int NomeandoChave(QString& Recusada, const QString& Chave, F&& Copiar) {
+    try {
+        return Copiar();
+    } catch (const EAbort&) {
+        throw;
+    } catch (const Exception&) {
+        if (!Recusada.isEmpty()) Recusada += QStringLiteral(" (") + Chave + u')';
+        throw;
+    }
+}
+
 }  // namespace MigracaoBasicos_impl
 
 using namespace MigracaoBasicos_impl;
@@ -159,8 +173,14 @@ void TDatabaseMigrator::ImportarFormasPgto() {
         ecf.Destino = {QStringLiteral("update formpgto set"), QStringLiteral(" valor_em_cx = :valor_em_cx,"),
                        QStringLiteral(" acodecf = :acodecf"), QStringLiteral("where (caixa_id = :caixa_id) and"),
                        QStringLiteral(" (pagamento = :pagamento)")};
-        ecf.Mapear = [](const TIBSQL&, TParams& D) { D.ParamByName(QStringLiteral("valor_em_cx")).SetAsInteger(0); };
-        CopiarLinhas(Origem, Destino, ecf);
+        QString chave;
+        ecf.Mapear = [&chave](const TIBSQL&, TParams& D) {
+            D.ParamByName(QStringLiteral("valor_em_cx")).SetAsInteger(0);
+            chave = QStringLiteral("caixa_id=%1, pagamento=%2")
+                        .arg(D.ParamByName(QStringLiteral("caixa_id")).AsString(),
+                             D.ParamByName(QStringLiteral("pagamento")).AsString());
+        };
+        NomeandoChave(FLinhaRecusada, chave, [&] { return CopiarLinhas(Origem, Destino, ecf); });
     });
 }
 
@@ -177,26 +197,34 @@ void TDatabaseMigrator::ImportarUFs() {
 }
 
 void TDatabaseMigrator::ImportarUnidadesMedida() {
-    TPassoTabela p = Passo("UNIDADES_MEDIDA", "Importando unidades de medida...", ctNenhuma,
-                           "select distinct trim(aunidade) as unidade from produtos where aunidade is not null union "
-                           "select distinct trim(aunidade2) as unidade from produtos where aunidade2 is not null");
-    p.Progresso = QStringLiteral("Importando unidades...");
-    // A unit the target has keeps its description and its fractional sale:
-    // the source knows only the code. A new one takes its key from the
-    // generator the registry uses.
-    p.Destino = {QStringLiteral("merge into unidades_medida d"),
-                 QStringLiteral(" using (select cast(:unidade as varchar(6)) unidade, cast(:descricao as varchar(60)) "
-                                "descricao,"),
-                 QStringLiteral("        cast(:venda_fracionada as char(1)) venda_fracionada from rdb$database) s"),
-                 QStringLiteral(" on (d.unidade = s.unidade)"),
-                 QStringLiteral(" when not matched then insert (id, unidade, descricao, venda_fracionada)"),
-                 QStringLiteral("  values (next value for gen_unidades_medida_id, s.unidade, s.descricao, "
-                                "s.venda_fracionada)")};
-    p.Mapear = [](const TIBSQL& L, TParams& D) {
-        D.ParamByName(QStringLiteral("descricao")).SetValue(L.FieldByName(QStringLiteral("unidade")).Value());
-        D.ParamByName(QStringLiteral("venda_fracionada")).SetAsString(QStringLiteral("F"));
-    };
-    CopiarTabela(p);
+    ExecutarPasso(QStringLiteral("UNIDADES_MEDIDA"), [&](IConnectionSession& Origem, IConnectionSession& Destino) {
+        Mensagem(QStringLiteral("Importando unidades de medida..."));
+        TPassada p;
+        p.Progresso = QStringLiteral("Importando unidades...");
+        p.Origem = {
+            QStringLiteral("select distinct trim(aunidade) as unidade from produtos where aunidade is not null "
+                           "union select distinct trim(aunidade2) as unidade from produtos where aunidade2 is "
+                           "not null")};
+        // A unit the target has keeps its description and its fractional
+        // sale: the source knows only the code. A new one takes its key
+        // from the generator the registry uses.
+        p.Destino = {QStringLiteral("merge into unidades_medida d"),
+                     QStringLiteral(" using (select cast(:unidade as varchar(6)) unidade, cast(:descricao as "
+                                    "varchar(60)) descricao,"),
+                     QStringLiteral("        cast(:venda_fracionada as char(1)) venda_fracionada from rdb$database) s"),
+                     QStringLiteral(" on (d.unidade = s.unidade)"),
+                     QStringLiteral(" when not matched then insert (id, unidade, descricao, venda_fracionada)"),
+                     QStringLiteral("  values (next value for gen_unidades_medida_id, s.unidade, s.descricao, "
+                                    "s.venda_fracionada)")};
+        QString chave;
+        p.Mapear = [&chave](const TIBSQL& L, TParams& D) {
+            const QVariant unidade = L.FieldByName(QStringLiteral("unidade")).Value();
+            D.ParamByName(QStringLiteral("descricao")).SetValue(unidade);
+            D.ParamByName(QStringLiteral("venda_fracionada")).SetAsString(QStringLiteral("F"));
+            chave = QStringLiteral("unidade=") + unidade.toString();
+        };
+        NomeandoChave(FLinhaRecusada, chave, [&] { return CopiarLinhas(Origem, Destino, p); });
+    });
 }
 
 void TDatabaseMigrator::ImportarEmpresas() {

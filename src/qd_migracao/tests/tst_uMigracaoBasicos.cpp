@@ -299,7 +299,13 @@ TEST_F(MigracaoBasicosTest, LinhaRecusadaDesfazOPassoENomeiaAChave) {
           "alter table formpgto alter acodecf type char(5)",
           "insert into formpgto (caixa_id, pagamento, acodecf) values (1, '01', '12345')"},
          "select codigo from formas_pgto where codigo <> '1'",
-         "Migração de FORMAS_PGTO interrompida no registro 1"},
+         "Migração de FORMAS_PGTO interrompida no registro 1 (caixa_id=1, pagamento=01)"},
+        {"unidade longa demais",
+         &M::ImportarUnidadesMedida,
+         {"alter table produtos alter aunidade type varchar(10)",
+          "insert into produtos (acodempresa, acodproduto, aunidade) values ('1', '1', 'UNIDADES')"},
+         "select unidade from unidades_medida",
+         "Migração de UNIDADES_MEDIDA interrompida no registro 1 (unidade=UNIDADES)"},
     };
     Executar(
         QStringLiteral("insert into formas_pgto (id, codigo, descricao) values (1, '1', 'CARTAO DE CREDITO "
