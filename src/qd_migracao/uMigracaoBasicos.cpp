@@ -136,8 +136,8 @@ void TDatabaseMigrator::ImportarFormasPgto() {
             for (const char* c : {"codigo", "flags", "is_cash", "linativo", "nprzmedmin", "nprzmedmax", "niof",
                                   "ndesconto_max", "tipo_doc"})
                 d.ParamByName(QLatin1String(c)).SetValue(linha.ParamByName(QLatin1String(c)).Value());
-            // A description the target's contain is marked as imported; an
-            // empty one is contained in any text and stays empty.
+            // A description found inside the target's is marked as imported;
+            // an empty one, found inside any text, stays empty.
             QString descricao = linha.ParamByName(QStringLiteral("descricao")).AsString();
             if (!descricao.isEmpty() && todas.contains(descricao)) descricao += QStringLiteral("_imp");
             d.ParamByName(QStringLiteral("descricao")).SetAsString(descricao);
