@@ -346,3 +346,44 @@ TEST_F(MigracaoPedidosTest, LinhaRecusadaOuCancelamentoDesfazOPasso) {
 }
 
 }  // namespace tst_uMigracaoPedidos_impl
+
+namespace tst_uMigracaoPedidos_impl {
+
+class AmostraPedidosTest : public TFixtureMigracao {
+protected:
+    AmostraPedidosTest() : TFixtureMigracao("QD_AMOSTRA_MIGRACAO_DB") {}
+};
+
+// The shop's sample goes through every step of the orders and titles: the
+// order of 2019 and the settled receivable stay behind, and each account
+// ends with its open titles.
+TEST_F(AmostraPedidosTest, AmostraDaLojaChegaComSaldos) {
+    FMigrador->SetDataInicialPedidos(QDate(2020, 1, 1));
+    FMigrador->SetImportarDocumentosFiscais(true);
+    for (const char* c : {"(950, 'JOSÉ', 950, null, '1')", "(951, 'MARIA', 951, null, '2')",
+                          "(960, 'SANT''ANA', null, 950, '1')"})
+        Executar(QStringLiteral("insert into contas (id, nome, cliente_id, fornecedor_id, acodempresa) values ") +
+                 QString::fromUtf8(c));
+    for (auto passo : {&TDatabaseMigrator::ImportarPedidos, &TDatabaseMigrator::ImportarItensPedido,
+                       &TDatabaseMigrator::ImportarPedidosCheques, &TDatabaseMigrator::ImportarPedidosPgtos,
+                       &TDatabaseMigrator::ImportarPedidosUnificados, &TDatabaseMigrator::ImportarPedidosHist,
+                       &TDatabaseMigrator::MigrarContasReceber, &TDatabaseMigrator::MigrarContasPagar,
+                       &TDatabaseMigrator::AjustarSaldosContas})
+        (FMigrador.get()->*passo)();
+    EXPECT_EQ(Texto(Consultar(QStringLiteral("select id, tipo, nomecliente from pedidos where id between 95001 and "
+                                             "95003 order by id"))),
+              QString::fromUtf8("95001|V|JOSÉ D'ÁVILA\n95002|R|MARIA DA CONCEIÇÃO"));
+    EXPECT_EQ(Texto(Consultar(QStringLiteral("select pedido_id, item_id, aunidade, descr_servico from itemspedido "
+                                             "where pedido_id between 95001 and 95003 order by 1, 2"))),
+              QString::fromUtf8("95001|1|CX|\n95001|2|PC|\n95002|1|UN|Troca de óleo d'motor"));
+    EXPECT_EQ(Texto(Consultar(QStringLiteral("select id, documento, pedido_id, nosso_numero from contasreceber "
+                                             "where id between 95001 and 95003 order by id"))),
+              QStringLiteral("95001|1501/1-B|95001|123456\n95002|77-C|<null>|<null>"));
+    EXPECT_EQ(Texto(Consultar(QStringLiteral("select id, status from contaspagar where id between 95001 and 95003 "
+                                             "order by id"))),
+              QStringLiteral("95001|A\n95002|B\n95003|A"));
+    EXPECT_EQ(Texto(Consultar(QStringLiteral("select id, saldo from contas where id in (950, 951, 960) order by id"))),
+              QStringLiteral("950|75.1500\n951|89.9000\n960|1234.5600"));
+}
+
+}  // namespace tst_uMigracaoPedidos_impl
