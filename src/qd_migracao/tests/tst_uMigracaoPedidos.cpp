@@ -65,12 +65,27 @@ protected:
              "2.125, '2', 'B', null, 'Pagamento em 30 dias', null, 'T', 0, 77, '03')",
              "(103, 4, null, null, '2022-02-02 10:00:00', null, 'F', 'F', 0, 0, 0, '1', 'C', null, null, null, "
              "'F', 0, null, null)"});
+        // Every column the orders carry as they stand, filled in one of them.
+        NaOrigem(QString::fromUtf8(
+            "update pedidos set dataconclusao = '2021-05-04 17:00:00', tiponota = 'S', acodnatope = '5102', "
+            "especie_nota = 'CAIXA', transp_id = 12, volume = 3, tipo_frete = '1', corretor_id = 4, "
+            "acodfornecedor = 950, status_atend = 'P', vendedor_id = 7, estacao_id = 2, acodusuario = 3, "
+            "acontato = 'Dona Conceição', acodbanco = '341', modify = 2, cd_usu_sep = 3, cd_usu_cnf = 4, "
+            "dt_ini_sep = '2021-05-03 10:00:00', dt_fim_sep = '2021-05-03 10:30:00', "
+            "dt_ini_cnf = '2021-05-03 11:00:00', dt_fim_cnf = '2021-05-03 11:10:00', obs_ret = 'Retirou às 18h', "
+            "data_aceite = '2021-05-03 09:00:00', placa = 'XYZ9A87', documento = 'RG 12.345', "
+            "data_entrega = '2021-05-10 08:00:00', situacao = 2, odometro = 120500, lfaturado = 'T', "
+            "mecanico_id = 8, veiculo_id = 9, nvalorbruto = 1300, nvalordesc = 50.5, nvaloracres = 10.25, "
+            "nvalordescit = 1.75, nvalorcredito = 20, nvalor_ent = 100, percentualdesconto = 3.8846, "
+            "percentualacrescimo = 0.7885, peso_bruto = 2.5 where id = 102"));
         NaOrigemCada("insert into itemspedido (pedido_id, item_id, produto_id, qtde, valorunit, desconto, "
                      "acodempresa, descr_servico, vr_desconto, status, md5, servico_terc)",
                      {"(100, 1, '900150', 1, 5, 0, '1', null, 0, 'E', null, 'F')",
                       "(101, 1, '900150', 2.5, 10.1234, 1, '1', null, 0.5, 'C', 'x', 'F')",
                       "(101, 2, '999999', 1, 7, 0, '1', 'Mão de obra d''água', null, 'E', null, 'T')",
                       "(102, 1, '900150', 3, 2, 0, '2', null, 0, 'E', null, 'F')"});
+        NaOrigem(QStringLiteral("update itemspedido set quant_atend = 1, npercipi = 5, qtde_atend = 2, "
+                                "areferencia2 = 'REF-2', mecanico_id = 8 where pedido_id = 102"));
         NaOrigemCada("insert into pedidos_cheques (id, pedido_id, data, valor, gerado_contasreceb)",
                      {"(1, 100, '2019-12-31', 10, 'T')", "(2, 101, '2020-02-01', 150.75, 'F')",
                       "(3, 102, '2021-06-03', 99.99, null)"});
@@ -100,6 +115,10 @@ protected:
              "0, null, null, 102, '2', 'T', null, null, null, null, 'F', null)",
              "(205, '123456789012345678', 'D', 951, '2021-05-03', '2021-06-02', null, 'A', 0.01, null, 0, 0, 0, "
              "null, null, null, '2', 'T', null, null, null, null, 'F', null)"});
+        NaOrigem(QStringLiteral("update contasreceber set agencia = '1234', conta_no = '56789-0', cheque_no = '000123', "
+                                "emit_chq_id = 951, status_ant = 'P', categoria_id = 3, situacao = 'N', conta_id = 950, "
+                                "parent_id = 201, cheque_c3 = 'T', fatura_id = 40, carteira = '109', especie = 'D' "
+                                "where id = 202"));
         NaOrigemCada(
             "insert into contaspagar (id, documento, tipo_doc, fornecedor_id, data_emissao, data_vencto, data_pgto, "
             "status, valor_nominal, valor_pago, situacao, prioridade, acodempresa, nota_id, lenviarconta, "
@@ -110,6 +129,10 @@ protected:
              "56, 'F', 280, 'Quitada em cartório')",
              "(303, 'NF 2001', 'D', 951, '2021-05-03', '2021-06-02', null, 'A', 42.42, 0, 'O', '1', '2', null, "
              "'T', null, null)"});
+        NaOrigem(QString::fromUtf8("update contaspagar set banco = '237', agencia = '0456', conta_no = '11223-4', "
+                                   "cheque_no = '000777', status_ant = 'A', observacao = 'Pago com cheque nº 777', "
+                                   "categoria_id = 5, conta_id = 960, parent_id = 301, desdobramento = '1/1', "
+                                   "fatura_id = 41 where id = 302"));
         // The Monday after the Saturday is a holiday of company 1 only.
         Executar(QStringLiteral("insert into feriados (id, acodempresa, adescricao, data, peso_dia) "
                                 "values (1, '1', 'FERIADO MUNICIPAL', '2020-03-09', 0)"));
@@ -138,8 +161,13 @@ TEST_F(MigracaoPedidosTest, CadaPassoCopiaOsPedidosDesdeADataInicial) {
         const char* Esperado;
     } casos[] = {
         {&M::ImportarPedidos, "PEDIDOS", ctPedidos, 3, "Importando os Pedidos...", "Importando os Pedidos...: 3/3",
-         "select id, numero, cliente_id, nomecliente, dataemissao, status, acodempresa, observacao, nota_id, "
-         "formapgto from pedidos",
+         "select id, numero, cliente_id, nomecliente, dataemissao, dataconclusao, status, tiponota, observacao, "
+         "acodempresa, acodnatope, especie_nota, transp_id, volume, tipo_frete, formapgto, corretor_id, "
+         "acodfornecedor, status_atend, vendedor_id, estacao_id, acodusuario, acontato, acodbanco, modify, nota_id, "
+         "cd_usu_sep, cd_usu_cnf, dt_ini_sep, dt_fim_sep, dt_ini_cnf, dt_fim_cnf, obs_ret, data_aceite, placa, "
+         "documento, data_entrega, situacao, odometro, lfaturado, mecanico_id, veiculo_id, nvalorbruto, nvalordesc, "
+         "nvaloracres, nvalordescit, nvalorcredito, nvalor_ent, percentualdesconto, percentualacrescimo, peso_bruto "
+         "from pedidos",
          "where id > 100", "select id, tipo, faturado, domicilio, valorpedido, vr_frete, peso_liq, "
          "condicoes_comercializacao, limpresso, md5, validade, nvaloripi, ind_pres, lfaturado_servicos, "
          "tipo_entrega from pedidos order by id",
@@ -148,8 +176,8 @@ TEST_F(MigracaoPedidosTest, CadaPassoCopiaOsPedidosDesdeADataInicial) {
          "103|<null>|F|F|0.0000|0.0000|0.0000|<null>|T|<null>|0|0.0000|9|T|B"},
         {&M::ImportarItensPedido, "ITEMSPEDIDO", ctItensPedidos, 3, "Importando os Itens dos Pedidos...",
          "Importando os Itens dos Pedidos/OS...: 3/3",
-         "select pedido_id, item_id, produto_id, qtde, valorunit, desconto, acodempresa, vr_desconto, "
-         "servico_terc from itemspedido",
+         "select pedido_id, item_id, produto_id, qtde, valorunit, desconto, acodempresa, quant_atend, npercipi, "
+         "qtde_atend, areferencia2, servico_terc, vr_desconto, mecanico_id from itemspedido",
          "where pedido_id > 100",
          "select pedido_id, item_id, descr_servico, status, acrescimo_desconto, md5, datainclusao, prazo_entrega, "
          "nunid_trans, aunidade, qtde_decimais_qtde, qtde_decimais_valorunit from itemspedido "
@@ -206,8 +234,9 @@ TEST_F(MigracaoPedidosTest, TitulosAbertosEQuitadosCampoACampoESaldosDasContas) 
     FMigrador->AjustarSaldosContas();
 
     const QString receberCopiadas = QStringLiteral(
-        "select id, cliente_id, banco, data_emissao, data_vencto, data_pgto, status, observacao, valor_pago, "
-        "desdobramento from contasreceber");
+        "select id, cliente_id, banco, agencia, conta_no, cheque_no, emit_chq_id, data_emissao, data_vencto, "
+        "data_pgto, status, status_ant, observacao, valor_pago, categoria_id, situacao, conta_id, parent_id, "
+        "cheque_c3, desdobramento, fatura_id, carteira, especie from contasreceber");
     EXPECT_EQ(Texto(Consultar(receberCopiadas + QStringLiteral(" order by id"))),
               Texto(DaOrigem(receberCopiadas + QStringLiteral(" where status = 'A' order by id"))))
         << "the settled receivable stays behind";
@@ -228,8 +257,9 @@ TEST_F(MigracaoPedidosTest, TitulosAbertosEQuitadosCampoACampoESaldosDasContas) 
     EXPECT_EQ(Mensagens.first(), QString::fromUtf8("Importando o Contas à Receber..."));
 
     const QString pagarCopiadas = QStringLiteral(
-        "select id, documento, fornecedor_id, data_emissao, data_vencto, data_pgto, status, valor_nominal "
-        "from contaspagar order by id");
+        "select id, documento, fornecedor_id, banco, agencia, conta_no, cheque_no, data_emissao, data_vencto, "
+        "data_pgto, status, status_ant, valor_nominal, observacao, categoria_id, conta_id, parent_id, "
+        "desdobramento, fatura_id from contaspagar order by id");
     EXPECT_EQ(Texto(Consultar(pagarCopiadas)), Texto(DaOrigem(pagarCopiadas))) << "settled or not, all arrive";
     EXPECT_EQ(Texto(Consultar(QStringLiteral(
                   "select id, tipo_doc, valor_pago, juros, situacao, prioridade, acodempresa, nota_id, lenviarconta, "
