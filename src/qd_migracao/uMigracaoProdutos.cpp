@@ -161,8 +161,12 @@ QStringList ComandoProdutos() {
         nomes << QLatin1String(c.Nome);
         valores << (c.Valor == TValor::Literal ? c.Padrao.toString() : u':' + QLatin1String(c.Nome));
     }
-    return {QStringLiteral("update or insert into produtos ("), nomes.join(QStringLiteral(", ")), QStringLiteral(")"),
-            QStringLiteral("values ("), valores.join(QStringLiteral(", ")), QStringLiteral(")"),
+    return {QStringLiteral("update or insert into produtos ("),
+            nomes.join(QStringLiteral(", ")),
+            QStringLiteral(")"),
+            QStringLiteral("values ("),
+            valores.join(QStringLiteral(", ")),
+            QStringLiteral(")"),
             QStringLiteral("matching (acodempresa, acodproduto)")};
 }
 
@@ -171,8 +175,8 @@ QVariant OuPadrao(const TParam& Campo, const QVariant& Padrao) { return Campo.Is
 
 QVariant ComoTexto(const QVariant& Valor, bool Aparar) {
     if (!Valor.isValid()) return Valor;
-    const QString t = Valor.userType() == QMetaType::QByteArray ? QString::fromLatin1(Valor.toByteArray())
-                                                                  : Valor.toString();
+    const QString t =
+        Valor.userType() == QMetaType::QByteArray ? QString::fromLatin1(Valor.toByteArray()) : Valor.toString();
     return Aparar ? t.trimmed() : t;
 }
 
@@ -219,12 +223,11 @@ public:
             }
         }
         const TParam& codigo = campos[FCodigo];
-        Destino[FCodBarras].SetValue(ComoTexto(campos[FFonteCodBarras].IsNull() ? codigo.Value()
-                                                                                 : campos[FFonteCodBarras].Value(),
-                                               false));
+        Destino[FCodBarras].SetValue(
+            ComoTexto(campos[FFonteCodBarras].IsNull() ? codigo.Value() : campos[FFonteCodBarras].Value(), false));
         Destino[FEncerramento].SetAsDate(Date());
         Destino[FCadastro].SetValue(campos[FFonteCadastro].IsNull() ? QVariant::fromValue(Now())
-                                                                     : campos[FFonteCadastro].Value());
+                                                                    : campos[FFonteCadastro].Value());
         Destino[FVendaFrac].SetValue(Destino[FPesavel].Value());
     }
 
@@ -288,6 +291,18 @@ private:
     int FCodigo = -1, FUnidade = -1, FFator = -1;
 };
 
+// A step of one pass over one table, copied name for name.
+TPassoTabela PassoTabela(const char* Controle, const QString& Texto, const QStringList& Origem,
+                         const QStringList& Destino, TContagem Contagem) {
+    TPassoTabela p;
+    p.Controle = QLatin1String(Controle);
+    p.Texto = Texto;
+    p.Origem = Origem;
+    p.Destino = Destino;
+    p.Contagem = Contagem;
+    return p;
+}
+
 }  // namespace MigracaoProdutos_impl
 
 using namespace MigracaoProdutos_impl;
@@ -309,9 +324,10 @@ void TDatabaseMigrator::ImportarProdutos() {
         // The observation comes once, with the other columns: the count of
         // the rows reads this query as a derived table, which takes no
         // column twice.
-        p.Origem = {QStringLiteral("select trim(substring(p.aobs_complementar from 1 for 5000)) as aobs_complementar_memo,"),
-                    QStringLiteral("trim(substring(p.adescricao_fiscal from 1 for 5000)) as adescricao_fiscal_memo,"),
-                    QStringLiteral("p.* from produtos p order by p.id")};
+        p.Origem = {
+            QStringLiteral("select trim(substring(p.aobs_complementar from 1 for 5000)) as aobs_complementar_memo,"),
+            QStringLiteral("trim(substring(p.adescricao_fiscal from 1 for 5000)) as adescricao_fiscal_memo,"),
+            QStringLiteral("p.* from produtos p order by p.id")};
         p.Destino = ComandoProdutos();
         p.Intervalo = 1000;
         // The unit row goes with its product: a refusal of either names the product.
@@ -328,39 +344,34 @@ void TDatabaseMigrator::ImportarProdutos() {
 }
 
 void TDatabaseMigrator::ImportarProdutosFornecedores() {
-    TPassoTabela p;
-    p.Controle = QStringLiteral("PRODUTOS_FORNECEDORES");
-    p.Texto = QStringLiteral("Importando produtos/fornecedores...");
-    p.Origem = {QStringLiteral("select * from produtos_fornecedor order by id ")};
-    p.Destino = {QStringLiteral("update or insert into produtos_fornecedor "),
-                 QStringLiteral("  (cnpj_fornecedor, acodproduto, acodproduto_fornecedor) "), QStringLiteral(" values "),
-                 QStringLiteral("  (:cnpj_fornecedor, :acodproduto, :acodproduto_fornecedor) "),
-                 QStringLiteral("  matching (cnpj_fornecedor, acodproduto, acodproduto_fornecedor) ")};
-    p.Contagem = ctProdutosFornecedores;
-    CopiarTabela(p);
+    CopiarTabela(PassoTabela(
+        "PRODUTOS_FORNECEDORES", QStringLiteral("Importando produtos/fornecedores..."),
+        {QStringLiteral("select * from produtos_fornecedor order by id ")},
+        {QStringLiteral("update or insert into produtos_fornecedor "),
+         QStringLiteral("  (cnpj_fornecedor, acodproduto, acodproduto_fornecedor) "), QStringLiteral(" values "),
+         QStringLiteral("  (:cnpj_fornecedor, :acodproduto, :acodproduto_fornecedor) "),
+         QStringLiteral("  matching (cnpj_fornecedor, acodproduto, acodproduto_fornecedor) ")},
+        ctProdutosFornecedores));
 }
 
+// A model is matched on its number and description both: a target model of
+// that number under another description refuses the row.
 void TDatabaseMigrator::ImportarOrcamentosModelos() {
-    TPassoTabela p;
-    p.Controle = QStringLiteral("ORCAMENTOS_MODELOS");
-    p.Texto = QString::fromUtf8("Importando os Orçamentos Modelos...");
-    p.Origem = {QStringLiteral("select * from orcamentos_modelos order by id")};
-    p.Destino = {QStringLiteral("update or insert into orcamentos_modelos "), QStringLiteral("  (id, adescricao) "),
-                 QStringLiteral("values "), QStringLiteral("  (:id, :adescricao) "),
-                 QStringLiteral("matching (id, adescricao)")};
-    p.Contagem = ctOrcamentosModelos;
-    CopiarTabela(p);
+    CopiarTabela(PassoTabela("ORCAMENTOS_MODELOS", QString::fromUtf8("Importando os Orçamentos Modelos..."),
+                             {QStringLiteral("select * from orcamentos_modelos order by id")},
+                             {QStringLiteral("update or insert into orcamentos_modelos "),
+                              QStringLiteral("  (id, adescricao) "), QStringLiteral("values "),
+                              QStringLiteral("  (:id, :adescricao) "), QStringLiteral("matching (id, adescricao)")},
+                             ctOrcamentosModelos));
 }
 
 void TDatabaseMigrator::ImportarOrcamentosModelosItens() {
-    TPassoTabela p;
-    p.Controle = QStringLiteral("ORCAMENTOS_MODELOS_ITEMS");
-    p.Texto = QString::fromUtf8("Importando os Orçamentos Modelos Itens...");
-    p.Origem = {QStringLiteral("select * from orcamentos_modelos_items order by id")};
-    p.Destino = {QStringLiteral("update or insert into orcamentos_modelos_items "),
-                 QStringLiteral("  (id, orcamento_modelo_id, acodproduto, acodempresa, nqtde) "), QStringLiteral("values "),
-                 QStringLiteral("  (:id, :orcamento_modelo_id, :acodproduto, :acodempresa, :nqtde) "),
-                 QStringLiteral("matching (id)")};
-    p.Contagem = ctOrcamentosModelosItens;
-    CopiarTabela(p);
+    CopiarTabela(PassoTabela(
+        "ORCAMENTOS_MODELOS_ITEMS", QString::fromUtf8("Importando os Orçamentos Modelos Itens..."),
+        {QStringLiteral("select * from orcamentos_modelos_items order by id")},
+        {QStringLiteral("update or insert into orcamentos_modelos_items "),
+         QStringLiteral("  (id, orcamento_modelo_id, acodproduto, acodempresa, nqtde) "), QStringLiteral("values "),
+         QStringLiteral("  (:id, :orcamento_modelo_id, :acodproduto, :acodempresa, :nqtde) "),
+         QStringLiteral("matching (id)")},
+        ctOrcamentosModelosItens));
 }

@@ -2,11 +2,11 @@
 // an older installation's database into a copy of the template.
 #include <uDatabaseMigration.h>
 
-#include "FixtureMigracao.h"
 #include <DateUtils.h>
 #include <SysUtils.h>
 #include <System.h>
 #include <dmConfig.h>
+#include "FixtureMigracao.h"
 
 #include <gtest/gtest.h>
 
@@ -35,18 +35,20 @@ protected:
     // barcodes: its own and two its suppliers print), one with every
     // nullable column null, and the first code again in company 2.
     void ProdutosNaOrigem() {
-        NaOrigem(QString::fromUtf8(
-                     "insert into produtos (id, acodempresa, acodproduto, adescricao, aunidade, aunidade2, nunid_trans, "
-                     "acodbarras, lpesavel, linativo, nprecovenda, nprecocompra, npreco_aprazo_atacado, "
-                     "npreco_aprazo_varejo, nestoqinicial, nestoqatual, nestoqreserv, nestoqbloq, nestoqinicial_dia, "
-                     "dencerramento, dcadastro, aobs_complementar, adescricao_fiscal, aobservacao, areferencia, "
-                     "class_fiscal, tipoproduto, aembalagem, marca, garantia, dultimacompra) values "
-                     "(11, '1', '000001', '  Torneira d''água São José  ', ' PC ', 'CX', 12, '7891234567895', 'T', 'F', "
-                     "89.9, 41.35, 80.5, 92.1, 10, 50, 3, 2, 7, '2019-12-31', '2015-03-02 10:20:30', '   ', :fiscal, "
-                     "'Aplicação: pia d''água', 'TOR-01', '84818019', '0', 6, 'DOCOL', 12, '2024-05-06')"),
-                 {{QStringLiteral("fiscal"), Fiscal()}});
-        NaOrigem(QStringLiteral("insert into produtos (id, acodempresa, acodproduto, adescricao) "
-                                "values (12, '1', '000002', 'PARAFUSO')"));
+        NaOrigem(
+            QString::fromUtf8(
+                "insert into produtos (id, acodempresa, acodproduto, adescricao, aunidade, aunidade2, nunid_trans, "
+                "acodbarras, lpesavel, linativo, nprecovenda, nprecocompra, npreco_aprazo_atacado, "
+                "npreco_aprazo_varejo, nestoqinicial, nestoqatual, nestoqreserv, nestoqbloq, nestoqinicial_dia, "
+                "dencerramento, dcadastro, aobs_complementar, adescricao_fiscal, aobservacao, areferencia, "
+                "class_fiscal, tipoproduto, aembalagem, marca, garantia, dultimacompra) values "
+                "(11, '1', '000001', '  Torneira d''água São José  ', ' PC ', 'CX', 12, '7891234567895', 'T', 'F', "
+                "89.9, 41.35, 80.5, 92.1, 10, 50, 3, 2, 7, '2019-12-31', '2015-03-02 10:20:30', '   ', :fiscal, "
+                "'Aplicação: pia d''água', 'TOR-01', '84818019', '0', 6, 'DOCOL', 12, '2024-05-06')"),
+            {{QStringLiteral("fiscal"), Fiscal()}});
+        NaOrigem(
+            QStringLiteral("insert into produtos (id, acodempresa, acodproduto, adescricao) "
+                           "values (12, '1', '000002', 'PARAFUSO')"));
         NaOrigem(QStringLiteral(
             "update produtos set aunidade = null, aunidade2 = null, nunid_trans = null, acodbarras = null, "
             "lpesavel = null, linativo = null, lsainalistadeprecos = null, nprecovenda = null, nprecocusto = null, "
@@ -54,9 +56,10 @@ protected:
             "aembalagem = null, asituacaotrib = null, aposicaoaliquota = null, alegendaaliquota = null, "
             "cst_ipi = null, lconsimpfed = null, npreco_aprazo_atacado = null, nestoqinicial = null "
             "where acodproduto = '000002'"));
-        NaOrigem(QStringLiteral("insert into produtos (id, acodempresa, acodproduto, adescricao, acodbarras, "
-                                "aunidade2, nunid_trans) values (13, '2', '000001', 'TORNEIRA VALINHOS', "
-                                "'7891234567895', null, null)"));
+        NaOrigem(
+            QStringLiteral("insert into produtos (id, acodempresa, acodproduto, adescricao, acodbarras, "
+                           "aunidade2, nunid_trans) values (13, '2', '000001', 'TORNEIRA VALINHOS', "
+                           "'7891234567895', null, null)"));
         NaOrigem(QStringLiteral("insert into produtos_fornecedor (id, cnpj_fornecedor, acodproduto, "
                                 "acodproduto_fornecedor) values (1, :a, '000001', '7894900011517')"),
                  {{QStringLiteral("a"), QLatin1String(CnpjForn100)}});
@@ -65,9 +68,7 @@ protected:
                  {{QStringLiteral("a"), QLatin1String(CnpjForn101)}});
     }
     // Longer than the 5000 characters carried; the cut falls on blanks.
-    static QString Fiscal() {
-        return QString::fromUtf8("é") + QString(4996, u'x') + QStringLiteral("   FIM");
-    }
+    static QString Fiscal() { return QString::fromUtf8("é") + QString(4996, u'x') + QStringLiteral("   FIM"); }
     // What the target held before a step, to see that a failed one left it so.
     QString Destino() {
         QStringList t;
@@ -88,10 +89,12 @@ protected:
 // read, defaulted where null, renamed, cut, and the stock zeroed.
 TEST_F(MigracaoProdutosTest, ProdutosChegamCampoACampo) {
     ProdutosNaOrigem();
-    Executar(QStringLiteral("insert into produtos (id, acodempresa, acodproduto, adescricao, nprecovenda) "
-                            "values (99, '1', '000002', 'VELHO', 5)"));
-    Executar(QString::fromUtf8("insert into produtos (id, acodempresa, acodproduto, adescricao) "
-                               "values (98, '1', '000050', 'SÓ NO DESTINO')"));
+    Executar(
+        QStringLiteral("insert into produtos (id, acodempresa, acodproduto, adescricao, nprecovenda) "
+                       "values (99, '1', '000002', 'VELHO', 5)"));
+    Executar(
+        QString::fromUtf8("insert into produtos (id, acodempresa, acodproduto, adescricao) "
+                          "values (98, '1', '000050', 'SÓ NO DESTINO')"));
     FMigrador->ImportarProdutos();
 
     // Copied as read.
@@ -141,16 +144,17 @@ TEST_F(MigracaoProdutosTest, ProdutosChegamCampoACampo) {
               QStringLiteral("000001|CX|12\n000001|UN|1\n000002|UN|1"));
 
     // Every product of the target carries its digest, the untouched one too.
-    const QList<fb::Row> md5 = Consultar(QStringLiteral("select distinct md5 from produtos where md5 similar to "
-                                                        "'[0-9A-F]{32}'"));
+    const QList<fb::Row> md5 =
+        Consultar(QStringLiteral("select distinct md5 from produtos where md5 similar to "
+                                 "'[0-9A-F]{32}'"));
     EXPECT_EQ(md5.size(), 4);
 
     EXPECT_EQ(FMigrador->Contagens[ctProdutos], 3);
     EXPECT_EQ(Controle(), QStringList{QStringLiteral("PRODUTOS")});
     EXPECT_EQ(Mensagens, (QStringList{QStringLiteral("Importando os produtos..."),
                                       QStringLiteral("Importando produtos...: inicializando MD5...")}));
-    EXPECT_EQ(Consultar(QStringLiteral("select count(*) from produtos_hist_precos where produto_id = 12"))[0][0].toInt(),
-              1)
+    EXPECT_EQ(
+        Consultar(QStringLiteral("select count(*) from produtos_hist_precos where produto_id = 12"))[0][0].toInt(), 1)
         << "the price the old row had changed";
 
     // Recorded: a second call copies nothing again.
@@ -207,7 +211,10 @@ TEST_F(MigracaoProdutosTest, CodigosDeFornecedoresEOrcamentosModelos) {
          "select id, cnpj_fornecedor, acodproduto, acodproduto_fornecedor from produtos_fornecedor "
          "order by acodproduto, acodproduto_fornecedor",
          "50|11444777000161|000001|A-1\n1|11444777000161|000001|A-2\n2|<null>|000002|Ação d'Ouro",
-         ctProdutosFornecedores, 3, "PRODUTOS_FORNECEDORES", "Importando produtos/fornecedores..."},
+         ctProdutosFornecedores,
+         3,
+         "PRODUTOS_FORNECEDORES",
+         "Importando produtos/fornecedores..."},
         {"orçamentos modelos: número e descrição iguais atualizam",
          {QString::fromUtf8("insert into orcamentos_modelos (id, adescricao) values (1, 'Kit banheiro d''água')"),
           QString::fromUtf8("insert into orcamentos_modelos (id, adescricao) values (2, 'Reforma elétrica')"),
@@ -215,7 +222,10 @@ TEST_F(MigracaoProdutosTest, CodigosDeFornecedoresEOrcamentosModelos) {
          {QString::fromUtf8("insert into orcamentos_modelos (id, adescricao) values (1, 'Kit banheiro d''água')")},
          [](TDatabaseMigrator& M) { M.ImportarOrcamentosModelos(); },
          "select id, adescricao from orcamentos_modelos order by id",
-         "1|Kit banheiro d'água\n2|Reforma elétrica\n3|<null>", ctOrcamentosModelos, 3, "ORCAMENTOS_MODELOS",
+         "1|Kit banheiro d'água\n2|Reforma elétrica\n3|<null>",
+         ctOrcamentosModelos,
+         3,
+         "ORCAMENTOS_MODELOS",
          "Importando os Orçamentos Modelos..."},
         {"itens dos modelos: o número existente é atualizado por inteiro",
          {QStringLiteral("insert into orcamentos_modelos_items (id, orcamento_modelo_id, acodproduto, acodempresa, "
@@ -229,8 +239,11 @@ TEST_F(MigracaoProdutosTest, CodigosDeFornecedoresEOrcamentosModelos) {
          [](TDatabaseMigrator& M) { M.ImportarOrcamentosModelosItens(); },
          "select id, orcamento_modelo_id, acodproduto, trim(acodempresa), cast(nqtde as double precision) from "
          "orcamentos_modelos_items order by id",
-         "1|1|000001|1|2.5\n2|2|000002|2|1\n3|2|000001|1|<null>", ctOrcamentosModelosItens, 3,
-         "ORCAMENTOS_MODELOS_ITEMS", "Importando os Orçamentos Modelos Itens..."},
+         "1|1|000001|1|2.5\n2|2|000002|2|1\n3|2|000001|1|<null>",
+         ctOrcamentosModelosItens,
+         3,
+         "ORCAMENTOS_MODELOS_ITEMS",
+         "Importando os Orçamentos Modelos Itens..."},
     };
     for (const auto& c : casos) {
         SCOPED_TRACE(c.Caso);
@@ -250,8 +263,9 @@ TEST_F(MigracaoProdutosTest, CodigosDeFornecedoresEOrcamentosModelos) {
 // Empty source tables copy nothing and say only their opening texts, yet
 // the steps are recorded and the digests of the target's products refreshed.
 TEST_F(MigracaoProdutosTest, TabelasVaziasSoRegistram) {
-    Executar(QStringLiteral("insert into produtos (id, acodempresa, acodproduto, adescricao) "
-                            "values (98, '1', '000050', 'DO DESTINO')"));
+    Executar(
+        QStringLiteral("insert into produtos (id, acodempresa, acodproduto, adescricao) "
+                       "values (98, '1', '000050', 'DO DESTINO')"));
     FMigrador->ImportarProdutos();
     FMigrador->ImportarProdutosFornecedores();
     FMigrador->ImportarOrcamentosModelos();
@@ -261,9 +275,9 @@ TEST_F(MigracaoProdutosTest, TabelasVaziasSoRegistram) {
                                       QStringLiteral("Importando produtos/fornecedores..."),
                                       QString::fromUtf8("Importando os Orçamentos Modelos..."),
                                       QString::fromUtf8("Importando os Orçamentos Modelos Itens...")}));
-    EXPECT_EQ(Controle(), (QStringList{QStringLiteral("PRODUTOS"), QStringLiteral("PRODUTOS_FORNECEDORES"),
-                                       QStringLiteral("ORCAMENTOS_MODELOS"),
-                                       QStringLiteral("ORCAMENTOS_MODELOS_ITEMS")}));
+    EXPECT_EQ(Controle(),
+              (QStringList{QStringLiteral("PRODUTOS"), QStringLiteral("PRODUTOS_FORNECEDORES"),
+                           QStringLiteral("ORCAMENTOS_MODELOS"), QStringLiteral("ORCAMENTOS_MODELOS_ITEMS")}));
     EXPECT_EQ(Consultar(QStringLiteral("select char_length(md5) from produtos"))[0][0].toInt(), 32);
     EXPECT_EQ(Consultar(QStringLiteral("select count(*) from produtos_unidades"))[0][0].toInt(), 0);
 }
@@ -273,8 +287,9 @@ TEST_F(MigracaoProdutosTest, TabelasVaziasSoRegistram) {
 TEST_F(MigracaoProdutosTest, FalhaDeixaODestinoComoEstava) {
     ProdutosNaOrigem();
     NaOrigem(QString::fromUtf8("insert into orcamentos_modelos (id, adescricao) values (2, 'Reforma elétrica')"));
-    Executar(QStringLiteral("insert into produtos (id, acodempresa, acodproduto, adescricao) "
-                            "values (98, '1', '000050', 'DO DESTINO')"));
+    Executar(
+        QStringLiteral("insert into produtos (id, acodempresa, acodproduto, adescricao) "
+                       "values (98, '1', '000050', 'DO DESTINO')"));
     const struct {
         const char* Caso;
         std::function<void()> Estragar, Consertar;
@@ -283,8 +298,9 @@ TEST_F(MigracaoProdutosTest, FalhaDeixaODestinoComoEstava) {
     } casos[] = {
         {"outro produto do destino já tem o id",
          [this] {
-             Executar(QStringLiteral("insert into produtos (id, acodempresa, acodproduto, adescricao) "
-                                     "values (12, '1', '000077', 'OUTRO')"));
+             Executar(
+                 QStringLiteral("insert into produtos (id, acodempresa, acodproduto, adescricao) "
+                                "values (12, '1', '000077', 'OUTRO')"));
          },
          [this] { Executar(QStringLiteral("delete from produtos where acodproduto = '000077'")); },
          [](TDatabaseMigrator& M) { M.ImportarProdutos(); },
@@ -330,10 +346,11 @@ TEST_F(MigracaoProdutosTest, FalhaDeixaODestinoComoEstava) {
 TEST_F(MigracaoProdutosTest, ExecucaoRetomaNosProdutos) {
     ProdutosNaOrigem();
     // The other units' steps stand in by their names, each recorded once done.
-    const QStringList meus{QStringLiteral("ImportarProdutos"), QStringLiteral("ImportarProdutosFornecedores"),
-                           QStringLiteral("ImportarOrcamentosModelos"), QStringLiteral("ImportarOrcamentosModelosItens"),
-                           QStringLiteral("AjustarSaldosContas"), QStringLiteral("GerarInventario"),
-                           QStringLiteral("AtualizarPermissoes")};
+    const QStringList meus{
+        QStringLiteral("ImportarProdutos"),          QStringLiteral("ImportarProdutosFornecedores"),
+        QStringLiteral("ImportarOrcamentosModelos"), QStringLiteral("ImportarOrcamentosModelosItens"),
+        QStringLiteral("AjustarSaldosContas"),       QStringLiteral("GerarInventario"),
+        QStringLiteral("AtualizarPermissoes")};
     QStringList rodados;
     QStringList anteriores;  // the stand-ins before the products, in order
     bool antesDosProdutos = true;
@@ -346,8 +363,9 @@ TEST_F(MigracaoProdutosTest, ExecucaoRetomaNosProdutos) {
             FMigrador->ExecutarPasso(op.toUpper(), [&](IConnectionSession&, IConnectionSession&) { rodados << op; });
         };
     }
-    Executar(QStringLiteral("insert into produtos (id, acodempresa, acodproduto, adescricao) "
-                            "values (12, '1', '000077', 'OUTRO')"));
+    Executar(
+        QStringLiteral("insert into produtos (id, acodempresa, acodproduto, adescricao) "
+                       "values (12, '1', '000077', 'OUTRO')"));
     const QString antes = Destino();
     try {
         FMigrador->Executar();
