@@ -18,7 +18,7 @@ using namespace Migracao;
 
 // Suppliers 100 and 101 of the sample, by their tax numbers.
 constexpr const char* CnpjForn100 = "11444777000161";
-constexpr const char* CnpjForn101 = "22555888000172";
+constexpr const char* CnpjForn101 = "22555888000161";
 
 class MigracaoProdutosTest : public TFixtureMigracao {
 protected:
