@@ -10,6 +10,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QRegularExpression>
+
 #include <functional>
 
 namespace tst_uMigracaoProdutos_impl {
@@ -258,6 +260,22 @@ TEST_F(MigracaoProdutosTest, CodigosDeFornecedoresEOrcamentosModelos) {
         EXPECT_EQ(Mensagens, (QStringList{abertura, abertura + QStringLiteral(": 1/3"),
                                           abertura + QStringLiteral(": 2/3"), abertura + QStringLiteral(": 3/3")}));
     }
+}
+
+// A large registry speaks only every thousand products, with the rate.
+TEST_F(MigracaoProdutosTest, ProgressoACadaMilProdutos) {
+    NaOrigem(
+        QStringLiteral("execute block as declare i integer = 1; begin while (i <= 2500) do begin "
+                       "insert into produtos (id, acodempresa, acodproduto, adescricao) "
+                       "values (:i, '1', lpad(:i, 6, '0'), 'PRODUTO ' || :i); i = i + 1; end end"));
+    FMigrador->ImportarProdutos();
+    ASSERT_EQ(Mensagens.size(), 4) << Mensagens.join(u'\n').toStdString();
+    const QRegularExpression taxa(
+        QStringLiteral("^Importando produtos\\.\\.\\.: 1000/2500 \\([0-9.]+,[0-9]{2} Registros/s\\)$"));
+    EXPECT_TRUE(taxa.match(Mensagens[1]).hasMatch()) << Mensagens[1].toStdString();
+    EXPECT_TRUE(Mensagens[2].startsWith(QStringLiteral("Importando produtos...: 2000/2500 (")))
+        << Mensagens[2].toStdString();
+    EXPECT_EQ(FMigrador->Contagens[ctProdutos], 2500);
 }
 
 // Empty source tables copy nothing and say only their opening texts, yet
