@@ -34,6 +34,4 @@ alter table ALIQUOTAS
 alter table CLASSES
   add LPERMITE_DESCONTO  smallint;
 
--- Products had a second unit of sale.
-alter table PRODUTOS
-  add AUNIDADE2  varchar(6)  character set ISO8859_1;
+-- The products' second unit is in 040_produtos.sql.
