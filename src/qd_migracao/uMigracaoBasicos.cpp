@@ -28,18 +28,6 @@ QVariant OuPadrao(const TIBSQL& Linha, const QString& Coluna, const QVariant& Pa
     return c.IsNull() ? Padrao : c.Value();
 }
 
-// An upsert of the copy: its first line, the column lines, the word before
-// the values, the same columns each with a colon before it, and "matching".
-QStringList Upsert(const QString& Primeira, const QStringList& Colunas, const QString& Values,
-                   const QString& Matching) {
-    static const QRegularExpression nome(QStringLiteral("([a-z_0-9]+)"));
-    QStringList l{Primeira};
-    l << Colunas << Values;
-    for (QString c : Colunas) l << c.replace(nome, QStringLiteral(":\\1"));
-    l << Matching;
-    return l;
-}
-
 TPassoTabela Passo(const char* Controle, const char* Texto, TContagem Contagem, const char* Origem) {
     TPassoTabela p;
     p.Controle = QLatin1String(Controle);
@@ -237,7 +225,7 @@ void TDatabaseMigrator::ImportarEmpresas() {
                 QStringLiteral(" nnumero_end_contato, acompl_end_contato, abairro_contato, acidade_contato,"),
                 QStringLiteral(" afone_contato, auf_contato, acep_contato, perfil_sped, equiparada_industria, "),
                 QStringLiteral(" incl_prg_concessao_cred, cod_receita_sped)")},
-               QStringLiteral("values"), QStringLiteral("matching (acodemp)"));
+               QStringLiteral("matching (acodemp)"));
     // 6.109 kept neither the municipal registration, the contact nor the
     // SPED profile.
     const bool recente = VersaoOrigem > 6109;
@@ -269,7 +257,7 @@ void TDatabaseMigrator::ImportarAliquotas() {
         Passo("ALIQUOTAS", "Importando aliquotas...", ctAliquotas, "select * from aliquotas order by aliquota");
     // Our rates are one list for every company and keep no checksum.
     p.Destino = Upsert(QStringLiteral("update or insert into aliquotas "), {QStringLiteral("(aliquota, percentual)")},
-                       QStringLiteral("values"), QStringLiteral("matching (aliquota)"));
+                       QStringLiteral("matching (aliquota)"));
     p.Mapear = [](const TIBSQL& L, TParams& D) {
         D.ParamByName(QStringLiteral("percentual")).SetValue(OuPadrao(L, QStringLiteral("percentual"), 0.0));
     };
@@ -282,7 +270,7 @@ void TDatabaseMigrator::ImportarClasses() {
         Upsert(QStringLiteral("update or insert into classes "),
                {QStringLiteral("(acodclasse, adescricao, gfoto, acodempresa, ncomissao_vend, ndesconto_max,"),
                 QStringLiteral(" ndesconto_max_ap, ncomissao_corretor, ncomissao_gerente)")},
-               QStringLiteral("values "), QStringLiteral("matching (acodclasse)")));
+               QStringLiteral("matching (acodclasse)")));
     const auto empresa = p.Mapear;
     p.Mapear = [empresa](const TIBSQL& L, TParams& D) {
         empresa(L, D);
@@ -300,7 +288,7 @@ void TDatabaseMigrator::ImportarSubclasses() {
                              "select * from subclasses order by acodsubclasse",
                              Upsert(QStringLiteral("update or insert into subclasses "),
                                     {QStringLiteral("(acodsubclasse, adescricao, acodempresa)")},
-                                    QStringLiteral("values "), QStringLiteral("matching (acodsubclasse)"))));
+                                    QStringLiteral("matching (acodsubclasse)"))));
 }
 
 void TDatabaseMigrator::ImportarCategorias() {
@@ -308,5 +296,5 @@ void TDatabaseMigrator::ImportarCategorias() {
                              "select * from categoria order by acodcategoria",
                              Upsert(QStringLiteral("update or insert into categoria"),
                                     {QStringLiteral("(acodcategoria, adescricao, tipo, acodempresa)")},
-                                    QStringLiteral("values "), QStringLiteral("matching (acodcategoria)"))));
+                                    QStringLiteral("matching (acodcategoria)"))));
 }

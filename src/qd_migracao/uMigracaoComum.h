@@ -5,6 +5,7 @@
 #include <IBSQL.h>
 #include <dmConnection.h>
 
+#include <QRegularExpression>
 #include <QString>
 #include <QStringList>
 
@@ -46,6 +47,17 @@ auto NaSessao(IConnectionSession& Sessao, F&& Trabalho) {
         Sessao.Rollback();
         throw;
     }
+}
+
+// An upsert as lines: the first line, the column lines, "values", the same
+// lines with each name as a parameter, and the matching line.
+inline QStringList Upsert(const QString& Primeira, const QStringList& Colunas, const QString& Matching) {
+    static const QRegularExpression nome(QStringLiteral("([a-z][a-z0-9_]*)"));
+    QStringList linhas{Primeira};
+    linhas << Colunas << QStringLiteral("values");
+    for (QString c : Colunas) linhas << c.replace(nome, QStringLiteral(":\\1"));
+    linhas << Matching;
+    return linhas;
 }
 
 }  // namespace Migracao

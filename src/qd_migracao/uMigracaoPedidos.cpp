@@ -58,7 +58,7 @@ void Zero(const TIBSQL& Linha, TParams& Destino, std::initializer_list<const cha
 
 // An upsert over Colunas: a column with a text after "=" takes that SQL
 // literal, any other its parameter.
-QStringList Upsert(const QString& Tabela, const QStringList& Colunas, const QString& Chave) {
+QStringList UpsertTabela(const QString& Tabela, const QStringList& Colunas, const QString& Chave) {
     QStringList nomes, valores;
     for (const QString& c : Colunas) {
         const qsizetype igual = c.indexOf(u'=');
@@ -125,7 +125,7 @@ void TDatabaseMigrator::ImportarPedidos() {
     p.Origem = {QStringLiteral("select p.*, trim(substring(condicoes_comercializacao from 1 for 5000)) "
                                "condicoes_comercializacao_memo from pedidos p where p.dataemissao >= ") +
                     DataInicial + QStringLiteral(" order by p.id")};
-    p.Destino = Upsert(
+    p.Destino = UpsertTabela(
         QStringLiteral("pedidos"),
         QStringLiteral("id cliente_id nomecliente dataemissao dataconclusao valorpedido status tiponota "
                        "percentualdesconto observacao acodempresa acodnatope especie_nota peso_liq peso_bruto transp_id "
@@ -165,7 +165,7 @@ void TDatabaseMigrator::ImportarItensPedido() {
                                "left join pedidos ped on (i.pedido_id = ped.id) "
                                "where i.pedido_id > 0 and ped.dataemissao >= ") +
                 DataInicial + QStringLiteral(" order by i.pedido_id, i.item_id")};
-    p.Destino = Upsert(QStringLiteral("itemspedido"),
+    p.Destino = UpsertTabela(QStringLiteral("itemspedido"),
                        QStringLiteral("pedido_id item_id produto_id qtde valorunit desconto acodempresa quant_atend "
                                       "npercipi descr_servico qtde_atend areferencia2 servico_terc vr_desconto "
                                       "status='E' acrescimo_desconto='D' md5=null datainclusao prazo_entrega=0 "
@@ -184,7 +184,7 @@ void TDatabaseMigrator::ImportarItensPedido() {
 void TDatabaseMigrator::ImportarPedidosCheques() {
     const TPassada p = DoPedido(QStringLiteral("Importando os Cheques dos Pedidos..."),
                                 QStringLiteral("c.* from pedidos_cheques c"), QStringLiteral("c.id"),
-                                Upsert(QStringLiteral("pedidos_cheques"),
+                                UpsertTabela(QStringLiteral("pedidos_cheques"),
                                        {QStringLiteral("id"), QStringLiteral("pedido_id"), QStringLiteral("data"),
                                         QStringLiteral("valor"), QStringLiteral("gerado_contasreceb")},
                                        QStringLiteral("id")));
@@ -195,7 +195,7 @@ void TDatabaseMigrator::ImportarPedidosPgtos() {
     const TPassada p = DoPedido(
         QStringLiteral("Importando os Pagamentos dos Pedidos..."), QStringLiteral("pg.* from pedidos_pgtos pg"),
         QStringLiteral("pg.pedido_id, pg.pgto_id"),
-        Upsert(QStringLiteral("pedidos_pgtos"), {QStringLiteral("pedido_id"), QStringLiteral("pgto_id"), QStringLiteral("valor")},
+        UpsertTabela(QStringLiteral("pedidos_pgtos"), {QStringLiteral("pedido_id"), QStringLiteral("pgto_id"), QStringLiteral("valor")},
                QStringLiteral("pedido_id, pgto_id")));
     CopiarDesdeDataInicial(*this, QStringLiteral("PEDIDOS_PGTOS"), p.Progresso, ctPagamentosPedidos, p);
 }
@@ -205,7 +205,7 @@ void TDatabaseMigrator::ImportarPedidosUnificados() {
     // no column here.
     const TPassada p = DoPedido(QStringLiteral("Importando os Pedidos Unificados..."),
                                 QStringLiteral("pu.* from pedidos_unificados pu"), QStringLiteral("pu.id"),
-                                Upsert(QStringLiteral("pedidos_unificados"),
+                                UpsertTabela(QStringLiteral("pedidos_unificados"),
                                        {QStringLiteral("pedido_id"), QStringLiteral("pedido_id_orig")},
                                        QStringLiteral("pedido_id, pedido_id_orig")));
     CopiarDesdeDataInicial(*this, QStringLiteral("PEDIDOS_UNIFICADOS"), p.Progresso, ctUnificacoesPedidos, p);
@@ -216,7 +216,7 @@ void TDatabaseMigrator::ImportarPedidosHist() {
         QString::fromUtf8("Importando os Históricos dos Pedidos..."),
         QStringLiteral("ph.*, trim(substring(ph.observacoes from 1 for 5000)) observacoes_memo from pedidos_hist ph"),
         QStringLiteral("ph.row_id"),
-        Upsert(QStringLiteral("pedidos_hist"),
+        UpsertTabela(QStringLiteral("pedidos_hist"),
                QStringLiteral("row_id pedido_id data_hora observacoes status usuario_id").split(u' '),
                QStringLiteral("row_id, pedido_id")));
     p.Mapear = [](const TIBSQL& L, TParams& D) { Por(D, "observacoes", TextoOuNulo(Campo(L, "observacoes_memo"))); };
@@ -239,7 +239,7 @@ void TDatabaseMigrator::MigrarContasReceber() {
                 QStringLiteral("left join pedidos p on (cr.pedido_id = p.id and p.dataemissao >= ") + DataInicial +
                     u')',
                 QStringLiteral("where cr.status = 'A' order by cr.id")};
-    p.Destino = Upsert(
+    p.Destino = UpsertTabela(
         QStringLiteral("contasreceber"),
         QStringLiteral("id documento tipo_doc cliente_id banco agencia conta_no cheque_no emit_chq_id data_emissao "
                        "data_vencto data_pgto status status_ant valor_nominal observacao juros multa desconto valor_pago "
@@ -291,7 +291,7 @@ void TDatabaseMigrator::MigrarContasPagar() {
     p.Intervalo = std::numeric_limits<int>::max();
     p.Origem = {QStringLiteral("select trim(substring(cp.aobs_adicional from 1 for 5000)) as aobs_adicional_memo,"),
                 QStringLiteral("cp.* from contaspagar cp"), QStringLiteral("order by cp.id")};
-    p.Destino = Upsert(
+    p.Destino = UpsertTabela(
         QStringLiteral("contaspagar"),
         QStringLiteral("id documento tipo_doc fornecedor_id banco agencia conta_no cheque_no data_emissao data_vencto "
                        "data_pgto status status_ant valor_nominal observacao juros multa desconto valor_pago "

@@ -89,17 +89,6 @@ void Padroes(const TIBSQL& Linha, TParams& Destino, std::initializer_list<const 
     for (const char* n : Nomes) Parametro(Destino, n).SetValue(ColunaOu(Linha, n, Padrao));
 }
 
-// An upsert as lines: the first line, the column lines, "values", the same
-// lines with each name as a parameter, and the matching line.
-QStringList Upsert(const QString& Primeira, const QStringList& Colunas, const QString& Matching) {
-    static const QRegularExpression nome(QStringLiteral("([a-z][a-z0-9_]*)"));
-    QStringList linhas{Primeira};
-    linhas << Colunas << QStringLiteral("values");
-    for (QString c : Colunas) linhas << c.replace(nome, QStringLiteral(":\\1"));
-    linhas << Matching;
-    return linhas;
-}
-
 // A pass of Progresso reading Origem and writing with Destino.
 TPassada Passada(const QString& Progresso, const QString& Origem, const QStringList& Destino, int Intervalo = 0) {
     TPassada p;

@@ -189,7 +189,9 @@ TEST_F(MigracaoBasicosTest, CadaPassoCopiaSuaTabelaCampoACampo) {
         Mensagens.clear();
         (FMigrador.get()->*c.Executar)();
         EXPECT_EQ(Destino(c.Consulta), QString::fromUtf8(c.Esperado));
-        if (c.Contagem != ctNenhuma) EXPECT_EQ(FMigrador->Contagens[size_t(c.Contagem)], c.Quantos);
+        if (c.Contagem != ctNenhuma) {
+            EXPECT_EQ(FMigrador->Contagens[size_t(c.Contagem)], c.Quantos);
+        }
         EXPECT_EQ(Controle(), QStringList{QLatin1String(c.Controle)});
         // A second call finds the name recorded and writes nothing.
         Mensagens.clear();

@@ -15,7 +15,7 @@ namespace tst_uMigracaoPedidos_impl {
 using namespace Migracao;
 
 // Rows as text with money exact to the unit and moments to the second.
-QString Texto(const QList<fb::Row>& Rows) {
+QString TextoPedidos(const QList<fb::Row>& Rows) {
     QStringList linhas;
     for (const fb::Row& r : Rows) {
         QStringList c;
@@ -209,9 +209,9 @@ TEST_F(MigracaoPedidosTest, CadaPassoCopiaOsPedidosDesdeADataInicial) {
         (FMigrador.get()->*c.Passo)();
         const QString copiadas = QString::fromLatin1(c.Copiadas);
         const QString ordem = QStringLiteral(" order by 1, 2");
-        EXPECT_EQ(Texto(Consultar(copiadas + ordem)),
-                  Texto(DaOrigem(copiadas + u' ' + QLatin1String(c.FiltroOrigem) + ordem)));
-        EXPECT_EQ(Texto(Consultar(QString::fromLatin1(c.Mapeadas))), QString::fromUtf8(c.Esperado));
+        EXPECT_EQ(TextoPedidos(Consultar(copiadas + ordem)),
+                  TextoPedidos(DaOrigem(copiadas + u' ' + QLatin1String(c.FiltroOrigem) + ordem)));
+        EXPECT_EQ(TextoPedidos(Consultar(QString::fromLatin1(c.Mapeadas))), QString::fromUtf8(c.Esperado));
         EXPECT_EQ(FMigrador->Contagens[size_t(c.Contagem)], c.Quantos);
         EXPECT_TRUE(FMigrador->TabelaJaMigrada(QLatin1String(c.Controle)));
         ASSERT_FALSE(Mensagens.isEmpty());
@@ -237,10 +237,10 @@ TEST_F(MigracaoPedidosTest, TitulosAbertosEQuitadosCampoACampoESaldosDasContas) 
         "select id, cliente_id, banco, agencia, conta_no, cheque_no, emit_chq_id, data_emissao, data_vencto, "
         "data_pgto, status, status_ant, observacao, valor_pago, categoria_id, situacao, conta_id, parent_id, "
         "cheque_c3, desdobramento, fatura_id, carteira, especie from contasreceber");
-    EXPECT_EQ(Texto(Consultar(receberCopiadas + QStringLiteral(" order by id"))),
-              Texto(DaOrigem(receberCopiadas + QStringLiteral(" where status = 'A' order by id"))))
+    EXPECT_EQ(TextoPedidos(Consultar(receberCopiadas + QStringLiteral(" order by id"))),
+              TextoPedidos(DaOrigem(receberCopiadas + QStringLiteral(" where status = 'A' order by id"))))
         << "the settled receivable stays behind";
-    EXPECT_EQ(Texto(Consultar(QStringLiteral(
+    EXPECT_EQ(TextoPedidos(Consultar(QStringLiteral(
                   "select id, documento, tipo_doc, valor_nominal, valor_original, juros, multa, desconto, venda_id, "
                   "pedido_id, acodempresa, lenviarconta, nosso_numero, aobs_adicional, lanc_autom, vr_abatimento, "
                   "data_vencto_real from contasreceber order by id"))),
@@ -260,8 +260,8 @@ TEST_F(MigracaoPedidosTest, TitulosAbertosEQuitadosCampoACampoESaldosDasContas) 
         "select id, documento, fornecedor_id, banco, agencia, conta_no, cheque_no, data_emissao, data_vencto, "
         "data_pgto, status, status_ant, valor_nominal, observacao, categoria_id, conta_id, parent_id, "
         "desdobramento, fatura_id from contaspagar order by id");
-    EXPECT_EQ(Texto(Consultar(pagarCopiadas)), Texto(DaOrigem(pagarCopiadas))) << "settled or not, all arrive";
-    EXPECT_EQ(Texto(Consultar(QStringLiteral(
+    EXPECT_EQ(TextoPedidos(Consultar(pagarCopiadas)), TextoPedidos(DaOrigem(pagarCopiadas))) << "settled or not, all arrive";
+    EXPECT_EQ(TextoPedidos(Consultar(QStringLiteral(
                   "select id, tipo_doc, valor_pago, juros, situacao, prioridade, acodempresa, nota_id, lenviarconta, "
                   "valor_original, aobs_adicional, lanc_autom, data_hora_atual, data_vencto_real from contaspagar "
                   "order by id"))),
@@ -277,7 +277,7 @@ TEST_F(MigracaoPedidosTest, TitulosAbertosEQuitadosCampoACampoESaldosDasContas) 
     EXPECT_EQ(Controle(), (QStringList{QStringLiteral("CONTAS_RECEBER"), QStringLiteral("CONTAS_PAGAR")}));
 
     // Each account holds what its customer or supplier has open.
-    EXPECT_EQ(Texto(Consultar(QStringLiteral("select id, saldo from contas where id between 1 and 4 order by id"))),
+    EXPECT_EQ(TextoPedidos(Consultar(QStringLiteral("select id, saldo from contas where id between 1 and 4 order by id"))),
               QStringLiteral("1|300.3000\n2|1234567890123.4600\n3|500.0000\n4|42.4200"));
 }
 
@@ -286,9 +286,9 @@ TEST_F(MigracaoPedidosTest, SemDocumentosOsTitulosChegamSemVinculos) {
     FMigrador->SetImportarDocumentosFiscais(false);
     FMigrador->MigrarContasReceber();
     FMigrador->MigrarContasPagar();
-    EXPECT_EQ(Texto(Consultar(QStringLiteral("select id, venda_id, pedido_id from contasreceber order by id"))),
+    EXPECT_EQ(TextoPedidos(Consultar(QStringLiteral("select id, venda_id, pedido_id from contasreceber order by id"))),
               QStringLiteral("201|<null>|<null>\n202|<null>|<null>\n204|<null>|<null>\n205|<null>|<null>"));
-    EXPECT_EQ(Texto(Consultar(QStringLiteral("select id, nota_id from contaspagar order by id"))),
+    EXPECT_EQ(TextoPedidos(Consultar(QStringLiteral("select id, nota_id from contaspagar order by id"))),
               QStringLiteral("301|<null>\n302|<null>\n303|<null>"));
 }
 
@@ -299,7 +299,7 @@ TEST_F(MigracaoPedidosTest, DocumentosDosTitulosPercorremAsLetras) {
                                 "lanc_autom) values (:id, 'D', 950, 'A', 1, 'T')"),
                  {{QStringLiteral("id"), id}});
     FMigrador->MigrarContasReceber();
-    EXPECT_EQ(Texto(Consultar(QStringLiteral("select id, documento from contasreceber where id in (1, 2, 24, 25, 26) "
+    EXPECT_EQ(TextoPedidos(Consultar(QStringLiteral("select id, documento from contasreceber where id in (1, 2, 24, 25, 26) "
                                              "order by id"))),
               QStringLiteral("1|D-B\n2|D-C\n24|D-Y\n25|D-B\n26|D-C"));
 }
@@ -400,19 +400,19 @@ TEST_F(AmostraPedidosTest, AmostraDaLojaChegaComSaldos) {
                        &TDatabaseMigrator::MigrarContasReceber, &TDatabaseMigrator::MigrarContasPagar,
                        &TDatabaseMigrator::AjustarSaldosContas})
         (FMigrador.get()->*passo)();
-    EXPECT_EQ(Texto(Consultar(QStringLiteral("select id, tipo, nomecliente from pedidos where id between 95001 and "
+    EXPECT_EQ(TextoPedidos(Consultar(QStringLiteral("select id, tipo, nomecliente from pedidos where id between 95001 and "
                                              "95003 order by id"))),
               QString::fromUtf8("95001|V|JOSÉ D'ÁVILA\n95002|R|MARIA DA CONCEIÇÃO"));
-    EXPECT_EQ(Texto(Consultar(QStringLiteral("select pedido_id, item_id, aunidade, descr_servico from itemspedido "
+    EXPECT_EQ(TextoPedidos(Consultar(QStringLiteral("select pedido_id, item_id, aunidade, descr_servico from itemspedido "
                                              "where pedido_id between 95001 and 95003 order by 1, 2"))),
               QString::fromUtf8("95001|1|CX|\n95001|2|PC|\n95002|1|UN|Troca de óleo d'motor"));
-    EXPECT_EQ(Texto(Consultar(QStringLiteral("select id, documento, pedido_id, nosso_numero from contasreceber "
+    EXPECT_EQ(TextoPedidos(Consultar(QStringLiteral("select id, documento, pedido_id, nosso_numero from contasreceber "
                                              "where id between 95001 and 95003 order by id"))),
               QStringLiteral("95001|1501/1-B|95001|123456\n95002|77-C|<null>|<null>"));
-    EXPECT_EQ(Texto(Consultar(QStringLiteral("select id, status from contaspagar where id between 95001 and 95003 "
+    EXPECT_EQ(TextoPedidos(Consultar(QStringLiteral("select id, status from contaspagar where id between 95001 and 95003 "
                                              "order by id"))),
               QStringLiteral("95001|A\n95002|B\n95003|A"));
-    EXPECT_EQ(Texto(Consultar(QStringLiteral("select id, saldo from contas where id in (950, 951, 960) order by id"))),
+    EXPECT_EQ(TextoPedidos(Consultar(QStringLiteral("select id, saldo from contas where id in (950, 951, 960) order by id"))),
               QStringLiteral("950|75.1500\n951|89.9000\n960|1234.5600"));
 }
 
