@@ -363,4 +363,38 @@ TEST_F(EstoqueTest, GeradoresFicamNaMaiorChaveEONovoRegistroNaoColide) {
     EXPECT_EQ(Gerador(QStringLiteral("produtos_cod_idgen")), 100);
 }
 
+
+// A company that keeps fiscal and physical stock apart: each sector's
+// physical twin gets the same stock and its own initial movement.
+TEST_F(EstoqueTest, EstoqueFiscalEFisicoLevaOGemeo) {
+    Executar(QStringLiteral("update tabparam set permite_emissao_romaneio = 'T'"));
+    FConfig->RecarregarParametros();
+    EstoqueOrigem("1", "900200", 1, 5, 2);
+    ProdutoDestino("1", "900200");
+    FMigrador->ImportarEstoqueProdutos();
+    EXPECT_EQ(Linhas(Consultar(QString::fromLatin1(Estoque))), QStringLiteral("1|900200|1|7|0|7\n1|900200|1001|7|0|7"));
+    EXPECT_EQ(Linhas(Consultar(QString::fromLatin1(Movimentos))),
+              QStringLiteral("1|900200|1|I|7|Estoque Inicial|7\n1|900200|1001|I|7|Estoque Inicial Ref.: Setor 1|7"));
+    EXPECT_EQ(Linhas(Consultar(QStringLiteral("select cast(nestoqatual as double precision) from produtos"))),
+              QStringLiteral("7"));
+}
+
+// Twenty rows: the rate every ten; a cancel stops the generators after the
+// one in hand.
+TEST_F(EstoqueTest, EstoqueFalaACadaDezEGeradoresParamNoCancelamento) {
+    for (int i = 0; i < 20; ++i) EstoqueOrigem("1", QByteArray::number(900220 + i).constData(), 1, i, 0);
+    FMigrador->ImportarEstoqueProdutos();
+    ASSERT_EQ(Mensagens.size(), 3) << Mensagens.join(u'\n').toStdString();
+    const QRegularExpression taxa(
+        QStringLiteral("^Atualizando o estoque\\.\\.\\.: (10|20)/20 \\([0-9.]+,[0-9]{2} Registros/s\\)$"));
+    EXPECT_TRUE(taxa.match(Mensagens[1]).hasMatch()) << Mensagens[1].toStdString();
+    EXPECT_TRUE(Mensagens[2].startsWith(QStringLiteral("Atualizando o estoque...: 20/20 (")));
+
+    Mensagens.clear();
+    CancelarEm = 2;
+    EXPECT_THROW(FMigrador->AjustarGeradores(), EAbort);
+    EXPECT_EQ(Mensagens, (QStringList{QStringLiteral("Atualizando o generator (BAIRRO_GEN)"),
+                                      QStringLiteral("Atualizando o generator (NOTAS_EVENTOS_IDGEN)")}));
+}
+
 }  // namespace tst_uMigracaoEstoque_impl
