@@ -202,6 +202,12 @@ public:
     bool HaEstoqueNegativo();
     bool HaEstoqueReservado();
     // <analise>
+    // The checks AnalisarBancoOrigem chains, in its order; each reports its
+    // findings through OnErro. The last two repair the source and commit.
+    bool AnalisarEmpresa();
+    bool AnalisarChavesAcessoRepetidas();
+    bool CorrigirClassesProdutos();
+    bool CorrigirBancosTitulos();
     // </analise>
 
     // Stock, counters and generators (uMigracaoEstoque.cpp).
@@ -211,6 +217,18 @@ public:
     void ImportarUltimosNumerosNFe();
     void AjustarGeradores();
     // <estoque>
+    // A generator and the key column of the table it numbers.
+    struct TGeradorChave {
+        const char* Tabela;
+        const char* Campo;
+        const char* Gerador;
+    };
+    // The generators AjustarGeradores restarts, in its order.
+    static const std::vector<TGeradorChave>& GeradoresAjustados();
+    // Restarts Gerador at the highest Campo of Tabela (0 when none or no
+    // integer), in the adjustment's target session.
+    void AjustarGerador(IConnectionSession& Destino, const QString& Tabela, const QString& Campo,
+                        const QString& Gerador);
     // </estoque>
 
     // Payment methods, states, units; companies, tax rates, product

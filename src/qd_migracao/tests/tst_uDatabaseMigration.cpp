@@ -183,6 +183,10 @@ TEST_F(MigracaoTest, LinhasMostramDinheiroEDatas) {
 // The driver around the steps: the version check, the start and end rows,
 // the summary of this run's work, and a step this program cannot run yet.
 TEST_F(MigracaoTest, ExecucaoRegistraInicioEFimEResumeSoOQueFez) {
+    // The analysis lets the source through: its company is the target's.
+    const QString empresa = QStringLiteral("insert into cademp (acodemp, acgc, auf) values ('1', '11222333000181', 'SP')");
+    NaOrigem(empresa);
+    Executar(empresa);
     NaOrigem(QStringLiteral("update tabparam set ver_minor = 108"));
     EXPECT_THROW(FMigrador->Executar(), EAbort);
     EXPECT_TRUE(Erros.contains(QString::fromUtf8(
