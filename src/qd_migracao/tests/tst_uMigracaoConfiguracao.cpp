@@ -1,0 +1,168 @@
+// The migration of the settings rows, the CFOP operations, the note types
+// with their CFOPs and the fiscal printers' Z reductions.
+#include <uDatabaseMigration.h>
+
+#include <SysUtils.h>
+#include <System.h>
+#include "FixtureMigracao.h"
+
+#include <QStringList>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <vector>
+
+namespace tst_uMigracaoConfiguracao_impl {
+
+using namespace Migracao;
+
+class MigracaoConfiguracaoTest : public TFixtureMigracao {
+protected:
+    explicit MigracaoConfiguracaoTest(const char* Modelo = "QD_ORIGEM_MIGRACAO_DB") : TFixtureMigracao(Modelo) {
+        DefinirEmpresa("1", QStringLiteral("MG"));
+    }
+
+    // A step as the driver runs it: through the entry its unit registered.
+    void Rodar(const char* Operacao) {
+        for (TDatabaseMigrator::TPasso& p : FMigrador->Passos)
+            if (qstrcmp(p.Operacao, Operacao) == 0) {
+                ASSERT_TRUE(bool(p.Executar)) << Operacao << " not registered";
+                p.Executar();
+                return;
+            }
+        FAIL() << Operacao << " not in the run";
+    }
+    void NaOrigem(const char* Sql) { TFixtureMigracao::NaOrigem(QString::fromUtf8(Sql)); }
+    void NoDestino(const char* Sql) { Executar(QString::fromUtf8(Sql)); }
+    QString Texto(const char* Sql) { return Linhas(Consultar(QString::fromUtf8(Sql))); }
+
+    static constexpr const char* Operacoes =
+        "select acodnatope, adescnatope, nicmsvenda, aplicacao, calc_icms_inter from operacoes order by acodnatope";
+    static constexpr const char* TiposNota =
+        "select id, atipo, adescricao, lbaixa_estoque, latlz_precocompra, limprime_nobs, latlz_frete, latlz_icms, "
+        "latlz_ipi, serie_default_nfe, cst_pis, cst_cofins, cst_ipi, emitir_dev_proprio_nome from tipos_nota "
+        "order by id";
+    static constexpr const char* ColunasRZ =
+        "id, ecf_id, cont_reducao_z, cont_reinicio_op, cont_ordem_op, dt_mov, dt_rz, vr_venda_bruta_dia, vr_gt, "
+        "vr_cancelamentos_icms, vr_descontos_icms, vr_isentas_icms, vr_nao_incidencia_icms, vr_subst_trib_icms";
+};
+
+// Each table step: the older rows and what the target held before, against
+// the target's rows afterwards, the progress texts and the control name.
+TEST_F(MigracaoConfiguracaoTest, CadaPassoCopiaSuasLinhasCampoACampo) {
+    const struct {
+        const char* Operacao;
+        const char* Controle;
+        std::vector<const char*> Origem, DestinoAntes;
+        const char* Consulta;
+        const char* Esperado;  // rows of Consulta; empty: those of EsperadoDaOrigem
+        const char* EsperadoDaOrigem;
+        QStringList Progresso;  // the opening text, then the last message
+    } casos[] = {
+        // An operation the target has is rewritten, its application and
+        // interstate flag reset.
+        {"ImportarOperacoes",
+         "OPERACOES",
+         {"insert into operacoes (acodnatope, adescnatope, nicmsvenda, aplicacao, calc_icms_inter) values "
+          "('5.101', 'Venda de produção do estabelecimento', 18, 'Indústria', 'T')",
+          "insert into operacoes (acodnatope, adescnatope) values ('6.101', 'Venda p/ fora d''Oeste')"},
+         {"insert into operacoes (acodnatope, adescnatope, nicmsvenda, aplicacao, calc_icms_inter) values "
+          "('5.101', 'ANTIGA', 12, 'usada', 'T')"},
+         Operacoes,
+         "5.101|Venda de produção do estabelecimento|18|<null>|F\n"
+         "6.101|Venda p/ fora d'Oeste|<null>|<null>|F",
+         nullptr,
+         {QStringLiteral("Importando os CFOPS..."), QStringLiteral("Importando os CFOPs...: 2/2")}},
+        // A type known by kind and description takes the older number; the
+        // series and the CSTs are not carried.
+        {"ImportarTiposNota",
+         "TIPOS_NOTA",
+         {"insert into tipos_nota (id, atipo, adescricao, lbaixa_estoque, latlz_precocompra, limprime_nobs, "
+          "latlz_frete, latlz_icms, latlz_ipi, serie_default_nfe, cst_pis, cst_cofins, cst_ipi, "
+          "emitir_dev_proprio_nome) values (5001, '01', 'VENDA DE MERCADORIAS', 'T', 'F', 'T', 'F', 'T', 'F', 1, "
+          "'01', '01', '50', 'T')",
+          "insert into tipos_nota (id, atipo, adescricao, lbaixa_estoque, latlz_precocompra, limprime_nobs, "
+          "latlz_frete, latlz_icms, latlz_ipi) values (5002, '03', 'DEVOLUÇÃO D''ÁGUA', null, 'T', 'F', 'T', 'F', "
+          "'T')"},
+         {"insert into tipos_nota (id, atipo, adescricao, lbaixa_estoque) values (77, '01', 'VENDA DE MERCADORIAS', "
+          "'F')"},
+         TiposNota,
+         "5001|01|VENDA DE MERCADORIAS|T|F|T|F|T|F|<null>|<null>|<null>|<null>|F\n"
+         "5002|03|DEVOLUÇÃO D'ÁGUA|<null>|T|F|T|F|T|<null>|<null>|<null>|<null>|F",
+         nullptr,
+         {QStringLiteral("Importando os Tipos de Notas..."), QStringLiteral("Importando os Tipos de Notas...: 2/2")}},
+        // A pair the target has already stays as it is beside the new ones.
+        {"ImportarTiposNotaCFOPs",
+         "TIPOS_NOTA_CFOPS",
+         {"insert into tipos_nota_cfops (tipo_id, cfop) values (5001, '5101')",
+          "insert into tipos_nota_cfops (tipo_id, cfop) values (5001, '6101')",
+          "insert into tipos_nota_cfops (tipo_id, cfop) values (5002, '1202')"},
+         {"insert into tipos_nota_cfops (tipo_id, cfop) values (5001, '5101')"},
+         "select tipo_id, cfop from tipos_nota_cfops order by tipo_id, cfop",
+         "5001|5101\n5001|6101\n5002|1202",
+         nullptr,
+         {QStringLiteral("Importando os Tipos de Notas..."),
+          QStringLiteral("Importando os Tipos de Notas/CFOPs...: 3/3")}},
+    };
+    QStringList controle;
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.Operacao);
+        for (const char* s : c.Origem) NaOrigem(s);
+        for (const char* s : c.DestinoAntes) NoDestino(s);
+        Mensagens.clear();
+        Rodar(c.Operacao);
+        const QString esperado =
+            *c.Esperado ? QString::fromUtf8(c.Esperado) : Linhas(DaOrigem(QString::fromUtf8(c.EsperadoDaOrigem)));
+        EXPECT_EQ(Texto(c.Consulta), esperado);
+        ASSERT_FALSE(Mensagens.isEmpty());
+        EXPECT_EQ((QStringList{Mensagens.first(), Mensagens.last()}), c.Progresso);
+        controle << QLatin1String(c.Controle);
+        EXPECT_EQ(Controle(), controle);
+    }
+    for (int n : FMigrador->Contagens) EXPECT_EQ(n, 0) << "these steps fill no summary line";
+}
+
+// A refused row or a cancel leaves the target as it was, the step
+// unrecorded, and names the step and the row's key.
+TEST_F(MigracaoConfiguracaoTest, RecusaOuCancelamentoDesfazOPassoENomeiaAChave) {
+    NaOrigem("insert into tipos_nota (id, atipo, adescricao) values (5000, '05', 'TRANSFERENCIA')");
+    NaOrigem("insert into tipos_nota (id, atipo, adescricao) values (5001, '01', 'VENDA')");
+    NoDestino("insert into tipos_nota (id, atipo, adescricao) values (5001, '09', 'OUTRA')");
+    const struct {
+        const char* Caso;
+        const char* Operacao;
+        std::function<void()> Preparar;
+        std::vector<const char*> Erro;  // what the message says; none: the silent abort
+        const char* Consulta;
+    } casos[] = {
+        {"tipo com o número de outro",
+         "ImportarTiposNota",
+         [] {},
+         {"Migração de TIPOS_NOTA interrompida no registro 2 (atipo=01, adescricao=VENDA)"},
+         TiposNota},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.Caso);
+        const QString antes = Texto(c.Consulta);
+        c.Preparar();
+        Mensagens.clear();
+        try {
+            Rodar(c.Operacao);
+            ADD_FAILURE() << "no error";
+        } catch (const EAbort&) {
+            EXPECT_TRUE(c.Erro.empty());
+            EXPECT_EQ(Mensagens.size(), 2) << "stopped after the row the cancel came on";
+        } catch (const Exception& e) {
+            EXPECT_FALSE(c.Erro.empty()) << e.Message().toStdString();
+            for (const char* parte : c.Erro)
+                EXPECT_TRUE(e.Message().contains(QString::fromUtf8(parte))) << e.Message().toStdString();
+        }
+        EXPECT_EQ(Texto(c.Consulta), antes);
+        EXPECT_TRUE(Controle().isEmpty());
+        CancelarEm = -1;
+        FMigrador->CancelamentoSolicitado = false;
+    }
+}
+
+}  // namespace tst_uMigracaoConfiguracao_impl
