@@ -41,9 +41,32 @@ TPassoTabela Passo(const char* Controle, const QString& Texto, const QString& Pr
 }  // namespace MigracaoConfiguracao_impl
 
 void TDatabaseMigrator::RegistrarPassosConfiguracao() {
+    Ligar("ImportarECFRZ", [this] { ImportarECFRZ(); });
     Ligar("ImportarOperacoes", [this] { ImportarOperacoes(); });
     Ligar("ImportarTiposNota", [this] { ImportarTiposNota(); });
     Ligar("ImportarTiposNotaCFOPs", [this] { ImportarTiposNotaCFOPs(); });
+}
+
+void TDatabaseMigrator::ImportarECFRZ() {
+    using namespace MigracaoConfiguracao_impl;
+    // The operator, the ISSQN flag, the cash movements, the report and
+    // voucher counters and the record's digest of the older reduction have
+    // no column here.
+    TPassoTabela p = Passo(
+        "ECF_RZ", QStringLiteral("Importando ECF RZ's..."), {}, QStringLiteral("select * from ecf_rz order by id"),
+        {QStringLiteral("update or insert into ecf_rz"),
+         QStringLiteral("(id, ecf_id, cont_reducao_z, cont_reinicio_op, cont_ordem_op, dt_mov, dt_rz, "
+                        "vr_venda_bruta_dia, vr_gt, vr_cancelamentos_icms, vr_descontos_icms, vr_isentas_icms, "
+                        "vr_nao_incidencia_icms, vr_subst_trib_icms, cont_ordem_op_ini, cont_ordem_op_fin)"),
+         QStringLiteral("values"),
+         QStringLiteral("(:id, :ecf_id, :cont_reducao_z, :cont_reinicio_op, :cont_ordem_op, :dt_mov, :dt_rz, "
+                        ":vr_venda_bruta_dia, :vr_gt, :vr_cancelamentos_icms, :vr_descontos_icms, :vr_isentas_icms, "
+                        ":vr_nao_incidencia_icms, :vr_subst_trib_icms, :cont_ordem_op_ini, :cont_ordem_op_fin)"),
+         QStringLiteral("matching (id)")},
+        {{QStringLiteral("cont_ordem_op_ini"), QVariant()}, {QStringLiteral("cont_ordem_op_fin"), QVariant()}});
+    // The whole table copies once started: a cancel is seen by the next step.
+    p.TestaCancelamento = false;
+    CopiarTabela(p);
 }
 
 void TDatabaseMigrator::ImportarOperacoes() {

@@ -28,3 +28,29 @@ insert into TIPOS_NOTA_CFOPS (TIPO_ID, CFOP) values (6001, '5101');
 insert into TIPOS_NOTA_CFOPS (TIPO_ID, CFOP) values (6001, '6101');
 insert into TIPOS_NOTA_CFOPS (TIPO_ID, CFOP) values (6003, '1102');
 insert into TIPOS_NOTA_CFOPS (TIPO_ID, CFOP) values (6004, '5915');
+
+-- Two fiscal printers of the shop and the Z reductions of their days: a
+-- full one, and one whose totals the printer left empty.
+update or insert into ECF (ID, MARCA, MODELO, TIPO, NUM_SERIE)
+values (50, 'EPSON', 'TM-T81 FBIII', 'ECF-IF', 'EP071100000000050050')
+matching (ID);
+update or insert into ECF (ID, MARCA, MODELO, TIPO, NUM_SERIE)
+values (51, 'ELGIN', 'FIT LOGGER', 'ECF-IF', 'EL031300000000051051')
+matching (ID);
+
+insert into ECF_RZ (ID, ECF_ID, NUM_USUARIO, CONT_REDUCAO_Z, CONT_REINICIO_OP, CONT_ORDEM_OP, DT_MOV, DT_RZ,
+                    INCIDE_ISSQN, VR_VENDA_BRUTA_DIA, VR_GT, VR_SANGRIAS, VR_SUPRIMENTOS, VR_CANCELAMENTOS_ICMS,
+                    VR_DESCONTOS_ICMS, VR_ACRESCIMOS_ICMS, VR_ISENTAS_ICMS, VR_NAO_INCIDENCIA_ICMS,
+                    VR_SUBST_TRIB_ICMS, CONT_CUPONS_FISCAIS, CONT_GERAL_RELAT_GER, CONT_FITA_DET,
+                    CONT_ESPEC_REL_GER, CONT_COMP_DEB_CRED, CONT_COMP_DEB_CRED_CANC, CONT_COMP_DEB_CRED_NAO_EMIT,
+                    MD5, CONT_ORDEM_OP_INI, CONT_ORDEM_OP_FIN)
+values (6001, 50, 1, 412, 3, 18734, '2019-11-29', '2019-11-29 21:47:12', 'F', 4821.3500, 1284312.8800, 300,
+        150, 35.9000, 12.4000, 0, 310.2000, 0, 1890.5500, 87, 2, 0, 1, 5, 1, 0,
+        '9b2f4c1e7a3d5b6c8e0f1a2b3c4d5e6f', 18644, 18734);
+insert into ECF_RZ (ID, ECF_ID, NUM_USUARIO, CONT_REDUCAO_Z, CONT_REINICIO_OP, CONT_ORDEM_OP, DT_MOV, DT_RZ,
+                    VR_VENDA_BRUTA_DIA, VR_GT, MD5)
+values (6002, 50, 1, 413, 3, 18790, '2019-11-30', '2019-11-30 20:05:40', 2210.0000, 1286522.8800, null);
+insert into ECF_RZ (ID, ECF_ID, NUM_USUARIO, CONT_REDUCAO_Z, CONT_REINICIO_OP, CONT_ORDEM_OP, DT_MOV, DT_RZ,
+                    VR_VENDA_BRUTA_DIA, VR_GT, VR_SANGRIAS, MD5)
+values (6003, 51, 2, 97, 1, 5521, '2019-11-30', '2019-11-30 19:58:03', 987.6500, 402118.1000, 100,
+        'c0ffee00deadbeef0123456789abcdef');

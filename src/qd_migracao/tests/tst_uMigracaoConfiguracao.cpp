@@ -104,6 +104,29 @@ TEST_F(MigracaoConfiguracaoTest, CadaPassoCopiaSuasLinhasCampoACampo) {
          nullptr,
          {QStringLiteral("Importando os Tipos de Notas..."),
           QStringLiteral("Importando os Tipos de Notas/CFOPs...: 3/3")}},
+        // A reduction the target has is overwritten; every one arrives
+        // without the first and last COO of its day.
+        {"ImportarECFRZ",
+         "ECF_RZ",
+         {"insert into ecf_rz (id, ecf_id, num_usuario, cont_reducao_z, cont_reinicio_op, cont_ordem_op, dt_mov, "
+          "dt_rz, incide_issqn, vr_venda_bruta_dia, vr_gt, vr_sangrias, vr_suprimentos, vr_cancelamentos_icms, "
+          "vr_descontos_icms, vr_acrescimos_icms, vr_isentas_icms, vr_nao_incidencia_icms, vr_subst_trib_icms, "
+          "cont_cupons_fiscais, cont_geral_relat_ger, cont_fita_det, cont_espec_rel_ger, cont_comp_deb_cred, "
+          "cont_comp_deb_cred_canc, cont_comp_deb_cred_nao_emit, md5, cont_ordem_op_ini, cont_ordem_op_fin) values "
+          "(7, 50, 1, 312, 2, 4871, '2019-03-04', '2019-03-04 22:15:30', 'F', 3456.7800, 987654.3210, 150, 200, "
+          "12.5, 3.25, 0.75, 100, 0, 420.1, 96, 3, 0, 1, 4, 0, 0, 'a3f1c2d4e5b60718293a4b5c6d7e8f90', 4775, "
+          "4871)",
+          "insert into ecf_rz (id, ecf_id, cont_reducao_z, dt_mov) values (8, 50, 313, '2019-03-05')"},
+         {"insert into ecf_rz (id, ecf_id, cont_reducao_z, vr_gt, cont_ordem_op_ini, cont_ordem_op_fin) values "
+          "(7, 1, 1, 1.5, 10, 20)"},
+         "select id, ecf_id, cont_reducao_z, cont_reinicio_op, cont_ordem_op, dt_mov, dt_rz, vr_venda_bruta_dia, "
+         "vr_gt, vr_cancelamentos_icms, vr_descontos_icms, vr_isentas_icms, vr_nao_incidencia_icms, "
+         "vr_subst_trib_icms, cont_ordem_op_ini, cont_ordem_op_fin from ecf_rz order by id",
+         "",
+         "select id, ecf_id, cont_reducao_z, cont_reinicio_op, cont_ordem_op, dt_mov, dt_rz, vr_venda_bruta_dia, "
+         "vr_gt, vr_cancelamentos_icms, vr_descontos_icms, vr_isentas_icms, vr_nao_incidencia_icms, "
+         "vr_subst_trib_icms, cast(null as integer), cast(null as integer) from ecf_rz order by id",
+         {QStringLiteral("Importando ECF RZ's..."), QStringLiteral("Importando ECF RZ's...: 2/2")}},
     };
     QStringList controle;
     for (const auto& c : casos) {
@@ -163,6 +186,18 @@ TEST_F(MigracaoConfiguracaoTest, RecusaOuCancelamentoDesfazOPassoENomeiaAChave) 
         CancelarEm = -1;
         FMigrador->CancelamentoSolicitado = false;
     }
+}
+
+// The reductions copy whole once started: a cancel asked for meanwhile is
+// left for the next step that looks at it.
+TEST_F(MigracaoConfiguracaoTest, ReducoesZNaoParamNoCancelamento) {
+    NaOrigem("insert into ecf_rz (id, ecf_id, cont_reducao_z) values (1, 50, 10)");
+    NaOrigem("insert into ecf_rz (id, ecf_id, cont_reducao_z) values (2, 50, 11)");
+    CancelarEm = 2;
+    Rodar("ImportarECFRZ");
+    EXPECT_EQ(Texto("select id, cont_reducao_z from ecf_rz order by id"), QStringLiteral("1|10\n2|11"));
+    EXPECT_EQ(Controle(), QStringList{QStringLiteral("ECF_RZ")});
+    EXPECT_TRUE(FMigrador->CancelamentoSolicitado);
 }
 
 }  // namespace tst_uMigracaoConfiguracao_impl
