@@ -1,5 +1,32 @@
 -- Rows of an older installation, as a shop's database holds them.
 
+-- The settings of both companies: the head office kept its printed texts,
+-- its NF-e mail account and a few switches; the branch left most unset.
+update or insert into TABPARAM (ACODEMPRESA, ARAZAOSOCIAL, AENDERECO, ABAIRRO, ACIDADE, AUF, ACEP, AFONE, ACGC,
+                                ACGF, AEMAIL, ALINHACOM1, ALINHACOM2, ALINHACOMV1, LTAB_ENTER, LVENDERSEMESTOQUE,
+                                NPERCMULTA, NJUROSMORA, NMAIORDESCUNIT, UF, CFOVENDA_DENTROESTADO,
+                                CFOVENDA_FORAESTADO, AMBIENTE, SERIE_NFE, EMAIL_NFE, SMTPSERVER_NFE,
+                                USUARIOEMAIL_NFE, SMTPSERVERPORT_NFE, OBS_DEFAULT_NF_SAIDA, COBRANCA_1,
+                                COND_PGTO_DEFAULT_ORCAMENTO, OBSGARANTIA_OS, PERMITE_FZ_DAV, TEF_HABILITADO)
+values ('1', 'COMERCIAL DE FERRAGENS SÃO JOÃO LTDA', 'RUA BARÃO DE JAGUARA, 1250', 'CENTRO', 'CAMPINAS', 'SP',
+        '13015-001', '(19) 3234-5678', '11.222.333/0001-81', '244.123.456.117', 'contato@ferragenssaojoao.com.br',
+        'Ferragens São João - obrigado pela preferência!', 'Trocas em até 7 dias c/ nota', 'Volte sempre!',
+        'T', 'F', 2, 1, 10, 'SP', '5102', '6102', 1, 1, 'nfe@ferragenssaojoao.com.br',
+        'smtp.ferragenssaojoao.com.br', 'nfe@ferragenssaojoao.com.br', 587,
+        '  Não aceitamos devolução após 7 dias d''entrega.  ', '   ', ' 30/60/90 dias ',
+        'Garantia de 90 dias para peças e mão de obra.', 'F', 'T')
+matching (ACODEMPRESA);
+
+update or insert into TABPARAM (ACODEMPRESA, ARAZAOSOCIAL, ACIDADE, AUF, ALINHACOM1, LTAB_ENTER, UF, AMBIENTE,
+                                EMAIL_NFE, COBRANCA_1)
+values ('2', 'COMERCIAL DE FERRAGENS SÃO JOÃO LTDA', 'VALINHOS', 'SP', 'Filial Valinhos d''Oeste', null, null, 2,
+        null, 'Pagável em qualquer banco até o vencimento.')
+matching (ACODEMPRESA);
+-- Every settings row carries the installation's version.
+update TABPARAM set VER_MAJOR = (select VER_MAJOR from TABPARAM where ACODEMPRESA = '1'),
+                    VER_MINOR = (select VER_MINOR from TABPARAM where ACODEMPRESA = '1')
+where ACODEMPRESA = '2';
+
 -- CFOP operations of its own.
 insert into OPERACOES (ACODNATOPE, ADESCNATOPE, NICMSVENDA, APLICACAO, CALC_ICMS_INTER)
 values ('5.101', 'Venda de produção do estabelecimento', 18, 'Indústria', 'T');

@@ -1,5 +1,36 @@
 -- The older installation's tables as version 6.109 has them, where they differ from ours.
 
+-- Its settings row still carried the company's address and document numbers
+-- (kept in CADEMP here) and settings this program keeps no column for; the
+-- warranty text of the service orders was a memo.
+alter table TABPARAM
+  add ARAZAOSOCIAL             varchar(60)   character set ISO8859_1,
+  add AENDERECO                varchar(60)   character set ISO8859_1,
+  add ABAIRRO                  varchar(30)   character set ISO8859_1,
+  add ACIDADE                  varchar(30)   character set ISO8859_1,
+  add AUF                      char(2)       character set ISO8859_1,
+  add ACEP                     varchar(9)    character set ISO8859_1,
+  add AFONE                    varchar(20)   character set ISO8859_1,
+  add AFAX                     varchar(20)   character set ISO8859_1,
+  add ACGC                     varchar(18)   character set ISO8859_1,
+  add ACGF                     varchar(20)   character set ISO8859_1,
+  add ASITE                    varchar(60)   character set ISO8859_1,
+  add AEMAIL                   varchar(60)   character set ISO8859_1,
+  add LIMPRIMIRCHEQUE          BOOL_STR,
+  add ACUPOMCOMPLEM            varchar(200)  character set ISO8859_1,
+  add APGTOCARTAO              varchar(100)  character set ISO8859_1,
+  add NCOMISSAO_MATRIZ         double precision,
+  add EXIBIR_BX_ESTOQ_PRODUTO  BOOL_STR,
+  add TIPOPRODUTO_OUTROS       varchar(20)   character set ISO8859_1,
+  add CHECA_CONTA_CLIENTE_PED  BOOL_STR,
+  add OBSGARANTIA_OS           blob sub_type text character set ISO8859_1,
+  add ATIVAR_CTRL_ESTQ_PRD     BOOL_STR,
+  add COD_SITUACAO_INICIAL     integer,
+  add IMP_COMPROV_MOVESTOQ     BOOL_STR,
+  add INTEGRASYSPDV            BOOL_STR,
+  add LIMITE_MIN_CPF_CNPJ_NO_CF  double precision,
+  add RESERVAR_OS_NO_SALVAR    BOOL_STR;
+
 -- The Z reduction of a fiscal printer as the older installation kept it
 -- whole: the operator, the ISSQN flag, the cash movements, the counters of
 -- its reports and vouchers, and the digest of the record.

@@ -146,12 +146,80 @@ TEST_F(MigracaoConfiguracaoTest, CadaPassoCopiaSuasLinhasCampoACampo) {
     for (int n : FMigrador->Contagens) EXPECT_EQ(n, 0) << "these steps fill no summary line";
 }
 
+// Every group of the settings row: copied, defaulted when null, trimmed
+// long texts, fixed values, cleared values and the state of the company in
+// use; a company the target lacks arrives with the target's version stamp.
+TEST_F(MigracaoConfiguracaoTest, ParametrosSeguemCadaRegraDaLinhaDeConfiguracao) {
+    const QString urlHomologacao = QStringLiteral("http://nfceh.sefaz.ce.gov.br/pages/ShowNFCe.html");
+    const struct {
+        const char* Coluna;
+        QVariant Origem;  // invalid: null
+        QString Esperado;
+    } casos[] = {
+        {"alinhacom1", QString::fromUtf8("Ferragens São João d'Oeste"),
+         QString::fromUtf8("Ferragens São João d'Oeste")},
+        {"email_nfe", QVariant(), QStringLiteral("<null>")},
+        {"senhaemail_nfe", QStringLiteral("s3nh@ Fr4c4"), QStringLiteral("s3nh@ Fr4c4")},
+        {"ltab_enter", QVariant(), QStringLiteral("T")},
+        {"lmudarprecounit", QStringLiteral("T"), QStringLiteral("T")},
+        {"lvendersemestoque", QVariant(), QStringLiteral("F")},
+        {"uf", QVariant(), QStringLiteral("CE")},
+        {"num_serie_conting", QVariant(), QStringLiteral("900")},
+        {"slinhasavancar", QVariant(), QStringLiteral("7")},
+        {"aidf", QVariant(), QString()},
+        {"metodo_lei_transp", QVariant(), QStringLiteral("P")},
+        {"npercmulta", QVariant(), QStringLiteral("0")},
+        {"nmaiordescunit", 5.5, QStringLiteral("5.5")},
+        {"intervaloentreconsultasws", QVariant(), QStringLiteral("1000")},
+        {"cobranca_1", QStringLiteral("   "), QStringLiteral("<null>")},
+        {"obs_default_nf_saida", QString::fromUtf8("  Obs. d'entrega  "), QString::fromUtf8("Obs. d'entrega")},
+        {"cond_pgto_default_orcamento", QStringLiteral(" 30/60 dias"), QStringLiteral("30/60 dias")},
+        {"permite_fz_dav", QStringLiteral("F"), QStringLiteral("T")},
+        {"tef_habilitado", QStringLiteral("T"), QStringLiteral("F")},
+        {"titulo_preco_prod_usuario_1", QString::fromUtf8("Preço 1"), QString::fromUtf8("Pr. Usuário 1")},
+        {"tipo_ordem_rom_sep", 1, QStringLiteral("3")},
+        {"dias_toleran_preco_prod_desat", 10, QStringLiteral("365")},
+        {"nfce_ws_cons_hom", QStringLiteral("http://antigo"), urlHomologacao},
+        {"senhaemail_geral", QStringLiteral("segredo"), QStringLiteral("<null>")},
+        {"api_key_orvanti", QStringLiteral("chave"), QStringLiteral("<null>")},
+        {"nfce_csc", QStringLiteral("CSC123"), QStringLiteral("<null>")},
+        {"nfce_uf_sefaz", QStringLiteral("SP"), QStringLiteral("MG")},
+    };
+    // The fixed settings overwrite what the target's row held.
+    NoDestino("update tabparam set permite_fz_dav = 'F', tef_habilitado = 'T' where acodempresa = '1'");
+    NaOrigem("insert into tabparam (acodempresa) values ('2')");
+    for (const auto& c : casos)
+        TFixtureMigracao::NaOrigem(
+            QStringLiteral("update tabparam set %1 = :v where acodempresa = '2'").arg(QLatin1String(c.Coluna)),
+            {{QStringLiteral("v"), c.Origem}});
+    Rodar("ImportarParametros");
+    for (const auto& c : casos)
+        EXPECT_EQ(Linhas(Consultar(
+                      QStringLiteral("select %1 from tabparam where acodempresa = '2'").arg(QLatin1String(c.Coluna)))),
+                  c.Esperado)
+            << c.Coluna;
+    // Both older rows, company 1 updated in place, company 2 added.
+    EXPECT_EQ(Texto("select trim(acodempresa), permite_fz_dav, tef_habilitado, nfce_uf_sefaz from tabparam "
+                    "order by acodempresa"),
+              QStringLiteral("1|T|F|MG\n2|T|F|MG"));
+    EXPECT_EQ(FMigrador->Contagens[ctParametros], 2);
+    EXPECT_EQ(Mensagens, QStringList(3, QString::fromUtf8("Importando as configurações do sistema...")));
+    EXPECT_EQ(Controle(), QStringList{QStringLiteral("TABPARAM")});
+    EXPECT_EQ(Texto("select ver_major, ver_minor, ver_build, ver_esquema from tabparam where acodempresa = '2'"),
+              Texto("select ver_major, ver_minor, ver_build, ver_esquema from tabparam where acodempresa = '1'"))
+        << "the program checks its version on the row of the company in use";
+    EXPECT_NE(Texto("select ver_major from tabparam where acodempresa = '2'"), QStringLiteral("<null>"));
+}
+
 // A refused row or a cancel leaves the target as it was, the step
 // unrecorded, and names the step and the row's key.
 TEST_F(MigracaoConfiguracaoTest, RecusaOuCancelamentoDesfazOPassoENomeiaAChave) {
+    NaOrigem("insert into tabparam (acodempresa) values ('2')");
+    NoDestino("insert into tabparam (acodempresa) values ('2')");
     NaOrigem("insert into tipos_nota (id, atipo, adescricao) values (5000, '05', 'TRANSFERENCIA')");
     NaOrigem("insert into tipos_nota (id, atipo, adescricao) values (5001, '01', 'VENDA')");
     NoDestino("insert into tipos_nota (id, atipo, adescricao) values (5001, '09', 'OUTRA')");
+    std::unique_ptr<QdTeste::TEstacaoOcupando> ocupando;
     const struct {
         const char* Caso;
         const char* Operacao;
@@ -164,6 +232,20 @@ TEST_F(MigracaoConfiguracaoTest, RecusaOuCancelamentoDesfazOPassoENomeiaAChave) 
          [] {},
          {"Migração de TIPOS_NOTA interrompida no registro 2 (atipo=01, adescricao=VENDA)"},
          TiposNota},
+        // Another station holds company 2's settings: the target waits for nobody.
+        {"configuração ocupada",
+         "ImportarParametros",
+         [&] {
+             ocupando = std::make_unique<QdTeste::TEstacaoOcupando>(
+                 Parametros(), QStringLiteral("update tabparam set alinhacom1 = 'ocupado' where acodempresa = '2'"));
+         },
+         {"Migração de TABPARAM interrompida no registro", "(acodempresa=2)"},
+         "select * from tabparam order by acodempresa"},
+        {"configuração cancelada",
+         "ImportarParametros",
+         [&] { CancelarEm = 2; },
+         {},
+         "select * from tabparam order by acodempresa"},
     };
     for (const auto& c : casos) {
         SCOPED_TRACE(c.Caso);
@@ -181,6 +263,7 @@ TEST_F(MigracaoConfiguracaoTest, RecusaOuCancelamentoDesfazOPassoENomeiaAChave) 
             for (const char* parte : c.Erro)
                 EXPECT_TRUE(e.Message().contains(QString::fromUtf8(parte))) << e.Message().toStdString();
         }
+        ocupando.reset();
         EXPECT_EQ(Texto(c.Consulta), antes);
         EXPECT_TRUE(Controle().isEmpty());
         CancelarEm = -1;
@@ -198,6 +281,27 @@ TEST_F(MigracaoConfiguracaoTest, ReducoesZNaoParamNoCancelamento) {
     EXPECT_EQ(Texto("select id, cont_reducao_z from ecf_rz order by id"), QStringLiteral("1|10\n2|11"));
     EXPECT_EQ(Controle(), QStringList{QStringLiteral("ECF_RZ")});
     EXPECT_TRUE(FMigrador->CancelamentoSolicitado);
+}
+
+class AmostraConfiguracaoTest : public MigracaoConfiguracaoTest {
+protected:
+    AmostraConfiguracaoTest() : MigracaoConfiguracaoTest("QD_AMOSTRA_MIGRACAO_DB") {}
+};
+
+// The older shop's sample goes across whole: its reductions field by field.
+TEST_F(AmostraConfiguracaoTest, AmostraChegaInteira) {
+    for (const char* op :
+         {"ImportarParametros", "ImportarECFRZ", "ImportarOperacoes", "ImportarTiposNota", "ImportarTiposNotaCFOPs"})
+        Rodar(op);
+    const QString rz = QStringLiteral("select %1 from ecf_rz order by id").arg(QLatin1String(ColunasRZ));
+    EXPECT_EQ(Linhas(Consultar(rz)), Linhas(DaOrigem(rz)));
+    for (const char* conta : {"select count(*) from operacoes", "select count(*) from tipos_nota",
+                              "select count(*) from tipos_nota_cfops", "select count(*) from ecf_rz"})
+        EXPECT_EQ(Texto(conta), Linhas(DaOrigem(QLatin1String(conta)))) << conta;
+    EXPECT_EQ(Texto("select trim(acodempresa), alinhacom1, ltab_enter, uf, cobranca_1 from tabparam "
+                    "order by acodempresa"),
+              QString::fromUtf8("1|Ferragens São João - obrigado pela preferência!|T|SP|<null>\n"
+                                "2|Filial Valinhos d'Oeste|T|CE|Pagável em qualquer banco até o vencimento."));
 }
 
 }  // namespace tst_uMigracaoConfiguracao_impl
