@@ -11,7 +11,7 @@ update or insert into TABPARAM (ACODEMPRESA, ARAZAOSOCIAL, AENDERECO, ABAIRRO, A
 values ('1', 'COMERCIAL DE FERRAGENS SÃO JOÃO LTDA', 'RUA BARÃO DE JAGUARA, 1250', 'CENTRO', 'CAMPINAS', 'SP',
         '13015-001', '(19) 3234-5678', '11.222.333/0001-81', '244.123.456.117', 'contato@ferragenssaojoao.com.br',
         'Ferragens São João - obrigado pela preferência!', 'Trocas em até 7 dias c/ nota', 'Volte sempre!',
-        'T', 'F', 2, 1, 10, 'SP', '5102', '6102', 1, 1, 'nfe@ferragenssaojoao.com.br',
+        'T', 'F', 2, 1, 10, 'SP', '5102', '6102', 2, 1, 'nfe@ferragenssaojoao.com.br',
         'smtp.ferragenssaojoao.com.br', 'nfe@ferragenssaojoao.com.br', 587,
         '  Não aceitamos devolução após 7 dias d''entrega.  ', '   ', ' 30/60/90 dias ',
         'Garantia de 90 dias para peças e mão de obra.', 'F', 'T')
