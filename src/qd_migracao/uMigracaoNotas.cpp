@@ -589,9 +589,73 @@ void TDatabaseMigrator::ImportarNotasCheques() {
     CopiarTabela(p);
 }
 
+void TDatabaseMigrator::LigarNotas(const QString& Controle, const QString& Abertura, bool AberturaAntesDasTriggers,
+                                   const QString& Progresso, const QStringList& Origem, const QDate& Desde,
+                                   const QString& Coluna, TContagem Contagem) {
+    ExecutarPasso(Controle, [&](IConnectionSession& O, IConnectionSession& D) {
+        if (AberturaAntesDasTriggers) Mensagem(Abertura);
+        AlternarTriggers(*this, false, TriggersLigacoes, QString());
+        if (!AberturaAntesDasTriggers) Mensagem(Abertura);
+        // The triggers come back also when the links fail: the program must
+        // not go on without its numbering checks until a later run completes.
+        try {
+            auto fonte = Comando(O, Origem);
+            fonte->Params()[0].SetValue(Desde);
+            std::vector<std::pair<QVariant, QVariant>> linhas;
+            for (fonte->ExecQuery(); !fonte->Eof(); fonte->Next())
+                linhas.emplace_back(fonte->Fields()[0].Value(), fonte->Fields()[1].Value());
+            auto alvo = Comando(D, {QStringLiteral("update notas set %1 = :%1 where id = :id").arg(Coluna)});
+            alvo->Prepare();
+            TParam& valor = alvo->ParamByName(Coluna);
+            TParam& id = alvo->ParamByName(QStringLiteral("id"));
+            InicioPasso = ToQDateTime(Now());
+            const int total = int(linhas.size());
+            for (int i = 0; i < total; ++i) {
+                id.SetValue(linhas[size_t(i)].first);
+                valor.SetValue(linhas[size_t(i)].second);
+                try {
+                    alvo->ExecQuery();
+                } catch (const Exception&) {
+                    FLinhaRecusada = QStringLiteral("registro %1 (id=%2)").arg(i + 1).arg(id.Value().toString());
+                    throw;
+                }
+                TempoPasso = InicioPasso.msecsTo(ToQDateTime(Now()));
+                Mensagem(QStringLiteral("%1: %2/%3").arg(Progresso).arg(i + 1).arg(total));
+                if (CancelamentoSolicitado) Abort();
+            }
+            if (Contagem != ctNenhuma) Contagens[size_t(Contagem)] = total;
+        } catch (...) {
+            try {
+                AlternarTriggers(*this, true, TriggersLigacoes, QString());
+            } catch (...) {
+            }
+            throw;
+        }
+        AlternarTriggers(*this, true, TriggersLigacoes, QString());
+    });
+}
+
+void TDatabaseMigrator::LigarPedidosNotas() {
+    LigarNotas(QStringLiteral("LIGAR_PEDIDOS_NOTAS"), QStringLiteral("Ligando os pedidos as notas..."), true,
+               QStringLiteral("Ligando os Pedidos as Notas..."),
+               {QStringLiteral("select n.id, n.pedido_id from notas n inner join pedidos p on (n.pedido_id = p.id) "
+                               "where n.pedido_id <> 0 and p.dataemissao >= :dataemissao order by n.id")},
+               GetDataInicialPedidos(), QStringLiteral("pedido_id"), ctNotasLigadasPedidos);
+}
+
+void TDatabaseMigrator::LigarCuponsNotas() {
+    LigarNotas(QStringLiteral("LIGAR_CUPONS_NOTAS"), QStringLiteral("Ligando os cupons as notas..."), false,
+               QStringLiteral("Ligando os Cupons as Notas..."),
+               {QStringLiteral("select id, cupom_id from notas where cupom_id is not null and dvenda >= :dvenda "
+                               "order by id")},
+               QDate(2000, 1, 1), QStringLiteral("cupom_id"), ctNenhuma);
+}
+
 void TDatabaseMigrator::RegistrarPassosNotas() {
     Ligar("ImportarNotas", [this] { ImportarNotas(); });
     Ligar("ImportarNotasItens", [this] { ImportarNotasItens(); });
     Ligar("ImportarNotasPgtos", [this] { ImportarNotasPgtos(); });
     Ligar("ImportarNotasCheques", [this] { ImportarNotasCheques(); });
+    Ligar("LigarPedidosNotas", [this] { LigarPedidosNotas(); });
+    Ligar("LigarCuponsNotas", [this] { LigarCuponsNotas(); });
 }

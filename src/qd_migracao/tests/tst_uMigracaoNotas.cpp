@@ -310,6 +310,55 @@ TEST_F(MigracaoNotasTest, PagamentosComOCodigoAtualECheques) {
     EXPECT_EQ(Controle(), (QStringList{QStringLiteral("NOTAS_PGTOS"), QStringLiteral("NOTAS_CHEQUES")}));
 }
 
+// Notes arrive without order and receipt; the links come once the orders
+// are in, each only where the source shows it inside its window.
+TEST_F(MigracaoNotasTest, LigacoesAPedidosECuponsDepoisDasNotas) {
+    NotaNaOrigem(49, "1999-12-30T10:00:00");
+    for (int id : {50, 51, 52, 53}) NotaNaOrigem(id, "2021-03-01T10:00:00");
+    NaOrigem(QStringLiteral("insert into pedidos (id, dataemissao) values (500, '2021-02-01 09:00')"));
+    NaOrigem(QStringLiteral("insert into pedidos (id, dataemissao) values (501, '2019-06-01 09:00')"));
+    NaOrigem(QStringLiteral("update notas set pedido_id = 500, cupom_id = 7001 where id = 50"));
+    NaOrigem(QStringLiteral("update notas set pedido_id = 501 where id = 51"));
+    NaOrigem(QStringLiteral("update notas set pedido_id = 0 where id = 52"));
+    NaOrigem(QStringLiteral("update notas set pedido_id = 999 where id = 53"));
+    NaOrigem(QStringLiteral("update notas set cupom_id = 7002 where id = 49"));
+    Executar(QStringLiteral("insert into notas (id, dvenda) values (49, '2021-01-01')"));
+    FMigrador->SetDataInicialPedidos(QDate(2020, 1, 1));
+    const QString ligacoes =
+        QStringLiteral("select id, pedido_id, cupom_id from notas where id between 49 and 53 order by id");
+
+    FMigrador->ImportarNotas();
+    EXPECT_EQ(Tabela(Consultar(ligacoes)), QStringLiteral("49|<null>|<null>\n50|<null>|<null>\n51|<null>|<null>\n"
+                                                          "52|<null>|<null>\n53|<null>|<null>"));
+
+    // A cancelled link leaves nothing and the target's checks back on.
+    TriggerQueRecusa("notas_chk_num_repetido_upd", "update");
+    CancelarEm = 1;
+    Mensagens.clear();
+    EXPECT_THROW(FMigrador->LigarPedidosNotas(), EAbort);
+    EXPECT_EQ(Mensagens, (QStringList{QStringLiteral("Ligando os pedidos as notas..."),
+                                      QStringLiteral("Ligando os Pedidos as Notas...: 1/1")}));
+    EXPECT_TRUE(TriggerAtiva("notas_chk_num_repetido_upd"));
+    EXPECT_EQ(Tabela(Consultar(QStringLiteral("select pedido_id from notas where id = 50"))), QStringLiteral("<null>"));
+    CancelarEm = -1;
+    FMigrador->CancelamentoSolicitado = false;
+
+    Mensagens.clear();
+    FMigrador->LigarPedidosNotas();
+    FMigrador->LigarCuponsNotas();
+    EXPECT_EQ(Tabela(Consultar(ligacoes)), QStringLiteral("49|<null>|<null>\n50|500|7001\n51|<null>|<null>\n"
+                                                          "52|<null>|<null>\n53|<null>|<null>"))
+        << "only the order of 2021 exists in the window; the 1999 note's receipt is not linked";
+    EXPECT_EQ(FMigrador->Contagens[ctNotasLigadasPedidos], 1);
+    EXPECT_EQ(Mensagens, (QStringList{QStringLiteral("Ligando os pedidos as notas..."),
+                                      QStringLiteral("Ligando os Pedidos as Notas...: 1/1"),
+                                      QStringLiteral("Ligando os cupons as notas..."),
+                                      QStringLiteral("Ligando os Cupons as Notas...: 1/1")}));
+    EXPECT_TRUE(TriggerAtiva("notas_chk_num_repetido_upd"));
+    EXPECT_EQ(Controle(), (QStringList{QStringLiteral("NOTAS"), QStringLiteral("LIGAR_PEDIDOS_NOTAS"),
+                                       QStringLiteral("LIGAR_CUPONS_NOTAS")}));
+}
+
 // A refused note or a cancel: nothing of the step stays, the step is not
 // recorded, the message names the note, and the target's numbering check
 // (off while the notes are copied) is back on.
