@@ -216,6 +216,19 @@ TEST_F(MigracaoNotasTest, NotaCanceladaCopiadaCampoACampoComSeusXml) {
                                       QStringLiteral("Importando notas...: reativando as triggers...")}));
 }
 
+// No note in the window: the step still runs its course and is recorded,
+// and the summary has no line of notes.
+TEST_F(MigracaoNotasTest, SemNotasNaJanelaOPassoERegistrado) {
+    NotaNaOrigem(8, "1999-12-31T23:59:59");
+    FMigrador->ImportarNotas();
+    EXPECT_EQ(Mensagens, (QStringList{QStringLiteral("Importando as notas...: desativando as triggers..."),
+                                      QStringLiteral("Importando as Notas..."),
+                                      QStringLiteral("Importando notas...: reativando as triggers...")}));
+    EXPECT_EQ(Controle(), QStringList{QStringLiteral("NOTAS")});
+    FMigrador->ExibirTotais();
+    EXPECT_EQ(Erros.size(), 1) << Erros.join(u'\n').toStdString();
+}
+
 // The lines of the window's notes, each with its product's description when
 // it has none of its own and only the tax codes that mean something.
 TEST_F(MigracaoNotasTest, ItensComDescricaoDoProdutoECodigosValidos) {
