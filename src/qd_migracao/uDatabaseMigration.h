@@ -294,6 +294,12 @@ public:
     void LigarPedidosNotas();
     void LigarCuponsNotas();
     // <notas>
+    // A link step: each source row (the note's id, then the value) written
+    // back into notes already copied; the source is read whole first, with
+    // Desde bound to its one date parameter.
+    void LigarNotas(const QString& Controle, const QString& Abertura, bool AberturaAntesDasTriggers,
+                    const QString& Progresso, const QStringList& Origem, const QDate& Desde, const QString& Coluna,
+                    Migracao::TContagem Contagem);
     // </notas>
 
     // Orders; receivables and payables (uMigracaoPedidos.cpp).
