@@ -503,12 +503,6 @@ void TDatabaseMigrator::Executar() {
             Abort();
         }
         if (FImportarEstoque && (!FZerarEstoqueNegativo || !FContinuarComEstoqueReservado)) Abort();
-        // A step this program cannot run yet stops the run before anything
-        // is copied, rather than leaving a half migration reported as done.
-        for (const TPasso& p : Passos)
-            if (!p.Executar && (!p.Condicao || p.Condicao(*this)))
-                throw EInvalidOperation(
-                    QString::fromUtf8("A migração ainda não sabe executar o passo %1.").arg(QLatin1String(p.Operacao)));
         for (const TPasso& p : Passos)
             if (!p.Condicao || p.Condicao(*this)) p.Executar();
     } catch (...) {

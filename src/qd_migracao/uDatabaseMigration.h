@@ -185,8 +185,7 @@ public:
     void CopiarTabela(const Migracao::TPassoTabela& Passo);
 
     // The steps of a run in their order: each runs when its condition holds.
-    // A step whose Executar is empty is not part of this program yet: a run
-    // that reaches it stops before copying anything, naming it.
+    // Each unit of steps sets the Executar of its own.
     struct TPasso {
         const char* Operacao;
         std::function<bool(const TDatabaseMigrator&)> Condicao;  // empty: always

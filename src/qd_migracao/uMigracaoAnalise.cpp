@@ -17,7 +17,6 @@ void Soltar(IConnectionSession& Sessao) {
     if (Sessao.GetTransaction().InTransaction()) Sessao.Rollback();
 }
 
-bool Nulo(const TParam& Campo) { return Campo.IsNull() || Campo.Value().isNull(); }
 
 QString Texto(const TParam& Campo) { return Nulo(Campo) ? QString() : Campo.Value().toString(); }
 

@@ -9,6 +9,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <initializer_list>
 #include <memory>
 #include <type_traits>
 
@@ -47,6 +48,17 @@ auto NaSessao(IConnectionSession& Sessao, F&& Trabalho) {
         Sessao.Rollback();
         throw;
     }
+}
+
+// A column's null, read from a row (an empty variant) or kept in a parameter.
+inline bool Nulo(const QVariant& V) { return !V.isValid() || V.isNull(); }
+inline bool Nulo(const TParam& C) { return C.IsNull() || Nulo(C.Value()); }
+
+inline QVariant Campo(const TIBSQL& Linha, const char* Nome) { return Linha.FieldByName(QLatin1String(Nome)).Value(); }
+
+// The named parameters set to null.
+inline void Nulos(TParams& Destino, std::initializer_list<const char*> Nomes) {
+    for (const char* n : Nomes) Destino.ParamByName(QLatin1String(n)).Clear();
 }
 
 // An upsert as lines: the first line, the column lines, "values", the same

@@ -27,7 +27,6 @@ const TDatabaseMigrator::TGeradorChave GeradoresMovimentos[] = {
 
 int UsuarioAtual() { return UsuarioLogado ? UsuarioLogado->GetCodigo().toInt() : 0; }
 
-bool Nulo(const TParam& Campo) { return Campo.IsNull() || Campo.Value().isNull(); }
 
 // The highest key of Tabela.Campo as an integer, 0 when the table is empty.
 // A text key (product codes) is compared as the numbers it holds: as text
@@ -142,8 +141,8 @@ void TDatabaseMigrator::ImportarEstoqueProdutos() {
                 const QString empresa = f[1].AsString().trimmed();
                 const int setor = f[2].AsInteger();
                 try {
-                    double quantidade = (MgEstoque::Nulo(f[3]) ? 0.0 : f[3].AsFloat()) +
-                                        (MgEstoque::Nulo(f[4]) ? 0.0 : f[4].AsFloat());
+                    double quantidade = (Nulo(f[3]) ? 0.0 : f[3].AsFloat()) +
+                                        (Nulo(f[4]) ? 0.0 : f[4].AsFloat());
                     if (quantidade < 0.001) quantidade = 0;
                     MgEstoque::GarantirLinhaEstoque(*garantir, empresa, produto, setor);
                     if (fiscalEFisico && MgEstoque::TemGemeo(setor))

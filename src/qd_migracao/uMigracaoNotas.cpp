@@ -416,7 +416,6 @@ int Posicao(const TParams& Lista, const char* Nome) {
 }
 
 // A database null; a value of the engine's null arrives unassigned.
-bool Nulo(const QVariant& V) { return !V.isValid() || V.isNull(); }
 QVariant ZeroSeNulo(const QVariant& V) { return Nulo(V) ? QVariant(0) : V; }
 // Empty text becomes a database null (an unassigned value, which binds as one).
 QVariant NuloSeVazio(const QString& T) { return T.isEmpty() ? QVariant() : QVariant(T); }

@@ -13,9 +13,10 @@
 #include <SysUtils.h>
 #include <System.h>
 #include <Variants.h>
-#include <dmFeriados.h>
+#include <dmEmpresas.h>
 
 #include <QHash>
+#include <QSet>
 
 #include <cmath>
 #include <limits>
@@ -40,20 +41,17 @@ void FixarDataInicial(IConnectionSession& Origem, const QDate& Data) {
 }
 
 // A null arrives from the database as an empty variant.
-bool Nulo(const QVariant& V) { return !V.isValid() || V.isNull(); }
-QVariant OuPadrao(const QVariant& V, const QVariant& Padrao) { return Nulo(V) ? Padrao : V; }
 // A memo's text, or null when it holds nothing but blanks.
 QVariant TextoOuNulo(const QVariant& V) {
     const QString t = VarToStr(V);
     return t.trimmed().isEmpty() ? QVariant() : QVariant(t);
 }
 
-QVariant Campo(const TIBSQL& Linha, const char* Nome) { return Linha.FieldByName(QLatin1String(Nome)).Value(); }
 void Por(TParams& Destino, const char* Nome, const QVariant& Valor) {
     Destino.ParamByName(QLatin1String(Nome)).SetValue(Valor);
 }
 void Zero(const TIBSQL& Linha, TParams& Destino, std::initializer_list<const char*> Nomes) {
-    for (const char* n : Nomes) Por(Destino, n, OuPadrao(Campo(Linha, n), 0));
+    for (const char* n : Nomes) Por(Destino, n, TDatabaseMigrator::Coalesce(Campo(Linha, n), 0));
 }
 
 // An upsert over Colunas: a column with a text after "=" takes that SQL
@@ -71,21 +69,27 @@ QStringList UpsertTabela(const QString& Tabela, const QStringList& Colunas, cons
 }
 
 // The real due date of a title: the first working day of the current
-// company on or after the due date. Each date is asked once per step, since
-// a holiday look-up reads the table.
+// company on or after the due date. The company's holidays are read once,
+// in the step's own target transaction: the run may be on a worker thread,
+// where the program's shared connection cannot be used.
 class TVencimentoReal {
 public:
-    QVariant operator()(const QVariant& Vencto) {
+    void Carregar(IConnectionSession& Destino) {
+        auto q = Comando(Destino, {QStringLiteral("select data from feriados where acodempresa = :acodempresa")});
+        q->ParamByName(QStringLiteral("acodempresa")).SetAsString(CodigoEmpresaAtual());
+        q->ExecQuery();
+        FFeriados.clear();
+        for (; !q->Eof(); q->Next()) FFeriados.insert(ToQDate(DateOf(VarToDateTime(q->Fields()[0].Value()))));
+    }
+    QVariant operator()(const QVariant& Vencto) const {
         if (Nulo(Vencto)) return QVariant();
-        const TDateTime dia = DateOf(VarToDateTime(Vencto));
-        const qint64 chave = qint64(std::floor(dia.Value()));
-        auto it = FDias.constFind(chave);
-        if (it == FDias.cend()) it = FDias.insert(chave, TFeriados::ProximoDiaUtil(IncDay(dia, -1)));
-        return QVariant::fromValue(*it);
+        QDate dia = ToQDate(DateOf(VarToDateTime(Vencto)));
+        while (dia.dayOfWeek() >= 6 || FFeriados.contains(dia)) dia = dia.addDays(1);
+        return QVariant::fromValue(FromQDate(dia));
     }
 
 private:
-    QHash<qint64, TDateTime> FDias;
+    QSet<QDate> FFeriados;
 };
 
 // The step of a table read from the orders on or after the start date.
@@ -258,19 +262,20 @@ void TDatabaseMigrator::MigrarContasReceber() {
         if (documento.size() > LarguraDocumentoReceber) documento = original;
         ++letra;
         Por(D, "documento", documento);
-        Por(D, "tipo_doc", OuPadrao(Campo(L, "tipo_doc"), QStringLiteral("O")));
+        Por(D, "tipo_doc", TDatabaseMigrator::Coalesce(Campo(L, "tipo_doc"), QStringLiteral("O")));
         Zero(L, D, {"valor_nominal", "juros", "multa", "desconto"});
         Por(D, "venda_id", documentos ? Campo(L, "venda_id") : QVariant());
         Por(D, "pedido_id", documentos ? Campo(L, "ped_id") : QVariant());
-        Por(D, "acodempresa", OuPadrao(Campo(L, "acodempresa"), QStringLiteral("1")));
-        Por(D, "lenviarconta", OuPadrao(Campo(L, "lenviarconta"), QStringLiteral("T")));
-        Por(D, "valor_original", OuPadrao(Campo(L, "valor_original"), Campo(L, "valor_nominal")));
+        Por(D, "acodempresa", TDatabaseMigrator::Coalesce(Campo(L, "acodempresa"), QStringLiteral("1")));
+        Por(D, "lenviarconta", TDatabaseMigrator::Coalesce(Campo(L, "lenviarconta"), QStringLiteral("T")));
+        Por(D, "valor_original", TDatabaseMigrator::Coalesce(Campo(L, "valor_original"), Campo(L, "valor_nominal")));
         Por(D, "aobs_adicional", TextoOuNulo(Campo(L, "aobs_adicional_memo")));
         const QString nosso = VarToStr(Campo(L, "nosso_numero"));
         Por(D, "nosso_numero", nosso.isEmpty() || nosso == u"0" ? QVariant() : QVariant(nosso));
         Por(D, "data_vencto_real", vencimentoReal(Campo(L, "data_vencto")));
     };
     ExecutarPasso(QStringLiteral("CONTAS_RECEBER"), [&](IConnectionSession& Origem, IConnectionSession& Destino) {
+        vencimentoReal.Carregar(Destino);
         Mensagem(QString::fromUtf8("Importando o Contas à Receber..."));
         try {
             FixarDataInicial(Origem, FDataInicialPedidos);
@@ -302,19 +307,20 @@ void TDatabaseMigrator::MigrarContasPagar() {
             .split(u' '),
         QStringLiteral("id"));
     p.Mapear = [&](const TIBSQL& L, TParams& D) {
-        Por(D, "tipo_doc", OuPadrao(Campo(L, "tipo_doc"), QStringLiteral("O")));
+        Por(D, "tipo_doc", TDatabaseMigrator::Coalesce(Campo(L, "tipo_doc"), QStringLiteral("O")));
         Zero(L, D, {"juros", "multa", "desconto", "valor_pago"});
-        Por(D, "situacao", OuPadrao(Campo(L, "situacao"), QStringLiteral("O")));
-        Por(D, "prioridade", OuPadrao(Campo(L, "prioridade"), QStringLiteral("1")));
-        Por(D, "acodempresa", OuPadrao(Campo(L, "acodempresa"), QStringLiteral("1")));
+        Por(D, "situacao", TDatabaseMigrator::Coalesce(Campo(L, "situacao"), QStringLiteral("O")));
+        Por(D, "prioridade", TDatabaseMigrator::Coalesce(Campo(L, "prioridade"), QStringLiteral("1")));
+        Por(D, "acodempresa", TDatabaseMigrator::Coalesce(Campo(L, "acodempresa"), QStringLiteral("1")));
         Por(D, "nota_id", documentos ? Campo(L, "nota_id") : QVariant());
-        Por(D, "lenviarconta", OuPadrao(Campo(L, "lenviarconta"), QStringLiteral("T")));
-        Por(D, "valor_original", OuPadrao(Campo(L, "valor_original"), Campo(L, "valor_nominal")));
+        Por(D, "lenviarconta", TDatabaseMigrator::Coalesce(Campo(L, "lenviarconta"), QStringLiteral("T")));
+        Por(D, "valor_original", TDatabaseMigrator::Coalesce(Campo(L, "valor_original"), Campo(L, "valor_nominal")));
         Por(D, "aobs_adicional", TextoOuNulo(Campo(L, "aobs_adicional_memo")));
         Por(D, "data_hora_atual", QVariant::fromValue(Now()));
         Por(D, "data_vencto_real", vencimentoReal(Campo(L, "data_vencto")));
     };
     ExecutarPasso(QStringLiteral("CONTAS_PAGAR"), [&](IConnectionSession& Origem, IConnectionSession& Destino) {
+        vencimentoReal.Carregar(Destino);
         Mensagem(p.Progresso);
         Contagens[ctContasPagar] = CopiarLinhas(Origem, Destino, p);
     });

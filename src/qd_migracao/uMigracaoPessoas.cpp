@@ -60,7 +60,6 @@ void Observacoes(const TIBSQL& Linha, TParam& Destino) {
         Destino.SetAsString(texto);
 }
 
-QVariant Coluna(const TIBSQL& Linha, const char* Nome) { return Linha.FieldByName(QLatin1String(Nome)).Value(); }
 
 // The source column, or Padrao when it is Null. A source field's Null comes
 // as an unassigned value, which Coalesce keeps; so its null flag decides.
@@ -71,12 +70,9 @@ QVariant ColunaOu(const TIBSQL& Linha, const char* Nome, const QVariant& Padrao)
 
 TParam& Parametro(TParams& Destino, const char* Nome) { return Destino.ParamByName(QLatin1String(Nome)); }
 
-void Nulos(TParams& Destino, std::initializer_list<const char*> Nomes) {
-    for (const char* n : Nomes) Parametro(Destino, n).Clear();
-}
 
 void Textos(const TIBSQL& Linha, TParams& Destino, std::initializer_list<const char*> Nomes) {
-    for (const char* n : Nomes) Parametro(Destino, n).SetAsString(VarToStr(Coluna(Linha, n)));
+    for (const char* n : Nomes) Parametro(Destino, n).SetAsString(VarToStr(Campo(Linha, n)));
 }
 
 // The source column as text, Padrao when it is Null.
@@ -179,7 +175,7 @@ void TDatabaseMigrator::ImportarFornecedores() {
                 QStringLiteral("matching (acodfornecedor)")),
             10);
         principal.Mapear = [agora](const TIBSQL& L, TParams& D) {
-            Parametro(D, "auf").SetAsString(UFFornecedor(Coluna(L, "auf")));
+            Parametro(D, "auf").SetAsString(UFFornecedor(Campo(L, "auf")));
             Textos(L, D,
                    {"acep", "afone", "aemail", "asite", "acontato", "acgc", "acgf", "acpf", "arg", "email_nfe",
                     "cod_municipio", "is_contrbicms"});
@@ -259,8 +255,8 @@ void TDatabaseMigrator::ImportarClientes() {
                         QStringLiteral("matching (acodcliente)")),
                     10);
                 principal.Mapear = [](const TIBSQL& L, TParams& D) {
-                    Parametro(D, "auf").SetAsString(UFLetras(Coluna(L, "auf")));
-                    Parametro(D, "auf2").SetAsString(UFLetras(Coluna(L, "auf2")));
+                    Parametro(D, "auf").SetAsString(UFLetras(Campo(L, "auf")));
+                    Parametro(D, "auf2").SetAsString(UFLetras(Campo(L, "auf2")));
                     Padroes(L, D, {"atipo"}, QStringLiteral("F"));
                     Padroes(L, D, {"nvalorultcompra", "nrendimentos", "nnumero", "nnumero2"}, 0);
                     Padroes(L, D, {"nlimitecredito", "nsaldo"}, 0.0);
@@ -273,8 +269,8 @@ void TDatabaseMigrator::ImportarClientes() {
                     Padroes(L, D, {"cod_pais", "cod_pais2"}, QStringLiteral("1058"));
                     // The same digest the customers' registry keeps of these three.
                     Parametro(D, "md5").SetAsString(
-                        TCryptService::MD5(QLatin1String(PrefixoAssinatura) + VarToStr(Coluna(L, "anome")) +
-                                           VarToStr(Coluna(L, "acgc")) + VarToStr(Coluna(L, "acgf"))));
+                        TCryptService::MD5(QLatin1String(PrefixoAssinatura) + VarToStr(Campo(L, "anome")) +
+                                           VarToStr(Campo(L, "acgc")) + VarToStr(Campo(L, "acgf"))));
                     Nulos(D,
                           {"parent_id", "conta_credito_id", "grupo_id", "doc_estrangeiro", "conta_cliente_id",
                            "chave_requisicao_vfpe", "conta_adm_cartao_id", "agente_cobranca_id", "rota_id", "whatsapp",
@@ -322,7 +318,7 @@ void TDatabaseMigrator::ImportarMecanicos() {
                         "(:acodmecanico, :anome, :aapelido, :aendereco, :acidade, :abairro, :auf, :acep, :afone,   "
                         ":atipo, :acodempresa, :inativo, :ncomissao, :acpf, :observacoes) matching (acodmecanico) ")});
     p.Mapear = [](const TIBSQL& L, TParams& D) {
-        Parametro(D, "auf").SetAsString(UFLetras(Coluna(L, "auf")));
+        Parametro(D, "auf").SetAsString(UFLetras(Campo(L, "auf")));
         Padroes(L, D, {"inativo"}, QStringLiteral("F"));
         Padroes(L, D, {"ncomissao"}, 0.0);
         Observacoes(L, Parametro(D, "observacoes"));

@@ -41,17 +41,11 @@ QString UFEmpresaAtual() {
 
 // The database layer reads a null column as an empty variant, which the
 // migrator's Coalesce and NullIf take for a value: these two treat it as Null.
-bool Nulo(const QVariant& Valor) { return !Valor.isValid() || Valor.isNull(); }
-QVariant OuPadrao(const QVariant& Valor, const QVariant& Padrao) { return Nulo(Valor) ? Padrao : Valor; }
 QVariant NuloSeIgual(const QVariant& Valor, const QVariant& Comparado) {
     return Nulo(Valor) || Valor == Comparado ? QVariant() : Valor;
 }
 
-QVariant Campo(const TIBSQL& Linha, const char* Nome) { return Linha.FieldByName(QLatin1String(Nome)).Value(); }
 
-void Nulos(TParams& Destino, std::initializer_list<const char*> Nomes) {
-    for (const char* n : Nomes) Destino.ParamByName(QLatin1String(n)).SetValue(QVariant());
-}
 
 // A text parameter; a null value stays null.
 void ComoTexto(TParams& Destino, const char* Nome, const QVariant& Valor) {
@@ -119,9 +113,9 @@ void TDatabaseMigrator::ImportarVendedores() {
     // The password is the registry's own digest, copied as it is.
     p.Mapear = [uf, agora](const TIBSQL& L, TParams& D) {
         D.ParamByName(QStringLiteral("auf")).SetValue(NuloSeIgual(Campo(L, "auf"), uf));
-        D.ParamByName(QStringLiteral("acodempresa")).SetValue(OuPadrao(Campo(L, "acodempresa"), QStringLiteral("1")));
+        D.ParamByName(QStringLiteral("acodempresa")).SetValue(TDatabaseMigrator::Coalesce(Campo(L, "acodempresa"), QStringLiteral("1")));
         TextoOuNulo(D, "observacoes", Campo(L, "observacoes_memo"));
-        D.ParamByName(QStringLiteral("inativo")).SetValue(OuPadrao(Campo(L, "inativo"), QStringLiteral("F")));
+        D.ParamByName(QStringLiteral("inativo")).SetValue(TDatabaseMigrator::Coalesce(Campo(L, "inativo"), QStringLiteral("F")));
         D.ParamByName(QStringLiteral("dcadastro")).SetAsDateTime(agora);
         Nulos(D, {"conta_id", "whatsapp", "instagram", "facebook", "twitter", "acodfornecedor"});
         D.ParamByName(QStringLiteral("sexo")).SetAsString(QStringLiteral("M"));
@@ -168,7 +162,7 @@ void TDatabaseMigrator::ImportarUsuarios() {
                 D.ParamByName(QStringLiteral("auf")).SetValue(NuloSeIgual(Campo(L, "auf"), uf));
                 D.ParamByName(QStringLiteral("asenha")).SetValue(SenhaGuardada(Campo(L, "asenha")));
                 ComoTexto(D, "observacoes", Campo(L, "observacoes"));
-                D.ParamByName(QStringLiteral("inativo")).SetValue(OuPadrao(Campo(L, "inativo"), QStringLiteral("F")));
+                D.ParamByName(QStringLiteral("inativo")).SetValue(TDatabaseMigrator::Coalesce(Campo(L, "inativo"), QStringLiteral("F")));
                 D.ParamByName(QStringLiteral("tipo")).SetAsString(QStringLiteral("U"));
                 Nulos(D, {"cod_vendedor"});
             };
@@ -248,7 +242,7 @@ void TDatabaseMigrator::ImportarEstacoes() {
         ComoTexto(D, "observacoes", Campo(L, "observacoes"));
         D.ParamByName(QStringLiteral("setor_id")).SetAsInteger(1);
         for (const char* c : {"tipo_ecf", "ult_cupom_nf", "estagio_abert_cx", "vr_suprim_cx"})
-            D.ParamByName(QLatin1String(c)).SetValue(OuPadrao(Campo(L, c), 0));
+            D.ParamByName(QLatin1String(c)).SetValue(TDatabaseMigrator::Coalesce(Campo(L, c), 0));
         D.ParamByName(QStringLiteral("estagio_fecham_cx")).SetAsInteger(0);
         Nulos(D, {"rz_id", "conta_id_abertura_cx"});
     };
@@ -267,7 +261,7 @@ void TDatabaseMigrator::ImportarECFs() {
                  QStringLiteral("(:id, :num_serie, :num_seq, :marca, :modelo, :tipo)"),
                  QStringLiteral("matching (id)")};
     p.Mapear = [](const TIBSQL& L, TParams& D) {
-        D.ParamByName(QStringLiteral("tipo")).SetValue(OuPadrao(Campo(L, "tipo"), 1));
+        D.ParamByName(QStringLiteral("tipo")).SetValue(TDatabaseMigrator::Coalesce(Campo(L, "tipo"), 1));
     };
     p.Contagem = ctECFs;
     CopiarTabela(p);
@@ -356,7 +350,7 @@ void TDatabaseMigrator::ImportarPrazos() {
                                 ":vr_min)"),
                  QStringLiteral("matching (acodprazo)")};
     p.Mapear = [](const TIBSQL& L, TParams& D) {
-        D.ParamByName(QStringLiteral("vr_min")).SetValue(OuPadrao(Campo(L, "vr_min"), 0));
+        D.ParamByName(QStringLiteral("vr_min")).SetValue(TDatabaseMigrator::Coalesce(Campo(L, "vr_min"), 0));
     };
     p.Contagem = ctPrazos;
     CopiarTabela(p);

@@ -210,8 +210,20 @@ void TfrmDlgParamMigracaoDB::btnOkClick() {
     });
     const QString usuario = edtUsuario->text().trimmed(), senha = edtSenha->text();
     if (usuario.isEmpty()) throw uAppCore::EValidationError(QString::fromUtf8("Informe o usuário do banco de dados."));
-    origem = TConnection::CriarConexao(edtSourceDatabaseName->text().trimmed(), usuario, senha);
-    destino = TConnection::CriarConexao(Connection->GetDatabase().DatabaseName(), usuario, senha);
+    // The engine's own refusal (unknown alias, wrong login) is kept after
+    // ours, which says which database it was.
+    const auto abrir = [&](const QString& Banco, const char* Qual) {
+        try {
+            return TConnection::CriarConexao(Banco, usuario, senha);
+        } catch (const Exception& e) {
+            throw uAppCore::EValidationError(
+                QString::fromUtf8("Não foi possível abrir o banco de dados de %1 \"%2\". Verifique o endereço, o "
+                                  "usuário e a senha.\n%3")
+                    .arg(QString::fromUtf8(Qual), Banco, e.Message()));
+        }
+    };
+    origem = abrir(edtSourceDatabaseName->text().trimmed(), "origem");
+    destino = abrir(Connection->GetDatabase().DatabaseName(), "destino");
     migrador = std::make_unique<TDatabaseMigrator>(*origem, *destino);
     Migrador = migrador.get();
     Migrador->OnMensagem = [this](TDatabaseMigrator& S, const QString& T) { MigradorMensagem(S, T); };

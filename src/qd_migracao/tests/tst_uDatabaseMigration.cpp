@@ -181,7 +181,7 @@ TEST_F(MigracaoTest, LinhasMostramDinheiroEDatas) {
 }
 
 // The driver around the steps: the version check, the start and end rows,
-// the summary of this run's work, and a step this program cannot run yet.
+// the summary of this run's work.
 TEST_F(MigracaoTest, ExecucaoRegistraInicioEFimEResumeSoOQueFez) {
     // The analysis lets the source through: its company is the target's.
     const QString empresa = QStringLiteral("insert into cademp (acodemp, acgc, auf) values ('1', '11222333000181', 'SP')");
@@ -197,14 +197,6 @@ TEST_F(MigracaoTest, ExecucaoRegistraInicioEFimEResumeSoOQueFez) {
                                        QStringLiteral("DATA/HORA FINAL :") + hoje}));
 
     NaOrigem(QStringLiteral("update tabparam set ver_minor = 109"));
-    FMigrador->Passos[0].Executar = {};
-    try {
-        FMigrador->Executar();
-        ADD_FAILURE() << "ran with steps missing";
-    } catch (const EInvalidOperation& e) {
-        EXPECT_EQ(e.Message(), QString::fromUtf8("A migração ainda não sabe executar o passo ImportarEmpresas."));
-    }
-
     // Every table step stands in by its name; the states are copied.
     QStringList rodados;
     const QStringList proprios{QStringLiteral("AjustarSaldosContas"), QStringLiteral("GerarInventario"),

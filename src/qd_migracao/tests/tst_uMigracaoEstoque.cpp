@@ -198,7 +198,9 @@ TEST_P(PassosEstoqueTest, CopiaParaODestinoEContaERegistra) {
     c.Rodar(*FMigrador);
     for (const auto& [consulta, esperado] : c.Esperados)
         EXPECT_EQ(Linhas(Consultar(QString::fromUtf8(consulta))), QString::fromUtf8(esperado)) << consulta;
-    if (c.Contagem != ctNenhuma) EXPECT_EQ(FMigrador->Contagens[c.Contagem], c.Contados);
+    if (c.Contagem != ctNenhuma) {
+        EXPECT_EQ(FMigrador->Contagens[c.Contagem], c.Contados);
+    }
     EXPECT_EQ(Controle(), QStringList{QString::fromLatin1(c.Controle)});
     QStringList mensagens;
     for (const char* m : c.Mensagens) mensagens << QString::fromUtf8(m);

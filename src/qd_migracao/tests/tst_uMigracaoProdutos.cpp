@@ -363,6 +363,11 @@ TEST_F(MigracaoProdutosTest, FalhaDeixaODestinoComoEstava) {
 // resumes at the products and completes.
 TEST_F(MigracaoProdutosTest, ExecucaoRetomaNosProdutos) {
     ProdutosNaOrigem();
+    // The analysis lets the source through: its company is the target's.
+    const QString empresa = QStringLiteral("update or insert into cademp (acodemp, acgc, auf) values "
+                                           "('1', '11222333000181', 'SP') matching (acodemp)");
+    NaOrigem(empresa);
+    Executar(empresa);
     // The other units' steps stand in by their names, each recorded once done.
     const QStringList meus{
         QStringLiteral("ImportarProdutos"),          QStringLiteral("ImportarProdutosFornecedores"),
