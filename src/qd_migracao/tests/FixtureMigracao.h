@@ -82,7 +82,7 @@ protected:
         return r;
     }
     // A value as text: money exact ("12.5"), moments as "2026-12-18 10:30:00"
-    // (a date alone without the time), null as "<null>".
+    // (a date alone without the time), bytes in hex, null as "<null>".
     static QString Texto(const QVariant& V) {
         if (!V.isValid() || V.isNull()) return QStringLiteral("<null>");
         if (V.metaType() == QMetaType::fromType<Currency>()) {
@@ -101,6 +101,7 @@ protected:
             if (t.endsWith(QLatin1String(" 00:00:00"))) t.chop(9);
             return t;
         }
+        if (V.metaType() == QMetaType::fromType<QByteArray>()) return QString::fromLatin1(V.toByteArray().toHex());
         return V.toString();
     }
     // Rows as "a|b|<null>" lines, to compare source and target whole.

@@ -19,25 +19,6 @@ using namespace Migracao;
 
 class MigracaoNotasTest : public TFixtureMigracao {
 protected:
-    // A value as text to compare: money and moments too (the fixture's
-    // Linhas shows those empty), bytes in hex.
-    static QString Texto(const QVariant& V) {
-        if (!V.isValid() || V.isNull()) return QStringLiteral("<null>");
-        if (V.metaType() == QMetaType::fromType<Currency>()) return QString::number(V.value<Currency>().ToDouble());
-        if (V.metaType() == QMetaType::fromType<TDateTime>())
-            return ToQDateTime(V.value<TDateTime>()).toString(QStringLiteral("yyyy-MM-dd hh:mm:ss"));
-        if (V.metaType() == QMetaType::fromType<QByteArray>()) return QString::fromLatin1(V.toByteArray().toHex());
-        return V.toString();
-    }
-    static QString Tabela(const QList<fb::Row>& Rows) {
-        QStringList l;
-        for (const fb::Row& r : Rows) {
-            QStringList c;
-            for (const QVariant& v : r) c << Texto(v);
-            l << c.join(u'|');
-        }
-        return l.join(u'\n');
-    }
     void NotaNaOrigem(int Id, const char* DVenda, const char* Empresa = "1") {
         NaOrigem(QStringLiteral("insert into notas (id, dvenda, acodempresa, anomecliente) values (:id, :d, :e, :n)"),
                  {{QStringLiteral("id"), Id},
@@ -150,7 +131,7 @@ TEST_F(MigracaoNotasTest, NotaCanceladaCopiadaCampoACampoComSeusXml) {
 
     FMigrador->ImportarNotas();
 
-    EXPECT_EQ(Tabela(Consultar(QStringLiteral("select id from notas where id in (9, 10, 11) order by id"))),
+    EXPECT_EQ(Linhas(Consultar(QStringLiteral("select id from notas where id in (9, 10, 11) order by id"))),
               QStringLiteral("10\n11"))
         << "31/12/1999 is outside the window, 01/01/2000 inside";
     // What is not carried, and what it becomes. Every other column of our
@@ -182,7 +163,7 @@ TEST_F(MigracaoNotasTest, NotaCanceladaCopiadaCampoACampoComSeusXml) {
     QSet<QString> naoCopiadas;
     for (const auto& f : fixos) {
         naoCopiadas << QLatin1String(f.first);
-        EXPECT_EQ(Tabela(Consultar(QStringLiteral("select %1 from notas where id = 10").arg(QLatin1String(f.first)))),
+        EXPECT_EQ(Linhas(Consultar(QStringLiteral("select %1 from notas where id = 10").arg(QLatin1String(f.first)))),
                   QString::fromUtf8(f.second))
             << f.first;
     }
@@ -193,9 +174,9 @@ TEST_F(MigracaoNotasTest, NotaCanceladaCopiadaCampoACampoComSeusXml) {
     ASSERT_GT(copiadas.size(), 80);
     for (const QString& c : copiadas) {
         const QString sql = QStringLiteral("select %1 from notas where id in (10, 11) order by id").arg(c);
-        EXPECT_EQ(Tabela(Consultar(sql)), Tabela(DaOrigem(sql))) << c.toStdString();
+        EXPECT_EQ(Linhas(Consultar(sql)), Linhas(DaOrigem(sql))) << c.toStdString();
     }
-    EXPECT_EQ(Tabela(Consultar(QStringLiteral("select anomecliente, astatus, num_protocolo, num_protocolo_canc, "
+    EXPECT_EQ(Linhas(Consultar(QStringLiteral("select anomecliente, astatus, num_protocolo, num_protocolo_canc, "
                                               "justificativa_canc, datahora_canc from notas where id = 10"))),
               QString::fromUtf8("José D'Ávila Conceição|X|135230000123456|135230000654321|Erro na digitação do "
                                 "valor|2023-05-10 16:00:00"));
@@ -256,7 +237,7 @@ TEST_F(MigracaoNotasTest, ItensComDescricaoDoProdutoECodigosValidos) {
                                          "cst_cofins, npreco, nqtde, vr_icms_st_ret from notas_items "
                                          "where nota_id < 90000 order by nota_id, item_id");
     FMigrador->ImportarNotasItens();
-    EXPECT_EQ(Tabela(Consultar(itens)),
+    EXPECT_EQ(Linhas(Consultar(itens)),
               QString::fromUtf8("20|1|P1|PARAFUSO SEXTAVADO 1/4|<null>|99|04|<null>|0|<null>|0\n"
                                 "20|2|P2|ARRUELA LISA|060|50|<null>|99|2.5|<null>|0\n"
                                 "20|3|P2|Serviço d'instalação|0|99|<null>|01|1|<null>|0\n"
@@ -264,7 +245,7 @@ TEST_F(MigracaoNotasTest, ItensComDescricaoDoProdutoECodigosValidos) {
     EXPECT_EQ(FMigrador->Contagens[ctItensNotas], 4);
     EXPECT_EQ(Controle(), QStringList{QStringLiteral("NOTAS_ITEMS")});
     EXPECT_EQ(Mensagens, QStringList{QStringLiteral("Importando os Itens das Notas...")}) << "rated every 10 000";
-    EXPECT_EQ(Tabela(Consultar(QStringLiteral("select descr_servico from notas_items where nota_id = 90000"))),
+    EXPECT_EQ(Linhas(Consultar(QStringLiteral("select descr_servico from notas_items where nota_id = 90000"))),
               QStringLiteral("DO DESTINO"));
 }
 
@@ -279,10 +260,10 @@ TEST_F(MigracaoNotasTest, CstIpiDeOutraLarguraNaoPassa) {
     const QString itens = QStringLiteral("select item_id, cst_ipi, cst_pis from notas_items where nota_id = 20 "
                                          "order by item_id");
     FMigrador->ImportarNotasItens();
-    EXPECT_EQ(Tabela(Consultar(itens)), QStringLiteral("1|<null>|01\n2|<null>|01"));
+    EXPECT_EQ(Linhas(Consultar(itens)), QStringLiteral("1|<null>|01\n2|<null>|01"));
     NaOrigem(QStringLiteral("delete from migration"));
     FMigrador->ImportarNotasItens();
-    EXPECT_EQ(Tabela(Consultar(itens)), QStringLiteral("1|<null>|01\n2|<null>|01"));
+    EXPECT_EQ(Linhas(Consultar(itens)), QStringLiteral("1|<null>|01\n2|<null>|01"));
 }
 
 TEST_F(MigracaoNotasTest, PagamentosComOCodigoAtualECheques) {
@@ -295,7 +276,7 @@ TEST_F(MigracaoNotasTest, PagamentosComOCodigoAtualECheques) {
                   {QStringLiteral("v"), std::get<2>(p)}});
     Executar(QStringLiteral("insert into notas_pgtos (id, nota_id, pgto_id, valor) values (500, 30, '06', 99)"));
     FMigrador->ImportarNotasPgtos();
-    EXPECT_EQ(Tabela(Consultar(QStringLiteral("select nota_id, pgto_id, valor, id = 500 from notas_pgtos "
+    EXPECT_EQ(Linhas(Consultar(QStringLiteral("select nota_id, pgto_id, valor, id = 500 from notas_pgtos "
                                               "where nota_id in (29, 30) order by pgto_id"))),
               QStringLiteral("30|01|10.5|false\n30|06|20|false"))
         << "11 is written as 06, over the target's 06, with a new id";
@@ -313,9 +294,9 @@ TEST_F(MigracaoNotasTest, PagamentosComOCodigoAtualECheques) {
     const QString cheques = QStringLiteral("select id, nota_id, dias, documento, desdobramento, dataemissao, "
                                            "datavencimento, valornominal from notas_cheques where nota_id in (29, 30) "
                                            "order by id");
-    EXPECT_EQ(Tabela(Consultar(cheques)),
-              QStringLiteral("1|30|30|123456|A|2021-05-05 00:00:00|2021-06-05 00:00:00|150.75\n"
-                             "2|30|30|123457|A|2021-05-05 00:00:00|2021-07-05 00:00:00|150.75"));
+    EXPECT_EQ(Linhas(Consultar(cheques)),
+              QStringLiteral("1|30|30|123456|A|2021-05-05|2021-06-05|150.75\n"
+                             "2|30|30|123457|A|2021-05-05|2021-07-05|150.75"));
     EXPECT_EQ(FMigrador->Contagens[ctChequesNotas], 2);
     EXPECT_EQ(Mensagens, (QStringList{QStringLiteral("Importando os Cheques das Notas..."),
                                       QStringLiteral("Importando os Cheques das Notas...: 1/2"),
@@ -341,7 +322,7 @@ TEST_F(MigracaoNotasTest, LigacoesAPedidosECuponsDepoisDasNotas) {
         QStringLiteral("select id, pedido_id, cupom_id from notas where id between 49 and 53 order by id");
 
     FMigrador->ImportarNotas();
-    EXPECT_EQ(Tabela(Consultar(ligacoes)), QStringLiteral("49|<null>|<null>\n50|<null>|<null>\n51|<null>|<null>\n"
+    EXPECT_EQ(Linhas(Consultar(ligacoes)), QStringLiteral("49|<null>|<null>\n50|<null>|<null>\n51|<null>|<null>\n"
                                                           "52|<null>|<null>\n53|<null>|<null>"));
 
     // A cancelled link leaves nothing and the target's checks back on.
@@ -352,14 +333,14 @@ TEST_F(MigracaoNotasTest, LigacoesAPedidosECuponsDepoisDasNotas) {
     EXPECT_EQ(Mensagens, (QStringList{QStringLiteral("Ligando os pedidos as notas..."),
                                       QStringLiteral("Ligando os Pedidos as Notas...: 1/1")}));
     EXPECT_TRUE(TriggerAtiva("notas_chk_num_repetido_upd"));
-    EXPECT_EQ(Tabela(Consultar(QStringLiteral("select pedido_id from notas where id = 50"))), QStringLiteral("<null>"));
+    EXPECT_EQ(Linhas(Consultar(QStringLiteral("select pedido_id from notas where id = 50"))), QStringLiteral("<null>"));
     CancelarEm = -1;
     FMigrador->CancelamentoSolicitado = false;
 
     Mensagens.clear();
     FMigrador->LigarPedidosNotas();
     FMigrador->LigarCuponsNotas();
-    EXPECT_EQ(Tabela(Consultar(ligacoes)), QStringLiteral("49|<null>|<null>\n50|500|7001\n51|<null>|<null>\n"
+    EXPECT_EQ(Linhas(Consultar(ligacoes)), QStringLiteral("49|<null>|<null>\n50|500|7001\n51|<null>|<null>\n"
                                                           "52|<null>|<null>\n53|<null>|<null>"))
         << "only the order of 2021 exists in the window; the 1999 note's receipt is not linked";
     EXPECT_EQ(FMigrador->Contagens[ctNotasLigadasPedidos], 1);
@@ -408,7 +389,7 @@ TEST_F(MigracaoNotasTest, FalhaNasNotasNaoDeixaNadaEReligaAsTriggers) {
         EXPECT_EQ(Mensagens[Mensagens.size() - 2], QStringLiteral("Importando notas...: reativando as triggers..."));
         EXPECT_TRUE(Mensagens.last().startsWith(QStringLiteral("Erro...: ")));
         EXPECT_TRUE(Mensagens.last().endsWith(QString::fromUtf8(c.Mensagem))) << Mensagens.last().toStdString();
-        EXPECT_EQ(Tabela(Consultar(QStringLiteral("select count(*) from notas where id between 60 and 62"))),
+        EXPECT_EQ(Linhas(Consultar(QStringLiteral("select count(*) from notas where id between 60 and 62"))),
                   QStringLiteral("0"));
         EXPECT_TRUE(Controle().isEmpty());
         EXPECT_TRUE(TriggerAtiva("notas_chk_num_repetido_ins"));
@@ -416,7 +397,7 @@ TEST_F(MigracaoNotasTest, FalhaNasNotasNaoDeixaNadaEReligaAsTriggers) {
         FMigrador->CancelamentoSolicitado = false;
     }
     FMigrador->ImportarNotas();
-    EXPECT_EQ(Tabela(Consultar(QStringLiteral("select count(*) from notas where id between 60 and 62"))),
+    EXPECT_EQ(Linhas(Consultar(QStringLiteral("select count(*) from notas where id between 60 and 62"))),
               QStringLiteral("3"));
     EXPECT_TRUE(TriggerAtiva("notas_chk_num_repetido_ins"));
     EXPECT_EQ(Controle(), QStringList{QStringLiteral("NOTAS")});

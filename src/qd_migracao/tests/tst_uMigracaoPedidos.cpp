@@ -14,29 +14,6 @@ namespace tst_uMigracaoPedidos_impl {
 
 using namespace Migracao;
 
-// Rows as text with money exact to the unit and moments to the second.
-QString TextoPedidos(const QList<fb::Row>& Rows) {
-    QStringList linhas;
-    for (const fb::Row& r : Rows) {
-        QStringList c;
-        for (const QVariant& v : r) {
-            if (!v.isValid() || v.isNull())
-                c << QStringLiteral("<null>");
-            else if (v.userType() == qMetaTypeId<Currency>()) {
-                const qint64 u = v.value<Currency>().Units();
-                c << QStringLiteral("%1%2.%3")
-                         .arg(u < 0 ? QStringLiteral("-") : QString())
-                         .arg(std::abs(u) / Currency::Scale)
-                         .arg(std::abs(u) % Currency::Scale, 4, 10, QChar(u'0'));
-            } else if (v.userType() == qMetaTypeId<TDateTime>())
-                c << ToQDateTime(v.value<TDateTime>()).toString(QStringLiteral("yyyy-MM-dd hh:mm:ss"));
-            else
-                c << v.toString();
-        }
-        linhas << c.join(u'|');
-    }
-    return linhas.join(u'\n');
-}
 
 class MigracaoPedidosTest : public TFixtureMigracao {
 protected:
@@ -61,7 +38,7 @@ protected:
              "'F', 0, null, '01')",
              "(101, 2, 950, 'JOSÉ D''ÁVILA', '2020-01-01 08:15:00', 'S', null, null, null, null, null, '1', 'A', "
              "'Entregar após as 14h', '   ', 'abc', 'F', 30, null, '01')",
-             "(102, 3, 951, 'MARIA DA CONCEIÇÃO', '2021-05-03 00:00:00', 'O', 'T', 'F', 1234567890123.45, 15.5, "
+             "(102, 3, 951, 'MARIA DA CONCEIÇÃO', '2021-05-03', 'O', 'T', 'F', 1234567890123.45, 15.5, "
              "2.125, '2', 'B', null, 'Pagamento em 30 dias', null, 'T', 0, 77, '03')",
              "(103, 4, null, null, '2022-02-02 10:00:00', null, 'F', 'F', 0, 0, 0, '1', 'C', null, null, null, "
              "'F', 0, null, null)"});
@@ -171,9 +148,9 @@ TEST_F(MigracaoPedidosTest, CadaPassoCopiaOsPedidosDesdeADataInicial) {
          "where id > 100", "select id, tipo, faturado, domicilio, valorpedido, vr_frete, peso_liq, "
          "condicoes_comercializacao, limpresso, md5, validade, nvaloripi, ind_pres, lfaturado_servicos, "
          "tipo_entrega from pedidos order by id",
-         "101|R|F|F|0.0000|0.0000|0.0000|<null>|T|<null>|0|0.0000|9|T|B\n"
-         "102|X|T|F|1234567890123.4500|15.5000|2.1250|Pagamento em 30 dias|T|<null>|0|0.0000|9|T|B\n"
-         "103|<null>|F|F|0.0000|0.0000|0.0000|<null>|T|<null>|0|0.0000|9|T|B"},
+         "101|R|F|F|0|0|0|<null>|T|<null>|0|0|9|T|B\n"
+         "102|X|T|F|1234567890123.45|15.5|2.125|Pagamento em 30 dias|T|<null>|0|0|9|T|B\n"
+         "103|<null>|F|F|0|0|0|<null>|T|<null>|0|0|9|T|B"},
         {&M::ImportarItensPedido, "ITEMSPEDIDO", ctItensPedidos, 3, "Importando os Itens dos Pedidos...",
          "Importando os Itens dos Pedidos/OS...: 3/3",
          "select pedido_id, item_id, produto_id, qtde, valorunit, desconto, acodempresa, quant_atend, npercipi, "
@@ -182,18 +159,18 @@ TEST_F(MigracaoPedidosTest, CadaPassoCopiaOsPedidosDesdeADataInicial) {
          "select pedido_id, item_id, descr_servico, status, acrescimo_desconto, md5, datainclusao, prazo_entrega, "
          "nunid_trans, aunidade, qtde_decimais_qtde, qtde_decimais_valorunit from itemspedido "
          "order by pedido_id, item_id",
-         "101|1||E|D|<null>|2026-12-13 10:30:00|0|0.0000|CX|3|2\n"
-         "101|2|Mão de obra d'água|E|D|<null>|2026-12-13 10:30:00|0|0.0000|<null>|3|2\n"
-         "102|1||E|D|<null>|2026-12-13 10:30:00|0|0.0000|PC|3|2"},
+         "101|1||E|D|<null>|2026-12-13 10:30:00|0|0|CX|3|2\n"
+         "101|2|Mão de obra d'água|E|D|<null>|2026-12-13 10:30:00|0|0|<null>|3|2\n"
+         "102|1||E|D|<null>|2026-12-13 10:30:00|0|0|PC|3|2"},
         {&M::ImportarPedidosCheques, "PEDIDOS_CHEQUES", ctChequesPedidos, 2, "Importando os Cheques dos Pedidos...",
          "Importando os Cheques dos Pedidos...: 2/2",
          "select id, pedido_id, data, valor, gerado_contasreceb from pedidos_cheques", "where id > 1",
-         "select id, valor from pedidos_cheques order by id", "2|150.7500\n3|99.9900"},
+         "select id, valor from pedidos_cheques order by id", "2|150.75\n3|99.99"},
         {&M::ImportarPedidosPgtos, "PEDIDOS_PGTOS", ctPagamentosPedidos, 2,
          "Importando os Pagamentos dos Pedidos...", "Importando os Pagamentos dos Pedidos...: 2/2",
          "select pedido_id, pgto_id, valor from pedidos_pgtos", "where pedido_id > 100",
          "select pedido_id, pgto_id, valor from pedidos_pgtos order by pedido_id, pgto_id",
-         "102|01|1000.0000\n102|03|234.5600"},
+         "102|01|1000\n102|03|234.56"},
         {&M::ImportarPedidosUnificados, "PEDIDOS_UNIFICADOS", ctUnificacoesPedidos, 1,
          "Importando os Pedidos Unificados...", "Importando os Pedidos Unificados...: 1/1",
          "select pedido_id, pedido_id_orig from pedidos_unificados", "where pedido_id > 100",
@@ -209,9 +186,9 @@ TEST_F(MigracaoPedidosTest, CadaPassoCopiaOsPedidosDesdeADataInicial) {
         (FMigrador.get()->*c.Passo)();
         const QString copiadas = QString::fromLatin1(c.Copiadas);
         const QString ordem = QStringLiteral(" order by 1, 2");
-        EXPECT_EQ(TextoPedidos(Consultar(copiadas + ordem)),
-                  TextoPedidos(DaOrigem(copiadas + u' ' + QLatin1String(c.FiltroOrigem) + ordem)));
-        EXPECT_EQ(TextoPedidos(Consultar(QString::fromLatin1(c.Mapeadas))), QString::fromUtf8(c.Esperado));
+        EXPECT_EQ(Linhas(Consultar(copiadas + ordem)),
+                  Linhas(DaOrigem(copiadas + u' ' + QLatin1String(c.FiltroOrigem) + ordem)));
+        EXPECT_EQ(Linhas(Consultar(QString::fromLatin1(c.Mapeadas))), QString::fromUtf8(c.Esperado));
         EXPECT_EQ(FMigrador->Contagens[size_t(c.Contagem)], c.Quantos);
         EXPECT_TRUE(FMigrador->TabelaJaMigrada(QLatin1String(c.Controle)));
         ASSERT_FALSE(Mensagens.isEmpty());
@@ -237,22 +214,22 @@ TEST_F(MigracaoPedidosTest, TitulosAbertosEQuitadosCampoACampoESaldosDasContas) 
         "select id, cliente_id, banco, agencia, conta_no, cheque_no, emit_chq_id, data_emissao, data_vencto, "
         "data_pgto, status, status_ant, observacao, valor_pago, categoria_id, situacao, conta_id, parent_id, "
         "cheque_c3, desdobramento, fatura_id, carteira, especie from contasreceber");
-    EXPECT_EQ(TextoPedidos(Consultar(receberCopiadas + QStringLiteral(" order by id"))),
-              TextoPedidos(DaOrigem(receberCopiadas + QStringLiteral(" where status = 'A' order by id"))))
+    EXPECT_EQ(Linhas(Consultar(receberCopiadas + QStringLiteral(" order by id"))),
+              Linhas(DaOrigem(receberCopiadas + QStringLiteral(" where status = 'A' order by id"))))
         << "the settled receivable stays behind";
-    EXPECT_EQ(TextoPedidos(Consultar(QStringLiteral(
+    EXPECT_EQ(Linhas(Consultar(QStringLiteral(
                   "select id, documento, tipo_doc, valor_nominal, valor_original, juros, multa, desconto, venda_id, "
                   "pedido_id, acodempresa, lenviarconta, nosso_numero, aobs_adicional, lanc_autom, vr_abatimento, "
                   "data_vencto_real from contasreceber order by id"))),
               QString::fromUtf8(
-                  "201|123/1-B|O|100.1000|100.1000|0.0000|0.0000|0.0000|66|101|1 |T|<null>|<null>|T|0.0000|"
-                  "2020-03-10 00:00:00\n"
-                  "202|123/1-C|B|200.2000|150.0000|1.5000|2.0000|0.5000|67|<null>|1 |F|12345|Boleto enviado|T|"
-                  "0.0000|2020-03-11 00:00:00\n"
-                  "204|1234567890123456789|D|1234567890123.4500|1234567890123.4500|0.0000|0.0000|0.0000|<null>|102|"
-                  "2 |T|<null>|<null>|T|0.0000|<null>\n"
-                  "205|123456789012345678-E|D|0.0100|0.0100|0.0000|0.0000|0.0000|<null>|<null>|2 |T|<null>|<null>|T|"
-                  "0.0000|2021-06-02 00:00:00"));
+                  "201|123/1-B|O|100.1|100.1|0|0|0|66|101|1 |T|<null>|<null>|T|0|"
+                  "2020-03-10\n"
+                  "202|123/1-C|B|200.2|150|1.5|2|0.5|67|<null>|1 |F|12345|Boleto enviado|T|"
+                  "0|2020-03-11\n"
+                  "204|1234567890123456789|D|1234567890123.45|1234567890123.45|0|0|0|<null>|102|"
+                  "2 |T|<null>|<null>|T|0|<null>\n"
+                  "205|123456789012345678-E|D|0.01|0.01|0|0|0|<null>|<null>|2 |T|<null>|<null>|T|"
+                  "0|2021-06-02"));
     EXPECT_EQ(FMigrador->Contagens[ctContasReceber], 4);
     EXPECT_EQ(Mensagens.first(), QString::fromUtf8("Importando o Contas à Receber..."));
 
@@ -260,16 +237,16 @@ TEST_F(MigracaoPedidosTest, TitulosAbertosEQuitadosCampoACampoESaldosDasContas) 
         "select id, documento, fornecedor_id, banco, agencia, conta_no, cheque_no, data_emissao, data_vencto, "
         "data_pgto, status, status_ant, valor_nominal, observacao, categoria_id, conta_id, parent_id, "
         "desdobramento, fatura_id from contaspagar order by id");
-    EXPECT_EQ(TextoPedidos(Consultar(pagarCopiadas)), TextoPedidos(DaOrigem(pagarCopiadas))) << "settled or not, all arrive";
-    EXPECT_EQ(TextoPedidos(Consultar(QStringLiteral(
+    EXPECT_EQ(Linhas(Consultar(pagarCopiadas)), Linhas(DaOrigem(pagarCopiadas))) << "settled or not, all arrive";
+    EXPECT_EQ(Linhas(Consultar(QStringLiteral(
                   "select id, tipo_doc, valor_pago, juros, situacao, prioridade, acodempresa, nota_id, lenviarconta, "
                   "valor_original, aobs_adicional, lanc_autom, data_hora_atual, data_vencto_real from contaspagar "
                   "order by id"))),
               QString::fromUtf8(
-                  "301|O|0.0000|0.0000|O|1|1 |55|T|500.0000|<null>|T|2026-12-13 10:30:00|2020-03-10 00:00:00\n"
-                  "302|D|300.0000|0.0000|Q|2|1 |56|F|280.0000|Quitada em cartório|T|2026-12-13 10:30:00|"
-                  "2020-03-11 00:00:00\n"
-                  "303|D|0.0000|0.0000|O|1|2 |<null>|T|42.4200|<null>|T|2026-12-13 10:30:00|2021-06-02 00:00:00"));
+                  "301|O|0|0|O|1|1 |55|T|500|<null>|T|2026-12-13 10:30:00|2020-03-10\n"
+                  "302|D|300|0|Q|2|1 |56|F|280|Quitada em cartório|T|2026-12-13 10:30:00|"
+                  "2020-03-11\n"
+                  "303|D|0|0|O|1|2 |<null>|T|42.42|<null>|T|2026-12-13 10:30:00|2021-06-02"));
     EXPECT_EQ(FMigrador->Contagens[ctContasPagar], 3);
     EXPECT_TRUE(Mensagens.contains(QString::fromUtf8("Importando o Contas à Pagar...")));
     EXPECT_FALSE(Mensagens.join(u'\n').contains(QString::fromUtf8("Importando o Contas à Pagar...: ")))
@@ -277,8 +254,8 @@ TEST_F(MigracaoPedidosTest, TitulosAbertosEQuitadosCampoACampoESaldosDasContas) 
     EXPECT_EQ(Controle(), (QStringList{QStringLiteral("CONTAS_RECEBER"), QStringLiteral("CONTAS_PAGAR")}));
 
     // Each account holds what its customer or supplier has open.
-    EXPECT_EQ(TextoPedidos(Consultar(QStringLiteral("select id, saldo from contas where id between 1 and 4 order by id"))),
-              QStringLiteral("1|300.3000\n2|1234567890123.4600\n3|500.0000\n4|42.4200"));
+    EXPECT_EQ(Linhas(Consultar(QStringLiteral("select id, saldo from contas where id between 1 and 4 order by id"))),
+              QStringLiteral("1|300.3\n2|1234567890123.46\n3|500\n4|42.42"));
 }
 
 TEST_F(MigracaoPedidosTest, SemDocumentosOsTitulosChegamSemVinculos) {
@@ -286,9 +263,9 @@ TEST_F(MigracaoPedidosTest, SemDocumentosOsTitulosChegamSemVinculos) {
     FMigrador->SetImportarDocumentosFiscais(false);
     FMigrador->MigrarContasReceber();
     FMigrador->MigrarContasPagar();
-    EXPECT_EQ(TextoPedidos(Consultar(QStringLiteral("select id, venda_id, pedido_id from contasreceber order by id"))),
+    EXPECT_EQ(Linhas(Consultar(QStringLiteral("select id, venda_id, pedido_id from contasreceber order by id"))),
               QStringLiteral("201|<null>|<null>\n202|<null>|<null>\n204|<null>|<null>\n205|<null>|<null>"));
-    EXPECT_EQ(TextoPedidos(Consultar(QStringLiteral("select id, nota_id from contaspagar order by id"))),
+    EXPECT_EQ(Linhas(Consultar(QStringLiteral("select id, nota_id from contaspagar order by id"))),
               QStringLiteral("301|<null>\n302|<null>\n303|<null>"));
 }
 
@@ -299,7 +276,7 @@ TEST_F(MigracaoPedidosTest, DocumentosDosTitulosPercorremAsLetras) {
                                 "lanc_autom) values (:id, 'D', 950, 'A', 1, 'T')"),
                  {{QStringLiteral("id"), id}});
     FMigrador->MigrarContasReceber();
-    EXPECT_EQ(TextoPedidos(Consultar(QStringLiteral("select id, documento from contasreceber where id in (1, 2, 24, 25, 26) "
+    EXPECT_EQ(Linhas(Consultar(QStringLiteral("select id, documento from contasreceber where id in (1, 2, 24, 25, 26) "
                                              "order by id"))),
               QStringLiteral("1|D-B\n2|D-C\n24|D-Y\n25|D-B\n26|D-C"));
 }
@@ -400,20 +377,20 @@ TEST_F(AmostraPedidosTest, AmostraDaLojaChegaComSaldos) {
                        &TDatabaseMigrator::MigrarContasReceber, &TDatabaseMigrator::MigrarContasPagar,
                        &TDatabaseMigrator::AjustarSaldosContas})
         (FMigrador.get()->*passo)();
-    EXPECT_EQ(TextoPedidos(Consultar(QStringLiteral("select id, tipo, nomecliente from pedidos where id between 95001 and "
+    EXPECT_EQ(Linhas(Consultar(QStringLiteral("select id, tipo, nomecliente from pedidos where id between 95001 and "
                                              "95003 order by id"))),
               QString::fromUtf8("95001|V|JOSÉ D'ÁVILA\n95002|R|MARIA DA CONCEIÇÃO"));
-    EXPECT_EQ(TextoPedidos(Consultar(QStringLiteral("select pedido_id, item_id, aunidade, descr_servico from itemspedido "
+    EXPECT_EQ(Linhas(Consultar(QStringLiteral("select pedido_id, item_id, aunidade, descr_servico from itemspedido "
                                              "where pedido_id between 95001 and 95003 order by 1, 2"))),
               QString::fromUtf8("95001|1|CX|\n95001|2|PC|\n95002|1|UN|Troca de óleo d'motor"));
-    EXPECT_EQ(TextoPedidos(Consultar(QStringLiteral("select id, documento, pedido_id, nosso_numero from contasreceber "
+    EXPECT_EQ(Linhas(Consultar(QStringLiteral("select id, documento, pedido_id, nosso_numero from contasreceber "
                                              "where id between 95001 and 95003 order by id"))),
               QStringLiteral("95001|1501/1-B|95001|123456\n95002|77-C|<null>|<null>"));
-    EXPECT_EQ(TextoPedidos(Consultar(QStringLiteral("select id, status from contaspagar where id between 95001 and 95003 "
+    EXPECT_EQ(Linhas(Consultar(QStringLiteral("select id, status from contaspagar where id between 95001 and 95003 "
                                              "order by id"))),
               QStringLiteral("95001|A\n95002|B\n95003|A"));
-    EXPECT_EQ(TextoPedidos(Consultar(QStringLiteral("select id, saldo from contas where id in (950, 951, 960) order by id"))),
-              QStringLiteral("950|75.1500\n951|89.9000\n960|1234.5600"));
+    EXPECT_EQ(Linhas(Consultar(QStringLiteral("select id, saldo from contas where id in (950, 951, 960) order by id"))),
+              QStringLiteral("950|75.15\n951|89.9\n960|1234.56"));
 }
 
 }  // namespace tst_uMigracaoPedidos_impl
