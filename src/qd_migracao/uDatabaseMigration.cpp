@@ -470,7 +470,10 @@ void TDatabaseMigrator::LerVersaoOrigem() {
     IConnectionSessionPtr s = ConexaoOrigem.NovaSessao();
     s->StartTransaction();
     VersaoOrigem = NaSessao(*s, [&] {
-        auto q = Comando(*s, {QStringLiteral("select ver_major, ver_minor from tabparam")});
+        // One settings row per company: the first that carries a version, in
+        // the companies' order, not whichever the engine returns first.
+        auto q = Comando(*s, {QStringLiteral("select ver_major, ver_minor from tabparam where ver_major is not null "
+                                             "order by acodempresa")});
         q->ExecQuery();
         return q->Eof() ? 0 : q->Fields()[0].Value().toInt() * 1000 + q->Fields()[1].Value().toInt();
     });

@@ -187,7 +187,10 @@ TEST_F(MigracaoTest, ExecucaoRegistraInicioEFimEResumeSoOQueFez) {
     const QString empresa = QStringLiteral("insert into cademp (acodemp, acgc, auf) values ('1', '11222333000181', 'SP')");
     NaOrigem(empresa);
     Executar(empresa);
-    NaOrigem(QStringLiteral("update tabparam set ver_minor = 108"));
+    // A company whose settings row carries no version comes first: the
+    // version is the first row's that has one.
+    NaOrigem(QStringLiteral("insert into tabparam (acodempresa) values ('0')"));
+    NaOrigem(QStringLiteral("update tabparam set ver_minor = 108 where ver_major is not null"));
     EXPECT_THROW(FMigrador->Executar(), EAbort);
     EXPECT_TRUE(Erros.contains(QString::fromUtf8(
         "O banco de dados de origem precisa ser atualizado para versão 6.109 antes de iniciar a migração.")));
@@ -196,7 +199,7 @@ TEST_F(MigracaoTest, ExecucaoRegistraInicioEFimEResumeSoOQueFez) {
     EXPECT_EQ(Controle(), (QStringList{QStringLiteral("DATA/HORA INICIO: ") + hoje,
                                        QStringLiteral("DATA/HORA FINAL :") + hoje}));
 
-    NaOrigem(QStringLiteral("update tabparam set ver_minor = 109"));
+    NaOrigem(QStringLiteral("update tabparam set ver_minor = 109 where ver_major is not null"));
     // Every table step stands in by its name; the states are copied.
     QStringList rodados;
     const QStringList proprios{QStringLiteral("AjustarSaldosContas"), QStringLiteral("GerarInventario"),
