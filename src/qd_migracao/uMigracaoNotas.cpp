@@ -498,7 +498,9 @@ void TDatabaseMigrator::ImportarNotas() {
                 religar();
             } catch (...) {
             }
-            Mensagem(QStringLiteral("Erro...: %1, Nota Id: %2").arg(e.Message()).arg(notaId));
+            // A cancel is no error of a note.
+            if (!dynamic_cast<EAbort*>(&e))
+                Mensagem(QStringLiteral("Erro...: %1, Nota Id: %2").arg(e.Message()).arg(notaId));
             throw;
         }
         religar();

@@ -369,7 +369,7 @@ TEST_F(MigracaoNotasTest, FalhaNasNotasNaoDeixaNadaEReligaAsTriggers) {
     } casos[] = {
         {"recusada", "NOME LONGO DEMAIS PARA A NOTA DO DESTINO QUE SO GUARDA SESSENTA LETRAS NO CAMPO", -1,
          "Migração de NOTAS interrompida no registro 2 (id=61)", ", Nota Id: 61"},
-        {"cancelada", "Curto", 2, "", "Erro...: Operation aborted, Nota Id: 60"},
+        {"cancelada", "Curto", 2, "", ""},  // a cancel is no error of a note: no "Erro..." line
     };
     for (const auto& c : casos) {
         SCOPED_TRACE(c.Caso);
@@ -385,10 +385,14 @@ TEST_F(MigracaoNotasTest, FalhaNasNotasNaoDeixaNadaEReligaAsTriggers) {
         } catch (const Exception& e) {
             EXPECT_TRUE(e.Message().contains(QString::fromUtf8(c.Erro))) << e.Message().toStdString();
         }
+        const bool comErro = *c.Mensagem != '\0';
         ASSERT_GE(Mensagens.size(), 2);
-        EXPECT_EQ(Mensagens[Mensagens.size() - 2], QStringLiteral("Importando notas...: reativando as triggers..."));
-        EXPECT_TRUE(Mensagens.last().startsWith(QStringLiteral("Erro...: ")));
-        EXPECT_TRUE(Mensagens.last().endsWith(QString::fromUtf8(c.Mensagem))) << Mensagens.last().toStdString();
+        EXPECT_EQ(Mensagens[Mensagens.size() - (comErro ? 2 : 1)],
+                  QStringLiteral("Importando notas...: reativando as triggers..."));
+        if (comErro) {
+            EXPECT_TRUE(Mensagens.last().startsWith(QStringLiteral("Erro...: ")));
+            EXPECT_TRUE(Mensagens.last().endsWith(QString::fromUtf8(c.Mensagem))) << Mensagens.last().toStdString();
+        }
         EXPECT_EQ(Linhas(Consultar(QStringLiteral("select count(*) from notas where id between 60 and 62"))),
                   QStringLiteral("0"));
         EXPECT_TRUE(Controle().isEmpty());
