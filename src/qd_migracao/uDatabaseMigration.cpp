@@ -422,17 +422,21 @@ void TDatabaseMigrator::AjustarSaldosContas() {
     IConnectionSessionPtr s = ConexaoDestino.NovaSessao();
     s->StartTransactionComParametros(ParametrosTransacao);
     NaSessao(*s, [&] {
+        // A customer's or supplier's account is kept per company: each sums
+        // its own company's open titles (one without a company, all of them).
         Mensagem(QStringLiteral("Ajustando as contas vinculadas..."));
         Mensagem(QStringLiteral("Ajustando contas de clientes..."));
         auto clientes = Comando(
             *s, {QStringLiteral("update contas c set c.saldo = (select coalesce(sum(cr.valor_nominal), 0) from "
-                                "contasreceber cr where (cr.status = 'A') and (cr.cliente_id = c.cliente_id)) where "
+                                "contasreceber cr where (cr.status = 'A') and (cr.cliente_id = c.cliente_id) and "
+                                "(cr.acodempresa = coalesce(c.acodempresa, cr.acodempresa))) where "
                                 "c.cliente_id is not null")});
         clientes->ExecQuery();
         Mensagem(QStringLiteral("Ajustando contas de fornecedores..."));
         auto fornecedores = Comando(
             *s, {QStringLiteral("update contas c set c.saldo = (select coalesce(sum(cp.valor_nominal), 0) from "
-                                "contaspagar cp where (cp.status = 'A') and (cp.fornecedor_id = c.fornecedor_id)) "
+                                "contaspagar cp where (cp.status = 'A') and (cp.fornecedor_id = c.fornecedor_id) and "
+                                "(cp.acodempresa = coalesce(c.acodempresa, cp.acodempresa))) "
                                 "where c.fornecedor_id is not null")});
         fornecedores->ExecQuery();
         Mensagem(QStringLiteral("Registros processados: Clientes = %1, Fornecedores = %2")

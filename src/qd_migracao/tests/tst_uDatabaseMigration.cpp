@@ -230,6 +230,24 @@ TEST_F(MigracaoTest, ExecucaoRegistraInicioEFimEResumeSoOQueFez) {
 }
 
 
+// A customer's accounts are kept per company: each gets the open titles of
+// its own company; an account without a company gets them all.
+TEST_F(MigracaoTest, SaldoDaContaDoClienteSomaOsTitulosDaSuaEmpresa) {
+    Executar(QStringLiteral("insert into contas (id, nome, numero, cliente_id, acodempresa) values "
+                            "(901, 'CLIENTE 7 MATRIZ', 'C/7-1', 7, '1')"));
+    Executar(QStringLiteral("insert into contas (id, nome, numero, cliente_id, acodempresa) values "
+                            "(902, 'CLIENTE 7 FILIAL', 'C/7-2', 7, '2')"));
+    Executar(QStringLiteral("insert into contas (id, nome, numero, cliente_id) values (903, 'CLIENTE 8', 'C/8', 8)"));
+    const char* const titulos[] = {"(1, 7, 'A', 100.10, '1')", "(2, 7, 'A', 20.05, '2')", "(3, 7, 'P', 999, '1')",
+                                   "(4, 8, 'A', 1.50, '1')",   "(5, 8, 'A', 2.25, '2')"};
+    for (const char* t : titulos)
+        Executar(QStringLiteral("insert into contasreceber (id, cliente_id, status, valor_nominal, acodempresa) values ") +
+                 QLatin1String(t));
+    FMigrador->AjustarSaldosContas();
+    EXPECT_EQ(Linhas(Consultar(QStringLiteral("select id, saldo from contas where id between 901 and 903 order by id"))),
+              QStringLiteral("901|100.1\n902|20.05\n903|3.75"));
+}
+
 // The confirmed clearing empties the shop's records of the target (here the
 // demo's) in one transaction, keeping the companies, users and the law's
 // tables; a table that cannot be emptied leaves everything as it was.
