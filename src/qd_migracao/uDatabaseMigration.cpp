@@ -327,7 +327,10 @@ int TDatabaseMigrator::CopiarLinhas(IConnectionSession& Origem, IConnectionSessi
     auto fonte = Comando(Origem, P.Origem);
     fonte->ExecQuery();
     InicioPasso = ToQDateTime(Now());
-    QElapsedTimer medida;
+    // The step's time from a monotonic clock: the time of day, read per row,
+    // would look up the time zone each time.
+    QElapsedTimer desdeInicio, medida;
+    desdeInicio.start();
     medida.start();
     // Each target parameter and the source column of its name (-1: none).
     std::vector<int> deOnde;
@@ -351,7 +354,7 @@ int TDatabaseMigrator::CopiarLinhas(IConnectionSession& Origem, IConnectionSessi
                 if (deOnde[size_t(i)] >= 0) params[i].SetValue(campos[deOnde[size_t(i)]].Value());
             if (P.Mapear) P.Mapear(*fonte, params);
             alvo->ExecQuery();
-            TempoPasso = InicioPasso.msecsTo(ToQDateTime(Now()));
+            TempoPasso = desdeInicio.elapsed();
             if (P.Intervalo <= 0) {
                 Mensagem(QStringLiteral("%1: %2/%3").arg(P.Progresso).arg(linha).arg(total));
             } else if (linha % P.Intervalo == 0) {
