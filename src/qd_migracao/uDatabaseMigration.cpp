@@ -491,6 +491,7 @@ void TDatabaseMigrator::Executar() {
     RegistrarTabelaMigrada(QStringLiteral("DATA/HORA INICIO: ") +
                            ToQDate(Date()).toString(QStringLiteral("dd/MM/yyyy")));
     ZerarContadores();
+    ListarOrigem();
     if (!AnalisarBancoOrigem())
         throw Exception(QString::fromUtf8("Foram encontrados alguns erros na analise do banco de dados de origem. "
                                        "Verifique o grid de mensagens para solucioná-los"));

@@ -201,6 +201,11 @@ public:
     bool HaEstoqueNegativo();
     bool HaEstoqueReservado();
     // <analise>
+    // What the source holds, listed at the start of a run: the rows of each
+    // table the steps read (those that have rows) and, by reason, the rows the steps leave behind (notes
+    // before the notes' window, lines of products the source lacks, orders
+    // before the start date, settled receivables). Writes nothing.
+    void ListarOrigem();
     // The checks AnalisarBancoOrigem chains, in its order; each reports its
     // findings through OnErro. The last two repair the source and commit.
     bool AnalisarEmpresa();

@@ -3,6 +3,7 @@
 #include "uDatabaseMigration.h"
 #include "uMigracaoComum.h"
 
+#include <DateUtils.h>
 #include <SysUtils.h>
 #include <dmEmpresas.h>
 
@@ -92,6 +93,68 @@ namespace MgAnalise = MigracaoAnalise_impl;
 bool TDatabaseMigrator::AnalisarBancoOrigem() {
     return AnalisarEmpresa() && AnalisarChavesAcessoRepetidas() && CorrigirClassesProdutos() &&
            CorrigirBancosTitulos();
+}
+
+void TDatabaseMigrator::ListarOrigem() {
+    // The tables the steps read, in the steps' order.
+    static const char* const tabelas[] = {
+        "CADEMP",         "CONTABILISTA",   "TABPARAM",      "ALIQUOTAS",        "ECF",
+        "ESTACOES",       "FORMAS_PGTO",    "USUARIOS",      "CLASSES",          "SUBCLASSES",
+        "CATEGORIA",      "FORNECEDOR",     "VENDEDORES",    "PRAZOS",           "PERFIS_PGTO",
+        "REGIOES",        "CLIENTE",        "MECANICOS",     "VEICULOS_TIPOS",   "VEICULOS",
+        "SITUACOES",      "CONTAS",         "PRODUTOS",      "PRODUTOS_FORNECEDOR", "ORCAMENTOS_MODELOS",
+        "ORCAMENTOS_MODELOS_ITEMS", "PRODUTOS_ESTOQUE", "ECF_RZ", "OPERACOES",     "TIPOS_NOTA",
+        "TIPOS_NOTA_CFOPS", "NOTAS",        "NOTAS_ITEMS",   "NOTAS_PGTOS",      "NOTAS_CHEQUES",
+        "PEDIDOS",        "ITEMSPEDIDO",    "PEDIDOS_CHEQUES", "PEDIDOS_PGTOS",  "PEDIDOS_UNIFICADOS",
+        "PEDIDOS_HIST",   "CONTASRECEBER",  "CONTASPAGAR",   "ULTIMOS_NUMEROS",  "ULTIMOS_NUMEROS_NFE"};
+    IConnectionSessionPtr s = ConexaoOrigem.NovaSessao();
+    s->StartTransactionComParametros(ParametrosTransacao);
+    const auto contar = [&](const QString& Sql, const QVariant& Data = QVariant()) {
+        auto q = Comando(*s, {Sql});
+        if (Data.isValid()) q->ParamByName(QStringLiteral("data")).SetValue(Data);
+        q->ExecQuery();
+        return q->Fields()[0].Value().toInt();
+    };
+    try {
+        Mensagem(QStringLiteral("Contando os registros do banco de origem..."));
+        // An empty table, or one an older version lacks, is not listed.
+        auto existe = Comando(*s, {QStringLiteral("select 1 from rdb$relations where rdb$relation_name = :nome")});
+        for (const char* t : tabelas) {
+            existe->ParamByName(QStringLiteral("nome")).SetAsString(QLatin1String(t));
+            existe->ExecQuery();
+            if (existe->Eof()) continue;
+            const int n = contar(QStringLiteral("select count(*) from ") + QLatin1String(t));
+            if (n > 0) Erro(QString::fromUtf8("Origem: %1 = %2 registro(s)").arg(QLatin1String(t)).arg(n));
+        }
+        const QLocale local(QLocale::Portuguese, QLocale::Brazil);
+        const auto ficam = [&](int N, const QString& Texto) {
+            if (N > 0) Erro(Texto.arg(N));
+        };
+        if (FImportarDocumentosFiscais) {
+            ficam(contar(QStringLiteral("select count(*) from notas where dvenda < date '2000-01-01' or dvenda is null")),
+                  QString::fromUtf8("Não serão migradas: %1 nota(s) emitidas antes de 01/01/2000 ou sem data."));
+            ficam(contar(QStringLiteral("select count(*) from notas_items i join notas n on n.id = i.nota_id "
+                                        "where n.dvenda >= date '2000-01-01' and not exists (select 1 from produtos p "
+                                        "where p.acodproduto = i.acodproduto and p.acodempresa = n.acodempresa)")),
+                  QString::fromUtf8("Não serão migrados: %1 item(ns) de notas cujo produto não está cadastrado na "
+                                    "empresa da nota."));
+            if (FDataInicialPedidos.isValid())
+                ficam(contar(QStringLiteral("select count(*) from pedidos where dataemissao < :data or dataemissao is "
+                                            "null"),
+                             QVariant::fromValue(FromQDate(FDataInicialPedidos))),
+                      QString::fromUtf8("Não serão migrados: %1 pedido(s) emitidos antes de %2 (a data inicial dos "
+                                        "pedidos) ou sem data.")
+                          .arg(QStringLiteral("%1"), local.toString(FDataInicialPedidos, QStringLiteral("dd/MM/yyyy"))));
+        }
+        if (FImportarContasReceber)
+            ficam(contar(QStringLiteral("select count(*) from contasreceber where status is distinct from 'A'")),
+                  QString::fromUtf8("Não serão migradas: %1 conta(s) a receber já quitadas ou canceladas (só os "
+                                    "títulos em aberto são migrados)."));
+        s->Rollback();
+    } catch (...) {
+        MgAnalise::Soltar(*s);
+        throw;
+    }
 }
 
 bool TDatabaseMigrator::AnalisarEmpresa() {

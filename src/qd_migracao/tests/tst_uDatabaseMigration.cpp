@@ -217,18 +217,25 @@ TEST_F(MigracaoTest, ExecucaoRegistraInicioEFimEResumeSoOQueFez) {
     EXPECT_FALSE(rodados.contains(QStringLiteral("ImportarNotas")));
     EXPECT_TRUE(rodados.contains(QStringLiteral("MigrarContasReceber")));
     EXPECT_TRUE(rodados.contains(QStringLiteral("InicializarEstoqueProdutos")));
-    EXPECT_EQ(Erros.size(), 2);
-    EXPECT_EQ(Erros.first(), QString::fromUtf8("27 regiões importadas."));
+    // The source listed first (its tables with rows), then this run's summary.
+    const auto resumo = [this] {
+        QStringList r;
+        for (const QString& e : Erros)
+            if (!e.startsWith(QStringLiteral("Origem: "))) r << e;
+        return r;
+    };
+    EXPECT_TRUE(Erros.contains(QStringLiteral("Origem: REGIOES = 27 registro(s)")));
+    ASSERT_EQ(resumo().size(), 2);
+    EXPECT_EQ(resumo().first(), QString::fromUtf8("27 regiões importadas."));
     EXPECT_TRUE(Controle().contains(QStringLiteral("PERMISSOES")));
     EXPECT_TRUE(Mensagens.contains(QStringLiteral("Registros processados: Clientes = 0, Fornecedores = 0")));
 
     // A second run finds every step recorded: only the time.
     Erros.clear();
     FMigrador->Executar();
-    EXPECT_EQ(Erros.size(), 1);
-    EXPECT_TRUE(Erros.first().startsWith(QString::fromUtf8("Tempo Total da última tentativa:")));
+    ASSERT_EQ(resumo().size(), 1);
+    EXPECT_TRUE(resumo().first().startsWith(QString::fromUtf8("Tempo Total da última tentativa:")));
 }
-
 
 // A customer's accounts are kept per company: each gets the open titles of
 // its own company; an account without a company gets them all.

@@ -154,4 +154,50 @@ TEST_F(AnaliseTest, EstoqueNegativoEReservadoListamOsProdutos) {
     EXPECT_EQ(Mensagens, (QStringList{QStringLiteral("Analisando o estoque..."), QStringLiteral("Analisando o estoque...")}));
 }
 
+
+// At the start of a run, the source's rows per table and, by reason, the rows the
+// steps will leave behind; nothing written.
+TEST_F(AnaliseTest, ListaAOrigemEOQueFicaParaTras) {
+    EmpresaOrigem("1", "11222333000181", "SP");
+    const char* const comandos[] = {
+        "insert into cliente (acodcliente, anome) values (1, 'ANA D''ÁVILA')",
+        "insert into cliente (acodcliente, anome) values (2, 'JOÃO')",
+        "insert into produtos (id, acodempresa, acodproduto, adescricao) values (1, '1', '000001', 'PRODUTO')",
+        "insert into notas (id, dvenda, acodempresa) values (1, '1999-12-31', '1')",
+        "insert into notas (id, dvenda, acodempresa) values (2, '2021-03-04', '1')",
+        "insert into notas_items (id, nota_id, item_id, acodproduto, acodempresa) values (1, 2, 1, '000001', '1')",
+        "insert into notas_items (id, nota_id, item_id, acodproduto, acodempresa) values (2, 2, 2, '999999', '1')",
+        "insert into pedidos (id, dataemissao, acodempresa) values (1, '2019-12-31', '1')",
+        "insert into pedidos (id, dataemissao, acodempresa) values (2, '2020-01-01', '1')",
+        "insert into contasreceber (id, status, valor_nominal, acodempresa) values (1, 'A', 10, '1')",
+        "insert into contasreceber (id, status, valor_nominal, acodempresa) values (2, 'P', 10, '1')",
+    };
+    for (const char* c : comandos) NaOrigem(QString::fromUtf8(c));
+    FMigrador->SetImportarDocumentosFiscais(true);
+    FMigrador->SetImportarContasReceber(true);
+    FMigrador->SetDataInicialPedidos(QDate(2020, 1, 1));
+    const QString antes = Linhas(DaOrigem(QStringLiteral("select count(*) from migration")));
+    FMigrador->ListarOrigem();
+    for (const char* esperado : {"Origem: CADEMP = 1 registro(s)", "Origem: CLIENTE = 2 registro(s)",
+                                 "Origem: NOTAS = 2 registro(s)", "Origem: NOTAS_ITEMS = 2 registro(s)",
+                                 "Origem: CONTASRECEBER = 2 registro(s)",
+                                 "Não serão migradas: 1 nota(s) emitidas antes de 01/01/2000 ou sem data.",
+                                 "Não serão migrados: 1 item(ns) de notas cujo produto não está cadastrado na empresa "
+                                 "da nota.",
+                                 "Não serão migrados: 1 pedido(s) emitidos antes de 01/01/2020 (a data inicial dos "
+                                 "pedidos) ou sem data.",
+                                 "Não serão migradas: 1 conta(s) a receber já quitadas ou canceladas (só os títulos "
+                                 "em aberto são migrados)."})
+        EXPECT_TRUE(Erros.contains(QString::fromUtf8(esperado))) << esperado;
+    EXPECT_FALSE(Erros.contains(QStringLiteral("Origem: FORNECEDOR = 0 registro(s)"))) << "an empty table is not listed";
+
+    // Documents and receivables off: only the counts.
+    Erros.clear();
+    FMigrador->SetImportarDocumentosFiscais(false);
+    FMigrador->SetImportarContasReceber(false);
+    FMigrador->ListarOrigem();
+    for (const QString& e : Erros) EXPECT_TRUE(e.startsWith(QStringLiteral("Origem: "))) << e.toStdString();
+    EXPECT_EQ(Linhas(DaOrigem(QStringLiteral("select count(*) from migration"))), antes);
+}
+
 }  // namespace tst_uMigracaoAnalise_impl
