@@ -323,18 +323,23 @@ void TDatabaseMigrator::ImportarContas() {
         grupos.Destino = {QStringLiteral("update contas set grupo_id = :grupo_id where id = :id")};
         CopiarLinhas(Origem, Destino, grupos);
 
-        // The account automatic write-offs go to, when the source has one.
-        auto parametros = Comando(Origem, {QStringLiteral("select * from tabparam")});
-        parametros->ExecQuery();
-        if (!parametros->Eof()) {
-            const QVariant conta = parametros->FieldByName(QStringLiteral("bx_conta_id")).Value();
-            if (!Nulo(conta)) {
-                auto baixa = Comando(Destino, {QStringLiteral("update tabparam set bx_conta_id = :bx_conta_id")});
-                baixa->ParamByName(QStringLiteral("bx_conta_id")).SetValue(conta);
-                baixa->ExecQuery();
-                Mensagem(QString::fromUtf8("Importando contas conta de baixa automática configurada..."));
-            }
+        // The account automatic write-offs go to, when the source has one:
+        // each company's own, since an account belongs to one company. A row
+        // without a company is the first company's, as the settings step
+        // writes it.
+        auto parametros = Comando(
+            Origem, {QStringLiteral("select coalesce(acodempresa, '1') acodempresa, bx_conta_id from tabparam "
+                                    "where bx_conta_id is not null order by acodempresa")});
+        auto baixa = Comando(Destino, {QStringLiteral("update tabparam set bx_conta_id = :bx_conta_id "
+                                                      "where acodempresa = :acodempresa")});
+        bool configurada = false;
+        for (parametros->ExecQuery(); !parametros->Eof(); parametros->Next()) {
+            for (const char* c : {"bx_conta_id", "acodempresa"})
+                baixa->ParamByName(QLatin1String(c)).SetValue(Campo(*parametros, c));
+            baixa->ExecQuery();
+            configurada = true;
         }
+        if (configurada) Mensagem(QString::fromUtf8("Importando contas conta de baixa automática configurada..."));
     });
 }
 

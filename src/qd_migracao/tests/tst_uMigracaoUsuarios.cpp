@@ -286,4 +286,37 @@ TEST_F(MigracaoUsuariosTest, ContasSemSaldoNosGruposEContaDeBaixa) {
     }
 }
 
+// Each company keeps its own accounts: the write-off account of a company's
+// settings comes from that company's row of the source, never from another's.
+TEST_F(MigracaoUsuariosTest, ContaDeBaixaDeCadaEmpresaVemDaSuaLinha) {
+    NaOrigem(QStringLiteral("insert into contas (id, nome, tipo, acodempresa) values (10, 'CAIXA 1', 'D', '1')"));
+    NaOrigem(QStringLiteral("insert into contas (id, nome, tipo, acodempresa) values (20, 'CAIXA 2', 'D', '2')"));
+    NaOrigem(QStringLiteral("insert into tabparam (acodempresa) values ('2')"));
+    Executar(QStringLiteral("insert into tabparam (acodempresa) values ('2')"));
+    const struct {
+        const char* Caso;
+        QVariant Origem1, Origem2;  // the source's write-off account of companies 1 and 2
+        QString Esperado;           // the target's settings rows afterwards
+    } casos[] = {
+        {"cada empresa com a sua", 10, 20, QStringLiteral("1 |10\n2 |20")},
+        {"só a segunda tem", QVariant(), 20, QStringLiteral("1 |7\n2 |20")},
+        {"só a primeira tem", 10, QVariant(), QStringLiteral("1 |10\n2 |7")},
+        {"nenhuma tem", QVariant(), QVariant(), QStringLiteral("1 |7\n2 |7")},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.Caso);
+        Executar(QStringLiteral("update tabparam set bx_conta_id = 7"));
+        NaOrigem(QStringLiteral("update tabparam set bx_conta_id = :c where acodempresa = '1'"),
+                 {{QStringLiteral("c"), c.Origem1}});
+        NaOrigem(QStringLiteral("update tabparam set bx_conta_id = :c where acodempresa = '2'"),
+                 {{QStringLiteral("c"), c.Origem2}});
+        NaOrigem(QStringLiteral("delete from migration"));
+        FMigrador->ImportarContas();
+        EXPECT_EQ(Linhas(Consultar(QStringLiteral("select acodempresa, bx_conta_id from tabparam "
+                                                  "where acodempresa in ('1', '2') order by acodempresa"))),
+                  c.Esperado);
+        EXPECT_EQ(Controle(), QStringList{QStringLiteral("CONTAS")});
+    }
+}
+
 }  // namespace tst_uMigracaoUsuarios_impl
