@@ -19,6 +19,8 @@
 #include <uEmpresaAtual.h>
 #include <ztFunc.h>
 
+#include <QHash>
+
 using namespace Migracao;
 
 namespace MigracaoUsuarios_impl {
@@ -69,6 +71,25 @@ QVariant SenhaGuardada(const QVariant& Origem) {
     const QString s = VarToStr(Origem);
     if (s.isEmpty() || s.startsWith(QLatin1String("pbkdf2$"))) return Origem;
     return TCustomUsuarios::HashSenha(Desembaralhar(s));
+}
+
+// The payment methods the target receives are numbered its own way, and a
+// method whose code the target had stays the target's: the source's id of a
+// method becomes the id the target holds for the same code.
+QHash<int, int> IdsFormasPgto(IConnectionSession& Origem, IConnectionSession& Destino) {
+    QHash<QString, int> porCodigo;
+    auto d = Comando(Destino, {QStringLiteral("select codigo, id from formas_pgto order by id")});
+    for (d->ExecQuery(); !d->Eof(); d->Next()) {
+        const QString codigo = d->Fields()[0].AsString().trimmed();
+        if (!porCodigo.contains(codigo)) porCodigo.insert(codigo, d->Fields()[1].Value().toInt());
+    }
+    QHash<int, int> ids;
+    auto o = Comando(Origem, {QStringLiteral("select id, codigo from formas_pgto")});
+    for (o->ExecQuery(); !o->Eof(); o->Next()) {
+        const auto achado = porCodigo.constFind(o->Fields()[1].AsString().trimmed());
+        if (achado != porCodigo.cend()) ids.insert(o->Fields()[0].Value().toInt(), *achado);
+    }
+    return ids;
 }
 
 }  // namespace MigracaoUsuarios_impl
@@ -378,6 +399,14 @@ void TDatabaseMigrator::ImportarPerfisPgto() {
         itens.Destino = {QStringLiteral("update or insert into perfis_pgto_items"),
                          QStringLiteral("(id, perfil_id, forma_pgto_id, prazo_id)"), QStringLiteral("values"),
                          QStringLiteral("(:id, :perfil_id, :forma_pgto_id, :prazo_id)"), QStringLiteral("matching (id)")};
+        // An item names its method by the target's id for the source's code;
+        // one the source does not know keeps the id it had.
+        itens.Mapear = [ids = IdsFormasPgto(Origem, Destino)](const TIBSQL& L, TParams& D) {
+            const QVariant forma = Campo(L, "forma_pgto_id");
+            if (Nulo(forma)) return;
+            const auto achado = ids.constFind(forma.toInt());
+            if (achado != ids.cend()) D.ParamByName(QStringLiteral("forma_pgto_id")).SetAsInteger(*achado);
+        };
         Contagens[ctItensPerfisPgto] = CopiarLinhas(Origem, Destino, itens);
     });
 }
