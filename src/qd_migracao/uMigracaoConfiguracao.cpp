@@ -178,10 +178,6 @@ QStringList InstrucaoParametros() {
             QStringLiteral("matching (acodempresa)")};
 }
 
-// A field read from the database holds an invalid variant where the row
-// holds null.
-QVariant ValorOuPadrao(const TParam& Campo, const QVariant& Padrao) { return Campo.IsNull() ? Padrao : Campo.Value(); }
-
 QVariant Valor(const TColuna& C, const TIBSQL& Linha, const QString& UF) {
     switch (C.Fonte) {
         case TFonte::Copiada:
@@ -217,12 +213,6 @@ TPassoTabela Passo(const char* Controle, const QString& Texto, const QString& Pr
             for (const auto& [nome, valor] : Fixos) D.ParamByName(nome).SetValue(valor);
         };
     return p;
-}
-
-// The state of the company in use, as the companies step left it.
-QString UFEmpresaAtual() {
-    if (EmpresaAtual && !EmpresaAtual->GetCodigo().isNull()) return EmpresaAtual->GetUF();
-    return DadosEmpresaAtual().UF;
 }
 
 }  // namespace MigracaoConfiguracao_impl

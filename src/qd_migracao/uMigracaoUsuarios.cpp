@@ -34,13 +34,6 @@ const QStringList ProgramasNaoMigrados{
     QStringLiteral("PRODSEMSAIDAN"),   QStringLiteral("RELANAVENDAS"),  QStringLiteral("RELSINTVENDAS"),
     QStringLiteral("S_CANC_ESTO_OS")};
 
-// The state of the company in use: a seller or user of that state is
-// written without one, as the registry screens keep them.
-QString UFEmpresaAtual() {
-    if (EmpresaAtual && !EmpresaAtual->GetCodigo().isNull()) return EmpresaAtual->GetUF();
-    return DadosEmpresaAtual().UF;
-}
-
 // The database layer reads a null column as an empty variant, which the
 // migrator's Coalesce and NullIf take for a value: these two treat it as Null.
 QVariant NuloSeIgual(const QVariant& Valor, const QVariant& Comparado) {
@@ -108,6 +101,8 @@ void TDatabaseMigrator::RegistrarPassosUsuarios() {
 }
 
 void TDatabaseMigrator::ImportarVendedores() {
+    // A seller of the company's own state is written without one, as the
+    // registry screens keep them.
     const QString uf = UFEmpresaAtual();
     const TDateTime agora = Now();
     TPassoTabela p;
@@ -161,6 +156,8 @@ void TDatabaseMigrator::ImportarUsuarios() {
     };
     ExecutarPasso(QStringLiteral("USUARIOS"), [&](IConnectionSession& Origem, IConnectionSession& Destino) {
         Mensagem(QString::fromUtf8("Importando usuários..."));
+        // A user of the company's own state is written without one, as the
+        // registry screens keep them.
         const QString uf = UFEmpresaAtual();
         trigger(false);
         try {
