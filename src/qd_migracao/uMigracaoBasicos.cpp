@@ -20,12 +20,9 @@ using namespace Migracao;
 
 namespace MigracaoBasicos_impl {
 
-// A source column's value, or Padrao where the row holds a null. The rows
-// read give a null as an empty variant, which Coalesce takes for unassigned
-// and lets through.
+// A source column's value, or Padrao where the row holds a null.
 QVariant OuPadrao(const TIBSQL& Linha, const QString& Coluna, const QVariant& Padrao) {
-    const TParam& c = Linha.FieldByName(Coluna);
-    return c.IsNull() ? Padrao : c.Value();
+    return ValorOuPadrao(Linha.FieldByName(Coluna), Padrao);
 }
 
 TPassoTabela Passo(const char* Controle, const char* Texto, TContagem Contagem, const char* Origem) {

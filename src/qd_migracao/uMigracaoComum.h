@@ -4,6 +4,8 @@
 
 #include <IBSQL.h>
 #include <dmConnection.h>
+#include <dmEmpresas.h>
+#include <uEmpresaAtual.h>
 
 #include <QRegularExpression>
 #include <QString>
@@ -55,6 +57,16 @@ inline bool Nulo(const QVariant& V) { return !V.isValid() || V.isNull(); }
 inline bool Nulo(const TParam& C) { return C.IsNull() || Nulo(C.Value()); }
 
 inline QVariant Campo(const TIBSQL& Linha, const char* Nome) { return Linha.FieldByName(QLatin1String(Nome)).Value(); }
+
+// A field's value, or Padrao where the row holds null.
+inline QVariant ValorOuPadrao(const TParam& Campo, const QVariant& Padrao) { return Nulo(Campo) ? Padrao : Campo.Value(); }
+
+// The state of the company in use: the companies object once it holds a
+// row (the companies step refreshes it), else the copy the lower layers read.
+inline QString UFEmpresaAtual() {
+    if (EmpresaAtual && !EmpresaAtual->GetCodigo().isNull()) return EmpresaAtual->GetUF();
+    return DadosEmpresaAtual().UF;
+}
 
 // The named parameters set to null.
 inline void Nulos(TParams& Destino, std::initializer_list<const char*> Nomes) {

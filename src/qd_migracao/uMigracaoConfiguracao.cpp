@@ -11,6 +11,7 @@
 #include <dmEmpresas.h>
 #include <uEmpresaAtual.h>
 
+#include <QHash>
 #include <QVariant>
 
 #include <initializer_list>
@@ -28,7 +29,7 @@ enum class TFonte {
     Texto,      // a long text cut by the source query (column Memo): trimmed, null when blank
     Fixa,       // Valor, whatever the older row holds
     Nula,       // null, whatever the older row holds
-    UFEmpresa,  // the state of the company in use
+    UFEmpresa,  // the state of the row's company (of the company in use when unknown)
 };
 
 struct TColuna {
@@ -178,10 +179,6 @@ QStringList InstrucaoParametros() {
             QStringLiteral("matching (acodempresa)")};
 }
 
-// A field read from the database holds an invalid variant where the row
-// holds null.
-QVariant ValorOuPadrao(const TParam& Campo, const QVariant& Padrao) { return Campo.IsNull() ? Padrao : Campo.Value(); }
-
 QVariant Valor(const TColuna& C, const TIBSQL& Linha, const QString& UF) {
     switch (C.Fonte) {
         case TFonte::Copiada:
@@ -219,12 +216,6 @@ TPassoTabela Passo(const char* Controle, const QString& Texto, const QString& Pr
     return p;
 }
 
-// The state of the company in use, as the companies step left it.
-QString UFEmpresaAtual() {
-    if (EmpresaAtual && !EmpresaAtual->GetCodigo().isNull()) return EmpresaAtual->GetUF();
-    return DadosEmpresaAtual().UF;
-}
-
 }  // namespace MigracaoConfiguracao_impl
 
 void TDatabaseMigrator::RegistrarPassosConfiguracao() {
@@ -242,7 +233,20 @@ void TDatabaseMigrator::ImportarParametros() {
     // through the rules of ColunasParametros: the rows are walked here.
     ExecutarPasso(QStringLiteral("TABPARAM"), [&](IConnectionSession& Origem, IConnectionSession& Destino) {
         Mensagem(texto);
+        // The NFC-e of a company goes to the tax authority of its own state:
+        // each row takes the state the companies step copied for its company;
+        // the company in use, and one the target keeps no state for, the
+        // state of the company in use.
         const QString uf = UFEmpresaAtual();
+        const QString atual = CodigoEmpresaAtual().trimmed();
+        QHash<QString, QString> ufs;
+        {
+            auto q = Comando(Destino, {QStringLiteral("select acodemp, auf from cademp")});
+            for (q->ExecQuery(); !q->Eof(); q->Next()) {
+                const QString estado = q->Fields()[1].AsString().trimmed();
+                if (!estado.isEmpty()) ufs.insert(q->Fields()[0].AsString().trimmed(), estado);
+            }
+        }
         // The program checks its version against the settings row of the
         // company in use: a company the source brings in gets the stamp the
         // target's rows carry, or the program would refuse to open with it.
@@ -280,7 +284,11 @@ void TDatabaseMigrator::ImportarParametros() {
         int linha = 0;
         for (; !fonte->Eof(); fonte->Next()) {
             ++linha;
-            for (const TColuna& c : ColunasParametros()) alvo->ParamByName(c.Nome).SetValue(Valor(c, *fonte, uf));
+            const QString codigo =
+                ValorOuPadrao(fonte->FieldByName(QStringLiteral("acodempresa")), QStringLiteral("1")).toString().trimmed();
+            const QString ufLinha = codigo == atual ? uf : ufs.value(codigo, uf);
+            for (const TColuna& c : ColunasParametros())
+                alvo->ParamByName(c.Nome).SetValue(Valor(c, *fonte, ufLinha));
             const QVariant empresa = alvo->ParamByName(QStringLiteral("acodempresa")).Value();
             FLinhaRecusada =
                 QStringLiteral("registro %1 (acodempresa=%2)").arg(linha).arg(empresa.toString().trimmed());

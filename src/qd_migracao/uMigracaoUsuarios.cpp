@@ -19,6 +19,8 @@
 #include <uEmpresaAtual.h>
 #include <ztFunc.h>
 
+#include <QHash>
+
 using namespace Migracao;
 
 namespace MigracaoUsuarios_impl {
@@ -31,13 +33,6 @@ const QStringList ProgramasNaoMigrados{
     QStringLiteral("FAZERREFORCO"),    QStringLiteral("FAZERSANGRIA"),  QStringLiteral("LANFATURAS"),
     QStringLiteral("PRODSEMSAIDAN"),   QStringLiteral("RELANAVENDAS"),  QStringLiteral("RELSINTVENDAS"),
     QStringLiteral("S_CANC_ESTO_OS")};
-
-// The state of the company in use: a seller or user of that state is
-// written without one, as the registry screens keep them.
-QString UFEmpresaAtual() {
-    if (EmpresaAtual && !EmpresaAtual->GetCodigo().isNull()) return EmpresaAtual->GetUF();
-    return DadosEmpresaAtual().UF;
-}
 
 // The database layer reads a null column as an empty variant, which the
 // migrator's Coalesce and NullIf take for a value: these two treat it as Null.
@@ -71,6 +66,25 @@ QVariant SenhaGuardada(const QVariant& Origem) {
     return TCustomUsuarios::HashSenha(Desembaralhar(s));
 }
 
+// The payment methods the target receives are numbered its own way, and a
+// method whose code the target had stays the target's: the source's id of a
+// method becomes the id the target holds for the same code.
+QHash<int, int> IdsFormasPgto(IConnectionSession& Origem, IConnectionSession& Destino) {
+    QHash<QString, int> porCodigo;
+    auto d = Comando(Destino, {QStringLiteral("select codigo, id from formas_pgto order by id")});
+    for (d->ExecQuery(); !d->Eof(); d->Next()) {
+        const QString codigo = d->Fields()[0].AsString().trimmed();
+        if (!porCodigo.contains(codigo)) porCodigo.insert(codigo, d->Fields()[1].Value().toInt());
+    }
+    QHash<int, int> ids;
+    auto o = Comando(Origem, {QStringLiteral("select id, codigo from formas_pgto")});
+    for (o->ExecQuery(); !o->Eof(); o->Next()) {
+        const auto achado = porCodigo.constFind(o->Fields()[1].AsString().trimmed());
+        if (achado != porCodigo.cend()) ids.insert(o->Fields()[0].Value().toInt(), *achado);
+    }
+    return ids;
+}
+
 }  // namespace MigracaoUsuarios_impl
 
 using namespace MigracaoUsuarios_impl;
@@ -87,6 +101,8 @@ void TDatabaseMigrator::RegistrarPassosUsuarios() {
 }
 
 void TDatabaseMigrator::ImportarVendedores() {
+    // A seller of the company's own state is written without one, as the
+    // registry screens keep them.
     const QString uf = UFEmpresaAtual();
     const TDateTime agora = Now();
     TPassoTabela p;
@@ -140,6 +156,8 @@ void TDatabaseMigrator::ImportarUsuarios() {
     };
     ExecutarPasso(QStringLiteral("USUARIOS"), [&](IConnectionSession& Origem, IConnectionSession& Destino) {
         Mensagem(QString::fromUtf8("Importando usuários..."));
+        // A user of the company's own state is written without one, as the
+        // registry screens keep them.
         const QString uf = UFEmpresaAtual();
         trigger(false);
         try {
@@ -323,18 +341,23 @@ void TDatabaseMigrator::ImportarContas() {
         grupos.Destino = {QStringLiteral("update contas set grupo_id = :grupo_id where id = :id")};
         CopiarLinhas(Origem, Destino, grupos);
 
-        // The account automatic write-offs go to, when the source has one.
-        auto parametros = Comando(Origem, {QStringLiteral("select * from tabparam")});
-        parametros->ExecQuery();
-        if (!parametros->Eof()) {
-            const QVariant conta = parametros->FieldByName(QStringLiteral("bx_conta_id")).Value();
-            if (!Nulo(conta)) {
-                auto baixa = Comando(Destino, {QStringLiteral("update tabparam set bx_conta_id = :bx_conta_id")});
-                baixa->ParamByName(QStringLiteral("bx_conta_id")).SetValue(conta);
-                baixa->ExecQuery();
-                Mensagem(QString::fromUtf8("Importando contas conta de baixa automática configurada..."));
-            }
+        // The account automatic write-offs go to, when the source has one:
+        // each company's own, since an account belongs to one company. A row
+        // without a company is the first company's, as the settings step
+        // writes it.
+        auto parametros = Comando(
+            Origem, {QStringLiteral("select coalesce(acodempresa, '1') acodempresa, bx_conta_id from tabparam "
+                                    "where bx_conta_id is not null order by acodempresa")});
+        auto baixa = Comando(Destino, {QStringLiteral("update tabparam set bx_conta_id = :bx_conta_id "
+                                                      "where acodempresa = :acodempresa")});
+        bool configurada = false;
+        for (parametros->ExecQuery(); !parametros->Eof(); parametros->Next()) {
+            for (const char* c : {"bx_conta_id", "acodempresa"})
+                baixa->ParamByName(QLatin1String(c)).SetValue(Campo(*parametros, c));
+            baixa->ExecQuery();
+            configurada = true;
         }
+        if (configurada) Mensagem(QString::fromUtf8("Importando contas conta de baixa automática configurada..."));
     });
 }
 
@@ -373,6 +396,14 @@ void TDatabaseMigrator::ImportarPerfisPgto() {
         itens.Destino = {QStringLiteral("update or insert into perfis_pgto_items"),
                          QStringLiteral("(id, perfil_id, forma_pgto_id, prazo_id)"), QStringLiteral("values"),
                          QStringLiteral("(:id, :perfil_id, :forma_pgto_id, :prazo_id)"), QStringLiteral("matching (id)")};
+        // An item names its method by the target's id for the source's code;
+        // one the source does not know keeps the id it had.
+        itens.Mapear = [ids = IdsFormasPgto(Origem, Destino)](const TIBSQL& L, TParams& D) {
+            const QVariant forma = Campo(L, "forma_pgto_id");
+            if (Nulo(forma)) return;
+            const auto achado = ids.constFind(forma.toInt());
+            if (achado != ids.cend()) D.ParamByName(QStringLiteral("forma_pgto_id")).SetAsInteger(*achado);
+        };
         Contagens[ctItensPerfisPgto] = CopiarLinhas(Origem, Destino, itens);
     });
 }

@@ -211,6 +211,20 @@ TEST_F(MigracaoConfiguracaoTest, ParametrosSeguemCadaRegraDaLinhaDeConfiguracao)
     EXPECT_NE(Texto("select ver_major from tabparam where acodempresa = '2'"), QStringLiteral("<null>"));
 }
 
+// Each company's NFC-e goes to the tax authority of its own state, as the
+// companies step copied it; the company in use, and a company without a
+// state, take the state of the company in use.
+TEST_F(MigracaoConfiguracaoTest, CadaEmpresaEmiteNFCeParaASefazDoSeuEstado) {
+    NoDestino("insert into cademp (acodemp, auf) values ('2', 'SP')");
+    NoDestino("insert into cademp (acodemp, auf) values ('3', null)");
+    NaOrigem("insert into tabparam (acodempresa) values ('2')");
+    NaOrigem("insert into tabparam (acodempresa) values ('3')");
+    NaOrigem("update tabparam set nfce_uf_sefaz = 'RJ'");
+    Rodar("ImportarParametros");
+    EXPECT_EQ(Texto("select trim(acodempresa), nfce_uf_sefaz from tabparam order by acodempresa"),
+              QStringLiteral("1|MG\n2|SP\n3|MG"));
+}
+
 // A refused row or a cancel leaves the target as it was, the step
 // unrecorded, and names the step and the row's key.
 TEST_F(MigracaoConfiguracaoTest, RecusaOuCancelamentoDesfazOPassoENomeiaAChave) {

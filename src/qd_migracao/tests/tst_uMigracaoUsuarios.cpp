@@ -286,4 +286,64 @@ TEST_F(MigracaoUsuariosTest, ContasSemSaldoNosGruposEContaDeBaixa) {
     }
 }
 
+// Each company keeps its own accounts: the write-off account of a company's
+// settings comes from that company's row of the source, never from another's.
+TEST_F(MigracaoUsuariosTest, ContaDeBaixaDeCadaEmpresaVemDaSuaLinha) {
+    NaOrigem(QStringLiteral("insert into contas (id, nome, tipo, acodempresa) values (10, 'CAIXA 1', 'D', '1')"));
+    NaOrigem(QStringLiteral("insert into contas (id, nome, tipo, acodempresa) values (20, 'CAIXA 2', 'D', '2')"));
+    NaOrigem(QStringLiteral("insert into tabparam (acodempresa) values ('2')"));
+    Executar(QStringLiteral("insert into tabparam (acodempresa) values ('2')"));
+    const struct {
+        const char* Caso;
+        QVariant Origem1, Origem2;  // the source's write-off account of companies 1 and 2
+        QString Esperado;           // the target's settings rows afterwards
+    } casos[] = {
+        {"cada empresa com a sua", 10, 20, QStringLiteral("1 |10\n2 |20")},
+        {"só a segunda tem", QVariant(), 20, QStringLiteral("1 |7\n2 |20")},
+        {"só a primeira tem", 10, QVariant(), QStringLiteral("1 |10\n2 |7")},
+        {"nenhuma tem", QVariant(), QVariant(), QStringLiteral("1 |7\n2 |7")},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.Caso);
+        Executar(QStringLiteral("update tabparam set bx_conta_id = 7"));
+        NaOrigem(QStringLiteral("update tabparam set bx_conta_id = :c where acodempresa = '1'"),
+                 {{QStringLiteral("c"), c.Origem1}});
+        NaOrigem(QStringLiteral("update tabparam set bx_conta_id = :c where acodempresa = '2'"),
+                 {{QStringLiteral("c"), c.Origem2}});
+        NaOrigem(QStringLiteral("delete from migration"));
+        FMigrador->ImportarContas();
+        EXPECT_EQ(Linhas(Consultar(QStringLiteral("select acodempresa, bx_conta_id from tabparam "
+                                                  "where acodempresa in ('1', '2') order by acodempresa"))),
+                  c.Esperado);
+        EXPECT_EQ(Controle(), QStringList{QStringLiteral("CONTAS")});
+    }
+}
+
+// A profile item names the payment method the source's item named: the
+// target numbers the methods it receives its own way and keeps its own for a
+// code it had, so the item's id follows the method's code.
+TEST_F(MigracaoUsuariosTest, ItemDoPerfilApontaParaAFormaDeMesmoCodigo) {
+    for (const char* sql : {"insert into formas_pgto (id, codigo, descricao) values (1, '01', 'DINHEIRO')",
+                            "insert into formas_pgto (id, codigo, descricao) values (2, '02', 'CHEQUE')"})
+        Executar(QLatin1String(sql));
+    for (const char* sql : {"insert into formas_pgto (id, codigo, descricao) values (1, '01', 'DINHEIRO')",
+                            "insert into formas_pgto (id, codigo, descricao) values (2, '03', 'PIX')",
+                            "insert into formas_pgto (id, codigo, descricao) values (3, '02', 'CHEQUE')",
+                            "insert into perfis_pgto (id, codigo, descricao) values (5, 5, 'BALCAO')",
+                            "insert into perfis_pgto_items (id, perfil_id, forma_pgto_id) values (1, 5, 1)",
+                            "insert into perfis_pgto_items (id, perfil_id, forma_pgto_id) values (2, 5, 2)",
+                            "insert into perfis_pgto_items (id, perfil_id, forma_pgto_id) values (3, 5, 3)",
+                            "insert into perfis_pgto_items (id, perfil_id, forma_pgto_id) values (4, 5, null)",
+                            "insert into perfis_pgto_items (id, perfil_id, forma_pgto_id) values (5, 5, 99)"})
+        NaOrigem(QLatin1String(sql));
+    FMigrador->ImportarFormasPgto();
+    FMigrador->ImportarPerfisPgto();
+    // Each item against the source's method of the same item.
+    EXPECT_EQ(Linhas(Consultar(QStringLiteral("select i.id, f.codigo, f.descricao from perfis_pgto_items i "
+                                              "left join formas_pgto f on f.id = i.forma_pgto_id order by i.id"))),
+              QStringLiteral("1|01|DINHEIRO\n2|03|PIX\n3|02|CHEQUE\n4|<null>|<null>\n5|<null>|<null>"));
+    EXPECT_EQ(Consultar(QStringLiteral("select forma_pgto_id from perfis_pgto_items where id = 5"))[0][0].toInt(), 99);
+    EXPECT_EQ(Controle(), (QStringList{QStringLiteral("FORMAS_PGTO"), QStringLiteral("PERFIS_PGTO")}));
+}
+
 }  // namespace tst_uMigracaoUsuarios_impl
