@@ -51,7 +51,8 @@ QString UFLetras(const QVariant& Origem) {
     return uf.size() == 2 && Estados.contains(uf) ? uf.toUpper() : UFEmpresa();
 }
 
-// The observation cut and trimmed by the source query: text, or Null when blank.
+// The observation trimmed by the source query, whole: our column holds any
+// length, so a long observation keeps its end. Text, or Null when blank.
 void Observacoes(const TIBSQL& Linha, TParam& Destino) {
     const QString texto = VarToStr(Linha.FieldByName(QStringLiteral("observacoes_memo")).Value());
     if (texto.trimmed().isEmpty())
@@ -160,7 +161,7 @@ void TDatabaseMigrator::ImportarFornecedores() {
         // The older attachment_id has no column here: it is left out.
         TPassada principal = Passada(
             texto,
-            QStringLiteral("select trim(substring(f.observacoes from 1 for 5000)) as observacoes_memo, f.* from "
+            QStringLiteral("select trim(f.observacoes) as observacoes_memo, f.* from "
                            "fornecedor f order by f.acodfornecedor"),
             Upsert(
                 QStringLiteral("update or insert into fornecedor"),
@@ -223,7 +224,7 @@ void TDatabaseMigrator::ImportarClientes() {
                 // The older bairro_id and attachment_id have no column here: left out.
                 TPassada principal = Passada(
                     texto,
-                    QStringLiteral("select trim(substring(c.observacoes from 1 for 5000)) as observacoes_memo, c.* "
+                    QStringLiteral("select trim(c.observacoes) as observacoes_memo, c.* "
                                    "from cliente c order by c.acodcliente"),
                     Upsert(
                         QStringLiteral("update or insert into cliente"),
@@ -312,7 +313,7 @@ void TDatabaseMigrator::ImportarClientes() {
 void TDatabaseMigrator::ImportarMecanicos() {
     TPassada p = Passada(
         QStringLiteral("Importando mecanicos..."),
-        QStringLiteral("select m.*, trim(substring(m.observacoes from 1 for 5000)) observacoes_memo from mecanicos m"),
+        QStringLiteral("select m.*, trim(m.observacoes) observacoes_memo from mecanicos m"),
         {QStringLiteral("update or insert into mecanicos  (acodmecanico, anome, aapelido, aendereco, acidade, abairro, "
                         "auf, acep, afone,   atipo, acodempresa, inativo, ncomissao, acpf, observacoes) values  "
                         "(:acodmecanico, :anome, :aapelido, :aendereco, :acidade, :abairro, :auf, :acep, :afone,   "

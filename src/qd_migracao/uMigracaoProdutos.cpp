@@ -323,10 +323,11 @@ void TDatabaseMigrator::ImportarProdutos() {
         p.Progresso = QStringLiteral("Importando produtos...");
         // The observation comes once, with the other columns: the count of
         // the rows reads this query as a derived table, which takes no
-        // column twice.
+        // column twice. The two long texts come whole: our columns hold any
+        // length, and a cut would lose their end.
         p.Origem = {
-            QStringLiteral("select trim(substring(p.aobs_complementar from 1 for 5000)) as aobs_complementar_memo,"),
-            QStringLiteral("trim(substring(p.adescricao_fiscal from 1 for 5000)) as adescricao_fiscal_memo,"),
+            QStringLiteral("select trim(p.aobs_complementar) as aobs_complementar_memo,"),
+            QStringLiteral("trim(p.adescricao_fiscal) as adescricao_fiscal_memo,"),
             QStringLiteral("p.* from produtos p order by p.id")};
         p.Destino = ComandoProdutos();
         p.Intervalo = 1000;
