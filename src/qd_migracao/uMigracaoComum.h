@@ -56,6 +56,11 @@ inline bool Nulo(const TParam& C) { return C.IsNull() || Nulo(C.Value()); }
 
 inline QVariant Campo(const TIBSQL& Linha, const char* Nome) { return Linha.FieldByName(QLatin1String(Nome)).Value(); }
 
+// A source column's value, or Padrao where the row holds a null. A field
+// read gives its null as an empty variant, which Coalesce takes for
+// unassigned and lets through; the field's own null flag decides.
+inline QVariant ValorOu(const TParam& Campo, const QVariant& Padrao) { return Campo.IsNull() ? Padrao : Campo.Value(); }
+
 // The named parameters set to null.
 inline void Nulos(TParams& Destino, std::initializer_list<const char*> Nomes) {
     for (const char* n : Nomes) Destino.ParamByName(QLatin1String(n)).Clear();

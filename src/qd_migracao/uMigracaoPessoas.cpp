@@ -62,11 +62,9 @@ void Observacoes(const TIBSQL& Linha, TParam& Destino) {
 }
 
 
-// The source column, or Padrao when it is Null. A source field's Null comes
-// as an unassigned value, which Coalesce keeps; so its null flag decides.
+// The source column, or Padrao when it is Null.
 QVariant ColunaOu(const TIBSQL& Linha, const char* Nome, const QVariant& Padrao) {
-    const TParam& campo = Linha.FieldByName(QLatin1String(Nome));
-    return campo.IsNull() ? Padrao : campo.Value();
+    return ValorOu(Linha.FieldByName(QLatin1String(Nome)), Padrao);
 }
 
 TParam& Parametro(TParams& Destino, const char* Nome) { return Destino.ParamByName(QLatin1String(Nome)); }

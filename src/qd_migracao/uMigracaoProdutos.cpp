@@ -170,9 +170,6 @@ QStringList ComandoProdutos() {
             QStringLiteral("matching (acodempresa, acodproduto)")};
 }
 
-// A source value: null stays null unless there is a default.
-QVariant OuPadrao(const TParam& Campo, const QVariant& Padrao) { return Campo.IsNull() ? Padrao : Campo.Value(); }
-
 QVariant ComoTexto(const QVariant& Valor, bool Aparar) {
     if (!Valor.isValid()) return Valor;
     const QString t =
@@ -203,7 +200,7 @@ public:
             TParam& alvo = Destino[p.Alvo];
             switch (c.Valor) {
                 case TValor::Padrao:
-                    alvo.SetValue(OuPadrao(campos[p.Fonte], c.Padrao));
+                    alvo.SetValue(ValorOu(campos[p.Fonte], c.Padrao));
                     break;
                 case TValor::Numero:
                     // AsFloat reads the decimal columns too, which come as Currency.
@@ -211,7 +208,7 @@ public:
                     break;
                 case TValor::Texto:
                 case TValor::Aparado:
-                    alvo.SetValue(ComoTexto(OuPadrao(campos[p.Fonte], c.Padrao), c.Valor == TValor::Aparado));
+                    alvo.SetValue(ComoTexto(ValorOu(campos[p.Fonte], c.Padrao), c.Valor == TValor::Aparado));
                     break;
                 case TValor::Memo: {
                     const QVariant v = ComoTexto(campos[p.Fonte].Value(), false);
@@ -281,7 +278,7 @@ public:
         }
         TParams& p = FComando->Params();
         p[0].SetValue(ComoTexto(campos[FCodigo].Value(), false));
-        p[1].SetValue(ComoTexto(OuPadrao(campos[FUnidade], QStringLiteral("UN")), true));
+        p[1].SetValue(ComoTexto(ValorOu(campos[FUnidade], QStringLiteral("UN")), true));
         p[2].SetAsFloat(campos[FFator].IsNull() ? 1.0 : campos[FFator].AsFloat());
         FComando->ExecQuery();
     }
