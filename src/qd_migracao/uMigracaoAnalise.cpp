@@ -62,19 +62,23 @@ bool Corrigir(TDatabaseMigrator& M, IConnectionSession& Lista, IConnectionSessio
     return ok;
 }
 
+// The products (code, description, current and reserved stock) of the
+// source whose stock rows a stock import would change, in every company:
+// the migration copies them all.
+QStringList ProdutosOnde(const QString& Filtro) {
+    return {QStringLiteral("select acodproduto, adescricao, nestoqatual, nestoqreserv from produtos where ") + Filtro,
+            QStringLiteral("order by acodempresa, acodproduto")};
+}
+
 // The source's stock rows that a stock import would change; each listed
 // through Linha. True when there was one.
-bool ListarEstoque(TDatabaseMigrator& M, const QString& Filtro,
+bool ListarEstoque(TDatabaseMigrator& M, const QStringList& Consulta,
                    const std::function<QString(const TIBSQL&)>& Linha) {
     IConnectionSessionPtr origem = M.ConexaoOrigem.NovaSessao();
     origem->StartTransaction();
     return NaSessao(*origem, [&] {
         M.Mensagem(QStringLiteral("Analisando o estoque..."));
-        // Every company of the source: the migration copies them all.
-        auto q = Comando(*origem, {QStringLiteral("select acodproduto, adescricao, nestoqatual, nestoqreserv from "
-                                                  "produtos where ") +
-                                       Filtro,
-                                   QStringLiteral("order by acodempresa, acodproduto")});
+        auto q = Comando(*origem, Consulta);
         q->ExecQuery();
         M.InicioPasso = ToQDateTime(Now());
         bool achou = false;
@@ -289,14 +293,28 @@ bool TDatabaseMigrator::CorrigirBancosTitulos() {
 }
 
 bool TDatabaseMigrator::HaEstoqueNegativo() {
-    return MgAnalise::ListarEstoque(*this, QStringLiteral("(nestoqatual + nestoqreserv) < 0"), [](const TIBSQL& L) {
+    // The import zeroes each stock row (company, product, sector) whose sum is
+    // negative, so a negative sector hidden in a product's positive total is
+    // listed too, by its own quantity: the user is asked about every
+    // quantity the import will change.
+    const QStringList consulta{
+        QStringLiteral("select acodproduto, adescricao, nestoqatual, nestoqreserv, acodempresa, 0 from produtos"),
+        QStringLiteral("where (nestoqatual + nestoqreserv) < 0"),
+        QStringLiteral("union all"),
+        QStringLiteral("select e.acodproduto, p.adescricao, e.nestoqatual, e.nestoqreserv, e.acodempresa, e.setor_id"),
+        QStringLiteral("from produtos_estoque e left join produtos p on p.acodempresa = e.acodempresa and "
+                       "p.acodproduto = e.acodproduto"),
+        QStringLiteral("where coalesce(e.nestoqatual, 0) + coalesce(e.nestoqreserv, 0) < 0 and"),
+        QStringLiteral("  coalesce(p.nestoqatual + p.nestoqreserv, 0) >= 0"),
+        QStringLiteral("order by 5, 1, 6")};
+    return MgAnalise::ListarEstoque(*this, consulta, [](const TIBSQL& L) {
         return QString::fromUtf8("Erro: Qtde inválida: %1 Produto: %2-%3 ")
             .arg(MgAnalise::Quantidade(L.Fields()[2]), MgAnalise::Texto(L.Fields()[0]), MgAnalise::Texto(L.Fields()[1]));
     });
 }
 
 bool TDatabaseMigrator::HaEstoqueReservado() {
-    return MgAnalise::ListarEstoque(*this, QStringLiteral("nestoqreserv > 0"), [](const TIBSQL& L) {
+    return MgAnalise::ListarEstoque(*this, MgAnalise::ProdutosOnde(QStringLiteral("nestoqreserv > 0")), [](const TIBSQL& L) {
         return QString::fromUtf8("Erro: Produto com estoque reservado: Qtde Atual: %1 Qtde Reservado: %2 Produto: "
                                  "%3-%4 ")
             .arg(MgAnalise::Quantidade(L.Fields()[2]), MgAnalise::Quantidade(L.Fields()[3]), MgAnalise::Texto(L.Fields()[0]), MgAnalise::Texto(L.Fields()[1]));

@@ -13,6 +13,9 @@
 #include <QElapsedTimer>
 #include <QLocale>
 
+#include <map>
+#include <utility>
+
 using namespace Migracao;
 
 namespace MigracaoEstoque_impl {
@@ -79,6 +82,13 @@ void GarantirLinhaEstoque(TIBSQL& Garantir, const QString& Empresa, const QStrin
     Garantir.ExecQuery();
 }
 
+// A flag of the settings as the settings object reads it: on when its text
+// starts with T or Y.
+bool Ligado(const TParam& Campo) {
+    const QString v = Nulo(Campo) ? QString() : Campo.AsString().trimmed();
+    return !v.isEmpty() && QStringLiteral("TtYy").contains(v[0]);
+}
+
 // Fiscal sectors whose physical twin (sector + 1000) the fiscal-and-physical
 // strategy initialises along with them.
 constexpr bool TemGemeo(int Setor) { return Setor < 1000 && Setor != 2 && Setor != 3; }
@@ -123,9 +133,26 @@ void TDatabaseMigrator::ImportarEstoqueProdutos() {
                                          "e.setor_id = s.setor_id)"),
                           QStringLiteral("when not matched then insert (acodempresa, acodproduto, setor_id) values "
                                          "(s.acodempresa, s.acodproduto, s.setor_id)")});
-            const bool fiscalEFisico = Config->GetPermiteEmissaoRomaneio();
-            IEstoquePtr estoque = TEstoqueFactory::CriarEstrategia(&Destino.GetDatabase(), &Destino.GetTransaction(),
-                                                                   true, true, fiscalEFisico);
+            // Each company's stock under its own settings: one may keep fiscal
+            // and physical stock apart while another keeps one stock. A company
+            // the target has no settings row for follows the current settings.
+            auto romaneio = Comando(Destino, {QStringLiteral("select permite_emissao_romaneio from tabparam where "
+                                                             "acodempresa = :acodempresa")});
+            std::map<QString, std::pair<IEstoquePtr, bool>> estrategias;
+            const auto estrategia = [&](const QString& Empresa) -> const std::pair<IEstoquePtr, bool>& {
+                auto it = estrategias.find(Empresa);
+                if (it == estrategias.end()) {
+                    romaneio->Close();
+                    romaneio->ParamByName(QStringLiteral("acodempresa")).SetAsString(Empresa);
+                    romaneio->ExecQuery();
+                    const bool fiscalEFisico =
+                        romaneio->Eof() ? Config->GetPermiteEmissaoRomaneio() : MgEstoque::Ligado(romaneio->Fields()[0]);
+                    IEstoquePtr e = TEstoqueFactory::CriarEstrategia(&Destino.GetDatabase(), &Destino.GetTransaction(),
+                                                                     true, true, fiscalEFisico);
+                    it = estrategias.emplace(Empresa, std::make_pair(e, fiscalEFisico)).first;
+                }
+                return it->second;
+            };
             const int usuario = MgEstoque::UsuarioAtual();
             const QLocale local(QLocale::Portuguese, QLocale::Brazil);
             InicioPasso = ToQDateTime(Now());
@@ -144,6 +171,7 @@ void TDatabaseMigrator::ImportarEstoqueProdutos() {
                     double quantidade = (Nulo(f[3]) ? 0.0 : f[3].AsFloat()) +
                                         (Nulo(f[4]) ? 0.0 : f[4].AsFloat());
                     if (quantidade < 0.001) quantidade = 0;
+                    const auto& [estoque, fiscalEFisico] = estrategia(empresa);
                     MgEstoque::GarantirLinhaEstoque(*garantir, empresa, produto, setor);
                     if (fiscalEFisico && MgEstoque::TemGemeo(setor))
                         MgEstoque::GarantirLinhaEstoque(*garantir, empresa, produto, setor + 1000);

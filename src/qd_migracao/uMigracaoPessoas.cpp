@@ -28,19 +28,12 @@ namespace MigracaoPessoas_impl {
 const QString Estados =
     QStringLiteral("AC,AL,AP,AM,BA,CE,DF,ES,GO,MA,MT,MS,MG,PA,PB,PR,PE,PI,RJ,RN,RS,RO,RR,SC,SP,SE,TO");
 
-// The state of the company in use: the companies object once the program has
-// one, else the copy the lower layers read.
-QString UFEmpresa() {
-    if (EmpresaAtual && !EmpresaAtual->GetCodigo().isNull()) return EmpresaAtual->GetUF();
-    return DadosEmpresaAtual().UF;
-}
-
 // A supplier's state: the trimmed text when the list holds it (a single
 // letter of the list passes as it is), else the company's; upper-cased.
 // An empty text is found nowhere, so a blank state is the company's.
 QString UFFornecedor(const QVariant& Origem) {
     const QString uf = VarToStr(Origem).trimmed();
-    return (!uf.isEmpty() && Estados.contains(uf) ? uf : UFEmpresa()).toUpper();
+    return (!uf.isEmpty() && Estados.contains(uf) ? uf : UFEmpresaAtual()).toUpper();
 }
 
 // A customer's or mechanic's state: its letters alone, when they are two and
@@ -48,10 +41,11 @@ QString UFFornecedor(const QVariant& Origem) {
 QString UFLetras(const QVariant& Origem) {
     static const QString letras = QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz");
     const QString uf = TString::FilterChars(VarToStr(Origem), letras, true).trimmed();
-    return uf.size() == 2 && Estados.contains(uf) ? uf.toUpper() : UFEmpresa();
+    return uf.size() == 2 && Estados.contains(uf) ? uf.toUpper() : UFEmpresaAtual();
 }
 
-// The observation cut and trimmed by the source query: text, or Null when blank.
+// The observation trimmed by the source query, whole: our column holds any
+// length, so a long observation keeps its end. Text, or Null when blank.
 void Observacoes(const TIBSQL& Linha, TParam& Destino) {
     const QString texto = VarToStr(Linha.FieldByName(QStringLiteral("observacoes_memo")).Value());
     if (texto.trimmed().isEmpty())
@@ -61,11 +55,9 @@ void Observacoes(const TIBSQL& Linha, TParam& Destino) {
 }
 
 
-// The source column, or Padrao when it is Null. A source field's Null comes
-// as an unassigned value, which Coalesce keeps; so its null flag decides.
+// The source column, or Padrao when it is Null.
 QVariant ColunaOu(const TIBSQL& Linha, const char* Nome, const QVariant& Padrao) {
-    const TParam& campo = Linha.FieldByName(QLatin1String(Nome));
-    return campo.IsNull() ? Padrao : campo.Value();
+    return ValorOuPadrao(Linha.FieldByName(QLatin1String(Nome)), Padrao);
 }
 
 TParam& Parametro(TParams& Destino, const char* Nome) { return Destino.ParamByName(QLatin1String(Nome)); }
@@ -160,7 +152,7 @@ void TDatabaseMigrator::ImportarFornecedores() {
         // The older attachment_id has no column here: it is left out.
         TPassada principal = Passada(
             texto,
-            QStringLiteral("select trim(substring(f.observacoes from 1 for 5000)) as observacoes_memo, f.* from "
+            QStringLiteral("select trim(f.observacoes) as observacoes_memo, f.* from "
                            "fornecedor f order by f.acodfornecedor"),
             Upsert(
                 QStringLiteral("update or insert into fornecedor"),
@@ -223,7 +215,7 @@ void TDatabaseMigrator::ImportarClientes() {
                 // The older bairro_id and attachment_id have no column here: left out.
                 TPassada principal = Passada(
                     texto,
-                    QStringLiteral("select trim(substring(c.observacoes from 1 for 5000)) as observacoes_memo, c.* "
+                    QStringLiteral("select trim(c.observacoes) as observacoes_memo, c.* "
                                    "from cliente c order by c.acodcliente"),
                     Upsert(
                         QStringLiteral("update or insert into cliente"),
@@ -312,7 +304,7 @@ void TDatabaseMigrator::ImportarClientes() {
 void TDatabaseMigrator::ImportarMecanicos() {
     TPassada p = Passada(
         QStringLiteral("Importando mecanicos..."),
-        QStringLiteral("select m.*, trim(substring(m.observacoes from 1 for 5000)) observacoes_memo from mecanicos m"),
+        QStringLiteral("select m.*, trim(m.observacoes) observacoes_memo from mecanicos m"),
         {QStringLiteral("update or insert into mecanicos  (acodmecanico, anome, aapelido, aendereco, acidade, abairro, "
                         "auf, acep, afone,   atipo, acodempresa, inativo, ncomissao, acpf, observacoes) values  "
                         "(:acodmecanico, :anome, :aapelido, :aendereco, :acidade, :abairro, :auf, :acep, :afone,   "

@@ -170,9 +170,6 @@ QStringList ComandoProdutos() {
             QStringLiteral("matching (acodempresa, acodproduto)")};
 }
 
-// A source value: null stays null unless there is a default.
-QVariant OuPadrao(const TParam& Campo, const QVariant& Padrao) { return Campo.IsNull() ? Padrao : Campo.Value(); }
-
 QVariant ComoTexto(const QVariant& Valor, bool Aparar) {
     if (!Valor.isValid()) return Valor;
     const QString t =
@@ -203,7 +200,7 @@ public:
             TParam& alvo = Destino[p.Alvo];
             switch (c.Valor) {
                 case TValor::Padrao:
-                    alvo.SetValue(OuPadrao(campos[p.Fonte], c.Padrao));
+                    alvo.SetValue(ValorOuPadrao(campos[p.Fonte], c.Padrao));
                     break;
                 case TValor::Numero:
                     // AsFloat reads the decimal columns too, which come as Currency.
@@ -211,7 +208,7 @@ public:
                     break;
                 case TValor::Texto:
                 case TValor::Aparado:
-                    alvo.SetValue(ComoTexto(OuPadrao(campos[p.Fonte], c.Padrao), c.Valor == TValor::Aparado));
+                    alvo.SetValue(ComoTexto(ValorOuPadrao(campos[p.Fonte], c.Padrao), c.Valor == TValor::Aparado));
                     break;
                 case TValor::Memo: {
                     const QVariant v = ComoTexto(campos[p.Fonte].Value(), false);
@@ -281,7 +278,7 @@ public:
         }
         TParams& p = FComando->Params();
         p[0].SetValue(ComoTexto(campos[FCodigo].Value(), false));
-        p[1].SetValue(ComoTexto(OuPadrao(campos[FUnidade], QStringLiteral("UN")), true));
+        p[1].SetValue(ComoTexto(ValorOuPadrao(campos[FUnidade], QStringLiteral("UN")), true));
         p[2].SetAsFloat(campos[FFator].IsNull() ? 1.0 : campos[FFator].AsFloat());
         FComando->ExecQuery();
     }
@@ -323,10 +320,11 @@ void TDatabaseMigrator::ImportarProdutos() {
         p.Progresso = QStringLiteral("Importando produtos...");
         // The observation comes once, with the other columns: the count of
         // the rows reads this query as a derived table, which takes no
-        // column twice.
+        // column twice. The two long texts come whole: our columns hold any
+        // length, and a cut would lose their end.
         p.Origem = {
-            QStringLiteral("select trim(substring(p.aobs_complementar from 1 for 5000)) as aobs_complementar_memo,"),
-            QStringLiteral("trim(substring(p.adescricao_fiscal from 1 for 5000)) as adescricao_fiscal_memo,"),
+            QStringLiteral("select trim(p.aobs_complementar) as aobs_complementar_memo,"),
+            QStringLiteral("trim(p.adescricao_fiscal) as adescricao_fiscal_memo,"),
             QStringLiteral("p.* from produtos p order by p.id")};
         p.Destino = ComandoProdutos();
         p.Intervalo = 1000;

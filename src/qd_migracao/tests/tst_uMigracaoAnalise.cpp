@@ -155,6 +155,28 @@ TEST_F(AnaliseTest, EstoqueNegativoEReservadoListamOsProdutos) {
 }
 
 
+// A sector below zero under a product whose total is not: the import will
+// zero that sector, so it is listed by its own quantity; a product whose
+// total is listed already is not listed again for its sectors.
+TEST_F(AnaliseTest, SetorNegativoSobTotalPositivoTambemSeLista) {
+    const char* const comandos[] = {
+        "insert into produtos (acodempresa, acodproduto, adescricao, nestoqatual, nestoqreserv) "
+        "values ('2', '900204', 'SERROTE D''AÇO', 2, 0)",
+        "insert into produtos_estoque (acodempresa, acodproduto, setor_id, nestoqatual, nestoqreserv) "
+        "values ('2', '900204', 1, -3, 0)",
+        "insert into produtos_estoque (acodempresa, acodproduto, setor_id, nestoqatual, nestoqreserv) "
+        "values ('2', '900204', 2, 5, 0)",
+        "insert into produtos (acodempresa, acodproduto, adescricao, nestoqatual, nestoqreserv) "
+        "values ('1', '900201', 'CHAVE', -3, 1)",
+        "insert into produtos_estoque (acodempresa, acodproduto, setor_id, nestoqatual, nestoqreserv) "
+        "values ('1', '900201', 1, -3, 1)",
+    };
+    for (const char* c : comandos) NaOrigem(QString::fromUtf8(c));
+    EXPECT_TRUE(FMigrador->HaEstoqueNegativo());
+    EXPECT_EQ(Erros, (QStringList{QString::fromUtf8("Erro: Qtde inválida: -3 Produto: 900201-CHAVE "),
+                                  QString::fromUtf8("Erro: Qtde inválida: -3 Produto: 900204-SERROTE D'AÇO ")}));
+}
+
 // At the start of a run, the source's rows per table and, by reason, the rows the
 // steps will leave behind; nothing written.
 TEST_F(AnaliseTest, ListaAOrigemEOQueFicaParaTras) {

@@ -381,6 +381,26 @@ TEST_F(EstoqueTest, EstoqueFiscalEFisicoLevaOGemeo) {
               QStringLiteral("7"));
 }
 
+// Two companies under different settings: the one logged into keeps one
+// stock, the other keeps fiscal and physical apart; each company's stock
+// follows its own.
+TEST_F(EstoqueTest, CadaEmpresaTemOEstoqueDosSeusParametros) {
+    Executar(QStringLiteral("update tabparam set permite_emissao_romaneio = 'F' where acodempresa = '1'"));
+    Executar(QStringLiteral("update or insert into tabparam (acodempresa, permite_emissao_romaneio) values ('2', 'T') "
+                            "matching (acodempresa)"));
+    FConfig->RecarregarParametros();
+    EstoqueOrigem("1", "900200", 1, 5, 2);
+    EstoqueOrigem("2", "900200", 1, 12, 0);
+    ProdutoDestino("1", "900200");
+    ProdutoDestino("2", "900200");
+    FMigrador->ImportarEstoqueProdutos();
+    EXPECT_EQ(Linhas(Consultar(QString::fromLatin1(Estoque))),
+              QStringLiteral("1|900200|1|7|0|7\n2|900200|1|12|0|12\n2|900200|1001|12|0|12"));
+    EXPECT_EQ(Linhas(Consultar(QString::fromLatin1(Movimentos))),
+              QStringLiteral("1|900200|1|I|7|Estoque Inicial|7\n2|900200|1|I|12|Estoque Inicial|7\n"
+                             "2|900200|1001|I|12|Estoque Inicial Ref.: Setor 1|7"));
+}
+
 // Twenty rows: the rate every ten; a cancel stops the generators after the
 // one in hand.
 TEST_F(EstoqueTest, EstoqueFalaACadaDezEGeradoresParamNoCancelamento) {

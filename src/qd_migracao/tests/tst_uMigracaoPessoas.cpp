@@ -192,6 +192,33 @@ TEST_F(MigracaoPessoasTest, EstadosDecididosPorCadaRegra) {
     }
 }
 
+// An observation longer than any cut: our columns hold it all, so it
+// arrives whole, its end included, trimmed of the blanks around it.
+TEST_F(MigracaoPessoasTest, ObservacoesLongasChegamInteiras) {
+    const QString longa = QString::fromUtf8(" Cliente desde 1998; ") + QString(6000, u'x') + QStringLiteral(" FIM  ");
+    const fb::ParamValues p = {{QStringLiteral("o"), longa}};
+    const struct {
+        const char* Tabela;
+        const char* Insercao;
+        std::function<void()> Executar;
+        const char* Chave;
+    } casos[] = {
+        {"fornecedor", "insert into fornecedor (acodfornecedor, arazaosocial, auf, observacoes) values (1, 'F', 'SP', :o)",
+         [this] { FMigrador->ImportarFornecedores(); }, "acodfornecedor"},
+        {"cliente", "insert into cliente (acodcliente, anome, auf, observacoes) values (1, 'C', 'SP', :o)",
+         [this] { FMigrador->ImportarClientes(); }, "acodcliente"},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.Tabela);
+        TFixtureMigracao::NaOrigem(QString::fromUtf8(c.Insercao), p);
+        c.Executar();
+        const QList<fb::Row> r = Consultar(
+            QStringLiteral("select observacoes from %1 where %2 = 1").arg(QLatin1String(c.Tabela), QLatin1String(c.Chave)));
+        ASSERT_EQ(r.size(), 1);
+        EXPECT_EQ(r[0][0].toString(), longa.trimmed());
+    }
+}
+
 TEST_F(MigracaoPessoasTest, FornecedoresFalamACadaDezComATaxa) {
     for (int i = 1; i <= 25; ++i)
         TFixtureMigracao::NaOrigem(
@@ -257,7 +284,7 @@ TEST_F(MigracaoPessoasTest, OficinaCadastrosCampoACampo) {
          "select acodmecanico, anome, aapelido, trim(auf), atipo, trim(acodempresa), inativo, ncomissao, acpf, "
          "char_length(observacoes), position('y' in observacoes) from mecanicos order by 1",
          "1|SEBASTIÃO D'AMATO|TIÃO|SP|M|1|F|0|71428793860|<null>|<null>\n"
-         "2|JOSÉ LUÍS|ZÉ|mg|<null>|2|T|5|<null>|4999|0",
+         "2|JOSÉ LUÍS|ZÉ|mg|<null>|2|T|5|<null>|5001|5001",
          "Importando mecanicos..."},
         {"VEICULOS_TIPOS",
          [this] { FMigrador->ImportarTiposVeiculos(); },

@@ -69,7 +69,7 @@ protected:
                                 "acodproduto_fornecedor) values (2, :a, '000001', '7896005800010')"),
                  {{QStringLiteral("a"), QLatin1String(CnpjForn101)}});
     }
-    // Longer than the 5000 characters carried; the cut falls on blanks.
+    // Longer than 5000 characters, blanks before its end: it arrives whole.
     static QString Fiscal() { return QString::fromUtf8("é") + QString(4996, u'x') + QStringLiteral("   FIM"); }
     // What the target held before a step, to see that a failed one left it so.
     QString Destino() {
@@ -127,9 +127,9 @@ TEST_F(MigracaoProdutosTest, ProdutosChegamCampoACampo) {
                   "2|000001|13|TORNEIRA VALINHOS|UN|7891234567895|F|F|F|T|T|C|1|000|00|T|0|T|1|1|0|0|0|0|0|0|"
                   "0|0|0|F|<null>|<null>"));
 
-    // The fiscal description cut at 5000 characters, then trimmed.
+    // The fiscal description whole, only trimmed.
     const QList<fb::Row> fiscal = Consultar(QStringLiteral("select adescricao_fiscal from produtos where id = 11"));
-    EXPECT_EQ(fiscal[0][0].toString(), Fiscal().left(5000).trimmed());
+    EXPECT_EQ(fiscal[0][0].toString(), Fiscal().trimmed());
 
     // The day of the migration, and the moment for a product without one.
     const QString hoje = ToQDate(Date()).toString(QStringLiteral("yyyy-MM-dd"));
