@@ -115,6 +115,14 @@ TPassada DoPedido(const QString& Progresso, const QString& Selecao, const QStrin
     return p;
 }
 
+// An order's cheques and payments are read by the program per company: a
+// row without its company would vanish from its order. An older row that
+// has none takes its order's. Named after the row's own columns, so the copy
+// takes this one.
+QString DaEmpresaDoPedido(const QString& Apelido) {
+    return QStringLiteral("coalesce(%1.acodempresa, p.acodempresa) acodempresa").arg(Apelido);
+}
+
 // The receivables' document: the source's with a hyphen and a letter of the
 // cycle B..Y, unless that no longer fits the target column.
 constexpr int LarguraDocumentoReceber = 20;
@@ -187,20 +195,27 @@ void TDatabaseMigrator::ImportarItensPedido() {
 
 void TDatabaseMigrator::ImportarPedidosCheques() {
     const TPassada p = DoPedido(QStringLiteral("Importando os Cheques dos Pedidos..."),
-                                QStringLiteral("c.* from pedidos_cheques c"), QStringLiteral("c.id"),
+                                QStringLiteral("c.id, c.pedido_id, c.data, c.valor, c.gerado_contasreceb, ") +
+                                    DaEmpresaDoPedido(QStringLiteral("c")) + QStringLiteral(" from pedidos_cheques c"),
+                                QStringLiteral("c.id"),
                                 UpsertTabela(QStringLiteral("pedidos_cheques"),
                                        {QStringLiteral("id"), QStringLiteral("pedido_id"), QStringLiteral("data"),
-                                        QStringLiteral("valor"), QStringLiteral("gerado_contasreceb")},
+                                        QStringLiteral("valor"), QStringLiteral("gerado_contasreceb"),
+                                        QStringLiteral("acodempresa")},
                                        QStringLiteral("id")));
     CopiarDesdeDataInicial(*this, QStringLiteral("PEDIDOS_CHEQUES"), p.Progresso, ctChequesPedidos, p);
 }
 
 void TDatabaseMigrator::ImportarPedidosPgtos() {
     const TPassada p = DoPedido(
-        QStringLiteral("Importando os Pagamentos dos Pedidos..."), QStringLiteral("pg.* from pedidos_pgtos pg"),
+        QStringLiteral("Importando os Pagamentos dos Pedidos..."),
+        QStringLiteral("pg.pedido_id, pg.pgto_id, pg.valor, ") + DaEmpresaDoPedido(QStringLiteral("pg")) +
+            QStringLiteral(" from pedidos_pgtos pg"),
         QStringLiteral("pg.pedido_id, pg.pgto_id"),
-        UpsertTabela(QStringLiteral("pedidos_pgtos"), {QStringLiteral("pedido_id"), QStringLiteral("pgto_id"), QStringLiteral("valor")},
-               QStringLiteral("pedido_id, pgto_id")));
+        UpsertTabela(QStringLiteral("pedidos_pgtos"),
+                     {QStringLiteral("pedido_id"), QStringLiteral("pgto_id"), QStringLiteral("valor"),
+                      QStringLiteral("acodempresa")},
+                     QStringLiteral("pedido_id, pgto_id")));
     CopiarDesdeDataInicial(*this, QStringLiteral("PEDIDOS_PGTOS"), p.Progresso, ctPagamentosPedidos, p);
 }
 

@@ -200,6 +200,31 @@ TEST_F(MigracaoPedidosTest, CadaPassoCopiaOsPedidosDesdeADataInicial) {
     }
 }
 
+// The program lists an order's cheques and payments by the current company:
+// each arrives with its own company, or its order's where the older row has
+// none.
+TEST_F(MigracaoPedidosTest, ChequesEPagamentosChegamComAEmpresa) {
+    NaOrigem(QStringLiteral("update pedidos_cheques set acodempresa = '2' where id = 3"));
+    NaOrigem(QStringLiteral("update pedidos_pgtos set acodempresa = '2' where pedido_id = 102 and pgto_id = '03'"));
+    using M = TDatabaseMigrator;
+    const struct {
+        void (M::*Passo)();
+        const char* Consulta;
+        const char* Esperado;
+    } casos[] = {
+        {&M::ImportarPedidosCheques, "select id, pedido_id, acodempresa from pedidos_cheques order by id",
+         "2|101|1 \n3|102|2 "},
+        {&M::ImportarPedidosPgtos,
+         "select pedido_id, pgto_id, acodempresa from pedidos_pgtos order by pedido_id, pgto_id",
+         "102|01|2 \n102|03|2 "},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.Consulta);
+        (FMigrador.get()->*c.Passo)();
+        EXPECT_EQ(Linhas(Consultar(QLatin1String(c.Consulta))), QLatin1String(c.Esperado));
+    }
+}
+
 TEST_F(MigracaoPedidosTest, TitulosAbertosEQuitadosCampoACampoESaldosDasContas) {
     SemearTitulos();
     for (const char* c : {"(1, 'JOSÉ D''ÁVILA', 950, null, '1')", "(2, 'MARIA', 951, null, '2')",
