@@ -264,11 +264,15 @@ void TDatabaseMigrator::MigrarContasReceber() {
                        "data_vencto data_pgto status status_ant valor_nominal observacao juros multa desconto valor_pago "
                        "categoria_id situacao venda_id conta_id parent_id acodempresa cheque_c3 lenviarconta pedido_id "
                        "desdobramento valor_original fatura_id aobs_adicional carteira nosso_numero especie "
+                       "arq_remessa lote_remessa data_remessa "
                        "data_hora_atual=current_timestamp lanc_autom='T' crt_rede_adq=null crt_nsu=null "
                        "crt_num_autz=null crt_nome_adm=null data_vencto_real vr_abatimento=0 agente_cobranca_id=null "
                        "conta_cred_id=null conta_deb_id=null recbto_eletr_id=null")
             .split(u' '),
         QStringLiteral("id"));
+    // The remittance a title went to the bank in goes with it: the program
+    // asks before sending a title again, and a boleto sent twice is charged
+    // twice.
     p.Mapear = [&](const TIBSQL& L, TParams& D) {
         if (letra > 24) letra = 1;
         id = L.FieldByName(QStringLiteral("id")).AsInteger();

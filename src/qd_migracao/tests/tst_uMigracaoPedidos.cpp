@@ -283,6 +283,21 @@ TEST_F(MigracaoPedidosTest, TitulosAbertosEQuitadosCampoACampoESaldosDasContas) 
               QStringLiteral("1|300.3\n2|1234567890123.46\n3|500\n4|42.42"));
 }
 
+// An open receivable already sent to the bank arrives with its remittance:
+// the next remittance asks before sending it again.
+TEST_F(MigracaoPedidosTest, RecebivelEnviadoAoBancoGuardaSuaRemessa) {
+    SemearTitulos();
+    NaOrigem(QStringLiteral("update contasreceber set arq_remessa = 'C:\\Remessas\\CB180301.REM', "
+                            "lote_remessa = 17, data_remessa = '2020-03-02 09:30:00' where id = 202"));
+    FMigrador->MigrarContasReceber();
+    const QString remessa =
+        QStringLiteral("select id, arq_remessa, lote_remessa, data_remessa from contasreceber");
+    EXPECT_EQ(Linhas(Consultar(remessa + QStringLiteral(" order by id"))),
+              Linhas(DaOrigem(remessa + QStringLiteral(" where status = 'A' order by id"))));
+    EXPECT_EQ(Linhas(Consultar(remessa + QStringLiteral(" where id = 202"))),
+              QStringLiteral("202|C:\\Remessas\\CB180301.REM|17|2020-03-02 09:30:00"));
+}
+
 TEST_F(MigracaoPedidosTest, SemDocumentosOsTitulosChegamSemVinculos) {
     SemearTitulos();
     FMigrador->SetImportarDocumentosFiscais(false);
