@@ -557,8 +557,13 @@ void TDatabaseMigrator::ImportarNotasPgtos() {
                                "where n.dvenda >= %1 order by np.nota_id, np.pgto_id")
                     .arg(QLatin1String(Janela))};
     // A fresh id on every write, also when the note's method is matched.
-    p.Destino = {QStringLiteral("update or insert into notas_pgtos"), QStringLiteral("(id, nota_id, pgto_id, valor)"),
-                 QStringLiteral("values"), QStringLiteral("(gen_id(notas_pgtos_idgen,1), :nota_id, :pgto_id, :valor)"),
+    // The card's authorisation goes with the amount: a return refunds it.
+    const QStringList cartao = ColunasPagamentoEletronico();
+    p.Destino = {QStringLiteral("update or insert into notas_pgtos"),
+                 QStringLiteral("(id, nota_id, pgto_id, valor, ") + cartao.join(QStringLiteral(", ")) + u')',
+                 QStringLiteral("values"),
+                 QStringLiteral("(gen_id(notas_pgtos_idgen,1), :nota_id, :pgto_id, :valor, :") +
+                     cartao.join(QStringLiteral(", :")) + u')',
                  QStringLiteral("matching (nota_id, pgto_id)")};
     int pgto = -1;
     p.Mapear = [pgto](const TIBSQL&, TParams& D) mutable {

@@ -207,14 +207,17 @@ void TDatabaseMigrator::ImportarPedidosCheques() {
 }
 
 void TDatabaseMigrator::ImportarPedidosPgtos() {
+    // The card's authorisation goes with the amount: a refund names it.
     const TPassada p = DoPedido(
         QStringLiteral("Importando os Pagamentos dos Pedidos..."),
-        QStringLiteral("pg.pedido_id, pg.pgto_id, pg.valor, ") + DaEmpresaDoPedido(QStringLiteral("pg")) +
-            QStringLiteral(" from pedidos_pgtos pg"),
+        QStringLiteral("pg.pedido_id, pg.pgto_id, pg.valor, pg.") +
+            ColunasPagamentoEletronico().join(QStringLiteral(", pg.")) + QStringLiteral(", ") +
+            DaEmpresaDoPedido(QStringLiteral("pg")) + QStringLiteral(" from pedidos_pgtos pg"),
         QStringLiteral("pg.pedido_id, pg.pgto_id"),
         UpsertTabela(QStringLiteral("pedidos_pgtos"),
-                     {QStringLiteral("pedido_id"), QStringLiteral("pgto_id"), QStringLiteral("valor"),
-                      QStringLiteral("acodempresa")},
+                     QStringList{QStringLiteral("pedido_id"), QStringLiteral("pgto_id"), QStringLiteral("valor"),
+                                 QStringLiteral("acodempresa")} +
+                         ColunasPagamentoEletronico(),
                      QStringLiteral("pedido_id, pgto_id")));
     CopiarDesdeDataInicial(*this, QStringLiteral("PEDIDOS_PGTOS"), p.Progresso, ctPagamentosPedidos, p);
 }

@@ -304,6 +304,27 @@ TEST_F(MigracaoNotasTest, PagamentosComOCodigoAtualECheques) {
     EXPECT_EQ(Controle(), (QStringList{QStringLiteral("NOTAS_PGTOS"), QStringLiteral("NOTAS_CHEQUES")}));
 }
 
+// A card payment arrives with what the acquirer authorised it by: a return
+// of the sale refunds the card through it.
+TEST_F(MigracaoNotasTest, PagamentoComCartaoChegaComSuaAutorizacao) {
+    NotaNaOrigem(30, "2021-05-05T10:00:00");
+    NaOrigem(QString::fromUtf8(
+        "insert into notas_pgtos (id, nota_id, pgto_id, valor, nsu, num_aut, rede_adq, nome_cartao, qtd_parc, "
+        "dono_cartao, dig_ini_cartao, dig_fin_cartao, data_expiracao, id_vinculacao_vfpe, nsu_vfpe, "
+        "num_aut_validador) values (gen_id(notas_pgtos_idgen, 1), 30, '03', 250.4, '000123456', 'A1B2C3', "
+        "'CIELO', 'VISA CRÉDITO', 3, 'JOSÉ D''ÁVILA', '411111', '1111', '09/2027', 'VF-9', '778899', "
+        "'VAL-5')"));
+    NaOrigem(QStringLiteral("insert into notas_pgtos (id, nota_id, pgto_id, valor) "
+                            "values (gen_id(notas_pgtos_idgen, 1), 30, '01', 10)"));
+    FMigrador->ImportarNotasPgtos();
+    const QString cartao = QStringLiteral(
+        "select nota_id, pgto_id, valor, nsu, num_aut, rede_adq, nome_cartao, qtd_parc, dono_cartao, "
+        "dig_ini_cartao, dig_fin_cartao, data_expiracao, id_vinculacao_vfpe, nsu_vfpe, num_aut_validador "
+        "from notas_pgtos where nota_id = 30 order by pgto_id");
+    EXPECT_EQ(Linhas(Consultar(cartao)), Linhas(DaOrigem(cartao)));
+    EXPECT_TRUE(Linhas(Consultar(cartao)).contains(QString::fromUtf8("|000123456|A1B2C3|CIELO|VISA CRÉDITO|3|")));
+}
+
 // Notes arrive without order and receipt; the links come once the orders
 // are in, each only where the source shows it inside its window.
 TEST_F(MigracaoNotasTest, LigacoesAPedidosECuponsDepoisDasNotas) {

@@ -225,6 +225,23 @@ TEST_F(MigracaoPedidosTest, ChequesEPagamentosChegamComAEmpresa) {
     }
 }
 
+// A card payment of an order arrives with what the acquirer authorised it by.
+TEST_F(MigracaoPedidosTest, PagamentoComCartaoChegaComSuaAutorizacao) {
+    NaOrigem(QString::fromUtf8(
+        "update pedidos_pgtos set nsu = '000123456', num_aut = 'A1B2C3', rede_adq = 'REDE', "
+        "nome_cartao = 'MASTER DÉBITO', qtd_parc = 1, dono_cartao = 'MARIA DA CONCEIÇÃO', "
+        "dig_ini_cartao = '555555', dig_fin_cartao = '4444', data_expiracao = '2028-01-31', "
+        "id_vinculacao_vfpe = 'VF-1', nsu_vfpe = '112233', num_aut_validador = 'VAL-1' "
+        "where pedido_id = 102 and pgto_id = '03'"));
+    FMigrador->ImportarPedidosPgtos();
+    const QString cartao = QStringLiteral(
+        "select pedido_id, pgto_id, valor, nsu, num_aut, rede_adq, nome_cartao, qtd_parc, dono_cartao, "
+        "dig_ini_cartao, dig_fin_cartao, data_expiracao, id_vinculacao_vfpe, nsu_vfpe, num_aut_validador "
+        "from pedidos_pgtos where pedido_id = 102 order by pgto_id");
+    EXPECT_EQ(Linhas(Consultar(cartao)), Linhas(DaOrigem(cartao)));
+    EXPECT_TRUE(Linhas(Consultar(cartao)).contains(QString::fromUtf8("|000123456|A1B2C3|REDE|MASTER DÉBITO|1|")));
+}
+
 TEST_F(MigracaoPedidosTest, TitulosAbertosEQuitadosCampoACampoESaldosDasContas) {
     SemearTitulos();
     for (const char* c : {"(1, 'JOSÉ D''ÁVILA', 950, null, '1')", "(2, 'MARIA', 951, null, '2')",
