@@ -465,8 +465,10 @@ void TDatabaseMigrator::ImportarNotas() {
             TPassada p;
             p.Progresso = QStringLiteral("Importando Notas...");
             p.Intervalo = 1000;
-            p.Origem = {QStringLiteral("select n.*, trim(substring(n.aobservacao from 1 for 10000)) aobservacao_memo,"),
-                        QStringLiteral("trim(substring(n.aobs_adicional from 1 for 10000)) aobs_adicional_memo"),
+            // The observations whole: our columns hold any length, and a
+            // cut would drop the end of what the note said without a word.
+            p.Origem = {QStringLiteral("select n.*, trim(n.aobservacao) aobservacao_memo,"),
+                        QStringLiteral("trim(n.aobs_adicional) aobs_adicional_memo"),
                         QStringLiteral("from"), QStringLiteral("notas n"),
                         QStringLiteral("where n.dvenda >= %1 order by n.id").arg(QLatin1String(Janela))};
             p.Destino = DestinoNotas();

@@ -134,7 +134,9 @@ using namespace MigracaoPedidos_impl;
 void TDatabaseMigrator::ImportarPedidos() {
     TPassada p;
     p.Progresso = QStringLiteral("Importando os Pedidos...");
-    p.Origem = {QStringLiteral("select p.*, trim(substring(condicoes_comercializacao from 1 for 5000)) "
+    // The commercial conditions whole: our column holds any length, and a
+    // cut would drop the end of what was agreed without a word.
+    p.Origem = {QStringLiteral("select p.*, trim(condicoes_comercializacao) "
                                "condicoes_comercializacao_memo from pedidos p where p.dataemissao >= ") +
                     DataInicial + QStringLiteral(" order by p.id")};
     p.Destino = UpsertTabela(

@@ -304,6 +304,24 @@ TEST_F(MigracaoNotasTest, PagamentosComOCodigoAtualECheques) {
     EXPECT_EQ(Controle(), (QStringList{QStringLiteral("NOTAS_PGTOS"), QStringLiteral("NOTAS_CHEQUES")}));
 }
 
+// Observations longer than any cut arrive whole: the target holds any
+// length.
+TEST_F(MigracaoNotasTest, ObservacoesLongasChegamInteiras) {
+    NotaNaOrigem(12, "2021-05-05T10:00:00");
+    const QString observacao = QString::fromUtf8("Entrega após as 14h; ").repeated(600).trimmed();
+    const QString adicional = QString::fromUtf8("Conforme pedido do Sr. D'Ávila. ").repeated(400).trimmed();
+    ASSERT_GT(observacao.size(), 10000);
+    ASSERT_GT(adicional.size(), 10000);
+    NaOrigem(QStringLiteral("update notas set aobservacao = :o, aobs_adicional = :a where id = 12"),
+             {{QStringLiteral("o"), QStringLiteral("  ") + observacao + QStringLiteral("  ")},
+              {QStringLiteral("a"), adicional}});
+    FMigrador->ImportarNotas();
+    const QList<fb::Row> nota = Consultar(QStringLiteral("select aobservacao, aobs_adicional from notas where id = 12"));
+    ASSERT_EQ(nota.size(), 1);
+    EXPECT_EQ(nota[0][0].toString(), observacao);
+    EXPECT_EQ(nota[0][1].toString(), adicional);
+}
+
 // A card payment arrives with what the acquirer authorised it by: a return
 // of the sale refunds the card through it.
 TEST_F(MigracaoNotasTest, PagamentoComCartaoChegaComSuaAutorizacao) {

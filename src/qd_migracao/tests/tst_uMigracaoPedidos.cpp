@@ -225,6 +225,22 @@ TEST_F(MigracaoPedidosTest, ChequesEPagamentosChegamComAEmpresa) {
     }
 }
 
+// Commercial conditions longer than any cut arrive whole: the target holds
+// any length.
+TEST_F(MigracaoPedidosTest, CondicoesLongasChegamInteiras) {
+    const QString condicoes = QString::fromUtf8("Pagamento em 30/60/90 dias, frete por conta do cliente; ")
+                                  .repeated(120)
+                                  .trimmed();
+    ASSERT_GT(condicoes.size(), 5000);
+    NaOrigem(QStringLiteral("update pedidos set condicoes_comercializacao = :c where id = 102"),
+             {{QStringLiteral("c"), condicoes + QStringLiteral("   ")}});
+    FMigrador->ImportarPedidos();
+    const QList<fb::Row> pedido =
+        Consultar(QStringLiteral("select condicoes_comercializacao from pedidos where id = 102"));
+    ASSERT_EQ(pedido.size(), 1);
+    EXPECT_EQ(pedido[0][0].toString(), condicoes);
+}
+
 // A card payment of an order arrives with what the acquirer authorised it by.
 TEST_F(MigracaoPedidosTest, PagamentoComCartaoChegaComSuaAutorizacao) {
     NaOrigem(QString::fromUtf8(
