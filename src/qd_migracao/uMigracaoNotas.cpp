@@ -244,7 +244,8 @@ QStringList DestinoNotas() {
 }
 
 // The note line. Our notas_items lacks nat_receita_pis, nat_receita_cofins
-// and vr_icms_st_comp; its own id comes from its generator.
+// and vr_icms_st_comp; its own id comes from its generator. The line's net
+// value goes too: the entries' views and reports and the returns read it.
 QStringList DestinoItens() {
     return Upsert("notas_items",
                   {{"nota_id", nullptr},
@@ -299,6 +300,7 @@ QStringList DestinoItens() {
                    {"vr_pis", nullptr},
                    {"vr_cofins", nullptr},
                    {"vr_liq", nullptr},
+                   {"nvalorliquido", nullptr},
                    {"acodproduto_anterior", "NULL"},
                    {"vr_frete_ct", "0"},
                    {"vr_tot_imp", "0"},
@@ -381,7 +383,8 @@ QStringList OrigemItens() {
         "vr_base_ipi",      "vr_ipi",          "aunidade",            "cst_pis",        "cst_cofins",
         "vr_base_outras_icms", "vr_base_isentas_icms", "vr_base_nao_trib_icms", "vr_base_pis", "vr_base_cofins",
         "vr_base_iss",      "perc_pis",        "perc_cofins",         "vr_pis",         "vr_cofins",
-        "vr_liq",           "cod_ncm",         "nunid_trans",         "cst_a_nf",       "cst_b_nf"};
+        "vr_liq",           "cod_ncm",         "nunid_trans",         "cst_a_nf",       "cst_b_nf",
+        "nvalorliquido"};
     const auto em = [](const char* Nome, const auto& Lista) {
         for (const char* n : Lista)
             if (qstrcmp(n, Nome) == 0) return true;

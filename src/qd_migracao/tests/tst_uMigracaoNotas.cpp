@@ -249,6 +249,20 @@ TEST_F(MigracaoNotasTest, ItensComDescricaoDoProdutoECodigosValidos) {
               QStringLiteral("DO DESTINO"));
 }
 
+// A line's net value arrives as the source has it, or 0 like every other
+// amount of a line.
+TEST_F(MigracaoNotasTest, ItemChegaComSeuValorLiquido) {
+    NotaNaOrigem(20, "2021-06-01T10:00:00");
+    ProdutosNaOrigem();
+    ItemNaOrigem({"20", "1", "P1", nullptr, "0", "50", "01", "01", "12.5"});
+    ItemNaOrigem({"20", "2", "P2", nullptr, "0", "50", "01", "01", "3"});
+    NaOrigem(QStringLiteral("update notas_items set nvalorliquido = 118.7525 where nota_id = 20 and item_id = 1"));
+    FMigrador->ImportarNotasItens();
+    EXPECT_EQ(Linhas(Consultar(QStringLiteral(
+                  "select item_id, nvalorliquido from notas_items where nota_id = 20 order by item_id"))),
+              QStringLiteral("1|118.7525\n2|0"));
+}
+
 // A source whose IPI code is not two characters wide gives none at all, and
 // a second copy rewrites the same lines.
 TEST_F(MigracaoNotasTest, CstIpiDeOutraLarguraNaoPassa) {
