@@ -174,6 +174,8 @@ void TDatabaseMigrator::ImportarItensPedido() {
     TPassada p;
     p.Progresso = QStringLiteral("Importando os Itens dos Pedidos/OS...");
     // Products are kept per company: the line's own company gives its unit.
+    // The customer's purchase order and its item go with the line: the note
+    // issued from the order names them.
     p.Origem = {QStringLiteral("select i.*, p.aunidade aunidade_produto from itemspedido i "
                                "left join produtos p on (i.produto_id = p.acodproduto and p.acodempresa = i.acodempresa) "
                                "left join pedidos ped on (i.pedido_id = ped.id) "
@@ -183,7 +185,8 @@ void TDatabaseMigrator::ImportarItensPedido() {
                        QStringLiteral("pedido_id item_id produto_id qtde valorunit desconto acodempresa quant_atend "
                                       "npercipi descr_servico qtde_atend areferencia2 servico_terc vr_desconto "
                                       "status='E' acrescimo_desconto='D' md5=null datainclusao prazo_entrega=0 "
-                                      "nunid_trans=0 aunidade qtde_decimais_qtde=3 qtde_decimais_valorunit=2 mecanico_id")
+                                      "nunid_trans=0 aunidade qtde_decimais_qtde=3 qtde_decimais_valorunit=2 mecanico_id "
+                                      "num_ped_cpr num_it_ped_cpr motivo_cancelamento")
                            .split(u' '),
                        QStringLiteral("pedido_id, item_id"));
     p.Mapear = [](const TIBSQL& L, TParams& D) {

@@ -241,6 +241,21 @@ TEST_F(MigracaoPedidosTest, CondicoesLongasChegamInteiras) {
     EXPECT_EQ(pedido[0][0].toString(), condicoes);
 }
 
+// A line arrives with the customer's purchase order it answers (the note
+// issued from the order names it) and why it was cancelled.
+TEST_F(MigracaoPedidosTest, ItemChegaComOPedidoDeCompraDoCliente) {
+    NaOrigem(QString::fromUtf8("update itemspedido set num_ped_cpr = 'PC-4471/26', num_it_ped_cpr = 3, "
+                               "motivo_cancelamento = 'Cliente desistiu após orçamento' where pedido_id = 101 "
+                               "and item_id = 1"));
+    FMigrador->ImportarItensPedido();
+    const QString colunas = QStringLiteral(
+        "select pedido_id, item_id, num_ped_cpr, num_it_ped_cpr, motivo_cancelamento from itemspedido");
+    EXPECT_EQ(Linhas(Consultar(colunas + QStringLiteral(" order by 1, 2"))),
+              Linhas(DaOrigem(colunas + QStringLiteral(" where pedido_id > 100 order by 1, 2"))));
+    EXPECT_TRUE(Linhas(Consultar(colunas + QStringLiteral(" where pedido_id = 101 and item_id = 1")))
+                    .contains(QStringLiteral("|PC-4471/26|3|")));
+}
+
 // A card payment of an order arrives with what the acquirer authorised it by.
 TEST_F(MigracaoPedidosTest, PagamentoComCartaoChegaComSuaAutorizacao) {
     NaOrigem(QString::fromUtf8(
