@@ -308,7 +308,12 @@ void TDatabaseMigrator::MigrarContasReceber() {
             FixarDataInicial(Origem, FDataInicialPedidos);
             Contagens[ctContasReceber] = CopiarLinhas(Origem, Destino, p);
         } catch (const Exception& e) {
-            Mensagem(QStringLiteral("Erro...: %1, Id: %2 Documento: %3").arg(e.Message()).arg(id).arg(documento));
+            // A cancel carries the silent abort's own text, which is not
+            // the operator's language.
+            const QString motivo = dynamic_cast<const EAbort*>(&e)
+                                       ? QString::fromUtf8("Operação cancelada pelo usuário")
+                                       : e.Message();
+            Mensagem(QStringLiteral("Erro...: %1, Id: %2 Documento: %3").arg(motivo).arg(id).arg(documento));
             throw;
         }
     });

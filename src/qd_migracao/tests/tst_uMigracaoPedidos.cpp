@@ -372,6 +372,16 @@ TEST_F(MigracaoPedidosTest, DocumentosDosTitulosPercorremAsLetras) {
 // A row the target refuses, or a cancel: nothing of the step stays, its
 // name is not recorded, the error names the table and the key, and the next
 // run copies the whole selection.
+// The receivables' line on a cancel reads in the operator's language.
+TEST_F(MigracaoPedidosTest, CancelamentoDosRecebiveisFalaPortugues) {
+    SemearTitulos();
+    CancelarEm = 1;
+    EXPECT_THROW(FMigrador->MigrarContasReceber(), EAbort);
+    ASSERT_FALSE(Mensagens.isEmpty());
+    EXPECT_EQ(Mensagens.last(),
+              QString::fromUtf8("Erro...: Operação cancelada pelo usuário, Id: 201 Documento: 123/1-B"));
+}
+
 TEST_F(MigracaoPedidosTest, LinhaRecusadaOuCancelamentoDesfazOPasso) {
     SemearTitulos();
     using M = TDatabaseMigrator;
