@@ -324,6 +324,8 @@ void TDatabaseMigrator::MigrarContasPagar() {
     TVencimentoReal vencimentoReal;
     TPassada p;
     p.Progresso = QString::fromUtf8("Importando o Contas à Pagar...");
+    // The bank's own number of a boleto goes with the payable: the payables
+    // console finds the title by it.
     // The opening text stands for the whole step: no count per row.
     p.Intervalo = std::numeric_limits<int>::max();
     p.Origem = {QStringLiteral("select trim(substring(cp.aobs_adicional from 1 for 5000)) as aobs_adicional_memo,"),
@@ -333,7 +335,7 @@ void TDatabaseMigrator::MigrarContasPagar() {
         QStringLiteral("id documento tipo_doc fornecedor_id banco agencia conta_no cheque_no data_emissao data_vencto "
                        "data_pgto status status_ant valor_nominal observacao juros multa desconto valor_pago "
                        "categoria_id situacao conta_id parent_id prioridade acodempresa nota_id lenviarconta "
-                       "desdobramento valor_original aobs_adicional fatura_id conhecimento_transp_id=null "
+                       "desdobramento valor_original aobs_adicional fatura_id nosso_numero conhecimento_transp_id=null "
                        "data_hora_atual lanc_autom='T' sub_tipo=null data_vencto_real vr_abatimento=0 "
                        "conta_cred_id=null conta_deb_id=null despesa_id=null")
             .split(u' '),

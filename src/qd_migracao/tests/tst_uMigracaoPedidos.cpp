@@ -346,6 +346,18 @@ TEST_F(MigracaoPedidosTest, RecebivelEnviadoAoBancoGuardaSuaRemessa) {
               QStringLiteral("202|C:\\Remessas\\CB180301.REM|17|2020-03-02 09:30:00"));
 }
 
+// A payable paid by boleto arrives with the bank's own number the payables
+// console finds it by.
+TEST_F(MigracaoPedidosTest, PagavelChegaComONossoNumeroDoBoleto) {
+    SemearTitulos();
+    NaOrigem(QStringLiteral("update contaspagar set nosso_numero = '00012345678-9' where id = 301"));
+    FMigrador->MigrarContasPagar();
+    const QString nosso = QStringLiteral("select id, nosso_numero from contaspagar order by id");
+    EXPECT_EQ(Linhas(Consultar(nosso)), Linhas(DaOrigem(nosso)));
+    EXPECT_EQ(Linhas(Consultar(QStringLiteral("select nosso_numero from contaspagar where id = 301"))),
+              QStringLiteral("00012345678-9"));
+}
+
 TEST_F(MigracaoPedidosTest, SemDocumentosOsTitulosChegamSemVinculos) {
     SemearTitulos();
     FMigrador->SetImportarDocumentosFiscais(false);
