@@ -173,16 +173,21 @@ void TDatabaseMigrator::RegistrarLimpezaBanco(bool Confirmada) {
 
 const QStringList TDatabaseMigrator::TabelasLimpas = {
     // Documents and movements first, then the registries they name; the
-    // order is a hint, the foreign keys decide.
+    // order is a hint, the foreign keys decide. Tables that name a registry's
+    // rows without a foreign key are listed themselves: a product's units or
+    // a supplier's classes left behind would attach to the migrated product
+    // or supplier that takes the same code.
     QStringLiteral("CONTASRECEBER"), QStringLiteral("CONTASPAGAR"), QStringLiteral("NOTAS_CHEQUES"),
     QStringLiteral("NOTAS_PGTOS"), QStringLiteral("NOTAS_ITEMS"), QStringLiteral("NOTAS_EVENTOS"),
-    QStringLiteral("NOTAS"), QStringLiteral("PEDIDOS_HIST"), QStringLiteral("PEDIDOS_PGTOS"),
+    QStringLiteral("NOTAS"), QStringLiteral("PEDIDOS_HIST"), QStringLiteral("PEDIDOS_UNIFICADOS"),
+    QStringLiteral("PEDIDOS_PGTOS"),
     QStringLiteral("PEDIDOS_CHEQUES"), QStringLiteral("ITEMSPEDIDO"), QStringLiteral("PEDIDOS"),
     QStringLiteral("ECF_RZ"), QStringLiteral("MOVESTOQ"), QStringLiteral("PRODUTOS_ESTOQUE"),
-    QStringLiteral("PRODUTOS_FORNECEDOR"), QStringLiteral("PRODUTOS"), QStringLiteral("TIPOS_NOTA_CFOPS"),
+    QStringLiteral("PRODUTOS_FORNECEDOR"), QStringLiteral("ORCAMENTOS_MODELOS_ITEMS"),
+    QStringLiteral("ORCAMENTOS_MODELOS"), QStringLiteral("PRODUTOS_UNIDADES"), QStringLiteral("PRODUTOS"), QStringLiteral("TIPOS_NOTA_CFOPS"),
     QStringLiteral("TIPOS_NOTA"), QStringLiteral("OPERACOES"), QStringLiteral("VEICULOS"),
     QStringLiteral("VEICULOS_TIPOS"), QStringLiteral("MECANICOS"), QStringLiteral("SITUACOES"),
-    QStringLiteral("CLIENTE"), QStringLiteral("FORNECEDOR"), QStringLiteral("VENDEDORES"),
+    QStringLiteral("CLIENTE"), QStringLiteral("FORNECEDORES_CLASSES"), QStringLiteral("FORNECEDOR"), QStringLiteral("VENDEDORES"),
     QStringLiteral("PERFIS_PGTO_ITEMS"), QStringLiteral("PERFIS_PGTO"), QStringLiteral("PRAZOS"),
     QStringLiteral("CONTAS"), QStringLiteral("CATEGORIA"), QStringLiteral("SUBCLASSES"), QStringLiteral("CLASSES"),
     QStringLiteral("ALIQUOTAS"), QStringLiteral("CONTABILISTA"), QStringLiteral("ECF"),

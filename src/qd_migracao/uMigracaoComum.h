@@ -84,4 +84,13 @@ inline QStringList Upsert(const QString& Primeira, const QStringList& Colunas, c
     return linhas;
 }
 
+// What a card or electronic payment of a note or an order was authorised
+// with: a refund or a dispute names it to the acquirer.
+inline QStringList ColunasPagamentoEletronico() {
+    return {QStringLiteral("nsu"),         QStringLiteral("num_aut"),          QStringLiteral("rede_adq"),
+            QStringLiteral("nome_cartao"), QStringLiteral("qtd_parc"),         QStringLiteral("dono_cartao"),
+            QStringLiteral("dig_ini_cartao"), QStringLiteral("dig_fin_cartao"), QStringLiteral("data_expiracao"),
+            QStringLiteral("id_vinculacao_vfpe"), QStringLiteral("nsu_vfpe"), QStringLiteral("num_aut_validador")};
+}
+
 }  // namespace Migracao

@@ -244,7 +244,8 @@ QStringList DestinoNotas() {
 }
 
 // The note line. Our notas_items lacks nat_receita_pis, nat_receita_cofins
-// and vr_icms_st_comp; its own id comes from its generator.
+// and vr_icms_st_comp; its own id comes from its generator. The line's net
+// value goes too: the entries' views and reports and the returns read it.
 QStringList DestinoItens() {
     return Upsert("notas_items",
                   {{"nota_id", nullptr},
@@ -299,6 +300,7 @@ QStringList DestinoItens() {
                    {"vr_pis", nullptr},
                    {"vr_cofins", nullptr},
                    {"vr_liq", nullptr},
+                   {"nvalorliquido", nullptr},
                    {"acodproduto_anterior", "NULL"},
                    {"vr_frete_ct", "0"},
                    {"vr_tot_imp", "0"},
@@ -381,7 +383,8 @@ QStringList OrigemItens() {
         "vr_base_ipi",      "vr_ipi",          "aunidade",            "cst_pis",        "cst_cofins",
         "vr_base_outras_icms", "vr_base_isentas_icms", "vr_base_nao_trib_icms", "vr_base_pis", "vr_base_cofins",
         "vr_base_iss",      "perc_pis",        "perc_cofins",         "vr_pis",         "vr_cofins",
-        "vr_liq",           "cod_ncm",         "nunid_trans",         "cst_a_nf",       "cst_b_nf"};
+        "vr_liq",           "cod_ncm",         "nunid_trans",         "cst_a_nf",       "cst_b_nf",
+        "nvalorliquido"};
     const auto em = [](const char* Nome, const auto& Lista) {
         for (const char* n : Lista)
             if (qstrcmp(n, Nome) == 0) return true;
@@ -465,8 +468,10 @@ void TDatabaseMigrator::ImportarNotas() {
             TPassada p;
             p.Progresso = QStringLiteral("Importando Notas...");
             p.Intervalo = 1000;
-            p.Origem = {QStringLiteral("select n.*, trim(substring(n.aobservacao from 1 for 10000)) aobservacao_memo,"),
-                        QStringLiteral("trim(substring(n.aobs_adicional from 1 for 10000)) aobs_adicional_memo"),
+            // The observations whole: our columns hold any length, and a
+            // cut would drop the end of what the note said without a word.
+            p.Origem = {QStringLiteral("select n.*, trim(n.aobservacao) aobservacao_memo,"),
+                        QStringLiteral("trim(n.aobs_adicional) aobs_adicional_memo"),
                         QStringLiteral("from"), QStringLiteral("notas n"),
                         QStringLiteral("where n.dvenda >= %1 order by n.id").arg(QLatin1String(Janela))};
             p.Destino = DestinoNotas();
@@ -557,8 +562,13 @@ void TDatabaseMigrator::ImportarNotasPgtos() {
                                "where n.dvenda >= %1 order by np.nota_id, np.pgto_id")
                     .arg(QLatin1String(Janela))};
     // A fresh id on every write, also when the note's method is matched.
-    p.Destino = {QStringLiteral("update or insert into notas_pgtos"), QStringLiteral("(id, nota_id, pgto_id, valor)"),
-                 QStringLiteral("values"), QStringLiteral("(gen_id(notas_pgtos_idgen,1), :nota_id, :pgto_id, :valor)"),
+    // The card's authorisation goes with the amount: a return refunds it.
+    const QStringList cartao = ColunasPagamentoEletronico();
+    p.Destino = {QStringLiteral("update or insert into notas_pgtos"),
+                 QStringLiteral("(id, nota_id, pgto_id, valor, ") + cartao.join(QStringLiteral(", ")) + u')',
+                 QStringLiteral("values"),
+                 QStringLiteral("(gen_id(notas_pgtos_idgen,1), :nota_id, :pgto_id, :valor, :") +
+                     cartao.join(QStringLiteral(", :")) + u')',
                  QStringLiteral("matching (nota_id, pgto_id)")};
     int pgto = -1;
     p.Mapear = [pgto](const TIBSQL&, TParams& D) mutable {

@@ -115,6 +115,14 @@ TPassada DoPedido(const QString& Progresso, const QString& Selecao, const QStrin
     return p;
 }
 
+// An order's cheques and payments are read by the program per company: a
+// row without its company would vanish from its order. An older row that
+// has none takes its order's. Named after the row's own columns, so the copy
+// takes this one.
+QString DaEmpresaDoPedido(const QString& Apelido) {
+    return QStringLiteral("coalesce(%1.acodempresa, p.acodempresa) acodempresa").arg(Apelido);
+}
+
 // The receivables' document: the source's with a hyphen and a letter of the
 // cycle B..Y, unless that no longer fits the target column.
 constexpr int LarguraDocumentoReceber = 20;
@@ -126,7 +134,9 @@ using namespace MigracaoPedidos_impl;
 void TDatabaseMigrator::ImportarPedidos() {
     TPassada p;
     p.Progresso = QStringLiteral("Importando os Pedidos...");
-    p.Origem = {QStringLiteral("select p.*, trim(substring(condicoes_comercializacao from 1 for 5000)) "
+    // The commercial conditions whole: our column holds any length, and a
+    // cut would drop the end of what was agreed without a word.
+    p.Origem = {QStringLiteral("select p.*, trim(condicoes_comercializacao) "
                                "condicoes_comercializacao_memo from pedidos p where p.dataemissao >= ") +
                     DataInicial + QStringLiteral(" order by p.id")};
     p.Destino = UpsertTabela(
@@ -164,6 +174,8 @@ void TDatabaseMigrator::ImportarItensPedido() {
     TPassada p;
     p.Progresso = QStringLiteral("Importando os Itens dos Pedidos/OS...");
     // Products are kept per company: the line's own company gives its unit.
+    // The customer's purchase order and its item go with the line: the note
+    // issued from the order names them.
     p.Origem = {QStringLiteral("select i.*, p.aunidade aunidade_produto from itemspedido i "
                                "left join produtos p on (i.produto_id = p.acodproduto and p.acodempresa = i.acodempresa) "
                                "left join pedidos ped on (i.pedido_id = ped.id) "
@@ -173,7 +185,8 @@ void TDatabaseMigrator::ImportarItensPedido() {
                        QStringLiteral("pedido_id item_id produto_id qtde valorunit desconto acodempresa quant_atend "
                                       "npercipi descr_servico qtde_atend areferencia2 servico_terc vr_desconto "
                                       "status='E' acrescimo_desconto='D' md5=null datainclusao prazo_entrega=0 "
-                                      "nunid_trans=0 aunidade qtde_decimais_qtde=3 qtde_decimais_valorunit=2 mecanico_id")
+                                      "nunid_trans=0 aunidade qtde_decimais_qtde=3 qtde_decimais_valorunit=2 mecanico_id "
+                                      "num_ped_cpr num_it_ped_cpr motivo_cancelamento")
                            .split(u' '),
                        QStringLiteral("pedido_id, item_id"));
     p.Mapear = [](const TIBSQL& L, TParams& D) {
@@ -187,20 +200,30 @@ void TDatabaseMigrator::ImportarItensPedido() {
 
 void TDatabaseMigrator::ImportarPedidosCheques() {
     const TPassada p = DoPedido(QStringLiteral("Importando os Cheques dos Pedidos..."),
-                                QStringLiteral("c.* from pedidos_cheques c"), QStringLiteral("c.id"),
+                                QStringLiteral("c.id, c.pedido_id, c.data, c.valor, c.gerado_contasreceb, ") +
+                                    DaEmpresaDoPedido(QStringLiteral("c")) + QStringLiteral(" from pedidos_cheques c"),
+                                QStringLiteral("c.id"),
                                 UpsertTabela(QStringLiteral("pedidos_cheques"),
                                        {QStringLiteral("id"), QStringLiteral("pedido_id"), QStringLiteral("data"),
-                                        QStringLiteral("valor"), QStringLiteral("gerado_contasreceb")},
+                                        QStringLiteral("valor"), QStringLiteral("gerado_contasreceb"),
+                                        QStringLiteral("acodempresa")},
                                        QStringLiteral("id")));
     CopiarDesdeDataInicial(*this, QStringLiteral("PEDIDOS_CHEQUES"), p.Progresso, ctChequesPedidos, p);
 }
 
 void TDatabaseMigrator::ImportarPedidosPgtos() {
+    // The card's authorisation goes with the amount: a refund names it.
     const TPassada p = DoPedido(
-        QStringLiteral("Importando os Pagamentos dos Pedidos..."), QStringLiteral("pg.* from pedidos_pgtos pg"),
+        QStringLiteral("Importando os Pagamentos dos Pedidos..."),
+        QStringLiteral("pg.pedido_id, pg.pgto_id, pg.valor, pg.") +
+            ColunasPagamentoEletronico().join(QStringLiteral(", pg.")) + QStringLiteral(", ") +
+            DaEmpresaDoPedido(QStringLiteral("pg")) + QStringLiteral(" from pedidos_pgtos pg"),
         QStringLiteral("pg.pedido_id, pg.pgto_id"),
-        UpsertTabela(QStringLiteral("pedidos_pgtos"), {QStringLiteral("pedido_id"), QStringLiteral("pgto_id"), QStringLiteral("valor")},
-               QStringLiteral("pedido_id, pgto_id")));
+        UpsertTabela(QStringLiteral("pedidos_pgtos"),
+                     QStringList{QStringLiteral("pedido_id"), QStringLiteral("pgto_id"), QStringLiteral("valor"),
+                                 QStringLiteral("acodempresa")} +
+                         ColunasPagamentoEletronico(),
+                     QStringLiteral("pedido_id, pgto_id")));
     CopiarDesdeDataInicial(*this, QStringLiteral("PEDIDOS_PGTOS"), p.Progresso, ctPagamentosPedidos, p);
 }
 
@@ -249,11 +272,15 @@ void TDatabaseMigrator::MigrarContasReceber() {
                        "data_vencto data_pgto status status_ant valor_nominal observacao juros multa desconto valor_pago "
                        "categoria_id situacao venda_id conta_id parent_id acodempresa cheque_c3 lenviarconta pedido_id "
                        "desdobramento valor_original fatura_id aobs_adicional carteira nosso_numero especie "
+                       "arq_remessa lote_remessa data_remessa "
                        "data_hora_atual=current_timestamp lanc_autom='T' crt_rede_adq=null crt_nsu=null "
                        "crt_num_autz=null crt_nome_adm=null data_vencto_real vr_abatimento=0 agente_cobranca_id=null "
                        "conta_cred_id=null conta_deb_id=null recbto_eletr_id=null")
             .split(u' '),
         QStringLiteral("id"));
+    // The remittance a title went to the bank in goes with it: the program
+    // asks before sending a title again, and a boleto sent twice is charged
+    // twice.
     p.Mapear = [&](const TIBSQL& L, TParams& D) {
         if (letra > 24) letra = 1;
         id = L.FieldByName(QStringLiteral("id")).AsInteger();
@@ -281,7 +308,12 @@ void TDatabaseMigrator::MigrarContasReceber() {
             FixarDataInicial(Origem, FDataInicialPedidos);
             Contagens[ctContasReceber] = CopiarLinhas(Origem, Destino, p);
         } catch (const Exception& e) {
-            Mensagem(QStringLiteral("Erro...: %1, Id: %2 Documento: %3").arg(e.Message()).arg(id).arg(documento));
+            // A cancel carries the silent abort's own text, which is not
+            // the operator's language.
+            const QString motivo = dynamic_cast<const EAbort*>(&e)
+                                       ? QString::fromUtf8("Operação cancelada pelo usuário")
+                                       : e.Message();
+            Mensagem(QStringLiteral("Erro...: %1, Id: %2 Documento: %3").arg(motivo).arg(id).arg(documento));
             throw;
         }
     });
@@ -292,6 +324,8 @@ void TDatabaseMigrator::MigrarContasPagar() {
     TVencimentoReal vencimentoReal;
     TPassada p;
     p.Progresso = QString::fromUtf8("Importando o Contas à Pagar...");
+    // The bank's own number of a boleto goes with the payable: the payables
+    // console finds the title by it.
     // The opening text stands for the whole step: no count per row.
     p.Intervalo = std::numeric_limits<int>::max();
     p.Origem = {QStringLiteral("select trim(substring(cp.aobs_adicional from 1 for 5000)) as aobs_adicional_memo,"),
@@ -301,7 +335,7 @@ void TDatabaseMigrator::MigrarContasPagar() {
         QStringLiteral("id documento tipo_doc fornecedor_id banco agencia conta_no cheque_no data_emissao data_vencto "
                        "data_pgto status status_ant valor_nominal observacao juros multa desconto valor_pago "
                        "categoria_id situacao conta_id parent_id prioridade acodempresa nota_id lenviarconta "
-                       "desdobramento valor_original aobs_adicional fatura_id conhecimento_transp_id=null "
+                       "desdobramento valor_original aobs_adicional fatura_id nosso_numero conhecimento_transp_id=null "
                        "data_hora_atual lanc_autom='T' sub_tipo=null data_vencto_real vr_abatimento=0 "
                        "conta_cred_id=null conta_deb_id=null despesa_id=null")
             .split(u' '),

@@ -310,4 +310,27 @@ TEST_F(LimpezaTest, LimpezaConfirmadaApagaOsRegistrosDaLojaDeUmaVezOuNada) {
     }
 }
 
+// What hangs on the cleared registries without a foreign key goes with
+// them: a product's units or a supplier's classes left behind would attach
+// to the migrated product or supplier of the same code.
+TEST_F(LimpezaTest, LimpezaLevaOQueDependeDosRegistrosSemChaveEstrangeira) {
+    const struct {
+        const char* Tabela;
+        const char* Insercao;
+    } casos[] = {
+        {"produtos_unidades", "insert into produtos_unidades (id, acodproduto, unidade, fator_conv) "
+                              "values (990001, '1', 'CX12', 12)"},
+        {"fornecedores_classes", "insert into fornecedores_classes (id, fornecedor_id, classe_id) values (990001, 1, 1)"},
+        {"pedidos_unificados", "insert into pedidos_unificados (pedido_id, pedido_id_orig) values (990001, 990002)"},
+        {"orcamentos_modelos", "insert into orcamentos_modelos (id, adescricao) values (990001, 'MODELO DA DEMO')"},
+        {"orcamentos_modelos_items", "insert into orcamentos_modelos_items (id, orcamento_modelo_id, acodproduto, "
+                                     "acodempresa, nqtde) values (990001, 990001, '1', '1', 2)"},
+    };
+    for (const auto& c : casos) Executar(QLatin1String(c.Insercao));
+    FMigrador->RegistrarLimpezaBanco(true);
+    for (const auto& c : casos)
+        EXPECT_EQ(Consultar(QStringLiteral("select count(*) from %1").arg(QLatin1String(c.Tabela)))[0][0].toInt(), 0)
+            << c.Tabela;
+}
+
 }  // namespace tst_uDatabaseMigration_impl

@@ -249,6 +249,20 @@ TEST_F(MigracaoNotasTest, ItensComDescricaoDoProdutoECodigosValidos) {
               QStringLiteral("DO DESTINO"));
 }
 
+// A line's net value arrives as the source has it, or 0 like every other
+// amount of a line.
+TEST_F(MigracaoNotasTest, ItemChegaComSeuValorLiquido) {
+    NotaNaOrigem(20, "2021-06-01T10:00:00");
+    ProdutosNaOrigem();
+    ItemNaOrigem({"20", "1", "P1", nullptr, "0", "50", "01", "01", "12.5"});
+    ItemNaOrigem({"20", "2", "P2", nullptr, "0", "50", "01", "01", "3"});
+    NaOrigem(QStringLiteral("update notas_items set nvalorliquido = 118.7525 where nota_id = 20 and item_id = 1"));
+    FMigrador->ImportarNotasItens();
+    EXPECT_EQ(Linhas(Consultar(QStringLiteral(
+                  "select item_id, nvalorliquido from notas_items where nota_id = 20 order by item_id"))),
+              QStringLiteral("1|118.7525\n2|0"));
+}
+
 // A source whose IPI code is not two characters wide gives none at all, and
 // a second copy rewrites the same lines.
 TEST_F(MigracaoNotasTest, CstIpiDeOutraLarguraNaoPassa) {
@@ -302,6 +316,45 @@ TEST_F(MigracaoNotasTest, PagamentosComOCodigoAtualECheques) {
                                       QStringLiteral("Importando os Cheques das Notas...: 1/2"),
                                       QStringLiteral("Importando os Cheques das Notas...: 2/2")}));
     EXPECT_EQ(Controle(), (QStringList{QStringLiteral("NOTAS_PGTOS"), QStringLiteral("NOTAS_CHEQUES")}));
+}
+
+// Observations longer than any cut arrive whole: the target holds any
+// length.
+TEST_F(MigracaoNotasTest, ObservacoesLongasChegamInteiras) {
+    NotaNaOrigem(12, "2021-05-05T10:00:00");
+    const QString observacao = QString::fromUtf8("Entrega após as 14h; ").repeated(600).trimmed();
+    const QString adicional = QString::fromUtf8("Conforme pedido do Sr. D'Ávila. ").repeated(400).trimmed();
+    ASSERT_GT(observacao.size(), 10000);
+    ASSERT_GT(adicional.size(), 10000);
+    NaOrigem(QStringLiteral("update notas set aobservacao = :o, aobs_adicional = :a where id = 12"),
+             {{QStringLiteral("o"), QStringLiteral("  ") + observacao + QStringLiteral("  ")},
+              {QStringLiteral("a"), adicional}});
+    FMigrador->ImportarNotas();
+    const QList<fb::Row> nota = Consultar(QStringLiteral("select aobservacao, aobs_adicional from notas where id = 12"));
+    ASSERT_EQ(nota.size(), 1);
+    EXPECT_EQ(nota[0][0].toString(), observacao);
+    EXPECT_EQ(nota[0][1].toString(), adicional);
+}
+
+// A card payment arrives with what the acquirer authorised it by: a return
+// of the sale refunds the card through it.
+TEST_F(MigracaoNotasTest, PagamentoComCartaoChegaComSuaAutorizacao) {
+    NotaNaOrigem(30, "2021-05-05T10:00:00");
+    NaOrigem(QString::fromUtf8(
+        "insert into notas_pgtos (id, nota_id, pgto_id, valor, nsu, num_aut, rede_adq, nome_cartao, qtd_parc, "
+        "dono_cartao, dig_ini_cartao, dig_fin_cartao, data_expiracao, id_vinculacao_vfpe, nsu_vfpe, "
+        "num_aut_validador) values (gen_id(notas_pgtos_idgen, 1), 30, '03', 250.4, '000123456', 'A1B2C3', "
+        "'CIELO', 'VISA CRÉDITO', 3, 'JOSÉ D''ÁVILA', '411111', '1111', '09/2027', 'VF-9', '778899', "
+        "'VAL-5')"));
+    NaOrigem(QStringLiteral("insert into notas_pgtos (id, nota_id, pgto_id, valor) "
+                            "values (gen_id(notas_pgtos_idgen, 1), 30, '01', 10)"));
+    FMigrador->ImportarNotasPgtos();
+    const QString cartao = QStringLiteral(
+        "select nota_id, pgto_id, valor, nsu, num_aut, rede_adq, nome_cartao, qtd_parc, dono_cartao, "
+        "dig_ini_cartao, dig_fin_cartao, data_expiracao, id_vinculacao_vfpe, nsu_vfpe, num_aut_validador "
+        "from notas_pgtos where nota_id = 30 order by pgto_id");
+    EXPECT_EQ(Linhas(Consultar(cartao)), Linhas(DaOrigem(cartao)));
+    EXPECT_TRUE(Linhas(Consultar(cartao)).contains(QString::fromUtf8("|000123456|A1B2C3|CIELO|VISA CRÉDITO|3|")));
 }
 
 // Notes arrive without order and receipt; the links come once the orders

@@ -200,6 +200,79 @@ TEST_F(MigracaoPedidosTest, CadaPassoCopiaOsPedidosDesdeADataInicial) {
     }
 }
 
+// The program lists an order's cheques and payments by the current company:
+// each arrives with its own company, or its order's where the older row has
+// none.
+TEST_F(MigracaoPedidosTest, ChequesEPagamentosChegamComAEmpresa) {
+    NaOrigem(QStringLiteral("update pedidos_cheques set acodempresa = '2' where id = 3"));
+    NaOrigem(QStringLiteral("update pedidos_pgtos set acodempresa = '2' where pedido_id = 102 and pgto_id = '03'"));
+    using M = TDatabaseMigrator;
+    const struct {
+        void (M::*Passo)();
+        const char* Consulta;
+        const char* Esperado;
+    } casos[] = {
+        {&M::ImportarPedidosCheques, "select id, pedido_id, acodempresa from pedidos_cheques order by id",
+         "2|101|1 \n3|102|2 "},
+        {&M::ImportarPedidosPgtos,
+         "select pedido_id, pgto_id, acodempresa from pedidos_pgtos order by pedido_id, pgto_id",
+         "102|01|2 \n102|03|2 "},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.Consulta);
+        (FMigrador.get()->*c.Passo)();
+        EXPECT_EQ(Linhas(Consultar(QLatin1String(c.Consulta))), QLatin1String(c.Esperado));
+    }
+}
+
+// Commercial conditions longer than any cut arrive whole: the target holds
+// any length.
+TEST_F(MigracaoPedidosTest, CondicoesLongasChegamInteiras) {
+    const QString condicoes = QString::fromUtf8("Pagamento em 30/60/90 dias, frete por conta do cliente; ")
+                                  .repeated(120)
+                                  .trimmed();
+    ASSERT_GT(condicoes.size(), 5000);
+    NaOrigem(QStringLiteral("update pedidos set condicoes_comercializacao = :c where id = 102"),
+             {{QStringLiteral("c"), condicoes + QStringLiteral("   ")}});
+    FMigrador->ImportarPedidos();
+    const QList<fb::Row> pedido =
+        Consultar(QStringLiteral("select condicoes_comercializacao from pedidos where id = 102"));
+    ASSERT_EQ(pedido.size(), 1);
+    EXPECT_EQ(pedido[0][0].toString(), condicoes);
+}
+
+// A line arrives with the customer's purchase order it answers (the note
+// issued from the order names it) and why it was cancelled.
+TEST_F(MigracaoPedidosTest, ItemChegaComOPedidoDeCompraDoCliente) {
+    NaOrigem(QString::fromUtf8("update itemspedido set num_ped_cpr = 'PC-4471/26', num_it_ped_cpr = 3, "
+                               "motivo_cancelamento = 'Cliente desistiu após orçamento' where pedido_id = 101 "
+                               "and item_id = 1"));
+    FMigrador->ImportarItensPedido();
+    const QString colunas = QStringLiteral(
+        "select pedido_id, item_id, num_ped_cpr, num_it_ped_cpr, motivo_cancelamento from itemspedido");
+    EXPECT_EQ(Linhas(Consultar(colunas + QStringLiteral(" order by 1, 2"))),
+              Linhas(DaOrigem(colunas + QStringLiteral(" where pedido_id > 100 order by 1, 2"))));
+    EXPECT_TRUE(Linhas(Consultar(colunas + QStringLiteral(" where pedido_id = 101 and item_id = 1")))
+                    .contains(QStringLiteral("|PC-4471/26|3|")));
+}
+
+// A card payment of an order arrives with what the acquirer authorised it by.
+TEST_F(MigracaoPedidosTest, PagamentoComCartaoChegaComSuaAutorizacao) {
+    NaOrigem(QString::fromUtf8(
+        "update pedidos_pgtos set nsu = '000123456', num_aut = 'A1B2C3', rede_adq = 'REDE', "
+        "nome_cartao = 'MASTER DÉBITO', qtd_parc = 1, dono_cartao = 'MARIA DA CONCEIÇÃO', "
+        "dig_ini_cartao = '555555', dig_fin_cartao = '4444', data_expiracao = '2028-01-31', "
+        "id_vinculacao_vfpe = 'VF-1', nsu_vfpe = '112233', num_aut_validador = 'VAL-1' "
+        "where pedido_id = 102 and pgto_id = '03'"));
+    FMigrador->ImportarPedidosPgtos();
+    const QString cartao = QStringLiteral(
+        "select pedido_id, pgto_id, valor, nsu, num_aut, rede_adq, nome_cartao, qtd_parc, dono_cartao, "
+        "dig_ini_cartao, dig_fin_cartao, data_expiracao, id_vinculacao_vfpe, nsu_vfpe, num_aut_validador "
+        "from pedidos_pgtos where pedido_id = 102 order by pgto_id");
+    EXPECT_EQ(Linhas(Consultar(cartao)), Linhas(DaOrigem(cartao)));
+    EXPECT_TRUE(Linhas(Consultar(cartao)).contains(QString::fromUtf8("|000123456|A1B2C3|REDE|MASTER DÉBITO|1|")));
+}
+
 TEST_F(MigracaoPedidosTest, TitulosAbertosEQuitadosCampoACampoESaldosDasContas) {
     SemearTitulos();
     for (const char* c : {"(1, 'JOSÉ D''ÁVILA', 950, null, '1')", "(2, 'MARIA', 951, null, '2')",
@@ -258,6 +331,33 @@ TEST_F(MigracaoPedidosTest, TitulosAbertosEQuitadosCampoACampoESaldosDasContas) 
               QStringLiteral("1|300.3\n2|1234567890123.46\n3|500\n4|42.42"));
 }
 
+// An open receivable already sent to the bank arrives with its remittance:
+// the next remittance asks before sending it again.
+TEST_F(MigracaoPedidosTest, RecebivelEnviadoAoBancoGuardaSuaRemessa) {
+    SemearTitulos();
+    NaOrigem(QStringLiteral("update contasreceber set arq_remessa = 'C:\\Remessas\\CB180301.REM', "
+                            "lote_remessa = 17, data_remessa = '2020-03-02 09:30:00' where id = 202"));
+    FMigrador->MigrarContasReceber();
+    const QString remessa =
+        QStringLiteral("select id, arq_remessa, lote_remessa, data_remessa from contasreceber");
+    EXPECT_EQ(Linhas(Consultar(remessa + QStringLiteral(" order by id"))),
+              Linhas(DaOrigem(remessa + QStringLiteral(" where status = 'A' order by id"))));
+    EXPECT_EQ(Linhas(Consultar(remessa + QStringLiteral(" where id = 202"))),
+              QStringLiteral("202|C:\\Remessas\\CB180301.REM|17|2020-03-02 09:30:00"));
+}
+
+// A payable paid by boleto arrives with the bank's own number the payables
+// console finds it by.
+TEST_F(MigracaoPedidosTest, PagavelChegaComONossoNumeroDoBoleto) {
+    SemearTitulos();
+    NaOrigem(QStringLiteral("update contaspagar set nosso_numero = '00012345678-9' where id = 301"));
+    FMigrador->MigrarContasPagar();
+    const QString nosso = QStringLiteral("select id, nosso_numero from contaspagar order by id");
+    EXPECT_EQ(Linhas(Consultar(nosso)), Linhas(DaOrigem(nosso)));
+    EXPECT_EQ(Linhas(Consultar(QStringLiteral("select nosso_numero from contaspagar where id = 301"))),
+              QStringLiteral("00012345678-9"));
+}
+
 TEST_F(MigracaoPedidosTest, SemDocumentosOsTitulosChegamSemVinculos) {
     SemearTitulos();
     FMigrador->SetImportarDocumentosFiscais(false);
@@ -284,6 +384,16 @@ TEST_F(MigracaoPedidosTest, DocumentosDosTitulosPercorremAsLetras) {
 // A row the target refuses, or a cancel: nothing of the step stays, its
 // name is not recorded, the error names the table and the key, and the next
 // run copies the whole selection.
+// The receivables' line on a cancel reads in the operator's language.
+TEST_F(MigracaoPedidosTest, CancelamentoDosRecebiveisFalaPortugues) {
+    SemearTitulos();
+    CancelarEm = 1;
+    EXPECT_THROW(FMigrador->MigrarContasReceber(), EAbort);
+    ASSERT_FALSE(Mensagens.isEmpty());
+    EXPECT_EQ(Mensagens.last(),
+              QString::fromUtf8("Erro...: Operação cancelada pelo usuário, Id: 201 Documento: 123/1-B"));
+}
+
 TEST_F(MigracaoPedidosTest, LinhaRecusadaOuCancelamentoDesfazOPasso) {
     SemearTitulos();
     using M = TDatabaseMigrator;
