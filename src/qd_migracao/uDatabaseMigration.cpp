@@ -191,6 +191,19 @@ const QStringList TDatabaseMigrator::TabelasLimpas = {
     QStringLiteral("PERFIS_PGTO_ITEMS"), QStringLiteral("PERFIS_PGTO"), QStringLiteral("PRAZOS"),
     QStringLiteral("CONTAS"), QStringLiteral("CATEGORIA"), QStringLiteral("SUBCLASSES"), QStringLiteral("CLASSES"),
     QStringLiteral("ALIQUOTAS"), QStringLiteral("CONTABILISTA"), QStringLiteral("ECF"),
+    // Records that name a customer, product, note, order or account by its
+    // code with no foreign key: they would attach to the migrated rows that
+    // take the same codes.
+    QStringLiteral("CLIENTES_ENDERECOS"), QStringLiteral("CLIENTE_FORMAS_PGTO"), QStringLiteral("CLIENTE_ANEXOS"),
+    QStringLiteral("CLIENTE_EMPREGADOR"), QStringLiteral("CLIENTE_REF_COMERCIAIS"),
+    QStringLiteral("PRODUTOS_LOTES_SERIAIS"), QStringLiteral("PRODUTOS_LOTES"), QStringLiteral("PRODUTOS_SEMELHANTES"),
+    QStringLiteral("PRODUTOS_ANEXOS"), QStringLiteral("PRODUTOS_HISTORICO"), QStringLiteral("PRODUTOS_HIST_PRECOS"),
+    QStringLiteral("TABELA_PRECOS_IT"), QStringLiteral("ESTOQ_RESERV"), QStringLiteral("INVENTARIOS_ITEMS"),
+    QStringLiteral("INVENTARIOS"), QStringLiteral("NOTAS_REF"), QStringLiteral("NOTAS_HIST"),
+    QStringLiteral("NOTAS_ITEMS_DI_ADICOES"), QStringLiteral("NOTAS_ITEMS_DI"), QStringLiteral("ITEMSPEDIDO_SOLICITACOES"),
+    QStringLiteral("ITEMS_PEDIDO_HIST"), QStringLiteral("HISTORICOCONTAS"), QStringLiteral("RECBTO_ELETR"),
+    QStringLiteral("ORDENS_ENTREGA_ITEMS"), QStringLiteral("ORDENS_ENTREGA"), QStringLiteral("ENTREGAS"),
+    QStringLiteral("DEVOLUCOES_ITEMS"), QStringLiteral("DEVOLUCOES"),
 };
 
 void TDatabaseMigrator::LimparBancoDestino() {

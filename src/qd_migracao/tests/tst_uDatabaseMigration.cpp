@@ -263,8 +263,9 @@ protected:
     QString Contagens() {
         QStringList l;
         for (const char* t : {"notas", "notas_items", "itemspedido", "pedidos", "contasreceber", "movestoq",
-                              "produtos_estoque", "produtos", "cliente", "fornecedor", "cademp", "usuarios",
-                              "tabparam", "regioes", "cidade", "cadprog"})
+                              "produtos_estoque", "produtos", "produtos_unidades", "tabela_precos_it",
+                              "clientes_enderecos", "cliente", "fornecedor", "cademp", "usuarios", "tabparam",
+                              "regioes", "cidade", "cadprog"})
             l << QStringLiteral("%1=%2").arg(QLatin1String(t)).arg(
                      Consultar(QStringLiteral("select count(*) from %1").arg(QLatin1String(t)))[0][0].toInt());
         return l.join(u' ');
@@ -299,7 +300,8 @@ TEST_F(LimpezaTest, LimpezaConfirmadaApagaOsRegistrosDaLojaDeUmaVezOuNada) {
     EXPECT_TRUE(FMigrador->LimpezaBancoRegistrada());
     const QString depois = Contagens();
     for (const char* vazia : {"notas=0", "notas_items=0", "itemspedido=0", "pedidos=0", "contasreceber=0",
-                              "movestoq=0", "produtos_estoque=0", "produtos=0", "cliente=0", "fornecedor=0"})
+                              "movestoq=0", "produtos_estoque=0", "produtos=0", "produtos_unidades=0",
+                              "tabela_precos_it=0", "clientes_enderecos=0", "cliente=0", "fornecedor=0"})
         EXPECT_TRUE(depois.split(u' ').contains(QLatin1String(vazia))) << vazia << " in " << depois.toStdString();
     for (const QString& fica : antes.split(u' ')) {
         if (fica.startsWith(QLatin1String("cademp")) || fica.startsWith(QLatin1String("usuarios")) ||
