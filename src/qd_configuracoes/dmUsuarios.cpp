@@ -254,6 +254,8 @@ bool TCustomUsuarios::ConferirSenha(const QString& Senha) {
     return true;
 }
 
+QString TCustomUsuarios::HashSenha(const QString& Senha) { return dmUsuarios_impl::GerarHash(Senha); }
+
 void TCustomUsuarios::DefinirIteracoesHash(int Iteracoes) {
     dmUsuarios_impl::IteracoesHash = Iteracoes > 0 ? Iteracoes : dmUsuarios_impl::IteracoesHashPadrao;
 }

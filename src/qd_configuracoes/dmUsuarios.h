@@ -65,6 +65,9 @@ public:
     static void GravarDireitos(IConnectionSession& Sessao, int Usuario, TDataSet& Permissoes,
                                const std::function<bool(TDataSet&)>& Alterada);
     static constexpr int MaxTamanhoSenha() { return 10; }
+    // The stored form of Senha, hashed with today's cost: for writers of the
+    // table outside this object (the data migration).
+    static QString HashSenha(const QString& Senha);
     // PBKDF2 rounds of the hashes written from now on (600 000). Only tests
     // lower it, to stay fast; 0 or less restores the default.
     static void DefinirIteracoesHash(int Iteracoes);

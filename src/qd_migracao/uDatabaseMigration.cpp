@@ -12,6 +12,8 @@
 #include <QElapsedTimer>
 #include <QLocale>
 #include <QRegularExpression>
+#include <QHash>
+#include <QSet>
 
 #include <memory>
 
@@ -98,12 +100,14 @@ void TDatabaseMigrator::Erro(const QString& Texto) {
     if (OnErro) OnErro(*this, Texto);
 }
 
+// A column's null reaches here as an empty variant: the database layer
+// keeps no type for it, and writes a typed null back as an empty text.
 QVariant TDatabaseMigrator::Coalesce(const QVariant& Valor, const QVariant& Padrao) {
-    return Valor.isValid() && Valor.isNull() ? Padrao : Valor;
+    return !Valor.isValid() || Valor.isNull() ? Padrao : Valor;
 }
 
 QVariant TDatabaseMigrator::NullIf(const QVariant& Valor, const QVariant& Comparado) {
-    return Valor == Comparado ? QVariant(Valor.metaType()) : Valor;
+    return Valor == Comparado ? QVariant() : Valor;
 }
 
 void TDatabaseMigrator::CriarTabelaControle() {
@@ -160,7 +164,134 @@ void TDatabaseMigrator::RegistrarTabelaMigrada(const QString& NomeTabela) {
 }
 
 void TDatabaseMigrator::RegistrarLimpezaBanco(bool Confirmada) {
-    if (Confirmada) RegistrarTabelaMigrada(QStringLiteral("ZERAR_BANCO"));
+    if (!Confirmada) return;
+    // The marker only once the target is clear: a clearing that failed is
+    // asked for again at the next run.
+    LimparBancoDestino();
+    RegistrarTabelaMigrada(QStringLiteral("ZERAR_BANCO"));
+}
+
+const QStringList TDatabaseMigrator::TabelasLimpas = {
+    // Documents and movements first, then the registries they name; the
+    // order is a hint, the foreign keys decide. Tables that name a registry's
+    // rows without a foreign key are listed themselves: a product's units or
+    // a supplier's classes left behind would attach to the migrated product
+    // or supplier that takes the same code.
+    QStringLiteral("CONTASRECEBER"), QStringLiteral("CONTASPAGAR"), QStringLiteral("NOTAS_CHEQUES"),
+    QStringLiteral("NOTAS_PGTOS"), QStringLiteral("NOTAS_ITEMS"), QStringLiteral("NOTAS_EVENTOS"),
+    QStringLiteral("NOTAS"), QStringLiteral("PEDIDOS_HIST"), QStringLiteral("PEDIDOS_UNIFICADOS"),
+    QStringLiteral("PEDIDOS_PGTOS"),
+    QStringLiteral("PEDIDOS_CHEQUES"), QStringLiteral("ITEMSPEDIDO"), QStringLiteral("PEDIDOS"),
+    QStringLiteral("ECF_RZ"), QStringLiteral("MOVESTOQ"), QStringLiteral("PRODUTOS_ESTOQUE"),
+    QStringLiteral("PRODUTOS_FORNECEDOR"), QStringLiteral("ORCAMENTOS_MODELOS_ITEMS"),
+    QStringLiteral("ORCAMENTOS_MODELOS"), QStringLiteral("PRODUTOS_UNIDADES"), QStringLiteral("PRODUTOS"), QStringLiteral("TIPOS_NOTA_CFOPS"),
+    QStringLiteral("TIPOS_NOTA"), QStringLiteral("OPERACOES"), QStringLiteral("VEICULOS"),
+    QStringLiteral("VEICULOS_TIPOS"), QStringLiteral("MECANICOS"), QStringLiteral("SITUACOES"),
+    QStringLiteral("CLIENTE"), QStringLiteral("FORNECEDORES_CLASSES"), QStringLiteral("FORNECEDOR"), QStringLiteral("VENDEDORES"),
+    QStringLiteral("PERFIS_PGTO_ITEMS"), QStringLiteral("PERFIS_PGTO"), QStringLiteral("PRAZOS"),
+    QStringLiteral("CONTAS"), QStringLiteral("CATEGORIA"), QStringLiteral("SUBCLASSES"), QStringLiteral("CLASSES"),
+    QStringLiteral("ALIQUOTAS"), QStringLiteral("CONTABILISTA"), QStringLiteral("ECF"),
+    // Records that name a customer, product, note, order or account by its
+    // code with no foreign key: they would attach to the migrated rows that
+    // take the same codes.
+    QStringLiteral("CLIENTES_ENDERECOS"), QStringLiteral("CLIENTE_FORMAS_PGTO"), QStringLiteral("CLIENTE_ANEXOS"),
+    QStringLiteral("CLIENTE_EMPREGADOR"), QStringLiteral("CLIENTE_REF_COMERCIAIS"),
+    QStringLiteral("PRODUTOS_LOTES_SERIAIS"), QStringLiteral("PRODUTOS_LOTES"), QStringLiteral("PRODUTOS_SEMELHANTES"),
+    QStringLiteral("PRODUTOS_ANEXOS"), QStringLiteral("PRODUTOS_HISTORICO"), QStringLiteral("PRODUTOS_HIST_PRECOS"),
+    QStringLiteral("TABELA_PRECOS_IT"), QStringLiteral("ESTOQ_RESERV"), QStringLiteral("INVENTARIOS_ITEMS"),
+    QStringLiteral("INVENTARIOS"), QStringLiteral("NOTAS_REF"), QStringLiteral("NOTAS_HIST"),
+    QStringLiteral("NOTAS_ITEMS_DI_ADICOES"), QStringLiteral("NOTAS_ITEMS_DI"), QStringLiteral("ITEMSPEDIDO_SOLICITACOES"),
+    QStringLiteral("ITEMS_PEDIDO_HIST"), QStringLiteral("HISTORICOCONTAS"), QStringLiteral("RECBTO_ELETR"),
+    QStringLiteral("ORDENS_ENTREGA_ITEMS"), QStringLiteral("ORDENS_ENTREGA"), QStringLiteral("ENTREGAS"),
+    QStringLiteral("DEVOLUCOES_ITEMS"), QStringLiteral("DEVOLUCOES"),
+};
+
+void TDatabaseMigrator::LimparBancoDestino() {
+    IConnectionSessionPtr s = ConexaoDestino.NovaSessao();
+    s->StartTransactionComParametros(ParametrosTransacao);
+    NaSessao(*s, [&] {
+        Mensagem(QStringLiteral("Limpando o banco de dados de destino..."));
+        // Which table names rows of which (a foreign key), from the catalogue;
+        // for a table that names its own rows, the columns of each such key.
+        auto chaves = Comando(
+            *s, {QStringLiteral("select trim(f.rdb$relation_name), trim(m.rdb$relation_name), trim(f.rdb$constraint_name),"),
+                 QStringLiteral("trim(sf.rdb$field_name), trim(sm.rdb$field_name)"),
+                 QStringLiteral("from rdb$relation_constraints f"),
+                 QStringLiteral("join rdb$ref_constraints r on r.rdb$constraint_name = f.rdb$constraint_name"),
+                 QStringLiteral("join rdb$relation_constraints m on m.rdb$constraint_name = r.rdb$const_name_uq"),
+                 QStringLiteral("join rdb$index_segments sf on sf.rdb$index_name = f.rdb$index_name"),
+                 QStringLiteral("join rdb$index_segments sm on sm.rdb$index_name = m.rdb$index_name and "
+                                "sm.rdb$field_position = sf.rdb$field_position"),
+                 QStringLiteral("where f.rdb$constraint_type = 'FOREIGN KEY'")});
+        chaves->ExecQuery();
+        QList<QPair<QString, QString>> filhaMae;
+        QHash<QString, QHash<QString, QStringList>> propria;  // table -> key -> "f.col = t.col"
+        for (; !chaves->Eof(); chaves->Next()) {
+            const QString filha = chaves->Fields()[0].Value().toString(), mae = chaves->Fields()[1].Value().toString();
+            filhaMae.append({filha, mae});
+            if (filha == mae)
+                propria[filha][chaves->Fields()[2].Value().toString()]
+                    << QStringLiteral("f.%1 = t.%2").arg(chaves->Fields()[3].Value().toString(),
+                                                        chaves->Fields()[4].Value().toString());
+        }
+        auto existentes = Comando(*s, {QStringLiteral("select trim(rdb$relation_name) from rdb$relations "
+                                                      "where coalesce(rdb$system_flag, 0) = 0 and rdb$view_blr is null")});
+        existentes->ExecQuery();
+        QSet<QString> tabelas;
+        for (; !existentes->Eof(); existentes->Next()) tabelas.insert(existentes->Fields()[0].Value().toString());
+        // The listed tables and every table whose rows hang on theirs: a
+        // stock movement of a deleted product goes with it.
+        QStringList limpar;
+        for (const QString& t : TabelasLimpas)
+            if (tabelas.contains(t)) limpar << t;
+        for (bool mudou = true; mudou;) {
+            mudou = false;
+            for (const auto& [filha, mae] : filhaMae)
+                if (limpar.contains(mae) && !limpar.contains(filha)) {
+                    limpar << filha;
+                    mudou = true;
+                }
+        }
+        // A table goes once no other table left to clear names it.
+        while (!limpar.isEmpty()) {
+            QString proxima;
+            for (const QString& t : limpar) {
+                bool nomeada = false;
+                for (const auto& [filha, mae] : filhaMae)
+                    if (mae == t && filha != t && limpar.contains(filha)) nomeada = true;
+                if (!nomeada) {
+                    proxima = t;
+                    break;
+                }
+            }
+            if (proxima.isEmpty())
+                throw Exception(QString::fromUtf8("Não foi possível limpar o banco de dados de destino: as tabelas %1 "
+                                                  "dependem umas das outras.")
+                                    .arg(limpar.join(QStringLiteral(", "))));
+            Mensagem(QStringLiteral("Limpando o banco de dados de destino...") + proxima);
+            try {
+                // A tree in one table (an account under its group) goes from
+                // the leaves: one statement over it all would find each row
+                // still named by another.
+                QStringList naoNomeada;
+                for (const QStringList& colunas : propria.value(proxima))
+                    naoNomeada << QStringLiteral("not exists (select 1 from %1 f where %2)")
+                                      .arg(proxima, colunas.join(QStringLiteral(" and ")));
+                while (!naoNomeada.isEmpty()) {
+                    auto folhas = Comando(*s, {QStringLiteral("delete from %1 t where %2")
+                                                   .arg(proxima, naoNomeada.join(QStringLiteral(" and ")))});
+                    folhas->ExecQuery();
+                    if (folhas->RowsAffected() <= 0) break;
+                }
+                Rodar(*s, {QStringLiteral("delete from ") + proxima});
+            } catch (Exception& e) {
+                e.SetMessage(QString::fromUtf8("Não foi possível limpar a tabela %1 do banco de dados de destino: %2")
+                                 .arg(proxima, e.Message()));
+                throw;
+            }
+            limpar.removeOne(proxima);
+        }
+    });
 }
 
 void TDatabaseMigrator::ExibirTotais() {
@@ -214,7 +345,10 @@ int TDatabaseMigrator::CopiarLinhas(IConnectionSession& Origem, IConnectionSessi
     auto fonte = Comando(Origem, P.Origem);
     fonte->ExecQuery();
     InicioPasso = ToQDateTime(Now());
-    QElapsedTimer medida;
+    // The step's time from a monotonic clock: the time of day, read per row,
+    // would look up the time zone each time.
+    QElapsedTimer desdeInicio, medida;
+    desdeInicio.start();
     medida.start();
     // Each target parameter and the source column of its name (-1: none).
     std::vector<int> deOnde;
@@ -238,7 +372,7 @@ int TDatabaseMigrator::CopiarLinhas(IConnectionSession& Origem, IConnectionSessi
                 if (deOnde[size_t(i)] >= 0) params[i].SetValue(campos[deOnde[size_t(i)]].Value());
             if (P.Mapear) P.Mapear(*fonte, params);
             alvo->ExecQuery();
-            TempoPasso = InicioPasso.msecsTo(ToQDateTime(Now()));
+            TempoPasso = desdeInicio.elapsed();
             if (P.Intervalo <= 0) {
                 Mensagem(QStringLiteral("%1: %2/%3").arg(P.Progresso).arg(linha).arg(total));
             } else if (linha % P.Intervalo == 0) {
@@ -309,17 +443,21 @@ void TDatabaseMigrator::AjustarSaldosContas() {
     IConnectionSessionPtr s = ConexaoDestino.NovaSessao();
     s->StartTransactionComParametros(ParametrosTransacao);
     NaSessao(*s, [&] {
+        // A customer's or supplier's account is kept per company: each sums
+        // its own company's open titles (one without a company, all of them).
         Mensagem(QStringLiteral("Ajustando as contas vinculadas..."));
         Mensagem(QStringLiteral("Ajustando contas de clientes..."));
         auto clientes = Comando(
             *s, {QStringLiteral("update contas c set c.saldo = (select coalesce(sum(cr.valor_nominal), 0) from "
-                                "contasreceber cr where (cr.status = 'A') and (cr.cliente_id = c.cliente_id)) where "
+                                "contasreceber cr where (cr.status = 'A') and (cr.cliente_id = c.cliente_id) and "
+                                "(cr.acodempresa = coalesce(c.acodempresa, cr.acodempresa))) where "
                                 "c.cliente_id is not null")});
         clientes->ExecQuery();
         Mensagem(QStringLiteral("Ajustando contas de fornecedores..."));
         auto fornecedores = Comando(
             *s, {QStringLiteral("update contas c set c.saldo = (select coalesce(sum(cp.valor_nominal), 0) from "
-                                "contaspagar cp where (cp.status = 'A') and (cp.fornecedor_id = c.fornecedor_id)) "
+                                "contaspagar cp where (cp.status = 'A') and (cp.fornecedor_id = c.fornecedor_id) and "
+                                "(cp.acodempresa = coalesce(c.acodempresa, cp.acodempresa))) "
                                 "where c.fornecedor_id is not null")});
         fornecedores->ExecQuery();
         Mensagem(QStringLiteral("Registros processados: Clientes = %1, Fornecedores = %2")
@@ -329,8 +467,7 @@ void TDatabaseMigrator::AjustarSaldosContas() {
 }
 
 void TDatabaseMigrator::GerarInventario() {
-    if (!Connection) return;
-    IConnectionSessionPtr s = Connection->NovaSessao();
+    IConnectionSessionPtr s = ConexaoDestino.NovaSessao();
     s->StartTransactionComParametros(ParametrosTransacao);
     NaSessao(*s, [&] {
         // Every company of the target: the source may have brought several.
@@ -358,7 +495,10 @@ void TDatabaseMigrator::LerVersaoOrigem() {
     IConnectionSessionPtr s = ConexaoOrigem.NovaSessao();
     s->StartTransaction();
     VersaoOrigem = NaSessao(*s, [&] {
-        auto q = Comando(*s, {QStringLiteral("select ver_major, ver_minor from tabparam")});
+        // One settings row per company: the first that carries a version, in
+        // the companies' order, not whichever the engine returns first.
+        auto q = Comando(*s, {QStringLiteral("select ver_major, ver_minor from tabparam where ver_major is not null "
+                                             "order by acodempresa")});
         q->ExecQuery();
         return q->Eof() ? 0 : q->Fields()[0].Value().toInt() * 1000 + q->Fields()[1].Value().toInt();
     });
@@ -369,6 +509,7 @@ void TDatabaseMigrator::Executar() {
     RegistrarTabelaMigrada(QStringLiteral("DATA/HORA INICIO: ") +
                            ToQDate(Date()).toString(QStringLiteral("dd/MM/yyyy")));
     ZerarContadores();
+    ListarOrigem();
     if (!AnalisarBancoOrigem())
         throw Exception(QString::fromUtf8("Foram encontrados alguns erros na analise do banco de dados de origem. "
                                        "Verifique o grid de mensagens para solucioná-los"));
@@ -391,12 +532,6 @@ void TDatabaseMigrator::Executar() {
             Abort();
         }
         if (FImportarEstoque && (!FZerarEstoqueNegativo || !FContinuarComEstoqueReservado)) Abort();
-        // A step this program cannot run yet stops the run before anything
-        // is copied, rather than leaving a half migration reported as done.
-        for (const TPasso& p : Passos)
-            if (!p.Executar && (!p.Condicao || p.Condicao(*this)))
-                throw EInvalidOperation(
-                    QString::fromUtf8("A migração ainda não sabe executar o passo %1.").arg(QLatin1String(p.Operacao)));
         for (const TPasso& p : Passos)
             if (!p.Condicao || p.Condicao(*this)) p.Executar();
     } catch (...) {

@@ -3,8 +3,9 @@
 // table step reads the source in order and writes the target with upserts
 // keyed on the older keys, in one transaction per side, and records its name
 // in the source's control table MIGRATION once committed: a run that stopped
-// is started again and skips what was recorded. Runs on the thread that owns
-// both connections; progress and findings leave through two callbacks.
+// is started again and skips what was recorded. A run may go on a worker
+// thread while nothing else uses its two connections; progress and findings
+// leave through two callbacks called on that thread.
 #pragma once
 
 #include <QDateTime>
@@ -14,6 +15,7 @@
 #include <QVariant>
 
 #include <array>
+#include <atomic>
 #include <functional>
 #include <vector>
 
@@ -130,9 +132,11 @@ public:
 
     // ver_major * 1000 + ver_minor of the source, read at the start of a run.
     int VersaoOrigem = 0;
-    bool CancelamentoSolicitado = false;
+    // Both are set and read across threads: the run goes on a worker while
+    // the window asks to cancel and asks whether it runs.
+    std::atomic<bool> CancelamentoSolicitado = false;
     // From the end of the analysis to the end of the run.
-    bool Executando = false;
+    std::atomic<bool> Executando = false;
     QTime HoraInicio, HoraFim;
     QDateTime InicioPasso;
     qint64 TempoPasso = 0;  // ms since InicioPasso
@@ -151,7 +155,15 @@ public:
     bool TabelaJaMigrada(const QString& NomeTabela);
     void RegistrarTabelaMigrada(const QString& NomeTabela);
     bool LimpezaBancoRegistrada() { return TabelaJaMigrada(QStringLiteral("ZERAR_BANCO")); }
+    // Confirmada: the target's records cleared (LimparBancoDestino), then the
+    // marker recorded; nothing otherwise.
     void RegistrarLimpezaBanco(bool Confirmada);
+    // Deletes, in one transaction, the target's rows of TabelasLimpas and of
+    // every table whose rows hang on them; the companies, the settings, the
+    // users and the tables of the law (states, cities, CFOP...) stay. All or
+    // nothing: a table the database refuses to empty leaves everything.
+    void LimparBancoDestino();
+    static const QStringList TabelasLimpas;
 
     static QVariant Coalesce(const QVariant& Valor, const QVariant& Padrao);
     static QVariant NullIf(const QVariant& Valor, const QVariant& Comparado);
@@ -173,8 +185,7 @@ public:
     void CopiarTabela(const Migracao::TPassoTabela& Passo);
 
     // The steps of a run in their order: each runs when its condition holds.
-    // A step whose Executar is empty is not part of this program yet: a run
-    // that reaches it stops before copying anything, naming it.
+    // Each unit of steps sets the Executar of its own.
     struct TPasso {
         const char* Operacao;
         std::function<bool(const TDatabaseMigrator&)> Condicao;  // empty: always
@@ -190,6 +201,17 @@ public:
     bool HaEstoqueNegativo();
     bool HaEstoqueReservado();
     // <analise>
+    // What the source holds, listed at the start of a run: the rows of each
+    // table the steps read (those that have rows) and, by reason, the rows the steps leave behind (notes
+    // before the notes' window, lines of products the source lacks, orders
+    // before the start date, settled receivables). Writes nothing.
+    void ListarOrigem();
+    // The checks AnalisarBancoOrigem chains, in its order; each reports its
+    // findings through OnErro. The last two repair the source and commit.
+    bool AnalisarEmpresa();
+    bool AnalisarChavesAcessoRepetidas();
+    bool CorrigirClassesProdutos();
+    bool CorrigirBancosTitulos();
     // </analise>
 
     // Stock, counters and generators (uMigracaoEstoque.cpp).
@@ -199,6 +221,18 @@ public:
     void ImportarUltimosNumerosNFe();
     void AjustarGeradores();
     // <estoque>
+    // A generator and the key column of the table it numbers.
+    struct TGeradorChave {
+        const char* Tabela;
+        const char* Campo;
+        const char* Gerador;
+    };
+    // The generators AjustarGeradores restarts, in its order.
+    static const std::vector<TGeradorChave>& GeradoresAjustados();
+    // Restarts Gerador at the highest Campo of Tabela (0 when none or no
+    // integer), in the adjustment's target session.
+    void AjustarGerador(IConnectionSession& Destino, const QString& Tabela, const QString& Campo,
+                        const QString& Gerador);
     // </estoque>
 
     // Payment methods, states, units; companies, tax rates, product
@@ -264,6 +298,12 @@ public:
     void LigarPedidosNotas();
     void LigarCuponsNotas();
     // <notas>
+    // A link step: each source row (the note's id, then the value) written
+    // back into notes already copied; the source is read whole first, with
+    // Desde bound to its one date parameter.
+    void LigarNotas(const QString& Controle, const QString& Abertura, bool AberturaAntesDasTriggers,
+                    const QString& Progresso, const QStringList& Origem, const QDate& Desde, const QString& Coluna,
+                    Migracao::TContagem Contagem);
     // </notas>
 
     // Orders; receivables and payables (uMigracaoPedidos.cpp).

@@ -17,6 +17,9 @@
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QCoreApplication>
+#include <QEventLoop>
+#include <QPointer>
+#include <QThread>
 #include <QFormLayout>
 #include <QHBoxLayout>
 #include <QSysInfo>
@@ -169,12 +172,9 @@ void TfrmDlgParamMigracaoDB::Acrescentar(const QString& Texto) {
 }
 
 void TfrmDlgParamMigracaoDB::MigradorMensagem(TDatabaseMigrator& Sender, const QString& Texto) {
-    const QString decorrido = Tempo(Sender.TempoPasso);
-    Acrescentar(ToQDateTime(Now()).time().toString(QStringLiteral("hh:mm:ss,zzz")) + QStringLiteral(" / ") + decorrido +
-                QStringLiteral(" - ") + Texto);
-    QCoreApplication::processEvents();
-    StatusBar1->showMessage(Texto);
-    lblTempoGastoUltOp->setText(decorrido);
+    // Before and after the run, on this thread: the window breathes between
+    // the analysis's messages.
+    MostrarMensagem(Texto, Sender.TempoPasso);
     QCoreApplication::processEvents();
 }
 
@@ -210,8 +210,20 @@ void TfrmDlgParamMigracaoDB::btnOkClick() {
     });
     const QString usuario = edtUsuario->text().trimmed(), senha = edtSenha->text();
     if (usuario.isEmpty()) throw uAppCore::EValidationError(QString::fromUtf8("Informe o usuário do banco de dados."));
-    origem = TConnection::CriarConexao(edtSourceDatabaseName->text().trimmed(), usuario, senha);
-    destino = TConnection::CriarConexao(Connection->GetDatabase().DatabaseName(), usuario, senha);
+    // The engine's own refusal (unknown alias, wrong login) is kept after
+    // ours, which says which database it was.
+    const auto abrir = [&](const QString& Banco, const char* Qual) {
+        try {
+            return TConnection::CriarConexao(Banco, usuario, senha);
+        } catch (const Exception& e) {
+            throw uAppCore::EValidationError(
+                QString::fromUtf8("Não foi possível abrir o banco de dados de %1 \"%2\". Verifique o endereço, o "
+                                  "usuário e a senha.\n%3")
+                    .arg(QString::fromUtf8(Qual), Banco, e.Message()));
+        }
+    };
+    origem = abrir(edtSourceDatabaseName->text().trimmed(), "origem");
+    destino = abrir(Connection->GetDatabase().DatabaseName(), "destino");
     migrador = std::make_unique<TDatabaseMigrator>(*origem, *destino);
     Migrador = migrador.get();
     Migrador->OnMensagem = [this](TDatabaseMigrator& S, const QString& T) { MigradorMensagem(S, T); };
@@ -246,6 +258,62 @@ void TfrmDlgParamMigracaoDB::btnOkClick() {
                                      "Deseja continuar com a migração?"),
                    QStringLiteral("Estoque reservado"), MB_YESNO | MB_ICONQUESTION) != IDYES)
         Migrador->SetContinuarComEstoqueReservado(false);
-    Migrador->Executar();
+    Executar();
     MessageBox(QString::fromUtf8("Migração concluída com sucesso"), Caption(), MB_ICONINFORMATION);
+}
+
+void TfrmDlgParamMigracaoDB::Executar() {
+    // The run goes on a worker: the window stays alive and "Cancela" is heard
+    // at once, while the grid fills from the messages the run posts here.
+    // Nothing else touches the run's two connections meanwhile.
+    QPointer<TfrmDlgParamMigracaoDB> eu(this);
+    Migrador->OnMensagem = [eu](TDatabaseMigrator& S, const QString& T) {
+        const qint64 passo = S.TempoPasso;
+        QMetaObject::invokeMethod(
+            eu, [eu, T, passo] { if (eu) eu->MostrarMensagem(T, passo); }, Qt::QueuedConnection);
+    };
+    Migrador->OnErro = [eu](TDatabaseMigrator&, const QString& T) {
+        QMetaObject::invokeMethod(
+            eu, [eu, T] { if (eu) eu->Acrescentar(T); }, Qt::QueuedConnection);
+    };
+    std::exception_ptr falha;
+    TDatabaseMigrator* m = Migrador;
+    QThread* principal = QThread::currentThread();
+    // A connection answers only to the thread it lives in: lent to the
+    // worker for the run, handed back by the worker at its end.
+    const auto adotar = [m] {
+        m->ConexaoOrigem.GetDatabase().Attachment().Adopt();
+        m->ConexaoDestino.GetDatabase().Attachment().Adopt();
+    };
+    std::unique_ptr<QThread> trabalho(QThread::create([m, principal, adotar, &falha] {
+        try {
+            adotar();
+            m->Executar();
+        } catch (...) {
+            falha = std::current_exception();
+        }
+        m->ConexaoOrigem.moveToThread(principal);
+        m->ConexaoDestino.moveToThread(principal);
+    }));
+    m->ConexaoOrigem.moveToThread(trabalho.get());
+    m->ConexaoDestino.moveToThread(trabalho.get());
+    QEventLoop espera;
+    Ligar(trabalho.get(), &QThread::finished, &espera, &QEventLoop::quit);
+    trabalho->start();
+    espera.exec();
+    trabalho->wait();
+    adotar();
+    // The run's last messages, posted before it ended.
+    QCoreApplication::sendPostedEvents(this, QEvent::MetaCall);
+    Migrador->OnMensagem = [this](TDatabaseMigrator& S, const QString& T) { MigradorMensagem(S, T); };
+    Migrador->OnErro = [this](TDatabaseMigrator& S, const QString& T) { MigradorErro(S, T); };
+    if (falha) std::rethrow_exception(falha);
+}
+
+void TfrmDlgParamMigracaoDB::MostrarMensagem(const QString& Texto, qint64 TempoPasso) {
+    const QString decorrido = Tempo(TempoPasso);
+    Acrescentar(ToQDateTime(Now()).time().toString(QStringLiteral("hh:mm:ss,zzz")) + QStringLiteral(" / ") + decorrido +
+                QStringLiteral(" - ") + Texto);
+    StatusBar1->showMessage(Texto);
+    lblTempoGastoUltOp->setText(decorrido);
 }

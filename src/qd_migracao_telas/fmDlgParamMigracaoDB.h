@@ -1,8 +1,8 @@
 // Unit fmDlgParamMigracaoDB: "Parâmetros de Migração do Banco de Dados":
 // the older database to copy from, the login to open it with, what to bring
 // (stock, fiscal documents, receivables, payables) and, during a run, its
-// messages. The run happens on this thread; the messages let the window
-// breathe, so "Cancela" is heard between rows.
+// messages. The run goes on a worker thread; its messages reach the grid
+// through this window's event queue, and "Cancela" stops it between rows.
 #pragma once
 
 #include <DB.h>
@@ -57,5 +57,7 @@ private:
     void MigradorMensagem(TDatabaseMigrator& Sender, const QString& Texto);
     void MigradorErro(TDatabaseMigrator& Sender, const QString& Texto);
     void Acrescentar(const QString& Texto);
+    void MostrarMensagem(const QString& Texto, qint64 TempoPasso);
+    void Executar();
     void Ocupado(bool Sim);
 };

@@ -379,4 +379,5 @@ void RegistrarTelas(TMainFormController& Hub) {
     RegistrarTelasTabelaNCM(Hub);
     RegistrarTelasIbptSysPdv(Hub);
     RegistrarTelasEstoqueArquivos(Hub);
+    RegistrarTelasMigracao(Hub);
 }

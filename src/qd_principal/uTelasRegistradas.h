@@ -257,3 +257,4 @@ void RegistrarTelasIbptSysPdv(TMainFormController& Hub);
 
 // Initial stock balance, the product transfer database, stock-count and scale files.
 void RegistrarTelasEstoqueArquivos(TMainFormController& Hub);
+void RegistrarTelasMigracao(TMainFormController& Hub);

@@ -1,1 +1,52 @@
 -- Rows of an older installation, as a shop's database holds them.
+
+-- Payment methods: the demo's own codes (01, 02) stay the target's; CHEQUE
+-- meets the demo's CHEQUE and comes as CHEQUE_imp.
+insert into FORMAS_PGTO (ID, CODIGO, DESCRICAO, IS_CASH, FLAGS, LINATIVO, NPRZMEDMIN, NPRZMEDMAX, NIOF, NDESCONTO_MAX, TIPO_DOC)
+values (1, '01', 'DINHEIRO', 'T', 0, 'F', 0, 0, 0, 0, null);
+insert into FORMAS_PGTO (ID, CODIGO, DESCRICAO, IS_CASH, FLAGS, LINATIVO, NPRZMEDMIN, NPRZMEDMAX, NIOF, NDESCONTO_MAX, TIPO_DOC)
+values (2, '07', 'CHEQUE', 'F', 0, 'F', 0, 30, 0, 5, 'C');
+insert into FORMAS_PGTO (ID, CODIGO, DESCRICAO, IS_CASH, FLAGS, LINATIVO, NPRZMEDMIN, NPRZMEDMAX, NIOF, NDESCONTO_MAX, TIPO_DOC)
+values (3, '08', 'CARTÃO D''ELO CRÉDITO', 'F', 20, 'F', 30, 60, 0.38, 0, null);
+insert into FORMAS_PGTO (ID, CODIGO, DESCRICAO, IS_CASH, FLAGS, LINATIVO)
+values (4, '09', 'CONVÊNIO', 'F', 0, 'T');
+
+-- What each cashier's drawer held and the fiscal printer's code of each method.
+insert into FORMPGTO (CAIXA_ID, PAGAMENTO, ACODECF, DESCRICAO, VALOR_EM_CX, ACODEMPRESA, VINCULADO, ACUMULADO)
+values (1, '01', '01', 'DINHEIRO', 120.50, '1', 'F', 3540.75);
+insert into FORMPGTO (CAIXA_ID, PAGAMENTO, ACODECF, DESCRICAO, VALOR_EM_CX, ACODEMPRESA, VINCULADO, ACUMULADO)
+values (2, '07', '02', 'CHEQUE', 0, '2', 'T', null);
+
+-- States and their ICMS rates.
+insert into REGIOES (AUF, ANOMEUF, ACODUF, NICMSVENDA, NICMSCOMPRA, NICMSLOCAL, NICMSVENDA_NC, NICMSVENDA_IMP,
+                     NICMSVENDA_IMP_NC, MVA, IE_ST, DESTACAIMPOSTOPRAFORA)
+values ('SP', 'SÃO PAULO', '35', 18, 18, 18, 18, 4, 4, null, null, 'F');
+insert into REGIOES (AUF, ANOMEUF, ACODUF, NICMSVENDA, NICMSCOMPRA, NICMSLOCAL, NICMSVENDA_NC, NICMSVENDA_IMP,
+                     NICMSVENDA_IMP_NC, MVA, IE_ST, DESTACAIMPOSTOPRAFORA)
+values ('MG', 'MINAS GERAIS', '31', 12, 12, 18, 7, 4, 4, 40.5, '0012345670081', 'T');
+insert into REGIOES (AUF, ANOMEUF, ACODUF, NICMSVENDA, NICMSCOMPRA)
+values ('CE', 'CEARÁ', '23', 12, null);
+insert into REGIOES (AUF, ANOMEUF, ACODUF, NICMSVENDA)
+values ('PA', 'PARÁ D''OESTE', '15', 12);
+
+-- Tax rates, kept per company; one without a percentage or a company.
+insert into ALIQUOTAS (ALIQUOTA, PERCENTUAL, ACODEMPRESA) values ('T1', 18, '1');
+insert into ALIQUOTAS (ALIQUOTA, PERCENTUAL, ACODEMPRESA) values ('T2', 12, '2');
+insert into ALIQUOTAS (ALIQUOTA, PERCENTUAL, ACODEMPRESA) values ('T3', null, null);
+
+-- Product groupings of both companies.
+insert into CLASSES (ACODCLASSE, ADESCRICAO, ACODEMPRESA, NCOMISSAO_VEND, NDESCONTO_MAX, NDESCONTO_MAX_AP,
+                     LPERMITE_DESCONTO, NCOMISSAO_CORRETOR, NCOMISSAO_GERENTE)
+values (9101, 'FERRAGENS D''ÁGUA', '1', 2.5, 10, 5, 1, 1, 0.5);
+insert into CLASSES (ACODCLASSE, ADESCRICAO, ACODEMPRESA, NCOMISSAO_VEND, NDESCONTO_MAX, NDESCONTO_MAX_AP,
+                     LPERMITE_DESCONTO)
+values (9102, 'ELÉTRICA', '2', null, null, null, null);
+insert into CLASSES (ACODCLASSE, ADESCRICAO, ACODEMPRESA) values (9103, 'TINTAS', null);
+
+insert into SUBCLASSES (ACODSUBCLASSE, ADESCRICAO, ACODEMPRESA) values (9201, 'PARAFUSOS', '1');
+insert into SUBCLASSES (ACODSUBCLASSE, ADESCRICAO, ACODEMPRESA) values (9202, 'TOMADAS D''ÁGUA', '2');
+insert into SUBCLASSES (ACODSUBCLASSE, ADESCRICAO, ACODEMPRESA) values (9203, 'ESMALTES', null);
+
+insert into CATEGORIA (ACODCATEGORIA, ADESCRICAO, TIPO, ACODEMPRESA) values (9301, 'VENDAS À VISTA', 'R', '1');
+insert into CATEGORIA (ACODCATEGORIA, ADESCRICAO, TIPO, ACODEMPRESA) values (9302, 'ALUGUEL D''ÁREA', 'D', '2');
+insert into CATEGORIA (ACODCATEGORIA, ADESCRICAO, TIPO, ACODEMPRESA) values (9303, 'DIVERSOS', null, null);

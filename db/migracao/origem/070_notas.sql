@@ -1,1 +1,4 @@
 -- The older installation's tables as version 6.109 has them, where they differ from ours.
+-- The notes' tables (notas, notas_items, notas_pgtos, notas_cheques) of 6.109
+-- hold every column the migration reads from them under our names, the
+-- electronic document's columns included: nothing to alter here.

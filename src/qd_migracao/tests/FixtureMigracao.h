@@ -8,6 +8,8 @@
 #include <uDatabaseMigration.h>
 
 #include "../../qd_configuracoes/tests/BancoConfiguracoes.h"
+#include <Currency.h>
+#include <DateUtils.h>
 #include <SysUtils.h>
 #include <dmConnection.h>
 
@@ -18,6 +20,17 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+
+// Put before TFixtureMigracao among a fixture's bases: the target is then a
+// copy of the demo database (the shop's rows) instead of the empty template.
+class TAlvoDemo {
+protected:
+    TAlvoDemo() : FModelo(qgetenv("QD_TEMPLATE_DB")) { qputenv("QD_TEMPLATE_DB", qgetenv("QD_DEMO_DB")); }
+    ~TAlvoDemo() { qputenv("QD_TEMPLATE_DB", FModelo); }
+
+private:
+    QByteArray FModelo;
+};
 
 class TFixtureMigracao : public TBancoConfiguracoes {
 protected:
@@ -68,12 +81,35 @@ protected:
         t->Commit();
         return r;
     }
+    // A value as text: money exact ("12.5"), moments as "2026-12-18 10:30:00"
+    // (a date alone without the time), bytes in hex, null as "<null>".
+    static QString Texto(const QVariant& V) {
+        if (!V.isValid() || V.isNull()) return QStringLiteral("<null>");
+        if (V.metaType() == QMetaType::fromType<Currency>()) {
+            const qint64 u = V.value<Currency>().Units();
+            const quint64 a = u < 0 ? quint64(-(u + 1)) + 1 : quint64(u);
+            QString t = QStringLiteral("%1%2.%3")
+                            .arg(u < 0 ? QStringLiteral("-") : QString())
+                            .arg(a / 10000)
+                            .arg(a % 10000, 4, 10, QLatin1Char('0'));
+            while (t.endsWith(u'0')) t.chop(1);
+            if (t.endsWith(u'.')) t.chop(1);
+            return t;
+        }
+        if (V.metaType() == QMetaType::fromType<TDateTime>()) {
+            QString t = ToQDateTime(V.value<TDateTime>()).toString(QStringLiteral("yyyy-MM-dd hh:mm:ss"));
+            if (t.endsWith(QLatin1String(" 00:00:00"))) t.chop(9);
+            return t;
+        }
+        if (V.metaType() == QMetaType::fromType<QByteArray>()) return QString::fromLatin1(V.toByteArray().toHex());
+        return V.toString();
+    }
     // Rows as "a|b|<null>" lines, to compare source and target whole.
     static QString Linhas(const QList<fb::Row>& Rows) {
         QStringList l;
         for (const fb::Row& r : Rows) {
             QStringList c;
-            for (const QVariant& v : r) c << (v.isNull() ? QStringLiteral("<null>") : v.toString());
+            for (const QVariant& v : r) c << Texto(v);
             l << c.join(u'|');
         }
         return l.join(u'\n');

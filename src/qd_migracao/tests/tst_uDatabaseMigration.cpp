@@ -152,19 +152,45 @@ TEST_F(MigracaoTest, PassoMedidoFalaACadaIntervaloComATaxa) {
     EXPECT_TRUE(Mensagens[2].startsWith(QStringLiteral("Importando UF's...: 20/27 (")));
 }
 
-TEST_F(MigracaoTest, CoalesceENullIf) {
-    const QVariant nulo{QMetaType::fromType<int>()};
-    EXPECT_EQ(TDatabaseMigrator::Coalesce(nulo, 5), QVariant(5));
+// Nulls as the source's rows carry them (an empty variant), and as a step
+// writes them back through its statement.
+TEST_F(MigracaoTest, CoalesceENullIfComONuloDaOrigem) {
+    EXPECT_EQ(TDatabaseMigrator::Coalesce(QVariant(), 5), QVariant(5));
+    EXPECT_EQ(TDatabaseMigrator::Coalesce(QVariant(QMetaType::fromType<int>()), 5), QVariant(5));
     EXPECT_EQ(TDatabaseMigrator::Coalesce(3, 5), QVariant(3));
-    EXPECT_EQ(TDatabaseMigrator::Coalesce(QVariant(), 5), QVariant()) << "unassigned is not Null";
-    EXPECT_TRUE(TDatabaseMigrator::NullIf(QStringLiteral("0"), QStringLiteral("0")).isNull());
     EXPECT_EQ(TDatabaseMigrator::NullIf(7, 0), QVariant(7));
+
+    TPassoTabela passo = PassoUFs();  // SP's rate is null at the source
+    passo.Mapear = [](const TIBSQL&, TParams& D) {
+        TParam& nome = D.ParamByName(QStringLiteral("anomeuf"));
+        nome.SetValue(TDatabaseMigrator::NullIf(nome.Value(), QString::fromUtf8("Ceará")));
+        TParam& taxa = D.ParamByName(QStringLiteral("nicmsvenda"));
+        taxa.SetValue(TDatabaseMigrator::Coalesce(taxa.Value(), 18));
+    };
+    FMigrador->CopiarTabela(passo);
+    EXPECT_EQ(Linhas(Consultar(QStringLiteral("select auf, anomeuf, nicmsvenda from regioes where auf in ('CE', 'SP', "
+                                              "'AC') order by auf"))),
+              QString::fromUtf8("AC|AC|17\nCE|<null>|12.5\nSP|São Paulo d'Oeste|18"));
+}
+
+TEST_F(MigracaoTest, LinhasMostramDinheiroEDatas) {
+    EXPECT_EQ(Linhas(DaOrigem(QStringLiteral("select cast(1234.5 as numeric(15,2)), cast(-0.01 as numeric(15,2)), "
+                                             "cast(7 as numeric(15,4)), date '2026-12-18', "
+                                             "timestamp '2026-12-18 10:30:05', null from rdb$database"))),
+              QStringLiteral("1234.5|-0.01|7|2026-12-18|2026-12-18 10:30:05|<null>"));
 }
 
 // The driver around the steps: the version check, the start and end rows,
-// the summary of this run's work, and a step this program cannot run yet.
+// the summary of this run's work.
 TEST_F(MigracaoTest, ExecucaoRegistraInicioEFimEResumeSoOQueFez) {
-    NaOrigem(QStringLiteral("update tabparam set ver_minor = 108"));
+    // The analysis lets the source through: its company is the target's.
+    const QString empresa = QStringLiteral("insert into cademp (acodemp, acgc, auf) values ('1', '11222333000181', 'SP')");
+    NaOrigem(empresa);
+    Executar(empresa);
+    // A company whose settings row carries no version comes first: the
+    // version is the first row's that has one.
+    NaOrigem(QStringLiteral("insert into tabparam (acodempresa) values ('0')"));
+    NaOrigem(QStringLiteral("update tabparam set ver_minor = 108 where ver_major is not null"));
     EXPECT_THROW(FMigrador->Executar(), EAbort);
     EXPECT_TRUE(Erros.contains(QString::fromUtf8(
         "O banco de dados de origem precisa ser atualizado para versão 6.109 antes de iniciar a migração.")));
@@ -173,15 +199,7 @@ TEST_F(MigracaoTest, ExecucaoRegistraInicioEFimEResumeSoOQueFez) {
     EXPECT_EQ(Controle(), (QStringList{QStringLiteral("DATA/HORA INICIO: ") + hoje,
                                        QStringLiteral("DATA/HORA FINAL :") + hoje}));
 
-    NaOrigem(QStringLiteral("update tabparam set ver_minor = 109"));
-    FMigrador->Passos[0].Executar = {};
-    try {
-        FMigrador->Executar();
-        ADD_FAILURE() << "ran with steps missing";
-    } catch (const EInvalidOperation& e) {
-        EXPECT_EQ(e.Message(), QString::fromUtf8("A migração ainda não sabe executar o passo ImportarEmpresas."));
-    }
-
+    NaOrigem(QStringLiteral("update tabparam set ver_minor = 109 where ver_major is not null"));
     // Every table step stands in by its name; the states are copied.
     QStringList rodados;
     const QStringList proprios{QStringLiteral("AjustarSaldosContas"), QStringLiteral("GerarInventario"),
@@ -199,16 +217,122 @@ TEST_F(MigracaoTest, ExecucaoRegistraInicioEFimEResumeSoOQueFez) {
     EXPECT_FALSE(rodados.contains(QStringLiteral("ImportarNotas")));
     EXPECT_TRUE(rodados.contains(QStringLiteral("MigrarContasReceber")));
     EXPECT_TRUE(rodados.contains(QStringLiteral("InicializarEstoqueProdutos")));
-    EXPECT_EQ(Erros.size(), 2);
-    EXPECT_EQ(Erros.first(), QString::fromUtf8("27 regiões importadas."));
+    // The source listed first (its tables with rows), then this run's summary.
+    const auto resumo = [this] {
+        QStringList r;
+        for (const QString& e : Erros)
+            if (!e.startsWith(QStringLiteral("Origem: "))) r << e;
+        return r;
+    };
+    EXPECT_TRUE(Erros.contains(QStringLiteral("Origem: REGIOES = 27 registro(s)")));
+    ASSERT_EQ(resumo().size(), 2);
+    EXPECT_EQ(resumo().first(), QString::fromUtf8("27 regiões importadas."));
     EXPECT_TRUE(Controle().contains(QStringLiteral("PERMISSOES")));
     EXPECT_TRUE(Mensagens.contains(QStringLiteral("Registros processados: Clientes = 0, Fornecedores = 0")));
 
     // A second run finds every step recorded: only the time.
     Erros.clear();
     FMigrador->Executar();
-    EXPECT_EQ(Erros.size(), 1);
-    EXPECT_TRUE(Erros.first().startsWith(QString::fromUtf8("Tempo Total da última tentativa:")));
+    ASSERT_EQ(resumo().size(), 1);
+    EXPECT_TRUE(resumo().first().startsWith(QString::fromUtf8("Tempo Total da última tentativa:")));
+}
+
+// A customer's accounts are kept per company: each gets the open titles of
+// its own company; an account without a company gets them all.
+TEST_F(MigracaoTest, SaldoDaContaDoClienteSomaOsTitulosDaSuaEmpresa) {
+    Executar(QStringLiteral("insert into contas (id, nome, numero, cliente_id, acodempresa) values "
+                            "(901, 'CLIENTE 7 MATRIZ', 'C/7-1', 7, '1')"));
+    Executar(QStringLiteral("insert into contas (id, nome, numero, cliente_id, acodempresa) values "
+                            "(902, 'CLIENTE 7 FILIAL', 'C/7-2', 7, '2')"));
+    Executar(QStringLiteral("insert into contas (id, nome, numero, cliente_id) values (903, 'CLIENTE 8', 'C/8', 8)"));
+    const char* const titulos[] = {"(1, 7, 'A', 100.10, '1')", "(2, 7, 'A', 20.05, '2')", "(3, 7, 'P', 999, '1')",
+                                   "(4, 8, 'A', 1.50, '1')",   "(5, 8, 'A', 2.25, '2')"};
+    for (const char* t : titulos)
+        Executar(QStringLiteral("insert into contasreceber (id, cliente_id, status, valor_nominal, acodempresa) values ") +
+                 QLatin1String(t));
+    FMigrador->AjustarSaldosContas();
+    EXPECT_EQ(Linhas(Consultar(QStringLiteral("select id, saldo from contas where id between 901 and 903 order by id"))),
+              QStringLiteral("901|100.1\n902|20.05\n903|3.75"));
+}
+
+// The confirmed clearing empties the shop's records of the target (here the
+// demo's) in one transaction, keeping the companies, users and the law's
+// tables; a table that cannot be emptied leaves everything as it was.
+class LimpezaTest : public TAlvoDemo, public TFixtureMigracao {
+protected:
+    QString Contagens() {
+        QStringList l;
+        for (const char* t : {"notas", "notas_items", "itemspedido", "pedidos", "contasreceber", "movestoq",
+                              "produtos_estoque", "produtos", "produtos_unidades", "tabela_precos_it",
+                              "clientes_enderecos", "cliente", "fornecedor", "cademp", "usuarios", "tabparam",
+                              "regioes", "cidade", "cadprog"})
+            l << QStringLiteral("%1=%2").arg(QLatin1String(t)).arg(
+                     Consultar(QStringLiteral("select count(*) from %1").arg(QLatin1String(t)))[0][0].toInt());
+        return l.join(u' ');
+    }
+};
+
+TEST_F(LimpezaTest, LimpezaConfirmadaApagaOsRegistrosDaLojaDeUmaVezOuNada) {
+    const QString antes = Contagens();
+    ASSERT_FALSE(antes.contains(QStringLiteral("notas=0 "))) << "the demo has notes: " << antes.toStdString();
+    ASSERT_FALSE(antes.contains(QStringLiteral(" cliente=0 ")));
+
+    // The refusal is switched by a row: a trigger dropped now would still be
+    // cached by the target's attachment.
+    Executar(QStringLiteral("create exception e_sem_apagar 'clientes protegidos'"));
+    Executar(QStringLiteral("create table trava (x integer)"));
+    Executar(QStringLiteral("insert into trava values (1)"));
+    Executar(QStringLiteral("create trigger cliente_sem_apagar for cliente before delete as begin "
+                            "if (exists(select 1 from trava)) then exception e_sem_apagar; end"));
+    try {
+        FMigrador->RegistrarLimpezaBanco(true);
+        ADD_FAILURE() << "cleared past a table that refuses";
+    } catch (const Exception& e) {
+        EXPECT_TRUE(e.Message().startsWith(QString::fromUtf8(
+            "Não foi possível limpar a tabela CLIENTE do banco de dados de destino:")))
+            << e.Message().toStdString();
+    }
+    EXPECT_EQ(Contagens(), antes) << "nothing deleted";
+    EXPECT_FALSE(FMigrador->LimpezaBancoRegistrada());
+
+    Executar(QStringLiteral("delete from trava"));
+    FMigrador->RegistrarLimpezaBanco(true);
+    EXPECT_TRUE(FMigrador->LimpezaBancoRegistrada());
+    const QString depois = Contagens();
+    for (const char* vazia : {"notas=0", "notas_items=0", "itemspedido=0", "pedidos=0", "contasreceber=0",
+                              "movestoq=0", "produtos_estoque=0", "produtos=0", "produtos_unidades=0",
+                              "tabela_precos_it=0", "clientes_enderecos=0", "cliente=0", "fornecedor=0"})
+        EXPECT_TRUE(depois.split(u' ').contains(QLatin1String(vazia))) << vazia << " in " << depois.toStdString();
+    for (const QString& fica : antes.split(u' ')) {
+        if (fica.startsWith(QLatin1String("cademp")) || fica.startsWith(QLatin1String("usuarios")) ||
+            fica.startsWith(QLatin1String("tabparam")) || fica.startsWith(QLatin1String("regioes")) ||
+            fica.startsWith(QLatin1String("cidade")) || fica.startsWith(QLatin1String("cadprog"))) {
+            EXPECT_TRUE(depois.split(u' ').contains(fica)) << fica.toStdString();
+        }
+    }
+}
+
+// What hangs on the cleared registries without a foreign key goes with
+// them: a product's units or a supplier's classes left behind would attach
+// to the migrated product or supplier of the same code.
+TEST_F(LimpezaTest, LimpezaLevaOQueDependeDosRegistrosSemChaveEstrangeira) {
+    const struct {
+        const char* Tabela;
+        const char* Insercao;
+    } casos[] = {
+        {"produtos_unidades", "insert into produtos_unidades (id, acodproduto, unidade, fator_conv) "
+                              "values (990001, '1', 'CX12', 12)"},
+        {"fornecedores_classes", "insert into fornecedores_classes (id, fornecedor_id, classe_id) values (990001, 1, 1)"},
+        {"pedidos_unificados", "insert into pedidos_unificados (pedido_id, pedido_id_orig) values (990001, 990002)"},
+        {"orcamentos_modelos", "insert into orcamentos_modelos (id, adescricao) values (990001, 'MODELO DA DEMO')"},
+        {"orcamentos_modelos_items", "insert into orcamentos_modelos_items (id, orcamento_modelo_id, acodproduto, "
+                                     "acodempresa, nqtde) values (990001, 990001, '1', '1', 2)"},
+    };
+    for (const auto& c : casos) Executar(QLatin1String(c.Insercao));
+    FMigrador->RegistrarLimpezaBanco(true);
+    for (const auto& c : casos)
+        EXPECT_EQ(Consultar(QStringLiteral("select count(*) from %1").arg(QLatin1String(c.Tabela)))[0][0].toInt(), 0)
+            << c.Tabela;
 }
 
 }  // namespace tst_uDatabaseMigration_impl

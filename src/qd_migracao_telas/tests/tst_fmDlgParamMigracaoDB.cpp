@@ -1,10 +1,13 @@
-// The migration dialog over a second copy of the template standing for the
-// older database: what it offers, the clearing questions, a source it cannot
-// open, a bad date, and a run stopped before anything is copied; after each,
-// the dialog is idle again and the control table tells what happened.
+// The migration dialog over the older shop's sample as the source and a copy
+// of the demo database as the target: what it offers, refusals before the
+// run (a source it cannot open, a login it refuses, a bad date), the whole
+// run after the clearing, a cancel in the middle and the run that resumes;
+// after each, the dialog is idle again and the control table tells what
+// happened.
 #include "../../qd_interface/tests/BancoTelas.h"
 
 #include <fmDlgParamMigracaoDB.h>
+#include <uDatabaseMigration.h>
 
 #include <CustomEdit.h>
 #include <Forms.h>
@@ -15,9 +18,11 @@
 
 #include <QCheckBox>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -27,13 +32,28 @@ class DlgParamMigracaoDBTest : public TBancoTelas {
 protected:
     DlgParamMigracaoDBTest() {
         FOrigem = QFileInfo(CaminhoBanco()).dir().filePath(QStringLiteral("origem.fdb"));
-        QdTeste::CopiarModelo(FOrigem);
+        const QString amostra = qEnvironmentVariable("QD_AMOSTRA_MIGRACAO_DB");
+        if (!QFile::copy(amostra, FOrigem))
+            throw EInvalidOperation(QStringLiteral("QD_AMOSTRA_MIGRACAO_DB=\"%1\" not found").arg(amostra));
+        QFile::setPermissions(FOrigem, QFile::ReadOwner | QFile::WriteOwner);
         fb::ConnectParams o = Parametros();
         o.database = FOrigem;
         FBancoOrigem = fb::Attachment::Open(o);
+        NaOrigem(QStringLiteral("update tabparam set ver_major = 6, ver_minor = 109"));
+    }
+    void NaOrigem(const QString& Sql) {
         auto t = FBancoOrigem->Start();
-        FBancoOrigem->Prepare(*t, QStringLiteral("update tabparam set ver_major = 6, ver_minor = 109"))->Execute(*t, {});
+        FBancoOrigem->Prepare(*t, Sql)->Execute(*t, {});
         t->Commit();
+    }
+    int Conta(fb::Attachment& Banco, const QString& Tabela) {
+        auto t = Banco.Start();
+        auto c = Banco.Prepare(*t, QStringLiteral("select count(*) from ") + Tabela)->Open(*t, {});
+        fb::Row linha;
+        c->Fetch(linha);
+        c.reset();
+        t->Commit();
+        return linha[0].toInt();
     }
     ~DlgParamMigracaoDBTest() override { FBancoOrigem.reset(); }
 
@@ -120,36 +140,120 @@ TEST_F(DlgParamMigracaoDBTest, RecusasAntesDaExecucaoNaoRegistramInicio) {
     EXPECT_TRUE(Controle().isEmpty());
     Ocioso(*f);
 
-    // A source that cannot be opened: nothing read or written.
+    // A source that cannot be opened, and one whose server refuses the
+    // login: said in Portuguese, nothing read or written.
     f->edtDataInicialPedidos->SetText(QStringLiteral("01/01/2020"));
-    f->edtSourceDatabaseName->setText(QDir::temp().filePath(QStringLiteral("nao-existe-qd.fdb")));
-    EXPECT_THROW(f->btnOkClick(), Exception);
-    Ocioso(*f);
+    QdTeste::TServidorFirebird servidor;
+    const fb::ConnectParams remoto = servidor.NovoBanco(QStringLiteral("antigo.fdb"));
+    const struct {
+        QString Banco, Senha;
+    } casos[] = {{QDir::temp().filePath(QStringLiteral("nao-existe-qd.fdb")), Parametros().password},
+                 {remoto.database, QStringLiteral("senha-errada")}};
+    const int clientes = Conta(Banco(), QStringLiteral("cliente"));
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.Banco.toStdString());
+        f->edtSourceDatabaseName->setText(c.Banco);
+        f->edtUsuario->setText(remoto.user);
+        f->edtSenha->setText(c.Senha);
+        try {
+            f->btnOkClick();
+            ADD_FAILURE() << "ran";
+        } catch (const Exception& e) {
+            EXPECT_TRUE(e.Message().startsWith(
+                QString::fromUtf8("Não foi possível abrir o banco de dados de origem \"%1\". Verifique o endereço, o "
+                                  "usuário e a senha.")
+                    .arg(c.Banco)))
+                << e.Message().toStdString();
+        }
+        Ocioso(*f);
+    }
+    EXPECT_EQ(Conta(Banco(), QStringLiteral("cliente")), clientes);
 }
 
-// Clearing declined is asked again next time; confirmed, it is recorded once.
-// A run this program cannot finish stops before copying, says which step,
-// and leaves its start and end rows with the time it took.
-TEST_F(DlgParamMigracaoDBTest, ExecucaoInterrompidaDeixaInicioFimETempo) {
+// The whole run from the window: the demo's records cleared (both questions
+// answered Yes), the sample migrated with its stock, the success said; every
+// step recorded, the summary in the grid. A second run asks nothing and
+// finds everything done.
+TEST_F(DlgParamMigracaoDBTest, MigraAAmostraNoBancoDemonstracaoLimpo) {
     auto f = Abrir();
-    Caixas.Responder(IDNO);
-    EXPECT_THROW(f->btnOkClick(), EInvalidOperation);
-    const QStringList grade = Grade(*f);
-    ASSERT_FALSE(grade.isEmpty());
-    EXPECT_TRUE(grade.first().endsWith(QStringLiteral(" - Criando tabela de controle..."))) << grade.first().toStdString();
-    EXPECT_TRUE(grade.last().startsWith(QString::fromUtf8("Tempo Total da última tentativa:")));
-    EXPECT_EQ(Controle().size(), 2);
+    f->chkImportarEstoque->setChecked(true);
+    Caixas.Responder(IDYES).Responder(IDYES).Responder(IDYES).Responder(IDYES);
+    f->btnOkClick();
     Ocioso(*f);
+    ASSERT_FALSE(Caixas.Caixas().isEmpty());
+    EXPECT_EQ(Caixas.Ultima().Texto, QString::fromUtf8("Migração concluída com sucesso"));
+    const QStringList controle = Controle();
+    for (const char* passo :
+         {"ZERAR_BANCO", "CADEMP", "TABPARAM", "ALIQUOTAS", "ECF", "ESTACOES", "FORMAS_PGTO", "USUARIOS", "CLASSES",
+          "SUBCLASSES", "CATEGORIAS", "FORNECEDOR", "VENDEDORES", "PRAZOS", "PERFIS_PGTO", "REGIOES", "CLIENTE",
+          "MECANICOS", "VEICULOS_TIPOS", "VEICULOS", "SITUACOES", "CONTAS", "UNIDADES_MEDIDA", "PRODUTOS",
+          "PRODUTOS_FORNECEDORES", "ORCAMENTOS_MODELOS", "ORCAMENTOS_MODELOS_ITEMS", "PRODUTOS_ESTOQUE", "ECF_RZ",
+          "OPERACOES", "TIPOS_NOTA", "TIPOS_NOTA_CFOPS", "NOTAS", "NOTAS_ITEMS", "NOTAS_PGTOS", "NOTAS_CHEQUES",
+          "PEDIDOS", "ITEMSPEDIDO", "PEDIDOS_CHEQUES", "PEDIDOS_PGTOS", "PEDIDOS_UNIFICADOS", "PEDIDOS_HIST",
+          "LIGAR_PEDIDOS_NOTAS", "LIGAR_CUPONS_NOTAS", "CONTAS_RECEBER", "CONTAS_PAGAR", "ULTIMOS_NUMEROS",
+          "ULTIMOS_NUMEROS_NFE", "PERMISSOES"})
+        EXPECT_TRUE(controle.contains(QLatin1String(passo))) << passo;
+    const QStringList grade = Grade(*f);
+    // The demo's own records went: what the target holds is the sample's.
+    const struct {
+        const char* Tabela;
+        const char* Resumo;
+    } tabelas[] = {{"cliente", "clientes importados."},  {"fornecedor", "fornecedores importados."},
+                   {"produtos", "produtos importados."}, {"notas", "notas importadas."},
+                   {"pedidos", "pedidos importados."},   {"contasreceber", "contas a receber importados."}};
+    for (const auto& t : tabelas) {
+        const int n = Conta(Banco(), QLatin1String(t.Tabela));
+        EXPECT_GT(n, 0) << t.Tabela;
+        EXPECT_TRUE(grade.contains(QStringLiteral("%1 %2").arg(n).arg(QString::fromUtf8(t.Resumo))))
+            << t.Tabela << " " << n;
+    }
+    EXPECT_EQ(Conta(Banco(), QStringLiteral("cliente")), Conta(*FBancoOrigem, QStringLiteral("cliente")));
+    EXPECT_EQ(Conta(Banco(), QStringLiteral("produtos")), Conta(*FBancoOrigem, QStringLiteral("produtos")));
+    FotografarWidget(*f, QStringLiteral("fmDlgParamMigracaoDB_concluida"));
 
+    // The stock questions come again (the source is analysed each time).
     Caixas.Limpar();
     Caixas.Responder(IDYES).Responder(IDYES);
-    EXPECT_THROW(f->btnOkClick(), EInvalidOperation);
-    EXPECT_EQ(Caixas.Caixas().size(), 2);
-    EXPECT_TRUE(Controle().contains(QStringLiteral("ZERAR_BANCO")));
-    Caixas.Limpar();
-    EXPECT_THROW(f->btnOkClick(), EInvalidOperation);
-    EXPECT_TRUE(Caixas.Caixas().isEmpty()) << "recorded: not asked again";
+    f->btnOkClick();
+    ASSERT_EQ(Caixas.Caixas().size(), 3) << "the clearing is not asked again";
+    EXPECT_EQ(Caixas.Caixas()[0].Titulo, QStringLiteral("Estoque negativo"));
+    EXPECT_EQ(Caixas.Ultima().Texto, QString::fromUtf8("Migração concluída com sucesso"));
+    for (const QString& g : Grade(*f)) EXPECT_FALSE(g.contains(QStringLiteral("importad"))) << g.toStdString();
+}
+
+// "Cancela" during the run (on its worker) stops it between rows: the step
+// under way leaves nothing, what was recorded stays, and the next run
+// resumes there and completes.
+TEST_F(DlgParamMigracaoDBTest, CanceladaNoMeioRetomaDeOndeParou) {
+    // Enough products for the run to be under way when "Cancela" comes.
+    NaOrigem(QStringLiteral("execute block as declare i integer = 1; begin while (i <= 20000) do begin "
+                            "insert into produtos (id, acodempresa, acodproduto, adescricao, aunidade, lpesavel, "
+                            "linativo, tipoproduto) values (100000 + :i, '1', 'M' || lpad(:i, 6, '0'), "
+                            "'PRODUTO ' || :i, 'UN', 'F', 'F', '0'); i = i + 1; end end"));
+    auto f = Abrir();
+    Caixas.Responder(IDYES).Responder(IDYES).Responder(IDYES);  // the clearing; then "cancel?" Yes
+    QTimer vigia;
+    Ligar(&vigia, &QTimer::timeout, f.get(), [&] {
+        if (f->Migrador && f->Migrador->Executando) {
+            vigia.stop();
+            f->btnCancelaClick();
+        }
+    });
+    vigia.start(1);
+    EXPECT_THROW(f->btnOkClick(), EAbort);
     Ocioso(*f);
+    ASSERT_EQ(Caixas.Caixas().size(), 3);
+    EXPECT_EQ(Caixas.Caixas()[2].Titulo, QStringLiteral("Cancelar"));
+    EXPECT_FALSE(Controle().contains(QStringLiteral("PERMISSOES")));
+    EXPECT_FALSE(Controle().contains(QStringLiteral("PRODUTOS")));
+    EXPECT_EQ(Conta(Banco(), QStringLiteral("produtos where acodproduto starting with 'M'")), 0);
+
+    Caixas.Limpar();
+    f->btnOkClick();
+    EXPECT_EQ(Caixas.Ultima().Texto, QString::fromUtf8("Migração concluída com sucesso"));
+    EXPECT_EQ(Caixas.Caixas().size(), 1) << "cleared once: not asked again";
+    EXPECT_TRUE(Controle().contains(QStringLiteral("PERMISSOES")));
+    EXPECT_EQ(Conta(Banco(), QStringLiteral("produtos where acodproduto starting with 'M'")), 20000);
 }
 
 }  // namespace tst_fmDlgParamMigracaoDB_impl

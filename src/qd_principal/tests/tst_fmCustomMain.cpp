@@ -819,8 +819,8 @@ TEST_F(TfrmCustomMainTest, PicturesOfTheMainWindowAndASideMenu) {
     FotografarWidget(*Janela->Cortina(0), QStringLiteral("cortina_estoque_relatorios"));
 }
 
-// The "Ferramentas" menu of user 0: what is built enabled, the rest greyed,
-// with the hint a disabled entry shows under the mouse.
+// The "Ajuda" menu of user 0: what is built enabled, the rest greyed, with
+// the hint a disabled entry shows under the mouse.
 TEST_F(TfrmCustomMainTest, PictureOfAMenuWithEntriesNotBuiltYet) {
     const QString pasta = qEnvironmentVariable("QD_FOTOS");
     if (pasta.isEmpty()) GTEST_SKIP() << "QD_FOTOS not set";
@@ -828,13 +828,13 @@ TEST_F(TfrmCustomMainTest, PictureOfAMenuWithEntriesNotBuiltYet) {
     Entrar(0);
     Janela->Show();
     ASSERT_TRUE(QdTeste::Ativar(Janela.get()));
-    auto* menu = Barra().findChild<QMenu*>(QStringLiteral("mnuFerramentas"));
+    auto* menu = Barra().findChild<QMenu*>(QStringLiteral("mnuAjuda"));
     ASSERT_NE(menu, nullptr);
     menu->popup(QPoint(0, 0));
     QCoreApplication::processEvents();
     QAction* desligada = nullptr;
     for (QAction* a : menu->actions())
-        if (auto* i = qobject_cast<TItemAcao*>(a); i && i->Acao().objectName() == QLatin1String("actFazerMigracaoBD"))
+        if (auto* i = qobject_cast<TItemAcao*>(a); i && i->Acao().objectName() == QLatin1String("actAbrirConteudo"))
             desligada = a;
     ASSERT_NE(desligada, nullptr);
     ASSERT_FALSE(desligada->isEnabled());
