@@ -37,10 +37,12 @@ protected:
         MainFormController->AplicarPermissoes(*UsuarioLogado);
     }
     ~TTelasRomaneioTest() override {
-        // Deleting a screen takes its own top-level windows with it.
+        // Deleting a screen takes its own top-level windows with it. The note
+        // console goes too: left open, the next test's action would find it
+        // still bound to this test's database.
         QList<QPointer<QWidget>> telas;
         for (QWidget* w : QApplication::topLevelWidgets())
-            if (w->objectName().startsWith(QLatin1String("frmEmi"))) telas << w;
+            if (w->objectName().startsWith(QLatin1String("frmEmi")) || qobject_cast<TfrmConAvanNotas*>(w)) telas << w;
         for (const QPointer<QWidget>& w : telas) delete w.data();
         FDm.reset();
     }
