@@ -200,7 +200,6 @@ public:
     // products through OnErro); asked before a run that imports the stock.
     bool HaEstoqueNegativo();
     bool HaEstoqueReservado();
-    // <analise>
     // What the source holds, listed at the start of a run: the rows of each
     // table the steps read (those that have rows) and, by reason, the rows the steps leave behind (notes
     // before the notes' window, lines of products the source lacks, orders
@@ -212,7 +211,6 @@ public:
     bool AnalisarChavesAcessoRepetidas();
     bool CorrigirClassesProdutos();
     bool CorrigirBancosTitulos();
-    // </analise>
 
     // Stock, counters and generators (uMigracaoEstoque.cpp).
     void ImportarEstoqueProdutos();
@@ -220,7 +218,6 @@ public:
     void ImportarUltimosNumeros();
     void ImportarUltimosNumerosNFe();
     void AjustarGeradores();
-    // <estoque>
     // A generator and the key column of the table it numbers.
     struct TGeradorChave {
         const char* Tabela;
@@ -233,7 +230,6 @@ public:
     // integer), in the adjustment's target session.
     void AjustarGerador(IConnectionSession& Destino, const QString& Tabela, const QString& Campo,
                         const QString& Gerador);
-    // </estoque>
 
     // Payment methods, states, units; companies, tax rates, product
     // groupings (uMigracaoBasicos.cpp).
@@ -245,8 +241,6 @@ public:
     void ImportarClasses();
     void ImportarSubclasses();
     void ImportarCategorias();
-    // <basicos>
-    // </basicos>
 
     // Sellers, users, stations, fiscal printers; accountants, accounts,
     // payment terms and profiles (uMigracaoUsuarios.cpp).
@@ -258,8 +252,6 @@ public:
     void ImportarContas();
     void ImportarPrazos();
     void ImportarPerfisPgto();
-    // <usuarios>
-    // </usuarios>
 
     // Suppliers and customers; mechanics, vehicles, situations
     // (uMigracaoPessoas.cpp).
@@ -269,16 +261,12 @@ public:
     void ImportarTiposVeiculos();
     void ImportarVeiculos();
     void ImportarSituacoes();
-    // <pessoas>
-    // </pessoas>
 
     // Products; product-supplier codes and budget models (uMigracaoProdutos.cpp).
     void ImportarProdutos();
     void ImportarProdutosFornecedores();
     void ImportarOrcamentosModelos();
     void ImportarOrcamentosModelosItens();
-    // <produtos>
-    // </produtos>
 
     // System configuration; CFOP operations and note types; Z reductions
     // (uMigracaoConfiguracao.cpp).
@@ -287,8 +275,6 @@ public:
     void ImportarTiposNota();
     void ImportarTiposNotaCFOPs();
     void ImportarECFRZ();
-    // <configuracao>
-    // </configuracao>
 
     // Fiscal notes (uMigracaoNotas.cpp).
     void ImportarNotas();
@@ -297,14 +283,12 @@ public:
     void ImportarNotasCheques();
     void LigarPedidosNotas();
     void LigarCuponsNotas();
-    // <notas>
     // A link step: each source row (the note's id, then the value) written
     // back into notes already copied; the source is read whole first, with
     // Desde bound to its one date parameter.
     void LigarNotas(const QString& Controle, const QString& Abertura, bool AberturaAntesDasTriggers,
                     const QString& Progresso, const QStringList& Origem, const QDate& Desde, const QString& Coluna,
                     Migracao::TContagem Contagem);
-    // </notas>
 
     // Orders; receivables and payables (uMigracaoPedidos.cpp).
     void ImportarPedidos();
@@ -315,8 +299,6 @@ public:
     void ImportarPedidosHist();
     void MigrarContasReceber();
     void MigrarContasPagar();
-    // <pedidos>
-    // </pedidos>
 
     // The closing adjustments.
     void AjustarSaldosContas();
