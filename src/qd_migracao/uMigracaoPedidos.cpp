@@ -14,6 +14,7 @@
 #include <System.h>
 #include <Variants.h>
 #include <dmEmpresas.h>
+#include <dmFeriados.h>
 
 #include <QHash>
 #include <QSet>
@@ -83,9 +84,9 @@ public:
     }
     QVariant operator()(const QVariant& Vencto) const {
         if (Nulo(Vencto)) return QVariant();
-        QDate dia = ToQDate(DateOf(VarToDateTime(Vencto)));
-        while (dia.dayOfWeek() >= 6 || FFeriados.contains(dia)) dia = dia.addDays(1);
-        return QVariant::fromValue(FromQDate(dia));
+        const TDateTime dia = DateOf(VarToDateTime(Vencto));
+        return QVariant::fromValue(TFeriados::ProximoDiaUtil(
+            IncDay(dia, -1), [this](TDateTime D) { return FFeriados.contains(ToQDate(D)); }));
     }
 
 private:

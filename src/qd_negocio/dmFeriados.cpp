@@ -133,9 +133,11 @@ bool TFeriados::EFeriado(TDateTime Data) {
 
 // A holiday on a Friday before a Monday holiday, or a weekend after a
 // holiday, keeps moving the day until one is worked.
-TDateTime TFeriados::ProximoDiaUtil(TDateTime Data) {
+TDateTime TFeriados::ProximoDiaUtil(TDateTime Data) { return ProximoDiaUtil(Data, &TFeriados::EFeriado); }
+
+TDateTime TFeriados::ProximoDiaUtil(TDateTime Data, const std::function<bool(TDateTime Dia)>& Feriado) {
     TDateTime Dia = IncDay(DateOf(Data));
-    while (FimDeSemana(Dia) || EFeriado(Dia)) Dia = IncDay(Dia);
+    while (FimDeSemana(Dia) || Feriado(Dia)) Dia = IncDay(Dia);
     return Dia;
 }
 

@@ -8,6 +8,8 @@
 
 #include <QList>
 
+#include <functional>
+
 class TFeriados : public TCodDescBizObj {
     Q_OBJECT
 public:
@@ -38,6 +40,9 @@ public:
     // The first day after Data's day that is neither a weekend day nor a
     // holiday, without a time of day.
     static TDateTime ProximoDiaUtil(TDateTime Data);
+    // The same over the holidays Feriado tells, for a caller that read them
+    // in a transaction of its own.
+    static TDateTime ProximoDiaUtil(TDateTime Data, const std::function<bool(TDateTime Dia)>& Feriado);
 
 protected:
     void qryDadosNewRecord(TDataSet& DataSet);
