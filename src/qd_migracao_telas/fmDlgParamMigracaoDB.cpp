@@ -305,8 +305,6 @@ void TfrmDlgParamMigracaoDB::Executar() {
     adotar();
     // The run's last messages, posted before it ended.
     QCoreApplication::sendPostedEvents(this, QEvent::MetaCall);
-    Migrador->OnMensagem = [this](TDatabaseMigrator& S, const QString& T) { MigradorMensagem(S, T); };
-    Migrador->OnErro = [this](TDatabaseMigrator& S, const QString& T) { MigradorErro(S, T); };
     if (falha) std::rethrow_exception(falha);
 }
 
