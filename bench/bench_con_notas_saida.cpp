@@ -412,7 +412,10 @@ int main(int argc, char** argv) {
             "search: the outbound note query with its totals against the client library's cursor", "screen",
             [&] { return RodarTela(*tela); }, "cursor", [&] { return RodarCursor(bancada.Anexo(), sql, soma, valores); }, rodadas,
             "target >= 0.33: the screen within 3x of the raw queries");
-        const int primeiras = tela->Model().cdsDados.GridRowCount();
+        // As many rows as the screen's first packet paints, counted on a search of its own: after the
+        // rounds above the grid holds every row.
+        const int primeiras = PrimeirasTela(*tela).Linhas;
+        std::printf("first rows on screen: %d\n\n", primeiras);
         const bool primeirasOk = BancadaTela::Comparar(
             "first rows: the outbound note query's first packet on screen against the cursor's first fetch", "cursor",
             [&] { return PrimeirasCursor(bancada.Anexo(), sql, valores, primeiras); }, "screen",
