@@ -14,6 +14,7 @@
 #include <uAppCore.h>
 #include <uAppCoreLogger.h>
 #include <uAppCoreValores.h>
+#include <uEmpresaAtual.h>
 #include <uScheduler.h>
 #include <uTypes.h>
 
@@ -298,6 +299,7 @@ TContextoNotificacao TContextoNotificacao::Atual() {
             "TContextoNotificacao: the process-wide objects are read on the user-interface thread only"));
     TContextoNotificacao c;
     if (UsuarioLogado) c.UsuarioId = UsuarioLogado->GetCodigo().toInt();
+    c.Empresa = DadosEmpresaAtual().Codigo;
     if (Connection) {
         c.DatabaseName = Connection->Database1.DatabaseName();
         c.ParametrosConexao = Connection->Database1.Params().Text();
@@ -330,6 +332,7 @@ void TQuindoraNotificationSimpleTask::ContarENotificar(const QString& Consulta, 
         sql.SetDatabase(&banco);
         sql.SetTransaction(&transacao);
         sql.SQL().SetText(Consulta);
+        sql.ParamByName(QStringLiteral("acodempresa")).SetAsString(FContexto.Empresa);
         if (Parametros) Parametros(sql);
         sql.ExecQuery();
         const int n = sql.Fields()[0].AsInteger();
@@ -367,7 +370,7 @@ void TChkProdPrecoDesatTask::Execute() {
     TStringBuilder sql;
     sql.AppendLine(QStringLiteral("select count(*)"));
     sql.AppendLine(QStringLiteral("from produtos p"));
-    sql.AppendLine(QStringLiteral("where p.dult_atlz_preco < :data"));
+    sql.AppendLine(QStringLiteral("where p.acodempresa = :acodempresa and p.dult_atlz_preco < :data"));
     sql.AppendLine(QStringLiteral(" and linativo = 'F' and nestoqatual > 0"));
     const TDateTime data = Date() - FContexto.DiasToleranPrecoProdDesat;
     ContarENotificar(sql.ToString(), QStringLiteral("NTF_PRD_001"),
@@ -381,10 +384,12 @@ void TChkProdSemSaidaTask::Execute() {
     TStringBuilder sql;
     sql.AppendLine(QStringLiteral("select count(*)"));
     sql.AppendLine(QStringLiteral("from produtos p"));
-    sql.AppendLine(QStringLiteral(" inner join produtos_estoque e on (p.acodproduto = e.acodproduto)"));
+    // Codes repeat across companies: each product joins its own stock rows.
+    sql.AppendLine(QStringLiteral(
+        " inner join produtos_estoque e on (p.acodempresa = e.acodempresa and p.acodproduto = e.acodproduto)"));
     sql.AppendLine(QStringLiteral(" inner join setores_emp s on (e.setor_id = s.id and s.tipo = '") +
                    FormatFloat(QStringLiteral("00"), 1) + QStringLiteral("')"));
-    sql.AppendLine(QStringLiteral("where (e.nestoqatual + e.nestoqreserv) > 0"));
+    sql.AppendLine(QStringLiteral("where p.acodempresa = :acodempresa and (e.nestoqatual + e.nestoqreserv) > 0"));
     sql.AppendLine(QStringLiteral(" and linativo = 'F'"));
     // "today" comes from the process clock rather than the server's
     // cast('today' as date): start-up keeps the two within a minute, and the
@@ -402,8 +407,9 @@ void TChkProdNoPontoRessupTask::Execute() {
     TStringBuilder sql;
     sql.AppendLine(QStringLiteral("select count(*)"));
     sql.AppendLine(QStringLiteral("from produtos p"));
-    sql.AppendLine(QStringLiteral(
-        "where (p.linativo = 'F') and ((p.nestoqatual < p.nestoquemin) or (p.nestoqatual < p.npontoressup))"));
+    sql.AppendLine(
+        QStringLiteral("where p.acodempresa = :acodempresa and (p.linativo = 'F') and "
+                       "((p.nestoqatual < p.nestoquemin) or (p.nestoqatual < p.npontoressup))"));
     ContarENotificar(sql.ToString(), QStringLiteral("NTF_PRD_003"),
                      QStringLiteral("Existem produtos que precisam serem comprados"),
                      QStringLiteral("Existe(m) %d produto(s) que atingiram o ponto de ressuprimento/estoque mínimo"));
@@ -414,7 +420,7 @@ void TChkNFAgMarcPrecoTask::Execute() {
     TStringBuilder sql;
     sql.AppendLine(QStringLiteral("select count(*)"));
     sql.AppendLine(QStringLiteral("from notas"));
-    sql.AppendLine(QStringLiteral("where ag_marc_precos = 'T'"));
+    sql.AppendLine(QStringLiteral("where acodempresa = :acodempresa and ag_marc_precos = 'T'"));
     ContarENotificar(
         sql.ToString(), QStringLiteral("NTF_NTS_001"),
         QStringLiteral("Existem notas de compra/transferência aguardando marcação de preços"),
@@ -426,7 +432,8 @@ void TChkTitulosPagarAbertoTask::Execute() {
     TStringBuilder sql;
     sql.AppendLine(QStringLiteral("select count(*)"));
     sql.AppendLine(QStringLiteral("from contaspagar p"));
-    sql.AppendLine(QStringLiteral("where p.data_vencto between :dt_ini and :dt_fin and status = 'A'"));
+    sql.AppendLine(QStringLiteral(
+        "where p.acodempresa = :acodempresa and p.data_vencto between :dt_ini and :dt_fin and status = 'A'"));
     const TDateTime hoje = Date();
     ContarENotificar(sql.ToString(), QStringLiteral("NTF_FIN_001"),
                      QStringLiteral("Existem títulos a pagar com vencimento para hoje"),

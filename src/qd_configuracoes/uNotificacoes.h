@@ -77,6 +77,7 @@ void FinalizarNotificacoes();
 // never reads UsuarioLogado, Config or Connection.
 struct TContextoNotificacao {
     int UsuarioId = 0;  // 0 when nobody is logged on
+    QString Empresa;    // the current company's code, whose rows the count checks count
     QString DatabaseName;
     QString ParametrosConexao;  // Database1's parameter lines; hold the password: never logged
     int DiasToleranPrecoProdDesat = 0;
@@ -94,8 +95,9 @@ public:
 
 protected:
     using TAtribuirParametros = std::function<void(TIBSQL& Consulta)>;
-    // The transaction is committed also when a step failed (a completed
-    // insert or update stays); then the error passes on.
+    // Consulta counts the company's rows: its :acodempresa is the context's
+    // company. The transaction is committed also when a step failed (a
+    // completed insert or update stays); then the error passes on.
     void ContarENotificar(const QString& Consulta, const QString& NomeNotif, const QString& FormatoAssunto,
                           const QString& FormatoConteudo, const TAtribuirParametros& Parametros = {});
 

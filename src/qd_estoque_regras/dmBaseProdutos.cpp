@@ -453,10 +453,14 @@ bool TBaseProdutos::AguardandoMarcacaoPreco(const QString& Codigo) {
 int TBaseProdutos::DefinirInativo(TDataSet& Produtos, bool Inativo) {
     return NaSessaoPropria([&](IConnectionSession& Sessao) {
         IConsultaPtr q = Sessao.NovaConsulta();
-        q->GetSQL().SetText(QStringLiteral("update produtos set linativo = :linativo where acodproduto = :acodproduto"));
+        q->GetSQL().SetText(
+            QStringLiteral("update produtos set linativo = :linativo where acodproduto = :acodproduto "
+                           "and acodempresa = :acodempresa"));
+        const QString empresa = CodigoEmpresaAtual();
         return ParaCadaLinha(Produtos, [&](const QString& Codigo) {
             q->ParamByName(QStringLiteral("linativo")).SetAsString(Inativo ? QStringLiteral("T") : QStringLiteral("F"));
             q->ParamByName(QStringLiteral("acodproduto")).SetAsString(Codigo);
+            q->ParamByName(QStringLiteral("acodempresa")).SetAsString(empresa);
             q->Execute();
         });
     });

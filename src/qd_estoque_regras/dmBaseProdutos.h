@@ -178,8 +178,9 @@ public:
     // A note line of the product waits for price marking.
     static bool AguardandoMarcacaoPreco(const QString& Codigo);
     // In a session of their own, committed (rolled back and raised on any
-    // error): linativo of every row of Produtos (column acodproduto), and the
-    // stock-count mark of each of them; both answer the number of rows.
+    // error): linativo of the current company's product of each code of
+    // Produtos (column acodproduto), and the stock-count mark of each of
+    // them; both answer the number of rows.
     static int DefinirInativo(TDataSet& Produtos, bool Inativo);
     static int MarcarTodosParaBalanco(TDataSet& Produtos);
     // The product totals from the sums of their sector rows (only the

@@ -106,10 +106,12 @@ void TDatabaseMigrator::ImportarFormasPgto() {
             Destino,
             {QStringLiteral("update or insert into formas_pgto "),
              QStringLiteral("(codigo, descricao, flags, is_cash, linativo, nprzmedmin, nprzmedmax, niof,"),
-             QStringLiteral(" ndesconto_max, tipo_doc, adm_cartao_id, permite_tef)"), QStringLiteral("values"),
+             QStringLiteral(" ndesconto_max, tipo_doc, adm_cartao_id, permite_tef, acodnfce)"),
+             QStringLiteral("values"),
              QStringLiteral("(:codigo, :descricao, :flags, :is_cash, :linativo, :nprzmedmin, :nprzmedmax, :niof, "
                             ":ndesconto_max,"),
-             QStringLiteral(" :tipo_doc, :adm_cartao_id, :permite_tef)"), QStringLiteral("matching (codigo)")});
+             QStringLiteral(" :tipo_doc, :adm_cartao_id, :permite_tef, :acodnfce)"),
+             QStringLiteral("matching (codigo)")});
         alvo->Prepare();
         // Before 6.110 the source knew neither TEF nor card administrators.
         const bool comTef = VersaoOrigem >= 6110;
@@ -119,7 +121,7 @@ void TDatabaseMigrator::ImportarFormasPgto() {
             ++n;
             TParams& d = alvo->Params();
             for (const char* c : {"codigo", "flags", "is_cash", "linativo", "nprzmedmin", "nprzmedmax", "niof",
-                                  "ndesconto_max", "tipo_doc"})
+                                  "ndesconto_max", "tipo_doc", "acodnfce"})
                 d.ParamByName(QLatin1String(c)).SetValue(linha.ParamByName(QLatin1String(c)).Value());
             // A description found inside the target's is marked as imported;
             // an empty one, found inside any text, stays empty.

@@ -53,15 +53,15 @@ TCondicoesChave ChaveNaEmpresa(const QString& CampoChave, const QVariant& Key) {
 
 QString TextoRecusa(const TClientDataSet& Dados, const EReconcileError& E) {
     const std::exception_ptr erro = Dados.Provider() ? Dados.Provider()->FirstApplyError() : nullptr;
-    if (!erro) return E.Message();
+    if (!erro) return TextoAoUsuario(E.Message());
     try {
         std::rethrow_exception(erro);
     } catch (const EIBError& e) {
-        if (!e.IsLockConflict()) return E.Message();
+        if (!e.IsLockConflict()) return TextoAoUsuario(E.Message());
         GetLogger()->Warn(QStringLiteral("Registro ocupado por outra estação: ") + e.Message());
         return QStringLiteral("Outra estação está alterando este registro. Tente novamente.");
     } catch (...) {
-        return E.Message();
+        return TextoAoUsuario(E.Message());
     }
 }
 

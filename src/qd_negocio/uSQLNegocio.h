@@ -46,7 +46,8 @@ int ProximaChaveLivre(const std::function<IConsultaPtr()>& Nova, const QString& 
 
 // What the user reads of the row Dados's provider refused: a lock conflict
 // with another station (the engine's text, meant for no user) as a message
-// of its own, the engine's text to the log; any other refusal as it came.
+// of its own, the engine's text to the log; any other refusal as it came,
+// worded by TextoAoUsuario (a row changed or deleted meanwhile).
 QString TextoRecusa(const TClientDataSet& Dados, const EReconcileError& E);
 
 // A client dataset's OnReconcileError: the refusal (TextoRecusa) told to

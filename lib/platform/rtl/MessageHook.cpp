@@ -11,7 +11,22 @@ TMessageBoxHook& Hook() {
 
 int MessageBox(const QString& Texto, const QString& Titulo, int Flags) {
     const TMessageBoxHook& hook = MessageHook_impl::Hook();
-    return hook ? hook(Texto, Titulo, Flags) : RespostaSemEscolha(Flags);
+    return hook ? hook(TextoAoUsuario(Texto), Titulo, Flags) : RespostaSemEscolha(Flags);
+}
+
+QString TextoAoUsuario(const QString& Texto) {
+    // vcldb's SRecordChanged, which ends up in every refusal a save of the
+    // row may show: alone, or after what the caller says of the row.
+    static const struct {
+        const char* Plataforma;
+        const char* Usuario;
+    } traducoes[] = {
+        {"Record not found or changed by another user",
+         "O registro foi alterado ou excluído por outro usuário. Pesquise-o novamente."},
+    };
+    QString texto = Texto;
+    for (const auto& t : traducoes) texto.replace(QLatin1String(t.Plataforma), QString::fromUtf8(t.Usuario));
+    return texto;
 }
 
 int RespostaSemEscolha(int Flags) {

@@ -22,10 +22,17 @@ inline constexpr int IDCANCEL = 2;
 inline constexpr int IDYES = 6;
 inline constexpr int IDNO = 7;
 
-// Shows Texto titled Titulo with the buttons and icon of Flags through the
-// installed hook and returns the answer (IDOK, IDCANCEL, IDYES, IDNO). Without
-// a hook nobody can answer: the result is RespostaSemEscolha(Flags).
+// Shows Texto (as TextoAoUsuario words it) titled Titulo with the buttons and
+// icon of Flags through the installed hook and returns the answer (IDOK,
+// IDCANCEL, IDYES, IDNO). Without a hook nobody can answer: the result is
+// RespostaSemEscolha(Flags).
 int MessageBox(const QString& Texto, const QString& Titulo, int Flags);
+
+// Texto as a user reads it: the platform's own English sentences that reach
+// users (the data layer's refusal of a row another station changed or
+// deleted) in Portuguese, wherever they stand in it; any other text as it is.
+// The platform keeps raising and logging its own text, which code matches.
+QString TextoAoUsuario(const QString& Texto);
 
 // The answer of the box's last button (No, Cancel, else OK): what Esc gives,
 // and the safe choice when nobody can press a button.

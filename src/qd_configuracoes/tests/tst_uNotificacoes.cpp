@@ -65,11 +65,13 @@ protected:
                                 "values (:u, :n, 'X', :l)"),
                  {{QStringLiteral("u"), Usuario}, {QStringLiteral("n"), Nome}, {QStringLiteral("l"), Lido}});
     }
-    void ContaPagar(int Id, TDateTime Vencto, const QString& Status) {
-        Executar(QStringLiteral("insert into contaspagar (id, data_vencto, status) values (:i, :d, :s)"),
-                 {{QStringLiteral("i"), Id},
-                  {QStringLiteral("d"), QVariant::fromValue(Vencto)},
-                  {QStringLiteral("s"), Status}});
+    void ContaPagar(int Id, TDateTime Vencto, const QString& Status, const QString& Empresa = QStringLiteral("1")) {
+        Executar(
+            QStringLiteral("insert into contaspagar (id, data_vencto, status, acodempresa) values (:i, :d, :s, :e)"),
+            {{QStringLiteral("i"), Id},
+             {QStringLiteral("d"), QVariant::fromValue(Vencto)},
+             {QStringLiteral("s"), Status},
+             {QStringLiteral("e"), Empresa}});
     }
     void ConfigNotif(int Usuario, const QString& Nome, const QString& Configuracoes) {
         Executar(QStringLiteral("insert into usuarios_cfg_notif (usuario_id, nome_notif, configuracoes) "
@@ -184,6 +186,7 @@ TEST_F(TNotificacoesTest, TitulosPagarCountsOpenTitlesDueTodayByProcessClock) {
     ContaPagar(3, Dia(13, 12), QStringLiteral("P"));  // paid
     ContaPagar(4, Dia(12, 12), QStringLiteral("A"));
     ContaPagar(5, Dia(14, 12), QStringLiteral("A"));
+    ContaPagar(6, Dia(13, 12), QStringLiteral("A"), QStringLiteral("2"));  // the other company's
 
     TChkTitulosPagarAbertoTask task;
     Rodar(task);
@@ -230,44 +233,52 @@ TEST_F(TNotificacoesTest, CountChecksWriteTheirCountedNotification) {
     Executar(QStringLiteral("insert into setores_emp (id, nome, tipo) values (1, 'LOJA', '01')"));
     Executar(QStringLiteral("insert into setores_emp (id, nome, tipo) values (2, 'OFICINA', '02')"));
     Configurar(QStringLiteral("dias_toleran_preco_prod_desat"), 30);  // prices older than 13/11/2026
-    const auto produto = [&](int Codigo, const QString& Inativo, double Estoque, const QVariant& Preco,
-                             const QVariant& Venda, double Minimo, double Ressup) {
-        Executar(QStringLiteral("insert into produtos (acodempresa, acodproduto, linativo, nestoqatual, "
-                                "dult_atlz_preco, dultimavenda, nestoquemin, npontoressup) "
-                                "values ('1', :c, :i, :e, :p, :v, :m, :r)"),
-                 {{QStringLiteral("c"), Codigo},
-                  {QStringLiteral("i"), Inativo},
-                  {QStringLiteral("e"), Estoque},
-                  {QStringLiteral("p"), Preco},
-                  {QStringLiteral("v"), Venda},
-                  {QStringLiteral("m"), Minimo},
-                  {QStringLiteral("r"), Ressup}});
-    };
-    const auto estoque = [&](int Codigo, int Setor, double Atual, double Reservado) {
-        Executar(QStringLiteral("insert into produtos_estoque (acodempresa, acodproduto, setor_id, nestoqatual, "
-                                "nestoqreserv) values ('1', :c, :s, :a, :r)"),
-                 {{QStringLiteral("c"), Codigo},
-                  {QStringLiteral("s"), Setor},
-                  {QStringLiteral("a"), Atual},
-                  {QStringLiteral("r"), Reservado}});
-    };
-    const QVariant nulo;
-    const auto d = [](Word D, Word M) { return QVariant::fromValue(Dia(D, M)); };
-    //       code  inactive           stock price      last sale   min ressup
-    produto(1, QStringLiteral("F"), 5, d(12, 11), nulo, 0, 0);  // old price; never sold; fine stock
-    produto(2, QStringLiteral("F"), 5, d(13, 11), d(14, 10), 2,
-            6);                                                    // price on the edge; sold 60 days ago; below reorder
-    produto(3, QStringLiteral("T"), 5, d(1, 1), nulo, 9, 9);       // inactive: counts nowhere
-    produto(4, QStringLiteral("F"), 0, d(1, 1), d(15, 10), 1, 0);  // no stock; sold 59 days ago; below minimum
-    produto(5, QStringLiteral("F"), 2, d(1, 1), nulo, 2, 2);       // old price; only in sector type 02; at minimum
-    estoque(1, 1, 3, 0);
-    estoque(2, 1, 0, 1);  // reserved stock counts
-    estoque(3, 1, 5, 0);
-    estoque(4, 1, 5, 0);
-    estoque(5, 2, 5, 0);
-    for (int i = 1; i <= 3; ++i)
-        Executar(QStringLiteral("insert into notas (id, ag_marc_precos) values (:i, :a)"),
-                 {{QStringLiteral("i"), i}, {QStringLiteral("a"), i < 3 ? QStringLiteral("T") : QStringLiteral("F")}});
+    // Company 2 holds the same codes in the same state (and their stock rows):
+    // a user of company 1 counts none of them, nor joins his products to them.
+    for (const QString empresa : {QStringLiteral("1"), QStringLiteral("2")}) {
+        const auto produto = [&](int Codigo, const QString& Inativo, double Estoque, const QVariant& Preco,
+                                 const QVariant& Venda, double Minimo, double Ressup) {
+            Executar(QStringLiteral("insert into produtos (acodempresa, acodproduto, linativo, nestoqatual, "
+                                    "dult_atlz_preco, dultimavenda, nestoquemin, npontoressup) "
+                                    "values (:e, :c, :i, :q, :p, :v, :m, :r)"),
+                     {{QStringLiteral("e"), empresa},
+                      {QStringLiteral("c"), Codigo},
+                      {QStringLiteral("i"), Inativo},
+                      {QStringLiteral("q"), Estoque},
+                      {QStringLiteral("p"), Preco},
+                      {QStringLiteral("v"), Venda},
+                      {QStringLiteral("m"), Minimo},
+                      {QStringLiteral("r"), Ressup}});
+        };
+        const auto estoque = [&](int Codigo, int Setor, double Atual, double Reservado) {
+            Executar(QStringLiteral("insert into produtos_estoque (acodempresa, acodproduto, setor_id, nestoqatual, "
+                                    "nestoqreserv) values (:e, :c, :s, :a, :r)"),
+                     {{QStringLiteral("e"), empresa},
+                      {QStringLiteral("c"), Codigo},
+                      {QStringLiteral("s"), Setor},
+                      {QStringLiteral("a"), Atual},
+                      {QStringLiteral("r"), Reservado}});
+        };
+        const QVariant nulo;
+        const auto d = [](Word D, Word M) { return QVariant::fromValue(Dia(D, M)); };
+        //       code  inactive           stock price      last sale   min ressup
+        produto(1, QStringLiteral("F"), 5, d(12, 11), nulo, 0, 0);  // old price; never sold; fine stock
+        produto(2, QStringLiteral("F"), 5, d(13, 11), d(14, 10), 2,
+                6);                                               // price on the edge; sold 60 days ago; below reorder
+        produto(3, QStringLiteral("T"), 5, d(1, 1), nulo, 9, 9);  // inactive: counts nowhere
+        produto(4, QStringLiteral("F"), 0, d(1, 1), d(15, 10), 1, 0);  // no stock; sold 59 days ago; below minimum
+        produto(5, QStringLiteral("F"), 2, d(1, 1), nulo, 2, 2);       // old price; only in sector type 02; at minimum
+        estoque(1, 1, 3, 0);
+        estoque(2, 1, 0, 1);  // reserved stock counts
+        estoque(3, 1, 5, 0);
+        estoque(4, 1, 5, 0);
+        estoque(5, 2, 5, 0);
+        for (int i = 1; i <= 3; ++i)
+            Executar(QStringLiteral("insert into notas (id, acodempresa, ag_marc_precos) values (:i, :e, :a)"),
+                     {{QStringLiteral("i"), empresa.toInt() * 10 + i},
+                      {QStringLiteral("e"), empresa},
+                      {QStringLiteral("a"), i < 3 ? QStringLiteral("T") : QStringLiteral("F")}});
+    }
 
     struct {
         const char* Tarefa;
@@ -296,8 +307,8 @@ TEST_F(TNotificacoesTest, CountChecksWriteTheirCountedNotification) {
     }
 }
 
-// The worker never reads UsuarioLogado or Config: what they held when the
-// task was created is what the check uses.
+// The worker never reads UsuarioLogado, Config or the current company: what
+// they held when the task was created is what the check uses.
 TEST_F(TNotificacoesTest, CountCheckUsesUserAndSettingsCopiedAtCreation) {
     Executar(QStringLiteral("insert into produtos (acodempresa, acodproduto, linativo, nestoqatual, dult_atlz_preco) "
                             "values ('1', 1, 'F', 1, :p)"),
@@ -307,6 +318,7 @@ TEST_F(TNotificacoesTest, CountCheckUsesUserAndSettingsCopiedAtCreation) {
     TChkProdPrecoDesatTask task;
     Configurar(QStringLiteral("dias_toleran_preco_prod_desat"), 30);
     ASSERT_TRUE(FUsuario->FindByKey(7));
+    DefinirEmpresa("2");
     Rodar(task);
 
     ASSERT_EQ(task.State(), tsConcluida);

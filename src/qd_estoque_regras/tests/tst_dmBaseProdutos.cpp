@@ -77,11 +77,15 @@ TEST_F(TBaseProdutosTest, ReadsAndWritesByCodeKeepToTheCurrentCompany) {
     Executar(QStringLiteral("insert into notas_items (id, nota_id, acodproduto) values (1, 1, '0005')"));
     EXPECT_FALSE(TBaseProdutos::AguardandoMarcacaoPreco(QStringLiteral("0005")));
 
+    TBaseProdutos lista(nullptr, Sessao->Contexto(), false, 0);
+    ASSERT_TRUE(lista.FindAll(QStringLiteral("p.acodproduto"), -1));
+    ASSERT_EQ(TBaseProdutos::DefinirInativo(lista.GetDataSet(), true), 1);
     Produtos->AtualizarDataUltimaVenda(QStringLiteral("0005"), EncodeDate(2026, 3, 4));
     TBaseProdutos::AtualizarTodosMD5(Sessao->Contexto());
-    EXPECT_EQ(NaSessao(QStringLiteral("select list(trim(acodempresa) || ':' || coalesce(dultimavenda, '-'), ';') from "
+    EXPECT_EQ(NaSessao(QStringLiteral("select list(trim(acodempresa) || ':' || coalesce(dultimavenda, '-') || ':' || "
+                                      "linativo, ';') from "
                                       "(select * from produtos where acodproduto = '0005' order by acodempresa)")),
-              QStringLiteral("1:2026-03-04;2:-"));
+              QStringLiteral("1:2026-03-04:T;2:-:F"));
     // Each row's fingerprint is of its own columns.
     EXPECT_EQ(NaSessao(QStringLiteral("select count(distinct md5) from produtos where acodproduto = '0005'")),
               QStringLiteral("2"));

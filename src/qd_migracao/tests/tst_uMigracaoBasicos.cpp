@@ -220,36 +220,42 @@ TEST_F(MigracaoBasicosTest, FormasDePagamentoPulamOsCodigosDoDestino) {
         const char* Esperado;
     } casos[] = {
         {"6.109", false,
-         "1|DINHEIRO|T|<null>|<null>\n2|CHEQUE PRE|<null>|<null>|<null>\n"
-         "X|CHEQUE_imp|F|F|<null>\n3|PIX|T|F|<null>\nCH||F|F|<null>"},
+         "1|DINHEIRO|T|<null>|<null>|01\n2|CHEQUE PRE|<null>|<null>|<null>|<null>\n"
+         "X|CHEQUE_imp|F|F|<null>|02\n3|PIX|T|F|<null>|17\nCH||F|F|<null>|<null>"},
         {"6.110", true,
-         "1|DINHEIRO|T|<null>|<null>\n2|CHEQUE PRE|<null>|<null>|<null>\n"
-         "X|CHEQUE_imp|F|T|7\n3|PIX|T|F|<null>\nCH||F|<null>|<null>"},
+         "1|DINHEIRO|T|<null>|<null>|01\n2|CHEQUE PRE|<null>|<null>|<null>|<null>\n"
+         "X|CHEQUE_imp|F|T|7|02\n3|PIX|T|F|<null>|17\nCH||F|<null>|<null>|<null>"},
     };
     for (const auto& c : casos) {
         SCOPED_TRACE(c.Versao);
         if (c.Recente) OrigemRecente();
         Destino(
-            {"insert into formas_pgto (id, codigo, descricao, is_cash, permite_tef) values (1, '1', 'DINHEIRO', "
-             "'T', null)",
+            {"insert into formas_pgto (id, codigo, descricao, is_cash, permite_tef, acodnfce) values (1, '1', "
+             "'DINHEIRO', 'T', null, '01')",
              "insert into formas_pgto (id, codigo, descricao) values (2, '2', 'CHEQUE PRE')",
              "insert into formpgto (caixa_id, pagamento, acodecf, descricao, valor_em_cx) values (1, '01', "
              "'01', 'DINHEIRO', 150.25)",
              "insert into formpgto (caixa_id, pagamento, acodecf, descricao, valor_em_cx) values (2, '01', "
              "'02', 'DINHEIRO', 80)"});
-        Origem({"insert into formas_pgto (id, codigo, descricao, is_cash) values (1, '1', 'DINHEIRO VELHO', 'F')",
-                "insert into formas_pgto (id, codigo, descricao, is_cash) values (2, '2', 'BOLETO', 'F')",
-                "insert into formas_pgto (id, codigo, descricao, is_cash) values (5, '3', 'PIX', 'T')",
-                "insert into formas_pgto (id, codigo, descricao, is_cash) values (3, 'X', 'CHEQUE', 'F')",
-                "insert into formas_pgto (id, codigo, descricao, is_cash) values (9, 'CH', null, 'F')",
-                "insert into formpgto (caixa_id, pagamento, acodecf, acodempresa, vinculado, acumulado) values (1, "
-                "'01', '07', '1', 'T', 99.9)",
-                "insert into formpgto (caixa_id, pagamento, acodecf) values (3, '01', '08')"});
+        // The NFC-e payment type comes along with each imported method.
+        Origem(
+            {"insert into formas_pgto (id, codigo, descricao, is_cash, acodnfce) values (1, '1', 'DINHEIRO VELHO', "
+             "'F', '99')",
+             "insert into formas_pgto (id, codigo, descricao, is_cash, acodnfce) values (2, '2', 'BOLETO', 'F', "
+             "'15')",
+             "insert into formas_pgto (id, codigo, descricao, is_cash, acodnfce) values (5, '3', 'PIX', 'T', '17')",
+             "insert into formas_pgto (id, codigo, descricao, is_cash, acodnfce) values (3, 'X', 'CHEQUE', 'F', "
+             "'02')",
+             "insert into formas_pgto (id, codigo, descricao, is_cash) values (9, 'CH', null, 'F')",
+             "insert into formpgto (caixa_id, pagamento, acodecf, acodempresa, vinculado, acumulado) values (1, "
+             "'01', '07', '1', 'T', 99.9)",
+             "insert into formpgto (caixa_id, pagamento, acodecf) values (3, '01', '08')"});
         if (c.Recente)
             Origem({"update formas_pgto set permite_tef = 'T', adm_cartao_id = 7 where codigo = 'X'",
                     "update formas_pgto set permite_tef = 'F' where codigo = '3'"});
         FMigrador->ImportarFormasPgto();
-        EXPECT_EQ(Destino("select codigo, descricao, is_cash, permite_tef, adm_cartao_id from formas_pgto order by id"),
+        EXPECT_EQ(Destino("select codigo, descricao, is_cash, permite_tef, adm_cartao_id, acodnfce from formas_pgto "
+                          "order by id"),
                   QString::fromUtf8(c.Esperado));
         EXPECT_EQ(
             Destino("select caixa_id, pagamento, acodecf, descricao, cast(valor_em_cx as varchar(20)) from formpgto "

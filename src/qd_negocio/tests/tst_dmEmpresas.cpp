@@ -280,6 +280,24 @@ TEST_F(TEmpresasTest, ARefusedChangeIsShownAndKeptForCorrection) {
     EXPECT_EQ(Empresas.RecordCount(), 2);
 }
 
+// Another station took the company away meanwhile: the user reads why in
+// Portuguese, and the row stays as typed.
+TEST_F(TEmpresasTest, ARowAnotherStationDeletedIsRefusedInPortuguese) {
+    IConnectionSessionPtr Sessao = NovaSessaoIniciada();
+    TEmpresas Empresas(nullptr, Sessao->Contexto());
+    Empresas.OnPergunta = Tela;
+    ASSERT_TRUE(Empresas.FindByKey(QStringLiteral("2")));
+    Executar(QStringLiteral("delete from cademp where acodemp = '2'"));
+    Empresas.Edit();
+    Empresas.SetNome(QStringLiteral("REVISADA"));
+    EXPECT_THROW(Empresas.Post(), EAbort);
+    EXPECT_EQ(
+        Mensagens,
+        QStringList{QString::fromUtf8("O registro foi alterado ou excluído por outro usuário. Pesquise-o novamente.")});
+    EXPECT_TRUE(Empresas.TemAlteracoesPendentes());
+    EXPECT_EQ(Empresas.GetNome(), QStringLiteral("REVISADA"));
+}
+
 }  // namespace tst_dmEmpresas_impl
 
 namespace tst_dmEmpresas_impl {

@@ -405,6 +405,7 @@ TEST(Tdm1, ExceptionHandlerShowsOnlyCoreValidationErrorsAsValidation) {
         std::function<void()> Lancar;
         const char* Titulo;
         int Flags;
+        const char* Texto = "campo vazio";
     } const casos[] = {
         {"core validation", [] { throw uAppCore::EValidationError(QStringLiteral("campo vazio")); },
          "Validação de dados", MB_OK | MB_ICONINFORMATION},
@@ -412,6 +413,10 @@ TEST(Tdm1, ExceptionHandlerShowsOnlyCoreValidationErrorsAsValidation) {
          MB_OK | MB_ICONERROR},
         {"uTypes validation", [] { throw uTypes::EValidationError(QStringLiteral("campo vazio")); }, nullptr,
          MB_OK | MB_ICONERROR},
+        // A save another station's change or deletion refused, raised to the guard.
+        {"row changed meanwhile",
+         [] { throw EDatabaseError(QStringLiteral("Record not found or changed by another user")); }, nullptr,
+         MB_OK | MB_ICONERROR, "O registro foi alterado ou excluído por outro usuário. Pesquise-o novamente."},
     };
     for (const auto& c : casos) {
         SCOPED_TRACE(c.Nome);
@@ -422,7 +427,7 @@ TEST(Tdm1, ExceptionHandlerShowsOnlyCoreValidationErrorsAsValidation) {
             Tdm1::ApplicationEvents1Exception(E);
         }
         ASSERT_EQ(Caixas.Caixas().size(), 1);
-        EXPECT_EQ(Caixas.Ultima().Texto, QStringLiteral("campo vazio"));
+        EXPECT_EQ(Caixas.Ultima().Texto, QString::fromUtf8(c.Texto));
         EXPECT_EQ(Caixas.Ultima().Titulo, c.Titulo ? QString::fromUtf8(c.Titulo) : Application->Title());
         EXPECT_EQ(Caixas.Ultima().Flags, c.Flags);
     }

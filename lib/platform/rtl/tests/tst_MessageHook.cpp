@@ -43,4 +43,32 @@ TEST(MessageBox, HookAnswersAndCanBePutBack) {
     EXPECT_EQ(depois, IDOK);  // the first hook answers again
 }
 
+// The data layer's refusal of a row another station changed or deleted comes
+// in its English text, alone or after what the caller says of the row.
+TEST(MessageBox, ShowsThePlatformsRefusalOfAChangedRowInPortuguese) {
+    const QString alterado = QStringLiteral("Record not found or changed by another user");
+    const QString aviso =
+        QString::fromUtf8("O registro foi alterado ou excluído por outro usuário. Pesquise-o novamente.");
+    struct {
+        QString Texto, Esperado;
+    } const casos[] = {
+        {alterado, aviso},
+        {QStringLiteral("Produto: 0002-BROCA\r\n") + alterado, QStringLiteral("Produto: 0002-BROCA\r\n") + aviso},
+        {QStringLiteral("Record not found"), QStringLiteral("Record not found")},
+        {QStringLiteral("Tenta novamente?"), QStringLiteral("Tenta novamente?")},
+    };
+    QString visto;
+    const TMessageBoxHook anterior = SetMessageBoxHook([&](const QString& Texto, const QString&, int) {
+        visto = Texto;
+        return IDOK;
+    });
+    const auto restaurar = qScopeGuard([&] { SetMessageBoxHook(anterior); });
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.Texto.toStdString());
+        EXPECT_EQ(TextoAoUsuario(c.Texto), c.Esperado);
+        MessageBox(c.Texto, QStringLiteral("Erro"), MB_OK | MB_ICONERROR);
+        EXPECT_EQ(visto, c.Esperado);
+    }
+}
+
 }  // namespace tst_MessageHook_impl
