@@ -389,6 +389,11 @@ void AlterarRegistroDisputado(TIBTransaction& Tr, const QString& Recusa, const s
     }
 }
 
+QString ParametrosSessaoDisputada() {
+    const int segundos = std::max(1, (EsperaRegistroOcupado + 999) / 1000);
+    return QStringLiteral("read_committed\nrec_version\nwait\nlock_timeout=%1\nno_auto_undo").arg(segundos);
+}
+
 using namespace dmSequencias_impl;
 
 std::shared_ptr<TSequencias> TSequencias::Create() {

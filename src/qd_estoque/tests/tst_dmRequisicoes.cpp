@@ -193,26 +193,37 @@ TEST_F(TRequisicoesTest, RecusasNaoGravamNada) {
 }
 
 // Another station holds product 0001's row: the posting waits for it in the
-// same transaction; when the wait runs out the user reads why in Portuguese
-// and nothing of the requisition stays, not even its number.
+// same transaction, by polling in a nowait session or in the engine in a
+// session for contended rows; when the wait runs out the user reads why in
+// Portuguese (a waiting session's lock time-out included) and nothing of the
+// requisition stays, not even its number.
 TEST_F(TRequisicoesTest, EstoqueOcupadoPorOutraEstacaoEsperaOuRecusa) {
     const int espera = EsperaRegistroOcupado;
     const auto restaurar = qScopeGuard([espera] { EsperaRegistroOcupado = espera; });
+    const char* const recusa =
+        "Erro aplicando alterações|Outra estação está alterando o estoque do produto 0001. Tente novamente.";
     const struct {
         const char* Nome;
+        bool Disputada;  // the session waits in the engine
         int Espera;
         int LiberaEm;  // -1: rolled back once the requisition has given up
         const char* Erro;
         const char* Estoque;  // of 0001 after the case
     } casos[] = {
-        {"released within the wait", 5000, 300, "", "1:20:0;4:7:0;6:8:0;10:0:0"},
-        {"held past the wait", 300, -1,
-         "Erro aplicando alterações|Outra estação está alterando o estoque do produto 0001. Tente novamente.",
-         "1:20:0;4:7:0;6:8:0;10:0:0"},
+        {"nowait, released within the wait", false, 5000, 300, "", "1:20:0;4:7:0;6:8:0;10:0:0"},
+        {"nowait, held past the wait", false, 300, -1, recusa, "1:20:0;4:7:0;6:8:0;10:0:0"},
+        {"waiting, released within the wait", true, 5000, 300, "", "1:20:0;4:4:0;6:8:0;10:0:0"},
+        {"waiting, held past its lock time-out", true, 300, -1, recusa, "1:20:0;4:4:0;6:8:0;10:0:0"},
     };
+    int feitas = 0;
     for (const auto& c : casos) {
         SCOPED_TRACE(c.Nome);
         EsperaRegistroOcupado = c.Espera;
+        Sessao->Commit();
+        if (c.Disputada)
+            Sessao->StartTransactionComParametros(ParametrosSessaoDisputada());
+        else
+            Sessao->StartTransaction();
         const QString total = Valor(QStringLiteral("select nestoqatual from produtos where acodproduto = '0001'"));
         QString erro;
         Req->OnPergunta = [&erro](const QString& Texto, const QString& Titulo, int) {
@@ -225,6 +236,7 @@ TEST_F(TRequisicoesTest, EstoqueOcupadoPorOutraEstacaoEsperaOuRecusa) {
             if (c.LiberaEm >= 0) outra.LiberarEm(c.LiberaEm);
             Nova("0", {{"0002", 1}, {"0001", 3}});
             if (Gravar() != 0) Sessao->RollbackRetaining();
+            else ++feitas;
         }
         Req->OnPergunta = nullptr;
         Req->CancelarAtualizacoes();
@@ -235,16 +247,19 @@ TEST_F(TRequisicoesTest, EstoqueOcupadoPorOutraEstacaoEsperaOuRecusa) {
         EXPECT_EQ(Valor(QStringLiteral("select nestoqatual from produtos where acodproduto = '0001'")),
                   QString::number(esperado));
     }
-    // Only the requisition that waited is there, with its two lines.
+    Sessao->Commit();
+    Sessao->StartTransaction();
+    // Only the requisitions that waited are there, each with its two lines.
+    EXPECT_EQ(feitas, 2);
     EXPECT_EQ(Linhas(QStringLiteral("select r.id, count(*) from requisicoes r join requisicoes_items i on "
                                     "i.requisicao_id = r.id group by r.id")),
-              QStringLiteral("1:2"));
-    EXPECT_EQ(Valor(QStringLiteral("select count(*) from movestoq where atipomov <> 'I'")), QStringLiteral("2"));
-    EXPECT_EQ(Estoque("0002"), QStringLiteral("1:20:0;4:9:0;6:8:0;10:0:0"));
-    // The refused one gave its number back.
+              QStringLiteral("1:2;2:2"));
+    EXPECT_EQ(Valor(QStringLiteral("select count(*) from movestoq where atipomov <> 'I'")), QStringLiteral("4"));
+    EXPECT_EQ(Estoque("0002"), QStringLiteral("1:20:0;4:8:0;6:8:0;10:0:0"));
+    // The refused ones gave their numbers back.
     Nova("0", {{"0002", 1}});
     ASSERT_EQ(Gravar(), 0);
-    EXPECT_EQ(Req->GetId(), 2);
+    EXPECT_EQ(Req->GetId(), 3);
 }
 
 // The workshop's requisition waits for approval with its quantities reserved
