@@ -104,6 +104,9 @@ struct TConferenciaSerie {
     QList<TFaixaNumeros> Faltantes;  // up to the larger of the two, in order
 };
 
+// A number taken while another workstation holds the counter past the wait
+// raises ERegistroOcupado, whose text is the user's; the engine's is logged.
+//
 // The current company and the environments come from FonteEmpresaAtual
 // (uEmpresaAtual); unset, an operation that needs one raises
 // EOperacaoInvalida rather than guessing.

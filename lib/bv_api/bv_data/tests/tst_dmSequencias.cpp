@@ -350,25 +350,34 @@ TEST_F(DmSequencias, DefinirNumeroCreatesAMissingCompanyRow) {
     EXPECT_EQ(FSeq->ProximoNumero(QStringLiteral("ult_romaneio"), 1), 41);
 }
 
-TEST_F(DmSequencias, LockedCounterIsWaitedForThenRaised) {
-    EXPECT_EQ(FSeq->ProximoNumero(QStringLiteral("ult_nota"), 1), 1);
-    FSessao->CommitRetaining();
-    EXPECT_EQ(FSeq->ProximoNumero(QStringLiteral("ult_nota"), 1), 2);  // row locked by FSessao now
-
+// Past the wait the user reads who holds the counter, in Portuguese.
+TEST_F(DmSequencias, LockedCounterIsWaitedForThenRefused) {
+    const QString recusa = QString::fromUtf8("Outra estação está usando a numeração deste documento. Tente novamente.");
+    const struct {
+        const char* Nome;
+        std::function<int(TSequencias&)> Tomar;
+    } casos[] = {
+        {"a company counter", [](TSequencias& S) { return S.ProximoNumero(QStringLiteral("ult_nota"), 1); }},
+        {"a named sequence",
+         [](TSequencias& S) { return S.ProximoValorSequencia(QStringLiteral("REQUISICOES"), QString(), 1); }},
+    };
     auto outra = NovaConexao();
-    auto sessao = outra->NovaSessao();
-    sessao->StartTransaction();
-    auto seq = TSequencias::CreateComTransacao(sessao->GetDatabase(), sessao->GetTransaction());
-    seq->SetEsperaMaxima(0);
-    try {
-        seq->ProximoNumero(QStringLiteral("ult_nota"), 1);
-        ADD_FAILURE() << "the locked counter was incremented";
-    } catch (const EIBError& e) {
-        EXPECT_TRUE(e.IsLockConflict()) << e.Message().toStdString();
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.Nome);
+        EXPECT_EQ(c.Tomar(*FSeq), 1);
+        FSessao->CommitRetaining();
+        EXPECT_EQ(c.Tomar(*FSeq), 2);  // row locked by FSessao now
+
+        auto sessao = outra->NovaSessao();
+        sessao->StartTransaction();
+        auto seq = TSequencias::CreateComTransacao(sessao->GetDatabase(), sessao->GetTransaction());
+        seq->SetEsperaMaxima(0);
+        EXPECT_TRUE(QdTeste::Lanca<ERegistroOcupado>([&] { c.Tomar(*seq); }, recusa))
+            << "the locked counter was incremented, or the engine's text reached the user";
+        FSessao->CommitRetaining();
+        EXPECT_EQ(c.Tomar(*seq), 3) << "the same transaction goes on";
+        sessao->Commit();
     }
-    FSessao->Commit();
-    EXPECT_EQ(seq->ProximoNumero(QStringLiteral("ult_nota"), 1), 3) << "the same transaction goes on";
-    sessao->Commit();
 }
 
 // A row every station changes, held by another station: a nowait session
