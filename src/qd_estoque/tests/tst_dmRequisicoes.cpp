@@ -98,6 +98,8 @@ TEST_F(TRequisicoesTest, ConsumoBaixaOSetor4ComHistorico) {
                              "REQUISITANTE: 5-ANA;"
                              "A:7:INCL. ITEM 001: 0001-PRODUTO 0001 3;"
                              "A:7:INCL. ITEM 002: 0002-PRODUTO 0002 1,5"));
+    // Numbered last: every row it wrote before under its provisional key now carries the number.
+    EXPECT_EQ(Linhas(QStringLiteral("select distinct requisicao_id from requisicoes_hist")), QStringLiteral("1"));
 }
 
 TEST_F(TRequisicoesTest, ProducaoPassaDoSetor6Para10) {
