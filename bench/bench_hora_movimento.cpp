@@ -60,6 +60,7 @@
 #include <QThread>
 
 #include <sys/resource.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cstdio>
@@ -458,6 +459,7 @@ struct TRodadaCarga {
     std::map<QString, int> EmExecucao;
     int Amostras = 0;
     qint64 Commits = 0, Escritas = 0;  // the server's, over the run
+    double CpuServidor = 0;            // seconds, over the run
 };
 
 // The statements the stations have running on the server at this instant,
@@ -471,6 +473,25 @@ QStringList EmExecucao(fb::Attachment& Att) {
                                             "current_connection")))
         textos << l[0].toString().simplified().left(48);
     return textos;
+}
+
+// The CPU seconds the Firebird server (a child of this process) has used:
+// where it nears the cores the bench may use, the engine is the limit.
+double CpuServidor() {
+    double segundos = 0;
+    const QString pai = QString::number(QCoreApplication::applicationPid());
+    for (const QString& pid : QDir(QStringLiteral("/proc")).entryList(QDir::Dirs)) {
+        QFile stat(QStringLiteral("/proc/%1/stat").arg(pid));
+        if (!stat.open(QIODevice::ReadOnly)) continue;
+        const QByteArray linha = stat.readAll();
+        const qsizetype fim = linha.lastIndexOf(')');
+        if (fim < 0 || !linha.mid(0, fim).contains("(firebird")) continue;
+        // After the name: state, ppid, ... utime (14th field) and stime (15th).
+        const QList<QByteArray> campos = linha.mid(fim + 2).split(' ');
+        if (campos.size() > 12 && campos[1] == pai.toLatin1())
+            segundos += (campos[11].toDouble() + campos[12].toDouble()) / double(sysconf(_SC_CLK_TCK));
+    }
+    return segundos;
 }
 
 // The server's transactions started and pages written so far.
@@ -608,6 +629,7 @@ TRodadaCarga Rodar(QdTeste::TServidorFirebird& Servidor, int Estacoes, double Se
     // Sampled while the stations run, from the bench's own attachment.
     while (QDateTime::currentMSecsSinceEpoch() < inicio) QThread::msleep(10);
     const auto antes = Contadores(*att);
+    const double cpuAntes = CpuServidor();
     QElapsedTimer relogio;
     relogio.start();
     while (relogio.elapsed() < Segundos * 1000 - 250) {
@@ -619,6 +641,7 @@ TRodadaCarga Rodar(QdTeste::TServidorFirebird& Servidor, int Estacoes, double Se
         ++r.Amostras;
     }
     const auto depois = Contadores(*att);
+    r.CpuServidor = CpuServidor() - cpuAntes;
     r.Commits = depois.first - antes.first;
     r.Escritas = depois.second - antes.second;
     for (auto& p : estacoes) {
@@ -707,8 +730,9 @@ int main(int argc, char** argv) {
         escala[n] = totalOk / segundos;
         std::printf("  stations' CPU %.1f s of %.0f s x %d (%.0f %%), %d cores; %d faults\n", r.CpuEstacoes, segundos,
                     n, 100 * r.CpuEstacoes / (segundos * n), QThread::idealThreadCount(), r.Falhas);
-        std::printf("  server: %.0f transactions/s, %.0f page writes/s; statements running per sample (%d samples):\n",
-                    r.Commits / segundos, r.Escritas / segundos, r.Amostras);
+        std::printf("  server: %.0f transactions/s, %.0f page writes/s, CPU %.2f cores; statements running per sample "
+                    "(%d samples):\n",
+                    r.Commits / segundos, r.Escritas / segundos, r.CpuServidor / segundos, r.Amostras);
         std::vector<std::pair<int, QString>> emExecucao;
         for (const auto& [texto, n] : r.EmExecucao) emExecucao.push_back({n, texto});
         std::sort(emExecucao.rbegin(), emExecucao.rend());
@@ -722,9 +746,11 @@ int main(int argc, char** argv) {
                                                           "another station holds until its commit")
                                                  .arg(fila, 0, 'f', 1)
                                                  .arg(emExecucao[0].second))
-                    : r.CpuEstacoes > 0.8 * segundos * QThread::idealThreadCount()
-                        ? "CPU: the stations alone fill the machine's cores"
-                        : "not lock or client CPU: the server (engine or disk)");
+                    : r.CpuEstacoes + r.CpuServidor > 0.8 * segundos * QThread::idealThreadCount()
+                        ? "CPU: stations and server together fill the cores the bench may use"
+                    : r.CpuServidor > 0.8 * segundos
+                        ? "engine: the server keeps about a core busy (its shared page cache and lock table)"
+                        : "not lock or CPU: the server waits (disk, or a machine loaded by others)");
     }
     if (escala.count(1) && escala.count(16) && escala[1] > 0)
         std::printf("16 stations: %.2fx one station's throughput (target >= 8x)\n", escala[16] / escala[1]);
