@@ -297,6 +297,16 @@ void TRequisicoes::Numerar() {
         q->ParamByName(QStringLiteral("provisorio")).SetAsInteger(FProvisorio);
         q->Execute();
     }
+    // The movements the postings wrote name the provisional key: among the
+    // rows written since (other stations' too), those of this requisition.
+    IConsultaPtr q = NovaConsultaNoContexto();
+    q->GetSQL().SetText(QStringLiteral(
+        "update movestoq set aobservacao = replace(aobservacao, :de, :para) where id > :antes and id <= "
+        "gen_id(gen_movestoq_id, 0) and position(:de in aobservacao) > 0"));
+    q->ParamByName(QStringLiteral("de")).SetAsString(Format(QStringLiteral("(No.: %.5d)"), {FProvisorio}));
+    q->ParamByName(QStringLiteral("para")).SetAsString(Format(QStringLiteral("(No.: %.5d)"), {numero}));
+    q->ParamByName(QStringLiteral("antes")).SetAsLargeInt(FMovimentosAntes);
+    q->Execute();
     FIdAplicado = numero;
     for (const auto& postar : FPostagens) postar();
     // The header in memory shows the number, with nothing left to apply.
@@ -325,9 +335,10 @@ void TRequisicoes::AplicarCabecalho(TDeltaDataSet& DeltaDS, TUpdateKind UpdateKi
         // Negative, so no number; the transaction's own, so no other
         // station's: the key until Numerar gives the number.
         IConsultaPtr q = NovaConsultaNoContexto();
-        q->GetSQL().SetText(QStringLiteral("select current_transaction from rdb$database"));
+        q->GetSQL().SetText(QStringLiteral("select current_transaction, gen_id(gen_movestoq_id, 0) from rdb$database"));
         q->Open();
         FProvisorio = -q->Fields()[0].AsInteger();
+        FMovimentosAntes = q->Fields()[1].AsLargeInt();
         q->Close();
         id.SetNewValue(FProvisorio);
     }
@@ -404,9 +415,10 @@ void TRequisicoes::AplicarDetalhe(const QString&, TDeltaDataSet& DeltaDS, TUpdat
                 p.Reservar(nova);
             }
         };
-        // A new requisition's lines post once it is numbered; a line added
-        // to a numbered one posts now.
-        if (FProvisorio != 0)
+        // A new requisition's reservations wait for its number (they are kept
+        // under it, negative, beside the orders'); its movements are written
+        // now under the provisional key, which Numerar replaces in their text.
+        if (FProvisorio != 0 && tipo == u"2")
             FPostagens.push_back(postar);
         else
             postar();
