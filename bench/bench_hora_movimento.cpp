@@ -27,6 +27,7 @@
 #include <uBaixaTodosRecebimentos.h>
 
 #include "EnvioCronometrado.h"
+#include "EstacaoEmissao.h"
 
 #include <dmNotas.h>
 #include <uEstoque.h>
@@ -243,12 +244,7 @@ class TEmissaoEstacao {
 public:
     explicit TEmissaoEstacao(const QString& Pasta) {
         qputenv("XDG_DATA_HOME", Pasta.toUtf8());
-        TLocalConfig& local = GetLocalConfig();
-        local.SetNumSerieCertificado(SefazFalsaTeste::Serial);
-        local.SetPastaSchemasNFe(qEnvironmentVariable("QD_ESQUEMAS_NFE"));
-        local.Arquivo().WriteBool(QStringLiteral("NFe"), QStringLiteral("CertificadoCurrentUser"), true);
-        RegistrarControladorNFe();
-        DefinirParametrosConsultaNFe([] { return TParametrosConsultaNFe{1, 0}; });
+        ConfigurarEmissaoTeste();
         Ligado = FSefaz.Ligar(FEnvio);
     }
     ~TEmissaoEstacao() {
