@@ -309,13 +309,25 @@ void TRequisicoes::Numerar() {
     q->Execute();
     FIdAplicado = numero;
     for (const auto& postar : FPostagens) postar();
-    // The header in memory shows the number, with nothing left to apply.
-    const bool registrar = cdsDados.LogChanges();
-    const auto restaurar = qScopeGuard([&] { cdsDados.SetLogChanges(registrar); });
+    // The header and its lines in memory show the number, with nothing left
+    // to apply: a change made at once finds its rows by it.
+    const bool registrar = cdsDados.LogChanges(), registrarItens = cdsItens->LogChanges();
+    const auto restaurar = qScopeGuard([&] {
+        cdsDados.SetLogChanges(registrar);
+        cdsItens->SetLogChanges(registrarItens);
+    });
     cdsDados.SetLogChanges(false);
+    cdsItens->SetLogChanges(false);
     cdsDados.Edit();
-    cdsDados.FieldByName(QStringLiteral("ID")).SetAsInteger(numero);
+    for (const char* campo : {"ID", "REQUISICAO_ID"})
+        if (TField* f = cdsDados.FindField(QLatin1String(campo))) f->SetAsInteger(numero);
     cdsDados.Post();
+    for (cdsItens->First(); !cdsItens->Eof(); cdsItens->Next()) {
+        cdsItens->Edit();
+        cdsItens->FieldByName(QStringLiteral("REQUISICAO_ID")).SetAsInteger(numero);
+        cdsItens->Post();
+    }
+    cdsItens->First();
 }
 
 TProdutos& TRequisicoes::Produto() {

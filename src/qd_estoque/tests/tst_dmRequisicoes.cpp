@@ -267,6 +267,27 @@ TEST_F(TRequisicoesTest, EstoqueOcupadoPorOutraEstacaoEsperaOuRecusa) {
 // The workshop's requisition waits for approval with its quantities reserved
 // in sector 1; its lines change and the reservations follow; an observation
 // alone writes no history.
+// Numbered as its last step, a requisition just saved shows its number and
+// can be changed at once, as the screen does without reading it again.
+TEST_F(TRequisicoesTest, RecemGravadaMostraONumeroEAceitaAlteracao) {
+    Nova("2", {{"0001", 4}, {"0002", 1}});
+    ASSERT_EQ(Gravar(), 0);
+    EXPECT_EQ(Req->GetId(), 1);
+    EXPECT_EQ(Req->GetDataSet().ChangeCount(), 0);
+    TClientDataSet& itens = Req->GetItens();
+    ASSERT_TRUE(itens.Locate(QStringLiteral("ACODPRODUTO"), QStringLiteral("0001")));
+    itens.Edit();
+    itens.FieldByName(QStringLiteral("QTDE")).SetAsFloat(6);
+    itens.Post();
+    ASSERT_TRUE(itens.Locate(QStringLiteral("ACODPRODUTO"), QStringLiteral("0002")));
+    itens.Delete();
+    ASSERT_EQ(Gravar(), 0);
+    EXPECT_EQ(Linhas(QStringLiteral("select requisicao_id, item_id, acodproduto, qtde from requisicoes_items order "
+                                    "by item_id")),
+              QStringLiteral("1:1:0001:6"));
+    EXPECT_EQ(Estoque("0001"), QStringLiteral("1:14:6;4:10:0;6:8:0;10:0:0"));
+}
+
 TEST_F(TRequisicoesTest, OficinaReservaEAcompanhaAsLinhas) {
     Nova("2", {{"0001", 4}, {"0002", 1}});
     ASSERT_EQ(Gravar(), 0);
