@@ -55,6 +55,16 @@ protected:
         itens.FieldByName(QStringLiteral("QTDE")).SetAsFloat(Quant);
         itens.Post();
     }
+    // The workshop's change the tests make: line 0001 to 6 units, line 0002 deleted.
+    void MudarOficina() {
+        TClientDataSet& itens = Req->GetItens();
+        ASSERT_TRUE(itens.Locate(QStringLiteral("ACODPRODUTO"), QStringLiteral("0001")));
+        itens.Edit();
+        itens.FieldByName(QStringLiteral("QTDE")).SetAsFloat(6);
+        itens.Post();
+        ASSERT_TRUE(itens.Locate(QStringLiteral("ACODPRODUTO"), QStringLiteral("0002")));
+        itens.Delete();
+    }
     // Applies and commits, as the screens do; the refused rows.
     int Gravar() {
         const int falhas = Req->ApplyUpdates();
@@ -274,13 +284,7 @@ TEST_F(TRequisicoesTest, RecemGravadaMostraONumeroEAceitaAlteracao) {
     ASSERT_EQ(Gravar(), 0);
     EXPECT_EQ(Req->GetId(), 1);
     EXPECT_EQ(Req->GetDataSet().ChangeCount(), 0);
-    TClientDataSet& itens = Req->GetItens();
-    ASSERT_TRUE(itens.Locate(QStringLiteral("ACODPRODUTO"), QStringLiteral("0001")));
-    itens.Edit();
-    itens.FieldByName(QStringLiteral("QTDE")).SetAsFloat(6);
-    itens.Post();
-    ASSERT_TRUE(itens.Locate(QStringLiteral("ACODPRODUTO"), QStringLiteral("0002")));
-    itens.Delete();
+    MudarOficina();
     ASSERT_EQ(Gravar(), 0);
     EXPECT_EQ(Linhas(QStringLiteral("select requisicao_id, item_id, acodproduto, qtde from requisicoes_items order "
                                     "by item_id")),
@@ -299,13 +303,7 @@ TEST_F(TRequisicoesTest, OficinaReservaEAcompanhaAsLinhas) {
     EXPECT_EQ(Valor(QStringLiteral("select count(*) from estoq_reserv")), QStringLiteral("0"));
 
     ASSERT_TRUE(Req->FindByKey(id));
-    TClientDataSet& itens = Req->GetItens();
-    ASSERT_TRUE(itens.Locate(QStringLiteral("ACODPRODUTO"), QStringLiteral("0001")));
-    itens.Edit();
-    itens.FieldByName(QStringLiteral("QTDE")).SetAsFloat(6);
-    itens.Post();
-    ASSERT_TRUE(itens.Locate(QStringLiteral("ACODPRODUTO"), QStringLiteral("0002")));
-    itens.Delete();
+    MudarOficina();
     Linha("0002", 2);
     ASSERT_EQ(Gravar(), 0);
     EXPECT_EQ(Estoque("0001"), QStringLiteral("1:14:6;4:10:0;6:8:0;10:0:0"));
