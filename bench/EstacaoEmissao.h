@@ -15,6 +15,18 @@
 
 #include <QTemporaryDir>
 
+// The process's NF-e settings for the fake SEFAZ: its certificate as the
+// station's, the schemas, the NF-e controller registered and the status
+// query's parameters. Undone by DefinirParametrosConsultaNFe({}).
+inline void ConfigurarEmissaoTeste() {
+    TLocalConfig& local = GetLocalConfig();
+    local.SetNumSerieCertificado(SefazFalsaTeste::Serial);
+    local.SetPastaSchemasNFe(qEnvironmentVariable("QD_ESQUEMAS_NFE"));
+    local.Arquivo().WriteBool(QStringLiteral("NFe"), QStringLiteral("CertificadoCurrentUser"), true);
+    RegistrarControladorNFe();
+    DefinirParametrosConsultaNFe([] { return TParametrosConsultaNFe{1, 0}; });
+}
+
 template <class TBase>
 class TEstacaoEmissao : public TBase {
 protected:
@@ -24,12 +36,7 @@ protected:
         ArquivoConfig = FDados.filePath(QStringLiteral("qd_config.ini"));
         QdTeste::GravarArquivo(ArquivoConfig, Ini);
         LiberarLocalConfig();
-        TLocalConfig& local = GetLocalConfig();
-        local.SetNumSerieCertificado(SefazFalsaTeste::Serial);
-        local.SetPastaSchemasNFe(qEnvironmentVariable("QD_ESQUEMAS_NFE"));
-        local.Arquivo().WriteBool(QStringLiteral("NFe"), QStringLiteral("CertificadoCurrentUser"), true);
-        RegistrarControladorNFe();
-        DefinirParametrosConsultaNFe([] { return TParametrosConsultaNFe{1, 0}; });
+        ConfigurarEmissaoTeste();
     }
     ~TEstacaoEmissao() override {
         DefinirParametrosConsultaNFe({});

@@ -1,29 +1,45 @@
 // A busy hour on the Firebird server: the test server (TServidorFirebird) and
 // N station processes (this program again with --estacao), each logged on as
-// a user of its own, doing for a fixed time what a shop's stations do at once
-// through the program's own rules: stock requisitions of 3 lines taken from a
-// catalogue all stations share (TRequisicoes: number, stock check and posting,
-// movement rows, history) and settling the station's customer's titles one at
-// a time into the company's cash account all stations share
-// (TBaixaTodosRecebimentos). Each station reports every operation (kind,
-// time, done or refused, and what the user was shown). Afterwards the bench
-// checks on the database: requisition numbers unique and gapless, every stock
+// a user of its own, doing in turn for a fixed time what a shop's stations do
+// at once through the program's own rules: stock requisitions of 3 lines
+// taken from a catalogue all stations share (TRequisicoes: number, stock check
+// and posting, movement rows, history); settling the station's customer's
+// titles one at a time into the company's cash account all stations share
+// (TBaixaTodosRecebimentos); and sale notes of 3 lines of that catalogue, their
+// rows written as a batch writes them with the number of the NF-e series from
+// the numbering service and the stock written off, emitted through TNotas
+// against a fake SEFAZ of the station's own, committed once authorised. Each
+// station reports every operation (kind, time, done or refused, and what the
+// user was shown); meanwhile the bench samples the server's running
+// statements (MON$STATEMENTS) to see where stations wait. Afterwards it checks
+// on the database: requisition and note numbers unique and gapless, every
+// note reported authorised stored so with its key and protocol, every stock
 // (product and sector) and every account balance equal to its start plus the
 // sum of its movements, every operation a station reported done present and
 // none it reported failed present, and no lock conflict or deadlock shown as
 // the engine's raw message. Prints per kind the throughput against one
-// station and the slowest 1 % of operations.
+// station and the slowest 1 % of operations. --tipos runs some kinds alone.
 //
-//   bench_hora_movimento [--estacoes 1,4,16,32] [--segundos 20] [--produtos 200]
+//   bench_hora_movimento [--estacoes 1,4,16,32] [--segundos 20] [--produtos 200] [--tipos estoque,baixa,nota]
 //
 // Target: 16 stations >= 8x one station's throughput; 0 faults.
 #include <dmRequisicoes.h>
 #include <uBaixaTodosRecebimentos.h>
 
+#include "EnvioCronometrado.h"
+#include "EstacaoEmissao.h"
+
+#include <dmNotas.h>
+#include <uEstoque.h>
+#include <uNFeProxy.h>
+#include <uNFe_Controlador.h>
+
 #include <DBClient.h>
+#include <IBSQL.h>
 #include <SysUtils.h>
 #include <dmConfig.h>
 #include <dmConnection.h>
+#include <dmSequencias.h>
 #include <dmUsuarios.h>
 #include <ztIBQuery.h>
 
@@ -32,7 +48,7 @@
 #include "Comparacao.h"
 #include "EstacaoBench.h"
 
-#include <QCoreApplication>
+#include <QApplication>
 #include <QDateTime>
 #include <QDir>
 #include <QElapsedTimer>
@@ -45,6 +61,7 @@
 #include <QThread>
 
 #include <sys/resource.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cstdio>
@@ -53,6 +70,11 @@
 #include <vector>
 
 namespace bench_hora_movimento_impl {
+
+// The kinds of operation a station runs in turn: stock requisitions,
+// settlements and sale notes emitted.
+const QStringList Tipos{QStringLiteral("estoque"), QStringLiteral("baixa"), QStringLiteral("nota")};
+constexpr auto TiposPadrao = "estoque,baixa,nota";
 
 // The titles each station's customer has open: more than a station settles in the run.
 const int TitulosPorEstacao = 20000;
@@ -86,7 +108,7 @@ void Relatar(const char* Tipo, double Ms, const char* Resultado, int Id, const Q
 }
 
 int Requisicao(int Estacao, int Produtos, QRandomGenerator& Sorteio) {
-    IConnectionSessionPtr sessao = Connection->NovaSessao();
+    IConnectionSessionPtr sessao = Connection->NovaSessao(ParametrosSessaoDisputada());
     sessao->StartTransaction();
     try {
         TRequisicoes req(nullptr, sessao->Contexto());
@@ -146,12 +168,107 @@ void Baixa(int Estacao, int IdTituloAtual) {
     TBaixaTodosRecebimentos::Executar(consulta, p, {});
 }
 
+// A sale note of 3 lines of the shared catalogue to customer 1, paid in
+// cash, as a batch saves one (its rows written, the stock written off sector
+// 4, then its number from the numbering service), emitted against the
+// station's fake SEFAZ (model filled from the rows, signed, sent, the
+// authorisation stored) and committed. The number comes last of the rows, as
+// late as the emission lets it: the series' counter is held from it to the
+// commit, and the emission, which needs the number, sits in between. Its id.
+int Nota(int Estacao, int Vez, int Produtos, QRandomGenerator& Sorteio) {
+    IConnectionSessionPtr sessao = Connection->NovaSessao(ParametrosSessaoDisputada());
+    sessao->StartTransaction();
+    try {
+        auto executar = [&](const QString& Sql, const QVariantMap& Valores) {
+            TIBSQL q;
+            q.SetDatabase(&sessao->GetDatabase());
+            q.SetTransaction(&sessao->GetTransaction());
+            q.SQL().SetText(Sql);
+            for (auto it = Valores.cbegin(); it != Valores.cend(); ++it) q.ParamByName(it.key()).SetValue(*it);
+            q.ExecQuery();
+            return q.FieldByName(QStringLiteral("ID")).AsInteger();
+        };
+        std::set<int> usados;
+        while (int(usados.size()) < LinhasRequisicao) usados.insert(1 + int(Sorteio.bounded(Produtos)));
+        const int id = executar(
+            QStringLiteral("insert into notas (id, acodempresa, especie, tipo, modelo, serie, documento, dvenda, cfop, "
+                           "fin_nfe, ind_pres, ind_final, frete, acodcliente, acgc, aendereco, nnumero, abairro, "
+                           "acidade, auf, acep, cod_municipio, volumes, npeso_bruto, npeso_liq, valor_contabil, astatus) "
+                           "values (gen_id(notas_idgen, 1), '1', 'N', 'S', '55', '1', :documento, :dvenda, '5102', '1', "
+                           "'1', 'T', '9', 1, '12345678909', 'AV PAULISTA', 900, 'BELA VISTA', 'SAO PAULO', 'SP', "
+                           "'01310100', 3550308, 0, 0, 0, :total, 'A') returning id"),
+            // Unique until the number replaces it.
+            {{QStringLiteral("documento"), -(Estacao * 1000000 + Vez)},
+             {QStringLiteral("dvenda"), QVariant::fromValue(Now())},
+             {QStringLiteral("total"), 100 * LinhasRequisicao}});
+        TEstrategiaEstoquePadrao estoque(&sessao->GetDatabase(), &sessao->GetTransaction());
+        int item = 0;
+        for (int p : usados) {
+            executar(QStringLiteral(
+                         "insert into notas_items (nota_id, item_id, acodproduto, descr_servico, cfop, cst, aunidade, "
+                         "nqtde, npreco, nsubtotal, nvalordesc, nvalorliquido, vr_base_icms, npercicms, vr_icms, "
+                         "cst_pis, vr_base_pis, perc_pis, vr_pis, cst_cofins, vr_base_cofins, perc_cofins, vr_cofins, "
+                         "cod_ncm, astatus, acodempresa) values (:nota, :item, :produto, :descricao, '5102', '000', "
+                         "'UN', 2, 50, 100, 0, 100, 100, 18, 18, '01', 100, 1.65, 1.65, '01', 100, 7.6, 7.6, "
+                         "'73181500', 'E', '1') returning id"),
+                     {{QStringLiteral("nota"), id},
+                      {QStringLiteral("item"), ++item},
+                      {QStringLiteral("produto"), Codigo(p)},
+                      {QStringLiteral("descricao"), QStringLiteral("PRODUTO %1").arg(p)}});
+            estoque.BaixarDisponivel(Codigo(p), QStringLiteral("1"), -2, 4, false);
+        }
+        executar(QStringLiteral("insert into notas_pgtos (nota_id, pgto_id, valor) values (:nota, '00', :total) "
+                                "returning id"),
+                 {{QStringLiteral("nota"), id}, {QStringLiteral("total"), 100 * LinhasRequisicao}});
+        TSequencias numeros(sessao->GetDatabase(), sessao->GetTransaction());
+        const int numero = numeros.ProximoNumeroPorModelo(QStringLiteral("55"), 1, 1);
+        TIBSQL numerar;
+        numerar.SetDatabase(&sessao->GetDatabase());
+        numerar.SetTransaction(&sessao->GetTransaction());
+        numerar.SQL().SetText(QStringLiteral("update notas set documento = :documento where id = :id"));
+        numerar.ParamByName(QStringLiteral("documento")).SetAsInteger(numero);
+        numerar.ParamByName(QStringLiteral("id")).SetAsInteger(id);
+        numerar.ExecQuery();
+        TNotas(nullptr, sessao->Contexto()).EmitirNFe(id);
+        sessao->Commit();
+        return id;
+    } catch (...) {
+        sessao->Rollback();
+        throw;
+    }
+}
+
+// The station's NF-e settings (the fake SEFAZ's certificate, the schemas)
+// and its own fake SEFAZ, for as long as it lives.
+class TEmissaoEstacao {
+public:
+    explicit TEmissaoEstacao(const QString& Pasta) {
+        qputenv("XDG_DATA_HOME", Pasta.toUtf8());
+        ConfigurarEmissaoTeste();
+        Ligado = FSefaz.Ligar(FEnvio);
+    }
+    ~TEmissaoEstacao() {
+        if (Ligado) FSefaz.Desligar();
+        DefinirParametrosConsultaNFe({});
+    }
+    TEmissaoEstacao(const TEmissaoEstacao&) = delete;
+    TEmissaoEstacao& operator=(const TEmissaoEstacao&) = delete;
+    bool Ligado = false;
+
+private:
+    EnvioCronometrado::TTempoEnvio FEnvio;
+    EnvioCronometrado::TSefaz FSefaz;
+};
+
 int Estacao(const QStringList& Args) {
     const int estacao = Argumento(Args, "--estacao").toInt();
     const QString banco = Argumento(Args, "--banco");
     const double segundos = Argumento(Args, "--segundos", QStringLiteral("20")).toDouble();
     const int produtos = Argumento(Args, "--produtos", QStringLiteral("200")).toInt();
     const qint64 inicio = Argumento(Args, "--inicio").toLongLong();
+    QStringList tipos;
+    for (const QString& t : Argumento(Args, "--tipos", QString::fromLatin1(TiposPadrao)).split(QLatin1Char(',')))
+        if (Tipos.contains(t)) tipos << t;
     QTemporaryDir pasta;
     QDir::setCurrent(pasta.path());
     // The server's password comes in the environment, never on the command line.
@@ -169,6 +286,11 @@ int Estacao(const QStringList& Args) {
     InicializarVarConst();
     {
         const TConfigBench config;
+        std::unique_ptr<TEmissaoEstacao> emissao;
+        if (tipos.contains(QLatin1String("nota"))) {
+            emissao = std::make_unique<TEmissaoEstacao>(pasta.path());
+            if (!emissao->Ligado) return 2;
+        }
         TUsuarios usuario;
         usuario.FindByKey(estacao);
         UsuarioLogado = &usuario;
@@ -177,21 +299,24 @@ int Estacao(const QStringList& Args) {
         while (QDateTime::currentMSecsSinceEpoch() < inicio) QThread::msleep(1);
         QElapsedTimer total;
         total.start();
-        for (int n = 0; total.elapsed() < segundos * 1000; ++n) {
-            const bool estoque = n % 2 == 0;
+        // Each station starts the rotation at a kind of its own, so every kind runs at once.
+        for (int n = estacao; total.elapsed() < segundos * 1000; ++n) {
+            const QString tipo = tipos[n % tipos.size()];
+            const QByteArray nome = tipo.toLatin1();
             QElapsedTimer relogio;
             relogio.start();
-            int id = estoque ? 0 : IdTitulo(estacao, titulo++);
+            int id = tipo == u"baixa" ? IdTitulo(estacao, titulo++) : 0;
             try {
-                if (estoque)
+                if (tipo == u"estoque")
                     id = Requisicao(estacao, produtos, sorteio);
+                else if (tipo == u"nota")
+                    id = Nota(estacao, n, produtos, sorteio);
                 else
                     Baixa(estacao, id);
-                Relatar(estoque ? "estoque" : "baixa", relogio.nsecsElapsed() / 1e6, "ok", id, QString());
+                Relatar(nome.constData(), relogio.nsecsElapsed() / 1e6, "ok", id, QString());
             } catch (const std::exception& e) {
                 const QString m = QString::fromUtf8(e.what());
-                Relatar(estoque ? "estoque" : "baixa", relogio.nsecsElapsed() / 1e6, Bruto(m) ? "bruto" : "recusa", id,
-                        m);
+                Relatar(nome.constData(), relogio.nsecsElapsed() / 1e6, Bruto(m) ? "bruto" : "recusa", id, m);
             }
         }
         UsuarioLogado = nullptr;
@@ -233,8 +358,37 @@ QList<fb::Row> Consultar(fb::Attachment& Att, const QString& Sql) {
 // (with the settlement right), its customer with an account and its open
 // titles of R$ 10,00; the company's cash account 900.
 void Povoar(fb::Attachment& Att, int Estacoes, int Produtos) {
+    // What an NF-e of the company needs: the issuer of the fake SEFAZ's
+    // certificate in São Paulo, homologation, the sale operation, the buyer
+    // (customer 1) and cash as the means of payment.
+    Executar(Att,
+             {QStringLiteral("update or insert into cademp (acodemp, arazaosocial, acgc, acgf, aendereco, nnumero, "
+                             "abairro, acidade, auf, acep, cod_municipio, afone, crt, equiparada_industria) values ('1', "
+                             "'COMERCIO QUINDORA LTDA', '11222333000181', '110042490114', 'RUA DAS FLORES', 100, "
+                             "'CENTRO', 'SAO PAULO', 'SP', '01001000', 3550308, '(11) 3333-4444', '3', 'F') matching "
+                             "(acodemp)"),
+              QStringLiteral("update or insert into regioes (auf, acoduf, nicmsvenda) values ('SP', '35', 18) matching "
+                             "(auf)"),
+              QStringLiteral("update or insert into operacoes (acodnatope, adescnatope) values ('5102', 'VENDA DE "
+                             "MERCADORIA ADQUIRIDA DE TERCEIROS') matching (acodnatope)"),
+              QStringLiteral("insert into cidade (id, cidade_descricao, cidade_cod_ibge, uf_cod_ibge) values (3550308, "
+                             "'SAO PAULO', '3550308', 35)"),
+              QStringLiteral("insert into cliente (acodcliente, anome, acodempresa, tipo_cadastro, atipo, acpf, "
+                             "cod_pais, ind_ie, cod_municipio, afone, email_nfe, nnumero, nnumero2) values (1, "
+                             "'MARIA DA SILVA', '1', 'N', 'F', '12345678909', '1058', '9', '3550308', "
+                             "'(11) 98888-7777', 'maria@exemplo.com.br', 0, 0)"),
+              QStringLiteral("insert into formas_pgto (id, codigo, descricao, acodnfce, flags, permite_tef) values "
+                             "(9001, '00', 'DINHEIRO', '01', 4, 'F')"),
+              // The fake SEFAZ's own scenarios sit on the low numbers.
+              QStringLiteral("update or insert into ultimos_numeros_nfe (ambiente, num_serie, num_nota) values (2, 1, "
+                             "5000) matching (ambiente, num_serie)")});
     Executar(Att,
              {QStringLiteral("update or insert into tabparam (acodempresa) values ('1') matching (acodempresa)"),
+              QStringLiteral("update tabparam set ambiente = 2, modo_emissao_nfe = 0, metodo_lei_transp = 'N', "
+                             "colocar_refer_inf_ad_prod = 'F', aliq_cred_sn = 0, fat_12_meses = 0, lim_isencao_sn = 0, "
+                             "app_config = 'fiscal.enviar_tags_reforma_tributaria=False', layout_nfe = 5, uf = 'SP', "
+                             "gravar_xml_ws = 'F', serie_nfe = 1 where acodempresa = '1'"),
+              QStringLiteral("update or insert into tabparam (acodempresa) values ('1') matching (acodempresa)"),
               QStringLiteral("update tabparam set qtdedigcodproduto = 6, permite_emissao_romaneio = 'F', "
                              "lreferenciaoucodigo = 'F' where acodempresa = '1'"),
               QStringLiteral("update or insert into cadprog (acodprograma, adescprograma) values ('BAIXARECEBIMENT', "
@@ -296,7 +450,53 @@ struct TRodadaCarga {
     std::vector<TOperacao> Operacoes;
     double CpuEstacoes = 0;
     int Falhas = 0;
+    // Where the stations' statements stand: each sample of the server's
+    // running statements counts the start of every text found running.
+    std::map<QString, int> EmExecucao;
+    int Amostras = 0;
+    qint64 Commits = 0, Escritas = 0;  // the server's, over the run
+    double CpuServidor = 0;            // seconds, over the run
 };
+
+// The statements the stations have running on the server at this instant,
+// from the monitoring tables (a transaction of their own: a fresh snapshot),
+// each by the start of its text; none that only waits for the client.
+QStringList EmExecucao(fb::Attachment& Att) {
+    QStringList textos;
+    for (const auto& l : Consultar(Att, QStringLiteral(
+                                            "select cast(substring(s.mon$sql_text from 1 for 200) as varchar(200)) "
+                                            "from mon$statements s where s.mon$state = 1 and s.mon$attachment_id <> "
+                                            "current_connection")))
+        textos << l[0].toString().simplified().left(48);
+    return textos;
+}
+
+// The CPU seconds the Firebird server (a child of this process) has used:
+// where it nears the cores the bench may use, the engine is the limit.
+double CpuServidor() {
+    double segundos = 0;
+    const QString pai = QString::number(QCoreApplication::applicationPid());
+    for (const QString& pid : QDir(QStringLiteral("/proc")).entryList(QDir::Dirs)) {
+        QFile stat(QStringLiteral("/proc/%1/stat").arg(pid));
+        if (!stat.open(QIODevice::ReadOnly)) continue;
+        const QByteArray linha = stat.readAll();
+        const qsizetype fim = linha.lastIndexOf(')');
+        if (fim < 0 || !linha.mid(0, fim).contains("(firebird")) continue;
+        // After the name: state, ppid, ... utime (14th field) and stime (15th).
+        const QList<QByteArray> campos = linha.mid(fim + 2).split(' ');
+        if (campos.size() > 12 && campos[1] == pai.toLatin1())
+            segundos += (campos[11].toDouble() + campos[12].toDouble()) / double(sysconf(_SC_CLK_TCK));
+    }
+    return segundos;
+}
+
+// The server's transactions started and pages written so far.
+std::pair<qint64, qint64> Contadores(fb::Attachment& Att) {
+    const auto l = Consultar(Att, QStringLiteral("select d.mon$next_transaction, i.mon$page_writes from "
+                                                 "mon$database d join mon$io_stats i on i.mon$stat_id = "
+                                                 "d.mon$stat_id"));
+    return {l[0][0].toLongLong(), l[0][1].toLongLong()};
+}
 
 double Percentil(std::vector<double> V, double P) {
     if (V.empty()) return 0;
@@ -341,6 +541,23 @@ int Conferir(fb::Attachment& Att, const std::vector<TOperacao>& Ops) {
         if (qAbs(l[1].toDouble() - l[2].toDouble()) > 0.005)
             falha(QStringLiteral("account %1: balance %2, start plus movements %3")
                       .arg(l[0].toString(), l[1].toString(), l[2].toString()));
+    // Notes: numbers of series 1 unique and gapless from the first; each
+    // authorised one stored with its key and protocol.
+    const auto notas = Consultar(Att, QStringLiteral("select count(*), count(distinct documento), min(documento), "
+                                                      "max(documento) from notas where acodempresa = '1' and modelo = "
+                                                      "'55' and serie = '1'"));
+    const qint64 nn = notas[0][0].toLongLong(), nd = notas[0][1].toLongLong();
+    if (nd != nn) falha(QStringLiteral("note numbers repeated: %1 notes, %2 numbers").arg(nn).arg(nd));
+    if (nn && notas[0][3].toLongLong() - notas[0][2].toLongLong() + 1 != nd)
+        falha(QStringLiteral("note numbers with %1 gaps")
+                  .arg(notas[0][3].toLongLong() - notas[0][2].toLongLong() + 1 - nd));
+    QSet<int> autorizadas, gravadas;
+    for (const auto& l : Consultar(Att, QStringLiteral("select id, astatus, char_length(chave_acesso), "
+                                                       "char_length(trim(num_protocolo)) from notas where acodempresa = "
+                                                       "'1' and modelo = '55'"))) {
+        gravadas.insert(l[0].toInt());
+        if (l[1].toString() == u"E" && l[2].toInt() == 44 && l[3].toInt() > 0) autorizadas.insert(l[0].toInt());
+    }
     QSet<int> requisicoes, baixados;
     for (const auto& l : Consultar(Att, QStringLiteral("select r.id from requisicoes r where (select count(*) from "
                                                        "requisicoes_items i where i.requisicao_id = r.id) = %1")
@@ -348,12 +565,16 @@ int Conferir(fb::Attachment& Att, const std::vector<TOperacao>& Ops) {
         requisicoes.insert(l[0].toInt());
     for (const auto& l : Consultar(Att, QStringLiteral("select id from contasreceber where status = 'B'")))
         baixados.insert(l[0].toInt());
-    int feitasEstoque = 0;
+    int feitasEstoque = 0, feitasNota = 0;
     for (const TOperacao& o : Ops) {
         const bool ok = o.Resultado == QLatin1String("ok");
         if (o.Resultado == QLatin1String("bruto"))
             falha(QStringLiteral("%1 shown the engine's text: %2").arg(o.Tipo, o.Mensagem.left(160)));
-        if (o.Tipo == QLatin1String("estoque")) {
+        if (o.Tipo == QLatin1String("nota")) {
+            if (ok) ++feitasNota;
+            if (ok && !autorizadas.contains(o.Id))
+                falha(QStringLiteral("note %1 reported authorised, not stored so with its protocol").arg(o.Id));
+        } else if (o.Tipo == QLatin1String("estoque")) {
             if (ok) ++feitasEstoque;
             if (ok && !requisicoes.contains(o.Id))
                 falha(QStringLiteral("requisition %1 reported done, not in the database").arg(o.Id));
@@ -364,6 +585,8 @@ int Conferir(fb::Attachment& Att, const std::vector<TOperacao>& Ops) {
                 falha(QStringLiteral("title %1 reported failed, settled in the database").arg(o.Id));
         }
     }
+    if (feitasNota != gravadas.size())
+        falha(QStringLiteral("%1 notes reported authorised, %2 in the database").arg(feitasNota).arg(gravadas.size()));
     if (feitasEstoque != requisicoes.size())
         falha(QStringLiteral("%1 requisitions reported done, %2 in the database")
                   .arg(feitasEstoque)
@@ -372,7 +595,8 @@ int Conferir(fb::Attachment& Att, const std::vector<TOperacao>& Ops) {
     return falhas;
 }
 
-TRodadaCarga Rodar(QdTeste::TServidorFirebird& Servidor, int Estacoes, double Segundos, int Produtos) {
+TRodadaCarga Rodar(QdTeste::TServidorFirebird& Servidor, int Estacoes, double Segundos, int Produtos,
+                   const QString& TiposRodada) {
     fb::ConnectParams cp = Servidor.NovoBanco(QStringLiteral("hora%1.fdb").arg(Estacoes));
     auto att = fb::Attachment::Open(cp);
     Povoar(*att, Estacoes, Produtos);
@@ -381,8 +605,11 @@ TRodadaCarga Rodar(QdTeste::TServidorFirebird& Servidor, int Estacoes, double Se
     r.Segundos = Segundos;
     QProcessEnvironment ambiente = QProcessEnvironment::systemEnvironment();
     ambiente.insert(QStringLiteral("QD_BENCH_SENHA"), cp.password);
-    // Every station starts its clock at the same instant, once all have attached.
-    const qint64 inicio = QDateTime::currentMSecsSinceEpoch() + 3000 + 150 * Estacoes;
+    // Every station starts its clock at the same instant, once all have
+    // attached (and, with notes, made their certificates and started their
+    // fake SEFAZ).
+    const qint64 inicio =
+        QDateTime::currentMSecsSinceEpoch() + 3000 + (TiposRodada.contains(QLatin1String("nota")) ? 700 : 150) * Estacoes;
     std::vector<std::unique_ptr<QProcess>> estacoes;
     for (int e = 1; e <= Estacoes; ++e) {
         auto p = std::make_unique<QProcess>();
@@ -391,9 +618,28 @@ TRodadaCarga Rodar(QdTeste::TServidorFirebird& Servidor, int Estacoes, double Se
         p->start(QCoreApplication::applicationFilePath(),
                  {QStringLiteral("--estacao"), QString::number(e), QStringLiteral("--banco"), cp.database,
                   QStringLiteral("--segundos"), QString::number(Segundos), QStringLiteral("--produtos"),
-                  QString::number(Produtos), QStringLiteral("--inicio"), QString::number(inicio)});
+                  QString::number(Produtos), QStringLiteral("--inicio"), QString::number(inicio),
+                  QStringLiteral("--tipos"), TiposRodada});
         estacoes.push_back(std::move(p));
     }
+    // Sampled while the stations run, from the bench's own attachment.
+    while (QDateTime::currentMSecsSinceEpoch() < inicio) QThread::msleep(10);
+    const auto antes = Contadores(*att);
+    const double cpuAntes = CpuServidor();
+    QElapsedTimer relogio;
+    relogio.start();
+    while (relogio.elapsed() < Segundos * 1000 - 250) {
+        // The stations' reports read as they come: a full pipe would stall a station.
+        for (int i = 0; i < 20; ++i)
+            for (auto& p : estacoes) p->waitForReadyRead(i == 0 ? 10 : 0);
+        QThread::msleep(100);
+        for (const QString& t : EmExecucao(*att)) ++r.EmExecucao[t];
+        ++r.Amostras;
+    }
+    const auto depois = Contadores(*att);
+    r.CpuServidor = CpuServidor() - cpuAntes;
+    r.Commits = depois.first - antes.first;
+    r.Escritas = depois.second - antes.second;
     for (auto& p : estacoes) {
         p->waitForFinished(int(Segundos * 1000) + 120000);
         const QList<QByteArray> linhas = p->readAllStandardOutput().split('\n');
@@ -422,32 +668,36 @@ TRodadaCarga Rodar(QdTeste::TServidorFirebird& Servidor, int Estacoes, double Se
 
 int main(int argc, char** argv) {
     using namespace bench_hora_movimento_impl;
-    QCoreApplication app(argc, argv);
-    FormatSettings = TFormatSettings::Brasil();
+    // As the emission benches run: offscreen, the fake SEFAZ and the schemas this bench was built with.
+    EnvioCronometrado::PrepararComoOsTestes(QD_TEMPLATE_DB, QD_SEFAZ_FALSO, QD_ESQUEMAS_NFE);
+    QApplication app(argc, argv);
+    EnvioCronometrado::FormatosComoOsTestes(QD_VERSION);
     const QStringList args = app.arguments();
     if (args.contains(QStringLiteral("--estacao"))) return Estacao(args);
 
     const double segundos = double(Comparacao::Argumento(args, "--segundos", 20));
     const int produtos = int(Comparacao::Argumento(args, "--produtos", 200));
+    // One kind alone shows where that kind stops without the other's queue.
+    const QString tipos = Argumento(args, "--tipos", QString::fromLatin1(TiposPadrao));
     std::vector<int> contagens;
     for (const QString& s : Argumento(args, "--estacoes", QStringLiteral("1,4,16,32")).split(QLatin1Char(',')))
         if (s.toInt() > 0) contagens.push_back(s.toInt());
-    // The server fixture copies the template the tests use.
-    if (qEnvironmentVariableIsEmpty("QD_TEMPLATE_DB")) qputenv("QD_TEMPLATE_DB", QD_TEMPLATE_DB);
     QdTeste::TServidorFirebird servidor;
-    std::printf("a busy hour on the Firebird server: %g s per run, %d products shared, stations: requisitions of "
-                "%d lines and single-title settlements alternating\n",
-                segundos, produtos, LinhasRequisicao);
+    std::printf("a busy hour on the Firebird server: %g s per run, %d products shared; each station in turn: "
+                "requisitions of %d lines (estoque), single-title settlements (baixa), %d-line sale notes emitted "
+                "against its fake SEFAZ (nota); kinds run: %s\n",
+                segundos, produtos, LinhasRequisicao, LinhasRequisicao, tipos.toUtf8().constData());
     std::map<QString, double> base;
     int falhas = 0;
     std::map<int, double> escala;
     for (int n : contagens) {
-        const TRodadaCarga r = Rodar(servidor, n, segundos, produtos);
+        const TRodadaCarga r = Rodar(servidor, n, segundos, produtos, tipos);
         falhas += r.Falhas;
         std::printf("%2d stations:\n", n);
         double totalOk = 0;
         int conflitos = 0;
-        for (const char* tipo : {"estoque", "baixa"}) {
+        for (const char* tipo : {"estoque", "baixa", "nota"}) {
+            if (!tipos.contains(QLatin1String(tipo))) continue;
             std::vector<double> tempos;
             int ok = 0, recusas = 0, brutos = 0;
             QString exemplo;
@@ -476,11 +726,27 @@ int main(int argc, char** argv) {
         escala[n] = totalOk / segundos;
         std::printf("  stations' CPU %.1f s of %.0f s x %d (%.0f %%), %d cores; %d faults\n", r.CpuEstacoes, segundos,
                     n, 100 * r.CpuEstacoes / (segundos * n), QThread::idealThreadCount(), r.Falhas);
+        std::printf("  server: %.0f transactions/s, %.0f page writes/s, CPU %.2f cores; statements running per sample "
+                    "(%d samples):\n",
+                    r.Commits / segundos, r.Escritas / segundos, r.CpuServidor / segundos, r.Amostras);
+        std::vector<std::pair<int, QString>> emExecucao;
+        for (const auto& [texto, n] : r.EmExecucao) emExecucao.push_back({n, texto});
+        std::sort(emExecucao.rbegin(), emExecucao.rend());
+        for (size_t i = 0; i < emExecucao.size() && i < 6; ++i)
+            std::printf("    %5.2f  %s\n", double(emExecucao[i].first) / std::max(1, r.Amostras),
+                        emExecucao[i].second.toUtf8().constData());
+        const double fila = emExecucao.empty() ? 0 : double(emExecucao[0].first) / std::max(1, r.Amostras);
         std::printf("  where it stops: %s\n",
                     conflitos > 0 ? "lock conflicts on shared rows (raw errors above)"
-                    : r.CpuEstacoes > 0.8 * segundos * QThread::idealThreadCount()
-                        ? "CPU: the stations alone fill the machine's cores"
-                        : "not lock or client CPU: the server (engine or disk)");
+                    : fila >= 1 ? qPrintable(QStringLiteral("lock: %1 stations on average wait in \"%2\" for the row "
+                                                          "another station holds until its commit")
+                                                 .arg(fila, 0, 'f', 1)
+                                                 .arg(emExecucao[0].second))
+                    : r.CpuEstacoes + r.CpuServidor > 0.8 * segundos * QThread::idealThreadCount()
+                        ? "CPU: stations and server together fill the cores the bench may use"
+                    : r.CpuServidor > 0.8 * segundos
+                        ? "engine: the server keeps about a core busy (its shared page cache and lock table)"
+                        : "not lock or CPU: the server waits (disk, or a machine loaded by others)");
     }
     if (escala.count(1) && escala.count(16) && escala[1] > 0)
         std::printf("16 stations: %.2fx one station's throughput (target >= 8x)\n", escala[16] / escala[1]);

@@ -11,10 +11,13 @@
 #include <dmContasReceber.h>
 #include <dmEmpresas.h>
 #include <dmFeriados.h>
+#include <dmSequencias.h>
 #include <dmUsuarios.h>
 #include <uQD_Proc.h>
 #include <uTypes.h>
 #include <ztIBQuery.h>
+
+#include <vector>
 
 namespace uBaixaTodosRecebimentos_impl {
 
@@ -66,6 +69,20 @@ QString DocumentoRestante(TDBContext Ctx, TDateTime Agora) {
     }
 }
 
+void LocalizarContaEmpresa(TContas& Contas, const QVariant& Conta) {
+    if (Conta.isNull() || !Contas.FindByKey(Conta))
+        throw uTypes::ERecNotFoundError(
+            QString::fromUtf8("A conta dda empresa não foi informada. Verifique e tente novamente"));
+}
+
+// A movement of the company's account the settlement posts last.
+struct TMovimentoEmpresa {
+    bool Debito;
+    QString Descricao;
+    Currency Valor;
+    QVariant Categoria;
+};
+
 }  // namespace uBaixaTodosRecebimentos_impl
 
 using namespace uBaixaTodosRecebimentos_impl;
@@ -79,10 +96,15 @@ void TBaixaTodosRecebimentos::Executar(const TztIBQuery& Consulta, const TParamB
                                        const std::function<void(const QString&)>& Status, QString* Restante) {
     ExigirDireitoNomeado(QStringLiteral("BAIXARECEBIMENT"), &TPermissoes::PodeAcessar);
     const int usuario = UsuarioLogado ? UsuarioLogado->GetCodigo().toInt() : 0;
-    IConnectionSessionPtr sessao = Connection->NovaSessao();
+    // Every station's settlements credit the same company account: its row
+    // is waited for in the engine, and changed only by the last statements
+    // before the commit, so a station holds it for a moment, not for the
+    // whole settlement.
+    IConnectionSessionPtr sessao = Connection->NovaSessao(ParametrosSessaoDisputada());
     sessao->StartTransaction();
     try {
         const TDBContext ctx = sessao->Contexto();
+        std::vector<TMovimentoEmpresa> empresa;
         TContas contas(nullptr, ctx);
         TContasReceber titulos(nullptr, ctx);
         TztIBQuery qryTitulos;
@@ -127,21 +149,13 @@ void TBaixaTodosRecebimentos::Executar(const TztIBQuery& Consulta, const TParamB
             }
             contas.Debitar(TextoMovimento(QStringLiteral("RC DOC ") + doc, doc, obs, P.Observacao, enviar), usuario, N,
                            P.DataBaixa, QVariant(), QVariant());
-            if (P.Conta.isNull() || !contas.FindByKey(P.Conta))
-                throw uTypes::ERecNotFoundError(
-                    QString::fromUtf8("A conta dda empresa não foi informada. Verifique e tente novamente"));
+            LocalizarContaEmpresa(contas, P.Conta);
             const QString textoEmpresa = TextoMovimento(QStringLiteral("RC ") + doc, doc, obs, P.Observacao, enviar);
-            contas.Creditar(textoEmpresa, usuario, N, P.DataBaixa, QVariant(), campo("cr_categoria_id").Value());
-            if ((J + M).ToDouble() > Limiar)
-                contas.Creditar(QString::fromUtf8("JRS/MLT DOC Nº") + doc, usuario, J + M, P.DataBaixa, QVariant(),
-                                QVariant());
-            if (D.ToDouble() > Limiar)
-                contas.Debitar(QString::fromUtf8("DESC DOC Nº") + doc, usuario, D, P.DataBaixa, QVariant(), QVariant());
-            if (X.ToDouble() > Limiar)
-                contas.Debitar(QString::fromUtf8("DESC ADIC DOC Nº") + doc, usuario, X, P.DataBaixa, QVariant(),
-                               QVariant());
-            if (A.ToDouble() > Limiar)
-                contas.Debitar(QString::fromUtf8("ABAT DOC Nº") + doc, usuario, A, P.DataBaixa, QVariant(), QVariant());
+            empresa.push_back({false, textoEmpresa, N, campo("cr_categoria_id").Value()});
+            if ((J + M).ToDouble() > Limiar) empresa.push_back({false, QString::fromUtf8("JRS/MLT DOC Nº") + doc, J + M, {}});
+            if (D.ToDouble() > Limiar) empresa.push_back({true, QString::fromUtf8("DESC DOC Nº") + doc, D, {}});
+            if (X.ToDouble() > Limiar) empresa.push_back({true, QString::fromUtf8("DESC ADIC DOC Nº") + doc, X, {}});
+            if (A.ToDouble() > Limiar) empresa.push_back({true, QString::fromUtf8("ABAT DOC Nº") + doc, A, {}});
             titulos.FindByKey(campo("id").Value());
             titulos.Edit();
             titulos.SetValorPago(pago);
@@ -210,6 +224,14 @@ void TBaixaTodosRecebimentos::Executar(const TztIBQuery& Consulta, const TParamB
                        {doc, P.ClienteId, P.NomeCliente, Dinheiro2(valor)}),
                 2, *ctx.Transaction);
             if (Restante) *Restante = doc;
+        }
+        if (!empresa.empty()) {
+            LocalizarContaEmpresa(contas, P.Conta);
+            for (const TMovimentoEmpresa& m : empresa)
+                if (m.Debito)
+                    contas.Debitar(m.Descricao, usuario, m.Valor, P.DataBaixa, QVariant(), m.Categoria);
+                else
+                    contas.Creditar(m.Descricao, usuario, m.Valor, P.DataBaixa, QVariant(), m.Categoria);
         }
         sessao->Commit();
     } catch (...) {

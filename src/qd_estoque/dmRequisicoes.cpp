@@ -268,8 +268,66 @@ void TRequisicoes::AntesDeAplicar() {
 int TRequisicoes::ApplyUpdates() {
     FProduto = std::make_unique<TProdutos>(nullptr, Ctx, false, 0);
     FProduto->SetVerificarEstoque(false);
-    const auto fim = qScopeGuard([this] { FProduto.reset(); });
-    return AplicarDocumento();
+    FProvisorio = 0;
+    const auto fim = qScopeGuard([this] {
+        FProduto.reset();
+        FPostagens.clear();
+        FProvisorio = 0;
+    });
+    const int recusas = AplicarDocumento();
+    if (recusas != 0 || FProvisorio == 0) return recusas;
+    try {
+        Numerar();
+    } catch (const Exception& e) {
+        MostrarRecusa(e.Message());
+        return 1;
+    }
+    return 0;
+}
+
+void TRequisicoes::Numerar() {
+    const int numero = ProximoNumero();
+    static const char* const chaves[][2] = {
+        {"requisicoes", "id"}, {"requisicoes_items", "requisicao_id"}, {"requisicoes_hist", "requisicao_id"}};
+    for (const auto& [tabela, coluna] : chaves) {
+        IConsultaPtr q = NovaConsultaNoContexto();
+        q->GetSQL().SetText(QStringLiteral("update %1 set %2 = :numero where %2 = :provisorio")
+                                .arg(QLatin1String(tabela), QLatin1String(coluna)));
+        q->ParamByName(QStringLiteral("numero")).SetAsInteger(numero);
+        q->ParamByName(QStringLiteral("provisorio")).SetAsInteger(FProvisorio);
+        q->Execute();
+    }
+    // The movements the postings wrote name the provisional key: among the
+    // rows written since (other stations' too), those of this requisition.
+    IConsultaPtr q = NovaConsultaNoContexto();
+    q->GetSQL().SetText(QStringLiteral(
+        "update movestoq set aobservacao = replace(aobservacao, :de, :para) where id > :antes and id <= "
+        "gen_id(gen_movestoq_id, 0) and position(:de in aobservacao) > 0"));
+    q->ParamByName(QStringLiteral("de")).SetAsString(Format(QStringLiteral("(No.: %.5d)"), {FProvisorio}));
+    q->ParamByName(QStringLiteral("para")).SetAsString(Format(QStringLiteral("(No.: %.5d)"), {numero}));
+    q->ParamByName(QStringLiteral("antes")).SetAsLargeInt(FMovimentosAntes);
+    q->Execute();
+    FIdAplicado = numero;
+    for (const auto& postar : FPostagens) postar();
+    // The header and its lines in memory show the number, with nothing left
+    // to apply: a change made at once finds its rows by it.
+    const bool registrar = cdsDados.LogChanges(), registrarItens = cdsItens->LogChanges();
+    const auto restaurar = qScopeGuard([&] {
+        cdsDados.SetLogChanges(registrar);
+        cdsItens->SetLogChanges(registrarItens);
+    });
+    cdsDados.SetLogChanges(false);
+    cdsItens->SetLogChanges(false);
+    cdsDados.Edit();
+    for (const char* campo : {"ID", "REQUISICAO_ID"})
+        if (TField* f = cdsDados.FindField(QLatin1String(campo))) f->SetAsInteger(numero);
+    cdsDados.Post();
+    for (cdsItens->First(); !cdsItens->Eof(); cdsItens->Next()) {
+        cdsItens->Edit();
+        cdsItens->FieldByName(QStringLiteral("REQUISICAO_ID")).SetAsInteger(numero);
+        cdsItens->Post();
+    }
+    cdsItens->First();
 }
 
 TProdutos& TRequisicoes::Produto() {
@@ -286,7 +344,15 @@ void TRequisicoes::AplicarCabecalho(TDeltaDataSet& DeltaDS, TUpdateKind UpdateKi
         return;
     }
     if (VarIsNull(id.Value()) || VarIsClear(id.Value())) {
-        id.SetNewValue(ProximoNumero());
+        // Negative, so no number; the transaction's own, so no other
+        // station's: the key until Numerar gives the number.
+        IConsultaPtr q = NovaConsultaNoContexto();
+        q->GetSQL().SetText(QStringLiteral("select current_transaction, gen_id(gen_movestoq_id, 0) from rdb$database"));
+        q->Open();
+        FProvisorio = -q->Fields()[0].AsInteger();
+        FMovimentosAntes = q->Fields()[1].AsLargeInt();
+        q->Close();
+        id.SetNewValue(FProvisorio);
     }
     FIdAplicado = id.Value().toInt();
     const TDateTime agora = Now();
@@ -342,20 +408,32 @@ void TRequisicoes::AplicarDetalhe(const QString&, TDeltaDataSet& DeltaDS, TUpdat
 
     if (UpdateKind == ukInsert) {
         if (std::fabs(nova) <= Tolerancia) return;
-        if (tipo == u"0") {
-            Movimentar(SetorConsumo, -nova, QStringLiteral("SAÍDA DE ESTOQUE USO E/OU CONSUMO (No.: %.5d)"));
-        } else if (tipo == u"1") {
-            Movimentar(SetorProducaoSaida, -nova, QStringLiteral("SAÍ. ESTOQUE PRODUÇÃO (No.: %.5d)"));
-            Movimentar(SetorProducaoEntrada, nova, QStringLiteral("ENT. ESTOQUE PRODUÇÃO (No.: %.5d)"));
-        } else if (tipo == u"2") {
-            p.SetSetor(SetorDisponivel);
-            if (p.GetEstoqueSetor(SetorDisponivel, teDisponivel) - nova < -Tolerancia)
-                throw EOperacaoInvalida(
-                    QStringLiteral("Não há estoque disponível do produto para o lançamento da requisição"));
-            p.Reservar(nova);
-        } else {
+        if (tipo != u"0" && tipo != u"1" && tipo != u"2")
             throw uAppCore::EValidationError(QStringLiteral("Tipo de requisição não implementado."));
-        }
+        auto postar = [this, codigo, tipo, nova] {
+            TProdutos& p = Produto();
+            p.FindByKey(codigo.trimmed());
+            p.SetPedidoId(-FIdAplicado);
+            if (tipo == u"0") {
+                Movimentar(SetorConsumo, -nova, QStringLiteral("SAÍDA DE ESTOQUE USO E/OU CONSUMO (No.: %.5d)"));
+            } else if (tipo == u"1") {
+                Movimentar(SetorProducaoSaida, -nova, QStringLiteral("SAÍ. ESTOQUE PRODUÇÃO (No.: %.5d)"));
+                Movimentar(SetorProducaoEntrada, nova, QStringLiteral("ENT. ESTOQUE PRODUÇÃO (No.: %.5d)"));
+            } else {
+                p.SetSetor(SetorDisponivel);
+                if (p.GetEstoqueSetor(SetorDisponivel, teDisponivel) - nova < -Tolerancia)
+                    throw EOperacaoInvalida(
+                        QStringLiteral("Não há estoque disponível do produto para o lançamento da requisição"));
+                p.Reservar(nova);
+            }
+        };
+        // A new requisition's reservations wait for its number (they are kept
+        // under it, negative, beside the orders'); its movements are written
+        // now under the provisional key, which Numerar replaces in their text.
+        if (FProvisorio != 0 && tipo == u"2")
+            FPostagens.push_back(postar);
+        else
+            postar();
     } else if (UpdateKind == ukModify) {
         if (!Alterado(qtde) && !Alterado(produto)) return;
         if (tipo == u"0") {

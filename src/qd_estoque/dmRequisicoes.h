@@ -10,7 +10,9 @@
 #include <QString>
 #include <QVariant>
 
+#include <functional>
 #include <memory>
+#include <vector>
 
 class TProdutos;
 
@@ -31,6 +33,11 @@ public:
     void Delete() override;
     // Checks the requisition (unless it is being deleted), then applies
     // header, lines, postings and history; the number of refused rows.
+    // A new requisition is written under a provisional key and takes its
+    // number last: every station's requisitions share one counter, which
+    // stays locked until the caller commits, so it is held only by the
+    // statements that move the rows to the number. A refusal then is shown
+    // as a refused row's is, and counts as one.
     int ApplyUpdates() override;
 
     TClientDataSet& GetItens() { return *cdsItens; }
@@ -80,6 +87,9 @@ private:
     void AplicarCabecalho(TDeltaDataSet& DeltaDS, TUpdateKind UpdateKind) override;
     // The next requisition number, in the save's transaction.
     int ProximoNumero();
+    // The new requisition's rows and its movements' texts move from the
+    // provisional key to its number; then its reservations are made under it.
+    void Numerar();
     // The line's stock postings or reservations.
     void AplicarDetalhe(const QString& Nome, TDeltaDataSet& DeltaDS, TUpdateKind UpdateKind) override;
     void DepoisDeAplicar(TDataSet& SourceDS, TDeltaDataSet& DeltaDS, TUpdateKind UpdateKind);
@@ -89,6 +99,9 @@ private:
 
     int FContadorItens = 0;
     int FIdAplicado = 0;
+    int FProvisorio = 0;                          // the new requisition's key until Numerar
+    qint64 FMovimentosAntes = 0;                  // the last movement's id before its postings
+    std::vector<std::function<void()>> FPostagens;  // its reservations, for Numerar
     QString FStatusAntes;
     std::unique_ptr<TProdutos> FProduto;  // while an apply runs
 };

@@ -50,7 +50,7 @@ TDocumentoBizObj::TDocumentoBizObj(QObject* Owner, TDBContext Ctx, const QString
 
     cdsDados.OnReconcileError = [this](TClientDataSet& Dados, EReconcileError& E, TUpdateKind,
                                        TReconcileAction& Action) {
-        Perguntar(FPrefixoRecusa + TextoRecusa(Dados, E), FTituloRecusa, MB_OK | MB_ICONERROR);
+        MostrarRecusa(TextoRecusa(Dados, E));
         Action = raAbort;
     };
     dspDados.OnGetTableName = [this](QObject*, TDataSet& D, QString& Tabela) {
@@ -164,6 +164,10 @@ int TDocumentoBizObj::AplicarDocumento() {
     if (!FExcluindo) AntesDeAplicar();
     const auto fim = qScopeGuard([this] { FExcluindo = false; });
     return TDataSetBizObj::ApplyUpdates();
+}
+
+void TDocumentoBizObj::MostrarRecusa(const QString& Texto) {
+    Perguntar(FPrefixoRecusa + Texto, FTituloRecusa, MB_OK | MB_ICONERROR);
 }
 
 void TDocumentoBizObj::AplicarCabecalho(TDeltaDataSet&, TUpdateKind) {}

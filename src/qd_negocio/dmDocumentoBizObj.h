@@ -39,6 +39,8 @@ protected:
     // How a row the apply refused is shown (the apply then stops): Titulo,
     // and Prefixo before the server's message. "Erro" and none by default.
     void DefinirMensagemRecusa(const QString& Titulo, const QString& Prefixo = {});
+    // Texto shown as a refused row is shown.
+    void MostrarRecusa(const QString& Texto);
 
     // From the header's AfterOpen: LigarDetalhe for each detail whose nested
     // dataset is new, then the AfterOpen of each open one (the nested rows

@@ -63,6 +63,21 @@ void ExigirSemUndo(TIBTransaction& Transaction) {
                 .arg(Transaction.Params().CommaText()));
 }
 
+// A number is taken while the user waits on a save: past the wait, the
+// station holding the counter is named in Portuguese, the engine's text logged.
+constexpr auto kNumeracaoOcupada = "Outra estação está usando a numeração deste documento. Tente novamente.";
+
+int TomarOuRecusar(TIBTransaction& Tr, int Espera, const char* Falha, const std::function<std::optional<int>()>& Passo) {
+    try {
+        return RepetirEmConflito(Tr, Espera, Falha, Passo);
+    } catch (const EIBError& e) {
+        if (!e.IsLockConflict()) throw;
+        const QString recusa = QString::fromUtf8(kNumeracaoOcupada);
+        GetLogger()->Warn(recusa + QStringLiteral(" (") + e.Message() + QStringLiteral(")"));
+        throw ERegistroOcupado(recusa);
+    }
+}
+
 bool Repetivel(const EIBError& E) {
     return E.IsLockConflict() || E.IsUniqueViolation() || E.IBErrorCode() == GdsNoCurrentRecord;
 }
@@ -185,7 +200,7 @@ int Tomar(TIBDatabase& Db, TIBTransaction& Tr, int Espera, const TContador& C, i
         return saida.first().toInt();
     };
     IConsultaPtr q;
-    return RepetirEmConflito(Tr, Espera, kFalhaGerar, [&]() -> std::optional<int> {
+    return TomarOuRecusar(Tr, Espera, kFalhaGerar, [&]() -> std::optional<int> {
         if (const std::optional<int> valor = somar()) return valor;
         if (!q) q = NovaConsulta(Db, Tr);
         int valor = 0;
@@ -389,6 +404,11 @@ void AlterarRegistroDisputado(TIBTransaction& Tr, const QString& Recusa, const s
     }
 }
 
+QString ParametrosSessaoDisputada() {
+    const int segundos = std::max(1, (EsperaRegistroOcupado + 999) / 1000);
+    return QStringLiteral("read_committed\nrec_version\nwait\nlock_timeout=%1\nno_auto_undo").arg(segundos);
+}
+
 using namespace dmSequencias_impl;
 
 std::shared_ptr<TSequencias> TSequencias::Create() {
@@ -451,7 +471,7 @@ void TSequencias::DefinirNumero(const QString& Campo, int Valor) {
 int TSequencias::ProximoValorSequencia(const QString& Nome, const QString& Empresa, int Incremento) {
     if (Incremento != 0) ExigirSemUndo(*FTransaction);
     auto q = NovaConsulta(*FDatabase, *FTransaction);
-    return RepetirEmConflito(*FTransaction, FEsperaMaxima, kFalhaGerar, [&]() -> std::optional<int> {
+    return TomarOuRecusar(*FTransaction, FEsperaMaxima, kFalhaGerar, [&]() -> std::optional<int> {
         q->GetSQL().SetText(QStringLiteral("select * from obter_valor_sequencia(:acodempresa, :nome, :incremento)"));
         q->ParamByName(QStringLiteral("acodempresa")).SetAsString(Empresa);
         q->ParamByName(QStringLiteral("nome")).SetAsString(Nome);

@@ -80,6 +80,14 @@ extern int EsperaRegistroOcupado;
 // for its caller to start again.
 void AlterarRegistroDisputado(TIBTransaction& Tr, const QString& Recusa, const std::function<void()>& Comando);
 
+// The parameters of a session that changes such rows: read committed and no
+// undo log as every session, but waiting in the engine for the station that
+// holds a row, up to EsperaRegistroOcupado in whole seconds (at least one).
+// A nowait session polls with pauses and gets the row some time after the
+// other station's commit; a waiting one is woken by that commit, so a row
+// everybody changes passes from station to station without idle gaps.
+QString ParametrosSessaoDisputada();
+
 // Numbers Inicio to Fim, both included.
 struct TFaixaNumeros {
     int Inicio = 0;
@@ -96,6 +104,9 @@ struct TConferenciaSerie {
     QList<TFaixaNumeros> Faltantes;  // up to the larger of the two, in order
 };
 
+// A number taken while another workstation holds the counter past the wait
+// raises ERegistroOcupado, whose text is the user's; the engine's is logged.
+//
 // The current company and the environments come from FonteEmpresaAtual
 // (uEmpresaAtual); unset, an operation that needs one raises
 // EOperacaoInvalida rather than guessing.

@@ -8,6 +8,7 @@
 #include <QuickRpt.h>
 #include <dmConnection.h>
 #include <dmRelatorios.h>
+#include <dmSequencias.h>
 #include <fmConRecebimentos.h>
 #include <fmDlgGerarRemessaCobranca.h>
 #include <fmDlgMudaCateg.h>
@@ -632,6 +633,54 @@ TEST_F(TfrmConRecebimentosTest, SettleAllNeedsTheSettlementRight) {
     }
     EXPECT_EQ(Coluna(QStringLiteral("select status from contasreceber")), QStringLiteral("A"));
     EXPECT_TRUE(Historico(900).isEmpty());
+}
+
+// Every station's settlements credit the company's account 900: another
+// station holding its row is waited for, and the settlement completes once
+// that station commits; held past the wait, the user reads whose row it is
+// in Portuguese and nothing of the settlement stays.
+TEST_F(TfrmConRecebimentosTest, SettleAllWaitsForTheCompanyAccountAnotherStationHolds) {
+    const int espera = EsperaRegistroOcupado;
+    const auto restaurar = qScopeGuard([espera] { EsperaRegistroOcupado = espera; });
+    Titulo({1, "DUP-1"});
+    Titulo({2, "DUP-2"});
+    TfrmConRecebimentos* t = Console();
+    t->btnPesquisarClick();
+    TParamBaixaTodos p;
+    p.Conta = 900;
+    p.DataBaixa = Now();
+    p.Situacao = QStringLiteral("O");
+    p.Total = p.Pago = Currency(200);
+    const struct {
+        const char* Nome;
+        int Espera;
+        int LiberaEm;  // -1: held until the settlement gives up
+        const char* Erro;
+        const char* Status;
+        double Saldo;  // of account 900, with the other station's 1,00
+    } casos[] = {
+        {"held past the wait", 300, -1, "Outra estação está alterando o saldo da conta CAIXA GERAL. Tente novamente.",
+         "A,A", 0},
+        {"released within the wait", 5000, 300, "", "B,B", 201},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.Nome);
+        EsperaRegistroOcupado = c.Espera;
+        QString erro;
+        {
+            QdTeste::TEstacaoOcupando outra(Parametros(), QStringLiteral("update contas set saldo = saldo + 1 where id = 900"));
+            if (c.LiberaEm >= 0) outra.LiberarEm(c.LiberaEm);
+            try {
+                TBaixaTodosRecebimentos::Executar(t->ztQuery1, p, [](const QString&) {});
+            } catch (const ERegistroOcupado& e) {
+                erro = e.Message();
+            }
+        }
+        EXPECT_EQ(erro, QString::fromUtf8(c.Erro));
+        EXPECT_EQ(Coluna(QStringLiteral("select status from contasreceber order by id")), QString::fromLatin1(c.Status));
+        EXPECT_EQ(Saldo(900), Currency(c.Saldo));
+    }
+    EXPECT_EQ(Historico(900), (QStringList{QStringLiteral("R|100,00|RC DUP-1 "), QStringLiteral("R|100,00|RC DUP-2 ")}));
 }
 
 // "Relatorio de Contas a Receber" with "Mostrar Sub Total" goes to the report

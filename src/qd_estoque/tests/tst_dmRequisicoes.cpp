@@ -55,6 +55,16 @@ protected:
         itens.FieldByName(QStringLiteral("QTDE")).SetAsFloat(Quant);
         itens.Post();
     }
+    // The workshop's change the tests make: line 0001 to 6 units, line 0002 deleted.
+    void MudarOficina() {
+        TClientDataSet& itens = Req->GetItens();
+        ASSERT_TRUE(itens.Locate(QStringLiteral("ACODPRODUTO"), QStringLiteral("0001")));
+        itens.Edit();
+        itens.FieldByName(QStringLiteral("QTDE")).SetAsFloat(6);
+        itens.Post();
+        ASSERT_TRUE(itens.Locate(QStringLiteral("ACODPRODUTO"), QStringLiteral("0002")));
+        itens.Delete();
+    }
     // Applies and commits, as the screens do; the refused rows.
     int Gravar() {
         const int falhas = Req->ApplyUpdates();
@@ -98,6 +108,8 @@ TEST_F(TRequisicoesTest, ConsumoBaixaOSetor4ComHistorico) {
                              "REQUISITANTE: 5-ANA;"
                              "A:7:INCL. ITEM 001: 0001-PRODUTO 0001 3;"
                              "A:7:INCL. ITEM 002: 0002-PRODUTO 0002 1,5"));
+    // Numbered last: every row it wrote before under its provisional key now carries the number.
+    EXPECT_EQ(Linhas(QStringLiteral("select distinct requisicao_id from requisicoes_hist")), QStringLiteral("1"));
 }
 
 TEST_F(TRequisicoesTest, ProducaoPassaDoSetor6Para10) {
@@ -193,26 +205,37 @@ TEST_F(TRequisicoesTest, RecusasNaoGravamNada) {
 }
 
 // Another station holds product 0001's row: the posting waits for it in the
-// same transaction; when the wait runs out the user reads why in Portuguese
-// and nothing of the requisition stays, not even its number.
+// same transaction, by polling in a nowait session or in the engine in a
+// session for contended rows; when the wait runs out the user reads why in
+// Portuguese (a waiting session's lock time-out included) and nothing of the
+// requisition stays, not even its number.
 TEST_F(TRequisicoesTest, EstoqueOcupadoPorOutraEstacaoEsperaOuRecusa) {
     const int espera = EsperaRegistroOcupado;
     const auto restaurar = qScopeGuard([espera] { EsperaRegistroOcupado = espera; });
+    const char* const recusa =
+        "Erro aplicando alterações|Outra estação está alterando o estoque do produto 0001. Tente novamente.";
     const struct {
         const char* Nome;
+        bool Disputada;  // the session waits in the engine
         int Espera;
         int LiberaEm;  // -1: rolled back once the requisition has given up
         const char* Erro;
         const char* Estoque;  // of 0001 after the case
     } casos[] = {
-        {"released within the wait", 5000, 300, "", "1:20:0;4:7:0;6:8:0;10:0:0"},
-        {"held past the wait", 300, -1,
-         "Erro aplicando alterações|Outra estação está alterando o estoque do produto 0001. Tente novamente.",
-         "1:20:0;4:7:0;6:8:0;10:0:0"},
+        {"nowait, released within the wait", false, 5000, 300, "", "1:20:0;4:7:0;6:8:0;10:0:0"},
+        {"nowait, held past the wait", false, 300, -1, recusa, "1:20:0;4:7:0;6:8:0;10:0:0"},
+        {"waiting, released within the wait", true, 5000, 300, "", "1:20:0;4:4:0;6:8:0;10:0:0"},
+        {"waiting, held past its lock time-out", true, 300, -1, recusa, "1:20:0;4:4:0;6:8:0;10:0:0"},
     };
+    int feitas = 0;
     for (const auto& c : casos) {
         SCOPED_TRACE(c.Nome);
         EsperaRegistroOcupado = c.Espera;
+        Sessao->Commit();
+        if (c.Disputada)
+            Sessao->StartTransactionComParametros(ParametrosSessaoDisputada());
+        else
+            Sessao->StartTransaction();
         const QString total = Valor(QStringLiteral("select nestoqatual from produtos where acodproduto = '0001'"));
         QString erro;
         Req->OnPergunta = [&erro](const QString& Texto, const QString& Titulo, int) {
@@ -225,6 +248,7 @@ TEST_F(TRequisicoesTest, EstoqueOcupadoPorOutraEstacaoEsperaOuRecusa) {
             if (c.LiberaEm >= 0) outra.LiberarEm(c.LiberaEm);
             Nova("0", {{"0002", 1}, {"0001", 3}});
             if (Gravar() != 0) Sessao->RollbackRetaining();
+            else ++feitas;
         }
         Req->OnPergunta = nullptr;
         Req->CancelarAtualizacoes();
@@ -235,21 +259,39 @@ TEST_F(TRequisicoesTest, EstoqueOcupadoPorOutraEstacaoEsperaOuRecusa) {
         EXPECT_EQ(Valor(QStringLiteral("select nestoqatual from produtos where acodproduto = '0001'")),
                   QString::number(esperado));
     }
-    // Only the requisition that waited is there, with its two lines.
+    Sessao->Commit();
+    Sessao->StartTransaction();
+    // Only the requisitions that waited are there, each with its two lines.
+    EXPECT_EQ(feitas, 2);
     EXPECT_EQ(Linhas(QStringLiteral("select r.id, count(*) from requisicoes r join requisicoes_items i on "
                                     "i.requisicao_id = r.id group by r.id")),
-              QStringLiteral("1:2"));
-    EXPECT_EQ(Valor(QStringLiteral("select count(*) from movestoq where atipomov <> 'I'")), QStringLiteral("2"));
-    EXPECT_EQ(Estoque("0002"), QStringLiteral("1:20:0;4:9:0;6:8:0;10:0:0"));
-    // The refused one gave its number back.
+              QStringLiteral("1:2;2:2"));
+    EXPECT_EQ(Valor(QStringLiteral("select count(*) from movestoq where atipomov <> 'I'")), QStringLiteral("4"));
+    EXPECT_EQ(Estoque("0002"), QStringLiteral("1:20:0;4:8:0;6:8:0;10:0:0"));
+    // The refused ones gave their numbers back.
     Nova("0", {{"0002", 1}});
     ASSERT_EQ(Gravar(), 0);
-    EXPECT_EQ(Req->GetId(), 2);
+    EXPECT_EQ(Req->GetId(), 3);
 }
 
 // The workshop's requisition waits for approval with its quantities reserved
 // in sector 1; its lines change and the reservations follow; an observation
 // alone writes no history.
+// Numbered as its last step, a requisition just saved shows its number and
+// can be changed at once, as the screen does without reading it again.
+TEST_F(TRequisicoesTest, RecemGravadaMostraONumeroEAceitaAlteracao) {
+    Nova("2", {{"0001", 4}, {"0002", 1}});
+    ASSERT_EQ(Gravar(), 0);
+    EXPECT_EQ(Req->GetId(), 1);
+    EXPECT_EQ(Req->GetDataSet().ChangeCount(), 0);
+    MudarOficina();
+    ASSERT_EQ(Gravar(), 0);
+    EXPECT_EQ(Linhas(QStringLiteral("select requisicao_id, item_id, acodproduto, qtde from requisicoes_items order "
+                                    "by item_id")),
+              QStringLiteral("1:1:0001:6"));
+    EXPECT_EQ(Estoque("0001"), QStringLiteral("1:14:6;4:10:0;6:8:0;10:0:0"));
+}
+
 TEST_F(TRequisicoesTest, OficinaReservaEAcompanhaAsLinhas) {
     Nova("2", {{"0001", 4}, {"0002", 1}});
     ASSERT_EQ(Gravar(), 0);
@@ -261,13 +303,7 @@ TEST_F(TRequisicoesTest, OficinaReservaEAcompanhaAsLinhas) {
     EXPECT_EQ(Valor(QStringLiteral("select count(*) from estoq_reserv")), QStringLiteral("0"));
 
     ASSERT_TRUE(Req->FindByKey(id));
-    TClientDataSet& itens = Req->GetItens();
-    ASSERT_TRUE(itens.Locate(QStringLiteral("ACODPRODUTO"), QStringLiteral("0001")));
-    itens.Edit();
-    itens.FieldByName(QStringLiteral("QTDE")).SetAsFloat(6);
-    itens.Post();
-    ASSERT_TRUE(itens.Locate(QStringLiteral("ACODPRODUTO"), QStringLiteral("0002")));
-    itens.Delete();
+    MudarOficina();
     Linha("0002", 2);
     ASSERT_EQ(Gravar(), 0);
     EXPECT_EQ(Estoque("0001"), QStringLiteral("1:14:6;4:10:0;6:8:0;10:0:0"));

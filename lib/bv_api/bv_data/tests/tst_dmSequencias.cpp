@@ -350,25 +350,100 @@ TEST_F(DmSequencias, DefinirNumeroCreatesAMissingCompanyRow) {
     EXPECT_EQ(FSeq->ProximoNumero(QStringLiteral("ult_romaneio"), 1), 41);
 }
 
-TEST_F(DmSequencias, LockedCounterIsWaitedForThenRaised) {
-    EXPECT_EQ(FSeq->ProximoNumero(QStringLiteral("ult_nota"), 1), 1);
-    FSessao->CommitRetaining();
-    EXPECT_EQ(FSeq->ProximoNumero(QStringLiteral("ult_nota"), 1), 2);  // row locked by FSessao now
-
+// Past the wait the user reads who holds the counter, in Portuguese.
+TEST_F(DmSequencias, LockedCounterIsWaitedForThenRefused) {
+    const QString recusa = QString::fromUtf8("Outra estação está usando a numeração deste documento. Tente novamente.");
+    const struct {
+        const char* Nome;
+        std::function<int(TSequencias&)> Tomar;
+    } casos[] = {
+        {"a company counter", [](TSequencias& S) { return S.ProximoNumero(QStringLiteral("ult_nota"), 1); }},
+        {"a named sequence",
+         [](TSequencias& S) { return S.ProximoValorSequencia(QStringLiteral("REQUISICOES"), QString(), 1); }},
+    };
     auto outra = NovaConexao();
-    auto sessao = outra->NovaSessao();
-    sessao->StartTransaction();
-    auto seq = TSequencias::CreateComTransacao(sessao->GetDatabase(), sessao->GetTransaction());
-    seq->SetEsperaMaxima(0);
-    try {
-        seq->ProximoNumero(QStringLiteral("ult_nota"), 1);
-        ADD_FAILURE() << "the locked counter was incremented";
-    } catch (const EIBError& e) {
-        EXPECT_TRUE(e.IsLockConflict()) << e.Message().toStdString();
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.Nome);
+        EXPECT_EQ(c.Tomar(*FSeq), 1);
+        FSessao->CommitRetaining();
+        EXPECT_EQ(c.Tomar(*FSeq), 2);  // row locked by FSessao now
+
+        auto sessao = outra->NovaSessao();
+        sessao->StartTransaction();
+        auto seq = TSequencias::CreateComTransacao(sessao->GetDatabase(), sessao->GetTransaction());
+        seq->SetEsperaMaxima(0);
+        EXPECT_TRUE(QdTeste::Lanca<ERegistroOcupado>([&] { c.Tomar(*seq); }, recusa))
+            << "the locked counter was incremented, or the engine's text reached the user";
+        FSessao->CommitRetaining();
+        EXPECT_EQ(c.Tomar(*seq), 3) << "the same transaction goes on";
+        sessao->Commit();
     }
-    FSessao->Commit();
-    EXPECT_EQ(seq->ProximoNumero(QStringLiteral("ult_nota"), 1), 3) << "the same transaction goes on";
-    sessao->Commit();
+}
+
+// A row every station changes, held by another station: a nowait session
+// polls for it and a session for contended rows waits in the engine; either
+// gets it in the same transaction once the holder commits, and past the wait
+// (for the waiting session, its lock time-out, which is a conflict too) the
+// user reads the refusal, never the engine's text.
+TEST_F(DmSequencias, HeldRowIsWaitedForByPollingOrInTheEngineThenRefused) {
+    Executar(QStringLiteral("insert into teste_pessoa (id, nome, grupo) values (1, 'CAIXA', 0)"));
+    const int espera = EsperaRegistroOcupado;
+    const auto restaurar = qScopeGuard([espera] { EsperaRegistroOcupado = espera; });
+    const QString recusa = QStringLiteral("Outra estação está alterando o saldo. Tente novamente.");
+    const struct {
+        const char* Nome;
+        bool Disputada;
+        int Espera;
+        int LiberaEm;  // -1: held until the station gives up
+    } casos[] = {
+        {"nowait, released", false, 5000, 300},
+        {"nowait, held", false, 300, -1},
+        {"waiting, released", true, 5000, 300},
+        {"waiting, held past its lock time-out", true, 300, -1},
+    };
+    int grupo = 0;
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.Nome);
+        EsperaRegistroOcupado = c.Espera;
+        auto sessao = FConexao->NovaSessao(c.Disputada ? ParametrosSessaoDisputada() : QString());
+        sessao->StartTransaction();
+        EXPECT_EQ(sessao->GetTransaction().StartedParams().Waits(), c.Disputada);
+        QdTeste::TEstacaoOcupando outra(Parametros(),
+                                        QStringLiteral("update teste_pessoa set grupo = grupo + 10 where id = 1"));
+        if (c.LiberaEm >= 0) outra.LiberarEm(c.LiberaEm);
+        auto q = sessao->NovaConsulta();
+        q->GetSQL().SetText(QStringLiteral("update teste_pessoa set grupo = grupo + 1 where id = 1"));
+        QString mostrado;
+        try {
+            AlterarRegistroDisputado(sessao->GetTransaction(), recusa, [&] { q->Execute(); });
+            sessao->Commit();
+        } catch (const ERegistroOcupado& e) {
+            mostrado = e.Message();
+            sessao->Rollback();
+        }
+        outra.Esperar();
+        if (c.LiberaEm >= 0) {
+            grupo += 11;
+            EXPECT_EQ(mostrado, QString());
+        } else {
+            EXPECT_EQ(mostrado, recusa);
+        }
+        EXPECT_EQ(Valor(QStringLiteral("select grupo from teste_pessoa where id = 1")).toInt(), grupo);
+    }
+}
+
+// A session for contended rows waits no longer than a station waits for
+// such a row, in whole seconds and never zero (zero would not wait at all).
+TEST(DmSequenciasSessaoDisputada, LockTimeoutFollowsTheWaitInWholeSeconds) {
+    const int espera = EsperaRegistroOcupado;
+    const auto restaurar = qScopeGuard([espera] { EsperaRegistroOcupado = espera; });
+    for (const auto& [ms, segundos] : {std::pair{300, 1}, std::pair{1000, 1}, std::pair{1001, 2}, std::pair{5000, 5}}) {
+        EsperaRegistroOcupado = ms;
+        const QString p = ParametrosSessaoDisputada();
+        EXPECT_TRUE(p.contains(QStringLiteral("lock_timeout=%1").arg(segundos))) << ms << " " << p.toStdString();
+        const fb::TransactionParams t = fb::TransactionParams::Parse(p);
+        EXPECT_TRUE(t.Waits() && t.ReadCommitted() && !t.AutoUndo()) << p.toStdString();
+    }
 }
 
 // NF-e gaps must be voided at SEFAZ: the check lists them as ranges.
