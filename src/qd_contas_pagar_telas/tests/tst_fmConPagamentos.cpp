@@ -239,42 +239,13 @@ TEST_F(TfrmConPagamentosTest, FiltersSelectTheCompanysTitles) {
 // again past the first packet, and a sort by a column title reads the
 // database's order anew, the totals unchanged.
 TEST_F(TfrmConPagamentosTest, TheFirstRowsShowBeforeTheLastIsReadAndTheTotalsAreEveryRows) {
-    Executar(QStringLiteral(R"(execute block as
-declare i integer = 100;
-begin
-  while (i < 260) do
-  begin
-    insert into contaspagar (id, documento, desdobramento, tipo_doc, fornecedor_id, data_emissao, data_vencto,
-                             data_vencto_real, data_pgto, status, situacao, valor_nominal, valor_original, valor_pago,
-                             juros, multa, desconto, vr_abatimento, acodempresa, prioridade)
-    values (:i, 'LOTE' || :i, 'A', 'D', 42, date '2026-09-01', dateadd(30 - mod(:i * 7, 95) day to date '2026-12-13'),
-            dateadd(30 - mod(:i * 7, 95) day to date '2026-12-13'), iif(mod(:i, 10) = 0, date '2026-12-01', null),
-            iif(mod(:i, 10) = 0, 'B', iif(mod(:i, 13) = 0, 'C', 'A')), 'E', 100 + mod(:i * 37, 1000) / 100.00, 100,
-            iif(mod(:i, 10) = 0, 50, 0), mod(:i, 5) * 0.13, iif(mod(:i, 7) = 0, 2.2, 0), mod(:i, 4) * 0.25,
-            mod(:i, 3) * 0.5, iif(mod(:i, 29) = 0, '2', '1'), '2');
-    i = i + 1;
-  end
-end)"));
+    LoteDeTitulos("contaspagar", "fornecedor_id", 42);
     TfrmConPagamentos* t = Console();
-    t->btnPesquisarClick();
+    PesquisarAlemDeUmPacote(*t, "contaspagar", true);
     TDataSet& d = t->ztQuery1;
-    EXPECT_TRUE(d.MoreRows());
-    // The totals follow once the event loop has shown the first rows.
-    EXPECT_TRUE(t->edtQtde->text().isEmpty());
-    QApplication::processEvents();
-    EXPECT_LE(t->dbgResultados->Model().rowCount(), 100);
     EXPECT_EQ(d.FieldByName(QStringLiteral("DOCUMENTO")).AsString(), QStringLiteral("LOTE100"));
-
-    const QString onde = QStringLiteral(" from contaspagar where acodempresa = '1'");
-    const QString qtde = Coluna(QStringLiteral("select count(*)") + onde);
-    EXPECT_EQ(QString::number(t->edtQtde->AsInteger()), qtde);
     auto Valor = [](TztEdit* Edit) { return QString::number(Edit->AsFloat(), 'f', 2); };
-    EXPECT_EQ(Valor(t->edtTotal), Coluna(QStringLiteral("select cast(sum(valor_nominal) as varchar(20))") + onde));
-    EXPECT_EQ(Valor(t->edtJurosMulta),
-              Coluna(QStringLiteral("select cast(sum(juros) + sum(multa) as varchar(20))") + onde));
-    EXPECT_EQ(Valor(t->edtDescAbat),
-              Coluna(QStringLiteral("select cast(sum(desconto) + sum(vr_abatimento) as varchar(20))") + onde));
-    EXPECT_EQ(Valor(t->edtTotalPago), Coluna(QStringLiteral("select cast(sum(valor_pago) as varchar(20))") + onde));
+    const QString qtde = QString::number(t->edtQtde->AsInteger());
     const QString aberto = Valor(t->edtEmAberto);
 
     ASSERT_TRUE(d.Locate(QStringLiteral("DOCUMENTO"), QStringLiteral("LOTE250")));

@@ -18,7 +18,6 @@
 #include <ztDBCtrls.h>
 #include <ztDBEdits.h>
 
-#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QPlainTextEdit>
@@ -245,44 +244,14 @@ TEST_F(TfrmConRecebimentosTest, CalculatedColumnsAndRowColours) {
 // the fine of 1,80 at 2,5 %: 0,04).
 TEST_F(TfrmConRecebimentosTest, TheFirstRowsShowBeforeTheLastIsReadAndTheTotalsAreEveryRows) {
     Ajustar(QStringLiteral("npercmulta"), 2.5);
-    Executar(QStringLiteral(R"(execute block as
-declare i integer = 100;
-begin
-  while (i < 260) do
-  begin
-    insert into contasreceber (id, documento, desdobramento, tipo_doc, cliente_id, data_emissao, data_vencto,
-                               data_vencto_real, data_pgto, status, situacao, valor_nominal, valor_original,
-                               valor_pago, juros, multa, desconto, vr_abatimento, acodempresa)
-    values (:i, 'LOTE' || :i, 'A', 'D', 7, date '2026-09-01', dateadd(30 - mod(:i * 7, 95) day to date '2026-12-13'),
-            iif(mod(:i, 11) = 0, null, dateadd(31 - mod(:i * 7, 95) day to date '2026-12-13')),
-            iif(mod(:i, 10) = 0, date '2026-12-01', null),
-            iif(mod(:i, 10) = 0, 'B', iif(mod(:i, 13) = 0, 'C', 'A')), 'E',
-            100 + mod(:i * 37, 1000) / 100.00, 100, iif(mod(:i, 10) = 0, 50, 0),
-            iif(mod(:i, 10) = 0, 1.13, 0), iif(mod(:i, 7) = 0, 2.2, 0), mod(:i, 4) * 0.25, mod(:i, 3) * 0.5,
-            iif(mod(:i, 29) = 0, '2', '1'));
-    i = i + 1;
-  end
-end)"));
+    LoteDeTitulos("contasreceber", "cliente_id", 7);
     Titulo({1, "EMPATE-JUROS", "A", "2026-12-12", 225});
     Titulo({2, "EMPATE-MULTA", "A", "2026-12-12", 1.80});
     TfrmConRecebimentos* t = Console();
-    t->btnPesquisarClick();
+    PesquisarAlemDeUmPacote(*t, "contasreceber", false);
+
     TDataSet& d = t->ztQuery1;
-    EXPECT_TRUE(d.MoreRows());
-    // The totals follow once the event loop has shown the first rows.
-    EXPECT_TRUE(t->edtQtde->text().isEmpty());
-    QApplication::processEvents();
-    EXPECT_LE(t->dbgResultados->Model().rowCount(), 100);
-    EXPECT_GT(t->dbgResultados->Model().rowCount(), 0);
-
-    const QString onde = QStringLiteral(" from contasreceber where acodempresa = '1'");
-    EXPECT_EQ(QString::number(t->edtQtde->AsInteger()), Coluna(QStringLiteral("select count(*)") + onde));
     auto Valor = [](TztEdit* Edit) { return QString::number(Edit->AsFloat(), 'f', 2); };
-    EXPECT_EQ(Valor(t->edtTotal), Coluna(QStringLiteral("select cast(sum(valor_nominal) as varchar(20))") + onde));
-    EXPECT_EQ(Valor(t->edtDescAbat),
-              Coluna(QStringLiteral("select cast(sum(desconto) + sum(vr_abatimento) as varchar(20))") + onde));
-    EXPECT_EQ(Valor(t->edtTotalPago), Coluna(QStringLiteral("select cast(sum(valor_pago) as varchar(20))") + onde));
-
     int linhas = 0;
     Currency juros, multa, aberto;
     for (d.First(); !d.Eof(); d.Next()) {
