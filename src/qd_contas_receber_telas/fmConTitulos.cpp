@@ -125,6 +125,9 @@ void TfrmConTitulos::CriarComponentes() {
         AgendarTotais();
     };
     ztQuery1.AfterClose = [this](TDataSet&) { actImprimir->SetEnabled(false); };
+    FTimerTotais.setSingleShot(true);
+    FTimerTotais.setInterval(0);
+    Ligar(&FTimerTotais, &QTimer::timeout, this, &TfrmConTitulos::CalcularTotais);
     ztQuery1.OnCalcFields = [this](TDataSet& D) { ztQuery1CalcFields(D); };
     qryPerfis.SQL().SetText(QStringLiteral("SELECT * FROM PERFIL_CON_CP_CR"));
     dsResultados.SetDataSet(&ztQuery1);
@@ -569,12 +572,7 @@ void TfrmConTitulos::AgendarTotais() {
     // its first rows; until then the line shows nothing rather than the last
     // search's figures.
     for (TztEdit* e : {edtQtde, edtTotal, edtJurosMulta, edtDescAbat, edtTotalPago, edtEmAberto}) e->clear();
-    if (FTotaisAgendados) return;
-    FTotaisAgendados = true;
-    QTimer::singleShot(0, this, [this] {
-        FTotaisAgendados = false;
-        CalcularTotais();
-    });
+    FTimerTotais.start();
 }
 
 void TfrmConTitulos::CalcularTotais() {

@@ -15,6 +15,7 @@
 #include <ztIBQuery.h>
 
 #include <QString>
+#include <QTimer>
 #include <QVariant>
 
 #include <memory>
@@ -255,6 +256,8 @@ private:
     // The saved profiles into the profile list.
     void ListarPerfis();
     bool FFiltroInformado = false;
-    bool FTotaisAgendados = false;
+    // A timer, not a queued call: the grid's repaint is a posted event of low
+    // priority that a queued call would overtake.
+    QTimer FTimerTotais;
     TDataSource FdsCategorias;
 };
