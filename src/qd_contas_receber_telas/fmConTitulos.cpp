@@ -25,6 +25,7 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QEvent>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -36,6 +37,9 @@
 #include <QToolBar>
 #include <QToolButton>
 #include <QVBoxLayout>
+
+#include <functional>
+#include <utility>
 
 namespace fmConTitulos_impl {
 
@@ -73,6 +77,21 @@ QToolButton* Botao(QWidget* Pai, const char* Nome, int Imagem, const QString& Di
     b->setToolTip(Dica);
     return b;
 }
+
+// Calls Acao at each paint of the widget it watches, before the paint.
+class TAoPintar : public QObject {
+public:
+    TAoPintar(QWidget* Alvo, std::function<void()> Acao) : QObject(Alvo), FAcao(std::move(Acao)) {
+        Alvo->installEventFilter(this);
+    }
+    bool eventFilter(QObject*, QEvent* Evento) override {
+        if (Evento->type() == QEvent::Paint) FAcao();
+        return false;
+    }
+
+private:
+    std::function<void()> FAcao;
+};
 
 // "T"/"F" of a tick and back.
 QString Tique(bool Marcado) { return Marcado ? QStringLiteral("T") : QStringLiteral("F"); }
@@ -176,6 +195,10 @@ void TfrmConTitulos::CriarComponentes() {
     dbgResultados->SetReadOnly(true);
     dbgResultados->setMinimumHeight(180);
     dbgResultados->OnTitleClick = [this](TColumn& Coluna) { dbgResultadosTitleClick(Coluna.FieldName()); };
+    // The totals of a result still at the database wait for its first rows on screen.
+    new TAoPintar(dbgResultados->viewport(), [this] {
+        if (std::exchange(FTotaisPendentes, false)) FTimerTotais.start();
+    });
     caixa->addWidget(dbgResultados, 1);
 
     linhaLinks = new QHBoxLayout;
@@ -568,11 +591,16 @@ void TfrmConTitulos::AgendarTotais() {
         CalcularTotais();
         return;
     }
-    // A result still at the database is summed there once the grid has shown
-    // its first rows; until then the line shows nothing rather than the last
-    // search's figures.
+    // A result still at the database is summed there once the grid has
+    // painted its first rows; until then the line shows nothing rather than
+    // the last search's figures.
     for (TztEdit* e : {edtQtde, edtTotal, edtJurosMulta, edtDescAbat, edtTotalPago, edtEmAberto}) e->clear();
-    FTimerTotais.start();
+    if (!dbgResultados->isVisible()) {
+        CalcularTotais();
+        return;
+    }
+    FTotaisPendentes = true;
+    dbgResultados->viewport()->update();
 }
 
 void TfrmConTitulos::CalcularTotais() {

@@ -68,8 +68,9 @@ public:
     // The count and the totals line of the last search, asked of the database
     // over the search's own statement (its rows, none fetched for it).
     void CalcularTotais();
-    // CalcularTotais after an opening: at once for a result that came whole,
-    // for a larger one as soon as the event loop has shown its first rows.
+    // CalcularTotais after an opening: at once for a result that came whole
+    // (or a grid not shown), for a larger one once the grid has painted its
+    // first rows.
     void AgendarTotais();
     void EscolherCampos();
     // Saves the filter as a profile named Descricao; loads profile Id into the filter.
@@ -256,8 +257,9 @@ private:
     // The saved profiles into the profile list.
     void ListarPerfis();
     bool FFiltroInformado = false;
-    // A timer, not a queued call: the grid's repaint is a posted event of low
-    // priority that a queued call would overtake.
+    // Set by a result still at the database: the grid's next paint starts the
+    // timer, which sums it once that paint is done.
+    bool FTotaisPendentes = false;
     QTimer FTimerTotais;
     TDataSource FdsCategorias;
 };

@@ -15,7 +15,6 @@
 #include <ztDBCtrls.h>
 #include <ztDBEdits.h>
 
-#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QTabWidget>
@@ -265,7 +264,7 @@ TEST_F(TfrmConPagamentosTest, TheFirstRowsShowBeforeTheLastIsReadAndTheTotalsAre
     t->dbgResultadosTitleClick(QStringLiteral("DOCUMENTO"));
     EXPECT_TRUE(d.MoreRows());
     EXPECT_EQ(d.FieldByName(QStringLiteral("DOCUMENTO")).AsString(), QStringLiteral("LOTE259"));
-    QApplication::processEvents();
+    EsperarTotais(*t);
     EXPECT_EQ(QString::number(t->edtQtde->AsInteger()), qtde);
     EXPECT_EQ(Valor(t->edtEmAberto), aberto);
 }

@@ -88,6 +88,13 @@ end)")
                      .arg(QLatin1String(Tabela), QLatin1String(TitularColuna), QString::number(Titular)));
     }
 
+    // The event loop run until the console's totals line is filled: the grid
+    // paints its first rows first.
+    template <class TTela>
+    static void EsperarTotais(TTela& T) {
+        for (int i = 0; i < 50 && T.edtQtde->text().isEmpty(); ++i) QCoreApplication::processEvents();
+    }
+
     // A titles console's search (T) larger than one packet: the grid holds
     // the first rows while the rest wait at the database; the totals line is
     // empty until the event loop has shown them, then it holds the count and
@@ -101,7 +108,7 @@ end)")
         EXPECT_LE(T.dbgResultados->Model().rowCount(), 100);
         EXPECT_GT(T.dbgResultados->Model().rowCount(), 0);
         EXPECT_TRUE(T.edtQtde->text().isEmpty());
-        QCoreApplication::processEvents();
+        EsperarTotais(T);
         const auto Soma = [&](const char* Expressao) {
             return VarToStr(Consultar(QStringLiteral("select cast(%1 as varchar(20)) from %2 where acodempresa = '1'")
                                           .arg(QLatin1String(Expressao), QLatin1String(Tabela)))
