@@ -1,15 +1,19 @@
 // What the titles consoles' benches share: the console's search on a
 // populated copy of the template database (every title of the company, no
-// date, holder or status filter: the screen's query, its calculated columns
-// and totals walked) against the same statement with the same bound value
-// through the client library's cursor keeping the rows; both sides' rows
-// (document, instalment) compared, sorted.
+// date, holder or status filter: the screen's query with its totals asked of
+// the database, read to its last row with its calculated columns) against
+// the same statement with the same bound value through the client library's
+// cursor keeping the rows; both sides' rows (document, instalment) compared,
+// sorted. Then what a user waits for: the console opened and searched until
+// its grid has painted its first packet, against the cursor's first fetch of
+// as many rows, on the same warm attachment.
 #pragma once
 
 #include <CustomEdit.h>
 #include <SysUtils.h>
 #include <dmConfig.h>
 #include <fbapi.h>
+#include <ztDBCtrls.h>
 
 #include "BancadaTela.h"
 #include "BancoBench.h"
@@ -22,7 +26,9 @@
 #include <QCheckBox>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QEvent>
 #include <QTemporaryDir>
+#include <QWidget>
 
 #include <cstdio>
 #include <functional>
@@ -64,7 +70,7 @@ inline QStringList Titulos(const char* Tabela, const char* Titular, int Quantos,
 template <class TTela>
 TResultado RodarTela(TTela& Tela) {
     TResultado r;
-    r.Total = PesquisaTela::Cronometrar(Tela);
+    r.Total = PesquisaTela::CronometrarTudo(Tela, Tela.ztQuery1);
     r.EmAberto = Tela.edtEmAberto->AsFloat();
     const QStringList linhas = PesquisaTela::Linhas(Tela.ztQuery1, "DOCUMENTO", "DESDOBRAMENTO");
     r.Linhas = int(linhas.size());
@@ -72,12 +78,45 @@ TResultado RodarTela(TTela& Tela) {
     return r;
 }
 
-// PrimeirasLinhas: the time to the first row fetched instead of the whole read.
-TResultado RodarCursor(Firebird::IAttachment* Anexo, const QString& Sql, bool PrimeirasLinhas = false) {
-    const fbc::TLeituraPadrao l = fbc::LerComPadrao(Anexo, fb::ConvertNamedParams(Sql).Text.toLatin1(),
-                                                    QStringLiteral("1"), "DOCUMENTO", "DESDOBRAMENTO", false);
+// Notes the first time the widget paints after the clock starts.
+class TPrimeiraPintura : public QObject {
+public:
+    explicit TPrimeiraPintura(QWidget* Alvo) : FAlvo(Alvo) { Alvo->installEventFilter(this); }
+    ~TPrimeiraPintura() override { FAlvo->removeEventFilter(this); }
+    bool eventFilter(QObject*, QEvent* E) override {
+        if (E->type() == QEvent::Paint && Segundos < 0) Segundos = Comparacao::Segundos(Relogio);
+        return false;
+    }
+    QElapsedTimer Relogio;
+    double Segundos = -1;
+
+private:
+    QWidget* FAlvo;
+};
+
+// The search until the grid has painted its first rows (the totals the
+// console sums after them are not in it); the rows the grid holds then are
+// its result.
+template <class TTela>
+TResultado PrimeirasDaTela(TTela& Tela) {
     TResultado r;
-    r.Total = PrimeirasLinhas ? l.PrimeirasLinhas : l.Segundos;
+    TPrimeiraPintura pintura(Tela.dbgResultados->viewport());
+    pintura.Relogio.start();
+    Tela.btnPesquisarClick();
+    QApplication::processEvents();
+    r.Total = pintura.Segundos >= 0 ? pintura.Segundos : Comparacao::Segundos(pintura.Relogio);
+    const QStringList linhas = PesquisaTela::LinhasDaGrade(Tela.ztQuery1, "DOCUMENTO", "DESDOBRAMENTO");
+    r.Linhas = int(linhas.size());
+    r.Resumo = PesquisaTela::Digerir(linhas);
+    return r;
+}
+
+// Limite: only that many rows read (a screen's first packet).
+TResultado RodarCursor(Firebird::IAttachment* Anexo, const QString& Sql, int Limite = -1) {
+    const fbc::TLeituraPadrao l = fbc::LerComPadrao(Anexo, fb::ConvertNamedParams(Sql).Text.toLatin1(),
+                                                    QStringLiteral("1"), "DOCUMENTO", "DESDOBRAMENTO", false, Limite);
+    TResultado r;
+    r.Total = l.Segundos;
     r.Linhas = int(l.Linhas.size());
     r.Resumo = PesquisaTela::Digerir(l.Linhas);
     return r;
@@ -114,21 +153,23 @@ int Executar(int argc, char** argv, const char* Arquivo, const std::function<voi
     bool ok = BancadaTela::Comparar(
         Rotulo, "screen", [&] { return RodarTela(*tela); }, "cursor", [&] { return RodarCursor(bancada.Anexo(), sql); },
         rodadas, "target >= 0.33: the console within 3x of the raw query");
-    // From the menu until the grid has painted its first rows; the rows are
-    // read back off the clock.
+    const int primeiras = PrimeirasDaTela(*tela).Linhas;
+    std::printf("first rows on screen: %d\n\n", primeiras);
+    // From the menu until the grid has painted its first rows.
     ok = BancadaTela::Comparar(
-             "open to first rows: the console opened and searched against the cursor's first fetch", "screen",
+             "open to first rows: the console opened and searched until its grid has painted its first packet, "
+             "against the cursor's first fetch of as many rows",
+             "cursor", [&] { return RodarCursor(bancada.Anexo(), sql, primeiras); }, "screen",
              [&] {
                  QElapsedTimer t;
                  t.start();
                  TFormPtr<TTela> nova = Abrir<TTela>();
                  const double aberta = Comparacao::Segundos(t);
-                 TResultado r = RodarTela(*nova);
+                 TResultado r = PrimeirasDaTela(*nova);
                  r.Total += aberta;
                  return r;
              },
-             "cursor", [&] { return RodarCursor(bancada.Anexo(), sql, true); }, rodadas,
-             "none: the time a user waits for the first rows") &&
+             rodadas, "target <= 1.5 and the screen within 0.3 s: the time a user waits for the first rows") &&
          ok;
     return ok ? 0 : 1;
 }

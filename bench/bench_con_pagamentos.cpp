@@ -3,7 +3,8 @@
 // a note. The screen's own path (TfrmConPagamentos: the search built with
 // the company bound, the statement over its four joins opened, every row's
 // calculated columns — status and priority names, days late, interest,
-// fine, open amount — and the totals line walked) against the same
+// fine, open amount — read to its last row, the totals line asked of the
+// database) against the same
 // statement with the same bound value through the client library's cursor
 // keeping the rows. Both sides' rows (document, instalment) are compared,
 // sorted. Target: the console within 3x of the raw query (ratio >= 0.33).

@@ -4,9 +4,10 @@
 // (TfrmConRecebimentos: the search built with the company bound, the
 // distinct statement over its nine joins opened, every row's calculated
 // columns — status and document names, days late, interest, fine, open
-// amount — and the totals line walked) against the same statement with the
-// same bound value through the client library's cursor keeping the rows.
-// Both sides' rows (document, instalment) are compared, sorted.
+// amount — read to its last row, the totals line asked of the database)
+// against the same statement with the same bound value through the client
+// library's cursor keeping the rows. Both sides' rows (document,
+// instalment) are compared, sorted.
 // Target: the console within 3x of the raw query (ratio >= 0.33).
 #include <fmConRecebimentos.h>
 

@@ -88,13 +88,15 @@ const TColunaGradePagar ColunasGradePagar[] = {
     {"AOBS_ADICIONAL", "Observação Adicional", ""},
 };
 
-// The open amount of the row's stored values, by status.
-QString ExpressaoEmAbertoPagar() {
+// The open amount of the row's stored values, by status, over the payables aliased Alias.
+QString ExpressaoEmAbertoPagar(const QString& Alias = QStringLiteral("cp")) {
     const QString devido = QStringLiteral(
-        "(coalesce(cp.valor_nominal, 0) + coalesce(cp.juros, 0) + coalesce(cp.multa, 0) - coalesce(cp.desconto, 0) - "
-        "coalesce(cp.vr_abatimento, 0))");
-    return QStringLiteral("iif(cp.status = 'A', ") + devido + QStringLiteral(", iif(cp.status in ('B', 'C'), 0, ") +
-           devido + QStringLiteral(" - coalesce(cp.valor_pago, 0)))");
+                               "(coalesce(cp.valor_nominal, 0) + coalesce(cp.juros, 0) + coalesce(cp.multa, 0) - "
+                               "coalesce(cp.desconto, 0) - coalesce(cp.vr_abatimento, 0))")
+                               .replace(QStringLiteral("cp."), Alias + u'.');
+    return QStringLiteral("iif(%1.status = 'A', ").arg(Alias) + devido +
+           QStringLiteral(", iif(%1.status in ('B', 'C'), 0, ").arg(Alias) + devido +
+           QStringLiteral(" - coalesce(%1.valor_pago, 0)))").arg(Alias);
 }
 
 // A note number as the notes keep it (an integer): the digits typed,
@@ -376,6 +378,15 @@ void TfrmConPagamentos::ztQuery1CalcFields(TDataSet& DataSet) {
         .SetAsString(prioridade == QLatin1String("1")   ? QStringLiteral("Alta")
                      : prioridade == QLatin1String("2") ? QString::fromUtf8("Média")
                                                         : QStringLiteral("Baixa"));
+}
+
+// The stored interest and fine as the grid shows them, the open amount by the
+// same rule as ztQuery1CalcFields.
+QString TfrmConPagamentos::LinhasDosTotais(const QString& Resultado, QVariantMap&) const {
+    return QStringLiteral(
+               "select r.valor_nominal, r.juros vr_juros, r.multa vr_multa, r.desconto, r.vr_abatimento, "
+               "r.valor_pago, ") +
+           ExpressaoEmAbertoPagar(QStringLiteral("r")) + QStringLiteral(" vr_emaberto from ") + Resultado;
 }
 
 void TfrmConPagamentos::dbgResultadosTitleClick(const QString& Campo) {

@@ -75,6 +75,7 @@ public:
 
 protected:
     void FormCreate() override;
+    QString LinhasDosTotais(const QString& Resultado, QVariantMap& Valores) const override;
 
 private:
     void CriarComponentes();

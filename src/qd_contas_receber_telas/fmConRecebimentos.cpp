@@ -688,6 +688,17 @@ void TfrmConRecebimentos::ztQuery1CalcFields(TDataSet& DataSet) {
     }
 }
 
+// As ztQuery1CalcFields shows them: an open title's interest, fine and open
+// amount of today, a settled one's stored interest and fine, nothing else.
+QString TfrmConRecebimentos::LinhasDosTotais(const QString& Resultado, QVariantMap& Valores) const {
+    return QStringLiteral(
+               "select c.valor_nominal, c.desconto, c.vr_abatimento, c.valor_pago, "
+               "case c.status when 'A' then c.juros_a when 'B' then c.juros else 0 end vr_juros, "
+               "case c.status when 'A' then c.multa_a when 'B' then c.multa else 0 end vr_multa, "
+               "iif(c.status = 'A', c.aberto_a, 0) vr_emaberto from (") +
+           TContasReceber::JurosMultaEmSQL(Resultado, Valores) + QStringLiteral(") c");
+}
+
 void TfrmConRecebimentos::cboTipoDocChange() {
     TfrmConTitulos::cboTipoDocChange();
     hypImprimirBoletos->setVisible(cboTipoDoc->currentIndex() == 3);

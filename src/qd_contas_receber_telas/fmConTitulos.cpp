@@ -25,6 +25,7 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QEvent>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -32,9 +33,13 @@
 #include <QPixmap>
 #include <QScopeGuard>
 #include <QTabWidget>
+#include <QTimer>
 #include <QToolBar>
 #include <QToolButton>
 #include <QVBoxLayout>
+
+#include <functional>
+#include <utility>
 
 namespace fmConTitulos_impl {
 
@@ -73,6 +78,21 @@ QToolButton* Botao(QWidget* Pai, const char* Nome, int Imagem, const QString& Di
     return b;
 }
 
+// Calls Acao at each paint of the widget it watches, before the paint.
+class TAoPintar : public QObject {
+public:
+    TAoPintar(QWidget* Alvo, std::function<void()> Acao) : QObject(Alvo), FAcao(std::move(Acao)) {
+        Alvo->installEventFilter(this);
+    }
+    bool eventFilter(QObject*, QEvent* Evento) override {
+        if (Evento->type() == QEvent::Paint) FAcao();
+        return false;
+    }
+
+private:
+    std::function<void()> FAcao;
+};
+
 // "T"/"F" of a tick and back.
 QString Tique(bool Marcado) { return Marcado ? QStringLiteral("T") : QStringLiteral("F"); }
 bool Marcado(const QVariant& Valor) { return Valor.toString() == QLatin1String("T"); }
@@ -108,6 +128,9 @@ void TfrmConTitulos::CriarComponentes() {
     actImprimir->OnUpdate = [](TAction&) {};
     actImprimir->SetEnabled(false);
     ztQuery1.setObjectName(QStringLiteral("ztQuery1"));
+    // A search of every title shows its first rows at once; the rest are read
+    // as the grid scrolls or as something needs them all.
+    ztQuery1.SetPacketRecords(100);
     qryPerfis.setObjectName(QStringLiteral("qryPerfis"));
     if (Connection) {
         for (TIBQuery* q : {static_cast<TIBQuery*>(&ztQuery1), &qryPerfis}) {
@@ -118,9 +141,12 @@ void TfrmConTitulos::CriarComponentes() {
     ztQuery1.AfterOpen = [this](TDataSet&) {
         actImprimir->SetEnabled(true);
         ztQuery1AfterOpen();
-        CalcularTotais();
+        AgendarTotais();
     };
     ztQuery1.AfterClose = [this](TDataSet&) { actImprimir->SetEnabled(false); };
+    FTimerTotais.setSingleShot(true);
+    FTimerTotais.setInterval(0);
+    Ligar(&FTimerTotais, &QTimer::timeout, this, &TfrmConTitulos::CalcularTotais);
     ztQuery1.OnCalcFields = [this](TDataSet& D) { ztQuery1CalcFields(D); };
     qryPerfis.SQL().SetText(QStringLiteral("SELECT * FROM PERFIL_CON_CP_CR"));
     dsResultados.SetDataSet(&ztQuery1);
@@ -169,6 +195,10 @@ void TfrmConTitulos::CriarComponentes() {
     dbgResultados->SetReadOnly(true);
     dbgResultados->setMinimumHeight(180);
     dbgResultados->OnTitleClick = [this](TColumn& Coluna) { dbgResultadosTitleClick(Coluna.FieldName()); };
+    // The totals of a result still at the database wait for its first rows on screen.
+    new TAoPintar(dbgResultados->viewport(), [this] {
+        if (std::exchange(FTotaisPendentes, false)) FTimerTotais.start();
+    });
     caixa->addWidget(dbgResultados, 1);
 
     linhaLinks = new QHBoxLayout;
@@ -556,33 +586,45 @@ void TfrmConTitulos::AtualizarConsulta() {
     ztQuery1.Locate(QStringLiteral("ID"), id);
 }
 
+void TfrmConTitulos::AgendarTotais() {
+    if (!ztQuery1.MoreRows()) {
+        CalcularTotais();
+        return;
+    }
+    // A result still at the database is summed there once the grid has
+    // painted its first rows; until then the line shows nothing rather than
+    // the last search's figures.
+    for (TztEdit* e : {edtQtde, edtTotal, edtJurosMulta, edtDescAbat, edtTotalPago, edtEmAberto}) e->clear();
+    if (!dbgResultados->isVisible()) {
+        CalcularTotais();
+        return;
+    }
+    FTotaisPendentes = true;
+    dbgResultados->viewport()->update();
+}
+
 void TfrmConTitulos::CalcularTotais() {
     if (!ztQuery1.Active()) return;
-    ztQuery1.DisableControls();
-    auto reabilitar = qScopeGuard([this] { ztQuery1.EnableControls(); });
-    const TBookmark atual = ztQuery1.GetBookmark();
-    Currency nominal, juros, multa, desconto, abatimento, pago, aberto;
-    int qtde = 0;
-    auto Valor = [this](const char* Campo) {
-        return ztQuery1.FieldByName(QString::fromLatin1(Campo)).AsCurrency();
-    };
-    for (ztQuery1.First(); !ztQuery1.Eof(); ztQuery1.Next()) {
-        ++qtde;
-        nominal += Valor("valor_nominal");
-        juros += Valor("vr_juros");
-        multa += Valor("vr_multa");
-        desconto += Valor("desconto");
-        abatimento += Valor("vr_abatimento");
-        pago += Valor("valor_pago");
-        aberto += Valor("vr_emaberto");
-    }
-    if (ztQuery1.BookmarkValid(atual)) ztQuery1.GotoBookmark(atual);
-    edtQtde->SetAsInteger(qtde);
-    edtTotal->SetAsFloat(nominal.ToDouble());
-    edtJurosMulta->SetAsFloat((juros + multa).ToDouble());
-    edtDescAbat->SetAsFloat((desconto + abatimento).ToDouble());
-    edtTotalPago->SetAsFloat(pago.ToDouble());
-    edtEmAberto->SetAsFloat(aberto.ToDouble());
+    QVariantMap valores;
+    const QString linhas =
+        LinhasDosTotais(QStringLiteral("(\r\n") + ztQuery1.MontarSelect() + QStringLiteral("\r\n) r"), valores);
+    TIBQuery totais;
+    totais.SetDatabase(ztQuery1.Database());
+    totais.SetTransaction(ztQuery1.Transaction());
+    totais.SQL().SetText(QStringLiteral("select count(*), sum(t.valor_nominal), sum(t.vr_juros), sum(t.vr_multa), "
+                                        "sum(t.desconto), sum(t.vr_abatimento), sum(t.valor_pago), sum(t.vr_emaberto) "
+                                        "from (\r\n") +
+                         linhas + QStringLiteral("\r\n) t"));
+    totais.Params().AssignValues(ztQuery1.Params());
+    for (auto v = valores.cbegin(); v != valores.cend(); ++v) totais.ParamByName(v.key()).SetValue(v.value());
+    totais.Open();
+    auto Soma = [&](int Coluna) { return totais.Fields()[Coluna].AsCurrency(); };
+    edtQtde->SetAsInteger(totais.Fields()[0].AsInteger());
+    edtTotal->SetAsFloat(Soma(1).ToDouble());
+    edtJurosMulta->SetAsFloat((Soma(2) + Soma(3)).ToDouble());
+    edtDescAbat->SetAsFloat((Soma(4) + Soma(5)).ToDouble());
+    edtTotalPago->SetAsFloat(Soma(6).ToDouble());
+    edtEmAberto->SetAsFloat(Soma(7).ToDouble());
 }
 
 bool TfrmConTitulos::ExecutarSobreResultado(const QString& Set, const QVariantMap& Valores) {

@@ -1,7 +1,8 @@
 // Unit fmConTitulos: the base of the receivables and payables consoles: the
 // filter panel with its period presets and saved profiles, the result grid
-// over one query whose clauses the descendant assembles, sorting by a title
-// click, the totals line, bulk changes of the titles the last search
+// over one query whose clauses the descendant assembles (read in packets:
+// the first rows show while the rest wait at the database), sorting by a
+// title click, the totals line (summed by the database), bulk changes of the titles the last search
 // selected, export, the column chooser and the grid font. It is never opened
 // by itself.
 #pragma once
@@ -14,6 +15,7 @@
 #include <ztIBQuery.h>
 
 #include <QString>
+#include <QTimer>
 #include <QVariant>
 
 #include <memory>
@@ -63,7 +65,13 @@ public:
     void MudarSituacao(const QString& Situacao);
     void AlternarOrdem(const QString& Campo);
     QString GetOrdem() const { return Ordem; }
+    // The count and the totals line of the last search, asked of the database
+    // over the search's own statement (its rows, none fetched for it).
     void CalcularTotais();
+    // CalcularTotais after an opening: at once for a result that came whole
+    // (or a grid not shown), for a larger one once the grid has painted its
+    // first rows.
+    void AgendarTotais();
     void EscolherCampos();
     // Saves the filter as a profile named Descricao; loads profile Id into the filter.
     void GravarPerfil(const QString& Descricao);
@@ -225,6 +233,11 @@ protected:
     void AdicionarFiltro(QCheckBox* Caixa, std::initializer_list<QWidget*> Editores, int Linha, int Coluna);
     // "Legenda" and the colour names, in a row of the advanced tab.
     QHBoxLayout* NovaLegenda(std::initializer_list<std::pair<const char*, const char*>> Itens);
+    // The rows of Resultado (the search's statement as a derived table
+    // aliased r) with the totals' columns valor_nominal, vr_juros, vr_multa,
+    // desconto, vr_abatimento, valor_pago and vr_emaberto, each as the grid's
+    // column of that name shows it; Valores gets what the statement binds.
+    virtual QString LinhasDosTotais(const QString& Resultado, QVariantMap& Valores) const = 0;
 
     QString Ordem;
     // Values the order's expression binds (a calculated column's sort).
@@ -244,5 +257,9 @@ private:
     // The saved profiles into the profile list.
     void ListarPerfis();
     bool FFiltroInformado = false;
+    // Set by a result still at the database: the grid's next paint starts the
+    // timer, which sums it once that paint is done.
+    bool FTotaisPendentes = false;
+    QTimer FTimerTotais;
     TDataSource FdsCategorias;
 };

@@ -159,6 +159,19 @@ Currency TContasReceber::JurosDoPeriodo(Currency Base, int Dias, double TaxaMes)
                           TRegraDinheiro::ABNT);
 }
 
+// The calculation's twin in the database (JUROS_MULTA_TITULO_RECEBER), one
+// call a row: the sums of a whole result without its rows coming here.
+QString TContasReceber::JurosMultaEmSQL(const QString& Linhas, QVariantMap& Valores) {
+    Valores[QStringLiteral("jm_hoje")] = QVariant::fromValue(Date());
+    Valores[QStringLiteral("jm_taxa")] = qRound64((Config ? Config->GetJurosMora() : 0.0) * 10000);
+    Valores[QStringLiteral("jm_multa")] = qRound64((Config ? Config->GetPercMulta() : 0.0) * 10000);
+    return QStringLiteral("select r.*, jm.juros juros_a, jm.multa multa_a, jm.aberto aberto_a from ") + Linhas +
+           QStringLiteral(
+               " left join juros_multa_titulo_receber(r.valor_nominal, r.vr_abatimento, r.multa, "
+               "r.desconto, r.data_pgto, r.data_vencto, r.data_vencto_real, cast(:jm_hoje as date), "
+               "cast(:jm_taxa as bigint), cast(:jm_multa as bigint)) jm on 1 = 1");
+}
+
 void TContasReceber::ExcluirTitulosDoPedido(int PedidoId, TDBContext Ctx) {
     using namespace dmContasReceber_impl;
     IConsultaPtr q = ::NovaConsultaNoContexto(Ctx);

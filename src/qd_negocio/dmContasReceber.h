@@ -71,6 +71,15 @@ public:
     // once to cents, ties to even: the interest of a late title, and with one
     // day the amount a boleto charges a day.
     static Currency JurosDoPeriodo(Currency Base, int Dias, double TaxaMes);
+    // The rows of Linhas (a derived table aliased r with the columns status,
+    // valor_nominal, juros, multa, desconto, vr_abatimento, valor_pago,
+    // data_pgto, data_vencto and data_vencto_real) with three more: juros_a,
+    // multa_a and aberto_a, what CalcularJurosMulta gives an open title
+    // today, to the cent, computed by the database, so a sum over them is the
+    // sum of the rows walked one by one. Valores gets what the statement
+    // binds (today and the company's rates, exact for rates of up to four
+    // decimals).
+    static QString JurosMultaEmSQL(const QString& Linhas, QVariantMap& Valores);
 
 private:
     void qryDadosBeforePost(TDataSet& DataSet);

@@ -286,7 +286,8 @@ TIBQuery::TResult TIBQuery::Run() {
 
 void TIBQuery::InternalOpen() {
     AssignMasterParams();
-    if (FWantCursor) {
+    FRest.reset();
+    if (FWantCursor || FPacketRecords > 0) {
         using namespace IBQuery_impl;
         if (FSQL.Text().trimmed().isEmpty()) throw EIBClientError(SEmptyQuery());
         fb::Transaction& tra = Begin();
@@ -295,23 +296,44 @@ void TIBQuery::InternalOpen() {
         c->FTransaction = FTransaction;
         c->FSQL = FSQL.Text();
         c->FValues = ValuesOf(Params());
-        TDataPacket empty;
+        TFieldDefs defs;
         IBCall([&] {
             c->FStmt = FDatabase->Attachment().Prepare(tra, c->FSQL);
             c->FCursor = c->FStmt->Open(tra, c->FValues);
-            TFieldDefs defs = DefsOfStatement(c->FStmt);
+            defs = DefsOfStatement(c->FStmt);
             c->FLayout = std::make_unique<TRowLayout>(defs);
             ProviderFlagsFromMetadata(defs, tra);
-            empty = TDataPacket(std::move(defs), {});
         });
-        FTransaction->CursorHeld(c.get());
-        LoadFromPacket(empty);
-        FOpenedCursor = std::move(c);
+        if (FWantCursor) {
+            FTransaction->CursorHeld(c.get());
+            LoadFromPacket(TDataPacket(std::move(defs), {}));
+            FOpenedCursor = std::move(c);
+        } else {
+            // The query's own cursor is not held past its transaction: the
+            // end that closes the cursor closes the query, rows and all.
+            bool more = false;
+            LoadFromPacket(c->Read(FPacketRecords, defs, more));
+            if (more) {
+                FRest = std::move(c);
+                FRestDefs = std::move(defs);
+                SetMoreRows(true);
+            }
+        }
     } else {
         LoadFromPacket(Run().Packet);
     }
     FTransaction->DataSetOpened(this);
 }
+
+bool TIBQuery::InternalFetch(bool All) {
+    if (!FRest) return false;
+    bool more = false;
+    AppendPacket(FRest->Read(All ? -1 : std::max(FPacketRecords, 1), FRestDefs, more));
+    if (!more) FRest.reset();
+    return more;
+}
+
+int TIBQuery::InternalSourceCount() { return FRest ? FRest->CountRows() : -1; }
 
 std::unique_ptr<TIBCursor> TIBQuery::OpenCursor() {
     CheckInactive();
@@ -401,10 +423,17 @@ int TIBCursor::CountRows() {
 }
 
 void TIBQuery::InternalClose() {
+    FRest.reset();
     if (FTransaction) FTransaction->DataSetClosed(this);
 }
 
-void TIBQuery::InternalRefresh() { ReloadFromPacket(Run().Packet); }
+void TIBQuery::InternalRefresh() {
+    // Positions are kept across a refresh, so it reads every row.
+    const TDataPacket packet = Run().Packet;
+    FRest.reset();
+    SetMoreRows(false);
+    ReloadFromPacket(packet);
+}
 
 void TIBQuery::ExecSQL() {
     if (FSQL.Text().trimmed().isEmpty()) throw EIBClientError(IBQuery_impl::SEmptyQuery());

@@ -1,6 +1,7 @@
-// Delphi's IBQuery unit: a statement whose rows are all fetched on Open into
-// the dataset's own rows (the whole dataset machinery then applies: fields,
-// filter, index, clones through providers). Writes, when the query has
+// Delphi's IBQuery unit: a statement whose rows are fetched on Open into the
+// dataset's own rows (the whole dataset machinery then applies: fields,
+// filter, index, clones through providers): all of them, or with
+// PacketRecords the first packet and the rest as the dataset asks (DB.h). Writes, when the query has
 // cached updates, an update object or an update-record handler:
 // - each change is written by, in this order, OnUpdateRecord (when it reports
 //   uaApplied), the update object's statement of that kind, or a statement
@@ -91,6 +92,13 @@ public:
     // that reads them: for a provider that hands rows over in packets.
     std::unique_ptr<TIBCursor> OpenCursor();
     int RowsAffected() const { return FRowsAffected; }  // of the last ExecSQL; -1 before any
+    // Rows read at a time from the engine's cursor, which the query keeps
+    // open: the first packet on Open, the next as the dataset moves past the
+    // last row read, the rest when something needs them all; the count asked
+    // of the database. -1: every row on Open. Takes effect at the next Open.
+    // A commit or rollback that closes the query drops the rows not read.
+    int PacketRecords() const { return FPacketRecords; }
+    void SetPacketRecords(int Value) { FPacketRecords = Value; }
     // Master rows: parameters named like the master's fields take their
     // values, and the query re-opens when the master moves (IBX DataSource).
     void SetDataSource(TDataSource* Value) { SetMasterSource(Value, {}); }
@@ -122,6 +130,8 @@ protected:
     void InternalOpen() override;
     void InternalClose() override;
     void InternalRefresh() override;
+    bool InternalFetch(bool All) override;
+    int InternalSourceCount() override;
     void MasterChanged() override;
     bool UsesMasterRange() const override { return false; }
     void WriteRecord(TUpdateKind UpdateKind) override;
@@ -149,6 +159,9 @@ private:
     bool FCachedUpdates = false;
     bool FWantCursor = false;  // the open in progress is OpenCursor's
     std::unique_ptr<TIBCursor> FOpenedCursor;
+    int FPacketRecords = -1;
+    std::unique_ptr<TIBCursor> FRest;  // the rows not read yet, with PacketRecords
+    TFieldDefs FRestDefs;              // the statement's columns, for FRest's packets
 };
 
 // Runs an update statement on Query's transaction; an update or delete that

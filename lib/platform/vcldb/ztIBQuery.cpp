@@ -9,7 +9,7 @@ QString TztIBQuery::MontarWhere() const {
     return where;
 }
 
-void TztIBQuery::MontarSQL() {
+QString TztIBQuery::MontarSelect() const {
     const QString crlf = QStringLiteral("\r\n");
     QString texto =
         QStringLiteral("SELECT") + (Distinto ? QStringLiteral(" DISTINCT ") : QStringLiteral(" ALL ")) + Campos + crlf;
@@ -18,7 +18,12 @@ void TztIBQuery::MontarSQL() {
     if (!where.isEmpty()) texto += QStringLiteral(" WHERE ") + where + crlf;
     if (!Agrupamento.isEmpty()) texto += QStringLiteral(" GROUP BY ") + Agrupamento + crlf;
     if (!Having.isEmpty()) texto += QStringLiteral(" HAVING ") + Having + crlf;
-    if (!Ordem.isEmpty()) texto += QStringLiteral(" ORDER BY ") + Ordem + crlf;
+    return texto;
+}
+
+void TztIBQuery::MontarSQL() {
+    QString texto = MontarSelect();
+    if (!Ordem.isEmpty()) texto += QStringLiteral(" ORDER BY ") + Ordem + QStringLiteral("\r\n");
     SQL().Clear();
     SQL().SetText(texto);
 }

@@ -23,5 +23,7 @@ public:
     QString Ordem;
 
     QString MontarWhere() const;
+    // The statement without its ORDER BY: the same rows, for a count or sums over them.
+    QString MontarSelect() const;
     void MontarSQL();
 };

@@ -231,6 +231,44 @@ TEST_F(TfrmConPagamentosTest, FiltersSelectTheCompanysTitles) {
     }
 }
 
+// A search larger than a packet: the grid holds the first rows while the
+// rest wait at the database; the count and the totals line are every row's
+// of the company (the stored columns as a plain sum gives them, the open
+// amount as the walk over every row adds it up); a refresh finds the row
+// again past the first packet, and a sort by a column title reads the
+// database's order anew, the totals unchanged.
+TEST_F(TfrmConPagamentosTest, TheFirstRowsShowBeforeTheLastIsReadAndTheTotalsAreEveryRows) {
+    LoteDeTitulos("contaspagar", "fornecedor_id", 42);
+    TfrmConPagamentos* t = Console();
+    PesquisarAlemDeUmPacote(*t, "contaspagar", true);
+    TDataSet& d = t->ztQuery1;
+    EXPECT_EQ(d.FieldByName(QStringLiteral("DOCUMENTO")).AsString(), QStringLiteral("LOTE100"));
+    auto Valor = [](TztEdit* Edit) { return QString::number(Edit->AsFloat(), 'f', 2); };
+    const QString qtde = QString::number(t->edtQtde->AsInteger());
+    const QString aberto = Valor(t->edtEmAberto);
+
+    ASSERT_TRUE(d.Locate(QStringLiteral("DOCUMENTO"), QStringLiteral("LOTE250")));
+    t->AtualizarConsulta();
+    EXPECT_EQ(d.FieldByName(QStringLiteral("DOCUMENTO")).AsString(), QStringLiteral("LOTE250"));
+
+    int linhas = 0;
+    Currency soma;
+    for (d.First(); !d.Eof(); d.Next()) {
+        ++linhas;
+        soma += d.FieldByName(QStringLiteral("Vr_EmAberto")).AsCurrency();
+    }
+    EXPECT_EQ(QString::number(linhas), qtde);
+    EXPECT_EQ(aberto, QString::number(soma.ToDouble(), 'f', 2));
+
+    t->dbgResultadosTitleClick(QStringLiteral("DOCUMENTO"));
+    t->dbgResultadosTitleClick(QStringLiteral("DOCUMENTO"));
+    EXPECT_TRUE(d.MoreRows());
+    EXPECT_EQ(d.FieldByName(QStringLiteral("DOCUMENTO")).AsString(), QStringLiteral("LOTE259"));
+    EsperarTotais(*t);
+    EXPECT_EQ(QString::number(t->edtQtde->AsInteger()), qtde);
+    EXPECT_EQ(Valor(t->edtEmAberto), aberto);
+}
+
 // The calculated columns by status, the priority names, the row colours
 // and the totals line.
 TEST_F(TfrmConPagamentosTest, CalculatedColumnsColoursAndTotals) {

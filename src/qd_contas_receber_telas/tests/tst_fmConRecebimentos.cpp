@@ -237,6 +237,40 @@ TEST_F(TfrmConRecebimentosTest, CalculatedColumnsAndRowColours) {
     EXPECT_EQ(t->edtQtde->AsInteger(), 5);
 }
 
+// A search larger than a packet: the grid holds the first rows while the
+// rest wait at the database, and the count and the totals line (asked of the
+// database) are those of every row of the company: the stored columns as a
+// plain sum gives them, the calculated ones as the walk over every row adds
+// them up, ties of half a cent included (225,00 a day late at 4,6 %: 0,34;
+// the fine of 1,80 at 2,5 %: 0,04).
+TEST_F(TfrmConRecebimentosTest, TheFirstRowsShowBeforeTheLastIsReadAndTheTotalsAreEveryRows) {
+    Ajustar(QStringLiteral("npercmulta"), 2.5);
+    LoteDeTitulos("contasreceber", "cliente_id", 7);
+    Titulo({1, "EMPATE-JUROS", "A", "2026-12-12", 225});
+    Titulo({2, "EMPATE-MULTA", "A", "2026-12-12", 1.80});
+    TfrmConRecebimentos* t = Console();
+    PesquisarAlemDeUmPacote(*t, "contasreceber", false);
+
+    TDataSet& d = t->ztQuery1;
+    auto Valor = [](TztEdit* Edit) { return QString::number(Edit->AsFloat(), 'f', 2); };
+    int linhas = 0;
+    Currency juros, multa, aberto;
+    for (d.First(); !d.Eof(); d.Next()) {
+        ++linhas;
+        juros += d.FieldByName(QStringLiteral("Vr_Juros")).AsCurrency();
+        multa += d.FieldByName(QStringLiteral("Vr_Multa")).AsCurrency();
+        aberto += d.FieldByName(QStringLiteral("Vr_EmAberto")).AsCurrency();
+    }
+    EXPECT_FALSE(d.MoreRows());
+    EXPECT_EQ(t->edtQtde->AsInteger(), linhas);
+    EXPECT_EQ(Valor(t->edtJurosMulta), QString::number((juros + multa).ToDouble(), 'f', 2));
+    EXPECT_EQ(Valor(t->edtEmAberto), QString::number(aberto.ToDouble(), 'f', 2));
+    ASSERT_TRUE(d.Locate(QStringLiteral("DOCUMENTO"), QStringLiteral("EMPATE-JUROS")));
+    EXPECT_EQ(d.FieldByName(QStringLiteral("Vr_Juros")).AsCurrency(), Currency(0.34));
+    ASSERT_TRUE(d.Locate(QStringLiteral("DOCUMENTO"), QStringLiteral("EMPATE-MULTA")));
+    EXPECT_EQ(d.FieldByName(QStringLiteral("Vr_Multa")).AsCurrency(), Currency(0.04));
+}
+
 // Sorting by the open amount (no database column) sorts the rows here; a
 // second click reverses it, and the totals stay.
 TEST_F(TfrmConRecebimentosTest, SortingByAComputedColumnSortsInMemory) {

@@ -102,6 +102,33 @@ TEST_F(TContasReceberTest, InterestFineAndOpenAmountOfATitle) {
         EXPECT_EQ(juros, Currency(c.JurosEsperados));
         EXPECT_EQ(multa, Currency(c.MultaEsperada));
         EXPECT_EQ(aberto, Currency(c.Aberto));
+
+        // The database's twin, which sums an open title without its row coming here, agrees to the cent.
+        if (QLatin1String(c.Status) != QLatin1String("A")) continue;
+        QVariantMap valores;
+        const QString sql = TContasReceber::JurosMultaEmSQL(
+            QStringLiteral("(select cast(:nominal as numeric(15,2)) valor_nominal, cast(:abatimento as numeric(15,2)) "
+                           "vr_abatimento, cast(:multa as numeric(15,2)) multa, cast(:desconto as numeric(15,2)) "
+                           "desconto, cast(:pgto as date) data_pgto, cast(:vencto as date) data_vencto, "
+                           "cast(:vreal as date) data_vencto_real from rdb$database) r"),
+            valores);
+        fb::ParamValues p{{QStringLiteral("nominal"), c.Nominal},
+                          {QStringLiteral("abatimento"), c.Abatimento},
+                          {QStringLiteral("multa"), c.Multa},
+                          {QStringLiteral("desconto"), c.Desconto}};
+        for (const auto& [nome, dia] :
+             {std::pair{"pgto", c.Pgto}, std::pair{"vencto", c.Vencto}, std::pair{"vreal", c.VenctoReal}})
+            p.Set(QLatin1String(nome), dia ? QVariant::fromValue(TDateTime(dia)) : QVariant(), ftDate);
+        for (auto v = valores.cbegin(); v != valores.cend(); ++v) p.Set(v.key(), v.value());
+        const auto linha =
+            Consultar(QStringLiteral("select cast(juros_a as varchar(20)), cast(multa_a as varchar(20)), "
+                                     "cast(aberto_a as varchar(20)) from (") +
+                          sql + u')',
+                      p)
+                .front();
+        EXPECT_EQ(linha[0].toString(), QString::number(c.JurosEsperados, 'f', 2));
+        EXPECT_EQ(linha[1].toString(), QString::number(c.MultaEsperada, 'f', 2));
+        EXPECT_EQ(linha[2].toString(), QString::number(c.Aberto, 'f', 2));
     }
 }
 

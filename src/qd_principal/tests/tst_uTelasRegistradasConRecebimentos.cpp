@@ -59,6 +59,8 @@ TEST_F(TTelasConRecebimentosTest, TheReceivablesConsoleOpensAndChangesADemoTitle
     ASSERT_TRUE(d.Locate(QStringLiteral("DOCUMENTO"), QStringLiteral("18001")));
     EXPECT_GT(d.FieldByName(QStringLiteral("DiasAtraso")).AsInteger(), 0);
     EXPECT_GT(d.FieldByName(QStringLiteral("Vr_EmAberto")).AsCurrency(), Currency(1000));
+    // More titles than a packet: the totals follow the grid's first rows.
+    for (int i = 0; i < 50 && tela->edtQtde->text().isEmpty(); ++i) QCoreApplication::processEvents();
     EXPECT_GE(tela->edtQtde->AsInteger(), 5);
     FotografarWidget(*tela, QStringLiteral("demo_consulta_recebimentos"));
 

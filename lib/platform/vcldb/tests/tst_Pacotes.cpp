@@ -33,9 +33,10 @@ end)"));
     }
 
     // The ids as the cursor walks them, from the first row.
-    QStringList Ids() {
+    QStringList Ids() { return Ids(Cds); }
+    static QStringList Ids(TDataSet& D) {
         QStringList ids;
-        for (Cds.First(); !Cds.Eof(); Cds.Next()) ids << Cds.FieldByName(QStringLiteral("ID")).AsString();
+        for (D.First(); !D.Eof(); D.Next()) ids << D.FieldByName(QStringLiteral("ID")).AsString();
         return ids;
     }
 
@@ -186,6 +187,38 @@ TEST_F(TPacotesTest, ASmallResultComesWhole) {
         EXPECT_EQ(Cds.RecordCount(), linhas) << desde;
         EXPECT_EQ(Cds.IsEmpty(), linhas == 0) << desde;
     }
+}
+
+// The query itself may read its rows in packets: the first packet shows, the
+// count is the database's, a search past the packet and the walk to the end
+// read the rest, in the statement's order; a refresh reads every row; the
+// commit that closes the query leaves nothing of its cursor behind.
+TEST_F(TPacotesTest, AQueryWithPacketsReadsItsOwnRowsAsTheyAreAskedFor) {
+    Query.SetPacketRecords(100);
+    Query.Open();
+    EXPECT_EQ(Query.GridRowCount(), 100);
+    EXPECT_TRUE(Query.MoreRows());
+    EXPECT_EQ(Query.RecordCount(), Pedidos);
+    EXPECT_EQ(Query.GridRowCount(), 100);
+    ASSERT_TRUE(Query.Locate(QStringLiteral("ID"), 240));
+    EXPECT_EQ(Query.FieldByName(QStringLiteral("CLIENTE")).AsString(), QStringLiteral("CLIENTE 240"));
+    EXPECT_EQ(Ids(Query), Esperados());
+    EXPECT_FALSE(Query.MoreRows());
+
+    Query.Close();
+    Query.Open();
+    ASSERT_TRUE(Query.MoreRows());
+    Query.Refresh();
+    EXPECT_FALSE(Query.MoreRows());
+    EXPECT_EQ(Query.GridRowCount(), Pedidos);
+
+    Query.Close();
+    Query.Open();
+    ASSERT_TRUE(Query.MoreRows());
+    Transacao.Commit();
+    EXPECT_FALSE(Query.Active());
+    Query.Open();
+    EXPECT_EQ(Ids(Query), Esperados());
 }
 
 }  // namespace tst_Pacotes_impl
