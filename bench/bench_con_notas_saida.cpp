@@ -283,7 +283,7 @@ TResultado RodarTela(TfrmConAvanNotasSai& Tela) {
     Tela.Model().cdsDados.Last();  // every row, as the cursor side reads them
     QApplication::processEvents();
     const double total = Comparacao::Segundos(t);
-    const TConAvanNotasModel& m = Tela.Model();
+    const TConAvanNotasModel::TTotais& m = Tela.Model().Totais();
     QStringList totais{Tela.edtQtdRegistros->text(), QString::number(m.Quantidade)};
     for (const Currency* c : {&m.SomaValorContabil, &m.SomaDesconto, &m.SomaIPI, &m.SomaFrete, &m.SomaBaseICMS,
                               &m.SomaICMS, &m.SomaIsentas, &m.SomaOutras, &m.SomaBaseST, &m.SomaST})
