@@ -8,8 +8,10 @@
 #include "Comparacao.h"
 
 #include <DB.h>
+#include <DBGrids.h>
 #include <Forms.h>
 #include <fbapi.h>
+#include <ztDBCtrls.h>
 
 #include <QApplication>
 #include <QEvent>
@@ -60,7 +62,7 @@ private:
 template <class TTela>
 double Cronometrar(TTela& Tela) {
     QElapsedTimer t;
-    if constexpr (requires { Tela.dbgResultados->viewport(); }) {
+    if constexpr (requires { Tela.dbgResultados; }) {
         TPrimeiraPintura pintura(*Tela.dbgResultados->viewport(), Tela.dbgResultados->DataSet(), t);
         t.start();
         Tela.btnPesquisarClick();
