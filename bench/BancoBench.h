@@ -52,6 +52,16 @@ inline void Executar(const QString& Banco, const QStringList& Comandos) {
     tra->Commit();
 }
 
+// The statement that recomputes the selectivity of Tabelas' indexes (names
+// from code), as a restored database has it: filled from the empty template
+// they keep selectivity 0, and the engine plans the benches' statements by it.
+inline QString Estatisticas(const QStringList& Tabelas) {
+    return QStringLiteral("execute block as declare n varchar(63); begin for select trim(rdb$index_name) from "
+                          "rdb$indices where rdb$relation_name in ('%1') into :n do execute statement "
+                          "'set statistics index ' || :n; end")
+        .arg(Tabelas.join(QStringLiteral("', '")));
+}
+
 // A block that runs Corpo for :i from 1 to Vezes.
 inline QString Laco(int Vezes, const QString& Corpo) {
     return QStringLiteral(

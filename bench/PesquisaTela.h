@@ -8,10 +8,14 @@
 #include "Comparacao.h"
 
 #include <DB.h>
+#include <DBGrids.h>
 #include <Forms.h>
 #include <fbapi.h>
+#include <ztDBCtrls.h>
 
 #include <QApplication>
+#include <QEvent>
+#include <QWidget>
 #include <QElapsedTimer>
 #include <QStringList>
 
@@ -19,13 +23,59 @@
 
 namespace PesquisaTela {
 
+// Watches a grid's viewport for its first paint with rows and keeps the
+// time the paint had finished: the filter paints the event itself (the
+// watch off) before it takes the time.
+class TPrimeiraPintura : public QObject {
+public:
+    TPrimeiraPintura(QWidget& Viewport, TDataSet* Dados, const QElapsedTimer& Relogio)
+        : FViewport(Viewport), FDados(Dados), FRelogio(Relogio) {
+        FViewport.installEventFilter(this);
+    }
+    ~TPrimeiraPintura() override { FViewport.removeEventFilter(this); }
+    bool Pintou() const { return FSegundos >= 0; }
+    double Segundos() const { return FSegundos; }
+
+    bool eventFilter(QObject* Obj, QEvent* E) override {
+        if (FPintando || Pintou() || Obj != &FViewport || E->type() != QEvent::Paint || !FDados ||
+            !FDados->Active() || FDados->IsEmpty())
+            return false;
+        FPintando = true;
+        QCoreApplication::sendEvent(Obj, E);
+        FPintando = false;
+        FSegundos = Comparacao::Segundos(FRelogio);
+        return true;
+    }
+
+private:
+    QWidget& FViewport;
+    TDataSet* FDados;
+    const QElapsedTimer& FRelogio;
+    double FSegundos = -1;
+    bool FPintando = false;
+};
+
+// From "Pesquisar" until the user sees the first rows: on a screen with the
+// result grid, its first paint with rows (what the screen does after it, a
+// count or totals, is off the clock); elsewhere, until the events the search
+// left are processed.
 template <class TTela>
 double Cronometrar(TTela& Tela) {
     QElapsedTimer t;
-    t.start();
-    Tela.btnPesquisarClick();
-    QApplication::processEvents();  // the grid paints its first rows
-    return Comparacao::Segundos(t);
+    if constexpr (requires { Tela.dbgResultados; }) {
+        TPrimeiraPintura pintura(*Tela.dbgResultados->viewport(), Tela.dbgResultados->DataSet(), t);
+        t.start();
+        Tela.btnPesquisarClick();
+        for (int i = 0; i < 100 && !pintura.Pintou(); ++i) QApplication::processEvents();
+        if (pintura.Pintou()) return pintura.Segundos();
+        std::printf("the grid painted no rows\n");
+        return Comparacao::Segundos(t);
+    } else {
+        t.start();
+        Tela.btnPesquisarClick();
+        QApplication::processEvents();  // the grid paints its first rows
+        return Comparacao::Segundos(t);
+    }
 }
 
 // Cronometrar until every row is there as well (the result's last packet

@@ -6,9 +6,11 @@
 // cursor. The search is by name prefix "CLIENTE 1", about a ninth of the
 // customers. Both sides' rows (code, name) and the count are compared, sorted.
 // Target: the screen within 3x of the raw queries (ratio >= 0.33).
-// Then the first rows alone: the screen until its first packet is painted
-// (the count asked of the database included) against the cursor's first
-// fetch of as many rows; target <= 1.5x and <= 0.3 s.
+// Then the first rows alone: the screen until the grid has painted its first
+// packet (the count follows off the clock, as the user sees the rows before
+// it) against the cursor's first fetch of as many rows; target <= 1.5x and
+// <= 0.3 s. The indexes' statistics are recomputed after filling, as a
+// restored database has them.
 #include <dmConAvanClientesModel.h>
 #include <fmConAvanClientes.h>
 
@@ -65,6 +67,8 @@ begin
   end
 end)")
                     .arg(Clientes);
+    comandos << BancoBench::Estatisticas({QStringLiteral("CLIENTE"), QStringLiteral("VENDEDORES"),
+                                          QStringLiteral("CONTAS")});
     BancoBench::Executar(Banco, comandos);
 }
 

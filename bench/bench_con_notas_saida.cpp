@@ -12,9 +12,12 @@
 // compared by count and
 // a digest of every column's value, the totals row by count and sums.
 // Target: the screen within 3x of the raw queries (ratio >= 0.33).
-// Then the first rows alone: the screen's time to its first packet painted
-// (count and totals from the database included) over the bare cursor's
-// first fetch of as many rows; target <= 1.5x and <= 0.3 s.
+// Then the first rows alone: the screen's time until the grid has painted its
+// first packet (count and totals follow it off the clock) over the bare
+// cursor's first fetch of as many rows; target <= 1.5x and <= 0.3 s. The
+// indexes' statistics are recomputed after filling, as a restored database
+// has them: the empty template's selectivity 0 makes the engine sort every
+// note of the period instead of walking the descending date index.
 #include <fmConAvanNotas.h>
 
 #include <DateUtils.h>
@@ -95,6 +98,9 @@ begin
   end
 end)")
                     .arg(Notas);
+    comandos << BancoBench::Estatisticas({QStringLiteral("NOTAS"), QStringLiteral("TIPOS_NOTA"),
+                                          QStringLiteral("PEDIDOS"), QStringLiteral("ESTACOES"),
+                                          QStringLiteral("FORNECEDOR")});
     BancoBench::Executar(Banco, comandos);
 }
 
@@ -283,7 +289,7 @@ TResultado RodarTela(TfrmConAvanNotasSai& Tela) {
     Tela.Model().cdsDados.Last();  // every row, as the cursor side reads them
     QApplication::processEvents();
     const double total = Comparacao::Segundos(t);
-    const TConAvanNotasModel& m = Tela.Model();
+    const TConAvanNotasModel::TTotais& m = Tela.Model().Totais();
     QStringList totais{Tela.edtQtdRegistros->text(), QString::number(m.Quantidade)};
     for (const Currency* c : {&m.SomaValorContabil, &m.SomaDesconto, &m.SomaIPI, &m.SomaFrete, &m.SomaBaseICMS,
                               &m.SomaICMS, &m.SomaIsentas, &m.SomaOutras, &m.SomaBaseST, &m.SomaST})
@@ -359,9 +365,9 @@ TResultado RodarCursor(Firebird::IAttachment* Anexo, const QString& Sql, const Q
 }
 
 // The first rows: from "Pesquisar" until the grid has painted them (the
-// result's first packet, its count and totals asked of the database), the
-// rows the grid then holds read back; against the bare cursor's first fetch
-// of as many rows of the same statement.
+// result's first packet; its count and totals follow), the rows the grid
+// then holds read back; against the bare cursor's first fetch of as many
+// rows of the same statement.
 TResultado PrimeirasTela(TfrmConAvanNotasSai& Tela) {
     const double total = PesquisaTela::Cronometrar(Tela);
     TDataSet& d = Tela.Model().cdsDados;

@@ -35,12 +35,13 @@ void TfrmDlgSelecionaCF::Abrir(int Documento, int NumCaixa, const QString& Model
     // A CF-e or NFC-e is numbered per cash station, a coupon per ECF.
     const bool porEstacao = Modelo == QLatin1String("59") || Modelo == QLatin1String("65");
     FCupons = Connection->GetSessao()->NovaConsulta();
+    // Sorted ("+ 0") among the few notes of the number, not walked down the whole date index.
     FCupons->GetSQL().SetText(
         QStringLiteral("select n.id, n.documento, coalesce(n.num_ecf, n.sestacao) num_ecf, n.dvenda, n.valor_contabil, "
                        "n.serie, n.acodcliente, n.anomecliente from notas n  left join cliente c on (n.acodcliente = "
                        "c.acodcliente) where  n.documento = :documento and n.acodempresa = :acodempresa ") +
-        (porEstacao ? QStringLiteral("and n.sestacao = :num_ecf order by n.dvenda desc")
-                    : QStringLiteral("and n.num_ecf = :num_ecf order by n.dvenda desc")));
+        (porEstacao ? QStringLiteral("and n.sestacao = :num_ecf order by n.dvenda + 0 desc")
+                    : QStringLiteral("and n.num_ecf = :num_ecf order by n.dvenda + 0 desc")));
     FCupons->ParamByName(QStringLiteral("documento")).SetAsInteger(Documento);
     FCupons->ParamByName(QStringLiteral("num_ecf")).SetAsInteger(NumCaixa);
     FCupons->ParamByName(QStringLiteral("acodempresa")).SetAsString(DadosEmpresaAtual().Codigo);

@@ -198,12 +198,15 @@ bool TConAvanClientesModel::Pesquisar() {
     qryQtde.Params().AssignValues(cdsDados.Params());
     cdsDados.Close();
     cdsDados.Open();
-    qryQtde.Open();
+    // The distinct result is read and sorted whole before its first row, and
+    // the count reads every match again: it waits until someone asks.
     return !cdsDados.IsEmpty();
 }
 
 int TConAvanClientesModel::Qtde() {
-    return qryQtde.Active() ? qryQtde.FieldByName(QStringLiteral("qtd")).AsInteger() : 0;
+    if (!cdsDados.Active()) return 0;
+    if (!qryQtde.Active()) qryQtde.Open();
+    return qryQtde.FieldByName(QStringLiteral("qtd")).AsInteger();
 }
 
 void TConAvanClientesModel::cdsDadosAfterOpen(TDataSet& D) {

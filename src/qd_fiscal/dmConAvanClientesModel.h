@@ -59,11 +59,13 @@ public:
     TFiltros Filtros;
 
     void Limpar() { Filtros = {}; }
-    // Builds and runs the statement and its count; true with at least one row.
+    // Builds and runs the statement (its count is built too, and asked of the
+    // database by Qtde); true with at least one row.
     // EValidationError for a code that is not a number or a period without its end.
     bool Pesquisar();
     TClientDataSet& GetDados() { return cdsDados; }
-    // The count of the last search's rows.
+    // The count of the last search's rows, asked of the database on the first
+    // call after the search: 0 without an open result.
     int Qtde();
     // The statement of the last search; its values are cdsDados' parameters.
     QString SQL() { return qryDados.SQL().Text(); }

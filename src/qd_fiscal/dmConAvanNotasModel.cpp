@@ -6,7 +6,6 @@
 #include <SysUtils.h>
 #include <Variants.h>
 #include <dmConnection.h>
-#include <dmConsulta.h>
 #include <uAppCore.h>
 #include <uConsultasCompras.h>
 #include <uVarConst.h>
@@ -113,10 +112,12 @@ QStringList TConAvanNotasModel::CodigosModelo(TDirecao Direcao) {
 
 TConAvanNotasModel::TConAvanNotasModel(TDirecao Direcao, QObject* Owner) : QObject(Owner), FDirecao(Direcao) {
     setObjectName(QStringLiteral("ConAvanNotasModel"));
-    if (Connection) {
-        qryDados.SetDatabase(&Connection->GetDatabase());
-        qryDados.SetTransaction(&Connection->GetTransaction());
-    }
+    if (Connection)
+        for (TztIBQuery* q : {&qryDados, &qryTotais}) {
+            q->SetDatabase(&Connection->GetDatabase());
+            q->SetTransaction(&Connection->GetTransaction());
+        }
+    qryTotais.setObjectName(QStringLiteral("qryTotais"));
     qryDados.Campos = Campos();
     qryDados.Tabelas = QLatin1String(Tabelas);
     dspDados.SetOptions(poIncFieldProps);
@@ -125,7 +126,10 @@ TConAvanNotasModel::TConAvanNotasModel(TDirecao Direcao, QObject* Owner) : QObje
     cdsDados.SetReadOnly(true);
 }
 
-TConAvanNotasModel::~TConAvanNotasModel() { cdsDados.Close(); }
+TConAvanNotasModel::~TConAvanNotasModel() {
+    cdsDados.Close();
+    qryTotais.Close();
+}
 
 void TConAvanNotasModel::MontarCondicoes() {
     qryDados.Condicoes.Clear();
@@ -248,6 +252,11 @@ void TConAvanNotasModel::MontarCondicoes() {
 void TConAvanNotasModel::Pesquisar() {
     MontarCondicoes();
     qryDados.MontarSQL();
+    qryTotais.Close();
+    qryTotais.SQL().SetText(SQLTotais());
+    for (auto it = FValores.cbegin(); it != FValores.cend(); ++it) qryTotais.Params().ParamByName(it.key()).SetValue(*it);
+    FTotalizado = false;
+    FTotais = {};
     cdsDados.Close();
     cdsDados.Open();
     const struct {
@@ -263,7 +272,7 @@ void TConAvanNotasModel::Pesquisar() {
     for (const char* c : {"ACGC", "CPF_CNPJ_INTERMED"})
         if (TField* campo = cdsDados.FindField(QLatin1String(c)))
             campo->OnGetText = [](TField& F, QString& Texto, bool) { Texto = FormatarCpfCnpj(F.AsString().trimmed()); };
-    Totalizar();
+    // The totals sum every note of the period: the first packet does not wait for them.
 }
 
 QString TConAvanNotasModel::SQLTotais() const {
@@ -280,13 +289,16 @@ QString TConAvanNotasModel::SQLTotais() const {
     return sql;
 }
 
-void TConAvanNotasModel::Totalizar() {
-    IConsultaPtr q = ConsultaFactory->NovaConsulta();
-    q->GetSQL().SetText(SQLTotais());
-    for (auto it = FValores.cbegin(); it != FValores.cend(); ++it) q->ParamByName(it.key()).SetValue(*it);
-    q->Open();
-    Quantidade = q->Fields()[0].AsInteger();
-    Currency* somas[] = {&SomaValorContabil, &SomaDesconto, &SomaIPI,    &SomaFrete, &SomaBaseICMS,
-                         &SomaICMS,          &SomaIsentas,  &SomaOutras, &SomaBaseST, &SomaST};
-    for (int i = 0; i < 10; ++i) *somas[i] = q->Fields()[i + 1].AsCurrency();
+const TConAvanNotasModel::TTotais& TConAvanNotasModel::Totais() {
+    if (FTotalizado || !cdsDados.Active()) return FTotais;
+    qryTotais.Open();
+    const auto& campos = qryTotais.Fields();
+    FTotais.Quantidade = campos[0].AsInteger();
+    Currency* somas[] = {&FTotais.SomaValorContabil, &FTotais.SomaDesconto, &FTotais.SomaIPI,    &FTotais.SomaFrete,
+                         &FTotais.SomaBaseICMS,      &FTotais.SomaICMS,     &FTotais.SomaIsentas, &FTotais.SomaOutras,
+                         &FTotais.SomaBaseST,        &FTotais.SomaST};
+    for (int i = 0; i < 10; ++i) *somas[i] = campos[i + 1].AsCurrency();
+    qryTotais.Close();
+    FTotalizado = true;
+    return FTotais;
 }

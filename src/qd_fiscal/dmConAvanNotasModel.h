@@ -53,7 +53,7 @@ public:
     int Ordem = orEmissao;
     bool OrdemDesc = true;
 
-    // Builds and runs the statement, then the totals; true with a row.
+    // Builds and runs the statement; its totals wait for Totais.
     void Pesquisar();
     TDirecao Direcao() const { return FDirecao; }
     QString SQL() { return qryDados.SQL().Text(); }
@@ -61,18 +61,24 @@ public:
     QString SQLTotais() const;
     QVariantMap Valores() const { return FValores; }
 
-    // The totals row of the last search.
-    int Quantidade = 0;
-    Currency SomaValorContabil, SomaDesconto, SomaIPI, SomaFrete, SomaBaseICMS, SomaICMS, SomaIsentas, SomaOutras,
-        SomaBaseST, SomaST;
+    struct TTotais {
+        int Quantidade = 0;
+        Currency SomaValorContabil, SomaDesconto, SomaIPI, SomaFrete, SomaBaseICMS, SomaICMS, SomaIsentas,
+            SomaOutras, SomaBaseST, SomaST;
+    };
+    // The totals row of the last search, asked of the database (qryTotais)
+    // on the first call after it; zeros without an open result.
+    const TTotais& Totais();
 
     TztIBQuery qryDados;
     TDataSetProvider dspDados{qryDados};
     TClientDataSet cdsDados;
+    TztIBQuery qryTotais;
 
 private:
     void MontarCondicoes();
-    void Totalizar();
     TDirecao FDirecao;
     QVariantMap FValores;
+    TTotais FTotais;
+    bool FTotalizado = false;
 };

@@ -463,7 +463,6 @@ int TfrmConAvanClientes::QtdRegistros(TDataSet&) { return Model().Qtde(); }
 void TfrmConAvanClientes::Pesquisar() {
     TransferirFiltros();
     Model().Pesquisar();
-    AtualizarQtdRegistros();
 }
 
 QList<int> TfrmConAvanClientes::ClientesSelecionados() {

@@ -44,6 +44,8 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include <exception>
+
 namespace fmConAvanNotas_impl {
 
 // The group headers over the columns; the totals show under "Totalizadores".
@@ -540,25 +542,31 @@ void TfrmConAvanNotas::Pesquisar() {
     m.ModelosMarcados = MarcadosNotas(ckbModelo);
     m.Ordem = cboOrdem->currentIndex();
     AdicionarCriterios(m);
-    // A failed search leaves the result closed: its footer must not keep the last search's totals.
-    const auto mostrar = qScopeGuard([this] {
-        MostrarTotais();
-        AtualizarQtdRegistros();
+    // A failed search leaves the result closed: its footer must not keep the last search's totals. A search
+    // from "Pesquisar" fills the footer once the grid has painted its first rows.
+    const auto mostrar = qScopeGuard([this, excecoes = std::uncaught_exceptions()] {
+        if (std::uncaught_exceptions() > excecoes || !ContagemAdiada()) MostrarContagem();
     });
     m.Pesquisar();
 }
 
+void TfrmConAvanNotas::MostrarContagem() {
+    MostrarTotais();
+    AtualizarQtdRegistros();
+}
+
 void TfrmConAvanNotas::MostrarTotais() {
-    const TConAvanNotasModel& m = Model();
+    TConAvanNotasModel& m = Model();
+    const TConAvanNotasModel::TTotais& s = m.Totais();
     const struct {
         const char* Campo;
         const Currency& Soma;
     } totais[] = {
-        {"VALOR_CONTABIL", m.SomaValorContabil}, {"VALOR_IPI", m.SomaIPI},
-        {"VALOR_FRETE", m.SomaFrete},            {"VALOR_DESCONTO", m.SomaDesconto},
-        {"BASE_ICMS_NORMAL", m.SomaBaseICMS},    {"VR_ICMS_NORMAL", m.SomaICMS},
-        {"BASE_ISENTAS", m.SomaIsentas},         {"BASE_OUTRAS", m.SomaOutras},
-        {"BASE_ICMS_SUBST", m.SomaBaseST},       {"VR_ICMS_SUBST", m.SomaST},
+        {"VALOR_CONTABIL", s.SomaValorContabil}, {"VALOR_IPI", s.SomaIPI},
+        {"VALOR_FRETE", s.SomaFrete},            {"VALOR_DESCONTO", s.SomaDesconto},
+        {"BASE_ICMS_NORMAL", s.SomaBaseICMS},    {"VR_ICMS_NORMAL", s.SomaICMS},
+        {"BASE_ISENTAS", s.SomaIsentas},         {"BASE_OUTRAS", s.SomaOutras},
+        {"BASE_ICMS_SUBST", s.SomaBaseST},       {"VR_ICMS_SUBST", s.SomaST},
     };
     const bool aberto = m.cdsDados.Active();
     // "%.2n" of the old footer, kept in Currency.

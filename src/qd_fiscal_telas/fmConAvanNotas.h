@@ -30,7 +30,9 @@ public:
 
     void Pesquisar() override;
     // The model counts the result with its totals.
-    int QtdRegistros(TDataSet&) override { return Model().Quantidade; }
+    int QtdRegistros(TDataSet&) override { return Model().Totais().Quantidade; }
+    // The footer's totals with the count, once the grid shows the first rows.
+    void MostrarContagem() override;
     // The screen's own filters into the model, after the common ones.
     virtual void AdicionarCriterios(TConAvanNotasModel& Model) { (void)Model; }
     virtual void PesquisarParticipante() = 0;

@@ -134,7 +134,7 @@ void TfrmCustomConAvan::CriarComponentes() {
     DSDados.setObjectName(QStringLiteral("DSDados"));
     DSDados.SetDataSet(&cdsDados);
     DSDados.OnDataChange = [this](QObject*, TField* Campo) {
-        if (!Campo) AtualizarQtdRegistros();
+        if (!Campo && !FContagemAdiada) AtualizarQtdRegistros();
     };
 
     actClicarPesquisar = new TAction(&ActionList1, QStringLiteral("actClicarPesquisar"));
@@ -200,11 +200,16 @@ void TfrmCustomConAvan::AtualizarQtdRegistros() {
 }
 
 void TfrmCustomConAvan::MostrarResultados() {
-    AtualizarQtdRegistros();
     PageControl1->setCurrentWidget(tbsResultados);
+    // The user sees the first packet before a count over every match is run.
+    if (dbgResultados->isVisible()) dbgResultados->viewport()->repaint();
+    FContagemAdiada = false;
+    MostrarContagem();
 }
 
 void TfrmCustomConAvan::btnPesquisarClick() {
+    FContagemAdiada = true;
+    const auto liberar = qScopeGuard([this] { FContagemAdiada = false; });
     Pesquisar();
     MostrarResultados();
 }

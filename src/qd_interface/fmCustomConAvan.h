@@ -63,7 +63,8 @@ public:
 
     // The descendant's query; the base runs none.
     virtual void Pesquisar() {}
-    // Pesquisar, then the Resultados page (an error leaves Filtros showing).
+    // Pesquisar, then the Resultados page (an error leaves Filtros showing):
+    // the grid paints the first rows before the count is asked.
     virtual void btnPesquisarClick();
     void btnVoltarClick();
     // Ctrl+Enter: a search only from the Filtros page.
@@ -82,6 +83,9 @@ public:
     std::unique_ptr<TQuickRep> CriarListagem(const QString& Titulo);
     // The counter below the grid, from the dataset the grid shows.
     void AtualizarQtdRegistros();
+    // What waits for the grid's first rows: the counter, and a descendant's
+    // totals that, like the count, may read every row at the database.
+    virtual void MostrarContagem() { AtualizarQtdRegistros(); }
     // The rows of the result Dados shows: its own count, which for a result
     // still arriving in packets asks the database. A descendant whose model
     // counts its result with its totals gives that count.
@@ -93,10 +97,17 @@ protected:
     virtual void FormDestroy() {}
     // The grid's dataset while it is open (null otherwise).
     TDataSet* DadosDaGrade() const;
-    // Puts the result page in front (and the focus in the grid).
+    // True while "Pesquisar" runs the descendant's Pesquisar: the count and
+    // totals then come from MostrarResultados, after the first rows.
+    bool ContagemAdiada() const { return FContagemAdiada; }
+    // Puts the result page in front (and the focus in the grid), paints the
+    // grid's rows there and then, and only then shows the count.
     void MostrarResultados();
 
 private:
+    // Set while a search opens its result: the dataset's opening leaves the
+    // count to MostrarResultados.
+    bool FContagemAdiada = false;
     void CriarComponentes();
     void VincularExportacao();
 };

@@ -502,7 +502,9 @@ void TfrmDlgConsultaSituacaoCliente::CarregarHistoricoCompras() {
                        "from notas n left join tipos_nota tn on (n.tipo_nota_id = tn.id) \n"
                        "where n.acodcliente = :acodcliente and tn.atipo = '01' /* apenas venda */ \n"
                        "  and n.astatus not in ('C','M') /* as canceladas não entram */ \n"
-                       "order by n.dvenda desc ")
+                       // "+ 0": sorted, not walked down the date index, which reads every note
+                       // of the base for a customer with few.
+                       "order by n.dvenda + 0 desc ")
             .arg(maximo));
     Consulta->ParamByName(QStringLiteral("acodcliente")).SetAsInteger(CodCliente);
     Consulta->Open();

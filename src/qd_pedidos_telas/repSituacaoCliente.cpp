@@ -271,7 +271,9 @@ QStringList TqrSituacaoCliente::GerarHistoricoCompras() {
                                           "from notas n left join tipos_nota tn on (n.tipo_nota_id = tn.id) \n"
                                           "where n.acodcliente = :cliente_id  and tn.atipo = '01' /* apenas venda */ \n"
                                           "  and n.astatus not in ('C','M','D') /* as canceladas não entram */ \n"
-                                          "order by n.dvenda desc ")
+                                          // Sorted, not walked down the date index ("+ 0"),
+                                          // which reads every note for a customer with few.
+                                          "order by n.dvenda + 0 desc ")
                                .arg(maximo),
                            CodCliente);
     QStringList linhas;

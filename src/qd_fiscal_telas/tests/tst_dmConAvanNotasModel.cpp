@@ -3,6 +3,7 @@
 // notes each one finds, the inbound price-marking condition, the refusals and
 // the totals of consecutive searches.
 #include "BancoConNotas.h"
+#include "VigiaGrade.h"
 #include "../../qd_pre_lancamento_telas/tests/CoberturaFaixas.h"
 
 #include <CustomEdit.h>
@@ -11,6 +12,7 @@
 #include <DateUtils.h>
 #include <Math.h>
 #include <SysUtils.h>
+#include <Variants.h>
 #include <QdFotos.h>
 #include <fmConAvanNotas.h>
 #include <ztDBCtrls.h>
@@ -199,17 +201,17 @@ TEST_F(TConAvanNotasModelTest, TotalsAreThoseOfTheLastSearch) {
     TModel m(TModel::dnSaida);
     m.Periodo = Hoje();
     m.Pesquisar();
-    EXPECT_EQ(m.Quantidade, 9);
-    EXPECT_EQ(m.SomaValorContabil, Currency(100 + 200 + 400 + 600 + 700 + 10 + 20 + 30 + 40));
-    EXPECT_EQ(m.SomaIPI, Currency(1.5));
-    EXPECT_EQ(m.SomaDesconto, Currency(2.25));
+    EXPECT_EQ(m.Totais().Quantidade, 9);
+    EXPECT_EQ(m.Totais().SomaValorContabil, Currency(100 + 200 + 400 + 600 + 700 + 10 + 20 + 30 + 40));
+    EXPECT_EQ(m.Totais().SomaIPI, Currency(1.5));
+    EXPECT_EQ(m.Totais().SomaDesconto, Currency(2.25));
     m.Participante = 7;
     m.Status = {QStringLiteral("C")};
     m.Pesquisar();
-    EXPECT_EQ(m.Quantidade, 1);
-    EXPECT_EQ(m.SomaValorContabil, Currency(200));
-    EXPECT_EQ(m.SomaIPI, Currency());
-    EXPECT_EQ(m.SomaDesconto, Currency());
+    EXPECT_EQ(m.Totais().Quantidade, 1);
+    EXPECT_EQ(m.Totais().SomaValorContabil, Currency(200));
+    EXPECT_EQ(m.Totais().SomaIPI, Currency());
+    EXPECT_EQ(m.Totais().SomaDesconto, Currency());
     EXPECT_EQ(m.cdsDados.RecordCount(), 1);
 }
 
@@ -445,10 +447,20 @@ end)"));
     TfrmConAvanNotasSai& t = *Abrir<TfrmConAvanNotasSai>();
     t.fmePeriodo->SetDataInicial(QVariant::fromValue(EncodeDate(2026, 12, 1)));
     t.fmePeriodo->SetDataFinal(QVariant::fromValue(EncodeDate(2026, 12, 31)));
+    TVigiaGrade vigia(*t.dbgResultados);
+    t.Model().qryTotais.BeforeOpen = [&](TDataSet&) { vigia.Abriu(); };
     t.btnPesquisarClick();
+    // The count and totals read every note of the period: the grid showed the first ones before they were asked.
+    EXPECT_EQ(vigia.Aberturas, QList<bool>{true});
     QApplication::processEvents();
     TClientDataSet& d = t.Model().cdsDados;
     EXPECT_TRUE(d.MoreRows());
+    const auto plana = Consultar(QStringLiteral("select count(*), sum(valor_contabil) from notas where tipo = 'S' and "
+                                                "astatus in ('E', 'T') and dvenda between '2026-12-01' and "
+                                                "'2026-12-31 23:59:59'"))
+                           .value(0);
+    EXPECT_EQ(t.edtQtdRegistros->text(), plana.value(0).toString());
+    EXPECT_EQ(Total(t, "VALOR_CONTABIL"), FormatCurr(QStringLiteral(",0.00"), VarToCurr(plana.value(1))));
     EXPECT_LE(t.dbgResultados->Model().rowCount(), 200);
     const QString quantidade = t.edtQtdRegistros->text();
     const QString total = Total(t, "VALOR_CONTABIL");
@@ -462,8 +474,8 @@ end)"));
     EXPECT_FALSE(d.MoreRows());
     EXPECT_GT(linhas, 250);
     EXPECT_EQ(quantidade, QString::number(linhas));
-    EXPECT_EQ(t.Model().Quantidade, linhas);
-    EXPECT_EQ(t.Model().SomaValorContabil, soma);
+    EXPECT_EQ(t.Model().Totais().Quantidade, linhas);
+    EXPECT_EQ(t.Model().Totais().SomaValorContabil, soma);
     EXPECT_EQ(total, FormatCurr(QStringLiteral(",0.00"), soma));
     EXPECT_EQ(t.dbgResultados->Model().rowCount(), linhas);
 }

@@ -3,6 +3,7 @@
 // finds its name), the count of the last search, the mailing labels through
 // the capture printer and the collection letters' customers.
 #include "../../qd_cadastros_telas/tests/BancoCadastros.h"
+#include "VigiaGrade.h"
 
 #include <DateUtils.h>
 #include <DBGrids.h>
@@ -257,6 +258,37 @@ TEST_F(TConAvanClientesTest, TheScreenCountsTheSecondSearchAloneAndShowsTheRows)
     t.edtCodVendedor->SetAsInteger(9);
     t.ConsultarVendedor(t.edtCodVendedor, t.edtNomeVendedor, QStringLiteral("Vendedor não cadastrado"));
     EXPECT_EQ(t.edtNomeVendedor->Text(), QStringLiteral("Vendedor não cadastrado"));
+}
+
+// More matches than a packet: the grid paints the first rows before the
+// count reads every match at the database, and the count then shown is a
+// plain count of the same filter's customers, while the rest of the rows are
+// still to be fetched.
+TEST_F(TConAvanClientesTest, TheGridPaintsTheFirstRowsBeforeTheCountIsAsked) {
+    Executar(QStringLiteral(R"(execute block as
+declare i integer = 100;
+begin
+  while (i < 350) do
+  begin
+    insert into cliente (acodcliente, acodempresa, anome, atipo, tipo_cadastro, linativo, bloqueado)
+    values (:i, '1', 'PACOTE ' || :i, 'F', 'N', 'F', 'F');
+    i = i + 1;
+  end
+end)"));
+    TfrmConAvanClientes& t = Tela();
+    TVigiaGrade vigia(*t.dbgResultados);
+    t.Model().qryQtde.BeforeOpen = [&](TDataSet&) { vigia.Abriu(); };
+    t.cboCampo->setCurrentIndex(TModelo::cbNome);
+    t.edtProcura->SetText(QStringLiteral("pacote"));
+    t.btnPesquisarClick();
+    EXPECT_EQ(vigia.Aberturas, QList<bool>{true});
+    EXPECT_TRUE(t.Model().GetDados().MoreRows());
+    const int plana = Consultar(QStringLiteral("select count(*) from cliente where anome like 'PACOTE %'"))[0][0].toInt();
+    ASSERT_EQ(plana, 250);
+    EXPECT_EQ(t.edtQtdRegistros->text(), QString::number(plana));
+    // Asked again (a row moved to), the count is not read twice.
+    t.Model().GetDados().Next();
+    EXPECT_EQ(vigia.Aberturas.size(), 1);
 }
 
 TEST_F(TConAvanClientesTest, CpfAndCnpjAreShownWithTheirMasks) {
