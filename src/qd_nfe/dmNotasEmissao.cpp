@@ -149,7 +149,7 @@ void TNotas::EmitirNFe(int NotaID) {
     int lote = 0;
     const int resultado =
         TNfeProxy::EnviarNFe(controlador, chave, xml, lote, retorno, documento.NFe().ide.tpAmb == taProducao ? 1 : 2,
-                             &documento.EscritorXml().Documento());
+                             &documento.EscritorXml().Documento(), Ctx);
     logger->Debug(QStringLiteral("XML enviado. Resposta da SEFAZ = %1").arg(resultado));
 
     switch (resultado) {

@@ -243,12 +243,16 @@ public:
         FConexao.reset();
     }
     void TestBody() override {}
+    using QdFixtureBanco::Consultar;
 
 private:
     std::unique_ptr<TConnection> FConexao;
 };
 
-TEST_F(TProxyTest, BatchNumbersAreConsecutiveEvenWhenASendFails) {
+// A failed send uses its number up; the next comes in the note's own
+// transaction, which the caller may still roll back: nothing is written for
+// the numbers and none comes back.
+TEST_F(TProxyTest, BatchNumbersAreUsedUpEvenWhenTheSendOrTheNoteFails) {
     TBancoLote banco;
     DefinirFonteLoteNFe({});
     Iniciar();
@@ -257,10 +261,16 @@ TEST_F(TProxyTest, BatchNumbersAreConsecutiveEvenWhenASendFails) {
     EXPECT_THROW(Enviar(10, retorno), ENfeRejeitadaException);
     const int primeiro = NumeroLote;
     EXPECT_GT(primeiro, 0);
-    EXPECT_EQ(Enviar(1, retorno), 0);
+    const IConnectionSessionPtr nota = Connection->NovaSessao();
+    nota->StartTransaction();
+    Xml = sf::Nota(1);
+    EXPECT_EQ(TNfeProxy::EnviarNFe(Controlador, sf::Chave(1), Xml, NumeroLote, retorno, Ambiente, nullptr,
+                                   nota->Contexto()),
+              0);
     EXPECT_EQ(NumeroLote, primeiro + 1);
-    // Taken in a transaction of its own, committed before the send.
+    nota->Rollback();
     EXPECT_EQ(TNfeProxy::ProximoNumeroLote(), primeiro + 2);
+    EXPECT_EQ(banco.Consultar(QStringLiteral("select count(*) from tbl_sequencias")).at(0).at(0).toInt(), 0);
     EXPECT_FALSE(ArquivoXml(QStringLiteral("-%1-env-lot.xml").arg(primeiro + 1, 15, 10, QLatin1Char('0'))).isEmpty());
 }
 
