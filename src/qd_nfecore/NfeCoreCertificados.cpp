@@ -287,22 +287,29 @@ QString NormalizarSerial(const QString& Serial) {
     return s;
 }
 
+namespace NfeCoreCertificados_impl {
+
+// Leaf first, then the chain the file carried.
+QByteArray PemDaCadeia(const QByteArray& Der, const QByteArray& Cadeia) {
+    const auto* dados = reinterpret_cast<const unsigned char*>(Der.constData());
+    X509* folha = d2i_X509(nullptr, &dados, Der.size());
+    QByteArray pem = folha ? Pem(folha) : QByteArray();
+    X509_free(folha);
+    return pem + Cadeia;
+}
+
+}  // namespace NfeCoreCertificados_impl
+
+// The certificates are public and never change: their text is made once,
+// not at every connection to SEFAZ.
 TCertificadoA1::TCertificadoA1(evp_pkey_st* Chave, QByteArray CertificadoDer, QByteArray CadeiaPem,
                                TInfoCertificado Info)
     : FChave(Chave),
       FCertificadoDer(std::move(CertificadoDer)),
-      FCadeiaPem(std::move(CadeiaPem)),
+      FCertificadoPem(NfeCoreCertificados_impl::PemDaCadeia(FCertificadoDer, CadeiaPem)),
       FInfo(std::move(Info)) {}
 
 TCertificadoA1::~TCertificadoA1() { EVP_PKEY_free(FChave); }
-
-QByteArray TCertificadoA1::CertificadoPem() const {
-    const auto* dados = reinterpret_cast<const unsigned char*>(FCertificadoDer.constData());
-    X509* folha = d2i_X509(nullptr, &dados, FCertificadoDer.size());
-    QByteArray pem = folha ? Pem(folha) : QByteArray();
-    X509_free(folha);
-    return pem + FCadeiaPem;
-}
 
 QByteArray TCertificadoA1::ChavePem() const {
     BIO* bio = BIO_new(BIO_s_mem());

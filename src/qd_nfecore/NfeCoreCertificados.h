@@ -68,7 +68,7 @@ public:
     const TInfoCertificado& Info() const { return FInfo; }
     QByteArray CertificadoDer() const { return FCertificadoDer; }
     // Leaf first, then the chain, for a TLS client certificate blob.
-    QByteArray CertificadoPem() const;
+    const QByteArray& CertificadoPem() const { return FCertificadoPem; }
     // Unencrypted PKCS#8 PEM, for a TLS key blob: keep it in memory only.
     QByteArray ChavePem() const;
     evp_pkey_st* Chave() const { return FChave; }  // owned
@@ -76,7 +76,7 @@ public:
 private:
     evp_pkey_st* FChave;
     QByteArray FCertificadoDer;
-    QByteArray FCadeiaPem;
+    QByteArray FCertificadoPem;
     TInfoCertificado FInfo;
 };
 using TCertificadoA1Ptr = std::shared_ptr<const TCertificadoA1>;
