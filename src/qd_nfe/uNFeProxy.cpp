@@ -109,9 +109,14 @@ int TNfeProxy::EnviarNFe(const INFeControladorPtr& Controlador, const QString& C
     GetLogger()->Debug(QStringLiteral("Enviando NFe %1...").arg(ChaveAcesso));
     NumeroLote = prx::FonteLote() ? prx::FonteLote()() : ProximoNumeroLote(1, Nota);
 
+    // The note's text, when the caller left it to the tree.
+    const auto texto = [&] {
+        if (Xml.isEmpty() && Arvore) Xml = QString::fromUtf8(Arvore->Xml());
+    };
     QString primeiraFalha;
     try {
         const auto arvore = Arvore ? std::dynamic_pointer_cast<INFeControladorArvore>(Controlador) : nullptr;
+        if (!arvore) texto();
         const bool autorizado = arvore ? arvore->EnviarNFeSincrono(ChaveAcesso, NumeroLote, *Arvore, Xml, Retorno)
                                        : sincrono->EnviarNFeSincrono(ChaveAcesso, NumeroLote, Xml, Retorno);
         GetLogger()->Debug(QStringLiteral("NFe enviada com sucesso"));
@@ -147,6 +152,7 @@ int TNfeProxy::EnviarNFe(const INFeControladorPtr& Controlador, const QString& C
         return resultado;
     // Nothing came back from SEFAZ: the user must see why the send failed (a
     // certificate, a connection), not only that no answer was obtained.
+    texto();
     ENfeRejeitadaException e(TnfeRetornoEnvio(), Xml);
     e.SetMessage(e.Message() + QStringLiteral(": ") + primeiraFalha +
                  QStringLiteral("\r\nConsulte a situação da NF-e na SEFAZ antes de enviá-la novamente."));

@@ -50,8 +50,10 @@ public:
     // up to NumMaxTentativasWS situation queries; when none finds the note,
     // ENfeRejeitadaException with the first failure's message. Ambiente is
     // the note's (its tpAmb, 1 or 2): a protocol of the other one is not its
-    // outcome. Arvore, the writer's tree of Xml, goes to a controller that
-    // signs it as it is. The batch number is taken in Nota's transaction (the
+    // outcome. Arvore, the writer's tree of the note, goes to a controller that
+    // signs it as it is; with Arvore, Xml may come empty, and its text is made
+    // from the tree only for a controller without the tree's send or for a
+    // failure's message. The batch number is taken in Nota's transaction (the
     // note's, which the caller commits with the outcome; ProximoNumeroLote).
     static int EnviarNFe(const INFeControladorPtr& Controlador, const QString& ChaveAcesso, QString& Xml,
                          int& NumeroLote, TnfeRetornoEnvio& Retorno, int Ambiente,

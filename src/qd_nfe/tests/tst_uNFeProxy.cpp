@@ -9,6 +9,7 @@
 #include <dmConsulta.h>
 #include <uEmpresaAtual.h>
 #include <uNFeProxy.h>
+#include <uNFe_Util.h>
 
 #include <QString>
 #include <QStringList>
@@ -220,6 +221,38 @@ TEST_F(TProxyTest, CertificateFailureKeepsItsMessageAndNeverThePassword) {
     EXPECT_EQ(Esperas, QList<int>({25, 25}));
     // Nothing reached SEFAZ: the client could not open its certificate.
     EXPECT_EQ(Pedidos(QStringLiteral("enviNFe")), 0);
+    EsquecerSenhaCertificado();
+    DefinirPedidoSenhaCertificado([](const QString&, QString& Resposta) {
+        Resposta = sf::Senha;
+        return true;
+    });
+}
+
+// The emission gives the note's tree and no text: the text comes back
+// signed, and a failure before the signing still shows the note's text.
+TEST_F(TProxyTest, ATreeWithoutTextComesBackSignedOrInTheFailure) {
+    Iniciar();
+    Parametros = {0, 25};
+    const auto nota = CarregarXml(sf::Nota(1));
+    TnfeRetornoEnvio retorno;
+    QString xml;
+    EXPECT_EQ(TNfeProxy::EnviarNFe(Controlador, sf::Chave(1), xml, NumeroLote, retorno, Ambiente, nota.get()), 0);
+    EXPECT_TRUE(xml.contains(QStringLiteral("<Signature"))) << xml.left(300).toStdString();
+
+    EsquecerSenhaCertificado();
+    DefinirPedidoSenhaCertificado([](const QString&, QString& Resposta) {
+        Resposta = QStringLiteral("senha-errada");
+        return true;
+    });
+    const auto outra = CarregarXml(sf::Nota(2));
+    xml.clear();
+    try {
+        TNfeProxy::EnviarNFe(Controlador, sf::Chave(2), xml, NumeroLote, retorno, Ambiente, outra.get());
+        ADD_FAILURE() << "no exception";
+    } catch (const ENfeRejeitadaException& e) {
+        EXPECT_TRUE(e.Xml().contains(QStringLiteral("<infNFe"))) << e.Xml().left(300).toStdString();
+        EXPECT_EQ(e.Xml(), QString::fromUtf8(outra->Xml()));
+    }
     EsquecerSenhaCertificado();
     DefinirPedidoSenhaCertificado([](const QString&, QString& Resposta) {
         Resposta = sf::Senha;
