@@ -488,6 +488,26 @@ protected:
     }
 };
 
+// The authorised note keeps no auxiliary text of the attempt, and none is
+// written where there was none (an empty one is a blob of its own).
+TEST_F(TGravacaoEmissaoTest, StoredAuthorisationLeavesNoAuxiliaryText) {
+    const QString chave = sf::Chave(1235);
+    const QString protocolo = QStringLiteral(
+                                  "<protNFe versao=\"4.00\"><infProt><tpAmb>2</tpAmb><chNFe>%1</chNFe>"
+                                  "<nProt>135260000000078</nProt><cStat>100</cStat></infProt></protNFe>")
+                                  .arg(chave);
+    NovaNota({{QStringLiteral("astatus"), QStringLiteral("V")}});
+    for (const char* antes : {"'<aux/>'", "null"}) {
+        SCOPED_TRACE(antes);
+        ExecutarNaSessao(QStringLiteral("update notas set xml_aux = %1").arg(QLatin1String(antes)));
+        Notas.GravarEmissaoAutorizada(NotaID, {8, QStringLiteral("351000000078"), chave, QStringLiteral("<NFe/>"),
+                                               QStringLiteral("E")},
+                                      QStringLiteral("135260000000078"), protocolo);
+        EXPECT_EQ(Coluna(QStringLiteral("iif(xml_aux is null, 'nula', 'gravada')")), QStringLiteral("nula"));
+        EXPECT_EQ(Coluna(QStringLiteral("astatus")), QStringLiteral("E"));
+    }
+}
+
 TEST_F(TGravacaoEmissaoTest, FailedStorageUndoesTheSendAndLogsTheWholeCorrection) {
     const QString chave = sf::Chave(1234);
     const QString nfe = QStringLiteral(
