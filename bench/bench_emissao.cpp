@@ -198,7 +198,7 @@ public:
              QStringLiteral("chave_acesso = ") + de.arg(QStringLiteral("chave_acesso"))},
             {"+ authorisation XML (blob aut_xml)", QStringLiteral("aut_xml = ") + de.arg(QStringLiteral("aut_xml"))},
             {"+ the note's XML (blob nfe_xml)", QStringLiteral("nfe_xml = ") + de.arg(QStringLiteral("nfe_xml"))},
-            {"+ xml_aux emptied (the whole update)", QStringLiteral("xml_aux = ''")},
+            {"+ xml_aux set null (the whole update)", QStringLiteral("xml_aux = null")},
         };
         // The last line adds the batch number taken from its sequence in the
         // same transaction, as the emission takes it.
