@@ -14,10 +14,11 @@
 // machine it tells the program's cost apart from the waits for a core.
 // Each note is committed after its emission, as the screen does, and the
 // database's own counters (MON$DATABASE, MON$IO_STATS, read from another
-// attachment) give the transactions and page writes a note costs, the batch
-// number's own transaction counted apart; after the rounds each piece of the
-// note's update is run alone on stored notes to show which pages (the row,
-// the access key's index, each blob) the writes go to. With the database's
+// attachment) give the transactions and page writes a note costs (the batch
+// number comes from its sequence in the note's own transaction, and every
+// note's must differ); after the rounds each piece of the note's update is
+// run alone on stored notes to show which pages (the row, the access key's
+// index, each blob, the sequence's page) the writes go to. With the database's
 // forced writes on, the local share is set against the wall time of one bare
 // commit of a one-row change. Target: at most 6 page writes a note.
 #include "ControladorTeste.h"
@@ -56,7 +57,6 @@ struct TMedidas {
     double CommitMs = 0;    // per note, the screen's commit after the emission
     double Transacoes = 0;  // per note, transactions the database started
     double Escritas = 0;    // per note, pages the database wrote
-    double EscritasLote = 0;  // per note, of them in the batch number's own transaction
     QString Falha;        // the first note that did not come out right
 };
 
@@ -108,6 +108,17 @@ public:
         TArquivoXml assinado;
         assinado.Carregar(coluna("nfe_xml"));
         if (!assinado.Verificar()) return QStringLiteral("stored XML does not verify");
+        return {};
+    }
+
+    // Every note of ids De to Ate has a batch number, none the same.
+    QString LotesDistintos(int De, int Ate) {
+        const QList<fb::Row> r = Consultar(QStringLiteral(
+            "select count(*), count(distinct num_lote), min(num_lote) from notas where id between %1 and %2")
+                                               .arg(De)
+                                               .arg(Ate));
+        if (r.at(0).at(0) != r.at(0).at(1) || r.at(0).at(2).toInt() <= 0)
+            return QStringLiteral("batch numbers missing or repeated");
         return {};
     }
 
@@ -187,7 +198,15 @@ public:
              QStringLiteral("chave_acesso = ") + de.arg(QStringLiteral("chave_acesso"))},
             {"+ authorisation XML (blob aut_xml)", QStringLiteral("aut_xml = ") + de.arg(QStringLiteral("aut_xml"))},
             {"+ the note's XML (blob nfe_xml)", QStringLiteral("nfe_xml = ") + de.arg(QStringLiteral("nfe_xml"))},
-            {"+ xml_aux emptied (the whole update)", QStringLiteral("xml_aux = ''")},
+            {"+ xml_aux set null (the whole update)", QStringLiteral("xml_aux = null")},
+        };
+        // The last line adds the batch number taken from its sequence in the
+        // same transaction, as the emission takes it.
+        const auto comando = [](const QString& Colunas, int Id, bool ComLote) {
+            const QString atualizar = QStringLiteral("update notas set %1 where id = %2").arg(Colunas).arg(Id);
+            if (!ComLote) return atualizar;
+            return QStringLiteral("execute block as declare lote bigint; begin lote = gen_id(gen_lote_nfe, 1); %1; end")
+                .arg(atualizar);
         };
         static int proxima = 900000;
         const double umaLinha = [&] {
@@ -198,18 +217,20 @@ public:
         }();
         std::printf("a one-row change and its commit: %.1f page writes\n", umaLinha);
         QString colunas;
-        for (const TPeca& p : pecas) {
-            colunas += (colunas.isEmpty() ? QString() : QStringLiteral(", ")) + p.Colunas;
+        for (int k = 0; k <= pecas.size(); ++k) {
+            const bool comLote = k == pecas.size();
+            if (!comLote) colunas += (colunas.isEmpty() ? QString() : QStringLiteral(", ")) + pecas[k].Colunas;
             double soma = 0;
             for (int i = 0; i < Vezes; ++i) {
                 const int id = ++proxima;
                 NotaArmazenada(id, id);
                 Sessao->Commit();
                 Sessao->StartTransaction();
-                soma += EscritasDe(
-                    [&] { Executar(QStringLiteral("update notas set %1 where id = %2").arg(colunas).arg(id)); });
+                soma += EscritasDe([&] { Executar(comando(colunas, id, comLote)); });
             }
-            std::printf("%s: %.1f page writes\n", p.Nome, soma / Vezes);
+            std::printf("%s: %.1f page writes\n",
+                        comLote ? "+ the batch number from its sequence (what a note writes)" : pecas[k].Nome,
+                        soma / Vezes);
         }
         std::printf("\n");
     }
@@ -223,14 +244,6 @@ public:
         TMedidas m;
         qint64 totalNs = 0, cpuNs = 0, commitNs = 0;
         Envio = {};
-        // The batch number's own committed transaction, counted apart.
-        qint64 escritasLote = 0;
-        DefinirFonteLoteNFe([&] {
-            const TContadores a = Contadores();
-            const int lote = TNfeProxy::ProximoNumeroLote(1);
-            escritasLote += Contadores().Escritas - a.Escritas;
-            return lote;
-        });
         const TContadores antes = Contadores();
         for (int n = 1; n <= Notas; ++n) {
             QElapsedTimer t;
@@ -250,17 +263,15 @@ public:
             commitNs += c.nsecsElapsed();
         }
         const TContadores depois = Contadores();
-        DefinirFonteLoteNFe({});
-        // Reading the counters is a transaction of its own, and the batch
-        // number's count read them twice a note.
-        m.Transacoes = double(depois.Transacoes - antes.Transacoes - 1 - 2 * Notas) / Notas;
-        m.EscritasLote = double(escritasLote) / Notas - 2 * FEscritasLeitura;
-        m.Escritas = double(depois.Escritas - antes.Escritas) / Notas - (2 * Notas + 1) * FEscritasLeitura / Notas;
+        // Reading the counters is a transaction of its own.
+        m.Transacoes = double(depois.Transacoes - antes.Transacoes - 1) / Notas;
+        m.Escritas = double(depois.Escritas - antes.Escritas - FEscritasLeitura) / Notas;
         m.CommitMs = commitNs / 1e6 / Notas;
         for (int n = 1; n <= Notas && m.Falha.isEmpty(); ++n) {
             const QString erro = Conferir(base + n);
             if (!erro.isEmpty()) m.Falha = QStringLiteral("note %1: %2").arg(base + n).arg(erro);
         }
+        if (m.Falha.isEmpty()) m.Falha = LotesDistintos(base + 1, base + Notas);
         m.Segundos = totalNs / 1e9;
         m.TotalMs = totalNs / 1e6 / Notas;
         m.EnvioMs = Envio.ParedeNs / 1e6 / Notas;
@@ -283,7 +294,7 @@ int Executar(int Notas, int Rodadas) {
     std::printf("forced writes %s; one bare commit of a one-row change: %.2f ms (median of 50)\n",
                 forcada ? "on" : "off", umCommit);
     banco.MedirLeitura(10);
-    std::vector<double> porSegundo, total, envio, local, localCpu, commit, transacoes, escritas, escritasLote;
+    std::vector<double> porSegundo, total, envio, local, localCpu, commit, transacoes, escritas;
     bool ok = true;
     for (int r = 1; r <= Rodadas && ok; ++r) {
         // A fresh fake each round, with a lifetime no round reaches: every
@@ -300,13 +311,12 @@ int Executar(int Notas, int Rodadas) {
         commit.push_back(m.CommitMs);
         transacoes.push_back(m.Transacoes);
         escritas.push_back(m.Escritas);
-        escritasLote.push_back(m.EscritasLote);
         std::printf(
             "round %d: %.3f s, %.1f notes/s; a note: total %.2f ms, send %.2f ms, local %.2f ms (CPU %.2f ms), "
-            "commit %.2f ms, %.1f transactions, %.1f page writes (%.1f of them the batch number's); %s\n",
+            "commit %.2f ms, %.1f transactions, %.1f page writes; %s\n",
             r, m.Segundos, porSegundo.back(), m.TotalMs, m.EnvioMs, m.LocalMs, m.LocalCpuMs, m.CommitMs, m.Transacoes,
-            m.Escritas, m.EscritasLote,
-            ok ? "every note authorised, stored and verified" : qPrintable(QStringLiteral("FAILED: ") + m.Falha));
+            m.Escritas,
+            ok ? "every note authorised, stored and verified, its batch number its own" : qPrintable(QStringLiteral("FAILED: ") + m.Falha));
         if (!ok) std::printf("fake SEFAZ log:\n%s\n", qPrintable(sefaz.Log().right(4000)));
         sefaz.Desligar();
     }
@@ -319,7 +329,6 @@ int Executar(int Notas, int Rodadas) {
     Resumir("screen's commit a note", commit, "ms");
     Resumir("transactions a note", transacoes, "");
     Resumir("page writes a note", escritas, "");
-    Resumir("of them the batch number's transaction", escritasLote, "");
     banco.Dissecar(Rodadas * 100000 + 1, 5);
     const double paginas = Comparacao::Mediana(escritas);
     std::printf("target: at most 6 page writes a note: %s (median %.1f)\n", paginas <= 6 ? "met" : "NOT met",

@@ -64,7 +64,8 @@ QString NotaFiscal::MontarXmlNota(bool ComArvore) {
     CopiarConfiguracoes();
     if (ComArvore) {
         FEscritorXml.GerarDocumentoXml();
-        DefinirXmlNota(QString::fromUtf8(FEscritorXml.Documento().Xml()));
+        FXmlNota.clear();
+        FXmlNotaAssinado.clear();
     } else {
         DefinirXmlNota(QString::fromUtf8(FEscritorXml.GerarXml()));
     }

@@ -38,8 +38,9 @@ public:
     // Copies the configuration into the writer, renders and returns the text
     // with the UTF-8 declaration; bad data ends in AlertasXml, never raised.
     // The text is written as the note is built, without a tree, unless
-    // ComArvore: the writer's Documento() then keeps the note's tree, for a
-    // signer that takes the tree instead of parsing the text again.
+    // ComArvore: then only the writer's Documento() is built, the note's tree,
+    // for a signer that takes the tree instead of parsing the text again, and
+    // no text is made (XmlNota() is empty; the signer gives the signed one).
     QString MontarXmlNota(bool ComArvore = false);
     // Keeps a text that declares UTF-8 as it is; any other loses its
     // declaration and gets the UTF-8 one.

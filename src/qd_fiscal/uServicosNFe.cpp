@@ -172,7 +172,7 @@ void TServCancelamNFe::Cancelar(const QString& ChaveAcesso, const QString& Proto
         if (!controlador) throw EInvalidOperation(QStringLiteral("Controlador de NF-e indisponível"));
         const QString cStat = controlador->ConsultarSituacao(ChaveAcesso)->Root().FirstChild(QStringLiteral("cStat")).Text();
         if (cStat != u"101") {
-            const int lote = TNfeProxy::ProximoNumeroLote(1);
+            const int lote = TNfeProxy::ProximoNumeroLote(1, Contexto());
             controlador->CancelarNFe(ChaveAcesso, ServicosNFe::CnpjEmpresaAtual(Contexto()), Justificativa, Protocolo, lote,
                                      protocoloCanc, xmlEvento, xmlResposta, true);
             // SEFAZ's answer and the event are committed on their own before

@@ -212,9 +212,11 @@ void AtualizarAutorizacao(IConsultaPtr Q, int NotaID, const QString& NumProtocol
         // is not written; one no send gives is still refused, as its write was.
         if (Envio->Status != u"E" && Envio->Status != u"P" && Envio->Status != u"T")
             throw Exception(QStringLiteral("Status de envio inválido: \"%1\".").arg(Envio->Status));
+        // The attempt's auxiliary text goes as null: an empty text would be
+        // one more blob written with the note.
         colunasEnvio = QStringLiteral(
             "chave_acesso = :chave_acesso, num_lote = :num_lote, num_recibo = :num_recibo, nfe_xml = :nfe_xml, "
-            "xml_aux = :xml_aux, ");
+            "xml_aux = null, ");
     }
     Consulta(Q, QStringLiteral("update notas set ") + colunasEnvio + QStringLiteral("astatus = '") + StatusRegular +
                     QStringLiteral("', aut_xml = :aut_xml, ambiente = :ambiente, "
@@ -224,7 +226,6 @@ void AtualizarAutorizacao(IConsultaPtr Q, int NotaID, const QString& NumProtocol
         Q->ParamByName(QStringLiteral("num_lote")).SetAsInteger(Envio->NumLote);
         Q->ParamByName(QStringLiteral("num_recibo")).SetAsString(Envio->NumRecibo);
         Q->ParamByName(QStringLiteral("nfe_xml")).SetAsMemo(Envio->NfeXml);
-        Q->ParamByName(QStringLiteral("xml_aux")).SetAsMemo(QString());
     }
     Q->ParamByName(QStringLiteral("aut_xml")).SetAsMemo(XmlAutorizacao);
     Q->ParamByName(QStringLiteral("num_protocolo")).SetAsString(NumProtocolo);

@@ -129,7 +129,8 @@ void TNotas::EmitirNFe(int NotaID) {
                  {nota, empresa, *Config, Ctx,
                   [&nota](const QVariant& PedidoID) { return nota.PedidoPossuiServico(PedidoID); }, OnPergunta});
 
-    // The tree stays: the send signs it as it is (EnviarNFe below).
+    // Only the tree is made: the send signs it as it is and gives back the
+    // signed text (EnviarNFe below).
     componente.NotasFiscais().MontarXmlNotas(true);
     if (componente.NotasFiscais().Count() == 0)
         throw Exception(QStringLiteral("Ocorreu um erro gerando o XML da nota fiscal"));
@@ -137,7 +138,7 @@ void TNotas::EmitirNFe(int NotaID) {
     // product's name) would only come back as SEFAZ's rejection.
     const QString erros = componente.NotasFiscais().Items(0).ErrosXml().trimmed();
     if (!erros.isEmpty()) throw uAppCore::EValidationError(erros);
-    QString xml = componente.NotasFiscais().Items(0).XmlNota();
+    QString xml;
     logger->Debug(QStringLiteral("XML gerado e pronto para enviar p/ SEFAZ"));
 
     // The consumer note goes through its own controller, which adds the QR
@@ -149,7 +150,7 @@ void TNotas::EmitirNFe(int NotaID) {
     int lote = 0;
     const int resultado =
         TNfeProxy::EnviarNFe(controlador, chave, xml, lote, retorno, documento.NFe().ide.tpAmb == taProducao ? 1 : 2,
-                             &documento.EscritorXml().Documento());
+                             &documento.EscritorXml().Documento(), Ctx);
     logger->Debug(QStringLiteral("XML enviado. Resposta da SEFAZ = %1").arg(resultado));
 
     switch (resultado) {

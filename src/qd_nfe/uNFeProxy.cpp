@@ -88,38 +88,35 @@ void DefinirAvisoEnvioNFe(TAvisoEnvioNFe A) { prx::Aviso() = std::move(A); }
 
 void DefinirFonteLoteNFe(TFonteLoteNFe Fonte) { prx::FonteLote() = std::move(Fonte); }
 
-int TNfeProxy::ProximoNumeroLote(int Incremento) {
-    if (!Connection) throw EInvalidOperation(QStringLiteral("NF-e batch number: no database connection"));
-    // read_committed, rec_version, nowait, no_auto_undo: the numbering
-    // service refuses a transaction with an undo log.
-    const IConnectionSessionPtr sessao = Connection->NovaSessao();
-    sessao->StartTransaction();
-    try {
-        const QString empresa = DadosEmpresaAtual().Codigo;
-        const int lote = TSequencias::CreateComTransacao(sessao->GetDatabase(), sessao->GetTransaction())
-                             ->ProximoLoteNFe(empresa.isEmpty() ? QVariant() : QVariant(empresa), Incremento);
-        sessao->Commit();
-        return lote;
-    } catch (...) {
-        sessao->Rollback();
-        throw;
+int TNfeProxy::ProximoNumeroLote(int Incremento, TDBContext Ctx) {
+    if (!Ctx.Database || !Ctx.Transaction) {
+        if (!Connection) throw EInvalidOperation(QStringLiteral("NF-e batch number: no database connection"));
+        Ctx = TDBContext::Compartilhado();
     }
+    const QString empresa = DadosEmpresaAtual().Codigo;
+    return TSequencias::CreateComTransacao(*Ctx.Database, *Ctx.Transaction)
+        ->ProximoLoteNFe(empresa.isEmpty() ? QVariant() : QVariant(empresa), Incremento);
 }
 
 int TNfeProxy::EnviarNFe(const INFeControladorPtr& Controlador, const QString& ChaveAcesso, QString& Xml,
                          int& NumeroLote, TnfeRetornoEnvio& Retorno, int Ambiente,
-                         const TKitXmlDocument* Arvore) {
+                         const TKitXmlDocument* Arvore, TDBContext Nota) {
     const auto base = std::dynamic_pointer_cast<INFeControladorBase>(Controlador);
     const auto sincrono = std::dynamic_pointer_cast<INFeControladorSincrono>(Controlador);
     if (!base || !sincrono)
         throw EInvalidOperation(QStringLiteral("NF-e send: the controller has no synchronous send"));
     prx::TAvisoAberto aviso(QStringLiteral("Aguarde... Contatando WebService da SEFAZ"));
     GetLogger()->Debug(QStringLiteral("Enviando NFe %1...").arg(ChaveAcesso));
-    NumeroLote = prx::FonteLote() ? prx::FonteLote()() : ProximoNumeroLote(1);
+    NumeroLote = prx::FonteLote() ? prx::FonteLote()() : ProximoNumeroLote(1, Nota);
 
+    // The note's text, when the caller left it to the tree.
+    const auto texto = [&] {
+        if (Xml.isEmpty() && Arvore) Xml = QString::fromUtf8(Arvore->Xml());
+    };
     QString primeiraFalha;
     try {
         const auto arvore = Arvore ? std::dynamic_pointer_cast<INFeControladorArvore>(Controlador) : nullptr;
+        if (!arvore) texto();
         const bool autorizado = arvore ? arvore->EnviarNFeSincrono(ChaveAcesso, NumeroLote, *Arvore, Xml, Retorno)
                                        : sincrono->EnviarNFeSincrono(ChaveAcesso, NumeroLote, Xml, Retorno);
         GetLogger()->Debug(QStringLiteral("NFe enviada com sucesso"));
@@ -155,6 +152,7 @@ int TNfeProxy::EnviarNFe(const INFeControladorPtr& Controlador, const QString& C
         return resultado;
     // Nothing came back from SEFAZ: the user must see why the send failed (a
     // certificate, a connection), not only that no answer was obtained.
+    texto();
     ENfeRejeitadaException e(TnfeRetornoEnvio(), Xml);
     e.SetMessage(e.Message() + QStringLiteral(": ") + primeiraFalha +
                  QStringLiteral("\r\nConsulte a situação da NF-e na SEFAZ antes de enviá-la novamente."));

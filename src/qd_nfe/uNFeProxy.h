@@ -7,6 +7,7 @@
 #pragma once
 
 #include <dmConfigEmpresa.h>
+#include <dmConnection.h>
 #include <uNFeException.h>
 
 #include <QString>
@@ -37,10 +38,11 @@ class TKitXmlDocument;
 
 class TNfeProxy {
 public:
-    // The next NF-e batch number of the current company, taken in a
-    // transaction of its own committed at once: a number is consumed whatever
-    // happens to the send. The counter row does not wait for another station.
-    static int ProximoNumeroLote(int Incremento = 1);
+    // The next NF-e batch number of the current company (TSequencias::
+    // ProximoLoteNFe), taken in Ctx's transaction, the shared connection's
+    // when Ctx has none: it is consumed whatever happens to the send or the
+    // transaction, needs no commit and waits for no other station.
+    static int ProximoNumeroLote(int Incremento = 1, TDBContext Ctx = {});
 
     // 0 authorised, 1 authorised late (150), -1 denied (110, 301-303),
     // -2 refused by SEFAZ (Retorno says why). Xml takes the signed text.
@@ -48,9 +50,12 @@ public:
     // up to NumMaxTentativasWS situation queries; when none finds the note,
     // ENfeRejeitadaException with the first failure's message. Ambiente is
     // the note's (its tpAmb, 1 or 2): a protocol of the other one is not its
-    // outcome. Arvore, the writer's tree of Xml, goes to a controller that
-    // signs it as it is.
+    // outcome. Arvore, the writer's tree of the note, goes to a controller that
+    // signs it as it is; with Arvore, Xml may come empty, and its text is made
+    // from the tree only for a controller without the tree's send or for a
+    // failure's message. The batch number is taken in Nota's transaction (the
+    // note's, which the caller commits with the outcome; ProximoNumeroLote).
     static int EnviarNFe(const INFeControladorPtr& Controlador, const QString& ChaveAcesso, QString& Xml,
                          int& NumeroLote, TnfeRetornoEnvio& Retorno, int Ambiente,
-                         const TKitXmlDocument* Arvore = nullptr);
+                         const TKitXmlDocument* Arvore = nullptr, TDBContext Nota = {});
 };

@@ -16,6 +16,7 @@
 
 #include <openssl/bio.h>
 #include <openssl/bn.h>
+#include <openssl/err.h>
 #include <openssl/evp.h>
 #include <openssl/pem.h>
 #include <openssl/pkcs12.h>
@@ -287,21 +288,45 @@ QString NormalizarSerial(const QString& Serial) {
     return s;
 }
 
+namespace NfeCoreCertificados_impl {
+
+X509* DoDer(const QByteArray& Der) {
+    const auto* dados = reinterpret_cast<const unsigned char*>(Der.constData());
+    return d2i_X509(nullptr, &dados, Der.size());
+}
+
+QList<X509*> DoPem(const QByteArray& Pem) {
+    QList<X509*> lista;
+    BIO* bio = BIO_new_mem_buf(Pem.constData(), int(Pem.size()));
+    while (bio)
+        if (X509* x = PEM_read_bio_X509(bio, nullptr, nullptr, nullptr))
+            lista << x;
+        else
+            break;
+    ERR_clear_error();  // the end of the text reads as an error
+    BIO_free(bio);
+    return lista;
+}
+
+}  // namespace NfeCoreCertificados_impl
+
+// The certificates are public and never change: their text and the objects
+// TLS takes are made once, when the file is opened, not at every connection.
 TCertificadoA1::TCertificadoA1(evp_pkey_st* Chave, QByteArray CertificadoDer, QByteArray CadeiaPem,
                                TInfoCertificado Info)
     : FChave(Chave),
       FCertificadoDer(std::move(CertificadoDer)),
-      FCadeiaPem(std::move(CadeiaPem)),
-      FInfo(std::move(Info)) {}
+      FFolha(NfeCoreCertificados_impl::DoDer(FCertificadoDer)),
+      FCadeia(NfeCoreCertificados_impl::DoPem(CadeiaPem)),
+      FInfo(std::move(Info)) {
+    // Leaf first, then the chain the file carried.
+    FCertificadoPem = (FFolha ? NfeCoreCertificados_impl::Pem(FFolha) : QByteArray()) + CadeiaPem;
+}
 
-TCertificadoA1::~TCertificadoA1() { EVP_PKEY_free(FChave); }
-
-QByteArray TCertificadoA1::CertificadoPem() const {
-    const auto* dados = reinterpret_cast<const unsigned char*>(FCertificadoDer.constData());
-    X509* folha = d2i_X509(nullptr, &dados, FCertificadoDer.size());
-    QByteArray pem = folha ? Pem(folha) : QByteArray();
-    X509_free(folha);
-    return pem + FCadeiaPem;
+TCertificadoA1::~TCertificadoA1() {
+    EVP_PKEY_free(FChave);
+    X509_free(FFolha);
+    for (X509* x : FCadeia) X509_free(x);
 }
 
 QByteArray TCertificadoA1::ChavePem() const {

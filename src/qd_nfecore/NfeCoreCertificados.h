@@ -13,6 +13,7 @@
 #include <memory>
 
 struct evp_pkey_st;
+struct x509_st;
 
 // Loads OpenSSL's default and legacy providers, once per process.
 void IniciarOpenSslNfeCore();
@@ -68,15 +69,20 @@ public:
     const TInfoCertificado& Info() const { return FInfo; }
     QByteArray CertificadoDer() const { return FCertificadoDer; }
     // Leaf first, then the chain, for a TLS client certificate blob.
-    QByteArray CertificadoPem() const;
+    const QByteArray& CertificadoPem() const { return FCertificadoPem; }
     // Unencrypted PKCS#8 PEM, for a TLS key blob: keep it in memory only.
     QByteArray ChavePem() const;
     evp_pkey_st* Chave() const { return FChave; }  // owned
+    // The leaf and the chain as TLS takes them (owned), read once with the file.
+    x509_st* Folha() const { return FFolha; }
+    const QList<x509_st*>& Cadeia() const { return FCadeia; }
 
 private:
     evp_pkey_st* FChave;
     QByteArray FCertificadoDer;
-    QByteArray FCadeiaPem;
+    QByteArray FCertificadoPem;
+    x509_st* FFolha = nullptr;
+    QList<x509_st*> FCadeia;
     TInfoCertificado FInfo;
 };
 using TCertificadoA1Ptr = std::shared_ptr<const TCertificadoA1>;

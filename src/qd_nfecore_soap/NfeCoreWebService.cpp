@@ -146,10 +146,24 @@ TLojaCAPtr LojaCA(const QByteArray& SistemaArquivo, const QByteArray& SistemaPas
     return loja;
 }
 
-CURLcode UsarLojaCA(CURL*, void* Contexto, void* Loja) {
-    const auto* loja = static_cast<const TLojaCA*>(Loja);
-    if (loja->BundleVazio) return CURLE_SSL_CACERT_BADFILE;
-    SSL_CTX_set1_cert_store(static_cast<SSL_CTX*>(Contexto), loja->Loja);
+// What the TLS context of a call gets besides libcurl's own settings.
+struct TContextoTls {
+    const TLojaCA* Loja = nullptr;
+    const TCertificadoA1* Certificado = nullptr;  // null: a PEM pair given to libcurl, or none
+};
+
+CURLcode PrepararContextoTls(CURL*, void* Contexto, void* Dados) {
+    const auto* d = static_cast<const TContextoTls*>(Dados);
+    if (d->Loja->BundleVazio) return CURLE_SSL_CACERT_BADFILE;
+    auto* ctx = static_cast<SSL_CTX*>(Contexto);
+    SSL_CTX_set1_cert_store(ctx, d->Loja->Loja);
+    if (const TCertificadoA1* c = d->Certificado) {
+        if (!c->Folha() || SSL_CTX_use_certificate(ctx, c->Folha()) != 1 ||
+            SSL_CTX_use_PrivateKey(ctx, c->Chave()) != 1 || SSL_CTX_check_private_key(ctx) != 1)
+            return CURLE_SSL_CERTPROBLEM;
+        for (X509* x : c->Cadeia())
+            if (SSL_CTX_add1_chain_cert(ctx, x) != 1) return CURLE_SSL_CERTPROBLEM;
+    }
     return CURLE_OK;
 }
 
@@ -259,8 +273,9 @@ TRespostaHttp EnviarHttps(const QString& Url, const QByteArray& ContentType, con
     curl_easy_setopt(c, CURLOPT_SSL_VERIFYHOST, 2L);
     curl_easy_setopt(c, CURLOPT_CAINFO, nullptr);
     curl_easy_setopt(c, CURLOPT_CAPATH, nullptr);
-    curl_easy_setopt(c, CURLOPT_SSL_CTX_FUNCTION, &UsarLojaCA);
-    curl_easy_setopt(c, CURLOPT_SSL_CTX_DATA, const_cast<TLojaCA*>(loja.get()));
+    TContextoTls contexto{loja.get(), Certificado.A1.get()};
+    curl_easy_setopt(c, CURLOPT_SSL_CTX_FUNCTION, &PrepararContextoTls);
+    curl_easy_setopt(c, CURLOPT_SSL_CTX_DATA, &contexto);
     curl_blob cert = Blob(Certificado.CadeiaPem);
     curl_blob chave = Blob(Certificado.ChavePem);
     if (!Certificado.CadeiaPem.isEmpty()) {
@@ -330,8 +345,7 @@ QString ServidorContingencia(const QString& Tabela, const QString& UF, int Ambie
 }
 
 TCertificadoCliente CertificadoClienteDosRepositorios(const QString& NumeroSerie, int Local) {
-    const TCertificadoA1Ptr certificado = ObterCertificado(NumeroSerie, Local);
-    return {certificado->CertificadoPem(), certificado->ChavePem()};
+    return {{}, {}, ObterCertificado(NumeroSerie, Local)};
 }
 
 TNfeWebServiceFactory::TNfeWebServiceFactory(TObterCertificadoCliente ObterCertificado,

@@ -11,6 +11,8 @@
 // TConfiguracaoWebService::ArquivoEnderecos when set.
 #pragma once
 
+#include <NfeCoreCertificados.h>
+
 #include <QByteArray>
 #include <QString>
 
@@ -18,10 +20,13 @@
 #include <memory>
 
 // The client certificate handed to TLS: the leaf first, then its chain, and
-// the unencrypted key, both PEM. Never written to disk.
+// the unencrypted key, both PEM. Never written to disk. A1, when set, is the
+// opened certificate itself: its key and certificates go to TLS as they are
+// (the PEM fields stay empty), with no key text made and read at each call.
 struct TCertificadoCliente {
     QByteArray CadeiaPem;
     QByteArray ChavePem;
+    TCertificadoA1Ptr A1;
 };
 
 // Settings of the transport and of the endpoint table.

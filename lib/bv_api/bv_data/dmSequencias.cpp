@@ -314,20 +314,52 @@ TContador Contador(const TModelo& M, int Serie, std::optional<int> Ambiente = st
 const char* FalhaDefinir(const TModelo& M) { return M.Doc ? M.Doc->FalhaDefinir : kFalhaGerar; }
 
 struct TLote {
-    const char* Nome;
+    const char* Nome;       // the company's row in tbl_sequencias
+    const char* Sequencia;  // the database sequence every company shares
     const char* Falha;
 };
-const TLote kLoteNFe{"ult_num_lote_nfe", "Falha ao gerar número do lote da NF-e"};
-const TLote kLoteNFCe{"ult_num_lote_nfce", "Falha ao gerar número do lote da NFC-e"};
-const TLote kLoteMDFe{"ult_num_lote_mdfe", "Falha ao gerar número do lote da MDF-e"};
+const TLote kLoteNFe{"ult_num_lote_nfe", "gen_lote_nfe", "Falha ao gerar número do lote da NF-e"};
+const TLote kLoteNFCe{"ult_num_lote_nfce", "gen_lote_nfce", "Falha ao gerar número do lote da NFC-e"};
+const TLote kLoteMDFe{"ult_num_lote_mdfe", "gen_lote_mdfe", "Falha ao gerar número do lote da MDF-e"};
 
-// The lot's row, created by the sequence procedure; its name is code's own.
+// The company's row: how far its numbers run above the sequence. Its name
+// and the sequence's are code's own.
 TContador ContadorLote(const TLote& L, const QString& Empresa) {
-    return {QStringLiteral("tbl_sequencias"),
-            QStringLiteral("valor"),
-            QStringLiteral("nome = '%1' and acodempresa = :acodempresa").arg(QLatin1String(L.Nome)),
-            {{QStringLiteral("acodempresa"), Empresa}},
-            {}};
+    const QString nome = QLatin1String(L.Nome);
+    TContador c{QStringLiteral("tbl_sequencias"),
+                QStringLiteral("valor"),
+                QStringLiteral("nome = '%1' and acodempresa = :acodempresa").arg(nome),
+                {{QStringLiteral("acodempresa"), Empresa}},
+                {}};
+    c.Criar = [nome, chave = c.Chave](IConsulta& Q) {
+        Q.GetSQL().SetText(
+            QStringLiteral("insert into tbl_sequencias (acodempresa, nome, valor) values (:acodempresa, '%1', 0)")
+                .arg(nome));
+        Vincular(Q, chave);
+        Q.Execute();
+    };
+    return c;
+}
+
+// The company's row plus the sequence moved by Incremento (0 reads it), in
+// one statement the attachment keeps: no row is written, so no lock is
+// taken and no other station is waited for.
+int TomarLote(TIBDatabase& Db, TIBTransaction& Tr, const TLote& L, const QString& Empresa, int Incremento) {
+    if (!Db.Connected()) Db.Open();
+    if (!Tr.DefaultDatabase()) Tr.SetDefaultDatabase(&Db);
+    const QString texto =
+        QStringLiteral("select coalesce((select valor from tbl_sequencias where acodempresa = :acodempresa and "
+                       "nome = '%1'), 0) + gen_id(%2, cast(:incremento as integer)) from rdb$database")
+            .arg(QLatin1String(L.Nome), QLatin1String(L.Sequencia));
+    const fb::RawParam valores[] = {fb::RawParam::FromVariant(Empresa, ftUnknown, QStringLiteral("acodempresa")),
+                                    fb::RawParam{.Type = fb::RawParam::Int64, .Int = Incremento}};
+    fb::Row saida;
+    IBCall([&] {
+        fb::Transaction& tra = Tr.Handle();
+        return Db.Attachment().Prepare(tra, texto)->ExecuteRaw(tra, valores, false, &saida);
+    });
+    if (saida.isEmpty() || saida.first().isNull()) throw Exception(QString::fromUtf8(L.Falha));
+    return int(saida.first().toLongLong());
 }
 
 // True when the latest version of the named sequence's row is this
@@ -518,41 +550,45 @@ int TSequencias::ProximoCupomEstacao(int Estacao, int Incremento) {
 }
 
 int TSequencias::ProximoLoteNFe(const QVariant& Empresa, int Incremento) {
-    return ProximoValorSequencia(QLatin1String(kLoteNFe.Nome), EmpresaOuPrimeira(Empresa), Incremento);
+    return TomarLote(*FDatabase, *FTransaction, kLoteNFe, EmpresaOuPrimeira(Empresa), Incremento);
 }
 
 int TSequencias::ProximoLoteNFCe(const QVariant& Empresa, int Incremento) {
-    return ProximoValorSequencia(QLatin1String(kLoteNFCe.Nome), EmpresaOuPrimeira(Empresa), Incremento);
+    return TomarLote(*FDatabase, *FTransaction, kLoteNFCe, EmpresaOuPrimeira(Empresa), Incremento);
 }
 
 int TSequencias::ProximoLoteMDFe(const QVariant& Empresa, int Incremento) {
-    return ProximoValorSequencia(QLatin1String(kLoteMDFe.Nome), EmpresaOuPrimeira(Empresa), Incremento);
+    return TomarLote(*FDatabase, *FTransaction, kLoteMDFe, EmpresaOuPrimeira(Empresa), Incremento);
 }
 
 namespace dmSequencias_impl {
 
-// Numero 0 only reads; the sequence's row exists once ProximoValorSequencia ran.
-int DefinirLote(TSequencias& S, TIBDatabase& Db, TIBTransaction& Tr, int Espera, const TLote& L,
-                const QVariant& Empresa, int Numero) {
+// Numero 0 or less only reads. The row becomes Numero less the sequence, so
+// Numero reads back at once and the company's next number follows it.
+int DefinirLote(TIBDatabase& Db, TIBTransaction& Tr, int Espera, const TLote& L, const QVariant& Empresa,
+                int Numero) {
     const QString empresa = EmpresaOuPrimeira(Empresa);
-    const int atual = S.ProximoValorSequencia(QLatin1String(L.Nome), empresa, 0);
-    if (Numero <= 0) return atual;
-    Gravar(Db, Tr, Espera, ContadorLote(L, empresa), Numero, L.Falha);
+    const TContador linha = ContadorLote(L, empresa);
+    int acima = 0;
+    Ler(*NovaConsulta(Db, Tr), linha, acima);
+    const int sequencia = TomarLote(Db, Tr, L, empresa, 0) - acima;
+    if (Numero <= 0) return sequencia + acima;
+    Gravar(Db, Tr, Espera, linha, Numero - sequencia, L.Falha);
     return Numero;
 }
 
 }  // namespace dmSequencias_impl
 
 int TSequencias::DefinirLoteNFe(const QVariant& Empresa, int Numero) {
-    return DefinirLote(*this, *FDatabase, *FTransaction, FEsperaMaxima, kLoteNFe, Empresa, Numero);
+    return DefinirLote(*FDatabase, *FTransaction, FEsperaMaxima, kLoteNFe, Empresa, Numero);
 }
 
 int TSequencias::DefinirLoteNFCe(const QVariant& Empresa, int Numero) {
-    return DefinirLote(*this, *FDatabase, *FTransaction, FEsperaMaxima, kLoteNFCe, Empresa, Numero);
+    return DefinirLote(*FDatabase, *FTransaction, FEsperaMaxima, kLoteNFCe, Empresa, Numero);
 }
 
 int TSequencias::DefinirLoteMDFe(const QVariant& Empresa, int Numero) {
-    return DefinirLote(*this, *FDatabase, *FTransaction, FEsperaMaxima, kLoteMDFe, Empresa, Numero);
+    return DefinirLote(*FDatabase, *FTransaction, FEsperaMaxima, kLoteMDFe, Empresa, Numero);
 }
 
 int TSequencias::ProximoNumeroMDFeAmbienteAtual(int Serie, int Incremento) {

@@ -1,7 +1,8 @@
 // Unit dmSequencias: every visible number the system hands out. Each number is
 // taken in the caller's transaction, the counter row incremented before it is
 // read back, so the row lock keeps two workstations from getting the same
-// number and a rollback gives the number back.
+// number and a rollback gives the number back. The batch numbers are the
+// exception (ProximoLoteNFe below): nothing is given back there.
 //
 // A rollback gives it back only without an undo log: Firebird 3 backs a
 // rolled-back transaction out record by record and then marks it committed,
@@ -9,7 +10,7 @@
 // back-out silently gives up, so the rolled-back increment stands as
 // committed and the series has a gap. Started with no_auto_undo, a rolled-back
 // transaction is marked dead and nobody sees its versions. Every operation
-// that changes a counter therefore refuses a transaction started without
+// that changes a counter row therefore refuses a transaction started without
 // no_auto_undo (sessions start with it).
 #pragma once
 
@@ -44,6 +45,19 @@ public:
     virtual void DefinirNumeroPorModelo(const QString& Modelo, int Serie, int Numero) = 0;
     virtual void DefinirNumeroPorModeloAmbiente(const QString& Modelo, int Serie, int Ambiente, int Numero) = 0;
     virtual int ProximoCupomEstacao(int Estacao, int Incremento) = 0;
+    // Batch numbers (lotes) of the electronic documents. SEFAZ asks only that
+    // the sender choose them, with no rule of sequence, and each send takes
+    // one: a number comes from a database sequence of the document kind,
+    // shared by every company, plus the company's own row of tbl_sequencias,
+    // which holds how far above the sequence its numbers run. Taking one
+    // writes no row and waits for no other station, so it needs no commit of
+    // its own and any transaction will do (a read-only one too); the number
+    // is never given back, whatever becomes of the transaction. A company's
+    // numbers only grow, one by one while it alone sends. Empresa null or
+    // empty: company "1". Incremento 0 reads the number the company's next
+    // one follows (its last while it alone sends). Definir makes Numero that
+    // number (0 or less only reads) and writes the row in the caller's
+    // transaction.
     virtual int ProximoLoteNFe(const QVariant& Empresa, int Incremento) = 0;
     virtual int ProximoLoteNFCe(const QVariant& Empresa, int Incremento) = 0;
     virtual int ProximoLoteMDFe(const QVariant& Empresa, int Incremento) = 0;

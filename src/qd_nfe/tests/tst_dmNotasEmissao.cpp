@@ -486,7 +486,30 @@ protected:
         return NaSessao(QStringLiteral("select %1 from notas where id = :id").arg(Nome),
                         {{QStringLiteral("id"), NotaID}});
     }
+    // SEFAZ's authorisation of the key, protocol NProt, homologation.
+    static QString Protocolo(const QString& Chave, const char* NProt) {
+        return QStringLiteral("<protNFe versao=\"4.00\"><infProt><tpAmb>2</tpAmb><chNFe>%1</chNFe>"
+                              "<nProt>%2</nProt><cStat>100</cStat></infProt></protNFe>")
+            .arg(Chave, QLatin1String(NProt));
+    }
 };
+
+// The authorised note keeps no auxiliary text of the attempt, and none is
+// written where there was none (an empty one is a blob of its own).
+TEST_F(TGravacaoEmissaoTest, StoredAuthorisationLeavesNoAuxiliaryText) {
+    const QString chave = sf::Chave(1235);
+    const QString protocolo = Protocolo(chave, "135260000000078");
+    NovaNota({{QStringLiteral("astatus"), QStringLiteral("V")}});
+    for (const char* antes : {"'<aux/>'", "null"}) {
+        SCOPED_TRACE(antes);
+        ExecutarNaSessao(QStringLiteral("update notas set xml_aux = %1").arg(QLatin1String(antes)));
+        Notas.GravarEmissaoAutorizada(NotaID, {8, QStringLiteral("351000000078"), chave, QStringLiteral("<NFe/>"),
+                                               QStringLiteral("E")},
+                                      QStringLiteral("135260000000078"), protocolo);
+        EXPECT_EQ(Coluna(QStringLiteral("iif(xml_aux is null, 'nula', 'gravada')")), QStringLiteral("nula"));
+        EXPECT_EQ(Coluna(QStringLiteral("astatus")), QStringLiteral("E"));
+    }
+}
 
 TEST_F(TGravacaoEmissaoTest, FailedStorageUndoesTheSendAndLogsTheWholeCorrection) {
     const QString chave = sf::Chave(1234);
@@ -494,10 +517,7 @@ TEST_F(TGravacaoEmissaoTest, FailedStorageUndoesTheSendAndLogsTheWholeCorrection
                             "<NFe xmlns=\"http://www.portalfiscal.inf.br/nfe\"><infNFe Id=\"NFe%1\"/>"
                             "</NFe>")
                             .arg(chave);
-    const QString protocolo = QStringLiteral(
-                                  "<protNFe versao=\"4.00\"><infProt><tpAmb>2</tpAmb><chNFe>%1</chNFe>"
-                                  "<nProt>135260000000077</nProt><cStat>100</cStat></infProt></protNFe>")
-                                  .arg(chave);
+    const QString protocolo = Protocolo(chave, "135260000000077");
     const struct {
         const char* Caso;
         QString Status;

@@ -9,6 +9,7 @@
 #include <dmConsulta.h>
 #include <uEmpresaAtual.h>
 #include <uNFeProxy.h>
+#include <uNFe_Util.h>
 
 #include <QString>
 #include <QStringList>
@@ -227,6 +228,38 @@ TEST_F(TProxyTest, CertificateFailureKeepsItsMessageAndNeverThePassword) {
     });
 }
 
+// The emission gives the note's tree and no text: the text comes back
+// signed, and a failure before the signing still shows the note's text.
+TEST_F(TProxyTest, ATreeWithoutTextComesBackSignedOrInTheFailure) {
+    Iniciar();
+    Parametros = {0, 25};
+    const auto nota = CarregarXml(sf::Nota(1));
+    TnfeRetornoEnvio retorno;
+    QString xml;
+    EXPECT_EQ(TNfeProxy::EnviarNFe(Controlador, sf::Chave(1), xml, NumeroLote, retorno, Ambiente, nota.get()), 0);
+    EXPECT_TRUE(xml.contains(QStringLiteral("<Signature"))) << xml.left(300).toStdString();
+
+    EsquecerSenhaCertificado();
+    DefinirPedidoSenhaCertificado([](const QString&, QString& Resposta) {
+        Resposta = QStringLiteral("senha-errada");
+        return true;
+    });
+    const auto outra = CarregarXml(sf::Nota(2));
+    xml.clear();
+    try {
+        TNfeProxy::EnviarNFe(Controlador, sf::Chave(2), xml, NumeroLote, retorno, Ambiente, outra.get());
+        ADD_FAILURE() << "no exception";
+    } catch (const ENfeRejeitadaException& e) {
+        EXPECT_TRUE(e.Xml().contains(QStringLiteral("<infNFe"))) << e.Xml().left(300).toStdString();
+        EXPECT_EQ(e.Xml(), QString::fromUtf8(outra->Xml()));
+    }
+    EsquecerSenhaCertificado();
+    DefinirPedidoSenhaCertificado([](const QString&, QString& Resposta) {
+        Resposta = sf::Senha;
+        return true;
+    });
+}
+
 // A copy of the template database as the process-wide connection, for the
 // batch numbering.
 class TBancoLote : public QdFixtureBanco {
@@ -243,12 +276,16 @@ public:
         FConexao.reset();
     }
     void TestBody() override {}
+    using QdFixtureBanco::Consultar;
 
 private:
     std::unique_ptr<TConnection> FConexao;
 };
 
-TEST_F(TProxyTest, BatchNumbersAreConsecutiveEvenWhenASendFails) {
+// A failed send uses its number up; the next comes in the note's own
+// transaction, which the caller may still roll back: nothing is written for
+// the numbers and none comes back.
+TEST_F(TProxyTest, BatchNumbersAreUsedUpEvenWhenTheSendOrTheNoteFails) {
     TBancoLote banco;
     DefinirFonteLoteNFe({});
     Iniciar();
@@ -257,10 +294,16 @@ TEST_F(TProxyTest, BatchNumbersAreConsecutiveEvenWhenASendFails) {
     EXPECT_THROW(Enviar(10, retorno), ENfeRejeitadaException);
     const int primeiro = NumeroLote;
     EXPECT_GT(primeiro, 0);
-    EXPECT_EQ(Enviar(1, retorno), 0);
+    const IConnectionSessionPtr nota = Connection->NovaSessao();
+    nota->StartTransaction();
+    Xml = sf::Nota(1);
+    EXPECT_EQ(TNfeProxy::EnviarNFe(Controlador, sf::Chave(1), Xml, NumeroLote, retorno, Ambiente, nullptr,
+                                   nota->Contexto()),
+              0);
     EXPECT_EQ(NumeroLote, primeiro + 1);
-    // Taken in a transaction of its own, committed before the send.
+    nota->Rollback();
     EXPECT_EQ(TNfeProxy::ProximoNumeroLote(), primeiro + 2);
+    EXPECT_EQ(banco.Consultar(QStringLiteral("select count(*) from tbl_sequencias")).at(0).at(0).toInt(), 0);
     EXPECT_FALSE(ArquivoXml(QStringLiteral("-%1-env-lot.xml").arg(primeiro + 1, 15, 10, QLatin1Char('0'))).isEmpty());
 }
 

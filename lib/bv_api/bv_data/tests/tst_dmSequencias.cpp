@@ -294,24 +294,51 @@ TEST_F(DmSequencias, CupomEstacaoCountsPerStation) {
     }
 }
 
-TEST_F(DmSequencias, LotesArePerCompanyAndNullMeansTheFirst) {
+// A company's batch numbers run its row's value above the kind's shared
+// sequence: an older database's rows, which held the last numbers, go on from
+// them, and taking a number writes no row.
+TEST_F(DmSequencias, LotesRunAboveTheCompanyRowAndEachKindHasItsOwnSequence) {
+    Executar(QStringLiteral("insert into tbl_sequencias (acodempresa, nome, valor) values ('2', 'ult_num_lote_nfe', 500)"));
     EXPECT_EQ(FSeq->ProximoLoteNFe(QVariant(), 1), 1);
-    EXPECT_EQ(FSeq->ProximoLoteNFe(QStringLiteral(""), 1), 2);
-    EXPECT_EQ(FSeq->ProximoLoteNFe(QStringLiteral("2"), 1), 1);
+    EXPECT_EQ(FSeq->ProximoLoteNFe(QStringLiteral(""), 1), 2) << "null and empty are company 1";
+    EXPECT_EQ(FSeq->ProximoLoteNFe(QStringLiteral("2"), 1), 503);
+    EXPECT_EQ(FSeq->ProximoLoteNFe(QStringLiteral("1"), 1), 4) << "a company's numbers grow, not one by one "
+                                                                 "while another sends too";
+    EXPECT_EQ(FSeq->ProximoLoteNFe(QStringLiteral("2"), 0), 504) << "0 reads what the next one follows";
     EXPECT_EQ(FSeq->ProximoLoteNFCe(QStringLiteral("2"), 1), 1) << "each document kind has its own sequence";
-    EXPECT_EQ(FSeq->DefinirLoteMDFe(QStringLiteral("2"), 0), 0) << "0 only reads (and creates) the sequence";
+    EXPECT_EQ(FSeq->DefinirLoteMDFe(QStringLiteral("2"), 0), 0) << "0 only reads";
     EXPECT_EQ(FSeq->DefinirLoteMDFe(QStringLiteral("2"), 70), 70);
+    EXPECT_EQ(FSeq->ProximoLoteMDFe(QStringLiteral("2"), 0), 70) << "what was set reads back";
     EXPECT_EQ(FSeq->ProximoLoteMDFe(QStringLiteral("2"), 1), 71);
+    EXPECT_EQ(FSeq->ProximoLoteMDFe(QStringLiteral("1"), 1), 2) << "setting one company moves no other";
     EXPECT_EQ(FSeq->DefinirLoteNFCe(QVariant(), 5), 5);
+    EXPECT_EQ(FSeq->ProximoLoteNFCe(QVariant(), 1), 6);
     EXPECT_EQ(FSeq->ProximoValorSequencia(QStringLiteral("motivos_devolucoes"), QStringLiteral("1"), 1), 1);
     FSessao->Commit();
     const auto linhas = Consultar(QStringLiteral(
         "select trim(acodempresa) || ':' || nome || '=' || valor from tbl_sequencias order by acodempresa, nome"));
     QStringList vistos;
     for (const auto& l : linhas) vistos << l[0].toString();
-    EXPECT_EQ(vistos, QStringList({QStringLiteral("1:motivos_devolucoes=1"), QStringLiteral("1:ult_num_lote_nfce=5"),
-                                   QStringLiteral("1:ult_num_lote_nfe=2"), QStringLiteral("2:ult_num_lote_mdfe=71"),
-                                   QStringLiteral("2:ult_num_lote_nfce=1"), QStringLiteral("2:ult_num_lote_nfe=1")}));
+    EXPECT_EQ(vistos, QStringList({QStringLiteral("1:motivos_devolucoes=1"), QStringLiteral("1:ult_num_lote_nfce=4"),
+                                   QStringLiteral("2:ult_num_lote_mdfe=70"), QStringLiteral("2:ult_num_lote_nfe=500")}));
+}
+
+// Two stations sending at once: the second waits for nothing (nowait), its
+// transaction may be read-only and keep an undo log, and neither the numbers
+// nor a rolled-back one come back.
+TEST_F(DmSequencias, LotesOfStationsSendingAtOnceDifferAndNoneComesBack) {
+    const int primeiro = FSeq->ProximoLoteNFe(QVariant(), 1);
+    auto outra = NovaConexao();
+    auto sessao = outra->NovaSessao(QStringLiteral("read\nread_committed\nrec_version\nnowait"));
+    sessao->StartTransaction();
+    auto seq = TSequencias::CreateComTransacao(sessao->GetDatabase(), sessao->GetTransaction());
+    EXPECT_EQ(seq->ProximoLoteNFe(QVariant(), 1), primeiro + 1);
+    FSessao->Rollback();
+    FSessao->StartTransaction();
+    EXPECT_EQ(FSeq->ProximoLoteNFe(QVariant(), 1), primeiro + 2);
+    sessao->Rollback();
+    EXPECT_EQ(seq->ProximoLoteNFe(QVariant(), 0), primeiro + 2);
+    EXPECT_EQ(Valor(QStringLiteral("select count(*) from tbl_sequencias")), QVariant(0));
 }
 
 // The engine keeps a rolled-back change only through the undo log; a counter
@@ -329,7 +356,6 @@ TEST_F(DmSequencias, CountersChangeOnlyInATransactionWithoutUndoLog) {
         [&] { seq->DevolverNumero(QStringLiteral("ult_nota"), 0, 1); },
         [&] { seq->ProximoNumeroNFe(1, 1, 1); },
         [&] { seq->DefinirNumeroPorModelo(QStringLiteral("65"), 1, 3); },
-        [&] { seq->ProximoLoteNFe(QVariant(), 1); },
         [&] { TSequencias::Create()->ProximoNumero(QStringLiteral("ult_nota"), 1); },
     };
     for (size_t i = 0; i < std::size(operacoes); ++i) {
