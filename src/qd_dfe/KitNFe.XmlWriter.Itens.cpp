@@ -8,6 +8,8 @@
 #include <SysUtils.h>
 #include <ztFunc.h>
 
+#include <charconv>
+
 namespace KitNFe_XmlWriter_Itens_impl {
 
 using namespace KitNFe_XmlWriter_Comum;
@@ -27,22 +29,30 @@ decltype(auto) ComoValor(const T& Valor) {
         return QVariant::fromValue(Valor);
 }
 
+// A tag's name or ID, a literal whose length is known where it is written
+// (an item has dozens of fields: no strlen for each).
+struct TLiteral {
+    template <size_t N>
+    constexpr TLiteral(const char (&Texto)[N]) : Vista(Texto, N - 1) {}
+    QLatin1StringView Vista;
+};
+
 // One group element and the fields added to it, in the order added.
 struct TGrupo {
     TGrupo(TNFeXmlWriter& W, const QString& Nome) : Writer(W), Elemento(W.CriarElemento(Nome)) {}
 
     template <class T>
-    void Campo(TKitTipoCampo Tipo, const char* ID, const char* TAG, int Min, int Max, int Ocorrencias, const T& Valor,
+    void Campo(TKitTipoCampo Tipo, TLiteral ID, TLiteral TAG, int Min, int Max, int Ocorrencias, const T& Valor,
                const QString& Descricao = QString()) {
-        Elemento.AppendChild(Writer.AdicionarCampo(Tipo, QLatin1StringView(ID), QLatin1StringView(TAG), Min, Max,
-                                                   Ocorrencias, ComoValor(Valor), Descricao));
+        Elemento.AppendChild(
+            Writer.AdicionarCampo(Tipo, ID.Vista, TAG.Vista, Min, Max, Ocorrencias, ComoValor(Valor), Descricao));
     }
     void Anexar(TKitXmlElement Filho) { Elemento.AppendChild(Filho); }
     void Anexar(const TKitXmlElementos& Filhos) {
         for (const TKitXmlElement& f : Filhos) Elemento.AppendChild(f);
     }
-    void Alertar(const char* ID, const char* TAG, const QString& Mensagem, const QString& Descricao) {
-        Writer.RegistrarAlerta(QString::fromLatin1(ID), QString::fromLatin1(TAG), Mensagem, Descricao);
+    void Alertar(TLiteral ID, TLiteral TAG, const QString& Mensagem, const QString& Descricao) {
+        Writer.RegistrarAlerta(ID.Vista.toString(), TAG.Vista.toString(), Mensagem, Descricao);
     }
 
     TNFeXmlWriter& Writer;
@@ -110,16 +120,17 @@ QString SemGTIN() { return QStringLiteral("SEM GTIN"); }
 // From layout 4.00 an empty barcode of a note issued after 1 December 2018
 // is written "SEM GTIN".
 QString CodigoBarras(const QString& Valor, const TNFe& NFe) {
-    if (DesdeVersao(NFe.infNFe.versao, 4.00) && Valor.trimmed().isEmpty() && NFe.ide.dhEmi > EncodeDate(2018, 12, 1))
+    if (DesdeVersao(NFe.infNFe.versao, 4.00) && QStringView(Valor).trimmed().isEmpty() &&
+        NFe.ide.dhEmi > EncodeDate(2018, 12, 1))
         return SemGTIN();
     return Valor;
 }
 
-void CampoGTIN(TGrupo& G, const char* ID, const char* TAG, const QString& Valor, const QString& Descricao) {
+void CampoGTIN(TGrupo& G, TLiteral ID, TLiteral TAG, const QString& Valor, const QString& Descricao) {
     G.Campo(tcTexto, ID, TAG, 0, 14, 1, Valor, Descricao);
-    const QString codigo = Valor.trimmed();
-    if (codigo.isEmpty() || codigo == SemGTIN()) return;
-    const QString erro = ErroGTIN(codigo);
+    const QStringView aparado = QStringView(Valor).trimmed();
+    if (aparado.isEmpty() || aparado == SemGTIN()) return;
+    const QString erro = ErroGTIN(aparado.toString());
     if (!erro.isEmpty()) G.Alertar(ID, TAG, erro, Descricao);
 }
 
@@ -132,7 +143,7 @@ QString DescricaoProduto(const TProd& Prod, const TNFe& NFe) {
 
 // ---- Repeated groups of prod
 
-void AlertarSeInvalido(TGrupo& G, bool Valido, const char* ID, const char* TAG, const QString& Descricao) {
+void AlertarSeInvalido(TGrupo& G, bool Valido, TLiteral ID, TLiteral TAG, const QString& Descricao) {
     if (!Valido) G.Alertar(ID, TAG, MsgConteudoInvalido(), Descricao);
 }
 
@@ -149,7 +160,7 @@ TKitXmlElementos GerarNVE(TNFeXmlWriter& W, const TProd& Prod) {
     return r;
 }
 
-void CampoDrawback(TGrupo& G, const char* ID, const QString& nDraw) {
+void CampoDrawback(TGrupo& G, TLiteral ID, const QString& nDraw) {
     G.Campo(tcTexto, ID, "nDraw", 9, 20, 0, nDraw, DescDrawback());
     if (!nDraw.trimmed().isEmpty())
         AlertarSeInvalido(G, ValidarNumeroDrawback(nDraw.trimmed()), ID, "nDraw", DescDrawback());
@@ -343,7 +354,7 @@ bool FormaAtualComb(const TComb& Comb, double Versao) {
 
 // Liquefied petroleum gas: a share of exactly 100% is written with two places,
 // any other share is required with four.
-void CampoPercentualGLP(TGrupo& G, const char* ID, const char* TAG, Currency Valor, const QString& Descricao) {
+void CampoPercentualGLP(TGrupo& G, TLiteral ID, TLiteral TAG, Currency Valor, const QString& Descricao) {
     if (Valor == Currency(100))
         G.Campo(tcDecimal2, ID, TAG, 1, 7, 0, Valor, Descricao);
     else
@@ -362,7 +373,9 @@ TKitXmlElementos TNFeXmlWriter::GerarDet() {
     for (int i = 0; i < itens.Count(); ++i) {
         const TDetCollectionItem& item = itens[i];
         impl::TGrupo det(*this, QStringLiteral("det"));
-        det.Elemento.SetAttribute(QStringLiteral("nItem"), QString::number(item.prod.nItem));
+        char numero[16];
+        const char* fim = std::to_chars(numero, numero + sizeof numero, item.prod.nItem).ptr;
+        det.Elemento.SetAttribute(QLatin1StringView("nItem"), QLatin1StringView(numero, fim));
         det.Anexar(GerarProd(item));
         det.Anexar(GerarImposto(item));
         if (item.pDevol > 0) det.Anexar(GerarImpostoDevol(item));
@@ -507,13 +520,15 @@ TKitXmlElement TNFeXmlWriter::GerarVeicProd(const TDetCollectionItem& Item) {
     g.Campo(tcTexto, "J04", "cCor", 1, 4, 1, veic.cCor, QStringLiteral("Cor do Veículo"));
     g.Campo(tcTexto, "J05", "xCor", 1, 40, 1, veic.xCor, QStringLiteral("Descrição da Cor"));
     g.Campo(tcTexto, "J06", "pot", 1, 4, 1, veic.pot, QStringLiteral("Potência Motor"));
-    g.Campo(tcTexto, "J07", v200 ? "cilin" : "CM3", 4, 4, 1, veic.cilin, QStringLiteral("Cilindradas"));
+    g.Campo(tcTexto, "J07", v200 ? impl::TLiteral("cilin") : impl::TLiteral("CM3"), 4, 4, 1, veic.cilin,
+            QStringLiteral("Cilindradas"));
     g.Campo(tcTexto, "J08", "pesoL", 0, 9, 1, veic.pesoL, QStringLiteral("Peso Líquido (em kg)"));
     g.Campo(tcTexto, "J09", "pesoB", 0, 9, 1, veic.pesoB, QStringLiteral("Peso Bruto (em kg)"));
     g.Campo(tcTexto, "J10", "nSerie", 0, 9, 1, veic.nSerie, QStringLiteral("Número de série"));
     g.Campo(tcTexto, "J11", "tpComb", 1, 2, 1, veic.tpComb, QStringLiteral("Tipo de combustível"));
     g.Campo(tcTexto, "J12", "nMotor", 0, 21, 1, veic.nMotor, QStringLiteral("Número de Motor"));
-    g.Campo(tcTexto, "J13", v200 ? "CMT" : "CMKG", 9, 9, 1, veic.CMT, QStringLiteral("Capacidade Máxima de Tração"));
+    g.Campo(tcTexto, "J13", v200 ? impl::TLiteral("CMT") : impl::TLiteral("CMKG"), 9, 9, 1, veic.CMT,
+            QStringLiteral("Capacidade Máxima de Tração"));
     g.Campo(tcTexto, "J14", "dist", 0, 4, 1, veic.dist, QStringLiteral("Distância entre os eixos"));
     g.Campo(tcInteiro, "J16", "anoMod", 0, 4, 1, veic.anoMod, QStringLiteral("Ano do Modelo de Fabricação"));
     g.Campo(tcInteiro, "J17", "anoFab", 0, 4, 1, veic.anoFab, QStringLiteral("Ano de Fabricação"));
