@@ -120,8 +120,8 @@ QString SemGTIN() { return QStringLiteral("SEM GTIN"); }
 // From layout 4.00 an empty barcode of a note issued after 1 December 2018
 // is written "SEM GTIN".
 QString CodigoBarras(const QString& Valor, const TNFe& NFe) {
-    if (DesdeVersao(NFe.infNFe.versao, 4.00) && QStringView(Valor).trimmed().isEmpty() &&
-        NFe.ide.dhEmi > EncodeDate(2018, 12, 1))
+    static const TDateTime semGTINDesde = EncodeDate(2018, 12, 1);
+    if (DesdeVersao(NFe.infNFe.versao, 4.00) && QStringView(Valor).trimmed().isEmpty() && NFe.ide.dhEmi > semGTINDesde)
         return SemGTIN();
     return Valor;
 }
@@ -484,12 +484,12 @@ TKitXmlElement TNFeXmlWriter::GerarImposto(const TDetCollectionItem& Item) {
     impl::TGrupo g(*this, QStringLiteral("imposto"));
     g.Campo(tcDecimal2, "M02", "vTotTrib", 1, 15, 0, imposto.vTotTrib,
             QStringLiteral("Valor Aproximado Total de Tributos"));
-    // Credit and debit notes carry no classic taxes.
-    const QString finNFe = finNFeToStr(FNFe.ide.finNFe);
-    if (finNFe != u"5" && finNFe != u"6") {
+    // Credit and debit notes carry no classic taxes (told by the members, not
+    // their codes' texts: every item asks).
+    if (FNFe.ide.finNFe != TfinNFe::c5 && FNFe.ide.finNFe != TfinNFe::c6) {
         const TISSQN& issqn = imposto.ISSQN;
-        const bool servico = !cSitTribToStr(issqn.cSitTrib).isEmpty() ||
-                             (impl::AcimaDaVersao(versao, 3.00) && !issqn.cListServ.isEmpty());
+        const bool comSituacao = issqn.cSitTrib >= TcSitTrib::cN && issqn.cSitTrib <= TcSitTrib::cI;
+        const bool servico = comSituacao || (impl::AcimaDaVersao(versao, 3.00) && !issqn.cListServ.isEmpty());
         if (servico) {
             if (impl::DesdeVersao(versao, 3.00)) g.Anexar(GerarIPI(Item));
             g.Anexar(GerarISSQN(Item));
