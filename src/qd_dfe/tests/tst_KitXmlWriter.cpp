@@ -12,6 +12,7 @@
 #include <cmath>
 #include <functional>
 #include <iomanip>
+#include <limits>
 #include <vector>
 
 namespace tst_KitXmlWriter_impl {
@@ -301,6 +302,44 @@ TEST(TKitXmlWriter, AdicionarCampoRoundsExtraPlacesHalfAwayFromZeroAndAlerts) {
          "<x>0.3333333333</x>",
          {QStringLiteral("Numero máximo de casas decimais permitidas 10 [0,333333333333333]")}},
     });
+}
+
+// An amount is written from its integer units; the text must be what the
+// run-time library's fixed format writes of it (half away from zero), but
+// for the sign of an amount that rounds to zero, which the layouts don't take.
+TEST(TKitXmlWriter, AdicionarCampoWritesEveryAmountAsTheRuntimeLibraryFormatsIt) {
+    std::vector<qint64> unidades = {0, 1, 5, 49, 50, 5000, 9999, 10000, 99995, 123456, -5, -50, -49, -99995};
+    unidades.push_back(std::numeric_limits<qint64>::max());
+    unidades.push_back(std::numeric_limits<qint64>::min() + 1);
+    quint64 estado = 0x9E3779B97F4A7C15ull;
+    const auto proximo = [&] {
+        estado ^= estado << 13;
+        estado ^= estado >> 7;
+        estado ^= estado << 17;
+        return estado;
+    };
+    // Every length from one digit to nineteen, either sign.
+    for (int i = 0; i < 3000; ++i) {
+        const quint64 limite = quint64(std::pow(10.0, int(proximo() % 19) + 1));
+        const qint64 u = qint64(proximo() % limite);
+        unidades.push_back(proximo() % 2 ? -u : u);
+    }
+    const struct {
+        TKitTipoCampo Tipo;
+        int Casas;
+    } tipos[] = {{tcDecimal2, 2}, {tcDecimal3, 3}, {tcDecimal4, 4}, {tcDecimal6, 6}, {tcDecimal10, 10}};
+    for (const qint64 u : unidades) {
+        const Currency valor = Currency::FromUnits(u);
+        for (const auto& t : tipos) {
+            TWriterTeste w;
+            const TKitXmlElement e = w.AdicionarCampo(t.Tipo, QStringLiteral("X01"), QStringLiteral("x"), 1, 40, 1,
+                                                      valor, QStringLiteral("Campo"));
+            QString texto = CurrToStrF(valor, ffFixed, t.Casas).replace(u',', u'.');
+            if (texto.startsWith(u'-') && texto.count(u'0') == texto.size() - 2) texto.remove(0, 1);
+            ASSERT_EQ(Xml(e), QStringLiteral("<x>") + texto + QStringLiteral("</x>"))
+                << u << " with " << t.Casas << " places";
+        }
+    }
 }
 
 // A double of few places is written from the integer of its digits, any
