@@ -118,11 +118,13 @@ QString ErroGTIN(const QString& Codigo) {
 QString SemGTIN() { return QStringLiteral("SEM GTIN"); }
 
 // From layout 4.00 an empty barcode of a note issued after 1 December 2018
-// is written "SEM GTIN".
-QString CodigoBarras(const QString& Valor, const TNFe& NFe) {
+// is written "SEM GTIN". Handed out by reference, the value or a literal's
+// text (which counts no references): no copy per item.
+const QString& CodigoBarras(const QString& Valor, const TNFe& NFe) {
     static const TDateTime semGTINDesde = EncodeDate(2018, 12, 1);
+    static const QString semGTIN = SemGTIN();
     if (DesdeVersao(NFe.infNFe.versao, 4.00) && QStringView(Valor).trimmed().isEmpty() && NFe.ide.dhEmi > semGTINDesde)
-        return SemGTIN();
+        return semGTIN;
     return Valor;
 }
 
@@ -134,11 +136,19 @@ void CampoGTIN(TGrupo& G, TLiteral ID, TLiteral TAG, const QString& Valor, const
     if (!erro.isEmpty()) G.Alertar(ID, TAG, erro, Descricao);
 }
 
-// SEFAZ rejects an NFC-e in homologation unless its first item says so.
-QString DescricaoProduto(const TProd& Prod, const TNFe& NFe) {
-    if (Prod.nItem == 1 && NFe.ide.mod == 65 && NFe.ide.tpAmb == taHomologacao)
-        return QStringLiteral("NOTA FISCAL EMITIDA EM AMBIENTE DE HOMOLOGACAO - SEM VALOR FISCAL");
+// SEFAZ rejects an NFC-e in homologation unless its first item says so. By
+// reference, as CodigoBarras.
+const QString& DescricaoProduto(const TProd& Prod, const TNFe& NFe) {
+    static const QString homologacao =
+        QStringLiteral("NOTA FISCAL EMITIDA EM AMBIENTE DE HOMOLOGACAO - SEM VALOR FISCAL");
+    if (Prod.nItem == 1 && NFe.ide.mod == 65 && NFe.ide.tpAmb == taHomologacao) return homologacao;
     return Prod.xProd;
+}
+
+// The model keeps what was written; most often it is the model's own text,
+// which needs no assignment (and no count of its references).
+void Manter(QString& Modelo, const QString& Escrito) {
+    if (Modelo.constData() != Escrito.constData() || Modelo.size() != Escrito.size()) Modelo = Escrito;
 }
 
 // ---- Repeated groups of prod
@@ -398,13 +408,15 @@ TKitXmlElement TNFeXmlWriter::GerarProd(const TDetCollectionItem& Item) {
     const double versao = FNFe.infNFe.versao;
     const bool v200 = impl::DesdeVersao(versao, 2.00);
     const bool v400 = impl::DesdeVersao(versao, 4.00);
-    const QString cEAN = impl::CodigoBarras(prod.cEAN, FNFe);
-    const QString cEANTrib = impl::CodigoBarras(prod.cEANTrib, FNFe);
-    const QString xProd = impl::DescricaoProduto(prod, FNFe);
+    const QString& cEAN = impl::CodigoBarras(prod.cEAN, FNFe);
+    const QString& cEANTrib = impl::CodigoBarras(prod.cEANTrib, FNFe);
+    const QString& xProd = impl::DescricaoProduto(prod, FNFe);
+    // The item written is the model's own (or none): these assign each field
+    // its own value or a literal's, which leaves the references above good.
     if (TDetCollectionItem* doModelo = impl::ItemDoModelo(FNFe, Item)) {
-        doModelo->prod.cEAN = cEAN;
-        doModelo->prod.cEANTrib = cEANTrib;
-        doModelo->prod.xProd = xProd;
+        impl::Manter(doModelo->prod.cEAN, cEAN);
+        impl::Manter(doModelo->prod.cEANTrib, cEANTrib);
+        impl::Manter(doModelo->prod.xProd, xProd);
     }
 
     impl::TGrupo g(*this, QStringLiteral("prod"));
