@@ -54,7 +54,20 @@ void ConferirCasos(std::initializer_list<TCasoCampo> Casos,
 }
 
 QVariant Moeda(double Valor) { return QVariant::fromValue(Currency(Valor)); }
+
 QVariant Data(TDateTime Valor) { return QVariant::fromValue(Valor); }
+
+// A fixed sequence of numbers spread over 64 bits (xorshift), for tests that
+// sweep many values the same way each run.
+struct TSorteio {
+    quint64 Estado;
+    quint64 operator()() {
+        Estado ^= Estado << 13;
+        Estado ^= Estado >> 7;
+        Estado ^= Estado << 17;
+        return Estado;
+    }
+};
 
 // ---- Texts --------------------------------------------------------------------------
 
@@ -311,13 +324,7 @@ TEST(TKitXmlWriter, AdicionarCampoWritesEveryAmountAsTheRuntimeLibraryFormatsIt)
     std::vector<qint64> unidades = {0, 1, 5, 49, 50, 5000, 9999, 10000, 99995, 123456, -5, -50, -49, -99995};
     unidades.push_back(std::numeric_limits<qint64>::max());
     unidades.push_back(std::numeric_limits<qint64>::min() + 1);
-    quint64 estado = 0x9E3779B97F4A7C15ull;
-    const auto proximo = [&] {
-        estado ^= estado << 13;
-        estado ^= estado >> 7;
-        estado ^= estado << 17;
-        return estado;
-    };
+    TSorteio proximo{0x9E3779B97F4A7C15ull};
     // Every length from one digit to nineteen, either sign.
     for (int i = 0; i < 3000; ++i) {
         const quint64 limite = quint64(std::pow(10.0, int(proximo() % 19) + 1));
@@ -348,13 +355,7 @@ TEST(TKitXmlWriter, AdicionarCampoWritesEveryAmountAsTheRuntimeLibraryFormatsIt)
 // places, as the run-time library's fixed format writes it.
 TEST(TKitXmlWriter, AdicionarCampoWritesEveryDoubleAsReadAtFifteenDigits) {
     std::vector<double> valores = {12.35 + 3.1 * 7, 0.1 + 0.2, 1e-7, 99999999999999.9, 0.000125, 2.675};
-    quint64 estado = 0x2545F4914F6CDD1Dull;
-    const auto proximo = [&] {
-        estado ^= estado << 13;
-        estado ^= estado >> 7;
-        estado ^= estado << 17;
-        return estado;
-    };
+    TSorteio proximo{0x2545F4914F6CDD1Dull};
     for (int i = 0; i < 3000; ++i) {
         const double v = double(qint64(proximo() % 10000000000000ull)) / std::pow(10.0, int(proximo() % 13));
         const double sinal = proximo() % 2 ? -1 : 1;
