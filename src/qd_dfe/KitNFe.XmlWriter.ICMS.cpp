@@ -6,6 +6,8 @@
 #include <Currency.h>
 #include <System.h>
 
+#include <QVarLengthArray>
+
 #include <algorithm>
 #include <initializer_list>
 #include <iterator>
@@ -143,18 +145,27 @@ struct TContextoICMS {
     std::span<const TAjusteICMS> Ajustes;
 };
 
+// A tag of the dictionary, looked up where the call is compiled: every item
+// writes several, and a tag missing from the dictionary does not build.
+struct TTagDoDicionario {
+    consteval TTagDoDicionario(const char16_t* Tag) : D(nullptr) {
+        const std::u16string_view tag(Tag);
+        for (const TTagICMS& t : DicionarioICMS)
+            if (!D && t.Tag == tag) D = &t;
+        if (!D) throw "ICMS writer: tag missing from the dictionary";
+    }
+    const TTagICMS* D;
+};
+
 // TValor: QVariant, or QString for a text (no QVariant around it).
 template <class TValor>
-void CampoICMS(TContextoICMS& C, std::u16string_view Tag, const TValor& Valor, bool Obrigatorio) {
-    const TTagICMS* d = std::find_if(std::begin(DicionarioICMS), std::end(DicionarioICMS),
-                                     [Tag](const TTagICMS& t) { return t.Tag == Tag; });
-    if (d == std::end(DicionarioICMS))
-        Assert(false, QStringLiteral("ICMS writer: tag %1 missing from the dictionary").arg(Literal(Tag)));
+void CampoICMS(TContextoICMS& C, TTagDoDicionario Tag, const TValor& Valor, bool Obrigatorio) {
+    const TTagICMS* d = Tag.D;
     std::u16string_view id = d->ID, descricao = d->Descricao;
     TTipoICMS tipo = d->Tipo;
     int max = d->Max;
     for (const TAjusteICMS& a : C.Ajustes) {
-        if (a.Tag != Tag) continue;
+        if (a.Tag != d->Tag) continue;
         if (!a.ID.empty()) id = a.ID;
         if (!a.Descricao.empty()) descricao = a.Descricao;
         if (a.Tipo != tiPadrao) tipo = a.Tipo;
@@ -175,15 +186,15 @@ void CampoICMS(TContextoICMS& C, std::u16string_view Tag, const TValor& Valor, b
         default:
             break;
     }
-    C.Grupo.AppendChild(C.W.AdicionarCampo(campo, Literal(id), Literal(Tag), d->Min, max, Obrigatorio ? 1 : 0, Valor,
+    C.Grupo.AppendChild(C.W.AdicionarCampo(campo, Literal(id), Literal(d->Tag), d->Min, max, Obrigatorio ? 1 : 0, Valor,
                                            Literal(descricao)));
 }
 
-void CampoICMS(TContextoICMS& C, std::u16string_view Tag, Currency Valor, bool Obrigatorio = true) {
+void CampoICMS(TContextoICMS& C, TTagDoDicionario Tag, Currency Valor, bool Obrigatorio = true) {
     CampoICMS<Currency>(C, Tag, Valor, Obrigatorio);
 }
 
-void CampoICMS(TContextoICMS& C, std::u16string_view Tag, const QString& Valor, bool Obrigatorio = true) {
+void CampoICMS(TContextoICMS& C, TTagDoDicionario Tag, const QString& Valor, bool Obrigatorio = true) {
     CampoICMS<QString>(C, Tag, Valor, Obrigatorio);
 }
 
@@ -578,9 +589,13 @@ TKitXmlElement TNFeXmlWriter::GerarICMS(const TDetCollectionItem& Item) {
     const TICMS& icms = Item.imposto.ICMS;
     TKitXmlElement elemento = CriarElemento(QStringLiteral("ICMS"));
     const bool porCSOSN = !impl::Monofasico(icms.CST) && impl::RegimeSimples(FNFe.Emit.CRT);
-    const QString nome = porCSOSN ? QStringLiteral("ICMSSN") + CSOSNGrupoToStr(icms.CSOSN)
-                                  : QStringLiteral("ICMS") + SufixoGrupoICMS(icms.CST);
-    impl::TContextoICMS c{*this, icms, CriarElemento(nome), FNFe.infNFe.versao, {}};
+    // The group's name put together in place: every item has one.
+    const QStringView prefixo = porCSOSN ? QStringView(u"ICMSSN") : QStringView(u"ICMS");
+    const QString sufixo = porCSOSN ? CSOSNGrupoToStr(icms.CSOSN) : SufixoGrupoICMS(icms.CST);
+    QVarLengthArray<QChar, 32> nome;
+    nome.append(prefixo.data(), prefixo.size());
+    nome.append(sufixo.constData(), sufixo.size());
+    impl::TContextoICMS c{*this, icms, CriarElemento(QStringView(nome.data(), nome.size())), FNFe.infNFe.versao, {}};
     // The Simples groups 102 and 900 may leave the origin out.
     const bool origOpcional = porCSOSN && (icms.CSOSN == TCSOSNIcms::c102 || icms.CSOSN == TCSOSNIcms::c103 ||
                                            icms.CSOSN == TCSOSNIcms::c300 || icms.CSOSN == TCSOSNIcms::c400 ||

@@ -8,6 +8,8 @@
 #include <SysUtils.h>
 #include <ztFunc.h>
 
+#include <charconv>
+
 namespace KitNFe_XmlWriter_Itens_impl {
 
 using namespace KitNFe_XmlWriter_Comum;
@@ -27,22 +29,30 @@ decltype(auto) ComoValor(const T& Valor) {
         return QVariant::fromValue(Valor);
 }
 
+// A tag's name or ID, a literal whose length is known where it is written
+// (an item has dozens of fields: no strlen for each).
+struct TLiteral {
+    template <size_t N>
+    constexpr TLiteral(const char (&Texto)[N]) : Vista(Texto, N - 1) {}
+    QLatin1StringView Vista;
+};
+
 // One group element and the fields added to it, in the order added.
 struct TGrupo {
     TGrupo(TNFeXmlWriter& W, const QString& Nome) : Writer(W), Elemento(W.CriarElemento(Nome)) {}
 
     template <class T>
-    void Campo(TKitTipoCampo Tipo, const char* ID, const char* TAG, int Min, int Max, int Ocorrencias, const T& Valor,
+    void Campo(TKitTipoCampo Tipo, TLiteral ID, TLiteral TAG, int Min, int Max, int Ocorrencias, const T& Valor,
                const QString& Descricao = QString()) {
-        Elemento.AppendChild(Writer.AdicionarCampo(Tipo, QLatin1StringView(ID), QLatin1StringView(TAG), Min, Max,
-                                                   Ocorrencias, ComoValor(Valor), Descricao));
+        Elemento.AppendChild(
+            Writer.AdicionarCampo(Tipo, ID.Vista, TAG.Vista, Min, Max, Ocorrencias, ComoValor(Valor), Descricao));
     }
     void Anexar(TKitXmlElement Filho) { Elemento.AppendChild(Filho); }
     void Anexar(const TKitXmlElementos& Filhos) {
         for (const TKitXmlElement& f : Filhos) Elemento.AppendChild(f);
     }
-    void Alertar(const char* ID, const char* TAG, const QString& Mensagem, const QString& Descricao) {
-        Writer.RegistrarAlerta(QString::fromLatin1(ID), QString::fromLatin1(TAG), Mensagem, Descricao);
+    void Alertar(TLiteral ID, TLiteral TAG, const QString& Mensagem, const QString& Descricao) {
+        Writer.RegistrarAlerta(ID.Vista.toString(), TAG.Vista.toString(), Mensagem, Descricao);
     }
 
     TNFeXmlWriter& Writer;
@@ -108,31 +118,42 @@ QString ErroGTIN(const QString& Codigo) {
 QString SemGTIN() { return QStringLiteral("SEM GTIN"); }
 
 // From layout 4.00 an empty barcode of a note issued after 1 December 2018
-// is written "SEM GTIN".
-QString CodigoBarras(const QString& Valor, const TNFe& NFe) {
-    if (DesdeVersao(NFe.infNFe.versao, 4.00) && Valor.trimmed().isEmpty() && NFe.ide.dhEmi > EncodeDate(2018, 12, 1))
-        return SemGTIN();
+// is written "SEM GTIN". Handed out by reference, the value or a literal's
+// text (which counts no references): no copy per item.
+const QString& CodigoBarras(const QString& Valor, const TNFe& NFe) {
+    static const TDateTime semGTINDesde = EncodeDate(2018, 12, 1);
+    static const QString semGTIN = SemGTIN();
+    if (DesdeVersao(NFe.infNFe.versao, 4.00) && QStringView(Valor).trimmed().isEmpty() && NFe.ide.dhEmi > semGTINDesde)
+        return semGTIN;
     return Valor;
 }
 
-void CampoGTIN(TGrupo& G, const char* ID, const char* TAG, const QString& Valor, const QString& Descricao) {
+void CampoGTIN(TGrupo& G, TLiteral ID, TLiteral TAG, const QString& Valor, const QString& Descricao) {
     G.Campo(tcTexto, ID, TAG, 0, 14, 1, Valor, Descricao);
-    const QString codigo = Valor.trimmed();
-    if (codigo.isEmpty() || codigo == SemGTIN()) return;
-    const QString erro = ErroGTIN(codigo);
+    const QStringView aparado = QStringView(Valor).trimmed();
+    if (aparado.isEmpty() || aparado == SemGTIN()) return;
+    const QString erro = ErroGTIN(aparado.toString());
     if (!erro.isEmpty()) G.Alertar(ID, TAG, erro, Descricao);
 }
 
-// SEFAZ rejects an NFC-e in homologation unless its first item says so.
-QString DescricaoProduto(const TProd& Prod, const TNFe& NFe) {
-    if (Prod.nItem == 1 && NFe.ide.mod == 65 && NFe.ide.tpAmb == taHomologacao)
-        return QStringLiteral("NOTA FISCAL EMITIDA EM AMBIENTE DE HOMOLOGACAO - SEM VALOR FISCAL");
+// SEFAZ rejects an NFC-e in homologation unless its first item says so. By
+// reference, as CodigoBarras.
+const QString& DescricaoProduto(const TProd& Prod, const TNFe& NFe) {
+    static const QString homologacao =
+        QStringLiteral("NOTA FISCAL EMITIDA EM AMBIENTE DE HOMOLOGACAO - SEM VALOR FISCAL");
+    if (Prod.nItem == 1 && NFe.ide.mod == 65 && NFe.ide.tpAmb == taHomologacao) return homologacao;
     return Prod.xProd;
+}
+
+// The model keeps what was written; most often it is the model's own text,
+// which needs no assignment (and no count of its references).
+void Manter(QString& Modelo, const QString& Escrito) {
+    if (Modelo.constData() != Escrito.constData() || Modelo.size() != Escrito.size()) Modelo = Escrito;
 }
 
 // ---- Repeated groups of prod
 
-void AlertarSeInvalido(TGrupo& G, bool Valido, const char* ID, const char* TAG, const QString& Descricao) {
+void AlertarSeInvalido(TGrupo& G, bool Valido, TLiteral ID, TLiteral TAG, const QString& Descricao) {
     if (!Valido) G.Alertar(ID, TAG, MsgConteudoInvalido(), Descricao);
 }
 
@@ -149,7 +170,7 @@ TKitXmlElementos GerarNVE(TNFeXmlWriter& W, const TProd& Prod) {
     return r;
 }
 
-void CampoDrawback(TGrupo& G, const char* ID, const QString& nDraw) {
+void CampoDrawback(TGrupo& G, TLiteral ID, const QString& nDraw) {
     G.Campo(tcTexto, ID, "nDraw", 9, 20, 0, nDraw, DescDrawback());
     if (!nDraw.trimmed().isEmpty())
         AlertarSeInvalido(G, ValidarNumeroDrawback(nDraw.trimmed()), ID, "nDraw", DescDrawback());
@@ -343,7 +364,7 @@ bool FormaAtualComb(const TComb& Comb, double Versao) {
 
 // Liquefied petroleum gas: a share of exactly 100% is written with two places,
 // any other share is required with four.
-void CampoPercentualGLP(TGrupo& G, const char* ID, const char* TAG, Currency Valor, const QString& Descricao) {
+void CampoPercentualGLP(TGrupo& G, TLiteral ID, TLiteral TAG, Currency Valor, const QString& Descricao) {
     if (Valor == Currency(100))
         G.Campo(tcDecimal2, ID, TAG, 1, 7, 0, Valor, Descricao);
     else
@@ -362,7 +383,9 @@ TKitXmlElementos TNFeXmlWriter::GerarDet() {
     for (int i = 0; i < itens.Count(); ++i) {
         const TDetCollectionItem& item = itens[i];
         impl::TGrupo det(*this, QStringLiteral("det"));
-        det.Elemento.SetAttribute(QStringLiteral("nItem"), QString::number(item.prod.nItem));
+        char numero[16];
+        const char* fim = std::to_chars(numero, numero + sizeof numero, item.prod.nItem).ptr;
+        det.Elemento.SetAttribute(QLatin1StringView("nItem"), QLatin1StringView(numero, fim));
         det.Anexar(GerarProd(item));
         det.Anexar(GerarImposto(item));
         if (item.pDevol > 0) det.Anexar(GerarImpostoDevol(item));
@@ -385,13 +408,15 @@ TKitXmlElement TNFeXmlWriter::GerarProd(const TDetCollectionItem& Item) {
     const double versao = FNFe.infNFe.versao;
     const bool v200 = impl::DesdeVersao(versao, 2.00);
     const bool v400 = impl::DesdeVersao(versao, 4.00);
-    const QString cEAN = impl::CodigoBarras(prod.cEAN, FNFe);
-    const QString cEANTrib = impl::CodigoBarras(prod.cEANTrib, FNFe);
-    const QString xProd = impl::DescricaoProduto(prod, FNFe);
+    const QString& cEAN = impl::CodigoBarras(prod.cEAN, FNFe);
+    const QString& cEANTrib = impl::CodigoBarras(prod.cEANTrib, FNFe);
+    const QString& xProd = impl::DescricaoProduto(prod, FNFe);
+    // The item written is the model's own (or none): these assign each field
+    // its own value or a literal's, which leaves the references above good.
     if (TDetCollectionItem* doModelo = impl::ItemDoModelo(FNFe, Item)) {
-        doModelo->prod.cEAN = cEAN;
-        doModelo->prod.cEANTrib = cEANTrib;
-        doModelo->prod.xProd = xProd;
+        impl::Manter(doModelo->prod.cEAN, cEAN);
+        impl::Manter(doModelo->prod.cEANTrib, cEANTrib);
+        impl::Manter(doModelo->prod.xProd, xProd);
     }
 
     impl::TGrupo g(*this, QStringLiteral("prod"));
@@ -471,12 +496,12 @@ TKitXmlElement TNFeXmlWriter::GerarImposto(const TDetCollectionItem& Item) {
     impl::TGrupo g(*this, QStringLiteral("imposto"));
     g.Campo(tcDecimal2, "M02", "vTotTrib", 1, 15, 0, imposto.vTotTrib,
             QStringLiteral("Valor Aproximado Total de Tributos"));
-    // Credit and debit notes carry no classic taxes.
-    const QString finNFe = finNFeToStr(FNFe.ide.finNFe);
-    if (finNFe != u"5" && finNFe != u"6") {
+    // Credit and debit notes carry no classic taxes (told by the members, not
+    // their codes' texts: every item asks).
+    if (FNFe.ide.finNFe != TfinNFe::c5 && FNFe.ide.finNFe != TfinNFe::c6) {
         const TISSQN& issqn = imposto.ISSQN;
-        const bool servico = !cSitTribToStr(issqn.cSitTrib).isEmpty() ||
-                             (impl::AcimaDaVersao(versao, 3.00) && !issqn.cListServ.isEmpty());
+        const bool comSituacao = issqn.cSitTrib >= TcSitTrib::cN && issqn.cSitTrib <= TcSitTrib::cI;
+        const bool servico = comSituacao || (impl::AcimaDaVersao(versao, 3.00) && !issqn.cListServ.isEmpty());
         if (servico) {
             if (impl::DesdeVersao(versao, 3.00)) g.Anexar(GerarIPI(Item));
             g.Anexar(GerarISSQN(Item));
@@ -507,13 +532,15 @@ TKitXmlElement TNFeXmlWriter::GerarVeicProd(const TDetCollectionItem& Item) {
     g.Campo(tcTexto, "J04", "cCor", 1, 4, 1, veic.cCor, QStringLiteral("Cor do Veículo"));
     g.Campo(tcTexto, "J05", "xCor", 1, 40, 1, veic.xCor, QStringLiteral("Descrição da Cor"));
     g.Campo(tcTexto, "J06", "pot", 1, 4, 1, veic.pot, QStringLiteral("Potência Motor"));
-    g.Campo(tcTexto, "J07", v200 ? "cilin" : "CM3", 4, 4, 1, veic.cilin, QStringLiteral("Cilindradas"));
+    g.Campo(tcTexto, "J07", v200 ? impl::TLiteral("cilin") : impl::TLiteral("CM3"), 4, 4, 1, veic.cilin,
+            QStringLiteral("Cilindradas"));
     g.Campo(tcTexto, "J08", "pesoL", 0, 9, 1, veic.pesoL, QStringLiteral("Peso Líquido (em kg)"));
     g.Campo(tcTexto, "J09", "pesoB", 0, 9, 1, veic.pesoB, QStringLiteral("Peso Bruto (em kg)"));
     g.Campo(tcTexto, "J10", "nSerie", 0, 9, 1, veic.nSerie, QStringLiteral("Número de série"));
     g.Campo(tcTexto, "J11", "tpComb", 1, 2, 1, veic.tpComb, QStringLiteral("Tipo de combustível"));
     g.Campo(tcTexto, "J12", "nMotor", 0, 21, 1, veic.nMotor, QStringLiteral("Número de Motor"));
-    g.Campo(tcTexto, "J13", v200 ? "CMT" : "CMKG", 9, 9, 1, veic.CMT, QStringLiteral("Capacidade Máxima de Tração"));
+    g.Campo(tcTexto, "J13", v200 ? impl::TLiteral("CMT") : impl::TLiteral("CMKG"), 9, 9, 1, veic.CMT,
+            QStringLiteral("Capacidade Máxima de Tração"));
     g.Campo(tcTexto, "J14", "dist", 0, 4, 1, veic.dist, QStringLiteral("Distância entre os eixos"));
     g.Campo(tcInteiro, "J16", "anoMod", 0, 4, 1, veic.anoMod, QStringLiteral("Ano do Modelo de Fabricação"));
     g.Campo(tcInteiro, "J17", "anoFab", 0, 4, 1, veic.anoFab, QStringLiteral("Ano de Fabricação"));

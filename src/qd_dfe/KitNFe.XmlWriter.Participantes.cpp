@@ -10,6 +10,9 @@
 
 #include <QVariant>
 
+#include <algorithm>
+#include <charconv>
+#include <cstring>
 #include <utility>
 
 namespace KitNFe_XmlWriter_Participantes_impl {
@@ -25,19 +28,33 @@ QString InscricaoEstadual(const QString& IE) {
     return ie == u"ISENTO" ? ie : SomenteNumeros(ie);
 }
 
-// A field ID: a literal, or made from an address's letter and number.
+// A field ID: a literal, or made from an address's letter and number in a
+// buffer of its own (an address writes a dozen of them per note).
 struct TId {
+    TId() = default;
     TId(const char* ID) : Literal(ID) {}
-    TId(QString ID) : Feito(std::move(ID)) {}
-    QAnyStringView Ver() const { return Literal ? QAnyStringView(QLatin1StringView(Literal)) : QAnyStringView(Feito); }
+    QAnyStringView Ver() const {
+        return Literal ? QAnyStringView(QLatin1StringView(Literal)) : QAnyStringView(QLatin1StringView(Feito, Tamanho));
+    }
     QString Texto() const { return Ver().toString(); }
 
     const char* Literal = nullptr;
-    QString Feito;
+    char Feito[24];
+    qsizetype Tamanho = 0;
 };
 
+// Letra, Numero with two digits at least, then Sufixo ("C06", "E02a").
 TId IdCampo(char Letra, int Numero, const char* Sufixo = "") {
-    return TId(QString::asprintf("%c%02d%s", Letra, Numero, Sufixo));
+    TId id;
+    char* p = id.Feito;
+    char* const fim = id.Feito + sizeof id.Feito;
+    *p++ = Letra;
+    if (Numero >= 0 && Numero < 10) *p++ = '0';
+    p = std::to_chars(p, fim, Numero).ptr;
+    const size_t sufixo = std::min(std::strlen(Sufixo), size_t(fim - p));
+    std::memcpy(p, Sufixo, sufixo);
+    id.Tamanho = qsizetype(p - id.Feito) + qsizetype(sufixo);
+    return id;
 }
 
 // One group element and the fields added to it, in order. Tags are ASCII,

@@ -22,14 +22,15 @@ bool IPITributado(TCSTIPI CST) {
 }
 
 // PIS and COFINS (and their ST groups) share one scheme; only tag names, IDs
-// and descriptions differ.
+// and descriptions differ. The names are literals in tables built at compile
+// time: every item writes four of these groups.
 struct TNomesContribuicao {
-    QString Grupo;
-    QString IDvBC, DescvBC;
-    QString TagAliquota, IDAliquota, DescAliquota;
-    QString TagValor, IDValor, DescValor;
-    QString IDqBCProd, DescqBCProd, IDvAliqProd, DescvAliqProd;
-    QString IDAlerta, DescAlerta, MsgAlerta;
+    QStringView Grupo;
+    QStringView IDvBC, DescvBC;
+    QStringView TagAliquota, IDAliquota, DescAliquota;
+    QStringView TagValor, IDValor, DescValor;
+    QStringView IDqBCProd, DescqBCProd, IDvAliqProd, DescvAliqProd;
+    QStringView IDAlerta, DescAlerta, MsgAlerta;
 };
 
 struct TValoresContribuicao {
@@ -38,22 +39,27 @@ struct TValoresContribuicao {
 
 // The CST subgroups of PIS and COFINS.
 struct TSubgruposContribuicao {
-    QString Aliq, Qtde, NT, Outr, IDCST;
+    QStringView Aliq, Qtde, NT, Outr, IDCST;
 };
 
 // The closing indicator of PISST and COFINSST; Texto is empty when unset.
 struct TIndicadorSoma {
-    QString TAG, ID, Descricao, Texto;
+    QStringView TAG, ID, Descricao;
+    QString Texto;
 };
 
-QString MsgAlertaPIS() {
-    return QStringLiteral(
-        "As TAG <vBC> e <pPIS> não podem ser informadas em conjunto com as TAG <qBCProd> e <vAliqProd>");
-}
+constexpr QStringView MsgAlertaPIS =
+    u"As TAG <vBC> e <pPIS> não podem ser informadas em conjunto com as TAG <qBCProd> e <vAliqProd>";
+constexpr QStringView MsgAlertaCOFINS =
+    u"As TAG <vBC> e <pCOFINS> não podem ser informadas em conjunto com as TAG <qBCProd> e <vAliqProd>";
 
-QString MsgAlertaCOFINS() {
-    return QStringLiteral(
-        "As TAG <vBC> e <pCOFINS> não podem ser informadas em conjunto com as TAG <qBCProd> e <vAliqProd>");
+// The number of a CST code: two digits read in place (every PIS and COFINS
+// group asks), anything else as QString::toInt reads it.
+int NumeroCST(const QString& CST) {
+    const auto digito = [](QChar c) { return c.unicode() >= '0' && c.unicode() <= '9'; };
+    if (CST.size() == 2 && digito(CST[0]) && digito(CST[1]))
+        return (CST[0].unicode() - '0') * 10 + (CST[1].unicode() - '0');
+    return CST.toInt();
 }
 
 QString DescCST() { return QStringLiteral("Código da situação tributária "); }
@@ -64,7 +70,7 @@ public:
         : W(Writer), N(Nomes), V(Valores) {}
 
     TKitXmlElement Gerar(int Modelo, const QString& CST, const TSubgruposContribuicao& S) const {
-        const int cst = CST.toInt();
+        const int cst = NumeroCST(CST);
         const bool zerado = V.vBC == 0 && V.Aliquota == 0 && V.Valor == 0 && V.qBCProd == 0 && V.vAliqProd == 0;
         const bool naoTributado = cst >= 4 && cst <= 9;
         if (Modelo != 55 && zerado && !naoTributado && cst != 49 && cst != 99) return {};
@@ -116,11 +122,12 @@ private:
     Currency SomaAliquota() const { return V.vBC + V.Aliquota; }
     Currency SomaQuantidade() const { return V.qBCProd + V.vAliqProd; }
 
-    void AlertarFormas(const QString& TAG) const {
-        if (SomaAliquota() > 0 && SomaQuantidade() > 0) W.RegistrarAlerta(N.IDAlerta, TAG, N.MsgAlerta, N.DescAlerta);
+    void AlertarFormas(QStringView TAG) const {
+        if (SomaAliquota() > 0 && SomaQuantidade() > 0)
+            W.RegistrarAlerta(N.IDAlerta.toString(), TAG.toString(), N.MsgAlerta.toString(), N.DescAlerta.toString());
     }
 
-    void CampoCST(TKitXmlElement g, const QString& IDCST, const QString& CST) const {
+    void CampoCST(TKitXmlElement g, QStringView IDCST, const QString& CST) const {
         g.AppendChild(W.AdicionarCampo(tcTexto, IDCST, QStringLiteral("CST"), 2, 2, 1, CST, DescCST()));
     }
 
@@ -269,30 +276,30 @@ TKitXmlElement TNFeXmlWriter::GerarII(const TDetCollectionItem& Item) {
 TKitXmlElement TNFeXmlWriter::GerarPIS(const TDetCollectionItem& Item) {
     namespace impl = KitNFe_XmlWriter_Tributos_impl;
     const TPIS& pis = Item.imposto.PIS;
-    const impl::TNomesContribuicao nomes{
-        .Grupo = QStringLiteral("PIS"),
-        .IDvBC = QStringLiteral("Q07"),
-        .DescvBC = QStringLiteral("Valor da BC do ICMS"),
-        .TagAliquota = QStringLiteral("pPIS"),
-        .IDAliquota = QStringLiteral("Q08"),
-        .DescAliquota = QStringLiteral("Alíquota do PIS (em percentual)"),
-        .TagValor = QStringLiteral("vPIS"),
-        .IDValor = QStringLiteral("Q09"),
-        .DescValor = QStringLiteral("Valor do PIS"),
-        .IDqBCProd = QStringLiteral("Q10"),
-        .DescqBCProd = QStringLiteral("BC da CIDE"),
-        .IDvAliqProd = QStringLiteral("Q11"),
-        .DescvAliqProd = QStringLiteral("Valor da alíquota (em reais)"),
-        .IDAlerta = QStringLiteral("Q05"),
-        .DescAlerta = QStringLiteral("Grupo PIS outras operações"),
-        .MsgAlerta = impl::MsgAlertaPIS(),
+    static constexpr impl::TNomesContribuicao nomes{
+        .Grupo = u"PIS",
+        .IDvBC = u"Q07",
+        .DescvBC = u"Valor da BC do ICMS",
+        .TagAliquota = u"pPIS",
+        .IDAliquota = u"Q08",
+        .DescAliquota = u"Alíquota do PIS (em percentual)",
+        .TagValor = u"vPIS",
+        .IDValor = u"Q09",
+        .DescValor = u"Valor do PIS",
+        .IDqBCProd = u"Q10",
+        .DescqBCProd = u"BC da CIDE",
+        .IDvAliqProd = u"Q11",
+        .DescvAliqProd = u"Valor da alíquota (em reais)",
+        .IDAlerta = u"Q05",
+        .DescAlerta = u"Grupo PIS outras operações",
+        .MsgAlerta = impl::MsgAlertaPIS,
     };
-    const impl::TSubgruposContribuicao subgrupos{
-        .Aliq = QStringLiteral("PISAliq"),
-        .Qtde = QStringLiteral("PISQtde"),
-        .NT = QStringLiteral("PISNT"),
-        .Outr = QStringLiteral("PISOutr"),
-        .IDCST = QStringLiteral("Q06"),
+    static constexpr impl::TSubgruposContribuicao subgrupos{
+        .Aliq = u"PISAliq",
+        .Qtde = u"PISQtde",
+        .NT = u"PISNT",
+        .Outr = u"PISOutr",
+        .IDCST = u"Q06",
     };
     const impl::TValoresContribuicao valores{pis.vBC, pis.pPIS, pis.vPIS, pis.qBCProd, pis.vAliqProd};
     return impl::TContribuicao(*this, nomes, valores).Gerar(FNFe.ide.mod, CSTPISToStr(pis.CST), subgrupos);
@@ -301,28 +308,28 @@ TKitXmlElement TNFeXmlWriter::GerarPIS(const TDetCollectionItem& Item) {
 TKitXmlElement TNFeXmlWriter::GerarPISST(const TDetCollectionItem& Item) {
     namespace impl = KitNFe_XmlWriter_Tributos_impl;
     const TPISST& st = Item.imposto.PISST;
-    const impl::TNomesContribuicao nomes{
-        .Grupo = QStringLiteral("PISST"),
-        .IDvBC = QStringLiteral("R02"),
-        .DescvBC = QStringLiteral("Valor da BC do ICMS"),
-        .TagAliquota = QStringLiteral("pPIS"),
-        .IDAliquota = QStringLiteral("R03"),
-        .DescAliquota = QStringLiteral("Alíquota do PIS (em percentual)"),
-        .TagValor = QStringLiteral("vPIS"),
-        .IDValor = QStringLiteral("R06"),
-        .DescValor = QStringLiteral("Valor do PIS"),
-        .IDqBCProd = QStringLiteral("R04"),
-        .DescqBCProd = QStringLiteral("BC da CIDE"),
-        .IDvAliqProd = QStringLiteral("R05"),
-        .DescvAliqProd = QStringLiteral("Valor da alíquota (em reais)"),
-        .IDAlerta = QStringLiteral("R01"),
-        .DescAlerta = QStringLiteral("Grupo PIS outras operações"),
-        .MsgAlerta = impl::MsgAlertaPIS(),
+    static constexpr impl::TNomesContribuicao nomes{
+        .Grupo = u"PISST",
+        .IDvBC = u"R02",
+        .DescvBC = u"Valor da BC do ICMS",
+        .TagAliquota = u"pPIS",
+        .IDAliquota = u"R03",
+        .DescAliquota = u"Alíquota do PIS (em percentual)",
+        .TagValor = u"vPIS",
+        .IDValor = u"R06",
+        .DescValor = u"Valor do PIS",
+        .IDqBCProd = u"R04",
+        .DescqBCProd = u"BC da CIDE",
+        .IDvAliqProd = u"R05",
+        .DescvAliqProd = u"Valor da alíquota (em reais)",
+        .IDAlerta = u"R01",
+        .DescAlerta = u"Grupo PIS outras operações",
+        .MsgAlerta = impl::MsgAlertaPIS,
     };
     const impl::TIndicadorSoma indicador{
-        .TAG = QStringLiteral("indSomaPISST"),
-        .ID = QStringLiteral("R07"),
-        .Descricao = QStringLiteral("Indica se o valor do PIS ST compõe o valor total da NF-e"),
+        .TAG = u"indSomaPISST",
+        .ID = u"R07",
+        .Descricao = u"Indica se o valor do PIS ST compõe o valor total da NF-e",
         .Texto = indSomaPISSTToStr(st.indSomaPISST),
     };
     const impl::TValoresContribuicao valores{st.vBC, st.pPIS, st.vPIS, st.qBCProd, st.vAliqProd};
@@ -332,30 +339,30 @@ TKitXmlElement TNFeXmlWriter::GerarPISST(const TDetCollectionItem& Item) {
 TKitXmlElement TNFeXmlWriter::GerarCOFINS(const TDetCollectionItem& Item) {
     namespace impl = KitNFe_XmlWriter_Tributos_impl;
     const TCOFINS& cofins = Item.imposto.COFINS;
-    const impl::TNomesContribuicao nomes{
-        .Grupo = QStringLiteral("COFINS"),
-        .IDvBC = QStringLiteral("S07"),
-        .DescvBC = QStringLiteral("Valor da BC do ICMS"),
-        .TagAliquota = QStringLiteral("pCOFINS"),
-        .IDAliquota = QStringLiteral("S08"),
-        .DescAliquota = QStringLiteral("Alíquota da COFINS (em percentual)"),
-        .TagValor = QStringLiteral("vCOFINS"),
-        .IDValor = QStringLiteral("S11"),
-        .DescValor = QStringLiteral("Valor do COFINS"),
-        .IDqBCProd = QStringLiteral("S09"),
-        .DescqBCProd = QStringLiteral("BC da CIDE"),
-        .IDvAliqProd = QStringLiteral("S10"),
-        .DescvAliqProd = QStringLiteral("Valor da alíquota (em reais)"),
-        .IDAlerta = QStringLiteral("S05"),
-        .DescAlerta = QStringLiteral("Grupo PIS outras operações"),
-        .MsgAlerta = impl::MsgAlertaCOFINS(),
+    static constexpr impl::TNomesContribuicao nomes{
+        .Grupo = u"COFINS",
+        .IDvBC = u"S07",
+        .DescvBC = u"Valor da BC do ICMS",
+        .TagAliquota = u"pCOFINS",
+        .IDAliquota = u"S08",
+        .DescAliquota = u"Alíquota da COFINS (em percentual)",
+        .TagValor = u"vCOFINS",
+        .IDValor = u"S11",
+        .DescValor = u"Valor do COFINS",
+        .IDqBCProd = u"S09",
+        .DescqBCProd = u"BC da CIDE",
+        .IDvAliqProd = u"S10",
+        .DescvAliqProd = u"Valor da alíquota (em reais)",
+        .IDAlerta = u"S05",
+        .DescAlerta = u"Grupo PIS outras operações",
+        .MsgAlerta = impl::MsgAlertaCOFINS,
     };
-    const impl::TSubgruposContribuicao subgrupos{
-        .Aliq = QStringLiteral("COFINSAliq"),
-        .Qtde = QStringLiteral("COFINSQtde"),
-        .NT = QStringLiteral("COFINSNT"),
-        .Outr = QStringLiteral("COFINSOutr"),
-        .IDCST = QStringLiteral("S06"),
+    static constexpr impl::TSubgruposContribuicao subgrupos{
+        .Aliq = u"COFINSAliq",
+        .Qtde = u"COFINSQtde",
+        .NT = u"COFINSNT",
+        .Outr = u"COFINSOutr",
+        .IDCST = u"S06",
     };
     const impl::TValoresContribuicao valores{cofins.vBC, cofins.pCOFINS, cofins.vCOFINS, cofins.qBCProd,
                                              cofins.vAliqProd};
@@ -365,28 +372,28 @@ TKitXmlElement TNFeXmlWriter::GerarCOFINS(const TDetCollectionItem& Item) {
 TKitXmlElement TNFeXmlWriter::GerarCOFINSST(const TDetCollectionItem& Item) {
     namespace impl = KitNFe_XmlWriter_Tributos_impl;
     const TCOFINSST& st = Item.imposto.COFINSST;
-    const impl::TNomesContribuicao nomes{
-        .Grupo = QStringLiteral("COFINSST"),
-        .IDvBC = QStringLiteral("T02"),
-        .DescvBC = QStringLiteral("Valor da BC do ICMS"),
-        .TagAliquota = QStringLiteral("pCOFINS"),
-        .IDAliquota = QStringLiteral("T03"),
-        .DescAliquota = QStringLiteral("Alíquota da COFINS (em percentual)"),
-        .TagValor = QStringLiteral("vCOFINS"),
-        .IDValor = QStringLiteral("T06"),
-        .DescValor = QStringLiteral("Valor do COFINS"),
-        .IDqBCProd = QStringLiteral("T04"),
-        .DescqBCProd = QStringLiteral("BC da CIDE"),
-        .IDvAliqProd = QStringLiteral("T05"),
-        .DescvAliqProd = QStringLiteral("Valor da alíquota (em reais)"),
-        .IDAlerta = QStringLiteral("T01"),
-        .DescAlerta = QStringLiteral("Grupo de COFINS Substituição Tributária"),
-        .MsgAlerta = impl::MsgAlertaCOFINS(),
+    static constexpr impl::TNomesContribuicao nomes{
+        .Grupo = u"COFINSST",
+        .IDvBC = u"T02",
+        .DescvBC = u"Valor da BC do ICMS",
+        .TagAliquota = u"pCOFINS",
+        .IDAliquota = u"T03",
+        .DescAliquota = u"Alíquota da COFINS (em percentual)",
+        .TagValor = u"vCOFINS",
+        .IDValor = u"T06",
+        .DescValor = u"Valor do COFINS",
+        .IDqBCProd = u"T04",
+        .DescqBCProd = u"BC da CIDE",
+        .IDvAliqProd = u"T05",
+        .DescvAliqProd = u"Valor da alíquota (em reais)",
+        .IDAlerta = u"T01",
+        .DescAlerta = u"Grupo de COFINS Substituição Tributária",
+        .MsgAlerta = impl::MsgAlertaCOFINS,
     };
     const impl::TIndicadorSoma indicador{
-        .TAG = QStringLiteral("indSomaCOFINSST"),
-        .ID = QStringLiteral("T07"),
-        .Descricao = QStringLiteral("Indica se o valor da COFINS ST compõe o valor total da NF-e"),
+        .TAG = u"indSomaCOFINSST",
+        .ID = u"T07",
+        .Descricao = u"Indica se o valor da COFINS ST compõe o valor total da NF-e",
         .Texto = indSomaCOFINSSTToStr(st.indSomaCOFINSST),
     };
     const impl::TValoresContribuicao valores{st.vBC, st.pCOFINS, st.vCOFINS, st.qBCProd, st.vAliqProd};

@@ -56,6 +56,10 @@ QString KitNFe_XmlWriter_Comum::CaracteresChave(const QString& Texto) {
 }
 
 TDetCollectionItem* KitNFe_XmlWriter_Comum::ItemDoModelo(TNFe& NFe, const TDetCollectionItem& Item) {
+    // Items are numbered in order: the item's number finds it at once (a
+    // scan per item would cost a note of hundreds of items its square).
+    const int numerado = Item.prod.nItem - 1;
+    if (numerado >= 0 && numerado < NFe.det.Count() && &NFe.det[numerado] == &Item) return &NFe.det[numerado];
     for (int i = 0; i < NFe.det.Count(); ++i)
         if (&NFe.det[i] == &Item) return &NFe.det[i];
     return nullptr;

@@ -133,8 +133,9 @@ quint64 ArredondarCasas(quint64 Unidades, int Casas, bool& Resto) {
 }
 
 // Money is exact: its four places are rounded half away from zero to Casas
-// with integers alone (the most frequent value of a document). Written into a
-// buffer of its own and appended once: a note has thousands of them.
+// with integers alone (the most frequent value of a document). Written digit
+// by digit from the last place back into a buffer of its own, then appended
+// once: a note has thousands of them.
 bool FormatarMoeda(std::string& S, qint64 Unidades, int Casas, char Separador, bool SuprimirDecimais, bool& Zero) {
     const bool negativo = Unidades < 0;
     quint64 u = negativo ? 0 - quint64(Unidades) : quint64(Unidades);
@@ -143,29 +144,21 @@ bool FormatarMoeda(std::string& S, qint64 Unidades, int Casas, char Separador, b
     if (SuprimirDecimais && u % 10000 == 0) Casas = 0;
     bool casasDemais = false;
     if (Casas < 4) u = ArredondarCasas(u, Casas, casasDemais);
-    // u now counts units of the last place it holds: its digits split before those places.
+    const bool comSinal = negativo && u != 0;
+    // u now counts units of the last place it holds, min(Casas, 4) of them.
     const int digitos = std::min(Casas, 4);
-    char buf[24];
-    const int n = int(std::to_chars(buf, buf + sizeof buf, u).ptr - buf);
-    const int inteiros = n - digitos;
-    char saida[64];  // sign, 20 digits, separator, leading zeros of the fraction and up to 10 places
-    char* p = saida;
-    if (negativo && u != 0) *p++ = '-';
-    if (inteiros > 0) {
-        std::memcpy(p, buf, size_t(inteiros));
-        p += inteiros;
-    } else {
-        *p++ = '0';
-    }
-    if (Casas > 0) {
-        *p++ = Separador;
-        for (int i = inteiros; i < 0; ++i) *p++ = '0';
-        const int inicio = std::max(inteiros, 0);
-        std::memcpy(p, buf + inicio, size_t(n - inicio));
-        p += n - inicio;
-        for (int i = digitos; i < Casas; ++i) *p++ = '0';
-    }
-    S.append(saida, size_t(p - saida));
+    char saida[64];  // sign, 20 digits, separator and up to 10 places
+    char* const fim = saida + sizeof saida;
+    char* p = fim;
+    for (int i = digitos; i < Casas; ++i) *--p = '0';
+    for (int i = 0; i < digitos; ++i, u /= 10) *--p = char('0' + u % 10);
+    if (Casas > 0) *--p = Separador;
+    do {
+        *--p = char('0' + u % 10);
+        u /= 10;
+    } while (u != 0);
+    if (comSinal) *--p = '-';
+    S.append(p, size_t(fim - p));
     return casasDemais;
 }
 

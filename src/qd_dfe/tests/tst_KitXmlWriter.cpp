@@ -12,6 +12,7 @@
 #include <cmath>
 #include <functional>
 #include <iomanip>
+#include <limits>
 #include <vector>
 
 namespace tst_KitXmlWriter_impl {
@@ -53,7 +54,20 @@ void ConferirCasos(std::initializer_list<TCasoCampo> Casos,
 }
 
 QVariant Moeda(double Valor) { return QVariant::fromValue(Currency(Valor)); }
+
 QVariant Data(TDateTime Valor) { return QVariant::fromValue(Valor); }
+
+// A fixed sequence of numbers spread over 64 bits (xorshift), for tests that
+// sweep many values the same way each run.
+struct TSorteio {
+    quint64 Estado;
+    quint64 operator()() {
+        Estado ^= Estado << 13;
+        Estado ^= Estado >> 7;
+        Estado ^= Estado << 17;
+        return Estado;
+    }
+};
 
 // ---- Texts --------------------------------------------------------------------------
 
@@ -303,19 +317,45 @@ TEST(TKitXmlWriter, AdicionarCampoRoundsExtraPlacesHalfAwayFromZeroAndAlerts) {
     });
 }
 
+// An amount is written from its integer units; the text must be what the
+// run-time library's fixed format writes of it (half away from zero), but
+// for the sign of an amount that rounds to zero, which the layouts don't take.
+TEST(TKitXmlWriter, AdicionarCampoWritesEveryAmountAsTheRuntimeLibraryFormatsIt) {
+    std::vector<qint64> unidades = {0, 1, 5, 49, 50, 5000, 9999, 10000, 99995, 123456, -5, -50, -49, -99995};
+    unidades.push_back(std::numeric_limits<qint64>::max());
+    unidades.push_back(std::numeric_limits<qint64>::min() + 1);
+    TSorteio proximo{0x9E3779B97F4A7C15ull};
+    // Every length from one digit to nineteen, either sign.
+    for (int i = 0; i < 3000; ++i) {
+        const quint64 limite = quint64(std::pow(10.0, int(proximo() % 19) + 1));
+        const qint64 u = qint64(proximo() % limite);
+        unidades.push_back(proximo() % 2 ? -u : u);
+    }
+    const struct {
+        TKitTipoCampo Tipo;
+        int Casas;
+    } tipos[] = {{tcDecimal2, 2}, {tcDecimal3, 3}, {tcDecimal4, 4}, {tcDecimal6, 6}, {tcDecimal10, 10}};
+    for (const qint64 u : unidades) {
+        const Currency valor = Currency::FromUnits(u);
+        for (const auto& t : tipos) {
+            TWriterTeste w;
+            const TKitXmlElement e = w.AdicionarCampo(t.Tipo, QStringLiteral("X01"), QStringLiteral("x"), 1, 40, 1,
+                                                      valor, QStringLiteral("Campo"));
+            QString texto = CurrToStrF(valor, ffFixed, t.Casas).replace(u',', u'.');
+            if (texto.startsWith(u'-') && texto.count(u'0') == texto.size() - 2) texto.remove(0, 1);
+            ASSERT_EQ(Xml(e), QStringLiteral("<x>") + texto + QStringLiteral("</x>"))
+                << u << " with " << t.Casas << " places";
+        }
+    }
+}
+
 // A double of few places is written from the integer of its digits, any
 // other through the general conversion; either way the text must be the
 // value read at 15 digits and rounded half away from zero to the field's
 // places, as the run-time library's fixed format writes it.
 TEST(TKitXmlWriter, AdicionarCampoWritesEveryDoubleAsReadAtFifteenDigits) {
     std::vector<double> valores = {12.35 + 3.1 * 7, 0.1 + 0.2, 1e-7, 99999999999999.9, 0.000125, 2.675};
-    quint64 estado = 0x2545F4914F6CDD1Dull;
-    const auto proximo = [&] {
-        estado ^= estado << 13;
-        estado ^= estado >> 7;
-        estado ^= estado << 17;
-        return estado;
-    };
+    TSorteio proximo{0x2545F4914F6CDD1Dull};
     for (int i = 0; i < 3000; ++i) {
         const double v = double(qint64(proximo() % 10000000000000ull)) / std::pow(10.0, int(proximo() % 13));
         const double sinal = proximo() % 2 ? -1 : 1;
