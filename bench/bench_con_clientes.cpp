@@ -9,8 +9,9 @@
 // Then the first rows alone: the screen until the grid has painted its first
 // packet (the count follows off the clock, as the user sees the rows before
 // it) against the cursor's first fetch of as many rows; target <= 1.5x and
-// <= 0.3 s. The indexes' statistics are recomputed after filling, as a
-// restored database has them.
+// <= 0.3 s. Each of those rounds starts with the screen's previous result
+// released, off the clock (see SemResultado). The indexes' statistics are
+// recomputed after filling, as a restored database has them.
 #include <dmConAvanClientesModel.h>
 #include <fmConAvanClientes.h>
 
@@ -93,12 +94,22 @@ TResultado RodarCursor(Firebird::IAttachment* Anexo, const QString& Qtde, const 
                                           fbc::LerComPadrao(Anexo, Sql.toLatin1(), padrao, "CODIGO", "NOME", false));
 }
 
+// The screen keeps its result's cursor open for the rows the user scrolls to
+// next, and with it the engine's sort of every match, which fills the
+// engine's memory for temporary space: a sort run beside it spills to
+// temporary files and faults in no fresh memory (about 65 MB, some 16 000
+// page faults on 100 000 customers), so whichever side ran beside it got the
+// cheaper sort. Both sides start with nothing held, as a first search does.
+void SemResultado(TfrmConAvanClientes& Tela) { Tela.Model().GetDados().Close(); }
+
 TResultado PrimeirasTela(TfrmConAvanClientes& Tela) {
+    SemResultado(Tela);
     const double total = PesquisaTela::Cronometrar(Tela);
     return PesquisaTela::Resultado(total, PesquisaTela::LinhasDaGrade(Tela.Model().GetDados(), "codigo", "nome"));
 }
 
-TResultado PrimeirasCursor(Firebird::IAttachment* Anexo, const QString& Sql, int Linhas) {
+TResultado PrimeirasCursor(TfrmConAvanClientes& Tela, Firebird::IAttachment* Anexo, const QString& Sql, int Linhas) {
+    SemResultado(Tela);
     const QString padrao = QString::fromLatin1(Procura) + u'%';
     const fbc::TLeituraPadrao l = fbc::LerComPadrao(Anexo, Sql.toLatin1(), padrao, "CODIGO", "NOME", false, Linhas);
     return PesquisaTela::Resultado(l.Segundos, l.Linhas);
@@ -138,7 +149,7 @@ int main(int argc, char** argv) {
         std::printf("first rows on screen: %d\n\n", primeiras);
         const bool primeirasOk = BancadaTela::Comparar(
             "first rows: the customer query's first packet on screen against the cursor's first fetch", "cursor",
-            [&] { return PrimeirasCursor(bancada.Anexo(), sql, primeiras); }, "screen", [&] { return PrimeirasTela(*tela); },
+            [&] { return PrimeirasCursor(*tela, bancada.Anexo(), sql, primeiras); }, "screen", [&] { return PrimeirasTela(*tela); },
             rodadas, "target <= 1.5 and the screen within 0.3 s: the screen's first rows against the cursor's");
         resultado = ok && primeirasOk ? 0 : 1;
     }
