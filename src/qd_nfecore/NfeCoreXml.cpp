@@ -161,8 +161,24 @@ int NaSubarvore(void* Apice, xmlNodePtr No, xmlNodePtr Pai) {
     return 0;
 }
 
-// Inclusive C14N 1.0 of one subtree (the ancestors' namespaces rendered on
-// its apex, as for a same-document reference) streamed into a SHA-1.
+// Inclusive C14N 1.0 of the subtree of Apice into Saida (the ancestors'
+// namespaces rendered on its apex, as for a same-document reference).
+// libxml2 walks the whole document from its first child and asks for every
+// node whether it is in the subtree: for the SignedInfo that is the whole note
+// walked to write a few hundred bytes. Nothing before the apex in document
+// order is in the subtree, so the walk starts at the apex; the namespaces
+// and xml: attributes it inherits are looked up through its parents, which
+// stay as they are.
+int C14NDaSubarvore(xmlNodePtr Apice, xmlOutputBufferPtr Saida) {
+    xmlDocPtr doc = Apice->doc;
+    xmlNodePtr primeiro = doc->children;
+    doc->children = Apice;
+    const int escrito = xmlC14NExecute(doc, NaSubarvore, Apice, XML_C14N_1_0, nullptr, 0, Saida);
+    doc->children = primeiro;
+    return escrito;
+}
+
+// The canonical subtree of Apice streamed into a SHA-1.
 // xmlsec reaches the same octets through a node set that it searches
 // linearly for every node, which costs more than the RSA operation on a note.
 struct TResumoC14N {
@@ -179,7 +195,7 @@ struct TResumoC14N {
         if (!Ctx || EVP_DigestInit_ex(Ctx, EVP_sha1(), nullptr) != 1) return {};
         xmlOutputBufferPtr saida = xmlOutputBufferCreateIO(Escrever, nullptr, this, nullptr);
         if (!saida) return {};
-        const int escrito = xmlC14NExecute(Apice->doc, NaSubarvore, Apice, XML_C14N_1_0, nullptr, 0, saida);
+        const int escrito = C14NDaSubarvore(Apice, saida);
         if (xmlOutputBufferClose(saida) < 0 || escrito < 0) return {};
         unsigned char resumo[EVP_MAX_MD_SIZE];
         unsigned int tamanho = 0;
@@ -195,7 +211,7 @@ QByteArray AssinarSignedInfo(xmlNodePtr SignedInfo, EVP_PKEY* Chave) {
     QByteArray canonico;
     xmlOutputBufferPtr saida = xmlAllocOutputBuffer(nullptr);
     if (!saida) return {};
-    if (xmlC14NExecute(SignedInfo->doc, NaSubarvore, SignedInfo, XML_C14N_1_0, nullptr, 0, saida) >= 0)
+    if (C14NDaSubarvore(SignedInfo, saida) >= 0)
         canonico = QByteArray(reinterpret_cast<const char*>(xmlOutputBufferGetContent(saida)),
                               int(xmlOutputBufferGetSize(saida)));
     xmlOutputBufferClose(saida);
