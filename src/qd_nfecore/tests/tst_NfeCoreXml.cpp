@@ -108,8 +108,18 @@ TEST_F(TArquivoXmlTest, VerificarTellsIntactFromChangedOrUnsigned) {
 // leaves the document around it as it was.
 TEST_F(TArquivoXmlTest, ElementSignedWhereverItStandsVerifiesAndTheDocumentStaysWhole) {
     const QString nota = NotaMinima().mid(NotaMinima().indexOf(u"<NFe"));
-    const QString emVolta = QStringLiteral("<lote xmlns:q=\"urn:quindora\" xml:lang=\"pt-BR\"><q:antes>a &amp; b</q:antes>") +
-                            nota + QStringLiteral("<q:depois/></lote>");
+    const QString emVolta =
+        QStringLiteral("<lote xmlns:q=\"urn:quindora\" xml:lang=\"pt-BR\"><q:antes>a &amp; b</q:antes>") + nota +
+        QStringLiteral("<q:depois/></lote>");
+    // What canonical form escapes or drops, and namespaces changed below.
+    QString escapes = nota;
+    escapes.replace(QStringLiteral("<ide>"),
+                    QStringLiteral("<ide z=\"1\" a=\"x&amp;&lt;&gt;&quot;'&#9;&#10;&#13;\"><!-- nota --><vazio/>"
+                                   "<t>A &amp; B &lt;C&gt; \"q\" 'a'&#13;&#9;<![CDATA[a<b&c>]]></t>"
+                                   "<x xmlns=\"urn:outro\"><y xmlns=\"\"><z xmlns=\"urn:outro\"/></y></x>"
+                                   "<w xmlns=\"http://www.portalfiscal.inf.br/nfe\"/>"));
+    const QString prefixoDentro =
+        QString(nota).replace(QStringLiteral("<ide>"), QStringLiteral("<ide xmlns:p=\"urn:p\"><p:x p:a=\"1\"/>"));
     const struct {
         const char* Caso;
         QString Texto;
@@ -118,6 +128,9 @@ TEST_F(TArquivoXmlTest, ElementSignedWhereverItStandsVerifiesAndTheDocumentStays
         {"comment and instruction before the root", QStringLiteral("<!-- antes --><?qd x?>") + nota},
         {"inside a root with a prefixed namespace, xml:lang and siblings", emVolta},
         {"the same after a comment", QStringLiteral("<!-- antes -->") + emVolta},
+        {"texts and attributes to escape, a comment, namespaces changed below", escapes},
+        {"a prefix inside", prefixoDentro},
+        {"an instruction inside", QString(nota).replace(QStringLiteral("<ide>"), QStringLiteral("<ide><?qd x?>"))},
     };
     for (const auto& c : casos) {
         SCOPED_TRACE(c.Caso);
