@@ -14,7 +14,10 @@
 #include <QHash>
 #include <QMap>
 #include <QStringList>
+#include <QVarLengthArray>
 
+#include <algorithm>
+#include <cstring>
 #include <mutex>
 
 #include <libxml/c14n.h>
@@ -161,8 +164,169 @@ int NaSubarvore(void* Apice, xmlNodePtr No, xmlNodePtr Pai) {
     return 0;
 }
 
-// Inclusive C14N 1.0 of one subtree (the ancestors' namespaces rendered on
-// its apex, as for a same-document reference) streamed into a SHA-1.
+// Inclusive C14N 1.0 of the subtree of Apice into Saida (the ancestors'
+// namespaces rendered on its apex, as for a same-document reference).
+// libxml2 walks the whole document from its first child and asks for every
+// node whether it is in the subtree: for the SignedInfo that is the whole note
+// walked to write a few hundred bytes. Nothing before the apex in document
+// order is in the subtree, so the walk starts at the apex; the namespaces
+// and xml: attributes it inherits are looked up through its parents, which
+// stay as they are.
+int C14NDaSubarvore(xmlNodePtr Apice, xmlOutputBufferPtr Saida) {
+    xmlDocPtr doc = Apice->doc;
+    xmlNodePtr primeiro = doc->children;
+    doc->children = Apice;
+    const int escrito = xmlC14NExecute(doc, NaSubarvore, Apice, XML_C14N_1_0, nullptr, 0, Saida);
+    doc->children = primeiro;
+    return escrito;
+}
+
+// Inclusive C14N 1.0 of the subtree of Apice written directly, for what the
+// notes and their events are: elements and attributes in the default
+// namespace or none, texts. libxml2's form allocates two sorted lists per
+// element and a buffer per text, which made the note's digest cost half an RSA
+// signature. False (Saida then undefined) for anything else: a prefix, an
+// attribute in a namespace, one of the xml: attributes an apex inherits, an
+// entity reference or an instruction, which the caller leaves to libxml2.
+class TC14NSimples {
+public:
+    explicit TC14NSimples(QByteArray& Saida) : FSaida(Saida) {}
+
+    bool Escrever(xmlNodePtr Apice) {
+        // The default namespace in scope at the apex; prefixed declarations
+        // or xml: attributes above it would be rendered on it.
+        const xmlChar* padrao = nullptr;
+        bool achado = false;
+        for (xmlNodePtr n = Apice; n && n->type == XML_ELEMENT_NODE; n = n->parent) {
+            for (xmlNsPtr ns = n->nsDef; ns; ns = ns->next) {
+                if (ns->prefix) return false;
+                if (!achado) padrao = ns->href, achado = true;
+            }
+            if (n != Apice)
+                for (xmlAttrPtr a = n->properties; a; a = a->next)
+                    if (a->ns) return false;
+        }
+        return Elemento(Apice, Vazio(padrao) ? nullptr : padrao, nullptr);
+    }
+
+private:
+    QByteArray& FSaida;
+
+    static bool Vazio(const xmlChar* Texto) { return !Texto || !*Texto; }
+
+    // The runs that need no escape are copied whole.
+    void Normalizado(const xmlChar* Texto, bool Atributo) {
+        const char* c = reinterpret_cast<const char*>(Texto);
+        if (!c) return;
+        const char* especiais = Atributo ? "&<\"\t\n\r" : "&<>\r";
+        for (;;) {
+            const size_t corrido = std::strcspn(c, especiais);
+            FSaida.append(c, qsizetype(corrido));
+            c += corrido;
+            switch (*c) {
+                case '\0':
+                    return;
+                case '&':
+                    FSaida += "&amp;";
+                    break;
+                case '<':
+                    FSaida += "&lt;";
+                    break;
+                case '>':
+                    FSaida += "&gt;";
+                    break;
+                case '"':
+                    FSaida += "&quot;";
+                    break;
+                case '\t':
+                    FSaida += "&#x9;";
+                    break;
+                case '\n':
+                    FSaida += "&#xA;";
+                    break;
+                case '\r':
+                    FSaida += "&#xD;";
+                    break;
+            }
+            ++c;
+        }
+    }
+
+    // Padrao: the default namespace this element renders (null: none);
+    // Acima: what its output parent rendered.
+    bool Elemento(xmlNodePtr E, const xmlChar* Padrao, const xmlChar* Acima) {
+        if (E->ns && E->ns->prefix) return false;
+        FSaida += '<';
+        FSaida += reinterpret_cast<const char*>(E->name);
+        if (!xmlStrEqual(Padrao, Acima)) {
+            // libxml2 writes the name as it is, quoted.
+            if (Padrao && std::strpbrk(reinterpret_cast<const char*>(Padrao), "\"'&<\t\n\r")) return false;
+            FSaida += " xmlns=\"";
+            if (Padrao) FSaida += reinterpret_cast<const char*>(Padrao);
+            FSaida += '"';
+        }
+        QVarLengthArray<xmlAttrPtr, 8> atributos;
+        for (xmlAttrPtr a = E->properties; a; a = a->next) {
+            if (a->ns) return false;
+            atributos.append(a);
+        }
+        std::sort(atributos.begin(), atributos.end(),
+                  [](xmlAttrPtr A, xmlAttrPtr B) { return xmlStrcmp(A->name, B->name) < 0; });
+        for (xmlAttrPtr a : atributos) {
+            FSaida += ' ';
+            FSaida += reinterpret_cast<const char*>(a->name);
+            FSaida += "=\"";
+            for (xmlNodePtr t = a->children; t; t = t->next) {
+                if (t->type != XML_TEXT_NODE) return false;
+                Normalizado(t->content, true);
+            }
+            FSaida += '"';
+        }
+        FSaida += '>';
+        for (xmlNodePtr f = E->children; f; f = f->next) {
+            switch (f->type) {
+                case XML_ELEMENT_NODE: {
+                    const xmlChar* padrao = Padrao;
+                    for (xmlNsPtr ns = f->nsDef; ns; ns = ns->next) {
+                        if (ns->prefix) return false;
+                        padrao = Vazio(ns->href) ? nullptr : ns->href;
+                    }
+                    if (!Elemento(f, padrao, Padrao)) return false;
+                    break;
+                }
+                case XML_TEXT_NODE:
+                case XML_CDATA_SECTION_NODE:
+                    Normalizado(f->content, false);
+                    break;
+                case XML_COMMENT_NODE:
+                    break;
+                default:
+                    return false;
+            }
+        }
+        FSaida += "</";
+        FSaida += reinterpret_cast<const char*>(E->name);
+        FSaida += '>';
+        return true;
+    }
+};
+
+// The canonical subtree of Apice into Saida, written directly where it can be.
+bool C14N(xmlNodePtr Apice, QByteArray& Saida) {
+    Saida.clear();
+    if (TC14NSimples(Saida).Escrever(Apice)) return true;
+    Saida.clear();
+    xmlOutputBufferPtr saida = xmlAllocOutputBuffer(nullptr);
+    if (!saida) return false;
+    const bool feito = C14NDaSubarvore(Apice, saida) >= 0;
+    if (feito)
+        Saida = QByteArray(reinterpret_cast<const char*>(xmlOutputBufferGetContent(saida)),
+                           int(xmlOutputBufferGetSize(saida)));
+    xmlOutputBufferClose(saida);
+    return feito;
+}
+
+// The canonical subtree of Apice streamed into a SHA-1.
 // xmlsec reaches the same octets through a node set that it searches
 // linearly for every node, which costs more than the RSA operation on a note.
 struct TResumoC14N {
@@ -177,9 +341,19 @@ struct TResumoC14N {
     // Empty on failure.
     QByteArray Calcular() {
         if (!Ctx || EVP_DigestInit_ex(Ctx, EVP_sha1(), nullptr) != 1) return {};
+        QByteArray canonico;
+        canonico.reserve(1 << 15);
+        if (TC14NSimples(canonico).Escrever(Apice)) {
+            unsigned char resumo[EVP_MAX_MD_SIZE];
+            unsigned int tamanho = 0;
+            if (EVP_DigestUpdate(Ctx, canonico.constData(), size_t(canonico.size())) != 1 ||
+                EVP_DigestFinal_ex(Ctx, resumo, &tamanho) != 1)
+                return {};
+            return QByteArray(reinterpret_cast<const char*>(resumo), int(tamanho));
+        }
         xmlOutputBufferPtr saida = xmlOutputBufferCreateIO(Escrever, nullptr, this, nullptr);
         if (!saida) return {};
-        const int escrito = xmlC14NExecute(Apice->doc, NaSubarvore, Apice, XML_C14N_1_0, nullptr, 0, saida);
+        const int escrito = C14NDaSubarvore(Apice, saida);
         if (xmlOutputBufferClose(saida) < 0 || escrito < 0) return {};
         unsigned char resumo[EVP_MAX_MD_SIZE];
         unsigned int tamanho = 0;
@@ -193,13 +367,7 @@ QByteArray ResumoC14N(xmlNodePtr Apice) { return TResumoC14N{Apice}.Calcular(); 
 // RSA-SHA1 over the canonical SignedInfo, which is what SignatureValue holds.
 QByteArray AssinarSignedInfo(xmlNodePtr SignedInfo, EVP_PKEY* Chave) {
     QByteArray canonico;
-    xmlOutputBufferPtr saida = xmlAllocOutputBuffer(nullptr);
-    if (!saida) return {};
-    if (xmlC14NExecute(SignedInfo->doc, NaSubarvore, SignedInfo, XML_C14N_1_0, nullptr, 0, saida) >= 0)
-        canonico = QByteArray(reinterpret_cast<const char*>(xmlOutputBufferGetContent(saida)),
-                              int(xmlOutputBufferGetSize(saida)));
-    xmlOutputBufferClose(saida);
-    if (canonico.isEmpty()) return {};
+    if (!C14N(SignedInfo, canonico) || canonico.isEmpty()) return {};
     EVP_MD_CTX* ctx = EVP_MD_CTX_new();
     size_t tamanho = 0;
     QByteArray assinatura;

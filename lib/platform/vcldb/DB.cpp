@@ -646,6 +646,10 @@ void TRowStore::RevertRow(TRow* Row) {
 void TRowStore::LoadPacket(const TDataPacket& Packet) {
     Clear();
     SetDefs(Packet.FieldDefs());
+    LoadPacketRows(Packet);
+}
+
+void TRowStore::LoadPacketRows(const TDataPacket& Packet) {
     if (!Packet.d) return;
     // A packet packs its rows as its FieldDefs say, so as this store now
     // does: the rows share their blocks.
@@ -1855,8 +1859,10 @@ void TDataSet::LoadRow(QList<QVariant> Values) {
 }
 
 void TDataSet::LoadFromPacket(const TDataPacket& Packet) {
+    // The new store is made with the packet's columns: laying them out again
+    // for the rows would copy every definition a second time at each open.
     BeginLoad(Packet.FieldDefs());
-    FStore->LoadPacket(Packet);
+    FStore->LoadPacketRows(Packet);
 }
 
 void TDataSet::ReloadFromPacket(const TDataPacket& Packet) {

@@ -171,6 +171,9 @@ public:
     void Compact();
     std::vector<TRow*> LoggedRows();
     void LoadPacket(const TDataPacket& Packet);
+    // Packet's rows, with their status and original values, into this empty
+    // store whose Defs are already Packet's.
+    void LoadPacketRows(const TDataPacket& Packet);
     // Packet's rows (of the same columns) after the others, unchanged; the new rows.
     std::vector<TRow*> AppendPacket(const TDataPacket& Packet);
     TDataPacket SavePacket() const;

@@ -135,8 +135,9 @@ QStringList Tokens(const QString& S) {
 }
 }  // namespace IBQuery_impl
 
-QString GetTableNameFromSQL(const QString& SQL) {
-    const QStringList t = IBQuery_impl::Tokens(SQL);
+namespace IBQuery_impl {
+QString TableNameFromTokens(const QString& SQL) {
+    const QStringList t = Tokens(SQL);
     int depth = 0;
     for (qsizetype i = 0; i < t.size(); ++i) {
         if (t[i] == u"(") {
@@ -147,10 +148,34 @@ QString GetTableNameFromSQL(const QString& SQL) {
             if (i + 1 >= t.size()) return {};
             const QString& name = t[i + 1];
             if (name.startsWith(u'"')) return name.mid(1);
-            return IBQuery_impl::IsIdentStart(name[0]) ? name : QString();
+            return IsIdentStart(name[0]) ? name : QString();
         }
     }
     return {};
+}
+
+// What a text gives, kept a while for the thread: the data modules build
+// the same few texts at every open of every new object, and reading a
+// statement of a wide table token by token costs more than its hash.
+template <class T>
+class TLidosPorTexto {
+public:
+    template <class F>
+    const T& Obter(const QString& Texto, F Ler) {
+        if (const auto it = FLidos.constFind(Texto); it != FLidos.cend()) return *it;
+        if (FLidos.size() >= Limite) FLidos.clear();
+        return *FLidos.insert(Texto, Ler(Texto));
+    }
+
+private:
+    static constexpr qsizetype Limite = 512;
+    QHash<QString, T> FLidos;
+};
+}  // namespace IBQuery_impl
+
+QString GetTableNameFromSQL(const QString& SQL) {
+    thread_local IBQuery_impl::TLidosPorTexto<QString> lidos;
+    return lidos.Obter(SQL, IBQuery_impl::TableNameFromTokens);
 }
 
 struct TIBQuery::TResult {
@@ -213,7 +238,9 @@ QString TIBQuery::PSGetTableName() const {
 
 void TIBQuery::SQLChanged() {
     Close();
-    const QStringList names = fb::ConvertNamedParams(FSQL.Text()).Names;
+    thread_local IBQuery_impl::TLidosPorTexto<QStringList> lidos;
+    const QStringList names =
+        lidos.Obter(FSQL.Text(), [](const QString& Sql) { return fb::ConvertNamedParams(Sql).Names; });
     TParams fresh;
     for (const QString& n : names) {
         if (n.isEmpty() || fresh.FindParam(n)) continue;

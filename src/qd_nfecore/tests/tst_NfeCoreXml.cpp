@@ -102,6 +102,54 @@ TEST_F(TArquivoXmlTest, VerificarTellsIntactFromChangedOrUnsigned) {
     }
 }
 
+// The signed element's canonical form takes what it inherits from where it
+// stands (an ancestor's prefixed namespace, an xml:lang, nodes before it) as
+// xmlsec's own canonicalisation of the whole document does, and signing
+// leaves the document around it as it was.
+TEST_F(TArquivoXmlTest, ElementSignedWhereverItStandsVerifiesAndTheDocumentStaysWhole) {
+    const QString nota = NotaMinima().mid(NotaMinima().indexOf(u"<NFe"));
+    const QString emVolta =
+        QStringLiteral("<lote xmlns:q=\"urn:quindora\" xml:lang=\"pt-BR\"><q:antes>a &amp; b</q:antes>") + nota +
+        QStringLiteral("<q:depois/></lote>");
+    // What canonical form escapes or drops, and namespaces changed below.
+    QString escapes = nota;
+    escapes.replace(QStringLiteral("<ide>"),
+                    QStringLiteral("<ide z=\"1\" a=\"x&amp;&lt;&gt;&quot;'&#9;&#10;&#13;\"><!-- nota --><vazio/>"
+                                   "<t>A &amp; B &lt;C&gt; \"q\" 'a'&#13;&#9;<![CDATA[a<b&c>]]></t>"
+                                   "<x xmlns=\"urn:outro\"><y xmlns=\"\"><z xmlns=\"urn:outro\"/></y></x>"
+                                   "<w xmlns=\"http://www.portalfiscal.inf.br/nfe\"/>"));
+    const QString prefixoDentro =
+        QString(nota).replace(QStringLiteral("<ide>"), QStringLiteral("<ide xmlns:p=\"urn:p\"><p:x p:a=\"1\"/>"));
+    const struct {
+        const char* Caso;
+        QString Texto;
+    } casos[] = {
+        {"the note is the root", nota},
+        {"comment and instruction before the root", QStringLiteral("<!-- antes --><?qd x?>") + nota},
+        {"inside a root with a prefixed namespace, xml:lang and siblings", emVolta},
+        {"the same after a comment", QStringLiteral("<!-- antes -->") + emVolta},
+        {"texts and attributes to escape, a comment, namespaces changed below", escapes},
+        {"a prefix inside", prefixoDentro},
+        {"an instruction inside", QString(nota).replace(QStringLiteral("<ide>"), QStringLiteral("<ide><?qd x?>"))},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.Caso);
+        TArquivoXml xml;
+        xml.Carregar(c.Texto);
+        const QString antes = xml.ObterXml();
+        xml.Assinar(QStringLiteral("infNFe"), SerialCadeia, 1);
+        const QString assinada = xml.ObterXml();
+        EXPECT_TRUE(xml.Verificar()) << assinada.toStdString();
+        const qsizetype assinatura = assinada.indexOf(QStringLiteral("<Signature"));
+        ASSERT_GT(assinatura, 0);
+        EXPECT_EQ(assinada.left(assinatura), antes.left(assinatura));
+        EXPECT_EQ(assinada.mid(assinada.indexOf(QStringLiteral("</Signature>")) + 12), antes.mid(assinatura));
+        TArquivoXml mudada;
+        mudada.Carregar(QString(assinada).replace(QStringLiteral("VENDA"), QStringLiteral("VENDO")));
+        EXPECT_FALSE(mudada.Verificar());
+    }
+}
+
 // SEFAZ refuses whitespace between the Signature's tags, Base64 with line
 // breaks and namespace declarations it did not ask for.
 TEST_F(TArquivoXmlTest, SignatureIsCompactAndAddsNoNamespaceToTheNote) {

@@ -99,6 +99,32 @@ TEST_F(TIBQueryTest, ParamsComeFromTheSqlAndKeepTheirValues) {
               QStringLiteral("Parameter 'nome' not found"));
 }
 
+// The parameters of a text are read once a thread and kept: every query that
+// takes a text, new or seen before, has that text's parameters.
+TEST_F(TIBQueryTest, ParamsFollowEachTextAlsoOneSeenBefore) {
+    const char* const duas = "select nome from pecas where id >= :id and nome <> :nome -- :nao";
+    TIBQuery outra;
+    const struct {
+        const char* Caso;
+        TIBQuery* Consulta;
+        const char* Sql;
+        const char* Nomes;
+    } passos[] = {
+        {"two parameters", &Query, duas, "id|nome"},
+        {"another text", &Query, "select nome from pecas where nome = :nome and ':id' <> ''", "nome"},
+        {"the first again", &Query, duas, "id|nome"},
+        {"the first on another query", &outra, duas, "id|nome"},
+        {"none", &outra, "select * from pecas", ""},
+    };
+    for (const auto& p : passos) {
+        SCOPED_TRACE(p.Caso);
+        p.Consulta->SQL().SetText(QString::fromLatin1(p.Sql));
+        QStringList nomes;
+        for (int i = 0; i < p.Consulta->Params().Count(); ++i) nomes << p.Consulta->Params()[i].Name();
+        EXPECT_EQ(nomes.join(u'|'), QString::fromLatin1(p.Nomes));
+    }
+}
+
 TEST_F(TIBQueryTest, ExecSqlCountsRowsAndCommitMakesThemVisible) {
     Query.SQL().SetText(QStringLiteral("update pecas set preco = preco + :mais where id <= :id"));
     Query.ParamByName(QStringLiteral("mais")).SetAsCurrency(Currency(1));
