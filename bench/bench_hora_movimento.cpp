@@ -259,6 +259,33 @@ struct TOrdemNumero {
     int Provisorio = 0;
 };
 
+// A note's number taken where the order says, and the time the series'
+// counter has been held since.
+class TNumeroNota {
+public:
+    TNumeroNota(IConnectionSession& Sessao, const TOrdemNumero& Ordem) : FSessao(Sessao), FOrdem(Ordem) {
+        if (!FOrdem.Depois) Tomar();
+    }
+    // What the header and the stock movements are written with.
+    QVariant Documento() const { return FOrdem.Depois ? QVariant(FOrdem.Provisorio) : QVariant(FNumero); }
+    // Once the stock is posted: the number, when it comes last.
+    void DepoisDoEstoque(int Nota) {
+        if (FOrdem.Depois) Numerar(FSessao, Nota, Tomar());
+    }
+    double Segura() const { return FContador.nsecsElapsed() / 1e6; }
+
+private:
+    int Tomar() {
+        FNumero = TomarNumero(FSessao);
+        FContador.start();
+        return FNumero;
+    }
+    IConnectionSession& FSessao;
+    TOrdemNumero FOrdem;
+    int FNumero = 0;
+    QElapsedTimer FContador;
+};
+
 // A sale note of 3 lines of the shared catalogue to customer 1, paid in
 // cash, as a batch saves one in the emission screens' order (number, header,
 // lines, payment, the stock written off sector 4), emitted against the
@@ -269,15 +296,10 @@ int Nota(int Estacao, const TOrdemNumero& Ordem, int Produtos, QRandomGenerator&
     IConnectionSessionPtr sessao = Connection->NovaSessao(ParametrosSessaoDisputada());
     sessao->StartTransaction();
     try {
-        QElapsedTimer contador;
         std::set<int> usados;
         while (int(usados.size()) < LinhasRequisicao) usados.insert(1 + int(Sorteio.bounded(Produtos)));
-        QVariant documento = Ordem.Provisorio;
-        if (!Ordem.Depois) {
-            documento = TomarNumero(*sessao);
-            contador.start();
-        }
-        const int id = InserirCabecalho(*sessao, documento, 1, QVariant(), QStringLiteral("ESTACAO %1").arg(Estacao));
+        TNumeroNota numero(*sessao, Ordem);
+        const int id = InserirCabecalho(*sessao, numero.Documento(), 1, QVariant(), QStringLiteral("ESTACAO %1").arg(Estacao));
         int item = 0;
         for (int p : usados) InserirItem(*sessao, id, ++item, Codigo(p));
         InserirLinha(*sessao,
@@ -286,13 +308,10 @@ int Nota(int Estacao, const TOrdemNumero& Ordem, int Produtos, QRandomGenerator&
                      {{QStringLiteral("nota"), id}, {QStringLiteral("total"), 100 * LinhasRequisicao}});
         TEstrategiaEstoquePadrao estoque(&sessao->GetDatabase(), &sessao->GetTransaction());
         for (int p : usados) estoque.BaixarDisponivel(Codigo(p), QStringLiteral("1"), -2, 4, false);
-        if (Ordem.Depois) {
-            Numerar(*sessao, id, TomarNumero(*sessao));
-            contador.start();
-        }
+        numero.DepoisDoEstoque(id);
         TNotas(nullptr, sessao->Contexto()).EmitirNFe(id);
         sessao->Commit();
-        Segura = contador.nsecsElapsed() / 1e6;
+        Segura = numero.Segura();
         return id;
     } catch (...) {
         sessao->Rollback();
@@ -349,13 +368,8 @@ TFaturamento Pedido(int Estacao, const TOrdemNumero& Ordem, QRandomGenerator& So
     IConnectionSessionPtr sessao = Connection->NovaSessao(ParametrosSessaoDisputada());
     sessao->StartTransaction();
     try {
-        QElapsedTimer contador;
-        QVariant documento = Ordem.Provisorio;
-        if (!Ordem.Depois) {
-            documento = TomarNumero(*sessao);
-            contador.start();
-        }
-        const int nota = InserirCabecalho(*sessao, documento, pedido.Cliente, pedido.Id,
+        TNumeroNota numero(*sessao, Ordem);
+        const int nota = InserirCabecalho(*sessao, numero.Documento(), pedido.Cliente, pedido.Id,
                                           QStringLiteral("DAV%1\r\nESTACAO %2")
                                               .arg(pedido.Numero, 10, 10, QLatin1Char('0'))
                                               .arg(Estacao));
@@ -369,14 +383,11 @@ TFaturamento Pedido(int Estacao, const TOrdemNumero& Ordem, QRandomGenerator& So
             const QString codigo = itens.FieldByName(QStringLiteral("acodproduto")).AsString();
             produtos.SetSetor(4);
             if (!produtos.FindByKey(codigo)) throw Exception(QString::fromUtf8("Produto '%1' não encontrado").arg(codigo));
-            produtos.MovimentarNotaPeloPedido(QStringLiteral("NF No: ") + documento.toString(), nota, data,
+            produtos.MovimentarNotaPeloPedido(QStringLiteral("NF No: ") + numero.Documento().toString(), nota, data,
                                               -itens.FieldByName(QStringLiteral("nqtde")).AsFloat(), false);
             produtos.AtualizarDataUltimaVenda(codigo, data);
         }
-        if (Ordem.Depois) {
-            Numerar(*sessao, nota, TomarNumero(*sessao));
-            contador.start();
-        }
+        numero.DepoisDoEstoque(nota);
         GravacaoVenda::RegistrarUltimaCompra(*sessao, pedido.Cliente, Currency(100 * LinhasRequisicao), data);
         GravacaoVenda::MarcarPedidoFaturado(*sessao, pedido.Id, QStringLiteral("lfaturado"), pedido.Modify);
         GravacaoVenda::AtenderItensPedido(*sessao, pedido.Id, itens);
@@ -387,7 +398,7 @@ TFaturamento Pedido(int Estacao, const TOrdemNumero& Ordem, QRandomGenerator& So
         GravacaoVenda::VincularCaixaNota(*sessao, nota, pedido.Id);
         TNotas(nullptr, sessao->Contexto()).EmitirNFe(nota);
         sessao->Commit();
-        Segura = contador.nsecsElapsed() / 1e6;
+        Segura = numero.Segura();
         return {pedido.Id, nota};
     } catch (...) {
         sessao->Rollback();
@@ -995,16 +1006,18 @@ int main(int argc, char** argv) {
         }
         const double seguraMediana = Comparacao::Mediana(segura);
         const double notasPorSegundo = double(segura.size()) / segundos;
+        // Busy: the holds summed over the run (the slow ones count in full).
+        double ocupado = 0;
+        for (double ms : segura) ocupado += ms / 1000 / segundos;
         if (!segura.empty())
             std::printf("  series' counter: held %.1f ms median -> at most %.1f notes/s on one series; %.1f notes/s "
-                        "done (%.0f %% of it)\n",
-                        seguraMediana, 1000 / seguraMediana, notasPorSegundo,
-                        100 * notasPorSegundo * seguraMediana / 1000);
+                        "done, the counter held %.0f %% of the run\n",
+                        seguraMediana, 1000 / seguraMediana, notasPorSegundo, 100 * ocupado);
         const double fila = emExecucao.empty() ? 0 : double(emExecucao[0].first) / std::max(1, r.Amostras);
-        if (!segura.empty() && notasPorSegundo * seguraMediana / 1000 > 0.8)
-            std::printf("  where notes stop: the series' counter, busy %.0f %% of the time (%.1f ms a note from "
+        if (ocupado > 0.8)
+            std::printf("  where notes stop: the series' counter, held %.0f %% of the run (%.1f ms median a note from "
                         "number to commit, the SEFAZ round trip inside)\n",
-                        100 * notasPorSegundo * seguraMediana / 1000, seguraMediana);
+                        100 * ocupado, seguraMediana);
         std::printf("  where it stops: %s\n",
                     conflitos > 0 ? "lock conflicts on shared rows (raw errors above)"
                     : fila >= 1 ? qPrintable(QStringLiteral("lock: %1 stations on average wait in \"%2\" for the row "
