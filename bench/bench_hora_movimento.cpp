@@ -1006,17 +1006,20 @@ int main(int argc, char** argv) {
         }
         const double seguraMediana = Comparacao::Mediana(segura);
         const double notasPorSegundo = double(segura.size()) / segundos;
-        // Busy: the holds summed over the run (the slow ones count in full).
+        // The holds summed over the run (the slow ones count in full): near
+        // or past 100 %, notes queue for the counter. Each hold is timed on
+        // its station up to its commit's return, so a station waiting for a
+        // core after its commit adds to it and the sum can pass 100 %.
         double ocupado = 0;
         for (double ms : segura) ocupado += ms / 1000 / segundos;
         if (!segura.empty())
             std::printf("  series' counter: held %.1f ms median -> at most %.1f notes/s on one series; %.1f notes/s "
-                        "done, the counter held %.0f %% of the run\n",
+                        "done, holds adding up to %.0f %% of the run\n",
                         seguraMediana, 1000 / seguraMediana, notasPorSegundo, 100 * ocupado);
         const double fila = emExecucao.empty() ? 0 : double(emExecucao[0].first) / std::max(1, r.Amostras);
         if (ocupado > 0.8)
-            std::printf("  where notes stop: the series' counter, held %.0f %% of the run (%.1f ms median a note from "
-                        "number to commit, the SEFAZ round trip inside)\n",
+            std::printf("  where notes stop: the series' counter, its holds adding up to %.0f %% of the run (%.1f ms "
+                        "median a note from number to commit, the SEFAZ round trip inside)\n",
                         100 * ocupado, seguraMediana);
         std::printf("  where it stops: %s\n",
                     conflitos > 0 ? "lock conflicts on shared rows (raw errors above)"
