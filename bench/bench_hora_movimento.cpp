@@ -185,14 +185,19 @@ void Baixa(int Estacao, int IdTituloAtual) {
     TBaixaTodosRecebimentos::Executar(consulta, p, {});
 }
 
+// Sql run on the station's transaction with Valores bound.
+void ExecutarNaSessao(TIBSQL& Q, IConnectionSession& Sessao, const QString& Sql, const QVariantMap& Valores) {
+    Q.SetDatabase(&Sessao.GetDatabase());
+    Q.SetTransaction(&Sessao.GetTransaction());
+    Q.SQL().SetText(Sql);
+    for (auto it = Valores.cbegin(); it != Valores.cend(); ++it) Q.ParamByName(it.key()).SetValue(*it);
+    Q.ExecQuery();
+}
+
 // One row of a note through the station's transaction; the new row's id.
 int InserirLinha(IConnectionSession& Sessao, const QString& Sql, const QVariantMap& Valores) {
     TIBSQL q;
-    q.SetDatabase(&Sessao.GetDatabase());
-    q.SetTransaction(&Sessao.GetTransaction());
-    q.SQL().SetText(Sql);
-    for (auto it = Valores.cbegin(); it != Valores.cend(); ++it) q.ParamByName(it.key()).SetValue(*it);
-    q.ExecQuery();
+    ExecutarNaSessao(q, Sessao, Sql, Valores);
     return q.FieldByName(QStringLiteral("ID")).AsInteger();
 }
 
@@ -242,12 +247,8 @@ int TomarNumero(IConnectionSession& Sessao) {
 // The number a note written before it got one takes, once taken.
 void Numerar(IConnectionSession& Sessao, int Nota, int Numero) {
     TIBSQL q;
-    q.SetDatabase(&Sessao.GetDatabase());
-    q.SetTransaction(&Sessao.GetTransaction());
-    q.SQL().SetText(QStringLiteral("update notas set documento = :documento where id = :id"));
-    q.ParamByName(QStringLiteral("documento")).SetAsInteger(Numero);
-    q.ParamByName(QStringLiteral("id")).SetAsInteger(Nota);
-    q.ExecQuery();
+    ExecutarNaSessao(q, Sessao, QStringLiteral("update notas set documento = :documento where id = :id"),
+                     {{QStringLiteral("documento"), Numero}, {QStringLiteral("id"), Nota}});
 }
 
 // Where the save takes the note's number: first, as the emission screens do
