@@ -224,17 +224,18 @@ int InserirCabecalho(IConnectionSession& Sessao, const QVariant& Documento, int 
 
 // Line Item of note Nota: 2 units of Produto at R$ 50,00.
 void InserirItem(IConnectionSession& Sessao, int Nota, int Item, const QString& Produto) {
-    InserirLinha(Sessao,
-                 QStringLiteral("insert into notas_items (nota_id, item_id, acodproduto, descr_servico, cfop, cst, "
-                                "aunidade, nqtde, npreco, nsubtotal, nvalordesc, nvalorliquido, vr_base_icms, npercicms, "
-                                "vr_icms, cst_pis, vr_base_pis, perc_pis, vr_pis, cst_cofins, vr_base_cofins, "
-                                "perc_cofins, vr_cofins, cod_ncm, astatus, acodempresa) values (:nota, :item, :produto, "
-                                ":descricao, '5102', '000', 'UN', 2, 50, 100, 0, 100, 100, 18, 18, '01', 100, 1.65, "
-                                "1.65, '01', 100, 7.6, 7.6, '73181500', 'E', '1') returning id"),
-                 {{QStringLiteral("nota"), Nota},
-                  {QStringLiteral("item"), Item},
-                  {QStringLiteral("produto"), Produto},
-                  {QStringLiteral("descricao"), QStringLiteral("PRODUTO %1").arg(Produto.toInt())}});
+    InserirLinha(
+        Sessao,
+        QStringLiteral("insert into notas_items (nota_id, item_id, acodproduto, descr_servico, cfop, cst, "
+                       "aunidade, nqtde, npreco, nsubtotal, nvalordesc, nvalorliquido, vr_base_icms, npercicms, "
+                       "vr_icms, cst_pis, vr_base_pis, perc_pis, vr_pis, cst_cofins, vr_base_cofins, "
+                       "perc_cofins, vr_cofins, cod_ncm, astatus, acodempresa) values (:nota, :item, :produto, "
+                       ":descricao, '5102', '000', 'UN', 2, 50, 100, 0, 100, 100, 18, 18, '01', 100, 1.65, "
+                       "1.65, '01', 100, 7.6, 7.6, '73181500', 'E', '1') returning id"),
+        {{QStringLiteral("nota"), Nota},
+         {QStringLiteral("item"), Item},
+         {QStringLiteral("produto"), Produto},
+         {QStringLiteral("descricao"), QStringLiteral("PRODUTO %1").arg(Produto.toInt())}});
 }
 
 // The next number of NF-e series 1, as the emission screens take it; from
@@ -300,7 +301,8 @@ int Nota(int Estacao, const TOrdemNumero& Ordem, int Produtos, QRandomGenerator&
         std::set<int> usados;
         while (int(usados.size()) < LinhasRequisicao) usados.insert(1 + int(Sorteio.bounded(Produtos)));
         TNumeroNota numero(*sessao, Ordem);
-        const int id = InserirCabecalho(*sessao, numero.Documento(), 1, QVariant(), QStringLiteral("ESTACAO %1").arg(Estacao));
+        const int id =
+            InserirCabecalho(*sessao, numero.Documento(), 1, QVariant(), QStringLiteral("ESTACAO %1").arg(Estacao));
         int item = 0;
         for (int p : usados) InserirItem(*sessao, id, ++item, Codigo(p));
         InserirLinha(*sessao,
@@ -342,9 +344,10 @@ struct TFaturamento {
 // tried, set before anything can refuse.
 TFaturamento Pedido(int Estacao, const TOrdemNumero& Ordem, QRandomGenerator& Sorteio, double& Segura, int& Tentado) {
     IConsultaPtr abertos = Connection->GetSessao()->NovaConsulta();
-    abertos->GetSQL().SetText(QStringLiteral("select first %1 id, modify, cliente_id, numero from pedidos where "
-                                             "acodempresa = :acodempresa and status = 'B' and lfaturado = 'F' order by id")
-                                  .arg(PedidosVisiveis));
+    abertos->GetSQL().SetText(
+        QStringLiteral("select first %1 id, modify, cliente_id, numero from pedidos where "
+                       "acodempresa = :acodempresa and status = 'B' and lfaturado = 'F' order by id")
+            .arg(PedidosVisiveis));
     abertos->Params().ParamByName(QStringLiteral("acodempresa")).SetAsString(QStringLiteral("1"));
     abertos->Open();
     struct TAberto {
@@ -360,8 +363,9 @@ TFaturamento Pedido(int Estacao, const TOrdemNumero& Ordem, QRandomGenerator& So
     const TAberto pedido = candidatos[Sorteio.bounded(int(candidatos.size()))];
     Tentado = pedido.Id;
     IConsultaPtr linhas = Connection->GetSessao()->NovaConsulta();
-    linhas->GetSQL().SetText(QStringLiteral("select produto_id acodproduto, qtde - quant_atend nqtde from itemspedido "
-                                            "where pedido_id = :pedido_id and status <> 'C' order by item_id"));
+    linhas->GetSQL().SetText(
+        QStringLiteral("select produto_id acodproduto, qtde - quant_atend nqtde from itemspedido "
+                       "where pedido_id = :pedido_id and status <> 'C' order by item_id"));
     linhas->Params().ParamByName(QStringLiteral("pedido_id")).SetAsInteger(pedido.Id);
     linhas->Open();
     TDataSet& itens = *linhas->GetDataSet();
@@ -370,10 +374,9 @@ TFaturamento Pedido(int Estacao, const TOrdemNumero& Ordem, QRandomGenerator& So
     sessao->StartTransaction();
     try {
         TNumeroNota numero(*sessao, Ordem);
-        const int nota = InserirCabecalho(*sessao, numero.Documento(), pedido.Cliente, pedido.Id,
-                                          QStringLiteral("DAV%1\r\nESTACAO %2")
-                                              .arg(pedido.Numero, 10, 10, QLatin1Char('0'))
-                                              .arg(Estacao));
+        const int nota = InserirCabecalho(
+            *sessao, numero.Documento(), pedido.Cliente, pedido.Id,
+            QStringLiteral("DAV%1\r\nESTACAO %2").arg(pedido.Numero, 10, 10, QLatin1Char('0')).arg(Estacao));
         int item = 0;
         for (itens.First(); !itens.Eof(); itens.Next())
             InserirItem(*sessao, nota, ++item, itens.FieldByName(QStringLiteral("acodproduto")).AsString());
@@ -383,7 +386,8 @@ TFaturamento Pedido(int Estacao, const TOrdemNumero& Ordem, QRandomGenerator& So
         for (itens.First(); !itens.Eof(); itens.Next()) {
             const QString codigo = itens.FieldByName(QStringLiteral("acodproduto")).AsString();
             produtos.SetSetor(4);
-            if (!produtos.FindByKey(codigo)) throw Exception(QString::fromUtf8("Produto '%1' não encontrado").arg(codigo));
+            if (!produtos.FindByKey(codigo))
+                throw Exception(QString::fromUtf8("Produto '%1' não encontrado").arg(codigo));
             produtos.MovimentarNotaPeloPedido(QStringLiteral("NF No: ") + numero.Documento().toString(), nota, data,
                                               -itens.FieldByName(QStringLiteral("nqtde")).AsFloat(), false);
             produtos.AtualizarDataUltimaVenda(codigo, data);
@@ -565,54 +569,55 @@ void Povoar(fb::Attachment& Att, int Estacoes, int Produtos, int Pedidos) {
               // The fake SEFAZ's own scenarios sit on the low numbers.
               QStringLiteral("update or insert into ultimos_numeros_nfe (ambiente, num_serie, num_nota) values (2, 1, "
                              "5000) matching (ambiente, num_serie)")});
-    Executar(Att,
-             {QStringLiteral("update or insert into tabparam (acodempresa) values ('1') matching (acodempresa)"),
-              QStringLiteral("update tabparam set ambiente = 2, modo_emissao_nfe = 0, metodo_lei_transp = 'N', "
-                             "colocar_refer_inf_ad_prod = 'F', aliq_cred_sn = 0, fat_12_meses = 0, lim_isencao_sn = 0, "
-                             "app_config = 'fiscal.enviar_tags_reforma_tributaria=False', layout_nfe = 5, uf = 'SP', "
-                             "gravar_xml_ws = 'F', serie_nfe = 1 where acodempresa = '1'"),
-              QStringLiteral("update or insert into tabparam (acodempresa) values ('1') matching (acodempresa)"),
-              QStringLiteral("update tabparam set qtdedigcodproduto = 6, permite_emissao_romaneio = 'F', "
-                             "lreferenciaoucodigo = 'F' where acodempresa = '1'"),
-              QStringLiteral("update or insert into cadprog (acodprograma, adescprograma) values ('BAIXARECEBIMENT', "
-                             "'BAIXARECEBIMENT') matching (acodprograma)"),
-              QStringLiteral("insert into contas (id, nome, numero, saldoinicial, saldo, tipo, bloqueada, acodempresa) "
-                             "values (900, 'CAIXA GERAL', '900', 0, 0, 'D', 'F', '1')"),
-              QStringLiteral("execute block as declare i integer = 1; begin while (i <= %1) do begin "
-                             "insert into produtos (id, acodempresa, acodproduto, adescricao, tipoproduto, aunidade, "
-                             "alegendaaliquota, aposicaoaliquota, lbalanco, linativo, nestoqatual, nestoqreserv) "
-                             "values (:i, '1', lpad(:i, 6, '0'), 'PRODUTO ' || :i, '1', 'UN', 'F', '00', 'F', 'F', "
-                             "1000000, 0); "
-                             "insert into produtos_estoque (acodempresa, acodproduto, setor_id, nestoqatual) values "
-                             "('1', lpad(:i, 6, '0'), 4, 1000000); "
-                             "insert into movestoq (dimplantacao, acodempresa, acodproduto, nqtdemov, atipomov, "
-                             "setor_id) values ('2026-01-02', '1', lpad(:i, 6, '0'), 1000000, 'I', 4); "
-                             "i = i + 1; end end")
-                  .arg(Produtos),
-              QStringLiteral("execute block as declare i integer = 1; begin while (i <= %1) do begin "
-                             "insert into cliente (acodcliente, anome, acodempresa, tipo_cadastro, atipo, acpf, "
-                             "cod_pais, ind_ie, cod_municipio, afone, email_nfe, nnumero, nnumero2) values (1000 + :i, "
-                             "'CLIENTE DO PEDIDO ' || :i, '1', 'N', 'F', '12345678909', '1058', '9', '3550308', "
-                             "'(11) 98888-7777', 'maria@exemplo.com.br', 0, 0); "
-                             "i = i + 1; end end")
-                  .arg(ClientesPedidos),
-              QStringLiteral("execute block as declare i integer = 1; declare k integer; begin while (i <= %1) do "
-                             "begin "
-                             "insert into pedidos (id, numero, tipo, status, acodempresa, cliente_id, lfaturado, "
-                             "modify, tipo_frete, vr_frete, volume, nvalordesc, ind_pres, observacao) values (:i, :i, "
-                             "'V', 'B', '1', 1001 + mod(:i, %2), 'F', 0, '9', 0, 1, 0, '1', 'BALCAO'); "
-                             "k = 0; while (k < 3) do begin "
-                             "insert into itemspedido (pedido_id, item_id, produto_id, qtde, quant_atend, valorunit, "
-                             "desconto, npercipi, status, acodempresa) values (:i, :k + 1, lpad(1 + mod(:i * 7 + :k * "
-                             "%4, %3), 6, '0'), 2, 0, 50, 0, 0, 'E', '1'); "
-                             "k = k + 1; end "
-                             "insert into pedidos_pgtos (pedido_id, pgto_id, valor, acodempresa) values (:i, '00', 300, "
-                             "'1'); "
-                             "i = i + 1; end end")
-                  .arg(Pedidos)
-                  .arg(ClientesPedidos)
-                  .arg(Produtos)
-                  .arg(std::max(1, Produtos / 3))});
+    Executar(
+        Att,
+        {QStringLiteral("update or insert into tabparam (acodempresa) values ('1') matching (acodempresa)"),
+         QStringLiteral("update tabparam set ambiente = 2, modo_emissao_nfe = 0, metodo_lei_transp = 'N', "
+                        "colocar_refer_inf_ad_prod = 'F', aliq_cred_sn = 0, fat_12_meses = 0, lim_isencao_sn = 0, "
+                        "app_config = 'fiscal.enviar_tags_reforma_tributaria=False', layout_nfe = 5, uf = 'SP', "
+                        "gravar_xml_ws = 'F', serie_nfe = 1 where acodempresa = '1'"),
+         QStringLiteral("update or insert into tabparam (acodempresa) values ('1') matching (acodempresa)"),
+         QStringLiteral("update tabparam set qtdedigcodproduto = 6, permite_emissao_romaneio = 'F', "
+                        "lreferenciaoucodigo = 'F' where acodempresa = '1'"),
+         QStringLiteral("update or insert into cadprog (acodprograma, adescprograma) values ('BAIXARECEBIMENT', "
+                        "'BAIXARECEBIMENT') matching (acodprograma)"),
+         QStringLiteral("insert into contas (id, nome, numero, saldoinicial, saldo, tipo, bloqueada, acodempresa) "
+                        "values (900, 'CAIXA GERAL', '900', 0, 0, 'D', 'F', '1')"),
+         QStringLiteral("execute block as declare i integer = 1; begin while (i <= %1) do begin "
+                        "insert into produtos (id, acodempresa, acodproduto, adescricao, tipoproduto, aunidade, "
+                        "alegendaaliquota, aposicaoaliquota, lbalanco, linativo, nestoqatual, nestoqreserv) "
+                        "values (:i, '1', lpad(:i, 6, '0'), 'PRODUTO ' || :i, '1', 'UN', 'F', '00', 'F', 'F', "
+                        "1000000, 0); "
+                        "insert into produtos_estoque (acodempresa, acodproduto, setor_id, nestoqatual) values "
+                        "('1', lpad(:i, 6, '0'), 4, 1000000); "
+                        "insert into movestoq (dimplantacao, acodempresa, acodproduto, nqtdemov, atipomov, "
+                        "setor_id) values ('2026-01-02', '1', lpad(:i, 6, '0'), 1000000, 'I', 4); "
+                        "i = i + 1; end end")
+             .arg(Produtos),
+         QStringLiteral("execute block as declare i integer = 1; begin while (i <= %1) do begin "
+                        "insert into cliente (acodcliente, anome, acodempresa, tipo_cadastro, atipo, acpf, "
+                        "cod_pais, ind_ie, cod_municipio, afone, email_nfe, nnumero, nnumero2) values (1000 + :i, "
+                        "'CLIENTE DO PEDIDO ' || :i, '1', 'N', 'F', '12345678909', '1058', '9', '3550308', "
+                        "'(11) 98888-7777', 'maria@exemplo.com.br', 0, 0); "
+                        "i = i + 1; end end")
+             .arg(ClientesPedidos),
+         QStringLiteral("execute block as declare i integer = 1; declare k integer; begin while (i <= %1) do "
+                        "begin "
+                        "insert into pedidos (id, numero, tipo, status, acodempresa, cliente_id, lfaturado, "
+                        "modify, tipo_frete, vr_frete, volume, nvalordesc, ind_pres, observacao) values (:i, :i, "
+                        "'V', 'B', '1', 1001 + mod(:i, %2), 'F', 0, '9', 0, 1, 0, '1', 'BALCAO'); "
+                        "k = 0; while (k < 3) do begin "
+                        "insert into itemspedido (pedido_id, item_id, produto_id, qtde, quant_atend, valorunit, "
+                        "desconto, npercipi, status, acodempresa) values (:i, :k + 1, lpad(1 + mod(:i * 7 + :k * "
+                        "%4, %3), 6, '0'), 2, 0, 50, 0, 0, 'E', '1'); "
+                        "k = k + 1; end "
+                        "insert into pedidos_pgtos (pedido_id, pgto_id, valor, acodempresa) values (:i, '00', 300, "
+                        "'1'); "
+                        "i = i + 1; end end")
+             .arg(Pedidos)
+             .arg(ClientesPedidos)
+             .arg(Produtos)
+             .arg(std::max(1, Produtos / 3))});
     for (int e = 1; e <= Estacoes; ++e) {
         const int cliente = 100 + e;
         Executar(Att, {QStringLiteral("insert into usuarios (acodusuario, anomeusuario, tipo, acodempresa, lsupervisor, "
@@ -781,8 +786,7 @@ int Conferir(fb::Attachment& Att, const std::vector<TOperacao>& Ops) {
     static const QRegularExpression estacaoDaNota(QStringLiteral("ESTACAO (\\d+)"));
     for (const auto& l : Consultar(Att, QStringLiteral("select pedido_id, id, aobservacao from notas where acodempresa "
                                                        "= '1' and modelo = '55' and pedido_id is not null")))
-        notasDoPedido[l[0].toInt()].push_back(
-            {l[1].toInt(), estacaoDaNota.match(l[2].toString()).captured(1).toInt()});
+        notasDoPedido[l[0].toInt()].push_back({l[1].toInt(), estacaoDaNota.match(l[2].toString()).captured(1).toInt()});
     QSet<int> faturados;
     for (const auto& l : Consultar(Att, QStringLiteral("select id from pedidos where acodempresa = '1' and lfaturado = "
                                                        "'T'")))
@@ -794,9 +798,9 @@ int Conferir(fb::Attachment& Att, const std::vector<TOperacao>& Ops) {
     }
     for (int pedido : faturados)
         if (!notasDoPedido.count(pedido)) falha(QStringLiteral("order %1 marked billed, no note").arg(pedido));
-    for (const auto& l : Consultar(Att, QStringLiteral("select pedido_id, sum(quant_atend - qtde) from itemspedido "
-                                                       "group by pedido_id having sum(quant_atend) > 0 and "
-                                                       "sum(quant_atend) <> sum(qtde)")))
+    for (const auto& l : Consultar(Att, QStringLiteral("select pedido_id, cast(sum(quant_atend - qtde) as double "
+                                                       "precision) from itemspedido group by pedido_id having "
+                                                       "sum(quant_atend) > 0 and sum(quant_atend) <> sum(qtde)")))
         falha(QStringLiteral("order %1 served %2 units off its lines").arg(l[0].toString(), l[1].toString()));
     int feitasEstoque = 0, feitasNota = 0;
     for (const TOperacao& o : Ops) {
@@ -808,12 +812,15 @@ int Conferir(fb::Attachment& Att, const std::vector<TOperacao>& Ops) {
             if (ok && !autorizadas.contains(o.Id))
                 falha(QStringLiteral("note %1 reported authorised, not stored so with its protocol").arg(o.Id));
         } else if (o.Tipo == QLatin1String("pedido")) {
-            const auto notasPedido = notasDoPedido.count(o.Id) ? notasDoPedido.at(o.Id) : std::vector<std::pair<int, int>>{};
+            const auto notasPedido =
+                notasDoPedido.count(o.Id) ? notasDoPedido.at(o.Id) : std::vector<std::pair<int, int>>{};
             if (ok) {
                 ++feitasNota;
                 const int nota = o.Mensagem.section(QLatin1Char(' '), 1, 1).toInt();
                 if (!faturados.contains(o.Id) || notasPedido.empty() || notasPedido.front().first != nota)
-                    falha(QStringLiteral("order %1 reported billed by note %2, not so in the database").arg(o.Id).arg(nota));
+                    falha(QStringLiteral("order %1 reported billed by note %2, not so in the database")
+                              .arg(o.Id)
+                              .arg(nota));
                 else if (!autorizadas.contains(nota))
                     falha(QStringLiteral("order %1 billed by note %2, not stored authorised").arg(o.Id).arg(nota));
             } else {
@@ -865,10 +872,12 @@ TRodadaCarga Rodar(QdTeste::TServidorFirebird& Servidor, int Estacoes, double Se
         auto p = std::make_unique<QProcess>();
         p->setProcessEnvironment(ambiente);
         p->setProcessChannelMode(QProcess::ForwardedErrorChannel);
-        QStringList argumentos{QStringLiteral("--estacao"), QString::number(e), QStringLiteral("--banco"), cp.database,
-                               QStringLiteral("--segundos"), QString::number(Segundos), QStringLiteral("--produtos"),
-                               QString::number(Produtos), QStringLiteral("--inicio"), QString::number(inicio),
-                               QStringLiteral("--tipos"), TiposRodada};
+        QStringList argumentos{QStringLiteral("--estacao"),  QString::number(e),
+                               QStringLiteral("--banco"),    cp.database,
+                               QStringLiteral("--segundos"), QString::number(Segundos),
+                               QStringLiteral("--produtos"), QString::number(Produtos),
+                               QStringLiteral("--inicio"),   QString::number(inicio),
+                               QStringLiteral("--tipos"),    TiposRodada};
         if (NumeroDepois) argumentos << QStringLiteral("--numero-depois");
         p->start(QCoreApplication::applicationFilePath(), argumentos);
         estacoes.push_back(std::move(p));
@@ -941,13 +950,14 @@ int main(int argc, char** argv) {
     for (const QString& s : Argumento(args, "--estacoes", QStringLiteral("1,4,16,32")).split(QLatin1Char(',')))
         if (s.toInt() > 0) contagens.push_back(s.toInt());
     QdTeste::TServidorFirebird servidor;
-    std::printf("a busy hour on the Firebird server: %g s per run, %d products shared; each station in turn: "
-                "requisitions of %d lines (estoque), single-title settlements (baixa), %d-line sale notes emitted "
-                "against its fake SEFAZ (nota), open %d-line orders billed by an emitted note (pedido); kinds run: %s; "
-                "the note's number taken %s\n",
-                segundos, produtos, LinhasRequisicao, LinhasRequisicao, LinhasRequisicao, tipos.toUtf8().constData(),
-                numeroDepois ? "after its stock (--numero-depois: not the program's order)"
-                             : "first, as the emission screens take it");
+    std::printf(
+        "a busy hour on the Firebird server: %g s per run, %d products shared; each station in turn: "
+        "requisitions of %d lines (estoque), single-title settlements (baixa), %d-line sale notes emitted "
+        "against its fake SEFAZ (nota), open %d-line orders billed by an emitted note (pedido); kinds run: %s; "
+        "the note's number taken %s\n",
+        segundos, produtos, LinhasRequisicao, LinhasRequisicao, LinhasRequisicao, tipos.toUtf8().constData(),
+        numeroDepois ? "after its stock (--numero-depois: not the program's order)"
+                     : "first, as the emission screens take it");
     std::map<QString, double> base;
     int falhas = 0;
     std::map<int, double> escala;
@@ -1014,14 +1024,16 @@ int main(int argc, char** argv) {
         double ocupado = 0;
         for (double ms : segura) ocupado += ms / 1000 / segundos;
         if (!segura.empty())
-            std::printf("  series' counter: held %.1f ms median -> at most %.1f notes/s on one series; %.1f notes/s "
-                        "done, holds adding up to %.0f %% of the run\n",
-                        seguraMediana, 1000 / seguraMediana, notasPorSegundo, 100 * ocupado);
+            std::printf(
+                "  series' counter: held %.1f ms median -> at most %.1f notes/s on one series; %.1f notes/s "
+                "done, holds adding up to %.0f %% of the run\n",
+                seguraMediana, 1000 / seguraMediana, notasPorSegundo, 100 * ocupado);
         const double fila = emExecucao.empty() ? 0 : double(emExecucao[0].first) / std::max(1, r.Amostras);
         if (ocupado > 0.8)
-            std::printf("  where notes stop: the series' counter, its holds adding up to %.0f %% of the run (%.1f ms "
-                        "median a note from number to commit, the SEFAZ round trip inside)\n",
-                        100 * ocupado, seguraMediana);
+            std::printf(
+                "  where notes stop: the series' counter, its holds adding up to %.0f %% of the run (%.1f ms "
+                "median a note from number to commit, the SEFAZ round trip inside)\n",
+                100 * ocupado, seguraMediana);
         std::printf("  where it stops: %s\n",
                     conflitos > 0 ? "lock conflicts on shared rows (raw errors above)"
                     : fila >= 1 ? qPrintable(QStringLiteral("lock: %1 stations on average wait in \"%2\" for the row "
