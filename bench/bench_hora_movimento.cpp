@@ -261,6 +261,18 @@ struct TOrdemNumero {
     int Provisorio = 0;
 };
 
+// How long a note held the series' counter (ms): in all, from the number to
+// the commit's return, and of it until the emission started (the rows, the
+// stock, the order's billing) and in the emission (model, signature, the
+// SEFAZ round trip, the authorisation stored), of which in the SEFAZ's web
+// service calls; the rest is the commit.
+struct TRetencao {
+    double Total = -1, Gravacao = 0, Emissao = 0, Sefaz = 0;
+};
+
+// The time the station has spent in the SEFAZ's web service calls, while it emits.
+const EnvioCronometrado::TTempoEnvio* EnvioEstacao = nullptr;
+
 // A note's number taken where the order says, and the time the series'
 // counter has been held since.
 class TNumeroNota {
@@ -274,9 +286,21 @@ public:
     void DepoisDoEstoque(int Nota) {
         if (FOrdem.Depois) Numerar(FSessao, Nota, Tomar());
     }
-    double Segura() const { return FContador.nsecsElapsed() / 1e6; }
+    // The note emitted and the save committed, timed while the counter is held.
+    TRetencao EmitirEConfirmar(IConnectionSession& Sessao, int Nota) {
+        TRetencao r;
+        r.Gravacao = Decorrido();
+        const qint64 sefaz = EnvioEstacao ? EnvioEstacao->ParedeNs : 0;
+        TNotas(nullptr, Sessao.Contexto()).EmitirNFe(Nota);
+        r.Emissao = Decorrido() - r.Gravacao;
+        if (EnvioEstacao) r.Sefaz = double(EnvioEstacao->ParedeNs - sefaz) / 1e6;
+        Sessao.Commit();
+        r.Total = Decorrido();
+        return r;
+    }
 
 private:
+    double Decorrido() const { return FContador.nsecsElapsed() / 1e6; }
     int Tomar() {
         FNumero = TomarNumero(FSessao);
         FContador.start();
@@ -293,8 +317,8 @@ private:
 // lines, payment, the stock written off sector 4), emitted against the
 // station's fake SEFAZ (model filled from the rows, signed, sent, the
 // authorisation stored) and committed. Segura: how long the series' counter
-// was held (number to commit). Its id.
-int Nota(int Estacao, const TOrdemNumero& Ordem, int Produtos, QRandomGenerator& Sorteio, double& Segura) {
+// was held. Its id.
+int Nota(int Estacao, const TOrdemNumero& Ordem, int Produtos, QRandomGenerator& Sorteio, TRetencao& Segura) {
     IConnectionSessionPtr sessao = Connection->NovaSessao(ParametrosSessaoDisputada());
     sessao->StartTransaction();
     try {
@@ -312,9 +336,7 @@ int Nota(int Estacao, const TOrdemNumero& Ordem, int Produtos, QRandomGenerator&
         TEstrategiaEstoquePadrao estoque(&sessao->GetDatabase(), &sessao->GetTransaction());
         for (int p : usados) estoque.BaixarDisponivel(Codigo(p), QStringLiteral("1"), -2, 4, false);
         numero.DepoisDoEstoque(id);
-        TNotas(nullptr, sessao->Contexto()).EmitirNFe(id);
-        sessao->Commit();
-        Segura = numero.Segura();
+        Segura = numero.EmitirEConfirmar(*sessao, id);
         return id;
     } catch (...) {
         sessao->Rollback();
@@ -342,7 +364,8 @@ struct TFaturamento {
 // it meanwhile), its lines served, its history, its titles, payments and cash
 // entries tied to the note, the emission, the commit. Tentado is the order
 // tried, set before anything can refuse.
-TFaturamento Pedido(int Estacao, const TOrdemNumero& Ordem, QRandomGenerator& Sorteio, double& Segura, int& Tentado) {
+TFaturamento Pedido(int Estacao, const TOrdemNumero& Ordem, QRandomGenerator& Sorteio, TRetencao& Segura,
+                    int& Tentado) {
     IConsultaPtr abertos = Connection->GetSessao()->NovaConsulta();
     abertos->GetSQL().SetText(
         QStringLiteral("select first %1 id, modify, cliente_id, numero from pedidos where "
@@ -401,9 +424,7 @@ TFaturamento Pedido(int Estacao, const TOrdemNumero& Ordem, QRandomGenerator& So
         GravacaoVenda::VincularTitulosPedido(*sessao, pedido.Id, nota);
         GravacaoVenda::CopiarPagamentosPedido(*sessao, nota, pedido.Id, Currency());
         GravacaoVenda::VincularCaixaNota(*sessao, nota, pedido.Id);
-        TNotas(nullptr, sessao->Contexto()).EmitirNFe(nota);
-        sessao->Commit();
-        Segura = numero.Segura();
+        Segura = numero.EmitirEConfirmar(*sessao, nota);
         return {pedido.Id, nota};
     } catch (...) {
         sessao->Rollback();
@@ -419,8 +440,10 @@ public:
         qputenv("XDG_DATA_HOME", Pasta.toUtf8());
         ConfigurarEmissaoTeste();
         Ligado = FSefaz.Ligar(FEnvio);
+        EnvioEstacao = &FEnvio;
     }
     ~TEmissaoEstacao() {
+        EnvioEstacao = nullptr;
         if (Ligado) FSefaz.Desligar();
         DefinirParametrosConsultaNFe({});
     }
@@ -482,7 +505,7 @@ int Estacao(const QStringList& Args) {
             int id = tipo == u"baixa" ? IdTitulo(estacao, titulo++) : 0;
             // A note's number, when it comes last, replaces a placeholder unique to the station and turn.
             const TOrdemNumero ordem{numeroDepois, -(estacao * 1000000 + n)};
-            double segura = -1;
+            TRetencao segura;
             QString mensagem;
             try {
                 if (tipo == u"estoque")
@@ -494,7 +517,9 @@ int Estacao(const QStringList& Args) {
                 else
                     Baixa(estacao, id);
                 Relatar(nome.constData(), relogio.nsecsElapsed() / 1e6, "ok", id, mensagem);
-                if (segura >= 0) std::printf("SEGURA %s %.3f\n", nome.constData(), segura);
+                if (segura.Total >= 0)
+                    std::printf("SEGURA %s %.3f %.3f %.3f %.3f\n", nome.constData(), segura.Total, segura.Gravacao,
+                                segura.Emissao, segura.Sefaz);
             } catch (const std::exception& e) {
                 const QString m = QString::fromUtf8(e.what());
                 Relatar(nome.constData(), relogio.nsecsElapsed() / 1e6, Bruto(m) ? "bruto" : "recusa", id, m);
@@ -669,8 +694,8 @@ struct TRodadaCarga {
     int Amostras = 0;
     qint64 Commits = 0, Escritas = 0;  // the server's, over the run
     double CpuServidor = 0;            // seconds, over the run
-    // Per kind, how long each committed note held the series' counter (ms).
-    std::map<QString, std::vector<double>> Segura;
+    // Per kind, how long each committed note held the series' counter.
+    std::map<QString, std::vector<TRetencao>> Segura;
 };
 
 // The statements the stations have running on the server at this instant,
@@ -912,7 +937,8 @@ TRodadaCarga Rodar(QdTeste::TServidorFirebird& Servidor, int Estacoes, double Se
             if (l.startsWith("CPU ")) r.CpuEstacoes += l.mid(4).toDouble();
             if (l.startsWith("SEGURA ")) {
                 const QList<QByteArray> c = l.split(' ');
-                r.Segura[QString::fromLatin1(c.value(1))].push_back(c.value(2).toDouble());
+                r.Segura[QString::fromLatin1(c.value(1))].push_back(
+                    {c.value(2).toDouble(), c.value(3).toDouble(), c.value(4).toDouble(), c.value(5).toDouble()});
             }
             if (!l.startsWith("OP ")) continue;
             const QList<QByteArray> c = l.split(' ');
@@ -1011,9 +1037,21 @@ int main(int argc, char** argv) {
         // most notes one series can give, however many stations.
         std::vector<double> segura;
         for (const auto& [tipo, v] : r.Segura) {
-            std::printf("  %-8s held the series' counter median %.1f ms, slowest 1 %% >= %.1f ms (number to commit)\n",
-                        tipo.toUtf8().constData(), Comparacao::Mediana(v), Percentil(v, 0.99));
-            segura.insert(segura.end(), v.begin(), v.end());
+            std::vector<double> total, gravacao, emissao, sefaz, commit;
+            for (const TRetencao& t : v) {
+                total.push_back(t.Total);
+                gravacao.push_back(t.Gravacao);
+                emissao.push_back(t.Emissao);
+                sefaz.push_back(t.Sefaz);
+                commit.push_back(t.Total - t.Gravacao - t.Emissao);
+            }
+            std::printf(
+                "  %-8s held the series' counter median %.1f ms (until the emission %.1f, emission %.1f of "
+                "which the SEFAZ's calls %.1f, commit %.1f), slowest 1 %% >= %.1f ms\n",
+                tipo.toUtf8().constData(), Comparacao::Mediana(total), Comparacao::Mediana(gravacao),
+                Comparacao::Mediana(emissao), Comparacao::Mediana(sefaz), Comparacao::Mediana(commit),
+                Percentil(total, 0.99));
+            segura.insert(segura.end(), total.begin(), total.end());
         }
         const double seguraMediana = Comparacao::Mediana(segura);
         const double notasPorSegundo = double(segura.size()) / segundos;
