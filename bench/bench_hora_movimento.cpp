@@ -5,22 +5,35 @@
 // taken from a catalogue all stations share (TRequisicoes: number, stock check
 // and posting, movement rows, history); settling the station's customer's
 // titles one at a time into the company's cash account all stations share
-// (TBaixaTodosRecebimentos); and sale notes of 3 lines of that catalogue, their
-// rows written as a batch writes them with the number of the NF-e series from
-// the numbering service and the stock written off, emitted through TNotas
-// against a fake SEFAZ of the station's own, committed once authorised. Each
-// station reports every operation (kind, time, done or refused, and what the
-// user was shown); meanwhile the bench samples the server's running
-// statements (MON$STATEMENTS) to see where stations wait. Afterwards it checks
-// on the database: requisition and note numbers unique and gapless, every
-// note reported authorised stored so with its key and protocol, every stock
-// (product and sector) and every account balance equal to its start plus the
-// sum of its movements, every operation a station reported done present and
-// none it reported failed present, and no lock conflict or deadlock shown as
-// the engine's raw message. Prints per kind the throughput against one
-// station and the slowest 1 % of operations. --tipos runs some kinds alone.
+// (TBaixaTodosRecebimentos); sale notes of 3 lines of that catalogue, their
+// rows written as a batch writes them in the order the emission screens save
+// (the number of the NF-e series first, then the rows, then the stock written
+// off), emitted through TNotas against a fake SEFAZ of the station's own,
+// committed once authorised; and open orders of the shared database billed
+// as the sale-with-order screen bills them (pedido): an order settled at the
+// cash register picked among the open ones, its note written from its lines,
+// stock posted through TProdutos, the order marked billed under its modify
+// counter (GravacaoVenda), emitted and committed in one transaction; two
+// stations may pick the same order, and the one that loses gets the billing's
+// refusal and picks another. Each station reports every operation (kind,
+// time, done or refused, and what the user was shown) and, for every note
+// committed, how long it held the series' counter (number taken to commit);
+// meanwhile the bench samples the server's running statements
+// (MON$STATEMENTS) to see where stations wait. Afterwards it checks on the
+// database: requisition and note numbers unique and gapless, every note
+// reported authorised stored so with its key and protocol, every order billed
+// once and by a stored authorised note, no refused order billed by the
+// station that reported the refusal, every stock (product and sector) and
+// every account balance equal to its start plus the sum of its movements,
+// every operation a station reported done present and none it reported failed
+// present, and no lock conflict or deadlock shown as the engine's raw
+// message. Prints per kind the throughput against one station and the slowest
+// 1 % of operations, and the ceiling one series' counter puts on notes.
+// --tipos runs some kinds alone; --numero-depois takes the note's number after
+// its stock instead (kinder to the counter: not what the program does).
 //
-//   bench_hora_movimento [--estacoes 1,4,16,32] [--segundos 20] [--produtos 200] [--tipos estoque,baixa,nota]
+//   bench_hora_movimento [--estacoes 1,4,16,32] [--segundos 20] [--produtos 200]
+//                        [--tipos estoque,baixa,nota,pedido] [--numero-depois]
 //
 // Target: 16 stations >= 8x one station's throughput; 0 faults.
 #include <dmRequisicoes.h>
@@ -30,7 +43,10 @@
 #include "EstacaoEmissao.h"
 
 #include <dmNotas.h>
+#include <dmPedidos.h>
+#include <dmProdutos.h>
 #include <uEstoque.h>
+#include <uGravacaoVenda.h>
 #include <uNFeProxy.h>
 #include <uNFe_Controlador.h>
 
@@ -72,9 +88,10 @@
 namespace bench_hora_movimento_impl {
 
 // The kinds of operation a station runs in turn: stock requisitions,
-// settlements and sale notes emitted.
-const QStringList Tipos{QStringLiteral("estoque"), QStringLiteral("baixa"), QStringLiteral("nota")};
-constexpr auto TiposPadrao = "estoque,baixa,nota";
+// settlements, sale notes emitted and open orders billed.
+const QStringList Tipos{QStringLiteral("estoque"), QStringLiteral("baixa"), QStringLiteral("nota"),
+                        QStringLiteral("pedido")};
+constexpr auto TiposPadrao = "estoque,baixa,nota,pedido";
 
 // The titles each station's customer has open: more than a station settles in the run.
 const int TitulosPorEstacao = 20000;
@@ -168,70 +185,247 @@ void Baixa(int Estacao, int IdTituloAtual) {
     TBaixaTodosRecebimentos::Executar(consulta, p, {});
 }
 
+// Sql run on the station's transaction with Valores bound.
+void ExecutarNaSessao(TIBSQL& Q, IConnectionSession& Sessao, const QString& Sql, const QVariantMap& Valores) {
+    Q.SetDatabase(&Sessao.GetDatabase());
+    Q.SetTransaction(&Sessao.GetTransaction());
+    Q.SQL().SetText(Sql);
+    for (auto it = Valores.cbegin(); it != Valores.cend(); ++it) Q.ParamByName(it.key()).SetValue(*it);
+    Q.ExecQuery();
+}
+
+// One row of a note through the station's transaction; the new row's id.
+int InserirLinha(IConnectionSession& Sessao, const QString& Sql, const QVariantMap& Valores) {
+    TIBSQL q;
+    ExecutarNaSessao(q, Sessao, Sql, Valores);
+    return q.FieldByName(QStringLiteral("ID")).AsInteger();
+}
+
+// The header of a 3-line sale note of R$ 300,00 to Cliente, for order Pedido
+// (null: none); Observacao names the station that wrote it.
+int InserirCabecalho(IConnectionSession& Sessao, const QVariant& Documento, int Cliente, const QVariant& Pedido,
+                     const QString& Observacao) {
+    return InserirLinha(
+        Sessao,
+        QStringLiteral("insert into notas (id, acodempresa, especie, tipo, modelo, serie, documento, dvenda, cfop, "
+                       "fin_nfe, ind_pres, ind_final, frete, acodcliente, acgc, aendereco, nnumero, abairro, "
+                       "acidade, auf, acep, cod_municipio, volumes, npeso_bruto, npeso_liq, valor_contabil, astatus, "
+                       "pedido_id, aobservacao) "
+                       "values (gen_id(notas_idgen, 1), '1', 'N', 'S', '55', '1', :documento, :dvenda, '5102', '1', "
+                       "'1', 'T', '9', :cliente, '12345678909', 'AV PAULISTA', 900, 'BELA VISTA', 'SAO PAULO', 'SP', "
+                       "'01310100', 3550308, 0, 0, 0, :total, 'A', :pedido, :observacao) returning id"),
+        {{QStringLiteral("documento"), Documento},
+         {QStringLiteral("dvenda"), QVariant::fromValue(Now())},
+         {QStringLiteral("cliente"), Cliente},
+         {QStringLiteral("total"), 100 * LinhasRequisicao},
+         {QStringLiteral("pedido"), Pedido},
+         {QStringLiteral("observacao"), Observacao}});
+}
+
+// Line Item of note Nota: 2 units of Produto at R$ 50,00.
+void InserirItem(IConnectionSession& Sessao, int Nota, int Item, const QString& Produto) {
+    InserirLinha(
+        Sessao,
+        QStringLiteral("insert into notas_items (nota_id, item_id, acodproduto, descr_servico, cfop, cst, "
+                       "aunidade, nqtde, npreco, nsubtotal, nvalordesc, nvalorliquido, vr_base_icms, npercicms, "
+                       "vr_icms, cst_pis, vr_base_pis, perc_pis, vr_pis, cst_cofins, vr_base_cofins, "
+                       "perc_cofins, vr_cofins, cod_ncm, astatus, acodempresa) values (:nota, :item, :produto, "
+                       ":descricao, '5102', '000', 'UN', 2, 50, 100, 0, 100, 100, 18, 18, '01', 100, 1.65, "
+                       "1.65, '01', 100, 7.6, 7.6, '73181500', 'E', '1') returning id"),
+        {{QStringLiteral("nota"), Nota},
+         {QStringLiteral("item"), Item},
+         {QStringLiteral("produto"), Produto},
+         {QStringLiteral("descricao"), QStringLiteral("PRODUTO %1").arg(Produto.toInt())}});
+}
+
+// The next number of NF-e series 1, as the emission screens take it; from
+// here to the commit the series' counter is this station's.
+int TomarNumero(IConnectionSession& Sessao) {
+    TSequencias numeros(Sessao.GetDatabase(), Sessao.GetTransaction());
+    return numeros.ProximoNumeroPorModelo(QStringLiteral("55"), 1, 1);
+}
+
+// The number a note written before it got one takes, once taken.
+void Numerar(IConnectionSession& Sessao, int Nota, int Numero) {
+    TIBSQL q;
+    ExecutarNaSessao(q, Sessao, QStringLiteral("update notas set documento = :documento where id = :id"),
+                     {{QStringLiteral("documento"), Numero}, {QStringLiteral("id"), Nota}});
+}
+
+// Where the save takes the note's number: first, as the emission screens do
+// (the number goes into the header and the stock movements' text), or after
+// the stock, which holds the counter only for the emission.
+struct TOrdemNumero {
+    bool Depois = false;
+    // Unique placeholder until the number replaces it.
+    int Provisorio = 0;
+};
+
+// How long a note held the series' counter (ms): in all, from the number to
+// the commit's return, and of it until the emission started (the rows, the
+// stock, the order's billing) and in the emission (model, signature, the
+// SEFAZ round trip, the authorisation stored), of which in the SEFAZ's web
+// service calls; the rest is the commit.
+struct TRetencao {
+    double Total = -1, Gravacao = 0, Emissao = 0, Sefaz = 0;
+};
+
+// The time the station has spent in the SEFAZ's web service calls, while it emits.
+const EnvioCronometrado::TTempoEnvio* EnvioEstacao = nullptr;
+
+// A note's number taken where the order says, and the time the series'
+// counter has been held since.
+class TNumeroNota {
+public:
+    TNumeroNota(IConnectionSession& Sessao, const TOrdemNumero& Ordem) : FSessao(Sessao), FOrdem(Ordem) {
+        if (!FOrdem.Depois) Tomar();
+    }
+    // What the header and the stock movements are written with.
+    QVariant Documento() const { return FOrdem.Depois ? QVariant(FOrdem.Provisorio) : QVariant(FNumero); }
+    // Once the stock is posted: the number, when it comes last.
+    void DepoisDoEstoque(int Nota) {
+        if (FOrdem.Depois) Numerar(FSessao, Nota, Tomar());
+    }
+    // The note emitted and the save committed, timed while the counter is held.
+    TRetencao EmitirEConfirmar(IConnectionSession& Sessao, int Nota) {
+        TRetencao r;
+        r.Gravacao = Decorrido();
+        const qint64 sefaz = EnvioEstacao ? EnvioEstacao->ParedeNs : 0;
+        TNotas(nullptr, Sessao.Contexto()).EmitirNFe(Nota);
+        r.Emissao = Decorrido() - r.Gravacao;
+        if (EnvioEstacao) r.Sefaz = double(EnvioEstacao->ParedeNs - sefaz) / 1e6;
+        Sessao.Commit();
+        r.Total = Decorrido();
+        return r;
+    }
+
+private:
+    double Decorrido() const { return FContador.nsecsElapsed() / 1e6; }
+    int Tomar() {
+        FNumero = TomarNumero(FSessao);
+        FContador.start();
+        return FNumero;
+    }
+    IConnectionSession& FSessao;
+    TOrdemNumero FOrdem;
+    int FNumero = 0;
+    QElapsedTimer FContador;
+};
+
 // A sale note of 3 lines of the shared catalogue to customer 1, paid in
-// cash, as a batch saves one (its rows written, the stock written off sector
-// 4, then its number from the numbering service), emitted against the
+// cash, as a batch saves one in the emission screens' order (number, header,
+// lines, payment, the stock written off sector 4), emitted against the
 // station's fake SEFAZ (model filled from the rows, signed, sent, the
-// authorisation stored) and committed. The number comes last of the rows, as
-// late as the emission lets it: the series' counter is held from it to the
-// commit, and the emission, which needs the number, sits in between. Its id.
-int Nota(int Estacao, int Vez, int Produtos, QRandomGenerator& Sorteio) {
+// authorisation stored) and committed. Segura: how long the series' counter
+// was held. Its id.
+int Nota(int Estacao, const TOrdemNumero& Ordem, int Produtos, QRandomGenerator& Sorteio, TRetencao& Segura) {
     IConnectionSessionPtr sessao = Connection->NovaSessao(ParametrosSessaoDisputada());
     sessao->StartTransaction();
     try {
-        auto executar = [&](const QString& Sql, const QVariantMap& Valores) {
-            TIBSQL q;
-            q.SetDatabase(&sessao->GetDatabase());
-            q.SetTransaction(&sessao->GetTransaction());
-            q.SQL().SetText(Sql);
-            for (auto it = Valores.cbegin(); it != Valores.cend(); ++it) q.ParamByName(it.key()).SetValue(*it);
-            q.ExecQuery();
-            return q.FieldByName(QStringLiteral("ID")).AsInteger();
-        };
         std::set<int> usados;
         while (int(usados.size()) < LinhasRequisicao) usados.insert(1 + int(Sorteio.bounded(Produtos)));
-        const int id = executar(
-            QStringLiteral("insert into notas (id, acodempresa, especie, tipo, modelo, serie, documento, dvenda, cfop, "
-                           "fin_nfe, ind_pres, ind_final, frete, acodcliente, acgc, aendereco, nnumero, abairro, "
-                           "acidade, auf, acep, cod_municipio, volumes, npeso_bruto, npeso_liq, valor_contabil, astatus) "
-                           "values (gen_id(notas_idgen, 1), '1', 'N', 'S', '55', '1', :documento, :dvenda, '5102', '1', "
-                           "'1', 'T', '9', 1, '12345678909', 'AV PAULISTA', 900, 'BELA VISTA', 'SAO PAULO', 'SP', "
-                           "'01310100', 3550308, 0, 0, 0, :total, 'A') returning id"),
-            // Unique until the number replaces it.
-            {{QStringLiteral("documento"), -(Estacao * 1000000 + Vez)},
-             {QStringLiteral("dvenda"), QVariant::fromValue(Now())},
-             {QStringLiteral("total"), 100 * LinhasRequisicao}});
-        TEstrategiaEstoquePadrao estoque(&sessao->GetDatabase(), &sessao->GetTransaction());
+        TNumeroNota numero(*sessao, Ordem);
+        const int id =
+            InserirCabecalho(*sessao, numero.Documento(), 1, QVariant(), QStringLiteral("ESTACAO %1").arg(Estacao));
         int item = 0;
-        for (int p : usados) {
-            executar(QStringLiteral(
-                         "insert into notas_items (nota_id, item_id, acodproduto, descr_servico, cfop, cst, aunidade, "
-                         "nqtde, npreco, nsubtotal, nvalordesc, nvalorliquido, vr_base_icms, npercicms, vr_icms, "
-                         "cst_pis, vr_base_pis, perc_pis, vr_pis, cst_cofins, vr_base_cofins, perc_cofins, vr_cofins, "
-                         "cod_ncm, astatus, acodempresa) values (:nota, :item, :produto, :descricao, '5102', '000', "
-                         "'UN', 2, 50, 100, 0, 100, 100, 18, 18, '01', 100, 1.65, 1.65, '01', 100, 7.6, 7.6, "
-                         "'73181500', 'E', '1') returning id"),
-                     {{QStringLiteral("nota"), id},
-                      {QStringLiteral("item"), ++item},
-                      {QStringLiteral("produto"), Codigo(p)},
-                      {QStringLiteral("descricao"), QStringLiteral("PRODUTO %1").arg(p)}});
-            estoque.BaixarDisponivel(Codigo(p), QStringLiteral("1"), -2, 4, false);
-        }
-        executar(QStringLiteral("insert into notas_pgtos (nota_id, pgto_id, valor) values (:nota, '00', :total) "
-                                "returning id"),
-                 {{QStringLiteral("nota"), id}, {QStringLiteral("total"), 100 * LinhasRequisicao}});
-        TSequencias numeros(sessao->GetDatabase(), sessao->GetTransaction());
-        const int numero = numeros.ProximoNumeroPorModelo(QStringLiteral("55"), 1, 1);
-        TIBSQL numerar;
-        numerar.SetDatabase(&sessao->GetDatabase());
-        numerar.SetTransaction(&sessao->GetTransaction());
-        numerar.SQL().SetText(QStringLiteral("update notas set documento = :documento where id = :id"));
-        numerar.ParamByName(QStringLiteral("documento")).SetAsInteger(numero);
-        numerar.ParamByName(QStringLiteral("id")).SetAsInteger(id);
-        numerar.ExecQuery();
-        TNotas(nullptr, sessao->Contexto()).EmitirNFe(id);
-        sessao->Commit();
+        for (int p : usados) InserirItem(*sessao, id, ++item, Codigo(p));
+        InserirLinha(*sessao,
+                     QStringLiteral("insert into notas_pgtos (nota_id, pgto_id, valor) values (:nota, '00', :total) "
+                                    "returning id"),
+                     {{QStringLiteral("nota"), id}, {QStringLiteral("total"), 100 * LinhasRequisicao}});
+        TEstrategiaEstoquePadrao estoque(&sessao->GetDatabase(), &sessao->GetTransaction());
+        for (int p : usados) estoque.BaixarDisponivel(Codigo(p), QStringLiteral("1"), -2, 4, false);
+        numero.DepoisDoEstoque(id);
+        Segura = numero.EmitirEConfirmar(*sessao, id);
         return id;
+    } catch (...) {
+        sessao->Rollback();
+        throw;
+    }
+}
+
+// The open orders a station looks among: settled at the cash register, not
+// billed. A cashier picks one of the first few, so stations now and then
+// pick the same one.
+const int PedidosVisiveis = 64;
+
+// What a billed order reports: the order and the note that billed it.
+struct TFaturamento {
+    int Pedido = 0;
+    int Nota = 0;
+};
+
+// An open order billed as the sale-with-order screen bills it: the order
+// read and its lines loaded before the save (its modify kept), then in one
+// transaction the number, the note's header and lines from the order's
+// lines, the stock posted per line through TProdutos for the order (and the
+// product's last sale), the customer's last purchase, the order marked billed
+// under the modify read (refused in Portuguese when another station billed
+// it meanwhile), its lines served, its history, its titles, payments and cash
+// entries tied to the note, the emission, the commit. Tentado is the order
+// tried, set before anything can refuse.
+TFaturamento Pedido(int Estacao, const TOrdemNumero& Ordem, QRandomGenerator& Sorteio, TRetencao& Segura,
+                    int& Tentado) {
+    IConsultaPtr abertos = Connection->GetSessao()->NovaConsulta();
+    abertos->GetSQL().SetText(
+        QStringLiteral("select first %1 id, modify, cliente_id, numero from pedidos where "
+                       "acodempresa = :acodempresa and status = 'B' and lfaturado = 'F' order by id")
+            .arg(PedidosVisiveis));
+    abertos->Params().ParamByName(QStringLiteral("acodempresa")).SetAsString(QStringLiteral("1"));
+    abertos->Open();
+    struct TAberto {
+        int Id, Modify, Cliente, Numero;
+    };
+    std::vector<TAberto> candidatos;
+    for (; !abertos->Eof(); abertos->Next())
+        candidatos.push_back({abertos->FieldByName(QStringLiteral("id")).AsInteger(),
+                              abertos->FieldByName(QStringLiteral("modify")).AsInteger(),
+                              abertos->FieldByName(QStringLiteral("cliente_id")).AsInteger(),
+                              abertos->FieldByName(QStringLiteral("numero")).AsInteger()});
+    if (candidatos.empty()) throw Exception(QStringLiteral("Nenhum pedido em aberto"));
+    const TAberto pedido = candidatos[Sorteio.bounded(int(candidatos.size()))];
+    Tentado = pedido.Id;
+    IConsultaPtr linhas = Connection->GetSessao()->NovaConsulta();
+    linhas->GetSQL().SetText(
+        QStringLiteral("select produto_id acodproduto, qtde - quant_atend nqtde from itemspedido "
+                       "where pedido_id = :pedido_id and status <> 'C' order by item_id"));
+    linhas->Params().ParamByName(QStringLiteral("pedido_id")).SetAsInteger(pedido.Id);
+    linhas->Open();
+    TDataSet& itens = *linhas->GetDataSet();
+
+    IConnectionSessionPtr sessao = Connection->NovaSessao(ParametrosSessaoDisputada());
+    sessao->StartTransaction();
+    try {
+        TNumeroNota numero(*sessao, Ordem);
+        const int nota = InserirCabecalho(
+            *sessao, numero.Documento(), pedido.Cliente, pedido.Id,
+            QStringLiteral("DAV%1\r\nESTACAO %2").arg(pedido.Numero, 10, 10, QLatin1Char('0')).arg(Estacao));
+        int item = 0;
+        for (itens.First(); !itens.Eof(); itens.Next())
+            InserirItem(*sessao, nota, ++item, itens.FieldByName(QStringLiteral("acodproduto")).AsString());
+        const TDateTime data = Now();
+        TProdutos produtos(nullptr, sessao->Contexto(), false, 0);
+        produtos.SetPedidoId(pedido.Id);
+        for (itens.First(); !itens.Eof(); itens.Next()) {
+            const QString codigo = itens.FieldByName(QStringLiteral("acodproduto")).AsString();
+            produtos.SetSetor(4);
+            if (!produtos.FindByKey(codigo))
+                throw Exception(QString::fromUtf8("Produto '%1' não encontrado").arg(codigo));
+            produtos.MovimentarNotaPeloPedido(QStringLiteral("NF No: ") + numero.Documento().toString(), nota, data,
+                                              -itens.FieldByName(QStringLiteral("nqtde")).AsFloat(), false);
+            produtos.AtualizarDataUltimaVenda(codigo, data);
+        }
+        numero.DepoisDoEstoque(nota);
+        GravacaoVenda::RegistrarUltimaCompra(*sessao, pedido.Cliente, Currency(100 * LinhasRequisicao), data);
+        GravacaoVenda::MarcarPedidoFaturado(*sessao, pedido.Id, QStringLiteral("lfaturado"), pedido.Modify);
+        GravacaoVenda::AtenderItensPedido(*sessao, pedido.Id, itens);
+        TBasePedidos::RegistrarHistorico(true, QString(), pedido.Id, QStringLiteral("PEDIDO FATURADO"),
+                                         QStringLiteral("B"), -1, sessao->Contexto());
+        GravacaoVenda::VincularTitulosPedido(*sessao, pedido.Id, nota);
+        GravacaoVenda::CopiarPagamentosPedido(*sessao, nota, pedido.Id, Currency());
+        GravacaoVenda::VincularCaixaNota(*sessao, nota, pedido.Id);
+        Segura = numero.EmitirEConfirmar(*sessao, nota);
+        return {pedido.Id, nota};
     } catch (...) {
         sessao->Rollback();
         throw;
@@ -246,8 +440,10 @@ public:
         qputenv("XDG_DATA_HOME", Pasta.toUtf8());
         ConfigurarEmissaoTeste();
         Ligado = FSefaz.Ligar(FEnvio);
+        EnvioEstacao = &FEnvio;
     }
     ~TEmissaoEstacao() {
+        EnvioEstacao = nullptr;
         if (Ligado) FSefaz.Desligar();
         DefinirParametrosConsultaNFe({});
     }
@@ -266,6 +462,7 @@ int Estacao(const QStringList& Args) {
     const double segundos = Argumento(Args, "--segundos", QStringLiteral("20")).toDouble();
     const int produtos = Argumento(Args, "--produtos", QStringLiteral("200")).toInt();
     const qint64 inicio = Argumento(Args, "--inicio").toLongLong();
+    const bool numeroDepois = Args.contains(QStringLiteral("--numero-depois"));
     QStringList tipos;
     for (const QString& t : Argumento(Args, "--tipos", QString::fromLatin1(TiposPadrao)).split(QLatin1Char(',')))
         if (Tipos.contains(t)) tipos << t;
@@ -287,7 +484,7 @@ int Estacao(const QStringList& Args) {
     {
         const TConfigBench config;
         std::unique_ptr<TEmissaoEstacao> emissao;
-        if (tipos.contains(QLatin1String("nota"))) {
+        if (tipos.contains(QLatin1String("nota")) || tipos.contains(QLatin1String("pedido"))) {
             emissao = std::make_unique<TEmissaoEstacao>(pasta.path());
             if (!emissao->Ligado) return 2;
         }
@@ -306,14 +503,23 @@ int Estacao(const QStringList& Args) {
             QElapsedTimer relogio;
             relogio.start();
             int id = tipo == u"baixa" ? IdTitulo(estacao, titulo++) : 0;
+            // A note's number, when it comes last, replaces a placeholder unique to the station and turn.
+            const TOrdemNumero ordem{numeroDepois, -(estacao * 1000000 + n)};
+            TRetencao segura;
+            QString mensagem;
             try {
                 if (tipo == u"estoque")
                     id = Requisicao(estacao, produtos, sorteio);
                 else if (tipo == u"nota")
-                    id = Nota(estacao, n, produtos, sorteio);
+                    id = Nota(estacao, ordem, produtos, sorteio, segura);
+                else if (tipo == u"pedido")
+                    mensagem = QStringLiteral("nota %1").arg(Pedido(estacao, ordem, sorteio, segura, id).Nota);
                 else
                     Baixa(estacao, id);
-                Relatar(nome.constData(), relogio.nsecsElapsed() / 1e6, "ok", id, QString());
+                Relatar(nome.constData(), relogio.nsecsElapsed() / 1e6, "ok", id, mensagem);
+                if (segura.Total >= 0)
+                    std::printf("SEGURA %s %.3f %.3f %.3f %.3f\n", nome.constData(), segura.Total, segura.Gravacao,
+                                segura.Emissao, segura.Sefaz);
             } catch (const std::exception& e) {
                 const QString m = QString::fromUtf8(e.what());
                 Relatar(nome.constData(), relogio.nsecsElapsed() / 1e6, Bruto(m) ? "bruto" : "recusa", id, m);
@@ -354,10 +560,16 @@ QList<fb::Row> Consultar(fb::Attachment& Att, const QString& Sql) {
     return linhas;
 }
 
+// The customers the open orders are spread over: a note's customer gets its
+// last purchase written, and a shop's orders are not all one customer's.
+const int ClientesPedidos = 32;
+
 // The catalogue with a large stock in sector 4, and per station its user
 // (with the settlement right), its customer with an account and its open
-// titles of R$ 10,00; the company's cash account 900.
-void Povoar(fb::Attachment& Att, int Estacoes, int Produtos) {
+// titles of R$ 10,00; the company's cash account 900; Pedidos open orders
+// settled at the cash register, each of 3 lines of 2 units at R$ 50,00 of
+// the catalogue, paid R$ 300,00 in cash.
+void Povoar(fb::Attachment& Att, int Estacoes, int Produtos, int Pedidos) {
     // What an NF-e of the company needs: the issuer of the fake SEFAZ's
     // certificate in São Paulo, homologation, the sale operation, the buyer
     // (customer 1) and cash as the means of payment.
@@ -382,30 +594,55 @@ void Povoar(fb::Attachment& Att, int Estacoes, int Produtos) {
               // The fake SEFAZ's own scenarios sit on the low numbers.
               QStringLiteral("update or insert into ultimos_numeros_nfe (ambiente, num_serie, num_nota) values (2, 1, "
                              "5000) matching (ambiente, num_serie)")});
-    Executar(Att,
-             {QStringLiteral("update or insert into tabparam (acodempresa) values ('1') matching (acodempresa)"),
-              QStringLiteral("update tabparam set ambiente = 2, modo_emissao_nfe = 0, metodo_lei_transp = 'N', "
-                             "colocar_refer_inf_ad_prod = 'F', aliq_cred_sn = 0, fat_12_meses = 0, lim_isencao_sn = 0, "
-                             "app_config = 'fiscal.enviar_tags_reforma_tributaria=False', layout_nfe = 5, uf = 'SP', "
-                             "gravar_xml_ws = 'F', serie_nfe = 1 where acodempresa = '1'"),
-              QStringLiteral("update or insert into tabparam (acodempresa) values ('1') matching (acodempresa)"),
-              QStringLiteral("update tabparam set qtdedigcodproduto = 6, permite_emissao_romaneio = 'F', "
-                             "lreferenciaoucodigo = 'F' where acodempresa = '1'"),
-              QStringLiteral("update or insert into cadprog (acodprograma, adescprograma) values ('BAIXARECEBIMENT', "
-                             "'BAIXARECEBIMENT') matching (acodprograma)"),
-              QStringLiteral("insert into contas (id, nome, numero, saldoinicial, saldo, tipo, bloqueada, acodempresa) "
-                             "values (900, 'CAIXA GERAL', '900', 0, 0, 'D', 'F', '1')"),
-              QStringLiteral("execute block as declare i integer = 1; begin while (i <= %1) do begin "
-                             "insert into produtos (id, acodempresa, acodproduto, adescricao, tipoproduto, aunidade, "
-                             "alegendaaliquota, aposicaoaliquota, lbalanco, linativo, nestoqatual, nestoqreserv) "
-                             "values (:i, '1', lpad(:i, 6, '0'), 'PRODUTO ' || :i, '1', 'UN', 'F', '00', 'F', 'F', "
-                             "1000000, 0); "
-                             "insert into produtos_estoque (acodempresa, acodproduto, setor_id, nestoqatual) values "
-                             "('1', lpad(:i, 6, '0'), 4, 1000000); "
-                             "insert into movestoq (dimplantacao, acodempresa, acodproduto, nqtdemov, atipomov, "
-                             "setor_id) values ('2026-01-02', '1', lpad(:i, 6, '0'), 1000000, 'I', 4); "
-                             "i = i + 1; end end")
-                  .arg(Produtos)});
+    Executar(
+        Att,
+        {QStringLiteral("update or insert into tabparam (acodempresa) values ('1') matching (acodempresa)"),
+         QStringLiteral("update tabparam set ambiente = 2, modo_emissao_nfe = 0, metodo_lei_transp = 'N', "
+                        "colocar_refer_inf_ad_prod = 'F', aliq_cred_sn = 0, fat_12_meses = 0, lim_isencao_sn = 0, "
+                        "app_config = 'fiscal.enviar_tags_reforma_tributaria=False', layout_nfe = 5, uf = 'SP', "
+                        "gravar_xml_ws = 'F', serie_nfe = 1 where acodempresa = '1'"),
+         QStringLiteral("update or insert into tabparam (acodempresa) values ('1') matching (acodempresa)"),
+         QStringLiteral("update tabparam set qtdedigcodproduto = 6, permite_emissao_romaneio = 'F', "
+                        "lreferenciaoucodigo = 'F' where acodempresa = '1'"),
+         QStringLiteral("update or insert into cadprog (acodprograma, adescprograma) values ('BAIXARECEBIMENT', "
+                        "'BAIXARECEBIMENT') matching (acodprograma)"),
+         QStringLiteral("insert into contas (id, nome, numero, saldoinicial, saldo, tipo, bloqueada, acodempresa) "
+                        "values (900, 'CAIXA GERAL', '900', 0, 0, 'D', 'F', '1')"),
+         QStringLiteral("execute block as declare i integer = 1; begin while (i <= %1) do begin "
+                        "insert into produtos (id, acodempresa, acodproduto, adescricao, tipoproduto, aunidade, "
+                        "alegendaaliquota, aposicaoaliquota, lbalanco, linativo, nestoqatual, nestoqreserv) "
+                        "values (:i, '1', lpad(:i, 6, '0'), 'PRODUTO ' || :i, '1', 'UN', 'F', '00', 'F', 'F', "
+                        "1000000, 0); "
+                        "insert into produtos_estoque (acodempresa, acodproduto, setor_id, nestoqatual) values "
+                        "('1', lpad(:i, 6, '0'), 4, 1000000); "
+                        "insert into movestoq (dimplantacao, acodempresa, acodproduto, nqtdemov, atipomov, "
+                        "setor_id) values ('2026-01-02', '1', lpad(:i, 6, '0'), 1000000, 'I', 4); "
+                        "i = i + 1; end end")
+             .arg(Produtos),
+         QStringLiteral("execute block as declare i integer = 1; begin while (i <= %1) do begin "
+                        "insert into cliente (acodcliente, anome, acodempresa, tipo_cadastro, atipo, acpf, "
+                        "cod_pais, ind_ie, cod_municipio, afone, email_nfe, nnumero, nnumero2) values (1000 + :i, "
+                        "'CLIENTE DO PEDIDO ' || :i, '1', 'N', 'F', '12345678909', '1058', '9', '3550308', "
+                        "'(11) 98888-7777', 'maria@exemplo.com.br', 0, 0); "
+                        "i = i + 1; end end")
+             .arg(ClientesPedidos),
+         QStringLiteral("execute block as declare i integer = 1; declare k integer; begin while (i <= %1) do "
+                        "begin "
+                        "insert into pedidos (id, numero, tipo, status, acodempresa, cliente_id, lfaturado, "
+                        "modify, tipo_frete, vr_frete, volume, nvalordesc, ind_pres, observacao) values (:i, :i, "
+                        "'V', 'B', '1', 1001 + mod(:i, %2), 'F', 0, '9', 0, 1, 0, '1', 'BALCAO'); "
+                        "k = 0; while (k < 3) do begin "
+                        "insert into itemspedido (pedido_id, item_id, produto_id, qtde, quant_atend, valorunit, "
+                        "desconto, npercipi, status, acodempresa) values (:i, :k + 1, lpad(1 + mod(:i * 7 + :k * "
+                        "%4, %3), 6, '0'), 2, 0, 50, 0, 0, 'E', '1'); "
+                        "k = k + 1; end "
+                        "insert into pedidos_pgtos (pedido_id, pgto_id, valor, acodempresa) values (:i, '00', 300, "
+                        "'1'); "
+                        "i = i + 1; end end")
+             .arg(Pedidos)
+             .arg(ClientesPedidos)
+             .arg(Produtos)
+             .arg(std::max(1, Produtos / 3))});
     for (int e = 1; e <= Estacoes; ++e) {
         const int cliente = 100 + e;
         Executar(Att, {QStringLiteral("insert into usuarios (acodusuario, anomeusuario, tipo, acodempresa, lsupervisor, "
@@ -442,6 +679,7 @@ struct TOperacao {
     QString Tipo, Resultado, Mensagem;
     double Ms = 0;
     int Id = 0;
+    int Estacao = 0;
 };
 
 struct TRodadaCarga {
@@ -456,6 +694,8 @@ struct TRodadaCarga {
     int Amostras = 0;
     qint64 Commits = 0, Escritas = 0;  // the server's, over the run
     double CpuServidor = 0;            // seconds, over the run
+    // Per kind, how long each committed note held the series' counter.
+    std::map<QString, std::vector<TRetencao>> Segura;
 };
 
 // The statements the stations have running on the server at this instant,
@@ -565,6 +805,28 @@ int Conferir(fb::Attachment& Att, const std::vector<TOperacao>& Ops) {
         requisicoes.insert(l[0].toInt());
     for (const auto& l : Consultar(Att, QStringLiteral("select id from contasreceber where status = 'B'")))
         baixados.insert(l[0].toInt());
+    // Orders: the notes written for each (and the station each names), and
+    // the orders the database has billed.
+    std::map<int, std::vector<std::pair<int, int>>> notasDoPedido;
+    static const QRegularExpression estacaoDaNota(QStringLiteral("ESTACAO (\\d+)"));
+    for (const auto& l : Consultar(Att, QStringLiteral("select pedido_id, id, aobservacao from notas where acodempresa "
+                                                       "= '1' and modelo = '55' and pedido_id is not null")))
+        notasDoPedido[l[0].toInt()].push_back({l[1].toInt(), estacaoDaNota.match(l[2].toString()).captured(1).toInt()});
+    QSet<int> faturados;
+    for (const auto& l : Consultar(Att, QStringLiteral("select id from pedidos where acodempresa = '1' and lfaturado = "
+                                                       "'T'")))
+        faturados.insert(l[0].toInt());
+    for (const auto& [pedido, notasPedido] : notasDoPedido) {
+        if (notasPedido.size() > 1)
+            falha(QStringLiteral("order %1 billed by %2 notes").arg(pedido).arg(notasPedido.size()));
+        if (!faturados.contains(pedido)) falha(QStringLiteral("order %1 has a note, not marked billed").arg(pedido));
+    }
+    for (int pedido : faturados)
+        if (!notasDoPedido.count(pedido)) falha(QStringLiteral("order %1 marked billed, no note").arg(pedido));
+    for (const auto& l : Consultar(Att, QStringLiteral("select pedido_id, cast(sum(quant_atend - qtde) as double "
+                                                       "precision) from itemspedido group by pedido_id having "
+                                                       "sum(quant_atend) > 0 and sum(quant_atend) <> sum(qtde)")))
+        falha(QStringLiteral("order %1 served %2 units off its lines").arg(l[0].toString(), l[1].toString()));
     int feitasEstoque = 0, feitasNota = 0;
     for (const TOperacao& o : Ops) {
         const bool ok = o.Resultado == QLatin1String("ok");
@@ -574,6 +836,25 @@ int Conferir(fb::Attachment& Att, const std::vector<TOperacao>& Ops) {
             if (ok) ++feitasNota;
             if (ok && !autorizadas.contains(o.Id))
                 falha(QStringLiteral("note %1 reported authorised, not stored so with its protocol").arg(o.Id));
+        } else if (o.Tipo == QLatin1String("pedido")) {
+            const auto notasPedido =
+                notasDoPedido.count(o.Id) ? notasDoPedido.at(o.Id) : std::vector<std::pair<int, int>>{};
+            if (ok) {
+                ++feitasNota;
+                const int nota = o.Mensagem.section(QLatin1Char(' '), 1, 1).toInt();
+                if (!faturados.contains(o.Id) || notasPedido.empty() || notasPedido.front().first != nota)
+                    falha(QStringLiteral("order %1 reported billed by note %2, not so in the database")
+                              .arg(o.Id)
+                              .arg(nota));
+                else if (!autorizadas.contains(nota))
+                    falha(QStringLiteral("order %1 billed by note %2, not stored authorised").arg(o.Id).arg(nota));
+            } else {
+                for (const auto& [nota, estacao] : notasPedido)
+                    if (estacao == o.Estacao)
+                        falha(QStringLiteral("order %1 reported refused, billed by that station's note %2")
+                                  .arg(o.Id)
+                                  .arg(nota));
+            }
         } else if (o.Tipo == QLatin1String("estoque")) {
             if (ok) ++feitasEstoque;
             if (ok && !requisicoes.contains(o.Id))
@@ -596,10 +877,11 @@ int Conferir(fb::Attachment& Att, const std::vector<TOperacao>& Ops) {
 }
 
 TRodadaCarga Rodar(QdTeste::TServidorFirebird& Servidor, int Estacoes, double Segundos, int Produtos,
-                   const QString& TiposRodada) {
+                   const QString& TiposRodada, bool NumeroDepois) {
     fb::ConnectParams cp = Servidor.NovoBanco(QStringLiteral("hora%1.fdb").arg(Estacoes));
     auto att = fb::Attachment::Open(cp);
-    Povoar(*att, Estacoes, Produtos);
+    // More open orders than the stations bill in the run, however fast.
+    Povoar(*att, Estacoes, Produtos, int(Segundos * (100 + 15 * Estacoes)));
     TRodadaCarga r;
     r.Estacoes = Estacoes;
     r.Segundos = Segundos;
@@ -608,18 +890,21 @@ TRodadaCarga Rodar(QdTeste::TServidorFirebird& Servidor, int Estacoes, double Se
     // Every station starts its clock at the same instant, once all have
     // attached (and, with notes, made their certificates and started their
     // fake SEFAZ).
-    const qint64 inicio =
-        QDateTime::currentMSecsSinceEpoch() + 3000 + (TiposRodada.contains(QLatin1String("nota")) ? 700 : 150) * Estacoes;
+    const bool emitem = TiposRodada.contains(QLatin1String("nota")) || TiposRodada.contains(QLatin1String("pedido"));
+    const qint64 inicio = QDateTime::currentMSecsSinceEpoch() + 3000 + (emitem ? 700 : 150) * Estacoes;
     std::vector<std::unique_ptr<QProcess>> estacoes;
     for (int e = 1; e <= Estacoes; ++e) {
         auto p = std::make_unique<QProcess>();
         p->setProcessEnvironment(ambiente);
         p->setProcessChannelMode(QProcess::ForwardedErrorChannel);
-        p->start(QCoreApplication::applicationFilePath(),
-                 {QStringLiteral("--estacao"), QString::number(e), QStringLiteral("--banco"), cp.database,
-                  QStringLiteral("--segundos"), QString::number(Segundos), QStringLiteral("--produtos"),
-                  QString::number(Produtos), QStringLiteral("--inicio"), QString::number(inicio),
-                  QStringLiteral("--tipos"), TiposRodada});
+        QStringList argumentos{QStringLiteral("--estacao"),  QString::number(e),
+                               QStringLiteral("--banco"),    cp.database,
+                               QStringLiteral("--segundos"), QString::number(Segundos),
+                               QStringLiteral("--produtos"), QString::number(Produtos),
+                               QStringLiteral("--inicio"),   QString::number(inicio),
+                               QStringLiteral("--tipos"),    TiposRodada};
+        if (NumeroDepois) argumentos << QStringLiteral("--numero-depois");
+        p->start(QCoreApplication::applicationFilePath(), argumentos);
         estacoes.push_back(std::move(p));
     }
     // Sampled while the stations run, from the bench's own attachment.
@@ -640,7 +925,8 @@ TRodadaCarga Rodar(QdTeste::TServidorFirebird& Servidor, int Estacoes, double Se
     r.CpuServidor = CpuServidor() - cpuAntes;
     r.Commits = depois.first - antes.first;
     r.Escritas = depois.second - antes.second;
-    for (auto& p : estacoes) {
+    for (size_t e = 0; e < estacoes.size(); ++e) {
+        QProcess* p = estacoes[e].get();
         p->waitForFinished(int(Segundos * 1000) + 120000);
         const QList<QByteArray> linhas = p->readAllStandardOutput().split('\n');
         if (p->exitStatus() != QProcess::NormalExit || p->exitCode() != 0) {
@@ -649,9 +935,15 @@ TRodadaCarga Rodar(QdTeste::TServidorFirebird& Servidor, int Estacoes, double Se
         }
         for (const QByteArray& l : linhas) {
             if (l.startsWith("CPU ")) r.CpuEstacoes += l.mid(4).toDouble();
+            if (l.startsWith("SEGURA ")) {
+                const QList<QByteArray> c = l.split(' ');
+                r.Segura[QString::fromLatin1(c.value(1))].push_back(
+                    {c.value(2).toDouble(), c.value(3).toDouble(), c.value(4).toDouble(), c.value(5).toDouble()});
+            }
             if (!l.startsWith("OP ")) continue;
             const QList<QByteArray> c = l.split(' ');
             TOperacao o;
+            o.Estacao = int(e) + 1;
             o.Tipo = QString::fromLatin1(c.value(1));
             o.Ms = c.value(2).toDouble();
             o.Resultado = QString::fromLatin1(c.value(3));
@@ -679,24 +971,29 @@ int main(int argc, char** argv) {
     const int produtos = int(Comparacao::Argumento(args, "--produtos", 200));
     // One kind alone shows where that kind stops without the other's queue.
     const QString tipos = Argumento(args, "--tipos", QString::fromLatin1(TiposPadrao));
+    const bool numeroDepois = args.contains(QStringLiteral("--numero-depois"));
     std::vector<int> contagens;
     for (const QString& s : Argumento(args, "--estacoes", QStringLiteral("1,4,16,32")).split(QLatin1Char(',')))
         if (s.toInt() > 0) contagens.push_back(s.toInt());
     QdTeste::TServidorFirebird servidor;
-    std::printf("a busy hour on the Firebird server: %g s per run, %d products shared; each station in turn: "
-                "requisitions of %d lines (estoque), single-title settlements (baixa), %d-line sale notes emitted "
-                "against its fake SEFAZ (nota); kinds run: %s\n",
-                segundos, produtos, LinhasRequisicao, LinhasRequisicao, tipos.toUtf8().constData());
+    std::printf(
+        "a busy hour on the Firebird server: %g s per run, %d products shared; each station in turn: "
+        "requisitions of %d lines (estoque), single-title settlements (baixa), %d-line sale notes emitted "
+        "against its fake SEFAZ (nota), open %d-line orders billed by an emitted note (pedido); kinds run: %s; "
+        "the note's number taken %s\n",
+        segundos, produtos, LinhasRequisicao, LinhasRequisicao, LinhasRequisicao, tipos.toUtf8().constData(),
+        numeroDepois ? "after its stock (--numero-depois: not the program's order)"
+                     : "first, as the emission screens take it");
     std::map<QString, double> base;
     int falhas = 0;
     std::map<int, double> escala;
     for (int n : contagens) {
-        const TRodadaCarga r = Rodar(servidor, n, segundos, produtos, tipos);
+        const TRodadaCarga r = Rodar(servidor, n, segundos, produtos, tipos, numeroDepois);
         falhas += r.Falhas;
         std::printf("%2d stations:\n", n);
         double totalOk = 0;
         int conflitos = 0;
-        for (const char* tipo : {"estoque", "baixa", "nota"}) {
+        for (const char* tipo : {"estoque", "baixa", "nota", "pedido"}) {
             if (!tipos.contains(QLatin1String(tipo))) continue;
             std::vector<double> tempos;
             int ok = 0, recusas = 0, brutos = 0;
@@ -735,7 +1032,46 @@ int main(int argc, char** argv) {
         for (size_t i = 0; i < emExecucao.size() && i < 6; ++i)
             std::printf("    %5.2f  %s\n", double(emExecucao[i].first) / std::max(1, r.Amostras),
                         emExecucao[i].second.toUtf8().constData());
+        // The series' counter passes from note to note: one note at a time
+        // holds it from its number to its commit, so 1 / that hold is the
+        // most notes one series can give, however many stations.
+        std::vector<double> segura;
+        for (const auto& [tipo, v] : r.Segura) {
+            std::vector<double> total, gravacao, emissao, sefaz, commit;
+            for (const TRetencao& t : v) {
+                total.push_back(t.Total);
+                gravacao.push_back(t.Gravacao);
+                emissao.push_back(t.Emissao);
+                sefaz.push_back(t.Sefaz);
+                commit.push_back(t.Total - t.Gravacao - t.Emissao);
+            }
+            std::printf(
+                "  %-8s held the series' counter median %.1f ms (until the emission %.1f, emission %.1f of "
+                "which the SEFAZ's calls %.1f, commit %.1f), slowest 1 %% >= %.1f ms\n",
+                tipo.toUtf8().constData(), Comparacao::Mediana(total), Comparacao::Mediana(gravacao),
+                Comparacao::Mediana(emissao), Comparacao::Mediana(sefaz), Comparacao::Mediana(commit),
+                Percentil(total, 0.99));
+            segura.insert(segura.end(), total.begin(), total.end());
+        }
+        const double seguraMediana = Comparacao::Mediana(segura);
+        const double notasPorSegundo = double(segura.size()) / segundos;
+        // The holds summed over the run (the slow ones count in full): near
+        // or past 100 %, notes queue for the counter. Each hold is timed on
+        // its station up to its commit's return, so a station waiting for a
+        // core after its commit adds to it and the sum can pass 100 %.
+        double ocupado = 0;
+        for (double ms : segura) ocupado += ms / 1000 / segundos;
+        if (!segura.empty())
+            std::printf(
+                "  series' counter: held %.1f ms median -> at most %.1f notes/s on one series; %.1f notes/s "
+                "done, holds adding up to %.0f %% of the run\n",
+                seguraMediana, 1000 / seguraMediana, notasPorSegundo, 100 * ocupado);
         const double fila = emExecucao.empty() ? 0 : double(emExecucao[0].first) / std::max(1, r.Amostras);
+        if (ocupado > 0.8)
+            std::printf(
+                "  where notes stop: the series' counter, its holds adding up to %.0f %% of the run (%.1f ms "
+                "median a note from number to commit, the SEFAZ round trip inside)\n",
+                100 * ocupado, seguraMediana);
         std::printf("  where it stops: %s\n",
                     conflitos > 0 ? "lock conflicts on shared rows (raw errors above)"
                     : fila >= 1 ? qPrintable(QStringLiteral("lock: %1 stations on average wait in \"%2\" for the row "
