@@ -180,8 +180,11 @@ void TfrmConPagamentos::CriarComponentes() {
     lblTotal->setText(QStringLiteral("Total Nominal:"));
 
     TColumns& colunas = dbgResultados->Columns();
-    for (const TColunaGradePagar& c : ColunasGradePagar)
-        colunas.Add(QString::fromLatin1(c.Campo)).Title().SetCaption(QString::fromUtf8(c.Titulo));
+    {
+        const TColumnsUpdate umaVez(colunas);
+        for (const TColunaGradePagar& c : ColunasGradePagar)
+            colunas.Add(QString::fromLatin1(c.Campo), QString::fromUtf8(c.Titulo));
+    }
     CriarMenus();
 
     // The receivables' links that mean nothing for payables.

@@ -301,12 +301,15 @@ void TfrmConRecebimentos::CriarComponentes() {
     TColumns& colunas = dbgResultados->Columns();
     // Before the first search there are no fields to lend their labels: the
     // columns carry the captions the search's fields get.
-    for (const auto& [campo, titulo] : Colunas) {
-        TColumn& c = colunas.Add(QString::fromLatin1(campo));
-        const char* caption = titulo;
-        for (const TRotulo& r : Rotulos)
-            if (!*caption && qstrcmp(r.Campo, campo) == 0) caption = r.Rotulo;
-        if (*caption) c.Title().SetCaption(QString::fromUtf8(caption));
+    {
+        const TColumnsUpdate umaVez(colunas);
+        for (const auto& [campo, titulo] : Colunas) {
+            TColumn& c = colunas.Add(QString::fromLatin1(campo));
+            const char* caption = titulo;
+            for (const TRotulo& r : Rotulos)
+                if (!*caption && qstrcmp(r.Campo, campo) == 0) caption = r.Rotulo;
+            if (*caption) c.Title().SetCaption(QString::fromUtf8(caption));
+        }
     }
     CriarLinks();
     CriarMenus();
