@@ -38,6 +38,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QPlainTextEdit>
+#include <QScopeGuard>
 #include <QTabWidget>
 #include <QToolButton>
 
@@ -285,6 +286,10 @@ void TfrmConPagamentos::FormCreate() {
 
 void TfrmConPagamentos::btnPesquisarClick() {
     TfrmConTitulos::btnPesquisarClick();
+    // Closed and opened again, the result reaches the grid as one change:
+    // its header and scroll bars are laid out once a search, not twice.
+    ztQuery1.DisableControls();
+    const auto reabilitar = qScopeGuard([this] { ztQuery1.EnableControls(); });
     ztQuery1.Close();
     ztQuery1.Campos = CamposConsulta;
     ztQuery1.Tabelas = TabelasConsulta;

@@ -525,6 +525,10 @@ void TfrmConRecebimentos::FormCreate() {
 
 void TfrmConRecebimentos::btnPesquisarClick() {
     TfrmConTitulos::btnPesquisarClick();
+    // Closed and opened again, the result reaches the grid as one change:
+    // its header and scroll bars are laid out once a search, not twice.
+    ztQuery1.DisableControls();
+    const auto reabilitar = qScopeGuard([this] { ztQuery1.EnableControls(); });
     ztQuery1.Close();
     ztQuery1.Ordem = QStringLiteral("cr.documento, cr.desdobramento");
     ztQuery1.Campos =
