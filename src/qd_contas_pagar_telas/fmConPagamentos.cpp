@@ -38,6 +38,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QPlainTextEdit>
+#include <QScopeGuard>
 #include <QTabWidget>
 #include <QToolButton>
 
@@ -180,8 +181,11 @@ void TfrmConPagamentos::CriarComponentes() {
     lblTotal->setText(QStringLiteral("Total Nominal:"));
 
     TColumns& colunas = dbgResultados->Columns();
-    for (const TColunaGradePagar& c : ColunasGradePagar)
-        colunas.Add(QString::fromLatin1(c.Campo)).Title().SetCaption(QString::fromUtf8(c.Titulo));
+    {
+        const TColumnsUpdate umaVez(colunas);
+        for (const TColunaGradePagar& c : ColunasGradePagar)
+            colunas.Add(QString::fromLatin1(c.Campo), QString::fromUtf8(c.Titulo));
+    }
     CriarMenus();
 
     // The receivables' links that mean nothing for payables.
@@ -282,6 +286,10 @@ void TfrmConPagamentos::FormCreate() {
 
 void TfrmConPagamentos::btnPesquisarClick() {
     TfrmConTitulos::btnPesquisarClick();
+    // Closed and opened again, the result reaches the grid as one change:
+    // its header and scroll bars are laid out once a search, not twice.
+    ztQuery1.DisableControls();
+    const auto reabilitar = qScopeGuard([this] { ztQuery1.EnableControls(); });
     ztQuery1.Close();
     ztQuery1.Campos = CamposConsulta;
     ztQuery1.Tabelas = TabelasConsulta;

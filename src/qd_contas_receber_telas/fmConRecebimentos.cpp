@@ -301,12 +301,15 @@ void TfrmConRecebimentos::CriarComponentes() {
     TColumns& colunas = dbgResultados->Columns();
     // Before the first search there are no fields to lend their labels: the
     // columns carry the captions the search's fields get.
-    for (const auto& [campo, titulo] : Colunas) {
-        TColumn& c = colunas.Add(QString::fromLatin1(campo));
-        const char* caption = titulo;
-        for (const TRotulo& r : Rotulos)
-            if (!*caption && qstrcmp(r.Campo, campo) == 0) caption = r.Rotulo;
-        if (*caption) c.Title().SetCaption(QString::fromUtf8(caption));
+    {
+        const TColumnsUpdate umaVez(colunas);
+        for (const auto& [campo, titulo] : Colunas) {
+            TColumn& c = colunas.Add(QString::fromLatin1(campo));
+            const char* caption = titulo;
+            for (const TRotulo& r : Rotulos)
+                if (!*caption && qstrcmp(r.Campo, campo) == 0) caption = r.Rotulo;
+            if (*caption) c.Title().SetCaption(QString::fromUtf8(caption));
+        }
     }
     CriarLinks();
     CriarMenus();
@@ -522,6 +525,10 @@ void TfrmConRecebimentos::FormCreate() {
 
 void TfrmConRecebimentos::btnPesquisarClick() {
     TfrmConTitulos::btnPesquisarClick();
+    // Closed and opened again, the result reaches the grid as one change:
+    // its header and scroll bars are laid out once a search, not twice.
+    ztQuery1.DisableControls();
+    const auto reabilitar = qScopeGuard([this] { ztQuery1.EnableControls(); });
     ztQuery1.Close();
     ztQuery1.Ordem = QStringLiteral("cr.documento, cr.desdobramento");
     ztQuery1.Campos =

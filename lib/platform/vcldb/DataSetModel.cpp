@@ -2,6 +2,8 @@
 
 #include <QFont>
 
+#include <utility>
+
 namespace DataSetModel_impl {
 void ListIndexError(int Index) { throw EListError(Format(QStringLiteral("List index out of bounds (%d)"), {Index})); }
 }  // namespace DataSetModel_impl
@@ -66,21 +68,10 @@ TColumn& TColumns::operator[](int Index) const {
     return *FItems[size_t(Index)];
 }
 
-TColumn& TColumns::Add() {
-    auto c = std::make_unique<TColumn>();
-    c->FOwner = this;
-    c->FTitle.FOwner = this;
-    FItems.push_back(std::move(c));
-    Changed(true);
-    return *FItems.back();
-}
+TColumn& TColumns::Add() { return Insert(Count(), {}); }
 
 TColumn& TColumns::Add(const QString& FieldName, const QString& Caption) {
-    TColumn& c = Add();
-    c.FFieldName = FieldName;
-    c.FTitle.FCaption = Caption;
-    Changed(true);
-    return c;
+    return Insert(Count(), FieldName, Caption);
 }
 
 TColumn& TColumns::Insert(int Index, const QString& FieldName, const QString& Caption) {
@@ -112,7 +103,17 @@ int TColumns::IndexOf(const QString& FieldName) const {
     return -1;
 }
 
+void TColumns::EndUpdate() {
+    if (FUpdating == 0 || --FUpdating > 0 || !std::exchange(FChanged, false)) return;
+    Changed(std::exchange(FLayoutChanged, false));
+}
+
 void TColumns::Changed(bool Layout) {
+    if (FUpdating > 0) {
+        FChanged = true;
+        FLayoutChanged = FLayoutChanged || Layout;
+        return;
+    }
     if (OnChange) OnChange(Layout);
 }
 

@@ -95,6 +95,13 @@ public:
     void Clear();
     int IndexOf(const QString& FieldName) const;
 
+    // Changes between BeginUpdate and its EndUpdate (they nest) are told
+    // once, at the last EndUpdate, as a layout change when any of them was
+    // one: a screen building or restoring its columns lays its grid out once
+    // instead of once per column and property.
+    void BeginUpdate() { ++FUpdating; }
+    void EndUpdate();
+
     // Layout: columns added, removed or shown/hidden; otherwise a property.
     std::function<void(bool Layout)> OnChange;
 
@@ -103,6 +110,20 @@ private:
     friend class TColumnTitle;
     void Changed(bool Layout);
     std::vector<std::unique_ptr<TColumn>> FItems;
+    int FUpdating = 0;
+    bool FChanged = false, FLayoutChanged = false;  // while updating
+};
+
+// TColumns::BeginUpdate for its scope.
+class TColumnsUpdate {
+public:
+    explicit TColumnsUpdate(TColumns& Columns) : FColumns(Columns) { FColumns.BeginUpdate(); }
+    ~TColumnsUpdate() { FColumns.EndUpdate(); }
+    TColumnsUpdate(const TColumnsUpdate&) = delete;
+    TColumnsUpdate& operator=(const TColumnsUpdate&) = delete;
+
+private:
+    TColumns& FColumns;
 };
 
 class TDataSetModel : public QAbstractTableModel {

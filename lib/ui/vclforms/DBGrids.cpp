@@ -537,6 +537,7 @@ void TDBGrid::LoadColumnsFromFile(const QString& FileName) {
     }
     for (size_t k = 0; k < current.size(); ++k)
         if (!used[k]) result.push_back(current[k]);  // added to the screen after the file was saved
+    const TColumnsUpdate umaVez(Columns());
     Columns().Clear();
     for (const TColunaSalva& c : result) DBGrids_impl::Restaurar(Columns().Add(), c);
 }

@@ -12,7 +12,9 @@
 #include <SysUtils.h>
 #include <Variants.h>
 
+#include <QAbstractItemModel>
 #include <QCoreApplication>
+#include <QSignalSpy>
 
 class TBancoReceber : public TBancoCadastros {
 protected:
@@ -95,8 +97,9 @@ end)")
         for (int i = 0; i < 50 && T.edtQtde->text().isEmpty(); ++i) QCoreApplication::processEvents();
     }
 
-    // A titles console's search (T) larger than one packet: the grid holds
-    // the first rows while the rest wait at the database; the totals line is
+    // A titles console's search (T) larger than one packet, made again on
+    // its open result: it reaches the grid as one reset; the grid holds the
+    // first rows while the rest wait at the database; the totals line is
     // empty until the event loop has shown them, then it holds the count and
     // the stored columns' sums of every title of Tabela in the company, as a
     // plain query gives them (the stored interest and fine too when
@@ -104,6 +107,9 @@ end)")
     template <class TTela>
     void PesquisarAlemDeUmPacote(TTela& T, const char* Tabela, bool JurosGravados) {
         T.btnPesquisarClick();
+        QSignalSpy resets(&T.dbgResultados->Model(), &QAbstractItemModel::modelReset);
+        T.btnPesquisarClick();
+        EXPECT_EQ(resets.count(), 1);
         EXPECT_TRUE(T.ztQuery1.MoreRows());
         EXPECT_LE(T.dbgResultados->Model().rowCount(), 100);
         EXPECT_GT(T.dbgResultados->Model().rowCount(), 0);

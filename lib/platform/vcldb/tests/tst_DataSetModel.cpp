@@ -5,6 +5,8 @@
 #include <QAbstractItemModelTester>
 #include <QSignalSpy>
 
+#include <functional>
+
 namespace tst_DataSetModel_impl {
 
 // Collects the warnings of QAbstractItemModelTester, and any other Qt
@@ -266,6 +268,64 @@ TEST_F(TModeloTest, ColumnsFindTheFieldsOfARebuiltDataSet) {
         Produtos.Post();
         if (desligados) Produtos.EnableControls();
         EXPECT_EQ(Linhas(), nome + QStringLiteral("|CONSULTAR|"));
+    }
+}
+
+// Columns built or restored inside an update reach the grid once, at the
+// outermost end: as a reset when any change was of the layout, as a header
+// change when only properties changed, not at all when nothing did; the
+// model then shows the columns as they ended.
+TEST_F(TModeloTest, ColumnChangesInsideAnUpdateArriveOnceAtItsEnd) {
+    struct {
+        const char* Caso;
+        bool ComNome;  // starts with a column NOME
+        std::function<void(TColumns&)> Mudar;
+        int Resets, Cabecalhos;
+        const char* Titulos;
+    } const casos[] = {
+        {"columns added, captioned, one hidden", false,
+         [](TColumns& C) {
+             C.Add(QStringLiteral("NOME"), QStringLiteral("Descrição"));
+             C.Add(QStringLiteral("PRECO")).Title().SetCaption(QStringLiteral("Preço"));
+             C.Add(QStringLiteral("CODIGO")).SetVisible(false);
+         },
+         1, 0, "Descrição|Preço"},
+        {"nested: only the outer end tells", false,
+         [](TColumns& C) {
+             C.BeginUpdate();
+             C.Add(QStringLiteral("CODIGO"));
+             C.EndUpdate();
+             C.Add(QStringLiteral("NOME"));
+         },
+         1, 0, "CODIGO|NOME"},
+        {"captions and widths only", true,
+         [](TColumns& C) {
+             C[0].Title().SetCaption(QStringLiteral("Produto"));
+             C[0].SetWidth(120);
+         },
+         0, 1, "Produto"},
+        {"nothing changed", true, [](TColumns&) {}, 0, 0, "NOME"},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.Caso);
+        TQueixasDoTestador queixas;
+        TDataSetModel modelo;
+        modelo.SetDataSource(&Fonte);
+        if (c.ComNome) modelo.Columns().Add(QStringLiteral("NOME"));
+        QAbstractItemModelTester testador(&modelo, QAbstractItemModelTester::FailureReportingMode::Warning);
+        QSignalSpy resets(&modelo, &QAbstractItemModel::modelReset);
+        QSignalSpy cabecalhos(&modelo, &QAbstractItemModel::headerDataChanged);
+        {
+            const TColumnsUpdate umaVez(modelo.Columns());
+            c.Mudar(modelo.Columns());
+            EXPECT_EQ(resets.count() + cabecalhos.count(), 0) << "told before the end";
+        }
+        EXPECT_EQ(resets.count(), c.Resets);
+        EXPECT_EQ(cabecalhos.count(), c.Cabecalhos);
+        QStringList titulos;
+        for (int i = 0; i < modelo.columnCount(); ++i) titulos << modelo.headerData(i, Qt::Horizontal).toString();
+        EXPECT_EQ(titulos.join(u'|'), QString::fromUtf8(c.Titulos));
+        EXPECT_EQ(queixas.Queixas, QStringList());
     }
 }
 
