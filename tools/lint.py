@@ -19,6 +19,8 @@ Fails on:
   - a library under lib/ or src/ whose folder is not named as its target, or
     that links a library of the tree added after it in the root CMakeLists.txt
     (that order is the layers' order, bottom to top; tests may link anything);
+  - a library of the tree that docs/ARCHITECTURE.md (the map) does not name,
+    a library folder without its README.md, or a map line over 200 characters;
   - a library or program whose CMake link list and includes disagree on Qt
     modules: every Qt module its sources include is linked, and every Qt
     module it links is included somewhere in them (QtCore, which every
@@ -411,6 +413,33 @@ def layer_errors():
                 errors.append(f'{folder}/CMakeLists.txt: {target} links {dep}, which sits above it '
                               f'({order[dep][1]} is added later in CMakeLists.txt)')
     errors += rules_link_errors(order)
+    errors += map_errors(order)
+    return errors
+
+
+MAP = 'docs/ARCHITECTURE.md'
+MAP_LINE = 200
+
+
+def map_errors(order):
+    """The map names every library of the tree, each library folder has its
+    README.md (the detail the map leaves out), and the map stays readable."""
+    try:
+        with open(os.path.join(ROOT, MAP), encoding='utf-8') as fh:
+            text = fh.read()
+    except OSError:
+        return [f'{MAP}: missing; it is the map a newcomer reads first']
+    errors = []
+    for target, (_, folder, _) in order.items():
+        if not os.path.isfile(os.path.join(ROOT, folder, 'README.md')):
+            errors.append(f'{folder}: a library folder without README.md (what it holds, its main classes, '
+                          'what it may link)')
+        if f'`{target}`' not in text:
+            errors.append(f'{MAP}: the library {target} ({folder}) appears in none of its tables')
+    for no, line in enumerate(text.splitlines(), 1):
+        if len(line) > MAP_LINE:
+            errors.append(f'{MAP}:{no}: a line of {len(line)} characters; the detail goes to the '
+                          "library's README.md")
     return errors
 
 
