@@ -89,10 +89,15 @@ def alone(directory, words, rel):
             continue
         cmd.append(w)
     path = os.path.join(ROOT, rel)
+    entrada = None
     if rel.endswith('.h'):
-        cmd += ['-x', 'c++-header']
-    cmd += ['-fsyntax-only', path]
-    r = subprocess.run(cmd, cwd=directory, capture_output=True, text=True)
+        # A header included by an empty unit, as its first user would; compiled
+        # as the main file it would warn of its own #pragma once.
+        cmd += ['-fsyntax-only', '-x', 'c++', '-']
+        entrada = f'#include "{path}"\n'
+    else:
+        cmd += ['-fsyntax-only', path]
+    r = subprocess.run(cmd, cwd=directory, input=entrada, capture_output=True, text=True)
     errors = [l for l in r.stderr.splitlines() if ' error: ' in l or 'fatal error' in l]
     return rel, r.returncode, errors
 
