@@ -13,7 +13,7 @@
 
 #include <QLineEdit>
 
-namespace {
+namespace tst_fmCustomLanNotaFiscalSai_impl {
 
 class LanSaidaTeste : public TLancamentoTeste {
 protected:
@@ -116,7 +116,9 @@ protected:
     std::unique_ptr<TfrmCustomLanNotaFiscalSai> FTela;
 };
 
-}  // namespace
+}  // namespace tst_fmCustomLanNotaFiscalSai_impl
+
+using namespace tst_fmCustomLanNotaFiscalSai_impl;
 
 TEST_F(LanSaidaTeste, EstoqueSaiComFatorNaSaidaESemFatorNaVenda) {
     Executar(QStringLiteral("insert into estacoes (id, acodempresa, setor_id) values (1, '1', 1)"));

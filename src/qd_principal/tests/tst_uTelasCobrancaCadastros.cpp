@@ -45,7 +45,7 @@ protected:
         EXPECT_TRUE(a->Execute());
         auto* f = Aberta<T>(Nome);
         FTela = f;
-        if (f) EXPECT_TRUE(QdTeste::Ativar(f));
+        if (f) { EXPECT_TRUE(QdTeste::Ativar(f)); }
         return f;
     }
     TfrmCadInstrucoesCobranca* AbrirInstrucoes() {

@@ -224,7 +224,7 @@ TEST_F(TfrmDlgPesquisaProdutoTest, AFailingSimilarLoadIsReportedOnceAndStopsItsT
     int caixas = 0;
     Roteiro([&](TfrmDlgPesquisaProduto& F) {
         Buscar(F, cpDescricao, QStringLiteral("PARAFUSO S"));
-        QTest::qWaitFor([&] { return !Caixas.Caixas().isEmpty(); }, 5000);
+        static_cast<void>(QTest::qWaitFor([&] { return !Caixas.Caixas().isEmpty(); }, 5000));
         QTest::qWait(2500);
         ativo = F.tmrSemelhantes.isActive();
         caixas = Caixas.Caixas().size();
