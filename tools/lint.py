@@ -64,18 +64,25 @@ FORBIDDEN_CALLS = [
 # these are the binary round trips it replaced, refused in product code.
 MONEY_ROUND = re.compile(r'\b(?:Round|qRound64|qRound|llround|lround)\s*\((?:[^;]*)\*\s*100(?:\.0*)?\s*\)')
 AMOUNT_WORD = re.compile(r'ToDouble\(\)|\b\w*(?:[Vv]alor|[Vv]r[A-Z_]|[Pp]reco|[Tt]otal|[Cc]usto|[Dd]esconto|[Jj]uros|[Mm]ulta)\w*')
+# FormatFloat's value is a whole amount taken as a double (a ratio of two is a rate).
+AMOUNT_AS_DOUBLE = re.compile(r',\s*(?:\(.*\)|[\w:]+(?:(?:\.|->)\w+(?:\((?:[^()]|\([^()]*\))*\))?|\[[^\]]*\])*)\.ToDouble\(\)\s*\)$', re.S)
 NUMBER_F2 = re.compile(r"QString::number\((.*),\s*' ',\s*2\)")  # the char literal is blanked
 
 
-def currency_of_double(code):
-    """Lines where Currency(...) takes an argument holding ToDouble()."""
-    for m in re.finditer(r'(?<![\w.>])(?:::)?Currency\s*\(', code):
+def calls_holding(code, call, inner):
+    """Lines where call(...) takes an argument that holds inner."""
+    for m in re.finditer(r'(?<![\w.>])(?:::)?' + call + r'\s*\(', code):
         i, depth = m.end(), 1
         while i < len(code) and depth:
             depth += {'(': 1, ')': -1}.get(code[i], 0)
             i += 1
-        if 'ToDouble()' in code[m.end():i]:
+        if inner.search(code[m.end():i]):
             yield code.count('\n', 0, m.start()) + 1
+
+
+def currency_of_double(code):
+    """Lines where Currency(...) takes an argument holding ToDouble()."""
+    return calls_holding(code, 'Currency', re.compile(r'ToDouble\(\)'))
 
 
 def money_errors(f, code):
@@ -90,6 +97,12 @@ def money_errors(f, code):
     for no in currency_of_double(code):
         errors.append(f'{f}:{no}: Currency(x.ToDouble() ...) is a binary round trip: use AplicarTaxa, '
                       'DividirPorTaxa or Proporcao')
+    for no in calls_holding(code, 'Currency', re.compile(r'AsFloat\(\)')):
+        errors.append(f'{f}:{no}: Currency(x.AsFloat()) reads a typed or stored amount through a double: '
+                      'use AsCurrency()')
+    for no in calls_holding(code, 'FormatFloat', AMOUNT_AS_DOUBLE):
+        errors.append(f'{f}:{no}: an amount formatted through a double (FormatFloat of ToDouble()): '
+                      'use FormatCurr')
     return errors
 
 # Libraries of screens: they may link widgets and show boxes.
