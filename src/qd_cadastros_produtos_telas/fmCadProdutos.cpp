@@ -19,6 +19,7 @@
 #include <CustomEdit.h>
 #include <DBClient.h>
 #include <Dinheiro.h>
+#include <dmNCM.h>
 #include <Guard.h>
 #include <Math.h>
 #include <MessageHook.h>

@@ -3,6 +3,7 @@
 #include <CustomEdit.h>
 #include <DateUtils.h>
 #include <Guard.h>
+#include <Math.h>
 #include <MessageHook.h>
 #include <SysUtils.h>
 #include <Variants.h>

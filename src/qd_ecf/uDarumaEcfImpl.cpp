@@ -2,6 +2,7 @@
 
 #include "uEcfComum.h"
 
+#include <Math.h>
 #include <MessageHook.h>
 #include <SysUtils.h>
 #include <uAppCoreLogger.h>

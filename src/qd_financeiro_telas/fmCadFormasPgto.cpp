@@ -23,6 +23,7 @@
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QToolBar>
 
 namespace fmCadFormasPgto_impl {
 

@@ -1,6 +1,7 @@
 #include "repLayoutsClienteFinanceiro.h"
 
 #include <DateUtils.h>
+#include <Math.h>
 #include <SysUtils.h>
 
 namespace repLayoutsClienteFinanceiro_impl {

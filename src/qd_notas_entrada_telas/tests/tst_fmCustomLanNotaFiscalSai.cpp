@@ -12,6 +12,7 @@
 #include <uNFe_Util.h>
 
 #include <QLineEdit>
+#include <QTabWidget>
 
 namespace tst_fmCustomLanNotaFiscalSai_impl {
 

@@ -2,6 +2,7 @@
 #include "../../qd_produtos/tests/ServidorFotosTeste.h"
 
 #include <QdFotos.h>
+#include <ActnList.h>
 #include <dmUsuarios.h>
 #include <fmDlgConfiguracoesPesquisaProduto.h>
 #include <fmDlgPesquisaProduto.h>
