@@ -19,7 +19,14 @@ if(QD_MOLD)
   add_link_options(-fuse-ld=mold)
 endif()
 
-add_compile_options(-Wall -Wextra -Wno-unused-parameter)
+# Rows of a test table and option structs leave their trailing members to
+# their defaults on purpose ({"10", "E", 40}); -Wextra would flag each one.
+add_compile_options(-Wall -Wextra -Wno-unused-parameter -Wno-missing-field-initializers)
+# The CI preset builds the tree without a warning, and keeps it so.
+option(QD_WERROR "Warnings are errors" OFF)
+if(QD_WERROR)
+  add_compile_options(-Werror)
+endif()
 if(QD_CCACHE)
   # ccache can only cache PCH users when the preprocessed output names the PCH.
   add_compile_options(-fpch-preprocess)

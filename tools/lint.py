@@ -19,6 +19,8 @@ Fails on:
   - a library under lib/ or src/ whose folder is not named as its target, or
     that links a library of the tree added after it in the root CMakeLists.txt
     (that order is the layers' order, bottom to top; tests may link anything);
+  - a library of the tree that docs/ARCHITECTURE.md (the map) does not name,
+    a library folder without its README.md, or a map line over 200 characters;
   - a library or program whose CMake link list and includes disagree on Qt
     modules: every Qt module its sources include is linked, and every Qt
     module it links is included somewhere in them (QtCore, which every
@@ -62,18 +64,25 @@ FORBIDDEN_CALLS = [
 # these are the binary round trips it replaced, refused in product code.
 MONEY_ROUND = re.compile(r'\b(?:Round|qRound64|qRound|llround|lround)\s*\((?:[^;]*)\*\s*100(?:\.0*)?\s*\)')
 AMOUNT_WORD = re.compile(r'ToDouble\(\)|\b\w*(?:[Vv]alor|[Vv]r[A-Z_]|[Pp]reco|[Tt]otal|[Cc]usto|[Dd]esconto|[Jj]uros|[Mm]ulta)\w*')
+# FormatFloat's value is a whole amount taken as a double (a ratio of two is a rate).
+AMOUNT_AS_DOUBLE = re.compile(r',\s*(?:\(.*\)|[\w:]+(?:(?:\.|->)\w+(?:\((?:[^()]|\([^()]*\))*\))?|\[[^\]]*\])*)\.ToDouble\(\)\s*\)$', re.S)
 NUMBER_F2 = re.compile(r"QString::number\((.*),\s*' ',\s*2\)")  # the char literal is blanked
 
 
-def currency_of_double(code):
-    """Lines where Currency(...) takes an argument holding ToDouble()."""
-    for m in re.finditer(r'(?<![\w.>])(?:::)?Currency\s*\(', code):
+def calls_holding(code, call, inner):
+    """Lines where call(...) takes an argument that holds inner."""
+    for m in re.finditer(r'(?<![\w.>])(?:::)?' + call + r'\s*\(', code):
         i, depth = m.end(), 1
         while i < len(code) and depth:
             depth += {'(': 1, ')': -1}.get(code[i], 0)
             i += 1
-        if 'ToDouble()' in code[m.end():i]:
+        if inner.search(code[m.end():i]):
             yield code.count('\n', 0, m.start()) + 1
+
+
+def currency_of_double(code):
+    """Lines where Currency(...) takes an argument holding ToDouble()."""
+    return calls_holding(code, 'Currency', re.compile(r'ToDouble\(\)'))
 
 
 def money_errors(f, code):
@@ -88,6 +97,12 @@ def money_errors(f, code):
     for no in currency_of_double(code):
         errors.append(f'{f}:{no}: Currency(x.ToDouble() ...) is a binary round trip: use AplicarTaxa, '
                       'DividirPorTaxa or Proporcao')
+    for no in calls_holding(code, 'Currency', re.compile(r'AsFloat\(\)')):
+        errors.append(f'{f}:{no}: Currency(x.AsFloat()) reads a typed or stored amount through a double: '
+                      'use AsCurrency()')
+    for no in calls_holding(code, 'FormatFloat', AMOUNT_AS_DOUBLE):
+        errors.append(f'{f}:{no}: an amount formatted through a double (FormatFloat of ToDouble()): '
+                      'use FormatCurr')
     return errors
 
 # Libraries of screens: they may link widgets and show boxes.
@@ -411,6 +426,33 @@ def layer_errors():
                 errors.append(f'{folder}/CMakeLists.txt: {target} links {dep}, which sits above it '
                               f'({order[dep][1]} is added later in CMakeLists.txt)')
     errors += rules_link_errors(order)
+    errors += map_errors(order)
+    return errors
+
+
+MAP = 'docs/ARCHITECTURE.md'
+MAP_LINE = 200
+
+
+def map_errors(order):
+    """The map names every library of the tree, each library folder has its
+    README.md (the detail the map leaves out), and the map stays readable."""
+    try:
+        with open(os.path.join(ROOT, MAP), encoding='utf-8') as fh:
+            text = fh.read()
+    except OSError:
+        return [f'{MAP}: missing; it is the map a newcomer reads first']
+    errors = []
+    for target, (_, folder, _) in order.items():
+        if not os.path.isfile(os.path.join(ROOT, folder, 'README.md')):
+            errors.append(f'{folder}: a library folder without README.md (what it holds, its main classes, '
+                          'what it may link)')
+        if f'`{target}`' not in text:
+            errors.append(f'{MAP}: the library {target} ({folder}) appears in none of its tables')
+    for no, line in enumerate(text.splitlines(), 1):
+        if len(line) > MAP_LINE:
+            errors.append(f'{MAP}:{no}: a line of {len(line)} characters; the detail goes to the '
+                          "library's README.md")
     return errors
 
 

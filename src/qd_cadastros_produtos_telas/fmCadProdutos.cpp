@@ -19,6 +19,7 @@
 #include <CustomEdit.h>
 #include <DBClient.h>
 #include <Dinheiro.h>
+#include <dmNCM.h>
 #include <Guard.h>
 #include <Math.h>
 #include <MessageHook.h>
@@ -1677,9 +1678,9 @@ void TfrmCadProdutos::ExibirDescontos() {
     TDataSet& d = Produtos().GetDataSet();
     if (!d.Active() || d.IsEmpty()) return;
     edtVrDescontoVarejo->SetText(
-        FormatFloat(QStringLiteral("#,##0.00"), (CampoDinheiro("NPRECOVENDA") - CampoDinheiro("NPRECOVENDALIQ")).ToDouble()));
-    edtVrDescontoAtacado->SetText(FormatFloat(
-        QStringLiteral("#,##0.00"), (CampoDinheiro("NPRECOATACADO_AP") - CampoDinheiro("NPRECOATACADO_AV")).ToDouble()));
+        FormatCurr(QStringLiteral("#,##0.00"), (CampoDinheiro("NPRECOVENDA") - CampoDinheiro("NPRECOVENDALIQ"))));
+    edtVrDescontoAtacado->SetText(FormatCurr(
+        QStringLiteral("#,##0.00"), (CampoDinheiro("NPRECOATACADO_AP") - CampoDinheiro("NPRECOATACADO_AV"))));
 }
 
 void TfrmCadProdutos::ColorirPrecos() {
@@ -1832,12 +1833,12 @@ void TfrmCadProdutos::ReajustarPrecos() {
         QString::fromUtf8("O cálculo dos preços foram estes... :\r\n Vr. Custo: %1\r\n Vr. Custo Médio: %2\r\n Vr. "
                           "Compra: %3\r\n Vr. Compra NF: %4\r\n Vr. Compra NF + IPI: %5\r\n Vr. Transferência: "
                           "%6.\r\nConfirma a alteração?")
-            .arg(FormatFloat(QStringLiteral("0.0000"), custo.ToDouble()),
-                 FormatFloat(QStringLiteral("0.0000"), medio.ToDouble()),
-                 FormatFloat(QStringLiteral("0.0000"), transf.ToDouble()),
-                 FormatFloat(QStringLiteral("0.0000"), nf.ToDouble()),
-                 FormatFloat(QStringLiteral("0.0000"), nfIpi.ToDouble()),
-                 FormatFloat(QStringLiteral("0.0000"), transf.ToDouble()));
+            .arg(FormatCurr(QStringLiteral("0.0000"), custo),
+                 FormatCurr(QStringLiteral("0.0000"), medio),
+                 FormatCurr(QStringLiteral("0.0000"), transf),
+                 FormatCurr(QStringLiteral("0.0000"), nf),
+                 FormatCurr(QStringLiteral("0.0000"), nfIpi),
+                 FormatCurr(QStringLiteral("0.0000"), transf));
     if (MessageBox(pergunta, QString::fromUtf8("Cálculo de preços"), MB_YESNO | MB_ICONQUESTION | MB_DEFBUTTON2) !=
         IDYES)
         return;

@@ -765,8 +765,8 @@ void TfrmConProdutos::btnPesquisarClick() {
     f.Preco = chkPreco->isChecked();
     f.ColunaPreco = cboPreco->currentIndex();
     f.OperadorPreco = cboComparaPreco->currentIndex();
-    f.Preco1 = Currency(edtPreco1->AsFloat());
-    f.Preco2 = Currency(edtPreco2->AsFloat());
+    f.Preco1 = edtPreco1->AsCurrency();
+    f.Preco2 = edtPreco2->AsCurrency();
     if (cboTipoProduto->currentIndex() > 0) f.TipoProduto = TTiposProduto::Codigo(cboTipoProduto->currentIndex() - 1);
 
     // A refused value leaves the last result and its conditions as they were.

@@ -49,7 +49,7 @@ QByteArray Registro(const QString& Texto) { return Cp1252::Encode(Texto) + "\r\n
 QString Digitos(int Valor, int Largura) { return QStringLiteral("%1").arg(Valor, Largura, 10, QLatin1Char('0')); }
 
 // The price of a PPLA record: thousands separators, two decimals, ten wide.
-QString PrecoPPLA(Currency Preco) { return QStringLiteral("%1").arg(FormatFloat(QStringLiteral("#,##0.00"), Preco.ToDouble()), 10); }
+QString PrecoPPLA(Currency Preco) { return QStringLiteral("%1").arg(FormatCurr(QStringLiteral("#,##0.00"), Preco), 10); }
 
 QButtonGroup* Opcoes(QWidget* Pai, const QString& Titulo, const QStringList& Itens, int Colunas, QGroupBox*& Caixa) {
     Caixa = new QGroupBox(Titulo, Pai);

@@ -399,8 +399,8 @@ void TfmeCustomFiltrosProduto::MontarCriterios(QString& Where) {
     CriterioData(*criteria);
     if (chkPreco->isChecked())
         CriterioComparado(*criteria, ColunaPreco(), cboComparaPreco->currentIndex(),
-                          QVariant::fromValue(::Currency(edtPreco1->AsFloat())),
-                          QVariant::fromValue(::Currency(edtPreco2->AsFloat())));
+                          QVariant::fromValue(edtPreco1->AsCurrency()),
+                          QVariant::fromValue(edtPreco2->AsCurrency()));
     CriterioTipoProduto(*criteria);
     DoAdicionarCriterios(*criteria);
     const QString texto = criteria->GetWhere();

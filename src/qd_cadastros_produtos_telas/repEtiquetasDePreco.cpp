@@ -136,7 +136,7 @@ void TqrEtiquetasDePrecoLinha::LinhaBeforePrint() {
     const QString chave = ChaveDaEntrada(entrada);
     TProdutos produto;
     if (chave.isEmpty() || !produto.LocalizarPorCodBarras(chave)) return;
-    const QString preco = FormatFloat(QStringLiteral("##,###,##0.00"), produto.GetPrecoVenda().ToDouble());
+    const QString preco = FormatCurr(QStringLiteral("##,###,##0.00"), produto.GetPrecoVenda());
     const auto escrever = [](QList<TQRCustomLabel*>& Lista, const QString& Texto) {
         for (TQRCustomLabel* l : Lista) {
             if (auto* m = dynamic_cast<TQRMemo*>(l))

@@ -107,7 +107,7 @@ void TqrEtiquetasDePrecoRuvo::LinhaBeforePrint() {
         if (ImprimirPreco) {
             qrlCodigo[p]->Width = 69;
             qrlCodigo[p]->Font.setPointSizeF(6);
-            qrlPreco[p]->Caption = QStringLiteral("R$ ") + FormatFloat(QStringLiteral("##,###,##0.00"), e.Preco.ToDouble());
+            qrlPreco[p]->Caption = QStringLiteral("R$ ") + FormatCurr(QStringLiteral("##,###,##0.00"), e.Preco);
         } else {
             qrlCodigo[p]->Width = 134;
             qrlCodigo[p]->Font.setPointSizeF(8);

@@ -49,4 +49,4 @@ void AdicionarColunas(TDataSet& Dados, TQRBand& Titulos, qreal TopoTitulo, TQRBa
     }
 }
 
-QString TextoValor(Currency V) { return FormatFloat(QStringLiteral("#,##0.00"), V.ToDouble()); }
+QString TextoValor(Currency V) { return FormatCurr(QStringLiteral("#,##0.00"), V); }

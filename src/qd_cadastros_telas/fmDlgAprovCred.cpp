@@ -30,7 +30,7 @@ TNumEdit* NovoValor(QWidget* Pai, const char* Nome) {
     return e;
 }
 
-Currency Valor(const TNumEdit* Edit) { return Currency(Edit->AsFloat()); }
+Currency Valor(const TNumEdit* Edit) { return Edit->AsCurrency(); }
 
 }  // namespace fmDlgAprovCred_impl
 

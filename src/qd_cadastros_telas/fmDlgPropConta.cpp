@@ -23,7 +23,7 @@ const QString DataLonga = QStringLiteral("dddd, dd \"de\" mmmm \"de\" yyyy");
 
 QString Marcado(bool Valor) { return Valor ? QStringLiteral("Marcado") : QStringLiteral("Desmarcado"); }
 
-Currency Valor(const TNumEdit* Edit) { return Currency(Edit->AsFloat()); }
+Currency Valor(const TNumEdit* Edit) { return Edit->AsCurrency(); }
 
 }  // namespace fmDlgPropConta_impl
 

@@ -349,9 +349,9 @@ void TfrmConVolVendasMecanicos::SeguirMecanico(TfmePlanResultados& Frame) {
     pnlStatus[1]->setText(
         QStringLiteral("(P/R/%):%1/%2/%3%")
             .arg(FormatCurr(QStringLiteral(",0.00"),
-                            Currency(servicos.FieldByName(QStringLiteral("total.planejado")).AsFloat())),
+                            servicos.FieldByName(QStringLiteral("total.planejado")).AsCurrency()),
                  FormatCurr(QStringLiteral(",0.00"),
-                            Currency(servicos.FieldByName(QStringLiteral("total.realizado")).AsFloat())),
+                            servicos.FieldByName(QStringLiteral("total.realizado")).AsCurrency()),
                  FormatFloat(QStringLiteral(",0.00"),
                              servicos.FieldByName(QStringLiteral("total.percentual")).AsFloat())));
 }

@@ -18,7 +18,7 @@ QString Mes(int M) { return QStringLiteral("%1").arg(M, 2, 10, QLatin1Char('0'))
 
 // ",0.0", with "-" where that prints a zero.
 QString Milhares(Currency Valor) {
-    const QString texto = FormatFloat(QStringLiteral(",0.0"), Valor.ToDouble());
+    const QString texto = FormatCurr(QStringLiteral(",0.0"), Valor);
     return texto == QStringLiteral("0,0") || texto == QStringLiteral("-0,0") ? QStringLiteral("-") : texto;
 }
 
@@ -86,8 +86,7 @@ void TqrEvolucaoReceitaLiqVendas::CriarComponentes() {
     acumulado->Font = FonteRelatorio(9, true);
     acumulado->Alignment = Qt::AlignRight;
     acumulado->OnPrint = [this](TQRCustomLabel&, QString& V) {
-        V = FormatFloat(QStringLiteral(",0.0"),
-                        FAcumulado.value(qryDados.FieldByName(QStringLiteral("ANO_VENDA")).AsInteger()).ToDouble());
+        V = FormatCurr(QStringLiteral(",0.0"), FAcumulado.value(qryDados.FieldByName(QStringLiteral("ANO_VENDA")).AsInteger()));
     };
 
     qrbSummary = AddBand(rbSummary, 330, QStringLiteral("qrbSummary"));

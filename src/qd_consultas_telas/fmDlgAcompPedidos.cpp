@@ -17,7 +17,8 @@ TfrmDlgAcompPedidos::TfrmDlgAcompPedidos(QWidget* Owner, int Etapa)
     static const char* const Titulos[] = {"Iniciar Separação", "Finalizar Separação", "Iniciar Conferência",
                                           "Finalizar Conferência"};
     SetCaption(Tx(Titulos[FEtapa]));
-    const bool fechamento = FEtapa == etFinalizarSeparacao || FEtapa == etFinalizarConferencia;
+    const bool fechamento =
+        FEtapa == uAcompPedidos::etFinalizarSeparacao || FEtapa == uAcompPedidos::etFinalizarConferencia;
     for (QWidget* w : {static_cast<QWidget*>(lblResultado), static_cast<QWidget*>(chkProblemaEncontrado),
                        static_cast<QWidget*>(lblObservacoes), static_cast<QWidget*>(edtObservacoes)})
         w->setVisible(fechamento);

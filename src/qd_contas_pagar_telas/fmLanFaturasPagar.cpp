@@ -392,7 +392,7 @@ void TfrmLanFaturasPagar::btnLancarTituloClick() {
     LerCabecalho();
     const TNovoTituloFatura titulo{cboTipoDocumento->currentData().toString(), edtNumDocumento->Text(),
                                    DataDoEdit(dtpEmissao), DataDoEdit(dtpVencimento),
-                                   Currency(edtValorTitulo->AsFloat())};
+                                   edtValorTitulo->AsCurrency()};
     // Validation refusals raise before anything is written; the title is committed at once.
     const auto titulos = FFatura->Titulos;
     if (!NaTransacao([&] { FFatura->LancarTitulo(titulo); })) {

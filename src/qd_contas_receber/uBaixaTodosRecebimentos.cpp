@@ -23,7 +23,7 @@ namespace uBaixaTodosRecebimentos_impl {
 
 const double Limiar = 0.0001;
 
-QString Dinheiro2(Currency Valor) { return FormatFloat(QStringLiteral("###,###,##0.00"), Valor.ToDouble()); }
+QString Dinheiro2(Currency Valor) { return FormatCurr(QStringLiteral("###,###,##0.00"), Valor); }
 
 // "RC <doc>:<observação> <obs. do diálogo>" when the station puts a title's
 // remark into account texts and the title has one; Padrao otherwise. "* "

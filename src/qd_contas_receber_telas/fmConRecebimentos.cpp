@@ -960,7 +960,7 @@ void TfrmConRecebimentos::mnuRenegociarTitulosClick() {
         return;
     }
     TfrmDlgParamReNegociacaoTitulos::Executar(TCriteriosTitulos::DaConsulta(ztQuery1),
-                                              edtClienteID->Text().trimmed().toInt(), Currency(edtTotal->AsFloat()));
+                                              edtClienteID->Text().trimmed().toInt(), edtTotal->AsCurrency());
 }
 
 void TfrmConRecebimentos::actGerarRemessaExecute() {

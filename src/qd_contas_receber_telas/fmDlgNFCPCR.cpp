@@ -3,6 +3,7 @@
 #include <CustomEdit.h>
 #include <DateUtils.h>
 #include <Guard.h>
+#include <Math.h>
 #include <MessageHook.h>
 #include <SysUtils.h>
 #include <Variants.h>
@@ -29,7 +30,7 @@ namespace fmDlgNFCPCR_impl {
 
 const QColor CorFixa(0xC0, 0xC0, 0xC0);
 
-QString TextoValor(Currency Valor) { return FormatFloat(QStringLiteral("###,##0.00"), Valor.ToDouble()); }
+QString TextoValor(Currency Valor) { return FormatCurr(QStringLiteral("###,##0.00"), Valor); }
 
 // Customer personalisation 4 keeps a ledger account on every title.
 bool ComContaContabil() { return Config && Config->GetCodCliente() == 4; }
@@ -322,7 +323,7 @@ int TfrmDlgNFCPCR::Prioridade() const { return cboPrioridade->currentIndex() + 1
 
 QVariant TfrmDlgNFCPCR::ContaContabil() const { return Chave(cboContaContabil); }
 
-Currency TfrmDlgNFCPCR::Valor(const TNumEdit* Edit) { return Currency(Edit->AsFloat()); }
+Currency TfrmDlgNFCPCR::Valor(const TNumEdit* Edit) { return Edit->AsCurrency(); }
 
 void TfrmDlgNFCPCR::SelecionarChave(QComboBox* Combo, const QVariant& Chave) {
     int linha = -1;

@@ -194,9 +194,9 @@ void TfrmDlgParamBaixaAutomatica::SetConta(const QVariant& Id) {
     dlcbContas->setCurrentIndex(-1);
 }
 
-Currency TfrmDlgParamBaixaAutomatica::ValorTotal() const { return Currency(edtValorTotal->AsFloat()); }
-Currency TfrmDlgParamBaixaAutomatica::ValorPago() const { return Currency(edtValorPago->AsFloat()); }
-Currency TfrmDlgParamBaixaAutomatica::Restante() const { return Currency(edtRestante->AsFloat()); }
+Currency TfrmDlgParamBaixaAutomatica::ValorTotal() const { return edtValorTotal->AsCurrency(); }
+Currency TfrmDlgParamBaixaAutomatica::ValorPago() const { return edtValorPago->AsCurrency(); }
+Currency TfrmDlgParamBaixaAutomatica::Restante() const { return edtRestante->AsCurrency(); }
 double TfrmDlgParamBaixaAutomatica::Desconto() const { return edtDesconto->AsFloat(); }
 
 void TfrmDlgParamBaixaAutomatica::ExibirValores(bool ComDesconto, bool ComValorPago) {

@@ -38,7 +38,7 @@ const QString CodigosTipoDoc = QStringLiteral("CDTBPEVLOF01234HNX");
 const QString CodigosSituacao = QStringLiteral("OEVPC12D34567");
 
 // What a money edit holds: its value as shown, to the cent.
-Currency Valor(const TNumEdit* Edit) { return ArredondarDinheiroMeioAcima(Currency(Edit->AsFloat()), 2); }
+Currency Valor(const TNumEdit* Edit) { return ArredondarDinheiroMeioAcima(Edit->AsCurrency(), 2); }
 void Mostrar(TNumEdit* Edit, Currency Valor) { Edit->SetAsFloat(Valor.ToDouble()); }
 
 TNumEdit* NovoDinheiro(QWidget* Pai, const char* Nome, bool SomenteLeitura = false) {

@@ -185,8 +185,8 @@ void TfrmLanFaturasReceberServicos::AtualizarResto() {
     edtVrPecas->SetText(Dinheiro(FFatura->SomaPecas()));
     edtVrServicos->SetText(Dinheiro(FFatura->SomaServicos()));
     edtVrISS->SetText(Dinheiro(FFatura->SomaIss()));
-    edtVrRestPecas->SetText(Dinheiro(FFatura->SomaPecas() - Currency(edtVrEntradaPecas->AsFloat())));
-    edtVrRestServicos->SetText(Dinheiro(FFatura->SomaServicos() - Currency(edtVrEntradaServicos->AsFloat())));
+    edtVrRestPecas->SetText(Dinheiro(FFatura->SomaPecas() - edtVrEntradaPecas->AsCurrency()));
+    edtVrRestServicos->SetText(Dinheiro(FFatura->SomaServicos() - edtVrEntradaServicos->AsCurrency()));
 }
 
 void TfrmLanFaturasReceberServicos::AtualizarBotoes() {
@@ -198,12 +198,12 @@ void TfrmLanFaturasReceberServicos::AtualizarBotoes() {
 }
 
 void TfrmLanFaturasReceberServicos::EntradaAlterada(TNumEdit* Caixa, Currency Total, const char* Mensagem) {
-    if (Currency(Caixa->AsFloat()) > Total) {
+    if (Caixa->AsCurrency() > Total) {
         Caixa->SetAsFloat(0);
         throw uAppCore::EValidationError(QString::fromUtf8(Mensagem));
     }
     Alterar();
-    FFatura->VrEntrada = Currency(edtVrEntradaPecas->AsFloat()) + Currency(edtVrEntradaServicos->AsFloat());
+    FFatura->VrEntrada = edtVrEntradaPecas->AsCurrency() + edtVrEntradaServicos->AsCurrency();
     edtVrEntrada->SetAsFloat(FFatura->VrEntrada.ToDouble());
     AtualizarResto();
 }
@@ -224,8 +224,8 @@ void TfrmLanFaturasReceberServicos::GerarDuplicatasDaEspecie(const QString& Espe
         throw uAppCore::EValidationError(
             QString::fromUtf8("Erro: Já foram geradas as duplicatas paras as notas de %1").arg(NomeEspecie(Especie)));
     const bool pecas = Especie == QLatin1String("N");
-    const Currency valor = pecas ? f.SomaPecas() - Currency(edtVrEntradaPecas->AsFloat())
-                                 : f.SomaServicos() - Currency(edtVrEntradaServicos->AsFloat());
+    const Currency valor = pecas ? f.SomaPecas() - edtVrEntradaPecas->AsCurrency()
+                                 : f.SomaServicos() - edtVrEntradaServicos->AsCurrency();
     if (valor < Currency(0.001) && valor > Currency(-0.001))
         throw uAppCore::EValidationError(QString::fromUtf8("O valor para gerar as duplicatas não pode ser 0(zero)"));
     TContas contas(nullptr, FSessao->Contexto());

@@ -417,7 +417,7 @@ void TfrmDlgManCredito::Ressarcir() {
     TDadosRessarcimento d;
     d.CpfCnpj = FCpfCnpj;
     d.ClienteId = FCodigoCliente;
-    d.Valor = Currency(edtValor->AsFloat());
+    d.Valor = edtValor->AsCurrency();
     d.ContaId = cboConta->currentData().toInt();
     d.Observacoes = memObservacoes->toPlainText();
     d.CodigoAutorizacao = edtAutorizacao->Text().trimmed();

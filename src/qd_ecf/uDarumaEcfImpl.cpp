@@ -2,6 +2,7 @@
 
 #include "uEcfComum.h"
 
+#include <Math.h>
 #include <MessageHook.h>
 #include <SysUtils.h>
 #include <uAppCoreLogger.h>
@@ -242,7 +243,7 @@ TDateTime DataHoraDaruma(const QString& Campo, const QString& Texto, bool ComHor
     const QRegularExpressionMatch m = formato.match(Texto.trimmed());
     TDateTime data, hora;
     auto n = [&](int i) { return Word(m.captured(i).toUInt()); };
-    if (!m.hasMatch() || m.capturedLength(4) > 0 != ComHora || !TryEncodeDate(n(3), n(2), n(1), data) ||
+    if (!m.hasMatch() || (m.capturedLength(4) > 0) != ComHora || !TryEncodeDate(n(3), n(2), n(1), data) ||
         (ComHora && !TryEncodeTime(n(4), n(5), n(6), 0, hora)))
         RespostaInvalida(Campo, Texto);
     return data + hora.Value();
@@ -731,7 +732,7 @@ void TDarumaEcf::DoGetCOOInicialFinal(QString& COOInicial, QString& COOFinal) {
 Byte TDarumaEcf::DoGetDocumentoAberto() {
     const QString tipo = Informacao("56", QStringLiteral("Ler o tipo de documento atual"), 2).trimmed();
     const int documento = StrToIntDef(tipo, 0);
-    return tipo.size() == 1 && documento >= 1 && documento <= 4 ? Byte(documento) : daNenhum;
+    return tipo.size() == 1 && documento >= 1 && documento <= 4 ? Byte(documento) : Byte(daNenhum);
 }
 
 bool TDarumaEcf::DoGetDocumentoCancelavel() {

@@ -228,7 +228,7 @@ TNumEdit* TfrmLancarCheques::NovoEditValor(QWidget* Pai, const char* Nome, bool 
 }
 
 Currency TfrmLancarCheques::ValorDoEdit(const TNumEdit& Edit) {
-    return ArredondarDinheiroMeioAcima(Currency(Edit.AsFloat()), 2);
+    return ArredondarDinheiroMeioAcima(Edit.AsCurrency(), 2);
 }
 
 QVariant TfrmLancarCheques::GetBanco() const { return dlcbBanco->KeyValue(); }

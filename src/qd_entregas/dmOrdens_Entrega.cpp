@@ -133,8 +133,8 @@ TOrdens_Entrega::TOrdens_Entrega(QObject* Owner, TDBContext Ctx)
           {QStringLiteral("NUM_DOC"), QStringLiteral("NUM_PED"), QStringLiteral("NOME_CLIENTE"),
            QStringLiteral("AENDERECO"), QStringLiteral("ABAIRRO"), QStringLiteral("ACIDADE"), QStringLiteral("AUF"),
            QStringLiteral("ACEP"), QStringLiteral("AFONE"), QStringLiteral("VALOR"), QStringLiteral("PESO_BRUTO"),
-           QStringLiteral("DATAEMISSAO"), QStringLiteral("FORMA_PAGAMENTO")})),
-      Relogio([] { return Now(); }) {
+           QStringLiteral("DATAEMISSAO"), QStringLiteral("FORMA_PAGAMENTO")})) {
+    Relogio = [] { return Now(); };
     qryDados.Campos = QStringLiteral(
         "o.id ordem_id, o.*, m.codigo cod_motorista, m.nome nome_motorista, v.id cod_veiculo, "
         "cast(coalesce(v.placa, '') ||' '|| coalesce(v.modelo, '') ||' '|| coalesce(v.descr_veiculo, '') as "

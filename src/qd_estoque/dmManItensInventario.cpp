@@ -268,7 +268,7 @@ QList<TManItensInventario::TTotal> TManItensInventario::CalcularTotais() {
         TField& f = q->Fields()[i];
         // The sums of quantity times unit value become amounts here, once.
         const QString valor =
-            i < 6 ? IntToStr(f.AsInteger()) : FormatCurr(QStringLiteral("###,###,##0.00"), ::Currency(f.AsFloat()));
+            i < 6 ? IntToStr(f.AsInteger()) : FormatCurr(QStringLiteral("###,###,##0.00"), f.AsCurrency());
         totais.append({QString::fromUtf8(Textos[i]), valor});
     }
     return totais;

@@ -428,6 +428,6 @@ Currency TBaseProdutos::CalcularPrecoCustoMedio(const QString& Codigo) {
         if (q->Fields()[0].AsFloat() < -0.001)
             throw EValidationError(QStringLiteral("Erro: Impossível calcular o preço de custo médio. Possívelmente há "
                                                   "movimentações de ajuste de estoque"));
-        return Currency(q->Fields()[1].AsFloat());
+        return q->Fields()[1].AsCurrency();
     });
 }

@@ -16,7 +16,7 @@ namespace uConciliacaoBancaria_impl {
 
 QString Data(TDateTime D) { return FormatDateTime(QStringLiteral("dd/mm/yyyy"), D); }
 
-QString Dinheiro(Currency V) { return FormatFloat(QStringLiteral("#,##0.00"), V.ToDouble()); }
+QString Dinheiro(Currency V) { return FormatCurr(QStringLiteral("#,##0.00"), V); }
 
 }  // namespace uConciliacaoBancaria_impl
 

@@ -43,7 +43,7 @@ const QString CodigoValeCredito = QStringLiteral("97");
 
 int UsuarioAtual() { return UsuarioLogado ? UsuarioLogado->GetCodigo().toInt() : 0; }
 
-QString Dinheiro(Currency Valor, const char* Mascara) { return FormatFloat(QLatin1String(Mascara), Valor.ToDouble()); }
+QString Dinheiro(Currency Valor, const char* Mascara) { return FormatCurr(QLatin1String(Mascara), Valor); }
 
 }  // namespace uEstornoPgtoPedido_impl
 

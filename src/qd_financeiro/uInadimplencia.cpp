@@ -6,6 +6,7 @@
 #include <Math.h>
 #include <SysUtils.h>
 #include <dmContasReceber.h>
+#include <dmEmpresas.h>
 #include <uEmpresaAtual.h>
 
 #include <array>

@@ -31,7 +31,7 @@ namespace uLeituraArqRetorno_impl {
 
 const double Limiar = 0.0001;
 
-QString Dinheiro2(Currency Valor) { return FormatFloat(QStringLiteral("###,###,##0.00"), Valor.ToDouble()); }
+QString Dinheiro2(Currency Valor) { return FormatCurr(QStringLiteral("###,###,##0.00"), Valor); }
 
 QString Digitos(const QString& Texto) {
     QString d;

@@ -23,6 +23,7 @@
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QToolBar>
 
 namespace fmCadFormasPgto_impl {
 
@@ -247,7 +248,7 @@ void TfrmCadFormasPgto::Gravar() {
 
 void TfrmCadFormasPgto::edtCodigoADMExit() {
     TDataSet& ds = FFormas->GetDataSet();
-    if (!ds.Active() || ds.IsEmpty() && !EmEdicao(ds)) return;
+    if (!ds.Active() || (ds.IsEmpty() && !EmEdicao(ds))) return;
     const QString texto = edtCodigoADM->Text().trimmed();
     TField& nome = ds.FieldByName(QStringLiteral("nome_adm"));
     if (texto.isEmpty()) {

@@ -23,7 +23,7 @@
 
 namespace fmDlgConciliacaoBancaria_impl {
 
-QString TextoValor(Currency V) { return FormatFloat(QStringLiteral("###,###,##0.00"), V.ToDouble()); }
+QString TextoValor(Currency V) { return FormatCurr(QStringLiteral("###,###,##0.00"), V); }
 
 QString DataCurta(TDateTime D) { return FormatDateTime(QStringLiteral("dd/mm/yyyy"), D); }
 

@@ -66,7 +66,7 @@ void TfrmDlgLeituraArqRetorno::CarregarContas() {
     dlcbContas->clear();
     for (const TLeituraArqRetorno::TConta& c : TLeituraArqRetorno::ContasEmpresa())
         dlcbContas->addItem(QStringLiteral("%1  -  %2  -  Saldo: %3")
-                                .arg(c.Nome, c.Numero, FormatFloat(QStringLiteral("###,###,##0.00"), c.Saldo.ToDouble())),
+                                .arg(c.Nome, c.Numero, FormatCurr(QStringLiteral("###,###,##0.00"), c.Saldo)),
                             c.Id);
 }
 

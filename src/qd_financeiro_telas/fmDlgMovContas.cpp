@@ -339,8 +339,8 @@ void TfrmDlgMovContas::btnAtualizarClick() {
     cdsMovimentos.Last();
     cdsMovimentos.EnableControls();
     FConta->FindByKey(id);
-    lblSaldoFinal->setText(FormatFloat(Mascara, FConta->GetSaldoAnterior(IncDay(fim)).ToDouble()));
-    lblSaldoAnt->setText(FormatFloat(Mascara, FConta->GetSaldoAnterior(inicio).ToDouble()));
+    lblSaldoFinal->setText(FormatCurr(Mascara, FConta->GetSaldoAnterior(IncDay(fim))));
+    lblSaldoAnt->setText(FormatCurr(Mascara, FConta->GetSaldoAnterior(inicio)));
 }
 
 void TfrmDlgMovContas::btnAnterioresClick() {
@@ -378,7 +378,7 @@ void TfrmDlgMovContas::btnLancarClick() {
     }
     TNumEdit* valor = transferencia ? edtValorTransf : edtValor;
     TztEdit* descricao = transferencia ? edtDescricaoTransf : edtDescricao;
-    m.Valor = Currency(valor->AsFloat());
+    m.Valor = valor->AsCurrency();
     m.Descricao = descricao->text().trimmed().toUpper();
     if (!transferencia) {
         m.Categoria = Escolha(cboCategoria);

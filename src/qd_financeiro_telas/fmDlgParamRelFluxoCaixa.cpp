@@ -49,6 +49,6 @@ bool TfrmDlgParamRelFluxoCaixa::EscolherParametros(IPeriodoPtr& Periodo, int& Ti
     if (f->ShowModal() != mrOk) return false;
     Periodo = f->fmePeriodo1->GetPeriodo();
     Tipo = f->cboTipo->currentIndex();
-    SaldoInicial = Currency(f->edtSaldoIni->AsFloat());
+    SaldoInicial = f->edtSaldoIni->AsCurrency();
     return true;
 }

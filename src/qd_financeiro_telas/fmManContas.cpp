@@ -341,7 +341,7 @@ void TfrmManContas::MostrarSaldoConsolidado(QTreeWidgetItem* No) {
     const QVariant id = No ? No->data(0, PapelId) : QVariant();
     if (id.isValid() && FContas->FindByKey(id) && !FContas->IsEmpty())
         Label1->setText(QStringLiteral("Saldo consolidado: ") +
-                        FormatFloat(QStringLiteral("##,###,###,##0.00"), FContas->GetSaldo().ToDouble()));
+                        FormatCurr(QStringLiteral("##,###,###,##0.00"), FContas->GetSaldo()));
     else
         Label1->clear();
 }
@@ -350,7 +350,7 @@ void TfrmManContas::AdicionarItem(int ID, const QString& Nome, const QString& Ti
                                   Currency Saldo) {
     const TTipoItem tipo = TipoItem(Tipo);
     auto* item = new TItemConta(ListView1, QStringList{Proper(Nome), Titular, QString::fromUtf8(tipo.Texto),
-                                            FormatFloat(MascaraSaldo, Saldo.ToDouble())});
+                                            FormatCurr(MascaraSaldo, Saldo)});
     item->setData(0, PapelId, ID);
     item->setIcon(0, Icone(tipo.Imagem));
     item->setTextAlignment(3, Qt::AlignRight | Qt::AlignVCenter);
@@ -404,7 +404,7 @@ void TfrmManContas::AbrirConta() {
     }
     if (FContas->GetTipo() == tcGrupo) return;
     TfrmDlgMovContas::Executar(id);
-    if (FContas->FindByKey(id)) item->setText(3, FormatFloat(MascaraSaldo, FContas->GetSaldo().ToDouble()));
+    if (FContas->FindByKey(id)) item->setText(3, FormatCurr(MascaraSaldo, FContas->GetSaldo()));
     MostrarSaldoConsolidado(TreeView1->currentItem());
 }
 

@@ -37,7 +37,7 @@ void TqrFluxoCaixa::qrGenericoBeforePrint(bool& PrintReport) {
 Currency TqrFluxoCaixa::Valor(const char* Campo) { return qryDados.FieldByName(QLatin1String(Campo)).AsCurrency(); }
 
 QString TqrFluxoCaixa::Dinheiro(Currency Valor) {
-    return Valor.ToDouble() > Limiar ? FormatFloat(QStringLiteral("###,##0.00"), Valor.ToDouble()) : QString();
+    return Valor.ToDouble() > Limiar ? FormatCurr(QStringLiteral("###,##0.00"), Valor) : QString();
 }
 
 namespace repFluxoCaixa_impl {
@@ -79,8 +79,7 @@ TQRLabel* Celula(TQRBand* Banda, qreal Esquerda, qreal Largura, Qt::Alignment Al
 void TqrFluxoCaixa::LigarCabecalho(TQRBand* Cabecalho) {
     Cabecalho->BeforePrint = [this](TQRBand&, bool&) {
         qrlSaldoInicial->Caption = PageNumber() == 1 ? QStringLiteral("Saldo Inicial: ") +
-                                                           FormatFloat(QStringLiteral("###,###,##0.00"),
-                                                                       FSaldoInicial.ToDouble())
+                                                           FormatCurr(QStringLiteral("###,###,##0.00"), FSaldoInicial)
                                                      : QString();
         qrlPeriodo->Caption = TextoPeriodo(QVariant(ToQDateTime(FDataIni)), QVariant(ToQDateTime(FDataFin)));
     };
@@ -124,9 +123,9 @@ void TqrFluxoCaixa::MontarAnalitico() {
     TQRLabel* saiDia = Celula(rodape, 0.76, 0.12, Qt::AlignRight, true);
     TQRLabel* qrlSaldo = Celula(rodape, 0.88, 0.12, Qt::AlignRight, true);
     rodape->BeforePrint = [=, this](TQRBand&, bool&) {
-        entDia->Caption = FormatFloat(QStringLiteral("##,##0.00"), FEntDia.ToDouble());
-        saiDia->Caption = FormatFloat(QStringLiteral("##,##0.00"), FSaiDia.ToDouble());
-        qrlSaldo->Caption = QStringLiteral("= ") + FormatFloat(QStringLiteral("###,###,##0.00"), FSaldo.ToDouble());
+        entDia->Caption = FormatCurr(QStringLiteral("##,##0.00"), FEntDia);
+        saiDia->Caption = FormatCurr(QStringLiteral("##,##0.00"), FSaiDia);
+        qrlSaldo->Caption = QStringLiteral("= ") + FormatCurr(QStringLiteral("###,###,##0.00"), FSaldo);
         qrlSaldo->Color = Cor(FSaldo);
     };
     AddGroup(QStringLiteral("qrgDia"), [this] { return qryDados.FieldByName(QStringLiteral("DATA")).Value(); }, rodape)
@@ -135,7 +134,7 @@ void TqrFluxoCaixa::MontarAnalitico() {
     Celula(resumo, 0.64, 0.12, Qt::AlignRight, true)->Caption = QStringLiteral("Total:");
     TQRLabel* qrlTotal = Celula(resumo, 0.76, 0.24, Qt::AlignRight, true);
     resumo->BeforePrint = [=, this](TQRBand&, bool&) {
-        qrlTotal->Caption = FormatFloat(QStringLiteral("###,###,##0.00"), FSaldo.ToDouble());
+        qrlTotal->Caption = FormatCurr(QStringLiteral("###,###,##0.00"), FSaldo);
         qrlTotal->Color = Cor(FSaldoInicial);
     };
 }
@@ -162,7 +161,7 @@ void TqrFluxoCaixa::MontarSintetico() {
         data->Caption = FormatDateTime(QStringLiteral("dd/mm/yyyy"), qryDados.FieldByName(QStringLiteral("DATA")).AsDateTime());
         ent->Caption = Dinheiro(e);
         sai->Caption = Dinheiro(s);
-        saldo->Caption = FormatFloat(QStringLiteral("###,###,##0.00"), FSaldo.ToDouble());
+        saldo->Caption = FormatCurr(QStringLiteral("###,###,##0.00"), FSaldo);
         saldo->Color = Cor(FSaldoInicial);
     };
     TQRBand* resumo = AddBand(rbSummary, 22, QStringLiteral("qrbResumo"));
@@ -171,9 +170,9 @@ void TqrFluxoCaixa::MontarSintetico() {
     TQRLabel* sai2 = Celula(resumo, 0.36, 0.2, d, true);
     TQRLabel* saldo2 = Celula(resumo, 0.56, 0.24, d, true);
     resumo->BeforePrint = [=, this](TQRBand&, bool&) {
-        ent2->Caption = FormatFloat(QStringLiteral("###,##0.00"), FEntTotal.ToDouble());
-        sai2->Caption = FormatFloat(QStringLiteral("###,##0.00"), FSaiTotal.ToDouble());
-        saldo2->Caption = FormatFloat(QStringLiteral("###,###,##0.00"), FSaldo.ToDouble());
+        ent2->Caption = FormatCurr(QStringLiteral("###,##0.00"), FEntTotal);
+        sai2->Caption = FormatCurr(QStringLiteral("###,##0.00"), FSaiTotal);
+        saldo2->Caption = FormatCurr(QStringLiteral("###,###,##0.00"), FSaldo);
     };
 }
 

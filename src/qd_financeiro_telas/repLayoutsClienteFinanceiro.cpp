@@ -1,6 +1,7 @@
 #include "repLayoutsClienteFinanceiro.h"
 
 #include <DateUtils.h>
+#include <Math.h>
 #include <SysUtils.h>
 
 namespace repLayoutsClienteFinanceiro_impl {
@@ -122,7 +123,7 @@ TqrDemonstrativoLayout::TqrDemonstrativoLayout(const TDemonstrativoLayout& Dados
         rotulo->Caption = r.Rotulo;
         soma->Caption = FormatarValorDemonstrativo(r.Soma);
         rotuloResultado->Caption = r.RotuloResultado;
-        resultado->Caption = FormatFloat(QStringLiteral("#,###,##0.00"), r.Resultado.ToDouble());
+        resultado->Caption = FormatCurr(QStringLiteral("#,###,##0.00"), r.Resultado);
     };
     if (Fluxo)
         faixaResultado->BeforePrint = [this](TQRBand&, bool& Imprimir) {

@@ -8,7 +8,7 @@
 
 namespace repLivroRazao_impl {
 
-QString Valor(Currency V) { return FormatFloat(QStringLiteral(",0.00"), V.ToDouble()); }
+QString Valor(Currency V) { return FormatCurr(QStringLiteral(",0.00"), V); }
 
 }  // namespace repLivroRazao_impl
 

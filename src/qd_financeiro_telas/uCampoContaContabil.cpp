@@ -85,7 +85,7 @@ TNumEdit* NovoEditValor(QWidget* Pai, const char* Nome) {
 }
 
 // The edit shows two places, so the value has no more.
-Currency ValorDoEdit(const TNumEdit& Edit) { return Currency(Edit.AsFloat()); }
+Currency ValorDoEdit(const TNumEdit& Edit) { return Edit.AsCurrency(); }
 
 IConsultaPtr ConsultaContabil(const QString& Sql) {
     IConsultaPtr Q = ConsultaFactory->NovaConsulta();

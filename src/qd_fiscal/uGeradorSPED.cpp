@@ -811,7 +811,7 @@ void TGeradorArquivoSPED_0203::GerarRegistroC100() {
         } else {
             continue;  // denied or without a situation: no line
         }
-        if (c101) {
+        if (c101 && comC101) {
             Notificar(QString::fromUtf8("Gerando o registro C101 - Fundo de Combate à Pobreza (FCP) da UF de destino"));
             fcp.ParaCada(id, [&](IConsulta& f) {
                 Escrever(QStringLiteral("C101"), {V(f, "vr_fcp_uf_dest"), V(f, "vr_icms_uf_dest"), V(f, "vr_icms_uf_orig")});

@@ -431,8 +431,8 @@ void TfrmConAvanClientes::TransferirFiltros() {
     f.DtCadastroFin = Data(fmePeriodoDtCad->GetDataFinal());
     f.FiltrarVrUltCompra = chkVrUltCompra->isChecked();
     f.OperadorVrUltCompra = cboValorOp->currentIndex();
-    f.VrUltCompra = Currency(edtValor->AsFloat());
-    f.VrUltCompraFin = Currency(edtValorFin->AsFloat());
+    f.VrUltCompra = edtValor->AsCurrency();
+    f.VrUltCompraFin = edtValorFin->AsCurrency();
     f.FiltrarDtUltCompra = chkDtUltCompra->isChecked();
     f.OperadorDtUltCompra = cboDataOp->currentIndex();
     f.DtUltCompraIni = Data(fmePeriodoDtUltCpr->GetDataInicial());

@@ -17,7 +17,7 @@ namespace repApuracaoICMS_impl {
 constexpr qreal Left[] = {0, 70, 174, 278, 372, 476, 580};
 constexpr qreal Width[] = {66, 100, 100, 90, 100, 100, 140};
 
-QString Valor(Currency V) { return FormatFloat(QStringLiteral("#,##0.00"), V.ToDouble()); }
+QString Valor(Currency V) { return FormatCurr(QStringLiteral("#,##0.00"), V); }
 
 TQRLabel* Texto(TQRBand& Banda, const QString& Caption, qreal L, qreal Top, qreal W, bool Negrito,
                 Qt::Alignment Alinhamento = Qt::AlignLeft) {

@@ -82,7 +82,7 @@ TqrCustomDocFiscEmit::TqrCustomDocFiscEmit(const QString& Titulo, std::vector<TC
         l->OnPrint = [this, c](TQRCustomLabel&, QString& V) {
             V = c.Traco && DocumentoCancelado(Campo("ASTATUS"))
                     ? QStringLiteral("-")
-                    : FormatFloat(MascaraValor, qryDados.FieldByName(QLatin1String(c.Campo)).AsCurrency().ToDouble());
+                    : FormatCurr(MascaraValor, qryDados.FieldByName(QLatin1String(c.Campo)).AsCurrency());
         };
         ++v;
     }
@@ -124,7 +124,7 @@ void TqrCustomDocFiscEmit::LinhaSomas(TQRBand& Banda, const char* Rotulo_, std::
         if (!c.Valor) continue;
         if (primeiro < 0) primeiro = c.Left;
         Rotulo(Banda, QString(), c.Left, 2, c.Width, true, Qt::AlignRight)->OnPrint =
-            [&Somas, i](TQRCustomLabel&, QString& V) { V = FormatFloat(MascaraValor, Somas[i].ToDouble()); };
+            [&Somas, i](TQRCustomLabel&, QString& V) { V = FormatCurr(MascaraValor, Somas[i]); };
         ++i;
     }
     Rotulo(Banda, QLatin1String(Rotulo_), primeiro - 204, 2, 200, true, Qt::AlignRight);

@@ -2,6 +2,7 @@
 
 #include <DB.h>
 #include <QRCtrls.h>
+#include <Math.h>
 #include <SysUtils.h>
 #include <Variants.h>
 #include <dmUsuarios.h>
@@ -105,8 +106,8 @@ TqrCustomListagemItensNF::TqrCustomListagemItensNF(TDirecaoItensNF Direcao, cons
     CelulaINF(*totais, 320, 2, 166, [] { return QStringLiteral("TOTAIS DOS ITENS"); }, true, true);
     for (size_t i = 0; i < std::size(ValoresINF); ++i)
         CelulaINF(*totais, ValoresINF[i].Left - 20, 2, ValoresINF[i].Width + 20,
-               [this, i] { return FormatFloat(MascaraValorINF, FSomas[i].ToDouble()); }, true, true);
-    CelulaINF(*totais, LeftTotalINF - 20, 2, LargTotalINF + 20, [this] { return FormatFloat(MascaraValorINF, FSomas[6].ToDouble()); },
+               [this, i] { return FormatCurr(MascaraValorINF, FSomas[i]); }, true, true);
+    CelulaINF(*totais, LeftTotalINF - 20, 2, LargTotalINF + 20, [this] { return FormatCurr(MascaraValorINF, FSomas[6]); },
            true, true);
     totais->AfterPrint = [this](TQRBand&, bool) { FSomas = {}; };
 
@@ -127,7 +128,7 @@ TqrCustomListagemItensNF::TqrCustomListagemItensNF(TDirecaoItensNF Direcao, cons
     }, false, true);
     CelulaINF(*documento, 642, 1, 24, campo("AUF"), false, true);
     CelulaINF(*documento, 668, 1, 90, [this] {
-        return FormatFloat(MascaraValorINF, qryDados.FieldByName(QStringLiteral("VALOR_CONTABIL")).AsCurrency().ToDouble());
+        return FormatCurr(MascaraValorINF, qryDados.FieldByName(QStringLiteral("VALOR_CONTABIL")).AsCurrency());
     }, true, true);
     documento->BeforePrint = [this](TQRBand&, bool&) {
         qryItens.Close();
@@ -149,7 +150,7 @@ TqrCustomListagemItensNF::TqrCustomListagemItensNF(TDirecaoItensNF Direcao, cons
     linha.push_back(CelulaINF(*itens, 466, 1, 22, texto("AUNIDADE")));
     for (const TColunaLinhaINF& c : ValoresINF)
         linha.push_back(CelulaINF(*itens, c.Left, 1, c.Width, [this, c] {
-            const QString t = FormatFloat(MascaraValorINF, qryItens.FieldByName(QLatin1String(c.Campo)).AsCurrency().ToDouble());
+            const QString t = FormatCurr(MascaraValorINF, qryItens.FieldByName(QLatin1String(c.Campo)).AsCurrency());
             return c.Traco ? OuTracoINF(t) : t;
         }, true));
     linha.push_back(CelulaINF(*itens, 618, 1, 34, [this] {
@@ -159,7 +160,7 @@ TqrCustomListagemItensNF::TqrCustomListagemItensNF(TDirecaoItensNF Direcao, cons
         ::Currency t;
         for (const char* c : {"VR_LIQ", "VR_ICMS_ST", "VR_FRETE", "NVALORIPI"})
             t = t + qryItens.FieldByName(QLatin1String(c)).AsCurrency();
-        return FormatFloat(QStringLiteral("##,###,##0.00"), t.ToDouble());
+        return FormatCurr(QStringLiteral("##,###,##0.00"), t);
     }, true));
     itens->BeforePrint = [this, linha](TQRBand&, bool&) {
         const bool cancelada = Linha("ASTATUS") == TStatusDocFiscal::Cancelado();

@@ -2,6 +2,7 @@
 
 #include <DB.h>
 #include <QRCtrls.h>
+#include <Math.h>
 #include <SysUtils.h>
 #include <Variants.h>
 #include <uUtilidadesImpressao.h>
@@ -77,9 +78,9 @@ QString TextoColunaECF(const TDataSet& Dados, const TColunaECF& C) {
     case TColunaECF::DataHora:
         return TextoDataECF(f.Value(), QStringLiteral("dd/mm/yyyy hh:nn:ss"));
     case TColunaECF::Valor:
-        return FormatFloat(MascaraValorECF, f.AsCurrency().ToDouble());
+        return FormatCurr(MascaraValorECF, f.AsCurrency());
     case TColunaECF::ValorTraco: {
-        const QString t = FormatFloat(MascaraValorECF, f.AsCurrency().ToDouble());
+        const QString t = FormatCurr(MascaraValorECF, f.AsCurrency());
         return t == QLatin1String("0,00") ? QStringLiteral("-") : t;
     }
     }

@@ -2,6 +2,7 @@
 
 #include <DB.h>
 #include <QRCtrls.h>
+#include <Math.h>
 #include <SysUtils.h>
 #include <Variants.h>
 #include <uUtilidadesImpressao.h>
@@ -126,7 +127,7 @@ void TqrCustomListagemSaidasPisCofins::LinhaSomas(TQRBand& Banda, const char* Te
         if (!c.Soma) continue;
         if (primeiro < 0) primeiro = c.Left;
         RotuloPC(Banda, QString(), c.Left - 20, 2, c.Width + 20, true, true)->OnPrint =
-            [this, Nivel, i](TQRCustomLabel&, QString& V) { V = FormatFloat(MascaraSomaPC, FSomas[Nivel][i].ToDouble()); };
+            [this, Nivel, i](TQRCustomLabel&, QString& V) { V = FormatCurr(MascaraSomaPC, FSomas[Nivel][i]); };
         ++i;
     }
     RotuloPC(Banda, QLatin1String(Texto), std::max<qreal>(0, primeiro - 224), 2, std::min<qreal>(200, primeiro - 24), true,
@@ -147,12 +148,12 @@ QString TqrCustomListagemSaidasPisCofins::Celula(const TColuna& C) const {
     case TTipoColuna::Data:
         return TextoDataCurta(f.Value());
     case TTipoColuna::Contabil:
-        return FormatFloat(QStringLiteral(",0.00"), f.AsCurrency().ToDouble());
+        return FormatCurr(QStringLiteral(",0.00"), f.AsCurrency());
     case TTipoColuna::Valor:
-        return FormatFloat(QStringLiteral("###,##0.00"), f.AsCurrency().ToDouble());
+        return FormatCurr(QStringLiteral("###,##0.00"), f.AsCurrency());
     case TTipoColuna::ValorTraco:
         return std::abs(f.AsFloat()) <= 0.0001 ? QStringLiteral("-")
-                                               : FormatFloat(QStringLiteral("###,##0.00"), f.AsCurrency().ToDouble());
+                                               : FormatCurr(QStringLiteral("###,##0.00"), f.AsCurrency());
     case TTipoColuna::Aliquota:
         return std::abs(f.AsFloat()) <= 0.0001 ? QStringLiteral("-") : FormatFloat(QStringLiteral("##0.00#"), f.AsFloat());
     }

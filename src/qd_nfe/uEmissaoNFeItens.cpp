@@ -166,7 +166,7 @@ void PreencherICMSSimples(TNotas_Items& L, TDetCollectionItem& Det, const QStrin
     CSTNaoPreparado(Produto, CST);
 }
 
-QString Numero(Currency Valor) { return FormatFloat(QStringLiteral("###,###,##0.00"), Valor.ToDouble()); }
+QString Numero(Currency Valor) { return FormatCurr(QStringLiteral("###,###,##0.00"), Valor); }
 
 void AcrescentarLinha(QString& Texto, const QString& Linha) {
     if (!Texto.isEmpty()) Texto += QStringLiteral("\r\n");

@@ -355,11 +355,11 @@ void PreencherInformacoesFisco(TNFe& NFe, const TFontesEmissaoNFe& F, const TSom
     QStringList fcp;
     if (t.vFCP != 0)
         fcp << Format(QStringLiteral("Total do FCP = %s"),
-                      {FormatFloat(QStringLiteral("###,##0.00"), t.vFCP.ToDouble())});
+                      {FormatCurr(QStringLiteral("###,##0.00"), t.vFCP)});
     if (!fcp.isEmpty()) fcp << QStringLiteral(" / ");
     if (t.vFCPST != 0)
         fcp << Format(QStringLiteral("Total do FCP ST = %s"),
-                      {FormatFloat(QStringLiteral("###,##0.00"), t.vFCPST.ToDouble())});
+                      {FormatCurr(QStringLiteral("###,##0.00"), t.vFCPST)});
     const QString textoFCP = fcp.join(u' ').trimmed();
     if (!textoFCP.isEmpty()) linhas << textoFCP;
     NFe.infAdic.infAdFisco = linhas.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n");

@@ -176,7 +176,7 @@ void TLancamentoCFe::GravarItens() {
         l.SetNotaID(FNotaID);
         l.SetItemID(C(cdsItens, "ITEM_ID").AsInteger());
         l.SetCodProduto(codigo);
-        l.SetPreco(Currency(C(cdsItens, "NPRECO").AsFloat()));
+        l.SetPreco(C(cdsItens, "NPRECO").AsCurrency());
         l.SetQtde(C(cdsItens, "NQTDE").AsFloat());
         l.SetSubtotal(subtotal);
         // A line without a subtotal has no share to express its discount in.

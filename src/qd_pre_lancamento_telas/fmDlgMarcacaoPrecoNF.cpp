@@ -723,7 +723,7 @@ void TfrmDlgMarcacaoPrecoNF::ImprimirEtiquetas() {
         etiquetas->AdicionarPorCodigo(
             itens.FieldByName(QStringLiteral("ACODPRODUTO")).AsString(),
             int(itens.FieldByName(QStringLiteral("NQTDE")).AsFloat()),
-            QVariant::fromValue(Currency(itens.FieldByName(QStringLiteral("NPRECOVENDACALC")).AsFloat())));
+            QVariant::fromValue(itens.FieldByName(QStringLiteral("NPRECOVENDACALC")).AsCurrency()));
     itens.GotoBookmark(marca);
     etiquetas->ShowModal();
 }

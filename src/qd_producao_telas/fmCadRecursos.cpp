@@ -133,8 +133,8 @@ TRecurso TfrmCadRecursos::Digitado() const {
     r.Id = FInserindo ? 0 : FId;
     r.Descricao = edtDescricao->Text();
     r.Qtde = edtQtde->AsFloat();
-    r.Valor = Currency(edtValor->AsFloat());
-    r.VrDepreciacao = Currency(edtDepreciacao->AsFloat());
+    r.Valor = edtValor->AsCurrency();
+    r.VrDepreciacao = edtDepreciacao->AsCurrency();
     r.TempoPreparacao = edtTempoPreparacao->AsFloat();
     r.TempoFinalizacao = edtTempoFinalizacao->AsFloat();
     r.TempoTurno = edtTempoTurno->AsFloat();

@@ -32,7 +32,7 @@
 
 namespace fmConNecesCompraProducao_impl {
 
-QString Dinheiro(::Currency Valor) { return FormatFloat(QStringLiteral("#,##0.00"), Valor.ToDouble()); }
+QString Dinheiro(::Currency Valor) { return FormatCurr(QStringLiteral("#,##0.00"), Valor); }
 QString Quantidade(double Valor) { return FormatFloat(QStringLiteral("#,##0.00"), Valor); }
 // A number typed in a cell, "1.234,5" or "1234.5"; Ok false when it is none.
 double Numero(const QString& Texto, bool& Ok) {
@@ -296,13 +296,13 @@ void TfrmConNecesCompraProducao::MostrarNecessidades() {
                                     Quantidade(n.QtdNecessaria),
                                     n.UndMedida,
                                     Quantidade(n.QtdAPedir),
-                                    FormatFloat(QStringLiteral("#,##0.00##"), n.PrecoProd.ToDouble()),
+                                    FormatCurr(QStringLiteral("#,##0.00##"), n.PrecoProd),
                                     Quantidade(n.IPIprod),
                                     Dinheiro(n.SubTotal()),
                                     n.RefProdForn,
                                     n.CodFornecedor ? QString::number(n.CodFornecedor) : QString(),
                                     n.DescFornecedor,
-                                    FormatFloat(QStringLiteral("#,##0.00##"), n.VrUltCompra.ToDouble()),
+                                    FormatCurr(QStringLiteral("#,##0.00##"), n.VrUltCompra),
                                     Quantidade(n.QtdUltCompra),
                                     TextoDataHora(n.DataUltCompra)};
         for (int c = 0; c < textos.size(); ++c) {
@@ -453,7 +453,7 @@ void TfrmConNecesCompraProducao::cboFornecedorChange() {
         const QStringList textos = {n.CodProd,       n.RefProd,
                                     n.RefProdForn,   n.DescProd,
                                     n.UndMedida,     Quantidade(n.QtdAPedir),
-                                    FormatFloat(QStringLiteral("#,##0.00##"), n.PrecoProd.ToDouble()),
+                                    FormatCurr(QStringLiteral("#,##0.00##"), n.PrecoProd),
                                     Quantidade(n.IPIprod), Dinheiro(n.SubTotal())};
         for (int c = 0; c < textos.size(); ++c) Celula(*dbgResumo, i, c, textos[c], c >= 5);
         total += n.SubTotal();

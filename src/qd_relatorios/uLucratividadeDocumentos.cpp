@@ -51,10 +51,6 @@ QString Regulares() {
     return QStringLiteral("('%1','%2')").arg(TStatusDocFiscal::Regular(), TStatusDocFiscal::RegularExtemporaneo());
 }
 
-QString Servicos() {
-    return QStringLiteral("('%1','%2')").arg(TTiposProduto::ServicoComICMS(), TTiposProduto::ServicoSemICMS());
-}
-
 QString Participante(const QVariant& Cliente) {
     const QVariant nome = Primeiro(
         QStringLiteral("select anome from cliente where acodcliente = :c and acodempresa = :empresa"),

@@ -16,6 +16,7 @@
 #include <frPeriodo.h>
 #include <uAppCore.h>
 #include <uDemonstrativosEstoque.h>
+#include <ztButton.h>
 #include <ztDialogs.h>
 
 #include <QCheckBox>

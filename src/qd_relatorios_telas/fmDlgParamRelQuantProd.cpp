@@ -5,6 +5,7 @@
 #include <CustomEdit.h>
 #include <SysUtils.h>
 #include <uRelQuantitativaProdutos.h>
+#include <ztFunc.h>
 
 #include <QCheckBox>
 #include <QListWidget>

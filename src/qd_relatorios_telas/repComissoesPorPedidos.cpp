@@ -3,6 +3,7 @@
 #include "uCamposRelatorios.h"
 
 #include <DB.h>
+#include <Math.h>
 #include <QRCtrls.h>
 #include <SysUtils.h>
 #include <Variants.h>

@@ -5,6 +5,8 @@
 
 #include "repListagemVendas.h"
 
+#include <uAppCoreValores.h>
+
 class TqrListagemVendasCanceladas : public TqrListagemVendas {
 public:
     TqrListagemVendasCanceladas();

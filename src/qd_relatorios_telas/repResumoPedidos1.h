@@ -5,6 +5,7 @@
 
 #include "repListagemVendas.h"
 
+#include <uAppCoreValores.h>
 #include <uResumoPedidos1.h>
 
 class TqrResumoPedidos1 : public TqrListagemVendas {

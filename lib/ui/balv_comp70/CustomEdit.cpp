@@ -98,6 +98,12 @@ double TztCustomEdit::AsFloat() const {
     return FEditStyle == esPercentage ? valor / 100 : valor;
 }
 
+::Currency TztCustomEdit::AsCurrency() const {
+    ::Currency valor;
+    if (!TryStrToCurr(TextoNumerico(text()), valor)) return ::Currency();
+    return FEditStyle == esPercentage ? valor / 100 : valor;
+}
+
 void TztCustomEdit::SetAsFloat(double Valor) {
     setText(FormatFloat(QStringLiteral("###############0.") + CustomEdit_impl::Casas(FDecimalPlaces), Valor));
     UpdateDisplay();
@@ -119,7 +125,7 @@ void TztCustomEdit::SetAsDateTime(TDateTime Valor) {
 
 bool TztCustomEdit::IsEmpty() const { return Trim(text()).isEmpty(); }
 
-double TztCustomEdit::TextToFloat(const QString& S) const {
+QString TztCustomEdit::TextoNumerico(const QString& S) const {
     const QChar separador = FormatSettings.DecimalSeparator;
     const bool negativo = (S.contains(u'(') && S.contains(u')')) || S.contains(u'-');
     const int separadoresPermitidos = FEditStyle == esInteger ? 0 : 1;
@@ -137,8 +143,12 @@ double TztCustomEdit::TextToFloat(const QString& S) const {
     numero = Trim(numero);
     if (negativo) numero.prepend(u'-');
     if (numero.isEmpty() || numero == QStringLiteral("-")) numero = QStringLiteral("0");
+    return numero;
+}
+
+double TztCustomEdit::TextToFloat(const QString& S) const {
     double valor = 0;
-    return TryStrToFloat(numero, valor) ? valor : 0;
+    return TryStrToFloat(TextoNumerico(S), valor) ? valor : 0;
 }
 
 void TztCustomEdit::UpdateDisplay() {

@@ -63,6 +63,8 @@ public:
 
     double AsFloat() const;
     void SetAsFloat(double Valor);
+    // The typed amount read straight to four places, never through a double.
+    ::Currency AsCurrency() const;
     qint64 AsInteger() const;
     void SetAsInteger(qint64 Valor);
     TDateTime AsDateTime() const;  // EConvertError for a text that is no date
@@ -70,6 +72,8 @@ public:
     bool IsEmpty() const;
     // Never raises: a text that is no number reads 0.
     double TextToFloat(const QString& S) const;
+    // The digits, separator and sign TextToFloat reads, "0" when none.
+    QString TextoNumerico(const QString& S) const;
     // The editing form while focused (with ActiveFocus), the display form otherwise.
     void UpdateDisplay();
 

@@ -7,7 +7,7 @@
 
 #include <gtest/gtest.h>
 
-namespace {
+namespace tst_uEtiquetasPrateleira_impl {
 
 class TEtiquetasPrateleiraTest : public TBancoProdutosCadastro {
 protected:
@@ -27,7 +27,9 @@ protected:
     }
 };
 
-}  // namespace
+}  // namespace tst_uEtiquetasPrateleira_impl
+
+using namespace tst_uEtiquetasPrateleira_impl;
 
 TEST_F(TEtiquetasPrateleiraTest, UmaLinhaPorProdutoComAUltimaQuantidade) {
     const struct {

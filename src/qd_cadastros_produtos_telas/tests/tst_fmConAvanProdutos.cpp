@@ -259,7 +259,7 @@ TEST_F(TConAvanProdutosTelaTest, ARefusedStockCountMarksNothingAndClosesTheStatu
     EXPECT_TRUE(erro.contains(QStringLiteral("'0002' tem reservas de estoque"))) << erro.toStdString();
     EXPECT_EQ(Linhas(QStringLiteral("select count(*) from produtos where lbalanco = 'T'")), QStringLiteral("0"));
     for (QWidget* w : QApplication::topLevelWidgets())
-        if (auto* status = qobject_cast<TfrmDlgStatus*>(w)) EXPECT_FALSE(status->isVisible());
+        if (auto* status = qobject_cast<TfrmDlgStatus*>(w)) { EXPECT_FALSE(status->isVisible()); }
     EXPECT_EQ(QApplication::overrideCursor(), nullptr);
 }
 
@@ -324,7 +324,7 @@ TEST_F(TConAvanProdutosTelaTest, LabelsCancelledWhileLoadingShowNoDialog) {
     EXPECT_EQ(Caixas.Caixas()[1].Texto, QStringLiteral("Processo cancelado pelo usuário"));
     EXPECT_EQ(modal.Executados(), 0);
     for (QWidget* w : QApplication::topLevelWidgets())
-        if (auto* status = qobject_cast<TfrmDlgStatus*>(w)) EXPECT_FALSE(status->isVisible());
+        if (auto* status = qobject_cast<TfrmDlgStatus*>(w)) { EXPECT_FALSE(status->isVisible()); }
 }
 
 TEST_F(TConAvanProdutosTelaTest, ExportAsksForItsRightFirst) {

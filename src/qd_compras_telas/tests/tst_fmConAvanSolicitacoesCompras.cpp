@@ -493,7 +493,7 @@ TEST_F(ConAvanSolicitacoesTela, ScrollingStartsNoLookUpAndRestingStartsOneOfEach
     Executar(QStringLiteral("insert into produtos_semelhantes (acodproduto, acodproduto_semelhante, tipo) "
                             "values ('0020', '0010', 'A')"));
     Executar(QStringLiteral("update produtos set lsainalistadeprecos = 'T' where acodproduto = '0010'"));
-    QTest::qWaitFor([&] { return Tela->Paineis->SemelhantesIniciadas + Tela->Paineis->MediasIniciadas == 2; }, 3000);
+    static_cast<void>(QTest::qWaitFor([&] { return Tela->Paineis->SemelhantesIniciadas + Tela->Paineis->MediasIniciadas == 2; }, 3000));
     const int sem = Tela->Paineis->SemelhantesIniciadas, med = Tela->Paineis->MediasIniciadas;
     // Ten row changes with no pause between them.
     for (int i = 0; i < 10; ++i) {
@@ -550,7 +550,7 @@ TEST_F(ConAvanSolicitacoesTela, ALateResultNeverPaintsAnotherRow) {
 // A look-up still running when its screen closes delivers to nobody.
 TEST_F(ConAvanSolicitacoesTela, ALookUpOfAClosedScreenIsDropped) {
     ASSERT_TRUE(Dados().Locate(QStringLiteral("codigo"), 2));
-    QTest::qWaitFor([&] { return Tela->Paineis->MediasIniciadas > 0 && Tela->Paineis->SemelhantesIniciadas > 0; }, 3000);
+    static_cast<void>(QTest::qWaitFor([&] { return Tela->Paineis->MediasIniciadas > 0 && Tela->Paineis->SemelhantesIniciadas > 0; }, 3000));
     Tela.reset();
     GetBackgroundTaskRunner()->WaitAll();
     SUCCEED();

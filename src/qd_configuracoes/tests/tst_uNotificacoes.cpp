@@ -235,7 +235,7 @@ TEST_F(TNotificacoesTest, CountChecksWriteTheirCountedNotification) {
     Configurar(QStringLiteral("dias_toleran_preco_prod_desat"), 30);  // prices older than 13/11/2026
     // Company 2 holds the same codes in the same state (and their stock rows):
     // a user of company 1 counts none of them, nor joins his products to them.
-    for (const QString empresa : {QStringLiteral("1"), QStringLiteral("2")}) {
+    for (const QString& empresa : {QStringLiteral("1"), QStringLiteral("2")}) {
         const auto produto = [&](int Codigo, const QString& Inativo, double Estoque, const QVariant& Preco,
                                  const QVariant& Venda, double Minimo, double Ressup) {
             Executar(QStringLiteral("insert into produtos (acodempresa, acodproduto, linativo, nestoqatual, "

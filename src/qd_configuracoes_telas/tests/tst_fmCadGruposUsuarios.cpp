@@ -82,15 +82,6 @@ public:
     const QStringList Antes{QStringLiteral("60:CAIXAS:T"), QStringLiteral("61:TEMPORARIO:F")};
 };
 
-QString Mensagem(const std::function<void()>& Acao) {
-    try {
-        Acao();
-    } catch (const Exception& e) {
-        return e.Message();
-    }
-    return QStringLiteral("<nenhuma>");
-}
-
 // The real search lists groups only and positions the registry on the choice.
 TEST_F(CadGruposUsuarios, TheSearchOffersGroupsOnlyAndPositionsOnTheChosenOne) {
     QdTeste::TPastaTemporaria pasta;  // the search grid keeps its layout in the current folder

@@ -92,7 +92,7 @@ TEST_F(DlgAcompPedidosTest, SeparacaoEConferenciaSeguemOPedido) {
         auto d = Dialogo(p.Etapa, 28501, p.Usuario);
         EXPECT_EQ(Caixa([&] { d->edtNumPedExit(); }), QString::fromUtf8(p.RecusaNumero));
         EXPECT_EQ(d->edtNomeCliente->Text().isEmpty(), false);
-        if (!*p.RecusaNumero) EXPECT_EQ(Caixa([&] { d->edtCodUsuExit(); }), QString::fromUtf8(p.RecusaUsuario));
+        if (!*p.RecusaNumero) { EXPECT_EQ(Caixa([&] { d->edtCodUsuExit(); }), QString::fromUtf8(p.RecusaUsuario)); }
         if (*p.RecusaNumero || *p.RecusaUsuario) {
             EXPECT_EQ(Caixas.Ultima().Titulo, QStringLiteral("Erro"));
             EXPECT_EQ(Pedido("status"), status) << "nothing written";

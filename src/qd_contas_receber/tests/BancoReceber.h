@@ -126,6 +126,6 @@ end)")
         EXPECT_EQ(Valor(T.edtTotal), Soma("sum(valor_nominal)"));
         EXPECT_EQ(Valor(T.edtDescAbat), Soma("sum(desconto) + sum(vr_abatimento)"));
         EXPECT_EQ(Valor(T.edtTotalPago), Soma("sum(valor_pago)"));
-        if (JurosGravados) EXPECT_EQ(Valor(T.edtJurosMulta), Soma("sum(juros) + sum(multa)"));
+        if (JurosGravados) { EXPECT_EQ(Valor(T.edtJurosMulta), Soma("sum(juros) + sum(multa)")); }
     }
 };

@@ -11,11 +11,13 @@
 
 #include <gtest/gtest.h>
 
-namespace {
+namespace tst_fmDlgParamDuplicatas_impl {
 
 class TfrmDlgParamDuplicatasTest : public TBancoReceber {};
 
-}  // namespace
+}  // namespace tst_fmDlgParamDuplicatas_impl
+
+using namespace tst_fmDlgParamDuplicatas_impl;
 
 // Opened by the second duplicate form: today's date, the date printed, the
 // discount first in focus; the arrows and page keys move the date, the

@@ -276,7 +276,7 @@ TEST_F(TServicosRomaneioTest, RomaneioDeEntradaDoClienteTemSeuLeiaute) {
         TRomaneioNota::ImprimirRomaneio(1, 2);
         for (const char* e : c.Contem) EXPECT_TRUE(t.contains(QString::fromUtf8(e))) << e << "\n" << t.toStdString();
         for (const char* e : c.NaoContem) EXPECT_FALSE(t.contains(QString::fromUtf8(e))) << e;
-        if (c.Cliente == 33) EXPECT_LT(t.indexOf(QStringLiteral("A-01")), t.indexOf(QStringLiteral("B-02")));
+        if (c.Cliente == 33) { EXPECT_LT(t.indexOf(QStringLiteral("A-01")), t.indexOf(QStringLiteral("B-02"))); }
     }
 }
 

@@ -6,7 +6,7 @@
 
 #include <SysUtils.h>
 
-namespace {
+namespace tst_dmInventario_impl {
 
 class TInventarioTest : public TBancoInventario {
 protected:
@@ -251,7 +251,9 @@ TEST_F(TInventarioTest, SoDaEmpresaAtual) {
     EXPECT_EQ(Inventario->FieldByName(QStringLiteral("ID")).DisplayText(), QStringLiteral("000001"));
 }
 
-}  // namespace
+}  // namespace tst_dmInventario_impl
+
+using namespace tst_dmInventario_impl;
 
 // Product 0099 is company 2's only: company 1's inventory refuses it, company
 // 2's takes it with its description.

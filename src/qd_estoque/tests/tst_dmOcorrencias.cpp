@@ -9,7 +9,7 @@
 #include <Variants.h>
 #include <uAppCore.h>
 
-namespace {
+namespace tst_dmOcorrencias_impl {
 
 // Products 0001 and 0002 with 10 units each in sector 1 (the available stock
 // occurrences take from); user 7 is logged on.
@@ -203,9 +203,11 @@ TEST_F(TOcorrenciasTest, BaixaRecusaFinalizadasENaoBaixaDuasVezes) {
     EXPECT_EQ(Estoque("0001"), QStringLiteral("5:2"));
 }
 
-}  // namespace
+}  // namespace tst_dmOcorrencias_impl
 
-namespace {
+using namespace tst_dmOcorrencias_impl;
+
+namespace tst_dmOcorrencias_impl {
 
 // A settled occurrence no longer moves its lines: changing or deleting it is
 // refused, and nothing of the held quantity changes.
@@ -243,7 +245,9 @@ TEST_F(TOcorrenciasTest, CodigosTrazemSeusNomes) {
     EXPECT_TRUE(itens.FieldByName(QStringLiteral("ARAZAOSOCIAL")).IsNull());
 }
 
-}  // namespace
+}  // namespace tst_dmOcorrencias_impl
+
+using namespace tst_dmOcorrencias_impl;
 
 // Product 0002 is also company 2's, under another name: each company's line
 // takes its own company's description.

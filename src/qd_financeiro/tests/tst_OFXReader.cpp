@@ -185,7 +185,7 @@ TEST(TOFXReader, Amounts) {
     for (const auto& c : casos) {
         Currency v;
         EXPECT_EQ(TOFXReader::LerValor(QString::fromLatin1(c.Texto), v), c.Ok) << c.Texto;
-        if (c.Ok) EXPECT_EQ(v.Units(), c.Unidades) << c.Texto;
+        if (c.Ok) { EXPECT_EQ(v.Units(), c.Unidades) << c.Texto; }
     }
 }
 

@@ -180,9 +180,12 @@ const QList<TCasoRegistros>& Casos() {
          [](TGeradorSPEDTest& t) {
              static_cast<TRegistrosTest&>(t).Nota(11, "S", "55", "C", 502, "T", 80);
              static_cast<TRegistrosTest&>(t).Item(11, 1, "0001", 1, 80, "000", "5102", 18);
+             // Its FCP of the destination state goes with it: a cancelled note has no children.
+             static_cast<TRegistrosTest&>(t).Executar(
+                 QStringLiteral("update notas set vr_fcp_uf_dest = 1.6, vr_icms_uf_dest = 3.2 where id = 11"));
          },
          {QStringLiteral("|C100|1|0||55|02|1|502|35261211222333000181550010000000000000000502|||||||||||||||||||||")},
-         {QStringLiteral("C170"), QStringLiteral("C190"), QStringLiteral("0150")}},
+         {QStringLiteral("C101"), QStringLiteral("C170"), QStringLiteral("C190"), QStringLiteral("0150")}},
         {"NFCe",
          [](TGeradorSPEDTest& t) {
              static_cast<TRegistrosTest&>(t).Nota(12, "S", "65", "E", 503, "T", 50);

@@ -304,8 +304,9 @@ TEST_F(TListagensFiscaisTest, ItemListingsListTheLinesUnderTheirNotes) {
         QStringList vermelhos;
         const QString t = Texto(*r, &vermelhos);
         Conferir(t, c.Lista, c.NaoLista);
-        if (c.Saidas && c.Parametros[0].toInt() == 1 && c.Parametros[4].isNull() && c.Parametros[5].isNull())
+        if (c.Saidas && c.Parametros[0].toInt() == 1 && c.Parametros[4].isNull() && c.Parametros[5].isNull()) {
             EXPECT_TRUE(vermelhos.contains(QStringLiteral("50,00"))) << "the cancelled line in red";
+        }
     }
 }
 

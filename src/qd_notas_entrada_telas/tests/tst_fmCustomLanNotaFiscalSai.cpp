@@ -12,8 +12,9 @@
 #include <uNFe_Util.h>
 
 #include <QLineEdit>
+#include <QTabWidget>
 
-namespace {
+namespace tst_fmCustomLanNotaFiscalSai_impl {
 
 class LanSaidaTeste : public TLancamentoTeste {
 protected:
@@ -116,7 +117,9 @@ protected:
     std::unique_ptr<TfrmCustomLanNotaFiscalSai> FTela;
 };
 
-}  // namespace
+}  // namespace tst_fmCustomLanNotaFiscalSai_impl
+
+using namespace tst_fmCustomLanNotaFiscalSai_impl;
 
 TEST_F(LanSaidaTeste, EstoqueSaiComFatorNaSaidaESemFatorNaVenda) {
     Executar(QStringLiteral("insert into estacoes (id, acodempresa, setor_id) values (1, '1', 1)"));

@@ -7,7 +7,7 @@
 
 #include <uCancelamentoNotaLancada.h>
 
-namespace {
+namespace tst_uCancelamentoNotaLancada_impl {
 
 // The note under test opened by its id, as the viewers open one.
 class TfrmNotaGravada : public TfrmTesteLanNota {
@@ -103,7 +103,9 @@ protected:
     int FUltimaNota = 500;
 };
 
-}  // namespace
+}  // namespace tst_uCancelamentoNotaLancada_impl
+
+using namespace tst_uCancelamentoNotaLancada_impl;
 
 TEST_F(CancelamentoNotaTeste, OferecidoSoParaNotaGravadaQueNaoENFeEmSituacaoRegular) {
     const struct {

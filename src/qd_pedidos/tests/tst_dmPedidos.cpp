@@ -274,7 +274,8 @@ TEST_F(TPedidosTest, ValidarFaturamentoAllowsOnlyTheInvoicingStatuses) {
     int id = 0;
     for (const auto& c : casos) {
         SCOPED_TRACE(QStringLiteral("%1/%2").arg(QLatin1String(c.Faturado), QLatin1String(c.Status)).toStdString());
-        NovoPedido(++id, id, "V", c.Status, {{QStringLiteral("lfaturado"), QLatin1String(c.Faturado)}});
+        ++id;
+        NovoPedido(id, id, "V", c.Status, {{QStringLiteral("lfaturado"), QLatin1String(c.Faturado)}});
         TPedidos pedido(nullptr, Ctx());
         ASSERT_TRUE(pedido.FindByKey(id));
         EXPECT_EQ(Erro<uAppCore::EValidationError>([&] { pedido.ValidarFaturamento(); }),
@@ -328,7 +329,8 @@ TEST_F(TPedidosTest, CancelarPedidoRefusesBeforeAnyChange) {
     int id = 0;
     for (const auto& c : casos) {
         SCOPED_TRACE(QStringLiteral("%1/%2").arg(QLatin1String(c.Tipo), QLatin1String(c.Status)).toStdString());
-        NovoPedido(++id, id, c.Tipo, c.Status);
+        ++id;
+        NovoPedido(id, id, c.Tipo, c.Status);
         NovoTitulo(id, id, "D1", "A", 50);
         EXPECT_EQ(Erro<uAppCore::EValidationError>([&] { TBasePedidos::CancelarPedido(id, c.PermitirBaixado, Ctx()); }),
                   QString::fromUtf8(c.Recusa));
@@ -391,7 +393,8 @@ TEST_F(TPedidosTest, RetornarEstoqueGivesBackTheLinesOnlyOfAnOrderAwaitingUnific
     int id = 0;
     for (const auto& c : casos) {
         SCOPED_TRACE(c.Status);
-        NovoPedido(++id, id, "V", c.Status, {{QStringLiteral("estacao_id"), 5}});
+        ++id;
+        NovoPedido(id, id, "V", c.Status, {{QStringLiteral("estacao_id"), 5}});
         for (int item : {1, 2})
             NovaLinha(QStringLiteral("itemspedido"),
                       {{QStringLiteral("pedido_id"), id},

@@ -7,6 +7,7 @@
 // search of one bank or of all.
 #include "HubDemo.h"
 
+#include "../../qd_interface/tests/BancoTelas.h"
 #include <CustomEdit.h>
 #include <QdFotos.h>
 #include <QdTelas.h>
@@ -18,6 +19,7 @@
 #include <fmCadInstrucoesCobranca.h>
 #include <fmDlgPesquisaCobranca.h>
 #include <ztButton.h>
+#include <ztDBCtrls.h>
 #include <ztDBEdits.h>
 
 #include <QPointer>
@@ -45,7 +47,7 @@ protected:
         EXPECT_TRUE(a->Execute());
         auto* f = Aberta<T>(Nome);
         FTela = f;
-        if (f) EXPECT_TRUE(QdTeste::Ativar(f));
+        if (f) { EXPECT_TRUE(QdTeste::Ativar(f)); }
         return f;
     }
     TfrmCadInstrucoesCobranca* AbrirInstrucoes() {

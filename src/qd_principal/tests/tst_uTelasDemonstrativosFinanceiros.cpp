@@ -125,7 +125,9 @@ TEST_F(TDemonstrativosHubTest, BadInputIsRefusedInPortuguese) {
             f.findChild<QPushButton*>(QStringLiteral("btnOk"))->click();
             EXPECT_TRUE(f.isVisible());
             EXPECT_EQ(ini->text(), QString::fromLatin1(c.Inicio));
-            if (c.Conta) EXPECT_EQ(dynamic_cast<TfrmDlgParamRelRazao&>(f).edtCodigoCtb()->text(), QString::fromLatin1(c.Conta));
+            if (c.Conta) {
+                EXPECT_EQ(dynamic_cast<TfrmDlgParamRelRazao&>(f).edtCodigoCtb()->text(), QString::fromLatin1(c.Conta));
+            }
             return int(mrCancel);
         });
         ASSERT_TRUE(MainFormController->Acao(QString::fromLatin1(c.Acao))->Execute());

@@ -292,7 +292,9 @@ TEST_F(TTelasResumosFiscaisTest, PorCSTCFOPSomaAsLinhasDaDirecao) {
         ASSERT_TRUE(m.hasMatch()) << c.Acao << "\n" << texto.toStdString();
         for (int i = 0; i < 3; ++i)
             EXPECT_NEAR(Numero(m.captured(i + 1)), esperado[i], 0.001) << c.Condicao << " " << i;
-        if (c.Dia) EXPECT_TRUE(texto.contains(QRegularExpression(QStringLiteral("\\n\\s*") + QLatin1String(c.Dia))));
+        if (c.Dia) {
+            EXPECT_TRUE(texto.contains(QRegularExpression(QStringLiteral("\\n\\s*") + QLatin1String(c.Dia))));
+        }
         EXPECT_TRUE(texto.contains(QRegularExpression(QStringLiteral("08\\s+Documento Fiscal emitido com base em"))))
             << texto.right(1500).toStdString();
     }
@@ -348,7 +350,7 @@ TEST_F(TTelasResumosFiscaisTest, PisCofinsListingsTotalTheOutputLines) {
                                  (c.NCM.isEmpty() ? QString() : QStringLiteral(" and i.cod_ncm = '%1'").arg(c.NCM));
         const QList<double> esperado = Somas(consulta);
         ASSERT_GT(esperado.value(c.Contabil.isEmpty() ? 0 : 1), 0) << consulta.toStdString();
-        if (!c.NCM.isEmpty()) EXPECT_TRUE(texto.contains(QStringLiteral("NCM (Igual à): ") + c.NCM));
+        if (!c.NCM.isEmpty()) { EXPECT_TRUE(texto.contains(QStringLiteral("NCM (Igual à): ") + c.NCM)); }
         const QRegularExpressionMatch m =
             QRegularExpression(QStringLiteral("Total Geral") +
                                QStringLiteral("\\s+(-?[\\d.]+,\\d\\d)").repeated(int(esperado.size())))

@@ -2,6 +2,7 @@
 #include "../../qd_produtos/tests/ServidorFotosTeste.h"
 
 #include <QdFotos.h>
+#include <ActnList.h>
 #include <dmUsuarios.h>
 #include <fmDlgConfiguracoesPesquisaProduto.h>
 #include <fmDlgPesquisaProduto.h>
@@ -224,7 +225,7 @@ TEST_F(TfrmDlgPesquisaProdutoTest, AFailingSimilarLoadIsReportedOnceAndStopsItsT
     int caixas = 0;
     Roteiro([&](TfrmDlgPesquisaProduto& F) {
         Buscar(F, cpDescricao, QStringLiteral("PARAFUSO S"));
-        QTest::qWaitFor([&] { return !Caixas.Caixas().isEmpty(); }, 5000);
+        static_cast<void>(QTest::qWaitFor([&] { return !Caixas.Caixas().isEmpty(); }, 5000));
         QTest::qWait(2500);
         ativo = F.tmrSemelhantes.isActive();
         caixas = Caixas.Caixas().size();

@@ -424,7 +424,7 @@ TEST_F(TEntregasReservasTest, DialogsRefuseBadInputInPortuguese) {
         recebido = QVariant();
         EXPECT_TRUE(QdTeste::Lanca<uAppCore::EValidationError>([&] { f->Executar(); }, QString::fromUtf8(c.Mensagem)));
         EXPECT_TRUE(recebido.isNull());
-        if (c.Codigo) EXPECT_EQ(c.Codigo->Text(), QLatin1String(c.Texto));
+        if (c.Codigo) { EXPECT_EQ(c.Codigo->Text(), QLatin1String(c.Texto)); }
         c.Marca->setChecked(false);
     }
     // All good: each element where the report reads it.

@@ -98,7 +98,7 @@ TEST_F(TVendasPorVendedorTest, FilterLineNamesTheChosenSellers) {
         for (int tipo : {0, 1}) {
             const TPrevisto p = Rodar(tipo, c.Vendedores);
             EXPECT_TRUE(p.Texto.contains(QLatin1String(c.Filtros))) << p.Texto.toStdString();
-            if (tipo) EXPECT_EQ(Bandas(p.Preparado, QStringLiteral("qrbDetail")).size(), c.Linhas);
+            if (tipo) { EXPECT_EQ(Bandas(p.Preparado, QStringLiteral("qrbDetail")).size(), c.Linhas); }
         }
     }
     std::unique_ptr<TfrmDlgParamRelVendasPorVendedor> d(TForm::Create<TfrmDlgParamRelVendasPorVendedor>());

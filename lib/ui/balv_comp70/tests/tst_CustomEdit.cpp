@@ -290,6 +290,34 @@ TEST_F(EdicaoTipada, EnterAndExitRunOncePerVisit) {
     EXPECT_EQ(saidas.count(), 1);
 }
 
+// An amount typed into an edit reaches the rules to the last place: beyond
+// fifteen digits a double would already have moved the cents.
+TEST(TztCustomEdit, TypedAmountsReadAsCurrencyExactly) {
+    struct Caso {
+        TEditType Estilo;
+        const char* Texto;
+        qint64 Unidades;
+    };
+    const Caso casos[] = {
+        {esCurrency, "1234,56", 12345600},
+        {esCurrency, "R$ 1.234,56", 12345600},
+        {esCurrency, "-0,01", -100},
+        {esCurrency, "12345678901234,56", 123456789012345600},
+        {esFloat, "3,4567", 34567},
+        {esPercentage, "12,5", 1250},
+        {esCurrency, "abc", 0},
+        {esCurrency, "", 0},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.Texto);
+        TztEdit edit;
+        edit.SetEditStyle(c.Estilo);
+        edit.SetDecimalPlaces(4);
+        edit.setText(QString::fromUtf8(c.Texto));
+        EXPECT_EQ(edit.AsCurrency().Units(), c.Unidades);
+    }
+}
+
 TEST(TztCustomEdit, TypedValuesWriteTheirText) {
     TztEdit edit;
     edit.SetEditStyle(esCurrency);
