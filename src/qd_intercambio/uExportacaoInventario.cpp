@@ -8,6 +8,7 @@
 #include <dmConnection.h>
 #include <dmEmpresas.h>
 #include <uAppCore.h>
+#include <uCelulaPlanilha.h>
 #include <uVarConst.h>
 
 #include <QDir>
@@ -73,15 +74,6 @@ QString SqlItens(const TFiltroExportacaoInventario& Filtro) {
     return sql + QStringLiteral("order by i.acodproduto");
 }
 
-// A text cell a spreadsheet would take for a formula ("=HYPERLINK(...)",
-// "+", "-", "@", or a tab or CR before one) goes out behind a single quote,
-// which the spreadsheet shows as text. Only the text columns pass here: the
-// numeric ones, a negative quantity included, stay numbers.
-QString SemFormula(const QString& Texto) {
-    static const QString inicios = QStringLiteral("=+-@\t\r");
-    return !Texto.isEmpty() && inicios.contains(Texto.at(0)) ? u'\'' + Texto : Texto;
-}
-
 QString CampoCSV(const QString& Texto) {
     if (!Texto.contains(u';') && !Texto.contains(u'"') && !Texto.contains(u'\r') && !Texto.contains(u'\n'))
         return Texto;
@@ -145,7 +137,7 @@ QString Exportar(int InventarioId, const QString& Pasta, TFormatoExportacaoInven
         const QChar separador = csv ? u';' : u'|';
         const QChar decimal = FormatSettings.DecimalSeparator;
         const auto campo = [&](const QString& Texto) {
-            return csv ? CampoCSV(SemFormula(Texto)) : SemSeparador(SemFormula(Texto), u'|');
+            return csv ? CampoCSV(SemFormulaPlanilha(Texto)) : SemSeparador(SemFormulaPlanilha(Texto), u'|');
         };
         linhas << QStringList{QStringLiteral("Codigo"), QStringLiteral("Descricao"), QStringLiteral("Quant"),
                               QStringLiteral("Pr. Compra"), QStringLiteral("Pr. Custo"),
