@@ -1,6 +1,7 @@
 // The "*.qd" data transfer file: a file is either clean, and then every
 // header record reaches the script with its items under it, or refused with an
-// error file whose every line names its line number; never half of each.
+// error file whose every line names its line number; never half of each,
+// and never clean without its trailer's count matching the file.
 #include "FuzzComum.h"
 
 #include <SysUtils.h>
@@ -22,6 +23,16 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* Dados, size_t Tamanho) {
         const bool limpo = importador.Execute(arquivo, false);
         const QString erros = TFileImporter::ArquivoErros(arquivo);
         if (limpo != !QFile::exists(erros) || limpo != QFile::exists(script)) std::abort();
+        // Clean means whole: the file ends with its TRA trailer, and the
+        // trailer counts every line, itself and the header included.
+        if (limpo) {
+            QList<QByteArray> linhas = QdFuzz::Bytes(Dados, Tamanho).split('\n');
+            while (!linhas.isEmpty() && linhas.last().trimmed().isEmpty()) linhas.removeLast();
+            const QList<QByteArray> trailer = linhas.isEmpty() ? QList<QByteArray>() : linhas.last().trimmed().split('|');
+            bool ok = false;
+            if (trailer.size() < 2 || trailer[0] != "TRA" || trailer[1].trimmed().toLongLong(&ok) != linhas.size() || !ok)
+                std::abort();
+        }
         if (!limpo) {
             static const QRegularExpression linha(QStringLiteral("^[0-9]{10}: "));
             for (const QString& e : importador.Erros().ToStringList())

@@ -72,9 +72,14 @@ QString TKitBancoClass::CalcularFatorVencimento(TDateTime DataVencimento) {
     if (DataVencimento == TDateTime())
         return QStringLiteral("0000");
     const qint64 dias = Trunc(DataVencimento) - Trunc(EncodeDate(2000, 7, 3));
-    // C++'s remainder keeps the sign of the dividend, as the rule wants.
-    const qint64 fator = std::max<qint64>(0, dias % 9000 + 1000);
-    return PadLeft(IntToStr(fator), 4);
+    // FEBRABAN's factors run from 1000 to 9999 and start again at 1000 every
+    // 9000 days (22/02/2025); an earlier date has no factor, and what it
+    // would give ("0510") reads as a due date of another cycle.
+    if (dias < 0)
+        throw EKitBoleto(QStringLiteral("Vencimento %1 anterior a 03/07/2000: a data não tem fator de vencimento "
+                                        "FEBRABAN; nenhum código de barras foi montado.")
+                             .arg(FormatDateTime(QStringLiteral("dd/mm/yyyy"), DataVencimento)));
+    return PadLeft(IntToStr(dias % 9000 + 1000), 4);
 }
 
 QString TKitBancoClass::FormatarValorMoraJuros(int Tamanho, const TKitTitulo& Titulo) {

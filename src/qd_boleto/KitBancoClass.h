@@ -80,7 +80,8 @@ public:
     virtual QString GetLocalPagamento();
     // Modulo 11 over 43 digits; a result of 0, 10 or 11 becomes "1".
     virtual QString CalcularDigitoCodigoBarras(const QString& CodigoBarras);
-    // Days since 03/07/2000 in cycles of 9000 from 1000; "0000" without a date.
+    // Days since 03/07/2000 in cycles of 9000 from 1000; "0000" without a
+    // date; a date before 03/07/2000 is refused.
     virtual QString CalcularFatorVencimento(TDateTime DataVencimento);
     virtual QString FormatarValorMoraJuros(int Tamanho, const TKitTitulo& Titulo);
     virtual QString MontarDoctoNossoNumero(TKitTitulo& Titulo);

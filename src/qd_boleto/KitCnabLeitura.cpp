@@ -158,33 +158,34 @@ bool DataPlausivel(TDateTime Data) {
     return Data >= EncodeDate(1997, 10, 7) && Trunc(Data) <= Trunc(EncodeDate(2049, 10, 13));
 }
 
+void ConferirData(const QString& Linha, int NumeroLinha, const TCampoNumerico& Campo, const QString& Arquivo) {
+    const QString mascara = QString::fromLatin1(Campo.Mascara);
+    const QString texto = Copy(Linha, Campo.Posicao, int(mascara.size()));
+    // A letter is refused as in any number of the layout.
+    LerNumero(Linha, NumeroLinha, Campo.Posicao, Campo.Tamanho, Campo.Nome, Arquivo);
+    if (DataVazia(texto, mascara)) return;
+    std::optional<TDateTime> lida;
+    try {
+        lida = StrToDateTimeMask(texto, mascara);
+    } catch (const EConvertError&) {
+    }
+    if (!lida || !DataPlausivel(*lida))
+        Recusar(NumeroLinha, Campo.Posicao,
+                QStringLiteral("o campo %1 (posições %2 a %3) traz \"%4\", que não é uma data %5")
+                    .arg(QString::fromUtf8(Campo.Nome))
+                    .arg(Campo.Posicao)
+                    .arg(Campo.Posicao + Campo.Tamanho - 1)
+                    .arg(texto, lida ? QStringLiteral("entre 07/10/1997 e 13/10/2049")
+                                     : QStringLiteral("do calendário")),
+                Arquivo);
+}
+
 void ConferirDatas(const QStringList& Linhas, std::span<const TCampoData> Datas, const QString& Arquivo) {
     for (qsizetype i = 0; i < Linhas.size(); ++i) {
         const QString& linha = Linhas.at(i);
         const QChar registro = Registro(linha);
-        for (const TCampoData& data : Datas) {
-            if (registro != QLatin1Char(data.Registro)) continue;
-            const TCampoNumerico& campo = data.Campo;
-            const QString mascara = QString::fromLatin1(campo.Mascara);
-            const QString texto = Copy(linha, campo.Posicao, int(mascara.size()));
-            // A letter is refused as in any number of the layout.
-            LerNumero(linha, int(i) + 1, campo.Posicao, campo.Tamanho, campo.Nome, Arquivo);
-            if (DataVazia(texto, mascara)) continue;
-            std::optional<TDateTime> lida;
-            try {
-                lida = StrToDateTimeMask(texto, mascara);
-            } catch (const EConvertError&) {
-            }
-            if (!lida || !DataPlausivel(*lida))
-                Recusar(int(i) + 1, campo.Posicao,
-                        QStringLiteral("o campo %1 (posições %2 a %3) traz \"%4\", que não é uma data %5")
-                            .arg(QString::fromUtf8(campo.Nome))
-                            .arg(campo.Posicao)
-                            .arg(campo.Posicao + campo.Tamanho - 1)
-                            .arg(texto, lida ? QStringLiteral("entre 07/10/1997 e 13/10/2049")
-                                             : QStringLiteral("do calendário")),
-                        Arquivo);
-        }
+        for (const TCampoData& data : Datas)
+            if (registro == QLatin1Char(data.Registro)) ConferirData(linha, int(i) + 1, data.Campo, Arquivo);
     }
 }
 

@@ -170,6 +170,9 @@ struct TCampoData {
 // calendar date within DataPlausivel, or EKitBoleto names the line and the
 // column, and nothing of the file is read.
 void ConferirDatas(const QStringList& Linhas, std::span<const TCampoData> Datas, const QString& Arquivo);
+// The same check of one field of one line, for a date only some records of a
+// kind carry.
+void ConferirData(const QString& Linha, int NumeroLinha, const TCampoNumerico& Campo, const QString& Arquivo);
 
 // The FEBRABAN 240 dates: file header (generation), batch header (recording,
 // credit), segment T (due date) and U (occurrence, credit).

@@ -1,9 +1,11 @@
 #include "OFXReader.h"
 
 #include <Cp1252.h>
+#include <DateUtils.h>
 #include <SysUtils.h>
 
 #include <QFile>
+#include <QHash>
 #include <QDir>
 #include <QFileInfo>
 #include <QRegularExpression>
@@ -19,6 +21,28 @@ struct TMarca {
 
 [[noreturn]] void Recusar(int Linha, const QString& Campo, const QString& Motivo) {
     throw EArquivoOFX(QStringLiteral("Linha %1, campo %2: %3").arg(Linha).arg(Campo, Motivo));
+}
+
+// A statement is a few levels deep (OFX, message set, response, statement,
+// transaction list, line, payee); a file nested far beyond that is no bank's
+// and would only cost time.
+constexpr int ProfundidadeMaxima = 32;
+
+// OFX 1.0 came out in 1997, so no statement in it is older; a bank lists
+// lines scheduled a few months ahead at most. A year 0001, 1800 or 9999 is a
+// damaged field, not a date to reconcile against the ledger.
+constexpr Word PrimeiroAnoOFX = 1997;
+
+TDateTime UltimaDataPlausivel() { return EncodeDate(Word(YearOf(Date()) + 1), 12, 31); }
+
+void LerDataPlausivel(const QString& Valor, TDateTime& Data, const QString& Campo, int Linha) {
+    if (!TOFXReader::LerData(Valor, Data)) Recusar(Linha, Campo, QStringLiteral("data \"%1\" inválida").arg(Valor));
+    const TDateTime primeira = EncodeDate(PrimeiroAnoOFX, 1, 1), ultima = UltimaDataPlausivel();
+    if (Data < primeira || Data >= ultima + 1)
+        Recusar(Linha, Campo,
+                QStringLiteral("data \"%1\" fora do período aceito (%2 a %3)")
+                    .arg(Valor, FormatDateTime(QStringLiteral("dd/mm/yyyy"), primeira),
+                         FormatDateTime(QStringLiteral("dd/mm/yyyy"), ultima)));
 }
 
 QString Entidades(QString Texto) {
@@ -135,13 +159,18 @@ struct TLeitura {
     bool TemValor = false, TemData = false;
     bool SaldoContabil = false;
     QString Descricao, Nome;
+    // The statement being read (STMTRS, or CCSTMTRS of a card) and whether
+    // its transaction list came: without one the file says nothing of what
+    // moved, which is not "nothing moved".
+    int Extratos = 0, LinhaExtrato = 0;
+    QString Extrato;
+    bool TemLista = false;
 
     void Folha(const QStringList& Pilha, const QString& Nome_, const QString& Valor, int Linha) {
         if (Item) {
             if (Nome_ == u"TRNTYPE") Item->MovType = Valor;
             else if (Nome_ == u"DTPOSTED") {
-                if (!TOFXReader::LerData(Valor, Item->MovDate))
-                    Recusar(Linha, Nome_, QStringLiteral("data \"%1\" inválida").arg(Valor));
+                LerDataPlausivel(Valor, Item->MovDate, Nome_, Linha);
                 TemData = true;
             } else if (Nome_ == u"TRNAMT") {
                 if (!TOFXReader::LerValor(Valor, Item->Value))
@@ -166,12 +195,21 @@ struct TLeitura {
                 Recusar(Linha, Nome_, QStringLiteral("valor \"%1\" não é um número").arg(Valor));
             SaldoContabil = SaldoContabil || pai == u"LEDGERBAL";
         } else if ((Nome_ == u"DTSTART" || Nome_ == u"DTEND") && pai == u"BANKTRANLIST") {
-            if (!TOFXReader::LerData(Valor, Nome_ == u"DTSTART" ? Dados.DateStart : Dados.DateEnd))
-                Recusar(Linha, Nome_, QStringLiteral("data \"%1\" inválida").arg(Valor));
+            LerDataPlausivel(Valor, Nome_ == u"DTSTART" ? Dados.DateStart : Dados.DateEnd, Nome_, Linha);
+        } else if (Nome_ == u"BANKTRANLIST") {
+            // "<BANKTRANLIST/>": a list written empty on purpose.
+            TemLista = true;
         }
     }
 
     void AbrirGrupo(const QString& Nome_, int Linha) {
+        if (Nome_ == u"STMTRS" || Nome_ == u"CCSTMTRS") {
+            ++Extratos;
+            Extrato = Nome_;
+            LinhaExtrato = Linha;
+            TemLista = false;
+        }
+        if (Nome_ == u"BANKTRANLIST") TemLista = true;
         if (Nome_ != u"STMTTRN") return;
         if (Item) Recusar(Linha, Nome_, QStringLiteral("lançamento dentro de outro lançamento"));
         Item = &Dados.NewItem();
@@ -182,6 +220,9 @@ struct TLeitura {
     }
 
     void FecharGrupo(const QString& Nome_, int Linha) {
+        if (Nome_ == Extrato && !TemLista)
+            Recusar(Linha, QStringLiteral("BANKTRANLIST"),
+                    QStringLiteral("o extrato aberto na linha %1 não traz a lista de lançamentos").arg(LinhaExtrato));
         if (Nome_ != u"STMTTRN" || !Item) return;
         const QString faltando = !TemValor ? QStringLiteral("TRNAMT") : !TemData ? QStringLiteral("DTPOSTED") : QString();
         if (!faltando.isEmpty())
@@ -207,6 +248,22 @@ bool EhFolha(const QString& Nome) {
     return folhas.contains(Nome);
 }
 
+// Lines the bank wrote alike (the same FITID, or without one the same date,
+// amount and memo: two equal fees on a day) are still two lines.
+void NumerarRepeticoes(QList<TOFXItem>& Itens) {
+    QHash<QString, int> vistos;
+    for (TOFXItem& item : Itens) {
+        const QString id = item.ID.trimmed();
+        const QString identidade =
+            !id.isEmpty() ? u'F' + id
+                          : QStringLiteral("S%1|%2|%3")
+                                .arg(FormatDateTime(QStringLiteral("yyyymmdd"), item.MovDate))
+                                .arg(item.Value.Units())
+                                .arg(item.Description.trimmed());
+        item.Repeticao = vistos[identidade]++;
+    }
+}
+
 }  // namespace
 
 std::unique_ptr<TOFXData> TOFXReader::ReadFile(const QString& FileName) {
@@ -218,7 +275,11 @@ std::unique_ptr<TOFXData> TOFXReader::ReadFile(const QString& FileName) {
         throw EArquivoOFX(QStringLiteral("Não foi possível ler o arquivo OFX %1: %2")
                               .arg(QDir::toNativeSeparators(FileName), info.isDir() ? QStringLiteral("é uma pasta")
                                                                                     : arquivo.errorString()));
-    return Read(arquivo.readAll());
+    try {
+        return Read(arquivo.readAll());
+    } catch (const EArquivoOFX& e) {
+        throw EArquivoOFX(QStringLiteral("Arquivo OFX %1: %2").arg(QDir::toNativeSeparators(FileName), e.Message()));
+    }
 }
 
 std::unique_ptr<TOFXData> TOFXReader::Read(const QByteArray& Conteudo) {
@@ -262,6 +323,10 @@ std::unique_ptr<TOFXData> TOFXReader::Read(const QByteArray& Conteudo) {
                     if (fechaLogo) ++i;
                 } else {
                     if (pilha.isEmpty() && t.Nome != u"OFX") Recusar(t.Linha, t.Nome, QStringLiteral("elemento fora de <OFX>"));
+                    if (pilha.size() >= ProfundidadeMaxima)
+                        Recusar(t.Linha, t.Nome,
+                                QStringLiteral("mais de %1 elementos um dentro do outro: não é um extrato")
+                                    .arg(ProfundidadeMaxima));
                     pilha.append(t.Nome);
                     linhas.append(t.Linha);
                     leitura.AbrirGrupo(t.Nome, t.Linha);
@@ -294,6 +359,10 @@ std::unique_ptr<TOFXData> TOFXReader::Read(const QByteArray& Conteudo) {
                     .arg(pilha.isEmpty() ? QStringLiteral("OFX") : pilha.last())
                     .arg(linhas.isEmpty() ? linhaInicio : linhas.last()));
     }
+    if (leitura.Extratos == 0)
+        Recusar(1 + int(texto.count(u'\n')), QStringLiteral("STMTRS"),
+                QStringLiteral("o arquivo não traz nenhum extrato de conta (<STMTRS> ou <CCSTMTRS>)"));
+    NumerarRepeticoes(dados->Items);
     try {
         Currency soma;
         for (const TOFXItem& item : dados->Items) soma += item.Value;

@@ -15,7 +15,8 @@
 
 #include <memory>
 
-// A statement the reader refuses; the message names the line and the field.
+// A statement the reader refuses; the message names the line and the field
+// (and the file, when read from one).
 QD_DECLARE_EXCEPTION(EArquivoOFX, uAppCore::EValidationError)
 
 // One statement line (<STMTTRN>). A field whose element is absent keeps its
@@ -28,6 +29,10 @@ struct TOFXItem {
     QString MovType;          // TRNTYPE, as written
     TDateTime MovDate;        // DTPOSTED, the date part as the bank wrote it
     QString CheckNumber;      // CHECKNUM
+    // How many earlier lines of the statement the bank wrote alike (the same
+    // FITID, or without one the same date, amount and memo): 0 for the
+    // first, so two equal fees of a day are told apart.
+    int Repeticao = 0;
 };
 
 class TOFXData {
@@ -52,7 +57,10 @@ public:
 class TOFXReader {
 public:
     // A missing or unreadable file is refused too: an empty statement would
-    // read as "nothing moved".
+    // read as "nothing moved". So is a file without a statement of an
+    // account, or a statement without its transaction list (an empty list is
+    // fine), dates before 1997 or after the end of next year, and elements
+    // nested more than 32 deep.
     static std::unique_ptr<TOFXData> ReadFile(const QString& FileName);
     // The file's bytes; the header's ENCODING/CHARSET (or the XML declaration)
     // says UTF-8 or Windows-1252.

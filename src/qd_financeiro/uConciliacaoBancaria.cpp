@@ -94,12 +94,18 @@ Currency TConciliacaoBancaria::SaldoAnterior(const TAgenteConciliacao& Agente, T
 }
 
 QString TConciliacaoBancaria::ChaveItem(const TOFXItem& Item) {
-    if (!Item.ID.trimmed().isEmpty()) return Item.ID.trimmed().left(120);
-    return QStringLiteral("%1|%2|%3")
-        .arg(FormatDateTime(QStringLiteral("yyyymmdd"), Item.MovDate))
-        .arg(Item.Value.Units())
-        .arg(Item.Description.trimmed())
-        .left(120);
+    const QString chave = !Item.ID.trimmed().isEmpty()
+                              ? Item.ID.trimmed()
+                              : QStringLiteral("%1|%2|%3")
+                                    .arg(FormatDateTime(QStringLiteral("yyyymmdd"), Item.MovDate))
+                                    .arg(Item.Value.Units())
+                                    .arg(Item.Description.trimmed());
+    // The first of lines written alike keeps the key it always had, so what
+    // was reconciled from earlier imports is still found; the ones after it
+    // are numbered, the number kept inside the column's 120 characters.
+    if (Item.Repeticao == 0) return chave.left(120);
+    const QString numero = QStringLiteral("|#%1").arg(Item.Repeticao + 1);
+    return chave.left(120 - numero.size()) + numero;
 }
 
 QSet<QString> TConciliacaoBancaria::ItensConciliados(const TAgenteConciliacao& Agente, const QList<TOFXItem>& Itens) {

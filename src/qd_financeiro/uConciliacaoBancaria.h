@@ -54,7 +54,8 @@ public:
     static Currency SaldoAnterior(const TAgenteConciliacao& Agente, TDateTime Inicio);
 
     // The statement line's identity: the bank's FITID; without one, its date,
-    // amount and memo.
+    // amount and memo; a line written like an earlier one of the statement
+    // adds its place among them ("|#2").
     static QString ChaveItem(const TOFXItem& Item);
     // Which of these statement lines the agent has reconciled already.
     static QSet<QString> ItensConciliados(const TAgenteConciliacao& Agente, const QList<TOFXItem>& Itens);

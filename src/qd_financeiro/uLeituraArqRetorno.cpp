@@ -157,6 +157,21 @@ int TLeituraArqRetorno::Ler(const QString& Arquivo, int Conta) {
         TMemoryStream stream(bytes);
         kit.LerRetorno(&stream);
         const QString banco = CodigoBanco(bytes);
+        // A payment is settled on the day the bank reports it: one without
+        // that date is a damaged file, not a payment made today.
+        for (int i = 0; i < kit.ListadeBoletos().Count(); ++i) {
+            TKitTitulo& t = kit.ListadeBoletos()[i];
+            if (t.OcorrenciaOriginal.Tipo == TKitTipoOcorrencia::TipoOcorrenciaNenhum ||
+                t.OcorrenciaOriginal.Tipo == TKitTipoOcorrencia::RetornoOutrasOcorrencias || Pago(t).ToDouble() <= Limiar)
+                continue;
+            if (t.DataOcorrencia.Value() == 0)
+                throw uTypes::EValidationError(
+                    QString::fromUtf8("O arquivo de retorno %1 traz o %2º título (nosso número %3) pago sem a Data da "
+                                      "Ocorrência. Nenhum título foi baixado.")
+                        .arg(QFileInfo(Arquivo).fileName())
+                        .arg(i + 1)
+                        .arg(t.NossoNumero().trimmed()));
+        }
 
         const TKitCedente& c = kit.Cedente();
         const TCedenteRetorno doArquivo{c.Agencia(), c.Conta(), c.ContaDigito, c.Convenio};
@@ -314,7 +329,7 @@ int TLeituraArqRetorno::Ler(const QString& Arquivo, int Conta) {
             const int cliente = campo("CLIENTE_ID").AsInteger();
             const QVariant obs = campo("OBSERVACAO").Value();
             const bool enviar = campo("LENVIARCONTA").AsString() != QLatin1String("F");
-            const TDateTime data = t.DataOcorrencia.Value() != 0 ? t.DataOcorrencia : Date();
+            const TDateTime data = t.DataOcorrencia;
             const Currency juros(t.ValorMoraJuros);
             const Currency desconto = t.ValorDesconto, abatimento = t.ValorAbatimento;
             const Currency tarifa = t.ValorDespesaCobranca;

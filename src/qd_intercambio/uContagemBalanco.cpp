@@ -13,7 +13,9 @@
 
 #include <QDir>
 #include <QFile>
+#include <QHash>
 #include <QRegularExpression>
+#include <QStringList>
 #include <QStringDecoder>
 
 namespace uContagemBalanco_impl {
@@ -34,6 +36,9 @@ QString Decodificar(const QByteArray& Conteudo) {
     if (texto.startsWith(QChar(0xFEFF))) texto.remove(0, 1);
     return texto;
 }
+
+// The widest identification a product has: its reference.
+constexpr int TamanhoMaximoIdentificacao = 100;
 
 QString Trecho(const QString& Texto) { return Texto.size() > 40 ? Texto.left(40) + QStringLiteral("...") : Texto; }
 
@@ -75,6 +80,13 @@ QList<TLinhaContagem> LerArquivoContagem(const QByteArray& Conteudo) {
             throw EArquivoContagem(Format(
                 QStringLiteral("Arquivo de contagem inválido. Linha %d, campo identificação do produto: vazio"),
                 {numero}));
+        // No code, barcode or reference is longer: such a line names no product.
+        if (l.Identificacao.trimmed().size() > TamanhoMaximoIdentificacao)
+            throw EArquivoContagem(Format(QStringLiteral("Arquivo de contagem inválido. Linha %d, campo identificação "
+                                                         "do produto: \"%s\" tem %d caracteres, mais que os %d de uma "
+                                                         "referência"),
+                                          {numero, Trecho(l.Identificacao.trimmed()),
+                                           int(l.Identificacao.trimmed().size()), TamanhoMaximoIdentificacao}));
         const QString quantidade = campos[1].trimmed();
         if (!LerQuantidade(quantidade, l.Quantidade))
             throw EArquivoContagem(Format(QStringLiteral("Arquivo de contagem inválido. Linha %d, campo quantidade: "
@@ -104,6 +116,11 @@ int TImportacaoContagem::Importar(const QString& Pasta, int Setor) {
         const bool porReferencia = Config->GetReferenciaOuCodigo();
         const bool porCodBarras = GetLocalConfig().GetUsarCodBarras();
         const TDateTime hoje = Date();
+        // A product counted on several lines (shelf and stockroom, or by its
+        // code and its barcode) holds their sum: the last line alone would
+        // drop what the others counted.
+        QStringList ordem;
+        QHash<QString, double> somas;
         for (const TLinhaContagem& l : linhas) {
             const QString ident = l.Identificacao.trimmed();
             bool achou;
@@ -120,9 +137,17 @@ int TImportacaoContagem::Importar(const QString& Pasta, int Setor) {
                     throw uAppCore::EValidationError(QStringLiteral("Operação cancelada pelo usuário"));
                 continue;
             }
-            produtos.SetQuantContada(hoje, l.Quantidade);
-            ++gravados;
+            const QString codigo = produtos.GetCodProduto();
+            if (!somas.contains(codigo)) ordem << codigo;
+            somas[codigo] += l.Quantidade;
             if (OnProgresso) OnProgresso(l.Identificacao + QStringLiteral(" - ") + produtos.GetDescricao());
+        }
+        for (const QString& codigo : ordem) {
+            if (!produtos.LocalizarPorCodigo(codigo))
+                throw uAppCore::EValidationError(
+                    Format(QStringLiteral("O produto %s deixou de existir durante a importação da contagem"), {codigo}));
+            produtos.SetQuantContada(hoje, somas.value(codigo));
+            ++gravados;
         }
         sessao->Commit();
     } catch (...) {

@@ -27,8 +27,9 @@ struct TLinhaContagem {
 };
 
 // Every line "identification;quantity", the quantity with "," as decimal
-// separator ("12,5"; no thousands separator). Blank lines are skipped; the
-// text is UTF-8 or, when it is not valid UTF-8, Windows-1252.
+// separator ("12,5"; no thousands separator), the identification at most
+// 100 characters (a reference's width). Blank lines are skipped; the text is
+// UTF-8 or, when it is not valid UTF-8, Windows-1252.
 QList<TLinhaContagem> LerArquivoContagem(const QByteArray& Conteudo);
 
 // Stores today's counted quantity of every line of Pasta/"Importa.txt" in
@@ -37,8 +38,9 @@ QList<TLinhaContagem> LerArquivoContagem(const QByteArray& Conteudo);
 // (reference, or barcode then characters 7 to 12 as code, or code, as the
 // company and station say). A product not found asks ContinuarSemProduto
 // (the identification): false cancels everything with EValidationError
-// "Operação cancelada pelo usuário". Any error rolls the whole file back.
-// Returns how many quantities were stored.
+// "Operação cancelada pelo usuário". A product on several lines gets their
+// sum. Any error rolls the whole file back. Returns how many products got a
+// quantity.
 struct TImportacaoContagem {
     std::function<bool(const QString& Identificacao)> ContinuarSemProduto;
     std::function<void(const QString& Texto)> OnProgresso;

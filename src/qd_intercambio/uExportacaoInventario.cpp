@@ -8,6 +8,7 @@
 #include <dmConnection.h>
 #include <dmEmpresas.h>
 #include <uAppCore.h>
+#include <uCelulaPlanilha.h>
 #include <uVarConst.h>
 
 #include <QDir>
@@ -135,7 +136,9 @@ QString Exportar(int InventarioId, const QString& Pasta, TFormatoExportacaoInven
         const bool csv = Formato == TFormatoExportacaoInventario::CSV;
         const QChar separador = csv ? u';' : u'|';
         const QChar decimal = FormatSettings.DecimalSeparator;
-        const auto campo = [&](const QString& Texto) { return csv ? CampoCSV(Texto) : SemSeparador(Texto, u'|'); };
+        const auto campo = [&](const QString& Texto) {
+            return csv ? CampoCSV(SemFormulaPlanilha(Texto)) : SemSeparador(SemFormulaPlanilha(Texto), u'|');
+        };
         linhas << QStringList{QStringLiteral("Codigo"), QStringLiteral("Descricao"), QStringLiteral("Quant"),
                               QStringLiteral("Pr. Compra"), QStringLiteral("Pr. Custo"),
                               QStringLiteral("Pr. Contabil"), QStringLiteral("Pr. Venda")}

@@ -1,5 +1,7 @@
 #include "uImportadorIBPTax.h"
 
+#include <cmath>
+
 #include <DateUtils.h>
 #include <IB.h>
 #include <IBSQL.h>
@@ -9,6 +11,7 @@
 #include <uAppCoreLogger.h>
 
 #include <QDate>
+#include <QHash>
 #include <QRegularExpression>
 
 namespace uImportadorIBPTax_impl {
@@ -43,6 +46,30 @@ bool ValidarTabela(IFileImporter&, const QString& Texto, QString& Mensagem) {
     return false;
 }
 
+// A rate is a share of the price, printed on the consumer's receipt: from 0
+// to 100 %. What is no number at all is the type check's to tell.
+TValidadorCampoImportacao ValidadorAliquota(const char* Campo, int Posicao) {
+    return [Campo, Posicao](IFileImporter&, const QString& Texto, QString& Mensagem) {
+        bool ok = false;
+        const double taxa = QString(Texto).replace(u',', u'.').toDouble(&ok);
+        if (Texto.isEmpty() || !ok || (std::isfinite(taxa) && taxa >= 0 && taxa <= 100)) return true;
+        Mensagem = Format(QStringLiteral("O campo \"%s\" (posição %d) contém um valor inválido (%s). A alíquota deve "
+                                         "estar entre 0 e 100%%"),
+                          {QString::fromUtf8(Campo), Posicao, Texto.left(100)});
+        return false;
+    };
+}
+
+// An NCM code is digits only.
+bool ValidarCodigo(IFileImporter&, const QString& Texto, QString& Mensagem) {
+    static const QRegularExpression digitos(QStringLiteral("^[0-9]*$"));
+    if (digitos.match(Texto).hasMatch()) return true;
+    Mensagem = Format(QStringLiteral("O campo \"Código\" (posição 1) contém um valor inválido (%s). O código deve "
+                                     "conter apenas algarismos"),
+                      {Texto.left(100)});
+    return false;
+}
+
 struct TCampo {
     const char* Nome;
     const char* Descricao;
@@ -56,14 +83,14 @@ struct TCampo {
 // Texts are bounded by the columns that keep them, so that a value the table
 // cannot hold is refused with its line instead of failing the insert.
 const TCampo Campos[] = {
-    {"codigo", "Código", tciTexto, 10, true, true, nullptr},
+    {"codigo", "Código", tciTexto, 10, true, true, ValidarCodigo},
     {"ex", "Ex", tciTexto, 3, false, true, nullptr},
     {"tabela", "Tabela", tciInteger, 0, true, true, ValidarTabela},
     {"descricao", "Descrição", tciTexto, 0, true, false, nullptr},
-    {"aliq_nac_fed", "Alíq. Nac. Fed.", tciFloat, 0, true, true, nullptr},
-    {"aliq_imp_fed", "Alíq. Imp. Fed.", tciFloat, 0, true, true, nullptr},
-    {"aliq_est", "Alíq. Est.", tciFloat, 0, true, true, nullptr},
-    {"aliq_mun", "Alíq. Mun.", tciFloat, 0, true, true, nullptr},
+    {"aliq_nac_fed", "Alíq. Nac. Fed.", tciFloat, 0, true, true, ValidadorAliquota("Alíq. Nac. Fed.", 5)},
+    {"aliq_imp_fed", "Alíq. Imp. Fed.", tciFloat, 0, true, true, ValidadorAliquota("Alíq. Imp. Fed.", 6)},
+    {"aliq_est", "Alíq. Est.", tciFloat, 0, true, true, ValidadorAliquota("Alíq. Est.", 7)},
+    {"aliq_mun", "Alíq. Mun.", tciFloat, 0, true, true, ValidadorAliquota("Alíq. Mun.", 8)},
     {"vigencia_ini", "Vigência Inicial", tciTexto, 10, false, false, ValidadorData("Vigência Inicial", 9)},
     {"vigencia_fin", "Vigência Final", tciTexto, 10, false, false, ValidadorData("Vigência Final", 10)},
     {"chave", "Chave", tciTexto, 20, false, false, nullptr},
@@ -119,6 +146,7 @@ TImportadorIBPT::TImportadorIBPT(IImportStrategyPtr Estrategia) : TFileImporter(
 
 bool TImportadorIBPT::Execute(const QString& Arquivo, bool SomenteValidar) {
     FItens = {};
+    FLinhasPorChave.clear();
     return _Execute(Arquivo, std::make_shared<TImportadorIBPTState0>(*this), SomenteValidar);
 }
 
@@ -126,6 +154,26 @@ void TImportadorIBPT::CarregarLinha(const QString& Linha) {
     if (!TRegistroIBPT().Validar(Linha, *this)) return;
     auto registro = std::make_shared<TRegistroIBPT>();
     registro->Carregar(Linha);
+    const QString inicio = registro->Texto(QStringLiteral("vigencia_ini"));
+    const QString fim = registro->Texto(QStringLiteral("vigencia_fin"));
+    if (!inicio.isEmpty() && !fim.isEmpty() && LerData(fim) < LerData(inicio)) {
+        LogError(Format(QStringLiteral("O campo \"Vigência Final\" (posição 10) contém um valor inválido (%s). A "
+                                       "vigência final é anterior à inicial (%s)"),
+                        {fim, inicio}));
+        return;
+    }
+    // One rate per code, exception and kind: a second line would make the
+    // rate printed depend on which one the query meets first.
+    const QString chave = registro->Texto(QStringLiteral("codigo")) + u'|' + registro->Texto(QStringLiteral("ex")) +
+                          u'|' + registro->Texto(QStringLiteral("tabela"));
+    const int linha = GetLineNumber() + 1;
+    if (const auto anterior = FLinhasPorChave.constFind(chave); anterior != FLinhasPorChave.cend()) {
+        LogError(Format(QStringLiteral("Registro duplicado: o código %s, ex \"%s\", tabela %s já consta na linha %d"),
+                        {registro->Texto(QStringLiteral("codigo")), registro->Texto(QStringLiteral("ex")),
+                         registro->Texto(QStringLiteral("tabela")), *anterior}));
+        return;
+    }
+    FLinhasPorChave.insert(chave, linha);
     FItens.Add(std::move(registro));
 }
 

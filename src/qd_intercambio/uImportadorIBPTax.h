@@ -10,6 +10,7 @@
 #include <SysUtils.h>
 #include <uFileImporter.h>
 
+#include <QHash>
 #include <QString>
 
 // One data line of the file: 13 fields, no record code in front. Only the
@@ -39,11 +40,14 @@ public:
     bool Execute(const QString& Arquivo, bool SomenteValidar) override;
     TImportableItemList& GetItens() override { return FItens; }
 
-    // Checks a data line; a clean one is loaded and kept.
+    // Checks a data line; a clean one is loaded and kept. Rates run from 0
+    // to 100, an NCM code is digits, the validity does not end before it
+    // starts and a code, exception and kind is given once.
     void CarregarLinha(const QString& Linha);
 
 private:
     TImportableItemList FItens;
+    QHash<QString, int> FLinhasPorChave;   // code|ex|kind → its line
 };
 
 class TImportadorIBPTState : public IImportState {

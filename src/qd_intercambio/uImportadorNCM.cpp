@@ -10,6 +10,9 @@
 #include <uAppCoreLogger.h>
 
 #include <QDate>
+#include <QRegularExpression>
+
+#include <cmath>
 
 namespace uImportadorNCM_impl {
 
@@ -100,6 +103,8 @@ QVariant TRegistroNCM::Data(const QString& Nome) const {
 TImportadorNCM::TImportadorNCM(IImportStrategyPtr Estrategia) : TFileImporter(std::move(Estrategia)) {}
 
 bool TImportadorNCM::Execute(const QString& Arquivo, bool SomenteValidar) {
+    FRegistros = TImportableItemList();
+    FLinhasPorCodigo.clear();
     return _Execute(Arquivo, std::make_shared<TImportadorNCMState1>(*this), SomenteValidar);
 }
 
@@ -107,6 +112,39 @@ void TImportadorNCM::AdicionarRegistro(const QString& Linha) {
     if (!TRegistroNCM().Validar(Linha, *this)) return;
     auto registro = std::make_shared<TRegistroNCM>();
     registro->Carregar(Linha);
+    const QString codigo = registro->Texto(QStringLiteral("codigo"));
+    static const QRegularExpression digitos(QStringLiteral("^[0-9]+$"));
+    if (!digitos.match(codigo).hasMatch()) {
+        LogError(Format(QStringLiteral("O campo \"Código\" (posição 1) contém um valor inválido (%s). O código NCM deve "
+                                       "conter apenas algarismos"),
+                        {codigo}));
+        return;
+    }
+    // The TIPI's highest rate is 300 % (tobacco): more, or less than 0, is a
+    // damaged line, and the rate goes to every invoice of the code.
+    const double ipi = registro->IPI();
+    if (!std::isfinite(ipi) || ipi < 0 || ipi > 300) {
+        LogError(Format(QStringLiteral("O campo \"Ipi%%\" (posição 4) contém um valor inválido (%s). A alíquota do IPI "
+                                       "deve estar entre 0 e 300%%"),
+                        {Linha.section(u';', 3, 3).left(100)}));
+        return;
+    }
+    const QString inicio = registro->Texto(QStringLiteral("dt_vigencia_ini"));
+    const QString fim = registro->Texto(QStringLiteral("dt_vigencia_fin"));
+    if (!inicio.isEmpty() && !fim.isEmpty() &&
+        uImportadorNCM_impl::LerData(fim) < uImportadorNCM_impl::LerData(inicio)) {
+        LogError(Format(QStringLiteral("O campo \"Fim da Vigência\" (posição 6) contém um valor inválido (%s). O fim "
+                                       "da vigência é anterior ao início (%s)"),
+                        {fim, inicio}));
+        return;
+    }
+    // One row per code: a second line would silently replace the first.
+    const int linha = GetLineNumber() + 1;
+    if (const auto anterior = FLinhasPorCodigo.constFind(codigo); anterior != FLinhasPorCodigo.cend()) {
+        LogError(Format(QStringLiteral("Registro duplicado: o código %s já consta na linha %d"), {codigo, *anterior}));
+        return;
+    }
+    FLinhasPorCodigo.insert(codigo, linha);
     FRegistros.Add(registro);
 }
 

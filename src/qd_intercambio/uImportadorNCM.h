@@ -7,6 +7,8 @@
 // the database's time, or not at all.
 #pragma once
 
+#include <QHash>
+
 #include <uFileImporter.h>
 
 #include <functional>
@@ -26,12 +28,15 @@ class TImportadorNCM : public TFileImporter {
 public:
     explicit TImportadorNCM(IImportStrategyPtr Estrategia);
     bool Execute(const QString& Arquivo, bool SomenteValidar) override;
-    // Checks the line against the layout and, when it passes, keeps it loaded.
+    // Checks the line against the layout and, when it passes, keeps it
+    // loaded: a code of digits given once, an IPI rate from 0 to 300 % and a
+    // validity that does not end before it starts.
     void AdicionarRegistro(const QString& Linha);
     TImportableItemList& GetRegistros() { return FRegistros; }
 
 private:
     TImportableItemList FRegistros;
+    QHash<QString, int> FLinhasPorCodigo;   // code → its line
 };
 
 class TImportadorNCMState : public IImportState {

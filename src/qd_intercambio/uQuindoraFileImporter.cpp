@@ -9,6 +9,7 @@
 #include <uVarConst.h>
 
 #include <QFile>
+#include <QFileInfo>
 #include <QRegularExpression>
 #include <QSet>
 
@@ -589,7 +590,22 @@ bool TQuindoraFileImporter::Execute(const QString& Arquivo, bool SomenteValidar)
     FCodigosFornecedores.clear();
     FCodigosClientes.clear();
     FCabecalhoAtual.reset();
-    return _Execute(Arquivo, std::make_shared<TQuindoraFileImportState>(*this, 0), SomenteValidar);
+    FTrailerLido = false;
+    // Read and checked first: only then is it known whether the file reached
+    // its trailer, and a file cut short reaches no strategy.
+    if (!_Execute(Arquivo, std::make_shared<TQuindoraFileImportState>(*this, 0), true)) return false;
+    if (!FTrailerLido) {
+        LogError(Format(QStringLiteral("Registro TRA não encontrado: o arquivo \"%s\" termina sem o trailer depois "
+                                       "de %d linha(s) e pode ter sido cortado. Nada foi importado."),
+                        {QFileInfo(GetFileName()).fileName(), GetLineNumber()}));
+        Erros().SaveToFile(ArquivoErros(Arquivo));
+        return false;
+    }
+    if (!SomenteValidar) {
+        if (!Estrategia()) throw Exception(QStringLiteral("TQuindoraFileImporter: no import strategy"));
+        Estrategia()->Import(*this);
+    }
+    return true;
 }
 
 void TQuindoraFileImporter::CarregarRegistro(const QString& Codigo, const QString& Linha) {
@@ -626,6 +642,7 @@ void TQuindoraFileImporter::CarregarRegistro(const QString& Codigo, const QStrin
 }
 
 void TQuindoraFileImporter::VerificarTrailler(const QString& Linha) {
+    FTrailerLido = true;
     ArquivoQD::TRegistroTRA trailler;
     if (!trailler.Validar(Linha, *this)) return;
     // The count includes the trailer itself: the lines read before it plus one.

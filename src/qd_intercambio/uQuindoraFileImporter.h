@@ -164,6 +164,7 @@ private:
     // so that its items join no other header.
     IImportableItemPtr FCabecalhoAtual;
     QSet<QString> FCodigosFornecedores, FCodigosClientes;
+    bool FTrailerLido = false;
 };
 
 // The states of the run: which codes may follow which (see the .cpp table).

@@ -7,6 +7,7 @@
 #include <Cp1252.h>
 #include <Servicos.h>
 #include <SysUtils.h>
+#include <uCelulaPlanilha.h>
 #include <ztButton.h>
 #include <ztDialogs.h>
 
@@ -81,6 +82,16 @@ QString Aspear(const QString& S, QChar Separador) {
     QString r = S;
     r.replace(u'"', QStringLiteral("\"\""));
     return u'"' + r + u'"';
+}
+
+bool CampoNumerico(TFieldType Tipo) {
+    switch (Tipo) {
+        case ftSmallint: case ftInteger: case ftWord: case ftFloat: case ftCurrency: case ftBCD: case ftFMTBcd:
+        case ftAutoInc: case ftLargeint:
+            return true;
+        default:
+            return false;
+    }
 }
 
 // One line per record in DIF and SYLK: a line break of a memo is a blank.
@@ -232,21 +243,30 @@ QString TmxDCDBGridExport::DataExportacao() const {
     return Messages.Criado + u' ' + FormatDateTime(DateTimeFormat, Now());
 }
 
+// A spreadsheet opening the file (or taking the clipboard) would run a text
+// such as an OFX memo "=HYPERLINK(...)" as a formula: text columns go out
+// behind a quote; numeric ones, whose "-" is a sign, as the grid shows them.
 QString TmxDCDBGridExport::TextoDelimitado(QChar Separador, bool Aspas) {
     const auto cols = Colunas();
+    std::vector<bool> numerica;
+    if (Options & xoRowNumbers) numerica.push_back(true);
+    for (const auto& c : cols) numerica.push_back(CampoNumerico(c.Campo->DataType()));
     QString r;
-    auto Escrever = [&](const QStringList& Campos) {
+    auto Escrever = [&](const QStringList& Campos, bool Dados) {
         QStringList linha;
-        for (const QString& c : Campos) linha << (Aspas ? Aspear(c, Separador) : c);
+        for (qsizetype i = 0; i < Campos.size(); ++i) {
+            const QString c = Dados && !numerica[size_t(i)] ? SemFormulaPlanilha(Campos[i]) : Campos[i];
+            linha << (Aspas ? Aspear(c, Separador) : c);
+        }
         r += linha.join(Separador) + sLineBreak;
     };
     if (Options & xoShowHeader) {
         QStringList titulos;
         if (Options & xoRowNumbers) titulos << QString();
         for (const auto& c : cols) titulos << c.Titulo;
-        Escrever(titulos);
+        Escrever(titulos, false);
     }
-    PercorrerLinhas([&](int, const QStringList& Valores) { Escrever(Valores); }, cols);
+    PercorrerLinhas([&](int, const QStringList& Valores) { Escrever(Valores, true); }, cols);
     return r;
 }
 

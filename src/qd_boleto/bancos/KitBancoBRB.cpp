@@ -101,6 +101,12 @@ constexpr TCampoNumerico Valores[] = {
     {219, 13, "Valor do IOF"},        {232, 13, "Valor do Abatimento"}, {245, 13, "Valor do Desconto"},
     {258, 13, "Valor Recebido"},      {284, 13, "Outros Créditos"},
 };
+constexpr TCampoData Datas[] = {
+    {'0', {95, 8, "Data do Arquivo", "DDMMYYYY"}},
+    {'1', {111, 8, "Data da Ocorrência", "DDMMYYYY"}},
+    {'1', {149, 8, "Data de Vencimento", "DDMMYYYY"}},
+    {'1', {300, 8, "Data da Baixa", "DDMMYYYY"}},
+};
 }  // namespace Detalhe
 
 } // namespace KitBancoBRB_impl
@@ -207,7 +213,12 @@ void TKitBancoBRB::GerarRegistroTransacao400(TKitTitulo& Titulo, QStringList& Li
     const int modalidade = StrToIntDef(Trim(cedente.Modalidade), 1);
     const QString nossoNumero = modalidade == 1 || modalidade == 2 ? PadLeft(MontarCampoNossoNumero(Titulo), 12)
                                                                     : QString(12, u'0');
-    const QString convenio = Trim(cedente.Convenio).isEmpty() ? QStringLiteral("0050") : cedente.Convenio.left(4);
+    // A longer agreement cut to its first four would name another one.
+    const QString convenio = Trim(cedente.Convenio).isEmpty() ? QStringLiteral("0050") : Trim(cedente.Convenio);
+    if (convenio.size() != 4)
+        throw EKitBoleto(QStringLiteral("Convênio \"%1\" inválido para o BRB: a remessa leva um convênio de 4 "
+                                        "caracteres.")
+                             .arg(convenio));
     const bool comJuros = Titulo.ValorMoraJuros > 0;
     const bool comDesconto = Titulo.ValorDesconto > Currency();
     const QString tipoSacado = sacado.Pessoa == pFisica ? QStringLiteral("1")
@@ -245,14 +256,10 @@ void TKitBancoBRB::LerRetorno400(const QStringList& Linhas) {
     if (UpperCase(Copy(Linhas.value(0), 3, 7)) != u"RETORNO")
         throw EKitBoleto(boleto.NomeArqRetorno + QStringLiteral("não é um arquivo de retorno do ") + Nome);
     const QString arquivo = QStringLiteral("um retorno CNAB 400 do %1").arg(Nome);
-    // The bank's file numbers no record: each line is checked for its width
-    // and each detail for the digits of its amounts before anything changes.
-    for (qsizetype i = 0; i < Linhas.size(); ++i) {
-        KitCnabLeitura::ConferirTamanho(Linhas.at(i), int(i) + 1, 400, arquivo);
-        if (i > 0 && i + 1 < Linhas.size() && Linhas.at(i).startsWith(u'1'))
-            for (const KitCnabLeitura::TCampoNumerico& campo : brb::Detalhe::Valores)
-                KitCnabLeitura::ConferirValor(Linhas.at(i), int(i) + 1, campo, arquivo);
-    }
+    // Checked whole before anything changes: a cut or repeated record, an
+    // amount that is not all digits or a date on no calendar refuses the file.
+    KitCnabLeitura::ConferirRetorno400(Linhas, brb::Detalhe::Valores, arquivo);
+    KitCnabLeitura::ConferirDatas(Linhas, brb::Detalhe::Datas, arquivo);
     boleto.DataArquivo = KitCnabLeitura::Data(Linhas.value(0), 95, QStringLiteral("DDMMYYYY"));
     boleto.ListadeBoletos().Clear();
     const auto data = [](const QString& Linha, int Posicao) {

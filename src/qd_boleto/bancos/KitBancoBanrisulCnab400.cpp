@@ -68,20 +68,23 @@ void TKitBanrisul::GerarRegistroTransacao400(TKitTitulo& Titulo, QStringList& Li
     using banrisul400::Depois;
     const TKitCedente& cedente = Cedente();
     const TKitSacado& sacado = Titulo.Sacado;
-    if (Titulo.CodigoMora().isEmpty())
-        Titulo.SetCodigoMora(QStringLiteral("0"));
+    // The codes the record takes are worked out here, never written back:
+    // writing a remittance leaves the title as the user left it.
+    const QString codigoMora = Titulo.CodigoMora().isEmpty() ? QStringLiteral("0") : Titulo.CodigoMora();
     // Protest or write-off after the due date keep the user's instruction;
     // without either the title goes as "23" whatever was typed.
     const bool protesto = Depois(Titulo.DataProtesto(), Titulo.Vencimento());
     const bool baixa = !protesto && Depois(Titulo.DataBaixa, Titulo.Vencimento());
+    QString instrucao1 = Titulo.Instrucao1;
     if (protesto || baixa) {
-        if (Trim(Titulo.Instrucao1).isEmpty())
-            Titulo.Instrucao1 = protesto ? QStringLiteral("09") : QStringLiteral("15");
+        if (Trim(instrucao1).isEmpty())
+            instrucao1 = protesto ? QStringLiteral("09") : QStringLiteral("15");
     } else {
-        Titulo.Instrucao1 = QStringLiteral("23");
+        instrucao1 = QStringLiteral("23");
     }
-    if (Titulo.PercentualMulta > 0 && Trim(Titulo.Instrucao2).isEmpty())
-        Titulo.Instrucao2 = QStringLiteral("18");
+    QString instrucao2 = Titulo.Instrucao2;
+    if (Titulo.PercentualMulta > 0 && Trim(instrucao2).isEmpty())
+        instrucao2 = QStringLiteral("18");
 
     const QString carteira = Titulo.CaracTitulo == tcVinculada ? QStringLiteral("C")
                            : Titulo.CaracTitulo == tcVendor    ? QStringLiteral("F")
@@ -123,9 +126,9 @@ void TKitBanrisul::GerarRegistroTransacao400(TKitTitulo& Titulo, QStringList& Li
          Brancos(143, 5), Fixo(148, 2, "Tipo de Documento", especie),
          Fixo(150, 1, "Aceite", Titulo.Aceite == acSim ? QStringLiteral("A") : QStringLiteral("N")),
          Data(151, 6, "Data de Emissão", Titulo.DataDocumento),
-         Codigo(157, 2, "Primeira Instrução", PadLeft(Trim(Titulo.Instrucao1), 2, u' ')),
-         Codigo(159, 2, "Segunda Instrução", PadLeft(Trim(Titulo.Instrucao2), 2, u' ')),
-         Fixo(161, 1, "Código de Mora", Trim(Titulo.CodigoMora()).left(1)),
+         Codigo(157, 2, "Primeira Instrução", PadLeft(Trim(instrucao1), 2, u' ')),
+         Codigo(159, 2, "Segunda Instrução", PadLeft(Trim(instrucao2), 2, u' ')),
+         Fixo(161, 1, "Código de Mora", Trim(codigoMora).left(1)),
          seHouver(Titulo.ValorMoraJuros > 0,
                   ValorOuTaxa(162, 12, "Valor ou Taxa de Juros", qMax(Titulo.ValorMoraJuros, 0.0))),
          seHouver(Titulo.DataDesconto != TDateTime(), Data(174, 6, "Data do Desconto", Titulo.DataDesconto)),

@@ -297,6 +297,16 @@ void ConferirRetorno(const TKitBancoBrasil& Banco, const QString& NomeArquivo, c
     LerNumero(header, 1, 101, 7, "Número do Arquivo");
     for (qsizetype i = 1; i + 1 < Linhas.size(); ++i) {
         const QString& linha = Linhas.at(i);
+        // A title of the other agreement's record would be passed over, and
+        // the file read "com sucesso" without it.
+        if (!linha.isEmpty() && (linha.at(0) == u'1' || linha.at(0) == u'7') && !TiposAceitos.contains(linha.at(0)))
+            throw EKitBoleto(QStringLiteral("Linha %1, coluna 1 do arquivo de retorno: o registro de detalhe tipo %2 "
+                                            "não é do convênio de %3 dígitos do header.\r\nVerifique se o arquivo é "
+                                            "um retorno CNAB 400 do Banco do Brasil e se não foi alterado; nada foi "
+                                            "lido dele.")
+                                 .arg(int(i) + 1)
+                                 .arg(linha.at(0))
+                                 .arg(TiposAceitos.contains(u'7') ? 7 : 6));
         if (linha.isEmpty() || !TiposAceitos.contains(linha.at(0))) continue;
         const int numeroLinha = int(i) + 1;
         ConferirTamanho(linha, numeroLinha);

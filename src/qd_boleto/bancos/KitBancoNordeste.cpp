@@ -344,6 +344,19 @@ void TKitBancoNordeste::LerRetorno400(const QStringList& Linhas) {
         {109, 2, "Código de Ocorrência"}, {153, 13, "Valor do Título"}, {254, 13, "Valor Pago"},
     };
     KitCnabLeitura::ConferirRetorno400(Linhas, valores, bnb::Arquivo400);
+    static constexpr KitCnabLeitura::TCampoData datas[] = {
+        {'0', {95, 6, "Data de Gravação", "DDMMYY"}},
+        {'0', {120, 6, "Data do Crédito", "DDMMYY"}},
+        {'1', {111, 6, "Data da Ocorrência", "DDMMYY"}},
+        {'1', {147, 6, "Data de Vencimento", "DDMMYY"}},
+    };
+    KitCnabLeitura::ConferirDatas(Linhas, datas, bnb::Arquivo400);
+    // Only a settlement keeps its credit date at 296; other occurrences flag reasons there.
+    for (qsizetype i = 1; i + 1 < Linhas.size(); ++i)
+        if (Linhas.at(i).startsWith(u'1') && CodigoOcorrenciaToTipo(StrToIntDef(Copy(Linhas.at(i), 109, 2), 0))
+                                                 == TKitTipoOcorrencia::RetornoLiquidado)
+            KitCnabLeitura::ConferirData(Linhas.at(i), int(i) + 1, {bnb::DataCredito, 6, "Data do Crédito", "DDMMYY"},
+                                         bnb::Arquivo400);
 
     const QString agencia = Trim(Copy(header, 27, TamanhoAgencia));
     const QString conta = Trim(Copy(header, 33, TamanhoConta));

@@ -21,6 +21,10 @@ struct TRetornoValido {
     int LinhaDetalhe;  // 1-based: a detail record, repeated and with its amount spoilt
     int PosicaoValor;  // an amount of that record, all digits in Bom
     int TamanhoValor;
+    // Where the detail keeps its due date when the bank moves it (BRB: 149,
+    // DDMMYYYY); 0 for the layout's usual place (74 or 147).
+    int ColunaVencimento = 0;
+    bool VencimentoAnoCom4 = false;
 };
 
 // Each damaged copy of R.Bom is refused by Ler (the bank's reader itself,
@@ -34,7 +38,8 @@ inline void ConferirRetornosAdulterados(TKitBoleto& Boleto, const TRetornoValido
     const int fimValor = R.PosicaoValor + R.TamanhoValor;
     // "-0000001000", or as much of it as the field holds.
     const QString sinal = u'-' + QStringLiteral("0000001000").right(qMin(10, R.TamanhoValor - 1));
-    const int vencimento = c240 ? 74 : 147;
+    const int vencimento = R.ColunaVencimento ? R.ColunaVencimento : c240 ? 74 : 147;
+    const bool ano4 = c240 || R.VencimentoAnoCom4;
     struct TCaso {
         QString Caso;
         std::function<void(QStringList&)> Estragar;
@@ -69,7 +74,7 @@ inline void ConferirRetornosAdulterados(TKitBoleto& Boleto, const TRetornoValido
     // DDMMYY) on no calendar, or, where the year has four digits, out of any
     // boleto's era (07/10/1997 to 13/10/2049).
     const QStringList datas =
-        c240 ? QStringList{QStringLiteral("31022026"), QStringLiteral("15132026"), QStringLiteral("00032026"),
+        ano4 ? QStringList{QStringLiteral("31022026"), QStringLiteral("15132026"), QStringLiteral("00032026"),
                            QStringLiteral("15031010"), QStringLiteral("15031705"), QStringLiteral("06101997"),
                            QStringLiteral("14102049"), QStringLiteral("15037814")}
              : QStringList{QStringLiteral("310226"), QStringLiteral("151326"), QStringLiteral("000326"),

@@ -6,6 +6,7 @@
 // remittance fields follow the bank's file table position by position.
 #include "BancoTeste.h"
 #include "CnabLinhaTeste.h"
+#include "RetornoAdulteradoTeste.h"
 #include "TituloTeste.h"
 
 #include <KitBancoBRB.h>
@@ -97,6 +98,30 @@ TEST_F(TKitBancoBRBTest, AgreementOfWrongLengthIsRefused) {
         TKitTitulo& t = Titulo(c.NossoNumero);
         EXPECT_TRUE(Lanca<EKitBoleto>([&] { Boleto.Banco().MontarCodigoBarras(t); }, QString::fromUtf8(c.Mensagem)));
     }
+    // The remittance's agreement has four places: a longer one is not cut
+    // into another agreement, nor a shorter one padded into one.
+    Boleto.Cedente().Modalidade = QStringLiteral("2");
+    Boleto.ListadeBoletos().Clear();
+    Titulo("123");
+    const struct { const char* Convenio; const char* Gravado; } convenios[] = {
+        {"987654", nullptr}, {"98", nullptr}, {"12345", nullptr}, {"0051", "0051"}, {"", "0050"},
+    };
+    for (const auto& c : convenios) {
+        SCOPED_TRACE(c.Convenio);
+        Boleto.Cedente().Convenio = QString::fromLatin1(c.Convenio);
+        TMemoryStream s;
+        if (!c.Gravado) {
+            EXPECT_TRUE(Lanca<EKitBoleto>([&] { Boleto.GerarRemessaStream(1, s); },
+                                          QStringLiteral("Convênio \"%1\" inválido para o BRB: a remessa leva um "
+                                                         "convênio de 4 caracteres.")
+                                              .arg(QString::fromLatin1(c.Convenio))));
+            EXPECT_EQ(s.Size(), 0);
+        } else {
+            const QStringList linhas = LinhasCnab(RemessaCnab(Boleto, 1));
+            ASSERT_EQ(linhas.size(), 3);
+            EXPECT_EQ(linhas[1].mid(153, 4), QLatin1String(c.Gravado));
+        }
+    }
 }
 
 TEST_F(TKitBancoBRBTest, RemittanceHeaderDetailAndTrailer) {
@@ -147,11 +172,44 @@ QString DetalheRetorno(const char* Ocorrencia) {
     return l;
 }
 
+QString HeaderRetorno() {
+    return CnabLinhaTeste(400, {{1, "02RETORNO"}, {77, "070"}, {95, "17122026"}});
+}
+
+// The bank's return goes through the whole-file check every CNAB 400 reader
+// uses: a cut, repeated or hand-edited file leaves the titles as they were.
+TEST_F(TKitBancoBRBTest, DamagedReturnsAreRefusedWhole) {
+    const QStringList bom =
+        NumerarRetorno400({HeaderRetorno(), DetalheRetorno("06"), DetalheRetorno("02"), CnabLinhaTeste(400, {{1, "9"}})});
+    ConferirRetornosAdulterados(Boleto, {bom, 400, 2, 157, 13, 149, true},
+                                [&](const QStringList& Linhas) { BRB().LerRetorno400(Linhas); });
+    // The header alone, and impossible dates elsewhere in a detail and in the header.
+    const struct { const char* Caso; int Linha; int Coluna; const char* Data; } casos[] = {
+        {"header alone", 0, 0, nullptr},
+        {"occurrence on 31/02", 2, 111, "31022026"}, {"write-off in month 13", 2, 300, "01132026"},
+        {"file dated day 00", 1, 95, "00122026"},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.Caso);
+        QStringList linhas = c.Data ? bom : NumerarRetorno400({HeaderRetorno()});
+        if (c.Data) EscreverCnab(linhas[c.Linha - 1], c.Coluna, QString::fromLatin1(c.Data));
+        try {
+            BRB().LerRetorno400(linhas);
+            ADD_FAILURE() << "read";
+        } catch (const EKitBoleto& e) {
+            EXPECT_TRUE(e.Message().contains(QStringLiteral("Linha %1, coluna %2 ").arg(c.Data ? c.Linha : 1)
+                                                 .arg(c.Data ? c.Coluna : 1)))
+                << e.Message().toStdString();
+            EXPECT_TRUE(e.Message().contains(u"retorno CNAB 400 do BRB")) << e.Message().toStdString();
+        }
+    }
+}
+
 TEST_F(TKitBancoBRBTest, ReturnOccurrences) {
     using T = TKitTipoOcorrencia;
-    const QStringList linhas{CnabLinhaTeste(400, {{1, "02RETORNO"}, {77, "070"}, {95, "17122026"}}), DetalheRetorno("06"),
-                             DetalheRetorno("02"), DetalheRetorno("05"), DetalheRetorno("00"), DetalheRetorno("77"),
-                             CnabLinhaTeste(400, {{1, "9"}})};
+    const QStringList linhas = NumerarRetorno400(
+        {HeaderRetorno(), DetalheRetorno("06"), DetalheRetorno("02"), DetalheRetorno("05"), DetalheRetorno("00"),
+         DetalheRetorno("77"), CnabLinhaTeste(400, {{1, "9"}})});
     LerRetornoCnab(Boleto, linhas);
     ASSERT_EQ(Boleto.ListadeBoletos().Count(), 5);
     TKitTitulo& liquidado = Boleto.ListadeBoletos()[0];

@@ -100,8 +100,12 @@ TEST_F(TKitBancoBanrisulCnabTest, Remessa400WholeRecords) {
                                    {219, "0100012345678909MARIA SILVA"}, {275, "RUA A 10 AP 2"},
                                    {322, "0250101310100SAO PAULO      SP"}, {370, "05"}, {395, "000003"}}));
     EXPECT_EQ(linhas[3], CnabLinhaTeste(400, {{1, "9"}, {28, "0000000022345"}, {395, "000004"}}));
-    EXPECT_EQ(segundo.Instrucao1, u"09");
-    EXPECT_EQ(segundo.Instrucao2, u"18");
+    // The codes went to the file only: the titles stay as they were typed.
+    for (const TKitTitulo* t : {&Boleto.ListadeBoletos()[0], &segundo}) {
+        EXPECT_EQ(t->Instrucao1, QString());
+        EXPECT_EQ(t->Instrucao2, QString());
+        EXPECT_EQ(t->CodigoMora(), QString());
+    }
 }
 
 TEST_F(TKitBancoBanrisulCnabTest, Remessa400FirstInstruction) {
@@ -130,6 +134,7 @@ TEST_F(TKitBancoBanrisulCnabTest, Remessa400FirstInstruction) {
         const QStringList linhas = Remessa(c400);
         ASSERT_EQ(linhas.size(), 3);
         Confere(linhas[1], {{157, c.Instrucao}, {370, c.Dias}});
+        EXPECT_EQ(t.Instrucao1, QString::fromLatin1(c.Digitada));
     }
 }
 

@@ -362,7 +362,9 @@ TEST_F(TKitBancoBrasilCnab400Test, DamagedReturnsAreRefusedWhole) {
     }
 }
 
-TEST_F(TKitBancoBrasilCnab400Test, SixDigitReaderSkipsTypeSevenLines) {
+// A title of the seven-digit agreement's record in a six-digit agreement's
+// return would be passed over and the file read as if whole: refused.
+TEST_F(TKitBancoBrasilCnab400Test, SixDigitReaderRefusesTypeSevenLines) {
     Boleto.Cedente().Convenio = QStringLiteral("123456");
     QStringList remessa;
     BB().GerarRegistroHeader400(7, remessa);
@@ -370,6 +372,12 @@ TEST_F(TKitBancoBrasilCnab400Test, SixDigitReaderSkipsTypeSevenLines) {
     BB().GerarRegistroTrailler400(remessa);
     QStringList linhas = RetornoBB400(remessa);
     linhas.insert(2, u'7' + linhas[1].mid(1));
-    BB().LerRetorno400Convenio6(NumerarRetorno400(linhas));
-    EXPECT_EQ(Boleto.ListadeBoletos().Count(), 1);
+    try {
+        BB().LerRetorno400Convenio6(NumerarRetorno400(linhas));
+        ADD_FAILURE() << "lido sem erro";
+    } catch (const EKitBoleto& e) {
+        EXPECT_TRUE(e.Message().startsWith(QStringLiteral(
+            "Linha 3, coluna 1 do arquivo de retorno: o registro de detalhe tipo 7 não é do convênio de 6 dígitos")))
+            << e.Message().toStdString();
+    }
 }

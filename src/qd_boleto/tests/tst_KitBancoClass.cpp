@@ -22,15 +22,27 @@ protected:
 // the count then starts again at 1000 on 22/02/2025.
 TEST_F(TKitBancoClassTest, CalcularFatorVencimentoCyclesEvery9000Days) {
     struct { Word A, M, D; const char* Fator; } const casos[] = {
-        {2000, 7, 3, "1000"},   {2000, 7, 2, "0999"},  {2000, 7, 4, "1001"},  {2012, 4, 27, "5316"},
+        {2000, 7, 3, "1000"},   {2000, 7, 4, "1001"},  {2012, 4, 27, "5316"},
         {2025, 2, 20, "9998"},
         {2008, 2, 1, "3769"},   {2025, 2, 21, "9999"}, {2025, 2, 22, "1000"},
         {2049, 10, 13, "9999"}, {2049, 10, 14, "1000"},
-        {1990, 1, 1, "0000"},   // before the base: a negative remainder gives 0
+        // Before the base no factor exists: "0999", "0510" or "0000" would
+        // read as a due date of another cycle.
+        {2000, 7, 2, nullptr},  {1999, 2, 28, nullptr}, {1990, 1, 1, nullptr},
     };
     for (const auto& c : casos) {
         SCOPED_TRACE(testing::Message() << c.D << '/' << c.M << '/' << c.A);
-        EXPECT_EQ(Base.CalcularFatorVencimento(EncodeDate(c.A, c.M, c.D)), QString::fromLatin1(c.Fator));
+        if (c.Fator) {
+            EXPECT_EQ(Base.CalcularFatorVencimento(EncodeDate(c.A, c.M, c.D)), QString::fromLatin1(c.Fator));
+        } else {
+            EXPECT_TRUE(QdTeste::Lanca<EKitBoleto>(
+                [&] { Base.CalcularFatorVencimento(EncodeDate(c.A, c.M, c.D)); },
+                QStringLiteral("Vencimento %1/%2/%3 anterior a 03/07/2000: a data não tem fator de vencimento "
+                               "FEBRABAN; nenhum código de barras foi montado.")
+                    .arg(c.D, 2, 10, QLatin1Char('0'))
+                    .arg(c.M, 2, 10, QLatin1Char('0'))
+                    .arg(c.A)));
+        }
     }
     EXPECT_EQ(Base.CalcularFatorVencimento(TDateTime()), u"0000");
     EXPECT_EQ(Base.CalcularFatorVencimento(EncodeDate(2025, 2, 21) + 0.75), u"9999");   // time of day dropped

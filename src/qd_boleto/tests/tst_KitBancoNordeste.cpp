@@ -5,6 +5,7 @@
 // this code; the records were written by hand from the layout tables.
 #include "BancoTeste.h"
 #include "CnabLinhaTeste.h"
+#include "RetornoAdulteradoTeste.h"
 #include "TituloTeste.h"
 
 #include <KitBancoNordeste.h>
@@ -156,7 +157,46 @@ QString DetalheNordeste400(const char* Codigo, qsizetype Sequencia) {
     return d;
 }
 
+QString HeaderNordeste400() {
+    return CnabLinhaTeste(400, {{1, "02RETORNO01COBRANCA"}, {27, "0123000012345"}, {40, "4"}, {47, "LOJA EXEMPLO LTDA"},
+                                {77, "004"}, {95, "150626"}, {109, "00009"}, {120, "160626"}});
+}
+
 }  // namespace
+
+// 31/02, month 13 and day 00 are no dates: the file is refused naming the
+// line and the column, and nothing of it is read.
+TEST_F(TKitBancoNordesteTest, Cnab400ReturnWithImpossibleDatesIsRefusedWhole) {
+    QString liquidado = DetalheNordeste400("06", 2);
+    EscreverCnab(liquidado, 296, QStringLiteral("160626"));
+    const QStringList bom = NumerarRetorno400(
+        {HeaderNordeste400(), liquidado, DetalheNordeste400("02", 3), CnabLinhaTeste(400, {{1, "9"}})});
+    const auto ler = [&](const QStringList& Linhas) { Nordeste().LerRetorno400(Linhas); };
+    ConferirRetornosAdulterados(Boleto, {bom, 400, 2, 153, 13}, ler);
+    const struct { const char* Caso; int Linha; int Coluna; const char* Data; } casos[] = {
+        {"occurrence on 31/02", 2, 111, "310226"}, {"occurrence in month 13", 3, 111, "151326"},
+        {"occurrence on day 00", 2, 111, "000626"}, {"settlement credited on 32/06", 2, 296, "320626"},
+        {"file recorded in month 13", 1, 95, "151326"}, {"file credited on 31/04", 1, 120, "310426"},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.Caso);
+        QStringList linhas = bom;
+        EscreverCnab(linhas[c.Linha - 1], c.Coluna, QString::fromLatin1(c.Data));
+        Boleto.ListadeBoletos().Clear();
+        try {
+            ler(linhas);
+            ADD_FAILURE() << "read";
+        } catch (const EKitBoleto& e) {
+            EXPECT_TRUE(e.Message().contains(QStringLiteral("Linha %1, coluna %2 ").arg(c.Linha).arg(c.Coluna)))
+                << e.Message().toStdString();
+        }
+        EXPECT_EQ(Boleto.ListadeBoletos().Count(), 0);
+    }
+    // Reason flags where a settlement keeps its credit date are no date.
+    QStringList recusado = bom;
+    EscreverCnab(recusado[2], 296, QStringLiteral("191919"));
+    EXPECT_NO_THROW(ler(recusado));
+}
 
 TEST_F(TKitBancoNordesteTest, Cnab400ReturnOccurrencesAndFlaggedReasons) {
     QString liquidado = DetalheNordeste400("06", 2);
@@ -166,9 +206,7 @@ TEST_F(TKitBancoNordesteTest, Cnab400ReturnOccurrencesAndFlaggedReasons) {
     EscreverCnab(recusado, 297, QStringLiteral("1"));
     EscreverCnab(recusado, 356, QStringLiteral("1"));
     LerRetornoCnab(Boleto, NumerarRetorno400(
-        {CnabLinhaTeste(400, {{1, "02RETORNO01COBRANCA"}, {27, "0123000012345"}, {40, "4"},
-                              {47, "LOJA EXEMPLO LTDA"}, {77, "004"}, {95, "150626"}, {109, "00009"},
-                              {120, "160626"}}),
+        {HeaderNordeste400(),
          liquidado, DetalheNordeste400("02", 3), recusado, DetalheNordeste400("77", 5), CnabLinhaTeste(400, {{1, "9"}})}));
     ASSERT_EQ(Boleto.ListadeBoletos().Count(), 4);
     EXPECT_EQ(Boleto.NumeroArquivo, 9);

@@ -6,6 +6,8 @@
 
 #include <SysUtils.h>
 
+#include <QDir>
+#include <QElapsedTimer>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -215,6 +217,30 @@ TEST(TOFXReader, RefusesWhatItCannotReadWhole) {
          QStringLiteral("campo BANKACCTFROM: <BANKACCTFROM> aberto na linha")},
         {"utf8 falso", Aplicar(bom, "ENCODING:USASCII", "ENCODING:UTF-8").replace("CHEQUE", "CH\xc9QUE"),
          QStringLiteral("Linha %1, campo texto: o arquivo diz UTF-8").arg(linhaDt + 4)},
+        // Calendar dates no statement can carry (the test clock stands in
+        // December 2026: next year is the last one accepted).
+        {"ano 0001", Aplicar(bom, "<DTPOSTED>20250110", "<DTPOSTED>00010110"),
+         QStringLiteral("Linha %1, campo DTPOSTED: data \"00010110\" fora do período aceito (01/01/1997 a 31/12/2027)")
+             .arg(linhaDt)},
+        {"ano 1800", Aplicar(bom, "<DTSTART>20250101", "<DTSTART>18000101"),
+         QStringLiteral("campo DTSTART: data \"18000101\" fora do período aceito")},
+        {"ano 9999", Aplicar(bom, "<DTEND>20250131", "<DTEND>99991231"),
+         QStringLiteral("campo DTEND: data \"99991231\" fora do período aceito")},
+        {"depois do ano que vem", Aplicar(bom, "<DTPOSTED>20250115", "<DTPOSTED>20280101"),
+         QStringLiteral("campo DTPOSTED: data \"20280101\" fora do período aceito")},
+        {"antes do OFX", Aplicar(bom, "<DTPOSTED>20250115", "<DTPOSTED>19961231"),
+         QStringLiteral("campo DTPOSTED: data \"19961231\" fora do período aceito")},
+        // Without its transaction list a statement says nothing of what moved.
+        {"sem lista de lançamentos",
+         bom.left(bom.indexOf("<BANKTRANLIST>")) + bom.mid(bom.indexOf("</BANKTRANLIST>\n") + 16),
+         QStringLiteral("campo BANKTRANLIST: o extrato aberto na linha %1 não traz a lista de lançamentos")
+             .arg(1 + int(bom.left(bom.indexOf("<STMTRS>")).count('\n')))},
+        {"só a identificação", CabecalhoSgml + "<OFX>\n<SIGNONMSGSRSV1>\n<SONRS>\n<STATUS>\n<CODE>15500\n"
+                                              "<SEVERITY>ERROR\n</STATUS>\n</SONRS>\n</SIGNONMSGSRSV1>\n</OFX>\n",
+         QStringLiteral("campo STMTRS: o arquivo não traz nenhum extrato de conta")},
+        {"aninhado demais", Aplicar(bom, "<BANKTRANLIST>\n",
+                                     "<BANKTRANLIST>\n" + QByteArray("<X>").repeated(40) + QByteArray("</X>").repeated(40)),
+         QStringLiteral("campo X: mais de 32 elementos um dentro do outro")},
     };
     for (const auto& c : casos) {
         try {
@@ -224,6 +250,34 @@ TEST(TOFXReader, RefusesWhatItCannotReadWhole) {
             EXPECT_TRUE(e.Message().contains(c.Mensagem)) << c.Nome << ": " << e.Message().toStdString();
         }
     }
+}
+
+// A hundred thousand levels are refused at once, not after seconds of
+// searching the open elements at each end tag.
+TEST(TOFXReader, DeepNestingIsRefusedQuickly) {
+    const int niveis = 100000;
+    QByteArray abre, fecha;
+    for (int i = 0; i < niveis; ++i) {
+        abre += "<A" + QByteArray::number(i) + '>';
+        fecha.prepend("</A" + QByteArray::number(i) + '>');
+    }
+    const QByteArray arquivo = CabecalhoSgml + "<OFX>" + abre + fecha + "</OFX>";
+    QElapsedTimer relogio;
+    relogio.start();
+    EXPECT_THROW((void)TOFXReader::Read(arquivo), EArquivoOFX);
+    EXPECT_LT(relogio.elapsed(), 2000);
+}
+
+// An empty transaction list is a statement where nothing moved; so is a
+// card's statement.
+TEST(TOFXReader, EmptyListAndCardStatementAreRead) {
+    EXPECT_EQ(TOFXReader::Read(Sgml(""))->Count(), 0);
+    EXPECT_EQ(TOFXReader::Read(Aplicar(Sgml(""), "<BANKTRANLIST>\n<DTSTART>20250101\n<DTEND>20250131\n</BANKTRANLIST>",
+                                       "<BANKTRANLIST/>"))
+                  ->Count(),
+              0);
+    const QByteArray cartao = Aplicar(Aplicar(Sgml(DoisLancamentos), "STMTRS>", "CCSTMTRS>"), "STMTTRNRS>", "CCSTMTTRNRS>");
+    EXPECT_EQ(TOFXReader::Read(cartao)->Count(), 2);
 }
 
 TEST(TOFXReader, MissingOrUnreadableFileIsAnError) {
@@ -236,6 +290,18 @@ TEST(TOFXReader, MissingOrUnreadableFileIsAnError) {
     f.write(Sgml(DoisLancamentos));
     f.close();
     EXPECT_EQ(TOFXReader::ReadFile(f.fileName())->Count(), 2);
+    // A refusal names the file as well as its line.
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    f.write(Aplicar(Sgml(DoisLancamentos), "20250110", "99990110"));
+    f.close();
+    try {
+        (void)TOFXReader::ReadFile(f.fileName());
+        ADD_FAILURE() << "lido sem erro";
+    } catch (const EArquivoOFX& e) {
+        EXPECT_TRUE(e.Message().startsWith(
+            QStringLiteral("Arquivo OFX %1: Linha ").arg(QDir::toNativeSeparators(f.fileName()))))
+            << e.Message().toStdString();
+    }
 }
 
 }  // namespace tst_OFXReader_impl

@@ -192,3 +192,30 @@ TEST_F(TConciliacaoTest, UnmatchedLineIsLaunchedAndReconciledInOneTransaction) {
                  ELancamentoInvalido);
     EXPECT_EQ(Consultar(QStringLiteral("select count(*) from contas_contabeis_trans"))[0][0].toInt(), transacoes + 1);
 }
+
+// Two equal fees of a day without FITID are two lines: each is reconciled
+// with its own entry. A key stored by an earlier import still finds its line.
+TEST_F(TConciliacaoTest, LinesWrittenAlikeWithoutFitidAreToldApart) {
+    Lancamento(108, 1, "2026-12-10 09:10", 50, 4, 3);
+    const QByteArray linha = "<STMTTRN>\n<TRNTYPE>FEE\n<DTPOSTED>20261210\n<TRNAMT>-50.00\n<MEMO>TARIFA\n</STMTTRN>\n";
+    const auto extrato = TOFXReader::Read(
+        "<OFX><BANKMSGSRSV1><STMTTRNRS><STMTRS><BANKACCTFROM><BANKID>001<ACCTID>12345</BANKACCTFROM>\n"
+        "<BANKTRANLIST>\n" + linha + linha + "</BANKTRANLIST></STMTRS></STMTTRNRS></BANKMSGSRSV1></OFX>\n");
+    ASSERT_EQ(extrato->Count(), 2);
+    const TOFXItem primeira = extrato->Get(0), segunda = extrato->Get(1);
+    EXPECT_NE(TConciliacaoBancaria::ChaveItem(primeira), TConciliacaoBancaria::ChaveItem(segunda));
+    EXPECT_EQ(Conciliar(primeira, {104}), QString());
+    EXPECT_EQ(Conciliar(segunda, {108}), QString());
+    EXPECT_EQ(Conciliados(), QStringLiteral("104,108"));
+    EXPECT_EQ(TConciliacaoBancaria::ItensConciliados(Agente(), extrato->Items).size(), 2);
+
+    // The key an earlier version stored for such a line (date, amount in
+    // units, memo) marks the first line done, not both.
+    GravarNumaTransacao([](TDBContext Ctx) {
+        TConciliacaoBancaria::Desconciliar(Ctx, 108);
+        return 0;
+    });
+    Executar(QStringLiteral("update conciliacoes_bancarias set chave_extrato = '20261210|-500000|TARIFA'"));
+    const auto feitos = TConciliacaoBancaria::ItensConciliados(Agente(), extrato->Items);
+    EXPECT_EQ(feitos, QSet<QString>{TConciliacaoBancaria::ChaveItem(primeira)});
+}

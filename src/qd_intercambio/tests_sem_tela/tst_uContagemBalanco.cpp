@@ -13,6 +13,9 @@
 
 #include <gtest/gtest.h>
 
+#include <iterator>
+#include <vector>
+
 namespace tst_uContagemBalanco_impl {
 
 TEST(LerArquivoContagem, ReadsEveryLineWithADecimalComma) {
@@ -51,7 +54,15 @@ TEST(LerArquivoContagem, RefusesWhatItCannotReadNamingLineAndField) {
         {"0001;1,2,3\r\n", "Arquivo de contagem inválido. Linha 1, campo quantidade: \"1,2,3\" não é um número (use "
                            "vírgula decimal, ex.: 12,5)"},
     };
-    for (const auto& c : casos) {
+    std::vector<TCaso> todos(std::begin(casos), std::end(casos));
+    // 100 characters are a reference; 101 are no identification of a product.
+    const QByteArray longa = "0001;1\r\n" + QByteArray(101, 'R') + ";2\r\n";
+    const QString mensagemLonga = QStringLiteral("Arquivo de contagem inválido. Linha 2, campo identificação do produto: "
+                                                 "\"%1...\" tem 101 caracteres, mais que os 100 de uma referência")
+                                      .arg(QString(40, u'R'));
+    EXPECT_TRUE(QdTeste::Lanca<EArquivoContagem>([&] { LerArquivoContagem(longa); }, mensagemLonga));
+    EXPECT_EQ(LerArquivoContagem(QByteArray(100, 'R') + ";2\r\n").size(), 1);
+    for (const auto& c : todos) {
         SCOPED_TRACE(c.Conteudo);
         EXPECT_TRUE(QdTeste::Lanca<EArquivoContagem>([&] { LerArquivoContagem(QByteArray(c.Conteudo)); },
                                                       QString::fromUtf8(c.Mensagem)));
@@ -101,6 +112,16 @@ TEST_F(TContagemBalancoTest, CountedQuantitiesAreStoredForTheSector) {
     GravarImporta("0001;12,5\r\n0002;3\r\n");
     EXPECT_EQ(Importar(), 2);
     EXPECT_EQ(Contadas(), QStringLiteral("0001:12,5;0002:3"));
+}
+
+// The same product on several lines, by its code or its barcode, is counted
+// once with their sum.
+TEST_F(TContagemBalancoTest, AProductOnSeveralLinesGetsTheirSum) {
+    GetLocalConfig().SetUsarCodBarras(true);
+    // The barcode, then scale labels whose characters 7 to 12 are the codes.
+    GravarImporta("7891000000017;1\r\n2000000002;4,5\r\n2000000001;2\r\n7891000000017;3,25\r\n");
+    EXPECT_EQ(Importar(), 2);
+    EXPECT_EQ(Contadas(), QStringLiteral("0001:6,25;0002:4,5"));
 }
 
 TEST_F(TContagemBalancoTest, AProductNotFoundAsksAndANoStoresNothing) {

@@ -100,6 +100,25 @@ TEST_F(TExportacaoInventarioTest, EachFormatWritesItsLines) {
     }
 }
 
+// A description a spreadsheet would run as a formula goes out as text behind
+// a quote; a negative quantity, in a numeric column, stays a number.
+TEST_F(TExportacaoInventarioTest, TextCellsNeverStartAFormula) {
+    Executar(QStringLiteral("update produtos set adescricao = '=HYPERLINK(\"http://x\";\"ver\")' where acodproduto = "
+                            "'P1'"));
+    Executar(QStringLiteral("update produtos set adescricao = '@SOMA(1)' where acodproduto = 'P4'"));
+    Executar(QStringLiteral("update inventarios_items set quant = -12.5 where acodproduto = 'P1'"));
+    const TFiltroExportacaoInventario todos{true, false, {}};
+    EXPECT_EQ(Exportar(TFormato::CSV, todos),
+              Linhas({"Codigo;Descricao;Quant;Pr. Compra;Pr. Custo;Pr. Contabil;Pr. Venda",
+                      "P1;\"'=HYPERLINK(\"\"http://x\"\";\"\"ver\"\")\";-12,5;12,5000;13,2500;12,7500;19,90",
+                      "P2;\"PARAFUSO 1/4\"\"; CAIXA|10\";0;1,0000;1,0000;0,0000;0,00",
+                      "P4;'@SOMA(1);2;4,1235;4,0000;4,0000;6,50"}));
+    const QByteArray texto = Exportar(TFormato::Texto, todos);
+    EXPECT_TRUE(texto.contains(Cp1252::Encode(QStringLiteral("P1|'=HYPERLINK(\"http://x\";\"ver\")|-12,5|"))))
+        << texto.toStdString();
+    EXPECT_TRUE(texto.contains("P4|'@SOMA(1)|2|")) << texto.toStdString();
+}
+
 // The filters: zero quantities and inactive products out by default; types
 // kept only when some but not all are checked.
 TEST_F(TExportacaoInventarioTest, FiltersChooseTheItems) {

@@ -164,10 +164,36 @@ TEST_F(TImportadorIBPTaxTest, FileWithAnyBadLineImportsNothing) {
          "01012900;;100;Outros;1;1;1;1;01/01/2026;31/12/2026;K;1;IBPT",
          {QStringLiteral("0000000003: O campo \"Tabela\" (posição 3) contém um valor inválido (100). O campo suporta "
                          "valores de 0 a 99")}},
+        // The rates print on the consumer's receipt: a share of the price.
+        {"a negative rate",
+         "01012900;;0;Outros;-1;1;1;1;01/01/2026;31/12/2026;K;1;IBPT",
+         {QStringLiteral("0000000003: O campo \"Alíq. Nac. Fed.\" (posição 5) contém um valor inválido (-1). A "
+                         "alíquota deve estar entre 0 e 100%")}},
+        {"a rate of 1 000 %",
+         "01012900;;0;Outros;1;1;1000;1;01/01/2026;31/12/2026;K;1;IBPT",
+         {QStringLiteral("0000000003: O campo \"Alíq. Est.\" (posição 7) contém um valor inválido (1000). A "
+                         "alíquota deve estar entre 0 e 100%")}},
+        {"a rate of 1e300",
+         "01012900;;0;Outros;1;1;1;1e300;01/01/2026;31/12/2026;K;1;IBPT",
+         {QStringLiteral("0000000003: O campo \"Alíq. Mun.\" (posição 8) contém um valor inválido (1e300). A "
+                         "alíquota deve estar entre 0 e 100%")}},
+        {"a validity that ends before it starts",
+         "01012900;;0;Outros;1;1;1;1;31/12/2026;01/01/2026;K;1;IBPT",
+         {QStringLiteral("0000000003: O campo \"Vigência Final\" (posição 10) contém um valor inválido (01/01/2026). "
+                         "A vigência final é anterior à inicial (31/12/2026)")}},
+        {"a letter in the code",
+         "0101A900;;0;Outros;1;1;1;1;01/01/2026;31/12/2026;K;1;IBPT",
+         {QStringLiteral("0000000003: O campo \"Código\" (posição 1) contém um valor inválido (0101A900). O código "
+                         "deve conter apenas algarismos")}},
+        {"the line before given again", bom.trimmed(),
+         {QStringLiteral("0000000003: Registro duplicado: o código 01012100, ex \"\", tabela 0 já consta na linha "
+                         "2")}},
     };
+    // Another code after the bad line: only that one is wrong.
+    const QByteArray outro = "01019000;;0;Outros;4.20;6.10;18.00;0;01/01/2026;31/12/2026;K;1;IBPT\r\n";
     for (const auto& c : casos) {
         SCOPED_TRACE(c.Nome);
-        EXPECT_FALSE(Importar("#;header;that;would;not;validate\r\n" + bom + c.Linha + "\r\n" + bom));
+        EXPECT_FALSE(Importar("#;header;that;would;not;validate\r\n" + bom + c.Linha + "\r\n" + outro));
         EXPECT_EQ(FErros, c.Erros);
         EXPECT_EQ(QdTeste::LerArquivo(ArquivoErros()), Cp1252::Encode(c.Erros.join(QStringLiteral("\r\n")) + "\r\n"))
             << QdTeste::LerArquivo(ArquivoErros()).toStdString();
@@ -188,7 +214,7 @@ TEST_F(TImportadorIBPTaxTest, RepeatedOrEmptyTableIsRefused) {
         QByteArray Conteudo;
         QString Mensagem;
     } casos[] = {
-        {"the same table", Cabecalho + linha + linha, ImportacaoIBPT::MensagemTabelaExistente},
+        {"the same table", Cabecalho + linha, ImportacaoIBPT::MensagemTabelaExistente},
         {"the header alone", Cabecalho, QStringLiteral("O arquivo não contém nenhuma linha da tabela IBPT")},
     };
     for (const auto& c : casos) {

@@ -99,6 +99,15 @@ void Gravar(const QString& Arquivo, const QStringList& Linhas) {
 
 QString Erro(int Linha, const QString& Mensagem) { return Format(QStringLiteral("%.10d: %s"), {Linha, Mensagem}); }
 
+// The error of a file otherwise clean that ends after Linhas lines without
+// its trailer (a file with other errors is refused for those).
+QString SemTrailer(int Linhas) {
+    return Erro(Linhas + 1, Format(QStringLiteral("Registro TRA não encontrado: o arquivo \"dados.qd\" termina sem o "
+                                                  "trailer depois de %d linha(s) e pode ter sido cortado. Nada foi "
+                                                  "importado."),
+                                   {Linhas}));
+}
+
 const QString Estrutura = QStringLiteral(
     "Estrutura do arquivo inválida. Verifique se a estrutura do arquivo obedece a sequencia de registros esperada");
 
@@ -224,6 +233,10 @@ TEST_F(TQuindoraFileTest, ErrorsAreWrittenLineByLine) {
         {"a product of a supplier not in the file",
          {QStringLiteral("CAB|1"), Linha("FRN"), Linha("PRO", {{9, QStringLiteral("1")}, {10, QStringLiteral("2")}})},
          {Erro(3, QStringLiteral("Código do fornecedor (2) não encontrado na tabela de fornecedores"))}},
+        // A download cut before the trailer: one item of three is no clean file.
+        {"an inventory cut before its trailer",
+         {QStringLiteral("CAB|1"), Linha("INV"), Linha("IIV")},
+         {SemTrailer(3)}},
         {"an inventory line refused with its items read",
          {QStringLiteral("CAB|1"), Linha("INV", {{4, QString()}}), Linha("IIV"), QStringLiteral("TRA|4")},
          {Erro(2, QStringLiteral("O campo Setor Id (posição 4) é obrigatório."))}},
@@ -234,13 +247,13 @@ TEST_F(TQuindoraFileTest, ErrorsAreWrittenLineByLine) {
     }
 }
 
-// The unknown code after the header is passed over, and an empty file is
-// clean: neither has a record to refuse.
+// The unknown code after the header is passed over. An empty file has no
+// trailer to count it: as any cut file it is refused.
 TEST_F(TQuindoraFileTest, LinesWithoutRecordsAreNoErrors) {
     EXPECT_EQ(Validar({QStringLiteral("CAB|1"), QStringLiteral("XYZ|1"), Linha("FRN"), QStringLiteral("TRA|4")}),
               QStringList());
     EXPECT_EQ(Importador->GetFornecedores().Count(), 1);
-    EXPECT_EQ(Validar({}), QStringList());
+    EXPECT_EQ(Validar({}), QStringList{SemTrailer(0)});
 }
 
 // Each validator on the text it refuses and on the edge it passes: a line
@@ -296,8 +309,9 @@ TEST_F(TQuindoraFileTest, FieldValidatorsGiveTheirMessages) {
         QStringList linhas = {QStringLiteral("CAB|1")};
         if (codigo == u"PRO") linhas << Linha("FRN");
         linhas << Linha(codigo, {{c.Posicao, c.Texto}});
-        EXPECT_EQ(Validar(linhas),
-                  c.Mensagem.isEmpty() ? QStringList() : QStringList{Erro(int(linhas.size()), c.Mensagem)});
+        const int linha = int(linhas.size());
+        linhas << QStringLiteral("TRA|%1").arg(linha + 1);
+        EXPECT_EQ(Validar(linhas), c.Mensagem.isEmpty() ? QStringList() : QStringList{Erro(linha, c.Mensagem)});
     }
 }
 

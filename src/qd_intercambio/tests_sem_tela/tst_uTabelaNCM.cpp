@@ -102,6 +102,26 @@ TEST_F(TTabelaNCMTest, AFileWithErrorsWritesNothingAndListsEveryFailure) {
                          "campo é de 8 caracteres"),
           QStringLiteral("0000000001: O campo \"Código\" (posição 1) contém um valor inválido (0101.21.00). O campo "
                          "contém mais caracteres (10) do que é permitido (8)")}},
+        {"a letter in the code",
+         {bom, QStringLiteral("0101A900;Outros;UN;0;;;")},
+         {QStringLiteral("0000000002: O campo \"Código\" (posição 1) contém um valor inválido (0101A900). O código NCM "
+                         "deve conter apenas algarismos")}},
+        {"negative, 1 000 % and 1e300 rates",
+         {bom, QStringLiteral("01012900;Outros;UN;-5;;;"), QStringLiteral("01013000;Asininos;UN;1000;;;"),
+          QStringLiteral("01019000;Outros;UN;1e300;;;")},
+         {QStringLiteral("0000000002: O campo \"Ipi%\" (posição 4) contém um valor inválido (-5). A alíquota do IPI "
+                         "deve estar entre 0 e 300%"),
+          QStringLiteral("0000000003: O campo \"Ipi%\" (posição 4) contém um valor inválido (1000). A alíquota do IPI "
+                         "deve estar entre 0 e 300%"),
+          QStringLiteral("0000000004: O campo \"Ipi%\" (posição 4) contém um valor inválido (1e300). A alíquota do IPI "
+                         "deve estar entre 0 e 300%")}},
+        {"a validity that ends before it starts",
+         {bom, QStringLiteral("01012900;Outros;UN;0;01/02/2024;31/01/2024;")},
+         {QStringLiteral("0000000002: O campo \"Fim da Vigência\" (posição 6) contém um valor inválido (31/01/2024). "
+                         "O fim da vigência é anterior ao início (01/02/2024)")}},
+        {"a code given twice",
+         {bom, QStringLiteral("01012900;Outros;UN;0;;;"), QStringLiteral("01012100;Cavalos de novo;UN;5;;;")},
+         {QStringLiteral("0000000003: Registro duplicado: o código 01012100 já consta na linha 1")}},
     };
     for (const auto& c : casos) {
         SCOPED_TRACE(c.Caso);

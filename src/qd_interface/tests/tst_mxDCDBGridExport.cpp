@@ -121,6 +121,39 @@ TEST_F(GridExport, EachTextFormatWritesTheVisibleColumnsInBrazilianForm) {
     EXPECT_EQ(Dados.FieldByName(QStringLiteral("CODIGO")).AsInteger(), 2) << "back on the user's row";
 }
 
+// Text a spreadsheet would run as a formula (an OFX memo "=HYPERLINK(...)")
+// goes out behind a quote in the delimited formats; the numeric columns keep
+// their sign, so a negative amount stays a number.
+TEST_F(GridExport, DelimitedTextCellsNeverStartAFormula) {
+    Linha(-3, QStringLiteral("@SOMA(A1)"), -12.5, EncodeDate(2026, 12, 14),
+          QStringLiteral("=HYPERLINK(\"http://x\";\"ver\")"));
+    Linha(4, QStringLiteral("+55 19 3333"), 1, EncodeDate(2026, 12, 15), QStringLiteral("-2+3"));
+    Linha(5, QStringLiteral("\t=1+1"), 1, EncodeDate(2026, 12, 16), QStringLiteral("A-1 =2"));
+    Dados.First();
+    Dados.MoveBy(2);
+    const QString negativo = Dados.FieldByName(QStringLiteral("VALOR")).DisplayText();
+    ASSERT_TRUE(negativo.contains(u'-'));
+    const struct {
+        TmxExportType Tipo;
+        QStringList Linhas;
+    } casos[] = {
+        {xtCSV,
+         {QStringLiteral("-3;'@SOMA(A1);%1;14/12/2026;\"'=HYPERLINK(\"\"http://x\"\";\"\"ver\"\")\"").arg(negativo),
+          QStringLiteral("4;'+55 19 3333;R$ 1,00;15/12/2026;'-2+3"),
+          QStringLiteral("5;'\t=1+1;R$ 1,00;16/12/2026;A-1 =2")}},
+        {xtTAB,
+         {QStringLiteral("-3\t'@SOMA(A1)\t%1\t14/12/2026\t'=HYPERLINK(\"http://x\";\"ver\")").arg(negativo),
+          QStringLiteral("4\t'+55 19 3333\tR$ 1,00\t15/12/2026\t'-2+3"),
+          QStringLiteral("5\t'\t=1+1\tR$ 1,00\t16/12/2026\tA-1 =2")}},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(int(c.Tipo));
+        const QStringList linhas = Exportador.Texto(c.Tipo).split(QStringLiteral("\r\n"));
+        ASSERT_EQ(linhas.size(), 7);
+        EXPECT_EQ(linhas.mid(3, 3), c.Linhas);
+    }
+}
+
 TEST_F(GridExport, HtmlEscapesTextAndFollowsTheAlignments) {
     Exportador.Options |= xoShowExportDate;
     const QString html = Exportador.Texto(xtHTML);

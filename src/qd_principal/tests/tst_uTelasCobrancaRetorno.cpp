@@ -182,6 +182,17 @@ TEST_F(TRetornoCobrancaTest, AForeignOrFailingFileChangesNothing) {
          [&] { return RetornoItau400(Cnpj(), QStringLiteral("567890"), {{"00028704", 41000, 41000, 0, 0}}); },
          "delete from agentes_cobranca where cod_banco = '341' and acodempresa = '1'",
          "O arquivo de retorno é do banco 341, e a empresa não tem agente de cobrança desse banco"},
+        // The second title paid on no day: never settled as paid today.
+        {"a payment without its date",
+         [&] {
+             QByteArray a = RetornoItau400(Cnpj(), QStringLiteral("567890"),
+                                           {{"00028704", 41000, 41000, 0, 0}, {"00028705", 19890, 19890, 0, 0}});
+             a.replace(2 * 402 + 110, 6, "000000");
+             return a;
+         },
+         nullptr,
+         "O arquivo de retorno retorno.ret traz o 2º título (nosso número 00028705) pago sem a Data da Ocorrência. "
+         "Nenhum título foi baixado."},
         // The second title's customer (3) has lost its account after the first was settled.
         {"a customer without account", [&] { return RetornoBB240(Cnpj(), QStringLiteral("1234567"), bb); },
          "update contas set cliente_id = null where id = 8",
