@@ -752,8 +752,11 @@ void TfrmCustomEmiNotaFiscal::CriarComponentes() {
     tsSeriais = pagina("tsSeriais", QString::fromUtf8("Seriais de Produção"));
     PageControl1->setTabVisible(PageControl1->indexOf(tsSeriais), false);
 
-    // General tab: number, participant, address and totals.
+    // General tab: number, participant, address and totals. Its rows are
+    // many: with the style's spacing the tab would not fit a 1366×768 screen.
     auto* grade = new QGridLayout(tsGeral);
+    grade->setContentsMargins(8, 4, 8, 4);
+    grade->setSpacing(4);  // the rows of the tab take this spacing too
     int linha = 0;
     auto edit = [this](const char* Nome, const char* Campo, int Largura) {
         auto* e = new TDBEdit(tsGeral, QLatin1String(Nome));

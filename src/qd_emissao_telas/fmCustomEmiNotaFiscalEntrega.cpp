@@ -73,7 +73,7 @@ void TfrmCustomEmiNotaFiscal::CriarVendedorEntrega(QGridLayout& Grade, int& Linh
         auto* m = new QPlainTextEdit(pai);
         m->setObjectName(QLatin1String(Nome));
         m->setReadOnly(true);
-        m->setFixedHeight(100);
+        m->setFixedHeight(96);  // the five lines of an address
         m->setTabChangesFocus(true);
         return m;
     };

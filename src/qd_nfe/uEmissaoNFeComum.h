@@ -28,8 +28,10 @@ QString Digitos(const QString& Texto);
 // The digits of a telephone; more than 14 raise EValidationError Mensagem.
 QString Telefone(const QString& Texto, const QString& Mensagem);
 
-// The IBS/CBS groups go out from 2026 on, or in homologation before, unless
-// the application configuration turns them off.
+// The IBS/CBS groups go out for notes of 2026 on of normal-regime issuers
+// (or in homologation before), for notes of 2027 on of the Simples Nacional
+// and MEI, unless the application configuration turns them off. Needs the
+// note's date and the issuer's regime filled.
 bool EnviarReformaTributaria(const TNFe& NFe);
 
 // Export and technical responsible: filled between transport and payments.

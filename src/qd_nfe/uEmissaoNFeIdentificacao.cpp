@@ -53,7 +53,16 @@ QString Telefone(const QString& Texto, const QString& Mensagem) {
 }
 
 bool EnviarReformaTributaria(const TNFe& NFe) {
-    if (YearOf(Now()) <= 2025 && NFe.ide.tpAmb != taHomologacao) return false;
+    // The note's own date decides, not the day it is sent. IBS and CBS are
+    // due from 2026 of issuers under the normal regime (CRT 3; homologation
+    // took the groups earlier); Simples Nacional and MEI issuers (CRT 1, 2,
+    // 4) only from 2027 (LC 214/2025, art. 348).
+    const int ano = YearOf(NFe.ide.dhEmi.Value() > 0 ? NFe.ide.dhEmi : Now());
+    if (NFe.Emit.CRT == TCRT::c3) {
+        if (ano <= 2025 && NFe.ide.tpAmb != taHomologacao) return false;
+    } else if (ano <= 2026) {
+        return false;
+    }
     return !ConfiguracaoAplicacao ||
            ConfiguracaoAplicacao->GetBooleanDef(QStringLiteral("fiscal.enviar_tags_reforma_tributaria"), true);
 }

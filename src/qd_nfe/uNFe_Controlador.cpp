@@ -6,10 +6,13 @@
 #include <NfeCoreXml.h>
 #include <Dinheiro.h>
 #include <SysUtils.h>
+#include <NfeCorePacotes.h>
+#include <uEsquemasNFe.h>
 #include <uNFCe_Controlador.h>
 #include <uNFe_Util.h>
 #include <uXMLUtils.h>
 
+#include <QDateTime>
 #include <QDir>
 #include <QFileInfo>
 #include <QThread>
@@ -96,13 +99,6 @@ TKitXmlElement Evento(TMensagemSefaz& M, const QString& TpEvento, const QString&
     return det;
 }
 
-// The schema's complaints, one a line, each with the field it is about.
-QString ErrosDeEsquema(const QList<TErroEsquema>& Erros) {
-    QStringList linhas;
-    for (const TErroEsquema& e : Erros)
-        linhas << (e.Campo.isEmpty() ? e.Mensagem.trimmed() : e.Campo + QStringLiteral(": ") + e.Mensagem.trimmed());
-    return linhas.join(u'\n');
-}
 
 // The XML of the document's root element: the text without its declaration.
 QString SemDeclaracao(const QString& Xml) {
@@ -236,7 +232,8 @@ std::unique_ptr<TArquivoXml> TControladorDFe400::NovoDocumento(const QString& Xm
     auto documento = std::make_unique<TArquivoXml>();
     if (!Xml.isNull()) documento->Carregar(Xml);
     documento->DefinirVersaoLayout(ctl::LayoutNFe400);
-    documento->DefinirPastaSchemas(FPastaSchemas);
+    // Requests and events are of today: the package in force.
+    documento->DefinirPastaSchemas(PastaDoPacoteNFe(FPastaSchemas, QDate::currentDate()));
     return documento;
 }
 
@@ -337,8 +334,17 @@ bool TControladorDFe400::EnviarSincrono(const QString& Chave, int NumLote, std::
         } catch (const Exception& e) {
             throw EnfeCoreError(e.Message());
         }
-        QString erro;
-        if (!lote->Validar(erro)) throw EnfeCoreError(QStringLiteral("Erro de validação do Lote: %1").arg(erro));
+        // The package of the note's own date: one issued today goes by the
+        // schemas with the tax-reform groups.
+        const QString pacote = PastaDoPacoteNFe(
+            FPastaSchemas, QDateTime::fromString(lote->TextoNoCaminho({QStringLiteral("NFe"), QStringLiteral("infNFe"),
+                                                                      QStringLiteral("ide"), QStringLiteral("dhEmi")}),
+                                                 Qt::ISODate)
+                               .date());
+        lote->DefinirPastaSchemas(pacote);
+        QList<TErroEsquema> erros;
+        if (!lote->Validar(erros))
+            throw EnfeCoreError(QStringLiteral("Erro de validação do Lote: %1").arg(ErrosDeEsquemaNFe(erros, pacote)));
     }
 
     // Xml is the signed note's text: the batch's is written around it.
@@ -374,7 +380,7 @@ std::unique_ptr<TArquivoXml> TControladorDFe400::DocumentoDoPedido(const TMensag
     QList<TErroEsquema> erros;
     if (Conferir && !documento->Validar(Esquema, erros))
         throw EnfeCoreError(QStringLiteral("Erro de validação do pedido %1:\n%2")
-                                .arg(Pedido.Raiz().LocalName(), ctl::ErrosDeEsquema(erros)));
+                                .arg(Pedido.Raiz().LocalName(), ErrosDeEsquemaNFe(erros, documento->PastaSchemas())));
     return documento;
 }
 

@@ -445,7 +445,8 @@ void ColetarErroEsquema(void* Lista, xmlErrorPtr Erro) {
     if (!Erro || !Erro->message) return;
     auto* no = static_cast<xmlNodePtr>(Erro->node);
     *static_cast<QList<TErroEsquema>*>(Lista)
-        << TErroEsquema{Erro->line, no ? CaminhoDoNo(no) : QString(), QString::fromUtf8(Erro->message).trimmed()};
+        << TErroEsquema{Erro->line, no ? CaminhoDoNo(no) : QString(), QString::fromUtf8(Erro->message).trimmed(),
+                        Erro->code};
 }
 
 // Parsed schemas, one per file, for the whole process: parsing the NF-e

@@ -25,11 +25,12 @@ QString VersaoLayoutNFe(int Codigo);
 // One complaint of the schema: the line of the loaded text it is about (0 for
 // a node added since, such as a signature), the path of its element or
 // attribute from the root ("NFe/infNFe/emit/CNPJ", "NFe/infNFe/@versao";
-// empty when libxml2 names none) and libxml2's own text.
+// empty when libxml2 names none), libxml2's own text and its error code.
 struct TErroEsquema {
     int Linha = 0;
     QString Campo;
     QString Mensagem;
+    int Codigo = 0;
 };
 
 class TArquivoXml {
@@ -61,6 +62,7 @@ public:
     // "versao"; with an unknown code such a root is not validated at all.
     void DefinirVersaoLayout(int Codigo);
     void DefinirPastaSchemas(const QString& Pasta);
+    const QString& PastaSchemas() const { return FPastaSchemas; }
     // Signs the first element of that name ("infNFe", "infEvento", "infInut")
     // with the certificate of that serial in store Local (1 or 2); the
     // Signature becomes the element's next sibling, replacing an older one.

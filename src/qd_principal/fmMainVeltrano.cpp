@@ -4,6 +4,7 @@
 
 #include <Guard.h>
 #include <StdCtrls.h>
+#include <uAppCoreExcecoes.h>
 #include <ztCtrls.h>
 
 #include <QBoxLayout>
@@ -85,8 +86,11 @@ TfmeCortina* TfrmMainVeltrano::CriarCortina(const QString& Nome) {
     return c;
 }
 
+// The side buttons stay clickable whatever the user's rights: a click the
+// hub's gating refuses must say why rather than do nothing.
 void TfrmMainVeltrano::ExecutarAcao(const char* Nome) {
-    if (TAction* a = FHub.Acao(QString::fromLatin1(Nome))) a->Execute();
+    TAction* a = FHub.Acao(QString::fromLatin1(Nome));
+    if (a && !a->Execute()) throw ESecurityError(QStringLiteral("Acesso negado"));
 }
 
 void TfrmMainVeltrano::btnMenuContasClick() { ExecutarAcao("actContas"); }

@@ -1,9 +1,11 @@
 #include "AssinaturaNota.h"
 
 #include <NfeCoreCertificados.h>
+#include <NfeCorePacotes.h>
 #include <NfeCoreXml.h>
 #include <System.h>
 
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QList>
@@ -79,11 +81,18 @@ QByteArray AssinarNota(const TPedidoAssinatura& Pedido) {
         NoArquivo(Pedido.ArquivoCertificado, [&] { return AbrirCertificadoA1(Pedido.ArquivoCertificado, Pedido.Senha); });
     return NoArquivo(Pedido.ArquivoNota, [&] {
         nota.Assinar(QStringLiteral("infNFe"), *certificado);
-        nota.DefinirPastaSchemas(Pedido.PastaEsquemas);
+        // The package of the note's own date, as SEFAZ judges it.
+        const QString pacote = PastaDoPacoteNFe(
+            Pedido.PastaEsquemas,
+            QDateTime::fromString(nota.TextoNoCaminho({QStringLiteral("infNFe"), QStringLiteral("ide"),
+                                                       QStringLiteral("dhEmi")}),
+                                  Qt::ISODate)
+                .date());
+        nota.DefinirPastaSchemas(pacote);
         QList<TErroEsquema> erros;
         if (!nota.Validar(erros))
             throw Exception(QStringLiteral("A nota assinada não passa nos esquemas oficiais da pasta %1:\n%2")
-                                .arg(Nome(Pedido.PastaEsquemas), Reclamacoes(erros)));
+                                .arg(Nome(pacote), Reclamacoes(erros)));
         return nota.ObterXml().toUtf8() + '\n';
     });
 }

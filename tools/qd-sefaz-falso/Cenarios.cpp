@@ -1,6 +1,7 @@
 #include "Cenarios.h"
 
 #include <NfeCoreException.h>
+#include <NfeCorePacotes.h>
 #include <NfeCoreXml.h>
 #include <KitXmlBase.h>
 #include <uXMLUtils.h>
@@ -224,7 +225,13 @@ TResposta TSefazFalsa::Responder(const QByteArray& Cabecalho, const QByteArray& 
     bool valido = false;
     try {
         xml.Carregar(p.Xml);
-        xml.DefinirPastaSchemas(FPastaEsquemas);
+        // As SEFAZ does: a note by the package of its own date, anything
+        // else by the package in force.
+        xml.DefinirPastaSchemas(PastaDoPacoteNFe(
+            FPastaEsquemas, QDateTime::fromString(xml.TextoNoCaminho({QStringLiteral("NFe"), QStringLiteral("infNFe"),
+                                                                     QStringLiteral("ide"), QStringLiteral("dhEmi")}),
+                                                  Qt::ISODate)
+                                .date()));
         // A root of another service would pick that service's schema.
         valido = NomeRaiz(p.Xml) == p.Servico && xml.Validar(erro);
     } catch (const ENfeCoreException& e) {

@@ -1,7 +1,7 @@
 // Whole notes, as a taxpayer would fill them, rendered by the writer and
 // checked with libxml2 against the official schemas of both layout packages
-// (the package in force, PL_009_V4, in the tree's schema folder and the next
-// one, PL_010_V1.30, in its subfolder).
+// (PL_009_V4, for notes dated before 06/10/2025, in the tree's schema folder
+// and the package in force, PL_010_V1.30, in its subfolder).
 #include <KitNFe.Classes.h>
 #include <KitNFe.XmlWriter.h>
 

@@ -11,6 +11,8 @@
 #include <uVarConst.h>
 #include <Variants.h>
 
+#include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QProcess>
 #include <QTabWidget>
@@ -133,6 +135,43 @@ TEST_F(TPipelineTest, ARejectedNoteKeepsNothingAndGivesItsNumberBack) {
     IConnectionSessionPtr s = Connection->NovaSessao();
     s->StartTransaction();
     EXPECT_EQ(TSequencias(s->GetDatabase(), s->GetTransaction()).ProximoNumeroPorModelo(QStringLiteral("55"), 1, 1), 8);
+    s->Rollback();
+}
+
+// Refused by the schemas before the send (a station whose schema folder
+// holds only the older package, a normal-regime note carrying the tax-reform
+// groups): the user reads in Portuguese which field and why, nothing of the
+// note stays, the number is given back and the note is still on the screen.
+TEST_F(TPipelineTest, ANoteRefusedByTheSchemasNamesTheFieldAndGivesItsNumberBack) {
+    QTemporaryDir antigos;
+    for (const QString& nome : QDir(QdTeste::PastaEsquemas()).entryList({QStringLiteral("*.xsd")}, QDir::Files))
+        ASSERT_TRUE(QFile::copy(QDir(QdTeste::PastaEsquemas()).filePath(nome), QDir(antigos.path()).filePath(nome)));
+    GetLocalConfig().SetPastaSchemasNFe(antigos.path());
+    Parametro(QStringLiteral("app_config = 'fiscal.enviar_tags_reforma_tributaria=True'"));
+    ProximoNumero(9);
+    NotaDeDuasLinhas();
+    QdTeste::TCaixasRoteirizadas caixas;
+    try {
+        Form().actEmitirExecute();
+        ADD_FAILURE() << "emitted";
+    } catch (const EnfeCoreError& e) {
+        const QStringList linhas = e.Message().split(u'\n');
+        EXPECT_EQ(linhas.value(0), QStringLiteral("Erro de validação do Lote: Campo NFe/infNFe/det/imposto/IBSCBS: "
+                                                  "campo fora da ordem ou não previsto pelo leiaute neste ponto (o "
+                                                  "leiaute espera um destes: COFINSST, ICMSUFDest)"))
+            << e.Message().toStdString();
+        EXPECT_TRUE(linhas.last().startsWith(QStringLiteral("A pasta de esquemas %1 não traz o pacote PL_010")
+                                                 .arg(QDir::toNativeSeparators(antigos.path()))))
+            << e.Message().toStdString();
+    }
+    EXPECT_EQ(Estacao.Sefaz.Pedidos(QStringLiteral("enviNFe")), 0);
+    EXPECT_EQ(NotaDoNumero(9), 0);
+    EXPECT_DOUBLE_EQ(Estoque(), 1000);
+    EXPECT_EQ(Form().Itens().RecordCount(), 2);
+    EXPECT_EQ(Form().Dados().FieldByName(QStringLiteral("DOCUMENTO")).AsString(), QStringLiteral("000000009"));
+    IConnectionSessionPtr s = Connection->NovaSessao();
+    s->StartTransaction();
+    EXPECT_EQ(TSequencias(s->GetDatabase(), s->GetTransaction()).ProximoNumeroPorModelo(QStringLiteral("55"), 1, 1), 9);
     s->Rollback();
 }
 

@@ -402,6 +402,48 @@ TEST_F(TEmissaoNFeTotaisTest, CardOfAnIntermediatedSaleTakesTheIntermediarysCNPJ
     EXPECT_EQ(e->NFe.pag[0].CNPJ, QStringLiteral("11444777000161"));
 }
 
+// The groups by the issuer's regime and the note's own date (not the day it
+// is sent): normal-regime issuers from 2026 (in homologation before too), the
+// Simples Nacional and the MEI from 2027, in either environment.
+TEST_F(TEmissaoNFeTotaisTest, TaxReformGroupsFollowTheIssuersRegimeAndTheNotesDate) {
+    Parametro(QStringLiteral("app_config = 'fiscal.enviar_tags_reforma_tributaria=True'"));
+    const struct {
+        const char* Crt;
+        int Ambiente;
+        QDate Data;
+        bool Reforma;
+    } casos[] = {{"3", 1, QDate(2026, 12, 18), true},  {"3", 1, QDate(2025, 12, 18), false},
+                 {"3", 2, QDate(2025, 12, 18), true},  {"1", 1, QDate(2026, 12, 18), false},
+                 {"2", 1, QDate(2026, 12, 18), false}, {"4", 2, QDate(2026, 12, 18), false},
+                 {"1", 1, QDate(2027, 1, 4), true},    {"4", 2, QDate(2027, 1, 4), true}};
+    for (const auto& c : casos) {
+        SCOPED_TRACE(QStringLiteral("CRT %1, ambiente %2, %3")
+                         .arg(QLatin1String(c.Crt))
+                         .arg(c.Ambiente)
+                         .arg(c.Data.toString(Qt::ISODate))
+                         .toStdString());
+        Executar(QStringLiteral("update cademp set crt = :c where acodemp = '1'"),
+                 {{QStringLiteral("c"), QLatin1String(c.Crt)}});
+        Parametro(QStringLiteral("ambiente = :a"), {{QStringLiteral("a"), c.Ambiente}});
+        Executar(QStringLiteral("delete from notas"));
+        Executar(QStringLiteral("delete from notas_items"));
+        NovaNota({{QStringLiteral("dvenda"), QDateTime(c.Data, QTime(10, 30))},
+                  {QStringLiteral("vr_base_ibs_cbs"), 100},
+                  {QStringLiteral("vr_cbs"), 0.9},
+                  {QStringLiteral("vr_nf_tot"), 100},
+                  {QStringLiteral("tipo_nota_id"), 1}});
+        // ICMS exempt: a situation both regimes know.
+        NovoItem(1, {{QStringLiteral("cst"), QStringLiteral("041")},
+                     {QStringLiteral("cst_ibs_cbs"), QStringLiteral("000")},
+                     {QStringLiteral("class_trib_ibs_cbs"), QStringLiteral("000001")},
+                     {QStringLiteral("vr_base_ibs_cbs"), 100},
+                     {QStringLiteral("vr_cbs"), 0.9}});
+        auto e = Emitir();
+        EXPECT_EQ(e->NFe.det[0].imposto.IBSCBS.CST, c.Reforma ? TCSTIBSCBS::c000 : TCSTIBSCBS::Nenhum);
+        EXPECT_EQ(e->NFe.total.IBSCBSTot.gCBS.vCBS, c.Reforma ? Currency(0.9) : Currency());
+    }
+}
+
 TEST_F(TEmissaoNFeTotaisTest, TaxReformGroupsFollowTheApplicationSetting) {
     const struct {
         const char* Configuracao;

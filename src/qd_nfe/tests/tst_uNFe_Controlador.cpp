@@ -266,11 +266,25 @@ TEST_F(TControladorTest, NoteRefusedByTheSchemasIsNeverSent) {
         Controlador->EnviarNFeSincrono(sf::Chave(1), 1, xml, retorno);
         FAIL() << "no exception";
     } catch (const EnfeCoreError& e) {
-        EXPECT_TRUE(e.Message().startsWith(u"Erro de validação do Lote: ")) << e.Message().toStdString();
-        EXPECT_TRUE(e.Message().contains(u"natOp")) << e.Message().toStdString();
+        // In Portuguese, naming the field the note lacks.
+        EXPECT_TRUE(e.Message().startsWith(u"Erro de validação do Lote: Campo NFe/infNFe/ide/mod: campo fora da "
+                                           u"ordem ou não previsto pelo leiaute neste ponto (o leiaute espera: natOp)"))
+            << e.Message().toStdString();
     }
     EXPECT_TRUE(xml.contains(u"<Signature"));
     EXPECT_EQ(Pedidos(QStringLiteral("enviNFe")), 0);
+}
+
+// A note of today with the tax-reform groups goes by the package in force
+// (PL_010, below the schema folder as the program ships it) and is sent.
+TEST_F(TControladorTest, NoteWithTheTaxReformGroupsIsValidatedByThePackageInForce) {
+    Iniciar();
+    QString xml = sf::Nota(2).replace(
+        QStringLiteral("</COFINS></imposto>"),
+        QStringLiteral("</COFINS><IBSCBS><CST>000</CST><cClassTrib>000001</cClassTrib></IBSCBS></imposto>"));
+    TnfeRetornoEnvio retorno;
+    EXPECT_TRUE(Controlador->EnviarNFeSincrono(sf::Chave(2), 1, xml, retorno)) << Registro().toStdString();
+    EXPECT_EQ(Pedidos(QStringLiteral("enviNFe")), 1);
 }
 
 TEST_F(TControladorTest, QueriesReturnTheAnswerWithoutCheckingIt) {
@@ -372,7 +386,8 @@ TEST_F(TControladorEventosTest, CorrectionLetterIsRegisteredOrRefusedWithTheEven
                                          recusado, naoEnviado);
         ADD_FAILURE() << "a CPF of 3 digits was sent";
     } catch (const EnfeCoreError& e) {
-        EXPECT_TRUE(e.Message().startsWith(u"Erro de validação do pedido evento:\nevento/infEvento/CPF: "))
+        EXPECT_TRUE(e.Message().startsWith(
+            u"Erro de validação do pedido evento:\nCampo evento/infEvento/CPF: o valor '123' não está no formato"))
             << e.Message().toStdString();
     }
     EXPECT_TRUE(naoEnviado.isEmpty());
@@ -456,7 +471,8 @@ TEST_F(TControladorEventosTest, VoidingIsGrantedOrRefusedBeforeSendingByItsSchem
                                          QStringLiteral("curta"), curto, semResposta, QStringLiteral("55"));
         ADD_FAILURE() << "a justification of 5 characters was sent";
     } catch (const EnfeCoreError& e) {
-        EXPECT_TRUE(e.Message().startsWith(u"Erro de validação do pedido inutNFe:\ninutNFe/infInut/xJust: "))
+        EXPECT_TRUE(e.Message().startsWith(
+            u"Erro de validação do pedido inutNFe:\nCampo inutNFe/infInut/xJust: tem 5 caracteres; o mínimo é 15"))
             << e.Message().toStdString();
     }
     EXPECT_TRUE(curto.isEmpty());

@@ -103,12 +103,6 @@ TEST_F(TFaturamentoDemoTest, TheReadyOrderIsInvoicedByAnAuthorisedNFe) {
     // The program folder is the station's temporary one: the schemas are
     // beside the test program.
     GetLocalConfig().SetPastaSchemasNFe(QCoreApplication::applicationDirPath() + QStringLiteral("/esquemas"));
-    // Without the tax-reform groups: the schemas in force (PL_009) refuse them
-    // and the next package's folder has no lot schema, so a note carrying them
-    // fails the station's own check before it is sent.
-    ConfiguracaoAplicacao->SetBoolean(QStringLiteral("fiscal.enviar_tags_reforma_tributaria"), false);
-    auto reforma = qScopeGuard(
-        [] { ConfiguracaoAplicacao->SetBoolean(QStringLiteral("fiscal.enviar_tags_reforma_tributaria"), true); });
     TDataSet& d = Venda().Dados();
     d.FieldByName(QStringLiteral("NUMERO")).SetAsInteger(16100);
     ASSERT_EQ(Venda().Itens().RecordCount(), 2);

@@ -27,6 +27,7 @@
 #include <QImage>
 #include <QLabel>
 #include <QMdiArea>
+#include <QAbstractButton>
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QMenuBar>
@@ -174,6 +175,42 @@ TEST_F(TfrmCustomMainTest, UserWithoutRightsSeesOnlyTheAlwaysEnabledCommands) {
     for (auto* b : Janela->findChild<QToolBar*>(QStringLiteral("tlbMainToolbar"))->findChildren<TItemAcao*>())
         EXPECT_FALSE(b->isEnabled()) << b->objectName().toStdString();
     EXPECT_TRUE(LinksHabilitados().isEmpty());
+}
+
+// The side buttons of a command the user has no right to say so, as the
+// program says it elsewhere; with the right they open the screen.
+TEST_F(TfrmCustomMainTest, SideButtonsWithoutTheRightSayAccessDenied) {
+    Abrir();
+    Operador(5, QStringLiteral("ANA"), QStringLiteral("ana5"));
+    Operador(6, QStringLiteral("BIA"), QStringLiteral("bia6"));
+    const struct {
+        const char* Botao;
+        const char* Acao;
+        const char* Tela;
+    } botoes[] = {{"btnMenuConfiguracoes", "actAbrirConfiguracoesSistema", "TfrmDlgConfiguracoes"},
+                  {"btnMenuContas", "actContas", "TfrmManContas"}};
+    QStringList abertas;
+    for (const auto& b : botoes) {
+        Conceder(6, QString::fromLatin1(Hub.Definicao(QString::fromLatin1(b.Acao))->Chave));
+        Hub.RegistrarAbertura(QString::fromLatin1(b.Tela), [&abertas, b](TAction&) { abertas << b.Tela; });
+    }
+    for (const int usuario : {5, 6}) {
+        Entrar(usuario);
+        for (const auto& b : botoes) {
+            SCOPED_TRACE(std::string(b.Botao) + " / " + std::to_string(usuario));
+            Caixas.Limpar();
+            abertas.clear();
+            QTest::mouseClick(Janela->findChild<QAbstractButton*>(QString::fromLatin1(b.Botao)), Qt::LeftButton);
+            if (usuario == 5) {
+                ASSERT_EQ(Caixas.Caixas().size(), 1);
+                EXPECT_EQ(Caixas.Ultima().Texto, QStringLiteral("Acesso negado"));
+                EXPECT_TRUE(abertas.isEmpty());
+            } else {
+                EXPECT_TRUE(Caixas.Caixas().isEmpty()) << Caixas.Ultima().Texto.toStdString();
+                EXPECT_EQ(abertas, QStringList{QString::fromLatin1(b.Tela)});
+            }
+        }
+    }
 }
 
 // One right enables the command everywhere it appears at once.

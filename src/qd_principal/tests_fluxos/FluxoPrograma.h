@@ -19,6 +19,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QDir>
+#include <QFile>
 #include <QEventLoop>
 #include <QTimer>
 #include <QProcess>
@@ -36,6 +37,10 @@ class TFluxoPrograma : public TEstacaoDemo {
 protected:
     // Historia: the story's name, the prefix of its pictures.
     explicit TFluxoPrograma(const char* Historia) : FHistoria(QString::fromLatin1(Historia)) {
+        // The station's folder is the program's: it holds the schemas the
+        // build copies beside the program, where the shipped settings look.
+        QFile::link(QCoreApplication::applicationDirPath() + QStringLiteral("/esquemas"),
+                    Pasta.Arquivo(QStringLiteral("esquemas")));
         FDm = std::make_unique<Tdm1>();
     }
     ~TFluxoPrograma() override {

@@ -23,6 +23,8 @@
 #include <uVarConst.h>
 
 #include <QComboBox>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QFile>
 #include <QPlainTextEdit>
 #include <QRadioButton>
@@ -33,21 +35,26 @@ namespace tst_FluxoNotaFiscal_impl {
 
 class TFluxoNotaFiscal : public TFluxoPrograma {
 protected:
+    // Only the fake SEFAZ, its certificate and the DANFE's output folder are
+    // the test's; the schemas are those beside the program, as shipped.
     explicit TFluxoNotaFiscal(const char* Historia = "nfe") : TFluxoPrograma(Historia) {
         Estacao.Ligar(Pasta.Arquivo(QStringLiteral("estacao_sefaz.ini")));
-        GetLocalConfig().SetPastaSchemasNFe(QCoreApplication::applicationDirPath() + QStringLiteral("/esquemas"));
-        // The schemas in force (PL_009) refuse the tax-reform groups.
-        ConfiguracaoAplicacao->SetBoolean(QStringLiteral("fiscal.enviar_tags_reforma_tributaria"), false);
     }
-    ~TFluxoNotaFiscal() override {
-        ConfiguracaoAplicacao->SetBoolean(QStringLiteral("fiscal.enviar_tags_reforma_tributaria"), true);
-        Estacao.Desligar();
-    }
+    ~TFluxoNotaFiscal() override { Estacao.Desligar(); }
 
     // The order typed on the NF-e sale screen and saved; the note's id.
     int Faturar(const QString& Numero, int Linhas) {
         auto* venda = Abrir<TfrmEmiNFeSaiVenda>("actEmiNFeVenda");
         if (!venda) return 0;
+        // At 1366×768 the whole screen shows in the window, its last row too.
+        if (auto* janela = qobject_cast<QMdiSubWindow*>(venda->parentWidget())) {
+            const QWidget* area = janela->mdiArea()->viewport();
+            EXPECT_GE(janela->y(), 0);
+            EXPECT_LE(janela->geometry().bottom(), area->height() - 1)
+                << janela->height() << " of " << area->height();
+        } else {
+            ADD_FAILURE() << "the screen is not in the window";
+        }
         Passo(QStringLiteral("tela_vazia"));
         QLineEdit* pedido = Campo(venda, "edtNumPed");
         if (!pedido) return 0;

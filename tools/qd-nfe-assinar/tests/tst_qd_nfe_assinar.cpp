@@ -108,6 +108,17 @@ TEST_F(TAssinarNotaTest, SignsWithThePasswordFromTheEnvironmentToStandardOutput)
     ConferirAssinada(r.Texto);
 }
 
+// A note of today carrying the tax-reform groups goes by the package in
+// force, below the schema folder as the program ships it.
+TEST_F(TAssinarNotaTest, SignsANoteWithTheTaxReformGroups) {
+    const QString nota = NotaAlterada(
+        {{"</COFINS></imposto>",
+          "</COFINS><IBSCBS><CST>000</CST><cClassTrib>000001</cClassTrib></IBSCBS></imposto>"}});
+    const TExecucao r = Rodar(Argumentos(nota), QByteArray(), Senha);
+    ASSERT_EQ(r.Saida, 0) << r.Erro.toStdString();
+    EXPECT_TRUE(r.Texto.contains("<IBSCBS>"));
+}
+
 TEST_F(TAssinarNotaTest, RefusesInPortugueseNamingTheFileAndTheField) {
     const QString naoPfx = Pasta.Arquivo(QStringLiteral("nao-e-pfx.pfx"));
     QdTeste::GravarArquivo(naoPfx, "isto não é um PKCS#12");
