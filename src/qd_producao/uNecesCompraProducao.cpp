@@ -213,16 +213,15 @@ QStringList TNecesCompraProducao::FornecedoresResumo() const {
     return nomes;
 }
 
-QList<TNecesCompra> TNecesCompraProducao::ResumoAnalitico(const QString& Fornecedor) const {
-    QList<TNecesCompra> linhas;
+QList<TNecesCompra> TNecesCompraProducao::ResumoAnalitico(int CodFornecedor) const {
     for (const TFornecedorResumo& f : MontarResumo())
-        if (f.DescFornecedor == Fornecedor) linhas += f.Itens;
-    return linhas;
+        if (f.CodFornecedor == CodFornecedor) return f.Itens;
+    return {};
 }
 
-TPedidoCompraNecessidade TNecesCompraProducao::PedidoCompra(const QString& Fornecedor) const {
+TPedidoCompraNecessidade TNecesCompraProducao::PedidoCompra(int CodFornecedor) const {
     TPedidoCompraNecessidade p;
-    p.Itens = ResumoAnalitico(Fornecedor);
+    p.Itens = ResumoAnalitico(CodFornecedor);
     if (p.Itens.isEmpty())
         RecusarProducao(QStringLiteral("É necessário informar uma quantidade na coluna 'A Pedir' e um valor na coluna "
                                        "'Preço Unt.'"));
