@@ -261,13 +261,15 @@ void TNecesCompraProducao::Salvar(const QString& Arquivo) const {
                                                                         : QJsonValue()},
             {QStringLiteral("UltFatorConvUtilizado"), n.UltFatorConvUtilizado},
         });
+    const QByteArray conteudo = QJsonDocument(QJsonObject{{QStringLiteral("formato"), Formato},
+                                                          {QStringLiteral("versao"), 1},
+                                                          {QStringLiteral("necessidades"), linhas}})
+                                    .toJson();
     QFile f(Arquivo);
-    if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate))
-        RecusarProducao(QStringLiteral("Não foi possível gravar o arquivo %1").arg(Arquivo));
-    f.write(QJsonDocument(QJsonObject{{QStringLiteral("formato"), Formato},
-                                      {QStringLiteral("versao"), 1},
-                                      {QStringLiteral("necessidades"), linhas}})
-                .toJson());
+    // A full disk shows only when the buffer goes out: a list that did not
+    // reach the file whole is no saved list.
+    if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate) || f.write(conteudo) != conteudo.size() || !f.flush())
+        RecusarProducao(QStringLiteral("Não foi possível gravar o arquivo %1: %2").arg(Arquivo, f.errorString()));
 }
 
 void TNecesCompraProducao::Recuperar(const QString& Arquivo) {

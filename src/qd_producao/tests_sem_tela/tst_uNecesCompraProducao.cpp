@@ -160,6 +160,13 @@ TEST_F(TNecesCompraTest, OrderTypedSummedPerSupplierAndKeptInItsFile) {
     EXPECT_EQ(Mensagem([&] { lida.Recuperar(arquivo); }),
               QStringLiteral("Arquivo de necessidade de compra inválido"));
     EXPECT_EQ(lida.Necessidades, n.Necessidades);
+
+    // A file the list cannot reach whole is refused, not reported as saved.
+    for (const QString& destino : {QStringLiteral("/dev/full"), pasta.Arquivo(QStringLiteral("falta/lista.cds"))}) {
+        SCOPED_TRACE(destino.toStdString());
+        EXPECT_TRUE(Mensagem([&] { n.Salvar(destino); })
+                        .startsWith(QStringLiteral("Não foi possível gravar o arquivo ") + destino + u':'));
+    }
 }
 
 // The analytic summary picks its rows by the supplier's code: two suppliers
