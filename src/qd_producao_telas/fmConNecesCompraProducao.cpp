@@ -32,7 +32,7 @@
 
 namespace fmConNecesCompraProducao_impl {
 
-QString Dinheiro(::Currency Valor) { return FormatFloat(QStringLiteral("#,##0.00"), Valor.ToDouble()); }
+QString Dinheiro(::Currency Valor) { return FormatCurr(QStringLiteral("#,##0.00"), Valor); }
 QString Quantidade(double Valor) { return FormatFloat(QStringLiteral("#,##0.00"), Valor); }
 // A number typed in a cell, "1.234,5" or "1234.5"; Ok false when it is none.
 double Numero(const QString& Texto, bool& Ok) {
