@@ -15,6 +15,7 @@
 #include <ztFunc.h>
 
 #include <QFile>
+#include <QHash>
 #include <QScopeGuard>
 #include <QTemporaryFile>
 
@@ -644,10 +645,23 @@ void TOrdens_Entrega::MontarPesquisa(TztIBQuery& q, bool Contar) {
     default: break;
     }
     const bool data = !coluna.isEmpty() && operadores.contains(OperadorData);
-    const bool entre = data && OperadorData == u"between";
-    if (data)
-        q.Condicoes.Add(coluna + u' ' + OperadorData + QStringLiteral(" :dt_ini") +
-                        (entre ? QStringLiteral(" and :dt_fin") : QString()));
+    // The columns carry the time of day and the user types a day: each
+    // operator compares with the whole day, from its midnight (dt_ini) to the
+    // next one (dt_prox), so "=" 15/12 finds what was launched at 10:00 that day.
+    QString condicaoData;
+    if (data) {
+        static const QHash<QString, QString> condicoes = {
+            {QStringLiteral("="), QStringLiteral("(%1 >= :dt_ini and %1 < :dt_prox)")},
+            {QStringLiteral("<>"), QStringLiteral("(%1 < :dt_ini or %1 >= :dt_prox)")},
+            {QStringLiteral(">"), QStringLiteral("%1 >= :dt_prox")},
+            {QStringLiteral(">="), QStringLiteral("%1 >= :dt_ini")},
+            {QStringLiteral("<"), QStringLiteral("%1 < :dt_ini")},
+            {QStringLiteral("<="), QStringLiteral("%1 < :dt_prox")},
+            {QStringLiteral("between"), QStringLiteral("(%1 >= :dt_ini and %1 < :dt_prox)")},
+        };
+        condicaoData = condicoes.value(OperadorData).arg(coluna);
+        q.Condicoes.Add(condicaoData);
+    }
     q.Ordem = Contar ? QString() : Ordem.trimmed();
     q.MontarSQL();
     q.ParamByName(QStringLiteral("acodempresa")).SetAsString(CodigoEmpresaAtual());
@@ -661,9 +675,11 @@ void TOrdens_Entrega::MontarPesquisa(TztIBQuery& q, bool Contar) {
         else
             q.ParamByName(QStringLiteral("numero")).SetAsInteger(TextoPesquisa.trimmed().toInt());
     }
-    if (data) q.ParamByName(QStringLiteral("dt_ini")).SetAsDateTime(FromQDate(DataIni));
-    if (entre)
-        q.ParamByName(QStringLiteral("dt_fin")).SetAsDateTime(FromQDate(DataFin) + (86399999.0 / 86400000.0));
+    if (condicaoData.contains(QLatin1String(":dt_ini")))
+        q.ParamByName(QStringLiteral("dt_ini")).SetAsDateTime(FromQDate(DataIni));
+    if (condicaoData.contains(QLatin1String(":dt_prox")))
+        q.ParamByName(QStringLiteral("dt_prox"))
+            .SetAsDateTime(FromQDate((OperadorData == u"between" ? DataFin : DataIni).addDays(1)));
 }
 
 // ---- printed documents ----------------------------------------------------

@@ -139,21 +139,31 @@ void TRomaneioNota::ImprimirRomaneio(int NotaID, Byte Modelo) {
     notas.Pgtos().FindByNotaVariant(NotaID, false);
 
     bool impresso = false;
+    QString falhaLog;
     {
         std::unique_ptr<TRomaneioNota> romaneio = TRomaneioFactory::CriarRomaneio(Modelo, notas);
         romaneio->Executar();
         impresso = romaneio->Impresso();
+        falhaLog = romaneio->FalhaLog();
     }
-    if (!impresso) return;
-    try {
-        notas.Edit();
-        notas.SetRomaneioImpresso(true);
-        notas.Post();
-        sessao->Commit();
-    } catch (...) {
-        sessao->Rollback();
-        throw;
+    if (impresso) {
+        try {
+            notas.Edit();
+            notas.SetRomaneioImpresso(true);
+            notas.Post();
+            sessao->Commit();
+        } catch (...) {
+            sessao->Rollback();
+            throw;
+        }
     }
+    // Told only now: the paper is out and the note marked, so the user must
+    // not print it again because the audit line was refused.
+    if (!falhaLog.isEmpty())
+        throw Exception((impresso ? QStringLiteral("O romaneio foi impresso, mas a linha do log do sistema não foi "
+                                                   "gravada: ")
+                                  : QStringLiteral("A linha do log do sistema do romaneio não foi gravada: ")) +
+                        falhaLog);
 }
 
 void TRomaneioNota::SaldoLimiteCliente(Currency& Saldo, Currency& Limite) {
@@ -184,6 +194,7 @@ void TRomaneioNota::Validar() {
 
 void TRomaneioNota::Executar() {
     FImpresso = false;
+    FFalhaLog.clear();
     Validar();
     Imprimir();
 }
@@ -195,7 +206,17 @@ void TRomaneioNota::GravarLog(const QString& Prefixo, const QString& CodigoParte
         QStringLiteral("-") + NomeParte + QStringLiteral("  /  ") + QStringLiteral("Emissão: ") +
         (emissao.isNull() ? QString() : FormatDateTime(QStringLiteral("dd/mm/yyyy"), VarToDateTime(emissao))) +
         QStringLiteral("  /  ") + QStringLiteral("Valor: ") + Dinheiro(FNotas.GetValorContabil());
-    GravarLogSistema(texto.left(200), 2, true);
+    // Called from scope guards and after the job went out: nothing may leave
+    // here, the caller reports what was kept.
+    try {
+        GravarLogSistema(texto.left(200), 2, true);
+    } catch (const Exception& E) {
+        if (FFalhaLog.isEmpty()) FFalhaLog = E.Message();
+    } catch (const std::exception& E) {
+        if (FFalhaLog.isEmpty()) FFalhaLog = QString::fromUtf8(E.what());
+    } catch (...) {
+        if (FFalhaLog.isEmpty()) FFalhaLog = QStringLiteral("erro desconhecido");
+    }
 }
 
 void TRomaneioNota::GravarLog(const QString& Prefixo) {

@@ -61,7 +61,8 @@ public:
     // note not found raises EValidationError "Selecione um documento válido e
     // tente novamente."; a refusal of the layout, an unknown code and a
     // printing error reach the caller and leave the note unmarked. The mark is
-    // written and committed in a session of its own.
+    // written and committed in a session of its own. An audit line the
+    // database refused raises Exception after the mark, naming the cause.
     static void ImprimirRomaneio(int NotaID, Byte Modelo);
 
     virtual void Imprimir() = 0;
@@ -72,6 +73,8 @@ public:
     // Whether the last Imprimir handed the slip to the printer (or the
     // preview): the condition of the mark.
     bool Impresso() const { return FImpresso; }
+    // Why the last Executar's audit line was not written; empty when it was.
+    QString FalhaLog() const { return FFalhaLog; }
 
     TNotas& Notas() { return FNotas; }
     TClientes& Clientes() { return *FClientes; }
@@ -83,7 +86,10 @@ public:
     TFormasPgto& FormasPgto() { return *FFormasPgto; }
 
     // The audit line of the slip: Prefixo, the note's number, the party's
-    // code (five digits) and name, date of issue and value.
+    // code (five digits) and name, date of issue and value. It raises
+    // nothing (the layouts write it from scope guards and once the job is
+    // out): the first failure is kept in FalhaLog, which ImprimirRomaneio
+    // raises after the mark.
     void GravarLog(const QString& Prefixo, const QString& CodigoParte, const QString& NomeParte);
     void GravarLog(const QString& Prefixo);  // the note's customer
     // Balance and limit of the account of the note's customer; left as they
@@ -98,6 +104,7 @@ protected:
     bool FImpresso = false;
 
 private:
+    QString FFalhaLog;
     TNotas& FNotas;
     std::unique_ptr<TFormasPgto> FFormasPgto;
     std::unique_ptr<TCFOPs> FCFOPs;

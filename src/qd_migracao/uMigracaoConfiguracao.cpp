@@ -76,7 +76,7 @@ const std::vector<TColuna>& ColunasParametros() {
                "limprimeprecoetiqueta", "usarcontacredito", "controlarcreditoporfatura", "substituidotributario",
                "exporta_fortes", "ativar_licit", "gerar_cr_adm_cartao", "incluir_servicos_emi_nf",
                "imp_dados_cli_comanda", "tem_opcao_faturas_por_servicos", "con_recebimentos_convenio",
-               "exigir_cpf_cnpj_no_cf"});
+               "exigir_cpf_cnpj_no_cf", "exibir_bx_estoq_produto"});
         grupo(TFonte::ComPadrao, QStringLiteral("P"), {"metodo_lei_transp"});
         grupo(TFonte::ComPadrao, QStringLiteral(""), {"aidf"});
         grupo(TFonte::ComPadrao, QStringLiteral("5102"), {"cfovenda_dentroestado"});
@@ -96,6 +96,7 @@ const std::vector<TColuna>& ColunasParametros() {
         grupo(TFonte::ComPadrao, 20, {"nummaxtentativasws"});
         grupo(TFonte::ComPadrao, 25, {"smtpserverport_nfe"});
         grupo(TFonte::ComPadrao, 1000, {"intervaloentreconsultasws"});
+        grupo(TFonte::ComPadrao, 200, {"limite_min_cpf_cnpj_no_cf"});
 
         for (const char* n : {"obs_default_nf_saida", "cobranca_1", "cobranca_2", "cobranca_3", "cobranca_4",
                               "obs_obrigatorias_nota"})

@@ -13,7 +13,6 @@
 #include <SysUtils.h>
 #include <System.h>
 #include <Variants.h>
-#include <dmEmpresas.h>
 #include <dmFeriados.h>
 
 #include <QHash>
@@ -69,28 +68,31 @@ QStringList UpsertTabela(const QString& Tabela, const QStringList& Colunas, cons
             QStringLiteral("matching (") + Chave + u')'};
 }
 
-// The real due date of a title: the first working day of the current
-// company on or after the due date. The company's holidays are read once,
-// in the step's own target transaction: the run may be on a worker thread,
-// where the program's shared connection cannot be used.
+// The real due date of a title: the first working day of the title's own
+// company on or after the due date (a branch in another town has other
+// holidays). Every company's holidays are read once, in the step's own
+// target transaction: the run may be on a worker thread, where the
+// program's shared connection cannot be used.
 class TVencimentoReal {
 public:
     void Carregar(IConnectionSession& Destino) {
-        auto q = Comando(Destino, {QStringLiteral("select data from feriados where acodempresa = :acodempresa")});
-        q->ParamByName(QStringLiteral("acodempresa")).SetAsString(CodigoEmpresaAtual());
+        auto q = Comando(Destino, {QStringLiteral("select acodempresa, data from feriados")});
         q->ExecQuery();
         FFeriados.clear();
-        for (; !q->Eof(); q->Next()) FFeriados.insert(ToQDate(DateOf(VarToDateTime(q->Fields()[0].Value()))));
+        for (; !q->Eof(); q->Next())
+            FFeriados[VarToStr(q->Fields()[0].Value()).trimmed()].insert(
+                ToQDate(DateOf(VarToDateTime(q->Fields()[1].Value()))));
     }
-    QVariant operator()(const QVariant& Vencto) const {
+    QVariant operator()(const QVariant& Vencto, const QVariant& Empresa) const {
         if (Nulo(Vencto)) return QVariant();
         const TDateTime dia = DateOf(VarToDateTime(Vencto));
+        const QSet<QDate> feriados = FFeriados.value(VarToStr(Empresa).trimmed());
         return QVariant::fromValue(TFeriados::ProximoDiaUtil(
-            IncDay(dia, -1), [this](TDateTime D) { return FFeriados.contains(ToQDate(D)); }));
+            IncDay(dia, -1), [&feriados](TDateTime D) { return feriados.contains(ToQDate(D)); }));
     }
 
 private:
-    QSet<QDate> FFeriados;
+    QHash<QString, QSet<QDate>> FFeriados;  // by company
 };
 
 // The step of a table read from the orders on or after the start date.
@@ -294,13 +296,14 @@ void TDatabaseMigrator::MigrarContasReceber() {
         Zero(L, D, {"valor_nominal", "juros", "multa", "desconto"});
         Por(D, "venda_id", documentos ? Campo(L, "venda_id") : QVariant());
         Por(D, "pedido_id", documentos ? Campo(L, "ped_id") : QVariant());
-        Por(D, "acodempresa", TDatabaseMigrator::Coalesce(Campo(L, "acodempresa"), QStringLiteral("1")));
+        const QVariant empresa = TDatabaseMigrator::Coalesce(Campo(L, "acodempresa"), QStringLiteral("1"));
+        Por(D, "acodempresa", empresa);
         Por(D, "lenviarconta", TDatabaseMigrator::Coalesce(Campo(L, "lenviarconta"), QStringLiteral("T")));
         Por(D, "valor_original", TDatabaseMigrator::Coalesce(Campo(L, "valor_original"), Campo(L, "valor_nominal")));
         Por(D, "aobs_adicional", TextoOuNulo(Campo(L, "aobs_adicional_memo")));
         const QString nosso = VarToStr(Campo(L, "nosso_numero"));
         Por(D, "nosso_numero", nosso.isEmpty() || nosso == u"0" ? QVariant() : QVariant(nosso));
-        Por(D, "data_vencto_real", vencimentoReal(Campo(L, "data_vencto")));
+        Por(D, "data_vencto_real", vencimentoReal(Campo(L, "data_vencto"), empresa));
     };
     ExecutarPasso(QStringLiteral("CONTAS_RECEBER"), [&](IConnectionSession& Origem, IConnectionSession& Destino) {
         vencimentoReal.Carregar(Destino);
@@ -346,13 +349,14 @@ void TDatabaseMigrator::MigrarContasPagar() {
         Zero(L, D, {"juros", "multa", "desconto", "valor_pago"});
         Por(D, "situacao", TDatabaseMigrator::Coalesce(Campo(L, "situacao"), QStringLiteral("O")));
         Por(D, "prioridade", TDatabaseMigrator::Coalesce(Campo(L, "prioridade"), QStringLiteral("1")));
-        Por(D, "acodempresa", TDatabaseMigrator::Coalesce(Campo(L, "acodempresa"), QStringLiteral("1")));
+        const QVariant empresa = TDatabaseMigrator::Coalesce(Campo(L, "acodempresa"), QStringLiteral("1"));
+        Por(D, "acodempresa", empresa);
         Por(D, "nota_id", documentos ? Campo(L, "nota_id") : QVariant());
         Por(D, "lenviarconta", TDatabaseMigrator::Coalesce(Campo(L, "lenviarconta"), QStringLiteral("T")));
         Por(D, "valor_original", TDatabaseMigrator::Coalesce(Campo(L, "valor_original"), Campo(L, "valor_nominal")));
         Por(D, "aobs_adicional", TextoOuNulo(Campo(L, "aobs_adicional_memo")));
         Por(D, "data_hora_atual", QVariant::fromValue(Now()));
-        Por(D, "data_vencto_real", vencimentoReal(Campo(L, "data_vencto")));
+        Por(D, "data_vencto_real", vencimentoReal(Campo(L, "data_vencto"), empresa));
     };
     ExecutarPasso(QStringLiteral("CONTAS_PAGAR"), [&](IConnectionSession& Origem, IConnectionSession& Destino) {
         vencimentoReal.Carregar(Destino);

@@ -234,7 +234,7 @@ void TfrmDlgParamMigracaoDB::btnOkClick() {
     if (!Migrador->LimpezaBancoRegistrada()) {
         const int botoes = MB_YESNO | MB_ICONQUESTION | MB_DEFBUTTON2;
         const bool limpar =
-            MessageBox(QString::fromUtf8("Atenção! Deseja deletadar as informações contidas no banco antes de iniciar a "
+            MessageBox(QString::fromUtf8("Atenção! Deseja apagar as informações contidas no banco antes de iniciar a "
                                          "importação?"),
                        TituloLimpar, botoes) == IDYES;
         if (limpar && MessageBox(QString::fromUtf8("Atenção! Todos os dados serão deletados. Confirma?"), TituloLimpar,

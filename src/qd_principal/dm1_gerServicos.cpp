@@ -72,8 +72,11 @@ void Tdm1::ApplicationEvents1Exception(const std::exception& E) {
     Registrar(llError, mensagem);
     if (const auto* nfe = dynamic_cast<const ENfeException*>(&E))
         ExibirErroNFe(*nfe, &Tdm1::EnviarRelatorioErro, MessageBox);
+    else if (TApplication* aplicacao = TApplication::Instancia())
+        aplicacao->ShowException(E);
     else
-        Application->ShowException(E);
+        // Off the main thread or before Qt's application: still told, never dropped.
+        MessageBox(mensagem, QCoreApplication::applicationName(), MB_OK | MB_ICONERROR);
 }
 
 // Only a supervisor may release what needs one: a plain user's own password

@@ -40,6 +40,14 @@ void TDiasUteis::GravarDiasUteis(TDBContext Ctx, int Ano, int Mes, int Dias) {
     if (u.Linhas() == 0) throw uAppCore::EValidationError(QStringLiteral("Ano e Mes não foram encontrados"));
 }
 
+bool TDiasUteis::GravarDiasUteisLidos(TDBContext Ctx, int Ano, int Mes, int Lido, int Dias) {
+    ValidarDiasMes(Ano, Mes, Dias);
+    TComandoProducao u(Ctx, QStringLiteral("update tab_ano_mes set dias_uteis_mes = :dias where ano = :ano and mes = :mes "
+                                           "and coalesce(dias_uteis_mes, 0) = :lido"));
+    u.Param("dias", Dias).Param("ano", Ano).Param("mes", Mes).Param("lido", Lido).Executar();
+    return u.Linhas() > 0;
+}
+
 bool TDiasUteis::DiaUtil(TDateTime Data) {
     const int dia = DayOfTheWeek(Data);  // 1 Monday .. 7 Sunday
     return dia < 6 && !TFeriados::EFeriado(Data);

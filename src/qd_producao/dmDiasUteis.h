@@ -17,6 +17,10 @@ public:
     // unless 0 ≤ Dias ≤ the calendar days of the month.
     static void ValidarDiasMes(int Ano, int Mes, int Dias);
     static void GravarDiasUteis(TDBContext Ctx, int Ano, int Mes, int Dias);
+    // Dias over the month only while it still holds Lido, the value the
+    // caller read (null counts as 0): false when another station changed it
+    // since, or the month is gone, and nothing written.
+    static bool GravarDiasUteisLidos(TDBContext Ctx, int Ano, int Mes, int Lido, int Dias);
     // The working day on which Dias working days starting on Inicio end:
     // Inicio itself counts when it is a working day; weekends and holidays
     // are skipped. The time of day of Inicio is kept.

@@ -6,6 +6,7 @@
 
 #include <Dinheiro.h>
 #include <Math.h>
+#include <uConversaoTempo.h>
 #include <uAppCoreExcecoes.h>
 
 #include <QHash>
@@ -95,10 +96,11 @@ QList<TProcessoCusto> TCustosProducao::Processos(TDBContext Ctx, int LinhaId, do
         TProcessoCusto pc;
         pc.Descricao = p.Descricao;
         pc.Qtde = p.QtdeProducao;
-        TComandoProducao e(Ctx, QStringLiteral("select e.id, e.recurso_id, e.descricao descr_etapa, e.qtde "
-                                               "qtde_etapa, r.descricao descr_recurso, e.un unid_etapa from pcp_etapas e inner "
-                                               "join pcp_recursos r on (e.recurso_id = r.id) where processo_id = "
-                                               ":processo_id order by e.sequencia"));
+        TComandoProducao e(Ctx, QStringLiteral("select e.id, e.descricao descr_etapa, e.qtde qtde_etapa, r.descricao "
+                                               "descr_recurso, e.un unid_etapa, r.un unid_recurso, r.valor, r.qtde "
+                                               "qtde_recurso from pcp_etapas e inner join pcp_recursos r on "
+                                               "(e.recurso_id = r.id) where processo_id = :processo_id order by "
+                                               "e.sequencia"));
         for (e.Param("processo_id", p.Id).Executar(); !e.Eof(); e.Next()) {
             TEtapaCusto ec;
             ec.EtapaId = e.Inteiro("id");
@@ -106,8 +108,12 @@ QList<TProcessoCusto> TCustosProducao::Processos(TDBContext Ctx, int LinhaId, do
             ec.Recurso = e.Texto("descr_recurso");
             ec.Un = e.Texto("unid_etapa");
             ec.Qtde = Qtde * p.QtdeProducao * e.Numero("qtde_etapa");
-            ec.ValorUnitario = TRecursos::CustoRecurso(e.Inteiro("recurso_id"), ec.Un, Ctx);
-            ec.Custo = ec.Qtde * ec.ValorUnitario;
+            // The resource's money value times rates, cut once as the line's
+            // totals (TProcessosProducao::CalcularCustos) cut each stage.
+            const double porUnidade =
+                ConverterValorTempo(e.Texto("unid_recurso").toUpper(), ec.Un.toUpper(), 1.0) * e.Numero("qtde_recurso");
+            ec.ValorUnitario = AplicarTaxa(e.Moeda("valor"), porUnidade, TRegraDinheiro::ABNT, 4);
+            ec.Custo = AplicarTaxa(e.Moeda("valor"), porUnidade * ec.Qtde, TRegraDinheiro::ABNT, 4);
             pc.Custo += ec.Custo;
             pc.Etapas.append(ec);
         }
@@ -186,11 +192,11 @@ TCustoProducao TCustosProducao::Consultar(TDBContext Ctx, const QString& CodProd
 
     r.Custos = TProcessosProducao::CalcularCustos(LinhaId, Qtde, Ctx);
     r.Processos = Processos(Ctx, LinhaId, Qtde);
-    double total = 0;
+    Currency total;
     for (const TProcessoCusto& pc : r.Processos) {
         r.QtdeProcessos += 1 + int(pc.Etapas.size());
         total += pc.Custo;
     }
-    r.CustoProcessos = ArredondarDinheiroABNT(Currency(total), 2);
+    r.CustoProcessos = ArredondarDinheiroABNT(total, 2);
     return r;
 }

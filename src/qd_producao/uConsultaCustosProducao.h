@@ -30,14 +30,14 @@ struct TEtapaCusto {
     QString Recurso;
     QString Un;
     double Qtde = 0;
-    double ValorUnitario = 0;
-    double Custo = 0;
+    Currency ValorUnitario;  // of the resource per unit of the stage, 4 decimals
+    Currency Custo;          // the resource's value × the stage's quantity, 4 decimals
 };
 
 struct TProcessoCusto {
     QString Descricao;
     double Qtde = 0;  // the process's quantity
-    double Custo = 0;
+    Currency Custo;   // the sum of its stages
     QList<TEtapaCusto> Etapas;
 };
 

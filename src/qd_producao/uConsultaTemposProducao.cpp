@@ -49,14 +49,14 @@ TTemposProducao TConsultaTemposProducao::Consultar(TDBContext Ctx, const QString
     TTemposProducao r;
     r.Ler(Ctx, CodProduto, Qtde, LinhaId);
     r.Processos = TCustosProducao::Processos(Ctx, LinhaId, Qtde);
-    double custo = 0;
+    Currency custo;
     for (const TProcessoCusto& pc : r.Processos) {
         r.QtdeProcessos += 1 + int(pc.Etapas.size());
         custo += pc.Custo;
         if (const auto media = MediaProcesso(Ctx, pc, QStringLiteral("MIN"), Qtde))
             r.Medias.append({pc.Descricao, *media});
     }
-    r.CustoProcessos = ArredondarDinheiroABNT(Currency(custo), 2);
+    r.CustoProcessos = ArredondarDinheiroABNT(custo, 2);
     r.Horas = TProcessosProducao::TempoProducao(LinhaId, QStringLiteral("HOR"), Qtde, Ctx);
     r.Minutos = TProcessosProducao::TempoProducao(LinhaId, QStringLiteral("MIN"), Qtde, Ctx);
     r.Segundos = TProcessosProducao::TempoProducao(LinhaId, QStringLiteral("SEG"), Qtde, Ctx);

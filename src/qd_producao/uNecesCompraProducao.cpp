@@ -213,16 +213,15 @@ QStringList TNecesCompraProducao::FornecedoresResumo() const {
     return nomes;
 }
 
-QList<TNecesCompra> TNecesCompraProducao::ResumoAnalitico(const QString& Fornecedor) const {
-    QList<TNecesCompra> linhas;
+QList<TNecesCompra> TNecesCompraProducao::ResumoAnalitico(int CodFornecedor) const {
     for (const TFornecedorResumo& f : MontarResumo())
-        if (f.DescFornecedor == Fornecedor) linhas += f.Itens;
-    return linhas;
+        if (f.CodFornecedor == CodFornecedor) return f.Itens;
+    return {};
 }
 
-TPedidoCompraNecessidade TNecesCompraProducao::PedidoCompra(const QString& Fornecedor) const {
+TPedidoCompraNecessidade TNecesCompraProducao::PedidoCompra(int CodFornecedor) const {
     TPedidoCompraNecessidade p;
-    p.Itens = ResumoAnalitico(Fornecedor);
+    p.Itens = ResumoAnalitico(CodFornecedor);
     if (p.Itens.isEmpty())
         RecusarProducao(QStringLiteral("É necessário informar uma quantidade na coluna 'A Pedir' e um valor na coluna "
                                        "'Preço Unt.'"));
@@ -262,13 +261,15 @@ void TNecesCompraProducao::Salvar(const QString& Arquivo) const {
                                                                         : QJsonValue()},
             {QStringLiteral("UltFatorConvUtilizado"), n.UltFatorConvUtilizado},
         });
+    const QByteArray conteudo = QJsonDocument(QJsonObject{{QStringLiteral("formato"), Formato},
+                                                          {QStringLiteral("versao"), 1},
+                                                          {QStringLiteral("necessidades"), linhas}})
+                                    .toJson();
     QFile f(Arquivo);
-    if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate))
-        RecusarProducao(QStringLiteral("Não foi possível gravar o arquivo %1").arg(Arquivo));
-    f.write(QJsonDocument(QJsonObject{{QStringLiteral("formato"), Formato},
-                                      {QStringLiteral("versao"), 1},
-                                      {QStringLiteral("necessidades"), linhas}})
-                .toJson());
+    // A full disk shows only when the buffer goes out: a list that did not
+    // reach the file whole is no saved list.
+    if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate) || f.write(conteudo) != conteudo.size() || !f.flush())
+        RecusarProducao(QStringLiteral("Não foi possível gravar o arquivo %1: %2").arg(Arquivo, f.errorString()));
 }
 
 void TNecesCompraProducao::Recuperar(const QString& Arquivo) {

@@ -93,13 +93,12 @@ public:
     // The analytic summary's supplier list: one legal name per supplier code
     // of the summary, in code order (two suppliers of one name give it twice).
     QStringList FornecedoresResumo() const;
-    // The summary rows whose supplier has that legal name, compared as
-    // text (a name with an apostrophe is a name like any other): every
-    // supplier of the name, in code order.
-    QList<TNecesCompra> ResumoAnalitico(const QString& Fornecedor) const;
-    // What "Gerar Pedido Compra" fills in for that supplier name;
+    // The summary rows of the supplier of that code. The code, not the legal
+    // name, tells suppliers apart: two branches of one firm share the name.
+    QList<TNecesCompra> ResumoAnalitico(int CodFornecedor) const;
+    // What "Gerar Pedido Compra" fills in for that supplier;
     // EValidationError when the summary has no row of it.
-    TPedidoCompraNecessidade PedidoCompra(const QString& Fornecedor) const;
+    TPedidoCompraNecessidade PedidoCompra(int CodFornecedor) const;
 
     // The need list's file (".cds" by the screen's filter), UTF-8 JSON:
     //   {"formato": "NecessidadeCompraProducao", "versao": 1,

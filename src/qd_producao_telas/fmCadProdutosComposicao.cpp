@@ -372,12 +372,12 @@ void TfrmCadProdutosComposicao::ItemAlterado(int Linha, int Coluna) {
                 TProdutosComposicao::CarregarItem(TDBContext::Compartilhado(), l.Item, l);
             break;
         }
-        case CiQtde: l.Qtde = NumeroDigitado(texto); break;
+        case CiQtde: l.Qtde = NumeroDigitado(texto, QStringLiteral("Qtde")); break;
         case CiUnid:
             l.Unid = texto.trimmed().toUpper();
             TProdutosComposicao::ValidarUnidadeMedida(TDBContext::Compartilhado(), l.Unid);
             break;
-        case CiPeso: l.Peso = NumeroDigitado(texto); break;
+        case CiPeso: l.Peso = NumeroDigitado(texto, QStringLiteral("Peso(KG)")); break;
         case CiObservacao: l.Observacao = texto; break;
         default: return;
         }
@@ -407,7 +407,8 @@ void TfrmCadProdutosComposicao::UnidadeAlterada(QTableWidget& Grade, QList<TUnid
                                  : QString();
         } else if (Coluna == CuFator) {
             // The purchase grid takes a thousands point as the decimal separator.
-            u.Fator = NumeroDigitado(Compra ? QString(texto).replace(u'.', u',') : texto);
+            u.Fator =
+                NumeroDigitado(Compra ? QString(texto).replace(u'.', u',') : texto, QStringLiteral("Fator Conv."));
             if (Compra && u.Fator <= ToleranciaProducao)
                 RecusarProducao(QStringLiteral("O fator de conversão não pode ser menor ou igual a 0 (zero)"));
         } else {

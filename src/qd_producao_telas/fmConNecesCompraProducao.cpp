@@ -438,14 +438,15 @@ void TfrmConNecesCompraProducao::ExigirResumo(const QString& ListaVazia) {
 void TfrmConNecesCompraProducao::btnResumoAnaliticoClick() {
     ExigirResumo(QStringLiteral("Não há itens para gerar o pedido de compra"));
     cboFornecedor->clear();
-    cboFornecedor->addItems(Necessidade.FornecedoresResumo());
+    // The name is the caption; the code, kept with it, picks the rows.
+    for (const TFornecedorResumo& r : Necessidade.MontarResumo()) cboFornecedor->addItem(r.DescFornecedor, r.CodFornecedor);
     cboFornecedor->setCurrentIndex(0);
     cboFornecedorChange();
     MostrarAba(tbsResumoAnalitico);
 }
 
 void TfrmConNecesCompraProducao::cboFornecedorChange() {
-    const QList<TNecesCompra> linhas = Necessidade.ResumoAnalitico(cboFornecedor->currentText());
+    const QList<TNecesCompra> linhas = Necessidade.ResumoAnalitico(cboFornecedor->currentData().toInt());
     dbgResumo->setRowCount(int(linhas.size()));
     ::Currency total;
     for (int i = 0; i < linhas.size(); ++i) {
@@ -464,7 +465,7 @@ void TfrmConNecesCompraProducao::cboFornecedorChange() {
 }
 
 void TfrmConNecesCompraProducao::btnGerarPedidoCompraClick() {
-    const TPedidoCompraNecessidade pedido = Necessidade.PedidoCompra(cboFornecedor->currentText());
+    const TPedidoCompraNecessidade pedido = Necessidade.PedidoCompra(cboFornecedor->currentData().toInt());
     if (!Servicos().AbrirPedidoCompra)
         throw uAppCore::EValidationError(QStringLiteral("O lançamento de pedidos de compra não está disponível."));
     Servicos().AbrirPedidoCompra(pedido);

@@ -27,6 +27,12 @@
 
 QString TfrmCustomConProducao::Numero(double V) { return FormatFloat(QStringLiteral("#,##0.00"), V); }
 
+namespace fmCustomConProducao_impl {
+QString ValorArvore(::Currency V) { return FormatCurr(QStringLiteral("#,##0.00"), V); }
+}  // namespace fmCustomConProducao_impl
+
+using fmCustomConProducao_impl::ValorArvore;
+
 void TfrmCustomConProducao::Direita(QTreeWidgetItem& No, std::initializer_list<int> Colunas) {
     for (int c : Colunas) No.setTextAlignment(c, Qt::AlignRight | Qt::AlignVCenter);
 }
@@ -177,15 +183,15 @@ void TfrmCustomConProducao::MontarArvoreProcessos(QTreeWidget& Arvore, const QLi
     Negrito(*raiz, 1);
     for (const TProcessoCusto& p : Processos) {
         auto* np = new QTreeWidgetItem(raiz, {QString(), p.Descricao, QString(), Numero(p.Qtde), QStringLiteral("UN"),
-                                              Numero(0), Numero(p.Custo)});
+                                              Numero(0), ValorArvore(p.Custo)});
         Direita(*np, {3, 5, 6});
         for (int c = 1; c < 7; ++c) np->setForeground(c, QColor(Qt::blue));
         for (const TEtapaCusto& e : p.Etapas) {
             auto* ne = new QTreeWidgetItem(np, {QString(), e.Descricao, e.Recurso, Numero(e.Qtde), e.Un,
-                                                Numero(e.ValorUnitario), Numero(e.Custo)});
+                                                ValorArvore(e.ValorUnitario), ValorArvore(e.Custo)});
             Direita(*ne, {3, 5, 6});
             if (e.Qtde > 0) Negrito(*ne, 3);
-            if (e.Custo > 0) Negrito(*ne, 6);
+            if (e.Custo > Currency()) Negrito(*ne, 6);
         }
     }
     raiz->setExpanded(true);

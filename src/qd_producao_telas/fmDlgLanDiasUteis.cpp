@@ -43,8 +43,13 @@ TfrmDlgLanDiasUteis::TfrmDlgLanDiasUteis(QWidget* Owner) : TfrmCustomMDI(Owner) 
 void TfrmDlgLanDiasUteis::Carregar() {
     // A year opened for the first time gets its twelve months.
     TComandoProducao c(TDBContext::Compartilhado(), QStringLiteral("select count(*) n from tab_ano_mes where ano = :ano"));
-    if (c.Param("ano", Ano).Executar().Inteiro("n") == 0)
-        ExecutarNaTransacao([this](TDBContext Ctx) { TDiasUteis::GerarMeses(Ctx, Ano); });
+    if (c.Param("ano", Ano).Executar().Inteiro("n") == 0) {
+        try {
+            ExecutarNaTransacao([this](TDBContext Ctx) { TDiasUteis::GerarMeses(Ctx, Ano); });
+        } catch (const Exception& E) {
+            throw uAppCore::EValidationError(QStringLiteral("Não foi possível gerar todos os meses\n") + E.Message());
+        }
+    }
     TComandoProducao q(TDBContext::Compartilhado(),
                        QStringLiteral("select mes, dias_uteis_mes from tab_ano_mes where ano = :ano order by mes"));
     q.Param("ano", Ano).Executar();
@@ -57,13 +62,20 @@ void TfrmDlgLanDiasUteis::Carregar() {
         mes->setData(Qt::UserRole, q.Inteiro("mes"));
         grdMeses->setItem(i, 1, mes);
         Celula(*grdMeses, i, 2, QString::number(q.Inteiro("dias_uteis_mes")), true);
+        // What was read, so that "Gravar" writes only the months typed over
+        // and finds those another station saved meanwhile.
+        grdMeses->item(i, 2)->setData(Qt::UserRole, q.Inteiro("dias_uteis_mes"));
         for (int c2 : {0, 1}) grdMeses->item(i, c2)->setFlags(grdMeses->item(i, c2)->flags() & ~Qt::ItemIsEditable);
     }
 }
 
 void TfrmDlgLanDiasUteis::btnGravarClick() {
     ExigirDireito(QStringLiteral("DIAS_UTEIS"), &TPermissoes::PodeAlterar);
-    QList<std::pair<int, int>> dias;
+    struct TMes {
+        int Linha, Mes, Lido, Dias;
+        QString Nome;
+    };
+    QList<TMes> alterados;
     for (int i = 0; i < grdMeses->rowCount(); ++i) {
         const int mes = grdMeses->item(i, 1)->data(Qt::UserRole).toInt();
         const QString texto = grdMeses->item(i, 2)->text().trimmed();
@@ -71,10 +83,28 @@ void TfrmDlgLanDiasUteis::btnGravarClick() {
         const int n = texto.isEmpty() ? 0 : texto.toInt(&ok);
         if (!ok) throw uAppCore::EValidationError(QStringLiteral("Quantidade de dias não permitida para este mês"));
         TDiasUteis::ValidarDiasMes(Ano, mes, n);
-        dias.append({mes, n});
+        const int lido = grdMeses->item(i, 2)->data(Qt::UserRole).toInt();
+        if (n != lido) alterados.append({i, mes, lido, n, grdMeses->item(i, 1)->text()});
     }
-    ExecutarNaTransacao([&](TDBContext Ctx) {
-        for (const auto& [mes, n] : dias) TDiasUteis::GravarDiasUteis(Ctx, Ano, mes, n);
-    });
+    // Months left as read are not written: a month another station saved
+    // meanwhile keeps its value unless it was typed over here too, and then
+    // the save is refused whole, the edits staying on the grid.
+    struct TMesAlheio {
+        QString Nome;
+    };
+    try {
+        ExecutarNaTransacao([&](TDBContext Ctx) {
+            for (const TMes& m : alterados)
+                if (!TDiasUteis::GravarDiasUteisLidos(Ctx, Ano, m.Mes, m.Lido, m.Dias)) throw TMesAlheio{m.Nome};
+        });
+    } catch (const TMesAlheio& M) {
+        throw uAppCore::EValidationError(
+            QStringLiteral("Não foi possível atualizar\nOs dias úteis de %1 foram alterados em outra estação depois "
+                           "que esta tela os leu. Feche e abra a tela para ver o valor gravado.")
+                .arg(M.Nome));
+    } catch (const Exception& E) {
+        throw uAppCore::EValidationError(QStringLiteral("Não foi possível atualizar\n") + E.Message());
+    }
+    for (const TMes& m : alterados) grdMeses->item(m.Linha, 2)->setData(Qt::UserRole, m.Dias);
     MostrarInformacao(QStringLiteral("Atualização concluída com sucesso."));
 }

@@ -3,11 +3,14 @@
 #include <CustomEdit.h>
 #include <SysUtils.h>
 #include <dmOrdemProducao.h>
+#include <uAppCoreExcecoes.h>
 #include <uComandoProducao.h>
 
 #include <QHeaderView>
 #include <QLocale>
 #include <QTableWidget>
+
+#include <cmath>
 
 void ExecutarNaTransacao(const std::function<void(TDBContext)>& Acao) {
     IConnectionSessionPtr sessao = Connection->NovaSessao();
@@ -40,13 +43,29 @@ void Celula(QTableWidget& Grade, int Linha, int Coluna, const QString& Texto, bo
     Grade.setItem(Linha, Coluna, item);
 }
 
-double NumeroDigitado(const QString& Texto) {
+namespace {
+bool LerNumero(const QString& Texto, double& Valor) {
     static const QLocale brasil(QLocale::Portuguese, QLocale::Brazil);
     const QString t = Texto.trimmed();
     bool ok = false;
-    double v = brasil.toDouble(t, &ok);
-    if (!ok) v = t.toDouble(&ok);
-    return ok ? v : 0;
+    Valor = brasil.toDouble(t, &ok);
+    if (!ok) Valor = t.toDouble(&ok);
+    return ok && std::isfinite(Valor);
+}
+}  // namespace
+
+double NumeroDigitado(const QString& Texto) {
+    double v = 0;
+    return LerNumero(Texto, v) ? v : 0;
+}
+
+double NumeroDigitado(const QString& Texto, const QString& Campo) {
+    if (Texto.trimmed().isEmpty()) return 0;
+    double v = 0;
+    if (!LerNumero(Texto, v))
+        throw uAppCore::EValidationError(
+            QStringLiteral("%1: \"%2\" não é um número válido").arg(Campo, Texto.trimmed()));
+    return v;
 }
 
 QString TextoQuantidade(double Valor) {

@@ -25,6 +25,10 @@ void Celula(QTableWidget& Grade, int Linha, int Coluna, const QString& Texto, bo
 // A number typed in a grid cell, with a comma or a point; what cannot be
 // read counts as 0, which the checks before saving refuse.
 double NumeroDigitado(const QString& Texto);
+// The same for a cell the user typed into, where a text that is no number
+// is refused (EValidationError naming Campo and the text) instead of being
+// read as 0; blank is 0.
+double NumeroDigitado(const QString& Texto, const QString& Campo);
 // A quantity as the screens show it: "1.234,5" (up to 4 decimals, no trailing zeros).
 QString TextoQuantidade(double Valor);
 // A read-only, grey edit the screens fill.

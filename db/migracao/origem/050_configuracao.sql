@@ -20,7 +20,6 @@ alter table TABPARAM
   add ACUPOMCOMPLEM            varchar(200)  character set ISO8859_1,
   add APGTOCARTAO              varchar(100)  character set ISO8859_1,
   add NCOMISSAO_MATRIZ         double precision,
-  add EXIBIR_BX_ESTOQ_PRODUTO  BOOL_STR,
   add TIPOPRODUTO_OUTROS       varchar(20)   character set ISO8859_1,
   add CHECA_CONTA_CLIENTE_PED  BOOL_STR,
   add OBSGARANTIA_OS           blob sub_type text character set ISO8859_1,
@@ -28,7 +27,6 @@ alter table TABPARAM
   add COD_SITUACAO_INICIAL     integer,
   add IMP_COMPROV_MOVESTOQ     BOOL_STR,
   add INTEGRASYSPDV            BOOL_STR,
-  add LIMITE_MIN_CPF_CNPJ_NO_CF  double precision,
   add RESERVAR_OS_NO_SALVAR    BOOL_STR;
 
 -- The Z reduction of a fiscal printer as the older installation kept it

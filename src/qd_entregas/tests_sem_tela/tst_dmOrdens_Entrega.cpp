@@ -251,13 +251,13 @@ TEST_F(TOrdensEntregaTest, PesquisaComFiltrosComoConsultaDireta) {
              o.DataIni = o.DataFin = QDate(2026, 12, 14);
          },
          QStringLiteral("o.data_lancamento between '2026-12-14 00:00' and '2026-12-14 23:59:59.999'")},
-        {"lancamento igual (so meia-noite)",
+        {"lancamento igual (o dia todo)",
          [](TOrdens_Entrega& o) {
              o.CampoData = 2;
              o.OperadorData = QStringLiteral("=");
-             o.DataIni = QDate(2026, 12, 15);
+             o.DataIni = QDate(2026, 12, 14);
          },
-         QStringLiteral("o.data_lancamento = '2026-12-15 00:00'")},
+         QStringLiteral("o.data_lancamento between '2026-12-14 00:00' and '2026-12-14 23:59:59.999'")},
         {"injecao no texto",
          [](TOrdens_Entrega& o) {
              o.CampoPesquisa = 1;
@@ -270,6 +270,24 @@ TEST_F(TOrdensEntregaTest, PesquisaComFiltrosComoConsultaDireta) {
         EXPECT_EQ(codigos(c.Criterios), direto(c.Onde));
     }
     EXPECT_EQ(codigos([](TOrdens_Entrega&) {}), QStringLiteral("1,2"));
+
+    // A day typed is the whole day for every operator: order 1 was launched
+    // at 15:20 on 14/12, order 2 at midnight of 15/12.
+    const struct {
+        const char* Operador;
+        int Dia;
+        const char* Codigos;
+    } dias[] = {{"=", 14, "1"},  {"=", 15, "2"},  {"<>", 14, "2"}, {">", 14, "2"}, {">=", 14, "1,2"},
+                {">=", 15, "2"}, {"<", 15, "1"},  {"<", 14, ""},   {"<=", 14, "1"}, {"between", 14, "1"}};
+    for (const auto& d : dias) {
+        SCOPED_TRACE(testing::Message() << d.Operador << ' ' << d.Dia);
+        EXPECT_EQ(codigos([&](TOrdens_Entrega& o) {
+                      o.CampoData = 2;
+                      o.OperadorData = QLatin1String(d.Operador);
+                      o.DataIni = o.DataFin = QDate(2026, 12, d.Dia);
+                  }),
+                  QLatin1String(d.Codigos));
+    }
 }
 
 }  // namespace

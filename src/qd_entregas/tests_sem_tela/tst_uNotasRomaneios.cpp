@@ -318,3 +318,46 @@ TEST_F(TNotasRomaneiosTest, EspelhoDeNotaAoConsumidorSemEnderecoEAvancosConfigur
                              "Emissão: 14/12/2026  /  Valor: 1.234,50"));
     EXPECT_TRUE(Marcada(1));
 }
+
+// The database refuses the audit line: every layout still hands its slip
+// out and marks the note, and the refusal reaches the caller afterwards
+// (from a scope guard it used to end the program).
+TEST_F(TNotasRomaneiosTest, LogRecusadoNaoDesfazOSlipEChegaAoChamador) {
+    Executar(QStringLiteral("create exception E_LOG_RECUSADO 'log recusado'"));
+    Executar(QStringLiteral("create trigger log_sys_recusa for log_sys before insert as begin "
+                            "exception E_LOG_RECUSADO; end"));
+    int relatorios = 0;
+    ServicosRomaneio().ImprimirRelatorio = [&](TRomaneioNota&, int) {
+        ++relatorios;
+        return true;
+    };
+    const auto limpar = qScopeGuard([] { ServicosRomaneio().ImprimirRelatorio = nullptr; });
+    const struct {
+        Byte Modelo;
+        int CodCliente;
+        int Trabalhos;  // jobs at the slip printer; the others are reports
+    } casos[] = {{0, 0, 1}, {0, 21, 1}, {4, 0, 1}, {4, 24, 1}, {5, 0, 1}, {1, 0, 0}, {2, 0, 0}, {3, 0, 0}};
+    for (const auto& c : casos) {
+        SCOPED_TRACE(testing::Message() << int(c.Modelo) << '/' << c.CodCliente);
+        Executar(QStringLiteral("delete from notas_items"));
+        Executar(QStringLiteral("delete from notas"));
+        Nota(1, 2);
+        Parametro(QStringLiteral("cod_cliente = %1").arg(c.CodCliente));
+        relatorios = 0;
+        TCapturaImpressao captura;
+        QString erro;
+        try {
+            TRomaneioNota::ImprimirRomaneio(1, c.Modelo);
+        } catch (const Exception& E) {
+            erro = E.Message();
+        }
+        EXPECT_TRUE(erro.startsWith(QStringLiteral("O romaneio foi impresso, mas a linha do log do sistema não foi "
+                                                   "gravada: ")) &&
+                    erro.contains(QStringLiteral("log recusado")))
+            << erro.toStdString();
+        EXPECT_EQ(captura.Jobs().size(), c.Trabalhos);
+        EXPECT_EQ(relatorios, 1 - c.Trabalhos);
+        EXPECT_TRUE(Marcada(1));
+    }
+    EXPECT_EQ(Logs(), 0);
+}

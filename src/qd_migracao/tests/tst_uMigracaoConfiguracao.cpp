@@ -184,6 +184,9 @@ TEST_F(MigracaoConfiguracaoTest, ParametrosSeguemCadaRegraDaLinhaDeConfiguracao)
         {"api_key_orvanti", QStringLiteral("chave"), QStringLiteral("<null>")},
         {"nfce_csc", QStringLiteral("CSC123"), QStringLiteral("<null>")},
         {"nfce_uf_sefaz", QStringLiteral("SP"), QStringLiteral("MG")},
+        // Read by the system settings report.
+        {"exibir_bx_estoq_produto", QStringLiteral("T"), QStringLiteral("T")},
+        {"limite_min_cpf_cnpj_no_cf", QVariant(), QStringLiteral("200")},
     };
     // The fixed settings overwrite what the target's row held.
     NoDestino("update tabparam set permite_fz_dav = 'F', tef_habilitado = 'T' where acodempresa = '1'");

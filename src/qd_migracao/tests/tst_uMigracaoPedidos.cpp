@@ -331,6 +331,37 @@ TEST_F(MigracaoPedidosTest, TitulosAbertosEQuitadosCampoACampoESaldosDasContas) 
               QStringLiteral("1|300.3\n2|1234567890123.46\n3|500\n4|42.42"));
 }
 
+// Each title's real due date counts the holidays of its own company, not
+// those of the company logged on: 09/03 is a holiday of company 1, 11/03 of
+// company 2 (07/03 is a Saturday).
+TEST_F(MigracaoPedidosTest, VencimentoRealUsaOsFeriadosDaEmpresaDoTitulo) {
+    Executar(QStringLiteral("insert into feriados (id, acodempresa, adescricao, data, peso_dia) "
+                            "values (1, '1', 'FERIADO MUNICIPAL', '2020-03-09', 0)"));
+    Executar(QStringLiteral("insert into feriados (id, acodempresa, adescricao, data, peso_dia) "
+                            "values (2, '2', 'OUTRA CIDADE', '2020-03-11', 0)"));
+    NaOrigemCada("insert into contasreceber (id, documento, cliente_id, data_emissao, data_vencto, status, "
+                 "valor_nominal, acodempresa)",
+                 {"(401, 'R1', 950, '2020-03-01', '2020-03-07', 'A', 10, '1')",
+                  "(402, 'R2', 951, '2020-03-01', '2020-03-07', 'A', 10, '2')",
+                  "(403, 'R3', 950, '2020-03-01', '2020-03-11', 'A', 10, '1')",
+                  "(404, 'R4', 951, '2020-03-01', '2020-03-11', 'A', 10, '2')"});
+    NaOrigemCada("insert into contaspagar (id, documento, fornecedor_id, data_emissao, data_vencto, status, "
+                 "valor_nominal, acodempresa)",
+                 {"(501, 'P1', 950, '2020-03-01', '2020-03-07', 'A', 10, '1')",
+                  "(502, 'P2', 951, '2020-03-01', '2020-03-07', 'A', 10, '2')",
+                  "(503, 'P3', 950, '2020-03-01', '2020-03-11', 'A', 10, '1')",
+                  "(504, 'P4', 951, '2020-03-01', '2020-03-11', 'A', 10, '2')"});
+    FMigrador->MigrarContasReceber();
+    FMigrador->MigrarContasPagar();
+    const QString esperado = QStringLiteral("1|2020-03-10\n2|2020-03-09\n1|2020-03-11\n2|2020-03-12");
+    EXPECT_EQ(Linhas(Consultar(QStringLiteral("select trim(acodempresa), data_vencto_real from contasreceber "
+                                              "order by id"))),
+              esperado);
+    EXPECT_EQ(Linhas(Consultar(QStringLiteral("select trim(acodempresa), data_vencto_real from contaspagar "
+                                              "order by id"))),
+              esperado);
+}
+
 // An open receivable already sent to the bank arrives with its remittance:
 // the next remittance asks before sending it again.
 TEST_F(MigracaoPedidosTest, RecebivelEnviadoAoBancoGuardaSuaRemessa) {

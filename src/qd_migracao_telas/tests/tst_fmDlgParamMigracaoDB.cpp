@@ -131,6 +131,9 @@ TEST_F(DlgParamMigracaoDBTest, RecusasAntesDaExecucaoNaoRegistramInicio) {
     }
     ASSERT_EQ(Caixas.Caixas().size(), 2);
     EXPECT_EQ(Caixas.Caixas()[0].Titulo, QStringLiteral("Limpar banco de dados"));
+    EXPECT_EQ(Caixas.Caixas()[0].Texto, QString::fromUtf8("Atenção! Deseja apagar as informações contidas no banco "
+                                                          "antes de iniciar a importação?"));
+    EXPECT_EQ(Caixas.Caixas()[1].Texto, QString::fromUtf8("Atenção! Todos os dados serão deletados. Confirma?"));
     EXPECT_TRUE(Controle().isEmpty());
     Ocioso(*f);
 

@@ -298,6 +298,43 @@ TEST_F(TEmpresasTest, ARowAnotherStationDeletedIsRefusedInPortuguese) {
     EXPECT_EQ(Empresas.GetNome(), QStringLiteral("REVISADA"));
 }
 
+// Another station saved the company after this one read it: whatever it
+// changed, this save is refused instead of writing over a row it never saw.
+TEST_F(TEmpresasTest, ARowAnotherStationChangedSinceItWasReadIsRefused) {
+    const struct {
+        const char* Alheia;  // what the other station committed
+        const char* Coluna;  // what this one types
+    } casos[] = {
+        {"arazaosocial = 'NOME DA OUTRA'", "nome"},
+        {"arazaosocial = 'NOME DA OUTRA'", "fantasia"},
+        {"afone = '8533334444'", "nome"},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(testing::Message() << c.Alheia << " / " << c.Coluna);
+        Mensagens.clear();
+        Executar(QStringLiteral("update cademp set arazaosocial = 'COMERCIAL DOIS LTDA', afone = null, "
+                                "anomefantasia = null where acodemp = '2'"));
+        IConnectionSessionPtr Sessao = NovaSessaoIniciada();
+        TEmpresas Empresas(nullptr, Sessao->Contexto());
+        Empresas.OnPergunta = Tela;
+        ASSERT_TRUE(Empresas.FindByKey(QStringLiteral("2")));
+        Executar(QStringLiteral("update cademp set %1 where acodemp = '2'").arg(QLatin1String(c.Alheia)));
+        Empresas.Edit();
+        if (QLatin1String(c.Coluna) == u"nome")
+            Empresas.SetNome(QStringLiteral("REVISADA"));
+        else
+            Empresas.SetFantasia(QStringLiteral("REVISADA"));
+        EXPECT_THROW(Empresas.Post(), EAbort);
+        EXPECT_EQ(Mensagens, QStringList{QString::fromUtf8(
+                                 "O registro foi alterado ou excluído por outro usuário. Pesquise-o novamente.")});
+        EXPECT_TRUE(Empresas.TemAlteracoesPendentes());
+        Sessao->Rollback();
+        EXPECT_EQ(Contar(QStringLiteral("select count(*) from cademp where acodemp = '2' and "
+                                        "(arazaosocial = 'REVISADA' or anomefantasia = 'REVISADA')")),
+                  0);
+    }
+}
+
 }  // namespace tst_dmEmpresas_impl
 
 namespace tst_dmEmpresas_impl {

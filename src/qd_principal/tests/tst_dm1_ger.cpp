@@ -428,7 +428,7 @@ TEST(Tdm1, ExceptionHandlerShowsOnlyCoreValidationErrorsAsValidation) {
         }
         ASSERT_EQ(Caixas.Caixas().size(), 1);
         EXPECT_EQ(Caixas.Ultima().Texto, QString::fromUtf8(c.Texto));
-        EXPECT_EQ(Caixas.Ultima().Titulo, c.Titulo ? QString::fromUtf8(c.Titulo) : Application->Title());
+        EXPECT_EQ(Caixas.Ultima().Titulo, c.Titulo ? QString::fromUtf8(c.Titulo) : TApplication::Instancia()->Title());
         EXPECT_EQ(Caixas.Ultima().Flags, c.Flags);
     }
 }

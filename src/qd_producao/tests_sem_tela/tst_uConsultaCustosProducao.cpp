@@ -76,8 +76,8 @@ TEST_F(TConsultaCustosTest, FourUnitsAgainstAHandSum) {
     ASSERT_EQ(c.Processos.size(), 1);
     ASSERT_EQ(c.Processos[0].Etapas.size(), 2);
     EXPECT_EQ(c.Processos[0].Etapas[0].Qtde, 120);
-    EXPECT_DOUBLE_EQ(c.Processos[0].Etapas[0].Custo, 60);
-    EXPECT_DOUBLE_EQ(c.Processos[0].Etapas[1].Custo, 12);
+    EXPECT_EQ(c.Processos[0].Etapas[0].Custo, Currency(60));
+    EXPECT_EQ(c.Processos[0].Etapas[1].Custo, Currency(12));
     EXPECT_EQ(c.QtdeProcessos, 3);
     EXPECT_EQ(c.CustoProcessos, Currency(72));
     EXPECT_EQ(c.Custos.MaoDeObra, Currency(60));
@@ -128,6 +128,26 @@ TEST_F(TConsultaCustosTest, AComponentWithoutItsUnitIsRefusedByName) {
     EXPECT_EQ(Erro<uAppCore::EValidationError>(
                   [&] { TCustosProducao::Consultar(Sessao->Contexto(), QStringLiteral("7777"), 1, 1, true); }),
               QStringLiteral("Produto não cadastrado"));
+}
+
+// A stage's value and cost are money cut to four places, as the line's
+// totals are: 10,00 the hour is 0,1667 the minute and 7 minutes cost 1,1667
+// (not the 0,16666… and 1,16666… of a double).
+TEST_F(TConsultaCustosTest, StageCostsAreMoneyLikeTheirTotals) {
+    Executar(QStringLiteral("insert into pcp_recursos (id, codigo, descricao, un, qtde, valor, tipo, "
+                            "vr_depreciacao) values (3, 3, 'SOLDADOR', 'HOR', 1, 10, 'MO', 0)"));
+    Executar(QStringLiteral("update pcp_etapas set recurso_id = 3, qtde = 7, un = 'MIN' where id = 1"));
+    Executar(QStringLiteral("delete from pcp_etapas where id = 2"));
+    const TCustoProducao c = Consulta(1);
+    ASSERT_EQ(c.Processos.size(), 1);
+    ASSERT_EQ(c.Processos[0].Etapas.size(), 1);
+    const TEtapaCusto& e = c.Processos[0].Etapas[0];
+    EXPECT_EQ(e.Qtde, 7);
+    EXPECT_EQ(e.ValorUnitario, Currency(0.1667));
+    EXPECT_EQ(e.Custo, Currency(1.1667));
+    EXPECT_EQ(c.Processos[0].Custo, Currency(1.1667));
+    EXPECT_EQ(c.CustoProcessos, Currency(1.17));
+    EXPECT_EQ(c.Custos.MaoDeObra, c.CustoProcessos);
 }
 
 }  // namespace tst_uConsultaCustosProducao_impl

@@ -160,12 +160,19 @@ TEST_F(TNecesCompraTest, OrderTypedSummedPerSupplierAndKeptInItsFile) {
     EXPECT_EQ(Mensagem([&] { lida.Recuperar(arquivo); }),
               QStringLiteral("Arquivo de necessidade de compra inválido"));
     EXPECT_EQ(lida.Necessidades, n.Necessidades);
+
+    // A file the list cannot reach whole is refused, not reported as saved.
+    for (const QString& destino : {QStringLiteral("/dev/full"), pasta.Arquivo(QStringLiteral("falta/lista.cds"))}) {
+        SCOPED_TRACE(destino.toStdString());
+        EXPECT_TRUE(Mensagem([&] { n.Salvar(destino); })
+                        .startsWith(QStringLiteral("Não foi possível gravar o arquivo ") + destino + u':'));
+    }
 }
 
-// The analytic summary picks its rows by the supplier's legal name, as typed
-// names are compared (an apostrophe is just a character of the name); two
-// suppliers of one name are two entries and either shows the rows of both.
-TEST_F(TNecesCompraTest, AnalyticSummaryBySupplierName) {
+// The analytic summary picks its rows by the supplier's code: two suppliers
+// of one legal name (two branches of a firm) are two entries, each with its
+// own rows, and each one's order goes to its own code.
+TEST_F(TNecesCompraTest, AnalyticSummaryBySupplierCode) {
     NovoFornecedor(9, QStringLiteral("MADEIREIRA D'OESTE LTDA"));
     NovoProduto(QStringLiteral("2003"),
                 {{QStringLiteral("tipoproduto"), QStringLiteral("P")}, {QStringLiteral("aunidade"), QStringLiteral("UN")}},
@@ -187,17 +194,22 @@ TEST_F(TNecesCompraTest, AnalyticSummaryBySupplierName) {
         for (const TNecesCompra& l : Linhas) c << l.CodProd;
         return c.join(u',');
     };
-    EXPECT_EQ(codigos(n.ResumoAnalitico(madeireira)), QStringLiteral("2001,2003"));
-    EXPECT_EQ(codigos(n.ResumoAnalitico(QStringLiteral("FERRAGENS SUL"))), QStringLiteral("2002"));
-    EXPECT_TRUE(n.ResumoAnalitico(QStringLiteral("MADEIREIRA D")).isEmpty());
-
-    // The order takes the first row's supplier and every row shown: 18 × 2 × 1,1 + 10 × 1.
-    const TPedidoCompraNecessidade p = n.PedidoCompra(madeireira);
-    EXPECT_EQ(p.CodFornecedor, 7);
-    EXPECT_EQ(codigos(p.Itens), QStringLiteral("2001,2003"));
-    EXPECT_EQ(p.Itens[0].QtdAPedir, 18);
-    EXPECT_EQ(p.Total, Currency(49.6));
-    EXPECT_EQ(Mensagem([&] { n.PedidoCompra(QStringLiteral("OUTRO")); }),
+    // 18 × 2 × 1,1 for supplier 7 and 10 × 1 for supplier 9, never one order of both.
+    const struct {
+        int Fornecedor;
+        const char* Produtos;
+        Currency Total;
+    } casos[] = {{7, "2001", Currency(39.6)}, {8, "2002", Currency(60)}, {9, "2003", Currency(10)}};
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.Fornecedor);
+        EXPECT_EQ(codigos(n.ResumoAnalitico(c.Fornecedor)), QLatin1String(c.Produtos));
+        const TPedidoCompraNecessidade p = n.PedidoCompra(c.Fornecedor);
+        EXPECT_EQ(p.CodFornecedor, c.Fornecedor);
+        EXPECT_EQ(codigos(p.Itens), QLatin1String(c.Produtos));
+        EXPECT_EQ(p.Total, c.Total);
+    }
+    EXPECT_TRUE(n.ResumoAnalitico(5).isEmpty());
+    EXPECT_EQ(Mensagem([&] { n.PedidoCompra(5); }),
               QStringLiteral("É necessário informar uma quantidade na coluna 'A Pedir' e um valor na coluna 'Preço "
                              "Unt.'"));
 }

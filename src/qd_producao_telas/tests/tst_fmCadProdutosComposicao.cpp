@@ -160,6 +160,35 @@ TEST_F(TCadProdutosComposicaoTest, ARefusedItemShowsWhyAndLeavesTheRowAsItWas) {
     EXPECT_EQ(Composicao(QStringLiteral("2001")), QString());
 }
 
+// A word typed where a number goes is refused by the column's name and the
+// cell gets back what it held; it used to be taken as 0 without a word.
+TEST_F(TCadProdutosComposicaoTest, TextTypedInANumberCellIsRefusedByName) {
+    Abrir(QStringLiteral("1000"));
+    f->IncluirUnidade(true);
+    Digitar(*f->dbgUnidades, 0, 0, QStringLiteral("cx"));
+    const struct {
+        QTableWidget* Grade;
+        int Coluna;
+        const char* Digitado;
+        QString Mensagem;
+    } casos[] = {
+        {f->dbgComposicao, 2, "dez", QStringLiteral("Qtde: \"dez\" não é um número válido")},
+        {f->dbgComposicao, 4, "1,2,3", QStringLiteral("Peso(KG): \"1,2,3\" não é um número válido")},
+        {f->dbgUnidades, 1, "doze", QStringLiteral("Fator Conv.: \"doze\" não é um número válido")},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.Digitado);
+        const QString antes = c.Grade->item(0, c.Coluna)->text();
+        Digitar(*c.Grade, 0, c.Coluna, QLatin1String(c.Digitado));
+        EXPECT_EQ(Caixas.Ultima().Texto, c.Mensagem);
+        EXPECT_EQ(c.Grade->item(0, c.Coluna)->text(), antes);
+    }
+    EXPECT_EQ(f->Produto().Itens.value(0).Qtde, 2);
+    // Blank still means none.
+    Digitar(*f->dbgComposicao, 0, 4, QStringLiteral(" "));
+    EXPECT_EQ(f->Produto().Itens.value(0).Peso, 0);
+}
+
 TEST_F(TCadProdutosComposicaoTest, WithFixedDigitsATypedItemIsZeroPadded) {
     NovoProduto(QStringLiteral("000042"), {{QStringLiteral("tipoproduto"), QStringLiteral("P")}});
     NovoProduto(QStringLiteral("000100"), {{QStringLiteral("tipoproduto"), QStringLiteral("A")}});

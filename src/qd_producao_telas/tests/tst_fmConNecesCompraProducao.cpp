@@ -147,6 +147,30 @@ protected:
     std::function<void(const TPedidoCompraNecessidade&)> FAnterior;
 };
 
+// A second branch of the firm (same legal name, another code): two entries
+// of one caption, each with its own row and its own order.
+TEST_F(TNecesCompraResumoTest, TwoSuppliersOfOneNameGetTheirOwnOrders) {
+    NovoFornecedor(9, QStringLiteral("MADEIREIRA D'OESTE LTDA"));
+    Gravar();
+    Digitar(1, TfrmConNecesCompraProducao::colCodForn, QStringLiteral("9"));
+    f->btnResumoAnaliticoClick();
+    ASSERT_EQ(f->cboFornecedor->count(), 2);
+    for (int i = 0; i < 2; ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(f->cboFornecedor->itemText(i), QStringLiteral("MADEIREIRA D'OESTE LTDA"));
+        f->cboFornecedor->setCurrentIndex(i);
+        f->cboFornecedorChange();
+        ASSERT_EQ(f->dbgResumo->rowCount(), 1);
+        f->btnGerarPedidoCompra->click();
+    }
+    ASSERT_EQ(Pedidos.size(), 2);
+    EXPECT_EQ(Pedidos[0].CodFornecedor, 7);
+    EXPECT_EQ(Pedidos[1].CodFornecedor, 9);
+    for (int i = 0; i < 2; ++i) ASSERT_EQ(Pedidos[i].Itens.size(), 1);
+    EXPECT_EQ(Pedidos[0].Itens[0].CodProd, QStringLiteral("2001"));
+    EXPECT_EQ(Pedidos[1].Itens[0].CodProd, QStringLiteral("2002"));
+}
+
 TEST_F(TNecesCompraResumoTest, AnalyticSummaryPerSupplierToAPurchaseOrder) {
     // Choosing the tab builds the summary as the button does.
     f->pgcNecessidade->setCurrentWidget(f->tbsResumoAnalitico);
