@@ -140,10 +140,9 @@ TEST_F(TFluxoEntrada, TheSuppliersXmlComesInThroughThePreEntryIntoStockAndPayabl
               QStringLiteral("0|10"));
     Passo(QStringLiteral("itens"));
 
-    // The titles have no category yet, the supplier's state registration
-    // fails its check digit and the goods total differs from the note's
-    // (which carries the ST): the user goes on past the three questions.
-    Caixas.Responder(IDYES).Responder(IDYES).Responder(IDYES);
+    // The titles have no category yet and the goods total differs from the
+    // note's (which carries the ST): the user goes on past both questions.
+    Caixas.Responder(IDYES).Responder(IDYES);
     Clicar(tela->MainToolBar, tela->actGravar);
     EXPECT_EQ(Caixas.Ultima().Texto, QString::fromUtf8("Operação executada com sucesso"));
     Passo(QStringLiteral("gravada"));
