@@ -1131,6 +1131,7 @@ bool TItensNotaEntrada::CarregarDadosProduto(const QString& Codigo, const QStrin
     DefNr(I, "NFATOR_RED", Zero(fator) ? 1 : fator);
     const QString auf = Tx(D, "AUF");
     if (entrada) {
+        const QString cstAnterior = Tx(I, "CST").trimmed();
         const QString cst = GetCSTProduto(*q);
         DefTx(I, "CST", cst);
         DefNr(I, "NPERCICMS", GetAliquotaICMSProduto(*q));
@@ -1139,9 +1140,16 @@ bool TItensNotaEntrada::CarregarDadosProduto(const QString& Codigo, const QStrin
         if (c.size() == 3 && romaneio) {
             DefTx(I, "CST_A_NF", c.left(1));
             DefTx(I, "CST_B_NF", c.mid(1, 2));
-        } else if (atipo == QLatin1String("06") && c.size() == 3) {
-            if (Tx(I, "CST_A_NF").trimmed().isEmpty()) DefTx(I, "CST_A_NF", c.left(1));
-            if (Tx(I, "CST_B_NF").trimmed().isEmpty()) DefTx(I, "CST_B_NF", c.mid(1, 2));
+        } else if (c.size() == 3) {
+            // A typed note has no origin of its own: the product's registry
+            // gives it, and the situation, until the user types what the
+            // supplier's note says (an imported note writes the file's after
+            // this). Values that only repeat the previous product's CST
+            // follow the product the user changed to.
+            const QString origem = Tx(I, "CST_A_NF").trimmed(), situacao = Tx(I, "CST_B_NF").trimmed();
+            const bool doProdutoAnterior = !cstAnterior.isEmpty() && origem + situacao == cstAnterior;
+            if (origem.isEmpty() || doProdutoAnterior) DefTx(I, "CST_A_NF", c.left(1));
+            if (situacao.isEmpty() || doProdutoAnterior) DefTx(I, "CST_B_NF", c.mid(1, 2));
         }
     } else if (!auf.trimmed().isEmpty()) {
         const bool interestadual = auf != FContexto.UFEmpresa;
@@ -1380,7 +1388,9 @@ QChar TItensNotaEntrada::FiltrarTeclaItem(const QString& Nome, QChar Tecla) cons
         const bool fixo = !FContexto.ReferenciaOuCodigo && !FContexto.UsarCodBarras && FContexto.QtdeDigCodProduto > 0;
         return fixo ? QChar() : Tecla.toUpper();
     }
-    if (e("COD_NCM") || e("CST") || e("CST_IPI") || e("CST_PIS") || e("CST_COFINS") || e("CFOP")) return QChar();
+    if (e("COD_NCM") || e("CST") || e("CST_A_NF") || e("CST_B_NF") || e("CST_IPI") || e("CST_PIS") ||
+        e("CST_COFINS") || e("CFOP"))
+        return QChar();
     return Tecla;
 }
 

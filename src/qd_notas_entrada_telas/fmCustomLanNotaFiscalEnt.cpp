@@ -138,6 +138,9 @@ void TfrmCustomLanNotaFiscalEnt::CriarColunasItens() {
         {"cst_cad_prod", "CST Cad.", true},
         {"cst", "CST", false},
         {"csosn", "CSOSN", false},
+        // Where the supplier's note gives them, the user types them here.
+        {"cst_a_nf", "Origem NF", false},
+        {"cst_b_nf", "CST NF", false},
         {"cod_ncm", "NCM", false},
         {"aunidade", "Un.", false},
         {"nunid_trans", "Fator", true},
@@ -198,8 +201,9 @@ void TfrmCustomLanNotaFiscalEnt::CriarColunasItens() {
         coluna.SetReadOnly(c.SoLeitura);
         const QString campo = QLatin1String(c.Campo);
         static const QStringList estreitas{QStringLiteral("aunidade"), QStringLiteral("cst"), QStringLiteral("csosn"),
-                                           QStringLiteral("nunid_trans")};
-        static const QStringList medias{QStringLiteral("item_id"), QStringLiteral("cst_cad_prod")};
+                                           QStringLiteral("nunid_trans"), QStringLiteral("cst_a_nf")};
+        static const QStringList medias{QStringLiteral("item_id"), QStringLiteral("cst_cad_prod"),
+                                        QStringLiteral("cst_b_nf")};
         coluna.SetWidth(campo == u"descr_servico"                           ? 240
                         : campo == u"desc_cfop" || campo == u"num_fci"      ? 200
                         : campo == u"npreco_trans" || campo == u"nqtde_trans" ? 100

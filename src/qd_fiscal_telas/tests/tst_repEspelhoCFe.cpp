@@ -78,7 +78,7 @@ TEST_F(TqrEspelhoCFeTest, DeliveryReceiptPrintsWhatItsXmlHolds) {
     } esperados[] = {
         {"COMERCIAL DE FERRAGENS SAO JOAO LTDA"},
         {"Endereço: Rua Barao de Jaguara, 1250 - Centro - Campinas-SP"},
-        {"CNPJ: 11.222.333/0001-81  IE: 244123456117"},
+        {"CNPJ: 11.222.333/0001-81  IE: 244123457116"},
         {"Extrato No. 000125"},
         {"CUPOM FISCAL ELETRÔNICO"},
         {"789123"},  // the code cut to 6

@@ -35,8 +35,24 @@ TEST_F(ProdutoEntrada, CompraPreencheOItemPeloCodigo) {
     EXPECT_EQ(Vr("NPRECO"), Currency());
     EXPECT_EQ(Vr("NPRECOCOMPRA"), Currency(0.2));
     EXPECT_DOUBLE_EQ(Nr("NESTOQATUAL"), 40);
-    // On a model-00 note the CST splits into the supplier's origin and situation.
-    EXPECT_EQ(Tx("CST_A_NF"), QString());
+    // A typed purchase has no supplier's file: the registry's CST gives the
+    // origin and situation the save requires.
+    EXPECT_EQ(Tx("CST_A_NF") + u'|' + Tx("CST_B_NF"), QStringLiteral("0|00"));
+}
+
+// What the user typed from the supplier's note stays when the product is
+// given; values that only repeat the previous product's CST follow a changed
+// product.
+TEST_F(ProdutoEntrada, OrigemDaNotaDigitadaFicaEADoCadastroSegueOProduto) {
+    const auto origem = [this] { return Tx("CST_A_NF") + u'|' + Tx("CST_B_NF"); };
+    Escrever({{"CST_A_NF", "2"}, {"CST_B_NF", "10"}, {"ACODPRODUTO", "900002"}});
+    EXPECT_EQ(origem(), QStringLiteral("2|10"));
+    Itens.Cancel();
+    Escrever({{"ACODPRODUTO", "900001"}});
+    Escrever({{"ACODPRODUTO", "900002"}});
+    EXPECT_EQ(origem(), QStringLiteral("0|60"));
+    Escrever({{"CST_A_NF", "1"}, {"ACODPRODUTO", "900001"}});
+    EXPECT_EQ(origem(), QStringLiteral("1|60"));
 }
 
 TEST_F(ProdutoEntrada, PelaReferenciaEPeloCodigoDeBarras) {
@@ -61,6 +77,11 @@ struct TCasoProduto {
 
 const TCasoProduto CasosProduto[] = {
     {"RomaneioSeparaOCST", {{"MODELO", "00"}}, "SP", "900002", {{"CST_A_NF", "0"}, {"CST_B_NF", "60"}, {"CST", "060"}}},
+    {"NotaFiscalDeCompraTomaOCSTDoCadastro",
+     {{"MODELO", "01"}},
+     "SP",
+     "900002",
+     {{"CST_A_NF", "0"}, {"CST_B_NF", "60"}, {"CST", "060"}}},
     {"DevolucaoDeVendaTemPIS98SemAliquota",
      {{"ATIPO", "03"}},
      "SP",

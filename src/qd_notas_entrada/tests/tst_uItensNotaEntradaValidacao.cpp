@@ -203,7 +203,8 @@ TEST_F(ValidacaoEntrada, TeclasDasColunasDaGrade) {
     } const casos[] = {{"AUNIDADE", u'c', u'C'},    {"ACODBARRAS", u'x', u'X'}, {"AREFERENCIA", u'a', u'A'},
                        {"AREFERENCIA", u'/', u'/'}, {"AREFERENCIA", u'#', 0},   {"ACODPRODUTO", u'a', 0},
                        {"ACODPRODUTO", u'7', u'7'}, {"COD_NCM", u'a', 0},       {"CST", u'x', 0},
-                       {"CFOP", u'\b', u'\b'},      {"CST_PIS", u'5', u'5'},    {"DESCR_SERVICO", u'a', u'a'}};
+                       {"CFOP", u'\b', u'\b'},      {"CST_PIS", u'5', u'5'},    {"DESCR_SERVICO", u'a', u'a'},
+                       {"CST_A_NF", u'x', 0},       {"CST_B_NF", u'-', 0},      {"CST_B_NF", u'1', u'1'}};
     for (const auto& c : casos)
         EXPECT_EQ(Nota->FiltrarTeclaItem(QString::fromLatin1(c.Coluna), QChar(c.Tecla)), QChar(c.Resultado))
             << c.Coluna << " " << char(c.Tecla);

@@ -70,7 +70,7 @@ void Cabecalho(TCFe& CFe, const QString& Chave, const char* CNPJ, const char* No
     e.enderEmit.SetxBairro(QStringLiteral("CENTRO"));
     e.enderEmit.SetxMun(QStringLiteral("CAMPINAS"));
     e.enderEmit.CEP = 13015001;
-    e.IE = QStringLiteral("244123456117");
+    e.IE = QStringLiteral("244123457116");
     e.cRegTrib = rtSimplesNacional;
     e.indRatISSQN = raNao;
 }
@@ -94,8 +94,8 @@ void Totais(TCFe& CFe, TMeioPagamentoCFe Meio, qint64 Pago) {
 void CupomDAV(TCFe& CFe) {
     Cabecalho(CFe, QStringLiteral("35261211222333000181599000040190001235712046"), "11222333000181",
               "COMERCIAL DE FERRAGENS SAO JOAO LTDA", 123);
-    Item(CFe, "900001", "7890000900011", "PARAFUSO SEXTAVADO 1/4", "UN", 50000, 0.35, 1750);
-    Item(CFe, "900002", "7890000900028", "TINTA ACRILICA BRANCA 18L", "LT", 250, 280.0, 7000);
+    Item(CFe, "900001", "7890000900010", "PARAFUSO SEXTAVADO 1/4", "UN", 50000, 0.35, 1750);
+    Item(CFe, "900002", "7890000900027", "TINTA ACRILICA BRANCA 18L", "LT", 250, 280.0, 7000);
     Totais(CFe, mp01, 10000);
     CFe.infAdic.SetinfCpl(QStringLiteral("DAV 456"));
 }
@@ -104,7 +104,7 @@ void CupomDAV(TCFe& CFe) {
 void CupomOutraEmpresa(TCFe& CFe) {
     Cabecalho(CFe, QStringLiteral("35261211444777000161599000040190001245712049"), "11444777000161",
               "OUTRA LOJA DE FERRAGENS LTDA", 124);
-    Item(CFe, "900001", "7890000900011", "PARAFUSO SEXTAVADO 1/4", "UN", 10000, 0.35, 350);
+    Item(CFe, "900001", "7890000900010", "PARAFUSO SEXTAVADO 1/4", "UN", 10000, 0.35, 350);
     Totais(CFe, mp03, 350);
 }
 

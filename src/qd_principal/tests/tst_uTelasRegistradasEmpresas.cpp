@@ -83,12 +83,10 @@ TEST_F(TTelasEmpresasTest, TheCompanyRegistryOpensLoadsAndSavesTheDemoCompany) {
     TDataSet& d = tela->Empresas()->GetDataSet();
     d.Edit();
     d.FieldByName(QStringLiteral("SIGLA")).SetAsString(QStringLiteral("SJ FERRAGENS"));
-    // The demo's state registration fails the SP check digits: the save asks.
-    Caixas.Responder(IDYES);
+    // The demo's state registration passes the SP check digits: the save asks nothing.
     tela->AtualizarAcoes();
     tela->actDataSetPost->Execute();
-    ASSERT_EQ(Caixas.Caixas().size(), 1);
-    EXPECT_EQ(Caixas.Ultima().Titulo, QStringLiteral("Validação dos dados"));
+    ASSERT_TRUE(Caixas.Caixas().isEmpty()) << Caixas.Ultima().Texto.toStdString();
     EXPECT_EQ(Valor(QStringLiteral("select sigla from cademp where acodemp = '1'")).toString(),
               QStringLiteral("SJ FERRAGENS"));
     ASSERT_NE(EmpresaAtual, nullptr);

@@ -55,7 +55,7 @@ void NotaDispafer(TNFe& N) {
     e.enderEmit.xBairro = QStringLiteral("BOM RETIRO");
     e.enderEmit.CEP = 1124010;
     e.enderEmit.fone = QStringLiteral("1133214455");
-    e.IE = QStringLiteral("114567890111");
+    e.IE = QStringLiteral("114567899112");
     TDest& d = N.dest;
     d.CNPJCPF = QStringLiteral("11222333000181");
     d.xNome = QStringLiteral("COMERCIAL DE FERRAGENS SAO JOAO LTDA");
@@ -65,7 +65,7 @@ void NotaDispafer(TNFe& N) {
     d.enderDest.cMun = 3509502;
     d.enderDest.xMun = QStringLiteral("CAMPINAS");
     d.enderDest.CEP = 13015001;
-    d.IE = QStringLiteral("244123456117");
+    d.IE = QStringLiteral("244123457116");
     d.email = QString();
 
     TDetCollectionItem& item = N.det.New();
@@ -249,8 +249,8 @@ TEST_F(TTelasLancamentoEntradaNotasTest, EveryInboundScreenOpensFromItsActionAnd
         {"actAbrirLanNF1EntOutras", 1, 1, 17901, "1949", 19206, "1", false, "01:N:1", 4},
         {"actAbrirLanNFeEntOutras", 1, 1, 17901, "1949", 19207, "001", true, "55:N:1", 4},
         {"actAbrirLanNFAEntOutras", 1, 1, 17901, "1949", 19208, "001", false, "1B:N:1", 4},
-        {"actAbrirLanNFeEntTransf", 3, 2, 17900, "1152", 19209, "001", true, "55:N:1", 4},
-        {"actAbrirLanNF1EntTransf", 3, 2, 17900, "1152", 19210, "1", false, "01:N:1", 4},
+        {"actAbrirLanNFeEntTransf", 3, 1, 17900, "1152", 19209, "001", true, "55:N:1", 4},
+        {"actAbrirLanNF1EntTransf", 3, 1, 17900, "1152", 19210, "1", false, "01:N:1", 4},
         {"actAbrirLanNFeEntDev", 1, 1, 3, "1202", 19211, "001", true, "55:N:1", 4},
         {"actAbrirLanNFeEntSimplesLancamento", 1, 1, 19200, "1949", 19212, "001", true, "55:N:1", 0},
     };
@@ -383,10 +383,9 @@ TEST_F(TTelasLancamentoEntradaNotasTest, TheDemoSupplierNFeIsImportedAndRecorded
     i.Post();
     tela->PageControl1->setCurrentWidget(tela->tsItens);
     FotografarWidget(*tela, QStringLiteral("fmLanNFeEntCompra_xml_1871"));
-    // The supplier's state registration, as the file and the registry give
-    // it, fails the check digit; the goods total differs from the note's
-    // (which carries the ST): the user goes on past both questions.
-    Caixas.Responder(IDYES).Responder(IDYES);
+    // The goods total differs from the note's (which carries the ST): the
+    // user goes on past the question.
+    Caixas.Responder(IDYES);
     tela->GravarLancamento();
     EXPECT_EQ(Caixas.Ultima().Texto, QString::fromUtf8("Operação executada com sucesso"));
     EXPECT_EQ(Linha(QStringLiteral("select status from pedidos where id = 18701")), QStringLiteral("B"));

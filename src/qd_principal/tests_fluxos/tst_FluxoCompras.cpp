@@ -24,15 +24,10 @@
 
 namespace tst_FluxoCompras_impl {
 
-const char* const PermitirPreco = "cotacao.permitir_alterar_preco";
-
 class TFluxoCompras : public TFluxoPrograma {
 protected:
-    // The shop lets its buyer type the prices the suppliers gave him.
-    TFluxoCompras() : TFluxoPrograma("compras") {
-        ConfiguracaoAplicacao->SetBoolean(QLatin1String(PermitirPreco), true);
-    }
-    ~TFluxoCompras() override { ConfiguracaoAplicacao->SetBoolean(QLatin1String(PermitirPreco), false); }
+    // The demo shop lets its buyer type the prices the suppliers gave him.
+    TFluxoCompras() : TFluxoPrograma("compras") {}
 
     // An action of a screen's menu, clicked once the program idled.
     void Menu(TAction* Acao) {

@@ -1,10 +1,11 @@
-// A supplier's NF-e arrives: on "Lançamento de NF-e de Entrada (Compra)" the
-// buyer clicks "Importar XML", picks DISPAFER's file, ties it to purchase
+// Goods arriving. A supplier's NF-e arrives: on "Lançamento de NF-e de
+// Entrada (Compra)" the buyer clicks "Importar XML", picks DISPAFER's file, ties it to purchase
 // order 1871 on the pre-entry, gives the operation and saves; the pliers come
 // into stock, the order is served and the note's two payables are created.
 // On "Consulta de Contas a Pagar" the first of them is found by its document
 // and paid from the payments account through its dialog: the title shows
-// paid and both accounts move by its value.
+// paid and both accounts move by its value. A supplier's paper note is typed
+// by hand and saved as well.
 #include "FluxoPrograma.h"
 
 #include <Servicos.h>
@@ -12,12 +13,14 @@
 #include <fmConPagamentos.h>
 #include <fmDlgPreLanNFeEnt.h>
 #include <fmDlgPropPagamento.h>
+#include <fmLanNF1EntCompra.h>
 #include <fmLanNFeEntCompra.h>
 #include <ztButton.h>
 #include <ztDBCtrls.h>
 #include <ztDBEdits.h>
 
 #include <QCheckBox>
+#include <QFile>
 
 #include <QTabWidget>
 #include <QToolButton>
@@ -40,15 +43,55 @@ private:
 
 class TFluxoEntrada : public TFluxoPrograma {
 protected:
-    TFluxoEntrada() : TFluxoPrograma("entrada") {}
+    // The program's folder of this station holds the schemas as an
+    // installation does, beside the program.
+    TFluxoEntrada() : TFluxoPrograma("entrada") {
+        QFile::link(QCoreApplication::applicationDirPath() + QStringLiteral("/esquemas"),
+                    Pasta.Arquivo(QStringLiteral("esquemas")));
+    }
     // The balance in cents of the account the condition names.
     qint64 Saldo(const QString& Conta) {
         return Linhas(QStringLiteral("select cast(saldo * 100 as bigint) from contas where acodempresa = '1' and ") + Conta)
             .toLongLong();
     }
-    QString Estoque() {
-        return Linhas(QStringLiteral("select cast(sum(nestoqatual) as integer) from produtos_estoque where acodempresa = "
-                                     "'1' and acodproduto = '100010' and setor_id = 1"));
+    QString Estoque(const char* Produto = "100010") {
+        return Linhas(
+            QStringLiteral("select cast(sum(nestoqatual) as integer) from produtos_estoque where acodempresa = "
+                           "'1' and acodproduto = :p and setor_id = 1"),
+            {{QStringLiteral("p"), QLatin1String(Produto)}});
+    }
+    // The product's price of its last note, in cents, and its cost in
+    // ten-thousandths.
+    QString Custos(const char* Produto) {
+        return Linhas(
+            QStringLiteral("select cast(nprecocompra_nf * 100 as integer), cast(nprecocusto * 10000 as integer) "
+                           "from produtos where acodempresa = '1' and acodproduto = :p"),
+            {{QStringLiteral("p"), QLatin1String(Produto)}});
+    }
+    // The cell of Campo on the grid's row Linha.
+    static QModelIndex Celula(TDBGrid* Grade, int Linha, const char* Campo) {
+        for (int c = 0; c < Grade->model()->columnCount(); ++c)
+            if (TColumn* coluna = Grade->ColumnOf(c))
+                if (coluna->FieldName().compare(QLatin1String(Campo), Qt::CaseInsensitive) == 0)
+                    return Grade->model()->index(Linha, c);
+        ADD_FAILURE() << "no column " << Campo;
+        return {};
+    }
+    // Texto typed in the cell, as the keyboard opens its editor and leaves it.
+    static void DigitarNaGrade(TDBGrid* Grade, int Linha, const char* Campo, const QString& Texto) {
+        const QModelIndex celula = Celula(Grade, Linha, Campo);
+        if (QApplication::activeWindow() != Grade->window()) QdTeste::Ativar(Grade->window());
+        Grade->setFocus();
+        Grade->scrollTo(celula);
+        QTest::mouseClick(Grade->viewport(), Qt::LeftButton, {}, Grade->visualRect(celula).center());
+        QTest::keyClicks(Grade, Texto.left(1));
+        QWidget* editor = QApplication::focusWidget();
+        ASSERT_TRUE(editor && editor != Grade) << "the cell " << Campo << " opened no editor";
+        QTest::keyClicks(editor, Texto.mid(1));
+        QTest::keyClick(editor, Qt::Key_Tab);
+    }
+    static QString Celula(TDBGrid* Grade, int Linha, const char* Campo, int Papel) {
+        return Grade->model()->data(Celula(Grade, Linha, Campo), Papel).toString();
     }
 };
 
@@ -57,9 +100,9 @@ protected:
 using namespace tst_FluxoEntrada_impl;
 
 TEST_F(TFluxoEntrada, TheSuppliersXmlComesInThroughThePreEntryIntoStockAndPayables) {
-    GetLocalConfig().SetPastaSchemasNFe(QCoreApplication::applicationDirPath() + QStringLiteral("/esquemas"));
     ASSERT_TRUE(Entrar(QStringLiteral("0"), QStringLiteral("admin")));
     const int estoque = Estoque().toInt();
+    const QString custos = Custos("100010");
     auto* tela = Abrir<TfrmLanNFeEntCompra>("actAbrirLanNFeEntCompra");
     ASSERT_TRUE(tela);
     Passo(QStringLiteral("tela_vazia"));
@@ -90,16 +133,23 @@ TEST_F(TFluxoEntrada, TheSuppliersXmlComesInThroughThePreEntryIntoStockAndPayabl
     Sair(tela->edtCFOP);
     EXPECT_EQ(tela->Itens().FieldByName(QStringLiteral("cfop")).AsString(), QStringLiteral("1102"));
     EXPECT_EQ(Caixas.Caixas().size(), 1);
-    tela->PageControl1->setCurrentWidget(tela->tsItens);
+    Aba(tela->PageControl1, tela->dbgItens);
+    // The origin and situation the supplier's file gives, where the user sees them.
+    EXPECT_EQ(Celula(tela->dbgItens, 0, "cst_a_nf", Qt::DisplayRole) + u'|' +
+                  Celula(tela->dbgItens, 0, "cst_b_nf", Qt::DisplayRole),
+              QStringLiteral("0|10"));
     Passo(QStringLiteral("itens"));
 
-    // The titles have no category yet, the supplier's state registration
-    // fails its check digit and the goods total differs from the note's
-    // (which carries the ST): the user goes on past the three questions.
-    Caixas.Responder(IDYES).Responder(IDYES).Responder(IDYES);
+    // The titles have no category yet and the goods total differs from the
+    // note's (which carries the ST): the user goes on past both questions.
+    Caixas.Responder(IDYES).Responder(IDYES);
     Clicar(tela->MainToolBar, tela->actGravar);
     EXPECT_EQ(Caixas.Ultima().Texto, QString::fromUtf8("Operação executada com sucesso"));
     Passo(QStringLiteral("gravada"));
+    // The note's price becomes the product's, and its cost takes the ST the
+    // supplier charged on each plier (17,20 over 12).
+    EXPECT_NE(custos, Custos("100010"));
+    EXPECT_EQ(Custos("100010"), QStringLiteral("1990:213333"));
     EXPECT_EQ(Estoque().toInt(), estoque + 12);
     EXPECT_EQ(Linhas(QStringLiteral("select status from pedidos where id = 18701")), QStringLiteral("B"));
     EXPECT_EQ(Linhas(QStringLiteral("select documento || '/' || valor_nominal from contaspagar where fornecedor_id = 1 "
@@ -156,4 +206,66 @@ TEST_F(TFluxoEntrada, TheSuppliersXmlComesInThroughThePreEntryIntoStockAndPayabl
     EXPECT_EQ(console->ztQuery1.FieldByName(QStringLiteral("STATUS")).AsString(), QStringLiteral("B"));
     EXPECT_EQ(Saldo(pagadora), saldoPagadora - 12800);
     EXPECT_EQ(Saldo(doFornecedor), saldoFornecedor - 12800);
+}
+
+// A supplier's paper note typed by hand on "Lançamento de NF1 de Entrada -
+// Compra": the supplier, the operation, the number, the screwdrivers by their
+// barcode with quantity and price, the duplicata; the grid shows the origin
+// and situation of the supplier's note, taken from the product's registry,
+// and the note saves: stock rises, the purchase cost moves and the payable
+// is created.
+TEST_F(TFluxoEntrada, APaperNoteTypedByHandSavesIntoStockCostAndPayable) {
+    ASSERT_TRUE(Entrar(QStringLiteral("0"), QStringLiteral("admin")));
+    const int estoque = Estoque("100001").toInt();
+    const QString custos = Custos("100001");
+    auto* tela = Abrir<TfrmLanNF1EntCompra>("actAbrirLanNF1EntCompra");
+    ASSERT_TRUE(tela);
+    if (tela->Dados().State() != dsInsert) Clicar(tela->MainToolBar, tela->actIncluir);
+    Passo(QStringLiteral("nf1_vazia"));
+    Digitar(tela->edtCodParticipante, QStringLiteral("1"));
+    Sair(tela->edtCodParticipante);
+    Digitar(tela->edtCFOP, QStringLiteral("1102"));
+    Sair(tela->edtCFOP);
+    Digitar(tela->edtNumNota, QStringLiteral("004711"));
+    Sair(tela->edtNumNota);
+    Passo(QStringLiteral("nf1_cabecalho"));
+
+    Aba(tela->PageControl1, tela->dbgItens);
+    QTest::keyClick(tela->dbgItens, Qt::Key_Down);
+    DigitarNaGrade(tela->dbgItens, 0, "acodbarras", QStringLiteral("7891151000017"));
+    DigitarNaGrade(tela->dbgItens, 0, "aunidade", QStringLiteral("UN"));
+    DigitarNaGrade(tela->dbgItens, 0, "nqtde", QStringLiteral("10"));
+    DigitarNaGrade(tela->dbgItens, 0, "npreco", QStringLiteral("4,10"));
+    ASSERT_TRUE(Caixas.Caixas().isEmpty()) << Caixas.Ultima().Texto.toStdString();
+    EXPECT_EQ(tela->Itens().FieldByName(QStringLiteral("acodproduto")).AsString(), QStringLiteral("100001"));
+    EXPECT_EQ(Celula(tela->dbgItens, 0, "cst_a_nf", Qt::DisplayRole) + u'|' +
+                  Celula(tela->dbgItens, 0, "cst_b_nf", Qt::DisplayRole),
+              QStringLiteral("0|60"));
+    Passo(QStringLiteral("nf1_itens"));
+
+    Aba(tela->PageControl1, tela->dbgContasPagar);
+    QTest::keyClick(tela->dbgContasPagar, Qt::Key_Down);
+    DigitarNaGrade(tela->dbgContasPagar, 0, "DOCUMENTO", QStringLiteral("4711"));
+    DigitarNaGrade(tela->dbgContasPagar, 0, "DESDOBRAMENTO", QStringLiteral("1"));
+    DigitarNaGrade(tela->dbgContasPagar, 0, "DATA_VENCTO", QDate::currentDate().addDays(30).toString(u"dd/MM/yyyy"));
+    DigitarNaGrade(tela->dbgContasPagar, 0, "VALOR_NOMINAL", QStringLiteral("41,00"));
+    Passo(QStringLiteral("nf1_duplicata"));
+
+    // The title has no category yet and the note no purchase order: the
+    // user goes on past both questions.
+    Caixas.Responder(IDYES).Responder(IDYES);
+    Clicar(tela->MainToolBar, tela->actGravar);
+    EXPECT_EQ(Caixas.Ultima().Texto, QString::fromUtf8("Operação executada com sucesso"));
+    Passo(QStringLiteral("nf1_gravada"));
+    EXPECT_NE(custos, Custos("100001"));
+    EXPECT_EQ(Custos("100001"), QStringLiteral("410:41000"));
+    EXPECT_EQ(Estoque("100001").toInt(), estoque + 10);
+    EXPECT_EQ(
+        Linhas(QStringLiteral("select i.cst_a_nf || i.cst_b_nf from notas_items i join notas n on n.id = i.nota_id "
+                              "where n.acodempresa = '1' and n.documento = 4711 and n.modelo = '01'")),
+        QStringLiteral("060"));
+    EXPECT_EQ(Linhas(QStringLiteral("select documento || '/' || desdobramento || ':' || cast(valor_nominal * 100 as "
+                                    "integer) from contaspagar where fornecedor_id = 1 and documento = '4711' and "
+                                    "acodempresa = '1'")),
+              QStringLiteral("4711/1:4100"));
 }
