@@ -5,7 +5,6 @@
 // the same code is never touched), refused in Portuguese when the code is
 // not two characters or the description or bank is blank; the instruction
 // search of one bank or of all.
-#include "../../qd_interface/tests/BancoTelas.h"
 #include "HubDemo.h"
 
 #include "../../qd_interface/tests/BancoTelas.h"
