@@ -128,6 +128,7 @@ private:
     QString FKeyField, FListField;
 };
 
+    bool FManterEscolha = false;  // the rows about to change leave the user's choice in the list
 // The field's DisplayText as a label.
 class TDBText : public QLabel {
     Q_OBJECT

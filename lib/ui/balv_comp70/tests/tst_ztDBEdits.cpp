@@ -9,6 +9,8 @@
 #include <QTest>
 #include <QVBoxLayout>
 
+#include <functional>
+
 namespace tst_ztDBEdits_impl {
 
 // A customer form of data-aware controls over an in-memory dataset, and the
@@ -126,6 +128,70 @@ TEST_F(TDBEditsTest, AnUnboundLookUpOpensItsList) {
     escolha->hidePopup();
     escolha->setCurrentIndex(escolha->findText(QString::fromUtf8("Maringá")));
     EXPECT_EQ(escolha->KeyValue(), QVariant(20));
+}
+
+// Each way a user picks a row of an unbound look-up (the settlement's
+// account) leaves that row chosen once the focus goes on: the list's
+// click, the arrow keys, and F4 with the list's own keys.
+TEST_F(TDBEditsTest, AnUnboundLookUpKeepsTheRowChosenByClickKeysOrF4) {
+    const auto clique = [](TDBLookupComboBox* C) {
+        QTest::mouseClick(C, Qt::LeftButton);
+        QAbstractItemView* lista = C->view();
+        ASSERT_TRUE(lista->isVisible());
+        // The list ignores a release that follows its opening press too closely.
+        QTest::qWait(QApplication::doubleClickInterval() + 50);
+        const QPoint linha = lista->visualRect(lista->model()->index(1, 0)).center();
+        QTest::mouseClick(lista->viewport(), Qt::LeftButton, {}, linha);
+    };
+    const auto setas = [](TDBLookupComboBox* C) {
+        QTest::keyClick(C, Qt::Key_Down);
+        QTest::keyClick(C, Qt::Key_Down);
+    };
+    const auto f4 = [](TDBLookupComboBox* C) {
+        QTest::keyClick(C, Qt::Key_F4);
+        ASSERT_TRUE(C->view()->isVisible());
+        QTest::keyClick(C->view(), Qt::Key_Down);
+        QTest::keyClick(C->view(), Qt::Key_Down);
+        QTest::keyClick(C->view(), Qt::Key_Return);
+    };
+    const struct {
+        const char* Como;
+        std::function<void(TDBLookupComboBox*)> Escolher;
+    } casos[] = {{"click", clique}, {"arrow keys", setas}, {"F4", f4}};
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.Como);
+        auto* escolha = new TDBLookupComboBox(&Janela, QStringLiteral("cboEscolha"));
+        escolha->SetListSource(&FonteCidades);
+        escolha->SetKeyField(QStringLiteral("CODIGO"));
+        escolha->SetListField(QStringLiteral("NOME"));
+        Janela.layout()->addWidget(escolha);
+        escolha->show();
+        Focar(escolha);
+        ASSERT_EQ(escolha->currentIndex(), -1);  // nothing chosen for the user
+        c.Escolher(escolha);
+        QTest::keyClick(escolha, Qt::Key_Tab);
+        QCoreApplication::processEvents();
+        EXPECT_FALSE(escolha->view()->isVisible());
+        EXPECT_EQ(escolha->currentText(), QString::fromUtf8("Maringá"));
+        EXPECT_EQ(escolha->KeyValue(), QVariant(20));
+        EXPECT_TRUE(Caixas.Caixas().isEmpty());
+        delete escolha;
+    }
+}
+
+// Bound to a field that cannot change now, the look-up refuses as before:
+// its list stays shut and the arrows move nothing.
+TEST_F(TDBEditsTest, ABoundLookUpOfAReadOnlyFieldRefusesTheChoice) {
+    Campo("CODCIDADE").SetReadOnly(true);
+    Focar(cboCidade);
+    QTest::mouseClick(cboCidade, Qt::LeftButton);
+    EXPECT_FALSE(cboCidade->view()->isVisible());
+    QTest::keyClick(cboCidade, Qt::Key_Up);
+    QTest::keyClick(cboCidade, Qt::Key_F4);
+    EXPECT_FALSE(cboCidade->view()->isVisible());
+    EXPECT_EQ(cboCidade->currentText(), QString::fromUtf8("Maringá"));
+    EXPECT_EQ(Clientes.State(), dsBrowse);
+    EXPECT_EQ(Campo("CODCIDADE").AsInteger(), 20);
 }
 
 TEST_F(TDBEditsTest, TypingInTDBEditEditsAndPostSeesItWithoutLeaving) {
