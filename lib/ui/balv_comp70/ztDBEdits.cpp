@@ -78,6 +78,14 @@ void TDBEdit::DoExit() {
     EmitirEvento(&TztCustomEdit::Exit);
 }
 
+bool TDBEdit::Sobrescreve() const {
+    if (TztEdit::Sobrescreve()) return true;
+    const TField* campo = Field();
+    if (!campo || !inputMask().isEmpty()) return false;
+    const TFieldType tipo = campo->DataType();
+    return tipo == ftDate || tipo == ftTime || tipo == ftDateTime || tipo == ftTimeStamp;
+}
+
 void TDBEdit::KeyPress(QChar& Key) {
     TztEdit::KeyPress(Key);
     if (!Key.isNull() && !FDataLink.AcceptChar(Key)) Key = QChar();
@@ -231,6 +239,7 @@ TDBLookupComboBox::TDBLookupComboBox(QWidget* Parent, const QString& Nome) : QCo
     setMaxVisibleItems(8);
     setModel(&FListModel);
     FDataLink.ClickChangesValue = true;
+    FDataLink.FreeWhenUnbound = true;
     FDataLink.ChangesValue = &ztDBEdits_impl::MudaCombo;
     FDataLink.Show = [this](TField*) { Mostrar(); };
     FDataLink.Write = [this](TField& Field) { Gravar(Field); };
@@ -251,7 +260,6 @@ TDBLookupComboBox::TDBLookupComboBox(QWidget* Parent, const QString& Nome) : QCo
             if (!FManterEscolha) Mostrar();
             FManterEscolha = false;
         });
-    FDataLink.FreeWhenUnbound = true;
 }
 
 void TDBLookupComboBox::SetListSource(TDataSource* Value) {
