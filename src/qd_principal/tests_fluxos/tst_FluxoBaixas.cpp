@@ -7,12 +7,12 @@
 // "Contas" window then adds the banks up as their balances do.
 #include "FluxoPrograma.h"
 
+#include <Math.h>
 #include <fmConPagamentos.h>
 #include <fmConRecebimentos.h>
 #include <fmDlgPropPagamento.h>
 #include <fmDlgPropRecebimento.h>
 #include <fmMainVeltrano.h>
-#include <Math.h>
 #include <fmManContas.h>
 #include <ztButton.h>
 #include <ztDBCtrls.h>
