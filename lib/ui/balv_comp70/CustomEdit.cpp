@@ -157,7 +157,9 @@ void TztCustomEdit::PrepararSobrescrita(QChar Key) {
             if (!CustomEdit_impl::EhDigito(t[i])) return false;
         return true;
     };
-    if (digito &&
+    // Day first, as the date forms of the screens are.
+    const bool diaPrimeiro = FDateFormat.startsWith(u'd', Qt::CaseInsensitive);
+    if (digito && diaPrimeiro &&
         ((t.size() == 2 && digitos(0, 2)) || (t.size() == 5 && digitos(0, 2) && t[2] == barra && digitos(3, 5))))
         insert(QString(barra));
 }

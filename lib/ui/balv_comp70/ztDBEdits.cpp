@@ -83,7 +83,7 @@ bool TDBEdit::Sobrescreve() const {
     const TField* campo = Field();
     if (!campo || !inputMask().isEmpty()) return false;
     const TFieldType tipo = campo->DataType();
-    return tipo == ftDate || tipo == ftTime || tipo == ftDateTime || tipo == ftTimeStamp;
+    return tipo == ftDate || tipo == ftDateTime || tipo == ftTimeStamp;
 }
 
 void TDBEdit::KeyPress(QChar& Key) {

@@ -1,6 +1,7 @@
 #include <ztDBEdits.h>
 
 #include <DBClient.h>
+#include <SysUtils.h>
 #include <QdTelas.h>
 #include <QdTesting.h>
 
@@ -192,6 +193,32 @@ TEST_F(TDBEditsTest, ABoundLookUpOfAReadOnlyFieldRefusesTheChoice) {
     EXPECT_EQ(cboCidade->currentText(), QString::fromUtf8("Maringá"));
     EXPECT_EQ(Clientes.State(), dsBrowse);
     EXPECT_EQ(Campo("CODCIDADE").AsInteger(), 20);
+}
+
+// A date field is typed over as a masked one: the caret put at its start,
+// the digits replace the date's and the field stores the date typed.
+TEST_F(TDBEditsTest, TDBEditOfADateFieldIsTypedOver) {
+    TClientDataSet titulos;
+    titulos.FieldDefs().Add(QStringLiteral("DATA_PGTO"), ftDate);
+    titulos.CreateDataSet();
+    titulos.Append();
+    titulos.FieldByName(QStringLiteral("DATA_PGTO")).SetAsDateTime(EncodeDate(2026, 12, 18));
+    titulos.Post();
+    TDataSource fonte;
+    fonte.SetDataSet(&titulos);
+    auto* data = new TDBEdit(&Janela, QStringLiteral("dbeDataPgto"));
+    data->SetDataSource(&fonte);
+    data->SetDataField(QStringLiteral("DATA_PGTO"));
+    Janela.layout()->addWidget(data);
+    data->show();
+    Focar(data);
+    data->setCursorPosition(0);
+    QTest::keyClicks(data, "01112026");
+    EXPECT_EQ(data->text(), QStringLiteral("01/11/2026"));
+    QTest::keyClick(data, Qt::Key_Tab);
+    titulos.Post();
+    EXPECT_EQ(titulos.FieldByName(QStringLiteral("DATA_PGTO")).AsDateTime(), EncodeDate(2026, 11, 1));
+    delete data;
 }
 
 TEST_F(TDBEditsTest, TypingInTDBEditEditsAndPostSeesItWithoutLeaving) {
