@@ -25,7 +25,7 @@ protected:
 
 class TFluxoProduto : public TFluxoPrograma {
 protected:
-    TFluxoProduto() : TFluxoPrograma("produto") {}
+    explicit TFluxoProduto(const char* Historia = "produto") : TFluxoPrograma(Historia) {}
     // Gravar clicked: the refusal it shows and the control it leaves the
     // focus on (after the box, as the user sees it).
     QString Gravar(TfrmCadProdutos* F) {
@@ -33,6 +33,11 @@ protected:
         Clicar(F->tbSalvar);
         return Caixas.Caixas().isEmpty() ? QString() : Caixas.Ultima().Texto;
     }
+};
+
+class TFluxoCodigoProduto : public TFluxoProduto {
+protected:
+    TFluxoCodigoProduto() : TFluxoProduto("codigo_produto") {}
 };
 
 }  // namespace tst_FluxoCadastros_impl
@@ -160,7 +165,7 @@ TEST_F(TFluxoProduto, ANewProductIsSavedFieldByFieldAsTheRefusalsAsk) {
 // gave is refused and stays typed; Incluir starts a product the system
 // numbers, with no box; closing with the typing pending asks, and kept it
 // keeps every field; cancelled, the screen closes without a word.
-TEST_F(TFluxoProduto, TheCodeFieldNeverBlocksIncluirOrFechar) {
+TEST_F(TFluxoCodigoProduto, TheCodeFieldNeverBlocksIncluirOrFechar) {
     ASSERT_TRUE(Entrar(QStringLiteral("0"), QStringLiteral("admin")));
     auto* f = Abrir<TfrmCadProdutos>("actAbrirCadProdutos");
     ASSERT_TRUE(f);
