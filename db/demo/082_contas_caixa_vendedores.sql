@@ -1,5 +1,7 @@
 -- Demo accounts: the three root groups, the store's cash and bank accounts,
--- the account of the demo seller; a seller and a mechanic.
+-- the account of the demo seller; a seller and a mechanic. The cash and the
+-- bank are debit accounts ('D'), the kind a title is settled into; the
+-- seller's is a credit one, what the shop owes him.
 insert into CONTAS (ID, NOME, NUMERO, SALDO, SALDOINICIAL, DATACRIACAO, DATA_ULT_MOV, TIPO, PERMITE_SALDO_NEGAT,
                     LIMITE, CHECK_LIMITE, BLOQUEADA, ACODEMPRESA, GRUPO_ID)
 values (1, 'CAIXAS', null, 0, 0, '2026-01-02 08:00', '2026-01-02 08:00', 'G', 'F', 0, 'T', 'F', '1', null);
@@ -11,11 +13,11 @@ insert into CONTAS (ID, NOME, NUMERO, SALDO, SALDOINICIAL, DATACRIACAO, DATA_ULT
 values (3, 'VENDEDORES', null, 0, 0, '2026-01-02 08:00', '2026-01-02 08:00', 'G', 'F', 0, 'T', 'F', '1', null);
 insert into CONTAS (ID, NOME, NUMERO, SALDO, SALDOINICIAL, DATACRIACAO, DATA_ULT_MOV, TIPO, PERMITE_SALDO_NEGAT,
                     LIMITE, CHECK_LIMITE, BLOQUEADA, ACODEMPRESA, GRUPO_ID)
-values (4, 'CAIXA DA LOJA', '001', 850.00, 500.00, '2026-01-02 08:00', '2026-01-02 08:00', 'C', 'F', 0, 'F', 'F', '1', 1);
+values (4, 'CAIXA DA LOJA', '001', 850.00, 500.00, '2026-01-02 08:00', '2026-01-02 08:00', 'D', 'F', 0, 'F', 'F', '1', 1);
 insert into CONTAS (ID, NOME, NUMERO, SALDO, SALDOINICIAL, DATACRIACAO, DATA_ULT_MOV, TIPO, PERMITE_SALDO_NEGAT,
                     LIMITE, CHECK_LIMITE, BLOQUEADA, ACODEMPRESA, GRUPO_ID)
 values (5, 'BANCO DO BRASIL C/C 12345-6', '12345-6', 12500.00, 12500.00, '2026-01-02 08:00', '2026-01-02 08:00',
-        'C', 'T', 5000.00, 'F', 'F', '1', 2);
+        'D', 'T', 5000.00, 'F', 'F', '1', 2);
 insert into CONTAS (ID, NOME, NUMERO, SALDO, SALDOINICIAL, DATACRIACAO, DATA_ULT_MOV, TIPO, PERMITE_SALDO_NEGAT,
                     LIMITE, CHECK_LIMITE, BLOQUEADA, ACODEMPRESA, GRUPO_ID)
 values (6, 'CARLOS ALBERTO DE SOUZA', '1', 0, 0, '2026-01-02 08:00', '2026-01-02 08:00', 'C', 'F', 0, 'F', 'F', '1', 3);

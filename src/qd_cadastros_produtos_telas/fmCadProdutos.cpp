@@ -65,6 +65,8 @@
 namespace fmCadProdutos_impl {
 
 const QString Titulo = QStringLiteral("Cadastro de produtos");
+// What the code edit shows while the system is to number the new product.
+const QString CodigoAutomatico = QStringLiteral("(Auto)");
 const QString CodigoInvalido =
     QString::fromUtf8("Código de produto inválido. Informe um código válido e tente novamente.");
 
@@ -1116,6 +1118,12 @@ void TfrmCadProdutos::SairDoCodigo() {
     const QString codigo = edtCodigo->Text().trimmed();
     // The edit loses the focus when a pending change locks it: nothing was typed.
     if (!edtCodigo->isEnabled() || (d.State() == dsEdit && codigo == Produtos().GetCodProduto().trimmed())) return;
+    // Leaving it empty, or with the product shown or a code already refused
+    // (a click on Incluir or Fechar takes the focus away), asks nothing.
+    const bool mostrado = d.Active() && !d.IsEmpty() && codigo == Produtos().GetCodProduto().trimmed();
+    if (!FIncluindoCodigo && d.State() == dsBrowse && (codigo.isEmpty() || mostrado || codigo == FCodigoRecusado))
+        return;
+    FCodigoRecusado.clear();
     FFotosCarregadas = false;
     fmeThumbnails->ClearThumbnails();
     if (FIncluindoCodigo) {
@@ -1146,12 +1154,18 @@ void TfrmCadProdutos::SairDoCodigo() {
         Produtos().SetCodBarras(codigo);
     } else if (!Produtos().FindByKey(codigo)) {
         if (FDigitos > 0) {
-            if (edtCodigo->AsInteger() == 0)
-                MessageBox(CodigoInvalido, Titulo, MB_OK | MB_ICONWARNING);
-            else
-                MessageBox(QStringLiteral("Produto não encontrado"), Titulo, MB_OK | MB_ICONERROR);
+            // The system numbers new products: the code typed stays for
+            // the user to correct, and the box tells him how to create one.
             Cancelar();
+            FCodigoRecusado = codigo;
+            edtCodigo->SetText(codigo);
+            MessageBox(edtCodigo->AsInteger() == 0
+                           ? CodigoInvalido
+                           : QString::fromUtf8("Produto não encontrado. Para cadastrar um produto novo, clique em "
+                                               "Incluir (F9): o código é dado pelo sistema."),
+                       Titulo, MB_OK | (edtCodigo->AsInteger() == 0 ? MB_ICONWARNING : MB_ICONERROR));
             edtCodigo->setFocus();
+            edtCodigo->selectAll();
             return;
         }
         ExigirDireitoPlano(QStringLiteral("PRODUTOS"), &TPermissoes::PodeIncluir);
@@ -1306,7 +1320,7 @@ void TfrmCadProdutos::Incluir() {
         edtCodigo->SetText(FDigitos > 0 ? QStringLiteral("0") : QString());
         edtCodigo->setFocus();
     } else {
-        edtCodigo->SetText(QStringLiteral("(Auto)"));
+        edtCodigo->SetText(CodigoAutomatico);
         edtDescricao->setFocus();
         FIncluindoCodigo = false;
     }
@@ -1439,15 +1453,17 @@ void TfrmCadProdutos::Excluir() {
 
 void TfrmCadProdutos::Cancelar() {
     TDataSet& d = Produtos().GetDataSet();
-    const bool inserindo = d.State() == dsInsert;
+    // The code the system was to give is no code the user typed.
+    const bool digitouCodigo = d.State() == dsInsert && edtCodigo->Text() != CodigoAutomatico;
     QString anterior = d.Active() ? Produtos().GetCodProduto() : QString();
     PageControl1->setCurrentWidget(tsGeral);
     FIncluindoCodigo = false;
     const QString digitado = edtCodigo->Text();
     TfrmCadDataSet::Cancelar();
     Produtos().CancelarAtualizacoes();
+    if (!digitouCodigo && d.Active() && !d.IsEmpty()) anterior = Produtos().GetCodProduto();
     // An insertion whose code was typed leaves the typed code on screen.
-    edtCodigo->SetText(inserindo ? digitado : anterior);
+    edtCodigo->SetText(digitouCodigo ? digitado : anterior);
     FDados->Recarregar();
     edtCodigo->setFocus();
     ColorirPrecos();

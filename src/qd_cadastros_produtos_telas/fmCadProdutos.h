@@ -296,6 +296,7 @@ private:
     TDataSource DSHistorico;
     TDataSource DSAliquotas;
     bool FIncluindoCodigo = false;
+    QString FCodigoRecusado;  // told "not found" already: leaving the edit with it asks no more
     bool FGravando = false;
     bool FCalculandoPrecos = false;
     bool FEditandoDetalhe = false;  // a list is putting the row into edit

@@ -10,8 +10,9 @@
 #include <uQD_Proc.h>
 #include <ztFunc.h>
 
+#include <QMultiHash>
 #include <QScopeGuard>
-
+#include <QSet>
 
 namespace uMovimentacaoContas_impl {
 
@@ -68,6 +69,44 @@ QString NomeOperacaoConta(TOperacaoConta Operacao) {
 bool UsuarioPodeAbrirGrupo(TContas& Contas, const QVariant& GrupoID, int Usuario, bool Supervisor) {
     if (Supervisor || GrupoID.isNull()) return true;
     return Contas.FindByKey(GrupoID) && Contas.UsuarioTemAcesso(Usuario);
+}
+
+Currency SaldoConsolidado(TDBContext Ctx, int Grupo, const QString& Empresa,
+                          const std::function<bool(int)>& PodeAbrir) {
+    struct TNo {
+        int Id;
+        bool Grupo;
+        Currency Saldo;
+    };
+    QMultiHash<int, TNo> filhos;
+    IConsultaPtr q = NovaConsultaNoContexto(Ctx);
+    q->GetSQL().SetText(QStringLiteral(
+        "select c.ID, c.TIPO, c.GRUPO_ID, coalesce(c.SALDO, 0) SALDO from GET_RAMIFICACAO_CONTAS(:grupo) r join CONTAS "
+        "c on c.ID = r.ID where c.ACODEMPRESA = :empresa and c.ID <> :grupo"));
+    q->ParamByName(QStringLiteral("grupo")).SetAsInteger(Grupo);
+    q->ParamByName(QStringLiteral("empresa")).SetAsString(Empresa);
+    q->Open();
+    for (q->First(); !q->Eof(); q->Next())
+        filhos.insert(q->FieldByName(QStringLiteral("GRUPO_ID")).AsInteger(),
+                      {q->FieldByName(QStringLiteral("ID")).AsInteger(),
+                       q->FieldByName(QStringLiteral("TIPO")).AsString().trimmed() == u"G",
+                       q->FieldByName(QStringLiteral("SALDO")).AsCurrency()});
+    Currency total;
+    QList<int> abertos{Grupo};
+    QSet<int> vistos{Grupo};  // a cycle made by hand is walked once
+    while (!abertos.isEmpty()) {
+        const int grupo = abertos.takeLast();
+        for (auto it = filhos.constFind(grupo); it != filhos.cend() && it.key() == grupo; ++it) {
+            const TNo& no = it.value();
+            if (!no.Grupo)
+                total += no.Saldo;
+            else if (!vistos.contains(no.Id) && (!PodeAbrir || PodeAbrir(no.Id))) {
+                vistos.insert(no.Id);
+                abertos.append(no.Id);
+            }
+        }
+    }
+    return total;
 }
 
 void LancarMovimentoConta(TContas& Conta, TContas* Destino, const TMovimentoConta& M, int Usuario,

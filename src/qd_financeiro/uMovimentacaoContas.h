@@ -47,6 +47,13 @@ QString NomeOperacaoConta(TOperacaoConta Operacao);
 // top level) is open to everyone.
 bool UsuarioPodeAbrirGrupo(TContas& Contas, const QVariant& GrupoID, int Usuario, bool Supervisor);
 
+// What the group Grupo of the company Empresa holds: the balances of the
+// accounts below it, subgroups included except those PodeAbrir refuses (and
+// what lies below them). A group's own row carries no balance: no movement
+// ever reaches it.
+Currency SaldoConsolidado(TDBContext Ctx, int Grupo, const QString& Empresa,
+                          const std::function<bool(int)>& PodeAbrir);
+
 // Posts M on Conta's current account for Usuario (a transfer to Destino's
 // current account, which may belong to anyone): refuses an account linked
 // to a customer or supplier and a date before the creation of either

@@ -11,6 +11,7 @@
 #include <SysUtils.h>
 #include <dmConnection.h>
 #include <dmContasEx.h>
+#include <dmEmpresas.h>
 #include <dmImageLists.h>
 #include <dmRelatorios.h>
 #include <dmUsuarios.h>
@@ -339,11 +340,16 @@ void TfrmManContas::TreeView1Change(QTreeWidgetItem* No) {
 
 void TfrmManContas::MostrarSaldoConsolidado(QTreeWidgetItem* No) {
     const QVariant id = No ? No->data(0, PapelId) : QVariant();
-    if (id.isValid() && FContas->FindByKey(id) && !FContas->IsEmpty())
-        Label1->setText(QStringLiteral("Saldo consolidado: ") +
-                        FormatCurr(QStringLiteral("##,###,###,##0.00"), FContas->GetSaldo()));
-    else
+    if (!id.isValid() || !FContas->FindByKey(id) || FContas->IsEmpty()) {
         Label1->clear();
+        return;
+    }
+    // A subgroup the user may not open adds nothing he could not see.
+    const Currency saldo = SaldoConsolidado(FSessao->Contexto(), id.toInt(), CodigoEmpresaAtual(), [this](int Grupo) {
+        return UsuarioPodeAbrirGrupo(*FContas, Grupo, UsuarioAtual(), Supervisor());
+    });
+    Label1->setText(QStringLiteral("Saldo consolidado: ") +
+                    FormatCurr(QStringLiteral("##,###,###,##0.00"), saldo));
 }
 
 void TfrmManContas::AdicionarItem(int ID, const QString& Nome, const QString& Titular, const QString& Tipo,

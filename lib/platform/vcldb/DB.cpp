@@ -28,11 +28,17 @@ QString SDataSetReadOnly() { return QStringLiteral("Cannot modify a read-only da
 QString SFieldReadOnly() { return QStringLiteral("Field '%s' cannot be modified"); }
 QString SFieldRequired() { return QStringLiteral("Field '%s' must have a value"); }
 QString SFieldAccessError() { return QStringLiteral("Cannot access field '%s' as type %s"); }
-QString SInvalidIntegerValue() { return QStringLiteral("'%s' is not a valid integer value for field '%s'"); }
-QString SInvalidFloatValue() { return QStringLiteral("'%s' is not a valid floating point value for field '%s'"); }
-QString SInvalidBoolValue() { return QStringLiteral("'%s' is not a valid boolean value for field '%s'"); }
+// What the user typed reaches him in his language, naming the field as the screen labels it.
+QString SInvalidIntegerValue() {
+    return QString::fromUtf8("\"%s\" não é um número inteiro válido para o campo \"%s\"");
+}
+QString SInvalidFloatValue() { return QString::fromUtf8("\"%s\" não é um número válido para o campo \"%s\""); }
+QString SInvalidBoolValue() { return QString::fromUtf8("\"%s\" não é um valor válido para o campo \"%s\""); }
+QString SInvalidDateValue() { return QString::fromUtf8("\"%s\" não é uma data válida para o campo \"%s\""); }
+QString SInvalidTimeValue() { return QString::fromUtf8("\"%s\" não é uma hora válida para o campo \"%s\""); }
+QString SInvalidDateTimeValue() { return QString::fromUtf8("\"%s\" não é uma data e hora válida para o campo \"%s\""); }
 QString SFieldRangeError() {
-    return QStringLiteral("%s is not a valid value for field '%s'. The allowed range is %s to %s");
+    return QString::fromUtf8("%s não é um valor válido para o campo \"%s\": o permitido vai de %s a %s");
 }
 QString SRecordNotFound() { return QStringLiteral("Record not found"); }
 QString SIndexNotFound() { return QStringLiteral("Index '%s' not found"); }
@@ -1065,9 +1071,15 @@ QVariant TField::ConvertText(const QString& Text) const {
         case DB_impl::plDateTime: {
             const QString t = Text.trimmed();
             if (t.isEmpty()) return {};
-            const TDateTime d = FDataType == ftDate   ? StrToDate(t)
-                                : FDataType == ftTime ? StrToTime(t)
-                                                      : StrToDateTime(t);
+            TDateTime d;
+            const bool lido = FDataType == ftDate   ? TryStrToDate(t, d)
+                              : FDataType == ftTime ? TryStrToTime(t, d)
+                                                    : TryStrToDateTime(t, d);
+            if (!lido)
+                DatabaseErrorFmt(FDataType == ftDate   ? DB_impl::SInvalidDateValue()
+                                 : FDataType == ftTime ? DB_impl::SInvalidTimeValue()
+                                                       : DB_impl::SInvalidDateTimeValue(),
+                                 {Text, DisplayName()});
             return ConvertValue(QVariant::fromValue(d));
         }
         case DB_impl::plBool: {

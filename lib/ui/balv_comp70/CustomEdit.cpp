@@ -8,6 +8,7 @@
 #include <QCoreApplication>
 #include <QFocusEvent>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QPalette>
 
 namespace CustomEdit_impl {
@@ -116,7 +117,58 @@ void TztCustomEdit::SetAsInteger(qint64 Valor) {
     UpdateDisplay();
 }
 
-TDateTime TztCustomEdit::AsDateTime() const { return StrToDateTime(text()); }
+TDateTime TztCustomEdit::AsDateTime() const {
+    TDateTime data;
+    if (TryStrToDateTime(text(), data)) return data;
+    const QString campo = Rotulo();
+    if (campo.isEmpty()) throw EConvertError(QString::fromUtf8("\"%1\" não é uma data válida").arg(text()));
+    throw EConvertError(QString::fromUtf8("\"%1\" não é uma data válida para o campo \"%2\"").arg(text(), campo));
+}
+
+QString TztCustomEdit::Rotulo() const {
+    if (const QWidget* janela = window())
+        for (const QLabel* r : janela->findChildren<QLabel*>())
+            if (r->buddy() == this) {
+                QString nome = r->text().remove(u'&').trimmed();
+                if (nome.endsWith(u':')) nome.chop(1);
+                if (!nome.trimmed().isEmpty()) return nome.trimmed();
+            }
+    return accessibleName().isEmpty() ? objectName() : accessibleName();
+}
+
+bool TztCustomEdit::Sobrescreve() const { return FEditStyle == esDateTime && inputMask().isEmpty(); }
+
+// As a mask would: a character typed inside the text replaces the one after
+// the caret (a digit before a separator lands after it), and digits typed at
+// the end get the day's and the month's separators.
+void TztCustomEdit::PrepararSobrescrita(QChar Key) {
+    if (!Sobrescreve() || CustomEdit_impl::EhControle(Key)) return;
+    if (hasSelectedText()) {
+        if (selectedText() != text()) return;  // the selection is what the key replaces
+        del();
+    }
+    const QString t = text();
+    const QChar barra = FormatSettings.DateSeparator;
+    const bool digito = CustomEdit_impl::EhDigito(Key);
+    int posicao = cursorPosition();
+    const auto separador = [&](QChar C) { return C == barra || C == FormatSettings.TimeSeparator || C == u' '; };
+    if (posicao < t.size() && digito && separador(t[posicao])) ++posicao;
+    if (posicao < t.size()) {
+        setSelection(posicao, 1);
+        return;
+    }
+    setCursorPosition(posicao);
+    const auto digitos = [&](int De, int Ate) {
+        for (int i = De; i < Ate; ++i)
+            if (!CustomEdit_impl::EhDigito(t[i])) return false;
+        return true;
+    };
+    // Day first, as the date forms of the screens are.
+    const bool diaPrimeiro = FDateFormat.startsWith(u'd', Qt::CaseInsensitive);
+    if (digito && diaPrimeiro &&
+        ((t.size() == 2 && digitos(0, 2)) || (t.size() == 5 && digitos(0, 2) && t[2] == barra && digitos(3, 5))))
+        insert(QString(barra));
+}
 
 void TztCustomEdit::SetAsDateTime(TDateTime Valor) {
     setText(FormatDateTime(FDateFormat, Valor));
@@ -311,6 +363,7 @@ void TztCustomEdit::keyPressEvent(QKeyEvent* Evento) {
         }
         QChar k = digitado[0];
         if (FiltrarTecla(k)) KeyPress(k);
+        if (!k.isNull() && tecla != Qt::Key_Backspace) PrepararSobrescrita(k);
         if (k.isNull()) {
             Evento->accept();
         } else if (k == digitado[0]) {

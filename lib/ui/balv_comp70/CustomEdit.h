@@ -67,7 +67,9 @@ public:
     ::Currency AsCurrency() const;
     qint64 AsInteger() const;
     void SetAsInteger(qint64 Valor);
-    TDateTime AsDateTime() const;  // EConvertError for a text that is no date
+    // EConvertError for a text that is no date, in Portuguese, naming the
+    // field by its label.
+    TDateTime AsDateTime() const;
     void SetAsDateTime(TDateTime Valor);
     bool IsEmpty() const;
     // Never raises: a text that is no number reads 0.
@@ -96,6 +98,12 @@ protected:
     // The control's own key event (OnKeyPress), after the style's filter; Key
     // set to a null character discards the key.
     virtual void KeyPress(QChar& Key);
+    // True when a typed character replaces the one after the caret, as in a
+    // masked field: dates, whose length is fixed.
+    virtual bool Sobrescreve() const;
+    // The field's name for a message: the label that points at it, else its
+    // accessible name, else its object name.
+    QString Rotulo() const;
     void ShowFormattedText();
     void ShowEditText();
     // Emits Sinal; the first error one of its handlers raised is raised here.
@@ -109,6 +117,7 @@ protected:
 
 private:
     bool FiltrarTecla(QChar& Key);
+    void PrepararSobrescrita(QChar Key);
     bool FiltrarNumero(QChar& Key);
     void SairDoControle();
     void RetomarFoco();

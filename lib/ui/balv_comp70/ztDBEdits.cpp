@@ -78,6 +78,14 @@ void TDBEdit::DoExit() {
     EmitirEvento(&TztCustomEdit::Exit);
 }
 
+bool TDBEdit::Sobrescreve() const {
+    if (TztEdit::Sobrescreve()) return true;
+    const TField* campo = Field();
+    if (!campo || !inputMask().isEmpty()) return false;
+    const TFieldType tipo = campo->DataType();
+    return tipo == ftDate || tipo == ftDateTime || tipo == ftTimeStamp;
+}
+
 void TDBEdit::KeyPress(QChar& Key) {
     TztEdit::KeyPress(Key);
     if (!Key.isNull() && !FDataLink.AcceptChar(Key)) Key = QChar();
@@ -231,14 +239,27 @@ TDBLookupComboBox::TDBLookupComboBox(QWidget* Parent, const QString& Nome) : QCo
     setMaxVisibleItems(8);
     setModel(&FListModel);
     FDataLink.ClickChangesValue = true;
+    FDataLink.FreeWhenUnbound = true;
     FDataLink.ChangesValue = &ztDBEdits_impl::MudaCombo;
     FDataLink.Show = [this](TField*) { Mostrar(); };
     FDataLink.Write = [this](TField& Field) { Gravar(Field); };
     Ligar(this, &QComboBox::activated, this, [this] { FDataLink.Modified(); });
-    // The list's rows changed: the field's row may sit elsewhere now.
+    // The list's rows changed: the field's row may sit elsewhere now. An
+    // unbound list keeps the row the user chose while rows are fetched or
+    // others go (the combo itself would move to a neighbour, a row nobody chose).
     Ligar(&FListModel, &QAbstractItemModel::modelReset, this, &TDBLookupComboBox::Mostrar);
-    Ligar(&FListModel, &QAbstractItemModel::rowsInserted, this, &TDBLookupComboBox::Mostrar);
-    Ligar(&FListModel, &QAbstractItemModel::rowsRemoved, this, &TDBLookupComboBox::Mostrar);
+    Ligar(&FListModel, &QAbstractItemModel::rowsAboutToBeInserted, this,
+          [this] { FManterEscolha = FDataLink.Free() && currentIndex() >= 0; });
+    Ligar(&FListModel, &QAbstractItemModel::rowsAboutToBeRemoved, this,
+          [this](const QModelIndex&, int Primeira, int Ultima, auto&&...) {
+              const int atual = currentIndex();
+              FManterEscolha = FDataLink.Free() && atual >= 0 && (atual < Primeira || atual > Ultima);
+          });
+    for (auto sinal : {&QAbstractItemModel::rowsInserted, &QAbstractItemModel::rowsRemoved})
+        Ligar(&FListModel, sinal, this, [this] {
+            if (!FManterEscolha) Mostrar();
+            FManterEscolha = false;
+        });
 }
 
 void TDBLookupComboBox::SetListSource(TDataSource* Value) {
@@ -271,8 +292,8 @@ QVariant TDBLookupComboBox::KeyValue() const { return KeyOf(currentIndex()); }
 
 void TDBLookupComboBox::showPopup() {
     // Without a field the list is a choice the screen reads itself
-    // (KeyValue): nothing to put in edit mode first.
-    if (FDataLink.DataSource() && !FDataLink.DataField().isEmpty() && !FDataLink.Edit()) {
+    // (KeyValue): Edit asks nothing then.
+    if (!FDataLink.Edit()) {
         QApplication::beep();
         return;
     }

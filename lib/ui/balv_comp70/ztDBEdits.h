@@ -31,6 +31,8 @@ protected:
     void DoEnter() override;
     void DoExit() override;
     void KeyPress(QChar& Key) override;
+    // A date field without a mask of its own is typed over as well.
+    bool Sobrescreve() const override;
 
 private:
     void Mostrar(TField* Field);
@@ -126,6 +128,7 @@ private:
     QVariant KeyOf(int Row) const;
     TDataSetModel FListModel;
     QString FKeyField, FListField;
+    bool FManterEscolha = false;  // the rows about to change leave the user's choice in the list
 };
 
 // The field's DisplayText as a label.

@@ -48,6 +48,7 @@ void TDBControlLink::SetReadOnly(bool Value) {
 }
 
 bool TDBControlLink::Edit() {
+    if (Free()) return true;
     if (!Field()) return false;
     bool editing = false;
     // Edit may raise (BeforeEdit, a locked row): shown here, the key refused.
@@ -56,7 +57,7 @@ bool TDBControlLink::Edit() {
 }
 
 void TDBControlLink::Modified() {
-    if (Showing()) return;
+    if (Showing() || Free()) return;
     if (!Editing() && !Edit()) {
         Reset();
         return;
@@ -88,6 +89,8 @@ bool TDBControlLink::IsEditKey(const QKeyEvent& Key) {
 }
 
 void TDBControlLink::DataChanged() {
+    // Nothing to show: entering and leaving keep what the user chose.
+    if (Free()) return;
     ++FShowing;
     const auto done = qScopeGuard([this] { --FShowing; });
     if (SetControlReadOnly) SetControlReadOnly(!CanModify());

@@ -47,10 +47,13 @@ public:
     TFieldDataLink& DataLink() { return FDataLink; }
 
     bool Focused() const { return FFocused; }
+    // No data source or no field name: nothing to show or write.
+    bool Unbound() const { return !FDataLink.DataSource() || FDataLink.FieldName().isEmpty(); }
     bool Editing() const { return FDataLink.Editing(); }
     bool CanModify() const { return FDataLink.CanModify(); }
     // Puts the dataset in edit mode; false (after showing why, when Edit
-    // raised) when the field cannot be changed now.
+    // raised) when the field cannot be changed now. True without asking
+    // anything for an unbound control that is a choice of its own.
     bool Edit();
     // The user changed the control. A change that reached the control without
     // a key (a paste from the context menu, a drop) also asks for edit mode;
@@ -74,6 +77,8 @@ public:
     QString FieldText() const;
     // True while Show runs: change signals of the control then are not the user's.
     bool Showing() const { return FShowing > 0; }
+    // True when the link leaves the control alone: unbound, and a choice of its own.
+    bool Free() const { return FreeWhenUnbound && Unbound(); }
 
     // The control's side. Show receives the field (null when unbound or
     // inactive) and displays it; Write stores the control's value in the field.
@@ -90,6 +95,11 @@ public:
     // A left click changes the value (check boxes; combo boxes open their
     // list): it asks for edit mode first and is refused like a key.
     bool ClickChangesValue = false;
+    // Unbound, the control is a plain choice the screen reads itself (a
+    // look-up list of accounts): keys, clicks and choices are its own, with
+    // no dataset to put in edit mode and no field to show again. Bound to a
+    // field of a closed or read-only dataset it still refuses them.
+    bool FreeWhenUnbound = false;
     // False for a control that runs Enter and Exit from its own focus steps
     // (and keeps the focus itself when Exit raises).
     bool WatchFocus = true;

@@ -164,9 +164,13 @@ TEST_F(TfrmCadProdutosTest, LeavingTheCodeEditFollowsTheCodeMode) {
     } casos[] = {
         {"free codes: an unknown code starts a new product", 0, "5000", nullptr, "", true},
         {"free codes: without the include right", 0, "5000", "TFTTTT", "Acesso negado", false},
-        {"free codes: an empty code", 0, "", nullptr, invalido, false},
+        // Leaving the edit empty (a click on Incluir or Fechar) is no search.
+        {"free codes: an empty code", 0, "", nullptr, "", false},
+        {"fixed length: an empty code", 4, "", nullptr, "", false},
         {"fixed length: 0 is no code", 4, "0", nullptr, invalido, false},
-        {"fixed length: an unknown code", 4, "42", nullptr, "Produto não encontrado", false},
+        {"fixed length: an unknown code", 4, "42", nullptr,
+         "Produto não encontrado. Para cadastrar um produto novo, clique em Incluir (F9): o código é dado pelo sistema.",
+         false},
         {"fixed length: a known code is shown", 4, "0002", nullptr, "", false},
     };
     for (const auto& c : casos) {

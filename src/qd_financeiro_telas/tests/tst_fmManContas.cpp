@@ -112,7 +112,7 @@ TEST_F(TTelasContasTest, TreeListsGroupsAndAGrantedGroupItsAccounts) {
     EXPECT_EQ(Linhas(f), QStringLiteral("Bradesco||Conta Débito|-80,00;Itau C/c||Conta Crédito|1.250,50;"
                                         "Reservado||Grupo de Contas|0,00"));
     EXPECT_EQ(f.Label2->text(), QStringLiteral("Bancos"));
-    EXPECT_EQ(f.Label1->text(), QStringLiteral("Saldo consolidado: 0,00"));
+    EXPECT_EQ(f.Label1->text(), QStringLiteral("Saldo consolidado: 1.170,50"));  // Itau and Bradesco
     FotografarWidget(f, QStringLiteral("fmManContas"));
 
     // Saldo twice: ascending, then descending; the direction flag is kept.
@@ -120,6 +120,35 @@ TEST_F(TTelasContasTest, TreeListsGroupsAndAGrantedGroupItsAccounts) {
     EXPECT_EQ(f.ListView1->topLevelItem(0)->text(0), QStringLiteral("Bradesco"));
     f.ListView1ColumnClick(3);
     EXPECT_EQ(f.ListView1->topLevelItem(0)->text(0), QStringLiteral("Itau C/c"));
+}
+
+// A group's balance is what its accounts hold, its subgroups' too (its own
+// row is never moved): ITAU 1.250,50 and BRADESCO -80,00, with COFRE's 999,00
+// of RESERVADO only for whom RESERVADO is open; another company's accounts
+// of the group never count.
+TEST_F(TTelasContasTest, ConsolidatedBalanceAddsTheAccountsBelowTheGroup) {
+    TNovaConta outra;
+    outra.Nome = QStringLiteral("BANCO VALINHOS");
+    outra.Saldo = 5000;
+    outra.GrupoID = Bancos;
+    outra.Empresa = QStringLiteral("2");
+    NovaConta(outra);
+    const struct {
+        const char* Quem;
+        const char* Supervisor;
+        const char* Saldo;
+    } casos[] = {{"user denied RESERVADO", "F", "Saldo consolidado: 1.170,50"},
+                 {"supervisor", "T", "Saldo consolidado: 2.169,50"}};
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.Quem);
+        Executar(QStringLiteral("update usuarios set lsupervisor = '%1' where acodusuario = 8")
+                     .arg(QLatin1String(c.Supervisor)));
+        Logar(8);
+        TfrmManContas& f = Abrir();
+        f.TreeView1->setCurrentItem(No(f, QStringLiteral("Bancos")));
+        EXPECT_EQ(f.Label1->text(), QString::fromLatin1(c.Saldo));
+        delete Tela.data();
+    }
 }
 
 // A user without the right never sees the account: the tree refuses the

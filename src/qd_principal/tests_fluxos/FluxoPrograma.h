@@ -17,7 +17,9 @@
 #include <CustomEdit.h>
 
 #include <QAbstractButton>
+#include <QAbstractItemView>
 #include <QApplication>
+#include <QComboBox>
 #include <QDir>
 #include <QFile>
 #include <QEventLoop>
@@ -140,6 +142,26 @@ protected:
         ASSERT_TRUE(Botao && Botao->isEnabled()) << (Botao ? Botao->objectName().toStdString() : "no button");
         QTest::mouseClick(Botao, Qt::LeftButton);
         QCoreApplication::processEvents();
+    }
+
+    // The first row of the list whose text starts with Texto, chosen as the
+    // mouse does: a click opens the list, a click on the row picks it.
+    static void Escolher(QComboBox* Lista, const QString& Texto) {
+        int linha = -1;
+        for (int i = 0; i < Lista->count() && linha < 0; ++i)
+            if (Lista->itemText(i).startsWith(Texto)) linha = i;
+        ASSERT_GE(linha, 0) << Lista->objectName().toStdString() << " lists no " << Texto.toStdString();
+        if (QApplication::activeWindow() != Lista->window()) QdTeste::Ativar(Lista->window());
+        QTest::mouseClick(Lista, Qt::LeftButton);
+        QAbstractItemView* linhas = Lista->view();
+        ASSERT_TRUE(linhas->isVisible()) << Lista->objectName().toStdString() << " opened no list";
+        // The list ignores a release that follows its opening press too closely.
+        QTest::qWait(QApplication::doubleClickInterval() + 50);
+        const QRect onde = linhas->visualRect(linhas->model()->index(linha, Lista->modelColumn()));
+        ASSERT_TRUE(linhas->viewport()->rect().contains(onde.center())) << Texto.toStdString() << " is out of sight";
+        QTest::mouseClick(linhas->viewport(), Qt::LeftButton, {}, onde.center());
+        EXPECT_FALSE(linhas->isVisible());
+        EXPECT_EQ(Lista->currentIndex(), linha) << Lista->objectName().toStdString();
     }
 
     // The tab holding Campo clicked, as the user brings it to the front.

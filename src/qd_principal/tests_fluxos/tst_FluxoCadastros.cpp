@@ -25,7 +25,7 @@ protected:
 
 class TFluxoProduto : public TFluxoPrograma {
 protected:
-    TFluxoProduto() : TFluxoPrograma("produto") {}
+    explicit TFluxoProduto(const char* Historia = "produto") : TFluxoPrograma(Historia) {}
     // Gravar clicked: the refusal it shows and the control it leaves the
     // focus on (after the box, as the user sees it).
     QString Gravar(TfrmCadProdutos* F) {
@@ -33,6 +33,11 @@ protected:
         Clicar(F->tbSalvar);
         return Caixas.Caixas().isEmpty() ? QString() : Caixas.Ultima().Texto;
     }
+};
+
+class TFluxoCodigoProduto : public TFluxoProduto {
+protected:
+    TFluxoCodigoProduto() : TFluxoProduto("codigo_produto") {}
 };
 
 }  // namespace tst_FluxoCadastros_impl
@@ -154,4 +159,54 @@ TEST_F(TFluxoProduto, ANewProductIsSavedFieldByFieldAsTheRefusalsAsk) {
                                     "where u.acodproduto = p.acodproduto) from produtos "
                                     "p where p.adescricao = 'MARTELO UNHA 27MM'")),
               QStringLiteral("MARTELO UNHA 27MM:39,9:UN"));
+}
+
+// With the focus in the code, as the screen opens: a code the system never
+// gave is refused and stays typed; Incluir starts a product the system
+// numbers, with no box; closing with the typing pending asks, and kept it
+// keeps every field; cancelled, the screen closes without a word.
+TEST_F(TFluxoCodigoProduto, TheCodeFieldNeverBlocksIncluirOrFechar) {
+    ASSERT_TRUE(Entrar(QStringLiteral("0"), QStringLiteral("admin")));
+    auto* f = Abrir<TfrmCadProdutos>("actAbrirCadProdutos");
+    ASSERT_TRUE(f);
+    Ocioso();
+    ASSERT_EQ(QApplication::focusWidget(), f->edtCodigo);
+    QMdiSubWindow* janela = Janela->MDIClient()->activeSubWindow();
+    ASSERT_TRUE(janela && janela->widget() == f);
+
+    QTest::keyClicks(f->edtCodigo, QStringLiteral("917705"));
+    Sair(f->edtCodigo);
+    EXPECT_EQ(Caixas.Ultima().Texto, QString::fromUtf8("Produto não encontrado. Para cadastrar um produto novo, clique "
+                                                       "em Incluir (F9): o código é dado pelo sistema."));
+    EXPECT_EQ(f->edtCodigo->text(), QStringLiteral("917705"));
+    Passo(QStringLiteral("codigo_recusado"));
+
+    Caixas.Limpar();
+    Clicar(f->tbIncluir);
+    EXPECT_TRUE(Caixas.Caixas().isEmpty()) << Caixas.Ultima().Texto.toStdString();
+    EXPECT_EQ(f->Produtos().GetDataSet().State(), dsInsert);
+    EXPECT_EQ(f->edtCodigo->text(), QStringLiteral("(Auto)"));
+    Digitar(f->edtDescricao, QStringLiteral("TRENA 5M EMBORRACHADA"));
+    Passo(QStringLiteral("incluindo"));
+
+    // Fechar while typing: the question, answered Cancelar, keeps it all.
+    Caixas.Responder(IDCANCEL);
+    Clicar(f->findChild<QWidget*>(QStringLiteral("tbFechar")));
+    EXPECT_EQ(Caixas.Caixas().size(), 1);
+    EXPECT_EQ(Caixas.Ultima().Texto, QString::fromUtf8("Há dados ainda não gravados. Quer gravá-los agora?"));
+    ASSERT_TRUE(Janela->MDIClient()->subWindowList().contains(janela));
+    EXPECT_EQ(f->edtDescricao->text(), QStringLiteral("TRENA 5M EMBORRACHADA"));
+    EXPECT_EQ(f->Produtos().GetDataSet().State(), dsInsert);
+
+    // The typing given up, the screen closes at once, the window's X as Fechar.
+    Caixas.Limpar();
+    Clicar(f->tbCancelar);
+    EXPECT_NE(f->edtCodigo->text(), QStringLiteral("(Auto)"));
+    Passo(QStringLiteral("cancelado"));
+    QTest::mouseClick(f->edtCodigo, Qt::LeftButton);
+    ASSERT_TRUE(janela->close());
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(Caixas.Caixas().isEmpty()) << Caixas.Ultima().Texto.toStdString();
+    EXPECT_FALSE(Janela->MDIClient()->subWindowList().contains(janela));
+    Passo(QStringLiteral("fechado"));
 }

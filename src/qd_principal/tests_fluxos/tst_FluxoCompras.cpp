@@ -93,7 +93,7 @@ TEST_F(TFluxoCompras, ARequestIsQuotedAndTheCheaperOfferBecomesThePurchaseOrder)
     Passo(QStringLiteral("solicitacao_gravada"));
 
     Aba(pedir->PageControl1, pedir->cboTipoEvento);
-    pedir->cboTipoEvento->setCurrentIndex(pedir->cboTipoEvento->findText(QStringLiteral("000005 - Aprovar")));
+    Escolher(pedir->cboTipoEvento, QStringLiteral("000005 - Aprovar"));
     Digitar(pedir->edtDescricaoEvento, QString::fromUtf8("VITRINE DE NATAL"));
     Passo(QStringLiteral("aprovacao"));
     Clicar(pedir->btnRegistrarEvento);

@@ -168,7 +168,7 @@ TEST_F(TFluxoEntrada, TheSuppliersXmlComesInThroughThePreEntryIntoStockAndPayabl
     for (QCheckBox* filtro : {console->chkDataIni, console->chkDataFin, console->chkStatus})
         if (filtro->isChecked()) filtro->click();
     if (!console->chkDocumento->isChecked()) console->chkDocumento->click();
-    console->cboTipoDocumento->setCurrentIndex(TfrmConPagamentos::tdDocumento);
+    Escolher(console->cboTipoDocumento, console->cboTipoDocumento->itemText(TfrmConPagamentos::tdDocumento));
     Digitar(console->edtDocAPesq, QStringLiteral("4568"));
     Clicar(console->btnPesquisar);
     ASSERT_TRUE(Caixas.Caixas().isEmpty()) << Caixas.Ultima().Texto.toStdString();
@@ -181,9 +181,7 @@ TEST_F(TFluxoEntrada, TheSuppliersXmlComesInThroughThePreEntryIntoStockAndPayabl
         Passo(QStringLiteral("titulo"), F);
         QTest::mouseClick(d.hypBaixar, Qt::LeftButton);
         EXPECT_EQ(d.Dados().FieldByName(QStringLiteral("VALOR_PAGO")).AsCurrency(), Currency(128));
-        const int conta = d.dlcbContas->findText(QString::fromUtf8("BANCO ITAÚ C/C 98765-4 (PAGAMENTOS)"));
-        EXPECT_GE(conta, 0);
-        d.dlcbContas->setCurrentIndex(conta);
+        Escolher(d.dlcbContas, QString::fromUtf8("BANCO ITAÚ C/C 98765-4 (PAGAMENTOS)"));
         Passo(QStringLiteral("baixa"), F);
         QTest::mouseClick(d.findChild<TztButton*>(QStringLiteral("btnOk")), Qt::LeftButton);
         return int(d.ModalResult());

@@ -155,7 +155,7 @@ TEST_F(TFluxoBoleto, TheInvoicedOrdersBoletoIsSentToTheBankAndSettledByItsReturn
     console->chkDataFin->click();
     ASSERT_FALSE(console->chkDataIni->isChecked());
     if (!console->chkDocumento->isChecked()) console->chkDocumento->click();
-    console->cboTipoDocumento->setCurrentIndex(TfrmConRecebimentos::tdDocumento);
+    Escolher(console->cboTipoDocumento, console->cboTipoDocumento->itemText(TfrmConRecebimentos::tdDocumento));
     Digitar(console->edtDocAPesq, QStringLiteral("DAV16105"));
     QTest::mouseClick(console->btnPesquisar, Qt::LeftButton);
     ASSERT_TRUE(Caixas.Caixas().isEmpty()) << Caixas.Ultima().Texto.toStdString();
@@ -251,7 +251,7 @@ TEST_F(TFluxoBoleto, TheInvoicedOrdersBoletoIsSentToTheBankAndSettledByItsReturn
     modal.Esperar([&](TForm& F) {
         auto& d = dynamic_cast<TfrmDlgLeituraArqRetorno&>(F);
         Digitar(d.edtArqRetorno, retorno);
-        d.dlcbContas->setCurrentIndex(d.dlcbContas->findData(5));
+        Escolher(d.dlcbContas, QStringLiteral("BANCO DO BRASIL C/C 12345-6  -  "));
         Passo(QStringLiteral("retorno"), F);
         QTest::mouseClick(d.btnOk, Qt::LeftButton);
         log = d.memLog->toPlainText();

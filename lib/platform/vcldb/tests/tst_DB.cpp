@@ -334,6 +334,8 @@ TEST(TField, TextInputFollowsBrazilianRules) {
         EXPECT_EQ(ds.FieldByName(QStringLiteral("F")).Value(), c.Esperado);
     }
 }
+// In Portuguese, with what was typed and the field as the screen labels it:
+// a date typed into one that was there must not come back in English.
 
 TEST(TField, InvalidTextNamesTheValueAndTheField) {
     struct Caso {
@@ -342,21 +344,26 @@ TEST(TField, InvalidTextNamesTheValueAndTheField) {
         const char* Mensagem;
     };
     const Caso casos[] = {
-        {ftInteger, "12a", "'12a' is not a valid integer value for field 'Quantidade'"},
-        {ftInteger, "1.5", "'1.5' is not a valid integer value for field 'Quantidade'"},
-        {ftFloat, "1.5", "'1.5' is not a valid floating point value for field 'Quantidade'"},
-        {ftBoolean, "talvez", "'talvez' is not a valid boolean value for field 'Quantidade'"},
+        {ftInteger, "12a", "\"12a\" não é um número inteiro válido para o campo \"Vencimento\""},
+        {ftInteger, "1.5", "\"1.5\" não é um número inteiro válido para o campo \"Vencimento\""},
+        {ftFloat, "1.5", "\"1.5\" não é um número válido para o campo \"Vencimento\""},
+        {ftBCD, "12,3,4", "\"12,3,4\" não é um número válido para o campo \"Vencimento\""},
+        {ftBoolean, "talvez", "\"talvez\" não é um valor válido para o campo \"Vencimento\""},
         {ftSmallint, "40000",
-         "40000 is not a valid value for field 'Quantidade'. The allowed range is -32768 to 32767"},
+         "40000 não é um valor válido para o campo \"Vencimento\": o permitido vai de -32768 a 32767"},
+        {ftDate, "0111202618/12/2026", "\"0111202618/12/2026\" não é uma data válida para o campo \"Vencimento\""},
+        {ftDate, "32/01/2026", "\"32/01/2026\" não é uma data válida para o campo \"Vencimento\""},
+        {ftTime, "25:61", "\"25:61\" não é uma hora válida para o campo \"Vencimento\""},
+        {ftDateTime, "01112026/12", "\"01112026/12\" não é uma data e hora válida para o campo \"Vencimento\""},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.Texto);
         TDataSet ds;
-        ds.FieldDefs().Add(QStringLiteral("QTDE"), c.Tipo);
+        ds.FieldDefs().Add(QStringLiteral("DATA_VENCTO"), c.Tipo);
         ds.Open();
         ds.Append();
-        TField& f = ds.FieldByName(QStringLiteral("QTDE"));
-        f.SetDisplayLabel(QStringLiteral("Quantidade"));
+        TField& f = ds.FieldByName(QStringLiteral("DATA_VENCTO"));
+        f.SetDisplayLabel(QStringLiteral("Vencimento"));
         EXPECT_EQ(MensagemDe<EDatabaseError>([&] { f.SetText(QString::fromUtf8(c.Texto)); }),
                   QString::fromUtf8(c.Mensagem));
         EXPECT_TRUE(f.IsNull());

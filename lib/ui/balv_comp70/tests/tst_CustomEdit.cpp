@@ -8,11 +8,13 @@
 
 #include <QApplication>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QSignalSpy>
 #include <QTest>
 #include <QWidget>
 
 #include <memory>
+#include <string>
 
 namespace {
 
@@ -140,7 +142,7 @@ TEST_F(EdicaoTipada, KeyFilterByStyle) {
         {esFloat, 2, todas, "", "12,34", ".", "12,34"},
         {esCurrency, 2, todas, "", "", "R$5x(", "R5("},
         {esPercentage, 2, todas, "", "", "12,5%a", "12,5%"},
-        {esDateTime, 0, todas, "", "", "15/12a 10:30", "15/1210:30"},
+        {esDateTime, 0, todas, "", "", "15/12a 10:30", "15/12/10:30"},  // the month's separator, as a mask
         {esBarCode, 0, todas, "", "", "789-12a,", "789-12"},
         {esGeneral, 0, foNumeric, "", "", "ab12!", "12"},
         {esGeneral, 0, foAlpha, "-", "", "ab-1 ç!", "ab- ç"},
@@ -222,6 +224,51 @@ TEST_F(EdicaoTipada, BareDayIsCompletedWithTheCurrentMonthOnExit) {
         Digitado(QString::fromUtf8(c.Digitado));
         Sair();
         EXPECT_EQ(edit->text(), QString::fromUtf8(c.Exibido));
+    }
+}
+
+// A date is typed over as a masked field takes it: wherever the caret is
+// put with the mouse, the digits replace the date's, past its separators.
+TEST_F(EdicaoTipada, ADateIsTypedOverAsInAMaskedField) {
+    struct Caso {
+        const char* Antes;
+        int Cursor;  // -1: all selected
+        const char* Teclas;
+        const char* Depois;
+    };
+    const Caso casos[] = {
+        {"18/12/2026", 0, "01112026", "01/11/2026"},  {"18/12/2026", 0, "01/11/2026", "01/11/2026"},
+        {"18/12/2026", 3, "05", "18/05/2026"},        {"18/12/2026", 2, "05", "18/05/2026"},
+        {"18/12/2026", -1, "01112026", "01/11/2026"}, {"", 0, "01112026", "01/11/2026"},
+        {"18/12/2026", 6, "2027", "18/12/2027"},
+    };
+    edit->SetEditStyle(esDateTime);
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(std::string(c.Antes) + " @" + std::to_string(c.Cursor) + " " + c.Teclas);
+        Digitado(QString::fromUtf8(c.Antes));
+        if (c.Cursor < 0)
+            edit->selectAll();
+        else
+            edit->setCursorPosition(c.Cursor);
+        Digitar(edit, QString::fromUtf8(c.Teclas));
+        EXPECT_EQ(edit->text(), QString::fromUtf8(c.Depois));
+        Sair();
+        EXPECT_EQ(edit->text(), QString::fromUtf8(c.Depois));
+    }
+}
+
+// What no date reads as reaches the user in Portuguese with the field's label.
+TEST_F(EdicaoTipada, ATextThatIsNoDateIsRefusedNamingTheLabelledField) {
+    auto* rotulo = new QLabel(QStringLiteral("Data de &Pagamento:"), janela.get());
+    rotulo->setBuddy(edit);
+    edit->SetEditStyle(esDateTime);
+    for (const char* texto : {"0111202618/12/2026", "01112026/12", "31/02/2026"}) {
+        SCOPED_TRACE(texto);
+        edit->setText(QString::fromLatin1(texto));
+        EXPECT_TRUE(QdTeste::Lanca<EConvertError>(
+            [&] { (void)edit->AsDateTime(); },
+            QString::fromUtf8("\"%1\" não é uma data válida para o campo \"Data de Pagamento\"")
+                .arg(QLatin1String(texto))));
     }
 }
 
@@ -342,7 +389,7 @@ TEST(TztCustomEdit, TypedValuesWriteTheirText) {
     EXPECT_EQ(edit.AsDateTime(), EncodeDate(2026, 3, 5));
     edit.setText(QStringLiteral("32/01/2026"));
     EXPECT_TRUE(QdTeste::Lanca<EConvertError>([&] { (void)edit.AsDateTime(); },
-                                              QStringLiteral("'32/01/2026' is not a valid date and time")));
+                                              QString::fromUtf8("\"32/01/2026\" não é uma data válida")));
     edit.setText(QStringLiteral("   "));
     EXPECT_TRUE(edit.IsEmpty());
 }

@@ -1,6 +1,7 @@
 #include <ztDBEdits.h>
 
 #include <DBClient.h>
+#include <SysUtils.h>
 #include <QdTelas.h>
 #include <QdTesting.h>
 
@@ -8,6 +9,8 @@
 #include <QApplication>
 #include <QTest>
 #include <QVBoxLayout>
+
+#include <functional>
 
 namespace tst_ztDBEdits_impl {
 
@@ -126,6 +129,96 @@ TEST_F(TDBEditsTest, AnUnboundLookUpOpensItsList) {
     escolha->hidePopup();
     escolha->setCurrentIndex(escolha->findText(QString::fromUtf8("Maringá")));
     EXPECT_EQ(escolha->KeyValue(), QVariant(20));
+}
+
+// Each way a user picks a row of an unbound look-up (the settlement's
+// account) leaves that row chosen once the focus goes on: the list's
+// click, the arrow keys, and F4 with the list's own keys.
+TEST_F(TDBEditsTest, AnUnboundLookUpKeepsTheRowChosenByClickKeysOrF4) {
+    const auto clique = [](TDBLookupComboBox* C) {
+        QTest::mouseClick(C, Qt::LeftButton);
+        QAbstractItemView* lista = C->view();
+        ASSERT_TRUE(lista->isVisible());
+        // The list ignores a release that follows its opening press too closely.
+        QTest::qWait(QApplication::doubleClickInterval() + 50);
+        const QPoint linha = lista->visualRect(lista->model()->index(1, 0)).center();
+        QTest::mouseClick(lista->viewport(), Qt::LeftButton, {}, linha);
+    };
+    const auto setas = [](TDBLookupComboBox* C) {
+        QTest::keyClick(C, Qt::Key_Down);
+        QTest::keyClick(C, Qt::Key_Down);
+    };
+    const auto f4 = [](TDBLookupComboBox* C) {
+        QTest::keyClick(C, Qt::Key_F4);
+        ASSERT_TRUE(C->view()->isVisible());
+        QTest::keyClick(C->view(), Qt::Key_Down);
+        QTest::keyClick(C->view(), Qt::Key_Down);
+        QTest::keyClick(C->view(), Qt::Key_Return);
+    };
+    const struct {
+        const char* Como;
+        std::function<void(TDBLookupComboBox*)> Escolher;
+    } casos[] = {{"click", clique}, {"arrow keys", setas}, {"F4", f4}};
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.Como);
+        auto* escolha = new TDBLookupComboBox(&Janela, QStringLiteral("cboEscolha"));
+        escolha->SetListSource(&FonteCidades);
+        escolha->SetKeyField(QStringLiteral("CODIGO"));
+        escolha->SetListField(QStringLiteral("NOME"));
+        Janela.layout()->addWidget(escolha);
+        escolha->show();
+        Focar(escolha);
+        ASSERT_EQ(escolha->currentIndex(), -1);  // nothing chosen for the user
+        c.Escolher(escolha);
+        QTest::keyClick(escolha, Qt::Key_Tab);
+        QCoreApplication::processEvents();
+        EXPECT_FALSE(escolha->view()->isVisible());
+        EXPECT_EQ(escolha->currentText(), QString::fromUtf8("Maringá"));
+        EXPECT_EQ(escolha->KeyValue(), QVariant(20));
+        EXPECT_TRUE(Caixas.Caixas().isEmpty());
+        delete escolha;
+    }
+}
+
+// Bound to a field that cannot change now, the look-up refuses as before:
+// its list stays shut and the arrows move nothing.
+TEST_F(TDBEditsTest, ABoundLookUpOfAReadOnlyFieldRefusesTheChoice) {
+    Campo("CODCIDADE").SetReadOnly(true);
+    Focar(cboCidade);
+    QTest::mouseClick(cboCidade, Qt::LeftButton);
+    EXPECT_FALSE(cboCidade->view()->isVisible());
+    QTest::keyClick(cboCidade, Qt::Key_Up);
+    QTest::keyClick(cboCidade, Qt::Key_F4);
+    EXPECT_FALSE(cboCidade->view()->isVisible());
+    EXPECT_EQ(cboCidade->currentText(), QString::fromUtf8("Maringá"));
+    EXPECT_EQ(Clientes.State(), dsBrowse);
+    EXPECT_EQ(Campo("CODCIDADE").AsInteger(), 20);
+}
+
+// A date field is typed over as a masked one: the caret put at its start,
+// the digits replace the date's and the field stores the date typed.
+TEST_F(TDBEditsTest, TDBEditOfADateFieldIsTypedOver) {
+    TClientDataSet titulos;
+    titulos.FieldDefs().Add(QStringLiteral("DATA_PGTO"), ftDate);
+    titulos.CreateDataSet();
+    titulos.Append();
+    titulos.FieldByName(QStringLiteral("DATA_PGTO")).SetAsDateTime(EncodeDate(2026, 12, 18));
+    titulos.Post();
+    TDataSource fonte;
+    fonte.SetDataSet(&titulos);
+    auto* data = new TDBEdit(&Janela, QStringLiteral("dbeDataPgto"));
+    data->SetDataSource(&fonte);
+    data->SetDataField(QStringLiteral("DATA_PGTO"));
+    Janela.layout()->addWidget(data);
+    data->show();
+    Focar(data);
+    data->setCursorPosition(0);
+    QTest::keyClicks(data, "01112026");
+    EXPECT_EQ(data->text(), QStringLiteral("01/11/2026"));
+    QTest::keyClick(data, Qt::Key_Tab);
+    titulos.Post();
+    EXPECT_EQ(titulos.FieldByName(QStringLiteral("DATA_PGTO")).AsDateTime(), EncodeDate(2026, 11, 1));
+    delete data;
 }
 
 TEST_F(TDBEditsTest, TypingInTDBEditEditsAndPostSeesItWithoutLeaving) {
