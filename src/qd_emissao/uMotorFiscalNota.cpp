@@ -786,8 +786,7 @@ bool TipoIncluiIPI(const TParametrosFiscais& P, TDataSet& Dados) {
 }  // namespace
 
 Currency TMotorFiscalNota::CalcularBaseICMS() {
-    const bool ipi = TipoIncluiIPI(FParametros, FDados) || Flag(FDados, "IND_FINAL");
-    return AplicarTaxa(SomaBase(FItens, ipi), Nr(FItens, "nfator_red"), TRegraDinheiro::Truncar);
+    return AplicarTaxa(SomaBaseICMS(), Nr(FItens, "nfator_red"), TRegraDinheiro::Truncar);
 }
 
 TValoresLinha TMotorFiscalNota::ValoresLinha() const {
@@ -875,13 +874,25 @@ void TMotorFiscalNota::CalcularICMS() {
 }
 
 namespace uMotorFiscalNota_impl {
-// The PIS or COFINS base of the line.
-void AtualizarBaseContribuicao(TDataSet& Itens, TDataSet& Dados, const char* CST, const char* Base, bool& Excluido) {
+// The part of the line's ICMS its net value carries. The PIS/COFINS base holds
+// the net value only, so the ICMS the freight, insurance and expenses carry
+// is not taken from it: taken whole, an insurance above the goods (legal on
+// an NF-e) made the base negative and the note was refused.
+Currency ICMSDoValorLiquido(Currency ICMS, Currency Liquido, Currency SomaBaseICMS) {
+    if (SomaBaseICMS <= Liquido || !Positivo(Liquido)) return Positivo(Liquido) ? ICMS : Currency();
+    return AplicarTaxa(ICMS, Liquido.ToDouble() / SomaBaseICMS.ToDouble(), TRegraDinheiro::ABNT);
+}
+
+// The PIS or COFINS base of the line. SomaBaseICMS: what its ICMS base was
+// taken from (net value, freight, insurance, expenses, the IPI where it goes in).
+void AtualizarBaseContribuicao(TDataSet& Itens, TDataSet& Dados, const char* CST, const char* Base, bool& Excluido,
+                               Currency SomaBaseICMS) {
     if (ContribuicaoSemBase(Tx(Itens, CST))) {
         DefVr(Itens, Base, Currency());
     } else if (Flag(Dados, "EXCLUIR_ICMS_PIS_COFINS")) {
-        const Currency icms = Vr(Itens, "vr_icms");
-        DefVr(Itens, Base, Vr(Itens, "VrLiquido") - icms);
+        const Currency liquido = Vr(Itens, "VrLiquido");
+        const Currency icms = ICMSDoValorLiquido(Vr(Itens, "vr_icms"), liquido, SomaBaseICMS);
+        DefVr(Itens, Base, std::max(liquido - icms, Currency()));
         if (icms > Currency::FromUnits(10)) Excluido = true;
     } else {
         DefVr(Itens, Base, Vr(Itens, "VrLiquido"));
@@ -900,13 +911,19 @@ void CalcularContribuicao(TDataSet& Itens, const char* CST, const char* Base, co
 }
 }  // namespace uMotorFiscalNota_impl
 
+Currency TMotorFiscalNota::SomaBaseICMS() const {
+    return SomaBase(FItens, TipoIncluiIPI(FParametros, FDados) || Flag(FDados, "IND_FINAL"));
+}
+
 void TMotorFiscalNota::AtualizarBasePIS() {
-    if (FCalcAuto) AtualizarBaseContribuicao(FItens, FDados, "cst_pis", "vr_base_pis", FICMSExcluidoBasePISCOFINS);
+    if (FCalcAuto)
+        AtualizarBaseContribuicao(FItens, FDados, "cst_pis", "vr_base_pis", FICMSExcluidoBasePISCOFINS, SomaBaseICMS());
 }
 
 void TMotorFiscalNota::AtualizarBaseCOFINS() {
     if (FCalcAuto)
-        AtualizarBaseContribuicao(FItens, FDados, "cst_cofins", "vr_base_cofins", FICMSExcluidoBasePISCOFINS);
+        AtualizarBaseContribuicao(FItens, FDados, "cst_cofins", "vr_base_cofins", FICMSExcluidoBasePISCOFINS,
+                                  SomaBaseICMS());
 }
 
 void TMotorFiscalNota::CalcularPIS() {

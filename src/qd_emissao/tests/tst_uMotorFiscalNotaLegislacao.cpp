@@ -242,6 +242,55 @@ TEST_F(TLegislacaoTest, SpreadingInProportionWithTheCentsToTheLargestRemainders)
     }
 }
 
+// An NF-e may carry insurance and expenses above the goods' value. On a note
+// type that takes the ICMS out of the PIS/COFINS base the issue's two notes
+// were refused ("Não pode ser negativo") while a header value was spread: the
+// ICMS of the insurance and expenses came off a base that holds the net value
+// only. The base loses the ICMS of its own value: 11,81 × 7 % and, reduced,
+// 5,93 × 0,7333 × 4 %.
+TEST_F(TLegislacaoTest, NoteValuesAboveTheGoodsAreTaken) {
+    const struct {
+        const char* Nome;
+        TValores Nota;
+        TValores Linha;
+        double Qtde, Preco, Seguro, Desconto, Despesas;
+        double ICMS, BasePIS;
+    } casos[] = {
+        {"issue: CST 010 in the state, to a contributor",
+         {{"AUF", "SP"}, {"CFOP", "5102"}, {"IND_FINAL", "F"}, {"IND_IE", "1"}},
+         {{"cst", "010"}, {"mva", 35}, {"npercicms", 7}, {"perc_icms_st", 7}},
+         27.27, 0.448, 252.38, 0.41, 91.46, 24.90, 10.98},
+        {"issue: CST 220 to a final consumer in MG",
+         {{"AUF", "MG"}, {"CFOP", "6102"}, {"IND_FINAL", "T"}, {"IND_IE", "9"}},
+         {{"cst", "220"}, {"nfator_red", 0.7333}, {"npercicms", 4}},
+         13, 0.48, 144.53, 0.31, 52.36, 5.95, 5.76},
+    };
+    Cabecalho({{"EXCLUIR_ICMS_PIS_COFINS", true}});
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.Nome);
+        Cabecalho(c.Nota);
+        Motor->SetCalcAuto(false);
+        Escrever(c.Linha);
+        Escrever({{"cst_pis", "01"}, {"perc_pis", 1.65}, {"cst_cofins", "01"}, {"perc_cofins", 7.6}});
+        Motor->SetCalcAuto(true);
+        Escrever({{"nqtde", c.Qtde}, {"npreco", Dinheiro(c.Preco)}});
+        ASSERT_NO_THROW(Itens.Post());
+        Motor->AtualizarTotais();
+        EXPECT_NO_THROW(Cabecalho({{"VALOR_SEGURO", Dinheiro(c.Seguro)}}));
+        EXPECT_NO_THROW(Cabecalho({{"NVALORDESC", Dinheiro(c.Desconto)}}));
+        EXPECT_NO_THROW(Cabecalho({{"OUTRAS_DESPESAS", Dinheiro(c.Despesas)}}));
+        EXPECT_EQ(VrNota("VALOR_SEGURO"), Currency(c.Seguro));
+        EXPECT_EQ(VrNota("NVALORDESC"), Currency(c.Desconto));
+        EXPECT_EQ(VrNota("OUTRAS_DESPESAS"), Currency(c.Despesas));
+        Itens.First();
+        EXPECT_EQ(Vr("vr_icms"), Currency(c.ICMS));
+        EXPECT_EQ(Vr("vr_base_pis"), Currency(c.BasePIS));
+        EXPECT_EQ(Vr("vr_base_cofins"), Currency(c.BasePIS));
+        for (Itens.First(); !Itens.Eof();) Itens.Delete();
+        Motor->AtualizarTotais();
+    }
+}
+
 // The NF-e of a CRT 1 company takes a CSOSN on every line, whatever CST the
 // product carries (Ajuste SINIEF 07/2005, CSOSN table).
 TEST_F(TLegislacaoTest, ASimplesNacionalLineAlwaysHasACSOSN) {
