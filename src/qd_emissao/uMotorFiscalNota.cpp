@@ -1099,11 +1099,14 @@ void TMotorFiscalNota::AtualizarBaseFCP() {
         TLevantar g(FEmBaseFCP);
         TDataSet& I = FItens;
         const TBasesFCP bases = BasesFCP(Situacao(Tx(I, "cst")), false);
+        // A Simples Nacional line shows a CSOSN, whose NF-e groups carry no
+        // own FCP: none is charged, so none comes off the FCP-ST either.
+        const bool fcpProprio = bases.Propria && FParametros.CRT != QLatin1String("1");
         if (EhOperacaoInterestadualDIFAL()) {
             Zerar(I, {"vr_base_fcp", "vr_base_fcp_st", "vr_base_fcp_st_ret"});
             DefVr(I, "vr_base_fcp_uf_dest", bases.Propria ? BaseDestinoDIFAL() : Currency());
         } else {
-            DefVr(I, "vr_base_fcp", bases.Propria ? CalcularBaseFCP() : Currency());
+            DefVr(I, "vr_base_fcp", fcpProprio ? CalcularBaseFCP() : Currency());
             DefVr(I, "vr_base_fcp_st", bases.ST ? CalcularBaseFCPST() : Currency());
         }
     }

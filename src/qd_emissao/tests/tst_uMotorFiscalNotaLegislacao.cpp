@@ -180,6 +180,37 @@ TEST_F(TLegislacaoTest, FCPSTInterstateIsWhole) {
     }
 }
 
+// The FCP-ST less the own FCP only where the note charges one. A Simples
+// Nacional sender's CSOSN groups have no own FCP (vBCFCP, pFCP, vFCP are not
+// in ICMSSN101 to ICMSSN900 of the NF-e layout), nor has situation 30: the
+// FCP-ST is then the FCP-ST base at its rate, whole.
+TEST_F(TLegislacaoTest, FCPSTLessTheOwnFCPOnlyWhereOneIsDue) {
+    const struct {
+        const char* Nome;
+        const char* CRT;
+        const char* CST;
+        double Fator;
+        double BaseFCP, FCP, BaseFCPST, FCPST;
+    } casos[] = {
+        {"regime normal: 2,80 less 2,00", "3", "010", 1, 100, 2.00, 140, 0.80},
+        {"regime normal, reduced: 1,68 less 1,20", "3", "070", 0.6, 60, 1.20, 84, 0.48},
+        {"Simples Nacional: no own FCP", "1", "010", 1, 0, 0, 140, 2.80},
+        {"Simples Nacional, reduced", "1", "070", 0.6, 0, 0, 84, 1.68},
+        {"situation 30: no own FCP", "3", "030", 1, 0, 0, 140, 2.80},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.Nome);
+        Parametrizar([&c](TParametrosFiscais& P) { P.CRT = QString::fromLatin1(c.CRT); });
+        Escrever({{"cst", c.CST}, {"nfator_red", c.Fator}, {"mva", 40}, {"npercicms", 18}, {"perc_icms_st", 18},
+                  {"perc_fcp", 2}, {"perc_fcp_st", 2}, {"nqtde", 1}, {"npreco", Dinheiro(100)}});
+        EXPECT_EQ(Vr("vr_base_fcp"), Currency(c.BaseFCP));
+        EXPECT_EQ(Vr("vr_fcp"), Currency(c.FCP));
+        EXPECT_EQ(Vr("vr_base_fcp_st"), Currency(c.BaseFCPST));
+        EXPECT_EQ(Vr("vr_fcp_st"), Currency(c.FCPST));
+        Itens.Cancel();
+    }
+}
+
 // EC 87/2015, LC 87/1996 art. 13, § 1º, I, Convênio ICMS 236/2021 cláusula
 // segunda. In a base dupla state (MG here) the DIFAL base field shows the
 // grossed-up base (V − V × inter) ÷ (1 − intra) and the destination FCP is
