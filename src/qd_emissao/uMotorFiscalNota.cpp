@@ -22,6 +22,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numeric>
 #include <utility>
 #include <vector>
 
@@ -683,17 +684,21 @@ void TMotorFiscalNota::Ratear(int Tipo, Currency Valor) {
 // Every line's share in proportion to its value (the discount to its gross
 // value, the other kinds to a good's net value: a service carries no
 // freight, insurance or cost, as the totals count none), the cents left over to the
-// largest remainders: the shares add up to the note value exactly. A share a
-// line refuses undoes the shares already written, so the lines and the
-// header keep what they had.
+// largest remainders: the shares add up to the note value exactly. A note
+// discount moves the net values, so the values already spread over them are
+// spread again over the new ones (a value typed on a line by hand, no
+// proportional spread, stays). A share a line refuses undoes every share
+// written, so the lines and the header keep what they had.
 void TMotorFiscalNota::Ratear(TTipoRateio Tipo, Currency Valor) {
     TDataSet& I = FItens;
     if (FRateando || !I.Active()) return;
     I.CheckBrowseMode();
     if (I.IsEmpty()) return;
-    const char* const colunas[] = {"vr_frete", "vr_despesas", "vr_seguro", "vr_desc", "vr_custo_adic",
-                                   "vr_custo_adic_frete"};
-    const char* coluna = colunas[int(Tipo)];
+    const auto colunaDe = [](TTipoRateio T) {
+        const char* const colunas[] = {"vr_frete", "vr_despesas", "vr_seguro", "vr_desc", "vr_custo_adic",
+                                       "vr_custo_adic_frete"};
+        return colunas[int(T)];
+    };
     const TBookmark marca = I.GetBookmark();
     I.DisableControls();
     FRateando = true;
@@ -704,29 +709,67 @@ void TMotorFiscalNota::Ratear(TTipoRateio Tipo, Currency Valor) {
         I.EnableControls();
     };
     std::vector<TBookmark> linhas;
-    std::vector<Currency> pesos, antes;
-    for (I.First(); !I.Eof(); I.Next()) {
-        linhas.push_back(I.GetBookmark());
-        pesos.push_back(Tipo == TTipoRateio::Desconto                     ? CalcularSubtotal()
+    for (I.First(); !I.Eof(); I.Next()) linhas.push_back(I.GetBookmark());
+    const auto pesos = [&](TTipoRateio T) {
+        std::vector<Currency> p;
+        for (const TBookmark& l : linhas) {
+            I.GotoBookmark(l);
+            p.push_back(T == TTipoRateio::Desconto                   ? CalcularSubtotal()
                         : Tx(I, "tipoproduto") == QLatin1String("3") ? Currency()
                                                                      : CalcularValorLiquido());
-        antes.push_back(Vr(I, coluna));
-    }
-    const std::vector<Currency> partes = RatearProporcional(Valor, pesos);
-    std::size_t escritas = 0;
-    try {
-        for (; escritas < linhas.size(); ++escritas) {
-            I.GotoBookmark(linhas[escritas]);
+        }
+        return p;
+    };
+    const auto partesAtuais = [&](const char* Coluna) {
+        std::vector<Currency> p;
+        for (const TBookmark& l : linhas) {
+            I.GotoBookmark(l);
+            p.push_back(Vr(I, Coluna));
+        }
+        return p;
+    };
+    struct TEscrita {
+        std::size_t Linha;
+        const char* Coluna;
+        Currency Antes;
+    };
+    std::vector<TEscrita> escritas;
+    // SoMudadas: a line whose share stays is not rewritten.
+    const auto escrever = [&](const char* Coluna, const std::vector<Currency>& Partes, bool SoMudadas) {
+        for (std::size_t k = 0; k < linhas.size(); ++k) {
+            I.GotoBookmark(linhas[k]);
+            const Currency antes = Vr(I, Coluna);
+            if (SoMudadas && antes == Partes[k]) continue;
             I.Edit();
-            DefVr(I, coluna, partes[escritas]);
+            DefVr(I, Coluna, Partes[k]);
             I.Post();
+            escritas.push_back({k, Coluna, antes});
+        }
+    };
+    try {
+        // The values a discount will move: spread in proportion to the net
+        // values as they stand now, a total of their own.
+        std::vector<std::pair<const char*, Currency>> seguem;
+        if (Tipo == TTipoRateio::Desconto) {
+            const std::vector<Currency> liquidos = pesos(TTipoRateio::Frete);
+            for (TTipoRateio t : {TTipoRateio::Frete, TTipoRateio::Seguro, TTipoRateio::Despesas,
+                                  TTipoRateio::CustoAdicional, TTipoRateio::CustoAdicionalFrete}) {
+                const std::vector<Currency> partes = partesAtuais(colunaDe(t));
+                const Currency total = std::accumulate(partes.begin(), partes.end(), Currency());
+                if (!Zero(total) && partes == RatearProporcional(total, liquidos)) seguem.emplace_back(colunaDe(t), total);
+            }
+        }
+        escrever(colunaDe(Tipo), RatearProporcional(Valor, pesos(Tipo)), false);
+        if (!seguem.empty()) {
+            const std::vector<Currency> liquidos = pesos(TTipoRateio::Frete);
+            for (const auto& [coluna, total] : seguem) escrever(coluna, RatearProporcional(total, liquidos), true);
         }
     } catch (...) {
         if (I.State() == dsEdit) I.Cancel();
-        for (std::size_t k = 0; k < escritas; ++k) {
-            I.GotoBookmark(linhas[k]);
+        for (auto e = escritas.rbegin(); e != escritas.rend(); ++e) {
+            I.GotoBookmark(linhas[e->Linha]);
             I.Edit();
-            DefVr(I, coluna, antes[k]);
+            DefVr(I, e->Coluna, e->Antes);
             I.Post();
         }
         fechar();

@@ -322,6 +322,50 @@ TEST_F(TLegislacaoTest, NoteValuesAboveTheGoodsAreTaken) {
     }
 }
 
+// Freight, insurance and expenses are spread over the lines' net values, so a
+// note discount typed after them moves their proportions: a spread value
+// follows, by the largest remainders against the new net values (the issue's
+// discounts after a freight and an insurance kept the old shares). A value
+// typed on a line by hand is no spread and stays.
+TEST_F(TLegislacaoTest, ADiscountAfterASpreadValueSpreadsItAgain) {
+    const struct {
+        const char* Nome;
+        const char* Cabecalho;  // the header value spread first, if any
+        const char* Coluna;
+        double Valor, Desconto;
+        const char* Antes;
+        const char* Depois;
+    } casos[] = {
+        {"freight, then a discount of a cent", "VALOR_FRETE", "vr_frete", 100, 0.01, "33,33;66,67", "33,44;66,56"},
+        {"insurance, then a discount of a cent", "VALOR_SEGURO", "vr_seguro", 100, 0.01, "33,33;66,67", "33,44;66,56"},
+        {"expenses, then a discount", "OUTRAS_DESPESAS", "vr_despesas", 10, 0.5, "3,33;6,67", "3,32;6,68"},
+        {"freight typed on the first line", nullptr, "vr_frete", 5, 0.01, "5,00;0,00", "5,00;0,00"},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.Nome);
+        for (double p : {1.0, 2.0}) NovaLinha({{"cst", "000"}, {"nqtde", 1}, {"npreco", Dinheiro(p)}});
+        Motor->AtualizarTotais();
+        if (c.Cabecalho) {
+            Cabecalho({{c.Cabecalho, Dinheiro(c.Valor)}});
+        } else {
+            Itens.First();
+            Itens.Edit();
+            Escrever({{c.Coluna, Dinheiro(c.Valor)}});
+            Itens.Post();
+            Motor->AtualizarTotais();
+        }
+        EXPECT_EQ(Coluna(c.Coluna), QString::fromUtf8(c.Antes));
+        Cabecalho({{"NVALORDESC", Dinheiro(c.Desconto)}});
+        EXPECT_EQ(Coluna(c.Coluna), QString::fromUtf8(c.Depois));
+        for (Itens.First(); !Itens.Eof(); Itens.Next())
+            EXPECT_EQ(Vr("vr_base_icms"), Vr("VrLiquido") + Vr("vr_frete") + Vr("vr_seguro") + Vr("vr_despesas"));
+        Motor->AtualizarTotais();
+        EXPECT_EQ(VrNota("NVALORDESC"), Currency(c.Desconto));
+        for (Itens.First(); !Itens.Eof();) Itens.Delete();
+        Motor->AtualizarTotais();
+    }
+}
+
 // The NF-e of a CRT 1 company takes a CSOSN on every line, whatever CST the
 // product carries (Ajuste SINIEF 07/2005, CSOSN table).
 TEST_F(TLegislacaoTest, ASimplesNacionalLineAlwaysHasACSOSN) {
