@@ -747,8 +747,8 @@ void TMotorFiscalNota::Ratear(TTipoRateio Tipo, Currency Valor) {
         }
     };
     try {
-        // The values a discount will move: spread in proportion to the net
-        // values as they stand now, a total of their own.
+        // Before the discount moves the net values: the values now spread in
+        // proportion to them, each to be spread again with its total.
         std::vector<std::pair<const char*, Currency>> seguem;
         if (Tipo == TTipoRateio::Desconto) {
             const std::vector<Currency> liquidos = pesos(TTipoRateio::Frete);
@@ -922,7 +922,8 @@ namespace uMotorFiscalNota_impl {
 // is not taken from it: taken whole, an insurance above the goods (legal on
 // an NF-e) made the base negative and the note was refused.
 Currency ICMSDoValorLiquido(Currency ICMS, Currency Liquido, Currency SomaBaseICMS) {
-    if (SomaBaseICMS <= Liquido || !Positivo(Liquido)) return Positivo(Liquido) ? ICMS : Currency();
+    if (!Positivo(Liquido)) return Currency();
+    if (SomaBaseICMS <= Liquido) return ICMS;
     return AplicarTaxa(ICMS, Liquido.ToDouble() / SomaBaseICMS.ToDouble(), TRegraDinheiro::ABNT);
 }
 
@@ -1142,9 +1143,11 @@ void TMotorFiscalNota::AtualizarBaseFCP() {
         TLevantar g(FEmBaseFCP);
         TDataSet& I = FItens;
         const TBasesFCP bases = BasesFCP(Situacao(Tx(I, "cst")), false);
-        // A Simples Nacional line shows a CSOSN, whose NF-e groups carry no
-        // own FCP: none is charged, so none comes off the FCP-ST either.
-        const bool fcpProprio = bases.Propria && FParametros.CRT != QLatin1String("1");
+        // The own FCP is the company's state's addition to its internal rate:
+        // an interstate rate carries none, and a Simples Nacional line shows a
+        // CSOSN, whose NF-e groups have no own FCP. Where none is charged none
+        // comes off the FCP-ST either.
+        const bool fcpProprio = bases.Propria && FParametros.CRT != QLatin1String("1") && !Interestadual();
         if (EhOperacaoInterestadualDIFAL()) {
             Zerar(I, {"vr_base_fcp", "vr_base_fcp_st", "vr_base_fcp_st_ret"});
             DefVr(I, "vr_base_fcp_uf_dest", bases.Propria ? BaseDestinoDIFAL() : Currency());

@@ -203,14 +203,14 @@ TEST_P(TNotasAleatoriasTest, RandomNotesKeepTheRules) {
         for (Itens.First(); !Itens.Eof(); Itens.Next()) {
             SCOPED_TRACE(testing::Message() << "linha " << Itens.RecNo() << " cst " << Tx("cst").toStdString());
             for (const char* c : impostos) EXPECT_GE(Vr(c), Currency()) << c;
-            // The FCP-ST base at its rate, less the own FCP where one is due to
-            // the same state, to the centavo.
-            // A Simples Nacional line charges no own FCP (its CSOSN groups have none).
-            if (simples) {
+            // No own FCP where none is due: interstate (the FCP adds to the
+            // internal rate) or from the Simples Nacional (its CSOSN groups
+            // have none). The FCP-ST is its base at its rate less the own FCP,
+            // to the centavo.
+            if (interestadual || simples) {
                 EXPECT_EQ(Vr("vr_fcp"), Currency());
             }
-            const Currency deduzido = interestadual || simples ? Currency() : Vr("vr_fcp");
-            const double fcpST = Vr("vr_base_fcp_st").ToDouble() * Nr("perc_fcp_st") / 100 - deduzido.ToDouble();
+            const double fcpST = Vr("vr_base_fcp_st").ToDouble() * Nr("perc_fcp_st") / 100 - Vr("vr_fcp").ToDouble();
             EXPECT_NEAR(Vr("vr_fcp_st").ToDouble(), std::max(fcpST, 0.0), 0.01)
                 << "base " << Vr("vr_base_fcp_st").ToDouble() << " fcp " << Vr("vr_fcp").ToDouble();
             const QString situacao = Tx("cst").mid(1, 2);

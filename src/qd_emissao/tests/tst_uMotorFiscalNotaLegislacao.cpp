@@ -1,7 +1,8 @@
 // The taxes of a line as the law computes them, typed the way a user types
 // a note: the ST base with IPI, freight and expenses; the interstate adjusted
 // margin; FCP-ST; the base dupla DIFAL; freight on an ST line; a note value
-// spread over the lines; the CSOSN of a Simples Nacional line.
+// spread over the lines, also above the goods and before a discount; the
+// CSOSN of a Simples Nacional line.
 #include "NotaTeste.h"
 
 #include <QdTesting.h>
@@ -153,8 +154,9 @@ TEST_F(TLegislacaoTest, InterstateSTTakesTheAdjustedMargin) {
 }
 
 // The FCP-ST is the ST base at the FCP-ST rate less the own FCP; interstate
-// no own FCP is due to the destination, so nothing comes off (the issue's
-// under-charge). A final consumer's FCP-ST base is the ST base, IPI included.
+// no own FCP is due (the FCP adds to the internal rate only), so the line
+// charges none and nothing comes off (the under-charge). A final
+// consumer's FCP-ST base is the ST base, IPI included.
 TEST_F(TLegislacaoTest, FCPSTInterstateIsWhole) {
     const struct {
         const char* Nome;
@@ -164,8 +166,8 @@ TEST_F(TLegislacaoTest, FCPSTInterstateIsWhole) {
         double BaseFCPST, FCP, FCPST;
     } casos[] = {
         {"inside the state: 2,80 less 2,00", "SP", {}, 18, 18, 0, 140, 2.00, 0.80},
-        {"interstate: 154,97 at 2 %, nothing off", "RJ", {}, 12, 20.5, 0, 154.97, 2.00, 3.10},
-        {"a final consumer with IPI", "RJ", {{"IND_FINAL", "T"}}, 12, 20.5, 10, 170.46, 2.20, 3.41},
+        {"interstate: 154,97 at 2 %, nothing off", "RJ", {}, 12, 20.5, 0, 154.97, 0, 3.10},
+        {"a final consumer with IPI", "RJ", {{"IND_FINAL", "T"}}, 12, 20.5, 10, 170.46, 0, 3.41},
     };
     for (const auto& c : casos) {
         SCOPED_TRACE(c.Nome);
