@@ -1214,6 +1214,9 @@ void TMotorFiscalNota::CalcularFCP() {
     }
     const TRegraDinheiro r = RegraR(FParametros.MetodoCalcVrICMS);
     if (EhOperacaoInterestadualDIFAL()) {
+        // The destination's FCP only: the own and ST bases are zero here, and
+        // what a line held before it went to the DIFAL goes with them.
+        Zerar(I, {"vr_fcp", "vr_fcp_st"});
         DefVr(I, "vr_fcp_uf_dest", AplicarPercentual(Vr(I, "vr_base_fcp_uf_dest"), Nr(I, "perc_fcp_uf_dest"), r));
         return;
     }

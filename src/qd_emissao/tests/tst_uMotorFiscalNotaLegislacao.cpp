@@ -213,6 +213,23 @@ TEST_F(TLegislacaoTest, FCPSTLessTheOwnFCPOnlyWhereOneIsDue) {
     }
 }
 
+// A line typed in the state and then sold to another state's non-contributor
+// (the customer changed) goes to the DIFAL: its FCP and FCP-ST bases go to
+// zero and so do the values taken on them, or the note showed an FCP-ST on a
+// base of zero.
+TEST_F(TLegislacaoTest, ALineTurnedToTheDIFALKeepsNoFCPOfTheOldBases) {
+    LinhaST(100, 40, 18, 18, 2, 2);
+    EXPECT_EQ(Vr("vr_fcp"), Currency(2));
+    EXPECT_EQ(Vr("vr_fcp_st"), Currency(0.80));
+    Cabecalho({{"AUF", "RJ"}, {"CFOP", "6102"}, {"IND_FINAL", "T"}, {"IND_IE", "9"}});
+    Escrever({{"perc_icms_inter", 12}, {"perc_icms_uf_dest", 20}, {"perc_fcp_uf_dest", 2}});
+    EXPECT_EQ(Vr("vr_base_fcp"), Currency());
+    EXPECT_EQ(Vr("vr_base_fcp_st"), Currency());
+    EXPECT_EQ(Vr("vr_fcp"), Currency());
+    EXPECT_EQ(Vr("vr_fcp_st"), Currency());
+    EXPECT_EQ(Vr("vr_fcp_uf_dest"), Currency(2));
+}
+
 // EC 87/2015, LC 87/1996 art. 13, § 1º, I, Convênio ICMS 236/2021 cláusula
 // segunda. In a base dupla state (MG here) the DIFAL base field shows the
 // grossed-up base (V − V × inter) ÷ (1 − intra) and the destination FCP is
