@@ -100,7 +100,14 @@ TEST_P(TNotasAleatoriasTest, RandomNotesKeepTheRules) {
         const bool interestadual = uf != QLatin1String("SP");
         const bool contribuinte = std::bernoulli_distribution(0.6)(Sorte);
         const bool simples = QLatin1String(Um(crts)) == QLatin1String("1");
-        Parametrizar([simples](TParametrosFiscais& P) { P.CRT = simples ? QStringLiteral("1") : QStringLiteral("3"); });
+        // Tax values cut or rounded, subtotals cut or rounded: the company's settings.
+        const int metodoICMS = std::uniform_int_distribution<int>(0, 1)(Sorte);
+        const bool cortaSubtotal = std::bernoulli_distribution(0.5)(Sorte);
+        Parametrizar([=](TParametrosFiscais& P) {
+            P.CRT = simples ? QStringLiteral("1") : QStringLiteral("3");
+            P.MetodoCalcVrICMS = metodoICMS;
+            P.MetodoArred = cortaSubtotal ? QStringLiteral("T") : QStringLiteral("A");
+        });
         Dados.Cancel();
         Dados.Append();
         Cabecalho({{"FIN_NFE", "1"},
