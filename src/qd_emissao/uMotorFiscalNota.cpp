@@ -22,6 +22,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numeric>
 #include <utility>
 #include <vector>
 
@@ -683,17 +684,21 @@ void TMotorFiscalNota::Ratear(int Tipo, Currency Valor) {
 // Every line's share in proportion to its value (the discount to its gross
 // value, the other kinds to a good's net value: a service carries no
 // freight, insurance or cost, as the totals count none), the cents left over to the
-// largest remainders: the shares add up to the note value exactly. A share a
-// line refuses undoes the shares already written, so the lines and the
-// header keep what they had.
+// largest remainders: the shares add up to the note value exactly. A note
+// discount moves the net values, so the values already spread over them are
+// spread again over the new ones (a value typed on a line by hand, no
+// proportional spread, stays). A share a line refuses undoes every share
+// written, so the lines and the header keep what they had.
 void TMotorFiscalNota::Ratear(TTipoRateio Tipo, Currency Valor) {
     TDataSet& I = FItens;
     if (FRateando || !I.Active()) return;
     I.CheckBrowseMode();
     if (I.IsEmpty()) return;
-    const char* const colunas[] = {"vr_frete", "vr_despesas", "vr_seguro", "vr_desc", "vr_custo_adic",
-                                   "vr_custo_adic_frete"};
-    const char* coluna = colunas[int(Tipo)];
+    const auto colunaDe = [](TTipoRateio T) {
+        const char* const colunas[] = {"vr_frete", "vr_despesas", "vr_seguro", "vr_desc", "vr_custo_adic",
+                                       "vr_custo_adic_frete"};
+        return colunas[int(T)];
+    };
     const TBookmark marca = I.GetBookmark();
     I.DisableControls();
     FRateando = true;
@@ -704,29 +709,67 @@ void TMotorFiscalNota::Ratear(TTipoRateio Tipo, Currency Valor) {
         I.EnableControls();
     };
     std::vector<TBookmark> linhas;
-    std::vector<Currency> pesos, antes;
-    for (I.First(); !I.Eof(); I.Next()) {
-        linhas.push_back(I.GetBookmark());
-        pesos.push_back(Tipo == TTipoRateio::Desconto                     ? CalcularSubtotal()
+    for (I.First(); !I.Eof(); I.Next()) linhas.push_back(I.GetBookmark());
+    const auto pesos = [&](TTipoRateio T) {
+        std::vector<Currency> p;
+        for (const TBookmark& l : linhas) {
+            I.GotoBookmark(l);
+            p.push_back(T == TTipoRateio::Desconto                   ? CalcularSubtotal()
                         : Tx(I, "tipoproduto") == QLatin1String("3") ? Currency()
                                                                      : CalcularValorLiquido());
-        antes.push_back(Vr(I, coluna));
-    }
-    const std::vector<Currency> partes = RatearProporcional(Valor, pesos);
-    std::size_t escritas = 0;
-    try {
-        for (; escritas < linhas.size(); ++escritas) {
-            I.GotoBookmark(linhas[escritas]);
+        }
+        return p;
+    };
+    const auto partesAtuais = [&](const char* Coluna) {
+        std::vector<Currency> p;
+        for (const TBookmark& l : linhas) {
+            I.GotoBookmark(l);
+            p.push_back(Vr(I, Coluna));
+        }
+        return p;
+    };
+    struct TEscrita {
+        std::size_t Linha;
+        const char* Coluna;
+        Currency Antes;
+    };
+    std::vector<TEscrita> escritas;
+    // SoMudadas: a line whose share stays is not rewritten.
+    const auto escrever = [&](const char* Coluna, const std::vector<Currency>& Partes, bool SoMudadas) {
+        for (std::size_t k = 0; k < linhas.size(); ++k) {
+            I.GotoBookmark(linhas[k]);
+            const Currency antes = Vr(I, Coluna);
+            if (SoMudadas && antes == Partes[k]) continue;
             I.Edit();
-            DefVr(I, coluna, partes[escritas]);
+            DefVr(I, Coluna, Partes[k]);
             I.Post();
+            escritas.push_back({k, Coluna, antes});
+        }
+    };
+    try {
+        // Before the discount moves the net values: the values now spread in
+        // proportion to them, each to be spread again with its total.
+        std::vector<std::pair<const char*, Currency>> seguem;
+        if (Tipo == TTipoRateio::Desconto) {
+            const std::vector<Currency> liquidos = pesos(TTipoRateio::Frete);
+            for (TTipoRateio t : {TTipoRateio::Frete, TTipoRateio::Seguro, TTipoRateio::Despesas,
+                                  TTipoRateio::CustoAdicional, TTipoRateio::CustoAdicionalFrete}) {
+                const std::vector<Currency> partes = partesAtuais(colunaDe(t));
+                const Currency total = std::accumulate(partes.begin(), partes.end(), Currency());
+                if (!Zero(total) && partes == RatearProporcional(total, liquidos)) seguem.emplace_back(colunaDe(t), total);
+            }
+        }
+        escrever(colunaDe(Tipo), RatearProporcional(Valor, pesos(Tipo)), false);
+        if (!seguem.empty()) {
+            const std::vector<Currency> liquidos = pesos(TTipoRateio::Frete);
+            for (const auto& [coluna, total] : seguem) escrever(coluna, RatearProporcional(total, liquidos), true);
         }
     } catch (...) {
         if (I.State() == dsEdit) I.Cancel();
-        for (std::size_t k = 0; k < escritas; ++k) {
-            I.GotoBookmark(linhas[k]);
+        for (auto e = escritas.rbegin(); e != escritas.rend(); ++e) {
+            I.GotoBookmark(linhas[e->Linha]);
             I.Edit();
-            DefVr(I, coluna, antes[k]);
+            DefVr(I, e->Coluna, e->Antes);
             I.Post();
         }
         fechar();
@@ -786,8 +829,7 @@ bool TipoIncluiIPI(const TParametrosFiscais& P, TDataSet& Dados) {
 }  // namespace
 
 Currency TMotorFiscalNota::CalcularBaseICMS() {
-    const bool ipi = TipoIncluiIPI(FParametros, FDados) || Flag(FDados, "IND_FINAL");
-    return AplicarTaxa(SomaBase(FItens, ipi), Nr(FItens, "nfator_red"), TRegraDinheiro::Truncar);
+    return AplicarTaxa(SomaBaseICMS(), Nr(FItens, "nfator_red"), TRegraDinheiro::Truncar);
 }
 
 TValoresLinha TMotorFiscalNota::ValoresLinha() const {
@@ -875,13 +917,26 @@ void TMotorFiscalNota::CalcularICMS() {
 }
 
 namespace uMotorFiscalNota_impl {
-// The PIS or COFINS base of the line.
-void AtualizarBaseContribuicao(TDataSet& Itens, TDataSet& Dados, const char* CST, const char* Base, bool& Excluido) {
+// The part of the line's ICMS its net value carries. The PIS/COFINS base holds
+// the net value only, so the ICMS the freight, insurance and expenses carry
+// is not taken from it: taken whole, an insurance above the goods (legal on
+// an NF-e) made the base negative and the note was refused.
+Currency ICMSDoValorLiquido(Currency ICMS, Currency Liquido, Currency SomaBaseICMS) {
+    if (!Positivo(Liquido)) return Currency();
+    if (SomaBaseICMS <= Liquido) return ICMS;
+    return AplicarTaxa(ICMS, Liquido.ToDouble() / SomaBaseICMS.ToDouble(), TRegraDinheiro::ABNT);
+}
+
+// The PIS or COFINS base of the line. SomaBaseICMS: what its ICMS base was
+// taken from (net value, freight, insurance, expenses, the IPI where it goes in).
+void AtualizarBaseContribuicao(TDataSet& Itens, TDataSet& Dados, const char* CST, const char* Base, bool& Excluido,
+                               Currency SomaBaseICMS) {
     if (ContribuicaoSemBase(Tx(Itens, CST))) {
         DefVr(Itens, Base, Currency());
     } else if (Flag(Dados, "EXCLUIR_ICMS_PIS_COFINS")) {
-        const Currency icms = Vr(Itens, "vr_icms");
-        DefVr(Itens, Base, Vr(Itens, "VrLiquido") - icms);
+        const Currency liquido = Vr(Itens, "VrLiquido");
+        const Currency icms = ICMSDoValorLiquido(Vr(Itens, "vr_icms"), liquido, SomaBaseICMS);
+        DefVr(Itens, Base, std::max(liquido - icms, Currency()));
         if (icms > Currency::FromUnits(10)) Excluido = true;
     } else {
         DefVr(Itens, Base, Vr(Itens, "VrLiquido"));
@@ -900,13 +955,19 @@ void CalcularContribuicao(TDataSet& Itens, const char* CST, const char* Base, co
 }
 }  // namespace uMotorFiscalNota_impl
 
+Currency TMotorFiscalNota::SomaBaseICMS() const {
+    return SomaBase(FItens, TipoIncluiIPI(FParametros, FDados) || Flag(FDados, "IND_FINAL"));
+}
+
 void TMotorFiscalNota::AtualizarBasePIS() {
-    if (FCalcAuto) AtualizarBaseContribuicao(FItens, FDados, "cst_pis", "vr_base_pis", FICMSExcluidoBasePISCOFINS);
+    if (FCalcAuto)
+        AtualizarBaseContribuicao(FItens, FDados, "cst_pis", "vr_base_pis", FICMSExcluidoBasePISCOFINS, SomaBaseICMS());
 }
 
 void TMotorFiscalNota::AtualizarBaseCOFINS() {
     if (FCalcAuto)
-        AtualizarBaseContribuicao(FItens, FDados, "cst_cofins", "vr_base_cofins", FICMSExcluidoBasePISCOFINS);
+        AtualizarBaseContribuicao(FItens, FDados, "cst_cofins", "vr_base_cofins", FICMSExcluidoBasePISCOFINS,
+                                  SomaBaseICMS());
 }
 
 void TMotorFiscalNota::CalcularPIS() {
@@ -1082,11 +1143,16 @@ void TMotorFiscalNota::AtualizarBaseFCP() {
         TLevantar g(FEmBaseFCP);
         TDataSet& I = FItens;
         const TBasesFCP bases = BasesFCP(Situacao(Tx(I, "cst")), false);
+        // The own FCP is the company's state's addition to its internal rate:
+        // an interstate rate carries none, and a Simples Nacional line shows a
+        // CSOSN, whose NF-e groups have no own FCP. Where none is charged none
+        // comes off the FCP-ST either.
+        const bool fcpProprio = bases.Propria && FParametros.CRT != QLatin1String("1") && !Interestadual();
         if (EhOperacaoInterestadualDIFAL()) {
             Zerar(I, {"vr_base_fcp", "vr_base_fcp_st", "vr_base_fcp_st_ret"});
             DefVr(I, "vr_base_fcp_uf_dest", bases.Propria ? BaseDestinoDIFAL() : Currency());
         } else {
-            DefVr(I, "vr_base_fcp", bases.Propria ? CalcularBaseFCP() : Currency());
+            DefVr(I, "vr_base_fcp", fcpProprio ? CalcularBaseFCP() : Currency());
             DefVr(I, "vr_base_fcp_st", bases.ST ? CalcularBaseFCPST() : Currency());
         }
     }
@@ -1148,6 +1214,9 @@ void TMotorFiscalNota::CalcularFCP() {
     }
     const TRegraDinheiro r = RegraR(FParametros.MetodoCalcVrICMS);
     if (EhOperacaoInterestadualDIFAL()) {
+        // The destination's FCP only: the own and ST bases are zero here, and
+        // what a line held before it went to the DIFAL goes with them.
+        Zerar(I, {"vr_fcp", "vr_fcp_st"});
         DefVr(I, "vr_fcp_uf_dest", AplicarPercentual(Vr(I, "vr_base_fcp_uf_dest"), Nr(I, "perc_fcp_uf_dest"), r));
         return;
     }

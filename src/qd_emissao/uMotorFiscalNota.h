@@ -247,6 +247,9 @@ protected:
 
     // The line's value, freight, insurance, expenses and IPI.
     RegrasFiscais::TValoresLinha ValoresLinha() const;
+    // What the line's own ICMS base is taken from before its reduction: the
+    // value, freight, insurance and expenses, the IPI where it goes in.
+    Currency SomaBaseICMS() const;
     // The destination state is not the company's.
     bool Interestadual() const;
     // The margin the ST base takes: the typed one, adjusted interstate.

@@ -1,7 +1,8 @@
 // The taxes of a line as the law computes them, typed the way a user types
 // a note: the ST base with IPI, freight and expenses; the interstate adjusted
 // margin; FCP-ST; the base dupla DIFAL; freight on an ST line; a note value
-// spread over the lines; the CSOSN of a Simples Nacional line.
+// spread over the lines, also above the goods and before a discount; the
+// CSOSN of a Simples Nacional line.
 #include "NotaTeste.h"
 
 #include <QdTesting.h>
@@ -153,8 +154,9 @@ TEST_F(TLegislacaoTest, InterstateSTTakesTheAdjustedMargin) {
 }
 
 // The FCP-ST is the ST base at the FCP-ST rate less the own FCP; interstate
-// no own FCP is due to the destination, so nothing comes off (the issue's
-// under-charge). A final consumer's FCP-ST base is the ST base, IPI included.
+// no own FCP is due (the FCP adds to the internal rate only), so the line
+// charges none and nothing comes off (the issue's under-charge). A final
+// consumer's FCP-ST base is the ST base, IPI included.
 TEST_F(TLegislacaoTest, FCPSTInterstateIsWhole) {
     const struct {
         const char* Nome;
@@ -164,8 +166,8 @@ TEST_F(TLegislacaoTest, FCPSTInterstateIsWhole) {
         double BaseFCPST, FCP, FCPST;
     } casos[] = {
         {"inside the state: 2,80 less 2,00", "SP", {}, 18, 18, 0, 140, 2.00, 0.80},
-        {"interstate: 154,97 at 2 %, nothing off", "RJ", {}, 12, 20.5, 0, 154.97, 2.00, 3.10},
-        {"a final consumer with IPI", "RJ", {{"IND_FINAL", "T"}}, 12, 20.5, 10, 170.46, 2.20, 3.41},
+        {"interstate: 154,97 at 2 %, nothing off", "RJ", {}, 12, 20.5, 0, 154.97, 0, 3.10},
+        {"a final consumer with IPI", "RJ", {{"IND_FINAL", "T"}}, 12, 20.5, 10, 170.46, 0, 3.41},
     };
     for (const auto& c : casos) {
         SCOPED_TRACE(c.Nome);
@@ -178,6 +180,54 @@ TEST_F(TLegislacaoTest, FCPSTInterstateIsWhole) {
         EXPECT_EQ(Vr("vr_fcp_st"), Currency(c.FCPST));
         Itens.Cancel();
     }
+}
+
+// The FCP-ST less the own FCP only where the note charges one. A Simples
+// Nacional sender's CSOSN groups have no own FCP (vBCFCP, pFCP, vFCP are not
+// in ICMSSN101 to ICMSSN900 of the NF-e layout), nor has situation 30: the
+// FCP-ST is then the FCP-ST base at its rate, whole.
+TEST_F(TLegislacaoTest, FCPSTLessTheOwnFCPOnlyWhereOneIsDue) {
+    const struct {
+        const char* Nome;
+        const char* CRT;
+        const char* CST;
+        double Fator;
+        double BaseFCP, FCP, BaseFCPST, FCPST;
+    } casos[] = {
+        {"regime normal: 2,80 less 2,00", "3", "010", 1, 100, 2.00, 140, 0.80},
+        {"regime normal, reduced: 1,68 less 1,20", "3", "070", 0.6, 60, 1.20, 84, 0.48},
+        {"Simples Nacional: no own FCP", "1", "010", 1, 0, 0, 140, 2.80},
+        {"Simples Nacional, reduced", "1", "070", 0.6, 0, 0, 84, 1.68},
+        {"situation 30: no own FCP", "3", "030", 1, 0, 0, 140, 2.80},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.Nome);
+        Parametrizar([&c](TParametrosFiscais& P) { P.CRT = QString::fromLatin1(c.CRT); });
+        Escrever({{"cst", c.CST}, {"nfator_red", c.Fator}, {"mva", 40}, {"npercicms", 18}, {"perc_icms_st", 18},
+                  {"perc_fcp", 2}, {"perc_fcp_st", 2}, {"nqtde", 1}, {"npreco", Dinheiro(100)}});
+        EXPECT_EQ(Vr("vr_base_fcp"), Currency(c.BaseFCP));
+        EXPECT_EQ(Vr("vr_fcp"), Currency(c.FCP));
+        EXPECT_EQ(Vr("vr_base_fcp_st"), Currency(c.BaseFCPST));
+        EXPECT_EQ(Vr("vr_fcp_st"), Currency(c.FCPST));
+        Itens.Cancel();
+    }
+}
+
+// A line typed in the state and then sold to another state's non-contributor
+// (the customer changed) goes to the DIFAL: its FCP and FCP-ST bases go to
+// zero and so do the values taken on them, or the note showed an FCP-ST on a
+// base of zero.
+TEST_F(TLegislacaoTest, ALineTurnedToTheDIFALKeepsNoFCPOfTheOldBases) {
+    LinhaST(100, 40, 18, 18, 2, 2);
+    EXPECT_EQ(Vr("vr_fcp"), Currency(2));
+    EXPECT_EQ(Vr("vr_fcp_st"), Currency(0.80));
+    Cabecalho({{"AUF", "RJ"}, {"CFOP", "6102"}, {"IND_FINAL", "T"}, {"IND_IE", "9"}});
+    Escrever({{"perc_icms_inter", 12}, {"perc_icms_uf_dest", 20}, {"perc_fcp_uf_dest", 2}});
+    EXPECT_EQ(Vr("vr_base_fcp"), Currency());
+    EXPECT_EQ(Vr("vr_base_fcp_st"), Currency());
+    EXPECT_EQ(Vr("vr_fcp"), Currency());
+    EXPECT_EQ(Vr("vr_fcp_st"), Currency());
+    EXPECT_EQ(Vr("vr_fcp_uf_dest"), Currency(2));
 }
 
 // EC 87/2015, LC 87/1996 art. 13, § 1º, I, Convênio ICMS 236/2021 cláusula
@@ -236,6 +286,99 @@ TEST_F(TLegislacaoTest, SpreadingInProportionWithTheCentsToTheLargestRemainders)
         Cabecalho({{"VALOR_FRETE", Dinheiro(c.Frete)}});
         EXPECT_EQ(Coluna("vr_frete"), QString::fromUtf8(c.Fretes));
         EXPECT_EQ(VrNota("VALOR_FRETE"), Currency(c.Frete));
+        EXPECT_EQ(VrNota("NVALORDESC"), Currency(c.Desconto));
+        for (Itens.First(); !Itens.Eof();) Itens.Delete();
+        Motor->AtualizarTotais();
+    }
+}
+
+// An NF-e may carry insurance and expenses above the goods' value. On a note
+// type that takes the ICMS out of the PIS/COFINS base the issue's two notes
+// were refused ("Não pode ser negativo") while a header value was spread: the
+// ICMS of the insurance and expenses came off a base that holds the net value
+// only. The base loses the ICMS of its own value: 11,81 × 7 % and, reduced,
+// 5,93 × 0,7333 × 4 %.
+TEST_F(TLegislacaoTest, NoteValuesAboveTheGoodsAreTaken) {
+    const struct {
+        const char* Nome;
+        TValores Nota;
+        TValores Linha;
+        double Qtde, Preco, Seguro, Desconto, Despesas;
+        double ICMS, BasePIS;
+    } casos[] = {
+        {"issue: CST 010 in the state, to a contributor",
+         {{"AUF", "SP"}, {"CFOP", "5102"}, {"IND_FINAL", "F"}, {"IND_IE", "1"}},
+         {{"cst", "010"}, {"mva", 35}, {"npercicms", 7}, {"perc_icms_st", 7}},
+         27.27, 0.448, 252.38, 0.41, 91.46, 24.90, 10.98},
+        {"issue: CST 220 to a final consumer in MG",
+         {{"AUF", "MG"}, {"CFOP", "6102"}, {"IND_FINAL", "T"}, {"IND_IE", "9"}},
+         {{"cst", "220"}, {"nfator_red", 0.7333}, {"npercicms", 4}},
+         13, 0.48, 144.53, 0.31, 52.36, 5.95, 5.76},
+    };
+    Cabecalho({{"EXCLUIR_ICMS_PIS_COFINS", true}});
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.Nome);
+        Cabecalho(c.Nota);
+        Motor->SetCalcAuto(false);
+        Escrever(c.Linha);
+        Escrever({{"cst_pis", "01"}, {"perc_pis", 1.65}, {"cst_cofins", "01"}, {"perc_cofins", 7.6}});
+        Motor->SetCalcAuto(true);
+        Escrever({{"nqtde", c.Qtde}, {"npreco", Dinheiro(c.Preco)}});
+        ASSERT_NO_THROW(Itens.Post());
+        Motor->AtualizarTotais();
+        EXPECT_NO_THROW(Cabecalho({{"VALOR_SEGURO", Dinheiro(c.Seguro)}}));
+        EXPECT_NO_THROW(Cabecalho({{"NVALORDESC", Dinheiro(c.Desconto)}}));
+        EXPECT_NO_THROW(Cabecalho({{"OUTRAS_DESPESAS", Dinheiro(c.Despesas)}}));
+        EXPECT_EQ(VrNota("VALOR_SEGURO"), Currency(c.Seguro));
+        EXPECT_EQ(VrNota("NVALORDESC"), Currency(c.Desconto));
+        EXPECT_EQ(VrNota("OUTRAS_DESPESAS"), Currency(c.Despesas));
+        Itens.First();
+        EXPECT_EQ(Vr("vr_icms"), Currency(c.ICMS));
+        EXPECT_EQ(Vr("vr_base_pis"), Currency(c.BasePIS));
+        EXPECT_EQ(Vr("vr_base_cofins"), Currency(c.BasePIS));
+        for (Itens.First(); !Itens.Eof();) Itens.Delete();
+        Motor->AtualizarTotais();
+    }
+}
+
+// Freight, insurance and expenses are spread over the lines' net values, so a
+// note discount typed after them moves their proportions: a spread value
+// follows, by the largest remainders against the new net values (the issue's
+// discounts after a freight and an insurance kept the old shares). A value
+// typed on a line by hand is no spread and stays.
+TEST_F(TLegislacaoTest, ADiscountAfterASpreadValueSpreadsItAgain) {
+    const struct {
+        const char* Nome;
+        const char* Cabecalho;  // the header value spread first, if any
+        const char* Coluna;
+        double Valor, Desconto;
+        const char* Antes;
+        const char* Depois;
+    } casos[] = {
+        {"freight, then a discount of a cent", "VALOR_FRETE", "vr_frete", 100, 0.01, "33,33;66,67", "33,44;66,56"},
+        {"insurance, then a discount of a cent", "VALOR_SEGURO", "vr_seguro", 100, 0.01, "33,33;66,67", "33,44;66,56"},
+        {"expenses, then a discount", "OUTRAS_DESPESAS", "vr_despesas", 10, 0.5, "3,33;6,67", "3,32;6,68"},
+        {"freight typed on the first line", nullptr, "vr_frete", 5, 0.01, "5,00;0,00", "5,00;0,00"},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.Nome);
+        for (double p : {1.0, 2.0}) NovaLinha({{"cst", "000"}, {"nqtde", 1}, {"npreco", Dinheiro(p)}});
+        Motor->AtualizarTotais();
+        if (c.Cabecalho) {
+            Cabecalho({{c.Cabecalho, Dinheiro(c.Valor)}});
+        } else {
+            Itens.First();
+            Itens.Edit();
+            Escrever({{c.Coluna, Dinheiro(c.Valor)}});
+            Itens.Post();
+            Motor->AtualizarTotais();
+        }
+        EXPECT_EQ(Coluna(c.Coluna), QString::fromUtf8(c.Antes));
+        Cabecalho({{"NVALORDESC", Dinheiro(c.Desconto)}});
+        EXPECT_EQ(Coluna(c.Coluna), QString::fromUtf8(c.Depois));
+        for (Itens.First(); !Itens.Eof(); Itens.Next())
+            EXPECT_EQ(Vr("vr_base_icms"), Vr("VrLiquido") + Vr("vr_frete") + Vr("vr_seguro") + Vr("vr_despesas"));
+        Motor->AtualizarTotais();
         EXPECT_EQ(VrNota("NVALORDESC"), Currency(c.Desconto));
         for (Itens.First(); !Itens.Eof();) Itens.Delete();
         Motor->AtualizarTotais();
