@@ -5,8 +5,10 @@
 #include <IBDatabase.h>
 #include <Math.h>
 #include <SysUtils.h>
+#include <Variants.h>
 #include <dmConsulta.h>
 #include <dmContas.h>
+#include <dmEmpresas.h>
 #include <uQD_Proc.h>
 #include <ztFunc.h>
 
@@ -68,6 +70,14 @@ QString NomeOperacaoConta(TOperacaoConta Operacao) {
 bool UsuarioPodeAbrirGrupo(TContas& Contas, const QVariant& GrupoID, int Usuario, bool Supervisor) {
     if (Supervisor || GrupoID.isNull()) return true;
     return Contas.FindByKey(GrupoID) && Contas.UsuarioTemAcesso(Usuario);
+}
+
+bool UsuarioPodeAbrirConta(TDBContext Ctx, int ContaID, int Usuario, bool Supervisor) {
+    TContas conta(nullptr, Ctx);
+    if (!conta.FindByKey(ContaID) || conta.IsEmpty()) return false;
+    if (conta.FieldByName(QStringLiteral("ACODEMPRESA")).AsString().trimmed() != CodigoEmpresaAtual()) return false;
+    const QVariant grupo = conta.FieldByName(QStringLiteral("GRUPO_ID")).AsVariant();
+    return UsuarioPodeAbrirGrupo(conta, VarIsNull(grupo) ? QVariant() : grupo, Usuario, Supervisor);
 }
 
 void LancarMovimentoConta(TContas& Conta, TContas* Destino, const TMovimentoConta& M, int Usuario,

@@ -46,6 +46,9 @@ QString NomeOperacaoConta(TOperacaoConta Operacao);
 // it and no denial on the way (TContas::UsuarioTemAcesso). A Null group (the
 // top level) is open to everyone.
 bool UsuarioPodeAbrirGrupo(TContas& Contas, const QVariant& GrupoID, int Usuario, bool Supervisor);
+// Account (or group) ContaID is the current company's and the group holding
+// it is open to Usuario; false for an unknown id too.
+bool UsuarioPodeAbrirConta(TDBContext Ctx, int ContaID, int Usuario, bool Supervisor);
 
 // Posts M on Conta's current account for Usuario (a transfer to Destino's
 // current account, which may belong to anyone): refuses an account linked

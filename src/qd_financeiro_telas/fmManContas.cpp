@@ -403,6 +403,11 @@ void TfrmManContas::AbrirConta() {
         return;
     }
     if (FContas->GetTipo() == tcGrupo) return;
+    // A search or a stale list may show what the user may not move: asked again here.
+    if (!UsuarioPodeAbrirConta(FSessao->Contexto(), id, UsuarioAtual(), Supervisor())) {
+        MostrarErro(QStringLiteral("Acesso negado"));
+        return;
+    }
     TfrmDlgMovContas::Executar(id);
     if (FContas->FindByKey(id)) item->setText(3, FormatFloat(MascaraSaldo, FContas->GetSaldo().ToDouble()));
     MostrarSaldoConsolidado(TreeView1->currentItem());
@@ -537,7 +542,8 @@ void TfrmManContas::Pesquisar() {
     TCursorGuard ampulheta(crHourGlass);
     ListView1->setUpdatesEnabled(false);
     PrepararLista();
-    for (const TContaEncontrada& c : PesquisarContas(FSessao->Contexto(), texto, cboPesquisar->currentIndex() == 1))
+    for (const TContaEncontrada& c : PesquisarContas(FSessao->Contexto(), texto, cboPesquisar->currentIndex() == 1,
+                                                            UsuarioAtual(), Supervisor()))
         AdicionarItem(c.ID, c.Nome, c.Titular, c.Tipo, c.Saldo);
     Ordenar();
     ListView1->setUpdatesEnabled(true);
