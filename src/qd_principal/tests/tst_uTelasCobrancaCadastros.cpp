@@ -7,6 +7,8 @@
 // search of one bank or of all.
 #include "HubDemo.h"
 
+#include "../../qd_interface/tests/BancoTelas.h"
+
 #include <CustomEdit.h>
 #include <QdFotos.h>
 #include <QdTelas.h>
@@ -18,6 +20,7 @@
 #include <fmCadInstrucoesCobranca.h>
 #include <fmDlgPesquisaCobranca.h>
 #include <ztButton.h>
+#include <ztDBCtrls.h>
 #include <ztDBEdits.h>
 
 #include <QPointer>
