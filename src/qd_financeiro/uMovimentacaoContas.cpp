@@ -9,6 +9,7 @@
 #include <dmConsulta.h>
 #include <dmContas.h>
 #include <dmEmpresas.h>
+#include <dmUsuarios.h>
 #include <uQD_Proc.h>
 #include <ztFunc.h>
 
@@ -82,6 +83,7 @@ bool UsuarioPodeAbrirConta(TDBContext Ctx, int ContaID, int Usuario, bool Superv
 
 void LancarMovimentoConta(TContas& Conta, TContas* Destino, const TMovimentoConta& M, int Usuario,
                           const TAutorizarLimite& AutorizarLimite) {
+    ExigirDireitoNomeado(QStringLiteral("CONTAS"), &TPermissoes::PodeAcessar);
     const Currency valor = ArredondarDinheiroMeioAcima(M.Valor, 2);
     ValidarConta(Conta, M.Data);
     TContas* destino = M.Operacao == ocTransferencia ? Destino : nullptr;

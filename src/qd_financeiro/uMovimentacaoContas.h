@@ -54,7 +54,8 @@ bool UsuarioPodeAbrirConta(TDBContext Ctx, int ContaID, int Usuario, bool Superv
 // current account, which may belong to anyone): refuses an account linked
 // to a customer or supplier and a date before the creation of either
 // account; a movement past an account's limit runs only when
-// AutorizarLimite answers true (none: never). EContaError for every refusal.
+// AutorizarLimite answers true (none: never). EContaError for every refusal;
+// ESecurityError naming the option without the right of "CONTAS".
 void LancarMovimentoConta(TContas& Conta, TContas* Destino, const TMovimentoConta& M, int Usuario,
                           const TAutorizarLimite& AutorizarLimite);
 

@@ -21,6 +21,7 @@ class TMovimentacaoContasTest : public TBancoContasFinanceiro {
 protected:
     TMovimentacaoContasTest() {
         NovoUsuario(5, QStringLiteral("OPERADOR"));
+        Conceder(5, QStringLiteral("CONTAS"));
         Logar(5);
         // The audit line names the station.
         ArquivoConfig = FPastaEstacao.Arquivo(QStringLiteral("qd_config.ini"));
