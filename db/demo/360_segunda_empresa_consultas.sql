@@ -1,7 +1,8 @@
 -- The branch's documents and money of today, each marked "ZZ FILIAL DOIS" and
 -- worth 2.222,22, so that a screen, report or export of company '1' that shows
 -- one of them is seen at once: its consumer receipts (CF-e and NFC-e), a sale
--- NF-e, a purchase, a card receipt, an account with its movement, a
+-- NF-e, a purchase, a card receipt, a debit account with its movement (the
+-- branch's credit accounts of nobody stay its three banks), a
 -- receivable, a payable and a ledger transaction.
 insert into NOTAS (ID, ACODEMPRESA, TIPO, TIPO_NOTA_ID, MODELO, ESPECIE, SERIE, DOCUMENTO, SESTACAO, ASTATUS, EMITIDA,
                    FIN_NFE, IND_PRES, DVENDA, DENTSAID, ACODCLIENTE, ANOMECLIENTE, AUF, ACIDADE, CFOP,
@@ -33,7 +34,7 @@ values (36201, current_timestamp, 15600, 1, 'ZZF2', '000362011', 'CD', 'L', 1, '
 
 insert into CONTAS (ID, NOME, NUMERO, SALDO, SALDOINICIAL, DATACRIACAO, DATA_ULT_MOV, TIPO, PERMITE_SALDO_NEGAT,
                     LIMITE, CHECK_LIMITE, BLOQUEADA, ACODEMPRESA, GRUPO_ID)
-values (36201, 'ZZ FILIAL DOIS CAIXA', '36201', 2222.22, 0, '2026-01-02 08:00', current_date, 'C', 'F', 0, 'F', 'F',
+values (36201, 'ZZ FILIAL DOIS CAIXA', '36201', 2222.22, 0, '2026-01-02 08:00', current_date, 'D', 'F', 0, 'F', 'F',
         '2', null);
 insert into HISTORICOCONTAS (ACODEMPRESA, CONTA_ID, CONTRAPARTIDA, DATAHORA, DESCRICAO, VALOR, OPERACAO, ACODUSUARIO)
 values ('2', 36201, null, current_timestamp, 'ZZ FILIAL DOIS SUPRIMENTO', 2222.22, 'R', 0);
