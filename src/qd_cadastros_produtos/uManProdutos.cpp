@@ -592,9 +592,11 @@ void TManProdutos::DepoisDaLinha(TDeltaDataSet& Delta) {
         produtos.MarcarParaBalanco();
     } else {
         IConsultaPtr q = NovaConsultaNoContexto(FSessao->Contexto());
+        // The same code in another company is another product, with its own count.
         q->GetSQL().SetText(QStringLiteral("update produtos_estoque set quant_cont = 0, data_cont = null "
-                                           "where acodproduto = :acodproduto"));
+                                           "where acodproduto = :acodproduto and acodempresa = :acodempresa"));
         q->ParamByName(QStringLiteral("acodproduto")).SetAsString(codigo);
+        q->ParamByName(QStringLiteral("acodempresa")).SetAsString(CodigoEmpresaAtual());
         q->Execute();
     }
     FCampoRecusado.clear();

@@ -3,6 +3,7 @@
 #include "uConsultasPedidos.h"
 
 #include <Math.h>
+#include <dmEmpresas.h>
 #include <uAppCore.h>
 #include <uConsultasCompras.h>
 #include <uVarConst.h>
@@ -50,16 +51,20 @@ QString CamposRecbto() {
                "coalesce(cr.vr_recebido, 0) vr_recebido, r.vr_liq - coalesce(cr.vr_recebido, 0) vr_em_aberto");
 }
 
-// The amount received per receipt, summed once per receipt.
+// The amount received per receipt, summed once per receipt. The terminal is
+// the one of the note's payment row with the receipt's NSU, else its first
+// with a terminal: joining every payment row listed a receipt once per row
+// and summed its money as often.
 const char* const TabelasRecbto =
     "recbto_eletr r "
     "left join pedidos p on (r.pedido_id = p.id) "
     "left join notas n on (r.nota_id = n.id) "
-    "left join notas_pgtos np on (np.nota_id = n.id) "
     "left join cliente adm on (r.adm_id = adm.acodcliente) "
     "left join cliente c on (r.cliente_id = c.acodcliente) "
     "left join cartoes_bandeiras b on (r.bandeira_id = b.id) "
-    "left join pos pos on (pos.id = np.pos_id) "
+    "left join pos pos on (pos.id = (select first 1 np.pos_id from notas_pgtos np "
+    "where np.nota_id = r.nota_id and np.pos_id is not null "
+    "order by case when np.nsu = r.nsu then 0 else 1 end, np.id)) "
     "left join (select cr.recbto_eletr_id, sum(cr.valor_pago) vr_recebido from contasreceber cr "
     "where cr.status = 'B' and cr.recbto_eletr_id is not null group by 1) cr on (r.id = cr.recbto_eletr_id)";
 
@@ -94,6 +99,9 @@ void TConAvanRecbtoEletrModel::Consultar(const TFiltrosRecbtoEletr& F) {
         qryDados.Condicoes.Add(Condicao.arg(u':' + QLatin1String(Nome)));
     };
     if (!F.Periodo) throw uAppCore::EValidationError(QStringLiteral("Informe um período válido e tente novamente"));
+    // A receipt belongs to its note's company, else its order's, else the one it was taken in.
+    texto(QStringLiteral("coalesce(n.acodempresa, p.acodempresa, r.acodempresa) = %1"), "empresa",
+          CodigoEmpresaAtual());
     qryDados.Condicoes.Add(CondicaoPeriodo(p, *F.Periodo, QStringLiteral("r.dh_transacao"), QStringLiteral("periodo")));
     const QString procura = F.Procura.trimmed().toUpper();
     if (!procura.isEmpty())

@@ -73,6 +73,7 @@ void TRessarcimentos::BaixarAutorizacao(const TDadosRessarcimento& Dados, int& A
 }
 
 TRessarcimentoGravado TRessarcimentos::Gravar(const TDadosRessarcimento& Dados) {
+    ExigirDireitoNomeado(QStringLiteral("MAN_CREDITOS"), &TPermissoes::PodeAcessar);
     Validar(Dados);
     TRessarcimentoGravado r;
     int autzId = 0;
@@ -138,6 +139,7 @@ TRessarcimentoGravado TRessarcimentos::Gravar(const TDadosRessarcimento& Dados) 
 }
 
 int TRessarcimentos::Estornar(int RessarcimentoId) {
+    ExigirDireitoNomeado(QStringLiteral("MAN_CREDITOS"), &TPermissoes::PodeAcessar);
     IConsultaPtr q = ressarc_impl::Comando(FCtx, QStringLiteral("select r.valor, r.conta_id, cl.id lanc_id from ressarcimentos r "
                                                   "inner join creditos_lanc cl on (cl.ressarcimento_id = r.id) "
                                                   "where r.id = :id and r.acodempresa = :empresa"));

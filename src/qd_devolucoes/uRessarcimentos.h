@@ -60,6 +60,8 @@ public:
     // Validar, then the document, its voucher, the ledger's "31", the
     // account's withdrawal and, with a code, the authorisation marked used:
     // all in Ctx's transaction, so the caller's rollback undoes every part.
+    // Gravar and Estornar need the right of "MAN_CREDITOS" (ESecurityError
+    // naming the option).
     TRessarcimentoGravado Gravar(const TDadosRessarcimento& Dados);
     // Undoes a refund: its credit movement reversed ("21", balance and
     // refundable part restored) and the money put back in its account. The

@@ -1,6 +1,12 @@
 #include "dmContasEx.h"
 
+#include "uMovimentacaoContas.h"
+
+#include <Variants.h>
 #include <dmConsulta.h>
+#include <dmEmpresas.h>
+
+#include <QHash>
 
 QString ObterSQLContasTitular() {
     return QStringLiteral(R"(select ct.id, ct.nome, ct.numero, ct.saldo, ct.saldoinicial, ct.datacriacao,
@@ -38,22 +44,37 @@ TContasEx::TContasEx(QObject* Owner, TDBContext Ctx) : TContas(Owner, Ctx) {
 
 QString TContasEx::GetTitular() { return FieldByName(QStringLiteral("TITULAR")).AsString(); }
 
-QList<TContaEncontrada> PesquisarContas(TDBContext Ctx, const QString& Texto, bool PorTitular) {
+QList<TContaEncontrada> PesquisarContas(TDBContext Ctx, const QString& Texto, bool PorTitular, int Usuario,
+                                        bool Supervisor) {
     const QString texto = Texto.trimmed().toUpper();
     IConsultaPtr q = NovaConsultaNoContexto(Ctx);
-    QString sql = QStringLiteral("select * from (") + ObterSQLContasTitular() + QStringLiteral(") vw ");
+    QString sql = QStringLiteral("select * from (") + ObterSQLContasTitular() +
+                  QStringLiteral(") vw where vw.acodempresa = :acodempresa");
     // "starting with" keeps a typed "%" or "_" a plain character.
     if (!texto.isEmpty())
-        sql += PorTitular ? QStringLiteral("where vw.titular starting with :texto")
-                          : QStringLiteral("where vw.nome starting with :texto");
+        sql += PorTitular ? QStringLiteral(" and vw.titular starting with :texto")
+                          : QStringLiteral(" and vw.nome starting with :texto");
     q->GetSQL().SetText(sql);
+    q->ParamByName(QStringLiteral("acodempresa")).SetAsString(CodigoEmpresaAtual());
     if (!texto.isEmpty()) q->ParamByName(QStringLiteral("texto")).SetAsString(texto);
     q->Open();
+    TContas grupos(nullptr, Ctx);
+    QHash<int, bool> abertos;  // a group's answer, asked once however many rows it holds
+    const auto aberto = [&](const QVariant& Grupo) {
+        if (Supervisor || Grupo.isNull()) return true;
+        const auto achado = abertos.constFind(Grupo.toInt());
+        if (achado != abertos.constEnd()) return *achado;
+        return abertos[Grupo.toInt()] = UsuarioPodeAbrirGrupo(grupos, Grupo, Usuario, Supervisor);
+    };
     QList<TContaEncontrada> contas;
-    for (q->First(); !q->Eof(); q->Next())
-        contas.append({q->FieldByName(QStringLiteral("ID")).AsInteger(), q->FieldByName(QStringLiteral("NOME")).AsString(),
-                       q->FieldByName(QStringLiteral("TITULAR")).AsString(),
-                       q->FieldByName(QStringLiteral("TIPO")).AsString().trimmed(),
-                       q->FieldByName(QStringLiteral("SALDO")).AsCurrency()});
+    for (q->First(); !q->Eof(); q->Next()) {
+        TContaEncontrada c{q->FieldByName(QStringLiteral("ID")).AsInteger(), q->FieldByName(QStringLiteral("NOME")).AsString(),
+                           q->FieldByName(QStringLiteral("TITULAR")).AsString(),
+                           q->FieldByName(QStringLiteral("TIPO")).AsString().trimmed(),
+                           q->FieldByName(QStringLiteral("SALDO")).AsCurrency()};
+        const QVariant grupo = q->FieldByName(QStringLiteral("GRUPO_ID")).AsVariant();
+        if (aberto(VarIsNull(grupo) ? QVariant() : grupo) && (c.Tipo != QLatin1String("G") || aberto(c.ID)))
+            contas.append(c);
+    }
     return contas;
 }

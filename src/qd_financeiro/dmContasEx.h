@@ -30,6 +30,9 @@ struct TContaEncontrada {
     Currency Saldo;
 };
 
-// The accounts and groups of every company whose holder (PorTitular) or name
-// starts with Texto, upper-cased; every one for an empty Texto.
-QList<TContaEncontrada> PesquisarContas(TDBContext Ctx, const QString& Texto, bool PorTitular);
+// The current company's accounts and groups whose holder (PorTitular) or
+// name starts with Texto, upper-cased (every one for an empty Texto), that
+// Usuario reaches: an account when the group holding it is open to him, a
+// group when it is itself (UsuarioPodeAbrirGrupo).
+QList<TContaEncontrada> PesquisarContas(TDBContext Ctx, const QString& Texto, bool PorTitular, int Usuario,
+                                        bool Supervisor);

@@ -126,6 +126,7 @@ QSet<QString> TConciliacaoBancaria::ItensConciliados(const TAgenteConciliacao& A
 
 int TConciliacaoBancaria::Conciliar(TDBContext Ctx, const TAgenteConciliacao& Agente, const TOFXItem& Item,
                                     const QList<int>& Lancamentos) {
+    ExigirDireitoNomeado(QStringLiteral("CONCIL_BANCARIA"), &TPermissoes::PodeAcessar);
     if (Lancamentos.isEmpty()) RecusarConciliacao(QStringLiteral("Selecione os movimentos a conciliar"));
     IConsultaPtr q = NovaConsultaNoContexto(Ctx);
     // Read in the writing transaction, so the entries are checked as they
@@ -194,9 +195,14 @@ int TConciliacaoBancaria::Conciliar(TDBContext Ctx, const TAgenteConciliacao& Ag
 
 int TConciliacaoBancaria::LancarEConciliar(TDBContext Ctx, const TAgenteConciliacao& Agente, const TOFXItem& Item,
                                            const QString& ContaContrapartida) {
+    // Reconciling does not let one post: the entry is a launch of any amount.
+    ExigirDireitoNomeado(QStringLiteral("CONCIL_BANCARIA"), &TPermissoes::PodeAcessar);
+    ExigirDireitoNomeado(QStringLiteral("LAN_FINANCEIROS"), &TPermissoes::PodeAcessar);
     if (Item.Value == Currency()) RecusarConciliacao(QStringLiteral("Movimento do extrato sem valor"));
     const bool saida = Item.Value < Currency();
-    TListaLancamentosFinanceiros lista(saida ? RamosLancamento::Despesas : RamosLancamento::Receitas);
+    TRamoLancamento ramo = saida ? RamosLancamento::Despesas : RamosLancamento::Receitas;
+    ramo.Direito = QStringLiteral("LAN_FINANCEIROS");
+    TListaLancamentosFinanceiros lista(ramo);
     const QString historico = (Item.Description.trimmed().isEmpty() ? Item.MovType : Item.Description.trimmed()).left(200);
     lista.Adicionar(lista.Montar({Data(Item.MovDate), ContaContrapartida, TContasContabeis::ObterCodigo(Agente.ContaContabilId),
                                   saida ? -Item.Value : Item.Value, historico}));
@@ -211,6 +217,7 @@ int TConciliacaoBancaria::LancarEConciliar(TDBContext Ctx, const TAgenteConcilia
 }
 
 void TConciliacaoBancaria::Desconciliar(TDBContext Ctx, int LancamentoID) {
+    ExigirDireitoNomeado(QStringLiteral("CONCIL_BANCARIA"), &TPermissoes::PodeAcessar);
     IConsultaPtr q = NovaConsultaNoContexto(Ctx);
     q->GetSQL().SetText(QStringLiteral("select conciliacao_id from contas_contabeis_lanc where row_id = :id and "
                                        "codempresa = :empresa"));

@@ -64,12 +64,15 @@ public:
     // written: "Selecione os movimentos a conciliar" without entries, "Os
     // valores dos movimentos não coincidem" when their sum is not the line's
     // amount to the cent, an entry that is not on the agent's account in this
-    // company or is reconciled already, a line reconciled before.
+    // company or is reconciled already, a line reconciled before. Each
+    // operation that writes raises ESecurityError naming the option without
+    // the right of "CONCIL_BANCARIA".
     static int Conciliar(TDBContext Ctx, const TAgenteConciliacao& Agente, const TOFXItem& Item,
                          const QList<int>& Lancamentos);
     // The line the ledger lacks, launched through the financial launches
     // (an expense for money out, a revenue for money in, against the code of
-    // ContaContrapartida) and reconciled, in Ctx. The new entry's id.
+    // ContaContrapartida) and reconciled, in Ctx; it needs the right of
+    // "LAN_FINANCEIROS" too. The new entry's id.
     static int LancarEConciliar(TDBContext Ctx, const TAgenteConciliacao& Agente, const TOFXItem& Item,
                                 const QString& ContaContrapartida);
     // The entry back to unreconciled; its statement line too once no other

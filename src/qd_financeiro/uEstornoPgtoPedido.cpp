@@ -74,6 +74,11 @@ int TEstornoPgtoPedido::LocalizarPedido(int Numero, QString& NomeCliente) {
     return q->FieldByName(QStringLiteral("id")).AsInteger();
 }
 
+// Every step that moves money asks: the dialog is not its only caller.
+void TEstornoPgtoPedido::ExigirDireitoEstorno() {
+    ExigirDireitoNomeado(QStringLiteral("ESTORN_PGTO_PED"), &TPermissoes::PodeAcessar);
+}
+
 void TEstornoPgtoPedido::ParaCadaPagamento(
     int PedidoID, const QString& MensagemFormaDesconhecida,
     const std::function<void(TBasePedidos&, const QString&, bool, Currency, const QVariant&)>& Acao) {
@@ -154,6 +159,7 @@ void TEstornoPgtoPedido::RetirarDaConta(TBasePedidos& Pedido, const QVariant& Co
 }
 
 void TEstornoPgtoPedido::EstornarPagamentosDinheiro(int PedidoID, const QVariant& Conta) {
+    ExigirDireitoEstorno();
     using namespace uEstornoPgtoPedido_impl;
     ParaCadaPagamento(PedidoID, QStringLiteral("Forma de Pgto '%s' não encontrada"),
                       [&](TBasePedidos& Pedido, const QString& Forma, bool AVista, Currency Valor, const QVariant&) {
@@ -165,6 +171,7 @@ void TEstornoPgtoPedido::EstornarPagamentosDinheiro(int PedidoID, const QVariant
 }
 
 void TEstornoPgtoPedido::RetornarCreditoCliente(int PedidoID, const QVariant& Conta) {
+    ExigirDireitoEstorno();
     using namespace uEstornoPgtoPedido_impl;
     TCreditos creditos(FCtx);
     ParaCadaPagamento(
@@ -185,6 +192,7 @@ void TEstornoPgtoPedido::RetornarCreditoCliente(int PedidoID, const QVariant& Co
 }
 
 void TEstornoPgtoPedido::CancelarRomaneioServicos(int PedidoID) {
+    ExigirDireitoEstorno();
     IConsultaPtr q = ::NovaConsultaNoContexto(FCtx);
     q->GetSQL().SetText(
         QStringLiteral("update notas set astatus = :astatus where pedido_id = :pedido_id and modelo = :modelo"));
@@ -195,6 +203,7 @@ void TEstornoPgtoPedido::CancelarRomaneioServicos(int PedidoID) {
 }
 
 bool TEstornoPgtoPedido::EstornarLancamentosContabeis(int PedidoID) {
+    ExigirDireitoEstorno();
     using namespace uEstornoPgtoPedido_impl;
     IConsultaPtr q = ::NovaConsultaNoContexto(FCtx);
     q->GetSQL().SetText(QStringLiteral(
@@ -219,6 +228,7 @@ bool TEstornoPgtoPedido::EstornarLancamentosContabeis(int PedidoID) {
 
 bool TEstornoPgtoPedido::Estornar(int Numero, const QVariant& Conta,
                                   const std::function<void(const QString&)>& Andamento) {
+    ExigirDireitoEstorno();
     Andamento(QString::fromUtf8("Aguarde. Validando informações..."));
     const int id = ValidarPedido(Numero);
     Andamento(QStringLiteral("Aguarde, estornando pagamentos equivalentes a dinheiro..."));

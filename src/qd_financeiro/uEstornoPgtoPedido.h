@@ -46,8 +46,11 @@ public:
     // The whole reversal, Andamento told of each step; false when there was
     // no ledger entry to reverse. Nothing is committed.
     bool Estornar(int Numero, const QVariant& Conta, const std::function<void(const QString&)>& Andamento);
+    // Each step that writes, and the whole, raise ESecurityError naming the
+    // option without the right of "ESTORN_PGTO_PED".
 
 private:
+    static void ExigirDireitoEstorno();
     // Walks the order's payments; a form not registered fails an assertion.
     void ParaCadaPagamento(int PedidoID, const QString& MensagemFormaDesconhecida,
                            const std::function<void(TBasePedidos& Pedido, const QString& Forma, bool AVista,

@@ -4,14 +4,18 @@
 #include <dmConsulta.h>
 #include <dmContasContabeis.h>
 #include <dmEmpresas.h>
+#include <dmUsuarios.h>
 #include <uContabil.h>
 
 namespace RamosLancamento {
 const TRamoLancamento Despesas{QStringLiteral("3"), QStringLiteral("Despesa"),
-                               QStringLiteral("Código da Despesa inválido"), true, true};
+                               QStringLiteral("Código da Despesa inválido"), true, true,
+                               QStringLiteral("LAN_DESPESAS")};
 const TRamoLancamento Receitas{QStringLiteral("4"), QStringLiteral("Receita"),
-                               QStringLiteral("Código da Receita inválido"), false, true};
-const TRamoLancamento Geral{QString(), QString(), QStringLiteral("Código inválido"), false, false};
+                               QStringLiteral("Código da Receita inválido"), false, true,
+                               QStringLiteral("LAN_RECEITAS")};
+const TRamoLancamento Geral{QString(), QString(), QStringLiteral("Código inválido"), false, false,
+                            QStringLiteral("LAN_FINANCEIROS")};
 }  // namespace RamosLancamento
 
 namespace uLancamentosFinanceiros_impl {
@@ -131,6 +135,7 @@ void TListaLancamentosFinanceiros::Limpar() {
 }
 
 QList<int> TListaLancamentosFinanceiros::Gravar(TDBContext Ctx) const {
+    ExigirDireitoNomeado(FRamo.Direito, &TPermissoes::PodeAcessar);
     if (FItens.isEmpty())
         throw uAppCore::EValidationError(QStringLiteral("Não há lançamentos para serem efetuados"));
     QList<int> ids;
@@ -160,6 +165,7 @@ void ValidarTransferencia(const TTransferenciaFinanceira& Transferencia) {
 }
 
 int LancarTransferencia(TDBContext Ctx, const TTransferenciaFinanceira& Transferencia) {
+    ExigirDireitoNomeado(QStringLiteral("LAN_TRANSF_FIN"), &TPermissoes::PodeAcessar);
     ValidarTransferencia(Transferencia);
     TTransacaoContabil t(Ctx, Transferencia.Historico.trimmed(), QVariant(), QVariant(),
                          DataDigitada(Transferencia.Data), QStringLiteral("M"));
@@ -199,6 +205,7 @@ bool ConsultarTransacaoFinanceira(int Codigo, TTransacaoFinanceira& Transacao) {
 
 // The deletion is by id alone; another company's transaction is left alone.
 void ExcluirTransacaoFinanceira(TDBContext Ctx, int Codigo) {
+    ExigirDireitoNomeado(QStringLiteral("EXC_LAN_FINAN"), &TPermissoes::PodeAcessar);
     IConsultaPtr q = ::NovaConsultaNoContexto(Ctx);
     q->GetSQL().SetText(QStringLiteral(
         "select count(*) from contas_contabeis_trans where row_id = :row_id and empresa_id = :empresa"));

@@ -36,6 +36,7 @@ struct TRamoLancamento {
     QString MensagemCodigo;     // refusal of an empty first code
     bool PrimeiraEhDebito;      // expenses debit the first account
     bool SegundaDisponivel;     // the second must be an available-funds account
+    QString Direito;            // the program whose access right posting needs
 };
 
 namespace RamosLancamento {
@@ -100,8 +101,9 @@ public:
     const TRamoLancamento& Ramo() const { return FRamo; }
 
     // One transaction (status "M") per launch, in list order, in Ctx; the
-    // caller commits them together. EValidationError "Não há lançamentos para
-    // serem efetuados" for an empty list. The transactions' ids.
+    // caller commits them together. ESecurityError naming the option without
+    // the member's right, EValidationError "Não há lançamentos para serem
+    // efetuados" for an empty list. The transactions' ids.
     QList<int> Gravar(TDBContext Ctx) const;
 
 private:
@@ -124,6 +126,7 @@ struct TTransferenciaFinanceira {
 // "As contas de Origem e Destino não podem ser iguais", "Valor inválido",
 // "A conta não é do grupo de Disponíveis"); nothing is written.
 void ValidarTransferencia(const TTransferenciaFinanceira& Transferencia);
+// The right of "LAN_TRANSF_FIN" (ESecurityError naming the option),
 // ValidarTransferencia, then one transaction in Ctx, whose id is returned.
 int LancarTransferencia(TDBContext Ctx, const TTransferenciaFinanceira& Transferencia);
 
@@ -144,7 +147,8 @@ struct TTransacaoFinanceira {
 // there is none.
 bool ConsultarTransacaoFinanceira(int Codigo, TTransacaoFinanceira& Transacao);
 // Removes transaction Codigo of the current company (entries first) in Ctx;
-// a code of another company or of none removes nothing.
+// a code of another company or of none removes nothing. Needs the right of
+// "EXC_LAN_FINAN".
 void ExcluirTransacaoFinanceira(TDBContext Ctx, int Codigo);
 
 // Runs Gravar in a session of its own: committed when all was written,

@@ -5,8 +5,11 @@
 #include <IBDatabase.h>
 #include <Math.h>
 #include <SysUtils.h>
+#include <Variants.h>
 #include <dmConsulta.h>
 #include <dmContas.h>
+#include <dmEmpresas.h>
+#include <dmUsuarios.h>
 #include <uQD_Proc.h>
 #include <ztFunc.h>
 
@@ -109,8 +112,17 @@ Currency SaldoConsolidado(TDBContext Ctx, int Grupo, const QString& Empresa,
     return total;
 }
 
+bool UsuarioPodeAbrirConta(TDBContext Ctx, int ContaID, int Usuario, bool Supervisor) {
+    TContas conta(nullptr, Ctx);
+    if (!conta.FindByKey(ContaID) || conta.IsEmpty()) return false;
+    if (conta.FieldByName(QStringLiteral("ACODEMPRESA")).AsString().trimmed() != CodigoEmpresaAtual()) return false;
+    const QVariant grupo = conta.FieldByName(QStringLiteral("GRUPO_ID")).AsVariant();
+    return UsuarioPodeAbrirGrupo(conta, VarIsNull(grupo) ? QVariant() : grupo, Usuario, Supervisor);
+}
+
 void LancarMovimentoConta(TContas& Conta, TContas* Destino, const TMovimentoConta& M, int Usuario,
                           const TAutorizarLimite& AutorizarLimite) {
+    ExigirDireitoNomeado(QStringLiteral("CONTAS"), &TPermissoes::PodeAcessar);
     const Currency valor = ArredondarDinheiroMeioAcima(M.Valor, 2);
     ValidarConta(Conta, M.Data);
     TContas* destino = M.Operacao == ocTransferencia ? Destino : nullptr;

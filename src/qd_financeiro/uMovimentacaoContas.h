@@ -46,6 +46,9 @@ QString NomeOperacaoConta(TOperacaoConta Operacao);
 // it and no denial on the way (TContas::UsuarioTemAcesso). A Null group (the
 // top level) is open to everyone.
 bool UsuarioPodeAbrirGrupo(TContas& Contas, const QVariant& GrupoID, int Usuario, bool Supervisor);
+// Account (or group) ContaID is the current company's and the group holding
+// it is open to Usuario; false for an unknown id too.
+bool UsuarioPodeAbrirConta(TDBContext Ctx, int ContaID, int Usuario, bool Supervisor);
 
 // What the group Grupo of the company Empresa holds: the balances of the
 // accounts below it, subgroups included except those PodeAbrir refuses (and
@@ -58,7 +61,8 @@ Currency SaldoConsolidado(TDBContext Ctx, int Grupo, const QString& Empresa,
 // current account, which may belong to anyone): refuses an account linked
 // to a customer or supplier and a date before the creation of either
 // account; a movement past an account's limit runs only when
-// AutorizarLimite answers true (none: never). EContaError for every refusal.
+// AutorizarLimite answers true (none: never). EContaError for every refusal;
+// ESecurityError naming the option without the right of "CONTAS".
 void LancarMovimentoConta(TContas& Conta, TContas* Destino, const TMovimentoConta& M, int Usuario,
                           const TAutorizarLimite& AutorizarLimite);
 

@@ -1,6 +1,7 @@
 #include "uMovimentacaoRecursos.h"
 
 #include <dmContasContabeis.h>
+#include <dmUsuarios.h>
 #include <uAppCore.h>
 #include <uContabil.h>
 
@@ -20,6 +21,7 @@ using namespace uMovimentacaoRecursos_impl;
 // The old screen wrote whatever it was given: an unknown code became entries
 // on account -1 and a zero value an empty movement.
 int LancarMovimentacaoRecursos(TDBContext Ctx, const TMovimentacaoRecursos& Movimentacao) {
+    ExigirDireitoNomeado(QStringLiteral("MOV_RECURSOS"), &TPermissoes::PodeAcessar);
     const QString Origem = Movimentacao.CodOrigem.trimmed();
     const QString Destino = Movimentacao.CodDestino.trimmed();
     if (Origem.isEmpty()) throw uAppCore::EValidationError(QStringLiteral("Defina a origem do recurso"));

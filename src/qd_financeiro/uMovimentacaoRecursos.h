@@ -20,7 +20,8 @@ struct TMovimentacaoRecursos {
     QString Status;      // blank for the initial launch, "M" for a manual movement
 };
 
-// Refuses, before anything is written, a blank or unknown account, an origin
+// Refuses, before anything is written, a user without the right of
+// "MOV_RECURSOS" (ESecurityError naming the option), a blank or unknown account, an origin
 // equal to the destination and a value not above zero
 // (uAppCore::EValidationError with the reason); then writes the transaction
 // in Ctx, whose caller commits it. Returns the transaction's row id.

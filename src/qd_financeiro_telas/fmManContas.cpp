@@ -409,6 +409,11 @@ void TfrmManContas::AbrirConta() {
         return;
     }
     if (FContas->GetTipo() == tcGrupo) return;
+    // A search or a stale list may show what the user may not move: asked again here.
+    if (!UsuarioPodeAbrirConta(FSessao->Contexto(), id, UsuarioAtual(), Supervisor())) {
+        MostrarErro(QStringLiteral("Acesso negado"));
+        return;
+    }
     TfrmDlgMovContas::Executar(id);
     if (FContas->FindByKey(id)) item->setText(3, FormatCurr(MascaraSaldo, FContas->GetSaldo()));
     MostrarSaldoConsolidado(TreeView1->currentItem());
@@ -543,7 +548,8 @@ void TfrmManContas::Pesquisar() {
     TCursorGuard ampulheta(crHourGlass);
     ListView1->setUpdatesEnabled(false);
     PrepararLista();
-    for (const TContaEncontrada& c : PesquisarContas(FSessao->Contexto(), texto, cboPesquisar->currentIndex() == 1))
+    for (const TContaEncontrada& c : PesquisarContas(FSessao->Contexto(), texto, cboPesquisar->currentIndex() == 1,
+                                                            UsuarioAtual(), Supervisor()))
         AdicionarItem(c.ID, c.Nome, c.Titular, c.Tipo, c.Saldo);
     Ordenar();
     ListView1->setUpdatesEnabled(true);

@@ -6,6 +6,7 @@
 #include <SysUtils.h>
 #include <Variants.h>
 #include <dmConnection.h>
+#include <dmEmpresas.h>
 #include <uAppCore.h>
 #include <uConsultasCompras.h>
 #include <uVarConst.h>
@@ -158,6 +159,7 @@ void TConAvanNotasModel::MontarCondicoes() {
     qryDados.Condicoes.Add(CondicaoPeriodo(p, *Periodo, coluna, QStringLiteral("periodo")));
     FValores.insert(QStringLiteral("periodo_ini"), p.ParamByName(QStringLiteral("periodo_ini")).Value());
     FValores.insert(QStringLiteral("periodo_fin"), p.ParamByName(QStringLiteral("periodo_fin")).Value());
+    condicao(QStringLiteral("n.acodempresa = :empresa"), "empresa", CodigoEmpresaAtual());
 
     prefixo("n.justificativa_canc", "justif_canc", JustifCanc);
     texto("n.serie", "serie", Serie);

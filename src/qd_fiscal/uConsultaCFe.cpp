@@ -1,6 +1,7 @@
 #include "uConsultaCFe.h"
 
 #include <dmConsulta.h>
+#include <dmEmpresas.h>
 #include <uAppCore.h>
 #include <uVarConst.h>
 
@@ -45,6 +46,7 @@ ICriteriaPtr CriteriaConCFe(const TFiltrosConCFe& F) {
     IRestricoes& r = restricoes;
     ICriteriaPtr c = TCriteriaFactory().NovaCriteria();
     if (F.Participante) c->Add(r.Eq(QStringLiteral("n.acodcliente"), Numero(F.CodParticipante, "Participante")));
+    c->Add(r.Eq(QStringLiteral("n.acodempresa"), CodigoEmpresaAtual(), ftString));
     c->Add(r.Eq(QStringLiteral("n.tipo"), QStringLiteral("S"), ftString));
     // Written as text so that the last day's final millisecond stays in.
     c->Add(r.Between(F.DataEntSai ? QStringLiteral("n.dentsaid") : QStringLiteral("n.dvenda"),

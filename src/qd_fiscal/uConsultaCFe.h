@@ -49,9 +49,9 @@ struct TFiltrosConCFe {
     int Ordem = orDataEmissao;
 };
 
-// The conditions and the order (always descending). A ticked number filter
-// that holds no number, or "UF/Município" without a state, raises
-// uAppCore::EValidationError naming it.
+// The conditions, always of the company in use, and the order (always
+// descending). A ticked number filter that holds no number, or
+// "UF/Município" without a state, raises uAppCore::EValidationError naming it.
 ICriteriaPtr CriteriaConCFe(const TFiltrosConCFe& Filtros);
 // The result's statement and the totals' over the same conditions.
 QString SQLConCFe(const ICriteria& Criteria);

@@ -7,6 +7,7 @@
 #include <DateUtils.h>
 #include <SysUtils.h>
 #include <dmConsulta.h>
+#include <dmUsuarios.h>
 #include <uAppCore.h>
 #include <uAppCoreString.h>
 #include <uAppCoreValidadores.h>
@@ -586,6 +587,7 @@ void FecharNaSessao(IConnectionSessionPtr Sessao, int FaturaId, const QVariant& 
 }  // namespace uComissoes_impl
 
 bool TComissoesController::FecharFatura(int FaturaId, const QVariant& Categoria, TDateTime DataVencimento) {
+    ExigirDireitoNomeado(QStringLiteral("FECH_FAT_COMISS"), &TPermissoes::PodeAcessar);
     if (Categoria.isNull() || !Categoria.isValid())
         throw uAppCore::ERecNotFoundError(QString::fromUtf8("Informe uma categoria válida e tente novamente"));
     IConnectionSessionPtr sessao = Connection->NovaSessao(QStringLiteral("read_committed\nrec_version\nnowait"));

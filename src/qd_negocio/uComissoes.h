@@ -251,6 +251,7 @@ public:
     // any error, so a failed closing leaves the invoice open. A Null
     // Categoria raises ERecNotFoundError "Informe uma categoria válida e
     // tente novamente"; an invoice no longer open "Fatura de comissões não
-    // localizada"; an unknown seller "Vendedor não encontrado: %d".
+    // localizada"; an unknown seller "Vendedor não encontrado: %d". Without
+    // the right of "FECH_FAT_COMISS" ESecurityError naming the option.
     static bool FecharFatura(int FaturaId, const QVariant& Categoria, TDateTime DataVencimento);
 };

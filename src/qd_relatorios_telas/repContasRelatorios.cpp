@@ -342,11 +342,12 @@ void TqrFluxoCxCategoria::qrGenericoBeforePrint(bool& PrintReport) {
     qryDados.Close();
     qryDados.SQL().SetText(QStringLiteral(
         "select data, c.acodcategoria, c.adescricao, sum(valor_ent) entradas, sum(valor_sai) saidas\r\n"
-        "from ct_fluxo_cx_categoria (:conta_id,:dt_ini,:dt_fin) f left join categoria c on (f.acodcategoria = "
+        "from ct_fluxo_cx_categoria (:conta_id,:dt_ini,:dt_fin,:empresa) f left join categoria c on (f.acodcategoria = "
         "c.acodcategoria)\r\ngroup by data, c.acodcategoria, c.adescricao\r\norder by data,  c.adescricao"));
     qryDados.ParamByName(QStringLiteral("conta_id")).SetAsInteger(Conta);
     qryDados.ParamByName(QStringLiteral("dt_ini")).SetAsDateTime(StartOfTheDay(DataIni));
     qryDados.ParamByName(QStringLiteral("dt_fin")).SetAsDateTime(EndOfTheDay(DataFin));
+    qryDados.ParamByName(QStringLiteral("empresa")).SetAsString(DadosEmpresaAtual().Codigo);
     TqrGenHeader::qrGenericoBeforePrint(PrintReport);
 }
 

@@ -333,11 +333,17 @@ TEST_F(ManProdutos, SaveChecksTheFiscalCodesOfTheChangedRow) {
 TEST_F(ManProdutos, StockCountFlagAndHistoryTexts) {
     Produtos(2, {{QStringLiteral("lbalanco"), QStringLiteral("T")}});
     Executar(QStringLiteral("update produtos_estoque set quant_cont = 5, data_cont = current_date"));
+    // The branch's product of the same code, being counted there.
+    Executar(QStringLiteral("insert into produtos_estoque (acodempresa, acodproduto, setor_id, nestoqatual, quant_cont, "
+                            "data_cont) values ('2', '2001', 21, 0, 7, current_date)"));
     Tela().Pesquisar({});
     Tela().MarcarTodos(QStringLiteral("lbalanco"), false);
     EXPECT_EQ(Salvar(), QString());
     EXPECT_EQ(Valor(QStringLiteral("select count(*) from produtos_estoque where quant_cont = 0 and data_cont is null")),
               QStringLiteral("2"));
+    EXPECT_EQ(Valor(QStringLiteral("select count(*) from produtos_estoque where acodempresa = '2' and quant_cont = 7 "
+                                   "and data_cont is not null")),
+              QStringLiteral("1"));
     EXPECT_EQ(Valor(QStringLiteral("select count(*) from produtos_historico")), QStringLiteral("0"));
 
     Parametro(QStringLiteral("auditar_alt_precos_produto = 'T'"));

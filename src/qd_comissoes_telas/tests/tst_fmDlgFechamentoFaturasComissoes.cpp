@@ -13,6 +13,11 @@ namespace tst_fmDlgFechamentoFaturasComissoes_impl {
 
 class TfrmDlgFechamentoFaturasComissoesTest : public TBancoComissoesTelas {
 protected:
+    TfrmDlgFechamentoFaturasComissoesTest() {
+        NovoUsuario(3, QStringLiteral("FINANCEIRO"));
+        Conceder(3, QStringLiteral("FECH_FAT_COMISS"));
+        Logar(3);
+    }
     QString Linhas(TfrmDlgFechamentoFaturasComissoes& F) {
         QStringList l;
         for (F.cdsFaturas.First(); !F.cdsFaturas.Eof(); F.cdsFaturas.Next())

@@ -66,6 +66,17 @@ protected:
         }
         Executar(sql, parametros);
     }
+    // Usuario's row for Programa (created, with the program's own row, when
+    // missing) with Flags; read at his next logon.
+    void Conceder(int Usuario, const QString& Programa, const char* Flags = "TTTTTT") {
+        Executar(QStringLiteral("merge into cadprog c using rdb$database on (c.acodprograma = :p) "
+                                "when not matched then insert (acodprograma, adescprograma) values (:p, :p)"),
+                 {{QStringLiteral("p"), Programa}});
+        Executar(QStringLiteral("update or insert into tabperm (acodusuario, acodprograma) values (:u, :p) "
+                                "matching (acodusuario, acodprograma)"),
+                 {{QStringLiteral("u"), Usuario}, {QStringLiteral("p"), Programa}});
+        GravarDireitos(Usuario, Flags, Programa);
+    }
     // The same on every program, as his next logon reads them; logs him on.
     TUsuarios& Direitos(const char* Flags, int Usuario) {
         GravarDireitos(Usuario, Flags);

@@ -119,7 +119,7 @@ TEST_F(ConAvanRecbtoEletrTest, FiltrosListamOsRecebimentosDaConsultaSimples) {
         c.Filtro(f);
         tela->btnPesquisarClick();
         const QString esperado = Plano(
-            QStringLiteral("select r.id from recbto_eletr r left join notas_pgtos np on np.nota_id = r.nota_id "
+            QStringLiteral("select r.id from recbto_eletr r "
                            "where r.dh_transacao between '2026-10-21 00:00' and '2026-10-21 23:59:59' and %1 "
                            "order by r.dh_transacao, r.id")
                 .arg(QLatin1String(c.Onde)));
@@ -187,6 +187,45 @@ TEST_F(ConAvanRecbtoEletrTest, ValoresDoRecebimentoETotais) {
     tela->Filtros()->edtProcura->SetText(QStringLiteral("NADA"));
     tela->btnPesquisarClick();
     EXPECT_EQ(rodape.Texto(rodape.IndexOf(QStringLiteral("VR_VENDA"))), QStringLiteral("0,00"));
+}
+
+// A receipt is one row whatever the payment rows of its note, and the other
+// company's receipts are neither listed nor summed, whether their company
+// comes from the note or from the receipt itself.
+TEST_F(ConAvanRecbtoEletrTest, UmaLinhaPorRecebimentoESoDaEmpresa) {
+    const auto nota = [this](int Id, const char* Empresa) {
+        Executar(QStringLiteral("insert into notas (id, acodempresa, tipo, modelo, serie, documento, astatus, dvenda, "
+                                "valor_contabil) values (:id, :e, 'S', '65', '002', :id, 'E', '2026-10-22 10:00', 60)"),
+                 {{QStringLiteral("id"), Id}, {QStringLiteral("e"), QLatin1String(Empresa)}});
+    };
+    nota(36001, "1");
+    nota(36002, "2");
+    // Paid in two parts on two terminals; the receipt is the second part's.
+    Executar(QStringLiteral("insert into notas_pgtos (id, nota_id, pgto_id, valor, nsu, pos_id) values "
+                            "(36001, 36001, '03', 20, '000360010', 15600)"));
+    Executar(QStringLiteral("insert into pos (id, nome) values (36002, 'CAIXA 2')"));
+    Executar(QStringLiteral("insert into notas_pgtos (id, nota_id, pgto_id, valor, nsu, pos_id) values "
+                            "(36002, 36001, '04', 40, '000360011', 36002)"));
+    const auto recebimento = [this](int Id, const QVariant& Nota, const QVariant& Empresa, double Valor) {
+        Executar(QStringLiteral("insert into recbto_eletr (id, dh_transacao, nsu, tipo, tipo_parcelamento, "
+                                "num_parcelas, status, vr_venda, vr_liq, nota_id, acodempresa) values (:id, "
+                                "'2026-10-22 10:05', '000360011', 'CD', 'L', 1, 'A', :v, :v, :n, :e)"),
+                 {{QStringLiteral("id"), Id}, {QStringLiteral("v"), Valor}, {QStringLiteral("n"), Nota},
+                  {QStringLiteral("e"), Empresa}});
+    };
+    recebimento(36001, 36001, QVariant(), 60);
+    recebimento(36002, 36002, QVariant(), 10);
+    recebimento(36003, QVariant(), QStringLiteral("2"), 10);
+    auto tela = Abrir();
+    Neutra(*tela->Filtros());
+    tela->Filtros()->fmePeriodo->SetDataInicial(QVariant::fromValue(EncodeDate(2026, 10, 22)));
+    tela->Filtros()->fmePeriodo->SetDataFinal(QVariant::fromValue(EncodeDate(2026, 10, 22)));
+    tela->btnPesquisarClick();
+    TClientDataSet& d = tela->Model().GetDataSet();
+    EXPECT_EQ(Coluna(d, "ID"), QStringLiteral("36001"));
+    EXPECT_EQ(Coluna(d, "NOME_POS"), QStringLiteral("CAIXA 2"));
+    EXPECT_EQ(tela->Model().GetTotalVenda(), QStringLiteral("60,00"));
+    EXPECT_EQ(tela->Model().GetTotalEmAberto(), QStringLiteral("60,00"));
 }
 
 TEST_F(ConAvanRecbtoEletrTest, FiltroMarcadoVazioEIndicadoENomesDosCodigos) {

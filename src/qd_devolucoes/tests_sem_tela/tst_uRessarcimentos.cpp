@@ -26,6 +26,8 @@ using namespace tst_uRessarcimentos_impl;
 class TRessarcimentosTest : public TBancoCreditosDevolucao {
 protected:
     TRessarcimentosTest() {
+        Conceder(1, QStringLiteral("MAN_CREDITOS"));
+        Logar(1);
         Executar(QStringLiteral("insert into creditos_autz (id, cpf_cnpj, codigo, valor, status) values (1, "
                                 "'52998224725', 'RS-1', 60, 'A')"));
     }

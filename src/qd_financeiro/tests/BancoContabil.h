@@ -28,6 +28,10 @@ protected:
                       {QStringLiteral("k"), QString::fromLatin1(c.Classificacao)},
                       {QStringLiteral("m"), c.Mae}});
         NovoUsuario(7, QStringLiteral("CONTADOR"));
+        // The accountant holds every right of the ledger's launches.
+        for (const char* p : {"LAN_DESPESAS", "LAN_RECEITAS", "LAN_FINANCEIROS", "LAN_TRANSF_FIN", "EXC_LAN_FINAN",
+                              "MOV_RECURSOS", "CONCIL_BANCARIA"})
+            Conceder(7, QLatin1String(p));
         Logar(7);
     }
 

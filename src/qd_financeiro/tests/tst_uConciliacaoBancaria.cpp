@@ -9,6 +9,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 namespace tst_uConciliacaoBancaria_impl {
 
 // The small chart with the roots the launches look for (available funds
@@ -218,4 +220,58 @@ TEST_F(TConciliacaoTest, LinesWrittenAlikeWithoutFitidAreToldApart) {
     Executar(QStringLiteral("update conciliacoes_bancarias set chave_extrato = '20261210|-500000|TARIFA'"));
     const auto feitos = TConciliacaoBancaria::ItensConciliados(Agente(), extrato->Items);
     EXPECT_EQ(feitos, QSet<QString>{TConciliacaoBancaria::ChaveItem(primeira)});
+}
+
+// Reconciling and posting are two rights: with the reconciliation's alone a
+// user matches lines but launches nothing; without it he does neither. Each
+// refusal names the option and leaves the ledger as it was.
+TEST_F(TConciliacaoTest, LaunchingNeedsTheLedgerRightAndReconcilingItsOwn) {
+    NovoUsuario(8, QStringLiteral("CONCILIADOR"));
+    Conceder(8, QStringLiteral("CONCIL_BANCARIA"));
+    NovoUsuario(9, QStringLiteral("CAIXA"));
+    const QString semLancamento =
+        QStringLiteral("Acesso negado. Por favor, solicite acesso à opção \"LAN_FINANCEIROS\" ao Administrador do sistema");
+    const QString semConciliacao =
+        QStringLiteral("Acesso negado. Por favor, solicite acesso à opção \"CONCIL_BANCARIA\" ao Administrador do sistema");
+    const auto tentar = [&](const std::function<void(TDBContext)>& Acao) {
+        try {
+            GravarNumaTransacao([&](TDBContext Ctx) {
+                Acao(Ctx);
+                return 0;
+            });
+            return QString();
+        } catch (const Exception& e) {
+            return e.Message();
+        }
+    };
+    const auto lancar = [&](TDBContext Ctx) {
+        TConciliacaoBancaria::LancarEConciliar(Ctx, Agente(), Item("TAR1", -40, "15/12/2026"), QStringLiteral("3.1"));
+    };
+    const auto conciliar = [&](TDBContext Ctx) {
+        TConciliacaoBancaria::Conciliar(Ctx, Agente(), Item("F1", -150), {103, 104});
+    };
+    const auto desconciliar = [](TDBContext Ctx) { TConciliacaoBancaria::Desconciliar(Ctx, 103); };
+    const QStringList antes = Lancamentos();
+    const struct {
+        const char* Caso;
+        int Usuario;
+        std::function<void(TDBContext)> Acao;
+        QString Recusa;
+        const char* Conciliados;
+    } casos[] = {
+        {"launch with the reconciliation's right only", 8, lancar, semLancamento, ""},
+        {"reconcile without its right", 9, conciliar, semConciliacao, ""},
+        {"reconcile with it", 8, conciliar, QString(), "103,104"},
+        {"undo without its right", 9, desconciliar, semConciliacao, "103,104"},
+        {"launch without either", 9, lancar, semConciliacao, "103,104"},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.Caso);
+        Logar(c.Usuario);
+        EXPECT_EQ(tentar(c.Acao), c.Recusa);
+        EXPECT_EQ(Conciliados(), QString::fromLatin1(c.Conciliados));
+        EXPECT_EQ(Lancamentos(), antes);
+        EXPECT_EQ(Consultar(QStringLiteral("select count(*) from conciliacoes_bancarias"))[0][0].toInt(),
+                  *c.Conciliados ? 1 : 0);
+    }
 }

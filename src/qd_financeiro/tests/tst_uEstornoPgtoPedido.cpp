@@ -26,6 +26,8 @@ protected:
                                 "insert into formas_pgto (id, codigo, descricao, flags) values (97, '97', 'VALE CREDITO', "
                                 "6)"})
             Executar(QLatin1String(sql));
+        Conceder(7, QStringLiteral("ESTORN_PGTO_PED"));
+        Logar(7);
         NovoTitular(2, Cpf);
         NovaConta(1, QStringLiteral("CAIXA LOJA"), Currency(500));
         NovaContaContabil(10);

@@ -21,6 +21,7 @@ class TMovimentacaoContasTest : public TBancoContasFinanceiro {
 protected:
     TMovimentacaoContasTest() {
         NovoUsuario(5, QStringLiteral("OPERADOR"));
+        Conceder(5, QStringLiteral("CONTAS"));
         Logar(5);
         // The audit line names the station.
         ArquivoConfig = FPastaEstacao.Arquivo(QStringLiteral("qd_config.ini"));
@@ -211,21 +212,63 @@ TEST_F(TMovimentacaoContasTest, ContasExNamesEachAccountsHolder) {
     EXPECT_EQ(contas.GetTitular(), QStringLiteral("ANA"));
 
     // The search: a prefix of the holder or of the name, typed in any case;
-    // a typed "%" is a plain character; empty lists every company's rows.
+    // a typed "%" is a plain character; empty lists the company's rows only.
     NovaConta({.Nome = QStringLiteral("CAIXA FILIAL"), .Empresa = QStringLiteral("2")});
     const struct {
         const char* Texto;
         bool PorTitular;
         const char* Nomes;
-    } casos[] = {{"an", true, "C/0009"},  {"caix", false, "CAIXA,CAIXA FILIAL"}, {"%", false, ""},
-                 {"be", true, "V/0001"},  {"", false, "C/0009,CAIXA,CAIXA FILIAL,PESSOAS,V/0001"}};
+    } casos[] = {{"an", true, "C/0009"},  {"caix", false, "CAIXA"}, {"%", false, ""},
+                 {"be", true, "V/0001"},  {"", false, "C/0009,CAIXA,PESSOAS,V/0001"}};
     for (const auto& c : casos) {
         SCOPED_TRACE(c.Texto);
         QStringList nomes;
-        for (const TContaEncontrada& e : PesquisarContas(Sessao->Contexto(), QLatin1String(c.Texto), c.PorTitular))
+        for (const TContaEncontrada& e :
+             PesquisarContas(Sessao->Contexto(), QLatin1String(c.Texto), c.PorTitular, 12, true))
             nomes << e.Nome;
         nomes.sort();
         EXPECT_EQ(nomes.join(u','), QLatin1String(c.Nomes));
+    }
+}
+
+// A user denied a group finds neither it nor what it holds, nor another
+// company's accounts, and cannot open them by id; a supervisor passes the
+// groups but never the company.
+TEST_F(TMovimentacaoContasTest, SearchAndOpeningKeepToTheCompanyAndTheUsersGroups) {
+    const int restrito = NovoGrupo(QStringLiteral("GRUPO RESTRITO"));
+    const int cofre = NovaConta({.Nome = QStringLiteral("COFRE DIRETORIA"), .GrupoID = restrito});
+    const int loja = NovoGrupo(QStringLiteral("LOJA"));
+    const int caixaLoja = NovaConta({.Nome = QStringLiteral("CAIXA LOJA"), .GrupoID = loja});
+    const int caixa = NovaConta({.Nome = QStringLiteral("CAIXA")});
+    const int filial = NovaConta({.Nome = QStringLiteral("CAIXA FILIAL"), .Empresa = QStringLiteral("2")});
+    Permissao(restrito, 12, false, true);
+    Permissao(loja, 12, true, false);
+    const auto achadas = [&](bool Supervisor) {
+        QStringList nomes;
+        for (const TContaEncontrada& e : PesquisarContas(Sessao->Contexto(), QString(), false, 12, Supervisor))
+            nomes << e.Nome;
+        nomes.sort();
+        return nomes.join(u',');
+    };
+    EXPECT_EQ(achadas(false), QStringLiteral("CAIXA,CAIXA LOJA,LOJA"));
+    EXPECT_EQ(achadas(true), QStringLiteral("CAIXA,CAIXA LOJA,COFRE DIRETORIA,GRUPO RESTRITO,LOJA"));
+    const struct {
+        const char* Caso;
+        int Conta;
+        bool Supervisor;
+        bool Abre;
+    } casos[] = {
+        {"the denied group's account", cofre, false, false},
+        {"the other company's account", filial, false, false},
+        {"the other company's account, supervisor", filial, true, false},
+        {"the granted group's account", caixaLoja, false, true},
+        {"a top-level account", caixa, false, true},
+        {"the denied group's account, supervisor", cofre, true, true},
+        {"no such account", 999, true, false},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.Caso);
+        EXPECT_EQ(UsuarioPodeAbrirConta(Sessao->Contexto(), c.Conta, 12, c.Supervisor), c.Abre);
     }
 }
 

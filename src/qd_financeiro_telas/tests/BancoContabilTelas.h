@@ -22,6 +22,9 @@ protected:
     TBancoContabilTelas() {
         Executar(QStringLiteral("insert into cadprog (acodprograma, adescprograma) values ('CONT_CONTABEIS', 'X')"));
         NovoUsuario(8, QStringLiteral("CONTADOR"));
+        for (const char* p : {"LAN_DESPESAS", "LAN_RECEITAS", "LAN_FINANCEIROS", "LAN_TRANSF_FIN", "EXC_LAN_FINAN",
+                              "MOV_RECURSOS", "CONCIL_BANCARIA"})
+            Conceder(8, QLatin1String(p));
         Direitos("TTTTTT", 8);
         const struct {
             int Id;

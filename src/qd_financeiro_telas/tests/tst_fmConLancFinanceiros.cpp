@@ -71,8 +71,8 @@ TEST_F(TConLancFinanceirosTest, DeletingARowNeedsTheRight) {
     ASSERT_FALSE(f->cdsDados.IsEmpty());
     int excluida = 0;
     TfrmConLancFinanceiros::ExcluirTransacao = [&](int Codigo) { excluida = Codigo; };
-    Executar(QStringLiteral("insert into cadprog (acodprograma, adescprograma) values ('EXC_LAN_FINAN', 'X')"));
-    Direitos("TTTTFT", 8);  // no query flag
+    Conceder(8, QStringLiteral("EXC_LAN_FINAN"), "TTTTFT");  // no query flag
+    Logar(8);
     EXPECT_EQ(QdTeste::Recusa(Caixas, [&] { f->mnuExcluirLancamentoClick(); }), QStringLiteral("Acesso negado"));
     EXPECT_EQ(excluida, 0);
 }

@@ -28,6 +28,7 @@
 #include <QPointer>
 #include <QRadioButton>
 #include <QTabWidget>
+#include <QTest>
 #include <QToolButton>
 #include <QTreeWidget>
 
@@ -41,6 +42,7 @@ class TTelasContasTest : public TContasFixture<TBancoTelas> {
 protected:
     TTelasContasTest() {
         NovoUsuario(8, QStringLiteral("GERENTE"));
+        Conceder(8, QStringLiteral("CONTAS"));
         Logar(8);
         Executar(QStringLiteral("insert into cliente (acodcliente, anome, acodempresa) values (9, 'ANA LIMA', '1')"));
         Bancos = NovoGrupo(QStringLiteral("BANCOS"));
@@ -179,6 +181,36 @@ TEST_F(TTelasContasTest, UserWithoutTheRightDoesNotSeeTheAccount) {
     f.TreeView1->setCurrentItem(caixas);
     EXPECT_TRUE(Caixa.Caixas().isEmpty());
     EXPECT_EQ(Linhas(f), QStringLiteral("C/0009|ANA LIMA|Conta Débito|0,00"));
+}
+
+// The search lists only what the user reaches in this company: no denied or
+// ungranted group, nothing of another company. A row left on the list from
+// an earlier logon is refused by "Abrir" ("Acesso negado"), no dialog opens.
+TEST_F(TTelasContasTest, SearchListsWhatTheUserReachesAndAbrirAsksAgain) {
+    NovaConta({.Nome = QStringLiteral("CAIXA FILIAL"), .Empresa = QStringLiteral("2")});
+    TfrmManContas& f = Abrir();
+    const auto pesquisar = [&f] {
+        f.edtWhat->setFocus();
+        f.edtWhat->selectAll();
+        QTest::keyClick(f.edtWhat, Qt::Key_Delete);
+        QTest::mouseClick(f.btnPesquisar, Qt::LeftButton);
+        QStringList nomes;
+        for (int i = 0; i < f.ListView1->topLevelItemCount(); ++i) nomes << f.ListView1->topLevelItem(i)->text(0);
+        nomes.sort();
+        return nomes.join(u',');
+    };
+    EXPECT_EQ(pesquisar(), QStringLiteral("Bancos,Bradesco,Itau C/c"));
+    Executar(QStringLiteral("update usuarios set lsupervisor = 'T' where acodusuario = 8"));
+    Logar(8);
+    EXPECT_EQ(pesquisar(), QStringLiteral("Bancos,Bradesco,C/0009,Caixas,Cofre,Itau C/c,Reservado"));
+    Executar(QStringLiteral("update usuarios set lsupervisor = 'F' where acodusuario = 8"));
+    Logar(8);
+    for (int i = 0; i < f.ListView1->topLevelItemCount(); ++i)
+        if (f.ListView1->topLevelItem(i)->text(0) == QLatin1String("Cofre")) f.ListView1->setCurrentItem(f.ListView1->topLevelItem(i));
+    Caixa.Limpar();
+    f.AbrirConta();
+    EXPECT_EQ(Caixa.Ultima().Texto, QStringLiteral("Acesso negado"));
+    EXPECT_EQ(Modal.Executados(), 0);
 }
 
 // Deleting asks a supervisor, then twice for confirmation, and writes one

@@ -53,6 +53,9 @@ protected:
              {{QStringLiteral("numero_serie_ecf"), QStringLiteral("900004019")}, {QStringLiteral("auf"), QStringLiteral("MG")},
               {QStringLiteral("acidade"), QStringLiteral("BELO HORIZONTE")}});
         Nota(12, "E", "55", "E", 202, "2026-12-13 10:40:00", 50, {{QStringLiteral("acodfornecedor"), 42}});
+        // The branch's purchase from the same supplier: the inbound query of company 1 never lists it.
+        Nota(13, "E", "55", "E", 203, "2026-12-13 10:50:00", 60,
+             {{QStringLiteral("acodfornecedor"), 42}, {QStringLiteral("acodempresa"), QStringLiteral("2")}});
         Executar(QStringLiteral("update notas set tipo_nota_id = case when tipo = 'E' then 2 when id = 9 then 4 else 1 end, "
                                 "ag_marc_preco = case when id = 12 then 'T' else 'F' end"));
         Executar(QStringLiteral("update notas set documento = case id when 8 then '000000123' when 9 then '000123' "
@@ -87,8 +90,8 @@ TEST_F(TConAvanNotasModelTest, EachOutboundFilterFindsItsNotes) {
         std::function<void(TModel&)> Ajustar;
         const char* Ids;
     } casos[] = {
-        {"nothing ticked: every status and model", [](TModel&) {}, "11,10,9,8,7,6,4,2,1"},
-        {"regular statuses", [](TModel& m) { m.Status = {QStringLiteral("E"), QStringLiteral("T")}; }, "11,10,9,8,6,4,1"},
+        {"nothing ticked: every status and model", [](TModel&) {}, "11,10,9,8,7,4,2,1"},
+        {"regular statuses", [](TModel& m) { m.Status = {QStringLiteral("E"), QStringLiteral("T")}; }, "11,10,9,8,4,1"},
         {"number 123 in both widths", [](TModel& m) { m.Numero = 123; }, "9,8"},
         {"customer 7", [](TModel& m) { m.Participante = 7; }, "2,1"},
         {"model 65", [](TModel& m) { m.ModelosMarcados = {5}; }, "4"},
@@ -99,12 +102,12 @@ TEST_F(TConAvanNotasModelTest, EachOutboundFilterFindsItsNotes) {
              m.ModelosMarcados = {4, 3};
              m.NumSerieMFe = QStringLiteral("900004019");
          },
-         "11,10,8,7,6,2,1"},
+         "11,10,8,7,2,1"},
         {"other MF-e serial", [](TModel& m) {
              m.ModelosMarcados = {4};
              m.NumSerieMFe = QStringLiteral("900000001");
          }, ""},
-        {"note type sale", [](TModel& m) { m.TipoNota = 0; }, "11,10,8,7,6,4,2,1"},
+        {"note type sale", [](TModel& m) { m.TipoNota = 0; }, "11,10,8,7,4,2,1"},
         {"note type other than sale", [](TModel& m) {
              m.TipoNota = 0;
              m.TipoNotaDiferente = true;
@@ -122,7 +125,7 @@ TEST_F(TConAvanNotasModelTest, EachOutboundFilterFindsItsNotes) {
         {"station 1", [](TModel& m) {
              m.FiltrarEstacao = true;
              m.Estacao = 1;
-         }, "11,10,9,8,7,6,4,2,1"},
+         }, "11,10,9,8,7,4,2,1"},
         {"station other than 1", [](TModel& m) {
              m.FiltrarEstacao = true;
              m.Estacao = 1;
@@ -138,7 +141,7 @@ TEST_F(TConAvanNotasModelTest, EachOutboundFilterFindsItsNotes) {
              m.Ordem = TModel::orNumero;
              m.OrdemDesc = false;
              m.ModelosMarcados = {3};
-         }, "1,2,6,7,8,10"},
+         }, "1,2,7,8,10"},
     };
     for (const auto& c : casos) {
         SCOPED_TRACE(c.Caso);
@@ -201,8 +204,8 @@ TEST_F(TConAvanNotasModelTest, TotalsAreThoseOfTheLastSearch) {
     TModel m(TModel::dnSaida);
     m.Periodo = Hoje();
     m.Pesquisar();
-    EXPECT_EQ(m.Totais().Quantidade, 9);
-    EXPECT_EQ(m.Totais().SomaValorContabil, Currency(100 + 200 + 400 + 600 + 700 + 10 + 20 + 30 + 40));
+    EXPECT_EQ(m.Totais().Quantidade, 8);  // the other company's note 6 neither listed nor summed
+    EXPECT_EQ(m.Totais().SomaValorContabil, Currency(100 + 200 + 400 + 700 + 10 + 20 + 30 + 40));
     EXPECT_EQ(m.Totais().SomaIPI, Currency(1.5));
     EXPECT_EQ(m.Totais().SomaDesconto, Currency(2.25));
     m.Participante = 7;
@@ -228,9 +231,9 @@ TEST_F(TConAvanNotasModelTest, OutboundScreenSearchesWithItsDefaults) {
     t.fmePeriodo->SetDataFinal(QVariant::fromValue(EncodeDate(2026, 12, 13)));
     FotografarWidget(t, QStringLiteral("fmConAvanNotasSai_filtros"));
     t.btnPesquisarClick();
-    EXPECT_EQ(Ids(t.Model()), QStringLiteral("11,10,9,8,6,4,1"));
-    EXPECT_EQ(t.edtQtdRegistros->text(), QStringLiteral("7"));
-    EXPECT_EQ(Total(t, "VALOR_CONTABIL"), QStringLiteral("1.200,00"));
+    EXPECT_EQ(Ids(t.Model()), QStringLiteral("11,10,9,8,4,1"));
+    EXPECT_EQ(t.edtQtdRegistros->text(), QStringLiteral("6"));
+    EXPECT_EQ(Total(t, "VALOR_CONTABIL"), QStringLiteral("600,00"));
     FotografarWidget(t, QStringLiteral("fmConAvanNotasSai_resultados"));
 
     t.ckbModelo->item(5)->setCheckState(Qt::Checked);
@@ -456,7 +459,7 @@ end)"));
     TClientDataSet& d = t.Model().cdsDados;
     EXPECT_TRUE(d.MoreRows());
     const auto plana = Consultar(QStringLiteral("select count(*), sum(valor_contabil) from notas where tipo = 'S' and "
-                                                "astatus in ('E', 'T') and dvenda between '2026-12-01' and "
+                                                "acodempresa = '1' and astatus in ('E', 'T') and dvenda between '2026-12-01' and "
                                                 "'2026-12-31 23:59:59'"))
                            .value(0);
     EXPECT_EQ(t.edtQtdRegistros->text(), plana.value(0).toString());

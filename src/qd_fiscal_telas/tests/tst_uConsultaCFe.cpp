@@ -27,7 +27,11 @@ protected:
         Nota(13, "S", "59", "T", 0, "2026-12-13 12:00:00", 30, {});
         Nota(14, "S", "65", "E", 0, "2026-12-12 09:00:00", 40,
              {{QStringLiteral("auf"), QStringLiteral("RJ")}});
-        for (const auto& [id, doc] : {std::pair{11, "000000123"}, {12, "000122"}, {13, "000124"}, {14, "000000125"}})
+        // The other company's receipt of the same day, key and number: never listed nor summed here.
+        Nota(15, "S", "59", "E", 0, "2026-12-13 13:00:00", 1000,
+             {{QStringLiteral("acodempresa"), QStringLiteral("2")},
+              {QStringLiteral("chave_acesso"), QStringLiteral("35261211222333000181599000040190001235712046")}});
+        for (const auto& [id, doc] : {std::pair{11, "000000123"}, {12, "000122"}, {13, "000124"}, {14, "000000125"}, {15, "000000123"}})
             Executar(QStringLiteral("update notas set documento = :d where id = :i"),
                      {{QStringLiteral("d"), QLatin1String(doc)}, {QStringLiteral("i"), id}});
         Executar(QStringLiteral("update notas set pedido_id = 1 where id = 12"));

@@ -279,6 +279,11 @@ TEST_F(TFaturaComissoesTest, ToJSONReadsBackEqual) {
 
 class TComissoesControllerTest : public TFaturaComissoesTest {
 protected:
+    TComissoesControllerTest() {
+        NovoUsuario(3, QStringLiteral("FINANCEIRO"));
+        Conceder(3, QStringLiteral("FECH_FAT_COMISS"));
+        Logar(3);
+    }
     // Seller 12 without supplier nor account, an invoice of three launches
     // (50 - 10 - 3,50 = 36,50), open-ended.
     int FaturaDeTresLancamentos() {

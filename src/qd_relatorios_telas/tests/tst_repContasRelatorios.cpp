@@ -104,4 +104,19 @@ TEST_F(TContasRelatoriosTest, FluxoDeCaixaPorCategoriaByDay) {
     EXPECT_TRUE(p.Texto.contains(QStringLiteral("FLUXO DE CAIXA POR CATEGORIA - CONTA CAIXA DA LOJA")));
 }
 
+// Asked for the other company's account (an id kept from another list), the
+// report shows none of its movements.
+TEST_F(TContasRelatoriosTest, FluxoDeCaixaPorCategoriaKeepsToTheCompany) {
+    Executar(QStringLiteral("insert into contas (id, nome, numero, tipo, saldoinicial, saldo, acodempresa) "
+                            "values (6, 'CAIXA FILIAL', '6', 'C', 0, 70, '2')"));
+    Executar(QStringLiteral("insert into historicocontas (acodempresa, conta_id, datahora, descricao, valor, operacao, "
+                            "acodcategoria) values ('2', 6, '2026-03-02 11:00:00', 'VENDA FILIAL', 70, 'R', 1)"));
+    const TPrevisto p = Previsto(QStringLiteral("fluxo_categoria_filial"), [&] {
+        R.VisualizarFluxoCaixaPorCategoria(6, QStringLiteral("CAIXA FILIAL"), EncodeDate(2026, 3, 1),
+                                           EncodeDate(2026, 3, 31));
+    });
+    EXPECT_EQ(Bandas(p.Preparado, QStringLiteral("qrbDetail")), QStringList{});
+    EXPECT_FALSE(p.Texto.contains(QStringLiteral("70,00")));
+}
+
 }  // namespace tst_repContasRelatorios_impl

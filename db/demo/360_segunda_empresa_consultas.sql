@@ -1,0 +1,53 @@
+-- The branch's documents and money of today, each marked "ZZ FILIAL DOIS" and
+-- worth 2.222,22, so that a screen, report or export of company '1' that shows
+-- one of them is seen at once: its consumer receipts (CF-e and NFC-e), a sale
+-- NF-e, a purchase, a card receipt, a debit account with its movement (the
+-- branch's credit accounts of nobody stay its three banks), a
+-- receivable, a payable and a ledger transaction.
+insert into NOTAS (ID, ACODEMPRESA, TIPO, TIPO_NOTA_ID, MODELO, ESPECIE, SERIE, DOCUMENTO, SESTACAO, ASTATUS, EMITIDA,
+                   FIN_NFE, IND_PRES, DVENDA, DENTSAID, ACODCLIENTE, ANOMECLIENTE, AUF, ACIDADE, CFOP,
+                   VALOR_CONTABIL, NTOTAL, NVALORDESC, NTOTDESCIT, ACODVENDEDOR, AG_MARC_PRECO, AOBSERVACAO)
+values (36201, '2', 'S', 1, '59', 'C', '001', '000036201', 1, 'E', 'T', '1', '1', current_date, current_date, 1,
+        'ZZ FILIAL DOIS CONSUMIDOR', 'SP', 'VALINHOS', '5.102', 2222.22, 2222.22, 0, 0, 1, 'F', 'ZZ FILIAL DOIS');
+insert into NOTAS (ID, ACODEMPRESA, TIPO, TIPO_NOTA_ID, MODELO, ESPECIE, SERIE, DOCUMENTO, SESTACAO, ASTATUS, EMITIDA,
+                   FIN_NFE, IND_PRES, DVENDA, DENTSAID, ACODCLIENTE, ANOMECLIENTE, AUF, ACIDADE, CFOP,
+                   VALOR_CONTABIL, NTOTAL, NVALORDESC, NTOTDESCIT, ACODVENDEDOR, AG_MARC_PRECO, AOBSERVACAO)
+values (36202, '2', 'S', 1, '65', 'C', '002', '000036202', 1, 'E', 'T', '1', '1', current_date, current_date, 1,
+        'ZZ FILIAL DOIS CONSUMIDOR', 'SP', 'VALINHOS', '5.102', 2222.22, 2222.22, 0, 0, 1, 'F', 'ZZ FILIAL DOIS');
+insert into NOTAS (ID, ACODEMPRESA, TIPO, TIPO_NOTA_ID, MODELO, ESPECIE, SERIE, DOCUMENTO, SESTACAO, ASTATUS, EMITIDA,
+                   FIN_NFE, IND_PRES, DVENDA, DENTSAID, ACODCLIENTE, ANOMECLIENTE, AUF, ACIDADE, CFOP,
+                   VALOR_CONTABIL, NTOTAL, NVALORDESC, NTOTDESCIT, ACODVENDEDOR, AG_MARC_PRECO, AOBSERVACAO)
+values (36203, '2', 'S', 1, '55', 'N', '003', '000036203', 1, 'E', 'T', '1', '1', current_date, current_date, 1,
+        'ZZ FILIAL DOIS CLIENTE', 'SP', 'VALINHOS', '5.102', 2222.22, 2222.22, 0, 0, 1, 'F', 'ZZ FILIAL DOIS');
+insert into NOTAS (ID, ACODEMPRESA, TIPO, TIPO_NOTA_ID, MODELO, ESPECIE, SERIE, DOCUMENTO, SESTACAO, ASTATUS, EMITIDA,
+                   FIN_NFE, DVENDA, DENTSAID, ACODFORNECEDOR, ANOMECLIENTE, AUF, ACIDADE, CFOP,
+                   VALOR_CONTABIL, NTOTAL, NVALORDESC, NTOTDESCIT, AG_MARC_PRECO, AOBSERVACAO)
+values (36204, '2', 'E', 2, '55', 'N', '001', '000036204', 1, 'E', 'T', '1', current_date, current_date, 1,
+        'ZZ FILIAL DOIS FORNECEDOR', 'SP', 'VALINHOS', '1.102', 2222.22, 2222.22, 0, 0, 'F', 'ZZ FILIAL DOIS');
+insert into NOTAS_PGTOS (ID, NOTA_ID, PGTO_ID, VALOR, NSU, NUM_AUT, QTD_PARC, POS_ID)
+values (36201, 36202, '03', 2222.22, '000362011', 'ZZF2', 1, 15600);
+
+insert into RECBTO_ELETR (ID, DH_TRANSACAO, ADM_ID, CLIENTE_ID, NUM_AUT, NSU, TIPO, TIPO_PARCELAMENTO, NUM_PARCELAS,
+                          STATUS, BANDEIRA_ID, VR_VENDA, PERC_TAXA_ADM, PERC_TAXA_ANTECIP, VR_LIQ, NOTA_ID, ACODEMPRESA)
+values (36201, current_timestamp, 15600, 1, 'ZZF2', '000362011', 'CD', 'L', 1, 'A', 15600, 2222.22, 0, 0, 2222.22,
+        36202, '2');
+
+insert into CONTAS (ID, NOME, NUMERO, SALDO, SALDOINICIAL, DATACRIACAO, DATA_ULT_MOV, TIPO, PERMITE_SALDO_NEGAT,
+                    LIMITE, CHECK_LIMITE, BLOQUEADA, ACODEMPRESA, GRUPO_ID)
+values (36201, 'ZZ FILIAL DOIS CAIXA', '36201', 2222.22, 0, '2026-01-02 08:00', current_date, 'D', 'F', 0, 'F', 'F',
+        '2', null);
+insert into HISTORICOCONTAS (ACODEMPRESA, CONTA_ID, CONTRAPARTIDA, DATAHORA, DESCRICAO, VALOR, OPERACAO, ACODUSUARIO)
+values ('2', 36201, null, current_timestamp, 'ZZ FILIAL DOIS SUPRIMENTO', 2222.22, 'R', 0);
+
+insert into CONTASRECEBER (ID, DOCUMENTO, DESDOBRAMENTO, TIPO_DOC, CLIENTE_ID, DATA_EMISSAO, DATA_VENCTO,
+                           DATA_VENCTO_REAL, STATUS, VALOR_NOMINAL, VALOR_ORIGINAL, VALOR_PAGO, ACODEMPRESA, OBSERVACAO)
+values (36201, '36201', '1', 'C', 1, current_date, current_date, current_date, 'A', 2222.22, 2222.22, 0, '2',
+        'ZZ FILIAL DOIS');
+insert into CONTASPAGAR (ID, FORNECEDOR_ID, ACODEMPRESA, DOCUMENTO, DESDOBRAMENTO, DATA_EMISSAO, DATA_VENCTO,
+                         VALOR_NOMINAL, STATUS, LANC_AUTOM, OBSERVACAO)
+values (36201, 1, '2', '36201', '001', current_date, current_date, 2222.22, 'A', 'F', 'ZZ FILIAL DOIS');
+
+insert into CONTAS_CONTABEIS_TRANS (ROW_ID, DESCRICAO, DT_OCORRENCIA, EMPRESA_ID)
+values (36201, 'ZZ FILIAL DOIS', current_timestamp, 2);
+insert into CONTAS_CONTABEIS_LANC (ROW_ID, CODEMPRESA, DATA, VALOR, CONTA_DEB_ID, CONTA_CRED_ID, TRANSACAO_ID, HISTORICO)
+values (36201, 2, current_date, 2222.22, 5, 4, 36201, 'ZZ FILIAL DOIS');
