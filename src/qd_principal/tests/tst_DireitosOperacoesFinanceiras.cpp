@@ -62,7 +62,7 @@ using namespace tst_DireitosOperacoesFinanceiras_impl;
 TEST_F(TDireitosOperacoesFinanceirasTest, EachMoneyWriterRefusesAUserWithoutItsRight) {
     const TDateTime hoje = Date();
     const QString dataHoje = FormatDateTime(QStringLiteral("dd/mm/yyyy"), hoje);
-    const int caixa = 4, banco = 5;  // the demo's cash and bank under the available funds
+    const int banco = 5;  // the demo's bank under the available funds
     const int transacao = Primeiro("select first 1 row_id from contas_contabeis_trans where empresa_id = 1");
     const int lancamento = Primeiro("select first 1 row_id from contas_contabeis_lanc where codempresa = 1 "
                                     "and (conta_deb_id = 5 or conta_cred_id = 5)");
