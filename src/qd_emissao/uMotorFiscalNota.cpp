@@ -735,13 +735,13 @@ void TMotorFiscalNota::Ratear(TTipoRateio Tipo, Currency Valor) {
     };
     std::vector<TEscrita> escritas;
     // SoMudadas: a line whose share stays is not rewritten.
-    const auto escrever = [&](const char* Coluna, const std::vector<Currency>& Partes, bool SoMudadas) {
+    const auto escrever = [&](const char* Coluna, const std::vector<Currency>& Quotas, bool SoMudadas) {
         for (std::size_t k = 0; k < linhas.size(); ++k) {
             I.GotoBookmark(linhas[k]);
             const Currency antes = Vr(I, Coluna);
-            if (SoMudadas && antes == Partes[k]) continue;
+            if (SoMudadas && antes == Quotas[k]) continue;
             I.Edit();
-            DefVr(I, Coluna, Partes[k]);
+            DefVr(I, Coluna, Quotas[k]);
             I.Post();
             escritas.push_back({k, Coluna, antes});
         }

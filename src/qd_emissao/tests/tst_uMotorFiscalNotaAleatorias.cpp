@@ -61,7 +61,7 @@ double MargemEsperada(double MVA, bool Interestadual, bool Simples, double Inter
 // larger remainder than one given it: the largest remainders, read from the
 // definition. With no weight at all there is no proportion to check.
 testing::AssertionResult MaioresRestos(Currency Valor, const std::vector<Currency>& Pesos,
-                                       const std::vector<Currency>& Partes) {
+                                       const std::vector<Currency>& Quotas) {
     __int128 soma = 0;
     for (Currency p : Pesos) soma += std::max<qint64>(p.Units(), 0);
     if (soma == 0) return testing::AssertionSuccess();
@@ -69,10 +69,10 @@ testing::AssertionResult MaioresRestos(Currency Valor, const std::vector<Currenc
     __int128 menorComCentavo = -1, maiorSemCentavo = -1;
     for (std::size_t i = 0; i < Pesos.size(); ++i) {
         const __int128 produto = __int128(centavos) * std::max<qint64>(Pesos[i].Units(), 0);
-        const qint64 piso = qint64(produto / soma), parte = Partes[i].Units() / 100;
+        const qint64 piso = qint64(produto / soma), parte = Quotas[i].Units() / 100;
         const __int128 resto = produto % soma;
-        if (Partes[i].Units() % 100 != 0 || (parte != piso && parte != piso + 1))
-            return testing::AssertionFailure() << "linha " << i + 1 << ": " << Partes[i].ToDouble() << " longe de "
+        if (Quotas[i].Units() % 100 != 0 || (parte != piso && parte != piso + 1))
+            return testing::AssertionFailure() << "linha " << i + 1 << ": " << Quotas[i].ToDouble() << " longe de "
                                                << double(produto) / double(soma) / 100;
         if (parte == piso + 1 && (menorComCentavo < 0 || resto < menorComCentavo)) menorComCentavo = resto;
         if (parte == piso && resto > maiorSemCentavo) maiorSemCentavo = resto;
