@@ -344,12 +344,47 @@ TLinhaDevolucao CalcularLinha(const TItemDocVenda& Item, double Qtde, const TDoc
         *ValoresTributos(l.Tributos)[v] = Parte(ValoresTributos(Item.Tributos)[v],
                                                 ValoresTributos(Item.TributosDevolvidos)[v], Qtde, Item.QtdeVendida,
                                                 encerra, Regra);
+    l.PagRessarcivel = Doc.PagRessarcivel;
+    l.PagNaoRessarcivel = Doc.PagNaoRessarcivel;
     const Currency pagos = Doc.PagRessarcivel + Doc.PagNaoRessarcivel;
     if (pagos > Currency()) {
         l.Ressarcivel = Proporcao(l.Total, Doc.PagRessarcivel, pagos, TRegraDinheiro::Truncar);
-        l.NaoRessarcivel = Proporcao(l.Total, Doc.PagNaoRessarcivel, pagos, TRegraDinheiro::Truncar);
+        l.NaoRessarcivel = l.Total - l.Ressarcivel;
     }
     return l;
+}
+
+void RepartirCredito(QList<TLinhaDevolucao>& Itens) {
+    QList<int> vendas;
+    for (const TLinhaDevolucao& l : Itens)
+        if (!vendas.contains(l.NotaId)) vendas << l.NotaId;
+    for (int venda : vendas) {
+        QList<int> linhas;
+        Currency soma;
+        for (int i = 0; i < Itens.size(); ++i)
+            if (Itens[i].NotaId == venda) {
+                linhas << i;
+                soma += Itens[i].Total;
+            }
+        const TLinhaDevolucao& primeira = Itens[linhas.first()];
+        const Currency pagos = primeira.PagRessarcivel + primeira.PagNaoRessarcivel;
+        if (pagos <= Currency()) {
+            for (int i : linhas) Itens[i].Ressarcivel = Itens[i].NaoRessarcivel = Currency();
+            continue;
+        }
+        const Currency ressarcivel = Proporcao(soma, primeira.PagRessarcivel, pagos, TRegraDinheiro::Truncar);
+        Currency dado;
+        for (int i : linhas) {
+            TLinhaDevolucao& l = Itens[i];
+            l.Ressarcivel = i == linhas.last() ? ressarcivel - dado
+                                               : Proporcao(l.Total, primeira.PagRessarcivel, pagos, TRegraDinheiro::Truncar);
+            // Never more than the line: many lines of a sale each cut below
+            // their share could leave a small last line more than its value.
+            if (l.Ressarcivel > l.Total) l.Ressarcivel = l.Total;
+            dado += l.Ressarcivel;
+            l.NaoRessarcivel = l.Total - l.Ressarcivel;
+        }
+    }
 }
 
 namespace {
@@ -972,7 +1007,9 @@ TResultadoDevolucao TGravacaoDevolucaoVenda::Gravar(const TDevolucaoVenda& Dev) 
         e.Motivo = uDevolucaoVenda::CarregarMotivo(e.Ctx, empresa, Dev.MotivoId);
         uDevolucaoVenda::Validar(Dev, e.Motivo, uDevolucaoVenda::ProdutoDoRMA(e.Ctx, empresa, Dev.RmaId));
         uValidacaoDevolucaoVenda::Validar(e.Ctx, empresa, Dev, e.Motivo);
-        for (const TLinhaDevolucao& l : Dev.Itens) {
+        QList<TLinhaDevolucao> itens = Dev.Itens;
+        uDevolucaoVenda::RepartirCredito(itens);
+        for (const TLinhaDevolucao& l : itens) {
             e.Valor += l.Total;
             e.Ressarcivel += l.Ressarcivel;
             e.NaoRessarcivel += l.NaoRessarcivel;
@@ -1013,16 +1050,34 @@ TResultadoDevolucao TGravacaoDevolucaoVenda::Gravar(const TDevolucaoVenda& Dev) 
     }
     try {
         EnviarNFe(e.NotaId);
+    } catch (const Exception& x) {
+        r.MotivoPendencia = x.Message();
+        return r;
+    } catch (const std::exception& x) {
+        r.MotivoPendencia = QString::fromLocal8Bit(x.what());
+        return r;
+    }
+    // SEFAZ authorised the note, which its emission recorded: the note is no
+    // longer pending whatever follows. The return's own status is one update;
+    // refused, it is rolled back (no transaction left open on the session)
+    // and the operator told that the return stays open with its note.
+    r.NFePendente = false;
+    QString erro;
+    try {
         FSessao->StartTransaction();
         auto c = Comando(FSessao->Contexto(), QStringLiteral("update devolucoes set status = 'B' where id = :id"));
         Parametro(*c, QStringLiteral("id"), e.Id);
         c->ExecQuery();
         FSessao->Commit();
-        r.NFePendente = false;
     } catch (const Exception& x) {
-        r.MotivoPendencia = x.Message();
+        erro = x.Message();
     } catch (const std::exception& x) {
-        r.MotivoPendencia = QString::fromLocal8Bit(x.what());
+        erro = QString::fromLocal8Bit(x.what());
+    }
+    if (!erro.isEmpty()) {
+        if (FSessao->GetTransaction().InTransaction()) FSessao->Rollback();
+        r.Aviso = QStringLiteral("A NF-e de devolução foi autorizada, mas não foi possível marcar a devolução como "
+                                 "baixada: %1").arg(erro);
     }
     return r;
 }

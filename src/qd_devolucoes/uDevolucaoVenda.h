@@ -102,6 +102,9 @@ struct TLinhaDevolucao {
     Currency Preco, Bruto, Desconto, Frete;
     Currency Total;  // Bruto - Desconto + Frete
     Currency Ressarcivel, NaoRessarcivel;
+    // The payments of the line's sale, by whether they may be refunded: what
+    // the credit of its lines is split by.
+    Currency PagRessarcivel, PagNaoRessarcivel;
     Currency ComissaoVend, ComissaoCorr;
     TTributosLinha Tributos;  // the sale line's, in proportion to Qtde
     QString Observacoes;
@@ -170,11 +173,18 @@ TDocVenda PesquisarDocumento(TDBContext Ctx, const QString& Empresa, const TFilt
 // line's in proportion to the quantity (ABNT); the quantity that ends the
 // line takes what the earlier returns left, so the returns of a whole line
 // add up to it exactly. The credit splits the total in the proportion of the
-// document's refundable payments, each part truncated. The taxes follow the
+// document's refundable payments: the refundable part truncated, the other
+// taking the rest, so the two add up to the line. The taxes follow the
 // quantity as the discount does, so the notes of a line's returns carry back
 // exactly its taxes.
 TLinhaDevolucao CalcularLinha(const TItemDocVenda& Item, double Qtde, const TDocVenda& Doc,
                               TRegraDinheiro Regra = TRegraDinheiro::ABNT);
+
+// The credit of the lines of each sale split as one: the refundable part of
+// their sum truncated once, each line's truncated and the sale's last line
+// taking what is left of it; every line's other part is the rest of its
+// value. So neither a line nor the return loses a centavo of credit.
+void RepartirCredito(QList<TLinhaDevolucao>& Itens);
 
 // The ICMS situations taken as tax substitution: by the first validation
 // pass, and by the second and the return's note, which agree on each line's
@@ -235,6 +245,9 @@ struct TResultadoDevolucao {
     int NotaId = 0;            // the return's NF-e row, 0 when the reason issues none
     bool NFePendente = false;  // the note is stored but SEFAZ has not authorised it
     QString MotivoPendencia;
+    // The note was authorised but the return's status could not be set: the
+    // return stays open ("A") with its note, and the operator is told.
+    QString Aviso;
 };
 
 class TGravacaoDevolucaoVenda {

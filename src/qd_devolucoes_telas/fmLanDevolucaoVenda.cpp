@@ -578,6 +578,7 @@ void TfrmLanDevolucaoVenda::MostrarDocumento() {
 void TfrmLanDevolucaoVenda::MostrarItens() {
     FMostrando = true;
     dbgItems->setRowCount(0);
+    uDevolucaoVenda::RepartirCredito(FItens);
     Currency total, ress, naoRess;
     for (const TLinhaDevolucao& l : FItens) {
         total += l.Total;
@@ -655,10 +656,13 @@ void TfrmLanDevolucaoVenda::Gravar() {
                              ? QStringLiteral("Devolução %1 gravada. NF-e de devolução pendente: %2").arg(numero, r.MotivoPendencia)
                              : QStringLiteral("Devolução %1 gravada.").arg(numero));
     if (AoEmitirComprovante) AoEmitirComprovante(r.Id);
+    const bool aviso = r.NFePendente || !r.Aviso.isEmpty();
+    if (!r.Aviso.isEmpty()) lblSituacao->setText(QStringLiteral("Devolução %1 gravada. %2").arg(numero, r.Aviso));
     MessageBox(r.NFePendente ? QStringLiteral("Devolução %1 gravada, mas a NF-e de devolução ficou pendente:\r\n%2")
                                    .arg(numero, r.MotivoPendencia)
+               : aviso       ? QStringLiteral("Devolução %1 gravada.\r\n%2").arg(numero, r.Aviso)
                              : QStringLiteral("Operação executada com sucesso"),
-               QStringLiteral("Devolução de venda"), MB_OK | (r.NFePendente ? MB_ICONWARNING : MB_ICONINFORMATION));
+               QStringLiteral("Devolução de venda"), MB_OK | (aviso ? MB_ICONWARNING : MB_ICONINFORMATION));
     const QString situacao = lblSituacao->text();
     DSDados.DataSet()->Cancel();
     NovaDevolucao();

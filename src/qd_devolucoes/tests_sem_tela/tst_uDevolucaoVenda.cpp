@@ -50,7 +50,7 @@ TEST(TValoresDevolucaoTest, ThreeOfFiveLinesTakeTheirShareOfDiscountAndFreight) 
         const char *Bruto, *Desc, *Frete, *Total, *Ress, *NaoRess;
     } casos[] = {
         {0, 2, "71.80", "7.18", "4.43", "69.05", "41.43", "27.62"},  // the whole line: its stored values
-        {2, 1, "12.45", "1.25", "0.77", "11.97", "7.18", "4.78"},    // 1 of 3: 3,74 / 3 = 1,2467
+        {2, 1, "12.45", "1.25", "0.77", "11.97", "7.18", "4.79"},    // 1 of 3: 3,74 / 3 = 1,2467
         {3, 2, "9.98", "1.00", "0.62", "9.60", "5.76", "3.84"},      // 2 of 5: 1,54 x 0,4 = 0,616
     };
     Currency total;
@@ -61,12 +61,55 @@ TEST(TValoresDevolucaoTest, ThreeOfFiveLinesTakeTheirShareOfDiscountAndFreight) 
         EXPECT_EQ(l.Desconto, R(c.Desc));
         EXPECT_EQ(l.Frete, R(c.Frete));
         EXPECT_EQ(l.Total, R(c.Total));
-        // 60 % refundable, each part truncated: together short by a cent at most.
+        // 60 % refundable, truncated; the other part is the rest of the line.
         EXPECT_EQ(l.Ressarcivel, R(c.Ress));
         EXPECT_EQ(l.NaoRessarcivel, R(c.NaoRess));
+        EXPECT_EQ(l.Ressarcivel + l.NaoRessarcivel, l.Total);
         total += l.Total;
     }
     EXPECT_EQ(total, R("90.62"));
+}
+
+// The credit of a return never falls short of its value: the lines of one
+// sale split as one, the last taking what the others' truncation left.
+TEST(TValoresDevolucaoTest, CreditPartsAddUpToEachLineAndToTheReturn) {
+    const auto linha = [](int NotaId, const char* Total, const char* Ress, const char* NaoRess) {
+        TLinhaDevolucao l;
+        l.NotaId = NotaId;
+        l.Total = R(Total);
+        l.PagRessarcivel = R(Ress);
+        l.PagNaoRessarcivel = R(NaoRess);
+        return l;
+    };
+    const struct {
+        const char* Caso;
+        QList<TLinhaDevolucao> Itens;
+        QList<std::pair<const char*, const char*>> Partes;  // refundable, not refundable
+    } casos[] = {
+        // 150,00 paid 49,99 in cash and 100,01 on a form not refundable.
+        {"one sale",
+         {linha(1, "100.00", "49.99", "100.01"), linha(1, "50.00", "49.99", "100.01")},
+         {{"33.32", "66.68"}, {"16.67", "33.33"}}},
+        {"three thirds",
+         {linha(1, "10.00", "1", "2"), linha(1, "10.00", "1", "2"), linha(1, "10.00", "1", "2")},
+         {{"3.33", "6.67"}, {"3.33", "6.67"}, {"3.34", "6.66"}}},
+        // Each sale by its own payments.
+        {"two sales",
+         {linha(1, "10.00", "1", "2"), linha(2, "10.00", "3", "0"), linha(1, "10.00", "1", "2")},
+         {{"3.33", "6.67"}, {"10.00", "0.00"}, {"3.33", "6.67"}}},
+        {"nothing paid", {linha(1, "10.00", "0", "0")}, {{"0.00", "0.00"}}},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.Caso);
+        QList<TLinhaDevolucao> itens = c.Itens;
+        uDevolucaoVenda::RepartirCredito(itens);
+        ASSERT_EQ(itens.size(), c.Partes.size());
+        for (int i = 0; i < itens.size(); ++i) {
+            SCOPED_TRACE(i);
+            EXPECT_EQ(itens[i].Ressarcivel, R(c.Partes[i].first));
+            EXPECT_EQ(itens[i].NaoRessarcivel, R(c.Partes[i].second));
+        }
+    }
 }
 
 // The quantity that ends a line takes what the earlier returns left, so the
@@ -478,6 +521,20 @@ TEST_F(TDevolucaoVendaTest, SavedReturnGivesCreditStockAndItsNoteInOneCommit) {
 // Company 2 sells product 101 too (its own row and stock) and has its own
 // reason: its return is numbered in its own sequence, enters its own stock
 // and issues its own note; company 1's reason is not its.
+// Paid 49,99 in cash and 100,01 on a form that gives no money back, the
+// return of 150,00 credits 150,00, 49,99 of it refundable.
+TEST_F(TDevolucaoVendaTest, TheCreditOfAReturnIsItsWholeValue) {
+    Executar(QStringLiteral("update or insert into formas_pgto (id, codigo, descricao, e_ressarcivel) "
+                            "values (2, '05', 'VALE', 'F') matching (codigo)"));
+    Executar(QStringLiteral("update notas_pgtos set valor = 49.99 where nota_id = 900"));
+    Executar(QStringLiteral("insert into notas_pgtos (id, nota_id, pgto_id, valor) values (2, 900, '05', 100.01)"));
+    TGravacaoDevolucaoVenda g;
+    const TResultadoDevolucao r = g.Gravar(DevolucaoDaNFe());
+    EXPECT_EQ(Ler(QStringLiteral("select cast(valor as double precision), cast(vr_ressarcivel as double precision) "
+                                 "from creditos_lanc where devolucao_id = %1").arg(r.Id)),
+              QStringLiteral("150:49.99"));
+}
+
 TEST_F(TDevolucaoVendaTest, ACompanyTwoReturnKeepsToItsCompany) {
     TGravacaoDevolucaoVenda().Gravar(DevolucaoDaNFe());
     Executar(QStringLiteral("update or insert into cademp (acodemp, auf) values ('2', 'SP') matching (acodemp)"));
@@ -588,6 +645,26 @@ TEST_F(TDevolucaoVendaTest, RejectedNoteLeavesTheReturnSavedWithItsNotePending) 
     EXPECT_EQ(Ler(QStringLiteral("select d.status, d.credito_gerado, n.astatus from devolucoes d inner join notas n on "
                                  "(n.id = d.nota_id)")),
               QStringLiteral("A:T:V"));
+}
+
+// SEFAZ authorised the note but the return's status could not be written:
+// that update is rolled back, the session keeps no transaction open, and the
+// operator is told the note went through while the return stays open.
+TEST_F(TDevolucaoVendaTest, AuthorisedNoteWhoseStatusFailsLeavesNoTransactionOpen) {
+    Executar(QStringLiteral("create exception e_status_dev 'situacao recusada'"));
+    Executar(QStringLiteral("create trigger devolucoes_recusa_baixa for devolucoes before update as begin "
+                            "if (new.status = 'B') then exception e_status_dev; end"));
+    IConnectionSessionPtr sessao = Connection->NovaSessao();
+    TGravacaoDevolucaoVenda g(sessao);
+    g.EnviarNFe = [](int) {};
+    const TResultadoDevolucao r = g.Gravar(DevolucaoDaNFe());
+    EXPECT_FALSE(sessao->GetTransaction().InTransaction());
+    EXPECT_FALSE(r.NFePendente);
+    EXPECT_TRUE(r.Aviso.startsWith(QStringLiteral("A NF-e de devolução foi autorizada, mas não foi possível marcar "
+                                                  "a devolução como baixada: ")))
+        << r.Aviso.toStdString();
+    EXPECT_EQ(Ler(QStringLiteral("select status, nota_id from devolucoes where id = %1").arg(r.Id)),
+              QStringLiteral("A:%1").arg(r.NotaId));
 }
 
 }  // namespace tst_uDevolucaoVenda_impl
