@@ -12,6 +12,7 @@
 #include <dmSequencias.h>
 #include <dmSolicitacoesCompras.h>
 #include <uComissoes.h>
+#include <uAppCoreCampos.h>
 #include <uAppCoreValidadores.h>
 #include <uCreditos.h>
 #include <uEstoque.h>
@@ -566,6 +567,7 @@ struct TEstadoGravacao {
     int Usuario = 0;
     TDateTime Agora;
     int Id = 0, Numero = 0, NotaId = 0;
+    int Setor = 0;  // where the goods went back in
     Currency Valor, Ressarcivel, NaoRessarcivel;
 };
 
@@ -789,12 +791,15 @@ void AvancarRMA(TEstadoGravacao& E) {
 }
 
 void EntrarEstoque(TEstadoGravacao& E) {
+    // The movement names the return's note, whose rows follow.
+    if (E.Motivo.EmiteNFe && !E.NotaId) E.NotaId = Gerador(E.Ctx, "notas_idgen");
     IEstoquePtr estoque = TEstoqueFactory::CriarEstrategia(E.Ctx.Database, E.Ctx.Transaction, true, true, false);
     int setor = E.Dev.RmaId.isNull() ? E.Motivo.SetorId : 9;
     if (setor <= 0) setor = estoque->GetSetorPadrao();
     // Where packing slips are issued, goods that come back without a note
     // keep to the sectors apart from the fiscal stock (1000 above).
     if (!E.Motivo.EmiteNFe && uDevolucaoVenda::PermiteRomaneio(E.Ctx, E.Empresa)) setor += 1000;
+    E.Setor = setor;
     for (const TLinhaDevolucao& l : E.Dev.Itens) {
         auto ativo = Comando(E.Ctx, QStringLiteral(
             "select coalesce(linativo, 'F') from produtos where acodproduto = :p and acodempresa = :e"));
@@ -851,14 +856,80 @@ int GarantirFornecedorDoCliente(TEstadoGravacao& E) {
     return codigo;
 }
 
+// The reason's note type, as the return's note is typed by it.
+struct TTipoNotaDevolucao {
+    int Id = 0, Serie = 0;
+    QString Descricao, CstPis, CstCofins, CstIpi;
+    bool ProprioNome = false;
+};
+
+// The note type's checks of an inbound return, in the order the operator
+// corrects the registry.
+TTipoNotaDevolucao TipoNotaDevolucao(TEstadoGravacao& E) {
+    auto q = Comando(E.Ctx, QStringLiteral(
+        "select m.tipo_nota_id, t.id, coalesce(t.serie_default_nfe, 0), t.adescricao, t.cst_pis, t.cst_cofins, "
+        "t.cst_ipi, t.emitir_dev_proprio_nome from motivos_devolucoes m left join tipos_nota t on "
+        "(t.id = m.tipo_nota_id) where m.id = :motivo"));
+    Parametro(*q, QStringLiteral("motivo"), E.Motivo.Id);
+    q->ExecQuery();
+    if (q->Eof() || q->Fields()[1].IsNull())
+        throw EValidationError(QStringLiteral("Tipo de nota de devolução não localizado (Cód.: %1).\r\nVerifique o "
+                                              "cadastro de motivos de devolução e tente novamente")
+                                   .arg(q->Eof() ? 0 : q->Fields()[0].AsInteger()));
+    TTipoNotaDevolucao t;
+    t.Id = q->Fields()[1].AsInteger();
+    t.Serie = q->Fields()[2].AsInteger();
+    t.Descricao = q->Fields()[3].AsString().trimmed();
+    t.CstPis = q->Fields()[4].AsString().trimmed();
+    t.CstCofins = q->Fields()[5].AsString().trimmed();
+    t.CstIpi = q->Fields()[6].AsString().trimmed();
+    // Unset is the company's own name, as the registry's default reads.
+    t.ProprioNome = q->Fields()[7].AsString().trimmed() != QLatin1String("F");
+    const QString configure = QStringLiteral(" \r\nConfigure no cadastro de tipos de nota e tente novamente");
+    const QStringList saida = QStringLiteral("01,02,03,04,05,06,07,08,09,49").split(u',');
+    if (t.Serie < 1 || t.Serie > 999)
+        throw EValidationError(QStringLiteral("O Número de série da NF-e não foi informado corretamente.") + configure);
+    if (!TCST_PIS_COFINS::Valido(t.CstPis, true))
+        throw EValidationError(QStringLiteral("A CST do Pis de devolução é inválida.") + configure);
+    if (saida.contains(t.CstPis))
+        throw EValidationError(QStringLiteral("O código CST do PIS de devolução é inválida.") + configure);
+    if (!TCST_PIS_COFINS::Valido(t.CstCofins, true))
+        throw EValidationError(QStringLiteral("A CST do Cofins de devolução é inválida.") + configure);
+    if (saida.contains(t.CstCofins))
+        throw EValidationError(QStringLiteral("O código CST do Cofins de devolução é inválido.") + configure);
+    if (!TCST_IPI::Valido(t.CstIpi, true))
+        throw EValidationError(QStringLiteral("A CST do IPI de devolução é inválido.") + configure);
+    if (!QStringLiteral("01,02,03,04,05,49").split(u',').contains(t.CstIpi))
+        throw EValidationError(QStringLiteral("O código CST do IPI de devolução é inválido.") + configure);
+    return t;
+}
+
+// An entry note's CFOPs are those its note type allows.
+void ConferirCfopTipoNota(TEstadoGravacao& E, const TTipoNotaDevolucao& Tipo, const QString& Cfop) {
+    auto q = Comando(E.Ctx, QStringLiteral(
+        "select count(*) from tipos_nota_cfops where tipo_id = :tipo and replace(cfop, '.', '') = :cfop"));
+    Parametro(*q, QStringLiteral("tipo"), Tipo.Id);
+    Parametro(*q, QStringLiteral("cfop"), QString(Cfop).remove(u'.'));
+    q->ExecQuery();
+    if (q->Fields()[0].AsInteger() == 0)
+        throw EValidationError(QStringLiteral("CFOP (%1) incompatível com o tipo de Nota %2").arg(Cfop, Tipo.Descricao));
+}
+
 // The inbound note of the return (finalidade 4), referencing each sale
 // document its lines come from; stored pending ("V"), sent after the commit.
+// It is typed, numbered, placed and sent as the reason's note type and the
+// company's settings say, so it reaches the stock card like any entry.
 void GravarNota(TEstadoGravacao& E) {
     if (!E.Motivo.EmiteNFe) return;
-    auto emp = Comando(E.Ctx, QStringLiteral("select auf from cademp where acodemp = :e"));
+    const TTipoNotaDevolucao tipoNota = TipoNotaDevolucao(E);
+    auto emp = Comando(E.Ctx, QStringLiteral(
+        "select c.auf, c.acgc, c.arazaosocial, c.aendereco, c.nnumero, c.abairro, c.acidade, c.acep, c.afone, "
+        "c.cod_municipio, c.acgf, p.ambiente from cademp c left join tabparam p on (p.acodempresa = c.acodemp) "
+        "where c.acodemp = :e"));
     Parametro(*emp, QStringLiteral("e"), E.Empresa);
     emp->ExecQuery();
     const QString ufEmpresa = emp->Eof() ? QString() : emp->Fields()[0].AsString().trimmed();
+    const int ambiente = emp->Eof() || emp->Fields()[11].AsInteger() != 1 ? 2 : 1;
     auto cli = Comando(E.Ctx, QStringLiteral(
         "select anome, aendereco, nnumero, abairro, acidade, auf, acep, afone, cod_municipio, acgf "
         "from cliente where acodcliente = :c"));
@@ -870,48 +941,71 @@ void GravarNota(TEstadoGravacao& E) {
     const bool interestadual = uDevolucaoVenda::Interestadual(cli->Fields()[5].AsString(), ufEmpresa);
     const QString cfop = interestadual ? E.Motivo.Cfops.ForaTrib : E.Motivo.Cfops.DentroTrib;
 
-    const int fornecedor = GarantirFornecedorDoCliente(E);
-    E.NotaId = Gerador(E.Ctx, "notas_idgen");
-    const int serie = 1;
+    ConferirCfopTipoNota(E, tipoNota, cfop);
+    for (const TLinhaDevolucao& l : E.Dev.Itens)
+        ConferirCfopTipoNota(E, tipoNota, E.Motivo.Cfops.DaLinha(interestadual, l.Cst, uDevolucaoVenda::ListaSubstNota));
+
+    // In the company's own name the company is the note's counterpart: its
+    // supplier record (the one with its CNPJ), its name and address.
+    int fornecedor = 0;
+    if (tipoNota.ProprioNome) {
+        const QString cnpj = Digitos(emp->Eof() ? QString() : emp->Fields()[1].AsString());
+        auto f = Comando(E.Ctx, QStringLiteral("select first 1 acodfornecedor from fornecedor where %1 order by "
+                                               "acodfornecedor").arg(MesmoDocumento()));
+        Parametro(*f, QStringLiteral("doc"), cnpj);
+        f->ExecQuery();
+        if (cnpj.isEmpty() || f->Eof())
+            throw EValidationError(QStringLiteral("Fornecedor correspondente ao cadastro da empresa não localizado. "
+                                                  "CPF/CNPJ: %1\r\nVerifique e tente novamente").arg(cnpj));
+        fornecedor = f->Fields()[0].AsInteger();
+    } else {
+        fornecedor = GarantirFornecedorDoCliente(E);
+    }
+    if (!E.NotaId) E.NotaId = Gerador(E.Ctx, "notas_idgen");
     const int documento = TSequencias(*E.Ctx.Database, *E.Ctx.Transaction)
-                              .ProximoNumeroPorModelo(QStringLiteral("55"), serie, 1);
+                              .ProximoNumeroPorModeloAmbiente(QStringLiteral("55"), tipoNota.Serie, ambiente, 1);
     auto n = Comando(E.Ctx, QStringLiteral(
         "insert into notas (id, acodempresa, especie, tipo, modelo, serie, documento, dvenda, dentsaid, cfop, fin_nfe, "
         "ind_pres, ind_final, frete, acodcliente, acodfornecedor, anomecliente, aendereco, nnumero, abairro, acidade, auf, acep, afone, "
-        "cod_municipio, acgc, acgf, astatus, valor_contabil, aobservacao, volumes, npeso_bruto, npeso_liq) "
-        "values (:id, :empresa, 'N', 'E', '55', :serie, :doc, :dh, :dh, :cfop, '4', '1', 'T', '9', :cliente, :fornecedor, :nome, "
-        ":end, :num, :bairro, :cidade, :uf, :cep, :fone, :mun, :cgc, :cgf, 'V', :valor, :obs, 0, 0, 0)"));
+        "cod_municipio, acgc, acgf, astatus, valor_contabil, aobservacao, volumes, npeso_bruto, npeso_liq, tipo_nota_id, "
+        "setor_id, ambiente, acodusuario, emitida, is_venda) "
+        "values (:id, :empresa, 'N', 'E', '55', :serie, :doc, :dh, :dh, :cfop, '4', '0', :final, '9', :cliente, :fornecedor, :nome, "
+        ":end, :num, :bairro, :cidade, :uf, :cep, :fone, :mun, :cgc, :cgf, 'V', :valor, :obs, 0, 0, 0, :tipo, :setor, "
+        ":ambiente, :usuario, 'T', 'F')"));
     Parametro(*n, QStringLiteral("id"), E.NotaId);
     Parametro(*n, QStringLiteral("empresa"), E.Empresa);
-    Parametro(*n, QStringLiteral("serie"), QString::number(serie));
+    Parametro(*n, QStringLiteral("serie"), QStringLiteral("%1").arg(tipoNota.Serie, 3, 10, QLatin1Char('0')));
     Parametro(*n, QStringLiteral("doc"), documento);
     n->ParamByName(QStringLiteral("dh")).SetAsDateTime(E.Agora);
     Parametro(*n, QStringLiteral("cfop"), cfop);
     Parametro(*n, QStringLiteral("cliente"), E.Dev.ClienteId);
     Parametro(*n, QStringLiteral("fornecedor"), fornecedor);
     const char* const colunas[] = {"nome", "end", "num", "bairro", "cidade", "uf", "cep", "fone", "mun"};
-    for (int i = 0; i < 9; ++i) Parametro(*n, QLatin1String(colunas[i]), cli->Fields()[i].Value());
-    if (cli->Fields()[5].AsString().trimmed().isEmpty()) Parametro(*n, QStringLiteral("uf"), ufEmpresa);
-    Parametro(*n, QStringLiteral("cgc"), Digitos(E.Dev.CpfCnpj));
-    Parametro(*n, QStringLiteral("cgf"), cli->Fields()[9].Value());
+    if (tipoNota.ProprioNome) {
+        const int daEmpresa[] = {2, 3, 4, 5, 6, 0, 7, 8, 9};
+        for (int i = 0; i < 9; ++i) Parametro(*n, QLatin1String(colunas[i]), emp->Fields()[daEmpresa[i]].Value());
+        Parametro(*n, QStringLiteral("cgc"), Digitos(emp->Fields()[1].AsString()));
+        Parametro(*n, QStringLiteral("cgf"), emp->Fields()[10].Value());
+        Parametro(*n, QStringLiteral("final"), QStringLiteral("F"));
+    } else {
+        for (int i = 0; i < 9; ++i) Parametro(*n, QLatin1String(colunas[i]), cli->Fields()[i].Value());
+        if (cli->Fields()[5].AsString().trimmed().isEmpty()) Parametro(*n, QStringLiteral("uf"), ufEmpresa);
+        Parametro(*n, QStringLiteral("cgc"), Digitos(E.Dev.CpfCnpj));
+        Parametro(*n, QStringLiteral("cgf"), cli->Fields()[9].Value());
+        Parametro(*n, QStringLiteral("final"), QStringLiteral("T"));
+    }
     n->ParamByName(QStringLiteral("valor")).SetAsCurrency(E.Valor);
-    Parametro(*n, QStringLiteral("obs"), E.Dev.Observacoes.isEmpty() ? QVariant() : QVariant(E.Dev.Observacoes));
+    QString obs = QStringLiteral("Referente a Devolução No.: %1").arg(E.Numero, 6, 10, QLatin1Char('0'));
+    if (!E.Dev.Observacoes.trimmed().isEmpty()) obs += QStringLiteral("\r\n") + E.Dev.Observacoes;
+    Parametro(*n, QStringLiteral("obs"), obs);
+    Parametro(*n, QStringLiteral("tipo"), tipoNota.Id);
+    Parametro(*n, QStringLiteral("setor"), E.Setor > 0 ? QVariant(E.Setor) : QVariant());
+    Parametro(*n, QStringLiteral("ambiente"), ambiente);
+    Parametro(*n, QStringLiteral("usuario"), E.Usuario);
     n->ExecQuery();
 
-    // The reason's note type names the PIS/COFINS situations of an inbound
-    // return; without one, "99" (other inbound operations) carries the
-    // sale's bases and values.
-    auto tipo = Comando(E.Ctx, QStringLiteral(
-        "select t.cst_pis, t.cst_cofins from motivos_devolucoes m inner join tipos_nota t on (t.id = m.tipo_nota_id) "
-        "where m.id = :motivo"));
-    Parametro(*tipo, QStringLiteral("motivo"), E.Motivo.Id);
-    tipo->ExecQuery();
-    const auto situacao = [&](int Coluna) {
-        const QString c = tipo->Eof() ? QString() : tipo->Fields()[Coluna].AsString().trimmed();
-        return c.isEmpty() ? QStringLiteral("99") : c;
-    };
-    const QString cstPis = situacao(0), cstCofins = situacao(1);
-    tipo->Close();
+    // The note type names the PIS/COFINS situations of an inbound return.
+    const QString cstPis = tipoNota.CstPis, cstCofins = tipoNota.CstCofins;
 
     auto it = Comando(E.Ctx, QStringLiteral(
         "insert into notas_items (id, nota_id, item_id, acodempresa, acodproduto, descr_servico, aunidade, astatus, "

@@ -278,6 +278,14 @@ protected:
             Executar(QStringLiteral("insert into operacoes (acodnatope, adescnatope) values (:c, 'OPERACAO')"),
                      {{QStringLiteral("c"), QString::fromLatin1(cfop)}});
         CfopsDoMotivo(5, "1202", "1411", "2202", "2411");
+        // The reasons' note type: an inbound return of series 1 and the
+        // return CFOPs the reasons name.
+        Executar(QStringLiteral("update or insert into tipos_nota (id, atipo, adescricao, serie_default_nfe, cst_pis, "
+                                "cst_cofins, cst_ipi, emitir_dev_proprio_nome) values (3, '03', 'DEVOLUCAO DE VENDA', 1, "
+                                "'98', '98', '49', 'F') matching (id)"));
+        for (const char* cfop : {"1.202", "2.202", "1.411", "2.411"})
+            Executar(QStringLiteral("insert into tipos_nota_cfops (tipo_id, cfop) values (3, :c)"),
+                     {{QStringLiteral("c"), QString::fromLatin1(cfop)}});
         Executar(QStringLiteral("update or insert into formas_pgto (id, codigo, descricao, e_ressarcivel) "
                                 "values (1, '00', 'DINHEIRO', 'T') matching (codigo)"));
         Venda(900, QStringLiteral("55"), 789, QStringLiteral("1"), ChaveNFe, QStringLiteral("E"));
@@ -521,6 +529,78 @@ TEST_F(TDevolucaoVendaTest, SavedReturnGivesCreditStockAndItsNoteInOneCommit) {
 // Company 2 sells product 101 too (its own row and stock) and has its own
 // reason: its return is numbered in its own sequence, enters its own stock
 // and issues its own note; company 1's reason is not its.
+// The return's note is typed, numbered and placed as the reason's note type
+// and the company's settings say, names the return it refers to, and the
+// stock movement names it: so the goods reach the stock card.
+TEST_F(TDevolucaoVendaTest, TheReturnNoteFollowsItsNoteTypeAndTheCompanysSettings) {
+    Executar(QStringLiteral("update tipos_nota set serie_default_nfe = 2 where id = 3"));
+    Executar(QStringLiteral("update or insert into tabparam (acodempresa, ambiente) values ('1', 1) matching (acodempresa)"));
+    TDevolucaoVenda d = DevolucaoDaNFe();
+    d.Observacoes = QStringLiteral("CAIXA AMASSADA");
+    const TResultadoDevolucao r = TGravacaoDevolucaoVenda().Gravar(d);
+    EXPECT_EQ(Ler(QStringLiteral("select tipo_nota_id, serie, documento, setor_id, ambiente, aobservacao from notas "
+                                 "where id = %1").arg(r.NotaId)),
+              QStringLiteral("3:002:1:3:1:Referente a Devolução No.: 000001\r\nCAIXA AMASSADA"));
+    EXPECT_EQ(Ler(QStringLiteral("select distinct anumnota from movestoq where devolucao_id = %1").arg(r.Id)),
+              QString::number(r.NotaId));
+}
+
+// The note type's checks of an inbound return, and its CFOPs, refuse the
+// save before anything is written.
+TEST_F(TDevolucaoVendaTest, ANoteTypeUnfitForAReturnRefusesTheSave) {
+    const QString antes = Rastro();
+    const struct {
+        const char* Sql;
+        const char* Desfazer;
+        QString Mensagem;
+    } casos[] = {
+        {"update motivos_devolucoes set tipo_nota_id = 77 where id = 5", "update motivos_devolucoes set tipo_nota_id = 3 where id = 5",
+         QStringLiteral("Tipo de nota de devolução não localizado (Cód.: 77).\r\nVerifique o cadastro de motivos de "
+                        "devolução e tente novamente")},
+        {"update tipos_nota set serie_default_nfe = null where id = 3", "update tipos_nota set serie_default_nfe = 1 where id = 3",
+         QStringLiteral("O Número de série da NF-e não foi informado corretamente. \r\nConfigure no cadastro de tipos de "
+                        "nota e tente novamente")},
+        {"update tipos_nota set cst_pis = '01' where id = 3", "update tipos_nota set cst_pis = '98' where id = 3",
+         QStringLiteral("O código CST do PIS de devolução é inválida. \r\nConfigure no cadastro de tipos de nota e tente "
+                        "novamente")},
+        {"update tipos_nota set cst_ipi = '50' where id = 3", "update tipos_nota set cst_ipi = '49' where id = 3",
+         QStringLiteral("O código CST do IPI de devolução é inválido. \r\nConfigure no cadastro de tipos de nota e tente "
+                        "novamente")},
+        {"delete from tipos_nota_cfops where tipo_id = 3 and cfop = '1.202'", "insert into tipos_nota_cfops (tipo_id, cfop) values (3, '1.202')",
+         QStringLiteral("CFOP (1202) incompatível com o tipo de Nota DEVOLUCAO DE VENDA")},
+        {"update tipos_nota set emitir_dev_proprio_nome = 'T' where id = 3", "update tipos_nota set emitir_dev_proprio_nome = 'F' where id = 3",
+         QStringLiteral("Fornecedor correspondente ao cadastro da empresa não localizado. CPF/CNPJ: \r\nVerifique e tente "
+                        "novamente")},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.Sql);
+        Executar(QString::fromLatin1(c.Sql));
+        try {
+            TGravacaoDevolucaoVenda().Gravar(DevolucaoDaNFe());
+            ADD_FAILURE() << "saved";
+        } catch (const EGravacaoDevolucao& e) {
+            EXPECT_EQ(e.Message(),
+                      QStringLiteral("Não foi possível gravar a devolução (etapa \"nota fiscal\"): ") + c.Mensagem);
+        }
+        EXPECT_EQ(Rastro(), antes);
+        Executar(QString::fromLatin1(c.Desfazer));
+    }
+}
+
+// In the company's own name the note's counterpart is the company: its
+// supplier record, its name, address and state registration.
+TEST_F(TDevolucaoVendaTest, InTheCompanysOwnNameTheNoteNamesTheCompany) {
+    Executar(QStringLiteral("update tipos_nota set emitir_dev_proprio_nome = 'T' where id = 3"));
+    Executar(QStringLiteral("update cademp set acgc = '11222333000181', arazaosocial = 'FERRAGENS SAO JOAO LTDA', "
+                            "acgf = '244123456117', acidade = 'CAMPINAS' where acodemp = '1'"));
+    Executar(QStringLiteral("insert into fornecedor (acodfornecedor, arazaosocial, acgc) values (40, 'FERRAGENS SAO "
+                            "JOAO LTDA', '11.222.333/0001-81')"));
+    const TResultadoDevolucao r = TGravacaoDevolucaoVenda().Gravar(DevolucaoDaNFe());
+    EXPECT_EQ(Ler(QStringLiteral("select acodfornecedor, anomecliente, acgc, acgf, acidade from notas where id = %1")
+                      .arg(r.NotaId)),
+              QStringLiteral("40:FERRAGENS SAO JOAO LTDA:11222333000181:244123456117:CAMPINAS"));
+}
+
 // Paid 49,99 in cash and 100,01 on a form that gives no money back, the
 // return of 150,00 credits 150,00, 49,99 of it refundable.
 TEST_F(TDevolucaoVendaTest, TheCreditOfAReturnIsItsWholeValue) {

@@ -251,6 +251,14 @@ TEST_F(LanDevolucaoVendaTeste, AnAuthorisedNoteIsPrintedAndMailedAfterTheSave) {
     Executar(QStringLiteral("insert into operacoes (acodnatope, adescnatope) values ('1.202', 'DEVOLUCAO DE VENDA')"));
     Executar(QStringLiteral("update motivos_devolucoes set emite_nfe = 'T', cfop_dentro_trib = '1202', "
                             "cfop_fora_trib = '1202', tipo_nota_id = 3 where id = 5"));
+    // The reasons' note type: an inbound return of series 1 and the
+    // return CFOPs the reasons name.
+    Executar(QStringLiteral("update or insert into tipos_nota (id, atipo, adescricao, serie_default_nfe, cst_pis, "
+                "cst_cofins, cst_ipi, emitir_dev_proprio_nome) values (3, '03', 'DEVOLUCAO DE VENDA', 1, "
+                "'98', '98', '49', 'F') matching (id)"));
+    for (const char* cfop : {"1.202", "2.202", "1.411", "2.411"})
+        Executar(QStringLiteral("insert into tipos_nota_cfops (tipo_id, cfop) values (3, :c)"),
+             {{QStringLiteral("c"), QString::fromLatin1(cfop)}});
     QStringList feito;
     // One unit of the first line, the rest of the sale kept for the next save.
     const auto gravar = [&](bool Autoriza) {
