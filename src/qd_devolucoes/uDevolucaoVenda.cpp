@@ -2,10 +2,14 @@
 
 #include "uDevolucoesSql.h"
 #include "uPesquisaDocVenda.h"
+#include "uTributosDevolucao.h"
 #include "uValidacaoDevolucaoVenda.h"
 
+#include <DateUtils.h>
 #include <IBSQL.h>
+#include <SysUtils.h>
 #include <Variants.h>
+#include <uVarConst.h>
 #include <dmContas.h>
 #include <dmEmpresas.h>
 #include <dmRMA.h>
@@ -16,6 +20,7 @@
 #include <uAppCoreValidadores.h>
 #include <uCreditos.h>
 #include <uEstoque.h>
+#include <uMotorFiscalNota.h>
 
 #include <QCryptographicHash>
 #include <QHash>
@@ -859,7 +864,7 @@ int GarantirFornecedorDoCliente(TEstadoGravacao& E) {
 // The reason's note type, as the return's note is typed by it.
 struct TTipoNotaDevolucao {
     int Id = 0, Serie = 0;
-    QString Descricao, CstPis, CstCofins, CstIpi;
+    QString Descricao, CstPis, CstCofins, CstIpi, CstIbsCbs, ClassTribIbsCbs;
     bool ProprioNome = false;
 };
 
@@ -868,7 +873,7 @@ struct TTipoNotaDevolucao {
 TTipoNotaDevolucao TipoNotaDevolucao(TEstadoGravacao& E) {
     auto q = Comando(E.Ctx, QStringLiteral(
         "select m.tipo_nota_id, t.id, coalesce(t.serie_default_nfe, 0), t.adescricao, t.cst_pis, t.cst_cofins, "
-        "t.cst_ipi, t.emitir_dev_proprio_nome from motivos_devolucoes m left join tipos_nota t on "
+        "t.cst_ipi, t.emitir_dev_proprio_nome, t.cst_ibs_cbs, t.class_trib_ibs_cbs from motivos_devolucoes m left join tipos_nota t on "
         "(t.id = m.tipo_nota_id) where m.id = :motivo"));
     Parametro(*q, QStringLiteral("motivo"), E.Motivo.Id);
     q->ExecQuery();
@@ -885,6 +890,8 @@ TTipoNotaDevolucao TipoNotaDevolucao(TEstadoGravacao& E) {
     t.CstIpi = q->Fields()[6].AsString().trimmed();
     // Unset is the company's own name, as the registry's default reads.
     t.ProprioNome = q->Fields()[7].AsString().trimmed() != QLatin1String("F");
+    t.CstIbsCbs = q->Fields()[8].AsString().trimmed();
+    t.ClassTribIbsCbs = q->Fields()[9].AsString().trimmed();
     const QString configure = QStringLiteral(" \r\nConfigure no cadastro de tipos de nota e tente novamente");
     const QStringList saida = QStringLiteral("01,02,03,04,05,06,07,08,09,49").split(u',');
     if (t.Serie < 1 || t.Serie > 999)
@@ -1004,28 +1011,91 @@ void GravarNota(TEstadoGravacao& E) {
     Parametro(*n, QStringLiteral("usuario"), E.Usuario);
     n->ExecQuery();
 
-    // The note type names the PIS/COFINS situations of an inbound return.
-    const QString cstPis = tipoNota.CstPis, cstCofins = tipoNota.CstCofins;
+    // The reform's codes go on the note as its emission sends them: from
+    // 2026, or in homologation, unless the shop turned the tags off.
+    const bool reforma = (YearOf(E.Agora) >= 2026 || ambiente == 2) &&
+                         (!ConfiguracaoAplicacao ||
+                          ConfiguracaoAplicacao->GetBooleanDef(QStringLiteral("fiscal.enviar_tags_reforma_tributaria"), true));
+    TParametrosFiscais parametros = TParametrosFiscais::DaEmpresaAtual();
+    parametros.CodEmpresa = E.Empresa;
+    parametros.UFEmpresa = ufEmpresa;
+    TNotaTributosDevolucao notaTributos;
+    notaTributos.UfParticipante = tipoNota.ProprioNome ? ufEmpresa : cli->Fields()[5].AsString().trimmed();
+    notaTributos.Cfop = cfop;
+    notaTributos.ConsumidorFinal = !tipoNota.ProprioNome;
+    // The sold line's rates, which the engine applies to the returned value.
+    auto origem = Comando(E.Ctx, QStringLiteral(
+        "select coalesce(nfator_red, 1), coalesce(mva, 0), coalesce(perc_icms_st, 0), coalesce(npercipi, 0), "
+        "coalesce(perc_ipi_devolucao, 0), coalesce(perc_fcp, 0), coalesce(perc_fcp_st, 0) from notas_items "
+        "where id = :id"));
 
     auto it = Comando(E.Ctx, QStringLiteral(
         "insert into notas_items (id, nota_id, item_id, acodempresa, acodproduto, descr_servico, aunidade, astatus, "
-        "cfop, cst, cod_ncm, nqtde, npreco, nsubtotal, nvalordesc, vr_frete, nvalorliquido, npercicms, vr_base_icms, "
-        "vr_icms, cst_pis, cst_cofins, perc_pis, vr_base_pis, vr_pis, perc_cofins, vr_base_cofins, vr_cofins, "
-        "item_ref_id) values (gen_id(notas_items_idgen, 1), :nota, :item, :empresa, :produto, :descr, :un, "
-        "'E', :cfop, :cst, :ncm, :qtde, :preco, :bruto, :desc, :frete, :liq, :picms, :bicms, :vicms, :cstpis, "
-        ":cstcofins, :ppis, :bpis, :vpis, :pcofins, :bcofins, :vcofins, :ref)"));
-    Currency baseIcms, icms;
+        "cfop, cst, cod_ncm, nqtde, npreco, nsubtotal, nvalordesc, vr_frete, nvalorliquido, vr_liq, npercicms, "
+        "nfator_red, vr_base_icms, vr_icms, cst_pis, cst_cofins, perc_pis, vr_base_pis, vr_pis, perc_cofins, "
+        "vr_base_cofins, vr_cofins, cst_ipi, npercipi, vr_base_ipi, nvaloripi, vr_ipi, perc_ipi_devolucao, "
+        "vr_ipi_devolucao, mva, perc_icms_st, vr_base_icms_st, vr_icms_st, perc_fcp, vr_base_fcp, vr_fcp, "
+        "perc_fcp_st, vr_base_fcp_st, vr_fcp_st, cst_ibs_cbs, class_trib_ibs_cbs, vr_base_ibs_cbs, perc_ibs_uf, "
+        "vr_ibs_uf, perc_ibs_mun, vr_ibs_mun, perc_cbs, vr_cbs, item_ref_id) values (gen_id(notas_items_idgen, 1), "
+        ":nota, :item, :empresa, :produto, :descr, :un, 'E', :cfop, :cst, :ncm, :qtde, :preco, :bruto, :desc, :frete, "
+        ":liq, :liq, :picms, :fator, :bicms, :vicms, :cstpis, :cstcofins, :ppis, :bpis, :vpis, :pcofins, :bcofins, "
+        ":vcofins, :cstipi, :pipi, :bipi, :vipi, :vipi, :pipidev, :vipidev, :mva, :pst, :bst, :vst, :pfcp, :bfcp, "
+        ":vfcp, :pfcpst, :bfcpst, :vfcpst, :cstibs, :classibs, :bibs, :pibsuf, :vibsuf, :pibsmun, :vibsmun, :pcbs, "
+        ":vcbs, :ref)"));
+    struct TTotal {
+        const char* Coluna;
+        Currency Valor;
+    };
+    TTotal totais[] = {{"base_icms_normal", {}}, {"vr_icms_normal", {}}, {"base_ipi", {}},        {"valor_ipi", {}},
+                       {"vr_ipi_devolucao", {}}, {"base_icms_subst", {}}, {"vr_icms_subst", {}},   {"vr_base_fcp", {}},
+                       {"vr_fcp", {}},           {"vr_base_fcp_st", {}},  {"vr_fcp_st", {}},       {"vr_base_ibs_cbs", {}},
+                       {"vr_ibs_uf", {}},        {"vr_ibs_mun", {}},      {"vr_cbs", {}}};
     int item = 0;
     for (const TLinhaDevolucao& l : E.Dev.Itens) {
+        const QString cfopLinha = E.Motivo.Cfops.DaLinha(interestadual, l.Cst, uDevolucaoVenda::ListaSubstNota);
+        const TTributosLinha& t = l.Tributos;
+        Parametro(*origem, QStringLiteral("id"), l.NotaItemId);
+        origem->ExecQuery();
+        if (origem->Eof())
+            throw EValidationError(QStringLiteral("Item da nota de origem não localizado: Id: %1").arg(l.NotaItemId));
+        TLinhaTributosDevolucao lt;
+        lt.Cfop = cfopLinha;
+        lt.Cst = l.Cst.isEmpty() ? QStringLiteral("090") : l.Cst;
+        lt.CstIpi = tipoNota.CstIpi;
+        lt.CstPis = tipoNota.CstPis;
+        lt.CstCofins = tipoNota.CstCofins;
+        if (reforma) {
+            lt.CstIbsCbs = tipoNota.CstIbsCbs;
+            lt.ClassTribIbsCbs = tipoNota.ClassTribIbsCbs;
+        }
+        lt.Qtde = l.Qtde;
+        lt.PercIcms = l.PercIcms;
+        lt.FatorRed = origem->Fields()[0].AsFloat();
+        lt.Mva = origem->Fields()[1].AsFloat();
+        lt.PercIcmsST = origem->Fields()[2].AsFloat();
+        lt.PercIpi = origem->Fields()[3].AsFloat();
+        lt.PercIpiDevolucao = origem->Fields()[4].AsFloat();
+        lt.PercFcp = origem->Fields()[5].AsFloat();
+        lt.PercFcpST = origem->Fields()[6].AsFloat();
+        lt.PercPis = t.PercPis;
+        lt.PercCofins = t.PercCofins;
+        lt.Preco = l.Preco;
+        lt.Liquido = l.Bruto - l.Desconto;
+        lt.Frete = l.Frete;
+        lt.Icms = t.Icms;
+        lt.Pis = t.Pis;
+        lt.Cofins = t.Cofins;
+        origem->Close();
+        const TTributosDevolucao tr = uTributosDevolucao::Calcular(parametros, notaTributos, lt);
+
         Parametro(*it, QStringLiteral("nota"), E.NotaId);
         Parametro(*it, QStringLiteral("item"), ++item);
         Parametro(*it, QStringLiteral("empresa"), E.Empresa);
         Parametro(*it, QStringLiteral("produto"), l.Produto);
         Parametro(*it, QStringLiteral("descr"), l.Descricao);
         Parametro(*it, QStringLiteral("un"), l.Unidade.isEmpty() ? QStringLiteral("UN") : l.Unidade);
-        Parametro(*it, QStringLiteral("cfop"),
-                  E.Motivo.Cfops.DaLinha(interestadual, l.Cst, uDevolucaoVenda::ListaSubstNota));
-        Parametro(*it, QStringLiteral("cst"), l.Cst.isEmpty() ? QStringLiteral("090") : l.Cst);
+        Parametro(*it, QStringLiteral("cfop"), cfopLinha);
+        Parametro(*it, QStringLiteral("cst"), lt.Cst);
         Parametro(*it, QStringLiteral("ncm"), l.Ncm);
         Parametro(*it, QStringLiteral("qtde"), l.Qtde);
         it->ParamByName(QStringLiteral("preco")).SetAsCurrency(l.Preco);
@@ -1033,27 +1103,73 @@ void GravarNota(TEstadoGravacao& E) {
         it->ParamByName(QStringLiteral("desc")).SetAsCurrency(l.Desconto);
         it->ParamByName(QStringLiteral("frete")).SetAsCurrency(l.Frete);
         it->ParamByName(QStringLiteral("liq")).SetAsCurrency(l.Bruto - l.Desconto);
-        const TTributosLinha& t = l.Tributos;
         Parametro(*it, QStringLiteral("picms"), l.PercIcms);
+        Parametro(*it, QStringLiteral("fator"), lt.FatorRed);
         it->ParamByName(QStringLiteral("bicms")).SetAsCurrency(t.BaseIcms);
         it->ParamByName(QStringLiteral("vicms")).SetAsCurrency(t.Icms);
-        Parametro(*it, QStringLiteral("cstpis"), cstPis);
-        Parametro(*it, QStringLiteral("cstcofins"), cstCofins);
+        Parametro(*it, QStringLiteral("cstpis"), tipoNota.CstPis);
+        Parametro(*it, QStringLiteral("cstcofins"), tipoNota.CstCofins);
         Parametro(*it, QStringLiteral("ppis"), t.PercPis);
         it->ParamByName(QStringLiteral("bpis")).SetAsCurrency(t.BasePis);
         it->ParamByName(QStringLiteral("vpis")).SetAsCurrency(t.Pis);
         Parametro(*it, QStringLiteral("pcofins"), t.PercCofins);
         it->ParamByName(QStringLiteral("bcofins")).SetAsCurrency(t.BaseCofins);
         it->ParamByName(QStringLiteral("vcofins")).SetAsCurrency(t.Cofins);
+        Parametro(*it, QStringLiteral("cstipi"), tipoNota.CstIpi);
+        Parametro(*it, QStringLiteral("pipi"), lt.PercIpi);
+        it->ParamByName(QStringLiteral("bipi")).SetAsCurrency(tr.BaseIpi);
+        it->ParamByName(QStringLiteral("vipi")).SetAsCurrency(tr.Ipi);
+        Parametro(*it, QStringLiteral("pipidev"), lt.PercIpiDevolucao);
+        it->ParamByName(QStringLiteral("vipidev")).SetAsCurrency(tr.IpiDevolucao);
+        Parametro(*it, QStringLiteral("mva"), tr.Mva);
+        Parametro(*it, QStringLiteral("pst"), lt.PercIcmsST);
+        it->ParamByName(QStringLiteral("bst")).SetAsCurrency(tr.BaseIcmsST);
+        it->ParamByName(QStringLiteral("vst")).SetAsCurrency(tr.IcmsST);
+        Parametro(*it, QStringLiteral("pfcp"), lt.PercFcp);
+        it->ParamByName(QStringLiteral("bfcp")).SetAsCurrency(tr.BaseFcp);
+        it->ParamByName(QStringLiteral("vfcp")).SetAsCurrency(tr.Fcp);
+        Parametro(*it, QStringLiteral("pfcpst"), lt.PercFcpST);
+        it->ParamByName(QStringLiteral("bfcpst")).SetAsCurrency(tr.BaseFcpST);
+        it->ParamByName(QStringLiteral("vfcpst")).SetAsCurrency(tr.FcpST);
+        const bool ibs = lt.CstIbsCbs == QLatin1String("000");
+        Parametro(*it, QStringLiteral("cstibs"), lt.CstIbsCbs.isEmpty() ? QVariant() : QVariant(lt.CstIbsCbs));
+        Parametro(*it, QStringLiteral("classibs"),
+                  lt.ClassTribIbsCbs.isEmpty() ? QVariant() : QVariant(lt.ClassTribIbsCbs));
+        const auto seIbs = [&](const char* Nome, Currency Valor) {
+            if (ibs)
+                it->ParamByName(QLatin1String(Nome)).SetAsCurrency(Valor);
+            else
+                Parametro(*it, QLatin1String(Nome), QVariant());
+        };
+        seIbs("bibs", tr.BaseIbsCbs);
+        seIbs("vibsuf", tr.IbsUf);
+        seIbs("vibsmun", tr.IbsMun);
+        seIbs("vcbs", tr.Cbs);
+        Parametro(*it, QStringLiteral("pibsuf"), ibs ? QVariant(tr.PercIbsUf) : QVariant());
+        Parametro(*it, QStringLiteral("pibsmun"), ibs ? QVariant(tr.PercIbsMun) : QVariant());
+        Parametro(*it, QStringLiteral("pcbs"), ibs ? QVariant(tr.PercCbs) : QVariant());
         Parametro(*it, QStringLiteral("ref"), l.NotaItemId);
         it->ExecQuery();
-        baseIcms += t.BaseIcms;
-        icms += t.Icms;
+        const Currency valores[] = {t.BaseIcms, t.Icms,  tr.BaseIpi,  tr.Ipi,  tr.IpiDevolucao,
+                                    tr.BaseIcmsST, tr.IcmsST, tr.BaseFcp, tr.Fcp, tr.BaseFcpST,
+                                    tr.FcpST, tr.BaseIbsCbs, tr.IbsUf, tr.IbsMun, tr.Cbs};
+        for (std::size_t k = 0; k < std::size(totais); ++k) totais[k].Valor += valores[k];
     }
-    auto tot = Comando(E.Ctx, QStringLiteral(
-        "update notas set base_icms_normal = :base, vr_icms_normal = :icms where id = :id"));
-    tot->ParamByName(QStringLiteral("base")).SetAsCurrency(baseIcms);
-    tot->ParamByName(QStringLiteral("icms")).SetAsCurrency(icms);
+    // The note's value is the goods' plus the taxes charged on top of them,
+    // as the totals of any note add up.
+    QStringList somas;
+    for (const TTotal& c : totais) somas << QStringLiteral("%1 = :%1").arg(QLatin1String(c.Coluna));
+    auto tot = Comando(E.Ctx, QStringLiteral("update notas set %1, valor_contabil = :contabil where id = :id")
+                                  .arg(somas.join(QStringLiteral(", "))));
+    for (const TTotal& c : totais) tot->ParamByName(QLatin1String(c.Coluna)).SetAsCurrency(c.Valor);
+    const auto total = [&](const char* Coluna) {
+        for (const TTotal& c : totais)
+            if (qstrcmp(c.Coluna, Coluna) == 0) return c.Valor;
+        return Currency();
+    };
+    tot->ParamByName(QStringLiteral("contabil"))
+        .SetAsCurrency(E.Valor + total("valor_ipi") + total("vr_ipi_devolucao") + total("vr_icms_subst") +
+                       total("vr_fcp_st"));
     Parametro(*tot, QStringLiteral("id"), E.NotaId);
     tot->ExecQuery();
 

@@ -545,6 +545,40 @@ TEST_F(TDevolucaoVendaTest, TheReturnNoteFollowsItsNoteTypeAndTheCompanysSetting
               QString::number(r.NotaId));
 }
 
+// Half of a line sold to a final consumer with IPI, ICMS-ST and FCP comes
+// back with the taxes of its value as any entry computes them: IPI 10 % of
+// 60,00; the IPI in the ICMS and FCP bases (66,00: the buyer is no
+// contributor); the ST base (60,00 + 6,00) x 1,5 = 99,00 paying 18 % less
+// the own 11,88; the FCP 2 % of 66,00 and the FCP-ST 2 % of 99,00 less it;
+// the IBS/CBS base of the reform's full code without the ICMS and FCP; and
+// the note's total with the taxes charged on top of the goods.
+TEST_F(TDevolucaoVendaTest, AReturnedLineCarriesTheTaxesOfItsPart) {
+    Executar(QStringLiteral("update notas_items set cst = '010', npercicms = 18, vr_base_icms = 132, vr_icms = 23.76, "
+                            "mva = 50, perc_icms_st = 18, npercipi = 10, perc_fcp = 2, perc_fcp_st = 2 where id = 9001"));
+    Executar(QStringLiteral("update tipos_nota set cst_ibs_cbs = '000', class_trib_ibs_cbs = '000001' where id = 3"));
+    TFiltroDocVenda f;
+    f.Modelo = TModeloDocVenda::NFe;
+    f.Chave = ChaveNFe;
+    const TDocVenda doc = Pesquisar(f);
+    TDevolucaoVenda d = DevolucaoDe(doc, QStringLiteral("1"), 5);
+    d.Itens = {uDevolucaoVenda::CalcularLinha(doc.Itens[0], 1, doc)};
+    const TResultadoDevolucao r = TGravacaoDevolucaoVenda().Gravar(d);
+    ASSERT_GT(r.NotaId, 0);
+    const QString dinheiro = QStringLiteral("cast(%1 as double precision)");
+    QStringList colunas;
+    for (const char* c : {"nvaloripi", "vr_base_icms_st", "vr_icms_st", "vr_fcp", "vr_fcp_st", "vr_icms", "vr_base_ibs_cbs"})
+        colunas << dinheiro.arg(QLatin1String(c));
+    EXPECT_EQ(Ler(QStringLiteral("select %1, cst_ibs_cbs from notas_items where nota_id = %2")
+                      .arg(colunas.join(u','))
+                      .arg(r.NotaId)),
+              QStringLiteral("6:99:5.94:1.32:0.66:11.88:46.8:000"));
+    EXPECT_EQ(Ler(QStringLiteral("select %1, %2, %3 from notas where id = %4")
+                      .arg(dinheiro.arg(QStringLiteral("valor_ipi")), dinheiro.arg(QStringLiteral("vr_icms_subst")),
+                           dinheiro.arg(QStringLiteral("valor_contabil")))
+                      .arg(r.NotaId)),
+              QStringLiteral("6:5.94:72.6"));
+}
+
 // The note type's checks of an inbound return, and its CFOPs, refuse the
 // save before anything is written.
 TEST_F(TDevolucaoVendaTest, ANoteTypeUnfitForAReturnRefusesTheSave) {
