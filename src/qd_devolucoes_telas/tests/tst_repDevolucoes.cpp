@@ -123,8 +123,9 @@ TEST_F(RelatoriosDevolucoesTeste, AcompanhamentoListaCadaRMAUmaVezComDiasEmAbert
     const auto rma = [this](int Id, const char* Empresa, const char* Status, int Abertura, const QVariant& Conclusao) {
         Executar(QStringLiteral("insert into rma (id, numero, acodempresa, status, finalidade, acodproduto, cliente_id, "
                                 "motivo_id, dh_abertura, dh_conclusao) values (:i, :i, :e, :s, '2', '0010', 10, 1, "
-                                "dateadd(:a day to current_date), :c)"),
+                                "dateadd(:a day to cast(:hoje as date)), :c)"),
                  {{QStringLiteral("i"), Id},
+                  {QStringLiteral("hoje"), ToQDateTime(Date())},
                   {QStringLiteral("e"), QLatin1String(Empresa)},
                   {QStringLiteral("s"), QLatin1String(Status)},
                   {QStringLiteral("a"), Abertura},
@@ -132,7 +133,8 @@ TEST_F(RelatoriosDevolucoesTeste, AcompanhamentoListaCadaRMAUmaVezComDiasEmAbert
     };
     rma(101, "1", "3", -5, QVariant());
     rma(102, "1", "9", -20, QVariant());
-    Executar(QStringLiteral("update rma set dh_conclusao = dateadd(-8 day to current_date) where id = 102"));
+    Executar(QStringLiteral("update rma set dh_conclusao = dateadd(-8 day to cast(:hoje as date)) where id = 102"),
+             {{QStringLiteral("hoje"), ToQDateTime(Date())}});
     rma(103, "1", "C", -2, QVariant());
     rma(104, "2", "1", -1, QVariant());
     uRelatoriosDevolucoes::TFiltrosAcompanhamento f;
