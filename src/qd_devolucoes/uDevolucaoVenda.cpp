@@ -356,6 +356,8 @@ TLinhaDevolucao CalcularLinha(const TItemDocVenda& Item, double Qtde, const TDoc
     if (pagos > Currency()) {
         l.Ressarcivel = Proporcao(l.Total, Doc.PagRessarcivel, pagos, TRegraDinheiro::Truncar);
         l.NaoRessarcivel = l.Total - l.Ressarcivel;
+    } else {
+        l.NaoRessarcivel = l.Total;
     }
     return l;
 }
@@ -374,8 +376,14 @@ void RepartirCredito(QList<TLinhaDevolucao>& Itens) {
             }
         const TLinhaDevolucao& primeira = Itens[linhas.first()];
         const Currency pagos = primeira.PagRessarcivel + primeira.PagNaoRessarcivel;
+        // No payment on record (a note typed without them): the value still
+        // comes back, as store credit only, since nothing shows it was paid
+        // in a form that goes back as money.
         if (pagos <= Currency()) {
-            for (int i : linhas) Itens[i].Ressarcivel = Itens[i].NaoRessarcivel = Currency();
+            for (int i : linhas) {
+                Itens[i].Ressarcivel = Currency();
+                Itens[i].NaoRessarcivel = Itens[i].Total;
+            }
             continue;
         }
         const Currency ressarcivel = Proporcao(soma, primeira.PagRessarcivel, pagos, TRegraDinheiro::Truncar);

@@ -97,7 +97,11 @@ TEST(TValoresDevolucaoTest, CreditPartsAddUpToEachLineAndToTheReturn) {
         {"two sales",
          {linha(1, "10.00", "1", "2"), linha(2, "10.00", "3", "0"), linha(1, "10.00", "1", "2")},
          {{"3.33", "6.67"}, {"10.00", "0.00"}, {"3.33", "6.67"}}},
-        {"nothing paid", {linha(1, "10.00", "0", "0")}, {{"0.00", "0.00"}}},
+        // A sale with no payment on record (a note typed without them) still
+        // gives back its value, in store credit only: nothing shows it was
+        // paid in a form that goes back as money.
+        {"no payment on record", {linha(1, "10.00", "0", "0"), linha(1, "5.00", "0", "0")},
+         {{"0.00", "10.00"}, {"0.00", "5.00"}}},
     };
     for (const auto& c : casos) {
         SCOPED_TRACE(c.Caso);
