@@ -62,7 +62,7 @@ public:
     void GerarTexto(QString& Texto) override;
 };
 
-// "Nao Informado" for a length other than 11 or 14; Mascarar keeps the
+// "Não Informado" for a length other than 11 or 14; Mascarar keeps the
 // first and last digits only.
 QString FormatarDocumentoComprovante(const QString& CpfCnpj, bool Mascarar);
 
