@@ -669,6 +669,30 @@ void TfrmLanDevolucaoVenda::Gravar() {
     lblSituacao->setText(situacao);
 }
 
+bool TfrmLanDevolucaoVenda::Digitada() const {
+    return !FItens.isEmpty() || FRmaId || !edtCpfCnpj->text().trimmed().isEmpty() || cboMotivo->currentIndex() > 0 ||
+           !edtNumRMA->text().trimmed().isEmpty() || !memObservacoes->toPlainText().trimmed().isEmpty();
+}
+
+void TfrmLanDevolucaoVenda::FormCloseQuery(bool& CanClose) {
+    TDataSet* ds = DSDados.DataSet();
+    if (!Digitada()) {
+        if (ds) ds->Cancel();
+        return;
+    }
+    switch (MessageBox(QStringLiteral("Há dados ainda não gravados. Quer gravá-los agora?"), QStringLiteral("Fechar"),
+                       MB_YESNOCANCEL | MB_ICONWARNING)) {
+        case IDYES:
+            Gravar();  // a refusal raises: the screen stays with what was typed
+            break;
+        case IDNO:
+            if (ds) ds->Cancel();
+            break;
+        default:
+            CanClose = false;
+    }
+}
+
 void TfrmLanDevolucaoVenda::Cancelar() {
     if (MessageBox(QStringLiteral("Deseja realmente cancelar as alterações?"), QStringLiteral("Cancelar Alterações"),
                    MB_YESNO | MB_ICONWARNING) != IDYES)

@@ -137,8 +137,13 @@ protected:
     void Incluir() override;
     void Gravar() override;
     void Cancelar() override;
+    // The blank return that follows a save is no unsaved work: closing asks
+    // only when something was typed, and "Sim" runs the return's own save.
+    void FormCloseQuery(bool& CanClose) override;
 
 private:
+    // Whether the operator typed anything of a return.
+    bool Digitada() const;
     void CriarComponentes();
     // The number typed, zero-padded to the model's digits.
     void FormatarNumero();

@@ -656,3 +656,38 @@ TEST_F(LanDevolucaoVendaTeste, ProductActionsFollowTheFocusedGrid) {
     f->edtCpfCnpj->setFocus();
     EXPECT_TRUE(f->ProdutoEmFoco().isEmpty());
 }
+
+// The blank return the screen keeps after a save is nothing to save: closing
+// it asks nothing. A return typed and not saved asks; "Cancelar" keeps it on
+// screen as typed, "Sim" saves it as Gravar does and then closes.
+TEST_F(LanDevolucaoVendaTeste, ClosingAsksOnlyForATypedReturnAndSimSavesIt) {
+    auto* f = Preparada();
+    f->btnAdicionarTodos->click();
+    f->AoEmitirComprovante = [](int) {};
+    f->actDataSetPost->Execute();
+    ASSERT_EQ(Caixas.Ultima().Texto, QStringLiteral("Operação executada com sucesso"));
+    Caixas.Limpar();
+    QPointer<TForm> vivo = f;
+    f->Close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(Caixas.Caixas().isEmpty()) << Caixas.Ultima().Texto.toStdString();
+    EXPECT_TRUE(vivo.isNull());
+
+    Executar(QStringLiteral("update notas_items set qtde_dev = 0"));
+    f = Preparada();
+    f->btnAdicionarTodos->click();
+    f->AoEmitirComprovante = [](int) {};
+    vivo = f;
+    Caixas.Responder(IDCANCEL);
+    f->Close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    ASSERT_FALSE(vivo.isNull());
+    EXPECT_EQ(Caixas.Ultima(), (QdTeste::TCaixa{QStringLiteral("Há dados ainda não gravados. Quer gravá-los agora?"),
+                                                QStringLiteral("Fechar"), MB_YESNOCANCEL | MB_ICONWARNING}));
+    EXPECT_EQ(f->dbgItems->rowCount(), 2);
+    Caixas.Responder(IDYES);
+    f->Close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(vivo.isNull());
+    EXPECT_EQ(Linhas(QStringLiteral("select count(*) from devolucoes")), QStringLiteral("2"));
+}
