@@ -482,3 +482,18 @@ TComprovanteEmitido uComprovantesDevolucao::EmitirComprovanteCreditoDevolucao(in
     }
     return r;
 }
+
+QString uComprovantesDevolucao::ResumoComprovante(const TDestinoComprovante& Destino,
+                                                  const TComprovanteEmitido& Emitido) {
+    QStringList linhas;
+    if (Destino.Pdf)
+        linhas << (Emitido.ArquivoPdf.isEmpty()
+                       ? QStringLiteral("O comprovante não foi gravado em PDF.")
+                       : QStringLiteral("Comprovante gravado em PDF: %1").arg(QDir::toNativeSeparators(Emitido.ArquivoPdf)));
+    if (Destino.EnviarEmail)
+        linhas << (Emitido.EmailEnviado
+                       ? QStringLiteral("Comprovante enviado por e-mail para %1.").arg(Destino.Email.trimmed())
+                       : QStringLiteral("O comprovante não foi enviado por e-mail: informe o destinatário e a conta de "
+                                        "e-mail geral da empresa (servidor SMTP) nas configurações."));
+    return linhas.join(QStringLiteral("\r\n"));
+}

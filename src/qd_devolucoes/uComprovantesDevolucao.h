@@ -167,6 +167,11 @@ TComprovanteEmitido EmitirComprovanteCreditoDevolucao(int DevolucaoId, const TDe
                                                       bool ImprimirSaldo = true, bool MascararCpfCnpj = false,
                                                       const TPergunta& OnPergunta = {});
 
+// What the operator is told once the voucher went out: the folder and file
+// of the PDF, the address of the e-mail, or that either could not be made
+// (empty when only the thermal printer was asked, which asks itself).
+QString ResumoComprovante(const TDestinoComprovante& Destino, const TComprovanteEmitido& Emitido);
+
 }  // namespace uComprovantesDevolucao
 
 class ESendMailException : public Exception {

@@ -384,3 +384,35 @@ TEST_F(TComprovanteDevolucaoTest, AReturnWithoutCreditGivesZeroCredit) {
               QStringLiteral("52998224725"));
 }
 
+
+// The operator is told where the voucher went, and what did not go: the PDF
+// in the user's hidden folder is named whole, never left to be found.
+TEST(ResumoComprovante, NamesThePdfAndTheMailOrWhatFailed) {
+    const struct {
+        bool Pdf, Email;
+        const char* Arquivo;
+        bool Enviado;
+        const char* Resumo;
+    } casos[] = {
+        {false, false, "", false, ""},
+        {true, false, "/home/ana/.local/share/Quindora/extratos/devolucao_000000007.pdf", false,
+         "Comprovante gravado em PDF: /home/ana/.local/share/Quindora/extratos/devolucao_000000007.pdf"},
+        {true, false, "", false, "O comprovante não foi gravado em PDF."},
+        {true, true, "/tmp/d.pdf", true, "Comprovante gravado em PDF: /tmp/d.pdf\r\n"
+                                         "Comprovante enviado por e-mail para maria@exemplo.com.br."},
+        {false, true, "/tmp/d.pdf", false,
+         "O comprovante não foi enviado por e-mail: informe o destinatário e a conta de e-mail geral da empresa "
+         "(servidor SMTP) nas configurações."},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.Resumo);
+        TDestinoComprovante d;
+        d.Pdf = c.Pdf;
+        d.EnviarEmail = c.Email;
+        d.Email = QStringLiteral(" maria@exemplo.com.br ");
+        TComprovanteEmitido e;
+        e.ArquivoPdf = QString::fromUtf8(c.Arquivo);
+        e.EmailEnviado = c.Enviado;
+        EXPECT_EQ(uComprovantesDevolucao::ResumoComprovante(d, e), QString::fromUtf8(c.Resumo));
+    }
+}
