@@ -636,9 +636,13 @@ void TfrmLanDevolucaoVenda::Gravar() {
     const TMotivoDevolucaoVenda motivo =
         dev.MotivoId > 0 ? uDevolucaoVenda::CarregarMotivo({}, CodigoEmpresaAtual(), dev.MotivoId) : TMotivoDevolucaoVenda();
     uDevolucaoVenda::Validar(dev, motivo, uDevolucaoVenda::ProdutoDoRMA({}, CodigoEmpresaAtual(), dev.RmaId));
-    if (motivo.EmiteNFe && !uValidacaoDevolucaoVenda::EmailValido({}, dev.CpfCnpj) &&
-        MessageBox(QStringLiteral("O email é inválido ou não está cadastrado\r\nIsso impossibilitará o envio do XML da "
-                                  "NF-e pro cliente\r\nDeseja continuar mesmo assim?"),
+    // Only the NF-e e-mail is at stake here (the voucher's goes to the
+    // customer's general address), and only where the company e-mails the XML.
+    if (motivo.EmiteNFe && uValidacaoDevolucaoVenda::EnviaXmlPorEmail({}, CodigoEmpresaAtual()) &&
+        !uValidacaoDevolucaoVenda::EmailValido({}, dev.CpfCnpj) &&
+        MessageBox(QStringLiteral("O e-mail de NF-e do cliente (campo \"E-mail NF-e\" do cadastro) é inválido ou não "
+                                  "está cadastrado\r\nIsso impossibilitará o envio do XML da NF-e pro cliente\r\n"
+                                  "Deseja continuar mesmo assim?"),
                    QStringLiteral("Devolução de venda"), MB_YESNO | MB_ICONQUESTION) != IDYES)
         return;
     TGravacaoDevolucaoVenda g;

@@ -276,25 +276,37 @@ TEST_F(LanDevolucaoVendaTeste, AnAuthorisedNoteIsPrintedAndMailedAfterTheSave) {
         f->actDataSetPost->Execute();
     };
     const auto nota = [this] { return Linhas(QStringLiteral("select max(nota_id) from devolucoes")); };
-    const QString semEmail = QStringLiteral("O email é inválido ou não está cadastrado\r\nIsso impossibilitará o envio "
-                                            "do XML da NF-e pro cliente\r\nDeseja continuar mesmo assim?");
+    const QString semEmail = QStringLiteral("O e-mail de NF-e do cliente (campo \"E-mail NF-e\" do cadastro) é "
+                                            "inválido ou não está cadastrado\r\nIsso impossibilitará o envio do XML "
+                                            "da NF-e pro cliente\r\nDeseja continuar mesmo assim?");
 
+    // A company that does not e-mail the XML is not asked about an address
+    // it will never use.
+    Caixas.Limpar();
+    gravar(true);
+    ASSERT_EQ(Caixas.Caixas().size(), 1);
+    EXPECT_EQ(Caixas.Ultima().Texto, QStringLiteral("Operação executada com sucesso"));
+    EXPECT_EQ(feito, QStringList{QStringLiteral("danfe %1 iex").arg(nota())});
+
+    // One that does is asked, naming the field; "Não" keeps the return unsaved.
+    Executar(QStringLiteral("update or insert into tabparam (acodempresa, enviar_xml_nfe_por_email) values ('1', 'T') "
+                            "matching (acodempresa)"));
+    feito.clear();
     Caixas.Responder(IDNO);
     gravar(true);
     EXPECT_EQ(Caixas.Ultima().Texto, semEmail);
-    EXPECT_EQ(Linhas(QStringLiteral("select count(*) from devolucoes")), QStringLiteral("0"));
+    EXPECT_EQ(Linhas(QStringLiteral("select count(*) from devolucoes")), QStringLiteral("1"));
     EXPECT_TRUE(feito.isEmpty());
 
     Caixas.Responder(IDYES);
     gravar(true);
     EXPECT_EQ(Caixas.Ultima().Texto, QStringLiteral("Operação executada com sucesso"));
-    EXPECT_EQ(feito, QStringList{QStringLiteral("danfe %1 iex").arg(nota())});
+    EXPECT_EQ(feito, QStringList{QStringLiteral("danfe %1 -").arg(nota())});
 
     // The supplier the first save made of the customer now has an address,
-    // and the company e-mails the XML.
+    // and the XML goes.
     Executar(QStringLiteral("update fornecedor set email_nfe = 'maria@exemplo.com.br'"));
-    Executar(QStringLiteral("update or insert into tabparam (acodempresa, enviar_xml_nfe_por_email) values ('1', 'T') "
-                            "matching (acodempresa)"));
+    Executar(QStringLiteral("update notas_items set qtde_dev = 0 where nota_id = 900"));
     feito.clear();
     Caixas.Limpar();
     gravar(true);
@@ -304,7 +316,7 @@ TEST_F(LanDevolucaoVendaTeste, AnAuthorisedNoteIsPrintedAndMailedAfterTheSave) {
     feito.clear();
     Executar(QStringLiteral("update notas_items set qtde_dev = 0 where nota_id = 900"));
     gravar(false);
-    EXPECT_EQ(Linhas(QStringLiteral("select count(*) from devolucoes")), QStringLiteral("3"));
+    EXPECT_EQ(Linhas(QStringLiteral("select count(*) from devolucoes")), QStringLiteral("4"));
     EXPECT_TRUE(feito.isEmpty());
 }
 
