@@ -23,9 +23,11 @@
 #include <uValidacaoDevolucaoVenda.h>
 #include <uAppCorePermissoes.h>
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QColor>
 #include <QGridLayout>
+#include <QGroupBox>
 #include <QHBoxLayout>
 #include <QApplication>
 #include <QHeaderView>
@@ -37,6 +39,7 @@
 #include <QRegularExpression>
 #include <QRegularExpressionValidator>
 #include <QStackedWidget>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QVBoxLayout>
@@ -305,11 +308,30 @@ void TfrmLanDevolucaoVenda::CriarComponentes() {
     rodape->addStretch();
     rodape->addWidget(lblTotais);
     v->addLayout(rodape);
-    v->addWidget(rotulo(QStringLiteral("Observações Gerais*")));
-    memObservacoes = new QPlainTextEdit(painel);
+    pgcGeral = new QTabWidget(painel);
+    pgcGeral->setObjectName(QStringLiteral("pgcGeral"));
+    memObservacoes = new QPlainTextEdit(pgcGeral);
     memObservacoes->setObjectName(QStringLiteral("memObservacoes"));
     memObservacoes->setFixedHeight(48);
-    v->addWidget(memObservacoes);
+    pgcGeral->addTab(memObservacoes, QStringLiteral("Observações Gerais*"));
+    auto* configuracoes = new QWidget(pgcGeral);
+    configuracoes->setObjectName(QStringLiteral("tsConfiguracoes"));
+    auto* hc = new QHBoxLayout(configuracoes);
+    hc->setContentsMargins(4, 2, 4, 2);
+    auto* grpComprovante = new QGroupBox(QStringLiteral("Impressão do comprovante de crédito"), configuracoes);
+    auto* hv = new QHBoxLayout(grpComprovante);
+    hv->setContentsMargins(6, 2, 6, 2);
+    chkImprimirSaldo = new QCheckBox(QStringLiteral("Imprimir Saldo do Crédito"), grpComprovante);
+    chkImprimirSaldo->setObjectName(QStringLiteral("chkImprimirSaldo"));
+    chkMascararCPFCNPJ = new QCheckBox(QStringLiteral("Mascarar o CPF/CNPJ (Ex.: 99.***.***-99)"), grpComprovante);
+    chkMascararCPFCNPJ->setObjectName(QStringLiteral("chkMascararCPFCNPJ"));
+    hv->addWidget(chkImprimirSaldo);
+    hv->addWidget(chkMascararCPFCNPJ);
+    hc->addWidget(grpComprovante);
+    hc->addStretch();
+    pgcGeral->addTab(configuracoes, QStringLiteral("Configurações"));
+    pgcGeral->setFixedHeight(memObservacoes->height() + pgcGeral->tabBar()->sizeHint().height() + 16);
+    v->addWidget(pgcGeral);
     lblSituacao = new QLabel(painel);
     lblSituacao->setObjectName(QStringLiteral("lblSituacao"));
     v->addWidget(lblSituacao);
@@ -350,6 +372,14 @@ void TfrmLanDevolucaoVenda::CriarComponentes() {
 
 void TfrmLanDevolucaoVenda::FormCreate() {
     TfrmToolBarForm::FormCreate();
+    // The company's choice for its vouchers; only a user with the right may
+    // change it for one return.
+    chkImprimirSaldo->setChecked(Config && Config->GetImpSaldoCreditoCompCredito());
+    chkMascararCPFCNPJ->setChecked(Config && Config->GetMascararCPFCNPJCompCredito());
+    const bool configura =
+        UsuarioLogado && UsuarioLogado->Permissoes().PodeAcessar(QStringLiteral("CMP_CRD_CFG_IMP"));
+    chkImprimirSaldo->setEnabled(configura);
+    chkMascararCPFCNPJ->setEnabled(configura);
     FMotivos = uDevolucaoVenda::Motivos(TDBContext::Compartilhado(), CodigoEmpresaAtual());
     FRegra = uDevolucaoVenda::RegraArredondamento(TDBContext::Compartilhado(), CodigoEmpresaAtual());
     cboMotivo->clear();
@@ -672,6 +702,9 @@ void TfrmLanDevolucaoVenda::Gravar() {
     NovaDevolucao();
     lblSituacao->setText(situacao);
 }
+
+bool TfrmLanDevolucaoVenda::ImprimirSaldo() const { return chkImprimirSaldo->isChecked(); }
+bool TfrmLanDevolucaoVenda::MascararCpfCnpj() const { return chkMascararCPFCNPJ->isChecked(); }
 
 bool TfrmLanDevolucaoVenda::Digitada() const {
     return !FItens.isEmpty() || FRmaId || !edtCpfCnpj->text().trimmed().isEmpty() || cboMotivo->currentIndex() > 0 ||

@@ -13,6 +13,8 @@
 
 #include <functional>
 
+class QCheckBox;
+
 class QComboBox;
 class QHBoxLayout;
 class QLabel;
@@ -57,6 +59,11 @@ public:
     QLabel* lblTotais{};
     QLabel* lblSituacao{};
     QPlainTextEdit* memObservacoes{};
+    // The pages under the return: its observations and its "Configurações"
+    // (how the credit voucher prints).
+    QTabWidget* pgcGeral{};
+    QCheckBox* chkImprimirSaldo{};
+    QCheckBox* chkMascararCPFCNPJ{};
     TSpeedButton* spdFindCliente{};
     TSpeedButton* spdFindMotivo{};
     TSpeedButton* spdFindRMA{};
@@ -128,6 +135,9 @@ public:
 
     const TDocVenda& Documento() const { return FDoc; }
     const QList<TLinhaDevolucao>& Itens() const { return FItens; }
+    // The voucher's choices on the "Configurações" page.
+    bool ImprimirSaldo() const;
+    bool MascararCpfCnpj() const;
     // The return as it would be saved now.
     TDevolucaoVenda Devolucao() const;
 

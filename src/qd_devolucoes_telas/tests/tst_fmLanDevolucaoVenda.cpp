@@ -703,3 +703,29 @@ TEST_F(LanDevolucaoVendaTeste, ClosingAsksOnlyForATypedReturnAndSimSavesIt) {
     EXPECT_TRUE(vivo.isNull());
     EXPECT_EQ(Linhas(QStringLiteral("select count(*) from devolucoes")), QStringLiteral("2"));
 }
+
+// The voucher boxes of "Configurações" start as the company set them and
+// only a user with the right "CMP_CRD_CFG_IMP" may change them.
+TEST_F(LanDevolucaoVendaTeste, VoucherBoxesTakeTheCompanysChoiceUnderTheirRight) {
+    Executar(QStringLiteral("update or insert into tabparam (acodempresa, imp_saldo_credito_comp_credito, "
+                            "mascarar_cpf_cnpj_comp_credito) values ('1', 'F', 'T') matching (acodempresa)"));
+    Config->RecarregarParametros();
+    auto* f = Abrir<TfrmLanDevolucaoVenda>();
+    EXPECT_FALSE(f->chkImprimirSaldo->isChecked());
+    EXPECT_TRUE(f->chkMascararCPFCNPJ->isChecked());
+    EXPECT_FALSE(f->chkImprimirSaldo->isEnabled());
+    EXPECT_FALSE(f->chkMascararCPFCNPJ->isEnabled());
+    EXPECT_FALSE(f->ImprimirSaldo());
+    EXPECT_TRUE(f->MascararCpfCnpj());
+
+    Executar(QStringLiteral("insert into cadprog (acodprograma, adescprograma) values ('CMP_CRD_CFG_IMP', 'CFG')"));
+    Executar(QStringLiteral("insert into tabperm (acodusuario, acodprograma, lacessar, lincluir, lgravar, lexcluir, "
+                            "lconsultar, limprimir) values (8, 'CMP_CRD_CFG_IMP', 'T', 'F', 'F', 'F', 'F', 'F')"));
+    Logar(8);
+    f = Abrir<TfrmLanDevolucaoVenda>();
+    f->pgcGeral->setCurrentIndex(1);
+    FotografarWidget(*f, QStringLiteral("fmLanDevolucaoVenda_configuracoes"));
+    ASSERT_TRUE(f->chkImprimirSaldo->isEnabled());
+    f->chkImprimirSaldo->click();
+    EXPECT_TRUE(f->ImprimirSaldo());
+}
