@@ -405,7 +405,9 @@ namespace {
 
 const char* const SqlMotivos =
     "select id, codigo, descricao, coalesce(setor_id, 0), gera_credito, emite_nfe, exige_rma, cfop_dentro_trib, "
-    "cfop_fora_trib, estorna_comissao, cancela_solicit_compra, cfop_dentro_subst, cfop_fora_subst from motivos_devolucoes where (acodempresa = :empresa or acodempresa is null) ";
+    "cfop_fora_trib, estorna_comissao, cancela_solicit_compra, cfop_dentro_subst, cfop_fora_subst, "
+    "(select t.emitir_dev_proprio_nome from tipos_nota t where t.id = motivos_devolucoes.tipo_nota_id) "
+    "from motivos_devolucoes where (acodempresa = :empresa or acodempresa is null) ";
 
 TMotivoDevolucaoVenda LerMotivo(const TIBSQL* q) {
     TMotivoDevolucaoVenda m;
@@ -422,6 +424,7 @@ TMotivoDevolucaoVenda LerMotivo(const TIBSQL* q) {
     m.Cfops.ForaSubst = q->Fields()[12].AsString().trimmed();
     m.EstornaComissao = q->Fields()[9].AsString().trimmed() == QLatin1String("T");
     m.CancelaSolicitCompra = q->Fields()[10].AsString().trimmed() == QLatin1String("T");
+    m.ProprioNome = q->Fields()[13].AsString().trimmed() != QLatin1String("F");
     return m;
 }
 
@@ -936,7 +939,8 @@ void ConferirCfopTipoNota(TEstadoGravacao& E, const TTipoNotaDevolucao& Tipo, co
 // company's settings say, so it reaches the stock card like any entry.
 void GravarNota(TEstadoGravacao& E) {
     if (!E.Motivo.EmiteNFe) return;
-    const TTipoNotaDevolucao tipoNota = TipoNotaDevolucao(E);
+    TTipoNotaDevolucao tipoNota = TipoNotaDevolucao(E);
+    tipoNota.ProprioNome = E.Dev.ProprioNome.value_or(tipoNota.ProprioNome);
     auto emp = Comando(E.Ctx, QStringLiteral(
         "select c.auf, c.acgc, c.arazaosocial, c.aendereco, c.nnumero, c.abairro, c.acidade, c.acep, c.afone, "
         "c.cod_municipio, c.acgf, p.ambiente from cademp c left join tabparam p on (p.acodempresa = c.acodemp) "

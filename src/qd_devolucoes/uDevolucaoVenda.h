@@ -21,6 +21,7 @@
 #include <QVariant>
 
 #include <functional>
+#include <optional>
 #include <utility>
 
 // Romaneio: the company's packing slip (model "00"), found by number, series
@@ -128,6 +129,9 @@ struct TMotivoDevolucaoVenda {
     int SetorId = 0;
     bool GeraCredito = false, EmiteNFe = false, ExigeRMA = false;
     bool EstornaComissao = false, CancelaSolicitCompra = false;
+    // The reason's note type issues the return NF-e in the company's own
+    // name (its registry's default when unset).
+    bool ProprioNome = true;
     TCfopsMotivo Cfops;
 };
 
@@ -139,6 +143,9 @@ struct TDevolucaoVenda {
     QVariant RmaId;
     QString Observacoes;
     int UsuarioId = -1;  // -1: the logged-on user
+    // The operator's choice of the return NF-e's recipient: true the
+    // company itself, false the customer; unset, the reason's note type's.
+    std::optional<bool> ProprioNome;
     QList<TLinhaDevolucao> Itens;
 };
 

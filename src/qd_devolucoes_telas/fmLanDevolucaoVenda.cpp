@@ -328,6 +328,13 @@ void TfrmLanDevolucaoVenda::CriarComponentes() {
     hv->addWidget(chkImprimirSaldo);
     hv->addWidget(chkMascararCPFCNPJ);
     hc->addWidget(grpComprovante);
+    auto* grpNFe = new QGroupBox(QStringLiteral("Emissão da NF-e de devolução"), configuracoes);
+    auto* hn = new QHBoxLayout(grpNFe);
+    hn->setContentsMargins(6, 2, 6, 2);
+    chkEmiteNFeProprioNome = new QCheckBox(QStringLiteral("Emitir NF-e como destinatário o próprio emitente?"), grpNFe);
+    chkEmiteNFeProprioNome->setObjectName(QStringLiteral("chkEmiteNFeProprioNome"));
+    hn->addWidget(chkEmiteNFeProprioNome);
+    hc->addWidget(grpNFe);
     hc->addStretch();
     pgcGeral->addTab(configuracoes, QStringLiteral("Configurações"));
     pgcGeral->setFixedHeight(memObservacoes->height() + pgcGeral->tabBar()->sizeHint().height() + 16);
@@ -386,6 +393,17 @@ void TfrmLanDevolucaoVenda::FormCreate() {
     cboMotivo->addItem(QString(), 0);
     for (const TMotivoDevolucaoVenda& m : FMotivos)
         cboMotivo->addItem(QStringLiteral("%1 - %2").arg(m.Codigo, m.Descricao), m.Id);
+    // Each reason brings its note type's recipient, for the operator to keep
+    // or change on "Configurações".
+    Ligar(cboMotivo, &QComboBox::currentIndexChanged, this, [this] {
+        const int id = cboMotivo->currentData().toInt();
+        bool proprio = true, nfe = false;
+        for (const TMotivoDevolucaoVenda& m : FMotivos)
+            if (m.Id == id) proprio = m.ProprioNome, nfe = m.EmiteNFe;
+        chkEmiteNFeProprioNome->setChecked(id > 0 && proprio);
+        chkEmiteNFeProprioNome->setEnabled(nfe);
+    });
+    chkEmiteNFeProprioNome->setEnabled(false);
     const bool romaneio = uDevolucaoVenda::PermiteRomaneio({}, CodigoEmpresaAtual());
     if (cboModeloDocumento->count() == static_cast<int>(TModeloDocVenda::Romaneio) && romaneio)
         cboModeloDocumento->addItem(QStringLiteral("Romaneio"));
@@ -646,6 +664,7 @@ TDevolucaoVenda TfrmLanDevolucaoVenda::Devolucao() const {
     d.ClienteId = FClienteId;
     d.CpfCnpj = edtCpfCnpj->text();
     d.MotivoId = cboMotivo->currentData().toInt();
+    if (d.MotivoId > 0) d.ProprioNome = chkEmiteNFeProprioNome->isChecked();
     if (FRmaId) d.RmaId = FRmaId;
     d.Observacoes = memObservacoes->toPlainText().trimmed();
     d.Itens = FItens;

@@ -64,6 +64,9 @@ public:
     QTabWidget* pgcGeral{};
     QCheckBox* chkImprimirSaldo{};
     QCheckBox* chkMascararCPFCNPJ{};
+    // "Emitir NF-e como destinatário o próprio emitente?": the reason's note
+    // type's choice, which the operator may change for this return.
+    QCheckBox* chkEmiteNFeProprioNome{};
     TSpeedButton* spdFindCliente{};
     TSpeedButton* spdFindMotivo{};
     TSpeedButton* spdFindRMA{};

@@ -637,6 +637,14 @@ TEST_F(TDevolucaoVendaTest, InTheCompanysOwnNameTheNoteNamesTheCompany) {
     EXPECT_EQ(Ler(QStringLiteral("select acodfornecedor, anomecliente, acgc, acgf, acidade from notas where id = %1")
                       .arg(r.NotaId)),
               QStringLiteral("40:FERRAGENS SAO JOAO LTDA:11222333000181:244123456117:CAMPINAS"));
+    // The reason tells the screen its note type's choice; the operator's
+    // choice for this return wins over it.
+    EXPECT_TRUE(uDevolucaoVenda::CarregarMotivo({}, QStringLiteral("1"), 5).ProprioNome);
+    Executar(QStringLiteral("update notas_items set qtde_dev = 0 where nota_id = 900"));
+    TDevolucaoVenda d = DevolucaoDaNFe();
+    d.ProprioNome = false;
+    const TResultadoDevolucao c = TGravacaoDevolucaoVenda().Gravar(d);
+    EXPECT_EQ(Ler(QStringLiteral("select acgc from notas where id = %1").arg(c.NotaId)), Cpf);
 }
 
 // Paid 49,99 in cash and 100,01 on a form that gives no money back, the

@@ -729,3 +729,18 @@ TEST_F(LanDevolucaoVendaTeste, VoucherBoxesTakeTheCompanysChoiceUnderTheirRight)
     f->chkImprimirSaldo->click();
     EXPECT_TRUE(f->ImprimirSaldo());
 }
+
+// The reason brings its note type's recipient to "Configurações"; the
+// operator's choice there is what the return is saved with.
+TEST_F(LanDevolucaoVendaTeste, TheReasonsRecipientComesToTheConfigurationPage) {
+    Executar(QStringLiteral("update or insert into tipos_nota (id, atipo, adescricao, emitir_dev_proprio_nome) values "
+                            "(3, '03', 'DEVOLUCAO DE VENDA', 'F') matching (id)"));
+    Executar(QStringLiteral("update motivos_devolucoes set emite_nfe = 'T', tipo_nota_id = 3 where id = 5"));
+    auto* f = Preparada();
+    EXPECT_TRUE(f->chkEmiteNFeProprioNome->isEnabled());
+    EXPECT_FALSE(f->chkEmiteNFeProprioNome->isChecked());
+    EXPECT_EQ(f->Devolucao().ProprioNome, std::optional<bool>(false));
+    f->pgcGeral->setCurrentIndex(1);
+    f->chkEmiteNFeProprioNome->click();
+    EXPECT_EQ(f->Devolucao().ProprioNome, std::optional<bool>(true));
+}
