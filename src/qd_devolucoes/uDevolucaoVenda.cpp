@@ -452,6 +452,20 @@ QList<TMotivoDevolucaoVenda> Motivos(TDBContext Ctx, const QString& Empresa) {
     return r;
 }
 
+QStringList AvisosDoMotivo(const TMotivoDevolucaoVenda& M) {
+    const QString atencao = QStringLiteral("Atenção! O motivo de devolução informado está configurado p/ %1. Confirma?");
+    QStringList a;
+    if (!M.EstornaComissao && !M.GeraCredito)
+        a << atencao.arg(QStringLiteral("NÃO ESTORNAR a comissão do vendedor e NÃO GERAR CRÉDITO p/ o cliente"));
+    else if (!M.GeraCredito)
+        a << atencao.arg(QStringLiteral("NÃO GERAR CRÉDITO p/ o cliente"));
+    else if (!M.EstornaComissao)
+        a << atencao.arg(QStringLiteral("NÃO ESTORNAR a comissão do vendedor"));
+    if (!M.CancelaSolicitCompra)
+        a << atencao.arg(QStringLiteral("NÃO CANCELAR as solicitações de compras abertas vinculadas aos itens"));
+    return a;
+}
+
 std::pair<int, QString> ClientePorCpfCnpj(TDBContext Ctx, const QString& CpfCnpj) {
     const QString doc = Digitos(CpfCnpj);
     if (doc.isEmpty()) return {0, {}};

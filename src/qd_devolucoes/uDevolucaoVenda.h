@@ -18,6 +18,7 @@
 
 #include <QList>
 #include <QString>
+#include <QStringList>
 #include <QVariant>
 
 #include <functional>
@@ -212,6 +213,9 @@ TMotivoDevolucaoVenda CarregarMotivo(TDBContext Ctx, const QString& Empresa, int
 
 // The reasons of the company, by code.
 QList<TMotivoDevolucaoVenda> Motivos(TDBContext Ctx, const QString& Empresa);
+// The confirmations a reason asks when it is chosen, in order: what it will
+// not do for this return (credit, commission reversal, purchase requests).
+QStringList AvisosDoMotivo(const TMotivoDevolucaoVenda& Motivo);
 
 // The active customer with the digits of CpfCnpj (punctuation ignored): its
 // code and name; code 0 when none.

@@ -38,6 +38,7 @@
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QRegularExpressionValidator>
+#include <QSignalBlocker>
 #include <QStackedWidget>
 #include <QTabBar>
 #include <QTabWidget>
@@ -395,11 +396,23 @@ void TfrmLanDevolucaoVenda::FormCreate() {
         cboMotivo->addItem(QStringLiteral("%1 - %2").arg(m.Codigo, m.Descricao), m.Id);
     // Each reason brings its note type's recipient, for the operator to keep
     // or change on "Configurações".
+    // A reason that will not do all of a return's work is confirmed, each
+    // point in turn; a "Não" puts the previous reason back.
     Ligar(cboMotivo, &QComboBox::currentIndexChanged, this, [this] {
         const int id = cboMotivo->currentData().toInt();
         bool proprio = true, nfe = false;
-        for (const TMotivoDevolucaoVenda& m : FMotivos)
-            if (m.Id == id) proprio = m.ProprioNome, nfe = m.EmiteNFe;
+        for (const TMotivoDevolucaoVenda& m : FMotivos) {
+            if (m.Id != id) continue;
+            proprio = m.ProprioNome, nfe = m.EmiteNFe;
+            for (const QString& aviso : uDevolucaoVenda::AvisosDoMotivo(m))
+                if (MessageBox(aviso, QStringLiteral("Devolução de vendas"),
+                               MB_YESNO | MB_ICONWARNING | MB_DEFBUTTON2) != IDYES) {
+                    const QSignalBlocker bloqueio(cboMotivo);
+                    cboMotivo->setCurrentIndex(FIndiceMotivo);
+                    return;
+                }
+        }
+        FIndiceMotivo = cboMotivo->currentIndex();
         chkEmiteNFeProprioNome->setChecked(id > 0 && proprio);
         chkEmiteNFeProprioNome->setEnabled(nfe);
     });

@@ -157,6 +157,7 @@ protected:
 private:
     // Whether the operator typed anything of a return.
     bool Digitada() const;
+    int FIndiceMotivo = 0;  // the reason confirmed last
     void CriarComponentes();
     // The number typed, zero-padded to the model's digits.
     void FormatarNumero();

@@ -153,6 +153,35 @@ TEST(TValoresDevolucaoTest, HalfALineFollowsTheCompanyRounding) {
     }
 }
 
+// The confirmations of a reason, by what it leaves undone.
+TEST(TValoresDevolucaoTest, EachReasonAsksWhatItLeavesUndone) {
+    const QString nada = QStringLiteral("NÃO ESTORNAR a comissão do vendedor e NÃO GERAR CRÉDITO p/ o cliente");
+    const QString credito = QStringLiteral("NÃO GERAR CRÉDITO p/ o cliente");
+    const QString comissao = QStringLiteral("NÃO ESTORNAR a comissão do vendedor");
+    const QString pedidos = QStringLiteral("NÃO CANCELAR as solicitações de compras abertas vinculadas aos itens");
+    const struct {
+        bool Credito, Comissao, Cancela;
+        QStringList Avisos;
+    } casos[] = {
+        {true, true, true, {}},
+        {false, false, true, {nada}},
+        {false, true, true, {credito}},
+        {true, false, true, {comissao}},
+        {true, true, false, {pedidos}},
+        {false, false, false, {nada, pedidos}},
+    };
+    for (const auto& c : casos) {
+        TMotivoDevolucaoVenda m;
+        m.GeraCredito = c.Credito;
+        m.EstornaComissao = c.Comissao;
+        m.CancelaSolicitCompra = c.Cancela;
+        QStringList esperado;
+        for (const QString& a : c.Avisos)
+            esperado << QStringLiteral("Atenção! O motivo de devolução informado está configurado p/ %1. Confirma?").arg(a);
+        EXPECT_EQ(uDevolucaoVenda::AvisosDoMotivo(m), esperado) << c.Credito << c.Comissao << c.Cancela;
+    }
+}
+
 TEST(TValoresDevolucaoTest, QuantityBeyondWhatIsLeftOrNotAboveZeroIsRefused) {
     TItemDocVenda i = Linha(1, 2, "35.90", "71.80", "7.18", "4.43");
     i.QtdeDevolvida = 1.5;

@@ -47,7 +47,8 @@ protected:
                      {{QStringLiteral("p"), p}});
         }
         Executar(QStringLiteral("insert into motivos_devolucoes (id, acodempresa, codigo, descricao, setor_id, "
-                                "gera_credito, emite_nfe, exige_rma) values (5, '1', '5', 'DEFEITO', 3, 'T', 'F', 'F')"));
+                                "gera_credito, emite_nfe, exige_rma, estorna_comissao, cancela_solicit_compra) values (5, '1', '5', "
+                                "'DEFEITO', 3, 'T', 'F', 'F', 'T', 'T')"));
         Executar(QStringLiteral("insert into notas (id, acodempresa, tipo, modelo, documento, serie, chave_acesso, "
                                 "astatus, dvenda, acodcliente, acgc, valor_contabil) values (900, '1', 'S', '55', 789, "
                                 "'1', :k, 'E', '2026-12-10 10:00', 10, '52998224725', 150)"),
@@ -743,4 +744,28 @@ TEST_F(LanDevolucaoVendaTeste, TheReasonsRecipientComesToTheConfigurationPage) {
     f->pgcGeral->setCurrentIndex(1);
     f->chkEmiteNFeProprioNome->click();
     EXPECT_EQ(f->Devolucao().ProprioNome, std::optional<bool>(true));
+}
+
+// A reason that will not give credit, reverse the commission or cancel the
+// purchase requests asks to be confirmed, point by point; "Não" puts the
+// reason chosen before back.
+TEST_F(LanDevolucaoVendaTeste, AReasonThatLeavesWorkUndoneAsksEachPoint) {
+    Executar(QStringLiteral("insert into motivos_devolucoes (id, acodempresa, codigo, descricao, setor_id, "
+                            "gera_credito, emite_nfe, exige_rma, estorna_comissao, cancela_solicit_compra) values "
+                            "(6, '1', '6', 'TROCA', 3, 'F', 'F', 'F', 'F', 'F')"));
+    auto* f = Abrir<TfrmLanDevolucaoVenda>();
+    f->cboMotivo->setCurrentIndex(f->cboMotivo->findData(5));
+    EXPECT_TRUE(Caixas.Caixas().isEmpty());
+    Caixas.Responder(IDYES).Responder(IDNO);
+    f->cboMotivo->setCurrentIndex(f->cboMotivo->findData(6));
+    ASSERT_EQ(Caixas.Caixas().size(), 2);
+    EXPECT_EQ(Caixas.Caixas()[0],
+              (QdTeste::TCaixa{QStringLiteral("Atenção! O motivo de devolução informado está configurado p/ NÃO ESTORNAR a "
+                                              "comissão do vendedor e NÃO GERAR CRÉDITO p/ o cliente. Confirma?"),
+                               QStringLiteral("Devolução de vendas"), MB_YESNO | MB_ICONWARNING | MB_DEFBUTTON2}));
+    EXPECT_EQ(f->cboMotivo->currentData().toInt(), 5);
+    Caixas.Limpar();
+    Caixas.Responder(IDYES).Responder(IDYES);
+    f->cboMotivo->setCurrentIndex(f->cboMotivo->findData(6));
+    EXPECT_EQ(f->cboMotivo->currentData().toInt(), 6);
 }
