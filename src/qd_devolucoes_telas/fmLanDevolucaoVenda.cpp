@@ -13,6 +13,7 @@
 #include <dmNotas.h>
 #include <dmUsuarios.h>
 #include <fmCadProdutos.h>
+#include <fmDlgCadClienteSimplificado.h>
 #include <fmDlgEstatisticaProduto.h>
 #include <fmDlgPesquisaCliente.h>
 #include <fmDlgPesquisaMotivosDevolucoes.h>
@@ -38,6 +39,7 @@
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QRegularExpressionValidator>
+#include <QScopeGuard>
 #include <QSignalBlocker>
 #include <QStackedWidget>
 #include <QTabBar>
@@ -161,7 +163,7 @@ void TfrmLanDevolucaoVenda::CriarComponentes() {
     g->addWidget(edtNomeCliente, 1, 1);
     g->addLayout(ComBotao(cboMotivo, spdFindMotivo), 1, 2);
     g->addLayout(ComBotao(edtNumRMA, spdFindRMA), 1, 3);
-    Ligar(edtCpfCnpj, &QLineEdit::editingFinished, this, [this] { ClienteDigitado(); });
+    Ligar(edtCpfCnpj, &QLineEdit::editingFinished, this, [this] { ClienteDigitado(true); });
     Ligar(edtNumRMA, &QLineEdit::editingFinished, this, [this] { RmaDigitado(); });
 
     cboModeloDocumento = new QComboBox(painel);
@@ -458,12 +460,29 @@ void TfrmLanDevolucaoVenda::NovaDevolucao() {
     edtCpfCnpj->setFocus(Qt::OtherFocusReason);
 }
 
-void TfrmLanDevolucaoVenda::ClienteDigitado() {
+void TfrmLanDevolucaoVenda::ClienteDigitado(bool OferecerCadastro) {
     const auto [codigo, nome] = uDevolucaoVenda::ClientePorCpfCnpj(TDBContext::Compartilhado(), edtCpfCnpj->text());
     FClienteId = codigo;
     edtNomeCliente->setText(codigo ? nome : QString());
-    if (!codigo && !edtCpfCnpj->text().trimmed().isEmpty())
+    if (codigo || edtCpfCnpj->text().trimmed().isEmpty()) return;
+    if (!OferecerCadastro)
         throw uAppCore::ERecNotFoundError(QStringLiteral("Nenhum cliente cadastrado com o CPF/CNPJ informado"));
+    // The question and the registration take the focus from the field,
+    // which finishes its editing again: asked once.
+    if (FOferecendoCadastro) return;
+    FOferecendoCadastro = true;
+    auto fim = qScopeGuard([this] { FOferecendoCadastro = false; });
+    // A customer who comes back with goods may never have been registered
+    // (a sale to an unnamed consumer): registered here, the return goes on.
+    if (MessageBox(QStringLiteral("Cliente não cadastrado. Deseja cadastrá-lo agora?"), QStringLiteral("Erro"),
+                   MB_YESNO | MB_ICONERROR) != IDYES)
+        Abort();
+    QString digitos = edtCpfCnpj->text();
+    digitos.remove(QRegularExpression(QStringLiteral("\\D")));
+    IBundlePtr cliente;
+    if (!TfrmDlgCadClienteSimplificado::Cadastrar(cliente, digitos, false, true, false)) Abort();
+    if (cliente) edtCpfCnpj->setText(cliente->GetString(QStringLiteral("cpf_cnpj")));
+    ClienteDigitado(false);
 }
 
 void TfrmLanDevolucaoVenda::RmaDigitado() {

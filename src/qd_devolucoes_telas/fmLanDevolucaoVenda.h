@@ -98,7 +98,9 @@ public:
     std::function<void(int NotaId)> EnviarEmailNFe;
 
     // The customer typed: found by the digits, his name shown.
-    void ClienteDigitado();
+    // OferecerCadastro: an unknown CPF/CNPJ offers to register the customer
+    // (as the operator leaves the field); otherwise it is refused.
+    void ClienteDigitado(bool OferecerCadastro = false);
     // The RMA number typed: the RMA checked against the customer and the
     // reason; when it names its sale, that sale is found and the RMA's
     // product line put in the return, one unit.
@@ -158,6 +160,7 @@ private:
     // Whether the operator typed anything of a return.
     bool Digitada() const;
     int FIndiceMotivo = 0;  // the reason confirmed last
+    bool FOferecendoCadastro = false;
     void CriarComponentes();
     // The number typed, zero-padded to the model's digits.
     void FormatarNumero();

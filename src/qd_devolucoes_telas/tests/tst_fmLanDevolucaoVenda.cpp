@@ -5,6 +5,7 @@
 #include "BancoDevolucoesTelas.h"
 
 #include <dmConfig.h>
+#include <fmDlgCadClienteSimplificado.h>
 #include <fmDlgEstatisticaProduto.h>
 #include <fmDlgPesquisa.h>
 #include <fmDlgPesquisaCliente.h>
@@ -768,4 +769,34 @@ TEST_F(LanDevolucaoVendaTeste, AReasonThatLeavesWorkUndoneAsksEachPoint) {
     Caixas.Responder(IDYES).Responder(IDYES);
     f->cboMotivo->setCurrentIndex(f->cboMotivo->findData(6));
     EXPECT_EQ(f->cboMotivo->currentData().toInt(), 6);
+}
+
+// A CPF nobody registered offers, as the operator leaves the field, to
+// register the customer: "Não" leaves it silently; "Sim" opens the quick
+// registration with the number typed, and the customer registered there is
+// the return's.
+TEST_F(LanDevolucaoVendaTeste, AnUnknownCpfOffersToRegisterTheCustomer) {
+    auto* f = Abrir<TfrmLanDevolucaoVenda>();
+    f->edtCpfCnpj->setText(QStringLiteral("111.444.777-35"));
+    Caixas.Responder(IDNO);
+    Q_EMIT f->edtCpfCnpj->editingFinished();
+    ASSERT_EQ(Caixas.Caixas().size(), 1);
+    EXPECT_EQ(Caixas.Ultima(), (QdTeste::TCaixa{QStringLiteral("Cliente não cadastrado. Deseja cadastrá-lo agora?"),
+                                                QStringLiteral("Erro"), MB_YESNO | MB_ICONERROR}));
+    EXPECT_TRUE(f->edtNomeCliente->text().isEmpty());
+
+    QString documento;
+    FModal.Esperar([&](TForm& D) {
+        auto& c = dynamic_cast<TfrmDlgCadClienteSimplificado&>(D);
+        documento = c.Documento();
+        c.edtNome->SetText(QStringLiteral("JOSE DE SOUZA"));
+        c.edtFone->SetText(QStringLiteral("1932221111"));
+        c.findChild<TztButton*>(QStringLiteral("btnOk"))->Click();
+        return int(c.ModalResult());
+    });
+    Caixas.Responder(IDYES);
+    Q_EMIT f->edtCpfCnpj->editingFinished();
+    EXPECT_EQ(documento, QStringLiteral("11144477735"));
+    EXPECT_EQ(f->edtNomeCliente->text(), QStringLiteral("JOSE DE SOUZA"));
+    EXPECT_GT(f->Devolucao().ClienteId, 0);
 }
