@@ -466,6 +466,14 @@ QStringList AvisosDoMotivo(const TMotivoDevolucaoVenda& M) {
     return a;
 }
 
+QString FoneCliente(TDBContext Ctx, int ClienteId) {
+    if (ClienteId <= 0) return {};
+    auto q = Comando(Ctx, QStringLiteral("select afone from cliente where acodcliente = :c"));
+    Parametro(*q, QStringLiteral("c"), ClienteId);
+    q->ExecQuery();
+    return q->Eof() ? QString() : q->Fields()[0].AsString().trimmed();
+}
+
 std::pair<int, QString> ClientePorCpfCnpj(TDBContext Ctx, const QString& CpfCnpj) {
     const QString doc = Digitos(CpfCnpj);
     if (doc.isEmpty()) return {0, {}};

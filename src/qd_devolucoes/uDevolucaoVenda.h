@@ -219,6 +219,8 @@ QStringList AvisosDoMotivo(const TMotivoDevolucaoVenda& Motivo);
 
 // The active customer with the digits of CpfCnpj (punctuation ignored): its
 // code and name; code 0 when none.
+// The customer's phone, as the return's customer strip shows it.
+QString FoneCliente(TDBContext Ctx, int ClienteId);
 std::pair<int, QString> ClientePorCpfCnpj(TDBContext Ctx, const QString& CpfCnpj);
 
 // The RMA a return names, as the return takes it over.

@@ -148,7 +148,15 @@ void TfrmLanDevolucaoVenda::CriarComponentes() {
     cboMotivo->setObjectName(QStringLiteral("cboMotivo"));
     cboMotivo->setMinimumWidth(220);
     g->addWidget(rotulo(QStringLiteral("CPF / CNPJ")), 0, 0);
-    g->addWidget(rotulo(QStringLiteral("Nome / Razão Social")), 0, 1);
+    edtFone = edicao("edtFone", 130, 0);
+    edtFone->setReadOnly(true);
+    edtFone->setFocusPolicy(Qt::NoFocus);
+    auto* titulosNome = new QHBoxLayout;
+    titulosNome->addWidget(rotulo(QStringLiteral("Nome / Razão Social")), 1);
+    auto* tituloFone = rotulo(QStringLiteral("Fone / Fax"));
+    tituloFone->setFixedWidth(130);
+    titulosNome->addWidget(tituloFone);
+    g->addLayout(titulosNome, 0, 1);
     g->addWidget(rotulo(QStringLiteral("Motivo da devolução")), 0, 2);
     g->addWidget(rotulo(QStringLiteral("Número RMA")), 0, 3);
     edtNumRMA = edicao("edtNumRMA", 110, 10);
@@ -160,7 +168,10 @@ void TfrmLanDevolucaoVenda::CriarComponentes() {
     Ligar(spdFindMotivo, &QToolButton::clicked, this, [this] { PesquisarMotivo(); });
     Ligar(spdFindRMA, &QToolButton::clicked, this, [this] { PesquisarRMA(); });
     g->addLayout(ComBotao(edtCpfCnpj, spdFindCliente), 1, 0);
-    g->addWidget(edtNomeCliente, 1, 1);
+    auto* nome = new QHBoxLayout;
+    nome->addWidget(edtNomeCliente, 1);
+    nome->addWidget(edtFone);
+    g->addLayout(nome, 1, 1);
     g->addLayout(ComBotao(cboMotivo, spdFindMotivo), 1, 2);
     g->addLayout(ComBotao(edtNumRMA, spdFindRMA), 1, 3);
     Ligar(edtCpfCnpj, &QLineEdit::editingFinished, this, [this] { ClienteDigitado(true); });
@@ -447,6 +458,7 @@ void TfrmLanDevolucaoVenda::NovaDevolucao() {
     edtNumRMA->clear();
     edtCpfCnpj->clear();
     edtNomeCliente->clear();
+    edtFone->clear();
     cboMotivo->setCurrentIndex(0);
     edtFiltroChaveAcesso->clear();
     edtFiltroNumDocumento->clear();
@@ -464,6 +476,7 @@ void TfrmLanDevolucaoVenda::ClienteDigitado(bool OferecerCadastro) {
     const auto [codigo, nome] = uDevolucaoVenda::ClientePorCpfCnpj(TDBContext::Compartilhado(), edtCpfCnpj->text());
     FClienteId = codigo;
     edtNomeCliente->setText(codigo ? nome : QString());
+    edtFone->setText(uDevolucaoVenda::FoneCliente(TDBContext::Compartilhado(), codigo));
     if (codigo || edtCpfCnpj->text().trimmed().isEmpty()) return;
     if (!OferecerCadastro)
         throw uAppCore::ERecNotFoundError(QStringLiteral("Nenhum cliente cadastrado com o CPF/CNPJ informado"));

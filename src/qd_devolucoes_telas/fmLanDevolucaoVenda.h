@@ -59,6 +59,7 @@ public:
     QLabel* lblTotais{};
     QLabel* lblSituacao{};
     QPlainTextEdit* memObservacoes{};
+    QLineEdit* edtFone{};  // "Fone / Fax", the customer's, read-only
     // The pages under the return: its observations and its "Configurações"
     // (how the credit voucher prints).
     QTabWidget* pgcGeral{};

@@ -118,8 +118,10 @@ protected:
 using namespace tst_fmLanDevolucaoVenda_impl;
 
 TEST_F(LanDevolucaoVendaTeste, ReturnTypedAndSavedCallsTheVoucherHook) {
+    Executar(QStringLiteral("update cliente set afone = '1932345678' where acodcliente = 10"));
     auto* f = Preparada();
     EXPECT_EQ(f->edtNomeCliente->text(), QStringLiteral("MARIA DA SILVA"));
+    EXPECT_EQ(f->edtFone->text(), QStringLiteral("1932345678"));
     ASSERT_EQ(f->dbgNotasItems->rowCount(), 2);
     f->dbgNotasItems->selectRow(0);
     f->btnAdicionar->click();
