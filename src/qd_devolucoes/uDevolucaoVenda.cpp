@@ -607,6 +607,11 @@ struct TEstadoGravacao {
     int Id = 0, Numero = 0, NotaId = 0;
     int Setor = 0;  // where the goods went back in
     Currency Valor, Ressarcivel, NaoRessarcivel;
+    // Each line's taxes on the return NF-e, computed before anything is
+    // written: the tax engine reads the registry in a transaction of its
+    // own, which must not meet this one's writes.
+    QList<TLinhaTributosDevolucao> LinhasTributos;
+    QList<TTributosDevolucao> Tributos;
 };
 
 int Gerador(TDBContext Ctx, const char* Nome) {
@@ -955,6 +960,82 @@ void ConferirCfopTipoNota(TEstadoGravacao& E, const TTipoNotaDevolucao& Tipo, co
         throw EValidationError(QStringLiteral("CFOP (%1) incompatível com o tipo de Nota %2").arg(Cfop, Tipo.Descricao));
 }
 
+// The taxes of the return NF-e's lines, as the tax engine computes an entry
+// from each sold line's rates and the returned value.
+void PrepararTributos(TEstadoGravacao& E) {
+    if (!E.Motivo.EmiteNFe) return;
+    TTipoNotaDevolucao tipoNota = TipoNotaDevolucao(E);
+    tipoNota.ProprioNome = E.Dev.ProprioNome.value_or(tipoNota.ProprioNome);
+    auto emp = Comando(E.Ctx, QStringLiteral(
+        "select c.auf, p.ambiente from cademp c left join tabparam p on (p.acodempresa = c.acodemp) "
+        "where c.acodemp = :e"));
+    Parametro(*emp, QStringLiteral("e"), E.Empresa);
+    emp->ExecQuery();
+    const QString ufEmpresa = emp->Eof() ? QString() : emp->Fields()[0].AsString().trimmed();
+    const int ambiente = emp->Eof() || emp->Fields()[1].AsInteger() != 1 ? 2 : 1;
+    auto cli = Comando(E.Ctx, QStringLiteral("select auf from cliente where acodcliente = :c"));
+    Parametro(*cli, QStringLiteral("c"), E.Dev.ClienteId);
+    cli->ExecQuery();
+    const QString ufCliente = cli->Eof() ? QString() : cli->Fields()[0].AsString().trimmed();
+    const bool interestadual = uDevolucaoVenda::Interestadual(ufCliente, ufEmpresa);
+    const QString cfop = interestadual ? E.Motivo.Cfops.ForaTrib : E.Motivo.Cfops.DentroTrib;
+    // The reform's codes go on the note as its emission sends them: from
+    // 2026, or in homologation, unless the shop turned the tags off.
+    const bool reforma = (YearOf(E.Agora) >= 2026 || ambiente == 2) &&
+                         (!ConfiguracaoAplicacao ||
+                          ConfiguracaoAplicacao->GetBooleanDef(QStringLiteral("fiscal.enviar_tags_reforma_tributaria"), true));
+    TParametrosFiscais parametros = TParametrosFiscais::DaEmpresaAtual();
+    parametros.CodEmpresa = E.Empresa;
+    parametros.UFEmpresa = ufEmpresa;
+    TNotaTributosDevolucao notaTributos;
+    notaTributos.UfParticipante = tipoNota.ProprioNome ? ufEmpresa : ufCliente;
+    notaTributos.Cfop = cfop;
+    notaTributos.ConsumidorFinal = !tipoNota.ProprioNome;
+    // The sold line's rates, which the engine applies to the returned value.
+    auto origem = Comando(E.Ctx, QStringLiteral(
+        "select coalesce(nfator_red, 1), coalesce(mva, 0), coalesce(perc_icms_st, 0), coalesce(npercipi, 0), "
+        "coalesce(perc_ipi_devolucao, 0), coalesce(perc_fcp, 0), coalesce(perc_fcp_st, 0) from notas_items "
+        "where id = :id"));
+
+    for (const TLinhaDevolucao& l : E.Dev.Itens) {
+        const TTributosLinha& t = l.Tributos;
+        Parametro(*origem, QStringLiteral("id"), l.NotaItemId);
+        origem->ExecQuery();
+        if (origem->Eof())
+            throw EValidationError(QStringLiteral("Item da nota de origem não localizado: Id: %1").arg(l.NotaItemId));
+        TLinhaTributosDevolucao lt;
+        lt.Cfop = E.Motivo.Cfops.DaLinha(interestadual, l.Cst, uDevolucaoVenda::ListaSubstNota);
+        lt.Cst = l.Cst.isEmpty() ? QStringLiteral("090") : l.Cst;
+        lt.CstIpi = tipoNota.CstIpi;
+        lt.CstPis = tipoNota.CstPis;
+        lt.CstCofins = tipoNota.CstCofins;
+        if (reforma) {
+            lt.CstIbsCbs = tipoNota.CstIbsCbs;
+            lt.ClassTribIbsCbs = tipoNota.ClassTribIbsCbs;
+        }
+        lt.Qtde = l.Qtde;
+        lt.PercIcms = l.PercIcms;
+        lt.FatorRed = origem->Fields()[0].AsFloat();
+        lt.Mva = origem->Fields()[1].AsFloat();
+        lt.PercIcmsST = origem->Fields()[2].AsFloat();
+        lt.PercIpi = origem->Fields()[3].AsFloat();
+        lt.PercIpiDevolucao = origem->Fields()[4].AsFloat();
+        lt.PercFcp = origem->Fields()[5].AsFloat();
+        lt.PercFcpST = origem->Fields()[6].AsFloat();
+        lt.PercPis = t.PercPis;
+        lt.PercCofins = t.PercCofins;
+        lt.Preco = l.Preco;
+        lt.Liquido = l.Bruto - l.Desconto;
+        lt.Frete = l.Frete;
+        lt.Icms = t.Icms;
+        lt.Pis = t.Pis;
+        lt.Cofins = t.Cofins;
+        origem->Close();
+        E.Tributos << uTributosDevolucao::Calcular(parametros, notaTributos, lt);
+        E.LinhasTributos << lt;
+    }
+}
+
 // The inbound note of the return (finalidade 4), referencing each sale
 // document its lines come from; stored pending ("V"), sent after the commit.
 // It is typed, numbered, placed and sent as the reason's note type and the
@@ -1045,24 +1126,6 @@ void GravarNota(TEstadoGravacao& E) {
     Parametro(*n, QStringLiteral("usuario"), E.Usuario);
     n->ExecQuery();
 
-    // The reform's codes go on the note as its emission sends them: from
-    // 2026, or in homologation, unless the shop turned the tags off.
-    const bool reforma = (YearOf(E.Agora) >= 2026 || ambiente == 2) &&
-                         (!ConfiguracaoAplicacao ||
-                          ConfiguracaoAplicacao->GetBooleanDef(QStringLiteral("fiscal.enviar_tags_reforma_tributaria"), true));
-    TParametrosFiscais parametros = TParametrosFiscais::DaEmpresaAtual();
-    parametros.CodEmpresa = E.Empresa;
-    parametros.UFEmpresa = ufEmpresa;
-    TNotaTributosDevolucao notaTributos;
-    notaTributos.UfParticipante = tipoNota.ProprioNome ? ufEmpresa : cli->Fields()[5].AsString().trimmed();
-    notaTributos.Cfop = cfop;
-    notaTributos.ConsumidorFinal = !tipoNota.ProprioNome;
-    // The sold line's rates, which the engine applies to the returned value.
-    auto origem = Comando(E.Ctx, QStringLiteral(
-        "select coalesce(nfator_red, 1), coalesce(mva, 0), coalesce(perc_icms_st, 0), coalesce(npercipi, 0), "
-        "coalesce(perc_ipi_devolucao, 0), coalesce(perc_fcp, 0), coalesce(perc_fcp_st, 0) from notas_items "
-        "where id = :id"));
-
     auto it = Comando(E.Ctx, QStringLiteral(
         "insert into notas_items (id, nota_id, item_id, acodempresa, acodproduto, descr_servico, aunidade, astatus, "
         "cfop, cst, cod_ncm, nqtde, npreco, nsubtotal, nvalordesc, vr_frete, nvalorliquido, vr_liq, npercicms, "
@@ -1088,40 +1151,8 @@ void GravarNota(TEstadoGravacao& E) {
     for (const TLinhaDevolucao& l : E.Dev.Itens) {
         const QString cfopLinha = E.Motivo.Cfops.DaLinha(interestadual, l.Cst, uDevolucaoVenda::ListaSubstNota);
         const TTributosLinha& t = l.Tributos;
-        Parametro(*origem, QStringLiteral("id"), l.NotaItemId);
-        origem->ExecQuery();
-        if (origem->Eof())
-            throw EValidationError(QStringLiteral("Item da nota de origem não localizado: Id: %1").arg(l.NotaItemId));
-        TLinhaTributosDevolucao lt;
-        lt.Cfop = cfopLinha;
-        lt.Cst = l.Cst.isEmpty() ? QStringLiteral("090") : l.Cst;
-        lt.CstIpi = tipoNota.CstIpi;
-        lt.CstPis = tipoNota.CstPis;
-        lt.CstCofins = tipoNota.CstCofins;
-        if (reforma) {
-            lt.CstIbsCbs = tipoNota.CstIbsCbs;
-            lt.ClassTribIbsCbs = tipoNota.ClassTribIbsCbs;
-        }
-        lt.Qtde = l.Qtde;
-        lt.PercIcms = l.PercIcms;
-        lt.FatorRed = origem->Fields()[0].AsFloat();
-        lt.Mva = origem->Fields()[1].AsFloat();
-        lt.PercIcmsST = origem->Fields()[2].AsFloat();
-        lt.PercIpi = origem->Fields()[3].AsFloat();
-        lt.PercIpiDevolucao = origem->Fields()[4].AsFloat();
-        lt.PercFcp = origem->Fields()[5].AsFloat();
-        lt.PercFcpST = origem->Fields()[6].AsFloat();
-        lt.PercPis = t.PercPis;
-        lt.PercCofins = t.PercCofins;
-        lt.Preco = l.Preco;
-        lt.Liquido = l.Bruto - l.Desconto;
-        lt.Frete = l.Frete;
-        lt.Icms = t.Icms;
-        lt.Pis = t.Pis;
-        lt.Cofins = t.Cofins;
-        origem->Close();
-        const TTributosDevolucao tr = uTributosDevolucao::Calcular(parametros, notaTributos, lt);
-
+        const TLinhaTributosDevolucao& lt = E.LinhasTributos[item];
+        const TTributosDevolucao& tr = E.Tributos[item];
         Parametro(*it, QStringLiteral("nota"), E.NotaId);
         Parametro(*it, QStringLiteral("item"), ++item);
         Parametro(*it, QStringLiteral("empresa"), E.Empresa);
@@ -1257,6 +1288,16 @@ TResultadoDevolucao TGravacaoDevolucaoVenda::Gravar(const TDevolucaoVenda& Dev) 
             e.Valor += l.Total;
             e.Ressarcivel += l.Ressarcivel;
             e.NaoRessarcivel += l.NaoRessarcivel;
+        }
+        // Part of the note's step, whose refusals it names.
+        try {
+            PrepararTributos(e);
+        } catch (const EGravacaoDevolucao&) {
+            throw;
+        } catch (const Exception& x) {
+            throw EGravacaoDevolucao(QStringLiteral("nota fiscal"), x.Message());
+        } catch (const std::exception& x) {
+            throw EGravacaoDevolucao(QStringLiteral("nota fiscal"), QString::fromLocal8Bit(x.what()));
         }
     } catch (...) {
         FSessao->Rollback();
