@@ -397,10 +397,10 @@ void TfrmLanDevolucaoVenda::FormCreate() {
     // change it for one return.
     chkImprimirSaldo->setChecked(Config && Config->GetImpSaldoCreditoCompCredito());
     chkMascararCPFCNPJ->setChecked(Config && Config->GetMascararCPFCNPJCompCredito());
-    const bool configura =
+    FConfiguraComprovante =
         UsuarioLogado && UsuarioLogado->Permissoes().PodeAcessar(QStringLiteral("CMP_CRD_CFG_IMP"));
-    chkImprimirSaldo->setEnabled(configura);
-    chkMascararCPFCNPJ->setEnabled(configura);
+    chkImprimirSaldo->setEnabled(FConfiguraComprovante);
+    chkMascararCPFCNPJ->setEnabled(FConfiguraComprovante);
     FMotivos = uDevolucaoVenda::Motivos(TDBContext::Compartilhado(), CodigoEmpresaAtual());
     FRegra = uDevolucaoVenda::RegraArredondamento(TDBContext::Compartilhado(), CodigoEmpresaAtual());
     cboMotivo->clear();
@@ -413,10 +413,10 @@ void TfrmLanDevolucaoVenda::FormCreate() {
     // point in turn; a "Não" puts the previous reason back.
     Ligar(cboMotivo, &QComboBox::currentIndexChanged, this, [this] {
         const int id = cboMotivo->currentData().toInt();
-        bool proprio = true, nfe = false;
+        bool proprio = true, nfe = false, credito = true;
         for (const TMotivoDevolucaoVenda& m : FMotivos) {
             if (m.Id != id) continue;
-            proprio = m.ProprioNome, nfe = m.EmiteNFe;
+            proprio = m.ProprioNome, nfe = m.EmiteNFe, credito = m.GeraCredito;
             for (const QString& aviso : uDevolucaoVenda::AvisosDoMotivo(m))
                 if (MessageBox(aviso, QStringLiteral("Devolução de vendas"),
                                MB_YESNO | MB_ICONWARNING | MB_DEFBUTTON2) != IDYES) {
@@ -428,6 +428,9 @@ void TfrmLanDevolucaoVenda::FormCreate() {
         FIndiceMotivo = cboMotivo->currentIndex();
         chkEmiteNFeProprioNome->setChecked(id > 0 && proprio);
         chkEmiteNFeProprioNome->setEnabled(nfe);
+        // A reason that gives no credit has no balance to print.
+        chkImprimirSaldo->setEnabled(FConfiguraComprovante && credito);
+        chkMascararCPFCNPJ->setEnabled(FConfiguraComprovante && credito);
     });
     chkEmiteNFeProprioNome->setEnabled(false);
     const bool romaneio = uDevolucaoVenda::PermiteRomaneio({}, CodigoEmpresaAtual());

@@ -162,6 +162,7 @@ private:
     bool Digitada() const;
     int FIndiceMotivo = 0;  // the reason confirmed last
     bool FOferecendoCadastro = false;
+    bool FConfiguraComprovante = false;  // the user's right CMP_CRD_CFG_IMP
     void CriarComponentes();
     // The number typed, zero-padded to the model's digits.
     void FormatarNumero();

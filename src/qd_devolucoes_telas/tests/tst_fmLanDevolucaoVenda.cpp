@@ -732,6 +732,13 @@ TEST_F(LanDevolucaoVendaTeste, VoucherBoxesTakeTheCompanysChoiceUnderTheirRight)
     ASSERT_TRUE(f->chkImprimirSaldo->isEnabled());
     f->chkImprimirSaldo->click();
     EXPECT_TRUE(f->ImprimirSaldo());
+    // A reason that gives no credit has no balance to print.
+    Executar(QStringLiteral("update motivos_devolucoes set gera_credito = 'F' where id = 5"));
+    f = Abrir<TfrmLanDevolucaoVenda>();
+    Caixas.Responder(IDYES);
+    f->cboMotivo->setCurrentIndex(f->cboMotivo->findData(5));
+    EXPECT_FALSE(f->chkImprimirSaldo->isEnabled());
+    EXPECT_FALSE(f->chkMascararCPFCNPJ->isEnabled());
 }
 
 // The reason brings its note type's recipient to "Configurações"; the
