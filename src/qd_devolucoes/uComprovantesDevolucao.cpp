@@ -72,6 +72,14 @@ bool HostLocal(const QString& Host) {
            h == QStringLiteral("::1");
 }
 
+// A registry's CPF/CNPJ may be stored punctuated; the voucher formats digits.
+QString Digitos(const QString& Texto) {
+    QString d;
+    for (QChar c : Texto)
+        if (c.isDigit()) d += c;
+    return d;
+}
+
 }  // namespace uComprovantesDevolucao_impl
 
 namespace comprovante_impl = uComprovantesDevolucao_impl;
@@ -129,7 +137,7 @@ QString FormatarDocumentoComprovante(const QString& CpfCnpj, bool Mascarar) {
         const QString f = AplicarMascara(QStringLiteral("99.999.999/9999-99"), doc);
         return Mascarar ? f.left(2) + QStringLiteral(".***.***/") + f.mid(11, 7) : f;
     }
-    return QStringLiteral("Nao Informado");
+    return QStringLiteral("Não Informado");
 }
 
 void TComprovanteCreditoPorDevolucao::GerarTexto(QString& Saida) {
@@ -312,11 +320,12 @@ QJsonObject uComprovantesDevolucao::DadosCreditoPorDevolucao(TDBContext Ctx, int
     dados[QStringLiteral("id")] = DevolucaoId;
 
     // A return without credit still has its voucher: the credit's keys are
-    // then 0 and the document empty.
+    // then 0, and the holder is named by the customer's own CPF/CNPJ.
     IConsultaPtr d = comprovante_impl::Abrir(
         Ctx,
         QStringLiteral("select d.id, d.numero num_devolucao, d.dh_emissao dh_emissao_devolucao, d.md5, d.valor "
-                       "vr_devolucao, d.cliente_id, cli.anome, c.cpf_cnpj, cl.id num_credito, cl.valor vr_credito, "
+                       "vr_devolucao, d.cliente_id, cli.anome, coalesce(nullif(trim(c.cpf_cnpj), ''), nullif(trim(cli.acgc), ''), "
+                       "cli.acpf) cpf_cnpj, cl.id num_credito, cl.valor vr_credito, "
                        "c.vr_saldo, a.mon_username nome_operador from devolucoes d left join creditos_lanc cl on "
                        "(d.id = cl.devolucao_id) left join creditos c on (cl.credito_id = c.id) left join "
                        "mon_attachments a on (d.attachment_id = a.mon_attachment_id) inner join cliente cli on "
@@ -332,7 +341,7 @@ QJsonObject uComprovantesDevolucao::DadosCreditoPorDevolucao(TDBContext Ctx, int
     dados[QStringLiteral("operador")] = QJsonObject{{QStringLiteral("nome"), texto("nome_operador")}};
     dados[QStringLiteral("cliente")] = QJsonObject{{QStringLiteral("codigo"), inteiro("cliente_id")},
                                                    {QStringLiteral("nome"), texto("anome")},
-                                                   {QStringLiteral("cpf_cnpj"), texto("cpf_cnpj")}};
+                                                   {QStringLiteral("cpf_cnpj"), comprovante_impl::Digitos(texto("cpf_cnpj"))}};
     dados[QStringLiteral("devolucao")] =
         QJsonObject{{QStringLiteral("numero"), inteiro("num_devolucao")},
                     {QStringLiteral("dh_emissao"),
@@ -472,4 +481,19 @@ TComprovanteEmitido uComprovantesDevolucao::EmitirComprovanteCreditoDevolucao(in
             r.EmailEnviado = EnviarComprovantePorEmail(numero, Destino.Email, arquivo);
     }
     return r;
+}
+
+QString uComprovantesDevolucao::ResumoComprovante(const TDestinoComprovante& Destino,
+                                                  const TComprovanteEmitido& Emitido) {
+    QStringList linhas;
+    if (Destino.Pdf)
+        linhas << (Emitido.ArquivoPdf.isEmpty()
+                       ? QStringLiteral("O comprovante não foi gravado em PDF.")
+                       : QStringLiteral("Comprovante gravado em PDF: %1").arg(QDir::toNativeSeparators(Emitido.ArquivoPdf)));
+    if (Destino.EnviarEmail)
+        linhas << (Emitido.EmailEnviado
+                       ? QStringLiteral("Comprovante enviado por e-mail para %1.").arg(Destino.Email.trimmed())
+                       : QStringLiteral("O comprovante não foi enviado por e-mail: informe o destinatário e a conta de "
+                                        "e-mail geral da empresa (servidor SMTP) nas configurações."));
+    return linhas.join(QStringLiteral("\r\n"));
 }

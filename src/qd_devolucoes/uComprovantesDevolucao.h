@@ -62,7 +62,7 @@ public:
     void GerarTexto(QString& Texto) override;
 };
 
-// "Nao Informado" for a length other than 11 or 14; Mascarar keeps the
+// "Não Informado" for a length other than 11 or 14; Mascarar keeps the
 // first and last digits only.
 QString FormatarDocumentoComprovante(const QString& CpfCnpj, bool Mascarar);
 
@@ -166,6 +166,11 @@ QString EmailClienteDevolucao(int DevolucaoId);
 TComprovanteEmitido EmitirComprovanteCreditoDevolucao(int DevolucaoId, const TDestinoComprovante& Destino,
                                                       bool ImprimirSaldo = true, bool MascararCpfCnpj = false,
                                                       const TPergunta& OnPergunta = {});
+
+// What the operator is told once the voucher went out: the folder and file
+// of the PDF, the address of the e-mail, or that either could not be made
+// (empty when only the thermal printer was asked, which asks itself).
+QString ResumoComprovante(const TDestinoComprovante& Destino, const TComprovanteEmitido& Emitido);
 
 }  // namespace uComprovantesDevolucao
 

@@ -2,19 +2,25 @@
 
 #include "uDevolucoesSql.h"
 #include "uPesquisaDocVenda.h"
+#include "uTributosDevolucao.h"
 #include "uValidacaoDevolucaoVenda.h"
 
+#include <DateUtils.h>
 #include <IBSQL.h>
+#include <SysUtils.h>
 #include <Variants.h>
+#include <uVarConst.h>
 #include <dmContas.h>
 #include <dmEmpresas.h>
 #include <dmRMA.h>
 #include <dmSequencias.h>
 #include <dmSolicitacoesCompras.h>
 #include <uComissoes.h>
+#include <uAppCoreCampos.h>
 #include <uAppCoreValidadores.h>
 #include <uCreditos.h>
 #include <uEstoque.h>
+#include <uMotorFiscalNota.h>
 
 #include <QCryptographicHash>
 #include <QHash>
@@ -344,19 +350,64 @@ TLinhaDevolucao CalcularLinha(const TItemDocVenda& Item, double Qtde, const TDoc
         *ValoresTributos(l.Tributos)[v] = Parte(ValoresTributos(Item.Tributos)[v],
                                                 ValoresTributos(Item.TributosDevolvidos)[v], Qtde, Item.QtdeVendida,
                                                 encerra, Regra);
+    l.PagRessarcivel = Doc.PagRessarcivel;
+    l.PagNaoRessarcivel = Doc.PagNaoRessarcivel;
     const Currency pagos = Doc.PagRessarcivel + Doc.PagNaoRessarcivel;
     if (pagos > Currency()) {
         l.Ressarcivel = Proporcao(l.Total, Doc.PagRessarcivel, pagos, TRegraDinheiro::Truncar);
-        l.NaoRessarcivel = Proporcao(l.Total, Doc.PagNaoRessarcivel, pagos, TRegraDinheiro::Truncar);
+        l.NaoRessarcivel = l.Total - l.Ressarcivel;
+    } else {
+        l.NaoRessarcivel = l.Total;
     }
     return l;
+}
+
+void RepartirCredito(QList<TLinhaDevolucao>& Itens) {
+    QList<int> vendas;
+    for (const TLinhaDevolucao& l : Itens)
+        if (!vendas.contains(l.NotaId)) vendas << l.NotaId;
+    for (int venda : vendas) {
+        QList<int> linhas;
+        Currency soma;
+        for (int i = 0; i < Itens.size(); ++i)
+            if (Itens[i].NotaId == venda) {
+                linhas << i;
+                soma += Itens[i].Total;
+            }
+        const TLinhaDevolucao& primeira = Itens[linhas.first()];
+        const Currency pagos = primeira.PagRessarcivel + primeira.PagNaoRessarcivel;
+        // No payment on record (a note typed without them): the value still
+        // comes back, as store credit only, since nothing shows it was paid
+        // in a form that goes back as money.
+        if (pagos <= Currency()) {
+            for (int i : linhas) {
+                Itens[i].Ressarcivel = Currency();
+                Itens[i].NaoRessarcivel = Itens[i].Total;
+            }
+            continue;
+        }
+        const Currency ressarcivel = Proporcao(soma, primeira.PagRessarcivel, pagos, TRegraDinheiro::Truncar);
+        Currency dado;
+        for (int i : linhas) {
+            TLinhaDevolucao& l = Itens[i];
+            l.Ressarcivel = i == linhas.last() ? ressarcivel - dado
+                                               : Proporcao(l.Total, primeira.PagRessarcivel, pagos, TRegraDinheiro::Truncar);
+            // Never more than the line: many lines of a sale each cut below
+            // their share could leave a small last line more than its value.
+            if (l.Ressarcivel > l.Total) l.Ressarcivel = l.Total;
+            dado += l.Ressarcivel;
+            l.NaoRessarcivel = l.Total - l.Ressarcivel;
+        }
+    }
 }
 
 namespace {
 
 const char* const SqlMotivos =
     "select id, codigo, descricao, coalesce(setor_id, 0), gera_credito, emite_nfe, exige_rma, cfop_dentro_trib, "
-    "cfop_fora_trib, estorna_comissao, cancela_solicit_compra, cfop_dentro_subst, cfop_fora_subst from motivos_devolucoes where (acodempresa = :empresa or acodempresa is null) ";
+    "cfop_fora_trib, estorna_comissao, cancela_solicit_compra, cfop_dentro_subst, cfop_fora_subst, "
+    "(select t.emitir_dev_proprio_nome from tipos_nota t where t.id = motivos_devolucoes.tipo_nota_id) "
+    "from motivos_devolucoes where (acodempresa = :empresa or acodempresa is null) ";
 
 TMotivoDevolucaoVenda LerMotivo(const TIBSQL* q) {
     TMotivoDevolucaoVenda m;
@@ -373,6 +424,7 @@ TMotivoDevolucaoVenda LerMotivo(const TIBSQL* q) {
     m.Cfops.ForaSubst = q->Fields()[12].AsString().trimmed();
     m.EstornaComissao = q->Fields()[9].AsString().trimmed() == QLatin1String("T");
     m.CancelaSolicitCompra = q->Fields()[10].AsString().trimmed() == QLatin1String("T");
+    m.ProprioNome = q->Fields()[13].AsString().trimmed() != QLatin1String("F");
     return m;
 }
 
@@ -398,6 +450,28 @@ QList<TMotivoDevolucaoVenda> Motivos(TDBContext Ctx, const QString& Empresa) {
     QList<TMotivoDevolucaoVenda> r;
     for (q->ExecQuery(); !q->Eof(); q->Next()) r << LerMotivo(q.get());
     return r;
+}
+
+QStringList AvisosDoMotivo(const TMotivoDevolucaoVenda& M) {
+    const QString atencao = QStringLiteral("Atenção! O motivo de devolução informado está configurado p/ %1. Confirma?");
+    QStringList a;
+    if (!M.EstornaComissao && !M.GeraCredito)
+        a << atencao.arg(QStringLiteral("NÃO ESTORNAR a comissão do vendedor e NÃO GERAR CRÉDITO p/ o cliente"));
+    else if (!M.GeraCredito)
+        a << atencao.arg(QStringLiteral("NÃO GERAR CRÉDITO p/ o cliente"));
+    else if (!M.EstornaComissao)
+        a << atencao.arg(QStringLiteral("NÃO ESTORNAR a comissão do vendedor"));
+    if (!M.CancelaSolicitCompra)
+        a << atencao.arg(QStringLiteral("NÃO CANCELAR as solicitações de compras abertas vinculadas aos itens"));
+    return a;
+}
+
+QString FoneCliente(TDBContext Ctx, int ClienteId) {
+    if (ClienteId <= 0) return {};
+    auto q = Comando(Ctx, QStringLiteral("select afone from cliente where acodcliente = :c"));
+    Parametro(*q, QStringLiteral("c"), ClienteId);
+    q->ExecQuery();
+    return q->Eof() ? QString() : q->Fields()[0].AsString().trimmed();
 }
 
 std::pair<int, QString> ClientePorCpfCnpj(TDBContext Ctx, const QString& CpfCnpj) {
@@ -531,7 +605,13 @@ struct TEstadoGravacao {
     int Usuario = 0;
     TDateTime Agora;
     int Id = 0, Numero = 0, NotaId = 0;
+    int Setor = 0;  // where the goods went back in
     Currency Valor, Ressarcivel, NaoRessarcivel;
+    // Each line's taxes on the return NF-e, computed before anything is
+    // written: the tax engine reads the registry in a transaction of its
+    // own, which must not meet this one's writes.
+    QList<TLinhaTributosDevolucao> LinhasTributos;
+    QList<TTributosDevolucao> Tributos;
 };
 
 int Gerador(TDBContext Ctx, const char* Nome) {
@@ -754,12 +834,15 @@ void AvancarRMA(TEstadoGravacao& E) {
 }
 
 void EntrarEstoque(TEstadoGravacao& E) {
+    // The movement names the return's note, whose rows follow.
+    if (E.Motivo.EmiteNFe && !E.NotaId) E.NotaId = Gerador(E.Ctx, "notas_idgen");
     IEstoquePtr estoque = TEstoqueFactory::CriarEstrategia(E.Ctx.Database, E.Ctx.Transaction, true, true, false);
     int setor = E.Dev.RmaId.isNull() ? E.Motivo.SetorId : 9;
     if (setor <= 0) setor = estoque->GetSetorPadrao();
     // Where packing slips are issued, goods that come back without a note
     // keep to the sectors apart from the fiscal stock (1000 above).
     if (!E.Motivo.EmiteNFe && uDevolucaoVenda::PermiteRomaneio(E.Ctx, E.Empresa)) setor += 1000;
+    E.Setor = setor;
     for (const TLinhaDevolucao& l : E.Dev.Itens) {
         auto ativo = Comando(E.Ctx, QStringLiteral(
             "select coalesce(linativo, 'F') from produtos where acodproduto = :p and acodempresa = :e"));
@@ -816,14 +899,159 @@ int GarantirFornecedorDoCliente(TEstadoGravacao& E) {
     return codigo;
 }
 
-// The inbound note of the return (finalidade 4), referencing each sale
-// document its lines come from; stored pending ("V"), sent after the commit.
-void GravarNota(TEstadoGravacao& E) {
+// The reason's note type, as the return's note is typed by it.
+struct TTipoNotaDevolucao {
+    int Id = 0, Serie = 0;
+    QString Descricao, CstPis, CstCofins, CstIpi, CstIbsCbs, ClassTribIbsCbs;
+    bool ProprioNome = false;
+};
+
+// The note type's checks of an inbound return, in the order the operator
+// corrects the registry.
+TTipoNotaDevolucao TipoNotaDevolucao(TEstadoGravacao& E) {
+    auto q = Comando(E.Ctx, QStringLiteral(
+        "select m.tipo_nota_id, t.id, coalesce(t.serie_default_nfe, 0), t.adescricao, t.cst_pis, t.cst_cofins, "
+        "t.cst_ipi, t.emitir_dev_proprio_nome, t.cst_ibs_cbs, t.class_trib_ibs_cbs from motivos_devolucoes m left join tipos_nota t on "
+        "(t.id = m.tipo_nota_id) where m.id = :motivo"));
+    Parametro(*q, QStringLiteral("motivo"), E.Motivo.Id);
+    q->ExecQuery();
+    if (q->Eof() || q->Fields()[1].IsNull())
+        throw EValidationError(QStringLiteral("Tipo de nota de devolução não localizado (Cód.: %1).\r\nVerifique o "
+                                              "cadastro de motivos de devolução e tente novamente")
+                                   .arg(q->Eof() ? 0 : q->Fields()[0].AsInteger()));
+    TTipoNotaDevolucao t;
+    t.Id = q->Fields()[1].AsInteger();
+    t.Serie = q->Fields()[2].AsInteger();
+    t.Descricao = q->Fields()[3].AsString().trimmed();
+    t.CstPis = q->Fields()[4].AsString().trimmed();
+    t.CstCofins = q->Fields()[5].AsString().trimmed();
+    t.CstIpi = q->Fields()[6].AsString().trimmed();
+    // Unset is the company's own name, as the registry's default reads.
+    t.ProprioNome = q->Fields()[7].AsString().trimmed() != QLatin1String("F");
+    t.CstIbsCbs = q->Fields()[8].AsString().trimmed();
+    t.ClassTribIbsCbs = q->Fields()[9].AsString().trimmed();
+    const QString configure = QStringLiteral(" \r\nConfigure no cadastro de tipos de nota e tente novamente");
+    const QStringList saida = QStringLiteral("01,02,03,04,05,06,07,08,09,49").split(u',');
+    if (t.Serie < 1 || t.Serie > 999)
+        throw EValidationError(QStringLiteral("O Número de série da NF-e não foi informado corretamente.") + configure);
+    if (!TCST_PIS_COFINS::Valido(t.CstPis, true))
+        throw EValidationError(QStringLiteral("A CST do Pis de devolução é inválida.") + configure);
+    if (saida.contains(t.CstPis))
+        throw EValidationError(QStringLiteral("O código CST do PIS de devolução é inválida.") + configure);
+    if (!TCST_PIS_COFINS::Valido(t.CstCofins, true))
+        throw EValidationError(QStringLiteral("A CST do Cofins de devolução é inválida.") + configure);
+    if (saida.contains(t.CstCofins))
+        throw EValidationError(QStringLiteral("O código CST do Cofins de devolução é inválido.") + configure);
+    if (!TCST_IPI::Valido(t.CstIpi, true))
+        throw EValidationError(QStringLiteral("A CST do IPI de devolução é inválido.") + configure);
+    if (!QStringLiteral("01,02,03,04,05,49").split(u',').contains(t.CstIpi))
+        throw EValidationError(QStringLiteral("O código CST do IPI de devolução é inválido.") + configure);
+    return t;
+}
+
+// An entry note's CFOPs are those its note type allows.
+void ConferirCfopTipoNota(TEstadoGravacao& E, const TTipoNotaDevolucao& Tipo, const QString& Cfop) {
+    auto q = Comando(E.Ctx, QStringLiteral(
+        "select count(*) from tipos_nota_cfops where tipo_id = :tipo and replace(cfop, '.', '') = :cfop"));
+    Parametro(*q, QStringLiteral("tipo"), Tipo.Id);
+    Parametro(*q, QStringLiteral("cfop"), QString(Cfop).remove(u'.'));
+    q->ExecQuery();
+    if (q->Fields()[0].AsInteger() == 0)
+        throw EValidationError(QStringLiteral("CFOP (%1) incompatível com o tipo de Nota %2").arg(Cfop, Tipo.Descricao));
+}
+
+// The taxes of the return NF-e's lines, as the tax engine computes an entry
+// from each sold line's rates and the returned value.
+void PrepararTributos(TEstadoGravacao& E) {
     if (!E.Motivo.EmiteNFe) return;
-    auto emp = Comando(E.Ctx, QStringLiteral("select auf from cademp where acodemp = :e"));
+    TTipoNotaDevolucao tipoNota = TipoNotaDevolucao(E);
+    tipoNota.ProprioNome = E.Dev.ProprioNome.value_or(tipoNota.ProprioNome);
+    auto emp = Comando(E.Ctx, QStringLiteral(
+        "select c.auf, p.ambiente from cademp c left join tabparam p on (p.acodempresa = c.acodemp) "
+        "where c.acodemp = :e"));
     Parametro(*emp, QStringLiteral("e"), E.Empresa);
     emp->ExecQuery();
     const QString ufEmpresa = emp->Eof() ? QString() : emp->Fields()[0].AsString().trimmed();
+    const int ambiente = emp->Eof() || emp->Fields()[1].AsInteger() != 1 ? 2 : 1;
+    auto cli = Comando(E.Ctx, QStringLiteral("select auf from cliente where acodcliente = :c"));
+    Parametro(*cli, QStringLiteral("c"), E.Dev.ClienteId);
+    cli->ExecQuery();
+    const QString ufCliente = cli->Eof() ? QString() : cli->Fields()[0].AsString().trimmed();
+    const bool interestadual = uDevolucaoVenda::Interestadual(ufCliente, ufEmpresa);
+    const QString cfop = interestadual ? E.Motivo.Cfops.ForaTrib : E.Motivo.Cfops.DentroTrib;
+    // The reform's codes go on the note as its emission sends them: from
+    // 2026, or in homologation, unless the shop turned the tags off.
+    const bool reforma = (YearOf(E.Agora) >= 2026 || ambiente == 2) &&
+                         (!ConfiguracaoAplicacao ||
+                          ConfiguracaoAplicacao->GetBooleanDef(QStringLiteral("fiscal.enviar_tags_reforma_tributaria"), true));
+    TParametrosFiscais parametros = TParametrosFiscais::DaEmpresaAtual();
+    parametros.CodEmpresa = E.Empresa;
+    parametros.UFEmpresa = ufEmpresa;
+    TNotaTributosDevolucao notaTributos;
+    notaTributos.UfParticipante = tipoNota.ProprioNome ? ufEmpresa : ufCliente;
+    notaTributos.Cfop = cfop;
+    notaTributos.ConsumidorFinal = !tipoNota.ProprioNome;
+    // The sold line's rates, which the engine applies to the returned value.
+    auto origem = Comando(E.Ctx, QStringLiteral(
+        "select coalesce(nfator_red, 1), coalesce(mva, 0), coalesce(perc_icms_st, 0), coalesce(npercipi, 0), "
+        "coalesce(perc_ipi_devolucao, 0), coalesce(perc_fcp, 0), coalesce(perc_fcp_st, 0) from notas_items "
+        "where id = :id"));
+
+    for (const TLinhaDevolucao& l : E.Dev.Itens) {
+        const TTributosLinha& t = l.Tributos;
+        Parametro(*origem, QStringLiteral("id"), l.NotaItemId);
+        origem->ExecQuery();
+        if (origem->Eof())
+            throw EValidationError(QStringLiteral("Item da nota de origem não localizado: Id: %1").arg(l.NotaItemId));
+        TLinhaTributosDevolucao lt;
+        lt.Cfop = E.Motivo.Cfops.DaLinha(interestadual, l.Cst, uDevolucaoVenda::ListaSubstNota);
+        lt.Cst = l.Cst.isEmpty() ? QStringLiteral("090") : l.Cst;
+        lt.CstIpi = tipoNota.CstIpi;
+        lt.CstPis = tipoNota.CstPis;
+        lt.CstCofins = tipoNota.CstCofins;
+        if (reforma) {
+            lt.CstIbsCbs = tipoNota.CstIbsCbs;
+            lt.ClassTribIbsCbs = tipoNota.ClassTribIbsCbs;
+        }
+        lt.Qtde = l.Qtde;
+        lt.PercIcms = l.PercIcms;
+        lt.FatorRed = origem->Fields()[0].AsFloat();
+        lt.Mva = origem->Fields()[1].AsFloat();
+        lt.PercIcmsST = origem->Fields()[2].AsFloat();
+        lt.PercIpi = origem->Fields()[3].AsFloat();
+        lt.PercIpiDevolucao = origem->Fields()[4].AsFloat();
+        lt.PercFcp = origem->Fields()[5].AsFloat();
+        lt.PercFcpST = origem->Fields()[6].AsFloat();
+        lt.PercPis = t.PercPis;
+        lt.PercCofins = t.PercCofins;
+        lt.Preco = l.Preco;
+        lt.Liquido = l.Bruto - l.Desconto;
+        lt.Frete = l.Frete;
+        lt.Icms = t.Icms;
+        lt.Pis = t.Pis;
+        lt.Cofins = t.Cofins;
+        origem->Close();
+        E.Tributos << uTributosDevolucao::Calcular(parametros, notaTributos, lt);
+        E.LinhasTributos << lt;
+    }
+}
+
+// The inbound note of the return (finalidade 4), referencing each sale
+// document its lines come from; stored pending ("V"), sent after the commit.
+// It is typed, numbered, placed and sent as the reason's note type and the
+// company's settings say, so it reaches the stock card like any entry.
+void GravarNota(TEstadoGravacao& E) {
+    if (!E.Motivo.EmiteNFe) return;
+    TTipoNotaDevolucao tipoNota = TipoNotaDevolucao(E);
+    tipoNota.ProprioNome = E.Dev.ProprioNome.value_or(tipoNota.ProprioNome);
+    auto emp = Comando(E.Ctx, QStringLiteral(
+        "select c.auf, c.acgc, c.arazaosocial, c.aendereco, c.nnumero, c.abairro, c.acidade, c.acep, c.afone, "
+        "c.cod_municipio, c.acgf, p.ambiente from cademp c left join tabparam p on (p.acodempresa = c.acodemp) "
+        "where c.acodemp = :e"));
+    Parametro(*emp, QStringLiteral("e"), E.Empresa);
+    emp->ExecQuery();
+    const QString ufEmpresa = emp->Eof() ? QString() : emp->Fields()[0].AsString().trimmed();
+    const int ambiente = emp->Eof() || emp->Fields()[11].AsInteger() != 1 ? 2 : 1;
     auto cli = Comando(E.Ctx, QStringLiteral(
         "select anome, aendereco, nnumero, abairro, acidade, auf, acep, afone, cod_municipio, acgf "
         "from cliente where acodcliente = :c"));
@@ -835,68 +1063,104 @@ void GravarNota(TEstadoGravacao& E) {
     const bool interestadual = uDevolucaoVenda::Interestadual(cli->Fields()[5].AsString(), ufEmpresa);
     const QString cfop = interestadual ? E.Motivo.Cfops.ForaTrib : E.Motivo.Cfops.DentroTrib;
 
-    const int fornecedor = GarantirFornecedorDoCliente(E);
-    E.NotaId = Gerador(E.Ctx, "notas_idgen");
-    const int serie = 1;
+    ConferirCfopTipoNota(E, tipoNota, cfop);
+    for (const TLinhaDevolucao& l : E.Dev.Itens)
+        ConferirCfopTipoNota(E, tipoNota, E.Motivo.Cfops.DaLinha(interestadual, l.Cst, uDevolucaoVenda::ListaSubstNota));
+
+    // In the company's own name the company is the note's counterpart: its
+    // supplier record (the one with its CNPJ), its name and address.
+    int fornecedor = 0;
+    if (tipoNota.ProprioNome) {
+        const QString cnpj = Digitos(emp->Eof() ? QString() : emp->Fields()[1].AsString());
+        auto f = Comando(E.Ctx, QStringLiteral("select first 1 acodfornecedor from fornecedor where %1 order by "
+                                               "acodfornecedor").arg(MesmoDocumento()));
+        Parametro(*f, QStringLiteral("doc"), cnpj);
+        f->ExecQuery();
+        if (cnpj.isEmpty() || f->Eof())
+            throw EValidationError(QStringLiteral("Fornecedor correspondente ao cadastro da empresa não localizado. "
+                                                  "CPF/CNPJ: %1\r\nVerifique e tente novamente").arg(cnpj));
+        fornecedor = f->Fields()[0].AsInteger();
+    } else {
+        fornecedor = GarantirFornecedorDoCliente(E);
+    }
+    if (!E.NotaId) E.NotaId = Gerador(E.Ctx, "notas_idgen");
     const int documento = TSequencias(*E.Ctx.Database, *E.Ctx.Transaction)
-                              .ProximoNumeroPorModelo(QStringLiteral("55"), serie, 1);
+                              .ProximoNumeroPorModeloAmbiente(QStringLiteral("55"), tipoNota.Serie, ambiente, 1);
     auto n = Comando(E.Ctx, QStringLiteral(
         "insert into notas (id, acodempresa, especie, tipo, modelo, serie, documento, dvenda, dentsaid, cfop, fin_nfe, "
         "ind_pres, ind_final, frete, acodcliente, acodfornecedor, anomecliente, aendereco, nnumero, abairro, acidade, auf, acep, afone, "
-        "cod_municipio, acgc, acgf, astatus, valor_contabil, aobservacao, volumes, npeso_bruto, npeso_liq) "
-        "values (:id, :empresa, 'N', 'E', '55', :serie, :doc, :dh, :dh, :cfop, '4', '1', 'T', '9', :cliente, :fornecedor, :nome, "
-        ":end, :num, :bairro, :cidade, :uf, :cep, :fone, :mun, :cgc, :cgf, 'V', :valor, :obs, 0, 0, 0)"));
+        "cod_municipio, acgc, acgf, astatus, valor_contabil, aobservacao, volumes, npeso_bruto, npeso_liq, tipo_nota_id, "
+        "setor_id, ambiente, acodusuario, emitida, is_venda) "
+        "values (:id, :empresa, 'N', 'E', '55', :serie, :doc, :dh, :dh, :cfop, '4', '0', :final, '9', :cliente, :fornecedor, :nome, "
+        ":end, :num, :bairro, :cidade, :uf, :cep, :fone, :mun, :cgc, :cgf, 'V', :valor, :obs, 0, 0, 0, :tipo, :setor, "
+        ":ambiente, :usuario, 'T', 'F')"));
     Parametro(*n, QStringLiteral("id"), E.NotaId);
     Parametro(*n, QStringLiteral("empresa"), E.Empresa);
-    Parametro(*n, QStringLiteral("serie"), QString::number(serie));
+    Parametro(*n, QStringLiteral("serie"), QStringLiteral("%1").arg(tipoNota.Serie, 3, 10, QLatin1Char('0')));
     Parametro(*n, QStringLiteral("doc"), documento);
     n->ParamByName(QStringLiteral("dh")).SetAsDateTime(E.Agora);
     Parametro(*n, QStringLiteral("cfop"), cfop);
     Parametro(*n, QStringLiteral("cliente"), E.Dev.ClienteId);
     Parametro(*n, QStringLiteral("fornecedor"), fornecedor);
     const char* const colunas[] = {"nome", "end", "num", "bairro", "cidade", "uf", "cep", "fone", "mun"};
-    for (int i = 0; i < 9; ++i) Parametro(*n, QLatin1String(colunas[i]), cli->Fields()[i].Value());
-    if (cli->Fields()[5].AsString().trimmed().isEmpty()) Parametro(*n, QStringLiteral("uf"), ufEmpresa);
-    Parametro(*n, QStringLiteral("cgc"), Digitos(E.Dev.CpfCnpj));
-    Parametro(*n, QStringLiteral("cgf"), cli->Fields()[9].Value());
+    if (tipoNota.ProprioNome) {
+        const int daEmpresa[] = {2, 3, 4, 5, 6, 0, 7, 8, 9};
+        for (int i = 0; i < 9; ++i) Parametro(*n, QLatin1String(colunas[i]), emp->Fields()[daEmpresa[i]].Value());
+        Parametro(*n, QStringLiteral("cgc"), Digitos(emp->Fields()[1].AsString()));
+        Parametro(*n, QStringLiteral("cgf"), emp->Fields()[10].Value());
+        Parametro(*n, QStringLiteral("final"), QStringLiteral("F"));
+    } else {
+        for (int i = 0; i < 9; ++i) Parametro(*n, QLatin1String(colunas[i]), cli->Fields()[i].Value());
+        if (cli->Fields()[5].AsString().trimmed().isEmpty()) Parametro(*n, QStringLiteral("uf"), ufEmpresa);
+        Parametro(*n, QStringLiteral("cgc"), Digitos(E.Dev.CpfCnpj));
+        Parametro(*n, QStringLiteral("cgf"), cli->Fields()[9].Value());
+        Parametro(*n, QStringLiteral("final"), QStringLiteral("T"));
+    }
     n->ParamByName(QStringLiteral("valor")).SetAsCurrency(E.Valor);
-    Parametro(*n, QStringLiteral("obs"), E.Dev.Observacoes.isEmpty() ? QVariant() : QVariant(E.Dev.Observacoes));
+    QString obs = QStringLiteral("Referente a Devolução No.: %1").arg(E.Numero, 6, 10, QLatin1Char('0'));
+    if (!E.Dev.Observacoes.trimmed().isEmpty()) obs += QStringLiteral("\r\n") + E.Dev.Observacoes;
+    Parametro(*n, QStringLiteral("obs"), obs);
+    Parametro(*n, QStringLiteral("tipo"), tipoNota.Id);
+    Parametro(*n, QStringLiteral("setor"), E.Setor > 0 ? QVariant(E.Setor) : QVariant());
+    Parametro(*n, QStringLiteral("ambiente"), ambiente);
+    Parametro(*n, QStringLiteral("usuario"), E.Usuario);
     n->ExecQuery();
-
-    // The reason's note type names the PIS/COFINS situations of an inbound
-    // return; without one, "99" (other inbound operations) carries the
-    // sale's bases and values.
-    auto tipo = Comando(E.Ctx, QStringLiteral(
-        "select t.cst_pis, t.cst_cofins from motivos_devolucoes m inner join tipos_nota t on (t.id = m.tipo_nota_id) "
-        "where m.id = :motivo"));
-    Parametro(*tipo, QStringLiteral("motivo"), E.Motivo.Id);
-    tipo->ExecQuery();
-    const auto situacao = [&](int Coluna) {
-        const QString c = tipo->Eof() ? QString() : tipo->Fields()[Coluna].AsString().trimmed();
-        return c.isEmpty() ? QStringLiteral("99") : c;
-    };
-    const QString cstPis = situacao(0), cstCofins = situacao(1);
-    tipo->Close();
 
     auto it = Comando(E.Ctx, QStringLiteral(
         "insert into notas_items (id, nota_id, item_id, acodempresa, acodproduto, descr_servico, aunidade, astatus, "
-        "cfop, cst, cod_ncm, nqtde, npreco, nsubtotal, nvalordesc, vr_frete, nvalorliquido, npercicms, vr_base_icms, "
-        "vr_icms, cst_pis, cst_cofins, perc_pis, vr_base_pis, vr_pis, perc_cofins, vr_base_cofins, vr_cofins, "
-        "item_ref_id) values (gen_id(notas_items_idgen, 1), :nota, :item, :empresa, :produto, :descr, :un, "
-        "'E', :cfop, :cst, :ncm, :qtde, :preco, :bruto, :desc, :frete, :liq, :picms, :bicms, :vicms, :cstpis, "
-        ":cstcofins, :ppis, :bpis, :vpis, :pcofins, :bcofins, :vcofins, :ref)"));
-    Currency baseIcms, icms;
+        "cfop, cst, cod_ncm, nqtde, npreco, nsubtotal, nvalordesc, vr_frete, nvalorliquido, vr_liq, npercicms, "
+        "nfator_red, vr_base_icms, vr_icms, cst_pis, cst_cofins, perc_pis, vr_base_pis, vr_pis, perc_cofins, "
+        "vr_base_cofins, vr_cofins, cst_ipi, npercipi, vr_base_ipi, nvaloripi, vr_ipi, perc_ipi_devolucao, "
+        "vr_ipi_devolucao, mva, perc_icms_st, vr_base_icms_st, vr_icms_st, perc_fcp, vr_base_fcp, vr_fcp, "
+        "perc_fcp_st, vr_base_fcp_st, vr_fcp_st, cst_ibs_cbs, class_trib_ibs_cbs, vr_base_ibs_cbs, perc_ibs_uf, "
+        "vr_ibs_uf, perc_ibs_mun, vr_ibs_mun, perc_cbs, vr_cbs, item_ref_id) values (gen_id(notas_items_idgen, 1), "
+        ":nota, :item, :empresa, :produto, :descr, :un, 'E', :cfop, :cst, :ncm, :qtde, :preco, :bruto, :desc, :frete, "
+        ":liq, :liq, :picms, :fator, :bicms, :vicms, :cstpis, :cstcofins, :ppis, :bpis, :vpis, :pcofins, :bcofins, "
+        ":vcofins, :cstipi, :pipi, :bipi, :vipi, :vipi, :pipidev, :vipidev, :mva, :pst, :bst, :vst, :pfcp, :bfcp, "
+        ":vfcp, :pfcpst, :bfcpst, :vfcpst, :cstibs, :classibs, :bibs, :pibsuf, :vibsuf, :pibsmun, :vibsmun, :pcbs, "
+        ":vcbs, :ref)"));
+    struct TTotal {
+        const char* Coluna;
+        Currency Valor;
+    };
+    TTotal totais[] = {{"base_icms_normal", {}}, {"vr_icms_normal", {}}, {"base_ipi", {}},        {"valor_ipi", {}},
+                       {"vr_ipi_devolucao", {}}, {"base_icms_subst", {}}, {"vr_icms_subst", {}},   {"vr_base_fcp", {}},
+                       {"vr_fcp", {}},           {"vr_base_fcp_st", {}},  {"vr_fcp_st", {}},       {"vr_base_ibs_cbs", {}},
+                       {"vr_ibs_uf", {}},        {"vr_ibs_mun", {}},      {"vr_cbs", {}}};
     int item = 0;
     for (const TLinhaDevolucao& l : E.Dev.Itens) {
+        const QString cfopLinha = E.Motivo.Cfops.DaLinha(interestadual, l.Cst, uDevolucaoVenda::ListaSubstNota);
+        const TTributosLinha& t = l.Tributos;
+        const TLinhaTributosDevolucao& lt = E.LinhasTributos[item];
+        const TTributosDevolucao& tr = E.Tributos[item];
         Parametro(*it, QStringLiteral("nota"), E.NotaId);
         Parametro(*it, QStringLiteral("item"), ++item);
         Parametro(*it, QStringLiteral("empresa"), E.Empresa);
         Parametro(*it, QStringLiteral("produto"), l.Produto);
         Parametro(*it, QStringLiteral("descr"), l.Descricao);
         Parametro(*it, QStringLiteral("un"), l.Unidade.isEmpty() ? QStringLiteral("UN") : l.Unidade);
-        Parametro(*it, QStringLiteral("cfop"),
-                  E.Motivo.Cfops.DaLinha(interestadual, l.Cst, uDevolucaoVenda::ListaSubstNota));
-        Parametro(*it, QStringLiteral("cst"), l.Cst.isEmpty() ? QStringLiteral("090") : l.Cst);
+        Parametro(*it, QStringLiteral("cfop"), cfopLinha);
+        Parametro(*it, QStringLiteral("cst"), lt.Cst);
         Parametro(*it, QStringLiteral("ncm"), l.Ncm);
         Parametro(*it, QStringLiteral("qtde"), l.Qtde);
         it->ParamByName(QStringLiteral("preco")).SetAsCurrency(l.Preco);
@@ -904,27 +1168,73 @@ void GravarNota(TEstadoGravacao& E) {
         it->ParamByName(QStringLiteral("desc")).SetAsCurrency(l.Desconto);
         it->ParamByName(QStringLiteral("frete")).SetAsCurrency(l.Frete);
         it->ParamByName(QStringLiteral("liq")).SetAsCurrency(l.Bruto - l.Desconto);
-        const TTributosLinha& t = l.Tributos;
         Parametro(*it, QStringLiteral("picms"), l.PercIcms);
+        Parametro(*it, QStringLiteral("fator"), lt.FatorRed);
         it->ParamByName(QStringLiteral("bicms")).SetAsCurrency(t.BaseIcms);
         it->ParamByName(QStringLiteral("vicms")).SetAsCurrency(t.Icms);
-        Parametro(*it, QStringLiteral("cstpis"), cstPis);
-        Parametro(*it, QStringLiteral("cstcofins"), cstCofins);
+        Parametro(*it, QStringLiteral("cstpis"), tipoNota.CstPis);
+        Parametro(*it, QStringLiteral("cstcofins"), tipoNota.CstCofins);
         Parametro(*it, QStringLiteral("ppis"), t.PercPis);
         it->ParamByName(QStringLiteral("bpis")).SetAsCurrency(t.BasePis);
         it->ParamByName(QStringLiteral("vpis")).SetAsCurrency(t.Pis);
         Parametro(*it, QStringLiteral("pcofins"), t.PercCofins);
         it->ParamByName(QStringLiteral("bcofins")).SetAsCurrency(t.BaseCofins);
         it->ParamByName(QStringLiteral("vcofins")).SetAsCurrency(t.Cofins);
+        Parametro(*it, QStringLiteral("cstipi"), tipoNota.CstIpi);
+        Parametro(*it, QStringLiteral("pipi"), lt.PercIpi);
+        it->ParamByName(QStringLiteral("bipi")).SetAsCurrency(tr.BaseIpi);
+        it->ParamByName(QStringLiteral("vipi")).SetAsCurrency(tr.Ipi);
+        Parametro(*it, QStringLiteral("pipidev"), lt.PercIpiDevolucao);
+        it->ParamByName(QStringLiteral("vipidev")).SetAsCurrency(tr.IpiDevolucao);
+        Parametro(*it, QStringLiteral("mva"), tr.Mva);
+        Parametro(*it, QStringLiteral("pst"), lt.PercIcmsST);
+        it->ParamByName(QStringLiteral("bst")).SetAsCurrency(tr.BaseIcmsST);
+        it->ParamByName(QStringLiteral("vst")).SetAsCurrency(tr.IcmsST);
+        Parametro(*it, QStringLiteral("pfcp"), lt.PercFcp);
+        it->ParamByName(QStringLiteral("bfcp")).SetAsCurrency(tr.BaseFcp);
+        it->ParamByName(QStringLiteral("vfcp")).SetAsCurrency(tr.Fcp);
+        Parametro(*it, QStringLiteral("pfcpst"), lt.PercFcpST);
+        it->ParamByName(QStringLiteral("bfcpst")).SetAsCurrency(tr.BaseFcpST);
+        it->ParamByName(QStringLiteral("vfcpst")).SetAsCurrency(tr.FcpST);
+        const bool ibs = lt.CstIbsCbs == QLatin1String("000");
+        Parametro(*it, QStringLiteral("cstibs"), lt.CstIbsCbs.isEmpty() ? QVariant() : QVariant(lt.CstIbsCbs));
+        Parametro(*it, QStringLiteral("classibs"),
+                  lt.ClassTribIbsCbs.isEmpty() ? QVariant() : QVariant(lt.ClassTribIbsCbs));
+        const auto seIbs = [&](const char* Nome, Currency Valor) {
+            if (ibs)
+                it->ParamByName(QLatin1String(Nome)).SetAsCurrency(Valor);
+            else
+                Parametro(*it, QLatin1String(Nome), QVariant());
+        };
+        seIbs("bibs", tr.BaseIbsCbs);
+        seIbs("vibsuf", tr.IbsUf);
+        seIbs("vibsmun", tr.IbsMun);
+        seIbs("vcbs", tr.Cbs);
+        Parametro(*it, QStringLiteral("pibsuf"), ibs ? QVariant(tr.PercIbsUf) : QVariant());
+        Parametro(*it, QStringLiteral("pibsmun"), ibs ? QVariant(tr.PercIbsMun) : QVariant());
+        Parametro(*it, QStringLiteral("pcbs"), ibs ? QVariant(tr.PercCbs) : QVariant());
         Parametro(*it, QStringLiteral("ref"), l.NotaItemId);
         it->ExecQuery();
-        baseIcms += t.BaseIcms;
-        icms += t.Icms;
+        const Currency valores[] = {t.BaseIcms, t.Icms,  tr.BaseIpi,  tr.Ipi,  tr.IpiDevolucao,
+                                    tr.BaseIcmsST, tr.IcmsST, tr.BaseFcp, tr.Fcp, tr.BaseFcpST,
+                                    tr.FcpST, tr.BaseIbsCbs, tr.IbsUf, tr.IbsMun, tr.Cbs};
+        for (std::size_t k = 0; k < std::size(totais); ++k) totais[k].Valor += valores[k];
     }
-    auto tot = Comando(E.Ctx, QStringLiteral(
-        "update notas set base_icms_normal = :base, vr_icms_normal = :icms where id = :id"));
-    tot->ParamByName(QStringLiteral("base")).SetAsCurrency(baseIcms);
-    tot->ParamByName(QStringLiteral("icms")).SetAsCurrency(icms);
+    // The note's value is the goods' plus the taxes charged on top of them,
+    // as the totals of any note add up.
+    QStringList somas;
+    for (const TTotal& c : totais) somas << QStringLiteral("%1 = :%1").arg(QLatin1String(c.Coluna));
+    auto tot = Comando(E.Ctx, QStringLiteral("update notas set %1, valor_contabil = :contabil where id = :id")
+                                  .arg(somas.join(QStringLiteral(", "))));
+    for (const TTotal& c : totais) tot->ParamByName(QLatin1String(c.Coluna)).SetAsCurrency(c.Valor);
+    const auto total = [&](const char* Coluna) {
+        for (const TTotal& c : totais)
+            if (qstrcmp(c.Coluna, Coluna) == 0) return c.Valor;
+        return Currency();
+    };
+    tot->ParamByName(QStringLiteral("contabil"))
+        .SetAsCurrency(E.Valor + total("valor_ipi") + total("vr_ipi_devolucao") + total("vr_icms_subst") +
+                       total("vr_fcp_st"));
     Parametro(*tot, QStringLiteral("id"), E.NotaId);
     tot->ExecQuery();
 
@@ -972,10 +1282,22 @@ TResultadoDevolucao TGravacaoDevolucaoVenda::Gravar(const TDevolucaoVenda& Dev) 
         e.Motivo = uDevolucaoVenda::CarregarMotivo(e.Ctx, empresa, Dev.MotivoId);
         uDevolucaoVenda::Validar(Dev, e.Motivo, uDevolucaoVenda::ProdutoDoRMA(e.Ctx, empresa, Dev.RmaId));
         uValidacaoDevolucaoVenda::Validar(e.Ctx, empresa, Dev, e.Motivo);
-        for (const TLinhaDevolucao& l : Dev.Itens) {
+        QList<TLinhaDevolucao> itens = Dev.Itens;
+        uDevolucaoVenda::RepartirCredito(itens);
+        for (const TLinhaDevolucao& l : itens) {
             e.Valor += l.Total;
             e.Ressarcivel += l.Ressarcivel;
             e.NaoRessarcivel += l.NaoRessarcivel;
+        }
+        // Part of the note's step, whose refusals it names.
+        try {
+            PrepararTributos(e);
+        } catch (const EGravacaoDevolucao&) {
+            throw;
+        } catch (const Exception& x) {
+            throw EGravacaoDevolucao(QStringLiteral("nota fiscal"), x.Message());
+        } catch (const std::exception& x) {
+            throw EGravacaoDevolucao(QStringLiteral("nota fiscal"), QString::fromLocal8Bit(x.what()));
         }
     } catch (...) {
         FSessao->Rollback();
@@ -1013,16 +1335,34 @@ TResultadoDevolucao TGravacaoDevolucaoVenda::Gravar(const TDevolucaoVenda& Dev) 
     }
     try {
         EnviarNFe(e.NotaId);
+    } catch (const Exception& x) {
+        r.MotivoPendencia = x.Message();
+        return r;
+    } catch (const std::exception& x) {
+        r.MotivoPendencia = QString::fromLocal8Bit(x.what());
+        return r;
+    }
+    // SEFAZ authorised the note, which its emission recorded: the note is no
+    // longer pending whatever follows. The return's own status is one update;
+    // refused, it is rolled back (no transaction left open on the session)
+    // and the operator told that the return stays open with its note.
+    r.NFePendente = false;
+    QString erro;
+    try {
         FSessao->StartTransaction();
         auto c = Comando(FSessao->Contexto(), QStringLiteral("update devolucoes set status = 'B' where id = :id"));
         Parametro(*c, QStringLiteral("id"), e.Id);
         c->ExecQuery();
         FSessao->Commit();
-        r.NFePendente = false;
     } catch (const Exception& x) {
-        r.MotivoPendencia = x.Message();
+        erro = x.Message();
     } catch (const std::exception& x) {
-        r.MotivoPendencia = QString::fromLocal8Bit(x.what());
+        erro = QString::fromLocal8Bit(x.what());
+    }
+    if (!erro.isEmpty()) {
+        if (FSessao->GetTransaction().InTransaction()) FSessao->Rollback();
+        r.Aviso = QStringLiteral("A NF-e de devolução foi autorizada, mas não foi possível marcar a devolução como "
+                                 "baixada: %1").arg(erro);
     }
     return r;
 }

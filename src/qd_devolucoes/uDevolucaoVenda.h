@@ -18,9 +18,11 @@
 
 #include <QList>
 #include <QString>
+#include <QStringList>
 #include <QVariant>
 
 #include <functional>
+#include <optional>
 #include <utility>
 
 // Romaneio: the company's packing slip (model "00"), found by number, series
@@ -102,6 +104,9 @@ struct TLinhaDevolucao {
     Currency Preco, Bruto, Desconto, Frete;
     Currency Total;  // Bruto - Desconto + Frete
     Currency Ressarcivel, NaoRessarcivel;
+    // The payments of the line's sale, by whether they may be refunded: what
+    // the credit of its lines is split by.
+    Currency PagRessarcivel, PagNaoRessarcivel;
     Currency ComissaoVend, ComissaoCorr;
     TTributosLinha Tributos;  // the sale line's, in proportion to Qtde
     QString Observacoes;
@@ -125,6 +130,9 @@ struct TMotivoDevolucaoVenda {
     int SetorId = 0;
     bool GeraCredito = false, EmiteNFe = false, ExigeRMA = false;
     bool EstornaComissao = false, CancelaSolicitCompra = false;
+    // The reason's note type issues the return NF-e in the company's own
+    // name (its registry's default when unset).
+    bool ProprioNome = true;
     TCfopsMotivo Cfops;
 };
 
@@ -136,6 +144,9 @@ struct TDevolucaoVenda {
     QVariant RmaId;
     QString Observacoes;
     int UsuarioId = -1;  // -1: the logged-on user
+    // The operator's choice of the return NF-e's recipient: true the
+    // company itself, false the customer; unset, the reason's note type's.
+    std::optional<bool> ProprioNome;
     QList<TLinhaDevolucao> Itens;
 };
 
@@ -170,11 +181,18 @@ TDocVenda PesquisarDocumento(TDBContext Ctx, const QString& Empresa, const TFilt
 // line's in proportion to the quantity (ABNT); the quantity that ends the
 // line takes what the earlier returns left, so the returns of a whole line
 // add up to it exactly. The credit splits the total in the proportion of the
-// document's refundable payments, each part truncated. The taxes follow the
+// document's refundable payments: the refundable part truncated, the other
+// taking the rest, so the two add up to the line. The taxes follow the
 // quantity as the discount does, so the notes of a line's returns carry back
 // exactly its taxes.
 TLinhaDevolucao CalcularLinha(const TItemDocVenda& Item, double Qtde, const TDocVenda& Doc,
                               TRegraDinheiro Regra = TRegraDinheiro::ABNT);
+
+// The credit of the lines of each sale split as one: the refundable part of
+// their sum truncated once, each line's truncated and the sale's last line
+// taking what is left of it; every line's other part is the rest of its
+// value. So neither a line nor the return loses a centavo of credit.
+void RepartirCredito(QList<TLinhaDevolucao>& Itens);
 
 // The ICMS situations taken as tax substitution: by the first validation
 // pass, and by the second and the return's note, which agree on each line's
@@ -195,9 +213,14 @@ TMotivoDevolucaoVenda CarregarMotivo(TDBContext Ctx, const QString& Empresa, int
 
 // The reasons of the company, by code.
 QList<TMotivoDevolucaoVenda> Motivos(TDBContext Ctx, const QString& Empresa);
+// The confirmations a reason asks when it is chosen, in order: what it will
+// not do for this return (credit, commission reversal, purchase requests).
+QStringList AvisosDoMotivo(const TMotivoDevolucaoVenda& Motivo);
 
 // The active customer with the digits of CpfCnpj (punctuation ignored): its
 // code and name; code 0 when none.
+// The customer's phone, as the return's customer strip shows it.
+QString FoneCliente(TDBContext Ctx, int ClienteId);
 std::pair<int, QString> ClientePorCpfCnpj(TDBContext Ctx, const QString& CpfCnpj);
 
 // The RMA a return names, as the return takes it over.
@@ -235,6 +258,9 @@ struct TResultadoDevolucao {
     int NotaId = 0;            // the return's NF-e row, 0 when the reason issues none
     bool NFePendente = false;  // the note is stored but SEFAZ has not authorised it
     QString MotivoPendencia;
+    // The note was authorised but the return's status could not be set: the
+    // return stays open ("A") with its note, and the operator is told.
+    QString Aviso;
 };
 
 class TGravacaoDevolucaoVenda {

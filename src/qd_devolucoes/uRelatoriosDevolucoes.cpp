@@ -111,7 +111,8 @@ uRelatoriosDevolucoes::TConsulta uRelatoriosDevolucoes::AcompanhamentoRMA(const 
     onde.Igual(F.Motivo > 0, "rm.codigo = :motivo", "motivo", F.Motivo);
     onde.Igual(!F.Produto.trimmed().isEmpty(), "r.acodproduto = :produto", "produto", F.Produto.trimmed());
     onde.Em("r.status", F.Status);
-    // An open RMA's days run to the moment the report prints in its heading.
+    // An open RMA's days run to the time the report prints in its header and
+    // takes its period from: the station's, not the server's.
     c.Parametros.insert(QStringLiteral("agora"), ToQDateTime(Now()));
     // The product of the RMA's own company: a code repeats across companies,
     // and a join on the code alone would list an RMA once per company.
@@ -124,11 +125,11 @@ uRelatoriosDevolucoes::TConsulta uRelatoriosDevolucoes::AcompanhamentoRMA(const 
                 "cod_cliente, c.anome nome_cliente, coalesce(nullif(c.acpf, ''), c.acgc) cpf_cnpj_cliente, "
                 "r.acodproduto, p.areferencia, p.acodbarras, p.adescricao descr_produto, p.aunidade, r.num_serie, "
                 "r.num_rma_fabricante, r.id id_rma, r.numero numero_rma, lpad(rm.codigo, 3, '0') || '-' || "
-                "rm.descricao motivo, r.chave_acesso_venda, r.dh_abertura, r.dh_conclusao, "
+                "rm.descricao motivo, r.chave_acesso_venda, r.dh_abertura, r.dh_conclusao, f.arazaosocial nome_fornecedor, "
                 "datediff(day from r.dh_abertura to coalesce(r.dh_conclusao, cast(:agora as timestamp))) dias "
                 "from rma r inner join cliente c on (r.cliente_id = c.acodcliente) left join rma_motivos rm on "
                 "(r.motivo_id = rm.id) left join produtos p on (r.acodproduto = p.acodproduto and p.acodempresa = "
-                "r.acodempresa) where %1 order by r.finalidade, r.status, r.cliente_id, r.acodproduto, r.numero")
+                "r.acodempresa) left join fornecedor f on (p.icodforn = f.acodfornecedor) where %1 order by r.finalidade, r.status, r.cliente_id, r.acodproduto, r.numero")
                 .arg(onde.Texto());
     return c;
 }

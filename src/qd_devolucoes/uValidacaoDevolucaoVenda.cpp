@@ -180,14 +180,19 @@ bool EmailValido(TDBContext Ctx, const QString& CpfCnpj) {
     return !email.isEmpty() && TValidador::ValidarEmail(email);
 }
 
+bool EnviaXmlPorEmail(TDBContext Ctx, const QString& Empresa) {
+    return Texto(uDevolucoesSql::Contexto(Ctx),
+                 QStringLiteral("select enviar_xml_nfe_por_email from tabparam where acodempresa = :e"),
+                 QStringLiteral("e"), Empresa) == QLatin1String("T");
+}
+
 TConclusao Conclusao(TDBContext Ctx, const QString& Empresa, const TResultadoDevolucao& Resultado,
                      const TMotivoDevolucaoVenda& Motivo, const QString& CpfCnpj) {
     TConclusao c;
     if (Resultado.NotaId <= 0 || !Motivo.EmiteNFe || Resultado.NFePendente) return c;
     c.ImprimirDanfe = true;
     Ctx = uDevolucoesSql::Contexto(Ctx);
-    c.Iex = Texto(Ctx, QStringLiteral("select enviar_xml_nfe_por_email from tabparam where acodempresa = :e"),
-                              QStringLiteral("e"), Empresa) != QLatin1String("T");
+    c.Iex = !EnviaXmlPorEmail(Ctx, Empresa);
     c.EnviarEmailNFe = EmailValido(Ctx, CpfCnpj);
     return c;
 }

@@ -37,6 +37,9 @@ void Validar(TDBContext Ctx, const QString& Empresa, const TDevolucaoVenda& Dev,
 // supplier's with the customer's CPF/CNPJ, or, before there is one, the
 // customer's the supplier will be made from.
 bool EmailValido(TDBContext Ctx, const QString& CpfCnpj);
+// Whether the company e-mails each NF-e's XML to its counterpart
+// (enviar_xml_nfe_por_email).
+bool EnviaXmlPorEmail(TDBContext Ctx, const QString& Empresa);
 
 // What follows the commit of a return.
 struct TConclusao {

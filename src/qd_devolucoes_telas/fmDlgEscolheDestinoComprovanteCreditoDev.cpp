@@ -87,11 +87,19 @@ bool TfrmDlgEscolheDestinoComprovanteCreditoDev::Executar(bool& Termica, bool& P
     return true;
 }
 
-void TfrmDlgEscolheDestinoComprovanteCreditoDev::ImprimirComprovante(int DevolucaoId) {
+void TfrmDlgEscolheDestinoComprovanteCreditoDev::ImprimirComprovante(int DevolucaoId, bool ImprimirSaldo,
+                                                                     bool MascararCpfCnpj) {
     TDestinoComprovante d;
     d.Email = uComprovantesDevolucao::EmailClienteDevolucao(DevolucaoId);
     if (!Executar(d.Termica, d.Pdf, d.Email, d.EnviarEmail)) return;
     const TComprovanteEmitido r =
-        uComprovantesDevolucao::EmitirComprovanteCreditoDevolucao(DevolucaoId, d, true, false, &MessageBox);
+        uComprovantesDevolucao::EmitirComprovanteCreditoDevolucao(DevolucaoId, d, ImprimirSaldo, MascararCpfCnpj,
+                                                                  &MessageBox);
+    // The PDF lives in the user's own folder, out of sight: the operator is
+    // told where it went (and whether the e-mail went) before it is opened.
+    const QString resumo = uComprovantesDevolucao::ResumoComprovante(d, r);
+    if (!resumo.isEmpty())
+        MessageBox(resumo, QStringLiteral("Comprovante da devolução/crédito"),
+                   MB_OK | (resumo.contains(QStringLiteral("não foi")) ? MB_ICONWARNING : MB_ICONINFORMATION));
     if (d.Pdf && !r.ArquivoPdf.isEmpty()) TServicos::Shell().Abrir(r.ArquivoPdf);
 }

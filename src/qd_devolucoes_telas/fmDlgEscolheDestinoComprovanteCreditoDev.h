@@ -24,7 +24,9 @@ public:
     static bool Executar(bool& Termica, bool& PDF, QString& Email, bool& EnviarEmail);
     // The voucher of a saved return: the dialog, then the voucher stored,
     // printed, written and mailed as chosen; the PDF is opened when asked for.
-    static void ImprimirComprovante(int DevolucaoId);
+    // ImprimirSaldo and MascararCpfCnpj: the return screen's voucher choices,
+    // in print, PDF and e-mail alike.
+    static void ImprimirComprovante(int DevolucaoId, bool ImprimirSaldo, bool MascararCpfCnpj);
 
     void Confirmar();
 

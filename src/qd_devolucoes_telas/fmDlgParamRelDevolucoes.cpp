@@ -49,14 +49,15 @@ void Periodo(const TfmePeriodo& Frame, TDateTime& Inicio, TDateTime& Fim) {
     if (Fim < Inicio) throw uAppCore::EValidationError(QStringLiteral("A data inicial não pode ser maior do que a final!"));
 }
 
-// A customer code that exists in the current company, else the message.
-int Cliente(const TztEdit* E, const QString& Mensagem) {
+// A customer (or supplier) code that exists, else the message.
+int Cliente(const TztEdit* E, const QString& Mensagem, bool Fornecedor = false) {
     const int codigo = E->Text().trimmed().toInt();
     if (codigo <= 0) return 0;
     TIBSQL q;
     q.SetDatabase(TDBContext::Compartilhado().Database);
     q.SetTransaction(TDBContext::Compartilhado().Transaction);
-    q.SQL().SetText(QStringLiteral("select count(*) from cliente where acodcliente = :c"));
+    q.SQL().SetText(Fornecedor ? QStringLiteral("select count(*) from fornecedor where acodfornecedor = :c")
+                               : QStringLiteral("select count(*) from cliente where acodcliente = :c"));
     q.ParamByName(QStringLiteral("c")).SetAsInteger(codigo);
     q.ExecQuery();
     if (q.Fields()[0].AsInteger() == 0) throw uAppCore::EValidationError(Mensagem);
@@ -121,7 +122,7 @@ void TfrmDlgParamRelDevolucoesNoPeriodoPorProduto::Abrir() {
 TfrmDlgParamRelAcompProdutoEmRMA::TfrmDlgParamRelAcompProdutoEmRMA(QWidget* Owner) : TfrmDlgParamRelPeriodo(Owner) {
     setObjectName(QStringLiteral("frmDlgParamRelAcompProdutoEmRMA"));
     SetCaption(QString::fromUtf8("Relatório de acompanhamento de mercadorias em RMA"));
-    SetClientSize(560, 440);
+    SetClientSize(560, 470);
     auto* layout = static_cast<QVBoxLayout*>(Corpo()->layout());
     auto* form = new QFormLayout;
     cboTipoData = Escolha(Corpo(), "cboTipoData", {QStringLiteral("Data de Abertura"), QStringLiteral("Data de Conclusão")});
@@ -137,6 +138,7 @@ TfrmDlgParamRelAcompProdutoEmRMA::TfrmDlgParamRelAcompProdutoEmRMA(QWidget* Owne
                             {QStringLiteral("(Todas)"), QStringLiteral("Troca"), QStringLiteral("Conserto"),
                              QString::fromUtf8("Devolução")});
     edtCodCliente = Codigo(Corpo(), "edtCodCliente", 7);
+    edtCodFornecedor = Codigo(Corpo(), "edtCodFornecedor", 7);
     edtCodMotivo = Codigo(Corpo(), "edtCodMotivo", 5);
     edtCodMotivo->setToolTip(QStringLiteral("Informe o código do motivo ou pressione F3 para pesquisar"));
     edtCodProduto = Codigo(Corpo(), "edtCodProduto", 14);
@@ -146,6 +148,7 @@ TfrmDlgParamRelAcompProdutoEmRMA::TfrmDlgParamRelAcompProdutoEmRMA(QWidget* Owne
     form->addRow(QStringLiteral("Status"), lstStatus);
     form->addRow(QStringLiteral("Finalidade"), cboFinalidade);
     form->addRow(QStringLiteral("Cliente"), edtCodCliente);
+    form->addRow(QStringLiteral("Fornecedor"), edtCodFornecedor);
     form->addRow(QStringLiteral("Motivo"), edtCodMotivo);
     form->addRow(QStringLiteral("Produto"), edtCodProduto);
     form->addRow(QString(), chkDetalhes);
@@ -164,6 +167,8 @@ uRelatoriosDevolucoes::TFiltrosAcompanhamento TfrmDlgParamRelAcompProdutoEmRMA::
     if (f.Status.size() == codigos.size()) f.Status.clear();
     if (cboFinalidade->currentIndex() > 0) f.Finalidade = QString::number(cboFinalidade->currentIndex());
     f.Cliente = Cliente(edtCodCliente, QStringLiteral("Informe um cliente válido ou desmarque o seu filtro e tente novamente"));
+    f.Fornecedor = Cliente(edtCodFornecedor,
+                           QStringLiteral("Informe um fornecedor válido ou desmarque o seu filtro e tente novamente"), true);
     f.Motivo = edtCodMotivo->Text().trimmed().toInt();
     f.Produto = edtCodProduto->Text().trimmed().toUpper();
     return f;

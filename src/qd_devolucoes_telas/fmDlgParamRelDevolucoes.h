@@ -77,6 +77,7 @@ public:
     QListWidget* lstStatus{};
     QComboBox* cboFinalidade{};
     TztEdit* edtCodCliente{};
+    TztEdit* edtCodFornecedor{};  // the RMA product's supplier
     TztEdit* edtCodMotivo{};
     TztEdit* edtCodProduto{};
     QCheckBox* chkDetalhes{};

@@ -13,6 +13,7 @@
 #include <dmNotas.h>
 #include <dmUsuarios.h>
 #include <fmCadProdutos.h>
+#include <fmDlgCadClienteSimplificado.h>
 #include <fmDlgEstatisticaProduto.h>
 #include <fmDlgPesquisaCliente.h>
 #include <fmDlgPesquisaMotivosDevolucoes.h>
@@ -23,9 +24,11 @@
 #include <uValidacaoDevolucaoVenda.h>
 #include <uAppCorePermissoes.h>
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QColor>
 #include <QGridLayout>
+#include <QGroupBox>
 #include <QHBoxLayout>
 #include <QApplication>
 #include <QHeaderView>
@@ -36,7 +39,10 @@
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QRegularExpressionValidator>
+#include <QScopeGuard>
+#include <QSignalBlocker>
 #include <QStackedWidget>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QVBoxLayout>
@@ -142,7 +148,15 @@ void TfrmLanDevolucaoVenda::CriarComponentes() {
     cboMotivo->setObjectName(QStringLiteral("cboMotivo"));
     cboMotivo->setMinimumWidth(220);
     g->addWidget(rotulo(QStringLiteral("CPF / CNPJ")), 0, 0);
-    g->addWidget(rotulo(QStringLiteral("Nome / Razão Social")), 0, 1);
+    edtFone = edicao("edtFone", 130, 0);
+    edtFone->setReadOnly(true);
+    edtFone->setFocusPolicy(Qt::NoFocus);
+    auto* titulosNome = new QHBoxLayout;
+    titulosNome->addWidget(rotulo(QStringLiteral("Nome / Razão Social")), 1);
+    auto* tituloFone = rotulo(QStringLiteral("Fone / Fax"));
+    tituloFone->setFixedWidth(130);
+    titulosNome->addWidget(tituloFone);
+    g->addLayout(titulosNome, 0, 1);
     g->addWidget(rotulo(QStringLiteral("Motivo da devolução")), 0, 2);
     g->addWidget(rotulo(QStringLiteral("Número RMA")), 0, 3);
     edtNumRMA = edicao("edtNumRMA", 110, 10);
@@ -154,10 +168,13 @@ void TfrmLanDevolucaoVenda::CriarComponentes() {
     Ligar(spdFindMotivo, &QToolButton::clicked, this, [this] { PesquisarMotivo(); });
     Ligar(spdFindRMA, &QToolButton::clicked, this, [this] { PesquisarRMA(); });
     g->addLayout(ComBotao(edtCpfCnpj, spdFindCliente), 1, 0);
-    g->addWidget(edtNomeCliente, 1, 1);
+    auto* nome = new QHBoxLayout;
+    nome->addWidget(edtNomeCliente, 1);
+    nome->addWidget(edtFone);
+    g->addLayout(nome, 1, 1);
     g->addLayout(ComBotao(cboMotivo, spdFindMotivo), 1, 2);
     g->addLayout(ComBotao(edtNumRMA, spdFindRMA), 1, 3);
-    Ligar(edtCpfCnpj, &QLineEdit::editingFinished, this, [this] { ClienteDigitado(); });
+    Ligar(edtCpfCnpj, &QLineEdit::editingFinished, this, [this] { ClienteDigitado(true); });
     Ligar(edtNumRMA, &QLineEdit::editingFinished, this, [this] { RmaDigitado(); });
 
     cboModeloDocumento = new QComboBox(painel);
@@ -305,11 +322,37 @@ void TfrmLanDevolucaoVenda::CriarComponentes() {
     rodape->addStretch();
     rodape->addWidget(lblTotais);
     v->addLayout(rodape);
-    v->addWidget(rotulo(QStringLiteral("Observações Gerais*")));
-    memObservacoes = new QPlainTextEdit(painel);
+    pgcGeral = new QTabWidget(painel);
+    pgcGeral->setObjectName(QStringLiteral("pgcGeral"));
+    memObservacoes = new QPlainTextEdit(pgcGeral);
     memObservacoes->setObjectName(QStringLiteral("memObservacoes"));
     memObservacoes->setFixedHeight(48);
-    v->addWidget(memObservacoes);
+    pgcGeral->addTab(memObservacoes, QStringLiteral("Observações Gerais*"));
+    auto* configuracoes = new QWidget(pgcGeral);
+    configuracoes->setObjectName(QStringLiteral("tsConfiguracoes"));
+    auto* hc = new QHBoxLayout(configuracoes);
+    hc->setContentsMargins(4, 2, 4, 2);
+    auto* grpComprovante = new QGroupBox(QStringLiteral("Impressão do comprovante de crédito"), configuracoes);
+    auto* hv = new QHBoxLayout(grpComprovante);
+    hv->setContentsMargins(6, 2, 6, 2);
+    chkImprimirSaldo = new QCheckBox(QStringLiteral("Imprimir Saldo do Crédito"), grpComprovante);
+    chkImprimirSaldo->setObjectName(QStringLiteral("chkImprimirSaldo"));
+    chkMascararCPFCNPJ = new QCheckBox(QStringLiteral("Mascarar o CPF/CNPJ (Ex.: 99.***.***-99)"), grpComprovante);
+    chkMascararCPFCNPJ->setObjectName(QStringLiteral("chkMascararCPFCNPJ"));
+    hv->addWidget(chkImprimirSaldo);
+    hv->addWidget(chkMascararCPFCNPJ);
+    hc->addWidget(grpComprovante);
+    auto* grpNFe = new QGroupBox(QStringLiteral("Emissão da NF-e de devolução"), configuracoes);
+    auto* hn = new QHBoxLayout(grpNFe);
+    hn->setContentsMargins(6, 2, 6, 2);
+    chkEmiteNFeProprioNome = new QCheckBox(QStringLiteral("Emitir NF-e como destinatário o próprio emitente?"), grpNFe);
+    chkEmiteNFeProprioNome->setObjectName(QStringLiteral("chkEmiteNFeProprioNome"));
+    hn->addWidget(chkEmiteNFeProprioNome);
+    hc->addWidget(grpNFe);
+    hc->addStretch();
+    pgcGeral->addTab(configuracoes, QStringLiteral("Configurações"));
+    pgcGeral->setFixedHeight(memObservacoes->height() + pgcGeral->tabBar()->sizeHint().height() + 16);
+    v->addWidget(pgcGeral);
     lblSituacao = new QLabel(painel);
     lblSituacao->setObjectName(QStringLiteral("lblSituacao"));
     v->addWidget(lblSituacao);
@@ -350,12 +393,46 @@ void TfrmLanDevolucaoVenda::CriarComponentes() {
 
 void TfrmLanDevolucaoVenda::FormCreate() {
     TfrmToolBarForm::FormCreate();
+    // The company's choice for its vouchers; only a user with the right may
+    // change it for one return.
+    chkImprimirSaldo->setChecked(Config && Config->GetImpSaldoCreditoCompCredito());
+    chkMascararCPFCNPJ->setChecked(Config && Config->GetMascararCPFCNPJCompCredito());
+    FConfiguraComprovante =
+        UsuarioLogado && UsuarioLogado->Permissoes().PodeAcessar(QStringLiteral("CMP_CRD_CFG_IMP"));
+    chkImprimirSaldo->setEnabled(FConfiguraComprovante);
+    chkMascararCPFCNPJ->setEnabled(FConfiguraComprovante);
     FMotivos = uDevolucaoVenda::Motivos(TDBContext::Compartilhado(), CodigoEmpresaAtual());
     FRegra = uDevolucaoVenda::RegraArredondamento(TDBContext::Compartilhado(), CodigoEmpresaAtual());
     cboMotivo->clear();
     cboMotivo->addItem(QString(), 0);
     for (const TMotivoDevolucaoVenda& m : FMotivos)
         cboMotivo->addItem(QStringLiteral("%1 - %2").arg(m.Codigo, m.Descricao), m.Id);
+    // Each reason brings its note type's recipient, for the operator to keep
+    // or change on "Configurações".
+    // A reason that will not do all of a return's work is confirmed, each
+    // point in turn; a "Não" puts the previous reason back.
+    Ligar(cboMotivo, &QComboBox::currentIndexChanged, this, [this] {
+        const int id = cboMotivo->currentData().toInt();
+        bool proprio = true, nfe = false, credito = true;
+        for (const TMotivoDevolucaoVenda& m : FMotivos) {
+            if (m.Id != id) continue;
+            proprio = m.ProprioNome, nfe = m.EmiteNFe, credito = m.GeraCredito;
+            for (const QString& aviso : uDevolucaoVenda::AvisosDoMotivo(m))
+                if (MessageBox(aviso, QStringLiteral("Devolução de vendas"),
+                               MB_YESNO | MB_ICONWARNING | MB_DEFBUTTON2) != IDYES) {
+                    const QSignalBlocker bloqueio(cboMotivo);
+                    cboMotivo->setCurrentIndex(FIndiceMotivo);
+                    return;
+                }
+        }
+        FIndiceMotivo = cboMotivo->currentIndex();
+        chkEmiteNFeProprioNome->setChecked(id > 0 && proprio);
+        chkEmiteNFeProprioNome->setEnabled(nfe);
+        // A reason that gives no credit has no balance to print.
+        chkImprimirSaldo->setEnabled(FConfiguraComprovante && credito);
+        chkMascararCPFCNPJ->setEnabled(FConfiguraComprovante && credito);
+    });
+    chkEmiteNFeProprioNome->setEnabled(false);
     const bool romaneio = uDevolucaoVenda::PermiteRomaneio({}, CodigoEmpresaAtual());
     if (cboModeloDocumento->count() == static_cast<int>(TModeloDocVenda::Romaneio) && romaneio)
         cboModeloDocumento->addItem(QStringLiteral("Romaneio"));
@@ -384,6 +461,7 @@ void TfrmLanDevolucaoVenda::NovaDevolucao() {
     edtNumRMA->clear();
     edtCpfCnpj->clear();
     edtNomeCliente->clear();
+    edtFone->clear();
     cboMotivo->setCurrentIndex(0);
     edtFiltroChaveAcesso->clear();
     edtFiltroNumDocumento->clear();
@@ -397,12 +475,30 @@ void TfrmLanDevolucaoVenda::NovaDevolucao() {
     edtCpfCnpj->setFocus(Qt::OtherFocusReason);
 }
 
-void TfrmLanDevolucaoVenda::ClienteDigitado() {
+void TfrmLanDevolucaoVenda::ClienteDigitado(bool OferecerCadastro) {
     const auto [codigo, nome] = uDevolucaoVenda::ClientePorCpfCnpj(TDBContext::Compartilhado(), edtCpfCnpj->text());
     FClienteId = codigo;
     edtNomeCliente->setText(codigo ? nome : QString());
-    if (!codigo && !edtCpfCnpj->text().trimmed().isEmpty())
+    edtFone->setText(uDevolucaoVenda::FoneCliente(TDBContext::Compartilhado(), codigo));
+    if (codigo || edtCpfCnpj->text().trimmed().isEmpty()) return;
+    if (!OferecerCadastro)
         throw uAppCore::ERecNotFoundError(QStringLiteral("Nenhum cliente cadastrado com o CPF/CNPJ informado"));
+    // The question and the registration take the focus from the field,
+    // which finishes its editing again: asked once.
+    if (FOferecendoCadastro) return;
+    FOferecendoCadastro = true;
+    auto fim = qScopeGuard([this] { FOferecendoCadastro = false; });
+    // A customer who comes back with goods may never have been registered
+    // (a sale to an unnamed consumer): registered here, the return goes on.
+    if (MessageBox(QStringLiteral("Cliente não cadastrado. Deseja cadastrá-lo agora?"), QStringLiteral("Erro"),
+                   MB_YESNO | MB_ICONERROR) != IDYES)
+        Abort();
+    QString digitos = edtCpfCnpj->text();
+    digitos.remove(QRegularExpression(QStringLiteral("\\D")));
+    IBundlePtr cliente;
+    if (!TfrmDlgCadClienteSimplificado::Cadastrar(cliente, digitos, false, true, false)) Abort();
+    if (cliente) edtCpfCnpj->setText(cliente->GetString(QStringLiteral("cpf_cnpj")));
+    ClienteDigitado(false);
 }
 
 void TfrmLanDevolucaoVenda::RmaDigitado() {
@@ -578,6 +674,7 @@ void TfrmLanDevolucaoVenda::MostrarDocumento() {
 void TfrmLanDevolucaoVenda::MostrarItens() {
     FMostrando = true;
     dbgItems->setRowCount(0);
+    uDevolucaoVenda::RepartirCredito(FItens);
     Currency total, ress, naoRess;
     for (const TLinhaDevolucao& l : FItens) {
         total += l.Total;
@@ -615,6 +712,7 @@ TDevolucaoVenda TfrmLanDevolucaoVenda::Devolucao() const {
     d.ClienteId = FClienteId;
     d.CpfCnpj = edtCpfCnpj->text();
     d.MotivoId = cboMotivo->currentData().toInt();
+    if (d.MotivoId > 0) d.ProprioNome = chkEmiteNFeProprioNome->isChecked();
     if (FRmaId) d.RmaId = FRmaId;
     d.Observacoes = memObservacoes->toPlainText().trimmed();
     d.Itens = FItens;
@@ -635,9 +733,13 @@ void TfrmLanDevolucaoVenda::Gravar() {
     const TMotivoDevolucaoVenda motivo =
         dev.MotivoId > 0 ? uDevolucaoVenda::CarregarMotivo({}, CodigoEmpresaAtual(), dev.MotivoId) : TMotivoDevolucaoVenda();
     uDevolucaoVenda::Validar(dev, motivo, uDevolucaoVenda::ProdutoDoRMA({}, CodigoEmpresaAtual(), dev.RmaId));
-    if (motivo.EmiteNFe && !uValidacaoDevolucaoVenda::EmailValido({}, dev.CpfCnpj) &&
-        MessageBox(QStringLiteral("O email é inválido ou não está cadastrado\r\nIsso impossibilitará o envio do XML da "
-                                  "NF-e pro cliente\r\nDeseja continuar mesmo assim?"),
+    // Only the NF-e e-mail is at stake here (the voucher's goes to the
+    // customer's general address), and only where the company e-mails the XML.
+    if (motivo.EmiteNFe && uValidacaoDevolucaoVenda::EnviaXmlPorEmail({}, CodigoEmpresaAtual()) &&
+        !uValidacaoDevolucaoVenda::EmailValido({}, dev.CpfCnpj) &&
+        MessageBox(QStringLiteral("O e-mail de NF-e do cliente (campo \"E-mail NF-e\" do cadastro) é inválido ou não "
+                                  "está cadastrado\r\nIsso impossibilitará o envio do XML da NF-e pro cliente\r\n"
+                                  "Deseja continuar mesmo assim?"),
                    QStringLiteral("Devolução de venda"), MB_YESNO | MB_ICONQUESTION) != IDYES)
         return;
     TGravacaoDevolucaoVenda g;
@@ -655,14 +757,44 @@ void TfrmLanDevolucaoVenda::Gravar() {
                              ? QStringLiteral("Devolução %1 gravada. NF-e de devolução pendente: %2").arg(numero, r.MotivoPendencia)
                              : QStringLiteral("Devolução %1 gravada.").arg(numero));
     if (AoEmitirComprovante) AoEmitirComprovante(r.Id);
+    const bool aviso = r.NFePendente || !r.Aviso.isEmpty();
+    if (!r.Aviso.isEmpty()) lblSituacao->setText(QStringLiteral("Devolução %1 gravada. %2").arg(numero, r.Aviso));
     MessageBox(r.NFePendente ? QStringLiteral("Devolução %1 gravada, mas a NF-e de devolução ficou pendente:\r\n%2")
                                    .arg(numero, r.MotivoPendencia)
+               : aviso       ? QStringLiteral("Devolução %1 gravada.\r\n%2").arg(numero, r.Aviso)
                              : QStringLiteral("Operação executada com sucesso"),
-               QStringLiteral("Devolução de venda"), MB_OK | (r.NFePendente ? MB_ICONWARNING : MB_ICONINFORMATION));
+               QStringLiteral("Devolução de venda"), MB_OK | (aviso ? MB_ICONWARNING : MB_ICONINFORMATION));
     const QString situacao = lblSituacao->text();
     DSDados.DataSet()->Cancel();
     NovaDevolucao();
     lblSituacao->setText(situacao);
+}
+
+bool TfrmLanDevolucaoVenda::ImprimirSaldo() const { return chkImprimirSaldo->isChecked(); }
+bool TfrmLanDevolucaoVenda::MascararCpfCnpj() const { return chkMascararCPFCNPJ->isChecked(); }
+
+bool TfrmLanDevolucaoVenda::Digitada() const {
+    return !FItens.isEmpty() || FRmaId || !edtCpfCnpj->text().trimmed().isEmpty() || cboMotivo->currentIndex() > 0 ||
+           !edtNumRMA->text().trimmed().isEmpty() || !memObservacoes->toPlainText().trimmed().isEmpty();
+}
+
+void TfrmLanDevolucaoVenda::FormCloseQuery(bool& CanClose) {
+    TDataSet* ds = DSDados.DataSet();
+    if (!Digitada()) {
+        if (ds) ds->Cancel();
+        return;
+    }
+    switch (MessageBox(QStringLiteral("Há dados ainda não gravados. Quer gravá-los agora?"), QStringLiteral("Fechar"),
+                       MB_YESNOCANCEL | MB_ICONWARNING)) {
+        case IDYES:
+            Gravar();  // a refusal raises: the screen stays with what was typed
+            break;
+        case IDNO:
+            if (ds) ds->Cancel();
+            break;
+        default:
+            CanClose = false;
+    }
 }
 
 void TfrmLanDevolucaoVenda::Cancelar() {

@@ -13,6 +13,8 @@
 
 #include <functional>
 
+class QCheckBox;
+
 class QComboBox;
 class QHBoxLayout;
 class QLabel;
@@ -57,6 +59,15 @@ public:
     QLabel* lblTotais{};
     QLabel* lblSituacao{};
     QPlainTextEdit* memObservacoes{};
+    QLineEdit* edtFone{};  // "Fone / Fax", the customer's, read-only
+    // The pages under the return: its observations and its "Configurações"
+    // (how the credit voucher prints).
+    QTabWidget* pgcGeral{};
+    QCheckBox* chkImprimirSaldo{};
+    QCheckBox* chkMascararCPFCNPJ{};
+    // "Emitir NF-e como destinatário o próprio emitente?": the reason's note
+    // type's choice, which the operator may change for this return.
+    QCheckBox* chkEmiteNFeProprioNome{};
     TSpeedButton* spdFindCliente{};
     TSpeedButton* spdFindMotivo{};
     TSpeedButton* spdFindRMA{};
@@ -88,7 +99,9 @@ public:
     std::function<void(int NotaId)> EnviarEmailNFe;
 
     // The customer typed: found by the digits, his name shown.
-    void ClienteDigitado();
+    // OferecerCadastro: an unknown CPF/CNPJ offers to register the customer
+    // (as the operator leaves the field); otherwise it is refused.
+    void ClienteDigitado(bool OferecerCadastro = false);
     // The RMA number typed: the RMA checked against the customer and the
     // reason; when it names its sale, that sale is found and the RMA's
     // product line put in the return, one unit.
@@ -128,6 +141,9 @@ public:
 
     const TDocVenda& Documento() const { return FDoc; }
     const QList<TLinhaDevolucao>& Itens() const { return FItens; }
+    // The voucher's choices on the "Configurações" page.
+    bool ImprimirSaldo() const;
+    bool MascararCpfCnpj() const;
     // The return as it would be saved now.
     TDevolucaoVenda Devolucao() const;
 
@@ -137,8 +153,16 @@ protected:
     void Incluir() override;
     void Gravar() override;
     void Cancelar() override;
+    // The blank return that follows a save is no unsaved work: closing asks
+    // only when something was typed, and "Sim" runs the return's own save.
+    void FormCloseQuery(bool& CanClose) override;
 
 private:
+    // Whether the operator typed anything of a return.
+    bool Digitada() const;
+    int FIndiceMotivo = 0;  // the reason confirmed last
+    bool FOferecendoCadastro = false;
+    bool FConfiguraComprovante = false;  // the user's right CMP_CRD_CFG_IMP
     void CriarComponentes();
     // The number typed, zero-padded to the model's digits.
     void FormatarNumero();

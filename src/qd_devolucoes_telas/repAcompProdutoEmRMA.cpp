@@ -118,6 +118,9 @@ void TqrAcompProdutoEmRMA::qrGenericoBeforePrint(bool& PrintReport) {
     if (FFiltros.Cliente > 0)
         f << QStringLiteral(" Cliente: %1-%2").arg(FFiltros.Cliente, 6, 10, QLatin1Char('0'))
                  .arg(linha ? qryDados.FieldByName(QStringLiteral("NOME_CLIENTE")).AsString() : QString());
+    if (FFiltros.Fornecedor > 0)
+        f << QStringLiteral(" Fornecedor: %1-%2").arg(FFiltros.Fornecedor, 6, 10, QLatin1Char('0'))
+                 .arg(linha ? qryDados.FieldByName(QStringLiteral("NOME_FORNECEDOR")).AsString() : QString());
     if (FFiltros.Motivo > 0)
         f << QStringLiteral(" Motivo: %1").arg(linha ? qryDados.FieldByName(QStringLiteral("MOTIVO")).AsString()
                                                      : QString::number(FFiltros.Motivo));

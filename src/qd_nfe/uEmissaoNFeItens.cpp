@@ -64,7 +64,8 @@ constexpr TSituacaoICMS SituacoesNormais[] = {
     {"90", TCSTIcms::c90, Proprio | MVA | RedBCSTZero | ST | FCP | FCPST | CESTComST},
 };
 
-// Simples Nacional; "41" is decided apart (exports, revenue and credit).
+// Simples Nacional; the taxed situations ("00", "20") and "41" are decided
+// apart (exports, revenue and credit), as the note engines show their CSOSN.
 struct TSituacaoSN {
     const char* Codigo;
     TCSOSNIcms CSOSN;
@@ -141,7 +142,7 @@ void PreencherICMSNormal(TNotas_Items& L, TDetCollectionItem& Det, const QString
 void PreencherICMSSimples(TNotas_Items& L, TDetCollectionItem& Det, const QString& CST, const QString& Produto,
                           const QString& Cest, TConfig& Cfg, TSomasEmissaoNFe& Somas) {
     TICMS& icms = Det.imposto.ICMS;
-    if (CST == QStringLiteral("41")) {
+    if (CST == QStringLiteral("41") || CST == QStringLiteral("00") || CST == QStringLiteral("20")) {
         if (L.GetCFOP().startsWith(u'7')) {
             icms.CSOSN = TCSOSNIcms::c300;
         } else if (Cfg.GetFat12Meses() < Cfg.GetLimIsencaoSN() - 0.0001) {

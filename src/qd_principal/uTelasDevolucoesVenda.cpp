@@ -8,7 +8,11 @@ void RegistrarTelasDevolucoesVenda(TMainFormController& Hub) {
     Hub.RegistrarAbertura(QStringLiteral("TfrmLanDevolucaoVenda"),
                           [](TAction&) {
                               auto* f = TForm::Create<TfrmLanDevolucaoVenda>();
-                              f->AoEmitirComprovante = &TfrmDlgEscolheDestinoComprovanteCreditoDev::ImprimirComprovante;
+                              // The voucher prints as the screen's "Configurações" page says.
+                              f->AoEmitirComprovante = [f](int Id) {
+                                  TfrmDlgEscolheDestinoComprovanteCreditoDev::ImprimirComprovante(
+                                      Id, f->ImprimirSaldo(), f->MascararCpfCnpj());
+                              };
                               f->Show();
                           });
 }

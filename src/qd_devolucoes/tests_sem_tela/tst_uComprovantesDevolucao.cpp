@@ -222,11 +222,11 @@ TEST(ComprovanteCreditoPorDevolucao, FormatsTheCustomerDocument) {
         {"52998224725", true, "529.***.***-25"},
         {"11222333000181", false, "11.222.333/0001-81"},
         {"11222333000181", true, "11.***.***/0001-81"},
-        {"5299822472", false, "Nao Informado"},
-        {"", true, "Nao Informado"},
+        {"5299822472", false, "Não Informado"},
+        {"", true, "Não Informado"},
     };
     for (const auto& c : casos)
-        EXPECT_EQ(FormatarDocumentoComprovante(QLatin1String(c.Documento), c.Mascarar), QLatin1String(c.Impresso))
+        EXPECT_EQ(FormatarDocumentoComprovante(QLatin1String(c.Documento), c.Mascarar), QString::fromUtf8(c.Impresso))
             << c.Documento << ' ' << c.Mascarar;
 }
 
@@ -235,7 +235,7 @@ TEST(ComprovanteCreditoPorDevolucao, FormatsTheCustomerDocument) {
 TEST(ComprovanteCreditoPorDevolucao, MissingDataPrintsAsZeroAndBlank) {
     const QString t = Gerar(TComprovanteCreditoPorDevolucao(QJsonObject(), Ajustes(0, false)));
     EXPECT_TRUE(t.contains(QStringLiteral("\r\nNúmero   : 000000000\r\nValor    : 0,00        \r\n")));
-    EXPECT_TRUE(t.contains(QStringLiteral("\r\nCPF/CNPJ: Nao Informado\r\n")));
+    EXPECT_TRUE(t.contains(QStringLiteral("\r\nCPF/CNPJ: Não Informado\r\n")));
     EXPECT_TRUE(t.endsWith(QStringLiteral("\r\nOperador(a): \r\n")));
 }
 
@@ -375,6 +375,44 @@ TEST_F(TComprovanteDevolucaoTest, AReturnWithoutCreditGivesZeroCredit) {
     const QJsonObject credito = d.value(QStringLiteral("credito")).toObject();
     EXPECT_EQ(credito.value(QStringLiteral("numero")).toInt(), 0);
     EXPECT_DOUBLE_EQ(credito.value(QStringLiteral("saldo")).toDouble(), 0);
-    EXPECT_TRUE(d.value(QStringLiteral("cliente")).toObject().value(QStringLiteral("cpf_cnpj")).toString().isEmpty());
+    // The customer is still named by its CPF, punctuated as the registry may keep it.
+    EXPECT_EQ(d.value(QStringLiteral("cliente")).toObject().value(QStringLiteral("cpf_cnpj")).toString(),
+              QStringLiteral("52998224725"));
+    Executar(QStringLiteral("update cliente set acpf = '529.982.247-25' where acodcliente = 10"));
+    EXPECT_EQ(DadosCreditoPorDevolucao(TDBContext::Compartilhado(), 70, true, false)
+                  .value(QStringLiteral("cliente")).toObject().value(QStringLiteral("cpf_cnpj")).toString(),
+              QStringLiteral("52998224725"));
 }
 
+
+// The operator is told where the voucher went, and what did not go: the PDF
+// in the user's hidden folder is named whole, never left to be found.
+TEST(ResumoComprovante, NamesThePdfAndTheMailOrWhatFailed) {
+    const struct {
+        bool Pdf, Email;
+        const char* Arquivo;
+        bool Enviado;
+        const char* Resumo;
+    } casos[] = {
+        {false, false, "", false, ""},
+        {true, false, "/home/ana/.local/share/Quindora/extratos/devolucao_000000007.pdf", false,
+         "Comprovante gravado em PDF: /home/ana/.local/share/Quindora/extratos/devolucao_000000007.pdf"},
+        {true, false, "", false, "O comprovante não foi gravado em PDF."},
+        {true, true, "/tmp/d.pdf", true, "Comprovante gravado em PDF: /tmp/d.pdf\r\n"
+                                         "Comprovante enviado por e-mail para maria@exemplo.com.br."},
+        {false, true, "/tmp/d.pdf", false,
+         "O comprovante não foi enviado por e-mail: informe o destinatário e a conta de e-mail geral da empresa "
+         "(servidor SMTP) nas configurações."},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.Resumo);
+        TDestinoComprovante d;
+        d.Pdf = c.Pdf;
+        d.EnviarEmail = c.Email;
+        d.Email = QStringLiteral(" maria@exemplo.com.br ");
+        TComprovanteEmitido e;
+        e.ArquivoPdf = QString::fromUtf8(c.Arquivo);
+        e.EmailEnviado = c.Enviado;
+        EXPECT_EQ(uComprovantesDevolucao::ResumoComprovante(d, e), QString::fromUtf8(c.Resumo));
+    }
+}

@@ -50,7 +50,7 @@ TEST(TValoresDevolucaoTest, ThreeOfFiveLinesTakeTheirShareOfDiscountAndFreight) 
         const char *Bruto, *Desc, *Frete, *Total, *Ress, *NaoRess;
     } casos[] = {
         {0, 2, "71.80", "7.18", "4.43", "69.05", "41.43", "27.62"},  // the whole line: its stored values
-        {2, 1, "12.45", "1.25", "0.77", "11.97", "7.18", "4.78"},    // 1 of 3: 3,74 / 3 = 1,2467
+        {2, 1, "12.45", "1.25", "0.77", "11.97", "7.18", "4.79"},    // 1 of 3: 3,74 / 3 = 1,2467
         {3, 2, "9.98", "1.00", "0.62", "9.60", "5.76", "3.84"},      // 2 of 5: 1,54 x 0,4 = 0,616
     };
     Currency total;
@@ -61,12 +61,59 @@ TEST(TValoresDevolucaoTest, ThreeOfFiveLinesTakeTheirShareOfDiscountAndFreight) 
         EXPECT_EQ(l.Desconto, R(c.Desc));
         EXPECT_EQ(l.Frete, R(c.Frete));
         EXPECT_EQ(l.Total, R(c.Total));
-        // 60 % refundable, each part truncated: together short by a cent at most.
+        // 60 % refundable, truncated; the other part is the rest of the line.
         EXPECT_EQ(l.Ressarcivel, R(c.Ress));
         EXPECT_EQ(l.NaoRessarcivel, R(c.NaoRess));
+        EXPECT_EQ(l.Ressarcivel + l.NaoRessarcivel, l.Total);
         total += l.Total;
     }
     EXPECT_EQ(total, R("90.62"));
+}
+
+// The credit of a return never falls short of its value: the lines of one
+// sale split as one, the last taking what the others' truncation left.
+TEST(TValoresDevolucaoTest, CreditPartsAddUpToEachLineAndToTheReturn) {
+    const auto linha = [](int NotaId, const char* Total, const char* Ress, const char* NaoRess) {
+        TLinhaDevolucao l;
+        l.NotaId = NotaId;
+        l.Total = R(Total);
+        l.PagRessarcivel = R(Ress);
+        l.PagNaoRessarcivel = R(NaoRess);
+        return l;
+    };
+    const struct {
+        const char* Caso;
+        QList<TLinhaDevolucao> Itens;
+        QList<std::pair<const char*, const char*>> Partes;  // refundable, not refundable
+    } casos[] = {
+        // 150,00 paid 49,99 in cash and 100,01 on a form not refundable.
+        {"one sale",
+         {linha(1, "100.00", "49.99", "100.01"), linha(1, "50.00", "49.99", "100.01")},
+         {{"33.32", "66.68"}, {"16.67", "33.33"}}},
+        {"three thirds",
+         {linha(1, "10.00", "1", "2"), linha(1, "10.00", "1", "2"), linha(1, "10.00", "1", "2")},
+         {{"3.33", "6.67"}, {"3.33", "6.67"}, {"3.34", "6.66"}}},
+        // Each sale by its own payments.
+        {"two sales",
+         {linha(1, "10.00", "1", "2"), linha(2, "10.00", "3", "0"), linha(1, "10.00", "1", "2")},
+         {{"3.33", "6.67"}, {"10.00", "0.00"}, {"3.33", "6.67"}}},
+        // A sale with no payment on record (a note typed without them) still
+        // gives back its value, in store credit only: nothing shows it was
+        // paid in a form that goes back as money.
+        {"no payment on record", {linha(1, "10.00", "0", "0"), linha(1, "5.00", "0", "0")},
+         {{"0.00", "10.00"}, {"0.00", "5.00"}}},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.Caso);
+        QList<TLinhaDevolucao> itens = c.Itens;
+        uDevolucaoVenda::RepartirCredito(itens);
+        ASSERT_EQ(itens.size(), c.Partes.size());
+        for (int i = 0; i < itens.size(); ++i) {
+            SCOPED_TRACE(i);
+            EXPECT_EQ(itens[i].Ressarcivel, R(c.Partes[i].first));
+            EXPECT_EQ(itens[i].NaoRessarcivel, R(c.Partes[i].second));
+        }
+    }
 }
 
 // The quantity that ends a line takes what the earlier returns left, so the
@@ -103,6 +150,35 @@ TEST(TValoresDevolucaoTest, HalfALineFollowsTheCompanyRounding) {
         SCOPED_TRACE(c.Parte);
         const TItemDocVenda i = Linha(1, 1, c.Bruto, c.Bruto, "0", "0");
         EXPECT_EQ(uDevolucaoVenda::CalcularLinha(i, 0.5, TDocVenda(), c.Regra).Bruto, R(c.Parte));
+    }
+}
+
+// The confirmations of a reason, by what it leaves undone.
+TEST(TValoresDevolucaoTest, EachReasonAsksWhatItLeavesUndone) {
+    const QString nada = QStringLiteral("NÃO ESTORNAR a comissão do vendedor e NÃO GERAR CRÉDITO p/ o cliente");
+    const QString credito = QStringLiteral("NÃO GERAR CRÉDITO p/ o cliente");
+    const QString comissao = QStringLiteral("NÃO ESTORNAR a comissão do vendedor");
+    const QString pedidos = QStringLiteral("NÃO CANCELAR as solicitações de compras abertas vinculadas aos itens");
+    const struct {
+        bool Credito, Comissao, Cancela;
+        QStringList Avisos;
+    } casos[] = {
+        {true, true, true, {}},
+        {false, false, true, {nada}},
+        {false, true, true, {credito}},
+        {true, false, true, {comissao}},
+        {true, true, false, {pedidos}},
+        {false, false, false, {nada, pedidos}},
+    };
+    for (const auto& c : casos) {
+        TMotivoDevolucaoVenda m;
+        m.GeraCredito = c.Credito;
+        m.EstornaComissao = c.Comissao;
+        m.CancelaSolicitCompra = c.Cancela;
+        QStringList esperado;
+        for (const QString& a : c.Avisos)
+            esperado << QStringLiteral("Atenção! O motivo de devolução informado está configurado p/ %1. Confirma?").arg(a);
+        EXPECT_EQ(uDevolucaoVenda::AvisosDoMotivo(m), esperado) << c.Credito << c.Comissao << c.Cancela;
     }
 }
 
@@ -235,6 +311,14 @@ protected:
             Executar(QStringLiteral("insert into operacoes (acodnatope, adescnatope) values (:c, 'OPERACAO')"),
                      {{QStringLiteral("c"), QString::fromLatin1(cfop)}});
         CfopsDoMotivo(5, "1202", "1411", "2202", "2411");
+        // The reasons' note type: an inbound return of series 1 and the
+        // return CFOPs the reasons name.
+        Executar(QStringLiteral("update or insert into tipos_nota (id, atipo, adescricao, serie_default_nfe, cst_pis, "
+                                "cst_cofins, cst_ipi, emitir_dev_proprio_nome) values (3, '03', 'DEVOLUCAO DE VENDA', 1, "
+                                "'98', '98', '49', 'F') matching (id)"));
+        for (const char* cfop : {"1.202", "2.202", "1.411", "2.411"})
+            Executar(QStringLiteral("insert into tipos_nota_cfops (tipo_id, cfop) values (3, :c)"),
+                     {{QStringLiteral("c"), QString::fromLatin1(cfop)}});
         Executar(QStringLiteral("update or insert into formas_pgto (id, codigo, descricao, e_ressarcivel) "
                                 "values (1, '00', 'DINHEIRO', 'T') matching (codigo)"));
         Venda(900, QStringLiteral("55"), 789, QStringLiteral("1"), ChaveNFe, QStringLiteral("E"));
@@ -478,6 +562,134 @@ TEST_F(TDevolucaoVendaTest, SavedReturnGivesCreditStockAndItsNoteInOneCommit) {
 // Company 2 sells product 101 too (its own row and stock) and has its own
 // reason: its return is numbered in its own sequence, enters its own stock
 // and issues its own note; company 1's reason is not its.
+// The return's note is typed, numbered and placed as the reason's note type
+// and the company's settings say, names the return it refers to, and the
+// stock movement names it: so the goods reach the stock card.
+TEST_F(TDevolucaoVendaTest, TheReturnNoteFollowsItsNoteTypeAndTheCompanysSettings) {
+    Executar(QStringLiteral("update tipos_nota set serie_default_nfe = 2 where id = 3"));
+    Executar(QStringLiteral("update or insert into tabparam (acodempresa, ambiente) values ('1', 1) matching (acodempresa)"));
+    TDevolucaoVenda d = DevolucaoDaNFe();
+    d.Observacoes = QStringLiteral("CAIXA AMASSADA");
+    const TResultadoDevolucao r = TGravacaoDevolucaoVenda().Gravar(d);
+    EXPECT_EQ(Ler(QStringLiteral("select tipo_nota_id, serie, documento, setor_id, ambiente, aobservacao from notas "
+                                 "where id = %1").arg(r.NotaId)),
+              QStringLiteral("3:002:1:3:1:Referente a Devolução No.: 000001\r\nCAIXA AMASSADA"));
+    EXPECT_EQ(Ler(QStringLiteral("select distinct anumnota from movestoq where devolucao_id = %1").arg(r.Id)),
+              QString::number(r.NotaId));
+}
+
+// Half of a line sold to a final consumer with IPI, ICMS-ST and FCP comes
+// back with the taxes of its value as any entry computes them: IPI 10 % of
+// 60,00; the IPI in the ICMS and FCP bases (66,00: the buyer is no
+// contributor); the ST base (60,00 + 6,00) x 1,5 = 99,00 paying 18 % less
+// the own 11,88; the FCP 2 % of 66,00 and the FCP-ST 2 % of 99,00 less it;
+// the IBS/CBS base of the reform's full code without the ICMS and FCP; and
+// the note's total with the taxes charged on top of the goods.
+TEST_F(TDevolucaoVendaTest, AReturnedLineCarriesTheTaxesOfItsPart) {
+    Executar(QStringLiteral("update notas_items set cst = '010', npercicms = 18, vr_base_icms = 132, vr_icms = 23.76, "
+                            "mva = 50, perc_icms_st = 18, npercipi = 10, perc_fcp = 2, perc_fcp_st = 2 where id = 9001"));
+    Executar(QStringLiteral("update tipos_nota set cst_ibs_cbs = '000', class_trib_ibs_cbs = '000001' where id = 3"));
+    TFiltroDocVenda f;
+    f.Modelo = TModeloDocVenda::NFe;
+    f.Chave = ChaveNFe;
+    const TDocVenda doc = Pesquisar(f);
+    TDevolucaoVenda d = DevolucaoDe(doc, QStringLiteral("1"), 5);
+    d.Itens = {uDevolucaoVenda::CalcularLinha(doc.Itens[0], 1, doc)};
+    const TResultadoDevolucao r = TGravacaoDevolucaoVenda().Gravar(d);
+    ASSERT_GT(r.NotaId, 0);
+    const QString dinheiro = QStringLiteral("cast(%1 as double precision)");
+    QStringList colunas;
+    for (const char* c : {"nvaloripi", "vr_base_icms_st", "vr_icms_st", "vr_fcp", "vr_fcp_st", "vr_icms", "vr_base_ibs_cbs"})
+        colunas << dinheiro.arg(QLatin1String(c));
+    EXPECT_EQ(Ler(QStringLiteral("select %1, cst_ibs_cbs from notas_items where nota_id = %2")
+                      .arg(colunas.join(u','))
+                      .arg(r.NotaId)),
+              QStringLiteral("6:99:5.94:1.32:0.66:11.88:46.8:000"));
+    EXPECT_EQ(Ler(QStringLiteral("select %1, %2, %3 from notas where id = %4")
+                      .arg(dinheiro.arg(QStringLiteral("valor_ipi")), dinheiro.arg(QStringLiteral("vr_icms_subst")),
+                           dinheiro.arg(QStringLiteral("valor_contabil")))
+                      .arg(r.NotaId)),
+              QStringLiteral("6:5.94:72.6"));
+}
+
+// The note type's checks of an inbound return, and its CFOPs, refuse the
+// save before anything is written.
+TEST_F(TDevolucaoVendaTest, ANoteTypeUnfitForAReturnRefusesTheSave) {
+    const QString antes = Rastro();
+    const struct {
+        const char* Sql;
+        const char* Desfazer;
+        QString Mensagem;
+    } casos[] = {
+        {"update motivos_devolucoes set tipo_nota_id = 77 where id = 5", "update motivos_devolucoes set tipo_nota_id = 3 where id = 5",
+         QStringLiteral("Tipo de nota de devolução não localizado (Cód.: 77).\r\nVerifique o cadastro de motivos de "
+                        "devolução e tente novamente")},
+        {"update tipos_nota set serie_default_nfe = null where id = 3", "update tipos_nota set serie_default_nfe = 1 where id = 3",
+         QStringLiteral("O Número de série da NF-e não foi informado corretamente. \r\nConfigure no cadastro de tipos de "
+                        "nota e tente novamente")},
+        {"update tipos_nota set cst_pis = '01' where id = 3", "update tipos_nota set cst_pis = '98' where id = 3",
+         QStringLiteral("O código CST do PIS de devolução é inválida. \r\nConfigure no cadastro de tipos de nota e tente "
+                        "novamente")},
+        {"update tipos_nota set cst_ipi = '50' where id = 3", "update tipos_nota set cst_ipi = '49' where id = 3",
+         QStringLiteral("O código CST do IPI de devolução é inválido. \r\nConfigure no cadastro de tipos de nota e tente "
+                        "novamente")},
+        {"delete from tipos_nota_cfops where tipo_id = 3 and cfop = '1.202'", "insert into tipos_nota_cfops (tipo_id, cfop) values (3, '1.202')",
+         QStringLiteral("CFOP (1202) incompatível com o tipo de Nota DEVOLUCAO DE VENDA")},
+        {"update tipos_nota set emitir_dev_proprio_nome = 'T' where id = 3", "update tipos_nota set emitir_dev_proprio_nome = 'F' where id = 3",
+         QStringLiteral("Fornecedor correspondente ao cadastro da empresa não localizado. CPF/CNPJ: \r\nVerifique e tente "
+                        "novamente")},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.Sql);
+        Executar(QString::fromLatin1(c.Sql));
+        try {
+            TGravacaoDevolucaoVenda().Gravar(DevolucaoDaNFe());
+            ADD_FAILURE() << "saved";
+        } catch (const EGravacaoDevolucao& e) {
+            EXPECT_EQ(e.Message(),
+                      QStringLiteral("Não foi possível gravar a devolução (etapa \"nota fiscal\"): ") + c.Mensagem);
+        }
+        EXPECT_EQ(Rastro(), antes);
+        Executar(QString::fromLatin1(c.Desfazer));
+    }
+}
+
+// In the company's own name the note's counterpart is the company: its
+// supplier record, its name, address and state registration.
+TEST_F(TDevolucaoVendaTest, InTheCompanysOwnNameTheNoteNamesTheCompany) {
+    Executar(QStringLiteral("update tipos_nota set emitir_dev_proprio_nome = 'T' where id = 3"));
+    Executar(QStringLiteral("update cademp set acgc = '11222333000181', arazaosocial = 'FERRAGENS SAO JOAO LTDA', "
+                            "acgf = '244123456117', acidade = 'CAMPINAS' where acodemp = '1'"));
+    Executar(QStringLiteral("insert into fornecedor (acodfornecedor, arazaosocial, acgc) values (40, 'FERRAGENS SAO "
+                            "JOAO LTDA', '11.222.333/0001-81')"));
+    const TResultadoDevolucao r = TGravacaoDevolucaoVenda().Gravar(DevolucaoDaNFe());
+    EXPECT_EQ(Ler(QStringLiteral("select acodfornecedor, anomecliente, acgc, acgf, acidade from notas where id = %1")
+                      .arg(r.NotaId)),
+              QStringLiteral("40:FERRAGENS SAO JOAO LTDA:11222333000181:244123456117:CAMPINAS"));
+    // The reason tells the screen its note type's choice; the operator's
+    // choice for this return wins over it.
+    EXPECT_TRUE(uDevolucaoVenda::CarregarMotivo({}, QStringLiteral("1"), 5).ProprioNome);
+    Executar(QStringLiteral("update notas_items set qtde_dev = 0 where nota_id = 900"));
+    TDevolucaoVenda d = DevolucaoDaNFe();
+    d.ProprioNome = false;
+    const TResultadoDevolucao c = TGravacaoDevolucaoVenda().Gravar(d);
+    EXPECT_EQ(Ler(QStringLiteral("select acgc from notas where id = %1").arg(c.NotaId)), Cpf);
+}
+
+// Paid 49,99 in cash and 100,01 on a form that gives no money back, the
+// return of 150,00 credits 150,00, 49,99 of it refundable.
+TEST_F(TDevolucaoVendaTest, TheCreditOfAReturnIsItsWholeValue) {
+    Executar(QStringLiteral("update or insert into formas_pgto (id, codigo, descricao, e_ressarcivel) "
+                            "values (2, '05', 'VALE', 'F') matching (codigo)"));
+    Executar(QStringLiteral("update notas_pgtos set valor = 49.99 where nota_id = 900"));
+    Executar(QStringLiteral("insert into notas_pgtos (id, nota_id, pgto_id, valor) values (2, 900, '05', 100.01)"));
+    TGravacaoDevolucaoVenda g;
+    const TResultadoDevolucao r = g.Gravar(DevolucaoDaNFe());
+    EXPECT_EQ(Ler(QStringLiteral("select cast(valor as double precision), cast(vr_ressarcivel as double precision) "
+                                 "from creditos_lanc where devolucao_id = %1").arg(r.Id)),
+              QStringLiteral("150:49.99"));
+}
+
 TEST_F(TDevolucaoVendaTest, ACompanyTwoReturnKeepsToItsCompany) {
     TGravacaoDevolucaoVenda().Gravar(DevolucaoDaNFe());
     Executar(QStringLiteral("update or insert into cademp (acodemp, auf) values ('2', 'SP') matching (acodemp)"));
@@ -588,6 +800,26 @@ TEST_F(TDevolucaoVendaTest, RejectedNoteLeavesTheReturnSavedWithItsNotePending) 
     EXPECT_EQ(Ler(QStringLiteral("select d.status, d.credito_gerado, n.astatus from devolucoes d inner join notas n on "
                                  "(n.id = d.nota_id)")),
               QStringLiteral("A:T:V"));
+}
+
+// SEFAZ authorised the note but the return's status could not be written:
+// that update is rolled back, the session keeps no transaction open, and the
+// operator is told the note went through while the return stays open.
+TEST_F(TDevolucaoVendaTest, AuthorisedNoteWhoseStatusFailsLeavesNoTransactionOpen) {
+    Executar(QStringLiteral("create exception e_status_dev 'situacao recusada'"));
+    Executar(QStringLiteral("create trigger devolucoes_recusa_baixa for devolucoes before update as begin "
+                            "if (new.status = 'B') then exception e_status_dev; end"));
+    IConnectionSessionPtr sessao = Connection->NovaSessao();
+    TGravacaoDevolucaoVenda g(sessao);
+    g.EnviarNFe = [](int) {};
+    const TResultadoDevolucao r = g.Gravar(DevolucaoDaNFe());
+    EXPECT_FALSE(sessao->GetTransaction().InTransaction());
+    EXPECT_FALSE(r.NFePendente);
+    EXPECT_TRUE(r.Aviso.startsWith(QStringLiteral("A NF-e de devolução foi autorizada, mas não foi possível marcar "
+                                                  "a devolução como baixada: ")))
+        << r.Aviso.toStdString();
+    EXPECT_EQ(Ler(QStringLiteral("select status, nota_id from devolucoes where id = %1").arg(r.Id)),
+              QStringLiteral("A:%1").arg(r.NotaId));
 }
 
 }  // namespace tst_uDevolucaoVenda_impl

@@ -169,3 +169,32 @@ TEST_F(ComprovantesCreditoTeste, DestinationDialogRefusesAnInvalidAddress) {
     EXPECT_TRUE(email);
     EXPECT_EQ(endereco, QStringLiteral("maria@exemplo.com.br"));
 }
+
+// The voucher step of the return screen follows its "Configurações" page:
+// the stored voucher (the one printed, written as PDF and e-mailed) shows the
+// balance or not and the CPF whole or masked, as ticked.
+TEST_F(ComprovantesCreditoTeste, TheVoucherFollowsTheScreensBalanceAndMaskChoices) {
+    const struct {
+        bool Saldo, Mascarar;
+        bool ComSaldo;
+        const char* Documento;
+    } casos[] = {{true, false, true, "CPF/CNPJ: 529.982.247-25"}, {false, true, false, "CPF/CNPJ: 529.***.***-25"}};
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.Documento);
+        QdTeste::TModalRoteirizado modal;
+        modal.Esperar([](TForm& D) {
+            auto& f = dynamic_cast<TfrmDlgEscolheDestinoComprovanteCreditoDev&>(D);
+            if (f.chkImprimirPDF->isChecked()) f.chkImprimirPDF->click();
+            if (f.chkImpressoraTermica->isChecked()) f.chkImpressoraTermica->click();
+            if (f.chkEnviarEmail->isChecked()) f.chkEnviarEmail->click();
+            f.findChild<TztButton*>(QStringLiteral("btnOk"))->Click();
+            return f.ModalResult();
+        });
+        TfrmDlgEscolheDestinoComprovanteCreditoDev::ImprimirComprovante(70, c.Saldo, c.Mascarar);
+        const QList<fb::Row> r = Consultar(QStringLiteral("select comprovante from devolucoes where id = 70"));
+        ASSERT_EQ(r.size(), 1);
+        const QString texto = r[0][0].toString();
+        EXPECT_EQ(texto.contains(QStringLiteral("Saldo    :")), c.ComSaldo) << texto.toStdString();
+        EXPECT_TRUE(texto.contains(QLatin1String(c.Documento))) << texto.toStdString();
+    }
+}

@@ -5,6 +5,7 @@
 #include "BancoDevolucoesTelas.h"
 
 #include <dmConfig.h>
+#include <fmDlgCadClienteSimplificado.h>
 #include <fmDlgEstatisticaProduto.h>
 #include <fmDlgPesquisa.h>
 #include <fmDlgPesquisaCliente.h>
@@ -47,7 +48,8 @@ protected:
                      {{QStringLiteral("p"), p}});
         }
         Executar(QStringLiteral("insert into motivos_devolucoes (id, acodempresa, codigo, descricao, setor_id, "
-                                "gera_credito, emite_nfe, exige_rma) values (5, '1', '5', 'DEFEITO', 3, 'T', 'F', 'F')"));
+                                "gera_credito, emite_nfe, exige_rma, estorna_comissao, cancela_solicit_compra) values (5, '1', '5', "
+                                "'DEFEITO', 3, 'T', 'F', 'F', 'T', 'T')"));
         Executar(QStringLiteral("insert into notas (id, acodempresa, tipo, modelo, documento, serie, chave_acesso, "
                                 "astatus, dvenda, acodcliente, acgc, valor_contabil) values (900, '1', 'S', '55', 789, "
                                 "'1', :k, 'E', '2026-12-10 10:00', 10, '52998224725', 150)"),
@@ -116,8 +118,10 @@ protected:
 using namespace tst_fmLanDevolucaoVenda_impl;
 
 TEST_F(LanDevolucaoVendaTeste, ReturnTypedAndSavedCallsTheVoucherHook) {
+    Executar(QStringLiteral("update cliente set afone = '1932345678' where acodcliente = 10"));
     auto* f = Preparada();
     EXPECT_EQ(f->edtNomeCliente->text(), QStringLiteral("MARIA DA SILVA"));
+    EXPECT_EQ(f->edtFone->text(), QStringLiteral("1932345678"));
     ASSERT_EQ(f->dbgNotasItems->rowCount(), 2);
     f->dbgNotasItems->selectRow(0);
     f->btnAdicionar->click();
@@ -251,6 +255,14 @@ TEST_F(LanDevolucaoVendaTeste, AnAuthorisedNoteIsPrintedAndMailedAfterTheSave) {
     Executar(QStringLiteral("insert into operacoes (acodnatope, adescnatope) values ('1.202', 'DEVOLUCAO DE VENDA')"));
     Executar(QStringLiteral("update motivos_devolucoes set emite_nfe = 'T', cfop_dentro_trib = '1202', "
                             "cfop_fora_trib = '1202', tipo_nota_id = 3 where id = 5"));
+    // The reasons' note type: an inbound return of series 1 and the
+    // return CFOPs the reasons name.
+    Executar(QStringLiteral("update or insert into tipos_nota (id, atipo, adescricao, serie_default_nfe, cst_pis, "
+                "cst_cofins, cst_ipi, emitir_dev_proprio_nome) values (3, '03', 'DEVOLUCAO DE VENDA', 1, "
+                "'98', '98', '49', 'F') matching (id)"));
+    for (const char* cfop : {"1.202", "2.202", "1.411", "2.411"})
+        Executar(QStringLiteral("insert into tipos_nota_cfops (tipo_id, cfop) values (3, :c)"),
+             {{QStringLiteral("c"), QString::fromLatin1(cfop)}});
     QStringList feito;
     // One unit of the first line, the rest of the sale kept for the next save.
     const auto gravar = [&](bool Autoriza) {
@@ -268,25 +280,37 @@ TEST_F(LanDevolucaoVendaTeste, AnAuthorisedNoteIsPrintedAndMailedAfterTheSave) {
         f->actDataSetPost->Execute();
     };
     const auto nota = [this] { return Linhas(QStringLiteral("select max(nota_id) from devolucoes")); };
-    const QString semEmail = QStringLiteral("O email é inválido ou não está cadastrado\r\nIsso impossibilitará o envio "
-                                            "do XML da NF-e pro cliente\r\nDeseja continuar mesmo assim?");
+    const QString semEmail = QStringLiteral("O e-mail de NF-e do cliente (campo \"E-mail NF-e\" do cadastro) é "
+                                            "inválido ou não está cadastrado\r\nIsso impossibilitará o envio do XML "
+                                            "da NF-e pro cliente\r\nDeseja continuar mesmo assim?");
 
+    // A company that does not e-mail the XML is not asked about an address
+    // it will never use.
+    Caixas.Limpar();
+    gravar(true);
+    ASSERT_EQ(Caixas.Caixas().size(), 1);
+    EXPECT_EQ(Caixas.Ultima().Texto, QStringLiteral("Operação executada com sucesso"));
+    EXPECT_EQ(feito, QStringList{QStringLiteral("danfe %1 iex").arg(nota())});
+
+    // One that does is asked, naming the field; "Não" keeps the return unsaved.
+    Executar(QStringLiteral("update or insert into tabparam (acodempresa, enviar_xml_nfe_por_email) values ('1', 'T') "
+                            "matching (acodempresa)"));
+    feito.clear();
     Caixas.Responder(IDNO);
     gravar(true);
     EXPECT_EQ(Caixas.Ultima().Texto, semEmail);
-    EXPECT_EQ(Linhas(QStringLiteral("select count(*) from devolucoes")), QStringLiteral("0"));
+    EXPECT_EQ(Linhas(QStringLiteral("select count(*) from devolucoes")), QStringLiteral("1"));
     EXPECT_TRUE(feito.isEmpty());
 
     Caixas.Responder(IDYES);
     gravar(true);
     EXPECT_EQ(Caixas.Ultima().Texto, QStringLiteral("Operação executada com sucesso"));
-    EXPECT_EQ(feito, QStringList{QStringLiteral("danfe %1 iex").arg(nota())});
+    EXPECT_EQ(feito, QStringList{QStringLiteral("danfe %1 -").arg(nota())});
 
     // The supplier the first save made of the customer now has an address,
-    // and the company e-mails the XML.
+    // and the XML goes.
     Executar(QStringLiteral("update fornecedor set email_nfe = 'maria@exemplo.com.br'"));
-    Executar(QStringLiteral("update or insert into tabparam (acodempresa, enviar_xml_nfe_por_email) values ('1', 'T') "
-                            "matching (acodempresa)"));
+    Executar(QStringLiteral("update notas_items set qtde_dev = 0 where nota_id = 900"));
     feito.clear();
     Caixas.Limpar();
     gravar(true);
@@ -296,7 +320,7 @@ TEST_F(LanDevolucaoVendaTeste, AnAuthorisedNoteIsPrintedAndMailedAfterTheSave) {
     feito.clear();
     Executar(QStringLiteral("update notas_items set qtde_dev = 0 where nota_id = 900"));
     gravar(false);
-    EXPECT_EQ(Linhas(QStringLiteral("select count(*) from devolucoes")), QStringLiteral("3"));
+    EXPECT_EQ(Linhas(QStringLiteral("select count(*) from devolucoes")), QStringLiteral("4"));
     EXPECT_TRUE(feito.isEmpty());
 }
 
@@ -647,4 +671,141 @@ TEST_F(LanDevolucaoVendaTeste, ProductActionsFollowTheFocusedGrid) {
     }
     f->edtCpfCnpj->setFocus();
     EXPECT_TRUE(f->ProdutoEmFoco().isEmpty());
+}
+
+// The blank return the screen keeps after a save is nothing to save: closing
+// it asks nothing. A return typed and not saved asks; "Cancelar" keeps it on
+// screen as typed, "Sim" saves it as Gravar does and then closes.
+TEST_F(LanDevolucaoVendaTeste, ClosingAsksOnlyForATypedReturnAndSimSavesIt) {
+    auto* f = Preparada();
+    f->btnAdicionarTodos->click();
+    f->AoEmitirComprovante = [](int) {};
+    f->actDataSetPost->Execute();
+    ASSERT_EQ(Caixas.Ultima().Texto, QStringLiteral("Operação executada com sucesso"));
+    Caixas.Limpar();
+    QPointer<TForm> vivo = f;
+    f->Close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(Caixas.Caixas().isEmpty()) << Caixas.Ultima().Texto.toStdString();
+    EXPECT_TRUE(vivo.isNull());
+
+    Executar(QStringLiteral("update notas_items set qtde_dev = 0"));
+    f = Preparada();
+    f->btnAdicionarTodos->click();
+    f->AoEmitirComprovante = [](int) {};
+    vivo = f;
+    Caixas.Responder(IDCANCEL);
+    f->Close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    ASSERT_FALSE(vivo.isNull());
+    EXPECT_EQ(Caixas.Ultima(), (QdTeste::TCaixa{QStringLiteral("Há dados ainda não gravados. Quer gravá-los agora?"),
+                                                QStringLiteral("Fechar"), MB_YESNOCANCEL | MB_ICONWARNING}));
+    EXPECT_EQ(f->dbgItems->rowCount(), 2);
+    Caixas.Responder(IDYES);
+    f->Close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(vivo.isNull());
+    EXPECT_EQ(Linhas(QStringLiteral("select count(*) from devolucoes")), QStringLiteral("2"));
+}
+
+// The voucher boxes of "Configurações" start as the company set them and
+// only a user with the right "CMP_CRD_CFG_IMP" may change them.
+TEST_F(LanDevolucaoVendaTeste, VoucherBoxesTakeTheCompanysChoiceUnderTheirRight) {
+    Executar(QStringLiteral("update or insert into tabparam (acodempresa, imp_saldo_credito_comp_credito, "
+                            "mascarar_cpf_cnpj_comp_credito) values ('1', 'F', 'T') matching (acodempresa)"));
+    Config->RecarregarParametros();
+    auto* f = Abrir<TfrmLanDevolucaoVenda>();
+    EXPECT_FALSE(f->chkImprimirSaldo->isChecked());
+    EXPECT_TRUE(f->chkMascararCPFCNPJ->isChecked());
+    EXPECT_FALSE(f->chkImprimirSaldo->isEnabled());
+    EXPECT_FALSE(f->chkMascararCPFCNPJ->isEnabled());
+    EXPECT_FALSE(f->ImprimirSaldo());
+    EXPECT_TRUE(f->MascararCpfCnpj());
+
+    Executar(QStringLiteral("insert into cadprog (acodprograma, adescprograma) values ('CMP_CRD_CFG_IMP', 'CFG')"));
+    Executar(QStringLiteral("insert into tabperm (acodusuario, acodprograma, lacessar, lincluir, lgravar, lexcluir, "
+                            "lconsultar, limprimir) values (8, 'CMP_CRD_CFG_IMP', 'T', 'F', 'F', 'F', 'F', 'F')"));
+    Logar(8);
+    f = Abrir<TfrmLanDevolucaoVenda>();
+    f->pgcGeral->setCurrentIndex(1);
+    FotografarWidget(*f, QStringLiteral("fmLanDevolucaoVenda_configuracoes"));
+    ASSERT_TRUE(f->chkImprimirSaldo->isEnabled());
+    f->chkImprimirSaldo->click();
+    EXPECT_TRUE(f->ImprimirSaldo());
+    // A reason that gives no credit has no balance to print.
+    Executar(QStringLiteral("update motivos_devolucoes set gera_credito = 'F' where id = 5"));
+    f = Abrir<TfrmLanDevolucaoVenda>();
+    Caixas.Responder(IDYES);
+    f->cboMotivo->setCurrentIndex(f->cboMotivo->findData(5));
+    EXPECT_FALSE(f->chkImprimirSaldo->isEnabled());
+    EXPECT_FALSE(f->chkMascararCPFCNPJ->isEnabled());
+}
+
+// The reason brings its note type's recipient to "Configurações"; the
+// operator's choice there is what the return is saved with.
+TEST_F(LanDevolucaoVendaTeste, TheReasonsRecipientComesToTheConfigurationPage) {
+    Executar(QStringLiteral("update or insert into tipos_nota (id, atipo, adescricao, emitir_dev_proprio_nome) values "
+                            "(3, '03', 'DEVOLUCAO DE VENDA', 'F') matching (id)"));
+    Executar(QStringLiteral("update motivos_devolucoes set emite_nfe = 'T', tipo_nota_id = 3 where id = 5"));
+    auto* f = Preparada();
+    EXPECT_TRUE(f->chkEmiteNFeProprioNome->isEnabled());
+    EXPECT_FALSE(f->chkEmiteNFeProprioNome->isChecked());
+    EXPECT_EQ(f->Devolucao().ProprioNome, std::optional<bool>(false));
+    f->pgcGeral->setCurrentIndex(1);
+    f->chkEmiteNFeProprioNome->click();
+    EXPECT_EQ(f->Devolucao().ProprioNome, std::optional<bool>(true));
+}
+
+// A reason that will not give credit, reverse the commission or cancel the
+// purchase requests asks to be confirmed, point by point; "Não" puts the
+// reason chosen before back.
+TEST_F(LanDevolucaoVendaTeste, AReasonThatLeavesWorkUndoneAsksEachPoint) {
+    Executar(QStringLiteral("insert into motivos_devolucoes (id, acodempresa, codigo, descricao, setor_id, "
+                            "gera_credito, emite_nfe, exige_rma, estorna_comissao, cancela_solicit_compra) values "
+                            "(6, '1', '6', 'TROCA', 3, 'F', 'F', 'F', 'F', 'F')"));
+    auto* f = Abrir<TfrmLanDevolucaoVenda>();
+    f->cboMotivo->setCurrentIndex(f->cboMotivo->findData(5));
+    EXPECT_TRUE(Caixas.Caixas().isEmpty());
+    Caixas.Responder(IDYES).Responder(IDNO);
+    f->cboMotivo->setCurrentIndex(f->cboMotivo->findData(6));
+    ASSERT_EQ(Caixas.Caixas().size(), 2);
+    EXPECT_EQ(Caixas.Caixas()[0],
+              (QdTeste::TCaixa{QStringLiteral("Atenção! O motivo de devolução informado está configurado p/ NÃO ESTORNAR a "
+                                              "comissão do vendedor e NÃO GERAR CRÉDITO p/ o cliente. Confirma?"),
+                               QStringLiteral("Devolução de vendas"), MB_YESNO | MB_ICONWARNING | MB_DEFBUTTON2}));
+    EXPECT_EQ(f->cboMotivo->currentData().toInt(), 5);
+    Caixas.Limpar();
+    Caixas.Responder(IDYES).Responder(IDYES);
+    f->cboMotivo->setCurrentIndex(f->cboMotivo->findData(6));
+    EXPECT_EQ(f->cboMotivo->currentData().toInt(), 6);
+}
+
+// A CPF nobody registered offers, as the operator leaves the field, to
+// register the customer: "Não" leaves it silently; "Sim" opens the quick
+// registration with the number typed, and the customer registered there is
+// the return's.
+TEST_F(LanDevolucaoVendaTeste, AnUnknownCpfOffersToRegisterTheCustomer) {
+    auto* f = Abrir<TfrmLanDevolucaoVenda>();
+    f->edtCpfCnpj->setText(QStringLiteral("111.444.777-35"));
+    Caixas.Responder(IDNO);
+    Q_EMIT f->edtCpfCnpj->editingFinished();
+    ASSERT_EQ(Caixas.Caixas().size(), 1);
+    EXPECT_EQ(Caixas.Ultima(), (QdTeste::TCaixa{QStringLiteral("Cliente não cadastrado. Deseja cadastrá-lo agora?"),
+                                                QStringLiteral("Erro"), MB_YESNO | MB_ICONERROR}));
+    EXPECT_TRUE(f->edtNomeCliente->text().isEmpty());
+
+    QString documento;
+    FModal.Esperar([&](TForm& D) {
+        auto& c = dynamic_cast<TfrmDlgCadClienteSimplificado&>(D);
+        documento = c.Documento();
+        c.edtNome->SetText(QStringLiteral("JOSE DE SOUZA"));
+        c.edtFone->SetText(QStringLiteral("1932221111"));
+        c.findChild<TztButton*>(QStringLiteral("btnOk"))->Click();
+        return int(c.ModalResult());
+    });
+    Caixas.Responder(IDYES);
+    Q_EMIT f->edtCpfCnpj->editingFinished();
+    EXPECT_EQ(documento, QStringLiteral("11144477735"));
+    EXPECT_EQ(f->edtNomeCliente->text(), QStringLiteral("JOSE DE SOUZA"));
+    EXPECT_GT(f->Devolucao().ClienteId, 0);
 }

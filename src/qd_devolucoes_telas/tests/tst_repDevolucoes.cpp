@@ -125,7 +125,7 @@ TEST_F(RelatoriosDevolucoesTeste, AcompanhamentoListaCadaRMAUmaVezComDiasEmAbert
                                 "motivo_id, dh_abertura, dh_conclusao) values (:i, :i, :e, :s, '2', '0010', 10, 1, "
                                 "dateadd(:a day to cast(:hoje as date)), :c)"),
                  {{QStringLiteral("i"), Id},
-                  {QStringLiteral("hoje"), ToQDate(Date())},
+                  {QStringLiteral("hoje"), ToQDateTime(Date())},
                   {QStringLiteral("e"), QLatin1String(Empresa)},
                   {QStringLiteral("s"), QLatin1String(Status)},
                   {QStringLiteral("a"), Abertura},
@@ -133,9 +133,8 @@ TEST_F(RelatoriosDevolucoesTeste, AcompanhamentoListaCadaRMAUmaVezComDiasEmAbert
     };
     rma(101, "1", "3", -5, QVariant());
     rma(102, "1", "9", -20, QVariant());
-    // Days counted from the program's clock, never the server's: the report counts them so.
     Executar(QStringLiteral("update rma set dh_conclusao = dateadd(-8 day to cast(:hoje as date)) where id = 102"),
-             {{QStringLiteral("hoje"), ToQDate(Date())}});
+             {{QStringLiteral("hoje"), ToQDateTime(Date())}});
     rma(103, "1", "C", -2, QVariant());
     rma(104, "2", "1", -1, QVariant());
     uRelatoriosDevolucoes::TFiltrosAcompanhamento f;
@@ -302,4 +301,40 @@ TEST_F(RelatoriosDevolucoesTeste, ResumoPorMotivoOrdenaComParticipacaoEPareto) {
     ASSERT_NE(g, nullptr);
     EXPECT_EQ(QdRelatorios::Valores(g->Series[0]), QList<double>({150, 30, 20}));
     EXPECT_EQ(QdRelatorios::Valores(g->Series[1]), QList<double>({150, 180, 200}));
+}
+
+// The follow-up filters by the supplier of the RMA's product, which its
+// dialog checks exists, and names it in the heading.
+TEST_F(RelatoriosDevolucoesTeste, AcompanhamentoFiltraPeloFornecedorDoProduto) {
+    Executar(QStringLiteral("insert into rma_motivos (id, acodempresa, codigo, descricao) values (1, '1', 7, 'GARANTIA')"));
+    Executar(QStringLiteral("insert into fornecedor (acodfornecedor, arazaosocial) values (77, 'FERRAMENTAS TUPA LTDA')"));
+    Executar(QStringLiteral("update produtos set icodforn = 77 where acodproduto = '0010'"));
+    for (const auto& [id, produto] : {std::pair{201, "0010"}, std::pair{202, "0020"}})
+        Executar(QStringLiteral("insert into rma (id, numero, acodempresa, status, finalidade, acodproduto, cliente_id, "
+                                "motivo_id, dh_abertura) values (:i, :i, '1', '1', '2', :p, 10, 1, "
+                                "cast(:hoje as date))"),
+                 {{QStringLiteral("i"), id},
+                  {QStringLiteral("p"), QLatin1String(produto)},
+                  {QStringLiteral("hoje"), ToQDateTime(Date())}});
+
+    TFormPtr<TfrmDlgParamRelAcompProdutoEmRMA> d(TForm::Create<TfrmDlgParamRelAcompProdutoEmRMA>());
+    d->show();
+    d->edtCodFornecedor->SetText(QStringLiteral("999"));
+    try {
+        (void)d->Filtros();
+        FAIL() << "aceito";
+    } catch (const uAppCore::EValidationError& e) {
+        EXPECT_EQ(e.Message(), QStringLiteral("Informe um fornecedor válido ou desmarque o seu filtro e tente novamente"));
+    }
+    d->edtCodFornecedor->SetText(QStringLiteral("77"));
+    uRelatoriosDevolucoes::TFiltrosAcompanhamento f = d->Filtros();
+    EXPECT_EQ(f.Fornecedor, 77);
+    f.Inicio = Date() - 1;
+    f.Fim = Date();
+    TqrAcompProdutoEmRMA rel;
+    rel.Definir(f, QString(), false);
+    const QString t = Texto(rel);
+    EXPECT_EQ(int(t.count(QStringLiteral("0000000201"))), 1) << t.toStdString();
+    EXPECT_EQ(int(t.count(QStringLiteral("0000000202"))), 0);
+    EXPECT_TRUE(t.contains(QStringLiteral("Fornecedor: 000077-FERRAMENTAS TUPA LTDA"))) << t.toStdString();
 }

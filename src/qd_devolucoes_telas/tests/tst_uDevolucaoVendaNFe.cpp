@@ -28,6 +28,14 @@ protected:
                                 "(5, '1', '5', 'DEFEITO', 1, 'T', 'T', 'F', '1202', '2202', 3)"));
         Executar(QStringLiteral("update or insert into produtos_estoque (acodempresa, acodproduto, setor_id, "
                                 "nestoqatual) values ('1', '0001', 1, 0) matching (acodempresa, acodproduto, setor_id)"));
+        // The reasons' note type: an inbound return of series 1 and the
+        // return CFOPs the reasons name.
+        Executar(QStringLiteral("update or insert into tipos_nota (id, atipo, adescricao, serie_default_nfe, cst_pis, "
+                                "cst_cofins, cst_ipi, emitir_dev_proprio_nome) values (3, '03', 'DEVOLUCAO DE VENDA', 1, "
+                                "'99', '99', '49', 'F') matching (id)"));
+        for (const char* cfop : {"1.202", "2.202", "1.411", "2.411"})
+            Executar(QStringLiteral("insert into tipos_nota_cfops (tipo_id, cfop) values (3, :c)"),
+                     {{QStringLiteral("c"), QString::fromLatin1(cfop)}});
         Executar(QStringLiteral("update cliente set aendereco = 'AV PAULISTA', nnumero = 900, abairro = 'BELA VISTA', "
                                 "acidade = 'SAO PAULO', auf = 'SP', acep = '01310100' where acodcliente = 1"));
         Executar(QStringLiteral("set generator notas_idgen to 1000"));

@@ -57,7 +57,10 @@ protected:
         if (!f || !QdTeste::Ativar(f)) return nullptr;
         f->edtCpfCnpj->setText(QStringLiteral("529.982.247-25"));
         f->ClienteDigitado();
+        // The demo's reasons leave the purchase requests open: confirmed.
+        Caixas.Responder(IDYES);
         f->cboMotivo->setCurrentIndex(f->cboMotivo->findText(QStringLiteral("02 - DESISTENCIA DA COMPRA")));
+        Caixas.Limpar();
         return f->cboMotivo->currentIndex() > 0 ? f : nullptr;
     }
     std::unique_ptr<Tdm1> FDm;
@@ -80,7 +83,14 @@ TEST_F(TTelasDevolucoesVendaTest, MariasNFCeIsReturnedAndItsRefusedNoteStaysPend
     EXPECT_EQ(f->edtNomeCliente->text(), QStringLiteral("MARIA APARECIDA DOS SANTOS"));
     const int motivo = f->cboMotivo->findText(QStringLiteral("02 - DESISTENCIA DA COMPRA"));
     ASSERT_GE(motivo, 0);
+    // The demo's reasons leave the purchase requests open: the operator is
+    // asked, and confirms.
+    Caixas.Responder(IDYES);
     f->cboMotivo->setCurrentIndex(motivo);
+    EXPECT_EQ(Caixas.Ultima().Texto,
+              QStringLiteral("Atenção! O motivo de devolução informado está configurado p/ NÃO CANCELAR as "
+                             "solicitações de compras abertas vinculadas aos itens. Confirma?"));
+    Caixas.Limpar();
     f->cboModeloDocumento->setCurrentIndex(1);
     f->cboCampoDocFiscal->setCurrentIndex(1);
     f->edtFiltroNumDocumento->setText(QStringLiteral("2882"));
@@ -114,10 +124,10 @@ TEST_F(TTelasDevolucoesVendaTest, MariasNFCeIsReturnedAndItsRefusedNoteStaysPend
         return int(mrOk);
     });
     QdTeste::TShellRoteirizado shell;
-    // Maria has no NF-e e-mail: the operator goes on without it.
-    Caixas.Responder(IDYES);
+    // The demo company does not e-mail the XML: nothing is asked of
+    // Maria's NF-e e-mail.
     f->actDataSetPost->Execute();
-    EXPECT_EQ(modal.Executados(), 1);
+    EXPECT_EQ(modal.Executados(), 1) << Caixas.Ultima().Texto.toStdString();
     ASSERT_EQ(shell.Abertos.size(), 1);
     EXPECT_TRUE(QRegularExpression(QStringLiteral("/devolucao_\\d{9}\\.pdf$")).match(shell.Abertos[0]).hasMatch())
         << shell.Abertos[0].toStdString();

@@ -249,8 +249,9 @@ TEST_F(TTelasLancamentoEntradaNotasTest, EveryInboundScreenOpensFromItsActionAnd
         {"actAbrirLanNF1EntOutras", 1, 1, 17901, "1949", 19206, "1", false, "01:N:1", 4},
         {"actAbrirLanNFeEntOutras", 1, 1, 17901, "1949", 19207, "001", true, "55:N:1", 4},
         {"actAbrirLanNFAEntOutras", 1, 1, 17901, "1949", 19208, "001", false, "1B:N:1", 4},
-        {"actAbrirLanNFeEntTransf", 3, 1, 17900, "1152", 19209, "001", true, "55:N:1", 4},
-        {"actAbrirLanNF1EntTransf", 3, 1, 17900, "1152", 19210, "1", false, "01:N:1", 4},
+        // A transfer comes from the company's own supplier row (the same CNPJ base).
+        {"actAbrirLanNFeEntTransf", 3660, 1, 17900, "1152", 19209, "001", true, "55:N:1", 4},
+        {"actAbrirLanNF1EntTransf", 3660, 1, 17900, "1152", 19210, "1", false, "01:N:1", 4},
         {"actAbrirLanNFeEntDev", 1, 1, 3, "1202", 19211, "001", true, "55:N:1", 4},
         {"actAbrirLanNFeEntSimplesLancamento", 1, 1, 19200, "1949", 19212, "001", true, "55:N:1", 0},
     };
