@@ -84,7 +84,7 @@ TEST(TValoresDevolucaoTest, CreditPartsAddUpToEachLineAndToTheReturn) {
     const struct {
         const char* Caso;
         QList<TLinhaDevolucao> Itens;
-        QList<std::pair<const char*, const char*>> Partes;  // refundable, not refundable
+        QList<std::pair<const char*, const char*>> Quotas;  // refundable, not refundable
     } casos[] = {
         // 150,00 paid 49,99 in cash and 100,01 on a form not refundable.
         {"one sale",
@@ -107,11 +107,11 @@ TEST(TValoresDevolucaoTest, CreditPartsAddUpToEachLineAndToTheReturn) {
         SCOPED_TRACE(c.Caso);
         QList<TLinhaDevolucao> itens = c.Itens;
         uDevolucaoVenda::RepartirCredito(itens);
-        ASSERT_EQ(itens.size(), c.Partes.size());
+        ASSERT_EQ(itens.size(), c.Quotas.size());
         for (int i = 0; i < itens.size(); ++i) {
             SCOPED_TRACE(i);
-            EXPECT_EQ(itens[i].Ressarcivel, R(c.Partes[i].first));
-            EXPECT_EQ(itens[i].NaoRessarcivel, R(c.Partes[i].second));
+            EXPECT_EQ(itens[i].Ressarcivel, R(c.Quotas[i].first));
+            EXPECT_EQ(itens[i].NaoRessarcivel, R(c.Quotas[i].second));
         }
     }
 }
