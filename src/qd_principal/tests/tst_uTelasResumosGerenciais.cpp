@@ -96,6 +96,17 @@ TEST_F(TResumosGerenciaisTest, EachSummaryOfTheHubEqualsAPlainQuery) {
     const QString valorItem = QStringLiteral(
         "cast(sum(coalesce(i.vr_liq, 0) + coalesce(i.vr_frete, 0) + coalesce(i.vr_seguro, 0) + coalesce(i.vr_despesas, "
         "0) + coalesce(i.vr_icms_st, 0) + coalesce(i.vr_ipi, 0) + coalesce(i.nvaloripi, 0)) as numeric(18,2))");
+    // The sales lines: the demo leaves their optional columns empty as the
+    // older screens did, each taken as zero.
+    const QString itensVenda = QStringLiteral(
+        "from notas n join tipos_nota t on t.id = n.tipo_nota_id join notas_items i on i.nota_id = n.id join produtos "
+        "p on p.acodempresa = n.acodempresa and p.acodproduto = i.acodproduto left join classes c on c.acodclasse = "
+        "p.aclasse left join subclasses s on s.acodsubclasse = p.asubclasse where n.acodempresa = '1' and t.atipo = "
+        "'01' and n.astatus in ('E', 'T') and i.astatus = 'E' and n.dvenda >= '2026-01-01' and n.dvenda < "
+        "'2027-01-01'");
+    const QString valorItemVenda = QStringLiteral(
+        "cast(sum(coalesce(i.vr_liq, 0) + coalesce(i.vr_frete, 0) + coalesce(i.vr_seguro, 0) + coalesce(i.vr_despesas, "
+        "0) + coalesce(i.nvaloripi, 0) + coalesce(i.vr_icms_st, 0)) as numeric(18,2))");
     const QString notasVenda = QStringLiteral(
         "from notas n join tipos_nota t on t.id = n.tipo_nota_id where n.acodempresa = '1' and t.atipo = '01' and "
         "n.astatus in ('E', 'T') and n.dvenda >= '2026-01-01' and n.dvenda < '2027-01-01'");
@@ -124,6 +135,16 @@ TEST_F(TResumosGerenciaisTest, EachSummaryOfTheHubEqualsAPlainQuery) {
         {"actRelResumoComprasPorFabricante", "RESUMO DE COMPRAS NO PERIODO POR FABRICANTE",
          QStringLiteral("select p.fabricante_id, count(*), ") + valorItem + u' ' + itensCompra +
              QStringLiteral(" group by 1")},
+        {"actRelResumoComprasPorSubclasse", "RESUMO DE COMPRAS NO PERIODO POR SUBGRUPO DE PRODUTO",
+         QStringLiteral("select s.acodsubclasse, count(*), ") + valorItem + u' ' +
+             QString(itensCompra).replace(QStringLiteral(" where "),
+                                          QStringLiteral(" left join subclasses s on s.acodsubclasse = p.asubclasse where ")) +
+             QStringLiteral(" group by 1")},
+        {"actRelResumoVendasPorClasse", "RESUMO DE VENDAS NO PERIODO POR GRUPO DE PRODUTO",
+         QStringLiteral("select c.acodclasse, count(*), ") +
+             valorItemVenda + u' ' + itensVenda + QStringLiteral(" group by 1")},
+        {"actRelResumoVendasPorSubclasse", "RESUMO DE VENDAS NO PERIODO POR SUBGRUPO DE PRODUTO",
+         QStringLiteral("select s.acodsubclasse, count(*), ") + valorItemVenda + u' ' + itensVenda + QStringLiteral(" group by 1")},
         {"actRelResumoVendasPorUF", "RESUMO DE VENDAS NO PERIODO POR UF",
          QStringLiteral("select n.auf, count(*), cast(sum(n.valor_contabil) as numeric(18,2)) ") + notasVenda +
              QStringLiteral(" and n.auf in (select auf from regioes) group by 1")},
