@@ -14,6 +14,8 @@
 #include <QJsonArray>
 #include <QList>
 
+#include <utility>
+
 namespace uComissoes_impl {
 
 struct TCodigoOrigem {
