@@ -70,6 +70,9 @@ void TqrNFEntPorProduto::qrGenericoBeforePrint(bool& PrintReport) {
     qryDados.Condicoes.Clear();
     qryDados.Condicoes.Add(QStringLiteral("n.acodempresa = :empresa"));
     qryDados.Condicoes.Add(QStringLiteral("n.especie = 'N'"));
+    // What entered: regular notes and their kept lines, never a cancelled one.
+    qryDados.Condicoes.Add(QStringLiteral("n.astatus in ('E','T')"));
+    qryDados.Condicoes.Add(QStringLiteral("i.astatus = 'E'"));
     qryDados.Condicoes.Add(QStringLiteral("n.cfop < '400'"));
     if (!VarIsNull(DataIni)) qryDados.Condicoes.Add(QStringLiteral("n.dvenda >= :dt_ini"));
     if (!VarIsNull(DataFin)) qryDados.Condicoes.Add(QStringLiteral("n.dvenda <= :dt_fin"));

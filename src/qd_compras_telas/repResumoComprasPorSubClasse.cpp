@@ -4,6 +4,8 @@
 
 namespace repResumoComprasPorSubClasse_impl {
 
+// The line columns have no default: notes of the older screens and of imports
+// leave them empty, and each is taken as zero so the line still counts.
 // Regular and late-regular notes ("E", "T") of the purchase type "02", of the
 // current company.
 const char* const OrigemSubClasse =
@@ -18,7 +20,8 @@ const char* const OrigemSubClasse =
     "  and ni.astatus = 'E'\r\n"
     "  and tn.atipo = '02'\r\n";
 const char* const ValorSubClasse =
-    "sum(ni.vr_liq + ni.vr_frete + ni.vr_seguro + ni.vr_despesas + ni.vr_icms_st + ni.vr_ipi + ni.nvaloripi) valor\r\n";
+    "sum(coalesce(ni.vr_liq, 0) + coalesce(ni.vr_frete, 0) + coalesce(ni.vr_seguro, 0) + coalesce(ni.vr_despesas, 0)"
+    " + coalesce(ni.vr_icms_st, 0) + coalesce(ni.vr_ipi, 0) + coalesce(ni.nvaloripi, 0)) valor\r\n";
 
 }  // namespace repResumoComprasPorSubClasse_impl
 

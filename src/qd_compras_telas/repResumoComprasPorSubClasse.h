@@ -1,6 +1,6 @@
 // Unit repResumoComprasPorSubClasse: "RESUMO DE COMPRAS NO PERIODO POR
-// SUBGRUPO DE PRODUTO": the lines of the purchase notes of the period (every
-// company's) per product subgroup: how many lines and their value.
+// SUBGRUPO DE PRODUTO": the lines of the current company's purchase
+// notes of the period per product subgroup: how many lines and their value.
 #pragma once
 
 #include "repCustomResumoCompras.h"

@@ -384,12 +384,14 @@ void TChkProdSemSaidaTask::Execute() {
     TStringBuilder sql;
     sql.AppendLine(QStringLiteral("select count(*)"));
     sql.AppendLine(QStringLiteral("from produtos p"));
-    // Codes repeat across companies: each product joins its own stock rows.
+    sql.AppendLine(QStringLiteral("where p.acodempresa = :acodempresa"));
+    // A product counts once however many shop-floor sectors hold it. Codes
+    // repeat across companies: each product reads its own stock rows.
     sql.AppendLine(QStringLiteral(
-        " inner join produtos_estoque e on (p.acodempresa = e.acodempresa and p.acodproduto = e.acodproduto)"));
-    sql.AppendLine(QStringLiteral(" inner join setores_emp s on (e.setor_id = s.id and s.tipo = '") +
-                   FormatFloat(QStringLiteral("00"), 1) + QStringLiteral("')"));
-    sql.AppendLine(QStringLiteral("where p.acodempresa = :acodempresa and (e.nestoqatual + e.nestoqreserv) > 0"));
+        " and exists (select 1 from produtos_estoque e inner join setores_emp s on (e.setor_id = s.id and s.tipo = '") +
+                   FormatFloat(QStringLiteral("00"), 1) +
+                   QStringLiteral("') where e.acodempresa = p.acodempresa and e.acodproduto = p.acodproduto"
+                                  " and (coalesce(e.nestoqatual, 0) + coalesce(e.nestoqreserv, 0)) > 0)"));
     sql.AppendLine(QStringLiteral(" and linativo = 'F'"));
     // "today" comes from the process clock rather than the server's
     // cast('today' as date): start-up keeps the two within a minute, and the

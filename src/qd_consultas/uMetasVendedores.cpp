@@ -78,15 +78,17 @@ double CalcularDiasUteisDecorridos(const TPesos& Pesos, const TFeriados& Feriado
     return dias;
 }
 
-void DefinirMediasDiarias(TParte& Mes, int NumeroMes, double DiasUteisMes, double DiasRestantes, int MesAtual) {
+void DefinirMediasDiarias(TParte& Mes, int Ano, int NumeroMes, double DiasUteisMes, double DiasRestantes,
+                          const QDate& Hoje) {
     if (DiasUteisMes > ToleranciaMes) {
         Mes.MediaDiariaPlanejada = Mes.Planejado / DiasUteisMes;
         Mes.MediaDiariaRealizada = Mes.Realizado / DiasUteisMes;
     } else {
         Mes.MediaDiariaPlanejada = Mes.MediaDiariaRealizada = 0.0;
     }
-    // Only the month number counts: a past year shows it in the same column.
-    Mes.MediaDiariaRealizar = NumeroMes == MesAtual && DiasRestantes > ToleranciaMes
+    // Only today's month still has days to realise anything in: the same
+    // month of another year has none left.
+    Mes.MediaDiariaRealizar = Ano == Hoje.year() && NumeroMes == Hoje.month() && DiasRestantes > ToleranciaMes
                                   ? (Mes.Planejado - Mes.Realizado) / DiasRestantes
                                   : 0.0;
 }

@@ -60,9 +60,11 @@ TDiasMes CalcularDiasUteisPorMes(int Ano, const TPesos& Pesos, const TFeriados& 
 double CalcularDiasUteisDecorridos(const TPesos& Pesos, const TFeriados& Feriados, const QDate& Hoje);
 
 // The three daily averages of month Mes (1..12) of a row with Planejado and
-// Realizado, D business days in the month and R left in the current month;
-// only the current month (MesAtual) gets what is still needed per day.
-void DefinirMediasDiarias(TParte& Mes, int NumeroMes, double DiasUteisMes, double DiasRestantes, int MesAtual);
+// Realizado of year Ano, D business days in the month and R left in the
+// current month; only today's month (of Hoje's year) gets what is still
+// needed per day.
+void DefinirMediasDiarias(TParte& Mes, int Ano, int NumeroMes, double DiasUteisMes, double DiasRestantes,
+                          const QDate& Hoje);
 
 // Every derived value of the row, from its stored ones and the business days.
 void CalcularLinha(TLinha& Linha, const TDiasMes& DiasUteis);

@@ -80,7 +80,7 @@ void TfrmConVolVendasVendedores::FormCreate() {
     fmePlanResultados->SetDiasUteis(dias);
     fmePlanResultados->SetDiasRestantes(dias[size_t(hoje.month() - 1)] -
                                         uMetasVendedores::CalcularDiasUteisDecorridos(pesos, feriados, hoje));
-    fmePlanResultados->SetMesAtual(hoje.month());
+    fmePlanResultados->SetHoje(hoje);
     LerAjustesTela();
 }
 
@@ -129,6 +129,7 @@ void TfrmConVolVendasVendedores::btnConsultarClick() {
     TfmePlanResultados2& f = *fmePlanResultados;
     f.IniciarCarga();
     const auto fim = qScopeGuard([&f] { f.FinalizarCarga(); });
+    f.SetAno(edtAno->value());
     f.Limpar();
     f.CarregarMetas(*metas);
     f.CarregarVendas(*vendas);

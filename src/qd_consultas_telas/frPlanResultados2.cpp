@@ -353,7 +353,7 @@ void TfmePlanResultados2::CarregarVendas(IConsulta& Consulta) {
             const QString mes = QStringLiteral("%1").arg(m, 2, 10, QLatin1Char('0'));
             p.Realizado += Consulta.FieldByName(QStringLiteral("m_") + mes).AsFloat();
             p.Qtde += Consulta.FieldByName(QStringLiteral("qtd_") + mes).AsFloat();
-            DefinirMediasDiarias(p, m, FDiasUteis[size_t(m - 1)], FDiasRestantes, FMesAtual);
+            DefinirMediasDiarias(p, FAno, m, FDiasUteis[size_t(m - 1)], FDiasRestantes, FHoje);
         }
         GravarLinha(ClientDataSet1, l, true);
         ClientDataSet1.Post();

@@ -37,8 +37,13 @@ public:
 
     void SetDiasUteis(const uMetasVendedores::TDiasMes& Dias);
     void SetDiasRestantes(double Dias);
-    // The month to whose column the daily amount still needed belongs (today's).
-    void SetMesAtual(int Mes) { FMesAtual = Mes; }
+    // Today: the month to whose column the daily amount still needed belongs.
+    void SetHoje(const QDate& Hoje) {
+        FHoje = Hoje;
+        FMesAtual = Hoje.month();
+    }
+    // The year the rows loaded next are of.
+    void SetAno(int Ano) { FAno = Ano; }
     // The hint of each part's column title (the business days in them).
     QString DicaColuna(const QString& Campo) const;
 
@@ -90,5 +95,7 @@ private:
     uMetasVendedores::TDiasMes FDiasUteis{};
     double FDiasRestantes = 0;
     int FMesAtual = 0;
+    int FAno = 0;
+    QDate FHoje;
     TLinhasParticipantes FLinhas{ClientDataSet1};
 };

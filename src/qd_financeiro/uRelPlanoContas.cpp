@@ -1,9 +1,13 @@
 #include "uRelPlanoContas.h"
 
 #include <dmConsulta.h>
+#include <uEmpresaAtual.h>
 
 QString SQLPlanoContas(const TFiltroPlanoContas& Filtro, QVariantMap& Parametros) {
     Parametros.clear();
+    // The balances of the current company only; an account it never posted
+    // to lists at zero.
+    Parametros.insert(QStringLiteral("empresa"), DadosEmpresaAtual().Codigo);
     QString inicio = QStringLiteral("where ct.conta_mae_id is null");
     if (!Filtro.CodigosCICC.isEmpty()) {
         QStringList marcas;
@@ -15,24 +19,27 @@ QString SQLPlanoContas(const TFiltroPlanoContas& Filtro, QVariantMap& Parametros
     }
     // The names are cast to one width on both sides of the union: each level
     // adds two blanks in front.
+    // The balances joined once the tree is built: the tree's recursive part
+    // cannot take an outer join.
     QString sql = QStringLiteral(
                       "with recursive ctas as (select ct.row_id, ct.codigo, cast(ct.nome as varchar(400)) nome, "
-                      "ccs.saldo_atual, ct.tipo, ct.classificacao, ct.invisivel, cast('  ' as varchar(255)) indent "
-                      "from contas_contabeis ct inner join contas_contabeis_saldos ccs on (ct.row_id = ccs.conta_id) "
+                      "ct.tipo, ct.classificacao, ct.invisivel, cast('  ' as varchar(255)) indent "
+                      "from contas_contabeis ct "
                       "%1 union all select ctb.row_id, ctb.codigo, cast(t.indent || ctb.nome as varchar(400)), "
-                      "ccs.saldo_atual, ctb.tipo, ctb.classificacao, ctb.invisivel, "
+                      "ctb.tipo, ctb.classificacao, ctb.invisivel, "
                       "cast(t.indent || '  ' as varchar(255)) from contas_contabeis ctb inner join ctas t on "
-                      "(ctb.conta_mae_id = t.row_id) inner join contas_contabeis_saldos ccs on "
-                      "(ctb.row_id = ccs.conta_id)) select codigo, nome, saldo_atual, tipo, classificacao from ctas "
-                      "where invisivel = 'F'")
+                      "(ctb.conta_mae_id = t.row_id)) "
+                      "select t.codigo, t.nome, coalesce(ccs.saldo_atual, 0) saldo_atual, t.tipo, t.classificacao "
+                      "from ctas t left join contas_contabeis_saldos ccs on (ccs.conta_id = t.row_id and "
+                      "ccs.codempresa = :empresa) where t.invisivel = 'F'")
                       .arg(inicio);
     const QString codigo = Filtro.Codigo.trimmed();
     if (!codigo.isEmpty()) {
-        sql += QStringLiteral(" and codigo starting with :codigo");
+        sql += QStringLiteral(" and t.codigo starting with :codigo");
         Parametros.insert(QStringLiteral("codigo"), codigo);
     }
-    if (Filtro.SomenteComSaldo) sql += QStringLiteral(" and saldo_atual <> 0");
-    return sql + QStringLiteral(" order by codigo");
+    if (Filtro.SomenteComSaldo) sql += QStringLiteral(" and coalesce(ccs.saldo_atual, 0) <> 0");
+    return sql + QStringLiteral(" order by t.codigo");
 }
 
 std::vector<TLinhaPlanoContas> LerPlanoContas(const TFiltroPlanoContas& Filtro) {

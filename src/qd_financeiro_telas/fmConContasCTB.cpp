@@ -5,6 +5,7 @@
 #include <Math.h>
 #include <StdCtrls.h>
 #include <dmConsulta.h>
+#include <uEmpresaAtual.h>
 
 #include <QCheckBox>
 #include <QGridLayout>
@@ -151,8 +152,9 @@ void TfrmConContasContabeis::btnGerarConsultaClick() {
     const QStringList cicc = CodigosCICC(marcados);
 
     QString sql = QStringLiteral(
-        "SELECT conta_mae_id, ct.row_id, codigo, nome, saldo_Atual, codigo_cicc FROM contas_contabeis CT\n"
-        "INNER JOIN contas_contabeis_saldos SD ON (CT.row_id = SD.conta_id)\n");
+        "SELECT conta_mae_id, ct.row_id, codigo, nome, coalesce(SD.saldo_atual, 0) saldo_atual, codigo_cicc "
+        "FROM contas_contabeis CT\n"
+        "LEFT JOIN contas_contabeis_saldos SD ON (CT.row_id = SD.conta_id and SD.codempresa = :empresa)\n");
     QStringList parametros;
     if (!codigo.isEmpty()) {
         sql += QStringLiteral("WHERE ct.codigo = :pCodigo\n");
@@ -165,6 +167,8 @@ void TfrmConContasContabeis::btnGerarConsultaClick() {
     }
     sql += QStringLiteral("ORDER BY codigo");
     IConsultaPtr Raizes = ConsultaContabil(sql);
+    // Each company's own balances: the view holds one row per company.
+    Raizes->ParamByName(QStringLiteral("empresa")).SetAsString(DadosEmpresaAtual().Codigo);
     if (!codigo.isEmpty()) Raizes->ParamByName(QStringLiteral("pCodigo")).SetAsString(codigo);
     for (int i = 0; i < parametros.size(); ++i)
         Raizes->ParamByName(QStringLiteral("cicc%1").arg(i)).SetAsString(cicc[i]);
@@ -180,9 +184,11 @@ void TfrmConContasContabeis::btnGerarConsultaClick() {
                        "where conta_mae_id = :conta_mae\nand nome not like 'C-%'\nand nome not like 'F-%'\n"
                        "order by conta_mae_id,  ct.row_id"));
     IConsultaPtr Filho =
-        ConsultaContabil(QStringLiteral("SELECT codigo, nome, saldo_atual, codigo_cicc FROM contas_contabeis CT \n"
-                                "INNER JOIN contas_contabeis_saldos SD ON (CT.row_id = SD.conta_id) \n"
+        ConsultaContabil(QStringLiteral("SELECT codigo, nome, coalesce(SD.saldo_atual, 0) saldo_atual, codigo_cicc FROM "
+                                "contas_contabeis CT \n"
+                                "LEFT JOIN contas_contabeis_saldos SD ON (CT.row_id = SD.conta_id and SD.codempresa = :empresa) \n"
                                 "WHERE ct.row_id = :pContaFilha\nand nome not like 'C-%'\nand nome not like 'F-%'"));
+    Filho->ParamByName(QStringLiteral("empresa")).SetAsString(DadosEmpresaAtual().Codigo);
     for (Raizes->First(); !Raizes->Eof(); Raizes->Next()) {
         const QString c = Raizes->FieldByName(QStringLiteral("codigo_cicc")).AsString().trimmed();
         const bool direita = c == u"2" || c == u"3" || c == u"2.3";

@@ -57,25 +57,14 @@ bool ListaCFOPsValida(const QString& Texto) {
     return lista.match(Texto).hasMatch();
 }
 
-QStringList ModelosNotasPeriodo(TLayoutNotasPeriodo Layout, int TiposDoc) {
+// Every layout lists every model the company issues or receives: notes
+// (model 1, the consumer note, NF-e, NFC-e) and coupons (ECF, CF-e). Leaving
+// the electronic models out of the exit and synthetic listings printed a
+// fraction of the period as its total.
+QStringList ModelosNotasPeriodo(TLayoutNotasPeriodo, int TiposDoc) {
     QStringList m;
-    if (TiposDoc & TipoDocNotas) {
-        switch (Layout) {
-            case TLayoutNotasPeriodo::Entradas:
-                m << QStringLiteral("01") << QStringLiteral("02") << QStringLiteral("55") << QStringLiteral("65");
-                break;
-            case TLayoutNotasPeriodo::EntradasSintetico:
-                m << QStringLiteral("01");
-                break;
-            case TLayoutNotasPeriodo::Saidas:
-                m << QStringLiteral("01") << QStringLiteral("02");
-                break;
-        }
-    }
-    if (TiposDoc & TipoDocCupons) {
-        if (Layout == TLayoutNotasPeriodo::Entradas) m << QStringLiteral("37") << QStringLiteral("59");
-        else m << QStringLiteral("37");
-    }
+    if (TiposDoc & TipoDocNotas) m << QStringLiteral("01") << QStringLiteral("02") << QStringLiteral("55") << QStringLiteral("65");
+    if (TiposDoc & TipoDocCupons) m << QStringLiteral("37") << QStringLiteral("59");
     return m;
 }
 

@@ -13,6 +13,9 @@
 #include <uAppCoreValidadores.h>
 
 #include <QJsonArray>
+#include <QList>
+
+#include <utility>
 
 namespace uComissoes_impl {
 
@@ -222,7 +225,18 @@ void TFaturaComissoes::Carregar(int Id) {
     FContasPagarId = q->FieldByName(QStringLiteral("contas_pagar_id")).AsInteger();
 }
 
+bool TFaturaComissoes::FechadaNoBanco() {
+    IConsultaPtr s = Consulta(*FSessao, QStringLiteral("select status from tbl_comissoes_fatura where id = :id"));
+    s->ParamByName(QStringLiteral("id")).SetAsInteger(FId);
+    s->Open();
+    return !s->IsEmpty() && s->Fields()[0].AsString().trimmed() == StatusFaturaParaSigla(sfFechada);
+}
+
 void TFaturaComissoes::GravarLancamento(const ILancamentoComissao& L) {
+    // A closed invoice was paid as it stood.
+    if (FechadaNoBanco())
+        throw EOperacaoInvalida(Format(
+            QString::fromUtf8("A fatura de comissões Nº %s está fechada e não recebe lançamentos"), {FNumero}));
     // Codes first: an origin without one is refused before anything is written.
     const QString origem = OrigemComissaoParaCodigo(L.GetOrigem());
     const QString tipo = TipoOperacaoParaCodigo(L.GetTipoOp());
@@ -296,6 +310,13 @@ void TFaturaComissoes::EstornarLancamento(int LancamentoId, int Usuario) {
     l.SetObservacao(QStringLiteral("ESTRN ") + q->FieldByName(QStringLiteral("observacao")).AsString());
     l.SetUsuario(Usuario);
     l.SetIdRef(LancamentoId);
+    // A launch of a closed invoice is taken back in the beneficiary's open
+    // one: the closed invoice stays as it was paid.
+    if (FechadaNoBanco()) {
+        const IFaturaComissoesPtr aberta = CreateAberta(FSessao, FVendedor, FEmpresa);
+        static_cast<TFaturaComissoes&>(*aberta).GravarLancamento(l);
+        return;
+    }
     GravarLancamento(l);
 }
 
@@ -386,14 +407,31 @@ void TFaturaComissoes::VincularContaPagar(int ContaPagarId) {
 }
 
 void TFaturaComissoes::TransferirLancamentosTitulo(int TituloId) {
-    const IFaturaComissoesPtr aberta = CreateAberta(FSessao, FVendedor, FEmpresa);
-    IConsultaPtr q = Consulta(*FSessao, QStringLiteral("update tbl_comissoes_lanc set comissoes_fatura_id = "
-                                                       ":comissoes_fatura_id where contas_receber_id = "
-                                                       ":contas_receber_id and comissoes_fatura_id in (select f.id "
-                                                       "from tbl_comissoes_fatura f where f.status = 'A')"));
-    q->ParamByName(QStringLiteral("comissoes_fatura_id")).SetAsInteger(aberta->GetId());
-    q->ParamByName(QStringLiteral("contas_receber_id")).SetAsInteger(TituloId);
-    q->Execute();
+    // A title pays its seller and its broker: each launch goes to the open
+    // invoice of its own beneficiary, never all to the first one found.
+    IConsultaPtr b = Consulta(*FSessao, QStringLiteral("select distinct f.vendedor_id, f.acodempresa from "
+                                                       "tbl_comissoes_lanc l inner join tbl_comissoes_fatura f on "
+                                                       "(f.id = l.comissoes_fatura_id) where l.contas_receber_id = "
+                                                       ":contas_receber_id and f.status = 'A'"));
+    b->ParamByName(QStringLiteral("contas_receber_id")).SetAsInteger(TituloId);
+    b->Open();
+    QList<std::pair<int, QString>> beneficiarios;
+    for (; !b->Eof(); b->Next())
+        beneficiarios.append({b->Fields()[0].AsInteger(), b->Fields()[1].AsString().trimmed()});
+    b->Close();
+    for (const auto& [vendedor, empresa] : beneficiarios) {
+        const IFaturaComissoesPtr aberta = CreateAberta(FSessao, vendedor, empresa);
+        IConsultaPtr q = Consulta(*FSessao, QStringLiteral("update tbl_comissoes_lanc set comissoes_fatura_id = "
+                                                           ":comissoes_fatura_id where contas_receber_id = "
+                                                           ":contas_receber_id and comissoes_fatura_id in (select f.id "
+                                                           "from tbl_comissoes_fatura f where f.status = 'A' and "
+                                                           "f.vendedor_id = :vendedor_id and f.acodempresa = :empresa)"));
+        q->ParamByName(QStringLiteral("comissoes_fatura_id")).SetAsInteger(aberta->GetId());
+        q->ParamByName(QStringLiteral("contas_receber_id")).SetAsInteger(TituloId);
+        q->ParamByName(QStringLiteral("vendedor_id")).SetAsInteger(vendedor);
+        q->ParamByName(QStringLiteral("empresa")).SetAsString(empresa);
+        q->Execute();
+    }
 }
 
 ILancamentosComissao TFaturaComissoes::Listar(const QString& Sql, const QString& Param, int Valor) {
@@ -479,7 +517,7 @@ QVariant DigitosOuNulo(const QString& Valor) {
 }
 
 // The seller's registry data as a supplier of the invoice's company; the
-// new code. The seller row keeps its supplier code empty, as it was.
+// new code.
 int CriarFornecedorDoVendedor(IConnectionSession& Sessao, TDataSet& Vendedor, const QString& Empresa) {
     IConsultaPtr g = Consulta(Sessao, QStringLiteral("select gen_id(fornecedores_idgen, 1) from rdb$database"));
     g->Open();
@@ -532,7 +570,8 @@ void FecharNaSessao(IConnectionSessionPtr Sessao, int FaturaId, const QVariant& 
     if (!vendedores.FindByKey(vendedorId))
         throw uAppCore::ERecNotFoundError(Format(QString::fromUtf8("Vendedor não encontrado: %d"), {vendedorId}));
     QVariant fornecedor = vendedores.GetCodFornecedor();
-    if (fornecedor.isNull())
+    const bool novoFornecedor = fornecedor.isNull();
+    if (novoFornecedor)
         fornecedor = CriarFornecedorDoVendedor(*Sessao, vendedores.GetDataSet(), fatura->GetEmpresa());
     const int codFornecedor = fornecedor.toInt();
 
@@ -551,6 +590,16 @@ void FecharNaSessao(IConnectionSessionPtr Sessao, int FaturaId, const QVariant& 
         conta = nova.get();
     } else if (conta->GetVinculo() == 0) {
         conta->VincularFornecedor(codFornecedor);
+    }
+    if (novoFornecedor) {
+        // The seller keeps the supplier made for him: the next closing pays
+        // the same one instead of registering another. Written after the
+        // seller's own row was posted, which would write the old code back.
+        IConsultaPtr v = Consulta(*Sessao, QStringLiteral("update vendedores set acodfornecedor = :fornecedor where "
+                                                          "acodvendedor = :vendedor"));
+        v->ParamByName(QStringLiteral("fornecedor")).SetAsInteger(codFornecedor);
+        v->ParamByName(QStringLiteral("vendedor")).SetAsInteger(vendedorId);
+        v->Execute();
     }
     if (!temValor) return;
     conta->Creditar(QString::fromUtf8("COMISSOES FATURA Nº ") + fatura->GetNumero(), 0, total, Now(), QVariant(),

@@ -216,7 +216,10 @@ public:
 
 private:
     void Carregar(int Id);
+    // Refused when the invoice is closed (read again: another session may
+    // have closed it since it was loaded).
     void GravarLancamento(const ILancamentoComissao& Lancamento);
+    bool FechadaNoBanco();
     ILancamentosComissao Listar(const QString& Sql, const QString& Param, int Valor);
 
     IConnectionSessionPtr FSessao;

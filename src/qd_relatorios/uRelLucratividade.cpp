@@ -119,12 +119,10 @@ public:
               FormatDateTime(QStringLiteral("dd/mm/yy hh:nn"), FC.Agora) + QStringLiteral(" |"));
         Linha(QStringLiteral("| ") + E(FC.Endereco, 106) + QStringLiteral(" PAGINA:          ") +
               Format(QStringLiteral("%.5d"), {FPagina}) + QStringLiteral(" |"));
-        if (FP.Variante == TVariante::PorProdutoAnalitico)
-            Linha(QStringLiteral("| ") + E(Titulo(FP.Variante), 90) + QStringLiteral("        ") + periodo +
-                  QStringLiteral(" |"));
-        else
-            Linha(QStringLiteral("| ") + E(Titulo(FP.Variante), 89) + QStringLiteral("         ") + periodo +
-                  QStringLiteral(" |"));
+        // The title fills what the period leaves of the 129 columns inside
+        // the frame, so the line closes where the others do.
+        Linha(QStringLiteral("| ") + E(Titulo(FP.Variante), 129 - int(periodo.size())) + periodo +
+              QStringLiteral(" |"));
         Linha(Regra(FP.Variante));
         Linha(Cabecalho(FP.Variante));
         Linha(Regra(FP.Variante));

@@ -84,9 +84,10 @@ TConsulta ProdutosSemelhantes(const TFiltrosSemelhantes& Filtros) {
         // The similar product is the same company's product of that code.
         QStringLiteral(" inner join produtos filho on (filho.acodproduto = ps.acodproduto_semelhante and "
                        "filho.acodempresa = pai.acodempresa) "),
-        QStringLiteral(" inner join fornecedor fab_pai on (pai.fabricante_id = fab_pai.acodfornecedor) "),
-        QStringLiteral(" inner join fornecedor forn_pai on (pai.icodforn = forn_pai.acodfornecedor) "),
-        QStringLiteral(" inner join fornecedor fab_filho on (filho.fabricante_id = fab_filho.acodfornecedor) "),
+        // Manufacturer and usual supplier are optional: a product without
+        // them still has its similar products listed.
+        QStringLiteral(" left join fornecedor fab_pai on (pai.fabricante_id = fab_pai.acodfornecedor) "),
+        QStringLiteral(" left join fornecedor fab_filho on (filho.fabricante_id = fab_filho.acodfornecedor) "),
         QStringLiteral("where pai.acodempresa = :empresa "),
     };
     const struct {

@@ -123,12 +123,12 @@ QString SQLDados(TAgrupamento Agrupamento, int Linhas) {
             // No name for a situation outside the list.
             colunas = QStringLiteral("cp.situacao codigo, ") + CasoSituacao(QStringLiteral("cp.situacao"), QStringLiteral("null")) +
                       QStringLiteral(" descricao, count(cp.id) quant");
-            juncao = QStringLiteral("inner join tabparam tp on (cp.acodempresa = tp.acodempresa)");
+            juncao = QStringLiteral("left join tabparam tp on (cp.acodempresa = tp.acodempresa)");
             break;
         case TAgrupamento::PagarTipoDoc:
             colunas = QStringLiteral("cp.tipo_doc codigo, ") + CasoTipoDoc(QStringLiteral("cp.tipo_doc"), QStringLiteral("'Outros'")) +
                       QStringLiteral(" descricao, count(cp.id) quant");
-            juncao = QStringLiteral("inner join tabparam tp on (cp.acodempresa = tp.acodempresa)");
+            juncao = QStringLiteral("left join tabparam tp on (cp.acodempresa = tp.acodempresa)");
             break;
         default:
             break;
@@ -160,7 +160,7 @@ QList<TLinhaResumo> LinhasReceber(TAgrupamento Agrupamento, const QVariant& Data
                     QStringLiteral(", cr.id, cr.data_pgto, cr.data_vencto_real, cr.data_vencto, cr.juros, cr.multa, "
                                    "cr.status, cr.valor_nominal, cr.valor_pago, cr.vr_abatimento, cr.desconto\r\n"
                                    "from contasreceber cr\r\n"
-                                   "inner join tabparam tp on (cr.acodempresa = tp.acodempresa)\r\n"
+                                   "left join tabparam tp on (cr.acodempresa = tp.acodempresa)\r\n"
                                    "left join categoria ct on (cr.categoria_id = ct.acodcategoria)\r\n"
                                    "where cr.acodempresa = :empresa\r\n"
                                    "  and cr.data_vencto_real between :dt_ini and :dt_fin\r\n"

@@ -4,6 +4,8 @@
 #include <uEmpresaAtual.h>
 #include <uVarConst.h>
 
+#include <QStringList>
+
 namespace uResumoVendas {
 
 namespace {
@@ -119,11 +121,15 @@ void Grupo(TDimensao D, QString& Juncao, QString& Colunas) {
     }
 }
 
+// A line's value. The columns have no default and notes of the older screens
+// and of imports leave them empty: one empty column must not empty the line.
 QString Valor(TDimensao D) {
     if (D == TDimensao::FormaPgto) return QStringLiteral("sum(np.valor)");
-    return Definicao(D).PorItem
-               ? QStringLiteral("sum(ni.vr_liq + ni.vr_frete + ni.vr_seguro + ni.vr_despesas +  ni.nvaloripi + ni.vr_icms_st)")
-               : QStringLiteral("sum(n.valor_contabil)");
+    if (!Definicao(D).PorItem) return QStringLiteral("sum(n.valor_contabil)");
+    QStringList termos;
+    for (const char* c : {"vr_liq", "vr_frete", "vr_seguro", "vr_despesas", "nvaloripi", "vr_icms_st"})
+        termos << QStringLiteral("coalesce(ni.%1, 0)").arg(QLatin1String(c));
+    return QStringLiteral("sum(") + termos.join(QStringLiteral(" + ")) + u')';
 }
 
 // Lines and payments count one each; notes count once however joined.

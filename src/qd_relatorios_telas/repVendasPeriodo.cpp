@@ -88,7 +88,7 @@ void TqrVendasPeriodo::CriarComponentes() {
 
     detalhe->BeforePrint = [this, textos](TQRBand&, bool&) {
         const ::Currency valor = qryDados.FieldByName(QStringLiteral("VALOR_CONTABIL")).AsCurrency();
-        const bool cancelada = qryDados.FieldByName(QStringLiteral("ASTATUS")).AsString() == QLatin1String("C");
+        const bool cancelada = Cancelada();
         if (cancelada) {
             TotalCancelado += valor;
         } else {
@@ -153,6 +153,19 @@ QString TqrVendasPeriodo::TextoAgrupamento() {
                : f.AsString();
 }
 
+// A note cancelled after its period (status M) was sold and taken back as
+// much as one cancelled in time: both are subtracted, neither is a sale.
+bool TqrVendasPeriodo::Cancelada() {
+    const QString s = qryDados.FieldByName(QStringLiteral("ASTATUS")).AsString();
+    return s == TStatusDocFiscal::Cancelado() || s == TStatusDocFiscal::CanceladoExtemporaneo();
+}
+
+QString TqrVendasPeriodo::CondicaoStatus() {
+    return QStringLiteral("n.astatus in ('%1','%2','%3','%4')")
+        .arg(TStatusDocFiscal::Regular(), TStatusDocFiscal::RegularExtemporaneo(), TStatusDocFiscal::Cancelado(),
+             TStatusDocFiscal::CanceladoExtemporaneo());
+}
+
 void TqrVendasPeriodo::MontarConsulta() {
     qryDados.Close();
     qryDados.Campos = QStringLiteral(
@@ -163,9 +176,7 @@ void TqrVendasPeriodo::MontarConsulta() {
     qryDados.Tabelas = QLatin1String(OrigemVendasPeriodo);
     qryDados.Condicoes.Clear();
     qryDados.Condicoes.Add(QStringLiteral("n.dvenda between :dt_ini and :dt_fin"));
-    qryDados.Condicoes.Add(QStringLiteral("n.astatus in ('%1','%2','%3','%4')")
-                               .arg(TStatusDocFiscal::Regular(), TStatusDocFiscal::RegularExtemporaneo(),
-                                    TStatusDocFiscal::Cancelado(), TStatusDocFiscal::CanceladoExtemporaneo()));
+    qryDados.Condicoes.Add(CondicaoStatus());
     qryDados.Condicoes.Add(QStringLiteral("t.atipo = '%1'").arg(TTiposDocFiscal::Venda()));
     qryDados.Condicoes.Add(QStringLiteral("n.acodempresa = :empresa"));
     if (!Estacao.isNull()) qryDados.Condicoes.Add(QStringLiteral("n.sestacao = :estacao_id"));
@@ -244,7 +255,7 @@ TqrComissoes2::TqrComissoes2() {
         TotalComissao += c;
         if (qryDados.FieldByName(QStringLiteral("ATIPO")).AsString() == QLatin1String("03"))
             ComissaoDevolucoes += c;
-        else if (qryDados.FieldByName(QStringLiteral("ASTATUS")).AsString() == QLatin1String("C"))
+        else if (Cancelada())
             ComissaoCanceladas += c;
     };
 }
@@ -269,6 +280,10 @@ void TqrComissoes2::MontarConsulta() {
     qryDados.Tabelas = QLatin1String(OrigemVendasPeriodo);
     qryDados.Condicoes.Clear();
     qryDados.Condicoes.Add(QStringLiteral("n.dvenda between :dt_ini and :dt_fin"));
+    // The sales' status set: a note awaiting authorisation, denied or
+    // cancelled at SEFAZ earns nothing; a cancelled one is listed and taken
+    // back.
+    qryDados.Condicoes.Add(CondicaoStatus());
     qryDados.Condicoes.Add(QStringLiteral("t.atipo in ('01','03')"));
     qryDados.Condicoes.Add(QStringLiteral("n.acodempresa = :empresa"));
     if (!Estacao.isNull()) qryDados.Condicoes.Add(QStringLiteral("n.sestacao = :estacao_id"));

@@ -42,6 +42,11 @@ protected:
     TQRBand* qrbDetail{};
 
     QString CampoAgrupamento() const;
+    // Whether the current sale was cancelled, in time or late.
+    bool Cancelada();
+    // The statuses a sales figure reads: the regular sales and the cancelled
+    // ones it lists and takes back.
+    static QString CondicaoStatus();
 
 private:
     void CriarComponentes();

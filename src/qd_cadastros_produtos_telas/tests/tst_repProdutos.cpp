@@ -171,7 +171,8 @@ TEST_F(TRelatoriosProdutosTest, PriceListByPackagingPrintsTheCallersQueryByGroup
     EXPECT_TRUE(t.contains(QStringLiteral("0003 REF-0003 TINTA ACRILICA 18L UN 12 289,90 279,00"))) << t.toStdString();
 }
 
-// The summary takes purchase notes only (kind N, CFOP under 400) of the whole days asked, narrowed by the
+// The summary takes regular purchase notes only (kind N, CFOP under 400) and their kept lines, of the whole
+// days asked, narrowed by the
 // product query's conditions with their bound values; a Null bound leaves the period open.
 TEST_F(TRelatoriosProdutosTest, EntriesSummarySumsPurchasedQuantitiesAtTheCurrentCost) {
     NovoTipoNota(2, "02");
@@ -192,10 +193,18 @@ TEST_F(TRelatoriosProdutosTest, EntriesSummarySumsPurchasedQuantitiesAtTheCurren
                  {{QStringLiteral("dvenda"), n.Data},
                   {QStringLiteral("especie"), QLatin1String(n.Especie)},
                   {QStringLiteral("cfop"), QLatin1String(n.Cfop)}});
-    for (const auto& [id, nota, produto, qtde] :
-         {std::tuple{1, 1, "0001", 2.0}, std::tuple{2, 2, "0001", 1.0}, std::tuple{3, 2, "0003", 1.0},
-          std::tuple{4, 3, "0001", 7.0}, std::tuple{5, 4, "0001", 9.0}, std::tuple{6, 5, "0001", 4.0}})
-        NovaLinhaNota(id, nota, 1, QLatin1String(produto), {{QStringLiteral("nqtde"), qtde}});
+    // A cancelled note and a cancelled line of a kept note entered nothing.
+    NovaNota(6, "E", 2, notas[0].Data,
+             {{QStringLiteral("dvenda"), notas[0].Data},
+              {QStringLiteral("especie"), QStringLiteral("N")},
+              {QStringLiteral("cfop"), QStringLiteral("1102")},
+              {QStringLiteral("astatus"), QStringLiteral("C")}});
+    for (const auto& [id, nota, produto, qtde, status] :
+         {std::tuple{1, 1, "0001", 2.0, "E"}, std::tuple{2, 2, "0001", 1.0, "E"}, std::tuple{3, 2, "0003", 1.0, "E"},
+          std::tuple{4, 3, "0001", 7.0, "E"}, std::tuple{5, 4, "0001", 9.0, "E"}, std::tuple{6, 5, "0001", 4.0, "E"},
+          std::tuple{7, 6, "0001", 100.0, "E"}, std::tuple{8, 1, "0001", 50.0, "C"}})
+        NovaLinhaNota(id, nota, 1, QLatin1String(produto),
+                      {{QStringLiteral("nqtde"), qtde}, {QStringLiteral("astatus"), QLatin1String(status)}});
     const auto texto = [this](const TCondicoesNotas& Criterios, const QVariant& Fim) {
         TqrNFEntPorProduto relatorio;
         relatorio.Criterios = Criterios;
@@ -231,7 +240,9 @@ TEST_F(TRelatoriosProdutosTest, EntriesSummaryIsTheCompanysOwn) {
                  {{QStringLiteral("dvenda"), dia}, {QStringLiteral("especie"), QStringLiteral("N")},
                   {QStringLiteral("cfop"), QStringLiteral("1102")}, {QStringLiteral("acodempresa"), QLatin1String(empresa)}});
         NovaLinhaNota(id, id, 1, QStringLiteral("0001"),
-                      {{QStringLiteral("nqtde"), qtde}, {QStringLiteral("acodempresa"), QLatin1String(empresa)}});
+                      {{QStringLiteral("nqtde"), qtde},
+                       {QStringLiteral("acodempresa"), QLatin1String(empresa)},
+                       {QStringLiteral("astatus"), QStringLiteral("E")}});
     }
     TqrNFEntPorProduto relatorio;
     relatorio.DataIni = QVariant::fromValue(EncodeDate(2026, 3, 1));

@@ -232,6 +232,7 @@ TEST_F(TNotificacoesTest, TitulosPagarRewritesUnreadNotificationAndAddsAfterRead
 TEST_F(TNotificacoesTest, CountChecksWriteTheirCountedNotification) {
     Executar(QStringLiteral("insert into setores_emp (id, nome, tipo) values (1, 'LOJA', '01')"));
     Executar(QStringLiteral("insert into setores_emp (id, nome, tipo) values (2, 'OFICINA', '02')"));
+    Executar(QStringLiteral("insert into setores_emp (id, nome, tipo) values (3, 'VITRINE', '01')"));
     Configurar(QStringLiteral("dias_toleran_preco_prod_desat"), 30);  // prices older than 13/11/2026
     // Company 2 holds the same codes in the same state (and their stock rows):
     // a user of company 1 counts none of them, nor joins his products to them.
@@ -269,6 +270,7 @@ TEST_F(TNotificacoesTest, CountChecksWriteTheirCountedNotification) {
         produto(4, QStringLiteral("F"), 0, d(1, 1), d(15, 10), 1, 0);  // no stock; sold 59 days ago; below minimum
         produto(5, QStringLiteral("F"), 2, d(1, 1), nulo, 2, 2);       // old price; only in sector type 02; at minimum
         estoque(1, 1, 3, 0);
+        estoque(1, 3, 1, 0);  // two shop-floor sectors hold it: still one product
         estoque(2, 1, 0, 1);  // reserved stock counts
         estoque(3, 1, 5, 0);
         estoque(4, 1, 5, 0);

@@ -88,21 +88,23 @@ TEST(MetasVendedoresTest, TrimestreEAnoSomamSeusMeses) {
 TEST(MetasVendedoresTest, MediasDiariasDoMes) {
     const struct {
         const char* Nome;
-        int Mes, MesAtual;
+        int Ano, Mes;
         double Dias, Restantes;
         double Planejada, Realizada, Realizar;
     } casos[] = {
-        {"current month, 10 business days left", 6, 6, 25, 10, 400, 300, 250},
-        {"another month needs nothing per day", 5, 6, 25, 10, 400, 300, 0},
-        {"no day left in the current month", 6, 6, 25, 0, 400, 300, 0},
-        {"a month without business days", 9, 6, 0, 10, 0, 0, 0},
+        {"current month, 10 business days left", 2026, 6, 25, 10, 400, 300, 250},
+        {"another month needs nothing per day", 2026, 5, 25, 10, 400, 300, 0},
+        {"the same month of a past year has no day left", 2025, 6, 25, 10, 400, 300, 0},
+        {"no day left in the current month", 2026, 6, 25, 0, 400, 300, 0},
+        {"a month without business days", 2026, 9, 0, 10, 0, 0, 0},
     };
+    const QDate hoje(2026, 6, 15);
     for (const auto& c : casos) {
         SCOPED_TRACE(c.Nome);
         TParte m;
         m.Planejado = 10000;
         m.Realizado = 7500;
-        DefinirMediasDiarias(m, c.Mes, c.Dias, c.Restantes, c.MesAtual);
+        DefinirMediasDiarias(m, c.Ano, c.Mes, c.Dias, c.Restantes, hoje);
         EXPECT_DOUBLE_EQ(*m.MediaDiariaPlanejada, c.Planejada);
         EXPECT_DOUBLE_EQ(*m.MediaDiariaRealizada, c.Realizada);
         EXPECT_DOUBLE_EQ(*m.MediaDiariaRealizar, c.Realizar);

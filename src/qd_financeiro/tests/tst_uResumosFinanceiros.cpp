@@ -236,11 +236,16 @@ TEST(TGraficosFinanceiros, BreakEvenPlaceholdersOverThirtyDays) {
 
 // The result-centre listing: an invisible account left out while its
 // children still list, one level deeper; the code a literal prefix over the
-// whole tree; "Somente com Saldo" drops the accounts at zero.
+// whole tree; "Somente com Saldo" drops the accounts at zero; the balances
+// are the current company's alone.
 TEST_F(TResumosTest, ResultCentreListingByGroupsAndCode) {
     Executar(QStringLiteral("update contas_contabeis set invisivel = 'T' where row_id = :i"),
              {{QStringLiteral("i"), int(DespesasOperacionais)}});
     Lancar(QDate(2026, 3, 2), Aluguel, CaixaLoja, 100);
+    // The branch's rent is the branch's balance, never the current company's.
+    Executar(QStringLiteral("update or insert into cademp (acodemp, arazaosocial) values ('2', 'FILIAL') "
+                            "matching (acodemp)"));
+    Lancar(QDate(2026, 3, 2), Aluguel, CaixaLoja, 777, 2);
     const struct {
         QStringList Grupos;
         const char* Codigo;

@@ -55,6 +55,9 @@ protected:
         NotaFiscal(34, "S", "01", "C", 604, "2026-11-09 10:00:00", "5102", 7, 888, 888, 88, 0, 0);
         NotaFiscal(35, "S", "01", "E", 605, "2026-11-09 10:00:00", "5102", 7, 66, 66, 6, 0, 0);
         Executar(QStringLiteral("update notas set especie = 'R' where id = 35"));
+        // An NF-e and a CF-e: the electronic models list by default like the others.
+        NotaFiscal(36, "S", "55", "E", 606, "2026-11-07 10:00:00", "5102", 7, 150, 150, 18, 0, 0);
+        NotaFiscal(37, "S", "59", "E", 607, "2026-11-07 11:00:00", "5405", 0, 40, 0, 0, 0, 0);
         FServico.RegistrarRelatorio(QStringLiteral("TqrNotas"), &TqrNotas::Visualizar);
         FServico.RegistrarRelatorio(QStringLiteral("TqrNotas_Sintetico"), &TqrNotas_Sintetico::Visualizar);
         FServico.RegistrarRelatorio(QStringLiteral("TqrNotasSaida"), &TqrNotasSaida::Visualizar);
@@ -134,18 +137,21 @@ TEST_F(TRelNotasTest, EachListingSumsTheNotesItsFilterSelects) {
          {"501/1", "502/1"}},
         {"entries of one CFOP", Entradas, "2102", 3, 0, true, "TOTAL: 300,00 300,00 36,00 0,00 0,00", {"503/1"},
          {"501/1"}},
-        // The synthetic layout takes model 1 notes only, one line per supplier.
-        {"entries synthetic", EntradasSintetico, "", 3, 0, true, "TOTAL: 500,00 500,00 60,00 0,00 0,00",
-         {"00042 METALURGICA SOUZA LTDA 500,00 500,00 60,00 0,00 0,00"}, {"502/1", "NORTE"}},
-        {"exits of two CFOPs", Saidas, "5102,6102", 3, 0, false, "TOTAL: 600,00 600,00 84,00 20,00 0,00",
-         {"601/1", "602/1", "SUBTOTAL CLIENTE: 200,00", "MARIA APARECIDA DOS SANTOS"}, {"603/1", "604/1", "605/1"}},
+        // The synthetic layout sums every model as the analytic one does
+        // (the NF-e 501 and 503 too), one line per supplier.
+        {"entries synthetic", EntradasSintetico, "", 3, 0, true, "TOTAL: 1.800,00 1.800,00 276,00 50,00 10,00",
+         {"00042 METALURGICA SOUZA LTDA 1.500,00 1.500,00 240,00 50,00 10,00", "300,00 300,00 36,00"}, {"502/1"}},
+        {"exits of two CFOPs", Saidas, "5102,6102", 3, 0, false, "TOTAL: 750,00 750,00 102,00 20,00 0,00",
+         {"601/1", "602/1", "606/1", "SUBTOTAL CLIENTE: 350,00", "MARIA APARECIDA DOS SANTOS"},
+         {"603/1", "604/1", "605/1", "607/1"}},
         // A blank after the comma keeps its code apart: " 6102" is no CFOP.
-        {"exits with a blank code", Saidas, "5102, 6102", 3, 0, false, "TOTAL: 200,00 200,00 36,00 0,00 0,00",
-         {"601/1"}, {"602/1"}},
-        {"exits of every CFOP", Saidas, "", 0, 0, false, "TOTAL: 650,00 600,00 84,00 20,00 0,00",
-         {"603/1", "(CONSUMIDOR)"}, {"604/1"}},
-        {"exit receipts only", Saidas, "", 2, 0, false, "TOTAL: 0,00 0,00 0,00 0,00 0,00", {}, {"601/1"}},
-        {"exits of one customer", Saidas, "", 3, 7, false, "TOTAL: 600,00", {"602/1"}, {"603/1"}},
+        {"exits with a blank code", Saidas, "5102, 6102", 3, 0, false, "TOTAL: 350,00 350,00 54,00 0,00 0,00",
+         {"601/1", "606/1"}, {"602/1"}},
+        {"exits of every CFOP", Saidas, "", 0, 0, false, "TOTAL: 840,00 750,00 102,00 20,00 0,00",
+         {"603/1", "(CONSUMIDOR)", "606/1", "607/1"}, {"604/1"}},
+        {"exit receipts only", Saidas, "", 2, 0, false, "TOTAL: 40,00 0,00 0,00 0,00 0,00", {"607/1"},
+         {"601/1", "606/1"}},
+        {"exits of one customer", Saidas, "", 3, 7, false, "TOTAL: 750,00", {"602/1", "606/1"}, {"603/1"}},
     };
     for (const TCasoListagem& c : casos) {
         SCOPED_TRACE(c.Nome);
@@ -178,7 +184,7 @@ TEST_F(TRelNotasTest, ExitDialogLaunchesTheListingAndRefusesWhatItCannotUse) {
     f->findChild<QPushButton*>(QStringLiteral("btnOk"))->click();
     ASSERT_EQ(Previstos.size(), 1);
     EXPECT_TRUE(Previstos[0].startsWith(QStringLiteral("RELAÇÃO DE NOTAS SAIDA - Por Data de Saida")));
-    EXPECT_TRUE(Previstos[0].contains(QStringLiteral("TOTAL: 600,00 600,00 84,00 20,00 0,00"))) << Previstos[0].toStdString();
+    EXPECT_TRUE(Previstos[0].contains(QStringLiteral("TOTAL: 750,00 750,00 102,00 20,00 0,00"))) << Previstos[0].toStdString();
     EXPECT_TRUE(f->isVisible());
     EXPECT_TRUE(Caixas.Caixas().isEmpty());
 
@@ -195,7 +201,7 @@ TEST_F(TRelNotasTest, ExitDialogLaunchesTheListingAndRefusesWhatItCannotUse) {
     f->chkCupons->setChecked(false);
     f->findChild<QPushButton*>(QStringLiteral("btnOk"))->click();
     ASSERT_EQ(Previstos.size(), 2);
-    EXPECT_TRUE(Previstos[1].contains(QStringLiteral("TOTAL: 650,00"))) << Previstos[1].toStdString();
+    EXPECT_TRUE(Previstos[1].contains(QStringLiteral("TOTAL: 840,00"))) << Previstos[1].toStdString();
 
     Caixas.Limpar();
     struct {
@@ -239,7 +245,8 @@ TEST_F(TRelNotasTest, EntryDialogLaunchesTheAnalyticOrSyntheticListing) {
     ASSERT_EQ(Previstos.size(), 2);
     EXPECT_TRUE(Previstos[0].startsWith(QStringLiteral("RELAÇÃO DE NOTAS ENTRADA - Por Data de Entrada")));
     EXPECT_TRUE(Previstos[0].contains(QStringLiteral("TOTAL: 1.800,00 1.800,00 276,00 50,00 10,00")));
-    EXPECT_TRUE(Previstos[1].contains(QStringLiteral("TOTAL: 500,00 500,00 60,00 0,00 0,00")))
+    // The synthetic one sums the same notes: every model, the NF-e too.
+    EXPECT_TRUE(Previstos[1].contains(QStringLiteral("TOTAL: 1.800,00 1.800,00 276,00 50,00 10,00")))
         << Previstos[1].toStdString();
 }
 

@@ -119,14 +119,63 @@ TEST_F(TFaturaComissoesTest, ASettledTitlesLaunchesMoveToTheOpenInvoice) {
 // there, and the database refuses to change or move it.
 TEST_F(TFaturaComissoesTest, ALaunchOfAClosedInvoiceIsNeverMovedNorChanged) {
     NovaFatura(101, "010-000000/A");
-    NovaFatura(102, "010-202610/A", "F");
+    NovaFatura(102, "010-202610/A");
     NovoLancamento(102, 5);
+    Executar(QStringLiteral("update tbl_comissoes_fatura set status = 'F' where id = 102"));
     NovoLancamento(101, 5);
     Mover(5);
     EXPECT_EQ(FaturasDosTitulos(), QStringLiteral("010-202610/A:5 010-202612/I:5"));
     EXPECT_ANY_THROW(Executar(QStringLiteral("update tbl_comissoes_lanc set valor = 1 where comissoes_fatura_id = 102")));
     EXPECT_ANY_THROW(
         Executar(QStringLiteral("update tbl_comissoes_lanc set comissoes_fatura_id = 101 where comissoes_fatura_id = 102")));
+}
+
+// Nothing is written into a closed invoice, by the rules nor behind their
+// back; what is taken back of it later lands in the seller's open invoice.
+TEST_F(TFaturaComissoesTest, AClosedInvoiceTakesNoNewLaunch) {
+    NovoVendedor(10, "I");
+    NovaFatura(101, "010-000000/A");
+    NovaFatura(102, "010-202610/A");
+    NovoLancamento(102, 5, 40);
+    Executar(QStringLiteral("update tbl_comissoes_fatura set status = 'F' where id = 102"));
+    EXPECT_ANY_THROW(NovoLancamento(102, 6));
+    NovoLancamento(101, 6);
+    EXPECT_ANY_THROW(
+        Executar(QStringLiteral("update tbl_comissoes_lanc set comissoes_fatura_id = 102 where comissoes_fatura_id = 101")));
+
+    IConnectionSessionPtr sessao = NovaSessaoIniciada();
+    IFaturaComissoesPtr fechada = TFaturaComissoes::CreatePorId(sessao, 102);
+    try {
+        fechada->LancarAjuste(QStringLiteral("ACERTO"), QVariant(), Now(), QVariant(), Currency(5), 3, QString());
+        ADD_FAILURE();
+    } catch (const EOperacaoInvalida& e) {
+        EXPECT_EQ(e.Message(),
+                  QString::fromUtf8("A fatura de comissões Nº 010-202610/A está fechada e não recebe lançamentos"));
+    }
+    const int lancamento = fechada->ListarLancamentos().first()->GetId();
+    fechada->EstornarLancamento(lancamento, 4);
+    sessao->Commit();
+    EXPECT_EQ(Consultar(QStringLiteral("select f.numero || ':' || cast(l.valor as integer) from tbl_comissoes_lanc l "
+                                       "join tbl_comissoes_fatura f on (f.id = l.comissoes_fatura_id) where l.id_ref = :i"),
+                        {{QStringLiteral("i"), lancamento}})[0][0]
+                  .toString(),
+              QStringLiteral("010-202612/I:-40"));
+    EXPECT_EQ(Consultar(QStringLiteral("select count(*) from tbl_comissoes_lanc where comissoes_fatura_id = 102"))[0][0]
+                  .toInt(),
+              1);
+}
+
+// The seller's and the broker's launches of one title each go to their own
+// open invoice when it is settled.
+TEST_F(TFaturaComissoesTest, ASettledTitlePaysEachBeneficiaryHisOwnLaunch) {
+    NovoVendedor(10, "I");
+    NovoVendedor(20, "I");
+    NovaFatura(101, "010-000000/A");
+    NovaFatura(201, "020-000000/A", "A", 20);
+    NovoLancamento(101, 5, 30);
+    NovoLancamento(201, 5, 7);
+    Mover(5);
+    EXPECT_EQ(FaturasDosTitulos(), QStringLiteral("010-202612/I:5 020-202612/I:5"));
 }
 
 // The current invoice by the seller's frequency and today's day: its letter
@@ -332,6 +381,9 @@ TEST_F(TComissoesControllerTest, FecharFaturaCreditsTheSellerAndMakesOnePayable)
     EXPECT_EQ(conta[0][0], QVariant(QStringLiteral("ANA VENDEDORA")));
     EXPECT_DOUBLE_EQ(conta[0][1].toDouble(), 36.5);
     EXPECT_EQ(conta[0][2], QVariant(QString::fromUtf8("COMISSOES FATURA Nº 012-202612/I")));
+    // The seller now names the supplier made for him.
+    EXPECT_EQ(Consultar(QStringLiteral("select acodfornecedor from vendedores where acodvendedor = 12"))[0][0].toInt(),
+              Consultar(QStringLiteral("select fornecedor_id from contaspagar"))[0][0].toInt());
     // Closed once: a second closing finds no open invoice.
     try {
         TComissoesController::FecharFatura(id, 270, vencimento);
@@ -339,6 +391,13 @@ TEST_F(TComissoesControllerTest, FecharFaturaCreditsTheSellerAndMakesOnePayable)
     } catch (const uAppCore::ERecNotFoundError& e) {
         EXPECT_EQ(e.Message(), QString::fromUtf8("Fatura de comissões não localizada"));
     }
+    // The next invoice of the same seller pays the same supplier.
+    NovaFatura(900, "012-202701/I", "A", 12);
+    NovoLancamento(900, 1, 20);
+    ASSERT_TRUE(TComissoesController::FecharFatura(900, 270, vencimento));
+    EXPECT_EQ(Consultar(QStringLiteral("select count(*), count(distinct p.fornecedor_id) from contaspagar p"))[0],
+              (QVariantList{2, 1}));
+    EXPECT_EQ(Consultar(QStringLiteral("select count(*) from fornecedor where atipocadastro = 'V'"))[0][0].toInt(), 1);
 }
 
 TEST_F(TComissoesControllerTest, FecharFaturaWithoutCategoryChangesNothing) {

@@ -83,7 +83,7 @@ TEST_F(TTelasContabilTest, TheChartRegistryLoadsTheDemoChartAndSaves) {
               QStringLiteral("BANCOS CONTA MOVIMENTO:1.1.01.02"));
 }
 
-// November's movements of both companies, December's at the banks (the
+// November's movements of the company, December's at the banks (the
 // statement month of the reconciliation) and the two years of books behind
 // the financial statements and the management lines of customer 4's
 // layouts, as the overview adds them up.
@@ -96,8 +96,9 @@ TEST_F(TTelasContabilTest, TheOverviewShowsTheDemoBalances) {
     for (QTreeWidget* t : {f->vstContas, f->vstContasDireita})
         for (int i = 0; i < t->topLevelItemCount(); ++i)
             raizes << t->topLevelItem(i)->text(0) + u'=' + t->topLevelItem(i)->text(3);
-    EXPECT_EQ(raizes, (QStringList{"1 (Aplicação dos Recursos)=168.201,15", "4=762.760,45", "6=314.724,00",
-                                   "2 (Origem dos Recursos)=66.620,00", "3=346.455,30"}));
+    // Company 1's own balances: the branch's movements are the branch's.
+    EXPECT_EQ(raizes, (QStringList{"1 (Aplicação dos Recursos)=126.411,15", "4=629.530,45", "6=314.724,00",
+                                   "2 (Origem dos Recursos)=62.300,00", "3=250.695,30"}));
     FotografarWidget(*f, QStringLiteral("demo_con_contas_ctb"));
 }
 

@@ -228,35 +228,37 @@ TEST_F(TTelasFinanceiroConsultasTest, TheResultCentreListingPrintsTheDemoGroups)
     ASSERT_TRUE(acao->Execute());
     EXPECT_EQ(Modal.Executados(), 1);
     ASSERT_TRUE(Caixas.Caixas().isEmpty()) << Caixas.Ultima().Texto.toStdString();
-    EXPECT_EQ(linhas.join(u'\n'), QStringLiteral("3|DESPESAS|D|S|346.455,30\n"
+    // The current company's balances alone: the branch's entries are the
+    // branch's (each root equals SP_GET_SALDO_CONTA of company 1).
+    EXPECT_EQ(linhas.join(u'\n'), QStringLiteral("3|DESPESAS|D|S|250.695,30\n"
                                                    "3.1|  DESPESAS OPERACIONAIS|D|S|8.795,30\n"
                                                    "3.1.01|    ALUGUEL|D|A|3.700,00\n"
                                                    "3.1.02|    ENERGIA ELÉTRICA|D|A|1.195,30\n"
                                                    "3.1.03|    SALÁRIOS E ENCARGOS|D|A|3.900,00\n"
                                                    "3.1.04|    TARIFAS BANCÁRIAS|D|A|0,00\n"
-                                                   "3.2|  CUSTO DAS MERCADORIAS VENDIDAS|D|A|210.000,00\n"
-                                                   "3.3|  DEDUÇÕES DA RECEITA BRUTA|D|S|47.880,00\n"
-                                                   "3.3.01|    DEVOLUÇÕES DE VENDAS|D|A|6.720,00\n"
-                                                   "3.3.02|    DESCONTOS SOBRE VENDAS|D|A|3.360,00\n"
-                                                   "3.3.03|    IMPOSTOS SOBRE VENDAS|D|A|37.800,00\n"
-                                                   "3.4|  CUSTOS DAS VENDAS|D|S|43.680,00\n"
-                                                   "3.4.01|    CUSTO DOS PRODUTOS VENDIDOS|D|A|33.600,00\n"
-                                                   "3.4.02|    CUSTO DOS SERVIÇOS PRESTADOS|D|A|10.080,00\n"
-                                                   "3.5|  OUTRAS DESPESAS|D|S|36.100,00\n"
-                                                   "3.5.01|    DESPESAS COM VENDAS|D|A|13.440,00\n"
-                                                   "3.5.02|    OUTRAS DESPESAS OPERACIONAIS|D|A|8.400,00\n"
-                                                   "3.5.03|    DESPESAS FINANCEIRAS|D|A|5.040,00\n"
+                                                   "3.2|  CUSTO DAS MERCADORIAS VENDIDAS|D|A|150.000,00\n"
+                                                   "3.3|  DEDUÇÕES DA RECEITA BRUTA|D|S|34.200,00\n"
+                                                   "3.3.01|    DEVOLUÇÕES DE VENDAS|D|A|4.800,00\n"
+                                                   "3.3.02|    DESCONTOS SOBRE VENDAS|D|A|2.400,00\n"
+                                                   "3.3.03|    IMPOSTOS SOBRE VENDAS|D|A|27.000,00\n"
+                                                   "3.4|  CUSTOS DAS VENDAS|D|S|31.200,00\n"
+                                                   "3.4.01|    CUSTO DOS PRODUTOS VENDIDOS|D|A|24.000,00\n"
+                                                   "3.4.02|    CUSTO DOS SERVIÇOS PRESTADOS|D|A|7.200,00\n"
+                                                   "3.5|  OUTRAS DESPESAS|D|S|26.500,00\n"
+                                                   "3.5.01|    DESPESAS COM VENDAS|D|A|9.600,00\n"
+                                                   "3.5.02|    OUTRAS DESPESAS OPERACIONAIS|D|A|6.000,00\n"
+                                                   "3.5.03|    DESPESAS FINANCEIRAS|D|A|3.600,00\n"
                                                    "3.5.04|    DESPESAS NÃO OPERACIONAIS|D|A|0,00\n"
                                                    "3.5.05|    CUSTO DA VENDA DE BENS DO ATIVO NÃO CIRCULANTE|D|A|1.000,00\n"
-                                                   "3.5.06|    PROVISÃO PARA IR E CSLL|D|A|6.720,00\n"
+                                                   "3.5.06|    PROVISÃO PARA IR E CSLL|D|A|4.800,00\n"
                                                    "3.5.07|    PARTICIPAÇÕES E CONTRIBUIÇÕES|D|A|1.500,00\n"
-                                                   "4|RECEITAS|C|S|762.760,45\n"
-                                                   "4.1|  RECEITA DE VENDAS DE MERCADORIAS|C|A|638.880,00\n"
+                                                   "4|RECEITAS|C|S|629.530,45\n"
+                                                   "4.1|  RECEITA DE VENDAS DE MERCADORIAS|C|A|541.010,00\n"
                                                    "4.2|  RECEITAS FINANCEIRAS|C|A|120,45\n"
-                                                   "4.3|  RECEITA DE VENDAS DE PRODUTOS|C|A|84.000,00\n"
-                                                   "4.4|  RECEITA DE SERVIÇOS|C|A|33.600,00\n"
-                                                   "4.5|  RECEITAS NÃO OPERACIONAIS|C|A|1.960,00\n"
-                                                   "4.6|  VENDA DE BENS DO ATIVO NÃO CIRCULANTE|C|A|4.200,00"));
+                                                   "4.3|  RECEITA DE VENDAS DE PRODUTOS|C|A|60.000,00\n"
+                                                   "4.4|  RECEITA DE SERVIÇOS|C|A|24.000,00\n"
+                                                   "4.5|  RECEITAS NÃO OPERACIONAIS|C|A|1.400,00\n"
+                                                   "4.6|  VENDA DE BENS DO ATIVO NÃO CIRCULANTE|C|A|3.000,00"));
     const QString texto = QdTeste::TextoDoPdf(pdf);
     EXPECT_TRUE(texto.contains(QStringLiteral("LISTAGEM DE CENTROS DE RESULTADOS"))) << texto.toStdString();
     EXPECT_TRUE(texto.contains(QStringLiteral("RECEITAS FINANCEIRAS"))) << texto.toStdString();

@@ -45,7 +45,7 @@ using namespace tst_uTelasLivrosFiscais_impl;
 TEST_F(TLivrosFiscaisDemoTest, EachBookPrintsThePlainQueryTotals) {
     const TCasoHub casos[] = {
         {"actRelNotasFiscaisSaiNoPeriodo", "notas_saida", {}, false,
-         {{QStringLiteral("TOTAL:\\s+%1"), Notas("> '400'", "'01','02','37'", "and n.especie <> 'R'")}},
+         {{QStringLiteral("TOTAL:\\s+%1"), Notas("> '400'", "'01','02','55','65','37','59'", "and n.especie <> 'R'")}},
          "SAIDA - Por Data de Emiss"},
         {"actRelNotasFiscaisSaiNoPeriodo", "notas_saida_cfops",
          [](TForm& f) {
@@ -54,7 +54,7 @@ TEST_F(TLivrosFiscaisDemoTest, EachBookPrintsThePlainQueryTotals) {
          },
          false,
          {{QStringLiteral("TOTAL:\\s+%1"),
-           Notas("in ('5102','6102')", "'01','02','37'", "and n.especie <> 'R'")}},
+           Notas("in ('5102','6102')", "'01','02','55','65','37','59'", "and n.especie <> 'R'")}},
          "SAIDA - Por Data de Emiss"},
         {"actRelNotasFiscaisEntNoPeriodo", "notas_entrada", {}, false,
          {{QStringLiteral("TOTAL:\\s+%1"), Notas("< '400'", "'01','02','55','65','37','59'")}},
@@ -63,7 +63,8 @@ TEST_F(TLivrosFiscaisDemoTest, EachBookPrintsThePlainQueryTotals) {
          [](TForm& f) {
              dynamic_cast<TfrmDlgCustomParamRelNotasFiscaisNoPeriodo&>(f).rgpTipoRel_AS[1]->setChecked(true);
          },
-         false, {{QStringLiteral("TOTAL:\\s+%1"), Notas("< '400'", "'01','37'")}}, "ENTRADA - Por Data de Emiss"},
+         false, {{QStringLiteral("TOTAL:\\s+%1"), Notas("< '400'", "'01','02','55','65','37','59'")}},
+         "ENTRADA - Por Data de Emiss"},
         {"actRelApuracaoICMS", "apuracao_icms", {}, false,
          {{QStringLiteral("Total\\s+%1"), Registro("ni.vr_liq", Saidas)},
           {QStringLiteral("Total\\s+[\\d.,]+\\s+[\\d.,]+\\s+%1"),

@@ -50,7 +50,8 @@ TEST_F(TRelatoriosDemoTest, EachHubReportPrintsThePlainQueryTotals) {
     const TCasoHub casos[] = {
         {"actRelVendasNoPeriodo", "vendas_no_periodo", {}, false,
          {{QStringLiteral("TOTAL GERAL:\\s+%1"), vendas.arg(QString(), QStringLiteral("n.astatus in ('E','T','C','M')"))},
-          {QStringLiteral("CANCELAMENTOS\\(-\\):\\s+%1"), vendas.arg(QString(), QStringLiteral("n.astatus = 'C'"))}},
+          {QStringLiteral("CANCELAMENTOS\\(-\\):\\s+%1"),
+           vendas.arg(QString(), QStringLiteral("n.astatus in ('C','M')"))}},
          "VENDAS NO PER"},
         {"actRelResumoVendasPorVendedor", "resumo_por_vendedor", {}, false,
          {{QStringLiteral("Total:\\s+\\d+\\s+%1"), vendas.arg(QString(), QStringLiteral("n.astatus in ('E','T')"))}},

@@ -8,13 +8,16 @@
 #include <QdTelas.h>
 #include <QuickRpt.h>
 #include <dm1_ger.h>
+#include <dmEmpresas.h>
 #include <dmMainFormController.h>
 #include <dmUsuarios.h>
+#include <uEmpresaAtual.h>
 #include <frPeriodo.h>
 #include <ztButton.h>
 
 #include <QDir>
 #include <QFile>
+#include <QScopeGuard>
 
 #include <gtest/gtest.h>
 
@@ -96,6 +99,17 @@ TEST_F(TResumosGerenciaisTest, EachSummaryOfTheHubEqualsAPlainQuery) {
     const QString valorItem = QStringLiteral(
         "cast(sum(coalesce(i.vr_liq, 0) + coalesce(i.vr_frete, 0) + coalesce(i.vr_seguro, 0) + coalesce(i.vr_despesas, "
         "0) + coalesce(i.vr_icms_st, 0) + coalesce(i.vr_ipi, 0) + coalesce(i.nvaloripi, 0)) as numeric(18,2))");
+    // The sales lines: the demo leaves their optional columns empty as the
+    // older screens did, each taken as zero.
+    const QString itensVenda = QStringLiteral(
+        "from notas n join tipos_nota t on t.id = n.tipo_nota_id join notas_items i on i.nota_id = n.id join produtos "
+        "p on p.acodempresa = n.acodempresa and p.acodproduto = i.acodproduto left join classes c on c.acodclasse = "
+        "p.aclasse left join subclasses s on s.acodsubclasse = p.asubclasse where n.acodempresa = '1' and t.atipo = "
+        "'01' and n.astatus in ('E', 'T') and i.astatus = 'E' and n.dvenda >= '2026-01-01' and n.dvenda < "
+        "'2027-01-01'");
+    const QString valorItemVenda = QStringLiteral(
+        "cast(sum(coalesce(i.vr_liq, 0) + coalesce(i.vr_frete, 0) + coalesce(i.vr_seguro, 0) + coalesce(i.vr_despesas, "
+        "0) + coalesce(i.nvaloripi, 0) + coalesce(i.vr_icms_st, 0)) as numeric(18,2))");
     const QString notasVenda = QStringLiteral(
         "from notas n join tipos_nota t on t.id = n.tipo_nota_id where n.acodempresa = '1' and t.atipo = '01' and "
         "n.astatus in ('E', 'T') and n.dvenda >= '2026-01-01' and n.dvenda < '2027-01-01'");
@@ -124,6 +138,16 @@ TEST_F(TResumosGerenciaisTest, EachSummaryOfTheHubEqualsAPlainQuery) {
         {"actRelResumoComprasPorFabricante", "RESUMO DE COMPRAS NO PERIODO POR FABRICANTE",
          QStringLiteral("select p.fabricante_id, count(*), ") + valorItem + u' ' + itensCompra +
              QStringLiteral(" group by 1")},
+        {"actRelResumoComprasPorSubclasse", "RESUMO DE COMPRAS NO PERIODO POR SUBGRUPO DE PRODUTO",
+         QStringLiteral("select s.acodsubclasse, count(*), ") + valorItem + u' ' +
+             QString(itensCompra).replace(QStringLiteral(" where "),
+                                          QStringLiteral(" left join subclasses s on s.acodsubclasse = p.asubclasse where ")) +
+             QStringLiteral(" group by 1")},
+        {"actRelResumoVendasPorClasse", "RESUMO DE VENDAS NO PERIODO POR GRUPO DE PRODUTO",
+         QStringLiteral("select c.acodclasse, count(*), ") +
+             valorItemVenda + u' ' + itensVenda + QStringLiteral(" group by 1")},
+        {"actRelResumoVendasPorSubclasse", "RESUMO DE VENDAS NO PERIODO POR SUBGRUPO DE PRODUTO",
+         QStringLiteral("select s.acodsubclasse, count(*), ") + valorItemVenda + u' ' + itensVenda + QStringLiteral(" group by 1")},
         {"actRelResumoVendasPorUF", "RESUMO DE VENDAS NO PERIODO POR UF",
          QStringLiteral("select n.auf, count(*), cast(sum(n.valor_contabil) as numeric(18,2)) ") + notasVenda +
              QStringLiteral(" and n.auf in (select auf from regioes) group by 1")},
@@ -163,5 +187,56 @@ TEST_F(TResumosGerenciaisTest, EachSummaryOfTheHubEqualsAPlainQuery) {
         EXPECT_TRUE(texto.contains(QString::fromUtf8(c.Titulo))) << texto.toStdString();
         const QString fotos = qEnvironmentVariable("QD_FOTOS");
         if (!fotos.isEmpty()) QFile::copy(FPdf, QDir(fotos).filePath(QFileInfo(FPdf).fileName()));
+    }
+}
+
+// The same summaries for each company of the demo, the branch switched to
+// as the user switches: its own lines only, equal to a plain query of them.
+TEST_F(TResumosGerenciaisTest, EachCompanysLineSummariesEqualAPlainQuery) {
+    const auto restaurar = qScopeGuard([] { EmpresaAtual->FindByKey(QStringLiteral("1")); });
+    for (const char* empresa : {"1", "2"}) {
+        SCOPED_TRACE(empresa);
+        ASSERT_TRUE(EmpresaAtual->FindByKey(QLatin1String(empresa)));
+        ASSERT_EQ(DadosEmpresaAtual().Codigo, QLatin1String(empresa));
+        const QString itens = QStringLiteral(
+            "from notas n join tipos_nota t on t.id = n.tipo_nota_id join notas_items i on i.nota_id = n.id join "
+            "produtos p on p.acodempresa = n.acodempresa and p.acodproduto = i.acodproduto left join classes c on "
+            "c.acodclasse = p.aclasse left join subclasses s on s.acodsubclasse = p.asubclasse where n.acodempresa = "
+            "'%1' and t.atipo = '%2' and n.astatus in ('E', 'T') and i.astatus = 'E' and n.%3 >= '2026-01-01' and "
+            "n.%3 < '2027-01-01' group by 1");
+        const QString venda = QStringLiteral(
+            ", count(*), cast(sum(coalesce(i.vr_liq, 0) + coalesce(i.vr_frete, 0) + coalesce(i.vr_seguro, 0) + "
+            "coalesce(i.vr_despesas, 0) + coalesce(i.nvaloripi, 0) + coalesce(i.vr_icms_st, 0)) as numeric(18,2)) ");
+        const QString compra = QStringLiteral(
+            ", count(*), cast(sum(coalesce(i.vr_liq, 0) + coalesce(i.vr_frete, 0) + coalesce(i.vr_seguro, 0) + "
+            "coalesce(i.vr_despesas, 0) + coalesce(i.vr_icms_st, 0) + coalesce(i.vr_ipi, 0) + coalesce(i.nvaloripi, "
+            "0)) as numeric(18,2)) ");
+        const QString vendas = itens.arg(QLatin1String(empresa), QStringLiteral("01"), QStringLiteral("dvenda"));
+        const QString compras = itens.arg(QLatin1String(empresa), QStringLiteral("02"), QStringLiteral("dentsaid"));
+        const struct {
+            const char* Acao;
+            QString Sql;
+        } casos[] = {
+            {"actRelResumoVendasPorClasse", QStringLiteral("select c.acodclasse") + venda + vendas},
+            {"actRelResumoVendasPorSubclasse", QStringLiteral("select s.acodsubclasse") + venda + vendas},
+            {"actRelResumoComprasPorClasse", QStringLiteral("select c.acodclasse") + compra + compras},
+            {"actRelResumoComprasPorSubclasse", QStringLiteral("select s.acodsubclasse") + compra + compras},
+        };
+        for (const auto& c : casos) {
+            SCOPED_TRACE(c.Acao);
+            Previstos = 0;
+            Linhas.clear();
+            FPdf = Pasta.Arquivo(QString::fromLatin1(c.Acao).mid(3) + QLatin1String(empresa) + QStringLiteral(".pdf"));
+            Modais.Esperar([](TForm& Dialogo) {
+                auto* periodo = Dialogo.findChild<TfmePeriodo*>();
+                periodo->SetDataInicial(QVariant::fromValue(TDateTime(EncodeDate(2026, 1, 1))));
+                periodo->SetDataFinal(QVariant::fromValue(TDateTime(EncodeDate(2026, 12, 31))));
+                Dialogo.findChild<TztButton*>(QStringLiteral("btnOk"))->Click();
+                return int(mrCancel);
+            });
+            ASSERT_TRUE(MainFormController->Acao(QString::fromLatin1(c.Acao))->Execute());
+            ASSERT_EQ(Previstos, 1);
+            EXPECT_EQ(LinhasImpressas(), Esperado(c.Sql));
+        }
     }
 }

@@ -113,11 +113,11 @@ TEST_F(TLucratividadeTest, EachVariantWritesItsTextAsTheGoldenHoldsIt) {
         SCOPED_TRACE(c.Golden);
         const QByteArray texto = Gerar(Marco(c.Variante), Cabecalho());
         EXPECT_TRUE(QdTeste::ConfereGolden(QString::fromLatin1(c.Golden), texto));
-        // Every line 133 characters wide, the title line's period beyond it.
+        // Every line 133 characters wide, the title line with its period too.
         const QList<QByteArray> linhas = texto.split('\n');
         for (int i = 0; i + 1 < linhas.size() - 1; ++i) {
             const QByteArray l = linhas[i].chopped(1);
-            EXPECT_EQ(l.size(), i == 3 ? 137 : 133) << i << ": " << l.toStdString();
+            EXPECT_EQ(l.size(), 133) << i << ": " << l.toStdString();
         }
     }
 }

@@ -110,10 +110,12 @@ protected:
         const char* Status = "E";
         const char* Empresa = "1";
     };
+    // Freight, insurance, expenses, IPI and ICMS ST are left empty, as the
+    // older screens and the imports leave them: a sum must take them as zero.
     void Item(const TItem& I) {
         Executar(QStringLiteral("insert into notas_items (id, nota_id, acodempresa, acodproduto, nqtde, npreco, vr_liq, "
-                                "nprecocusto, astatus, vr_frete, vr_seguro, vr_despesas, nvaloripi, vr_icms_st) "
-                                "values (:id, :n, :e, :p, :q, :pr, :l, :c, :s, 0, 0, 0, 0, 0)"),
+                                "nprecocusto, astatus) "
+                                "values (:id, :n, :e, :p, :q, :pr, :l, :c, :s)"),
                  {{QStringLiteral("id"), I.Id},
                   {QStringLiteral("n"), I.Nota},
                   {QStringLiteral("e"), QString::fromLatin1(I.Empresa)},

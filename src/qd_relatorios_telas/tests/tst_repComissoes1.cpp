@@ -7,6 +7,8 @@
 #include <repComissoes1.h>
 #include <repVendasPeriodo.h>
 
+#include <utility>
+
 #include <gtest/gtest.h>
 
 namespace tst_repComissoes1_impl {
@@ -45,7 +47,7 @@ protected:
     TRelatorios R;
 };
 
-// A return counts against its seller.
+// A return counts against its seller; only the sales' statuses count.
 TEST_F(TComissoesTest, AnalyticListsSellersAndBrokersWithTheirTotals) {
     const TPrevisto p = Rodar(0, 3);
     EXPECT_EQ(Bandas(p.Preparado, QStringLiteral("qrgPessoa")),
@@ -82,6 +84,11 @@ TEST_F(TComissoesTest, ProfileOnePaysPerSaleAndDeductsCancelledAndReturns) {
     Nota({.Id = 13, .Valor = 1000, .Data = "2026-03-04 10:00:00", .Vendedor = 1, .Status = "C"});
     Nota({.Id = 14, .Valor = 200, .Data = "2026-03-05 10:00:00", .Vendedor = 1, .Tipo = 3});
     Nota({.Id = 15, .Valor = 500, .Data = "2026-03-05 10:00:00", .Vendedor = 9});
+    // Cancelled late: deducted as the one cancelled in time. Awaiting
+    // authorisation, denied and cancelled at SEFAZ: never sold, never paid.
+    Nota({.Id = 16, .Valor = 1000, .Data = "2026-03-06 10:00:00", .Vendedor = 1, .Status = "M"});
+    for (const auto& [id, status] : {std::pair{17, "A"}, std::pair{18, "D"}, std::pair{19, "X"}})
+        Nota({.Id = id, .Valor = 3000, .Data = "2026-03-07 10:00:00", .Vendedor = 1, .Status = status});
     for (int nota : {12, 13})
         Executar(QStringLiteral("insert into contasreceber (id, acodempresa, documento, desdobramento, venda_id, status, "
                                 "valor_nominal, data_emissao, data_vencto) values (:n, '1', :n, 'A', :n, 'A', 1000, "
@@ -90,12 +97,12 @@ TEST_F(TComissoesTest, ProfileOnePaysPerSaleAndDeductsCancelledAndReturns) {
     Config->SetCodCliente(1);
     const TPrevisto p = Rodar(0, 3);
     EXPECT_EQ(Bandas(p.Preparado, QStringLiteral("qrbTotalVendedor")),
-              (QStringList{QString::fromUtf8("TOTAL COMISSÃO:|54,00|(-) DEVOLUÇÕES/CANCELAMENTOS:|19,00|COMISSÃO LÍQUIDA:|35,00"),
+              (QStringList{QString::fromUtf8("TOTAL COMISSÃO:|74,00|(-) DEVOLUÇÕES/CANCELAMENTOS:|39,00|COMISSÃO LÍQUIDA:|35,00"),
                            QString::fromUtf8("TOTAL COMISSÃO:|10,00|(-) DEVOLUÇÕES/CANCELAMENTOS:|0,00|COMISSÃO LÍQUIDA:|10,00")}));
     EXPECT_TRUE(p.Texto.contains(QString::fromUtf8("COMISSÃO DOS VENDEDORES NO PERÍODO")));
     // The period's summary is not emptied by the per-seller totals.
     EXPECT_TRUE(Bandas(p.Preparado, QStringLiteral("qrbSummary")).value(0).startsWith(
-        QStringLiteral("QTDE TOTAL VENDAS:|5|TOTAL GERAL:|3.700,00|CANCELAMENTOS(-):|1.000,00")));
+        QStringLiteral("QTDE TOTAL VENDAS:|6|TOTAL GERAL:|4.700,00|CANCELAMENTOS(-):|2.000,00")));
 }
 
 }  // namespace tst_repComissoes1_impl

@@ -324,9 +324,9 @@ protected:
 
 }  // namespace tst_repListagensProdutos_impl
 
-// Each filter alone and together, by parameter: only the company's main
-// products with a manufacturer and a usual supplier, their similar products
-// with a manufacturer; the filter line names each filter used, "* * *" for
+// Each filter alone and together, by parameter: the company's main products
+// and their similar products, with or without manufacturer and usual
+// supplier; the filter line names each filter used, "* * *" for
 // a group the registry lacks.
 TEST_F(TSemelhantesTest, FiltersAndFilterLine) {
     using uRelProdutos::TFiltrosSemelhantes;
@@ -336,11 +336,11 @@ TEST_F(TSemelhantesTest, FiltersAndFilterLine) {
         const char* Pares;
         const char* Linha;
     } casos[] = {
-        {"none", {}, "A1>A2,B1>A1", ""},
+        {"none", {}, "A1>A2,A1>A3,B1>A1,C1>A2", ""},
         {"product", {.Produto = QStringLiteral("B1")}, "B1>A1", "Código do Produto: B1"},
-        {"group", {.Classe = 5}, "A1>A2", "Classe: 005-FERRAGENS"},
-        {"supplier", {.Fornecedor = 10}, "A1>A2,B1>A1", "Fornecedor: 00010-DISTRIBUIDORA SUL"},
-        {"group and manufacturer", {.Classe = 5, .Fabricante = 12}, "A1>A2",
+        {"group", {.Classe = 5}, "A1>A2,A1>A3,C1>A2", "Classe: 005-FERRAGENS"},
+        {"supplier", {.Fornecedor = 10}, "A1>A2,A1>A3,B1>A1", "Fornecedor: 00010-DISTRIBUIDORA SUL"},
+        {"group and manufacturer", {.Classe = 5, .Fabricante = 12}, "A1>A2,A1>A3,C1>A2",
          "Classe: 005-FERRAGENS; Fabricante: 00012-FABRICA NORTE"},
         {"manufacturer 13", {.Fabricante = 13}, "B1>A1", "Fabricante: 00013-FABRICA LESTE"},
         {"group not registered", {.Classe = 77}, "B1>A1", "Classe: 077-* * *"},

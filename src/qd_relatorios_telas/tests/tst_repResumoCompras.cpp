@@ -5,6 +5,7 @@
 #include "BancoRelatoriosVendas.h"
 
 #include <repResumoCompras.h>
+#include <repResumoComprasPorSubClasse.h>
 
 #include <gtest/gtest.h>
 
@@ -22,6 +23,8 @@ protected:
         Fornecedor(12, "FAB PARAFUSOS");
         Executar(QStringLiteral("insert into classes (acodclasse, adescricao) values (7, 'FERRAGENS')"));
         Executar(QStringLiteral("insert into classes (acodclasse, adescricao) values (8, 'MADEIRA')"));
+        Executar(QStringLiteral("insert into subclasses (acodsubclasse, adescricao) values (7, 'PARAFUSOS')"));
+        Executar(QStringLiteral("insert into subclasses (acodsubclasse, adescricao) values (8, 'TABUAS')"));
         ProdutoCompra("1", "900001", 7, 12);
         ProdutoCompra("2", "900001", 7, 12);
         ProdutoCompra("1", "900002", 8, {});
@@ -59,7 +62,9 @@ protected:
                       {QStringLiteral("v"), n.Valor},
                       {QStringLiteral("f"), n.Fornecedor},
                       {QStringLiteral("uf"), QString::fromLatin1(n.UF)}});
-        // Lines: net, freight, IPI (Null when not written), status.
+        // Lines: net, freight, IPI (Null when not written), status; insurance,
+        // expenses, ICMS ST and the other IPI column are never written, as the
+        // older screens and the imports leave them.
         LinhaCompra(1, 1, "900001", 300, 0, 20);
         LinhaCompra(2, 1, "900003", 100, 0, {});
         LinhaCompra(3, 1, "900001", 999, 0, 0, "C");
@@ -76,7 +81,7 @@ protected:
     }
     void ProdutoCompra(const char* Empresa, const char* Codigo, const QVariant& Classe, const QVariant& Fabricante) {
         Executar(QStringLiteral("insert into produtos (acodempresa, acodproduto, adescricao, aunidade, aclasse, "
-                                "fabricante_id) values (:e, :c, :c, 'UN', :cl, :f)"),
+                                "asubclasse, fabricante_id) values (:e, :c, :c, 'UN', :cl, :cl, :f)"),
                  {{QStringLiteral("e"), QString::fromLatin1(Empresa)},
                   {QStringLiteral("c"), QString::fromLatin1(Codigo)},
                   {QStringLiteral("cl"), Classe},
@@ -85,8 +90,8 @@ protected:
     void LinhaCompra(int Id, int Nota, const char* Produto, double Liquido, double Frete, const QVariant& Ipi,
                      const char* Status = "E", const char* Empresa = "1") {
         Executar(QStringLiteral("insert into notas_items (id, nota_id, acodempresa, acodproduto, nqtde, npreco, vr_liq, "
-                                "astatus, vr_frete, vr_seguro, vr_despesas, vr_icms_st, nvaloripi, vr_ipi) "
-                                "values (:id, :n, :e, :p, 1, :l, :l, :s, :fr, 0, 0, 0, 0, :ipi)"),
+                                "astatus, vr_frete, vr_ipi) "
+                                "values (:id, :n, :e, :p, 1, :l, :l, :s, :fr, :ipi)"),
                  {{QStringLiteral("id"), Id},
                   {QStringLiteral("n"), Nota},
                   {QStringLiteral("e"), QString::fromLatin1(Empresa)},
@@ -116,6 +121,9 @@ TEST_F(TResumoComprasTest, EachGroupingAsATable) {
         {"product group", &TqrResumoComprasPorClasse::Imprimir, "RESUMO DE COMPRAS NO PERIODO POR GRUPO DE PRODUTO",
          "Código Descrição",
          {"7|FERRAGENS|2|400,00|1|50,6", "8|MADEIRA|2|290,00|2|36,7", "||1|100,00|3|12,7"}},
+        {"product subgroup", &TqrResumoComprasPorSubClasse::Imprimir,
+         "RESUMO DE COMPRAS NO PERIODO POR SUBGRUPO DE PRODUTO", "Código Descrição",
+         {"7|PARAFUSOS|2|400,00|1|50,6", "8|TABUAS|2|290,00|2|36,7", "||1|100,00|3|12,7"}},
         {"state", &TqrResumoComprasPorUF::Imprimir, "RESUMO DE COMPRAS NO PERIODO POR UF", "UF Nome",
          {"SP|ESTADO SP|2|580,00|1|64,4", "RS|ESTADO RS|1|250,00|2|27,8", "EX|ESTADO EX|1|40,00|3|4,4",
           "CE|ESTADO CE|1|30,00|4|3,3"}},

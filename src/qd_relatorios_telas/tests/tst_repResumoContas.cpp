@@ -5,6 +5,11 @@
 #include "BancoRelatoriosVendas.h"
 
 #include <repResumoContas.h>
+#include <uEmpresaAtual.h>
+
+#include <QScopeGuard>
+
+#include <tuple>
 
 #include <gtest/gtest.h>
 
@@ -149,6 +154,54 @@ TEST_F(TResumoContasTest, ReceivablesAtTheirOpenValueAsATable) {
         EXPECT_EQ(Bandas(p.Preparado, QStringLiteral("qrbDetail")), c.Linhas);
         EXPECT_TRUE(p.Texto.contains(QString::fromUtf8(c.Titulo))) << p.Texto.toStdString();
         EXPECT_TRUE(p.Texto.contains(QStringLiteral("1.905,00"))) << p.Texto.toStdString();
+    }
+}
+
+// A company without its own settings row still has its titles summed: the
+// row only names the user's situations, and without it they print unnamed.
+TEST_F(TResumoContasTest, ACompanyWithoutSettingsRowSumsItsTitles) {
+    Executar(QStringLiteral("delete from tabparam where acodempresa = '2'"));
+    for (const auto& [id, situacao, tipo, valor] :
+         {std::tuple{21, "O", "B", 500.0}, std::tuple{22, "3", "D", 230.0}})
+        Executar(QStringLiteral("insert into contasreceber (id, acodempresa, data_vencto, data_vencto_real, status, "
+                                "valor_nominal, vr_abatimento, desconto, multa, juros, valor_pago, situacao, tipo_doc) "
+                                "values (:id, '2', '2026-12-20', '2026-12-20', 'A', :n, 0, 0, 0, 0, 0, :si, :t)"),
+                 {{QStringLiteral("id"), id},
+                  {QStringLiteral("n"), valor},
+                  {QStringLiteral("si"), QLatin1String(situacao)},
+                  {QStringLiteral("t"), QLatin1String(tipo)}});
+    TEmpresas empresa2;
+    ASSERT_TRUE(empresa2.FindByKey(QStringLiteral("2")));
+    // Both sides the program keeps of the current company, as a change of
+    // company sets them.
+    TEmpresas* anterior = EmpresaAtual;
+    IEmpresaAtual* fonteAnterior = FonteEmpresaAtual;
+    TEmpresaAtualCopia filial({QStringLiteral("2"), QStringLiteral("SP")});
+    const auto restaurar = qScopeGuard([&] {
+        EmpresaAtual = anterior;
+        FonteEmpresaAtual = fonteAnterior;
+    });
+    EmpresaAtual = &empresa2;
+    FonteEmpresaAtual = &filial;
+    using F = void (*)(IPeriodoPtr, const QVariant&);
+    const struct {
+        const char* Caso;
+        F Imprimir;
+        QStringList Linhas;
+    } casos[] = {
+        {"receivables by situation", &TqrResumoContasReceberPorSituacao::Imprimir,
+         {"O|Ok|1|500,00|1|68,5", "3||1|230,00|2|31,5"}},
+        {"receivables by document type", &TqrResumoContasReceberPorTipoDoc::Imprimir,
+         {"B|Boleto|1|500,00|1|68,5", "D|Duplicata|1|230,00|2|31,5"}},
+        {"payables by situation", &TqrResumoContasPagarPorSituacao::Imprimir, {"O|Ok|1|1.000,00|1|100,0"}},
+        {"payables by document type", &TqrResumoContasPagarPorTipoDoc::Imprimir, {"B|Boleto|1|1.000,00|1|100,0"}},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.Caso);
+        const TPrevisto p = Previsto(QStringLiteral("resumo_empresa_2"),
+                                     [&] { c.Imprimir(Periodo(2026, 3, 1, 12, 31), QVariant()); });
+        EXPECT_EQ(Bandas(p.Preparado, QStringLiteral("qrbDetail")), c.Linhas);
+        EXPECT_FALSE(p.Texto.contains(QStringLiteral("Nenhum registro"))) << p.Texto.toStdString();
     }
 }
 

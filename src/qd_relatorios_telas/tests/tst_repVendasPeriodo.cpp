@@ -33,6 +33,8 @@ protected:
         Nota({.Id = 5, .Valor = 500, .Data = "2026-03-04 09:00:00", .Vendedor = 1, .Tipo = 3});
         Nota({.Id = 6, .Valor = 400, .Data = "2026-03-05 09:00:00", .Vendedor = 1, .Status = "P"});
         Nota({.Id = 7, .Valor = 800, .Data = "2026-04-01 00:00:00", .Vendedor = 1});
+        // Cancelled after its period: taken back like the one cancelled in time.
+        Nota({.Id = 8, .Valor = 250, .Data = "2026-03-06 09:00:00", .Vendedor = 2, .Status = "M", .Frete = 3});
     }
     TPrevisto Periodo(const QString& Nome, const QVariant& Vendedor = {}, const QString& Ordem = QString()) {
         return Previsto(Nome, [&] {
@@ -42,8 +44,8 @@ protected:
     }
 };
 
-// The totals of the period: the cancelled sale counted, subtracted and
-// printed in red; its freight left out; other companies, types and statuses
+// The totals of the period: the cancelled sales (in time and late) counted,
+// subtracted and printed in red; its freight left out; other companies, types and statuses
 // nowhere.
 TEST_F(TVendasPeriodoTest, TotalsOfThePeriodAsPrinted) {
     const TPrevisto p = Periodo(QStringLiteral("vendas_periodo"));
@@ -51,9 +53,9 @@ TEST_F(TVendasPeriodoTest, TotalsOfThePeriodAsPrinted) {
     ASSERT_EQ(linhas.size(), 1);
     const QString geral = Soma(QStringLiteral("n.acodempresa = '1' and n.tipo_nota_id = 1 and n.astatus in "
                                               "('E','T','C','M') and n.dvenda between '2026-03-01' and '2026-03-31 23:59:59.999'"));
-    EXPECT_EQ(geral, QStringLiteral("1.500,00"));
-    EXPECT_EQ(linhas[0], QStringLiteral("QTDE TOTAL VENDAS:|3|TOTAL GERAL:|") + geral +
-                             QString::fromUtf8("|CANCELAMENTOS(-):|300,00|** LÍQUIDO(=):|1.200,00|TOTAL FRETE(-):|"
+    EXPECT_EQ(geral, QStringLiteral("1.750,00"));
+    EXPECT_EQ(linhas[0], QStringLiteral("QTDE TOTAL VENDAS:|4|TOTAL GERAL:|") + geral +
+                             QString::fromUtf8("|CANCELAMENTOS(-):|550,00|** LÍQUIDO(=):|1.200,00|TOTAL FRETE(-):|"
                                                "10,00|TOTAL ACRESCIMOS(-):|5,00|TOTAL DESCONTOS(+):|20,00|TOTAL "
                                                "BRUTO(=):|1.205,00|** O valor líquido é o valor realmente vendido"));
     EXPECT_TRUE(p.Texto.contains(QStringLiteral("TOTAL GERAL:")) && p.Texto.contains(geral)) << p.Texto.toStdString();
@@ -62,7 +64,7 @@ TEST_F(TVendasPeriodoTest, TotalsOfThePeriodAsPrinted) {
         for (const TQRBandInstance& b : pg.Bands)
             if (b.Name == QLatin1String("qrbDetail") && !b.Items.empty() && b.Items[0].Color == QColor(Qt::red))
                 ++vermelhas;
-    EXPECT_EQ(vermelhas, 1);
+    EXPECT_EQ(vermelhas, 2);
 }
 
 TEST_F(TVendasPeriodoTest, SellerAndOrderChooseTheLines) {
@@ -71,10 +73,10 @@ TEST_F(TVendasPeriodoTest, SellerAndOrderChooseTheLines) {
         const char* Ordem;
         const char* Documentos;  // first column of each line
     } casos[] = {
-        {QVariant(), "", "1 2 3"},
-        {2, "DVENDA", "2 3"},
+        {QVariant(), "", "1 2 8 3"},
+        {2, "DVENDA", "2 8 3"},
         {1, "ACODVENDEDOR", "1"},
-        {QVariant(), "x; delete from notas", "1 2 3"},
+        {QVariant(), "x; delete from notas", "1 2 8 3"},
     };
     for (const auto& c : casos) {
         SCOPED_TRACE(c.Ordem);
@@ -83,7 +85,7 @@ TEST_F(TVendasPeriodoTest, SellerAndOrderChooseTheLines) {
         for (const QString& l : Bandas(p.Preparado, QStringLiteral("qrbDetail"))) docs << l.split(u'|').value(0);
         EXPECT_EQ(docs.join(u' '), QString::fromLatin1(c.Documentos));
     }
-    EXPECT_EQ(Consultar(QStringLiteral("select count(*) from notas")).value(0).value(0).toInt(), 7);
+    EXPECT_EQ(Consultar(QStringLiteral("select count(*) from notas")).value(0).value(0).toInt(), 8);
 }
 
 TEST_F(TVendasPeriodoTest, DialogRefusesBadInputAndStaysOpen) {
@@ -106,7 +108,8 @@ TEST_F(TVendasPeriodoTest, DialogRefusesBadInputAndStaysOpen) {
     FotografarWidget(*f, QStringLiteral("dlg_vendas_periodo"));
     const QList<TPrevisto> p = Previstos(QStringLiteral("vendas_periodo_dialogo"), [&] { f->btnOkClick(); });
     ASSERT_EQ(p.size(), 1);
-    EXPECT_EQ(Bandas(p[0].Preparado, QStringLiteral("qrbDetail")).size(), 2);
+    // BETO's sales 2, 3 and the late-cancelled 8.
+    EXPECT_EQ(Bandas(p[0].Preparado, QStringLiteral("qrbDetail")).size(), 3);
     EXPECT_EQ(f->edtNomeVendedor->Text(), QStringLiteral("BETO"));
     EXPECT_EQ(f->Ordem(), QStringLiteral("DVENDA"));
 }
