@@ -129,7 +129,7 @@ QString FormatarDocumentoComprovante(const QString& CpfCnpj, bool Mascarar) {
         const QString f = AplicarMascara(QStringLiteral("99.999.999/9999-99"), doc);
         return Mascarar ? f.left(2) + QStringLiteral(".***.***/") + f.mid(11, 7) : f;
     }
-    return QStringLiteral("Nao Informado");
+    return QStringLiteral("Não Informado");
 }
 
 void TComprovanteCreditoPorDevolucao::GerarTexto(QString& Saida) {

@@ -222,11 +222,11 @@ TEST(ComprovanteCreditoPorDevolucao, FormatsTheCustomerDocument) {
         {"52998224725", true, "529.***.***-25"},
         {"11222333000181", false, "11.222.333/0001-81"},
         {"11222333000181", true, "11.***.***/0001-81"},
-        {"5299822472", false, "Nao Informado"},
-        {"", true, "Nao Informado"},
+        {"5299822472", false, "Não Informado"},
+        {"", true, "Não Informado"},
     };
     for (const auto& c : casos)
-        EXPECT_EQ(FormatarDocumentoComprovante(QLatin1String(c.Documento), c.Mascarar), QLatin1String(c.Impresso))
+        EXPECT_EQ(FormatarDocumentoComprovante(QLatin1String(c.Documento), c.Mascarar), QString::fromUtf8(c.Impresso))
             << c.Documento << ' ' << c.Mascarar;
 }
 
@@ -235,7 +235,7 @@ TEST(ComprovanteCreditoPorDevolucao, FormatsTheCustomerDocument) {
 TEST(ComprovanteCreditoPorDevolucao, MissingDataPrintsAsZeroAndBlank) {
     const QString t = Gerar(TComprovanteCreditoPorDevolucao(QJsonObject(), Ajustes(0, false)));
     EXPECT_TRUE(t.contains(QStringLiteral("\r\nNúmero   : 000000000\r\nValor    : 0,00        \r\n")));
-    EXPECT_TRUE(t.contains(QStringLiteral("\r\nCPF/CNPJ: Nao Informado\r\n")));
+    EXPECT_TRUE(t.contains(QStringLiteral("\r\nCPF/CNPJ: Não Informado\r\n")));
     EXPECT_TRUE(t.endsWith(QStringLiteral("\r\nOperador(a): \r\n")));
 }
 
