@@ -24,7 +24,12 @@ Fails on:
   - a library or program whose CMake link list and includes disagree on Qt
     modules: every Qt module its sources include is linked, and every Qt
     module it links is included somewhere in them (QtCore, which every
-    target has through rtl, is left out).
+    target has through rtl, is left out);
+  - a user text of a screen library (<name>_telas, qd_interface,
+    qd_principal) with a Portuguese word written without its accent
+    ("Periodo", "Emissao", "Nao", …), or "não esta" for "não está" in any
+    product text. SQL, identifiers, field names and the layouts of files a
+    bank or the tax office reads are left out (see UNACCENTED_*).
 
 "lint.py --ldd PROGRAM" is the check of a built program run by ctest: a
 tool with no database and no screen (qd-boleto) loads neither the Firebird
@@ -499,6 +504,51 @@ def root_file_errors():
             for f in out.splitlines() if f and '/' not in f.rstrip('/')]
 
 
+# Words a user text never shows without their accent. Only literals of the
+# screen libraries are checked for them: the rules libraries also write files
+# and fields (CNAB, SPED, printer layouts) whose texts are not ours to change.
+UNACCENTED_WORDS = {
+    'Periodo': 'Período', 'Emissao': 'Emissão', 'Nao': 'Não', 'nao': 'não', 'Descricao': 'Descrição',
+    'Relatorio': 'Relatório', 'Devolucao': 'Devolução', 'Historico': 'Histórico', 'Observacao': 'Observação',
+    'Situacao': 'Situação', 'Cartao': 'Cartão', 'Invalido': 'Inválido', 'Invalida': 'Inválida',
+    'Orcamento': 'Orçamento', 'Comissao': 'Comissão', 'Atencao': 'Atenção', 'Usuario': 'Usuário',
+    'Endereco': 'Endereço', 'Preco': 'Preço', 'Informacao': 'Informação', 'Operacao': 'Operação',
+    'Conclusao': 'Conclusão',
+}
+UNACCENTED_RX = re.compile(r'(?<![\w.])(%s)(?!\w)' % '|'.join(UNACCENTED_WORDS))
+UNACCENTED_ESTA = re.compile(r'\b[Nn][ãa]o esta\b')
+UNACCENTED_SCREENS = re.compile(r'^src/(qd_\w+_telas|qd_interface|qd_principal)/')
+# Libraries whose texts come from a bank's or a device's own tables.
+UNACCENTED_OUTSIDE = ('src/qd_boleto/', 'src/qd_nfecore', 'src/qd_dfe/', 'src/qd_migracao', 'src/qd_ecf/')
+# A literal that is SQL, or a line that names a field, a parameter or a widget.
+UNACCENTED_SQL = re.compile(r'\b(select|insert|update|delete|where|from|join|case|when)\b|/\*', re.IGNORECASE)
+UNACCENTED_SKIP_LINE = re.compile(r'FieldByName\(|FieldDefs\(\)|Parametros\.value\(|TDBEdit\(|'
+                                  r'Columns\(\)\.Add\(QStringLiteral\("\w+"\)|\{chkSituacao')
+STRING_LITERAL = re.compile(r'"(?:[^"\\\n]|\\.)*"')
+
+
+def unaccented_errors(f, text):
+    """The user texts of f that leave a Portuguese word without its accent."""
+    if not f.startswith('src/') or '/tests' in f or f.startswith(UNACCENTED_OUTSIDE) or not f.endswith('.cpp'):
+        return []
+    screens = bool(UNACCENTED_SCREENS.match(f))
+    errors = []
+    for no, line in enumerate(text.splitlines(), 1):
+        if UNACCENTED_SKIP_LINE.search(line):
+            continue
+        for m in STRING_LITERAL.finditer(line):
+            lit = m.group(0)
+            if UNACCENTED_SQL.search(lit):
+                continue
+            if UNACCENTED_ESTA.search(lit):
+                errors.append(f'{f}:{no}: "não está" loses its accent in a user text: {lit[:80]}')
+            w = UNACCENTED_RX.search(lit) if screens else None
+            if w:
+                errors.append(f'{f}:{no}: "{w.group(1)}" is written "{UNACCENTED_WORDS[w.group(1)]}" in a user text: '
+                              f'{lit[:80]}')
+    return errors
+
+
 def report(errors):
     for e in errors:
         print('lint:', e)
@@ -546,6 +596,7 @@ def main():
                     if rx.search(line):
                         errors.append(f'{f}:{no}: {why}')
             errors += money_errors(f, code)
+        errors += unaccented_errors(f, text)
         if business_file(f):
             for no, line in enumerate(code.splitlines(), 1):
                 if BOX.search(line):

@@ -5,9 +5,9 @@
 -- of type "T"), a title due today that is not overdue yet, a title paid late
 -- in full, and the branch's debtor, whom the head office's reports never show.
 insert into CLIENTE (ACODCLIENTE, ACODEMPRESA, ANOME, AAPELIDO, ATIPO, ACPF, ACGC, AFONE, EMAIL_NFE, DCADASTRO,
-                     TIPO_CADASTRO, NLIMITECREDITO, NSALDO, NVALORULTCOMPRA, LINATIVO, BLOQUEADO)
+                     TIPO_CADASTRO, NLIMITECREDITO, NSALDO, NVALORULTCOMPRA, LINATIVO, BLOQUEADO, COD_MUNICIPIO)
 values (31301, '1', 'COMERCIAL ATRASADA LTDA', 'ATRASADA', 'J', null, '44555666000177', '1932324400',
-        'financeiro@atrasada.com.br', '2025-03-10', 'N', 5000, 0, 0, 'F', 'F');
+        'financeiro@atrasada.com.br', '2025-03-10', 'N', 5000, 0, 0, 'F', 'F', '3509502');
 insert into CLIENTE (ACODCLIENTE, ACODEMPRESA, ANOME, AAPELIDO, ATIPO, ACPF, ACGC, AFONE, EMAIL_NFE, DCADASTRO,
                      TIPO_CADASTRO, NLIMITECREDITO, NSALDO, NVALORULTCOMPRA, LINATIVO, BLOQUEADO)
 values (31302, '1', 'MARIANA DOS SANTOS PRADO', 'MARIANA', 'F', '52998224725', '   ', '19991112233', null,

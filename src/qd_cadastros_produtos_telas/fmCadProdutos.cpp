@@ -2019,7 +2019,7 @@ QWidget* TfrmCadProdutos::CriarAbaHistoricos() {
     Coluna(dbgHistorico, "DESC_CAMPO", "Nome do Campo", 160);
     Coluna(dbgHistorico, "DMODIFICACAO", "Data Modif.", 90);
     Coluna(dbgHistorico, "HORA", "Hora", 70);
-    Coluna(dbgHistorico, "ACODUSUARIO", "Usuario", 60);
+    Coluna(dbgHistorico, "ACODUSUARIO", "Usuário", 60);
     Coluna(dbgHistorico, "ANOMEUSUARIO", "Nome", 140);
     Coluna(dbgHistorico, "AOBSERVACAO", "Observação", 260);
     Coluna(dbgHistorico, "DESC_TIPO", "Tipo", 160);

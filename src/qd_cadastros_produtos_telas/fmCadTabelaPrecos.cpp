@@ -173,7 +173,7 @@ QWidget* TfrmCadTabelaPrecos::CriarPaginaItens() {
     aba->setObjectName(QStringLiteral("tbsItens"));
     auto* v = new QVBoxLayout(aba);
     auto* barra = new QHBoxLayout;
-    barra->addWidget(new QLabel(QStringLiteral("Preco à Calcular"), aba));
+    barra->addWidget(new QLabel(QStringLiteral("Preço à Calcular"), aba));
     cboPrecoACalcular = new QComboBox(aba);
     cboPrecoACalcular->setObjectName(QStringLiteral("cboPrecoACalcular"));
     cboPrecoACalcular->addItems(

@@ -505,7 +505,7 @@ void TfrmConProdutos::CriarMenus() {
     const char* precos[] = {"Preço Venda", "Preço Atacado", "Preço A", "Preço B"};
     for (int tipo = 0; tipo < 4; ++tipo)
         NovoItem(tabela, "mnuTabelaPreco", QString::fromUtf8(precos[tipo]), [this, tipo] { mnuTabelaPrecoClick(tipo); });
-    NovoItem(tabela, "PrecoPorClasse", QStringLiteral("Preco Por Classe"), [this] { PrecoPorClasseClick(); });
+    NovoItem(tabela, "PrecoPorClasse", QStringLiteral("Preço Por Classe"), [this] { PrecoPorClasseClick(); });
     tbImprimir->setMenu(imprimir);
     tbImprimir->setPopupMode(QToolButton::MenuButtonPopup);
     actImprimir->OnExecute = [this](TAction&) { actImprimirExecute(); };

@@ -1,5 +1,6 @@
 #include "fmDlgReferenciaPesq.h"
 
+#include <uTituloPrograma.h>
 #include <ztDialogs.h>
 
 #include "dmReferenciaPesqModel.h"
@@ -228,7 +229,7 @@ QWidget* TfrmDlgReferenciaPesq::CriarPainelLateral() {
 
 void TfrmDlgReferenciaPesq::CriarComponentes() {
     setObjectName(QStringLiteral("frmDlgReferenciaPesq"));
-    SetCaption(QStringLiteral("Quindora 12.0 - Sistema de Automação Comercial"));
+    SetCaption(TituloPrograma(QString::fromUtf8("Sistema de Automação Comercial")));
     SetClientSize(1180, 760);
     SetKeyPreview(true);
     setAttribute(Qt::WA_QuitOnClose, false);

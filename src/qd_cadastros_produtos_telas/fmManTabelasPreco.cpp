@@ -70,7 +70,7 @@ void TfrmManTabelasPreco::CriarFiltros() {
     auto* v = new QVBoxLayout(pai);
     v->setContentsMargins(0, 0, 0, 0);
     auto* linha = new QHBoxLayout;
-    linha->addWidget(new QLabel(QStringLiteral("Preco a Calcular"), pai));
+    linha->addWidget(new QLabel(QStringLiteral("Preço a Calcular"), pai));
     cboPrecoACalcular = new QComboBox(pai);
     cboPrecoACalcular->setObjectName(QStringLiteral("cboPrecoACalcular"));
     for (const char* p : ItensPrecoACalcular) cboPrecoACalcular->addItem(QString::fromUtf8(p));

@@ -909,7 +909,7 @@ void TfrmCadClientes::ValidarCEPLocal() {
     const QString cep = Texto(ds, "acep");
     const QString uf = Texto(ds, "auf");
     if (cep.isEmpty() || (uf == u"EX" && cep != u"99999999")) return;
-    if (!TValidador::ValidarCEP(cep, uf)) Recusar(QStringLiteral("CEP Invalido"));
+    if (!TValidador::ValidarCEP(cep, uf)) Recusar(QStringLiteral("CEP Inválido"));
     if (!TCEPS(nullptr, FSessao ? FSessao->Contexto() : TDBContext()).CheckExist(cep)) {
         MostrarAviso(QString::fromUtf8("O CEP informado não consta no cadastro de CEPs local. Por favor, cadastre-o e "
                                        "tente novamente"));

@@ -269,7 +269,7 @@ void TfrmCadContabilista::ValidarDados() {
 void TfrmCadContabilista::ConferirCEP(const QString& CEP, const QString& Endereco, const QString& UF,
                                       const QString& Bairro) {
     if (CEP.isEmpty()) return;
-    if (!TValidador::ValidarCEP(CEP, UF)) throw uTypes::EValidationError(QStringLiteral("CEP Invalido"));
+    if (!TValidador::ValidarCEP(CEP, UF)) throw uTypes::EValidationError(QStringLiteral("CEP Inválido"));
     if (FCEPS->FindByKey(CEP)) return;
     if (MessageBox(QString::fromUtf8("O CEP informado não consta no cadastro de CEPs local, deseja incluí-lo no banco "
                                      "local?"),

@@ -245,7 +245,7 @@ void TfrmCadUsuariosRemotos::Excluir() {
 }
 
 void TfrmCadUsuariosRemotos::AntesExcluir() {
-    const QString linha = QString::fromUtf8("Usuario Remoto Excluído: %1-%2")
+    const QString linha = QString::fromUtf8("Usuário Remoto Excluído: %1-%2")
                               .arg(FUsuarios->GetId(), 3, 10, QLatin1Char('0'))
                               .arg(FUsuarios->GetNomeUsuario());
     if (FSessao)

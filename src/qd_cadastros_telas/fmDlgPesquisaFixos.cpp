@@ -18,7 +18,7 @@ TfrmDlgPesquisaFixos::TfrmDlgPesquisaFixos(QWidget* Owner, TConsulta Consulta)
 void TfrmDlgPesquisaFixos::CriarComponentes() {
     SetClientSize(640, 480);
     cboCampo->clear();
-    cboCampo->addItems({QStringLiteral("Codigo"), QStringLiteral("Descricao"), QStringLiteral("Fornecedor")});
+    cboCampo->addItems({QStringLiteral("Codigo"), QStringLiteral("Descrição"), QStringLiteral("Fornecedor")});
     TColumns& colunas = DBGrid1->Columns();
     colunas.Clear();
     colunas.Add(QStringLiteral("ID"), QStringLiteral("ID")).SetWidth(50);

@@ -86,7 +86,7 @@ void TqrMalaDireta::CriarCarta() {
     } colunas[] = {
         {"Ord", 0, 28, false, &qrmOrdem},
         {"No. Documento", 32, 104, false, &qrmDocumento},
-        {"Emissao", 140, 76, false, &qrmEmissao},
+        {"Emissão", 140, 76, false, &qrmEmissao},
         {"Vencimento", 220, 76, false, &qrmVencimento},
         {"Dias Atraso", 300, 76, true, &qrmDiasAtraso},
         {"Valor Nominal", 380, 92, true, &qrmValorNominal},
@@ -95,7 +95,7 @@ void TqrMalaDireta::CriarCarta() {
         {"Total", 636, 82, true, &qrmTotal},
     };
     for (const auto& c : colunas) {
-        TQRLabel* titulo = Rotulo(b, QString::fromLatin1(c.Titulo), c.Left, 280, c.Width, true);
+        TQRLabel* titulo = Rotulo(b, QString::fromUtf8(c.Titulo), c.Left, 280, c.Width, true);
         TQRMemo* coluna = b.AddMemo({}, c.Left, 298, c.Width, 16);
         coluna->Font = FonteRelatorio(11);
         coluna->AutoStretch = true;

@@ -7,6 +7,9 @@
 #include <uCamposRelatorios.h>
 #include <uUtilidadesImpressao.h>
 
+#include <functional>
+#include <memory>
+
 namespace repComissaoFormasPgto_impl {
 
 const QString MascaraTotal = QStringLiteral("###,###,##0.00");
@@ -45,6 +48,19 @@ QString Pessoa(const QString& Tipo) {
     return Tipo.trimmed() == QLatin1String("V") || Tipo.startsWith(QLatin1String("VENDEDOR"))
                ? QStringLiteral("VENDEDOR: ")
                : QStringLiteral("CORRETOR: ");
+}
+
+// Sellers and brokers each end their block with their own kind's total: the
+// kind of the rows just printed, which the footer follows.
+void TotalDaPessoa(TQRBand& Detalhe, TQRBand& Rodape, std::function<QString()> Tipo) {
+    auto tipo = std::make_shared<QString>();
+    Detalhe.AfterPrint = [tipo, Tipo = std::move(Tipo), antes = Detalhe.AfterPrint](TQRBand& B, bool Impresso) {
+        if (antes) antes(B, Impresso);
+        if (Impresso) *tipo = Tipo();
+    };
+    for (const auto& c : Rodape.Controls())
+        if (auto* l = dynamic_cast<TQRLabel*>(c.get()); l && l->Caption == QLatin1String("TOTAL VENDEDOR:"))
+            l->OnPrint = [tipo](TQRCustomLabel&, QString& V) { V = QStringLiteral("TOTAL ") + Pessoa(*tipo).trimmed(); };
 }
 
 }  // namespace repComissaoFormasPgto_impl
@@ -99,6 +115,7 @@ TqrComissaoPorFormasPgto::TqrComissaoPorFormasPgto() : TqrListagemVendas(true) {
     Valor(*rodapePessoa, 812, 96, [this] { return FormatCurr(MascaraTotal, FPgtoPessoa); }, true);
     Valor(*rodapePessoa, 942, 96, [this] { return FormatCurr(MascaraTotal, FComissaoPessoa); }, true);
     rodapePessoa->AfterPrint = [this](TQRBand&, bool) { FPgtoPessoa = FComissaoPessoa = ::Currency(); };
+    TotalDaPessoa(*qrbDetail, *rodapePessoa, [this] { return Texto("TIPO"); });
     TQRGroup* pessoa = AddGroup(QStringLiteral("qrgPessoa"),
                                 [this] { return QVariant(Texto("TIPO") + u'|' + Texto("ACODVENDEDOR")); }, rodapePessoa);
     pessoa->Header->Height = 18;
@@ -183,6 +200,7 @@ TqrComissaoPorFormasPgtoSintetico::TqrComissaoPorFormasPgtoSintetico() : TqrList
                QStringLiteral("TOTAL VENDEDOR:"), {{"SUM_VR_PGTO", 476, 120}, {"SUM_VR_COMISSAO", 598, 100}}, 294);
     // Sellers and brokers share codes: the group breaks on the kind too.
     pessoa->Expression = [this] { return QVariant(Texto("TIPO") + u'|' + Texto("ACODVENDEDOR")); };
+    if (pessoa->FooterBand) TotalDaPessoa(*qrbDetail, *pessoa->FooterBand, [this] { return Texto("TIPO"); });
     CriarTotais(QStringLiteral("TOTAL GERAL:"), {{"SUM_VR_PGTO", 476, 120}, {"SUM_VR_COMISSAO", 598, 100}}, 294);
     const qreal largura = Page.WidthPx();
     qrbSummary->Height = 22 + 20 + 300 + 24 + 30;
@@ -261,7 +279,7 @@ TqrComissoesTremol::TqrComissoesTremol() : TqrListagemVendas(false) {
     CriarColunas({{"Grupo de Produtos", "DESC_CLASSE", 24, 300},
                   {"% Comissão", "PERC_COMISS", 330, 100, ",0.### %", true},
                   {"Vr Vendas", "VR_VENDAS", 440, 120, ",0.00", true},
-                  {"Vr Comissao", "VR_COMISSAO", 570, 120, ",0.00", true}},
+                  {"Vr Comissão", "VR_COMISSAO", 570, 120, ",0.00", true}},
                  18);
     const std::initializer_list<TSomaListagem> somas = {{"VR_VENDAS", 440, 120}, {"VR_COMISSAO", 570, 120}};
     CriarGrupo(QStringLiteral("qrgVendedor"), "COD_VENDEDOR", {{"", "NOME_VENDEDOR", 0, 400}},

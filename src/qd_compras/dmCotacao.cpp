@@ -516,7 +516,7 @@ void TCotacao::Cancelar() {
         throw uAppCore::EValidationError(QStringLiteral("Não há uma cotação selecionada, no momento"));
     if (GetStatus() != QLatin1String("A") && GetStatus() != QLatin1String("E"))
         throw uAppCore::EValidationError(
-            QStringLiteral("Não é possível cancelar uma cotação que nao esteja em aberto ou em andamento"));
+            QStringLiteral("Não é possível cancelar uma cotação que não esteja em aberto ou em andamento"));
     GravarStatus(QStringLiteral("C"), {});
 }
 

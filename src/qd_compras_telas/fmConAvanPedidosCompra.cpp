@@ -657,7 +657,7 @@ void TfrmConAvanPedidosCompra::ExecutarEmLote(const TAcaoLote& Acao) {
 void TfrmConAvanPedidosCompra::Recusar() {
     ExecutarEmLote(
         {{"A", "G", "P"},
-         "Nao é possível recusar um pedido de compra que não esteja [Em aberto, Ag. Aprovação ou Pendente]",
+         "Não é possível recusar um pedido de compra que não esteja [Em aberto, Ag. Aprovação ou Pendente]",
          "RECUS_PED_COMP",
          "Você não tem permissão para recusar pedidos de compras.\r\nPara continuar, digite as credenciais de quem "
          "tenha.",
@@ -675,7 +675,7 @@ void TfrmConAvanPedidosCompra::Recusar() {
 void TfrmConAvanPedidosCompra::Estornar() {
     ExecutarEmLote(
         {{"C", "G"},
-         "Nao é possível estornar um pedido de compra que não esteja [Cancelado ou Ag. Aprovação]",
+         "Não é possível estornar um pedido de compra que não esteja [Cancelado ou Ag. Aprovação]",
          "ESTORN_PED_COMP",
          "Você não tem permissão para estornar pedidos de compras.\r\nPara continuar, digite as credenciais de quem "
          "tenha.",

@@ -115,7 +115,7 @@ const TFluxo& Fluxo(TfrmConAvanSolicitacoesCompras::TAcaoFluxo Acao) {
         {"SOLIC_CPR_APROV", "aprovar", "Autorizado aprovação em lote das solicitações de compras por %.3d-%s",
          [](const QString& S, const QString& A) { return S == u'A' && A == u'P'; },
          [](const QString& S, const QString&) -> const char* {
-             return S != u'A' ? "Nao é possível aprovar uma solicitação de compra que não esteja em aberto" : nullptr;
+             return S != u'A' ? "Não é possível aprovar uma solicitação de compra que não esteja em aberto" : nullptr;
          },
          false, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, "Aprovar todas as solicitações de compra",
          "Confirma a aprovação de todos?", "Aprovação em lote via manutenção", false,
@@ -125,7 +125,7 @@ const TFluxo& Fluxo(TfrmConAvanSolicitacoesCompras::TAcaoFluxo Acao) {
         {"SOLIC_CPR_RECUS", "recusar", "Autorizado recusa em lote das solicitações de compras por %.3d-%s",
          [](const QString& S, const QString&) { return S == u'A'; },
          [](const QString& S, const QString&) -> const char* {
-             return S != u'A' ? "Nao é possível recusar uma solicitação de compra que não esteja em aberto" : nullptr;
+             return S != u'A' ? "Não é possível recusar uma solicitação de compra que não esteja em aberto" : nullptr;
          },
          true, "Recusar Solicitação de Compra", "Confirma a recusa?", "Informe o Motivo", "Recusar solicitação de compra",
          "Recusar todas as solicitações de compra", "Confirma a recusa de todos?", nullptr, nullptr, nullptr, true,
@@ -136,7 +136,7 @@ const TFluxo& Fluxo(TfrmConAvanSolicitacoesCompras::TAcaoFluxo Acao) {
          [](const QString& S, const QString&) { return S == u'A'; },
          [](const QString& S, const QString&) -> const char* {
              return S == u'C' || S == u'F' || S == u'P'
-                        ? "Nao é possível cancelar uma solicitação de compra que não esteja em aberto"
+                        ? "Não é possível cancelar uma solicitação de compra que não esteja em aberto"
                         : nullptr;
          },
          false, "Cancelar Solicitação de Compra", "Confirma o cancelamento?", "Informe o motivo",
@@ -150,8 +150,8 @@ const TFluxo& Fluxo(TfrmConAvanSolicitacoesCompras::TAcaoFluxo Acao) {
          [](const QString& S, const QString& A) { return (S == u'A' || S == u'P') && A == u'A'; },
          [](const QString& S, const QString& A) -> const char* {
              if (S != u'A' && S != u'P')
-                 return "Nao é possível finalizar uma solicitação de compra que não esteja em aberto ou em processo";
-             return A != u'A' ? "Nao é possível finalizar uma solicitação de compra que não esteja aprovada" : nullptr;
+                 return "Não é possível finalizar uma solicitação de compra que não esteja em aberto ou em processo";
+             return A != u'A' ? "Não é possível finalizar uma solicitação de compra que não esteja aprovada" : nullptr;
          },
          true, "Finalizar Solicitação de Compra", "Confirma a finalização?", "Informe o motivo",
          "Finalizar solicitação de compra", nullptr, nullptr, "Finalizar todas as solicitações de compra",
@@ -164,7 +164,7 @@ const TFluxo& Fluxo(TfrmConAvanSolicitacoesCompras::TAcaoFluxo Acao) {
          [](const QString& S, const QString&) { return S == u'C' || S == u'P'; },
          [](const QString& S, const QString&) -> const char* {
              return S != u'P' && S != u'C'
-                        ? "Nao é possível estornar uma solicitação de compra que não esteja cancelada ou em processo"
+                        ? "Não é possível estornar uma solicitação de compra que não esteja cancelada ou em processo"
                         : nullptr;
          },
          false, "Estornar Solicitação de Compra", "Confirma o estorno?", "Informe o motivo",

@@ -4,6 +4,7 @@
 #include "uCompras.h"
 #include "uTelasSugestaoCompra.h"
 
+#include <uTituloPrograma.h>
 #include <CustomEdit.h>
 #include <DBClient.h>
 #include <DBGrids.h>
@@ -60,7 +61,7 @@ using namespace fmDlgFerramentaCalcEstoqueMin_impl;
 
 TfrmDlgFerramentaCalcEstoqueMin::TfrmDlgFerramentaCalcEstoqueMin(QWidget* Owner) : TfrmCustomMDI(Owner) {
     setObjectName(QStringLiteral("frmDlgFerramentaCalcEstoqueMin"));
-    SetCaption(Tx("Quindora 12.0 - Sistema de Automação Comercial"));
+    SetCaption(TituloPrograma(QString::fromUtf8("Sistema de Automação Comercial")));
     SetClientSize(1100, 680);
     SetBorderStyle(bsSizeable);
     FModel = new TFerramentaCalcEstoqueMinModel(this);

@@ -4,6 +4,7 @@
 #include "uCompras.h"
 #include "uTelasSugestaoCompra.h"
 
+#include <uTituloPrograma.h>
 #include <CustomEdit.h>
 #include <DBClient.h>
 #include <DBGrids.h>
@@ -163,7 +164,7 @@ QString TfrmDlgAdicionarFiltroSugestaoCompra::Executar() {
 
 TfrmDlgFerramentaCalcSugestaoCompra::TfrmDlgFerramentaCalcSugestaoCompra(QWidget* Owner) : TfrmCustomMDI(Owner) {
     setObjectName(QStringLiteral("frmDlgFerramentaCalcSugestaoCompra"));
-    SetCaption(Tx("Quindora 12.0 - Sistema de Automação Comercial"));
+    SetCaption(TituloPrograma(QString::fromUtf8("Sistema de Automação Comercial")));
     SetClientSize(1100, 680);
     SetBorderStyle(bsSizeable);
     FModel = new TFerramentaCalcSugestaoCompraModel(this);

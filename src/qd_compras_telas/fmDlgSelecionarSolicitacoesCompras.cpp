@@ -479,7 +479,7 @@ void TfrmDlgSelecionarSolicitacoesCompras::MarcarSelecionados(bool Marcar) {
         cdsSolicitacoes.GotoBookmark(atual);
         if (!aprovada)
             throw uAppCore::EValidationError(
-                Tx("Nao é possível selecionar uma solicitação de compra que não esteja aprovada"));
+                Tx("Não é possível selecionar uma solicitação de compra que não esteja aprovada"));
     }
     FCancelar = false;
     FMarcandoVarios = true;

@@ -2,6 +2,7 @@
 
 #include "uCompras.h"
 
+#include <uTituloPrograma.h>
 #include <CustomEdit.h>
 #include <Guard.h>
 #include <ztButton.h>
@@ -16,9 +17,9 @@ TfrmMyInputBox::TfrmMyInputBox(QWidget* Owner) : TfrmDlgOkCancelHelp(Owner) { Cr
 void TfrmMyInputBox::CriarComponentes() {
     setObjectName(QStringLiteral("frmMyInputBox"));
     // The product's name and version, as the old dialog was designed.
-    SetCaption(QStringLiteral("Quindora 12.0"));
+    SetCaption(TituloPrograma());
     SetClientSize(440, 150);
-    lblMensagem = new QLabel(Tx("Tem certeja que deseja realizar esta operação?"), Corpo());
+    lblMensagem = new QLabel(Tx("Tem certeza de que deseja realizar esta operação?"), Corpo());
     lblMensagem->setObjectName(QStringLiteral("lblMensagem"));
     QFont negrito = lblMensagem->font();
     negrito.setBold(true);

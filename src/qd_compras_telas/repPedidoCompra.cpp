@@ -89,7 +89,7 @@ void TqrPedidoCompra::CriarComponentes() {
     linha({{"OBSERVACAO", "Observações", 0, 110, 608}});
     titulo("Informações do Fornecedor");
     linha({{"FORNECEDOR", "Razão Social", 0, 110, 608}});
-    linha({{"ENDERECO_FORN", "Endereco", 0, 110, 608}});
+    linha({{"ENDERECO_FORN", "Endereço", 0, 110, 608}});
     linha({{"FONE_FORN", "Fone", 0, 110, 150}, {"CNPJ_FORN", "CNPJ:", 280, 330, 150}, {"IE_FORN", "IE", 500, 530, 188}});
     linha({{"CONTATO", "Vendedor(a)", 0, 110, 300}});
     titulo("Informações da Transportadora");

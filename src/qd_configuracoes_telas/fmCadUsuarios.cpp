@@ -662,7 +662,7 @@ void TfrmCadUsuarios::Excluir() {
 }
 
 void TfrmCadUsuarios::AntesExcluir() {
-    GravarLogSistemaNaTransacao(QStringLiteral("Usuario Excluído: %1-%2")
+    GravarLogSistemaNaTransacao(QStringLiteral("Usuário Excluído: %1-%2")
                                     .arg(FUsuarios->GetCodigo().toInt(), 3, 10, QLatin1Char('0'))
                                     .arg(FUsuarios->GetNome()),
                                 3, FSessao->GetTransaction());

@@ -2,6 +2,7 @@
 
 #include "fmPopUp.h"
 
+#include <uTituloPrograma.h>
 #include <DBGrids.h>
 #include <Guard.h>
 #include <MessageHook.h>
@@ -188,7 +189,7 @@ void TfrmDlgNotificacoes::CriarComponentes() {
     memConteudoNotificacao = new QPlainTextEdit(this);
     memConteudoNotificacao->setObjectName(QStringLiteral("memConteudoNotificacao"));
     memConteudoNotificacao->setReadOnly(true);
-    auto* pnlRodape = new QLabel(QStringLiteral("Quindora 12.0 - Sistema de Automação Comercial"), this);
+    auto* pnlRodape = new QLabel(TituloPrograma(QString::fromUtf8("Sistema de Automação Comercial")), this);
     pnlRodape->setEnabled(false);
     pnlRodape->setAlignment(Qt::AlignCenter);
 

@@ -14,7 +14,7 @@ TfrmDlgPesquisaUsuario::TfrmDlgPesquisaUsuario(QWidget* Owner) : TfrmDlgPesquisa
 
 void TfrmDlgPesquisaUsuario::CriarComponentes() {
     setObjectName(QStringLiteral("frmDlgPesquisaUsuario"));
-    SetCaption(QStringLiteral("Pesquisa Usuario"));
+    SetCaption(QStringLiteral("Pesquisa Usuário"));
     cboCampo->clear();
     cboCampo->addItems({QStringLiteral("Codigo"), QStringLiteral("Nome")});
     edtCodigo->SetDataField(QStringLiteral("ACODUSUARIO"));

@@ -37,7 +37,8 @@ void TfrmPopUp::CriarComponentes() {
     QFont negrito = lblCabecalho->font();
     negrito.setBold(true);
     lblCabecalho->setFont(negrito);
-    lblCabecalho->SetCaption(QStringLiteral("Quindora 12.0 - Lembretes"));
+    // The pop-up keeps its small fixed size: the name without the version.
+    lblCabecalho->SetCaption(QStringLiteral("Quindora - Lembretes"));
     auto* cabecalho = new QHBoxLayout(pnlCabecalho);
     cabecalho->setContentsMargins(4, 0, 4, 0);
     cabecalho->setSpacing(4);

@@ -1,5 +1,6 @@
 #include "fmWizard.h"
 
+#include <uTituloPrograma.h>
 #include <Guard.h>
 #include <ztButton.h>
 
@@ -13,7 +14,7 @@ TfrmWizard::TfrmWizard(QWidget* Owner) : TfrmDlgGeneric(Owner) { CriarComponente
 
 void TfrmWizard::CriarComponentes() {
     setObjectName(QStringLiteral("frmWizard"));
-    SetCaption(QString::fromUtf8("Quindora 12.0 - Sistema de Automação Comercial"));
+    SetCaption(TituloPrograma(QString::fromUtf8("Sistema de Automação Comercial")));
     SetClientSize(520, 360);
 
     auto* coluna = new QVBoxLayout(this);

@@ -83,8 +83,8 @@ bool LocalizarOperador(TUsuarios& Usuarios, TztEdit* Codigo, TztEdit* Nome, TztE
     }
     Nome->clear();
     Codigo->setFocus(Qt::OtherFocusReason);
-    if (auto log = GetLogger()) log->Info(QString::fromUtf8("Aviso: Usuario não cadastrado"));
-    Application->MessageBox(QString::fromUtf8("Usuario não cadastrado"), QStringLiteral("Aviso"),
+    if (auto log = GetLogger()) log->Info(QString::fromUtf8("Aviso: Usuário não cadastrado"));
+    Application->MessageBox(QString::fromUtf8("Usuário não cadastrado"), QStringLiteral("Aviso"),
                             MB_OK | MB_ICONINFORMATION);
     return false;
 }

@@ -108,7 +108,7 @@ void TConAvanPedidosVendaModel::MontarCondicoes() {
         condicao(CondicaoPeriodo(p, *Periodo,
                                  TipoData == tdConclusao ? QStringLiteral("p.dataconclusao") : QStringLiteral("p.dataemissao"),
                                  QStringLiteral("data")));
-    condicao(CondicaoLetras(p, Tipos, QStringLiteral("p.tipo"), QStringLiteral("tipo")));
+    condicao(CondicaoValores(p, Tipos, QStringLiteral("p.tipo"), QStringLiteral("tipo")));
     const std::pair<int, const char*> codigos[] = {{ClienteID, "p.cliente_id"}, {TranspID, "p.transp_id"},
                                                    {VendedorID, "p.vendedor_id"}, {CorretorID, "p.corretor_id"},
                                                    {EntregadorID, "e.entregador_id"}, {Numero, "p.numero"}};
@@ -120,14 +120,14 @@ void TConAvanPedidosVendaModel::MontarCondicoes() {
         condicao(QStringLiteral("%1 = :%2").arg(QLatin1String(coluna), nome));
         p.CreateParam(ftInteger, nome).SetAsInteger(codigo);
     }
-    condicao(CondicaoLetras(p, Status, QStringLiteral("p.status"), QStringLiteral("status")));
+    condicao(CondicaoValores(p, Status, QStringLiteral("p.status"), QStringLiteral("status")));
     condicao(CondicaoFaturado(p, Faturado, QStringLiteral("p.lfaturado"), QStringLiteral("faturado")));
     condicao(CondicaoFaturado(p, FaturadoServicos, QStringLiteral("p.lfaturado_servicos"),
                               QStringLiteral("faturado_servicos")));
-    condicao(CondicaoLetras(p, TiposFrete, QStringLiteral("p.tipo_frete"), QStringLiteral("frete")));
-    condicao(CondicaoLetras(p, IndPres, QStringLiteral("p.ind_pres"), QStringLiteral("pres")));
-    condicao(CondicaoLetras(p, TiposEntrega, QStringLiteral("p.tipo_entrega"), QStringLiteral("entrega")));
-    condicao(CondicaoLetras(p, IndIntermed, QStringLiteral("p.ind_intermed"), QStringLiteral("intermed")));
+    condicao(CondicaoValores(p, TiposFrete, QStringLiteral("p.tipo_frete"), QStringLiteral("frete")));
+    condicao(CondicaoValores(p, IndPres, QStringLiteral("p.ind_pres"), QStringLiteral("pres")));
+    condicao(CondicaoValores(p, TiposEntrega, QStringLiteral("p.tipo_entrega"), QStringLiteral("entrega")));
+    condicao(CondicaoValores(p, IndIntermed, QStringLiteral("p.ind_intermed"), QStringLiteral("intermed")));
 }
 
 bool TConAvanPedidosVendaModel::Pesquisar() {

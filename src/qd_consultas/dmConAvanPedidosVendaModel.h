@@ -27,7 +27,8 @@ public:
     int TipoData = tdEmissao;
     // Codes; 0 or less: no filter.
     int ClienteID = 0, TranspID = 0, VendedorID = 0, CorretorID = 0, Numero = 0, EntregadorID = 0;
-    // The codes ticked in each list; Null: no filter, an empty list: nothing.
+    // The codes ticked in each list; Null: no filter, an empty list: nothing;
+    // the code "" keeps the orders where the column was left empty.
     QVariant Tipos, Status, TiposFrete, IndPres, IndIntermed, TiposEntrega;
     // Invoiced goods and invoiced services: "T" is invoiced, anything else
     // (also nothing) is not.

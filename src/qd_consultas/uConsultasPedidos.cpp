@@ -1,12 +1,15 @@
 #include "uConsultasPedidos.h"
 
 #include <uCompras.h>
+#include <uConsultasCompras.h>
 
 #include <DBClient.h>
 #include <Provider.h>
 #include <dmConnection.h>
 #include <dmConsulta.h>
 #include <ztIBQuery.h>
+
+#include <QStringList>
 
 namespace uConsultasPedidos {
 
@@ -45,6 +48,15 @@ QString CondicaoFaturado(TParams& Parametros, int Escolha, const QString& Coluna
         return {};
     Parametros.CreateParam(ftString, Parametro).SetAsString(QStringLiteral("T"));
     return condicao;
+}
+
+QString CondicaoValores(TParams& Parametros, const QVariant& Lista, const QString& Coluna, const QString& Prefixo) {
+    if (Lista.isNull() || !Lista.isValid()) return {};
+    QStringList codigos = Lista.toStringList();
+    const bool vazio = codigos.removeAll(QString()) > 0;
+    if (codigos.isEmpty()) return vazio ? Coluna + QStringLiteral(" is null") : QStringLiteral("1 = 0");
+    const QString lista = ::CondicaoEmLista(Parametros, Coluna, Prefixo, codigos);
+    return vazio ? QStringLiteral("(%1 or %2 is null)").arg(lista, Coluna) : lista;
 }
 
 QString DocumentoFormatado(const QString& Numero) {

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <QString>
+#include <QVariant>
 
 #include <initializer_list>
 
@@ -35,6 +36,11 @@ QString Caso(const char* Coluna, std::initializer_list<TTexto> Textos, const cha
 // Sim: "<Coluna> = :<Parametro>"; Não: everything not marked "T", also no
 // mark at all; Todos: "" (no condition).
 QString CondicaoFaturado(TParams& Parametros, int Escolha, const QString& Coluna, const QString& Parametro);
+
+// The codes ticked in a list as a condition: Null: no condition; an empty
+// list: nothing; the code "" stands for a column left empty (NULL), which a
+// user can keep or leave out like any other value.
+QString CondicaoValores(TParams& Parametros, const QVariant& Lista, const QString& Coluna, const QString& Prefixo);
 
 // A CPF (11 characters) or CNPJ (14) with its mask; any other length shows nothing.
 QString DocumentoFormatado(const QString& Numero);

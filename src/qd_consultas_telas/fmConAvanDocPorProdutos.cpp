@@ -862,14 +862,14 @@ TfrmConAvanDocSaidaPorProdutos::TfrmConAvanDocSaidaPorProdutos(QWidget* Owner)
     : TfrmConAvanDocPorProdutos(std::make_unique<TConAvanDocSaidaPorPodutosModel>(), Owner) {
     setObjectName(QStringLiteral("frmConAvanDocSaidaPorProdutos"));
     SetCaption(Tx("Consulta Avançada de Saídas por Produtos no Período"));
-    lblNomeConsulta->setText(Tx("Consulta Avançada de Saídas por Produto no Periodo"));
+    lblNomeConsulta->setText(Tx("Consulta Avançada de Saídas por Produto no Período"));
 }
 
 TfrmConAvanDocEntradaPorProdutos::TfrmConAvanDocEntradaPorProdutos(QWidget* Owner)
     : TfrmConAvanDocPorProdutos(std::make_unique<TConAvanDocEntradaPorPodutosModel>(), Owner) {
     setObjectName(QStringLiteral("frmConAvanDocEntradaPorProdutos"));
     SetCaption(Tx("Consulta Avançada de Entradas por Produtos no Período"));
-    lblNomeConsulta->setText(Tx("Consulta Avançada de Entradas por Produto no Periodo"));
+    lblNomeConsulta->setText(Tx("Consulta Avançada de Entradas por Produto no Período"));
     const QString dica = QStringLiteral("O emitente da nota fiscal de entrada. (Fornecedor)");
     for (QWidget* w : {static_cast<QWidget*>(chkParticipante), static_cast<QWidget*>(edtCodParticipante),
                        static_cast<QWidget*>(edtNomeParticipante)})

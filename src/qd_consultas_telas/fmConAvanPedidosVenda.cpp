@@ -43,14 +43,21 @@ using uCompras::Tx;
 
 const char* const SecaoPedidosVenda = "ConAvanPedidosVenda.";
 
+// Most orders are typed without freight, presence or delivery data: the last
+// item of those lists keeps or leaves out the orders that say nothing there.
 const TItemMarcavel ItensTipoFrete[] = {{"Remente", "0"},         {"Destinatário", "1"},      {"Terceiros", "2"},
-                                        {"Remente Próprio", "3"}, {"Destinat. Próprio", "4"}, {"Sem Frete", "9"}};
+                                        {"Remente Próprio", "3"}, {"Destinat. Próprio", "4"}, {"Sem Frete", "9"},
+                                        {"Não informado", ""}};
 const TItemMarcavel ItensIndPres[] = {{"Não se aplica", "0"},    {"Presencial", "1"},   {"Pela Internet", "2"},
                                       {"Tele Atendimento", "3"}, {"Em Domicílio", "4"}, {"Fora do Estabel.", "5"},
-                                      {"Outros", "9"}};
-const TItemMarcavel ItensTipoEntrega[] = {
-    {"Balcão", "B"}, {"Retirada Post.", "R"}, {"Transportadora", "T"}, {"Entrega Própria", "E"}};
-const TItemMarcavel ItensIntermediador[] = {{"Sem Intermediador", "0"}, {"Site/Marketplace", "1"}};
+                                      {"Outros", "9"},           {"Não informado", ""}};
+const TItemMarcavel ItensTipoEntrega[] = {{"Balcão", "B"},
+                                          {"Retirada Post.", "R"},
+                                          {"Transportadora", "T"},
+                                          {"Entrega Própria", "E"},
+                                          {"Não informado", ""}};
+const TItemMarcavel ItensIntermediador[] = {
+    {"Sem Intermediador", "0"}, {"Site/Marketplace", "1"}, {"Não informado", ""}};
 
 // The order types of each entry of cboTipoPedido.
 const QStringList TiposPedidoVenda[] = {{"P", "V"}, {"P"}, {"V"}, {"T"}, {"O"}};
@@ -360,10 +367,10 @@ struct TAjusteLista {
     const char* Padrao;
 };
 const TAjusteLista AjustesListas[] = {{"CheckBoxStatus", "CheckListStatus", "11110"},
-                                      {"CheckBoxTipoFrete", "CheckListTipoFrete", "111111"},
-                                      {"CheckBoxIndPres", "CheckListIndPres", "1111111"},
-                                      {"CheckBoxTipoEntrega", "CheckListTipoEntrega", "1111"},
-                                      {"CheckBoxIntermediador", "CheckListIntermed", "11"}};
+                                      {"CheckBoxTipoFrete", "CheckListTipoFrete", "1111111"},
+                                      {"CheckBoxIndPres", "CheckListIndPres", "11111111"},
+                                      {"CheckBoxTipoEntrega", "CheckListTipoEntrega", "11111"},
+                                      {"CheckBoxIntermediador", "CheckListIntermed", "111"}};
 
 }  // namespace fmConAvanPedidosVenda_impl
 
@@ -375,7 +382,10 @@ void TfrmConAvanPedidosVenda::LerAjustes() {
     for (std::size_t i = 0; i < std::size(AjustesListas); ++i) {
         const TAjusteLista& a = AjustesListas[i];
         caixas[i]->setChecked(cfg.LerBool(s + QLatin1String(a.Caixa), true));
-        MarcarPeloTexto(*listas[i], cfg.LerString(s + QLatin1String(a.Lista), QLatin1String(a.Padrao)));
+        // A station that kept its ticks before an item was added has never
+        // chosen against it: the item starts ticked, filtering nothing.
+        const QString marcas = cfg.LerString(s + QLatin1String(a.Lista), QLatin1String(a.Padrao));
+        MarcarPeloTexto(*listas[i], marcas.leftJustified(listas[i]->count(), u'1'));
     }
     cboFaturado->setCurrentIndex(qBound(0, cfg.LerInteger(s + QStringLiteral("ComboBoxFaturado"), 0), 2));
     cboFaturadoServicos->setCurrentIndex(
@@ -421,8 +431,10 @@ void TfrmConAvanPedidosVenda::TransferirFiltros() {
                   {chkIndPres, ckbIndPres, m.IndPres},
                   {chkTipoEntrega, ckbTipoEntrega, m.TiposEntrega},
                   {chkIntermediador, ckbIntermediador, m.IndIntermed}};
+    // A list ticked whole filters nothing, also the values it does not name.
     for (const auto& l : listas)
-        if (l.Caixa->isChecked()) l.Codigos = LetrasMarcadas(*l.Lista);
+        if (l.Caixa->isChecked() && LetrasMarcadas(*l.Lista).size() < l.Lista->count())
+            l.Codigos = LetrasMarcadas(*l.Lista);
 }
 
 void TfrmConAvanPedidosVenda::btnPesquisarClick() {

@@ -153,7 +153,7 @@ void TfrmConPagamentos::CriarComponentes() {
     QWidget* a = tbsAvancada;
     cboStatus->addItem(QStringLiteral("Aberto + Baixados"));
     cboTipoData->clear();
-    cboTipoData->addItems({QStringLiteral("Vencimento"), QStringLiteral("Pagamento"), QStringLiteral("Emissao")});
+    cboTipoData->addItems({QStringLiteral("Vencimento"), QStringLiteral("Pagamento"), QStringLiteral("Emissão")});
     chkLike->setText(QStringLiteral("Semelhantes"));
     chkPrioridade = new QCheckBox(QStringLiteral("&Prioridade"), a);
     chkPrioridade->setObjectName(QStringLiteral("chkPrioridade"));
@@ -255,8 +255,8 @@ void TfrmConPagamentos::CriarMenus() {
 
     popImprimir = new QMenu(this);
     popImprimir->setObjectName(QStringLiteral("popImprimir"));
-    relCP = Item(popImprimir, "relCP", QStringLiteral("Relatorio Contas a Pagar"), &TfrmConPagamentos::relCPClick);
-    relCPData = Item(popImprimir, "relCPData", QStringLiteral("Relatorio Contas a Pagar p/ Data"),
+    relCP = Item(popImprimir, "relCP", QStringLiteral("Relatório Contas a Pagar"), &TfrmConPagamentos::relCPClick);
+    relCPData = Item(popImprimir, "relCPData", QStringLiteral("Relatório Contas a Pagar p/ Data"),
                      &TfrmConPagamentos::relCPDataClick);
     tbImprimir->setMenu(popImprimir);
     tbImprimir->setPopupMode(QToolButton::InstantPopup);

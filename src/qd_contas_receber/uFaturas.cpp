@@ -386,7 +386,7 @@ void TFaturaReceber::ValidarCreditoUtilizado(Currency Valor) const {
         return;
     if (VarIsNull(ContaCredito()))
         throw uAppCore::EValidationError(
-            QString::fromUtf8("Conta crédito não encontrada ou não esta ligado ao cliente"));
+            QString::fromUtf8("Conta crédito não encontrada ou não está ligado ao cliente"));
     const Currency disponivel = CreditoDisponivel();
     if (Valor > disponivel)
         throw uAppCore::EValidationError(
@@ -597,7 +597,7 @@ void TFaturaReceber::MovimentarConta(const QVariant& ContaId, bool Credito, Curr
     TContas contas(nullptr, FSessao.Contexto());
     if (!contas.FindByKey(ContaId))
         throw uAppCore::EValidationError(
-            QString::fromUtf8("Conta crédito não encontrada ou não esta ligado ao cliente"));
+            QString::fromUtf8("Conta crédito não encontrada ou não está ligado ao cliente"));
     if (Credito) contas.Creditar(Descricao, CodigoUsuarioAtual(), Valor, Now(), QVariant(), QVariant());
     else contas.Debitar(Descricao, CodigoUsuarioAtual(), Valor, Now(), QVariant(), QVariant());
 }
@@ -626,7 +626,7 @@ void TFaturaReceber::FinalizarNaTransacao(const QString& Supervisor) {
         const QVariant conta = ContaCredito();
         if (VarIsNull(conta))
             throw uAppCore::EValidationError(
-                QString::fromUtf8("Conta crédito não encontrada ou não esta ligado ao cliente"));
+                QString::fromUtf8("Conta crédito não encontrada ou não está ligado ao cliente"));
         return conta;
     };
     if (VrCreditoUtilizado > Centavo && clienteExiste)

@@ -245,7 +245,7 @@ void TfrmConRecebimentos::CriarComponentes() {
     chkBloqueados->setObjectName(QStringLiteral("chkBloqueados"));
     cboStatus->addItem(QStringLiteral("Abertos + Baixados"));
     cboTipoData->clear();
-    cboTipoData->addItems({QStringLiteral("Vencimento"), QStringLiteral("Pagamento"), QStringLiteral("Emissao")});
+    cboTipoData->addItems({QStringLiteral("Vencimento"), QStringLiteral("Pagamento"), QStringLiteral("Emissão")});
     cboOrigemData = new QComboBox(a);
     cboOrigemData->setObjectName(QStringLiteral("cboOrigemData"));
     cboOrigemData->addItems({QStringLiteral("Pedido/OS"), QStringLiteral("Faturamento")});
@@ -478,8 +478,8 @@ void TfrmConRecebimentos::CriarMenus() {
     // The print button drops the report menu.
     popImprimir = new QMenu(this);
     popImprimir->setObjectName(QStringLiteral("popImprimir"));
-    relCR = Item(popImprimir, "relCR", QStringLiteral("Relatorio de Contas a Receber"), &TfrmConRecebimentos::relCRClick);
-    relCRDetalhado = Item(popImprimir, "relCRDetalhado", QStringLiteral("Relatorio Contas Receber - Detalhado"),
+    relCR = Item(popImprimir, "relCR", QStringLiteral("Relatório de Contas a Receber"), &TfrmConRecebimentos::relCRClick);
+    relCRDetalhado = Item(popImprimir, "relCRDetalhado", QStringLiteral("Relatório Contas Receber - Detalhado"),
                           &TfrmConRecebimentos::relCRDetalhadoClick);
     relCRBaixadosData = Item(popImprimir, "relCRBaixadosData", QString::fromUtf8("Relatório Contas Baixadas por Data"),
                              &TfrmConRecebimentos::relCRBaixadosDataClick);

@@ -667,7 +667,7 @@ void TfrmConTitulos::AlterarStatus(QChar Status) {
 
 void TfrmConTitulos::btnSalvarPerfilClick() {
     QString descricao;
-    if (!PedirTexto(QStringLiteral("Perfil de Consulta"), QStringLiteral("Descricao do Perfil:"), descricao)) return;
+    if (!PedirTexto(QStringLiteral("Perfil de Consulta"), QStringLiteral("Descrição do Perfil:"), descricao)) return;
     GravarPerfil(descricao);
 }
 

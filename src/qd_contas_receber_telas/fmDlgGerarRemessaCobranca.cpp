@@ -34,7 +34,7 @@ const TCampoTitulo CamposTitulo[] = {
     {"Vr_Abatimento", "Vr Abatimento", ftBCD, 2},
     {"Vr_Juros", "Vr Juros", ftBCD, 2},
     {"Vr_Multa", "Vr Multa", ftBCD, 2},
-    {"Dt_Emissao", "Dt Emissao", ftDate, 0},
+    {"Dt_Emissao", "Dt Emissão", ftDate, 0},
     {"Dt_Vencto", "Dt Vencto", ftDate, 0},
     {"Nosso_Numero", "Nosso Número", ftString, 20},
     {"Cod_Cliente", "Cód Cliente", ftInteger, 0},

@@ -77,7 +77,7 @@ QStringList TfrmDlgHistoricoTitulo::MontarTexto(IConsulta& Historico) {
                      Valor(v.Multa), Valor(Historico.FieldByName(QStringLiteral("desconto")).AsCurrency()),
                      Valor(v.Receber), Valor(v.Recebido), Valor(v.Aberto)});
         if (!texto("observacao").isEmpty())
-            l << Format(QStringLiteral("| %-107.107s |"), {QStringLiteral("Observacao: ") + texto("observacao")});
+            l << Format(QStringLiteral("| %-107.107s |"), {QStringLiteral("Observação: ") + texto("observacao")});
         l << Borda();
         recebido += v.Recebido;
         aberto += v.Aberto;

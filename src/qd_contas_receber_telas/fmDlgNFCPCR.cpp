@@ -82,7 +82,7 @@ void TfrmDlgNFCPCR::CriarComponentes() {
     edtDocumento->setFixedWidth(160);
     grade->addWidget(rotulo(lblDocumento, "lblDocumento", "Documento No:"), 0, 0);
     grade->addWidget(edtDocumento, 0, 1, 1, 2);
-    grade->addWidget(rotulo(lblDataEmissao, "lblDataEmissao", "Data Emissao"), 1, 0);
+    grade->addWidget(rotulo(lblDataEmissao, "lblDataEmissao", "Data Emissão"), 1, 0);
     grade->addWidget(rotulo(lblDataVencto, "lblDataVencto", "Data Vencto"), 1, 1);
     grade->addWidget(rotulo(lblDias, "lblDias", "Dias"), 1, 2);
     grade->addWidget(rotulo(lblValor, "lblValor", "Valor"), 1, 3);

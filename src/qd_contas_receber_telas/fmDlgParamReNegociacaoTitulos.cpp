@@ -215,7 +215,7 @@ QWidget* TfrmDlgParamReNegociacaoTitulos::CriarPaginaAutomatica() {
     g->addWidget(cboFrequencia, 0, 1);
     g->addWidget(new QLabel(QStringLiteral("Dias:"), p), 0, 2);
     g->addWidget(spnDias, 0, 3);
-    g->addWidget(new QLabel(QStringLiteral("Data Emissao:"), p), 1, 0);
+    g->addWidget(new QLabel(QStringLiteral("Data Emissão:"), p), 1, 0);
     g->addWidget(edtDataEmissao, 1, 1);
     g->addWidget(lblDataVencto, 1, 2);
     g->addWidget(edtDataVencto, 1, 3);

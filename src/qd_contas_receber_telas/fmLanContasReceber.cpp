@@ -200,7 +200,7 @@ void TfrmLanContasReceber::TitulosNewRecord(TDataSet& D) {
 void TfrmLanContasReceber::TitulosAfterOpen(TDataSet& D) {
     D.FieldByName(QStringLiteral("CLIENTE_ID")).OnValidate = [](TField& F) {
         if (!F.IsNull() && !F.AsString().trimmed().isEmpty() && !TClientes(nullptr).CheckExist(F.Value()))
-            throw uAppCore::ERecNotFoundError(QStringLiteral("Cliente nao cadastrado"));
+            throw uAppCore::ERecNotFoundError(QStringLiteral("Cliente não cadastrado"));
     };
 }
 

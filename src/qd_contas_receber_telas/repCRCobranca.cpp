@@ -143,7 +143,7 @@ void TqrCRCobranca::MontarConsulta(IPeriodoPtr Periodo, const QVariant& Parametr
     if (!VarIsNull(parametro(4))) qryDados.ParamByName(QStringLiteral("bairro")).SetAsString(VarToStr(parametro(4)) + u'%');
     if (!VarIsNull(parametro(3))) qryDados.ParamByName(QStringLiteral("cidade")).SetAsString(VarToStr(parametro(3)) + u'%');
     if (!VarIsNull(parametro(2))) qryDados.ParamByName(QStringLiteral("vendedor")).SetAsInteger(VarToInt(parametro(2)));
-    qrlPeriodo->Caption = QStringLiteral("Periodo de %1 a %2")
+    qrlPeriodo->Caption = QStringLiteral("Período de %1 a %2")
                               .arg(ini.isNull() ? QString() : FormatDateTime(QStringLiteral("dd/mm/yyyy"), VarToDateTime(ini)),
                                    fin.isNull() ? QString() : FormatDateTime(QStringLiteral("dd/mm/yyyy"), VarToDateTime(fin)));
 }

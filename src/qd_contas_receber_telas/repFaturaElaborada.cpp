@@ -67,7 +67,7 @@ void TqrFormularioTitulo::CabecalhoEmpresa(TQRBand& B, qreal y, const QString& S
     campo("qrlCepCabecalho", 80, 32, 300);
     campo("qrlCGCCabecalho", 390, 32, 160);
     campo("qrlCGFCabecalho", 390, 44, 160);
-    Rotulo(B, QStringLiteral("Data de Emissao:"), 570, y, 0, true, 9);
+    Rotulo(B, QStringLiteral("Data de Emissão:"), 570, y, 0, true, 9);
     campo("qrlDia", 570, 16, 24)->Alignment = Qt::AlignRight;
     Rotulo(B, QStringLiteral("/"), 596, y + 16, 0, true, 9);
     campo("qrlMes", 602, 16, 24)->Alignment = Qt::AlignRight;

@@ -136,7 +136,7 @@ void TqrListagemFaturas::MontarConsulta() {
     if (VendedorId > 0) qryDados.ParamByName(QStringLiteral("vendedor_id")).SetAsInteger(VendedorId);
     const char* status[] = {"Status: Aberto", "Status: Finalizado", "Status: Ambos"};
     qrlStatusListagem->Caption = QLatin1String(status[Status]);
-    qrlPeriodo->Caption = QStringLiteral("Periodo de %1 ate %2")
+    qrlPeriodo->Caption = QStringLiteral("Período de %1 ate %2")
                               .arg(FormatDateTime(QStringLiteral("dd/mm/yyyy"), DataIni),
                                    FormatDateTime(QStringLiteral("dd/mm/yyyy"), DataFin));
 }

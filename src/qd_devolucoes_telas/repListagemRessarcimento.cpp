@@ -77,7 +77,7 @@ TqrListagemRessarcimento::TqrListagemRessarcimento() {
 }
 
 void TqrListagemRessarcimento::Definir(TDateTime Inicio, TDateTime Fim, const QVariant& Filtros) {
-    qrlPeriodo->Caption = QStringLiteral("Periodo: de %1 à %2")
+    qrlPeriodo->Caption = QStringLiteral("Período: de %1 à %2")
                               .arg(FormatDateTime(QStringLiteral("dd/mm/yyyy"), Inicio),
                                    FormatDateTime(QStringLiteral("dd/mm/yyyy"), Fim));
     const QString filtros = uRelatoriosCreditos::TextoFiltrosRessarcimentos(Filtros);

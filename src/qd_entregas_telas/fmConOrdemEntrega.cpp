@@ -34,7 +34,7 @@ void TfrmConOrdemEntrega::CriarComponentes() {
     SetCaption(QStringLiteral("Consulta de Ordem de Entrega"));
     SetClientSize(1100, 640);
     cboCampo->clear();
-    cboCampo->addItems({QStringLiteral("Descricao"), QStringLiteral("Numero Ordem de Entrega"),
+    cboCampo->addItems({QStringLiteral("Descrição"), QStringLiteral("Numero Ordem de Entrega"),
                         QStringLiteral("Numero Pedido"), QStringLiteral("Numero Nota Fiscal")});
     cboCampo->setCurrentIndex(0);
     InstalarFiltro(edtProcura, &TfrmToolBarForm::NomesMaiusculosKeyPress);

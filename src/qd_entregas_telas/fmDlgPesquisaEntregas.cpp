@@ -15,7 +15,7 @@
 TfrmDlgPesquisaOrdensEntrega::TfrmDlgPesquisaOrdensEntrega(QWidget* Owner) : TfrmDlgPesquisaCodDesc(Owner) {
     setObjectName(QStringLiteral("frmDlgPesquisaOrdensEntrega"));
     SetCaption(QStringLiteral("Pesquisa Ordens de Entrega"));
-    DefinirColunas({{"CODIGO", "Codigo", 80}, {"ADESCRICAO", "Descricao", 360}});
+    DefinirColunas({{"CODIGO", "Codigo", 80}, {"ADESCRICAO", "Descrição", 360}});
 }
 
 void TfrmDlgPesquisaOrdensEntrega::MontarSQL() {

@@ -145,7 +145,7 @@ void TfrmLanOrdens_Entrega::CriarComponentes() {
         bool Editavel;
     } colunas[] = {{"NUM_DOC", "NF", 70, true},         {"NUM_PED", "Pedido", 70, true},
                    {"NOME_CLIENTE", "Cliente", 230, false}, {"VALOR", "Valor", 90, false},
-                   {"DATAEMISSAO", "Emissao", 80, false},   {"FORMA_PAGAMENTO", "Pagamento", 110, false},
+                   {"DATAEMISSAO", "Emissão", 80, false},   {"FORMA_PAGAMENTO", "Pagamento", 110, false},
                    {"AENDERECO", "Endereço", 180, false},   {"ABAIRRO", "Bairro", 110, false},
                    {"ACIDADE", "Cidade", 110, false},       {"AUF", "UF", 30, false},
                    {"ACEP", "CEP", 75, false},           {"AFONE", "Fone", 110, false}};

@@ -20,7 +20,7 @@ TfrmDlgPesquisaOcorrencias::TfrmDlgPesquisaOcorrencias(QWidget* Owner) : TfrmDlg
     SetCaption(QStringLiteral("Pesquisa Ocorrências"));
     SetClientSize(820, 540);
     cboCampo->clear();
-    cboCampo->addItems({QStringLiteral("Numero"), QStringLiteral("Nome Cliente"), QStringLiteral("Nome Usuario"),
+    cboCampo->addItems({QStringLiteral("Numero"), QStringLiteral("Nome Cliente"), QStringLiteral("Nome Usuário"),
                         QStringLiteral("Data Lanç."), QStringLiteral("Prev. Retorno"), QStringLiteral("Justificativa"),
                         QStringLiteral("Observação")});
     cboCampo->setCurrentIndex(CampoNumero);

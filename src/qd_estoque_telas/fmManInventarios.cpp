@@ -252,7 +252,7 @@ void TfrmManInventarios::CriarAcoesItens() {
 // The report of this inventory, through the report's dialog without the sector.
 void TfrmManInventarios::Imprimir() {
     if (!FInventario->Itens().Active() || FInventario->Itens().IsEmpty()) {
-        MostrarAviso(QStringLiteral("Nao há itens a imprimir"));
+        MostrarAviso(QStringLiteral("Não há itens a imprimir"));
         return;
     }
     int tipoPreco = 0, fornecedor = -1, setor = -1, ordem = 0;

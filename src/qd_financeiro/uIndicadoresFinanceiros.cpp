@@ -75,7 +75,7 @@ const TDefIndicador Definicoes[20] = {
     {"LI", "Liquidez", "Índice de Liquidez Imediata",
      "Esse índice desconta os estoques e inclui as disponibilidades imediatas da empresa.",
      "Na EMPRESA, no período informado, este índice foi de 0,28, significando que para cada R$ 1,00 de passivo "
-     "circulante a empresa dispõe, imediatamente, de R$ 0,28 centavos. Um índice pequeno de liquidez imediata faz "
+     "circulante a empresa dispõe, imediatamente, de R$ 0,28. Um índice pequeno de liquidez imediata faz "
      "com que o departamento financeiro tenha mais atenção na geração de recursos para quitar as dívidas de curto "
      "prazo."},
 };

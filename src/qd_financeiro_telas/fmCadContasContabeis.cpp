@@ -89,7 +89,7 @@ void TfrmCadContasContabeis::CriarComponentes() {
     vstContas = new QTreeWidget(painel);
     vstContas->setObjectName(QStringLiteral("vstContas"));
     vstContas->setHeaderLabels(
-        {QStringLiteral("Codigo"), QStringLiteral("Descricao "), QStringLiteral("Classificação"), QStringLiteral("Tipo")});
+        {QStringLiteral("Codigo"), QStringLiteral("Descrição "), QStringLiteral("Classificação"), QStringLiteral("Tipo")});
     vstContas->setColumnWidth(colCodigo, 200);
     vstContas->setColumnWidth(colDescricao, 360);
     vstContas->setColumnWidth(colClassificacao, 110);

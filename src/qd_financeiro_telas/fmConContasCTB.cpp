@@ -28,7 +28,7 @@ constexpr int PapelNivel = Qt::UserRole;
 QTreeWidget* NovaArvore(QWidget* Pai, const char* Nome) {
     auto* t = new QTreeWidget(Pai);
     t->setObjectName(QLatin1String(Nome));
-    t->setHeaderLabels({QStringLiteral("Codigo"), QString(), QStringLiteral("Descricao "), QStringLiteral("Saldo")});
+    t->setHeaderLabels({QStringLiteral("Codigo"), QString(), QStringLiteral("Descrição "), QStringLiteral("Saldo")});
     t->setColumnWidth(colCodigo, 175);
     t->setColumnWidth(colBranco, 8);
     t->setColumnWidth(colDescricao, 175);

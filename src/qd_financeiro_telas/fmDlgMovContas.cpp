@@ -230,7 +230,7 @@ QWidget* TfrmDlgMovContas::CriarPaginaMovimento() {
     cboDescPadrao = new QComboBox(pagina);
     cboDescPadrao->setObjectName(QStringLiteral("cboDescPadrao"));
     form->addRow(QStringLiteral("Valor:"), edtValor);
-    form->addRow(QStringLiteral("Descricao:"), edtDescricao);
+    form->addRow(QStringLiteral("Descrição:"), edtDescricao);
     form->addRow(QString(), cboDescPadrao);
     form->addRow(QStringLiteral("Data:"), edtData);
     form->addRow(QStringLiteral("Categoria:"), cboCategoria);
@@ -255,7 +255,7 @@ QWidget* TfrmDlgMovContas::CriarPaginaTransferencia() {
     form->addRow(QStringLiteral("Valor:"), edtValorTransf);
     form->addRow(QStringLiteral("Conta:"), cboConta);
     form->addRow(QStringLiteral("Data:"), edtDataTransf);
-    form->addRow(QStringLiteral("Descricao:"), edtDescricaoTransf);
+    form->addRow(QStringLiteral("Descrição:"), edtDescricaoTransf);
     form->addRow(QString(), cboDescPadraoTransf);
     Ligar(cboDescPadraoTransf, &QComboBox::activated, this, [this](int Indice) {
         if (Indice > 0) edtDescricaoTransf->setText(cboDescPadraoTransf->itemText(Indice).toUpper().left(80));

@@ -8,7 +8,7 @@ TfrmDlgPesquisarCICC::TfrmDlgPesquisarCICC(QWidget* Owner) : TfrmDlgPesquisa(Own
     setObjectName(QStringLiteral("frmDlgPesquisarCICC"));
     SetCaption(QStringLiteral("Pesquisar CICC- Codigo Interno de Contas Contabeis"));
     cboCampo->clear();
-    cboCampo->addItems({QStringLiteral("CICC"), QStringLiteral("Descricao")});
+    cboCampo->addItems({QStringLiteral("CICC"), QStringLiteral("Descrição")});
     DefinirColunas({{"CODIGO", "Código", 110}, {"DESCRICAO", "Descrição", 380}});
 }
 

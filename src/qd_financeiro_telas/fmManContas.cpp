@@ -229,7 +229,7 @@ void TfrmManContas::CriarMenus() {
     mnuRelatoriosGrupo = mnuGrupo->addMenu(QString::fromUtf8("Relatórios"));
     const char* const relatoriosGrupo[] = {"Movimentacao de Contas (Analítico)",
                                            "Movimentacao de Contas (Analítico) - Categoria", "Balancete",
-                                           "Situacao das Contas do Grupo"};
+                                           "Situação das Contas do Grupo"};
     for (int i = 0; i < 4; ++i)
         Ligar(mnuRelatoriosGrupo->addAction(QString::fromUtf8(relatoriosGrupo[i])), &QAction::triggered, this,
               [this, i] { RelatorioGrupo(i); });

@@ -237,6 +237,7 @@ void TGeradorArquivoSPED_0203::GerarArquivo(TDateTime Inicio, TDateTime Fim, QSt
     FFim = Fim;
     FDataInicio = ToQDate(Inicio);
     ZerarContadores();
+    FErros.clear();
     QString pasta = FParametros->GetString(QStringLiteral("sped.arquivo.pasta"));
     if (pasta.isEmpty())
         pasta = QCoreApplication::applicationDirPath();
@@ -256,6 +257,13 @@ void TGeradorArquivoSPED_0203::GerarArquivo(TDateTime Inicio, TDateTime Fim, QSt
         GerarBlocoSemDados(u'K', QStringLiteral(": Abertura do bloco K"));
         GerarBloco1();
         GerarBloco9();
+        // A file the tax office would refuse is no success: the run ends as
+        // failed, naming every fault the log holds, and no file is written.
+        if (!FErros.isEmpty())
+            throw uAppCore::EValidationError(
+                QString::fromUtf8("O arquivo SPED não foi gerado: %1 erro(s) encontrado(s).\n%2")
+                    .arg(FErros.size())
+                    .arg(FErros.join(u'\n')));
         // Nothing of the run stays in the database: the work tables empty at the end.
         FSessao->Commit();
     } catch (...) {
@@ -294,6 +302,11 @@ void TGeradorArquivoSPED_0203::GerarBlocoSemDados(QChar Bloco, const QString& Ab
     Escrever(abre, {QStringLiteral("1")});
     Notificar(QStringLiteral("Gerando o registro %1 - Encerramento do bloco %2").arg(fecha, QString(Bloco)));
     Encerrar(fecha);
+}
+
+void TGeradorArquivoSPED_0203::Falhar(const QString& Erro) {
+    FErros << Erro;
+    Notificar(Erro);
 }
 
 void TGeradorArquivoSPED_0203::ZerarContadores() {
@@ -634,8 +647,10 @@ void TGeradorArquivoSPED_0203::GerarRegistro0150() {
                            Texto(p, "nome").trimmed()));
         QString municipio = Digitos(Texto(p, "cod_municipio"));
         if (municipio.isEmpty())
-            Notificar(QString::fromUtf8(
-                "Erro: O código do município do participante nao foi informado ou é inválido."));
+            Falhar(QString::fromUtf8("Erro: O código do município do participante %1 %2 - %3 não foi informado ou é "
+                                     "inválido.")
+                       .arg(codigo.startsWith(u'1') ? QStringLiteral("cliente") : QStringLiteral("fornecedor"),
+                            codigo.mid(1), Texto(p, "nome").trimmed()));
         const QString pais = Digitos(Texto(p, "cod_pais"));
         const bool brasil = pais.isEmpty() || pais.toInt() == 1058;
         const QString tipo = Texto(p, "tipo");

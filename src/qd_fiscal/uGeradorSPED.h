@@ -73,6 +73,9 @@ private:
     };
 
     void ZerarContadores();
+    // A fault of the data that keeps the file from being valid: told in the
+    // log at once, and the run ends as failed once every fault is known.
+    void Falhar(const QString& Erro);
     void Escrever(const QString& Registro, const QStringList& Campos);
     void Encerrar(const QString& Registro);  // x990: the block's lines, itself included
     int ContadorBloco(QChar Bloco) const { return FContadoresBloco.value(Bloco); }
@@ -114,6 +117,7 @@ private:
     QHash<QChar, int> FContadoresBloco;
     Currency FTotalCreditos, FTotalDebitos;
     bool FVendasCartao = false;
+    QStringList FErros;
 };
 
 class TGeradorArquivoVendasNoPeriodoSPEDFactory {

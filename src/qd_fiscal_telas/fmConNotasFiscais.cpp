@@ -238,7 +238,7 @@ void TfrmConNotasFiscais::CriarFiltros() {
     chkDataFin = Caixa(a, "chkDataFin", "Data Final", true);
     edtDataFin = NovoEditData(a, QStringLiteral("edtDataFin"));
     QWidget* udDataFin = NovoUpDownData(a, QStringLiteral("udDataFin"), edtDataFin);
-    cboTipoData = Lista(a, "cboTipoData", {"Emissao", "Entrada/Saída"});
+    cboTipoData = Lista(a, "cboTipoData", {"Emissão", "Entrada/Saída"});
     cboPeriodo = Lista(a, "cboPeriodo",
                        {"Hoje", "Este Mês", "Próximo Mês", "Próximos 15 dias", "Desde o início do mês até agora",
                         "Mês Anterior", "De agora até o final do mês", "Ultimos 15 dias",
@@ -423,7 +423,7 @@ TFiltrosConNotas TfrmConNotasFiscais::Filtros() const {
 void TfrmConNotasFiscais::btnPesquisarClick() {
     if (chkDataIni->isChecked() && chkDataFin->isChecked() &&
         edtDataIni->AsDateTime().Value() > edtDataFin->AsDateTime().Value()) {
-        MostrarAviso(QStringLiteral("A data inicial nao pode ser maior do que a final!"));
+        MostrarAviso(QStringLiteral("A data inicial não pode ser maior do que a final!"));
         return;
     }
     const TFiltrosConNotas f = Filtros();

@@ -53,7 +53,7 @@ void Cadastro(const TKitXmlElement& Cad, QStringList& Linhas) {
         const QString valor = TextoCad(Cad, nome);
         if (!valor.isEmpty()) Linhas << QLatin1String(rotulo) + DataCad(valor);
     }
-    Linhas << QStringLiteral("Endereco ----");
+    Linhas << QStringLiteral("Endereço ----");
     const TKitXmlElement ender = Cad.FirstChild(QStringLiteral("ender"));
     Linhas << QStringLiteral("Logradouro   : ") + TextoCad(ender, "xLgr");
     Linhas << QStringLiteral("Numero       : ") + TextoCad(ender, "nro");

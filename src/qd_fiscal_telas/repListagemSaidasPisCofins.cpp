@@ -54,7 +54,7 @@ TqrCustomListagemSaidasPisCofins::TqrCustomListagemSaidasPisCofins(TLayoutPisCof
     info->Height = 32;
     TQRLabel* periodo = RotuloPC(*info, QString(), 0, 1, largura - 260, true);
     periodo->OnPrint = [this](TQRCustomLabel&, QString& V) {
-        V = Format(QStringLiteral("Periodo de %s a %s"), {TextoDataCurta(DataIni), TextoDataCurta(DataFin)});
+        V = Format(QStringLiteral("Período de %s a %s"), {TextoDataCurta(DataIni), TextoDataCurta(DataFin)});
     };
     RotuloPC(*info, QString::fromUtf8("Lei Nº 10.865 de 30 de Abril de 2004"), largura - 256, 1, 256, true, true);
     RotuloPC(*info, QString(), 0, 16, largura, false)->OnPrint = [this](TQRCustomLabel&, QString& V) {

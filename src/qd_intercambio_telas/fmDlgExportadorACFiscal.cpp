@@ -690,7 +690,7 @@ void TfrmDlgExportadorACFiscal::btnExportarClick() {
     Status(QString::fromUtf8("Exportação finalizada! Arquivo gerado com sucesso."));
     if (QFileInfo::exists(arquivo) &&
         MessageBox(QString::fromUtf8("Exportação finalizada! Deseja abrir o arquivo para visualização?"),
-                   QString::fromUtf8("Exportação para Fores AC Fiscal"), MB_YESNO | MB_ICONQUESTION) == IDYES)
+                   QString::fromUtf8("Exportação para Fortes AC Fiscal"), MB_YESNO | MB_ICONQUESTION) == IDYES)
         TfrmDlgVisualizaRelatorio::Visualizar(arquivo, 137, 8);
 }
 

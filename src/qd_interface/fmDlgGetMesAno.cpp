@@ -38,7 +38,7 @@ TfrmDlgGetMesAno::TfrmDlgGetMesAno(QWidget* Owner) : TfrmDlgOkCancelHelp(Owner) 
     mesAno->addWidget(new QLabel(QStringLiteral("/"), Corpo()));
     mesAno->addWidget(edtAno);
     mesAno->addStretch();
-    layout->addRow(QString::fromUtf8("&Mês:"), mesAno);
+    layout->addRow(QString::fromUtf8("Mês:"), mesAno);
     layout->addRow(QStringLiteral("Data inicial:"), edtDataInicial);
 }
 

@@ -1,5 +1,6 @@
 #include "fmDlgStatus.h"
 
+#include <uTituloPrograma.h>
 #include <Guard.h>
 #include <ztButton.h>
 #include <ztCtrls.h>
@@ -53,7 +54,7 @@ TfrmDlgStatus::TfrmDlgStatus(QWidget* Owner) : TfrmDlgGeneric(Owner) {
     ztLabel1->SetFontColor(Qt::white);
     ztLabel1->SetShadowColor(QColor(43, 57, 83));
     ztLabel1->SetShadowDepth(1);
-    ztLabel1->SetCaption(QStringLiteral("Quindora 12.0 - Sistema de Automação Comercial"));
+    ztLabel1->SetCaption(TituloPrograma(QString::fromUtf8("Sistema de Automação Comercial")));
     painel->addWidget(ztLabel1, 0, Qt::AlignLeft | Qt::AlignVCenter);
     layout->addWidget(Panel1);
 

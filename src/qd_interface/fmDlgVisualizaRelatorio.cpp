@@ -299,7 +299,7 @@ void TfrmDlgVisualizaRelatorio::btnSalvarClick() {
 // nothing came out. The document is dropped and the error shown.
 void TfrmDlgVisualizaRelatorio::btnCancelaClick() {
     TImpressoraRaw& impressora = Printer();
-    impressora.SetTitle(QStringLiteral("Relatorio"));
+    impressora.SetTitle(QStringLiteral("Relatório"));
     impressora.BeginDoc();
     try {
         const QStringList linhas = fmDlgVisualizaRelatorio_impl::Linhas(*Memo1);

@@ -4,7 +4,7 @@
 
 TqrCustomListagemPeriodo::TqrCustomListagemPeriodo() {
     qrbInfoComplementar->Enabled = true;
-    qrlPeriodo = qrbInfoComplementar->AddLabel(QStringLiteral("Periodo de %s a %s"), 0, 1, Page.WidthPx());
+    qrlPeriodo = qrbInfoComplementar->AddLabel(QStringLiteral("Período de %s a %s"), 0, 1, Page.WidthPx());
     qrlPeriodo->Font = FonteRelatorio(11, true);
     qrlPeriodo->Alignment = Qt::AlignHCenter;
     qrlPeriodo->OnPrint = [this](TQRCustomLabel&, QString& Valor) {

@@ -52,7 +52,7 @@ TqrCustomRelatorioTextual::TqrCustomRelatorioTextual() {
     qrbInfoComplementar = QRBand1->ChildBand();
     qrbInfoComplementar->Height = 17;
     qrbInfoComplementar->Enabled = false;
-    qrlPeriodo = qrbInfoComplementar->AddLabel(QStringLiteral("Periodo de %s a %s"), 0, 1, largura);
+    qrlPeriodo = qrbInfoComplementar->AddLabel(QStringLiteral("Período de %s a %s"), 0, 1, largura);
     qrlPeriodo->Font = FonteRelatorio(11, true);
     qrlPeriodo->Alignment = Qt::AlignHCenter;
     qrlPeriodo->OnPrint = [this](TQRCustomLabel&, QString& Valor) {

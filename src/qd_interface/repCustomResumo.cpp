@@ -31,7 +31,7 @@ void TqrCustomResumo::CriarComponentes() {
     const qreal largura = Page.WidthPx();
     TQRBand* periodo = QRBand1->ChildBand();
     periodo->Height = 17;
-    TQRLabel* linha = periodo->AddLabel(QStringLiteral("Periodo de %s a %s"), 0, 1, largura);
+    TQRLabel* linha = periodo->AddLabel(QStringLiteral("Período de %s a %s"), 0, 1, largura);
     linha->Font = FonteRelatorio(10);
     linha->OnPrint = [this](TQRCustomLabel&, QString& V) {
         V = Format(V, {TextoDataCurta(FDataIni), TextoDataCurta(FDataFin)});

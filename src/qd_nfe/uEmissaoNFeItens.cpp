@@ -124,7 +124,7 @@ void AplicarGrupos(unsigned Grupos, TNotas_Items& L, TDetCollectionItem& Det, co
 }
 
 [[noreturn]] void CSTNaoPreparado(const QString& Produto, const QString& CST) {
-    throw Exception(Format(QStringLiteral("Erro: Atenção, o sistema não esta preparado para CST do produto %s: '%s'"),
+    throw Exception(Format(QStringLiteral("Erro: Atenção, o sistema não está preparado para CST do produto %s: '%s'"),
                            {Produto, CST}));
 }
 

@@ -365,7 +365,7 @@ void TfrmCustomLanNotaFiscalSai::ValidarCredito() {
                                                                   "Motivo: '%s'. Regularize a situação do cliente."),
                                                 {contas.GetNome(), contas.GetMotivo()}));
     if (contas.GetNumero().trimmed().isEmpty())
-        throw uAppCore::EValidationError(QString::fromUtf8("Cliente ainda nao tem lConta, aprove o crédito."));
+        throw uAppCore::EValidationError(QString::fromUtf8("Cliente ainda não tem lConta, aprove o crédito."));
     if (contas.GetPermiteSaldoNegat() || !contas.GetCheckLimite()) return;
     const Currency disponivel = limite - saldo;
     const Currency nota = cdsDados.FieldByName(QStringLiteral("valor_contabil")).AsCurrency();

@@ -181,8 +181,8 @@ void TfrmCustomLanNotaFiscal::ValidarCabecalho() {
     }
     const Currency xml = h("vr_nf_xml").AsCurrency();
     if (std::fabs(xml.ToDouble()) > 0.001 && std::fabs((h("ntotal").AsCurrency() - xml).ToDouble()) > 0.01 &&
-        MessageBox(QString::fromUtf8("O valor total da nota sofreu alteração com diferença superior a 0,01 "
-                                     "centavos.\r\nDeseja continuar mesmo assim?"),
+        MessageBox(QString::fromUtf8("O valor total da nota sofreu alteração com diferença superior a R$ 0,01."
+                                     "\r\nDeseja continuar mesmo assim?"),
                    QString::fromUtf8("Lançamento de NF-e"), MB_YESNO | MB_ICONQUESTION | MB_DEFBUTTON2) != IDYES)
         throw EOperationError(QString::fromUtf8("Operação cancelada pelo usuário"));
 }

@@ -112,7 +112,7 @@ void TfrmDlgPesquisaCliente::CriarComponentes() {
     Colocar(edtFone, lblFone, 2, 3, 1);
     Colocar(edtCelular, lblCelular, 2, 4, 1);
     Colocar(edtContato, lblContato, 2, 5, 1);
-    Colocar(NovoDetalhe("edtEndereco", QStringLiteral("AENDERECO")), Rotulo(QStringLiteral("Endereco:"), "lblEndereco"),
+    Colocar(NovoDetalhe("edtEndereco", QStringLiteral("AENDERECO")), Rotulo(QStringLiteral("Endereço:"), "lblEndereco"),
             4, 0, 3);
     Colocar(NovoDetalhe("edtNumero", QStringLiteral("NNUMERO")), Rotulo(QStringLiteral("Número:"), "lblNumero"), 4, 3,
             1);

@@ -193,7 +193,7 @@ QStringList TqrSituacaoCliente::GerarSituacaoFinanceira() {
         valores << Q->FieldByName(QStringLiteral("slot%1").arg(i)).AsString();
     }
     const QString coluna = QStringLiteral(" %-11.11s");
-    return Secao(QStringLiteral("Situacao Financeira"), QStringLiteral("<b> ") + coluna.repeated(10), cabecalho,
+    return Secao(QStringLiteral("Situação Financeira"), QStringLiteral("<b> ") + coluna.repeated(10), cabecalho,
                  {Format(QStringLiteral(" ") + QStringLiteral(" %11.11s").repeated(10), valores)});
 }
 

@@ -276,7 +276,7 @@ Tdm1::Tdm1(std::unique_ptr<TConnection> Conexao, TProgresso Progresso,
         AtualizarBanco();
 
         Passo(QString::fromUtf8("Configurando Usuário..."));
-        Log()->Debug(QString::fromUtf8("Inicialização: Criando Usuario"));
+        Log()->Debug(QString::fromUtf8("Inicialização: Criando Usuário"));
         FUsuarioLogado = std::make_unique<TUsuarios>();
         UsuarioLogado = FUsuarioLogado.get();
         FUsuarioLogado->SetOnUsuarioChanged([this](QObject* Sender) { UsuarioChanged(Sender); });

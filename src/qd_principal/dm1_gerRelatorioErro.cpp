@@ -52,7 +52,7 @@ QStringList Texto(const Exception& E) {
         QStringLiteral("CNPJ: ") + (EmpresaAtual ? EmpresaAtual->GetCGC() : QString()),
         QStringLiteral("Fone: ") +
             (EmpresaAtual ? EmpresaAtual->GetFieldValue(QStringLiteral("AFONE")).toString() : QString()),
-        QStringLiteral("Nome do Usuario Sistema: ") + (UsuarioLogado ? UsuarioLogado->GetNome() : QString()),
+        QStringLiteral("Nome do Usuário Sistema: ") + (UsuarioLogado ? UsuarioLogado->GetNome() : QString()),
         Separador,
         QString::fromUtf8("Nome Executável: ") + executavel,
         QString::fromUtf8("Versão Executável: %1.%2.%3.%4").arg(maior).arg(menor).arg(release).arg(build),
@@ -65,7 +65,7 @@ QStringList Texto(const Exception& E) {
         QStringLiteral("Nome Computador: ") + computador,
         QStringLiteral("RAM Total: %1").arg(SysInfo::MemoriaFisicaTotal()),
         QStringLiteral("RAM Livre: %1").arg(SysInfo::MemoriaFisicaLivre()),
-        QStringLiteral("Nome Usuario O.S.: ") + usuarioSO,
+        QStringLiteral("Nome Usuário O.S.: ") + usuarioSO,
     };
 }
 
@@ -136,7 +136,7 @@ void Tdm1::EnviarRelatorioErro(const ENfeException& E) {
     QCoreApplication::processEvents();
     quint16 maior = 0, menor = 0, release = 0, build = 0;
     GetFileVersion(QCoreApplication::applicationFilePath(), maior, menor, release, build);
-    const QString assunto = QStringLiteral("Relatorio de Erro Quindora %1.%2").arg(maior).arg(menor);
+    const QString assunto = QStringLiteral("Relatório de Erro Quindora %1.%2").arg(maior).arg(menor);
     const QString corpo = Texto(E).join(QStringLiteral("<br>\n"));
     if (Envio())
         Envio()(smtp, destinatario, assunto, anexos, corpo);

@@ -165,7 +165,7 @@ constexpr TDefAcao Tabela[] = {
     {"actAbrirSugestaoDeCompra", "Compras", "Ferramenta de Cálculo e Sugestão de Compra",
      "Abre a ferramenta de Cálculo e Sugestão de Compra", Acesso, "SUGEST_COMPRA", Visivel, "", MDI,
      "TfrmDlgFerramentaCalcSugestaoCompra"},
-    {"actUploadImagesFromPath", "", "Upload de Images em Lote", "Upload de Images em Lote", Livre, "", Usuario0, "",
+    {"actUploadImagesFromPath", "", "Envio de Imagens em Lote", "Envio de Imagens em Lote", Livre, "", Usuario0, "",
      Modal, "TfrmDlgUploadImagesFromPath"},
     {"actAbrirFerramentaCalculoEstoqueMin", "Estoque", "Ferramenta de Cálculo do Estoque Mínimo",
      "Abre a ferramenta de Cálculo do Estoque Mínimo", Acesso, "CALC_ESTOQ_MIN", Clientes, "30,39", MDI,

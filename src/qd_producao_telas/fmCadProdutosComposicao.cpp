@@ -220,7 +220,7 @@ TfrmCadProdutosComposicao::TfrmCadProdutosComposicao(QWidget* Owner) : TfrmCusto
                       {{QStringLiteral("Data/Hora"), 160},
                        {QStringLiteral("Descrição"), 260},
                        {QStringLiteral("Nome Arquivo"), 220},
-                       {QStringLiteral("Cod. Usuario"), 80},
+                       {QStringLiteral("Cod. Usuário"), 80},
                        {QStringLiteral("Nome Usuário"), 160}});
     dbgAnexos->setEditTriggers(QAbstractItemView::NoEditTriggers);
     dbgAnexos->setSelectionBehavior(QAbstractItemView::SelectRows);

@@ -65,8 +65,8 @@ TfrmConCustosProducao::TfrmConCustosProducao(QWidget* Owner)
     lblDetalhesProd->setStyleSheet(QStringLiteral("font-weight: bold;"));
     lc->addWidget(lblDetalhesProd);
     vstComposicao = Arvore(tsComposicao, "vstComposicao",
-                           {QString(), QStringLiteral("Codigo"), QStringLiteral("Descricao "), QStringLiteral("Qtde"),
-                            QStringLiteral("Un"), QStringLiteral("Valor Unitario"), QStringLiteral("Custo"),
+                           {QString(), QString::fromUtf8("Código"), QStringLiteral("Descrição "), QStringLiteral("Qtde"),
+                            QStringLiteral("Un"), QString::fromUtf8("Valor Unitário"), QStringLiteral("Custo"),
                             QStringLiteral("Estoque")},
                            {30, 260, 230, 80, 40, 100, 90, 80});
     lc->addWidget(vstComposicao, 1);

@@ -208,7 +208,7 @@ void TfrmConRequisicoesProducao::HabilitarDatas() {
 
 void TfrmConRequisicoesProducao::btnPesquisarClick() {
     if (chkData->isChecked() && edtDataFin->date() < edtDataIni->date()) {
-        MostrarAviso(QStringLiteral("A data inicial nao pode ser maior do que a final!"));
+        MostrarAviso(QStringLiteral("A data inicial não pode ser maior do que a final!"));
         return;
     }
     TfrmCustomConAvan::btnPesquisarClick();

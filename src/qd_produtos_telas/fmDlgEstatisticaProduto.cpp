@@ -436,7 +436,7 @@ void TfrmDlgEstatisticaProduto::CriarPaginas() {
     precos.LeftAxis.ValueFormat = QStringLiteral("#,##0.00");
     precos.BottomAxis.LabelsAngle = -45;
     precos.AddSeries(skLine, QStringLiteral("Preço Compra"), QColor(0, 0, 160)).PointsVisible = true;
-    precos.AddSeries(skLine, QStringLiteral("Preco Venda"), QColor(0, 128, 0)).PointsVisible = true;
+    precos.AddSeries(skLine, QStringLiteral("Preço Venda"), QColor(0, 128, 0)).PointsVisible = true;
     (new QVBoxLayout(tabHistPrecos))->addWidget(chtHistPrecos);
 
     tabConsumo = new QWidget(pgcEstatisticas);

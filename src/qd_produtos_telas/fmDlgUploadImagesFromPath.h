@@ -26,7 +26,7 @@ public:
     explicit TfrmDlgUploadImagesFromPath(QWidget* Owner = nullptr);
     ~TfrmDlgUploadImagesFromPath() override;
 
-    // The hub's "Upload de Images em Lote": the dialog, modally.
+    // The hub's "Envio de Imagens em Lote": the dialog, modally.
     static void Abrir();
 
     // "Processar": the chosen operation after its confirmation.

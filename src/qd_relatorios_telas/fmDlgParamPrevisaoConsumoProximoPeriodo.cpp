@@ -2,6 +2,7 @@
 
 #include "uCamposRelatorios.h"
 
+#include <uTituloPrograma.h>
 #include <CustomEdit.h>
 #include <DBGrids.h>
 #include <DateUtils.h>
@@ -126,7 +127,7 @@ void TfrmDlgParamPrevisaoConsumoProximoPeriodo::Abrir() {
 
 void TfrmDlgParamPrevisaoConsumoProximoPeriodo::CriarComponentes() {
     setObjectName(QStringLiteral("frmDlgParamPrevisaoConsumoProximoPeriodo"));
-    SetCaption(QString::fromUtf8("Quindora 12.0 - Sistema de Automação Comercial"));
+    SetCaption(TituloPrograma(QString::fromUtf8("Sistema de Automação Comercial")));
     SetClientSize(720, 470);
 
     pgcPrincipal = new QTabWidget(this);

@@ -519,7 +519,7 @@ TfrmDlgParamRelProdutosSemSaida::TfrmDlgParamRelProdutosSemSaida(QWidget* Owner)
     btnAjuda->hide();
     edtDias = CampoDias();
     rgpOrdem = Opcoes(QStringLiteral("Ordenar Por..."), QStringLiteral("rgpOrdem"),
-                      {QStringLiteral("Codigo"), QStringLiteral("Descricao"), QStringLiteral("Estoque Atual"),
+                      {QStringLiteral("Codigo"), QStringLiteral("Descrição"), QStringLiteral("Estoque Atual"),
                        QStringLiteral("Dt. Ult. Venda"), QStringLiteral("Valor")},
                       4);
     rgpTipoOrdem = Opcoes(QString(), QStringLiteral("rgpTipoOrdem"),

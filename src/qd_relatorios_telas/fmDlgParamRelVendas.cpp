@@ -184,12 +184,12 @@ void TfrmDlgParamRelVendas::btnOkClick() {
         const int codigo = edtCodClasse->Text().trimmed().toInt();
         if (codigo <= 0 || !uRelVendas::LocalizarClasse(codigo, descricao)) {
             edtCodClasse->setFocus();
-            throw uAppCore::EValidationError(QStringLiteral("Classe nao Cadastrada"));
+            throw uAppCore::EValidationError(QStringLiteral("Classe não Cadastrada"));
         }
         f.Classe = codigo;
     }
     if (chkVendedor->isChecked())
-        f.Vendedor = VendedorInformado(*edtCodVend, *edtNomeVend, QStringLiteral("Vendedor nao Cadastrado")).toInt();
+        f.Vendedor = VendedorInformado(*edtCodVend, *edtNomeVend, QStringLiteral("Vendedor não Cadastrado")).toInt();
     if (radPorVendedor->isChecked())
         TqrVendasClasse::Executar(ini, fin, f);
     else

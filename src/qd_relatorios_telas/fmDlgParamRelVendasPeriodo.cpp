@@ -36,7 +36,7 @@ TfrmDlgParamRelVendasPeriodo::TfrmDlgParamRelVendasPeriodo(QWidget* Owner) : Tfr
 
 void TfrmDlgParamRelVendasPeriodo::CriarComponentes() {
     setObjectName(QStringLiteral("frmDlgParamRelVendasPeriodo"));
-    SetCaption(QStringLiteral("Relatório de Vendas no Periodo"));
+    SetCaption(QStringLiteral("Relatório de Vendas no Período"));
     SetClientSize(460, 320);
     SetKeyPreview(true);
     QVBoxLayout* v = CorpoComPeriodo(*Corpo(), fmePeriodo1);

@@ -30,7 +30,7 @@ using namespace repDemonstEstoque_impl;
 
 TqrDemonstrativoBase::TqrDemonstrativoBase() : TqrListagemVendas(true) {
     PrintIfEmpty = true;  // an empty period still prints its header
-    qrlPeriodo->Caption = QStringLiteral("Periodo de %s a %s");
+    qrlPeriodo->Caption = QStringLiteral("Período de %s a %s");
     qrlPeriodo->OnPrint = [this](TQRCustomLabel&, QString& Valor) {
         Valor = Format(qrlPeriodo->Caption, {TextoDataCurta(DataInicial), TextoDataCurta(DataFinal)}) + FTextoFiltros;
     };

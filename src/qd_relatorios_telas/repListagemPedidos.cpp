@@ -25,7 +25,7 @@ using namespace repListagemPedidos_impl;
 
 TqrCustomListagemPedidos::TqrCustomListagemPedidos(bool Faturados, bool Sintetico)
     : TqrListagemVendas(true), FFaturados(Faturados), FSintetico(Sintetico) {
-    qrlPeriodo->Caption = QStringLiteral("Periodo de %s a %s");
+    qrlPeriodo->Caption = QStringLiteral("Período de %s a %s");
     qrbInfoComplementar->Height = 34;
     TQRLabel* filtros = qrbInfoComplementar->AddLabel(QString(), 0, 17, Page.WidthPx());
     filtros->Font = FonteRelatorio(9);

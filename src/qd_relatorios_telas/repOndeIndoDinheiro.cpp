@@ -29,7 +29,7 @@ TqrOndeIndoDinheiro::TqrOndeIndoDinheiro(TSoPeriodo) {
 
 void TqrOndeIndoDinheiro::CriarPeriodo() {
     LinhaPeriodo(*QRBand1->ChildBand(), Page.WidthPx(), [this] {
-        QString v = QStringLiteral("Periodo: ") + FormatDateTime(QStringLiteral("dd/mm/yyyy"), VarToDateTime(DataIni));
+        QString v = QStringLiteral("Período: ") + FormatDateTime(QStringLiteral("dd/mm/yyyy"), VarToDateTime(DataIni));
         if (!DataFin.isNull())
             v += QStringLiteral(" a ") + FormatDateTime(QStringLiteral("dd/mm/yyyy"), VarToDateTime(DataFin));
         return v;

@@ -30,6 +30,7 @@
 #include <QGridLayout>
 #include <QLabel>
 #include <QLocale>
+#include <QSize>
 #include <QTemporaryDir>
 #include <QVBoxLayout>
 
@@ -45,6 +46,13 @@ void Salvar(QWidget* W, const QString& Nome) {
     W->show();
     QApplication::processEvents();
     const QString arquivo = QDir(Pasta).filePath(Nome + QStringLiteral(".png"));
+    // The shops' smallest screen: a form that does not fit it hides its buttons.
+    const QSize tela(1366, 768), tamanho = W->frameGeometry().size().expandedTo(W->size());
+    if (tamanho.width() > tela.width() || tamanho.height() > tela.height()) {
+        std::fprintf(stderr, "qd-galeria: %s tem %dx%d e não cabe em %dx%d\n", qPrintable(Nome), tamanho.width(),
+                     tamanho.height(), tela.width(), tela.height());
+        ++Falhas;
+    }
     if (!W->grab().save(arquivo)) {
         std::fprintf(stderr, "qd-galeria: não foi possível gravar %s\n", qPrintable(arquivo));
         ++Falhas;

@@ -254,7 +254,7 @@ TEST_F(TQuindoraTest, LogsTheStartUpStepsInOrderAndStampsTheRunAtExit) {
         QStringLiteral("Inicialização: Criando objeto de acesso à Empresa"),
         QStringLiteral("Inicialização: Verificando versão do banco de dados e atualizando CADPROG. "
                        "PermiteVersaoDiferente = False"),
-        QStringLiteral("Inicialização: Criando Usuario"),
+        QStringLiteral("Inicialização: Criando Usuário"),
         QStringLiteral("Inicialização: Configurando o setor..."),
         Pronto,
         QStringLiteral("Terminando a aplicação"),

@@ -72,7 +72,7 @@ TEST_F(TfrmCadContabilistaTest, EachCheckRefusesWithItsMessage) {
     } casos[] = {
         {"bad CPF", {{"cpf", QStringLiteral("12345678900")}}, "CPF inválido"},
         {"bad CNPJ", {{"cnpj", QStringLiteral("11222333000180")}}, "CNPJ inválido"},
-        {"postal code of another state", {{"uf", QStringLiteral("RJ")}}, "CEP Invalido"},
+        {"postal code of another state", {{"uf", QStringLiteral("RJ")}}, "CEP Inválido"},
         {"no street, no postal code", {{"cep", QVariant()}}, "Endereço inválido. Informe corretamente."},
         {"no number",
          {{"numero", QVariant()}},

@@ -169,7 +169,7 @@ TEST_F(TfrmCadUsuariosRemotosTest, DeletingCommitsAtOnceWithItsAuditLine) {
     ASSERT_TRUE(Caixas.Caixas().isEmpty()) << Caixas.Ultima().Texto.toStdString();
     EXPECT_EQ(Conta(7), QStringLiteral("<nenhuma>"));
     EXPECT_EQ(Coluna(QStringLiteral("select tipo || '|' || observacoes from log_sys")),
-              QStringList{QString::fromUtf8("03|Usuario Remoto Excluído: 007-joao")});
+              QStringList{QString::fromUtf8("03|Usuário Remoto Excluído: 007-joao")});
 }
 
 // The name is found in any case and as a prefix; a quote is only text.

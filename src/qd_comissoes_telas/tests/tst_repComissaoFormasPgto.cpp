@@ -121,15 +121,19 @@ TEST_F(TComissaoFormasPgtoTest, BothLayoutsTotalThePersonsLaunches) {
     sessao->Commit();
     const QStringList analitico = Bandas(Rodar(0).Preparado, QStringLiteral("qrgPessoaRodape"));
     const QStringList sintetico = Bandas(Rodar(1).Preparado, QStringLiteral("qrgPessoaRodape"));
+    // The broker's block ends with the broker's total, the sellers' with theirs.
     const struct {
         int Vendedor;
         const char* Pagamentos;
-    } pessoas[] = {{9, "200,00"}, {1, "280,00"}, {2, "100,00"}};
+        const char* Total;
+    } pessoas[] = {{9, "200,00", "TOTAL CORRETOR:"}, {1, "280,00", "TOTAL VENDEDOR:"}, {2, "100,00", "TOTAL VENDEDOR:"}};
     ASSERT_EQ(analitico.size(), 3);
     ASSERT_EQ(sintetico.size(), 3);
     for (int i = 0; i < 3; ++i) {
         SCOPED_TRACE(pessoas[i].Vendedor);
-        const QString esperado = QStringLiteral("TOTAL VENDEDOR:|%1|%2").arg(QLatin1String(pessoas[i].Pagamentos), Lancado(pessoas[i].Vendedor));
+        const QString esperado = QStringLiteral("%1|%2|%3")
+                                     .arg(QLatin1String(pessoas[i].Total), QLatin1String(pessoas[i].Pagamentos),
+                                          Lancado(pessoas[i].Vendedor));
         EXPECT_EQ(analitico[i], esperado);
         EXPECT_EQ(sintetico[i], esperado);
     }

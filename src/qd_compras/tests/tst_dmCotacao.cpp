@@ -253,7 +253,7 @@ TEST_F(TCotacaoTest, FinishRefusedUntilInProgressWithAPrice) {
     EXPECT_EQ(Valor(QStringLiteral("select status from cotacao")), QStringLiteral("F"));
     EXPECT_TRUE(QdTeste::Lanca<uAppCore::EValidationError>(
         [&] { Cotacao->Cancelar(); },
-        QStringLiteral("Não é possível cancelar uma cotação que nao esteja em aberto ou em andamento")));
+        QStringLiteral("Não é possível cancelar uma cotação que não esteja em aberto ou em andamento")));
 }
 
 namespace tst_dmCotacao_impl {

@@ -247,7 +247,7 @@ TEST_F(ConAvanPedidosCompraTela, RefusingSelectedRowsSkipsThoseThatDoNotQualify)
     // One settled row alone is refused before any question.
     Selecionar({203});
     EXPECT_EQ(Erro([&] { Tela->Recusar(); }),
-              QStringLiteral("Nao é possível recusar um pedido de compra que não esteja [Em aberto, Ag. Aprovação ou "
+              QStringLiteral("Não é possível recusar um pedido de compra que não esteja [Em aberto, Ag. Aprovação ou "
                              "Pendente]"));
     EXPECT_EQ(Modais.Executados(), 0);
 

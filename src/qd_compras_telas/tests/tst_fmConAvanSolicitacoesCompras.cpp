@@ -393,13 +393,13 @@ TEST_F(ConAvanSolicitacoesTela, OneSelectedRowInTheWrongStateStopsBeforeAnyQuest
         const char* Erro;
     } const casos[] = {
         {TfrmConAvanSolicitacoesCompras::afAprovar, 3,
-         "Nao é possível aprovar uma solicitação de compra que não esteja em aberto"},
+         "Não é possível aprovar uma solicitação de compra que não esteja em aberto"},
         {TfrmConAvanSolicitacoesCompras::afFinalizar, 1,
-         "Nao é possível finalizar uma solicitação de compra que não esteja aprovada"},
+         "Não é possível finalizar uma solicitação de compra que não esteja aprovada"},
         {TfrmConAvanSolicitacoesCompras::afFinalizar, 4,
-         "Nao é possível finalizar uma solicitação de compra que não esteja em aberto ou em processo"},
+         "Não é possível finalizar uma solicitação de compra que não esteja em aberto ou em processo"},
         {TfrmConAvanSolicitacoesCompras::afEstornar, 1,
-         "Nao é possível estornar uma solicitação de compra que não esteja cancelada ou em processo"},
+         "Não é possível estornar uma solicitação de compra que não esteja cancelada ou em processo"},
     };
     for (const auto& c : casos) {
         SCOPED_TRACE(c.Erro);

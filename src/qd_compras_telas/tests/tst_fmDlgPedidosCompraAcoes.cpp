@@ -19,6 +19,8 @@
 #include <QPlainTextEdit>
 #include <QTest>
 
+#include <QCoreApplication>
+
 #include <gtest/gtest.h>
 
 namespace tst_fmDlgPedidosCompraAcoes_impl {
@@ -148,11 +150,11 @@ TEST(TfrmMyInputBox, BlankTextsKeepTheDialogsOwnAndOnlySimGivesTheText) {
         const char* MensagemVista;
         const char* RotuloVisto;
     } const casos[] = {
-        {"  ", "", " ", "", mrOk, "Quindora 12.0", "Tem certeja que deseja realizar esta operação?",
+        {"  ", "", " ", "", mrOk, "", "Tem certeza de que deseja realizar esta operação?",
          "Informe a descrição da operação"},
         {"Cancelar Solicitação de Compra", "Confirma o cancelamento?", "Informe o motivo", "FALTOU VERBA", mrOk,
          "Cancelar Solicitação de Compra", "Confirma o cancelamento?", "Informe o motivo"},
-        {"", "", "", "NAO VAI", mrCancel, "Quindora 12.0", "Tem certeja que deseja realizar esta operação?",
+        {"", "", "", "NAO VAI", mrCancel, "", "Tem certeza de que deseja realizar esta operação?",
          "Informe a descrição da operação"},
     };
     for (const auto& c : casos) {
@@ -160,7 +162,9 @@ TEST(TfrmMyInputBox, BlankTextsKeepTheDialogsOwnAndOnlySimGivesTheText) {
         modal.Esperar([&](TForm& F) {
             auto& d = static_cast<TfrmMyInputBox&>(F);
             if (c.Resultado == mrOk && *c.Mensagem) FotografarWidget(F, QStringLiteral("fmMyInputBox_cancelar"));
-            EXPECT_EQ(F.Caption(), Tx(c.TituloVisto));
+            // An untitled ask carries the program's name and its own version.
+            EXPECT_EQ(F.Caption(), *c.TituloVisto ? Tx(c.TituloVisto)
+                                                  : QStringLiteral("Quindora ") + QCoreApplication::applicationVersion());
             EXPECT_EQ(d.lblMensagem->text(), Tx(c.MensagemVista));
             EXPECT_EQ(d.lblRotulo->text(), Tx(c.RotuloVisto));
             EXPECT_EQ(F.focusWidget(), d.edtTexto);

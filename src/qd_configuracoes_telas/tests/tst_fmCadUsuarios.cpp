@@ -256,7 +256,7 @@ TEST_F(CadUsuarios, DeletingAUserTakesItsMembershipsAndIsLogged) {
     EXPECT_EQ(Consultar(QStringLiteral("select count(*) from usuarios_grupos"))[0][0].toInt(), 0);
     const auto log = Consultar(QStringLiteral("select observacoes, tipo from log_sys"));
     ASSERT_EQ(log.size(), 1);
-    EXPECT_EQ(log[0][0].toString(), QStringLiteral("Usuario Excluído: 005-MARIA"));
+    EXPECT_EQ(log[0][0].toString(), QString::fromUtf8("Usuário Excluído: 005-MARIA"));
     EXPECT_EQ(log[0][1].toString(), QStringLiteral("03"));
 }
 

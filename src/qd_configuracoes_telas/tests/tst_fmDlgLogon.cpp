@@ -149,7 +149,7 @@ TEST_F(TfrmDlgLogonTest, OnlyAnActiveUserOfTheCompanyIsFound) {
         SCOPED_TRACE(codigo);
         Caixas.Limpar();
         Codigo(QLatin1String(codigo));
-        EXPECT_EQ(Caixas.Ultima(), (QdTeste::TCaixa{QString::fromUtf8("Usuario não cadastrado"),
+        EXPECT_EQ(Caixas.Ultima(), (QdTeste::TCaixa{QString::fromUtf8("Usuário não cadastrado"),
                                                     QStringLiteral("Aviso"), MB_OK | MB_ICONINFORMATION}));
         EXPECT_TRUE(Controle("edtNomeUsuario")->Text().isEmpty());
         EXPECT_FALSE(Controle<QLabel>("lnkEsqueciSenha")->isEnabled());

@@ -65,7 +65,7 @@ TEST_F(TqrListagemFeriadosTest, PeriodDialogListsTheHolidaysOfItsDaysInOrder) {
     dialogo->findChild<TztButton*>(QStringLiteral("btnOk"))->Click();
     ASSERT_EQ(previas, 1);
     EXPECT_EQ(TextosDaBanda(r, QStringLiteral("QRBand1Child")),
-              QStringList{QStringLiteral("Periodo de 15/11/2026 a 25/12/2026")});
+              QStringList{QStringLiteral("Período de 15/11/2026 a 25/12/2026")});
     EXPECT_EQ(TextosDaBanda(r, QStringLiteral("qrbDetail")),
               (QStringList{QStringLiteral("15/11/2026"), QStringLiteral("PROCLAMAÇÃO DA REPÚBLICA"),
                            QStringLiteral("20/11/2026"), QStringLiteral("DIA DA CONSCIÊNCIA NEGRA"),

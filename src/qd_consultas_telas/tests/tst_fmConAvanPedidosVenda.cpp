@@ -122,9 +122,18 @@ TEST_F(ConAvanPedidosVendaTest, FiltrosListamOQueAConsultaSimplesSeleciona) {
              T.fmePeriodo1->SetDataFinal(QVariant::fromValue(EncodeDate(2026, 12, 5)));
          },
          "'P', 'V'", "p.dataconclusao >= '2026-12-05' and p.dataconclusao < '2026-12-06'"},
-        {"a list ticked whole still filters the unmarked out",
-         [](TT& T) { Lista(T.chkIntermediador, T.ckbIntermediador, "11"); }, "'P', 'V'",
-         "p.ind_intermed in ('0', '1')"},
+        {"a list ticked whole filters nothing", [](TT& T) { Lista(T.chkIntermediador, T.ckbIntermediador, "111"); },
+         "'P', 'V'", "1 = 1"},
+        {"every status ticked keeps the ones the list does not name",
+         [](TT& T) { Lista(T.chkStatus, T.ckbStatus, "11111"); }, "'P', 'V'", "1 = 1"},
+        {"orders typed without a freight type", [](TT& T) { Lista(T.chkTipoFrete, T.ckbTipoFrete, "0000001"); },
+         "'P', 'V'", "p.tipo_frete is null"},
+        {"leaving out the orders without a freight type",
+         [](TT& T) { Lista(T.chkTipoFrete, T.ckbTipoFrete, "1111110"); }, "'P', 'V'", "p.tipo_frete is not null"},
+        {"without a delivery type or by carrier", [](TT& T) { Lista(T.chkTipoEntrega, T.ckbTipoEntrega, "00101"); },
+         "'P', 'V'", "p.tipo_entrega = 'T' or p.tipo_entrega is null"},
+        {"presence left out but by phone", [](TT& T) { Lista(T.chkIndPres, T.ckbIndPres, "11101111"); }, "'P', 'V'",
+         "p.ind_pres is distinct from 3"},
     };
     for (const auto& c : casos) {
         SCOPED_TRACE(c.Nome);
@@ -154,6 +163,29 @@ TEST_F(ConAvanPedidosVendaTest, FiltrosListamOQueAConsultaSimplesSeleciona) {
     EXPECT_TRUE(Coluna(tela->Model().GetDados(), "NUMERO").contains(QStringLiteral("32111")));
 }
 
+// The screen as a station first opens it: every order of the year but the
+// ones being settled at the register, whatever their freight, presence,
+// delivery or intermediary say, also when they say nothing.
+TEST_F(ConAvanPedidosVendaTest, FiltrosDeAberturaNaoEscondemPedidos) {
+    const QString ano = QStringLiteral(
+        "select p.numero from pedidos p left join entregas e on (p.id = e.pedido_id) where p.acodempresa = '%1' "
+        "and p.tipo in ('P', 'V') and p.status in ('A', 'P', 'B', 'C') and p.dataemissao >= '2026-01-01' "
+        "and p.dataemissao < '2027-01-01' order by p.numero");
+    for (const char* empresa : {"1", "2"}) {
+        SCOPED_TRACE(empresa);
+        DefinirEmpresa(empresa);
+        auto tela = Abrir();
+        tela->fmePeriodo1->SetDataInicial(QVariant::fromValue(EncodeDate(2026, 1, 1)));
+        tela->fmePeriodo1->SetDataFinal(QVariant::fromValue(EncodeDate(2026, 12, 31)));
+        tela->btnPesquisarClick();
+        const QString esperado = Plano(ano.arg(QLatin1String(empresa)));
+        EXPECT_GT(esperado.count(u','), 2) << "the demo's year holds several orders";
+        EXPECT_EQ(Coluna(tela->Model().GetDados(), "NUMERO"), esperado);
+        if (QLatin1String(empresa) == QLatin1String("2"))
+            EXPECT_TRUE(esperado.split(u',').contains(QStringLiteral("16100")));
+    }
+}
+
 // A first opening ticks every list as the station's defaults say; what the
 // user leaves is what the next opening shows.
 TEST_F(ConAvanPedidosVendaTest, EscolhasGuardadasPorEstacao) {
@@ -163,16 +195,16 @@ TEST_F(ConAvanPedidosVendaTest, EscolhasGuardadasPorEstacao) {
                              tela->chkIntermediador})
             EXPECT_TRUE(c->isChecked()) << c->objectName().toStdString();
         EXPECT_EQ(MarcasComoTexto(*tela->ckbStatus), QStringLiteral("11110"));
-        EXPECT_EQ(MarcasComoTexto(*tela->ckbTipoFrete), QStringLiteral("111111"));
-        EXPECT_EQ(MarcasComoTexto(*tela->ckbIndPres), QStringLiteral("1111111"));
-        EXPECT_EQ(MarcasComoTexto(*tela->ckbTipoEntrega), QStringLiteral("1111"));
-        EXPECT_EQ(MarcasComoTexto(*tela->ckbIntermediador), QStringLiteral("11"));
+        EXPECT_EQ(MarcasComoTexto(*tela->ckbTipoFrete), QStringLiteral("1111111"));
+        EXPECT_EQ(MarcasComoTexto(*tela->ckbIndPres), QStringLiteral("11111111"));
+        EXPECT_EQ(MarcasComoTexto(*tela->ckbTipoEntrega), QStringLiteral("11111"));
+        EXPECT_EQ(MarcasComoTexto(*tela->ckbIntermediador), QStringLiteral("111"));
         EXPECT_EQ(tela->cboFaturado->currentText(), QStringLiteral("Todos"));
         EXPECT_TRUE(tela->ckbStatus->isEnabled());
         tela->chkTipoFrete->setChecked(false);
         EXPECT_FALSE(tela->ckbTipoFrete->isEnabled());
         MarcarPeloTexto(*tela->ckbStatus, QStringLiteral("00101"));
-        MarcarPeloTexto(*tela->ckbIntermediador, QStringLiteral("01"));
+        MarcarPeloTexto(*tela->ckbIntermediador, QStringLiteral("010"));
         tela->cboFaturado->setCurrentIndex(2);
         tela->cboFaturadoServicos->setCurrentIndex(1);
     }
@@ -180,11 +212,17 @@ TEST_F(ConAvanPedidosVendaTest, EscolhasGuardadasPorEstacao) {
     EXPECT_FALSE(tela->chkTipoFrete->isChecked());
     EXPECT_FALSE(tela->ckbTipoFrete->isEnabled());
     EXPECT_EQ(MarcasComoTexto(*tela->ckbStatus), QStringLiteral("00101"));
-    EXPECT_EQ(MarcasComoTexto(*tela->ckbIntermediador), QStringLiteral("01"));
+    EXPECT_EQ(MarcasComoTexto(*tela->ckbIntermediador), QStringLiteral("010"));
     EXPECT_EQ(tela->cboFaturado->currentIndex(), 2);
     EXPECT_EQ(tela->cboFaturadoServicos->currentIndex(), 1);
     EXPECT_EQ(GetLocalConfig().LerString(QStringLiteral("ConAvanPedidosVenda.CheckListIntermed"), QString()),
-              QStringLiteral("01"));
+              QStringLiteral("010"));
+    tela.reset();
+
+    // Ticks kept before the "Não informado" items came leave those ticked.
+    GetLocalConfig().GravarString(QStringLiteral("ConAvanPedidosVenda.CheckListTipoFrete"), QStringLiteral("011111"));
+    tela = Abrir();
+    EXPECT_EQ(MarcasComoTexto(*tela->ckbTipoFrete), QStringLiteral("0111111"));
 }
 
 // An empty list stops the search even with its box off, before anything is

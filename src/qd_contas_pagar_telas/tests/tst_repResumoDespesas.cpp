@@ -30,7 +30,7 @@ TEST_F(TResumoDespesasTest, PorCategoriaOrdenaEJuntaSemCategoria) {
     EXPECT_EQ(Bandas(p.Preparado, QStringLiteral("qrbDetail")),
               QStringList({"5|ENERGIA ELETRICA|1|300,00|1|63,8", "4|MANUTENCAO DE EQUIPAMENTOS|2|150,00|2|31,9",
                            "|*** Não informado ***|1|20,00|3|4,3"}));
-    EXPECT_TRUE(p.Texto.contains(QStringLiteral("Periodo de 01/01/2026 a 31/01/2026"))) << p.Texto.toStdString();
+    EXPECT_TRUE(p.Texto.contains(QStringLiteral("Período de 01/01/2026 a 31/01/2026"))) << p.Texto.toStdString();
     EXPECT_TRUE(p.Texto.contains(QString::fromUtf8("# A coluna Quant refere-se à quantidade de despesas referentes a categoria")));
     const QStringList total = Bandas(p.Preparado, QStringLiteral("qrbSummary"));
     ASSERT_EQ(total.size(), 1);

@@ -717,7 +717,7 @@ TEST_F(TfrmConRecebimentosTest, SettleAllWaitsForTheCompanyAccountAnotherStation
     EXPECT_EQ(Historico(900), (QStringList{QStringLiteral("R|100,00|RC DUP-1 "), QStringLiteral("R|100,00|RC DUP-2 ")}));
 }
 
-// "Relatorio de Contas a Receber" with "Mostrar Sub Total" goes to the report
+// "Relatório de Contas a Receber" with "Mostrar Sub Total" goes to the report
 // service's listing by customer, in name order, with the search as a
 // condition whose typed values stay bound (a quote is a value); unticked it
 // previews "CONTAS A RECEBER" of the search's open titles.

@@ -81,7 +81,7 @@ TEST_F(TfrmDlgHistoricoTituloTest, TheChainWithWhatEachTitleReceivedAndLeftOpen)
         borda,
         QStringLiteral("| 28/11/2026  Baix.       100,00         0,00     2,00      0,00      0,00     102,00"
                        "        60,00      42,00 |"),
-        QStringLiteral("| %1 |").arg(QStringLiteral("Observacao: PAGO EM PARTE"), -107),
+        QStringLiteral("| %1 |").arg(QStringLiteral("Observação: PAGO EM PARTE"), -107),
         borda,
         QStringLiteral("|             Aberto       42,00         0,00     0,42      0,84      0,00      43,26"
                        "         0,00      43,26 |"),

@@ -195,7 +195,7 @@ TEST_F(ManCreditoTeste, PrintsTheMovementReportOfTheHolder) {
     f->ImprimirMovimentacao();
     QRSetPreviewInterface(nullptr);
     ASSERT_EQ(textos.size(), 1);
-    EXPECT_TRUE(textos[0].contains(QStringLiteral("Periodo de 10/12/2026 a 31/12/2026"))) << qPrintable(textos[0]);
+    EXPECT_TRUE(textos[0].contains(QStringLiteral("Período de 10/12/2026 a 31/12/2026"))) << qPrintable(textos[0]);
     EXPECT_TRUE(textos[0].contains(QStringLiteral("000010 MARIA DA SILVA"))) << qPrintable(textos[0]);
     EXPECT_TRUE(textos[0].contains(QStringLiteral("0000042"))) << qPrintable(textos[0]);
     EXPECT_FALSE(textos[0].contains(QStringLiteral("0000041"))) << qPrintable(textos[0]);

@@ -85,7 +85,7 @@ TEST_F(ListagemRessarcimentoTeste, ListsTheRegistersRefundsByDayWithTotals) {
     todos.Definir(ini, fim, QVariantList{QVariant(), QVariant(), QVariant()});
     const QString t = Texto(todos);
     EXPECT_TRUE(t.contains(QStringLiteral("LISTAGEM DE RESSARCIMENTOS"))) << qPrintable(t);
-    EXPECT_TRUE(t.contains(QStringLiteral("Periodo: de 01/12/2026 à 31/12/2026"))) << qPrintable(t);
+    EXPECT_TRUE(t.contains(QStringLiteral("Período: de 01/12/2026 à 31/12/2026"))) << qPrintable(t);
     EXPECT_FALSE(t.contains(QStringLiteral("Filtros:"))) << qPrintable(t);
     const QRegularExpression ordem(QStringLiteral(
         "16/12/2026.*09:10:00\\s+001\\s+2\\s+000006\\s+000011 FERRAGENS JOSE LTDA 11.222.333/0001-81\\s+25,00.*"

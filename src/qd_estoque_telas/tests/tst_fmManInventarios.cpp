@@ -102,7 +102,7 @@ TEST_F(TfrmManInventariosTest, GeraFiltraLimpaEGrava) {
 TEST_F(TfrmManInventariosTest, ImprimeOInventarioPeloDialogo) {
     TfrmManInventarios* f = Abrir();
     f->Imprimir();
-    EXPECT_EQ(Caixas.Ultima().Texto, QStringLiteral("Nao há itens a imprimir"));
+    EXPECT_EQ(Caixas.Ultima().Texto, QStringLiteral("Não há itens a imprimir"));
     f->actDataSetInsert->Execute();
     QdTeste::TModalRoteirizado modais;
     modais.Esperar([](TForm& Form) {

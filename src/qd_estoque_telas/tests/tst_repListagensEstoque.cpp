@@ -131,7 +131,7 @@ TEST_F(TListagensEstoqueTest, ConsumoSomaVendasTransferenciasERequisicoesDoPerio
                                                QStringLiteral("0002 ROLO DE LA UN - - - 1 1 #000000")}));
     const QString texto = Pdf(listagem);
     EXPECT_TRUE(texto.contains(QStringLiteral("CONSUMO DO ESTOQUE DE MERCADORIAS/PRODUTOS"))) << texto.toStdString();
-    EXPECT_TRUE(texto.contains(QStringLiteral("Periodo de 01/12/2026 a 10/12/2026"))) << texto.toStdString();
+    EXPECT_TRUE(texto.contains(QStringLiteral("Período de 01/12/2026 a 10/12/2026"))) << texto.toStdString();
     EXPECT_TRUE(texto.contains(QStringLiteral("Vendas Transf Uso/Cons Total"))) << texto.toStdString();
 }
 

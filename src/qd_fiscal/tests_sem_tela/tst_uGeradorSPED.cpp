@@ -385,6 +385,37 @@ TEST_F(TGeradorSPEDTest, FalhaNoBlocoCNaoDeixaArquivoNemLinhas) {
     EXPECT_EQ(Registros(linhas, QStringLiteral("C170")).size(), 1);
 }
 
+// A participant without a municipality code makes a file the tax office
+// refuses: the run ends as failed naming each one, no file is written, and
+// the log never says it succeeded. Mended, the same month gives its file.
+TEST_F(TGeradorSPEDTest, ParticipanteSemMunicipioTerminaComoFalha) {
+    Nota(20, "S", "55", "E", 601, "T", 1000);
+    Item(20, 1, "0001", 10, 100, "000", "5102", 18);
+    Nota(21, "E", "55", "E", 602, "F", 500);
+    Item(21, 1, "0002", 5, 100, "000", "1102", 12);
+    Executar(QStringLiteral("update cliente set cod_municipio = null where acodcliente = 5"));
+    Executar(QStringLiteral("update fornecedor set cod_municipio = null where acodfornecedor = 7"));
+    auto g = TGeradorArquivoVendasNoPeriodoSPEDFactory::CriarGerador(203);
+    g->SetOnMensagem([this](const QString& m) { Mensagens << m; });
+    QString nome, falha;
+    try {
+        g->Gerar(EncodeDate(2026, 12, 1), EncodeDate(2026, 12, 31), Parametros, nome);
+    } catch (const Exception& e) {
+        falha = e.Message();
+    }
+    EXPECT_TRUE(falha.startsWith(QString::fromUtf8("O arquivo SPED não foi gerado: 2 erro(s)"))) << falha.toStdString();
+    for (const char* p : {"cliente 5 - JOSE DA SILVA", "fornecedor 7 - DISTRIBUIDORA SUL"})
+        EXPECT_TRUE(falha.contains(QLatin1String(p))) << p << "\n" << falha.toStdString();
+    EXPECT_TRUE(nome.isEmpty());
+    EXPECT_TRUE(QDir(Pasta.Caminho()).entryList(QDir::Files).isEmpty());
+    EXPECT_EQ(LinhasDeTrabalho(), 0);
+    EXPECT_FALSE(Mensagens.join(u'\n').contains(QStringLiteral("sucesso")));
+
+    Executar(QStringLiteral("update cliente set cod_municipio = '3550308' where acodcliente = 5"));
+    Executar(QStringLiteral("update fornecedor set cod_municipio = '3550308' where acodfornecedor = 7"));
+    EXPECT_EQ(Registros(Gerar(), QStringLiteral("0150")).size(), 2);
+}
+
 // An inventory taken inside the period adds block H and nothing else: the
 // month's notes, lines and participants stay once each.
 TEST_F(TGeradorSPEDTest, InventarioDoMesNaoRepeteNotas) {

@@ -115,7 +115,7 @@ TEST_F(TConNotasTest, StartDateAfterEndDateWarnsAndSearchesNothing) {
     TTela& t = Abrir();
     t.edtDataIni->SetAsDateTime(EncodeDate(2026, 12, 14));
     t.btnPesquisarClick();
-    EXPECT_EQ(Caixas.Ultima().Texto, QStringLiteral("A data inicial nao pode ser maior do que a final!"));
+    EXPECT_EQ(Caixas.Ultima().Texto, QStringLiteral("A data inicial não pode ser maior do que a final!"));
     EXPECT_FALSE(t.cdsDados.Active());
 }
 

@@ -198,7 +198,7 @@ TEST_F(TConsultasSefazTest, TheTaxpayerQueryListsEachRegistration) {
         "IE           : %1\nCNPJ         : 11444777000161\nUF           : SP\nSituação     : %2\n"
         "Indicador    : 1\nNome         : FERRAGENS ALVORADA LTDA\nFantasia     : ALVORADA\n"
         "Regime Apur. : NORMAL - REGIME PERIODICO DE APURACAO\nCNAE         : 4744001\n%3"
-        "Endereco ----\nLogradouro   : %4\nNumero       : %5\nComplemento  : \nBairro       : %6\n"
+        "Endereço ----\nLogradouro   : %4\nNumero       : %5\nComplemento  : \nBairro       : %6\n"
         "Municipio    : %7\nCEP          : %8\n-------------------------------------------------");
     EXPECT_EQ(f->memResposta->toPlainText(),
               QString::fromUtf8("Descrição    : Consulta cadastro com uma ocorrência\nStatus       : 111\n") +

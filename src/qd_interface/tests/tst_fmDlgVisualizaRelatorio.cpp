@@ -163,7 +163,7 @@ TEST_F(TfrmDlgVisualizaRelatorioTest, PrintSendsTheLinesRawWithAFormFeedBeforeEv
     Mostrar();
     Filho<TztButton>("btnCancela")->Click();
     ASSERT_EQ(impressao.Jobs().size(), 1);
-    EXPECT_EQ(impressao.Jobs()[0].Title, QStringLiteral("Relatorio"));
+    EXPECT_EQ(impressao.Jobs()[0].Title, QStringLiteral("Relatório"));
     const QByteArray dados = impressao.Jobs()[0].Data;
     const QList<QByteArray> paginas = dados.split('\f');
     ASSERT_EQ(paginas.size(), 3);

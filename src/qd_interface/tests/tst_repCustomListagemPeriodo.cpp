@@ -29,6 +29,6 @@ TEST_F(TqrCustomListagemPeriodoTest, PeriodListingMatchesGolden) {
     rel.DataFinal = QVariant::fromValue(EncodeDate(2026, 12, 31) + 0.9999);
     const TQRPreparedReport r = rel.Prepare();
     EXPECT_EQ(TextosDaBanda(r, QStringLiteral("QRBand1Child")),
-              QStringList{QStringLiteral("Periodo de 01/12/2026 a 31/12/2026")});
+              QStringList{QStringLiteral("Período de 01/12/2026 a 31/12/2026")});
     EXPECT_TRUE(QdTeste::ConfereGolden(QStringLiteral("listagem_periodo.txt"), r.DumpText().toUtf8()));
 }

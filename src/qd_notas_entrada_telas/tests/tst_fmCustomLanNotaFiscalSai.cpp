@@ -297,7 +297,7 @@ TEST_F(LanSaidaTeste, CreditoDoClienteConferidoAntesDasParcelas) {
         {"livre", "permite_saldo_negat = 'T'", "<nada>"},
         {"bloqueada", "bloqueada = 'T', motivo = 'ATRASO'",
          "A lConta deste cliente de No. CLIENTE 40 está bloqueada. Motivo: 'ATRASO'. Regularize a situação do cliente."},
-        {"sem numero", "bloqueada = 'F', numero = null", "Cliente ainda nao tem lConta, aprove o crédito."},
+        {"sem numero", "bloqueada = 'F', numero = null", "Cliente ainda não tem lConta, aprove o crédito."},
         {"limite", "numero = '40', permite_saldo_negat = 'F', check_limite = 'T', limite = 600, saldo = 200",
          "O valor total da nota excede o saldo do cliente, que é de R$ 400,00. Verifique a lConta No. CLIENTE 40"},
         {"dentro do limite", "saldo = 100", "<nada>"},

@@ -323,7 +323,7 @@ TEST_F(TfrmDlgConsultaSituacaoClienteTest, ReportLeavesOutTheFinancialSectionsWi
             if (l.startsWith(QStringLiteral("<h1>"))) titulos << l.mid(4).trimmed();
         QStringList esperados = {QStringLiteral("Dados do Cliente"), QStringLiteral("Dados da Conta")};
         if (c.Financeiro)
-            esperados << QStringLiteral("Resumo dos Títulos") << QStringLiteral("Situacao Financeira");
+            esperados << QStringLiteral("Resumo dos Títulos") << QStringLiteral("Situação Financeira");
         esperados << QStringLiteral("Média de Compra (Últimos 4 meses)") << QStringLiteral("Média de Compras (Maior x Menor)");
         if (c.Financeiro) esperados << QStringLiteral("Titulos em atraso");
         EXPECT_EQ(titulos, esperados);

@@ -491,7 +491,7 @@ TEST_F(Tdm1Test, ErrorReportGoesToTheSupportAddressWithMaskedSettings) {
         else
             Tdm1::EnviarRelatorioErro(Erro);
         EXPECT_EQ(envio.Destinatario, QStringLiteral("suporte@exemplo.com.br"));
-        EXPECT_TRUE(envio.Assunto.startsWith(QStringLiteral("Relatorio de Erro Quindora ")));
+        EXPECT_TRUE(envio.Assunto.startsWith(QString::fromUtf8("Relatório de Erro Quindora ")));
         EXPECT_TRUE(envio.Corpo.contains(QStringLiteral("Mensagem Erro: ") + Erro.Message()));
         ASSERT_EQ(envio.Anexos.size(), 2);
         EXPECT_TRUE(envio.Privada);

@@ -410,7 +410,7 @@ TEST_F(TConsultasProducaoHubTest, RequisicoesRecusamOQueNaoServe) {
     tela->edtDataIni->setDate(QDate(2026, 12, 10));
     tela->edtDataFin->setDate(QDate(2026, 12, 9));
     tela->btnPesquisarClick();
-    EXPECT_EQ(Caixas.Ultima().Texto, QStringLiteral("A data inicial nao pode ser maior do que a final!"));
+    EXPECT_EQ(Caixas.Ultima().Texto, QStringLiteral("A data inicial não pode ser maior do que a final!"));
     EXPECT_TRUE(tela->Model().GetDados().IsEmpty());
     EXPECT_EQ(tela->PageControl1->currentWidget(), tela->tbsFiltros);
     tela->chkData->setChecked(false);

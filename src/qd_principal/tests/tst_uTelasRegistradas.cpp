@@ -239,7 +239,7 @@ TEST_F(TTelasCadastrosTest, TheCollectionLetterOfTheDemoCustomer) {
 }
 
 // The demo products' stored photos, extracted by brand through the hub's
-// "Upload de Images em Lote".
+// "Envio de Imagens em Lote".
 TEST_F(TTelasCadastrosTest, TheBulkImageToolOpensAndExtractsTheDemoPhotos) {
     QdTeste::TPastaTemporaria pasta;
     const QByteArray configAnterior = qgetenv("XDG_CONFIG_HOME");

@@ -80,7 +80,7 @@ TEST_F(TRelatoriosDemoTest, EachHubReportPrintsThePlainQueryTotals) {
     for (const TCasoHub& c : casos) Conferir(c);
 }
 
-// The receipts console's "Relatorio de Contas a Receber" with "Mostrar Sub
+// The receipts console's "Relatório de Contas a Receber" with "Mostrar Sub
 // Total": the report service the start-up creates previews the open titles
 // the console lists by customer, with the totals of a plain query over them.
 TEST_F(TRelatoriosDemoTest, TitulosPorClienteFromTheReceiptsConsole) {

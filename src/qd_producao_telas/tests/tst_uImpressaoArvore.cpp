@@ -93,7 +93,7 @@ TEST_F(TImpressaoArvoreTest, EachTreePrintsAsShown) {
         QStringList Nos;
     } casos[] = {
         {"composicao", custos->btnImpressaoComposicao, QStringLiteral("Custo de Composição e processos de produção"),
-         custos->lblDetalhesProd->text(), QStringLiteral("Codigo Descricao Qtde Un Valor Unitario Custo Estoque"),
+         custos->lblDetalhesProd->text(), QString::fromUtf8("Código Descrição Qtde Un Valor Unitário Custo Estoque"),
          {QStringLiteral("1000 (Árvore da Composição)"), QStringLiteral("2001"), QStringLiteral("2002")}},
         {"processos do custo", custos->btnImpressaoProcessos,
          QStringLiteral("Custo de Composição e processos de produção"), custos->lblDetalhesProces->text(),

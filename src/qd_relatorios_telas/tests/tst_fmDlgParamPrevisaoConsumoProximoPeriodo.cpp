@@ -22,6 +22,8 @@
 #include <QStandardPaths>
 #include <QTabWidget>
 
+#include <QCoreApplication>
+
 #include <gtest/gtest.h>
 
 namespace tst_fmDlgParamPrevisaoConsumoProximoPeriodo_impl {
@@ -133,7 +135,9 @@ using namespace tst_fmDlgParamPrevisaoConsumoProximoPeriodo_impl;
 // the observation a blank, then the first line feed.
 TEST_F(TPrevisaoTest, QuarterSuggestsWhatToBuyForTheNextOne) {
     auto* f = Tela();
-    EXPECT_EQ(f->Caption(), QString::fromUtf8("Quindora 12.0 - Sistema de Automação Comercial"));
+    EXPECT_EQ(f->Caption(), QString::fromUtf8("Quindora %1 - Sistema de Automação Comercial")
+                                .arg(QCoreApplication::applicationVersion()))
+        << "the version the build gives the program";
     EXPECT_EQ(f->GetMargemSeguranca(), 3);
     EXPECT_EQ(f->btnAjuda->Caption(), QStringLiteral("Consultar >>"));
     f->SetMargemSeguranca(15);

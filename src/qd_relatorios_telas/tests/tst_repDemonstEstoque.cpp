@@ -198,7 +198,7 @@ TEST_F(TDemonstrativoTest, CostStatementPrintsGroupsTotalsAndDashes) {
               (QStringList{"Total da Classe:|140,00|20,00|52,00|108,00", "Total da Classe:|60,00|0,00|30,00|30,00"}));
     EXPECT_EQ(Totais(p), QStringLiteral("Total:|200,00|20,00|82,00|138,00"));
     EXPECT_TRUE(p.Texto.contains(QStringLiteral("DEMONSTRATIVO DO ESTOQUE - CUSTOS")));
-    EXPECT_TRUE(p.Texto.contains(QStringLiteral("Periodo de 01/03/2026 a 31/03/2026"))) << p.Texto.toStdString();
+    EXPECT_TRUE(p.Texto.contains(QStringLiteral("Período de 01/03/2026 a 31/03/2026"))) << p.Texto.toStdString();
     EXPECT_FALSE(p.Texto.contains(QStringLiteral("; Classe:")));
 }
 
@@ -212,10 +212,10 @@ TEST_F(TDemonstrativoTest, FiltersRestrictTheRowsAndNameThemselves) {
         const char* Linha;
     } casos[] = {
         {"todos", {.Fabricante = 20, .Classe = 1, .Marca = QStringLiteral("TRAMONTINA")}, {"P1"},
-         "Periodo de 01/03/2026 a 31/03/2026; Classe: 00001-FERRAMENTAS; Fabricante: 00020-FABRICA BRASIL; Marca: "
+         "Período de 01/03/2026 a 31/03/2026; Classe: 00001-FERRAMENTAS; Fabricante: 00020-FABRICA BRASIL; Marca: "
          "TRAMONTINA"},
-        {"fabricante", {.Fabricante = 20}, {"P1", "P3"}, "Periodo de 01/03/2026 a 31/03/2026; Fabricante: 00020-FABRICA BRASIL"},
-        {"classe_sem_nome", {.Classe = 9}, {}, "Periodo de 01/03/2026 a 31/03/2026; Classe: 00009-"},
+        {"fabricante", {.Fabricante = 20}, {"P1", "P3"}, "Período de 01/03/2026 a 31/03/2026; Fabricante: 00020-FABRICA BRASIL"},
+        {"classe_sem_nome", {.Classe = 9}, {}, "Período de 01/03/2026 a 31/03/2026; Classe: 00009-"},
     };
     for (const auto& c : casos) {
         SCOPED_TRACE(c.Nome);
@@ -224,7 +224,7 @@ TEST_F(TDemonstrativoTest, FiltersRestrictTheRowsAndNameThemselves) {
         QStringList codigos;
         for (const QString& l : Bandas(p.Preparado, QStringLiteral("qrbDetail"))) codigos << l.section(u'|', 0, 0);
         EXPECT_EQ(codigos, c.Codigos);
-        EXPECT_TRUE(p.Texto.contains(QLatin1String(c.Linha))) << p.Texto.toStdString();
+        EXPECT_TRUE(p.Texto.contains(QString::fromUtf8(c.Linha))) << p.Texto.toStdString();
     }
 }
 
@@ -272,7 +272,7 @@ TEST_F(TDemonstrativoTest, SimplifiedStatementSuggestsWhatToBuy) {
     EXPECT_EQ(Bandas(p.Preparado, QStringLiteral("qrbDetail")),
               (QStringList{"P1|R-P1|MARTELO|FABRASIL|TRAMONTINA|UN|8|7|0,26|9",
                            "P3|R-P3|TINTA AZUL|FABRASIL|SUVINIL|UN|2|10|0,06|-"}));
-    EXPECT_TRUE(p.Texto.contains(QString::fromUtf8("Periodo de 01/03/2026 a 31/03/2026; Margem de segurança: 31")))
+    EXPECT_TRUE(p.Texto.contains(QString::fromUtf8("Período de 01/03/2026 a 31/03/2026; Margem de segurança: 31")))
         << p.Texto.toStdString();
 }
 

@@ -246,7 +246,7 @@ TEST_F(TListagemVendasTest, DialogsRefuseBadInputAndKeepIt) {
     f->chkClasse->setChecked(true);
     f->edtCodClasse->SetText(QStringLiteral("77"));
     EXPECT_TRUE(QdTeste::Lanca<uAppCore::EValidationError>([&] { f->btnOkClick(); },
-                                                           QStringLiteral("Classe nao Cadastrada")));
+                                                           QStringLiteral("Classe não Cadastrada")));
     EXPECT_EQ(f->edtCodClasse->Text(), QStringLiteral("77"));
     // The group filter clears and locks the product's.
     f->chkProduto->setChecked(true);
@@ -258,7 +258,7 @@ TEST_F(TListagemVendasTest, DialogsRefuseBadInputAndKeepIt) {
     f->chkVendedor->setChecked(true);
     f->edtCodVend->SetText(QStringLiteral("9"));
     EXPECT_TRUE(QdTeste::Lanca<uAppCore::EValidationError>([&] { f->btnOkClick(); },
-                                                           QStringLiteral("Vendedor nao Cadastrado")));
+                                                           QStringLiteral("Vendedor não Cadastrado")));
     f->edtCodVend->SetText(QStringLiteral("1"));
     f->radPorVendedor->setChecked(true);
     FotografarWidget(*f, QStringLiteral("dlg_rel_vendas"));

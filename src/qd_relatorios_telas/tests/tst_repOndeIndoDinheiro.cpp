@@ -71,7 +71,7 @@ TEST_F(TOndeIndoDinheiroTest, SettledBillsOfThePeriodByCategory) {
     EXPECT_EQ(Bandas(p.Preparado, QStringLiteral("qrbTotalCategoria")),
               (QStringList{"TOTAL CATEGORIA:|45,50|45,50", "TOTAL CATEGORIA:|2.000,00|2.000,00",
                            "TOTAL CATEGORIA:|300,00|300,00"}));
-    EXPECT_TRUE(p.Texto.contains(QStringLiteral("Periodo: 01/03/2026 a 31/03/2026")));
+    EXPECT_TRUE(p.Texto.contains(QStringLiteral("Período: 01/03/2026 a 31/03/2026")));
     EXPECT_TRUE(p.Texto.contains(QString::fromUtf8("CONTAS PAGAS NO PERÍODO P/ CATEGORIA")));
 }
 
