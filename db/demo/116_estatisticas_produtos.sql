@@ -86,8 +86,13 @@ begin
       begin
         qtde = 1 + mod(p * 7 + (m + 12) * 3 + k, 4);
         dia = dateadd(9 * k + mod(p, 4) day to mes) + 0.45 + k * 0.1;
-        if (dia <= current_timestamp) then
+        -- The notes and their ids never depend on the day the database is
+        -- made (other files name notes by id): the current month has its
+        -- first sale of each product, dated today at the latest, and never
+        -- the second.
+        if (m < 0 or k = 1) then
         begin
+          if (dia > current_timestamp) then dia = current_timestamp;
           cliente = 1 + mod(p + k, 2);
           nome = null;
           select anome from cliente where acodcliente = :cliente into :nome;
