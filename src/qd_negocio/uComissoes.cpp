@@ -5,6 +5,7 @@
 #include "dmVendedores.h"
 
 #include <DateUtils.h>
+#include <dmEmpresas.h>
 #include <SysUtils.h>
 #include <dmConsulta.h>
 #include <dmUsuarios.h>

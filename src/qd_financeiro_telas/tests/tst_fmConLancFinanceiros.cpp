@@ -2,6 +2,7 @@
 // dates step by whole days, and a row's deletion needs its right.
 #include "BancoContabilTelas.h"
 
+#include <CustomEdit.h>
 #include <fmConLancFinanceiros.h>
 
 #include <QCheckBox>

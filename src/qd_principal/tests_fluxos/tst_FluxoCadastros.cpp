@@ -5,6 +5,7 @@
 #include "FluxoPrograma.h"
 
 #include <dmClientesMD.h>
+#include <dmProdutos.h>
 #include <fmCadClientes.h>
 #include <dmCadProdutos.h>
 #include <fmCadProdutos.h>
