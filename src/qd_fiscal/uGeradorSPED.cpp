@@ -15,6 +15,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QSet>
 
 #include <cmath>
 
@@ -158,7 +159,38 @@ void TGeradorArquivoVendasNoPeriodoSPED::Gerar(TDateTime Inicio, TDateTime Fim, 
     FParametros = std::make_shared<TBundle>();
     FParametros->Merge(Parametros);
     FLinhas.clear();
+    FPendencias.clear();
     GerarArquivo(StartOfTheDay(Inicio), EndOfTheDay(Fim), NomeArquivo);
+}
+
+QList<SPED::TPendencia> TGeradorArquivoVendasNoPeriodoSPED::Verificar(TDateTime Inicio, TDateTime Fim,
+                                                                     const IBundle& Parametros) {
+    FSomenteVerificar = true;
+    QString nome;
+    try {
+        Gerar(Inicio, Fim, Parametros, nome);
+    } catch (...) {
+        FSomenteVerificar = false;
+        throw;
+    }
+    FSomenteVerificar = false;
+    return FPendencias;
+}
+
+bool SPED::ChaveAcessoValida(const QString& Chave) {
+    if (Chave.size() != 44)
+        return false;
+    int soma = 0, peso = 2;
+    for (int i = 42; i >= 0; --i) {
+        const QChar c = Chave.at(i);
+        if (c < u'0' || c > u'9')
+            return false;
+        soma += (c.unicode() - u'0') * peso;
+        peso = peso == 9 ? 2 : peso + 1;
+    }
+    const int resto = soma % 11;
+    const int dv = resto < 2 ? 0 : 11 - resto;
+    return Chave.at(43) == QChar(u'0' + dv);
 }
 
 std::unique_ptr<TGeradorArquivoVendasNoPeriodoSPED> TGeradorArquivoVendasNoPeriodoSPEDFactory::CriarGerador(
@@ -256,23 +288,38 @@ void TGeradorArquivoSPED_0203::GerarArquivo(TDateTime Inicio, TDateTime Fim, QSt
         GerarBlocoSemDados(u'K', QStringLiteral(": Abertura do bloco K"));
         GerarBloco1();
         GerarBloco9();
-        // Nothing of the run stays in the database: the work tables empty at the end.
-        FSessao->Commit();
+        VerificarUnidades();
+        if (FSomenteVerificar) {
+            FSessao->Rollback();
+            FSessao.reset();
+            return;
+        }
+        // The settlement kept for the next period is committed only with a
+        // file written whole; nothing else of the run stays in the database.
+        Salvar(pasta, NomeArquivo);
+        try {
+            FSessao->Commit();
+        } catch (...) {
+            QFile::remove(NomeArquivo);
+            throw;
+        }
     } catch (...) {
         FSessao->Rollback();
         FSessao.reset();
         throw;
     }
     FSessao.reset();
+}
 
-    NomeArquivo = NomeLivre(pasta, Now());
+void TGeradorArquivoSPED_0203::Salvar(const QString& Pasta, QString& NomeArquivo) {
+    NomeArquivo = NomeLivre(Pasta, Now());
     QFile f(NomeArquivo);
     // NewOnly: a name another run took meanwhile is never overwritten.
     while (!f.open(QIODevice::WriteOnly | QIODevice::NewOnly)) {
         if (!QFileInfo::exists(NomeArquivo))
             throw EInOutError(Format(QString::fromUtf8("Não foi possível gravar o arquivo %s: %s"),
                                      {NomeArquivo, f.errorString()}));
-        NomeArquivo = NomeLivre(pasta, Now());
+        NomeArquivo = NomeLivre(Pasta, Now());
         f.setFileName(NomeArquivo);
     }
     const QByteArray conteudo = Conteudo(FLinhas);
@@ -281,6 +328,40 @@ void TGeradorArquivoSPED_0203::GerarArquivo(TDateTime Inicio, TDateTime Fim, QSt
         f.close();
         f.remove();
         throw EInOutError(Format(QString::fromUtf8("Não foi possível gravar o arquivo %s: %s"), {NomeArquivo, erro}));
+    }
+}
+
+void TGeradorArquivoSPED_0203::VerificarUnidades() {
+    // The validator refuses a unit that 0190 does not declare, in 0200 or C170.
+    QSet<QString> declaradas;
+    for (const QString& l : std::as_const(FLinhas))
+        if (l.startsWith(QLatin1String("|0190|")))
+            declaradas.insert(l.section(u'|', 2, 2));
+    QString nota;
+    QDate data;
+    for (const QString& l : std::as_const(FLinhas)) {
+        if (l.startsWith(QLatin1String("|C100|"))) {
+            nota = QString::fromUtf8("Nota %1 (modelo %2, série %3)")
+                       .arg(l.section(u'|', 8, 8), l.section(u'|', 5, 5), l.section(u'|', 7, 7));
+            data = QDate::fromString(l.section(u'|', 10, 10), QStringLiteral("ddMMyyyy"));
+            continue;
+        }
+        const bool produto = l.startsWith(QLatin1String("|0200|"));
+        if (!produto && !l.startsWith(QLatin1String("|C170|")))
+            continue;
+        // UNID_INV of 0200 and UNID of C170 are both the sixth field.
+        const QString unidade = l.section(u'|', 6, 6);
+        if (!unidade.isEmpty() && declaradas.contains(unidade))
+            continue;
+        const QString falta = unidade.isEmpty()
+                                  ? QString::fromUtf8("unidade de medida não informada.")
+                                  : QString::fromUtf8("unidade \"%1\" não consta do registro 0190.").arg(unidade);
+        if (produto)
+            Pendencia(QString::fromUtf8("Produto %1").arg(l.section(u'|', 2, 2)), {}, QStringLiteral("0200"),
+                      QString::fromUtf8("Produto %1: %2").arg(l.section(u'|', 2, 2), falta));
+        else
+            Pendencia(nota, data, QStringLiteral("C170"),
+                      QString::fromUtf8("Item %1, produto %2: %3").arg(l.section(u'|', 2, 2), l.section(u'|', 3, 3), falta));
     }
 }
 
@@ -347,9 +428,9 @@ void TGeradorArquivoSPED_0203::SomarICMS(const QString& CFOP, Currency Valor) {
         FTotalDebitos += Centavos(Valor);
 }
 
-TApuracaoICMS TApuracaoICMS::Calcular(Currency Debitos, Currency Creditos) {
+TApuracaoICMS TApuracaoICMS::Calcular(Currency Debitos, Currency Creditos, Currency CredorAnterior) {
     TApuracaoICMS a;
-    const Currency saldo = Debitos - Creditos;
+    const Currency saldo = Debitos - Creditos - CredorAnterior;
     // Only a balance below -0,0001 is a credit to carry.
     if (saldo.Units() < -1) {
         a.SaldoCredorTransportar = Currency() - saldo;
@@ -358,6 +439,43 @@ TApuracaoICMS TApuracaoICMS::Calcular(Currency Debitos, Currency Creditos) {
         a.Recolher = saldo;
     }
     return a;
+}
+
+Currency TGeradorArquivoSPED_0203::CredorAnterior() {
+    IConsultaPtr q = Abrir(QStringLiteral(
+                               "select vl_sld_credor_transportar from sped_apuracoes_icms "
+                               "where acodempresa = :empresa and dt_fin = :dt_fin_anterior"),
+                           false);
+    q->ParamByName(QStringLiteral("dt_fin_anterior")).SetAsDate(IncDay(StartOfTheDay(FInicio), -1));
+    q->Open();
+    if (!q->IsEmpty())
+        return Dinheiro(*q, "vl_sld_credor_transportar");
+    // No file of the previous period was generated here: the credit the
+    // company brought from before this system, as typed, never a guess.
+    const QString digitado = FParametros->GetString(QStringLiteral("sped.e110.credor_anterior")).trimmed();
+    if (digitado.isEmpty())
+        return {};
+    Currency c;
+    if (!TryStrToCurr(digitado, c) || c < Currency())
+        throw EArgumentoInvalido(Format(
+            QString::fromUtf8("O campo \"Saldo credor do período anterior\" tem um valor inválido: %s"), {digitado}));
+    return c;
+}
+
+void TGeradorArquivoSPED_0203::GuardarApuracao(Currency Anterior, const TApuracaoICMS& Apuracao) {
+    // Kept in the run's transaction: a run that fails leaves the settlement
+    // of the last good file, and a period generated again replaces its own.
+    IConsultaPtr q = Abrir(QStringLiteral("update or insert into sped_apuracoes_icms (acodempresa, dt_ini, dt_fin, "
+                                          "vl_sld_credor_ant, vl_sld_credor_transportar, vl_icms_recolher, gerado_em) "
+                                          "values (:empresa, :ini, :fin, :ant, :transp, :recolher, current_timestamp) "
+                                          "matching (acodempresa, dt_ini)"),
+                           false);
+    q->ParamByName(QStringLiteral("ini")).SetAsDate(StartOfTheDay(FInicio));
+    q->ParamByName(QStringLiteral("fin")).SetAsDate(StartOfTheDay(FFim));
+    q->ParamByName(QStringLiteral("ant")).SetAsCurrency(Anterior);
+    q->ParamByName(QStringLiteral("transp")).SetAsCurrency(Apuracao.SaldoCredorTransportar);
+    q->ParamByName(QStringLiteral("recolher")).SetAsCurrency(Apuracao.Recolher);
+    q->Execute();
 }
 
 void TGeradorArquivoSPED_0203::LerEmpresa() {
@@ -639,6 +757,23 @@ void TGeradorArquivoSPED_0203::GerarRegistro0150() {
         const QString pais = Digitos(Texto(p, "cod_pais"));
         const bool brasil = pais.isEmpty() || pais.toInt() == 1058;
         const QString tipo = Texto(p, "tipo");
+        if (brasil) {
+            const QString participante = QString::fromUtf8("Participante %1 - %2").arg(codigo, Texto(p, "nome").trimmed());
+            const bool valido = tipo == u"J"   ? TCNPJ::EhValido(Texto(p, "cnpj").trimmed(), true)
+                                : tipo == u"F" ? TCPF::EhValido(Texto(p, "cpf").trimmed(), true)
+                                               : false;
+            if (!valido)
+                Pendencia(participante, {}, QStringLiteral("0150"),
+                          tipo == u"J" ? QString::fromUtf8("%1: CNPJ não informado ou inválido.").arg(participante)
+                          : tipo == u"F"
+                              ? QString::fromUtf8("%1: CPF não informado ou inválido.").arg(participante)
+                              : QString::fromUtf8("%1: tipo de pessoa (física ou jurídica) não informado.")
+                                    .arg(participante));
+            const QString ie = Texto(p, "ie").trimmed();
+            if (!ie.isEmpty() && Digitos(ie).isEmpty() && ie.compare(u"ISENTO", Qt::CaseInsensitive) != 0)
+                Pendencia(participante, {}, QStringLiteral("0150"),
+                          QString::fromUtf8("%1: inscrição estadual \"%2\" inválida.").arg(participante, ie));
+        }
         Escrever(QStringLiteral("0150"),
                  {Campo(codigo, 60), T(p, "nome", 100), (pais.isEmpty() ? QStringLiteral("1058") : pais).rightJustified(5, u'0'),
                   brasil && tipo == u"J" ? Digitos(Texto(p, "cnpj")) : QString(),
@@ -684,6 +819,12 @@ void TGeradorArquivoSPED_0203::GerarRegistro0200() {
                       .arg(codigo, Texto(p, "descricao").trimmed()));
         const QString barras = Texto(p, "cod_barras").trimmed();
         const QString ncm = Digitos(Texto(p, "cod_ncm"));
+        // Goods (item types 00 to 06 and 10) carry the NCM; services and other items do not.
+        const QString tipoItem = Texto(p, "tipo_produto").trimmed();
+        if (ncm.size() != 8 && tipoItem != u"07" && tipoItem != u"08" && tipoItem != u"09" && tipoItem != u"99")
+            Pendencia(QString::fromUtf8("Produto %1").arg(codigo), {}, QStringLiteral("0200"),
+                      QString::fromUtf8("Produto %1 - %2: NCM não informado ou sem 8 dígitos.")
+                          .arg(codigo, Texto(p, "descricao").trimmed()));
         QStringList campos = {Campo(codigo, 60),
                               T(p, "descricao"),
                               TValidador::ValidarGTIN(barras) ? barras : QString(),
@@ -780,6 +921,22 @@ void TGeradorArquivoSPED_0203::GerarRegistroC100() {
                       .arg(Texto(n, "documento"), Texto(n, "tipo"), modelo, serie));
         QString situacao = Texto(n, "cod_sit");
         const bool nfce = modelo == u"65";
+        const QString documento = QString::fromUtf8("Nota %1 (modelo %2, série %3)")
+                                      .arg(Texto(n, "documento"), modelo, serie);
+        const QDate emissao = ToQDate(DataHora(n, "dt_emissao"));
+        auto pendencia = [&](const QString& Registro, const QString& Descricao) {
+            Pendencia(documento, emissao, Registro, Descricao);
+        };
+        if ((modelo == u"55" || nfce) && situacao != u"04" && !situacao.isEmpty()) {
+            const QString chaveNota = Texto(n, "chave_acesso").trimmed();
+            if (chaveNota.isEmpty())
+                pendencia(QStringLiteral("C100"), QString::fromUtf8("Chave de acesso não informada."));
+            else if (!ChaveAcessoValida(chaveNota))
+                pendencia(QStringLiteral("C100"),
+                          QString::fromUtf8("Chave de acesso %1 inválida: não tem 44 dígitos ou o dígito "
+                                            "verificador não confere.")
+                              .arg(chaveNota));
+        }
         const QStringList chave = {T(n, "tipo"), T(n, "e_emitente")};
         const QString chaveAcesso = modelo == u"55" || nfce ? T(n, "chave_acesso", 44) : QString();
         bool comC101 = false, comC190 = false, itensNota = false;
@@ -842,14 +999,32 @@ void TGeradorArquivoSPED_0203::GerarRegistroC100() {
         if (!comC190)
             continue;
         Notificar(QString::fromUtf8("Gerando o registro C190 - Registro analítico do documento (Código 01, 1B, 04 E 55)"));
+        int analiticos = 0;
+        Currency operacao;
         grupos.ParaCada(id, [&](IConsulta& g) {
             const QString cfop = T(g, "cfop", 4);
+            ++analiticos;
+            operacao += Dinheiro(g, "vr_operacao");
+            if (T(g, "cst", 3).trimmed().isEmpty())
+                pendencia(QStringLiteral("C190"),
+                          QString::fromUtf8("Item sem CST do ICMS (CFOP \"%1\").").arg(cfop));
+            if (cfop.trimmed().isEmpty())
+                pendencia(QStringLiteral("C190"),
+                          QString::fromUtf8("Item sem CFOP (CST \"%1\").").arg(T(g, "cst", 3)));
             Escrever(QStringLiteral("C190"),
                      {T(g, "cst", 3), cfop, N(g, "npercicms", 2), V(g, "vr_operacao"), V(g, "vr_base_icms"),
                       V(g, "vr_icms"), V(g, "vr_base_icms_st"), V(g, "vr_icms_st"), V(g, "vr_base_red"),
                       V(g, "vr_ipi"), QString()});
             SomarICMS(cfop, Dinheiro(g, "vr_icms"));
         });
+        if (analiticos == 0)
+            pendencia(QStringLiteral("C190"), QString::fromUtf8("Nota sem registro analítico (C190): não tem itens "
+                                                                "ativos, e seu ICMS não chega ao E110."));
+        else if (Centavos(Dinheiro(n, "vr_contabil")) != Centavos(operacao))
+            pendencia(QStringLiteral("C100"),
+                      QString::fromUtf8("Valor do documento %1 difere da soma dos valores das operações dos itens "
+                                        "(C190) %2.")
+                          .arg(Valor(Dinheiro(n, "vr_contabil")), Valor(operacao)));
     }
 }
 
@@ -1222,11 +1397,13 @@ void TGeradorArquivoSPED_0203::GerarBlocoE() {
     Escrever(QStringLiteral("E001"), {QStringLiteral("0")});
     Escrever(QStringLiteral("E100"), {Data(FInicio), Data(FFim)});
     Notificar(QString::fromUtf8("Gerando o registro E110 - Apuração do icms – operações próprias."));
-    const TApuracaoICMS a = TApuracaoICMS::Calcular(FTotalDebitos, FTotalCreditos);
+    const Currency anterior = CredorAnterior();
+    const TApuracaoICMS a = TApuracaoICMS::Calcular(FTotalDebitos, FTotalCreditos, anterior);
     const QString zero = QStringLiteral("0,00");
     Escrever(QStringLiteral("E110"), {Valor(FTotalDebitos), zero, zero, zero, Valor(FTotalCreditos), zero, zero, zero,
-                                      zero, Valor(a.SaldoApurado), zero, Valor(a.Recolher),
+                                      Valor(anterior), Valor(a.SaldoApurado), zero, Valor(a.Recolher),
                                       Valor(a.SaldoCredorTransportar), zero});
+    GuardarApuracao(anterior, a);
     // The obligations add up to the tax to pay: none when there is nothing to pay.
     if (a.Recolher > Currency()) {
         Notificar(QString::fromUtf8("Gerando o registro E116: Obrigações do ICMS recolhido ou a recolher – operações "
