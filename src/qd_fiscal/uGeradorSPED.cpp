@@ -565,12 +565,13 @@ void TGeradorArquivoSPED_0203::PrepararNotas(const QString& LetraSaida, const QS
         "vr_desc, ind_mov, cst, cfop, cod_nat, vr_base_icms, aliq_icms, vr_icms, vr_base_icms_st, aliq_icms_st, "
         "vr_icms_st, ind_apur, cst_ipi, cod_enq, vr_base_ipi, aliq_ipi, vr_ipi, cst_pis, vr_base_pis, "
         "quant_bc_pis, aliq_pis_perc, aliq_pis_vr, vr_pis, cst_cofins, vr_base_cofins, quant_bc_cofins, "
-        "aliq_cofins_perc, aliq_cofins_vr, vr_cofins, cod_cta, vr_abat_nt, nunid_trans) "
+        "aliq_cofins_perc, aliq_cofins_vr, vr_cofins, cod_cta, vr_abat_nt, nunid_trans, vr_item) "
         "select ni.nota_id, ni.item_id, ni.acodproduto, ni.descr_servico, ni.nqtde, ni.aunidade, ni.npreco, "
-        "ni.nvalordesc, '0', ni.cst, ni.cfop, '', ni.vr_base_icms, ni.npercicms, ni.vr_icms, ni.vr_base_icms_st, 0, "
+        "cast(coalesce(ni.nvalordesc, 0) as numeric(15,2)), '0', ni.cst, ni.cfop, '', ni.vr_base_icms, ni.npercicms, ni.vr_icms, ni.vr_base_icms_st, 0, "
         "ni.vr_icms_st, '0', ni.cst_ipi, '999', ni.vr_base_ipi, ni.npercipi, "
         "coalesce(ni.nvaloripi, 0) + coalesce(ni.vr_ipi, 0), ni.cst_pis, ni.vr_base_pis, 0, ni.perc_pis, 0, "
-        "ni.vr_pis, ni.cst_cofins, ni.vr_base_cofins, 0, ni.perc_cofins, 0, ni.vr_cofins, '', 0, ni.nunid_trans "
+        "ni.vr_pis, ni.cst_cofins, ni.vr_base_cofins, 0, ni.perc_cofins, 0, ni.vr_cofins, '', 0, ni.nunid_trans, "
+        "cast(coalesce(ni.nvalorliquido, 0) as numeric(15,2)) + cast(coalesce(ni.nvalordesc, 0) as numeric(15,2)) "
         "from notas_items ni inner join tbl_tmp_sped_notas n on (ni.nota_id = n.id) "
         "where n.cod_sit in ('00','01','08') and n.e_emitente = '1' and ni.astatus = 'E' "
         "and not exists (select 1 from tbl_tmp_sped_notas_items t where t.nota_id = ni.nota_id "
@@ -897,16 +898,25 @@ void TGeradorArquivoSPED_0203::GerarRegistroC100() {
                 "id");
     TFilhos itens(Abrir(QStringLiteral("select * from tbl_tmp_sped_notas_items order by nota_id, item_id")),
                   "nota_id");
-    // The analytic groups of the note's regular lines: the same lines C170 tells.
+    // The analytic groups of the note's regular lines: the same lines C170
+    // tells. VL_OPR adds each line's amounts to the cent, as C170 shows them:
+    // the net value (VL_ITEM less VL_DESC), expenses, freight, insurance, IPI
+    // and ICMS ST, the shares the Guia Prático names; VL_DOC is their sum.
     TFilhos grupos(Abrir(QStringLiteral(
                        "select ni.nota_id, ni.cst, ni.cfop, ni.npercicms, "
-                       "sum(coalesce(ni.nvalorliquido, 0) + coalesce(ni.vr_despesas, 0) + coalesce(ni.vr_frete, 0) "
-                       "+ coalesce(ni.vr_seguro, 0) + coalesce(ni.vr_ipi, 0) + coalesce(ni.nvaloripi, 0) "
-                       "+ coalesce(ni.vr_icms_st, 0)) vr_operacao, "
-                       "sum(ni.vr_base_icms) vr_base_icms, sum(ni.vr_icms) vr_icms, "
-                       "sum(ni.vr_base_icms_st) vr_base_icms_st, sum(ni.vr_icms_st) vr_icms_st, "
-                       "sum(ni.vr_base_icms * (1 - coalesce(ni.nfator_red, 1))) vr_base_red, "
-                       "sum(coalesce(ni.nvaloripi, 0) + coalesce(ni.vr_ipi, 0)) vr_ipi "
+                       "sum(cast(coalesce(ni.nvalorliquido, 0) as numeric(15,2)) "
+                       "+ cast(coalesce(ni.vr_despesas, 0) as numeric(15,2)) "
+                       "+ cast(coalesce(ni.vr_frete, 0) as numeric(15,2)) "
+                       "+ cast(coalesce(ni.vr_seguro, 0) as numeric(15,2)) "
+                       "+ cast(coalesce(ni.vr_ipi, 0) + coalesce(ni.nvaloripi, 0) as numeric(15,2)) "
+                       "+ cast(coalesce(ni.vr_icms_st, 0) as numeric(15,2))) vr_operacao, "
+                       "sum(cast(coalesce(ni.vr_base_icms, 0) as numeric(15,2))) vr_base_icms, "
+                       "sum(cast(coalesce(ni.vr_icms, 0) as numeric(15,2))) vr_icms, "
+                       "sum(cast(coalesce(ni.vr_base_icms_st, 0) as numeric(15,2))) vr_base_icms_st, "
+                       "sum(cast(coalesce(ni.vr_icms_st, 0) as numeric(15,2))) vr_icms_st, "
+                       "sum(cast(coalesce(ni.vr_base_icms * (1 - coalesce(ni.nfator_red, 1)), 0) as numeric(15,2))) "
+                       "vr_base_red, "
+                       "sum(cast(coalesce(ni.nvaloripi, 0) + coalesce(ni.vr_ipi, 0) as numeric(15,2))) vr_ipi "
                        "from notas_items ni inner join tbl_tmp_sped_notas n on (n.id = ni.nota_id) "
                        "where ni.astatus = 'E' group by 1, 2, 3, 4 order by 1, 2, 3, 4")),
                    "nota_id");
@@ -944,12 +954,14 @@ void TGeradorArquivoSPED_0203::GerarRegistroC100() {
             if (serie >= u"890" && serie <= u"899")
                 situacao = QStringLiteral("08");
             auto st = [&](const char* c) { return nfce ? QString() : V(n, c); };
+            Currency somaOperacoes;
+            grupos.ParaCada(id, [&](IConsulta& g) { somaOperacoes += Centavos(Dinheiro(g, "vr_operacao")); });
             // IND_FRT is required: a note without a freight mode had none ("9").
             const QString frete = T(n, "tipo_frete", 1);
             Escrever(QStringLiteral("C100"),
                      chave + QStringList{nfce ? QString() : T(n, "cod_part", 60), modelo, situacao, serie,
                                          T(n, "documento"), chaveAcesso, D(n, "dt_emissao"), D(n, "dt_ent_sai"),
-                                         V(n, "vr_contabil"), QStringLiteral("0"), V(n, "vr_desc"),
+                                         Valor(somaOperacoes), QStringLiteral("0"), V(n, "vr_desc"),
                                          V(n, "vr_abat_nt"), V(n, "vr_merc"), frete.isEmpty() ? QStringLiteral("9") : frete,
                                          V(n, "vr_frete"), V(n, "vr_seguro"), V(n, "vr_outras_desp"),
                                          V(n, "vr_base_icms"), V(n, "vr_icms"), st("vr_base_icms_st"),
@@ -979,11 +991,8 @@ void TGeradorArquivoSPED_0203::GerarRegistroC100() {
                 Notificar(QStringLiteral("Gerando o registro C170 - Itens do documento: %1, %2 - %3")
                               .arg(QString::number(Inteiro(i, "item_id")), Texto(i, "cod_prod"),
                                    Texto(i, "descr_compl").trimmed()));
-                // VL_ITEM: quantity times unit value, to the cent by the fiscal
-                // truncation with its 0,05 margin gives it (3 × 3,335 = 10,00).
-                const Currency item(TruncarValor(-2, Numero(i, "quant") * Numero(i, "vr_unit")));
                 QStringList c = {QString::number(Inteiro(i, "item_id")), T(i, "cod_prod", 60),
-                                 T(i, "descr_compl"), N(i, "quant", 5), T(i, "unidade", 6), Valor(item),
+                                 T(i, "descr_compl"), N(i, "quant", 5), T(i, "unidade", 6), V(i, "vr_item"),
                                  V(i, "vr_desc"), T(i, "ind_mov", 1), T(i, "cst", 3), T(i, "cfop", 4),
                                  T(i, "cod_nat", 10), V(i, "vr_base_icms"), N(i, "aliq_icms", 2), V(i, "vr_icms"),
                                  V(i, "vr_base_icms_st"), N(i, "aliq_icms_st", 2), V(i, "vr_icms_st"), QString(),
