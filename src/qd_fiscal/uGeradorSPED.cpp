@@ -522,7 +522,12 @@ void TGeradorArquivoSPED_0203::PrepararNotas(const QString& LetraSaida, const QS
         "when n.serie between '890' and '899' then '08' when n.astatus = 'E' then '00' "
         "when n.astatus = 'T' then '01' when n.astatus = 'C' then '02' when n.astatus = 'M' then '03' "
         "when n.astatus = 'D' then '04' end");
-    const QString emitente = QStringLiteral("case when n.emitida = 'T' then '0' else '1' end");
+    // The issuer as the fiscal books tell it: an exit is always the company's
+    // own note, marked as issued or not; an entry is its own only when the
+    // company issued it, and a fisco's note (series 890 to 899) never is.
+    const QString emitenteSaida = QStringLiteral("'0'");
+    const QString emitenteEntrada = QStringLiteral(
+        "case when n.emitida = 'T' and coalesce(n.serie, '') not between '890' and '899' then '0' else '1' end");
     if (LetraSaida == u"S") {
         Executar(QStringLiteral("insert into tbl_tmp_sped_notas %1 "
                                 "select n.id, '1', %2, '1' || n.acodcliente, %3, %4 "
@@ -532,7 +537,7 @@ void TGeradorArquivoSPED_0203::PrepararNotas(const QString& LetraSaida, const QS
                                 "and n.modelo in ('01','1B','04','55','65') and n.astatus in ('E','T','C','M') "
                                 "and n.num_nf_manual is null "
                                 "and not exists (select 1 from tbl_tmp_sped_notas t where t.id = n.id)")
-                     .arg(QLatin1String(ColunasNotas), emitente, situacaoSaida, QLatin1String(ValoresNotas)));
+                     .arg(QLatin1String(ColunasNotas), emitenteSaida, situacaoSaida, QLatin1String(ValoresNotas)));
         Executar(QStringLiteral(
                      "insert into tbl_tmp_sped_participantes %1 "
                      "select distinct '1' || cl.acodcliente, cl.anome, cl.atipo, coalesce(cl.cod_pais, '1058'), "
@@ -552,7 +557,7 @@ void TGeradorArquivoSPED_0203::PrepararNotas(const QString& LetraSaida, const QS
                                 "where n.acodempresa = :empresa and n.tipo = 'E' "
                                 "and n.dentsaid between :dt_ini and :dt_fin and n.modelo in ('01','1B','55') "
                                 "and not exists (select 1 from tbl_tmp_sped_notas t where t.id = n.id)")
-                     .arg(QLatin1String(ColunasNotas), emitente, situacaoEntrada, QLatin1String(ValoresNotas)));
+                     .arg(QLatin1String(ColunasNotas), emitenteEntrada, situacaoEntrada, QLatin1String(ValoresNotas)));
         Executar(InsertFornecedores(QStringLiteral(
             "where exists (select 1 from notas n where n.acodfornecedor = f.acodfornecedor "
             "and n.acodempresa = :empresa and n.tipo = 'E' and n.dentsaid between :dt_ini and :dt_fin "

@@ -197,6 +197,25 @@ const QList<TCasoRegistros>& Casos() {
                          "0,00|0,00||0,00|0,0000|||0,00||0,00|0,0000|||0,00||0,00|"),
           QStringLiteral("|C190|000|1102|18,00|19,02|20,02|3,60|0,00|0,00|0,00|0,00||")},
          {}},
+        // The issuer by the note's type and series: an exit not marked as
+        // issued is still the company's own, without items; an entry the
+        // company issued too; a fisco's series is a third party's.
+        {"SaidaNaoMarcadaComoEmitidaEPropria",
+         [](TGeradorSPEDTest& t) {
+             static_cast<TRegistrosTest&>(t).Nota(14, "S", "55", "E", 505, "F", 50);
+             static_cast<TRegistrosTest&>(t).Item(14, 1, "0001", 1, 50, "000", "5102", 18);
+         },
+         {QStringLiteral("|C100|1|0|15|55|00|1|505|35261211222333000181550010000000000000000505|10122026|11122026|"
+                         "50,00|0|0,00|0,00|50,00|9|0,00|0,00|0,00|0,00|0,00|0,00|0,00|0,00|0,00|0,00|0,00|0,00|")},
+         {QStringLiteral("C170")}},
+        {"EntradaEmitidaPelaEmpresaEPropria",
+         [](TGeradorSPEDTest& t) {
+             static_cast<TRegistrosTest&>(t).Nota(15, "E", "55", "E", 506, "T", 50);
+             static_cast<TRegistrosTest&>(t).Item(15, 1, "0001", 1, 50, "000", "1202", 18);
+         },
+         {QStringLiteral("|C100|0|0|27|55|00|1|506|35261211222333000181550010000000000000000506|10122026|11122026|"
+                         "50,00|0|0,00|0,00|50,00|9|0,00|0,00|0,00|0,00|0,00|0,00|0,00|0,00|0,00|0,00|0,00|0,00|")},
+         {QStringLiteral("C170")}},
         {"NotaCanceladaSemItens",
          [](TGeradorSPEDTest& t) {
              static_cast<TRegistrosTest&>(t).Nota(11, "S", "55", "C", 502, "T", 80);
