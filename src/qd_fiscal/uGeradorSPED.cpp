@@ -534,7 +534,7 @@ void TGeradorArquivoSPED_0203::PrepararNotas(const QString& LetraSaida, const QS
                                 "from notas n left join tipos_nota tn on (n.tipo_nota_id = tn.id) "
                                 "where n.acodempresa = :empresa and n.tipo = 'S' "
                                 "and n.dvenda between :dt_ini and :dt_fin "
-                                "and n.modelo in ('01','1B','04','55','65') and n.astatus in ('E','T','C','M') "
+                                "and n.modelo in ('01','1B','04','55','65') and n.astatus in ('E','T','C','M','D') "
                                 "and n.num_nf_manual is null "
                                 "and not exists (select 1 from tbl_tmp_sped_notas t where t.id = n.id)")
                      .arg(QLatin1String(ColunasNotas), emitenteSaida, situacaoSaida, QLatin1String(ValoresNotas)));
@@ -860,8 +860,11 @@ void TGeradorArquivoSPED_0203::GerarRegistro0200() {
 
 void TGeradorArquivoSPED_0203::GerarBlocoC() {
     GerarRegistroC001();
-    if (Ligado("sped.documentos.notas"))
+    if (Ligado("sped.documentos.notas")) {
         GerarRegistroC100();
+        if (InutilizadasNoArquivo())
+            GerarNumerosInutilizados();
+    }
     if (FEmpresa.Perfil == u"A")
         GerarRegistroC350();
     else
@@ -883,11 +886,14 @@ void TGeradorArquivoSPED_0203::GerarRegistroC001() {
     // The block has data when any of its groups is going to write a document:
     // the staged notes, coupons and receipts, and the consumer notes.
     IConsultaPtr q = Abrir(QStringLiteral(
-        "select (select count(*) from tbl_tmp_sped_notas where cod_sit is not null and cod_sit <> '04') "
+        "select (select count(*) from tbl_tmp_sped_notas where cod_sit is not null "
+        "and (cod_sit <> '04' or e_emitente = '0')) "
+        "+ (select count(*) from nfe_inutilizadas i where i.acodempresa = :empresa "
+        "and i.dh_inut between :dt_ini and :dt_fin and %2) "
         "+ (select count(*) from tbl_tmp_sped_cupons) + (select count(*) from tbl_tmp_sped_cfe) "
         "+ (select count(*) from notas n where n.acodempresa = :empresa and n.dvenda between :dt_ini and :dt_fin "
         "and %1 and n.astatus in ('E','T')) total "
-        "from rdb$database").arg(QLatin1String(NotaConsumidor)));
+        "from rdb$database").arg(QLatin1String(NotaConsumidor), InutilizadasNoArquivo() ? QStringLiteral("1=1") : QStringLiteral("1=0")));
     q->Open();
     Escrever(QStringLiteral("C001"), {Inteiro(*q, "total") == 0 ? QStringLiteral("1") : QStringLiteral("0")});
 }
@@ -974,8 +980,10 @@ void TGeradorArquivoSPED_0203::GerarRegistroC100() {
                                          st("vr_pis_st"), st("vr_cofins_st")});
             comC101 = comC190 = true;
             itensNota = Texto(n, "e_emitente") == u"1" && !nfce;
-        } else if (situacao == u"02" || situacao == u"03" || situacao == u"06" || situacao == u"07") {
-            // Cancelled: key fields only; complementary: the same with the participant.
+        } else if (situacao == u"02" || situacao == u"03" || situacao == u"06" || situacao == u"07" ||
+                   (situacao == u"04" && Texto(n, "e_emitente") == u"0")) {
+            // Cancelled and denied (the company's own, with its key): key
+            // fields only; complementary: the same with the participant.
             const bool complementar = situacao == u"06" || situacao == u"07";
             Escrever(QStringLiteral("C100"),
                      chave + QStringList{complementar ? T(n, "cod_part", 60) : QString(), modelo, situacao, serie,
@@ -983,7 +991,7 @@ void TGeradorArquivoSPED_0203::GerarRegistroC100() {
                          QStringList(20, QString()));
             comC101 = complementar;
         } else {
-            continue;  // denied or without a situation: no line
+            continue;  // a third party's denied note or without a situation: no line
         }
         if (c101 && comC101) {
             Notificar(QString::fromUtf8("Gerando o registro C101 - Fundo de Combate à Pobreza (FCP) da UF de destino"));
@@ -1039,6 +1047,40 @@ void TGeradorArquivoSPED_0203::GerarRegistroC100() {
                       QString::fromUtf8("Valor do documento %1 difere da soma dos valores das operações dos itens "
                                         "(C190) %2.")
                           .arg(Valor(Dinheiro(n, "vr_contabil")), Valor(operacao)));
+    }
+}
+
+bool TGeradorArquivoSPED_0203::InutilizadasNoArquivo() const {
+    // Voided numbers are the company's own exits: told with its notes' exits.
+    const QString operacao = FParametros->GetString(QStringLiteral("sped.tipo_operacao"));
+    return Ligado("sped.documentos.notas") && (operacao == u"A" || operacao == u"S");
+}
+
+void TGeradorArquivoSPED_0203::GerarNumerosInutilizados() {
+    // Each number SEFAZ voided for the company in the period is one C100 of
+    // situation 05: its identification only, without a key.
+    IConsultaPtr q = Abrir(QStringLiteral(
+        "select modelo, serie, doc_ini, doc_fin, dh_inut from nfe_inutilizadas "
+        "where acodempresa = :empresa and dh_inut between :dt_ini and :dt_fin order by modelo, serie, doc_ini"));
+    q->Open();
+    for (q->First(); !q->Eof(); q->Next()) {
+        IConsulta& i = *q;
+        bool okIni = false, okFin = false;
+        const qint64 ini = Texto(i, "doc_ini").trimmed().toLongLong(&okIni);
+        const qint64 fin = Texto(i, "doc_fin").trimmed().toLongLong(&okFin);
+        const QString serie = T(i, "serie").trimmed();
+        if (!okIni || !okFin || ini <= 0 || fin < ini || fin - ini >= 1000000) {
+            Pendencia(QString::fromUtf8("Inutilização %1 a %2 (modelo %3, série %4)")
+                          .arg(Texto(i, "doc_ini"), Texto(i, "doc_fin"), Texto(i, "modelo"), serie),
+                      ToQDate(DataHora(i, "dh_inut")), QStringLiteral("C100"),
+                      QString::fromUtf8("Faixa de numeração inutilizada inválida."));
+            continue;
+        }
+        for (qint64 numero = ini; numero <= fin; ++numero)
+            Escrever(QStringLiteral("C100"), QStringList{QStringLiteral("1"), QStringLiteral("0"), QString(),
+                                                         T(i, "modelo", 2), QStringLiteral("05"), serie,
+                                                         QString::number(numero), QString()} +
+                                                 QStringList(20, QString()));
     }
 }
 

@@ -122,6 +122,8 @@ private:
     void GerarBlocoC();
     void GerarRegistroC001();
     void GerarRegistroC100();
+    void GerarNumerosInutilizados();
+    bool InutilizadasNoArquivo() const;
     void GerarRegistroC350();
     void GerarRegistroC300();
     void GerarRegistroC400();

@@ -216,6 +216,27 @@ const QList<TCasoRegistros>& Casos() {
          {QStringLiteral("|C100|0|0|27|55|00|1|506|35261211222333000181550010000000000000000506|10122026|11122026|"
                          "50,00|0|0,00|0,00|50,00|9|0,00|0,00|0,00|0,00|0,00|0,00|0,00|0,00|0,00|0,00|0,00|0,00|")},
          {QStringLiteral("C170")}},
+        // The company's denied note keeps its key; a voided block is one
+        // line per number, without a key; a supplier's denied note is not told.
+        {"DenegadaEInutilizadas",
+         [](TGeradorSPEDTest& t) {
+             auto& x = static_cast<TRegistrosTest&>(t);
+             x.Nota(16, "S", "55", "D", 507, "T", 70);
+             x.Item(16, 1, "0001", 1, 70, "000", "5102", 18);
+             x.Nota(17, "E", "55", "D", 508, "F", 70);
+             x.Item(17, 1, "0001", 1, 70, "000", "1102", 18);
+             x.Executar(QStringLiteral("insert into nfe_inutilizadas (id, acodempresa, doc_ini, doc_fin, serie, "
+                                       "modelo, dh_inut) values (1, '1', '000000510', '000000511', '1', '55', "
+                                       "'2026-12-15 09:00')"));
+             x.Executar(QStringLiteral("insert into nfe_inutilizadas (id, acodempresa, doc_ini, doc_fin, serie, "
+                                       "modelo, dh_inut) values (2, '2', '000000600', '000000600', '1', '55', "
+                                       "'2026-12-15 09:00')"));
+         },
+         {QStringLiteral("|C100|1|0||55|04|1|507|35261211222333000181550010000000000000000507|||||||||||||||||||||"),
+          QStringLiteral("|C100|1|0||55|05|1|510||||||||||||||||||||||"),
+          QStringLiteral("|C100|1|0||55|05|1|511||||||||||||||||||||||"),
+          QStringLiteral("|C001|0|")},
+         {QStringLiteral("C190"), QStringLiteral("C170"), QStringLiteral("0150")}},
         {"NotaCanceladaSemItens",
          [](TGeradorSPEDTest& t) {
              static_cast<TRegistrosTest&>(t).Nota(11, "S", "55", "C", 502, "T", 80);
