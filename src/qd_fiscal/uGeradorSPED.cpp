@@ -15,6 +15,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QSet>
 
 #include <cmath>
 
@@ -158,7 +159,38 @@ void TGeradorArquivoVendasNoPeriodoSPED::Gerar(TDateTime Inicio, TDateTime Fim, 
     FParametros = std::make_shared<TBundle>();
     FParametros->Merge(Parametros);
     FLinhas.clear();
+    FPendencias.clear();
     GerarArquivo(StartOfTheDay(Inicio), EndOfTheDay(Fim), NomeArquivo);
+}
+
+QList<SPED::TPendencia> TGeradorArquivoVendasNoPeriodoSPED::Verificar(TDateTime Inicio, TDateTime Fim,
+                                                                     const IBundle& Parametros) {
+    FSomenteVerificar = true;
+    QString nome;
+    try {
+        Gerar(Inicio, Fim, Parametros, nome);
+    } catch (...) {
+        FSomenteVerificar = false;
+        throw;
+    }
+    FSomenteVerificar = false;
+    return FPendencias;
+}
+
+bool SPED::ChaveAcessoValida(const QString& Chave) {
+    if (Chave.size() != 44)
+        return false;
+    int soma = 0, peso = 2;
+    for (int i = 42; i >= 0; --i) {
+        const QChar c = Chave.at(i);
+        if (c < u'0' || c > u'9')
+            return false;
+        soma += (c.unicode() - u'0') * peso;
+        peso = peso == 9 ? 2 : peso + 1;
+    }
+    const int resto = soma % 11;
+    const int dv = resto < 2 ? 0 : 11 - resto;
+    return Chave.at(43) == QChar(u'0' + dv);
 }
 
 std::unique_ptr<TGeradorArquivoVendasNoPeriodoSPED> TGeradorArquivoVendasNoPeriodoSPEDFactory::CriarGerador(
@@ -257,6 +289,12 @@ void TGeradorArquivoSPED_0203::GerarArquivo(TDateTime Inicio, TDateTime Fim, QSt
         GerarBlocoSemDados(u'K', QStringLiteral(": Abertura do bloco K"));
         GerarBloco1();
         GerarBloco9();
+        VerificarUnidades();
+        if (FSomenteVerificar) {
+            FSessao->Rollback();
+            FSessao.reset();
+            return;
+        }
         // A file the tax office would refuse is no success: the run ends as
         // failed, naming every fault the log holds, and no file is written.
         if (!FErros.isEmpty())
@@ -264,23 +302,32 @@ void TGeradorArquivoSPED_0203::GerarArquivo(TDateTime Inicio, TDateTime Fim, QSt
                 QString::fromUtf8("O arquivo SPED não foi gerado: %1 erro(s) encontrado(s).\n%2")
                     .arg(FErros.size())
                     .arg(FErros.join(u'\n')));
-        // Nothing of the run stays in the database: the work tables empty at the end.
-        FSessao->Commit();
+        // The settlement kept for the next period is committed only with a
+        // file written whole; nothing else of the run stays in the database.
+        Salvar(pasta, NomeArquivo);
+        try {
+            FSessao->Commit();
+        } catch (...) {
+            QFile::remove(NomeArquivo);
+            throw;
+        }
     } catch (...) {
         FSessao->Rollback();
         FSessao.reset();
         throw;
     }
     FSessao.reset();
+}
 
-    NomeArquivo = NomeLivre(pasta, Now());
+void TGeradorArquivoSPED_0203::Salvar(const QString& Pasta, QString& NomeArquivo) {
+    NomeArquivo = NomeLivre(Pasta, Now());
     QFile f(NomeArquivo);
     // NewOnly: a name another run took meanwhile is never overwritten.
     while (!f.open(QIODevice::WriteOnly | QIODevice::NewOnly)) {
         if (!QFileInfo::exists(NomeArquivo))
             throw EInOutError(Format(QString::fromUtf8("Não foi possível gravar o arquivo %s: %s"),
                                      {NomeArquivo, f.errorString()}));
-        NomeArquivo = NomeLivre(pasta, Now());
+        NomeArquivo = NomeLivre(Pasta, Now());
         f.setFileName(NomeArquivo);
     }
     const QByteArray conteudo = Conteudo(FLinhas);
@@ -289,6 +336,40 @@ void TGeradorArquivoSPED_0203::GerarArquivo(TDateTime Inicio, TDateTime Fim, QSt
         f.close();
         f.remove();
         throw EInOutError(Format(QString::fromUtf8("Não foi possível gravar o arquivo %s: %s"), {NomeArquivo, erro}));
+    }
+}
+
+void TGeradorArquivoSPED_0203::VerificarUnidades() {
+    // The validator refuses a unit that 0190 does not declare, in 0200 or C170.
+    QSet<QString> declaradas;
+    for (const QString& l : std::as_const(FLinhas))
+        if (l.startsWith(QLatin1String("|0190|")))
+            declaradas.insert(l.section(u'|', 2, 2));
+    QString nota;
+    QDate data;
+    for (const QString& l : std::as_const(FLinhas)) {
+        if (l.startsWith(QLatin1String("|C100|"))) {
+            nota = QString::fromUtf8("Nota %1 (modelo %2, série %3)")
+                       .arg(l.section(u'|', 8, 8), l.section(u'|', 5, 5), l.section(u'|', 7, 7));
+            data = QDate::fromString(l.section(u'|', 10, 10), QStringLiteral("ddMMyyyy"));
+            continue;
+        }
+        const bool produto = l.startsWith(QLatin1String("|0200|"));
+        if (!produto && !l.startsWith(QLatin1String("|C170|")))
+            continue;
+        // UNID_INV of 0200 and UNID of C170 are both the sixth field.
+        const QString unidade = l.section(u'|', 6, 6);
+        if (!unidade.isEmpty() && declaradas.contains(unidade))
+            continue;
+        const QString falta = unidade.isEmpty()
+                                  ? QString::fromUtf8("unidade de medida não informada.")
+                                  : QString::fromUtf8("unidade \"%1\" não consta do registro 0190.").arg(unidade);
+        if (produto)
+            Pendencia(QString::fromUtf8("Produto %1").arg(l.section(u'|', 2, 2)), {}, QStringLiteral("0200"),
+                      QString::fromUtf8("Produto %1: %2").arg(l.section(u'|', 2, 2), falta));
+        else
+            Pendencia(nota, data, QStringLiteral("C170"),
+                      QString::fromUtf8("Item %1, produto %2: %3").arg(l.section(u'|', 2, 2), l.section(u'|', 3, 3), falta));
     }
 }
 
@@ -360,9 +441,9 @@ void TGeradorArquivoSPED_0203::SomarICMS(const QString& CFOP, Currency Valor) {
         FTotalDebitos += Centavos(Valor);
 }
 
-TApuracaoICMS TApuracaoICMS::Calcular(Currency Debitos, Currency Creditos) {
+TApuracaoICMS TApuracaoICMS::Calcular(Currency Debitos, Currency Creditos, Currency CredorAnterior) {
     TApuracaoICMS a;
-    const Currency saldo = Debitos - Creditos;
+    const Currency saldo = Debitos - Creditos - CredorAnterior;
     // Only a balance below -0,0001 is a credit to carry.
     if (saldo.Units() < -1) {
         a.SaldoCredorTransportar = Currency() - saldo;
@@ -371,6 +452,43 @@ TApuracaoICMS TApuracaoICMS::Calcular(Currency Debitos, Currency Creditos) {
         a.Recolher = saldo;
     }
     return a;
+}
+
+Currency TGeradorArquivoSPED_0203::CredorAnterior() {
+    IConsultaPtr q = Abrir(QStringLiteral(
+                               "select vl_sld_credor_transportar from sped_apuracoes_icms "
+                               "where acodempresa = :empresa and dt_fin = :dt_fin_anterior"),
+                           false);
+    q->ParamByName(QStringLiteral("dt_fin_anterior")).SetAsDate(IncDay(StartOfTheDay(FInicio), -1));
+    q->Open();
+    if (!q->IsEmpty())
+        return Dinheiro(*q, "vl_sld_credor_transportar");
+    // No file of the previous period was generated here: the credit the
+    // company brought from before this system, as typed, never a guess.
+    const QString digitado = FParametros->GetString(QStringLiteral("sped.e110.credor_anterior")).trimmed();
+    if (digitado.isEmpty())
+        return {};
+    Currency c;
+    if (!TryStrToCurr(digitado, c) || c < Currency())
+        throw EArgumentoInvalido(Format(
+            QString::fromUtf8("O campo \"Saldo credor do período anterior\" tem um valor inválido: %s"), {digitado}));
+    return c;
+}
+
+void TGeradorArquivoSPED_0203::GuardarApuracao(Currency Anterior, const TApuracaoICMS& Apuracao) {
+    // Kept in the run's transaction: a run that fails leaves the settlement
+    // of the last good file, and a period generated again replaces its own.
+    IConsultaPtr q = Abrir(QStringLiteral("update or insert into sped_apuracoes_icms (acodempresa, dt_ini, dt_fin, "
+                                          "vl_sld_credor_ant, vl_sld_credor_transportar, vl_icms_recolher, gerado_em) "
+                                          "values (:empresa, :ini, :fin, :ant, :transp, :recolher, current_timestamp) "
+                                          "matching (acodempresa, dt_ini)"),
+                           false);
+    q->ParamByName(QStringLiteral("ini")).SetAsDate(StartOfTheDay(FInicio));
+    q->ParamByName(QStringLiteral("fin")).SetAsDate(StartOfTheDay(FFim));
+    q->ParamByName(QStringLiteral("ant")).SetAsCurrency(Anterior);
+    q->ParamByName(QStringLiteral("transp")).SetAsCurrency(Apuracao.SaldoCredorTransportar);
+    q->ParamByName(QStringLiteral("recolher")).SetAsCurrency(Apuracao.Recolher);
+    q->Execute();
 }
 
 void TGeradorArquivoSPED_0203::LerEmpresa() {
@@ -417,17 +535,22 @@ void TGeradorArquivoSPED_0203::PrepararNotas(const QString& LetraSaida, const QS
         "when n.serie between '890' and '899' then '08' when n.astatus = 'E' then '00' "
         "when n.astatus = 'T' then '01' when n.astatus = 'C' then '02' when n.astatus = 'M' then '03' "
         "when n.astatus = 'D' then '04' end");
-    const QString emitente = QStringLiteral("case when n.emitida = 'T' then '0' else '1' end");
+    // The issuer as the fiscal books tell it: an exit is always the company's
+    // own note, marked as issued or not; an entry is its own only when the
+    // company issued it, and a fisco's note (series 890 to 899) never is.
+    const QString emitenteSaida = QStringLiteral("'0'");
+    const QString emitenteEntrada = QStringLiteral(
+        "case when n.emitida = 'T' and coalesce(n.serie, '') not between '890' and '899' then '0' else '1' end");
     if (LetraSaida == u"S") {
         Executar(QStringLiteral("insert into tbl_tmp_sped_notas %1 "
                                 "select n.id, '1', %2, '1' || n.acodcliente, %3, %4 "
                                 "from notas n left join tipos_nota tn on (n.tipo_nota_id = tn.id) "
                                 "where n.acodempresa = :empresa and n.tipo = 'S' "
                                 "and n.dvenda between :dt_ini and :dt_fin "
-                                "and n.modelo in ('01','1B','04','55','65') and n.astatus in ('E','T','C','M') "
+                                "and n.modelo in ('01','1B','04','55','65') and n.astatus in ('E','T','C','M','D') "
                                 "and n.num_nf_manual is null "
                                 "and not exists (select 1 from tbl_tmp_sped_notas t where t.id = n.id)")
-                     .arg(QLatin1String(ColunasNotas), emitente, situacaoSaida, QLatin1String(ValoresNotas)));
+                     .arg(QLatin1String(ColunasNotas), emitenteSaida, situacaoSaida, QLatin1String(ValoresNotas)));
         Executar(QStringLiteral(
                      "insert into tbl_tmp_sped_participantes %1 "
                      "select distinct '1' || cl.acodcliente, cl.anome, cl.atipo, coalesce(cl.cod_pais, '1058'), "
@@ -447,7 +570,7 @@ void TGeradorArquivoSPED_0203::PrepararNotas(const QString& LetraSaida, const QS
                                 "where n.acodempresa = :empresa and n.tipo = 'E' "
                                 "and n.dentsaid between :dt_ini and :dt_fin and n.modelo in ('01','1B','55') "
                                 "and not exists (select 1 from tbl_tmp_sped_notas t where t.id = n.id)")
-                     .arg(QLatin1String(ColunasNotas), emitente, situacaoEntrada, QLatin1String(ValoresNotas)));
+                     .arg(QLatin1String(ColunasNotas), emitenteEntrada, situacaoEntrada, QLatin1String(ValoresNotas)));
         Executar(InsertFornecedores(QStringLiteral(
             "where exists (select 1 from notas n where n.acodfornecedor = f.acodfornecedor "
             "and n.acodempresa = :empresa and n.tipo = 'E' and n.dentsaid between :dt_ini and :dt_fin "
@@ -460,12 +583,13 @@ void TGeradorArquivoSPED_0203::PrepararNotas(const QString& LetraSaida, const QS
         "vr_desc, ind_mov, cst, cfop, cod_nat, vr_base_icms, aliq_icms, vr_icms, vr_base_icms_st, aliq_icms_st, "
         "vr_icms_st, ind_apur, cst_ipi, cod_enq, vr_base_ipi, aliq_ipi, vr_ipi, cst_pis, vr_base_pis, "
         "quant_bc_pis, aliq_pis_perc, aliq_pis_vr, vr_pis, cst_cofins, vr_base_cofins, quant_bc_cofins, "
-        "aliq_cofins_perc, aliq_cofins_vr, vr_cofins, cod_cta, vr_abat_nt, nunid_trans) "
+        "aliq_cofins_perc, aliq_cofins_vr, vr_cofins, cod_cta, vr_abat_nt, nunid_trans, vr_item) "
         "select ni.nota_id, ni.item_id, ni.acodproduto, ni.descr_servico, ni.nqtde, ni.aunidade, ni.npreco, "
-        "ni.nvalordesc, '0', ni.cst, ni.cfop, '', ni.vr_base_icms, ni.npercicms, ni.vr_icms, ni.vr_base_icms_st, 0, "
+        "cast(coalesce(ni.nvalordesc, 0) as numeric(15,2)), '0', ni.cst, ni.cfop, '', ni.vr_base_icms, ni.npercicms, ni.vr_icms, ni.vr_base_icms_st, 0, "
         "ni.vr_icms_st, '0', ni.cst_ipi, '999', ni.vr_base_ipi, ni.npercipi, "
         "coalesce(ni.nvaloripi, 0) + coalesce(ni.vr_ipi, 0), ni.cst_pis, ni.vr_base_pis, 0, ni.perc_pis, 0, "
-        "ni.vr_pis, ni.cst_cofins, ni.vr_base_cofins, 0, ni.perc_cofins, 0, ni.vr_cofins, '', 0, ni.nunid_trans "
+        "ni.vr_pis, ni.cst_cofins, ni.vr_base_cofins, 0, ni.perc_cofins, 0, ni.vr_cofins, '', 0, ni.nunid_trans, "
+        "cast(coalesce(ni.nvalorliquido, 0) as numeric(15,2)) + cast(coalesce(ni.nvalordesc, 0) as numeric(15,2)) "
         "from notas_items ni inner join tbl_tmp_sped_notas n on (ni.nota_id = n.id) "
         "where n.cod_sit in ('00','01','08') and n.e_emitente = '1' and ni.astatus = 'E' "
         "and not exists (select 1 from tbl_tmp_sped_notas_items t where t.nota_id = ni.nota_id "
@@ -654,6 +778,23 @@ void TGeradorArquivoSPED_0203::GerarRegistro0150() {
         const QString pais = Digitos(Texto(p, "cod_pais"));
         const bool brasil = pais.isEmpty() || pais.toInt() == 1058;
         const QString tipo = Texto(p, "tipo");
+        if (brasil) {
+            const QString participante = QString::fromUtf8("Participante %1 - %2").arg(codigo, Texto(p, "nome").trimmed());
+            const bool valido = tipo == u"J"   ? TCNPJ::EhValido(Texto(p, "cnpj").trimmed(), true)
+                                : tipo == u"F" ? TCPF::EhValido(Texto(p, "cpf").trimmed(), true)
+                                               : false;
+            if (!valido)
+                Pendencia(participante, {}, QStringLiteral("0150"),
+                          tipo == u"J" ? QString::fromUtf8("%1: CNPJ não informado ou inválido.").arg(participante)
+                          : tipo == u"F"
+                              ? QString::fromUtf8("%1: CPF não informado ou inválido.").arg(participante)
+                              : QString::fromUtf8("%1: tipo de pessoa (física ou jurídica) não informado.")
+                                    .arg(participante));
+            const QString ie = Texto(p, "ie").trimmed();
+            if (!ie.isEmpty() && Digitos(ie).isEmpty() && ie.compare(u"ISENTO", Qt::CaseInsensitive) != 0)
+                Pendencia(participante, {}, QStringLiteral("0150"),
+                          QString::fromUtf8("%1: inscrição estadual \"%2\" inválida.").arg(participante, ie));
+        }
         Escrever(QStringLiteral("0150"),
                  {Campo(codigo, 60), T(p, "nome", 100), (pais.isEmpty() ? QStringLiteral("1058") : pais).rightJustified(5, u'0'),
                   brasil && tipo == u"J" ? Digitos(Texto(p, "cnpj")) : QString(),
@@ -699,6 +840,12 @@ void TGeradorArquivoSPED_0203::GerarRegistro0200() {
                       .arg(codigo, Texto(p, "descricao").trimmed()));
         const QString barras = Texto(p, "cod_barras").trimmed();
         const QString ncm = Digitos(Texto(p, "cod_ncm"));
+        // Goods (item types 00 to 06 and 10) carry the NCM; services and other items do not.
+        const QString tipoItem = Texto(p, "tipo_produto").trimmed();
+        if (ncm.size() != 8 && tipoItem != u"07" && tipoItem != u"08" && tipoItem != u"09" && tipoItem != u"99")
+            Pendencia(QString::fromUtf8("Produto %1").arg(codigo), {}, QStringLiteral("0200"),
+                      QString::fromUtf8("Produto %1 - %2: NCM não informado ou sem 8 dígitos.")
+                          .arg(codigo, Texto(p, "descricao").trimmed()));
         QStringList campos = {Campo(codigo, 60),
                               T(p, "descricao"),
                               TValidador::ValidarGTIN(barras) ? barras : QString(),
@@ -728,8 +875,11 @@ void TGeradorArquivoSPED_0203::GerarRegistro0200() {
 
 void TGeradorArquivoSPED_0203::GerarBlocoC() {
     GerarRegistroC001();
-    if (Ligado("sped.documentos.notas"))
+    if (Ligado("sped.documentos.notas")) {
         GerarRegistroC100();
+        if (InutilizadasNoArquivo())
+            GerarNumerosInutilizados();
+    }
     if (FEmpresa.Perfil == u"A")
         GerarRegistroC350();
     else
@@ -751,11 +901,14 @@ void TGeradorArquivoSPED_0203::GerarRegistroC001() {
     // The block has data when any of its groups is going to write a document:
     // the staged notes, coupons and receipts, and the consumer notes.
     IConsultaPtr q = Abrir(QStringLiteral(
-        "select (select count(*) from tbl_tmp_sped_notas where cod_sit is not null and cod_sit <> '04') "
+        "select (select count(*) from tbl_tmp_sped_notas where cod_sit is not null "
+        "and (cod_sit <> '04' or e_emitente = '0')) "
+        "+ (select count(*) from nfe_inutilizadas i where i.acodempresa = :empresa "
+        "and i.dh_inut between :dt_ini and :dt_fin and %2) "
         "+ (select count(*) from tbl_tmp_sped_cupons) + (select count(*) from tbl_tmp_sped_cfe) "
         "+ (select count(*) from notas n where n.acodempresa = :empresa and n.dvenda between :dt_ini and :dt_fin "
         "and %1 and n.astatus in ('E','T')) total "
-        "from rdb$database").arg(QLatin1String(NotaConsumidor)));
+        "from rdb$database").arg(QLatin1String(NotaConsumidor), InutilizadasNoArquivo() ? QStringLiteral("1=1") : QStringLiteral("1=0")));
     q->Open();
     Escrever(QStringLiteral("C001"), {Inteiro(*q, "total") == 0 ? QStringLiteral("1") : QStringLiteral("0")});
 }
@@ -771,16 +924,25 @@ void TGeradorArquivoSPED_0203::GerarRegistroC100() {
                 "id");
     TFilhos itens(Abrir(QStringLiteral("select * from tbl_tmp_sped_notas_items order by nota_id, item_id")),
                   "nota_id");
-    // The analytic groups of the note's regular lines: the same lines C170 tells.
+    // The analytic groups of the note's regular lines: the same lines C170
+    // tells. VL_OPR adds each line's amounts to the cent, as C170 shows them:
+    // the net value (VL_ITEM less VL_DESC), expenses, freight, insurance, IPI
+    // and ICMS ST, the shares the Guia Prático names; VL_DOC is their sum.
     TFilhos grupos(Abrir(QStringLiteral(
                        "select ni.nota_id, ni.cst, ni.cfop, ni.npercicms, "
-                       "sum(coalesce(ni.nvalorliquido, 0) + coalesce(ni.vr_despesas, 0) + coalesce(ni.vr_frete, 0) "
-                       "+ coalesce(ni.vr_seguro, 0) + coalesce(ni.vr_ipi, 0) + coalesce(ni.nvaloripi, 0) "
-                       "+ coalesce(ni.vr_icms_st, 0)) vr_operacao, "
-                       "sum(ni.vr_base_icms) vr_base_icms, sum(ni.vr_icms) vr_icms, "
-                       "sum(ni.vr_base_icms_st) vr_base_icms_st, sum(ni.vr_icms_st) vr_icms_st, "
-                       "sum(ni.vr_base_icms * (1 - coalesce(ni.nfator_red, 1))) vr_base_red, "
-                       "sum(coalesce(ni.nvaloripi, 0) + coalesce(ni.vr_ipi, 0)) vr_ipi "
+                       "sum(cast(coalesce(ni.nvalorliquido, 0) as numeric(15,2)) "
+                       "+ cast(coalesce(ni.vr_despesas, 0) as numeric(15,2)) "
+                       "+ cast(coalesce(ni.vr_frete, 0) as numeric(15,2)) "
+                       "+ cast(coalesce(ni.vr_seguro, 0) as numeric(15,2)) "
+                       "+ cast(coalesce(ni.vr_ipi, 0) + coalesce(ni.nvaloripi, 0) as numeric(15,2)) "
+                       "+ cast(coalesce(ni.vr_icms_st, 0) as numeric(15,2))) vr_operacao, "
+                       "sum(cast(coalesce(ni.vr_base_icms, 0) as numeric(15,2))) vr_base_icms, "
+                       "sum(cast(coalesce(ni.vr_icms, 0) as numeric(15,2))) vr_icms, "
+                       "sum(cast(coalesce(ni.vr_base_icms_st, 0) as numeric(15,2))) vr_base_icms_st, "
+                       "sum(cast(coalesce(ni.vr_icms_st, 0) as numeric(15,2))) vr_icms_st, "
+                       "sum(cast(coalesce(ni.vr_base_icms * (1 - coalesce(ni.nfator_red, 1)), 0) as numeric(15,2))) "
+                       "vr_base_red, "
+                       "sum(cast(coalesce(ni.nvaloripi, 0) + coalesce(ni.vr_ipi, 0) as numeric(15,2))) vr_ipi "
                        "from notas_items ni inner join tbl_tmp_sped_notas n on (n.id = ni.nota_id) "
                        "where ni.astatus = 'E' group by 1, 2, 3, 4 order by 1, 2, 3, 4")),
                    "nota_id");
@@ -795,6 +957,22 @@ void TGeradorArquivoSPED_0203::GerarRegistroC100() {
                       .arg(Texto(n, "documento"), Texto(n, "tipo"), modelo, serie));
         QString situacao = Texto(n, "cod_sit");
         const bool nfce = modelo == u"65";
+        const QString documento = QString::fromUtf8("Nota %1 (modelo %2, série %3)")
+                                      .arg(Texto(n, "documento"), modelo, serie);
+        const QDate emissao = ToQDate(DataHora(n, "dt_emissao"));
+        auto pendencia = [&](const QString& Registro, const QString& Descricao) {
+            Pendencia(documento, emissao, Registro, Descricao);
+        };
+        if ((modelo == u"55" || nfce) && situacao != u"04" && !situacao.isEmpty()) {
+            const QString chaveNota = Texto(n, "chave_acesso").trimmed();
+            if (chaveNota.isEmpty())
+                pendencia(QStringLiteral("C100"), QString::fromUtf8("Chave de acesso não informada."));
+            else if (!ChaveAcessoValida(chaveNota))
+                pendencia(QStringLiteral("C100"),
+                          QString::fromUtf8("Chave de acesso %1 inválida: não tem 44 dígitos ou o dígito "
+                                            "verificador não confere.")
+                              .arg(chaveNota));
+        }
         const QStringList chave = {T(n, "tipo"), T(n, "e_emitente")};
         const QString chaveAcesso = modelo == u"55" || nfce ? T(n, "chave_acesso", 44) : QString();
         bool comC101 = false, comC190 = false, itensNota = false;
@@ -802,12 +980,14 @@ void TGeradorArquivoSPED_0203::GerarRegistroC100() {
             if (serie >= u"890" && serie <= u"899")
                 situacao = QStringLiteral("08");
             auto st = [&](const char* c) { return nfce ? QString() : V(n, c); };
+            Currency somaOperacoes;
+            grupos.ParaCada(id, [&](IConsulta& g) { somaOperacoes += Centavos(Dinheiro(g, "vr_operacao")); });
             // IND_FRT is required: a note without a freight mode had none ("9").
             const QString frete = T(n, "tipo_frete", 1);
             Escrever(QStringLiteral("C100"),
                      chave + QStringList{nfce ? QString() : T(n, "cod_part", 60), modelo, situacao, serie,
                                          T(n, "documento"), chaveAcesso, D(n, "dt_emissao"), D(n, "dt_ent_sai"),
-                                         V(n, "vr_contabil"), QStringLiteral("0"), V(n, "vr_desc"),
+                                         Valor(somaOperacoes), QStringLiteral("0"), V(n, "vr_desc"),
                                          V(n, "vr_abat_nt"), V(n, "vr_merc"), frete.isEmpty() ? QStringLiteral("9") : frete,
                                          V(n, "vr_frete"), V(n, "vr_seguro"), V(n, "vr_outras_desp"),
                                          V(n, "vr_base_icms"), V(n, "vr_icms"), st("vr_base_icms_st"),
@@ -815,8 +995,10 @@ void TGeradorArquivoSPED_0203::GerarRegistroC100() {
                                          st("vr_pis_st"), st("vr_cofins_st")});
             comC101 = comC190 = true;
             itensNota = Texto(n, "e_emitente") == u"1" && !nfce;
-        } else if (situacao == u"02" || situacao == u"03" || situacao == u"06" || situacao == u"07") {
-            // Cancelled: key fields only; complementary: the same with the participant.
+        } else if (situacao == u"02" || situacao == u"03" || situacao == u"06" || situacao == u"07" ||
+                   (situacao == u"04" && Texto(n, "e_emitente") == u"0")) {
+            // Cancelled and denied (the company's own, with its key): key
+            // fields only; complementary: the same with the participant.
             const bool complementar = situacao == u"06" || situacao == u"07";
             Escrever(QStringLiteral("C100"),
                      chave + QStringList{complementar ? T(n, "cod_part", 60) : QString(), modelo, situacao, serie,
@@ -824,7 +1006,7 @@ void TGeradorArquivoSPED_0203::GerarRegistroC100() {
                          QStringList(20, QString()));
             comC101 = complementar;
         } else {
-            continue;  // denied or without a situation: no line
+            continue;  // a third party's denied note or without a situation: no line
         }
         if (c101 && comC101) {
             Notificar(QString::fromUtf8("Gerando o registro C101 - Fundo de Combate à Pobreza (FCP) da UF de destino"));
@@ -837,11 +1019,8 @@ void TGeradorArquivoSPED_0203::GerarRegistroC100() {
                 Notificar(QStringLiteral("Gerando o registro C170 - Itens do documento: %1, %2 - %3")
                               .arg(QString::number(Inteiro(i, "item_id")), Texto(i, "cod_prod"),
                                    Texto(i, "descr_compl").trimmed()));
-                // VL_ITEM: quantity times unit value, to the cent by the fiscal
-                // truncation with its 0,05 margin gives it (3 × 3,335 = 10,00).
-                const Currency item(TruncarValor(-2, Numero(i, "quant") * Numero(i, "vr_unit")));
                 QStringList c = {QString::number(Inteiro(i, "item_id")), T(i, "cod_prod", 60),
-                                 T(i, "descr_compl"), N(i, "quant", 5), T(i, "unidade", 6), Valor(item),
+                                 T(i, "descr_compl"), N(i, "quant", 5), T(i, "unidade", 6), V(i, "vr_item"),
                                  V(i, "vr_desc"), T(i, "ind_mov", 1), T(i, "cst", 3), T(i, "cfop", 4),
                                  T(i, "cod_nat", 10), V(i, "vr_base_icms"), N(i, "aliq_icms", 2), V(i, "vr_icms"),
                                  V(i, "vr_base_icms_st"), N(i, "aliq_icms_st", 2), V(i, "vr_icms_st"), QString(),
@@ -857,14 +1036,66 @@ void TGeradorArquivoSPED_0203::GerarRegistroC100() {
         if (!comC190)
             continue;
         Notificar(QString::fromUtf8("Gerando o registro C190 - Registro analítico do documento (Código 01, 1B, 04 E 55)"));
+        int analiticos = 0;
+        Currency operacao;
         grupos.ParaCada(id, [&](IConsulta& g) {
             const QString cfop = T(g, "cfop", 4);
+            ++analiticos;
+            operacao += Dinheiro(g, "vr_operacao");
+            if (T(g, "cst", 3).trimmed().isEmpty())
+                pendencia(QStringLiteral("C190"),
+                          QString::fromUtf8("Item sem CST do ICMS (CFOP \"%1\").").arg(cfop));
+            if (cfop.trimmed().isEmpty())
+                pendencia(QStringLiteral("C190"),
+                          QString::fromUtf8("Item sem CFOP (CST \"%1\").").arg(T(g, "cst", 3)));
             Escrever(QStringLiteral("C190"),
                      {T(g, "cst", 3), cfop, N(g, "npercicms", 2), V(g, "vr_operacao"), V(g, "vr_base_icms"),
                       V(g, "vr_icms"), V(g, "vr_base_icms_st"), V(g, "vr_icms_st"), V(g, "vr_base_red"),
                       V(g, "vr_ipi"), QString()});
             SomarICMS(cfop, Dinheiro(g, "vr_icms"));
         });
+        if (analiticos == 0)
+            pendencia(QStringLiteral("C190"), QString::fromUtf8("Nota sem registro analítico (C190): não tem itens "
+                                                                "ativos, e seu ICMS não chega ao E110."));
+        else if (Centavos(Dinheiro(n, "vr_contabil")) != Centavos(operacao))
+            pendencia(QStringLiteral("C100"),
+                      QString::fromUtf8("Valor do documento %1 difere da soma dos valores das operações dos itens "
+                                        "(C190) %2.")
+                          .arg(Valor(Dinheiro(n, "vr_contabil")), Valor(operacao)));
+    }
+}
+
+bool TGeradorArquivoSPED_0203::InutilizadasNoArquivo() const {
+    // Voided numbers are the company's own exits: told with its notes' exits.
+    const QString operacao = FParametros->GetString(QStringLiteral("sped.tipo_operacao"));
+    return Ligado("sped.documentos.notas") && (operacao == u"A" || operacao == u"S");
+}
+
+void TGeradorArquivoSPED_0203::GerarNumerosInutilizados() {
+    // Each number SEFAZ voided for the company in the period is one C100 of
+    // situation 05: its identification only, without a key.
+    IConsultaPtr q = Abrir(QStringLiteral(
+        "select modelo, serie, doc_ini, doc_fin, dh_inut from nfe_inutilizadas "
+        "where acodempresa = :empresa and dh_inut between :dt_ini and :dt_fin order by modelo, serie, doc_ini"));
+    q->Open();
+    for (q->First(); !q->Eof(); q->Next()) {
+        IConsulta& i = *q;
+        bool okIni = false, okFin = false;
+        const qint64 ini = Texto(i, "doc_ini").trimmed().toLongLong(&okIni);
+        const qint64 fin = Texto(i, "doc_fin").trimmed().toLongLong(&okFin);
+        const QString serie = T(i, "serie").trimmed();
+        if (!okIni || !okFin || ini <= 0 || fin < ini || fin - ini >= 1000000) {
+            Pendencia(QString::fromUtf8("Inutilização %1 a %2 (modelo %3, série %4)")
+                          .arg(Texto(i, "doc_ini"), Texto(i, "doc_fin"), Texto(i, "modelo"), serie),
+                      ToQDate(DataHora(i, "dh_inut")), QStringLiteral("C100"),
+                      QString::fromUtf8("Faixa de numeração inutilizada inválida."));
+            continue;
+        }
+        for (qint64 numero = ini; numero <= fin; ++numero)
+            Escrever(QStringLiteral("C100"), QStringList{QStringLiteral("1"), QStringLiteral("0"), QString(),
+                                                         T(i, "modelo", 2), QStringLiteral("05"), serie,
+                                                         QString::number(numero), QString()} +
+                                                 QStringList(20, QString()));
     }
 }
 
@@ -1237,11 +1468,13 @@ void TGeradorArquivoSPED_0203::GerarBlocoE() {
     Escrever(QStringLiteral("E001"), {QStringLiteral("0")});
     Escrever(QStringLiteral("E100"), {Data(FInicio), Data(FFim)});
     Notificar(QString::fromUtf8("Gerando o registro E110 - Apuração do icms – operações próprias."));
-    const TApuracaoICMS a = TApuracaoICMS::Calcular(FTotalDebitos, FTotalCreditos);
+    const Currency anterior = CredorAnterior();
+    const TApuracaoICMS a = TApuracaoICMS::Calcular(FTotalDebitos, FTotalCreditos, anterior);
     const QString zero = QStringLiteral("0,00");
     Escrever(QStringLiteral("E110"), {Valor(FTotalDebitos), zero, zero, zero, Valor(FTotalCreditos), zero, zero, zero,
-                                      zero, Valor(a.SaldoApurado), zero, Valor(a.Recolher),
+                                      Valor(anterior), Valor(a.SaldoApurado), zero, Valor(a.Recolher),
                                       Valor(a.SaldoCredorTransportar), zero});
+    GuardarApuracao(anterior, a);
     // The obligations add up to the tax to pay: none when there is nothing to pay.
     if (a.Recolher > Currency()) {
         Notificar(QString::fromUtf8("Gerando o registro E116: Obrigações do ICMS recolhido ou a recolher – operações "

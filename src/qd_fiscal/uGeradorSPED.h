@@ -23,6 +23,21 @@
 
 class IConsulta;
 
+namespace SPED {
+// A document that would make the validator refuse the file, found before it
+// is written: the document's number and date, the record and why.
+struct TPendencia {
+    QString Documento;
+    QDate Data;
+    QString Registro;
+    QString Descricao;
+};
+// 44 digits whose last one is the check digit of the other 43 by the NF-e
+// manual's modulo 11 (weights 2 to 9 from the right; a remainder of 0 or 1
+// gives 0).
+bool ChaveAcessoValida(const QString& Chave);
+}  // namespace SPED
+
 class TGeradorArquivos {
 public:
     virtual ~TGeradorArquivos() = default;
@@ -41,18 +56,29 @@ public:
     // gets its full name. Exceptions pass to the caller, with no file written.
     void Gerar(const IPeriodo& Periodo, const IBundle& Parametros, QString& NomeArquivo);
     void Gerar(TDateTime Inicio, TDateTime Fim, const IBundle& Parametros, QString& NomeArquivo);
+    // The same run without writing a file or keeping anything: what
+    // Pendencias() lists after it is what the written file would carry.
+    QList<SPED::TPendencia> Verificar(TDateTime Inicio, TDateTime Fim, const IBundle& Parametros);
     const QStringList& Linhas() const { return FLinhas; }
+    // The findings of the last run, written or only checked.
+    const QList<SPED::TPendencia>& Pendencias() const { return FPendencias; }
 
 protected:
     virtual void GerarArquivo(TDateTime Inicio, TDateTime Fim, QString& NomeArquivo) = 0;
+    void Pendencia(const QString& Documento, QDate Data, const QString& Registro, const QString& Descricao) {
+        FPendencias.append({Documento, Data, Registro, Descricao});
+    }
+    bool FSomenteVerificar = false;
+    QList<SPED::TPendencia> FPendencias;
     QStringList FLinhas;
     IBundlePtr FParametros;
 };
 
 // The settlement of E110: the balance to pay, or the credit carried forward.
+// The credit the previous period carried counts against this one's debits.
 struct TApuracaoICMS {
     Currency SaldoApurado, Recolher, SaldoCredorTransportar;
-    static TApuracaoICMS Calcular(Currency Debitos, Currency Creditos);
+    static TApuracaoICMS Calcular(Currency Debitos, Currency Creditos, Currency CredorAnterior = {});
 };
 
 class TGeradorArquivoSPED_0203 : public TGeradorArquivoVendasNoPeriodoSPED {
@@ -72,6 +98,8 @@ private:
             CodMunicipio, IM, Perfil, CodReceita;
     };
 
+    void Salvar(const QString& Pasta, QString& NomeArquivo);
+    void VerificarUnidades();
     void ZerarContadores();
     // A fault of the data that keeps the file from being valid: told in the
     // log at once, and the run ends as failed once every fault is known.
@@ -97,6 +125,8 @@ private:
     void GerarBlocoC();
     void GerarRegistroC001();
     void GerarRegistroC100();
+    void GerarNumerosInutilizados();
+    bool InutilizadasNoArquivo() const;
     void GerarRegistroC350();
     void GerarRegistroC300();
     void GerarRegistroC400();
@@ -108,6 +138,10 @@ private:
     void GerarBloco1();
     void GerarBloco9();
     void SomarICMS(const QString& CFOP, Currency Valor);
+    // The credit the previous period's file carried forward; for the first
+    // period, the one typed on the dialog ("sped.e110.credor_anterior").
+    Currency CredorAnterior();
+    void GuardarApuracao(Currency CredorAnterior, const TApuracaoICMS& Apuracao);
 
     TDateTime FInicio, FFim;
     QDate FDataInicio;

@@ -9,6 +9,7 @@
 #include <SysUtils.h>
 #include <Variants.h>
 #include <dmConfig.h>
+#include <fmPendenciasSPED.h>
 #include <frPeriodo.h>
 #include <uAppCore.h>
 #include <uGeradorSPED.h>
@@ -102,6 +103,11 @@ TfrmDlgGerarSPED_SINTEGRA::TfrmDlgGerarSPED_SINTEGRA(QWidget* Owner) : TfrmDlgOk
                           "05 – Por determinação dos fiscos."})
         cboMotivo->addItem(QString::fromUtf8(m));
 
+    edtCredorAnterior = new TztEdit(c, QStringLiteral("edtCredorAnterior"));
+    edtCredorAnterior->setToolTip(QString::fromUtf8(
+        "O saldo credor de ICMS que o período anterior transportou (E110). Só é lido no primeiro período gerado "
+        "por este sistema; nos seguintes vem do arquivo gerado antes."));
+
     StatusBar1 = new QLabel(c);
     StatusBar1->setObjectName(QStringLiteral("StatusBar1"));
     StatusBar1->setFrameShape(QFrame::StyledPanel);
@@ -120,6 +126,11 @@ TfrmDlgGerarSPED_SINTEGRA::TfrmDlgGerarSPED_SINTEGRA(QWidget* Owner) : TfrmDlgOk
     v->addWidget(fmePeriodo1);
     v->addWidget(new QLabel(QString::fromUtf8("Informe a pasta de gravação do arquivo do SPED"), c));
     v->addLayout(pasta);
+    auto* credor = new QHBoxLayout;
+    credor->addWidget(new QLabel(QString::fromUtf8("Saldo credor do período anterior (R$, só no primeiro período)"), c));
+    credor->addWidget(edtCredorAnterior);
+    credor->addStretch(1);
+    v->addLayout(credor);
     v->addWidget(tipo);
     v->addWidget(giaf);
     for (TztCheckBox* k : {chkInfoConsolidadaSaldo, chkCupons, chkCuponsFiscalEletronicos, chkEFD, chkExportarNFE,
@@ -201,13 +212,26 @@ void TfrmDlgGerarSPED_SINTEGRA::btnOkClick() {
     p.SetBoolean(QStringLiteral("sped.possui_info_consolidadas_saldo"), chkInfoConsolidadaSaldo->isChecked());
     p.SetBoolean(QStringLiteral("sped.equip_industria"), false);
     p.SetString(QStringLiteral("sped.arquivo.pasta"), pasta);
+    p.SetString(QStringLiteral("sped.e110.credor_anterior"), edtCredorAnterior->Text().trimmed());
 
     auto gerador = TGeradorArquivoVendasNoPeriodoSPEDFactory::CriarGerador(203);
     gerador->SetOnMensagem([this](const QString& m) { RegistrarMensagem(m); });
+    const TDateTime inicio = VarToDateTime(fmePeriodo1->GetDataInicial());
+    const TDateTime fim = VarToDateTime(fmePeriodo1->GetDataFinal());
     QString nome;
     try {
-        gerador->Gerar(VarToDateTime(fmePeriodo1->GetDataInicial()), VarToDateTime(fmePeriodo1->GetDataFinal()), p,
-                       nome);
+        // What the validator would refuse is shown before anything is written.
+        const QList<SPED::TPendencia> pendencias = gerador->Verificar(inicio, fim, p);
+        for (const SPED::TPendencia& x : pendencias)
+            FLog << QString::fromUtf8("Pendência: %1 %2 (%3): %4")
+                        .arg(x.Documento, x.Data.isValid() ? x.Data.toString(QStringLiteral("dd/MM/yyyy")) : QString(),
+                             x.Registro, x.Descricao);
+        if (!pendencias.isEmpty() && !TfrmPendenciasSPED::Confirmar(pendencias)) {
+            RegistrarMensagem(QString::fromUtf8("Arquivo não gerado: %1 pendência(s) a corrigir.").arg(pendencias.size()));
+            SPED::SalvarLog(pasta, FLog);
+            return;
+        }
+        gerador->Gerar(inicio, fim, p, nome);
     } catch (const Exception& e) {
         // The log keeps what the run did up to the failure, and why it stopped.
         RegistrarMensagem(QStringLiteral("Erro: ") + e.Message());

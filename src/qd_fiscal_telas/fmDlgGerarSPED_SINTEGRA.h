@@ -41,6 +41,7 @@ public:
 
     TfmePeriodo* fmePeriodo1{};
     TztEdit* edtPasta{};
+    TztEdit* edtCredorAnterior{};
     TztButton* btnPasta{};
     QRadioButton* rbTodas{};
     QRadioButton* rbEntrada{};

@@ -181,8 +181,9 @@ TEST_F(ConAvanPedidosVendaTest, FiltrosDeAberturaNaoEscondemPedidos) {
         const QString esperado = Plano(ano.arg(QLatin1String(empresa)));
         EXPECT_GT(esperado.count(u','), 2) << "the demo's year holds several orders";
         EXPECT_EQ(Coluna(tela->Model().GetDados(), "NUMERO"), esperado);
-        if (QLatin1String(empresa) == QLatin1String("2"))
+        if (QLatin1String(empresa) == QLatin1String("2")) {
             EXPECT_TRUE(esperado.split(u',').contains(QStringLiteral("16100")));
+        }
     }
 }
 

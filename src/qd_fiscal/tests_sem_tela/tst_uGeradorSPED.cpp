@@ -16,6 +16,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 
 namespace tst_uGeradorSPED_impl {
@@ -164,9 +165,9 @@ const QList<TCasoRegistros>& Casos() {
              static_cast<TRegistrosTest&>(t).Item(10, 2, "0002", 2, 100, "020", "1403", 12);
          },
          {QStringLiteral("|C100|0|1|27|55|00|1|501|35261211222333000181550010000000000000000501|10122026|"
-                         "11122026|300,00|0|0,00|0,00|300,00|9|0,00|0,00|0,00|0,00|0,00|0,00|0,00|0,00|0,00|0,00|"
+                         "11122026|210,01|0|0,00|0,00|300,00|9|0,00|0,00|0,00|0,00|0,00|0,00|0,00|0,00|0,00|0,00|"
                          "0,00|0,00|"),
-          QStringLiteral("|C170|1|0001||3,00000|UN|10,00|0,00|0|000|1102||10,01|18,00|1,80|0,00|0,00|0,00||||0,00|"
+          QStringLiteral("|C170|1|0001||3,00000|UN|10,01|0,00|0|000|1102||10,01|18,00|1,80|0,00|0,00|0,00||||0,00|"
                          "0,00|0,00||0,00|0,0000|||0,00||0,00|0,0000|||0,00||0,00|"),
           QStringLiteral("|C170|2|0002||2,00000|UN|200,00|0,00|0|020|1403||200,00|12,00|24,00|0,00|0,00|0,00||||"
                          "0,00|0,00|0,00||0,00|0,0000|||0,00||0,00|0,0000|||0,00||0,00|"),
@@ -176,6 +177,66 @@ const QList<TCasoRegistros>& Casos() {
           QStringLiteral("|0190|UN|UNIDADE|"),
           QStringLiteral("|E110|0,00|0,00|0,00|0,00|25,80|0,00|0,00|0,00|0,00|0,00|0,00|0,00|25,80|0,00|")},
          {}},
+        // C170 shows each line to the cent and C190 adds those same amounts:
+        // two lines of 10,005 are 20,02, and a discount leaves VL_ITEM whole.
+        {"ValoresDeUmaSoFonte",
+         [](TGeradorSPEDTest& t) {
+             auto& x = static_cast<TRegistrosTest&>(t);
+             x.Nota(13, "E", "55", "E", 504, "F", 19.02);
+             x.Item(13, 1, "0001", 3, 3.335, "000", "1102", 18);
+             x.Item(13, 2, "0002", 3, 3.335, "000", "1102", 18);
+             x.Executar(QStringLiteral(
+                 "update notas_items set nvalordesc = 1, nvalorliquido = nvalorliquido - 1 where id = 1302"));
+         },
+         {QStringLiteral("|C100|0|1|27|55|00|1|504|35261211222333000181550010000000000000000504|10122026|"
+                         "11122026|19,02|0|0,00|0,00|19,02|9|0,00|0,00|0,00|0,00|0,00|0,00|0,00|0,00|0,00|0,00|"
+                         "0,00|0,00|"),
+          QStringLiteral("|C170|1|0001||3,00000|UN|10,01|0,00|0|000|1102||10,01|18,00|1,80|0,00|0,00|0,00||||0,00|"
+                         "0,00|0,00||0,00|0,0000|||0,00||0,00|0,0000|||0,00||0,00|"),
+          QStringLiteral("|C170|2|0002||3,00000|UN|10,01|1,00|0|000|1102||10,01|18,00|1,80|0,00|0,00|0,00||||0,00|"
+                         "0,00|0,00||0,00|0,0000|||0,00||0,00|0,0000|||0,00||0,00|"),
+          QStringLiteral("|C190|000|1102|18,00|19,02|20,02|3,60|0,00|0,00|0,00|0,00||")},
+         {}},
+        // The issuer by the note's type and series: an exit not marked as
+        // issued is still the company's own, without items; an entry the
+        // company issued too; a fisco's series is a third party's.
+        {"SaidaNaoMarcadaComoEmitidaEPropria",
+         [](TGeradorSPEDTest& t) {
+             static_cast<TRegistrosTest&>(t).Nota(14, "S", "55", "E", 505, "F", 50);
+             static_cast<TRegistrosTest&>(t).Item(14, 1, "0001", 1, 50, "000", "5102", 18);
+         },
+         {QStringLiteral("|C100|1|0|15|55|00|1|505|35261211222333000181550010000000000000000505|10122026|11122026|"
+                         "50,00|0|0,00|0,00|50,00|9|0,00|0,00|0,00|0,00|0,00|0,00|0,00|0,00|0,00|0,00|0,00|0,00|")},
+         {QStringLiteral("C170")}},
+        {"EntradaEmitidaPelaEmpresaEPropria",
+         [](TGeradorSPEDTest& t) {
+             static_cast<TRegistrosTest&>(t).Nota(15, "E", "55", "E", 506, "T", 50);
+             static_cast<TRegistrosTest&>(t).Item(15, 1, "0001", 1, 50, "000", "1202", 18);
+         },
+         {QStringLiteral("|C100|0|0|27|55|00|1|506|35261211222333000181550010000000000000000506|10122026|11122026|"
+                         "50,00|0|0,00|0,00|50,00|9|0,00|0,00|0,00|0,00|0,00|0,00|0,00|0,00|0,00|0,00|0,00|0,00|")},
+         {QStringLiteral("C170")}},
+        // The company's denied note keeps its key; a voided block is one
+        // line per number, without a key; a supplier's denied note is not told.
+        {"DenegadaEInutilizadas",
+         [](TGeradorSPEDTest& t) {
+             auto& x = static_cast<TRegistrosTest&>(t);
+             x.Nota(16, "S", "55", "D", 507, "T", 70);
+             x.Item(16, 1, "0001", 1, 70, "000", "5102", 18);
+             x.Nota(17, "E", "55", "D", 508, "F", 70);
+             x.Item(17, 1, "0001", 1, 70, "000", "1102", 18);
+             x.Executar(QStringLiteral("insert into nfe_inutilizadas (id, acodempresa, doc_ini, doc_fin, serie, "
+                                       "modelo, dh_inut) values (1, '1', '000000510', '000000511', '1', '55', "
+                                       "'2026-12-15 09:00')"));
+             x.Executar(QStringLiteral("insert into nfe_inutilizadas (id, acodempresa, doc_ini, doc_fin, serie, "
+                                       "modelo, dh_inut) values (2, '2', '000000600', '000000600', '1', '55', "
+                                       "'2026-12-15 09:00')"));
+         },
+         {QStringLiteral("|C100|1|0||55|04|1|507|35261211222333000181550010000000000000000507|||||||||||||||||||||"),
+          QStringLiteral("|C100|1|0||55|05|1|510||||||||||||||||||||||"),
+          QStringLiteral("|C100|1|0||55|05|1|511||||||||||||||||||||||"),
+          QStringLiteral("|C001|0|")},
+         {QStringLiteral("C190"), QStringLiteral("C170"), QStringLiteral("0150")}},
         {"NotaCanceladaSemItens",
          [](TGeradorSPEDTest& t) {
              static_cast<TRegistrosTest&>(t).Nota(11, "S", "55", "C", 502, "T", 80);
@@ -315,20 +376,24 @@ TEST_P(TRegistrosTest, DocumentoVaiAosSeusRegistros) {
 INSTANTIATE_TEST_SUITE_P(Casos, TRegistrosTest, ::testing::Range(0, static_cast<int>(Casos().size())),
                          [](const ::testing::TestParamInfo<int>& i) { return std::string(Casos()[i.param].Nome); });
 
-// E110 settles debits against credits: a balance to pay, a credit carried,
-// and a balance too small to count as negative.
+// E110 settles debits against credits and the credit the previous period
+// carried: a balance to pay, a credit carried, and a balance too small to
+// count as negative.
 TEST(TApuracaoICMSTest, SaldoAPagarOuCredorATransportar) {
     struct {
-        Currency Debitos, Creditos, Apurado, Recolher, Transportar;
+        Currency Debitos, Creditos, Anterior, Apurado, Recolher, Transportar;
     } casos[] = {
-        {Currency(1000), Currency(800), Currency(200), Currency(200), Currency()},
-        {Currency(500), Currency(800), Currency(), Currency(), Currency(300)},
-        {Currency(), Currency(), Currency(), Currency(), Currency()},
-        {Currency::FromUnits(100), Currency::FromUnits(101), Currency::FromUnits(-1), Currency::FromUnits(-1),
-         Currency()},
+        {Currency(1000), Currency(800), Currency(), Currency(200), Currency(200), Currency()},
+        {Currency(500), Currency(800), Currency(), Currency(), Currency(), Currency(300)},
+        {Currency(), Currency(), Currency(), Currency(), Currency(), Currency()},
+        {Currency::FromUnits(100), Currency::FromUnits(101), Currency(), Currency::FromUnits(-1),
+         Currency::FromUnits(-1), Currency()},
+        {Currency(1000), Currency(800), Currency(150), Currency(50), Currency(50), Currency()},
+        {Currency(1000), Currency(800), Currency(257), Currency(), Currency(), Currency(57)},
+        {Currency(), Currency(), Currency::FromUnits(578400), Currency(), Currency(), Currency::FromUnits(578400)},
     };
     for (const auto& c : casos) {
-        const TApuracaoICMS a = TApuracaoICMS::Calcular(c.Debitos, c.Creditos);
+        const TApuracaoICMS a = TApuracaoICMS::Calcular(c.Debitos, c.Creditos, c.Anterior);
         EXPECT_EQ(a.SaldoApurado, c.Apurado);
         EXPECT_EQ(a.Recolher, c.Recolher);
         EXPECT_EQ(a.SaldoCredorTransportar, c.Transportar);
@@ -361,6 +426,199 @@ TEST_F(TGeradorSPEDTest, E110SomaDebitosECreditosDoPeriodo) {
     EXPECT_TRUE(linhas.contains(
         QStringLiteral("|E110|180,00|0,00|0,00|0,00|60,00|0,00|0,00|0,00|0,00|120,00|0,00|120,00|0,00|0,00|")));
     EXPECT_TRUE(linhas.contains(QStringLiteral("|E116|000|120,00|31122026|046-2|||||122026|")));
+}
+
+// The credit a period carries forward is the next period's VL_SLD_CREDOR_ANT:
+// typed for the first period, then read from the file generated before,
+// whatever is typed later; generating a period again replaces its own.
+TEST_F(TGeradorSPEDTest, E110LevaOCredorDoPeriodoAnterior) {
+    Parametros.SetString(QStringLiteral("sped.e110.credor_anterior"), QStringLiteral("200,00"));
+    QStringList linhas = Gerar(EncodeDate(2026, 11, 1), EncodeDate(2026, 11, 30));
+    EXPECT_TRUE(linhas.contains(
+        QStringLiteral("|E110|0,00|0,00|0,00|0,00|0,00|0,00|0,00|0,00|200,00|0,00|0,00|0,00|200,00|0,00|")))
+        << linhas.join(u'\n').toStdString();
+
+    Nota(20, "S", "55", "E", 601, "T", 1000);
+    Item(20, 1, "0001", 10, 100, "000", "5102", 18);
+    Parametros.SetString(QStringLiteral("sped.e110.credor_anterior"), QStringLiteral("999,00"));
+    linhas = Gerar();
+    EXPECT_TRUE(linhas.contains(
+        QStringLiteral("|E110|180,00|0,00|0,00|0,00|0,00|0,00|0,00|0,00|200,00|0,00|0,00|0,00|20,00|0,00|")))
+        << linhas.join(u'\n').toStdString();
+    EXPECT_TRUE(Registros(linhas, QStringLiteral("E116")).isEmpty());
+
+    // November again with less credit: December now starts from it.
+    Parametros.SetString(QStringLiteral("sped.e110.credor_anterior"), QStringLiteral("57,84"));
+    Gerar(EncodeDate(2026, 11, 1), EncodeDate(2026, 11, 30));
+    linhas = Gerar();
+    EXPECT_TRUE(linhas.contains(
+        QStringLiteral("|E110|180,00|0,00|0,00|0,00|0,00|0,00|0,00|0,00|57,84|122,16|0,00|122,16|0,00|0,00|")))
+        << linhas.join(u'\n').toStdString();
+    EXPECT_TRUE(linhas.contains(QStringLiteral("|E116|000|122,16|31122026|046-2|||||122026|")));
+}
+
+// A typed credit that is not an amount stops the run, naming the field.
+TEST_F(TGeradorSPEDTest, CredorAnteriorInvalidoNaoGeraArquivo) {
+    for (const char* digitado : {"abc", "-10,00"}) {
+        Parametros.SetString(QStringLiteral("sped.e110.credor_anterior"), QString::fromLatin1(digitado));
+        auto g = TGeradorArquivoVendasNoPeriodoSPEDFactory::CriarGerador(203);
+        QString nome;
+        try {
+            g->Gerar(EncodeDate(2026, 12, 1), EncodeDate(2026, 12, 31), Parametros, nome);
+            ADD_FAILURE() << digitado << " was accepted";
+        } catch (const Exception& e) {
+            EXPECT_TRUE(e.Message().contains(QString::fromUtf8("Saldo credor do período anterior"))) << digitado;
+        }
+        EXPECT_TRUE(QDir(Pasta.Caminho()).entryList(QDir::Files).isEmpty()) << digitado;
+    }
+}
+
+// The access key's check digit by the NF-e manual's modulo 11.
+TEST(TChaveAcessoTest, DigitoVerificadorModulo11) {
+    struct {
+        const char* Chave;
+        bool Valida;
+    } casos[] = {
+        {"35261211222333000181550010000005011123456785", true},
+        {"35261211222333000181550010000005021123456782", true},
+        {"35261211222333000181550010000005031123456780", true},   // remainder 0 or 1: digit 0
+        {"35261211222333000181550010000005011123456784", false},  // last digit off by one
+        {"35261211222333000181550010000005101123456785", false},  // two digits swapped
+        {"3526121122233300018155001000000501112345678", false},   // 43 digits
+        {"3526121122233300018155001000000501112345678A", false},
+        {"", false},
+    };
+    for (const auto& c : casos)
+        EXPECT_EQ(SPED::ChaveAcessoValida(QString::fromLatin1(c.Chave)), c.Valida) << c.Chave;
+}
+
+// Before the file is written, every document the validator would refuse is
+// listed with its number, date and why; a sound note lists nothing. The check
+// writes no file and keeps no settlement.
+struct TCasoPendencia {
+    const char* Nome;
+    std::function<void(TGeradorSPEDTest&)> Montar;
+    QStringList Esperadas;  // "record: text the finding holds", each once
+    bool Estrutural = false;  // the file itself breaks the layout's references
+};
+
+class TPendenciasTest : public TGeradorSPEDTest, public ::testing::WithParamInterface<int> {
+public:
+    using TGeradorSPEDTest::Executar;
+    using TGeradorSPEDTest::Item;
+    using TGeradorSPEDTest::Nota;
+    // A supplier's note of December with a valid key and one sound item.
+    void NotaBoa(int Id = 30, const char* Chave = "35261211222333000181550010000005011123456785") {
+        Nota(Id, "E", "55", "E", 501, "F", 100);
+        Item(Id, 1, "0001", 1, 100, "000", "1102", 18);
+        Executar(QStringLiteral("update notas set chave_acesso = :k where id = :i"),
+                 {{QStringLiteral("k"), QString::fromLatin1(Chave)}, {QStringLiteral("i"), Id}});
+    }
+};
+
+const QList<TCasoPendencia>& CasosPendencias() {
+    auto t = [](TGeradorSPEDTest& x) -> TPendenciasTest& { return static_cast<TPendenciasTest&>(x); };
+    static const QList<TCasoPendencia> casos = {
+        {"NotaCorreta", [t](TGeradorSPEDTest& x) { t(x).NotaBoa(); }, {}},
+        {"ChaveAusente",
+         [t](TGeradorSPEDTest& x) {
+             t(x).NotaBoa();
+             t(x).Executar(QStringLiteral("update notas set chave_acesso = null where id = 30"));
+         },
+         {QString::fromUtf8("C100: Chave de acesso não informada.")}},
+        {"ChaveComDigitoErrado",
+         [t](TGeradorSPEDTest& x) { t(x).NotaBoa(30, "35261211222333000181550010000005011123456784"); },
+         {QString::fromUtf8("C100: Chave de acesso 35261211222333000181550010000005011123456784 inválida: não tem "
+                            "44 dígitos ou o dígito verificador não confere.")}},
+        {"ItemSemCSTNemCFOP",
+         [t](TGeradorSPEDTest& x) {
+             t(x).NotaBoa();
+             t(x).Executar(QStringLiteral("update notas_items set cst = '', cfop = '' where nota_id = 30"));
+         },
+         {QString::fromUtf8("C190: Item sem CST do ICMS"), QString::fromUtf8("C190: Item sem CFOP")}},
+        {"NotaSemItensAtivos",
+         [t](TGeradorSPEDTest& x) {
+             t(x).NotaBoa();
+             t(x).Executar(QStringLiteral("update notas_items set astatus = 'C' where nota_id = 30"));
+         },
+         {QString::fromUtf8("C190: Nota sem registro analítico (C190)")}},
+        {"ValorDoDocumentoDiferenteDosItens",
+         [t](TGeradorSPEDTest& x) {
+             t(x).NotaBoa();
+             t(x).Executar(QStringLiteral("update notas set valor_contabil = 100.01 where id = 30"));
+         },
+         {QString::fromUtf8("C100: Valor do documento 100,01 difere da soma dos valores das operações dos itens "
+                            "(C190) 100,00.")}},
+        {"FornecedorComCNPJInvalido",
+         [t](TGeradorSPEDTest& x) {
+             t(x).NotaBoa();
+             t(x).Executar(QStringLiteral("update fornecedor set acgc = '04252011000111' where acodfornecedor = 7"));
+         },
+         {QString::fromUtf8("0150: Participante 27 - DISTRIBUIDORA SUL: CNPJ não informado ou inválido.")}},
+        {"ProdutoSemNCM",
+         [t](TGeradorSPEDTest& x) {
+             t(x).NotaBoa();
+             t(x).Executar(QStringLiteral("update produtos set class_fiscal = null where acodproduto = '0001'"));
+         },
+         {QString::fromUtf8("0200: Produto 0001 - PRODUTO 0001: NCM não informado")}},
+        {"UnidadeForaDo0190",
+         [t](TGeradorSPEDTest& x) {
+             t(x).NotaBoa();
+             t(x).Executar(QStringLiteral("update notas_items set aunidade = 'KG' where nota_id = 30"));
+         },
+         {QString::fromUtf8("C170: Item 1, produto 0001: unidade \"KG\" não consta do registro 0190.")},
+         true},
+    };
+    return casos;
+}
+
+TEST_P(TPendenciasTest, DocumentoRecusadoPeloValidadorEListado) {
+    const TCasoPendencia& c = CasosPendencias().at(GetParam());
+    c.Montar(*this);
+    auto g = TGeradorArquivoVendasNoPeriodoSPEDFactory::CriarGerador(203);
+    const QList<SPED::TPendencia> p = g->Verificar(EncodeDate(2026, 12, 1), EncodeDate(2026, 12, 31), Parametros);
+    QStringList achadas;
+    for (const SPED::TPendencia& x : p)
+        achadas << x.Registro + QStringLiteral(": ") + x.Descricao;
+    EXPECT_EQ(p.size(), c.Esperadas.size()) << achadas.join(u'\n').toStdString();
+    for (const QString& e : c.Esperadas) {
+        const auto it = std::find_if(p.begin(), p.end(), [&](const SPED::TPendencia& x) {
+            return (x.Registro + QStringLiteral(": ") + x.Descricao).contains(e);
+        });
+        ASSERT_NE(it, p.end()) << e.toStdString() << "\nfound:\n" << achadas.join(u'\n').toStdString();
+        // A note's finding names the note and its date.
+        if (it->Registro.startsWith(u'C')) {
+            EXPECT_EQ(it->Documento, QString::fromUtf8("Nota 501 (modelo 55, série 1)"));
+            EXPECT_EQ(it->Data, QDate(2026, 12, 10));
+        }
+    }
+    EXPECT_TRUE(QDir(Pasta.Caminho()).entryList(QDir::Files).isEmpty());
+    EXPECT_EQ(LinhasDeTrabalho(), 0);
+    // What the check finds, the run that writes the file finds too.
+    QString nome;
+    g->Gerar(EncodeDate(2026, 12, 1), EncodeDate(2026, 12, 31), Parametros, nome);
+    EXPECT_EQ(g->Pendencias().size(), p.size());
+    EXPECT_TRUE(QFile::exists(nome));
+    if (!c.Estrutural) {
+        EXPECT_TRUE(VerificadorSPED::Verificar(g->Linhas()).isEmpty());
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Casos, TPendenciasTest, ::testing::Range(0, static_cast<int>(CasosPendencias().size())),
+                         [](const ::testing::TestParamInfo<int>& i) {
+                             return std::string(CasosPendencias()[i.param].Nome);
+                         });
+
+// Only checking keeps no settlement: the next period still takes the typed credit.
+TEST_F(TGeradorSPEDTest, VerificarNaoGuardaApuracao) {
+    Parametros.SetString(QStringLiteral("sped.e110.credor_anterior"), QStringLiteral("200,00"));
+    TGeradorArquivoVendasNoPeriodoSPEDFactory::CriarGerador(203)->Verificar(EncodeDate(2026, 11, 1),
+                                                                             EncodeDate(2026, 11, 30), Parametros);
+    Parametros.SetString(QStringLiteral("sped.e110.credor_anterior"), QStringLiteral("10,00"));
+    const QStringList linhas = Gerar();
+    EXPECT_TRUE(linhas.contains(
+        QStringLiteral("|E110|0,00|0,00|0,00|0,00|0,00|0,00|0,00|0,00|10,00|0,00|0,00|0,00|10,00|0,00|")))
+        << linhas.join(u'\n').toStdString();
 }
 
 // A failure in block C: no file, no rows left in the work tables, and the
