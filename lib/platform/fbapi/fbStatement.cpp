@@ -159,7 +159,7 @@ QVariant Scaled(qint64 Raw, int Scale, const QString& Column) {
     if (Scale >= -4) {
         qint64 units = 0;
         if (__builtin_mul_overflow(Raw, Pow10(4 + Scale), &units))
-            throw EOverflow(QStringLiteral("Value of column %1 does not fit a Currency").arg(Column));
+            throw EOverflow(QString::fromUtf8("O valor da coluna %1 excede o limite de um valor monetário").arg(Column));
         return QVariant::fromValue(Currency::FromUnits(units));
     }
     return double(Raw) / double(Pow10(-Scale));

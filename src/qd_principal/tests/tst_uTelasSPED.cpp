@@ -111,7 +111,8 @@ TEST_F(TTelasSPEDTest, FalhaNoBlocoCNaoGravaArquivoEFicaNoLog) {
     });
     EXPECT_TRUE(Arquivos().isEmpty());
     EXPECT_TRUE(status.startsWith(QStringLiteral("Erro: "))) << status.toStdString();
-    EXPECT_TRUE(Falha.contains(QStringLiteral("overflow"))) << Falha.toStdString();
+    // The sum no amount can hold, told in Portuguese with the column it is about.
+    EXPECT_TRUE(Falha.contains(QString::fromUtf8("excede o limite de um valor monetário"))) << Falha.toStdString();
     const QString gravado = QString::fromLatin1(QdTeste::LerArquivo(Saida.Arquivo(QStringLiteral("sped.qdlog"))));
     EXPECT_TRUE(gravado.contains(QStringLiteral("Gerando o registro C100"))) << gravado.toStdString();
     EXPECT_TRUE(gravado.contains(status)) << gravado.toStdString();
