@@ -94,8 +94,9 @@ QString Digitos(const QString& Texto, int Tamanho) {
 
 // The originating note as a derived table, filtered by its number (or its
 // linked note's) when the kind asks; the numbers are bound.
-// A receipt may be linked to several notes; only the first of each number is joined, so that a title shows
-// once per linked number without a distinct that sorts every match before the first row.
+// The originating note (a receipt) may have several notes linked to it; only the first of each number is
+// joined, so that a title shows once per linked number without a distinct that sorts every match before the
+// first row.
 QString NotaDeOrigem(TfrmConRecebimentos::TTipoDocumento Tipo, bool Filtrar) {
     const QString cabeca = QStringLiteral(
         " join (select n.id, n.documento, n.acodempresa, n.acodvendedor, n_vinc.documento doc_vinc\r\n  from notas n\r\n");
