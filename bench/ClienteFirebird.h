@@ -83,11 +83,53 @@ inline Firebird::IAttachment* Anexar(ThrowStatusWrapper* St, const QString& Banc
     }
 }
 
+// The statements a first-rows reference keeps prepared on an attachment, as the screens' statement cache
+// keeps theirs from the second search on: timing a prepare on one side only would not be a fair race.
+struct TPreparada {
+    Firebird::IAttachment* Anexo;
+    QByteArray Sql;
+    Firebird::IStatement* Comando;
+};
+inline std::vector<TPreparada>& Preparadas() {
+    static std::vector<TPreparada> p;
+    return p;
+}
+
+// Sql's statement on Att, prepared the first time it is asked for and kept until the attachment goes.
+inline Firebird::IStatement* Preparada(ThrowStatusWrapper* St, Firebird::IAttachment* Att,
+                                       Firebird::ITransaction* Tra, const QByteArray& Sql) {
+    for (const TPreparada& p : Preparadas())
+        if (p.Anexo == Att && p.Sql == Sql) return p.Comando;
+    Firebird::IStatement* c =
+        Att->prepare(St, Tra, 0, Sql.constData(), 3, Firebird::IStatement::PREPARE_PREFETCH_METADATA);
+    Preparadas().push_back({Att, Sql, c});
+    return c;
+}
+
+// Frees Att's kept statements: called before it detaches, so that a later attachment at the same address
+// never finds them.
+inline void LiberarPreparadas(ThrowStatusWrapper* St, Firebird::IAttachment* Att) {
+    auto& p = Preparadas();
+    for (auto i = p.begin(); i != p.end();) {
+        if (i->Anexo != Att) {
+            ++i;
+            continue;
+        }
+        try {
+            i->Comando->free(St);
+        } catch (const Firebird::FbException&) {
+            i->Comando->release();
+        }
+        i = p.erase(i);
+    }
+}
+
 // An attachment held for a bench's rounds, detached when it goes.
 class TAnexo {
 public:
     explicit TAnexo(const QString& Banco) : FAnexo(Anexar(&FStatus, Banco)) {}
     ~TAnexo() {
+        LiberarPreparadas(&FStatus, FAnexo);
         try {
             FAnexo->detach(&FStatus);
         } catch (const Firebird::FbException&) {
@@ -367,7 +409,8 @@ struct TLeituraPadrao {
 
 // Att is opened once before a bench's rounds, as the screen's connection is:
 // a fresh attachment would load the tables' metadata inside the clock.
-// With a Limite, only that many rows are read: a screen's first packet.
+// With a Limite, only that many rows are read: a screen's first packet, on
+// the statement kept prepared (see Preparada) as the screen's is.
 inline TLeituraPadrao LerComPadrao(Firebird::IAttachment* Att, const QByteArray& Sql, const QString& Padrao,
                                    const char* ColunaA, const char* ColunaB, bool AparaFixos, int Limite = -1) {
     TLeituraPadrao r;
@@ -376,7 +419,10 @@ inline TLeituraPadrao LerComPadrao(Firebird::IAttachment* Att, const QByteArray&
     QElapsedTimer t;
     t.start();
     auto* tra = Iniciar(&status, att, false);
-    auto* stmt = att->prepare(&status, tra, 0, Sql.constData(), 3, Firebird::IStatement::PREPARE_PREFETCH_METADATA);
+    const bool guardada = Limite >= 0;
+    auto* stmt = guardada ? Preparada(&status, att, tra, Sql)
+                          : att->prepare(&status, tra, 0, Sql.constData(), 3,
+                                         Firebird::IStatement::PREPARE_PREFETCH_METADATA);
     auto* entrada = stmt->getInputMetadata(&status);
     std::vector<unsigned char> parametros(entrada->getMessageLength(&status));
     const QByteArray padrao = Padrao.toLatin1();
@@ -421,7 +467,7 @@ inline TLeituraPadrao LerComPadrao(Firebird::IAttachment* Att, const QByteArray&
     }
     meta->release();
     entrada->release();
-    stmt->free(&status);
+    if (!guardada) stmt->free(&status);
     return r;
 }
 

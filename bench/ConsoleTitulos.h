@@ -80,11 +80,22 @@ TResultado RodarTela(TTela& Tela) {
     return r;
 }
 
+// The console's previous result released, off the clock, before either side's
+// first-rows round: a result held through the reference's round left it the
+// memory and the engine's sort space the console's search then had to reclaim,
+// so whichever side ran beside it raced on unequal terms. Both sides start with
+// nothing held, as a first search does.
+template <class TTela>
+void SemResultado(TTela& Tela) {
+    Tela.ztQuery1.Close();
+}
+
 // "Pesquisar" on the open console until its grid has painted its first rows
 // (the totals it sums after them are not in it); the rows the grid holds
 // then are its result.
 template <class TTela>
 TResultado PrimeirasDaTela(TTela& Tela) {
+    SemResultado(Tela);
     TResultado r;
     r.Total = PesquisaTela::Cronometrar(Tela);
     const QStringList linhas = PesquisaTela::LinhasDaGrade(Tela.ztQuery1, "DOCUMENTO", "DESDOBRAMENTO");
@@ -142,6 +153,7 @@ int Executar(int argc, char** argv, const char* Arquivo, const std::function<voi
         rodadas, "target >= 0.33: the console within 3x of the raw query");
     const int primeiras = PrimeirasDaTela(*tela).Linhas;
     std::printf("first rows on screen: %d\n\n", primeiras);
+    RodarCursor(bancada.Anexo(), sql, primeiras);  // its statement prepared once, as the console's is cached
     // The same work both sides: the statement run and its first packet on
     // the console already open (its statement cached, as it is from the
     // second search on) against the cursor's prepare, execute and fetch of
@@ -149,7 +161,12 @@ int Executar(int argc, char** argv, const char* Arquivo, const std::function<voi
     ok = BancadaTela::Comparar(
              "Pesquisar to first rows: the open console searched until its grid has painted its first packet, "
              "against the cursor's prepare, execute and first fetch of as many rows",
-             "cursor", [&] { return RodarCursor(bancada.Anexo(), sql, primeiras); }, "screen",
+             "cursor",
+             [&] {
+                 SemResultado(*tela);
+                 return RodarCursor(bancada.Anexo(), sql, primeiras);
+             },
+             "screen",
              [&] { return PrimeirasDaTela(*tela); }, rodadas,
              "target <= 1.5: the first rows as soon as the database gives them") &&
          ok;

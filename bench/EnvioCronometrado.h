@@ -17,6 +17,7 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QLocale>
+#include <QThread>
 
 #include <cstdio>
 #include <algorithm>
@@ -43,10 +44,12 @@ struct TTempoEnvio {
 };
 
 // Each call of the wrapped client adds its wall and CPU time to Acumulado.
+// AtrasoMs, when given, is waited after each answer, inside the call's time:
+// the fake answers in a few milliseconds, a real SEFAZ in hundreds.
 class TServicoCronometrado : public INfeWebService {
 public:
-    TServicoCronometrado(INfeWebServicePtr Servico, TTempoEnvio& Acumulado)
-        : FServico(std::move(Servico)), FTempo(Acumulado) {}
+    TServicoCronometrado(INfeWebServicePtr Servico, TTempoEnvio& Acumulado, int AtrasoMs = 0)
+        : FServico(std::move(Servico)), FTempo(Acumulado), FAtrasoMs(AtrasoMs) {}
     void StatusServico(const QString& V, const QString& X, QString& R) override {
         Medir([&] { FServico->StatusServico(V, X, R); });
     }
@@ -85,22 +88,26 @@ private:
             }
         } soma{t, CpuDaThreadNs(), FTempo};
         Chamada();
+        if (FAtrasoMs > 0) QThread::msleep(unsigned(FAtrasoMs));
     }
     INfeWebServicePtr FServico;
     TTempoEnvio& FTempo;
+    int FAtrasoMs;
 };
 
 class TFabricaCronometrada : public INfeWebServiceFactory2 {
 public:
-    TFabricaCronometrada(INfeWebServiceFactory2Ptr Fabrica, TTempoEnvio& Acumulado)
-        : FFabrica(std::move(Fabrica)), FTempo(Acumulado) {}
+    TFabricaCronometrada(INfeWebServiceFactory2Ptr Fabrica, TTempoEnvio& Acumulado, int AtrasoMs = 0)
+        : FFabrica(std::move(Fabrica)), FTempo(Acumulado), FAtrasoMs(AtrasoMs) {}
     INfeWebServicePtr CriarServicoNFe(int L, int A, const QString& Aut, const QString& UF, const QString& S,
                                       int Local) override {
-        return std::make_shared<TServicoCronometrado>(FFabrica->CriarServicoNFe(L, A, Aut, UF, S, Local), FTempo);
+        return std::make_shared<TServicoCronometrado>(FFabrica->CriarServicoNFe(L, A, Aut, UF, S, Local), FTempo,
+                                                      FAtrasoMs);
     }
     INfeWebServicePtr CriarServicoNFCe(int L, int A, const QString& Aut, const QString& UF, const QString& S,
                                        int Local) override {
-        return std::make_shared<TServicoCronometrado>(FFabrica->CriarServicoNFCe(L, A, Aut, UF, S, Local), FTempo);
+        return std::make_shared<TServicoCronometrado>(FFabrica->CriarServicoNFCe(L, A, Aut, UF, S, Local), FTempo,
+                                                      FAtrasoMs);
     }
     INfeWebServiceNacionalPtr CriarServicoNacional(int L, int A, const QString& UF, const QString& S,
                                                    int Local) override {
@@ -110,13 +117,15 @@ public:
 private:
     INfeWebServiceFactory2Ptr FFabrica;
     TTempoEnvio& FTempo;
+    int FAtrasoMs;
 };
 
 // The fake SEFAZ, run by the controller's fixture, its clients timed; false,
 // said on the output, when it did not start.
 class TSefaz : public TFixtureControlador {
 public:
-    bool Ligar(TTempoEnvio& Acumulado) {
+    // AtrasoMs: waited after each of its answers (see TServicoCronometrado).
+    bool Ligar(TTempoEnvio& Acumulado, int AtrasoMs = 0) {
         SetUp();
         IniciarCompleto({QStringLiteral("--tempo"), QStringLiteral("86400")});
         if (Porta == 0) {
@@ -124,9 +133,10 @@ public:
                         qPrintable(qEnvironmentVariable("QD_SEFAZ_FALSO")));
             return false;
         }
-        DefinirFabricaWebServiceNFe([this, &Acumulado] {
+        DefinirFabricaWebServiceNFe([this, &Acumulado, AtrasoMs] {
             return std::make_shared<TFabricaCronometrada>(
-                std::make_shared<TNfeWebServiceFactory>(&CertificadoClienteDosRepositorios, Configuracao), Acumulado);
+                std::make_shared<TNfeWebServiceFactory>(&CertificadoClienteDosRepositorios, Configuracao), Acumulado,
+                AtrasoMs);
         });
         return true;
     }

@@ -233,6 +233,7 @@ bool CompararComCursor(const TBancadaTela& Bancada, const QString& Prefixo, int 
         return BancadaTela::Resultado(l.Segundos, l.Linhas);
     };
     std::printf("first rows on screen: %d\n\n", primeiras);
+    primeirasCursor();  // its statement prepared once, as the screen's is cached
     const bool primeirasOk = BancadaTela::Comparar(
         "first rows: the screen's first packet painted against the cursor's first fetch", "cursor", primeirasCursor,
         "screen", [&] { return primeirasTela(*tela); }, Rodadas,

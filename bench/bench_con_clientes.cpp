@@ -147,6 +147,7 @@ int main(int argc, char** argv) {
             "target >= 0.33: the screen within 3x of the raw queries");
         const int primeiras = PrimeirasTela(*tela).Linhas;
         std::printf("first rows on screen: %d\n\n", primeiras);
+        PrimeirasCursor(*tela, bancada.Anexo(), sql, primeiras);  // prepared once, as the screen's is cached
         const bool primeirasOk = BancadaTela::Comparar(
             "first rows: the customer query's first packet on screen against the cursor's first fetch", "cursor",
             [&] { return PrimeirasCursor(*tela, bancada.Anexo(), sql, primeiras); }, "screen", [&] { return PrimeirasTela(*tela); },

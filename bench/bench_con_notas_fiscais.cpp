@@ -2,12 +2,15 @@
 // tenth of them cancelled, every fifth in an invoice, a few in two. The
 // screen's own path (TfrmConNotasFiscais: the conditions built, the totals
 // query opened, then the result with its nine joins and descriptive columns
-// fetched whole into the client dataset and the first rows painted) against
-// the same two statements through the client library's cursor keeping the
-// rows. The time is that to the first rows on screen, which for our datasets
-// is the whole result: every row is fetched on open. Both sides' rows (id,
-// number) and the totals' count are compared, sorted.
+// read to its last row, and the totals query) against the same two
+// statements through the client library's cursor keeping the rows. Both
+// sides' rows (id, number) and the totals' count are compared, sorted.
 // Target: the console within 3x of the raw queries (ratio >= 0.33).
+// Then the first rows alone: "Pesquisar" until the grid has painted its
+// first packet (the totals follow off the clock, as the user sees the rows
+// before them) against the cursor's first fetch of as many rows on its
+// statement kept prepared; each side starts with the console's previous
+// result released. Target <= 1.5x and <= 0.3 s.
 #include <fmConNotasFiscais.h>
 
 #include <CustomEdit.h>
@@ -77,9 +80,24 @@ end)")
 using PesquisaTela::TResultado;
 
 TResultado RodarTela(TfrmConNotasFiscais& Tela) {
-    const double total = PesquisaTela::Cronometrar(Tela);
+    const double total = PesquisaTela::CronometrarTudo(Tela, Tela.cdsDados);
     return PesquisaTela::Resultado(total, PesquisaTela::Linhas(Tela.cdsDados, "ID", "DOCUMENTO"), "qtd",
                                    Tela.edtQtdeRegistros->Text());
+}
+
+// Both first-rows sides start with nothing held, as a first search does.
+void SemResultado(TfrmConNotasFiscais& Tela) { Tela.cdsDados.Close(); }
+
+TResultado PrimeirasTela(TfrmConNotasFiscais& Tela) {
+    SemResultado(Tela);
+    const double total = PesquisaTela::Cronometrar(Tela);
+    return PesquisaTela::Resultado(total, PesquisaTela::LinhasDaGrade(Tela.cdsDados, "ID", "DOCUMENTO"));
+}
+
+TResultado PrimeirasCursor(TfrmConNotasFiscais& Tela, Firebird::IAttachment* Anexo, const QString& Sql, int Linhas) {
+    SemResultado(Tela);
+    const fbc::TLeituraPadrao l = fbc::LerComPadrao(Anexo, Sql.toLatin1(), QString(), "ID", "DOCUMENTO", false, Linhas);
+    return PesquisaTela::Resultado(l.Segundos, l.Linhas);
 }
 
 TResultado RodarCursor(Firebird::IAttachment* Anexo, const QString& Soma, const QString& Sql) {
@@ -118,7 +136,15 @@ int main(int argc, char** argv) {
             "search: the console with its totals against the client library's cursor", "screen",
             [&] { return RodarTela(*tela); }, "cursor", [&] { return RodarCursor(bancada.Anexo(), soma, sql); }, rodadas,
             "target >= 0.33: the console within 3x of the raw queries");
-        resultado = ok ? 0 : 1;
+        const int primeiras = PrimeirasTela(*tela).Linhas;
+        std::printf("first rows on screen: %d\n\n", primeiras);
+        PrimeirasCursor(*tela, bancada.Anexo(), sql, primeiras);  // prepared once, as the screen's is cached
+        const bool primeirasOk = BancadaTela::Comparar(
+            "first rows: the console's first packet on screen against the cursor's first fetch", "cursor",
+            [&] { return PrimeirasCursor(*tela, bancada.Anexo(), sql, primeiras); }, "screen",
+            [&] { return PrimeirasTela(*tela); }, rodadas,
+            "target <= 1.5 and the screen within 0.3 s: the screen's first rows against the cursor's");
+        resultado = ok && primeirasOk ? 0 : 1;
     }
     return resultado;
 }

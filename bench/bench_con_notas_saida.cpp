@@ -309,7 +309,8 @@ TResultado RodarTela(TfrmConAvanNotasSai& Tela) {
 
 // The statement run bare on the attachment held for the rounds: prepared,
 // bound, every row fetched and kept; only that is timed, from the
-// transaction's start to its commit.
+// transaction's start to its commit. With a Limite (the first rows) the
+// statement is the one kept prepared, as the screen's cache keeps its own.
 struct TLeitura {
     double Segundos = 0;
     QStringList Linhas;
@@ -323,7 +324,10 @@ TLeitura Ler(Firebird::IAttachment* Anexo, const QString& Sql, const QVariantMap
     QElapsedTimer t;
     t.start();
     auto* tra = fbc::Iniciar(&status, att, false);
-    auto* stmt = att->prepare(&status, tra, 0, p.Sql.constData(), 3, Firebird::IStatement::PREPARE_PREFETCH_METADATA);
+    const bool guardada = Limite >= 0;
+    auto* stmt = guardada ? fbc::Preparada(&status, att, tra, p.Sql)
+                          : att->prepare(&status, tra, 0, p.Sql.constData(), 3,
+                                         Firebird::IStatement::PREPARE_PREFETCH_METADATA);
     auto* entrada = stmt->getInputMetadata(&status);
     std::vector<unsigned char> parametros = Parametros(&status, entrada, p.Nomes, Valores);
     auto* meta = stmt->getOutputMetadata(&status);
@@ -348,7 +352,7 @@ TLeitura Ler(Firebird::IAttachment* Anexo, const QString& Sql, const QVariantMap
     }
     meta->release();
     entrada->release();
-    stmt->free(&status);
+    if (!guardada) stmt->free(&status);
     return r;
 }
 
@@ -422,6 +426,7 @@ int main(int argc, char** argv) {
         // rounds above the grid holds every row.
         const int primeiras = PrimeirasTela(*tela).Linhas;
         std::printf("first rows on screen: %d\n\n", primeiras);
+        PrimeirasCursor(bancada.Anexo(), sql, valores, primeiras);  // prepared once, as the screen's is cached
         const bool primeirasOk = BancadaTela::Comparar(
             "first rows: the outbound note query's first packet on screen against the cursor's first fetch", "cursor",
             [&] { return PrimeirasCursor(bancada.Anexo(), sql, valores, primeiras); }, "screen",

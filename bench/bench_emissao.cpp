@@ -138,17 +138,19 @@ public:
     }
     // The wall time of one commit of a one-row change: what the database's
     // forced writes cost the smallest transaction, median of Vezes.
-    double UmCommitMs(int Vezes) {
+    void CriarTabelaCommit() {
         Executar(QStringLiteral("recreate table bench_commit (id integer not null primary key, n integer)"));
         Executar(QStringLiteral("insert into bench_commit values (1, 0)"));
-        std::vector<double> ms;
+    }
+    // Vezes bare commits of a one-row change, each time appended to Ms: taken before each round, so the
+    // commit meets the same disk and load as the rounds it is set against.
+    void UmCommitMs(int Vezes, std::vector<double>& Ms) {
         for (int i = 0; i < Vezes; ++i) {
             QElapsedTimer t;
             t.start();
             Executar(QStringLiteral("update bench_commit set n = n + 1 where id = 1"));
-            ms.push_back(t.nsecsElapsed() / 1e6);
+            Ms.push_back(t.nsecsElapsed() / 1e6);
         }
-        return Comparacao::Mediana(ms);
     }
 
     // Pages written by Passo, less what reading the counters costs itself.
@@ -208,7 +210,8 @@ public:
             return QStringLiteral("execute block as declare lote bigint; begin lote = gen_id(gen_lote_nfe, 1); %1; end")
                 .arg(atualizar);
         };
-        static int proxima = 900000;
+        // Above every round's ids (round r takes r * 100 000 + n), however many rounds ran.
+        int proxima = (Modelo / 100000 + 1) * 100000;
         const double umaLinha = [&] {
             double soma = 0;
             for (int i = 0; i < Vezes; ++i)
@@ -290,13 +293,13 @@ int Executar(int Notas, int Rodadas) {
     std::printf("-- emission of %d stored notes of %d lines against the fake SEFAZ (%d rounds)\n", Notas, LinhasNota,
                 Rodadas);
     const bool forcada = banco.EscritaForcada();
-    const double umCommit = banco.UmCommitMs(50);
-    std::printf("forced writes %s; one bare commit of a one-row change: %.2f ms (median of 50)\n",
-                forcada ? "on" : "off", umCommit);
+    banco.CriarTabelaCommit();
+    std::vector<double> commitsNus;
     banco.MedirLeitura(10);
     std::vector<double> porSegundo, total, envio, local, localCpu, commit, transacoes, escritas;
     bool ok = true;
     for (int r = 1; r <= Rodadas && ok; ++r) {
+        banco.UmCommitMs(10, commitsNus);
         // A fresh fake each round, with a lifetime no round reaches: every
         // round starts from the same server state.
         TSefaz sefaz;
@@ -321,6 +324,10 @@ int Executar(int Notas, int Rodadas) {
         sefaz.Desligar();
     }
     if (!ok) return 1;
+    const double umCommit = Comparacao::Mediana(commitsNus);
+    std::printf("forced writes %s; one bare commit of a one-row change: %.2f ms (median of %zu, 10 before each "
+                "round)\n",
+                forcada ? "on" : "off", umCommit, commitsNus.size());
     Resumir("rate", porSegundo, "notes/s");
     Resumir("total a note", total, "ms");
     Resumir("send a note", envio, "ms");

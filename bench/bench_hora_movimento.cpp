@@ -30,10 +30,13 @@
 // message. Prints per kind the throughput against one station and the slowest
 // 1 % of operations, and the ceiling one series' counter puts on notes.
 // --tipos runs some kinds alone; --numero-depois takes the note's number after
-// its stock instead (kinder to the counter: not what the program does).
+// its stock instead (kinder to the counter: not what the program does);
+// --atraso-sefaz N makes each SEFAZ answer take N ms more (the fake answers
+// in a few, a real SEFAZ in hundreds), so the hour meets a real round trip.
 //
 //   bench_hora_movimento [--estacoes 1,4,16,32] [--segundos 20] [--produtos 200]
 //                        [--tipos estoque,baixa,nota,pedido] [--numero-depois]
+//                        [--atraso-sefaz 300]
 //
 // Target: 16 stations >= 8x one station's throughput; 0 faults.
 #include <dmRequisicoes.h>
@@ -436,10 +439,10 @@ TFaturamento Pedido(int Estacao, const TOrdemNumero& Ordem, QRandomGenerator& So
 // and its own fake SEFAZ, for as long as it lives.
 class TEmissaoEstacao {
 public:
-    explicit TEmissaoEstacao(const QString& Pasta) {
+    TEmissaoEstacao(const QString& Pasta, int AtrasoSefazMs) {
         qputenv("XDG_DATA_HOME", Pasta.toUtf8());
         ConfigurarEmissaoTeste();
-        Ligado = FSefaz.Ligar(FEnvio);
+        Ligado = FSefaz.Ligar(FEnvio, AtrasoSefazMs);
         EnvioEstacao = &FEnvio;
     }
     ~TEmissaoEstacao() {
@@ -463,6 +466,7 @@ int Estacao(const QStringList& Args) {
     const int produtos = Argumento(Args, "--produtos", QStringLiteral("200")).toInt();
     const qint64 inicio = Argumento(Args, "--inicio").toLongLong();
     const bool numeroDepois = Args.contains(QStringLiteral("--numero-depois"));
+    const int atrasoSefaz = Argumento(Args, "--atraso-sefaz", QStringLiteral("0")).toInt();
     QStringList tipos;
     for (const QString& t : Argumento(Args, "--tipos", QString::fromLatin1(TiposPadrao)).split(QLatin1Char(',')))
         if (Tipos.contains(t)) tipos << t;
@@ -485,7 +489,7 @@ int Estacao(const QStringList& Args) {
         const TConfigBench config;
         std::unique_ptr<TEmissaoEstacao> emissao;
         if (tipos.contains(QLatin1String("nota")) || tipos.contains(QLatin1String("pedido"))) {
-            emissao = std::make_unique<TEmissaoEstacao>(pasta.path());
+            emissao = std::make_unique<TEmissaoEstacao>(pasta.path(), atrasoSefaz);
             if (!emissao->Ligado) return 2;
         }
         TUsuarios usuario;
@@ -877,7 +881,7 @@ int Conferir(fb::Attachment& Att, const std::vector<TOperacao>& Ops) {
 }
 
 TRodadaCarga Rodar(QdTeste::TServidorFirebird& Servidor, int Estacoes, double Segundos, int Produtos,
-                   const QString& TiposRodada, bool NumeroDepois) {
+                   const QString& TiposRodada, bool NumeroDepois, int AtrasoSefazMs) {
     fb::ConnectParams cp = Servidor.NovoBanco(QStringLiteral("hora%1.fdb").arg(Estacoes));
     auto att = fb::Attachment::Open(cp);
     // More open orders than the stations bill in the run, however fast.
@@ -904,6 +908,7 @@ TRodadaCarga Rodar(QdTeste::TServidorFirebird& Servidor, int Estacoes, double Se
                                QStringLiteral("--inicio"),   QString::number(inicio),
                                QStringLiteral("--tipos"),    TiposRodada};
         if (NumeroDepois) argumentos << QStringLiteral("--numero-depois");
+        argumentos << QStringLiteral("--atraso-sefaz") << QString::number(AtrasoSefazMs);
         p->start(QCoreApplication::applicationFilePath(), argumentos);
         estacoes.push_back(std::move(p));
     }
@@ -972,6 +977,7 @@ int main(int argc, char** argv) {
     // One kind alone shows where that kind stops without the other's queue.
     const QString tipos = Argumento(args, "--tipos", QString::fromLatin1(TiposPadrao));
     const bool numeroDepois = args.contains(QStringLiteral("--numero-depois"));
+    const int atrasoSefaz = int(Comparacao::Argumento(args, "--atraso-sefaz", 0));
     std::vector<int> contagens;
     for (const QString& s : Argumento(args, "--estacoes", QStringLiteral("1,4,16,32")).split(QLatin1Char(',')))
         if (s.toInt() > 0) contagens.push_back(s.toInt());
@@ -980,15 +986,16 @@ int main(int argc, char** argv) {
         "a busy hour on the Firebird server: %g s per run, %d products shared; each station in turn: "
         "requisitions of %d lines (estoque), single-title settlements (baixa), %d-line sale notes emitted "
         "against its fake SEFAZ (nota), open %d-line orders billed by an emitted note (pedido); kinds run: %s; "
-        "the note's number taken %s\n",
+        "the note's number taken %s; each SEFAZ answer %d ms later than the fake's own\n",
         segundos, produtos, LinhasRequisicao, LinhasRequisicao, LinhasRequisicao, tipos.toUtf8().constData(),
         numeroDepois ? "after its stock (--numero-depois: not the program's order)"
-                     : "first, as the emission screens take it");
+                     : "first, as the emission screens take it",
+        atrasoSefaz);
     std::map<QString, double> base;
     int falhas = 0;
     std::map<int, double> escala;
     for (int n : contagens) {
-        const TRodadaCarga r = Rodar(servidor, n, segundos, produtos, tipos, numeroDepois);
+        const TRodadaCarga r = Rodar(servidor, n, segundos, produtos, tipos, numeroDepois, atrasoSefaz);
         falhas += r.Falhas;
         std::printf("%2d stations:\n", n);
         double totalOk = 0;
@@ -1014,9 +1021,9 @@ int main(int argc, char** argv) {
             if (n == contagens.front()) base[QString::fromLatin1(tipo)] = vazao / n;
             const double umaEstacao = base[QString::fromLatin1(tipo)];
             std::printf("  %-8s %6d done %5.1f/s (%5.2fx one station), %d refused, %d raw lock errors; "
-                        "median %.1f ms, slowest 1 %% >= %.1f ms, max %.1f ms\n",
+                        "median %.1f ms, p95 %.1f ms, slowest 1 %% >= %.1f ms, max %.1f ms\n",
                         tipo, ok, vazao, umaEstacao > 0 ? vazao / umaEstacao : 0.0, recusas, brutos,
-                        Comparacao::Mediana(tempos), Percentil(tempos, 0.99),
+                        Comparacao::Mediana(tempos), Percentil(tempos, 0.95), Percentil(tempos, 0.99),
                         tempos.empty() ? 0.0 : *std::max_element(tempos.begin(), tempos.end()));
             if (!exemplo.isEmpty()) std::printf("           first failure: %s\n", exemplo.toUtf8().constData());
         }

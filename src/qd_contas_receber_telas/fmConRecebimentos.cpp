@@ -94,20 +94,27 @@ QString Digitos(const QString& Texto, int Tamanho) {
 
 // The originating note as a derived table, filtered by its number (or its
 // linked note's) when the kind asks; the numbers are bound.
+// The originating note (a receipt) may have several notes linked to it; only the first of each number is
+// joined, so that a title shows once per linked number without a distinct that sorts every match before the
+// first row.
 QString NotaDeOrigem(TfrmConRecebimentos::TTipoDocumento Tipo, bool Filtrar) {
     const QString cabeca = QStringLiteral(
         " join (select n.id, n.documento, n.acodempresa, n.acodvendedor, n_vinc.documento doc_vinc\r\n  from notas n\r\n");
+    const QString vinculo = QStringLiteral(
+        " join notas n_vinc on (n.id = n_vinc.cupom_id and not exists (select 1 from notas n_ant where "
+        "n_ant.cupom_id = n_vinc.cupom_id and n_ant.id < n_vinc.id and n_ant.documento is not distinct from "
+        "n_vinc.documento))\r\n");
     const QString pe = QStringLiteral("  ) n on (cr.venda_id = n.id and cr.acodempresa = n.acodempresa)");
     if (Filtrar && Tipo == TfrmConRecebimentos::tdDFVinculado)
-        return QStringLiteral(" inner") + cabeca + QStringLiteral("    inner join notas n_vinc on (n.id = n_vinc.cupom_id)\r\n") +
+        return QStringLiteral(" inner") + cabeca + QStringLiteral("    inner") + vinculo +
                QStringLiteral("  where (n_vinc.documento = :doc_df9) or (n_vinc.documento = :doc_df6) or "
                               "(n_vinc.documento = :doc_df)\r\n") +
                pe;
     if (Filtrar && Tipo == TfrmConRecebimentos::tdDFOrigem)
-        return QStringLiteral(" inner") + cabeca + QStringLiteral("    left join notas n_vinc on (n.id = n_vinc.cupom_id)\r\n") +
+        return QStringLiteral(" inner") + cabeca + QStringLiteral("    left") + vinculo +
                QStringLiteral("  where (n.documento = :doc_df9) or (n.documento = :doc_df6) or (n.documento = :doc_df)\r\n") +
                pe;
-    return QStringLiteral(" left") + cabeca + QStringLiteral("    left join notas n_vinc on (n.id = n_vinc.cupom_id)\r\n") + pe;
+    return QStringLiteral(" left") + cabeca + QStringLiteral("    left") + vinculo + pe;
 }
 
 // The situation codes' captions in the clip menu.
@@ -556,7 +563,11 @@ void TfrmConRecebimentos::btnPesquisarClick() {
                        " left join cliente c on (cr.cliente_id = c.acodcliente) "
                        " left join pedidos p on (cr.pedido_id = p.id and cr.acodempresa = p.acodempresa) "
                        " left join categoria ct on (cr.categoria_id = ct.acodcategoria) "
-                       " left join contas cnt on (c.acodcliente = cnt.cliente_id) "
+                       // A customer may hold several accounts: the first of each blocked state and motive.
+                       " left join contas cnt on (c.acodcliente = cnt.cliente_id and not exists (select 1 from "
+                       "contas cnt_ant where cnt_ant.cliente_id = cnt.cliente_id and cnt_ant.id < cnt.id and "
+                       "cnt_ant.bloqueada is not distinct from cnt.bloqueada and cnt_ant.motivo is not distinct "
+                       "from cnt.motivo)) "
                        " left join contas cnt2 on (cr.conta_id = cnt2.id) "
                        " left join tabparam t on (cr.acodempresa = t.acodempresa) "
                        " left join vendedores v on (n.acodvendedor = v.acodvendedor and cr.acodempresa = "
@@ -612,7 +623,6 @@ void TfrmConRecebimentos::btnPesquisarClick() {
     SetFiltroInformado(condicoes.size() > 1 || (comDocumento && (tipo == tdDFOrigem || tipo == tdDFVinculado)));
     ztQuery1.Condicoes.Clear();
     ztQuery1.Condicoes.Add(condicoes.join(QStringLiteral(" and ")));
-    ztQuery1.Distinto = true;
     ztQuery1.MontarSQL();
     for (auto v = valores.cbegin(); v != valores.cend(); ++v) ztQuery1.ParamByName(v.key()).SetValue(v.value());
     ztQuery1.Open();

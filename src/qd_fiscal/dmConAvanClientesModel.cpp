@@ -34,9 +34,14 @@ const char* const CamposClientes =
     "c.afone fone, ct.bloqueada conta_bloqueada, ct.motivo motivo_bloqueio_conta, "
     "case ct.bloqueada when 'T' then 'Sim' when 'F' then 'Não' end desc_conta_bloqueada";
 
+// Sellers join by their key; a customer may hold several accounts, and only the first of each blocked
+// state and motive is joined: the rows a distinct over the whole result gave, without reading and
+// sorting every match before the first row is shown.
 const char* const TabelasClientes =
     "cliente c  left join vendedores v on (c.vendedor_id = v.acodvendedor)  left join vendedores cor on "
-    "(c.corretor_id = cor.acodvendedor)  left join contas ct on (c.acodcliente = ct.cliente_id)";
+    "(c.corretor_id = cor.acodvendedor)  left join contas ct on (c.acodcliente = ct.cliente_id and not exists "
+    "(select 1 from contas ca where ca.cliente_id = ct.cliente_id and ca.id < ct.id and ca.bloqueada is not "
+    "distinct from ct.bloqueada and ca.motivo is not distinct from ct.motivo))";
 
 const char* const ColunasBusca[] = {"c.acodcliente", "c.anome", "c.aapelido", "c.acpf",
                                     "c.acgc",        "c.afone", "c.acidade",  "c.aendereco"};
@@ -92,7 +97,8 @@ TConAvanClientesModel::TConAvanClientesModel(QObject* Owner) : QObject(Owner) {
     qryDados.setObjectName(QStringLiteral("qryDados"));
     qryDados.Campos = QString::fromUtf8(CamposClientes);
     qryDados.Tabelas = QString::fromLatin1(TabelasClientes);
-    qryDados.Distinto = true;
+    // The code order the distinct result had, read along the key's index.
+    qryDados.Ordem = QStringLiteral("c.acodcliente");
     qryQtde.setObjectName(QStringLiteral("qryQtde"));
     qryQtde.Campos = QStringLiteral("count(*) as qtd");
     qryQtde.Tabelas = QString::fromLatin1(TabelasClientes);
@@ -198,8 +204,7 @@ bool TConAvanClientesModel::Pesquisar() {
     qryQtde.Params().AssignValues(cdsDados.Params());
     cdsDados.Close();
     cdsDados.Open();
-    // The distinct result is read and sorted whole before its first row, and
-    // the count reads every match again: it waits until someone asks.
+    // The count reads every match: it waits until someone asks.
     return !cdsDados.IsEmpty();
 }
 

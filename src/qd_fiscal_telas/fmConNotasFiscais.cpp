@@ -433,8 +433,13 @@ void TfrmConNotasFiscais::btnPesquisarClick() {
     qry_Pesquisa.Condicoes.Clear();
     qry_Pesquisa.Condicoes.Add(condicao);
     cdsDados.Close();
-    AbrirTotais(condicao, f.Pedido);
+    qrySum.Close();
+    edtQtdeRegistros->SetText(QString());
+    lblTotais->setText(QString());
     ExecutarConsulta();
+    // The count and totals read every matching note: the user sees the first packet before they are run.
+    if (dbgResultados->isVisible()) dbgResultados->viewport()->repaint();
+    AbrirTotais(condicao, f.Pedido);
 }
 
 void TfrmConNotasFiscais::AbrirTotais(const QString& Condicao, bool PedidoObrigatorio) {

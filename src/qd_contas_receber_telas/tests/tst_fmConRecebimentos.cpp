@@ -22,6 +22,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QPlainTextEdit>
+#include <QRegularExpression>
 #include <QScopeGuard>
 #include <QTabWidget>
 
@@ -168,6 +169,72 @@ TEST_F(TfrmConRecebimentosTest, FiltersSelectTheCompanysTitles) {
         if (c.Status >= 0) t->cboStatus->setCurrentIndex(c.Status);
         t->btnPesquisarClick();
         EXPECT_EQ(Linhas(*t), QString::fromLatin1(c.Esperado));
+    }
+}
+
+// The rows the console used to give with a distinct over its joined rows: customer 7 holds a second account
+// like the first and a third of another motive, note 503 has two linked notes of one number and one of
+// another. For each filter the rows and the count are the distinct statement's, the joins left whole.
+TEST_F(TfrmConRecebimentosTest, RowsAndTotalsEqualTheDistinctStatementOverEveryJoinedRow) {
+    Executar(QStringLiteral("insert into contas (id, nome, cliente_id, bloqueada, acodempresa) "
+                            "select 601, 'SEGUNDA', cliente_id, bloqueada, acodempresa from contas where id = 507"));
+    Executar(QStringLiteral("insert into contas (id, nome, cliente_id, bloqueada, motivo, acodempresa) "
+                            "values (602, 'TERCEIRA', 7, 'T', 'INADIMPLENTE', '1')"));
+    Nota(501, "000000012");
+    Nota(503, "12");
+    Nota(505, "000000077", 503);
+    Nota(506, "000000077", 503);
+    Nota(507, "000000078", 503);
+    Titulo({1, "N9", "A", "2026-12-31", 100, 7, "1", 501});
+    Titulo({3, "N2", "B", "2026-12-31", 100, 7, "1", 503, "D", "2026-12-01"});
+    Titulo({5, "O'BRIEN", "C"});
+    Titulo({6, "OUTRA", "A", "2026-12-31", 100, 7, "2"});
+    const struct {
+        const char* Caso;
+        int Tipo;
+        const char* Texto;
+        int Linhas;
+    } casos[] = {
+        // N9 and O'BRIEN once per kind of account, N2 also once per linked number.
+        {"no filter", -1, "", 8},
+        {"DF Origem 12", TfrmConRecebimentos::tdDFOrigem, "12", 6},
+        {"DF Vinculado 77", TfrmConRecebimentos::tdDFVinculado, "77", 2},
+        {"similar N", TfrmConRecebimentos::tdDocumento, "N", 6},
+    };
+    const auto linhas = [](TDataSet& D) {
+        QStringList l;
+        for (D.First(); !D.Eof(); D.Next())
+            l << QStringList{D.FieldByName(QStringLiteral("DOCUMENTO")).AsString(),
+                             D.FieldByName(QStringLiteral("MOTIVO")).AsString(),
+                             D.FieldByName(QStringLiteral("NUM_DOC_VINC")).AsString()}
+                     .join(u'/');
+        return l;
+    };
+    TfrmConRecebimentos* t = Console();
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.Caso);
+        t->chkDocumento->setChecked(c.Tipo >= 0);
+        t->cboTipoDocumento->setCurrentIndex(c.Tipo);
+        t->edtDocAPesq->SetText(QString::fromLatin1(c.Texto));
+        t->chkLike->setChecked(true);
+        t->btnPesquisarClick();
+        QString sql = t->ztQuery1.SQL().Text();
+        sql.replace(QRegularExpression(QStringLiteral("\\s*and not exists \\(select 1 from \\w+ \\w+ where [^()]*\\)")),
+                    QString());
+        sql.replace(QStringLiteral("SELECT ALL"), QStringLiteral("SELECT DISTINCT"));
+        ASSERT_FALSE(sql.contains(QStringLiteral("not exists"))) << sql.toStdString();
+        TIBQuery antiga;
+        antiga.SetDatabase(&Connection->GetDatabase());
+        antiga.SetTransaction(&Connection->GetTransaction());
+        antiga.SQL().SetText(sql);
+        antiga.Params().AssignValues(t->ztQuery1.Params());
+        antiga.Open();
+        QStringList esperadas = linhas(antiga), obtidas = linhas(t->ztQuery1);
+        EXPECT_EQ(obtidas.size(), c.Linhas);
+        EXPECT_EQ(t->edtQtde->AsInteger(), esperadas.size());
+        esperadas.sort();
+        obtidas.sort();
+        EXPECT_EQ(obtidas, esperadas);
     }
 }
 

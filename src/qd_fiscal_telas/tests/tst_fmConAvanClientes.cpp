@@ -11,17 +11,20 @@
 #include <QdTelas.h>
 #include <QdTesting.h>
 #include <dmConAvanClientesModel.h>
+#include <dmConnection.h>
 #include <fmConAvanClientes.h>
 #include <repMalaDireta.h>
 #include <uEtiquetasMalaDireta.h>
 #include <uImpressoraRaw.h>
 #include <CustomEdit.h>
 #include <ztDBCtrls.h>
+#include <ztIBQuery.h>
 
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
 
+#include <algorithm>
 #include <functional>
 
 namespace tst_fmConAvanClientes_impl {
@@ -207,6 +210,59 @@ TEST_F(TConAvanClientesTest, FiltersFindTheirCustomersAndTheCountFollows) {
         const QString codigos = Codigos(m.GetDados());
         EXPECT_EQ(codigos, QLatin1String(c.Codigos));
         EXPECT_EQ(m.Qtde(), codigos.isEmpty() ? 0 : int(codigos.count(u',') + 1));
+    }
+}
+
+// A customer with several accounts: 15 two alike (one row), 16 two of different motives (a row each), 17 one.
+// For every filter the result, in its order, and the count are those of the statement with a distinct over
+// the joined rows that the query used to run.
+TEST_F(TConAvanClientesTest, RowsAndCountEqualTheDistinctStatementOverEveryAccount) {
+    Executar(QStringLiteral("insert into contas (id, nome, cliente_id, bloqueada) values (2, 'JOAO', 15, 'F')"));
+    Executar(QStringLiteral("insert into contas (id, nome, cliente_id, bloqueada) values (3, 'JOAO 2', 15, 'F')"));
+    Executar(QStringLiteral("insert into contas (id, nome, cliente_id, bloqueada, motivo) "
+                            "values (4, 'MARIA', 16, 'T', 'INADIMPLENTE')"));
+    Executar(QStringLiteral("insert into contas (id, nome, cliente_id, bloqueada, motivo) "
+                            "values (5, 'MARIA 2', 16, 'T', 'CHEQUE DEVOLVIDO')"));
+    const auto linhas = [](TDataSet& D) {
+        QStringList r;
+        for (D.First(); !D.Eof(); D.Next())
+            r << D.FieldByName(QStringLiteral("codigo")).AsString() + u'/' +
+                     D.FieldByName(QStringLiteral("conta_bloqueada")).AsString() + u'/' +
+                     D.FieldByName(QStringLiteral("motivo_bloqueio_conta")).AsString();
+        return r;
+    };
+    TModelo m;
+    for (const TCasoFiltro& c : CasosFiltro) {
+        SCOPED_TRACE(c.Nome);
+        m.Limpar();
+        c.Marcar(m.Filtros);
+        m.Pesquisar();
+        TztIBQuery antiga;
+        antiga.SetDatabase(&Connection->GetDatabase());
+        antiga.SetTransaction(&Connection->GetTransaction());
+        antiga.Distinto = true;
+        antiga.Campos = m.qryDados.Campos;
+        antiga.Tabelas = QStringLiteral(
+            "cliente c  left join vendedores v on (c.vendedor_id = v.acodvendedor)  left join vendedores cor on "
+            "(c.corretor_id = cor.acodvendedor)  left join contas ct on (c.acodcliente = ct.cliente_id)");
+        const QString where = m.qryDados.MontarWhere();
+        if (!where.isEmpty()) antiga.Condicoes.Add(where);
+        antiga.MontarSQL();
+        antiga.Params().AssignValues(m.cdsDados.Params());
+        antiga.Open();
+        const QStringList esperadas = linhas(antiga);
+        QStringList obtidas = linhas(m.GetDados());
+        EXPECT_EQ(m.Qtde(), esperadas.size());
+        // Rows of one customer come in any order; the customers come in code order, as the distinct gave them.
+        QStringList codigos;
+        for (const QString& l : obtidas) codigos << l.section(u'/', 0, 0);
+        QStringList ordenados = codigos;
+        std::sort(ordenados.begin(), ordenados.end(), [](const QString& a, const QString& b) { return a.toInt() < b.toInt(); });
+        EXPECT_EQ(codigos, ordenados);
+        obtidas.sort();
+        QStringList esperadasOrdenadas = esperadas;
+        esperadasOrdenadas.sort();
+        EXPECT_EQ(obtidas, esperadasOrdenadas);
     }
 }
 

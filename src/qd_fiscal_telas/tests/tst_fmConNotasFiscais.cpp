@@ -3,13 +3,17 @@
 // rules of the filter panel, colours, sorting, and the document actions'
 // enabling and decisions.
 #include "BancoConNotas.h"
+#include "VigiaGrade.h"
 
 #include <CustomEdit.h>
 #include <ActnList.h>
+#include <DBGrids.h>
 #include <DateUtils.h>
+#include <Math.h>
 #include <QdFotos.h>
 #include <QuickRpt.h>
 #include <SysUtils.h>
+#include <Variants.h>
 #include <ztButton.h>
 #include <ztDBCtrls.h>
 #include <ztDBEdits.h>
@@ -19,6 +23,7 @@
 #include <QComboBox>
 #include <QMenu>
 #include <QRadioButton>
+#include <QApplication>
 #include <QScopeGuard>
 #include <QTest>
 
@@ -109,6 +114,49 @@ TEST_F(TConNotasTest, FiltersListTheNotesAndTheTotalsCountEachOnce) {
         EXPECT_EQ(t.edtQtdeRegistros->Text(), QLatin1String(c.Qtde));
         EXPECT_EQ(t.TextoTotal(QStringLiteral("VALOR_CONTABIL")), QString::fromUtf8(c.Total));
     }
+}
+
+// More notes than a packet: the count and totals read them all, so the grid must show its first rows before
+// they are asked, and the footer must still equal a plain query's over every note.
+TEST_F(TConNotasTest, FirstRowsArePaintedBeforeTheTotalsAndTheTotalsCoverEveryNote) {
+    Executar(QStringLiteral(R"(execute block as
+declare i integer = 1000;
+begin
+  while (i < 1250) do
+  begin
+    insert into notas (id, tipo, modelo, astatus, documento, serie, dvenda, dentsaid, valor_contabil, nvalordesc,
+                       ntotdescit, emitida, sestacao, acodempresa)
+    values (:i, 'S', '55', 'E', :i, '1', timestamp '2026-12-13 10:00:00', timestamp '2026-12-13 10:00:00',
+            :i + 0.25, 0, 0, 'T', 1, '1');
+    i = i + 1;
+  end
+end)"));
+    TTela& t = Abrir();
+    TVigiaGrade vigia(*t.dbgResultados);
+    t.qrySum.BeforeOpen = [&](TDataSet&) { vigia.Abriu(); };
+    t.btnPesquisarClick();
+    EXPECT_EQ(vigia.Aberturas, QList<bool>{true});
+    EXPECT_TRUE(t.cdsDados.MoreRows());
+    QApplication::processEvents();
+    const auto plana = Consultar(QStringLiteral("select count(*), sum(valor_contabil) from notas where acodempresa = "
+                                                "'1' and tipo = 'S' and astatus in ('E', 'T') and dvenda between "
+                                                "'2026-12-13' and '2026-12-13 23:59:59'"))
+                           .value(0);
+    EXPECT_EQ(t.edtQtdeRegistros->Text(), plana.value(0).toString());
+    EXPECT_EQ(t.TextoTotal(QStringLiteral("VALOR_CONTABIL")),
+              FormatCurr(QStringLiteral("###,###,###,##0.00"), VarToCurr(plana.value(1))));
+    EXPECT_TRUE(t.lblTotais->text().contains(t.TextoTotal(QStringLiteral("VALOR_CONTABIL"))));
+}
+
+// A refused search leaves no footer of the search before it.
+TEST_F(TConNotasTest, FailedSearchClearsTheLastTotals) {
+    TTela& t = Abrir();
+    t.btnPesquisarClick();
+    ASSERT_EQ(t.edtQtdeRegistros->Text(), QStringLiteral("2"));
+    t.qry_Pesquisa.BeforeOpen = [](TDataSet&) { throw Exception(QStringLiteral("falha de rede")); };
+    EXPECT_ANY_THROW(t.btnPesquisarClick());
+    EXPECT_EQ(t.edtQtdeRegistros->Text(), QString());
+    EXPECT_EQ(t.lblTotais->text(), QString());
 }
 
 TEST_F(TConNotasTest, StartDateAfterEndDateWarnsAndSearchesNothing) {
