@@ -129,3 +129,73 @@ TEST_F(TFluxoProdutoVendido, ANewProductIsTypedWithWhatASaleNeedsAndItsScreenClo
     QString codigo;
     CriarProduto(codigo);
 }
+
+// Off until the new product's first stock is entered through a screen: the
+// product screen shows stock read-only, and Gravar refuses "Não foi possível
+// atualizar o estoque do produto … quantidade insuficiente".
+TEST_F(TFluxoProdutoVendido, DISABLED_ANewProductIsSoldOnAnAuthorisedNFeAndBothScreensClose) {
+    ASSERT_TRUE(Entrar(QStringLiteral("0"), QStringLiteral("admin")));
+    QString codigo;
+    CriarProduto(codigo);
+    if (HasFatalFailure()) return;
+
+    // The sale without an order: customer, seller, the line, the cash.
+    auto* venda = Abrir<TfrmEmiNFeSaiVendaSemPedido>("actEmiNFeVendaSemPedido");
+    ASSERT_TRUE(venda);
+    Passo(QStringLiteral("venda_vazia"));
+    Digitar(venda->edtDest_Remet, QStringLiteral("2"));
+    Sair(venda->edtDest_Remet);
+    EXPECT_EQ(venda->edtNomeParticipante->text(), QStringLiteral("MARIA APARECIDA DOS SANTOS"));
+    auto* vendedor = Campo<TDBEdit>(venda, "edtCodVendedor");
+    ASSERT_TRUE(vendedor);
+    Digitar(vendedor, QStringLiteral("1"));
+    Sair(vendedor);
+    // A sale inside the state of goods whose ICMS was withheld before.
+    Digitar(venda->edtCFOP, QStringLiteral("5405"));
+    Sair(venda->edtCFOP);
+    EXPECT_TRUE(Caixas.Caixas().isEmpty()) << Caixas.Ultima().Texto.toStdString();
+    Passo(QStringLiteral("cliente"));
+
+    Aba(venda->PageControl1, venda->dbgItems);
+    venda->dbgItems->setFocus();
+    QTest::keyClick(venda->dbgItems, Qt::Key_Down);
+    ASSERT_EQ(venda->Itens().State(), dsInsert);
+    Celula(venda->dbgItems, 0, codigo);
+    EXPECT_EQ(venda->Itens().FieldByName(QStringLiteral("descr_servico")).AsString(),
+              QStringLiteral("PARAFUSO FRANCES 5/16"))
+        << codigo.toStdString() << " typed as "
+        << venda->Itens().FieldByName(QStringLiteral("acodproduto")).AsString().toStdString();
+    Celula(venda->dbgItems, 3, QStringLiteral("4"));
+    // Down ends the line, as the user goes on to the next.
+    QTest::keyClick(venda->dbgItems, Qt::Key_Down);
+    EXPECT_EQ(venda->Itens().State(), dsBrowse);
+    EXPECT_TRUE(Caixas.Caixas().isEmpty()) << Caixas.Ultima().Texto.toStdString();
+    Passo(QStringLiteral("item"));
+    EXPECT_EQ(venda->Dados().FieldByName(QStringLiteral("VALOR_CONTABIL")).AsCurrency(), Currency(50));
+
+    Aba(venda->PageControl1, venda->dlcbFormaPgto);
+    Escolher(venda->dlcbFormaPgto, QStringLiteral("DINHEIRO"));
+    Digitar(venda->edtValorPgto, QStringLiteral("50,00"));
+    Clicar(venda->btnLancarPgto);
+    EXPECT_TRUE(Caixas.Caixas().isEmpty()) << Caixas.Ultima().Texto.toStdString();
+    EXPECT_EQ(venda->Pgtos().RecordCount(), 1);
+    // The shop's cash box.
+    Escolher(venda->dlcbContas, QStringLiteral("CAIXA DA LOJA"));
+    Passo(QStringLiteral("pagamento"));
+
+    Clicar(venda->MainToolBar, venda->actEmitir);
+    EXPECT_EQ(Caixas.Ultima().Texto, QString::fromUtf8("Operação executada com sucesso"))
+        << Estacao.Sefaz.Log().toStdString();
+    Passo(QStringLiteral("nota_autorizada"));
+    EXPECT_EQ(Linhas(QStringLiteral("select n.astatus, i.nqtde, n.valor_contabil from notas n join notas_items i on "
+                                    "i.nota_id = n.id where n.acodempresa = '1' and n.modelo = '55' and "
+                                    "i.acodproduto = :c"),
+                     {{QStringLiteral("c"), codigo}}),
+              QStringLiteral("E:4:50"))
+        << Estacao.Sefaz.Log().toStdString();
+
+    Caixas.Limpar();
+    ASSERT_TRUE(Fechar(venda));
+    EXPECT_TRUE(Caixas.Caixas().isEmpty()) << Caixas.Ultima().Texto.toStdString();
+    Passo(QStringLiteral("fechado"));
+}
