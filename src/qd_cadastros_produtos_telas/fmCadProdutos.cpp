@@ -1720,10 +1720,12 @@ void TfrmCadProdutos::ColorirPrecos() {
 void TfrmCadProdutos::CalcularMargem(int Tipo, int TipoOutro, const char* Margem, const char* Outro, bool Liquido) {
     TDataSet& d = Produtos().GetDataSet();
     const Currency preco = CampoDinheiro(Precos[Tipo].Coluna);
-    if (preco.ToDouble() <= 0.0001) {
+    const Currency c = CustoBase();
+    // A new product's price is often typed before its first purchase: with
+    // no cost there is no margin to show, and the price stays as typed.
+    if (preco.ToDouble() <= 0.0001 || c.ToDouble() <= 0.0001) {
         d.FieldByName(QLatin1String(Margem)).SetAsFloat(0);
     } else {
-        const Currency c = CustoBase();
         ICalcPrecosPtr calc;
         Produtos().PreencherParametrosCalculoPreco(Tipo, calc);
         d.FieldByName(QLatin1String(Margem)).SetAsFloat(calc->CalcularMargem(c, preco));

@@ -199,6 +199,10 @@ void TfrmCustomEmiNotaFiscalSaiVendaSemPedido::LigarEventosSemPedido() {
         lista->SetDataSource(&DSEscolhas);
         lista->SetDataField(QLatin1String(campo));
     }
+    Ligar(btnLancarPgto, &QPushButton::clicked, this, [this] { btnLancarPgtoClick(); });
+    // While the value has the focus, Enter launches it.
+    Ligar(edtValorPgto, &TztCustomEdit::Enter, this, [this] { btnLancarPgto->SetDefault(true); });
+    Ligar(edtValorPgto, &TztCustomEdit::Exit, this, [this] { btnLancarPgto->SetDefault(false); });
 }
 
 void TfrmCustomEmiNotaFiscalSaiVendaSemPedido::Escolher(const char* Campo, const QVariant& Chave) {
@@ -211,12 +215,7 @@ void TfrmCustomEmiNotaFiscalSaiVendaSemPedido::EscolherFormaPgto(const QString& 
     Escolher("FORMA_PGTO", Codigo);
 }
 
-void TfrmCustomEmiNotaFiscalSaiVendaSemPedido::EscolherConta(const QVariant& Conta) { Escolher("CONTA_ID", Conta);
-    Ligar(btnLancarPgto, &QPushButton::clicked, this, [this] { btnLancarPgtoClick(); });
-    // While the value has the focus, Enter launches it.
-    Ligar(edtValorPgto, &TztCustomEdit::Enter, this, [this] { btnLancarPgto->SetDefault(true); });
-    Ligar(edtValorPgto, &TztCustomEdit::Exit, this, [this] { btnLancarPgto->SetDefault(false); });
-}
+void TfrmCustomEmiNotaFiscalSaiVendaSemPedido::EscolherConta(const QVariant& Conta) { Escolher("CONTA_ID", Conta); }
 
 void TfrmCustomEmiNotaFiscalSaiVendaSemPedido::AfterConstruction() {
     TfrmCustomEmiNotaFiscalSai::AfterConstruction();

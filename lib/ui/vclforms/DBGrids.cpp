@@ -419,6 +419,20 @@ void TDBGrid::keyPressEvent(QKeyEvent* Event) {
     // VCL: in a grid the user may edit, Insert opens a new row and Down past
     // the last row appends one; an empty list has no other way to its first
     // row. An appended row still untouched is not appended again.
+    // The typed new row is the last one: Down ends it, as moving off a row
+    // does (the next Down opens another); the cell still being typed (Tab
+    // left the editor open on the next one) goes in first.
+    if (Event->key() == Qt::Key_Down && Event->modifiers() == Qt::NoModifier && ds && ds->State() == dsInsert &&
+        ds->Modified() && !ReadOnly()) {
+        if (state() == EditingState)
+            if (QWidget* editor = focusWidget(); editor && editor != this && isAncestorOf(editor)) {
+                commitData(editor);
+                closeEditor(editor, QAbstractItemDelegate::NoHint);
+            }
+        Guard([ds] { ds->Post(); });
+        Event->accept();
+        return;
+    }
     const bool nova = Event->key() == Qt::Key_Insert || Event->key() == Qt::Key_Down;
     if (nova && Event->modifiers() == Qt::NoModifier && state() != EditingState && ds && ds->Active() &&
         (FOptions & dgEditing) && !(FOptions & dgRowSelect) && !ReadOnly() && ds->CanModify()) {

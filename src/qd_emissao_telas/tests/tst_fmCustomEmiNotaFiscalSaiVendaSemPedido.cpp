@@ -166,6 +166,16 @@ TEST_F(TSemPedidoTest, ThePaymentPageSplitsTheNoteOverItsMeans) {
     FotografarWidget(Tela(), QStringLiteral("emissao_venda_sem_pedido_pagamento"));
 }
 
+// "Lançar" is the button the user clicks: it launches the typed value from
+// the screen's first moment, before any account was chosen.
+TEST_F(TSemPedidoTest, TheLaunchButtonClickedLaunchesTheValue) {
+    Nota100(Tela());
+    Tela().EscolherFormaPgto(QStringLiteral("00"));
+    Tela().edtValorPgto->SetAsFloat(40);
+    Tela().btnLancarPgto->click();
+    EXPECT_EQ(Pagamentos(Tela()), QStringLiteral("00=40,00 | 40,00 0,00 40,00 60,00"));
+}
+
 // The account the cash goes to is one of the current company's: the other
 // company's cash of the same kind is neither listed nor chosen.
 TEST_F(TSemPedidoTest, TheAccountListHoldsOnlyTheCompanysOwnAccounts) {

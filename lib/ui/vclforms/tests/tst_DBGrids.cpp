@@ -342,6 +342,34 @@ TEST_F(TDBGridArrastoTest, ManualModeNeverStartsADrag) {
     EXPECT_TRUE(Arrastavel.Arrastos.isEmpty());
 }
 
+// A new row typed at the end of the list: Down saves it there (the totals a
+// screen keeps from its lines count it), a refused save keeps it typed.
+TEST_F(TDBGridTest, DownOnATypedNewLastRowPostsIt) {
+    Ativar();
+    Produtos.Last();
+    QTest::keyClick(&Grade, Qt::Key_Down);
+    ASSERT_EQ(Produtos.State(), dsInsert);
+    QTest::mouseClick(Grade.viewport(), Qt::LeftButton, {}, Celula(3, 1));
+    QTest::keyClicks(&Grade, "P");
+    QTest::keyClicks(QApplication::focusWidget(), "INO");
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    ASSERT_EQ(Produtos.State(), dsInsert);
+
+    Produtos.BeforePost = [](TDataSet&) { throw Exception(QString::fromUtf8("Informe o código")); };
+    QTest::keyClick(&Grade, Qt::Key_Down);
+    EXPECT_EQ(Caixas.Ultima().Texto, QString::fromUtf8("Informe o código"));
+    EXPECT_EQ(Produtos.State(), dsInsert);
+    EXPECT_EQ(Nome(), QStringLiteral("PINO"));
+
+    Produtos.BeforePost = nullptr;
+    QTest::keyClick(&Grade, Qt::Key_Down);
+    EXPECT_EQ(Produtos.State(), dsBrowse);
+    EXPECT_EQ(Produtos.RecordCount(), 4);
+    EXPECT_EQ(Nome(), QStringLiteral("PINO"));
+    QTest::keyClick(&Grade, Qt::Key_Down);
+    EXPECT_EQ(Produtos.State(), dsInsert);
+}
+
 // As DBGrid did: Insert opens a new row, Down past the last row appends one
 // (once: an untouched new row stays the only one), an empty list gets its
 // first row from Down; a read-only grid adds none.
