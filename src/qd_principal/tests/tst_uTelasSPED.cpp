@@ -18,9 +18,11 @@
 #include <ztButton.h>
 #include <ztCheckBox.h>
 
+#include <QAbstractButton>
 #include <QComboBox>
 #include <QDir>
 #include <QLabel>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -38,7 +40,10 @@ protected:
 
     // The dialog set for December 2026 with every kind of document and the
     // most recent inventory; Depois runs after the first OK.
-    void Rodar(const std::function<void(TfrmDlgGerarSPED_SINTEGRA&)>& Depois) {
+    // Pendencias, when given, sees the pre-flight findings and the file is
+    // written anyway, as a user who presses "Gerar mesmo assim".
+    void Rodar(const std::function<void(TfrmDlgGerarSPED_SINTEGRA&)>& Depois,
+               const std::function<void(TForm&)>& Pendencias = nullptr) {
         Modais.Esperar([&](TForm& F) {
             auto& f = dynamic_cast<TfrmDlgGerarSPED_SINTEGRA&>(F);
             f.edtPasta->SetText(Saida.Caminho());
@@ -57,8 +62,14 @@ protected:
             Depois(f);
             return int(mrCancel);
         });
+        if (Pendencias)
+            Modais.Esperar([&](TForm& F) {
+                Pendencias(F);
+                QTest::mouseClick(F.findChild<QAbstractButton*>(QStringLiteral("btnOk")), Qt::LeftButton);
+                return int(F.ModalResult());
+            });
         ASSERT_TRUE(MainFormController->Acao(QStringLiteral("actAbrirGerarSpedSintegra"))->Execute());
-        EXPECT_EQ(Modais.Executados(), 1);
+        EXPECT_EQ(Modais.Executados(), Pendencias ? 2 : 1);
     }
     QString Falha;
     QStringList Arquivos() { return QDir(Saida.Caminho()).entryList({QStringLiteral("sped-*.txt")}, QDir::Files); }
@@ -71,7 +82,15 @@ protected:
 
 TEST_F(TTelasSPEDTest, OArquivoDoMesDeDemonstracaoPassaNaVerificacao) {
     QString arquivo;
-    Rodar([&](TfrmDlgGerarSPED_SINTEGRA& f) { arquivo = f.UltimoArquivo(); });
+    // The demo's December still has documents the pre-flight check lists;
+    // the file is written on the user's word and passes the layout's checks.
+    bool pendencias = false;
+    Rodar([&](TfrmDlgGerarSPED_SINTEGRA& f) { arquivo = f.UltimoArquivo(); },
+          [&](TForm& F) {
+              pendencias = true;
+              FotografarWidget(F, QStringLiteral("pendencias_sped_demo"));
+          });
+    EXPECT_TRUE(pendencias);
     ASSERT_FALSE(arquivo.isEmpty()) << Falha.toStdString() << Caixas.Ultima().Texto.toStdString();
     EXPECT_TRUE(Caixas.Ultima().Texto.contains(QStringLiteral("gerado com sucesso")));
     QStringList linhas = QString::fromLatin1(QdTeste::LerArquivo(arquivo)).split(QStringLiteral("\r\n"));
