@@ -2,6 +2,7 @@
 
 #include <DB.h>
 #include <QRCtrls.h>
+#include <Math.h>
 #include <SysUtils.h>
 #include <Variants.h>
 #include <uCamposRelatorios.h>

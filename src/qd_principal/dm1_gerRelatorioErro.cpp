@@ -15,6 +15,7 @@
 #include <uAppCore.h>
 #include <uAppCoreSistema.h>
 #include <uNFeException.h>
+#include <uQD_Proc.h>
 #include <ztFunc.h>
 
 #include <QApplication>

@@ -1,5 +1,6 @@
 #include "BancoEmpresaContabilista.h"
 
+#include <CustomEdit.h>
 #include <dmContabilista.h>
 #include <fmCadContabilista.h>
 #include <fmDlgPesquisa.h>

@@ -16,6 +16,7 @@
 #include <ActnList.h>
 #include <ztButton.h>
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QHeaderView>
 #include <QTest>

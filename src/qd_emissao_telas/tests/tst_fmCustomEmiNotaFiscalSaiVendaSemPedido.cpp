@@ -8,6 +8,7 @@
 #include <CustomEdit.h>
 #include <Math.h>
 #include <QdFotos.h>
+#include <StdCtrls.h>
 #include <SysUtils.h>
 #include <fmCustomEmiNotaFiscalSaiVendaSemPedido.h>
 #include <fmEmiNFeSaiVendaSemPedido.h>

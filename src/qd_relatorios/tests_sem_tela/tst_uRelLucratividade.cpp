@@ -2,6 +2,7 @@
 // notes, the percentage's refusals, the page breaks and the printer codes.
 #include "../../qd_configuracoes/tests/BancoConfiguracoes.h"
 
+#include <DateUtils.h>
 #include <SysUtils.h>
 #include <uRelLucratividade.h>
 
