@@ -4,6 +4,7 @@
 // keeping everything on screen.
 #include "BancoDevolucoesTelas.h"
 
+#include <CustomEdit.h>
 #include <dmConfig.h>
 #include <fmDlgCadClienteSimplificado.h>
 #include <fmDlgEstatisticaProduto.h>
