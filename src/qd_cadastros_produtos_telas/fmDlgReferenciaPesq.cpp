@@ -1,8 +1,5 @@
 #include "fmDlgReferenciaPesq.h"
 
-#include <uTituloPrograma.h>
-#include <ztDialogs.h>
-
 #include "dmReferenciaPesqModel.h"
 #include "fmDlgSelecionarRegistro.h"
 
@@ -16,6 +13,7 @@
 #include <dmImageLists.h>
 #include <uAberturasProdutos.h>
 #include <uAppCore.h>
+#include <uTituloPrograma.h>
 #include <uVarConst.h>
 #include <ztButton.h>
 #include <ztDBEdits.h>

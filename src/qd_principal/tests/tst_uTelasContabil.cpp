@@ -2,10 +2,8 @@
 // registry, the overview with November's balances, the manual movement, the
 // initial launch and the result-centre roles load the demo's chart and save.
 #include "HubDemo.h"
-#include "../../qd_interface/tests/BancoTelas.h"
 
 #include "../../qd_interface/tests/BancoTelas.h"
-
 #include <CustomEdit.h>
 #include <QdFotos.h>
 #include <fmCadContasContabeis.h>
