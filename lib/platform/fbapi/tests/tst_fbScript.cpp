@@ -119,6 +119,28 @@ TEST(CreateFromScripts, IndexesOfTablesFilledAfterThemKnowTheirRows) {
         }
 }
 
+// A test's copy may leave its writes to the system's cache; a shop's database
+// is made to wait for the disk again, and keeps that when opened plainly.
+TEST(CreateFromScripts, TheWriteModeAskedIsTheOneTheFileKeeps) {
+    QdTeste::TPastaTemporaria pasta;
+    tst_fbScript_impl::Escrever(pasta.Arquivo("schema"), "001_tabela.sql", "create table A (X integer);\n");
+    const auto modo = [](fb::Attachment& Att) {
+        auto tra = Att.Start();
+        auto cursor = Att.Prepare(*tra, "select mon$forced_writes from mon$database")->Open(*tra);
+        fb::Row linha;
+        return cursor->Fetch(linha) ? linha[0].toInt() : -1;
+    };
+    fb::ConnectParams params = tst_fbScript_impl::Local(pasta.Arquivo("novo.fdb"));
+    params.forcedWrites = false;
+    auto att = fb::CreateFromScripts(params, {pasta.Arquivo("schema")});
+    EXPECT_EQ(modo(*att), 0);
+    att.reset();
+    params.forcedWrites = true;
+    EXPECT_EQ(modo(*fb::Attachment::Open(params)), 1);
+    params.forcedWrites.reset();
+    EXPECT_EQ(modo(*fb::Attachment::Open(params)), 1);
+}
+
 TEST(CreateFromScripts, FailingStatementIsLocatedAndTheNewFileRemoved) {
     QdTeste::TPastaTemporaria pasta;
     tst_fbScript_impl::Escrever(pasta.Arquivo("schema"), "001_ok.sql", "create table A (X integer);\n");
