@@ -1,4 +1,4 @@
-// qd-dbtool create <path> --schema <dir> [--demo <dir>] [--user U] [--password-stdin]
+// qd-dbtool create <path> --schema <dir> [--demo <dir>] [--user U] [--password-stdin] [--cached-writes]
 // qd-dbtool check <path> --schema <dir> [--user U] [--password-stdin]
 //
 // Creates a database from the schema scripts (and the demo data), then stamps
@@ -7,6 +7,9 @@
 // from the schema scripts as they are now (exit code 0) or not (3).
 // The password comes from QD_DB_PASSWORD or the first line of standard input,
 // never from the command line, where any user's "ps" shows it.
+// A created database waits for the disk at every write, as a shop's must;
+// --cached-writes leaves that to the system's cache, for the copies tests make
+// and throw away (half their time was spent waiting for the disk).
 #include <fbScript.h>
 #include <fbapi.h>
 
@@ -27,11 +30,12 @@ constexpr int VerMinor = QD_VER_MINOR;
 constexpr int VerBuild = QD_VER_BUILD;
 
 const char* const Usage =
-    "usage: qd-dbtool create <path> --schema <dir> [--demo <dir>] [--user U] [--password-stdin]\n"
+    "usage: qd-dbtool create <path> --schema <dir> [--demo <dir>] [--user U] [--password-stdin] [--cached-writes]\n"
     "       qd-dbtool check <path> --schema <dir> [--user U] [--password-stdin]\n"
     "  <path>            a local file (embedded engine) or server:path\n"
     "  --user            the login that will own the database (default QUINDORA)\n"
     "  --password-stdin  read the password from the first line of standard input\n"
+    "  --cached-writes   leave writes to the system's cache (a copy for tests, never a shop's database)\n"
     "  QD_DB_PASSWORD    the password, when not read from standard input\n";
 
 void Print(FILE* Stream, const QString& Text) { std::fputs((Text + u'\n').toLocal8Bit().constData(), Stream); }
@@ -123,8 +127,13 @@ int main(int argc, char** argv) {
     params.password = qEnvironmentVariable("QD_DB_PASSWORD");
     QStringList folders;
     QString demo;
+    bool cachedWrites = false;
     for (int i = 2; i < args.size(); ++i) {
         const QString& opt = args[i];
+        if (opt == QLatin1String("--cached-writes")) {
+            cachedWrites = true;
+            continue;
+        }
         if (opt == QLatin1String("--password-stdin")) {
             params.password = ReadPasswordLine();
             continue;
@@ -167,12 +176,23 @@ int main(int argc, char** argv) {
     try {
         const QString schema = SchemaChecksum(folders);
         if (!demo.isEmpty()) folders << demo;
-        std::unique_ptr<fb::Attachment> att = fb::CreateFromScripts(params, folders);
+        // Each statement of the scripts commits on its own: waiting for the disk
+        // at every commit took most of the creation.
+        fb::ConnectParams creation = params;
+        creation.forcedWrites = false;
+        std::unique_ptr<fb::Attachment> att = fb::CreateFromScripts(creation, folders);
         try {
             StampVersion(*att, schema);
         } catch (const Exception& e) {
             att->Drop();
             throw Exception(QStringLiteral("stamping the version into TABPARAM: %1").arg(e.Message()));
+        }
+        att.reset();
+        if (!cachedWrites) {
+            fb::ConnectParams durable = params;
+            durable.forcedWrites = true;
+            std::unique_ptr<fb::Attachment> reopened = fb::Attachment::Open(durable);
+            reopened.reset();
         }
     } catch (const Exception& e) {
         Print(stderr, QStringLiteral("qd-dbtool: %1").arg(e.Message()));

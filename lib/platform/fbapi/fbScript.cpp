@@ -135,6 +135,16 @@ void RunScriptFile(Attachment& Att, const QString& File) {
     }
 }
 
+void RecomputeIndexStatistics(Attachment& Att) {
+    auto tra = Att.Start();
+    Att.ExecuteImmediate(*tra, QStringLiteral(
+                                   "execute block as declare n varchar(63); begin "
+                                   "for select trim(rdb$index_name) from rdb$indices "
+                                   "where coalesce(rdb$system_flag, 0) = 0 and coalesce(rdb$index_inactive, 0) = 0 "
+                                   "into :n do execute statement 'set statistics index \"' || :n || '\"'; end"));
+    tra->Commit();
+}
+
 std::unique_ptr<Attachment> CreateFromScripts(const ConnectParams& Params, const QStringList& Folders) {
     std::unique_ptr<Attachment> att = Attachment::Create(Params);
     try {
@@ -144,6 +154,7 @@ std::unique_ptr<Attachment> CreateFromScripts(const ConnectParams& Params, const
             for (const QString& file : dir.entryList({QStringLiteral("*.sql")}, QDir::Files, QDir::Name))
                 RunScriptFile(*att, dir.filePath(file));
         }
+        RecomputeIndexStatistics(*att);
     } catch (...) {
         try {
             att->Drop();

@@ -40,8 +40,16 @@ private:
 // of the file are accepted and do nothing more.
 void RunScriptFile(Attachment& Att, const QString& File);
 
+// Indexes made before their rows (the schema first, the data after) keep the
+// selectivity of an empty table until asked again, and the optimizer then
+// joins in the wrong order: on the demo a year's note lines took 19 s where
+// the same statement takes 0.08 s once the figures are known. A restored
+// database has them computed by the restore; a created one gets them here.
+void RecomputeIndexStatistics(Attachment& Att);
+
 // Creates the database and runs every *.sql of each folder, folder by folder,
-// files in name order. On any failure the new database file is removed.
+// files in name order, then recomputes every index's statistics. On any
+// failure the new database file is removed.
 std::unique_ptr<Attachment> CreateFromScripts(const ConnectParams& Params, const QStringList& Folders);
 
 }  // namespace fb

@@ -59,6 +59,7 @@ IXpbBuilder* NewDpb(ThrowStatusWrapper* st, const fb::ConnectParams& Params) {
     if (!Params.role.isEmpty()) dpb->insertString(st, isc_dpb_sql_role_name, Params.role.toUtf8().constData());
     if (!Params.charset.isEmpty()) dpb->insertString(st, isc_dpb_lc_ctype, Params.charset.toLatin1().constData());
     dpb->insertInt(st, isc_dpb_sql_dialect, Params.dialect);
+    if (Params.forcedWrites) dpb->insertInt(st, isc_dpb_force_write, *Params.forcedWrites ? 1 : 0);
     // Over the network the login and every row travel the wire: ask for
     // encryption whatever the client's firebird.conf says. The server's
     // WireCrypt decides whether it is required; the embedded engine has no wire.

@@ -24,6 +24,7 @@
 #include <functional>
 #include <list>
 #include <memory>
+#include <optional>
 #include <set>
 #include <span>
 #include <vector>
@@ -52,6 +53,10 @@ struct ConnectParams {
     QString database;  // "server:path", "server/port:path" or a local path (embedded engine)
     QString user, password, role, charset = QStringLiteral("ISO8859_1");
     int dialect = 3;
+    // Set: the attachment makes the database's page writes wait for the disk
+    // (true) or leaves them to the system's cache (false), and the file keeps
+    // that; unset: as the file says (a new one waits for the disk).
+    std::optional<bool> forcedWrites;
     bool operator==(const ConnectParams&) const = default;
 };
 

@@ -4,6 +4,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QMap>
 
 namespace tst_fbScript_impl {
 
@@ -85,6 +86,59 @@ TEST(CreateFromScripts, RunsFoldersInOrderWithProcedureBodies) {
     fb::Row linha;
     ASSERT_TRUE(cursor->Fetch(linha));
     EXPECT_EQ(linha, (fb::Row{QStringLiteral("ação"), 42}));
+}
+
+// The optimizer orders joins by these figures: left at an empty table's,
+// it walked every product for every note.
+TEST(CreateFromScripts, IndexesOfTablesFilledAfterThemKnowTheirRows) {
+    QdTeste::TPastaTemporaria pasta;
+    tst_fbScript_impl::Escrever(pasta.Arquivo("schema"), "001_tabela.sql",
+                                "create table A (X integer not null primary key, G integer);\n"
+                                "create index IX_A_G on A (G);\n");
+    tst_fbScript_impl::Escrever(pasta.Arquivo("demo"), "001_dados.sql",
+                                "SET TERM ^ ;\n"
+                                "execute block as declare i integer = 1; begin\n"
+                                "  while (i <= 200) do begin insert into A values (:i, mod(:i, 4)); i = i + 1; end\n"
+                                "end^\n"
+                                "SET TERM ; ^\n");
+    auto att = fb::CreateFromScripts(tst_fbScript_impl::Local(pasta.Arquivo("novo.fdb")),
+                                     {pasta.Arquivo("schema"), pasta.Arquivo("demo")});
+    auto tra = att->Start();
+    auto cursor = att->Prepare(*tra, "select trim(i.rdb$index_name), i.rdb$statistics from rdb$indices i "
+                                     "where i.rdb$relation_name = 'A' order by 1")
+                      ->Open(*tra);
+    QMap<QString, double> selectividade;
+    fb::Row linha;
+    while (cursor->Fetch(linha)) selectividade[linha[0].toString()] = linha[1].toDouble();
+    ASSERT_EQ(selectividade.size(), 2);
+    // One over the distinct keys: 200 for the primary key, 4 for G.
+    EXPECT_NEAR(selectividade.value("IX_A_G"), 0.25, 1e-6);
+    for (auto i = selectividade.cbegin(); i != selectividade.cend(); ++i)
+        if (i.key() != u"IX_A_G") {
+            EXPECT_NEAR(i.value(), 1.0 / 200, 1e-6) << i.key().toStdString();
+        }
+}
+
+// A test's copy may leave its writes to the system's cache; a shop's database
+// is made to wait for the disk again, and keeps that when opened plainly.
+TEST(CreateFromScripts, TheWriteModeAskedIsTheOneTheFileKeeps) {
+    QdTeste::TPastaTemporaria pasta;
+    tst_fbScript_impl::Escrever(pasta.Arquivo("schema"), "001_tabela.sql", "create table A (X integer);\n");
+    const auto modo = [](fb::Attachment& Att) {
+        auto tra = Att.Start();
+        auto cursor = Att.Prepare(*tra, "select mon$forced_writes from mon$database")->Open(*tra);
+        fb::Row linha;
+        return cursor->Fetch(linha) ? linha[0].toInt() : -1;
+    };
+    fb::ConnectParams params = tst_fbScript_impl::Local(pasta.Arquivo("novo.fdb"));
+    params.forcedWrites = false;
+    auto att = fb::CreateFromScripts(params, {pasta.Arquivo("schema")});
+    EXPECT_EQ(modo(*att), 0);
+    att.reset();
+    params.forcedWrites = true;
+    EXPECT_EQ(modo(*fb::Attachment::Open(params)), 1);
+    params.forcedWrites.reset();
+    EXPECT_EQ(modo(*fb::Attachment::Open(params)), 1);
 }
 
 TEST(CreateFromScripts, FailingStatementIsLocatedAndTheNewFileRemoved) {
