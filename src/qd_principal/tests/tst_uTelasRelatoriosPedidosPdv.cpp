@@ -275,7 +275,12 @@ TEST_F(TStatusPdvsTest, AnUnreachablePointOfSaleAsksAndYesPrintsTheOthersNoNothi
         caixas.Responder(c.Resposta);
         ASSERT_TRUE(MainFormController->Acao(QStringLiteral("actRelStatusAtualPdvs"))->Execute());
         ASSERT_EQ(caixas.Caixas().size(), 1);
-        EXPECT_EQ(caixas.Caixas()[0].Texto, QStringLiteral("Ocorreu um erro lendo o caixa. Deseja continuar?"));
+        // The question names the station, its database and the cause.
+        const QString& pergunta = caixas.Caixas()[0].Texto;
+        EXPECT_TRUE(pergunta.startsWith(QStringLiteral("Ocorreu um erro lendo o caixa CAIXA 03 (banco %1): ")
+                                            .arg(Pasta.Arquivo(QStringLiteral("nao_existe.fdb")))))
+            << pergunta.toStdString();
+        EXPECT_TRUE(pergunta.endsWith(QStringLiteral(". Deseja continuar?"))) << pergunta.toStdString();
         EXPECT_EQ(caixas.Caixas()[0].Titulo, QStringLiteral("Leitura"));
         if (!c.Imprime) {
             EXPECT_EQ(Paginas, 0);
@@ -303,6 +308,10 @@ TEST_F(TStatusPdvsTest, NoLoginInTheSettingsOpensNoPointOfSale) {
     caixas.Responder(IDYES).Responder(IDYES).Responder(IDYES);
     ASSERT_TRUE(MainFormController->Acao(QStringLiteral("actRelStatusAtualPdvs"))->Execute());
     EXPECT_EQ(caixas.Caixas().size(), 3);
+    for (const auto& c : caixas.Caixas())
+        EXPECT_TRUE(c.Texto.contains(
+            QString::fromUtf8("o usuário do banco dos PDVs não está nas configurações da estação (StatusPDV.Usuario)")))
+            << c.Texto.toStdString();
     ASSERT_EQ(Textos.size(), 1);
     EXPECT_FALSE(Textos[0].contains(QStringLiteral("CAIXA 01")));
     EXPECT_TRUE(Textos[0].contains(QRegularExpression(QStringLiteral("TOTAL GERAL:\\s+0,00"))));
