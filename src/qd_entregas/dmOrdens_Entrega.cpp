@@ -939,9 +939,15 @@ bool TRomaneio_Entrega::ProximoRegistro() {
         if (!cidade.isEmpty()) partes << cidade;
         const QString cep = texto("acep");
         if (cep.size() == 8) partes << QStringLiteral("CEP ") + cep.left(5) + u'-' + cep.mid(5);
+        // Cut to the room there is, without a separator left dangling.
+        QString endereco = partes.join(QStringLiteral(", "));
+        if (endereco.size() > 55) {
+            endereco.truncate(55);
+            while (endereco.endsWith(u',') || endereco.endsWith(u' ')) endereco.chop(1);
+        }
         // Nothing known of where it goes: no line to print.
         if (!partes.isEmpty() || !texto("afone").isEmpty())
-            FEntregaItem = QStringLiteral("|  ") + partes.join(QStringLiteral(", ")).leftJustified(55, u' ', true) +
+            FEntregaItem = QStringLiteral("|  ") + endereco.leftJustified(55, u' ', true) +
                            QStringLiteral(" Fone: ") + texto("afone").leftJustified(13, u' ', true) +
                            QStringLiteral(" |");
     }
