@@ -124,7 +124,8 @@ TOrdens_Entrega::TOrdens_Entrega(QObject* Owner, TDBContext Ctx)
               "cast(coalesce(p.valorpedido, n.ntotal) as numeric(15,4)) valor, "
               "cast(trim(c.aendereco) || coalesce(', ' || nullif(c.nnumero, 0), '') as varchar(64)) aendereco, "
               "c.abairro, c.acidade, "
-              "c.auf, c.acep, c.afone, cast(coalesce(p.peso_bruto, n.npeso_bruto) as numeric(15,4)) peso_bruto, "
+              "c.auf, c.acep, cast(coalesce(nullif(trim(c.afone), ''), c.acelular) as varchar(20)) afone, "
+              "cast(coalesce(p.peso_bruto, n.npeso_bruto) as numeric(15,4)) peso_bruto, "
               "coalesce(p.dataemissao, n.dvenda) dataemissao, f.descricao forma_pagamento "
               "from ordens_entrega_items i "
               "left join pedidos p on (i.tipo_item = 'P' and i.nota_id = p.id) "
@@ -439,7 +440,8 @@ void TOrdens_Entrega::PedidoAlterado(TField& Campo) {
         "cast(trim(c.aendereco) || coalesce(', ' || nullif(c.nnumero, 0), '') as varchar(64)) aendereco, "
         "c.abairro, c.acidade, "
         "c.auf, c.acep, "
-        "p.valorpedido, p.dataemissao, f.descricao forma_pagamento, p.peso_bruto, c.anome, c.afone from pedidos p "
+        "p.valorpedido, p.dataemissao, f.descricao forma_pagamento, p.peso_bruto, c.anome, "
+        "cast(coalesce(nullif(trim(c.afone), ''), c.acelular) as varchar(20)) afone from pedidos p "
         "left join "
         "cliente c on (c.acodcliente = p.cliente_id) left join formas_pgto f on (f.codigo = p.formapgto) where "
         "p.tipo = 'V' and p.status <> 'C' and p.acodempresa = :acodempresa and p.numero = :num_ped"));
@@ -472,7 +474,8 @@ void TOrdens_Entrega::NotaAlterada(TField& Campo) {
         "cast(trim(c.aendereco) || coalesce(', ' || nullif(c.nnumero, 0), '') as varchar(64)) aendereco, "
         "c.abairro, c.acidade, "
         "c.auf, c.acep, "
-        "n.ntotal, n.dvenda, n.npeso_bruto, c.afone from notas n left join cliente c on (c.acodcliente = n.acodcliente) "
+        "n.ntotal, n.dvenda, n.npeso_bruto, cast(coalesce(nullif(trim(c.afone), ''), c.acelular) as varchar(20)) "
+        "afone from notas n left join cliente c on (c.acodcliente = n.acodcliente) "
         "where (n.tipo = 'S') and (n.astatus = 'E') and n.acodempresa = :acodempresa and "
         "cast(n.documento as integer) = :num_doc and n.id = :nota_id"));
     q->ParamByName(QStringLiteral("acodempresa")).SetAsString(CodigoEmpresaAtual());
