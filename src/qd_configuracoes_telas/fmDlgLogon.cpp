@@ -420,6 +420,16 @@ bool TfrmDlgLogon::ExibirLogon() {
         UsuarioLogado->FindByKey(codigo.toInt());
         Registrar(&ILogger::Debug, QString::fromUtf8("Informações do usuário carregadas com sucesso: %1-%2")
                                        .arg(Codigo3(codigo.toInt()), UsuarioLogado->GetNome()));
+        // Who entered, where and when, for the audit report; the session goes
+        // on when the row cannot be written, and the program's log says why.
+        try {
+            GravarLogSistema(QString::fromUtf8("Entrada no sistema: usuário %1-%2")
+                                 .arg(Codigo3(codigo.toInt()), UsuarioLogado->GetNome()),
+                             2, true);
+        } catch (const Exception& e) {
+            Registrar(&ILogger::Error,
+                      QString::fromUtf8("Não foi possível registrar a entrada no log do sistema: %1").arg(e.Message()));
+        }
     }
     return true;
 }

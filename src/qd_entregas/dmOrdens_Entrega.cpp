@@ -121,8 +121,11 @@ TOrdens_Entrega::TOrdens_Entrega(QObject* Owner, TDBContext Ctx)
               "select i.*, cast(iif(i.tipo_item = 'N', n.documento, null) as varchar(20)) num_doc, "
               "iif(i.tipo_item = 'N', null, p.numero) num_ped, "
               "cast(coalesce(c.anome, n.anomecliente, p.nomecliente) as varchar(60)) nome_cliente, "
-              "cast(coalesce(p.valorpedido, n.ntotal) as numeric(15,4)) valor, c.aendereco, c.abairro, c.acidade, "
-              "c.auf, c.acep, c.afone, cast(coalesce(p.peso_bruto, n.npeso_bruto) as numeric(15,4)) peso_bruto, "
+              "cast(coalesce(p.valorpedido, n.ntotal) as numeric(15,4)) valor, "
+              "cast(trim(c.aendereco) || coalesce(', ' || nullif(c.nnumero, 0), '') as varchar(64)) aendereco, "
+              "c.abairro, c.acidade, "
+              "c.auf, c.acep, cast(coalesce(nullif(trim(c.afone), ''), c.acelular) as varchar(20)) afone, "
+              "cast(coalesce(p.peso_bruto, n.npeso_bruto) as numeric(15,4)) peso_bruto, "
               "coalesce(p.dataemissao, n.dvenda) dataemissao, f.descricao forma_pagamento "
               "from ordens_entrega_items i "
               "left join pedidos p on (i.tipo_item = 'P' and i.nota_id = p.id) "
@@ -234,18 +237,41 @@ QString TOrdens_Entrega::MensagemDaRecusa(const QString& Recusa) const {
     return Recusa;
 }
 
+// The item being typed (a new row or a changed one, not posted yet) counts
+// as the grid shows it, in place of what was posted of it: the totals
+// follow the slip while the user types it.
+TOrdens_Entrega::TTotaisItens TOrdens_Entrega::ItemEmEdicao() {
+    TTotaisItens t;
+    if (!cdsItens || !cdsItens->Active()) return t;
+    const TDataSetState estado = cdsItens->State();
+    if (estado != dsInsert && estado != dsEdit) return t;
+    const auto somar = [&t](TDataSet& D, int Sinal) {
+        if (!D.FieldByName(QStringLiteral("nota_id")).IsNull()) t.Qtd += Sinal;
+        t.Valor += D.FieldByName(QStringLiteral("valor")).AsCurrency() * Sinal;
+        t.Peso += D.FieldByName(QStringLiteral("peso_bruto")).AsFloat() * Sinal;
+    };
+    somar(*cdsItens, 1);
+    if (estado == dsEdit) {
+        TClientDataSet copia;
+        copia.CloneCursor(*cdsItens, true);
+        copia.GotoBookmark(cdsItens->GetBookmark());
+        somar(copia, -1);
+    }
+    return t;
+}
+
 // The item set's aggregates, kept until the items change: a scroll, which
 // asks for the weight every time, reads no row.
 double TOrdens_Entrega::PesoTotal() {
     if (!cdsItens || !cdsItens->Active()) return 0;
     TAggregate* a = cdsItens->Aggregates().Find(QStringLiteral("SumPeso"));
-    return a && !VarIsNull(a->Value()) ? VarToFloat(a->Value()) : 0;
+    return (a && !VarIsNull(a->Value()) ? VarToFloat(a->Value()) : 0) + ItemEmEdicao().Peso;
 }
 
 int TOrdens_Entrega::QtdPedidos() {
     if (!cdsItens || !cdsItens->Active()) return 0;
     TAggregate* a = cdsItens->Aggregates().Find(QStringLiteral("QtdPedidos"));
-    return a ? a->Value().toInt() : 0;
+    return (a ? a->Value().toInt() : 0) + ItemEmEdicao().Qtd;
 }
 
 ::Currency TOrdens_Entrega::SumVr_Ped() {
@@ -254,7 +280,7 @@ int TOrdens_Entrega::QtdPedidos() {
     TClientDataSet copia;
     copia.CloneCursor(*cdsItens, true);
     for (copia.First(); !copia.Eof(); copia.Next()) total += copia.FieldByName(QStringLiteral("valor")).AsCurrency();
-    return total;
+    return total + ItemEmEdicao().Valor;
 }
 
 QString TOrdens_Entrega::SumVr_PedTexto() { return FormatCurr(QStringLiteral("#,##0.00"), SumVr_Ped()); }
@@ -410,8 +436,12 @@ void TOrdens_Entrega::PedidoAlterado(TField& Campo) {
     }
     IConsultaPtr q = NovaConsultaNoContexto();
     q->GetSQL().SetText(QStringLiteral(
-        "select distinct p.id, p.numero, p.nomecliente, c.aendereco, c.abairro, c.acidade, c.auf, c.acep, "
-        "p.valorpedido, p.dataemissao, f.descricao forma_pagamento, p.peso_bruto, c.anome, c.afone from pedidos p "
+        "select distinct p.id, p.numero, p.nomecliente, "
+        "cast(trim(c.aendereco) || coalesce(', ' || nullif(c.nnumero, 0), '') as varchar(64)) aendereco, "
+        "c.abairro, c.acidade, "
+        "c.auf, c.acep, "
+        "p.valorpedido, p.dataemissao, f.descricao forma_pagamento, p.peso_bruto, c.anome, "
+        "cast(coalesce(nullif(trim(c.afone), ''), c.acelular) as varchar(20)) afone from pedidos p "
         "left join "
         "cliente c on (c.acodcliente = p.cliente_id) left join formas_pgto f on (f.codigo = p.formapgto) where "
         "p.tipo = 'V' and p.status <> 'C' and p.acodempresa = :acodempresa and p.numero = :num_ped"));
@@ -440,8 +470,12 @@ void TOrdens_Entrega::NotaAlterada(TField& Campo) {
     }
     IConsultaPtr q = NovaConsultaNoContexto();
     q->GetSQL().SetText(QStringLiteral(
-        "select distinct n.id, n.documento, n.anomecliente, c.aendereco, c.abairro, c.acidade, c.auf, c.acep, "
-        "n.ntotal, n.dvenda, n.npeso_bruto, c.afone from notas n left join cliente c on (c.acodcliente = n.acodcliente) "
+        "select distinct n.id, n.documento, n.anomecliente, "
+        "cast(trim(c.aendereco) || coalesce(', ' || nullif(c.nnumero, 0), '') as varchar(64)) aendereco, "
+        "c.abairro, c.acidade, "
+        "c.auf, c.acep, "
+        "n.ntotal, n.dvenda, n.npeso_bruto, cast(coalesce(nullif(trim(c.afone), ''), c.acelular) as varchar(20)) "
+        "afone from notas n left join cliente c on (c.acodcliente = n.acodcliente) "
         "where (n.tipo = 'S') and (n.astatus = 'E') and n.acodempresa = :acodempresa and "
         "cast(n.documento as integer) = :num_doc and n.id = :nota_id"));
     q->ParamByName(QStringLiteral("acodempresa")).SetAsString(CodigoEmpresaAtual());
@@ -691,6 +725,28 @@ QByteArray TOrdens_Entrega::RomaneioBytes(bool ComControle) {
     return destino.Bytes();
 }
 
+QList<QStringList> TOrdens_Entrega::RomaneioPaginas() {
+    // The printer's version marks where pages end; its set-up lines go.
+    QStringList linhas = Cp1252::Decode(RomaneioBytes(true)).split(QStringLiteral("\r\n"));
+    if (!linhas.isEmpty() && linhas.last().isEmpty()) linhas.removeLast();
+    while (!linhas.isEmpty() && linhas.first().startsWith(QChar(0x1B))) linhas.removeFirst();
+    QList<QStringList> paginas{QStringList()};
+    for (const QString& l : linhas) {
+        if (l == QString(QChar(12)))
+            paginas.append(QStringList());
+        else
+            paginas.last() << l;
+    }
+    return paginas;
+}
+
+QString TOrdens_Entrega::TituloRomaneio() {
+    if (!cdsDados.Active() || cdsDados.IsEmpty() || cdsDados.FieldByName(QStringLiteral("id")).IsNull())
+        return QString::fromUtf8("Romaneio de Carga - Ordem de Entrega (não gravada)");
+    return QString::fromUtf8("Romaneio de Carga - Ordem de Entrega Nº %1")
+        .arg(cdsDados.FieldByName(QStringLiteral("id")).AsInteger(), 6, 10, QLatin1Char('0'));
+}
+
 void TOrdens_Entrega::ImprimirRomaneio(const QString& Arquivo, bool ComControle) {
     GravarArquivo(Arquivo, RomaneioBytes(ComControle));
 }
@@ -785,13 +841,16 @@ void TOrdens_Entrega::ImprimirRomaneioDireto() { EnviarAImpressora(RomaneioBytes
 // ---- the delivery slip ----------------------------------------------------
 
 TRomaneio_Entrega::TRomaneio_Entrega(TOrdens_Entrega& Ordem) : FOrdem(Ordem) {
-    SetLinhasPorPagina(42);
+    // Two lines an item (its row and where to deliver it): 21 items fill
+    // the 42 lines of a page.
+    SetLinhasPorPagina(21);
     FItens.CloneCursor(Ordem.GetItens(), true);
     FItens.First();
     FTotalItens = Ordem.QtdPedidos();
     FValorTotal = Ordem.SumVr_PedTexto();
     const TEmpresaImpressa empresa = EmpresaImpressa();
-    FEmpresa = empresa.RazaoSocial + QStringLiteral(", CNPJ: ") + MascararCNPJ(empresa.CNPJ);
+    FEmpresa = empresa.RazaoSocial;
+    FCNPJ = MascararCNPJ(empresa.CNPJ);
     FEndereco = empresa.Endereco + u' ' + empresa.Bairro + u' ' + empresa.Cidade + u' ' + empresa.UF;
     const struct {
         const char* Titulo;
@@ -831,7 +890,8 @@ void TRomaneio_Entrega::ImprimirCabecalhoPagina() {
     EscreverLinha(Format(QStringLiteral("| %-52.52s  DATA  : %s |"),
                          {FEmpresa, FormatDateTime(QStringLiteral("dd/mm/yy hh:nn"), FOrdem.Relogio())}));
     EscreverLinha(Moldura(QStringLiteral("Endereco  :") + FEndereco));
-    EscreverLinha(Moldura(QStringLiteral(" ")));
+    // A line of its own: after a long legal name the number would be cut.
+    EscreverLinha(Moldura(QStringLiteral("CNPJ      :") + FCNPJ));
     EscreverLinha(Moldura(QStringLiteral("Ordem No    :") + Format(QStringLiteral("%.6d"), {inteiro("id")}) +
                           u' ' + campo("adescricao")));
     EscreverLinha(Moldura(QStringLiteral("Motorista   :") + Format(QStringLiteral("%.3d"), {inteiro("cod_motorista")}) +
@@ -845,6 +905,11 @@ void TRomaneio_Entrega::ImprimirCabecalhoPagina() {
     const QString titulo = QStringLiteral("ROMANEIO DE CARGA");
     const int esquerda = (80 - titulo.size()) / 2;
     EscreverLinha(Moldura((QString(esquerda, u' ') + titulo).leftJustified(80, u' ')));
+}
+
+void TRomaneio_Entrega::ImprimirLinhaDetalhe() {
+    TRelatorio_Colunar::ImprimirLinhaDetalhe();
+    if (!FEntregaItem.isEmpty()) EscreverLinha(FEntregaItem);
 }
 
 void TRomaneio_Entrega::ImprimirRodapePagina() {
@@ -864,6 +929,31 @@ bool TRomaneio_Entrega::ProximoRegistro() {
     Colunas().Items(2).SetValue(valor("valor"));
     Colunas().Items(3).SetValue(valor("forma_pagamento"));
     Colunas().Items(4).SetValue(valor("dataemissao"));
+    FEntregaItem.clear();
+    if (!itens.Eof()) {
+        const auto texto = [&itens](const char* c) {
+            return VarToStr(itens.FieldByName(QString::fromLatin1(c)).Value()).trimmed();
+        };
+        QStringList partes;
+        for (const QString& p : {texto("aendereco"), texto("abairro")})
+            if (!p.isEmpty()) partes << p;
+        QString cidade = texto("acidade");
+        if (!texto("auf").isEmpty()) cidade += (cidade.isEmpty() ? QString() : QStringLiteral("/")) + texto("auf");
+        if (!cidade.isEmpty()) partes << cidade;
+        const QString cep = texto("acep");
+        if (cep.size() == 8) partes << QStringLiteral("CEP ") + cep.left(5) + u'-' + cep.mid(5);
+        // Cut to the room there is, without a separator left dangling.
+        QString endereco = partes.join(QStringLiteral(", "));
+        if (endereco.size() > 55) {
+            endereco.truncate(55);
+            while (endereco.endsWith(u',') || endereco.endsWith(u' ')) endereco.chop(1);
+        }
+        // Nothing known of where it goes: no line to print.
+        if (!partes.isEmpty() || !texto("afone").isEmpty())
+            FEntregaItem = QStringLiteral("|  ") + endereco.leftJustified(55, u' ', true) +
+                           QStringLiteral(" Fone: ") + texto("afone").leftJustified(13, u' ', true) +
+                           QStringLiteral(" |");
+    }
     ++FItensPagina;
     itens.Next();
     return !itens.Eof();

@@ -12,9 +12,11 @@
 #include <ztIBQuery.h>
 
 #include <QByteArray>
-#include <QHash>
 #include <QDate>
+#include <QHash>
+#include <QList>
 #include <QString>
+#include <QStringList>
 #include <QVariant>
 
 #include <functional>
@@ -38,7 +40,8 @@ public:
     TClientDataSet& GetItens() { return *cdsItens; }
     QVariant IdOrdem() const { return FIdOrdem; }
     QString Aviso() const { return FAviso; }
-    // Sum of the items' gross weight (Null counts 0), read through a clone.
+    // Sum of the items' gross weight (Null counts 0); the three totals count
+    // the item being typed as it stands.
     double PesoTotal();
     int QtdPedidos();
     ::Currency SumVr_Ped();
@@ -51,6 +54,11 @@ public:
     void ImprimirRomaneio(const QString& Arquivo, bool ComControle);
     // The same bytes, for a caller that keeps them.
     QByteArray RomaneioBytes(bool ComControle);
+    // The slip's pages as text lines, without the printer's codes, for a
+    // drawn preview (printed on any printer, saved as PDF).
+    QList<QStringList> RomaneioPaginas();
+    // "Romaneio de Carga - Ordem de Entrega Nº 000012": what the slip is.
+    QString TituloRomaneio();
     // The slip with its control codes, sent raw to the station's report printer.
     void ImprimirRomaneioDireto();
     // The goods-picking list: the products of the order's sales orders,
@@ -104,6 +112,12 @@ private:
     void NotaAlterada(TField& Campo);
     void ItemBeforePost(TDataSet& Itens);
     void LimparItem();
+    struct TTotaisItens {
+        int Qtd = 0;
+        ::Currency Valor;
+        double Peso = 0;
+    };
+    TTotaisItens ItemEmEdicao();
     void AtualizarAviso();
     // The code of the delivery order that holds the order or note (Tipo "P"
     // or "N") with id NotaId, other than OrdemId; 0 when none does.
@@ -123,7 +137,8 @@ private:
     QHash<QString, int> FEmOutraOrdem;
 };
 
-// The delivery slip: 80 columns, 42 items a page, over the order's items.
+// The delivery slip: 80 columns, 21 items a page, each with the line of
+// where it goes (address and telephone), over the order's items.
 class TRomaneio_Entrega : public TRelatorio_Colunar {
 public:
     // Reads the items through a cursor of its own: the order's rows and
@@ -133,6 +148,7 @@ public:
 protected:
     void ImprimirCabecalhoRelatorio() override;
     void ImprimirCabecalhoPagina() override;
+    void ImprimirLinhaDetalhe() override;
     void ImprimirRodapePagina() override;
     bool ProximoRegistro() override;
 
@@ -142,5 +158,6 @@ private:
     int FItensPagina = 0;
     int FTotalItens = 0;
     QString FValorTotal;
-    QString FEmpresa, FEndereco;  // the company's header texts
+    QString FEmpresa, FCNPJ, FEndereco;  // the company's header texts
+    QString FEntregaItem;                // the delivery line of the item just loaded
 };

@@ -1,6 +1,7 @@
 #include "fmLanOrdens_Entrega.h"
 
 #include "fmDlgPesquisaEntregas.h"
+#include "repRomaneioEntrega.h"
 
 #include <CustomEdit.h>
 #include <Guard.h>
@@ -177,6 +178,7 @@ void TfrmLanOrdens_Entrega::CriarComponentes() {
     mnuImprimir = new QMenu(btnImprimir);
     mnuImprimir->addAction(QStringLiteral("Visualizar"), this, [this] { Visualizar(); });
     mnuImprimir->addAction(QStringLiteral("Impressao Direta"), this, [this] { ImpressaoDireta(); });
+    mnuImprimir->addAction(QStringLiteral("Imprimir / Salvar em PDF"), this, [this] { ImprimirRomaneio(); });
     mnuImprimir->addAction(QStringLiteral("Separação de Mercadoria"), this, [this] { SeparacaoMercadoria(); });
     btnImprimir->setMenu(mnuImprimir);
 
@@ -199,6 +201,12 @@ void TfrmLanOrdens_Entrega::CriarComponentes() {
     g->setRowStretch(5, 1);
     g->setColumnStretch(1, 1);
     AdicionarAoCorpo(pnlCorpo);
+
+    // The toolbar's Imprimir: the slip of the order on screen, in the preview.
+    actImprimir->OnExecute = [this](TAction&) {
+        ExigirDireitoDoPrograma(&TPermissoes::PodeImprimir);
+        ImprimirRomaneio();
+    };
 
     tmrAviso.setInterval(750);
     Ligar(&tmrAviso, &QTimer::timeout, this, [this] { PiscarAviso(); });
@@ -292,17 +300,38 @@ QString ArquivoTemporario(QTemporaryFile& Arquivo) {
 
 }  // namespace
 
+// The row the user is typing goes on the slip as the grid shows it: posted
+// as leaving the row would; a new row left empty is dropped.
+void TfrmLanOrdens_Entrega::PostarItemDigitado() {
+    TDataSet& itens = FOrdem->GetItens();
+    if (!EmEdicao(itens)) return;
+    if (itens.State() == dsInsert && itens.FieldByName(QStringLiteral("nota_id")).IsNull())
+        itens.Cancel();
+    else
+        itens.Post();
+}
+
 void TfrmLanOrdens_Entrega::Visualizar() {
+    PostarItemDigitado();
     QTemporaryFile arquivo;
     const QString nome = ArquivoTemporario(arquivo);
     if (nome.isEmpty()) return;
     FOrdem->ImprimirRomaneio(nome, false);
-    TfrmDlgVisualizaRelatorio::Visualizar(nome, 137, ovrNomeArquivoNoTitulo);
+    TfrmDlgVisualizaRelatorio::Visualizar(nome, 137, 0, FOrdem->TituloRomaneio());
 }
 
-void TfrmLanOrdens_Entrega::ImpressaoDireta() { FOrdem->ImprimirRomaneioDireto(); }
+void TfrmLanOrdens_Entrega::ImprimirRomaneio() {
+    PostarItemDigitado();
+    TqrRomaneioEntrega::Visualizar(*FOrdem);
+}
+
+void TfrmLanOrdens_Entrega::ImpressaoDireta() {
+    PostarItemDigitado();
+    FOrdem->ImprimirRomaneioDireto();
+}
 
 void TfrmLanOrdens_Entrega::SeparacaoMercadoria() {
+    PostarItemDigitado();
     TfrmDlgStatus* status = MostrarStatus(QStringLiteral("Aguarde, enquanto os dados são coletados"));
     const auto fechar = qScopeGuard([status] { FecharStatus(status); });
     FOrdem->ImprimirSeparacaoMercadoria();

@@ -54,6 +54,8 @@ public:
     // The print menu's entries.
     void Visualizar();
     void ImpressaoDireta();
+    // The slip in the report preview (any printer, PDF); also the toolbar's Imprimir.
+    void ImprimirRomaneio();
     void SeparacaoMercadoria();
     // Copies the warning and toggles it (the timer's tick), and the totals.
     void PiscarAviso();
@@ -78,5 +80,6 @@ protected:
 
 private:
     void CriarComponentes();
+    void PostarItemDigitado();
     TOrdens_Entrega* FOrdem = nullptr;  // owned by the form
 };

@@ -198,6 +198,20 @@ void TfrmDlgVisualizaRelatorio::Visualizar(const QString& Arquivo, int Margem, i
     form->ShowModal();
 }
 
+void TfrmDlgVisualizaRelatorio::Visualizar(const QString& Arquivo, int Margem, int Opcoes, const QString& Titulo) {
+    TFormPtr<TfrmDlgVisualizaRelatorio> form(TForm::Create<TfrmDlgVisualizaRelatorio>());
+    form->SetMargem(Margem);
+    form->SetTitulo(Titulo);
+    form->SetOpcoes(Opcoes);
+    form->CarregarArquivo(Arquivo);
+    form->ShowModal();
+}
+
+void TfrmDlgVisualizaRelatorio::SetTitulo(const QString& Titulo) {
+    FTitulo = Titulo;
+    AplicarOpcoes();
+}
+
 void TfrmDlgVisualizaRelatorio::CarregarArquivo(const QString& Arquivo) {
     FArquivo = Arquivo;
     if (Arquivo.isEmpty() || !QFileInfo(Arquivo).isFile()) return;
@@ -240,7 +254,9 @@ void TfrmDlgVisualizaRelatorio::AplicarOpcoes() {
                   : QStringLiteral("ATENCÃO! Os caracteres especiais (espaços em branco, quebra de linha, TAB, etc) "
                                    "não estão sendo exibidos. Para mostrá-los, clique com o botão direito sobre o "
                                    "editor e marque a opção <Exibir caracteres especiais>"));
-    if (FOpcoes & ovrNomeArquivoNoTitulo)
+    if (!FTitulo.isEmpty())
+        SetCaption((Memo1->document()->isModified() ? QStringLiteral("*") : QString()) + FTitulo);
+    else if (FOpcoes & ovrNomeArquivoNoTitulo)
         SetCaption((Memo1->document()->isModified() ? QStringLiteral("*") : QString()) + FArquivo);
     else
         SetCaption(QStringLiteral("Visualizador de Arquivos"));

@@ -27,6 +27,11 @@ public:
 
     // Shows Arquivo modally with the right edge at column Margem.
     static void Visualizar(const QString& Arquivo, int Margem, int Opcoes);
+    // The same, titled by what the file holds (a temporary file's name says
+    // nothing to the user).
+    static void Visualizar(const QString& Arquivo, int Margem, int Opcoes, const QString& Titulo);
+    // Wins over the file name and the viewer's own title; empty: theirs.
+    void SetTitulo(const QString& Titulo);
     // Loads the file when it exists (a missing one leaves the editor empty).
     virtual void CarregarArquivo(const QString& Arquivo);
     int Opcoes() const { return FOpcoes; }
@@ -59,6 +64,7 @@ protected:
 private:
     QString FTextoBusca;
     QString FArquivo;
+    QString FTitulo;
     int FOpcoes = 0;
     bool FUtf8 = false;  // the file was UTF-8, not Windows-1252; saved back the same way
 };

@@ -14,6 +14,7 @@
 #include <uAppCore.h>
 #include <uAppCoreCampos.h>
 #include <uAppCoreValidadores.h>
+#include <uQD_Proc.h>
 #include <ztDBUtils.h>
 #include <ztFunc.h>
 
@@ -698,6 +699,21 @@ void TClientes::InserirAntes(TDeltaDataSet& DeltaDS) {
         TContasContabeis::CriarContaCliente(*Ctx.Database, *Ctx.Transaction, VarToInt(codigo.NewValue()));
 }
 
+// The new customer in the audit log, in the save's transaction: the row
+// goes or stays with the customer. Work without a user logged on (imports
+// run by the installer) has no one to attribute it to and writes none.
+void TClientes::RegistrarInclusao(TDeltaDataSet& DeltaDS) {
+    using namespace dmClientes_impl;
+    if (!UsuarioLogado || UsuarioLogado->GetCodigo().isNull()) return;
+    const bool fisica = TextoNovo(DeltaDS, "atipo") != u"J";
+    const QString documento = fisica ? TextoNovo(DeltaDS, "acpf") : TextoNovo(DeltaDS, "acgc");
+    const QString texto =
+        QString::fromUtf8("Cliente Incluído: %1-%2 %3: %4")
+            .arg(VarToInt(DeltaDS.FieldByName(QStringLiteral("acodcliente")).NewValue()), 5, 10, QLatin1Char('0'))
+            .arg(TextoNovo(DeltaDS, "anome"), fisica ? QStringLiteral("CPF") : QStringLiteral("CNPJ"), documento);
+    GravarLogSistemaNaTransacao(texto.left(200), 2, *Ctx.Transaction);
+}
+
 void TClientes::ModificarAntes(TDeltaDataSet& DeltaDS) {
     using namespace dmClientes_impl;
     const QVariant codigo = DeltaDS.FieldByName(QStringLiteral("acodcliente")).OldValue();
@@ -717,7 +733,12 @@ void TClientes::ModificarAntes(TDeltaDataSet& DeltaDS) {
 void TClientes::dspDadosAfterUpdateRecord(QObject*, TDataSet& SourceDS, TDeltaDataSet& DeltaDS,
                                           TUpdateKind UpdateKind) {
     using namespace dmClientes_impl;
-    if (&SourceDS != &qryDados || UpdateKind != ukModify) return;
+    if (&SourceDS != &qryDados) return;
+    if (UpdateKind == ukInsert) {
+        RegistrarInclusao(DeltaDS);
+        return;
+    }
+    if (UpdateKind != ukModify) return;
     AtualizarFornecedorVinculado(Ctx, DeltaDS, DeltaDS.FieldByName(QStringLiteral("acodcliente")).OldValue());
 }
 

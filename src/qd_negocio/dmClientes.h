@@ -118,6 +118,7 @@ private:
     IConsultaPtr NovaConsulta();
     void InserirAntes(TDeltaDataSet& DeltaDS);
     void ModificarAntes(TDeltaDataSet& DeltaDS);
+    void RegistrarInclusao(TDeltaDataSet& DeltaDS);
     void ValidarTipoVendedor(TField& Field, bool Corretor);
 };
 

@@ -267,6 +267,48 @@ uRelVendas::TConsulta ResumoEstacoes(TDateTime DataIni, TDateTime DataFin, const
 
 // ---------------------------------------------------------------------------------------------------------------
 
+void TLeituraPdvs::LerDoBancoCompartilhado(TStatusPdv& S, const QString& Empresa) {
+    TIBQuery sessao;
+    sessao.SetDatabase(&Connection->Database1);
+    // The open session first, then the latest; the opening balance, when the
+    // register did not store it, is the session's opening movement.
+    sessao.SQL().SetText(QStringLiteral(
+        "select first 1 c.pk_id, c.status, c.dh_abertura, c.datahora_fechamento, "
+        "coalesce(c.saldo_inicial, (select sum(m.nvalorrecebido) from movcaixa m where m.cxid = c.id "
+        "and m.sessao_id = c.pk_id and m.cod_op = '01' and m.acodempresa = c.acodempresa), 0) saldo_inicial "
+        "from caixa c where c.id = :estacao and c.acodempresa = :empresa "
+        "order by iif(c.status = 1, 0, 1), c.dh_abertura desc, c.pk_id desc"));
+    sessao.ParamByName(QStringLiteral("estacao")).SetAsInteger(S.Estacao);
+    sessao.ParamByName(QStringLiteral("empresa")).SetAsString(Empresa);
+    sessao.Open();
+    if (sessao.IsEmpty()) {
+        S.Situacao = QStringLiteral("SEM MOVIMENTO");
+        return;
+    }
+    const auto momento = [&sessao](const char* Campo) {
+        const TField& f = sessao.FieldByName(QLatin1String(Campo));
+        return f.IsNull() ? QString() : FormatDateTime(QStringLiteral("dd/mm/yyyy hh:nn"), f.AsDateTime());
+    };
+    const bool aberto = sessao.FieldByName(QStringLiteral("STATUS")).AsInteger() == 1;
+    S.Situacao = aberto ? QStringLiteral("ABERTO desde ") + momento("DH_ABERTURA")
+                        : QStringLiteral("FECHADO em ") + momento("DATAHORA_FECHAMENTO");
+    S.SaldoInicial = sessao.FieldByName(QStringLiteral("SALDO_INICIAL")).AsCurrency();
+    const int id = sessao.FieldByName(QStringLiteral("PK_ID")).AsInteger();
+    sessao.Close();
+    // A form the registry lost still shows, by its code.
+    TIBQuery formas;
+    formas.SetDatabase(&Connection->Database1);
+    formas.SQL().SetText(
+        QStringLiteral("select coalesce(fp.descricao, 'FORMA ' || f.pagamento), f.valor_em_cx from caixa_fp f "
+                       "left join formas_pgto fp on (fp.codigo = f.pagamento) "
+                       "where f.caixa_id = :estacao and f.sessao_id = :sessao order by f.pagamento"));
+    formas.ParamByName(QStringLiteral("estacao")).SetAsInteger(S.Estacao);
+    formas.ParamByName(QStringLiteral("sessao")).SetAsInteger(id);
+    formas.Open();
+    for (; !formas.Eof(); formas.Next())
+        S.Formas.push_back({formas.Fields()[0].AsString().trimmed(), formas.Fields()[1].AsCurrency()});
+}
+
 std::vector<TStatusPdv> TLeituraPdvs::Ler() {
     FCancelado = false;
     std::vector<TStatusPdv> pdvs;
@@ -284,27 +326,36 @@ std::vector<TStatusPdv> TLeituraPdvs::Ler() {
     login.user = cfg.LerString(QStringLiteral("StatusPDV.Usuario"), QString());
     login.password = cfg.LerString(QStringLiteral("StatusPDV.Senha"), QString());
     for (; !estacoes.Eof(); estacoes.Next()) {
-        const QString computador = estacoes.FieldByName(QStringLiteral("COMPUTER_NAME")).AsString().trimmed();
-        const QString caminho = estacoes.FieldByName(QStringLiteral("FULL_PATH")).AsString().trimmed();
-        fb::ConnectParams banco = login;
-        banco.database = computador.isEmpty() ? caminho : computador + u':' + caminho;
-        std::unique_ptr<fb::Attachment> anexo;
-        try {
-            if (caminho.isEmpty()) throw EInvalidOperation(QString::fromUtf8("caminho do banco não informado"));
-            // Never the engine's defaults (environment, operating-system user).
-            if (login.user.isEmpty()) throw EInvalidOperation(QString::fromUtf8("usuário dos PDVs não configurado"));
-            anexo = fb::Attachment::Open(banco);
-        } catch (const Exception&) {
-            if (Continuar && Continuar()) continue;
-            FCancelado = true;
-            pdvs.clear();
-            break;
-        }
         TStatusPdv s;
         s.Estacao = estacoes.FieldByName(QStringLiteral("ID")).AsInteger();
         s.Pdv = estacoes.FieldByName(QStringLiteral("NOME_DESC")).AsString().trimmed();
         s.UltLeitura = estacoes.FieldByName(QStringLiteral("DULT_REC")).Value();
         s.QtdLidos = estacoes.FieldByName(QStringLiteral("NREG_REC")).AsInteger();
+        const QString computador = estacoes.FieldByName(QStringLiteral("COMPUTER_NAME")).AsString().trimmed();
+        const QString caminho = estacoes.FieldByName(QStringLiteral("FULL_PATH")).AsString().trimmed();
+        if (caminho.isEmpty()) {
+            LerDoBancoCompartilhado(s, empresa);
+            pdvs.push_back(std::move(s));
+            continue;
+        }
+        fb::ConnectParams banco = login;
+        banco.database = computador.isEmpty() ? caminho : computador + u':' + caminho;
+        std::unique_ptr<fb::Attachment> anexo;
+        try {
+            // Never the engine's defaults (environment, operating-system user).
+            if (login.user.isEmpty())
+                throw EInvalidOperation(QString::fromUtf8(
+                    "o usuário do banco dos PDVs não está nas configurações da estação (StatusPDV.Usuario)"));
+            anexo = fb::Attachment::Open(banco);
+        } catch (const Exception& e) {
+            const QString mensagem =
+                QString::fromUtf8("Ocorreu um erro lendo o caixa %1 (banco %2): %3. Deseja continuar?")
+                    .arg(s.Pdv, banco.database, e.Message());
+            if (Continuar && Continuar(mensagem)) continue;
+            FCancelado = true;
+            pdvs.clear();
+            break;
+        }
         auto tr = anexo->Start(fb::TransactionParams::Parse(QStringLiteral("read_committed,rec_version,nowait,read")));
         fb::Row r;
         auto caixa = anexo->Prepare(*tr, QStringLiteral("select saldo_inicial from caixa where status = 1 and id = 1 "

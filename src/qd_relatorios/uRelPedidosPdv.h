@@ -73,20 +73,28 @@ struct TStatusPdv {
     ::Currency SaldoInicial;
     QVariant UltLeitura;  // the last reading date, from the shared database
     int QtdLidos = 0;
+    // Read from the shared database: the session's state ("ABERTO desde
+    // ...", "FECHADO em ...", "SEM MOVIMENTO"); empty from the station's own.
+    QString Situacao;
     std::vector<TFormaPdv> Formas;
 };
-// Reads every cash-desk station of the company, each on its own database
-// ("computer:path", or the path alone without a computer) with the login of
-// the station settings' "StatusPDV" section. A database that cannot be
-// opened asks Continuar: true leaves that station out, false ends the
-// reading and Cancelado says so (nothing is to be printed).
+// Reads every cash-desk station of the company. A station registered with a
+// database of its own ("computer:path", or the path alone without a
+// computer) is read there, with the login of the station settings'
+// "StatusPDV" section; one without keeps its register in the shared
+// database, which holds its sessions as the register sent them: the open
+// one, else the last. A database that cannot be opened asks Continuar with
+// the message naming the station and the cause: true leaves that station
+// out, false ends the reading and Cancelado says so (nothing is printed).
 class TLeituraPdvs {
 public:
-    std::function<bool()> Continuar;
+    std::function<bool(const QString& Mensagem)> Continuar;
     std::vector<TStatusPdv> Ler();
     bool Cancelado() const { return FCancelado; }
 
 private:
+    // The register's session in the shared database into S.
+    static void LerDoBancoCompartilhado(TStatusPdv& S, const QString& Empresa);
     bool FCancelado = false;
 };
 

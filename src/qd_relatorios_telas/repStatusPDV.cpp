@@ -28,6 +28,7 @@ TqrStatusPDV::TqrStatusPDV() {
     defs.Add(QStringLiteral("SALDO_INICIAL"), ftBCD, 2);
     defs.Add(QStringLiteral("ULT_LEITURA"), ftDateTime);
     defs.Add(QStringLiteral("QTD_LIDOS"), ftInteger);
+    defs.Add(QStringLiteral("SITUACAO"), ftString, 60);
     defs.Add(QStringLiteral("FORMA_PGTO"), ftString, 60);
     defs.Add(QStringLiteral("VALOR"), ftBCD, 2);
     cdsDados.CreateDataSet();
@@ -53,7 +54,11 @@ TqrStatusPDV::TqrStatusPDV() {
         l->OnPrint = [Valor = std::move(Valor)](TQRCustomLabel&, QString& V) { V = Valor(); };
         return l;
     };
-    texto(*g->Header, 0, 2, 400, true, [this] { return cdsDados.FieldByName(QStringLiteral("PDV")).AsString(); });
+    texto(*g->Header, 0, 2, 410, true, [this] { return cdsDados.FieldByName(QStringLiteral("PDV")).AsString(); });
+    // Under "STATUS", ending at the margin: the session's moment is long.
+    texto(*g->Header, 420, 2, 298, true, [this] {
+        return cdsDados.FieldByName(QStringLiteral("SITUACAO")).AsString();
+    })->Alignment = Qt::AlignRight;
     texto(*g->Header, 0, 18, 200, false, [this] {
         const TField& f = cdsDados.FieldByName(QStringLiteral("ULT_LEITURA"));
         return QStringLiteral("Ultima Leitura: ") +
@@ -91,9 +96,7 @@ void TqrStatusPDV::qrGenericoBeforePrint(bool& PrintReport) {
     PrintReport = true;
     cdsDados.EmptyDataSet();
     uRelPedidosPdv::TLeituraPdvs leitura;
-    leitura.Continuar = [] {
-        return Confirmar(QStringLiteral("Ocorreu um erro lendo o caixa. Deseja continuar?"), QStringLiteral("Leitura"));
-    };
+    leitura.Continuar = [](const QString& Mensagem) { return Confirmar(Mensagem, QStringLiteral("Leitura")); };
     const std::vector<uRelPedidosPdv::TStatusPdv> pdvs = leitura.Ler();
     if (leitura.Cancelado()) {
         PrintReport = false;
@@ -107,6 +110,7 @@ void TqrStatusPDV::qrGenericoBeforePrint(bool& PrintReport) {
             cdsDados.FieldByName(QStringLiteral("SALDO_INICIAL")).SetAsCurrency(s.SaldoInicial);
             cdsDados.FieldByName(QStringLiteral("ULT_LEITURA")).SetValue(s.UltLeitura);
             cdsDados.FieldByName(QStringLiteral("QTD_LIDOS")).SetAsInteger(s.QtdLidos);
+            cdsDados.FieldByName(QStringLiteral("SITUACAO")).SetAsString(s.Situacao);
             cdsDados.FieldByName(QStringLiteral("FORMA_PGTO")).SetAsString(Forma);
             if (Valor) cdsDados.FieldByName(QStringLiteral("VALOR")).SetAsCurrency(*Valor);
             cdsDados.Post();

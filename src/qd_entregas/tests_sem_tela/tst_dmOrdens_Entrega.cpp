@@ -54,6 +54,31 @@ TEST_F(TOrdensEntregaTest, NovaOrdemGravaCodigoIgualAoIdComOsItens) {
     EXPECT_EQ(Ordem->QtdPedidos(), 2);
 }
 
+// Where the driver goes and whom he calls, typed and read back: the street
+// with its number (none for 0), and the telephone or else the mobile.
+TEST_F(TOrdensEntregaTest, ItemTrazEnderecoComNumeroEFoneOuCelular) {
+    Executar(
+        QStringLiteral("update cliente set nnumero = 455, afone = null, acelular = '19988887777' "
+                       "where acodcliente = 2"));
+    Executar(
+        QStringLiteral("update cliente set aendereco = 'RODOVIA', nnumero = 0, afone = '1932567890', "
+                       "acelular = '19911112222' where acodcliente = 3"));
+    Preencher(*Ordem, {101, 102});
+    const auto itens = [this] {
+        QStringList l;
+        TClientDataSet& i = Ordem->GetItens();
+        for (i.First(); !i.Eof(); i.Next())
+            l << i.FieldByName(QStringLiteral("aendereco")).AsString() + u'|' +
+                     i.FieldByName(QStringLiteral("afone")).AsString();
+        return l.join(u';');
+    };
+    const QString esperado = QStringLiteral("RUA A, 455|19988887777;RODOVIA|1932567890");
+    EXPECT_EQ(itens(), esperado);
+    Gravar(*Ordem, *Sessao);
+    ASSERT_TRUE(Ordem->FindByKey(1));
+    EXPECT_EQ(itens(), esperado);
+}
+
 TEST_F(TOrdensEntregaTest, PedidosRecusadosComSuasMensagens) {
     NovoPedido(201, 2, {{QStringLiteral("acodempresa"), QStringLiteral("2")}});
     NovoPedido(202, 2, {{QStringLiteral("status"), QStringLiteral("C")}});

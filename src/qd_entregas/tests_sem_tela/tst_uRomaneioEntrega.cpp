@@ -1,6 +1,7 @@
 // The delivery slip and the goods-picking list as the report printer gets
-// them: golden bytes (Windows-1252, CR LF, the printer's codes), pages of 42
-// items and of 47 products with their headers repeated.
+// them: golden bytes (Windows-1252, CR LF, the printer's codes), pages of 21
+// items (each with its delivery line) and of 47 products with their headers
+// repeated.
 #include "BancoEntregas.h"
 
 #include <Cp1252.h>
@@ -47,7 +48,7 @@ protected:
     static int Ocorrencias(const QByteArray& Bytes, const char* Texto) { return Bytes.count(QByteArray(Texto)); }
 };
 
-TEST_F(TRomaneioEntregaTest, RomaneioDe43ItensEmDuasPaginasComCabecalhoRepetido) {
+TEST_F(TRomaneioEntregaTest, RomaneioDe43ItensEmTresPaginasComCabecalhoRepetido) {
     Pedidos(43);
     auto o = Carregada(43);
     TCapturaImpressao captura;
@@ -56,10 +57,14 @@ TEST_F(TRomaneioEntregaTest, RomaneioDe43ItensEmDuasPaginasComCabecalhoRepetido)
     const QByteArray bytes = captura.Jobs()[0].Data;
     EXPECT_TRUE(QdTeste::ConfereGolden(QStringLiteral("romaneio_43_itens.txt"), bytes));
     EXPECT_TRUE(bytes.startsWith("\x1B\x32\r\n\x1B\x43\x42\r\n\x1B\x78"));
-    EXPECT_EQ(Ocorrencias(bytes, "ROMANEIO DE CARGA"), 2);
-    EXPECT_EQ(Ocorrencias(bytes, "\f\r\n"), 1);
-    EXPECT_EQ(Ocorrencias(bytes, "Qtde Ped/Pag: 0042     Qtde Total Ped: 0043"), 1);
+    EXPECT_EQ(Ocorrencias(bytes, "ROMANEIO DE CARGA"), 3);
+    EXPECT_EQ(Ocorrencias(bytes, "\f\r\n"), 2);
+    EXPECT_EQ(Ocorrencias(bytes, "Qtde Ped/Pag: 0021     Qtde Total Ped: 0043"), 2);
     EXPECT_EQ(Ocorrencias(bytes, "Qtde Ped/Pag: 0001     Qtde Total Ped: 0043"), 1);
+    // Each order with where it goes under its row (MARIA's 22; nothing is
+    // known of the other customer's address).
+    EXPECT_EQ(Ocorrencias(bytes, "|  RUA A, CENTRO, CAMPINAS/SP, CEP 13015-001"), 22);
+    EXPECT_EQ(Ocorrencias(bytes, " Fone: "), 22);
     // Accents go in Windows-1252, one byte each.
     EXPECT_TRUE(bytes.contains(Cp1252::Encode(QStringLiteral("D'ÁVILA AÇÚCAR LTDA"))));
     for (const QByteArray& linha : bytes.split('\n'))

@@ -12,6 +12,7 @@
 #include <ztDBEdits.h>
 #include <frPeriodo.h>
 #include <DateUtils.h>
+#include <QuickRpt.h>
 
 #include <QCheckBox>
 #include <QLabel>
@@ -51,6 +52,44 @@ TEST_F(TfrmLanOrdensEntregaTest, OrdemLancadaEGravadaMostraONumero) {
     EXPECT_EQ(Linhas(QStringLiteral("select o.codigo, o.adescricao, count(*) from ordens_entrega o join "
                                     "ordens_entrega_items i on i.ordem_id = o.id group by 1, 2")),
               QStringLiteral("1:ENTREGAS DE SEXTA - CENTRO:2"));
+}
+
+// The toolbar's Imprimir previews the saved order's slip, titled by it, each
+// page of the slip on a sheet of its own.
+TEST_F(TfrmLanOrdensEntregaTest, ImprimirDaBarraMostraORomaneioUmaFolhaPorPagina) {
+    for (int p = 103; p <= 122; ++p) NovoPedido(p, 2);
+    auto* f = Abrir<TfrmLanOrdens_Entrega>();
+    std::initializer_list<int> pedidos = {101, 102, 103, 104, 105, 106, 107, 108, 109, 110, 111,
+                                          112, 113, 114, 115, 116, 117, 118, 119, 120, 121, 122};
+    Lancar(f, pedidos);
+    f->actDataSetPost->Execute();
+    ASSERT_EQ(Mensagem(), QString());
+    QString titulo;
+    QStringList paginas;
+    QRSetPreviewInterface([&](TQuickRep& R, bool) {
+        titulo = R.ReportTitle;
+        const TQRPreparedReport r = R.Prepare();
+        for (const TQRPreparedPage& p : r.Pages) {
+            QStringList textos;
+            for (const TQRBandInstance& b : p.Bands)
+                for (const TQRPrimitive& i : b.Items) textos << i.Text;
+            paginas << textos.join(u'\n');
+        }
+    });
+    f->AtualizarAcoes();
+    ASSERT_TRUE(f->actImprimir->Enabled());
+    f->actImprimir->Execute();
+    QRSetPreviewInterface(nullptr);
+    EXPECT_EQ(titulo, QString::fromUtf8("Romaneio de Carga - Ordem de Entrega Nº 000001"));
+    ASSERT_EQ(paginas.size(), 2);
+    EXPECT_TRUE(paginas[0].contains(QStringLiteral("Qtde Ped/Pag: 0021     Qtde Total Ped: 0022")))
+        << paginas[0].toStdString();
+    // The second sheet starts with the slip's own page header.
+    EXPECT_TRUE(paginas[1].startsWith(u'+' + QString(78, u'-') + QStringLiteral("+\n| ") +
+                                      QString::fromUtf8("FERRAGENS SÃO JOÃO LTDA")))
+        << paginas[1].toStdString();
+    EXPECT_TRUE(paginas[1].contains(QStringLiteral("Qtde Ped/Pag: 0001     Qtde Total Ped: 0022")));
+    for (const QString& p : paginas) EXPECT_FALSE(p.contains(QChar(0x1B)) || p.contains(QChar(12)));
 }
 
 // Another station committed sales order 101 in its own delivery order after

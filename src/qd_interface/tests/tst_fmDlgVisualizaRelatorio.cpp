@@ -84,15 +84,20 @@ TEST_F(TfrmDlgVisualizaRelatorioTest, OptionsDecideButtonsNoteAndCaption) {
         bool Salvar, Imprimir;
         const QString& Aviso;
         QString Titulo;
+        QString TituloDado = {};  // what the caller says the file is
     } casos[] = {
         {0, false, false, AvisoOcultos, QStringLiteral("Visualizador de Arquivos")},
         {ovrExibirSalvar | ovrExibirImprimir, true, true, AvisoOcultos, QStringLiteral("Visualizador de Arquivos")},
         {ovrCaracteresEspeciais, false, false, AvisoExibidos, QStringLiteral("Visualizador de Arquivos")},
         {ovrNomeArquivoNoTitulo | ovrExibirImprimir, false, true, AvisoOcultos, Arquivo},
+        {0, false, false, AvisoOcultos, QStringLiteral("Romaneio de Carga"), QStringLiteral("Romaneio de Carga")},
+        {ovrNomeArquivoNoTitulo, false, false, AvisoOcultos, QStringLiteral("Romaneio de Carga"),
+         QStringLiteral("Romaneio de Carga")},
     };
     Mostrar();
     for (const auto& c : casos) {
         SCOPED_TRACE(c.Opcoes);
+        Form->SetTitulo(c.TituloDado);
         Form->SetOpcoes(c.Opcoes);
         EXPECT_EQ(Filho<TztButton>("btnSalvar")->isVisible(), c.Salvar);
         EXPECT_EQ(Filho<TztButton>("btnCancela")->isVisible(), c.Imprimir);

@@ -3,6 +3,8 @@
 #include "BancoPessoas.h"
 
 #include <uAppCore.h>
+#include <uQD_Proc.h>
+#include <dmConfig.h>
 
 #include <QdTesting.h>
 #include <SysUtils.h>
@@ -16,9 +18,20 @@ namespace tst_dmClientes_impl {
 
 const QString NomeAcentuado = QString::fromUtf8("D'ÁVILA AÇÚCAR LTDA");
 
+// The station's settings file of the program (station 1), which a logged-on
+// user always has: the system log names the station.
 class TClientesTest : public TBancoPessoas {
 protected:
-    TClientesTest() { Clientes.OnPergunta = Tela; }
+    TClientesTest() {
+        ArquivoConfig = FPasta.Arquivo(QStringLiteral("qd_config.ini"));
+        QdTeste::GravarArquivo(ArquivoConfig, "[Estacao]\r\nID=1\r\n");
+        Clientes.OnPergunta = Tela;
+    }
+    ~TClientesTest() override {
+        LiberarLocalConfig();
+        ArquivoConfig = QString();
+    }
+    QdTeste::TPastaTemporaria FPasta;
     // A new customer named Nome, filled by Preencher, posted and written in the session.
     void Gravar(const QString& Nome, const std::function<void(TDataSet&)>& Preencher = {}) {
         Clientes.Insert();
@@ -187,6 +200,31 @@ TEST_F(TClientesTest, SecondCustomerWithTheSameCPFIsRefusedEvenInAnotherCompany)
         QStringList{QString::fromUtf8("Erro aplicando alterações|Já existe um registro cadastrado com o mesmo CPF")});
     Sessao->CommitRetaining();
     EXPECT_EQ(Valor(QStringLiteral("select count(*) from cliente")), QStringLiteral("1"));
+}
+
+// A new customer saved by a logged-on user is in the system log, written
+// with the customer: a refused save leaves neither. Without a user (an
+// installer's import) nothing is attributed.
+TEST_F(TClientesTest, ANewCustomerIsInTheSystemLogWithItsSave) {
+    Gravar(QStringLiteral("SEM USUARIO"));
+    Sessao->CommitRetaining();
+    EXPECT_EQ(Valor(QStringLiteral("select count(*) from log_sys")), QStringLiteral("0"));
+    NovoUsuario(5, QStringLiteral("BALCAO"));
+    Logar(5);
+    Gravar(NomeAcentuado, [](TDataSet& D) {
+        Campo(D, "atipo", QStringLiteral("J"));
+        Campo(D, "acgc", QStringLiteral("11222333000181"));
+    });
+    Gravar(QStringLiteral("ANA"), [](TDataSet& D) { Campo(D, "acpf", QStringLiteral("52998224725")); });
+    Sessao->CommitRetaining();
+    EXPECT_THROW(
+        Gravar(QStringLiteral("ANA OUTRA"), [](TDataSet& D) { Campo(D, "acpf", QStringLiteral("52998224725")); }),
+        EAbort);
+    Clientes.CancelarAtualizacoes();
+    Sessao->CommitRetaining();
+    EXPECT_EQ(Linhas(QStringLiteral("select tipo, acodusuario, sestacao, observacoes from log_sys order by id")),
+              QString::fromUtf8("02:5:1:Cliente Incluído: 00002-") + NomeAcentuado +
+                  QString::fromUtf8(" CNPJ: 11222333000181;02:5:1:Cliente Incluído: 00003-ANA CPF: 52998224725"));
 }
 
 TEST_F(TClientesTest, SameCNPJAndStateRegistrationIsRefusedOnInsertAndUpdate) {

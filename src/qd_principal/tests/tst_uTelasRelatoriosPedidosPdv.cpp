@@ -275,7 +275,12 @@ TEST_F(TStatusPdvsTest, AnUnreachablePointOfSaleAsksAndYesPrintsTheOthersNoNothi
         caixas.Responder(c.Resposta);
         ASSERT_TRUE(MainFormController->Acao(QStringLiteral("actRelStatusAtualPdvs"))->Execute());
         ASSERT_EQ(caixas.Caixas().size(), 1);
-        EXPECT_EQ(caixas.Caixas()[0].Texto, QStringLiteral("Ocorreu um erro lendo o caixa. Deseja continuar?"));
+        // The question names the station, its database and the cause.
+        const QString& pergunta = caixas.Caixas()[0].Texto;
+        EXPECT_TRUE(pergunta.startsWith(QStringLiteral("Ocorreu um erro lendo o caixa CAIXA 03 (banco %1): ")
+                                            .arg(Pasta.Arquivo(QStringLiteral("nao_existe.fdb")))))
+            << pergunta.toStdString();
+        EXPECT_TRUE(pergunta.endsWith(QStringLiteral(". Deseja continuar?"))) << pergunta.toStdString();
         EXPECT_EQ(caixas.Caixas()[0].Titulo, QStringLiteral("Leitura"));
         if (!c.Imprime) {
             EXPECT_EQ(Paginas, 0);
@@ -303,6 +308,10 @@ TEST_F(TStatusPdvsTest, NoLoginInTheSettingsOpensNoPointOfSale) {
     caixas.Responder(IDYES).Responder(IDYES).Responder(IDYES);
     ASSERT_TRUE(MainFormController->Acao(QStringLiteral("actRelStatusAtualPdvs"))->Execute());
     EXPECT_EQ(caixas.Caixas().size(), 3);
+    for (const auto& c : caixas.Caixas())
+        EXPECT_TRUE(c.Texto.contains(
+            QString::fromUtf8("o usuário do banco dos PDVs não está nas configurações da estação (StatusPDV.Usuario)")))
+            << c.Texto.toStdString();
     ASSERT_EQ(Textos.size(), 1);
     EXPECT_FALSE(Textos[0].contains(QStringLiteral("CAIXA 01")));
     EXPECT_TRUE(Textos[0].contains(QRegularExpression(QStringLiteral("TOTAL GERAL:\\s+0,00"))));
@@ -342,4 +351,29 @@ TEST_F(TRelatoriosPedidosPdvTest, TheOrderListingsStatusMenuMarksWhatItNames) {
         return int(mrCancel);
     });
     ASSERT_TRUE(MainFormController->Acao(QStringLiteral("actRelListagemPedidosEmitidosPeriodo"))->Execute());
+}
+
+// A register without a database of its own is read from the shared one: its
+// open session before a later closed one, the opening balance it stored, a
+// form the registry lost by its code; with no session, "SEM MOVIMENTO".
+TEST_F(TStatusPdvsTest, ARegisterKeptInTheSharedDatabaseShowsItsOpenSession) {
+    Executar(QStringLiteral("update estacoes set tipo = 'C', full_path = null where id = 11"));
+    Executar(
+        QStringLiteral("insert into caixa (pk_id, id, acodempresa, status, dh_abertura, saldo_inicial) "
+                       "values (4000, 11, '1', 1, '2026-12-10 08:00', 50)"));
+    Executar(
+        QStringLiteral("insert into caixa (pk_id, id, acodempresa, status, dh_abertura, datahora_fechamento) "
+                       "values (4001, 11, '1', 0, '2026-12-12 08:00', '2026-12-12 18:00')"));
+    for (const char* fp : {"(11, 4000, '02', 20)", "(11, 4000, '77', 5)", "(11, 4001, '02', 999)"})
+        Executar(QStringLiteral("insert into caixa_fp (caixa_id, sessao_id, pagamento, valor_em_cx) values %1")
+                     .arg(QLatin1String(fp)));
+    QdTeste::TCaixasRoteirizadas caixas;
+    caixas.Responder(IDYES);  // station 3's database does not exist
+    ASSERT_TRUE(MainFormController->Acao(QStringLiteral("actRelStatusAtualPdvs"))->Execute());
+    ASSERT_EQ(Textos.size(), 1);
+    const QString t = Textos[0].simplified();
+    for (const char* linha : {"CAIXA 11 ABERTO desde 10/12/2026 08:00", "Saldo de Abertura: 50,00", "CHEQUE 20,00",
+                              "FORMA 77 5,00", "TOTAL: 25,00"})
+        EXPECT_TRUE(t.contains(QString::fromUtf8(linha))) << linha << '\n' << t.toStdString();
+    EXPECT_FALSE(t.contains(QStringLiteral("999"))) << t.toStdString();
 }
