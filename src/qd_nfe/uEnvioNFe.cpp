@@ -53,40 +53,50 @@ EnvioNFe::TDesfecho DesfechoDoStatus(const QVariant& Status) {
     return TDesfecho::Autorizada;
 }
 
-// The stock the note moved, given back by the opposite movement of each of
-// its own (the denied number stays, its goods never left); the stock check
-// is off, as in a cancellation.
+// The stock of the note's lines given back, as a cancellation gives it (the
+// denied number stays, its goods never left): the opposite movement of each
+// line in the note's sector, the stock check off. A note type that moves no
+// stock ("09") gives nothing back.
 void DevolverEstoque(TDBContext Ctx, int NotaID, const QString& Documento) {
-    IConsultaPtr mov = Comando(Ctx,
-                               QStringLiteral("select acodproduto, setor_id, nqtdemov, acodcliente, acodfornecedor "
-                                              "from movestoq where acodempresa = :empresa and anumnota = :nota "
-                                              "order by id"),
-                               {{"empresa", Empresa()}, {"nota", QString::number(NotaID)}});
-    mov->Open();
-    struct TMovimento {
-        QString Produto;
-        QVariant Setor, Cliente, Fornecedor;
-        double Quantidade = 0;
-    };
-    QList<TMovimento> movimentos;
-    for (mov->First(); !mov->Eof(); mov->Next())
-        movimentos << TMovimento{mov->FieldByName(QStringLiteral("acodproduto")).AsString(),
-                                 mov->FieldByName(QStringLiteral("setor_id")).Value(),
-                                 mov->FieldByName(QStringLiteral("acodcliente")).Value(),
-                                 mov->FieldByName(QStringLiteral("acodfornecedor")).Value(),
-                                 mov->FieldByName(QStringLiteral("nqtdemov")).AsFloat()};
-    if (movimentos.isEmpty()) return;
+    IConsultaPtr nota = Comando(Ctx,
+                                QStringLiteral("select n.tipo, n.setor_id, n.acodcliente, n.acodfornecedor, "
+                                               "n.ag_marc_preco, n.dvenda, t.atipo from notas n left join tipos_nota t on "
+                                               "(t.id = n.tipo_nota_id) where n.id = :id"),
+                                {{"id", NotaID}});
+    nota->Open();
+    if (nota->IsEmpty() || nota->FieldByName(QStringLiteral("atipo")).AsString().trimmed() == u"09") return;
+    const bool saida = nota->FieldByName(QStringLiteral("tipo")).AsString().trimmed() == u"S";
+    const bool aguardaMarcacao = nota->FieldByName(QStringLiteral("ag_marc_preco")).AsString().trimmed() == u"T";
+    const QVariant setor = nota->FieldByName(QStringLiteral("setor_id")).IsNull()
+                               ? QVariant(1)
+                               : nota->FieldByName(QStringLiteral("setor_id")).Value();
+    const QVariant fornecedor = nota->FieldByName(QStringLiteral("acodfornecedor")).Value();
+    // The note's own date, as its movements were written.
+    const TDateTime data = nota->FieldByName(QStringLiteral("dvenda")).IsNull()
+                               ? Now()
+                               : nota->FieldByName(QStringLiteral("dvenda")).AsDateTime();
+    IConsultaPtr itens = Comando(Ctx,
+                                 QStringLiteral("select acodproduto, nqtde from notas_items where nota_id = :id "
+                                                "order by item_id, id"),
+                                 {{"id", NotaID}});
+    itens->Open();
+    QList<std::pair<QString, double>> linhas;
+    for (itens->First(); !itens->Eof(); itens->Next())
+        linhas << std::pair{itens->FieldByName(QStringLiteral("acodproduto")).AsString(),
+                            itens->FieldByName(QStringLiteral("nqtde")).AsFloat()};
+    if (linhas.isEmpty()) return;
     TProdutos produtos(nullptr, Ctx, false, 0);
     produtos.SetVerificarEstoque(false);
+    produtos.SetSetor(setor);
     const QString historico = (QStringLiteral("ESTORNO NF ") + Documento.trimmed()).left(40);
-    for (const TMovimento& m : movimentos) {
-        if (!produtos.LocalizarPorCodigo(m.Produto))
-            throw Exception(QStringLiteral("Produto %1 da nota não encontrado para o estorno do estoque").arg(m.Produto));
-        produtos.SetSetor(m.Setor);
-        if (!m.Fornecedor.isNull())
-            produtos.MovimentarComFornecedor(NotaID, m.Fornecedor, Now(), -m.Quantidade, QVariant(), historico);
+    for (const auto& [produto, qtde] : linhas) {
+        if (!produtos.LocalizarPorCodigo(produto))
+            throw Exception(QStringLiteral("Produto %1 da nota não encontrado para o estorno do estoque").arg(produto));
+        if (aguardaMarcacao) produtos.DisponibilizarEstoque(qtde);
+        if (saida)
+            produtos.MovimentarNotaPeloPedido(historico, NotaID, data, qtde, false);
         else
-            produtos.MovimentarComCliente(NotaID, m.Cliente, Now(), -m.Quantidade, historico);
+            produtos.MovimentarComFornecedor(NotaID, fornecedor, data, -qtde, QVariant(), historico);
     }
 }
 

@@ -58,11 +58,14 @@ TResposta Consultar(const TNotaPreparada& Nota);
 // "R" (another station may have settled it: Aguardando is then returned and
 // nothing written). Authorised: protocol and XML, as TNotas::
 // GravarEmissaoAutorizada. Denied: status "D" with the protocol, its number
-// kept; its stock given back by reversing movements, its titles, cheques
-// and history removed. Rejected: the same undoing, then the note removed
+// kept; the stock of its lines given back by opposite movements, its
+// titles, cheques and history removed. Rejected: the same undoing, then the note removed
 // with its lines, payments and references, so that the screen that still
 // holds it sends it again under the same number (or the number is voided).
-// No answer: nothing written, the note stays "R".
+// A return's note (devolucoes.nota_id) belongs to the return, which wrote
+// its stock and credit apart: denied, it only takes "D"; rejected, it goes
+// back to "V" (to be sent) without key or text. No answer: nothing
+// written, the note stays "R".
 TDesfecho Gravar(const TNotaPreparada& Nota, const TResposta& Resposta);
 
 // Enviar then Gravar, told as the emission always told it: returns on an
