@@ -100,25 +100,50 @@ void DevolverEstoque(TDBContext Ctx, int NotaID, const QString& Documento) {
     }
 }
 
+// The order the note billed open again, as a cancellation leaves it: not
+// billed, its lines unattended, a sale order's reservations made again.
+void ReabrirPedido(TDBContext Ctx, int NotaID) {
+    IConsultaPtr q = Comando(Ctx, QStringLiteral("select pedido_id from notas where id = :id"), {{"id", NotaID}});
+    q->Open();
+    if (q->IsEmpty() || q->Fields()[0].IsNull()) return;
+    const int pedido = q->Fields()[0].AsInteger();
+    IConsultaPtr p = Comando(Ctx, QStringLiteral("select tipo from pedidos where id = :id and nota_id = :nota"),
+                             {{"id", pedido}, {"nota", NotaID}});
+    p->Open();
+    if (p->IsEmpty()) return;  // billed by another note since
+    const bool venda = p->Fields()[0].AsString().trimmed() == u"V";
+    Executar(Ctx, QStringLiteral("update pedidos set lfaturado = 'F', nota_id = null where id = :id"), {{"id", pedido}});
+    Executar(Ctx, QStringLiteral("update itemspedido set qtde_atend = 0, quant_atend = 0 where pedido_id = :id"),
+             {{"id", pedido}});
+    if (venda) TProdutos(nullptr, Ctx, false, 0).RefazerReservasDoPedido(pedido, true, true);
+}
+
 // What the emission wrote for a note SEFAZ did not authorise: its stock
-// given back, its titles, cheques and history removed. A title already
-// paid stops it: money was taken against the note.
+// given back, the titles it created removed (an order's own titles only
+// let go of it), its cheques and history removed, its order open again. A
+// title of the note already paid stops it: money was taken against it.
 void DesfazerEmissao(TDBContext Ctx, int NotaID, const QString& Documento) {
+    const TParametros nota{{"id", NotaID}, {"empresa", Empresa()}};
     IConsultaPtr pagos = Comando(Ctx,
                                  QStringLiteral("select count(*) from contasreceber where venda_id = :id and "
-                                                "acodempresa = :empresa and coalesce(valor_pago, 0) <> 0"),
-                                 {{"id", NotaID}, {"empresa", Empresa()}});
+                                                "acodempresa = :empresa and pedido_id is null and "
+                                                "coalesce(valor_pago, 0) <> 0"),
+                                 nota);
     pagos->Open();
     if (pagos->Fields()[0].AsInteger() > 0)
         throw Exception(QStringLiteral("A nota %1 tem títulos a receber já pagos: estorne os pagamentos antes de "
                                        "desfazer a emissão.")
                             .arg(Documento.trimmed()));
     DevolverEstoque(Ctx, NotaID, Documento);
-    const TParametros nota{{"id", NotaID}, {"empresa", Empresa()}};
+    Executar(Ctx,
+             QStringLiteral("update contasreceber set venda_id = null where venda_id = :id and acodempresa = :empresa "
+                            "and pedido_id is not null"),
+             nota);
     Executar(Ctx, QStringLiteral("delete from contasreceber where venda_id = :id and acodempresa = :empresa"), nota);
     Executar(Ctx, QStringLiteral("delete from contaspagar where nota_id = :id and acodempresa = :empresa"), nota);
     Executar(Ctx, QStringLiteral("delete from notas_cheques where nota_id = :id"), {{"id", NotaID}});
     Executar(Ctx, QStringLiteral("delete from notas_hist where nota_id = :id"), {{"id", NotaID}});
+    ReabrirPedido(Ctx, NotaID);
 }
 
 // A rejected note leaves nothing: the screen that holds it sends it again.

@@ -591,7 +591,7 @@ protected:
     void TearDown() override {
         Sessao->Rollback();
         for (const char* tabela : {"notas_pgtos", "formas_pgto", "notas_items", "notas", "notas_hist", "contasreceber",
-                                   "movestoq"})
+                                   "movestoq", "pedidos"})
             Executar(QStringLiteral("delete from ") + QLatin1String(tabela));
         TEmissaoTest::TearDown();
     }
@@ -610,6 +610,15 @@ protected:
                              .arg(nNF));
         ExecutarNaSessao(QStringLiteral("insert into notas_hist (id, nota_id, observacoes) values (900, %1, "
                                         "'NOTA FISCAL EMITIDA')")
+                             .arg(NotaID));
+        // The order it billed, whose own title the note took over.
+        ExecutarNaSessao(QStringLiteral("insert into pedidos (id, numero, tipo, lfaturado, nota_id) "
+                                        "values (700, 70, 'P', 'T', %1)")
+                             .arg(NotaID));
+        ExecutarNaSessao(QStringLiteral("update notas set pedido_id = 700 where id = %1").arg(NotaID));
+        ExecutarNaSessao(QStringLiteral("insert into contasreceber (id, acodempresa, venda_id, pedido_id, cliente_id, "
+                                        "documento, valor_nominal, valor_pago, status) values (901, '1', %1, 700, 1, "
+                                        "'70', 50, 50, 'B')")
                              .arg(NotaID));
         const EnvioNFe::TNotaPreparada nota = EnvioNFe::Preparar(Sessao->Contexto(), NotaID);
         Sessao->Commit();
@@ -657,7 +666,8 @@ TEST_F(TEnvioEmEtapasTest, ANoteIsKeptSignedAndWaitingBeforeItIsSentAndAuthorise
     EXPECT_EQ(sf::Campo(autXml, QStringLiteral("digVal")), sf::Campo(nota.Xml, QStringLiteral("DigestValue")));
     EXPECT_EQ(Sefaz.Pedidos(QStringLiteral("enviNFe")), 1);
     EXPECT_DOUBLE_EQ(Estoque(), antes - 2);
-    EXPECT_EQ(Contar(QStringLiteral("contasreceber"), QStringLiteral("venda_id")), 1);
+    EXPECT_EQ(Contar(QStringLiteral("contasreceber"), QStringLiteral("venda_id")), 2);
+    EXPECT_EQ(NaSessao(QStringLiteral("select lfaturado from pedidos where id = 700")), QStringLiteral("T"));
     EXPECT_TRUE(EnvioNFe::Aguardando().isEmpty());
 }
 
@@ -683,6 +693,7 @@ TEST_F(TEnvioEmEtapasTest, ANoteLeftWaitingIsSettledByAskingSefazItsKey) {
         Executar(QStringLiteral("delete from movestoq"));
         Executar(QStringLiteral("delete from contasreceber"));
         Executar(QStringLiteral("delete from notas_hist"));
+        Executar(QStringLiteral("delete from pedidos"));
         const int consultas = Sefaz.Pedidos(QStringLiteral("consSitNFe"));
         const int envios = Sefaz.Pedidos(QStringLiteral("enviNFe"));
         const EnvioNFe::TNotaPreparada nota = NotaGuardada(c.nNF);
@@ -737,6 +748,7 @@ TEST_F(TEnvioEmEtapasTest, DeniedAndRejectedNotesEndUndone) {
         Executar(QStringLiteral("delete from movestoq"));
         Executar(QStringLiteral("delete from contasreceber"));
         Executar(QStringLiteral("delete from notas_hist"));
+        Executar(QStringLiteral("delete from pedidos"));
         const double antes = Estoque();
         const EnvioNFe::TNotaPreparada nota = NotaGuardada(c.nNF);
         EXPECT_DOUBLE_EQ(Estoque(), antes - 2);
@@ -756,6 +768,11 @@ TEST_F(TEnvioEmEtapasTest, DeniedAndRejectedNotesEndUndone) {
         EXPECT_DOUBLE_EQ(Estoque(), antes);
         EXPECT_EQ(Contar(QStringLiteral("contasreceber"), QStringLiteral("venda_id")), 0);
         EXPECT_EQ(Contar(QStringLiteral("notas_hist")), 0);
+        // The order's own title, paid, stays with the order; the order is open again.
+        EXPECT_EQ(NaSessao(QStringLiteral("select pedido_id || ':' || coalesce(venda_id, 0) from contasreceber")),
+                  QStringLiteral("700:0"));
+        EXPECT_EQ(NaSessao(QStringLiteral("select lfaturado || ':' || coalesce(nota_id, 0) from pedidos where id = 700")),
+                  QStringLiteral("F:0"));
         if (c.Denegada) {
             EXPECT_EQ(Coluna(QStringLiteral("astatus")), QStringLiteral("D"));
             EXPECT_EQ(Coluna(QStringLiteral("documento")), QString::number(c.nNF));
