@@ -107,10 +107,14 @@ void ReabrirPedido(TDBContext Ctx, int NotaID) {
     q->Open();
     if (q->IsEmpty() || q->Fields()[0].IsNull()) return;
     const int pedido = q->Fields()[0].AsInteger();
-    IConsultaPtr p = Comando(Ctx, QStringLiteral("select tipo from pedidos where id = :id and nota_id = :nota"),
+    // Billed by another note since (the order names the note that billed it
+    // when it does): left as it is.
+    IConsultaPtr p = Comando(Ctx,
+                             QStringLiteral("select tipo from pedidos where id = :id and (nota_id is null or "
+                                            "nota_id = :nota)"),
                              {{"id", pedido}, {"nota", NotaID}});
     p->Open();
-    if (p->IsEmpty()) return;  // billed by another note since
+    if (p->IsEmpty()) return;
     const bool venda = p->Fields()[0].AsString().trimmed() == u"V";
     Executar(Ctx, QStringLiteral("update pedidos set lfaturado = 'F', nota_id = null where id = :id"), {{"id", pedido}});
     Executar(Ctx, QStringLiteral("update itemspedido set qtde_atend = 0, quant_atend = 0 where pedido_id = :id"),
