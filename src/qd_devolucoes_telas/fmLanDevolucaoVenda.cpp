@@ -11,6 +11,7 @@
 #include <dmConfig.h>
 #include <dmEmpresas.h>
 #include <dmNotas.h>
+#include <uEnvioNFe.h>
 #include <dmUsuarios.h>
 #include <fmCadProdutos.h>
 #include <fmDlgCadClienteSimplificado.h>
@@ -375,13 +376,14 @@ void TfrmLanDevolucaoVenda::CriarComponentes() {
     CriarAcoesProduto();
     CriarAcoesFoco();
 
-    // The emission records the outcome on the note in the transaction it is
-    // given; a session of its own commits it.
+    // The note kept signed and waiting in a session of its own, committed
+    // before the send; the answer is stored apart from any transaction here.
     EnviarNFe = [](int NotaId) {
         IConnectionSessionPtr s = Connection->NovaSessao();
         s->StartTransaction();
-        TNotas(nullptr, s->Contexto()).EmitirNFe(NotaId);
+        const EnvioNFe::TNotaPreparada nota = EnvioNFe::Preparar(s->Contexto(), NotaId);
         s->Commit();
+        EnvioNFe::EnviarEGravar(nota);
     };
     ImprimirDanfe = [](int NotaId, bool Iex) {
         TNotas::ImprimirDANFE(NotaId, Iex, 1, 1, QString(), QStringLiteral("selecionar"));

@@ -155,6 +155,7 @@ void TfrmCustomEmiNotaFiscal::FormCreate() {
 void TfrmCustomEmiNotaFiscal::FormShow() {
     TfrmCustomMDI::FormShow();
     if (std::exchange(FBackupOferecido, true)) return;
+    if (FEmiteNFe) ResolverNFesAguardando();
     const QString arquivo = ArquivoAutoSalvamento();
     if (!QFile::exists(arquivo)) return;
     // As the entry screen does: taken back, or thrown away only on a second
@@ -279,6 +280,12 @@ void TfrmCustomEmiNotaFiscal::LigarEventos() {
 
 // ---------------------------------------------------------------------------------------------------------------
 void TfrmCustomEmiNotaFiscal::NovaNota() {
+    // The rejected note is given up: its number, past in the counter, must be voided.
+    if (!FNumeroReenvio.isEmpty())
+        MessageBox(QString::fromUtf8("A NF-e número %1, rejeitada pela SEFAZ, não foi enviada novamente. Inutilize "
+                                     "esse número pela Inutilização de Numeração da NF-e.")
+                       .arg(std::exchange(FNumeroReenvio, QString()).trimmed()),
+                   QString::fromUtf8("Emissão de Nota Fiscal Eletrônica"), MB_OK | MB_ICONWARNING);
     memValidacoes->clear();
     cdsDados.Append();
 }
@@ -370,8 +377,16 @@ void TfrmCustomEmiNotaFiscal::actEmitirExecute() {
         auto fechar = qScopeGuard([this] { FecharStatus(std::exchange(FStatus, nullptr)); });
         ExecutarPipeline(notaId);
     }
-    // -1: nothing was concluded (a denial, stored and shown by its handler).
-    if (notaId == -1) return;
+    // -1: nothing was concluded (a denial, stored and shown by its handler;
+    // a note left waiting for SEFAZ, stored: the screen takes a new one).
+    if (notaId == -1) {
+        if (std::exchange(FNovaAposEnvio, false)) {
+            LimparNotasRef();
+            NovaNota();
+            PageControl1->setCurrentWidget(tsGeral);
+        }
+        return;
+    }
     Log(QStringLiteral("DoProcessoConcluido"));
     DoProcessoConcluido(notaId);
 }
@@ -393,7 +408,9 @@ void TfrmCustomEmiNotaFiscal::ExecutarPipeline(int& NotaId) {
         DoAntesGravar();
         if (cdsDados.State() != dsEdit && cdsDados.State() != dsInsert) cdsDados.Edit();
         Log(QString::fromUtf8("Obtendo o número do documento"));
-        cdsDados.FieldByName(QStringLiteral("DOCUMENTO")).SetAsString(ObterNumeroDocumento());
+        // A rejected note goes again under the number SEFAZ already saw.
+        cdsDados.FieldByName(QStringLiteral("DOCUMENTO"))
+            .SetAsString(FNumeroReenvio.isEmpty() ? ObterNumeroDocumento() : FNumeroReenvio);
         Status(QStringLiteral("Aguarde, processando... Gravando a Nota Fiscal no Banco de Dados"));
         Log(QStringLiteral("Gravando a nota"));
         NotaId = InserirNota(cdsDados);
@@ -412,8 +429,8 @@ void TfrmCustomEmiNotaFiscal::ExecutarPipeline(int& NotaId) {
         Status(QString::fromUtf8("Aguarde, processando... Fase de Pós-processamento"));
         Log(QStringLiteral("DoDepoisGravar"));
         DoDepoisGravar();
-        // The titles come after the savepoint: a denied note keeps its lines
-        // and payments, never a title left open to be collected.
+        // A note SEFAZ denies keeps its lines and payments; its titles and
+        // stock are undone when the denial is stored (EnvioNFe).
         Status(QString::fromUtf8("Aguarde, processando... Gravando os Títulos a receber no Banco de Dados"));
         Log(QString::fromUtf8("Gravando os títulos"));
         GravarTitulos(cdsContasReceber, NotaId);
@@ -425,10 +442,19 @@ void TfrmCustomEmiNotaFiscal::ExecutarPipeline(int& NotaId) {
         RegistrarHistorico(NotaId);
         Status(QStringLiteral("Aguarde, processando... Concluindo o processo"));
         Log(QStringLiteral("Concluindo o processo"));
+        // An NF-e form's conclusion keeps the note signed (EmitirNFe): it is
+        // committed before it is sent, the number's counter released at this
+        // commit, and nothing waits for SEFAZ inside a transaction.
         ConcluirProcesso(NotaId);
         Status(QString::fromUtf8("Efetivando as mudanças no banco de dados..."));
         Log(QString::fromUtf8("Efetivando as alterações no banco de dados"));
         FSessao->Commit();
+        try {
+            EnviarNFeGuardada(NotaId);
+        } catch (const EPosAutorizacaoNfeError& e) {
+            // Authorised at SEFAZ: the note is concluded whatever failed in the store.
+            MessageBox(e.Message(), QString::fromUtf8("Emissão de Nota Fiscal Eletrônica"), MB_OK | MB_ICONWARNING);
+        }
     } catch (const EPosAutorizacaoNfeError& e) {
         // Authorised at SEFAZ: what was written stays, whatever failed after.
         if (FSessao->GetTransaction().InTransaction()) FSessao->Commit();
@@ -436,6 +462,7 @@ void TfrmCustomEmiNotaFiscal::ExecutarPipeline(int& NotaId) {
     } catch (...) {
         quieto.dismiss();
         FGravando = false;
+        FNFeGuardada.reset();
         OnErroGravacao(this, std::current_exception());
         // The handler returned: a denial was stored, committed and shown. The
         // note is not concluded: no success, no DANFE.
@@ -480,13 +507,71 @@ void TfrmCustomEmiNotaFiscal::TratarErroNFe(QObject* Sender, std::exception_ptr 
 }
 
 void TfrmCustomEmiNotaFiscal::EmitirNFe(int NotaId) {
-    TNotas notas(nullptr, FSessao->Contexto());
+    Status(QStringLiteral("Aguarde, processando... Assinando a NF-e"));
+    FNFeGuardada = EnvioNFe::Preparar(FSessao->Contexto(), NotaId, [](const QString& Texto, const QString& Titulo,
+                                                                       int Flags) {
+        return MessageBox(Texto, Titulo, Flags);
+    });
+}
+
+bool TfrmCustomEmiNotaFiscal::EnviarNFeGuardada(int& NotaId) {
+    if (!FNFeGuardada) return false;
+    const EnvioNFe::TNotaPreparada nota = *std::exchange(FNFeGuardada, std::nullopt);
+    FNumeroReenvio.clear();
+    Status(QStringLiteral("Aguarde, processando... Enviando a NF-e para a SEFAZ"));
+    Log(QStringLiteral("Enviando a NF-e guardada"));
     try {
-        notas.EmitirNFe(NotaId);
-    } catch (const EPosAutorizacaoNfeError&) {
-        FSessao->CommitRetaining();
+        EnvioNFe::EnviarEGravar(nota);
+        return true;
+    } catch (const EnfeDenegadaException& e) {
+        DesfazerConclusaoNoBanco(nota.NotaID);
+        MessageBox(e.Message(), QStringLiteral("NF-e Denegada"), MB_OK | MB_ICONWARNING);
+        cdsDados.FieldByName(QStringLiteral("DOCUMENTO")).Clear();
+        NotaId = -1;
+    } catch (const ENfeRejeitadaException&) {
+        DesfazerConclusaoNoBanco(nota.NotaID);
+        FNumeroReenvio = cdsDados.FieldByName(QStringLiteral("DOCUMENTO")).AsString();
+        throw;
+    } catch (const ENfeAguardandoRetorno& e) {
+        // Stored and not settled: the form moves on, the note is asked of SEFAZ later.
+        MessageBox(e.Message(), QString::fromUtf8("Emissão de Nota Fiscal Eletrônica"), MB_OK | MB_ICONWARNING);
+        NotaId = -1;
+        FNovaAposEnvio = true;
+    }
+    return false;
+}
+
+void TfrmCustomEmiNotaFiscal::DesfazerConclusaoNoBanco(int NotaId) {
+    FSessao->StartTransaction();
+    try {
+        DesfazerConclusao(NotaId);
+        FSessao->Commit();
+    } catch (...) {
+        if (FSessao->GetTransaction().InTransaction()) FSessao->Rollback();
         throw;
     }
+}
+
+void TfrmCustomEmiNotaFiscal::ResolverNFesAguardando() {
+    if (!Connection) return;
+    int restantes = 0;
+    try {
+        if (EnvioNFe::Aguardando().isEmpty()) return;
+        TfrmDlgStatus* status = MostrarStatus(QStringLiteral("Aguarde... Conferindo na SEFAZ as NF-e aguardando retorno"));
+        auto fechar = qScopeGuard([status] { FecharStatus(status); });
+        restantes = EnvioNFe::ResolverAguardando();
+    } catch (const Exception& e) {
+        // The screen opens all the same; the notes stay waiting.
+        GetLogger()->LogException(e);
+        MessageBox(QString::fromUtf8("Não foi possível conferir na SEFAZ as NF-e aguardando retorno: %1").arg(e.Message()),
+                   QString::fromUtf8("Emissão de Nota Fiscal Eletrônica"), MB_OK | MB_ICONWARNING);
+        return;
+    }
+    if (restantes > 0)
+        MessageBox(QString::fromUtf8("%1 NF-e enviada(s) ainda aguarda(m) o retorno da SEFAZ. Confira-as pela "
+                                     "Consulta de Notas Fiscais antes de emiti-las novamente.")
+                       .arg(restantes),
+                   QString::fromUtf8("Emissão de Nota Fiscal Eletrônica"), MB_OK | MB_ICONWARNING);
 }
 
 void TfrmCustomEmiNotaFiscal::AtualizarTotais() {

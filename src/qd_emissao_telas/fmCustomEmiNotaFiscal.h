@@ -5,7 +5,9 @@
 // and saves it through one pipeline: validation, then every row written in a
 // transaction of its own ("read_committed", "no_rec_version", "wait"), the
 // savepoint "nf_salva", stock, history and the concrete form's conclusion
-// (the NF-e forms emit there), then commit. The concrete forms choose
+// (the NF-e forms keep the note signed there), then commit; an NF-e is then
+// sent with no transaction open and SEFAZ's answer stored apart (uEnvioNFe),
+// a denial or rejection undoing what the save wrote. The concrete forms choose
 // numbering, model, participant, SQL and behaviour through the virtual
 // operations below.
 //
@@ -20,6 +22,7 @@
 #include <DB.h>
 #include <DBClient.h>
 #include <dmConnection.h>
+#include <uEnvioNFe.h>
 
 #include <QString>
 #include <QVariant>
@@ -27,6 +30,7 @@
 #include <exception>
 #include <functional>
 #include <memory>
+#include <optional>
 
 class QCheckBox;
 class QComboBox;
@@ -175,6 +179,9 @@ protected:
     virtual void AtribuirParametrosNota(TIBSQL& Comando, TDataSet& Dados) = 0;
     virtual void AtualizarEstoque(int NotaId, int Modo) = 0;
     virtual void ConcluirProcesso(int NotaId) = 0;
+    // What ConcluirProcesso wrote besides the note's stock and titles, given
+    // back once SEFAZ denied or rejected the note (its own transaction).
+    virtual void DesfazerConclusao(int NotaId) {}
     virtual void CarregarParticipante(const QVariant& Codigo) = 0;
     virtual void HabilitarParticipante(bool Habilitar) = 0;
     // The note types the form offers (at least id, atipo, adescricao,
@@ -285,11 +292,32 @@ protected:
     TDataSource DSUFsEmbarque;
     bool PedidoCarregado = false;
     bool DevolucaoCarregada = false;
+    // An NF-e form: the notes left waiting for SEFAZ are settled at its first showing.
+    bool FEmiteNFe = false;
+    // The note kept by EmitirNFe, sent once the pipeline has committed.
+    std::optional<EnvioNFe::TNotaPreparada> FNFeGuardada;
+    // The number of a note SEFAZ rejected, which the screen sends again
+    // (the counter already went past it); empty otherwise.
+    QString FNumeroReenvio;
+    // The note went and stays waiting for SEFAZ: the screen takes a new one.
+    bool FNovaAposEnvio = false;
 
-    // The NF-e forms' conclusion: the note emitted through the NF-e object in
-    // this form's transaction; an authorisation that could not be stored is
-    // committed as written and raised again.
+    // The NF-e forms' conclusion: the note built, signed and kept waiting in
+    // this form's transaction; the pipeline commits it (the series' counter
+    // released there) and only then sends it (EnviarNFeGuardada).
     void EmitirNFe(int NotaId);
+    // The kept note sent with no transaction open and its answer stored;
+    // true once SEFAZ authorised it. A denial is shown and the note not
+    // concluded (NotaId -1); a rejection is raised, the note undone and its
+    // number kept on the screen for the resend; a missing answer is shown and
+    // the note left to be settled with SEFAZ (NotaId -1, a fresh note on the
+    // screen); an authorisation that could not be stored is raised.
+    bool EnviarNFeGuardada(int& NotaId);
+    // DesfazerConclusao in a transaction of the form's session.
+    void DesfazerConclusaoNoBanco(int NotaId);
+    // Notes of the company left waiting for SEFAZ's answer settled before
+    // this form emits anything; a note still waiting is told to the user.
+    void ResolverNFesAguardando();
     // The field the user must correct, painted and its tab shown.
     void Destacar(QWidget* Controle);
     // A line of the "Validações" memo.

@@ -360,6 +360,7 @@ namespace fmCustomEmiNotaFiscalSaiVenda_impl {
 
 void TfrmCustomEmiNotaFiscalSaiVenda::ConcluirProcesso(int NotaId) {
     TfrmCustomEmiNotaFiscalSai::ConcluirProcesso(NotaId);
+    FComissoesLancadas.clear();
     TField& pedido = cdsDados.FieldByName(QStringLiteral("PEDIDO_ID"));
     if (pedido.IsNull()) return;
     if (Config && Config->GetRegistrarComissoes()) {
@@ -510,6 +511,22 @@ bool TfrmCustomEmiNotaFiscalSaiVenda::PossuiTitulos() { return !cdsContasReceber
 void TfrmCustomEmiNotaFiscalSaiVenda::CreditarComissao(const QVariant& Codigo, const QString& Descricao, Currency Valor,
                                                         TDateTime Data) {
     CreditarComissao(FSessao->Contexto(), Codigo, Descricao, Valor, Data);
+    // As the credit goes: to the seller's account, from one cent up.
+    if (Valor < Currency::FromUnits(100)) return;
+    TVendedores vendedores(nullptr, FSessao->Contexto());
+    if (vendedores.FindByKey(Codigo)) FComissoesLancadas << TComissaoLancada{vendedores.GetContaID(), Descricao, Valor};
+}
+
+void TfrmCustomEmiNotaFiscalSaiVenda::DesfazerConclusao(int NotaId) {
+    TfrmCustomEmiNotaFiscalSai::DesfazerConclusao(NotaId);
+    const QList<TComissaoLancada> lancadas = std::exchange(FComissoesLancadas, {});
+    TContas contas(nullptr, FSessao->Contexto());
+    const int usuario = UsuarioLogado ? VarToInt(UsuarioLogado->GetCodigo()) : 0;
+    for (const TComissaoLancada& c : lancadas) {
+        if (!contas.FindByKey(c.Conta)) throw uAppCore::ERecNotFoundError(QStringLiteral("Conta"), VarToStr(c.Conta));
+        contas.Debitar((QStringLiteral("ESTORNO ") + c.Descricao).left(80), usuario, c.Valor, Now(), QVariant(),
+                       QVariant());
+    }
 }
 
 void TfrmCustomEmiNotaFiscalSaiVenda::CreditarComissao(const TDBContext& Ctx, const QVariant& Codigo,

@@ -12,6 +12,10 @@
 
 #include <Currency.h>
 
+#include <QList>
+#include <QString>
+#include <QVariant>
+
 #include <memory>
 
 class TPedidos;
@@ -51,6 +55,8 @@ protected:
     void DesvincularPedido() override {}
     void ValidarCabecalho() override;
     void ConcluirProcesso(int NotaId) override;
+    // The commissions the conclusion credited, debited back from the same accounts.
+    void DesfazerConclusao(int NotaId) override;
     void DoProcessoConcluido(int NotaId) override;
     bool PermiteServicos() override;
 
@@ -103,6 +109,14 @@ protected:
     int FModifyPedido = 0;
 
 private:
+    // What CreditarComissao credited for the note being concluded.
+    struct TComissaoLancada {
+        QVariant Conta;
+        QString Descricao;
+        Currency Valor;
+    };
+    QList<TComissaoLancada> FComissoesLancadas;
+
     void SelecionarPedidoNumero(int Numero, bool Licitacao);
     void CriarComponentesVenda();
     QString TextoComissao(const char* Sigla, double Percentual, Currency Valor);

@@ -515,12 +515,39 @@ void TfrmCustomEmiNotaFiscalSaiVendaSemPedido::BaixarEstoque(int NotaId) {
 
 void TfrmCustomEmiNotaFiscalSaiVendaSemPedido::ConcluirProcesso(int NotaId) {
     TfrmCustomEmiNotaFiscalSai::ConcluirProcesso(NotaId);
+    FRecebimentosLancados.clear();
     if (Config && Config->GetRegistrarComissoes()) RegistrarComissoesNota(NotaId);
     if (!cdsDados.FieldByName(QStringLiteral("ACODCLIENTE")).IsNull()) {
         GravacaoVenda::RegistrarUltimaCompra(*FSessao, cdsDados.FieldByName(QStringLiteral("ACODCLIENTE")).Value(),
                                              cdsDados.FieldByName(QStringLiteral("VALOR_CONTABIL")).AsCurrency(),
                                              cdsDados.FieldByName(QStringLiteral("DVENDA")).AsDateTime());
     }
+    LancarRecebimentos();
+}
+
+void TfrmCustomEmiNotaFiscalSaiVendaSemPedido::DesfazerConclusao(int NotaId) {
+    TfrmCustomEmiNotaFiscalSai::DesfazerConclusao(NotaId);
+    const QList<TRecebimentoLancado> lancados = std::exchange(FRecebimentosLancados, {});
+    if (lancados.isEmpty()) return;
+    TContas contas(nullptr, FSessao->Contexto());
+    const int usuario = UsuarioLogado ? VarToInt(UsuarioLogado->GetCodigo()) : 0;
+    for (const TRecebimentoLancado& l : lancados) {
+        if (!contas.FindByKey(l.Conta)) throw uAppCore::ERecNotFoundError(QStringLiteral("Conta"), VarToStr(l.Conta));
+        contas.Debitar((QStringLiteral("ESTORNO ") + l.Descricao).left(80), usuario, l.Valor, Now(),
+                       l.Codigo.isEmpty() ? QVariant() : QVariant(l.Codigo), QVariant());
+    }
+}
+
+// As CreditarComissao posts it: to the seller's account, from one cent up.
+void TfrmCustomEmiNotaFiscalSaiVendaSemPedido::LembrarComissao(const QVariant& Vendedor, const QString& Descricao,
+                                                               Currency Valor) {
+    if (Valor < Currency::FromUnits(100)) return;
+    TVendedores vendedores(nullptr, FSessao->Contexto());
+    if (vendedores.FindByKey(Vendedor))
+        FRecebimentosLancados << TRecebimentoLancado{vendedores.GetContaID(), Descricao, Valor, QString()};
+}
+
+void TfrmCustomEmiNotaFiscalSaiVendaSemPedido::LancarRecebimentos() {
     if (SomarPagamentos(0) <= Currency()) return;
     const QString documento = cdsDados.FieldByName(QStringLiteral("DOCUMENTO")).AsString();
     const TDateTime data = cdsDados.FieldByName(QStringLiteral("DVENDA")).AsDateTime();
@@ -540,8 +567,9 @@ void TfrmCustomEmiNotaFiscalSaiVendaSemPedido::ConcluirProcesso(int NotaId) {
         if (!meio)
             throw uAppCore::ERecNotFoundError(Format(QString::fromUtf8("Forma de pgto (%s) não localizada."), {codigo}));
         if (!meio->AVista) continue;
-        contas.Creditar(Format(QStringLiteral("RC EM %s NF No: %s "), {meio->Descricao, documento}), usuario, valor,
-                        data, codigo, QVariant());
+        const QString descricao = Format(QStringLiteral("RC EM %s NF No: %s "), {meio->Descricao, documento});
+        contas.Creditar(descricao, usuario, valor, data, codigo, QVariant());
+        FRecebimentosLancados << TRecebimentoLancado{conta, descricao, valor, codigo};
     }
 }
 
@@ -564,9 +592,10 @@ void TfrmCustomEmiNotaFiscalSaiVendaSemPedido::RegistrarComissoesNota(int NotaId
     const QVariant vendedor = cdsDados.FieldByName(QStringLiteral("ACODVENDEDOR")).Value();
     p += percentual(vendedor, "Falha ao tentar obter o percentual de comissão do vendedor. Vendedor %.3d não encontrado");
     const Currency cv = AplicarPercentual(v, p, TRegraDinheiro::ABNT);
-    TfrmCustomEmiNotaFiscalSaiVenda::CreditarComissao(
-        ctx, vendedor, Format(QStringLiteral("COMIS VENDEDOR NF %.9d Cliente: %s"), {documento.toInt(), cliente}), cv,
-        data);
+    const QString descricaoVendedor =
+        Format(QStringLiteral("COMIS VENDEDOR NF %.9d Cliente: %s"), {documento.toInt(), cliente});
+    TfrmCustomEmiNotaFiscalSaiVenda::CreditarComissao(ctx, vendedor, descricaoVendedor, cv, data);
+    LembrarComissao(vendedor, descricaoVendedor, cv);
     GravacaoVenda::GravarComissaoVendedor(*FSessao, NotaId, cv,
                                           "Falha no registro da comissão do vendedor. Nota não encontrada. Id = %d");
 
@@ -575,9 +604,10 @@ void TfrmCustomEmiNotaFiscalSaiVendaSemPedido::RegistrarComissoesNota(int NotaId
     const double pc =
         percentual(corretor, "Falha ao tentar obter o percentual de comissão do corretor. Corretor %.3d não encontrado");
     const Currency cc = AplicarPercentual(v, pc, TRegraDinheiro::ABNT);
-    TfrmCustomEmiNotaFiscalSaiVenda::CreditarComissao(
-        ctx, corretor, Format(QStringLiteral("COMIS CORRETOR NF %.9d Cliente: %s"), {documento.toInt(), cliente}), cc,
-        data);
+    const QString descricaoCorretor =
+        Format(QStringLiteral("COMIS CORRETOR NF %.9d Cliente: %s"), {documento.toInt(), cliente});
+    TfrmCustomEmiNotaFiscalSaiVenda::CreditarComissao(ctx, corretor, descricaoCorretor, cc, data);
+    LembrarComissao(corretor, descricaoCorretor, cc);
     GravacaoVenda::GravarComissaoCorretor(*FSessao, NotaId, cc,
                                           "Falha no registro da comissão do corretor. Nota não encontrada. Id = %d");
 }

@@ -33,6 +33,7 @@ TfrmEmiNFeEntOutras::TfrmEmiNFeEntOutras(QWidget* Owner) : TfrmCustomEmiNotaFisc
 
 void TfrmEmiNFeEntOutras::AfterConstruction() {
     OnErroGravacao = [this](QObject* Sender, std::exception_ptr E) { TratarErroNFe(Sender, E); };
+    FEmiteNFe = true;
     TfrmCustomEmiNotaFiscalEnt::AfterConstruction();
     for (const char* nome : {"lblVrBaseUFDest", "lblVrDIFAL", "lblVrBaseFcpUFDest", "lblVrFcpUFDest",
                              "edtVrBaseUFDest", "edtVrDIFAL", "edtVrBaseFcpUFDest", "edtVrFcpUFDest"})

@@ -37,6 +37,7 @@ TfrmEmiNFeSaiOutras::TfrmEmiNFeSaiOutras(QWidget* Owner) : TfrmCustomEmiNotaFisc
 
 void TfrmEmiNFeSaiOutras::AfterConstruction() {
     OnErroGravacao = [this](QObject* Sender, std::exception_ptr E) { TratarErroNFe(Sender, E); };
+    FEmiteNFe = true;
     TfrmCustomEmiNotaFiscalSai::AfterConstruction();
     if (TField* chave = cdsNotasRef.FindField(QStringLiteral("CHAVE_ACESSO"))) {
         auto anterior = chave->OnChange;

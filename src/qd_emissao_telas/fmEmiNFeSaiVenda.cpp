@@ -18,6 +18,7 @@ TfrmEmiNFeSaiVenda::TfrmEmiNFeSaiVenda(QWidget* Owner) : TfrmCustomEmiNotaFiscal
     SetCaption(QStringLiteral("Emissão de NF-e de VENDA"));
     // A denied NF-e is kept with its denial; anything else undoes the save.
     OnErroGravacao = [this](QObject* Sender, std::exception_ptr E) { TratarErroNFe(Sender, E); };
+    FEmiteNFe = true;
 }
 
 void TfrmEmiNFeSaiVenda::AfterConstruction() {

@@ -17,6 +17,7 @@ TfrmEmiNFeSaiVendaSemPedido::TfrmEmiNFeSaiVendaSemPedido(QWidget* Owner)
     SetCaption(QString::fromUtf8("Emissão de NF-e de VENDA - Sem Pedido"));
     // A denied NF-e is kept with its denial; anything else undoes the save.
     OnErroGravacao = [this](QObject* Sender, std::exception_ptr E) { TratarErroNFe(Sender, E); };
+    FEmiteNFe = true;
 }
 
 QString TfrmEmiNFeSaiVendaSemPedido::ObterSerie() { return SerieNFe(); }

@@ -13,6 +13,7 @@ TfrmEmiNFeSaiVincCupom::TfrmEmiNFeSaiVincCupom(QWidget* Owner) : TfrmCustomEmiNo
     SetCaption(QString::fromUtf8("Emissão de Nota Fiscal Eletrônica Vinculada ao Cupom"));
     // A denied NF-e is kept with its denial; anything else undoes the save.
     OnErroGravacao = [this](QObject* Sender, std::exception_ptr E) { TratarErroNFe(Sender, E); };
+    FEmiteNFe = true;
 }
 
 QString TfrmEmiNFeSaiVincCupom::ObterSerie() { return FormatFloat(QStringLiteral("000"), Config ? Config->GetSerieNFe() : 1); }

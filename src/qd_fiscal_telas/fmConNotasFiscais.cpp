@@ -31,6 +31,7 @@
 #include <ztDBUtils.h>
 #include <uEditsData.h>
 #include <uNFeException.h>
+#include <uEnvioNFe.h>
 #include <uNFeProxy.h>
 #include <uQD_Proc.h>
 #include <uUtilidadesImpressao.h>
@@ -721,6 +722,10 @@ void TfrmConNotasFiscais::CriarAcoes() {
 
     nova(actConStatusNFe, "actConStatusNFe", "Consultar Status NF-e/ NFCe", &TfrmConNotasFiscais::actConStatusNFeExecute,
          [=] { return modelo({"55", "65"}); });
+    // Offered on a note sent and still waiting for SEFAZ's answer; it settles every such note of the company.
+    nova(actResolverAguardando, "actResolverAguardando", "Conferir NF-e aguardando retorno da SEFAZ",
+         &TfrmConNotasFiscais::actResolverAguardandoExecute,
+         [=] { return status({EnvioNFe::StatusAguardandoRetorno}) && modelo({"55", "65"}); });
     nova(actCancelarNF, "actCancelarNF", "Cancelar Documento", &TfrmConNotasFiscais::actCancelarNFExecute, sempre);
     nova(actCartaCorrecao, "actCartaCorrecao", "Carta de Correção", &TfrmConNotasFiscais::actCartaCorrecaoExecute,
          sempre);
@@ -793,6 +798,30 @@ bool TfrmConNotasFiscais::HaLinha() const { return cdsDados.Active() && !cdsDado
 QString TfrmConNotasFiscais::Linha(const char* Campo) const {
     if (!HaLinha()) return QString();
     return cdsDados.FieldByName(QLatin1String(Campo)).AsString().trimmed();
+}
+
+void TfrmConNotasFiscais::actResolverAguardandoExecute() {
+    ExigirDireitoConNotas("CON_STAT_NFE");
+    const int aguardando = EnvioNFe::Aguardando().size();
+    if (aguardando == 0) {
+        MostrarInformacao(QStringLiteral("Nenhuma NF-e aguarda o retorno da SEFAZ."));
+        return;
+    }
+    int restantes = 0;
+    {
+        TCursorGuard cursor(crHourGlass);
+        TfrmDlgStatus* status = MostrarStatus(QStringLiteral("Aguarde... Conferindo na SEFAZ as NF-e aguardando retorno"));
+        const auto fechar = qScopeGuard([status] { FecharStatus(status); });
+        restantes = EnvioNFe::ResolverAguardando();
+    }
+    if (cdsDados.Active()) ExecutarConsulta();
+    if (restantes > 0)
+        MessageBox(QString::fromUtf8("%1 de %2 NF-e ainda aguarda(m) o retorno da SEFAZ. Tente novamente mais tarde.")
+                       .arg(restantes)
+                       .arg(aguardando),
+                   Caption(), MB_OK | MB_ICONWARNING);
+    else
+        MostrarInformacao(QString::fromUtf8("%1 NF-e conferida(s) na SEFAZ.").arg(aguardando));
 }
 
 void TfrmConNotasFiscais::actConStatusNFeExecute() {

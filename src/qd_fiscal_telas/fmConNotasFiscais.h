@@ -53,6 +53,8 @@ public:
 
     // The document actions; the base's AtualizarAcoes applies their enabling rules to the current row.
     void actConStatusNFeExecute();
+    // The company's notes left waiting for SEFAZ's answer, settled by the situation of their keys.
+    void actResolverAguardandoExecute();
     void actCancelarNFExecute();
     void actCartaCorrecaoExecute();
     void actEnviarEmailXMLDistrExecute();
@@ -102,6 +104,7 @@ public:
 
     QMenu* popAcoes{};
     TAction* actConStatusNFe{};
+    TAction* actResolverAguardando{};
     TAction* actCancelarNF{};
     TAction* actCartaCorrecao{};
     TAction* actEmitirDevolucao{};

@@ -118,6 +118,13 @@ public:
     // logs it for manual correction and raises EPosAutorizacaoNfeError.
     // Questions on the way go to OnPergunta: unset, a batch takes No (EAbort).
     void EmitirNFe(int NotaID);
+    // The note as EmitirNFe would send it, signed and checked against the
+    // schemas, nothing written nor sent (uEnvioNFe keeps and sends it).
+    struct TNFeAssinada {
+        QString Chave, Xml, Modelo;
+        int Ambiente = 0;
+    };
+    void AssinarNFe(int NotaID, TNFeAssinada& Assinada);
     // The checks before a note is built (issuing company, parties, state and
     // city, CPF/CNPJ, CFOP direction); the first failure raises.
     static void ValidarNota(TNotas& Nota);

@@ -104,6 +104,40 @@ void TNotas::ValidarNota(TNotas& Nota, TEmpresas& Empresa) {
            QStringLiteral("Erro: CFOP de saida para nota de entrada não é permitido"));
 }
 
+void TNotas::AssinarNFe(int NotaID, TNFeAssinada& Assinada) {
+    using namespace dmNotasEmissao_impl;
+    const TConfig::TLeituraUnica configuracao(*Config);
+    GetLogger()->Debug(QStringLiteral("Iniciando a assinatura da NF-e. VersaoLayOut = ") +
+                       VersaoLayoutNFe(Config->GetLayoutNFe()));
+    SelecionarCertificadoSeVazio();
+    ChecarVersaoDeTestes();
+    TKitNFe componente;
+    TNotas nota(nullptr, Ctx, TNotas::TFilhosFechados{});
+    nota.FindByKeyIncluindoTroco(NotaID);
+    if (nota.IsEmpty()) throw Exception(QStringLiteral("Nota não encontrada"));
+    TEmpresas empresa(nullptr, Ctx);
+    empresa.FindByKey(CodigoEmpresaAtual());
+    ValidarNota(nota, empresa);
+    NotaFiscal& documento = componente.NotasFiscais().Add();
+    PreencherNFe(documento.NFe(),
+                 {nota, empresa, *Config, Ctx,
+                  [&nota](const QVariant& PedidoID) { return nota.PedidoPossuiServico(PedidoID); }, OnPergunta});
+    componente.NotasFiscais().MontarXmlNotas(true);
+    if (componente.NotasFiscais().Count() == 0)
+        throw Exception(QStringLiteral("Ocorreu um erro gerando o XML da nota fiscal"));
+    const QString erros = componente.NotasFiscais().Items(0).ErrosXml().trimmed();
+    if (!erros.isEmpty()) throw uAppCore::EValidationError(erros);
+
+    Assinada.Modelo = nota.GetModelo() == u"65" ? QStringLiteral("65") : QStringLiteral("55");
+    const INFeControladorPtr controlador =
+        Assinada.Modelo == u"65" ? Config->CriarControladorNFCe() : Config->CriarControladorNFe();
+    const auto assinador = std::dynamic_pointer_cast<INFeControladorArvore>(controlador);
+    if (!assinador) throw EInvalidOperation(QStringLiteral("NF-e signing: the controller cannot sign a note's tree"));
+    Assinada.Chave = SomenteNumeros(documento.NFe().infNFe.Id);
+    Assinada.Ambiente = documento.NFe().ide.tpAmb == taProducao ? 1 : 2;
+    Assinada.Xml = assinador->AssinarNFeParaEnvio(Assinada.Chave, documento.EscritorXml().Documento());
+}
+
 void TNotas::EmitirNFe(int NotaID) {
     using namespace dmNotasEmissao_impl;
     // The settings row as another station left it when this note starts, read once.

@@ -98,37 +98,30 @@ int TNfeProxy::ProximoNumeroLote(int Incremento, TDBContext Ctx) {
         ->ProximoLoteNFe(empresa.isEmpty() ? QVariant() : QVariant(empresa), Incremento);
 }
 
-int TNfeProxy::EnviarNFe(const INFeControladorPtr& Controlador, const QString& ChaveAcesso, QString& Xml,
-                         int& NumeroLote, TnfeRetornoEnvio& Retorno, int Ambiente,
-                         const TKitXmlDocument* Arvore, TDBContext Nota) {
-    const auto base = std::dynamic_pointer_cast<INFeControladorBase>(Controlador);
-    const auto sincrono = std::dynamic_pointer_cast<INFeControladorSincrono>(Controlador);
-    if (!base || !sincrono)
-        throw EInvalidOperation(QStringLiteral("NF-e send: the controller has no synchronous send"));
-    prx::TAvisoAberto aviso(QStringLiteral("Aguarde... Contatando WebService da SEFAZ"));
-    GetLogger()->Debug(QStringLiteral("Enviando NFe %1...").arg(ChaveAcesso));
-    NumeroLote = prx::FonteLote() ? prx::FonteLote()() : ProximoNumeroLote(1, Nota);
+namespace uNFeProxy_impl {
 
-    // The note's text, when the caller left it to the tree.
-    const auto texto = [&] {
-        if (Xml.isEmpty() && Arvore) Xml = QString::fromUtf8(Arvore->Xml());
-    };
+// The send through Enviar and what follows an answer or a failure, as
+// TNfeProxy::EnviarNFe tells it; Texto gives the note's text for a failure's
+// message when the caller has none yet.
+int EnviarEConferir(INFeControladorBase& Base, const QString& ChaveAcesso, QString& Xml, int& NumeroLote,
+                    TnfeRetornoEnvio& Retorno, int Ambiente, TDBContext Nota, const std::function<bool()>& Enviar,
+                    const std::function<void()>& Texto) {
+    TAvisoAberto aviso(QStringLiteral("Aguarde... Contatando WebService da SEFAZ"));
+    GetLogger()->Debug(QStringLiteral("Enviando NFe %1...").arg(ChaveAcesso));
+    NumeroLote = FonteLote() ? FonteLote()() : TNfeProxy::ProximoNumeroLote(1, Nota);
     QString primeiraFalha;
     try {
-        const auto arvore = Arvore ? std::dynamic_pointer_cast<INFeControladorArvore>(Controlador) : nullptr;
-        if (!arvore) texto();
-        const bool autorizado = arvore ? arvore->EnviarNFeSincrono(ChaveAcesso, NumeroLote, *Arvore, Xml, Retorno)
-                                       : sincrono->EnviarNFeSincrono(ChaveAcesso, NumeroLote, Xml, Retorno);
+        const bool autorizado = Enviar();
         GetLogger()->Debug(QStringLiteral("NFe enviada com sucesso"));
-        int resultado = prx::Resultado(autorizado, Retorno.cStat);
+        int resultado = Resultado(autorizado, Retorno.cStat);
         // A duplicate may be this very note, authorised by an earlier send
         // whose answer was lost: its protocol is what the caller must store.
         if (Retorno.cStat == u"204" || Retorno.cStat == u"539") {
-            const TParametrosConsultaNFe p = prx::Parametros();
+            const TParametrosConsultaNFe p = Parametros();
             TnfeRetornoEnvio situacao = Retorno;
             int encontrado = -2;
-            if (prx::Reconsultar(*base, ChaveAcesso, Ambiente, qMax(1, p.NumMaxTentativasWS),
-                                 p.IntervaloEntreConsultasWS, situacao, encontrado) &&
+            if (Reconsultar(Base, ChaveAcesso, Ambiente, qMax(1, p.NumMaxTentativasWS), p.IntervaloEntreConsultasWS,
+                            situacao, encontrado) &&
                 encontrado >= 0) {
                 Retorno = situacao;
                 resultado = encontrado;
@@ -145,16 +138,53 @@ int TNfeProxy::EnviarNFe(const INFeControladorPtr& Controlador, const QString& C
         GetLogger()->Error(primeiraFalha);
     }
 
-    const TParametrosConsultaNFe p = prx::Parametros();
+    const TParametrosConsultaNFe p = Parametros();
     int resultado = -2;
-    if (prx::Reconsultar(*base, ChaveAcesso, Ambiente, p.NumMaxTentativasWS,
-                         p.IntervaloEntreConsultasWS, Retorno, resultado))
+    if (Reconsultar(Base, ChaveAcesso, Ambiente, p.NumMaxTentativasWS, p.IntervaloEntreConsultasWS, Retorno,
+                    resultado))
         return resultado;
     // Nothing came back from SEFAZ: the user must see why the send failed (a
     // certificate, a connection), not only that no answer was obtained.
-    texto();
+    Texto();
     ENfeRejeitadaException e(TnfeRetornoEnvio(), Xml);
     e.SetMessage(e.Message() + QStringLiteral(": ") + primeiraFalha +
                  QStringLiteral("\r\nConsulte a situação da NF-e na SEFAZ antes de enviá-la novamente."));
     throw e;
+}
+
+}  // namespace uNFeProxy_impl
+
+int TNfeProxy::EnviarNFe(const INFeControladorPtr& Controlador, const QString& ChaveAcesso, QString& Xml,
+                         int& NumeroLote, TnfeRetornoEnvio& Retorno, int Ambiente,
+                         const TKitXmlDocument* Arvore, TDBContext Nota) {
+    const auto base = std::dynamic_pointer_cast<INFeControladorBase>(Controlador);
+    const auto sincrono = std::dynamic_pointer_cast<INFeControladorSincrono>(Controlador);
+    if (!base || !sincrono)
+        throw EInvalidOperation(QStringLiteral("NF-e send: the controller has no synchronous send"));
+    // The note's text, when the caller left it to the tree.
+    const auto texto = [&] {
+        if (Xml.isEmpty() && Arvore) Xml = QString::fromUtf8(Arvore->Xml());
+    };
+    const auto arvore = Arvore ? std::dynamic_pointer_cast<INFeControladorArvore>(Controlador) : nullptr;
+    return prx::EnviarEConferir(
+        *base, ChaveAcesso, Xml, NumeroLote, Retorno, Ambiente, Nota,
+        [&] {
+            if (!arvore) texto();
+            return arvore ? arvore->EnviarNFeSincrono(ChaveAcesso, NumeroLote, *Arvore, Xml, Retorno)
+                          : sincrono->EnviarNFeSincrono(ChaveAcesso, NumeroLote, Xml, Retorno);
+        },
+        texto);
+}
+
+int TNfeProxy::EnviarNFeAssinada(const INFeControladorPtr& Controlador, const QString& ChaveAcesso,
+                                 const QString& XmlAssinado, int& NumeroLote, TnfeRetornoEnvio& Retorno,
+                                 int Ambiente) {
+    const auto base = std::dynamic_pointer_cast<INFeControladorBase>(Controlador);
+    const auto assinada = std::dynamic_pointer_cast<INFeControladorArvore>(Controlador);
+    if (!base || !assinada)
+        throw EInvalidOperation(QStringLiteral("NF-e send: the controller cannot send a signed note"));
+    QString xml = XmlAssinado;
+    return prx::EnviarEConferir(
+        *base, ChaveAcesso, xml, NumeroLote, Retorno, Ambiente, {},
+        [&] { return assinada->EnviarNFeAssinada(ChaveAcesso, NumeroLote, XmlAssinado, Retorno); }, [] {});
 }

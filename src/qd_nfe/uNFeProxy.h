@@ -58,4 +58,11 @@ public:
     static int EnviarNFe(const INFeControladorPtr& Controlador, const QString& ChaveAcesso, QString& Xml,
                          int& NumeroLote, TnfeRetornoEnvio& Retorno, int Ambiente,
                          const TKitXmlDocument* Arvore = nullptr, TDBContext Nota = {});
+    // The same for a note signed beforehand (INFeControladorArvore::
+    // AssinarNFeParaEnvio), sent as it is: what was kept is what SEFAZ gets.
+    // The batch number is taken on the shared connection: no transaction of
+    // the caller's is needed or held.
+    static int EnviarNFeAssinada(const INFeControladorPtr& Controlador, const QString& ChaveAcesso,
+                                 const QString& XmlAssinado, int& NumeroLote, TnfeRetornoEnvio& Retorno,
+                                 int Ambiente);
 };

@@ -324,29 +324,52 @@ bool TControladorDFe400::EnviarNFeSincrono(const QString& Chave, int NumLote, co
 bool TControladorDFe400::EnviarSincrono(const QString& Chave, int NumLote, std::unique_ptr<TArquivoXml> Nota,
                                         QString& Xml, TnfeRetornoEnvio& Retorno) {
     Nota = AssinarESalvar(Chave, std::move(Nota), Xml, true);
-    std::unique_ptr<TArquivoXml> lote;
-    if (FModeloNFCe) {
-        // The NFC-e batch goes unvalidated: the authoriser judges it.
-        lote = NovoLote(NumLote, std::move(Nota));
-    } else {
-        try {
-            lote = NovoLote(NumLote, std::move(Nota));
-        } catch (const Exception& e) {
-            throw EnfeCoreError(e.Message());
-        }
-        // The package of the note's own date: one issued today goes by the
-        // schemas with the tax-reform groups.
-        const QString pacote = PastaDoPacoteNFe(
-            FPastaSchemas, QDateTime::fromString(lote->TextoNoCaminho({QStringLiteral("NFe"), QStringLiteral("infNFe"),
-                                                                      QStringLiteral("ide"), QStringLiteral("dhEmi")}),
-                                                 Qt::ISODate)
-                               .date());
-        lote->DefinirPastaSchemas(pacote);
-        QList<TErroEsquema> erros;
-        if (!lote->Validar(erros))
-            throw EnfeCoreError(QStringLiteral("Erro de validação do Lote: %1").arg(ErrosDeEsquemaNFe(erros, pacote)));
-    }
+    return EnviarAssinado(Chave, NumLote, std::move(Nota), Xml, Retorno);
+}
 
+QString TControladorDFe400::AssinarNFeParaEnvio(const QString& Chave, const TKitXmlDocument& Nota) {
+    auto documento = NovoDocumento(QString());
+    documento->Carregar(Nota);
+    QString xml;
+    // The batch number is the send's: any will do for the check.
+    LoteConferido(1, AssinarESalvar(Chave, std::move(documento), xml, true));
+    return xml;
+}
+
+bool TControladorDFe400::EnviarNFeAssinada(const QString& Chave, int NumLote, const QString& XmlAssinado,
+                                           TnfeRetornoEnvio& Retorno) {
+    auto nota = NovoDocumento(XmlAssinado);
+    ConferirModelo(*nota);
+    GravarArquivo(QStringLiteral("-%1-nfe.xml").arg(ctl::NomeSeguro(Chave)), XmlAssinado);
+    return EnviarAssinado(Chave, NumLote, std::move(nota), XmlAssinado, Retorno);
+}
+
+std::unique_ptr<TArquivoXml> TControladorDFe400::LoteConferido(int NumLote, std::unique_ptr<TArquivoXml> Nota) const {
+    // The NFC-e batch goes unvalidated: the authoriser judges it.
+    if (FModeloNFCe) return NovoLote(NumLote, std::move(Nota));
+    std::unique_ptr<TArquivoXml> lote;
+    try {
+        lote = NovoLote(NumLote, std::move(Nota));
+    } catch (const Exception& e) {
+        throw EnfeCoreError(e.Message());
+    }
+    // The package of the note's own date: one issued today goes by the
+    // schemas with the tax-reform groups.
+    const QString pacote = PastaDoPacoteNFe(
+        FPastaSchemas, QDateTime::fromString(lote->TextoNoCaminho({QStringLiteral("NFe"), QStringLiteral("infNFe"),
+                                                                  QStringLiteral("ide"), QStringLiteral("dhEmi")}),
+                                             Qt::ISODate)
+                           .date());
+    lote->DefinirPastaSchemas(pacote);
+    QList<TErroEsquema> erros;
+    if (!lote->Validar(erros))
+        throw EnfeCoreError(QStringLiteral("Erro de validação do Lote: %1").arg(ErrosDeEsquemaNFe(erros, pacote)));
+    return lote;
+}
+
+bool TControladorDFe400::EnviarAssinado(const QString& Chave, int NumLote, std::unique_ptr<TArquivoXml> Nota,
+                                        const QString& Xml, TnfeRetornoEnvio& Retorno) {
+    const std::unique_ptr<TArquivoXml> lote = LoteConferido(NumLote, std::move(Nota));
     // Xml is the signed note's text: the batch's is written around it.
     const auto resposta = CarregarXml(EnviarLote(NumLote, lote->ObterXmlLote(Xml)));
     const TKitXmlElement raiz = resposta->Root();

@@ -125,6 +125,14 @@ public:
     virtual ~INFeControladorArvore() = default;
     virtual bool EnviarNFeSincrono(const QString& Chave, int NumLote, const TKitXmlDocument& Nota, QString& Xml,
                                    TnfeRetornoEnvio& Retorno) = 0;
+    // The two halves of that send, so that the signed note can be kept
+    // before anything leaves: the note signed and completed as it will be
+    // sent (the NFC-e's QR code), its batch checked against the schemas of
+    // its date (EnfeCoreError naming each field); then the batch around
+    // that very text sent, the answer read as EnviarNFeSincrono reads it.
+    virtual QString AssinarNFeParaEnvio(const QString& Chave, const TKitXmlDocument& Nota) = 0;
+    virtual bool EnviarNFeAssinada(const QString& Chave, int NumLote, const QString& XmlAssinado,
+                                   TnfeRetornoEnvio& Retorno) = 0;
 };
 
 // Identities of later callers. 2 and 3 add no operation of their own (the
@@ -187,6 +195,9 @@ public:
     QString EnviarNFeAssincrono(const QString& Chave, int NumLote, QString& Xml) override;
     bool EnviarNFeSincrono(const QString& Chave, int NumLote, QString& Xml, TnfeRetornoEnvio& Retorno) override;
     bool EnviarNFeSincrono(const QString& Chave, int NumLote, const TKitXmlDocument& Nota, QString& Xml,
+                           TnfeRetornoEnvio& Retorno) override;
+    QString AssinarNFeParaEnvio(const QString& Chave, const TKitXmlDocument& Nota) override;
+    bool EnviarNFeAssinada(const QString& Chave, int NumLote, const QString& XmlAssinado,
                            TnfeRetornoEnvio& Retorno) override;
     std::unique_ptr<TKitXmlDocument> ConsultarStatusServico() override;
     std::unique_ptr<TKitXmlDocument> ConsultarSituacao(const QString& Chave) override;
@@ -255,6 +266,11 @@ private:
     std::unique_ptr<TArquivoXml> AssinarESalvar(const QString& Chave, std::unique_ptr<TArquivoXml> Nota, QString& Xml,
                                                 bool Sincrono);
     bool EnviarSincrono(const QString& Chave, int NumLote, std::unique_ptr<TArquivoXml> Nota, QString& Xml,
+                        TnfeRetornoEnvio& Retorno);
+    // The batch around the signed note (Xml its text), checked but for the
+    // NFC-e's; EnfeCoreError naming each field the schemas refuse.
+    std::unique_ptr<TArquivoXml> LoteConferido(int NumLote, std::unique_ptr<TArquivoXml> Nota) const;
+    bool EnviarAssinado(const QString& Chave, int NumLote, std::unique_ptr<TArquivoXml> Nota, const QString& Xml,
                         TnfeRetornoEnvio& Retorno);
     // The enviNFe batch around the signed note, whose text was taken: its
     // tree becomes the batch's. EXMLDocError without a note.

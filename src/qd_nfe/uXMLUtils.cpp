@@ -3,6 +3,7 @@
 #include "uNFe_Util.h"
 
 #include <Classes.h>
+#include <DateUtils.h>
 #include <KitXmlBase.h>
 #include <SysUtils.h>
 #include <dfeEntidadesXml.h>

@@ -34,6 +34,7 @@ class TfrmTesteEmiNota : public TfrmCustomEmiNotaFiscal {
 public:
     explicit TfrmTesteEmiNota(QWidget* Owner = nullptr) : TfrmCustomEmiNotaFiscal(Owner) {
         OnErroGravacao = [this](QObject* Sender, std::exception_ptr E) { TratarErroNFe(Sender, E); };
+        FEmiteNFe = true;
     }
     bool Emitir = true;  // false: the conclusion sends nothing
     using TfrmCustomEmiNotaFiscal::cdsDados;

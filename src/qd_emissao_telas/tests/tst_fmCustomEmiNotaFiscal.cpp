@@ -37,6 +37,12 @@ class TPipelineTest : public TEmissaoFormTeste {
 protected:
     void SetUp() override {
         Estacao.Ligar(Pasta.Arquivo(QStringLiteral("qd_config.ini")));
+        // The sector's stock initialised, as in use (a stock given back by a
+        // movement would otherwise start from 0).
+        Executar(QStringLiteral("insert into movestoq (acodempresa, acodproduto, atipomov, setor_id, dimplantacao, "
+                                "nqtdemov, estoqueatual, data_hora) select '1', '0001', 'I', 1, current_date - 30, "
+                                "1000, 1000, current_timestamp - 30 from rdb$database where not exists (select 1 from "
+                                "movestoq where acodproduto = '0001' and atipomov = 'I')"));
     }
     void TearDown() override {
         delete FForm;
@@ -118,24 +124,37 @@ TEST_F(TPipelineTest, AnAuthorisedNoteIsWrittenWholeWithItsStockHistoryAndOutcom
     EXPECT_TRUE(Form().Dados().FieldByName(QStringLiteral("DOCUMENTO")).IsNull());
 }
 
-// Rejected: nothing of the note stays, the number is given back, and the
-// note is still on the screen to be corrected and saved again.
-TEST_F(TPipelineTest, ARejectedNoteKeepsNothingAndGivesItsNumberBack) {
+// Rejected: nothing of the note stays and the note is still on the screen
+// to be corrected and saved again. The number was committed with the note
+// before the send, so the counter is past it: the screen keeps it and the
+// resend goes under the same number, the counter untouched (no gap, no
+// second number).
+TEST_F(TPipelineTest, ARejectedNoteKeepsNothingAndIsSentAgainUnderItsNumber) {
     ProximoNumero(8);  // the fake SEFAZ rejects note 8 (539)
     NotaDeDuasLinhas();
     QdTeste::TCaixasRoteirizadas caixas;
-    EXPECT_THROW(Form().actEmitirExecute(), ENfeRejeitadaException);
-    EXPECT_EQ(NotaDoNumero(8), 0);
-    EXPECT_EQ(Contar(QStringLiteral("select count(*) from notas_items where acodproduto = '0001' and nota_id > 1000")),
-              0);
-    EXPECT_DOUBLE_EQ(Estoque(), 1000);
-    EXPECT_EQ(Form().Itens().RecordCount(), 2);
-    EXPECT_EQ(Form().Dados().FieldByName(QStringLiteral("DOCUMENTO")).AsString(), QStringLiteral("000000008"));
-    EXPECT_TRUE(QFile::exists(Form().ArquivoAutoSalvamento()));
-    IConnectionSessionPtr s = Connection->NovaSessao();
-    s->StartTransaction();
-    EXPECT_EQ(TSequencias(s->GetDatabase(), s->GetTransaction()).ProximoNumeroPorModelo(QStringLiteral("55"), 1, 1), 8);
-    s->Rollback();
+    const auto proximo = [] {
+        IConnectionSessionPtr s = Connection->NovaSessao();
+        s->StartTransaction();
+        const int n =
+            TSequencias(s->GetDatabase(), s->GetTransaction()).ProximoNumeroPorModelo(QStringLiteral("55"), 1, 1);
+        s->Rollback();
+        return n;
+    };
+    for (int envio = 1; envio <= 2; ++envio) {
+        SCOPED_TRACE(envio);
+        EXPECT_THROW(Form().actEmitirExecute(), ENfeRejeitadaException);
+        EXPECT_EQ(NotaDoNumero(8), 0);
+        EXPECT_EQ(
+            Contar(QStringLiteral("select count(*) from notas_items where acodproduto = '0001' and nota_id > 1000")), 0);
+        EXPECT_DOUBLE_EQ(Estoque(), 1000);
+        EXPECT_EQ(Form().Itens().RecordCount(), 2);
+        EXPECT_EQ(Form().Dados().FieldByName(QStringLiteral("DOCUMENTO")).AsString(), QStringLiteral("000000008"));
+        EXPECT_TRUE(QFile::exists(Form().ArquivoAutoSalvamento()));
+        EXPECT_EQ(proximo(), 9);
+        EXPECT_EQ(Estacao.Sefaz.Log().count(QStringLiteral("servico=enviNFe nNF=8 ")), envio)
+            << Estacao.Sefaz.Log().toStdString();
+    }
 }
 
 // Refused by the schemas before the send (a station whose schema folder
@@ -219,6 +238,40 @@ TEST_F(TPipelineTest, AnAuthorisationThatCannotBeStoredCommitsWhatWasWritten) {
     EXPECT_TRUE(caixas.Caixas()[0].Texto.startsWith(QStringLiteral("A NF-e foi autorizada na SEFAZ")));
     EXPECT_EQ(caixas.Ultima().Texto, QString::fromUtf8("Operação executada com sucesso"));
     EXPECT_FALSE(QFile::exists(Form().ArquivoAutoSalvamento()));
+}
+
+// Authorised at SEFAZ but not stored here (the local store refused, as a
+// dropped connection would leave it): the note waits, committed with its
+// stock and history. The next opening of the emission asks SEFAZ the key
+// before anything else and the note ends authorised with SEFAZ's protocol,
+// sent once.
+TEST_F(TPipelineTest, ANoteLeftWaitingIsSettledWhenTheEmissionOpensAgain) {
+    Executar(QStringLiteral("create exception E_SEM_PROTOCOLO 'protocolo recusado'"));
+    Executar(QStringLiteral("create trigger notas_sem_protocolo for notas before update as begin "
+                            "if (new.num_protocolo is not null) then exception E_SEM_PROTOCOLO; end"));
+    ProximoNumero(1250);
+    NotaDeDuasLinhas();
+    {
+        QdTeste::TCaixasRoteirizadas caixas;
+        Form().actEmitirExecute();
+    }
+    const int id = NotaDoNumero(1250);
+    ASSERT_GT(id, 0) << Estacao.Sefaz.Log().toStdString();
+    const fb::ParamValues nota{{QStringLiteral("id"), id}};
+    EXPECT_EQ(Committed(QStringLiteral("select astatus from notas where id = :id"), nota), QStringLiteral("R"));
+    EXPECT_DOUBLE_EQ(Estoque(), 995);
+    Executar(QStringLiteral("drop trigger notas_sem_protocolo"));
+
+    AbrirSobreBackup({});
+    EXPECT_EQ(Committed(QStringLiteral("select astatus from notas where id = :id"), nota), QStringLiteral("E"));
+    const QString autXml = Committed(QStringLiteral("select aut_xml from notas where id = :id"), nota);
+    const QString protocolo = Committed(QStringLiteral("select num_protocolo from notas where id = :id"), nota);
+    EXPECT_EQ(protocolo.size(), 15);
+    EXPECT_TRUE(autXml.contains(QStringLiteral("<nProt>") + protocolo + QStringLiteral("</nProt>")));
+    EXPECT_EQ(Estacao.Sefaz.Log().count(QStringLiteral("servico=consSitNFe ")), 1);
+    EXPECT_EQ(Estacao.Sefaz.Log().count(QStringLiteral("servico=enviNFe ")), 1);
+    EXPECT_TRUE(Caixas.isEmpty());
+    EXPECT_DOUBLE_EQ(Estoque(), 995);
 }
 
 // 300 lines come back from the database as they were typed, numbered in

@@ -492,7 +492,12 @@ TEST_F(TSemPedidoNFeTest, ADeniedNoteLeavesNoTitleOrPostingAndPrintsNothing) {
     EXPECT_EQ(Nota(QStringLiteral("select count(*) from notas_pgtos where nota_id = :id"), id), QStringLiteral("2"));
     EXPECT_EQ(Nota(QStringLiteral("select count(*) from contasreceber where venda_id = :id"), id), QStringLiteral("0"));
     EXPECT_EQ(Nota(QStringLiteral("select count(*) from notas_cheques where nota_id = :id"), id), QStringLiteral("0"));
-    EXPECT_EQ(Valor(QStringLiteral("select count(*) from historicocontas")), QStringLiteral("0"));
+    // The note was committed before SEFAZ answered: the cash it posted is
+    // given back to the account, each posting by its opposite.
+    EXPECT_EQ(Valor(QStringLiteral("select cast(coalesce(sum(valor), 0) * 100 as integer) from historicocontas")),
+              QStringLiteral("0"));
+    EXPECT_EQ(Valor(QStringLiteral("select count(*) from historicocontas where valor > 0")),
+              Valor(QStringLiteral("select count(*) from historicocontas where valor < 0")));
     EXPECT_EQ(Valor(QStringLiteral("select cast(nestoqatual as integer) from produtos_estoque where acodproduto = "
                                    "'0001' and setor_id = 1")),
               QStringLiteral("1000"));

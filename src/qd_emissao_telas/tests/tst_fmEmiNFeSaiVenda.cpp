@@ -1,10 +1,11 @@
 // The NF-e sale screen end to end against the fake SEFAZ: an order typed by
-// number is loaded, the NF-e is authorised inside the save, the order is
+// number is loaded, the NF-e is kept with the save and sent after it, the order is
 // invoiced, its payments and the commission written with the note, and the
 // DANFE comes out as a PDF after the commit.
 #include "EmissaoSaiTeste.h"
 #include "SefazEmissaoTeste.h"
 
+#include <dmSequencias.h>
 #include <fmEmiNFeSaiVenda.h>
 #include <uAppCoreExcecoes.h>
 
@@ -92,6 +93,46 @@ TEST_F(TVendaNFeTest, AnOrderIsInvoicedByAnAuthorisedNFeAndItsDANFEComesAfterThe
     EXPECT_TRUE(danfe.contains(QStringLiteral("DAV0000000700"))) << danfe.toStdString();
     EXPECT_EQ(caixas.Ultima().Texto, QString::fromUtf8("Operação executada com sucesso"));
     EXPECT_EQ(FVenda->Itens().RecordCount(), 0);
+}
+
+// SEFAZ denies the note, committed with the order's invoicing before the
+// send: the note stays denied with its number, and the order is as before
+// it, open, its lines unattended, its title its own, its units reserved
+// again and the seller's commission given back.
+TEST_F(TVendaNFeTest, ADeniedNoteLeavesTheOrderOpenAndGivesTheCommissionBack) {
+    {
+        IConnectionSessionPtr s = Connection->NovaSessao();
+        s->StartTransaction();
+        TSequencias(s->GetDatabase(), s->GetTransaction()).DefinirNumeroPorModelo(QStringLiteral("55"), 1, 2);
+        s->Commit();
+    }
+    FVenda = TForm::Create<TfrmVendaNFeTeste>();
+    FVenda->Show();
+    FVenda->Dados().FieldByName(QStringLiteral("NUMERO")).SetAsInteger(700);
+    ASSERT_EQ(FVenda->Itens().RecordCount(), 1);
+    FVenda->Dados().FieldByName(QStringLiteral("FRETE")).SetAsString(QStringLiteral("9"));
+    QdTeste::TCaixasRoteirizadas caixas;
+    FVenda->actEmitirExecute();
+
+    const QString id = Valor(QStringLiteral("select id from notas where modelo = '55' and documento = 3"));
+    ASSERT_FALSE(id.isEmpty()) << Estacao.Sefaz.Log().toStdString();
+    const fb::ParamValues nota{{QStringLiteral("id"), id.toInt()}};
+    EXPECT_EQ(Valor(QStringLiteral("select astatus from notas where id = :id"), nota), QStringLiteral("D"));
+    EXPECT_EQ(Valor(QStringLiteral("select lfaturado || coalesce(nota_id, 0) from pedidos where id = 700")),
+              QStringLiteral("F0"));
+    EXPECT_EQ(Valor(QStringLiteral("select cast(quant_atend as integer) from itemspedido where pedido_id = 700")),
+              QStringLiteral("0"));
+    EXPECT_EQ(Valor(QStringLiteral("select coalesce(venda_id, 0) from contasreceber where documento = 'DAV700'")),
+              QStringLiteral("0"));
+    EXPECT_EQ(Valor(QStringLiteral("select cast(coalesce(sum(valor), 0) * 100 as integer) from historicocontas where "
+                                   "conta_id = 610")),
+              QStringLiteral("0"));
+    EXPECT_EQ(Valor(QStringLiteral("select cast(nestoqreserv as integer) || '|' || (select cast(sum(quant) as integer) "
+                                   "from estoq_reserv where pedido_id = 700) from produtos_estoque where acodproduto = "
+                                   "'0001' and setor_id = 1")),
+              QStringLiteral("3|3"));
+    ASSERT_FALSE(caixas.Caixas().isEmpty());
+    EXPECT_EQ(caixas.Caixas()[0].Titulo, QStringLiteral("NF-e Denegada"));
 }
 
 // Another station changed the order after it was loaded: the save fails

@@ -6,6 +6,7 @@
 #include "CancelamentoTeste.h"
 
 #include <QdFotos.h>
+#include <fmConNotasFiscais.h>
 #include <fmDlgCancNFe.h>
 #include <uAppCoreExcecoes.h>
 #include <uServicosNFe.h>
@@ -13,6 +14,7 @@
 #include <CustomEdit.h>
 
 #include <QDir>
+#include <QPointer>
 #include <QFile>
 #include <QLabel>
 #include <QRegularExpression>
@@ -144,6 +146,38 @@ TEST_F(TCancelamentoNFeTeste, EachRoadEndsAsSefazAndTheDatabaseAgree) {
 // The seller's account is of the debit kind: the commission can't be taken
 // back, but SEFAZ has cancelled the note. It stays "X" with its XMLs, the user
 // is warned, and once the account is mended the same request finishes it.
+// Two notes left waiting for SEFAZ's answer (authorised there, nothing
+// stored here): the console's command asks SEFAZ each key and both end
+// authorised with SEFAZ's own protocol; nothing is sent again.
+TEST_F(TCancelamentoNFeTeste, ConsoleCommandSettlesTheNotesLeftWaiting) {
+    for (const int nNF : {31, 32}) {
+        Autorizar(nNF);
+        NovaNFe(600 + nNF, nNF, {{QStringLiteral("astatus"), QStringLiteral("R")},
+                                 {QStringLiteral("num_protocolo"), QVariant()},
+                                 {QStringLiteral("ambiente"), 2}});
+    }
+    const int envios = Estacao.Sefaz.Pedidos(QStringLiteral("enviNFe"));
+    // Asking SEFAZ from the console takes the status query's right.
+    NovoUsuario(77, QStringLiteral("FISCAL"));
+    for (const char* programa : {"CONNOTAS", "CON_STAT_NFE"}) Conceder(77, QString::fromLatin1(programa));
+    Logar(77);
+    QPointer<TfrmConNotasFiscais> tela = TForm::Create<TfrmConNotasFiscais>();
+    const auto fechar = qScopeGuard([&] { delete tela; });
+    tela->Show();
+    QdTeste::TCaixasRoteirizadas caixas;
+    tela->actResolverAguardandoExecute();
+    for (const int nNF : {31, 32}) {
+        SCOPED_TRACE(nNF);
+        EXPECT_EQ(Nota(nNF, "astatus, char_length(num_protocolo), iif(aut_xml containing num_protocolo, 1, 0)"),
+                  QStringLiteral("E:15:1"))
+            << Estacao.Sefaz.Log().toStdString();
+    }
+    EXPECT_EQ(Estacao.Sefaz.Pedidos(QStringLiteral("consSitNFe")), 2);
+    EXPECT_EQ(Estacao.Sefaz.Pedidos(QStringLiteral("enviNFe")), envios);
+    ASSERT_FALSE(caixas.Caixas().isEmpty());
+    EXPECT_EQ(caixas.Ultima().Texto, QString::fromUtf8("2 NF-e conferida(s) na SEFAZ."));
+}
+
 TEST_F(TCancelamentoNFeTeste, ALocalFailureAfterSefazKeepsTheEventAndASecondRunFinishes) {
     PedidoFaturado(501, "D", 2);
     Autorizar(25);

@@ -10,6 +10,9 @@
 #include <dmConfig.h>
 #include <dmNotas.h>
 #include <uAppCore.h>
+#include <uEnvioNFe.h>
+#include <dmProdutos.h>
+#include <DateUtils.h>
 #include <uGerenciadorNFe.h>
 #include <uNFCe_Controlador.h>
 #include <uNFeProxy.h>
@@ -34,8 +37,11 @@ class TSefaz : public TFixtureControlador {
 public:
     void Ligar() {
         SetUp();
-        IniciarCompleto();
+        IniciarCompleto(Opcoes);
+        if (TempoMs) Configuracao.TempoTotalMs = TempoMs;
     }
+    QStringList Opcoes;  // of the fake SEFAZ, set before Ligar
+    int TempoMs = 0;     // the client's whole wait; 0: the default
     void Desligar() { TearDown(); }
     QString Log() const { return Registro(); }
     int Pedidos(const QString& Servico) const { return TFixtureControlador::Pedidos(Servico); }
@@ -567,6 +573,223 @@ TEST_F(TGravacaoEmissaoTest, FailedStorageUndoesTheSendAndLogsTheWholeCorrection
         EXPECT_EQ(Coluna(QStringLiteral("num_protocolo")), QStringLiteral("135260000000077"));
         EXPECT_EQ(Coluna(QStringLiteral("ambiente")), QStringLiteral("2"));
         ExecutarNaSessao(QStringLiteral("update notas set astatus = 'V', chave_acesso = null, nfe_xml = null"));
+    }
+}
+
+// The emission in stages: the note kept signed and waiting in the caller's
+// transaction, sent with none open, its answer stored in one of its own.
+class TEnvioEmEtapasTest : public TEmissaoTest {
+protected:
+    void SetUp() override {
+        // Note 13's authorisation comes after the client gave up.
+        Sefaz.Opcoes = {QStringLiteral("--atraso"), QStringLiteral("20000")};
+        Sefaz.TempoMs = 1500;
+        TEmissaoTest::SetUp();
+        // The proxy queries nothing by itself: what is left waiting stays so.
+        DefinirParametrosConsultaNFe([] { return TParametrosConsultaNFe{0, 0}; });
+    }
+    void TearDown() override {
+        Sessao->Rollback();
+        for (const char* tabela : {"notas_pgtos", "formas_pgto", "notas_items", "notas", "notas_hist", "contasreceber",
+                                   "movestoq", "pedidos"})
+            Executar(QStringLiteral("delete from ") + QLatin1String(tabela));
+        TEmissaoTest::TearDown();
+    }
+    // The sale note numbered nNF as the screen leaves it: two units of "0001"
+    // out of stock, a title and a history line; then kept signed and committed.
+    EnvioNFe::TNotaPreparada NotaGuardada(int nNF) {
+        NotaDeVenda(nNF, {{QStringLiteral("astatus"), QStringLiteral("V")}});
+        TProdutos produtos(nullptr, Sessao->Contexto(), false, 0);
+        produtos.SetVerificarEstoque(false);
+        EXPECT_TRUE(produtos.LocalizarPorCodigo(QStringLiteral("0001")));
+        produtos.SetSetor(1);
+        produtos.MovimentarComCliente(NotaID, 1, Now(), -2, QStringLiteral("NF No: %1").arg(nNF));
+        ExecutarNaSessao(QStringLiteral("insert into contasreceber (id, acodempresa, venda_id, cliente_id, documento, "
+                                        "valor_nominal, status) values (900, '1', %1, 1, '%2', 100, 'A')")
+                             .arg(NotaID)
+                             .arg(nNF));
+        ExecutarNaSessao(QStringLiteral("insert into notas_hist (id, nota_id, observacoes) values (900, %1, "
+                                        "'NOTA FISCAL EMITIDA')")
+                             .arg(NotaID));
+        // The order it billed, whose own title the note took over.
+        ExecutarNaSessao(QStringLiteral("insert into pedidos (id, numero, tipo, lfaturado, nota_id) "
+                                        "values (700, 70, 'P', 'T', %1)")
+                             .arg(NotaID));
+        ExecutarNaSessao(QStringLiteral("update notas set pedido_id = 700 where id = %1").arg(NotaID));
+        ExecutarNaSessao(QStringLiteral("insert into contasreceber (id, acodempresa, venda_id, pedido_id, cliente_id, "
+                                        "documento, valor_nominal, valor_pago, status) values (901, '1', %1, 700, 1, "
+                                        "'70', 50, 50, 'B')")
+                             .arg(NotaID));
+        const EnvioNFe::TNotaPreparada nota = EnvioNFe::Preparar(Sessao->Contexto(), NotaID);
+        Sessao->Commit();
+        Sessao->StartTransaction();
+        return nota;
+    }
+    double Estoque() {
+        return NaSessao(QStringLiteral("select nestoqatual from produtos_estoque where acodproduto = '0001' and "
+                                       "setor_id = 1"))
+            .toDouble();
+    }
+    int Contar(const QString& Tabela, const QString& Coluna = QStringLiteral("nota_id")) {
+        return NaSessao(QStringLiteral("select count(*) from %1 where %2 = %3").arg(Tabela, Coluna).arg(NotaID)).toInt();
+    }
+    // What the next statement of the session sees, committed by others.
+    void Reler() {
+        Sessao->Commit();
+        Sessao->StartTransaction();
+    }
+};
+
+// Kept before it is sent: the signed text, its key and "R" are on the row
+// and nothing left the station; the send then takes that very text, and the
+// authorisation lands on the row from a session of its own.
+TEST_F(TEnvioEmEtapasTest, ANoteIsKeptSignedAndWaitingBeforeItIsSentAndAuthorisedAfter) {
+    const double antes = Estoque();
+    const EnvioNFe::TNotaPreparada nota = NotaGuardada(1234);
+    EXPECT_EQ(Coluna(QStringLiteral("astatus")), QStringLiteral("R"));
+    EXPECT_EQ(Coluna(QStringLiteral("chave_acesso")), nota.Chave);
+    ASSERT_EQ(nota.Chave.size(), 44);
+    TArquivoXml assinado;
+    assinado.Carregar(Coluna(QStringLiteral("nfe_xml")));
+    EXPECT_TRUE(assinado.Verificar());
+    EXPECT_EQ(Sefaz.Pedidos(QStringLiteral("enviNFe")), 0);
+    EXPECT_EQ(EnvioNFe::Aguardando(), QList<int>{NotaID});
+
+    EnvioNFe::EnviarEGravar(nota);
+    Reler();
+    EXPECT_EQ(Coluna(QStringLiteral("astatus")), QStringLiteral("E"));
+    const QString autXml = Coluna(QStringLiteral("aut_xml"));
+    EXPECT_EQ(sf::Campo(autXml, QStringLiteral("chNFe")), nota.Chave);
+    EXPECT_EQ(Coluna(QStringLiteral("num_protocolo")), sf::Campo(autXml, QStringLiteral("nProt")));
+    EXPECT_FALSE(Coluna(QStringLiteral("num_protocolo")).isEmpty());
+    EXPECT_EQ(Coluna(QStringLiteral("nfe_xml")), nota.Xml);
+    EXPECT_EQ(sf::Campo(autXml, QStringLiteral("digVal")), sf::Campo(nota.Xml, QStringLiteral("DigestValue")));
+    EXPECT_EQ(Sefaz.Pedidos(QStringLiteral("enviNFe")), 1);
+    EXPECT_DOUBLE_EQ(Estoque(), antes - 2);
+    EXPECT_EQ(Contar(QStringLiteral("contasreceber"), QStringLiteral("venda_id")), 2);
+    EXPECT_EQ(NaSessao(QStringLiteral("select lfaturado from pedidos where id = 700")), QStringLiteral("T"));
+    EXPECT_TRUE(EnvioNFe::Aguardando().isEmpty());
+}
+
+// Whatever broke between SEFAZ's authorisation and the local store, the
+// note is found waiting, SEFAZ is asked its key, and it ends authorised with
+// SEFAZ's own protocol, sent once. Killed before the send, the kept text goes
+// on the resolution.
+TEST_F(TEnvioEmEtapasTest, ANoteLeftWaitingIsSettledByAskingSefazItsKey) {
+    const struct {
+        const char* Caso;
+        int nNF;
+        bool Enviar;   // the emission got as far as the send
+        bool Gatilho;  // the local store refused
+        int Consultas, Envios;
+    } casos[] = {
+        {"store refused", 1234, true, true, 1, 1},
+        {"answer lost on the connection", 13, true, false, 1, 1},
+        {"stopped before the send", 1235, false, false, 1, 1},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.Caso);
+        Recomecar();
+        Executar(QStringLiteral("delete from movestoq"));
+        Executar(QStringLiteral("delete from contasreceber"));
+        Executar(QStringLiteral("delete from notas_hist"));
+        Executar(QStringLiteral("delete from pedidos"));
+        const int consultas = Sefaz.Pedidos(QStringLiteral("consSitNFe"));
+        const int envios = Sefaz.Pedidos(QStringLiteral("enviNFe"));
+        const EnvioNFe::TNotaPreparada nota = NotaGuardada(c.nNF);
+        if (c.Gatilho) {
+            Executar(QStringLiteral("create exception e_sem_gravacao 'gravacao local interrompida'"));
+            Executar(QStringLiteral("create trigger notas_sem_gravacao for notas before update as begin "
+                                    "if (new.num_protocolo is not null) then exception e_sem_gravacao; end"));
+        }
+        if (c.Enviar) {
+            if (c.Gatilho)
+                EXPECT_THROW(EnvioNFe::EnviarEGravar(nota), EPosAutorizacaoNfeError);
+            else
+                EXPECT_THROW(EnvioNFe::EnviarEGravar(nota), ENfeAguardandoRetorno);
+        }
+        Reler();
+        EXPECT_EQ(Coluna(QStringLiteral("astatus")), QStringLiteral("R"));
+        EXPECT_EQ(Coluna(QStringLiteral("num_protocolo")), QString());
+        if (c.Gatilho) {
+            Executar(QStringLiteral("drop trigger notas_sem_gravacao"));
+            Executar(QStringLiteral("drop exception e_sem_gravacao"));
+        }
+
+        EXPECT_EQ(EnvioNFe::ResolverAguardando(), 0);
+        Reler();
+        EXPECT_EQ(Coluna(QStringLiteral("astatus")), QStringLiteral("E")) << Sefaz.Log().toStdString();
+        const QString autXml = Coluna(QStringLiteral("aut_xml"));
+        EXPECT_EQ(sf::Campo(autXml, QStringLiteral("chNFe")), nota.Chave);
+        EXPECT_EQ(sf::Campo(autXml, QStringLiteral("cStat")), QStringLiteral("100"));
+        EXPECT_EQ(Coluna(QStringLiteral("num_protocolo")).size(), 15);
+        EXPECT_EQ(Coluna(QStringLiteral("num_protocolo")), sf::Campo(autXml, QStringLiteral("nProt")));
+        EXPECT_EQ(Sefaz.Pedidos(QStringLiteral("consSitNFe")) - consultas, c.Consultas);
+        EXPECT_EQ(Sefaz.Pedidos(QStringLiteral("enviNFe")) - envios, c.Envios);
+        EXPECT_EQ(EnvioNFe::Resolver(NotaID), EnvioNFe::TDesfecho::Autorizada);
+        EXPECT_EQ(Sefaz.Pedidos(QStringLiteral("consSitNFe")) - consultas, c.Consultas);
+    }
+}
+
+// Denied, the note keeps its number and key with status "D" and SEFAZ's
+// protocol, as the law keeps a denied number; rejected, it is gone, for the
+// screen to send again. Either way what the emission wrote is undone: the
+// goods are back in stock, no title is left to collect and no history says
+// the note was issued.
+TEST_F(TEnvioEmEtapasTest, DeniedAndRejectedNotesEndUndone) {
+    const struct {
+        int nNF;
+        bool Denegada;
+        int Codigo;
+    } casos[] = {{3, true, 110}, {5, true, 302}, {7, false, 204}};
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.nNF);
+        Recomecar();
+        Executar(QStringLiteral("delete from movestoq"));
+        Executar(QStringLiteral("delete from contasreceber"));
+        Executar(QStringLiteral("delete from notas_hist"));
+        Executar(QStringLiteral("delete from pedidos"));
+        const double antes = Estoque();
+        const EnvioNFe::TNotaPreparada nota = NotaGuardada(c.nNF);
+        EXPECT_DOUBLE_EQ(Estoque(), antes - 2);
+        try {
+            EnvioNFe::EnviarEGravar(nota);
+            ADD_FAILURE() << "authorised";
+        } catch (const EnfeDenegadaException& e) {
+            EXPECT_TRUE(c.Denegada);
+            EXPECT_EQ(e.Codigo(), c.Codigo);
+            EXPECT_EQ(e.NotaId(), NotaID);
+            EXPECT_EQ(e.ChaveAcesso(), nota.Chave);
+        } catch (const ENfeRejeitadaException& e) {
+            EXPECT_FALSE(c.Denegada);
+            EXPECT_EQ(e.Codigo(), c.Codigo);
+        }
+        Reler();
+        EXPECT_DOUBLE_EQ(Estoque(), antes);
+        EXPECT_EQ(Contar(QStringLiteral("contasreceber"), QStringLiteral("venda_id")), 0);
+        EXPECT_EQ(Contar(QStringLiteral("notas_hist")), 0);
+        // The order's own title, paid, stays with the order; the order is open again.
+        EXPECT_EQ(NaSessao(QStringLiteral("select pedido_id || ':' || coalesce(venda_id, 0) from contasreceber")),
+                  QStringLiteral("700:0"));
+        EXPECT_EQ(NaSessao(QStringLiteral("select lfaturado || ':' || coalesce(nota_id, 0) from pedidos where id = 700")),
+                  QStringLiteral("F:0"));
+        if (c.Denegada) {
+            EXPECT_EQ(Coluna(QStringLiteral("astatus")), QStringLiteral("D"));
+            EXPECT_EQ(Coluna(QStringLiteral("documento")), QString::number(c.nNF));
+            EXPECT_EQ(Coluna(QStringLiteral("chave_acesso")), nota.Chave);
+            EXPECT_EQ(sf::Campo(Coluna(QStringLiteral("aut_xml")), QStringLiteral("cStat")), QString::number(c.Codigo));
+            EXPECT_FALSE(Coluna(QStringLiteral("num_protocolo")).isEmpty());
+            EXPECT_EQ(Contar(QStringLiteral("notas_items")), 1);
+        } else {
+            EXPECT_EQ(Contar(QStringLiteral("notas"), QStringLiteral("id")), 0);
+            EXPECT_EQ(Contar(QStringLiteral("notas_items")), 0);
+            EXPECT_EQ(Contar(QStringLiteral("notas_pgtos")), 0);
+        }
+        // Settled once: asking again changes nothing and asks SEFAZ nothing.
+        const int consultas = Sefaz.Pedidos(QStringLiteral("consSitNFe"));
+        EXPECT_EQ(EnvioNFe::Resolver(NotaID),
+                  c.Denegada ? EnvioNFe::TDesfecho::Denegada : EnvioNFe::TDesfecho::Rejeitada);
+        EXPECT_EQ(Sefaz.Pedidos(QStringLiteral("consSitNFe")), consultas);
     }
 }
 
