@@ -320,6 +320,16 @@ TLinhaDevolucao CalcularLinha(const TItemDocVenda& Item, double Qtde, const TDoc
     TLinhaDevolucao l;
     l.NotaId = Item.NotaId;
     l.NotaItemId = Item.Id;
+    {
+        const QString modelo = Doc.Modelo == QLatin1String("59")   ? QStringLiteral("CF-e")
+                               : Doc.Modelo == QLatin1String("65") ? QStringLiteral("NFC-e")
+                               : Doc.Modelo == QLatin1String("55") ? QStringLiteral("NF-e")
+                               : Doc.Modelo == QLatin1String("00") ? QStringLiteral("Rom")
+                                                                   : Doc.Modelo;
+        const qlonglong numero = Doc.Documento.trimmed().toLongLong();
+        l.Documento = QStringLiteral("%1 %2/%3")
+                          .arg(modelo, numero > 0 ? QString::number(numero) : Doc.Documento.trimmed(), Doc.Serie.trimmed());
+    }
     l.Produto = Item.Produto;
     l.Descricao = Item.Descricao;
     l.Unidade = Item.Unidade;

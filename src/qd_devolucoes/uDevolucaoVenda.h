@@ -97,6 +97,8 @@ struct TDocVenda {
 // A line of the return: Qtde units of a sale line and their values.
 struct TLinhaDevolucao {
     int NotaId = 0, NotaItemId = 0;
+    // The sale as the operator knows it: model, number and series.
+    QString Documento;
     QString Produto, Descricao, Unidade, Cfop, Cst, Ncm;
     double PercIcms = 0;
     double Qtde = 0;

@@ -685,7 +685,7 @@ void TfrmLanDevolucaoVenda::MostrarItens() {
     for (const TLinhaDevolucao& l : FItens)
         valores << QVariantList{l.Produto,        l.Descricao,         Numero(l.Qtde),  Numero(l.Preco),
                                 Numero(l.Bruto),  Numero(l.Desconto),  Numero(l.Frete), Numero(l.Total),
-                                Numero(l.Ressarcivel), Numero(l.NaoRessarcivel), l.NotaId,
+                                Numero(l.Ressarcivel), Numero(l.NaoRessarcivel), l.Documento,
                                 Numero(l.ComissaoVend + l.ComissaoCorr)};
     FLinhasItens = FOrdemItens.Ordenar(valores);
     for (int indice : FLinhasItens) {
@@ -695,7 +695,7 @@ void TfrmLanDevolucaoVenda::MostrarItens() {
         const QString cols[] = {l.Produto,           l.Descricao,        Qtde(l.Qtde),
                                 Reais(l.Preco),   Reais(l.Bruto),  Reais(l.Desconto),
                                 Reais(l.Frete),   Reais(l.Total),  Reais(l.Ressarcivel),
-                                Reais(l.NaoRessarcivel), QString::number(l.NotaId),
+                                Reais(l.NaoRessarcivel), l.Documento,
                                 // What the seller and the broker give back, shown truncated.
                                 Reais(TruncarDinheiro(l.ComissaoVend + l.ComissaoCorr, 2))};
         for (int c = 0; c < 12; ++c) dbgItems->setItem(r, c, Celula(cols[c], c > 1, c == 2));

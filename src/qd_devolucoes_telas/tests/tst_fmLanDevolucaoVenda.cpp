@@ -135,6 +135,8 @@ TEST_F(LanDevolucaoVendaTeste, ReturnTypedAndSavedCallsTheVoucherHook) {
     EXPECT_EQ(f->dbgItems->item(0, 7)->text(), QStringLiteral("56,00"));
     EXPECT_EQ(f->lblTotais->text(),
               QStringLiteral("Sub Total: 84,00    Ressarcível: 84,00    Não Ressarcível: 0,00"));
+    // Each line names its sale as the operator knows it, not by its row.
+    EXPECT_EQ(Coluna(f->dbgItems, 10), QStringLiteral("NF-e 789/1 NF-e 789/1"));
     FotografarWidget(*f, QStringLiteral("fmLanDevolucaoVenda"));
 
     int comprovante = 0;
