@@ -1290,6 +1290,7 @@ TResultadoDevolucao TGravacaoDevolucaoVenda::Gravar(const TDevolucaoVenda& Dev) 
     QString etapa = QStringLiteral("validação");
     try {
         e.Motivo = uDevolucaoVenda::CarregarMotivo(e.Ctx, empresa, Dev.MotivoId);
+        e.Motivo.EmiteNFe = Dev.EmiteNFe.value_or(e.Motivo.EmiteNFe);
         uDevolucaoVenda::Validar(Dev, e.Motivo, uDevolucaoVenda::ProdutoDoRMA(e.Ctx, empresa, Dev.RmaId));
         uValidacaoDevolucaoVenda::Validar(e.Ctx, empresa, Dev, e.Motivo);
         QList<TLinhaDevolucao> itens = Dev.Itens;

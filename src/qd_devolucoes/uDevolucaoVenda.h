@@ -149,6 +149,9 @@ struct TDevolucaoVenda {
     // The operator's choice of the return NF-e's recipient: true the
     // company itself, false the customer; unset, the reason's note type's.
     std::optional<bool> ProprioNome;
+    // Whether the return issues its NF-e, as the administrator chose it for
+    // this return; unset, as the reason says.
+    std::optional<bool> EmiteNFe;
     QList<TLinhaDevolucao> Itens;
 };
 

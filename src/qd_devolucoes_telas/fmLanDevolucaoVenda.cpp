@@ -319,6 +319,10 @@ void TfrmLanDevolucaoVenda::CriarComponentes() {
     lblTotais = new QLabel(painel);
     lblTotais->setObjectName(QStringLiteral("lblTotais"));
     rodape->addWidget(btnExcluirItem);
+    chkEmiteNFe = new QCheckBox(QStringLiteral("Emitir NF-e"), painel);
+    chkEmiteNFe->setObjectName(QStringLiteral("chkEmiteNFe"));
+    chkEmiteNFe->setEnabled(false);
+    rodape->addWidget(chkEmiteNFe);
     rodape->addStretch();
     rodape->addWidget(lblTotais);
     v->addLayout(rodape);
@@ -427,12 +431,26 @@ void TfrmLanDevolucaoVenda::FormCreate() {
         }
         FIndiceMotivo = cboMotivo->currentIndex();
         chkEmiteNFeProprioNome->setChecked(id > 0 && proprio);
+        {
+            // The reason's choice, which the administrator may overturn.
+            const QSignalBlocker bloqueio(chkEmiteNFe);
+            chkEmiteNFe->setChecked(id > 0 && nfe);
+        }
+        chkEmiteNFe->setEnabled(id > 0);
         chkEmiteNFeProprioNome->setEnabled(nfe);
         // A reason that gives no credit has no balance to print.
         chkImprimirSaldo->setEnabled(FConfiguraComprovante && credito);
         chkMascararCPFCNPJ->setEnabled(FConfiguraComprovante && credito);
     });
     chkEmiteNFeProprioNome->setEnabled(false);
+    // The recipient is a question only for a return that issues its note.
+    Ligar(chkEmiteNFe, &QCheckBox::toggled, chkEmiteNFeProprioNome, [this](bool Emite) {
+        chkEmiteNFeProprioNome->setEnabled(Emite);
+    });
+    // Whether this return issues its NF-e is the administrator's (code 0)
+    // to change; everyone else follows the reason.
+    FDecideNFe = UsuarioLogado && !UsuarioLogado->GetCodigo().isNull() && UsuarioLogado->GetCodigo().toInt() == 0;
+    chkEmiteNFe->setVisible(FDecideNFe);
     const bool romaneio = uDevolucaoVenda::PermiteRomaneio({}, CodigoEmpresaAtual());
     if (cboModeloDocumento->count() == static_cast<int>(TModeloDocVenda::Romaneio) && romaneio)
         cboModeloDocumento->addItem(QStringLiteral("Romaneio"));
@@ -713,6 +731,7 @@ TDevolucaoVenda TfrmLanDevolucaoVenda::Devolucao() const {
     d.CpfCnpj = edtCpfCnpj->text();
     d.MotivoId = cboMotivo->currentData().toInt();
     if (d.MotivoId > 0) d.ProprioNome = chkEmiteNFeProprioNome->isChecked();
+    if (d.MotivoId > 0 && FDecideNFe) d.EmiteNFe = chkEmiteNFe->isChecked();
     if (FRmaId) d.RmaId = FRmaId;
     d.Observacoes = memObservacoes->toPlainText().trimmed();
     d.Itens = FItens;
@@ -730,8 +749,9 @@ void TfrmLanDevolucaoVenda::Incluir() {
 // as typed.
 void TfrmLanDevolucaoVenda::Gravar() {
     const TDevolucaoVenda dev = Devolucao();
-    const TMotivoDevolucaoVenda motivo =
+    TMotivoDevolucaoVenda motivo =
         dev.MotivoId > 0 ? uDevolucaoVenda::CarregarMotivo({}, CodigoEmpresaAtual(), dev.MotivoId) : TMotivoDevolucaoVenda();
+    motivo.EmiteNFe = dev.EmiteNFe.value_or(motivo.EmiteNFe);
     uDevolucaoVenda::Validar(dev, motivo, uDevolucaoVenda::ProdutoDoRMA({}, CodigoEmpresaAtual(), dev.RmaId));
     // Only the NF-e e-mail is at stake here (the voucher's goes to the
     // customer's general address), and only where the company e-mails the XML.
