@@ -144,6 +144,9 @@ void TfrmLanDevolucaoVenda::CriarComponentes() {
     edtNomeCliente = edicao("edtNomeCliente", 0, 0);
     edtNomeCliente->setReadOnly(true);
     edtNomeCliente->setFocusPolicy(Qt::NoFocus);
+    // The customer's whole name shows: the strip's spare width is his.
+    edtNomeCliente->setMinimumWidth(260);
+    g->setColumnStretch(1, 1);
     cboMotivo = new QComboBox(painel);
     cboMotivo->setObjectName(QStringLiteral("cboMotivo"));
     cboMotivo->setMinimumWidth(220);
