@@ -32,6 +32,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFormLayout>
+#include <QLabel>
 #include <QListWidget>
 #include <QVBoxLayout>
 
@@ -355,8 +356,14 @@ TfrmDlgParamRelSolicitacaoTroca::TfrmDlgParamRelSolicitacaoTroca(QWidget* Owner)
         item->setCheckState(Qt::Unchecked);
     }
     form->addRow(QString::fromUtf8("Tipo Relatório:"), cboTipoRel);
-    form->addRow(QStringLiteral("&Número:"), Numero->Linha());
-    form->addRow(QStringLiteral("&Cliente:"), Cliente->Linha());
+    // Alt+N and Alt+C reach their fields; the "&" is no text of the label.
+    for (const auto& [rotulo, linha, campo] :
+         {std::tuple{QStringLiteral("&Número:"), Numero->Linha(), edtNumero},
+          std::tuple{QStringLiteral("&Cliente:"), Cliente->Linha(), edtCliente}}) {
+        auto* l = new QLabel(rotulo, Corpo());
+        l->setBuddy(campo);
+        form->addRow(l, linha);
+    }
     form->addRow(QStringLiteral("Tipo:"), cboTipo);
     form->addRow(QStringLiteral("Motivo:"), cboMotivo);
     form->addRow(QStringLiteral("Status:"), ckbStatus);

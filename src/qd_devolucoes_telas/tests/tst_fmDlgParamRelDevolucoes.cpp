@@ -16,6 +16,7 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QLabel>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -168,10 +169,18 @@ TEST_F(DialogosRelatoriosTeste, EachCodeShowsItsNameAndOpensItsSearch) {
         EXPECT_EQ(modal.Executados(), 2);
         c.Dialogo->hide();
     }
-    rma->show();
-    FotografarWidget(*rma, QStringLiteral("fmDlgParamRelAcompProdutoEmRMA_nomes"));
-    periodo->show();
-    FotografarWidget(*periodo, QStringLiteral("fmDlgParamRelDevolucoesNoPeriodo"));
+    // Each dialog with its codes typed, as the user sees their names.
+    for (const TCaso& c : casos) {
+        if (!*c.Nome) continue;
+        c.Dialogo->show();
+        Digitar(c.Campo->edtCodigo, QString::fromLatin1(c.Digitado));
+    }
+    for (TForm* d : std::initializer_list<TForm*>{periodo.get(), produto.get(), rma.get(), troca.get(), vendedor.get()}) {
+        d->show();
+        FotografarWidget(*d, d->objectName() + QStringLiteral("_nomes"));
+    }
+    EXPECT_EQ(rma->Filtros().Fornecedor, 77);
+    EXPECT_EQ(rma->Filtros().Motivo, 7);
 }
 
 // The customer chosen in the search fills code and name; the reference a
@@ -210,6 +219,12 @@ TEST_F(DialogosRelatoriosTeste, TheExchangeListingOffersItsReportKind) {
     for (int i = 0; i < d->cboTipoRel->count(); ++i) tipos << d->cboTipoRel->itemText(i);
     EXPECT_EQ(tipos, (QStringList{QStringLiteral("Sintético"), QStringLiteral("Analítico")}));
     EXPECT_EQ(d->cboTipoRel->currentIndex(), 0);
+    // "&Número:" and "&Cliente:" are mnemonics of their fields, not raw text.
+    QStringList rotulos;
+    for (const QLabel* l : d->findChildren<QLabel*>())
+        if (l->buddy() == d->edtNumero || l->buddy() == d->edtCliente) rotulos << l->text();
+    rotulos.sort();
+    EXPECT_EQ(rotulos, (QStringList{QStringLiteral("&Cliente:"), QStringLiteral("&Número:")}));
     FotografarWidget(*d, QStringLiteral("fmDlgParamRelSolicitacaoTroca"));
 }
 
