@@ -14,11 +14,13 @@
 #include <dmConfig.h>
 #include <dmUsuarios.h>
 #include <fmDlgEscolheDestinoComprovanteCreditoDev.h>
+#include <fmDlgManCredito.h>
 #include <fmLanDevolucaoVenda.h>
 #include <uFichaKardex.h>
 
 #include <QCheckBox>
 #include <QLabel>
+#include <QLocale>
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -215,6 +217,30 @@ TEST_F(TFluxoDevolucao, MariasPaintComesBackAsStockAReturnNFeAndHerWholeCredit) 
     const auto creditoDepois = Credito();
     EXPECT_EQ(creditoDepois.first - creditoAntes.first, 15000);
     EXPECT_EQ(creditoDepois.second - creditoAntes.second, 4999);
+
+    // The credit screen from the menu shows her balance as stored, and the
+    // return's 150,00 among her movements.
+    const QLocale real(QLocale::Portuguese, QLocale::Brazil);
+    bool viu = false;
+    modal.Esperar([&](TForm& F) {
+        auto* d = dynamic_cast<TfrmDlgManCredito*>(&F);
+        if (!d) return int(mrCancel);
+        Digitar(d->edtCpfCnpj, QStringLiteral("52998224725"));
+        Sair(d->edtCpfCnpj);
+        EXPECT_EQ(d->edtSaldo->text(), real.toString(creditoDepois.first / 100.0, 'f', 2));
+        EXPECT_EQ(d->edtSaldoRessarcivel->text(), real.toString(creditoDepois.second / 100.0, 'f', 2));
+        QTest::mouseClick(d->btnPesquisar, Qt::LeftButton);
+        QStringList linhas;
+        for (int l = 0; l < d->grdMovimentos->rowCount(); ++l)
+            for (int c = 0; c < d->grdMovimentos->columnCount(); ++c)
+                if (d->grdMovimentos->item(l, c)) linhas << d->grdMovimentos->item(l, c)->text();
+        EXPECT_TRUE(linhas.contains(QStringLiteral("150,00"))) << linhas.join(u'|').toStdString();
+        Passo(QStringLiteral("credito"), F);
+        viu = true;
+        return int(mrCancel);
+    });
+    ASSERT_TRUE(MainFormController->Acao(QStringLiteral("actAbrirManCreditos"))->Execute());
+    EXPECT_TRUE(viu);
 
     // The voucher, in a PDF the program opened and named to the operator.
     ASSERT_EQ(shell.Abertos.size(), 1);
