@@ -42,6 +42,8 @@ QComboBox* Operacoes(QWidget* Pai) {
 TCampoCpfCnpj::TCampoCpfCnpj(QWidget* Pai) : QObject(Pai) {
     edtCpfCnpj = new TztEdit(Pai, QStringLiteral("edtCpfCnpj"));
     edtCpfCnpj->SetMaxLength(18);
+    // Digits only are typed; the mask is shown once the number is checked.
+    edtCpfCnpj->SetOptions(foNumeric);
     spdPesquisarCliente = NovoBotaoPesquisa(Pai, QStringLiteral("spdPesquisarCliente"),
                                             QStringLiteral("Clique aqui para pesquisar o cliente (F3)"));
     edtCodigo = new TztEdit(Pai, QStringLiteral("edtCodigo"));
@@ -54,6 +56,8 @@ TCampoCpfCnpj::TCampoCpfCnpj(QWidget* Pai) : QObject(Pai) {
     FLinha->addWidget(edtCpfCnpj, 1);
     FLinha->addWidget(spdPesquisarCliente);
     edtCpfCnpj->installEventFilter(this);
+    Ligar(edtCpfCnpj, &TztCustomEdit::Enter, this,
+          [this] { edtCpfCnpj->SetText(uRelatoriosCreditos::DigitosCpfCnpj(edtCpfCnpj->Text())); });
     // A number that names no customer is told as the field is left, the
     // focus back in it; the dialog's Ok checks it again.
     Ligar(edtCpfCnpj, &TztCustomEdit::Exit, this, [this] {

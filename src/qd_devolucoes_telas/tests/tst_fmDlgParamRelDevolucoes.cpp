@@ -243,6 +243,12 @@ TEST_F(DialogosRelatoriosTeste, TheCreditReportsFindTheHolderAsTheNumberIsLeft) 
         EXPECT_TRUE(Caixas.Caixas().isEmpty()) << Caixas.Ultima().Texto.toStdString();
         EXPECT_EQ(t->edtCodigo->Text(), QStringLiteral("000010"));
         EXPECT_EQ(t->edtNome->Text(), QStringLiteral("MARIA DA SILVA"));
+        EXPECT_EQ(t->edtCpfCnpj->Text(), QStringLiteral("529.982.247-25"));
+        // Back in the field the number is digits again, and only digits are typed.
+        t->edtCpfCnpj->setFocus();
+        EXPECT_EQ(t->edtCpfCnpj->Text(), QStringLiteral("52998224725"));
+        QTest::keyClicks(t->edtCpfCnpj, QStringLiteral("a-/."));
+        EXPECT_EQ(t->edtCpfCnpj->Text(), QStringLiteral("52998224725"));
         Digitar(t->edtCpfCnpj, QStringLiteral("11144477735"));
         ASSERT_FALSE(Caixas.Caixas().isEmpty());
         EXPECT_EQ(Caixas.Ultima().Texto, QStringLiteral("Cliente não cadastrado"));
