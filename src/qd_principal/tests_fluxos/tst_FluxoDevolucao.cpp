@@ -17,6 +17,7 @@
 #include <fmDlgManCredito.h>
 #include <fmLanDevolucaoVenda.h>
 #include <uFichaKardex.h>
+#include <ztButton.h>
 
 #include <QCheckBox>
 #include <QLabel>
