@@ -144,21 +144,24 @@ TCampoPesquisa* CampoMotivoRMA(QWidget* Pai, const char* Nome, int Tamanho) {
 }
 
 // The product by its reference, barcode or code, as the company and the
-// station identify products; the field then holds its code.
+// station identify products: Codigo becomes its code.
+bool LocalizarProduto(QString& Codigo, QString& Nome) {
+    TProdutos produtos;
+    const QString texto = Codigo.trimmed().toUpper();
+    if (!(Config && Config->GetReferenciaOuCodigo() && produtos.LocalizarPorReferencia(texto)) &&
+        !(GetLocalConfig().GetUsarCodBarras() && produtos.LocalizarPorCodBarras(texto)) &&
+        !produtos.LocalizarPorCodigo(texto))
+        return false;
+    Codigo = produtos.GetCodProduto().trimmed();
+    Nome = produtos.GetDescricao();
+    return true;
+}
+
+// The product field; it then holds the product's code.
 TCampoPesquisa* CampoProduto(QWidget* Pai, const char* Nome) {
     auto* c = new TCampoPesquisa(
         Pai, QLatin1String(Nome), 14, 0, QStringLiteral("Produto não cadastrado"),
-        [](QString& Codigo, QString& Nome) {
-            TProdutos produtos;
-            const QString texto = Codigo.trimmed().toUpper();
-            if (!(Config && Config->GetReferenciaOuCodigo() && produtos.LocalizarPorReferencia(texto)) &&
-                !(GetLocalConfig().GetUsarCodBarras() && produtos.LocalizarPorCodBarras(texto)) &&
-                !produtos.LocalizarPorCodigo(texto))
-                return false;
-            Codigo = produtos.GetCodProduto().trimmed();
-            Nome = produtos.GetDescricao();
-            return true;
-        },
+        &LocalizarProduto,
         [](QString& Codigo, QString& Nome) {
             IBundlePtr dados;
             if (!TfrmDlgPesquisaProduto::Pesquisar(dados, 7)) return false;
@@ -274,8 +277,7 @@ TfrmDlgParamRelAcompProdutoEmRMA::TfrmDlgParamRelAcompProdutoEmRMA(QWidget* Owne
         item->setCheckState(s == QLatin1String("C") ? Qt::Unchecked : Qt::Checked);
     }
     cboFinalidade = Escolha(Corpo(), "cboFinalidade",
-                            {QStringLiteral("(Todas)"), QStringLiteral("Troca"), QStringLiteral("Conserto"),
-                             QString::fromUtf8("Devolução")});
+                            {QStringLiteral("Troca"), QStringLiteral("Conserto"), QString::fromUtf8("Devolução")});
     Cliente = CampoCliente(Corpo(), "edtCodCliente", 7);
     Fornecedor = CampoFornecedor(Corpo(), "edtCodFornecedor", 7);
     Motivo = CampoMotivoRMA(Corpo(), "edtCodMotivo", 5);
@@ -288,11 +290,18 @@ TfrmDlgParamRelAcompProdutoEmRMA::TfrmDlgParamRelAcompProdutoEmRMA(QWidget* Owne
     chkDetalhes->setObjectName(QStringLiteral("chkDetalhes"));
     form->addRow(QStringLiteral("Tipo de data"), cboTipoData);
     form->addRow(QStringLiteral("Status"), lstStatus);
-    form->addRow(QStringLiteral("Finalidade"), cboFinalidade);
-    form->addRow(QStringLiteral("Cliente"), Cliente->Linha());
-    form->addRow(QStringLiteral("Fornecedor"), Fornecedor->Linha());
-    form->addRow(QStringLiteral("Motivo"), Motivo->Linha());
-    form->addRow(QStringLiteral("Produto"), Produto->Linha());
+    // Each filter is on while its box is ticked; a code left in an unticked
+    // field filters nothing.
+    const auto filtro = [this, form](QCheckBox*& Caixa, const char* Nome, const QString& Legenda, auto* Linha) {
+        Caixa = new QCheckBox(Legenda, Corpo());
+        Caixa->setObjectName(QLatin1String(Nome));
+        form->addRow(Caixa, Linha);
+    };
+    filtro(chkFinalidade, "chkFinalidade", QStringLiteral("Finalidade"), cboFinalidade);
+    filtro(chkCliente, "chkCliente", QStringLiteral("Cliente"), Cliente->Linha());
+    filtro(chkFornecedor, "chkFornecedor", QStringLiteral("Fornecedor"), Fornecedor->Linha());
+    filtro(chkMotivo, "chkMotivo", QStringLiteral("Motivo"), Motivo->Linha());
+    filtro(chkProduto, "chkProduto", QStringLiteral("Produto"), Produto->Linha());
     form->addRow(QString(), chkDetalhes);
     layout->insertLayout(1, form);
 }
@@ -307,12 +316,31 @@ uRelatoriosDevolucoes::TFiltrosAcompanhamento TfrmDlgParamRelAcompProdutoEmRMA::
     if (f.Status.isEmpty())
         throw uAppCore::EValidationError(QStringLiteral("Selecione pelo menos 1(um) status e tente novamente"));
     if (f.Status.size() == codigos.size()) f.Status.clear();
-    if (cboFinalidade->currentIndex() > 0) f.Finalidade = QString::number(cboFinalidade->currentIndex());
-    f.Cliente = CodigoExistente(edtCodCliente, QStringLiteral("Informe um cliente válido ou desmarque o seu filtro e tente novamente"));
-    f.Fornecedor = CodigoExistente(edtCodFornecedor,
-                           QStringLiteral("Informe um fornecedor válido ou desmarque o seu filtro e tente novamente"), true);
-    f.Motivo = edtCodMotivo->Text().trimmed().toInt();
-    f.Produto = edtCodProduto->Text().trimmed().toUpper();
+    if (chkFinalidade->isChecked()) f.Finalidade = QString::number(cboFinalidade->currentIndex() + 1);
+    // A ticked filter needs a code that names something.
+    const auto recusar = [](const char* Nome) {
+        throw uAppCore::EValidationError(
+            QStringLiteral("Informe um %1 válido ou desmarque o seu filtro e tente novamente").arg(QLatin1String(Nome)));
+    };
+    if (chkCliente->isChecked()) {
+        f.Cliente = CodigoExistente(edtCodCliente, QStringLiteral("Informe um cliente válido ou desmarque o seu filtro e tente novamente"));
+        if (f.Cliente <= 0) recusar("cliente");
+    }
+    if (chkFornecedor->isChecked()) {
+        f.Fornecedor = CodigoExistente(
+            edtCodFornecedor, QStringLiteral("Informe um fornecedor válido ou desmarque o seu filtro e tente novamente"), true);
+        if (f.Fornecedor <= 0) recusar("fornecedor");
+    }
+    if (chkMotivo->isChecked()) {
+        f.Motivo = edtCodMotivo->Text().trimmed().toInt();
+        QString descricao;
+        if (f.Motivo <= 0 || !uRelatoriosDevolucoes::DescricaoMotivoRMA(f.Motivo, descricao)) recusar("motivo");
+    }
+    if (chkProduto->isChecked()) {
+        QString codigo = edtCodProduto->Text().trimmed(), descricao;
+        if (codigo.isEmpty() || !LocalizarProduto(codigo, descricao)) recusar("produto");
+        f.Produto = codigo;
+    }
     return f;
 }
 

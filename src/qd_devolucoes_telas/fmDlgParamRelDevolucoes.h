@@ -88,7 +88,13 @@ public:
 
     QComboBox* cboTipoData{};
     QListWidget* lstStatus{};
-    QComboBox* cboFinalidade{};
+    QComboBox* cboFinalidade{};  // "Troca", "Conserto", "Devolução": codes 1 to 3
+    // The filters, each on while ticked.
+    QCheckBox* chkFinalidade{};
+    QCheckBox* chkCliente{};
+    QCheckBox* chkFornecedor{};
+    QCheckBox* chkMotivo{};
+    QCheckBox* chkProduto{};
     TCampoPesquisa* Cliente{};
     TCampoPesquisa* Fornecedor{};
     TCampoPesquisa* Motivo{};

@@ -12,9 +12,11 @@
 #include <fmDlgPesquisa.h>
 #include <fmDlgPesquisaCliente.h>
 #include <uCampoPesquisa.h>
+#include <uAppCore.h>
 #include <ztButton.h>
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
 #include <QTest>
@@ -179,6 +181,8 @@ TEST_F(DialogosRelatoriosTeste, EachCodeShowsItsNameAndOpensItsSearch) {
         d->show();
         FotografarWidget(*d, d->objectName() + QStringLiteral("_nomes"));
     }
+    rma->chkFornecedor->click();
+    rma->chkMotivo->click();
     EXPECT_EQ(rma->Filtros().Fornecedor, 77);
     EXPECT_EQ(rma->Filtros().Motivo, 7);
 }
@@ -270,4 +274,55 @@ TEST_F(DialogosRelatoriosTeste, TheCreditReportsFindTheHolderAsTheNumberIsLeft) 
         FotografarWidget(*dialogo, dialogo->objectName() + QStringLiteral("_titular"));
         dialogo->hide();
     }
+}
+
+// The follow-up's filters are on while their boxes are ticked: a code left
+// in an unticked field filters nothing, a ticked one must name something.
+TEST_F(DialogosRelatoriosTeste, TheFollowUpFiltersOnlyWhatIsTicked) {
+    Executar(QStringLiteral("insert into rma_motivos (id, acodempresa, codigo, descricao) values (2, '2', 8, "
+                            "'DA FILIAL')"));
+    TFormPtr<TfrmDlgParamRelAcompProdutoEmRMA> d(TForm::Create<TfrmDlgParamRelAcompProdutoEmRMA>());
+    d->show();
+    d->edtCodCliente->SetText(QStringLiteral("10"));
+    d->edtCodFornecedor->SetText(QStringLiteral("77"));
+    d->edtCodMotivo->SetText(QStringLiteral("7"));
+    d->edtCodProduto->SetText(QStringLiteral("0010"));
+    {
+        const uRelatoriosDevolucoes::TFiltrosAcompanhamento f = d->Filtros();
+        EXPECT_EQ(QStringLiteral("%1|%2|%3|%4|%5").arg(f.Finalidade).arg(f.Cliente).arg(f.Fornecedor).arg(f.Motivo).arg(f.Produto),
+                  QStringLiteral("|0|0|0|"));
+    }
+    struct TCaso {
+        QCheckBox* Caixa;
+        TztEdit* Campo;
+        const char* Invalido;
+        const char* Mensagem;
+    };
+    const TCaso casos[] = {
+        {d->chkCliente, d->edtCodCliente, "0", "Informe um cliente válido ou desmarque o seu filtro e tente novamente"},
+        {d->chkFornecedor, d->edtCodFornecedor, "",
+         "Informe um fornecedor válido ou desmarque o seu filtro e tente novamente"},
+        // Another company's reason is none of this one's.
+        {d->chkMotivo, d->edtCodMotivo, "8", "Informe um motivo válido ou desmarque o seu filtro e tente novamente"},
+        {d->chkProduto, d->edtCodProduto, "9999", "Informe um produto válido ou desmarque o seu filtro e tente novamente"},
+    };
+    for (const TCaso& c : casos) {
+        SCOPED_TRACE(c.Caixa->objectName().toStdString());
+        const QString valido = c.Campo->Text();
+        c.Caixa->click();
+        c.Campo->SetText(QString::fromLatin1(c.Invalido));
+        try {
+            (void)d->Filtros();
+            ADD_FAILURE() << "accepted";
+        } catch (const uAppCore::EValidationError& e) {
+            EXPECT_EQ(e.Message(), QString::fromUtf8(c.Mensagem));
+        }
+        c.Campo->SetText(valido);
+    }
+    d->chkFinalidade->click();
+    d->cboFinalidade->setCurrentIndex(d->cboFinalidade->findText(QStringLiteral("Conserto")));
+    const uRelatoriosDevolucoes::TFiltrosAcompanhamento f = d->Filtros();
+    EXPECT_EQ(QStringLiteral("%1|%2|%3|%4|%5").arg(f.Finalidade).arg(f.Cliente).arg(f.Fornecedor).arg(f.Motivo).arg(f.Produto),
+              QStringLiteral("2|10|77|7|0010"));
+    FotografarWidget(*d, QStringLiteral("fmDlgParamRelAcompProdutoEmRMA_filtros"));
 }
