@@ -282,6 +282,11 @@ TfrmDlgParamRelAcompProdutoEmRMA::TfrmDlgParamRelAcompProdutoEmRMA(QWidget* Owne
     Fornecedor = CampoFornecedor(Corpo(), "edtCodFornecedor", 7);
     Motivo = CampoMotivoRMA(Corpo(), "edtCodMotivo", 5);
     Produto = CampoProduto(Corpo(), "edtCodProduto");
+    // Each search is open to those who may query its registry.
+    Cliente->ExigirConsulta(QStringLiteral("CLIENTES"));
+    Fornecedor->ExigirConsulta(QStringLiteral("FORNECEDORES"));
+    Motivo->ExigirConsulta(QStringLiteral("RMA_MOTIVOS"));
+    Produto->ExigirConsulta(QStringLiteral("PRODUTOS"));
     edtCodCliente = Cliente->edtCodigo;
     edtCodFornecedor = Fornecedor->edtCodigo;
     edtCodMotivo = Motivo->edtCodigo;

@@ -6,6 +6,7 @@
 #include <Forms.h>
 #include <Guard.h>
 #include <StdCtrls.h>
+#include <dmUsuarios.h>
 #include <ztDialogs.h>
 
 #include <QEvent>
@@ -62,6 +63,7 @@ bool TCampoPesquisa::Validar() {
 }
 
 void TCampoPesquisa::Pesquisar() {
+    if (!FDireito.isEmpty()) ExigirDireito(FDireito, &TPermissoes::PodeConsultar);
     QString codigo, nome;
     if (!FPesquisar(codigo, nome)) return;
     edtCodigo->SetText(FDigitos > 0 && !codigo.isEmpty()

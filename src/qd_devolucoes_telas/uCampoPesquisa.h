@@ -34,6 +34,8 @@ public:
     // Code, button and name on one line.
     QHBoxLayout* Linha() const { return FLinha; }
     QString Codigo() const;
+    // The search asks the user's right to query program Chave first.
+    void ExigirConsulta(const QString& Chave) { FDireito = Chave; }
     // The code left: its name, or the warning (false) with the name cleared.
     bool Validar();
     void Pesquisar();
@@ -48,6 +50,7 @@ protected:
 private:
     int FDigitos;
     QString FAviso;
+    QString FDireito;
     TNome FBuscarNome;
     TPesquisa FPesquisar;
     QHBoxLayout* FLinha{};

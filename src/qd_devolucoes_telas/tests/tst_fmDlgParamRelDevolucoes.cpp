@@ -28,6 +28,8 @@ namespace tst_fmDlgParamRelDevolucoes_impl {
 class DialogosRelatoriosTeste : public TBancoDevolucoesTelas {
 protected:
     DialogosRelatoriosTeste() {
+        Conceder(8, QStringLiteral("FORNECEDORES"));
+        Logar(8);
         // The customer search lists plain customers that are active.
         Executar(QStringLiteral("update cliente set tipo_cadastro = 'N', linativo = 'F'"));
         Executar(QStringLiteral("insert into motivos_devolucoes (id, acodempresa, codigo, descricao) values (1, '1', "
@@ -325,4 +327,24 @@ TEST_F(DialogosRelatoriosTeste, TheFollowUpFiltersOnlyWhatIsTicked) {
     EXPECT_EQ(QStringLiteral("%1|%2|%3|%4|%5").arg(f.Finalidade).arg(f.Cliente).arg(f.Fornecedor).arg(f.Motivo).arg(f.Produto),
               QStringLiteral("2|10|77|7|0010"));
     FotografarWidget(*d, QStringLiteral("fmDlgParamRelAcompProdutoEmRMA_filtros"));
+}
+
+// The follow-up's searches are open to those who may query their registries.
+TEST_F(DialogosRelatoriosTeste, TheFollowUpsSearchesAskTheRightToQuery) {
+    GravarDireitos(8, "TTTTFT", QStringLiteral("CLIENTES"));
+    Logar(8);
+    TFormPtr<TfrmDlgParamRelAcompProdutoEmRMA> d(TForm::Create<TfrmDlgParamRelAcompProdutoEmRMA>());
+    d->show();
+    QdTeste::Ativar(d.get());
+    Caixas.Limpar();
+    QString aberta;
+    QdTeste::TModalRoteirizado modal;
+    modal.Esperar(Cancelar(aberta));
+    d->edtCodCliente->setFocus();
+    QTest::keyClick(d->edtCodCliente, Qt::Key_F3);
+    EXPECT_TRUE(aberta.isEmpty()) << aberta.toStdString();
+    ASSERT_FALSE(Caixas.Caixas().isEmpty());
+    EXPECT_EQ(Caixas.Ultima().Texto, QStringLiteral("Acesso negado"));
+    QTest::mouseClick(d->Produto->spdPesquisar, Qt::LeftButton);
+    EXPECT_EQ(aberta, QStringLiteral("TfrmDlgPesquisaProduto"));
 }
