@@ -26,7 +26,7 @@ begin
   -- Sale (id, company, model, number, series, key, order, value).
   for select id, emp, modelo, doc, serie, chave, pedido, valor from (
         select 28801 id, '1' emp, '55' modelo, 2881 doc, '1' serie,
-               '35261211222333000181550010000028811000028810' chave, cast(null as integer) pedido, 150.00 valor
+               '35261211222333000181550010000028811000028811' chave, cast(null as integer) pedido, 150.00 valor
           from rdb$database
         union all select 28802, '1', '65', 2882, '1', '35261211222333000181650010000028821000028825', null, 89.80
           from rdb$database
@@ -70,8 +70,12 @@ insert into NOTAS_ITEMS (NOTA_ID, ITEM_ID, ACODEMPRESA, ACODPRODUTO, DESCR_SERVI
 values (28811, 1, '2', '950002', 'MANGUEIRA DE JARDIM 15M', 'UN', 'E', '5102', '060', '40093100', 2, 64.90, 129.80,
         0, 0, 129.80, 0);
 
--- Cash is refundable; the NFC-e of the head office was half on a card.
-insert into NOTAS_PGTOS (NOTA_ID, PGTO_ID, VALOR) values (28801, '00', 150.00);
+-- Cash is refundable, under either of its codes; Maria's NF-e was paid
+-- part in cash and the rest on her credit card, in amounts that do not
+-- split evenly; the NFC-e of the head office was half on a card.
+update FORMAS_PGTO set E_RESSARCIVEL = 'T' where CODIGO = '01';
+insert into NOTAS_PGTOS (NOTA_ID, PGTO_ID, VALOR) values (28801, '01', 49.99);
+insert into NOTAS_PGTOS (NOTA_ID, PGTO_ID, VALOR) values (28801, '03', 100.01);
 insert into NOTAS_PGTOS (NOTA_ID, PGTO_ID, VALOR) values (28802, '00', 44.90);
 insert into NOTAS_PGTOS (NOTA_ID, PGTO_ID, VALOR) values (28802, '03', 44.90);
 insert into NOTAS_PGTOS (NOTA_ID, PGTO_ID, VALOR) values (28803, '00', 70.00);

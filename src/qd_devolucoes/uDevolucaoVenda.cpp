@@ -320,6 +320,16 @@ TLinhaDevolucao CalcularLinha(const TItemDocVenda& Item, double Qtde, const TDoc
     TLinhaDevolucao l;
     l.NotaId = Item.NotaId;
     l.NotaItemId = Item.Id;
+    {
+        const QString modelo = Doc.Modelo == QLatin1String("59")   ? QStringLiteral("CF-e")
+                               : Doc.Modelo == QLatin1String("65") ? QStringLiteral("NFC-e")
+                               : Doc.Modelo == QLatin1String("55") ? QStringLiteral("NF-e")
+                               : Doc.Modelo == QLatin1String("00") ? QStringLiteral("Rom")
+                                                                   : Doc.Modelo;
+        const qlonglong numero = Doc.Documento.trimmed().toLongLong();
+        l.Documento = QStringLiteral("%1 %2/%3")
+                          .arg(modelo, numero > 0 ? QString::number(numero) : Doc.Documento.trimmed(), Doc.Serie.trimmed());
+    }
     l.Produto = Item.Produto;
     l.Descricao = Item.Descricao;
     l.Unidade = Item.Unidade;
@@ -1133,12 +1143,12 @@ void GravarNota(TEstadoGravacao& E) {
         "vr_base_cofins, vr_cofins, cst_ipi, npercipi, vr_base_ipi, nvaloripi, vr_ipi, perc_ipi_devolucao, "
         "vr_ipi_devolucao, mva, perc_icms_st, vr_base_icms_st, vr_icms_st, perc_fcp, vr_base_fcp, vr_fcp, "
         "perc_fcp_st, vr_base_fcp_st, vr_fcp_st, cst_ibs_cbs, class_trib_ibs_cbs, vr_base_ibs_cbs, perc_ibs_uf, "
-        "vr_ibs_uf, perc_ibs_mun, vr_ibs_mun, perc_cbs, vr_cbs, item_ref_id) values (gen_id(notas_items_idgen, 1), "
+        "vr_ibs_uf, perc_ibs_mun, vr_ibs_mun, perc_cbs, vr_cbs, item_ref_id, nunid_trans) values (gen_id(notas_items_idgen, 1), "
         ":nota, :item, :empresa, :produto, :descr, :un, 'E', :cfop, :cst, :ncm, :qtde, :preco, :bruto, :desc, :frete, "
         ":liq, :liq, :picms, :fator, :bicms, :vicms, :cstpis, :cstcofins, :ppis, :bpis, :vpis, :pcofins, :bcofins, "
         ":vcofins, :cstipi, :pipi, :bipi, :vipi, :vipi, :pipidev, :vipidev, :mva, :pst, :bst, :vst, :pfcp, :bfcp, "
         ":vfcp, :pfcpst, :bfcpst, :vfcpst, :cstibs, :classibs, :bibs, :pibsuf, :vibsuf, :pibsmun, :vibsmun, :pcbs, "
-        ":vcbs, :ref)"));
+        ":vcbs, :ref, coalesce(nullif((select r.nunid_trans from notas_items r where r.id = :ref), 0), 1))"));
     struct TTotal {
         const char* Coluna;
         Currency Valor;
@@ -1280,6 +1290,7 @@ TResultadoDevolucao TGravacaoDevolucaoVenda::Gravar(const TDevolucaoVenda& Dev) 
     QString etapa = QStringLiteral("validação");
     try {
         e.Motivo = uDevolucaoVenda::CarregarMotivo(e.Ctx, empresa, Dev.MotivoId);
+        e.Motivo.EmiteNFe = Dev.EmiteNFe.value_or(e.Motivo.EmiteNFe);
         uDevolucaoVenda::Validar(Dev, e.Motivo, uDevolucaoVenda::ProdutoDoRMA(e.Ctx, empresa, Dev.RmaId));
         uValidacaoDevolucaoVenda::Validar(e.Ctx, empresa, Dev, e.Motivo);
         QList<TLinhaDevolucao> itens = Dev.Itens;

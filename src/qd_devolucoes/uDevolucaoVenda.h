@@ -97,6 +97,8 @@ struct TDocVenda {
 // A line of the return: Qtde units of a sale line and their values.
 struct TLinhaDevolucao {
     int NotaId = 0, NotaItemId = 0;
+    // The sale as the operator knows it: model, number and series.
+    QString Documento;
     QString Produto, Descricao, Unidade, Cfop, Cst, Ncm;
     double PercIcms = 0;
     double Qtde = 0;
@@ -147,6 +149,9 @@ struct TDevolucaoVenda {
     // The operator's choice of the return NF-e's recipient: true the
     // company itself, false the customer; unset, the reason's note type's.
     std::optional<bool> ProprioNome;
+    // Whether the return issues its NF-e, as the administrator chose it for
+    // this return; unset, as the reason says.
+    std::optional<bool> EmiteNFe;
     QList<TLinhaDevolucao> Itens;
 };
 

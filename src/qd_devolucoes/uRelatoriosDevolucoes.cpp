@@ -1,6 +1,7 @@
 #include "uRelatoriosDevolucoes.h"
 
 #include <dmEmpresas.h>
+#include <dmConsulta.h>
 
 #include <DateUtils.h>
 #include <QDateTime>
@@ -200,4 +201,33 @@ QString uRelatoriosDevolucoes::TextoOrdenacao(const TFiltrosDevolucoes& F) {
              QString::fromUtf8(F.OrdemDevolucao >= 0 && F.OrdemDevolucao <= 5 ? Devolucoes[F.OrdemDevolucao]
                                                                               : Devolucoes[0]),
              dir(F.DevolucaoDecrescente));
+}
+
+namespace uRelatoriosDevolucoes_impl {
+
+bool Descricao(const QString& Sql, const QVariant& Codigo, QString& Descricao) {
+    IConsultaPtr q = NovaConsultaNoContexto(TDBContext::Compartilhado());
+    q->GetSQL().SetText(Sql);
+    q->ParamByName(QStringLiteral("empresa")).SetAsString(CodigoEmpresaAtual());
+    q->ParamByName(QStringLiteral("codigo")).SetValue(Codigo);
+    q->Open();
+    if (q->IsEmpty()) return false;
+    Descricao = q->Fields()[0].AsString().trimmed();
+    return true;
+}
+
+}  // namespace uRelatoriosDevolucoes_impl
+
+bool uRelatoriosDevolucoes::DescricaoMotivo(const QString& Codigo, QString& Descricao) {
+    return uRelatoriosDevolucoes_impl::Descricao(
+        QStringLiteral("select first 1 descricao from motivos_devolucoes where acodempresa = :empresa and codigo = "
+                       ":codigo order by id"),
+        Codigo.trimmed(), Descricao);
+}
+
+bool uRelatoriosDevolucoes::DescricaoMotivoRMA(int Codigo, QString& Descricao) {
+    return uRelatoriosDevolucoes_impl::Descricao(
+        QStringLiteral("select first 1 descricao from rma_motivos where acodempresa = :empresa and codigo = :codigo "
+                       "order by id"),
+        Codigo, Descricao);
 }

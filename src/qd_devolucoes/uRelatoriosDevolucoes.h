@@ -75,4 +75,9 @@ TConsulta SolicitacoesTroca(const TFiltrosSolicitacoes& F);
 // The status codes and names in the order the follow-up's dialog lists them.
 QStringList CodigosStatus();
 
+// What the dialogs show beside a typed code, of the current company: false
+// when the code names nothing there.
+bool DescricaoMotivo(const QString& Codigo, QString& Descricao);  // a return's reason
+bool DescricaoMotivoRMA(int Codigo, QString& Descricao);            // an RMA's reason
+
 }  // namespace uRelatoriosDevolucoes

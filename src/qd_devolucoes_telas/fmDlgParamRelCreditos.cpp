@@ -8,6 +8,9 @@
 #include <StdCtrls.h>
 #include <dmClientes.h>
 #include "uBotaoPesquisa.h"
+#include "uCampoPesquisa.h"
+#include <dmVendedores.h>
+#include <fmDlgPesquisaVendedor.h>
 #include <fmDlgPesquisaCliente.h>
 #include <frPeriodo.h>
 #include <uAppCore.h>
@@ -17,6 +20,8 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QEvent>
+#include <QKeyEvent>
 #include <QFormLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -34,13 +39,62 @@ QComboBox* Operacoes(QWidget* Pai) {
 
 }  // namespace fmDlgParamRelCreditos_impl
 
-TCampoCpfCnpj::TCampoCpfCnpj(QWidget* Pai) {
+TCampoCpfCnpj::TCampoCpfCnpj(QWidget* Pai) : QObject(Pai) {
     edtCpfCnpj = new TztEdit(Pai, QStringLiteral("edtCpfCnpj"));
     edtCpfCnpj->SetMaxLength(18);
+    // Digits only are typed; the mask is shown once the number is checked.
+    edtCpfCnpj->SetOptions(foNumeric);
+    spdPesquisarCliente = NovoBotaoPesquisa(Pai, QStringLiteral("spdPesquisarCliente"),
+                                            QStringLiteral("Clique aqui para pesquisar o cliente (F3)"));
     edtCodigo = new TztEdit(Pai, QStringLiteral("edtCodigo"));
     edtCodigo->setReadOnly(true);
+    edtCodigo->setFocusPolicy(Qt::NoFocus);
     edtNome = new TztEdit(Pai, QStringLiteral("edtNome"));
     edtNome->setReadOnly(true);
+    edtNome->setFocusPolicy(Qt::NoFocus);
+    FLinha = new QHBoxLayout;
+    FLinha->addWidget(edtCpfCnpj, 1);
+    FLinha->addWidget(spdPesquisarCliente);
+    edtCpfCnpj->installEventFilter(this);
+    Ligar(edtCpfCnpj, &TztCustomEdit::Enter, this,
+          [this] { edtCpfCnpj->SetText(uRelatoriosCreditos::DigitosCpfCnpj(edtCpfCnpj->Text())); });
+    // A number that names no customer is told as the field is left, the
+    // focus back in it; the dialog's Ok checks it again.
+    Ligar(edtCpfCnpj, &TztCustomEdit::Exit, this, [this] {
+        try {
+            Validar();
+        } catch (...) {
+            edtCpfCnpj->setFocus();
+            throw;
+        }
+    });
+    Ligar(spdPesquisarCliente, &QAbstractButton::clicked, this, [this] { Pesquisar(); });
+}
+
+void TCampoCpfCnpj::Pesquisar() {
+    IBundlePtr dados;
+    if (!TfrmDlgPesquisaCliente::Pesquisar(dados)) return;
+    const QString cpfCnpj = dados->GetString(QStringLiteral("cpf_cnpj")).trimmed();
+    if (cpfCnpj.isEmpty()) {
+        edtCpfCnpj->SetText(QString());
+        Validar();
+        throw uAppCore::EValidationError(QStringLiteral("CPF/CNPJ do cliente não informado"));
+    }
+    edtCpfCnpj->SetText(cpfCnpj);
+    Validar();
+    edtCpfCnpj->setFocus();
+}
+
+bool TCampoCpfCnpj::eventFilter(QObject* Objeto, QEvent* Evento) {
+    if (Objeto == edtCpfCnpj && Evento->type() == QEvent::KeyPress) {
+        auto* tecla = static_cast<QKeyEvent*>(Evento);
+        if (tecla->key() == Qt::Key_F3 &&
+            !(tecla->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier))) {
+            Guard([this] { Pesquisar(); });
+            return true;
+        }
+    }
+    return QObject::eventFilter(Objeto, Evento);
 }
 
 void TCampoCpfCnpj::Validar() {
@@ -67,7 +121,7 @@ TfrmDlgParamRelCreditos::TfrmDlgParamRelCreditos(QWidget* Owner) : TfrmDlgParamR
     auto* form = new QFormLayout;
     Titular = std::make_unique<TCampoCpfCnpj>(Corpo());
     cboOperacao = fmDlgParamRelCreditos_impl::Operacoes(Corpo());
-    form->addRow(QStringLiteral("CPF/CNPJ *"), Titular->edtCpfCnpj);
+    form->addRow(QStringLiteral("CPF/CNPJ *"), Titular->Linha());
     form->addRow(QStringLiteral("Código"), Titular->edtCodigo);
     form->addRow(QStringLiteral("Nome"), Titular->edtNome);
     form->addRow(QStringLiteral("Operação"), cboOperacao);
@@ -100,7 +154,7 @@ TfrmDlgParamRelListagemCreditos::TfrmDlgParamRelListagemCreditos(QWidget* Owner)
     auto* layout = new QVBoxLayout(Corpo());
     auto* form = new QFormLayout;
     Titular = std::make_unique<TCampoCpfCnpj>(Corpo());
-    form->addRow(QStringLiteral("CPF/CNPJ *"), Titular->edtCpfCnpj);
+    form->addRow(QStringLiteral("CPF/CNPJ *"), Titular->Linha());
     form->addRow(QStringLiteral("Código"), Titular->edtCodigo);
     form->addRow(QStringLiteral("Nome"), Titular->edtNome);
     form->addRow(QString(), new QLabel(QStringLiteral("* Deixe vazio para listar todos"), Corpo()));
@@ -134,12 +188,22 @@ TfrmDlgParamRelDevolucoesPorVendedorPeriodo::TfrmDlgParamRelDevolucoesPorVendedo
     cboTipo->addItems({QStringLiteral("Sintético"), QStringLiteral("Analítico")});
     chkVendedor = new QCheckBox(QStringLiteral("Vendedor"), Corpo());
     chkVendedor->setObjectName(QStringLiteral("chkVendedor"));
-    edtCodVendedor = new TztEdit(Corpo(), QStringLiteral("edtCodVendedor"));
-    edtCodVendedor->SetMaxLength(3);
+    Vendedor = new TCampoPesquisa(
+        Corpo(), QStringLiteral("edtCodVendedor"), 3, 3, QString(),
+        [](QString& Codigo, QString& Nome) { return TVendedores::ObterNome(Codigo.toInt(), Nome); },
+        [](QString& Codigo, QString& Nome) {
+            int codigo = 0;
+            if (!TfrmDlgPesquisaVendedor::PesquisarCodigoNome(codigo, Nome, TfrmDlgPesquisaVendedor::fvVendedores))
+                return false;
+            Codigo = QString::number(codigo);
+            return true;
+        },
+        QStringLiteral("Clique aqui para pesquisar os Vendedores."));
+    edtCodVendedor = Vendedor->edtCodigo;
     chkExibirDetalhes = new QCheckBox(QStringLiteral("&Exibir Detahes"), Corpo());
     chkExibirDetalhes->setObjectName(QStringLiteral("chkExibirDetalhes"));
     form->addRow(QStringLiteral("Tipo"), cboTipo);
-    form->addRow(chkVendedor, edtCodVendedor);
+    form->addRow(chkVendedor, Vendedor->Linha());
     form->addRow(QString(), chkExibirDetalhes);
     layout->insertLayout(1, form);
     // Details belong to the analytic listing only.

@@ -9,24 +9,38 @@
 
 class QCheckBox;
 class QComboBox;
+class QHBoxLayout;
+class TCampoPesquisa;
 class TSpeedButton;
 class TztEdit;
 
-// The CPF/CNPJ of a holder with the customer found for it.
-class TCampoCpfCnpj {
+// The CPF/CNPJ of a holder with the customer found for it. Leaving the
+// number shows the customer (or the error, the focus back); F3 in it (no
+// Shift, Ctrl or Alt) or the button searches the customers.
+class TCampoCpfCnpj : public QObject {
 public:
     explicit TCampoCpfCnpj(QWidget* Pai);
     // Checks the typed number and shows the customer: EValidationError for
     // an invalid number or "Cliente não cadastrado"; empty clears.
     void Validar();
+    // The customer chosen in the search, his CPF/CNPJ checked as typed;
+    // EValidationError for a customer without one.
+    void Pesquisar();
     QString Digitos() const { return FDigitos; }
+    // Number and button on one line.
+    QHBoxLayout* Linha() const { return FLinha; }
 
     TztEdit* edtCpfCnpj{};
+    TSpeedButton* spdPesquisarCliente{};
     TztEdit* edtCodigo{};
     TztEdit* edtNome{};
 
+protected:
+    bool eventFilter(QObject* Objeto, QEvent* Evento) override;
+
 private:
     QString FDigitos;
+    QHBoxLayout* FLinha{};
 };
 
 class TfrmDlgParamRelCreditos : public TfrmDlgParamRelPeriodo {
@@ -62,6 +76,7 @@ public:
 
     QComboBox* cboTipo{};
     QCheckBox* chkVendedor{};
+    TCampoPesquisa* Vendedor{};  // the seller's code, his search and name
     TztEdit* edtCodVendedor{};
     QCheckBox* chkExibirDetalhes{};
 

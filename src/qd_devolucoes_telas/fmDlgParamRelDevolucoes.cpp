@@ -4,14 +4,27 @@
 #include "repDevolucoesNoPeriodo.h"
 #include "repDevolucoesNoPeriodoPorProduto.h"
 #include "repListagemSolicitacaoTroca.h"
+#include "uCampoPesquisa.h"
 
 #include <CustomEdit.h>
 #include <DateUtils.h>
 #include <IBSQL.h>
 #include <Variants.h>
+#include <dmClientes.h>
+#include <dmConfig.h>
 #include <dmConnection.h>
 #include <dmEmpresas.h>
+#include <dmFornecedores.h>
+#include <dmProdutos.h>
 #include <dmRMA.h>
+#include <fmDlgPesquisaCliente.h>
+#include <fmDlgPesquisaDevolucoes.h>
+#include <fmDlgPesquisaForn.h>
+#include <fmDlgPesquisaMotivosDevolucoes.h>
+#include <fmDlgPesquisaProduto.h>
+#include <fmDlgPesquisaRMA.h>
+#include <fmDlgPesquisaRmaMotivos.h>
+#include <fmDlgPesquisaSolicitacoesTroca.h>
 #include <frPeriodo.h>
 #include <uAppCore.h>
 #include <uSolicitacaoTroca.h>
@@ -19,6 +32,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFormLayout>
+#include <QLabel>
 #include <QListWidget>
 #include <QVBoxLayout>
 
@@ -50,7 +64,7 @@ void Periodo(const TfmePeriodo& Frame, TDateTime& Inicio, TDateTime& Fim) {
 }
 
 // A customer (or supplier) code that exists, else the message.
-int Cliente(const TztEdit* E, const QString& Mensagem, bool Fornecedor = false) {
+int CodigoExistente(const TztEdit* E, const QString& Mensagem, bool Fornecedor = false) {
     const int codigo = E->Text().trimmed().toInt();
     if (codigo <= 0) return 0;
     TIBSQL q;
@@ -64,6 +78,131 @@ int Cliente(const TztEdit* E, const QString& Mensagem, bool Fornecedor = false) 
     return codigo;
 }
 
+// The code fields of these dialogs, each with its search and its name.
+TCampoPesquisa* CampoCliente(QWidget* Pai, const char* Nome, int Tamanho) {
+    return new TCampoPesquisa(
+        Pai, QLatin1String(Nome), Tamanho, 6, QStringLiteral("Cliente não cadastrado"),
+        [](QString& Codigo, QString& Nome) { return TClientes::ObterNome(Codigo.toInt(), Nome); },
+        [](QString& Codigo, QString& Nome) {
+            IBundlePtr dados;
+            if (!TfrmDlgPesquisaCliente::Pesquisar(dados)) return false;
+            Codigo = QString::number(dados->GetInteger(QStringLiteral("codigo")));
+            Nome = dados->GetString(QStringLiteral("nome"));
+            return true;
+        },
+        QStringLiteral("Clique aqui para pesquisar o cliente"));
+}
+
+TCampoPesquisa* CampoFornecedor(QWidget* Pai, const char* Nome, int Tamanho) {
+    return new TCampoPesquisa(
+        Pai, QLatin1String(Nome), Tamanho, 6, QStringLiteral("Fornecedor não cadastrado"),
+        [](QString& Codigo, QString& Nome) { return TFornecedores::ObterRazaoSocial(Codigo.toInt(), Nome); },
+        [](QString& Codigo, QString& Nome) {
+            IBundlePtr dados;
+            if (!TfrmDlgPesquisaForn::PesquisarComFiltro(
+                    dados, QStringLiteral("ExibirFornecedores=True;ExibirFabricantes=True;ExibirTransportadores=True;"),
+                    false))
+                return false;
+            Codigo = QString::number(dados->GetInteger(QStringLiteral("codigo")));
+            Nome = dados->GetString(QStringLiteral("nome"));
+            return true;
+        },
+        QStringLiteral("Clique aqui para pesquisar o fornecedor"));
+}
+
+// The return reason, by its code as stored.
+TCampoPesquisa* CampoMotivo(QWidget* Pai, const char* Nome, int Tamanho) {
+    auto* c = new TCampoPesquisa(
+        Pai, QLatin1String(Nome), Tamanho, 0, QStringLiteral("Motivo não cadastrado"),
+        [](QString& Codigo, QString& Nome) { return uRelatoriosDevolucoes::DescricaoMotivo(Codigo, Nome); },
+        [](QString& Codigo, QString& Nome) {
+            IBundlePtr dados;
+            if (!TfrmDlgPesquisaMotivosDevolucoes::Pesquisar(dados)) return false;
+            Codigo = dados->GetString(QStringLiteral("codigo"));
+            Nome = dados->GetString(QStringLiteral("descricao"));
+            return true;
+        },
+        QStringLiteral("Clique aqui para pesquisar o motivo"));
+    c->edtCodigo->setToolTip(QStringLiteral("Informe o código do motivo ou pressione F3 para pesquisar"));
+    return c;
+}
+
+TCampoPesquisa* CampoMotivoRMA(QWidget* Pai, const char* Nome, int Tamanho) {
+    auto* c = new TCampoPesquisa(
+        Pai, QLatin1String(Nome), Tamanho, 5, QStringLiteral("Motivo não cadastrado!"),
+        [](QString& Codigo, QString& Nome) { return uRelatoriosDevolucoes::DescricaoMotivoRMA(Codigo.toInt(), Nome); },
+        [](QString& Codigo, QString& Nome) {
+            IBundlePtr dados;
+            if (!TfrmDlgPesquisaRmaMotivos::Pesquisar(dados)) return false;
+            Codigo = QString::number(dados->GetInteger(QStringLiteral("codigo")));
+            Nome = dados->GetString(QStringLiteral("descricao"));
+            return true;
+        },
+        QStringLiteral("Clique aqui para pesquisar o motivo"));
+    c->edtCodigo->setToolTip(QStringLiteral("Informe o código do motivo ou pressione F3 para pesquisar"));
+    return c;
+}
+
+// The product by its reference, barcode or code, as the company and the
+// station identify products: Codigo becomes its code.
+bool LocalizarProduto(QString& Codigo, QString& Nome) {
+    TProdutos produtos;
+    const QString texto = Codigo.trimmed().toUpper();
+    if (!(Config && Config->GetReferenciaOuCodigo() && produtos.LocalizarPorReferencia(texto)) &&
+        !(GetLocalConfig().GetUsarCodBarras() && produtos.LocalizarPorCodBarras(texto)) &&
+        !produtos.LocalizarPorCodigo(texto))
+        return false;
+    Codigo = produtos.GetCodProduto().trimmed();
+    Nome = produtos.GetDescricao();
+    return true;
+}
+
+// The product field; it then holds the product's code.
+TCampoPesquisa* CampoProduto(QWidget* Pai, const char* Nome) {
+    auto* c = new TCampoPesquisa(
+        Pai, QLatin1String(Nome), 14, 0, QStringLiteral("Produto não cadastrado"),
+        &LocalizarProduto,
+        [](QString& Codigo, QString& Nome) {
+            IBundlePtr dados;
+            if (!TfrmDlgPesquisaProduto::Pesquisar(dados, 7)) return false;
+            Codigo = dados->GetString(QStringLiteral("codigo")).trimmed();
+            Nome = dados->GetString(QStringLiteral("descricao"));
+            return true;
+        },
+        QStringLiteral("Clique aqui para pesquisar o produto"));
+    c->edtCodigo->setToolTip(QStringLiteral("Informe o código do produto ou pressione F3 para pesquisar"));
+    return c;
+}
+
+// Numbers found by their search; leaving them looks nothing up.
+TCampoPesquisa* CampoNumero(QWidget* Pai, const char* Nome, int Tamanho, std::function<bool(QString&)> Pesquisar,
+                            const QString& Dica) {
+    return new TCampoPesquisa(
+        Pai, QLatin1String(Nome), Tamanho, Tamanho, QString(), nullptr,
+        [Pesquisar](QString& Codigo, QString&) { return Pesquisar(Codigo); }, Dica);
+}
+
+bool PesquisarRMA(QString& Numero) {
+    IBundlePtr dados;
+    if (!TfrmDlgPesquisaRMA::PesquisarTodos(dados)) return false;
+    Numero = QString::number(dados->GetInteger(QStringLiteral("numero")));
+    return true;
+}
+
+bool PesquisarDevolucao(QString& Numero) {
+    IBundlePtr dados;
+    if (!TfrmDlgPesquisaDevolucoes::Pesquisar(dados, 0)) return false;
+    Numero = QString::number(dados->GetInteger(QStringLiteral("numero")));
+    return true;
+}
+
+bool PesquisarSolicitacao(QString& Numero) {
+    IBundlePtr dados;
+    if (!TfrmDlgPesquisaSolicitacoesTroca::Pesquisar(dados)) return false;
+    Numero = QString::number(dados->GetInteger(QStringLiteral("id")));
+    return true;
+}
+
 }  // namespace fmDlgParamRelDevolucoes_impl
 
 using namespace fmDlgParamRelDevolucoes_impl;
@@ -75,9 +214,12 @@ TfrmDlgParamRelDevolucoesNoPeriodoPorProduto::TfrmDlgParamRelDevolucoesNoPeriodo
     SetClientSize(560, 360);
     auto* layout = static_cast<QVBoxLayout*>(Corpo()->layout());
     auto* form = new QFormLayout;
-    edtCodCliente = Codigo(Corpo(), "edtCodCliente", 6);
-    edtCodMotivo = Codigo(Corpo(), "edtCodMotivo", 10);
-    edtCodProduto = Codigo(Corpo(), "edtCodProduto", 14);
+    Cliente = CampoCliente(Corpo(), "edtCodCliente", 6);
+    Motivo = CampoMotivo(Corpo(), "edtCodMotivo", 10);
+    Produto = CampoProduto(Corpo(), "edtCodProduto");
+    edtCodCliente = Cliente->edtCodigo;
+    edtCodMotivo = Motivo->edtCodigo;
+    edtCodProduto = Produto->edtCodigo;
     cboOrdemProduto = Escolha(Corpo(), "cboOrdemProduto",
                               {QStringLiteral("Código"), QStringLiteral("Referência"), QStringLiteral("Código de Barras"),
                                QStringLiteral("Descrição")},
@@ -89,9 +231,9 @@ TfrmDlgParamRelDevolucoesNoPeriodoPorProduto::TfrmDlgParamRelDevolucoesNoPeriodo
                                  QStringLiteral("Descrição do Motivo da Devolução")});
     cboTipoOrdemDevolucao =
         Escolha(Corpo(), "cboTipoOrdemDevolucao", {QStringLiteral("Crescente"), QStringLiteral("Decrescente")});
-    form->addRow(QStringLiteral("Cliente:"), edtCodCliente);
-    form->addRow(QStringLiteral("Motivo:"), edtCodMotivo);
-    form->addRow(QStringLiteral("Produto: (Obs.: Deixe vazio para listar todos)"), edtCodProduto);
+    form->addRow(QStringLiteral("Cliente:"), Cliente->Linha());
+    form->addRow(QStringLiteral("Motivo:"), Motivo->Linha());
+    form->addRow(QStringLiteral("Produto: (Obs.: Deixe vazio para listar todos)"), Produto->Linha());
     form->addRow(QStringLiteral("Ordenar produtos por:"), cboOrdemProduto);
     form->addRow(QString(), cboTipoOrdemProduto);
     form->addRow(QStringLiteral("Ordenar devoluções por:"), cboOrdemDevolucao);
@@ -102,7 +244,7 @@ TfrmDlgParamRelDevolucoesNoPeriodoPorProduto::TfrmDlgParamRelDevolucoesNoPeriodo
 uRelatoriosDevolucoes::TFiltrosPorProduto TfrmDlgParamRelDevolucoesNoPeriodoPorProduto::Filtros() const {
     uRelatoriosDevolucoes::TFiltrosPorProduto f;
     Periodo(*fmePeriodo1, f.Inicio, f.Fim);
-    f.Cliente = Cliente(edtCodCliente, QStringLiteral("Cliente não cadastrado"));
+    f.Cliente = CodigoExistente(edtCodCliente, QStringLiteral("Cliente não cadastrado"));
     f.Motivo = edtCodMotivo->Text().trimmed();
     f.Produto = edtCodProduto->Text().trimmed().toUpper();
     f.OrdemProduto = cboOrdemProduto->currentIndex();
@@ -135,22 +277,36 @@ TfrmDlgParamRelAcompProdutoEmRMA::TfrmDlgParamRelAcompProdutoEmRMA(QWidget* Owne
         item->setCheckState(s == QLatin1String("C") ? Qt::Unchecked : Qt::Checked);
     }
     cboFinalidade = Escolha(Corpo(), "cboFinalidade",
-                            {QStringLiteral("(Todas)"), QStringLiteral("Troca"), QStringLiteral("Conserto"),
-                             QString::fromUtf8("Devolução")});
-    edtCodCliente = Codigo(Corpo(), "edtCodCliente", 7);
-    edtCodFornecedor = Codigo(Corpo(), "edtCodFornecedor", 7);
-    edtCodMotivo = Codigo(Corpo(), "edtCodMotivo", 5);
-    edtCodMotivo->setToolTip(QStringLiteral("Informe o código do motivo ou pressione F3 para pesquisar"));
-    edtCodProduto = Codigo(Corpo(), "edtCodProduto", 14);
+                            {QStringLiteral("Troca"), QStringLiteral("Conserto"), QString::fromUtf8("Devolução")});
+    Cliente = CampoCliente(Corpo(), "edtCodCliente", 7);
+    Fornecedor = CampoFornecedor(Corpo(), "edtCodFornecedor", 7);
+    Motivo = CampoMotivoRMA(Corpo(), "edtCodMotivo", 5);
+    Produto = CampoProduto(Corpo(), "edtCodProduto");
+    // Each search is open to those who may query its registry.
+    Cliente->ExigirConsulta(QStringLiteral("CLIENTES"));
+    Fornecedor->ExigirConsulta(QStringLiteral("FORNECEDORES"));
+    Motivo->ExigirConsulta(QStringLiteral("RMA_MOTIVOS"));
+    Produto->ExigirConsulta(QStringLiteral("PRODUTOS"));
+    edtCodCliente = Cliente->edtCodigo;
+    edtCodFornecedor = Fornecedor->edtCodigo;
+    edtCodMotivo = Motivo->edtCodigo;
+    edtCodProduto = Produto->edtCodigo;
     chkDetalhes = new QCheckBox(QStringLiteral("Exibir Detalhes"), Corpo());
     chkDetalhes->setObjectName(QStringLiteral("chkDetalhes"));
     form->addRow(QStringLiteral("Tipo de data"), cboTipoData);
     form->addRow(QStringLiteral("Status"), lstStatus);
-    form->addRow(QStringLiteral("Finalidade"), cboFinalidade);
-    form->addRow(QStringLiteral("Cliente"), edtCodCliente);
-    form->addRow(QStringLiteral("Fornecedor"), edtCodFornecedor);
-    form->addRow(QStringLiteral("Motivo"), edtCodMotivo);
-    form->addRow(QStringLiteral("Produto"), edtCodProduto);
+    // Each filter is on while its box is ticked; a code left in an unticked
+    // field filters nothing.
+    const auto filtro = [this, form](QCheckBox*& Caixa, const char* Nome, const QString& Legenda, auto* Linha) {
+        Caixa = new QCheckBox(Legenda, Corpo());
+        Caixa->setObjectName(QLatin1String(Nome));
+        form->addRow(Caixa, Linha);
+    };
+    filtro(chkFinalidade, "chkFinalidade", QStringLiteral("Finalidade"), cboFinalidade);
+    filtro(chkCliente, "chkCliente", QStringLiteral("Cliente"), Cliente->Linha());
+    filtro(chkFornecedor, "chkFornecedor", QStringLiteral("Fornecedor"), Fornecedor->Linha());
+    filtro(chkMotivo, "chkMotivo", QStringLiteral("Motivo"), Motivo->Linha());
+    filtro(chkProduto, "chkProduto", QStringLiteral("Produto"), Produto->Linha());
     form->addRow(QString(), chkDetalhes);
     layout->insertLayout(1, form);
 }
@@ -165,12 +321,31 @@ uRelatoriosDevolucoes::TFiltrosAcompanhamento TfrmDlgParamRelAcompProdutoEmRMA::
     if (f.Status.isEmpty())
         throw uAppCore::EValidationError(QStringLiteral("Selecione pelo menos 1(um) status e tente novamente"));
     if (f.Status.size() == codigos.size()) f.Status.clear();
-    if (cboFinalidade->currentIndex() > 0) f.Finalidade = QString::number(cboFinalidade->currentIndex());
-    f.Cliente = Cliente(edtCodCliente, QStringLiteral("Informe um cliente válido ou desmarque o seu filtro e tente novamente"));
-    f.Fornecedor = Cliente(edtCodFornecedor,
-                           QStringLiteral("Informe um fornecedor válido ou desmarque o seu filtro e tente novamente"), true);
-    f.Motivo = edtCodMotivo->Text().trimmed().toInt();
-    f.Produto = edtCodProduto->Text().trimmed().toUpper();
+    if (chkFinalidade->isChecked()) f.Finalidade = QString::number(cboFinalidade->currentIndex() + 1);
+    // A ticked filter needs a code that names something.
+    const auto recusar = [](const char* Nome) {
+        throw uAppCore::EValidationError(
+            QStringLiteral("Informe um %1 válido ou desmarque o seu filtro e tente novamente").arg(QLatin1String(Nome)));
+    };
+    if (chkCliente->isChecked()) {
+        f.Cliente = CodigoExistente(edtCodCliente, QStringLiteral("Informe um cliente válido ou desmarque o seu filtro e tente novamente"));
+        if (f.Cliente <= 0) recusar("cliente");
+    }
+    if (chkFornecedor->isChecked()) {
+        f.Fornecedor = CodigoExistente(
+            edtCodFornecedor, QStringLiteral("Informe um fornecedor válido ou desmarque o seu filtro e tente novamente"), true);
+        if (f.Fornecedor <= 0) recusar("fornecedor");
+    }
+    if (chkMotivo->isChecked()) {
+        f.Motivo = edtCodMotivo->Text().trimmed().toInt();
+        QString descricao;
+        if (f.Motivo <= 0 || !uRelatoriosDevolucoes::DescricaoMotivoRMA(f.Motivo, descricao)) recusar("motivo");
+    }
+    if (chkProduto->isChecked()) {
+        QString codigo = edtCodProduto->Text().trimmed(), descricao;
+        if (codigo.isEmpty() || !LocalizarProduto(codigo, descricao)) recusar("produto");
+        f.Produto = codigo;
+    }
     return f;
 }
 
@@ -196,8 +371,11 @@ TfrmDlgParamRelSolicitacaoTroca::TfrmDlgParamRelSolicitacaoTroca(QWidget* Owner)
     SetClientSize(520, 400);
     auto* layout = static_cast<QVBoxLayout*>(Corpo()->layout());
     auto* form = new QFormLayout;
-    edtNumero = Codigo(Corpo(), "edtNumero", 6);
-    edtCliente = Codigo(Corpo(), "edtCliente", 7);
+    cboTipoRel = Escolha(Corpo(), "cboTipoRel", {QString::fromUtf8("Sintético"), QString::fromUtf8("Analítico")});
+    Numero = CampoNumero(Corpo(), "edtNumero", 6, &PesquisarSolicitacao, QStringLiteral("Clique aqui para pesquisar a solicitação"));
+    Cliente = CampoCliente(Corpo(), "edtCliente", 7);
+    edtNumero = Numero->edtCodigo;
+    edtCliente = Cliente->edtCodigo;
     cboTipo = Escolha(Corpo(), "cboTipo", {QStringLiteral("(Todos)"), QString::fromUtf8("Devolução"), QStringLiteral("Troca")});
     QStringList motivos = {QStringLiteral("(Todos)")};
     for (const QString& m : TSolicitacaoTroca::Motivos()) motivos << TSolicitacaoTroca::DescricaoMotivo(m);
@@ -210,8 +388,15 @@ TfrmDlgParamRelSolicitacaoTroca::TfrmDlgParamRelSolicitacaoTroca(QWidget* Owner)
         item->setFlags(item->flags() | Qt::ItemIsUserCheckable);
         item->setCheckState(Qt::Unchecked);
     }
-    form->addRow(QStringLiteral("&Número:"), edtNumero);
-    form->addRow(QStringLiteral("&Cliente:"), edtCliente);
+    form->addRow(QString::fromUtf8("Tipo Relatório:"), cboTipoRel);
+    // Alt+N and Alt+C reach their fields; the "&" is no text of the label.
+    for (const auto& [rotulo, linha, campo] :
+         {std::tuple{QStringLiteral("&Número:"), Numero->Linha(), edtNumero},
+          std::tuple{QStringLiteral("&Cliente:"), Cliente->Linha(), edtCliente}}) {
+        auto* l = new QLabel(rotulo, Corpo());
+        l->setBuddy(campo);
+        form->addRow(l, linha);
+    }
     form->addRow(QStringLiteral("Tipo:"), cboTipo);
     form->addRow(QStringLiteral("Motivo:"), cboMotivo);
     form->addRow(QStringLiteral("Status:"), ckbStatus);
@@ -227,7 +412,7 @@ uRelatoriosDevolucoes::TFiltrosSolicitacoes TfrmDlgParamRelSolicitacaoTroca::Fil
         if (!s.Carregar(f.Numero, TDBContext()))
             throw uAppCore::EValidationError(QString::fromUtf8("Informe um número de solicitação válida e tente novamente"));
     }
-    f.Cliente = Cliente(edtCliente, QString::fromUtf8("Informe um cliente válido e tente novamente"));
+    f.Cliente = CodigoExistente(edtCliente, QString::fromUtf8("Informe um cliente válido e tente novamente"));
     if (cboTipo->currentIndex() > 0) f.Tipo = cboTipo->currentIndex() == 1 ? QStringLiteral("D") : QStringLiteral("T");
     if (cboMotivo->currentIndex() > 0) f.Motivo = TSolicitacaoTroca::Motivos().value(cboMotivo->currentIndex() - 1);
     const char* const codigos[] = {"A", "P", "B", "C"};
@@ -249,11 +434,16 @@ TfrmDlgParamRelDevolucoesNoPeriodo::TfrmDlgParamRelDevolucoesNoPeriodo(QWidget* 
     SetClientSize(560, 460);
     auto* layout = static_cast<QVBoxLayout*>(Corpo()->layout());
     auto* form = new QFormLayout;
-    edtCodCliente = Codigo(Corpo(), "edtCodCliente", 6);
-    edtCodMotivo = Codigo(Corpo(), "edtCodMotivo", 10);
-    edtNumDevolucao = Codigo(Corpo(), "edtNumDevolucao", 9);
+    Cliente = CampoCliente(Corpo(), "edtCodCliente", 6);
+    Motivo = CampoMotivo(Corpo(), "edtCodMotivo", 10);
+    Devolucao = CampoNumero(Corpo(), "edtNumDevolucao", 9, &PesquisarDevolucao,
+                            QString::fromUtf8("Clique aqui para pesquisar a devolução"));
+    RMA = CampoNumero(Corpo(), "edtNumRMA", 9, &PesquisarRMA, QStringLiteral("Clique aqui para pesquisar o RMA"));
+    edtCodCliente = Cliente->edtCodigo;
+    edtCodMotivo = Motivo->edtCodigo;
+    edtNumDevolucao = Devolucao->edtCodigo;
     edtNumCredito = Codigo(Corpo(), "edtNumCredito", 9);
-    edtNumRMA = Codigo(Corpo(), "edtNumRMA", 9);
+    edtNumRMA = RMA->edtCodigo;
     const QStringList direcoes = {QStringLiteral("Crescente"), QStringLiteral("Decrescente")};
     cboCampoOrdemMotivo = Escolha(Corpo(), "cboCampoOrdemMotivo", {QStringLiteral("Código"), QStringLiteral("Descrição")});
     cboCampoOrdemDevolucao = Escolha(Corpo(), "cboCampoOrdemDevolucao",
@@ -263,11 +453,11 @@ TfrmDlgParamRelDevolucoesNoPeriodo::TfrmDlgParamRelDevolucoesNoPeriodo(QWidget* 
     cboTipoOrdemData = Escolha(Corpo(), "cboTipoOrdemData", direcoes);
     cboTipoOrdemMotivo = Escolha(Corpo(), "cboTipoOrdemMotivo", direcoes);
     cboTipoOrdemDevolucao = Escolha(Corpo(), "cboTipoOrdemDevolucao", direcoes);
-    form->addRow(QStringLiteral("Cliente:"), edtCodCliente);
-    form->addRow(QStringLiteral("Motivo:"), edtCodMotivo);
-    form->addRow(QStringLiteral("Nº Devolução:"), edtNumDevolucao);
+    form->addRow(QStringLiteral("Cliente:"), Cliente->Linha());
+    form->addRow(QStringLiteral("Motivo:"), Motivo->Linha());
+    form->addRow(QStringLiteral("Nº Devolução:"), Devolucao->Linha());
     form->addRow(QStringLiteral("Nº Crédito:"), edtNumCredito);
-    form->addRow(QStringLiteral("Nº RMA:"), edtNumRMA);
+    form->addRow(QStringLiteral("Nº RMA:"), RMA->Linha());
     form->addRow(QStringLiteral("Data:"), cboTipoOrdemData);
     form->addRow(QStringLiteral("Ordenar motivos por:"), cboCampoOrdemMotivo);
     form->addRow(QString(), cboTipoOrdemMotivo);
@@ -279,7 +469,7 @@ TfrmDlgParamRelDevolucoesNoPeriodo::TfrmDlgParamRelDevolucoesNoPeriodo(QWidget* 
 uRelatoriosDevolucoes::TFiltrosDevolucoes TfrmDlgParamRelDevolucoesNoPeriodo::Filtros() const {
     uRelatoriosDevolucoes::TFiltrosDevolucoes f;
     Periodo(*fmePeriodo1, f.Inicio, f.Fim);
-    f.Cliente = Cliente(edtCodCliente, QStringLiteral("Cliente não cadastrado"));
+    f.Cliente = CodigoExistente(edtCodCliente, QStringLiteral("Cliente não cadastrado"));
     f.Motivo = edtCodMotivo->Text().trimmed();
     f.Numero = edtNumDevolucao->Text().trimmed().toInt();
     f.Credito = edtNumCredito->Text().trimmed().toInt();

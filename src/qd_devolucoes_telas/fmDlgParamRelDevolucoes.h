@@ -10,6 +10,7 @@
 class QCheckBox;
 class QComboBox;
 class QListWidget;
+class TCampoPesquisa;
 class TztEdit;
 
 class TfrmDlgParamRelDevolucoesNoPeriodoPorProduto : public TfrmDlgParamRelPeriodo {
@@ -17,6 +18,10 @@ class TfrmDlgParamRelDevolucoesNoPeriodoPorProduto : public TfrmDlgParamRelPerio
 public:
     explicit TfrmDlgParamRelDevolucoesNoPeriodoPorProduto(QWidget* Owner = nullptr);
 
+    // Each code with its search (F3 or its button) and its name.
+    TCampoPesquisa* Cliente{};
+    TCampoPesquisa* Motivo{};
+    TCampoPesquisa* Produto{};
     TztEdit* edtCodCliente{};
     TztEdit* edtCodMotivo{};
     TztEdit* edtCodProduto{};
@@ -36,6 +41,10 @@ class TfrmDlgParamRelDevolucoesNoPeriodo : public TfrmDlgParamRelPeriodo {
 public:
     explicit TfrmDlgParamRelDevolucoesNoPeriodo(QWidget* Owner = nullptr);
 
+    TCampoPesquisa* Cliente{};
+    TCampoPesquisa* Motivo{};
+    TCampoPesquisa* Devolucao{};  // the number, by the returns' search
+    TCampoPesquisa* RMA{};
     TztEdit* edtCodCliente{};
     TztEdit* edtCodMotivo{};
     TztEdit* edtNumDevolucao{};
@@ -57,6 +66,10 @@ class TfrmDlgParamRelSolicitacaoTroca : public TfrmDlgParamRelPeriodo {
 public:
     explicit TfrmDlgParamRelSolicitacaoTroca(QWidget* Owner = nullptr);
 
+    // "Sintético" or "Analítico": both print the same listing.
+    QComboBox* cboTipoRel{};
+    TCampoPesquisa* Numero{};  // by the requests' search
+    TCampoPesquisa* Cliente{};
     TztEdit* edtNumero{};
     TztEdit* edtCliente{};
     QComboBox* cboTipo{};
@@ -75,7 +88,17 @@ public:
 
     QComboBox* cboTipoData{};
     QListWidget* lstStatus{};
-    QComboBox* cboFinalidade{};
+    QComboBox* cboFinalidade{};  // "Troca", "Conserto", "Devolução": codes 1 to 3
+    // The filters, each on while ticked.
+    QCheckBox* chkFinalidade{};
+    QCheckBox* chkCliente{};
+    QCheckBox* chkFornecedor{};
+    QCheckBox* chkMotivo{};
+    QCheckBox* chkProduto{};
+    TCampoPesquisa* Cliente{};
+    TCampoPesquisa* Fornecedor{};
+    TCampoPesquisa* Motivo{};
+    TCampoPesquisa* Produto{};
     TztEdit* edtCodCliente{};
     TztEdit* edtCodFornecedor{};  // the RMA product's supplier
     TztEdit* edtCodMotivo{};

@@ -145,6 +145,9 @@ void TfrmLanDevolucaoVenda::CriarComponentes() {
     edtNomeCliente = edicao("edtNomeCliente", 0, 0);
     edtNomeCliente->setReadOnly(true);
     edtNomeCliente->setFocusPolicy(Qt::NoFocus);
+    // The customer's whole name shows: the strip's spare width is his.
+    edtNomeCliente->setMinimumWidth(260);
+    g->setColumnStretch(1, 1);
     cboMotivo = new QComboBox(painel);
     cboMotivo->setObjectName(QStringLiteral("cboMotivo"));
     cboMotivo->setMinimumWidth(220);
@@ -320,6 +323,10 @@ void TfrmLanDevolucaoVenda::CriarComponentes() {
     lblTotais = new QLabel(painel);
     lblTotais->setObjectName(QStringLiteral("lblTotais"));
     rodape->addWidget(btnExcluirItem);
+    chkEmiteNFe = new QCheckBox(QStringLiteral("Emitir NF-e"), painel);
+    chkEmiteNFe->setObjectName(QStringLiteral("chkEmiteNFe"));
+    chkEmiteNFe->setEnabled(false);
+    rodape->addWidget(chkEmiteNFe);
     rodape->addStretch();
     rodape->addWidget(lblTotais);
     v->addLayout(rodape);
@@ -429,12 +436,26 @@ void TfrmLanDevolucaoVenda::FormCreate() {
         }
         FIndiceMotivo = cboMotivo->currentIndex();
         chkEmiteNFeProprioNome->setChecked(id > 0 && proprio);
+        {
+            // The reason's choice, which the administrator may overturn.
+            const QSignalBlocker bloqueio(chkEmiteNFe);
+            chkEmiteNFe->setChecked(id > 0 && nfe);
+        }
+        chkEmiteNFe->setEnabled(id > 0);
         chkEmiteNFeProprioNome->setEnabled(nfe);
         // A reason that gives no credit has no balance to print.
         chkImprimirSaldo->setEnabled(FConfiguraComprovante && credito);
         chkMascararCPFCNPJ->setEnabled(FConfiguraComprovante && credito);
     });
     chkEmiteNFeProprioNome->setEnabled(false);
+    // The recipient is a question only for a return that issues its note.
+    Ligar(chkEmiteNFe, &QCheckBox::toggled, chkEmiteNFeProprioNome, [this](bool Emite) {
+        chkEmiteNFeProprioNome->setEnabled(Emite);
+    });
+    // Whether this return issues its NF-e is the administrator's (code 0)
+    // to change; everyone else follows the reason.
+    FDecideNFe = UsuarioLogado && !UsuarioLogado->GetCodigo().isNull() && UsuarioLogado->GetCodigo().toInt() == 0;
+    chkEmiteNFe->setVisible(FDecideNFe);
     const bool romaneio = uDevolucaoVenda::PermiteRomaneio({}, CodigoEmpresaAtual());
     if (cboModeloDocumento->count() == static_cast<int>(TModeloDocVenda::Romaneio) && romaneio)
         cboModeloDocumento->addItem(QStringLiteral("Romaneio"));
@@ -687,7 +708,7 @@ void TfrmLanDevolucaoVenda::MostrarItens() {
     for (const TLinhaDevolucao& l : FItens)
         valores << QVariantList{l.Produto,        l.Descricao,         Numero(l.Qtde),  Numero(l.Preco),
                                 Numero(l.Bruto),  Numero(l.Desconto),  Numero(l.Frete), Numero(l.Total),
-                                Numero(l.Ressarcivel), Numero(l.NaoRessarcivel), l.NotaId,
+                                Numero(l.Ressarcivel), Numero(l.NaoRessarcivel), l.Documento,
                                 Numero(l.ComissaoVend + l.ComissaoCorr)};
     FLinhasItens = FOrdemItens.Ordenar(valores);
     for (int indice : FLinhasItens) {
@@ -697,7 +718,7 @@ void TfrmLanDevolucaoVenda::MostrarItens() {
         const QString cols[] = {l.Produto,           l.Descricao,        Qtde(l.Qtde),
                                 Reais(l.Preco),   Reais(l.Bruto),  Reais(l.Desconto),
                                 Reais(l.Frete),   Reais(l.Total),  Reais(l.Ressarcivel),
-                                Reais(l.NaoRessarcivel), QString::number(l.NotaId),
+                                Reais(l.NaoRessarcivel), l.Documento,
                                 // What the seller and the broker give back, shown truncated.
                                 Reais(TruncarDinheiro(l.ComissaoVend + l.ComissaoCorr, 2))};
         for (int c = 0; c < 12; ++c) dbgItems->setItem(r, c, Celula(cols[c], c > 1, c == 2));
@@ -715,6 +736,7 @@ TDevolucaoVenda TfrmLanDevolucaoVenda::Devolucao() const {
     d.CpfCnpj = edtCpfCnpj->text();
     d.MotivoId = cboMotivo->currentData().toInt();
     if (d.MotivoId > 0) d.ProprioNome = chkEmiteNFeProprioNome->isChecked();
+    if (d.MotivoId > 0 && FDecideNFe) d.EmiteNFe = chkEmiteNFe->isChecked();
     if (FRmaId) d.RmaId = FRmaId;
     d.Observacoes = memObservacoes->toPlainText().trimmed();
     d.Itens = FItens;
@@ -732,8 +754,9 @@ void TfrmLanDevolucaoVenda::Incluir() {
 // as typed.
 void TfrmLanDevolucaoVenda::Gravar() {
     const TDevolucaoVenda dev = Devolucao();
-    const TMotivoDevolucaoVenda motivo =
+    TMotivoDevolucaoVenda motivo =
         dev.MotivoId > 0 ? uDevolucaoVenda::CarregarMotivo({}, CodigoEmpresaAtual(), dev.MotivoId) : TMotivoDevolucaoVenda();
+    motivo.EmiteNFe = dev.EmiteNFe.value_or(motivo.EmiteNFe);
     uDevolucaoVenda::Validar(dev, motivo, uDevolucaoVenda::ProdutoDoRMA({}, CodigoEmpresaAtual(), dev.RmaId));
     // Only the NF-e e-mail is at stake here (the voucher's goes to the
     // customer's general address), and only where the company e-mails the XML.

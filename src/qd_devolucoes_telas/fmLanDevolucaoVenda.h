@@ -56,6 +56,9 @@ public:
     QPushButton* btnAdicionarTodos{};
     QTableWidget* dbgItems{};
     QPushButton* btnExcluirItem{};
+    // "Emitir NF-e": the reason's choice, shown to the administrator (code
+    // 0) alone, who may change it for this return.
+    QCheckBox* chkEmiteNFe{};
     QLabel* lblTotais{};
     QLabel* lblSituacao{};
     QPlainTextEdit* memObservacoes{};
@@ -163,6 +166,7 @@ private:
     int FIndiceMotivo = 0;  // the reason confirmed last
     bool FOferecendoCadastro = false;
     bool FConfiguraComprovante = false;  // the user's right CMP_CRD_CFG_IMP
+    bool FDecideNFe = false;             // the user of code 0
     void CriarComponentes();
     // The number typed, zero-padded to the model's digits.
     void FormatarNumero();

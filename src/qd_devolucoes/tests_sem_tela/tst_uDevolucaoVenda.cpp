@@ -1312,4 +1312,20 @@ TEST_F(TDevolucaoVendaTest, ACfeReturnTakesTheReceiptsSubtotalDiscount) {
 }
 
 
+// The note's lines carry the unit factor of the sale's lines (1 where the
+// sale kept none): the stock card counts the goods back as it counted them
+// out, not as nothing.
+TEST_F(TDevolucaoVendaTest, TheReturnNoteCountsItsUnitsAsTheSaleDid) {
+    Executar(QStringLiteral("update notas_items set nunid_trans = 12 where nota_id = 900 and acodproduto = '101'"));
+    Executar(QStringLiteral("update notas_items set nunid_trans = null where nota_id = 900 and acodproduto = '102'"));
+    TGravacaoDevolucaoVenda g;
+    g.EnviarNFe = [](int) {};
+    const TResultadoDevolucao r = g.Gravar(DevolucaoDaNFe());
+    ASSERT_GT(r.NotaId, 0);
+    EXPECT_EQ(Ler(QStringLiteral("select acodproduto, cast(nqtde * nunid_trans as double precision) from notas_items "
+                                 "where nota_id = %1 order by acodproduto")
+                      .arg(r.NotaId)),
+              QStringLiteral("101:24;102:1"));
+}
+
 }  // namespace tst_uDevolucaoVenda_impl

@@ -135,6 +135,8 @@ TEST_F(LanDevolucaoVendaTeste, ReturnTypedAndSavedCallsTheVoucherHook) {
     EXPECT_EQ(f->dbgItems->item(0, 7)->text(), QStringLiteral("56,00"));
     EXPECT_EQ(f->lblTotais->text(),
               QStringLiteral("Sub Total: 84,00    Ressarcível: 84,00    Não Ressarcível: 0,00"));
+    // Each line names its sale as the operator knows it, not by its row.
+    EXPECT_EQ(Coluna(f->dbgItems, 10), QStringLiteral("NF-e 789/1 NF-e 789/1"));
     FotografarWidget(*f, QStringLiteral("fmLanDevolucaoVenda"));
 
     int comprovante = 0;
@@ -810,4 +812,66 @@ TEST_F(LanDevolucaoVendaTeste, AnUnknownCpfOffersToRegisterTheCustomer) {
     EXPECT_EQ(documento, QStringLiteral("11144477735"));
     EXPECT_EQ(f->edtNomeCliente->text(), QStringLiteral("JOSE DE SOUZA"));
     EXPECT_GT(f->Devolucao().ClienteId, 0);
+}
+
+// "Emitir NF-e" is the administrator's (code 0): it shows the reason's
+// choice and the save follows what he leaves in it, either way; anyone else
+// neither sees it nor changes what the reason says.
+TEST_F(LanDevolucaoVendaTeste, TheAdministratorDecidesWhetherTheReturnIssuesItsNFe) {
+    Executar(QStringLiteral("insert into operacoes (acodnatope, adescnatope) values ('1.202', 'DEVOLUCAO DE VENDA')"));
+    Executar(QStringLiteral("update or insert into tipos_nota (id, atipo, adescricao, serie_default_nfe, cst_pis, "
+                            "cst_cofins, cst_ipi, emitir_dev_proprio_nome) values (3, '03', 'DEVOLUCAO DE VENDA', 1, "
+                            "'98', '98', '49', 'F') matching (id)"));
+    for (const char* cfop : {"1.202", "2.202", "1.411", "2.411"})
+        Executar(QStringLiteral("insert into tipos_nota_cfops (tipo_id, cfop) values (3, :c)"),
+                 {{QStringLiteral("c"), QString::fromLatin1(cfop)}});
+    Executar(QStringLiteral("update motivos_devolucoes set cfop_dentro_trib = '1202', cfop_fora_trib = '1202', "
+                            "tipo_nota_id = 3 where id = 5"));
+    {
+        Executar(QStringLiteral("update motivos_devolucoes set emite_nfe = 'T' where id = 5"));
+        auto* f = Preparada();
+        EXPECT_FALSE(f->chkEmiteNFe->isVisibleTo(f));
+        EXPECT_EQ(f->Devolucao().EmiteNFe, std::nullopt);
+    }
+    NovoUsuario(0, QStringLiteral("ADMINISTRADOR"));
+    Executar(QStringLiteral("update tabperm set lacessar = 'T', lincluir = 'T', lgravar = 'T' where acodusuario = 0"));
+    Logar(0);
+    struct TCaso {
+        const char* Motivo;  // the reason's emite_nfe
+        bool Clicar;         // the administrator changes the box
+        bool Emite;          // what the return does
+    };
+    for (const TCaso& c : {TCaso{"T", false, true}, TCaso{"T", true, false}, TCaso{"F", true, true},
+                           TCaso{"F", false, false}}) {
+        SCOPED_TRACE(std::string(c.Motivo) + (c.Clicar ? " clicked" : " kept"));
+        Executar(QStringLiteral("update motivos_devolucoes set emite_nfe = :e where id = 5"),
+                 {{QStringLiteral("e"), QString::fromLatin1(c.Motivo)}});
+        Executar(QStringLiteral("update notas_items set qtde_dev = 0 where nota_id = 900"));
+        auto* f = Preparada();
+        ASSERT_TRUE(f->chkEmiteNFe->isVisibleTo(f));
+        EXPECT_TRUE(f->chkEmiteNFe->isEnabled());
+        EXPECT_EQ(f->chkEmiteNFe->isChecked(), *c.Motivo == 'T');
+        if (c.Clicar) f->chkEmiteNFe->click();
+        // The recipient is asked only of a return that issues its note.
+        EXPECT_EQ(f->chkEmiteNFeProprioNome->isEnabled(), c.Emite);
+        EXPECT_EQ(f->Devolucao().EmiteNFe, std::optional<bool>(c.Emite));
+        f->dbgNotasItems->selectRow(0);
+        f->btnAdicionar->click();
+        int enviadas = 0;
+        f->EnviarNFe = [&](int) { ++enviadas; };
+        f->ImprimirDanfe = [](int, bool) {};
+        f->AoEmitirComprovante = [](int) {};
+        Caixas.Limpar();
+        f->AtualizarAcoes();
+        f->actDataSetPost->Execute();
+        EXPECT_EQ(Caixas.Ultima().Texto, QStringLiteral("Operação executada com sucesso"));
+        EXPECT_EQ(enviadas, c.Emite ? 1 : 0);
+        EXPECT_EQ(Linhas(QStringLiteral("select d.status, (select count(*) from notas n where n.id = d.nota_id and "
+                                        "n.fin_nfe = '4') from devolucoes d where d.id = (select max(id) from "
+                                        "devolucoes)")),
+                  c.Emite ? QStringLiteral("B:1") : QStringLiteral("A:0"));
+        // A new return starts from no reason: the box is off and idle.
+        EXPECT_FALSE(f->chkEmiteNFe->isChecked());
+        EXPECT_FALSE(f->chkEmiteNFe->isEnabled());
+    }
 }

@@ -178,6 +178,7 @@ TEST_F(RelatoriosDevolucoesTeste, DialogoDoAcompanhamentoRecusaSemStatus) {
     }
     for (int i = 0; i < d->lstStatus->count(); ++i) d->lstStatus->item(i)->setCheckState(Qt::Checked);
     EXPECT_EQ(d->TextoStatus(), QStringLiteral("Todos"));
+    d->chkCliente->click();
     d->edtCodCliente->SetText(QStringLiteral("999"));
     try {
         (void)d->Filtros();
@@ -319,6 +320,7 @@ TEST_F(RelatoriosDevolucoesTeste, AcompanhamentoFiltraPeloFornecedorDoProduto) {
 
     TFormPtr<TfrmDlgParamRelAcompProdutoEmRMA> d(TForm::Create<TfrmDlgParamRelAcompProdutoEmRMA>());
     d->show();
+    d->chkFornecedor->click();
     d->edtCodFornecedor->SetText(QStringLiteral("999"));
     try {
         (void)d->Filtros();

@@ -1,0 +1,296 @@
+// A sales return, as the shop's counter makes it: Maria brings back the paint
+// of her NF-e 2881, paid 49,99 in cash and 100,01 on her credit card. The
+// administrator opens the return screen from the menu, types her CPF, picks
+// the reason, finds the note by its number, moves its line into the return
+// and clicks Gravar; the fake SEFAZ authorises the return NF-e, the voucher
+// goes to a PDF, and the paint is back in stock with the whole 150,00 as
+// Maria's credit, the cash's share of it refundable.
+#include "FluxoPrograma.h"
+
+#include <SefazEmissaoTeste.h>
+
+#include <QRPreview.h>
+#include <Servicos.h>
+#include <dmConfig.h>
+#include <dmUsuarios.h>
+#include <fmDlgEscolheDestinoComprovanteCreditoDev.h>
+#include <fmDlgManCredito.h>
+#include <fmLanDevolucaoVenda.h>
+#include <uFichaKardex.h>
+#include <ztButton.h>
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QLocale>
+#include <QMenu>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QTableWidget>
+#include <QToolButton>
+
+namespace tst_FluxoDevolucao_impl {
+
+// The file chooser answers every save with Nome.
+class TSalvarComo : public IFileDialogs {
+public:
+    explicit TSalvarComo(QString Nome) : FNome(std::move(Nome)) { FAnterior = TServicos::SetArquivos(this); }
+    ~TSalvarComo() override { TServicos::SetArquivos(FAnterior); }
+    QString AbrirArquivo(const QString&, const QString&, const QString&) override { return {}; }
+    QString SalvarArquivo(const QString&, const QString&, const QString&) override { return FNome; }
+    QString SalvarArquivoComFiltro(const QString&, const QString&, const QString& Filtro,
+                                   QString& FiltroEscolhido) override {
+        FiltroEscolhido = Filtro.split(QStringLiteral(";;")).value(0);
+        return FNome;
+    }
+    QString EscolherPasta(const QString&, const QString&) override { return {}; }
+
+private:
+    QString FNome;
+    IFileDialogs* FAnterior = nullptr;
+};
+
+class TFluxoDevolucao : public TFluxoPrograma {
+protected:
+    // Only the fake SEFAZ, its certificate and the DANFE's folder are the
+    // test's; everything else is the demo's as shipped.
+    TFluxoDevolucao() : TFluxoPrograma("devolucao") {
+        Estacao.Ligar(Pasta.Arquivo(QStringLiteral("estacao_sefaz.ini")));
+    }
+    ~TFluxoDevolucao() override { Estacao.Desligar(); }
+
+    // Maria's CPF and the reason typed on the return screen, as she tells them.
+    void Cliente(TfrmLanDevolucaoVenda& F) {
+        Digitar(F.edtCpfCnpj, QStringLiteral("529.982.247-25"));
+        Sair(F.edtCpfCnpj);
+        EXPECT_EQ(F.edtNomeCliente->text(), QStringLiteral("MARIA APARECIDA DOS SANTOS"));
+        // Her whole name shows in the field.
+        EXPECT_GE(F.edtNomeCliente->contentsRect().width() - 8,
+                  F.edtNomeCliente->fontMetrics().horizontalAdvance(F.edtNomeCliente->text()));
+        // The demo's reasons keep the purchase requests open: confirmed.
+        Caixas.Responder(IDYES);
+        Escolher(F.cboMotivo, QStringLiteral("02 - DESISTENCIA DA COMPRA"));
+    }
+    // The NF-e found by its number and series.
+    void Pesquisar(TfrmLanDevolucaoVenda& F, const QString& Numero) {
+        Escolher(F.cboModeloDocumento, QStringLiteral("Nota Fiscal Eletrônica (NF-e)"));
+        Escolher(F.cboCampoDocFiscal, QString::fromUtf8("N° Documento"));
+        Digitar(F.edtFiltroNumDocumento, Numero);
+        Sair(F.edtFiltroNumDocumento);
+        Digitar(F.cboFiltroNumSerie->lineEdit(), QStringLiteral("1"));
+        QTest::mouseClick(F.btnPesquisarCupom, Qt::LeftButton);
+    }
+    // Maria's store credit: its balance and refundable part, as stored.
+    std::pair<qint64, qint64> Credito() {
+        const QList<fb::Row> c = Consultar(
+            QStringLiteral("select cast(vr_saldo * 100 as bigint), cast(vr_ressarcivel * 100 as bigint) from creditos "
+                           "where cpf_cnpj = '52998224725'"));
+        return c.isEmpty() ? std::pair<qint64, qint64>{0, 0}
+                           : std::pair<qint64, qint64>{c[0][0].toLongLong(), c[0][1].toLongLong()};
+    }
+
+    SefazEmissaoTeste::TEstacao Estacao;
+};
+
+// The line of the grid's viewport at Linha, picked with the mouse and its
+// context menu's entry Legenda clicked, as the user reaches the line's
+// product actions.
+void MenuDaLinha(QTableWidget* Grade, int Linha, const QString& Legenda) {
+    const QRect onde = Grade->visualItemRect(Grade->item(Linha, 1));
+    Grade->setFocus();
+    QTest::mouseClick(Grade->viewport(), Qt::LeftButton, {}, onde.center());
+    bool clicado = false;
+    QTimer::singleShot(200, Grade, [&] {
+        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        if (!menu) return;
+        for (QAction* a : menu->actions())
+            if (a->text() == Legenda) {
+                clicado = true;
+                QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(a).center());
+                return;
+            }
+        menu->close();
+    });
+    QContextMenuEvent evento(QContextMenuEvent::Mouse, onde.center(), Grade->viewport()->mapToGlobal(onde.center()));
+    QApplication::sendEvent(Grade->viewport(), &evento);
+    EXPECT_TRUE(clicado) << "the line's menu has no " << Legenda.toStdString();
+}
+
+}  // namespace tst_FluxoDevolucao_impl
+
+using namespace tst_FluxoDevolucao_impl;
+
+TEST_F(TFluxoDevolucao, MariasPaintComesBackAsStockAReturnNFeAndHerWholeCredit) {
+    const auto creditoAntes = Credito();
+    const QString estoqueAntes =
+        Linhas(QStringLiteral("select sum(nestoqatual) from produtos_estoque where acodempresa = '1' and acodproduto "
+                              "= '900002'"));
+    ASSERT_TRUE(Entrar(QStringLiteral("0"), QStringLiteral("admin")));
+    auto* tela = Abrir<TfrmLanDevolucaoVenda>("actAbrirLanDevolucaoVenda");
+    ASSERT_TRUE(tela);
+    Passo(QStringLiteral("tela_vazia"));
+    Cliente(*tela);
+    Caixas.Limpar();
+    Pesquisar(*tela, QStringLiteral("2881"));
+    ASSERT_TRUE(Caixas.Caixas().isEmpty()) << Caixas.Ultima().Texto.toStdString();
+    ASSERT_EQ(tela->dbgNotasItems->rowCount(), 1);
+    Passo(QStringLiteral("nota_encontrada"));
+    // Her two payments, and which of them may be refunded in money.
+    Aba(tela->pgcDocVenda, tela->dbgNotasPgtos);
+    ASSERT_EQ(tela->dbgNotasPgtos->rowCount(), 2);
+    Passo(QStringLiteral("pagamentos"));
+    Aba(tela->pgcDocVenda, tela->dbgNotasItems);
+    QTest::mouseClick(tela->btnAdicionarTodos, Qt::LeftButton);
+    ASSERT_EQ(tela->Itens().size(), 1);
+    EXPECT_EQ(tela->lblTotais->text(),
+              QString::fromUtf8("Sub Total: 150,00    Ressarcível: 49,99    Não Ressarcível: 100,01"));
+    // A word for the note, typed on its page.
+    Aba(tela->pgcGeral, tela->memObservacoes);
+    tela->memObservacoes->setFocus();
+    QTest::keyClicks(tela->memObservacoes, QStringLiteral("CLIENTE DESISTIU DA COR"));
+    Passo(QStringLiteral("devolucao_digitada"));
+    // The voucher and NF-e choices, as the company ships them.
+    Aba(tela->pgcGeral, tela->chkImprimirSaldo);
+    Passo(QStringLiteral("configuracoes"));
+    const bool saldo = tela->chkImprimirSaldo->isChecked();
+    const bool mascara = tela->chkMascararCPFCNPJ->isChecked();
+
+    // Gravar: the voucher's destination is asked once the return is saved;
+    // its PDF is written and the program opens it.
+    QdTeste::TModalRoteirizado modal;
+    modal.Esperar([&](TForm& F) {
+        auto* d = dynamic_cast<TfrmDlgEscolheDestinoComprovanteCreditoDev*>(&F);
+        if (!d) return int(mrCancel);
+        if (d->chkImpressoraTermica->isChecked()) QTest::keyClick(d->chkImpressoraTermica, Qt::Key_Space);
+        if (!d->chkImprimirPDF->isChecked()) QTest::keyClick(d->chkImprimirPDF, Qt::Key_Space);
+        if (d->chkEnviarEmail->isChecked()) QTest::keyClick(d->chkEnviarEmail, Qt::Key_Space);
+        Passo(QStringLiteral("comprovante"), F);
+        QTest::mouseClick(F.findChild<QAbstractButton*>(QStringLiteral("btnOk")), Qt::LeftButton);
+        return int(F.ModalResult());
+    });
+    QdTeste::TShellRoteirizado shell;
+    Clicar(tela->tbSalvar);
+    EXPECT_EQ(modal.Executados(), 1) << Caixas.Ultima().Texto.toStdString();
+    ASSERT_FALSE(Caixas.Caixas().isEmpty());
+    EXPECT_EQ(Caixas.Ultima().Texto, QStringLiteral("Operação executada com sucesso"))
+        << Caixas.Ultima().Texto.toStdString() << "\n" << Estacao.Sefaz.Log().toStdString();
+    Passo(QStringLiteral("gravada"));
+    EXPECT_TRUE(tela->Itens().isEmpty());
+    EXPECT_TRUE(tela->lblSituacao->text().startsWith(QStringLiteral("Devolução "))) << tela->lblSituacao->text().toStdString();
+
+    // The return, settled by its authorised entry NF-e of the return's kind.
+    const QList<fb::Row> devolucao = Consultar(
+        QStringLiteral("select d.id, d.nota_id, d.status, n.tipo, n.fin_nfe, n.astatus, tn.atipo, n.chave_acesso from "
+                       "devolucoes d join notas n on (n.id = d.nota_id) join tipos_nota tn on (tn.id = "
+                       "n.tipo_nota_id) where d.acodempresa = '1' and d.cliente_id = 2 and exists (select 1 from "
+                       "devolucoes_items i where i.devolucao_id = d.id and i.nota_id = 28801)"));
+    ASSERT_EQ(devolucao.size(), 1) << Estacao.Sefaz.Log().toStdString();
+    const int id = devolucao[0][0].toInt();
+    const int nota = devolucao[0][1].toInt();
+    EXPECT_EQ(QStringList({devolucao[0][2].toString().trimmed(), devolucao[0][3].toString().trimmed(),
+                           devolucao[0][4].toString().trimmed(), devolucao[0][5].toString().trimmed(),
+                           devolucao[0][6].toString().trimmed()})
+                  .join(u':'),
+              QStringLiteral("B:E:4:E:03"));
+    EXPECT_EQ(devolucao[0][7].toString().trimmed().size(), 44);
+    // It refers to the note sold, whose line is now returned whole.
+    EXPECT_EQ(Linhas(QStringLiteral("select chave_acesso from notas_ref where nota_id = :n"), {{QStringLiteral("n"), nota}}),
+              QStringLiteral("35261211222333000181550010000028811000028811"));
+    EXPECT_EQ(Linhas(QStringLiteral("select cast(qtde_dev as integer) from notas_items where nota_id = 28801")),
+              QStringLiteral("1"));
+
+    // The credit is the return's whole value, to the centavo, and its
+    // refundable part what the sale took in refundable payments.
+    EXPECT_EQ(Linhas(QStringLiteral("select cast(cast(sum(l.valor) as numeric(15,2)) as varchar(20)), "
+                                    "cast(cast(sum(l.vr_ressarcivel) as numeric(15,2)) as varchar(20)) from "
+                                    "creditos_lanc l where l.devolucao_id = :d"),
+                     {{QStringLiteral("d"), id}}),
+              Linhas(QStringLiteral("select cast(cast(sum(i.nsubtotal) as numeric(15,2)) as varchar(20)), (select "
+                                    "cast(cast(sum(p.valor) as numeric(15,2)) as varchar(20)) from notas_pgtos p join "
+                                    "formas_pgto f on (f.codigo = p.pgto_id) where p.nota_id = 28801 and (p.pgto_id = "
+                                    "'00' or f.e_ressarcivel = 'T')) from devolucoes_items i where i.devolucao_id = :d"),
+                     {{QStringLiteral("d"), id}}));
+    EXPECT_EQ(Linhas(QStringLiteral("select cast(cast(sum(l.valor) as numeric(15,2)) as varchar(20)) from "
+                                    "creditos_lanc l where l.devolucao_id = :d"),
+                     {{QStringLiteral("d"), id}}),
+              QStringLiteral("150.00"));
+    // Her balance grew by as much, in centavos.
+    const auto creditoDepois = Credito();
+    EXPECT_EQ(creditoDepois.first - creditoAntes.first, 15000);
+    EXPECT_EQ(creditoDepois.second - creditoAntes.second, 4999);
+
+    // The credit screen from the menu shows her balance as stored, and the
+    // return's 150,00 among her movements.
+    const QLocale real(QLocale::Portuguese, QLocale::Brazil);
+    bool viu = false;
+    modal.Esperar([&](TForm& F) {
+        auto* d = dynamic_cast<TfrmDlgManCredito*>(&F);
+        if (!d) return int(mrCancel);
+        Digitar(d->edtCpfCnpj, QStringLiteral("52998224725"));
+        Sair(d->edtCpfCnpj);
+        EXPECT_EQ(d->edtSaldo->text(), real.toString(creditoDepois.first / 100.0, 'f', 2));
+        EXPECT_EQ(d->edtSaldoRessarcivel->text(), real.toString(creditoDepois.second / 100.0, 'f', 2));
+        QTest::mouseClick(d->btnPesquisar, Qt::LeftButton);
+        QStringList linhas;
+        for (int l = 0; l < d->grdMovimentos->rowCount(); ++l)
+            for (int c = 0; c < d->grdMovimentos->columnCount(); ++c)
+                if (d->grdMovimentos->item(l, c)) linhas << d->grdMovimentos->item(l, c)->text();
+        EXPECT_TRUE(linhas.contains(QStringLiteral("150,00"))) << linhas.join(u'|').toStdString();
+        Passo(QStringLiteral("credito"), F);
+        viu = true;
+        return int(mrCancel);
+    });
+    ASSERT_TRUE(MainFormController->Acao(QStringLiteral("actAbrirManCreditos"))->Execute());
+    EXPECT_TRUE(viu);
+
+    // The voucher, in a PDF the program opened and named to the operator.
+    ASSERT_EQ(shell.Abertos.size(), 1);
+    const QString pdf = shell.Abertos[0];
+    PassoPdf(QStringLiteral("comprovante_pdf"), pdf);
+    const QString voucher = QdTeste::TextoDoPdf(pdf);
+    for (const char* esperado : {"MARIA APARECIDA DOS SANTOS", "150,00"})
+        EXPECT_TRUE(voucher.contains(QString::fromUtf8(esperado))) << esperado << "\n" << voucher.toStdString();
+    EXPECT_EQ(voucher.contains(QStringLiteral("529.982.247-25")), !mascara) << voucher.toStdString();
+    EXPECT_EQ(voucher.contains(QStringLiteral("529.***.***-25")), mascara) << voucher.toStdString();
+    EXPECT_EQ(voucher.contains(QRegularExpression(QStringLiteral("Saldo\\s*:"))), saldo) << voucher.toStdString();
+
+    // The paint is back in stock, and on its stock card as the return's note.
+    const QString estoqueDepois =
+        Linhas(QStringLiteral("select sum(nestoqatual) from produtos_estoque where acodempresa = '1' and acodproduto "
+                              "= '900002'"));
+    EXPECT_EQ(estoqueDepois.toDouble() - estoqueAntes.toDouble(), 1.0) << estoqueAntes.toStdString() << " -> "
+                                                                        << estoqueDepois.toStdString();
+    const QString linhaNota =
+        Linhas(QStringLiteral("select id from notas_items where nota_id = :n"), {{QStringLiteral("n"), nota}});
+    QStringList entradas;
+    for (const TLinhaFichaKardex& l : TFichaKardex::Gerar(EncodeDate(2026, 12, 1), QStringLiteral("900002")))
+        if (l.NotaItemId.toString() == linhaNota) entradas << QStringLiteral("%1 %2").arg(l.Descricao).arg(l.QtdEnt);
+    ASSERT_EQ(entradas.size(), 1) << linhaNota.toStdString();
+    EXPECT_TRUE(entradas[0].endsWith(QStringLiteral(" 1"))) << entradas[0].toStdString();
+
+    // The audit of the product, from the line of the note searched again on
+    // the blank return that follows: the return's entry is on it.
+    Cliente(*tela);
+    Caixas.Limpar();
+    Pesquisar(*tela, QStringLiteral("2881"));
+    ASSERT_EQ(tela->dbgNotasItems->rowCount(), 1) << Caixas.Ultima().Texto.toStdString();
+    const QString auditoria = Pasta.Arquivo(QStringLiteral("auditoria.pdf"));
+    TSalvarComo salvar(auditoria);
+    modal.Esperar([&](TForm& F) {
+        auto* botao = F.findChild<QToolButton*>(QStringLiteral("tbSaveToFile"));
+        if (!dynamic_cast<TfrmQRPreview*>(&F) || !botao) return int(mrCancel);
+        Passo(QStringLiteral("auditoria"), F);
+        QTest::mouseClick(botao, Qt::LeftButton);
+        return int(mrCancel);
+    });
+    MenuDaLinha(tela->dbgNotasItems, 0, QStringLiteral("Auditoria do Produto"));
+    ASSERT_TRUE(QFile::exists(auditoria)) << Caixas.Ultima().Texto.toStdString();
+    PassoPdf(QStringLiteral("auditoria_pdf"), auditoria);
+    const QString texto = QdTeste::TextoDoPdf(auditoria);
+    EXPECT_TRUE(texto.contains(QStringLiteral("TINTA ACRILICA BRANCA 18L"))) << texto.toStdString();
+    const QString numero = Linhas(QStringLiteral("select lpad(numero, 6, '0') from devolucoes where id = :d"),
+                                  {{QStringLiteral("d"), id}});
+    EXPECT_TRUE(texto.contains(QRegularExpression(QStringLiteral("MARIA APARECIDA DOS SANTOS\\s+1\\s+0\\s+\\d+.*DEV\\. No\\.: ") +
+                                                  numero + QStringLiteral(", Vda: \\(NF-e-2881-1"))))
+        << texto.toStdString();
+}
