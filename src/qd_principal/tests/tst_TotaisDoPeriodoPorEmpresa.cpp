@@ -25,6 +25,7 @@ protected:
     struct TFigura {
         QString Onde;  // a pattern with %1 for the figure
         QString Sql;   // one value of :empresa over the period :i .. :f
+        bool Contagem = false;  // a count, not money
     };
     struct TRelatorio {
         const char* Acao;
@@ -33,10 +34,11 @@ protected:
         std::vector<TFigura> Figuras;
     };
 
-    QString ValorDe(const QString& Sql, const QString& Empresa) {
-        const QList<fb::Row> r = Consultar(Sql, {{QStringLiteral("i"), QDateTime(Inicio, QTime(0, 0))},
-                                                 {QStringLiteral("f"), QDateTime(Fim, QTime(23, 59, 59, 999))},
-                                                 {QStringLiteral("empresa"), Empresa}});
+    QString ValorDe(const TFigura& F, const QString& Empresa) {
+        const QList<fb::Row> r = Consultar(F.Sql, {{QStringLiteral("i"), QDateTime(Inicio, QTime(0, 0))},
+                                                   {QStringLiteral("f"), QDateTime(Fim, QTime(23, 59, 59, 999))},
+                                                   {QStringLiteral("empresa"), Empresa}});
+        if (F.Contagem) return QString::number(r.value(0).value(0).toLongLong());
         return FormatCurr(QStringLiteral("###,###,##0.00"), Currency(r.value(0).value(0).toDouble()));
     }
 
@@ -111,6 +113,11 @@ const QString PagarAberto = QStringLiteral(
     "precision) from contaspagar cp where cp.acodempresa = :empresa and cp.status = 'A' and cp.data_vencto between "
     ":i and :f");
 
+// The open receivables due in the period, counted.
+const QString ReceberAberto = QStringLiteral(
+    "select count(*) from contasreceber cr where cr.acodempresa = :empresa and cr.status = 'A' and "
+    "cr.data_vencto_real between :i and :f");
+
 // Titles of one table by one of their dates, with a condition.
 QString Titulos(const char* Tabela, const char* Data, const char* Condicao = "") {
     return QStringLiteral(
@@ -171,6 +178,11 @@ TEST_F(TTotaisDoPeriodoTest, EachReportOfThePeriodEqualsAPlainSumForEachCompany)
                           "where g.pgto_id <> '80' and g.nota_id in (select n.id from notas n join tipos_nota t on "
                           "(t.id = n.tipo_nota_id) where n.acodempresa = :empresa and t.atipo = '01' and n.astatus in "
                           "('E','T') and n.dvenda between :i and :f)")}}},
+        {"actRelResumoVendasRegiao", "resumo_vendas_regiao", "POR REGI", {{Resumo, Notas("01", "dvenda")}}},
+        {"actRelVendasFornecedorFabricante", "vendas_por_fornecedor", "VENDAS POR FORNECEDOR",
+         {{QStringLiteral("TOTAL GERAL:\\s+%1"), ItemVenda + vendas}}},
+        {"actRelResumoAnaliticoVendas", "resumo_analitico_vendas", "RESUMO ANAL",
+         {{QString::fromUtf8("Vendas efetuadas no período\\s+\\d+\\s+R\\$ %1\\s"), Notas("01", "dvenda")}}},
         {"actRelVendasPorCliente", "vendas_por_cliente", "VENDAS POR CLIENTE",
          {{QStringLiteral("Total Geral:\\s+%1"), Notas("01", "dvenda")}}},
         {"actRelVendasPorVendedor", "vendas_por_vendedor", "VENDAS POR VENDEDOR",
@@ -197,7 +209,16 @@ TEST_F(TTotaisDoPeriodoTest, EachReportOfThePeriodEqualsAPlainSumForEachCompany)
         {"actRelResumoComprasPorFabricante", "resumo_compras_fabricante", "POR FABRICANTE",
          {{Resumo, ItemCompra + compras}}},
         {"actRelResumoComprasPorUF", "resumo_compras_uf", "POR UF", {{Resumo, Notas("02", "dentsaid")}}},
+        {"actRelResumoComprasPorRegiao", "resumo_compras_regiao", "POR REGI", {{Resumo, Notas("02", "dentsaid")}}},
         // Receivables: every launch of the period, and the open ones due in it.
+        // The summaries carry each open title's interest to today: their
+        // count of titles is the plain figure.
+        {"actRelResumoContasReceberPorSituacao", "resumo_receber_situacao", "POR SITUA",
+         {{QStringLiteral("Total:\\s+%1\\s"), ReceberAberto, true}}},
+        {"actRelResumoContasReceberPorTipoDoc", "resumo_receber_tipo_doc", "TIPO DE DOCUMENTO",
+         {{QStringLiteral("Total:\\s+%1\\s"), ReceberAberto, true}}},
+        {"actRelResumoContasReceberPorCategoria", "resumo_receber_categoria", "POR CATEGORIA",
+         {{QStringLiteral("Total:\\s+%1\\s"), ReceberAberto, true}}},
         {"actRelContasAReceberLancEfetuados", "receber_lancamentos", "Qtde de itens listados:",
          {{QStringLiteral("TOTAL GERAL:\\s+%1\\b"), Titulos("contasreceber", "data_emissao")}}},
         {"actRelContasAReceberAnalitico", "receber_analitico", "TOTAL GERAL:",
@@ -248,11 +269,14 @@ TEST_F(TTotaisDoPeriodoTest, EachReportOfThePeriodEqualsAPlainSumForEachCompany)
             const QString texto = Imprimir(r.Acao, QString::fromLatin1(r.Nome) + QLatin1String(empresa));
             EXPECT_TRUE(texto.contains(QString::fromUtf8(r.Mostra))) << texto.toStdString();
             for (const TFigura& f : r.Figuras) {
-                const QString valor = ValorDe(f.Sql, QLatin1String(empresa));
-                if (&f == &r.Figuras.front()) {
+                const QString valor = ValorDe(f, QLatin1String(empresa));
+                if (&f == &r.Figuras.front() && !f.Contagem) {
                     // Each report has rows of each company to add, so a lost
                     // row cannot hide behind an empty report.
                     EXPECT_NE(valor, QStringLiteral("0,00")) << f.Sql.toStdString();
+                }
+                if (f.Contagem) {
+                    EXPECT_NE(valor, QStringLiteral("0")) << f.Sql.toStdString();
                 }
                 EXPECT_TRUE(texto.contains(QRegularExpression(f.Onde.arg(QRegularExpression::escape(valor)))))
                     << f.Onde.arg(valor).toStdString() << '\n'
