@@ -196,7 +196,9 @@ TConsulta ComprasPorFornecedor(TDateTime DataIni, TDateTime DataFin, const TFilt
     sql += QStringLiteral("  inner join produtos p on (ni.acodproduto = p.acodproduto and p.acodempresa = n.acodempresa)\r\n"
                           "  inner join fornecedor f on (n.acodfornecedor = f.acodfornecedor)\r\n"
                           "  inner join tipos_nota tn on (n.tipo_nota_id = tn.id)\r\n"
-                          "where tn.atipo = '%1' and %2 and n.dentsaid between :dt_ini and :dt_fin\r\n")
+                          "where tn.atipo = '%1' and %2 and n.dentsaid between :dt_ini and :dt_fin\r\n"
+                          // A line cancelled on a regular note was never bought.
+                          "  and ni.astatus = 'E'\r\n")
                .arg(TTiposDocFiscal::Compra(), NotasRegulares());
     QVariantMap p = Periodo(DataIni, DataFin);
     if (!Filtros.Produto.isNull()) {
