@@ -210,6 +210,15 @@ TEST_F(TTotaisDoPeriodoTest, EachReportOfThePeriodEqualsAPlainSumForEachCompany)
          {{Resumo, ItemCompra + compras}}},
         {"actRelResumoComprasPorUF", "resumo_compras_uf", "POR UF", {{Resumo, Notas("02", "dentsaid")}}},
         {"actRelResumoComprasPorRegiao", "resumo_compras_regiao", "POR REGI", {{Resumo, Notas("02", "dentsaid")}}},
+        // The whole cost of the purchase lines: net value less the ICMS it
+        // credits, with IPI, ICMS-ST, both freights, expenses and the added cost.
+        {"actRelComprasPorFornecedor", "compras_por_fornecedor", "COMPRAS POR FORNECEDOR",
+         {{QStringLiteral("TOTAL GERAL:\\s+%1"),
+           QStringLiteral("select cast(coalesce(sum(coalesce(i.vr_liq, 0) - iif(substring(i.cst from 2 for 2) in "
+                          "('00','20'), coalesce(i.vr_icms, 0), 0) + coalesce(i.nvaloripi, 0) + coalesce(i.vr_icms_st, "
+                          "0) + coalesce(i.vr_frete, 0) + coalesce(i.vr_frete_ct, 0) + coalesce(i.vr_despesas, 0) + "
+                          "coalesce(i.vr_custo_adic, 0)), 0) as double precision) ") +
+               compras}}},
         // Receivables: every launch of the period, and the open ones due in it.
         // The summaries carry each open title's interest to today: their
         // count of titles is the plain figure.
