@@ -107,6 +107,12 @@ QString VendasPorStatus(const char* Status) {
         .arg(QLatin1String(Status));
 }
 
+// The payments of the regular sales, the change given back left out.
+const QString Pagamentos = QStringLiteral(
+    "select cast(coalesce(sum(coalesce(g.valor, 0)), 0) as double precision) from notas_pgtos g where g.pgto_id <> "
+    "'80' and g.nota_id in (select n.id from notas n join tipos_nota t on (t.id = n.tipo_nota_id) where "
+    "n.acodempresa = :empresa and t.atipo = '01' and n.astatus in ('E','T') and n.dvenda between :i and :f)");
+
 // The open payables due in the period, a rebate left empty taken as zero.
 const QString PagarAberto = QStringLiteral(
     "select cast(coalesce(sum(coalesce(cp.valor_nominal, 0) - coalesce(cp.vr_abatimento, 0)), 0) as double "
@@ -172,17 +178,14 @@ TEST_F(TTotaisDoPeriodoTest, EachReportOfThePeriodEqualsAPlainSumForEachCompany)
         {"actRelResumoVendasPorMunicipio", "resumo_vendas_municipio", "POR MUNIC", {{Resumo, Notas("01", "dvenda")}}},
         {"actRelResumoVendasPorModeloDocFiscal", "resumo_vendas_modelo", "MODELO", {{Resumo, Notas("01", "dvenda")}}},
         {"actRelResumoVendasPorVendedor", "resumo_vendas_vendedor", "VENDEDOR", {{Resumo, Notas("01", "dvenda")}}},
-        {"actRelResumoVendasPorFormaPgto", "resumo_vendas_forma_pgto", "FORMA DE PAGAMENTO",
-         {{Resumo,
-           QStringLiteral("select cast(coalesce(sum(coalesce(g.valor, 0)), 0) as double precision) from notas_pgtos g "
-                          "where g.pgto_id <> '80' and g.nota_id in (select n.id from notas n join tipos_nota t on "
-                          "(t.id = n.tipo_nota_id) where n.acodempresa = :empresa and t.atipo = '01' and n.astatus in "
-                          "('E','T') and n.dvenda between :i and :f)")}}},
+        {"actRelResumoVendasPorFormaPgto", "resumo_vendas_forma_pgto", "FORMA DE PAGAMENTO", {{Resumo, Pagamentos}}},
         {"actRelResumoVendasRegiao", "resumo_vendas_regiao", "POR REGI", {{Resumo, Notas("01", "dvenda")}}},
         {"actRelVendasFornecedorFabricante", "vendas_por_fornecedor", "VENDAS POR FORNECEDOR",
          {{QStringLiteral("TOTAL GERAL:\\s+%1"), ItemVenda + vendas}}},
         {"actRelResumoAnaliticoVendas", "resumo_analitico_vendas", "RESUMO ANAL",
          {{QString::fromUtf8("Vendas efetuadas no período\\s+\\d+\\s+R\\$ %1\\s"), Notas("01", "dvenda")}}},
+        {"actRelVendasPorFormaPgto", "vendas_por_forma_pgto", "VENDAS POR FORMA DE PGTO",
+         {{QStringLiteral("TOTAL GERAL:\\s+%1"), Pagamentos}}},
         {"actRelVendasPorCliente", "vendas_por_cliente", "VENDAS POR CLIENTE",
          {{QStringLiteral("Total Geral:\\s+%1"), Notas("01", "dvenda")}}},
         {"actRelVendasPorVendedor", "vendas_por_vendedor", "VENDAS POR VENDEDOR",
