@@ -8,9 +8,15 @@
 #include "RelatoriosDemo.h"
 
 #include <dmEmpresas.h>
+#include <fmDlgCustomParamRelNotasFiscaisNoPeriodo.h>
 #include <uEmpresaAtual.h>
 
+#include <QRadioButton>
+
 #include <QScopeGuard>
+
+#include <functional>
+#include <iterator>
 
 namespace tst_TotaisDoPeriodoPorEmpresa_impl {
 
@@ -32,6 +38,7 @@ protected:
         const char* Nome;
         const char* Mostra;  // a line the report prints
         std::vector<TFigura> Figuras;
+        std::function<void(TForm&)> Preparar = nullptr;  // the dialog's choices beyond the period
     };
 
     QString ValorDe(const TFigura& F, const QString& Empresa) {
@@ -44,7 +51,7 @@ protected:
 
     // Runs the action with the period of the fixture; the text printed, or
     // empty when none was previewed (the refusal the test then reports).
-    QString Imprimir(const char* Acao, const QString& Nome) {
+    QString Imprimir(const char* Acao, const QString& Nome, const std::function<void(TForm&)>& Preparar) {
         FNome = Nome;
         Textos.clear();
         FModal.Esperar([&](TForm& f) {
@@ -56,6 +63,7 @@ protected:
                 periodo->SetDataFinal(
                     QVariant::fromValue(TDateTime(EncodeDate(Word(Fim.year()), Word(Fim.month()), Word(Fim.day())))));
             }
+            if (Preparar) Preparar(f);
             f.findChild<QPushButton*>(QStringLiteral("btnOk"))->click();
             return int(mrCancel);
         });
@@ -255,6 +263,11 @@ TEST_F(TTotaisDoPeriodoTest, EachReportOfThePeriodEqualsAPlainSumForEachCompany)
                                                         "and coalesce(n.especie, '') <> 'R'")}}},
         {"actRelNotasFiscaisEntNoPeriodo", "notas_entrada", "ENTRADA - Por Data de Emiss",
          {{QStringLiteral("TOTAL:\\s+%1"), NotasFiscais("n.cfop < '400' or n.cfop is null and n.tipo = 'E'")}}},
+        {"actRelNotasFiscaisEntNoPeriodo", "notas_entrada_sintetico", "ENTRADA - Por Data de Emiss",
+         {{QStringLiteral("TOTAL:\\s+%1"), NotasFiscais("n.cfop < '400' or n.cfop is null and n.tipo = 'E'")}},
+         [](TForm& f) {
+             dynamic_cast<TfrmDlgCustomParamRelNotasFiscaisNoPeriodo&>(f).rgpTipoRel_AS[1]->setChecked(true);
+         }},
         // Commissions: the payments of the regular sales of an active seller
         // or broker of the company, change left out.
         {"actRelComissaoDosVendedoresNoPeriodoFP", "comissao_forma_pgto", "POR FORMA DE PGTO",
@@ -278,7 +291,7 @@ TEST_F(TTotaisDoPeriodoTest, EachReportOfThePeriodEqualsAPlainSumForEachCompany)
         ASSERT_EQ(DadosEmpresaAtual().Codigo, QLatin1String(empresa));
         for (const TRelatorio& r : relatorios) {
             SCOPED_TRACE(r.Acao);
-            const QString texto = Imprimir(r.Acao, QString::fromLatin1(r.Nome) + QLatin1String(empresa));
+            const QString texto = Imprimir(r.Acao, QString::fromLatin1(r.Nome) + QLatin1String(empresa), r.Preparar);
             EXPECT_TRUE(texto.contains(QString::fromUtf8(r.Mostra))) << texto.toStdString();
             for (const TFigura& f : r.Figuras) {
                 const QString valor = ValorDe(f, QLatin1String(empresa));
