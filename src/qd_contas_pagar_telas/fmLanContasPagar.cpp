@@ -115,8 +115,8 @@ void TfrmLanContasPagar::FormCreate() {
     dvcbSituacao->SetItems(nomes.ToStringList());
     dvcbSituacao->SetValues(codigos.ToStringList());
     lblDespRec->setText(QStringLiteral("Contra partida:"));
-    // Expenses only: nothing credits a supplier liability for a title typed by hand.
-    RaizContasDespRec = QStringLiteral("3");
+    // An expense, or a supplier liability the entry itself credits.
+    RaizContasDespRec = QStringLiteral("3-2.1.01");
 }
 
 void TfrmLanContasPagar::TitulosNewRecord(TDataSet& D) {
@@ -177,6 +177,9 @@ void TfrmLanContasPagar::GravarTitulo() {
     const Currency antes = ContaTotal();
     TfrmLanTitulos::GravarTitulo();
     const Currency diferenca = ContaTotal() - antes;
+    if (!t.FieldByName(QStringLiteral("CONTA_DEB_ID")).IsNull())
+        ContabilizarEntradaTituloPagar(FSessao->Contexto(), t.FieldByName(QStringLiteral("CONTA_DEB_ID")).AsInteger(),
+                                       documento, t.FieldByName(QStringLiteral("DESDOBRAMENTO")).AsString(), diferenca);
     // A whole cent moves the account: dropping one would leave the supplier's
     // balance a cent away from its titles.
     if (diferenca < Currency(0.01) && diferenca > Currency(-0.01)) return;

@@ -44,6 +44,14 @@ const char* const RegistrosContados[] = {
     "1990", "9001"};
 
 // Item type of the layout by the product's kind; none for a kind it lacks.
+// The line's own ICMS: only a tax situation that carries it (00, 10, 20, 51,
+// 70, 90) has any to debit or credit, as the ICMS register counts it; a tax
+// charged before by substitution (60) or an exempt line gives none, whatever
+// value the line was typed with.
+const char* const IcmsProprio =
+    "cast(case when substring(ni.cst from 2 for 2) in ('00','10','20','51','70','90') then coalesce(ni.vr_icms, 0) "
+    "else 0 end as numeric(15,2))";
+
 const char* const TipoItemSQL =
     "case p.tipoproduto when '1' then '00' when '2' then '09' when '3' then '09' when '4' then '07' "
     "when '5' then '08' when '6' then '99' when '7' then '00' when '8' then '00' when 'S' then '06' "
@@ -585,7 +593,8 @@ void TGeradorArquivoSPED_0203::PrepararNotas(const QString& LetraSaida, const QS
         "quant_bc_pis, aliq_pis_perc, aliq_pis_vr, vr_pis, cst_cofins, vr_base_cofins, quant_bc_cofins, "
         "aliq_cofins_perc, aliq_cofins_vr, vr_cofins, cod_cta, vr_abat_nt, nunid_trans, vr_item) "
         "select ni.nota_id, ni.item_id, ni.acodproduto, ni.descr_servico, ni.nqtde, ni.aunidade, ni.npreco, "
-        "cast(coalesce(ni.nvalordesc, 0) as numeric(15,2)), '0', ni.cst, ni.cfop, '', ni.vr_base_icms, ni.npercicms, ni.vr_icms, ni.vr_base_icms_st, 0, "
+        "cast(coalesce(ni.nvalordesc, 0) as numeric(15,2)), '0', ni.cst, ni.cfop, '', ni.vr_base_icms, ni.npercicms, ") +
+        QLatin1String(IcmsProprio) + QStringLiteral(", ni.vr_base_icms_st, 0, "
         "ni.vr_icms_st, '0', ni.cst_ipi, '999', ni.vr_base_ipi, ni.npercipi, "
         "coalesce(ni.nvaloripi, 0) + coalesce(ni.vr_ipi, 0), ni.cst_pis, ni.vr_base_pis, 0, ni.perc_pis, 0, "
         "ni.vr_pis, ni.cst_cofins, ni.vr_base_cofins, 0, ni.perc_cofins, 0, ni.vr_cofins, '', 0, ni.nunid_trans, "
@@ -937,7 +946,7 @@ void TGeradorArquivoSPED_0203::GerarRegistroC100() {
                        "+ cast(coalesce(ni.vr_ipi, 0) + coalesce(ni.nvaloripi, 0) as numeric(15,2)) "
                        "+ cast(coalesce(ni.vr_icms_st, 0) as numeric(15,2))) vr_operacao, "
                        "sum(cast(coalesce(ni.vr_base_icms, 0) as numeric(15,2))) vr_base_icms, "
-                       "sum(cast(coalesce(ni.vr_icms, 0) as numeric(15,2))) vr_icms, "
+                       "sum(") + QLatin1String(IcmsProprio) + QStringLiteral(") vr_icms, "
                        "sum(cast(coalesce(ni.vr_base_icms_st, 0) as numeric(15,2))) vr_base_icms_st, "
                        "sum(cast(coalesce(ni.vr_icms_st, 0) as numeric(15,2))) vr_icms_st, "
                        "sum(cast(coalesce(ni.vr_base_icms * (1 - coalesce(ni.nfator_red, 1)), 0) as numeric(15,2))) "

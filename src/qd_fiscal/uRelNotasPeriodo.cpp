@@ -58,12 +58,14 @@ bool ListaCFOPsValida(const QString& Texto) {
 }
 
 // Every layout lists every model the company issues or receives: notes
-// (model 1, the consumer note, NF-e, NFC-e) and coupons (ECF, CF-e). Leaving
+// (model 1 and the single note 1B, the consumer note, NF-e, NFC-e) and coupons (ECF, CF-e). Leaving
 // the electronic models out of the exit and synthetic listings printed a
 // fraction of the period as its total.
 QStringList ModelosNotasPeriodo(TLayoutNotasPeriodo, int TiposDoc) {
     QStringList m;
-    if (TiposDoc & TipoDocNotas) m << QStringLiteral("01") << QStringLiteral("02") << QStringLiteral("55") << QStringLiteral("65");
+    if (TiposDoc & TipoDocNotas)
+        m << QStringLiteral("01") << QStringLiteral("1B") << QStringLiteral("02") << QStringLiteral("55")
+          << QStringLiteral("65");
     if (TiposDoc & TipoDocCupons) m << QStringLiteral("37") << QStringLiteral("59");
     return m;
 }
@@ -100,7 +102,9 @@ void PrepararNotasPeriodo(TztIBQuery& Query, TLayoutNotasPeriodo Layout, const T
         Query.Condicoes.Add(data + QStringLiteral(" <= :dt_fin"));
         p.push_back({QStringLiteral("dt_fin"), QVariant::fromValue(EndOfTheDay(VarToDateTime(Filtro.DataFin)))});
     }
-    Query.Condicoes.Add(saida ? QStringLiteral("n.cfop > '400'") : QStringLiteral("n.cfop < '400'"));
+    // A note without its CFOP goes by the direction it was entered with.
+    Query.Condicoes.Add(saida ? QStringLiteral("(n.cfop > '400' or n.cfop is null and n.tipo = 'S')")
+                              : QStringLiteral("(n.cfop < '400' or n.cfop is null and n.tipo = 'E')"));
     // Regular and late-regular notes only: cancelled, voided and pending ones are no listing's.
     Query.Condicoes.Add(QStringLiteral("n.astatus in ('E','T')"));
     if (const QStringList modelos = ModelosNotasPeriodo(Layout, Filtro.TiposDoc); !modelos.isEmpty())
@@ -110,7 +114,8 @@ void PrepararNotasPeriodo(TztIBQuery& Query, TLayoutNotasPeriodo Layout, const T
                                   : QStringLiteral("n.acodfornecedor = :participante"));
         p.push_back({QStringLiteral("participante"), Filtro.Participante});
     }
-    if (saida) Query.Condicoes.Add(QStringLiteral("n.especie <> 'R'"));
+    // Most notes carry no kind at all; only the ones marked R are left out.
+    if (saida) Query.Condicoes.Add(QStringLiteral("coalesce(n.especie, '') <> 'R'"));
     if (const QStringList cfops = CodigosCFOP(Filtro.CFOPs); !cfops.isEmpty())
         Query.Condicoes.Add(CondicaoIn(QStringLiteral("n.cfop"), QStringLiteral("cfop"), cfops, p));
     Query.Agrupamento.clear();

@@ -64,7 +64,8 @@ TApuracao Apurar(TDateTime DataIni, TDateTime DataFin) {
             "from notas n\r\n"
             " inner join tipos_nota tn on (n.tipo_nota_id = tn.id)\r\n"
             " inner join notas_items ni on (n.id = ni.nota_id)\r\n"
-            " inner join produtos p on (ni.acodproduto = p.acodproduto and p.acodempresa = n.acodempresa)\r\n"
+            // A line whose product the company's registry lacks was sold all the same, as goods.
+            " left join produtos p on (ni.acodproduto = p.acodproduto and p.acodempresa = n.acodempresa)\r\n"
             "where n.acodempresa = :empresa and n.dvenda between :dt_ini and :dt_fin and n.astatus in "
             "('E','T','C','M') and tn.atipo = '%4'")
             .arg(servico, bruto, valido, TTiposDocFiscal::Venda()),

@@ -39,20 +39,21 @@ QString CondicaoEspecie(const QStringList& Especies) {
 TConsulta VendasPorFornecedor(TDateTime DataIni, TDateTime DataFin, const TFiltrosParticipante& Filtros,
                               bool Fabricante) {
     // Products and suppliers are read with the note's company, so a code
-    // both companies use counts once.
+    // both companies use counts once; a line whose product the company's
+    // registry lacks was sold all the same and lists without its supplier.
     const QString coluna = Fabricante ? QStringLiteral("p.fabricante_id") : QStringLiteral("p.icodforn");
     QString sql = QStringLiteral("%1\r\n"
                                  "select ni.acodproduto, %2 cod_participante, p.adescricao, p.areferencia, p.marca, "
                                  "p.aunidade,\r\n"
                                  "  coalesce(f.arazaosocial, '%3') participante,\r\n"
                                  "  sum(ni.nqtde) as total_items,\r\n"
-                                 "  sum(ni.vr_liq + coalesce(ni.vr_frete, 0) + coalesce(ni.vr_seguro, 0) + "
+                                 "  sum(coalesce(ni.vr_liq, 0) + coalesce(ni.vr_frete, 0) + coalesce(ni.vr_seguro, 0) + "
                                  "coalesce(ni.vr_despesas, 0) + coalesce(ni.nvaloripi, 0) + coalesce(ni.vr_icms_st, 0)) "
                                  "as total_vendas\r\n"
                                  "from notas_items ni\r\n"
                                  "  inner join notas n on (ni.nota_id = n.id)\r\n"
                                  "  inner join tipos_nota tn on (n.tipo_nota_id = tn.id)\r\n"
-                                 "  inner join produtos p on (p.acodproduto = ni.acodproduto and p.acodempresa = "
+                                 "  left join produtos p on (p.acodproduto = ni.acodproduto and p.acodempresa = "
                                  "n.acodempresa)\r\n"
                                  "  left join fornecedor f on (%2 = f.acodfornecedor)\r\n"
                                  "where n.dvenda between :dt_ini and :dt_fin and %4\r\n"
@@ -195,7 +196,9 @@ TConsulta ComprasPorFornecedor(TDateTime DataIni, TDateTime DataFin, const TFilt
     sql += QStringLiteral("  inner join produtos p on (ni.acodproduto = p.acodproduto and p.acodempresa = n.acodempresa)\r\n"
                           "  inner join fornecedor f on (n.acodfornecedor = f.acodfornecedor)\r\n"
                           "  inner join tipos_nota tn on (n.tipo_nota_id = tn.id)\r\n"
-                          "where tn.atipo = '%1' and %2 and n.dentsaid between :dt_ini and :dt_fin\r\n")
+                          "where tn.atipo = '%1' and %2 and n.dentsaid between :dt_ini and :dt_fin\r\n"
+                          // A line cancelled on a regular note was never bought.
+                          "  and ni.astatus = 'E'\r\n")
                .arg(TTiposDocFiscal::Compra(), NotasRegulares());
     QVariantMap p = Periodo(DataIni, DataFin);
     if (!Filtros.Produto.isNull()) {

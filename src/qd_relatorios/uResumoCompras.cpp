@@ -32,25 +32,27 @@ QString Valor(TAgrupamento A) {
 
 // The joins of the rows: the grouping's table, and the products of the
 // note's own company for the line groupings (a code both companies use would
-// count each line twice).
+// count each line twice). Each an outer join: a line or note whose product,
+// supplier or state the registry lacks was bought all the same, and counts in
+// a line of no group.
 QString Juncoes(TAgrupamento A, bool Linhas) {
     QString t;
     if (PorItem(A)) {
         t += QStringLiteral("inner join notas_items ni on (n.id = ni.nota_id)\r\n");
         if (A == TAgrupamento::Classe || Linhas)
             t += QStringLiteral(
-                "inner join produtos p on (ni.acodproduto = p.acodproduto and p.acodempresa = n.acodempresa)\r\n");
+                "left join produtos p on (ni.acodproduto = p.acodproduto and p.acodempresa = n.acodempresa)\r\n");
     }
     t += QStringLiteral("inner join tipos_nota tn on (n.tipo_nota_id = tn.id)\r\n");
     if (!Linhas) return t;
     switch (A) {
         case TAgrupamento::Fornecedor:
-            return t + QStringLiteral("inner join fornecedor f on (f.acodfornecedor = n.acodfornecedor)\r\n");
+            return t + QStringLiteral("left join fornecedor f on (f.acodfornecedor = n.acodfornecedor)\r\n");
         case TAgrupamento::Classe:
             return t + QStringLiteral("left join classes c on (p.aclasse = c.acodclasse)\r\n");
         case TAgrupamento::UF:
         case TAgrupamento::Regiao:
-            return t + QStringLiteral("inner join regioes r on (n.auf = r.auf)\r\n");
+            return t + QStringLiteral("left join regioes r on (n.auf = r.auf)\r\n");
         case TAgrupamento::Fabricante:
             return t + QStringLiteral("left join fornecedor f on (p.fabricante_id = f.acodfornecedor)\r\n");
     }
@@ -64,7 +66,7 @@ QString Colunas(TAgrupamento A) {
         case TAgrupamento::Classe:
             return QStringLiteral("c.acodclasse codigo, c.adescricao descricao, count(*) quant");
         case TAgrupamento::UF:
-            return QStringLiteral("n.auf codigo, r.anomeuf descricao, count(*) quant");
+            return QString::fromUtf8("n.auf codigo, coalesce(r.anomeuf, 'NÃO INFORMADA') descricao, count(*) quant");
         case TAgrupamento::Regiao:
             return uResumoVendas::CasoRegiao(true, QStringLiteral("null")) + QStringLiteral(" codigo, ") +
                    uResumoVendas::CasoRegiao(false, QStringLiteral("null")) +

@@ -34,7 +34,8 @@ QString Caso(const QString& Coluna, std::initializer_list<TNome> Nomes, const QS
     return t + QStringLiteral(" else ") + Senao + QStringLiteral(" end)");
 }
 
-const char* const Valor = "sum(cp.valor_nominal - cp.vr_abatimento)";
+// Imports leave the rebate empty: an empty one is none, not a lost title.
+const char* const Valor = "sum(coalesce(cp.valor_nominal, 0) - coalesce(cp.vr_abatimento, 0))";
 
 QString Comentario(TAgrupamento A) { return QStringLiteral("/* %1 */\r\n").arg(QLatin1String(Definicao(A).Classe)); }
 

@@ -102,8 +102,9 @@ void Grupo(TDimensao D, QString& Juncao, QString& Colunas) {
             Colunas = CasoModelo(true) + QStringLiteral(" codigo, ") + CasoModelo(false) + QStringLiteral(" descricao");
             return;
         case TDimensao::UF:
-            Juncao = QStringLiteral("inner join regioes c on (n.auf = c.auf)");
-            Colunas = QStringLiteral("n.auf codigo, c.anomeuf descricao");
+            // A note without a state, or with one the table lacks, is a line of its own.
+            Juncao = QStringLiteral("left join regioes c on (n.auf = c.auf)");
+            Colunas = QString::fromUtf8("n.auf codigo, coalesce(c.anomeuf, 'NÃO INFORMADA') descricao");
             return;
         case TDimensao::FormaPgto:
             Juncao = QStringLiteral("left join formas_pgto c on (np.pgto_id = c.codigo)");
@@ -116,7 +117,7 @@ void Grupo(TDimensao D, QString& Juncao, QString& Colunas) {
             return;
         case TDimensao::Produto:
             Juncao.clear();
-            Colunas = QStringLiteral("p.acodproduto codigo, p.areferencia referencia, p.adescricao descricao");
+            Colunas = QStringLiteral("ni.acodproduto codigo, p.areferencia referencia, p.adescricao descricao");
             return;
     }
 }
@@ -140,7 +141,8 @@ QString Quant(TDimensao D) {
 
 // FROM and WHERE shared by the two statements. Products are keyed by company
 // as well as by code: the join takes the note's company, or a code both
-// companies use would count each line twice.
+// companies use would count each line twice. A line whose product the
+// company's registry lacks was sold all the same: it counts, in no group.
 QString Corpo(TDimensao D, const TFiltros& F, bool ComGrupo) {
     const bool item = Definicao(D).PorItem;
     QString juncao, colunas;
@@ -148,7 +150,7 @@ QString Corpo(TDimensao D, const TFiltros& F, bool ComGrupo) {
     QString t = QStringLiteral("from notas n\r\n");
     if (item)
         t += QStringLiteral("inner join notas_items ni on (n.id = ni.nota_id)\r\n"
-                            "inner join produtos p on (ni.acodproduto = p.acodproduto and p.acodempresa = n.acodempresa)\r\n");
+                            "left join produtos p on (ni.acodproduto = p.acodproduto and p.acodempresa = n.acodempresa)\r\n");
     // By payment the value is the payments': the change given back is none.
     if (D == TDimensao::FormaPgto)
         t += QStringLiteral("inner join notas_pgtos np on (np.nota_id = n.id and np.pgto_id <> '%1')\r\n")

@@ -57,6 +57,16 @@ protected:
                                VarToStr(l[5]));
         return linhas;
     }
+    // A query's rows as "a|b;c|d".
+    QString Linhas(const QString& Sql) {
+        QStringList linhas;
+        for (const auto& l : Consultar(Sql)) {
+            QStringList campos;
+            for (const QVariant& v : l) campos << VarToStr(v).trimmed();
+            linhas << campos.join(u'|');
+        }
+        return linhas.join(u';');
+    }
     std::unique_ptr<TfrmLanContasPagar> FTela;
 };
 
@@ -172,9 +182,11 @@ TEST_F(TfrmLanContasPagarTest, TheSuppliersBankDataReplacesWhatWasTyped) {
 }
 
 // Personalisation 4: the ledger account of a payable typed by hand is an
-// expense, which its settlement debits; a supplier liability (nothing would
-// ever credit it) or an unknown code is refused by name and nothing is saved.
-TEST_F(TfrmLanContasPagarTest, AHandTypedPayableTakesAnExpenseAccountOnly) {
+// expense, which its settlement debits, or a supplier liability, which the
+// entry credits against the stock of goods in the title's own transaction;
+// an unknown code or an account of another kind is refused by name and
+// nothing is saved.
+TEST_F(TfrmLanContasPagarTest, AHandTypedPayableTakesAnExpenseOrASupplierAccount) {
     for (const char* sql :
          {"insert into contas_contabeis (row_id, codigo, nome, tipo, classificacao, conta_mae_id, codigo_cicc) values "
           "(1, '3', 'DESPESAS', 'D', 'S', null, '3')",
@@ -183,22 +195,31 @@ TEST_F(TfrmLanContasPagarTest, AHandTypedPayableTakesAnExpenseAccountOnly) {
           "insert into contas_contabeis (row_id, codigo, nome, tipo, classificacao, conta_mae_id, codigo_cicc) values "
           "(3, '2.1.01', 'FORNECEDORES', 'C', 'S', null, '2.1.01')",
           "insert into contas_contabeis (row_id, codigo, nome, tipo, classificacao, conta_mae_id, codigo_cicc) values "
-          "(4, '2.1.01.0042', 'METALURGICA SOUZA', 'C', 'A', 3, null)"})
+          "(4, '2.1.01.0042', 'METALURGICA SOUZA', 'C', 'A', 3, null)",
+          "insert into contas_contabeis (row_id, codigo, nome, tipo, classificacao, conta_mae_id, codigo_cicc) values "
+          "(5, '1.1.03.01', 'ESTOQUE DE MERCADORIAS', 'D', 'A', null, '1.1.03.01')"})
         Executar(QString::fromLatin1(sql));
     Ajustar(QStringLiteral("cod_cliente"), 4);
     const struct {
         const char* Conta;
         const char* Mensagem;  // empty: saved
+        int Debito;            // the ledger account the title's settlement debits
+        const char* Razao;     // the entry's posting, empty when none
     } casos[] = {
-        {"2.1.01.0042", "A conta contábil 2.1.01.0042 não é de despesa. Um título lançado à mão não é contabilizado na "
-                        "entrada, e a sua baixa debita esta conta: escolha uma conta de despesa."},
-        {"9.9", "A conta contábil 9.9 não está cadastrada no plano de contas."},
-        {"3.1", ""},
+        {"1.1.03.01", "A conta contábil 1.1.03.01 não é de despesa nem de fornecedores: escolha uma conta de despesa "
+                      "ou de fornecedores.", 0, ""},
+        {"9.9", "A conta contábil 9.9 não está cadastrada no plano de contas.", 0, ""},
+        {"3.1", "", 2, ""},
+        {"2.1.01.0042", "", 4, "LANC. TIT. PAGAR NR: NF500/001|5|4|100.00|1"},
     };
     Abrir();
     for (const auto& c : casos) {
         SCOPED_TRACE(c.Conta);
+        Executar(QStringLiteral("delete from contas_contabeis_lanc"));
+        Executar(QStringLiteral("delete from contas_contabeis_trans"));
+        Executar(QStringLiteral("delete from contaspagar"));
         Digitar({});
+        FTela->Dados().FieldByName(QStringLiteral("DESDOBRAMENTO")).SetAsString(QStringLiteral("001"));
         FTela->edtCodDespRec->SetText(QLatin1String(c.Conta));
         QString mensagem;
         try {
@@ -207,12 +228,53 @@ TEST_F(TfrmLanContasPagarTest, AHandTypedPayableTakesAnExpenseAccountOnly) {
             mensagem = e.Message();
         }
         EXPECT_EQ(mensagem, QString::fromUtf8(c.Mensagem));
-        EXPECT_EQ(Consultar(QStringLiteral("select conta_deb_id from contaspagar")).size(), *c.Mensagem ? 0 : 1);
+        const auto titulos = Consultar(QStringLiteral("select conta_deb_id from contaspagar"));
+        ASSERT_EQ(titulos.size(), *c.Mensagem ? 0 : 1);
         if (!*c.Mensagem) {
-            EXPECT_EQ(Consultar(QStringLiteral("select conta_deb_id from contaspagar"))[0][0].toInt(), 2);
+            EXPECT_EQ(titulos[0][0].toInt(), c.Debito);
         }
+        EXPECT_EQ(Linhas(QStringLiteral(
+                      "select t.descricao, l.conta_deb_id, l.conta_cred_id, cast(l.valor as varchar(20)), l.codempresa "
+                      "from contas_contabeis_lanc l join contas_contabeis_trans t on (t.row_id = l.transacao_id)")),
+                  QString::fromUtf8(c.Razao));
         if (FTela->Dados().State() != dsInsert) FTela->Dados().Cancel();
     }
+    // The statements read the supplier's account with the title owed, in
+    // its credit nature, and the stock with the goods it stands for.
+    EXPECT_EQ(Linhas(QStringLiteral("select cast(cast(saldo as numeric(15,2)) as varchar(20)) from sp_get_saldo_conta(1, 4, current_date)")),
+              QStringLiteral("100.00"));
+    EXPECT_EQ(Linhas(QStringLiteral("select cast(cast(saldo as numeric(15,2)) as varchar(20)) from sp_get_saldo_conta(1, 5, current_date)")),
+              QStringLiteral("100.00"));
+}
+
+// Without a stock account in the plan the supplier's title cannot be posted:
+// refused, and neither the title nor the supplier's account movement stays.
+TEST_F(TfrmLanContasPagarTest, ASupplierTitleWithoutAStockAccountIsNotSaved) {
+    for (const char* sql :
+         {"insert into contas_contabeis (row_id, codigo, nome, tipo, classificacao, conta_mae_id, codigo_cicc) values "
+          "(3, '2.1.01', 'FORNECEDORES', 'C', 'S', null, '2.1.01')",
+          "insert into contas_contabeis (row_id, codigo, nome, tipo, classificacao, conta_mae_id, codigo_cicc) values "
+          "(4, '2.1.01.0042', 'METALURGICA SOUZA', 'C', 'A', 3, null)"})
+        Executar(QString::fromLatin1(sql));
+    Ajustar(QStringLiteral("cod_cliente"), 4);
+    ContaDoFornecedor(42, Currency(10));
+    Abrir();
+    Digitar({});
+    FTela->edtCodDespRec->SetText(QStringLiteral("2.1.01.0042"));
+    QString mensagem;
+    try {
+        FTela->btnSalvarClick();
+    } catch (const Exception& e) {
+        mensagem = e.Message();
+    }
+    EXPECT_EQ(mensagem, QString::fromUtf8("Nenhuma conta contábil do plano de contas tem o CICC 1.1.03.01 (estoque "
+                                          "de mercadorias): o título de fornecedores não pode ser contabilizado."));
+    EXPECT_EQ(Linhas(QStringLiteral("select count(*) from contaspagar")), QStringLiteral("0"));
+    EXPECT_EQ(Linhas(QStringLiteral("select cast(saldo as varchar(20)) from contas where id = 542")),
+              QStringLiteral("10.00"));
+    EXPECT_EQ(Linhas(QStringLiteral("select count(*) from contas_contabeis_trans")), QStringLiteral("0"));
+    // What was typed stays on the screen.
+    EXPECT_EQ(FTela->Dados().FieldByName(QStringLiteral("DOCUMENTO")).AsString(), QStringLiteral("NF500"));
 }
 
 // The entry is the program "CADPAGAMENTOS": a new title needs its include

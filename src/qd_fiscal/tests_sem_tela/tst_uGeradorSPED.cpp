@@ -7,7 +7,9 @@
 #include <DateUtils.h>
 #include <QdTesting.h>
 #include <SysUtils.h>
+#include <Variants.h>
 #include <uAppCore.h>
+#include <uApuracaoImpostos.h>
 #include <uGeradorSPED.h>
 #include <uLinhaSPED.h>
 
@@ -426,6 +428,31 @@ TEST_F(TGeradorSPEDTest, E110SomaDebitosECreditosDoPeriodo) {
     EXPECT_TRUE(linhas.contains(
         QStringLiteral("|E110|180,00|0,00|0,00|0,00|60,00|0,00|0,00|0,00|0,00|120,00|0,00|120,00|0,00|0,00|")));
     EXPECT_TRUE(linhas.contains(QStringLiteral("|E116|000|120,00|31122026|046-2|||||122026|")));
+}
+
+// A purchase line whose tax was charged before by substitution (CST 60) was
+// typed with ICMS all the same: it gives no credit, neither in its C170 and
+// C190 nor in E110, so E110 credits what the ICMS register of the month does.
+TEST_F(TGeradorSPEDTest, E110CreditaOQueORegistroDeApuracaoCredita) {
+    for (const char* cfop : {"1.102", "1.403"})
+        Executar(QStringLiteral("insert into operacoes (acodnatope, adescnatope) values (:c, :c)"),
+                 {{QStringLiteral("c"), QString::fromLatin1(cfop)}});
+    Nota(21, "E", "55", "E", 602, "F", 550);
+    Item(21, 1, "0001", 5, 100, "000", "1102", 12);
+    Item(21, 2, "0002", 1, 50, "060", "1403", 18);
+    const QStringList linhas = Gerar();
+    EXPECT_TRUE(linhas.contains(
+        QStringLiteral("|E110|0,00|0,00|0,00|0,00|60,00|0,00|0,00|0,00|0,00|0,00|0,00|0,00|60,00|0,00|")))
+        << linhas.join(u'\n').toStdString();
+    EXPECT_TRUE(linhas.contains(QStringLiteral("|C190|060|1403|18,00|50,00|50,00|0,00|0,00|0,00|0,00|0,00||")))
+        << linhas.join(u'\n').toStdString();
+    const auto registro = Consultar(
+        QStringLiteral("select cast(sum(vr_imposto) as numeric(15,2)) from (") + SqlApuracao(TImpostoApuracao::ICMS)
+            .replace(QStringLiteral("order by 1, 8, 2, 9"), QString()) + QStringLiteral(") where tipo = 'E'"),
+        {{QStringLiteral("empresa"), QStringLiteral("1")},
+         {QStringLiteral("dt_ini"), QDateTime(QDate(2026, 12, 1), QTime(0, 0))},
+         {QStringLiteral("dt_fin"), QDateTime(QDate(2026, 12, 31), QTime(23, 59, 59))}});
+    EXPECT_EQ(QString::number(VarToStr(registro.value(0).value(0)).toDouble(), 'f', 2), QStringLiteral("60.00"));
 }
 
 // The credit a period carries forward is the next period's VL_SLD_CREDOR_ANT:

@@ -17,13 +17,16 @@ protected:
 };
 
 // The accounting value of the company's regular notes of the period in one
-// direction (%1 the CFOP side, %2 the models, %3 more conditions).
+// direction: %1 the CFOP side (a note without CFOP by the direction it was
+// entered with, none under a list of CFOPs), %2 the models, %3 more
+// conditions.
 QString Notas(const char* Cfop, const char* Modelos, const char* Mais = "") {
     return QStringLiteral(
                "select cast(coalesce(sum(n.valor_contabil), 0) as double precision) from notas n where "
-               "n.acodempresa = '1' and n.dvenda between :i and :f and n.cfop %1 and n.astatus in ('E','T') and "
-               "n.modelo in (%2) %3")
-        .arg(QLatin1String(Cfop), QLatin1String(Modelos), QLatin1String(Mais));
+               "n.acodempresa = '1' and n.dvenda between :i and :f and (n.cfop %1 or n.cfop is null and n.tipo = "
+               "'%4') and n.astatus in ('E','T') and n.modelo in (%2) %3")
+        .arg(QLatin1String(Cfop), QLatin1String(Modelos), QLatin1String(Mais),
+             QLatin1String(*Cfop == '>' ? "S" : *Cfop == '<' ? "E" : "-"));
 }
 
 // One of a register's sums over the items of the company's regular notes
@@ -45,7 +48,8 @@ using namespace tst_uTelasLivrosFiscais_impl;
 TEST_F(TLivrosFiscaisDemoTest, EachBookPrintsThePlainQueryTotals) {
     const TCasoHub casos[] = {
         {"actRelNotasFiscaisSaiNoPeriodo", "notas_saida", {}, false,
-         {{QStringLiteral("TOTAL:\\s+%1"), Notas("> '400'", "'01','02','55','65','37','59'", "and n.especie <> 'R'")}},
+         {{QStringLiteral("TOTAL:\\s+%1"),
+           Notas("> '400'", "'01','1B','02','55','65','37','59'", "and coalesce(n.especie, '') <> 'R'")}},
          "SAIDA - Por Data de Emiss"},
         {"actRelNotasFiscaisSaiNoPeriodo", "notas_saida_cfops",
          [](TForm& f) {
@@ -54,16 +58,16 @@ TEST_F(TLivrosFiscaisDemoTest, EachBookPrintsThePlainQueryTotals) {
          },
          false,
          {{QStringLiteral("TOTAL:\\s+%1"),
-           Notas("in ('5102','6102')", "'01','02','55','65','37','59'", "and n.especie <> 'R'")}},
+           Notas("in ('5102','6102')", "'01','1B','02','55','65','37','59'", "and coalesce(n.especie, '') <> 'R'")}},
          "SAIDA - Por Data de Emiss"},
         {"actRelNotasFiscaisEntNoPeriodo", "notas_entrada", {}, false,
-         {{QStringLiteral("TOTAL:\\s+%1"), Notas("< '400'", "'01','02','55','65','37','59'")}},
+         {{QStringLiteral("TOTAL:\\s+%1"), Notas("< '400'", "'01','1B','02','55','65','37','59'")}},
          "ENTRADA - Por Data de Emiss"},
         {"actRelNotasFiscaisEntNoPeriodo", "notas_entrada_sintetico",
          [](TForm& f) {
              dynamic_cast<TfrmDlgCustomParamRelNotasFiscaisNoPeriodo&>(f).rgpTipoRel_AS[1]->setChecked(true);
          },
-         false, {{QStringLiteral("TOTAL:\\s+%1"), Notas("< '400'", "'01','02','55','65','37','59'")}},
+         false, {{QStringLiteral("TOTAL:\\s+%1"), Notas("< '400'", "'01','1B','02','55','65','37','59'")}},
          "ENTRADA - Por Data de Emiss"},
         {"actRelApuracaoICMS", "apuracao_icms", {}, false,
          {{QStringLiteral("Total\\s+%1"), Registro("ni.vr_liq", Saidas)},

@@ -121,16 +121,19 @@ TEST_F(TTelasPagarTest, ThePayablesConsoleFiltersTheDemoTitles) {
     struct {
         const char* Caso;
         std::function<void(TfrmConPagamentos&)> Filtro;
-        const char* Esperado;  // documents, sorted (19303: the payable of the demo purchase the viewers open)
+        // Documents, sorted (19303: the payable of the demo purchase the
+        // viewers open; IMP-4251: the imported one without its rebate).
+        const char* Esperado;
     } const casos[] = {
-        {"no filter", [](TfrmConPagamentos&) {}, "19303,60445,60452,60459,60459,BOL-7781,BOL-7790,NF-8812"},
-        {"open", [](TfrmConPagamentos& T) { T.chkStatus->setChecked(true); }, "19303,60445,60459,BOL-7781,NF-8812"},
+        {"no filter", [](TfrmConPagamentos&) {}, "19303,60445,60452,60459,60459,BOL-7781,BOL-7790,IMP-4251,NF-8812"},
+        {"open", [](TfrmConPagamentos& T) { T.chkStatus->setChecked(true); },
+         "19303,60445,60459,BOL-7781,IMP-4251,NF-8812"},
         {"open and settled",
          [](TfrmConPagamentos& T) {
              T.chkStatus->setChecked(true);
              T.cboStatus->setCurrentIndex(3);
          },
-         "19303,60445,60452,60459,60459,BOL-7781,NF-8812"},
+         "19303,60445,60452,60459,60459,BOL-7781,IMP-4251,NF-8812"},
         {"cancelled",
          [](TfrmConPagamentos& T) {
              T.chkStatus->setChecked(true);

@@ -40,7 +40,7 @@ TEST_F(TRelatoriosComprasVendasDemoTest, EachListingPrintsThePlainQueryTotals) {
         "precision) from notas_items i join notas n on (i.nota_id = n.id) join tipos_nota t on (t.id = n.tipo_nota_id) "
         "join produtos p on (p.acodproduto = i.acodproduto and p.acodempresa = n.acodempresa) join fornecedor f on "
         "(f.acodfornecedor = n.acodfornecedor) where n.acodempresa = '1' and n.astatus in ('E','T') and t.atipo = '02' "
-        "and n.dentsaid between :i and :f");
+        "and i.astatus = 'E' and n.dentsaid between :i and :f");
     const QString numero = QStringLiteral("[\\d.,]+\\s+");
     const TCasoHub casos[] = {
         {"actRelVendasFornecedorFabricante", "vendas_por_fornecedor", {}, false,

@@ -134,7 +134,7 @@ TEST_F(TResumosGerenciaisTest, EachSummaryOfTheHubEqualsAPlainQuery) {
              valorItem + u' ' + itensCompra + QStringLiteral(" group by 1")},
         {"actRelResumoComprasPorUF", "RESUMO DE COMPRAS NO PERIODO POR UF",
          QStringLiteral("select n.auf, count(*), cast(sum(n.valor_contabil) as numeric(18,2)) ") + notasCompra +
-             QStringLiteral(" and n.auf in (select auf from regioes) group by 1")},
+             QStringLiteral(" group by 1")},
         {"actRelResumoComprasPorFabricante", "RESUMO DE COMPRAS NO PERIODO POR FABRICANTE",
          QStringLiteral("select p.fabricante_id, count(*), ") + valorItem + u' ' + itensCompra +
              QStringLiteral(" group by 1")},
@@ -150,7 +150,7 @@ TEST_F(TResumosGerenciaisTest, EachSummaryOfTheHubEqualsAPlainQuery) {
          QStringLiteral("select s.acodsubclasse, count(*), ") + valorItemVenda + u' ' + itensVenda + QStringLiteral(" group by 1")},
         {"actRelResumoVendasPorUF", "RESUMO DE VENDAS NO PERIODO POR UF",
          QStringLiteral("select n.auf, count(*), cast(sum(n.valor_contabil) as numeric(18,2)) ") + notasVenda +
-             QStringLiteral(" and n.auf in (select auf from regioes) group by 1")},
+             QStringLiteral(" group by 1")},
         {"actRelResumoVendasPorFormaPgto", "RESUMO DE VENDAS NO PERIODO POR FORMA DE PAGAMENTO",
          QStringLiteral("select g.pgto_id, count(*), cast(sum(g.valor) as numeric(18,2)) from notas_pgtos g where "
                         "g.pgto_id <> '80' and g.nota_id in (select n.id ") +
@@ -163,8 +163,8 @@ TEST_F(TResumosGerenciaisTest, EachSummaryOfTheHubEqualsAPlainQuery) {
              QStringLiteral(" and p.status <> 'C' and p.vendedor_id in (select acodvendedor from vendedores) "
                             "group by 1")},
         {"actRelResumoContasPagarPorTipoDoc", "RESUMO DE CONTAS A PAGAR NO PERIODO POR TIPO DE DOCUMENTO",
-         QStringLiteral("select cp.tipo_doc, count(*), cast(sum(cp.valor_nominal - cp.vr_abatimento) as "
-                        "numeric(18,2)) ") +
+         QStringLiteral("select cp.tipo_doc, count(*), cast(sum(coalesce(cp.valor_nominal, 0) - "
+                        "coalesce(cp.vr_abatimento, 0)) as numeric(18,2)) ") +
              pagar + QStringLiteral(" group by 1")},
     };
     for (const auto& c : casos) {
@@ -191,7 +191,8 @@ TEST_F(TResumosGerenciaisTest, EachSummaryOfTheHubEqualsAPlainQuery) {
 }
 
 // The same summaries for each company of the demo, the branch switched to
-// as the user switches: its own lines only, equal to a plain query of them.
+// as the user switches: its own lines only, equal to a plain query of them;
+// a line whose product the branch's registry lacks was sold all the same.
 TEST_F(TResumosGerenciaisTest, EachCompanysLineSummariesEqualAPlainQuery) {
     const auto restaurar = qScopeGuard([] { EmpresaAtual->FindByKey(QStringLiteral("1")); });
     for (const char* empresa : {"1", "2"}) {
@@ -199,7 +200,7 @@ TEST_F(TResumosGerenciaisTest, EachCompanysLineSummariesEqualAPlainQuery) {
         ASSERT_TRUE(EmpresaAtual->FindByKey(QLatin1String(empresa)));
         ASSERT_EQ(DadosEmpresaAtual().Codigo, QLatin1String(empresa));
         const QString itens = QStringLiteral(
-            "from notas n join tipos_nota t on t.id = n.tipo_nota_id join notas_items i on i.nota_id = n.id join "
+            "from notas n join tipos_nota t on t.id = n.tipo_nota_id join notas_items i on i.nota_id = n.id left join "
             "produtos p on p.acodempresa = n.acodempresa and p.acodproduto = i.acodproduto left join classes c on "
             "c.acodclasse = p.aclasse left join subclasses s on s.acodsubclasse = p.asubclasse where n.acodempresa = "
             "'%1' and t.atipo = '%2' and n.astatus in ('E', 'T') and i.astatus = 'E' and n.%3 >= '2026-01-01' and "

@@ -119,6 +119,17 @@ TEST_F(TApuracaoTest, FiguresOfThePeriodMatchTheHandSums) {
                                                                {QString(), ::Currency(5)}}));
 }
 
+// A line whose product the company's registry lacks was sold all the same:
+// goods, with its cost.
+TEST_F(TApuracaoTest, ALineWithoutItsProductCountsAsGoods) {
+    Nota(7, "1", "E");
+    Linha({8, 7, "X9", 40, 0, 0, 0, 0, 2, 6});
+    const TApuracao a = Apurar(EncodeDate(2026, 3, 1), EncodeDate(2026, 3, 31));
+    EXPECT_EQ(a.Mercadorias, ::Currency(162 + 40));
+    EXPECT_EQ(a.CustoMercadorias, ::Currency(40 + 12));
+    EXPECT_EQ(a.Servicos, ::Currency(50));
+}
+
 TApuracao Exemplo(bool Normal) {
     TApuracao a;
     a.Mercadorias = ::Currency(162);

@@ -104,8 +104,9 @@ protected:
 };
 
 // Rows print code|description|quant|value|#|share. Notes count 900,00 in all
-// (the supplier and state missing from their registries count in the total
-// but in no row); lines 790,00 (the line without IPI by its net value).
+// (the supplier missing from its registry in a row without code, so the
+// rows add up to the total); lines 790,00 (the line without IPI by its net
+// value).
 TEST_F(TResumoComprasTest, EachGroupingAsATable) {
     using F = void (*)(IPeriodoPtr, const QVariant&);
     const struct {
@@ -117,7 +118,7 @@ TEST_F(TResumoComprasTest, EachGroupingAsATable) {
     } casos[] = {
         {"supplier", &TqrResumoComprasPorFornecedor::Imprimir, "RESUMO DE COMPRAS NO PERIODO POR FORNECEDOR",
          "Código Nome",
-         {"10|ACO BRASIL|2|580,00|1|64,4", "11|MADEIRAS DO SUL|2|280,00|2|31,1"}},
+         {"10|ACO BRASIL|2|580,00|1|64,4", "11|MADEIRAS DO SUL|2|280,00|2|31,1", "||1|40,00|3|4,4"}},
         {"product group", &TqrResumoComprasPorClasse::Imprimir, "RESUMO DE COMPRAS NO PERIODO POR GRUPO DE PRODUTO",
          "Código Descrição",
          {"7|FERRAGENS|2|400,00|1|50,6", "8|MADEIRA|2|290,00|2|36,7", "||1|100,00|3|12,7"}},

@@ -192,7 +192,7 @@ TEST_F(TResumoVendasTest, DialogRefusesUnknownSellerAndReversedPeriod) {
 }
 
 // Model, state, form of payment and brand read as tables over one set of
-// sales: a note of a model outside the list, a state the registry lacks, the
+// sales: a note of a model outside the list, a state the registry lacks (a row of its own), the
 // change given back, a product with a free brand text and one without a
 // brand; another company's sale and a cancelled one count nowhere. Rows print
 // code|description|quant|value|#|share.
@@ -245,7 +245,8 @@ TEST_F(TResumoVendasTest, ModelStatePaymentAndBrandAsATable) {
          {QString::fromUtf8("NFE|NF Eletrônica|1|300,00|1|50,0"),
           QString::fromUtf8("NFCE|Nota Fiscal ao Consumidor Eletrônica|1|200,00|2|33,3"), "||1|100,00|3|16,7"}},
         {"state", &TqrResumoVendasPorUF::Imprimir, "RESUMO DE VENDAS NO PERIODO POR UF",
-         {"CE|ESTADO CE|1|300,00|1|50,0", "SP|ESTADO SP|1|200,00|2|33,3"}},
+         {"CE|ESTADO CE|1|300,00|1|50,0", "SP|ESTADO SP|1|200,00|2|33,3",
+          QString::fromUtf8("XX|NÃO INFORMADA|1|100,00|3|16,7")}},
         {"payment", &TqrResumoVendasPorFormaPgto::Imprimir, "RESUMO DE VENDAS NO PERIODO POR FORMA DE PAGAMENTO",
          {"01|DINHEIRO|2|400,00|1|72,7", "03|CARTAO|1|150,00|2|27,3"}},
         {"brand", &TqrResumoVendasPorMarca::Imprimir, "RESUMO DE VENDAS POR MARCA",
