@@ -15,10 +15,10 @@ namespace {
 // The document's goods and services before any discount, and its discounts.
 // Notes typed on the older screens and imported ones leave the header's goods
 // total empty: their lines then hold the gross value and the lines'
-// discounts.
+// discounts; a document without lines either is worth what it accounts.
 const QString Bruto = QStringLiteral(
     "(coalesce(n.ntotal, (select sum(coalesce(ni.nsubtotal, 0)) from notas_items ni where ni.nota_id = n.id and "
-    "ni.astatus = 'E'), 0) + coalesce(n.base_iss, 0))");
+    "ni.astatus = 'E'), n.valor_contabil, 0) + coalesce(n.base_iss, 0))");
 const QString Descontos = QStringLiteral(
     "(coalesce(n.nvalordesc, 0) + iif(n.ntotal is null, coalesce((select sum(coalesce(ni.nvalordesc, 0)) from "
     "notas_items ni where ni.nota_id = n.id and ni.astatus = 'E'), 0), coalesce(n.ntotdescit, 0)))");
