@@ -281,8 +281,8 @@ std::vector<TStatusPdv> TLeituraPdvs::Ler() {
     // settings; there is no login of the program's own to fall back on.
     TLocalConfig& cfg = GetLocalConfig();
     fb::ConnectParams login;
-    login.user = cfg.LerString(QStringLiteral("StatusPDV.Usuario"), QString());
-    login.password = cfg.LerString(QStringLiteral("StatusPDV.Senha"), QString());
+    login.user = cfg.GetUsuarioPdvs();
+    login.password = cfg.GetSenhaPdvs();
     for (; !estacoes.Eof(); estacoes.Next()) {
         const QString computador = estacoes.FieldByName(QStringLiteral("COMPUTER_NAME")).AsString().trimmed();
         const QString caminho = estacoes.FieldByName(QStringLiteral("FULL_PATH")).AsString().trimmed();
