@@ -12,11 +12,20 @@ namespace uComissaoFormasPgto {
 
 namespace {
 
-// The document's discount in per cent of its goods and services; a document
-// of no value has none (rather than a division by zero stopping the report).
-const QString PercDesc = QStringLiteral(
-    "coalesce(cast(coalesce(n.nvalordesc, 0) + coalesce(n.ntotdescit, 0) as double precision) * 100 / "
-    "nullif(coalesce(n.ntotal, 0) + coalesce(n.base_iss, 0), 0), 0)");
+// The document's goods and services before any discount, and its discounts.
+// Notes typed on the older screens and imported ones leave the header's goods
+// total empty: their lines then hold the gross value and the lines'
+// discounts; a document without lines either is worth what it accounts.
+const QString Bruto = QStringLiteral(
+    "(coalesce(n.ntotal, (select sum(coalesce(ni.nsubtotal, 0)) from notas_items ni where ni.nota_id = n.id and "
+    "ni.astatus = 'E'), n.valor_contabil, 0) + coalesce(n.base_iss, 0))");
+const QString Descontos = QStringLiteral(
+    "(coalesce(n.nvalordesc, 0) + iif(n.ntotal is null, coalesce((select sum(coalesce(ni.nvalordesc, 0)) from "
+    "notas_items ni where ni.nota_id = n.id and ni.astatus = 'E'), 0), coalesce(n.ntotdescit, 0)))");
+
+// The discount in per cent of the gross; a document of no value has none
+// (rather than a division by zero stopping the report).
+const QString PercDesc = QStringLiteral("coalesce(cast(%1 as double precision) * 100 / nullif(%2, 0), 0)").arg(Descontos, Bruto);
 
 struct TLado {
     const char* Tipo;        // 'V' or 'C'
@@ -95,11 +104,11 @@ uRelVendas::TConsulta Analitico(TDateTime DataIni, TDateTime DataFin, const TPar
         [](const TLado& L, const QString& Where) {
             return QStringLiteral("select '%1' tipo, v.acodvendedor, v.aapelido, n.dvenda, n.documento,\r\n"
                                   " n.modelo, n.id nota_id, n.acodcliente, n.anomecliente,\r\n"
-                                  " (coalesce(n.ntotal, 0) + coalesce(n.base_iss, 0)) ntotal, %2 perc_desc,\r\n"
-                                  " (coalesce(n.nvalordesc, 0) + coalesce(n.ntotdescit, 0)) ntotaldesc, "
+                                  " %3 ntotal, %2 perc_desc,\r\n"
+                                  " %4 ntotaldesc, "
                                   "n.valor_contabil nvalorliq,\r\n"
                                   " np.pgto_id codigo, fp.descricao, np.valor\r\n")
-                       .arg(QLatin1String(L.Tipo), PercDesc) +
+                       .arg(QLatin1String(L.Tipo), PercDesc, Bruto, Descontos) +
                    Juncoes(L) + Where;
         },
         QStringLiteral("order by 1, 2, 4, 5, 7, 14"));

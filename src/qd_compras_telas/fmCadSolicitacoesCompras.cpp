@@ -270,7 +270,8 @@ void TfrmCadSolicitacoesCompras::CriarPaginaGeral(QWidget* Pagina) {
     mmoDetalhes = new TDBMemo(produto, QStringLiteral("mmoDetalhes"));
     mmoDetalhes->SetDataSource(&DSDados);
     mmoDetalhes->SetDataField(QStringLiteral("DETALHES_PRODUTO"));
-    mmoDetalhes->setMaximumHeight(60);
+    // Two lines each, so the general page fits the shops' 768 lines.
+    mmoDetalhes->setMaximumHeight(44);
     edtQtde = NovoDBEdit(produto, "edtQtde", DSDados, "QTDE");
     edtGrupo = NovoDBEdit(produto, "edtGrupo", DSDados, "GRUPO_ID", true);
     edtDescrGrupo = NovoDBEdit(produto, "edtDescrGrupo", DSDados, "DESCR_GRUPO", true);
@@ -315,6 +316,7 @@ void TfrmCadSolicitacoesCompras::CriarPaginaGeral(QWidget* Pagina) {
     mmoObservacoes = new TDBMemo(Pagina, QStringLiteral("mmoObservacoes"));
     mmoObservacoes->SetDataSource(&DSDados);
     mmoObservacoes->SetDataField(QStringLiteral("OBSERVACOES"));
+    mmoObservacoes->setMinimumHeight(44);
     g->addWidget(Rotulo(Pagina, "Observações Gerais", mmoObservacoes), 4, 0, 1, 2);
     g->addWidget(mmoObservacoes, 5, 0, 1, 2);
     g->setRowStretch(5, 1);

@@ -1,6 +1,7 @@
 #include "dmConfig.h"
 
 #include "uQD_Proc.h"
+#include "uSegredoEstacao.h"
 
 #include <SysUtils.h>
 #include <System.h>
@@ -186,6 +187,16 @@ void TLocalConfig::SetFonteCodCliente(std::function<int()> Fonte) { FFonteCodCli
 int TLocalConfig::CodCliente() const { return FFonteCodCliente ? FFonteCodCliente() : 0; }
 
 // ---- Start-up, database and station
+
+QString TLocalConfig::GetUsuarioPdvs() const { return LerString(QStringLiteral("StatusPDV.Usuario"), QString()).trimmed(); }
+void TLocalConfig::SetUsuarioPdvs(const QString& Valor) { GravarString(QStringLiteral("StatusPDV.Usuario"), Valor.trimmed()); }
+QString TLocalConfig::GetSenhaPdvs() const {
+    return SegredoEstacao::Decifrar(LerString(QStringLiteral("StatusPDV.Senha"), QString()).trimmed(),
+                                    QString::fromUtf8("Senha dos PDVs"));
+}
+void TLocalConfig::SetSenhaPdvs(const QString& Valor) {
+    GravarString(QStringLiteral("StatusPDV.Senha"), SegredoEstacao::Cifrar(Valor));
+}
 
 QString TLocalConfig::GetBancoDados() const { return LerString(QStringLiteral("Data Location.Quindora"), QString()); }
 

@@ -214,6 +214,14 @@ public:
     int GetCategoriaPadrao() const;
     int GetSituacaoPadrao() const;
     void SetSituacaoPadrao(int Valor);
+    // The login the points-of-sale report opens each cash desk's database
+    // with ("StatusPDV" section); the password is kept ciphered
+    // (uSegredoEstacao), and a value there that is not raises
+    // uAppCore::EValidationError naming the field.
+    QString GetUsuarioPdvs() const;
+    void SetUsuarioPdvs(const QString& Valor);
+    QString GetSenhaPdvs() const;
+    void SetSenhaPdvs(const QString& Valor);
     bool GetDesdobramentoNumerico() const;
     bool GetObsCpCrParaContas() const;
     QString GetObservacaoPadraoRecibo() const;

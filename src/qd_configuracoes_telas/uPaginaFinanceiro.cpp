@@ -11,6 +11,8 @@
 #include <dmEmpresas.h>
 #include <dmImageLists.h>
 #include <dmUsuarios.h>
+#include <uAppCore.h>
+#include "uCamposPaginas.h"
 #include <uQD_Proc.h>
 #include <ztButton.h>
 #include <ztCheckBox.h>
@@ -220,6 +222,22 @@ TPaginaFinanceiro::TPaginaFinanceiro(TfrmDlgConfiguracoes& Dialogo)
               QStringLiteral("Permite converter o valor excedente em crédito/adiantamento"));
     g->addWidget(chkPermiteConverterValorExcedenteEmCredito, 0, 0);
 
+    // The station's own: the login each cash desk's database is read with
+    // by "Status Atual dos PDVs"; the password is kept ciphered.
+    g = NovoGrupo(QString::fromUtf8("Status Atual dos PDVs (acesso aos bancos de dados dos caixas)"));
+    g->addWidget(Rotulo(QString::fromUtf8("Usuário:")), 0, 0);
+    edtUsuarioPdvs = new TztEdit(this, QStringLiteral("edtUsuarioPdvs"));
+    edtUsuarioPdvs->SetMaxLength(31);
+    g->addWidget(edtUsuarioPdvs, 0, 1);
+    g->addWidget(Rotulo(QStringLiteral("Senha:")), 1, 0);
+    edtSenhaPdvs = new TztEdit(this, QStringLiteral("edtSenhaPdvs"));
+    edtSenhaPdvs->SetMaxLength(64);
+    g->addWidget(edtSenhaPdvs, 1, 1);
+    spdVerSenhaPdvs = new TSpeedButton(this, QStringLiteral("spdVerSenhaPdvs"));
+    uCamposPaginas::MascararSegredo(*edtSenhaPdvs, *spdVerSenhaPdvs);
+    g->addWidget(spdVerSenhaPdvs, 1, 2);
+    g->setColumnStretch(1, 1);
+
     g = NovoGrupo(QStringLiteral("Geração de duplicatas a pagar (compras)"));
     g->addWidget(Rotulo(QStringLiteral("Categoria de pagamento:")), 0, 0);
     dlcbCategoriaCompras = Lista("dlcbCategoriaCompras");
@@ -312,6 +330,14 @@ void TPaginaFinanceiro::Carregar() {
     FArquivoBoletoDefinido = GetLocalConfig().ArquivoBoletoFastReportDefinido();
     FArquivoBoletoAceito.clear();
     edtArquivoBoletoFastResport->SetText(FArquivoBoletoCarregado);
+    edtUsuarioPdvs->SetText(GetLocalConfig().GetUsuarioPdvs());
+    // A value the file holds that this installation did not cipher is no
+    // password: the field stays empty for the user to type it again.
+    try {
+        edtSenhaPdvs->SetText(GetLocalConfig().GetSenhaPdvs());
+    } catch (const uAppCore::EValidationError&) {
+        edtSenhaPdvs->SetText(QString());
+    }
 
     chkImprimirSaldoCreditoNoCompCredito->SetChecked(Config->GetImpSaldoCreditoCompCredito());
     chkMascararCPFCNPJCompCredito->SetChecked(Config->GetMascararCPFCNPJCompCredito());
@@ -396,6 +422,14 @@ void TPaginaFinanceiro::GravarEstacao(TLocalConfig& Local) {
             IndiceOu(cboSituacoesBaixaTitulos, Local.GetSituacaoPadrao()));
     Alterar(Local, &TLocalConfig::GetArquivoBoletoFastReport, &TLocalConfig::SetArquivoBoletoFastReport,
             edtArquivoBoletoFastResport->Text());
+    Alterar(Local, &TLocalConfig::GetUsuarioPdvs, &TLocalConfig::SetUsuarioPdvs, edtUsuarioPdvs->Text().trimmed());
+    // An unreadable value is written again whatever was typed.
+    bool igual = false;
+    try {
+        igual = Local.GetSenhaPdvs() == edtSenhaPdvs->Text();
+    } catch (const uAppCore::EValidationError&) {
+    }
+    if (!igual) Local.SetSenhaPdvs(edtSenhaPdvs->Text());
 }
 
 bool TPaginaFinanceiro::Pesquisar(QWidget* Controle) {

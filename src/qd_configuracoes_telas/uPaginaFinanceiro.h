@@ -80,6 +80,9 @@ public:
     QComboBox* dlcbCategoriaDespesasComissoes{};
     // Group "Recebimentos de Contas (Caixa)"
     TztCheckBox* chkPermiteConverterValorExcedenteEmCredito{};
+    TztEdit* edtUsuarioPdvs{};
+    TztEdit* edtSenhaPdvs{};
+    TSpeedButton* spdVerSenhaPdvs{};
     // Group "Geração de duplicatas a pagar (compras)"; Delete clears both.
     QComboBox* dlcbCategoriaCompras{};
     QComboBox* dlcbBancoPadrao{};

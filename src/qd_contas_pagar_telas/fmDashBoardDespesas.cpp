@@ -118,7 +118,8 @@ TfrmDashBoardDespesas::TfrmDashBoardDespesas(QWidget* Owner) : TForm(Owner) {
 TfrmDashBoardDespesas::~TfrmDashBoardDespesas() { FEventos.reset(); }
 
 void TfrmDashBoardDespesas::CriarComponentes() {
-    resize(1180, 860);
+    // Under the shops' 768 lines, with the title bar and the taskbar.
+    resize(1180, 690);
     auto* principal = new QVBoxLayout(this);
     auto* topo = new QHBoxLayout;
     principal->addLayout(topo);
@@ -192,7 +193,8 @@ void TfrmDashBoardDespesas::CriarComponentes() {
         auto* g = new TChart(this, QStringLiteral("cht%1").arg(i));
         g->SetDescription(Grafico(tipos[i], QString::fromUtf8(Titulos[i]), QString::fromUtf8(series[i][0]),
                                   QString::fromUtf8(series[i][1])));
-        g->setMinimumHeight(240);
+        // Three rows of charts under the indicators within 768 lines.
+        g->setMinimumHeight(150);
         *graficos[i] = g;
         if (i >= 4) {
             auto* lista = new TDBLookupComboBox(this, i == 4 ? QStringLiteral("dlcbCategorias") : QStringLiteral("dlcbCentrosCusto"));

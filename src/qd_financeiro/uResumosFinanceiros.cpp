@@ -1,11 +1,18 @@
 #include "uResumosFinanceiros.h"
 
 #include <DateUtils.h>
+#include <Dinheiro.h>
 #include <SysUtils.h>
 #include <dmConsulta.h>
 #include <dmContasContabeis.h>
 #include <dmEmpresas.h>
 #include <uAppCore.h>
+#include <uCentrosResultados.h>
+
+#include <QHash>
+#include <QMap>
+#include <QSet>
+#include <QStringList>
 
 #include <functional>
 
@@ -202,13 +209,123 @@ std::vector<TMesReceitaDespesa> TGraficosFinanceiros::ReceitasDespesas(int Meses
     return meses;
 }
 
-std::vector<TDiaPontoEquilibrio> TGraficosFinanceiros::PontoEquilibrio(TDateTime Inicio,
-                                                                       const std::function<int(int)>& Sorteio) {
-    std::vector<TDiaPontoEquilibrio> dias;
-    double receita = 10;
-    for (int i = 1; i <= 30; ++i) {
-        if (i > 1) receita += Sorteio(20);
-        dias.push_back({DateOf(Inicio) + i, receita, 36, 75});
+namespace uResumosFinanceiros_impl {
+
+enum class TParte { Nenhuma, Receita, Variavel, Fixa };
+
+// What each account of the chart counts as in the break-even: the accounts
+// of the sales deductions' and cost of sales' roles, with their subtrees,
+// vary with the sales wherever they sit; the rest of the expense root's
+// tree is fixed, the rest of the revenue root's tree revenue.
+QHash<int, TParte> PartesDasContas() {
+    QSet<QString> variaveis;
+    const QStringList secoes = TCentrosResultados::SecoesDRE();
+    for (int s : {1, 2})
+        for (const TEspecieCentro& e : TCentrosResultados::EspeciesDaSecao(secoes.value(s))) variaveis << e.UID;
+    struct TConta {
+        int Mae = 0;
+        bool Variavel = false;
+    };
+    QHash<int, TConta> contas;
+    int receitas = 0, despesas = 0;
+    IConsultaPtr q = ConsultaFactory->NovaConsulta();
+    // The roots read with the tree, in the same look (the first by code
+    // should two accounts claim one).
+    q->GetSQL().SetText(QStringLiteral("select row_id, conta_mae_id, uid, codigo_cicc from contas_contabeis "
+                                       "order by codigo"));
+    q->Open();
+    for (q->First(); !q->Eof(); q->Next()) {
+        TFields& f = q->Fields();
+        const int id = f[0].AsInteger();
+        contas.insert(id, {f[1].AsInteger(), variaveis.contains(f[2].AsString().trimmed().toUpper())});
+        const QString cicc = f[3].AsString().trimmed();
+        if (cicc == QLatin1String("4") && !receitas) receitas = id;
+        if (cicc == QLatin1String("3") && !despesas) despesas = id;
     }
-    return dias;
+    // A chart without a root: the look-up's own refusal.
+    if (!receitas) TContasContabeis::ObterIDPorCICC(QStringLiteral("4"));
+    if (!despesas) TContasContabeis::ObterIDPorCICC(QStringLiteral("3"));
+    QHash<int, TParte> partes;
+    for (auto it = contas.cbegin(); it != contas.cend(); ++it) {
+        TParte p = TParte::Nenhuma;
+        // A cycle in the tree must not hang the chart: no deeper than the chart.
+        int id = it.key();
+        for (qsizetype passos = 0; id != 0 && passos <= contas.size(); ++passos) {
+            const auto c = contas.constFind(id);
+            if (c == contas.cend()) break;
+            if (c->Variavel) {
+                p = TParte::Variavel;
+                break;
+            }
+            if (id == despesas && p == TParte::Nenhuma) p = TParte::Fixa;
+            if (id == receitas && p == TParte::Nenhuma) p = TParte::Receita;
+            id = c->Mae;
+        }
+        if (p != TParte::Nenhuma) partes.insert(it.key(), p);
+    }
+    return partes;
+}
+
+}  // namespace uResumosFinanceiros_impl
+
+TPontoEquilibrio TGraficosFinanceiros::PontoEquilibrio(TDateTime Inicio, TDateTime Fim) {
+    const QHash<int, TParte> partes = PartesDasContas();
+    IConsultaPtr q = ConsultaFactory->NovaConsulta();
+    q->GetSQL().SetText(QStringLiteral(
+        "select cast(t.dt_ocorrencia as date), l.conta_deb_id, l.conta_cred_id, l.valor\n"
+        "from contas_contabeis_lanc l inner join contas_contabeis_trans t on (l.transacao_id = t.row_id)\n"
+        "where l.codempresa = :empresa and t.dt_ocorrencia between :dataini and :datafim"));
+    q->ParamByName(QStringLiteral("empresa")).SetAsInteger(Empresa());
+    q->ParamByName(QStringLiteral("dataini")).SetAsDateTime(StartOfTheDay(Inicio));
+    q->ParamByName(QStringLiteral("datafim")).SetAsDateTime(EndOfTheDay(Fim));
+    q->Open();
+    TPontoEquilibrio r;
+    QMap<int, Currency> receitaDoDia;
+    bool algum = false;
+    for (q->First(); !q->Eof(); q->Next()) {
+        TFields& f = q->Fields();
+        const int dia = int(DateOf(f[0].AsDateTime()).Value());
+        const Currency valor = f[3].AsCurrency();
+        // Revenue grows by its credits, costs by their debits.
+        for (const auto& [conta, sinal] : {std::pair{f[1].AsInteger(), -1}, std::pair{f[2].AsInteger(), 1}}) {
+            switch (partes.value(conta, TParte::Nenhuma)) {
+                case TParte::Receita:
+                    r.Receita += sinal > 0 ? valor : -valor;
+                    receitaDoDia[dia] += sinal > 0 ? valor : -valor;
+                    algum = true;
+                    break;
+                case TParte::Variavel:
+                    r.CustoVariavel += sinal > 0 ? -valor : valor;
+                    algum = true;
+                    break;
+                case TParte::Fixa:
+                    r.CustoFixo += sinal > 0 ? -valor : valor;
+                    algum = true;
+                    break;
+                case TParte::Nenhuma:
+                    break;
+            }
+        }
+    }
+    if (!algum)
+        throw uAppCore::EValidationError(
+            QString::fromUtf8("Não há receitas nem despesas lançadas pela empresa no período de %1 a %2.")
+                .arg(FormatDateTime(QStringLiteral("dd/mm/yyyy"), Inicio),
+                     FormatDateTime(QStringLiteral("dd/mm/yyyy"), Fim)));
+    const Currency margem = r.Receita - r.CustoVariavel;
+    if (margem <= Currency())
+        throw uAppCore::EValidationError(
+            QString::fromUtf8("As receitas do período (R$ %1) não cobrem os custos variáveis (R$ %2): não há ponto "
+                              "de equilíbrio a mostrar.")
+                .arg(FormatCurr(QStringLiteral("#,##0.00"), r.Receita),
+                     FormatCurr(QStringLiteral("#,##0.00"), r.CustoVariavel)));
+    // The revenue that pays the fixed costs at the period's contribution
+    // margin: fixed × revenue / margin.
+    r.Nivel = Proporcao(r.CustoFixo, r.Receita, margem, TRegraDinheiro::MeioAcima);
+    Currency acumulada;
+    for (int dia = int(DateOf(Inicio).Value()); dia <= int(DateOf(Fim).Value()); ++dia) {
+        acumulada += receitaDoDia.value(dia);
+        r.Dias.push_back({TDateTime(dia), acumulada, r.CustoFixo, r.Nivel});
+    }
+    return r;
 }

@@ -12,7 +12,6 @@
 
 #include <QString>
 
-#include <functional>
 #include <vector>
 
 struct TLinhaResumoDiario {
@@ -112,12 +111,26 @@ struct TMesReceitaDespesa {
     Currency ValorDespesa;
 };
 
-// A day of the break-even chart.
+// A day of the break-even chart: the revenue up to that day, the period's
+// fixed costs and its break-even revenue.
 struct TDiaPontoEquilibrio {
     TDateTime Dia = 0;
-    double ValorReceita = 0;
-    double ValorDespesaFixa = 0;
-    double PontoEquilibrio = 0;
+    Currency ValorReceita;
+    Currency ValorDespesaFixa;
+    Currency PontoEquilibrio;
+};
+
+// The break-even of a period from the current company's ledger postings:
+// revenue is the revenue root's tree (CICC "4"); variable costs the accounts
+// of the sales deductions' and cost of sales' roles with their subtrees;
+// fixed costs the rest of the expense root's tree (CICC "3"). The level is
+// the revenue that pays the fixed costs at the period's contribution margin.
+struct TPontoEquilibrio {
+    Currency Receita;
+    Currency CustoVariavel;
+    Currency CustoFixo;
+    Currency Nivel;
+    std::vector<TDiaPontoEquilibrio> Dias;  // every day of the period
 };
 
 class TGraficosFinanceiros {
@@ -128,9 +141,9 @@ public:
     // has no account.
     static std::vector<TMesReceitaDespesa> ReceitasDespesas(int MesesAnteriores, TDateTime Agora);
 
-    // Thirty days from the day after Inicio. The figures are placeholders
-    // until the break-even has a source of its own: the level 75, the fixed
-    // expense 36, the revenue from 10 growing each day by Sorteio(20) (a
-    // whole number from 0 to 19).
-    static std::vector<TDiaPontoEquilibrio> PontoEquilibrio(TDateTime Inicio, const std::function<int(int)>& Sorteio);
+    // The break-even from Inicio to Fim, whole days. uAppCore::EValidationError
+    // when the company posted no revenue nor cost in the period, or when its
+    // revenue does not pay its variable costs (no level can be reached);
+    // uAppCore::ERecNotFoundError when a root has no account.
+    static TPontoEquilibrio PontoEquilibrio(TDateTime Inicio, TDateTime Fim);
 };

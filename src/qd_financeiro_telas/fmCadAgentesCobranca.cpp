@@ -30,6 +30,8 @@
 #include <QToolBar>
 #include <QVBoxLayout>
 
+#include <utility>
+
 namespace fmCadAgentesCobranca_impl {
 
 // The group of the agents' ledger accounts (banks with collection).
@@ -53,7 +55,7 @@ void TfrmCadAgentesCobranca::CriarComponentes() {
     setObjectName(QStringLiteral("frmCadAgentesCobranca"));
     SetCaption(QStringLiteral("Cadastro de agentes de cobrança / pagadores"));
     SetChavePrograma(QStringLiteral("CAD_AGENTES_COB"));
-    SetClientSize(900, 700);
+    SetClientSize(1100, 700);
     Label2->setText(QStringLiteral("Nome"));
     edtCodigo->SetOptions(foNumeric);
     edtCodigo->SetMaxLength(6);
@@ -169,11 +171,18 @@ void TfrmCadAgentesCobranca::CriarComponentes() {
         edtMsgInstrucao3 = campo(g, "edtMsgInstrucao3", "MSG_INSTRUCAO3", 100, 0);
         edtMsgProtesto = campo(g, "edtMsgProtesto", "MSG_PROTESTO", 100, 0);
         edtLocalPagamento = campo(g, "edtLocalPagamento", "LOCAL_PAGAMENTO", 100, 0);
-        rotular(grade, 0, 0, "Mensagem 1", edtMsgInstrucao1);
-        rotular(grade, 2, 0, "Mensagem 2", edtMsgInstrucao2);
-        rotular(grade, 4, 0, "Mensagem 3", edtMsgInstrucao3);
-        rotular(grade, 6, 0, "Mensagem de protesto", edtMsgProtesto);
-        rotular(grade, 8, 0, "Local de pagamento", edtLocalPagamento);
+        // Label beside its field: five rows of them fit the shops' 768 lines.
+        int linha = 0;
+        for (const auto& [texto, edit] : {std::pair{"Mensagem 1", edtMsgInstrucao1}, std::pair{"Mensagem 2", edtMsgInstrucao2},
+                                          std::pair{"Mensagem 3", edtMsgInstrucao3},
+                                          std::pair{"Mensagem de protesto", edtMsgProtesto},
+                                          std::pair{"Local de pagamento", edtLocalPagamento}}) {
+            auto* r = new QLabel(QString::fromUtf8(texto), g);
+            r->setBuddy(edit);
+            grade->addWidget(r, linha, 0);
+            grade->addWidget(edit, linha++, 1);
+        }
+        grade->setColumnStretch(1, 1);
     }
     {
         const auto par = grupo("OUTRAS CONFIGURAÇÕES", "grpOutras");
@@ -215,6 +224,7 @@ void TfrmCadAgentesCobranca::CriarComponentes() {
         AdicionarCampoConta(*grade, 0, ContaFinanceira);
         lblGrupo = new QLabel(QStringLiteral("Grupo:"), g);
         lblGrupo->setObjectName(QStringLiteral("lblGrupo"));
+        lblGrupo->setWordWrap(true);
         grade->addWidget(lblGrupo, 1, 0, 1, 4);
         grade->setColumnStretch(3, 1);
         Ligar(ContaFinanceira.edtCodigo, &TztCustomEdit::Exit, this, [this] { ConferirContaFinanceira(); });
@@ -268,6 +278,15 @@ void TfrmCadAgentesCobranca::CriarComponentes() {
         grade->setColumnStretch(3, 1);
         Ligar(spdFindInstrCob1, &QToolButton::clicked, this, [this] { PesquisarInstrucao(1); });
         Ligar(spdFindInstrCob2, &QToolButton::clicked, this, [this] { PesquisarInstrucao(2); });
+    }
+    // The financial account beside the remittance's instructions, last.
+    if (auto* instrucoes = painel->findChild<QGroupBox*>(QStringLiteral("grpInstrucoes")); instrucoes && grpContaFinanceira) {
+        vertical->removeWidget(instrucoes);
+        vertical->removeWidget(grpContaFinanceira);
+        auto* lado = new QHBoxLayout;
+        lado->addWidget(grpContaFinanceira, 2);
+        lado->addWidget(instrucoes, 3);
+        vertical->addLayout(lado);
     }
     vertical->addStretch();
     AdicionarAoCorpo(painel);

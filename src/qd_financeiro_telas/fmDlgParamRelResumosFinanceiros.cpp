@@ -8,7 +8,6 @@
 #include <QComboBox>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QRandomGenerator>
 #include <QVBoxLayout>
 
 TfrmDlgParamRelResumoFinanceiroDiario::TfrmDlgParamRelResumoFinanceiroDiario(QWidget* Owner)
@@ -85,11 +84,10 @@ void TfrmDlgParamGrafReceitasDespesas::btnOkClick() {
 
 TfrmDlgParamGrafPontoEquilibrioFinan::TfrmDlgParamGrafPontoEquilibrioFinan(QWidget* Owner)
     : TfrmDlgCustomParamDemonstrativo(Owner, QStringLiteral("frmDlgParamGrafPontoEquilibrioFinan"),
-                                      QString::fromUtf8("Gráfico de Ponto de Equilibrio Financeiro")),
-      Sorteio([](int Limite) { return int(QRandomGenerator::global()->bounded(Limite)); }) {}
+                                      QString::fromUtf8("Gráfico de Ponto de Equilibrio Financeiro")) {}
 
 void TfrmDlgParamGrafPontoEquilibrioFinan::Gerar(const TPeriodoDemonstrativo& Periodo) {
     TqrGraficoPontoEquilibrio r;
-    r.DefinirDias(TGraficosFinanceiros::PontoEquilibrio(Periodo.Inicio, Sorteio));
+    r.DefinirDias(TGraficosFinanceiros::PontoEquilibrio(Periodo.Inicio, Periodo.Fim).Dias);
     ExibirDemonstrativo(r, QString::fromUtf8("GRÁFICO DE PONTO DE EQUILIBRIO FINANCEIRO"), Periodo);
 }

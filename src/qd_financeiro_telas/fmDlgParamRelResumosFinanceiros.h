@@ -78,15 +78,12 @@ public:
     void btnOkClick();
 };
 
-// "Gráfico de Ponto de Equilibrio Financeiro": thirty days from the start.
+// "Gráfico de Ponto de Equilibrio Financeiro": every day of the period.
 class TfrmDlgParamGrafPontoEquilibrioFinan : public TfrmDlgCustomParamDemonstrativo {
     Q_OBJECT
 public:
     explicit TfrmDlgParamGrafPontoEquilibrioFinan(QWidget* Owner = nullptr);
     static void Abrir() { AbrirDemonstrativo<TfrmDlgParamGrafPontoEquilibrioFinan>(); }
-
-    // The daily growth of the placeholder revenue; a fixed one in tests.
-    std::function<int(int)> Sorteio;
 
 protected:
     void Gerar(const TPeriodoDemonstrativo& Periodo) override;

@@ -201,7 +201,7 @@ void TqrGraficoPontoEquilibrio::DefinirDias(std::vector<TDiaPontoEquilibrio> Dia
     TChartDescription& g = qrcGrafico->Chart;
     g.ClearValues();
     for (const TDiaPontoEquilibrio& d : Dias) {
-        // Thirty labels do not fit under a portrait page's points; the
+        // A label a day does not fit under a portrait page's points; the
         // period heads the page.
         g.Series[0].Add(d.ValorDespesaFixa);
         g.Series[1].Add(d.ValorReceita);

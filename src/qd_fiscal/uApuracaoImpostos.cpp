@@ -7,33 +7,42 @@
 
 namespace uApuracaoImpostos_impl {
 
-// The four fiscal sums of each tax; the item's CST holds the origin digit
-// before the two of the tax situation. Empty columns count as zero, or an
-// item with one of them empty would drop out of its sum.
-constexpr const char* FiscaisICMS =
-    "  sum(case when substring(ni.cst from 2 for 2) in ('00','10','20','51','70','90') "
-    "then coalesce(ni.vr_base_icms, 0) else 0 end) vr_base_imposto,\n"
-    "  sum(case when substring(ni.cst from 2 for 2) in ('00','10','20','51','70','90') "
-    "then coalesce(ni.vr_icms, 0) else 0 end) vr_imposto,\n"
-    "  sum(case when substring(ni.cst from 2 for 2) in ('30','40','41') "
-    "then coalesce(ni.vr_base_isentas_icms, 0) + coalesce(ni.vr_base_nao_trib_icms, 0) else 0 end) vr_isentas,\n"
-    "  sum(case when substring(ni.cst from 2 for 2) in ('50','60') "
-    "then coalesce(ni.vr_base_outras_icms, 0) else 0 end) vr_outras,\n";
+// The four fiscal sums of each tax. The book splits each line's accounting
+// value whole: the taxed base, and the rest as exempt or not taxed (a base
+// reduction too) or as other; so an item's parts always add up to its
+// value, whatever columns of it the older screens and imports left empty.
+// The item's CST holds the origin digit before the two of the situation.
+QString Fiscais(const QString& Tributada, const QString& Base, const QString& Imposto, const QString& Isenta) {
+    const QString base = QStringLiteral("(case when %1 then coalesce(%2, 0) else 0 end)").arg(Tributada, Base);
+    const QString resto = QStringLiteral("(coalesce(ni.vr_liq, 0) - %1)").arg(base);
+    return QStringLiteral("  sum(%1) vr_base_imposto,\n"
+                          "  sum(case when %2 then %3 else 0 end) vr_imposto,\n"
+                          "  sum(case when %4 then %5 else 0 end) vr_isentas,\n"
+                          "  sum(case when %4 then 0 else %5 end) vr_outras,\n")
+        .arg(base, Tributada, Imposto, Isenta, resto);
+}
 
-constexpr const char* FiscaisIPI =
-    "  sum(case when ni.cst_ipi in ('00','01','50','51','90') then coalesce(ni.vr_base_ipi, 0) else 0 end) "
-    "vr_base_imposto,\n"
-    "  sum(case when ni.cst_ipi in ('00','01','50','51','90') "
-    "then coalesce(ni.vr_ipi, 0) + coalesce(ni.nvaloripi, 0) else 0 end) vr_imposto,\n"
-    "  sum(case when ni.cst_ipi in ('02','03','04','52','53','54') then coalesce(ni.vr_liq, 0) else 0 end) "
-    "vr_isentas,\n"
-    "  sum(case when ni.cst_ipi in ('05','55') then coalesce(ni.vr_liq, 0) else 0 end) vr_outras,\n";
+const QString& FiscaisICMS() {
+    static const QString f = Fiscais(
+        QStringLiteral("substring(ni.cst from 2 for 2) in ('00','10','20','51','70','90')"),
+        QStringLiteral("ni.vr_base_icms"), QStringLiteral("coalesce(ni.vr_icms, 0)"),
+        QStringLiteral("substring(ni.cst from 2 for 2) in ('20','30','40','41','70')"));
+    return f;
+}
+
+const QString& FiscaisIPI() {
+    static const QString f = Fiscais(QStringLiteral("ni.cst_ipi in ('00','01','50','51','90')"),
+                                     QStringLiteral("ni.vr_base_ipi"),
+                                     QStringLiteral("coalesce(ni.vr_ipi, 0) + coalesce(ni.nvaloripi, 0)"),
+                                     QStringLiteral("ni.cst_ipi in ('02','03','04','52','53','54')"));
+    return f;
+}
 
 // One block: the select list, the items of registered CFOPs (the operations
 // table writes its code with the dot, the item without: its computed CFOP
 // column is the one that matches; a code registered both ways must not count
 // its items twice, so it is asked, not joined), the block's own notes.
-QString Bloco(const char* Tipo, const char* Fiscais, const char* Filtro) {
+QString Bloco(const char* Tipo, const QString& Colunas, const char* Filtro) {
     return QStringLiteral("select '%1' tipo,\n"
                           "  ni.cfop,\n"
                           "  sum(coalesce(ni.vr_liq, 0)) vr_contabil,\n"
@@ -48,7 +57,7 @@ QString Bloco(const char* Tipo, const char* Fiscais, const char* Filtro) {
                           "  and n.astatus in ('E','T')\n"
                           "  and ni.astatus = 'E'\n"
                           "group by 1, 2\n")
-        .arg(QLatin1String(Tipo), QLatin1String(Fiscais), QLatin1String(Filtro));
+        .arg(QLatin1String(Tipo), Colunas, QLatin1String(Filtro));
 }
 
 constexpr const char* FiltroEntradas = "n.tipo = 'E' and n.especie = 'N' and n.dentsaid between :dt_ini and :dt_fin";
@@ -86,7 +95,7 @@ TValoresApuracao& TValoresApuracao::operator+=(const TValoresApuracao& V) {
 }
 
 QString SqlApuracao(TImpostoApuracao Imposto) {
-    const char* fiscais = Imposto == TImpostoApuracao::ICMS ? FiscaisICMS : FiscaisIPI;
+    const QString& fiscais = Imposto == TImpostoApuracao::ICMS ? FiscaisICMS() : FiscaisIPI();
     // A cancelled note of either block: in the register as cancelled, its values zero.
     const QString canceladas = QStringLiteral(
         "select n.tipo, n.cfop, cast(0 as numeric(18,4)), cast(0 as numeric(18,4)), cast(0 as numeric(18,4)), "

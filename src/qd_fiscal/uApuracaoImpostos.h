@@ -19,7 +19,7 @@ enum class TImpostoApuracao { ICMS, IPI };
 enum class TRegiaoCFOP { Estado, ForaDoEstado, Exterior, Nenhuma };
 TRegiaoCFOP RegiaoCFOP(const QString& CFOP);
 
-// The five columns of a register line.
+// The five columns of a register line: Base + Isentas + Outras is Contabil.
 struct TValoresApuracao {
     Currency Contabil, Base, Imposto, Isentas, Outras;
     TValoresApuracao& operator+=(const TValoresApuracao& V);

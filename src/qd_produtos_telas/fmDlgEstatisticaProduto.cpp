@@ -200,7 +200,8 @@ void TfrmDlgEstatisticaProduto::Exibir(const QString& CodProduto) {
 void TfrmDlgEstatisticaProduto::CriarComponentes() {
     setObjectName(QStringLiteral("frmDlgEstatisticaProduto"));
     SetCaption(QStringLiteral("Estatísticas do Produto"));
-    SetClientSize(1000, 780);
+    // Under the shops' 768 lines, with the title bar and the taskbar.
+    SetClientSize(1000, 690);
     btnAjuda->SetCaption(QStringLiteral("&Atualizar"));
     btnAjuda->setToolTip(QStringLiteral("Clique aqui para atualizar as informações do produto"));
     Ligar(btnAjuda, &QPushButton::clicked, this, &TfrmDlgEstatisticaProduto::AtualizarInformacoes);

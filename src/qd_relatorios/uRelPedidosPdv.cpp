@@ -323,8 +323,8 @@ std::vector<TStatusPdv> TLeituraPdvs::Ler() {
     // settings; there is no login of the program's own to fall back on.
     TLocalConfig& cfg = GetLocalConfig();
     fb::ConnectParams login;
-    login.user = cfg.LerString(QStringLiteral("StatusPDV.Usuario"), QString());
-    login.password = cfg.LerString(QStringLiteral("StatusPDV.Senha"), QString());
+    login.user = cfg.GetUsuarioPdvs();
+    login.password = cfg.GetSenhaPdvs();
     for (; !estacoes.Eof(); estacoes.Next()) {
         TStatusPdv s;
         s.Estacao = estacoes.FieldByName(QStringLiteral("ID")).AsInteger();

@@ -13,9 +13,13 @@ TqrCustomVendasPorVendedor::TqrCustomVendasPorVendedor(bool Paisagem) : TqrLista
 }
 
 void TqrCustomVendasPorVendedor::qrGenericoBeforePrint(bool& PrintReport) {
+    // Every filter the dialog took, the ones left open too: a reader must
+    // tell an unfiltered list from a filtered one.
     const QString vendedores = uVendasPorVendedor::DescreverVendedores(FiltrosVendedor);
-    qrlFiltros->Caption = vendedores.isEmpty() ? QStringLiteral("Filtros:")
-                                               : QStringLiteral("Filtros: Vendedor(es): ") + vendedores;
+    qrlFiltros->Caption = QStringLiteral("Filtros: Vendedor(es): ") +
+                          (vendedores.isEmpty() ? QStringLiteral("Todos") : vendedores) +
+                          (FiltrosVendedor.IncluirImpostos ? QString::fromUtf8("; IPI e ICMS ST incluídos")
+                                                           : QString::fromUtf8("; IPI e ICMS ST não incluídos"));
     TqrListagemVendas::qrGenericoBeforePrint(PrintReport);
 }
 

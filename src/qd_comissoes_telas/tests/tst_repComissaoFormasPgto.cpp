@@ -160,6 +160,46 @@ TEST_F(TComissaoFormasPgtoTest, ChartBarsAreThePersonsTotals) {
     EXPECT_EQ(QdRelatorios::Valores(g->Series[1]), (QList<double>{1.5, 7.65, 2}));
 }
 
+// A note as the older screens and the imports leave it: no goods total in
+// its header, its lines holding the gross (120 + 80; a cancelled line's 999
+// is no part of it) and their discounts (15). Its gross, discount (7,5 %)
+// and the band the discount picks (2 %, not 3 %) come from the lines, in
+// both layouts; a note without lines either is worth its accounting value.
+TEST_F(TComissaoFormasPgtoTest, GrossOfANoteWithoutHeaderTotalComesFromItsLines) {
+    Nota({.Id = 9, .Valor = 185, .Data = "2026-03-06 10:00:00", .Vendedor = 2});
+    Executar(QStringLiteral("update notas set modelo = '55', ntotal = null, ntotdescit = 0 where id = 9"));
+    const struct {
+        int Item;
+        double Bruto, Desconto;
+        const char* Status;
+    } itens[] = {{1, 120, 15, "E"}, {2, 80, 0, "E"}, {3, 999, 0, "C"}};
+    for (const auto& i : itens)
+        Executar(QStringLiteral("insert into notas_items (id, nota_id, item_id, acodempresa, acodproduto, nqtde, "
+                                "npreco, nsubtotal, nvalordesc, vr_liq, astatus) values (:i + 90, 9, :i, '1', '1', 1, "
+                                ":b, :b, :d, :b - :d, :s)"),
+                 {{QStringLiteral("i"), i.Item},
+                  {QStringLiteral("b"), i.Bruto},
+                  {QStringLiteral("d"), i.Desconto},
+                  {QStringLiteral("s"), QString::fromLatin1(i.Status)}});
+    Pagamento(9, "01", 185);
+    const TPrevisto analitico = Rodar(0, {QStringLiteral("002 - BETO")}, {QStringLiteral("099 - NINGUEM")});
+    const QStringList documentos = Bandas(analitico.Preparado, QStringLiteral("qrgDocumento"));
+    ASSERT_EQ(documentos.size(), 2);
+    EXPECT_TRUE(documentos[1].endsWith(QStringLiteral("|200,00|7,50%|15,00|185,00"))) << documentos[1].toStdString();
+    EXPECT_EQ(Bandas(analitico.Preparado, QStringLiteral("qrbDetail")).value(2), QStringLiteral("DINHEIRO|185,00|2,00%|3,70"));
+    // A note without lines, nor a total in its header, is worth what it accounts.
+    Nota({.Id = 10, .Valor = 60, .Data = "2026-03-07 10:00:00", .Vendedor = 2});
+    Executar(QStringLiteral("update notas set modelo = '55', ntotal = null where id = 10"));
+    Pagamento(10, "03", 60);
+    EXPECT_TRUE(Bandas(Rodar(0, {QStringLiteral("002 - BETO")}, {QStringLiteral("099 - NINGUEM")}).Preparado,
+                       QStringLiteral("qrgDocumento"))
+                    .value(2)
+                    .endsWith(QStringLiteral("|60,00|0,00%|0,00|60,00")));
+    // 2 × 50 × 2 %, 185 × 2 % and 60 × 1,5 % by card.
+    EXPECT_EQ(Bandas(Rodar(1, {QStringLiteral("002 - BETO")}, {QStringLiteral("099 - NINGUEM")}).Preparado, QStringLiteral("qrgPessoaRodape")),
+              (QStringList{"TOTAL VENDEDOR:|345,00|6,60"}));
+}
+
 // An emptied side restricts nothing on that side; both emptied is refused.
 TEST_F(TComissaoFormasPgtoTest, PeopleListsRestrictEachSide) {
     const struct {

@@ -5,6 +5,7 @@
 
 #include <CustomEdit.h>
 #include <QdTelas.h>
+#include <QdTesting.h>
 #include <Servicos.h>
 #include <StdCtrls.h>
 #include <ztButton.h>
@@ -12,6 +13,7 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QTabWidget>
 #include <QTest>
@@ -361,4 +363,34 @@ TEST_F(PaginaFinanceiro, LeavingTheInterestEditChecksItsRange) {
     ASSERT_EQ(Caixas.Caixas().size(), 1);
     EXPECT_EQ(Caixas.Ultima().Texto, QStringLiteral("Valor inválido. Deve ser informado um valor entre 0 e 100."));
     EXPECT_EQ(QApplication::focusWidget(), juros);
+}
+
+// The points of sale's login typed on the page: the station file keeps the
+// user and the password ciphered, never the password as typed; the page
+// opens again with them, the password masked.
+TEST_F(PaginaFinanceiro, ThePointsOfSaleLoginIsKeptWithThePasswordCiphered) {
+    {
+        auto form = Criar();
+        ComoSupervisor(*form);
+        form->pgcConfiguracoes->setCurrentWidget(form->tbsFinanceiro);
+        ASSERT_TRUE(QdTeste::Ativar(form.get()));
+        TPaginaFinanceiro& p = *form->tbsFinanceiro;
+        EXPECT_EQ(p.edtSenhaPdvs->echoMode(), QLineEdit::Password);
+        p.edtUsuarioPdvs->setFocus();
+        QTest::keyClicks(p.edtUsuarioPdvs, QStringLiteral("CAIXAS"));
+        p.edtSenhaPdvs->setFocus();
+        QTest::keyClicks(p.edtSenhaPdvs, QStringLiteral("Pdv#2026"));
+        Ok(*form);
+        EXPECT_EQ(form->ModalResult(), mrOk);
+    }
+    const QByteArray arquivo = QdTeste::LerArquivo(ArquivoConfig);
+    EXPECT_FALSE(arquivo.contains("Pdv#2026")) << arquivo.toStdString();
+    EXPECT_EQ(GetLocalConfig().GetUsuarioPdvs(), QStringLiteral("CAIXAS"));
+    EXPECT_EQ(GetLocalConfig().GetSenhaPdvs(), QStringLiteral("Pdv#2026"));
+    auto form = Criar();
+    ComoSupervisor(*form);
+    form->pgcConfiguracoes->setCurrentWidget(form->tbsFinanceiro);
+    ASSERT_TRUE(QdTeste::Ativar(form.get()));
+    EXPECT_EQ(form->tbsFinanceiro->edtUsuarioPdvs->Text(), QStringLiteral("CAIXAS"));
+    EXPECT_EQ(form->tbsFinanceiro->edtSenhaPdvs->Text(), QStringLiteral("Pdv#2026"));
 }

@@ -215,22 +215,58 @@ TEST_F(TResumosTest, RevenueAgainstExpensePerMonth) {
     EXPECT_EQ(este[0].MesAno, QStringLiteral("mar/2026"));
 }
 
-TEST(TGraficosFinanceiros, BreakEvenPlaceholdersOverThirtyDays) {
-    int sorteios = 0;
-    const auto dias = TGraficosFinanceiros::PontoEquilibrio(Dia(2026, 3, 31) + 0.7, [&](int Limite) {
-        EXPECT_EQ(Limite, 20);
-        return ++sorteios % 3;
-    });
-    ASSERT_EQ(dias.size(), 30u);
-    EXPECT_EQ(Texto(dias.front().Dia), QStringLiteral("01/04/2026"));
-    EXPECT_EQ(Texto(dias.back().Dia), QStringLiteral("30/04/2026"));
-    EXPECT_EQ(sorteios, 29);
-    double receita = 10;
-    for (size_t i = 0; i < dias.size(); ++i) {
-        if (i > 0) receita += double(i % 3);
-        EXPECT_DOUBLE_EQ(dias[i].ValorReceita, receita) << i;
-        EXPECT_DOUBLE_EQ(dias[i].ValorDespesaFixa, 36);
-        EXPECT_DOUBLE_EQ(dias[i].PontoEquilibrio, 75);
+// The break-even over March: revenue 1.000 less a return of 100; variable
+// costs the goods sold (400) and a sales return's deduction (50), which sit
+// under no root; fixed costs the rest of the expense tree (460 + 50 + 120);
+// the branch's and April's postings never count. Level: 630 × 900 / 450.
+TEST_F(TResumosTest, BreakEvenFromTheLedgerOfThePeriod) {
+    LancarMarco();
+    Lancar(QDate(2026, 3, 3), CustoMercadorias, Estoque, 400);
+    Lancar(QDate(2026, 3, 20), Vendas, CaixaLoja, 100);
+    Lancar(QDate(2026, 3, 20), DevolucoesVendas, CaixaLoja, 50);
+    Lancar(QDate(2026, 3, 12), CaixaLoja, Vendas, 5000, 2);
+    const TPontoEquilibrio p = TGraficosFinanceiros::PontoEquilibrio(Dia(2026, 3, 1), Dia(2026, 3, 31) + 0.5);
+    EXPECT_EQ(p.Receita, Currency(900));
+    EXPECT_EQ(p.CustoVariavel, Currency(450));
+    EXPECT_EQ(p.CustoFixo, Currency(630));
+    EXPECT_EQ(p.Nivel, Currency(1260));
+    ASSERT_EQ(p.Dias.size(), 31u);
+    EXPECT_EQ(Texto(p.Dias.front().Dia), QStringLiteral("01/03/2026"));
+    EXPECT_EQ(Texto(p.Dias.back().Dia), QStringLiteral("31/03/2026"));
+    const struct {
+        size_t Dia;
+        int Receita;
+    } acumulada[] = {{0, 0}, {1, 1000}, {18, 1000}, {19, 900}, {30, 900}};
+    for (const auto& a : acumulada) {
+        SCOPED_TRACE(a.Dia);
+        EXPECT_EQ(p.Dias[a.Dia].ValorReceita, Currency(a.Receita));
+        EXPECT_EQ(p.Dias[a.Dia].ValorDespesaFixa, Currency(630));
+        EXPECT_EQ(p.Dias[a.Dia].PontoEquilibrio, Currency(1260));
+    }
+}
+
+// A period without postings, and one whose costs of sales exceed its
+// revenue, are refused in Portuguese rather than drawn.
+TEST_F(TResumosTest, BreakEvenWithoutFiguresIsRefused) {
+    LancarMarco();
+    Lancar(QDate(2026, 3, 3), CustoMercadorias, Estoque, 400);
+    const struct {
+        TDateTime Inicio, Fim;
+        const char* Mensagem;
+    } casos[] = {
+        {Dia(2025, 4, 1), Dia(2025, 4, 30),
+         "Não há receitas nem despesas lançadas pela empresa no período de 01/04/2025 a 30/04/2025."},
+        {Dia(2026, 3, 3), Dia(2026, 3, 9),
+         "As receitas do período (R$ 0,00) não cobrem os custos variáveis (R$ 400,00): não há ponto de equilíbrio "
+         "a mostrar."},
+    };
+    for (const auto& c : casos) {
+        try {
+            TGraficosFinanceiros::PontoEquilibrio(c.Inicio, c.Fim);
+            ADD_FAILURE() << c.Mensagem;
+        } catch (const uAppCore::EValidationError& e) {
+            EXPECT_EQ(e.Message(), QString::fromUtf8(c.Mensagem));
+        }
     }
 }
 

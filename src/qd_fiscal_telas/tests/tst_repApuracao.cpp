@@ -125,17 +125,19 @@ TEST_F(TApuracaoTest, RegistersSumEachCfopAndRegionAsTheItemsByHand) {
         {"IPI",
          &ipi,
          {"REGISTRO DE APURAÇÃO DO IPI", "IPI - Valores Fiscais", "1102 800,00 800,00 40,00 0,00 0,00",
-          // CST 53 exempt at its net value; 50 taxed with both IPI columns; 55 other.
-          "5102 1.400,00 0,00 0,00 1.000,00 0,00", "6102 500,00 500,00 50,00 0,00 0,00",
+          // CST 53 exempt at its net value; 50 taxed with both IPI columns; 55
+          // other, and so the items without IPI.
+          "5102 1.400,00 0,00 0,00 1.000,00 400,00", "6102 500,00 500,00 50,00 0,00 0,00",
           "7102 300,00 0,00 0,00 0,00 300,00", "NF 4300/1 CANCELADA",
-          "Total 2.200,00 500,00 50,00 1.000,00 300,00"}},
+          "Total 2.200,00 500,00 50,00 1.000,00 700,00"}},
     };
     for (const auto& c : casos) {
         SCOPED_TRACE(c.Nome);
         const QString t = Texto(*c.Relatorio);
         for (const char* l : c.Linhas) EXPECT_TRUE(t.contains(QString::fromUtf8(l))) << l << '\n' << t.toStdString();
-        // The cancelled note's 999,00 and the branch's and next month's notes are nowhere.
-        for (const char* l : {"999,00", "700,00", "333,00", "1.499,00"})
+        // The cancelled note's 999,00 and the branch's and next month's notes
+        // are nowhere (the branch's 700,00 would make 5102's line 2.100,00).
+        for (const char* l : {"999,00", "2.100,00", "333,00", "1.499,00"})
             EXPECT_FALSE(t.contains(QLatin1String(l))) << l << '\n' << t.toStdString();
     }
 }
@@ -153,4 +155,50 @@ TEST_F(TApuracaoTest, BlocksFollowWhatThePeriodHolds) {
     EXPECT_TRUE(nada.contains(QStringLiteral("Qtde de itens listados: 0"))) << nada.toStdString();
     EXPECT_TRUE(nada.contains(QStringLiteral("******* FIM *******")));
     EXPECT_FALSE(nada.contains(QStringLiteral("Subtotais")));
+}
+
+// October's note as older screens and imports leave its items: a reduced
+// base (020), an exempt item (040) and a deferred one (050) without their
+// exempt or other bases, a taxed item worth more than its base (010). Each
+// line's base, exempt and other add up to its accounting value.
+TEST_F(TApuracaoTest, EveryLineSplitsItsWholeAccountingValue) {
+    Nota(51, "S", "55", "E", 5100, "2026-10-05 10:00:00", 0,
+         {{QStringLiteral("cfop"), QStringLiteral("5102")}, {QStringLiteral("especie"), QStringLiteral("N")}});
+    const struct {
+        const char* Cst;
+        double Liq;
+        QVariant Base, Icms;
+    } itens[] = {{"020", 400, 240, 28.80}, {"040", 150, {}, {}}, {"050", 90, {}, {}}, {"010", 330, 300, 54}};
+    int item = 0;
+    for (const auto& i : itens)
+        Executar(QStringLiteral("insert into notas_items (nota_id, item_id, acodempresa, acodproduto, astatus, cfop, "
+                                "cst, vr_liq, vr_base_icms, vr_icms) values (51, :i, '1', '1', 'E', '5102', :cst, "
+                                ":liq, :base, :icms)"),
+                 {{QStringLiteral("i"), ++item},
+                  {QStringLiteral("cst"), QLatin1String(i.Cst)},
+                  {QStringLiteral("liq"), i.Liq},
+                  {QStringLiteral("base"), i.Base},
+                  {QStringLiteral("icms"), i.Icms}});
+    TqrApuracaoICMS icms;
+    TqrApuracaoIPI ipi;
+    const struct {
+        const char* Nome;
+        TqrCustomApuracao* Relatorio;
+        const char* Linha;
+    } casos[] = {
+        // 240 + 300 taxed; 160 reduced and 150 exempt; 90 deferred and the 30 above the base.
+        {"ICMS", &icms, "5102 970,00 540,00 82,80 310,00 120,00"},
+        {"IPI", &ipi, "5102 970,00 0,00 0,00 0,00 970,00"},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.Nome);
+        c.Relatorio->DataInicial = QVariant::fromValue(EncodeDate(2026, 10, 1));
+        c.Relatorio->DataFinal = QVariant::fromValue(EncodeDate(2026, 10, 31));
+        const QString pdf = FPasta.Arquivo(QStringLiteral("outubro.pdf"));
+        c.Relatorio->ExportToPdf(pdf);
+        const QString t =
+            QdTeste::TextoDoPdf(pdf).replace(QRegularExpression(QStringLiteral("[ \\t]+")), QStringLiteral(" "));
+        EXPECT_TRUE(t.contains(QLatin1String(c.Linha))) << c.Linha << '\n' << t.toStdString();
+        EXPECT_TRUE(t.contains(QStringLiteral("Total ") + QLatin1String(c.Linha).mid(5))) << t.toStdString();
+    }
 }

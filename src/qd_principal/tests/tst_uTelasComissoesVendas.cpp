@@ -67,6 +67,42 @@ TEST_F(TComissoesVendasDemoTest, EachReportPrintsThePlainQueryTotals) {
     for (const TCasoHub& c : casos) Conferir(c);
 }
 
+// Each document's gross, discount and accounting value as the demo's notes
+// hold them (the header's goods total left empty, the lines holding it):
+// no line prints a gross of nothing under a value; the brokers' blocks end
+// with their own total.
+TEST_F(TComissoesVendasDemoTest, CommissionByPaymentFormPrintsEachDocumentsGross) {
+    Textos.clear();
+    Rodar("actRelComissaoDosVendedoresNoPeriodoFP", QStringLiteral("comissao_forma_pgto_bruto"), nullptr, false);
+    ASSERT_EQ(Textos.size(), 1);
+    const QString& t = Textos[0];
+    const QRegularExpression semBruto(QStringLiteral("\\s0,00\\s+0,00%\\s+0,00\\s+[1-9][\\d.]*,\\d\\d"));
+    EXPECT_FALSE(t.contains(semBruto)) << t.toStdString();
+    EXPECT_TRUE(t.contains(QRegularExpression(QStringLiteral("CORRETOR: 1500 HELENA"))));
+    EXPECT_TRUE(t.contains(QRegularExpression(QStringLiteral("TOTAL CORRETOR:\\s+[\\d.]+,\\d\\d")))) << t.toStdString();
+}
+
+// The shop's sales are its sellers': one sale in ten at most falls under
+// "(sem vendedor)", and the report says which filters it printed with (every
+// seller, the taxes left out as the dialog starts).
+TEST_F(TComissoesVendasDemoTest, SalesBySellerNameTheirSellersAndFilters) {
+    const QString soma = QStringLiteral(
+        "select cast(coalesce(sum(n.valor_contabil), 0) as double precision) from notas n join tipos_nota t on (t.id = "
+        "n.tipo_nota_id) where n.acodempresa = '1' and n.tipo = 'S' and n.astatus in ('E','T') and t.atipo = '01' and "
+        "n.dvenda between :i and :f");
+    const fb::ParamValues periodo{{QStringLiteral("i"), QDateTime(Inicio, QTime(0, 0))},
+                                  {QStringLiteral("f"), QDateTime(Fim, QTime(23, 59, 59, 999))}};
+    const double total = Consultar(soma, periodo).value(0).value(0).toDouble();
+    const double sem = Consultar(soma + QStringLiteral(" and n.acodvendedor is null"), periodo).value(0).value(0).toDouble();
+    ASSERT_GT(total, 0);
+    EXPECT_LT(sem, total / 10) << sem << " de " << total;
+    Textos.clear();
+    Rodar("actRelVendasPorVendedor", QStringLiteral("vendas_por_vendedor_filtros"), nullptr, false);
+    ASSERT_EQ(Textos.size(), 1);
+    EXPECT_TRUE(Textos[0].contains(QString::fromUtf8("Filtros: Vendedor(es): Todos; IPI e ICMS ST não incluídos")))
+        << Textos[0].toStdString();
+}
+
 // Customer 4's layout: the regular lines of the notes that name a seller.
 TEST_F(TComissoesVendasDemoTest, CustomerFourCommissionPrintsItsGroupsTotal) {
     Config->SetCodCliente(4);

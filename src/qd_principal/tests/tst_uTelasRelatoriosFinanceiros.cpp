@@ -4,7 +4,10 @@
 #include "RelatoriosDemo.h"
 
 #include <CustomEdit.h>
+#include <Dinheiro.h>
+#include <dmEmpresas.h>
 #include <fmDlgParamRelResumosFinanceiros.h>
+#include <uResumosFinanceiros.h>
 
 #include <QComboBox>
 
@@ -25,19 +28,32 @@ protected:
     QdTeste::TCaixasRoteirizadas Caixas;
 };
 
-// The signed sum of the postings of company 1 in the period on the tree
-// below Raiz, in the nature Tipo ("D": debits less credits).
-QString Arvore(int Raiz, const char* Tipo) {
+// The signed sum of the postings of company Empresa in the period on the
+// trees below the accounts Raizes picks, in the nature Tipo ("D": debits
+// less credits).
+QString Arvores(const QString& Raizes, const char* Tipo, int Empresa) {
     return QStringLiteral(
-               "with recursive a as (select row_id from contas_contabeis where row_id = %1 union all "
+               "with recursive a as (select row_id from contas_contabeis where %1 union all "
                "select c.row_id from contas_contabeis c join a on (c.conta_mae_id = a.row_id)) "
-               "select cast(sum(iif(l.conta_deb_id in (select row_id from a), l.valor, 0) - "
-               "iif(l.conta_cred_id in (select row_id from a), l.valor, 0)) * %2 as double precision) "
+               "select cast(coalesce(sum(iif(l.conta_deb_id in (select row_id from a), l.valor, 0) - "
+               "iif(l.conta_cred_id in (select row_id from a), l.valor, 0)), 0) * %2 as double precision) "
                "from contas_contabeis_lanc l join contas_contabeis_trans t on (t.row_id = l.transacao_id) "
-               "where l.codempresa = 1 and t.dt_ocorrencia between :i and :f")
-        .arg(Raiz)
-        .arg(Tipo[0] == 'D' ? 1 : -1);
+               "where l.codempresa = %3 and t.dt_ocorrencia between :i and :f")
+        .arg(Raizes)
+        .arg(Tipo[0] == 'D' ? 1 : -1)
+        .arg(Empresa);
 }
+
+QString Arvore(int Raiz, const char* Tipo, int Empresa = 1) {
+    return Arvores(QStringLiteral("row_id = %1").arg(Raiz), Tipo, Empresa);
+}
+
+// The roles whose accounts move with the sales: the deductions from the
+// gross revenue and the costs of what was sold.
+const QString RaizesVariaveis = QStringLiteral(
+    "uid in ('{381B05DE-E177-4DC9-A290-F34C823DA63C}', '{F738F3FC-C9A0-41CD-BA47-F204F40FFBAD}', "
+    "'{F01E9F47-48EC-47BD-BBB8-CDFF962C3856}', '{757E414E-EDCC-4F3C-BF22-BA53C65FCF42}', "
+    "'{CF49F3C0-F9D5-431B-B947-AB31C76A55EC}', '{32CAEBCA-99BB-4A62-A013-B3BC07764CCC}')");
 
 }  // namespace tst_uTelasRelatoriosFinanceiros_impl
 
@@ -127,11 +143,39 @@ TEST_F(TRelatoriosFinanceirosHubTest, RevenueAgainstExpenseChart) {
     EXPECT_TRUE(texto.contains(QStringLiteral("Receitas")) && texto.contains(QStringLiteral("Despesas")));
 }
 
+// The break-even of each company over the period, against the demo's
+// ledger summed apart: revenue the revenue tree (24), variable costs the
+// trees of the deduction and cost-of-sales roles (all of them under the
+// expense root in the demo), fixed costs the rest of the expense tree (18);
+// the chart's lines are those figures.
 TEST_F(TRelatoriosFinanceirosHubTest, BreakEvenChart) {
     Rodar("actAbrirGrafPontoEquilibrioFinan", QStringLiteral("grafico_ponto_equilibrio"), nullptr, false);
     ASSERT_EQ(Textos.size(), 1);
     for (const char* t : {"GRÁFICO DE PONTO DE EQUILIBRIO FINANCEIRO", "Despesa Fixa", "Faturamento", "Ponto de Equilibrio"})
         EXPECT_TRUE(Textos[0].contains(QString::fromUtf8(t))) << t << '\n' << Textos[0].toStdString();
+    const TDateTime inicio = EncodeDate(Word(Inicio.year()), Word(Inicio.month()), Word(Inicio.day()));
+    const TDateTime fim = EncodeDate(Word(Fim.year()), Word(Fim.month()), Word(Fim.day()));
+    for (const char* empresa : {"1", "2"}) {
+        SCOPED_TRACE(empresa);
+        ASSERT_TRUE(EmpresaAtual->FindByKey(QString::fromLatin1(empresa)));
+        FDm->CopiarEmpresaAtual();
+        ASSERT_EQ(CodigoEmpresaAtual().trimmed(), QString::fromLatin1(empresa));
+        const int e = QString::fromLatin1(empresa).toInt();
+        const QString receita = Valor(Arvore(24, "C", e)), variavel = Valor(Arvores(RaizesVariaveis, "D", e));
+        const QString fixo = Valor(QStringLiteral("select (%1) - (%2) from rdb$database")
+                                       .arg(Arvore(18, "D", e), Arvores(RaizesVariaveis, "D", e)));
+        EXPECT_NE(variavel, QStringLiteral("0,00"));
+        const TPontoEquilibrio p = TGraficosFinanceiros::PontoEquilibrio(inicio, fim);
+        const auto texto = [](Currency v) { return FormatCurr(QStringLiteral("###,###,##0.00"), v); };
+        EXPECT_NE(receita, QStringLiteral("0,00"));
+        EXPECT_EQ(texto(p.Receita), receita);
+        EXPECT_EQ(texto(p.CustoVariavel), variavel);
+        EXPECT_EQ(texto(p.CustoFixo), fixo);
+        ASSERT_EQ(p.Dias.size(), size_t(Inicio.daysTo(Fim) + 1));
+        EXPECT_EQ(texto(p.Dias.back().ValorReceita), receita);
+        EXPECT_EQ(texto(p.Dias.front().ValorDespesaFixa), fixo);
+        EXPECT_EQ(p.Nivel, Proporcao(p.CustoFixo, p.Receita, p.Receita - p.CustoVariavel, TRegraDinheiro::MeioAcima));
+    }
 }
 
 // A reversed period, a date that is none and a cash book without postings:

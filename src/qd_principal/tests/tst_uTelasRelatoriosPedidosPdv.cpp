@@ -220,8 +220,9 @@ protected:
                      {{QStringLiteral("c"), p.database.left(barra)},
                       {QStringLiteral("p"), p.database.mid(barra + 1)},
                       {QStringLiteral("id"), Estacao}});
-            GetLocalConfig().GravarString(QStringLiteral("StatusPDV.Usuario"), p.user);
-            GetLocalConfig().GravarString(QStringLiteral("StatusPDV.Senha"), p.password);
+            // As the financial settings page keeps them: the password ciphered.
+            GetLocalConfig().SetUsuarioPdvs(p.user);
+            GetLocalConfig().SetSenhaPdvs(p.password);
             auto banco = fb::Attachment::Open(p);
             auto tr = banco->Start();
             banco->Prepare(*tr, QStringLiteral("insert into caixa (pk_id, id, acodempresa, status, saldo_inicial) "
@@ -315,6 +316,20 @@ TEST_F(TStatusPdvsTest, NoLoginInTheSettingsOpensNoPointOfSale) {
     ASSERT_EQ(Textos.size(), 1);
     EXPECT_FALSE(Textos[0].contains(QStringLiteral("CAIXA 01")));
     EXPECT_TRUE(Textos[0].contains(QRegularExpression(QStringLiteral("TOTAL GERAL:\\s+0,00"))));
+}
+
+// A password written into the station file by hand, in clear, is no
+// password of this installation: the report says so, naming the field, and
+// opens no point of sale with it.
+TEST_F(TStatusPdvsTest, APasswordLeftInClearIsRefused) {
+    const QString senha = GetLocalConfig().GetSenhaPdvs();
+    ASSERT_FALSE(senha.isEmpty());
+    GetLocalConfig().GravarString(QStringLiteral("StatusPDV.Senha"), senha);
+    QdTeste::TCaixasRoteirizadas caixas;
+    ASSERT_TRUE(MainFormController->Acao(QStringLiteral("actRelStatusAtualPdvs"))->Execute());
+    ASSERT_EQ(caixas.Caixas().size(), 1);
+    EXPECT_TRUE(caixas.Caixas()[0].Texto.contains(QStringLiteral("\"Senha dos PDVs\""))) << caixas.Caixas()[0].Texto.toStdString();
+    EXPECT_TRUE(Textos.isEmpty());
 }
 
 // The order listing's status pop-up marks the statuses it names and no other.

@@ -1,9 +1,10 @@
 // Sales by seller over a few notes: the analytic layout lists each document
 // once with its order, payment form and terms (30/60/90 from the order's
 // instalments, "A VISTA" without them), with or without IPI and ICMS ST;
-// the synthetic one per seller and day; both name the chosen sellers in the
-// filter line and leave out cancelled notes and another company's. The
-// dialog hands on no seller list when every seller or none is checked.
+// the synthetic one per seller and day; both print every filter taken (the
+// sellers, or all of them, and the taxes) and leave out cancelled notes and
+// another company's. The dialog hands on no seller list when every seller or
+// none is checked.
 #include "BancoRelatoriosVendas.h"
 
 #include <Forms.h>
@@ -88,16 +89,18 @@ TEST_F(TVendasPorVendedorTest, SyntheticSumsEachSellerPerDay) {
 TEST_F(TVendasPorVendedorTest, FilterLineNamesTheChosenSellers) {
     const struct {
         QVariant Vendedores;
+        bool Impostos;
         const char* Filtros;
         int Linhas;
-    } casos[] = {{QVariant(), "Filtros:", 4},
-                 {QVariantList{QStringLiteral("002")}, "Filtros: Vendedor(es): 002-BETO", 1},
-                 {QVariantList{QStringLiteral("001"), QStringLiteral("002")}, "Filtros: Vendedor(es): 001-ANA,002-BETO", 3}};
+    } casos[] = {{QVariant(), true, "Filtros: Vendedor(es): Todos; IPI e ICMS ST incluídos", 4},
+                 {QVariantList{QStringLiteral("002")}, false, "Filtros: Vendedor(es): 002-BETO; IPI e ICMS ST não incluídos", 1},
+                 {QVariantList{QStringLiteral("001"), QStringLiteral("002")}, true,
+                  "Filtros: Vendedor(es): 001-ANA,002-BETO; IPI e ICMS ST incluídos", 3}};
     for (const auto& c : casos) {
         SCOPED_TRACE(c.Filtros);
         for (int tipo : {0, 1}) {
-            const TPrevisto p = Rodar(tipo, c.Vendedores);
-            EXPECT_TRUE(p.Texto.contains(QLatin1String(c.Filtros))) << p.Texto.toStdString();
+            const TPrevisto p = Rodar(tipo, c.Vendedores, c.Impostos);
+            EXPECT_TRUE(p.Texto.contains(QString::fromUtf8(c.Filtros))) << p.Texto.toStdString();
             if (tipo) { EXPECT_EQ(Bandas(p.Preparado, QStringLiteral("qrbDetail")).size(), c.Linhas); }
         }
     }
