@@ -194,7 +194,14 @@ void TProdutos::PrepararCampos(TDataSet& DataSet) {
 
 // ---- Rights ------------------------------------------------------------------------------
 
-void TProdutos::ValidateCamposIdent(TField&) {
+void TProdutos::ValidateCamposIdent(TField& Campo) {
+    // An empty barcode takes the product's own code when the row is saved:
+    // that names nothing new, and whoever only gives the product its stock
+    // or price would otherwise be refused for a field he never touched.
+    if (Campo.FieldName().compare(QLatin1String("ACODBARRAS"), Qt::CaseInsensitive) == 0 &&
+        VarToStr(Campo.OldValue()).trimmed().isEmpty() &&
+        Campo.AsString().trimmed() == FieldByName(QStringLiteral("ACODPRODUTO")).AsString().trimmed())
+        return;
     if (qryDados.State() == dsEdit && !PodeAcessar("ALTER_IDENT_PRD"))
         throw ESecurityError(QStringLiteral(
             "Acesso negado.\r\nPara alterar esse campo você precisa da permissão de alteração da identidade do "

@@ -31,7 +31,7 @@ public:
     void ValidarInicializacaoEstoque() override;
 
     // The validators of the identity fields and of the product type.
-    void ValidateCamposIdent(TField& Sender);
+    void ValidateCamposIdent(TField& Campo);
     void ValidarAlteracaoTipoProduto(TField& Sender);
 
 protected:

@@ -235,15 +235,14 @@ void TEstrategiaEstoquePadrao::_InicializeEstoque(const QString& Produto, const 
                                                   TDateTime Data_, int Setor, int Usuario) {
     if (Quant < -ToleranciaEstoque) throw Exception(QStringLiteral("Não pode inicializar o estoque com quantidade negativa"));
     const QString comentario = QStringLiteral("/* TEstrategiaEstoquePadrao._InicializeEstoque() */\n");
-    auto setor = NovoComando(comentario + QStringLiteral("update produtos_estoque set\n"
-                                                         " nestoqatual = :quant,\n"
-                                                         " nestoqinicial = :quant,\n"
-                                                         " dencerramento = :data,\n"
-                                                         " nestoqreserv = 0,\n"
-                                                         " nestoqbloq = 0\n"
-                                                         "where\n"
-                                                         " acodproduto = :acodproduto and acodempresa = :acodempresa\n"
-                                                         " and setor_id = :setor_id"));
+    // A product registered after the sector was has no row in it yet: its
+    // first stock makes the row, or the quantity would be journalled alone.
+    auto setor = NovoComando(
+        comentario + QStringLiteral("update or insert into produtos_estoque\n"
+                                    " (acodproduto, acodempresa, setor_id, nestoqatual, nestoqinicial, dencerramento,\n"
+                                    "  nestoqreserv, nestoqbloq)\n"
+                                    "values (:acodproduto, :acodempresa, :setor_id, :quant, :quant, :data, 0, 0)\n"
+                                    "matching (acodproduto, acodempresa, setor_id)"));
     LigarEstoque(*setor, {{"quant", Quant},
                    {"data", ValorData(Data_)},
                    {"acodproduto", ChaveEstoque(Produto)},
@@ -968,6 +967,16 @@ void TEstrategiaEstoqueFiscalEFisico::InicializarEstoqueSeNecessario(const QStri
 void TEstrategiaEstoqueFiscalEFisico::_InicializeEstoque(const QString& Produto, const QString& Empresa, double Quant,
                                                          TDateTime Data_, int Setor, int Usuario) {
     TEstrategiaEstoquePadrao::_InicializeEstoque(Produto, Empresa, Quant, Data_, Setor, Usuario);
+    // A new product has no row in the twin either: the sales take from it.
+    auto linha = NovoComando(QStringLiteral("/* TEstrategiaEstoqueFiscalEFisico._InicializeEstoque() */\n"
+                                            "insert into produtos_estoque (acodproduto, acodempresa, setor_id)\n"
+                                            "select :acodproduto, :acodempresa, s.id from setores_emp s\n"
+                                            "where s.id = :setor_id and not exists (select 1 from produtos_estoque e\n"
+                                            "  where e.acodproduto = :acodproduto and e.acodempresa = :acodempresa\n"
+                                            "    and e.setor_id = s.id)"));
+    LigarEstoque(*linha, {{"acodproduto", ChaveEstoque(Produto)}, {"acodempresa", ChaveEstoque(Empresa)},
+                          {"setor_id", Gemeo(Setor)}});
+    linha->ExecQuery();
     const auto somarNoGemeo = [&](const QString& Coluna) {
         auto cmd = NovoComando(QStringLiteral("/* TEstrategiaEstoqueFiscalEFisico._InicializeEstoque() */\n"
                                               "update produtos_estoque set\n"

@@ -51,9 +51,10 @@ protected:
         Visao.Post();
     }
     // The initial-stock journal of the product: "sector:quantity" in sector order.
-    QString Inicializacoes() {
+    QString Inicializacoes(const QString& Produto = QStringLiteral("0001")) {
         return Linhas(QStringLiteral("select setor_id, cast(nqtdemov as integer) from movestoq where acodproduto = "
-                                     "'0001' and atipomov = 'I' order by setor_id"));
+                                     ":p and atipomov = 'I' order by setor_id"),
+                      {{QStringLiteral("p"), Produto}});
     }
 };
 
@@ -62,10 +63,12 @@ protected:
 using namespace tst_fmDlgInicializarEstoqueSetor_impl;
 
 // Goods below sector 1000, other goods above it; 1000 itself in neither.
+// Every sector of the company shows, also the shop window (7) where the
+// product has no stock row yet.
 TEST_F(TfrmDlgInicializarEstoqueSetorTest, SplitsTheSectorsInTwoGroupsLeavingSector1000Out) {
     auto f = Abrir(QStringLiteral("0001"));
     EXPECT_EQ(f->edtDescricao->text(), QStringLiteral("PRODUTO 0001"));
-    EXPECT_EQ(Setores(f->cdsEstoque), QStringLiteral("1,2"));
+    EXPECT_EQ(Setores(f->cdsEstoque), QStringLiteral("1,2,7"));
     EXPECT_EQ(Setores(f->cdsEstoqueOutras), QStringLiteral("1001,1002"));
     EXPECT_TRUE(Botao(*f, "btnOk")->isEnabled());
     EXPECT_TRUE(f->dbgEstoque->isEnabled());
@@ -182,18 +185,42 @@ TEST_F(TfrmDlgInicializarEstoqueSetorTest, APostingErrorRollsTheWholeRunBack) {
               QStringLiteral("0"));
 }
 
-TEST_F(TfrmDlgInicializarEstoqueSetorTest, UnknownProductsAndProductsWithoutSectorsLeaveOkDisabled) {
-    NovoProduto(QStringLiteral("0002"), {}, {});
+TEST_F(TfrmDlgInicializarEstoqueSetorTest, UnknownOrEmptyProductsLeaveOkDisabled) {
     const struct {
         const char* Produto;
         const char* Descricao;
-    } casos[] = {{"9999", "(PRODUTO NÃO CADASTRADO)"}, {"0002", "PRODUTO 0002"}, {"", ""}};
+    } casos[] = {{"9999", "(PRODUTO NÃO CADASTRADO)"}, {"", ""}};
     for (const auto& c : casos) {
         SCOPED_TRACE(c.Produto);
         auto f = Abrir(QString::fromLatin1(c.Produto));
         EXPECT_EQ(f->edtDescricao->text(), QString::fromUtf8(c.Descricao));
         EXPECT_FALSE(Botao(*f, "btnOk")->isEnabled());
     }
+}
+
+// A product registered on the screen has no stock row in any sector: its
+// company's sectors are offered all the same, and its first quantity makes
+// the row the sales then take from.
+TEST_F(TfrmDlgInicializarEstoqueSetorTest, AProductWithoutStockRowsGetsItsFirstStock) {
+    // Its barcode as the screen gives it, its code.
+    NovoProduto(QStringLiteral("0002"), {{QStringLiteral("acodbarras"), QStringLiteral("0002")}}, {});
+    auto f = Abrir(QStringLiteral("0002"));
+    EXPECT_EQ(f->edtDescricao->text(), QStringLiteral("PRODUTO 0002"));
+    EXPECT_EQ(Setores(f->cdsEstoque), QStringLiteral("1,2,7"));
+    EXPECT_EQ(Setores(f->cdsEstoqueOutras), QStringLiteral("1001,1002"));
+    ASSERT_TRUE(Botao(*f, "btnOk")->isEnabled());
+    Digitar(f->cdsEstoque, 1, 10);
+    Caixas.Responder(IDYES);
+    Botao(*f, "btnOk")->click();
+    EXPECT_EQ(Caixas.Ultima().Texto, QStringLiteral("Operação realizada com sucesso"));
+    EXPECT_EQ(Valor(QStringLiteral("select cast(nestoqatual as integer) || ':' || cast(nestoqinicial as integer) "
+                                   "from produtos_estoque where acodproduto = '0002' and setor_id = 1")),
+              QStringLiteral("10:10"));
+    // Its fiscal twin, where the packing slips take it from, holds the same.
+    EXPECT_EQ(Valor(QStringLiteral("select cast(nestoqatual as integer) from produtos_estoque where acodproduto = "
+                                   "'0002' and setor_id = 1001")),
+              QStringLiteral("10"));
+    EXPECT_EQ(Inicializacoes(QStringLiteral("0002")), QStringLiteral("1:10;1001:10"));
 }
 
 TEST_F(TfrmDlgInicializarEstoqueSetorTest, AuditNeedsTheRightAndAProduct) {

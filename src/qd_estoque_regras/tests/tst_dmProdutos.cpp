@@ -164,6 +164,28 @@ TEST_F(TProdutosTest, IdentityAndTypeNeedTheirRights) {
     Obj->Cancel();
 }
 
+// A product without a barcode gets its code as one on the next save, also
+// by a user without the identity right who changed only the price; a
+// barcode of his own is still refused him.
+TEST_F(TProdutosTest, AnEmptyBarcodeTakesTheCodeWithoutTheIdentityRight) {
+    NovoProduto(QStringLiteral("0002"), {{QStringLiteral("acodbarras"), QString()}});
+    NovoProduto(QStringLiteral("0003"), {{QStringLiteral("acodbarras"), QString()}});
+    NovoUsuario(5, QStringLiteral("ANA"));
+    Logar(5);
+    ASSERT_TRUE(Obj->FindByKey(QStringLiteral("0002")));
+    Obj->Edit();
+    Obj->SetPrecoVenda(12);
+    EXPECT_EQ(Erro<ESecurityError>([&] { Obj->Post(); }), QStringLiteral("<nada>"));
+    EXPECT_EQ(Obj->GetCodBarras().trimmed(), QStringLiteral("0002"));
+    ASSERT_TRUE(Obj->FindByKey(QStringLiteral("0003")));
+    Obj->Edit();
+    EXPECT_NE(Erro<ESecurityError>([&] {
+                  Obj->FieldByName(QStringLiteral("ACODBARRAS")).SetAsString(QStringLiteral("7891000100103"));
+              }),
+              QStringLiteral("<nada>"));
+    Obj->Cancel();
+}
+
 TEST_F(TProdutosTest, RMAStockMovesOnlyWithinWhatItHolds) {
     ASSERT_TRUE(Obj->FindByKey(QStringLiteral("0001")));
     const QString reservar = QStringLiteral("Não foi possível reservar a quantidade solicitada do produto 0001 porque "

@@ -240,6 +240,20 @@ TEST_F(TEstoqueTest, InitialisingSetsTheSectorAndThenTheTotalsFromAllSectors) {
               QStringLiteral("Não pode inicializar o estoque com quantidade negativa"));
 }
 
+// A sector the product never had a row in (a product registered after its
+// company's sectors): its first stock makes the row, and a sale can then
+// take from it.
+TEST_F(TEstoqueTest, InitialisingASectorWithoutARowMakesTheRow) {
+    Estoque->_InicializeEstoque(Produto, Empresa, 6, EncodeDate(2026, 1, 2), 9, 1);
+    EXPECT_DOUBLE_EQ(Setor(9), 6);
+    EXPECT_DOUBLE_EQ(Setor(9, QStringLiteral("nestoqinicial")), 6);
+    EXPECT_DOUBLE_EQ(Total(), 6);
+    EXPECT_TRUE(Estoque->EstoqueInicializado(Produto, Empresa, 9));
+    Estoque->MovimentarEstoque(Produto, Empresa, EncodeDate(2026, 1, 3), -4, 9, true, {}, {}, {}, {},
+                               QStringLiteral("VENDA"), 1, false, 0);
+    EXPECT_DOUBLE_EQ(Setor(9), 2);
+}
+
 TEST_F(TEstoqueTest, ReadsStockOfOneSectorAListOfSectorsOrAll) {
     Executar(QStringLiteral("update produtos_estoque set nestoqatual = setor_id * 10, nestoqbloq = setor_id where acodproduto = 7"));
     const struct {

@@ -35,6 +35,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 class TFluxoPrograma : public TEstacaoDemo {
 protected:
     // Historia: the story's name, the prefix of its pictures.
@@ -57,14 +59,16 @@ protected:
     // The logon as typed: code, Tab, password, OK (each password in turn,
     // while the dialog stays); then the main window the program shows for
     // that user. False when the logon did not let him in.
+    // Antes, when given, is what the user does on the dialog before his code.
     bool Entrar(const QString& Codigo, const QString& Senha) { return Entrar(Codigo, QStringList{Senha}); }
-    bool Entrar(const QString& Codigo, const QStringList& Senhas) {
+    bool Entrar(const QString& Codigo, const QStringList& Senhas, const std::function<void(TForm&)>& Antes = {}) {
         QdTeste::TModalRoteirizado modal;
         modal.Esperar([&](TForm& F) {
             auto* codigo = F.findChild<QLineEdit*>(QStringLiteral("edtCodigo"));
             auto* senha = F.findChild<QLineEdit*>(QStringLiteral("edtSenha"));
             auto* ok = F.findChild<QAbstractButton*>(QStringLiteral("btnOk"));
             if (!codigo || !senha || !ok) return int(mrCancel);
+            if (Antes) Antes(F);
             Digitar(codigo, Codigo);
             QTest::keyClick(codigo, Qt::Key_Tab);
             for (const QString& s : Senhas) {

@@ -10,6 +10,7 @@
 #include <dmProdutos.h>
 #include <fmCadProdutos.h>
 #include <fmCustomEmiNotaFiscalSaiVendaSemPedido.h>
+#include <fmDlgInicializarEstoqueSetor.h>
 #include <fmEmiNFeSaiVendaSemPedido.h>
 #include <CustomEdit.h>
 #include <ztButton.h>
@@ -115,6 +116,44 @@ protected:
         EXPECT_TRUE(Caixas.Caixas().isEmpty()) << Caixas.Ultima().Texto.toStdString();
     }
 
+    // The product's first stock, as the stock keeper gives it from the menu:
+    // "Inicialização do estoque inicial do produto por setor", the code typed,
+    // the quantity typed on the station's sector, Ok confirmed.
+    void DarEstoque(const QString& Codigo, const QString& Quantidade) {
+        QdTeste::TModalRoteirizado modal;
+        modal.Esperar([&](TForm& F) {
+            auto& d = dynamic_cast<TfrmDlgInicializarEstoqueSetor&>(F);
+            Digitar(d.edtIdentProduto, Codigo);
+            Sair(d.edtIdentProduto);
+            EXPECT_EQ(d.edtDescricao->text(), QStringLiteral("PARAFUSO FRANCES 5/16"));
+            // The counter's sector, the first of the goods.
+            EXPECT_TRUE(d.dbgEstoque->isEnabled());
+            EXPECT_TRUE(d.cdsEstoque.Locate(QStringLiteral("ID"), 1));
+            const QModelIndex celula = d.dbgEstoque->model()->index(d.dbgEstoque->currentIndex().row(), 3);
+            QTest::mouseClick(d.dbgEstoque->viewport(), Qt::LeftButton, {}, d.dbgEstoque->visualRect(celula).center());
+            QTest::keyClicks(d.dbgEstoque, Quantidade.left(1));
+            QWidget* editor = QApplication::focusWidget();
+            EXPECT_TRUE(editor && editor != d.dbgEstoque);
+            if (editor) {
+                QTest::keyClicks(editor, Quantidade.mid(1));
+                QTest::keyClick(editor, Qt::Key_Return);
+            }
+            Passo(QStringLiteral("estoque_inicial"), F);
+            Caixas.Limpar();
+            Caixas.Responder(IDYES);
+            QWidget* ok = Campo<QWidget>(&F, "btnOk");
+            QWidget* fechar = Campo<QWidget>(&F, "btnCancela");
+            if (!ok || !fechar) return int(mrCancel);
+            EXPECT_TRUE(ok->isEnabled());
+            QTest::mouseClick(ok, Qt::LeftButton);
+            EXPECT_EQ(Caixas.Ultima().Texto, QString::fromUtf8("Operação realizada com sucesso"));
+            QTest::mouseClick(fechar, Qt::LeftButton);
+            return int(F.ModalResult());
+        });
+        ASSERT_TRUE(MainFormController->Acao(QStringLiteral("actAbrirInicializarEstoquePorSetor"))->Execute());
+        EXPECT_EQ(modal.Executados(), 1);
+    }
+
     SefazEmissaoTeste::TEstacao Estacao;
 };
 
@@ -130,14 +169,20 @@ TEST_F(TFluxoProdutoVendido, ANewProductIsTypedWithWhatASaleNeedsAndItsScreenClo
     CriarProduto(codigo);
 }
 
-// Off until the new product's first stock is entered through a screen: the
-// product screen shows stock read-only, and Gravar refuses "Não foi possível
-// atualizar o estoque do produto … quantidade insuficiente".
-TEST_F(TFluxoProdutoVendido, DISABLED_ANewProductIsSoldOnAnAuthorisedNFeAndBothScreensClose) {
+// A product nobody stocked yet is refused by the sale ("quantidade
+// insuficiente"): its first ten come in through the stock initialisation.
+TEST_F(TFluxoProdutoVendido, ANewProductIsSoldOnAnAuthorisedNFeAndBothScreensClose) {
     ASSERT_TRUE(Entrar(QStringLiteral("0"), QStringLiteral("admin")));
     QString codigo;
     CriarProduto(codigo);
     if (HasFatalFailure()) return;
+    DarEstoque(codigo, QStringLiteral("10"));
+    if (HasFatalFailure()) return;
+    Caixas.Limpar();
+    EXPECT_EQ(Linhas(QStringLiteral("select cast(nestoqatual as integer) from produtos_estoque where acodempresa = "
+                                    "'1' and acodproduto = :c and setor_id = 1"),
+                     {{QStringLiteral("c"), codigo}}),
+              QStringLiteral("10"));
 
     // The sale without an order: customer, seller, the line, the cash.
     auto* venda = Abrir<TfrmEmiNFeSaiVendaSemPedido>("actEmiNFeVendaSemPedido");
@@ -193,6 +238,11 @@ TEST_F(TFluxoProdutoVendido, DISABLED_ANewProductIsSoldOnAnAuthorisedNFeAndBothS
                      {{QStringLiteral("c"), codigo}}),
               QStringLiteral("E:4:50"))
         << Estacao.Sefaz.Log().toStdString();
+    // The four sold left the counter's sector.
+    EXPECT_EQ(Linhas(QStringLiteral("select cast(nestoqatual as integer) from produtos_estoque where acodempresa = "
+                                    "'1' and acodproduto = :c and setor_id = 1"),
+                     {{QStringLiteral("c"), codigo}}),
+              QStringLiteral("6"));
 
     Caixas.Limpar();
     ASSERT_TRUE(Fechar(venda));
