@@ -18,6 +18,7 @@
 #include <uConciliacaoBancaria.h>
 #include <uEstornoPgtoPedido.h>
 #include <uLancamentosFinanceiros.h>
+#include <uLeituraArqRetorno.h>
 #include <uMovimentacaoContas.h>
 #include <uMovimentacaoRecursos.h>
 #include <uOperacoesTituloPagar.h>
@@ -248,6 +249,8 @@ TEST_F(TDireitosOperacoesFinanceirasTest, EachMoneyWriterRefusesAUserWithoutItsR
          [&](TDBContext) { OperarTitulo(atual, false, t.PagarCancelado, opEstornar, conta); }},
         {"payable deleted", "Lançamento de Contas a Pagar",
          [&](TDBContext) { OperarTitulo(atual, false, t.PagarCancelado, opExcluir, conta); }},
+        {"bank return settling receivables", "Leitura de arquivo de Retorno do Banco",
+         [&](TDBContext) { TLeituraArqRetorno().Ler(QStringLiteral("/nao/existe/retorno.ret"), conta); }},
     };
     const QString antes = Dinheiro();
     for (const auto& c : casos) {
