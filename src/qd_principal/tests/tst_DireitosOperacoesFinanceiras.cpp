@@ -11,12 +11,15 @@
 #include <dmConnection.h>
 #include <dmConsulta.h>
 #include <dmContas.h>
+#include <dmDespesas.h>
 #include <uBaixaTodosPagamentos.h>
 #include <uBaixaTodosRecebimentos.h>
 #include <uAppCore.h>
 #include <uComissoes.h>
 #include <uConciliacaoBancaria.h>
 #include <uEstornoPgtoPedido.h>
+#include <uFaturas.h>
+#include <uFaturasPagar.h>
 #include <uLancamentosFinanceiros.h>
 #include <uLeituraArqRetorno.h>
 #include <uMovimentacaoContas.h>
@@ -251,6 +254,18 @@ TEST_F(TDireitosOperacoesFinanceirasTest, EachMoneyWriterRefusesAUserWithoutItsR
          [&](TDBContext) { OperarTitulo(atual, false, t.PagarCancelado, opExcluir, conta); }},
         {"bank return settling receivables", "Leitura de arquivo de Retorno do Banco",
          [&](TDBContext) { TLeituraArqRetorno().Ler(QStringLiteral("/nao/existe/retorno.ret"), conta); }},
+        {"receivables invoice written", "Lançamento de Faturas de Contas a Receber",
+         [&](TDBContext) { TFaturaReceber(*atual, false).Gravar(); }},
+        {"receivables invoice finalised", "Lançamento de Faturas de Contas a Receber",
+         [&](TDBContext) { TFaturaReceber(*atual, false).Finalizar(QStringLiteral("SUPERVISOR")); }},
+        {"services invoice deleted", "Lançamento de Faturas de Contas a Receber",
+         [&](TDBContext) { TFaturaReceber(*atual, true).Excluir(); }},
+        {"payables invoice written", "Lançamento de Faturas de Contas a Pagar",
+         [&](TDBContext) { TFaturaPagar(*atual).Gravar(QStringLiteral("1")); }},
+        {"payables invoice deleted", "Lançamento de Faturas de Contas a Pagar",
+         [&](TDBContext) { TFaturaPagar(*atual).Excluir(); }},
+        {"expense saved", "Lançamento de Despesas",
+         [&](TDBContext Ctx) { TDespesas(nullptr, Ctx).ApplyUpdates(); }},
     };
     const QString antes = Dinheiro();
     for (const auto& c : casos) {
