@@ -14,6 +14,7 @@
 #include <TeEngine.h>
 #include <Variants.h>
 #include <dmConnection.h>
+#include <dmEmpresas.h>
 #include <dmImageLists.h>
 #include <fmDlgStatus.h>
 #include <uAppCoreValores.h>
@@ -58,6 +59,8 @@ IConsultaPtr Abrir(const QString& Sql, int Ano, const QString& Filtro = {}, cons
     IConsultaPtr q = ConsultaFactory->NovaConsulta();
     q->GetSQL().SetText(Sql);
     q->ParamByName(QStringLiteral("ano")).SetAsInteger(Ano);
+    // Each company sees its own expenses and budgets only.
+    q->ParamByName(QStringLiteral("acodempresa")).SetAsString(CodigoEmpresaAtual());
     if (!Filtro.isEmpty()) q->ParamByName(Filtro).SetAsInteger(Valor.toInt());
     q->Open();
     return q;
@@ -302,7 +305,7 @@ void TfrmDashBoardDespesas::Atualizar(int Ano) {
 }
 
 void TfrmDashBoardDespesas::AtualizarTotais(int Ano) {
-    const QString total = QStringLiteral("select sum(d.valor) valor from despesas d where extract(year from d.dh_mov) = :ano");
+    const QString total = QStringLiteral("select sum(d.valor) valor from despesas d where extract(year from d.dh_mov) = :ano and d.acodempresa = :acodempresa");
     const double atual = Soma(total, Ano), anterior = Soma(total, Ano - 1);
     lblTotal->setText(Moeda(atual));
     lblTotalAnt->setText(Moeda(anterior));
@@ -318,7 +321,7 @@ void TfrmDashBoardDespesas::AtualizarTotais(int Ano) {
                           .arg(3 * t)
                           .arg(t);
     const QString sql = QStringLiteral("select ") + trimestres.join(QStringLiteral(", ")) +
-                        QStringLiteral(" from despesas d where extract(year from d.dh_mov) = :ano");
+                        QStringLiteral(" from despesas d where extract(year from d.dh_mov) = :ano and d.acodempresa = :acodempresa");
     IConsultaPtr atuais = Abrir(sql, Ano), anteriores = Abrir(sql, Ano - 1);
     for (int t = 0; t < 4; ++t) {
         const double a = atuais->Fields()[t].AsFloat(), b = anteriores->Fields()[t].AsFloat();
@@ -333,10 +336,10 @@ void TfrmDashBoardDespesas::AtualizarBarras(int Ano) {
     metas.ClearValues();
     IConsultaPtr q = Abrir(
         T::SelectMensal(QStringLiteral("select 'despesas' tipo, "), T::lnMeses, T::orDespesas,
-                        QStringLiteral("from despesas d where extract(year from d.dh_mov) = :ano group by 1")) +
+                        QStringLiteral("from despesas d where extract(year from d.dh_mov) = :ano and d.acodempresa = :acodempresa group by 1")) +
             QStringLiteral("\r\nunion\r\n") +
             T::SelectMensal(QStringLiteral("select 'metas' tipo, "), T::lnMeses, T::orMetas,
-                            QStringLiteral("from metas_centro_custos mc where mc.ano = :ano group by 1")),
+                            QStringLiteral("from metas_centro_custos mc where mc.ano = :ano and mc.acodempresa = :acodempresa group by 1")),
         Ano);
     for (q->First(); !q->Eof(); q->Next()) {
         const bool despesas = q->FieldByName(QStringLiteral("TIPO")).AsString().trimmed().toLower() == u"despesas";
@@ -351,7 +354,7 @@ void TfrmDashBoardDespesas::AtualizarBarras(int Ano) {
     const QString porMes = T::SelectMensal(
         QStringLiteral("select 'despesas' tipo, "), T::lnMeses, T::orDespesas,
         QStringLiteral("from despesas d inner join centro_custos cc on (d.centro_custo_id = cc.id) "
-                       "where extract(year from d.dh_mov) = :ano group by 1"));
+                       "where extract(year from d.dh_mov) = :ano and d.acodempresa = :acodempresa group by 1"));
     for (int s = 0; s < 2; ++s) {
         IConsultaPtr m = Abrir(porMes, s == 0 ? Ano - 1 : Ano);
         TChartSeries& serie = meses.Series[size_t(s)];
@@ -374,12 +377,12 @@ void TfrmDashBoardDespesas::AtualizarPizzas(int Ano) {
         {chtCategorias,
          "select d.categoria_id codigo, case when c.descricao_curta is null then c.adescricao else c.descricao_curta "
          "end descr_categoria, sum(d.valor) valor from despesas d left join categoria c on (d.categoria_id = "
-         "c.acodcategoria) where extract(year from d.dh_mov) = :ano group by 1, 2 order by 3 desc ",
+         "c.acodcategoria) where extract(year from d.dh_mov) = :ano and d.acodempresa = :acodempresa group by 1, 2 order by 3 desc ",
          "DESCR_CATEGORIA", PaletaCategorias},
         {chtCentrosCusto,
          "select c.codigo, case when c.descricao_curta is null then c.descricao else c.descricao_curta end "
          "descr_centro_custo, sum(d.valor) valor from despesas d left join centro_custos c on (d.centro_custo_id = "
-         "c.id) where extract(year from d.dh_mov) = :ano group by 1, 2 order by 3 desc ",
+         "c.id) where extract(year from d.dh_mov) = :ano and d.acodempresa = :acodempresa group by 1, 2 order by 3 desc ",
          "DESCR_CENTRO_CUSTO", PaletaCentrosCusto},
     };
     for (const auto& p : pizzas) {
@@ -410,10 +413,10 @@ void TfrmDashBoardDespesas::AtualizarLinhas(TChart* Grafico, bool Categorias, in
     const QString filtroM = VarIsNull(chave) ? QString() : QStringLiteral(" and mc.%1 = :%1").arg(campo);
     const QString sql =
         T::SelectMensal(QStringLiteral("select 'despesas' tipo, "), T::lnMeses, T::orDespesas,
-                        QStringLiteral("from despesas d where extract(year from d.dh_mov) = :ano%1 group by 1").arg(filtroD)) +
+                        QStringLiteral("from despesas d where extract(year from d.dh_mov) = :ano and d.acodempresa = :acodempresa%1 group by 1").arg(filtroD)) +
         QStringLiteral("\r\nunion\r\n") +
         T::SelectMensal(QStringLiteral("select 'metas' tipo, "), T::lnMeses, T::orMetas,
-                        QStringLiteral("from %1 mc where mc.ano = :ano%2 group by 1")
+                        QStringLiteral("from %1 mc where mc.ano = :ano and mc.acodempresa = :acodempresa%2 group by 1")
                             .arg(Categorias ? QStringLiteral("metas_categoria") : QStringLiteral("metas_centro_custos"),
                                  filtroM));
     IConsultaPtr q = Abrir(sql, Ano, VarIsNull(chave) ? QString() : campo, chave);
