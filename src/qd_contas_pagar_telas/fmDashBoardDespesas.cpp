@@ -66,11 +66,14 @@ IConsultaPtr Abrir(const QString& Sql, int Ano, const QString& Filtro = {}, cons
     return q;
 }
 
-double Soma(const QString& Sql, int Ano) { return Abrir(Sql, Ano)->Fields()[0].AsFloat(); }
+Currency Soma(const QString& Sql, int Ano) { return Abrir(Sql, Ano)->Fields()[0].AsCurrency(); }
 
-double Variacao(double Atual, double Anterior) { return Anterior > 0.10 ? (Atual - Anterior) / Anterior * 100 : 0; }
+// The change in percent, a rate of two amounts; none over a year of ten centavos or less.
+double Variacao(Currency Atual, Currency Anterior) {
+    return Anterior > Currency::FromUnits(1000) ? (Atual - Anterior).ToDouble() / Anterior.ToDouble() * 100 : 0;
+}
 
-QString Moeda(double Valor) { return Format(QStringLiteral("%.2m"), {Valor}); }
+QString Moeda(Currency Valor) { return Format(QStringLiteral("%.2m"), {Valor}); }
 
 // The twelve month columns of the current row, as running totals when Acumulado.
 void Meses(IConsulta& Q, TChartSeries& Serie, bool Acumulado, bool Rotulos, const QColor& Cor = {}) {
@@ -306,7 +309,7 @@ void TfrmDashBoardDespesas::Atualizar(int Ano) {
 
 void TfrmDashBoardDespesas::AtualizarTotais(int Ano) {
     const QString total = QStringLiteral("select sum(d.valor) valor from despesas d where extract(year from d.dh_mov) = :ano and d.acodempresa = :acodempresa");
-    const double atual = Soma(total, Ano), anterior = Soma(total, Ano - 1);
+    const Currency atual = Soma(total, Ano), anterior = Soma(total, Ano - 1);
     lblTotal->setText(Moeda(atual));
     lblTotalAnt->setText(Moeda(anterior));
     MostrarPercentual(*lblPercTotal, Variacao(atual, anterior));
@@ -324,7 +327,7 @@ void TfrmDashBoardDespesas::AtualizarTotais(int Ano) {
                         QStringLiteral(" from despesas d where extract(year from d.dh_mov) = :ano and d.acodempresa = :acodempresa");
     IConsultaPtr atuais = Abrir(sql, Ano), anteriores = Abrir(sql, Ano - 1);
     for (int t = 0; t < 4; ++t) {
-        const double a = atuais->Fields()[t].AsFloat(), b = anteriores->Fields()[t].AsFloat();
+        const Currency a = atuais->Fields()[t].AsCurrency(), b = anteriores->Fields()[t].AsCurrency();
         lblTrimestre[size_t(t)]->setText(Moeda(a));
         MostrarPercentual(*lblPercTrimestre[size_t(t)], Variacao(a, b));
     }
