@@ -25,6 +25,10 @@ Fails on:
     modules: every Qt module its sources include is linked, and every Qt
     module it links is included somewhere in them (QtCore, which every
     target has through rtl, is left out);
+  - in src/, a function returning a double under a name that says money
+    (Valor, Total, Custo, Preco, Frete, Saldo…; a rate's name says so, and
+    the few that read like money are listed in DOUBLE_NAMED_LIKE_MONEY with
+    why), and TruncarValor on an amount (tools/tst_lint.py tests the money rules);
   - a user text of a screen library (<name>_telas, qd_interface,
     qd_principal) with a Portuguese word written without its accent
     ("Periodo", "Emissao", "Nao", …), or "não esta" for "não está" in any
@@ -72,6 +76,30 @@ AMOUNT_WORD = re.compile(r'ToDouble\(\)|\b\w*(?:[Vv]alor|[Vv]r[A-Z_]|[Pp]reco|[T
 # FormatFloat's value is a whole amount taken as a double (a ratio of two is a rate).
 AMOUNT_AS_DOUBLE = re.compile(r',\s*(?:\(.*\)|[\w:]+(?:(?:\.|->)\w+(?:\((?:[^()]|\([^()]*\))*\))?|\[[^\]]*\])*)\.ToDouble\(\)\s*\)$', re.S)
 NUMBER_F2 = re.compile(r"QString::number\((.*),\s*' ',\s*2\)")  # the char literal is blanked
+# A function that returns a double under a name that says money: money is
+# Currency from the database to the screen, so such a getter or sum is the
+# double road again. Names of rates, weights and quantities are not money.
+DOUBLE_FUNCTION = re.compile(r'^[ \t]*(?:(?:static|virtual|inline|constexpr|friend)\s+)*double\s+(?:\w+::)*(\w+)\s*\(',
+                             re.M)
+MONEY_NAME = re.compile(r'Valor|Vr(?=[A-Z_]|$)|Vlr|Total|Custo|Preco|Frete|Saldo|Troco|Pago|Liquido')
+RATE_NAME = re.compile(r'Perc|Aliq|Taxa|Fator|Indice|Peso|Qtd|Quant|Estoque|Tempo|Unidade|Margem')
+# Functions whose money-like name holds a rate or a number of any kind, by
+# file (without its extension) and name, each with why it stays a double.
+DOUBLE_NAMED_LIKE_MONEY = {
+    ('src/qd_configuracoes/dmConfigEmpresa', 'GetCustoFixo'): 'the fixed costs as a percentage of the price',
+    ('src/qd_configuracoes/dmConfigColunas', 'GetCustoFixo'): 'the fixed costs as a percentage of the price',
+    ('src/qd_estoque_regras/dmBaseProdutos', 'GetFrete'): "the freight as a percentage of the product's cost",
+    ('src/qd_producao/dmRecursos', 'CustoRecurso'): 'a cost per unit of time, a rate finer than money',
+    ('src/qd_consultas/uMetasVendedores', 'ValorDoDia'): "the weight of a day in the month's goal",
+    ('src/qd_boleto/bancos/KitBancoSicrediCnab400', 'ValorMoraJurosDia'): "money or a rate, as the title's ValorMoraJuros",
+    ('src/qd_configuracoes/uQD_Proc', 'TextoParaValor'): 'a number typed in any unit, not only money',
+    ('src/qd_emissao/uMotorFiscalNota', 'ValorDe'): 'the number of any field: quantities and rates too',
+    ('src/qd_notas_entrada/uItensNotaEntrada', 'ValorDe'): 'the number of any field: quantities and rates too',
+    ('src/qd_notas_entrada_telas/fmCustomLanNotaFiscalEnt', 'ValorXML'): 'a number of the XML: quantities and rates too',
+    ('src/qd_notas_entrada_telas/fmCustomLanNotaFiscalEntXML', 'ValorXML'): 'a number of the XML: quantities and rates too',
+    ('src/qd_comissoes_telas/frPlanResultados', 'Valor'): 'a cell of the plan: percentages too',
+    ('src/qd_produtos_telas/repAuditoria', 'Valor'): 'a column of the audit: quantities and rates too',
+}
 
 
 def calls_holding(code, call, inner):
@@ -108,6 +136,21 @@ def money_errors(f, code):
     for no in calls_holding(code, 'FormatFloat', AMOUNT_AS_DOUBLE):
         errors.append(f'{f}:{no}: an amount formatted through a double (FormatFloat of ToDouble()): '
                       'use FormatCurr')
+    if not f.startswith('src/'):
+        return errors  # the platform layer's own number helpers are not money
+    stem = os.path.splitext(f)[0]
+    for m in DOUBLE_FUNCTION.finditer(code):
+        name = m.group(1)
+        if MONEY_NAME.search(name) and not RATE_NAME.search(name) and (stem, name) not in DOUBLE_NAMED_LIKE_MONEY:
+            no = code.count('\n', 0, m.start()) + 1
+            errors.append(f'{f}:{no}: {name} returns a double under a name that says money: return Currency '
+                          '(a rate keeps a name that says so)')
+    for no in calls_holding(code, 'TruncarValor', AMOUNT_WORD):
+        errors.append(f'{f}:{no}: an amount cut by TruncarValor in binary: use TruncarDinheiro or '
+                      'TruncarDinheiroComFolga')
+    for no in calls_holding(code, 'Currency', re.compile(r'\bTruncarValor\s*\(')):
+        errors.append(f'{f}:{no}: Currency(TruncarValor(...)) cuts an amount in binary: use TruncarDinheiro or '
+                      'TruncarDinheiroComFolga')
     return errors
 
 # Libraries of screens: they may link widgets and show boxes.

@@ -444,7 +444,11 @@ void TDespesas::BuscarPagamento(TDataSet& Pgtos) {
 
 void TDespesas::Delete() { ExcluirComDetalhes(); }
 
-int TDespesas::ApplyUpdates() { return AplicarDocumento(); }
+int TDespesas::ApplyUpdates() {
+    // The expense writes its payables and moves accounts: the right is asked here, whoever saves.
+    ExigirDireitoNomeado(QStringLiteral("LAN_DESPESAS"), &TPermissoes::PodeAcessar);
+    return AplicarDocumento();
+}
 
 void TDespesas::AplicarDetalhe(const QString& Nome, TDeltaDataSet& DeltaDS, TUpdateKind UpdateKind) {
     if (Nome == u"qryPgtos")

@@ -54,6 +54,8 @@ public:
     // The payment rows and instalments go first, so their effects are
     // undone before the expense's own.
     void Delete() override;
+    // ESecurityError naming the option, before anything is written, without
+    // the right of "LAN_DESPESAS".
     int ApplyUpdates() override;
 
     TClientDataSet& GetPgtos() { return *cdsPgtos; }

@@ -7,6 +7,7 @@
 #include <Variants.h>
 #include <dmConsulta.h>
 #include <dmEmpresas.h>
+#include <dmUsuarios.h>
 #include <uAppCore.h>
 #include <uCreditoCliente.h>
 
@@ -140,6 +141,7 @@ void TFaturaPagar::LancarTitulo(const TNovoTituloFatura& T) {
 }
 
 void TFaturaPagar::Gravar(const QString& Numero) {
+    ExigirDireitoNomeado(QStringLiteral("LANFATURASPAGA"), &TPermissoes::PodeAcessar);
     // A failed write is rolled back by the caller: the invoice in memory
     // must not look stored then, so that a second try inserts again.
     const QVariant id = FId;
@@ -202,6 +204,7 @@ void TFaturaPagar::GravarCabecalho(const QString& Numero) {
 }
 
 void TFaturaPagar::Excluir() {
+    ExigirDireitoNomeado(QStringLiteral("LANFATURASPAGA"), &TPermissoes::PodeAcessar);
     if (EhNova()) return;
     ConsultaFatura(FSessao, QStringLiteral("delete from faturas where id = :id"), {{QStringLiteral("id"), FId}})
         ->Execute();

@@ -60,7 +60,9 @@ public:
 
     // Writes the header numbered Numero ("12" is stored "000012") and its
     // items. A number another payables invoice holds, or a note or title
-    // another invoice holds, is refused in Portuguese.
+    // another invoice holds, is refused in Portuguese. Gravar and Excluir
+    // raise ESecurityError naming the option, first, without the right of
+    // "LANFATURASPAGA".
     void Gravar(const QString& Numero);
     // Deletes the stored invoice; its items go with it, its payables stay.
     void Excluir();

@@ -14,6 +14,7 @@
 #include <TeEngine.h>
 #include <Variants.h>
 #include <dmConnection.h>
+#include <dmEmpresas.h>
 #include <dmImageLists.h>
 #include <fmDlgStatus.h>
 #include <uAppCoreValores.h>
@@ -58,16 +59,21 @@ IConsultaPtr Abrir(const QString& Sql, int Ano, const QString& Filtro = {}, cons
     IConsultaPtr q = ConsultaFactory->NovaConsulta();
     q->GetSQL().SetText(Sql);
     q->ParamByName(QStringLiteral("ano")).SetAsInteger(Ano);
+    // Each company sees its own expenses and budgets only.
+    q->ParamByName(QStringLiteral("acodempresa")).SetAsString(CodigoEmpresaAtual());
     if (!Filtro.isEmpty()) q->ParamByName(Filtro).SetAsInteger(Valor.toInt());
     q->Open();
     return q;
 }
 
-double Soma(const QString& Sql, int Ano) { return Abrir(Sql, Ano)->Fields()[0].AsFloat(); }
+Currency Soma(const QString& Sql, int Ano) { return Abrir(Sql, Ano)->Fields()[0].AsCurrency(); }
 
-double Variacao(double Atual, double Anterior) { return Anterior > 0.10 ? (Atual - Anterior) / Anterior * 100 : 0; }
+// The change in percent, a rate of two amounts; none over a year of ten centavos or less.
+double Variacao(Currency Atual, Currency Anterior) {
+    return Anterior > Currency::FromUnits(1000) ? (Atual - Anterior).ToDouble() / Anterior.ToDouble() * 100 : 0;
+}
 
-QString Moeda(double Valor) { return Format(QStringLiteral("%.2m"), {Valor}); }
+QString Moeda(Currency Valor) { return Format(QStringLiteral("%.2m"), {Valor}); }
 
 // The twelve month columns of the current row, as running totals when Acumulado.
 void Meses(IConsulta& Q, TChartSeries& Serie, bool Acumulado, bool Rotulos, const QColor& Cor = {}) {
@@ -304,8 +310,8 @@ void TfrmDashBoardDespesas::Atualizar(int Ano) {
 }
 
 void TfrmDashBoardDespesas::AtualizarTotais(int Ano) {
-    const QString total = QStringLiteral("select sum(d.valor) valor from despesas d where extract(year from d.dh_mov) = :ano");
-    const double atual = Soma(total, Ano), anterior = Soma(total, Ano - 1);
+    const QString total = QStringLiteral("select sum(d.valor) valor from despesas d where extract(year from d.dh_mov) = :ano and d.acodempresa = :acodempresa");
+    const Currency atual = Soma(total, Ano), anterior = Soma(total, Ano - 1);
     lblTotal->setText(Moeda(atual));
     lblTotalAnt->setText(Moeda(anterior));
     MostrarPercentual(*lblPercTotal, Variacao(atual, anterior));
@@ -320,10 +326,10 @@ void TfrmDashBoardDespesas::AtualizarTotais(int Ano) {
                           .arg(3 * t)
                           .arg(t);
     const QString sql = QStringLiteral("select ") + trimestres.join(QStringLiteral(", ")) +
-                        QStringLiteral(" from despesas d where extract(year from d.dh_mov) = :ano");
+                        QStringLiteral(" from despesas d where extract(year from d.dh_mov) = :ano and d.acodempresa = :acodempresa");
     IConsultaPtr atuais = Abrir(sql, Ano), anteriores = Abrir(sql, Ano - 1);
     for (int t = 0; t < 4; ++t) {
-        const double a = atuais->Fields()[t].AsFloat(), b = anteriores->Fields()[t].AsFloat();
+        const Currency a = atuais->Fields()[t].AsCurrency(), b = anteriores->Fields()[t].AsCurrency();
         lblTrimestre[size_t(t)]->setText(Moeda(a));
         MostrarPercentual(*lblPercTrimestre[size_t(t)], Variacao(a, b));
     }
@@ -335,10 +341,10 @@ void TfrmDashBoardDespesas::AtualizarBarras(int Ano) {
     metas.ClearValues();
     IConsultaPtr q = Abrir(
         T::SelectMensal(QStringLiteral("select 'despesas' tipo, "), T::lnMeses, T::orDespesas,
-                        QStringLiteral("from despesas d where extract(year from d.dh_mov) = :ano group by 1")) +
+                        QStringLiteral("from despesas d where extract(year from d.dh_mov) = :ano and d.acodempresa = :acodempresa group by 1")) +
             QStringLiteral("\r\nunion\r\n") +
             T::SelectMensal(QStringLiteral("select 'metas' tipo, "), T::lnMeses, T::orMetas,
-                            QStringLiteral("from metas_centro_custos mc where mc.ano = :ano group by 1")),
+                            QStringLiteral("from metas_centro_custos mc where mc.ano = :ano and mc.acodempresa = :acodempresa group by 1")),
         Ano);
     for (q->First(); !q->Eof(); q->Next()) {
         const bool despesas = q->FieldByName(QStringLiteral("TIPO")).AsString().trimmed().toLower() == u"despesas";
@@ -353,7 +359,7 @@ void TfrmDashBoardDespesas::AtualizarBarras(int Ano) {
     const QString porMes = T::SelectMensal(
         QStringLiteral("select 'despesas' tipo, "), T::lnMeses, T::orDespesas,
         QStringLiteral("from despesas d inner join centro_custos cc on (d.centro_custo_id = cc.id) "
-                       "where extract(year from d.dh_mov) = :ano group by 1"));
+                       "where extract(year from d.dh_mov) = :ano and d.acodempresa = :acodempresa group by 1"));
     for (int s = 0; s < 2; ++s) {
         IConsultaPtr m = Abrir(porMes, s == 0 ? Ano - 1 : Ano);
         TChartSeries& serie = meses.Series[size_t(s)];
@@ -376,12 +382,12 @@ void TfrmDashBoardDespesas::AtualizarPizzas(int Ano) {
         {chtCategorias,
          "select d.categoria_id codigo, case when c.descricao_curta is null then c.adescricao else c.descricao_curta "
          "end descr_categoria, sum(d.valor) valor from despesas d left join categoria c on (d.categoria_id = "
-         "c.acodcategoria) where extract(year from d.dh_mov) = :ano group by 1, 2 order by 3 desc ",
+         "c.acodcategoria) where extract(year from d.dh_mov) = :ano and d.acodempresa = :acodempresa group by 1, 2 order by 3 desc ",
          "DESCR_CATEGORIA", PaletaCategorias},
         {chtCentrosCusto,
          "select c.codigo, case when c.descricao_curta is null then c.descricao else c.descricao_curta end "
          "descr_centro_custo, sum(d.valor) valor from despesas d left join centro_custos c on (d.centro_custo_id = "
-         "c.id) where extract(year from d.dh_mov) = :ano group by 1, 2 order by 3 desc ",
+         "c.id) where extract(year from d.dh_mov) = :ano and d.acodempresa = :acodempresa group by 1, 2 order by 3 desc ",
          "DESCR_CENTRO_CUSTO", PaletaCentrosCusto},
     };
     for (const auto& p : pizzas) {
@@ -412,10 +418,10 @@ void TfrmDashBoardDespesas::AtualizarLinhas(TChart* Grafico, bool Categorias, in
     const QString filtroM = VarIsNull(chave) ? QString() : QStringLiteral(" and mc.%1 = :%1").arg(campo);
     const QString sql =
         T::SelectMensal(QStringLiteral("select 'despesas' tipo, "), T::lnMeses, T::orDespesas,
-                        QStringLiteral("from despesas d where extract(year from d.dh_mov) = :ano%1 group by 1").arg(filtroD)) +
+                        QStringLiteral("from despesas d where extract(year from d.dh_mov) = :ano and d.acodempresa = :acodempresa%1 group by 1").arg(filtroD)) +
         QStringLiteral("\r\nunion\r\n") +
         T::SelectMensal(QStringLiteral("select 'metas' tipo, "), T::lnMeses, T::orMetas,
-                        QStringLiteral("from %1 mc where mc.ano = :ano%2 group by 1")
+                        QStringLiteral("from %1 mc where mc.ano = :ano and mc.acodempresa = :acodempresa%2 group by 1")
                             .arg(Categorias ? QStringLiteral("metas_categoria") : QStringLiteral("metas_centro_custos"),
                                  filtroM));
     IConsultaPtr q = Abrir(sql, Ano, VarIsNull(chave) ? QString() : campo, chave);

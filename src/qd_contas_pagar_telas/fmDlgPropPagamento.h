@@ -1,12 +1,9 @@
 // Unit fmDlgPropPagamento: the payable title's properties dialog, from which
 // the payables console pays a title (wholly or partly), cancels it, reverses
 // a settlement or a cancellation, deletes or corrects it. On top of the base
-// it moves the supplier's financial account and the paying account, creates
-// the remainder title of a partial payment, writes the payables' audit lines
-// and the history of changes. A reversal gives the supplier's account back
-// exactly what the settlement or the cancellation took from it, so that its
-// balance stays what the company owes. Everything is written in the dialog's
-// transaction, which the base's OK commits.
+// it corrects the title and writes the history of changes; the money of the
+// other actions is the rules' (TOperacoesTituloPagar). Everything is written
+// in the dialog's transaction, which the base's OK commits.
 #pragma once
 
 #include <fmDlgPropTitulo.h>
@@ -32,9 +29,8 @@ public:
     QToolButton* SpeedButton1{};
 
 protected:
-    QString ChaveLancamento() const override { return QStringLiteral("CADPAGAMENTOS"); }
-    QString ChaveBaixa() const override { return QStringLiteral("BAIXAPAGAMENTOS"); }
     void TitulosBeforePost(TDataSet& DataSet) override;
+    void AntesDeGravar(int Operacao) override;
     void TitulosAfterOpen(TDataSet& DataSet) override;
     void TitulosBeforeEdit() override;
     void DSTitulosDataChange(TField* Field) override;
@@ -44,15 +40,9 @@ protected:
 
 private:
     void CriarComponentes();
-    void Baixar();
-    void CancelarTitulo();
-    void Estornar();
     void Corrigir();
-    void GerarTituloRestante(Currency Restante);
     void RegistrarAlteracoes();
     QString NomeFornecedor() const;
-    // "* " before a description when the title moves no financial account.
-    QString Descricao(const QString& Texto) const;
     // The values kept when the edit began, besides the base's.
     struct {
         QVariant Fornecedor, NotaId;

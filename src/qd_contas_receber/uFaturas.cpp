@@ -15,6 +15,7 @@
 #include <dmContas.h>
 #include <dmEmpresas.h>
 #include <dmFeriados.h>
+#include <dmUsuarios.h>
 #include <uAppCore.h>
 #include <uContaItemGen.h>
 #include <uQD_Proc.h>
@@ -459,7 +460,12 @@ void TFaturaReceber::RemoverParcelas(const QString& Especie) {
     std::erase_if(Parcelas, daEspecie);
 }
 
+void TFaturaReceber::ExigirDireitoFatura() {
+    ExigirDireitoNomeado(QStringLiteral("LAN_FATURASRECE"), &TPermissoes::PodeAcessar);
+}
+
 void TFaturaReceber::Gravar() {
+    ExigirDireitoFatura();
     // A failed write is rolled back by the caller: the invoice in memory
     // must not look stored then, so that a second try inserts again.
     const QVariant id = FId;
@@ -603,6 +609,7 @@ void TFaturaReceber::MovimentarConta(const QVariant& ContaId, bool Credito, Curr
 }
 
 void TFaturaReceber::Finalizar(const QString& Supervisor) {
+    ExigirDireitoFatura();
     ValidarCreditoUtilizado(VrCreditoUtilizado);
     const QString status = Status, assinatura = Assinatura;
     const TDateTime dataFinal = DataFinal;
@@ -655,6 +662,7 @@ void TFaturaReceber::FinalizarNaTransacao(const QString& Supervisor) {
 }
 
 void TFaturaReceber::Excluir() {
+    ExigirDireitoFatura();
     if (EhNova()) return;
     // The credit leaves the customer's account only when the invoice is
     // finalised; giving back what an open invoice merely reserved would

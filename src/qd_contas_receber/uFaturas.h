@@ -214,6 +214,9 @@ public:
     void Excluir();
 
     static QString NumeroFatura(const QVariant& Id);  // "000123"
+    // Gravar, Finalizar and Excluir ask it first: ESecurityError naming the
+    // option without the right of "LAN_FATURASRECE", whoever calls them.
+    static void ExigirDireitoFatura();
 
 private:
     IConnectionSession& FSessao;

@@ -69,6 +69,7 @@ TfrmDlgPropRecebimento::TfrmDlgPropRecebimento(QWidget* Owner) : TfrmDlgPropTitu
         combo->SetDataSource(&DSTitulos);
         combo->SetDataField(QLatin1String(campo));
     }
+    FRegras = std::make_unique<TOperacoesTituloReceber>(FSessao, Titulos);
     CriarComponentes();
 }
 
@@ -280,172 +281,12 @@ void TfrmDlgPropRecebimento::btnOkClick() {
     TfrmDlgPropTitulo::btnOkClick();
 }
 
-QString TfrmDlgPropRecebimento::ClienteLog() const {
-    return Format(QStringLiteral("%.5d"), {int(VarToInt(Titulos.FieldByName(QStringLiteral("CLIENTE_ID")).Value()))}) +
-           QStringLiteral("-") + edtNome->Text();
-}
-
 void TfrmDlgPropRecebimento::TitulosBeforePost(TDataSet&) {
-    switch (FOperacao) {
-        case opBaixar: Baixar(); break;
-        case opCancelar: CancelarTitulo(); break;
-        case opEstornar: Estornar(); break;
-        case opCorrigir: Corrigir(); break;
-        default: break;
-    }
+    if (FOperacao == opCorrigir) Corrigir();
 }
 
-void TfrmDlgPropRecebimento::Baixar() {
-    const Currency n = Valor("VALOR_NOMINAL"), j = Valor("JUROS"), m = Valor("MULTA"), d = Valor("DESCONTO"),
-                   a = Valor("VR_ABATIMENTO"), p = Valor("VALOR_PAGO");
-    const Currency total = n + j + m - d - a;
-    const bool parcial = total - p > Currency(0.0001);
-    const QString documento = Texto("DOCUMENTO");
-    const QString observacao = Texto("OBSERVACAO");
-    const bool comObs = GetLocalConfig().GetObsCpCrParaContas() && !observacao.trimmed().isEmpty();
-    const TDateTime dataPgto = Titulos.FieldByName(QStringLiteral("DATA_PGTO")).AsDateTime();
-    const Currency recebido = p + d + a - j - m;
-    TContas contas(nullptr, FSessao->Contexto());
-    contas.IgnorarBloqueio = true;
-    const QVariant cliente = Titulos.FieldByName(QStringLiteral("CLIENTE_ID")).Value();
-    if (!VarIsNull(cliente) && contas.FindByCliente(cliente)) {
-        if (VarToStr(ContaEscolhida()) == QString::number(contas.GetID()))
-            Recusar(QStringLiteral("A conta destino não pode ser a mesma conta do cliente"));
-        const QString descricao = comObs ? (parcial ? QStringLiteral("RC PCL ") : QStringLiteral("RC ")) + documento +
-                                               QStringLiteral(":") + observacao
-                                         : (parcial ? QStringLiteral("RC PCL DOC ") : QStringLiteral("RC DOC ")) + documento;
-        contas.DesligarVerificacaoLimite();
-        contas.Debitar(descricao, CodigoUsuarioAtual(), recebido, dataPgto, QVariant(), QVariant());
-        contas.LigarVerificacaoLimite();
-    }
-    if (Texto("LENVIARCONTA") == QLatin1String("T")) {
-        TContas destino(nullptr, FSessao->Contexto());
-        destino.IgnorarBloqueio = true;
-        destino.FindByKey(ContaEscolhida());
-        const QString descricao = comObs ? (parcial ? QStringLiteral("RC PCL ") : QStringLiteral("RC ")) + documento +
-                                               QStringLiteral(":") + observacao
-                                         : (parcial ? QStringLiteral("RC PCL ") : QStringLiteral("RC ")) + documento;
-        const QVariant categoria = Titulos.FieldByName(QStringLiteral("CATEGORIA_ID")).Value();
-        destino.Creditar(descricao, CodigoUsuarioAtual(), recebido, dataPgto, QVariant(), categoria);
-        if (j + m > Currency())
-            destino.Creditar(QString::fromUtf8("JRS/MLT DOC Nº") + documento, CodigoUsuarioAtual(), j + m, dataPgto, QVariant(),
-                             QVariant());
-        if (d > Currency())
-            destino.Debitar(QString::fromUtf8("DESC DOC Nº") + documento, CodigoUsuarioAtual(), d, dataPgto, QVariant(),
-                            QVariant());
-        if (a > Currency())
-            destino.Debitar(QString::fromUtf8("ABAT DOC Nº") + documento, CodigoUsuarioAtual(), a, dataPgto, QVariant(),
-                            QVariant());
-    }
-    const QString sufixo = Texto("DESDOBRAMENTO").isEmpty() ? QStringLiteral("A") : Texto("DESDOBRAMENTO").left(1);
-    GravarLogSistemaNaTransacao(
-        Format(QString::fromUtf8(
-                   "Título CR Baixado: N° Doc: %s Cod. Cliente: %s Valor Nomimal: R$ %8.2f   Valor Pago: R$ %8.2f"),
-               {documento + QStringLiteral("/") + sufixo, ClienteLog(), n.ToDouble(), p.ToDouble()}),
-        7, FSessao->GetTransaction());
-    MoverComissoes();
-    if (parcial) GerarTituloRestante(total - p);
-}
-
-void TfrmDlgPropRecebimento::MoverComissoes() {
-    const int id = Titulos.FieldByName(QStringLiteral("ID")).AsInteger();
-    IConsultaPtr q = FSessao->NovaConsulta();
-    q->GetSQL().SetText(QStringLiteral("select vendedor_id, f.acodempresa \nfrom comissoes_fatura f inner join "
-                                       "comissoes_lanc l on (f.id = l.comissoes_fatura_id)\nwhere contas_receber_id = "
-                                       ":contas_receber_id"));
-    q->ParamByName(QStringLiteral("contas_receber_id")).SetAsInteger(id);
-    q->Open();
-    if (q->IsEmpty()) return;
-    // In the settlement's own transaction: a settlement rolled back leaves
-    // the launches where they were.
-    TFaturaComissoes::CreatePorNumero(FSessao, Format(QStringLiteral("%.3d-000000/A"), {q->Fields()[0].AsInteger()}),
-                                      q->Fields()[1].AsString().trimmed())
-        ->TransferirLancamentosTitulo(id);
-}
-
-void TfrmDlgPropRecebimento::GerarTituloRestante(Currency Restante) {
-    TContasReceber restante(nullptr, FSessao->Contexto());
-    restante.FindByKey(QVariant());
-    restante.Append();
-    TDataSet& r = restante.GetDataSet();
-    r.FieldByName(QStringLiteral("ID")).SetAsInteger(NovoIdTitulo(*FSessao));
-    for (const char* c : {"TIPO_DOC", "DOCUMENTO", "CLIENTE_ID", "EMIT_CHQ_ID", "BANCO", "AGENCIA", "CONTA_NO",
-                          "CHEQUE_NO", "VALOR_ORIGINAL", "OBSERVACAO", "CATEGORIA_ID", "VENDA_ID", "CONTA_ID",
-                          "PEDIDO_ID"})
-        r.FieldByName(QLatin1String(c)).SetValue(Titulos.FieldByName(QLatin1String(c)).Value());
-    const QString sufixo = Texto("DESDOBRAMENTO").isEmpty() ? QStringLiteral("A") : Texto("DESDOBRAMENTO").left(1);
-    restante.SetDesdobramento(sufixo);
-    restante.SetDataEmissao(Date());
-    const TDateTime vencto = DateOf(Titulos.FieldByName(QStringLiteral("DATA_VENCTO")).AsDateTime());
-    const TDateTime novo = Date().Value() < vencto.Value() ? vencto : Date();
-    restante.SetDataVencto(novo);
-    restante.SetDataVenctoReal(TFeriados::ProximoDiaUtil(TDateTime(novo.Value() - 1)));
-    restante.SetValorNominal(Restante);
-    restante.SetParentID(Titulos.FieldByName(QStringLiteral("ID")).Value());
-    restante.SetLancAutom(QStringLiteral("T"));
-    restante.SetDataHoraAtual(Now());
-    restante.Post();
-}
-
-void TfrmDlgPropRecebimento::CancelarTitulo() {
-    const Currency n = Valor("VALOR_NOMINAL");
-    const QString documento = Texto("DOCUMENTO");
-    TContas contas(nullptr, FSessao->Contexto());
-    contas.IgnorarBloqueio = true;
-    const QVariant cliente = Titulos.FieldByName(QStringLiteral("CLIENTE_ID")).Value();
-    if (!VarIsNull(cliente) && contas.FindByCliente(cliente)) {
-        if (VarToStr(ContaEscolhida()) == QString::number(contas.GetID()))
-            Recusar(QStringLiteral("A conta destino não pode ser a mesma conta do cliente"));
-        const QString descricao = (Texto("LENVIARCONTA") == QLatin1String("T") ? QString() : QStringLiteral("* ")) +
-                                  QStringLiteral("CANC DOC ") + documento;
-        contas.Debitar(descricao, CodigoUsuarioAtual(), n, Titulos.FieldByName(QStringLiteral("DATA_EMISSAO")).AsDateTime(),
-                       QVariant(), Titulos.FieldByName(QStringLiteral("CATEGORIA_ID")).Value());
-    }
-    const QString sufixo = Texto("DESDOBRAMENTO").isEmpty() ? QStringLiteral("A") : Texto("DESDOBRAMENTO").left(1);
-    GravarLogSistemaNaTransacao(Format(QString::fromUtf8("Título CR Cancelado: N° Doc: %s Cod. Cliente: %s Valor: R$ %8.2f"),
-                                       {documento + QStringLiteral("/") + sufixo, ClienteLog(), n.ToDouble()}),
-                                6, FSessao->GetTransaction());
-    RegistrarAlteracoes();
-}
-
-void TfrmDlgPropRecebimento::Estornar() {
-    const Currency n = Valor("VALOR_NOMINAL");
-    const QString documento = Texto("DOCUMENTO");
-    const QString descricao = QStringLiteral("ESTRN DOC No: ") + documento;
-    const TDateTime dataPgto = Titulos.FieldByName(QStringLiteral("DATA_PGTO")).AsDateTime();
-    const QVariant cliente = Titulos.FieldByName(QStringLiteral("CLIENTE_ID")).Value();
-    const QString sufixo = Texto("DESDOBRAMENTO").isEmpty() ? QStringLiteral("A") : Texto("DESDOBRAMENTO").left(1);
-    const bool baixado = Texto("STATUS_ANT") == QLatin1String("B");
-    if (baixado) {
-        IConsultaPtr q = FSessao->NovaConsulta();
-        q->GetSQL().SetText(QStringLiteral("select count(*) from contasreceber where parent_id = :id"));
-        q->ParamByName(QStringLiteral("id")).SetAsInteger(Titulos.FieldByName(QStringLiteral("ID")).AsInteger());
-        q->Open();
-        if (q->Fields()[0].AsInteger() > 0)
-            Recusar(QString::fromUtf8("Não é possível estornar um título que tenha sido baixado parcialmente. Exclua o "
-                                      "título gerado e tente novamente"));
-        if (Texto("LENVIARCONTA") == QLatin1String("T")) {
-            TContas conta(nullptr, FSessao->Contexto());
-            conta.IgnorarBloqueio = true;
-            if (!conta.FindByKey(Titulos.FieldByName(QStringLiteral("CONTA_ID")).Value()))
-                throw uAppCore::EValidationError(QString::fromUtf8("Conta não encontrada"));
-            conta.Debitar(descricao, CodigoUsuarioAtual(), Valor("VALOR_PAGO"), dataPgto, QVariant(),
-                          Titulos.FieldByName(QStringLiteral("CATEGORIA_ID")).Value());
-        }
-    }
-    if (baixado || Texto("STATUS_ANT") == QLatin1String("C")) {
-        TContas contas(nullptr, FSessao->Contexto());
-        contas.IgnorarBloqueio = true;
-        if (!VarIsNull(cliente) && contas.FindByCliente(cliente))
-            contas.Creditar(descricao, CodigoUsuarioAtual(), n, dataPgto, QVariant(), QVariant());
-    }
-    if (baixado)
-        for (const char* c : {"JUROS", "MULTA", "DESCONTO"}) Titulos.FieldByName(QLatin1String(c)).SetAsCurrency(Currency());
-    GravarLogSistemaNaTransacao(
-        Format(QString::fromUtf8("Título CR Estornado: N° Doc: %s Cod. Cliente: %s Valor: R$ %8.2f (Obs.: Status Ant: %s)"),
-               {documento + QStringLiteral("/") + sufixo, ClienteLog(), n.ToDouble(),
-                baixado ? QStringLiteral("Baixado") : QStringLiteral("Cancelado")}),
-        5, FSessao->GetTransaction());
+void TfrmDlgPropRecebimento::AntesDeGravar(int Operacao) {
+    if (Operacao == opCancelar) RegistrarAlteracoes();
 }
 
 void TfrmDlgPropRecebimento::Corrigir() {

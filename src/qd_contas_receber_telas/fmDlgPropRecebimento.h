@@ -1,11 +1,11 @@
 // Unit fmDlgPropRecebimento: the receivable title's properties dialog, from
 // which the receivables console receives a title (wholly or partly), cancels
 // it, reverses a settlement or a cancellation, deletes or corrects it. On top
-// of the base it computes interest and fine before settling, moves the
-// customer's financial account and the account that receives the money,
-// creates the remainder title of a partial payment, moves the title's
-// commissions and writes the history of corrections. Everything is written
-// in the dialog's transaction, which the base's OK commits.
+// of the base it computes interest and fine before settling, corrects the
+// title (moving the customer's account by the difference) and writes the
+// history of changes; the money of the other actions is the rules'
+// (TOperacoesTituloReceber). Everything is written in the dialog's
+// transaction, which the base's OK commits.
 #pragma once
 
 #include "fmDlgPropTitulo.h"
@@ -49,6 +49,7 @@ public:
 protected:
     void AntesDeBaixar() override;
     void TitulosBeforePost(TDataSet& DataSet) override;
+    void AntesDeGravar(int Operacao) override;
     void TitulosAfterOpen(TDataSet& DataSet) override;
     void TitulosBeforeEdit() override;
     void DSTitulosDataChange(TField* Field) override;
@@ -57,15 +58,9 @@ protected:
 private:
 
     void CriarComponentes();
-    void Baixar();
-    void CancelarTitulo();
-    void Estornar();
     void Corrigir();
-    void GerarTituloRestante(Currency Restante);
-    void MoverComissoes();
     void EmitentePorDocumento(TztEdit* Caixa, bool CNPJ);
     void Pesquisar(const char* Campo);
-    QString ClienteLog() const;
     // The kept values of the edit's start.
     struct {
         QVariant Cliente, Emitente;

@@ -15,7 +15,6 @@
 #include <dmConsulta.h>
 #include <dmContasContabeis.h>
 #include <Dinheiro.h>
-#include <uContabil.h>
 #include <dmEmpresas.h>
 #include <dmImageLists.h>
 #include <dmUsuarios.h>
@@ -593,27 +592,13 @@ void TfrmDlgPropTitulo::actBaixarExecute() {
 }
 
 void TfrmDlgPropTitulo::ExigirDireitoDaOperacao(int Operacao) const {
-    switch (Operacao) {
-        case opBaixar:
-            ExigirDireitoNomeado(ChaveBaixa(), &TPermissoes::PodeAcessar);
-            break;
-        case opCancelar:
-            ExigirDireitoNomeado(ChaveLancamento(), &TPermissoes::PodeAlterar);
-            break;
-        case opEstornar:
-            // Reversing a settlement undoes it; reversing a cancellation alters the title. Once
-            // reversed the title is open again and STATUS_ANT keeps what it was.
-            if ((Texto("STATUS") == QLatin1String("A") ? Texto("STATUS_ANT") : Texto("STATUS")) == QLatin1String("C"))
-                ExigirDireitoNomeado(ChaveLancamento(), &TPermissoes::PodeAlterar);
-            else
-                ExigirDireitoNomeado(ChaveBaixa(), &TPermissoes::PodeAcessar);
-            break;
-        case opExcluir:
-            ExigirDireitoNomeado(ChaveLancamento(), &TPermissoes::PodeExcluir);
-            break;
-        default:
-            break;
-    }
+    if (FRegras) FRegras->ExigirDireito(Operacao);
+}
+
+void TfrmDlgPropTitulo::PrepararRegras() {
+    FRegras->Conta = ContaEscolhida();
+    FRegras->CodigoResponsavel = dbeResponsavel->Text();
+    FRegras->Responsavel = edtNome->Text();
 }
 
 void TfrmDlgPropTitulo::actCancelarExecute() {
@@ -673,17 +658,10 @@ void TfrmDlgPropTitulo::actExcluirExecute() {
     ExigirDireitoDaOperacao(opExcluir);  // the rights may have changed while the question was open
     FOperacao = opExcluir;
     try {
-        GravarLogSistemaNaTransacao(
-            Format(QString::fromUtf8(
-                       "Titulo Excluído: N° Doc: %s Credor/Devedor: %s - %s  Emissão: %s  Vencto: %s   Valor: R$ %8.2f"),
-                   {Texto("DOCUMENTO"), dbeResponsavel->Text(), edtNome->Text(),
-                    Titulos.FieldByName(QStringLiteral("DATA_EMISSAO")).DisplayText(),
-                    Titulos.FieldByName(QStringLiteral("DATA_VENCTO")).DisplayText(), Valor("VALOR_NOMINAL").ToDouble()}),
-            3, FSessao->GetTransaction());
-        Titulos.Delete();
+        PrepararRegras();
         FAplicando = true;
         const auto fim = qScopeGuard([this] { FAplicando = false; });
-        Titulos.ApplyUpdates();
+        FRegras->Excluir();
         FSessao->CommitRetaining();
         FOperacao = opNenhuma;
     } catch (...) {
@@ -733,32 +711,34 @@ void TfrmDlgPropTitulo::btnOkClick() {
     }
     const int operacao = FOperacao;
     try {
-        if (EmEdicao(Titulos)) {
-            if (operacao == opEstornar && !dlcbContasFinanceirasDestino->DataField().isEmpty())
-                Titulos.FieldByName(dlcbContasFinanceirasDestino->DataField()).Clear();
-            Titulos.Post();
-        }
-        {
+        if (operacao == opEstornar && !dlcbContasFinanceirasDestino->DataField().isEmpty())
+            Titulos.FieldByName(dlcbContasFinanceirasDestino->DataField()).Clear();
+        if (operacao == opBaixar || operacao == opCancelar || operacao == opEstornar) {
+            AntesDeGravar(operacao);
+            PrepararRegras();
+            FRegras->ContaDebitoCtb = ComContasContabeis() ? contaDebito : 0;
+            FRegras->ContaCreditoCtb = ComContasContabeis() ? contaCredito : 0;
+            FAplicando = true;
+            const auto fim = qScopeGuard([this] { FAplicando = false; });
+            FRegras->Gravar(operacao);
+        } else {
+            if (EmEdicao(Titulos)) Titulos.Post();
             FAplicando = true;
             const auto fim = qScopeGuard([this] { FAplicando = false; });
             Titulos.ApplyUpdates();
         }
-        if ((operacao == opBaixar || operacao == opEstornar) && ComContasContabeis() && contaDebito > 0 &&
-            contaCredito > 0) {
-            const bool baixa = operacao == opBaixar;
-            TTransacaoContabil transacao(
-                FSessao->Contexto(),
-                (baixa ? QStringLiteral("BAIXA TITULO ") : QStringLiteral("ESTORNO TITULO ")) + Texto("DOCUMENTO") +
-                    QStringLiteral(" - ") + Texto("OBSERVACAO"),
-                QVariant(), QVariant(), baixa ? Titulos.FieldByName(QStringLiteral("DATA_PGTO")).AsDateTime() : Now());
-            transacao.AdicionarLancamento(contaDebito, contaCredito, Valor("VALOR_PAGO"), QString(), true);
-            transacao.GravarTransacao();
-        }
         FSessao->CommitRetaining();
+    } catch (const ERecusaTitulo& e) {
+        // The state forbids it: nothing written, the dialog keeps what was typed.
+        FSessao->RollbackRetaining();
+        MostrarAviso(e.Message());
+        return;
     } catch (...) {
         FSessao->RollbackRetaining();
         throw;
     }
+    // The rules posted while the screen was not listening: what it shows of the title now.
+    if (operacao == opBaixar || operacao == opCancelar || operacao == opEstornar) DSTitulosDataChange(nullptr);
     if (operacao == opBaixar && GetLocalConfig().GetGerarAutenticacaoQuindora()) {
         TFormPtr<TfrmDlgAutenticacao> autenticacao(TForm::Create<TfrmDlgAutenticacao>());
         autenticacao->Prefixo = QStringLiteral("QD");

@@ -1,10 +1,11 @@
 // Unit fmDlgPropTitulo: the modal dialog in which one title is shown and
 // settled, cancelled, reversed, deleted or corrected. The base owns the
 // screen, the four actions, the paid-value arithmetic, the partial-payment
-// question, the change snapshot and the order of the OK step (post, apply,
-// accounting transaction, commit, authentication); the receivable and payable
-// descendants own the business effect of each action in their before-post
-// event and the interest and fine of a settlement.
+// question, the change snapshot and the order of the OK step (the rules'
+// write, commit, authentication); the money of a settle, cancellation,
+// reversal or deletion and its right are the rules object's
+// (uOperacoesTitulo.h) that the receivable and payable descendants create;
+// they own the correction and the interest and fine of a settlement.
 #pragma once
 
 #include <fmDlgOkCancelHelp.h>
@@ -15,9 +16,12 @@
 #include <IBQuery.h>
 #include <IBUpdateSQL.h>
 #include <dmConnection.h>
+#include <uOperacoesTitulo.h>
 
 #include <QString>
 #include <QVariant>
+
+#include <memory>
 
 class QLabel;
 class TDBEdit;
@@ -27,9 +31,6 @@ class TztEdit;
 class TztHyperText;
 class QPushButton;
 class QToolButton;
-
-// What the user may be doing with the title.
-enum TOperacaoTitulo { opNenhuma = -1, opBaixar = 0, opCancelar = 1, opEstornar = 2, opExcluir = 3, opCorrigir = 4 };
 
 class TfrmDlgPropTitulo : public TfrmDlgOkCancelHelp {
     Q_OBJECT
@@ -128,14 +129,14 @@ protected:
     // Called by the settle action after the edit began, before the paid
     // value is computed: the receivable dialog writes JUROS and MULTA.
     virtual void AntesDeBaixar() {}
-    // The rights of the title's kind: its entry (cancel and reverse a
-    // cancellation need alter, delete needs delete) and its settlement
-    // (settle and reverse a settlement). Each is asked when the action
-    // starts and again when it is written.
-    virtual QString ChaveLancamento() const { return QStringLiteral("CADRECEBIMENTOS"); }
-    virtual QString ChaveBaixa() const { return QStringLiteral("BAIXARECEBIMENT"); }
-    // ESecurityError naming the right Operacao (an operation of the enum) needs.
+    // ESecurityError naming the right Operacao (an operation of the enum)
+    // needs: asked when the action starts, and again by the rules' write.
     void ExigirDireitoDaOperacao(int Operacao) const;
+    // Before the rules write Operacao: the descendant's history of changes.
+    virtual void AntesDeGravar(int) {}
+    // Hands the rules what only the screen knows: the chosen account and
+    // the holder as the log lines write it.
+    void PrepararRegras();
     // The invoice that holds the title, which then can be neither cancelled
     // nor deleted; -1 when none. The receivables look the document up.
     virtual int FaturaLigada() { return FaturaDoTitulo(Texto("DOCUMENTO"), Texto("ACODEMPRESA")); }
@@ -181,6 +182,8 @@ protected:
     // The dialog's read-write transaction: the connection's shared one only reads.
     IConnectionSessionPtr FSessao;
     TIBQuery Titulos;
+    // The money of the actions on Titulos; the descendant's kind.
+    std::unique_ptr<TOperacoesTitulo> FRegras;
     TIBUpdateSQL IBUpdateSQL1;
     TDataSource DSTitulos;
     TIBQuery Categorias;

@@ -3,6 +3,7 @@
 #include "uDRE.h"
 
 #include <DateUtils.h>
+#include <Dinheiro.h>
 #include <Math.h>
 #include <SysUtils.h>
 #include <dmContasContabeis.h>
@@ -88,11 +89,11 @@ int ContaDoCICC(const QString& CICC, const QString& Mensagem) {
     return id;
 }
 
-double Saldo(int Conta, TDateTime Data) { return TContasContabeis::ObterSaldoPorID(Conta, DateOf(Data)).ToDouble(); }
+Currency Saldo(int Conta, TDateTime Data) { return TContasContabeis::ObterSaldoPorID(Conta, DateOf(Data)); }
 
 // The balance before the first day, so the opening counts none of the
 // period's postings.
-double SaldoInicial(int Conta, TDateTime DataIni) { return Saldo(Conta, DateOf(DataIni) - 1); }
+Currency SaldoInicial(int Conta, TDateTime DataIni) { return Saldo(Conta, DateOf(DataIni) - 1); }
 
 }  // namespace uIndicadoresFinanceiros_impl
 
@@ -119,27 +120,28 @@ double TIndicadoresFinanceiros::Margem(Currency Linha, Currency ReceitaLiquida) 
     return q == 1 ? 0 : q * 100;
 }
 
-double TIndicadoresFinanceiros::ObterSaldoMedio(const QString& CodigoCICC, TDateTime DataIni, TDateTime DataFim) {
+Currency TIndicadoresFinanceiros::ObterSaldoMedio(const QString& CodigoCICC, TDateTime DataIni, TDateTime DataFim) {
     const int id = ContaDoCICC(CodigoCICC, QString::fromUtf8("A conta não configurada com o CICC"));
-    return RoundTo((SaldoInicial(id, DataIni) + Saldo(id, DataFim)) / 2, -2);
+    // Half of a sum of centavos is exact in four places; the halves go to the even centavo.
+    return ArredondarDinheiroABNT((SaldoInicial(id, DataIni) + Saldo(id, DataFim)) / 2, 2);
 }
 
 // The costs are the period's movement of their accounts, not their balance
 // since the chart began.
-double TIndicadoresFinanceiros::ObterCompras(TDateTime DataIni, TDateTime DataFim) {
+Currency TIndicadoresFinanceiros::ObterCompras(TDateTime DataIni, TDateTime DataFim) {
     const int estoque =
         ContaDoCICC(QStringLiteral("1.1.03"), QString::fromUtf8("A conta de estoque não está configurada com CICC"));
-    const double ei = SaldoInicial(estoque, DataIni);
-    const double ef = Saldo(estoque, DataFim);
+    const Currency ei = SaldoInicial(estoque, DataIni);
+    const Currency ef = Saldo(estoque, DataFim);
     const int cpv = ContaDoCICC(QStringLiteral("3.1"), QString::fromUtf8(
                                                           "A conta de custos dos produtos vendidos não está "
                                                           "configurada com CICC"));
-    const double custoProdutos = Saldo(cpv, DataFim) - SaldoInicial(cpv, DataIni);
+    const Currency custoProdutos = Saldo(cpv, DataFim) - SaldoInicial(cpv, DataIni);
     const int cmv = ContaDoCICC(QStringLiteral("3.2"), QString::fromUtf8(
                                                           "A conta de custos das mercadorias vendidas não está "
                                                           "configurada com CICC"));
-    const double custoMercadorias = Saldo(cmv, DataFim) - SaldoInicial(cmv, DataIni);
-    return RoundTo(custoProdutos + custoMercadorias - ei + ef, -2);
+    const Currency custoMercadorias = Saldo(cmv, DataFim) - SaldoInicial(cmv, DataIni);
+    return ArredondarDinheiroABNT(custoProdutos + custoMercadorias - ei + ef, 2);
 }
 
 QString TIndicadoresFinanceiros::TextoValor(const TIndicador& Indicador) {
@@ -160,12 +162,14 @@ void TIndicadoresFinanceiros::Calcular(TDateTime DataIni, TDateTime DataFim) {
     d[3].Valor = Margem(dre.ProvisaoImpostoRendaContribuicaoSocialLucro().Valor, rol);
     d[4].Valor = Margem(dre.ResultadoLiquido().Valor, rol);
     d[5].Valor = Quociente(dre.ReceitaOperacionalBruta().Valor.ToDouble(),
-                           ObterSaldoMedio(TContasContabeis::CICCClientes, DataIni, DataFim));
+                           ObterSaldoMedio(TContasContabeis::CICCClientes, DataIni, DataFim).ToDouble());
     d[6].Valor = Quociente(365, d[5].Valor);
-    const double compras = ObterCompras(DataIni, DataFim);
-    d[7].Valor = Quociente(compras, ObterSaldoMedio(TContasContabeis::CICCFornecedores, DataIni, DataFim));
+    const Currency compras = ObterCompras(DataIni, DataFim);
+    d[7].Valor =
+        Quociente(compras.ToDouble(), ObterSaldoMedio(TContasContabeis::CICCFornecedores, DataIni, DataFim).ToDouble());
     d[8].Valor = Quociente(365, d[7].Valor);
-    d[9].Valor = Quociente(dre.CustoVendas().Valor.ToDouble(), ObterSaldoMedio(QStringLiteral("1.1.03"), DataIni, DataFim));
+    d[9].Valor = Quociente(dre.CustoVendas().Valor.ToDouble(),
+                           ObterSaldoMedio(QStringLiteral("1.1.03"), DataIni, DataFim).ToDouble());
     d[10].Valor = Quociente(365, d[9].Valor);
     FDados = d;
 }

@@ -34,11 +34,11 @@ public:
 
     // (balance before the first day + balance at the end of the last) ÷ 2,
     // rounded to two decimals, of the account standing for CodigoCICC.
-    static double ObterSaldoMedio(const QString& CodigoCICC, TDateTime DataIni, TDateTime DataFim);
+    static Currency ObterSaldoMedio(const QString& CodigoCICC, TDateTime DataIni, TDateTime DataFim);
     // The purchases of the period from the stock account and the costs of
     // sales: cost of sales = opening stock + purchases − closing stock, each
     // stock taken once.
-    static double ObterCompras(TDateTime DataIni, TDateTime DataFim);
+    static Currency ObterCompras(TDateTime DataIni, TDateTime DataFim);
 
     // The value as the report prints it: general number format with a comma,
     // "%" after the profitability ones.

@@ -120,6 +120,8 @@ bool TLeituraArqRetorno::CedenteConfere(const TCedenteRetorno& Arquivo, const TC
 }
 
 int TLeituraArqRetorno::Ler(const QString& Arquivo, int Conta) {
+    // The menu asks it too, but an import or a second caller comes here straight.
+    ExigirDireitoNomeado(QStringLiteral("LEITURA_ARQ_RET"), &TPermissoes::PodeAcessar);
     if (!QFileInfo(Arquivo).isFile())
         throw uTypes::EValidationError(QString::fromUtf8("Arquivo não encontrado: ") + Arquivo);
     Log(QString::fromUtf8("Iniciando a leitura do arquivo \"%1\"...").arg(Arquivo));

@@ -51,8 +51,9 @@ public:
 
     // Reads Arquivo and settles what it reports as paid, crediting the company
     // account Conta; returns how many titles were settled. Each line of the
-    // reading log goes to OnLog as it is written. A missing file, a file read
-    // before, a file of another bank, agent or company and the boleto
+    // reading log goes to OnLog as it is written. ESecurityError naming the
+    // option without the right of "LEITURA_ARQ_RET", a missing file, a file
+    // read before, a file of another bank, agent or company and the boleto
     // library's refusals raise before anything is written; any error after
     // that undoes the whole file.
     int Ler(const QString& Arquivo, int Conta);

@@ -52,10 +52,11 @@ QString Proper(const QString& Nome) { return TString::ProperCase(Nome.toLower())
 
 // The displayed balance back as a number: thousands separators and the
 // currency sign allowed.
-double SaldoExibido(const QString& Texto) {
+Currency SaldoExibido(const QString& Texto) {
     QString t = Texto;
-    t.remove(QStringLiteral("R$")).remove(u'.').replace(u',', u'.');
-    return t.trimmed().toDouble();
+    t.remove(QStringLiteral("R$")).remove(u'.').remove(u' ').remove(QChar(0xA0));
+    t.replace(u',', FormatSettings.DecimalSeparator);
+    return StrToCurrDef(t.trimmed(), Currency());
 }
 
 // A list row that sorts by the manager's rules: text without regard to case,
@@ -66,8 +67,7 @@ public:
     bool operator<(const QTreeWidgetItem& Outro) const override {
         const int coluna = treeWidget() ? treeWidget()->sortColumn() : 0;
         if (coluna == 3) {
-            const double a = SaldoExibido(text(3)), b = SaldoExibido(Outro.text(3));
-            return std::abs(a - b) >= 0.0001 && a < b;
+            return SaldoExibido(text(3)) < SaldoExibido(Outro.text(3));
         }
         const int c = coluna == 0 || columnCount() < 2 ? 0 : coluna;
         return text(c).compare(Outro.text(c), Qt::CaseInsensitive) < 0;

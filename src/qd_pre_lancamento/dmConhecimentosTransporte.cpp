@@ -624,25 +624,24 @@ void TConhecimentosTransporte::LancarNota(const QString& Documento, const QStrin
     cdsItens->Post();
 }
 
-double TConhecimentosTransporte::SomarValorContabil(TDataSet& DataSet) {
-    double soma = 0;
+Currency TConhecimentosTransporte::SomarValorContabil(TDataSet& DataSet) {
+    Currency soma;
     TClientDataSet* cds = dynamic_cast<TClientDataSet*>(&DataSet);
-    if (!cds) return 0;
+    if (!cds) return soma;
     TClientDataSet copia;
     copia.CloneCursor(*cds, true);
-    for (copia.First(); !copia.Eof(); copia.Next()) soma += copia.FieldByName(QStringLiteral("VALOR_CONTABIL")).AsFloat();
+    for (copia.First(); !copia.Eof(); copia.Next()) soma += copia.FieldByName(QStringLiteral("VALOR_CONTABIL")).AsCurrency();
     return soma;
 }
 
-double TConhecimentosTransporte::TotalNotas() { return SomarValorContabil(*cdsItens); }
+Currency TConhecimentosTransporte::TotalNotas() { return SomarValorContabil(*cdsItens); }
 
-double TConhecimentosTransporte::TotalTitulos() {
+Currency TConhecimentosTransporte::TotalTitulos() {
     Currency soma;
     TClientDataSet copia;
     copia.CloneCursor(*cdsContasPagar, true);
-    for (copia.First(); !copia.Eof(); copia.Next())
-        soma = soma + copia.FieldByName(QStringLiteral("VALOR_NOMINAL")).AsCurrency();
-    return soma.ToDouble();
+    for (copia.First(); !copia.Eof(); copia.Next()) soma += copia.FieldByName(QStringLiteral("VALOR_NOMINAL")).AsCurrency();
+    return soma;
 }
 
 void TConhecimentosTransporte::Validar() {
@@ -754,7 +753,7 @@ void TConhecimentosTransporte::VerificarTituloExistente(int Fornecedor, const QS
 // value and each line's quantity in stock units.
 void TConhecimentosTransporte::ValidarRateio() {
     if (Texto(cdsDados.FieldByName(QStringLiteral("FRETE"))) != u"1" || cdsItens->IsEmpty()) return;
-    if (std::fabs(TotalNotas()) <= Tolerancia)
+    if (TotalNotas() == Currency())
         throw uAppCore::EValidationError(
             QStringLiteral("O valor contábil das notas do conhecimento é zero; o frete não pode ser rateado."));
     TClientDataSet copia;

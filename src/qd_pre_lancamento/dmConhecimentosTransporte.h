@@ -6,6 +6,7 @@
 // The caller commits or rolls back.
 #pragma once
 
+#include <Currency.h>
 #include <DBClient.h>
 #include <dmConsulta.h>
 #include <dmDataSetBizObj.h>
@@ -64,9 +65,9 @@ public:
 
     // Links the stored note of that number, series, model and supplier.
     void LancarNota(const QString& Documento, const QString& Serie, int Fornecedor, const QString& Modelo);
-    double TotalNotas();
-    static double SomarValorContabil(TDataSet& DataSet);
-    double TotalTitulos();
+    Currency TotalNotas();
+    static Currency SomarValorContabil(TDataSet& DataSet);
+    Currency TotalTitulos();
     void Validar();
     void ValidarContasPagar();
     // Raises when the carrier already has a payable with that document and

@@ -487,7 +487,7 @@ void TfrmLanConhecimentosTransporte::DSDadosStateChange() {
 
 void TfrmLanConhecimentosTransporte::AtualizarTotal() {
     if (lblTotalTitulos && FConhecimento)
-        lblTotalTitulos->setText(FormatFloat(QStringLiteral("###,##0.00"), FConhecimento->TotalTitulos()));
+        lblTotalTitulos->setText(FormatCurr(QStringLiteral("###,##0.00"), FConhecimento->TotalTitulos()));
 }
 
 QString TfrmLanConhecimentosTransporte::ObterModelo(int Indice) {
@@ -668,7 +668,7 @@ void TfrmLanConhecimentosTransporte::btnLancarClick() {
 }
 
 void TfrmLanConhecimentosTransporte::btnCalcularClick() {
-    FConhecimento->SetVrMercadoria(Currency(FConhecimento->TotalNotas()));
+    FConhecimento->SetVrMercadoria(FConhecimento->TotalNotas());
 }
 
 void TfrmLanConhecimentosTransporte::AbrirNotaClick() {

@@ -688,9 +688,9 @@ double TfrmDlgPesquisaProduto::GetEstoqueSelecionado() {
     TField* f = CampoSelecionado(QStringLiteral("nestoqatual"), QStringLiteral("nestoqatual"));
     return f ? f->AsFloat() : 0;
 }
-double TfrmDlgPesquisaProduto::GetPrecoSelecionado() {
+Currency TfrmDlgPesquisaProduto::GetPrecoSelecionado() {
     TField* f = CampoSelecionado(QStringLiteral("nprecovenda"), QStringLiteral("nprecovenda"));
-    return f ? f->AsFloat() : 0;
+    return f ? f->AsCurrency() : Currency();
 }
 
 bool TfrmDlgPesquisaProduto::TemProdutoAtual() {
@@ -890,7 +890,8 @@ bool TfrmDlgPesquisaProduto::ExecutarDialogo(TfrmDlgPesquisaProduto& Dialogo, IB
         Dados->SetString(QStringLiteral("codigo_barras"), Dialogo.GetCodBarrasSelecionado());
         Dados->SetString(QStringLiteral("descricao"), Dialogo.GetDescricaoSelecionada());
         Dados->SetFloat(QStringLiteral("estoque"), Dialogo.GetEstoqueSelecionado());
-        Dados->SetFloat(QStringLiteral("preco"), Dialogo.GetPrecoSelecionado());
+        // The bundle has no money kind: the price goes as the number it shows.
+        Dados->SetFloat(QStringLiteral("preco"), Dialogo.GetPrecoSelecionado().ToDouble());
         Dados->SetString(QStringLiteral("localizacao"), Dialogo.GetLocalizacaoSelecionada());
         if (Dialogo.Opcoes & opVenda) {
             if (Config && Config->GetReferenciaOuCodigo() && Dialogo.GetReferenciaSelecionada().trimmed().isEmpty())

@@ -12,6 +12,7 @@
 
 #include <fmDlgPesquisa.h>
 
+#include <Currency.h>
 #include <DBClient.h>
 #include <uAppCore.h>
 
@@ -72,7 +73,7 @@ public:
     QString GetReferenciaSelecionada();
     QString GetLocalizacaoSelecionada();
     double GetEstoqueSelecionado();
-    double GetPrecoSelecionado();
+    Currency GetPrecoSelecionado();
     // The current product as the image services know it; with no current
     // product only CodIdentServidorFotos is filled.
     void GetDadosImagemProduto(TProductImageData& Dados);

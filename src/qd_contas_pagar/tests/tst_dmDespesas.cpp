@@ -7,7 +7,11 @@
 
 namespace {
 
-using TDespesasTest = TBancoDespesas;
+// The expense asks its right where it writes: the logged-on operator has it.
+class TDespesasTest : public TBancoDespesas {
+protected:
+    TDespesasTest() { Permitir("LAN_DESPESAS"); }
+};
 
 // Paid at once: the account pays with a line naming the number in ten
 // digits; deleting the expense pays it back and leaves an audit line.

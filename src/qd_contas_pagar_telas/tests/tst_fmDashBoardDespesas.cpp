@@ -70,6 +70,35 @@ TEST_F(TfrmDashBoardDespesasTest, TotaisTrimestresELinhasAcumuladas) {
     EXPECT_TRUE(Tela->chtMetasCentrosCusto->Description().Series[1].Points.empty());
 }
 
+// The branch's expense of the same month, category and cost centre is the
+// branch's: no total, bar, line or slice of company 1 counts it.
+TEST_F(TfrmDashBoardDespesasTest, SoAsDespesasDaEmpresaAtual) {
+    Despesa(1, 100, "2026-01-10 10:00:00");
+    Executar(QStringLiteral("insert into despesas (id, numero, descricao, valor, dh_mov, dh_lanc, dt_competencia, "
+                            "categoria_id, centro_custo_id, acodempresa) values (9, 9, 'DA FILIAL', 1000, "
+                            "'2026-01-12 10:00:00', '2026-01-12 10:00:00', '2026-01-01', 4, 10, '2')"));
+    Abrir();
+    EXPECT_EQ(Tela->lblTotal->text(), QStringLiteral("R$ 100,00"));
+    EXPECT_EQ(Tela->lblTrimestre[0]->text(), QStringLiteral("R$ 100,00"));
+    EXPECT_EQ(Valores(Tela->chtDespesasMes->Description().Series[1]).mid(0, 1), QList<double>({100}));
+    EXPECT_EQ(Valores(Tela->chtDespesasXMetas->Description().Series[0]).mid(0, 1), QList<double>({100}));
+    EXPECT_EQ(Valores(Tela->chtMetasCentrosCusto->Description().Series[0]).mid(0, 1), QList<double>({100}));
+    EXPECT_EQ(Valores(Tela->chtMetasCategorias->Description().Series[0]).mid(0, 1), QList<double>({100}));
+}
+
+// The totals are read and written as money: an expense of
+// 99.999.999.999.999,99 is shown to the centavo (through a double, whose
+// fifteen digits the format keeps, it showed 100.000.000.000.000,00).
+TEST_F(TfrmDashBoardDespesasTest, TotaisLidosEmDinheiro) {
+    Executar(QStringLiteral("insert into despesas (id, numero, descricao, valor, dh_mov, dh_lanc, dt_competencia, "
+                            "categoria_id, centro_custo_id, acodempresa) values (1, 1, 'OBRA', "
+                            "cast('99999999999999.99' as numeric(18, 4)), '2026-05-12 10:00:00', "
+                            "'2026-05-12 10:00:00', '2026-05-01', 4, 10, '1')"));
+    Abrir();
+    EXPECT_EQ(Tela->lblTotal->text(), QStringLiteral("R$ 99.999.999.999.999,99"));
+    EXPECT_EQ(Tela->lblTrimestre[1]->text(), QStringLiteral("R$ 99.999.999.999.999,99"));
+}
+
 // The first thirty slices take the palette; the next ones a colour of
 // their own that is the same on every refresh.
 TEST_F(TfrmDashBoardDespesasTest, FatiasAlemDaPaletaTemCorFixa) {

@@ -11,7 +11,11 @@ namespace tst_uFaturas_impl {
 
 class TFaturaReceberTest : public TBancoFaturas {
 protected:
-    TFaturaReceberTest() : Sessao(Connection->NovaSessao()) {}
+    // The invoice asks its right where it writes: the logged-on manager has it.
+    TFaturaReceberTest() : Sessao(Connection->NovaSessao()) {
+        Conceder(8, QStringLiteral("LAN_FATURASRECE"));
+        Logar(8);
+    }
     IConnectionSessionPtr Sessao;
 
     // A new invoice of customer 7 with the notes found in December.

@@ -132,13 +132,21 @@ TEST_F(TDemonstrativosTest, PurchasesTakeEachStockOnce) {
     Lancar(QDate(2026, 3, 26), CustoProdutos, Estoque, 10000);
     Lancar(QDate(2025, 12, 26), CustoProdutos, Estoque, 777);  // last year's cost is not this period's
     Lancar(QDate(2025, 12, 20), Estoque, Fornecedores, 777);
-    EXPECT_DOUBLE_EQ(TIndicadoresFinanceiros::ObterCompras(Dia(2026, 3, 1), Dia(2026, 3, 31)), 40000);
+    EXPECT_EQ(TIndicadoresFinanceiros::ObterCompras(Dia(2026, 3, 1), Dia(2026, 3, 31)), Currency(40000));
     Lancar(QDate(2026, 3, 27), Estoque, Fornecedores, 3000);
-    EXPECT_DOUBLE_EQ(TIndicadoresFinanceiros::ObterCompras(Dia(2026, 3, 1), Dia(2026, 3, 31)), 43000);
+    EXPECT_EQ(TIndicadoresFinanceiros::ObterCompras(Dia(2026, 3, 1), Dia(2026, 3, 31)), Currency(43000));
     // Average of the stock before the first day (5 000) and after the last (8 000).
-    EXPECT_DOUBLE_EQ(TIndicadoresFinanceiros::ObterSaldoMedio(QStringLiteral("1.1.03"), Dia(2026, 3, 1),
-                                                              Dia(2026, 3, 31)),
-                     6500);
+    EXPECT_EQ(TIndicadoresFinanceiros::ObterSaldoMedio(QStringLiteral("1.1.03"), Dia(2026, 3, 1), Dia(2026, 3, 31)),
+              Currency(6500));
+}
+
+// The average balance is halved in money: nothing before the first day and
+// 0,03 after the last average 0,015, whose half goes to the even centavo,
+// 0,02 (halved as a double it was 0,01499… and came out 0,01).
+TEST_F(TDemonstrativosTest, TheAverageBalanceIsHalvedInMoney) {
+    Lancar(QDate(2026, 3, 5), Estoque, Fornecedores, 0.03);
+    EXPECT_EQ(TIndicadoresFinanceiros::ObterSaldoMedio(QStringLiteral("1.1.03"), Dia(2026, 3, 1), Dia(2026, 3, 31)),
+              Currency::FromUnits(200));
 }
 
 TEST_F(TDemonstrativosTest, IndicatorsOfAMonth) {

@@ -1,5 +1,7 @@
 #include "BancoConhecimentos.h"
 
+#include <tuple>
+
 namespace {
 
 using TConhecimentosTest = TBancoConhecimentos;
@@ -162,6 +164,28 @@ TEST_F(TConhecimentosTest, LancarNotaRecusaRepetidaEDesconhecida) {
     EXPECT_EQ(Ct->GetItens().RecordCount(), 2);
     EXPECT_EQ(Ct->GetDataSet().FieldByName(QStringLiteral("ARAZAOSOCIAL")).AsString(),
               QStringLiteral("TRANSPORTES RAPIDO"));
+}
+
+// The notes' total is added up in money: beside the two notes of the bill,
+// two of 9.999.999.999.999,99 and one of 0,10 make 20.000.000.001.000,08
+// to the centavo (through doubles it came to 20.000.000.001.000,0820).
+TEST_F(TConhecimentosTest, OTotalDasNotasSomaEmDinheiro) {
+    for (const auto& [id, documento, valor] : {std::tuple{3, "000003", "9999999999999.99"},
+                                               std::tuple{4, "000004", "9999999999999.99"},
+                                               std::tuple{5, "000005", "0.10"}})
+        Executar(QStringLiteral("insert into notas (id, tipo, documento, serie, modelo, acodfornecedor, anomecliente, "
+                                "dvenda, valor_contabil, acodempresa) values (:i, 'E', :d, '1', '55', 7, "
+                                "'DISTRIBUIDORA SETE', '2026-12-01', cast(:v as numeric(15, 2)), '1')"),
+                 {{QStringLiteral("i"), id},
+                  {QStringLiteral("d"), QString::fromLatin1(documento)},
+                  {QStringLiteral("v"), QString::fromLatin1(valor)}});
+    Novo("1", 0);
+    for (const char* d : {"000003", "000004", "000005"})
+        Ct->LancarNota(QString::fromLatin1(d), QStringLiteral("1"), 7, QStringLiteral("55"));
+    EXPECT_EQ(Ct->TotalNotas(), Currency::FromUnits(200000000010000800));
+    NovoTitulo(0.1, "1");
+    NovoTitulo(0.2, "2");
+    EXPECT_EQ(Ct->TotalTitulos(), Currency::FromUnits(3000));
 }
 
 // The query lists the current company's bills only, by the text column.

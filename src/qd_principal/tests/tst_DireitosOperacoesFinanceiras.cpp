@@ -6,27 +6,86 @@
 
 #include <DateUtils.h>
 #include <IBDatabase.h>
+#include <IBQuery.h>
 #include <SysUtils.h>
 #include <dmConnection.h>
 #include <dmConsulta.h>
 #include <dmContas.h>
+#include <dmDespesas.h>
 #include <uBaixaTodosPagamentos.h>
 #include <uBaixaTodosRecebimentos.h>
 #include <uAppCore.h>
 #include <uComissoes.h>
 #include <uConciliacaoBancaria.h>
 #include <uEstornoPgtoPedido.h>
+#include <uFaturas.h>
+#include <uFaturasPagar.h>
 #include <uLancamentosFinanceiros.h>
+#include <uLeituraArqRetorno.h>
 #include <uMovimentacaoContas.h>
 #include <uMovimentacaoRecursos.h>
+#include <uOperacoesTituloPagar.h>
 #include <uRessarcimentos.h>
 #include <ztIBQuery.h>
 
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <memory>
 
 namespace tst_DireitosOperacoesFinanceiras_impl {
+
+// Title Id of a receivable (Receber) or payable as the properties dialog
+// holds it, in Sessao: the action's fields set as the dialog sets them, then
+// the rules write Operacao. Conta: where a settlement goes.
+void OperarTitulo(const IConnectionSessionPtr& Sessao, bool Receber, int Id, int Operacao, int Conta) {
+    TIBQuery q;
+    q.SetDatabase(&Sessao->GetDatabase());
+    q.SetTransaction(&Sessao->GetTransaction());
+    q.SQL().SetText(QStringLiteral("select * from %1 where id = :id")
+                        .arg(Receber ? QStringLiteral("contasreceber") : QStringLiteral("contaspagar")));
+    q.ParamByName(QStringLiteral("id")).SetAsInteger(Id);
+    q.SetCachedUpdates(true);
+    q.Open();
+    ASSERT_FALSE(q.IsEmpty()) << Id;
+    std::unique_ptr<TOperacoesTitulo> regras;
+    if (Receber)
+        regras = std::make_unique<TOperacoesTituloReceber>(Sessao, q);
+    else
+        regras = std::make_unique<TOperacoesTituloPagar>(Sessao, q);
+    regras->Conta = Conta;
+    regras->Responsavel = QStringLiteral("TESTE");
+    if (Operacao == opExcluir) {
+        regras->Excluir();
+        return;
+    }
+    q.Edit();
+    const auto campo = [&q](const char* Nome) -> TField& { return q.FieldByName(QLatin1String(Nome)); };
+    switch (Operacao) {
+        case opBaixar:
+            campo("VALOR_PAGO").SetAsCurrency(campo("VALOR_NOMINAL").AsCurrency());
+            campo("DATA_PGTO").SetAsDateTime(Date());
+            campo("LENVIARCONTA").SetAsString(QStringLiteral("T"));
+            campo("STATUS").SetAsString(QStringLiteral("B"));
+            break;
+        case opCancelar:
+            campo("STATUS").SetAsString(QStringLiteral("C"));
+            campo("SITUACAO").SetAsString(QStringLiteral("D"));
+            break;
+        case opEstornar:
+            campo("STATUS_ANT").SetAsString(campo("STATUS").AsString());
+            campo("STATUS").SetAsString(QStringLiteral("A"));
+            break;
+        default:
+            break;
+    }
+    regras->Gravar(Operacao);
+}
+
+// The titles of company 1 each action of the dialog starts from.
+struct TTitulosDemo {
+    int ReceberAberto, ReceberBaixado, ReceberCancelado, PagarAberto, PagarBaixado, PagarCancelado;
+};
 
 class TDireitosOperacoesFinanceirasTest : public THubDemo {
 protected:
@@ -46,6 +105,10 @@ protected:
             "union all select 'comis', count(*), sum(valor), sum(iif(status = 'F', 1, 0)) from tbl_comissoes_fatura "
             "union all select 'cr', count(*), sum(valor_pago), sum(iif(status = 'B', 1, 0)) from contasreceber "
             "union all select 'cp', count(*), sum(valor_pago), sum(iif(status = 'B', 1, 0)) from contaspagar "
+            "union all select 'crst', sum(iif(status = 'C', 1, 0)), sum(iif(status = 'A', 1, 0)), sum(juros) "
+            "from contasreceber "
+            "union all select 'cpst', sum(iif(status = 'C', 1, 0)), sum(iif(status = 'A', 1, 0)), sum(juros) "
+            "from contaspagar "
             "union all select 'ped', count(*), sum(iif(status = 'C', 1, 0)), null from pedidos"));
     }
     int Primeiro(const char* Sql) {
@@ -53,7 +116,28 @@ protected:
         EXPECT_FALSE(v.isEmpty()) << Sql;
         return v.toInt();
     }
+    // Open titles outside any invoice (which would hold a cancellation
+    // back), settled ones without a remainder, cancelled ones.
+    TTitulosDemo Titulos() {
+        return {
+            Primeiro("select first 1 c.id from contasreceber c where c.acodempresa = '1' and c.status = 'A' "
+                     "and not exists (select 1 from faturas_items i where i.cr_id = c.id) order by c.id"),
+            Primeiro("select first 1 c.id from contasreceber c where c.acodempresa = '1' and c.status = 'B' "
+                     "and not exists (select 1 from contasreceber r where r.parent_id = c.id) "
+                     "order by c.id"),
+            Primeiro("select first 1 c.id from contasreceber c where c.acodempresa = '1' and c.status = 'C' "
+                     "and not exists (select 1 from faturas_items i where i.cr_id = c.id) order by c.id"),
+            Primeiro("select first 1 c.id from contaspagar c where c.acodempresa = '1' and c.status = 'A' "
+                     "and c.despesa_id is null order by c.id"),
+            Primeiro("select first 1 c.id from contaspagar c where c.acodempresa = '1' and c.status = 'B' "
+                     "and not exists (select 1 from contaspagar r where r.parent_id = c.id) "
+                     "order by c.id"),
+            Primeiro("select first 1 c.id from contaspagar c where c.acodempresa = '1' and c.status = 'C' "
+                     "and c.despesa_id is null order by c.id"),
+        };
+    }
 };
+
 
 }  // namespace tst_DireitosOperacoesFinanceiras_impl
 
@@ -73,6 +157,8 @@ TEST_F(TDireitosOperacoesFinanceirasTest, EachMoneyWriterRefusesAUserWithoutItsR
     const int dav = Primeiro("select first 1 numero from pedidos where acodempresa = '1' and tipo = 'V' "
                              "and status <> 'C' order by id");
     const int ressarcimento = Primeiro("select first 1 id from ressarcimentos order by id");
+    const TTitulosDemo t = Titulos();
+    IConnectionSessionPtr atual;  // the session of the case under way
     const TAgenteConciliacao agente{.Codigo = 1, .Nome = QStringLiteral("BANCO"), .ContaContabilId = banco};
     TOFXItem tarifa;
     tarifa.ID = QStringLiteral("FITID-DIREITOS");
@@ -146,6 +232,40 @@ TEST_F(TDireitosOperacoesFinanceirasTest, EachMoneyWriterRefusesAUserWithoutItsR
              TztIBQuery titulos;
              TBaixaTodosPagamentos::Baixar(titulos, {.Conta = conta, .DataBaixa = Now()});
          }},
+        {"single receivable settled", "Baixa de Contas a Receber",
+         [&](TDBContext) { OperarTitulo(atual, true, t.ReceberAberto, opBaixar, conta); }},
+        {"receivable cancelled", "Lançamento de Contas a Receber",
+         [&](TDBContext) { OperarTitulo(atual, true, t.ReceberAberto, opCancelar, conta); }},
+        {"receivable settlement reversed", "Baixa de Contas a Receber",
+         [&](TDBContext) { OperarTitulo(atual, true, t.ReceberBaixado, opEstornar, conta); }},
+        {"receivable cancellation reversed", "Lançamento de Contas a Receber",
+         [&](TDBContext) { OperarTitulo(atual, true, t.ReceberCancelado, opEstornar, conta); }},
+        {"receivable deleted", "Lançamento de Contas a Receber",
+         [&](TDBContext) { OperarTitulo(atual, true, t.ReceberCancelado, opExcluir, conta); }},
+        {"single payable settled", "Baixa de Contas a Pagar",
+         [&](TDBContext) { OperarTitulo(atual, false, t.PagarAberto, opBaixar, conta); }},
+        {"payable cancelled", "Lançamento de Contas a Pagar",
+         [&](TDBContext) { OperarTitulo(atual, false, t.PagarAberto, opCancelar, conta); }},
+        {"payable settlement reversed", "Baixa de Contas a Pagar",
+         [&](TDBContext) { OperarTitulo(atual, false, t.PagarBaixado, opEstornar, conta); }},
+        {"payable cancellation reversed", "Lançamento de Contas a Pagar",
+         [&](TDBContext) { OperarTitulo(atual, false, t.PagarCancelado, opEstornar, conta); }},
+        {"payable deleted", "Lançamento de Contas a Pagar",
+         [&](TDBContext) { OperarTitulo(atual, false, t.PagarCancelado, opExcluir, conta); }},
+        {"bank return settling receivables", "Leitura de arquivo de Retorno do Banco",
+         [&](TDBContext) { TLeituraArqRetorno().Ler(QStringLiteral("/nao/existe/retorno.ret"), conta); }},
+        {"receivables invoice written", "Lançamento de Faturas de Contas a Receber",
+         [&](TDBContext) { TFaturaReceber(*atual, false).Gravar(); }},
+        {"receivables invoice finalised", "Lançamento de Faturas de Contas a Receber",
+         [&](TDBContext) { TFaturaReceber(*atual, false).Finalizar(QStringLiteral("SUPERVISOR")); }},
+        {"services invoice deleted", "Lançamento de Faturas de Contas a Receber",
+         [&](TDBContext) { TFaturaReceber(*atual, true).Excluir(); }},
+        {"payables invoice written", "Lançamento de Faturas de Contas a Pagar",
+         [&](TDBContext) { TFaturaPagar(*atual).Gravar(QStringLiteral("1")); }},
+        {"payables invoice deleted", "Lançamento de Faturas de Contas a Pagar",
+         [&](TDBContext) { TFaturaPagar(*atual).Excluir(); }},
+        {"expense saved", "Lançamento de Despesas",
+         [&](TDBContext Ctx) { TDespesas(nullptr, Ctx).ApplyUpdates(); }},
     };
     const QString antes = Dinheiro();
     for (const auto& c : casos) {
@@ -153,6 +273,7 @@ TEST_F(TDireitosOperacoesFinanceirasTest, EachMoneyWriterRefusesAUserWithoutItsR
         QString recusa;
         IConnectionSessionPtr sessao = Connection->NovaSessao();
         sessao->StartTransaction();
+        atual = sessao;
         try {
             c.Chamar(sessao->Contexto());
             sessao->Commit();
@@ -167,5 +288,59 @@ TEST_F(TDireitosOperacoesFinanceirasTest, EachMoneyWriterRefusesAUserWithoutItsR
                                          "do sistema")
                               .arg(QString::fromUtf8(c.Opcao)));
         EXPECT_EQ(Dinheiro(), antes);
+    }
+}
+
+// With the rights (the administrator) each action of the title dialog does
+// its change through the rules alone: the title ends as the action leaves it
+// and, but for a deletion, the accounts move.
+TEST_F(TDireitosOperacoesFinanceirasTest, TheTitleActionsWorkWithTheirRight) {
+    UsuarioLogado->FindByKey(0);
+    const TTitulosDemo t = Titulos();
+    const int conta = Primeiro("select first 1 id from contas where acodempresa = '1' and tipo = 'D' "
+                               "and cliente_id is null and fornecedor_id is null order by id");
+    // Each case on an open title of the demo; Antes, when set, is the action
+    // that leaves the title as the one under test finds it.
+    const struct {
+        const char* Operacao;
+        bool Receber;
+        int Antes;
+        int Acao;
+        const char* Status;  // afterwards; empty: the row is gone
+        bool MoveContas;
+    } casos[] = {
+        {"receivable settled", true, opNenhuma, opBaixar, "B", true},
+        {"receivable cancelled", true, opNenhuma, opCancelar, "C", false},
+        {"receivable settlement reversed", true, opBaixar, opEstornar, "A", true},
+        {"receivable deleted", true, opCancelar, opExcluir, "", false},
+        {"payable settled", false, opNenhuma, opBaixar, "B", true},
+        {"payable cancelled", false, opNenhuma, opCancelar, "C", false},
+        {"payable settlement reversed", false, opBaixar, opEstornar, "A", true},
+        {"payable deleted", false, opCancelar, opExcluir, "", false},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.Operacao);
+        IConnectionSessionPtr sessao = Connection->NovaSessao();
+        sessao->StartTransaction();
+        const auto ler = [&](const QString& Sql) {
+            IConsultaPtr q = sessao->NovaConsulta();
+            q->GetSQL().SetText(Sql);
+            q->Open();
+            return q->IsEmpty() ? QString() : q->Fields()[0].AsString();
+        };
+        const QString tabela = c.Receber ? QStringLiteral("contasreceber") : QStringLiteral("contaspagar");
+        const QString historico = QStringLiteral("select count(*) from historicocontas where conta_id = %1").arg(conta);
+        const int id = c.Receber ? t.ReceberAberto : t.PagarAberto;
+        const QString antes = ler(historico);
+        if (c.Antes != opNenhuma) {
+            EXPECT_NO_THROW(OperarTitulo(sessao, c.Receber, id, c.Antes, conta));
+        }
+        EXPECT_NO_THROW(OperarTitulo(sessao, c.Receber, id, c.Acao, conta));
+        EXPECT_EQ(ler(QStringLiteral("select status from %1 where id = %2").arg(tabela).arg(id)),
+                  QLatin1String(c.Status));
+        if (c.MoveContas) {
+            EXPECT_NE(ler(historico), antes);
+        }
+        sessao->Rollback();
     }
 }

@@ -1,0 +1,73 @@
+#!/usr/bin/env python3
+"""The money rules of tools/lint.py on small sources: each shape it must
+refuse, and the neighbours it must let through."""
+import os
+import sys
+import unittest
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import lint  # noqa: E402
+
+
+def refusals(code, f='src/qd_x/uX.cpp'):
+    return lint.money_errors(f, lint.split_code(code)[0])
+
+
+class MoneyGetters(unittest.TestCase):
+    def test_a_double_under_a_money_name_is_refused(self):
+        for decl in ('double TotalNotas();',
+                     'static double SomarValorContabil(TDataSet& DataSet);',
+                     'double TConhecimentosTransporte::TotalTitulos() {',
+                     '    virtual double GetPrecoSelecionado();',
+                     'double SaldoExibido(const QString& Texto) {',
+                     'double CustoMedio(int Produto);'):
+            with self.subTest(decl=decl):
+                erros = refusals(decl + '\n')
+                self.assertEqual(len(erros), 1, erros)
+                self.assertIn('returns a double under a name that says money', erros[0])
+                self.assertIn(':1:', erros[0])
+
+    def test_rates_money_and_other_numbers_pass(self):
+        for decl in ('Currency TotalNotas();',
+                     'double GetPercFrete();',
+                     'double AliquotaICMS();',
+                     'double GetEstoqueTotal();',
+                     'double PesoTotal();',
+                     'double ValorOuTaxaLido(qint64 Digitos);'  # a rate's name says so
+                     ):
+            with self.subTest(decl=decl):
+                self.assertEqual(refusals(decl + '\n'), [])
+
+    def test_a_rate_named_like_money_passes_only_where_it_is_listed(self):
+        decl = 'double GetCustoFixo() const;\n'
+        self.assertEqual(refusals(decl, 'src/qd_configuracoes/dmConfigEmpresa.h'), [])
+        self.assertEqual(len(refusals(decl, 'src/qd_outro/dmOutro.h')), 1)
+
+    def test_comments_strings_and_the_platform_layer_are_left_alone(self):
+        self.assertEqual(refusals('// double TotalNotas();\nQString s = "double Total(";\n'), [])
+        self.assertEqual(refusals('double TotalNotas();\n', 'lib/platform/rtl/Math.h'), [])
+
+    def test_the_line_of_each_refusal(self):
+        erros = refusals('int a;\n\ndouble TotalTitulos();\n')
+        self.assertEqual(len(erros), 1)
+        self.assertIn('uX.cpp:3:', erros[0])
+
+
+class TruncarValorOnMoney(unittest.TestCase):
+    def test_an_amount_cut_in_binary_is_refused(self):
+        for code in ('x = TruncarValor(-2, Total.ToDouble());',
+                     'x = TruncarValor(-2, ValorFrete);',
+                     'return Currency(TruncarValor(-2, y));'):
+            with self.subTest(code=code):
+                erros = refusals(code + '\n')
+                self.assertTrue(erros and all('TruncarValor' in e for e in erros), erros)
+
+    def test_weights_and_rates_may_still_be_cut(self):
+        for code in ('DefinirNumero(Coluna, TruncarValor(-Casas, Value));',
+                     'p = TruncarValor(-3, PesoBruto);'):
+            with self.subTest(code=code):
+                self.assertEqual(refusals(code + '\n'), [])
+
+
+if __name__ == '__main__':
+    unittest.main()
