@@ -589,7 +589,7 @@ void TGeradorArquivoSPED_0203::PrepararNotas(const QString& LetraSaida, const QS
         "ni.vr_icms_st, '0', ni.cst_ipi, '999', ni.vr_base_ipi, ni.npercipi, "
         "coalesce(ni.nvaloripi, 0) + coalesce(ni.vr_ipi, 0), ni.cst_pis, ni.vr_base_pis, 0, ni.perc_pis, 0, "
         "ni.vr_pis, ni.cst_cofins, ni.vr_base_cofins, 0, ni.perc_cofins, 0, ni.vr_cofins, '', 0, ni.nunid_trans, "
-        "cast(coalesce(ni.nvalorliquido, 0) as numeric(15,2)) + cast(coalesce(ni.nvalordesc, 0) as numeric(15,2)) "
+        "cast(coalesce(ni.nvalorliquido, ni.vr_liq, 0) as numeric(15,2)) + cast(coalesce(ni.nvalordesc, 0) as numeric(15,2)) "
         "from notas_items ni inner join tbl_tmp_sped_notas n on (ni.nota_id = n.id) "
         "where n.cod_sit in ('00','01','08') and n.e_emitente = '1' and ni.astatus = 'E' "
         "and not exists (select 1 from tbl_tmp_sped_notas_items t where t.nota_id = ni.nota_id "
@@ -925,12 +925,14 @@ void TGeradorArquivoSPED_0203::GerarRegistroC100() {
     TFilhos itens(Abrir(QStringLiteral("select * from tbl_tmp_sped_notas_items order by nota_id, item_id")),
                   "nota_id");
     // The analytic groups of the note's regular lines: the same lines C170
-    // tells. VL_OPR adds each line's amounts to the cent, as C170 shows them:
+    // tells. A line typed with only the net value the consumer records read
+    // (vr_liq) counts it, never as nothing. VL_OPR adds each line's amounts
+    // to the cent, as C170 shows them:
     // the net value (VL_ITEM less VL_DESC), expenses, freight, insurance, IPI
     // and ICMS ST, the shares the Guia Prático names; VL_DOC is their sum.
     TFilhos grupos(Abrir(QStringLiteral(
                        "select ni.nota_id, ni.cst, ni.cfop, ni.npercicms, "
-                       "sum(cast(coalesce(ni.nvalorliquido, 0) as numeric(15,2)) "
+                       "sum(cast(coalesce(ni.nvalorliquido, ni.vr_liq, 0) as numeric(15,2)) "
                        "+ cast(coalesce(ni.vr_despesas, 0) as numeric(15,2)) "
                        "+ cast(coalesce(ni.vr_frete, 0) as numeric(15,2)) "
                        "+ cast(coalesce(ni.vr_seguro, 0) as numeric(15,2)) "
@@ -1138,7 +1140,7 @@ void TGeradorArquivoSPED_0203::GerarRegistroC350() {
                       "order by ni.nota_id, ni.item_id").arg(QLatin1String(NotaConsumidor))),
                   "nota_id");
     TFilhos grupos(Abrir(QStringLiteral("select ni.nota_id, ni.cst, ni.cfop, ni.npercicms, "
-                                        "sum(ni.nvalorliquido) vr_operacao, sum(ni.vr_base_icms) vr_base_icms, "
+                                        "sum(coalesce(ni.nvalorliquido, ni.vr_liq, 0)) vr_operacao, sum(ni.vr_base_icms) vr_base_icms, "
                                         "sum(ni.vr_icms) vr_icms from notas_items ni "
                                         "inner join notas n on (n.id = ni.nota_id) "
                                         "where n.acodempresa = :empresa and n.dvenda between :dt_ini and :dt_fin "

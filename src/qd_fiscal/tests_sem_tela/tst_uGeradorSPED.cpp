@@ -197,6 +197,22 @@ const QList<TCasoRegistros>& Casos() {
                          "0,00|0,00||0,00|0,0000|||0,00||0,00|0,0000|||0,00||0,00|"),
           QStringLiteral("|C190|000|1102|18,00|19,02|20,02|3,60|0,00|0,00|0,00|0,00||")},
          {}},
+        // A line typed with its net value only where consumer documents
+        // keep it still counts in C170, C190 and VL_DOC.
+        {"LinhaComValorLiquidoSoDoConsumidor",
+         [](TGeradorSPEDTest& t) {
+             auto& x = static_cast<TRegistrosTest&>(t);
+             x.Nota(18, "E", "55", "E", 509, "F", 40);
+             x.Item(18, 1, "0001", 2, 20, "000", "1102", 18);
+             x.Executar(QStringLiteral("update notas_items set nvalorliquido = null where nota_id = 18"));
+         },
+         {QStringLiteral("|C100|0|1|27|55|00|1|509|35261211222333000181550010000000000000000509|10122026|"
+                         "11122026|40,00|0|0,00|0,00|40,00|9|0,00|0,00|0,00|0,00|0,00|0,00|0,00|0,00|0,00|0,00|"
+                         "0,00|0,00|"),
+          QStringLiteral("|C170|1|0001||2,00000|UN|40,00|0,00|0|000|1102||40,00|18,00|7,20|0,00|0,00|0,00||||0,00|"
+                         "0,00|0,00||0,00|0,0000|||0,00||0,00|0,0000|||0,00||0,00|"),
+          QStringLiteral("|C190|000|1102|18,00|40,00|40,00|7,20|0,00|0,00|0,00|0,00||")},
+         {}},
         // The issuer by the note's type and series: an exit not marked as
         // issued is still the company's own, without items; an entry the
         // company issued too; a fisco's series is a third party's.
