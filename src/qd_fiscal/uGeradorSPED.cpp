@@ -526,12 +526,16 @@ void TGeradorArquivoSPED_0203::LerEmpresa() {
 // ---------------------------------------------------------------- staging
 
 void TGeradorArquivoSPED_0203::PrepararNotas(const QString& LetraSaida, const QString& LetraEntrada) {
+    // A complementary NF-e (finNFe 2) is 06, or 07 when booked out of its
+    // period, whoever issued it, as long as it stands.
     const QString situacaoSaida = QStringLiteral(
         "case when n.cfop in ('5929','6929') and tn.atipo = '09' and n.astatus in ('E','T') then '08' "
+        "when n.fin_nfe = '2' and n.astatus = 'E' then '06' when n.fin_nfe = '2' and n.astatus = 'T' then '07' "
         "when n.astatus = 'E' then '00' when n.astatus = 'T' then '01' when n.astatus = 'C' then '02' "
         "when n.astatus = 'M' then '03' when n.astatus = 'D' then '04' end");
     const QString situacaoEntrada = QStringLiteral(
-        "case when n.cfop in ('5929','6929') and tn.atipo = '09' then '08' when n.fin_nfe = '2' then '06' "
+        "case when n.cfop in ('5929','6929') and tn.atipo = '09' then '08' "
+        "when n.fin_nfe = '2' and n.astatus = 'T' then '07' when n.fin_nfe = '2' and n.astatus = 'E' then '06' "
         "when n.serie between '890' and '899' then '08' when n.astatus = 'E' then '00' "
         "when n.astatus = 'T' then '01' when n.astatus = 'C' then '02' when n.astatus = 'M' then '03' "
         "when n.astatus = 'D' then '04' end");
@@ -591,7 +595,7 @@ void TGeradorArquivoSPED_0203::PrepararNotas(const QString& LetraSaida, const QS
         "ni.vr_pis, ni.cst_cofins, ni.vr_base_cofins, 0, ni.perc_cofins, 0, ni.vr_cofins, '', 0, ni.nunid_trans, "
         "cast(coalesce(ni.nvalorliquido, ni.vr_liq, 0) as numeric(15,2)) + cast(coalesce(ni.nvalordesc, 0) as numeric(15,2)) "
         "from notas_items ni inner join tbl_tmp_sped_notas n on (ni.nota_id = n.id) "
-        "where n.cod_sit in ('00','01','08') and n.e_emitente = '1' and ni.astatus = 'E' "
+        "where n.cod_sit in ('00','01','06','07','08') and n.e_emitente = '1' and ni.astatus = 'E' "
         "and not exists (select 1 from tbl_tmp_sped_notas_items t where t.nota_id = ni.nota_id "
         "and t.item_id = ni.item_id)"));
 }
@@ -902,7 +906,7 @@ void TGeradorArquivoSPED_0203::GerarRegistroC001() {
     // the staged notes, coupons and receipts, and the consumer notes.
     IConsultaPtr q = Abrir(QStringLiteral(
         "select (select count(*) from tbl_tmp_sped_notas where cod_sit is not null "
-        "and (cod_sit <> '04' or e_emitente = '0')) "
+        "and (cod_sit not in ('02','03','04') or e_emitente = '0')) "
         "+ (select count(*) from nfe_inutilizadas i where i.acodempresa = :empresa "
         "and i.dh_inut between :dt_ini and :dt_fin and %2) "
         "+ (select count(*) from tbl_tmp_sped_cupons) + (select count(*) from tbl_tmp_sped_cfe) "
@@ -958,6 +962,11 @@ void TGeradorArquivoSPED_0203::GerarRegistroC100() {
         Notificar(QStringLiteral("Gerando o registro C100 - Nota fiscal: %1-%2-%3-%4")
                       .arg(Texto(n, "documento"), Texto(n, "tipo"), modelo, serie));
         QString situacao = Texto(n, "cod_sit");
+        // A third party's cancelled or denied note was never an operation of
+        // the company's; a note without a situation is no document.
+        if (situacao.isEmpty() ||
+            (Texto(n, "e_emitente") != u"0" && (situacao == u"02" || situacao == u"03" || situacao == u"04")))
+            continue;
         const bool nfce = modelo == u"65";
         const QString documento = QString::fromUtf8("Nota %1 (modelo %2, série %3)")
                                       .arg(Texto(n, "documento"), modelo, serie);
@@ -965,7 +974,7 @@ void TGeradorArquivoSPED_0203::GerarRegistroC100() {
         auto pendencia = [&](const QString& Registro, const QString& Descricao) {
             Pendencia(documento, emissao, Registro, Descricao);
         };
-        if ((modelo == u"55" || nfce) && situacao != u"04" && !situacao.isEmpty()) {
+        if ((modelo == u"55" || nfce) && situacao != u"04") {
             const QString chaveNota = Texto(n, "chave_acesso").trimmed();
             if (chaveNota.isEmpty())
                 pendencia(QStringLiteral("C100"), QString::fromUtf8("Chave de acesso não informada."));
@@ -978,7 +987,10 @@ void TGeradorArquivoSPED_0203::GerarRegistroC100() {
         const QStringList chave = {T(n, "tipo"), T(n, "e_emitente")};
         const QString chaveAcesso = modelo == u"55" || nfce ? T(n, "chave_acesso", 44) : QString();
         bool comC101 = false, comC190 = false, itensNota = false;
-        if (situacao == u"00" || situacao == u"01" || situacao == u"08") {
+        // Complementary notes are told like regular ones: what they complement
+        // (the tax, the price) is in their lines, and its ICMS reaches E110.
+        const bool complementar = situacao == u"06" || situacao == u"07";
+        if (situacao == u"00" || situacao == u"01" || situacao == u"08" || complementar) {
             if (serie >= u"890" && serie <= u"899")
                 situacao = QStringLiteral("08");
             auto st = [&](const char* c) { return nfce ? QString() : V(n, c); };
@@ -997,18 +1009,14 @@ void TGeradorArquivoSPED_0203::GerarRegistroC100() {
                                          st("vr_pis_st"), st("vr_cofins_st")});
             comC101 = comC190 = true;
             itensNota = Texto(n, "e_emitente") == u"1" && !nfce;
-        } else if (situacao == u"02" || situacao == u"03" || situacao == u"06" || situacao == u"07" ||
-                   (situacao == u"04" && Texto(n, "e_emitente") == u"0")) {
-            // Cancelled and denied (the company's own, with its key): key
-            // fields only; complementary: the same with the participant.
-            const bool complementar = situacao == u"06" || situacao == u"07";
-            Escrever(QStringLiteral("C100"),
-                     chave + QStringList{complementar ? T(n, "cod_part", 60) : QString(), modelo, situacao, serie,
-                                         T(n, "documento"), chaveAcesso} +
-                         QStringList(20, QString()));
-            comC101 = complementar;
+        } else if ((situacao == u"02" || situacao == u"03" || situacao == u"04") && Texto(n, "e_emitente") == u"0") {
+            // The company's own cancelled and denied numbers, with their key:
+            // key fields only, so the sequence of its notes has no gap.
+            Escrever(QStringLiteral("C100"), chave + QStringList{QString(), modelo, situacao, serie, T(n, "documento"),
+                                                                 chaveAcesso} +
+                                                 QStringList(20, QString()));
         } else {
-            continue;  // a third party's denied note or without a situation: no line
+            continue;
         }
         if (c101 && comC101) {
             Notificar(QString::fromUtf8("Gerando o registro C101 - Fundo de Combate à Pobreza (FCP) da UF de destino"));

@@ -253,6 +253,45 @@ const QList<TCasoRegistros>& Casos() {
           QStringLiteral("|C100|1|0||55|05|1|511||||||||||||||||||||||"),
           QStringLiteral("|C001|0|")},
          {QStringLiteral("C190"), QStringLiteral("C170"), QStringLiteral("0150")}},
+        // A complementary NF-e is told whole, its lines' tax in E110: the
+        // company's own (06), and a supplier's booked out of its period (07)
+        // with its items.
+        {"ComplementarPropria",
+         [](TGeradorSPEDTest& t) {
+             auto& x = static_cast<TRegistrosTest&>(t);
+             x.Nota(19, "S", "55", "E", 510, "T", 10);
+             x.Item(19, 1, "0001", 1, 10, "000", "5102", 18);
+             x.Executar(QStringLiteral("update notas set fin_nfe = '2' where id = 19"));
+         },
+         {QStringLiteral("|C100|1|0|15|55|06|1|510|35261211222333000181550010000000000000000510|10122026|11122026|"
+                         "10,00|0|0,00|0,00|10,00|9|0,00|0,00|0,00|0,00|0,00|0,00|0,00|0,00|0,00|0,00|0,00|0,00|"),
+          QStringLiteral("|C190|000|5102|18,00|10,00|10,00|1,80|0,00|0,00|0,00|0,00||"),
+          QStringLiteral("|E110|1,80|0,00|0,00|0,00|0,00|0,00|0,00|0,00|0,00|1,80|0,00|1,80|0,00|0,00|")},
+         {QStringLiteral("C170")}},
+        {"ComplementarExtemporaneaDeFornecedor",
+         [](TGeradorSPEDTest& t) {
+             auto& x = static_cast<TRegistrosTest&>(t);
+             x.Nota(20, "E", "55", "T", 511, "F", 20);
+             x.Item(20, 1, "0001", 1, 20, "000", "1102", 18);
+             x.Executar(QStringLiteral("update notas set fin_nfe = '2' where id = 20"));
+         },
+         {QStringLiteral("|C100|0|1|27|55|07|1|511|35261211222333000181550010000000000000000511|10122026|11122026|"
+                         "20,00|0|0,00|0,00|20,00|9|0,00|0,00|0,00|0,00|0,00|0,00|0,00|0,00|0,00|0,00|0,00|0,00|"),
+          QStringLiteral("|C170|1|0001||1,00000|UN|20,00|0,00|0|000|1102||20,00|18,00|3,60|0,00|0,00|0,00||||0,00|"
+                         "0,00|0,00||0,00|0,0000|||0,00||0,00|0,0000|||0,00||0,00|"),
+          QStringLiteral("|C190|000|1102|18,00|20,00|20,00|3,60|0,00|0,00|0,00|0,00||"),
+          QStringLiteral("|E110|0,00|0,00|0,00|0,00|3,60|0,00|0,00|0,00|0,00|0,00|0,00|0,00|3,60|0,00|")},
+         {}},
+        // A supplier's note cancelled at SEFAZ never entered the company's
+        // books: no line, and the block has nothing to tell.
+        {"CanceladaDeFornecedorNaoEInformada",
+         [](TGeradorSPEDTest& t) {
+             auto& x = static_cast<TRegistrosTest&>(t);
+             x.Nota(21, "E", "55", "C", 512, "F", 50);
+             x.Item(21, 1, "0001", 1, 50, "000", "1102", 18);
+         },
+         {QStringLiteral("|C001|1|")},
+         {QStringLiteral("C100"), QStringLiteral("C190"), QStringLiteral("0150")}},
         {"NotaCanceladaSemItens",
          [](TGeradorSPEDTest& t) {
              static_cast<TRegistrosTest&>(t).Nota(11, "S", "55", "C", 502, "T", 80);
