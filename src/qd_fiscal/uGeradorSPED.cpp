@@ -1381,6 +1381,15 @@ void TGeradorArquivoSPED_0203::GerarRegistroC800() {
     for (q->First(); !q->Eof(); q->Next()) {
         IConsulta& c = *q;
         const bool regular = Texto(c, "cod_sit") == u"00";
+        // CHV_CFE is required of every receipt, cancelled ones too.
+        const QString chaveCFe = Texto(c, "chave_acesso").trimmed();
+        if (chaveCFe.isEmpty() || !ChaveAcessoValida(chaveCFe))
+            Pendencia(QString::fromUtf8("CF-e %1 (SAT %2)").arg(Texto(c, "documento"), Texto(c, "num_serie_sat")),
+                      ToQDate(DataHora(c, "dt_emissao")), QStringLiteral("C800"),
+                      chaveCFe.isEmpty() ? QString::fromUtf8("Chave de acesso não informada.")
+                                         : QString::fromUtf8("Chave de acesso %1 inválida: não tem 44 dígitos ou o "
+                                                             "dígito verificador não confere.")
+                                               .arg(chaveCFe));
         QStringList campos = {T(c, "modelo", 2), T(c, "cod_sit", 2), T(c, "documento", 6)};
         if (regular) {
             auto pc = [&](const char* k) { return contribuicoes ? QString() : V(c, k); };

@@ -616,6 +616,24 @@ const QList<TCasoPendencia>& CasosPendencias() {
              t(x).Executar(QStringLiteral("update produtos set class_fiscal = null where acodproduto = '0001'"));
          },
          {QString::fromUtf8("0200: Produto 0001 - PRODUTO 0001: NCM não informado")}},
+        // A CF-e SAT's key is checked like a note's, regular or cancelled.
+        {"CFeSemChave",
+         [t](TGeradorSPEDTest& x) {
+             t(x).NotaBoa();
+             t(x).Nota(31, "S", "59", "E", 601, "T", 30);
+             t(x).Item(31, 1, "0001", 3, 10, "000", "5102", 18);
+             t(x).Executar(QStringLiteral(
+                 "update notas set numero_serie_ecf = '900003877', chave_acesso = null where id = 31"));
+         },
+         {QString::fromUtf8("C800: Chave de acesso não informada.")}},
+        {"CFeCanceladoComDigitoErrado",
+         [t](TGeradorSPEDTest& x) {
+             t(x).NotaBoa();
+             t(x).Nota(31, "S", "59", "C", 601, "T", 30);
+             t(x).Executar(QStringLiteral("update notas set numero_serie_ecf = '900003877', chave_acesso = "
+                                          "'35261211222333000181590009000038770006011234' where id = 31"));
+         },
+         {QString::fromUtf8("C800: Chave de acesso 35261211222333000181590009000038770006011234 inválida")}},
         {"UnidadeForaDo0190",
          [t](TGeradorSPEDTest& x) {
              t(x).NotaBoa();
@@ -641,9 +659,14 @@ TEST_P(TPendenciasTest, DocumentoRecusadoPeloValidadorEListado) {
             return (x.Registro + QStringLiteral(": ") + x.Descricao).contains(e);
         });
         ASSERT_NE(it, p.end()) << e.toStdString() << "\nfound:\n" << achadas.join(u'\n').toStdString();
-        // A note's finding names the note and its date.
-        if (it->Registro.startsWith(u'C')) {
+        // A note's finding names the note and its date; a receipt's, the
+        // receipt and its equipment.
+        if (it->Registro == u"C800") {
+            EXPECT_EQ(it->Documento, QString::fromUtf8("CF-e 601 (SAT 900003877)"));
+        } else if (it->Registro.startsWith(u'C')) {
             EXPECT_EQ(it->Documento, QString::fromUtf8("Nota 501 (modelo 55, série 1)"));
+        }
+        if (it->Registro.startsWith(u'C')) {
             EXPECT_EQ(it->Data, QDate(2026, 12, 10));
         }
     }
