@@ -321,7 +321,10 @@ const QList<TCasoRegistros>& Casos() {
          },
          {QStringLiteral("|C800|59|00|504|10122026|30,00|0,00|0,00||900003877|"
                          "35261211222333000181550010000000000000000504|0,00|30,00|0,00|0,00|0,00|0,00|"),
-          QStringLiteral("|C850|000|5102|18,00|30,00|30,00|5,40||")},
+          QStringLiteral("|C850|000|5102|18,00|30,00|30,00|5,40||"),
+          // The receipt's ICMS is a debit of the period, and 9900 counts its records.
+          QStringLiteral("|E110|5,40|0,00|0,00|0,00|0,00|0,00|0,00|0,00|0,00|5,40|0,00|5,40|0,00|0,00|"),
+          QStringLiteral("|9900|C800|1|"), QStringLiteral("|9900|C850|1|")},
          {QStringLiteral("C100")}},
         {"ReducaoZ",
          [](TGeradorSPEDTest& t) {
@@ -339,7 +342,10 @@ const QList<TCasoRegistros>& Casos() {
           QStringLiteral("|C405|10122026|001|000012|000055|5020,00|20,00|"),
           QStringLiteral("|C460|2D|00|000901|10122026|20,00|0,00|0,00|||"),
           QStringLiteral("|C470|0002|2,000|0,000|UN|20,00|000|5102|18,00|0,00|0,00|"),
-          QStringLiteral("|C490|000|5102|18,00|20,00|20,00|3,60||")},
+          QStringLiteral("|C490|000|5102|18,00|20,00|20,00|3,60||"),
+          QStringLiteral("|E110|3,60|0,00|0,00|0,00|0,00|0,00|0,00|0,00|0,00|3,60|0,00|3,60|0,00|0,00|"),
+          QStringLiteral("|9900|C400|1|"), QStringLiteral("|9900|C405|1|"), QStringLiteral("|9900|C460|1|"),
+          QStringLiteral("|9900|C470|1|"), QStringLiteral("|9900|C490|1|")},
          {QStringLiteral("C100")}},
         {"Conhecimento",
          [](TGeradorSPEDTest& t) {
@@ -398,7 +404,9 @@ const QList<TCasoRegistros>& Casos() {
              r.Executar(QStringLiteral("update notas set numero_serie_ecf = '900003877' where modelo = '59'"));
          },
          {QStringLiteral("|C860|59|900003877|10122026|801|803|"),
-          QStringLiteral("|C890|000|5102|18,00|60,00|60,00|10,80||")},
+          QStringLiteral("|C890|000|5102|18,00|60,00|60,00|10,80||"),
+          QStringLiteral("|E110|10,80|0,00|0,00|0,00|0,00|0,00|0,00|0,00|0,00|10,80|0,00|10,80|0,00|0,00|"),
+          QStringLiteral("|9900|C860|1|"), QStringLiteral("|9900|C890|1|")},
          {QStringLiteral("C800"), QStringLiteral("C850"), QStringLiteral("C100")}},
         {"Inventario",
          [](TGeradorSPEDTest& t) {
