@@ -34,6 +34,9 @@ QString V(IConsulta& q, const char* Campo, int Casas = 2) { return Valor(Dinheir
 QString N(IConsulta& q, const char* Campo, int Casas) { return SPED::Numero(Numero(q, Campo), Casas); }
 QString T(IConsulta& q, const char* Nome, int Maximo = 0) { return SPED::Campo(Texto(q, Nome), Maximo); }
 QString D(IConsulta& q, const char* Campo) { return Data(DataHora(q, Campo)); }
+// A CFOP as the layout takes it, its digits however it was typed ("5.102"):
+// cut to four, it would become another operation ("5.10").
+QString CFOP(IConsulta& q, const char* Campo) { return SPED::Digitos(Texto(q, Campo)); }
 
 // The records 9900 counts, in the order it lists them.
 const char* const RegistrosContados[] = {
@@ -1031,7 +1034,7 @@ void TGeradorArquivoSPED_0203::GerarRegistroC100() {
                                    Texto(i, "descr_compl").trimmed()));
                 QStringList c = {QString::number(Inteiro(i, "item_id")), T(i, "cod_prod", 60),
                                  T(i, "descr_compl"), N(i, "quant", 5), T(i, "unidade", 6), V(i, "vr_item"),
-                                 V(i, "vr_desc"), T(i, "ind_mov", 1), T(i, "cst", 3), T(i, "cfop", 4),
+                                 V(i, "vr_desc"), T(i, "ind_mov", 1), T(i, "cst", 3), CFOP(i, "cfop").left(4),
                                  T(i, "cod_nat", 10), V(i, "vr_base_icms"), N(i, "aliq_icms", 2), V(i, "vr_icms"),
                                  V(i, "vr_base_icms_st"), N(i, "aliq_icms_st", 2), V(i, "vr_icms_st"), QString(),
                                  QString(), QString(), V(i, "vr_base_ipi"), N(i, "aliq_ipi", 2), V(i, "vr_ipi"),
@@ -1049,17 +1052,20 @@ void TGeradorArquivoSPED_0203::GerarRegistroC100() {
         int analiticos = 0;
         Currency operacao;
         grupos.ParaCada(id, [&](IConsulta& g) {
-            const QString cfop = T(g, "cfop", 4);
+            const QString cfop = CFOP(g, "cfop");
             ++analiticos;
             operacao += Dinheiro(g, "vr_operacao");
             if (T(g, "cst", 3).trimmed().isEmpty())
                 pendencia(QStringLiteral("C190"),
                           QString::fromUtf8("Item sem CST do ICMS (CFOP \"%1\").").arg(cfop));
-            if (cfop.trimmed().isEmpty())
+            if (cfop.isEmpty())
                 pendencia(QStringLiteral("C190"),
                           QString::fromUtf8("Item sem CFOP (CST \"%1\").").arg(T(g, "cst", 3)));
+            else if (cfop.size() != 4)
+                pendencia(QStringLiteral("C190"), QString::fromUtf8("CFOP \"%1\" inválido: não tem 4 dígitos.")
+                                                      .arg(Texto(g, "cfop").trimmed()));
             Escrever(QStringLiteral("C190"),
-                     {T(g, "cst", 3), cfop, N(g, "npercicms", 2), V(g, "vr_operacao"), V(g, "vr_base_icms"),
+                     {T(g, "cst", 3), cfop.left(4), N(g, "npercicms", 2), V(g, "vr_operacao"), V(g, "vr_base_icms"),
                       V(g, "vr_icms"), V(g, "vr_base_icms_st"), V(g, "vr_icms_st"), V(g, "vr_base_red"),
                       V(g, "vr_ipi"), QString()});
             SomarICMS(cfop, Dinheiro(g, "vr_icms"));
@@ -1116,7 +1122,7 @@ namespace {
 // An analytic record of consumer documents (C320, C390, C490, C850, C890):
 // CST, CFOP, rate, operation, base, tax, and the reduced base where it has one.
 QStringList Analitico(IConsulta& g, bool ComReducao) {
-    QStringList c = {T(g, "cst", 3), T(g, "cfop", 4), N(g, "npercicms", 2), V(g, "vr_operacao"), V(g, "vr_base_icms"),
+    QStringList c = {T(g, "cst", 3), CFOP(g, "cfop").left(4), N(g, "npercicms", 2), V(g, "vr_operacao"), V(g, "vr_base_icms"),
                      V(g, "vr_icms")};
     if (ComReducao)
         c << QStringLiteral("0,00");
@@ -1355,7 +1361,7 @@ void TGeradorArquivoSPED_0203::GerarRegistroC400() {
                             return;
                         Escrever(QStringLiteral("C470"),
                                  {T(i, "cod_prod", 60), N(i, "quant", 3), N(i, "quant_canc", 3), T(i, "unidade", 6),
-                                  V(i, "vr_item"), T(i, "cst_icms", 3), T(i, "cfop", 4), N(i, "aliq_icms", 2),
+                                  V(i, "vr_item"), T(i, "cst_icms", 3), CFOP(i, "cfop").left(4), N(i, "aliq_icms", 2),
                                   V(i, "vr_pis"), V(i, "vr_cofins")});
                     });
                 });
@@ -1405,6 +1411,11 @@ void TGeradorArquivoSPED_0203::GerarRegistroC800() {
         if (!regular)
             continue;
         grupos.ParaCada(Inteiro(c, "id"), [&](IConsulta& g) {
+            if (T(g, "cst", 3).trimmed().isEmpty() || CFOP(g, "cfop").size() != 4)
+                Pendencia(QString::fromUtf8("CF-e %1 (SAT %2)").arg(Texto(c, "documento"), Texto(c, "num_serie_sat")),
+                          ToQDate(DataHora(c, "dt_emissao")), QStringLiteral("C850"),
+                          QString::fromUtf8("Item sem CST do ICMS ou com CFOP \"%1\" inválido (CST \"%2\").")
+                              .arg(Texto(g, "cfop").trimmed(), T(g, "cst", 3)));
             Escrever(QStringLiteral("C850"), Analitico(g, false));
             FTotalDebitos += Centavos(Dinheiro(g, "vr_icms"));
         });
@@ -1471,7 +1482,7 @@ void TGeradorArquivoSPED_0203::GerarBlocoD() {
             grupos.ParaCada(Inteiro(c, "id"), [&](IConsulta& g) {
                 const QString cst = Digitos(Texto(g, "cst"));
                 Escrever(QStringLiteral("D190"),
-                         {cst.size() < 3 ? cst.rightJustified(3, u'0') : cst, T(g, "cfop", 4),
+                         {cst.size() < 3 ? cst.rightJustified(3, u'0') : cst, CFOP(g, "cfop").left(4),
                           N(g, "aliquota_icms", 2), V(g, "vr_operacao"), V(g, "vr_base_icms"), V(g, "vr_icms"),
                           QStringLiteral("0,00"), QString()});
                 FTotalCreditos += Centavos(Dinheiro(g, "vr_icms"));

@@ -213,6 +213,17 @@ const QList<TCasoRegistros>& Casos() {
                          "0,00|0,00||0,00|0,0000|||0,00||0,00|0,0000|||0,00||0,00|"),
           QStringLiteral("|C190|000|1102|18,00|40,00|40,00|7,20|0,00|0,00|0,00|0,00||")},
          {}},
+        // A CFOP typed with its dot is the same operation, never cut to "1.10".
+        {"CFOPDigitadoComPonto",
+         [](TGeradorSPEDTest& t) {
+             auto& x = static_cast<TRegistrosTest&>(t);
+             x.Nota(22, "E", "55", "E", 513, "F", 30);
+             x.Item(22, 1, "0001", 1, 30, "000", "1.102", 18);
+         },
+         {QStringLiteral("|C170|1|0001||1,00000|UN|30,00|0,00|0|000|1102||30,00|18,00|5,40|0,00|0,00|0,00||||0,00|"
+                         "0,00|0,00||0,00|0,0000|||0,00||0,00|0,0000|||0,00||0,00|"),
+          QStringLiteral("|C190|000|1102|18,00|30,00|30,00|5,40|0,00|0,00|0,00|0,00||")},
+         {}},
         // The issuer by the note's type and series: an exit not marked as
         // issued is still the company's own, without items; an entry the
         // company issued too; a fisco's series is a third party's.
@@ -642,6 +653,21 @@ const QList<TCasoPendencia>& CasosPendencias() {
                                           "'35261211222333000181590009000038770006011234' where id = 31"));
          },
          {QString::fromUtf8("C800: Chave de acesso 35261211222333000181590009000038770006011234 inválida")}},
+        {"CFOPSemQuatroDigitos",
+         [t](TGeradorSPEDTest& x) {
+             t(x).NotaBoa();
+             t(x).Executar(QStringLiteral("update notas_items set cfop = '110' where nota_id = 30"));
+         },
+         {QString::fromUtf8("C190: CFOP \"110\" inválido: não tem 4 dígitos.")}},
+        {"CFeComItemSemCFOP",
+         [t](TGeradorSPEDTest& x) {
+             t(x).NotaBoa();
+             t(x).Nota(31, "S", "59", "E", 601, "T", 30);
+             t(x).Item(31, 1, "0001", 3, 10, "000", "", 18);
+             t(x).Executar(QStringLiteral("update notas set numero_serie_ecf = '900003877', chave_acesso = "
+                                          "'35261211222333000181590009000038770006011233' where id = 31"));
+         },
+         {QString::fromUtf8("C850: Item sem CST do ICMS ou com CFOP \"\" inválido (CST \"000\").")}},
         {"UnidadeForaDo0190",
          [t](TGeradorSPEDTest& x) {
              t(x).NotaBoa();
@@ -669,7 +695,7 @@ TEST_P(TPendenciasTest, DocumentoRecusadoPeloValidadorEListado) {
         ASSERT_NE(it, p.end()) << e.toStdString() << "\nfound:\n" << achadas.join(u'\n').toStdString();
         // A note's finding names the note and its date; a receipt's, the
         // receipt and its equipment.
-        if (it->Registro == u"C800") {
+        if (it->Registro == u"C800" || it->Registro == u"C850") {
             EXPECT_EQ(it->Documento, QString::fromUtf8("CF-e 601 (SAT 900003877)"));
         } else if (it->Registro.startsWith(u'C')) {
             EXPECT_EQ(it->Documento, QString::fromUtf8("Nota 501 (modelo 55, série 1)"));
