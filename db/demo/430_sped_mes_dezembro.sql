@@ -35,7 +35,7 @@ update NOTAS n set n.ACODCLIENTE = 2, n.ANOMECLIENTE = 'MARIA APARECIDA DOS SANT
 where n.ACODCLIENTE = 1 and n.TIPO = 'S' and n.MODELO in ('01', '55') and n.NUM_NF_MANUAL is null
   and n.DVENDA between '2026-12-01' and '2026-12-31 23:59:59';
 
--- The exchange's outgoing note (RMA 5) carries the replacement piece.
+-- The exchange's outgoing note (RMA 5) carries the goods sent in exchange.
 insert into NOTAS_ITEMS (NOTA_ID, ITEM_ID, ACODEMPRESA, ACODPRODUTO, AUNIDADE, NUNID_TRANS, ASTATUS, CFOP, NQTDE,
                          NPRECO, NVALORDESC, NSUBTOTAL, NVALORLIQUIDO, VR_LIQ, NVALORIPI, VR_FRETE, VR_ICMS_ST,
                          VR_SEGURO, VR_DESPESAS)
@@ -97,19 +97,19 @@ set term ; ^
 update NOTAS_ITEMS i set i.NSUBTOTAL = round(i.NQTDE * i.NPRECO, 2)
 where i.NSUBTOTAL is null and i.NQTDE is not null and i.NPRECO is not null
   and exists (select 1 from notas n where n.id = i.nota_id and n.acodempresa in ('1', '2')
-              and n.modelo in ('01', '1B', '55', '65')
+              and n.modelo in ('01', '1B', '55', '59', '65')
               and ((n.tipo = 'S' and n.dvenda between '2026-12-01' and '2026-12-31 23:59:59')
                 or (n.tipo = 'E' and n.dentsaid between '2026-12-01' and '2026-12-31 23:59:59')));
 update NOTAS_ITEMS i set i.NVALORLIQUIDO = coalesce(i.VR_LIQ, i.NSUBTOTAL - round(coalesce(i.NVALORDESC, 0), 2))
 where i.NVALORLIQUIDO is null and i.NSUBTOTAL is not null
   and exists (select 1 from notas n where n.id = i.nota_id and n.acodempresa in ('1', '2')
-              and n.modelo in ('01', '1B', '55', '65')
+              and n.modelo in ('01', '1B', '55', '59', '65')
               and ((n.tipo = 'S' and n.dvenda between '2026-12-01' and '2026-12-31 23:59:59')
                 or (n.tipo = 'E' and n.dentsaid between '2026-12-01' and '2026-12-31 23:59:59')));
 update NOTAS_ITEMS i set i.VR_LIQ = i.NVALORLIQUIDO
 where i.VR_LIQ is null and i.NVALORLIQUIDO is not null
   and exists (select 1 from notas n where n.id = i.nota_id and n.acodempresa in ('1', '2')
-              and n.modelo in ('01', '1B', '55', '65')
+              and n.modelo in ('01', '1B', '55', '59', '65')
               and ((n.tipo = 'S' and n.dvenda between '2026-12-01' and '2026-12-31 23:59:59')
                 or (n.tipo = 'E' and n.dentsaid between '2026-12-01' and '2026-12-31 23:59:59')));
 
@@ -120,7 +120,7 @@ set i.CST = coalesce((select first 1 trim(p.ASITUACAOTRIB) from PRODUTOS p join 
                         and char_length(trim(p.ASITUACAOTRIB)) = 3), '060')
 where trim(coalesce(i.CST, '')) = ''
   and exists (select 1 from notas n where n.id = i.nota_id and n.acodempresa in ('1', '2')
-              and n.modelo in ('01', '1B', '55', '65')
+              and n.modelo in ('01', '1B', '55', '59', '65')
               and ((n.tipo = 'S' and n.dvenda between '2026-12-01' and '2026-12-31 23:59:59')
                 or (n.tipo = 'E' and n.dentsaid between '2026-12-01' and '2026-12-31 23:59:59')));
 update NOTAS_ITEMS i
@@ -128,7 +128,7 @@ set i.CFOP = (select coalesce(nullif(trim(n.CFOP), ''), iif(n.TIPO = 'S', '5102'
               where n.ID = i.NOTA_ID)
 where trim(coalesce(i.CFOP, '')) = ''
   and exists (select 1 from notas n where n.id = i.nota_id and n.acodempresa in ('1', '2')
-              and n.modelo in ('01', '1B', '55', '65')
+              and n.modelo in ('01', '1B', '55', '59', '65')
               and ((n.tipo = 'S' and n.dvenda between '2026-12-01' and '2026-12-31 23:59:59')
                 or (n.tipo = 'E' and n.dentsaid between '2026-12-01' and '2026-12-31 23:59:59')));
 

@@ -31,6 +31,70 @@
 
 namespace tst_uTelasSPED_impl {
 
+// A re-check of the file's content from the layout, apart from the
+// generator: each key with its modulo 11 digit, each analytic record with
+// its CST and CFOP, each regular C100 adding up to its C190, and E110
+// adding up to the tax of the analytic records of the whole file.
+qint64 Centavos(const QString& Valor) { return qRound64(QString(Valor).replace(u',', u'.').toDouble() * 100); }
+bool ChaveConfere(const QString& Chave) {
+    if (Chave.size() != 44 || !QRegularExpression(QStringLiteral("^\\d{44}$")).match(Chave).hasMatch())
+        return false;
+    int soma = 0;
+    for (int i = 0; i < 43; ++i)
+        soma += Chave.at(42 - i).digitValue() * (2 + i % 8);
+    const int dv = soma % 11 < 2 ? 0 : 11 - soma % 11;
+    return Chave.at(43).digitValue() == dv;
+}
+QStringList ConferirConteudo(const QStringList& Linhas) {
+    QStringList faltas;
+    QString nota;
+    qint64 vlDoc = 0, somaOpr = 0, debitos = 0, creditos = 0;
+    int analiticos = -1;
+    auto fecharNota = [&] {
+        if (analiticos == 0)
+            faltas << nota + QStringLiteral(": no C190");
+        else if (analiticos > 0 && vlDoc != somaOpr)
+            faltas << nota + QStringLiteral(": VL_DOC %1 against C190 %2").arg(vlDoc).arg(somaOpr);
+        analiticos = -1;
+    };
+    for (const QString& l : Linhas) {
+        const QString reg = l.section(u'|', 1, 1);
+        auto campo = [&](int n) { return l.section(u'|', n, n); };
+        if (reg == u"C100" || !reg.startsWith(u'C') || reg == u"C800")
+            fecharNota();
+        if (reg == u"C100") {
+            nota = l;
+            if ((campo(5) == u"55" || campo(5) == u"65") && campo(6) != u"05" && !ChaveConfere(campo(9)))
+                faltas << l + QStringLiteral(": key");
+            if (QStringList{"00", "01", "06", "07", "08"}.contains(campo(6))) {
+                analiticos = 0;
+                vlDoc = Centavos(campo(12));
+                somaOpr = 0;
+            }
+        } else if (reg == u"C800" && !ChaveConfere(campo(11))) {
+            faltas << l + QStringLiteral(": key");
+        }
+        if (QStringList{"C190", "C320", "C390", "C490", "C850", "C890", "D190"}.contains(reg)) {
+            if (campo(2).size() != 3 || !QRegularExpression(QStringLiteral("^\\d{4}$")).match(campo(3)).hasMatch())
+                faltas << l + QStringLiteral(": CST/CFOP");
+            (campo(3) < u"4" ? creditos : debitos) += Centavos(campo(7));
+            if (reg == u"C190" && analiticos >= 0) {
+                ++analiticos;
+                somaOpr += Centavos(campo(5));
+            }
+        }
+        if (reg == u"E110") {
+            const qint64 anterior = Centavos(campo(10));
+            const qint64 saldo = debitos - creditos - anterior;
+            if (Centavos(campo(2)) != debitos || Centavos(campo(6)) != creditos ||
+                Centavos(campo(11)) != qMax<qint64>(saldo, 0) || Centavos(campo(13)) != qMax<qint64>(saldo, 0) ||
+                Centavos(campo(14)) != qMax<qint64>(-saldo, 0))
+                faltas << l + QStringLiteral(": debits %1, credits %2").arg(debitos).arg(creditos);
+        }
+    }
+    return faltas;
+}
+
 class TTelasSPEDTest : public TEstacaoDemo {
 protected:
     TTelasSPEDTest() {
@@ -104,7 +168,7 @@ TEST_F(TTelasSPEDTest, OArquivoDoMesDeDemonstracaoPassaNaVerificacao) {
         EXPECT_TRUE(Caixas.Ultima().Texto.contains(QStringLiteral("gerado com sucesso")));
         QStringList linhas = QString::fromLatin1(QdTeste::LerArquivo(arquivo)).split(QStringLiteral("\r\n"));
         linhas.removeLast();
-        const QStringList faltas = VerificadorSPED::Verificar(linhas);
+        const QStringList faltas = VerificadorSPED::Verificar(linhas) + ConferirConteudo(linhas);
         EXPECT_TRUE(faltas.isEmpty()) << faltas.join(u'\n').toStdString();
         QFile::remove(arquivo);
         // The company's own file, with its notes.
