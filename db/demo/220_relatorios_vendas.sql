@@ -109,13 +109,14 @@ begin
             into :unidade, :preco, :custo;
           qtde = 1 + mod(n + l, 6);
           bruto = qtde * preco;
-          -- Every third line is sold with a discount of five per cent.
+          -- Every third line is sold with a discount of five per cent; the
+          -- freight of every sixth note is its first line's, as the NF-e tells it.
           liquido = iif(mod(n + l, 3) = 0, round(bruto * 0.95, 2), bruto);
           insert into notas_items (nota_id, item_id, acodempresa, acodproduto, aunidade, nunid_trans, astatus, cfop,
                                    nqtde, npreco, nprecocusto, npercdesc, nvalordesc, nsubtotal, nvalorliquido, vr_liq,
                                    nvaloripi, vr_frete, vr_frete_ct, vr_icms_st, vr_seguro, vr_despesas)
           values (:nota, :l, '1', :produto, :unidade, 1, 'E', '5102', :qtde, :preco, :custo, 0, :bruto - :liquido,
-                  :bruto, :liquido, :liquido, 0, 0, 0, 0, 0, 0);
+                  :bruto, :liquido, :liquido, 0, iif(:l = 1 and mod(:n, 6) = 0, 15, 0), 0, 0, 0, 0);
           total = total + liquido;
           l = l + 1;
         end

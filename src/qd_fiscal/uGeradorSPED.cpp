@@ -34,6 +34,9 @@ QString V(IConsulta& q, const char* Campo, int Casas = 2) { return Valor(Dinheir
 QString N(IConsulta& q, const char* Campo, int Casas) { return SPED::Numero(Numero(q, Campo), Casas); }
 QString T(IConsulta& q, const char* Nome, int Maximo = 0) { return SPED::Campo(Texto(q, Nome), Maximo); }
 QString D(IConsulta& q, const char* Campo) { return Data(DataHora(q, Campo)); }
+// A CFOP as the layout takes it, its digits however it was typed ("5.102"):
+// cut to four, it would become another operation ("5.10").
+QString CFOP(IConsulta& q, const char* Campo) { return SPED::Digitos(Texto(q, Campo)); }
 
 // The records 9900 counts, in the order it lists them.
 const char* const RegistrosContados[] = {
@@ -534,12 +537,16 @@ void TGeradorArquivoSPED_0203::LerEmpresa() {
 // ---------------------------------------------------------------- staging
 
 void TGeradorArquivoSPED_0203::PrepararNotas(const QString& LetraSaida, const QString& LetraEntrada) {
+    // A complementary NF-e (finNFe 2) is 06, or 07 when booked out of its
+    // period, whoever issued it, as long as it stands.
     const QString situacaoSaida = QStringLiteral(
         "case when n.cfop in ('5929','6929') and tn.atipo = '09' and n.astatus in ('E','T') then '08' "
+        "when n.fin_nfe = '2' and n.astatus = 'E' then '06' when n.fin_nfe = '2' and n.astatus = 'T' then '07' "
         "when n.astatus = 'E' then '00' when n.astatus = 'T' then '01' when n.astatus = 'C' then '02' "
         "when n.astatus = 'M' then '03' when n.astatus = 'D' then '04' end");
     const QString situacaoEntrada = QStringLiteral(
-        "case when n.cfop in ('5929','6929') and tn.atipo = '09' then '08' when n.fin_nfe = '2' then '06' "
+        "case when n.cfop in ('5929','6929') and tn.atipo = '09' then '08' "
+        "when n.fin_nfe = '2' and n.astatus = 'T' then '07' when n.fin_nfe = '2' and n.astatus = 'E' then '06' "
         "when n.serie between '890' and '899' then '08' when n.astatus = 'E' then '00' "
         "when n.astatus = 'T' then '01' when n.astatus = 'C' then '02' when n.astatus = 'M' then '03' "
         "when n.astatus = 'D' then '04' end");
@@ -598,9 +605,9 @@ void TGeradorArquivoSPED_0203::PrepararNotas(const QString& LetraSaida, const QS
         "ni.vr_icms_st, '0', ni.cst_ipi, '999', ni.vr_base_ipi, ni.npercipi, "
         "coalesce(ni.nvaloripi, 0) + coalesce(ni.vr_ipi, 0), ni.cst_pis, ni.vr_base_pis, 0, ni.perc_pis, 0, "
         "ni.vr_pis, ni.cst_cofins, ni.vr_base_cofins, 0, ni.perc_cofins, 0, ni.vr_cofins, '', 0, ni.nunid_trans, "
-        "cast(coalesce(ni.nvalorliquido, 0) as numeric(15,2)) + cast(coalesce(ni.nvalordesc, 0) as numeric(15,2)) "
+        "cast(coalesce(ni.nvalorliquido, ni.vr_liq, 0) as numeric(15,2)) + cast(coalesce(ni.nvalordesc, 0) as numeric(15,2)) "
         "from notas_items ni inner join tbl_tmp_sped_notas n on (ni.nota_id = n.id) "
-        "where n.cod_sit in ('00','01','08') and n.e_emitente = '1' and ni.astatus = 'E' "
+        "where n.cod_sit in ('00','01','06','07','08') and n.e_emitente = '1' and ni.astatus = 'E' "
         "and not exists (select 1 from tbl_tmp_sped_notas_items t where t.nota_id = ni.nota_id "
         "and t.item_id = ni.item_id)"));
 }
@@ -911,7 +918,7 @@ void TGeradorArquivoSPED_0203::GerarRegistroC001() {
     // the staged notes, coupons and receipts, and the consumer notes.
     IConsultaPtr q = Abrir(QStringLiteral(
         "select (select count(*) from tbl_tmp_sped_notas where cod_sit is not null "
-        "and (cod_sit <> '04' or e_emitente = '0')) "
+        "and (cod_sit not in ('02','03','04') or e_emitente = '0')) "
         "+ (select count(*) from nfe_inutilizadas i where i.acodempresa = :empresa "
         "and i.dh_inut between :dt_ini and :dt_fin and %2) "
         "+ (select count(*) from tbl_tmp_sped_cupons) + (select count(*) from tbl_tmp_sped_cfe) "
@@ -934,12 +941,14 @@ void TGeradorArquivoSPED_0203::GerarRegistroC100() {
     TFilhos itens(Abrir(QStringLiteral("select * from tbl_tmp_sped_notas_items order by nota_id, item_id")),
                   "nota_id");
     // The analytic groups of the note's regular lines: the same lines C170
-    // tells. VL_OPR adds each line's amounts to the cent, as C170 shows them:
+    // tells. A line typed with only the net value the consumer records read
+    // (vr_liq) counts it, never as nothing. VL_OPR adds each line's amounts
+    // to the cent, as C170 shows them:
     // the net value (VL_ITEM less VL_DESC), expenses, freight, insurance, IPI
     // and ICMS ST, the shares the Guia Prático names; VL_DOC is their sum.
     TFilhos grupos(Abrir(QStringLiteral(
                        "select ni.nota_id, ni.cst, ni.cfop, ni.npercicms, "
-                       "sum(cast(coalesce(ni.nvalorliquido, 0) as numeric(15,2)) "
+                       "sum(cast(coalesce(ni.nvalorliquido, ni.vr_liq, 0) as numeric(15,2)) "
                        "+ cast(coalesce(ni.vr_despesas, 0) as numeric(15,2)) "
                        "+ cast(coalesce(ni.vr_frete, 0) as numeric(15,2)) "
                        "+ cast(coalesce(ni.vr_seguro, 0) as numeric(15,2)) "
@@ -965,6 +974,11 @@ void TGeradorArquivoSPED_0203::GerarRegistroC100() {
         Notificar(QStringLiteral("Gerando o registro C100 - Nota fiscal: %1-%2-%3-%4")
                       .arg(Texto(n, "documento"), Texto(n, "tipo"), modelo, serie));
         QString situacao = Texto(n, "cod_sit");
+        // A third party's cancelled or denied note was never an operation of
+        // the company's; a note without a situation is no document.
+        if (situacao.isEmpty() ||
+            (Texto(n, "e_emitente") != u"0" && (situacao == u"02" || situacao == u"03" || situacao == u"04")))
+            continue;
         const bool nfce = modelo == u"65";
         const QString documento = QString::fromUtf8("Nota %1 (modelo %2, série %3)")
                                       .arg(Texto(n, "documento"), modelo, serie);
@@ -972,7 +986,7 @@ void TGeradorArquivoSPED_0203::GerarRegistroC100() {
         auto pendencia = [&](const QString& Registro, const QString& Descricao) {
             Pendencia(documento, emissao, Registro, Descricao);
         };
-        if ((modelo == u"55" || nfce) && situacao != u"04" && !situacao.isEmpty()) {
+        if ((modelo == u"55" || nfce) && situacao != u"04") {
             const QString chaveNota = Texto(n, "chave_acesso").trimmed();
             if (chaveNota.isEmpty())
                 pendencia(QStringLiteral("C100"), QString::fromUtf8("Chave de acesso não informada."));
@@ -985,7 +999,10 @@ void TGeradorArquivoSPED_0203::GerarRegistroC100() {
         const QStringList chave = {T(n, "tipo"), T(n, "e_emitente")};
         const QString chaveAcesso = modelo == u"55" || nfce ? T(n, "chave_acesso", 44) : QString();
         bool comC101 = false, comC190 = false, itensNota = false;
-        if (situacao == u"00" || situacao == u"01" || situacao == u"08") {
+        // Complementary notes are told like regular ones: what they complement
+        // (the tax, the price) is in their lines, and its ICMS reaches E110.
+        const bool complementar = situacao == u"06" || situacao == u"07";
+        if (situacao == u"00" || situacao == u"01" || situacao == u"08" || complementar) {
             if (serie >= u"890" && serie <= u"899")
                 situacao = QStringLiteral("08");
             auto st = [&](const char* c) { return nfce ? QString() : V(n, c); };
@@ -1004,18 +1021,14 @@ void TGeradorArquivoSPED_0203::GerarRegistroC100() {
                                          st("vr_pis_st"), st("vr_cofins_st")});
             comC101 = comC190 = true;
             itensNota = Texto(n, "e_emitente") == u"1" && !nfce;
-        } else if (situacao == u"02" || situacao == u"03" || situacao == u"06" || situacao == u"07" ||
-                   (situacao == u"04" && Texto(n, "e_emitente") == u"0")) {
-            // Cancelled and denied (the company's own, with its key): key
-            // fields only; complementary: the same with the participant.
-            const bool complementar = situacao == u"06" || situacao == u"07";
-            Escrever(QStringLiteral("C100"),
-                     chave + QStringList{complementar ? T(n, "cod_part", 60) : QString(), modelo, situacao, serie,
-                                         T(n, "documento"), chaveAcesso} +
-                         QStringList(20, QString()));
-            comC101 = complementar;
+        } else if ((situacao == u"02" || situacao == u"03" || situacao == u"04") && Texto(n, "e_emitente") == u"0") {
+            // The company's own cancelled and denied numbers, with their key:
+            // key fields only, so the sequence of its notes has no gap.
+            Escrever(QStringLiteral("C100"), chave + QStringList{QString(), modelo, situacao, serie, T(n, "documento"),
+                                                                 chaveAcesso} +
+                                                 QStringList(20, QString()));
         } else {
-            continue;  // a third party's denied note or without a situation: no line
+            continue;
         }
         if (c101 && comC101) {
             Notificar(QString::fromUtf8("Gerando o registro C101 - Fundo de Combate à Pobreza (FCP) da UF de destino"));
@@ -1030,7 +1043,7 @@ void TGeradorArquivoSPED_0203::GerarRegistroC100() {
                                    Texto(i, "descr_compl").trimmed()));
                 QStringList c = {QString::number(Inteiro(i, "item_id")), T(i, "cod_prod", 60),
                                  T(i, "descr_compl"), N(i, "quant", 5), T(i, "unidade", 6), V(i, "vr_item"),
-                                 V(i, "vr_desc"), T(i, "ind_mov", 1), T(i, "cst", 3), T(i, "cfop", 4),
+                                 V(i, "vr_desc"), T(i, "ind_mov", 1), T(i, "cst", 3), CFOP(i, "cfop").left(4),
                                  T(i, "cod_nat", 10), V(i, "vr_base_icms"), N(i, "aliq_icms", 2), V(i, "vr_icms"),
                                  V(i, "vr_base_icms_st"), N(i, "aliq_icms_st", 2), V(i, "vr_icms_st"), QString(),
                                  QString(), QString(), V(i, "vr_base_ipi"), N(i, "aliq_ipi", 2), V(i, "vr_ipi"),
@@ -1048,17 +1061,20 @@ void TGeradorArquivoSPED_0203::GerarRegistroC100() {
         int analiticos = 0;
         Currency operacao;
         grupos.ParaCada(id, [&](IConsulta& g) {
-            const QString cfop = T(g, "cfop", 4);
+            const QString cfop = CFOP(g, "cfop");
             ++analiticos;
             operacao += Dinheiro(g, "vr_operacao");
             if (T(g, "cst", 3).trimmed().isEmpty())
                 pendencia(QStringLiteral("C190"),
                           QString::fromUtf8("Item sem CST do ICMS (CFOP \"%1\").").arg(cfop));
-            if (cfop.trimmed().isEmpty())
+            if (cfop.isEmpty())
                 pendencia(QStringLiteral("C190"),
                           QString::fromUtf8("Item sem CFOP (CST \"%1\").").arg(T(g, "cst", 3)));
+            else if (cfop.size() != 4)
+                pendencia(QStringLiteral("C190"), QString::fromUtf8("CFOP \"%1\" inválido: não tem 4 dígitos.")
+                                                      .arg(Texto(g, "cfop").trimmed()));
             Escrever(QStringLiteral("C190"),
-                     {T(g, "cst", 3), cfop, N(g, "npercicms", 2), V(g, "vr_operacao"), V(g, "vr_base_icms"),
+                     {T(g, "cst", 3), cfop.left(4), N(g, "npercicms", 2), V(g, "vr_operacao"), V(g, "vr_base_icms"),
                       V(g, "vr_icms"), V(g, "vr_base_icms_st"), V(g, "vr_icms_st"), V(g, "vr_base_red"),
                       V(g, "vr_ipi"), QString()});
             SomarICMS(cfop, Dinheiro(g, "vr_icms"));
@@ -1115,7 +1131,7 @@ namespace {
 // An analytic record of consumer documents (C320, C390, C490, C850, C890):
 // CST, CFOP, rate, operation, base, tax, and the reduced base where it has one.
 QStringList Analitico(IConsulta& g, bool ComReducao) {
-    QStringList c = {T(g, "cst", 3), T(g, "cfop", 4), N(g, "npercicms", 2), V(g, "vr_operacao"), V(g, "vr_base_icms"),
+    QStringList c = {T(g, "cst", 3), CFOP(g, "cfop").left(4), N(g, "npercicms", 2), V(g, "vr_operacao"), V(g, "vr_base_icms"),
                      V(g, "vr_icms")};
     if (ComReducao)
         c << QStringLiteral("0,00");
@@ -1147,7 +1163,7 @@ void TGeradorArquivoSPED_0203::GerarRegistroC350() {
                       "order by ni.nota_id, ni.item_id").arg(QLatin1String(NotaConsumidor))),
                   "nota_id");
     TFilhos grupos(Abrir(QStringLiteral("select ni.nota_id, ni.cst, ni.cfop, ni.npercicms, "
-                                        "sum(ni.nvalorliquido) vr_operacao, sum(ni.vr_base_icms) vr_base_icms, "
+                                        "sum(coalesce(ni.nvalorliquido, ni.vr_liq, 0)) vr_operacao, sum(ni.vr_base_icms) vr_base_icms, "
                                         "sum(ni.vr_icms) vr_icms from notas_items ni "
                                         "inner join notas n on (n.id = ni.nota_id) "
                                         "where n.acodempresa = :empresa and n.dvenda between :dt_ini and :dt_fin "
@@ -1354,7 +1370,7 @@ void TGeradorArquivoSPED_0203::GerarRegistroC400() {
                             return;
                         Escrever(QStringLiteral("C470"),
                                  {T(i, "cod_prod", 60), N(i, "quant", 3), N(i, "quant_canc", 3), T(i, "unidade", 6),
-                                  V(i, "vr_item"), T(i, "cst_icms", 3), T(i, "cfop", 4), N(i, "aliq_icms", 2),
+                                  V(i, "vr_item"), T(i, "cst_icms", 3), CFOP(i, "cfop").left(4), N(i, "aliq_icms", 2),
                                   V(i, "vr_pis"), V(i, "vr_cofins")});
                     });
                 });
@@ -1380,6 +1396,15 @@ void TGeradorArquivoSPED_0203::GerarRegistroC800() {
     for (q->First(); !q->Eof(); q->Next()) {
         IConsulta& c = *q;
         const bool regular = Texto(c, "cod_sit") == u"00";
+        // CHV_CFE is required of every receipt, cancelled ones too.
+        const QString chaveCFe = Texto(c, "chave_acesso").trimmed();
+        if (chaveCFe.isEmpty() || !ChaveAcessoValida(chaveCFe))
+            Pendencia(QString::fromUtf8("CF-e %1 (SAT %2)").arg(Texto(c, "documento"), Texto(c, "num_serie_sat")),
+                      ToQDate(DataHora(c, "dt_emissao")), QStringLiteral("C800"),
+                      chaveCFe.isEmpty() ? QString::fromUtf8("Chave de acesso não informada.")
+                                         : QString::fromUtf8("Chave de acesso %1 inválida: não tem 44 dígitos ou o "
+                                                             "dígito verificador não confere.")
+                                               .arg(chaveCFe));
         QStringList campos = {T(c, "modelo", 2), T(c, "cod_sit", 2), T(c, "documento", 6)};
         if (regular) {
             auto pc = [&](const char* k) { return contribuicoes ? QString() : V(c, k); };
@@ -1395,6 +1420,11 @@ void TGeradorArquivoSPED_0203::GerarRegistroC800() {
         if (!regular)
             continue;
         grupos.ParaCada(Inteiro(c, "id"), [&](IConsulta& g) {
+            if (T(g, "cst", 3).trimmed().isEmpty() || CFOP(g, "cfop").size() != 4)
+                Pendencia(QString::fromUtf8("CF-e %1 (SAT %2)").arg(Texto(c, "documento"), Texto(c, "num_serie_sat")),
+                          ToQDate(DataHora(c, "dt_emissao")), QStringLiteral("C850"),
+                          QString::fromUtf8("Item sem CST do ICMS ou com CFOP \"%1\" inválido (CST \"%2\").")
+                              .arg(Texto(g, "cfop").trimmed(), T(g, "cst", 3)));
             Escrever(QStringLiteral("C850"), Analitico(g, false));
             FTotalDebitos += Centavos(Dinheiro(g, "vr_icms"));
         });
@@ -1461,7 +1491,7 @@ void TGeradorArquivoSPED_0203::GerarBlocoD() {
             grupos.ParaCada(Inteiro(c, "id"), [&](IConsulta& g) {
                 const QString cst = Digitos(Texto(g, "cst"));
                 Escrever(QStringLiteral("D190"),
-                         {cst.size() < 3 ? cst.rightJustified(3, u'0') : cst, T(g, "cfop", 4),
+                         {cst.size() < 3 ? cst.rightJustified(3, u'0') : cst, CFOP(g, "cfop").left(4),
                           N(g, "aliquota_icms", 2), V(g, "vr_operacao"), V(g, "vr_base_icms"), V(g, "vr_icms"),
                           QStringLiteral("0,00"), QString()});
                 FTotalCreditos += Centavos(Dinheiro(g, "vr_icms"));

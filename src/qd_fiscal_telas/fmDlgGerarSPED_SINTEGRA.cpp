@@ -167,7 +167,16 @@ void TfrmDlgGerarSPED_SINTEGRA::Abrir() {
 void TfrmDlgGerarSPED_SINTEGRA::RegistrarMensagem(const QString& Mensagem) {
     StatusBar1->setText(Mensagem);
     FLog << Mensagem;
+    FUltimaTela.start();
     if (Application) Application->ProcessMessages();
+}
+
+void TfrmDlgGerarSPED_SINTEGRA::Progresso(const QString& Mensagem) {
+    if (FUltimaTela.isValid() && FUltimaTela.elapsed() < 100) {
+        FLog << Mensagem;
+        return;
+    }
+    RegistrarMensagem(Mensagem);
 }
 
 void TfrmDlgGerarSPED_SINTEGRA::chkCuponsFiscalEletronicosClick() {
@@ -215,7 +224,7 @@ void TfrmDlgGerarSPED_SINTEGRA::btnOkClick() {
     p.SetString(QStringLiteral("sped.e110.credor_anterior"), edtCredorAnterior->Text().trimmed());
 
     auto gerador = TGeradorArquivoVendasNoPeriodoSPEDFactory::CriarGerador(203);
-    gerador->SetOnMensagem([this](const QString& m) { RegistrarMensagem(m); });
+    gerador->SetOnMensagem([this](const QString& m) { Progresso(m); });
     const TDateTime inicio = VarToDateTime(fmePeriodo1->GetDataInicial());
     const TDateTime fim = VarToDateTime(fmePeriodo1->GetDataFinal());
     QString nome;
@@ -239,6 +248,7 @@ void TfrmDlgGerarSPED_SINTEGRA::btnOkClick() {
         throw;
     }
     FUltimoArquivo = nome;
+    StatusBar1->setText(FLog.isEmpty() ? QString() : FLog.last());
     SPED::SalvarLog(pasta, FLog);
     MostrarInformacao(QStringLiteral("Arquivo %1 gerado com sucesso").arg(nome));
 }

@@ -7,6 +7,7 @@
 
 #include <fmDlgOkCancelHelpApp.h>
 
+#include <QElapsedTimer>
 #include <QStringList>
 
 #include <functional>
@@ -35,6 +36,10 @@ public:
     void btnPastaClick();
     void chkCuponsFiscalEletronicosClick();
     void RegistrarMensagem(const QString& Mensagem);
+    // A step of the run: always logged, shown at most every tenth of a
+    // second. A whole database tells tens of thousands of steps, and
+    // repainting each one on a display costs more than the run itself.
+    void Progresso(const QString& Mensagem);
     const QStringList& Log() const { return FLog; }
     // The file of the last run that ended well.
     QString UltimoArquivo() const { return FUltimoArquivo; }
@@ -63,4 +68,5 @@ public:
 private:
     QStringList FLog;
     QString FUltimoArquivo;
+    QElapsedTimer FUltimaTela;
 };

@@ -199,6 +199,33 @@ const QList<TCasoRegistros>& Casos() {
                          "0,00|0,00||0,00|0,0000|||0,00||0,00|0,0000|||0,00||0,00|"),
           QStringLiteral("|C190|000|1102|18,00|19,02|20,02|3,60|0,00|0,00|0,00|0,00||")},
          {}},
+        // A line typed with its net value only where consumer documents
+        // keep it still counts in C170, C190 and VL_DOC.
+        {"LinhaComValorLiquidoSoDoConsumidor",
+         [](TGeradorSPEDTest& t) {
+             auto& x = static_cast<TRegistrosTest&>(t);
+             x.Nota(18, "E", "55", "E", 509, "F", 40);
+             x.Item(18, 1, "0001", 2, 20, "000", "1102", 18);
+             x.Executar(QStringLiteral("update notas_items set nvalorliquido = null where nota_id = 18"));
+         },
+         {QStringLiteral("|C100|0|1|27|55|00|1|509|35261211222333000181550010000000000000000509|10122026|"
+                         "11122026|40,00|0|0,00|0,00|40,00|9|0,00|0,00|0,00|0,00|0,00|0,00|0,00|0,00|0,00|0,00|"
+                         "0,00|0,00|"),
+          QStringLiteral("|C170|1|0001||2,00000|UN|40,00|0,00|0|000|1102||40,00|18,00|7,20|0,00|0,00|0,00||||0,00|"
+                         "0,00|0,00||0,00|0,0000|||0,00||0,00|0,0000|||0,00||0,00|"),
+          QStringLiteral("|C190|000|1102|18,00|40,00|40,00|7,20|0,00|0,00|0,00|0,00||")},
+         {}},
+        // A CFOP typed with its dot is the same operation, never cut to "1.10".
+        {"CFOPDigitadoComPonto",
+         [](TGeradorSPEDTest& t) {
+             auto& x = static_cast<TRegistrosTest&>(t);
+             x.Nota(22, "E", "55", "E", 513, "F", 30);
+             x.Item(22, 1, "0001", 1, 30, "000", "1.102", 18);
+         },
+         {QStringLiteral("|C170|1|0001||1,00000|UN|30,00|0,00|0|000|1102||30,00|18,00|5,40|0,00|0,00|0,00||||0,00|"
+                         "0,00|0,00||0,00|0,0000|||0,00||0,00|0,0000|||0,00||0,00|"),
+          QStringLiteral("|C190|000|1102|18,00|30,00|30,00|5,40|0,00|0,00|0,00|0,00||")},
+         {}},
         // The issuer by the note's type and series: an exit not marked as
         // issued is still the company's own, without items; an entry the
         // company issued too; a fisco's series is a third party's.
@@ -239,6 +266,45 @@ const QList<TCasoRegistros>& Casos() {
           QStringLiteral("|C100|1|0||55|05|1|511||||||||||||||||||||||"),
           QStringLiteral("|C001|0|")},
          {QStringLiteral("C190"), QStringLiteral("C170"), QStringLiteral("0150")}},
+        // A complementary NF-e is told whole, its lines' tax in E110: the
+        // company's own (06), and a supplier's booked out of its period (07)
+        // with its items.
+        {"ComplementarPropria",
+         [](TGeradorSPEDTest& t) {
+             auto& x = static_cast<TRegistrosTest&>(t);
+             x.Nota(19, "S", "55", "E", 510, "T", 10);
+             x.Item(19, 1, "0001", 1, 10, "000", "5102", 18);
+             x.Executar(QStringLiteral("update notas set fin_nfe = '2' where id = 19"));
+         },
+         {QStringLiteral("|C100|1|0|15|55|06|1|510|35261211222333000181550010000000000000000510|10122026|11122026|"
+                         "10,00|0|0,00|0,00|10,00|9|0,00|0,00|0,00|0,00|0,00|0,00|0,00|0,00|0,00|0,00|0,00|0,00|"),
+          QStringLiteral("|C190|000|5102|18,00|10,00|10,00|1,80|0,00|0,00|0,00|0,00||"),
+          QStringLiteral("|E110|1,80|0,00|0,00|0,00|0,00|0,00|0,00|0,00|0,00|1,80|0,00|1,80|0,00|0,00|")},
+         {QStringLiteral("C170")}},
+        {"ComplementarExtemporaneaDeFornecedor",
+         [](TGeradorSPEDTest& t) {
+             auto& x = static_cast<TRegistrosTest&>(t);
+             x.Nota(20, "E", "55", "T", 511, "F", 20);
+             x.Item(20, 1, "0001", 1, 20, "000", "1102", 18);
+             x.Executar(QStringLiteral("update notas set fin_nfe = '2' where id = 20"));
+         },
+         {QStringLiteral("|C100|0|1|27|55|07|1|511|35261211222333000181550010000000000000000511|10122026|11122026|"
+                         "20,00|0|0,00|0,00|20,00|9|0,00|0,00|0,00|0,00|0,00|0,00|0,00|0,00|0,00|0,00|0,00|0,00|"),
+          QStringLiteral("|C170|1|0001||1,00000|UN|20,00|0,00|0|000|1102||20,00|18,00|3,60|0,00|0,00|0,00||||0,00|"
+                         "0,00|0,00||0,00|0,0000|||0,00||0,00|0,0000|||0,00||0,00|"),
+          QStringLiteral("|C190|000|1102|18,00|20,00|20,00|3,60|0,00|0,00|0,00|0,00||"),
+          QStringLiteral("|E110|0,00|0,00|0,00|0,00|3,60|0,00|0,00|0,00|0,00|0,00|0,00|0,00|3,60|0,00|")},
+         {}},
+        // A supplier's note cancelled at SEFAZ never entered the company's
+        // books: no line, and the block has nothing to tell.
+        {"CanceladaDeFornecedorNaoEInformada",
+         [](TGeradorSPEDTest& t) {
+             auto& x = static_cast<TRegistrosTest&>(t);
+             x.Nota(21, "E", "55", "C", 512, "F", 50);
+             x.Item(21, 1, "0001", 1, 50, "000", "1102", 18);
+         },
+         {QStringLiteral("|C001|1|")},
+         {QStringLiteral("C100"), QStringLiteral("C190"), QStringLiteral("0150")}},
         {"NotaCanceladaSemItens",
          [](TGeradorSPEDTest& t) {
              static_cast<TRegistrosTest&>(t).Nota(11, "S", "55", "C", 502, "T", 80);
@@ -268,7 +334,10 @@ const QList<TCasoRegistros>& Casos() {
          },
          {QStringLiteral("|C800|59|00|504|10122026|30,00|0,00|0,00||900003877|"
                          "35261211222333000181550010000000000000000504|0,00|30,00|0,00|0,00|0,00|0,00|"),
-          QStringLiteral("|C850|000|5102|18,00|30,00|30,00|5,40||")},
+          QStringLiteral("|C850|000|5102|18,00|30,00|30,00|5,40||"),
+          // The receipt's ICMS is a debit of the period, and 9900 counts its records.
+          QStringLiteral("|E110|5,40|0,00|0,00|0,00|0,00|0,00|0,00|0,00|0,00|5,40|0,00|5,40|0,00|0,00|"),
+          QStringLiteral("|9900|C800|1|"), QStringLiteral("|9900|C850|1|")},
          {QStringLiteral("C100")}},
         {"ReducaoZ",
          [](TGeradorSPEDTest& t) {
@@ -286,7 +355,10 @@ const QList<TCasoRegistros>& Casos() {
           QStringLiteral("|C405|10122026|001|000012|000055|5020,00|20,00|"),
           QStringLiteral("|C460|2D|00|000901|10122026|20,00|0,00|0,00|||"),
           QStringLiteral("|C470|0002|2,000|0,000|UN|20,00|000|5102|18,00|0,00|0,00|"),
-          QStringLiteral("|C490|000|5102|18,00|20,00|20,00|3,60||")},
+          QStringLiteral("|C490|000|5102|18,00|20,00|20,00|3,60||"),
+          QStringLiteral("|E110|3,60|0,00|0,00|0,00|0,00|0,00|0,00|0,00|0,00|3,60|0,00|3,60|0,00|0,00|"),
+          QStringLiteral("|9900|C400|1|"), QStringLiteral("|9900|C405|1|"), QStringLiteral("|9900|C460|1|"),
+          QStringLiteral("|9900|C470|1|"), QStringLiteral("|9900|C490|1|")},
          {QStringLiteral("C100")}},
         {"Conhecimento",
          [](TGeradorSPEDTest& t) {
@@ -345,7 +417,9 @@ const QList<TCasoRegistros>& Casos() {
              r.Executar(QStringLiteral("update notas set numero_serie_ecf = '900003877' where modelo = '59'"));
          },
          {QStringLiteral("|C860|59|900003877|10122026|801|803|"),
-          QStringLiteral("|C890|000|5102|18,00|60,00|60,00|10,80||")},
+          QStringLiteral("|C890|000|5102|18,00|60,00|60,00|10,80||"),
+          QStringLiteral("|E110|10,80|0,00|0,00|0,00|0,00|0,00|0,00|0,00|0,00|10,80|0,00|10,80|0,00|0,00|"),
+          QStringLiteral("|9900|C860|1|"), QStringLiteral("|9900|C890|1|")},
          {QStringLiteral("C800"), QStringLiteral("C850"), QStringLiteral("C100")}},
         {"Inventario",
          [](TGeradorSPEDTest& t) {
@@ -588,6 +662,39 @@ const QList<TCasoPendencia>& CasosPendencias() {
              t(x).Executar(QStringLiteral("update produtos set class_fiscal = null where acodproduto = '0001'"));
          },
          {QString::fromUtf8("0200: Produto 0001 - PRODUTO 0001: NCM não informado")}},
+        // A CF-e SAT's key is checked like a note's, regular or cancelled.
+        {"CFeSemChave",
+         [t](TGeradorSPEDTest& x) {
+             t(x).NotaBoa();
+             t(x).Nota(31, "S", "59", "E", 601, "T", 30);
+             t(x).Item(31, 1, "0001", 3, 10, "000", "5102", 18);
+             t(x).Executar(QStringLiteral(
+                 "update notas set numero_serie_ecf = '900003877', chave_acesso = null where id = 31"));
+         },
+         {QString::fromUtf8("C800: Chave de acesso não informada.")}},
+        {"CFeCanceladoComDigitoErrado",
+         [t](TGeradorSPEDTest& x) {
+             t(x).NotaBoa();
+             t(x).Nota(31, "S", "59", "C", 601, "T", 30);
+             t(x).Executar(QStringLiteral("update notas set numero_serie_ecf = '900003877', chave_acesso = "
+                                          "'35261211222333000181590009000038770006011234' where id = 31"));
+         },
+         {QString::fromUtf8("C800: Chave de acesso 35261211222333000181590009000038770006011234 inválida")}},
+        {"CFOPSemQuatroDigitos",
+         [t](TGeradorSPEDTest& x) {
+             t(x).NotaBoa();
+             t(x).Executar(QStringLiteral("update notas_items set cfop = '110' where nota_id = 30"));
+         },
+         {QString::fromUtf8("C190: CFOP \"110\" inválido: não tem 4 dígitos.")}},
+        {"CFeComItemSemCFOP",
+         [t](TGeradorSPEDTest& x) {
+             t(x).NotaBoa();
+             t(x).Nota(31, "S", "59", "E", 601, "T", 30);
+             t(x).Item(31, 1, "0001", 3, 10, "000", "", 18);
+             t(x).Executar(QStringLiteral("update notas set numero_serie_ecf = '900003877', chave_acesso = "
+                                          "'35261211222333000181590009000038770006011233' where id = 31"));
+         },
+         {QString::fromUtf8("C850: Item sem CST do ICMS ou com CFOP \"\" inválido (CST \"000\").")}},
         {"UnidadeForaDo0190",
          [t](TGeradorSPEDTest& x) {
              t(x).NotaBoa();
@@ -613,9 +720,14 @@ TEST_P(TPendenciasTest, DocumentoRecusadoPeloValidadorEListado) {
             return (x.Registro + QStringLiteral(": ") + x.Descricao).contains(e);
         });
         ASSERT_NE(it, p.end()) << e.toStdString() << "\nfound:\n" << achadas.join(u'\n').toStdString();
-        // A note's finding names the note and its date.
-        if (it->Registro.startsWith(u'C')) {
+        // A note's finding names the note and its date; a receipt's, the
+        // receipt and its equipment.
+        if (it->Registro == u"C800" || it->Registro == u"C850") {
+            EXPECT_EQ(it->Documento, QString::fromUtf8("CF-e 601 (SAT 900003877)"));
+        } else if (it->Registro.startsWith(u'C')) {
             EXPECT_EQ(it->Documento, QString::fromUtf8("Nota 501 (modelo 55, série 1)"));
+        }
+        if (it->Registro.startsWith(u'C')) {
             EXPECT_EQ(it->Data, QDate(2026, 12, 10));
         }
     }

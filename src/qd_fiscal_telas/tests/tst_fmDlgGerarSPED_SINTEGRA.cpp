@@ -16,6 +16,9 @@
 
 #include <QComboBox>
 #include <QDir>
+#include <QElapsedTimer>
+#include <QEvent>
+#include <QLabel>
 #include <QFile>
 #include <QFileInfo>
 #include <QPrinter>
@@ -79,6 +82,30 @@ TEST_F(TfrmDlgGerarSPED_SINTEGRATest, CaixaEFDSegueACaixaDeCFeEPastaFicaNaEstaca
     FForm.reset();
     TIniFile ini(ArquivoConfig);
     EXPECT_EQ(ini.ReadString(QStringLiteral("ExportacaoSPED"), QStringLiteral("Pasta"), {}), Pasta.Caminho());
+}
+
+// The status line of a run: every step reaches the log, but the label is
+// repainted a few times a second, not once per step.
+TEST_F(TfrmDlgGerarSPED_SINTEGRATest, PassosDaExecucaoNoLogSemRepintarCadaUm) {
+    auto& f = *FForm;
+    struct TPinturas : QObject {
+        int N = 0;
+        bool eventFilter(QObject*, QEvent* E) override {
+            if (E->type() == QEvent::Paint)
+                ++N;
+            return false;
+        }
+    } pinturas;
+    f.StatusBar1->installEventFilter(&pinturas);
+    QElapsedTimer relogio;
+    relogio.start();
+    for (int i = 0; i < 3000; ++i)
+        f.Progresso(QStringLiteral("Gerando o registro C170 - Itens do documento: %1").arg(i));
+    const qint64 decorrido = relogio.elapsed();
+    f.StatusBar1->removeEventFilter(&pinturas);
+    EXPECT_EQ(f.Log().size(), 3000);
+    EXPECT_EQ(f.Log().last(), QStringLiteral("Gerando o registro C170 - Itens do documento: 2999"));
+    EXPECT_LE(pinturas.N, 2 + decorrido / 100) << decorrido << " ms";
 }
 
 // The save dialog answered from the test.

@@ -131,7 +131,7 @@ TEST_F(TInadimplenciaTest, ByCustomerTotalsAreTheTitlesOpenValues) {
     // The blocked customer's account, the seller of its sale; the person tax
     // number where the company one holds only blanks; no account: "Liberado".
     for (const char* s :
-         {"COMERCIAL ATRASADA LTDA\\s+44\\.555\\.666/0001-77\\s+1932324400\\s+\\S+\\s+Bloqueado",
+         {"COMERCIAL ATRASADA LTDA\\s+44\\.555\\.666/0001-81\\s+1932324400\\s+\\S+\\s+Bloqueado",
           "INA-3401-1\\s+PAULA REGINA MENDES", "MARIANA DOS SANTOS PRADO\\s+529\\.982\\.247-25\\s+\\d+\\s+Liberado"})
         EXPECT_TRUE(texto.contains(QRegularExpression(QString::fromUtf8(s)))) << s;
     for (const char* s : {"INA-3402-4", "INA-3404", "VAL-3405", "MERCEARIA VALINHOS"})

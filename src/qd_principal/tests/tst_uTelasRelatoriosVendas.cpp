@@ -40,8 +40,11 @@ TEST_F(TRelatoriosVendasDemoTest, EachListingPrintsThePlainQueryTotals) {
           {QStringLiteral("TOTAL GERAL:\\s+[\\d.,]+\\s+%1"),
            itens.arg(QStringLiteral("i.vr_liq * coalesce(c.ncomissao_vend, 0) / 100"))}},
          "VENDAS POR VENDEDOR (ANAL"},
+        // As sold: the line's net value with its freight, insurance and expenses.
         {"actRelVendasPorProduto", "vendas_por_produto_analitico", {}, false,
-         {{QStringLiteral("TOTAL GERAL:\\s+%1"), itens.arg(QStringLiteral("i.vr_liq"))}},
+         {{QStringLiteral("TOTAL GERAL:\\s+%1"),
+           itens.arg(QStringLiteral("i.vr_liq + coalesce(i.vr_frete, 0) + coalesce(i.vr_seguro, 0) + "
+                                    "coalesce(i.vr_despesas, 0)"))}},
          "VENDAS POR PRODUTO (ANAL"},
         {"actRelVendasPorFormaPgto", "vendas_por_forma_pgto", {}, false,
          {{QStringLiteral("TOTAL GERAL:\\s+%1"), pagos}}, "VENDAS POR FORMA DE PGTO (ANAL"},
