@@ -5,6 +5,7 @@
 #include "uNFe_Controlador.h"
 
 #include <DateUtils.h>
+#include <KitDFeUtil.h>
 #include <SysUtils.h>
 #include <dmConfigEmpresa.h>
 #include <dmConsulta.h>

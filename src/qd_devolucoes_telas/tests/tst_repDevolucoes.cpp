@@ -19,6 +19,7 @@
 #include <Math.h>
 #include <SysUtils.h>
 
+#include <QCheckBox>
 #include <QListWidget>
 #include <QProcess>
 #include <QRegularExpression>
