@@ -1,6 +1,7 @@
 #include "uResumosFinanceiros.h"
 
 #include <DateUtils.h>
+#include <Math.h>
 #include <Dinheiro.h>
 #include <SysUtils.h>
 #include <dmConsulta.h>

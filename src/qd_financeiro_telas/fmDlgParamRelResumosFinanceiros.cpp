@@ -4,10 +4,12 @@
 
 #include <Guard.h>
 #include <SysUtils.h>
+#include <ztButton.h>
 
 #include <QComboBox>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QPushButton>
 #include <QVBoxLayout>
 
 TfrmDlgParamRelResumoFinanceiroDiario::TfrmDlgParamRelResumoFinanceiroDiario(QWidget* Owner)
