@@ -11,8 +11,8 @@ precompiled header stays: it is part of every real compile).
 
 The base: --base, else $QD_BASE, else the upstream branch's merge base when it
 differs from HEAD, else the newest commit of the first-parent history older than
-six hours (longer than a session: its changes, and those of the one before),
-else HEAD~1. --todos checks every file.
+four hours (longer than a session, whose changes land together; the session
+before landed its own, checked then), else HEAD~1. --todos checks every file.
 """
 import argparse
 import json
@@ -40,7 +40,7 @@ def base_rev(given):
     upstream = git('merge-base', 'HEAD', '@{upstream}')
     if upstream and upstream != head:
         return upstream
-    old = git('rev-list', '-1', '--first-parent', '--before=6 hours ago', 'HEAD')
+    old = git('rev-list', '-1', '--first-parent', '--before=4 hours ago', 'HEAD')
     # A shallow clone may hold nothing that old: then the newest commit alone.
     return old or git('rev-parse', '--verify', '-q', 'HEAD~1') or head
 
