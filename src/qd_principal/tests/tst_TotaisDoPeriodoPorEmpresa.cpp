@@ -204,7 +204,10 @@ TEST_F(TTotaisDoPeriodoTest, EachReportOfThePeriodEqualsAPlainSumForEachCompany)
                           "t.atipo = '01' and n.dvenda between :i and :f")}}},
         {"actRelVendasPorProduto", "vendas_por_produto", "VENDAS POR PRODUTO",
          {{QStringLiteral("TOTAL GERAL:\\s+%1"),
-           QStringLiteral("select cast(coalesce(sum(coalesce(i.vr_liq, 0)), 0) as double precision) ") + vendas}}},
+           // The line's net value with the freight, insurance and expenses it carries.
+           QStringLiteral("select cast(coalesce(sum(coalesce(i.vr_liq, 0) + coalesce(i.vr_frete, 0) + "
+                          "coalesce(i.vr_seguro, 0) + coalesce(i.vr_despesas, 0)), 0) as double precision) ") +
+               vendas}}},
         {"actRelListagemVendasCanceladas", "vendas_canceladas", "VENDAS CANCELADAS NO PER",
          {{QStringLiteral("Total Geral:\\s+%1"),
            QStringLiteral("select cast(coalesce(sum(coalesce(n.valor_contabil, 0) - coalesce(n.valor_ipi, 0) - "
