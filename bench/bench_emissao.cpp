@@ -106,7 +106,7 @@ public:
             SefazFalsaTeste::Campo(coluna("aut_xml"), QStringLiteral("cStat")) != u"100")
             return QStringLiteral("no authorisation protocol");
         TArquivoXml assinado;
-        assinado.Carregar(coluna("nfe_xml"));
+        assinado.Carregar(XmlNaSessao(Id));
         if (!assinado.Verificar()) return QStringLiteral("stored XML does not verify");
         return {};
     }
@@ -179,9 +179,10 @@ public:
     // batch number's transaction is counted during the rounds.
     void Dissecar(int Modelo, int Vezes) {
         const QList<fb::Row> dados = Consultar(QStringLiteral(
-            "select octet_length(nfe_xml), octet_length(aut_xml), (select mon$page_size from mon$database) "
+            "select coalesce(octet_length(nfe_xml_z), octet_length(nfe_xml)), octet_length(aut_xml), "
+            "(select mon$page_size from mon$database) "
             "from notas where id = %1").arg(Modelo));
-        std::printf("-- where a note's page writes go (page size %lld; the note's XML %lld bytes, its "
+        std::printf("-- where a note's page writes go (page size %lld; the note's XML %lld bytes as kept, its "
                     "authorisation %lld bytes); each line a transaction of its own, mean of %d notes\n",
                     dados.at(0).at(2).toLongLong(), dados.at(0).at(0).toLongLong(), dados.at(0).at(1).toLongLong(),
                     Vezes);
@@ -199,7 +200,8 @@ public:
             {"+ access key (index IX_NOTAS_CHAVE_ACESSO)",
              QStringLiteral("chave_acesso = ") + de.arg(QStringLiteral("chave_acesso"))},
             {"+ authorisation XML (blob aut_xml)", QStringLiteral("aut_xml = ") + de.arg(QStringLiteral("aut_xml"))},
-            {"+ the note's XML (blob nfe_xml)", QStringLiteral("nfe_xml = ") + de.arg(QStringLiteral("nfe_xml"))},
+            {"+ the note's XML, compressed (blob nfe_xml_z)",
+             QStringLiteral("nfe_xml = null, nfe_xml_z = ") + de.arg(QStringLiteral("nfe_xml_z"))},
             {"+ xml_aux set null (the whole update)", QStringLiteral("xml_aux = null")},
         };
         // The last line adds the batch number taken from its sequence in the

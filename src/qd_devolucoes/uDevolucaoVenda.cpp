@@ -10,6 +10,7 @@
 #include <SysUtils.h>
 #include <Variants.h>
 #include <uVarConst.h>
+#include <uXmlGuardado.h>
 #include <dmContas.h>
 #include <dmEmpresas.h>
 #include <dmRMA.h>
@@ -154,7 +155,7 @@ TDocVenda PesquisarDocumento(TDBContext Ctx, const QString& Empresa, const TFilt
     // answers with the note in force.
     auto q = Comando(Ctx, QStringLiteral(
         "select n.id, n.documento, n.modelo, case when n.modelo = '59' then n.numero_serie_ecf else n.serie end serie, "
-        "n.chave_acesso, n.astatus, n.dvenda, n.acodcliente, n.acgc, n.valor_contabil, n.nfe_xml, "
+        "n.chave_acesso, n.astatus, n.dvenda, n.acodcliente, n.acgc, n.valor_contabil, n.nfe_xml, n.nfe_xml_z, "
         "case p.tipo when 'P' then 'PV' when 'V' then 'DAV' when 'R' then 'OS' end desc_tipo_ped, p.numero num_ped, "
         "n.fin_cupom, rom.documento documento_vinc "
         "from notas n left join pedidos p on (n.pedido_id = p.id) "
@@ -186,7 +187,9 @@ TDocVenda PesquisarDocumento(TDBContext Ctx, const QString& Empresa, const TFilt
     d.NumPed = q->FieldByName(QStringLiteral("num_ped")).AsInteger();
     const QString finalidade = q->FieldByName(QStringLiteral("fin_cupom")).AsString().trimmed();
     const QString romaneio = q->FieldByName(QStringLiteral("documento_vinc")).AsString().trimmed();
-    const QByteArray xml = q->FieldByName(QStringLiteral("nfe_xml")).AsString().toUtf8();
+    const QByteArray xml = XmlGuardado::Ler(q->FieldByName(QStringLiteral("nfe_xml")).Value(),
+                                            q->FieldByName(QStringLiteral("nfe_xml_z")).Value(), d.Documento)
+                               .toUtf8();
     q->Close();
     // A fiscal document issued for a packing slip, or to adjust one, goes
     // back through the packing slip's return in the billing menu.

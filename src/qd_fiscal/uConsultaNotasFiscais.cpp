@@ -28,6 +28,7 @@ QString TextoStatus(int Status) {
         case TFiltrosConNotas::stAguardAutor: return TStatusDocFiscal::AguardandoAutorizacao();
         case TFiltrosConNotas::stAguardEnvio: return TStatusDocFiscal::AguardandoEnvio();
         case TFiltrosConNotas::stCanceladaSefaz: return TStatusDocFiscal::CanceladoNaSefaz();
+        case TFiltrosConNotas::stAguardRetorno: return TStatusDocFiscal::AguardandoRetorno();
         default: return TStatusDocFiscal::Regular();
     }
 }

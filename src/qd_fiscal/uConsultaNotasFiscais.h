@@ -14,7 +14,7 @@
 // while its box is ticked.
 struct TFiltrosConNotas {
     enum TCampoLivre { clObservacao, clChaveAcesso, clProtocoloCanc, clJustificativaCanc, clNumRecibo, clNumSerieMFe };
-    enum TStatus { stNormal, stCancelada, stDenegada, stAguardAutor, stAguardEnvio, stCanceladaSefaz };
+    enum TStatus { stNormal, stCancelada, stDenegada, stAguardAutor, stAguardEnvio, stCanceladaSefaz, stAguardRetorno };
 
     QString Empresa;  // the current company's code; every search is of it
     bool DataIni = true, DataFin = true;

@@ -8,6 +8,7 @@
 #include <Variants.h>
 #include <uAppCore.h>
 #include <uArquivosTemporarios.h>
+#include <uXmlGuardado.h>
 
 #include <QDir>
 #include <QFile>
@@ -193,7 +194,7 @@ int ExportarXMLPorPeriodo(const TFiltroExportacaoXML& Filtro, TExportadorXMLsDoc
         q.SetDatabase(&sessao->GetDatabase());
         q.SetTransaction(&sessao->GetTransaction());
         q.SQL().SetText(QStringLiteral("select n.id, n.chave_acesso, n.modelo, n.dvenda, n.astatus, n.nfe_xml, "
-                                       "n.aut_xml, n.ped_canc_xml, n.canc_xml from notas n where ") +
+                                       "n.nfe_xml_z, n.aut_xml, n.ped_canc_xml, n.canc_xml from notas n where ") +
                         condicoes.join(QStringLiteral(" and ")) + QStringLiteral(" order by n.dvenda"));
         if (Filtro.NFe && !cfop.isEmpty()) q.ParamByName(QStringLiteral("cfop")).SetAsString(cfop);
         q.ParamByName(QStringLiteral("dt_ini")).SetValue(QVariant::fromValue(StartOfTheDay(Filtro.DataInicial)));
@@ -209,7 +210,8 @@ int ExportarXMLPorPeriodo(const TFiltroExportacaoXML& Filtro, TExportadorXMLsDoc
             d.DataVenda = VarToDateTime(q.FieldByName(QStringLiteral("dvenda")).Value());
             const QString status = VarToStr(q.FieldByName(QStringLiteral("astatus")).Value());
             d.Cancelada = status == u"C" || status == u"M";
-            d.NfeXml = VarToStr(q.FieldByName(QStringLiteral("nfe_xml")).Value());
+            d.NfeXml = XmlGuardado::Ler(q.FieldByName(QStringLiteral("nfe_xml")).Value(),
+                                        q.FieldByName(QStringLiteral("nfe_xml_z")).Value(), d.ChaveAcesso);
             d.AutXml = VarToStr(q.FieldByName(QStringLiteral("aut_xml")).Value());
             d.PedCancXml = VarToStr(q.FieldByName(QStringLiteral("ped_canc_xml")).Value());
             d.CancXml = VarToStr(q.FieldByName(QStringLiteral("canc_xml")).Value());

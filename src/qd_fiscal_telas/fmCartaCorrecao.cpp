@@ -47,7 +47,7 @@ QString DescricaoStatus(const QString& Status) {
         const char* Texto;
     } status[] = {{"E", "Regular"},       {"T", "Regular Ext."},        {"C", "Cancelada"},
                   {"M", "Cancelada Ext."}, {"V", "Aguard. Envio"},       {"A", "Aguard. Autorização"},
-                  {"D", "Denegada"}};
+                  {"D", "Denegada"},      {"R", "Aguard. Retorno SEFAZ"}};
     for (const auto& s : status)
         if (Status == QLatin1String(s.Codigo)) return QString::fromUtf8(s.Texto);
     return QString();

@@ -30,6 +30,7 @@
 #include <uTelasCompras.h>
 #include <uUFsComNome.h>
 #include <uVarConst.h>
+#include <uXmlGuardado.h>
 #include <uVisNotasFormsFactory.h>
 #include <ztCtrls.h>
 #include <ztDBCtrls.h>
@@ -520,10 +521,12 @@ void TfrmConAvanCuponsFiscaisEletronicos::ImprimirEspelho() {
         throw uAppCore::EValidationError(
             QStringLiteral("A chave de acesso do cupom fiscal selecionado não é válida"));
     IConsultaPtr q = ConsultaFactory->NovaConsulta();
-    q->GetSQL().SetText(QStringLiteral("select nfe_xml, astatus from notas where id = :id"));
+    q->GetSQL().SetText(QStringLiteral("select nfe_xml, nfe_xml_z, astatus from notas where id = :id"));
     q->ParamByName(QStringLiteral("id")).SetAsInteger(cdsDados.FieldByName(QStringLiteral("id")).AsInteger());
     q->Open();
-    const QString xml = q->FieldByName(QStringLiteral("nfe_xml")).AsString();
+    const QString xml = XmlGuardado::Ler(q->FieldByName(QStringLiteral("nfe_xml")).Value(),
+                                         q->FieldByName(QStringLiteral("nfe_xml_z")).Value(),
+                                         cdsDados.FieldByName(QStringLiteral("id")).AsString());
     if (xml.trimmed().isEmpty())
         throw uAppCore::EValidationError(
             QStringLiteral("O XML do cupom fiscal selecionado é inválido ou inexistente"));

@@ -57,6 +57,8 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include <iterator>
+
 namespace fmConNotasFiscais_impl {
 
 const QString ArquivoColunas = QStringLiteral("ConNotas.col");
@@ -130,8 +132,9 @@ const struct {
 
 const char* const CamposLivres[] = {"Observação", "Chave de Acesso", "Protocolo Canc.", "Justif. Canc.", "Num. Recibo",
                                     "Num. Série MFe"};
-const char* const TextosStatus[] = {"Normal", "Cancelada", "Denegada", "Aguar. Autor.", "Aguard. Envio",
-                                    "Cancelada na SEFAZ"};
+const char* const TextosStatus[] = {"Normal",        "Cancelada",          "Denegada",
+                                    "Aguar. Autor.", "Aguard. Envio",      "Cancelada na SEFAZ",
+                                    "Aguard. Retorno SEFAZ"};
 
 QCheckBox* Caixa(QWidget* Pai, const char* Nome, const char* Texto, bool Marcada = false) {
     auto* c = new QCheckBox(QString::fromUtf8(Texto), Pai);
@@ -277,7 +280,7 @@ void TfrmConNotasFiscais::CriarFiltros() {
     cboModelo->setMinimumWidth(200);
     chkStatus = Caixa(a, "chkStatus", "Status", true);
     auto* status = new QHBoxLayout;
-    for (int i = 0; i < 6; ++i) {
+    for (int i = 0; i < int(std::size(rbStatus)); ++i) {
         rbStatus[i] = new QRadioButton(QString::fromUtf8(TextosStatus[i]), a);
         rbStatus[i]->setObjectName(QStringLiteral("rbStatus%1").arg(i));
         status->addWidget(rbStatus[i]);
@@ -401,7 +404,7 @@ TFiltrosConNotas TfrmConNotasFiscais::Filtros() const {
     f.TipoMovim = chkTipo->isChecked();
     f.Entrada = cboTipo->currentIndex() == 0;
     f.Status = chkStatus->isChecked();
-    for (int i = 0; i < 6; ++i)
+    for (int i = 0; i < int(std::size(rbStatus)); ++i)
         if (rbStatus[i]->isChecked()) f.StatusEscolhido = i;
     f.AgMarcPreco = chkAgMarcPreco->isChecked();
     f.AgMarcPrecoSim = cboAgMarcPreco->currentIndex() == 0;
@@ -624,7 +627,8 @@ void TfrmConNotasFiscais::cboCampoChange() {
 
 void TfrmConNotasFiscais::chkStatusClick() {
     const bool emiteNFe = Config && Config->GetEmiteNFe();
-    for (int i = 0; i < 6; ++i) rbStatus[i]->setVisible(chkStatus->isChecked() && (i < 2 || emiteNFe));
+    for (int i = 0; i < int(std::size(rbStatus)); ++i)
+        rbStatus[i]->setVisible(chkStatus->isChecked() && (i < 2 || emiteNFe));
 }
 
 void TfrmConNotasFiscais::ImprimirListagem() {

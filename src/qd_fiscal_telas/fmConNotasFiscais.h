@@ -94,7 +94,7 @@ public:
     QCheckBox* chkModelo{};
     QComboBox* cboModelo{};
     QCheckBox* chkStatus{};
-    QRadioButton* rbStatus[6]{};  // "Normal" ... "Cancelada na SEFAZ"
+    QRadioButton* rbStatus[7]{};  // "Normal" ... "Aguard. Retorno SEFAZ", as TFiltrosConNotas::TStatus
     QCheckBox* chkAgMarcPreco{};
     QComboBox* cboAgMarcPreco{};
     QComboBox* cboNumeroSerieMFe{};

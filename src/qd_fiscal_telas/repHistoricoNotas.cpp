@@ -16,7 +16,7 @@ TqrHistoricoNotas::TqrHistoricoNotas() {
         "end as num_ped, "
         "case ph.status when 'E' then 'Regular' when 'T' then 'Regular Ext.' when 'C' then 'Cancelada' "
         "when 'M' then 'Cancelado Ext.' when 'V' then 'Aguard. Envio' when 'A' then 'Aguard. Autorização' "
-        "when 'D' then 'Denegada' end as desc_status "
+        "when 'D' then 'Denegada' when 'R' then 'Aguard. Retorno SEFAZ' end as desc_status "
         "from notas_hist ph "
         "inner join usuarios u on (ph.usuario_id = u.acodusuario) "
         "inner join notas n on (ph.nota_id = n.id) "

@@ -13,6 +13,7 @@
 #include <uAppCoreValores.h>
 #include <uSQLNegocio.h>
 #include <uVarConst.h>
+#include <uXmlGuardado.h>
 #include <ztFunc.h>
 
 #include <DateUtils.h>
@@ -68,7 +69,7 @@ void RegistrarBackupAutorizacao(int NotaID, const QString& NumProtocolo, const Q
                                 const Exception& Erro, const TNotas::TEnvioAutorizado* Envio = nullptr) {
     const QString separador(56, u'-');
     const QString colunasEnvio =
-        Envio ? QStringLiteral(",  chave_acesso = %1,  num_lote = %2,  num_recibo = %3,  nfe_xml = %4")
+        Envio ? QStringLiteral(",  chave_acesso = %1,  num_lote = %2,  num_recibo = %3,  nfe_xml = %4,  nfe_xml_z = null")
                     .arg(QuotedStr(Envio->ChaveAcesso), QString::number(Envio->NumLote), QuotedStr(Envio->NumRecibo),
                          QuotedStr(Envio->NfeXml))
               : QString();
@@ -138,8 +139,16 @@ Currency Aproximado(double Percentual, Currency Base) {
 
 QVariant TNotas::GetChaveAcesso() { return FieldByName(QStringLiteral("chave_acesso")).Value(); }
 void TNotas::SetChaveAcesso(const QVariant& Value) { FieldByName(QStringLiteral("chave_acesso")).SetValue(Value); }
-QString TNotas::GetNfeXml() { return FieldByName(QStringLiteral("nfe_xml")).AsString(); }
-void TNotas::SetNfeXml(const QString& Value) { FieldByName(QStringLiteral("nfe_xml")).SetAsString(Value); }
+QString TNotas::GetNfeXml() {
+    const TField* comprimido = FindField(QStringLiteral("nfe_xml_z"));
+    return XmlGuardado::Ler(FieldByName(QStringLiteral("nfe_xml")).Value(),
+                            comprimido ? comprimido->Value() : QVariant(), FieldByName(QStringLiteral("id")).AsString());
+}
+// As text, the way taken XML is kept; a compressed one left would be read in its place.
+void TNotas::SetNfeXml(const QString& Value) {
+    FieldByName(QStringLiteral("nfe_xml")).SetAsString(Value);
+    if (TField* comprimido = FindField(QStringLiteral("nfe_xml_z"))) comprimido->Clear();
+}
 QString TNotas::GetAutXml() { return FieldByName(QStringLiteral("aut_xml")).AsString(); }
 void TNotas::SetAutXml(const QString& Value) { FieldByName(QStringLiteral("aut_xml")).SetAsString(Value); }
 QString TNotas::GetCancXml() { return FieldByName(QStringLiteral("canc_xml")).AsString(); }
@@ -180,7 +189,8 @@ void TNotas::GravarEnvio(const QString& Tabela, int NotaID, int NumLote, const Q
                                                                        "chave_acesso = :chave_acesso,\n"
                                                                        "num_lote = :num_lote,\n"
                                                                        "num_recibo = :num_recibo,\n"
-                                                                       "nfe_xml = :nfe_xml,\n"
+                                                                       "nfe_xml = null,\n"
+                                                                       "nfe_xml_z = :nfe_xml_z,\n"
                                                                        "astatus = :astatus,\n"
                                                                        "xml_aux = :xml_aux\n"
                                                                        "where id = :id")
@@ -188,7 +198,7 @@ void TNotas::GravarEnvio(const QString& Tabela, int NotaID, int NumLote, const Q
     Q->ParamByName(QStringLiteral("chave_acesso")).SetAsString(ChaveAcesso);
     Q->ParamByName(QStringLiteral("num_lote")).SetAsInteger(NumLote);
     Q->ParamByName(QStringLiteral("num_recibo")).SetAsString(NumRecibo);
-    Q->ParamByName(QStringLiteral("nfe_xml")).SetAsMemo(NfeXml);
+    Q->ParamByName(QStringLiteral("nfe_xml_z")).SetValue(XmlGuardado::Comprimir(NfeXml));
     Q->ParamByName(QStringLiteral("astatus")).SetAsString(Status);
     // One update of the row, not one per group of columns: the note's row
     // holds blobs, and each update writes a new record version.
@@ -214,9 +224,9 @@ void AtualizarAutorizacao(IConsultaPtr Q, int NotaID, const QString& NumProtocol
             throw Exception(QStringLiteral("Status de envio inválido: \"%1\".").arg(Envio->Status));
         // The attempt's auxiliary text goes as null: an empty text would be
         // one more blob written with the note.
-        colunasEnvio = QStringLiteral(
-            "chave_acesso = :chave_acesso, num_lote = :num_lote, num_recibo = :num_recibo, nfe_xml = :nfe_xml, "
-            "xml_aux = null, ");
+        colunasEnvio = QStringLiteral("chave_acesso = :chave_acesso, num_lote = :num_lote, num_recibo = :num_recibo, ") +
+                       (Envio->XmlJaGuardado ? QString() : QStringLiteral("nfe_xml = null, nfe_xml_z = :nfe_xml_z, ")) +
+                       QStringLiteral("xml_aux = null, ");
     }
     Consulta(Q, QStringLiteral("update notas set ") + colunasEnvio + QStringLiteral("astatus = '") + StatusRegular +
                     QStringLiteral("', aut_xml = :aut_xml, ambiente = :ambiente, "
@@ -225,7 +235,8 @@ void AtualizarAutorizacao(IConsultaPtr Q, int NotaID, const QString& NumProtocol
         Q->ParamByName(QStringLiteral("chave_acesso")).SetAsString(Envio->ChaveAcesso);
         Q->ParamByName(QStringLiteral("num_lote")).SetAsInteger(Envio->NumLote);
         Q->ParamByName(QStringLiteral("num_recibo")).SetAsString(Envio->NumRecibo);
-        Q->ParamByName(QStringLiteral("nfe_xml")).SetAsMemo(Envio->NfeXml);
+        if (!Envio->XmlJaGuardado)
+            Q->ParamByName(QStringLiteral("nfe_xml_z")).SetValue(XmlGuardado::Comprimir(Envio->NfeXml));
     }
     Q->ParamByName(QStringLiteral("aut_xml")).SetAsMemo(XmlAutorizacao);
     Q->ParamByName(QStringLiteral("num_protocolo")).SetAsString(NumProtocolo);
@@ -281,14 +292,15 @@ void TNotas::DenegarNota(int NotaID, int NumLote, const QString& NumRecibo, cons
                                                               "chave_acesso = :chave_acesso, "
                                                               "num_lote     = :num_lote, "
                                                               "num_recibo   = :num_recibo, "
-                                                              "nfe_xml      = :nfe_xml "
+                                                              "nfe_xml      = null, "
+                                                              "nfe_xml_z    = :nfe_xml_z "
                                                               "where id = :id"));
     Q->ParamByName(QStringLiteral("aut_xml")).SetAsMemo(XmlAutorizacao);
     Q->ParamByName(QStringLiteral("num_protocolo")).SetAsString(NumProtocolo);
     Q->ParamByName(QStringLiteral("chave_acesso")).SetAsString(ChaveAcesso);
     Q->ParamByName(QStringLiteral("num_lote")).SetAsInteger(NumLote);
     Q->ParamByName(QStringLiteral("num_recibo")).SetAsString(NumRecibo);
-    Q->ParamByName(QStringLiteral("nfe_xml")).SetAsMemo(NfeXml);
+    Q->ParamByName(QStringLiteral("nfe_xml_z")).SetValue(XmlGuardado::Comprimir(NfeXml));
     Q->ParamByName(QStringLiteral("id")).SetAsInteger(NotaID);
     Q->Execute();
     if (Q->RowsAffected() == 0) throw Exception(QStringLiteral("Denegar uso: Nota não encontrada."));

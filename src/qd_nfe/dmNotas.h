@@ -178,6 +178,9 @@ public:
         int NumLote = 0;
         QString NumRecibo, ChaveAcesso, NfeXml;
         QString Status;  // "E" NF-e, "P" NFC-e, "T" late; replaced by "E"
+        // The row keeps NfeXml already (stored before the send): not written
+        // again, a blob rewritten being pages for nothing.
+        bool XmlJaGuardado = false;
     };
     // What GravarEnvio then GravarAutorizacao store, in one update of the row
     // (all or nothing); a Status other than "E", "P" or "T" is refused. On a

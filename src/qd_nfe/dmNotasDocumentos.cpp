@@ -16,6 +16,7 @@
 #include <uAppCoreLogger.h>
 #include <uAppCoreSistema.h>
 #include <uAppCoreValidadores.h>
+#include <uXmlGuardado.h>
 #include <ztFunc.h>
 
 #include <QDir>
@@ -27,13 +28,17 @@ namespace dmNotasDocumentos_impl {
 const QString NamespaceNFe = QStringLiteral("http://www.portalfiscal.inf.br/nfe");
 const QString TituloEmail = QStringLiteral("Envio de Email");
 
-// The first column of the first row; empty when there is none.
+// The first column of the first row; empty when there is none. The signed
+// XML is asked as its two columns and comes back as its text.
 QString Ler(const QString& Sql, const QString& Parametro, const QVariant& Valor) {
     IConsultaPtr Q = ConsultaFactory->NovaConsulta();
     Q->GetSQL().SetText(Sql);
     Q->ParamByName(Parametro).SetValue(Valor);
     Q->Open();
-    return Q->IsEmpty() ? QString() : Q->Fields()[0].AsString();
+    if (Q->IsEmpty()) return QString();
+    if (TField* comprimido = Q->FindField(QStringLiteral("nfe_xml_z")))
+        return XmlGuardado::Ler(Q->Fields()[0].Value(), comprimido->Value(), Valor.toString());
+    return Q->Fields()[0].AsString();
 }
 QString PorChave(const char* Coluna, const QString& ChaveAcesso) {
     return Ler(QStringLiteral("select %1 from notas where chave_acesso = :chave_acesso").arg(QLatin1String(Coluna)),
@@ -133,8 +138,8 @@ QVariant TNotas::ObterIDPorChave(const QString& ChaveAcesso) {
     const QString id = PorChave("id", ChaveAcesso);
     return id.isEmpty() ? QVariant() : QVariant(id.toInt());
 }
-QString TNotas::LerXmlNFe(int NotaID) { return PorId("nfe_xml", NotaID); }
-QString TNotas::LerXmlNFePorChave(const QString& ChaveAcesso) { return PorChave("nfe_xml", ChaveAcesso); }
+QString TNotas::LerXmlNFe(int NotaID) { return PorId("nfe_xml, nfe_xml_z", NotaID); }
+QString TNotas::LerXmlNFePorChave(const QString& ChaveAcesso) { return PorChave("nfe_xml, nfe_xml_z", ChaveAcesso); }
 QString TNotas::LerXmlAutorizacao(int NotaID) { return PorId("aut_xml", NotaID); }
 QString TNotas::LerXmlAutorizacaoPorChave(const QString& ChaveAcesso) { return PorChave("aut_xml", ChaveAcesso); }
 QString TNotas::LerXmlAuxPorChave(const QString& ChaveAcesso) { return PorChave("xml_aux", ChaveAcesso); }

@@ -13,6 +13,7 @@
 #include <uAppCoreLogger.h>
 #include <uEmpresaAtual.h>
 #include <uVarConst.h>
+#include <uXmlGuardado.h>
 
 #include <QVariant>
 
@@ -177,7 +178,8 @@ bool NotaDeDevolucao(TDBContext Ctx, int NotaID) {
 // Back to what the return stored: a note to be sent, no key nor text.
 void VoltarParaEnvio(TDBContext Ctx, int NotaID) {
     Executar(Ctx,
-             QStringLiteral("update notas set astatus = :status, chave_acesso = null, nfe_xml = null where id = :id "
+             QStringLiteral("update notas set astatus = :status, chave_acesso = null, nfe_xml = null, nfe_xml_z = null "
+                            "where id = :id "
                             "and acodempresa = :empresa"),
              {{"status", TStatusDocFiscal::AguardandoEnvio()}, {"id", NotaID}, {"empresa", Empresa()}});
 }
@@ -216,10 +218,10 @@ TNotaPreparada Preparar(TDBContext Ctx, int NotaID, const TPergunta& Pergunta) {
     notas.AssinarNFe(NotaID, assinada);
     const int gravadas =
         env::Executar(Ctx,
-                      QStringLiteral("update notas set chave_acesso = :chave, nfe_xml = :xml, astatus = :status "
-                                     "where id = :id and acodempresa = :empresa"),
+                      QStringLiteral("update notas set chave_acesso = :chave, nfe_xml = null, nfe_xml_z = :xml, "
+                                     "astatus = :status where id = :id and acodempresa = :empresa"),
                       {{"chave", assinada.Chave},
-                       {"xml", assinada.Xml},
+                       {"xml", XmlGuardado::Comprimir(assinada.Xml)},
                        {"status", env::Aguardando()},
                        {"id", NotaID},
                        {"empresa", env::Empresa()}});
@@ -295,7 +297,7 @@ TDesfecho Gravar(const TNotaPreparada& Nota, const TResposta& Resposta) {
             const QString status = Resposta.Resultado == 1 ? QStringLiteral("T")
                                    : Nota.Modelo == u"65"  ? QStringLiteral("P")
                                                            : QStringLiteral("E");
-            notas.GravarEmissaoAutorizada(Nota.NotaID, {Resposta.NumLote, r.nRec, Nota.Chave, Nota.Xml, status},
+            notas.GravarEmissaoAutorizada(Nota.NotaID, {Resposta.NumLote, r.nRec, Nota.Chave, Nota.Xml, status, true},
                                           r.nProt, r.XmlProtocolo);
             desfecho = TDesfecho::Autorizada;
         } else if (Resposta.Resultado == -1) {
@@ -365,14 +367,15 @@ TDesfecho Resolver(int NotaID) {
     QVariant status;
     Connection->Ler([&](IConnectionSession& Sessao) {
         IConsultaPtr q = env::Comando(Sessao.Contexto(),
-                                      QStringLiteral("select astatus, chave_acesso, nfe_xml, modelo, ambiente from notas "
-                                                     "where id = :id and acodempresa = :empresa"),
+                                      QStringLiteral("select astatus, chave_acesso, nfe_xml, nfe_xml_z, modelo, ambiente "
+                                                     "from notas where id = :id and acodempresa = :empresa"),
                                       {{"id", NotaID}, {"empresa", env::Empresa()}});
         q->Open();
         if (q->IsEmpty()) return;
         status = q->FieldByName(QStringLiteral("astatus")).Value();
         nota = {NotaID, q->FieldByName(QStringLiteral("chave_acesso")).AsString().trimmed(),
-                q->FieldByName(QStringLiteral("nfe_xml")).AsString(),
+                XmlGuardado::Ler(q->FieldByName(QStringLiteral("nfe_xml")).Value(),
+                                 q->FieldByName(QStringLiteral("nfe_xml_z")).Value(), QString::number(NotaID)),
                 q->FieldByName(QStringLiteral("modelo")).AsString().trimmed(),
                 q->FieldByName(QStringLiteral("ambiente")).AsInteger()};
     });

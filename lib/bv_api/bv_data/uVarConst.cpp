@@ -33,10 +33,12 @@ constexpr std::array<QStringView, 11> DescricoesTiposProduto{
 };
 constexpr QStringView TiposServico = u"2,3";
 
-constexpr QStringView CodigosStatusDocFiscal = u"ETCMVAXDSP";
-constexpr std::array<QStringView, 10> DescricoesStatusDocFiscal{
+constexpr QStringView CodigosStatusDocFiscal = u"ETCMVAXDSPR";
+// "R" last: the consoles' status boxes are ticked by position.
+constexpr std::array<QStringView, 11> DescricoesStatusDocFiscal{
     u"Regular",         u"Regular Extempor.",  u"Cancelado", u"Cancelado Extempor.", u"Ag. Envio",
     u"Ag. Autorização", u"Cancelada na SEFAZ", u"Denegado",  u"Estornado",           u"Pendente",
+    u"Ag. Retorno SEFAZ",
 };
 
 struct TModeloDocFiscal {

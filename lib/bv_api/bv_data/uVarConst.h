@@ -64,11 +64,13 @@ public:
     static QString CanceladoNaSefaz() { return QStringLiteral("X"); }
     static QString Denegado() { return QStringLiteral("D"); }
     static QString Pendente() { return QStringLiteral("P"); }
+    // Sent to SEFAZ and kept, its answer not yet stored.
+    static QString AguardandoRetorno() { return QStringLiteral("R"); }
 
     static int Count();
     static QString Descricao(int Indice);
     static QString Codigo(int Indice);
-    // By substring of "ETCMVAXDSP"; EValidationError "Status inexistente".
+    // By substring of "ETCMVAXDSPR"; EValidationError "Status inexistente".
     static QString DescricaoDoCodigo(const QString& Codigo);
 };
 

@@ -397,7 +397,7 @@ TEST_F(ConAvanDocPorProdutosTest, FiltroMarcadoVazioEIndicadoENadaSePerde) {
 TEST_F(ConAvanDocPorProdutosTest, EscolhasGuardadasGradeOrdenadaExportadaEListada) {
     {
         auto tela = Abrir<TfrmConAvanDocSaidaPorProdutos>();
-        EXPECT_EQ(MarcasComoTexto(*tela->ckbStatus), QStringLiteral("1100000000"));
+        EXPECT_EQ(MarcasComoTexto(*tela->ckbStatus), QStringLiteral("11000000000"));
         EXPECT_EQ(MarcasComoTexto(*tela->ckbModelo), QStringLiteral("100111"));
         EXPECT_FALSE(tela->chkTipoNota->isChecked());
         tela->SelecionarUF(QStringLiteral("RJ"));
@@ -444,7 +444,7 @@ TEST_F(ConAvanDocPorProdutosTest, EscolhasGuardadasGradeOrdenadaExportadaEListad
     auto tela = Abrir<TfrmConAvanDocSaidaPorProdutos>();
     EXPECT_TRUE(tela->chkTipoNota->isChecked());
     EXPECT_EQ(tela->cboTipoNota->currentText(), QString::fromUtf8("Outras saídas"));
-    EXPECT_EQ(MarcasComoTexto(*tela->ckbStatus), QStringLiteral("1010000000"));
+    EXPECT_EQ(MarcasComoTexto(*tela->ckbStatus), QStringLiteral("10100000000"));
     auto entrada = Abrir<TfrmConAvanDocEntradaPorProdutos>();
     EXPECT_FALSE(entrada->chkTipoNota->isChecked()) << "each screen keeps its own choices";
 }

@@ -91,7 +91,7 @@ TEST_F(DevolucaoVendaNFeTeste, ReturnNoteIsSignedAndValidInBothSchemaPackages) {
     ASSERT_FALSE(r.NFePendente) << r.MotivoPendencia.toStdString() << Estacao.Sefaz.Log().toStdString();
     EXPECT_EQ(Coluna(QStringLiteral("select status from devolucoes where id = %1").arg(r.Id)), QStringLiteral("B"));
 
-    const QString xml = Coluna(QStringLiteral("select nfe_xml from notas where id = %1").arg(r.NotaId));
+    const QString xml = TNotas::LerXmlNFe(r.NotaId).trimmed();
     ASSERT_FALSE(xml.isEmpty());
     EXPECT_TRUE(xml.contains(QStringLiteral("<finNFe>4</finNFe>"))) << xml.toStdString();
     EXPECT_TRUE(xml.contains(QStringLiteral("<tpNF>0</tpNF>"))) << xml.toStdString();
@@ -122,7 +122,7 @@ TEST_F(DevolucaoVendaNFeTeste, ASubstitutionLineGoesBackOnTheSubstitutionCfop) {
     const TResultadoDevolucao r = Devolver(1);
     ASSERT_GT(r.NotaId, 0);
     EXPECT_EQ(Coluna(QStringLiteral("select cfop from notas where id = %1").arg(r.NotaId)), QStringLiteral("1202"));
-    const QString xml = Coluna(QStringLiteral("select nfe_xml from notas where id = %1").arg(r.NotaId));
+    const QString xml = TNotas::LerXmlNFe(r.NotaId).trimmed();
     ASSERT_FALSE(xml.isEmpty()) << r.MotivoPendencia.toStdString();
     EXPECT_TRUE(xml.contains(QStringLiteral("<CFOP>1411</CFOP>"))) << xml.toStdString();
     EXPECT_FALSE(xml.contains(QStringLiteral("<CFOP>1202</CFOP>"))) << xml.toStdString();
@@ -154,7 +154,7 @@ TEST_F(DevolucaoVendaNFeTeste, ReturnNotesCarryTheSaleTaxesInProportion) {
         SCOPED_TRACE(n.Pis);
         const TResultadoDevolucao r = Devolver(1);
         ASSERT_FALSE(r.NFePendente) << r.MotivoPendencia.toStdString();
-        const QString xml = Coluna(QStringLiteral("select nfe_xml from notas where id = %1").arg(r.NotaId));
+        const QString xml = TNotas::LerXmlNFe(r.NotaId).trimmed();
         const QString icms = Grupo(xml, QStringLiteral("ICMS"));
         EXPECT_TRUE(icms.contains(QStringLiteral("<ICMS00><orig>0</orig><CST>00</CST>"))) << icms.toStdString();
         EXPECT_TRUE(icms.contains(QString::fromLatin1(n.Icms))) << icms.toStdString();

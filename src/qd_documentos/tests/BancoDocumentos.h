@@ -7,6 +7,7 @@
 #include "../../qd_estoque_regras/tests/BancoProdutos.h"
 
 #include <Dinheiro.h>
+#include <uXmlGuardado.h>
 
 #include <QByteArray>
 #include <QCryptographicHash>
@@ -37,6 +38,15 @@ protected:
         for (auto it = Parametros.cbegin(); it != Parametros.cend(); ++it) q->ParamByName(it.key()).SetValue(*it);
         q->Open();
         return q->IsEmpty() ? QStringLiteral("<none>") : q->Fields()[0].AsString().trimmed();
+    }
+    // A note's signed XML as every reader gets it, whichever column keeps it.
+    QString XmlNaSessao(int NotaID) {
+        IConsultaPtr q = Sessao->NovaConsulta();
+        q->GetSQL().SetText(QStringLiteral("select %1 from notas where id = :id").arg(XmlGuardado::Colunas()));
+        q->ParamByName(QStringLiteral("id")).SetValue(NotaID);
+        q->Open();
+        return q->IsEmpty() ? QStringLiteral("<none>")
+                            : XmlGuardado::Ler(q->Fields()[0].Value(), q->Fields()[1].Value()).trimmed();
     }
     // A statement run in the objects' transaction, as another screen of the
     // same unit of work would.

@@ -4,6 +4,7 @@
 #include "EmissaoSaiTeste.h"
 #include "SefazEmissaoTeste.h"
 
+#include <dmNotas.h>
 #include <QdFotos.h>
 #include <fmCustomEmiNotaFiscalEnt.h>
 #include <fmDlgCarregarDocFiscal.h>
@@ -737,7 +738,8 @@ TEST_F(TEntradaNFeTest, AnOtherInboundAndATransferNFeAreAuthorised) {
                         cfop),
                   QStringLiteral("E|44|E|%1|F").arg(c.Fornecedor))
             << Estacao.Sefaz.Log().toStdString();
-        const QString xml = Valor(QStringLiteral("select nfe_xml from notas where modelo = '55' and cfop = :c"), cfop);
+        const QString xml = TNotas::LerXmlNFe(
+            Valor(QStringLiteral("select id from notas where modelo = '55' and cfop = :c"), cfop).toInt());
         EXPECT_TRUE(SegueEsquemaDe(xml, QStringLiteral("nfe_v4.00.xsd")));
         EXPECT_TRUE(xml.contains(QStringLiteral("<CFOP>%1</CFOP>").arg(QLatin1String(c.CFOP))));
         EXPECT_EQ(Valor(QStringLiteral("select count(*) from notas_hist h join notas n on n.id = h.nota_id where "

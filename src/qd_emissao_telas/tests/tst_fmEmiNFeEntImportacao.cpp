@@ -3,6 +3,7 @@
 #include "EmissaoFormTeste.h"
 #include "SefazEmissaoTeste.h"
 
+#include <dmNotas.h>
 #include <fmDlgImportadorNFImp.h>
 #include <fmEmiNFeEntImportacao.h>
 #include <uDadosNota.h>
@@ -483,7 +484,7 @@ TEST_F(TImportacaoNFeTest, TheItemsFileIsIssuedWithItsDeclarationsAndPrinted) {
                     nota),
               QStringLiteral("3|1|3|6"));
 
-    const QString xml = Valor(QStringLiteral("select nfe_xml from notas where id = :id"), nota);
+    const QString xml = TNotas::LerXmlNFe(id.toInt());
     EXPECT_TRUE(SegueEsquemaDe(xml, QStringLiteral("nfe_v4.00.xsd")));
     EXPECT_EQ(xml.count(QStringLiteral("<DI>")), 2);
     EXPECT_EQ(xml.count(QStringLiteral("<adi>")), 4);

@@ -252,6 +252,26 @@ TEST_F(TConAvanNotasModelTest, OutboundScreenSearchesWithItsDefaults) {
     EXPECT_THROW(t.Pesquisar(), uAppCore::EValidationError);
 }
 
+// A note sent and kept while SEFAZ's answer is awaited has a status box of its own, last, unticked by default,
+// and the grid names its status.
+TEST_F(TConAvanNotasModelTest, OutboundScreenListsTheNoteWaitingForSefazAnswer) {
+    Executar(QStringLiteral("update notas set astatus = 'R' where id = 4"));
+    TfrmConAvanNotasSai& t = *Abrir<TfrmConAvanNotasSai>();
+    const int ultimo = t.ckbStatus->count() - 1;
+    ASSERT_EQ(t.ckbStatus->item(ultimo)->text(), QStringLiteral("Ag. Retorno SEFAZ"));
+    EXPECT_EQ(t.ckbStatus->item(ultimo)->checkState(), Qt::Unchecked);
+    t.fmePeriodo->SetDataInicial(QVariant::fromValue(EncodeDate(2026, 12, 13)));
+    t.fmePeriodo->SetDataFinal(QVariant::fromValue(EncodeDate(2026, 12, 13)));
+    t.btnPesquisarClick();
+    EXPECT_EQ(Ids(t.Model()), QStringLiteral("11,10,9,8,1"));
+    for (int i = 0; i < t.ckbStatus->count(); ++i)
+        t.ckbStatus->item(i)->setCheckState(i == ultimo ? Qt::Checked : Qt::Unchecked);
+    t.btnPesquisarClick();
+    EXPECT_EQ(Ids(t.Model()), QStringLiteral("4"));
+    EXPECT_EQ(t.Model().cdsDados.FieldByName(QStringLiteral("DESC_STATUS")).AsString().trimmed(),
+              QStringLiteral("Ag. Retorno SEFAZ"));
+}
+
 // The inbound screen: supplier name on leaving the code, model in two
 // columns, no "#", the price-marking column last.
 TEST_F(TConAvanNotasModelTest, InboundScreenShowsTheSupplierAndItsColumns) {

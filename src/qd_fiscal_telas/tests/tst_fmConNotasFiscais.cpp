@@ -116,6 +116,26 @@ TEST_F(TConNotasTest, FiltersListTheNotesAndTheTotalsCountEachOnce) {
     }
 }
 
+// A note kept and sent, SEFAZ's answer not yet stored: its own filter finds it, no other status filter does, and
+// the grid names its status instead of leaving the column empty.
+TEST_F(TConNotasTest, NoteWaitingForSefazAnswerHasItsFilterAndItsStatusText) {
+    Nota(8, "S", "55", "R", 108, "2026-12-13 10:00:00", 800, {});
+    TTela& t = Abrir();
+    ASSERT_EQ(t.rbStatus[6]->text(), QStringLiteral("Aguard. Retorno SEFAZ"));
+    t.rbStatus[6]->setChecked(true);
+    t.btnPesquisarClick();
+    EXPECT_EQ(Ids(), u"8");
+    EXPECT_EQ(t.edtQtdeRegistros->Text(), u"1");
+    EXPECT_EQ(t.TextoTotal(QStringLiteral("VALOR_CONTABIL")), u"800,00");
+    EXPECT_EQ(t.cdsDados.FieldByName(QStringLiteral("DESC_STATUS")).AsString().trimmed(), u"Ag. Retorno SEFAZ");
+    for (int i = 0; i < 6; ++i) {
+        SCOPED_TRACE(i);
+        t.rbStatus[i]->setChecked(true);
+        t.btnPesquisarClick();
+        EXPECT_FALSE(Ids().split(u',').contains(u"8"));
+    }
+}
+
 // More notes than a packet: the count and totals read them all, so the grid must show its first rows before
 // they are asked, and the footer must still equal a plain query's over every note.
 TEST_F(TConNotasTest, FirstRowsArePaintedBeforeTheTotalsAndTheTotalsCoverEveryNote) {

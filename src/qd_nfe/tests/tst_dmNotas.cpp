@@ -120,7 +120,7 @@ TEST_F(TNotasTest, GravarEnvioThenGravarAutorizacaoStoreTheAuthorisedNote) {
     EXPECT_EQ(Nota(1, QStringLiteral("chave_acesso")), Chave);
     EXPECT_EQ(Nota(1, QStringLiteral("num_lote")), QStringLiteral("15"));
     EXPECT_EQ(Nota(1, QStringLiteral("num_recibo")), QStringLiteral("351000000012345"));
-    EXPECT_EQ(Nota(1, QStringLiteral("nfe_xml")), xml);
+    EXPECT_EQ(XmlNaSessao(1), xml);
     EXPECT_EQ(Nota(1, QStringLiteral("xml_aux")), QStringLiteral("<aux/>"));
     EXPECT_EQ(Nota(1, QStringLiteral("astatus")), QStringLiteral("P"));
 
@@ -195,7 +195,7 @@ TEST_F(TNotasTest, DenegarNotaStoresTheDenialAndRefusesAMissingNote) {
     EXPECT_EQ(NaSessao(QStringLiteral("select astatus || '|' || chave_acesso || '|' || num_lote || '|' || "
                                       "num_recibo || '|' || num_protocolo from notas where id = 1")),
               QStringLiteral("D|") + Chave + QStringLiteral("|16|351000000012346|135260000099999"));
-    EXPECT_EQ(Nota(1, QStringLiteral("nfe_xml")), QStringLiteral("<NFe/>"));
+    EXPECT_EQ(XmlNaSessao(1), QStringLiteral("<NFe/>"));
     EXPECT_EQ(Nota(1, QStringLiteral("aut_xml")), Protocolo(1));
 
     EXPECT_TRUE(

@@ -152,7 +152,7 @@ TEST_F(TEmissaoTest, AuthorisedSaleIsStoredWithKeyBatchProtocolAndSignedXml) {
     EXPECT_EQ(Coluna(QStringLiteral("num_protocolo")), sf::Campo(autXml, QStringLiteral("nProt")));
     EXPECT_FALSE(Coluna(QStringLiteral("num_protocolo")).isEmpty());
 
-    const QString nfe = Coluna(QStringLiteral("nfe_xml"));
+    const QString nfe = XmlNaSessao(NotaID);
     EXPECT_TRUE(SegueEsquemaDe(nfe, QStringLiteral("nfe_v4.00.xsd")));
     TArquivoXml assinado;
     assinado.Carregar(nfe);
@@ -354,7 +354,7 @@ TEST_F(TEmissaoTest, DeniedOrRejectedNoteIsLeftAsTheScreenStoredIt) {
         }
         EXPECT_EQ(Coluna(QStringLiteral("astatus")), QStringLiteral("V"));
         EXPECT_EQ(Coluna(QStringLiteral("chave_acesso")), QString());
-        EXPECT_EQ(Coluna(QStringLiteral("nfe_xml")), QString());
+        EXPECT_EQ(XmlNaSessao(NotaID), QString());
         EXPECT_EQ(Coluna(QStringLiteral("num_lote")), QString());
     }
 }
@@ -375,7 +375,7 @@ TEST_F(TEmissaoTest, EveryAuthorisationEndsWithStatusEAndTheNfceCarriesItsQrCode
         Notas.EmitirNFe(NotaID);
         EXPECT_EQ(Coluna(QStringLiteral("astatus")), QStringLiteral("E"));
         EXPECT_EQ(sf::Campo(Coluna(QStringLiteral("aut_xml")), QStringLiteral("cStat")), QLatin1String(c.CStat));
-        const QString nfe = Coluna(QStringLiteral("nfe_xml"));
+        const QString nfe = XmlNaSessao(NotaID);
         EXPECT_EQ(Coluna(QStringLiteral("chave_acesso")).mid(20, 2), QLatin1String(c.Modelo));
         const bool nfce = QLatin1String(c.Modelo) == u"65";
         EXPECT_EQ(nfe.contains(QStringLiteral("<qrCode>https://www.homologacao.nfce.fazenda.sp.gov.br/consulta?p=")),
@@ -552,7 +552,7 @@ TEST_F(TGravacaoEmissaoTest, FailedStorageUndoesTheSendAndLogsTheWholeCorrection
         // Nothing half-written.
         EXPECT_EQ(Coluna(QStringLiteral("astatus")), QStringLiteral("V"));
         EXPECT_EQ(Coluna(QStringLiteral("chave_acesso")), QString());
-        EXPECT_EQ(Coluna(QStringLiteral("nfe_xml")), QString());
+        EXPECT_EQ(XmlNaSessao(NotaID), QString());
 
         const QStringList l = log.Linhas();
         ASSERT_FALSE(l.isEmpty());
@@ -568,7 +568,7 @@ TEST_F(TGravacaoEmissaoTest, FailedStorageUndoesTheSendAndLogsTheWholeCorrection
         EXPECT_EQ(Coluna(QStringLiteral("chave_acesso")), chave);
         EXPECT_EQ(Coluna(QStringLiteral("num_lote")), QStringLiteral("7"));
         EXPECT_EQ(Coluna(QStringLiteral("num_recibo")), QStringLiteral("351000000077"));
-        EXPECT_EQ(Coluna(QStringLiteral("nfe_xml")), nfe);
+        EXPECT_EQ(XmlNaSessao(NotaID), nfe);
         EXPECT_EQ(Coluna(QStringLiteral("aut_xml")), protocolo);
         EXPECT_EQ(Coluna(QStringLiteral("num_protocolo")), QStringLiteral("135260000000077"));
         EXPECT_EQ(Coluna(QStringLiteral("ambiente")), QStringLiteral("2"));
@@ -650,8 +650,13 @@ TEST_F(TEnvioEmEtapasTest, ANoteIsKeptSignedAndWaitingBeforeItIsSentAndAuthorise
     EXPECT_EQ(Coluna(QStringLiteral("chave_acesso")), nota.Chave);
     ASSERT_EQ(nota.Chave.size(), 44);
     TArquivoXml assinado;
-    assinado.Carregar(Coluna(QStringLiteral("nfe_xml")));
+    assinado.Carregar(XmlNaSessao(NotaID));
     EXPECT_TRUE(assinado.Verificar());
+    EXPECT_EQ(XmlNaSessao(NotaID), nota.Xml.trimmed());
+    // Kept compressed: the text column empty, the kept bytes well under the text's (this short note's; a
+    // note of 30 lines shrinks to a quarter).
+    EXPECT_EQ(Coluna(QStringLiteral("nfe_xml")), QString());
+    EXPECT_LT(Coluna(QStringLiteral("octet_length(nfe_xml_z)")).toInt() * 3, nota.Xml.toUtf8().size() * 2);
     EXPECT_EQ(Sefaz.Pedidos(QStringLiteral("enviNFe")), 0);
     EXPECT_EQ(EnvioNFe::Aguardando(), QList<int>{NotaID});
 
@@ -662,7 +667,7 @@ TEST_F(TEnvioEmEtapasTest, ANoteIsKeptSignedAndWaitingBeforeItIsSentAndAuthorise
     EXPECT_EQ(sf::Campo(autXml, QStringLiteral("chNFe")), nota.Chave);
     EXPECT_EQ(Coluna(QStringLiteral("num_protocolo")), sf::Campo(autXml, QStringLiteral("nProt")));
     EXPECT_FALSE(Coluna(QStringLiteral("num_protocolo")).isEmpty());
-    EXPECT_EQ(Coluna(QStringLiteral("nfe_xml")), nota.Xml);
+    EXPECT_EQ(XmlNaSessao(NotaID), nota.Xml);
     EXPECT_EQ(sf::Campo(autXml, QStringLiteral("digVal")), sf::Campo(nota.Xml, QStringLiteral("DigestValue")));
     EXPECT_EQ(Sefaz.Pedidos(QStringLiteral("enviNFe")), 1);
     EXPECT_DOUBLE_EQ(Estoque(), antes - 2);

@@ -8,6 +8,7 @@
 #include <QdTesting.h>
 #include <Variants.h>
 #include <uAppCoreValidadores.h>
+#include <uXmlGuardado.h>
 
 #include <QDir>
 #include <QDirIterator>
@@ -80,9 +81,10 @@ protected:
                               QString::fromUtf8(QdTeste::LerArquivo(arquivo)));
         }
         for (const fb::Row& nota :
-             Consultar(QStringLiteral("select acodempresa, id, nfe_xml from notas where nfe_xml is not null")))
+             Consultar(QStringLiteral("select acodempresa, id, nfe_xml, nfe_xml_z from notas "
+                                      "where nfe_xml is not null or nfe_xml_z is not null")))
             documentos << Ler(QStringLiteral("nota %1 da empresa %2").arg(VarToStr(nota[1]), VarToStr(nota[0])),
-                              VarToStr(nota[2]));
+                              XmlGuardado::Ler(nota[2], nota[3], VarToStr(nota[1])));
         return documentos;
     }
     // The company whose CNPJ this is, or empty.

@@ -126,8 +126,9 @@ TEST(TStatusDocFiscal, EveryPositionHasItsCodeOperationAndDescription) {
         {7, &TStatusDocFiscal::Denegado, "D", "Denegado"},
         {8, nullptr, "S", "Estornado"},
         {9, &TStatusDocFiscal::Pendente, "P", "Pendente"},
+        {10, &TStatusDocFiscal::AguardandoRetorno, "R", "Ag. Retorno SEFAZ"},
     };
-    ASSERT_EQ(TStatusDocFiscal::Count(), 10);
+    ASSERT_EQ(TStatusDocFiscal::Count(), 11);
     for (const auto& c : casos) {
         SCOPED_TRACE(c.Posicao);
         EXPECT_EQ(TStatusDocFiscal::Codigo(c.Posicao), Texto(c.Codigo));
@@ -312,10 +313,10 @@ TEST(uVarConst, PositionsOutsideEachBookRaiseItsRangeMessage) {
         {"TiposProduto.Codigo(11)", [] { TTiposProduto::Codigo(11); }, "TiposProduto: Indice fora da faixa (0..10): "},
         {"TiposProduto.Descricao(-1)", [] { TTiposProduto::Descricao(-1); },
          "TiposProduto: Indice fora da faixa (0..10): "},
-        {"StatusDocFiscal.Codigo(10)", [] { TStatusDocFiscal::Codigo(10); },
-         "StatusDocFiscal: Indice fora da faixa (0..9): 10"},
+        {"StatusDocFiscal.Codigo(11)", [] { TStatusDocFiscal::Codigo(11); },
+         "StatusDocFiscal: Indice fora da faixa (0..10): 11"},
         {"StatusDocFiscal.Descricao(-1)", [] { TStatusDocFiscal::Descricao(-1); },
-         "StatusDocFiscal: Indice fora da faixa (0..9): -1"},
+         "StatusDocFiscal: Indice fora da faixa (0..10): -1"},
         {"ModelosDocFiscal.Codigo(19)", [] { TModelosDocFiscal::Codigo(19); },
          "ModelosDocFiscal: Indice fora da faixa (0..18): 19"},
         {"ModelosDocFiscal.Descricao(-1)", [] { TModelosDocFiscal::Descricao(-1); },

@@ -1,0 +1,25 @@
+// Unit uXmlGuardado: the signed XML of a note as NOTAS keeps it. Emission
+// writes it compressed (NFE_XML_Z) and leaves the text column (NFE_XML) empty;
+// older rows and suppliers' XML have only the text. Every reader selects both
+// and takes the text from here, so it reads the same whichever a row has.
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+#include <QVariant>
+
+namespace XmlGuardado {
+
+// The columns a reader selects, "nfe_xml, nfe_xml_z" with Prefixo "n." when given.
+QString Colunas(const QString& Prefixo = QString());
+
+// The compressed column's value for Xml; null for an empty text, so a row
+// without XML stays without.
+QVariant Comprimir(const QString& Xml);
+
+// The note's XML from the two columns' values: the compressed one when the
+// row has it, the text otherwise. A compressed value that does not unpack
+// whole raises Exception naming the note, never an empty or cut text.
+QString Ler(const QVariant& Texto, const QVariant& Comprimido, const QString& Nota = QString());
+
+}  // namespace XmlGuardado
