@@ -1,13 +1,16 @@
 #include "uGravacaoContasPagar.h"
 
+#include <IBQuery.h>
+#include <IBUpdateSQL.h>
 #include <dmContasContabeis.h>
+#include <uGravacaoTitulos.h>
 #include <uContabil.h>
 #include <uAppCore.h>
 #include <uSQLNegocio.h>
 
 #include <SysUtils.h>
 
-void PrepararGravacaoContasPagar(TIBUpdateSQL& Gravacao) {
+void PrepararGravacaoContasPagar(TIBQuery& Titulos, TIBUpdateSQL& Gravacao) {
     DefinirAtualizacao(
         Gravacao, QStringLiteral("CONTASPAGAR"),
         QStringLiteral(
@@ -17,6 +20,8 @@ void PrepararGravacaoContasPagar(TIBUpdateSQL& Gravacao) {
             "LENVIARCONTA DATA_HORA_ATUAL LANC_AUTOM SUB_TIPO CONTA_DEB_ID CONTA_CRED_ID")
             .split(u' '),
         QStringLiteral("ID"));
+    Titulos.SetUpdateObject(&Gravacao);
+    ExigirDireitoAoGravar(Titulos, QStringLiteral("CADPAGAMENTOS"));
 }
 
 namespace uGravacaoContasPagar_impl {

@@ -9,9 +9,13 @@
 
 #include <QString>
 
+class TIBQuery;
 class TIBUpdateSQL;
 
-void PrepararGravacaoContasPagar(TIBUpdateSQL& Gravacao);
+// Titulos writes through Gravacao; each insert, update or delete asks the
+// include, alter or delete right of CADPAGAMENTOS first (ESecurityError,
+// nothing written).
+void PrepararGravacaoContasPagar(TIBQuery& Titulos, TIBUpdateSQL& Gravacao);
 
 // The ledger account (personalisation 4) of a payable typed by hand, by its
 // code: its row id. An expense (under CICC "3"), which the settlement debits,

@@ -23,6 +23,11 @@ std::unique_ptr<TContas> ContaDoFornecedor(IConnectionSession& Sessao, const QVa
     return contas;
 }
 
+void TOperacoesTituloPagar::RecusarCorrecao() const {
+    if (!Campo("DESPESA_ID").IsNull())
+        Recusar(QString::fromUtf8("Não é possível alterar um título que foi gerado através de uma despesa"));
+}
+
 QString TOperacoesTituloPagar::Descricao(const QString& Texto_) const {
     return (Texto("LENVIARCONTA") == QLatin1String("F") ? QStringLiteral("* ") : QString()) + Texto_;
 }

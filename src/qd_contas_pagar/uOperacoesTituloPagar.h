@@ -19,6 +19,7 @@ public:
     using TOperacoesTitulo::TOperacoesTitulo;
     QString ChaveLancamento() const override { return QStringLiteral("CADPAGAMENTOS"); }
     QString ChaveBaixa() const override { return QStringLiteral("BAIXAPAGAMENTOS"); }
+    QString ChaveCorrecao() const override { return QStringLiteral("ALTERAR_CP"); }
 
 protected:
     // The supplier's account and the paying account give the settled part,
@@ -29,6 +30,12 @@ protected:
     // expense wrote.
     void Cancelar() override;
     void Estornar() override;
+    // A title an expense wrote is corrected through the expense.
+    void RecusarCorrecao() const override;
+    QString ColunaTitular() const override { return QStringLiteral("FORNECEDOR_ID"); }
+    std::unique_ptr<TContas> ContaDoTitular(const QVariant& Titular) const override {
+        return ContaDoFornecedor(*FSessao, Titular);
+    }
 
 private:
     // "* " before a description when the title moves no financial account.

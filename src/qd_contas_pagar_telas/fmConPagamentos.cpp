@@ -20,6 +20,7 @@
 #include <fmDlgMudaCateg.h>
 #include <fmDlgParaBaixaAutom.h>
 #include <fmDlgPesquisaForn.h>
+#include <uAlteracaoTitulos.h>
 #include <uAppCore.h>
 #include <uBaixaTodosPagamentos.h>
 #include <uCriteriosTitulos.h>
@@ -490,8 +491,7 @@ void TfrmConPagamentos::Categorias1Click() {
     if (ResultadoVazio()) return;
     QVariant categoria;
     if (!TfrmDlgMudaCategoria::Escolher(categoria) || categoria.isNull()) return;
-    if (!ExecutarSobreResultado(QStringLiteral("categoria_id = :nova_categoria"),
-                                {{QStringLiteral("nova_categoria"), categoria}}))
+    if (!ExecutarSobreResultado({TCampoTitulos::Categoria, categoria}))
         return;
     AtualizarConsulta();
     MostrarInformacao(QString::fromUtf8("Operação realizada com Sucesso!"));
@@ -500,13 +500,12 @@ void TfrmConPagamentos::Categorias1Click() {
 void TfrmConPagamentos::Categorias2Click() {
     QVariant categoria;
     if (!TfrmDlgMudaCategoria::Escolher(categoria) || categoria.isNull()) return;
-    AtualizarMarcados(QStringLiteral("categoria_id = :categoria_id"), {{QStringLiteral("categoria_id"), categoria}});
+    AtualizarMarcados({TCampoTitulos::Categoria, categoria});
     MostrarInformacao(QString::fromUtf8("Operação realizada com Sucesso!"));
 }
 
 void TfrmConPagamentos::MudarPrioridade(int Prioridade) {
-    AtualizarMarcados(QStringLiteral("prioridade = :prioridade"),
-                      {{QStringLiteral("prioridade"), QString::number(Prioridade)}});
+    AtualizarMarcados({TCampoTitulos::Prioridade, Prioridade});
     MostrarInformacao(QString::fromUtf8("Operação realizada com Sucesso!"));
 }
 

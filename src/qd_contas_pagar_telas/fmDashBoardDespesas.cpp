@@ -229,19 +229,22 @@ void TfrmDashBoardDespesas::CriarComponentes() {
 
 void TfrmDashBoardDespesas::FormCreate() {
     FCategorias = ConsultaFactory->NovaConsulta();
+    // The "all" row stands even for a company with no category of its own.
     FCategorias->GetSQL().SetText(
-        QStringLiteral("select 0 codigo, 'Todas' descricao from categoria\r\nunion\r\n"
+        QStringLiteral("select 0 codigo, 'Todas' descricao from rdb$database\r\nunion\r\n"
                        "select acodcategoria codigo, case when descricao_curta is null then adescricao else "
-                       "descricao_curta end descricao from categoria"));
+                       "descricao_curta end descricao from categoria where acodempresa = :acodempresa"));
+    FCategorias->ParamByName(QStringLiteral("acodempresa")).SetAsString(CodigoEmpresaAtual());
     FCategorias->Open();
     dsCategorias.SetDataSet(FCategorias->GetDataSet());
     dlcbCategorias->SetKeyField(QStringLiteral("CODIGO"));
     dlcbCategorias->SetListSource(&dsCategorias);
     FCentrosCusto = ConsultaFactory->NovaConsulta();
     FCentrosCusto->GetSQL().SetText(
-        QStringLiteral("select 0 id, 0 codigo, 'Todos' descricao  from centro_custos \r\nunion\r\n"
+        QStringLiteral("select 0 id, 0 codigo, 'Todos' descricao from rdb$database\r\nunion\r\n"
                        "select id, codigo, case when descricao_curta is null then descricao else descricao_curta end "
-                       "descricao from centro_custos "));
+                       "descricao from centro_custos where acodempresa = :acodempresa"));
+    FCentrosCusto->ParamByName(QStringLiteral("acodempresa")).SetAsString(CodigoEmpresaAtual());
     FCentrosCusto->Open();
     dsCentrosCusto.SetDataSet(FCentrosCusto->GetDataSet());
     dlcbCentrosCusto->SetKeyField(QStringLiteral("ID"));

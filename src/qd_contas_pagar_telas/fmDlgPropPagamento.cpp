@@ -164,22 +164,7 @@ void TfrmDlgPropPagamento::AntesDeGravar(int Operacao) {
 }
 
 void TfrmDlgPropPagamento::Corrigir() {
-    if (!Titulos.FieldByName(QStringLiteral("DESPESA_ID")).IsNull())
-        Recusar(QString::fromUtf8("Não é possível alterar um título que foi gerado através de uma despesa"));
-    if (Texto("STATUS") == QLatin1String("B"))
-        Recusar(QString::fromUtf8("Não é possível alterar um título já baixado"));
-    if (VarToStr(Titulos.FieldByName(QStringLiteral("FORNECEDOR_ID")).Value()) != VarToStr(FAnterior.Fornecedor))
-        Recusar(QString::fromUtf8("Não é possível alterar a titularidade do título"));
-    const Currency diferenca = Valor("VALOR_NOMINAL") - FInstantaneo.ValorNominal;
-    if (Difere(diferenca, Currency())) {
-        if (auto fornecedor = ContaDoFornecedor(*FSessao, FAnterior.Fornecedor)) {
-            const QString descricao = QString::fromUtf8("CORR VALOR DOC Nº") + Texto("DOCUMENTO");
-            if (diferenca > Currency())
-                fornecedor->Creditar(descricao, CodigoUsuarioAtual(), diferenca, Now(), QVariant(), QVariant());
-            else
-                fornecedor->Debitar(descricao, CodigoUsuarioAtual(), -diferenca, Now(), QVariant(), QVariant());
-        }
-    }
+    FRegras->Corrigir(FAnterior.Fornecedor, FInstantaneo.ValorNominal);
     RegistrarAlteracoes();
 }
 

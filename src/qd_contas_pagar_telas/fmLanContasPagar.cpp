@@ -35,7 +35,7 @@
 TfrmLanContasPagar::TfrmLanContasPagar(QWidget* Owner) : TfrmLanTitulos(Owner) {
     SetChavePrograma(QStringLiteral("CADPAGAMENTOS"));
     Titulos.SQL().SetText(QStringLiteral("SELECT * FROM CONTASPAGAR WHERE ID = :ID"));
-    PrepararGravacaoContasPagar(IBUpdateSQL1);
+    PrepararGravacaoContasPagar(Titulos, IBUpdateSQL1);
     qry_Notas.setObjectName(QStringLiteral("qry_Notas"));
     if (FSessao) {
         qry_Notas.SetDatabase(&FSessao->GetDatabase());

@@ -1,8 +1,19 @@
 #include "uGravacaoTitulos.h"
 
+#include <IBQuery.h>
+#include <IBUpdateSQL.h>
+#include <dmUsuarios.h>
 #include <uSQLNegocio.h>
 
-void PrepararGravacaoContasReceber(TIBUpdateSQL& Gravacao) {
+void ExigirDireitoAoGravar(TIBQuery& Titulos, const QString& Chave) {
+    Titulos.OnUpdateRecord = [Chave](TDataSet&, TUpdateKind Tipo, TIBUpdateAction&) {
+        ExigirDireitoNomeado(Chave, Tipo == ukInsert   ? &TPermissoes::PodeIncluir
+                                    : Tipo == ukDelete ? &TPermissoes::PodeExcluir
+                                                       : &TPermissoes::PodeAlterar);
+    };
+}
+
+void PrepararGravacaoContasReceber(TIBQuery& Titulos, TIBUpdateSQL& Gravacao) {
     DefinirAtualizacao(
         Gravacao, QStringLiteral("CONTASRECEBER"),
         QStringLiteral(
@@ -14,4 +25,6 @@ void PrepararGravacaoContasReceber(TIBUpdateSQL& Gravacao) {
             "CONTA_DEB_ID")
             .split(u' '),
         QStringLiteral("ID"));
+    Titulos.SetUpdateObject(&Gravacao);
+    ExigirDireitoAoGravar(Titulos, QStringLiteral("CADRECEBIMENTOS"));
 }

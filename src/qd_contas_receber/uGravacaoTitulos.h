@@ -1,8 +1,20 @@
 // Unit uGravacaoTitulos: how the receivable entry's dataset stores a title:
 // the insert, update and delete of a CONTASRECEBER row by ID over the
-// columns the entry edits (DefinirAtualizacao).
+// columns the entry edits (DefinirAtualizacao), each write under its right.
 #pragma once
 
+#include <DB.h>
+
+#include <QString>
+
+class TIBQuery;
 class TIBUpdateSQL;
 
-void PrepararGravacaoContasReceber(TIBUpdateSQL& Gravacao);
+// Titulos writes through Gravacao; each insert, update or delete asks the
+// include, alter or delete right of CADRECEBIMENTOS first (ESecurityError,
+// nothing written).
+void PrepararGravacaoContasReceber(TIBQuery& Titulos, TIBUpdateSQL& Gravacao);
+
+// The same guard for any entry's dataset: each write asks Chave's right of
+// its kind.
+void ExigirDireitoAoGravar(TIBQuery& Titulos, const QString& Chave);

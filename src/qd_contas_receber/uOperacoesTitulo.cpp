@@ -51,6 +51,9 @@ void TOperacoesTitulo::ExigirDireito(int Operacao) const {
         case opExcluir:
             ExigirDireitoNomeado(ChaveLancamento(), &TPermissoes::PodeExcluir);
             break;
+        case opCorrigir:
+            ExigirDireitoNomeado(ChaveCorrecao(), &TPermissoes::PodeAcessar);
+            break;
         default:
             break;
     }
@@ -81,6 +84,32 @@ void TOperacoesTitulo::Gravar(int Operacao) {
         transacao.AdicionarLancamento(ContaDebitoCtb, ContaCreditoCtb, Valor("VALOR_PAGO"), QString(), true);
         transacao.GravarTransacao();
     }
+}
+
+void TOperacoesTitulo::Corrigir(const QVariant& TitularAnterior, Currency ValorAnterior) {
+    ExigirDireito(opCorrigir);
+    RecusarCorrecao();
+    if (Texto("STATUS") == QLatin1String("B")) Recusar(QString::fromUtf8("Não é possível alterar um título já baixado"));
+    if (VarToStr(Campo(ColunaTitular().toLatin1().constData()).Value()) != VarToStr(TitularAnterior))
+        Recusar(QString::fromUtf8("Não é possível alterar a titularidade do título"));
+    const Currency diferenca = Valor("VALOR_NOMINAL") - ValorAnterior;
+    // A difference in the last decimal alone is rounding, not a correction.
+    if (!(diferenca > Currency::FromUnits(1) || -diferenca > Currency::FromUnits(1))) return;
+    const std::unique_ptr<TContas> conta = ContaDoTitular(TitularAnterior);
+    if (!conta) return;
+    const QString descricao = QString::fromUtf8("CORR VALOR DOC Nº") + Texto("DOCUMENTO");
+    if (diferenca > Currency())
+        conta->Creditar(descricao, CodigoUsuarioAtual(), diferenca, Now(), QVariant(), QVariant());
+    else
+        conta->Debitar(descricao, CodigoUsuarioAtual(), -diferenca, Now(), QVariant(), QVariant());
+}
+
+std::unique_ptr<TContas> TOperacoesTituloReceber::ContaDoTitular(const QVariant& Titular) const {
+    if (VarIsNull(Titular)) return nullptr;
+    auto contas = std::make_unique<TContas>(nullptr, FSessao->Contexto());
+    contas->IgnorarBloqueio = true;
+    if (!contas->FindByCliente(Titular)) return nullptr;
+    return contas;
 }
 
 void TOperacoesTitulo::Excluir() {

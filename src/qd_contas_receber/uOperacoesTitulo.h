@@ -12,6 +12,9 @@
 #include <QString>
 #include <QVariant>
 
+#include <memory>
+
+class TContas;
 class TField;
 class TIBQuery;
 
@@ -43,6 +46,9 @@ public:
     // (settle and reverse a settlement).
     virtual QString ChaveLancamento() const = 0;
     virtual QString ChaveBaixa() const = 0;
+    // The right to correct a listed title's values (its face value moves the
+    // holder's account).
+    virtual QString ChaveCorrecao() const = 0;
     // ESecurityError naming the option Operacao needs on the title as it is now.
     void ExigirDireito(int Operacao) const;
     // The title in edit, as the action left it (settled, cancelled or open
@@ -52,11 +58,21 @@ public:
     void Gravar(int Operacao);
     // The cancelled title deleted, after its log line; the right first.
     void Excluir();
+    // The title in edit corrected, before its row is posted: the right
+    // first; ERecusaTitulo when settled or its holder is no longer
+    // TitularAnterior; the holder's account moves by what the face value
+    // differs from ValorAnterior. Nothing is committed here.
+    void Corrigir(const QVariant& TitularAnterior, Currency ValorAnterior);
 
 protected:
     virtual void Baixar() = 0;
     virtual void Cancelar() = 0;
     virtual void Estornar() = 0;
+    // What forbids the kind's correction beyond a settlement (none here).
+    virtual void RecusarCorrecao() const {}
+    // The column of the title's holder and the holder's account (none: null).
+    virtual QString ColunaTitular() const = 0;
+    virtual std::unique_ptr<TContas> ContaDoTitular(const QVariant& Titular) const = 0;
 
     TField& Campo(const char* Nome) const;
     QString Texto(const char* Nome) const;
@@ -74,6 +90,7 @@ public:
     using TOperacoesTitulo::TOperacoesTitulo;
     QString ChaveLancamento() const override { return QStringLiteral("CADRECEBIMENTOS"); }
     QString ChaveBaixa() const override { return QStringLiteral("BAIXARECEBIMENT"); }
+    QString ChaveCorrecao() const override { return QStringLiteral("ALTERAR_CR"); }
 
 protected:
     // The customer's account gives what was received, the receiving account
@@ -85,6 +102,8 @@ protected:
     // Undoes a settlement (refused while its remainder exists) or a
     // cancellation, on the accounts they moved.
     void Estornar() override;
+    QString ColunaTitular() const override { return QStringLiteral("CLIENTE_ID"); }
+    std::unique_ptr<TContas> ContaDoTitular(const QVariant& Titular) const override;
 
 private:
     QString ClienteLog() const;

@@ -36,6 +36,7 @@
 #include <fmDlgPesquisaCliente.h>
 #include <fmDlgPesquisaVendedor.h>
 #include <fmDlgStatus.h>
+#include <uAlteracaoTitulos.h>
 #include <uAppCore.h>
 #include <uImpressoraRaw.h>
 #include <uQD_Proc.h>
@@ -893,8 +894,7 @@ void TfrmConRecebimentos::Categorias1Click() {
         MostrarAviso(NenhumaCategoria());
         return;
     }
-    if (!ExecutarSobreResultado(QStringLiteral("categoria_id = :nova_categoria"),
-                                {{QStringLiteral("nova_categoria"), categoria}}))
+    if (!ExecutarSobreResultado({TCampoTitulos::Categoria, categoria}))
         return;
     AtualizarConsulta();
     MostrarInformacao(QString::fromUtf8("Operação realizada com Sucesso!"));
@@ -907,7 +907,7 @@ void TfrmConRecebimentos::Categorias2Click() {
         MostrarAviso(NenhumaCategoria());
         return;
     }
-    AtualizarMarcados(QStringLiteral("categoria_id = :categoria_id"), {{QStringLiteral("categoria_id"), categoria}});
+    AtualizarMarcados({TCampoTitulos::Categoria, categoria});
     MostrarInformacao(QString::fromUtf8("Operação realizada com sucesso!"));
 }
 

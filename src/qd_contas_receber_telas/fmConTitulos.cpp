@@ -627,7 +627,7 @@ void TfrmConTitulos::CalcularTotais() {
     edtEmAberto->SetAsFloat(Soma(7).ToDouble());
 }
 
-bool TfrmConTitulos::ExecutarSobreResultado(const QString& Set, const QVariantMap& Valores) {
+bool TfrmConTitulos::ExecutarSobreResultado(const TAlteracaoCampo& Alteracao) {
     if (!ztQuery1.Active()) return false;
     // A search that named nothing of its own reaches every title of the company: asked first.
     if (!FFiltroInformado) {
@@ -646,21 +646,20 @@ bool TfrmConTitulos::ExecutarSobreResultado(const QString& Set, const QVariantMa
                        QString::fromUtf8("Confirmação")))
             return false;
     }
-    TAlteracaoTitulos::AlterarResultado(Tabela, ztQuery1, Set, Valores);
+    TAlteracaoTitulos::AlterarResultado(Tabela, ztQuery1, Alteracao);
     return true;
 }
 
 void TfrmConTitulos::MudarSituacao(const QString& Situacao) {
     if (!ztQuery1.Active()) return;
-    if (!ExecutarSobreResultado(QStringLiteral("SITUACAO = :NOVA_SITUACAO"),
-                                {{QStringLiteral("NOVA_SITUACAO"), Situacao}}))
+    if (!ExecutarSobreResultado({TCampoTitulos::Situacao, Situacao}))
         return;
     MostrarInformacao(QString::fromUtf8("Operação Concluida!"));
     AtualizarConsulta();
 }
 
 void TfrmConTitulos::AlterarStatus(QChar Status) {
-    if (!ExecutarSobreResultado(QStringLiteral("STATUS = :NOVO_STATUS"), {{QStringLiteral("NOVO_STATUS"), QString(Status)}}))
+    if (!ExecutarSobreResultado({TCampoTitulos::Status, QString(Status)}))
         return;
     AtualizarConsulta();
 }
@@ -820,9 +819,9 @@ QList<int> TfrmConTitulos::IdsMarcados() {
     return ids;
 }
 
-void TfrmConTitulos::AtualizarMarcados(const QString& Set, const QVariantMap& Valores) {
+void TfrmConTitulos::AtualizarMarcados(const TAlteracaoCampo& Alteracao) {
     const QList<int> ids = IdsMarcados();
-    TAlteracaoTitulos::AlterarMarcados(Tabela, ids, Set, Valores);
+    TAlteracaoTitulos::AlterarMarcados(Tabela, ids, Alteracao);
     if (!ids.isEmpty()) AtualizarConsulta();
 }
 

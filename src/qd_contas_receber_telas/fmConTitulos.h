@@ -9,6 +9,7 @@
 
 #include <fmToolBarForm.h>
 #include <mxDCDBGridExport.h>
+#include <uAlteracaoTitulos.h>
 
 #include <DB.h>
 #include <IBQuery.h>
@@ -203,7 +204,7 @@ protected:
     // Runs Set on every title of the last search (values bound), in a
     // transaction of its own committed at once; false when the user declined
     // the change of a search without any filter of its own.
-    bool ExecutarSobreResultado(const QString& Set, const QVariantMap& Valores);
+    bool ExecutarSobreResultado(const TAlteracaoCampo& Alteracao);
     // Whether the last search named a condition of its own (the company's is always there).
     bool FiltroInformado() const { return FFiltroInformado; }
     void SetFiltroInformado(bool Valor) { FFiltroInformado = Valor; }
@@ -214,7 +215,7 @@ protected:
     // "update <Tabela> set <Set>" on each marked row of the current company
     // (values bound), in a transaction of its own; the result read again
     // when a row was marked.
-    void AtualizarMarcados(const QString& Set, const QVariantMap& Valores);
+    void AtualizarMarcados(const TAlteracaoCampo& Alteracao);
     // The row's font by its due date (Campo): an open title red when
     // overdue, blue when due today, green later; a settled one black; the
     // remainder of a partial payment on light red.

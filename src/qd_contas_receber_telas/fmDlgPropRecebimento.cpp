@@ -290,20 +290,7 @@ void TfrmDlgPropRecebimento::AntesDeGravar(int Operacao) {
 }
 
 void TfrmDlgPropRecebimento::Corrigir() {
-    if (Texto("STATUS") == QLatin1String("B")) Recusar(QString::fromUtf8("Não é possível alterar um título já baixado"));
-    if (VarToStr(Titulos.FieldByName(QStringLiteral("CLIENTE_ID")).Value()) != VarToStr(FAnterior.Cliente))
-        Recusar(QString::fromUtf8("Não é possível alterar a titularidade do título"));
-    const Currency diferenca = Valor("VALOR_NOMINAL") - FInstantaneo.ValorNominal;
-    TContas contas(nullptr, FSessao->Contexto());
-    contas.IgnorarBloqueio = true;
-    const QVariant cliente = Titulos.FieldByName(QStringLiteral("CLIENTE_ID")).Value();
-    if (!VarIsNull(cliente) && contas.FindByCliente(cliente) && Difere(diferenca, Currency())) {
-        const QString descricao = QString::fromUtf8("CORR VALOR DOC Nº") + Texto("DOCUMENTO");
-        if (diferenca > Currency())
-            contas.Creditar(descricao, CodigoUsuarioAtual(), diferenca, Now(), QVariant(), QVariant());
-        else
-            contas.Debitar(descricao, CodigoUsuarioAtual(), -diferenca, Now(), QVariant(), QVariant());
-    }
+    FRegras->Corrigir(FAnterior.Cliente, FInstantaneo.ValorNominal);
     RegistrarAlteracoes();
 }
 

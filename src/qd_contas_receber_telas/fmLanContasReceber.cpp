@@ -46,7 +46,7 @@ using namespace fmLanContasReceber_impl;
 TfrmLanContasReceber::TfrmLanContasReceber(QWidget* Owner) : TfrmLanTitulos(Owner) {
     SetChavePrograma(QStringLiteral("CADRECEBIMENTOS"));
     Titulos.SQL().SetText(QStringLiteral("SELECT * FROM CONTASRECEBER WHERE ID = :ID"));
-    PrepararGravacaoContasReceber(IBUpdateSQL1);
+    PrepararGravacaoContasReceber(Titulos, IBUpdateSQL1);
     qry_Notas.setObjectName(QStringLiteral("qry_Notas"));
     if (Connection) {
         qry_Notas.SetDatabase(&FSessao->GetDatabase());

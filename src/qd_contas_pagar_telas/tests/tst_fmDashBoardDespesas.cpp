@@ -86,6 +86,31 @@ TEST_F(TfrmDashBoardDespesasTest, SoAsDespesasDaEmpresaAtual) {
     EXPECT_EQ(Valores(Tela->chtMetasCategorias->Description().Series[0]).mid(0, 1), QList<double>({100}));
 }
 
+// The filters list the current company's categories and cost centres
+// only: the branch's own are not offered.
+TEST_F(TfrmDashBoardDespesasTest, FiltrosSoDaEmpresaAtual) {
+    Executar(QStringLiteral("insert into categoria (acodcategoria, adescricao, acodempresa) "
+                            "values (77, 'ALUGUEL FILIAL', '2')"));
+    Executar(QStringLiteral("insert into centro_custos (id, codigo, descricao, acodempresa) "
+                            "values (77, 77, 'DEPOSITO FILIAL', '2')"));
+    Abrir();
+    const struct {
+        TDBLookupComboBox* Lista;
+        const char* Alheio;
+        const char* Proprio;
+    } casos[] = {{Tela->dlcbCategorias, "ALUGUEL FILIAL", "ENERGIA ELETRICA"},
+                 {Tela->dlcbCentrosCusto, "DEPOSITO FILIAL", "LOJA CENTRO"}};
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.Alheio);
+        QStringList itens;
+        for (int i = 0; i < c.Lista->count(); ++i) itens << c.Lista->itemText(i);
+        EXPECT_FALSE(itens.contains(QLatin1String(c.Alheio))) << itens.join(u'|').toStdString();
+        EXPECT_TRUE(itens.contains(QLatin1String(c.Proprio))) << itens.join(u'|').toStdString();
+    }
+    EXPECT_EQ(Tela->dlcbCategorias->currentText(), QStringLiteral("Todas"));
+    EXPECT_EQ(Tela->dlcbCentrosCusto->currentText(), QStringLiteral("Todos"));
+}
+
 // The totals are read and written as money: an expense of
 // 99.999.999.999.999,99 is shown to the centavo (through a double, whose
 // fifteen digits the format keeps, it showed 100.000.000.000.000,00).

@@ -28,6 +28,11 @@ struct TBaixa {
 
 class TfrmDlgPropPagamentoTest : public TBancoPagar {
 protected:
+    // The correction asks the console's right to alter payables.
+    TfrmDlgPropPagamentoTest() {
+        Conceder(8, QStringLiteral("ALTERAR_CP"));
+        Logar(8);
+    }
     // The title, and the supplier's account credited with it as the entry left it.
     void Titulo(const TTituloAberto& T = {}) {
         Executar(

@@ -30,6 +30,9 @@ struct TTituloAberto {
 class TfrmDlgPropRecebimentoTest : public TBancoReceber {
 protected:
     TfrmDlgPropRecebimentoTest() {
+        // The correction asks the console's right to alter receivables.
+        Conceder(8, QStringLiteral("ALTERAR_CR"));
+        Logar(8);
         ContaDoCliente(7);
         Executar(QStringLiteral("insert into contas (id, nome, numero, saldo, tipo, bloqueada, acodempresa) values "
                                 "(900, 'CAIXA GERAL', '900', 0, 'D', 'F', '1')"));

@@ -7,6 +7,7 @@
 #include <DateUtils.h>
 #include <IBDatabase.h>
 #include <IBQuery.h>
+#include <IBUpdateSQL.h>
 #include <SysUtils.h>
 #include <dmConnection.h>
 #include <dmConsulta.h>
@@ -26,6 +27,9 @@
 #include <uMovimentacaoRecursos.h>
 #include <uOperacoesTituloPagar.h>
 #include <uRessarcimentos.h>
+#include <uAlteracaoTitulos.h>
+#include <uGravacaoContasPagar.h>
+#include <uGravacaoTitulos.h>
 #include <ztIBQuery.h>
 
 #include <gtest/gtest.h>
@@ -61,6 +65,16 @@ void OperarTitulo(const IConnectionSessionPtr& Sessao, bool Receber, int Id, int
     }
     q.Edit();
     const auto campo = [&q](const char* Nome) -> TField& { return q.FieldByName(QLatin1String(Nome)); };
+    if (Operacao == opCorrigir) {
+        // The face value raised by 10,00, as the dialog's correction types it.
+        const QVariant titular = campo(Receber ? "CLIENTE_ID" : "FORNECEDOR_ID").Value();
+        const Currency anterior = campo("VALOR_NOMINAL").AsCurrency();
+        campo("VALOR_NOMINAL").SetAsCurrency(anterior + Currency(10));
+        regras->Corrigir(titular, anterior);
+        q.Post();
+        q.ApplyUpdates();
+        return;
+    }
     switch (Operacao) {
         case opBaixar:
             campo("VALOR_PAGO").SetAsCurrency(campo("VALOR_NOMINAL").AsCurrency());
@@ -80,6 +94,42 @@ void OperarTitulo(const IConnectionSessionPtr& Sessao, bool Receber, int Id, int
             break;
     }
     regras->Gravar(Operacao);
+}
+
+// A title of company 1 typed in the entry screen's dataset, in Sessao, saved
+// as the screen saves it.
+void LancarTitulo(const IConnectionSessionPtr& Sessao, bool Receber) {
+    TIBQuery q;
+    TIBUpdateSQL gravacao;
+    q.SetDatabase(&Sessao->GetDatabase());
+    q.SetTransaction(&Sessao->GetTransaction());
+    q.SQL().SetText(QStringLiteral("select * from %1 where id = :id")
+                        .arg(Receber ? QStringLiteral("contasreceber") : QStringLiteral("contaspagar")));
+    if (Receber)
+        PrepararGravacaoContasReceber(q, gravacao);
+    else
+        PrepararGravacaoContasPagar(q, gravacao);
+    q.ParamByName(QStringLiteral("id")).SetAsInteger(-1);
+    q.Open();
+    q.Insert();
+    const auto campo = [&q](const char* Nome) -> TField& { return q.FieldByName(QLatin1String(Nome)); };
+    IConsultaPtr id = Sessao->NovaConsulta();
+    id->GetSQL().SetText(Receber ? QStringLiteral("select gen_id(cr_idgen, 1) from rdb$database")
+                                 : QStringLiteral("select gen_id(cp_idgen, 1) from rdb$database"));
+    id->Open();
+    campo("ID").SetAsInteger(id->Fields()[0].AsInteger());
+    campo("DOCUMENTO").SetAsString(QStringLiteral("DIREITOS-1"));
+    campo("DESDOBRAMENTO").SetAsString(QStringLiteral("A"));
+    campo("TIPO_DOC").SetAsString(QStringLiteral("D"));
+    campo("DATA_EMISSAO").SetAsDateTime(Date());
+    campo("DATA_VENCTO").SetAsDateTime(Date());
+    campo("STATUS").SetAsString(QStringLiteral("A"));
+    campo("SITUACAO").SetAsString(QStringLiteral("E"));
+    campo("VALOR_NOMINAL").SetAsCurrency(Currency(10));
+    campo("VALOR_ORIGINAL").SetAsCurrency(Currency(10));
+    campo("ACODEMPRESA").SetAsString(QStringLiteral("1"));
+    campo("CATEGORIA_ID").SetAsInteger(1);
+    q.Post();
 }
 
 // The titles of company 1 each action of the dialog starts from.
@@ -109,6 +159,9 @@ protected:
             "from contasreceber "
             "union all select 'cpst', sum(iif(status = 'C', 1, 0)), sum(iif(status = 'A', 1, 0)), sum(juros) "
             "from contaspagar "
+            "union all select 'crsit', sum(iif(situacao = 'C', 1, 0)), sum(categoria_id), null from contasreceber "
+            "union all select 'cpsit', sum(iif(situacao = 'C', 1, 0)), sum(categoria_id), "
+            "sum(iif(prioridade = '3', 1, 0)) from contaspagar "
             "union all select 'ped', count(*), sum(iif(status = 'C', 1, 0)), null from pedidos"));
     }
     int Primeiro(const char* Sql) {
@@ -264,6 +317,34 @@ TEST_F(TDireitosOperacoesFinanceirasTest, EachMoneyWriterRefusesAUserWithoutItsR
          [&](TDBContext) { TFaturaPagar(*atual).Gravar(QStringLiteral("1")); }},
         {"payables invoice deleted", "Lançamento de Faturas de Contas a Pagar",
          [&](TDBContext) { TFaturaPagar(*atual).Excluir(); }},
+        {"receivable corrected", "Alterar títulos de Contas a Receber",
+         [&](TDBContext) { OperarTitulo(atual, true, t.ReceberAberto, opCorrigir, conta); }},
+        {"payable corrected", "Alterar títulos de Contas a Pagar",
+         [&](TDBContext) { OperarTitulo(atual, false, t.PagarAberto, opCorrigir, conta); }},
+        {"receivable entered", "Lançamento de Contas a Receber", [&](TDBContext) { LancarTitulo(atual, true); }},
+        {"payable entered", "Lançamento de Contas a Pagar", [&](TDBContext) { LancarTitulo(atual, false); }},
+        {"receivables marked in the console sent to custody", "Alterar títulos de Contas a Receber",
+         [&](TDBContext) {
+             TAlteracaoTitulos::AlterarMarcados(QStringLiteral("CONTASRECEBER"), {t.ReceberAberto},
+                                                {TCampoTitulos::Situacao, QStringLiteral("C")});
+         }},
+        {"receivables of a console search given a category", "Alterar títulos de Contas a Receber",
+         [&](TDBContext) {
+             TztIBQuery titulos;
+             TAlteracaoTitulos::AlterarResultado(QStringLiteral("CONTASRECEBER"), titulos,
+                                                 {TCampoTitulos::Categoria, 1});
+         }},
+        {"payables marked in the console given a priority", "Alterar títulos de Contas a Pagar",
+         [&](TDBContext) {
+             TAlteracaoTitulos::AlterarMarcados(QStringLiteral("CONTASPAGAR"), {t.PagarAberto},
+                                                {TCampoTitulos::Prioridade, 3});
+         }},
+        {"payables of a console search sent to custody", "Alterar títulos de Contas a Pagar",
+         [&](TDBContext) {
+             TztIBQuery titulos;
+             TAlteracaoTitulos::AlterarResultado(QStringLiteral("CONTASPAGAR"), titulos,
+                                                 {TCampoTitulos::Situacao, QStringLiteral("C")});
+         }},
         {"expense saved", "Lançamento de Despesas",
          [&](TDBContext Ctx) { TDespesas(nullptr, Ctx).ApplyUpdates(); }},
     };
@@ -342,5 +423,98 @@ TEST_F(TDireitosOperacoesFinanceirasTest, TheTitleActionsWorkWithTheirRight) {
             EXPECT_NE(ler(historico), antes);
         }
         sessao->Rollback();
+    }
+}
+
+// With the rights, a correction of the face value moves the holder's
+// account by the difference, and the entry's dataset saves a new title.
+TEST_F(TDireitosOperacoesFinanceirasTest, TheCorrectionAndTheEntryWorkWithTheirRight) {
+    UsuarioLogado->FindByKey(0);
+    const struct {
+        const char* Caso;
+        bool Receber;
+        const char* Titulo;  // an open title whose holder has an account, and that account
+    } casos[] = {
+        {"receivable", true,
+         "select first 1 c.id, k.id from contasreceber c join contas k on k.cliente_id = c.cliente_id "
+         "and k.acodempresa = c.acodempresa where c.acodempresa = '1' and c.status = 'A' order by c.id"},
+        {"payable", false,
+         "select first 1 c.id, k.id from contaspagar c join contas k on k.fornecedor_id = c.fornecedor_id "
+         "and k.acodempresa = c.acodempresa where c.acodempresa = '1' and c.status = 'A' "
+         "and c.despesa_id is null order by c.id"},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.Caso);
+        const QStringList par = Linhas(QLatin1String(c.Titulo)).split(u':');
+        ASSERT_EQ(par.size(), 2) << c.Titulo;
+        const QString tabela = c.Receber ? QStringLiteral("contasreceber") : QStringLiteral("contaspagar");
+        const QString correcoes =
+            QStringLiteral("select count(*) from historicocontas where conta_id = %1 and descricao starting with "
+                           "'CORR VALOR DOC'")
+                .arg(par[1]);
+        const int antes = Linhas(correcoes).toInt();
+        const QString valor = QStringLiteral("select valor_nominal from %1 where id = %2").arg(tabela, par[0]);
+        const double nominal = Linhas(valor).toDouble();
+        IConnectionSessionPtr sessao = Connection->NovaSessao();
+        sessao->StartTransaction();
+        EXPECT_NO_THROW(OperarTitulo(sessao, c.Receber, par[0].toInt(), opCorrigir, 0));
+        EXPECT_NO_THROW(LancarTitulo(sessao, c.Receber));
+        sessao->Commit();
+        EXPECT_EQ(Linhas(correcoes).toInt(), antes + 1);
+        EXPECT_DOUBLE_EQ(Linhas(valor).toDouble(), nominal + 10);
+        EXPECT_EQ(Linhas(QStringLiteral("select count(*) from %1 where documento = 'DIREITOS-1'").arg(tabela)),
+                  QStringLiteral("1"));
+    }
+}
+
+// The consoles' changes on many titles, with the right: each named change
+// reaches the marked title of the current company alone; a value the column
+// cannot hold, text that would steer the statement among them, is refused
+// and changes nothing.
+TEST_F(TDireitosOperacoesFinanceirasTest, TheConsolesChangeTitlesByNamedChangesOnly) {
+    UsuarioLogado->FindByKey(0);
+    const TTitulosDemo t = Titulos();
+    const int alheio = Primeiro("select first 1 id from contasreceber where acodempresa <> '1' order by id");
+    const int categoria = Primeiro("select first 1 acodcategoria from categoria order by acodcategoria desc");
+    const struct {
+        const char* Caso;
+        bool Receber;
+        TAlteracaoCampo Alteracao;
+        const char* Coluna;
+        QString Espera;  // the column afterwards; empty: refused
+    } casos[] = {
+        {"receivable to custody", true, {TCampoTitulos::Situacao, QStringLiteral("C")}, "situacao", "C"},
+        {"receivable's category", true, {TCampoTitulos::Categoria, categoria}, "categoria_id",
+         QString::number(categoria)},
+        {"payable's priority", false, {TCampoTitulos::Prioridade, 3}, "prioridade", "3"},
+        {"payable's status", false, {TCampoTitulos::Status, QStringLiteral("C")}, "status", "C"},
+        {"situation with a statement", true,
+         {TCampoTitulos::Situacao, QStringLiteral("C', valor_pago = 0 --")}, "situacao", ""},
+        {"unknown situation", true, {TCampoTitulos::Situacao, QStringLiteral("Z")}, "situacao", ""},
+        {"priority of two digits", false, {TCampoTitulos::Prioridade, 12}, "prioridade", ""},
+        {"category not a key", false, {TCampoTitulos::Categoria, QStringLiteral("1 or 1=1")}, "categoria_id", ""},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.Caso);
+        const QString tabela = c.Receber ? QStringLiteral("contasreceber") : QStringLiteral("contaspagar");
+        const int id = c.Receber ? t.ReceberAberto : t.PagarAberto;
+        const QString ler = QStringLiteral("select %1 from %2 where id = %3").arg(QLatin1String(c.Coluna), tabela);
+        const QString antes = Dinheiro(), alheioAntes = Linhas(ler.arg(alheio));
+        QString recusa;
+        try {
+            TAlteracaoTitulos::AlterarMarcados(tabela, {id, c.Receber ? alheio : id}, c.Alteracao);
+        } catch (const Exception& e) {
+            recusa = e.Message();
+        }
+        if (c.Espera.isEmpty()) {
+            EXPECT_TRUE(recusa.startsWith(QString::fromUtf8("Valor inválido para o campo "))) << recusa.toStdString();
+            EXPECT_EQ(Dinheiro(), antes);
+        } else {
+            EXPECT_EQ(recusa, QString());
+            EXPECT_EQ(Linhas(ler.arg(id)), c.Espera);
+        }
+        if (c.Receber) {
+            EXPECT_EQ(Linhas(ler.arg(alheio)), alheioAntes);
+        }
     }
 }
