@@ -102,9 +102,9 @@ TEST_F(TFluxoProducao, TheOwnersPersonalisationShowsTheDemosSixProductionOrders)
     Passo(QStringLiteral("seis_ordens"));
 }
 
-TEST_F(TFluxoProducao, TheOwnerChoosingTheStandardPersonalisationHidesProduction) {
-    ASSERT_TRUE(EntrarPersonalizado(0));
-    EXPECT_EQ(Linhas(QStringLiteral("select cod_cliente from tabparam where acodempresa = '1'")), QStringLiteral("0"));
+TEST_F(TFluxoProducao, TheOwnerChoosingAnotherPersonalisationHidesProduction) {
+    ASSERT_TRUE(EntrarPersonalizado(5));
+    EXPECT_EQ(Linhas(QStringLiteral("select cod_cliente from tabparam where acodempresa = '1'")), QStringLiteral("5"));
     EXPECT_EQ(Entrada("mnuProducao", QString::fromUtf8("Consulta Avançada de Ordem de Produção")), nullptr);
     Passo(QStringLiteral("sem_producao"));
 }

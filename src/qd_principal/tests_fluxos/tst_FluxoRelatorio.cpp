@@ -168,7 +168,7 @@ TEST_F(TFluxoAuditoria, TheLogonAndANewCustomerAreInTheSystemLog) {
     Clicar(f->tbIncluir);
     Digitar(f->edtNome, QStringLiteral("ANTONIO CARLOS MENDES"));
     Sair(f->edtNome);
-    Digitar(f->edtCPF, QStringLiteral("39053344705"));
+    Digitar(f->edtCPF, QStringLiteral("86288366757"));
     Sair(f->edtCPF);
     TfmeEndereco* endereco = f->fmeEndereco1;
     Aba(f->PageControl1, endereco);
@@ -179,9 +179,9 @@ TEST_F(TFluxoAuditoria, TheLogonAndANewCustomerAreInTheSystemLog) {
     Clicar(f->tbSalvar);
     ASSERT_TRUE(Caixas.Caixas().isEmpty()) << Caixas.Ultima().Texto.toStdString();
     const QString codigo =
-        Linhas(QStringLiteral("select acodcliente from cliente where acpf = '39053344705' and acodempresa = '1'"));
+        Linhas(QStringLiteral("select acodcliente from cliente where acpf = '86288366757' and acodempresa = '1'"));
     ASSERT_FALSE(codigo.isEmpty());
-    const QString cliente = QString::fromUtf8("Cliente Incluído: %1-ANTONIO CARLOS MENDES CPF: 39053344705")
+    const QString cliente = QString::fromUtf8("Cliente Incluído: %1-ANTONIO CARLOS MENDES CPF: 86288366757")
                                 .arg(codigo.toInt(), 5, 10, QLatin1Char('0'));
     EXPECT_EQ(Linhas(QStringLiteral("select tipo, acodusuario, sestacao, observacoes from log_sys order by id")),
               QStringLiteral("02:0:1:Entrada no sistema: usuário 000-ADMINISTRADOR;02:0:1:") + cliente);
