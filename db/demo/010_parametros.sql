@@ -3,6 +3,8 @@
 -- stamps the version into this row afterwards. No SMTP password is shipped.
 -- A quotation stays valid 7 days: the settings dialog refuses an empty count.
 -- SEFAZ is asked again 3 seconds apart (the interval is in milliseconds).
+-- Customer personalisation 4: the shop keeps its ledger and its factory, so
+-- the production orders and the financial reports of the demo are reachable.
 update or insert into TABPARAM (
   ACODEMPRESA, COD_CLIENTE, TEMA_SISTEMA, LTAB_ENTER, LAYOUT_ETIQUETA,
   LREFERENCIAOUCODIGO, LDIGITO_VERIFICADOR, QTDEDIGCODPRODUTO,
@@ -23,7 +25,7 @@ update or insert into TABPARAM (
   EMAIL_GERAL, SMTPSERVER_GERAL, SMTPSERVERPORT_GERAL, USUARIOEMAIL_GERAL,
   REQUER_AUTENTICACAO_GERAL, TIPOCRIPTOGRAFIA_GERAL, NOME_AMIGAVEL_EMAIL_GERAL, DIAS_VALIDADE_COTACAO)
 values (
-  '1', 0, 0, 'T', 0,
+  '1', 4, 0, 'T', 0,
   'F', 'F', 6,
   0.65, 3.00, 1.20, 1.08, 8.00, 0.50, 5.00,
   'T', 'F', 10.00, 5.00, 'N',

@@ -23,6 +23,10 @@ namespace tst_TotaisDoPeriodoPorEmpresa_impl {
 class TTotaisDoPeriodoTest : public TRelatoriosDemoTest {
 protected:
     TTotaisDoPeriodoTest() {
+        // The standard layouts, as every personalisation but the demo's
+        // prints them (the demo's own are checked by their test).
+        Config->SetCodCliente(0);
+        MainFormController->AplicarPermissoes(*UsuarioLogado);
         // Hidden by the menus' design; the test opens it all the same.
         TAction* dre = MainFormController->Acao(QStringLiteral("actAbrirRelDRE"));
         dre->SetVisible(true);
@@ -292,6 +296,7 @@ TEST_F(TTotaisDoPeriodoTest, EachReportOfThePeriodEqualsAPlainSumForEachCompany)
         SCOPED_TRACE(empresa);
         ASSERT_TRUE(EmpresaAtual->FindByKey(QLatin1String(empresa)));
         ASSERT_EQ(DadosEmpresaAtual().Codigo, QLatin1String(empresa));
+        ASSERT_EQ(Config->GetCodCliente(), 0);
         for (const TRelatorio& r : relatorios) {
             SCOPED_TRACE(r.Acao);
             const QString texto = Imprimir(r.Acao, QString::fromLatin1(r.Nome) + QLatin1String(empresa), r.Preparar);

@@ -181,12 +181,13 @@ TEST_F(TTelasCobrancaCadastrosTest, InstructionSearchOfOneBankOrAll) {
 
 // The Itaú agent of the head office shows its bank and instructions; the
 // branch's agent is not the head office's to open. A new agent gets its code
-// as it is saved, for the current company; choosing another bank empties
+// as it is saved, for the current company, with the bank's ledger account
+// the user types (the demo keeps its ledger); choosing another bank empties
 // instructions that bank does not have.
 TEST_F(TTelasCobrancaCadastrosTest, AgentsOfTheCompanyOpenAndSave) {
     auto* f = AbrirAgentes();
     ASSERT_NE(f, nullptr);
-    EXPECT_FALSE(f->grpContaFinanceira->isVisible()) << "no ledger account without personalisation 4";
+    EXPECT_TRUE(f->grpContaFinanceira->isVisible()) << "the demo keeps its ledger: the agent has its account";
     EXPECT_EQ(CarregarAgente(*f, QStringLiteral("2871")), QStringLiteral("<0 caixas>"));
     EXPECT_EQ(f->edtDescricao->Text(), QStringLiteral("ITAÚ - COBRANÇA"));
     EXPECT_EQ(f->edtNomeBanco->Text(), Linhas(QStringLiteral("select adescricao from bancos where acodbanco = '341'")));
@@ -204,6 +205,8 @@ TEST_F(TTelasCobrancaCadastrosTest, AgentsOfTheCompanyOpenAndSave) {
     Digitar(f->edtCodBanco, QStringLiteral("3x41"));
     Digitar(f->edtCodInstrCob1, QStringLiteral("43"));
     Digitar(f->edtAgencia, QStringLiteral("4321"));
+    f->ContaFinanceira.edtCodigo->setFocus();
+    QTest::keyClicks(f->ContaFinanceira.edtCodigo, QStringLiteral("1.1.01.003.01"));
     f->edtDescricao->setFocus();
     EXPECT_EQ(f->edtCodBanco->Text(), QStringLiteral("341")) << "digits only";
     EXPECT_EQ(f->edtDescrInstrCob1->Text(), QStringLiteral("SUJEITO A PROTESTO SE NÃO FOR PAGO NO VENCIMENTO"));
@@ -211,10 +214,10 @@ TEST_F(TTelasCobrancaCadastrosTest, AgentsOfTheCompanyOpenAndSave) {
     EXPECT_EQ(QdTeste::Recusa(Caixas, [&] { f->actDataSetPost->Execute(); }),
               QStringLiteral("Agente de cobrança salvo com sucesso"));
     const QString novo = f->edtCodigo->Text();
-    EXPECT_EQ(Linhas(QStringLiteral("select acodempresa, nome, cod_banco, agencia, cod_instr_cob1 from "
-                                    "agentes_cobranca where id = :id"),
+    EXPECT_EQ(Linhas(QStringLiteral("select acodempresa, nome, cod_banco, agencia, cod_instr_cob1, "
+                                    "conta_agente_cob_id from agentes_cobranca where id = :id"),
                      {{QStringLiteral("id"), novo.toInt()}}),
-              QStringLiteral("1:ITAU CONTA NOVA:341:4321:43"));
+              QStringLiteral("1:ITAU CONTA NOVA:341:4321:43:11"));
 
     f->Agentes()->GetDataSet().Edit();
     f->edtCodBanco->setFocus();

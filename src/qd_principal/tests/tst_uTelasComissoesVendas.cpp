@@ -14,7 +14,16 @@
 
 namespace tst_uTelasComissoesVendas_impl {
 
-class TComissoesVendasDemoTest : public TRelatoriosDemoTest {};
+class TComissoesVendasDemoTest : public TRelatoriosDemoTest {
+protected:
+    // The commission by form of payment is offered to every personalisation
+    // but 4, the demo's, which has its own layout: those reports run as a
+    // shop on the standard one sees them.
+    void NaPersonalizacaoPadrao() {
+        Config->SetCodCliente(0);
+        MainFormController->AplicarPermissoes(*UsuarioLogado);
+    }
+};
 
 // The payments of the regular sale notes of the period, change left out, of
 // the notes of an active seller plus those of an active broker.
@@ -34,6 +43,7 @@ const QString Vendas = QStringLiteral(
 using namespace tst_uTelasComissoesVendas_impl;
 
 TEST_F(TComissoesVendasDemoTest, EachReportPrintsThePlainQueryTotals) {
+    NaPersonalizacaoPadrao();
     const TCasoHub casos[] = {
         {"actRelComissaoDosVendedoresNoPeriodoFP", "comissao_forma_pgto_analitico", {}, false,
          {{QStringLiteral("TOTAL GERAL:\\s+%1\\s"),
@@ -72,6 +82,7 @@ TEST_F(TComissoesVendasDemoTest, EachReportPrintsThePlainQueryTotals) {
 // no line prints a gross of nothing under a value; the brokers' blocks end
 // with their own total.
 TEST_F(TComissoesVendasDemoTest, CommissionByPaymentFormPrintsEachDocumentsGross) {
+    NaPersonalizacaoPadrao();
     Textos.clear();
     Rodar("actRelComissaoDosVendedoresNoPeriodoFP", QStringLiteral("comissao_forma_pgto_bruto"), nullptr, false);
     ASSERT_EQ(Textos.size(), 1);

@@ -13,6 +13,10 @@ namespace tst_uTelasDemonstrativosFinanceiros_impl {
 class TDemonstrativosHubTest : public TRelatoriosDemoTest {
 protected:
     TDemonstrativosHubTest() {
+        // The standard layouts: the demo's personalisation prints its own
+        // cash book and DRE, whose figures the layouts' own test checks.
+        Config->SetCodCliente(0);
+        MainFormController->AplicarPermissoes(*UsuarioLogado);
         // Hidden or blocked by the menus' design; the tests open them all.
         for (const char* a : {"actAbrirRelDRE", "actAbrirRelIndicadoresFinanceiros", "actAbrirRelBalancete",
                               "actAbrirRelRazao", "actAbrirRelDiario", "actAbrirRelConfLancFinanceiros",

@@ -4,6 +4,8 @@
 #include "EstacaoDemo.h"
 
 #include <CustomEdit.h>
+#include <DateUtils.h>
+#include <SysUtils.h>
 #include <QdFotos.h>
 #include <QdTelas.h>
 #include <dm1_ger.h>
@@ -17,6 +19,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDateEdit>
 #include <QScopeGuard>
 #include <QTabWidget>
 
@@ -92,12 +95,18 @@ TEST_F(TConProdutosDemoTest, OutdatedPriceAlertOpensTheScreenOnTheStaleProductsW
     MainFormController->AbrirConsultaPrecosDesatualizados();
     ASSERT_EQ(Abertas().size(), 1);
     TfrmConProdutos& f = *Abertas().first();
-    EXPECT_TRUE(f.chkPrecoDesatualizado->isChecked());
+    // The demo's personalisation holds prices to a tolerance of days: the
+    // screen lists the prices updated before today less those 180 days.
+    const QDate limite = ToQDateTime(TDateTime(Date().Value() - 180)).date();
+    EXPECT_TRUE(f.chkData->isChecked());
+    EXPECT_EQ(f.dtpDataIni->date(), limite);
     EXPECT_TRUE(f.chkEstoque->isChecked());
     // The demo keeps prices older than its 180 days on products in stock.
     ASSERT_GT(f.cdsDados.RecordCount(), 0);
-    for (f.cdsDados.First(); !f.cdsDados.Eof(); f.cdsDados.Next())
+    for (f.cdsDados.First(); !f.cdsDados.Eof(); f.cdsDados.Next()) {
         EXPECT_GT(f.cdsDados.FieldByName(QStringLiteral("NESTOQATUAL")).AsFloat(), 0);
+        EXPECT_LT(ToQDateTime(f.cdsDados.FieldByName(QStringLiteral("DULT_ATLZ_PRECO")).AsDateTime()).date(), limite);
+    }
     f.resize(1280, 720);
     FotografarWidget(f, QStringLiteral("demo_fmConProdutos_precos"));
 }

@@ -11,6 +11,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QSpinBox>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -48,7 +49,8 @@ protected:
 using namespace tst_uTelasRegistradasLanTitulos_impl;
 
 // The entry opens from its action, shows a demo customer and category and
-// saves two monthly instalments of a duplicate for it.
+// saves two monthly instalments of a duplicate for it, booked to the revenue
+// account the user types (the demo keeps its ledger with its titles).
 TEST_F(TTelasLanTitulosTest, TheReceivableEntryOpensAndSavesADemoCustomersTitles) {
     ASSERT_TRUE(Hub.Acao(QStringLiteral("actAbrirLanContasReceber"))->Execute());
     std::unique_ptr<TfrmLanContasReceber> tela(Aberta());
@@ -62,6 +64,8 @@ TEST_F(TTelasLanTitulosTest, TheReceivableEntryOpensAndSavesADemoCustomersTitles
     d.FieldByName(QStringLiteral("DATA_VENCTO")).SetAsDateTime(TDateTime(Date().Value() + 30));
     tela->cboFrequencia->setCurrentIndex(fpMensal);
     tela->edtQtdeParcelas->setValue(2);
+    tela->edtCodDespRec->setFocus();
+    QTest::keyClicks(tela->edtCodDespRec, QStringLiteral("4.1"));
     EXPECT_EQ(tela->edtNomeCredorDevedor->Text(), QStringLiteral("MARIA APARECIDA DOS SANTOS"));
     FotografarWidget(*tela, QStringLiteral("demo_lancamento_contas_receber"));
     tela->btnSalvarClick();

@@ -15,6 +15,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QSpinBox>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -53,7 +54,8 @@ protected:
 using namespace tst_uTelasRegistradasPagar_impl;
 
 // The payable entry opens from its action and saves a demo supplier's
-// boleto, crediting the supplier's account with it.
+// boleto, crediting the supplier's account with it and debiting the
+// suppliers' ledger account the user types.
 TEST_F(TTelasPagarTest, ThePayableEntryOpensAndSavesADemoSuppliersTitle) {
     const Currency antes = SaldoDispafer();
     ASSERT_EQ(antes, Currency(3430));
@@ -67,6 +69,8 @@ TEST_F(TTelasPagarTest, ThePayableEntryOpensAndSavesADemoSuppliersTitle) {
     d.FieldByName(QStringLiteral("CATEGORIA_ID")).SetAsInteger(4);
     d.FieldByName(QStringLiteral("VALOR_NOMINAL")).SetAsCurrency(Currency(275.5));
     d.FieldByName(QStringLiteral("DATA_VENCTO")).SetAsDateTime(TDateTime(Date().Value() + 20));
+    tela->edtCodDespRec->setFocus();
+    QTest::keyClicks(tela->edtCodDespRec, QStringLiteral("2.1.01.001"));
     EXPECT_EQ(tela->edtNomeCredorDevedor->Text(), QStringLiteral("DISTRIBUIDORA PAULISTA DE FERRAGENS LTDA"));
     EXPECT_EQ(d.FieldByName(QStringLiteral("BANCO")).AsString(), QStringLiteral("001"));
     EXPECT_EQ(tela->lblNomeBanco->text(), QStringLiteral("BANCO DO BRASIL"));
@@ -74,12 +78,12 @@ TEST_F(TTelasPagarTest, ThePayableEntryOpensAndSavesADemoSuppliersTitle) {
     tela->btnSalvarClick();
     EXPECT_TRUE(Caixas.Caixas().isEmpty()) << qPrintable(Caixas.Ultima().Texto);
     const auto linhas =
-        Consultar(QStringLiteral("select cast(valor_nominal as varchar(20)), conta_id, status from "
+        Consultar(QStringLiteral("select cast(valor_nominal as varchar(20)), conta_id, status, conta_deb_id from "
                                  "contaspagar where documento = 'BOL-9001'"));
     ASSERT_EQ(linhas.size(), 1);
     EXPECT_EQ(VarToStr(linhas[0][0]) + QStringLiteral("|") + VarToStr(linhas[0][1]) + QStringLiteral("|") +
-                  VarToStr(linhas[0][2]),
-              QStringLiteral("275.50|19501|A"));
+                  VarToStr(linhas[0][2]) + QStringLiteral("|") + VarToStr(linhas[0][3]),
+              QStringLiteral("275.50|19501|A|31105"));
     EXPECT_EQ(SaldoDispafer(), antes + Currency(275.5));
 }
 

@@ -21,6 +21,7 @@
 #include <fmDlgInicializarEstoqueSetor.h>
 #include <fmDlgListaReservas.h>
 #include <fmDlgPesquisaProduto.h>
+#include <uPesquisaProdutoSQL.h>
 #include <fmDlgReferenciaPesq.h>
 #include <frEstoqueLojas.h>
 #include <repAuditoria.h>
@@ -148,7 +149,9 @@ TEST_F(TTelasProdutosTest, ProductScreensOpenOneAnotherFromTheirButtons) {
 
     Modal.Esperar([this](TForm& Form) {
         auto& p = dynamic_cast<TfrmDlgPesquisaProduto&>(Form);
-        EXPECT_EQ(p.Opcoes, 42);
+        // The demo's administrator is a supervisor: under the demo's
+        // personalisation his search shows every product with its stock.
+        EXPECT_EQ(p.Opcoes, PesquisaProduto::OpcoesSupervisor);
         p.cboCampo->setCurrentIndex(0);
         p.edtWhat->SetText(QStringLiteral("100001"));
         p.btnPesquisar->Click();

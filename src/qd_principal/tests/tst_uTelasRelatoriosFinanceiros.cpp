@@ -16,6 +16,10 @@ namespace tst_uTelasRelatoriosFinanceiros_impl {
 class TRelatoriosFinanceirosHubTest : public TRelatoriosDemoTest {
 protected:
     TRelatoriosFinanceirosHubTest() {
+        // The standard layouts: the demo's personalisation prints its own
+        // cash book and DRE, whose figures the layouts' own test checks.
+        Config->SetCodCliente(0);
+        MainFormController->AplicarPermissoes(*UsuarioLogado);
         // Hidden or blocked by the menus' design; the tests open them all.
         for (const char* a : {"actAbrirRelResumoFinanceiroDiario", "actAbrirRelLivroCaixa", "actAbrirRelResumoDespesas",
                               "actAbrirRelResumoReceitas", "actAbrirGrafReceitasDespesas",

@@ -4,7 +4,9 @@
 // with the mouse and the payment date typed over the one proposed; a
 // supplier's bill 60445 is paid on "Consulta de Contas a Pagar" from the
 // Banco do Brasil account, picked with F4 and the arrow keys. The side
-// "Contas" window then adds the banks up as their balances do.
+// "Contas" window then adds the banks up as their balances do. The shop keeps
+// its ledger: each title proposes its origin and destination ledger accounts,
+// and the settlement posts them.
 #include "FluxoPrograma.h"
 
 #include <Math.h>
@@ -95,6 +97,9 @@ TEST_F(TFluxoReceber, AReceivableIsSettledIntoTheAccountPickedInTheList) {
         Escolher(d.dlcbContas, caixa);
         Sair(d.dlcbContas);
         EXPECT_EQ(d.dlcbContas->currentText(), caixa);
+        // The shop keeps its ledger: the title proposes its pair.
+        EXPECT_EQ(d.dlcbContasFinanceirasOrigem->currentText(), QStringLiteral("CLIENTES DIVERSOS"));
+        EXPECT_EQ(d.dlcbContasFinanceirasDestino->currentText(), QStringLiteral("CAIXA"));
         Passo(QStringLiteral("baixa"), F);
         QTest::mouseClick(d.findChild<TztButton*>(QStringLiteral("btnOk")), Qt::LeftButton);
         return int(d.ModalResult());
@@ -108,6 +113,9 @@ TEST_F(TFluxoReceber, AReceivableIsSettledIntoTheAccountPickedInTheList) {
                      {{QStringLiteral("id"), titulo}}),
               QStringLiteral("B:8000:4:12/12/2026"));
     EXPECT_EQ(Saldo(caixa), antes + 8000);
+    EXPECT_EQ(Linhas(QStringLiteral("select count(*) from contas_contabeis_lanc where codempresa = 1 and "
+                                    "conta_deb_id = 4 and conta_cred_id = 31101 and valor = 80")),
+              QStringLiteral("1"));
 }
 
 TEST_F(TFluxoPagar, APayableIsPaidFromTheAccountPickedWithF4AndTheBanksAddUp) {
@@ -144,6 +152,8 @@ TEST_F(TFluxoPagar, APayableIsPaidFromTheAccountPickedWithF4AndTheBanksAddUp) {
         QTest::keyClick(lista, Qt::Key_Return);
         Sair(contas);
         EXPECT_TRUE(contas->currentText().startsWith(banco)) << contas->currentText().toStdString();
+        EXPECT_EQ(d.dlcbContasFinanceirasOrigem->currentText(), QStringLiteral("FORNECEDORES DIVERSOS"));
+        EXPECT_EQ(d.dlcbContasFinanceirasDestino->currentText(), QStringLiteral("BANCO DO BRASIL C/C"));
         Passo(QStringLiteral("pagamento"), F);
         QTest::mouseClick(d.findChild<TztButton*>(QStringLiteral("btnOk")), Qt::LeftButton);
         return int(d.ModalResult());
@@ -157,6 +167,9 @@ TEST_F(TFluxoPagar, APayableIsPaidFromTheAccountPickedWithF4AndTheBanksAddUp) {
                      {{QStringLiteral("id"), titulo}}),
               QStringLiteral("B:198000:5"));
     EXPECT_EQ(Saldo(banco), antes - 198000);
+    EXPECT_EQ(Linhas(QStringLiteral("select count(*) from contas_contabeis_lanc where codempresa = 1 and "
+                                    "conta_deb_id = 31105 and conta_cred_id = 5 and valor = 1980")),
+              QStringLiteral("1"));
 
     // The side "Contas" button, the banks' group clicked in the tree: its
     // balance is what its accounts hold, summed here on their own rows.

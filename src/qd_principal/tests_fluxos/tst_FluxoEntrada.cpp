@@ -182,6 +182,10 @@ TEST_F(TFluxoEntrada, TheSuppliersXmlComesInThroughThePreEntryIntoStockAndPayabl
         QTest::mouseClick(d.hypBaixar, Qt::LeftButton);
         EXPECT_EQ(d.Dados().FieldByName(QStringLiteral("VALOR_PAGO")).AsCurrency(), Currency(128));
         Escolher(d.dlcbContas, QString::fromUtf8("BANCO ITAÚ C/C 98765-4 (PAGAMENTOS)"));
+        // The shop keeps its ledger: the note's title names no ledger pair,
+        // so the user picks the suppliers' account and the paying bank's.
+        Escolher(d.dlcbContasFinanceirasOrigem, QStringLiteral("FORNECEDORES DIVERSOS"));
+        Escolher(d.dlcbContasFinanceirasDestino, QString::fromUtf8("BANCO ITAÚ C/C"));
         Passo(QStringLiteral("baixa"), F);
         QTest::mouseClick(d.findChild<TztButton*>(QStringLiteral("btnOk")), Qt::LeftButton);
         return int(d.ModalResult());
@@ -204,6 +208,10 @@ TEST_F(TFluxoEntrada, TheSuppliersXmlComesInThroughThePreEntryIntoStockAndPayabl
     EXPECT_EQ(console->ztQuery1.FieldByName(QStringLiteral("STATUS")).AsString(), QStringLiteral("B"));
     EXPECT_EQ(Saldo(pagadora), saldoPagadora - 12800);
     EXPECT_EQ(Saldo(doFornecedor), saldoFornecedor - 12800);
+    // The ledger sees the payment: the suppliers debited, the bank credited.
+    EXPECT_EQ(Linhas(QStringLiteral("select count(*) from contas_contabeis_lanc where codempresa = 1 and "
+                                    "conta_deb_id = 31105 and conta_cred_id = 31102 and valor = 128")),
+              QStringLiteral("1"));
 }
 
 // A supplier's paper note typed by hand on "Lançamento de NF1 de Entrada -

@@ -1,8 +1,9 @@
-// The demo factory's production orders, as the owner reaches them: on the
-// logon dialog he types the personalisation code, releases it as the
-// supervisor, chooses the factories' personalisation and logs on; the
-// "Produção" menu then shows, and its "Consulta Avançada de Ordem de
-// Produção" lists the six orders of the demo.
+// The demo factory's production orders, as the owner reaches them: the demo
+// ships the factories' personalisation, so after a plain logon the
+// "Produção" menu shows, and its "Consulta Avançada de Ordem de Produção"
+// lists the six orders of the demo. An owner who wants another one types the
+// personalisation code on the logon dialog, releases it as the supervisor
+// and chooses it; the menu then follows his choice.
 #include "FluxoPrograma.h"
 
 #include <SenhaForm.h>
@@ -65,7 +66,7 @@ protected:
 using namespace tst_FluxoProducao_impl;
 
 TEST_F(TFluxoProducao, TheOwnersPersonalisationShowsTheDemosSixProductionOrders) {
-    ASSERT_TRUE(EntrarPersonalizado(4));
+    ASSERT_TRUE(Entrar(QStringLiteral("0"), QStringLiteral("admin")));
     EXPECT_EQ(Linhas(QStringLiteral("select cod_cliente from tabparam where acodempresa = '1'")), QStringLiteral("4"));
     QAction* consulta = Entrada("mnuProducao", QString::fromUtf8("Consulta Avançada de Ordem de Produção"));
     ASSERT_TRUE(consulta);
@@ -99,4 +100,11 @@ TEST_F(TFluxoProducao, TheOwnersPersonalisationShowsTheDemosSixProductionOrders)
     EXPECT_EQ(listadas.join(u';'), ordens);
     EXPECT_EQ(tela->edtQtdRegistros->text().toInt(), 6);
     Passo(QStringLiteral("seis_ordens"));
+}
+
+TEST_F(TFluxoProducao, TheOwnerChoosingAnotherPersonalisationHidesProduction) {
+    ASSERT_TRUE(EntrarPersonalizado(5));
+    EXPECT_EQ(Linhas(QStringLiteral("select cod_cliente from tabparam where acodempresa = '1'")), QStringLiteral("5"));
+    EXPECT_EQ(Entrada("mnuProducao", QString::fromUtf8("Consulta Avançada de Ordem de Produção")), nullptr);
+    Passo(QStringLiteral("sem_producao"));
 }
