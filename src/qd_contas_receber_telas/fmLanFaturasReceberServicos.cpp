@@ -111,7 +111,16 @@ void TfrmLanFaturasReceberServicos::CriarComponentes() {
     grade->addLayout(tipos, grade->rowCount(), 0, 1, 2);
     btnGerarDuplicatasPecas = new TztButton(gpbPrestacaoContas, QStringLiteral("btnGerarDuplicatasPecas"));
     btnGerarDuplicatasPecas->SetCaption(QString::fromUtf8("Gerar Duplicatas (Peças)"));
-    grade->addWidget(btnGerarDuplicatasPecas, grade->rowCount(), 0, 1, 2);
+    // Beside the services' button, in the row the hidden ones leave: a row of
+    // its own would make the screen taller than a 768-pixel screen.
+    bool aoLado = false;
+    for (QHBoxLayout* botoes : gpbPrestacaoContas->findChildren<QHBoxLayout*>())
+        if (botoes->indexOf(btnGerarDuplicatas) >= 0) {
+            botoes->insertWidget(botoes->indexOf(btnGerarDuplicatas) + 1, btnGerarDuplicatasPecas);
+            aoLado = true;
+            break;
+        }
+    if (!aoLado) grade->addWidget(btnGerarDuplicatasPecas, grade->rowCount(), 0, 1, 2);
 
     auto* endereco = new QGroupBox(QString::fromUtf8("Tipo de Endereço"), pnlLateral);
     endereco->setObjectName(QStringLiteral("rgpTipoEndereco"));

@@ -7,14 +7,22 @@
 #include <fmDlgPesquisaPedidoVenda.h>
 
 #include <QComboBox>
-#include <QGridLayout>
+#include <QTabWidget>
+#include <QVBoxLayout>
+#include <QWidget>
 
 template <class Base>
 TEmiSaiLicitacao<Base>::TEmiSaiLicitacao(QWidget* Owner) : Base(Owner) {
-    frmLancarCheques = new TfrmLancarCheques(this->tsGeral);
+    // The cheques take a tab of their own, beside the general one: below its
+    // rows the screen would be taller than a 768-pixel screen.
+    auto* pagina = new QWidget(this->PageControl1);
+    pagina->setObjectName(QStringLiteral("tsCheques"));
+    this->PageControl1->insertTab(this->PageControl1->indexOf(this->tsGeral) + 1, pagina, QStringLiteral("Cheques"));
+    auto* caixa = new QVBoxLayout(pagina);
+    caixa->setContentsMargins(8, 4, 8, 4);
+    frmLancarCheques = new TfrmLancarCheques(pagina);
     frmLancarCheques->setObjectName(QStringLiteral("frmLancarCheques"));
-    if (auto* grade = qobject_cast<QGridLayout*>(this->tsGeral->layout()))
-        grade->addWidget(frmLancarCheques, grade->rowCount(), 0, 1, -1);
+    caixa->addWidget(frmLancarCheques, 1);
 }
 
 template <class Base>

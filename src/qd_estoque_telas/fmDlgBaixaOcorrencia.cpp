@@ -43,6 +43,9 @@ TfrmDlgBaixaOcorrencia::TfrmDlgBaixaOcorrencia(QWidget* Owner) : TfrmDlgOkCancel
     cbxStatus->addItems({QStringLiteral("Enviado/Faturado"), QStringLiteral("Solucionado"), QStringLiteral("Cancelado")});
     lblOcorrencia = new QLabel(Corpo());
     lblOcorrencia->setObjectName(QStringLiteral("lblOcorrencia"));
+    // Date, customer and status: a long customer name wraps instead of
+    // widening the fixed dialog past its edges.
+    lblOcorrencia->setWordWrap(true);
     auto* lblNumero = new QLabel(QStringLiteral("Número da Ocorrência:"), Corpo());
     lblNumero->setBuddy(edtNumero);
     auto* lblStatus = new QLabel(QStringLiteral("Status:"), Corpo());

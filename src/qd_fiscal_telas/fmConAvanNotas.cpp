@@ -210,8 +210,13 @@ void TfrmConAvanNotas::AdicionarLinha(QWidget* Rotulo, std::initializer_list<QWi
 
 void TfrmConAvanNotas::CriarFiltros() {
     QWidget* pai = pnlFiltros;
-    FGrade = new QGridLayout(pai);
-    FGrade->setContentsMargins(0, 8, 0, 0);
+    // The status and model lists stand beside the filter rows: below them the
+    // page would be taller than a 768-pixel screen.
+    auto* lados = new QHBoxLayout(pai);
+    lados->setContentsMargins(0, 8, 0, 0);
+    FGrade = new QGridLayout;
+    FGrade->setContentsMargins(0, 0, 0, 0);
+    lados->addLayout(FGrade, 1);
     FGrade->setVerticalSpacing(4);
     const auto caixa = [pai](const char* Nome, const QString& Texto) {
         auto* c = new QCheckBox(Texto, pai);
@@ -277,7 +282,14 @@ void TfrmConAvanNotas::CriarFiltros() {
     ckbModelo = ListaNotas(pai, "ckbModelo", TConAvanNotasModel::Modelos(Model().Direcao()));
     auto* lblStatus = rotulo(QStringLiteral("STATUS"));
     auto* lblModelo = rotulo(QStringLiteral("MODELO"));
-    AdicionarLinha(lblStatus, {ckbStatus, lblModelo, ckbModelo});
+    auto* listas = new QVBoxLayout;
+    listas->setSpacing(4);
+    for (QWidget* w : {static_cast<QWidget*>(lblStatus), static_cast<QWidget*>(ckbStatus),
+                       static_cast<QWidget*>(lblModelo), static_cast<QWidget*>(ckbModelo)})
+        listas->addWidget(w);
+    listas->addStretch();
+    lados->addSpacing(12);
+    lados->addLayout(listas);
 
     Ligar(spdFindParticipante, &QToolButton::clicked, this, [this] { Guard([this] { PesquisarParticipante(); }); });
     Ligar(spdFindCFOP, &QToolButton::clicked, this, [this] { Guard([this] { PesquisarCFOP(); }); });

@@ -28,6 +28,10 @@ TfrmConGenerica::TfrmConGenerica(QWidget* Owner) : TfrmToolBarForm(Owner) {
 }
 
 void TfrmConGenerica::CriarComponentes() {
+    // A query's grid takes the room the main window gives it (FormCreate),
+    // and the filters of the larger queries need more than the toolbar
+    // form's design size: a fixed frame would refuse both and cut them.
+    SetBorderStyle(bsSizeable);
     // The toolbar's record buttons mean nothing on a query.
     for (QAction* a : MainToolBar->actions()) {
         QWidget* w = MainToolBar->widgetForAction(a);

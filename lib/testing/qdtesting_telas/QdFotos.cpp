@@ -25,6 +25,16 @@ bool DentroDeRolagem(const QWidget& W, const QWidget& Janela) {
 // below what its layout needs, or with a button past its edges, cuts them.
 void ConferirTamanho(const QWidget& Janela, const QString& Nome) {
     if (!Janela.isWindow()) return;
+    // A maximised window takes the screen it is on, and the test platform's
+    // screen is not the shops' one: what counts is whether its controls fit
+    // the shops' screen, where it will be maximised.
+    if (Janela.isMaximized() && Janela.size() != Tela) {
+        const QSize pede = Janela.minimumSizeHint();
+        if (pede.isValid() && (pede.width() > Tela.width() || pede.height() > Tela.height()))
+            ADD_FAILURE() << "A tela " << Nome.toStdString() << " maximizada pede " << pede.width() << "x"
+                          << pede.height() << " e não cabe em " << Tela.width() << "x" << Tela.height();
+        return;
+    }
     // The main window laid over the whole screen has its frame outside it.
     const QSize tamanho =
         Janela.size() == Tela ? Janela.size() : Janela.frameGeometry().size().expandedTo(Janela.size());

@@ -14,6 +14,7 @@
 
 #include <QRadioButton>
 #include <QSpinBox>
+#include <QTabWidget>
 
 namespace tst_fmEmiNFeSaiLicitacao_impl {
 
@@ -97,6 +98,9 @@ TEST_F(TLicitacaoTest, TwoOrdersMakeOneNoteThatLeavesThemAndTheStockAlone) {
     EXPECT_EQ(H("VALOR_CONTABIL").AsCurrency(), Currency(145));
     Parcelar(3);
     FotografarWidget(Tela(), QStringLiteral("fmEmiNFeSaiLicitacao"));
+    Tela().PageControl1->setCurrentWidget(Tela().frmLancarCheques->parentWidget());
+    FotografarWidget(Tela(), QStringLiteral("fmEmiNFeSaiLicitacao_cheques"));
+    Tela().PageControl1->setCurrentWidget(Tela().tsGeral);
     const QString estoque = Valor(QStringLiteral("select count(*) from movestoq"));
     QdTeste::TCaixasRoteirizadas caixas;
     Tela().actEmitirExecute();

@@ -7,12 +7,14 @@
 #include <ztDBCtrls.h>
 
 #include <QApplication>
+#include <QCoreApplication>
 #include <QCheckBox>
 #include <QFile>
 #include <QListWidget>
 #include <QMenu>
 #include <QPainter>
 #include <QRadioButton>
+#include <QSize>
 #include <QTest>
 #include <QTreeWidget>
 
@@ -67,6 +69,19 @@ protected:
 }  // namespace tst_fmConGenerica_impl
 
 using namespace tst_fmConGenerica_impl;
+
+// The screen takes the size it is given, and never less than its controls need.
+TEST_F(ConGenerica, TakesTheSizeGivenAndNeverLessThanItsControlsNeed) {
+    Form->show();
+    QCoreApplication::processEvents();
+    Form->resize(1200, 700);
+    EXPECT_EQ(Form->size(), QSize(1200, 700));
+    Form->resize(300, 200);
+    const QSize pede = Form->minimumSizeHint();
+    EXPECT_GE(Form->width(), pede.width());
+    EXPECT_GE(Form->height(), pede.height());
+    EXPECT_GT(pede.width(), 300);
+}
 
 TEST_F(ConGenerica, ReopensTheResultInTheGivenOrder) {
     ASSERT_EQ(Form->cdsDados.RecordCount(), 3);
