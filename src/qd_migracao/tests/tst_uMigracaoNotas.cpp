@@ -159,7 +159,9 @@ TEST_F(MigracaoNotasTest, NotaCanceladaCopiadaCampoACampoComSeusXml) {
         {"anomeintermed", "<null>"}, {"cpf_cnpj_intermed", "<null>"}, {"doc_estrangeiro", "<null>"},
         {"ind_ie", "<null>"}, {"rma_id", "<null>"}, {"vr_base_is", "<null>"}, {"vr_is", "<null>"},
         {"vr_base_ibs_cbs", "<null>"}, {"vr_ibs_uf", "<null>"}, {"vr_ibs_mun", "<null>"}, {"vr_cbs", "<null>"},
-        {"vr_nf_tot", "<null>"}};
+        {"vr_nf_tot", "<null>"},
+        // The older program's XML comes as text; only notes emitted here are kept compressed.
+        {"nfe_xml_z", "<null>"}};
     QSet<QString> naoCopiadas;
     for (const auto& f : fixos) {
         naoCopiadas << QLatin1String(f.first);
