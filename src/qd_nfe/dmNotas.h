@@ -17,6 +17,7 @@
 
 class IPeriodo;
 class TEmpresas;
+class TKitNFe;
 class QIODevice;
 
 // The electronic document as the fiscal-document tools see it, whatever
@@ -125,6 +126,9 @@ public:
         int Ambiente = 0;
     };
     void AssinarNFe(int NotaID, TNFeAssinada& Assinada);
+    // What both roads share: the note read into Nota, checked, filled into
+    // Componente's only document and its XML tree made (not yet signed).
+    void MontarXmlNFe(int NotaID, TKitNFe& Componente, TNotas& Nota);
     // The checks before a note is built (issuing company, parties, state and
     // city, CPF/CNPJ, CFOP direction); the first failure raises.
     static void ValidarNota(TNotas& Nota);

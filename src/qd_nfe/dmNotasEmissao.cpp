@@ -104,29 +104,40 @@ void TNotas::ValidarNota(TNotas& Nota, TEmpresas& Empresa) {
            QStringLiteral("Erro: CFOP de saida para nota de entrada não é permitido"));
 }
 
+void TNotas::MontarXmlNFe(int NotaID, TKitNFe& Componente, TNotas& Nota) {
+    using namespace dmNotasEmissao_impl;
+    SelecionarCertificadoSeVazio();
+    ChecarVersaoDeTestes();
+    // Opens the lines too, by the same condition FindByNota would read them
+    // again; the payments with the change row, which the payment group shows.
+    Nota.FindByKeyIncluindoTroco(NotaID);
+    if (Nota.IsEmpty()) throw Exception(QStringLiteral("Nota não encontrada"));
+    TEmpresas empresa(nullptr, Ctx);
+    empresa.FindByKey(CodigoEmpresaAtual());
+    ValidarNota(Nota, empresa);
+    NotaFiscal& documento = Componente.NotasFiscais().Add();
+    PreencherNFe(documento.NFe(),
+                 {Nota, empresa, *Config, Ctx,
+                  [&Nota](const QVariant& PedidoID) { return Nota.PedidoPossuiServico(PedidoID); }, OnPergunta});
+    // Only the tree is made: the send (or the signing) signs it as it is.
+    Componente.NotasFiscais().MontarXmlNotas(true);
+    if (Componente.NotasFiscais().Count() == 0)
+        throw Exception(QStringLiteral("Ocorreu um erro gerando o XML da nota fiscal"));
+    // A text the writer emptied or cut below its minimum (an emoji for a
+    // product's name) would only come back as SEFAZ's rejection.
+    const QString erros = Componente.NotasFiscais().Items(0).ErrosXml().trimmed();
+    if (!erros.isEmpty()) throw uAppCore::EValidationError(erros);
+}
+
 void TNotas::AssinarNFe(int NotaID, TNFeAssinada& Assinada) {
     using namespace dmNotasEmissao_impl;
     const TConfig::TLeituraUnica configuracao(*Config);
     GetLogger()->Debug(QStringLiteral("Iniciando a assinatura da NF-e. VersaoLayOut = ") +
                        VersaoLayoutNFe(Config->GetLayoutNFe()));
-    SelecionarCertificadoSeVazio();
-    ChecarVersaoDeTestes();
     TKitNFe componente;
     TNotas nota(nullptr, Ctx, TNotas::TFilhosFechados{});
-    nota.FindByKeyIncluindoTroco(NotaID);
-    if (nota.IsEmpty()) throw Exception(QStringLiteral("Nota não encontrada"));
-    TEmpresas empresa(nullptr, Ctx);
-    empresa.FindByKey(CodigoEmpresaAtual());
-    ValidarNota(nota, empresa);
-    NotaFiscal& documento = componente.NotasFiscais().Add();
-    PreencherNFe(documento.NFe(),
-                 {nota, empresa, *Config, Ctx,
-                  [&nota](const QVariant& PedidoID) { return nota.PedidoPossuiServico(PedidoID); }, OnPergunta});
-    componente.NotasFiscais().MontarXmlNotas(true);
-    if (componente.NotasFiscais().Count() == 0)
-        throw Exception(QStringLiteral("Ocorreu um erro gerando o XML da nota fiscal"));
-    const QString erros = componente.NotasFiscais().Items(0).ErrosXml().trimmed();
-    if (!erros.isEmpty()) throw uAppCore::EValidationError(erros);
+    MontarXmlNFe(NotaID, componente, nota);
+    NotaFiscal& documento = componente.NotasFiscais().Items(0);
 
     Assinada.Modelo = nota.GetModelo() == u"65" ? QStringLiteral("65") : QStringLiteral("55");
     const INFeControladorPtr controlador =
@@ -145,33 +156,10 @@ void TNotas::EmitirNFe(int NotaID) {
     const ILoggerPtr logger = GetLogger();
     logger->Debug(QStringLiteral("Iniciando o envio do XML p/ SEFAZ. VersaoLayOut = ") +
                   VersaoLayoutNFe(Config->GetLayoutNFe()));
-    SelecionarCertificadoSeVazio();
-    ChecarVersaoDeTestes();
-
     TKitNFe componente;
     TNotas nota(nullptr, Ctx, TNotas::TFilhosFechados{});
-    // Opens the lines too, by the same condition FindByNota would read them
-    // again; the payments with the change row, which the payment group shows.
-    nota.FindByKeyIncluindoTroco(NotaID);
-    if (nota.IsEmpty()) throw Exception(QStringLiteral("Nota não encontrada"));
-    TEmpresas empresa(nullptr, Ctx);
-    empresa.FindByKey(CodigoEmpresaAtual());
-    ValidarNota(nota, empresa);
-
-    NotaFiscal& documento = componente.NotasFiscais().Add();
-    PreencherNFe(documento.NFe(),
-                 {nota, empresa, *Config, Ctx,
-                  [&nota](const QVariant& PedidoID) { return nota.PedidoPossuiServico(PedidoID); }, OnPergunta});
-
-    // Only the tree is made: the send signs it as it is and gives back the
-    // signed text (EnviarNFe below).
-    componente.NotasFiscais().MontarXmlNotas(true);
-    if (componente.NotasFiscais().Count() == 0)
-        throw Exception(QStringLiteral("Ocorreu um erro gerando o XML da nota fiscal"));
-    // A text the writer emptied or cut below its minimum (an emoji for a
-    // product's name) would only come back as SEFAZ's rejection.
-    const QString erros = componente.NotasFiscais().Items(0).ErrosXml().trimmed();
-    if (!erros.isEmpty()) throw uAppCore::EValidationError(erros);
+    MontarXmlNFe(NotaID, componente, nota);
+    NotaFiscal& documento = componente.NotasFiscais().Items(0);
     QString xml;
     logger->Debug(QStringLiteral("XML gerado e pronto para enviar p/ SEFAZ"));
 
