@@ -21,7 +21,6 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QEvent>
-#include <QKeyEvent>
 #include <QFormLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -86,13 +85,9 @@ void TCampoCpfCnpj::Pesquisar() {
 }
 
 bool TCampoCpfCnpj::eventFilter(QObject* Objeto, QEvent* Evento) {
-    if (Objeto == edtCpfCnpj && Evento->type() == QEvent::KeyPress) {
-        auto* tecla = static_cast<QKeyEvent*>(Evento);
-        if (tecla->key() == Qt::Key_F3 &&
-            !(tecla->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier))) {
-            Guard([this] { Pesquisar(); });
-            return true;
-        }
+    if (F3NoCampo(Objeto, edtCpfCnpj, Evento)) {
+        Guard([this] { Pesquisar(); });
+        return true;
     }
     return QObject::eventFilter(Objeto, Evento);
 }

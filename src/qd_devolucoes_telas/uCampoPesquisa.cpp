@@ -73,14 +73,17 @@ void TCampoPesquisa::Pesquisar() {
     edtCodigo->setFocus();
 }
 
+bool F3NoCampo(QObject* Objeto, const QObject* Campo, QEvent* Evento) {
+    if (Objeto != Campo || Evento->type() != QEvent::KeyPress) return false;
+    const auto* tecla = static_cast<QKeyEvent*>(Evento);
+    return tecla->key() == Qt::Key_F3 &&
+           !(tecla->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier));
+}
+
 bool TCampoPesquisa::eventFilter(QObject* Objeto, QEvent* Evento) {
-    if (Objeto == edtCodigo && Evento->type() == QEvent::KeyPress) {
-        auto* tecla = static_cast<QKeyEvent*>(Evento);
-        if (tecla->key() == Qt::Key_F3 &&
-            !(tecla->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier))) {
-            Guard([this] { Pesquisar(); });
-            return true;
-        }
+    if (F3NoCampo(Objeto, edtCodigo, Evento)) {
+        Guard([this] { Pesquisar(); });
+        return true;
     }
     return QObject::eventFilter(Objeto, Evento);
 }

@@ -9,10 +9,15 @@
 
 #include <functional>
 
+class QEvent;
 class QHBoxLayout;
 class QWidget;
 class TSpeedButton;
 class TztEdit;
+
+// F3 alone (no Shift, Ctrl or Alt) pressed on Campo: the key a code field's
+// search answers to.
+bool F3NoCampo(QObject* Objeto, const QObject* Campo, QEvent* Evento);
 
 class TCampoPesquisa : public QObject {
     Q_OBJECT
