@@ -4,6 +4,7 @@
 // balance stays what the company owes.
 #pragma once
 
+#include <dmContas.h>
 #include <uOperacoesTitulo.h>
 
 #include <memory>

@@ -11,6 +11,7 @@
 #include <DBGrids.h>
 #include <Forms.h>
 #include <Guard.h>
+#include <Math.h>
 #include <MessageHook.h>
 #include <SysUtils.h>
 #include <Variants.h>

@@ -30,6 +30,7 @@
 #include <uVarConst.h>
 #include <uVisNotasFormsFactory.h>
 #include <ztCtrls.h>
+#include <ztDBCtrls.h>
 #include <ztDialogs.h>
 
 #include <QCheckBox>

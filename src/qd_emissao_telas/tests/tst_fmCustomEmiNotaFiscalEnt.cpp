@@ -19,6 +19,8 @@
 #include <uAppCoreImagens.h>
 #include <uImpressoraRaw.h>
 
+#include <QComboBox>
+#include <QLineEdit>
 #include <QScopeGuard>
 
 namespace tst_fmCustomEmiNotaFiscalEnt_impl {

@@ -13,6 +13,7 @@
 #include <DBGrids.h>
 #include <QdFotos.h>
 #include <QdTesting.h>
+#include <StdCtrls.h>
 #include <uEventos.h>
 #include <uQD_Classes.h>
 #include <ztDBEdits.h>
