@@ -19,8 +19,11 @@
 #include <uAppCoreImagens.h>
 #include <uImpressoraRaw.h>
 
+#include <DBGrids.h>
+
 #include <QComboBox>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QScopeGuard>
 
 namespace tst_fmCustomEmiNotaFiscalEnt_impl {
