@@ -45,7 +45,7 @@ void TfrmLanEntCompra::CarregarSetoresOutrasMercadorias() {
 
 void TfrmLanEntCompra::IniciarSetorOutrasMercadorias() {
     auto anterior = cdsDados.OnNewRecord;
-    cdsDados.OnNewRecord = [this, anterior](TDataSet& D) {
+    cdsDados.OnNewRecord = [anterior](TDataSet& D) {
         if (anterior) anterior(D);
         D.FieldByName(QStringLiteral("setor_id")).SetAsInteger(1001);
     };
