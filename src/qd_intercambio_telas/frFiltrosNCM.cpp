@@ -1,6 +1,7 @@
 #include "frFiltrosNCM.h"
 
 #include <Forms.h>
+#include <Guard.h>
 #include <SysUtils.h>
 
 #include <QCheckBox>

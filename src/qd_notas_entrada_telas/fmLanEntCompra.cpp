@@ -1,6 +1,7 @@
 #include "fmLanEntCompra.h"
 
 #include <dmConfigEmpresa.h>
+#include <dmConsulta.h>
 #include <dmEmpresas.h>
 #include <fmDlgPreLanNFeEnt.h>
 #include <uQD_Classes.h>

@@ -2,6 +2,7 @@
 
 #include <DBGrids.h>
 #include <DateUtils.h>
+#include <Guard.h>
 #include <MessageHook.h>
 #include <SysUtils.h>
 #include <dmConfig.h>
