@@ -13,6 +13,7 @@ export CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file
 export CCACHE_MAXSIZE="${CCACHE_MAXSIZE:-10G}"
 
 JOBS="${QD_JOBS:-$(nproc)}"
+bash scripts/pasta-clang.sh build/ci
 cmake --preset ci
 cmake --build --preset ci -j "$JOBS"
 ctest --preset ci -j "$JOBS" "$@"
