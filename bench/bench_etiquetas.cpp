@@ -351,7 +351,7 @@ int main(int argc, char** argv) {
                  qPrintable(QStringLiteral("%1 labels streamed: the factory and the queue against the bytes written directly")
                                 .arg(QLatin1String(nome))),
                  Comparacao::LadoCronometrado("labels",
-                                              [&] {
+                                              [&, protocolo = protocolo] {
                                                   const QByteArray b = PeloPrograma(lista, protocolo);
                                                   bytes = b.size();
                                                   return b;
