@@ -58,7 +58,7 @@ public:
     using TLancamentoTeste::Form;
 
     // The note of Linhas items, typed through the form.
-    void Nota(int Linhas) {
+    void DigitarNota(int Linhas) {
         Cabecalho(QStringLiteral("000100"));
         const QString produtos[] = {QStringLiteral("0010"), QStringLiteral("0020"), QStringLiteral("0030")};
         for (int k = 1; k <= Linhas; ++k)
@@ -148,7 +148,7 @@ public:
 
 int Frete(int Linhas, int Rodadas) {
     TBanco banco;
-    banco.Nota(Linhas);
+    banco.DigitarNota(Linhas);
     // The plain side: the items' subtotals, the note's total.
     std::vector<Currency> subtotais;
     Currency total;
@@ -197,7 +197,7 @@ int Frete(int Linhas, int Rodadas) {
 
 int Gravar(int Linhas, int Rodadas) {
     TBanco banco;
-    banco.Nota(Linhas);
+    banco.DigitarNota(Linhas);
     banco.GuardarNota();
     int numero = 1000;
     // A first save gives the rows the bare side writes.
