@@ -15,8 +15,8 @@
 // Each note is committed after its emission, as the screen does, and the
 // database's own counters (MON$DATABASE, MON$IO_STATS, read from another
 // attachment) give the transactions and page writes a note costs (the batch
-// number comes from its sequence in the note's own transaction, and every
-// note's must differ); after the rounds each piece of the note's update is
+// number comes from a block the process reserves of its sequence, once per
+// 100 notes, and every note's must differ); after the rounds each piece of the note's update is
 // run alone on stored notes to show which pages (the row, the access key's
 // index, each blob, the sequence's page) the writes go to. With the database's
 // forced writes on, the local share is set against the wall time of one bare
@@ -204,8 +204,9 @@ public:
              QStringLiteral("nfe_xml = null, nfe_xml_z = ") + de.arg(QStringLiteral("nfe_xml_z"))},
             {"+ xml_aux set null (the whole update)", QStringLiteral("xml_aux = null")},
         };
-        // The last line adds the batch number taken from its sequence in the
-        // same transaction, as the emission takes it.
+        // The last line adds a batch number taken from its sequence in the
+        // same transaction, as the emission took it for every note before it
+        // reserved them a block at a time (now one note in 100 pays it).
         const auto comando = [](const QString& Colunas, int Id, bool ComLote) {
             const QString atualizar = QStringLiteral("update notas set %1 where id = %2").arg(Colunas).arg(Id);
             if (!ComLote) return atualizar;
@@ -234,7 +235,7 @@ public:
                 soma += EscritasDe([&] { Executar(comando(colunas, id, comLote)); });
             }
             std::printf("%s: %.1f page writes\n",
-                        comLote ? "+ the batch number from its sequence (what a note writes)" : pecas[k].Nome,
+                        comLote ? "+ a batch number from its sequence (what a block's first note writes)" : pecas[k].Nome,
                         soma / Vezes);
         }
         std::printf("\n");
