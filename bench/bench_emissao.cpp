@@ -18,7 +18,8 @@
 // number comes from a block the process reserves of its sequence, once per
 // 100 notes, and every note's must differ); after the rounds each piece of the note's update is
 // run alone on stored notes to show which pages (the row, the access key's
-// index, each blob, the sequence's page) the writes go to. With the database's
+// index, each blob, the sequence's page) the writes go to, and what the
+// emission screens' answer, stored in a transaction of its own, writes. With the database's
 // forced writes on, the local share is set against the wall time of one bare
 // commit of a one-row change. Target: at most 6 page writes a note.
 #include "ControladorTeste.h"
@@ -238,6 +239,30 @@ public:
                         comLote ? "+ a batch number from its sequence (what a block's first note writes)" : pecas[k].Nome,
                         soma / Vezes);
         }
+        // The emission screens keep the key and the signed XML with the save
+        // (in its transaction, beside the row's insert) and store SEFAZ's
+        // answer in a transaction of its own: what that one writes.
+        double resposta = 0;
+        for (int i = 0; i < Vezes; ++i) {
+            const int id = ++proxima;
+            NotaArmazenada(id, id);
+            Executar(QStringLiteral("update notas set chave_acesso = %1, nfe_xml = null, nfe_xml_z = %2, astatus = 'R' "
+                                    "where id = %3")
+                         .arg(de.arg(QStringLiteral("chave_acesso")), de.arg(QStringLiteral("nfe_xml_z")))
+                         .arg(id));
+            Sessao->Commit();
+            Sessao->StartTransaction();
+            resposta += EscritasDe([&] {
+                Executar(QStringLiteral("update notas set astatus = 'E', ambiente = 2, num_protocolo = %1, num_lote = %2, "
+                                        "num_recibo = %3, aut_xml = %4, xml_aux = null where id = %5")
+                             .arg(de.arg(QStringLiteral("num_protocolo")), de.arg(QStringLiteral("num_lote")),
+                                  de.arg(QStringLiteral("num_recibo")), de.arg(QStringLiteral("aut_xml")))
+                             .arg(id));
+            });
+        }
+        std::printf("the answer stored apart, as the screens' staged emission stores it (status, numbers, protocol, "
+                    "aut_xml; the key and the signed XML went with the save): %.1f page writes\n",
+                    resposta / Vezes);
         std::printf("\n");
     }
 
