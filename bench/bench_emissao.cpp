@@ -103,8 +103,8 @@ public:
         if (coluna("chave_acesso").size() != 44) return QStringLiteral("no access key");
         const QString protocolo = coluna("num_protocolo");
         if (protocolo.isEmpty() || protocolo == u"<none>" ||
-            SefazFalsaTeste::Campo(coluna("aut_xml"), QStringLiteral("nProt")) != protocolo ||
-            SefazFalsaTeste::Campo(coluna("aut_xml"), QStringLiteral("cStat")) != u"100")
+            SefazFalsaTeste::Campo(coluna("coalesce(aut_xml_t, aut_xml)"), QStringLiteral("nProt")) != protocolo ||
+            SefazFalsaTeste::Campo(coluna("coalesce(aut_xml_t, aut_xml)"), QStringLiteral("cStat")) != u"100")
             return QStringLiteral("no authorisation protocol");
         TArquivoXml assinado;
         assinado.Carregar(XmlNaSessao(Id));
@@ -180,7 +180,8 @@ public:
     // batch number's transaction is counted during the rounds.
     void Dissecar(int Modelo, int Vezes) {
         const QList<fb::Row> dados = Consultar(QStringLiteral(
-            "select coalesce(octet_length(nfe_xml_z), octet_length(nfe_xml)), octet_length(aut_xml), "
+            "select coalesce(octet_length(nfe_xml_z), octet_length(nfe_xml)), coalesce(octet_length(aut_xml_t), "
+            "octet_length(aut_xml)), "
             "(select mon$page_size from mon$database) "
             "from notas where id = %1").arg(Modelo));
         std::printf("-- where a note's page writes go (page size %lld; the note's XML %lld bytes as kept, its "
@@ -200,7 +201,9 @@ public:
                                                  QStringLiteral(", num_recibo = ") + de.arg(QStringLiteral("num_recibo"))},
             {"+ access key (index IX_NOTAS_CHAVE_ACESSO)",
              QStringLiteral("chave_acesso = ") + de.arg(QStringLiteral("chave_acesso"))},
-            {"+ authorisation XML (blob aut_xml)", QStringLiteral("aut_xml = ") + de.arg(QStringLiteral("aut_xml"))},
+            {"+ authorisation XML (on the row when it fits, aut_xml_t; else blob aut_xml)",
+             QStringLiteral("aut_xml = ") + de.arg(QStringLiteral("aut_xml")) + QStringLiteral(", aut_xml_t = ") +
+                 de.arg(QStringLiteral("aut_xml_t"))},
             {"+ the note's XML, compressed (blob nfe_xml_z)",
              QStringLiteral("nfe_xml = null, nfe_xml_z = ") + de.arg(QStringLiteral("nfe_xml_z"))},
             {"+ xml_aux set null (the whole update)", QStringLiteral("xml_aux = null")},
@@ -254,14 +257,15 @@ public:
             Sessao->StartTransaction();
             resposta += EscritasDe([&] {
                 Executar(QStringLiteral("update notas set astatus = 'E', ambiente = 2, num_protocolo = %1, num_lote = %2, "
-                                        "num_recibo = %3, aut_xml = %4, xml_aux = null where id = %5")
+                                        "num_recibo = %3, aut_xml = %4, aut_xml_t = %5, xml_aux = null where id = %6")
                              .arg(de.arg(QStringLiteral("num_protocolo")), de.arg(QStringLiteral("num_lote")),
-                                  de.arg(QStringLiteral("num_recibo")), de.arg(QStringLiteral("aut_xml")))
+                                  de.arg(QStringLiteral("num_recibo")), de.arg(QStringLiteral("aut_xml")),
+                                  de.arg(QStringLiteral("aut_xml_t")))
                              .arg(id));
             });
         }
         std::printf("the answer stored apart, as the screens' staged emission stores it (status, numbers, protocol, "
-                    "aut_xml; the key and the signed XML went with the save): %.1f page writes\n",
+                    "protocol; the key and the signed XML went with the save): %.1f page writes\n",
                     resposta / Vezes);
         std::printf("\n");
     }

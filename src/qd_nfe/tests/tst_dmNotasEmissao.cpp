@@ -148,7 +148,7 @@ TEST_F(TEmissaoTest, AuthorisedSaleIsStoredWithKeyBatchProtocolAndSignedXml) {
     EXPECT_EQ(Coluna(QStringLiteral("astatus")), QStringLiteral("E"));
     EXPECT_NE(Coluna(QStringLiteral("num_lote")).toInt(), 0);
     EXPECT_EQ(Coluna(QStringLiteral("ambiente")), QStringLiteral("2"));
-    const QString autXml = Coluna(QStringLiteral("aut_xml"));
+    const QString autXml = Coluna(QStringLiteral("coalesce(aut_xml_t, aut_xml)"));
     EXPECT_TRUE(autXml.contains(QStringLiteral("<chNFe>") + chave + QStringLiteral("</chNFe>")));
     EXPECT_TRUE(autXml.contains(QStringLiteral("<cStat>100</cStat>")));
     EXPECT_EQ(Coluna(QStringLiteral("num_protocolo")), sf::Campo(autXml, QStringLiteral("nProt")));
@@ -376,7 +376,7 @@ TEST_F(TEmissaoTest, EveryAuthorisationEndsWithStatusEAndTheNfceCarriesItsQrCode
                             {QStringLiteral("astatus"), QStringLiteral("V")}});
         Notas.EmitirNFe(NotaID);
         EXPECT_EQ(Coluna(QStringLiteral("astatus")), QStringLiteral("E"));
-        EXPECT_EQ(sf::Campo(Coluna(QStringLiteral("aut_xml")), QStringLiteral("cStat")), QLatin1String(c.CStat));
+        EXPECT_EQ(sf::Campo(Coluna(QStringLiteral("coalesce(aut_xml_t, aut_xml)")), QStringLiteral("cStat")), QLatin1String(c.CStat));
         const QString nfe = XmlNaSessao(NotaID);
         EXPECT_EQ(Coluna(QStringLiteral("chave_acesso")).mid(20, 2), QLatin1String(c.Modelo));
         const bool nfce = QLatin1String(c.Modelo) == u"65";
@@ -571,7 +571,7 @@ TEST_F(TGravacaoEmissaoTest, FailedStorageUndoesTheSendAndLogsTheWholeCorrection
         EXPECT_EQ(Coluna(QStringLiteral("num_lote")), QStringLiteral("7"));
         EXPECT_EQ(Coluna(QStringLiteral("num_recibo")), QStringLiteral("351000000077"));
         EXPECT_EQ(XmlNaSessao(NotaID), nfe);
-        EXPECT_EQ(Coluna(QStringLiteral("aut_xml")), protocolo);
+        EXPECT_EQ(Coluna(QStringLiteral("coalesce(aut_xml_t, aut_xml)")), protocolo);
         EXPECT_EQ(Coluna(QStringLiteral("num_protocolo")), QStringLiteral("135260000000077"));
         EXPECT_EQ(Coluna(QStringLiteral("ambiente")), QStringLiteral("2"));
         ExecutarNaSessao(QStringLiteral("update notas set astatus = 'V', chave_acesso = null, nfe_xml = null"));
@@ -701,7 +701,7 @@ TEST_F(TEnvioEmEtapasTest, ANoteIsKeptSignedAndWaitingBeforeItIsSentAndAuthorise
     EnvioNFe::EnviarEGravar(nota);
     Reler();
     EXPECT_EQ(Coluna(QStringLiteral("astatus")), QStringLiteral("E"));
-    const QString autXml = Coluna(QStringLiteral("aut_xml"));
+    const QString autXml = Coluna(QStringLiteral("coalesce(aut_xml_t, aut_xml)"));
     EXPECT_EQ(sf::Campo(autXml, QStringLiteral("chNFe")), nota.Chave);
     EXPECT_EQ(Coluna(QStringLiteral("num_protocolo")), sf::Campo(autXml, QStringLiteral("nProt")));
     EXPECT_FALSE(Coluna(QStringLiteral("num_protocolo")).isEmpty());
@@ -762,7 +762,7 @@ TEST_F(TEnvioEmEtapasTest, ANoteLeftWaitingIsSettledByAskingSefazItsKey) {
         EXPECT_EQ(EnvioNFe::ResolverAguardando(), 0);
         Reler();
         EXPECT_EQ(Coluna(QStringLiteral("astatus")), QStringLiteral("E")) << Sefaz.Log().toStdString();
-        const QString autXml = Coluna(QStringLiteral("aut_xml"));
+        const QString autXml = Coluna(QStringLiteral("coalesce(aut_xml_t, aut_xml)"));
         EXPECT_EQ(sf::Campo(autXml, QStringLiteral("chNFe")), nota.Chave);
         EXPECT_EQ(sf::Campo(autXml, QStringLiteral("cStat")), QStringLiteral("100"));
         EXPECT_EQ(Coluna(QStringLiteral("num_protocolo")).size(), 15);
@@ -820,7 +820,7 @@ TEST_F(TEnvioEmEtapasTest, DeniedAndRejectedNotesEndUndone) {
             EXPECT_EQ(Coluna(QStringLiteral("astatus")), QStringLiteral("D"));
             EXPECT_EQ(Coluna(QStringLiteral("documento")), QString::number(c.nNF));
             EXPECT_EQ(Coluna(QStringLiteral("chave_acesso")), nota.Chave);
-            EXPECT_EQ(sf::Campo(Coluna(QStringLiteral("aut_xml")), QStringLiteral("cStat")), QString::number(c.Codigo));
+            EXPECT_EQ(sf::Campo(Coluna(QStringLiteral("coalesce(aut_xml_t, aut_xml)")), QStringLiteral("cStat")), QString::number(c.Codigo));
             EXPECT_FALSE(Coluna(QStringLiteral("num_protocolo")).isEmpty());
             EXPECT_EQ(Contar(QStringLiteral("notas_items")), 1);
         } else {
