@@ -264,8 +264,8 @@ public:
                              .arg(id));
             });
         }
-        std::printf("the answer stored apart, as the screens' staged emission stores it (status, numbers, protocol, "
-                    "protocol; the key and the signed XML went with the save): %.1f page writes\n",
+        std::printf("the answer stored apart, as the screens' staged emission stores it (status, numbers, "
+                    "SEFAZ's protocol; the key and the signed XML went with the save): %.1f page writes\n",
                     resposta / Vezes);
         std::printf("\n");
     }
