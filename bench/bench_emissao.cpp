@@ -15,10 +15,11 @@
 // Each note is committed after its emission, as the screen does, and the
 // database's own counters (MON$DATABASE, MON$IO_STATS, read from another
 // attachment) give the transactions and page writes a note costs (the batch
-// number comes from its sequence in the note's own transaction, and every
-// note's must differ); after the rounds each piece of the note's update is
+// number comes from a block the process reserves of its sequence, once per
+// 100 notes, and every note's must differ); after the rounds each piece of the note's update is
 // run alone on stored notes to show which pages (the row, the access key's
-// index, each blob, the sequence's page) the writes go to. With the database's
+// index, each blob, the sequence's page) the writes go to, and what the
+// emission screens' answer, stored in a transaction of its own, writes. With the database's
 // forced writes on, the local share is set against the wall time of one bare
 // commit of a one-row change. Target: at most 6 page writes a note.
 #include "ControladorTeste.h"
@@ -102,8 +103,8 @@ public:
         if (coluna("chave_acesso").size() != 44) return QStringLiteral("no access key");
         const QString protocolo = coluna("num_protocolo");
         if (protocolo.isEmpty() || protocolo == u"<none>" ||
-            SefazFalsaTeste::Campo(coluna("aut_xml"), QStringLiteral("nProt")) != protocolo ||
-            SefazFalsaTeste::Campo(coluna("aut_xml"), QStringLiteral("cStat")) != u"100")
+            SefazFalsaTeste::Campo(coluna("coalesce(aut_xml_t, aut_xml)"), QStringLiteral("nProt")) != protocolo ||
+            SefazFalsaTeste::Campo(coluna("coalesce(aut_xml_t, aut_xml)"), QStringLiteral("cStat")) != u"100")
             return QStringLiteral("no authorisation protocol");
         TArquivoXml assinado;
         assinado.Carregar(XmlNaSessao(Id));
@@ -179,7 +180,8 @@ public:
     // batch number's transaction is counted during the rounds.
     void Dissecar(int Modelo, int Vezes) {
         const QList<fb::Row> dados = Consultar(QStringLiteral(
-            "select coalesce(octet_length(nfe_xml_z), octet_length(nfe_xml)), octet_length(aut_xml), "
+            "select coalesce(octet_length(nfe_xml_z), octet_length(nfe_xml)), coalesce(octet_length(aut_xml_t), "
+            "octet_length(aut_xml)), "
             "(select mon$page_size from mon$database) "
             "from notas where id = %1").arg(Modelo));
         std::printf("-- where a note's page writes go (page size %lld; the note's XML %lld bytes as kept, its "
@@ -199,13 +201,16 @@ public:
                                                  QStringLiteral(", num_recibo = ") + de.arg(QStringLiteral("num_recibo"))},
             {"+ access key (index IX_NOTAS_CHAVE_ACESSO)",
              QStringLiteral("chave_acesso = ") + de.arg(QStringLiteral("chave_acesso"))},
-            {"+ authorisation XML (blob aut_xml)", QStringLiteral("aut_xml = ") + de.arg(QStringLiteral("aut_xml"))},
+            {"+ authorisation XML (on the row when it fits, aut_xml_t; else blob aut_xml)",
+             QStringLiteral("aut_xml = ") + de.arg(QStringLiteral("aut_xml")) + QStringLiteral(", aut_xml_t = ") +
+                 de.arg(QStringLiteral("aut_xml_t"))},
             {"+ the note's XML, compressed (blob nfe_xml_z)",
              QStringLiteral("nfe_xml = null, nfe_xml_z = ") + de.arg(QStringLiteral("nfe_xml_z"))},
             {"+ xml_aux set null (the whole update)", QStringLiteral("xml_aux = null")},
         };
-        // The last line adds the batch number taken from its sequence in the
-        // same transaction, as the emission takes it.
+        // The last line adds a batch number taken from its sequence in the
+        // same transaction, as the emission took it for every note before it
+        // reserved them a block at a time (now one note in 100 pays it).
         const auto comando = [](const QString& Colunas, int Id, bool ComLote) {
             const QString atualizar = QStringLiteral("update notas set %1 where id = %2").arg(Colunas).arg(Id);
             if (!ComLote) return atualizar;
@@ -234,9 +239,34 @@ public:
                 soma += EscritasDe([&] { Executar(comando(colunas, id, comLote)); });
             }
             std::printf("%s: %.1f page writes\n",
-                        comLote ? "+ the batch number from its sequence (what a note writes)" : pecas[k].Nome,
+                        comLote ? "+ a batch number from its sequence (what a block's first note writes)" : pecas[k].Nome,
                         soma / Vezes);
         }
+        // The emission screens keep the key and the signed XML with the save
+        // (in its transaction, beside the row's insert) and store SEFAZ's
+        // answer in a transaction of its own: what that one writes.
+        double resposta = 0;
+        for (int i = 0; i < Vezes; ++i) {
+            const int id = ++proxima;
+            NotaArmazenada(id, id);
+            Executar(QStringLiteral("update notas set chave_acesso = %1, nfe_xml = null, nfe_xml_z = %2, astatus = 'R' "
+                                    "where id = %3")
+                         .arg(de.arg(QStringLiteral("chave_acesso")), de.arg(QStringLiteral("nfe_xml_z")))
+                         .arg(id));
+            Sessao->Commit();
+            Sessao->StartTransaction();
+            resposta += EscritasDe([&] {
+                Executar(QStringLiteral("update notas set astatus = 'E', ambiente = 2, num_protocolo = %1, num_lote = %2, "
+                                        "num_recibo = %3, aut_xml = %4, aut_xml_t = %5, xml_aux = null where id = %6")
+                             .arg(de.arg(QStringLiteral("num_protocolo")), de.arg(QStringLiteral("num_lote")),
+                                  de.arg(QStringLiteral("num_recibo")), de.arg(QStringLiteral("aut_xml")),
+                                  de.arg(QStringLiteral("aut_xml_t")))
+                             .arg(id));
+            });
+        }
+        std::printf("the answer stored apart, as the screens' staged emission stores it (status, numbers, "
+                    "SEFAZ's protocol; the key and the signed XML went with the save): %.1f page writes\n",
+                    resposta / Vezes);
         std::printf("\n");
     }
 

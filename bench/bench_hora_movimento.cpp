@@ -8,16 +8,19 @@
 // (TBaixaTodosRecebimentos); sale notes of 3 lines of that catalogue, their
 // rows written as a batch writes them in the order the emission screens save
 // (the number of the NF-e series first, then the rows, then the stock written
-// off), emitted through TNotas against a fake SEFAZ of the station's own,
-// committed once authorised; and open orders of the shared database billed
+// off), kept signed and waiting for SEFAZ and committed, then sent to a fake
+// SEFAZ of the station's own and its answer stored apart, as the emission
+// screens conclude an NF-e (EnvioNFe); and open orders of the shared database billed
 // as the sale-with-order screen bills them (pedido): an order settled at the
 // cash register picked among the open ones, its note written from its lines,
 // stock posted through TProdutos, the order marked billed under its modify
-// counter (GravacaoVenda), emitted and committed in one transaction; two
+// counter (GravacaoVenda), kept signed and committed in one transaction,
+// then sent and its answer stored as a note's; two
 // stations may pick the same order, and the one that loses gets the billing's
 // refusal and picks another. Each station reports every operation (kind,
 // time, done or refused, and what the user was shown) and, for every note
-// committed, how long it held the series' counter (number taken to commit);
+// authorised, how long it held the series' counter (number taken to the
+// first commit) and its whole time from the number to its authorisation;
 // meanwhile the bench samples the server's running statements
 // (MON$STATEMENTS) to see where stations wait. Afterwards it checks on the
 // database: requisition and note numbers unique and gapless, every note
@@ -28,7 +31,8 @@
 // every operation a station reported done present and none it reported failed
 // present, and no lock conflict or deadlock shown as the engine's raw
 // message. Prints per kind the throughput against one station and the slowest
-// 1 % of operations, and the ceiling one series' counter puts on notes.
+// 1 % of operations, the ceiling one series' counter puts on notes, and per
+// kind the p95 of a note's whole time to authorised.
 // --tipos runs some kinds alone; --numero-depois takes the note's number after
 // its stock instead (kinder to the counter: not what the program does);
 // --atraso-sefaz N makes each SEFAZ answer take N ms more (the fake answers
@@ -38,7 +42,9 @@
 //                        [--tipos estoque,baixa,nota,pedido] [--numero-depois]
 //                        [--atraso-sefaz 300]
 //
-// Target: 16 stations >= 8x one station's throughput; 0 faults.
+// Targets, with --atraso-sefaz 300: 16 stations >= 8x one station's
+// throughput; p95 of a note (number to authorised) <= 2 s; 0 faults; 0 notes
+// refused.
 #include <dmRequisicoes.h>
 #include <uBaixaTodosRecebimentos.h>
 
@@ -48,6 +54,7 @@
 #include <dmNotas.h>
 #include <dmPedidos.h>
 #include <dmProdutos.h>
+#include <uEnvioNFe.h>
 #include <uEstoque.h>
 #include <uGravacaoVenda.h>
 #include <uNFeProxy.h>
@@ -264,13 +271,15 @@ struct TOrdemNumero {
     int Provisorio = 0;
 };
 
-// How long a note held the series' counter (ms): in all, from the number to
-// the commit's return, and of it until the emission started (the rows, the
-// stock, the order's billing) and in the emission (model, signature, the
-// SEFAZ round trip, the authorisation stored), of which in the SEFAZ's web
-// service calls; the rest is the commit.
+// How long a note held the series' counter (ms), from the number to the
+// first commit's return (the emission screens commit the note kept signed and
+// waiting before it is sent): of it until the signing started (the rows, the
+// stock, the order's billing) and the signing (model, schemas, signature,
+// the note kept "R"); the rest is the commit. Then, with no transaction open,
+// the send and the answer stored (of which the SEFAZ's web service calls),
+// and the note's whole time from the number to its authorisation stored.
 struct TRetencao {
-    double Total = -1, Gravacao = 0, Emissao = 0, Sefaz = 0;
+    double Total = -1, Gravacao = 0, Preparo = 0, Envio = 0, Sefaz = 0, Autorizada = 0;
 };
 
 // The time the station has spent in the SEFAZ's web service calls, while it emits.
@@ -289,16 +298,22 @@ public:
     void DepoisDoEstoque(int Nota) {
         if (FOrdem.Depois) Numerar(FSessao, Nota, Tomar());
     }
-    // The note emitted and the save committed, timed while the counter is held.
+    // As the emission screens conclude an NF-e: kept signed and waiting in
+    // the save's transaction, committed (the counter released), then sent and
+    // its answer stored outside any transaction. Returns once authorised; a
+    // denial, a rejection or no answer raises as the screens are told.
     TRetencao EmitirEConfirmar(IConnectionSession& Sessao, int Nota) {
         TRetencao r;
         r.Gravacao = Decorrido();
-        const qint64 sefaz = EnvioEstacao ? EnvioEstacao->ParedeNs : 0;
-        TNotas(nullptr, Sessao.Contexto()).EmitirNFe(Nota);
-        r.Emissao = Decorrido() - r.Gravacao;
-        if (EnvioEstacao) r.Sefaz = double(EnvioEstacao->ParedeNs - sefaz) / 1e6;
+        const EnvioNFe::TNotaPreparada preparada = EnvioNFe::Preparar(Sessao.Contexto(), Nota);
+        r.Preparo = Decorrido() - r.Gravacao;
         Sessao.Commit();
         r.Total = Decorrido();
+        const qint64 sefaz = EnvioEstacao ? EnvioEstacao->ParedeNs : 0;
+        EnvioNFe::EnviarEGravar(preparada);
+        if (EnvioEstacao) r.Sefaz = double(EnvioEstacao->ParedeNs - sefaz) / 1e6;
+        r.Autorizada = Decorrido();
+        r.Envio = r.Autorizada - r.Total;
         return r;
     }
 
@@ -317,10 +332,10 @@ private:
 
 // A sale note of 3 lines of the shared catalogue to customer 1, paid in
 // cash, as a batch saves one in the emission screens' order (number, header,
-// lines, payment, the stock written off sector 4), emitted against the
-// station's fake SEFAZ (model filled from the rows, signed, sent, the
-// authorisation stored) and committed. Segura: how long the series' counter
-// was held. Its id.
+// lines, payment, the stock written off sector 4), kept signed and
+// committed, then sent to the station's fake SEFAZ and its authorisation
+// stored (EmitirEConfirmar). Segura: how long the series' counter was held
+// and the note's whole time. Its id.
 int Nota(int Estacao, const TOrdemNumero& Ordem, int Produtos, QRandomGenerator& Sorteio, TRetencao& Segura) {
     IConnectionSessionPtr sessao = Connection->NovaSessao(ParametrosSessaoDisputada());
     sessao->StartTransaction();
@@ -342,7 +357,7 @@ int Nota(int Estacao, const TOrdemNumero& Ordem, int Produtos, QRandomGenerator&
         Segura = numero.EmitirEConfirmar(*sessao, id);
         return id;
     } catch (...) {
-        sessao->Rollback();
+        if (sessao->GetTransaction().InTransaction()) sessao->Rollback();
         throw;
     }
 }
@@ -365,7 +380,8 @@ struct TFaturamento {
 // product's last sale), the customer's last purchase, the order marked billed
 // under the modify read (refused in Portuguese when another station billed
 // it meanwhile), its lines served, its history, its titles, payments and cash
-// entries tied to the note, the emission, the commit. Tentado is the order
+// entries tied to the note, the note kept signed, the commit; then the send
+// and its answer stored. Tentado is the order
 // tried, set before anything can refuse.
 TFaturamento Pedido(int Estacao, const TOrdemNumero& Ordem, QRandomGenerator& Sorteio, TRetencao& Segura,
                     int& Tentado) {
@@ -430,7 +446,7 @@ TFaturamento Pedido(int Estacao, const TOrdemNumero& Ordem, QRandomGenerator& So
         Segura = numero.EmitirEConfirmar(*sessao, nota);
         return {pedido.Id, nota};
     } catch (...) {
-        sessao->Rollback();
+        if (sessao->GetTransaction().InTransaction()) sessao->Rollback();
         throw;
     }
 }
@@ -522,8 +538,8 @@ int Estacao(const QStringList& Args) {
                     Baixa(estacao, id);
                 Relatar(nome.constData(), relogio.nsecsElapsed() / 1e6, "ok", id, mensagem);
                 if (segura.Total >= 0)
-                    std::printf("SEGURA %s %.3f %.3f %.3f %.3f\n", nome.constData(), segura.Total, segura.Gravacao,
-                                segura.Emissao, segura.Sefaz);
+                    std::printf("SEGURA %s %.3f %.3f %.3f %.3f %.3f %.3f\n", nome.constData(), segura.Total,
+                                segura.Gravacao, segura.Preparo, segura.Envio, segura.Sefaz, segura.Autorizada);
             } catch (const std::exception& e) {
                 const QString m = QString::fromUtf8(e.what());
                 Relatar(nome.constData(), relogio.nsecsElapsed() / 1e6, Bruto(m) ? "bruto" : "recusa", id, m);
@@ -942,8 +958,9 @@ TRodadaCarga Rodar(QdTeste::TServidorFirebird& Servidor, int Estacoes, double Se
             if (l.startsWith("CPU ")) r.CpuEstacoes += l.mid(4).toDouble();
             if (l.startsWith("SEGURA ")) {
                 const QList<QByteArray> c = l.split(' ');
-                r.Segura[QString::fromLatin1(c.value(1))].push_back(
-                    {c.value(2).toDouble(), c.value(3).toDouble(), c.value(4).toDouble(), c.value(5).toDouble()});
+                r.Segura[QString::fromLatin1(c.value(1))].push_back({c.value(2).toDouble(), c.value(3).toDouble(),
+                                                                     c.value(4).toDouble(), c.value(5).toDouble(),
+                                                                     c.value(6).toDouble(), c.value(7).toDouble()});
             }
             if (!l.startsWith("OP ")) continue;
             const QList<QByteArray> c = l.split(' ');
@@ -994,6 +1011,8 @@ int main(int argc, char** argv) {
     std::map<QString, double> base;
     int falhas = 0;
     std::map<int, double> escala;
+    std::map<int, double> p95Nota;
+    int notasRecusadas = 0;
     for (int n : contagens) {
         const TRodadaCarga r = Rodar(servidor, n, segundos, produtos, tipos, numeroDepois, atrasoSefaz);
         falhas += r.Falhas;
@@ -1017,6 +1036,13 @@ int main(int argc, char** argv) {
             }
             conflitos += brutos;
             totalOk += ok;
+            // A note refused is a fault of the hour, but for the order another
+            // station billed first (the billing's own refusal).
+            if (QLatin1String(tipo) == QLatin1String("nota") || QLatin1String(tipo) == QLatin1String("pedido"))
+                for (const TOperacao& o : r.Operacoes)
+                    if (o.Tipo == QLatin1String(tipo) && o.Resultado != QLatin1String("ok") &&
+                        !o.Mensagem.contains(QStringLiteral("pedido foi modificado")))
+                        ++notasRecusadas;
             const double vazao = ok / segundos;
             if (n == contagens.front()) base[QString::fromLatin1(tipo)] = vazao / n;
             const double umaEstacao = base[QString::fromLatin1(tipo)];
@@ -1040,24 +1066,32 @@ int main(int argc, char** argv) {
             std::printf("    %5.2f  %s\n", double(emExecucao[i].first) / std::max(1, r.Amostras),
                         emExecucao[i].second.toUtf8().constData());
         // The series' counter passes from note to note: one note at a time
-        // holds it from its number to its commit, so 1 / that hold is the
-        // most notes one series can give, however many stations.
+        // holds it from its number to its first commit (the note kept signed
+        // and waiting; the send comes after), so 1 / that hold is the most
+        // notes one series can give, however many stations.
         std::vector<double> segura;
         for (const auto& [tipo, v] : r.Segura) {
-            std::vector<double> total, gravacao, emissao, sefaz, commit;
+            std::vector<double> total, gravacao, preparo, commit, envio, sefaz, autorizada;
             for (const TRetencao& t : v) {
                 total.push_back(t.Total);
                 gravacao.push_back(t.Gravacao);
-                emissao.push_back(t.Emissao);
+                preparo.push_back(t.Preparo);
+                commit.push_back(t.Total - t.Gravacao - t.Preparo);
+                envio.push_back(t.Envio);
                 sefaz.push_back(t.Sefaz);
-                commit.push_back(t.Total - t.Gravacao - t.Emissao);
+                autorizada.push_back(t.Autorizada);
             }
             std::printf(
-                "  %-8s held the series' counter median %.1f ms (until the emission %.1f, emission %.1f of "
-                "which the SEFAZ's calls %.1f, commit %.1f), slowest 1 %% >= %.1f ms\n",
+                "  %-8s held the series' counter median %.1f ms (until the signing %.1f, signing %.1f, commit "
+                "%.1f), slowest 1 %% >= %.1f ms; then sent and stored with no transaction open %.1f ms (the "
+                "SEFAZ's calls %.1f)\n",
                 tipo.toUtf8().constData(), Comparacao::Mediana(total), Comparacao::Mediana(gravacao),
-                Comparacao::Mediana(emissao), Comparacao::Mediana(sefaz), Comparacao::Mediana(commit),
-                Percentil(total, 0.99));
+                Comparacao::Mediana(preparo), Comparacao::Mediana(commit), Percentil(total, 0.99),
+                Comparacao::Mediana(envio), Comparacao::Mediana(sefaz));
+            const double p95 = Percentil(autorizada, 0.95);
+            std::printf("  %-8s a note from its number to authorised: median %.1f ms, p95 %.1f ms (target <= 2000)\n",
+                        tipo.toUtf8().constData(), Comparacao::Mediana(autorizada), p95);
+            p95Nota[n] = std::max(p95Nota[n], p95);
             segura.insert(segura.end(), total.begin(), total.end());
         }
         const double seguraMediana = Comparacao::Mediana(segura);
@@ -1077,7 +1111,7 @@ int main(int argc, char** argv) {
         if (ocupado > 0.8)
             std::printf(
                 "  where notes stop: the series' counter, its holds adding up to %.0f %% of the run (%.1f ms "
-                "median a note from number to commit, the SEFAZ round trip inside)\n",
+                "median a note from number to its first commit)\n",
                 100 * ocupado, seguraMediana);
         std::printf("  where it stops: %s\n",
                     conflitos > 0 ? "lock conflicts on shared rows (raw errors above)"
@@ -1093,6 +1127,11 @@ int main(int argc, char** argv) {
     }
     if (escala.count(1) && escala.count(16) && escala[1] > 0)
         std::printf("16 stations: %.2fx one station's throughput (target >= 8x)\n", escala[16] / escala[1]);
+    for (const auto& [n, p95] : p95Nota)
+        std::printf("%2d stations: p95 of a note from its number to authorised %.1f ms (target <= 2000 with "
+                    "--atraso-sefaz 300)\n",
+                    n, p95);
+    std::printf("%d notes refused, but for orders billed first by another station (target 0)\n", notasRecusadas);
     std::printf("%d faults (target 0)\n", falhas);
     return falhas == 0 ? 0 : 1;
 }

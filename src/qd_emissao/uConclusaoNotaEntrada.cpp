@@ -28,7 +28,7 @@ void MarcarAguardandoPrecos(IConnectionSession& Sessao, int NotaId, bool Bloquei
 }
 
 void EstornarComissao(IConnectionSession& Sessao, const QVariant& Vendedor, const QString& Historico,
-                      Currency Valor, TDateTime Data) {
+                      Currency Valor, TDateTime Data, const QVariant& NotaID) {
     const TDBContext ctx = Sessao.Contexto();
     TVendedores vendedores(nullptr, ctx);
     if (!vendedores.FindByKey(Vendedor))
@@ -43,6 +43,7 @@ void EstornarComissao(IConnectionSession& Sessao, const QVariant& Vendedor, cons
     if (contas.GetTipo() == tcDebito)
         throw EOperacaoInvalida(QString::fromUtf8("O tipo de conta do vendedor/corretor deveria ser 'Crédito'"));
     if (Valor < Currency::FromUnits(100)) return;
+    contas.NotaID = NotaID;
     contas.Debitar(Historico, UsuarioLogado ? VarToInt(UsuarioLogado->GetCodigo()) : 0, Valor, Data, QVariant(),
                    QVariant());
 }
@@ -84,9 +85,9 @@ void EstornarComissoes(IConnectionSession& Sessao, int NotaId, TDataSet& Itens, 
                                   .left(80);
     const TDateTime agora = Now();
     if (totalVend > Tolerancia)
-        EstornarComissao(Sessao, r->GetFieldValue(QStringLiteral("acodvendedor")), historico, totalVend, agora);
+        EstornarComissao(Sessao, r->GetFieldValue(QStringLiteral("acodvendedor")), historico, totalVend, agora, NotaId);
     if (totalCorr > Tolerancia)
-        EstornarComissao(Sessao, r->GetFieldValue(QStringLiteral("acodcorretor")), historico, totalCorr, agora);
+        EstornarComissao(Sessao, r->GetFieldValue(QStringLiteral("acodcorretor")), historico, totalCorr, agora, NotaId);
     auto atualizar = [&](const QString& Sql, const char* Parametro, Currency Valor) {
         IConsultaPtr q = ComandoNaSessao(Sessao, Sql);
         q->ParamByName(QLatin1String(Parametro)).SetAsCurrency(Valor);

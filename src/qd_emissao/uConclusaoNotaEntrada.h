@@ -22,10 +22,11 @@ namespace EmissaoEntrada {
 void MarcarAguardandoPrecos(IConnectionSession& Sessao, int NotaId, bool Bloqueio, const QString& ATipo);
 
 // Valor debited from the credit account of seller Vendedor with Historico
-// at Data, by the logged user. A seller not found, an account missing or a
-// debit account refuse; an amount under 0,01 is not debited.
+// at Data, by the logged user, the posting tied to note NotaID (null: none).
+// A seller not found, an account missing or a debit account refuse; an
+// amount under 0,01 is not debited.
 void EstornarComissao(IConnectionSession& Sessao, const QVariant& Vendedor, const QString& Historico,
-                      Currency Valor, TDateTime Data);
+                      Currency Valor, TDateTime Data, const QVariant& NotaID = QVariant());
 
 // Each item of Itens (columns item_id, vr_comis_vend_calc and
 // vr_comis_corr_calc) gets its seller's and broker's commission above 0,001;

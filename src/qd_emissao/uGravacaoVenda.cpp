@@ -143,15 +143,15 @@ void InserirReceberICMSST(IConnectionSession& Sessao, int NotaId, const QString&
     receber->Execute();
 }
 
-void InserirPagarICMSST(IConnectionSession& Sessao, const QString& Documento, const QVariant& Fornecedor,
+void InserirPagarICMSST(IConnectionSession& Sessao, int NotaId, const QString& Documento, const QVariant& Fornecedor,
                         TDateTime Emissao, TDateTime Vencimento, Currency Valor) {
     IConsultaPtr pagar = ComandoNaSessao(
         Sessao,
         QStringLiteral("insert into contaspagar (documento, tipo_doc, fornecedor_id, data_emissao, data_vencto, "
                        "data_hora_atual, data_vencto_real, status, valor_nominal, juros, multa, desconto, valor_pago, "
-                       "situacao, prioridade, acodempresa, lenviarconta, valor_original, observacao) values "
+                       "situacao, prioridade, acodempresa, lenviarconta, valor_original, observacao, nota_id) values "
                        "(:documento, 'O', :fornecedor_id, :data_emissao, :data_vencto, :data_emissao, :data_vencto, "
-                       "'A', :valor_nominal, 0, 0, 0, 0, 'O', '1', :acodempresa, 'F', 0, :observacao)"));
+                       "'A', :valor_nominal, 0, 0, 0, 0, 'O', '1', :acodempresa, 'F', 0, :observacao, :nota_id)"));
     pagar->ParamByName(QStringLiteral("documento")).SetAsString(QStringLiteral("ST") + Documento);
     pagar->ParamByName(QStringLiteral("fornecedor_id")).SetValue(Fornecedor);
     pagar->ParamByName(QStringLiteral("data_emissao")).SetAsDateTime(Emissao);
@@ -160,6 +160,7 @@ void InserirPagarICMSST(IConnectionSession& Sessao, const QString& Documento, co
     pagar->ParamByName(QStringLiteral("acodempresa")).SetAsString(DadosEmpresaAtual().Codigo);
     pagar->ParamByName(QStringLiteral("observacao"))
         .SetAsString(Format(QStringLiteral("CP REF. ST NF No %s"), {Documento}));
+    pagar->ParamByName(QStringLiteral("nota_id")).SetAsInteger(NotaId);
     pagar->Execute();
 }
 

@@ -53,8 +53,9 @@ void InserirParcelaNota(IConnectionSession& Sessao, int NotaId, int Dias, const 
 void InserirReceberICMSST(IConnectionSession& Sessao, int NotaId, const QString& Documento, const QVariant& Cliente,
                           TDateTime Emissao, TDateTime Vencimento, Currency Valor, bool Perfil4);
 
-// The payable of the ICMS-ST of note Documento to the DAE's supplier.
-void InserirPagarICMSST(IConnectionSession& Sessao, const QString& Documento, const QVariant& Fornecedor,
+// The payable of the ICMS-ST of note NotaId (number Documento) to the DAE's
+// supplier, tied to the note: removed with it should SEFAZ not authorise it.
+void InserirPagarICMSST(IConnectionSession& Sessao, int NotaId, const QString& Documento, const QVariant& Fornecedor,
                         TDateTime Emissao, TDateTime Vencimento, Currency Valor);
 
 // One instalment typed on the sale screen without an order.

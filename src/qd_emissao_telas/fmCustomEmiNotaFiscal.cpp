@@ -524,12 +524,10 @@ bool TfrmCustomEmiNotaFiscal::EnviarNFeGuardada(int& NotaId) {
         EnvioNFe::EnviarEGravar(nota);
         return true;
     } catch (const EnfeDenegadaException& e) {
-        DesfazerConclusaoNoBanco(nota.NotaID);
         MessageBox(e.Message(), QStringLiteral("NF-e Denegada"), MB_OK | MB_ICONWARNING);
         cdsDados.FieldByName(QStringLiteral("DOCUMENTO")).Clear();
         NotaId = -1;
     } catch (const ENfeRejeitadaException&) {
-        DesfazerConclusaoNoBanco(nota.NotaID);
         FNumeroReenvio = cdsDados.FieldByName(QStringLiteral("DOCUMENTO")).AsString();
         throw;
     } catch (const ENfeAguardandoRetorno& e) {
@@ -539,17 +537,6 @@ bool TfrmCustomEmiNotaFiscal::EnviarNFeGuardada(int& NotaId) {
         FNovaAposEnvio = true;
     }
     return false;
-}
-
-void TfrmCustomEmiNotaFiscal::DesfazerConclusaoNoBanco(int NotaId) {
-    FSessao->StartTransaction();
-    try {
-        DesfazerConclusao(NotaId);
-        FSessao->Commit();
-    } catch (...) {
-        if (FSessao->GetTransaction().InTransaction()) FSessao->Rollback();
-        throw;
-    }
 }
 
 void TfrmCustomEmiNotaFiscal::ResolverNFesAguardando() {

@@ -179,9 +179,6 @@ protected:
     virtual void AtribuirParametrosNota(TIBSQL& Comando, TDataSet& Dados) = 0;
     virtual void AtualizarEstoque(int NotaId, int Modo) = 0;
     virtual void ConcluirProcesso(int NotaId) = 0;
-    // What ConcluirProcesso wrote besides the note's stock and titles, given
-    // back once SEFAZ denied or rejected the note (its own transaction).
-    virtual void DesfazerConclusao(int NotaId) {}
     virtual void CarregarParticipante(const QVariant& Codigo) = 0;
     virtual void HabilitarParticipante(bool Habilitar) = 0;
     // The note types the form offers (at least id, atipo, adescricao,
@@ -313,8 +310,6 @@ protected:
     // the note left to be settled with SEFAZ (NotaId -1, a fresh note on the
     // screen); an authorisation that could not be stored is raised.
     bool EnviarNFeGuardada(int& NotaId);
-    // DesfazerConclusao in a transaction of the form's session.
-    void DesfazerConclusaoNoBanco(int NotaId);
     // Notes of the company left waiting for SEFAZ's answer settled before
     // this form emits anything; a note still waiting is told to the user.
     void ResolverNFesAguardando();

@@ -360,7 +360,6 @@ namespace fmCustomEmiNotaFiscalSaiVenda_impl {
 
 void TfrmCustomEmiNotaFiscalSaiVenda::ConcluirProcesso(int NotaId) {
     TfrmCustomEmiNotaFiscalSai::ConcluirProcesso(NotaId);
-    FComissoesLancadas.clear();
     TField& pedido = cdsDados.FieldByName(QStringLiteral("PEDIDO_ID"));
     if (pedido.IsNull()) return;
     if (Config && Config->GetRegistrarComissoes()) {
@@ -466,7 +465,7 @@ void TfrmCustomEmiNotaFiscalSaiVenda::GerarTitulosICMSST(int NotaId) {
 
     GravacaoVenda::InserirReceberICMSST(*FSessao, NotaId, documento, cdsDados.FieldByName(QStringLiteral("ACODCLIENTE")).Value(),
                                         agora, vencimento, st, Config->GetCodCliente() == 4);
-    GravacaoVenda::InserirPagarICMSST(*FSessao, documento, fornecedor, agora, vencimento, st);
+    GravacaoVenda::InserirPagarICMSST(*FSessao, NotaId, documento, fornecedor, agora, vencimento, st);
 }
 
 // ---------------------------------------------------------------------------------------------------------------
@@ -508,29 +507,14 @@ Currency TfrmCustomEmiNotaFiscalSaiVenda::CalcularComissaoClasses(TDataSet& Iten
 
 bool TfrmCustomEmiNotaFiscalSaiVenda::PossuiTitulos() { return !cdsContasReceber.IsEmpty(); }
 
-void TfrmCustomEmiNotaFiscalSaiVenda::CreditarComissao(const QVariant& Codigo, const QString& Descricao, Currency Valor,
-                                                        TDateTime Data) {
-    CreditarComissao(FSessao->Contexto(), Codigo, Descricao, Valor, Data);
-    // As the credit goes: to the seller's account, from one cent up.
-    if (Valor < Currency::FromUnits(100)) return;
-    TVendedores vendedores(nullptr, FSessao->Contexto());
-    if (vendedores.FindByKey(Codigo)) FComissoesLancadas << TComissaoLancada{vendedores.GetContaID(), Descricao, Valor};
-}
-
-void TfrmCustomEmiNotaFiscalSaiVenda::DesfazerConclusao(int NotaId) {
-    TfrmCustomEmiNotaFiscalSai::DesfazerConclusao(NotaId);
-    const QList<TComissaoLancada> lancadas = std::exchange(FComissoesLancadas, {});
-    TContas contas(nullptr, FSessao->Contexto());
-    const int usuario = UsuarioLogado ? VarToInt(UsuarioLogado->GetCodigo()) : 0;
-    for (const TComissaoLancada& c : lancadas) {
-        if (!contas.FindByKey(c.Conta)) throw uAppCore::ERecNotFoundError(QStringLiteral("Conta"), VarToStr(c.Conta));
-        contas.Debitar((QStringLiteral("ESTORNO ") + c.Descricao).left(80), usuario, c.Valor, Now(), QVariant(),
-                       QVariant());
-    }
+void TfrmCustomEmiNotaFiscalSaiVenda::CreditarComissao(int NotaId, const QVariant& Codigo, const QString& Descricao,
+                                                        Currency Valor, TDateTime Data) {
+    CreditarComissao(FSessao->Contexto(), Codigo, Descricao, Valor, Data, NotaId);
 }
 
 void TfrmCustomEmiNotaFiscalSaiVenda::CreditarComissao(const TDBContext& Ctx, const QVariant& Codigo,
-                                                        const QString& Descricao, Currency Valor, TDateTime Data) {
+                                                        const QString& Descricao, Currency Valor, TDateTime Data,
+                                                        int NotaId) {
     TVendedores vendedores(nullptr, Ctx);
     if (!vendedores.FindByKey(Codigo))
         throw Exception(QString::fromUtf8("Vendedor não encontrado. Não pode estornar a comissão"));
@@ -544,6 +528,7 @@ void TfrmCustomEmiNotaFiscalSaiVenda::CreditarComissao(const TDBContext& Ctx, co
     if (contas.GetTipo() == tcDebito)
         throw EOperacaoInvalida(QString::fromUtf8("O tipo de conta do vendedor/corretor deveria ser 'Crédito'"));
     if (Valor < Currency::FromUnits(100)) return;
+    contas.NotaID = NotaId;
     contas.Creditar(Descricao, UsuarioLogado ? VarToInt(UsuarioLogado->GetCodigo()) : 0, Valor, Data, QVariant(),
                     QVariant());
 }
@@ -557,14 +542,14 @@ void TfrmCustomEmiNotaFiscalSaiVenda::RegistrarComissoes(int NotaId) {
     if (Config->GetGerarComissSobClasseProd() && v > Currency()) {
         const Currency classes = CalcularComissaoClasses();
         const double p = classes.ToDouble() / v.ToDouble() * 100;
-        CreditarComissao(vendedor, TextoComissao("GRP", p, ArredondarDinheiroABNT(classes, 2)),
+        CreditarComissao(NotaId, vendedor, TextoComissao("GRP", p, ArredondarDinheiroABNT(classes, 2)),
                          ArredondarDinheiroABNT(classes, 2), data);
     }
     const double pv = PercentualComissao(vendedor, "Falha ao tentar obter o percentual de comissão do vendedor. Vendedor %.3d "
                                            "não encontrado");
     const Currency cv = AplicarPercentual(v, pv, TRegraDinheiro::ABNT);
     if (cv > umCentesimo) {
-        CreditarComissao(vendedor, TextoComissao("VND", pv, cv), cv, data);
+        CreditarComissao(NotaId, vendedor, TextoComissao("VND", pv, cv), cv, data);
         GravacaoVenda::GravarComissaoVendedor(*FSessao, NotaId, cv,
                                               "Falha no registro da comissão do vendedor. Nota não encontrada. Id: %d");
     }
@@ -574,13 +559,13 @@ void TfrmCustomEmiNotaFiscalSaiVenda::RegistrarComissoes(int NotaId) {
                                            "não encontrado");
     const Currency cc = AplicarPercentual(v, pc, TRegraDinheiro::ABNT);
     if (cc > umCentesimo) {
-        CreditarComissao(corretor, TextoComissao("COR", pc, cc), cc, data);
+        CreditarComissao(NotaId, corretor, TextoComissao("COR", pc, cc), cc, data);
         GravacaoVenda::GravarComissaoCorretor(*FSessao, NotaId, cc,
                                               "Falha no registro da comissão do corretor. Nota não encontrada. Id = %d");
     }
     const double pg = PossuiTitulos() ? Config->GetComissPzo() : Config->GetComissVst();
     const Currency cg = AplicarPercentual(v, pg, TRegraDinheiro::ABNT);
-    if (cg > umCentesimo) CreditarComissao(corretor, TextoComissao("GBL", pg, cg), cg, data);
+    if (cg > umCentesimo) CreditarComissao(NotaId, corretor, TextoComissao("GBL", pg, cg), cg, data);
 }
 
 void TfrmCustomEmiNotaFiscalSaiVenda::GerarComissoesItens(int NotaId) {

@@ -35,10 +35,11 @@ public:
     Currency CalcularComissaoClasses();
     // The same over the lines of Itens, for the sale without an order too.
     static Currency CalcularComissaoClasses(TDataSet& Itens);
-    // A commission credited to the seller's or broker's account in the
-    // transaction of Ctx; nothing below 0,01.
+    // A commission of note NotaId credited to the seller's or broker's
+    // account in the transaction of Ctx, the posting tied to the note (given
+    // back should SEFAZ not authorise it); nothing below 0,01.
     static void CreditarComissao(const TDBContext& Ctx, const QVariant& Codigo, const QString& Descricao,
-                                 Currency Valor, TDateTime Data);
+                                 Currency Valor, TDateTime Data, int NotaId);
 
     TAction* actMudaVendedor{};
 
@@ -55,8 +56,6 @@ protected:
     void DesvincularPedido() override {}
     void ValidarCabecalho() override;
     void ConcluirProcesso(int NotaId) override;
-    // The commissions the conclusion credited, debited back from the same accounts.
-    void DesfazerConclusao(int NotaId) override;
     void DoProcessoConcluido(int NotaId) override;
     bool PermiteServicos() override;
 
@@ -91,8 +90,8 @@ protected:
     void CarregarPedidoVenda(int PedidoId);
     // Lines whose product's NCM has no IBPT row: asked before the load.
     void VerificarNCMItensPedido(int PedidoId);
-    // A commission credited to the seller's or broker's account.
-    void CreditarComissao(const QVariant& Codigo, const QString& Descricao, Currency Valor, TDateTime Data);
+    // A commission of note NotaId credited to the seller's or broker's account.
+    void CreditarComissao(int NotaId, const QVariant& Codigo, const QString& Descricao, Currency Valor, TDateTime Data);
     bool PossuiTitulos();
     // "DAV"/"OS" and the other texts naming the order kind.
     bool EhOrdemServico() const;
@@ -109,14 +108,6 @@ protected:
     int FModifyPedido = 0;
 
 private:
-    // What CreditarComissao credited for the note being concluded.
-    struct TComissaoLancada {
-        QVariant Conta;
-        QString Descricao;
-        Currency Valor;
-    };
-    QList<TComissaoLancada> FComissoesLancadas;
-
     void SelecionarPedidoNumero(int Numero, bool Licitacao);
     void CriarComponentesVenda();
     QString TextoComissao(const char* Sigla, double Percentual, Currency Valor);

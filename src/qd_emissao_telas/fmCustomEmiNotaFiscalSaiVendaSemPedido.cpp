@@ -515,39 +515,16 @@ void TfrmCustomEmiNotaFiscalSaiVendaSemPedido::BaixarEstoque(int NotaId) {
 
 void TfrmCustomEmiNotaFiscalSaiVendaSemPedido::ConcluirProcesso(int NotaId) {
     TfrmCustomEmiNotaFiscalSai::ConcluirProcesso(NotaId);
-    FRecebimentosLancados.clear();
     if (Config && Config->GetRegistrarComissoes()) RegistrarComissoesNota(NotaId);
     if (!cdsDados.FieldByName(QStringLiteral("ACODCLIENTE")).IsNull()) {
         GravacaoVenda::RegistrarUltimaCompra(*FSessao, cdsDados.FieldByName(QStringLiteral("ACODCLIENTE")).Value(),
                                              cdsDados.FieldByName(QStringLiteral("VALOR_CONTABIL")).AsCurrency(),
                                              cdsDados.FieldByName(QStringLiteral("DVENDA")).AsDateTime());
     }
-    LancarRecebimentos();
+    LancarRecebimentos(NotaId);
 }
 
-void TfrmCustomEmiNotaFiscalSaiVendaSemPedido::DesfazerConclusao(int NotaId) {
-    TfrmCustomEmiNotaFiscalSai::DesfazerConclusao(NotaId);
-    const QList<TRecebimentoLancado> lancados = std::exchange(FRecebimentosLancados, {});
-    if (lancados.isEmpty()) return;
-    TContas contas(nullptr, FSessao->Contexto());
-    const int usuario = UsuarioLogado ? VarToInt(UsuarioLogado->GetCodigo()) : 0;
-    for (const TRecebimentoLancado& l : lancados) {
-        if (!contas.FindByKey(l.Conta)) throw uAppCore::ERecNotFoundError(QStringLiteral("Conta"), VarToStr(l.Conta));
-        contas.Debitar((QStringLiteral("ESTORNO ") + l.Descricao).left(80), usuario, l.Valor, Now(),
-                       l.Codigo.isEmpty() ? QVariant() : QVariant(l.Codigo), QVariant());
-    }
-}
-
-// As CreditarComissao posts it: to the seller's account, from one cent up.
-void TfrmCustomEmiNotaFiscalSaiVendaSemPedido::LembrarComissao(const QVariant& Vendedor, const QString& Descricao,
-                                                               Currency Valor) {
-    if (Valor < Currency::FromUnits(100)) return;
-    TVendedores vendedores(nullptr, FSessao->Contexto());
-    if (vendedores.FindByKey(Vendedor))
-        FRecebimentosLancados << TRecebimentoLancado{vendedores.GetContaID(), Descricao, Valor, QString()};
-}
-
-void TfrmCustomEmiNotaFiscalSaiVendaSemPedido::LancarRecebimentos() {
+void TfrmCustomEmiNotaFiscalSaiVendaSemPedido::LancarRecebimentos(int NotaId) {
     if (SomarPagamentos(0) <= Currency()) return;
     const QString documento = cdsDados.FieldByName(QStringLiteral("DOCUMENTO")).AsString();
     const TDateTime data = cdsDados.FieldByName(QStringLiteral("DVENDA")).AsDateTime();
@@ -556,6 +533,7 @@ void TfrmCustomEmiNotaFiscalSaiVendaSemPedido::LancarRecebimentos() {
     if (!contas.FindByKey(conta))
         throw uAppCore::ERecNotFoundError(QStringLiteral("Conta"), VarToStr(conta));
     const int usuario = UsuarioLogado ? VarToInt(UsuarioLogado->GetCodigo()) : 0;
+    contas.NotaID = NotaId;
     for (int r = 0; r < cdsPgtos.GridRowCount(); ++r) {
         QString codigo;
         Currency valor;
@@ -569,7 +547,6 @@ void TfrmCustomEmiNotaFiscalSaiVendaSemPedido::LancarRecebimentos() {
         if (!meio->AVista) continue;
         const QString descricao = Format(QStringLiteral("RC EM %s NF No: %s "), {meio->Descricao, documento});
         contas.Creditar(descricao, usuario, valor, data, codigo, QVariant());
-        FRecebimentosLancados << TRecebimentoLancado{conta, descricao, valor, codigo};
     }
 }
 
@@ -594,8 +571,7 @@ void TfrmCustomEmiNotaFiscalSaiVendaSemPedido::RegistrarComissoesNota(int NotaId
     const Currency cv = AplicarPercentual(v, p, TRegraDinheiro::ABNT);
     const QString descricaoVendedor =
         Format(QStringLiteral("COMIS VENDEDOR NF %.9d Cliente: %s"), {documento.toInt(), cliente});
-    TfrmCustomEmiNotaFiscalSaiVenda::CreditarComissao(ctx, vendedor, descricaoVendedor, cv, data);
-    LembrarComissao(vendedor, descricaoVendedor, cv);
+    TfrmCustomEmiNotaFiscalSaiVenda::CreditarComissao(ctx, vendedor, descricaoVendedor, cv, data, NotaId);
     GravacaoVenda::GravarComissaoVendedor(*FSessao, NotaId, cv,
                                           "Falha no registro da comissão do vendedor. Nota não encontrada. Id = %d");
 
@@ -606,8 +582,7 @@ void TfrmCustomEmiNotaFiscalSaiVendaSemPedido::RegistrarComissoesNota(int NotaId
     const Currency cc = AplicarPercentual(v, pc, TRegraDinheiro::ABNT);
     const QString descricaoCorretor =
         Format(QStringLiteral("COMIS CORRETOR NF %.9d Cliente: %s"), {documento.toInt(), cliente});
-    TfrmCustomEmiNotaFiscalSaiVenda::CreditarComissao(ctx, corretor, descricaoCorretor, cc, data);
-    LembrarComissao(corretor, descricaoCorretor, cc);
+    TfrmCustomEmiNotaFiscalSaiVenda::CreditarComissao(ctx, corretor, descricaoCorretor, cc, data, NotaId);
     GravacaoVenda::GravarComissaoCorretor(*FSessao, NotaId, cc,
                                           "Falha no registro da comissão do corretor. Nota não encontrada. Id = %d");
 }

@@ -73,20 +73,9 @@ protected:
     void BaixarEstoque(int NotaId) override;
     void DoProcessoConcluido(int NotaId) override;
     void ConcluirProcesso(int NotaId) override;
-    // The cash postings of the note given back to the account it went to.
-    void DesfazerConclusao(int NotaId) override;
-    // The payments in cash of the note posted to the chosen account, each
-    // kept to be given back should SEFAZ not authorise the note.
-    void LancarRecebimentos();
-    struct TRecebimentoLancado {
-        QVariant Conta;
-        QString Descricao;
-        Currency Valor;
-        QString Codigo;
-    };
-    // The postings of the note's conclusion (cash, commissions), to give back.
-    QList<TRecebimentoLancado> FRecebimentosLancados;
-    void LembrarComissao(const QVariant& Vendedor, const QString& Descricao, Currency Valor);
+    // The payments in cash of note NotaId posted to the chosen account, each
+    // tied to the note (given back should SEFAZ not authorise it).
+    void LancarRecebimentos(int NotaId);
     void AtualizarTotais() override;
     void ValidarCFOPItemUF(const QString& CFOP) override;
     void Validar() override;

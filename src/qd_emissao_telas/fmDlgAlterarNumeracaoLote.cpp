@@ -7,6 +7,7 @@
 #include <dmConnection.h>
 #include <dmSequencias.h>
 #include <uEmpresaAtual.h>
+#include <uNFeProxy.h>
 #include <ztButton.h>
 #include <ztDialogs.h>
 
@@ -98,6 +99,8 @@ void TfrmDlgAlterarNumeracaoLote::btnOkClick() {
         AlterarNumeracao::NaSessao([&](TSequencias& s, IConnectionSession&) {
             MostrarNumero((s.*m.Gravar)(DadosEmpresaAtual().Codigo, numero));
         });
+        // This station's next send starts from the number set, not from a block it reserved before.
+        EsquecerLotesReservados();
         MostrarInformacao(QString::fromUtf8("Alteração realizada com sucesso"));
         edtUltNumLote->setFocus();
     }

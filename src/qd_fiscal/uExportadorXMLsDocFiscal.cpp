@@ -194,7 +194,8 @@ int ExportarXMLPorPeriodo(const TFiltroExportacaoXML& Filtro, TExportadorXMLsDoc
         q.SetDatabase(&sessao->GetDatabase());
         q.SetTransaction(&sessao->GetTransaction());
         q.SQL().SetText(QStringLiteral("select n.id, n.chave_acesso, n.modelo, n.dvenda, n.astatus, n.nfe_xml, "
-                                       "n.nfe_xml_z, n.aut_xml, n.ped_canc_xml, n.canc_xml from notas n where ") +
+                                       "n.nfe_xml_z, coalesce(n.aut_xml_t, n.aut_xml) aut_xml, n.ped_canc_xml, n.canc_xml from notas n "
+                                       "where ") +
                         condicoes.join(QStringLiteral(" and ")) + QStringLiteral(" order by n.dvenda"));
         if (Filtro.NFe && !cfop.isEmpty()) q.ParamByName(QStringLiteral("cfop")).SetAsString(cfop);
         q.ParamByName(QStringLiteral("dt_ini")).SetValue(QVariant::fromValue(StartOfTheDay(Filtro.DataInicial)));

@@ -23,6 +23,7 @@
 #include <uNFeProxy.h>
 #include <uNFe_Controlador.h>
 #include <uQD_Proc.h>
+#include <uXmlGuardado.h>
 
 #include <IBDatabase.h>
 
@@ -371,11 +372,13 @@ void TServCancelamNFeSai::EstornarEstoque(TNotas& Nota, TDBContext Ctx) {
 void ServicosNFe::GravarRetornoEnvio(int NotaId, bool Contingencia, const TnfeRetornoEnvio& Retorno, TDBContext Ctx) {
     IConsultaPtr q = NovaConsultaNoContexto(Ctx);
     q->GetSQL().SetText(QStringLiteral("update notas set astatus = :astatus, num_protocolo = :num_protocolo, "
-                                       "num_recibo = :num_recibo, aut_xml = :aut_xml where id = :id"));
+                                       "num_recibo = :num_recibo, aut_xml = :aut_xml, aut_xml_t = :aut_xml_t where id "
+                                       "= :id"));
     q->ParamByName(QStringLiteral("astatus")).SetAsString(Contingencia ? QStringLiteral("T") : QStringLiteral("E"));
     q->ParamByName(QStringLiteral("num_protocolo")).SetAsString(Retorno.nProt);
     q->ParamByName(QStringLiteral("num_recibo")).SetAsString(Retorno.nRec);
-    q->ParamByName(QStringLiteral("aut_xml")).SetAsString(Retorno.XmlProtocolo);
+    q->ParamByName(QStringLiteral("aut_xml")).SetValue(XmlGuardado::AutorizacaoNoBlob(Retorno.XmlProtocolo));
+    q->ParamByName(QStringLiteral("aut_xml_t")).SetValue(XmlGuardado::AutorizacaoNaLinha(Retorno.XmlProtocolo));
     q->ParamByName(QStringLiteral("id")).SetAsInteger(NotaId);
     q->Execute();
 }

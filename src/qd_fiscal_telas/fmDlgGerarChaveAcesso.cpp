@@ -100,13 +100,14 @@ int CodigoNumericoDaNotaGravada(int cUF, const QString& CNPJ, int Modelo, int Se
     // the month, the key's own.
     IConsultaPtr Q = ConsultaFactory->NovaConsulta();
     Q->GetSQL().SetText(
-        QStringLiteral("select n.chave_acesso, n.xml_aux, n.aut_xml from notas n\n"
+        QStringLiteral("select n.chave_acesso, n.xml_aux, coalesce(n.aut_xml_t, n.aut_xml) aut_xml from notas n\n"
                        " where n.chave_acesso starting with :chave\n"
                        "union all\n"
-                       "select n.chave_acesso, n.xml_aux, n.aut_xml from notas n\n"
+                       "select n.chave_acesso, n.xml_aux, coalesce(n.aut_xml_t, n.aut_xml) aut_xml from notas n\n"
                        " where n.dvenda between :dt_ini and :dt_fin and n.modelo = :modelo\n"
                        "   and coalesce(n.chave_acesso, '') = ''\n"
-                       "   and (n.xml_aux containing :parte or n.aut_xml containing :parte)"));
+                       "   and (n.xml_aux containing :parte or n.aut_xml_t containing :parte or "
+                       "n.aut_xml containing :parte)"));
     Q->ParamByName(QStringLiteral("chave")).SetAsString(prefixo + parte);
     Q->ParamByName(QStringLiteral("dt_ini")).SetAsDateTime(StartOfTheMonth(DataEmissao));
     Q->ParamByName(QStringLiteral("dt_fin")).SetAsDateTime(EndOfTheMonth(DataEmissao));

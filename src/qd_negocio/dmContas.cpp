@@ -28,8 +28,8 @@ QString Flag(bool Valor) { return Valor ? QStringLiteral("T") : QStringLiteral("
 
 constexpr auto InsertHistorico =
     "insert into historicocontas (acodempresa, conta_id, contrapartida, datahora, descricao, valor, operacao, "
-    "acodusuario, acodcategoria, formapgto) values (:acodempresa, :conta_id, :contrapartida, :datahora, :descricao, "
-    ":valor, :operacao, :acodusuario, :acodcategoria, :formapgto)";
+    "acodusuario, acodcategoria, formapgto, nota_id) values (:acodempresa, :conta_id, :contrapartida, :datahora, "
+    ":descricao, :valor, :operacao, :acodusuario, :acodcategoria, :formapgto, :nota_id)";
 
 struct THistorico {
     int ContaID;
@@ -41,6 +41,7 @@ struct THistorico {
     int Usuario;
     QVariant Categoria;
     QVariant FormaPgto;
+    QVariant NotaID;
 };
 
 void GravarHistorico(TIBSQL& Comando, const THistorico& H) {
@@ -54,6 +55,7 @@ void GravarHistorico(TIBSQL& Comando, const THistorico& H) {
     Comando.ParamByName(QStringLiteral("acodusuario")).SetAsInteger(H.Usuario);
     Comando.ParamByName(QStringLiteral("acodcategoria")).SetValue(H.Categoria);
     Comando.ParamByName(QStringLiteral("formapgto")).SetValue(H.FormaPgto);
+    Comando.ParamByName(QStringLiteral("nota_id")).SetValue(H.NotaID);
     Comando.ExecQuery();
 }
 
@@ -491,7 +493,7 @@ void TContas::Movimentar(bool Debito, const QString& Descricao, int Usuario, Cur
         SomarSaldo(Quantia);
     GravarHistorico(ComandoGuardado(FHistorico, InsertHistorico),
                     {GetID(), QVariant(), DataHora, Descricao.left(80), Debito ? -Quantia : Quantia,
-                     Debito ? QStringLiteral("D") : QStringLiteral("R"), Usuario, Categoria, FormaPgto});
+                     Debito ? QStringLiteral("D") : QStringLiteral("R"), Usuario, Categoria, FormaPgto, NotaID});
 }
 
 void TContas::Vincular(const QString& Coluna, int Codigo) {

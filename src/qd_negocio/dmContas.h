@@ -102,6 +102,10 @@ public:
 
     bool VerificarLimite = true;
     bool IgnorarBloqueio = false;
+    // The note whose save posts the debits and credits that follow (null:
+    // none): a note SEFAZ does not authorise gives each of them back by its
+    // opposite, from the database, whoever settles its answer.
+    QVariant NotaID;
 
 protected:
     TIBQuery qryGetUlt_Mov;

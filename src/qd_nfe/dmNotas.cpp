@@ -149,8 +149,14 @@ void TNotas::SetNfeXml(const QString& Value) {
     FieldByName(QStringLiteral("nfe_xml")).SetAsString(Value);
     if (TField* comprimido = FindField(QStringLiteral("nfe_xml_z"))) comprimido->Clear();
 }
-QString TNotas::GetAutXml() { return FieldByName(QStringLiteral("aut_xml")).AsString(); }
-void TNotas::SetAutXml(const QString& Value) { FieldByName(QStringLiteral("aut_xml")).SetAsString(Value); }
+QString TNotas::GetAutXml() {
+    TField& naLinha = FieldByName(QStringLiteral("aut_xml_t"));
+    return naLinha.IsNull() ? FieldByName(QStringLiteral("aut_xml")).AsString() : naLinha.AsString();
+}
+void TNotas::SetAutXml(const QString& Value) {
+    FieldByName(QStringLiteral("aut_xml")).SetValue(XmlGuardado::AutorizacaoNoBlob(Value));
+    FieldByName(QStringLiteral("aut_xml_t")).SetValue(XmlGuardado::AutorizacaoNaLinha(Value));
+}
 QString TNotas::GetCancXml() { return FieldByName(QStringLiteral("canc_xml")).AsString(); }
 void TNotas::SetCancXml(const QString& Value) { FieldByName(QStringLiteral("canc_xml")).SetAsString(Value); }
 QString TNotas::GetPedCancXml() { return FieldByName(QStringLiteral("Ped_Canc_XML")).AsString(); }
@@ -229,7 +235,7 @@ void AtualizarAutorizacao(IConsultaPtr Q, int NotaID, const QString& NumProtocol
                        QStringLiteral("xml_aux = null, ");
     }
     Consulta(Q, QStringLiteral("update notas set ") + colunasEnvio + QStringLiteral("astatus = '") + StatusRegular +
-                    QStringLiteral("', aut_xml = :aut_xml, ambiente = :ambiente, "
+                    QStringLiteral("', aut_xml = :aut_xml, aut_xml_t = :aut_xml_t, ambiente = :ambiente, "
                                    "num_protocolo = :num_protocolo where id = :id"));
     if (Envio) {
         Q->ParamByName(QStringLiteral("chave_acesso")).SetAsString(Envio->ChaveAcesso);
@@ -238,7 +244,8 @@ void AtualizarAutorizacao(IConsultaPtr Q, int NotaID, const QString& NumProtocol
         if (!Envio->XmlJaGuardado)
             Q->ParamByName(QStringLiteral("nfe_xml_z")).SetValue(XmlGuardado::Comprimir(Envio->NfeXml));
     }
-    Q->ParamByName(QStringLiteral("aut_xml")).SetAsMemo(XmlAutorizacao);
+    Q->ParamByName(QStringLiteral("aut_xml")).SetValue(XmlGuardado::AutorizacaoNoBlob(XmlAutorizacao));
+    Q->ParamByName(QStringLiteral("aut_xml_t")).SetValue(XmlGuardado::AutorizacaoNaLinha(XmlAutorizacao));
     Q->ParamByName(QStringLiteral("num_protocolo")).SetAsString(NumProtocolo);
     Q->ParamByName(QStringLiteral("id")).SetAsInteger(NotaID);
     Q->ParamByName(QStringLiteral("ambiente")).SetAsInteger(Ambiente);
@@ -288,6 +295,7 @@ void TNotas::DenegarNota(int NotaID, int NumLote, const QString& NumRecibo, cons
         Consulta(NovaConsultaNoContexto(), QStringLiteral("update notas set astatus = '") + StatusDenegado +
                                                QStringLiteral("', "
                                                               "aut_xml = :aut_xml, "
+                                                              "aut_xml_t = :aut_xml_t, "
                                                               "num_protocolo = :num_protocolo, "
                                                               "chave_acesso = :chave_acesso, "
                                                               "num_lote     = :num_lote, "
@@ -295,7 +303,8 @@ void TNotas::DenegarNota(int NotaID, int NumLote, const QString& NumRecibo, cons
                                                               "nfe_xml      = null, "
                                                               "nfe_xml_z    = :nfe_xml_z "
                                                               "where id = :id"));
-    Q->ParamByName(QStringLiteral("aut_xml")).SetAsMemo(XmlAutorizacao);
+    Q->ParamByName(QStringLiteral("aut_xml")).SetValue(XmlGuardado::AutorizacaoNoBlob(XmlAutorizacao));
+    Q->ParamByName(QStringLiteral("aut_xml_t")).SetValue(XmlGuardado::AutorizacaoNaLinha(XmlAutorizacao));
     Q->ParamByName(QStringLiteral("num_protocolo")).SetAsString(NumProtocolo);
     Q->ParamByName(QStringLiteral("chave_acesso")).SetAsString(ChaveAcesso);
     Q->ParamByName(QStringLiteral("num_lote")).SetAsInteger(NumLote);

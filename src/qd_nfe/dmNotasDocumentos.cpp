@@ -140,8 +140,10 @@ QVariant TNotas::ObterIDPorChave(const QString& ChaveAcesso) {
 }
 QString TNotas::LerXmlNFe(int NotaID) { return PorId("nfe_xml, nfe_xml_z", NotaID); }
 QString TNotas::LerXmlNFePorChave(const QString& ChaveAcesso) { return PorChave("nfe_xml, nfe_xml_z", ChaveAcesso); }
-QString TNotas::LerXmlAutorizacao(int NotaID) { return PorId("aut_xml", NotaID); }
-QString TNotas::LerXmlAutorizacaoPorChave(const QString& ChaveAcesso) { return PorChave("aut_xml", ChaveAcesso); }
+QString TNotas::LerXmlAutorizacao(int NotaID) { return PorId("coalesce(aut_xml_t, aut_xml) aut_xml", NotaID); }
+QString TNotas::LerXmlAutorizacaoPorChave(const QString& ChaveAcesso) {
+    return PorChave("coalesce(aut_xml_t, aut_xml) aut_xml", ChaveAcesso);
+}
 QString TNotas::LerXmlAuxPorChave(const QString& ChaveAcesso) { return PorChave("xml_aux", ChaveAcesso); }
 QString TNotas::LerXmlCancelamentoPorChave(const QString& ChaveAcesso) { return PorChave("canc_xml", ChaveAcesso); }
 QString TNotas::LerXmlPedidoCancelamentoPorChave(const QString& ChaveAcesso) {

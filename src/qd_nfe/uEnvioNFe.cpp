@@ -7,9 +7,12 @@
 #include <DateUtils.h>
 #include <KitDFeUtil.h>
 #include <SysUtils.h>
+#include <Variants.h>
 #include <dmConfigEmpresa.h>
 #include <dmConsulta.h>
+#include <dmContas.h>
 #include <dmProdutos.h>
+#include <dmUsuarios.h>
 #include <uAppCoreLogger.h>
 #include <uEmpresaAtual.h>
 #include <uVarConst.h>
@@ -124,10 +127,87 @@ void ReabrirPedido(TDBContext Ctx, int NotaID) {
     if (venda) TProdutos(nullptr, Ctx, false, 0).RefazerReservasDoPedido(pedido, true, true);
 }
 
+// The account movements the note's save posted (its sellers' commissions,
+// the payments taken with it, a return's commission taken back), each given
+// back by its opposite on the same account, tied to the note too: the
+// account's history keeps both and its balance is as before the note.
+void EstornarMovimentosContas(TDBContext Ctx, int NotaID) {
+    IConsultaPtr q = Comando(Ctx,
+                             QStringLiteral("select conta_id, valor, descricao, formapgto from historicocontas where "
+                                            "nota_id = :id and acodempresa = :empresa order by id"),
+                             {{"id", NotaID}, {"empresa", Empresa()}});
+    q->Open();
+    struct TMovimento {
+        QVariant Conta;
+        Currency Valor;
+        QString Descricao;
+        QVariant FormaPgto;
+    };
+    QList<TMovimento> movimentos;
+    for (q->First(); !q->Eof(); q->Next())
+        movimentos << TMovimento{q->FieldByName(QStringLiteral("conta_id")).Value(),
+                                 q->FieldByName(QStringLiteral("valor")).AsCurrency(),
+                                 q->FieldByName(QStringLiteral("descricao")).AsString(),
+                                 q->FieldByName(QStringLiteral("formapgto")).Value()};
+    if (movimentos.isEmpty()) return;
+    TContas contas(nullptr, Ctx);
+    contas.NotaID = NotaID;
+    const int usuario = UsuarioLogado ? VarToInt(UsuarioLogado->GetCodigo()) : 0;
+    for (const TMovimento& m : movimentos) {
+        if (!contas.FindByKey(m.Conta))
+            throw Exception(QStringLiteral("Conta %1 de um lançamento da nota não encontrada para o estorno")
+                                .arg(m.Conta.toString()));
+        const QString historico = (QStringLiteral("ESTORNO ") + m.Descricao.trimmed()).left(80);
+        if (m.Valor > Currency())
+            contas.Debitar(historico, usuario, m.Valor, Now(), m.FormaPgto, QVariant());
+        else
+            contas.Creditar(historico, usuario, m.Valor, Now(), m.FormaPgto, QVariant());
+    }
+}
+
+// The marks the note's save left on rows of others: the cash entries of its
+// order let go of it, the titles of the coupon it was issued for lose its
+// number, and its own commission columns (header and lines) come back to
+// zero, so that no commission report counts a note that never was.
+void DesfazerVinculos(TDBContext Ctx, int NotaID) {
+    IConsultaPtr nota = Comando(Ctx,
+                                QStringLiteral("select cupom_id, serie, documento from notas where id = :id and "
+                                               "acodempresa = :empresa"),
+                                {{"id", NotaID}, {"empresa", Empresa()}});
+    nota->Open();
+    if (nota->IsEmpty()) return;
+    Executar(Ctx, QStringLiteral("update movcaixa set nota_id = null where nota_id = :id"), {{"id", NotaID}});
+    if (!nota->FieldByName(QStringLiteral("cupom_id")).IsNull()) {
+        // The text EmissaoCupom::AnotarNotaNosTitulos appended, the number as
+        // the screen held it (nine digits) or as the row keeps it.
+        const QString serie =
+            QStringLiteral("%1").arg(nota->FieldByName(QStringLiteral("serie")).AsString().trimmed().toInt(), 3, 10,
+                                     QLatin1Char('0'));
+        const int numero = nota->FieldByName(QStringLiteral("documento")).AsInteger();
+        for (const QString& documento : {QStringLiteral("%1").arg(numero, 9, 10, QLatin1Char('0')), QString::number(numero)})
+            Executar(Ctx,
+                     QStringLiteral("update contasreceber set observacao = replace(observacao, :texto, '') where "
+                                    "venda_id = :cupom and acodempresa = :empresa and observacao containing :texto"),
+                     {{"texto", QStringLiteral(" \r\nNFE %1-%2").arg(serie, documento)},
+                      {"cupom", nota->FieldByName(QStringLiteral("cupom_id")).Value()},
+                      {"empresa", Empresa()}});
+    }
+    Executar(Ctx,
+             QStringLiteral("update notas set nvalorcomissao = 0, nvalorcomissao_corretor = 0 where id = :id and "
+                            "(coalesce(nvalorcomissao, 0) <> 0 or coalesce(nvalorcomissao_corretor, 0) <> 0)"),
+             {{"id", NotaID}});
+    Executar(Ctx,
+             QStringLiteral("update notas_items set nvr_comissao_vend = 0, nvr_comissao_corr = 0 where nota_id = :id "
+                            "and (coalesce(nvr_comissao_vend, 0) <> 0 or coalesce(nvr_comissao_corr, 0) <> 0)"),
+             {{"id", NotaID}});
+}
+
 // What the emission wrote for a note SEFAZ did not authorise: its stock
 // given back, the titles it created removed (an order's own titles only
-// let go of it), its cheques and history removed, its order open again. A
-// title of the note already paid stops it: money was taken against it.
+// let go of it), its cheques, payables and history removed, the account
+// movements it posted given back, the marks it left on others' rows taken
+// away, its order open again. A title of the note already paid stops it:
+// money was taken against it.
 void DesfazerEmissao(TDBContext Ctx, int NotaID, const QString& Documento) {
     const TParametros nota{{"id", NotaID}, {"empresa", Empresa()}};
     IConsultaPtr pagos = Comando(Ctx,
@@ -149,6 +229,8 @@ void DesfazerEmissao(TDBContext Ctx, int NotaID, const QString& Documento) {
     Executar(Ctx, QStringLiteral("delete from contaspagar where nota_id = :id and acodempresa = :empresa"), nota);
     Executar(Ctx, QStringLiteral("delete from notas_cheques where nota_id = :id"), {{"id", NotaID}});
     Executar(Ctx, QStringLiteral("delete from notas_hist where nota_id = :id"), {{"id", NotaID}});
+    EstornarMovimentosContas(Ctx, NotaID);
+    DesfazerVinculos(Ctx, NotaID);
     ReabrirPedido(Ctx, NotaID);
 }
 

@@ -59,7 +59,12 @@ TResposta Consultar(const TNotaPreparada& Nota);
 // nothing written). Authorised: protocol and XML, as TNotas::
 // GravarEmissaoAutorizada. Denied: status "D" with the protocol, its number
 // kept; the stock of its lines given back by opposite movements, its
-// titles, cheques and history removed. Rejected: the same undoing, then the note removed
+// titles, cheques, payables and history removed, the account movements its
+// save tied to it (historicocontas.nota_id: commissions, cash taken) given
+// back by their opposites, its order's cash entries and its coupon's titles
+// let go of it, its commission columns zeroed, its order open again; all
+// from the database, so that a note settled after a crash or by another
+// station is undone as fully. Rejected: the same undoing, then the note removed
 // with its lines, payments and references, so that the screen that still
 // holds it sends it again under the same number (or the number is voided).
 // A return's note (devolucoes.nota_id) belongs to the return, which wrote

@@ -10,8 +10,30 @@
 #include <uNFe_Controlador.h>
 #include <uNFe_Util.h>
 
+#include <mutex>
 
 namespace uNFeProxy_impl {
+
+// SEFAZ keeps no order of a sender's batch numbers (idLote only tells the
+// sender's own sends apart), so a station takes them a block at a time:
+// one write of the sequence for many notes instead of one a note, each
+// number still used once. A block is of one database and company.
+constexpr int LotesPorBloco = 100;
+
+struct TBlocoLotes {
+    QString Banco, Empresa;
+    int Proximo = 0, Ultimo = -1;
+};
+
+std::mutex& TravaLotes() {
+    static std::mutex m;
+    return m;
+}
+
+TBlocoLotes& BlocoLotes() {
+    static TBlocoLotes b;
+    return b;
+}
 
 TFonteParametrosConsultaNFe& FonteParametros() {
     static TFonteParametrosConsultaNFe f;
@@ -88,6 +110,11 @@ void DefinirAvisoEnvioNFe(TAvisoEnvioNFe A) { prx::Aviso() = std::move(A); }
 
 void DefinirFonteLoteNFe(TFonteLoteNFe Fonte) { prx::FonteLote() = std::move(Fonte); }
 
+void EsquecerLotesReservados() {
+    const std::lock_guard<std::mutex> trava(prx::TravaLotes());
+    prx::BlocoLotes() = {};
+}
+
 int TNfeProxy::ProximoNumeroLote(int Incremento, TDBContext Ctx) {
     if (!Ctx.Database || !Ctx.Transaction) {
         if (!Connection) throw EInvalidOperation(QStringLiteral("NF-e batch number: no database connection"));
@@ -100,6 +127,23 @@ int TNfeProxy::ProximoNumeroLote(int Incremento, TDBContext Ctx) {
 
 namespace uNFeProxy_impl {
 
+// The next number of the block, a new block reserved when none is left.
+int LoteDoBloco(TDBContext Ctx) {
+    if (!Ctx.Database || !Ctx.Transaction) {
+        if (!Connection) throw EInvalidOperation(QStringLiteral("NF-e batch number: no database connection"));
+        Ctx = TDBContext::Compartilhado();
+    }
+    const QString banco = Ctx.Database->DatabaseName();
+    const QString empresa = DadosEmpresaAtual().Codigo;
+    const std::lock_guard<std::mutex> trava(TravaLotes());
+    TBlocoLotes& b = BlocoLotes();
+    if (b.Banco != banco || b.Empresa != empresa || b.Proximo > b.Ultimo) {
+        const int ultimo = TNfeProxy::ProximoNumeroLote(LotesPorBloco, Ctx);
+        b = {banco, empresa, ultimo - LotesPorBloco + 1, ultimo};
+    }
+    return b.Proximo++;
+}
+
 // The send through Enviar and what follows an answer or a failure, as
 // TNfeProxy::EnviarNFe tells it; Texto gives the note's text for a failure's
 // message when the caller has none yet.
@@ -108,7 +152,7 @@ int EnviarEConferir(INFeControladorBase& Base, const QString& ChaveAcesso, QStri
                     const std::function<void()>& Texto) {
     TAvisoAberto aviso(QStringLiteral("Aguarde... Contatando WebService da SEFAZ"));
     GetLogger()->Debug(QStringLiteral("Enviando NFe %1...").arg(ChaveAcesso));
-    NumeroLote = FonteLote() ? FonteLote()() : TNfeProxy::ProximoNumeroLote(1, Nota);
+    NumeroLote = FonteLote() ? FonteLote()() : LoteDoBloco(Nota);
     QString primeiraFalha;
     try {
         const bool autorizado = Enviar();

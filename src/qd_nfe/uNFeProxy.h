@@ -33,6 +33,10 @@ void DefinirAvisoEnvioNFe(TAvisoEnvioNFe Aviso);
 // restores it.
 using TFonteLoteNFe = std::function<int()>;
 void DefinirFonteLoteNFe(TFonteLoteNFe Fonte);
+// A send takes its batch number from a block this process reserved of the
+// sequence (ProximoNumeroLote by the block's size); after the numbering is
+// set anew, the block is dropped so that the next send starts from it.
+void EsquecerLotesReservados();
 
 class TKitXmlDocument;
 
@@ -53,8 +57,10 @@ public:
     // outcome. Arvore, the writer's tree of the note, goes to a controller that
     // signs it as it is; with Arvore, Xml may come empty, and its text is made
     // from the tree only for a controller without the tree's send or for a
-    // failure's message. The batch number is taken in Nota's transaction (the
-    // note's, which the caller commits with the outcome; ProximoNumeroLote).
+    // failure's message. The batch number comes from the process's block
+    // (EsquecerLotesReservados); a new block is reserved in Nota's
+    // transaction (the note's, which the caller commits with the outcome;
+    // ProximoNumeroLote) when the last one is used up.
     static int EnviarNFe(const INFeControladorPtr& Controlador, const QString& ChaveAcesso, QString& Xml,
                          int& NumeroLote, TnfeRetornoEnvio& Retorno, int Ambiente,
                          const TKitXmlDocument* Arvore = nullptr, TDBContext Nota = {});

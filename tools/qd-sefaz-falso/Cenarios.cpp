@@ -357,7 +357,7 @@ TSefazFalsa::TResultado TSefazFalsa::Autorizacao(const TPedido& P) {
         return {b.Xml(), registro + QString::number(cStatLote), {}};
     }
 
-    static const QHash<int, int> cenarios = {{2, 150}, {3, 110}, {4, 301}, {5, 302}, {6, 303}, {7, 204}, {8, 539}};
+    static const QHash<int, int> cenarios = {{2, 150}, {3, 110}, {4, 301}, {5, 302}, {6, 303}, {7, 204}, {8, 539}, {18, 302}};
     int cStat = cenarios.value(nNF, 100);
     QString motivo;
     if (FProtocolos.contains(chave)) cStat = 204;
@@ -378,8 +378,8 @@ TSefazFalsa::TResultado TSefazFalsa::Autorizacao(const TPedido& P) {
     if (nNF == 17) protocolo.replace(chave, chave.left(25) + QStringLiteral("999999999") + chave.mid(34));
     xml.insert(xml.lastIndexOf(u"</retEnviNFe>"), protocolo);
     TResultado r{xml, registro + QString::number(cStat), {}};
-    if (nNF == 13) {
-        // Authorised, but the answer comes after the client has given up.
+    if (nNF == 13 || nNF == 18) {
+        // Authorised (13) or denied (18), but the answer comes after the client has given up.
         TResposta atrasada;
         atrasada.Corpo = Envelope(P.Namespace, r.Xml);
         atrasada.AtrasoMs = FAtrasoMs;

@@ -264,7 +264,7 @@ TEST_F(TPipelineTest, ANoteLeftWaitingIsSettledWhenTheEmissionOpensAgain) {
 
     AbrirSobreBackup({});
     EXPECT_EQ(Committed(QStringLiteral("select astatus from notas where id = :id"), nota), QStringLiteral("E"));
-    const QString autXml = Committed(QStringLiteral("select aut_xml from notas where id = :id"), nota);
+    const QString autXml = Committed(QStringLiteral("select coalesce(aut_xml_t, aut_xml) from notas where id = :id"), nota);
     const QString protocolo = Committed(QStringLiteral("select num_protocolo from notas where id = :id"), nota);
     EXPECT_EQ(protocolo.size(), 15);
     EXPECT_TRUE(autXml.contains(QStringLiteral("<nProt>") + protocolo + QStringLiteral("</nProt>")));

@@ -298,8 +298,9 @@ TEST_F(TEntradaTest, AnInactiveProductIsRefusedAtTheStockEntry) {
 }
 
 // Returning 3 of 10: the seller's 50,00 gives back 15,00 from his account
-// and the new note's items and header carry it; the broker's 0,0005 gives
-// back nothing.
+// (the debit tied to the return's note, undone with it should SEFAZ not
+// authorise it) and the new note's items and header carry it; the broker's
+// 0,0005 gives back nothing.
 TEST_F(TEntradaTest, AReturnTakesTheCommissionBackFromTheSeller) {
     VendedorComConta(40, 2);
     Executar(QStringLiteral("update contas set saldo = 100 where id = 640"));
@@ -340,6 +341,9 @@ TEST_F(TEntradaTest, AReturnTakesTheCommissionBackFromTheSeller) {
               QStringLiteral("15"));
     EXPECT_EQ(NaTransacao(*f.FSessao, QStringLiteral("select cast(saldo as numeric(9,2)) from contas where id = 640")),
               QStringLiteral("85"));
+    EXPECT_EQ(t(QStringLiteral("select count(*) || '|' || cast(sum(valor) as numeric(9,2)) from historicocontas where "
+                               "conta_id = 640 and nota_id = %1")),
+              QStringLiteral("1|-15.00"));
 }
 
 // Sold 10, 4 and 3 back on two notes: 3 left, ticked; 3,0009 taken, 3,002

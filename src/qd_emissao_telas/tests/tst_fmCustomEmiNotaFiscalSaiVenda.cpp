@@ -153,7 +153,8 @@ TEST_F(TVendaTest, TheSTTotalRidesOnThePaymentOfKind07) {
 }
 
 // The ST instalment, receivable and payable fall due on the N-th day from
-// today moved past weekends and holidays (today is Sunday 13/12/2026).
+// today moved past weekends and holidays (today is Sunday 13/12/2026); the
+// payable names its note, to go with it should SEFAZ not authorise it.
 TEST_F(TVendaTest, TheSTTitlesFallDueOnABusinessDay) {
     ASSERT_EQ(FormatDateTime(QStringLiteral("dd/mm/yyyy ddd"), Now()), QStringLiteral("13/12/2026 dom"));
     NovoFornecedor(90, QStringLiteral("SEFAZ SP"));
@@ -177,15 +178,16 @@ TEST_F(TVendaTest, TheSTTitlesFallDueOnABusinessDay) {
         EXPECT_EQ(NaVenda(QStringLiteral("select documento, cast(data_vencto as date), valor_nominal, observacao from "
                                          "contasreceber where venda_id = %1").arg(id)),
                   QStringLiteral("ST000000123/A|") + v + QStringLiteral("|12,34|CR REF. ST NF No 000000123"));
-        EXPECT_EQ(NaVenda(QStringLiteral("select documento, cast(data_vencto as date), valor_nominal, fornecedor_id "
-                                         "from contaspagar where documento = 'ST000000123'")),
-                  QStringLiteral("ST000000123|") + v + QStringLiteral("|12,34|90"));
+        EXPECT_EQ(NaVenda(QStringLiteral("select documento, cast(data_vencto as date), valor_nominal, fornecedor_id, "
+                                         "nota_id from contaspagar where documento = 'ST000000123'")),
+                  QStringLiteral("ST000000123|") + v + QStringLiteral("|12,34|90|") + QString::number(id));
         Venda().FSessao->Rollback();
         Venda().CancelarAlteracoes();
     }
 }
 
-// Commissions credited to the seller's and the broker's accounts.
+// Commissions credited to the seller's and the broker's accounts, each
+// posting tied to its note (given back from it should SEFAZ not authorise it).
 TEST_F(TVendaTest, TheSellerAndTheBrokerAreCreditedTheirCommissions) {
     Parametro(QStringLiteral("registrar_comissoes = 'T', gerar_comiss_sob_classe_prod = 'F', ncomisspzo = 0.5, "
                              "ncomissvst = 0.2"));
@@ -218,6 +220,10 @@ TEST_F(TVendaTest, TheSellerAndTheBrokerAreCreditedTheirCommissions) {
         };
         EXPECT_EQ(historico(610), QLatin1String(c.Vendedor));
         EXPECT_EQ(historico(611), QLatin1String(c.Corretor));
+        EXPECT_EQ(NaVenda(QStringLiteral("select count(*) from historicocontas where conta_id in (610, 611) and "
+                                         "nota_id is distinct from %1")
+                              .arg(id)),
+                  QStringLiteral("0"));
         EXPECT_EQ(NaVenda(QStringLiteral("select nvalorcomissao from notas where id = %1").arg(id)),
                   QLatin1String(c.NotaComissao));
         Venda().FSessao->Rollback();

@@ -435,6 +435,8 @@ TEST_F(TSemPedidoNFeTest, ANoteWithCashAndTitlesIsAuthorisedAndPosted) {
               QStringLiteral("RC EM DINHEIRO NF No: 000000001 =40.00"));
     EXPECT_EQ(Valor(QStringLiteral("select list(descricao || '=' || valor) from historicocontas where conta_id = 610")),
               QStringLiteral("COMIS VENDEDOR NF 000000001 Cliente: MARIA DA SILVA=2.00"));
+    // Both postings name the note: SEFAZ's denial, settled by whichever station, gives them back.
+    EXPECT_EQ(Nota(QStringLiteral("select count(*) from historicocontas where nota_id = :id"), id), QStringLiteral("2"));
     EXPECT_EQ(Nota(QStringLiteral("select nvalorcomissao from notas where id = :id"), id), QStringLiteral("2"));
     EXPECT_EQ(Valor(QStringLiteral("select cast(nestoqatual as integer) from produtos_estoque where acodproduto = "
                                    "'0001' and setor_id = 1")),

@@ -168,7 +168,7 @@ TEST_F(TCancelamentoNFeTeste, ConsoleCommandSettlesTheNotesLeftWaiting) {
     tela->actResolverAguardandoExecute();
     for (const int nNF : {31, 32}) {
         SCOPED_TRACE(nNF);
-        EXPECT_EQ(Nota(nNF, "astatus, char_length(num_protocolo), iif(aut_xml containing num_protocolo, 1, 0)"),
+        EXPECT_EQ(Nota(nNF, "astatus, char_length(num_protocolo), iif(coalesce(aut_xml_t, aut_xml) containing num_protocolo, 1, 0)"),
                   QStringLiteral("E:15:1"))
             << Estacao.Sefaz.Log().toStdString();
     }

@@ -128,10 +128,49 @@ TEST_F(TNotasTest, GravarEnvioThenGravarAutorizacaoStoreTheAuthorisedNote) {
     EXPECT_EQ(Nota(1, QStringLiteral("astatus")), QStringLiteral("E"));
     EXPECT_EQ(Nota(1, QStringLiteral("ambiente")), QStringLiteral("2"));
     EXPECT_EQ(Nota(1, QStringLiteral("num_protocolo")), QStringLiteral("135260000012345"));
-    EXPECT_EQ(Nota(1, QStringLiteral("aut_xml")), Protocolo(2));
+    EXPECT_EQ(Nota(1, QStringLiteral("coalesce(aut_xml_t, aut_xml)")), Protocolo(2));
     // The other note is untouched.
     EXPECT_EQ(Nota(2, QStringLiteral("astatus")), QStringLiteral("V"));
     EXPECT_EQ(Nota(2, QStringLiteral("chave_acesso")), QString());
+}
+
+// SEFAZ's protocol kept on the row when it fits (no blob of its own), in
+// the blob when it is longer, and a row stored before with the blob alone:
+// each read back byte for byte by id and by key, and no row has both.
+TEST_F(TNotasTest, TheProtocolIsKeptOnTheRowWhenItFitsAndReadsBackWhole) {
+    const QString curto = Protocolo(2);
+    // A long reason, with the accents SEFAZ's texts carry.
+    const QString longo = QString(curto).replace(
+        QStringLiteral("<cStat>100</cStat>"),
+        QStringLiteral("<cStat>100</cStat><xMotivo>") + QString(2100, QChar(0xE1)) + QStringLiteral("</xMotivo>"));
+    const struct {
+        const char* Caso;
+        int Id;
+        QString Xml;
+        bool Antes;        // stored before the row kept it: the blob written directly
+        const char* Onde;  // T on the row, B in the blob
+    } casos[] = {
+        {"short: on the row", 1, curto, false, "T"},
+        {"long: in the blob", 2, longo, false, "B"},
+        {"stored before: the blob alone", 3, curto, true, "B"},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.Caso);
+        const QString chave = Chave.left(43) + QString::number(c.Id);
+        if (c.Antes) {
+            NovaNota(c.Id, {{QStringLiteral("chave_acesso"), chave}, {QStringLiteral("aut_xml"), c.Xml}});
+        } else {
+            NovaNota(c.Id, {{QStringLiteral("chave_acesso"), chave}});
+            Notas.GravarAutorizacao(c.Id, QStringLiteral("135260000012345"), c.Xml);
+            // The readers read what is committed.
+            Sessao->Commit();
+            Sessao->StartTransaction();
+        }
+        EXPECT_EQ(Notas.LerXmlAutorizacao(c.Id), c.Xml);
+        EXPECT_EQ(Notas.LerXmlAutorizacaoPorChave(chave), c.Xml);
+        EXPECT_EQ(Nota(c.Id, QStringLiteral("iif(aut_xml_t is null, '', 'T') || iif(aut_xml is null, '', 'B')")),
+                  QLatin1String(c.Onde));
+    }
 }
 
 TEST_F(TNotasTest, GravarEnvioRefusesATableNameThatIsNotAPlainIdentifier) {
@@ -196,7 +235,7 @@ TEST_F(TNotasTest, DenegarNotaStoresTheDenialAndRefusesAMissingNote) {
                                       "num_recibo || '|' || num_protocolo from notas where id = 1")),
               QStringLiteral("D|") + Chave + QStringLiteral("|16|351000000012346|135260000099999"));
     EXPECT_EQ(XmlNaSessao(1), QStringLiteral("<NFe/>"));
-    EXPECT_EQ(Nota(1, QStringLiteral("aut_xml")), Protocolo(1));
+    EXPECT_EQ(Nota(1, QStringLiteral("coalesce(aut_xml_t, aut_xml)")), Protocolo(1));
 
     EXPECT_TRUE(
         QdTeste::Lanca<Exception>([&] { Notas.DenegarNota(2, 1, QString(), Chave, QString(), QString(), QString()); },
@@ -436,7 +475,7 @@ TEST_F(TNotasTest, TheElectronicDocumentIsWrittenAndReadThroughItsInterface) {
     doc.SetCancXml(QStringLiteral("<retCancNFe/>"));
     doc.SetPedCancXml(QStringLiteral("<cancNFe/>"));
     Notas.Post();
-    EXPECT_EQ(NaSessao(QStringLiteral("select chave_acesso || nfe_xml || aut_xml || canc_xml || ped_canc_xml "
+    EXPECT_EQ(NaSessao(QStringLiteral("select chave_acesso || nfe_xml || coalesce(aut_xml_t, aut_xml) || canc_xml || ped_canc_xml "
                                       "from notas where id = 1")),
               Chave + QStringLiteral("<NFe/><protNFe/><retCancNFe/><cancNFe/>"));
 

@@ -8,6 +8,7 @@
 #include <MessageHook.h>
 #include <NfeCoreXml.h>
 #include <dmConfig.h>
+#include <dmContas.h>
 #include <dmNotas.h>
 #include <uAppCore.h>
 #include <uEnvioNFe.h>
@@ -25,6 +26,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <optional>
 
 namespace tst_dmNotasEmissao_impl {
@@ -146,7 +148,7 @@ TEST_F(TEmissaoTest, AuthorisedSaleIsStoredWithKeyBatchProtocolAndSignedXml) {
     EXPECT_EQ(Coluna(QStringLiteral("astatus")), QStringLiteral("E"));
     EXPECT_NE(Coluna(QStringLiteral("num_lote")).toInt(), 0);
     EXPECT_EQ(Coluna(QStringLiteral("ambiente")), QStringLiteral("2"));
-    const QString autXml = Coluna(QStringLiteral("aut_xml"));
+    const QString autXml = Coluna(QStringLiteral("coalesce(aut_xml_t, aut_xml)"));
     EXPECT_TRUE(autXml.contains(QStringLiteral("<chNFe>") + chave + QStringLiteral("</chNFe>")));
     EXPECT_TRUE(autXml.contains(QStringLiteral("<cStat>100</cStat>")));
     EXPECT_EQ(Coluna(QStringLiteral("num_protocolo")), sf::Campo(autXml, QStringLiteral("nProt")));
@@ -374,7 +376,7 @@ TEST_F(TEmissaoTest, EveryAuthorisationEndsWithStatusEAndTheNfceCarriesItsQrCode
                             {QStringLiteral("astatus"), QStringLiteral("V")}});
         Notas.EmitirNFe(NotaID);
         EXPECT_EQ(Coluna(QStringLiteral("astatus")), QStringLiteral("E"));
-        EXPECT_EQ(sf::Campo(Coluna(QStringLiteral("aut_xml")), QStringLiteral("cStat")), QLatin1String(c.CStat));
+        EXPECT_EQ(sf::Campo(Coluna(QStringLiteral("coalesce(aut_xml_t, aut_xml)")), QStringLiteral("cStat")), QLatin1String(c.CStat));
         const QString nfe = XmlNaSessao(NotaID);
         EXPECT_EQ(Coluna(QStringLiteral("chave_acesso")).mid(20, 2), QLatin1String(c.Modelo));
         const bool nfce = QLatin1String(c.Modelo) == u"65";
@@ -569,7 +571,7 @@ TEST_F(TGravacaoEmissaoTest, FailedStorageUndoesTheSendAndLogsTheWholeCorrection
         EXPECT_EQ(Coluna(QStringLiteral("num_lote")), QStringLiteral("7"));
         EXPECT_EQ(Coluna(QStringLiteral("num_recibo")), QStringLiteral("351000000077"));
         EXPECT_EQ(XmlNaSessao(NotaID), nfe);
-        EXPECT_EQ(Coluna(QStringLiteral("aut_xml")), protocolo);
+        EXPECT_EQ(Coluna(QStringLiteral("coalesce(aut_xml_t, aut_xml)")), protocolo);
         EXPECT_EQ(Coluna(QStringLiteral("num_protocolo")), QStringLiteral("135260000000077"));
         EXPECT_EQ(Coluna(QStringLiteral("ambiente")), QStringLiteral("2"));
         ExecutarNaSessao(QStringLiteral("update notas set astatus = 'V', chave_acesso = null, nfe_xml = null"));
@@ -591,13 +593,14 @@ protected:
     void TearDown() override {
         Sessao->Rollback();
         for (const char* tabela : {"notas_pgtos", "formas_pgto", "notas_items", "notas", "notas_hist", "contasreceber",
-                                   "movestoq", "pedidos"})
+                                   "movestoq", "pedidos", "historicocontas", "contas", "movcaixa", "contaspagar"})
             Executar(QStringLiteral("delete from ") + QLatin1String(tabela));
         TEmissaoTest::TearDown();
     }
     // The sale note numbered nNF as the screen leaves it: two units of "0001"
-    // out of stock, a title and a history line; then kept signed and committed.
-    EnvioNFe::TNotaPreparada NotaGuardada(int nNF) {
+    // out of stock, a title and a history line; then kept signed, what
+    // Conclusao writes (when given) added in the same transaction, committed.
+    EnvioNFe::TNotaPreparada NotaGuardada(int nNF, const std::function<void()>& Conclusao = {}) {
         NotaDeVenda(nNF, {{QStringLiteral("astatus"), QStringLiteral("V")}});
         TProdutos produtos(nullptr, Sessao->Contexto(), false, 0);
         produtos.SetVerificarEstoque(false);
@@ -621,9 +624,44 @@ protected:
                                         "'70', 50, 50, 'B')")
                              .arg(NotaID));
         const EnvioNFe::TNotaPreparada nota = EnvioNFe::Preparar(Sessao->Contexto(), NotaID);
+        if (Conclusao) Conclusao();
         Sessao->Commit();
         Sessao->StartTransaction();
         return nota;
+    }
+    // What a sale's conclusion writes besides its stock and titles, tied to
+    // the note as the emission screens tie it: the seller's commission
+    // credited to the seller's account (610) and kept on the note's columns,
+    // the cash it took posted to the cash account (620), the order's cash
+    // entry, the payable of its ICMS-ST, and its number on the titles of the
+    // coupon (800) it was issued for.
+    void ConclusaoDaVenda() {
+        for (const auto& [conta, tipo] : {std::pair{610, "C"}, std::pair{620, "D"}})
+            ExecutarNaSessao(QStringLiteral("insert into contas (id, nome, numero, saldoinicial, saldo, tipo, "
+                                            "permite_saldo_negat, limite, check_limite, bloqueada, acodempresa) values "
+                                            "(%1, 'CONTA %1', '%1', 0, 0, '%2', 'F', 0, 'F', 'F', '1')")
+                                 .arg(conta)
+                                 .arg(QLatin1String(tipo)));
+        TContas contas(nullptr, Sessao->Contexto());
+        contas.NotaID = NotaID;
+        ASSERT_TRUE(contas.FindByKey(610));
+        contas.Creditar(QStringLiteral("CMS NF 001/000001234 (% VND: 3%)"), 0, Currency(3), Now(), QVariant(), QVariant());
+        ASSERT_TRUE(contas.FindByKey(620));
+        contas.Creditar(QStringLiteral("RC EM DINHEIRO NF No: 000001234"), 0, Currency(100), Now(),
+                        QStringLiteral("00"), QVariant());
+        ExecutarNaSessao(QStringLiteral("update notas set nvalorcomissao = 3, cupom_id = 800 where id = %1").arg(NotaID));
+        ExecutarNaSessao(QStringLiteral("update notas_items set nvr_comissao_vend = 3 where nota_id = %1").arg(NotaID));
+        ExecutarNaSessao(QStringLiteral("insert into movcaixa (id, acodempresa, pedido_id, nota_id, descricao) values "
+                                        "(900, '1', 700, %1, 'RECEBIMENTO DO PEDIDO')")
+                             .arg(NotaID));
+        ExecutarNaSessao(QStringLiteral("insert into contaspagar (documento, acodempresa, valor_nominal, status, "
+                                        "nota_id) values ('ST1234', '1', 5, 'A', %1)")
+                             .arg(NotaID));
+        const QString documento = Coluna(QStringLiteral("documento"));
+        ExecutarNaSessao(QStringLiteral("insert into contasreceber (id, acodempresa, venda_id, cliente_id, documento, "
+                                        "valor_nominal, status, observacao) values (902, '1', 800, 1, 'CF800', 10, "
+                                        "'A', 'CUPOM 800 ' || ascii_char(13) || ascii_char(10) || 'NFE 001-%1')")
+                             .arg(documento.toInt(), 9, 10, QLatin1Char('0')));
     }
     double Estoque() {
         return NaSessao(QStringLiteral("select nestoqatual from produtos_estoque where acodproduto = '0001' and "
@@ -663,7 +701,7 @@ TEST_F(TEnvioEmEtapasTest, ANoteIsKeptSignedAndWaitingBeforeItIsSentAndAuthorise
     EnvioNFe::EnviarEGravar(nota);
     Reler();
     EXPECT_EQ(Coluna(QStringLiteral("astatus")), QStringLiteral("E"));
-    const QString autXml = Coluna(QStringLiteral("aut_xml"));
+    const QString autXml = Coluna(QStringLiteral("coalesce(aut_xml_t, aut_xml)"));
     EXPECT_EQ(sf::Campo(autXml, QStringLiteral("chNFe")), nota.Chave);
     EXPECT_EQ(Coluna(QStringLiteral("num_protocolo")), sf::Campo(autXml, QStringLiteral("nProt")));
     EXPECT_FALSE(Coluna(QStringLiteral("num_protocolo")).isEmpty());
@@ -724,7 +762,7 @@ TEST_F(TEnvioEmEtapasTest, ANoteLeftWaitingIsSettledByAskingSefazItsKey) {
         EXPECT_EQ(EnvioNFe::ResolverAguardando(), 0);
         Reler();
         EXPECT_EQ(Coluna(QStringLiteral("astatus")), QStringLiteral("E")) << Sefaz.Log().toStdString();
-        const QString autXml = Coluna(QStringLiteral("aut_xml"));
+        const QString autXml = Coluna(QStringLiteral("coalesce(aut_xml_t, aut_xml)"));
         EXPECT_EQ(sf::Campo(autXml, QStringLiteral("chNFe")), nota.Chave);
         EXPECT_EQ(sf::Campo(autXml, QStringLiteral("cStat")), QStringLiteral("100"));
         EXPECT_EQ(Coluna(QStringLiteral("num_protocolo")).size(), 15);
@@ -782,7 +820,7 @@ TEST_F(TEnvioEmEtapasTest, DeniedAndRejectedNotesEndUndone) {
             EXPECT_EQ(Coluna(QStringLiteral("astatus")), QStringLiteral("D"));
             EXPECT_EQ(Coluna(QStringLiteral("documento")), QString::number(c.nNF));
             EXPECT_EQ(Coluna(QStringLiteral("chave_acesso")), nota.Chave);
-            EXPECT_EQ(sf::Campo(Coluna(QStringLiteral("aut_xml")), QStringLiteral("cStat")), QString::number(c.Codigo));
+            EXPECT_EQ(sf::Campo(Coluna(QStringLiteral("coalesce(aut_xml_t, aut_xml)")), QStringLiteral("cStat")), QString::number(c.Codigo));
             EXPECT_FALSE(Coluna(QStringLiteral("num_protocolo")).isEmpty());
             EXPECT_EQ(Contar(QStringLiteral("notas_items")), 1);
         } else {
@@ -795,6 +833,90 @@ TEST_F(TEnvioEmEtapasTest, DeniedAndRejectedNotesEndUndone) {
         EXPECT_EQ(EnvioNFe::Resolver(NotaID),
                   c.Denegada ? EnvioNFe::TDesfecho::Denegada : EnvioNFe::TDesfecho::Rejeitada);
         EXPECT_EQ(Sefaz.Pedidos(QStringLiteral("consSitNFe")), consultas);
+    }
+}
+
+// The station is gone between SEFAZ's answer and the local store (the
+// answer lost on the connection, or the store refused), and the answer is
+// known only from the situation of the key (a rejected note, unknown to
+// SEFAZ, is sent again and refused again): settled by another opening of the
+// emission, a denied or rejected note leaves nothing of the sale, with no
+// help from the screen that saved it. Its commission and cash postings are
+// given back, each by its opposite tied to the note, the accounts as before;
+// no payable, no cash entry, no coupon title names it, no commission is left
+// on its columns, no ledger entry exists for it, and its order is open again.
+TEST_F(TEnvioEmEtapasTest, ADenialOrRejectionSettledAfterACrashUndoesWhatTheSaleWrote) {
+    const struct {
+        const char* Caso;
+        int nNF;
+        bool Gatilho;  // the store refused; else the answer came after the client gave up
+        EnvioNFe::TDesfecho Desfecho;
+        int Consultas;  // the rejection's resend is refused as a duplicate, which is asked again
+    } casos[] = {
+        {"denial lost on the connection", 18, false, EnvioNFe::TDesfecho::Denegada, 1},
+        {"denial whose store was refused", 3, true, EnvioNFe::TDesfecho::Denegada, 1},
+        {"rejection whose store was refused", 7, true, EnvioNFe::TDesfecho::Rejeitada, 2},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.Caso);
+        Recomecar();
+        for (const char* tabela :
+             {"movestoq", "contasreceber", "notas_hist", "pedidos", "historicocontas", "contas", "movcaixa", "contaspagar"})
+            Executar(QStringLiteral("delete from ") + QLatin1String(tabela));
+        const double antes = Estoque();
+        const EnvioNFe::TNotaPreparada nota = NotaGuardada(c.nNF, [this] { ConclusaoDaVenda(); });
+        const QString saldos = QStringLiteral("select list(id || '=' || cast(saldo * 100 as integer), ';') from "
+                                              "(select id, saldo from contas order by id)");
+        ASSERT_EQ(NaSessao(saldos), QStringLiteral("610=300;620=10000"));
+        if (c.Gatilho) {
+            Executar(QStringLiteral("create exception e_sem_gravacao 'gravacao local interrompida'"));
+            Executar(QStringLiteral("create trigger notas_sem_gravacao for notas before update or delete as begin "
+                                    "if (deleting or new.num_protocolo is not null) then exception e_sem_gravacao; "
+                                    "end"));
+        }
+        EXPECT_THROW(EnvioNFe::EnviarEGravar(nota), ENfeAguardandoRetorno);
+        if (c.Gatilho) {
+            Executar(QStringLiteral("drop trigger notas_sem_gravacao"));
+            Executar(QStringLiteral("drop exception e_sem_gravacao"));
+        }
+        Reler();
+        ASSERT_EQ(Coluna(QStringLiteral("astatus")), QStringLiteral("R"));
+        EXPECT_EQ(NaSessao(saldos), QStringLiteral("610=300;620=10000"));
+
+        const int consultas = Sefaz.Pedidos(QStringLiteral("consSitNFe"));
+        EXPECT_EQ(EnvioNFe::Resolver(NotaID), c.Desfecho) << Sefaz.Log().toStdString();
+        Reler();
+        EXPECT_EQ(Sefaz.Pedidos(QStringLiteral("consSitNFe")) - consultas, c.Consultas);
+        EXPECT_DOUBLE_EQ(Estoque(), antes);
+        EXPECT_EQ(NaSessao(saldos), QStringLiteral("610=0;620=0"));
+        EXPECT_EQ(NaSessao(QStringLiteral("select count(*) || ':' || cast(sum(valor) * 100 as integer) from "
+                                          "historicocontas where nota_id = %1")
+                               .arg(NotaID)),
+                  QStringLiteral("4:0"));
+        EXPECT_EQ(NaSessao(QStringLiteral("select list(descricao || '=' || cast(valor * 100 as integer), ';') from "
+                                          "(select descricao, valor from historicocontas where valor < 0 order by id)")),
+                  QStringLiteral("ESTORNO CMS NF 001/000001234 (% VND: 3%)=-300;"
+                                 "ESTORNO RC EM DINHEIRO NF No: 000001234=-10000"));
+        EXPECT_EQ(Contar(QStringLiteral("contaspagar")), 0);
+        EXPECT_EQ(Contar(QStringLiteral("movcaixa")), 0);
+        EXPECT_EQ(NaSessao(QStringLiteral("select observacao from contasreceber where id = 902")),
+                  QStringLiteral("CUPOM 800"));
+        EXPECT_EQ(Contar(QStringLiteral("contas_contabeis_trans")), 0);
+        EXPECT_EQ(Contar(QStringLiteral("contasreceber"), QStringLiteral("venda_id")), 0);
+        EXPECT_EQ(NaSessao(QStringLiteral("select lfaturado || ':' || coalesce(nota_id, 0) from pedidos where id = 700")),
+                  QStringLiteral("F:0"));
+        if (c.Desfecho == EnvioNFe::TDesfecho::Denegada) {
+            EXPECT_EQ(Coluna(QStringLiteral("astatus")), QStringLiteral("D"));
+            EXPECT_EQ(Coluna(QStringLiteral("documento")), QString::number(c.nNF));
+            EXPECT_FALSE(Coluna(QStringLiteral("num_protocolo")).isEmpty());
+            EXPECT_EQ(Coluna(QStringLiteral("cast(nvalorcomissao * 100 as integer)")), QStringLiteral("0"));
+            EXPECT_EQ(NaSessao(QStringLiteral("select cast(sum(nvr_comissao_vend) * 100 as integer) from notas_items "
+                                              "where nota_id = %1")
+                                   .arg(NotaID)),
+                      QStringLiteral("0"));
+        } else {
+            EXPECT_EQ(Contar(QStringLiteral("notas"), QStringLiteral("id")), 0);
+        }
     }
 }
 

@@ -282,9 +282,10 @@ private:
     std::unique_ptr<TConnection> FConexao;
 };
 
-// A failed send uses its number up; the next comes in the note's own
-// transaction, which the caller may still roll back: nothing is written for
-// the numbers and none comes back.
+// A failed send uses its number up; the next comes from the same block,
+// reserved of the sequence once for both (the sequence's next number is past
+// the block), in the note's own transaction, which the caller may still roll
+// back: nothing is written for the numbers and none comes back.
 TEST_F(TProxyTest, BatchNumbersAreUsedUpEvenWhenTheSendOrTheNoteFails) {
     TBancoLote banco;
     DefinirFonteLoteNFe({});
@@ -302,7 +303,7 @@ TEST_F(TProxyTest, BatchNumbersAreUsedUpEvenWhenTheSendOrTheNoteFails) {
               0);
     EXPECT_EQ(NumeroLote, primeiro + 1);
     nota->Rollback();
-    EXPECT_EQ(TNfeProxy::ProximoNumeroLote(), primeiro + 2);
+    EXPECT_EQ(TNfeProxy::ProximoNumeroLote(), primeiro + 100);
     EXPECT_EQ(banco.Consultar(QStringLiteral("select count(*) from tbl_sequencias")).at(0).at(0).toInt(), 0);
     EXPECT_FALSE(ArquivoXml(QStringLiteral("-%1-env-lot.xml").arg(primeiro + 1, 15, 10, QLatin1Char('0'))).isEmpty());
 }

@@ -174,16 +174,22 @@ TEST_F(TSefazFalsoTest, BatchRefusedWholeOrConnectionDropped) {
         EXPECT_TRUE(Registro().contains(QLatin1String(linha))) << Registro().toStdString();
 }
 
+// An authorisation (13) and a denial (18) whose answers come after the
+// client gave up: the situation query gives each with its protocol.
 TEST_F(TSefazFalsoTest, AnswerLostToTheTimeOutIsRecoveredByTheQuery) {
     Iniciar({"--atraso", "20000"});
     Configuracao.TempoTotalMs = 1000;
-    EXPECT_TRUE(QdTeste::Lanca<ENfeCoreException>(
-        [&] { Autorizar(Assinar(Lote(13))); },
-        QStringLiteral("Tempo esgotado aguardando a resposta do web service da SEFAZ (127.0.0.1). "
-                       "Verifique a conexão com a internet e tente novamente.")));
-    const QString consulta = Consultar(Chave(13));
-    EXPECT_EQ(Campo(consulta, QStringLiteral("cStat")), u"100") << consulta.toStdString();
-    EXPECT_EQ(Campo(consulta, QStringLiteral("chNFe")), Chave(13));
+    for (const auto& [nNF, cStat] : {std::pair{13, u"100"}, std::pair{18, u"302"}}) {
+        SCOPED_TRACE(nNF);
+        EXPECT_TRUE(QdTeste::Lanca<ENfeCoreException>(
+            [&] { Autorizar(Assinar(Lote(nNF))); },
+            QStringLiteral("Tempo esgotado aguardando a resposta do web service da SEFAZ (127.0.0.1). "
+                           "Verifique a conexão com a internet e tente novamente.")));
+        const QString consulta = Consultar(Chave(nNF));
+        EXPECT_EQ(Campo(consulta, QStringLiteral("cStat")), cStat) << consulta.toStdString();
+        EXPECT_EQ(Campo(consulta, QStringLiteral("chNFe")), Chave(nNF));
+        EXPECT_FALSE(Campo(consulta, QStringLiteral("nProt")).isEmpty());
+    }
 }
 
 // SEFAZ checks the schema before the signature: a note without Signature
