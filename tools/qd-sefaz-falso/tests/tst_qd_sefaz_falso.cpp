@@ -182,7 +182,7 @@ TEST_F(TSefazFalsoTest, AnswerLostToTheTimeOutIsRecoveredByTheQuery) {
     for (const auto& [nNF, cStat] : {std::pair{13, u"100"}, std::pair{18, u"302"}}) {
         SCOPED_TRACE(nNF);
         EXPECT_TRUE(QdTeste::Lanca<ENfeCoreException>(
-            [&] { Autorizar(Assinar(Lote(nNF))); },
+            [&, nNF = nNF] { Autorizar(Assinar(Lote(nNF))); },
             QStringLiteral("Tempo esgotado aguardando a resposta do web service da SEFAZ (127.0.0.1). "
                            "Verifique a conexão com a internet e tente novamente.")));
         const QString consulta = Consultar(Chave(nNF));
