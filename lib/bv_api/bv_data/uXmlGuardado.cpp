@@ -24,10 +24,6 @@ QString Ler(const QVariant& Texto, const QVariant& Comprimido, const QString& No
     return QString::fromUtf8(xml);
 }
 
-QString ColunaAutorizacao(const QString& Prefixo) {
-    return QStringLiteral("coalesce(%1aut_xml_t, %1aut_xml)").arg(Prefixo);
-}
-
 QVariant AutorizacaoNaLinha(const QString& Xml) {
     return Xml.size() <= LimiteAutorizacaoNaLinha ? QVariant(Xml) : QVariant();
 }

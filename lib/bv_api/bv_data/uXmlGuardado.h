@@ -24,11 +24,8 @@ QString Ler(const QVariant& Texto, const QVariant& Comprimido, const QString& No
 
 // SEFAZ's protocol of the note (protNFe): on the row (AUT_XML_T) when it
 // fits, in the blob AUT_XML otherwise and in rows stored before; a row has
-// one of the two.
+// one of the two, and readers select coalesce(aut_xml_t, aut_xml).
 inline constexpr int LimiteAutorizacaoNaLinha = 2000;
-// The expression a reader selects, "coalesce(aut_xml_t, aut_xml)" with
-// Prefixo "n." when given (name it with "as aut_xml" where a field is read).
-QString ColunaAutorizacao(const QString& Prefixo = QString());
 // The values a writer binds for Xml: to aut_xml_t the text that fits, to
 // aut_xml the one that does not; the other null.
 QVariant AutorizacaoNaLinha(const QString& Xml);
