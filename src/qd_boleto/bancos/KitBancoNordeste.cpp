@@ -321,7 +321,7 @@ void TKitBancoNordeste::GerarRegistroTransacao400(TKitTitulo& Titulo, QStringLis
          Data(151, 6, "Data de Emissão", Titulo.DataDocumento),
          Fixo(157, 4, "Instruções",
               i1.isEmpty() && i2.isEmpty() ? QStringLiteral("0000") : PadLeft(i1, 2) + PadLeft(i2, 2)),
-         ValorOuTaxa(161, 13, "Juros de Mora", Titulo.ValorMoraJuros), Fixo(174, 6, "Data do Desconto", dataDesconto),
+         CampoMoraJuros(161, 13, "Juros de Mora", Titulo, false), Fixo(174, 6, "Data do Desconto", dataDesconto),
          Valor(180, 13, "Valor do Desconto", Titulo.ValorDesconto), Valor(193, 13, "Valor do IOF", Titulo.ValorIOF),
          Valor(206, 13, "Valor do Abatimento", Titulo.ValorAbatimento),
          Fixo(219, 2, "Tipo de Inscrição do Sacado",
@@ -415,7 +415,7 @@ void TKitBancoNordeste::LerRetorno400(const QStringList& Linhas) {
         t.ValorAbatimento = valor(228);
         t.ValorDesconto = valor(241);
         t.ValorRecebido = valor(254);
-        t.ValorMoraJuros = KitCnabRegistro::ValorOuTaxaLido(StrToInt64Def(Trim(Copy(linha, 267, 13)), 0));
+        t.ValorMoraJuros = KitCnabLeitura::Centavos(StrToInt64Def(Trim(Copy(linha, 267, 13)), 0));
         t.SetCarteira(Copy(linha, 108, 1));
         t.SetNossoNumero(Copy(linha, 63, 7));
         if (liquidado && StrToInt64Def(Copy(linha, bnb::DataCredito, 6), 0) != 0)

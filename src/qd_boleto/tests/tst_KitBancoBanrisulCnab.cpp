@@ -75,7 +75,7 @@ TEST_F(TKitBancoBanrisulCnabTest, Remessa400WholeRecords) {
     TKitTitulo& segundo = Titulo("98765", 10000);
     segundo.PercentualMulta = 2.5;
     segundo.SetDataProtesto(EncodeDate(2025, 3, 20));
-    segundo.ValorMoraJuros = 0.5;
+    segundo.ValorMoraJuros = Currency(0.5);
     segundo.DataMoraJuros = EncodeDate(2025, 3, 16);
     segundo.ValorDesconto = Currency(5);
     segundo.DataDesconto = EncodeDate(2025, 3, 10);
@@ -224,7 +224,7 @@ TEST_F(TKitBancoBanrisulCnabTest, Remessa240NewLayoutRecords) {
     Banrisul().LayoutVersaoArquivo = 103;
     TKitTitulo& t = Titulo();
     t.SetCodigoMora(QStringLiteral("1"));
-    t.ValorMoraJuros = 0.5;
+    t.ValorMoraJuros = Currency(0.5);
     t.DataMoraJuros = EncodeDate(2025, 3, 16);
     t.PercentualMulta = 2;
     t.DataMulta = EncodeDate(2025, 3, 16);
@@ -275,7 +275,11 @@ TEST_F(TKitBancoBanrisulCnabTest, Remessa240InterestAndProtestFields) {
         TKitTitulo& t = Titulo();
         if (*c.Mora)
             t.SetCodigoMora(QString::fromLatin1(c.Mora));
-        t.ValorMoraJuros = c.Juros;
+        // Code 2 is a monthly rate; the others take money.
+        if (*c.Mora == '2')
+            t.TaxaMoraJuros = c.Juros;
+        else
+            t.ValorMoraJuros = Currency(c.Juros);
         t.DataMoraJuros = c.DataJuros;
         if (c.Protesto != TDateTime())
             t.SetDataProtesto(c.Protesto);
@@ -296,7 +300,7 @@ TEST_F(TKitBancoBanrisulCnabTest, Remessa240RefusedTitleAddsNothing) {
                                   QStringLiteral("Código de Baixa/Devolução informado incorretamente!")));
     TKitTitulo& taxa = Titulo();
     taxa.SetCodigoMora(QStringLiteral("2"));
-    taxa.ValorMoraJuros = 150;
+    taxa.TaxaMoraJuros = 150;
     EXPECT_TRUE(Lanca<EKitBoleto>([&] { Banrisul().GerarRegistroTransacao240(taxa); },
                                   QStringLiteral("Percentual ValorMoraJuros não pode ser maior que 99,99% !")));
     const QString bom = Banrisul().GerarRegistroTransacao240(Titulo());
