@@ -127,9 +127,6 @@ DOUBLE_MONEY_MEMBERS_TO_MEND = frozenset({
     for n in ('VrAgregado', 'VrCustoAdic', 'VrDespesas', 'VrFreteCompra', 'VrICMSCompra', 'VrICMSFrete',
               'VrIPICompra', 'VrSeguro')
 } | {
-    ('src/qd_comissoes_telas/repFaturaComissoes', n)
-    for n in ('FTotalComissoes', 'FTotalItens', 'FTotalLancamentos', 'FTotalLiquido', 'FTotalPedidos')
-} | {
     ('src/qd_financeiro/uFichaKardex', n)
     for n in ('VrCustoMedio', 'VrSaldo', 'VrTotEnt', 'VrTotSai', 'VrUnitEnt', 'VrUnitSai')
 } | {
