@@ -155,6 +155,24 @@ def currency_of_double(code):
     return calls_holding(code, 'Currency', re.compile(r'ToDouble\(\)'))
 
 
+# A money column read through a double for printing: FormatFloat over
+# FieldByName("VALOR…", "VR_…", "NPRECO…", …).AsFloat() (the raw text, as the
+# column's name is a literal).
+MONEY_COLUMN_AS_FLOAT = re.compile(r'FieldByName\(\s*(?:QStringLiteral|QLatin1String)?\(?\s*"N?(?:VR|VALOR|VL|SUBTOTAL|TOTAL|'
+                                   r'PRECO|CUSTO)\w*"\s*\)?\s*\)\s*\.\s*AsFloat\(\)')
+
+
+def money_column_errors(f, text, code):
+    """FormatFloat calls of code (not of a comment) that format a money column read AsFloat()."""
+    code_lines = code.splitlines()
+    errors = []
+    for no in calls_holding(text, 'FormatFloat', MONEY_COLUMN_AS_FLOAT):
+        if 'FormatFloat' in code_lines[no - 1]:
+            errors.append(f'{f}:{no}: a money column formatted through a double (FormatFloat of AsFloat()): '
+                          'FormatCurr of AsCurrency()')
+    return errors
+
+
 def money_errors(f, code):
     errors = []
     for no, line in enumerate(code.splitlines(), 1):
@@ -685,6 +703,7 @@ def main():
                     if rx.search(line):
                         errors.append(f'{f}:{no}: {why}')
             errors += money_errors(f, code)
+            errors += money_column_errors(f, text, code)
         errors += unaccented_errors(f, text)
         if business_file(f):
             for no, line in enumerate(code.splitlines(), 1):

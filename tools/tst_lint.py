@@ -95,6 +95,30 @@ class MoneyMembers(unittest.TestCase):
         self.assertEqual(len(refusals(decl, 'src/qd_estoque_telas/fmOutro.h')), 1)
 
 
+def column_refusals(text, f='src/qd_x/repX.cpp'):
+    return lint.money_column_errors(f, text, lint.split_code(text)[0])
+
+
+class MoneyColumnsPrintedThroughADouble(unittest.TestCase):
+    def test_a_money_column_formatted_from_as_float_is_refused(self):
+        for code in ('V = FormatFloat(QStringLiteral("###,##0.00"), q.FieldByName(QStringLiteral("VALORPEDIDO")).AsFloat());',
+                     'return FormatFloat(m,\n    q.FieldByName(QStringLiteral("NVALORLIQUIDO")).AsFloat() +\n'
+                     '    q.FieldByName(QStringLiteral("NVALORIPI")).AsFloat());',
+                     'V = FormatFloat(m, q.FieldByName("VR_TOTAL").AsFloat());'):
+            with self.subTest(code=code):
+                erros = column_refusals('int a;\n' + code + '\n')
+                self.assertEqual(len(erros), 1, erros)
+                self.assertIn(':2:', erros[0])
+
+    def test_quantities_currency_and_comments_pass(self):
+        for code in ('V = FormatFloat(m, q.FieldByName(QStringLiteral("NQTDE")).AsFloat());',
+                     'V = FormatCurr(m, q.FieldByName(QStringLiteral("VALORPEDIDO")).AsCurrency());',
+                     '// V = FormatFloat(m, q.FieldByName(QStringLiteral("VALOR")).AsFloat());',
+                     'x = q.FieldByName(QStringLiteral("VALOR")).AsFloat() / total * 100;'):
+            with self.subTest(code=code):
+                self.assertEqual(column_refusals(code + '\n'), [])
+
+
 class TruncarValorOnMoney(unittest.TestCase):
     def test_an_amount_cut_in_binary_is_refused(self):
         for code in ('x = TruncarValor(-2, Total.ToDouble());',

@@ -320,8 +320,8 @@ TqrClienteNaoCompraNDias::TqrClienteNaoCompraNDias() : TqrListagemVendas(true), 
                   {"UF", nullptr, 708, 26, nullptr, false, [this] { return Texto("AUF").trimmed(); }},
                   {"Vr. Ult Compra", nullptr, 736, 90, nullptr, true,
                    [this] {
-                       return FormatFloat(QStringLiteral("###,###,##0.00"),
-                                          qryDados.FieldByName(QStringLiteral("NVALORULTCOMPRA")).AsFloat());
+                       return FormatCurr(QStringLiteral("###,###,##0.00"),
+                                         qryDados.FieldByName(QStringLiteral("NVALORULTCOMPRA")).AsCurrency());
                    }},
                   {"Data Ult Compra", nullptr, 830, 86, nullptr, true,
                    [this] {
