@@ -132,7 +132,6 @@ DOUBLE_MONEY_MEMBERS_TO_MEND = frozenset({
 } | {
     ('src/qd_consultas/dmConAvanVendasPorHoraModel', 'Valor'),
     ('src/qd_consultas/uMetasVendedores', 'ValorMedio'),
-    ('src/qd_entregas_telas/repRomaneio', 'FTotal'),
     ('src/qd_relatorios_telas/repComprasVendas', 'FSomaTotalCompras'),
     ('src/qd_relatorios_telas/repComprasVendas', 'FSomaTotalVendas'),
     ('src/qd_relatorios_telas/repDemonstEstoque', 'FVendaTotal'),
