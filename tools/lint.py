@@ -157,8 +157,9 @@ def currency_of_double(code):
 # A money column read through a double for printing: FormatFloat over
 # FieldByName("VALOR…", "VR_…", "NPRECO…", …).AsFloat() (the raw text, as the
 # column's name is a literal).
-MONEY_COLUMN_AS_FLOAT = re.compile(r'FieldByName\(\s*(?:QStringLiteral|QLatin1String)?\(?\s*"N?(?:VR|VALOR|VL|SUBTOTAL|TOTAL|'
-                                   r'PRECO|CUSTO)\w*"\s*\)?\s*\)\s*\.\s*AsFloat\(\)')
+MONEY_COLUMN_AS_FLOAT = re.compile(r'FieldByName\(\s*(?:QStringLiteral|QLatin1String)?\(?\s*'
+                                   r'"N?(?:VR|VALOR|VL|SUBTOTAL|TOTAL|PRECO|CUSTO)\w*"'
+                                   r'\s*\)?\s*\)\s*\.\s*AsFloat\(\)')
 
 
 def money_column_errors(f, text, code):

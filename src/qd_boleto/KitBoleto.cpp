@@ -141,9 +141,13 @@ QString LinhaJuros(TKitTitulo& Titulo) {
     QString valor;
     switch (Titulo.CodigoMoraJuros) {
     // The amount as the remittance writes it, so the slip and the file agree to the cent.
-    case cjValorDia: valor = Dinheiro(ArredondarDinheiroABNT(Titulo.ValorMoraJuros, 2)) + QStringLiteral(" por dia"); break;
+    case cjValorDia:
+        valor = Dinheiro(ArredondarDinheiroABNT(Titulo.ValorMoraJuros, 2)) + QStringLiteral(" por dia");
+        break;
     case cjTaxaMensal: valor = FloatToStr(Titulo.TaxaMoraJuros) + QStringLiteral("% ao mês"); break;
-    case cjValorMensal: valor = Dinheiro(ArredondarDinheiroABNT(Titulo.ValorMoraJuros, 2)) + QStringLiteral(" por mês"); break;
+    case cjValorMensal:
+        valor = Dinheiro(ArredondarDinheiroABNT(Titulo.ValorMoraJuros, 2)) + QStringLiteral(" por mês");
+        break;
     case cjTaxaDiaria: valor = FloatToStr(Titulo.TaxaMoraJuros) + QStringLiteral("% ao dia"); break;
     case cjNaoInformado: break;
     }

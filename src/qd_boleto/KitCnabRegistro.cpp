@@ -115,7 +115,8 @@ TCampoCnab Taxa(int Posicao, int Tamanho, const char* Nome, double Taxa, int Cas
 
 qint64 DigitosValor(Currency Valor, int Casas) {
     if (Casas < 0 || Casas > 4)
-        throw EKitBoleto(QStringLiteral("Remessa: %1 casas decimais de juros não cabem num campo de valor.").arg(Casas));
+        throw EKitBoleto(
+            QStringLiteral("Remessa: %1 casas decimais de juros não cabem num campo de valor.").arg(Casas));
     qint64 divisor = 1;
     for (int i = Casas; i < 4; ++i) divisor *= 10;
     // Integer from end to end: the four places of the amount, cut once.
@@ -124,7 +125,8 @@ qint64 DigitosValor(Currency Valor, int Casas) {
 
 Currency TaxaCortada(double Taxa, int Casas) {
     if (Casas < 0 || Casas > 4)
-        throw EKitBoleto(QStringLiteral("Remessa: %1 casas decimais de juros não cabem num campo de taxa.").arg(Casas));
+        throw EKitBoleto(
+            QStringLiteral("Remessa: %1 casas decimais de juros não cabem num campo de taxa.").arg(Casas));
     // Through the one exact product: the double is read as the decimal it was
     // typed as, so 0.295 is a true tie and gives 0.30, where its binary
     // 0.29499999… gave 0.29.

@@ -175,7 +175,8 @@ QString TKitBancoSicoob::GerarRegistroTransacao240(TKitTitulo& Titulo) {
          Data(110, 8, "Data de Emissão", Titulo.DataDocumento), Fixo(118, 1, "Código do Juros", Titulo.CodigoMora()),
          comJuros && Titulo.DataMoraJuros != TDateTime() ? Data(119, 8, "Data do Juros", Titulo.DataMoraJuros)
                                                          : Zeros(119, 8, "Data do Juros"),
-         comJuros ? CampoMoraJuros(127, 15, "Juros de Mora", Titulo, JurosEmTaxa(Titulo, Titulo.CodigoMora())) : Zeros(127, 15, "Juros de Mora"),
+         comJuros ? CampoMoraJuros(127, 15, "Juros de Mora", Titulo, JurosEmTaxa(Titulo, Titulo.CodigoMora()))
+                  : Zeros(127, 15, "Juros de Mora"),
          Fixo(142, 1, "Código do Desconto 1", TipoDescontoToCodigo(Titulo.TipoDesconto)),
          Titulo.ValorDesconto > Currency() && Titulo.DataDesconto != TDateTime()
              ? Data(143, 8, "Data do Desconto 1", Titulo.DataDesconto)
