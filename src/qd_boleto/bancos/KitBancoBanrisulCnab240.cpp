@@ -9,10 +9,9 @@
 #include "KitCnabLeitura.h"
 #include "KitCnabRegistro.h"
 
+#include <Dinheiro.h>
 #include <SysUtils.h>
 #include <uAppCoreString.h>
-
-#include <cmath>
 
 using namespace KitBoletoUtil;
 
@@ -32,11 +31,11 @@ QString TipoSacado(TKitPessoa Pessoa) {
 }
 
 // The fine as the bank reads it, in cents: an amount, or a rate taken to one
-// decimal (half up) and written with two.
+// decimal (half up) and written with two; each cut from the decimal it is, so
+// R$ 1,005 goes as 1,01 and not as its binary 100,4999… cents cut to 1,00.
 qint64 ValorMulta(const TKitTitulo& Titulo) {
-    if (Titulo.MultaValorFixo)
-        return qint64(std::floor(Titulo.PercentualMulta * 100 + 0.5));
-    return qint64(std::floor(Titulo.PercentualMulta * 10 + 0.5)) * 10;
+    const int casas = Titulo.MultaValorFixo ? 2 : 1;
+    return AplicarTaxa(Currency(1), Titulo.PercentualMulta, TRegraDinheiro::MeioAcima, casas).Units() / 100;
 }
 
 } // namespace KitBancoBanrisulCnab240_impl
