@@ -73,7 +73,8 @@ FORBIDDEN_CALLS = [
 
 # Money is Currency and loses decimals only through Dinheiro (lib/platform/rtl):
 # these are the binary round trips it replaced, refused in product code.
-MONEY_ROUND = re.compile(r'\b(?:Round|qRound64|qRound|llround|lround)\s*\((?:[^;]*)\*\s*100(?:\.0*)?\s*\)')
+MONEY_ROUND = re.compile(r'\b(?:Round|qRound64|qRound|llround|lround)\s*\((?:[^;]*)\*\s*100(?:\.0*)?\s*\)'
+                         r'|\bfloor\s*\((?:[^;]*)\*\s*100(?:\.0*)?\s*\+\s*0?\.5\s*\)')
 AMOUNT_WORD = re.compile(r'ToDouble\(\)|\b\w*(?:[Vv]alor|[Vv]r[A-Z_]|[Pp]reco|[Tt]otal|[Cc]usto|[Dd]esconto|[Jj]uros|[Mm]ulta)\w*')
 # FormatFloat's value is a whole amount taken as a double (a ratio of two is a rate).
 AMOUNT_AS_DOUBLE = re.compile(r',\s*(?:\(.*\)|[\w:]+(?:(?:\.|->)\w+(?:\((?:[^()]|\([^()]*\))*\))?|\[[^\]]*\])*)\.ToDouble\(\)\s*\)$', re.S)

@@ -119,6 +119,22 @@ class MoneyColumnsPrintedThroughADouble(unittest.TestCase):
                 self.assertEqual(column_refusals(code + '\n'), [])
 
 
+class CentsCutInBinary(unittest.TestCase):
+    def test_round_and_floor_of_a_hundredfold_are_refused(self):
+        for code in ('c = qRound64(Valor * 100);',
+                     'return qint64(std::floor(Titulo.PercentualMulta * 100 + 0.5));',
+                     'n = floor(v * 100.0 + .5);'):
+            with self.subTest(code=code):
+                erros = refusals(code + '\n')
+                self.assertEqual(len(erros), 1, erros)
+                self.assertIn('Round(x * 100) in binary', erros[0])
+
+    def test_other_floors_pass(self):
+        for code in ('d = std::floor(Dias / 7.0);', 'p = floor(Peso * 1000);'):
+            with self.subTest(code=code):
+                self.assertEqual(refusals(code + '\n'), [])
+
+
 class TruncarValorOnMoney(unittest.TestCase):
     def test_an_amount_cut_in_binary_is_refused(self):
         for code in ('x = TruncarValor(-2, Total.ToDouble());',
