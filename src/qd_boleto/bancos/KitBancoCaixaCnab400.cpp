@@ -9,6 +9,7 @@
 #include "KitCnabLeitura.h"
 #include "KitCnabRegistro.h"
 
+#include <Dinheiro.h>
 #include <Math.h>
 #include <SysUtils.h>
 
@@ -238,8 +239,9 @@ void TKitCaixaEconomica::GerarRegistroTransacao400(TKitTitulo& Titulo, QStringLi
     const QString cnpjCedente = PadLeft(SomenteNumeros(cedente.CNPJCPF()), 14);
     const qsizetype antes = Linhas.size();
 
-    // The fine in reais: the value times its percentage, in Currency.
-    const Currency multa = Titulo.ValorDocumento() * Currency(Titulo.PercentualMulta) / 100;
+    // The fine in reais: the value times its percentage, cut once to the
+    // centavo (ABNT); cut at each step, 2,125 % of R$ 2,12 (0,04505) was 0,04.
+    const Currency multa = AplicarPercentual(Titulo.ValorDocumento(), Titulo.PercentualMulta, TRegraDinheiro::ABNT);
     using namespace KitCnabRegistro;
     const QString registro = MontarRegistro(
         QStringLiteral("Detalhe"), 400,

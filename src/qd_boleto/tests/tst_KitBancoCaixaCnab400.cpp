@@ -167,6 +167,19 @@ TEST_F(TKitBancoCaixaCnab400Test, DetailFieldRules) {
              t.DataMulta = EncodeDate(2026, 3, 5);
          },
          {{352, "0503260000000302"}}},
+        // The fine is cut once from the exact product, not at each step.
+        {"fine of 2,125 % of R$ 2,12: 0,04505",
+         [](TKitTitulo& t) {
+             t.SetValorDocumento(Currency(2.12));
+             t.PercentualMulta = 2.125;
+         },
+         {{358, "0000000005"}}},
+        {"fine of 1,375 % of R$ 1,09: 0,0149875",
+         [](TKitTitulo& t) {
+             t.SetValorDocumento(Currency(1.09));
+             t.PercentualMulta = 1.375;
+         },
+         {{358, "0000000001"}}},
         {"promissory note", [](TKitTitulo& t) { t.EspecieDoc = QStringLiteral("NP"); }, {{148, "02"}}},
         {"species is case-sensitive", [](TKitTitulo& t) { t.EspecieDoc = QStringLiteral("dm"); }, {{148, "00"}}},
         {"unknown species", [](TKitTitulo& t) { t.EspecieDoc = QStringLiteral("XX"); }, {{148, "00"}}},
