@@ -124,10 +124,6 @@ DOUBLE_NAMED_LIKE_MONEY = {
 # Members that held money in a double when the member rule came, by file and
 # name: each leaves the set as it is mended to Currency, and none may join.
 DOUBLE_MONEY_MEMBERS_TO_MEND = frozenset({
-    ('src/qd_cadastros_produtos_telas/fmCadProdutos', n)
-    for n in ('VrAgregado', 'VrCustoAdic', 'VrDespesas', 'VrFreteCompra', 'VrICMSCompra', 'VrICMSFrete',
-              'VrIPICompra', 'VrSeguro')
-} | {
     ('src/qd_financeiro/uFichaKardex', n)
     for n in ('VrCustoMedio', 'VrSaldo', 'VrTotEnt', 'VrTotSai', 'VrUnitEnt', 'VrUnitSai')
 } | {
