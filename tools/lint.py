@@ -127,7 +127,6 @@ DOUBLE_MONEY_MEMBERS_TO_MEND = frozenset({
     ('src/qd_financeiro/uFichaKardex', n)
     for n in ('VrCustoMedio', 'VrSaldo', 'VrTotEnt', 'VrTotSai', 'VrUnitEnt', 'VrUnitSai')
 } | {
-    ('src/qd_consultas/dmConAvanVendasPorHoraModel', 'Valor'),
     ('src/qd_consultas/uMetasVendedores', 'ValorMedio'),
     ('src/qd_relatorios_telas/repComprasVendas', 'FSomaTotalCompras'),
     ('src/qd_relatorios_telas/repComprasVendas', 'FSomaTotalVendas'),

@@ -355,7 +355,7 @@ void TfrmConAvanVendasPorHoraNoPeriodo::spdDiaClick(const QString& Sufixo) {
     valor.Clear();
     qtde.Clear();
     for (const auto& b : Model().BarrasDoDia(Sufixo)) {
-        valor.Add(b.Valor, b.Hora);
+        valor.Add(b.Valor.ToDouble(), b.Hora);  // only the bar's height
         qtde.Add(b.Qtde, b.Hora);
     }
     chtHorariosPicoSemana->Refresh();
