@@ -128,7 +128,6 @@ DOUBLE_MONEY_MEMBERS_TO_MEND = frozenset({
     for n in ('VrCustoMedio', 'VrSaldo', 'VrTotEnt', 'VrTotSai', 'VrUnitEnt', 'VrUnitSai')
 } | {
     ('src/qd_consultas/uMetasVendedores', 'ValorMedio'),
-    ('src/qd_relatorios_telas/repDemonstEstoque', 'FVendaTotal'),
 })
 
 
