@@ -120,13 +120,13 @@ DOUBLE_NAMED_LIKE_MONEY = {
     ('src/qd_estoque_telas/repListagemInventarioQuantitativo', 'FTotalReservado'): 'a reserved quantity',
     ('src/qd_intercambio/uAlteracaoSaldoInicial', 'NovoSaldo'): 'the initial stock, a quantity',
     ('src/qd_producao/uConsultaCapacidadesProducao', 'Valor'): "a bar of the plant's capacity, hours or units",
+    **{('src/qd_financeiro/uFichaKardex', n): 'a unit cost, the moving average to full precision: a total is cut '
+       'from it once'
+       for n in ('VrUnitEnt', 'VrUnitSai', 'VrCustoMedio')},
 }
 # Members that held money in a double when the member rule came, by file and
 # name: each leaves the set as it is mended to Currency, and none may join.
 DOUBLE_MONEY_MEMBERS_TO_MEND = frozenset({
-    ('src/qd_financeiro/uFichaKardex', n)
-    for n in ('VrCustoMedio', 'VrSaldo', 'VrTotEnt', 'VrTotSai', 'VrUnitEnt', 'VrUnitSai')
-} | {
     ('src/qd_consultas/uMetasVendedores', 'ValorMedio'),
 })
 
