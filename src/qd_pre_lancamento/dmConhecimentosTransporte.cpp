@@ -1,5 +1,6 @@
 #include "dmConhecimentosTransporte.h"
 
+#include <Currency.h>
 #include <Dinheiro.h>
 #include <Math.h>
 #include <SysUtils.h>
@@ -27,6 +28,9 @@
 namespace dmConhecimentosTransporte_impl {
 
 constexpr double Tolerancia = 0.001;
+// Money is exact: the same thousandth of a real, without the binary around it.
+constexpr Currency ToleranciaDinheiro = Currency::FromUnits(10);
+Currency Modulo(Currency Valor) { return Valor < Currency() ? -Valor : Valor; }
 
 const char* const Numericos[] = {"PESO_MERCADORIA", "PESO_AFERIDO_MERCADORIA", "CUBAGEM_MERCADORIA",
                                  "QUANT_VOLUMES_MERCADORIA", "VR_MERCADORIA", "PESO_FRETE", "VR_FRETE",
@@ -682,7 +686,7 @@ void TConhecimentosTransporte::Validar() {
         if (f(c).IsNull() || f(c).AsFloat() < 0)
             throw uAppCore::EValidationError(
                 Format(QStringLiteral("Valor do campo %s inválido."), {f(c).DisplayLabel()}));
-    if (f("VR_TOTAL").AsFloat() <= Tolerancia)
+    if (f("VR_TOTAL").AsCurrency() <= ToleranciaDinheiro)
         throw uAppCore::EValidationError(
             Format(QStringLiteral("Valor do campo %s inválido, Não pode ser zero."), {QStringLiteral("Vr. Total")}));
     ValidarContasPagar();
@@ -725,7 +729,7 @@ void TConhecimentosTransporte::ValidarContasPagar() {
         soma = soma + f("VALOR_NOMINAL").AsCurrency();
     }
     if (!copia.IsEmpty() &&
-        std::fabs(soma.ToDouble() - cdsDados.FieldByName(QStringLiteral("VR_TOTAL")).AsFloat()) > Tolerancia &&
+        Modulo(soma - cdsDados.FieldByName(QStringLiteral("VR_TOTAL")).AsCurrency()) > ToleranciaDinheiro &&
         Perguntar(QStringLiteral("O valor total dos titulos nao correspondem ao valor total do documento, deseja "
                                  "continuar mesmo assim?."),
                   QStringLiteral("Validar Dados"), MB_YESNO | MB_ICONINFORMATION) != IDYES)
@@ -763,7 +767,7 @@ void TConhecimentosTransporte::ValidarRateio() {
                                        "coalesce(nqtde, 0) * coalesce(nunid_trans, 0) = 0"));
     for (copia.First(); !copia.Eof(); copia.Next()) {
         const QString doc = Texto(copia.FieldByName(QStringLiteral("DOCUMENTO")));
-        if (std::fabs(copia.FieldByName(QStringLiteral("VALOR_CONTABIL")).AsFloat()) <= Tolerancia)
+        if (Modulo(copia.FieldByName(QStringLiteral("VALOR_CONTABIL")).AsCurrency()) <= ToleranciaDinheiro)
             throw uAppCore::EValidationError(
                 Format(QStringLiteral("O valor contábil da nota %s é zero; o frete não pode ser rateado."), {doc}));
         q->Close();
