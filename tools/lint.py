@@ -127,6 +127,9 @@ DOUBLE_NAMED_LIKE_MONEY = {
 # Members that held money in a double when the member rule came, by file and
 # name: each leaves the set as it is mended to Currency, and none may join.
 DOUBLE_MONEY_MEMBERS_TO_MEND = frozenset({
+    # The sales plan keeps every amount of a month in doubles (planned, sold,
+    # left, the daily averages), read and written so by its two screens: the
+    # average ticket becomes Currency with them, in one change.
     ('src/qd_consultas/uMetasVendedores', 'ValorMedio'),
 })
 
