@@ -11,6 +11,7 @@
 #include <CustomEdit.h>
 #include <DBGrids.h>
 #include <Guard.h>
+#include <Math.h>
 #include <StdCtrls.h>
 #include <TeEngine.h>
 #include <dmConsulta.h>
