@@ -28,7 +28,9 @@ Fails on:
   - in src/, a function returning a double under a name that says money
     (Valor, Total, Custo, Preco, Frete, Saldo…; a rate's name says so, and
     the few that read like money are listed in DOUBLE_NAMED_LIKE_MONEY with
-    why), and TruncarValor on an amount (tools/tst_lint.py tests the money rules);
+    why), a member of a header kept in a double under such a name, a double
+    named money or rate in one ("ValorOuTaxa"), and TruncarValor on an amount
+    (tools/tst_lint.py tests the money rules);
   - a user text of a screen library (<name>_telas, qd_interface,
     qd_principal) with a Portuguese word written without its accent
     ("Periodo", "Emissao", "Nao", …), or "não esta" for "não está" in any
@@ -71,7 +73,8 @@ FORBIDDEN_CALLS = [
 
 # Money is Currency and loses decimals only through Dinheiro (lib/platform/rtl):
 # these are the binary round trips it replaced, refused in product code.
-MONEY_ROUND = re.compile(r'\b(?:Round|qRound64|qRound|llround|lround)\s*\((?:[^;]*)\*\s*100(?:\.0*)?\s*\)')
+MONEY_ROUND = re.compile(r'\b(?:Round|qRound64|qRound|llround|lround)\s*\((?:[^;]*)\*\s*100(?:\.0*)?\s*\)'
+                         r'|\bfloor\s*\((?:[^;]*)\*\s*100(?:\.0*)?\s*\+\s*0?\.5\s*\)')
 AMOUNT_WORD = re.compile(r'ToDouble\(\)|\b\w*(?:[Vv]alor|[Vv]r[A-Z_]|[Pp]reco|[Tt]otal|[Cc]usto|[Dd]esconto|[Jj]uros|[Mm]ulta)\w*')
 # FormatFloat's value is a whole amount taken as a double (a ratio of two is a rate).
 AMOUNT_AS_DOUBLE = re.compile(r',\s*(?:\(.*\)|[\w:]+(?:(?:\.|->)\w+(?:\((?:[^()]|\([^()]*\))*\))?|\[[^\]]*\])*)\.ToDouble\(\)\s*\)$', re.S)
@@ -83,6 +86,20 @@ DOUBLE_FUNCTION = re.compile(r'^[ \t]*(?:(?:static|virtual|inline|constexpr|frie
                              re.M)
 MONEY_NAME = re.compile(r'Valor|Vr(?=[A-Z_]|$)|Vlr|Total|Custo|Preco|Frete|Saldo|Troco|Pago|Liquido')
 RATE_NAME = re.compile(r'Perc|Aliq|Taxa|Fator|Indice|Peso|Qtd|Quant|Estoque|Tempo|Unidade|Margem')
+# A name that says money or a rate in one: one double for both is the money
+# half through binary (the boleto's interest was one), so the rate's word
+# does not let it through.
+MONEY_OR_RATE_NAME = re.compile(r'(?:Valor|Vlr)Ou(?:Taxa|Perc)|(?:Taxa|Perc\w*)Ou(?:Valor|Vlr)')
+# A member kept in a double: the road one step before a getter. Headers only,
+# where the members are; a declaration may name several ("double FA = 0, FB;").
+DOUBLE_MEMBER = re.compile(r'^[ \t]+(?:(?:static|inline|constexpr|mutable)\s+)*double\s+'
+                           r'([A-Z]\w*(?:\s*=[^;,{}()]*)?(?:\s*,\s*[A-Z]\w*(?:\s*=[^;,{}()]*)?)*)\s*;', re.M)
+
+
+def says_money(name):
+    return bool(MONEY_OR_RATE_NAME.search(name)
+                or (MONEY_NAME.search(name) and not RATE_NAME.search(name)))
+
 # Functions whose money-like name holds a rate or a number of any kind, by
 # file (without its extension) and name, each with why it stays a double.
 DOUBLE_NAMED_LIKE_MONEY = {
@@ -91,7 +108,6 @@ DOUBLE_NAMED_LIKE_MONEY = {
     ('src/qd_estoque_regras/dmBaseProdutos', 'GetFrete'): "the freight as a percentage of the product's cost",
     ('src/qd_producao/dmRecursos', 'CustoRecurso'): 'a cost per unit of time, a rate finer than money',
     ('src/qd_consultas/uMetasVendedores', 'ValorDoDia'): "the weight of a day in the month's goal",
-    ('src/qd_boleto/bancos/KitBancoSicrediCnab400', 'ValorMoraJurosDia'): "money or a rate, as the title's ValorMoraJuros",
     ('src/qd_configuracoes/uQD_Proc', 'TextoParaValor'): 'a number typed in any unit, not only money',
     ('src/qd_emissao/uMotorFiscalNota', 'ValorDe'): 'the number of any field: quantities and rates too',
     ('src/qd_notas_entrada/uItensNotaEntrada', 'ValorDe'): 'the number of any field: quantities and rates too',
@@ -99,7 +115,23 @@ DOUBLE_NAMED_LIKE_MONEY = {
     ('src/qd_notas_entrada_telas/fmCustomLanNotaFiscalEntXML', 'ValorXML'): 'a number of the XML: quantities and rates too',
     ('src/qd_comissoes_telas/frPlanResultados', 'Valor'): 'a cell of the plan: percentages too',
     ('src/qd_produtos_telas/repAuditoria', 'Valor'): 'a column of the audit: quantities and rates too',
+    ('src/qd_financeiro/uIndicadoresFinanceiros', 'Valor'): 'an indicator: liquidity, return, a ratio of two amounts',
+    ('src/qd_estoque_telas/fmDlgMovEstoq', 'FTotal'): "the product's stock of the day, a quantity",
+    ('src/qd_estoque_telas/repListagemInventarioQuantitativo', 'FTotalReservado'): 'a reserved quantity',
+    ('src/qd_intercambio/uAlteracaoSaldoInicial', 'NovoSaldo'): 'the initial stock, a quantity',
+    ('src/qd_producao/uConsultaCapacidadesProducao', 'Valor'): "a bar of the plant's capacity, hours or units",
+    **{('src/qd_financeiro/uFichaKardex', n): 'a unit cost, the moving average to full precision: a total is cut '
+       'from it once'
+       for n in ('VrUnitEnt', 'VrUnitSai', 'VrCustoMedio')},
 }
+# Members that held money in a double when the member rule came, by file and
+# name: each leaves the set as it is mended to Currency, and none may join.
+DOUBLE_MONEY_MEMBERS_TO_MEND = frozenset({
+    # The sales plan keeps every amount of a month in doubles (planned, sold,
+    # left, the daily averages), read and written so by its two screens: the
+    # average ticket becomes Currency with them, in one change.
+    ('src/qd_consultas/uMetasVendedores', 'ValorMedio'),
+})
 
 
 def calls_holding(code, call, inner):
@@ -116,6 +148,25 @@ def calls_holding(code, call, inner):
 def currency_of_double(code):
     """Lines where Currency(...) takes an argument holding ToDouble()."""
     return calls_holding(code, 'Currency', re.compile(r'ToDouble\(\)'))
+
+
+# A money column read through a double for printing: FormatFloat over
+# FieldByName("VALOR…", "VR_…", "NPRECO…", …).AsFloat() (the raw text, as the
+# column's name is a literal).
+MONEY_COLUMN_AS_FLOAT = re.compile(r'FieldByName\(\s*(?:QStringLiteral|QLatin1String)?\(?\s*'
+                                   r'"N?(?:VR|VALOR|VL|SUBTOTAL|TOTAL|PRECO|CUSTO)\w*"'
+                                   r'\s*\)?\s*\)\s*\.\s*AsFloat\(\)')
+
+
+def money_column_errors(f, text, code):
+    """FormatFloat calls of code (not of a comment) that format a money column read AsFloat()."""
+    code_lines = code.splitlines()
+    errors = []
+    for no in calls_holding(text, 'FormatFloat', MONEY_COLUMN_AS_FLOAT):
+        if 'FormatFloat' in code_lines[no - 1]:
+            errors.append(f'{f}:{no}: a money column formatted through a double (FormatFloat of AsFloat()): '
+                          'FormatCurr of AsCurrency()')
+    return errors
 
 
 def money_errors(f, code):
@@ -141,10 +192,19 @@ def money_errors(f, code):
     stem = os.path.splitext(f)[0]
     for m in DOUBLE_FUNCTION.finditer(code):
         name = m.group(1)
-        if MONEY_NAME.search(name) and not RATE_NAME.search(name) and (stem, name) not in DOUBLE_NAMED_LIKE_MONEY:
+        if says_money(name) and (stem, name) not in DOUBLE_NAMED_LIKE_MONEY:
             no = code.count('\n', 0, m.start()) + 1
             errors.append(f'{f}:{no}: {name} returns a double under a name that says money: return Currency '
                           '(a rate keeps a name that says so)')
+    if f.endswith('.h') and '/tests' not in f:
+        for m in DOUBLE_MEMBER.finditer(code):
+            for part in m.group(1).split(','):
+                name = part.split('=')[0].strip()
+                if (says_money(name) and (stem, name) not in DOUBLE_NAMED_LIKE_MONEY
+                        and (stem, name) not in DOUBLE_MONEY_MEMBERS_TO_MEND):
+                    no = code.count('\n', 0, m.start()) + 1
+                    errors.append(f'{f}:{no}: {name} keeps in a double what its name says is money: keep it in a '
+                                  'Currency (a rate in a double of its own, named so)')
     for no in calls_holding(code, 'TruncarValor', AMOUNT_WORD):
         errors.append(f'{f}:{no}: an amount cut by TruncarValor in binary: use TruncarDinheiro or '
                       'TruncarDinheiroComFolga')
@@ -639,6 +699,7 @@ def main():
                     if rx.search(line):
                         errors.append(f'{f}:{no}: {why}')
             errors += money_errors(f, code)
+            errors += money_column_errors(f, text, code)
         errors += unaccented_errors(f, text)
         if business_file(f):
             for no, line in enumerate(code.splitlines(), 1):

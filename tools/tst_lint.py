@@ -32,11 +32,23 @@ class MoneyGetters(unittest.TestCase):
                      'double GetPercFrete();',
                      'double AliquotaICMS();',
                      'double GetEstoqueTotal();',
-                     'double PesoTotal();',
-                     'double ValorOuTaxaLido(qint64 Digitos);'  # a rate's name says so
-                     ):
+                     'double PesoTotal();'):
             with self.subTest(decl=decl):
                 self.assertEqual(refusals(decl + '\n'), [])
+
+    def test_money_or_a_rate_in_one_double_is_refused(self):
+        # The rate's word does not let the money half through.
+        for decl in ('double ValorOuTaxaLido(qint64 Digitos);',
+                     'double TaxaOuValor() const;',
+                     'static double ValorOuPercentualDesconto(int Tipo);'):
+            with self.subTest(decl=decl):
+                erros = refusals(decl + '\n', 'src/qd_boleto/KitCnabRegistro.h')
+                self.assertEqual(len(erros), 1, erros)
+                self.assertIn('returns a double under a name that says money', erros[0])
+
+    def test_the_boleto_has_no_exception_left(self):
+        decl = 'double ValorMoraJurosDia(const TKitTitulo& Titulo) {\n'
+        self.assertEqual(len(refusals(decl, 'src/qd_boleto/bancos/KitBancoSicrediCnab400.cpp')), 1)
 
     def test_a_rate_named_like_money_passes_only_where_it_is_listed(self):
         decl = 'double GetCustoFixo() const;\n'
@@ -51,6 +63,76 @@ class MoneyGetters(unittest.TestCase):
         erros = refusals('int a;\n\ndouble TotalTitulos();\n')
         self.assertEqual(len(erros), 1)
         self.assertIn('uX.cpp:3:', erros[0])
+
+
+class MoneyMembers(unittest.TestCase):
+    def test_a_member_keeping_money_in_a_double_is_refused(self):
+        for decl, nomes in (('    double ValorMoraJuros = 0;   // money or rate', ['ValorMoraJuros']),
+                            ('    double FTotal;', ['FTotal']),
+                            ('    double VrFrete = 0, PesoBruto = 0, VrSeguro = 0,\n           VrOutras = 0;',
+                             ['VrFrete', 'VrSeguro', 'VrOutras']),
+                            ('    static double ValorOuTaxa;', ['ValorOuTaxa'])):
+            with self.subTest(decl=decl):
+                erros = refusals('struct T {\n' + decl + '\n};\n', 'src/qd_boleto/KitBoletoTitulo.h')
+                self.assertEqual([e.split(': ')[1].split(' ')[0] for e in erros], nomes, erros)
+                self.assertTrue(all(':2:' in e and 'keeps in a double' in e for e in erros), erros)
+
+    def test_rates_money_and_what_is_not_a_member_pass(self):
+        casos = (('    double TaxaMoraJuros = 0;', 'src/qd_boleto/KitBoletoTitulo.h'),
+                 ('    double PercentualMulta = 0;', 'src/qd_boleto/KitBoletoTitulo.h'),
+                 ('    Currency ValorMoraJuros;', 'src/qd_boleto/KitBoletoTitulo.h'),
+                 ('    double QtdeTotal = 0;', 'src/qd_x/uX.h'),
+                 ('    double Valor = 0;', 'src/qd_x/uX.cpp'),   # a local of a body
+                 ('    double Valor;', 'src/qd_x/tests/Fixture.h'),
+                 ('    double Total(int Linha) const;', 'src/qd_x/uY.h'))
+        for decl, f in casos:
+            with self.subTest(decl=decl, f=f):
+                self.assertEqual([e for e in refusals(decl + '\n', f) if 'keeps in a double' in e], [])
+
+    def test_a_listed_member_passes_in_its_own_file_only(self):
+        decl = '    double FTotal = 0;\n'
+        self.assertEqual(refusals(decl, 'src/qd_estoque_telas/fmDlgMovEstoq.h'), [])
+        self.assertEqual(len(refusals(decl, 'src/qd_estoque_telas/fmOutro.h')), 1)
+
+
+def column_refusals(text, f='src/qd_x/repX.cpp'):
+    return lint.money_column_errors(f, text, lint.split_code(text)[0])
+
+
+class MoneyColumnsPrintedThroughADouble(unittest.TestCase):
+    def test_a_money_column_formatted_from_as_float_is_refused(self):
+        for code in ('V = FormatFloat(QStringLiteral("###,##0.00"), q.FieldByName(QStringLiteral("VALORPEDIDO")).AsFloat());',
+                     'return FormatFloat(m,\n    q.FieldByName(QStringLiteral("NVALORLIQUIDO")).AsFloat() +\n'
+                     '    q.FieldByName(QStringLiteral("NVALORIPI")).AsFloat());',
+                     'V = FormatFloat(m, q.FieldByName("VR_TOTAL").AsFloat());'):
+            with self.subTest(code=code):
+                erros = column_refusals('int a;\n' + code + '\n')
+                self.assertEqual(len(erros), 1, erros)
+                self.assertIn(':2:', erros[0])
+
+    def test_quantities_currency_and_comments_pass(self):
+        for code in ('V = FormatFloat(m, q.FieldByName(QStringLiteral("NQTDE")).AsFloat());',
+                     'V = FormatCurr(m, q.FieldByName(QStringLiteral("VALORPEDIDO")).AsCurrency());',
+                     '// V = FormatFloat(m, q.FieldByName(QStringLiteral("VALOR")).AsFloat());',
+                     'x = q.FieldByName(QStringLiteral("VALOR")).AsFloat() / total * 100;'):
+            with self.subTest(code=code):
+                self.assertEqual(column_refusals(code + '\n'), [])
+
+
+class CentsCutInBinary(unittest.TestCase):
+    def test_round_and_floor_of_a_hundredfold_are_refused(self):
+        for code in ('c = qRound64(Valor * 100);',
+                     'return qint64(std::floor(Titulo.PercentualMulta * 100 + 0.5));',
+                     'n = floor(v * 100.0 + .5);'):
+            with self.subTest(code=code):
+                erros = refusals(code + '\n')
+                self.assertEqual(len(erros), 1, erros)
+                self.assertIn('Round(x * 100) in binary', erros[0])
+
+    def test_other_floors_pass(self):
+        for code in ('d = std::floor(Dias / 7.0);', 'p = floor(Peso * 1000);'):
+            with self.subTest(code=code):
+                self.assertEqual(refusals(code + '\n'), [])
 
 
 class TruncarValorOnMoney(unittest.TestCase):

@@ -83,8 +83,36 @@ QString TKitBancoClass::CalcularFatorVencimento(TDateTime DataVencimento) {
 }
 
 QString TKitBancoClass::FormatarValorMoraJuros(int Tamanho, const TKitTitulo& Titulo) {
-    return PadLeft(IntToStr(KitCnabRegistro::DigitosValorOuTaxa(Titulo.ValorMoraJuros, CasasDecimaisMoraJuros)),
-                   Tamanho);
+    const qint64 digitos = CodigoMoraJuros(Titulo) == u"2"
+                               ? KitCnabRegistro::DigitosTaxa(Titulo.TaxaMoraJuros, CasasDecimaisMoraJuros)
+                               : KitCnabRegistro::DigitosValor(Titulo.ValorMoraJuros, CasasDecimaisMoraJuros);
+    return PadLeft(IntToStr(digitos), Tamanho);
+}
+
+bool TKitBancoClass::JurosEmTaxa(const TKitTitulo& Titulo, const QString& Codigo, QStringView Valor, QStringView Taxa) {
+    if (Codigo == Taxa) return true;
+    if (Codigo == Valor) return false;
+    return Titulo.MoraEmTaxa();
+}
+
+void TKitBancoClass::ConferirMoraJuros(int Posicao, const char* Nome, const TKitTitulo& Titulo, bool EmTaxa) const {
+    const bool soNoOutro = EmTaxa ? Titulo.TaxaMoraJuros == 0 && Titulo.ValorMoraJuros != Currency()
+                                  : Titulo.ValorMoraJuros == Currency() && Titulo.TaxaMoraJuros != 0;
+    if (soNoOutro)
+        throw EKitBoleto(
+            QStringLiteral("Remessa do %1, título %2: o campo \"%3\" (posição %4) leva juros em %5, e o título os "
+                           "traz em %6; nenhum arquivo foi gravado.")
+                .arg(this->Nome, Titulo.NumeroDocumento, QString::fromUtf8(Nome))
+                .arg(Posicao)
+                .arg(EmTaxa ? QStringLiteral("taxa (%)") : QStringLiteral("valor (R$)"),
+                     EmTaxa ? QStringLiteral("valor (R$)") : QStringLiteral("taxa (%)")));
+}
+
+KitCnabRegistro::TCampoCnab TKitBancoClass::CampoMoraJuros(int Posicao, int Tamanho, const char* Nome,
+                                                           const TKitTitulo& Titulo, bool EmTaxa, int Casas) const {
+    ConferirMoraJuros(Posicao, Nome, Titulo, EmTaxa);
+    return EmTaxa ? KitCnabRegistro::Taxa(Posicao, Tamanho, Nome, Titulo.TaxaMoraJuros, Casas)
+                  : KitCnabRegistro::ValorJuros(Posicao, Tamanho, Nome, Titulo.ValorMoraJuros, Casas);
 }
 
 QString TKitBancoClass::MontarDoctoNossoNumero(TKitTitulo& Titulo) {
@@ -196,14 +224,14 @@ QString TKitBancoClass::AceiteToCodigo(const TKitTitulo& Titulo) {
 QString TKitBancoClass::CodigoMoraJuros(const TKitTitulo& Titulo) {
     if (!Titulo.CodigoMora().isEmpty())
         return Titulo.CodigoMora();
-    if (Titulo.ValorMoraJuros > 0)
+    if (Titulo.TemMoraJuros())
         return Titulo.CodigoMoraJuros == cjTaxaMensal || Titulo.CodigoMoraJuros == cjValorMensal
                    ? QStringLiteral("2") : QStringLiteral("1");
     return QStringLiteral("3");
 }
 
 QString TKitBancoClass::DataMoraJuros(const TKitTitulo& Titulo, const QString& Formato) {
-    return DataOuZeros(Titulo.ValorMoraJuros > 0, Titulo.DataMoraJuros, Formato);
+    return DataOuZeros(Titulo.TemMoraJuros(), Titulo.DataMoraJuros, Formato);
 }
 
 QString TKitBancoClass::CodigoDesconto(const TKitTitulo& Titulo) {
@@ -733,7 +761,7 @@ void TKitBancoClass::LerRetorno400(const QStringList& Linhas) {
         t.ValorDesconto = l.Valor(D::Desconto);
         t.ValorRecebido = l.Valor(D::Pago);
         t.ValorPago = t.ValorRecebido;
-        t.ValorMoraJuros = KitCnabRegistro::ValorOuTaxaLido(l.Texto(D::Juros).toLongLong());
+        t.ValorMoraJuros = KitCnabLeitura::Centavos(l.Texto(D::Juros).toLongLong());
         t.ValorOutrosCreditos = l.Valor(D::OutrosCreditos);
         t.DataCredito = l.Data(D::DataCredito, QStringLiteral("DDMMYY"));
         t.SetNossoNumero(ExtrairNossoNumeroRetorno(linha));
@@ -830,7 +858,7 @@ void TKitBancoClass::LerRetorno240(const QStringList& Linhas) {
         }
         if (LerOutroSegmento240(l, t))
             continue;
-        t.ValorMoraJuros = KitCnabRegistro::ValorOuTaxaLido(l.Texto(U::Juros).toLongLong());
+        t.ValorMoraJuros = KitCnabLeitura::Centavos(l.Texto(U::Juros).toLongLong());
         t.ValorDesconto = l.Valor(U::Desconto);
         t.ValorAbatimento = l.Valor(U::Abatimento);
         t.ValorIOF = l.Valor(U::IOF);

@@ -7,6 +7,7 @@
 
 #include "KitBoletoTipos.h"
 #include "KitCalcDigito.h"
+#include "KitCnabRegistro.h"
 
 #include <Currency.h>
 #include <System.h>
@@ -83,7 +84,24 @@ public:
     // Days since 03/07/2000 in cycles of 9000 from 1000; "0000" without a
     // date; a date before 03/07/2000 is refused.
     virtual QString CalcularFatorVencimento(TDateTime DataVencimento);
+    // The interest's digits at CasasDecimaisMoraJuros: the rate when the
+    // interest code (CodigoMoraJuros) is "2", the monthly rate, else the money.
     virtual QString FormatarValorMoraJuros(int Tamanho, const TKitTitulo& Titulo);
+    // The interest field of a remittance record: the title's rate when the
+    // layout's interest code written beside it is one of a rate (EmTaxa), else
+    // its money, at Casas decimals. A title holding its interest in the other
+    // one (a rate where the layout takes money a day) is refused, naming the
+    // field and the title: written as it is, the bank would charge another
+    // interest or none.
+    // Whether the interest code written is one of a rate: Taxa is, Valor (money a
+    // day) is not, FEBRABAN's by default; any other (exempt, a bank's own) says
+    // nothing, and the title's kind decides.
+    static bool JurosEmTaxa(const TKitTitulo& Titulo, const QString& Codigo, QStringView Valor = u"1",
+                            QStringView Taxa = u"2");
+    KitCnabRegistro::TCampoCnab CampoMoraJuros(int Posicao, int Tamanho, const char* Nome, const TKitTitulo& Titulo,
+                                               bool EmTaxa, int Casas = 2) const;
+    // That refusal alone, for a layout that writes a figure worked out of the interest.
+    void ConferirMoraJuros(int Posicao, const char* Nome, const TKitTitulo& Titulo, bool EmTaxa) const;
     virtual QString MontarDoctoNossoNumero(TKitTitulo& Titulo);
     virtual QString FormatarDigitoNossoNumero();
     // The bank's 25-digit free field of the barcode; refused in the base.

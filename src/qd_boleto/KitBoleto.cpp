@@ -141,10 +141,14 @@ QString LinhaJuros(TKitTitulo& Titulo) {
     QString valor;
     switch (Titulo.CodigoMoraJuros) {
     // The amount as the remittance writes it, so the slip and the file agree to the cent.
-    case cjValorDia: valor = Dinheiro(KitCnabRegistro::ValorOuTaxaCortado(Titulo.ValorMoraJuros)) + QStringLiteral(" por dia"); break;
-    case cjTaxaMensal: valor = FloatToStr(Titulo.ValorMoraJuros) + QStringLiteral("% ao mês"); break;
-    case cjValorMensal: valor = Dinheiro(KitCnabRegistro::ValorOuTaxaCortado(Titulo.ValorMoraJuros)) + QStringLiteral(" por mês"); break;
-    case cjTaxaDiaria: valor = FloatToStr(Titulo.ValorMoraJuros) + QStringLiteral("% ao dia"); break;
+    case cjValorDia:
+        valor = Dinheiro(ArredondarDinheiroABNT(Titulo.ValorMoraJuros, 2)) + QStringLiteral(" por dia");
+        break;
+    case cjTaxaMensal: valor = FloatToStr(Titulo.TaxaMoraJuros) + QStringLiteral("% ao mês"); break;
+    case cjValorMensal:
+        valor = Dinheiro(ArredondarDinheiroABNT(Titulo.ValorMoraJuros, 2)) + QStringLiteral(" por mês");
+        break;
+    case cjTaxaDiaria: valor = FloatToStr(Titulo.TaxaMoraJuros) + QStringLiteral("% ao dia"); break;
     case cjNaoInformado: break;
     }
     QString quando;
@@ -160,7 +164,7 @@ QString LinhaMulta(const TKitTitulo& Titulo) {
                                ? QStringLiteral("a partir de ") + DataTexto(Titulo.DataMulta)
                                : QStringLiteral("após o vencimento");
     // Cut as the remittance writes it: the slip and the file tell the same fine.
-    const QString figura = FormatCurr(QStringLiteral(",0.00"), KitCnabRegistro::ValorOuTaxaCortado(Titulo.PercentualMulta));
+    const QString figura = FormatCurr(QStringLiteral(",0.00"), KitCnabRegistro::TaxaCortada(Titulo.PercentualMulta));
     if (Titulo.MultaValorFixo)
         return QStringLiteral("Cobrar multa de R$ %1 para pagamento %2.").arg(figura, quando);
     return QStringLiteral("Cobrar multa de %1%2  para pagamento %3.").arg(figura, QStringLiteral("%"), quando);
@@ -487,7 +491,7 @@ void TKitBoleto::AdicionarMensagensPadroes(TKitTitulo& Titulo, QStringList& Linh
     for (const auto& d : descontos)
         if (d.Valor != Currency())
             Linhas.append(LinhaDesconto(d.Valor, d.Tipo, d.Data, Titulo.ValorDocumento()));
-    if (Titulo.ValorMoraJuros != 0)
+    if (Titulo.ValorMoraJuros != Currency() || Titulo.TaxaMoraJuros != 0)
         Linhas.append(LinhaJuros(Titulo));
     if (Titulo.PercentualMulta != 0)
         Linhas.append(LinhaMulta(Titulo));

@@ -161,6 +161,11 @@ void TKitTitulo::SetCodigoMora(const QString& Value) {
     FCodigoMora = Value;
 }
 
+bool TKitTitulo::MoraEmTaxa() const {
+    if (CodigoMoraJuros == cjNaoInformado) return FCodigoMora == u"2" || FCodigoMora == u"B";
+    return CodigoMoraJuros == cjTaxaMensal || CodigoMoraJuros == cjTaxaDiaria;
+}
+
 void TKitTitulo::SetValorDocumento(Currency Value) {
     FValorDocumento = Currency::FromUnits(Centavos(Value) * 100);
 }

@@ -126,7 +126,13 @@ public:
     TDateTime DataBaixa, DataLimitePagto;
     Currency ValorDespesaCobranca, ValorAbatimento;
     Currency ValorDesconto, ValorDesconto2, ValorDesconto3;   // money, or a percentage for kinds 2, 5, 6
-    double ValorMoraJuros = 0;                                 // money or rate, by CodigoMoraJuros
+    // The interest, in the one of the two its kind (CodigoMoraJuros) names:
+    // money a day or a month, or a rate in per cent a month (a day for
+    // cjTaxaDiaria). A title may hold both, the money a day and the monthly
+    // rate it was worked out from. A remittance writes the one its interest
+    // code takes; a return fills the money, the interest the payer paid.
+    Currency ValorMoraJuros;
+    double TaxaMoraJuros = 0;
     Currency ValorIOF, ValorOutrasDespesas, ValorOutrosCreditos, ValorRecebido;
     QString TextoLivre;
     QString CodigoLiquidacao, CodigoLiquidacaoDescricao;
@@ -170,6 +176,12 @@ public:
     Currency ValorDocumento() const { return FValorDocumento; }
     void SetValorDocumento(Currency Value);   // cents, half to even (ABNT NBR 5891)
     TKitBoletoPIXQRCode& QrCode();
+
+    // A kind of rate (cjTaxaMensal, cjTaxaDiaria), or none given and the
+    // interest code the FEBRABAN one of a monthly rate ("2", Sicredi's "B").
+    bool MoraEmTaxa() const;
+    // Interest to charge: a value or a rate above zero.
+    bool TemMoraJuros() const { return ValorMoraJuros > Currency() || TaxaMoraJuros > 0; }
 
 private:
     // Protest and negativation follow the same rule on their own fields.

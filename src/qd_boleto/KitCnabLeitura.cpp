@@ -212,7 +212,7 @@ Currency Valor(const QString& Linha, int Posicao, int Tamanho) {
 void LerValoresSegmentoU(const QString& Linha, TKitTitulo& Titulo) {
     namespace U = SegmentoU240;
     const auto ler = [&](const TCampoRetorno& Campo) { return Valor(Linha, Campo.Posicao, Campo.Tamanho); };
-    Titulo.ValorMoraJuros = KitCnabRegistro::ValorOuTaxaLido(StrToInt64Def(Trim(Copy(Linha, U::Juros.Posicao, U::Juros.Tamanho)), 0));
+    Titulo.ValorMoraJuros = ler(U::Juros);
     Titulo.ValorDesconto = ler(U::Desconto);
     Titulo.ValorAbatimento = ler(U::Abatimento);
     Titulo.ValorIOF = ler(U::IOF);

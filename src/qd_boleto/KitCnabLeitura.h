@@ -27,6 +27,8 @@ TDateTime Data(const QString& Linha, int Posicao, const QString& Mascara);
 
 // The field's trimmed digits as cents; anything else reads 0.
 Currency Valor(const QString& Linha, int Posicao, int Tamanho);
+// Digits already read as the cents they count, exact to the centavo.
+inline Currency Centavos(qint64 Digitos) { return Currency::FromUnits(Digitos * 100); }
 
 // A numeric field of a layout table; with a mask (StrToDateTimeMask's
 // letters) also a date for the readers that check dates.

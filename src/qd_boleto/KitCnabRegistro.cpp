@@ -105,32 +105,35 @@ TCampoCnab Fixo(int Posicao, int Tamanho, const char* Nome, const QString& Valor
     return {Posicao, Tamanho, Nome, tcnFixo, Valor};
 }
 
-TCampoCnab ValorOuTaxa(int Posicao, int Tamanho, const char* Nome, double Valor, int Casas) {
-    return {Posicao, Tamanho, Nome, tcnValorOuTaxa, QString::number(DigitosValorOuTaxa(Valor, Casas))};
+TCampoCnab ValorJuros(int Posicao, int Tamanho, const char* Nome, Currency Valor, int Casas) {
+    return {Posicao, Tamanho, Nome, tcnValorOuTaxa, QString::number(DigitosValor(Valor, Casas))};
 }
 
-Currency ValorOuTaxaCortado(double Valor, int Casas) {
+TCampoCnab Taxa(int Posicao, int Tamanho, const char* Nome, double Taxa, int Casas) {
+    return {Posicao, Tamanho, Nome, tcnValorOuTaxa, QString::number(DigitosTaxa(Taxa, Casas))};
+}
+
+qint64 DigitosValor(Currency Valor, int Casas) {
     if (Casas < 0 || Casas > 4)
-        throw EKitBoleto(QStringLiteral("Remessa: %1 casas decimais de juros não cabem num campo de valor.").arg(Casas));
+        throw EKitBoleto(
+            QStringLiteral("Remessa: %1 casas decimais de juros não cabem num campo de valor.").arg(Casas));
+    qint64 divisor = 1;
+    for (int i = Casas; i < 4; ++i) divisor *= 10;
+    // Integer from end to end: the four places of the amount, cut once.
+    return ArredondarDinheiroABNT(Valor, Casas).Units() / divisor;
+}
+
+Currency TaxaCortada(double Taxa, int Casas) {
+    if (Casas < 0 || Casas > 4)
+        throw EKitBoleto(
+            QStringLiteral("Remessa: %1 casas decimais de juros não cabem num campo de taxa.").arg(Casas));
     // Through the one exact product: the double is read as the decimal it was
     // typed as, so 0.295 is a true tie and gives 0.30, where its binary
     // 0.29499999… gave 0.29.
-    return AplicarTaxa(Currency(1), Valor, TRegraDinheiro::ABNT, Casas);
+    return AplicarTaxa(Currency(1), Taxa, TRegraDinheiro::ABNT, Casas);
 }
 
-qint64 DigitosValorOuTaxa(double Valor, int Casas) {
-    const Currency cortado = ValorOuTaxaCortado(Valor, Casas);
-    qint64 divisor = 1;
-    for (int i = Casas; i < 4; ++i) divisor *= 10;
-    return cortado.Units() / divisor;
-}
-
-double ValorOuTaxaLido(qint64 Digitos, int Casas) {
-    double escala = 1;
-    for (int i = 0; i < Casas; ++i) escala *= 10;
-    // The quotient of two exact integers is the double nearest the decimal.
-    return double(Digitos) / escala;
-}
+qint64 DigitosTaxa(double Taxa, int Casas) { return DigitosValor(TaxaCortada(Taxa, Casas), Casas); }
 
 QString Dinheiro(Currency Valor, int Tamanho, const QString& Onde) {
     const qint64 centavos = KitBoletoUtil::Centavos(Valor);

@@ -21,9 +21,9 @@ enum TTipoCampoCnab : quint8 {
     tcnData,     // ddmmyy or ddmmyyyy by size; zeros without a date
     tcnValor,    // an amount in cents, zeros on the left; refused when negative or too long
     tcnFixo,     // a constant of the layout, exactly the field's size
-    tcnValorOuTaxa,  // the title's interest, money or a rate as its code says (ValorMoraJuros):
-                     // its digits at the field's decimals, zeros on the left; refused when
-                     // negative or too long (ValorOuTaxa below says how it is cut)
+    tcnValorOuTaxa,  // the title's interest, money or a rate as the layout's interest code says
+                     // (ValorJuros, Taxa below): its digits at the field's decimals, zeros on
+                     // the left; refused when negative or too long
 };
 
 struct TCampoCnab {
@@ -46,17 +46,19 @@ TCampoCnab Brancos(int Posicao, int Tamanho, const char* Nome = "Uso Exclusivo F
 TCampoCnab Data(int Posicao, int Tamanho, const char* Nome, TDateTime Valor);
 TCampoCnab Valor(int Posicao, int Tamanho, const char* Nome, Currency Valor);
 TCampoCnab Fixo(int Posicao, int Tamanho, const char* Nome, const QString& Valor);
-// Money or a rate kept as a double (the interest per day, 1.5 for 1.5 %), read as
-// the decimal number it was typed as and cut to Casas decimals half to even (ABNT
-// NBR 5891): 0.125 is written 12, 0.375 is 38, 0.295 is 30.
-TCampoCnab ValorOuTaxa(int Posicao, int Tamanho, const char* Nome, double Valor, int Casas = 2);
+// Money at Casas decimals (0 to 4): the amount's four places cut half to even
+// (ABNT NBR 5891), so R$ 0,29 is 29 at two and R$ 0,125 is 12.
+TCampoCnab ValorJuros(int Posicao, int Tamanho, const char* Nome, Currency Valor, int Casas = 2);
+// A rate in per cent (1.5 for 1,5 %) at Casas decimals (0 to 4), read as the
+// decimal number it was typed as and cut half to even: 2.5 is 250 at two,
+// 0.033 is 33 at three, 0.295 is 30 at two.
+TCampoCnab Taxa(int Posicao, int Tamanho, const char* Nome, double Taxa, int Casas = 2);
 
-// That cut as an amount (what the slip prints beside the file), Casas from 0 to 4.
-Currency ValorOuTaxaCortado(double Valor, int Casas = 2);
-// The same cut as a number: Valor × 10^Casas.
-qint64 DigitosValorOuTaxa(double Valor, int Casas = 2);
-// A return file's money-or-rate field back: its digits over 10^Casas.
-double ValorOuTaxaLido(qint64 Digitos, int Casas = 2);
+// Those cuts as numbers: Valor or Taxa × 10^Casas.
+qint64 DigitosValor(Currency Valor, int Casas = 2);
+qint64 DigitosTaxa(double Taxa, int Casas = 2);
+// The rate's cut as a decimal (what the slip prints beside the file).
+Currency TaxaCortada(double Taxa, int Casas = 2);
 
 // The one way an amount is written in a CNAB field: cents, zeros on the
 // left. EKitBoleto naming Onde when it is negative or has more digits.

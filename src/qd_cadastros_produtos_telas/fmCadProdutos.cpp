@@ -144,7 +144,7 @@ bool EscolherCst(const std::function<bool(QString&)>& Gancho, bool (*Dialogo)(QS
 
 bool CstIpiSaida(QString& CST) { return TfrmDlgPesquisaCSTIPI::SelecionarPorTipo(CST, 1); }
 
-QString Formatar4(double Valor) { return FormatFloat(QStringLiteral("#,##0.0000"), Valor); }
+QString Formatar4(Currency Valor) { return FormatCurr(QStringLiteral("#,##0.0000"), Valor); }
 
 // A grid of label-editor pairs.
 class TGrade {
@@ -1656,30 +1656,34 @@ void TfrmCadProdutos::CalcularSimulacaoCusto() {
         for (TztEdit* e : edtSimulacao) e->SetText(QString());
         return;
     }
-    const double b = CampoDinheiro("BASE_CALCULO_PRECO").ToDouble();
+    // Each part to four places, halves to even, as the cost itself takes them:
+    // the simulation shows the cents the cost is made of.
+    const auto parte = [](Currency Valor, double Percentual, double Fator = 1) {
+        return ParteDoPercentual(Valor, Percentual, Fator, 1, TRegraDinheiro::ABNT, 4);
+    };
+    const Currency b = CampoDinheiro("BASE_CALCULO_PRECO");
     const QString legenda = CampoTexto("ALEGENDAALIQUOTA").trimmed();
     const QString cst = CampoTexto("ASITUACAOTRIB").trimmed();
     const bool importado = cst.startsWith(u'1');
-    VrIPICompra = CampoFloat("NIPI") * b / 100;
-    VrFreteCompra = CampoFloat("NFRETE") * b / 100;
-    VrDespesas = CampoFloat("NDESPESASACESSORIAS") * b / 100;
-    VrSeguro = CampoFloat("NSEGURO") * b / 100;
+    VrIPICompra = parte(b, CampoFloat("NIPI"));
+    VrFreteCompra = parte(b, CampoFloat("NFRETE"));
+    VrDespesas = parte(b, CampoFloat("NDESPESASACESSORIAS"));
+    VrSeguro = parte(b, CampoFloat("NSEGURO"));
     const double fatorCompra = CampoFloat("NFATORREDUCAO_COMPRA");
-    VrICMSFrete = CampoFloat("NPERCICMSFRETE") * VrFreteCompra / 100;
-    if (std::fabs(fatorCompra) > 0 && Config && Config->GetConsiderarFatorRedFrete()) VrICMSFrete *= fatorCompra;
+    const bool reduzFrete = std::fabs(fatorCompra) > 0 && Config && Config->GetConsiderarFatorRedFrete();
+    VrICMSFrete = parte(VrFreteCompra, CampoFloat("NPERCICMSFRETE"), reduzFrete ? fatorCompra : 1);
     double hintICMS = CampoFloat("NICMSCOMPRA");
-    VrICMSCompra = 0;
+    VrICMSCompra = Currency();
     if (legenda == u"T" || importado) {
-        double s = b + VrFreteCompra + VrSeguro + VrDespesas;
+        Currency s = b + VrFreteCompra + VrSeguro + VrDespesas;
         if (importado) s += VrIPICompra;
-        VrICMSCompra = fatorCompra == 0 ? CampoFloat("NICMSCOMPRA") * s / 100
-                                        : s * (fatorCompra * CampoFloat("NICMSCOMPRA")) / 100;
+        VrICMSCompra = parte(s, CampoFloat("NICMSCOMPRA"), fatorCompra == 0 ? 1 : fatorCompra);
         if (fatorCompra != 0 && fatorCompra != 1) hintICMS = fatorCompra * CampoFloat("NICMSCOMPRA");
     }
-    VrAgregado = legenda == u"F" ? Produtos().ValorMVA(CampoDinheiro("BASE_CALCULO_PRECO")).ToDouble() : 0;
-    VrCustoAdic = CampoFloat("NPERCCUSTOADIC") * b / 100;
-    const double valores[8] = {VrIPICompra, VrICMSCompra, VrFreteCompra, VrICMSFrete,
-                               VrSeguro,    VrDespesas,   VrAgregado,    VrCustoAdic};
+    VrAgregado = legenda == u"F" ? Produtos().ValorMVA(b) : Currency();
+    VrCustoAdic = parte(b, CampoFloat("NPERCCUSTOADIC"));
+    const Currency valores[8] = {VrIPICompra, VrICMSCompra, VrFreteCompra, VrICMSFrete,
+                                 VrSeguro,    VrDespesas,   VrAgregado,    VrCustoAdic};
     const double dicas[8] = {CampoFloat("NIPI"),    hintICMS,
                              CampoFloat("NFRETE"),  CampoFloat("NPERCICMSFRETE"),
                              CampoFloat("NSEGURO"), CampoFloat("NDESPESASACESSORIAS"),

@@ -127,8 +127,7 @@ public:
     // The final price without the IPI of Aliquota percent, ABNT rounding.
     static Currency PrecoSemIPI(Currency ComIPI, double Aliquota);
     // The values of the cost simulation, in its order.
-    double VrIPICompra = 0, VrICMSCompra = 0, VrFreteCompra = 0, VrICMSFrete = 0, VrSeguro = 0, VrDespesas = 0,
-           VrAgregado = 0, VrCustoAdic = 0;
+    Currency VrIPICompra, VrICMSCompra, VrFreteCompra, VrICMSFrete, VrSeguro, VrDespesas, VrAgregado, VrCustoAdic;
 
     // ---- The agregado in reais: the percentage of Valor over the purchase
     // price ("Preço de compra Líquido"); a purchase price of 0 is refused.

@@ -2,6 +2,7 @@
 
 #include "uFaturaComissoesRelatorio.h"
 
+#include <Currency.h>
 #include <QRCtrls.h>
 #include <Math.h>
 #include <SysUtils.h>
@@ -38,7 +39,7 @@ void Colunas(TQRBand& Cabecalho, TQRBand& Detalhe, TDataSet& Dados, std::initial
     }
 }
 
-QString Moeda(double Valor) { return FormatFloat(QStringLiteral(",0.00"), Valor); }
+QString Moeda(Currency Valor) { return FormatCurr(QStringLiteral(",0.00"), Valor); }
 
 }  // namespace repFaturaComissoes_impl
 
@@ -113,14 +114,14 @@ void TqrFaturaComissoes::CriarComponentes() {
             });
     qrbDetail->BeforePrint = [this](TQRBand& B, bool& Imprimir) {
         qrbDetailBeforePrint(B, Imprimir);
-        FTotalPedidos += qryDados.FieldByName(QStringLiteral("VALORPEDIDO")).AsFloat();
+        FTotalPedidos += qryDados.FieldByName(QStringLiteral("VALORPEDIDO")).AsCurrency();
         for (TIBQuery* q : {&qryItems, &qryLancamentos}) q->Close();
         qryItems.ParamByName(QStringLiteral("pedido_id")).SetAsInteger(qryDados.FieldByName(QStringLiteral("pedido_id")).AsInteger());
         qryLancamentos.ParamByName(QStringLiteral("pedido_id"))
             .SetAsInteger(qryDados.FieldByName(QStringLiteral("pedido_id")).AsInteger());
         qryLancamentos.ParamByName(QStringLiteral("vendedor_id"))
             .SetAsInteger(qryDados.FieldByName(QStringLiteral("vendedor_id")).AsInteger());
-        FTotalItens = FTotalLiquido = 0;
+        FTotalItens = FTotalLiquido = Currency();
     };
 
     TQRSubDetail* itens = AddSubDetail(QStringLiteral("qrsItens"), qryItems);
@@ -148,8 +149,8 @@ void TqrFaturaComissoes::CriarComponentes() {
         const bool cancelado = qryItems.FieldByName(QStringLiteral("STATUS")).AsString() == QLatin1String("C");
         for (const auto& c : itens->Controls())
             if (auto* l = dynamic_cast<TQRCustomLabel*>(c.get())) l->Color = cancelado ? Qt::red : Qt::black;
-        FTotalLiquido += qryItems.FieldByName(QStringLiteral("VR_LIQ")).AsFloat();
-        if (!cancelado) FTotalItens += qryItems.FieldByName(QStringLiteral("SUBTOTAL")).AsFloat();
+        FTotalLiquido += qryItems.FieldByName(QStringLiteral("VR_LIQ")).AsCurrency();
+        if (!cancelado) FTotalItens += qryItems.FieldByName(QStringLiteral("SUBTOTAL")).AsCurrency();
     };
     itens->FooterBand->AddLabel(QStringLiteral("Total"), 626, 2, 70)->Font = FonteRelatorio(9, true);
     for (const auto& [left, soma] : {std::pair{698.0, &FTotalItens}, std::pair{822.0, &FTotalLiquido}}) {
@@ -190,7 +191,7 @@ void TqrFaturaComissoes::CriarComponentes() {
         const bool estorno = qryLancamentos.FieldByName(QStringLiteral("TIPO_OP")).AsString() == QLatin1String("02");
         for (const auto& c : lanc->Controls())
             if (auto* l = dynamic_cast<TQRCustomLabel*>(c.get())) l->Color = estorno ? Qt::red : Qt::black;
-        const double valor = qryLancamentos.FieldByName(QStringLiteral("VALOR")).AsFloat();
+        const Currency valor = qryLancamentos.FieldByName(QStringLiteral("VALOR")).AsCurrency();
         FTotalLancamentos += valor;
         FTotalComissoes += valor;
     };
@@ -199,8 +200,8 @@ void TqrFaturaComissoes::CriarComponentes() {
     totalLanc->Font = FonteRelatorio(9, true);
     totalLanc->Alignment = Qt::AlignRight;
     totalLanc->OnPrint = [this](TQRCustomLabel&, QString& V) {
-        V = FormatFloat(QStringLiteral("0.00"), FTotalLancamentos);
-        FTotalLancamentos = 0;
+        V = FormatCurr(QStringLiteral("0.00"), FTotalLancamentos);
+        FTotalLancamentos = Currency();
     };
 
     TQRBand* totais = qrbSummary;
@@ -215,15 +216,15 @@ void TqrFaturaComissoes::CriarComponentes() {
     };
     total("Total Pedidos:", 520, [this] { return Moeda(FTotalPedidos); });
     total("Total Comiss:", 724, [this] {
-        const QString t = FormatFloat(QStringLiteral("0.00"), FTotalComissoes);
-        FTotalComissoes = 0;
+        const QString t = FormatCurr(QStringLiteral("0.00"), FTotalComissoes);
+        FTotalComissoes = Currency();
         return t;
     });
     AdicionarDemonstrativoParcelas(*this, *qrbSummary, false);
 }
 
 void TqrFaturaComissoes::qrGenericoBeforePrint(bool& PrintReport) {
-    FTotalLancamentos = FTotalComissoes = FTotalPedidos = 0;
+    FTotalLancamentos = FTotalComissoes = FTotalPedidos = Currency();
     TqrCustomListagem::qrGenericoBeforePrint(PrintReport);
 }
 

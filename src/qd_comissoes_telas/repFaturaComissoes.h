@@ -4,6 +4,7 @@
 
 #include <repCustomListagem.h>
 
+#include <Currency.h>
 #include <IBQuery.h>
 
 class TqrFaturaComissoes : public TqrCustomListagem {
@@ -22,6 +23,6 @@ protected:
 private:
     void CriarComponentes();
     // The launches printed since the order's footer, and since the report began.
-    double FTotalLancamentos = 0, FTotalComissoes = 0;
-    double FTotalPedidos = 0, FTotalItens = 0, FTotalLiquido = 0;
+    Currency FTotalLancamentos, FTotalComissoes;
+    Currency FTotalPedidos, FTotalItens, FTotalLiquido;
 };

@@ -132,7 +132,7 @@ std::vector<TConAvanVendasPorHoraModel::TBarra> TConAvanVendasPorHoraModel::Barr
     for (cursor.First(); !cursor.Eof(); cursor.Next()) {
         const int hora = cursor.FieldByName(QStringLiteral("HORA")).AsString().left(2).toInt();
         TBarra& b = porHora[hora];
-        b.Valor += cursor.FieldByName(valor).AsFloat();
+        b.Valor += cursor.FieldByName(valor).AsCurrency();
         b.Qtde += cursor.FieldByName(qtde).AsFloat();
     }
     cursor.Close();

@@ -6,6 +6,7 @@
 // filter value is bound. Free of widgets.
 #pragma once
 
+#include <Currency.h>
 #include <DBClient.h>
 #include <Provider.h>
 #include <uAppCoreValores.h>
@@ -42,7 +43,7 @@ public:
 
     struct TBarra {
         QString Hora;  // "08"
-        double Valor = 0;
+        Currency Valor;
         double Qtde = 0;
     };
     // The weekday's bars (Sufixo "SEG", …) over every hour from the first to

@@ -11,6 +11,7 @@
 #include <CustomEdit.h>
 #include <DBGrids.h>
 #include <Guard.h>
+#include <Math.h>
 #include <StdCtrls.h>
 #include <TeEngine.h>
 #include <dmConsulta.h>
@@ -355,7 +356,7 @@ void TfrmConAvanVendasPorHoraNoPeriodo::spdDiaClick(const QString& Sufixo) {
     valor.Clear();
     qtde.Clear();
     for (const auto& b : Model().BarrasDoDia(Sufixo)) {
-        valor.Add(b.Valor, b.Hora);
+        valor.Add(b.Valor.ToDouble(), b.Hora);  // only the bar's height
         qtde.Add(b.Qtde, b.Hora);
     }
     chtHorariosPicoSemana->Refresh();

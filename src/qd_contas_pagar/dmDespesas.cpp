@@ -1,5 +1,6 @@
 #include "dmDespesas.h"
 
+#include <Currency.h>
 #include <DateUtils.h>
 #include <MessageHook.h>
 #include <SysUtils.h>
@@ -24,7 +25,8 @@
 
 namespace dmDespesas_impl {
 
-constexpr double Tolerancia = 0.001;
+// Money is exact: a thousandth of a real, without the binary around it.
+constexpr Currency ToleranciaDinheiro = Currency::FromUnits(10);
 
 struct TRotulo {
     const char* Campo;
@@ -357,7 +359,7 @@ void TDespesas::cdsDadosBeforePost(TDataSet& DataSet) {
         recusar("Informe um mês válido para competência e tente novamente");
     if (DataSet.FieldByName(QStringLiteral("ANO")).IsNull())
         recusar("Informe um ano válido para competência e tente novamente");
-    if (DataSet.FieldByName(QStringLiteral("VALOR")).AsFloat() <= Tolerancia)
+    if (DataSet.FieldByName(QStringLiteral("VALOR")).AsCurrency() <= ToleranciaDinheiro)
         recusar("Informe um valor válido e tente novamente");
     Word a, m, d;
     DecodeDate(DataSet.FieldByName(QStringLiteral("DH_MOV")).AsDateTime(), a, m, d);
@@ -369,7 +371,7 @@ void TDespesas::cdsDadosBeforePost(TDataSet& DataSet) {
 }
 
 void TDespesas::cdsChequesBeforePost(TDataSet& DataSet) {
-    if (DataSet.FieldByName(QStringLiteral("VALOR")).AsFloat() <= Tolerancia)
+    if (DataSet.FieldByName(QStringLiteral("VALOR")).AsCurrency() <= ToleranciaDinheiro)
         throw uAppCore::EValidationError(QStringLiteral("Informe um valor válido para a parcela e tente novamente"));
     if (Trunc(DataSet.FieldByName(QStringLiteral("DT_VENCTO")).AsDateTime()) <
         Trunc(DataSet.FieldByName(QStringLiteral("DT_EMISSAO")).AsDateTime()))

@@ -244,8 +244,11 @@ void TBoletosKit::AdicionarBoleto(int Id) {
     s.Fone = clientes.GetFone();
 
     t.LocalPagamento = FAgentes->GetLocalPagamento();
-    // The day's interest as the title accrues it, so a day late on the slip is a day late here.
-    t.ValorMoraJuros = TContasReceber::JurosDoPeriodo(nominal - dinheiro("VR_ABATIMENTO"), 1, Config ? Config->GetJurosMora() : 0).ToDouble();
+    // The day's interest as the title accrues it, so a day late on the slip is a day late here;
+    // beside it the monthly rate it comes from, for the layouts that take a rate (Sicoob's CNAB 400).
+    const double taxaMes = Config ? Config->GetJurosMora() : 0;
+    t.ValorMoraJuros = TContasReceber::JurosDoPeriodo(nominal - dinheiro("VR_ABATIMENTO"), 1, taxaMes);
+    t.TaxaMoraJuros = taxaMes;
     t.CodigoMoraJuros = cjValorDia;
     t.DataMoraJuros = t.Vencimento();
     t.ValorDesconto = Currency();

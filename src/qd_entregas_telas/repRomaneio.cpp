@@ -7,6 +7,7 @@
 namespace repRomaneio_impl {
 
 double Numero(TDataSet& D, const char* Nome) { return D.FieldByName(QString::fromLatin1(Nome)).AsFloat(); }
+Currency Dinheiro(TDataSet& D, const char* Nome) { return D.FieldByName(QString::fromLatin1(Nome)).AsCurrency(); }
 QString Texto(TDataSet& D, const char* Nome) { return D.FieldByName(QString::fromLatin1(Nome)).AsString().trimmed(); }
 
 const QColor Cinza(0xE2, 0xE2, 0xE2);
@@ -79,7 +80,7 @@ TqrRomaneio::TqrRomaneio(const QString& SqlItens, const TColunas& Colunas, int T
         itens->Color = FLinhas % 2 ? rr::Cinza : QColor(Qt::white);
         ++FLinhas;
         FVolumes += Numero("NQTDE");
-        FTotal += Numero("VR_LIQ") + Numero("NVALORIPI");
+        FTotal += Dinheiro("VR_LIQ") + Dinheiro("NVALORIPI");
         SomarLinha();
     };
 
@@ -88,9 +89,9 @@ TqrRomaneio::TqrRomaneio(const QString& SqlItens, const TColunas& Colunas, int T
     AdicionarTotal(QStringLiteral("Qtde Itens   :"), 0, 8, [this] { return QString::number(FLinhas); });
     AdicionarTotal(QStringLiteral("Qtde Volumes :"), 0, 24, [this] { return FloatToStr(FVolumes); });
     AdicionarTotal(QStringLiteral("Vr Total dos Produtos:"), 500, 8,
-                   [this] { return FormatFloat(QStringLiteral(",0.00"), FTotal); });
+                   [this] { return FormatCurr(QStringLiteral(",0.00"), FTotal); });
     AdicionarTotal(QStringLiteral("Valor Total da Nota:"), 500, 24, [&d] {
-        return FormatFloat(QStringLiteral("###,##0.00"), rr::Numero(d, "VALOR_CONTABIL"));
+        return FormatCurr(QStringLiteral("###,##0.00"), rr::Dinheiro(d, "VALOR_CONTABIL"));
     });
 }
 
@@ -109,7 +110,7 @@ std::vector<TqrRomaneio::TColuna> TqrRomaneio::ColunasPadrao(TqrRomaneio& r) {
         {QStringLiteral("%Desc"), 865, 45, r.Num("NPERCDESC", "##0.##"), true},
         {QStringLiteral("%IPI"), 912, 40, r.Num("NPERCIPI", "##0.#"), true},
         {QStringLiteral("Subtotal"), 954, 80, [&r] {
-             return FormatFloat(QStringLiteral("###,##0.00"), r.Numero("VR_LIQ") + r.Numero("NVALORIPI"));
+             return FormatCurr(QStringLiteral("###,##0.00"), r.Dinheiro("VR_LIQ") + r.Dinheiro("NVALORIPI"));
          }, true},
     };
 }
@@ -122,6 +123,7 @@ void TqrRomaneio::AdicionarTotal(const QString& Rotulo, qreal Left, qreal Top, s
 }
 
 double TqrRomaneio::Numero(const char* Campo) { return rr::Numero(qryItens, Campo); }
+Currency TqrRomaneio::Dinheiro(const char* Campo) { return rr::Dinheiro(qryItens, Campo); }
 QString TqrRomaneio::Texto(const char* Campo) { return rr::Texto(qryItens, Campo); }
 
 std::function<QString()> TqrRomaneio::Num(const char* Campo, const char* Mascara) {
@@ -141,7 +143,8 @@ void TqrRomaneio::SetNotaID(int Valor) {
 
 void TqrRomaneio::qrGenericoBeforePrint(bool& PrintReport) {
     FLinhas = 0;
-    FVolumes = FTotal = 0;
+    FVolumes = 0;
+    FTotal = Currency();
     TqrGenHeader::qrGenericoBeforePrint(PrintReport);
 }
 

@@ -5,6 +5,8 @@
 
 #include <repGenHeader.h>
 
+#include <Currency.h>
+
 #include <functional>
 #include <vector>
 
@@ -17,6 +19,7 @@ public:
 
     // Field readers of the current line, for the columns.
     double Numero(const char* Campo);
+    Currency Dinheiro(const char* Campo);
     QString Texto(const char* Campo);
     std::function<QString()> Num(const char* Campo, const char* Mascara);
     std::function<QString()> Txt(const char* Campo);
@@ -47,7 +50,8 @@ private:
     static std::vector<TColuna> ColunasPadrao(TqrRomaneio& R);
 
     int FLinhas = 0;
-    double FVolumes = 0, FTotal = 0;
+    double FVolumes = 0;
+    Currency FTotal;
 };
 
 // The slip of customer personalisation 33: quantities and prices in the

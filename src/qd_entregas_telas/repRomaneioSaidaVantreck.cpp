@@ -154,9 +154,9 @@ void TqrRomaneioSaidaVantreck::CriarItens() {
         }
     }
     TQRExpr* subtotal = itens->AddExpr([this] {
-        return QVariant(FormatFloat(QStringLiteral("###,##0.00"),
-                                    qryItens.FieldByName(QStringLiteral("NVALORLIQUIDO")).AsFloat() +
-                                        qryItens.FieldByName(QStringLiteral("NVALORIPI")).AsFloat()));
+        return QVariant(FormatCurr(QStringLiteral("###,##0.00"),
+                                   qryItens.FieldByName(QStringLiteral("NVALORLIQUIDO")).AsCurrency() +
+                                       qryItens.FieldByName(QStringLiteral("NVALORIPI")).AsCurrency()));
     }, 676, 0, 64);
     subtotal->Font = FonteRelatorio(10);
     subtotal->Alignment = Qt::AlignRight;

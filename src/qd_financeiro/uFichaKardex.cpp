@@ -53,17 +53,19 @@ QString SqlLinhas() {
         .arg(custo, CondicoesNota());
 }
 
-// The running average over the card in line order. A quantity balance back
-// at zero makes the average zero; what is left out at that moment leaves at
-// zero.
+// The running average over the card in line order, the totals and the
+// balance's value in centavos, exact. A quantity balance back at zero makes
+// the average zero; the exit that brings it there takes the value left, so
+// no centavo stays on a card without stock; what is left out at that moment
+// leaves at zero.
 QString SqlValorizar() {
     return QStringLiteral(
                "execute block as "
                "declare variable id integer; declare variable atipo varchar(2); "
                "declare variable qtd_ent double precision; declare variable vr_unit_ent double precision; "
-               "declare variable vr_tot_ent double precision; declare variable qtd_sai double precision; "
-               "declare variable vr_unit_sai double precision; declare variable vr_tot_sai double precision; "
-               "declare variable saldo double precision = 0; declare variable valor double precision = 0; "
+               "declare variable vr_tot_ent numeric(18,2); declare variable qtd_sai double precision; "
+               "declare variable vr_unit_sai double precision; declare variable vr_tot_sai numeric(18,2); "
+               "declare variable saldo double precision = 0; declare variable valor numeric(18,2) = 0; "
                "declare variable medio double precision = 0; declare variable linha integer = 1; "
                "begin "
                "  for select k.id, tn.atipo, k.qtd_ent, k.vr_unit_ent, k.vr_tot_ent, k.qtd_sai, k.vr_unit_sai "
@@ -74,9 +76,10 @@ QString SqlValorizar() {
                "  begin "
                "    if (atipo = '%1') then begin vr_unit_ent = medio; vr_tot_ent = qtd_ent * vr_unit_ent; end "
                "    if (linha > 1) then vr_unit_sai = medio; "
-               "    vr_tot_sai = qtd_sai * vr_unit_sai; "
-               "    valor = valor + vr_tot_ent - vr_tot_sai; "
                "    saldo = saldo + qtd_ent - qtd_sai; "
+               "    if (qtd_sai <> 0 and linha > 1 and abs(saldo) <= 0.0001) then vr_tot_sai = valor + vr_tot_ent; "
+               "    else vr_tot_sai = qtd_sai * vr_unit_sai; "
+               "    valor = valor + vr_tot_ent - vr_tot_sai; "
                "    if (abs(saldo) > 0.0001) then medio = valor / saldo; else medio = 0; "
                "    update tbl_tmp_ficha_kardex set vr_unit_ent = :vr_unit_ent, vr_tot_ent = :vr_tot_ent, "
                "      vr_unit_sai = iif(qtd_sai <> 0, :vr_unit_sai, 0), vr_tot_sai = iif(qtd_sai <> 0, :vr_tot_sai, "
@@ -128,13 +131,13 @@ QList<TLinhaFichaKardex> TFichaKardex::Gerar(TDateTime Inicio, const QString& Co
             l.NotaItemId = f("nota_item_id").Value();
             l.QtdEnt = f("qtd_ent").AsFloat();
             l.VrUnitEnt = f("vr_unit_ent").AsFloat();
-            l.VrTotEnt = f("vr_tot_ent").AsFloat();
+            l.VrTotEnt = f("vr_tot_ent").AsCurrency();
             l.QtdSai = f("qtd_sai").AsFloat();
             l.VrUnitSai = f("vr_unit_sai").AsFloat();
-            l.VrTotSai = f("vr_tot_sai").AsFloat();
+            l.VrTotSai = f("vr_tot_sai").AsCurrency();
             l.QtdSaldo = f("qtd_saldo").AsFloat();
             l.VrCustoMedio = f("vr_custo_medio").AsFloat();
-            l.VrSaldo = f("vr_saldo").AsFloat();
+            l.VrSaldo = f("vr_saldo").AsCurrency();
             linhas << l;
         }
         q->Close();

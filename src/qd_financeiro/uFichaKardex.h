@@ -6,6 +6,7 @@
 // cost, and read back in line order.
 #pragma once
 
+#include <Currency.h>
 #include <System.h>
 
 #include <QList>
@@ -19,9 +20,15 @@ struct TLinhaFichaKardex {
     // "CF" and its number.
     QString Descricao;
     QVariant NotaItemId;  // Null on the inventory line
-    double QtdEnt = 0, VrUnitEnt = 0, VrTotEnt = 0;
-    double QtdSai = 0, VrUnitSai = 0, VrTotSai = 0;
-    double QtdSaldo = 0, VrCustoMedio = 0, VrSaldo = 0;
+    // The totals are money in centavos; a unit cost is the moving average
+    // to full precision, a rate: a total is cut from it once (1 000 units at
+    // a third of a centavo leave 33,33, not 1 000 times 0,0333).
+    double QtdEnt = 0, VrUnitEnt = 0;
+    Currency VrTotEnt;
+    double QtdSai = 0, VrUnitSai = 0;
+    Currency VrTotSai;
+    double QtdSaldo = 0, VrCustoMedio = 0;
+    Currency VrSaldo;
 };
 
 class TFichaKardex {
@@ -31,6 +38,7 @@ public:
     // inventory dated before the start. Notes cancelled or denied ("C", "D"),
     // of the kinds "09" and "10", and exits of CFOP 5929/6929 are left out; a
     // sales return ("03") enters at the average cost of the moment, and every
-    // exit after the first line leaves at it.
+    // exit after the first line leaves at it, its total cut to centavos; the
+    // exit that brings the quantity to zero takes the whole value left.
     static QList<TLinhaFichaKardex> Gerar(TDateTime Inicio, const QString& CodProduto);
 };

@@ -332,7 +332,7 @@ int TLeituraArqRetorno::Ler(const QString& Arquivo, int Conta) {
             const QVariant obs = campo("OBSERVACAO").Value();
             const bool enviar = campo("LENVIARCONTA").AsString() != QLatin1String("F");
             const TDateTime data = t.DataOcorrencia;
-            const Currency juros(t.ValorMoraJuros);
+            const Currency juros = t.ValorMoraJuros;
             const Currency desconto = t.ValorDesconto, abatimento = t.ValorAbatimento;
             const Currency tarifa = t.ValorDespesaCobranca;
             // What the payer paid holds the interest and takes off discount and

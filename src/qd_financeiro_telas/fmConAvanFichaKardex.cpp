@@ -40,6 +40,11 @@ const struct {
     {"VR_SALDO", "Saldo|Vr Total"},
 };
 
+// The columns of money, kept exact; the rest are quantities and unit costs.
+bool Dinheiro(const char* Campo) {
+    return qstrcmp(Campo, "VR_TOT_ENT") == 0 || qstrcmp(Campo, "VR_TOT_SAI") == 0 || qstrcmp(Campo, "VR_SALDO") == 0;
+}
+
 }  // namespace fmConAvanFichaKardex_impl
 
 using namespace fmConAvanFichaKardex_impl;
@@ -95,12 +100,16 @@ void TfrmConAvanFichaKardex::CriarResultados() {
     defs.Add(QStringLiteral("DATA"), ftDate);
     defs.Add(QStringLiteral("DESCRICAO"), ftString, 120);
     for (const auto& c : ColunasKardex)
-        if (qstrcmp(c.Campo, "DATA") != 0 && qstrcmp(c.Campo, "DESCRICAO") != 0)
-            defs.Add(QLatin1String(c.Campo), ftFloat);
+        if (qstrcmp(c.Campo, "DATA") != 0 && qstrcmp(c.Campo, "DESCRICAO") != 0) {
+            if (Dinheiro(c.Campo))
+                defs.Add(QLatin1String(c.Campo), ftBCD, 4);
+            else
+                defs.Add(QLatin1String(c.Campo), ftFloat);
+        }
     cdsKardex.CreateDataSet();
     for (const auto& c : ColunasKardex) {
         TField& f = cdsKardex.FieldByName(QLatin1String(c.Campo));
-        if (f.DataType() == ftFloat)
+        if (f.DataType() == ftFloat || f.DataType() == ftBCD)
             f.SetDisplayFormat(QLatin1String(c.Campo).startsWith(QLatin1String("QTD")) ? QStringLiteral(",0.000")
                                                                                        : QStringLiteral(",0.00"));
         QString titulo = QString::fromUtf8(c.Titulo);
@@ -158,11 +167,13 @@ void TfrmConAvanFichaKardex::Pesquisar() {
         if (!l.NotaItemId.isNull()) f("NOTA_ITEM_ID").SetAsInteger(l.NotaItemId.toInt());
         f("DATA").SetAsDateTime(l.Data);
         f("DESCRICAO").SetAsString(l.Descricao);
-        const std::pair<const char*, double> valores[] = {
-            {"QTD_ENT", l.QtdEnt},     {"VR_UNIT_ENT", l.VrUnitEnt},       {"VR_TOT_ENT", l.VrTotEnt},
-            {"QTD_SAI", l.QtdSai},     {"VR_UNIT_SAI", l.VrUnitSai},       {"VR_TOT_SAI", l.VrTotSai},
-            {"QTD_SALDO", l.QtdSaldo}, {"VR_CUSTO_MEDIO", l.VrCustoMedio}, {"VR_SALDO", l.VrSaldo}};
-        for (const auto& [campo, valor] : valores) f(campo).SetAsFloat(valor);
+        const std::pair<const char*, double> numeros[] = {
+            {"QTD_ENT", l.QtdEnt}, {"VR_UNIT_ENT", l.VrUnitEnt}, {"QTD_SAI", l.QtdSai},
+            {"VR_UNIT_SAI", l.VrUnitSai}, {"QTD_SALDO", l.QtdSaldo}, {"VR_CUSTO_MEDIO", l.VrCustoMedio}};
+        for (const auto& [campo, valor] : numeros) f(campo).SetAsFloat(valor);
+        const std::pair<const char*, Currency> totais[] = {
+            {"VR_TOT_ENT", l.VrTotEnt}, {"VR_TOT_SAI", l.VrTotSai}, {"VR_SALDO", l.VrSaldo}};
+        for (const auto& [campo, valor] : totais) f(campo).SetAsCurrency(valor);
         cdsKardex.Post();
     }
     cdsKardex.First();

@@ -1,5 +1,6 @@
 #include "uGravacaoNotaEntrada.h"
 
+#include <Currency.h>
 #include <Dinheiro.h>
 #include <IBSQL.h>
 #include <Math.h>
@@ -526,7 +527,7 @@ void TGravacaoNotaEntrada::DoBaixarEstoque(int NotaId) {
             const QString detalhe =
                 std::fabs(quantidade) <= 0.0001
                     ? QString::fromUtf8("A quantidade do produto não pode ser zero")
-                    : (atipo == QStringLiteral("06") && std::fabs(item("npreco").AsFloat()) <= 0.0001
+                    : (atipo == QStringLiteral("06") && item("npreco").AsCurrency() == Currency()
                            ? QString::fromUtf8("O valor unitário do produto não pode ser zero")
                            : QString());
             if (!detalhe.isEmpty())

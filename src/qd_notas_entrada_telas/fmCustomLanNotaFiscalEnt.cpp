@@ -1,5 +1,6 @@
 #include "fmCustomLanNotaFiscalEnt.h"
 
+#include <Currency.h>
 #include <DBClient.h>
 #include <DBGrids.h>
 #include <IBSQL.h>
@@ -387,7 +388,7 @@ void TfrmCustomLanNotaFiscalEnt::ValidarItem(TDataSet& Itens) {
         Abort();
     const QString atipo = ATipo();
     if ((atipo == QStringLiteral("02") || atipo == QStringLiteral("03")) &&
-        std::fabs(Itens.FieldByName(QStringLiteral("npreco")).AsFloat()) <= 0.0001)
+        Itens.FieldByName(QStringLiteral("npreco")).AsCurrency() == Currency())
         throw uQD_Classes::EValidationError(
             Format(QString::fromUtf8("Produto: %s (%s) - %s\r\nDetalhes: O valor unitário do produto não pode ser zero"),
                    {produto, referencia, descricao}));

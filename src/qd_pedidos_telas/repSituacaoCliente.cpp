@@ -2,6 +2,7 @@
 
 #include <dmPedidos.h>
 
+#include <Currency.h>
 #include <Forms.h>
 #include <Math.h>
 #include <SysUtils.h>
@@ -299,16 +300,16 @@ QStringList TqrSituacaoCliente::GerarComprasPorFormaPgto() {
                   "(t.atipo = '01') and (n.astatus in ('E','T')) \n  and np.valor > 0 \ngroup by descricao"),
               CodCliente);
     QStringList linhas;
-    double total = 0;
+    Currency total;
     for (; !Q->Eof(); Q->Next()) {
-        const double valor = Q->FieldByName(QStringLiteral("total")).AsFloat();
+        const Currency valor = Q->FieldByName(QStringLiteral("total")).AsCurrency();
         total += valor;
         linhas << Format(QStringLiteral("  %-30.30s %12.2n"),
-                         {Q->FieldByName(QStringLiteral("descricao")).AsString(), valor});
+                         {Q->FieldByName(QStringLiteral("descricao")).AsString(), valor.ToDouble()});
     }
     if (linhas.isEmpty()) return {};
     linhas << Format(QStringLiteral("  %-30.30s %12.12s"), {QString(), QStringLiteral("------------")})
-           << Format(QStringLiteral("<b>  %-30.30s %12.2n"), {QStringLiteral("Total"), total});
+           << Format(QStringLiteral("<b>  %-30.30s %12.2n"), {QStringLiteral("Total"), total.ToDouble()});
     return Secao(QStringLiteral("Compras por Formas de Pagamento"), QStringLiteral("<b>  %-30.30s %12.12s"),
                  {QStringLiteral("Descrição"), QStringLiteral("Valor")}, linhas);
 }

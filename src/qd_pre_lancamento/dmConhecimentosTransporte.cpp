@@ -1,5 +1,6 @@
 #include "dmConhecimentosTransporte.h"
 
+#include <Currency.h>
 #include <Dinheiro.h>
 #include <Math.h>
 #include <SysUtils.h>
@@ -27,6 +28,9 @@
 namespace dmConhecimentosTransporte_impl {
 
 constexpr double Tolerancia = 0.001;
+// Money is exact: the same thousandth of a real, without the binary around it.
+constexpr Currency ToleranciaDinheiro = Currency::FromUnits(10);
+Currency Modulo(Currency Valor) { return Valor < Currency() ? -Valor : Valor; }
 
 const char* const Numericos[] = {"PESO_MERCADORIA", "PESO_AFERIDO_MERCADORIA", "CUBAGEM_MERCADORIA",
                                  "QUANT_VOLUMES_MERCADORIA", "VR_MERCADORIA", "PESO_FRETE", "VR_FRETE",
@@ -682,7 +686,7 @@ void TConhecimentosTransporte::Validar() {
         if (f(c).IsNull() || f(c).AsFloat() < 0)
             throw uAppCore::EValidationError(
                 Format(QStringLiteral("Valor do campo %s inválido."), {f(c).DisplayLabel()}));
-    if (f("VR_TOTAL").AsFloat() <= Tolerancia)
+    if (f("VR_TOTAL").AsCurrency() <= ToleranciaDinheiro)
         throw uAppCore::EValidationError(
             Format(QStringLiteral("Valor do campo %s inválido, Não pode ser zero."), {QStringLiteral("Vr. Total")}));
     ValidarContasPagar();
@@ -725,7 +729,7 @@ void TConhecimentosTransporte::ValidarContasPagar() {
         soma = soma + f("VALOR_NOMINAL").AsCurrency();
     }
     if (!copia.IsEmpty() &&
-        std::fabs(soma.ToDouble() - cdsDados.FieldByName(QStringLiteral("VR_TOTAL")).AsFloat()) > Tolerancia &&
+        Modulo(soma - cdsDados.FieldByName(QStringLiteral("VR_TOTAL")).AsCurrency()) > ToleranciaDinheiro &&
         Perguntar(QStringLiteral("O valor total dos titulos nao correspondem ao valor total do documento, deseja "
                                  "continuar mesmo assim?."),
                   QStringLiteral("Validar Dados"), MB_YESNO | MB_ICONINFORMATION) != IDYES)
@@ -763,7 +767,7 @@ void TConhecimentosTransporte::ValidarRateio() {
                                        "coalesce(nqtde, 0) * coalesce(nunid_trans, 0) = 0"));
     for (copia.First(); !copia.Eof(); copia.Next()) {
         const QString doc = Texto(copia.FieldByName(QStringLiteral("DOCUMENTO")));
-        if (std::fabs(copia.FieldByName(QStringLiteral("VALOR_CONTABIL")).AsFloat()) <= Tolerancia)
+        if (Modulo(copia.FieldByName(QStringLiteral("VALOR_CONTABIL")).AsCurrency()) <= ToleranciaDinheiro)
             throw uAppCore::EValidationError(
                 Format(QStringLiteral("O valor contábil da nota %s é zero; o frete não pode ser rateado."), {doc}));
         q->Close();
@@ -1010,7 +1014,7 @@ void TConhecimentosTransporte::RatearFreteNoCusto(int NotaID) {
     nota->Open();
     if (nota->IsEmpty() || Texto(nota->Fields()[0]) != u"E")
         throw uAppCore::ERecNotFoundError(QStringLiteral("Nota não encontrada."));
-    const double vnf = nota->Fields()[1].AsFloat();
+    const Currency vnf = nota->Fields()[1].AsCurrency();
     const QString empresa = Texto(nota->Fields()[2]);
 
     IConsultaPtr ct = NovaConsultaNoContexto();
@@ -1020,14 +1024,16 @@ void TConhecimentosTransporte::RatearFreteNoCusto(int NotaID) {
         "ct.id and n.tipo = 'E') from conhecimento_transp ct where ct.id = :id"));
     ct->ParamByName(QStringLiteral("id")).SetAsInteger(FIdAplicado);
     ct->Open();
-    const double vct = ct->Fields()[0].AsFloat();
+    const Currency vct = ct->Fields()[0].AsCurrency();
     const double aliquota = ct->Fields()[1].AsFloat();
-    const double s = ct->Fields()[3].AsFloat();
+    const Currency s = ct->Fields()[3].AsCurrency();
     const QString documento = Texto(ct->Fields()[2]);
-    if (std::fabs(s) <= Tolerancia || std::fabs(vnf) <= Tolerancia)
+    if (Modulo(s) <= ToleranciaDinheiro || Modulo(vnf) <= ToleranciaDinheiro)
         throw uAppCore::EValidationError(
             QStringLiteral("O valor contábil das notas do conhecimento é zero; o frete não pode ser rateado."));
-    const double fnf = vnf / s * vct;
+    // This note's share of the bill, from the exact amounts, kept to four
+    // places as the lines' shares are taken from it.
+    const Currency fnf = Proporcao(vct, vnf, s, TRegraDinheiro::ABNT, 4);
 
     IConsultaPtr itens = NovaConsultaNoContexto();
     itens->GetSQL().SetText(QStringLiteral(
@@ -1039,12 +1045,13 @@ void TConhecimentosTransporte::RatearFreteNoCusto(int NotaID) {
     struct TLinha {
         int Id;
         QString Produto;
-        double Unidades, Base;
+        double Unidades;
+        Currency Base;
     };
     QList<TLinha> linhas;
     for (; !itens->Eof(); itens->Next())
         linhas.push_back({itens->Fields()[0].AsInteger(), Texto(itens->Fields()[1]), itens->Fields()[2].AsFloat(),
-                          itens->Fields()[3].AsFloat()});
+                          itens->Fields()[3].AsCurrency()});
 
     // Prepared once for the object: a bill's notes run them line after line.
     if (!FCustoRateio) {
@@ -1060,26 +1067,27 @@ void TConhecimentosTransporte::RatearFreteNoCusto(int NotaID) {
     }
     IConsultaPtr& custo = FCustoRateio;
     IConsultaPtr& linha = FParteRateio;
-    double r = 0;
+    Currency r;
     for (int i = 0; i < linhas.size(); ++i) {
         const TLinha& l = linhas[i];
         if (std::fabs(l.Unidades) <= Tolerancia / 10)
             throw uAppCore::EValidationError(Format(
                 QStringLiteral("A nota tem item com quantidade zero; o frete não pode ser rateado. Produto: %s"),
                 {l.Produto}));
-        double a;
+        Currency a;
         if (i == linhas.size() - 1) {
-            a = RoundTo(fnf - r, -2);
+            a = ArredondarDinheiroABNT(fnf - r, 2);
         } else {
-            a = Proporcao(Currency(fnf), Currency(l.Base), Currency(vnf), TRegraDinheiro::TruncarComFolga).ToDouble();
+            a = Proporcao(fnf, l.Base, vnf, TRegraDinheiro::TruncarComFolga);
             r += a;
         }
-        const double u = a / l.Unidades;
-        const double perc = a / vnf * 100;
+        // The unit's freight and the note's share of it are rates.
+        const double u = a.ToDouble() / l.Unidades;
+        const double perc = double(a.Units()) / double(vnf.Units()) * 100;
         if (u < -Tolerancia)
             throw uAppCore::EValidationError(
                 Format(QStringLiteral("O valor do frete não pode ser negativo. Valor: %.4f"), {u}));
-        linha->ParamByName(QStringLiteral("v")).SetAsCurrency(Currency(a));
+        linha->ParamByName(QStringLiteral("v")).SetAsCurrency(a);
         linha->ParamByName(QStringLiteral("id")).SetAsInteger(l.Id);
         linha->Execute();
         custo->ParamByName(QStringLiteral("vr_frete_unit")).SetAsFloat(u);
@@ -1093,8 +1101,13 @@ void TConhecimentosTransporte::RatearFreteNoCusto(int NotaID) {
             detalhes->SetString(QStringLiteral("num_ct"), documento);
             detalhes->SetString(QStringLiteral("produto"), l.Produto);
             const std::pair<const char*, double> numeros[] = {
-                {"vr_total_nf", vnf}, {"vr_total_ct", vct}, {"vr_frete_para_esta_nf", fnf}, {"vr_frete_total", a},
-                {"vr_frete_unit", u}, {"perc_frete", perc},  {"perc_icms_frete", aliquota}};
+                {"vr_total_nf", vnf.ToDouble()},
+                {"vr_total_ct", vct.ToDouble()},
+                {"vr_frete_para_esta_nf", fnf.ToDouble()},
+                {"vr_frete_total", a.ToDouble()},
+                {"vr_frete_unit", u},
+                {"perc_frete", perc},
+                {"perc_icms_frete", aliquota}};
             for (const auto& [chave, valor] : numeros) detalhes->SetFloat(QLatin1String(chave), valor);
             log->Debug(QStringLiteral("Alteração do custo do produto"), detalhes);
         }

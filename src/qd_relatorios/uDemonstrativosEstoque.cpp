@@ -190,6 +190,11 @@ QString TextoParticipacao(double Valor, double Total) {
     return FormatFloat(QStringLiteral(",0.00"), Valor / Total * 100);
 }
 
+QString TextoParticipacao(Currency Valor, Currency Total) {
+    if (Total == Currency()) return QStringLiteral("-");
+    return FormatFloat(QStringLiteral(",0.00"), double(Valor.Units()) * 100 / double(Total.Units()));
+}
+
 QString TextoCelula(const QString& Texto) {
     const QString t = Texto.trimmed();
     return t == QLatin1String("0") || t == QLatin1String("0,00") ? QStringLiteral("-") : Texto;

@@ -9,6 +9,8 @@
 
 #include "uRelVendas.h"
 
+#include <Currency.h>
+
 #include <QStringList>
 
 namespace uDemonstrativosEstoque {
@@ -56,6 +58,8 @@ double MediaDiaria(double Vendido, int Dias);
 double SugestaoCompra(double Vendido, double Estoque, int Margem, int Dias);
 // Valor as a percentage of Total with two decimals; "-" for a nil total.
 QString TextoParticipacao(double Valor, double Total);
+// The same of two amounts, the quotient of the exact amounts rounded once.
+QString TextoParticipacao(Currency Valor, Currency Total);
 // A cell whose text is a nil figure ("0", "0,00") prints "-".
 QString TextoCelula(const QString& Texto);
 

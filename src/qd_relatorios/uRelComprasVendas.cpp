@@ -159,9 +159,9 @@ TConsulta ComparativoVendasCompras(TDateTime DataIni, TDateTime DataFin, const Q
     return {sql, Periodo(DataIni, DataFin)};
 }
 
-QString TextoRazao(double Vendas, double Compras) {
-    if (!(Compras > 0)) return QStringLiteral("x/0");
-    return FormatFloat(QStringLiteral(",0.0"), Vendas / Compras);
+QString TextoRazao(Currency Vendas, Currency Compras) {
+    if (!(Compras > Currency())) return QStringLiteral("x/0");
+    return FormatFloat(QStringLiteral(",0.0"), double(Vendas.Units()) / double(Compras.Units()));
 }
 
 TConsulta ComprasPorFornecedor(TDateTime DataIni, TDateTime DataFin, const TFiltrosCompras& Filtros) {

@@ -10,6 +10,8 @@
 
 #include "uRelVendas.h"
 
+#include <Currency.h>
+
 #include <QStringList>
 
 namespace uRelComprasVendas {
@@ -35,8 +37,9 @@ TConsulta VendasPorClienteAnalitico(TDateTime DataIni, TDateTime DataFin, const 
 // their returns, purchases and theirs; an empty list restricts nothing.
 TConsulta ComparativoVendasCompras(TDateTime DataIni, TDateTime DataFin, const QStringList& EspeciesVenda,
                                    const QStringList& EspeciesCompra);
-// The ratio of net sales to net purchases as printed, "x/0" with no purchases.
-QString TextoRazao(double Vendas, double Compras);
+// The ratio of net sales to net purchases as printed, "x/0" with no purchases;
+// the quotient of the exact amounts, rounded once.
+QString TextoRazao(Currency Vendas, Currency Compras);
 
 // Every purchased item of the period, its unit cost in stock units broken
 // into its parts, ordered by supplier, product and note.

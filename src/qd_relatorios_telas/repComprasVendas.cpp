@@ -209,8 +209,8 @@ TqrResumoComparativoVendasCompras::TqrResumoComparativoVendasCompras() : TqrList
                   {"Vendas/Compras", nullptr, 840, 110, nullptr, true,
                    [this] {
                        return uRelComprasVendas::TextoRazao(
-                           qryDados.FieldByName(QStringLiteral("VR_TOTAL_VENDAS")).AsFloat(),
-                           qryDados.FieldByName(QStringLiteral("VR_TOTAL_COMPRAS")).AsFloat());
+                           qryDados.FieldByName(QStringLiteral("VR_TOTAL_VENDAS")).AsCurrency(),
+                           qryDados.FieldByName(QStringLiteral("VR_TOTAL_COMPRAS")).AsCurrency());
                    }}},
                  18);
     CriarTotais(QStringLiteral("TOTAIS"),
@@ -229,15 +229,15 @@ TqrResumoComparativoVendasCompras::TqrResumoComparativoVendasCompras() : TqrList
 }
 
 void TqrResumoComparativoVendasCompras::qrGenericoBeforePrint(bool& PrintReport) {
-    FSomaTotalVendas = FSomaTotalCompras = 0;
+    FSomaTotalVendas = FSomaTotalCompras = Currency();
     TqrListagemVendas::qrGenericoBeforePrint(PrintReport);
 }
 
 void TqrResumoComparativoVendasCompras::qrbDetailBeforePrint(TQRBand& Sender, bool& PrintBand) {
     TqrListagemVendas::qrbDetailBeforePrint(Sender, PrintBand);
     if (!PrintBand) return;
-    FSomaTotalVendas += qryDados.FieldByName(QStringLiteral("VR_TOTAL_VENDAS")).AsFloat();
-    FSomaTotalCompras += qryDados.FieldByName(QStringLiteral("VR_TOTAL_COMPRAS")).AsFloat();
+    FSomaTotalVendas += qryDados.FieldByName(QStringLiteral("VR_TOTAL_VENDAS")).AsCurrency();
+    FSomaTotalCompras += qryDados.FieldByName(QStringLiteral("VR_TOTAL_COMPRAS")).AsCurrency();
 }
 
 uRelVendas::TConsulta TqrResumoComparativoVendasCompras::Consulta() const {
@@ -320,8 +320,8 @@ TqrClienteNaoCompraNDias::TqrClienteNaoCompraNDias() : TqrListagemVendas(true), 
                   {"UF", nullptr, 708, 26, nullptr, false, [this] { return Texto("AUF").trimmed(); }},
                   {"Vr. Ult Compra", nullptr, 736, 90, nullptr, true,
                    [this] {
-                       return FormatFloat(QStringLiteral("###,###,##0.00"),
-                                          qryDados.FieldByName(QStringLiteral("NVALORULTCOMPRA")).AsFloat());
+                       return FormatCurr(QStringLiteral("###,###,##0.00"),
+                                         qryDados.FieldByName(QStringLiteral("NVALORULTCOMPRA")).AsCurrency());
                    }},
                   {"Data Ult Compra", nullptr, 830, 86, nullptr, true,
                    [this] {

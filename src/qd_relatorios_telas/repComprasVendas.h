@@ -88,7 +88,7 @@ protected:
     void qrbDetailBeforePrint(TQRBand& Sender, bool& PrintBand) override;
 
 private:
-    double FSomaTotalVendas = 0, FSomaTotalCompras = 0;
+    Currency FSomaTotalVendas, FSomaTotalCompras;
 };
 
 // Every purchased item of the period by supplier and product, its unit cost.

@@ -130,7 +130,7 @@ TqrDemonstEstoqVendas::TqrDemonstEstoqVendas() {
                    }},
                   {"% TOT VR", nullptr, 892, 66, nullptr, true,
                    [this] {
-                       return TextoParticipacao(qryDados.FieldByName(QStringLiteral("CVALOR")).AsFloat(), FVendaTotal);
+                       return TextoParticipacao(qryDados.FieldByName(QStringLiteral("CVALOR")).AsCurrency(), FVendaTotal);
                    }},
                   {"% TOT QT", nullptr, 960, 66, nullptr, true,
                    [this] {
@@ -149,7 +149,7 @@ void TqrDemonstEstoqVendas::qrGenericoBeforePrint(bool& PrintReport) {
     qrySoma.SQL().SetText(c.SQL);
     for (auto it = c.Parametros.cbegin(); it != c.Parametros.cend(); ++it) qrySoma.ParamByName(it.key()).SetValue(*it);
     qrySoma.Open();
-    FVendaTotal = qrySoma.FieldByName(QStringLiteral("VENDA_TOTAL")).AsFloat();
+    FVendaTotal = qrySoma.FieldByName(QStringLiteral("VENDA_TOTAL")).AsCurrency();
     FQtdeTotal = qrySoma.FieldByName(QStringLiteral("QTDE_TOTAL")).AsFloat();
     qrySoma.Close();
     TqrDemonstrativoBase::qrGenericoBeforePrint(PrintReport);

@@ -53,7 +53,8 @@ protected:
 
 private:
     TIBQuery qrySoma;
-    double FVendaTotal = 0, FQtdeTotal = 0;
+    Currency FVendaTotal;
+    double FQtdeTotal = 0;
 };
 
 class TqrDemonstVendasSimplificado : public TqrDemonstrativoBase {

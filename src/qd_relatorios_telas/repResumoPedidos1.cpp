@@ -31,8 +31,8 @@ TqrResumoPedidos1::TqrResumoPedidos1() : TqrListagemVendas(false) {
     const auto valorSe = [this](const char* Status) {
         return [this, Status] {
             return Texto("STATUS").trimmed() == QLatin1String(Status)
-                       ? FormatFloat(QLatin1String(MascaraColuna),
-                                     qryDados.FieldByName(QStringLiteral("VALORPEDIDO")).AsFloat())
+                       ? FormatCurr(QLatin1String(MascaraColuna),
+                                    qryDados.FieldByName(QStringLiteral("VALORPEDIDO")).AsCurrency())
                        : QStringLiteral("----");
         };
     };

@@ -79,7 +79,7 @@ QString TKitBancoAilos::GerarRegistroTransacao240(TKitTitulo& Titulo) {
     const QString movimento = TipoOcorrenciaToCodigoRemessa(Titulo.OcorrenciaOriginal.Tipo);
     const QString especie = Trim(Titulo.EspecieDoc) == u"DM" ? QStringLiteral("02") : QStringLiteral("04");
     const TDateTime vencimento = Titulo.Vencimento();
-    const bool juros = Titulo.ValorMoraJuros > 0 && Titulo.DataMoraJuros > TDateTime();
+    const bool juros = Titulo.TemMoraJuros() && Titulo.DataMoraJuros > TDateTime();
     const QString codigoJuros = !juros ? QStringLiteral("3")
                               : Titulo.CodigoMoraJuros == cjValorDia   ? QStringLiteral("1")
                               : Titulo.CodigoMoraJuros == cjTaxaMensal ? QStringLiteral("2")
@@ -129,7 +129,7 @@ QString TKitBancoAilos::GerarRegistroTransacao240(TKitTitulo& Titulo) {
          Fixo(109, 1, "Aceite", Titulo.Aceite == acSim ? QStringLiteral("A") : QStringLiteral("N")),
          Data(110, 8, "Data de Emissão", Titulo.DataDocumento), Fixo(118, 1, "Código do Juros", codigoJuros),
          juros ? Data(119, 8, "Data do Juros", Titulo.DataMoraJuros) : Zeros(119, 8, "Data do Juros"),
-         Titulo.ValorMoraJuros > 0 ? ValorOuTaxa(127, 15, "Juros de Mora", Titulo.ValorMoraJuros)
+         Titulo.TemMoraJuros() ? CampoMoraJuros(127, 15, "Juros de Mora", Titulo, JurosEmTaxa(Titulo, codigoJuros))
                                    : Zeros(127, 15, "Juros de Mora"),
          Fixo(142, 1, "Código do Desconto", Titulo.ValorDesconto > Currency() ? QStringLiteral("1") : QStringLiteral("0")),
          Titulo.ValorDesconto > Currency() && Titulo.DataDesconto > TDateTime()
@@ -161,7 +161,7 @@ QString TKitBancoAilos::GerarRegistroTransacao240(TKitTitulo& Titulo) {
              Data(67, 8, "Data da Multa", Titulo.DataMoraJuros),
              fixa ? Valor(75, 15, "Valor da Multa",
                           AplicarPercentual(Titulo.ValorDocumento(), Titulo.PercentualMulta, TRegraDinheiro::ABNT))
-                  : ValorOuTaxa(75, 15, "Percentual da Multa", Titulo.PercentualMulta),
+                  : Taxa(75, 15, "Percentual da Multa", Titulo.PercentualMulta),
              Brancos(90, 110), Zeros(200, 8, "Data Limite"), Zeros(208, 3, "Banco do Débito"),
              Zeros(211, 5, "Agência do Débito"), Brancos(216, 1), Zeros(217, 12, "Conta do Débito"), Brancos(229, 2),
              Zeros(231, 1, "Aviso de Débito"), Brancos(232, 9)}));
@@ -230,7 +230,7 @@ void TKitBancoAilos::LerRetorno240(const QStringList& Linhas) {
             t.ValorIOF = l.Valor(U::IOF);
             t.ValorAbatimento = l.Valor(U::Abatimento);
             t.ValorDesconto = l.Valor(U::Desconto);
-            t.ValorMoraJuros = KitCnabRegistro::ValorOuTaxaLido(l.Texto(U::Juros).toLongLong());
+            t.ValorMoraJuros = KitCnabLeitura::Centavos(l.Texto(U::Juros).toLongLong());
             t.ValorOutrosCreditos = l.Valor(U::OutrosCreditos);
             t.ValorRecebido = l.Valor(U::Pago);
             t.DataOcorrencia = l.Data(U::DataOcorrencia, QStringLiteral("DDMMYYYY"));

@@ -144,7 +144,7 @@ void TKitBancoAilos::GerarRegistroTransacao400(TKitTitulo& Titulo, QStringList& 
          Fixo(150, 1, "Aceite", Titulo.Aceite == acSim ? QStringLiteral("A") : QStringLiteral("N")),
          Data(151, 6, "Data de Emissão", Titulo.DataDocumento), Fixo(157, 2, "Primeira Instrução", instrucao),
          Zeros(159, 2, "Segunda Instrução"),
-         ValorOuTaxa(161, 13, "Juros de Mora", Titulo.ValorMoraJuros > 0 ? Titulo.ValorMoraJuros : 0),
+         CampoMoraJuros(161, 13, "Juros de Mora", Titulo, false),
          Zeros(174, 6, "Data Limite para Desconto"), Valor(180, 13, "Valor do Desconto", Titulo.ValorDesconto),
          Zeros(193, 13, "Valor do IOF"), Valor(206, 13, "Valor do Abatimento", Titulo.ValorAbatimento),
          Fixo(219, 2, "Tipo de Inscrição do Pagador", tipoSacado),
@@ -160,7 +160,7 @@ void TKitBancoAilos::GerarRegistroTransacao400(TKitTitulo& Titulo, QStringList& 
         Linhas.append(MontarRegistro(QStringLiteral("Multa"), 400,
                                      {Fixo(1, 4, "Identificação do Registro", QStringLiteral("5992")),
                                       Data(5, 6, "Data da Multa", Titulo.DataMoraJuros),
-                                      ValorOuTaxa(11, 12, "Percentual da Multa", Titulo.PercentualMulta),
+                                      Taxa(11, 12, "Percentual da Multa", Titulo.PercentualMulta),
                                       Brancos(23, 372), Inteiro(395, 6, "Número Sequencial", Linhas.size() + 1)}));
 }
 
@@ -225,7 +225,7 @@ void TKitBancoAilos::LerRetorno400(const QStringList& Linhas) {
         t.ValorAbatimento = l.Valor(D::Abatimento);
         t.ValorDesconto = l.Valor(D::Desconto);
         t.ValorRecebido = l.Valor(D::Recebido);
-        t.ValorMoraJuros = KitCnabRegistro::ValorOuTaxaLido(l.Texto(D::Juros).toLongLong());
+        t.ValorMoraJuros = KitCnabLeitura::Centavos(l.Texto(D::Juros).toLongLong());
         t.ValorOutrosCreditos = l.Valor(D::OutrosCreditos);
         t.SetNossoNumero(Copy(linha, 64, 17));
         t.SetCarteira(Copy(linha, 107, 2));

@@ -60,7 +60,7 @@ struct TInstrucoes {
 // first free slot, the protest always in the first.
 TInstrucoes Instrucoes(const TKitTitulo& Titulo) {
     TInstrucoes r;
-    if (Titulo.ValorMoraJuros > 0)
+    if (Titulo.TemMoraJuros())
         r.Codigo1 = QStringLiteral("01");
     if (Titulo.PercentualMulta > 0)
         r.Codigo2 = QStringLiteral("03");
@@ -219,7 +219,7 @@ void TKitBancoBRB::GerarRegistroTransacao400(TKitTitulo& Titulo, QStringList& Li
         throw EKitBoleto(QStringLiteral("Convênio \"%1\" inválido para o BRB: a remessa leva um convênio de 4 "
                                         "caracteres.")
                              .arg(convenio));
-    const bool comJuros = Titulo.ValorMoraJuros > 0;
+    const bool comJuros = Titulo.TemMoraJuros();
     const bool comDesconto = Titulo.ValorDesconto > Currency();
     const QString tipoSacado = sacado.Pessoa == pFisica ? QStringLiteral("1")
                              : sacado.Pessoa == pJuridica ? QStringLiteral("2") : QStringLiteral("9");
@@ -240,14 +240,14 @@ void TKitBancoBRB::GerarRegistroTransacao400(TKitTitulo& Titulo, QStringList& Li
          Data(188, 8, "Data de Vencimento", Titulo.Vencimento()), Valor(196, 14, "Valor do Título", Titulo.ValorDocumento()),
          Digitos(210, 12, "Nosso Número", nossoNumero),
          Fixo(222, 2, "Código dos Juros", comJuros ? QStringLiteral("50") : QStringLiteral("00")),
-         ValorOuTaxa(224, 14, "Valor dos Juros", comJuros ? Titulo.ValorMoraJuros : 0),
+         comJuros ? CampoMoraJuros(224, 14, "Valor dos Juros", Titulo, false) : Zeros(224, 14, "Valor dos Juros"),
          Valor(238, 14, "Valor do Abatimento", Titulo.ValorAbatimento),
          Fixo(252, 2, "Código do Desconto", comDesconto ? QStringLiteral("53") : QStringLiteral("00")),
          Data(254, 8, "Data do Desconto", comDesconto ? Titulo.DataDesconto : TDateTime()),
          Valor(262, 14, "Valor do Desconto", Titulo.ValorDesconto),
          Digitos(276, 2, "Instrução 1", instrucoes.Codigo1), Digitos(278, 2, "Dias da Instrução 1", instrucoes.Dias1),
          Digitos(280, 2, "Instrução 2", instrucoes.Codigo2), Digitos(282, 2, "Dias da Instrução 2", instrucoes.Dias2),
-         ValorOuTaxa(284, 5, "Percentual de Multa", Titulo.PercentualMulta > 0 ? Titulo.PercentualMulta : 0),
+         Taxa(284, 5, "Percentual de Multa", Titulo.PercentualMulta > 0 ? Titulo.PercentualMulta : 0),
          Texto(289, 40, "Nome do Beneficiário", cedente.Nome), Brancos(329, 72)})));
 }
 
@@ -279,7 +279,7 @@ void TKitBancoBRB::LerRetorno400(const QStringList& Linhas) {
             t.SetVencimento(vencimento);
         t.SetValorDocumento(KitCnabLeitura::Valor(linha, 157, 13));
         t.ValorDespesaCobranca = KitCnabLeitura::Valor(linha, 180, 13);
-        t.ValorMoraJuros = KitCnabLeitura::Valor(linha, 206, 13).ToDouble();
+        t.ValorMoraJuros = KitCnabLeitura::Valor(linha, 206, 13);
         t.ValorIOF = KitCnabLeitura::Valor(linha, 219, 13);
         t.ValorAbatimento = KitCnabLeitura::Valor(linha, 232, 13);
         t.ValorDesconto = KitCnabLeitura::Valor(linha, 245, 13);

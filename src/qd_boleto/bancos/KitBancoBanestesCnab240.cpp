@@ -154,7 +154,7 @@ void LerSegmentoT(TKitBancoBanestes& Banco, const TLeitor& L, TDateTime DataArqu
 
 void LerSegmentoU(const TLeitor& L, TDateTime DataArquivo, TKitTitulo& T) {
     namespace U = KitCnabLeitura::SegmentoU240;
-    T.ValorMoraJuros = KitCnabRegistro::ValorOuTaxaLido(L.Numero(U::Juros));
+    T.ValorMoraJuros = KitCnabLeitura::Centavos(L.Numero(U::Juros));
     T.ValorDesconto = L.Valor(U::Desconto);
     T.ValorAbatimento = L.Valor(U::Abatimento);
     T.ValorIOF = L.Valor(U::IOF);
@@ -249,7 +249,7 @@ QString TKitBancoBanestes::GerarRegistroTransacao240(TKitTitulo& Titulo) {
          Fixo(109, 1, "Aceite", Titulo.Aceite == acSim ? QStringLiteral("A") : QStringLiteral("N")),
          Data(110, 8, "Data de Emissão", Titulo.DataDocumento), Digitos(118, 1, "Código do Juros", codigoMora),
          Data(119, 8, "Data do Juros", codigoMora == u"3" ? TDateTime() : Titulo.DataMoraJuros),
-         ValorOuTaxa(127, 15, "Juros", Titulo.ValorMoraJuros),
+         CampoMoraJuros(127, 15, "Juros", Titulo, JurosEmTaxa(Titulo, codigoMora)),
          Digitos(142, 1, "Código do Desconto", TipoDescontoToCodigo(Titulo.TipoDesconto)),
          Data(143, 8, "Data do Desconto",
               Titulo.TipoDesconto == 0 || Titulo.TipoDesconto == 7 ? TDateTime() : Titulo.DataDesconto),
@@ -283,7 +283,7 @@ QString TKitBancoBanestes::GerarRegistroTransacao240(TKitTitulo& Titulo) {
          Valor(27, 15, "Desconto 2", Titulo.ValorDesconto2), Zeros(42, 1, "Código do Desconto 3"),
          Zeros(43, 8, "Data do Desconto 3"), Zeros(51, 15, "Desconto 3"),
          Inteiro(66, 1, "Código da Multa", Titulo.MultaValorFixo ? 1 : 2), Data(67, 8, "Data da Multa", Titulo.DataMulta),
-         ValorOuTaxa(75, 15, "Multa", Titulo.PercentualMulta), Brancos(90, 10, "Informação ao Pagador"),
+         Taxa(75, 15, "Multa", Titulo.PercentualMulta), Brancos(90, 10, "Informação ao Pagador"),
          Texto(100, 40, "Mensagem 3", Titulo.Mensagem.value(0)), Texto(140, 40, "Mensagem 4", Titulo.Mensagem.value(1)),
          Brancos(180, 20), Zeros(200, 8, "Código de Ocorrência do Pagador"), Zeros(208, 3, "Banco do Débito"),
          Zeros(211, 5, "Agência do Débito"), Brancos(216, 1, "Dígito da Agência do Débito"),

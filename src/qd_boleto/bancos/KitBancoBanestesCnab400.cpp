@@ -142,7 +142,7 @@ void LerTitulo(TKitBancoBanestes& Banco, const QString& Linha, int Linha1, TKitT
     T.ValorAbatimento = l.Valor(R::Abatimento);
     T.ValorDesconto = l.Valor(R::Desconto);
     T.ValorPago = l.Valor(R::Pago);
-    T.ValorMoraJuros = KitCnabRegistro::ValorOuTaxaLido(l.Numero(R::Juros));
+    T.ValorMoraJuros = KitCnabLeitura::Centavos(l.Numero(R::Juros));
     T.ValorOutrosCreditos = l.Valor(R::OutrosCreditos);
     T.ValorRecebido = l.Valor(R::Pago) - l.Valor(R::Despesas);
     T.SetNossoNumero(l.Texto(R::NossoNumero));
@@ -191,7 +191,7 @@ void TKitBancoBanestes::GerarRegistroTransacao400(TKitTitulo& Titulo, QStringLis
          Brancos(29, 9), Codigo(38, 25, "Uso da Empresa", Titulo.SeuNumero),
          Fixo(63, 10, "Nosso Número", PadRight(Titulo.NossoNumero().left(8) + CalcularDigitoVerificador(Titulo), 10, u'0')),
          Inteiro(73, 1, "Código da Multa", Titulo.PercentualMulta > 0 ? 1 : 0),
-         ValorOuTaxa(74, 9, "Multa", Titulo.PercentualMulta), Brancos(83, 6), Zeros(89, 4, "Complemento"),
+         Taxa(74, 9, "Multa", Titulo.PercentualMulta), Brancos(83, 6), Zeros(89, 4, "Complemento"),
          Fixo(93, 1, "Tipo de Inscrição do Avalista", tipoAvalista),
          Digitos(94, 14, "Inscrição do Avalista", avalista.CNPJCPF),
          Fixo(108, 1, "Carteira", IntToStr(StrToIntDef(Trim(Titulo.Carteira()), 0)).left(1)),
@@ -203,7 +203,8 @@ void TKitBancoBanestes::GerarRegistroTransacao400(TKitTitulo& Titulo, QStringLis
          Fixo(150, 1, "Aceite", Titulo.Aceite == acSim ? QStringLiteral("A") : QStringLiteral("N")),
          Data(151, 6, "Data de Emissão", Titulo.DataDocumento), Fixo(157, 4, "Instruções", bn400::Instrucoes(Titulo)),
          Inteiro(161, 1, "Tipo de Mora", Titulo.CodigoMoraJuros == cjValorDia ? 0 : 1),
-         ValorOuTaxa(162, 12, "Mora", Titulo.ValorMoraJuros), Data(174, 6, "Data do Desconto", dataDesconto),
+         CampoMoraJuros(162, 12, "Mora", Titulo, Titulo.CodigoMoraJuros != cjValorDia),
+         Data(174, 6, "Data do Desconto", dataDesconto),
          Valor(180, 13, "Desconto", Titulo.ValorDesconto), Valor(193, 13, "IOF", Titulo.ValorIOF),
          Valor(206, 13, "Abatimento", Titulo.ValorAbatimento),
          Fixo(219, 2, "Tipo de Inscrição do Pagador", bn400::CodigoPessoa(sacado.Pessoa, "01", "02", "99")),

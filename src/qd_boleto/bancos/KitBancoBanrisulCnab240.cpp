@@ -9,10 +9,9 @@
 #include "KitCnabLeitura.h"
 #include "KitCnabRegistro.h"
 
+#include <Dinheiro.h>
 #include <SysUtils.h>
 #include <uAppCoreString.h>
-
-#include <cmath>
 
 using namespace KitBoletoUtil;
 
@@ -32,11 +31,11 @@ QString TipoSacado(TKitPessoa Pessoa) {
 }
 
 // The fine as the bank reads it, in cents: an amount, or a rate taken to one
-// decimal (half up) and written with two.
+// decimal (half up) and written with two; each cut from the decimal it is, so
+// R$ 1,005 goes as 1,01 and not as its binary 100,4999… cents cut to 1,00.
 qint64 ValorMulta(const TKitTitulo& Titulo) {
-    if (Titulo.MultaValorFixo)
-        return qint64(std::floor(Titulo.PercentualMulta * 100 + 0.5));
-    return qint64(std::floor(Titulo.PercentualMulta * 10 + 0.5)) * 10;
+    const int casas = Titulo.MultaValorFixo ? 2 : 1;
+    return AplicarTaxa(Currency(1), Titulo.PercentualMulta, TRegraDinheiro::MeioAcima, casas).Units() / 100;
 }
 
 } // namespace KitBancoBanrisulCnab240_impl
@@ -115,10 +114,10 @@ QString TKitBanrisul::GerarRegistroTransacao240(TKitTitulo& Titulo) {
     } else if (Titulo.CaracTitulo != tcDescontada) {
         const QString mora = Trim(Titulo.CodigoMora());
         const int n = mora == u"1" ? 1 : mora == u"2" ? 2 : 3;
-        comJuros = Titulo.ValorMoraJuros > 0 && n != 3;
+        comJuros = Titulo.TemMoraJuros() && n != 3;
         if (comJuros)
             codigoJuros = QString::number(n);
-        if (comJuros && n == 2 && Titulo.ValorMoraJuros > 99.99)
+        if (comJuros && n == 2 && Titulo.TaxaMoraJuros > 99.99)
             throw EKitBoleto(QStringLiteral("Percentual ValorMoraJuros não pode ser maior que 99,99% !"));
     }
 
@@ -164,7 +163,8 @@ QString TKitBanrisul::GerarRegistroTransacao240(TKitTitulo& Titulo) {
          Fixo(109, 1, "Aceite", Titulo.Aceite == acSim ? QStringLiteral("A") : QStringLiteral("N")),
          Data(110, 8, "Data de Emissão", Titulo.DataProcessamento), Fixo(118, 1, "Código dos Juros", codigoJuros),
          Data(119, 8, "Data dos Juros", comJuros ? Titulo.DataMoraJuros : TDateTime()),
-         ValorOuTaxa(127, 15, "Juros de Mora", comJuros ? qMax(Titulo.ValorMoraJuros, 0.0) : 0),
+         comJuros ? CampoMoraJuros(127, 15, "Juros de Mora", Titulo, JurosEmTaxa(Titulo, codigoJuros))
+                  : Zeros(127, 15, "Juros de Mora"),
          Fixo(142, 1, "Código do Desconto", codigoDesconto),
          Data(143, 8, "Data do Desconto", comDesconto ? Titulo.DataDesconto : TDateTime()),
          Valor(151, 15, "Valor do Desconto", comDesconto ? Titulo.ValorDesconto : Currency()),
@@ -329,7 +329,7 @@ void TKitBanrisul::LerRetorno240(const QStringList& Linhas) {
             titulo.SetVencimento(data(t, 74));
             titulo.SetValorDocumento(KitCnabLeitura::Valor(t, 82, 15));
             titulo.ValorDespesaCobranca = KitCnabLeitura::Valor(t, 199, 15);
-            titulo.ValorMoraJuros = KitCnabLeitura::Valor(u, 18, 15).ToDouble();
+            titulo.ValorMoraJuros = KitCnabLeitura::Valor(u, 18, 15);
             titulo.ValorDesconto = KitCnabLeitura::Valor(u, 33, 15);
             titulo.ValorAbatimento = KitCnabLeitura::Valor(u, 48, 15);
             titulo.ValorIOF = KitCnabLeitura::Valor(u, 63, 15);

@@ -129,8 +129,10 @@ void TKitBanrisul::GerarRegistroTransacao400(TKitTitulo& Titulo, QStringList& Li
          Codigo(157, 2, "Primeira Instrução", PadLeft(Trim(instrucao1), 2, u' ')),
          Codigo(159, 2, "Segunda Instrução", PadLeft(Trim(instrucao2), 2, u' ')),
          Fixo(161, 1, "Código de Mora", Trim(codigoMora).left(1)),
-         seHouver(Titulo.ValorMoraJuros > 0,
-                  ValorOuTaxa(162, 12, "Valor ou Taxa de Juros", qMax(Titulo.ValorMoraJuros, 0.0))),
+         // Banrisul's codes: 0 money a day, 1 a monthly rate.
+         seHouver(Titulo.TemMoraJuros(),
+                  CampoMoraJuros(162, 12, "Valor ou Taxa de Juros", Titulo,
+                                 JurosEmTaxa(Titulo, Trim(codigoMora).left(1), u"0", u"1"))),
          seHouver(Titulo.DataDesconto != TDateTime(), Data(174, 6, "Data do Desconto", Titulo.DataDesconto)),
          seHouver(Titulo.ValorDesconto > Currency(), Valor(180, 13, "Valor do Desconto", Titulo.ValorDesconto)),
          seHouver(Titulo.ValorIOF > Currency(), Valor(193, 13, "Valor do IOF", Titulo.ValorIOF)),
@@ -217,7 +219,7 @@ void TKitBanrisul::LerRetorno400(const QStringList& Linhas) {
         t.ValorAbatimento = l.Valor(D::Abatimento);
         t.ValorDesconto = l.Valor(D::Desconto);
         t.ValorRecebido = l.Valor(D::Recebido);
-        t.ValorMoraJuros = l.Valor(D::Juros).ToDouble();
+        t.ValorMoraJuros = l.Valor(D::Juros);
         t.ValorOutrosCreditos = l.Valor(D::OutrosCreditos);
         t.ValorDespesaCobranca = l.Valor(D::Tarifa);
         t.ValorOutrasDespesas = l.Valor(D::OutrasDespesas);

@@ -248,7 +248,7 @@ void TKitBancoBic::GerarRegistroTransacao400(TKitTitulo& Titulo, QStringList& Li
          Fixo(143, 5, "Agência Cobradora", QStringLiteral("00900")),
          Codigo(148, 2, "Espécie", PadRight(bic::Especie(Titulo.EspecieDoc), 2)), Fixo(150, 1, "Aceite", QStringLiteral("N")),
          Data(151, 6, "Data de Emissão", Titulo.DataDocumento), Fixo(157, 4, "Instruções", instrucoes),
-         ValorOuTaxa(161, 13, "Juros de Mora", Titulo.ValorMoraJuros), Fixo(174, 6, "Data do Desconto", dataDesconto),
+         CampoMoraJuros(161, 13, "Juros de Mora", Titulo, false), Fixo(174, 6, "Data do Desconto", dataDesconto),
          Valor(180, 13, "Valor do Desconto", Titulo.ValorDesconto), Valor(193, 13, "Valor do IOF", Titulo.ValorIOF),
          Valor(206, 13, "Valor do Abatimento", Titulo.ValorAbatimento),
          Fixo(219, 2, "Tipo de Inscrição do Sacado",
@@ -259,7 +259,7 @@ void TKitBancoBic::GerarRegistroTransacao400(TKitTitulo& Titulo, QStringList& Li
          Digitos(328, 8, "CEP", sacado.CEP), Texto(336, 15, "Cidade", sacado.Cidade), Texto(351, 2, "UF", sacado.UF),
          Fixo(353, 1, "Código da Multa", Titulo.PercentualMulta > 0 ? QStringLiteral("2") : QStringLiteral("3")),
          Data(354, 6, "Data da Multa", IncDay(vencimento, 1)),
-         ValorOuTaxa(360, 13, "Percentual da Multa", Titulo.PercentualMulta), Brancos(373, 19),
+         Taxa(360, 13, "Percentual da Multa", Titulo.PercentualMulta), Brancos(373, 19),
          Fixo(392, 2, "Prazo de Protesto", dias), Fixo(394, 1, "Moeda", QStringLiteral("9")),
          Inteiro(395, 6, "Número Seqüencial", Linhas.size() + 1)});
     const QString dois = MontarRegistro(

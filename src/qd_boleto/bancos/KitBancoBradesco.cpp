@@ -58,13 +58,12 @@ QString TKitBancoBradesco::MontarCampoNossoNumero(TKitTitulo& Titulo) {
 }
 
 Currency TKitBancoBradesco::CalcularJurosDiario(const TKitTitulo& Titulo) {
-    const double valor = Titulo.ValorMoraJuros;
     const Currency documento = Titulo.ValorDocumento();
     switch (Titulo.CodigoMoraJuros) {
-    case cjValorDia: return KitCnabRegistro::ValorOuTaxaCortado(valor);
-    case cjTaxaMensal: return ParteDoPercentual(documento, valor, 1, 30, TRegraDinheiro::ABNT);
-    case cjValorMensal: return DividirPorTaxa(KitCnabRegistro::ValorOuTaxaCortado(valor, 4), 30, TRegraDinheiro::ABNT);
-    case cjTaxaDiaria: return AplicarPercentual(documento, valor, TRegraDinheiro::ABNT);
+    case cjValorDia: return ArredondarDinheiroABNT(Titulo.ValorMoraJuros, 2);
+    case cjTaxaMensal: return ParteDoPercentual(documento, Titulo.TaxaMoraJuros, 1, 30, TRegraDinheiro::ABNT);
+    case cjValorMensal: return DividirPorTaxa(Titulo.ValorMoraJuros, 30, TRegraDinheiro::ABNT);
+    case cjTaxaDiaria: return AplicarPercentual(documento, Titulo.TaxaMoraJuros, TRegraDinheiro::ABNT);
     default: return Currency();
     }
 }

@@ -282,7 +282,7 @@ QString SegmentoR(const QString& Inicio, const TKitTitulo& Titulo, const QString
          Valor(51, 15, "Desconto 3", valor(Titulo.ValorDesconto3)),
          Inteiro(66, 1, "Código da Multa", multa ? (Titulo.MultaValorFixo ? 1 : 2) : 0),
          Data(67, 8, "Data da Multa", multa ? Titulo.DataMulta : TDateTime()),
-         ValorOuTaxa(75, 15, "Multa", multa ? Titulo.PercentualMulta : 0), Brancos(90, 10),
+         Taxa(75, 15, "Multa", multa ? Titulo.PercentualMulta : 0), Brancos(90, 10),
          Texto(100, 40, "Mensagem 3", Titulo.Mensagem.value(0)), Brancos(140, 60),
          Zeros(200, 8, "Código de Ocorrência do Pagador"), Zeros(208, 24, "Débito Automático"), Brancos(232, 9)});
 }
@@ -438,12 +438,12 @@ QString TKitBancoBrasil::GerarRegistroTransacao240(TKitTitulo& Titulo) {
 
     Titulo.EspecieDoc = bb240::CodigoEspecie(Titulo.EspecieDoc);
     if (Titulo.CodigoMora().isEmpty())
-        Titulo.SetCodigoMora(Titulo.ValorMoraJuros > 0 ? QStringLiteral("1") : QStringLiteral("3"));
+        Titulo.SetCodigoMora(Titulo.TemMoraJuros() ? QStringLiteral("1") : QStringLiteral("3"));
     const QString codigoMora = Trim(Titulo.CodigoMora()).left(1);
     const QString desconto = bb240::CodigoDescontoBB(Titulo);
     const bb240::TProtesto protesto = bb240::Protesto(Titulo);
     const bool protestar = !protesto.Data.isEmpty() && protesto.Dias > 0;
-    const bool comMora = Titulo.ValorMoraJuros > 0;
+    const bool comMora = Titulo.TemMoraJuros();
 
     using namespace KitCnabRegistro;
     const QString p = MontarSegmento240(
@@ -463,7 +463,7 @@ QString TKitBancoBrasil::GerarRegistroTransacao240(TKitTitulo& Titulo) {
          Data(110, 8, "Data de Emissão", Titulo.DataDocumento),
          Fixo(118, 1, "Código do Juros", codigoMora.isEmpty() ? QStringLiteral(" ") : codigoMora),
          Data(119, 8, "Data do Juros", comMora ? Titulo.DataMoraJuros : TDateTime()),
-         ValorOuTaxa(127, 15, "Juros", comMora ? Titulo.ValorMoraJuros : 0),
+         comMora ? CampoMoraJuros(127, 15, "Juros", Titulo, JurosEmTaxa(Titulo, codigoMora)) : Zeros(127, 15, "Juros"),
          Fixo(142, 1, "Código do Desconto", desconto),
          Data(143, 8, "Data do Desconto", Titulo.ValorDesconto > Currency() ? Titulo.DataDesconto : TDateTime()),
          Valor(151, 15, "Desconto", Titulo.ValorDesconto > Currency() ? Titulo.ValorDesconto : Currency()),

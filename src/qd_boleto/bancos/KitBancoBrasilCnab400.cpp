@@ -371,7 +371,7 @@ void LerTitulo(TKitBancoBrasil& Banco, const TLeitor400& Leitor, const QString& 
     T.ValorAbatimento = valor(R::Abatimento);
     T.ValorDesconto = valor(R::Desconto);
     T.ValorRecebido = valor(R::Pago);
-    T.ValorMoraJuros = KitCnabRegistro::ValorOuTaxaLido(numero(R::Juros));
+    T.ValorMoraJuros = KitCnabLeitura::Centavos(numero(R::Juros));
     T.ValorOutrosCreditos = valor(R::OutrosCreditos);
     T.SetCarteira(texto(R::Carteira));
     if (Leitor.Convenio7) {
@@ -544,7 +544,7 @@ void TKitBancoBrasil::GerarRegistroTransacao400(TKitTitulo& Titulo, QStringList&
          Fixo(148, 2, "Espécie", PadLeft(bb400::CodigoEspecie(Titulo.EspecieDoc), 2)),
          Fixo(150, 1, "Aceite", Titulo.Aceite == acSim ? QStringLiteral("A") : QStringLiteral("N")),
          Data(151, 6, "Data de Emissão", Titulo.DataDocumento), Fixo(157, 4, "Instruções", instrucoes.Campo),
-         ValorOuTaxa(161, 13, "Juros de Mora por Dia", Titulo.ValorMoraJuros),
+         CampoMoraJuros(161, 13, "Juros de Mora por Dia", Titulo, false),
          Fixo(174, 6, "Data Limite do Desconto", instrucoes.DataDesconto), Valor(180, 13, "Desconto", Titulo.ValorDesconto),
          Valor(193, 13, "IOF", Titulo.ValorIOF), Valor(206, 13, "Abatimento", Titulo.ValorAbatimento),
          Fixo(219, 2, "Tipo de Inscrição do Pagador", tipoSacado), Digitos(221, 14, "Inscrição do Pagador", sacado.CNPJCPF),
@@ -565,7 +565,7 @@ void TKitBancoBrasil::GerarRegistroTransacao400(TKitTitulo& Titulo, QStringList&
             {Fixo(1, 1, "Tipo de Registro", QStringLiteral("5")), Fixo(2, 2, "Tipo de Serviço", QStringLiteral("99")),
              Fixo(4, 1, "Código da Multa", codigoMulta),
              Fixo(5, 6, "Data de Início da Multa", DataMulta(Titulo, QStringLiteral("ddmmyy"))),
-             ValorOuTaxa(11, 12, "Valor ou Percentual da Multa", Titulo.PercentualMulta),
+             Taxa(11, 12, "Valor ou Percentual da Multa", Titulo.PercentualMulta),
              Fixo(23, 3, "Dias para Recebimento após o Vencimento", bb400::DiasLimite(Titulo, movimento)),
              Brancos(26, 369), Inteiro(395, 6, "Seqüencial de Registro", antes + 2)})));
     }

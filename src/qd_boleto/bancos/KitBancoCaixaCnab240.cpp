@@ -21,7 +21,7 @@ QString ZerosADireita(const QString& Texto, int Tamanho) { return PadRight(Texto
 
 QString CodigoJuros(const TKitTitulo& Titulo) {
     const QString codigo = Titulo.CodigoMora();
-    if (Titulo.ValorMoraJuros > 0 && codigo.isEmpty()) return QStringLiteral("1");
+    if (Titulo.TemMoraJuros() && codigo.isEmpty()) return QStringLiteral("1");
     return codigo.isEmpty() ? QStringLiteral("3") : codigo.left(1);
 }
 
@@ -236,7 +236,7 @@ QString TKitCaixaEconomica::GerarRegistroTransacao240(TKitTitulo& Titulo) {
          Fixo(107, 2, "Espécie", PadRight(EspecieDocToCodigo(Titulo), 2)), Fixo(109, 1, "Aceite", AceiteToCodigo(Titulo)),
          Data(110, 8, "Data de Emissão", Titulo.DataDocumento), Fixo(118, 1, "Código do Juros", cx240::CodigoJuros(Titulo)),
          Fixo(119, 8, "Data do Juros", DataMoraJuros(Titulo, formatoData)),
-         ValorOuTaxa(127, 15, "Juros", Titulo.ValorMoraJuros > 0 ? Titulo.ValorMoraJuros : 0),
+         CampoMoraJuros(127, 15, "Juros", Titulo, JurosEmTaxa(Titulo, cx240::CodigoJuros(Titulo))),
          Fixo(142, 1, "Código do Desconto", CodigoDesconto(Titulo)),
          Fixo(143, 8, "Data do Desconto", DataDesconto(Titulo, formatoData)),
          Valor(151, 15, "Desconto", Titulo.ValorDesconto), Valor(166, 15, "IOF", Titulo.ValorIOF),
@@ -269,7 +269,7 @@ QString TKitCaixaEconomica::GerarRegistroTransacao240(TKitTitulo& Titulo) {
          Zeros(42, 1, "Código do Desconto 3"), Zeros(43, 8, "Data do Desconto 3"), Zeros(51, 15, "Desconto 3"),
          Inteiro(66, 1, "Código da Multa", multa ? (Titulo.MultaValorFixo ? 1 : 2) : 0),
          Fixo(67, 8, "Data da Multa", DataMulta(Titulo, formatoData)),
-         ValorOuTaxa(75, 15, "Multa", multa ? Titulo.PercentualMulta : 0), Brancos(90, 10),
+         Taxa(75, 15, "Multa", multa ? Titulo.PercentualMulta : 0), Brancos(90, 10),
          Texto(100, 40, "Mensagem 3", Titulo.Mensagem.value(0)), Texto(140, 40, "Mensagem 4", Titulo.Mensagem.value(1)),
          Texto(180, 50, "E-mail do Pagador", sacado.Email), Brancos(230, 11)});
 

@@ -9,6 +9,7 @@
 #include "KitCnabLeitura.h"
 #include "KitCnabRegistro.h"
 
+#include <Dinheiro.h>
 #include <Math.h>
 #include <SysUtils.h>
 
@@ -64,7 +65,7 @@ QString CodigoEspecie(const QString& Especie) {
 }
 
 QString CodigoJuros(const TKitTitulo& Titulo) {
-    if (Titulo.ValorMoraJuros <= 0) return QStringLiteral("5");
+    if (!Titulo.TemMoraJuros()) return QStringLiteral("5");
     if (Titulo.CodigoMora().isEmpty()) return QStringLiteral(" ");
     switch (Titulo.CodigoMoraJuros) {
         case cjValorDia:
@@ -78,7 +79,7 @@ QString CodigoJuros(const TKitTitulo& Titulo) {
 
 QString DataJuros(const TKitTitulo& Titulo) {
     // Below 0.00125 the date is only a stray fraction of a day, not a date.
-    if (Titulo.ValorMoraJuros > 0 && Titulo.DataMoraJuros > TDateTime() && double(Titulo.DataMoraJuros) >= 0.00125)
+    if (Titulo.TemMoraJuros() && Titulo.DataMoraJuros > TDateTime() && double(Titulo.DataMoraJuros) >= 0.00125)
         return CnabData6(Titulo.DataMoraJuros);
     return QStringLiteral("000000");
 }
@@ -179,7 +180,7 @@ void LerTitulo(TKitCaixaEconomica& Banco, const QString& Linha, TKitTitulo& T) {
     T.ValorAbatimento = valor(R::Abatimento);
     T.ValorDesconto = valor(R::Desconto);
     T.ValorRecebido = valor(R::Recebido);
-    T.ValorMoraJuros = valor(R::Juros).ToDouble();
+    T.ValorMoraJuros = valor(R::Juros);
     T.ValorOutrosCreditos = valor(R::OutrosCreditos);
     T.DataCredito = data(R::DataCredito);
     if (T.OcorrenciaOriginal.Tipo == TKitTipoOcorrencia::RetornoRegistroRecusado) {
@@ -238,8 +239,9 @@ void TKitCaixaEconomica::GerarRegistroTransacao400(TKitTitulo& Titulo, QStringLi
     const QString cnpjCedente = PadLeft(SomenteNumeros(cedente.CNPJCPF()), 14);
     const qsizetype antes = Linhas.size();
 
-    // The fine in reais: the value times its percentage, in Currency.
-    const Currency multa = Titulo.ValorDocumento() * Currency(Titulo.PercentualMulta) / 100;
+    // The fine in reais: the value times its percentage, cut once to the
+    // centavo (ABNT); cut at each step, 2,125 % of R$ 2,12 (0,04505) was 0,04.
+    const Currency multa = AplicarPercentual(Titulo.ValorDocumento(), Titulo.PercentualMulta, TRegraDinheiro::ABNT);
     using namespace KitCnabRegistro;
     const QString registro = MontarRegistro(
         QStringLiteral("Detalhe"), 400,
@@ -257,7 +259,8 @@ void TKitCaixaEconomica::GerarRegistroTransacao400(TKitTitulo& Titulo, QStringLi
          Fixo(150, 1, "Aceite", Titulo.Aceite == acSim ? QStringLiteral("A") : QStringLiteral("N")),
          Data(151, 6, "Data de Emissão", Titulo.DataDocumento), Fixo(157, 2, "Instrução 1", PadLeft(Titulo.Instrucao1, 2)),
          Fixo(159, 2, "Instrução 2", PadLeft(Titulo.Instrucao2, 2)),
-         ValorOuTaxa(161, 13, "Juros de Mora", Titulo.ValorMoraJuros), Fixo(174, 6, "Data do Desconto", desconto.Data),
+         CampoMoraJuros(161, 13, "Juros de Mora", Titulo, JurosEmTaxa(Titulo, cx400::CodigoJuros(Titulo), u"1", u"3")),
+         Fixo(174, 6, "Data do Desconto", desconto.Data),
          Valor(180, 13, "Desconto", Titulo.ValorDesconto), Valor(193, 13, "IOF", Titulo.ValorIOF),
          Valor(206, 13, "Abatimento", Titulo.ValorAbatimento), Fixo(219, 2, "Tipo de Inscrição do Pagador", cx400::Inscricao(sacado.Pessoa)),
          Digitos(221, 14, "Inscrição do Pagador", sacado.CNPJCPF), Texto(235, 40, "Nome do Pagador", sacado.NomeSacado),

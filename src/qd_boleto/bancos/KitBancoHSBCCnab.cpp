@@ -45,7 +45,7 @@ int DiasEntre(TDateTime A, TDateTime B) {
 QString AbatimentoOuMulta(const TKitTitulo& Titulo, const QString& Ocorrencia) {
     const QString instrucao = Trim(Titulo.Instrucao1);
     const double multa = Titulo.PercentualMulta;
-    const QString percentual = PadLeft(IntToStr(KitCnabRegistro::DigitosValorOuTaxa(multa, 2)), 4);
+    const QString percentual = PadLeft(IntToStr(KitCnabRegistro::DigitosTaxa(multa, 2)), 4);
     const QString dias = PadLeft(IntToStr(DiasEntre(Titulo.DataMoraJuros, Titulo.Vencimento())), 3);
     const Currency valorMulta = AplicarPercentual(Titulo.ValorDocumento(), multa, TRegraDinheiro::ABNT);
     if ((Ocorrencia == u"04" || Ocorrencia == u"05") && Titulo.ValorAbatimento > Currency())
@@ -118,7 +118,7 @@ void TKitBancoHSBC::GerarRegistroTransacao400(TKitTitulo& Titulo, QStringList& L
          Inteiro(140, 3, "Banco Cobrador", 399), Zeros(143, 5, "Agência Depositária"),
          Fixo(148, 2, "Espécie", hsbc400::Especie(Titulo.EspecieDoc)), Fixo(150, 1, "Aceite", QStringLiteral("N")),
          Data(151, 6, "Data de Emissão", Titulo.DataDocumento), Digitos(157, 2, "Instrução 1", Titulo.Instrucao1),
-         Digitos(159, 2, "Instrução 2", Titulo.Instrucao2), ValorOuTaxa(161, 13, "Juros de Mora", Titulo.ValorMoraJuros),
+         Digitos(159, 2, "Instrução 2", Titulo.Instrucao2), CampoMoraJuros(161, 13, "Juros de Mora", Titulo, false),
          Fixo(174, 6, "Data do Desconto", dataDesconto), Valor(180, 13, "Valor do Desconto", Titulo.ValorDesconto),
          Valor(193, 13, "Valor do IOF", Titulo.ValorIOF),
          Fixo(206, 13, "Abatimento ou Multa", hsbc400::AbatimentoOuMulta(Titulo, ocorrencia)),
@@ -218,7 +218,7 @@ void TKitBancoHSBC::LerRetorno400(const QStringList& Linhas) {
         t.SetValorDocumento(valor(153, 13));
         t.ValorAbatimento = valor(228, 13);
         t.ValorDesconto = valor(241, 13);
-        t.ValorMoraJuros = KitCnabRegistro::ValorOuTaxaLido(StrToInt64Def(Trim(Copy(linha, 267, 13)), 0));
+        t.ValorMoraJuros = KitCnabLeitura::Centavos(StrToInt64Def(Trim(Copy(linha, 267, 13)), 0));
         t.ValorRecebido = valor(254, 13);
         const TCarteiraHSBC carteira = cnr ? chCNR : Carteira(Copy(linha, 108, 1));
         t.SetCarteira(cnr ? QStringLiteral("CNR") : carteira == chCSB ? QStringLiteral("CSB") : Copy(linha, 108, 1));
@@ -332,7 +332,7 @@ void TKitBancoHSBC::LerRetorno240(const QStringList& Linhas) {
             t.DataOcorrencia = l.Data(U::DataOcorrencia, QStringLiteral("DDMMYYYY"));
         if (StrToInt64Def(Copy(linha, 146, 6), 0) != 0)
             t.DataCredito = l.Data(U::Credito, QStringLiteral("DDMMYYYY"));
-        t.ValorMoraJuros = KitCnabRegistro::ValorOuTaxaLido(l.Texto(U::Juros).toLongLong());
+        t.ValorMoraJuros = KitCnabLeitura::Centavos(l.Texto(U::Juros).toLongLong());
         t.ValorDesconto = l.Valor(U::Desconto);
         t.ValorAbatimento = l.Valor(U::Abatimento);
         t.ValorIOF = l.Valor(U::IOF);

@@ -78,7 +78,7 @@ QString TKitBancoItau::GerarRegistroTransacao240(TKitTitulo& Titulo) {
          Fixo(107, 2, "Espécie", PadRight(especie, 2)), Fixo(109, 1, "Aceite", aceite),
          Data(110, 8, "Data de Emissão", Titulo.DataDocumento), Zeros(118, 1, "Complemento"),
          Fixo(119, 8, "Data do Juros", dataMora),
-         ValorOuTaxa(127, 15, "Juros de 1 Dia", Titulo.ValorMoraJuros > 0 ? Titulo.ValorMoraJuros : 0),
+         CampoMoraJuros(127, 15, "Juros de 1 Dia", Titulo, false),
          Zeros(142, 1, "Complemento"), Fixo(143, 8, "Data do Desconto", dataDesconto),
          Valor(151, 15, "Desconto", Titulo.ValorDesconto > Currency() ? Titulo.ValorDesconto : Currency()),
          Valor(166, 15, "IOF", Titulo.ValorIOF), Valor(181, 15, "Abatimento", Titulo.ValorAbatimento),
@@ -117,7 +117,7 @@ QString TKitBancoItau::GerarRegistroTransacao240(TKitTitulo& Titulo) {
          Data(43, 8, "Data do Desconto 3", comDesconto3 ? Titulo.DataDesconto3 : TDateTime()),
          Valor(51, 15, "Desconto 3", Titulo.ValorDesconto3), Fixo(66, 1, "Código da Multa", codigoMulta),
          Data(67, 8, "Data da Multa", comMulta ? Titulo.DataMulta : TDateTime()),
-         ValorOuTaxa(75, 15, "Multa", comMulta ? Titulo.PercentualMulta : 0), Brancos(90, 110),
+         Taxa(75, 15, "Multa", comMulta ? Titulo.PercentualMulta : 0), Brancos(90, 110),
          Zeros(200, 16, "Complemento"), Brancos(216, 1), Zeros(217, 12, "Complemento"), Brancos(229, 2),
          Zeros(231, 1, "Complemento"), Brancos(232, 9)});
     return p + QStringLiteral("\r\n") + q + QStringLiteral("\r\n") + r;

@@ -214,7 +214,7 @@ void TKitBancoItau::GerarRegistroTransacao400(TKitTitulo& Titulo, QStringList& L
          Data(151, 6, "Data de Emissão", Titulo.DataDocumento),
          Fixo(157, 2, "Instrução 1", PadLeft(Trim(Titulo.Instrucao1), 2)),
          Fixo(159, 2, "Instrução 2", PadLeft(Trim(Titulo.Instrucao2), 2)),
-         ValorOuTaxa(161, 13, "Juros de 1 Dia", Titulo.ValorMoraJuros),
+         CampoMoraJuros(161, 13, "Juros de 1 Dia", Titulo, false),
          Fixo(174, 6, "Desconto Até", dataDesconto),
          Valor(180, 13, "Valor do Desconto", Titulo.ValorDesconto > Currency() ? Titulo.ValorDesconto : Currency()),
          Valor(193, 13, "Valor do IOF", Titulo.ValorIOF), Valor(206, 13, "Abatimento", Titulo.ValorAbatimento),
@@ -232,7 +232,7 @@ void TKitBancoItau::GerarRegistroTransacao400(TKitTitulo& Titulo, QStringList& L
             QStringLiteral("Multa"), 400,
             {Inteiro(1, 1, "Tipo de Registro", 2), Inteiro(2, 1, "Código da Multa", Titulo.MultaValorFixo ? 1 : 2),
              Data(3, 8, "Data da Multa", Titulo.DataMulta),
-             ValorOuTaxa(11, 13, "Multa", Titulo.PercentualMulta), Brancos(24, 371),
+             Taxa(11, 13, "Multa", Titulo.PercentualMulta), Brancos(24, 371),
              Inteiro(395, 6, "Número Seqüencial", Linhas.size() + 1)})));
     if (!cedente.PIX.Chave.isEmpty()) {
         // A random key is a UUID and e-mail keys and transaction ids keep
@@ -366,7 +366,7 @@ void TKitBancoItau::LerRetorno400(const QStringList& Linhas) {
         t.ValorIOF = valor(R::IOF);
         t.ValorAbatimento = valor(R::Abatimento);
         t.ValorDesconto = valor(R::Desconto);
-        t.ValorMoraJuros = KitCnabRegistro::ValorOuTaxaLido(StrToInt64Def(Trim(texto(R::Juros)), 0));
+        t.ValorMoraJuros = KitCnabLeitura::Centavos(StrToInt64Def(Trim(texto(R::Juros)), 0));
         t.ValorOutrosCreditos = valor(R::OutrosCreditos);
         t.ValorRecebido = valor(R::Recebido);
         t.SetNossoNumero(ExtrairNossoNumeroRetorno(linha));

@@ -187,7 +187,7 @@ void TKitBancoMercantil::GerarRegistroTransacao400(TKitTitulo& Titulo, QStringLi
     const QString registro = MontarRegistro(
         QStringLiteral("Detalhe"), 400,
         {Inteiro(1, 1, "Registro", 1), Inteiro(2, 3, "Código da Multa", multa ? 92 : 0),
-         ValorOuTaxa(5, 13, "Multa", Titulo.PercentualMulta),
+         Taxa(5, 13, "Multa", Titulo.PercentualMulta),
          Data(18, 6, "Data da Multa", Titulo.Vencimento() + 1), Brancos(24, 5),
          Fixo(29, 9, "Código do Cliente", PadLeft(cedente.CodigoCedente, 9)),
          Fixo(38, 25, "Uso da Empresa", PadLeft(Titulo.SeuNumero, 25)),
@@ -201,7 +201,7 @@ void TKitBancoMercantil::GerarRegistroTransacao400(TKitTitulo& Titulo, QStringLi
          Data(151, 6, "Data de Emissão", Titulo.DataDocumento),
          Fixo(157, 2, "Instrução 1", PadRight(Titulo.Instrucao1, 2, u'0')),
          Fixo(159, 2, "Instrução 2", PadRight(Titulo.Instrucao2, 2, u'0')),
-         ValorOuTaxa(161, 13, "Juros por Dia", Titulo.ValorMoraJuros),
+         CampoMoraJuros(161, 13, "Juros por Dia", Titulo, false),
          Data(174, 6, "Data do Desconto", Titulo.DataDesconto), Valor(180, 13, "Desconto", Titulo.ValorDesconto),
          Zeros(193, 13, "IOF"), Zeros(206, 13, "Abatimento"),
          Digitos(219, 2, "Tipo de Inscrição do Pagador", M::TipoSacado(sacado.Pessoa)),

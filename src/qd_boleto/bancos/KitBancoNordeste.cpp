@@ -10,6 +10,7 @@
 #include "KitCnabRegistro.h"
 
 #include <DateUtils.h>
+#include <Dinheiro.h>
 #include <Math.h>
 #include <SysUtils.h>
 #include <uAppCoreString.h>
@@ -283,11 +284,16 @@ void TKitBancoNordeste::GerarRegistroHeader400(int, QStringList& Linhas) {
 void TKitBancoNordeste::GerarRegistroTransacao400(TKitTitulo& Titulo, QStringList& Linhas) {
     const TKitCedente& cedente = Cedente();
     const TKitSacado& sacado = Titulo.Sacado;
-    // A fixed fine goes as its share of the title's value; only its whole part fits.
-    const double valor = double(Centavos(Titulo.ValorDocumento())) / 100;
-    const double multa = !Titulo.MultaValorFixo ? Titulo.PercentualMulta
-                       : valor > 0              ? Titulo.PercentualMulta / valor * 100
-                                                : 0;
+    // A fixed fine goes as its share of the title's value; only its whole part
+    // fits. In integers: R$ 0,29 of R$ 14,50 is 2 %, where the binary quotient
+    // 1,9999... kept 1.
+    qint64 multa = 0;
+    if (!Titulo.MultaValorFixo) {
+        multa = AplicarTaxa(Currency(1), Titulo.PercentualMulta, TRegraDinheiro::Truncar, 0).Units() / 10000;
+    } else if (const qint64 documento = Centavos(Titulo.ValorDocumento()); documento > 0) {
+        const qint64 centavos = AplicarTaxa(Currency(1), Titulo.PercentualMulta, TRegraDinheiro::ABNT).Units() / 100;
+        multa = centavos * 100 / documento;
+    }
     QString cobranca = QStringLiteral("I");
     const bool bancoEmite = cedente.ResponEmissao == tbBancoEmite;
     if (cedente.CaracTitulo == tcSimples)
@@ -307,7 +313,7 @@ void TKitBancoNordeste::GerarRegistroTransacao400(TKitTitulo& Titulo, QStringLis
         {Fixo(1, 1, "Identificação do Registro", QStringLiteral("1")), Brancos(2, 16),
          Digitos(18, 4, "Agência", cedente.Agencia()), Zeros(22, 2, "Complemento"), Digitos(24, 7, "Conta", cedente.Conta()),
          Fixo(31, 1, "Dígito da Conta", PadLeft(cedente.ContaDigito, 1)),
-         Inteiro(32, 2, "Percentual de Multa", qint64(multa)), Brancos(34, 4),
+         Inteiro(32, 2, "Percentual de Multa", multa), Brancos(34, 4),
          Codigo(38, 25, "Número de Controle do Participante", Titulo.SeuNumero),
          Digitos(63, 7, "Nosso Número", Titulo.NossoNumero()),
          Fixo(70, 1, "Dígito do Nosso Número", CalcularDigitoVerificador(Titulo)), Zeros(71, 10, "Número do Contrato"),
@@ -321,7 +327,7 @@ void TKitBancoNordeste::GerarRegistroTransacao400(TKitTitulo& Titulo, QStringLis
          Data(151, 6, "Data de Emissão", Titulo.DataDocumento),
          Fixo(157, 4, "Instruções",
               i1.isEmpty() && i2.isEmpty() ? QStringLiteral("0000") : PadLeft(i1, 2) + PadLeft(i2, 2)),
-         ValorOuTaxa(161, 13, "Juros de Mora", Titulo.ValorMoraJuros), Fixo(174, 6, "Data do Desconto", dataDesconto),
+         CampoMoraJuros(161, 13, "Juros de Mora", Titulo, false), Fixo(174, 6, "Data do Desconto", dataDesconto),
          Valor(180, 13, "Valor do Desconto", Titulo.ValorDesconto), Valor(193, 13, "Valor do IOF", Titulo.ValorIOF),
          Valor(206, 13, "Valor do Abatimento", Titulo.ValorAbatimento),
          Fixo(219, 2, "Tipo de Inscrição do Sacado",
@@ -415,7 +421,7 @@ void TKitBancoNordeste::LerRetorno400(const QStringList& Linhas) {
         t.ValorAbatimento = valor(228);
         t.ValorDesconto = valor(241);
         t.ValorRecebido = valor(254);
-        t.ValorMoraJuros = KitCnabRegistro::ValorOuTaxaLido(StrToInt64Def(Trim(Copy(linha, 267, 13)), 0));
+        t.ValorMoraJuros = KitCnabLeitura::Centavos(StrToInt64Def(Trim(Copy(linha, 267, 13)), 0));
         t.SetCarteira(Copy(linha, 108, 1));
         t.SetNossoNumero(Copy(linha, 63, 7));
         if (liquidado && StrToInt64Def(Copy(linha, bnb::DataCredito, 6), 0) != 0)

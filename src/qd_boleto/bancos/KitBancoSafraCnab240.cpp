@@ -121,7 +121,7 @@ QString TKitBancoSafra::GerarRegistroTransacao240(TKitTitulo& Titulo) {
             protesto = Titulo.TipoDiasProtesto() == diCorridos ? QStringLiteral("1") : QStringLiteral("2");
         diasProtesto = PadLeft(IntToStr(Titulo.DiasDeProtesto()), 2);
     }
-    const bool comJuros = Titulo.ValorMoraJuros > 0;
+    const bool comJuros = Titulo.TemMoraJuros();
     const QString codigoJuros = comJuros ? (Titulo.CodigoMora().isEmpty() ? QStringLiteral("1") : Titulo.CodigoMora())
                                          : QStringLiteral("3");
     const bool versao60 = LayoutVersaoLote == 60;
@@ -155,8 +155,9 @@ QString TKitBancoSafra::GerarRegistroTransacao240(TKitTitulo& Titulo) {
          Fixo(107, 2, "Espécie", especie), Fixo(109, 1, "Aceite", Titulo.Aceite == acSim ? QStringLiteral("A") : QStringLiteral("N")),
          Data(110, 8, "Data de Emissão", Titulo.DataDocumento), Fixo(118, 1, "Código dos Juros", codigoJuros),
          Data(119, 8, "Data dos Juros", comJuros ? Titulo.DataMoraJuros : TDateTime()),
-         ValorOuTaxa(127, 15, "Juros de Mora", comJuros ? Titulo.ValorMoraJuros : 0,
-                     codigoJuros == u"2" ? CasasDecimaisMoraJuros : 2),
+         comJuros ? CampoMoraJuros(127, 15, "Juros de Mora", Titulo, JurosEmTaxa(Titulo, codigoJuros),
+                                  codigoJuros == u"2" ? CasasDecimaisMoraJuros : 2)
+                  : Zeros(127, 15, "Juros de Mora"),
          Fixo(142, 1, "Código do Desconto", desconto),
          Data(143, 8, "Data do Desconto", Titulo.ValorDesconto > Currency() ? Titulo.DataDesconto : TDateTime()),
          Valor(151, 15, "Valor do Desconto", Titulo.ValorDesconto), Valor(166, 15, "Valor do IOF", Titulo.ValorIOF),
@@ -189,7 +190,7 @@ QString TKitBancoSafra::GerarRegistroTransacao240(TKitTitulo& Titulo) {
              Zeros(42, 1, "Código do Desconto 3"), Zeros(43, 8, "Data do Desconto 3"), Zeros(51, 15, "Desconto 3"),
              Fixo(66, 1, "Código da Multa", comMulta ? (Titulo.MultaValorFixo ? QStringLiteral("1") : QStringLiteral("2")) : QStringLiteral("0")),
              Data(67, 8, "Data da Multa", comMulta ? Titulo.DataMulta : TDateTime()),
-             ValorOuTaxa(75, 15, "Multa", comMulta ? Titulo.PercentualMulta : 0), Brancos(90, 10),
+             Taxa(75, 15, "Multa", comMulta ? Titulo.PercentualMulta : 0), Brancos(90, 10),
              Texto(100, 80, "Mensagens", MontarMensagensSegmentoR(Titulo)), Brancos(180, 61)});
     }
     // Counted once every segment was built: a refused title adds nothing.

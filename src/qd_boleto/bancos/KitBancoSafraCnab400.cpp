@@ -69,7 +69,7 @@ void TKitBancoSafra::GerarRegistroTransacao400(TKitTitulo& Titulo, QStringList& 
                     && (Titulo.Instrucao1.left(2) == u"16" || Titulo.Instrucao2.left(2) == u"16");
     const QString multaOuAbatimento =
         multa ? FormatDateTime(QStringLiteral("ddmmyy"), Titulo.DataMulta)
-                    + CnabNumero(KitCnabRegistro::DigitosValorOuTaxa(Titulo.PercentualMulta), 4, "Percentual de Multa") + QStringLiteral("000")
+                    + CnabNumero(KitCnabRegistro::DigitosTaxa(Titulo.PercentualMulta), 4, "Percentual de Multa") + QStringLiteral("000")
               : CnabDinheiro(Titulo.ValorAbatimento, 13);
     const int diasBaixa = Titulo.DataBaixa > Titulo.Vencimento() ? DiasEntre(Titulo.Vencimento(), Titulo.DataBaixa) : 0;
     const QString tipoSacado = sacado.Pessoa == pFisica ? QStringLiteral("01")
@@ -95,7 +95,7 @@ void TKitBancoSafra::GerarRegistroTransacao400(TKitTitulo& Titulo, QStringList& 
          Fixo(150, 1, "Aceite", Titulo.Aceite == acSim ? QStringLiteral("A") : QStringLiteral("N")),
          Data(151, 6, "Data de Emissão", Titulo.DataDocumento), Digitos(157, 2, "Primeira Instrução", instrucao1),
          Digitos(159, 2, "Segunda Instrução", instrucao2),
-         ValorOuTaxa(161, 13, "Juros de Mora", Titulo.ValorMoraJuros > 0 ? Titulo.ValorMoraJuros : 0),
+         CampoMoraJuros(161, 13, "Juros de Mora", Titulo, false),
          Data(174, 6, "Data Limite para Desconto", Titulo.DataDesconto),
          Valor(180, 13, "Valor do Desconto", Titulo.ValorDesconto), Valor(193, 13, "Valor do IOF", Titulo.ValorIOF),
          Digitos(206, 13, "Multa ou Abatimento", multaOuAbatimento), Fixo(219, 2, "Tipo de Inscrição do Sacado", tipoSacado),
@@ -194,7 +194,7 @@ void TKitBancoSafra::LerRetorno400(const QStringList& Linhas) {
         t.ValorAbatimento = KitCnabLeitura::Valor(linha, 228, 13);
         t.ValorDesconto = KitCnabLeitura::Valor(linha, 241, 13);
         t.ValorRecebido = KitCnabLeitura::Valor(linha, 254, 13);
-        t.ValorMoraJuros = KitCnabLeitura::Valor(linha, 267, 13).ToDouble();
+        t.ValorMoraJuros = KitCnabLeitura::Valor(linha, 267, 13);
         t.ValorOutrosCreditos = KitCnabLeitura::Valor(linha, 280, 13);
         t.DataCredito = safra400::DataSeHouver(linha, 296);
     }

@@ -87,7 +87,9 @@ QString TKitBancoSantander::GerarRegistroTransacao240(TKitTitulo& Titulo) {
     while (nossoNumero.startsWith(u'0'))
         nossoNumero.remove(0, 1);
     const QString especie = EspecieDocToCodigo(Titulo);
-    const bool comJuros = KitCnabRegistro::DigitosValorOuTaxa(Titulo.ValorMoraJuros, CasasDecimaisMoraJuros) > 0;
+    // Interest that the layout's decimals cut to zero is no interest.
+    const bool comJuros = KitCnabRegistro::DigitosValor(Titulo.ValorMoraJuros, CasasDecimaisMoraJuros) > 0
+                       || KitCnabRegistro::DigitosTaxa(Titulo.TaxaMoraJuros, CasasDecimaisMoraJuros) > 0;
     const QString codigoJuros = comJuros ? CodigoMoraJuros(Titulo) : QStringLiteral("3");
     const QString dataJuros = comJuros ? DataMoraJuros(Titulo, QStringLiteral("ddmmyyyy")) : QStringLiteral("00000000");
     const QString protesto = InstrucaoProtesto400(Titulo);
@@ -119,8 +121,9 @@ QString TKitBancoSantander::GerarRegistroTransacao240(TKitTitulo& Titulo) {
          Fixo(109, 1, "Aceite", Titulo.Aceite == acSim ? QStringLiteral("A") : QStringLiteral("N")),
          Data(110, 8, "Data de Emissão", Titulo.DataDocumento), Fixo(118, 1, "Código do Juros", codigoJuros),
          Fixo(119, 8, "Data do Juros", dataJuros),
-         ValorOuTaxa(127, 15, "Juros de Mora", comJuros ? Titulo.ValorMoraJuros : 0,
-                     codigoJuros == u"2" ? CasasDecimaisMoraJuros : 2),
+         comJuros ? CampoMoraJuros(127, 15, "Juros de Mora", Titulo, JurosEmTaxa(Titulo, codigoJuros),
+                                  codigoJuros == u"2" ? CasasDecimaisMoraJuros : 2)
+                  : Zeros(127, 15, "Juros de Mora"),
          Fixo(142, 1, "Código do Desconto", CodigoDesconto(Titulo)),
          Fixo(143, 8, "Data do Desconto", DataDesconto(Titulo, QStringLiteral("ddmmyyyy"))),
          Valor(151, 15, "Valor do Desconto", Titulo.ValorDesconto), Valor(166, 15, "Valor do IOF", Titulo.ValorIOF),
@@ -157,7 +160,7 @@ QString TKitBancoSantander::GerarRegistroTransacao240(TKitTitulo& Titulo) {
                  Valor(51, 15, "Valor do Desconto 3", desconto(Titulo.TipoDesconto3, Titulo.ValorDesconto3)),
                  Fixo(66, 1, "Código da Multa", Titulo.MultaValorFixo ? QStringLiteral("1") : QStringLiteral("2")),
                  Data(67, 8, "Data da Multa", Titulo.DataMulta),
-                 ValorOuTaxa(75, 15, "Valor ou Percentual da Multa", Titulo.PercentualMulta), Brancos(90, 10),
+                 Taxa(75, 15, "Valor ou Percentual da Multa", Titulo.PercentualMulta), Brancos(90, 10),
                  Texto(100, 80, "Mensagens 1 e 2", santander240::Mensagens(Titulo.Mensagem, 0, 2)), Brancos(180, 61)});
         }
         if (comPix) {

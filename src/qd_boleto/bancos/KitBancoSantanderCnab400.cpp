@@ -111,7 +111,7 @@ void TKitBancoSantander::GerarRegistroTransacao400(TKitTitulo& Titulo, QStringLi
          Digitos(63, 7, "Nosso Número", Titulo.NossoNumero().right(7)), Fixo(70, 1, "Dígito do Nosso Número", digito),
          Data(71, 6, "Data do Segundo Desconto", DesdeDoisMil(Titulo.DataAbatimento)), Brancos(77, 1),
          Inteiro(78, 1, "Informação de Multa", comMulta ? 4 : 0),
-         ValorOuTaxa(79, 4, "Percentual de Multa", comMulta ? Titulo.PercentualMulta : 0),
+         Taxa(79, 4, "Percentual de Multa", comMulta ? Titulo.PercentualMulta : 0),
          Zeros(83, 2, "Unidade de Valor Moeda Corrente"), Zeros(85, 13, "Valor do Título em Outra Unidade"),
          Brancos(98, 4), Data(102, 6, "Data para Cobrança de Multa", Titulo.DataMulta),
          Inteiro(108, 1, "Código da Carteira", codigoCarteira), Digitos(109, 2, "Código da Ocorrência", ocorrencia),
@@ -123,7 +123,7 @@ void TKitBancoSantander::GerarRegistroTransacao400(TKitTitulo& Titulo, QStringLi
          Data(151, 6, "Data de Emissão", Titulo.DataDocumento),
          Digitos(157, 2, "Primeira Instrução", PadLeft(instrucao1, 2)),
          Digitos(159, 2, "Segunda Instrução", PadLeft(instrucao2, 2)),
-         ValorOuTaxa(161, 13, "Valor de Mora", Titulo.ValorMoraJuros > 0 ? Titulo.ValorMoraJuros : 0),
+         CampoMoraJuros(161, 13, "Valor de Mora", Titulo, false),
          Data(174, 6, "Data Limite para Desconto", DesdeDoisMil(Titulo.DataDesconto)),
          Valor(180, 13, "Valor do Desconto", Titulo.ValorDesconto), Valor(193, 13, "Valor do IOF", Titulo.ValorIOF),
          Valor(206, 13, "Valor do Abatimento", Titulo.ValorAbatimento),
@@ -261,7 +261,7 @@ void TKitBancoSantander::LerRetorno400(const QStringList& Linhas) {
         t.EspecieDoc = EspecieDocRetorno(StrToIntDef(l.Texto(D::Especie), 0));
         t.ValorDespesaCobranca = l.Valor(D::Tarifa);
         t.ValorOutrasDespesas = l.Valor(D::OutrasDespesas);
-        t.ValorMoraJuros = (l.Valor(D::JurosAtraso) + l.Valor(D::Juros)).ToDouble();
+        t.ValorMoraJuros = l.Valor(D::JurosAtraso) + l.Valor(D::Juros);
         t.ValorIOF = l.Valor(D::IOF);
         t.ValorAbatimento = l.Valor(D::Abatimento);
         t.ValorDesconto = l.Valor(D::Desconto);

@@ -139,12 +139,12 @@ QString TKitBancoSicoob::GerarRegistroTransacao240(TKitTitulo& Titulo) {
     // no amount means no interest whatever the code said.
     if (Titulo.CodigoMora().isEmpty()) {
         Titulo.SetCodigoMora(QStringLiteral("0"));
-        if (Titulo.ValorMoraJuros > 0 && Titulo.CodigoMoraJuros == cjValorDia)
+        if (Titulo.TemMoraJuros() && Titulo.CodigoMoraJuros == cjValorDia)
             Titulo.SetCodigoMora(QStringLiteral("1"));
-        else if (Titulo.ValorMoraJuros > 0 && Titulo.CodigoMoraJuros == cjTaxaMensal)
+        else if (Titulo.TemMoraJuros() && Titulo.CodigoMoraJuros == cjTaxaMensal)
             Titulo.SetCodigoMora(QStringLiteral("2"));
     }
-    if (Titulo.ValorMoraJuros <= 0)
+    if (!Titulo.TemMoraJuros())
         Titulo.SetCodigoMora(QStringLiteral("0"));
     const bool comJuros = Titulo.CodigoMora() != u"0";
     const bool comMulta = Titulo.PercentualMulta > 0;
@@ -175,7 +175,8 @@ QString TKitBancoSicoob::GerarRegistroTransacao240(TKitTitulo& Titulo) {
          Data(110, 8, "Data de Emissão", Titulo.DataDocumento), Fixo(118, 1, "Código do Juros", Titulo.CodigoMora()),
          comJuros && Titulo.DataMoraJuros != TDateTime() ? Data(119, 8, "Data do Juros", Titulo.DataMoraJuros)
                                                          : Zeros(119, 8, "Data do Juros"),
-         comJuros ? ValorOuTaxa(127, 15, "Juros de Mora", Titulo.ValorMoraJuros) : Zeros(127, 15, "Juros de Mora"),
+         comJuros ? CampoMoraJuros(127, 15, "Juros de Mora", Titulo, JurosEmTaxa(Titulo, Titulo.CodigoMora()))
+                  : Zeros(127, 15, "Juros de Mora"),
          Fixo(142, 1, "Código do Desconto 1", TipoDescontoToCodigo(Titulo.TipoDesconto)),
          Titulo.ValorDesconto > Currency() && Titulo.DataDesconto != TDateTime()
              ? Data(143, 8, "Data do Desconto 1", Titulo.DataDesconto)
@@ -208,7 +209,7 @@ QString TKitBancoSicoob::GerarRegistroTransacao240(TKitTitulo& Titulo) {
               !comMulta ? QStringLiteral("0") : Titulo.MultaValorFixo ? QStringLiteral("1") : QStringLiteral("2")),
          comMulta && Titulo.DataMulta != TDateTime() ? Data(67, 8, "Data da Multa", Titulo.DataMulta)
                                                      : Zeros(67, 8, "Data da Multa"),
-         comMulta ? ValorOuTaxa(75, 15, "Valor/Percentual da Multa", Titulo.PercentualMulta)
+         comMulta ? Taxa(75, 15, "Valor/Percentual da Multa", Titulo.PercentualMulta)
                   : Zeros(75, 15, "Valor/Percentual da Multa"),
          Brancos(90, 110),
          Titulo.DataLimitePagto != TDateTime() ? Data(200, 8, "Data Limite de Pagamento", Titulo.DataLimitePagto)

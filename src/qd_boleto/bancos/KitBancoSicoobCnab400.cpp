@@ -32,9 +32,9 @@ QString TipoPagador400(TKitPessoa Pessoa) {
     return Pessoa == pFisica ? QStringLiteral("01") : Pessoa == pJuridica ? QStringLiteral("02") : QStringLiteral("99");
 }
 
-// A rate or amount with four decimals, as the detail's interest and fine want it.
-qint64 QuatroCasas(double Valor) {
-    return KitCnabRegistro::DigitosValorOuTaxa(Valor, 4);
+// A rate with four decimals, as the detail's fine wants it.
+qint64 QuatroCasas(double Taxa) {
+    return KitCnabRegistro::DigitosTaxa(Taxa, 4);
 }
 
 // The return fields this reader takes, where the common layout has them or not.
@@ -116,7 +116,8 @@ void TKitBancoSicoob::GerarRegistroTransacao400(TKitTitulo& Titulo, QStringList&
          Data(151, 6, "Data de Emissão", Titulo.DataDocumento),
          Digitos(157, 2, "Primeira Instrução", Trim(Titulo.Instrucao1)),
          Digitos(159, 2, "Segunda Instrução", Trim(Titulo.Instrucao2)),
-         Inteiro(161, 6, "Taxa de Mora Mês", sicoob400::QuatroCasas(Titulo.ValorMoraJuros)),
+         // A monthly rate only: the layout has no field for money a day.
+         CampoMoraJuros(161, 6, "Taxa de Mora Mês", Titulo, true, 4),
          Inteiro(167, 6, "Taxa de Multa", sicoob400::QuatroCasas(Titulo.PercentualMulta)),
          Fixo(173, 1, "Tipo de Distribuição",
               cedente.IdentDistribuicao == tbClienteDistribui ? QStringLiteral("2") : QStringLiteral("1")),
@@ -207,7 +208,7 @@ void TKitBancoSicoob::LerRetorno400(const QStringList& Linhas) {
         t.ValorIOF = valor(R::IOF);
         t.ValorAbatimento = valor(R::Abatimento);
         t.ValorDesconto = valor(R::Desconto);
-        t.ValorMoraJuros = KitCnabRegistro::ValorOuTaxaLido(StrToInt64Def(Trim(texto(R::Juros)), 0));
+        t.ValorMoraJuros = KitCnabLeitura::Centavos(StrToInt64Def(Trim(texto(R::Juros)), 0));
         t.ValorOutrosCreditos = valor(R::OutrosCreditos);
         t.ValorRecebido = valor(R::Pago);
         t.SetCarteira(texto(R::Carteira));

@@ -9,6 +9,7 @@
 #include "KitCnabRegistro.h"
 #include "KitCnabTexto.h"
 
+#include <Dinheiro.h>
 #include <Math.h>
 #include <SysUtils.h>
 #include <uAppCoreExcecoes.h>
@@ -89,12 +90,14 @@ QString DefinirCodigoMora(TKitTitulo& Titulo) {
     return Trim(Titulo.CodigoMora());
 }
 
-double ValorMoraJurosDia(const TKitTitulo& Titulo) {
+// The field is a day's interest: a monthly one goes as its thirtieth; a kind
+// not given, as none.
+int DiasDaMora(const TKitTitulo& Titulo) {
     switch (Titulo.CodigoMoraJuros) {
     case cjValorDia:
-    case cjTaxaDiaria: return Titulo.ValorMoraJuros;
+    case cjTaxaDiaria: return 1;
     case cjTaxaMensal:
-    case cjValorMensal: return Titulo.ValorMoraJuros / 30;
+    case cjValorMensal: return 30;
     default: return 0;
     }
 }
@@ -243,7 +246,7 @@ void LerTitulo(TKitBancoSicredi& Banco, const QString& Linha, TKitTitulo& T) {
     T.ValorAbatimento = Valor(Linha, R::Abatimento);
     T.ValorDesconto = Valor(Linha, R::Desconto);
     T.ValorRecebido = Valor(Linha, R::Pago);
-    T.ValorMoraJuros = KitCnabRegistro::ValorOuTaxaLido(StrToInt64Def(Trim(Texto(Linha, R::Juros)), 0));
+    T.ValorMoraJuros = KitCnabLeitura::Centavos(StrToInt64Def(Trim(Texto(Linha, R::Juros)), 0));
     T.ValorOutrosCreditos = Valor(Linha, R::OutrosCreditos);
 
     if (ocorrencia == 19) {
@@ -299,6 +302,16 @@ void TKitBancoSicredi::GerarRegistroTransacao400(TKitTitulo& Titulo, QStringList
     Titulo.EspecieDoc = sicredi400::LetraEspecie(Titulo.EspecieDoc);
     const QString aceite = Titulo.Aceite == acSim ? QStringLiteral("S") : QStringLiteral("N");
     const QString codigoMora = sicredi400::DefinirCodigoMora(Titulo);
+    // "B" a rate, "A" money.
+    const bool jurosEmTaxa = codigoMora == u"B";
+    ConferirMoraJuros(161, "Juros por Dia", Titulo, jurosEmTaxa);
+    const int diasMora = sicredi400::DiasDaMora(Titulo);
+    const KitCnabRegistro::TCampoCnab jurosDia =
+        jurosEmTaxa
+            ? KitCnabRegistro::Taxa(161, 13, "Juros por Dia", diasMora ? Titulo.TaxaMoraJuros / diasMora : 0)
+            : KitCnabRegistro::ValorJuros(
+                  161, 13, "Juros por Dia",
+                  diasMora ? DividirPorTaxa(Titulo.ValorMoraJuros, diasMora, TRegraDinheiro::ABNT) : Currency());
     const QString codigoDesconto = TipoDescontoToCodigo(Titulo.TipoDesconto);
     const QString emitido = Titulo.EmitidoPeloBanco ? QStringLiteral("S") : QStringLiteral("N");
 
@@ -337,7 +350,7 @@ void TKitBancoSicredi::GerarRegistroTransacao400(TKitTitulo& Titulo, QStringList
     campos.insert(
         campos.end(),
         {Brancos(79, 4), Zeros(83, 10, "Valor por Dia de Antecipação"),
-         ValorOuTaxa(93, 4, "Percentual de Multa", sicredi400::PercentualMultaTitulo(Titulo)), Brancos(97, 12),
+         Taxa(93, 4, "Percentual de Multa", sicredi400::PercentualMultaTitulo(Titulo)), Brancos(97, 12),
          Fixo(109, 2, "Instrução", movimento), Fixo(111, 10, "Seu Número", d.Controle),
          Fixo(121, 6, "Vencimento", FormatDateTime(QStringLiteral("ddmmyy"), Titulo.Vencimento())),
          Valor(127, 13, "Valor do Título", Titulo.ValorDocumento()), Brancos(140, 9),
@@ -345,7 +358,7 @@ void TKitBancoSicredi::GerarRegistroTransacao400(TKitTitulo& Titulo, QStringList
          Fixo(151, 6, "Data de Emissão", FormatDateTime(QStringLiteral("ddmmyy"), Titulo.DataDocumento)),
          tipoA ? Fixo(157, 2, "Instrução de Protesto", protesto.Instrucao) : Brancos(157, 2, "Instrução de Protesto"),
          tipoA ? Inteiro(159, 2, "Dias para Protesto", protesto.Dias) : Brancos(159, 2, "Dias para Protesto"),
-         ValorOuTaxa(161, 13, "Juros por Dia", sicredi400::ValorMoraJurosDia(Titulo)),
+         jurosDia,
          Fixo(174, 6, "Data do Desconto", sicredi400::DataOuZeros(Titulo.DataDesconto)),
          Valor(180, 13, "Desconto", Titulo.ValorDesconto),
          tipoA ? Fixo(193, 2, "Instrução de Negativação", negativacao.Instrucao) : Brancos(193, 2, "Instrução de Negativação"),

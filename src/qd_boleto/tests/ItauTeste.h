@@ -54,7 +54,7 @@ protected:
     // Interest, discount, a fine and a second discount.
     TKitTitulo& TituloCompleto() {
         TKitTitulo& t = Titulo();
-        t.ValorMoraJuros = 0.05;
+        t.ValorMoraJuros = Currency(0.05);
         t.DataMoraJuros = EncodeDate(2027, 1, 16);
         t.ValorDesconto = Currency(1.5);
         t.DataDesconto = EncodeDate(2027, 1, 10);

@@ -243,7 +243,7 @@ TEST_F(TKitBancoAilosTest, Remessa400HeaderDetailFineAndTrailer) {
     a.Aceite = acSim;
     a.ValorDesconto = Currency(1.5);
     a.ValorAbatimento = Currency(2);
-    a.ValorMoraJuros = 0.05;
+    a.ValorMoraJuros = Currency(0.05);
     a.SetDataProtesto(EncodeDate(2026, 5, 30));
     a.Mensagem = QStringList{QStringLiteral("Nao receber apos o vencimento")};
     a.PercentualMulta = 2.5;
@@ -349,7 +349,7 @@ TEST_F(TKitBancoAilosTest, Retorno400SettlesConfirmsAndRefuses) {
     EXPECT_EQ(liquidado.ValorDocumento(), Currency(150.75));
     EXPECT_EQ(liquidado.ValorRecebido, Currency(151.25));
     EXPECT_EQ(liquidado.ValorDespesaCobranca, Currency(1.1));
-    EXPECT_DOUBLE_EQ(liquidado.ValorMoraJuros, 0.5);
+    EXPECT_EQ(liquidado.ValorMoraJuros, Currency(0.5));
     EXPECT_EQ(liquidado.CodigoLiquidacao, u"06");
     EXPECT_EQ(liquidado.CodigoLiquidacaoDescricao, u"06-Liquidação Normal");
     EXPECT_EQ(liquidado.DescricaoMotivoRejeicaoComando, QStringList{QStringLiteral("01-Liquidação normal")});
@@ -441,7 +441,7 @@ TEST_F(TKitBancoAilosTest, Retorno240SettlesRefusesAndListsTheUnknown) {
     EXPECT_EQ(liquidado.ValorDocumento(), Currency(150.75));
     EXPECT_EQ(liquidado.ValorDespesaCobranca, Currency(1.1));
     EXPECT_EQ(liquidado.ValorRecebido, Currency(151.25));
-    EXPECT_DOUBLE_EQ(liquidado.ValorMoraJuros, 0.5);
+    EXPECT_EQ(liquidado.ValorMoraJuros, Currency(0.5));
     EXPECT_EQ(liquidado.DataOcorrencia, EncodeDate(2026, 12, 16));
     EXPECT_EQ(liquidado.DataCredito, EncodeDate(2026, 12, 17));
     EXPECT_EQ(liquidado.DescricaoMotivoRejeicaoComando,

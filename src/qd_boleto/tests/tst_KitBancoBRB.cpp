@@ -126,7 +126,7 @@ TEST_F(TKitBancoBRBTest, AgreementOfWrongLengthIsRefused) {
 
 TEST_F(TKitBancoBRBTest, RemittanceHeaderDetailAndTrailer) {
     TKitTitulo& t = Titulo("123");
-    t.ValorMoraJuros = 0.5;
+    t.ValorMoraJuros = Currency(0.5);
     t.PercentualMulta = 2;
     t.SetDataProtesto(EncodeDate(2027, 1, 10));
     Titulo("124").DataLimitePagto = EncodeDate(2026, 12, 31);

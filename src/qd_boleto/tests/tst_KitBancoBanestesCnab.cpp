@@ -129,7 +129,10 @@ protected:
         A.SetCodigoMora(QStringLiteral("1"));
         A.CodigoMoraJuros = cjTaxaMensal;
         A.DataMoraJuros = EncodeDate(2027, 3, 16);
-        A.ValorMoraJuros = 0.125;  // 12.5 cents: ties to even
+        // Code 1 (money) for CNAB 240, the kind (a rate) for CNAB 400's type of
+        // interest: 12.5 cents or 0,125 %, each a tie to even.
+        A.ValorMoraJuros = Currency(0.125);
+        A.TaxaMoraJuros = 0.125;
         A.TipoDesconto = 1;
         A.DataDesconto = EncodeDate(2027, 3, 10);
         A.ValorDesconto = Currency::FromUnits(100000);

@@ -75,7 +75,7 @@ TEST_F(TKitBancoBanrisulCnabTest, Remessa400WholeRecords) {
     TKitTitulo& segundo = Titulo("98765", 10000);
     segundo.PercentualMulta = 2.5;
     segundo.SetDataProtesto(EncodeDate(2025, 3, 20));
-    segundo.ValorMoraJuros = 0.5;
+    segundo.ValorMoraJuros = Currency(0.5);
     segundo.DataMoraJuros = EncodeDate(2025, 3, 16);
     segundo.ValorDesconto = Currency(5);
     segundo.DataDesconto = EncodeDate(2025, 3, 10);
@@ -220,11 +220,51 @@ TEST_F(TKitBancoBanrisulCnabTest, Remessa240ClassicRecords) {
                                               {180, QString(28, u'0')}}));
 }
 
+// The fine goes at one decimal half up (a rate) or in cents half up (an
+// amount), cut from the decimal it is: a fine of R$ 1,005 (2 % of 50,25) is
+// 100,4999… cents in binary and went as R$ 1,00.
+TEST_F(TKitBancoBanrisulCnabTest, TheFineIsCutFromTheDecimalTyped) {
+    const struct {
+        double Multa;
+        bool Fixa;
+        const char* Segmento;   // CNAB 240, segment R, 75-89
+        const char* Detalhe;    // CNAB 400, 322-324 (a rate only)
+    } casos[] = {
+        {1.15, false, "000000000000120", "012"},
+        {2.46, false, "000000000000250", "025"},
+        {0.05, false, "000000000000010", "001"},
+        {1.005, true, "000000000000101", nullptr},
+        {0.145, true, "000000000000015", nullptr},
+        {0.29, true, "000000000000029", nullptr},
+        {4999.99, true, "000000000499999", nullptr},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(testing::Message() << c.Multa << (c.Fixa ? " fixa" : " %"));
+        for (const TKitLayoutRemessa layout : {c240, c400}) {
+            if (layout == c400 && !c.Detalhe) continue;
+            Boleto.ListadeBoletos().Clear();
+            TKitTitulo& t = Titulo();
+            t.PercentualMulta = c.Multa;
+            t.MultaValorFixo = c.Fixa;
+            t.DataMulta = EncodeDate(2025, 3, 16);
+            const QStringList linhas = Remessa(layout);
+            if (layout == c240) {
+                ASSERT_GE(linhas.size(), 5);
+                EXPECT_EQ(linhas[4].mid(13, 1), u"R");
+                EXPECT_EQ(linhas[4].mid(74, 15), QLatin1String(c.Segmento));
+            } else {
+                ASSERT_GE(linhas.size(), 3);
+                EXPECT_EQ(linhas[1].mid(321, 3), QLatin1String(c.Detalhe));
+            }
+        }
+    }
+}
+
 TEST_F(TKitBancoBanrisulCnabTest, Remessa240NewLayoutRecords) {
     Banrisul().LayoutVersaoArquivo = 103;
     TKitTitulo& t = Titulo();
     t.SetCodigoMora(QStringLiteral("1"));
-    t.ValorMoraJuros = 0.5;
+    t.ValorMoraJuros = Currency(0.5);
     t.DataMoraJuros = EncodeDate(2025, 3, 16);
     t.PercentualMulta = 2;
     t.DataMulta = EncodeDate(2025, 3, 16);
@@ -275,7 +315,11 @@ TEST_F(TKitBancoBanrisulCnabTest, Remessa240InterestAndProtestFields) {
         TKitTitulo& t = Titulo();
         if (*c.Mora)
             t.SetCodigoMora(QString::fromLatin1(c.Mora));
-        t.ValorMoraJuros = c.Juros;
+        // Code 2 is a monthly rate; the others take money.
+        if (*c.Mora == '2')
+            t.TaxaMoraJuros = c.Juros;
+        else
+            t.ValorMoraJuros = Currency(c.Juros);
         t.DataMoraJuros = c.DataJuros;
         if (c.Protesto != TDateTime())
             t.SetDataProtesto(c.Protesto);
@@ -296,7 +340,7 @@ TEST_F(TKitBancoBanrisulCnabTest, Remessa240RefusedTitleAddsNothing) {
                                   QStringLiteral("Código de Baixa/Devolução informado incorretamente!")));
     TKitTitulo& taxa = Titulo();
     taxa.SetCodigoMora(QStringLiteral("2"));
-    taxa.ValorMoraJuros = 150;
+    taxa.TaxaMoraJuros = 150;
     EXPECT_TRUE(Lanca<EKitBoleto>([&] { Banrisul().GerarRegistroTransacao240(taxa); },
                                   QStringLiteral("Percentual ValorMoraJuros não pode ser maior que 99,99% !")));
     const QString bom = Banrisul().GerarRegistroTransacao240(Titulo());

@@ -115,7 +115,9 @@ TEST_F(TKitBancoBradescoTest, JurosDiarioByInterestCode) {
         SCOPED_TRACE(testing::Message() << int(c.Codigo) << " " << c.Mora);
         Titulo.SetValorDocumento(c.Documento);
         Titulo.CodigoMoraJuros = c.Codigo;
-        Titulo.ValorMoraJuros = c.Mora;
+        const bool taxa = c.Codigo == cjTaxaMensal || c.Codigo == cjTaxaDiaria;
+        Titulo.TaxaMoraJuros = taxa ? c.Mora : 0;
+        Titulo.ValorMoraJuros = taxa ? Currency() : Currency(c.Mora);
         EXPECT_EQ(Bradesco().CalcularJurosDiario(Titulo), c.Esperado);
     }
 }

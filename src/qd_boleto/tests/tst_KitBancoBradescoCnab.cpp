@@ -100,7 +100,7 @@ protected:
 TEST_F(TKitBancoBradescoCnabTest, DetalheMatchesTheLayoutFieldByField) {
     TKitTitulo& t = NovoTitulo();
     t.PercentualMulta = 2;
-    t.ValorMoraJuros = 0.10;   // per day
+    t.ValorMoraJuros = Currency(0.10);   // per day
     t.DataDesconto = EncodeDate(2025, 3, 10);
     t.ValorDesconto = Currency::FromUnits(50000);
     t.ValorIOF = Currency::FromUnits(1000);
@@ -150,7 +150,7 @@ TEST_F(TKitBancoBradescoCnabTest, DetalheFieldsThatDependOnTheTitle) {
          }, 315, "ENTREGAR NA "},
         {"monthly interest rate", [](TKitTitulo& t) {
              t.CodigoMoraJuros = cjTaxaMensal;
-             t.ValorMoraJuros = 3;   // 3% of 123.45 over 30 days: 0.12345 a day
+             t.TaxaMoraJuros = 3;   // 3% of 123.45 over 30 days: 0.12345 a day
          }, 161, "0000000000012"},
     };
     for (const auto& c : casos) {

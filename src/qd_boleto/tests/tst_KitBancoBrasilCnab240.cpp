@@ -72,7 +72,7 @@ protected:
         TKitTitulo& t = Titulo();
         t.CaracTitulo = tcDescontada;
         t.Aceite = acSim;
-        t.ValorMoraJuros = 0.5;
+        t.ValorMoraJuros = Currency(0.5);
         t.DataMoraJuros = EncodeDate(2027, 1, 11);
         t.ValorDesconto = Currency::FromUnits(50000);
         t.DataDesconto = EncodeDate(2027, 1, 5);
@@ -290,7 +290,7 @@ TEST_F(TKitBancoBrasilCnab240Test, InterestDiscountProtestAndWriteOffCodes) {
         const char* Esperado;
     } casos[] = {
         {"sem juros: código 3", [](TKitTitulo&) {}, 118, "300000000000000000000000"},
-        {"juros sem data", [](TKitTitulo& t) { t.ValorMoraJuros = 1.25; }, 118, "100000000000000000000125"},
+        {"juros sem data", [](TKitTitulo& t) { t.ValorMoraJuros = Currency(1.25); }, 118, "100000000000000000000125"},
         {"desconto com data, tipo 2",
          [](TKitTitulo& t) {
              t.ValorDesconto = Currency::FromUnits(10000);
@@ -465,7 +465,7 @@ TEST_F(TKitBancoBrasilCnab240Test, ReturnSegmentsAndReasons) {
     TKitTitulo& a = Boleto.ListadeBoletos()[0];
     EXPECT_EQ(a.NossoNumero(), QStringLiteral("0000000123"));
     EXPECT_EQ(a.Vencimento(), TDateTime());
-    EXPECT_DOUBLE_EQ(a.ValorMoraJuros, 1.5);
+    EXPECT_EQ(a.ValorMoraJuros, Currency(1.5));
     EXPECT_EQ(a.CodigoLiquidacao, QStringLiteral("09"));
     EXPECT_EQ(a.DataOcorrencia, TDateTime());
     EXPECT_EQ(a.DataCredito, EncodeDate(2024, 3, 6));
@@ -478,7 +478,7 @@ TEST_F(TKitBancoBrasilCnab240Test, ReturnSegmentsAndReasons) {
     EXPECT_EQ(b.NossoNumero(), QStringLiteral("0000000124"));
     EXPECT_EQ(b.Vencimento(), TDateTime());  // zeros are no date (31/02 refuses the file)
     EXPECT_EQ(b.ValorDocumento(), Currency::FromUnits(100000));
-    EXPECT_DOUBLE_EQ(b.ValorMoraJuros, 0);  // no U of its own
+    EXPECT_EQ(b.ValorMoraJuros, Currency());  // no U of its own
     EXPECT_EQ(Boleto.DataArquivo, EncodeDate(2024, 3, 5));
     EXPECT_EQ(BB().TamanhoMaximoNossoNum, 10);
 }

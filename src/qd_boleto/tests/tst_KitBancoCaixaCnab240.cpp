@@ -182,13 +182,13 @@ TEST_F(TKitBancoCaixaCnab240Test, DetailFieldRules) {
          {{2, 66, "110032026000000000000250"}}},
         {"interest without code",
          [](TKitTitulo& t) {
-             t.ValorMoraJuros = 1.5;
+             t.ValorMoraJuros = Currency(1.5);
              t.DataMoraJuros = EncodeDate(2026, 3, 3);
          },
          {{0, 118, "103032026000000000000150"}}},
         {"interest code given",
          [](TKitTitulo& t) {
-             t.ValorMoraJuros = 1.5;
+             t.TaxaMoraJuros = 1.5;
              t.SetCodigoMora(QStringLiteral("2"));
          },
          {{0, 118, "200000000000000000000150"}}},

@@ -115,11 +115,11 @@ TEST_F(TKitBancoCaixaCnab400Test, DetailFieldRules) {
     } casos[] = {
         {"registered, bank issues", [&](TKitTitulo&) {}, {{28, "11"}, {57, "11000000000000000"}}},
         {"interest without code",
-         [](TKitTitulo& t) { t.ValorMoraJuros = 0.5; },
+         [](TKitTitulo& t) { t.ValorMoraJuros = Currency(0.5); },
          {{77, " 000000"}, {161, "0000000000050"}}},
         {"monthly interest rate",
          [](TKitTitulo& t) {
-             t.ValorMoraJuros = 1.25;
+             t.TaxaMoraJuros = 1.25;
              t.SetCodigoMora(QStringLiteral("1"));
              t.CodigoMoraJuros = cjTaxaMensal;
              t.DataMoraJuros = EncodeDate(2026, 3, 3);
@@ -127,7 +127,7 @@ TEST_F(TKitBancoCaixaCnab400Test, DetailFieldRules) {
          {{77, "3030326"}, {161, "0000000000125"}}},
         {"daily interest value",
          [](TKitTitulo& t) {
-             t.ValorMoraJuros = 0.1;
+             t.ValorMoraJuros = Currency(0.1);
              t.SetCodigoMora(QStringLiteral("2"));
          },
          {{77, "1000000"}}},
@@ -156,7 +156,7 @@ TEST_F(TKitBancoCaixaCnab400Test, DetailFieldRules) {
         {"fine from the interest date",
          [](TKitTitulo& t) {
              t.PercentualMulta = 2;
-             t.ValorMoraJuros = 0.5;
+             t.ValorMoraJuros = Currency(0.5);
              t.DataMoraJuros = EncodeDate(2026, 3, 3);
          },
          {{352, "0303260000000302"}}},
@@ -167,6 +167,19 @@ TEST_F(TKitBancoCaixaCnab400Test, DetailFieldRules) {
              t.DataMulta = EncodeDate(2026, 3, 5);
          },
          {{352, "0503260000000302"}}},
+        // The fine is cut once from the exact product, not at each step.
+        {"fine of 2,125 % of R$ 2,12: 0,04505",
+         [](TKitTitulo& t) {
+             t.SetValorDocumento(Currency(2.12));
+             t.PercentualMulta = 2.125;
+         },
+         {{358, "0000000005"}}},
+        {"fine of 1,375 % of R$ 1,09: 0,0149875",
+         [](TKitTitulo& t) {
+             t.SetValorDocumento(Currency(1.09));
+             t.PercentualMulta = 1.375;
+         },
+         {{358, "0000000001"}}},
         {"promissory note", [](TKitTitulo& t) { t.EspecieDoc = QStringLiteral("NP"); }, {{148, "02"}}},
         {"species is case-sensitive", [](TKitTitulo& t) { t.EspecieDoc = QStringLiteral("dm"); }, {{148, "00"}}},
         {"unknown species", [](TKitTitulo& t) { t.EspecieDoc = QStringLiteral("XX"); }, {{148, "00"}}},

@@ -104,7 +104,7 @@ TEST_F(TKitBancoClassTest, EspecieDocToCodigoUsesLayoutTable) {
 
 TEST_F(TKitBancoClassTest, CodigoMoraJurosFollowsCodeThenKind) {
     EXPECT_EQ(Base.CodigoMoraJuros(Titulo), u"3");   // no interest
-    Titulo.ValorMoraJuros = 0.33;
+    Titulo.ValorMoraJuros = Currency(0.33);
     EXPECT_EQ(Base.CodigoMoraJuros(Titulo), u"1");
     Titulo.CodigoMoraJuros = cjTaxaMensal;
     EXPECT_EQ(Base.CodigoMoraJuros(Titulo), u"2");
@@ -119,7 +119,7 @@ TEST_F(TKitBancoClassTest, DatesOfInstructionsAreZerosWithoutValue) {
     EXPECT_EQ(Base.DataMulta(Titulo, QStringLiteral("ddmmyyyy")), u"01012025");   // the day after the due date
     Titulo.DataMoraJuros = EncodeDate(2025, 1, 5);
     EXPECT_EQ(Base.DataMoraJuros(Titulo, QStringLiteral("ddmmyy")), u"000000");
-    Titulo.ValorMoraJuros = 0.5;
+    Titulo.ValorMoraJuros = Currency(0.5);
     EXPECT_EQ(Base.DataMoraJuros(Titulo, QStringLiteral("ddmmyy")), u"050125");
 }
 
@@ -136,9 +136,9 @@ TEST_F(TKitBancoClassTest, InstrucaoProtesto400) {
 }
 
 TEST_F(TKitBancoClassTest, FormatarValorMoraJurosRoundsHalfToEven) {
-    Titulo.ValorMoraJuros = 0.125;   // exact in binary: 12.5 cents, a true tie
+    Titulo.ValorMoraJuros = Currency(0.125);   // 12.5 cents, a true tie
     EXPECT_EQ(Base.FormatarValorMoraJuros(13, Titulo), u"0000000000012");
-    Titulo.ValorMoraJuros = 0.375;
+    Titulo.ValorMoraJuros = Currency(0.375);
     EXPECT_EQ(Base.FormatarValorMoraJuros(13, Titulo), u"0000000000038");
 }
 

@@ -189,7 +189,7 @@ TEST_F(TKitBancoItauCnab400Test, GuarantorFieldCarriesTheMessageForInstructions9
         TKitTitulo& t = Titulo();
         t.Instrucao1 = QString::fromLatin1(c.Instrucao1);
         t.Instrucao2 = QString::fromLatin1(c.Instrucao2);
-        t.ValorMoraJuros = 0.1;
+        t.ValorMoraJuros = Currency(0.1);
         t.DataMoraJuros = EncodeDate(2027, 1, 16);
         t.Sacado.SacadoAvalista.NomeAvalista = QStringLiteral("Avalista");
         t.Mensagem = QStringList{QStringLiteral("  Primeira linha da mensagem "), QStringLiteral(" segunda ")};

@@ -151,7 +151,7 @@ protected:
         Titulo.Aceite = acSim;
         Titulo.Instrucao1 = QStringLiteral("5");
         Titulo.PercentualMulta = 2.5;
-        Titulo.ValorMoraJuros = 0.125;   // 12.5 cents: ties to even
+        Titulo.ValorMoraJuros = Currency(0.125);   // 12.5 cents: ties to even
         Titulo.DataDesconto = EncodeDate(2025, 3, 10);
         Titulo.ValorDesconto = Currency::FromUnits(123400);
         TKitSacado& s1 = Titulo.Sacado;
@@ -172,7 +172,7 @@ protected:
         Segundo.SetVencimento(EncodeDate(2025, 12, 31));
         Segundo.SetValorDocumento(Currency::FromUnits(500));
         Segundo.DataDocumento = EncodeDate(2025, 12, 1);
-        Segundo.ValorMoraJuros = 0.375;   // 37.5 cents: ties to even
+        Segundo.ValorMoraJuros = Currency(0.375);   // 37.5 cents: ties to even
         Segundo.OcorrenciaOriginal.Tipo = TKitTipoOcorrencia::RemessaBaixar;
         TKitSacado& s2 = Segundo.Sacado;
         s2.Pessoa = pJuridica;

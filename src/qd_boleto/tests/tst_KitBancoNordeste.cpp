@@ -145,6 +145,38 @@ TEST_F(TKitBancoNordesteTest, Cnab400HeaderDetailAndTrailer) {
     EXPECT_EQ(linhas[3], CnabLinhaTeste(400, {{1, "9"}, {395, "000004"}}));
 }
 
+// The fine's whole percent (32-33), worked out in integers: a fixed fine's
+// share of the title's value and a rate's whole part, never a binary quotient
+// cut (R$ 0,29 of R$ 14,50 is 1,9999... in binary).
+TEST_F(TKitBancoNordesteTest, Cnab400FineIsItsWholePercent) {
+    const struct {
+        double Multa;
+        bool Fixa;
+        Currency Documento;
+        const char* Campo;
+    } casos[] = {
+        {0.29, true, Currency(14.5), "02"},
+        {0.49, true, Currency(7), "07"},
+        {0.98, true, Currency(7), "14"},
+        {10, true, Currency(200), "05"},
+        {2.9, false, Currency(150.75), "02"},
+        {2, false, Currency(150.75), "02"},
+        {5, true, Currency(), "00"},
+    };
+    Boleto.LayoutRemessa = c400;
+    for (const auto& c : casos) {
+        SCOPED_TRACE(testing::Message() << c.Multa << (c.Fixa ? " fixa de " : " % de ") << c.Documento.ToDouble());
+        Boleto.ListadeBoletos().Clear();
+        TKitTitulo& t = Titulo();
+        t.MultaValorFixo = c.Fixa;
+        t.PercentualMulta = c.Multa;
+        t.SetValorDocumento(c.Documento);
+        const QStringList linhas = LinhasCnab(RemessaCnab(Boleto, 7));
+        ASSERT_EQ(linhas.size(), 3);
+        EXPECT_EQ(linhas[1].mid(31, 2), QLatin1String(c.Campo));
+    }
+}
+
 namespace {
 
 QString DetalheNordeste400(const char* Codigo, qsizetype Sequencia) {

@@ -173,6 +173,37 @@ TEST_F(TKitBancoSantanderCnabTest, Remessa240FieldPositions) {
     Confere(linhas[7], {{18, "000007"}});
 }
 
+// Segment P's interest (118 code, 127-141 field): a monthly rate at the
+// decimals the layout was given (three here), money a day at two whatever
+// they are, each exact.
+TEST_F(TKitBancoSantanderCnabTest, Remessa240InterestRateAtItsDecimalsMoneyAtTwo) {
+    Boleto.Cedente().CodigoTransmissao = QStringLiteral("345601234567013");
+    Boleto.Banco().SetCasasDecimaisMoraJuros(3);
+    const struct {
+        TKitCodigoJuros Tipo;
+        Currency Valor;
+        double Taxa;
+        const char* Campo;   // from 118
+    } casos[] = {
+        {cjTaxaMensal, Currency(), 0.033, "200000000000000000000033"},
+        {cjTaxaMensal, Currency(), 2.5, "200000000000000000002500"},
+        {cjValorDia, Currency::FromUnits(2900), 0, "100000000000000000000029"},
+        {cjValorDia, Currency::FromUnits(11500), 0, "100000000000000000000115"},
+        {cjValorDia, Currency::FromUnits(49999900), 0, "100000000000000000499999"},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(testing::Message() << int(c.Tipo) << " " << c.Valor.ToDouble() << " " << c.Taxa);
+        Boleto.ListadeBoletos().Clear();
+        TKitTitulo& t = Titulo();
+        t.CodigoMoraJuros = c.Tipo;
+        t.ValorMoraJuros = c.Valor;
+        t.TaxaMoraJuros = c.Taxa;
+        const QStringList linhas = Remessa(c240);
+        ASSERT_GE(linhas.size(), 3);
+        EXPECT_EQ(linhas[2].mid(117, 24), QLatin1String(c.Campo));
+    }
+}
+
 // A title the bank would refuse (species outside the CNAB 240 table) adds
 // no segment: the next title takes the next number and the trailers count
 // only what was written.

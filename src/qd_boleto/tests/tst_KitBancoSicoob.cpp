@@ -160,9 +160,44 @@ TEST_F(TKitBancoSicoobTest, Cnab400HeaderDetailAndTrailer) {
     EXPECT_EQ(linhas[3], CnabLinhaTeste(400, {{1, "9"}, {395, "000004"}}));
 }
 
+// The CNAB 400 detail takes the interest as a monthly rate of four decimals
+// (161-166); a title holding only money a day has no field to go to and is
+// refused, where R$ 0,29 would have gone as 0,29 % a month.
+TEST_F(TKitBancoSicoobTest, Cnab400InterestIsAMonthlyRateOfFourDecimals) {
+    const struct {
+        Currency Valor;
+        double Taxa;
+        const char* Campo;   // nullptr: refused
+    } casos[] = {
+        {Currency(), 2.5, "025000"},
+        {Currency(), 0.033, "000330"},
+        {Currency::FromUnits(2900), 2.5, "025000"},   // both: the rate
+        {Currency::FromUnits(2900), 0, nullptr},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(testing::Message() << c.Valor.ToDouble() << " " << c.Taxa);
+        Boleto.ListadeBoletos().Clear();
+        TKitTitulo& t = Titulo();
+        t.CodigoMoraJuros = cjTaxaMensal;
+        t.ValorMoraJuros = c.Valor;
+        t.TaxaMoraJuros = c.Taxa;
+        Boleto.LayoutRemessa = c400;
+        if (!c.Campo) {
+            EXPECT_TRUE(QdTeste::Lanca<EKitBoleto>(
+                [&] { RemessaCnab(Boleto, 7); },
+                QStringLiteral("Remessa do SICOOB, título DOC123: o campo \"Taxa de Mora Mês\" (posição 161) leva "
+                               "juros em taxa (%), e o título os traz em valor (R$); nenhum arquivo foi gravado.")));
+            continue;
+        }
+        const QStringList linhas = LinhasCnab(RemessaCnab(Boleto, 7));
+        ASSERT_EQ(linhas.size(), 3);
+        EXPECT_EQ(linhas[1].mid(160, 6), QLatin1String(c.Campo));
+    }
+}
+
 TEST_F(TKitBancoSicoobTest, Cnab240SegmentsAndTrailersCountWhatWasWritten) {
     TKitTitulo& a = Titulo();
-    a.ValorMoraJuros = 1.5;
+    a.TaxaMoraJuros = 1.5;
     a.CodigoMoraJuros = cjTaxaMensal;
     a.Mensagem = QStringList{QStringLiteral("Pedido 77")};
     TKitTitulo& b = Titulo("124");

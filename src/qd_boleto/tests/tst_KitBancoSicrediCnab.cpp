@@ -132,7 +132,7 @@ protected:
         t.SetValorDocumento(Currency(150.75));
         t.Aceite = acSim;
         t.CodigoMoraJuros = cjTaxaMensal;
-        t.ValorMoraJuros = 3;
+        t.TaxaMoraJuros = 3;
         t.PercentualMulta = 2;
         t.SetDataProtesto(EncodeDate(2026, 3, 5));
         TKitSacado& s = t.Sacado;
@@ -289,6 +289,10 @@ TEST_F(TKitBancoSicrediCnabTest, Cnab400InterestProtestAndSpecies) {
         if (*c.CodigoMora)
             t.SetCodigoMora(QString::fromLatin1(c.CodigoMora));
         t.CodigoMoraJuros = c.Juros;
+        // The 3 of the fixture, in the one the code (A money, B a rate) takes.
+        const bool taxa = *c.Mora == 'B';
+        t.TaxaMoraJuros = taxa ? 3 : 0;
+        t.ValorMoraJuros = taxa ? Currency() : Currency(3);
         t.SetDataProtesto(c.DiasProtesto ? EncodeDate(2026, 3, 2 + c.DiasProtesto) : TDateTime());
         t.EspecieDoc = QString::fromLatin1(c.Especie);
         const QString linha = Detalhe400(t)[0];

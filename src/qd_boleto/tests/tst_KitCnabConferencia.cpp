@@ -33,7 +33,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
+#include <iterator>
 #include <span>
 
 namespace {
@@ -293,7 +295,7 @@ protected:
         b.DataDocumento = EncodeDate(2026, 12, 13);
         b.SetVencimento(EncodeDate(2027, 2, 20));
         b.SetValorDocumento(Currency(1234.56));
-        b.ValorMoraJuros = 0.5;
+        b.ValorMoraJuros = Currency(0.5);
         b.DataMoraJuros = EncodeDate(2027, 2, 21);
         b.ValorDesconto = Currency(10);
         b.DataDesconto = EncodeDate(2027, 2, 10);
@@ -338,16 +340,20 @@ TEST_F(TKitCnabConferenciaTest, EveryRemittanceFollowsItsLayoutFieldByField) {
 
 // A day's interest in money reaches the file's interest field and the slip's
 // line as the same cents in every bank with a layout: the smallest amount,
-// the largest a title holds, and a true tie that binary arithmetic cut down.
+// the largest a title holds, a true tie that binary arithmetic cut down, and
+// amounts no double holds exactly (0,29 is 0,28999…, 1,15 is 1,14999…).
 TEST_F(TKitCnabConferenciaTest, TheDailyInterestIsTheSameCentsOnTheSlipAndInTheFile) {
     const struct {
-        double Juros;
+        Currency Juros;
         const char* Centavos;
         const char* Slip;
     } valores[] = {
-        {0.01, "1", "R$ 0,01 por dia"},
-        {99999999.99, "9999999999", "R$ 99.999.999,99 por dia"},
-        {0.295, "30", "R$ 0,30 por dia"},
+        {Currency::FromUnits(100), "1", "R$ 0,01 por dia"},
+        {Currency::FromUnits(999999999900), "9999999999", "R$ 99.999.999,99 por dia"},
+        {Currency::FromUnits(2950), "30", "R$ 0,30 por dia"},
+        {Currency::FromUnits(2900), "29", "R$ 0,29 por dia"},
+        {Currency::FromUnits(11500), "115", "R$ 1,15 por dia"},
+        {Currency::FromUnits(49999900), "499999", "R$ 4.999,99 por dia"},
     };
     for (const TBancoConferido& banco : Bancos) {
         for (const TKitLayoutRemessa layout : {c240, c400}) {
@@ -385,6 +391,75 @@ TEST_F(TKitCnabConferenciaTest, TheDailyInterestIsTheSameCentsOnTheSlipAndInTheF
                 EXPECT_EQ(campo, QString::fromLatin1(v.Centavos).rightJustified(campo.size(), u'0'));
             }
         }
+    }
+}
+
+// The interest field holds money or a rate as the interest code written
+// beside it says: a monthly rate goes at the layout's decimals where the code
+// is one of a rate (FEBRABAN's 2, Caixa's CNAB 400 3, Banestes' type 1,
+// Sicredi's B a day), and is refused, naming the field, where the layout takes
+// money a day only or the code given asks for the other one: written as it
+// is, 2,5 % a month would be charged as R$ 2,50 a day.
+TEST_F(TKitCnabConferenciaTest, TheInterestFieldTakesWhatItsCodeSays) {
+    const struct {
+        TKitTipoCobranca Banco;
+        TKitLayoutRemessa Layout;
+        const char* Codigo;   // the title's CodigoMora, "" for none
+        TKitCodigoJuros Tipo;
+        Currency Valor;
+        double Taxa;
+        const char* Campo;   // nullptr: refused
+    } casos[] = {
+        {cobBancoDoBrasil, c240, "2", cjValorDia, Currency(), 2.5, "000000000000250"},
+        {cobBancoDoBrasil, c240, "2", cjValorDia, Currency(), 0.033, "000000000000003"},
+        {cobBradesco, c240, "", cjTaxaMensal, Currency(), 2.5, "000000000000250"},
+        {cobCaixaEconomica, c240, "2", cjValorDia, Currency(), 2.5, "000000000000250"},
+        {cobSicred, c240, "", cjTaxaMensal, Currency(), 2.5, "000000000000250"},
+        {cobBanestes, c400, "", cjTaxaMensal, Currency(), 2.5, "000000000250"},
+        {cobCaixaEconomica, c400, "1", cjTaxaMensal, Currency(), 2.5, "0000000000250"},
+        {cobSicred, c400, "", cjTaxaMensal, Currency(), 2.5, "0000000000008"},   // a thirtieth a day
+        {cobItau, c400, "", cjTaxaMensal, Currency(), 2.5, nullptr},
+        {cobItau, c240, "", cjTaxaMensal, Currency(), 2.5, nullptr},
+        {cobBancoDoBrasil, c400, "", cjTaxaMensal, Currency(), 2.5, nullptr},
+        {cobBancoMercantil, c400, "", cjTaxaMensal, Currency(), 2.5, nullptr},
+        {cobBancoDoBrasil, c240, "2", cjValorDia, Currency::FromUnits(2900), 0, nullptr},
+        {cobCaixaEconomica, c240, "2", cjValorDia, Currency::FromUnits(2900), 0, nullptr},
+    };
+    for (const auto& c : casos) {
+        const TBancoConferido& banco = *std::find_if(std::begin(Bancos), std::end(Bancos),
+                                                     [&](const TBancoConferido& b) { return b.Tipo == c.Banco; });
+        SCOPED_TRACE(testing::Message() << banco.Nome << (c.Layout == c240 ? " CNAB 240 " : " CNAB 400 ") << c.Codigo
+                                        << " " << int(c.Tipo) << " " << c.Valor.ToDouble() << " " << c.Taxa);
+        TKitBoleto boleto;
+        boleto.Banco().SetTipoCobranca(banco.Tipo);
+        boleto.LayoutRemessa = c.Layout;
+        CedenteBase(boleto.Cedente());
+        banco.Cedente(boleto.Cedente());
+        Titulos(boleto, banco);
+        TKitTitulo& t = boleto.ListadeBoletos().Items(1);
+        if (*c.Codigo) t.SetCodigoMora(QString::fromLatin1(c.Codigo));
+        t.CodigoMoraJuros = c.Tipo;
+        t.ValorMoraJuros = c.Valor;
+        t.TaxaMoraJuros = c.Taxa;
+        QStringList registros;
+        try {
+            registros = LinhasCnab(RemessaCnab(boleto, 7));
+        } catch (const Exception& e) {
+            EXPECT_EQ(c.Campo, nullptr) << e.Message().toStdString();
+            EXPECT_TRUE(e.Message().contains(QStringLiteral("leva juros em"))) << e.Message().toStdString();
+            EXPECT_TRUE(e.Message().contains(QStringLiteral("NF-1002"))) << e.Message().toStdString();
+            continue;
+        }
+        ASSERT_NE(c.Campo, nullptr) << "aceito";
+        // The second title's segment P (127, 15 digits) or detail (161, 13; Banestes 162, 12).
+        QString campo;
+        int vistos = 0;
+        for (const QString& r : registros) {
+            const bool detalhe = c.Layout == c240 ? r.mid(13, 1) == u"P" : r.startsWith(QChar(banco.Detalhe400));
+            if (detalhe && ++vistos == 2)
+                campo = c.Layout == c240 ? r.mid(126, 15) : banco.Tipo == cobBanestes ? r.mid(161, 12) : r.mid(160, 13);
+        }
+        EXPECT_EQ(campo, QLatin1String(c.Campo));
     }
 }
 

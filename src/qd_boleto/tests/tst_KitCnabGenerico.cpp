@@ -5,6 +5,7 @@
 
 #include <KitBoletoException.h>
 #include <KitBoletoOcorrencias.h>
+#include <KitCnabLeitura.h>
 #include <KitCnabTexto.h>
 
 #include <QdTesting.h>
@@ -320,7 +321,7 @@ TEST_F(TKitCnabGenericoTest, LerRetorno400ReadsHeaderAndDetails) {
     EXPECT_EQ(t.ValorDesconto, Currency::FromUnits(30000));
     EXPECT_EQ(t.ValorRecebido, Currency::FromUnits(1200000));
     EXPECT_EQ(t.ValorPago, Currency::FromUnits(1200000));
-    EXPECT_DOUBLE_EQ(t.ValorMoraJuros, 0.45);
+    EXPECT_EQ(t.ValorMoraJuros, Currency(0.45));
     EXPECT_EQ(t.ValorOutrosCreditos, Currency::FromUnits(700));
     EXPECT_EQ(t.DataCredito, EncodeDate(2024, 3, 7));
 
@@ -445,7 +446,7 @@ TEST_F(TKitCnabGenericoTest, LerRetorno240ReadsSegmentsTAndU) {
     EXPECT_EQ(t.MotivoRejeicaoComando, QStringList({QStringLiteral("A1"), QStringLiteral("03"), QStringLiteral("07")}));
     EXPECT_EQ(t.DescricaoMotivoRejeicaoComando,
               QStringList({QStringLiteral("numero 0"), QStringLiteral("numero 3"), QStringLiteral("numero 7")}));
-    EXPECT_DOUBLE_EQ(t.ValorMoraJuros, 0.45);
+    EXPECT_EQ(t.ValorMoraJuros, Currency(0.45));
     EXPECT_EQ(t.ValorDesconto, Currency::FromUnits(30000));
     EXPECT_EQ(t.ValorAbatimento, Currency::FromUnits(50000));
     EXPECT_EQ(t.ValorIOF, Currency::FromUnits(100));
@@ -462,6 +463,45 @@ TEST_F(TKitCnabGenericoTest, LerRetorno240ReadsSegmentsTAndU) {
     EXPECT_EQ(ultimo.Vencimento(), TDateTime());
     EXPECT_EQ(ultimo.CaracTitulo, tcSimples);
     EXPECT_TRUE(ultimo.MotivoRejeicaoComando.isEmpty());
+}
+
+// The interest the payer paid comes back to the centavo, the digits as the
+// cents they count: 15 digits of segment U, 13 of the CNAB 400 detail, up to
+// the largest each holds, where the digits over 100 as a double and back gave
+// R$ 9.999.999.999.999,9902.
+TEST_F(TKitCnabGenericoTest, TheInterestPaidIsReadToTheCentavo) {
+    const struct {
+        const char* Digitos;
+        qint64 Centavos;
+    } casos[] = {{"29", 29}, {"115", 115}, {"499999", 499999}, {"9999999999999", 9999999999999},
+                 {"999999999999999", 999999999999999}};
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.Digitos);
+        const QString digitos = QString::fromLatin1(c.Digitos);
+        const Currency esperado = Currency::FromUnits(c.Centavos * 100);
+
+        Boleto.ListadeBoletos().Clear();
+        Banco().LerRetorno240(Retorno240({
+            CnabLinhaTeste(240, {{1, "23700013"}, {14, "T 06"}, {46, "00000000123"}, {58, "1"}, {74, "00000000"}}),
+            CnabLinhaTexto(240, {{1, QStringLiteral("23700013")}, {14, QStringLiteral("U")},
+                                 {18, digitos.rightJustified(15, u'0')}}),
+        }));
+        ASSERT_EQ(Boleto.ListadeBoletos().Count(), 1);
+        EXPECT_EQ(Boleto.ListadeBoletos()[0].ValorMoraJuros, esperado) << "CNAB 240";
+
+        TKitTitulo lido(&Boleto);
+        KitCnabLeitura::LerValoresSegmentoU(
+            CnabLinhaTexto(240, {{1, QStringLiteral("0010001300001U 06")}, {18, digitos.rightJustified(15, u'0')}}), lido);
+        EXPECT_EQ(lido.ValorMoraJuros, esperado) << "segmento U dos bancos";
+
+        if (digitos.size() > 13) continue;
+        Boleto.ListadeBoletos().Clear();
+        Boleto.LayoutRemessa = c400;
+        const QByteArray juros = digitos.rightJustified(13, u'0').toLatin1();
+        Banco().LerRetorno400(Retorno400({Detalhe400({{71, "00000000123"}, {109, "06"}, {267, juros.constData()}})}));
+        ASSERT_EQ(Boleto.ListadeBoletos().Count(), 1);
+        EXPECT_EQ(Boleto.ListadeBoletos()[0].ValorMoraJuros, esperado) << "CNAB 400";
+    }
 }
 
 TEST_F(TKitCnabGenericoTest, LerRetorno240AssignorAndRefusals) {

@@ -602,6 +602,38 @@ TEST_F(TfrmCadProdutosTest, SalePricesComeFromTheBaseCost) {
     EXPECT_EQ(f->Produtos().GetLucroB(), 0);
 }
 
+// The cost simulation shows each part as the cost takes it, to four places
+// with halves to even: 5 % of 10,025 is 0,50125, shown 0,5012 (through a
+// double it read 0,5013, a tenth of a centavo the cost never had).
+TEST_F(TfrmCadProdutosTest, TheCostSimulationShowsThePartsTheCostTakes) {
+    const struct {
+        const char* Campo;
+        double Percentual, Fator;
+        int Caixa;
+        const char* Texto;
+    } casos[] = {{"NIPI", 5, 1, 0, "0,5012"},
+                 {"NICMSCOMPRA", 5, 1, 1, "0,5012"},
+                 {"NICMSCOMPRA", 10, 0.5, 1, "0,5012"},
+                 {"NICMSCOMPRA", 15, 0.5, 1, "0,7519"},
+                 {"NFRETE", 5, 1, 2, "0,5012"},
+                 {"NPERCCUSTOADIC", 1.5, 1, 7, "0,1504"}};
+    auto* f = Abrir();
+    Digitar(f, QStringLiteral("0001"));
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.Texto);
+        for (const char* campo : {"NIPI", "NICMSCOMPRA", "NFRETE", "NSEGURO", "NDESPESASACESSORIAS", "NPERCCUSTOADIC",
+                                  "NPERCICMSFRETE"})
+            Definir(f, campo, 0);
+        Definir(f, "ALEGENDAALIQUOTA", QStringLiteral("T"));
+        Definir(f, "ASITUACAOTRIB", QStringLiteral("000"));
+        Definir(f, "NFATORREDUCAO_COMPRA", c.Fator);
+        Definir(f, "BASE_CALCULO_PRECO", 10.025);
+        Definir(f, c.Campo, c.Percentual);
+        f->CalcularSimulacaoCusto();
+        EXPECT_EQ(f->edtSimulacao[c.Caixa]->Text(), QLatin1String(c.Texto));
+    }
+}
+
 // With no tax or expense of the company and a margin of 100 %, the
 // percentages add up to 100: the calculator refuses the mark-up.
 TEST_F(TfrmCadProdutosTest, MarkUpOfAHundredPercentIsRefused) {

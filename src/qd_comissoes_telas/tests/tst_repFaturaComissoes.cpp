@@ -11,6 +11,7 @@
 #include <repFaturaComissoesCR.h>
 #include <ztButton.h>
 
+#include <QComboBox>
 #include <QRadioButton>
 
 #include <gtest/gtest.h>
@@ -59,6 +60,21 @@ TEST_F(TqrFaturaComissoesTest, OrdersLinesAndLaunchesWithTheirTotals) {
                                                                    "null"))[0][0]
                                               .toDouble())))
         << Bandas(p[0].Preparado, QStringLiteral("qrbSummary")).join(u'\n').toStdString();
+}
+
+// The totals are sums of money to the centavo at any size: five launches of
+// R$ 9.999.999.999.999,99 and the fixture's 9,50 and -1,00 make
+// 50.000.000.000.008,45, where a double sum printed through fifteen digits
+// showed 50000000000008,50.
+TEST_F(TqrFaturaComissoesTest, TheCommissionTotalsAreExactAtAnySize) {
+    for (int id = 711; id <= 715; ++id) Lancamento(id, 70, 501, "01", 0, 0, 9999999999999.99, QVariant());
+    const QList<TPrevisto> p =
+        Previstos(QStringLiteral("repFaturaComissoes"), [] { TqrFaturaComissoes::Visualizar(QStringLiteral("007-202612/I")); });
+    ASSERT_EQ(p.size(), 1);
+    const QStringList rodape = Bandas(p[0].Preparado, QStringLiteral("qrbRodapeLancamentos"));
+    EXPECT_TRUE(rodape.contains(QStringLiteral("Total|50000000000008,45"))) << rodape.join(u'\n').toStdString();
+    const QString resumo = Bandas(p[0].Preparado, QStringLiteral("qrbSummary")).value(0);
+    EXPECT_TRUE(resumo.contains(QStringLiteral("Total Comiss:|50000000000008,45"))) << resumo.toStdString();
 }
 
 TEST_F(TqrFaturaComissoesTest, InstalmentReportGroupsByDueMonth) {

@@ -435,7 +435,7 @@ TEST_F(TBoletosKitTest, InterestAndFineOfALateTitleReachTheSlipToTheCent) {
         TKitTitulo& t = kit->KitBoleto().ListadeBoletos().Items(0);
         EXPECT_EQ(t.ValorDocumento(), Currency(c.Nominal) + c.Juros + c.Multa);
         EXPECT_EQ(t.CodigoMoraJuros, cjValorDia);
-        EXPECT_EQ(Currency(t.ValorMoraJuros), c.PorDia);
+        EXPECT_EQ(t.ValorMoraJuros, c.PorDia);
         if (c.Juros + c.Multa > Currency()) {
             EXPECT_TRUE(t.Mensagem.join(u'|').contains(
                 QStringLiteral("juros de R$ %1 e multa de R$ %2 de %3 dia(s) de atraso")
@@ -443,6 +443,39 @@ TEST_F(TBoletosKitTest, InterestAndFineOfALateTitleReachTheSlipToTheCent) {
                     .arg(c.Dias)))
                 << t.Mensagem.join(u'|').toStdString();
         }
+    }
+}
+
+// Sicoob's CNAB 400 takes the interest as a monthly rate (161-166, four
+// decimals), the other layouts as money a day: each gets the company's 3 % a
+// month in its own shape, never the day's R$ 1,23 written as 1,23 %.
+TEST_F(TBoletosKitTest, EachLayoutTakesTheInterestAsItsFieldWantsIt) {
+    const struct {
+        int Agente;
+        TKitLayoutRemessa Formato;
+        int Posicao, Tamanho;
+        QChar Detalhe;   // the record or segment holding the field
+        const char* Juros;
+    } casos[] = {
+        {31, c400, 161, 6, u'1', "030000"},              // Sicoob: 3,0000 % a month
+        {31, c240, 127, 15, u'P', "000000000000123"},     // Sicoob CNAB 240, code 1: R$ 1,23 a day
+    };
+    int id = 700;
+    for (const auto& c : casos) {
+        SCOPED_TRACE(testing::Message() << c.Agente << " CNAB " << (c.Formato == c400 ? 400 : 240));
+        Titulo(++id, c.Agente, "123", 1234.56, "2026-12-31");
+        auto kit = Kit();
+        kit->AdicionarBoleto(id);
+        TKitBoleto& k = kit->KitBoleto();
+        QdTeste::TPastaTemporaria pasta;
+        k.DirArqRemessa = pasta.Caminho();
+        k.LayoutRemessa = c.Formato;
+        const QStringList linhas = QString::fromLatin1(QdTeste::LerArquivo(k.GerarRemessa(1))).split(QStringLiteral("\r\n"));
+        QString campo;
+        for (const QString& l : linhas)
+            if (c.Formato == c400 ? l.startsWith(c.Detalhe) : l.size() == 240 && l.at(13) == c.Detalhe)
+                campo = l.mid(c.Posicao - 1, c.Tamanho);
+        EXPECT_EQ(campo, QLatin1String(c.Juros));
     }
 }
 

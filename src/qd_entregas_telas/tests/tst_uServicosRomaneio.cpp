@@ -231,6 +231,30 @@ TEST_F(TServicosRomaneioTest, RomaneioDeEntradaMostraSoAsLinhasRecebidas) {
               1);
 }
 
+// The products' total is a sum of money to the centavo at any size: two lines
+// of R$ 9.999.999.999.999,99 and their IPI make 39.999.999.999.999,96, where
+// a double sum printed through fifteen digits showed 40.000.000.000.000,00.
+TEST_F(TServicosRomaneioTest, RomaneioDeEntradaSomaOsProdutosAoCentavo) {
+    Nota(1, 3, 0, "E");
+    Executar(QStringLiteral("update notas set acodfornecedor = 5, anomecliente = 'PARAFUSOS DO SUL LTDA', "
+                            "cfop = '1102' where id = 1"));
+    Executar(QStringLiteral("update notas_items set astatus = 'C' where nota_id = 1 and item_id = 2"));
+    Executar(QStringLiteral("update notas_items set vr_liq = 9999999999999.99, nvaloripi = 9999999999999.99 "
+                            "where nota_id = 1"));
+    Executar(QStringLiteral("insert into operacoes (acodnatope, adescnatope) values ('1102', 'COMPRA')"));
+    QStringList textos;
+    QRSetPreviewInterface([&](TQuickRep& R, bool) {
+        const QString pdf = Pasta.Arquivo(QStringLiteral("entrada.pdf"));
+        R.ExportToPdf(pdf);
+        textos << Texto(pdf);
+    });
+    TRomaneioNota::ImprimirRomaneio(1, 2);
+    ASSERT_EQ(textos.size(), 1);
+    const QString t = textos[0].simplified();
+    EXPECT_TRUE(t.contains(QStringLiteral("Vr Total dos Produtos: 39.999.999.999.999,96"))) << t.toStdString();
+    EXPECT_TRUE(t.contains(QStringLiteral("19.999.999.999.999,98"))) << "a line's subtotal\n" << t.toStdString();
+}
+
 // Customer personalisations 33 and 6 preview their own inbound slip: 33 in
 // the stock unit with weights, in the order of the shelves, a weight left to
 // be written by hand; 6 with the barcode, the conversion and the margin over

@@ -14,6 +14,8 @@
 #include <QDateTime>
 #include <QTabWidget>
 
+#include <algorithm>
+
 namespace tst_fmDlgConsultaSituacaoCliente_impl {
 
 class TfrmDlgConsultaSituacaoClienteTest : public TBancoBalcao {
@@ -351,6 +353,38 @@ TEST_F(TfrmDlgConsultaSituacaoClienteTest, ReportListsThePendingOrdersWithShortT
                            "100,00 Ag. pagamento   DINHEIRO        ",
                            "  DAV  00000000010 ANA MARIA                           JOAO          01/11/2026       "
                            "100,00 Em aberto       DINHEIRO        "}));
+}
+
+// The report's purchases by payment form: each form's notes summed, and
+// their total below.
+TEST_F(TfrmDlgConsultaSituacaoClienteTest, ReportSumsThePurchasesByPaymentForm) {
+    Direito({"ABA_CP_FP_STCLI"});
+    Executar(QStringLiteral("insert into formas_pgto (id, codigo, descricao) values (1, '01', 'DINHEIRO')"));
+    Executar(QStringLiteral("insert into formas_pgto (id, codigo, descricao) values (3, '03', 'CARTAO')"));
+    Executar(QStringLiteral("insert into tipos_nota (id, atipo) values (1, '01')"));
+    const struct {
+        int Nota;
+        const char* Forma;
+        const char* Valor;
+    } pagamentos[] = {{1, "01", "1200.10"}, {2, "03", "80.20"}, {3, "01", "100.30"}, {4, "03", "0.70"}};
+    for (const auto& p : pagamentos) {
+        Executar(QStringLiteral("insert into notas (id, acodcliente, tipo_nota_id, astatus, valor_contabil) "
+                                "values (:n, 1, 1, 'E', :v)"),
+                 {{QStringLiteral("n"), p.Nota}, {QStringLiteral("v"), QString::fromLatin1(p.Valor)}});
+        Executar(QStringLiteral("insert into notas_pgtos (id, nota_id, pgto_id, valor) values (:n, :n, :f, :v)"),
+                 {{QStringLiteral("n"), p.Nota},
+                  {QStringLiteral("f"), QString::fromLatin1(p.Forma)},
+                  {QStringLiteral("v"), QString::fromLatin1(p.Valor)}});
+    }
+    TRelSituacao rel;
+    rel.CodCliente = 1;
+    const QStringList linhas = rel.Linhas();
+    const int inicio = int(linhas.indexOf(QStringLiteral("<h1>Compras por Formas de Pagamento")));
+    ASSERT_GT(inicio, 0);
+    QStringList secao = linhas.mid(inicio + 3, 4);
+    for (QString& l : secao) l = l.simplified();
+    std::sort(secao.begin(), secao.begin() + 2);
+    EXPECT_EQ(secao, QStringList({"CARTAO 80,90", "DINHEIRO 1.300,40", "------------", "<b> Total 1.381,30"}));
 }
 
 TEST_F(TfrmDlgConsultaSituacaoClienteTest, ReportRefusesAnUnknownCustomer) {

@@ -5,7 +5,9 @@
 // and ends at its inventory plus entries less exits.
 #include "HubDemo.h"
 
+#include <Currency.h>
 #include <CustomEdit.h>
+#include <Math.h>
 #include <QdFotos.h>
 #include <fmConAvanFichaKardex.h>
 #include <frPeriodo.h>
@@ -66,17 +68,18 @@ protected:
 
 QString Linha(const TLinhaFichaKardex& L) {
     const auto n = [](double V) { return QString::number(V, 'f', 2); };
+    const auto r = [](Currency V) { return FormatCurr(QStringLiteral("0.00"), V).replace(u',', u'.'); };
     return QStringList{FormatDateTime(QStringLiteral("dd/mm/yyyy"), L.Data),
                        L.Descricao,
                        n(L.QtdEnt),
                        n(L.VrUnitEnt),
-                       n(L.VrTotEnt),
+                       r(L.VrTotEnt),
                        n(L.QtdSai),
                        n(L.VrUnitSai),
-                       n(L.VrTotSai),
+                       r(L.VrTotSai),
                        n(L.QtdSaldo),
                        n(L.VrCustoMedio),
-                       n(L.VrSaldo)}
+                       r(L.VrSaldo)}
         .join(u'|');
 }
 
@@ -132,6 +135,33 @@ TEST_F(TFichaKardexTest, CardIsValuedAtTheMovingAverage) {
     Pesquisar(*f, QStringLiteral("KDX01"), QDate(2025, 1, 31));
     ASSERT_FALSE(f->Linhas().isEmpty());
     EXPECT_EQ(f->Linhas().first().Descricao, QStringLiteral("%1 NF 99011").arg(compra));
+}
+
+// A purchase of 3 for 10,00 leaves one by one: each exit is cut to centavos
+// from the average (the second at 6,67 / 2 = 3,335, so 3,34) and the last
+// takes what is left, so the card ends at 0,00 and its exits add up to the
+// purchase (through doubles each read 3,33, and the three 9,99).
+TEST_F(TFichaKardexTest, ExitsAddUpToTheValueThatEntered) {
+    Executar(
+        QStringLiteral("insert into produtos (id, acodempresa, acodproduto, adescricao, tipoproduto, "
+                       "alegendaaliquota, aposicaoaliquota, lbalanco, linativo) values (99001, '1', 'KDX01', "
+                       "'PRODUTO DA FICHA', '1', 'F', '00', 'F', 'F')"));
+    for (const auto& [id, tipo] : {std::pair{99001, "02"}, std::pair{99003, "01"}})
+        Executar(QStringLiteral("insert into tipos_nota (id, atipo, adescricao) values (:id, :t, 'FICHA')"),
+                 {{QStringLiteral("id"), id}, {QStringLiteral("t"), QString::fromLatin1(tipo)}});
+    Nota(99021, "E", 99001, "2025-03-03", 3, 10);
+    Nota(99022, "S", 99003, "2025-03-04", 1, 5);
+    Nota(99023, "S", 99003, "2025-03-05", 1, 5);
+    Nota(99024, "S", 99003, "2025-03-06", 1, 5);
+    auto* f = Abrir();
+    ASSERT_NE(f, nullptr);
+    Pesquisar(*f, QStringLiteral("KDX01"), QDate(2025, 3, 1));
+    QStringList linhas;
+    for (const TLinhaFichaKardex& l : f->Linhas()) linhas << Linha(l).section(u'|', 2);
+    EXPECT_EQ(linhas, (QStringList{"3.00|3.33|10.00|0.00|0.00|0.00|3.00|3.33|10.00",
+                                   "0.00|0.00|0.00|1.00|3.33|3.33|2.00|3.33|6.67",
+                                   "0.00|0.00|0.00|1.00|3.33|3.34|1.00|3.33|3.33",
+                                   "0.00|0.00|0.00|1.00|3.33|3.33|0.00|0.00|0.00"}));
 }
 
 // The demo's product with most note lines in the last year: the card holds
