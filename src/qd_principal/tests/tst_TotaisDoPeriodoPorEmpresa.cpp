@@ -131,6 +131,11 @@ const QString PagarAberto = QStringLiteral(
     "precision) from contaspagar cp where cp.acodempresa = :empresa and cp.status = 'A' and cp.data_vencto between "
     ":i and :f");
 
+// The expenses of the register that moved in the period.
+const QString Despesas = QStringLiteral(
+    "select cast(coalesce(sum(coalesce(d.valor, 0)), 0) as double precision) from despesas d where d.acodempresa = "
+    ":empresa and d.dh_mov between :i and :f");
+
 // The open receivables due in the period, counted.
 const QString ReceberAberto = QStringLiteral(
     "select count(*) from contasreceber cr where cr.acodempresa = :empresa and cr.status = 'A' and "
@@ -262,6 +267,10 @@ TEST_F(TTotaisDoPeriodoTest, EachReportOfThePeriodEqualsAPlainSumForEachCompany)
          {{QStringLiteral("TOTAL GERAL:\\s+%1\\b"), Titulos("contaspagar", "data_vencto", "and t.status = 'A'")}}},
         {"actRelContasPagarCategoria", "pagar_por_categoria", "TOTAL GERAL:",
          {{QStringLiteral("TOTAL GERAL:\\s+%1\\b"), Titulos("contaspagar", "data_vencto", "and t.status = 'A'")}}},
+        // Expenses: the company's register by the day each moved.
+        {"actRelResumoDespesasPorCategorias", "resumo_despesas_categoria", "POR CATEGORIAS", {{Resumo, Despesas}}},
+        {"actRelResumoDespesasPorCentrosCusto", "resumo_despesas_centro_custo", "POR CENTROS DE CUSTO",
+         {{Resumo, Despesas}}},
         // Notes: every model the company issues or receives, a note without
         // its CFOP by the direction it was entered with, one without a kind
         // as any other.
