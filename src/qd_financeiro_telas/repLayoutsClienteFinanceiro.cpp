@@ -86,7 +86,7 @@ TqrDemonstrativoLayout::TqrDemonstrativoLayout(const TDemonstrativoLayout& Dados
     // commissions or the expense register the other reports read: the page
     // says so beside the first table.
     if (!Fluxo)
-        Texto(*titulo, QString::fromUtf8("Regime de caixa: valores lançados na contabilidade no período"), l * 3 / 8 + 12,
+        Texto(*titulo, QString::fromUtf8("Valores lançados na contabilidade no período, pela data do lançamento"), l * 3 / 8 + 12,
               y + 2, l * 5 / 8 - 16, false, Qt::AlignRight);
     y += Tabela(*titulo, 0, y, l * 3 / 8,
                 {QStringLiteral("Dinheiro"), QStringLiteral("Depósito em Conta"), QStringLiteral("Cheque À Vista")}, {},

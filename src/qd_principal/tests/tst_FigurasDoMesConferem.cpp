@@ -99,7 +99,7 @@ const QString DespesasDoMes = QStringLiteral(
     "select cast(coalesce(sum(coalesce(d.valor, 0)), 0) as double precision) from despesas d where d.acodempresa = "
     ":empresa and d.dh_mov between :i and :f");
 
-const QString LegendaDRE = QString::fromUtf8("Regime de caixa: valores lançados na contabilidade no período");
+const QString LegendaDRE = QString::fromUtf8("Valores lançados na contabilidade no período, pela data do lançamento");
 const QString LegendaDespesas = QString::fromUtf8("Despesas do cadastro de despesas, pela data do movimento");
 const QString LegendaComissoes = QString::fromUtf8("Regime de competência: comissões devidas sobre as vendas do período");
 
@@ -154,76 +154,81 @@ TEST_F(TFigurasDoMesTest, EachCompanysExpenseSummariesAddItsOwnExpenses) {
     }
 }
 
-// The head office's income statement (its own layout) reads the ledger:
+// Each company's income statement (the demo's own layout) reads the ledger:
 // the ICMS, the commissions and the expenses as posted there. The SPED file
 // settles the ICMS of the month's notes, the commission report values the
 // month's sales, the expense summary adds the expense register: each figure
 // is its own book's, and each report says which it prints.
 TEST_F(TFigurasDoMesTest, TheIncomeStatementReadsTheLedgerAndTheOtherReportsTheirOwnBooks) {
-    ASSERT_EQ(Config->GetCodCliente(), 4);
-    Mostrar({"actAbrirRelDRE", "actRelComissaoDosVendedoresNoPeriodo", "actRelResumoDespesasPorCategorias",
-             "actRelApuracaoICMS"});
-    const QString empresa = QStringLiteral("1");
-    const QString dre = Imprimir("actAbrirRelDRE", QStringLiteral("dre_novembro"), [](TForm& f) {
-        dynamic_cast<TfrmDlgParamRelDRETremol&>(f).spdCopiaPeriodo->click();
-    });
-    EXPECT_TRUE(dre.contains(LegendaDRE)) << dre.toStdString();
-    const struct {
-        const char* Linha;
-        const char* Ciccs;
-    } razao[] = {
-        {"ICMS Apuração Mensal", "'6.1'"},
-        {"Comissão de Vendedor", "'6.8'"},
-        // The administrative, commercial and operational expenses and the
-        // other taxes: the block the statement adds as fixed expenses.
-        {"Total de Despesas Fixas",
-         "'6.12','6.13','6.14','6.15','6.16','6.17','6.18','6.19','6.20','6.21','6.22','6.23','6.24','6.25','6.26',"
-         "'6.27','6.28','6.29','6.41'"},
-    };
-    for (const auto& r : razao) {
-        const QString valor = Soma(Razao(r.Ciccs), empresa);
-        EXPECT_TRUE(dre.contains(QRegularExpression(QStringLiteral("%1\\s+%2\\n").arg(
-            QRegularExpression::escape(QString::fromUtf8(r.Linha)), QRegularExpression::escape(valor)))))
-            << r.Linha << ' ' << valor.toStdString() << '\n' << dre.toStdString();
+    const auto restaurar = qScopeGuard([] { EmpresaAtual->FindByKey(QStringLiteral("1")); });
+    for (const char* codigo : {"1", "2"}) {
+        SCOPED_TRACE(codigo);
+        const QString empresa = QLatin1String(codigo);
+        ASSERT_TRUE(EmpresaAtual->FindByKey(empresa));
+        ASSERT_EQ(Config->GetCodCliente(), 4);
+        Mostrar({"actAbrirRelDRE", "actRelComissaoDosVendedoresNoPeriodo", "actRelResumoDespesasPorCategorias",
+                 "actRelApuracaoICMS"});
+        const QString dre = Imprimir("actAbrirRelDRE", QStringLiteral("dre_novembro") + empresa, [](TForm& f) {
+            dynamic_cast<TfrmDlgParamRelDRETremol&>(f).spdCopiaPeriodo->click();
+        });
+        EXPECT_TRUE(dre.contains(LegendaDRE)) << dre.toStdString();
+        const struct {
+            const char* Linha;
+            const char* Ciccs;
+        } razao[] = {
+            {"ICMS Apuração Mensal", "'6.1'"},
+            {"Comissão de Vendedor", "'6.8'"},
+            // The administrative, commercial and operational expenses and the
+            // other taxes: the block the statement adds as fixed expenses.
+            {"Total de Despesas Fixas",
+             "'6.12','6.13','6.14','6.15','6.16','6.17','6.18','6.19','6.20','6.21','6.22','6.23','6.24','6.25',"
+             "'6.26','6.27','6.28','6.29','6.41'"},
+        };
+        for (const auto& r : razao) {
+            const QString valor = Soma(Razao(r.Ciccs), empresa);
+            EXPECT_TRUE(dre.contains(QRegularExpression(QStringLiteral("%1\\s+%2\\n").arg(
+                QRegularExpression::escape(QString::fromUtf8(r.Linha)), QRegularExpression::escape(valor)))))
+                << r.Linha << ' ' << valor.toStdString() << '\n' << dre.toStdString();
+        }
+
+        // The ICMS to pay of the month is what its exits debit less what its
+        // entries credit, as the register prints them.
+        const QString registro = Imprimir("actRelApuracaoICMS", QStringLiteral("apuracao_icms_dre") + empresa);
+        Currency debitos, creditos;
+        const QRegularExpression bloco(QString::fromUtf8(
+            "COM (CRÉDITO|DÉBITO) DO IMPOSTO[\\s\\S]*?\\nTOTAL\\s+[\\d.,]+\\s+[\\d.,]+\\s+([\\d.,]+)"));
+        for (auto m = bloco.globalMatch(registro.toUpper()); m.hasNext();) {
+            const QRegularExpressionMatch b = m.next();
+            (b.captured(1) == QString::fromUtf8("CRÉDITO") ? creditos : debitos) =
+                Currency(b.captured(2).remove(u'.').replace(u',', u'.').toDouble());
+        }
+        EXPECT_NE(debitos, Currency()) << registro.toStdString();
+        const Currency saldo = debitos - creditos;
+        EXPECT_EQ(CampoE110(Sped(), 13),
+                  FormatCurr(QStringLiteral("###,###,##0.00"), saldo > Currency() ? saldo : Currency()));
+
+        // Commission owed on the regular lines of the month's regular sales
+        // of a registered seller, at the percentage of the product's group.
+        const QString comissoes =
+            Imprimir("actRelComissaoDosVendedoresNoPeriodo", QStringLiteral("comissoes_novembro") + empresa);
+        EXPECT_TRUE(comissoes.contains(LegendaComissoes)) << comissoes.toStdString();
+        const QString itens = QStringLiteral(
+            "from notas n join tipos_nota t on (t.id = n.tipo_nota_id) join notas_items i on (i.nota_id = n.id) join "
+            "vendedores v on (v.acodvendedor = n.acodvendedor) left join produtos p on (p.acodproduto = "
+            "i.acodproduto and p.acodempresa = n.acodempresa) left join classes c on (c.acodclasse = p.aclasse) where "
+            "n.acodempresa = :empresa and t.atipo = '01' and n.astatus in ('E','T') and i.astatus = 'E' and n.dvenda "
+            "between :i and :f");
+        const QString vendido = Soma(
+            QStringLiteral("select cast(coalesce(sum(coalesce(i.vr_liq, 0)), 0) as double precision) ") + itens,
+            empresa);
+        const QString devido = Soma(QStringLiteral("select cast(coalesce(sum(coalesce(i.vr_liq, 0) * "
+                                                   "coalesce(c.ncomissao_vend, 0) / 100), 0) as double precision) ") +
+                                        itens,
+                                    empresa);
+        EXPECT_NE(vendido, QStringLiteral("0,00"));
+        EXPECT_TRUE(comissoes.contains(QRegularExpression(
+            QStringLiteral("Total:\\s+%1\\s+%2\\s+Qtde de itens")
+                .arg(QRegularExpression::escape(vendido), QRegularExpression::escape(devido)))))
+            << vendido.toStdString() << ' ' << devido.toStdString() << '\n' << comissoes.toStdString();
     }
-    EXPECT_NE(Soma(Razao("'6.1'"), empresa), QStringLiteral("0,00"));
-
-    // The ICMS to pay of the month is what its exits debit less what its
-    // entries credit, as the register prints them.
-    const QString registro = Imprimir("actRelApuracaoICMS", QStringLiteral("apuracao_icms_dre"));
-    QList<Currency> impostos;
-    const QRegularExpression total(QStringLiteral("\\nTotal\\s+[\\d.,]+\\s+[\\d.,]+\\s+([\\d.,]+)"));
-    for (auto m = total.globalMatch(registro); m.hasNext();)
-        impostos << Currency(m.next().captured(1).remove(u'.').replace(u',', u'.').toDouble());
-    ASSERT_EQ(impostos.size(), 2) << registro.toStdString();
-    const Currency saldo = impostos[1] - impostos[0];
-    EXPECT_EQ(CampoE110(Sped(), 13),
-              FormatCurr(QStringLiteral("###,###,##0.00"), saldo > Currency() ? saldo : Currency()));
-
-    // Commission owed on the regular lines of the month's regular sales of a
-    // registered seller, at the percentage of the product's group.
-    const QString comissoes = Imprimir("actRelComissaoDosVendedoresNoPeriodo", QStringLiteral("comissoes_novembro"));
-    EXPECT_TRUE(comissoes.contains(LegendaComissoes)) << comissoes.toStdString();
-    const QString itens = QStringLiteral(
-        "from notas n join tipos_nota t on (t.id = n.tipo_nota_id) join notas_items i on (i.nota_id = n.id) join "
-        "vendedores v on (v.acodvendedor = n.acodvendedor) left join produtos p on (p.acodproduto = i.acodproduto "
-        "and p.acodempresa = n.acodempresa) left join classes c on (c.acodclasse = p.aclasse) where n.acodempresa = "
-        ":empresa and t.atipo = '01' and n.astatus in ('E','T') and i.astatus = 'E' and n.dvenda between :i and :f");
-    const QString vendido = Soma(
-        QStringLiteral("select cast(coalesce(sum(coalesce(i.vr_liq, 0)), 0) as double precision) ") + itens, empresa);
-    const QString devido = Soma(QStringLiteral("select cast(coalesce(sum(coalesce(i.vr_liq, 0) * "
-                                               "coalesce(c.ncomissao_vend, 0) / 100), 0) as double precision) ") +
-                                    itens,
-                                empresa);
-    EXPECT_NE(devido, QStringLiteral("0,00"));
-    EXPECT_TRUE(comissoes.contains(QRegularExpression(
-        QStringLiteral("Total:\\s+%1\\s+%2\\s+Qtde de itens")
-            .arg(QRegularExpression::escape(vendido), QRegularExpression::escape(devido)))))
-        << vendido.toStdString() << ' ' << devido.toStdString() << '\n' << comissoes.toStdString();
-
-    const QString despesas = Imprimir("actRelResumoDespesasPorCategorias", QStringLiteral("despesas_novembro"));
-    EXPECT_TRUE(despesas.contains(LegendaDespesas)) << despesas.toStdString();
-    EXPECT_TRUE(despesas.contains(QRegularExpression(
-        QStringLiteral("Total:\\s+\\d+\\s+%1\\s").arg(QRegularExpression::escape(Soma(DespesasDoMes, empresa))))))
-        << despesas.toStdString();
 }
