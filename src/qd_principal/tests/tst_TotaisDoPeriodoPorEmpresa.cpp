@@ -201,6 +201,17 @@ TEST_F(TTotaisDoPeriodoTest, EachReportOfThePeriodEqualsAPlainSumForEachCompany)
          {{QStringLiteral("TOTAL GERAL:\\s+%1"), ItemVenda + vendas}}},
         {"actRelResumoAnaliticoVendas", "resumo_analitico_vendas", "RESUMO ANAL",
          {{QString::fromUtf8("Vendas efetuadas no período\\s+\\d+\\s+R\\$ %1\\s"), Notas("01", "dvenda")}}},
+        // The sales result: the valid lines as sold, and the expenses booked
+        // in the period whose category counts for the statement.
+        {"actRelApuracaoResultadoVendas", "apuracao_resultado_vendas", "RESULTADO DAS VENDAS",
+         {{QStringLiteral("\\(=\\) Total de Vendas\\s+%1\\s"),
+           QStringLiteral("select cast(coalesce(sum(coalesce(i.vr_liq, 0) + coalesce(i.vr_ipi, 0) + "
+                          "coalesce(i.nvaloripi, 0) + coalesce(i.vr_icms_st, 0)), 0) as double precision) ") +
+               vendas},
+          {QStringLiteral("\\(-\\) Despesas operacionais\\s+%1\\s"),
+           QStringLiteral("select cast(coalesce(sum(coalesce(d.valor, 0)), 0) as double precision) from despesas d "
+                          "left join categoria c on (c.acodcategoria = d.categoria_id) where d.acodempresa = :empresa "
+                          "and d.dt_competencia between :i and :f and coalesce(c.constar_dre, 'T') = 'T'")}}},
         {"actRelVendasPorFormaPgto", "vendas_por_forma_pgto", "VENDAS POR FORMA DE PGTO",
          {{QStringLiteral("TOTAL GERAL:\\s+%1"), Pagamentos}}},
         {"actRelVendasPorCliente", "vendas_por_cliente", "VENDAS POR CLIENTE",
