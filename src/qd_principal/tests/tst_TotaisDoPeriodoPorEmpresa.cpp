@@ -214,6 +214,10 @@ TEST_F(TTotaisDoPeriodoTest, EachReportOfThePeriodEqualsAPlainSumForEachCompany)
                           "and d.dt_competencia between :i and :f and coalesce(c.constar_dre, 'T') = 'T'")}}},
         {"actRelVendasPorFormaPgto", "vendas_por_forma_pgto", "VENDAS POR FORMA DE PGTO",
          {{QStringLiteral("TOTAL GERAL:\\s+%1"), Pagamentos}}},
+        // Profitability: what each regular line sold for.
+        {"actRelLucratividadeVendas", "lucratividade_vendas", "LUCRATIVIDADE DAS VENDAS",
+         {{QStringLiteral("Total Geral\\s+%1\\s"),
+           QStringLiteral("select cast(coalesce(sum(coalesce(i.vr_liq, 0)), 0) as double precision) ") + vendas}}},
         {"actRelVendasPorCliente", "vendas_por_cliente", "VENDAS POR CLIENTE",
          {{QStringLiteral("Total Geral:\\s+%1"), Notas("01", "dvenda")}}},
         {"actRelVendasPorVendedor", "vendas_por_vendedor", "VENDAS POR VENDEDOR",
