@@ -294,6 +294,13 @@ TEST_F(TTotaisDoPeriodoTest, EachReportOfThePeriodEqualsAPlainSumForEachCompany)
         {"actRelNotasFiscaisSaiNoPeriodo", "notas_saida", "SAIDA - Por Data de Emiss",
          {{QStringLiteral("TOTAL:\\s+%1"), NotasFiscais("n.cfop > '400' or n.cfop is null and n.tipo = 'S'",
                                                         "and coalesce(n.especie, '') <> 'R'")}}},
+        // The documents the company issued, of every model and kind but the
+        // packing slip; the cancelled ones print without value.
+        {"actRelDocFiscEmitNoPeriodo", "documentos_emitidos", "TOTAL GERAL",
+         {{QStringLiteral("TOTAL GERAL\\s+%1\\s"),
+           QStringLiteral("select cast(coalesce(sum(coalesce(n.valor_contabil, 0)), 0) as double precision) from "
+                          "notas n where n.acodempresa = :empresa and n.dvenda between :i and :f and n.emitida = 'T' "
+                          "and coalesce(n.especie, '') <> 'R' and n.astatus in ('E','T')")}}},
         {"actRelNotasFiscaisEntNoPeriodo", "notas_entrada", "ENTRADA - Por Data de Emiss",
          {{QStringLiteral("TOTAL:\\s+%1"), NotasFiscais("n.cfop < '400' or n.cfop is null and n.tipo = 'E'")}}},
         {"actRelNotasFiscaisEntNoPeriodo", "notas_entrada_sintetico", "ENTRADA - Por Data de Emiss",
