@@ -214,6 +214,8 @@ TEST_F(TTotaisDoPeriodoTest, EachReportOfThePeriodEqualsAPlainSumForEachCompany)
                           "and d.dt_competencia between :i and :f and coalesce(c.constar_dre, 'T') = 'T'")}}},
         {"actRelVendasPorFormaPgto", "vendas_por_forma_pgto", "VENDAS POR FORMA DE PGTO",
          {{QStringLiteral("TOTAL GERAL:\\s+%1"), Pagamentos}}},
+        {"actRelVendasNoPeriodoPorEstacao", "vendas_por_estacao", "Qtde Total Vendas:",
+         {{QStringLiteral("TOTAL GERAL:\\s+%1\\s"), Notas("01", "dvenda")}}},
         {"actRelVendasNoPeriodoPorFP", "vendas_no_periodo_por_fp", "VENDAS POR FORMA DE PGTO (ANAL",
          {{QStringLiteral("TOTAL GERAL:\\s+%1\\s"), Pagamentos}}},
         // Profitability: what each regular line sold for.
