@@ -74,10 +74,10 @@ uRelVendas::TConsulta VendasProdutosPorCliente(TDateTime DataIni, TDateTime Data
             "  left join cliente c on (n.acodcliente = c.acodcliente)\r\n"
             "  inner join tipos_nota t on (n.tipo_nota_id = t.id)\r\n"
             // A line whose product the company's registry lacks was sold all
-            // the same; a cancelled line was not.
+            // the same.
             "  left join produtos p on (ni.acodproduto = p.acodproduto and p.acodempresa = n.acodempresa)\r\n"
             "where n.dvenda between :dt_ini and :dt_fin\r\n"
-            "  and t.atipo = '%1' and n.astatus in ('%2', '%3') and ni.astatus = '%2'\r\n"
+            "  and t.atipo = '%1' and n.astatus in ('%2', '%3')\r\n"
             "  and n.acodempresa = :empresa\r\n")
             .arg(TTiposDocFiscal::Venda(), TStatusDocFiscal::Regular(), TStatusDocFiscal::RegularExtemporaneo()),
         Periodo(DataIni, DataFin)};
