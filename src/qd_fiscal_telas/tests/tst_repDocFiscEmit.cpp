@@ -102,6 +102,19 @@ TEST_F(TDocFiscEmitTest, DocumentsIssuedSumByModelDayAndOverall) {
     }
 }
 
+// A note the older screens or an import entered without its kind is a
+// fiscal document all the same: listed and summed, as a packing slip is not.
+TEST_F(TDocFiscEmitTest, ANoteEnteredWithoutItsKindIsListed) {
+    Executar(QStringLiteral("update notas set especie = null where id = 61"));
+    TqrDocFiscEmitNoPeriodo r;
+    r.Filtro = {Dia(1), Dia(30), {}, {}, {}, {}};
+    const QString t = Texto(r);
+    for (const char* s : {"61 1 Venda CLIENTE 61 E 100,00 0,00 100,00 18,00",
+                          "TOTAL GERAL 160,00 55,00 160,00 28,80 0,00 0,00 0,00"})
+        EXPECT_TRUE(t.contains(QString::fromUtf8(s))) << s << '\n' << t.toStdString();
+    EXPECT_FALSE(t.contains(QStringLiteral("CLIENTE 65"))) << t.toStdString();
+}
+
 TEST(LinhaFiltrosDocFiscEmit, NamesEachFilterSet) {
     TFiltroDocFiscEmit f{QVariant::fromValue(EncodeDate(2026, 11, 1)), QVariant::fromValue(EncodeDate(2026, 11, 30)),
                          QStringLiteral("10"), {}, {}, {}};
