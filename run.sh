@@ -17,10 +17,11 @@ export CCACHE_DIR="${CCACHE_DIR:-$HOME/.cache/quindora-ccache}"
 export CCACHE_BASEDIR="${CCACHE_BASEDIR:-$ROOT}"
 export CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime
 etapa "configurando a compilação em build/dev"
+bash scripts/pasta-clang.sh build/dev
 cmake --preset dev >/dev/null
 jobs="$(nproc)"
 if [[ ! -x build/dev/app/quindora/quindora ]]; then
-  etapa "compilando o programa e o qd-dbtool com $jobs tarefas: a primeira compilação leva uns 20 minutos" \
+  etapa "compilando o programa e o qd-dbtool com $jobs tarefas: a primeira compilação leva uns 8 minutos" \
         "numa máquina de 2 núcleos (veja o README); as seguintes, só o que mudou"
 else
   etapa "compilando o que mudou no programa e no qd-dbtool com $jobs tarefas"

@@ -10,9 +10,10 @@ export CCACHE_DIR="${CCACHE_DIR:-$HOME/.cache/quindora-ccache}"
 # Paths below the clone hash as relative ones: a clone in another folder hits the same cache.
 export CCACHE_BASEDIR="${CCACHE_BASEDIR:-$PWD}"
 export CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime
-export CCACHE_MAXSIZE="${CCACHE_MAXSIZE:-5G}"
+export CCACHE_MAXSIZE="${CCACHE_MAXSIZE:-10G}"
 
 JOBS="${QD_JOBS:-$(nproc)}"
+bash scripts/pasta-clang.sh build/ci
 cmake --preset ci
 cmake --build --preset ci -j "$JOBS"
 ctest --preset ci -j "$JOBS" "$@"

@@ -28,8 +28,14 @@ if(QD_WERROR)
   add_compile_options(-Werror)
 endif()
 if(QD_CCACHE)
-  # ccache can only cache PCH users when the preprocessed output names the PCH.
-  add_compile_options(-fpch-preprocess)
+  if(CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
+    # A precompiled header stamped with its build time makes every user of it a
+    # cache miss in the next folder: the stamp is left out.
+    add_compile_options("SHELL:-Xclang -fno-pch-timestamp")
+  else()
+    # ccache can only cache PCH users when the preprocessed output names the PCH.
+    add_compile_options(-fpch-preprocess)
+  endif()
 endif()
 
 # Two PCH object libraries; every target reuses one so that flags and

@@ -5,7 +5,8 @@ set -euo pipefail
 
 PACKAGES=(
   # build
-  cmake ninja-build g++ ccache mold pkg-config python3 git
+  # clang compiles every preset; g++ brings the C++ standard library it uses
+  cmake ninja-build clang g++ ccache mold pkg-config python3 git
   # GUI, printing, charts
   qt6-base-dev qt6-base-dev-tools qt6-charts-dev libqt6opengl6-dev libgl-dev
   # WebP (and TIFF) pictures through QImage: the product image editor reads them
@@ -20,8 +21,6 @@ PACKAGES=(
   libfreeimage-dev libjpeg-dev zlib1g-dev libqrencode-dev libxlsxwriter-dev libgcab-dev libcups2-dev
   # fonts pinned by the report tests
   fonts-liberation2 fonts-dejavu-core
-  # the fuzz targets' compiler (preset "fuzz"; ctest checks every build still compiles with it)
-  clang
   # tests and benches
   libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth openssl unzip
   # reads the DANFE's barcode, the NFC-e's QR code and the label sheets' barcodes back from the drawn pages

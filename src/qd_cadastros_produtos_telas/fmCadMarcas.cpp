@@ -120,7 +120,7 @@ void TfrmCadMarcas::CriarComponentes() {
     Ligar(spdFindFabricante, &QToolButton::clicked, this, [this] { PesquisarFabricante(); });
     Ligar(edtFiltro, &QLineEdit::textChanged, this, [this](const QString& T) { Filtrar(T); });
     Ligar(btnLimparFiltro, &QPushButton::clicked, this, [this] { edtFiltro->SetText(QString()); });
-    actImprimir->OnExecute = [this](TAction&) {
+    actImprimir->OnExecute = [](TAction&) {
         ExigirDireito(QStringLiteral("MARCAS"), &TPermissoes::PodeImprimir);
         TqrListagemMarcas::Visualizar();
     };

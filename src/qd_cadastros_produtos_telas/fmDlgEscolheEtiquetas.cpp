@@ -282,7 +282,7 @@ void TfrmDlgEscolheEtiquetas::CriarNavegador(QBoxLayout* Layout) {
         botao->setFocusPolicy(Qt::NoFocus);
         botao->setFixedSize(26, 22);
         botoes->addWidget(botao);
-        Ligar(botao, &QToolButton::clicked, this, [this, acao = b.Acao] { Guard(acao); });
+        Ligar(botao, &QToolButton::clicked, this, [acao = b.Acao] { Guard(acao); });
     }
     botoes->addStretch();
     Layout->addWidget(DBNavigator1);

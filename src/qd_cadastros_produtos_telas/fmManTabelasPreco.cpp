@@ -131,7 +131,7 @@ void TfrmManTabelasPreco::CriarAcoes() {
     TManTabelaPrecosModel& m = Model();
     actAbrirCadastro = nova("actAbrirCadastro", "Abrir cadastro do produto",
                             [this] { TfrmCadProdutos::Exibir(Model().GetCodigoProduto()); });
-    actCalcularPrecosVenda = nova("actCalcularPrecosVenda", "Calcular todos os preços de venda", [this, &m] {
+    actCalcularPrecosVenda = nova("actCalcularPrecosVenda", "Calcular todos os preços de venda", [&m] {
         QApplication::setOverrideCursor(Qt::WaitCursor);
         const auto fim = qScopeGuard([] { QApplication::restoreOverrideCursor(); });
         m.CalcularPrecosVenda();

@@ -39,7 +39,7 @@ TqrListagemMarcas::TqrListagemMarcas() {
         AddGroup(QStringLiteral("qrgMarca"), [this] { return qryDados.FieldByName(QStringLiteral("ID")).Value(); },
                  rodape);
     grupo->Header->Height = 18;
-    const auto texto = [this](TQRBand& Banda, qreal Left, qreal Width, bool Negrito,
+    const auto texto = [](TQRBand& Banda, qreal Left, qreal Width, bool Negrito,
                               std::function<QString()> Valor) {
         TQRLabel* l = Banda.AddLabel(QString(), Left, 2, Width);
         l->Font = FonteRelatorio(11, Negrito);

@@ -80,7 +80,7 @@ TSpeedButton* TfrmCadLocalidade::BotaoPesquisa(const char* Nome, QWidget* Edit, 
     QPixmap glifo;
     CarregarImagemDaBarra(24, glifo);
     botao->SetGlyph(glifo);
-    Ligar(botao, &QToolButton::clicked, this, [this, Acao] { Guard(Acao); });
+    Ligar(botao, &QToolButton::clicked, this, [Acao] { Guard(Acao); });
     FPesquisasF3.append({Edit, std::move(Acao)});
     return botao;
 }

@@ -44,7 +44,7 @@ TfrmDlgPesquisaFaturaComissoes::TfrmDlgPesquisaFaturaComissoes(QWidget* Owner) :
                     {"STATUS", "Status", 50},
                     {"DT_INI", "Data Início", 90},
                     {"DT_FIN", "Data Final", 90}});
-    Query1.AfterOpen = [this](TDataSet& D) {
+    Query1.AfterOpen = [](TDataSet& D) {
         D.FieldByName(QStringLiteral("id")).SetDisplayFormat(QStringLiteral("000000"));
         D.FieldByName(QStringLiteral("cod_vend")).SetDisplayFormat(QStringLiteral("000"));
         D.FieldByName(QStringLiteral("dt_ini")).SetDisplayFormat(QStringLiteral("dd/mm/yyyy"));

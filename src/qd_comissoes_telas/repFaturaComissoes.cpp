@@ -156,7 +156,7 @@ void TqrFaturaComissoes::CriarComponentes() {
         TQRLabel* t = itens->FooterBand->AddLabel(QString(), left, 2, 70);
         t->Font = FonteRelatorio(9, true);
         t->Alignment = Qt::AlignRight;
-        t->OnPrint = [soma](TQRCustomLabel&, QString& V) { V = Moeda(*soma); };
+        t->OnPrint = [soma = soma](TQRCustomLabel&, QString& V) { V = Moeda(*soma); };
     }
 
     TQRSubDetail* lanc = AddSubDetail(QStringLiteral("qrsLancamentos"), qryLancamentos);

@@ -491,7 +491,7 @@ void TfrmCadCotacao::CriarAcoes() {
 
     // The grids' menus.
     dbgItens->setContextMenuPolicy(Qt::ActionsContextMenu);
-    const auto separador = [this](QWidget* W) {
+    const auto separador = [](QWidget* W) {
         auto* s = new QAction(W);
         s->setSeparator(true);
         W->addAction(s);

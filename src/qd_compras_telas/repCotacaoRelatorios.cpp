@@ -39,7 +39,7 @@ const char* const MascaraValor = "##,##0.00";
 using namespace repCotacaoRelatorios_impl;
 
 TqrAnaliseCotacaoFornXItens::TqrAnaliseCotacaoFornXItens(int Codigo, int OrdemFornecedor, int OrdemProduto)
-    : FCodigo(Codigo), FOrdemFornecedor(OrdemFornecedor), FOrdemProduto(OrdemProduto) {
+    : FOrdemFornecedor(OrdemFornecedor), FOrdemProduto(OrdemProduto) {
     if (OrdemFornecedor < 0 || OrdemFornecedor > 1) throw EVariantError(Tx("A ordem do fornecedor informada é inválida"));
     if (OrdemProduto < 0 || OrdemProduto > 4) throw EVariantError(Tx("A ordem do produto informada é inválida"));
     Page.Orientation = poLandscape;

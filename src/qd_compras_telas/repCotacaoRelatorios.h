@@ -29,7 +29,6 @@ protected:
 private:
     void Montar();
     QString FFiltros;
-    int FCodigo;
     int FOrdemFornecedor, FOrdemProduto;
     ::Currency FSubTotal, FTotal;
 };

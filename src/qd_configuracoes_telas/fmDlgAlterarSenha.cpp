@@ -68,7 +68,7 @@ void TfrmDlgAlterarSenha::CriarComponentes() {
 QString TfrmDlgAlterarSenha::NovaSenha() const { return edtNovaSenha->Text(); }
 
 void TfrmDlgAlterarSenha::btnOkClick() {
-    auto recusar = [this](const QString& Texto, TztEdit* Campo) {
+    auto recusar = [](const QString& Texto, TztEdit* Campo) {
         Application->MessageBox(Texto, QStringLiteral("Aviso"), MB_OK | MB_ICONWARNING);
         Campo->setFocus(Qt::OtherFocusReason);
         Campo->selectAll();

@@ -379,7 +379,7 @@ void TfrmConTitulos::CriarFiltros(QWidget* Painel) {
     Ligar(cboPeriodo, &QComboBox::currentIndexChanged, this, &TfrmConTitulos::cboPeriodoChange);
     Ligar(dlcbPerfil, &QComboBox::activated, this, &TfrmConTitulos::dlcbPerfilCloseUp);
     for (auto [dias, data] : {std::pair{edtDiasIni, edtDataIni}, std::pair{edtDiasFin, edtDataFin}}) {
-        Ligar(dias, &QLineEdit::textChanged, this, [dias, data] {
+        Ligar(dias, &QLineEdit::textChanged, this, [dias = dias, data = data] {
             if (!dias->IsEmpty()) data->SetAsDateTime(IncDay(Date(), int(dias->AsInteger())));
         });
     }

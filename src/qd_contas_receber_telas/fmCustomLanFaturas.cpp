@@ -288,7 +288,7 @@ QString TfrmCustomLanFaturas::Dinheiro(Currency Valor) {
 }
 
 void TfrmCustomLanFaturas::PermitirDigitarDocumento(const std::function<void(int, const QString&)>& Digitado) {
-    dbgFaturas_Items->setItemDelegate(new TDelegadoDocumento(this, [this, Digitado](int Nota, QString Texto) {
+    dbgFaturas_Items->setItemDelegate(new TDelegadoDocumento(this, [Digitado](int Nota, QString Texto) {
         Guard([&] { Digitado(Nota, Texto); });
     }));
     dbgFaturas_Items->setEditTriggers(QAbstractItemView::AnyKeyPressed | QAbstractItemView::EditKeyPressed |

@@ -62,7 +62,7 @@ void TfrmDlgParamRelCRLocalidade::CriarComponentes() {
     v->addStretch();
     for (auto [check, edit] : {std::pair{chkBairro, edtBairro}, std::pair{chkCidade, edtCidade}})
         Ligar(edit, &QLineEdit::textChanged, this,
-              [check](const QString& Texto) { check->setChecked(!Texto.trimmed().isEmpty()); });
+              [check = check](const QString& Texto) { check->setChecked(!Texto.trimmed().isEmpty()); });
     setTabOrder(cboTipoData, fmePeriodo1);
     setTabOrder(fmePeriodo1, cboEstado);
     setTabOrder(cboEstado, edtBairro);

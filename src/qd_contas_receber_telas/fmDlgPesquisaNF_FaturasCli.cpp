@@ -39,7 +39,7 @@ void TfrmDlgPesquisaNF_FaturasCli::CriarComponentes() {
                     {"DVENDA", "Data Venda", 90},
                     {"VALOR_CONTABIL", "Valor Contábil", 110},
                     {"CFOP", "CFOP", 60}});
-    Query1.AfterOpen = [this, anterior = Query1.AfterOpen](TDataSet& D) {
+    Query1.AfterOpen = [anterior = Query1.AfterOpen](TDataSet& D) {
         if (anterior) anterior(D);
         D.FieldByName(QStringLiteral("DVENDA")).SetDisplayFormat(QStringLiteral("dd/mm/yyyy"));
         D.FieldByName(QStringLiteral("VALOR_CONTABIL")).SetDisplayFormat(QStringLiteral("###,###,##0.00"));

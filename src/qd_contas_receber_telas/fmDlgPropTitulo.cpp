@@ -110,7 +110,7 @@ TfrmDlgPropTitulo::TfrmDlgPropTitulo(QWidget* Owner) : TfrmDlgOkCancelHelp(Owner
     Titulos.BeforePost = [this](TDataSet& D) { TitulosBeforePost(D); };
     Titulos.BeforeEdit = [this](TDataSet&) { TitulosBeforeEdit(); };
     Titulos.AfterCancel = [this](TDataSet&) { FOperacao = opNenhuma; };
-    Titulos.BeforeScroll = [this](TDataSet& D) {
+    Titulos.BeforeScroll = [](TDataSet& D) {
         if (EmEdicao(D))
             throw uAppCore::EValidationError(
                 QString::fromUtf8("Há um título sendo editado. Confirme ou cancele as alterações"));

@@ -48,7 +48,7 @@ void TqrCRLocalidade::CriarComponentes() {
     auto* rodapeCliente = AddBand(rbGroupFooter, 18, QStringLiteral("qrbSubTotal"));
     TQRGroup* cliente = AddGroup(
         QStringLiteral("qrgCliente"),
-        [this, texto] { return QVariant(texto("ACIDADE2") + u'|' + texto("ABAIRRO2") + u'|' + texto("ACODCLIENTE")); },
+        [texto] { return QVariant(texto("ACIDADE2") + u'|' + texto("ABAIRRO2") + u'|' + texto("ACODCLIENTE")); },
         rodapeCliente);
     cliente->Header->Height = 32;
     TQRExpr* nome = cliente->Header->AddExpr(

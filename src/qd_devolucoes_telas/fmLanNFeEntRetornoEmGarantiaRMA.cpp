@@ -54,7 +54,7 @@ void TfrmLanNFeEntRetornoEmGarantiaRMA::AfterConstruction() {
         setor();
     };
     setor();
-    cdsItens.OnNewRecord = [this, anterior = cdsItens.OnNewRecord](TDataSet& D) {
+    cdsItens.OnNewRecord = [anterior = cdsItens.OnNewRecord](TDataSet& D) {
         if (anterior) anterior(D);
         const QString cst = D.FieldByName(QStringLiteral("cst")).AsString();
         D.FieldByName(QStringLiteral("cst_a_nf")).SetAsString(cst.left(1));

@@ -149,7 +149,7 @@ TqrDevolucoesPorVendedorAnalitico::TqrDevolucoesPorVendedorAnalitico() {
 
     TQRBand* detalhes = det.ChildBand();
     detalhes->Height = 18;
-    Coluna(nullptr, *detalhes, QString(), 20, 940, [this, campo] {
+    Coluna(nullptr, *detalhes, QString(), 20, 940, [campo] {
         return QStringLiteral("Detalhes -> Emissão: %1  Cliente: %2 %3  Motivo: %4 %5  Valor: %6")
             .arg(FormatDateTime(QStringLiteral("dd/mm/yyyy hh:nn"), campo("DH_DEV").AsDateTime()))
             .arg(campo("COD_CLIENTE").AsInteger(), 6, 10, QLatin1Char('0'))

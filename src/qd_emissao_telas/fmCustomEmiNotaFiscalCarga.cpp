@@ -351,7 +351,7 @@ void TfrmCustomEmiNotaFiscal::CarregarPedido(const QVariant& PedidoId) {
     CarregandoDocumento = true;
     CarregandoPedido = true;
     FMotor->SetCarregandoDocumento(true);
-    auto abortar = [this](const QString& Mensagem, QWidget* Foco) {
+    auto abortar = [](const QString& Mensagem, QWidget* Foco) {
         MessageBox(Mensagem, QStringLiteral("Abrir Pedido"), MB_OK | MB_ICONERROR);
         if (Foco) Foco->setFocus();
         Abort();
@@ -471,7 +471,7 @@ void TfrmCustomEmiNotaFiscal::CarregarDevolucao(const QVariant& DevolucaoId) {
     CarregandoDocumento = true;
     CarregandoDevolucao = true;
     FMotor->SetCarregandoDocumento(true);
-    auto abortar = [this](const QString& Mensagem, QWidget* Foco) {
+    auto abortar = [](const QString& Mensagem, QWidget* Foco) {
         MessageBox(Mensagem, QString::fromUtf8("Abrir Devolução"), MB_OK | MB_ICONERROR);
         if (Foco) Foco->setFocus();
         Abort();

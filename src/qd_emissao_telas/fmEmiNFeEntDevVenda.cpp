@@ -17,7 +17,7 @@ TfrmEmiNFeEntDevVenda::TfrmEmiNFeEntDevVenda(QWidget* Owner) : TfrmEmiNFeEntOutr
 void TfrmEmiNFeEntDevVenda::AfterConstruction() {
     TfrmEmiNFeEntOutras::AfterConstruction();
     auto anterior = cdsDados.OnNewRecord;
-    cdsDados.OnNewRecord = [this, anterior](TDataSet& D) {
+    cdsDados.OnNewRecord = [anterior](TDataSet& D) {
         if (anterior) anterior(D);
         D.FieldByName(QStringLiteral("FIN_NFE")).SetAsString(QStringLiteral("4"));
     };

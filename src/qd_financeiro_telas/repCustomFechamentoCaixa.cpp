@@ -230,7 +230,7 @@ void TqrCustomFechamentoCaixa::MontarSecao(TSecao& S) {
         cab->Font = FonteRelatorio(9, true);
         TQRLabel* campo = S.Banda->AddLabel(QString(), esquerda, 0, c.Largura);
         campo->Font = FonteRelatorio(9);
-        campo->OnPrint = [this, &S, i](TQRCustomLabel&, QString& V) {
+        campo->OnPrint = [&S, i](TQRCustomLabel&, QString& V) {
             V = TextoColuna(S.Colunas[i], S.Query, S.Traco);
         };
         if (dinheiro) {

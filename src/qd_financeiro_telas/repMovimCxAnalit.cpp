@@ -82,7 +82,7 @@ TqrMovimCxAnalit::TqrMovimCxAnalit() {
         TQRLabel* l = sumario->AddLabel(QString(), esq, 2, 66);
         l->Font = FonteRelatorio(9, true);
         l->Alignment = Qt::AlignRight;
-        l->OnPrint = [soma](TQRCustomLabel&, QString& V) { V = FormatCurr(QStringLiteral("##,##0.00"), *soma); };
+        l->OnPrint = [soma = soma](TQRCustomLabel&, QString& V) { V = FormatCurr(QStringLiteral("##,##0.00"), *soma); };
     }
     TQRLabel* saldo = sumario->AddLabel(QString(), 330, 18, 146);
     saldo->Font = FonteRelatorio(9, true);

@@ -330,7 +330,7 @@ void TfrmConNotasFiscais::CriarFiltros() {
     Ligar(spdCodigo, &QToolButton::clicked, this, [this] { spdCodigoClick(); });
     for (auto [edit, caixa] : {std::pair{edtDocumento, chkDocumento}, std::pair{edtNumeroPedido, chkNumeroPedido},
                                std::pair{edtCFOP, chkCFOP}})
-        Ligar(edit, &TztCustomEdit::Exit, this, [edit, caixa] {
+        Ligar(edit, &TztCustomEdit::Exit, this, [edit = edit, caixa = caixa] {
             if (edit->Text().section(u',', 0, 0).toLongLong() > 0) caixa->setChecked(true);
         });
     Ligar(dlcbTiposNota, &QComboBox::activated, this, [this] { chkTipoNota->setChecked(true); });

@@ -1,6 +1,7 @@
 #include "frFiltrosNCM.h"
 
 #include <Forms.h>
+#include <Guard.h>
 #include <SysUtils.h>
 
 #include <QCheckBox>
@@ -151,7 +152,7 @@ TfmeFiltrosNCM::TfmeFiltrosNCM(QWidget* Parent, const TSituacoes& Saida, const T
         g->addWidget(chk, linha, 0);
         g->addWidget(cbb, linha, 1, 1, 2);
         cbb->setVisible(false);
-        Ligar(chk, &QCheckBox::toggled, this, [cbb](bool Marcado) { cbb->setVisible(Marcado); });
+        Ligar(chk, &QCheckBox::toggled, this, [cbb = cbb](bool Marcado) { cbb->setVisible(Marcado); });
         ++linha;
     }
     chkApenasLigados = new QCheckBox(QStringLiteral("Apenas registros ligados aos produtos"), this);

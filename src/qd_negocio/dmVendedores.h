@@ -31,7 +31,16 @@ public:
     // The current seller's account, owned by this object and dropped on every
     // scroll; null when conta_id names no account. With Transacao it works in
     // that transaction on the shared database, else on the shared connection.
+#ifdef __clang__
+// The seller's ledger account shares its name with the bank account of the
+// person it inherits; both are called by that name, so the base's stays hidden.
+#pragma clang diagnostic push
+#pragma clang diagnostic ignored "-Woverloaded-virtual"
+#endif
     TContas* GetConta(TIBTransaction* Transacao = nullptr);
+#ifdef __clang__
+#pragma clang diagnostic pop
+#endif
     static bool ObterNome(const QVariant& Codigo, QString& Nome);
     double GetComissao();
     QVariant GetContaID();

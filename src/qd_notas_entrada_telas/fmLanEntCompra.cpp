@@ -1,6 +1,7 @@
 #include "fmLanEntCompra.h"
 
 #include <dmConfigEmpresa.h>
+#include <dmConsulta.h>
 #include <dmEmpresas.h>
 #include <fmDlgPreLanNFeEnt.h>
 #include <uQD_Classes.h>
@@ -45,7 +46,7 @@ void TfrmLanEntCompra::CarregarSetoresOutrasMercadorias() {
 
 void TfrmLanEntCompra::IniciarSetorOutrasMercadorias() {
     auto anterior = cdsDados.OnNewRecord;
-    cdsDados.OnNewRecord = [this, anterior](TDataSet& D) {
+    cdsDados.OnNewRecord = [anterior](TDataSet& D) {
         if (anterior) anterior(D);
         D.FieldByName(QStringLiteral("setor_id")).SetAsInteger(1001);
     };

@@ -21,7 +21,7 @@ void TfrmVisCupom::CriarComponentes() {
     MostrarExcluirECancelar(false);
     MostrarTitulosAReceber();
 
-    auto caixa = [this](QWidget* Pai, const char* Nome, int Largura) {
+    auto caixa = [](QWidget* Pai, const char* Nome, int Largura) {
         auto* e = new QLineEdit(Pai);
         e->setObjectName(QLatin1String(Nome));
         e->setReadOnly(true);

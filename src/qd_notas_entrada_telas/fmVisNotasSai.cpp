@@ -2,6 +2,7 @@
 
 #include <DBGrids.h>
 #include <DateUtils.h>
+#include <Guard.h>
 #include <MessageHook.h>
 #include <SysUtils.h>
 #include <dmConfig.h>
@@ -84,7 +85,7 @@ void TfrmVisNotasSai::CriarComponentes() {
                                  {"Espelho (Bobina)", 5}}) {
         QAction* item = popRomaneio->addAction(QString::fromUtf8(texto));
         Ligar(item, &QAction::triggered, this,
-              [this, layout] { ImprimirRomaneio(layout == 0 && Config ? Config->GetModeloRomaneio() : layout); });
+              [this, layout = layout] { ImprimirRomaneio(layout == 0 && Config ? Config->GetModeloRomaneio() : layout); });
     }
     tbImprimirRomaneio = new QToolButton(MainToolBar);
     tbImprimirRomaneio->setObjectName(QStringLiteral("tbImprimirRomaneio"));

@@ -71,7 +71,7 @@ public:
 
 protected:
     void FormCreate() override;
-    void FormKeyUp(Word& Key, TShiftState Shift);
+    void FormKeyUp(Word& Key, TShiftState Shift) override;
     bool eventFilter(QObject* Watched, QEvent* Event) override;
     void edtPagador1Change();
     bool edtPagador1KeyPress(QChar Key);

@@ -36,7 +36,7 @@ void TfrmDlgPesquisaPedidoVenda::CriarComponentes() {
                     {"DATAEMISSAO", "Emissão", 80},
                     {"VALORPEDIDO", "Valor", 90},
                     {"DESCRICAO_STATUS", "Status", 80}});
-    Query1.AfterOpen = [this, anterior = Query1.AfterOpen](TDataSet& D) {
+    Query1.AfterOpen = [anterior = Query1.AfterOpen](TDataSet& D) {
         if (anterior) anterior(D);
         D.FieldByName(QStringLiteral("NUMERO")).SetDisplayFormat(QStringLiteral("0000000000"));
         D.FieldByName(QStringLiteral("DATAEMISSAO")).SetDisplayFormat(QStringLiteral("dd/mm/yyyy"));

@@ -116,7 +116,7 @@ TResumoAnalitico Apurar(TDateTime DataIni, TDateTime DataFin, const QVariant& Ve
 
 QStringList Linhas(const TResumoAnalitico& R) {
     const int w = LarguraDescricao;
-    const auto figura = [w](const char* Descricao, qint64 Qtde, ::Currency Valor) {
+    const auto figura = [](const char* Descricao, qint64 Qtde, ::Currency Valor) {
         return Format(QStringLiteral("%-*.*s %10d %21.2m"), {w, w, QString::fromUtf8(Descricao), Qtde, Valor});
     };
     QStringList l{QString(),

@@ -70,7 +70,7 @@ void TfrmDlgParamRelPedidosPeriodo::CriarComponentes() {
         TVendedores::ObterNome(uResumoVendas::CodigoFiltro(T), nome);
         return nome;
     };
-    const auto buscarVendedor = [this](TztEdit** Cod, TztEdit** Nome, int Tipo) {
+    const auto buscarVendedor = [](TztEdit** Cod, TztEdit** Nome, int Tipo) {
         return [Cod, Nome, Tipo] {
             int codigo = 0;
             QString nome;

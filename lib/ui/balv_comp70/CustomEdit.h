@@ -216,10 +216,12 @@ requires std::derived_from<S, TztCustomEdit> QMetaObject::Connection Ligar(S* Em
     TztCustomEdit* edit = Emissor;
     auto repassar = [edit, Receptor, Manipulador] {
         try {
-            if constexpr (std::is_member_function_pointer_v<M>)
+            if constexpr (std::is_member_function_pointer_v<M>) {
                 std::invoke(Manipulador, Receptor);
-            else
+            } else {
+                (void)Receptor;
                 std::invoke(Manipulador);
+            }
         } catch (...) {
             if (!edit->RecolherErroDoEvento(std::current_exception())) throw;
         }

@@ -344,7 +344,8 @@ TEST(EtiquetasPreco, EachLayoutNumberGivesItsLabel) {
     } fila[] = {{2, "TEtiquetaOstravik"}, {3, "TEtiquetaSardelio"}, {4, "TEtiquetaFulgaro"}, {0, "TEtiquetaFulgaro"}};
     for (const auto& c : fila) {
         const TEtiquetaPtr e = TEtiquetasFactory::Criar(c.Modelo, Configuracao({}));
-        EXPECT_TRUE(QString::fromLatin1(typeid(*e).name()).endsWith(QLatin1String(c.Classe))) << c.Modelo;
+        const auto& etiqueta = *e;
+        EXPECT_TRUE(QString::fromLatin1(typeid(etiqueta).name()).endsWith(QLatin1String(c.Classe))) << c.Modelo;
     }
     TDispositivoGravado padrao, pplb;
     for (auto& [modelo, d] : {std::pair<const char*, TDispositivoGravado*>{"9", &padrao}, {"1", &pplb}}) {

@@ -48,7 +48,7 @@ protected:
 using namespace tst_fmDlgCadClienteSimplificado_impl;
 
 TEST_F(TCadSimplificadoTest, AFourteenDigitDocumentMakesACompanyCustomer) {
-    FModal.Esperar([this](TForm& F) {
+    FModal.Esperar([](TForm& F) {
         auto& d = static_cast<TfrmDlgCadClienteSimplificado&>(F);
         EXPECT_EQ(d.Documento(), QStringLiteral("11222333000181"));
         d.edtNome->SetText(QStringLiteral("ACME LTDA"));

@@ -16,8 +16,8 @@ protected:
             "tipo_cadastro, acep, acodbanco, nrendimentos, dcadastro) values (7, '1', 'ACME LTDA', 'J', "
             "'11222333000181', '0601234567', '99999999999', 'RG-NAO', '1', 'A', 'C', '60165121', '001', 4500.5, "
             "'2024-03-05')",
-            "insert into cliente (acodcliente, acodempresa, anome, atipo, acpf, arg, tipo_cadastro, classe_abc) "
-            "values (8, '1', 'BRUNO SEM COMPRAS', 'F', '12345678909', '2002001', 'X', 'Z')",
+            ("insert into cliente (acodcliente, acodempresa, anome, atipo, acpf, arg, tipo_cadastro, classe_abc) "
+             "values (8, '1', 'BRUNO SEM COMPRAS', 'F', '12345678909', '2002001', 'X', 'Z')"),
             "insert into bancos (acodbanco, adescricao) values ('001', 'BANCO DO BRASIL')",
             "insert into tipos_nota (id, atipo, adescricao) values (1, '01', 'VENDA')",
             "insert into tipos_nota (id, atipo, adescricao) values (2, '02', 'COMPRA')",

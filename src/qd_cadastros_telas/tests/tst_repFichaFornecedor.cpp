@@ -15,8 +15,8 @@ protected:
             "insert into fornecedor (acodfornecedor, acodempresa, arazaosocial, afantasia, atipo, atipocadastro, "
             "acgc, acgf, acep, acodbanco) values (7, '1', 'ACME LTDA', 'ACME', 'J', 'F', '11222333000181', "
             "'0601234567', '60165121', '001')",
-            "insert into fornecedor (acodfornecedor, acodempresa, arazaosocial, atipo, acpf, arg) "
-            "values (8, '1', 'BRUNO SEM COMPRAS', 'F', '52998224725', '2002001')",
+            ("insert into fornecedor (acodfornecedor, acodempresa, arazaosocial, atipo, acpf, arg) "
+             "values (8, '1', 'BRUNO SEM COMPRAS', 'F', '52998224725', '2002001')"),
             "insert into fornecedor (acodfornecedor, acodempresa, arazaosocial, atipo) values (9, '1', 'ANTIGO', 'J')",
             "insert into bancos (acodbanco, adescricao) values ('001', 'BANCO DO BRASIL')",
             "insert into tipos_nota (id, atipo, adescricao) values (1, '01', 'VENDA')",

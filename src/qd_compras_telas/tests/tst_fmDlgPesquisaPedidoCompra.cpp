@@ -95,7 +95,7 @@ TEST_F(TfrmDlgPesquisaPedidoCompraTest, RowsShowFormatsAndColoursAndOkGivesTheNu
     FotografarWidget(*Dlg, QStringLiteral("pesquisa_pedido_compra"));
 
     Dlg.reset();
-    Modal.Esperar([this](TForm& F) {
+    Modal.Esperar([](TForm& F) {
         auto& d = static_cast<TfrmDlgPesquisaPedidoCompra&>(F);
         d.cboCampo->setCurrentIndex(TfrmDlgPesquisaPedidoCompra::CampoFornecedor);
         d.edtWhat->SetText(QStringLiteral("MARC"));

@@ -81,8 +81,8 @@ protected:
             "23, 'BANRISUL COBRANCA', '041', '0100', '', '12345674', '2', '1234567', '1', 8, 'PAGAVEL EM QUALQUER BANCO'",
             "24, 'NORDESTE COBRANCA', '004', '0123', '0', '12345', '4', '', '02', 7, 'PAGAVEL EM QUALQUER BANCO'",
             "25, 'HSBC COBRANCA', '399', '0123', '', '12345', '04', '4567', 'CSB', 5, 'PAGAVEL EM QUALQUER BANCO'",
-            "26, 'AILOS COBRANCA', '085', '0101', '0', '12345', '6', '12345', '01', 17, "
-            "'PAGAR PREFERENCIALMENTE NAS COOPERATIVAS DO SISTEMA AILOS'",
+            ("26, 'AILOS COBRANCA', '085', '0101', '0', '12345', '6', '12345', '01', 17, "
+             "'PAGAR PREFERENCIALMENTE NAS COOPERATIVAS DO SISTEMA AILOS'"),
         };
         for (const char* a : agentes)
             Executar(QStringLiteral("insert into agentes_cobranca (id, nome, cod_banco, agencia, dig_agencia, conta, "
@@ -142,7 +142,7 @@ protected:
         auto k = std::make_unique<TBoletosKit>(Connection->Contexto());
         k->PastaLogos = FLogos.Caminho();
         k->PastaArquivos = FSaida.Caminho();
-        k->OnPergunta = [this](const QString& Texto, const QString& Titulo, int Flags) {
+        k->OnPergunta = [](const QString& Texto, const QString& Titulo, int Flags) {
             return MessageBox(Texto, Titulo, Flags);
         };
         return k;

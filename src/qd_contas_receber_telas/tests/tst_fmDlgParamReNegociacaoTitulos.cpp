@@ -209,7 +209,7 @@ TEST_F(TRenegociacaoTest, ABlockedAccountRollsEverythingBack) {
 // selection holding another customer's title, a manual list not generated.
 TEST_F(TRenegociacaoTest, RefusalsLeaveTheDatabaseUntouched) {
     const QStringList antes = Titulos();
-    const auto recusa = [this](TfrmDlgParamReNegociacaoTitulos& D) {
+    const auto recusa = [](TfrmDlgParamReNegociacaoTitulos& D) {
         try {
             D.btnOkClick();
         } catch (const Exception& e) {

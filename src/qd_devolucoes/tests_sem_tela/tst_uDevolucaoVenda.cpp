@@ -121,7 +121,6 @@ TEST(TValoresDevolucaoTest, CreditPartsAddUpToEachLineAndToTheReturn) {
 TEST(TValoresDevolucaoTest, TheLastReturnOfALineTakesWhatIsLeft) {
     TItemDocVenda i = Linha(3, 3, "12.45", "37.35", "3.74", "2.30");
     const TDocVenda doc;
-    Currency bruto, desc, frete;
     for (int vez = 0; vez < 3; ++vez) {
         const TLinhaDevolucao l = uDevolucaoVenda::CalcularLinha(i, 1, doc);
         i.QtdeDevolvida += 1;

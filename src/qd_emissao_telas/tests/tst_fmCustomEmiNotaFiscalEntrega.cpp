@@ -26,8 +26,8 @@ protected:
         Executar(QStringLiteral("insert into vendedores (acodvendedor, acodempresa, anome, atipo_vendedor, inativo) "
                                 "values (6, '2', 'OUTRA EMPRESA', 'V', 'F')"));
         const char* const enderecos[] = {
-            "(1, 1, 'C', 'LOJA DO CENTRO', 'F', 'RUA AUGUSTA', 150, 'CONSOLACAO', 'SAO PAULO', 'SP', '01305000', "
-            "'3550308', 'AO LADO DO BANCO')",
+            ("(1, 1, 'C', 'LOJA DO CENTRO', 'F', 'RUA AUGUSTA', 150, 'CONSOLACAO', 'SAO PAULO', 'SP', '01305000', "
+             "'3550308', 'AO LADO DO BANCO')"),
             "(2, 1, 'R', 'CASA', 'T', 'RUA DAS ACACIAS', 12, 'MOEMA', 'SAO PAULO', 'SP', '04077000', '3550308', null)",
             "(3, 2, 'O', 'DE OUTRO CLIENTE', 'T', 'RUA X', 1, 'Y', 'SAO PAULO', 'SP', '01001000', '3550308', null)"};
         for (const char* e : enderecos)

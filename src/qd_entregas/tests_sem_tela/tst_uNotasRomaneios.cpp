@@ -228,7 +228,8 @@ TEST_F(TNotasRomaneiosTest, FabricaEscolheOLayoutPeloCodigoEPeloCliente) {
         SCOPED_TRACE(testing::Message() << c.CodCliente << '/' << int(c.Modelo));
         Parametro(QStringLiteral("cod_cliente = %1").arg(c.CodCliente));
         const auto r = TRomaneioFactory::CriarRomaneio(c.Modelo, notas);
-        const QString classe = QString::fromLatin1(typeid(*r).name());
+        const auto& romaneio = *r;
+        const QString classe = QString::fromLatin1(typeid(romaneio).name());
         EXPECT_TRUE(classe.endsWith(QLatin1String(c.Classe))) << classe.toStdString();
         if (c.Relatorio >= 0) { EXPECT_EQ(dynamic_cast<TRomaneioRelatorio&>(*r).Modelo(), c.Relatorio); }
     }

@@ -190,7 +190,7 @@ TEST_F(TTelasOcorrenciasTest, PesquisaEncontraOcorrenciaSemCliente) {
 // lines, and by manufacturer every line of the period.
 TEST_F(TTelasOcorrenciasTest, RelatoriosDeOcorrenciasPeloMenu) {
     QdTeste::TModalRoteirizado modais;
-    modais.Esperar([this](TForm& Form) {
+    modais.Esperar([](TForm& Form) {
         auto& d = dynamic_cast<TfrmDlgParamRelOcorrencias&>(Form);
         d.fmePeriodo1->SetDataInicial(QVariant::fromValue(EncodeDate(2026, 2, 1)));
         d.fmePeriodo1->SetDataFinal(QVariant::fromValue(EncodeDate(2026, 3, 31)));

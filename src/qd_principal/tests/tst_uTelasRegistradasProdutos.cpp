@@ -147,7 +147,7 @@ TEST_F(TTelasProdutosTest, ProductScreensOpenOneAnotherFromTheirButtons) {
     TfrmDlgReferenciaPesq* f = TfrmDlgReferenciaPesq::Instancia();
     ASSERT_TRUE(f);
 
-    Modal.Esperar([this](TForm& Form) {
+    Modal.Esperar([](TForm& Form) {
         auto& p = dynamic_cast<TfrmDlgPesquisaProduto&>(Form);
         // The demo's administrator is a supervisor: under the demo's
         // personalisation his search shows every product with its stock.

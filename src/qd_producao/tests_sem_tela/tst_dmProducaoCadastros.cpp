@@ -165,7 +165,7 @@ TEST_F(TCadastrosProducaoTest, WorkingDaysOfTheMonth) {
     TDiasUteis::GravarDiasUteis(Sessao->Contexto(), 2024, 2, 29);
     EXPECT_EQ(TDiasUteis::ObterDiasUteis(2024, 2, Sessao->Contexto()), 29);
     for (auto [ano, mes, dias] : {std::tuple{2025, 2, 29}, {2024, 4, 31}, {2024, 1, -1}})
-        EXPECT_EQ(Erro<uAppCore::EValidationError>([&] { TDiasUteis::ValidarDiasMes(ano, mes, dias); }),
+        EXPECT_EQ(Erro<uAppCore::EValidationError>([ano = ano, mes = mes, dias = dias] { TDiasUteis::ValidarDiasMes(ano, mes, dias); }),
                   QStringLiteral("Quantidade de dias não permitida para este mês"));
     EXPECT_EQ(Erro<uAppCore::EValidationError>([&] { TDiasUteis::ObterDiasUteis(2030, 1, Sessao->Contexto()); }),
               QStringLiteral("Ano e Mes não foram encontrados"));

@@ -35,7 +35,7 @@ public:
         IBUpdateSQL1.SetSQL(ukModify,
                             QStringLiteral("update teste_pessoa set nome = :nome, grupo = :grupo where id = :old_id"));
         IBUpdateSQL1.SetSQL(ukDelete, QStringLiteral("delete from teste_pessoa where id = :old_id"));
-        qryDados.BeforePost = [this](TDataSet& D) {
+        qryDados.BeforePost = [](TDataSet& D) {
             if (D.State() == dsInsert && D.FieldByName(QStringLiteral("id")).IsNull())
                 D.FieldByName(QStringLiteral("id"))
                     .SetAsInteger(Connection->ProximoValorGerador("teste_pessoa_gen", 1));
