@@ -50,8 +50,8 @@ using namespace uDocFiscEmitidos_impl;
 
 QString LinhaFiltrosDocFiscEmit(const TFiltroDocFiscEmit& F) {
     QString t = QString::fromUtf8("Período de %1 a %2")
-                    .arg(FormatDateTime(QStringLiteral("dd/mm/yyyy"), StartOfTheDay(VarToDateTime(F.DataIni))),
-                         FormatDateTime(QStringLiteral("dd/mm/yyyy hh:nn:ss"), EndOfTheDay(VarToDateTime(F.DataFin))));
+                    .arg(FormatDateTime(QStringLiteral("dd/mm/yyyy"), VarToDateTime(F.DataIni)),
+                         FormatDateTime(QStringLiteral("dd/mm/yyyy"), VarToDateTime(F.DataFin)));
     if (!F.TipoNota.isEmpty()) {
         const int indice = F.TipoNota.toInt() - 1;
         t += QStringLiteral("; Tipo de Nota: ") +

@@ -115,13 +115,17 @@ TEST_F(TDocFiscEmitTest, ANoteEnteredWithoutItsKindIsListed) {
     EXPECT_FALSE(t.contains(QStringLiteral("CLIENTE 65"))) << t.toStdString();
 }
 
+// The period as the user typed it, days only, though the selection runs to
+// the last second of its last day (an end the dialog gives late in the day
+// prints its day alone too).
 TEST(LinhaFiltrosDocFiscEmit, NamesEachFilterSet) {
-    TFiltroDocFiscEmit f{QVariant::fromValue(EncodeDate(2026, 11, 1)), QVariant::fromValue(EncodeDate(2026, 11, 30)),
+    TFiltroDocFiscEmit f{QVariant::fromValue(EncodeDate(2026, 11, 1)),
+                         QVariant::fromValue(EncodeDateTime(2026, 11, 30, 18, 0, 0, 0)),
                          QStringLiteral("10"), {}, {}, {}};
     EXPECT_EQ(LinhaFiltrosDocFiscEmit(f),
-              QString::fromUtf8("Período de 01/11/2026 a 30/11/2026 23:59:59; Tipo de Nota: Estorno"));
+              QString::fromUtf8("Período de 01/11/2026 a 30/11/2026; Tipo de Nota: Estorno"));
     f.TipoNota.clear();
-    EXPECT_EQ(LinhaFiltrosDocFiscEmit(f), QString::fromUtf8("Período de 01/11/2026 a 30/11/2026 23:59:59"));
+    EXPECT_EQ(LinhaFiltrosDocFiscEmit(f), QString::fromUtf8("Período de 01/11/2026 a 30/11/2026"));
 }
 
 TEST_F(TDocFiscEmitTest, CouponsIssuedSumByDayEcfAndOverall) {
