@@ -42,10 +42,12 @@ TConsulta PorCFOPUF(TDateTime Inicio, TDateTime Fim);
 // exist, so the summary is never empty.
 TConsulta PorUF(TDateTime Inicio, TDateTime Fim);
 
-// By note type: every document that is neither cancelled ("C") nor denied
-// ("D"), of any model: the grand total (one value) and the rows (codigo,
-// descricao, quant, valor), largest value first; descricao holds the code,
-// DescricaoTipoNota names it.
+// By note type: every document of status Regular or Regular extemporaneous
+// (none cancelled, late or at SEFAZ, denied or awaiting authorisation), of
+// any model: the grand total (one value) and the rows (codigo, descricao,
+// quant, valor), largest value first; descricao holds the code,
+// DescricaoTipoNota names it. The notes without a type make a row of their
+// own, of no code.
 TConsulta TotalPorTipo(TDateTime Inicio, TDateTime Fim);
 TConsulta LinhasPorTipo(TDateTime Inicio, TDateTime Fim);
 

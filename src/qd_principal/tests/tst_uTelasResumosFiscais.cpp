@@ -187,19 +187,23 @@ TEST_F(TTelasResumosFiscaisTest, PorUFMostraEntradasESaidasDeCadaEstado) {
         << vazio.toStdString();
 }
 
-// By type: the grand total is every document of the company that is neither
-// cancelled nor denied (a late-cancelled one counts), and each type's line
-// has its code book name and its count.
-TEST_F(TTelasResumosFiscaisTest, PorTipoSomaOQueNaoFoiCanceladoNemDenegado) {
+// By type: the grand total is every document of the company that stands,
+// regular or issued late (a late-cancelled one, one awaiting authorisation
+// and one cancelled at SEFAZ stay out; one entered without a type counts),
+// and each type's line has its code book name and its count.
+TEST_F(TTelasResumosFiscaisTest, PorTipoSomaOsDocumentosQueValem) {
     const QString texto = RelatorioDe("actRelResumoDocFiscaisPorTipo");
     ASSERT_FALSE(texto.isEmpty()) << Caixas.Ultima().Texto.toStdString();
-    const QString de = QStringLiteral(" from notas n join tipos_nota tn on (tn.id = n.tipo_nota_id) where "
-                                      "n.acodempresa = '1' and n.astatus not in ('C', 'D') and n.dvenda between '2000-01-01' and "
+    const QString de = QStringLiteral(" from notas n left join tipos_nota tn on (tn.id = n.tipo_nota_id) where "
+                                      "n.acodempresa = '1' and n.astatus in ('E', 'T') and n.dvenda between '2000-01-01' and "
                                       "'2030-12-31 23:59:59'");
     const QList<double> total = Somas(QStringLiteral("select cast(sum(n.valor_contabil) * 100 as bigint)") + de);
-    ASSERT_GT(Linhas(QStringLiteral("select count(*) from notas n where n.acodempresa = '1' and n.astatus = 'M'"))
-                  .toInt(),
-              0);
+    for (const char* outros : {"n.astatus in ('M', 'A', 'X')", "n.astatus = 'E' and n.tipo_nota_id is null"})
+        ASSERT_GT(Linhas(QStringLiteral("select count(*) from notas n where n.acodempresa = '1' and ") +
+                         QLatin1String(outros))
+                      .toInt(),
+                  0)
+            << outros;
     const QRegularExpressionMatch m =
         QRegularExpression(QStringLiteral("Total:\\s+(\\d+)\\s+([\\d.]+,\\d\\d)")).match(texto);
     ASSERT_TRUE(m.hasMatch()) << texto.toStdString();
