@@ -171,6 +171,15 @@ QString NotasFiscais(const char* Direcao, const char* Mais = "") {
         .arg(QLatin1String(Direcao), QLatin1String(Mais));
 }
 
+// The regular documents of the fiscal models in one direction.
+QString DocumentosFiscais(const char* Direcao) {
+    return QStringLiteral(
+               "select cast(coalesce(sum(coalesce(n.valor_contabil, 0)), 0) as double precision) from notas n where "
+               "n.acodempresa = :empresa and n.dvenda between :i and :f and %1 and n.astatus in ('E','T') and "
+               "n.modelo between '01' and '77' and n.especie is distinct from 'R'")
+        .arg(QLatin1String(Direcao));
+}
+
 const QString Resumo = QStringLiteral("Total:\\s+\\d+\\s+%1");
 
 }  // namespace tst_TotaisDoPeriodoPorEmpresa_impl
@@ -277,6 +286,9 @@ TEST_F(TTotaisDoPeriodoTest, EachReportOfThePeriodEqualsAPlainSumForEachCompany)
          {{QStringLiteral("TOTAL GERAL:\\s+%1\\b"), Titulos("contasreceber", "data_emissao")}}},
         {"actRelContasAReceberAnalitico", "receber_analitico", "TOTAL GERAL:",
          {{QStringLiteral("TOTAL GERAL:\\s+%1\\b"), Titulos("contasreceber", "data_vencto_real", "and t.status = 'A'")}}},
+        // By locality the open amount runs to today with interest and fine,
+        // more than a plain sum of the titles: the page says so.
+        {"actRelContasReceberPorLocalidade", "receber_localidade", "com juros e multa at", {}},
         {"actRelContasReceberPorCategoria", "receber_por_categoria", "TOTAL GERAL:",
          {{QStringLiteral("TOTAL GERAL:\\s+%1\\b"), Titulos("contasreceber", "data_vencto_real", "and t.status = 'A'")}}},
         // Payables.
@@ -306,6 +318,16 @@ TEST_F(TTotaisDoPeriodoTest, EachReportOfThePeriodEqualsAPlainSumForEachCompany)
            QStringLiteral("select cast(coalesce(sum(coalesce(n.valor_contabil, 0)), 0) as double precision) from "
                           "notas n where n.acodempresa = :empresa and n.dvenda between :i and :f and n.emitida = 'T' "
                           "and coalesce(n.especie, '') <> 'R' and n.astatus in ('E','T')")}}},
+        // The fiscal books' summary by state takes the fiscal models only
+        // (no packing slip, nothing from "78" up): its own rule, not the notes'.
+        {"actRelResumoDocFiscPorUF", "resumo_doc_fiscais_uf", "POR UF",
+         {{QString::fromUtf8("TOTAL GERAL[\\s\\S]*Entradas\\s+%1\\s"), DocumentosFiscais("n.tipo = 'E'")},
+          {QString::fromUtf8("TOTAL GERAL[\\s\\S]*Saídas\\s+%1\\s"), DocumentosFiscais("n.tipo is distinct from 'E'")}}},
+        // By type every document that stands, of any model or type.
+        {"actRelResumoDocFiscaisPorTipo", "resumo_doc_fiscais_tipo", "POR TIPO",
+         {{Resumo, QStringLiteral("select cast(coalesce(sum(coalesce(n.valor_contabil, 0)), 0) as double precision) "
+                                  "from notas n where n.acodempresa = :empresa and n.dvenda between :i and :f and "
+                                  "n.astatus in ('E','T')")}}},
         {"actRelNotasFiscaisEntNoPeriodo", "notas_entrada", "ENTRADA - Por Data de Emiss",
          {{QStringLiteral("TOTAL:\\s+%1"), NotasFiscais("n.cfop < '400' or n.cfop is null and n.tipo = 'E'")}}},
         {"actRelNotasFiscaisEntNoPeriodo", "notas_entrada_sintetico", "ENTRADA - Por Data de Emiss",
@@ -339,6 +361,8 @@ TEST_F(TTotaisDoPeriodoTest, EachReportOfThePeriodEqualsAPlainSumForEachCompany)
             SCOPED_TRACE(r.Acao);
             const QString texto = Imprimir(r.Acao, QString::fromLatin1(r.Nome) + QLatin1String(empresa), r.Preparar);
             EXPECT_TRUE(texto.contains(QString::fromUtf8(r.Mostra))) << texto.toStdString();
+            // A period prints its days, not the last second the selection runs to.
+            EXPECT_FALSE(texto.contains(QStringLiteral("23:59:59"))) << texto.toStdString();
             for (const TFigura& f : r.Figuras) {
                 const QString valor = ValorDe(f, QLatin1String(empresa));
                 if (&f == &r.Figuras.front() && !f.Contagem) {
