@@ -323,6 +323,24 @@ TEST_F(TTotaisDoPeriodoTest, EachReportOfThePeriodEqualsAPlainSumForEachCompany)
         {"actRelResumoDocFiscPorUF", "resumo_doc_fiscais_uf", "POR UF",
          {{QString::fromUtf8("TOTAL GERAL[\\s\\S]*Entradas\\s+%1\\s"), DocumentosFiscais("n.tipo = 'E'")},
           {QString::fromUtf8("TOTAL GERAL[\\s\\S]*Saídas\\s+%1\\s"), DocumentosFiscais("n.tipo is distinct from 'E'")}}},
+        {"actRelResumoDocFiscPorCFOP", "resumo_doc_fiscais_cfop", "POR CFOP",
+         {{QString::fromUtf8("Total Geral[\\s\\S]*Entradas\\s+%1\\s"), DocumentosFiscais("n.tipo = 'E'")},
+          {QString::fromUtf8("Total Geral[\\s\\S]*Saídas\\s+%1\\s"), DocumentosFiscais("n.tipo is distinct from 'E'")}}},
+        // By CFOP and state from the lines: each as sold, its IPI, freight,
+        // insurance and expenses with it.
+        {"actRelResumoDocFiscPorCFOPUF", "resumo_doc_fiscais_cfop_uf", "POR CFOP E UF",
+         {{QStringLiteral("Total Geral\\s+%1\\s"),
+           QStringLiteral("select cast(coalesce(sum(coalesce(i.vr_liq, 0) + coalesce(i.nvaloripi, 0) + "
+                          "coalesce(i.vr_frete, 0) + coalesce(i.vr_seguro, 0) + coalesce(i.vr_despesas, 0)), 0) as "
+                          "double precision) from notas_items i join notas n on (n.id = i.nota_id) where "
+                          "n.acodempresa = :empresa and n.dvenda between :i and :f and n.astatus in ('E','T') and "
+                          "i.astatus = 'E' and n.modelo between '01' and '77' and n.especie is distinct from 'R'")}}},
+        {"actRelResumoPisCofinsPorCST", "resumo_pis_cofins_cst", "PIS/COFINS",
+         {{QStringLiteral("Totais\\s+%1\\s"),
+           QStringLiteral("select cast(coalesce(sum(coalesce(i.vr_base_pis, 0)), 0) as double precision) from "
+                          "notas_items i join notas n on (n.id = i.nota_id) where n.acodempresa = :empresa and "
+                          "n.dvenda between :i and :f and n.astatus in ('E','T') and i.astatus = 'E' and n.modelo "
+                          "between '01' and '77' and n.especie is distinct from 'R'")}}},
         // By type every document that stands, of any model or type.
         {"actRelResumoDocFiscaisPorTipo", "resumo_doc_fiscais_tipo", "POR TIPO",
          {{Resumo, QStringLiteral("select cast(coalesce(sum(coalesce(n.valor_contabil, 0)), 0) as double precision) "
