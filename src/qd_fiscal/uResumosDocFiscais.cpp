@@ -226,7 +226,7 @@ uResumosDocFiscais::TConsulta uResumosDocFiscais::DocFiscPorCSTCFOP(TDateTime In
     sql += QStringLiteral("  sum(%1 + %2) vr_ipi\n").arg(z("nvaloripi"), z("vr_ipi"));
     sql += QStringLiteral(
         "from notas_items ni inner join notas n on (ni.nota_id = n.id)\n"
-        "  inner join tipos_nota tn on (n.tipo_nota_id = tn.id)\n"
+        "  left join tipos_nota tn on (n.tipo_nota_id = tn.id)\n"
         "where n.acodempresa = :empresa\n");
     sql += F.Direcao == QLatin1String("E") ? QStringLiteral("  and n.dentsaid between :dt_ini and :dt_fin\n")
                                             : QStringLiteral("  and n.dvenda between :dt_ini and :dt_fin\n");

@@ -68,7 +68,9 @@ struct TFiltrosCSTCFOP {
 // vr_base_icms, vr_icms, vr_base_icms_st, vr_base_outras_icms,
 // vr_base_isentas_icms, vr_base_nao_trib_icms, vr_ipi. Only notes of status
 // Regular or Regular extemporaneous, and lines not cancelled; a line's
-// missing amount counts as zero instead of dropping the line's value.
+// missing amount counts as zero instead of dropping the line's value, and a
+// note entered without a type counts (its type only marks a special
+// regime's note).
 TConsulta DocFiscPorCSTCFOP(TDateTime Inicio, TDateTime Fim, const TFiltrosCSTCFOP& F);
 // The situation codes' legend under the report.
 QStringList LegendaSituacoes();

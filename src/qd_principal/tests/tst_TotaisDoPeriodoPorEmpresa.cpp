@@ -180,6 +180,18 @@ QString DocumentosFiscais(const char* Direcao) {
         .arg(QLatin1String(Direcao));
 }
 
+// The lines not cancelled of the regular documents of the fiscal models in
+// one direction, each with its IPI (either column), freight and insurance.
+QString LinhasFiscais(const char* Direcao, const char* Data) {
+    return QStringLiteral(
+               "select cast(coalesce(sum(coalesce(i.vr_liq, 0) + coalesce(i.nvaloripi, 0) + coalesce(i.vr_ipi, 0) + "
+               "coalesce(i.vr_frete, 0) + coalesce(i.vr_seguro, 0)), 0) as double precision) from notas_items i join "
+               "notas n on (n.id = i.nota_id) where n.acodempresa = :empresa and n.tipo = '%1' and n.%2 between :i "
+               "and :f and n.astatus in ('E','T') and i.astatus is distinct from 'C' and n.modelo between '01' and "
+               "'77' and n.especie is distinct from 'R'")
+        .arg(QLatin1String(Direcao), QLatin1String(Data));
+}
+
 const QString Resumo = QStringLiteral("Total:\\s+\\d+\\s+%1");
 
 }  // namespace tst_TotaisDoPeriodoPorEmpresa_impl
@@ -341,6 +353,13 @@ TEST_F(TTotaisDoPeriodoTest, EachReportOfThePeriodEqualsAPlainSumForEachCompany)
                           "notas_items i join notas n on (n.id = i.nota_id) where n.acodempresa = :empresa and "
                           "n.dvenda between :i and :f and n.astatus in ('E','T') and i.astatus = 'E' and n.modelo "
                           "between '01' and '77' and n.especie is distinct from 'R'")}}},
+        // By CST and CFOP the lines not cancelled of the fiscal models, exits
+        // by the issue day and entries by the entry day; a note entered
+        // without a type is one all the same.
+        {"actRelDocFiscSaidaPorCSTCFOP", "doc_fiscais_saida_cst_cfop", "CST",
+         {{QStringLiteral("Total Geral\\s+%1\\s"), LinhasFiscais("S", "dvenda")}}},
+        {"actRelDocFiscEntradaPorCSTCFOP", "doc_fiscais_entrada_cst_cfop", "CST",
+         {{QStringLiteral("Total Geral\\s+%1\\s"), LinhasFiscais("E", "dentsaid")}}},
         // By type every document that stands, of any model or type.
         {"actRelResumoDocFiscaisPorTipo", "resumo_doc_fiscais_tipo", "POR TIPO",
          {{Resumo, QStringLiteral("select cast(coalesce(sum(coalesce(n.valor_contabil, 0)), 0) as double precision) "

@@ -248,8 +248,9 @@ TEST_F(TTelasResumosFiscaisTest, PisCofinsPorCSTSomaAsLinhasRegulares) {
 
 // By CST and CFOP: the grand totals are the plain sums of the direction's
 // lines not cancelled, of notes Regular or Regular extemporaneous, exits by
-// issue date and entries by entry date; the CFOP and model options narrow
-// them, and grouping by day prints each day under its date.
+// issue date and entries by entry date, a note entered without a type too;
+// the CFOP and model options narrow them, and grouping by day prints each
+// day under its date.
 TEST_F(TTelasResumosFiscaisTest, PorCSTCFOPSomaAsLinhasDaDirecao) {
     const struct {
         const char* Acao;
@@ -285,7 +286,7 @@ TEST_F(TTelasResumosFiscaisTest, PorCSTCFOPSomaAsLinhasDaDirecao) {
             QStringLiteral("select cast(sum(i.vr_liq + coalesce(i.nvaloripi, 0) + coalesce(i.vr_ipi, 0) + "
                            "coalesce(i.vr_frete, 0) + coalesce(i.vr_seguro, 0)) * 100 as bigint), "
                            "cast(sum(i.vr_base_icms) * 100 as bigint), cast(sum(i.vr_icms) * 100 as bigint) "
-                           "from notas_items i join notas n on (n.id = i.nota_id) join tipos_nota tn on "
+                           "from notas_items i join notas n on (n.id = i.nota_id) left join tipos_nota tn on "
                            "(tn.id = n.tipo_nota_id) where n.acodempresa = '1' and n.astatus in ('E', 'T') and "
                            "(i.astatus is null or i.astatus <> 'C') and (n.especie is null or n.especie <> 'R') "
                            "and ") + QLatin1String(c.Condicao));
