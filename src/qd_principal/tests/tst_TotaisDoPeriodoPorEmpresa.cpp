@@ -266,6 +266,15 @@ TEST_F(TTotaisDoPeriodoTest, EachReportOfThePeriodEqualsAPlainSumForEachCompany)
                           "coalesce(n.vr_icms_subst, 0)), 0) as double precision) from notas n join tipos_nota t on "
                           "(t.id = n.tipo_nota_id) where n.acodempresa = :empresa and t.atipo = '01' and n.astatus in "
                           "('C','M') and n.dvenda between :i and :f")}}},
+        // By group and product, beside each product sold: the lines bought of
+        // it in the period on regular notes.
+        {"actRelVendasVendedorClasseProduto", "vendas_classe_produto", "VENDAS POR CLASSE/PRODUTO",
+         {{QStringLiteral("Total Geral:\\s+[\\d.]+,\\d\\d\\s+%1\\s"),
+           QStringLiteral("select cast(coalesce(sum(coalesce(i.nvalorliquido, 0)), 0) as double precision) ") + compras +
+               QStringLiteral(" and i.acodproduto in (select v.acodproduto from notas s join tipos_nota vt on "
+                              "(vt.id = s.tipo_nota_id) join notas_items v on (v.nota_id = s.id) where "
+                              "s.acodempresa = :empresa and vt.atipo = '01' and s.astatus in ('E','T') and "
+                              "v.astatus = 'E' and s.dvenda between :i and :f)")}}},
         // Purchases.
         {"actRelResumoComprasPorFornecedor", "resumo_compras_fornecedor", "POR FORNECEDOR",
          {{Resumo, Notas("02", "dentsaid")}}},
