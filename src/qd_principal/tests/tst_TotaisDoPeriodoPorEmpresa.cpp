@@ -275,6 +275,10 @@ TEST_F(TTotaisDoPeriodoTest, EachReportOfThePeriodEqualsAPlainSumForEachCompany)
                               "(vt.id = s.tipo_nota_id) join notas_items v on (v.nota_id = s.id) where "
                               "s.acodempresa = :empresa and vt.atipo = '01' and s.astatus in ('E','T') and "
                               "v.astatus = 'E' and s.dvenda between :i and :f)")}}},
+        // Month by month, with the dialog's kinds: the sales, a note whose
+        // kind was never written among them.
+        {"actRelComparativoComprasXVendas", "comparativo_vendas_compras", "Vendas/Compras",
+         {{QStringLiteral("TOTAIS\\s+%1\\s"), VendasPorStatus("'E','T'")}}},
         // Purchases.
         {"actRelResumoComprasPorFornecedor", "resumo_compras_fornecedor", "POR FORNECEDOR",
          {{Resumo, Notas("02", "dentsaid")}}},
