@@ -165,16 +165,16 @@ uRelVendas::TConsulta ComissoesPorGrupo(TDateTime DataIni, TDateTime DataFin) {
     c.Parametros.insert(QStringLiteral("dt_fin"), QVariant::fromValue(EndOfTheDay(DataFin)));
     c.Parametros.insert(QStringLiteral("empresa"), DadosEmpresaAtual().Codigo);
     c.SQL = QStringLiteral(
-                "select n.acodvendedor cod_vendedor, v.anome nome_vendedor, coalesce(c.adescricao, '(N/D)') "
-                "desc_classe, c.ncomissao_vend perc_comiss,\r\n"
+                "select n.acodvendedor cod_vendedor, coalesce(v.anome, 'NÃO INFORMADO') nome_vendedor, "
+                "coalesce(c.adescricao, '(N/D)') desc_classe, c.ncomissao_vend perc_comiss,\r\n"
                 " sum(ni.vr_liq) vr_vendas, sum(ni.vr_liq * coalesce(c.ncomissao_vend, 0) / 100) vr_comissao\r\n"
                 "from notas n\r\n"
                 "  inner join tipos_nota tn on (n.tipo_nota_id = tn.id)\r\n"
                 "  inner join notas_items ni on (n.id = ni.nota_id)\r\n"
-                "  inner join produtos p on (p.acodproduto = ni.acodproduto and p.acodempresa = n.acodempresa)\r\n"
-                "  inner join vendedores v on (n.acodvendedor = v.acodvendedor)\r\n"
+                "  left join produtos p on (p.acodproduto = ni.acodproduto and p.acodempresa = n.acodempresa)\r\n"
+                "  left join vendedores v on (n.acodvendedor = v.acodvendedor)\r\n"
                 "  left join classes c on (c.acodclasse = p.aclasse)\r\n"
-                "where tn.atipo = '") +
+                "where n.acodvendedor is not null and tn.atipo = '") +
             TTiposDocFiscal::Venda() +
             QStringLiteral("'\r\n  and n.acodempresa = :empresa\r\n  and n.astatus in ('") + TStatusDocFiscal::Regular() +
             QStringLiteral("','") + TStatusDocFiscal::RegularExtemporaneo() +

@@ -61,7 +61,9 @@ private:
 // The customer layout: per seller and product group, cod_vendedor,
 // nome_vendedor, desc_classe, perc_comiss, vr_vendas, vr_comissao over the
 // regular lines of the regular documents (issued late included) that name a
-// seller; parameters dt_ini and dt_fin.
+// seller; parameters dt_ini and dt_fin. A seller the registry lacks is
+// "NÃO INFORMADO" and a product it lacks is of group "(N/D)" at no rate:
+// their lines are sales all the same.
 uRelVendas::TConsulta ComissoesPorGrupo(TDateTime DataIni, TDateTime DataFin);
 
 }  // namespace uComissaoFormasPgto

@@ -286,6 +286,14 @@ TqrComissoesTremol::TqrComissoesTremol() : TqrListagemVendas(false) {
     CriarGrupo(QStringLiteral("qrgVendedor"), "COD_VENDEDOR", {{"", "NOME_VENDEDOR", 0, 400}},
                QStringLiteral("Total:"), somas, 330);
     CriarTotais(QStringLiteral("Total:"), somas, 330);
+    // The income statement prints the commissions the ledger was posted;
+    // this report the ones the period's sales owe: the page says which.
+    TQRLabel* legenda = qrbInfoComplementar->AddLabel(
+        QString::fromUtf8("Regime de competência: comissões devidas sobre as vendas do período"), 0,
+        qrbInfoComplementar->Height, Page.WidthPx());
+    legenda->Font = FonteRelatorio(9);
+    legenda->Alignment = Qt::AlignHCenter;
+    qrbInfoComplementar->Height += 15;
 }
 
 uRelVendas::TConsulta TqrComissoesTremol::Consulta() const { return uComissaoFormasPgto::ComissoesPorGrupo(DataIni, DataFin); }

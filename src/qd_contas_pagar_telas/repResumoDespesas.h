@@ -15,6 +15,7 @@ public:
 protected:
     // Juncao: the grouping table's join; Chave: its code and description columns.
     TqrCustomResumoDespesas(const QString& Titulo, const QString& Nota, const QString& Juncao, const QString& Chave);
+    void AtribuirParametros(TParams& Params) override;
 
 private:
     QString FJuncao, FChave;

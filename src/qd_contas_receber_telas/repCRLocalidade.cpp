@@ -85,12 +85,21 @@ void TqrCRLocalidade::CriarComponentes() {
     qrlSubTotal->Alignment = Qt::AlignRight;
     rodapeCliente->BeforePrint = [this](TQRBand&, bool&) { qrlSubTotal->Caption = FormatCurr(MascaraLocalidade, FSubTotal); };
     rodapeCliente->AfterPrint = [this](TQRBand&, bool) { FSubTotal = Currency(); };
-    auto* sumario = AddBand(rbSummary, 22, QStringLiteral("qrbSummary"));
+    auto* sumario = AddBand(rbSummary, 40, QStringLiteral("qrbSummary"));
     sumario->AddLabel(QStringLiteral("TOTAL GERAL:"), 310, 3, 110)->Font = negrito;
     qrlTotal = sumario->AddLabel(QString(), 430, 3, 100);
     qrlTotal->Font = negrito;
     qrlTotal->Alignment = Qt::AlignRight;
-    sumario->BeforePrint = [this](TQRBand&, bool&) { qrlTotal->Caption = FormatCurr(MascaraLocalidade, FTotal); };
+    // The open amount grows each day a title is late: a reader who adds the
+    // titles' face values is told why this total is larger, and as of when.
+    TQRLabel* legenda = sumario->AddLabel(QString(), 0, 22, Page.WidthPx());
+    legenda->Font = FonteRelatorio(8);
+    sumario->BeforePrint = [this, legenda](TQRBand&, bool&) {
+        qrlTotal->Caption = FormatCurr(MascaraLocalidade, FTotal);
+        legenda->Caption = QString::fromUtf8("Vr. Aberto: valor nominal − abatimento − desconto, com juros e multa "
+                                             "até %1")
+                               .arg(FormatDateTime(QStringLiteral("dd/mm/yyyy"), Date()));
+    };
 }
 
 void TqrCRLocalidade::MontarConsulta(const TParamRelCRLocalidade& P) {

@@ -12,6 +12,12 @@ TqrDemonstrativoDRE::TqrDemonstrativoDRE() {
     qreSaldo = ColunaValor(QStringLiteral("Saldo"), l - 250, 130, [](const TLinhaDRE& L) { return L.Valor; });
     qrePercentual = Coluna(QStringLiteral("%"), l - 110, 100, Qt::AlignHCenter,
                            [](const TLinhaDRE& L) { return QVariant(TDRE::TextoPercentual(L)); });
+    // Its lines are the ledger's postings, not the notes' tax or the
+    // expense register the other reports read: the header says so, on the
+    // line of the note on the amounts.
+    TQRLabel* legenda = qrbCabecalho->AddLabel(
+        QString::fromUtf8("Valores lançados na contabilidade no período, pela data do lançamento"), 6, 98, l - 230);
+    legenda->Font = FonteDemonstrativo(7);
 }
 
 QColor TqrDemonstrativoDRE::CorDoTipo(const QString& TipoConta) {

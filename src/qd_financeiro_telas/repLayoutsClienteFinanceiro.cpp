@@ -82,6 +82,12 @@ TqrDemonstrativoLayout::TqrDemonstrativoLayout(const TDemonstrativoLayout& Dados
     const TMeiosPagamento& m = Dados.Meios;
     TQRBand* titulo = AddBand(rbTitle, 0, QStringLiteral("qrbTitulo"));
     qreal y = 4;
+    // Its lines are the ledger's postings, not the notes' tax, the sales'
+    // commissions or the expense register the other reports read: the page
+    // says so beside the first table.
+    if (!Fluxo)
+        Texto(*titulo, QString::fromUtf8("Valores lançados na contabilidade no período, pela data do lançamento"), l * 3 / 8 + 12,
+              y + 2, l * 5 / 8 - 16, false, Qt::AlignRight);
     y += Tabela(*titulo, 0, y, l * 3 / 8,
                 {QStringLiteral("Dinheiro"), QStringLiteral("Depósito em Conta"), QStringLiteral("Cheque À Vista")}, {},
                 {{m.Dinheiro, m.DepConta, m.ChequesAVista}}) +

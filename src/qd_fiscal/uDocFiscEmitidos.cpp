@@ -50,8 +50,8 @@ using namespace uDocFiscEmitidos_impl;
 
 QString LinhaFiltrosDocFiscEmit(const TFiltroDocFiscEmit& F) {
     QString t = QString::fromUtf8("Período de %1 a %2")
-                    .arg(FormatDateTime(QStringLiteral("dd/mm/yyyy"), StartOfTheDay(VarToDateTime(F.DataIni))),
-                         FormatDateTime(QStringLiteral("dd/mm/yyyy hh:nn:ss"), EndOfTheDay(VarToDateTime(F.DataFin))));
+                    .arg(FormatDateTime(QStringLiteral("dd/mm/yyyy"), VarToDateTime(F.DataIni)),
+                         FormatDateTime(QStringLiteral("dd/mm/yyyy"), VarToDateTime(F.DataFin)));
     if (!F.TipoNota.isEmpty()) {
         const int indice = F.TipoNota.toInt() - 1;
         t += QStringLiteral("; Tipo de Nota: ") +
@@ -98,13 +98,15 @@ void PrepararDocFiscEmitidos(TIBQuery& Query, const TFiltroDocFiscEmit& F) {
         tipos += QStringLiteral(" when '%1' then '%2'").arg(TTiposDocFiscal::Codigo(i), TTiposDocFiscal::Descricao(i));
     campos << tipos + QStringLiteral(" end desc_tipo_nota");
     QStringList condicoes{QStringLiteral("n.acodempresa = :empresa"), QStringLiteral("n.dvenda between :dt_ini and :dt_fin"),
-                          QStringLiteral("n.emitida = 'T'"), QStringLiteral("n.especie <> 'R'")};
+                          // A note entered without its kind (older screens, imports)
+                          // is a fiscal note all the same: only a packing slip is left out.
+                          QStringLiteral("n.emitida = 'T'"), QStringLiteral("coalesce(n.especie, '') <> 'R'")};
     if (!F.TipoNota.isEmpty()) condicoes << QStringLiteral("tn.atipo = :tipo");
     if (!F.Modelo.isEmpty()) condicoes << QStringLiteral("n.modelo = :modelo");
     if (!F.CFOP.isEmpty()) condicoes << QStringLiteral("n.cfop = :cfop");
     if (!F.Status.isEmpty()) condicoes << QStringLiteral("n.astatus = :status");
     Query.Close();
-    Query.SQL().SetText(QStringLiteral("select %1\nfrom notas n\n  inner join tipos_nota tn on (n.tipo_nota_id = tn.id)\n"
+    Query.SQL().SetText(QStringLiteral("select %1\nfrom notas n\n  left join tipos_nota tn on (n.tipo_nota_id = tn.id)\n"
                                        "  left join sp_get_vr_canc(n.id) nc on (1=1)\nwhere %2\norder by 2, 5")
                             .arg(campos.join(QStringLiteral(",\n  ")), condicoes.join(QStringLiteral("\n  and "))));
     VincularPeriodo(Query, F.DataIni, F.DataFin);

@@ -40,19 +40,15 @@ const char* const JuncaoCFOP =
     "left join operacoes o on (o.acodnatope = (select min(x.acodnatope) from operacoes x where x.cfop = "
     "replace(%1.cfop, '.', '')))";
 
-// Cancelled and denied documents stay out of the summary by type.
-TConsulta NaoCancelados(TDateTime Inicio, TDateTime Fim) {
-    TConsulta c = Periodo(Inicio, Fim);
-    c.Parametros.insert(QStringLiteral("st_cancelado"), TStatusDocFiscal::Cancelado());
-    c.Parametros.insert(QStringLiteral("st_denegado"), TStatusDocFiscal::Denegado());
-    return c;
-}
-
-const char* const OndeNaoCancelados =
-    "from notas n inner join tipos_nota tn on (n.tipo_nota_id = tn.id)\n"
+// The summary by type counts the documents that stand: a cancelled one,
+// late or at SEFAZ, a denied one and one still awaiting its authorisation
+// are no document of the period. A note entered without a type is one all
+// the same, on a line of its own.
+const char* const OndeValidos =
+    "from notas n left join tipos_nota tn on (n.tipo_nota_id = tn.id)\n"
     "where n.acodempresa = :empresa\n"
     "  and n.dvenda between :dt_ini and :dt_fin\n"
-    "  and n.astatus not in (:st_cancelado, :st_denegado)\n";
+    "  and n.astatus in (:st_regular, :st_extemporaneo)\n";
 
 }  // namespace uResumosDocFiscais_impl
 
@@ -168,19 +164,19 @@ uResumosDocFiscais::TConsulta uResumosDocFiscais::PisCofinsPorCST(TDateTime Inic
 }
 
 uResumosDocFiscais::TConsulta uResumosDocFiscais::TotalPorTipo(TDateTime Inicio, TDateTime Fim) {
-    TConsulta c = NaoCancelados(Inicio, Fim);
-    c.Sql = QStringLiteral("select sum(n.valor_contabil) valor\n") + QLatin1String(OndeNaoCancelados);
+    TConsulta c = Regulares(Inicio, Fim);
+    c.Sql = QStringLiteral("select sum(n.valor_contabil) valor\n") + QLatin1String(OndeValidos);
     return c;
 }
 
 uResumosDocFiscais::TConsulta uResumosDocFiscais::LinhasPorTipo(TDateTime Inicio, TDateTime Fim) {
-    TConsulta c = NaoCancelados(Inicio, Fim);
+    TConsulta c = Regulares(Inicio, Fim);
     // The description is the code book's, given by the report: the type's
     // code goes out twice.
     c.Sql = QStringLiteral("select tn.atipo codigo, tn.atipo descricao,\n"
                            "  count(n.id) quant,\n"
                            "  sum(n.valor_contabil) valor\n") +
-            QLatin1String(OndeNaoCancelados) + QStringLiteral("group by 1, 2\norder by 4 desc, 1");
+            QLatin1String(OndeValidos) + QStringLiteral("group by 1, 2\norder by 4 desc, 1");
     return c;
 }
 
@@ -230,7 +226,7 @@ uResumosDocFiscais::TConsulta uResumosDocFiscais::DocFiscPorCSTCFOP(TDateTime In
     sql += QStringLiteral("  sum(%1 + %2) vr_ipi\n").arg(z("nvaloripi"), z("vr_ipi"));
     sql += QStringLiteral(
         "from notas_items ni inner join notas n on (ni.nota_id = n.id)\n"
-        "  inner join tipos_nota tn on (n.tipo_nota_id = tn.id)\n"
+        "  left join tipos_nota tn on (n.tipo_nota_id = tn.id)\n"
         "where n.acodempresa = :empresa\n");
     sql += F.Direcao == QLatin1String("E") ? QStringLiteral("  and n.dentsaid between :dt_ini and :dt_fin\n")
                                             : QStringLiteral("  and n.dvenda between :dt_ini and :dt_fin\n");

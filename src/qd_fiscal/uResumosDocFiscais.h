@@ -42,10 +42,12 @@ TConsulta PorCFOPUF(TDateTime Inicio, TDateTime Fim);
 // exist, so the summary is never empty.
 TConsulta PorUF(TDateTime Inicio, TDateTime Fim);
 
-// By note type: every document that is neither cancelled ("C") nor denied
-// ("D"), of any model: the grand total (one value) and the rows (codigo,
-// descricao, quant, valor), largest value first; descricao holds the code,
-// DescricaoTipoNota names it.
+// By note type: every document of status Regular or Regular extemporaneous
+// (none cancelled, late or at SEFAZ, denied or awaiting authorisation), of
+// any model: the grand total (one value) and the rows (codigo, descricao,
+// quant, valor), largest value first; descricao holds the code,
+// DescricaoTipoNota names it. The notes without a type make a row of their
+// own, of no code.
 TConsulta TotalPorTipo(TDateTime Inicio, TDateTime Fim);
 TConsulta LinhasPorTipo(TDateTime Inicio, TDateTime Fim);
 
@@ -66,7 +68,9 @@ struct TFiltrosCSTCFOP {
 // vr_base_icms, vr_icms, vr_base_icms_st, vr_base_outras_icms,
 // vr_base_isentas_icms, vr_base_nao_trib_icms, vr_ipi. Only notes of status
 // Regular or Regular extemporaneous, and lines not cancelled; a line's
-// missing amount counts as zero instead of dropping the line's value.
+// missing amount counts as zero instead of dropping the line's value, and a
+// note entered without a type counts (its type only marks a special
+// regime's note).
 TConsulta DocFiscPorCSTCFOP(TDateTime Inicio, TDateTime Fim, const TFiltrosCSTCFOP& F);
 // The situation codes' legend under the report.
 QStringList LegendaSituacoes();

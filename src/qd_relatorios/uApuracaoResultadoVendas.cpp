@@ -54,7 +54,9 @@ TApuracao Apurar(TDateTime DataIni, TDateTime DataFin) {
             " sum(case when not (%1) then %2 else 0.0 end) vr_merc,\r\n"
             " sum(case when %1 then %2 else 0.0 end) vr_serv,\r\n"
             " sum(case when %3 then coalesce(ni.nvalordesc, 0) else 0.0 end) vr_desc,\r\n"
-            " sum(case when n.astatus = 'C' or ni.astatus = 'C' then %2 else 0.0 end) vr_canc,\r\n"
+            // A note cancelled late ("M") was not sold either: it comes back
+            // with the cancelled ones, so the sales are the valid notes' alone.
+            " sum(case when n.astatus in ('C','M') or ni.astatus = 'C' then %2 else 0.0 end) vr_canc,\r\n"
             " sum(case when %3 then coalesce(ni.vr_ipi, 0) + coalesce(ni.nvaloripi, 0) + coalesce(ni.vr_icms_st, 0) + "
             "coalesce(ni.vr_pis, 0) + coalesce(ni.vr_cofins, 0) else 0.0 end) vr_imp,\r\n"
             " sum(case when %3 and not (%1) then coalesce(ni.nqtde, 0) * coalesce(ni.nprecocontabil, 0) else 0.0 end) "

@@ -136,8 +136,8 @@ uRelVendas::TConsulta ItensVenda(const TFiltrosVendas& F) {
     const QString custo = QStringLiteral("coalesce(i.nqtde, 0) * coalesce(i.nprecocontabil, 0)");
     QVariantMap p{{QStringLiteral("empresa"), DadosEmpresaAtual().Codigo}};
     QString sql =
-        QStringLiteral("select p.acodproduto, p.adescricao, p.areferencia, p.aunidade, p.tipoproduto tipo_prod, "
-                       "i.nqtde, coalesce(i.vr_liq, 0) vr_liq,\r\n"
+        QStringLiteral("select coalesce(p.acodproduto, i.acodproduto) acodproduto, p.adescricao, p.areferencia, "
+                       "p.aunidade, p.tipoproduto tipo_prod, i.nqtde, coalesce(i.vr_liq, 0) vr_liq,\r\n"
                        " case when coalesce(i.nqtde, 0) <> 0 then cast(i.vr_liq / i.nqtde as numeric(15,2)) end "
                        "preco_venda,\r\n"
                        " i.nprecocontabil nprecocusto,\r\n"
@@ -146,7 +146,9 @@ uRelVendas::TConsulta ItensVenda(const TFiltrosVendas& F) {
                        " cast(coalesce(i.vr_liq, 0) - (%1) - (%2) as numeric(15,2)) vr_lucro,\r\n"
                        " cast(i.nvalordesc as numeric(15,2)) desconto\r\n"
                        "from notas_items i inner join notas n on (i.nota_id = n.id)\r\n"
-                       " inner join produtos p on (i.acodproduto = p.acodproduto and p.acodempresa = n.acodempresa)\r\n"
+                       // A line whose product the company's registry lacks was sold
+                       // all the same: it counts in the document's figures.
+                       " left join produtos p on (i.acodproduto = p.acodproduto and p.acodempresa = n.acodempresa)\r\n"
                        " left join tabparam tp on (tp.acodempresa = n.acodempresa)\r\n"
                        "where i.nota_id = :nota_id and n.acodempresa = :empresa and i.astatus = '%3'")
             .arg(custo, despesas, TStatusDocFiscal::Regular());

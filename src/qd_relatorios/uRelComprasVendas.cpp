@@ -25,13 +25,14 @@ QString NotasRegulares(const char* Alias = "n") {
 }
 
 // The kinds chosen as an IN list; the letters come from the dialog's fixed
-// choices, never from typing.
+// choices, never from typing. A note whose kind was never written (older
+// screens, imports) is a note ("N"), or ticking every kind would leave it out.
 QString CondicaoEspecie(const QStringList& Especies) {
     QStringList v;
     for (const QString& e : Especies)
         if (e == QLatin1String("R") || e == QLatin1String("N") || e == QLatin1String("C"))
             v << QLatin1Char('\'') + e + QLatin1Char('\'');
-    return v.isEmpty() ? QString() : QStringLiteral(" and (n.especie in (%1))").arg(v.join(QLatin1Char(',')));
+    return v.isEmpty() ? QString() : QStringLiteral(" and (coalesce(n.especie, 'N') in (%1))").arg(v.join(QLatin1Char(',')));
 }
 
 }  // namespace

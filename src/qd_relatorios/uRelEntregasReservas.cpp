@@ -73,7 +73,9 @@ uRelVendas::TConsulta VendasProdutosPorCliente(TDateTime DataIni, TDateTime Data
             "  inner join notas n on (ni.nota_id = n.id)\r\n"
             "  left join cliente c on (n.acodcliente = c.acodcliente)\r\n"
             "  inner join tipos_nota t on (n.tipo_nota_id = t.id)\r\n"
-            "  inner join produtos p on (ni.acodproduto = p.acodproduto and p.acodempresa = n.acodempresa)\r\n"
+            // A line whose product the company's registry lacks was sold all
+            // the same.
+            "  left join produtos p on (ni.acodproduto = p.acodproduto and p.acodempresa = n.acodempresa)\r\n"
             "where n.dvenda between :dt_ini and :dt_fin\r\n"
             "  and t.atipo = '%1' and n.astatus in ('%2', '%3')\r\n"
             "  and n.acodempresa = :empresa\r\n")
@@ -85,7 +87,7 @@ uRelVendas::TConsulta VendasProdutosPorCliente(TDateTime DataIni, TDateTime Data
     }
     // Two customers of one name would interleave their lines and split each
     // into many groups: the code keeps each customer's lines together.
-    c.SQL += QStringLiteral("order by c.anome, n.acodcliente, p.adescricao");
+    c.SQL += QStringLiteral("order by c.anome, n.acodcliente, p.adescricao, ni.acodproduto");
     return c;
 }
 

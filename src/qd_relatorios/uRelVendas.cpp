@@ -58,7 +58,8 @@ QString CondicoesVendas(const TFiltrosVendas& F, const QString& Item) {
 
 TConsulta VendasClasseProduto(TDateTime DataIni, TDateTime DataFin, const TFiltrosVendas& Filtros) {
     // One statement instead of a work table: the purchases join the products
-    // sold, so purchases of products not sold stay out.
+    // sold, so purchases of products not sold stay out. What was bought is
+    // a line not cancelled of a regular note, issued late or not.
     const QString sql =
         QStringLiteral("/* TqrVendasClasseProd */\r\n"
                        "select v.*, c.vr_compra, c.qt_compra, c.pr_compra, cl.adescricao classe\r\n"
@@ -78,13 +79,14 @@ TConsulta VendasClasseProduto(TDateTime DataIni, TDateTime DataFin, const TFiltr
                        "    inner join notas_items i on (i.nota_id = n.id)\r\n"
                        "    inner join tipos_nota tn on (n.tipo_nota_id = tn.id)\r\n"
                        "  where tn.atipo = '%1'\r\n"
-                       "    and n.astatus = '%2'\r\n"
+                       "    and n.astatus in ('%2', '%3')\r\n"
+                       "    and i.astatus = '%2'\r\n"
                        "    and n.dentsaid between :dt_ini and :dt_fin\r\n"
                        "    and n.acodempresa = :empresa\r\n"
                        "  group by 1) c on (c.acodproduto = v.acodproduto)\r\n"
                        "left join classes cl on (v.acodclasse = cl.acodclasse)\r\n"
                        "order by 1, 4\r\n")
-            .arg(TTiposDocFiscal::Compra(), TStatusDocFiscal::Regular());
+            .arg(TTiposDocFiscal::Compra(), TStatusDocFiscal::Regular(), TStatusDocFiscal::RegularExtemporaneo());
     return {sql, Parametros(DataIni, DataFin, Filtros)};
 }
 

@@ -276,4 +276,26 @@ TEST_F(TComissaoFormasPgtoTest, CustomerLayoutTotalsTheGeneralReport) {
                            "TINTAS|2 %|92,00|1,84"}));
 }
 
+// A line whose product the registry lacks is a sale of no group, at no
+// rate; a note whose seller the registry lacks keeps its sales and
+// commission under a seller not named.
+TEST_F(TComissaoFormasPgtoTest, CustomerLayoutCountsWhatTheRegistryLacks) {
+    Executar(QStringLiteral("insert into classes (acodclasse, adescricao, ncomissao_vend) values (10, 'FERRAMENTAS', 5)"));
+    Produto("1", "F1", QStringLiteral("MARTELO"), 10);
+    Item({.Id = 1, .Nota = 1, .Produto = "F1", .Qtde = 1, .Preco = 150, .Liquido = 150});
+    Item({.Id = 2, .Nota = 1, .Produto = "SUMIDO", .Qtde = 1, .Preco = 40, .Liquido = 40});
+    Nota({.Id = 8, .Valor = 60, .Data = "2026-03-06 10:00:00", .Vendedor = 77});
+    Item({.Id = 3, .Nota = 8, .Produto = "F1", .Qtde = 1, .Preco = 60, .Liquido = 60});
+    const TPrevisto tremol = Previsto(QStringLiteral("comissoes_tremol_sem_cadastro"), [&] {
+        TqrComissoesTremol::Executar(Periodo(2026, 3, 1, 3, 31), QVariant());
+    });
+    // 150 × 5 % + 60 × 5 %.
+    EXPECT_TRUE(Bandas(tremol.Preparado, QStringLiteral("qrbSummary")).value(0).contains(QStringLiteral("250,00|10,50")))
+        << Bandas(tremol.Preparado, QStringLiteral("qrbSummary")).join(u'\n').toStdString();
+    EXPECT_EQ(Bandas(tremol.Preparado, QStringLiteral("qrbDetail")),
+              (QStringList{"(N/D)||40,00|0,00", "FERRAMENTAS|5 %|150,00|7,50", "FERRAMENTAS|5 %|60,00|3,00"}));
+    EXPECT_TRUE(Bandas(tremol.Preparado, QStringLiteral("qrgVendedor")).contains(QString::fromUtf8("NÃO INFORMADO")))
+        << Bandas(tremol.Preparado, QStringLiteral("qrgVendedor")).join(u'\n').toStdString();
+}
+
 }  // namespace tst_repComissaoFormasPgto_impl

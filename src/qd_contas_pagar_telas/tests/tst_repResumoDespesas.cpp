@@ -37,6 +37,25 @@ TEST_F(TResumoDespesasTest, PorCategoriaOrdenaEJuntaSemCategoria) {
     EXPECT_TRUE(total[0].startsWith(QStringLiteral("Total:|4|470,00"))) << total[0].toStdString();
 }
 
+// Each company books its own expenses: another one's, of the same category
+// and day, stays out of the lines and the total.
+TEST_F(TResumoDespesasTest, SoAsDespesasDaEmpresaAtual) {
+    Despesa(1, 100, "2026-01-05 10:00:00");
+    Despesa(2, 40, "2026-01-06 10:00:00");
+    Executar(QStringLiteral("update despesas set acodempresa = '2' where id = 2"));
+    for (const bool categorias : {true, false}) {
+        SCOPED_TRACE(categorias);
+        const TPrevisto p = Previsto(QStringLiteral("repResumoDespesas"), [&] {
+            if (categorias) TqrResumoDespesasPorCategorias::Imprimir(PeriodoJaneiro(), QVariant());
+            else TqrResumoDespesasPorCentrosCusto::Imprimir(PeriodoJaneiro(), QVariant());
+        });
+        const QStringList total = Bandas(p.Preparado, QStringLiteral("qrbSummary"));
+        ASSERT_EQ(total.size(), 1);
+        EXPECT_TRUE(total[0].startsWith(QStringLiteral("Total:|1|100,00"))) << total[0].toStdString();
+        EXPECT_TRUE(p.Texto.contains(QString::fromUtf8("Despesas do cadastro de despesas, pela data do movimento")));
+    }
+}
+
 // Ten bars, then one "Outros" with the rest; the line runs the total of the ten.
 TEST_F(TResumoDespesasTest, PorCentroDeCustoJuntaOsDemaisEmOutros) {
     for (int i = 1; i <= 12; ++i) {

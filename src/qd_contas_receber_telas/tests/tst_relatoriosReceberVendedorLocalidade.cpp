@@ -162,7 +162,8 @@ TEST_F(TRelatoriosReceberTest, ASellerOfSixtyTitlesGoesOnToPageTwoAndTotalsOnce)
 
 // Open titles by city, district and customer: the second address wins, a
 // period of one issue day takes that day at any hour, subtotals and total of
-// what is open today; the filters bound (a quote in a district).
+// what is open today, which the page says; the filters bound (a quote in a
+// district).
 TEST_F(TRelatoriosReceberTest, TheLocalityReportGroupsByTheCustomersAddress) {
     Titulo(1, 7, 501, QStringLiteral("A100"), "A", 1000, 0, QStringLiteral("2026-12-03"), QVariant(), "2026-11-01");
     Titulo(2, 7, 501, QStringLiteral("A101"), "A", 200, 0, QStringLiteral("2026-12-20"), QVariant(), "2026-11-01");
@@ -178,7 +179,7 @@ TEST_F(TRelatoriosReceberTest, TheLocalityReportGroupsByTheCustomersAddress) {
                                     "qrgCidade: SOBRAL-CE", "qrgBairro: DERBY", "qrgCliente: 000007 MARIA|RUA DO SOL",
                                     "qrbDetail: A100|01/11/2026|03/12/2026|1.030,00",
                                     "qrbDetail: A101|01/11/2026|20/12/2026|200,00",
-                                    "qrbSubTotal: SUBTOTAL:|1.230,00", "qrbSummary: TOTAL GERAL:|1.310,00",
+                                    "qrbSubTotal: SUBTOTAL:|1.230,00", QString::fromUtf8("qrbSummary: TOTAL GERAL:|1.310,00|Vr. Aberto: valor nominal − abatimento − desconto, com juros e multa até 13/12/2026"),
                                 }));
     EXPECT_TRUE(Cortados(relatorio).isEmpty()) << qPrintable(Cortados(relatorio).join(u'|'));
     p.Bairro = QStringLiteral("D'");
@@ -187,7 +188,7 @@ TEST_F(TRelatoriosReceberTest, TheLocalityReportGroupsByTheCustomersAddress) {
     EXPECT_TRUE(Caixas.Caixas().isEmpty()) << "a quote is a value, not SQL";
     p.Bairro = QStringLiteral("DER");
     p.Cidade = QStringLiteral("SOB");
-    EXPECT_EQ(Corpo(Previa([&] { TqrCRLocalidade::Imprimir(p); })).last(), QStringLiteral("qrbSummary: TOTAL GERAL:|1.230,00"));
+    EXPECT_EQ(Corpo(Previa([&] { TqrCRLocalidade::Imprimir(p); })).last(), QString::fromUtf8("qrbSummary: TOTAL GERAL:|1.230,00|Vr. Aberto: valor nominal − abatimento − desconto, com juros e multa até 13/12/2026"));
 }
 
 // The collection report: one customer block per customer with the first

@@ -102,13 +102,30 @@ TEST_F(TDocFiscEmitTest, DocumentsIssuedSumByModelDayAndOverall) {
     }
 }
 
+// A note the older screens or an import entered without its kind is a
+// fiscal document all the same: listed and summed, as a packing slip is not.
+TEST_F(TDocFiscEmitTest, ANoteEnteredWithoutItsKindIsListed) {
+    Executar(QStringLiteral("update notas set especie = null where id = 61"));
+    TqrDocFiscEmitNoPeriodo r;
+    r.Filtro = {Dia(1), Dia(30), {}, {}, {}, {}};
+    const QString t = Texto(r);
+    for (const char* s : {"61 1 Venda CLIENTE 61 E 100,00 0,00 100,00 18,00",
+                          "TOTAL GERAL 160,00 55,00 160,00 28,80 0,00 0,00 0,00"})
+        EXPECT_TRUE(t.contains(QString::fromUtf8(s))) << s << '\n' << t.toStdString();
+    EXPECT_FALSE(t.contains(QStringLiteral("CLIENTE 65"))) << t.toStdString();
+}
+
+// The period as the user typed it, days only, though the selection runs to
+// the last second of its last day (an end the dialog gives late in the day
+// prints its day alone too).
 TEST(LinhaFiltrosDocFiscEmit, NamesEachFilterSet) {
-    TFiltroDocFiscEmit f{QVariant::fromValue(EncodeDate(2026, 11, 1)), QVariant::fromValue(EncodeDate(2026, 11, 30)),
+    TFiltroDocFiscEmit f{QVariant::fromValue(EncodeDate(2026, 11, 1)),
+                         QVariant::fromValue(EncodeDateTime(2026, 11, 30, 18, 0, 0, 0)),
                          QStringLiteral("10"), {}, {}, {}};
     EXPECT_EQ(LinhaFiltrosDocFiscEmit(f),
-              QString::fromUtf8("Período de 01/11/2026 a 30/11/2026 23:59:59; Tipo de Nota: Estorno"));
+              QString::fromUtf8("Período de 01/11/2026 a 30/11/2026; Tipo de Nota: Estorno"));
     f.TipoNota.clear();
-    EXPECT_EQ(LinhaFiltrosDocFiscEmit(f), QString::fromUtf8("Período de 01/11/2026 a 30/11/2026 23:59:59"));
+    EXPECT_EQ(LinhaFiltrosDocFiscEmit(f), QString::fromUtf8("Período de 01/11/2026 a 30/11/2026"));
 }
 
 TEST_F(TDocFiscEmitTest, CouponsIssuedSumByDayEcfAndOverall) {

@@ -131,6 +131,11 @@ const QString PagarAberto = QStringLiteral(
     "precision) from contaspagar cp where cp.acodempresa = :empresa and cp.status = 'A' and cp.data_vencto between "
     ":i and :f");
 
+// The expenses of the register that moved in the period.
+const QString Despesas = QStringLiteral(
+    "select cast(coalesce(sum(coalesce(d.valor, 0)), 0) as double precision) from despesas d where d.acodempresa = "
+    ":empresa and d.dh_mov between :i and :f");
+
 // The open receivables due in the period, counted.
 const QString ReceberAberto = QStringLiteral(
     "select count(*) from contasreceber cr where cr.acodempresa = :empresa and cr.status = 'A' and "
@@ -166,6 +171,27 @@ QString NotasFiscais(const char* Direcao, const char* Mais = "") {
         .arg(QLatin1String(Direcao), QLatin1String(Mais));
 }
 
+// The regular documents of the fiscal models in one direction.
+QString DocumentosFiscais(const char* Direcao) {
+    return QStringLiteral(
+               "select cast(coalesce(sum(coalesce(n.valor_contabil, 0)), 0) as double precision) from notas n where "
+               "n.acodempresa = :empresa and n.dvenda between :i and :f and %1 and n.astatus in ('E','T') and "
+               "n.modelo between '01' and '77' and n.especie is distinct from 'R'")
+        .arg(QLatin1String(Direcao));
+}
+
+// The lines not cancelled of the regular documents of the fiscal models in
+// one direction, each with its IPI (either column), freight and insurance.
+QString LinhasFiscais(const char* Direcao, const char* Data) {
+    return QStringLiteral(
+               "select cast(coalesce(sum(coalesce(i.vr_liq, 0) + coalesce(i.nvaloripi, 0) + coalesce(i.vr_ipi, 0) + "
+               "coalesce(i.vr_frete, 0) + coalesce(i.vr_seguro, 0)), 0) as double precision) from notas_items i join "
+               "notas n on (n.id = i.nota_id) where n.acodempresa = :empresa and n.tipo = '%1' and n.%2 between :i "
+               "and :f and n.astatus in ('E','T') and i.astatus is distinct from 'C' and n.modelo between '01' and "
+               "'77' and n.especie is distinct from 'R'")
+        .arg(QLatin1String(Direcao), QLatin1String(Data));
+}
+
 const QString Resumo = QStringLiteral("Total:\\s+\\d+\\s+%1");
 
 }  // namespace tst_TotaisDoPeriodoPorEmpresa_impl
@@ -196,8 +222,30 @@ TEST_F(TTotaisDoPeriodoTest, EachReportOfThePeriodEqualsAPlainSumForEachCompany)
          {{QStringLiteral("TOTAL GERAL:\\s+%1"), ItemVenda + vendas}}},
         {"actRelResumoAnaliticoVendas", "resumo_analitico_vendas", "RESUMO ANAL",
          {{QString::fromUtf8("Vendas efetuadas no período\\s+\\d+\\s+R\\$ %1\\s"), Notas("01", "dvenda")}}},
+        // The sales result: the valid lines as sold, and the expenses booked
+        // in the period whose category counts for the statement.
+        {"actRelApuracaoResultadoVendas", "apuracao_resultado_vendas", "RESULTADO DAS VENDAS",
+         {{QStringLiteral("\\(=\\) Total de Vendas\\s+%1\\s"),
+           QStringLiteral("select cast(coalesce(sum(coalesce(i.vr_liq, 0) + coalesce(i.vr_ipi, 0) + "
+                          "coalesce(i.nvaloripi, 0) + coalesce(i.vr_icms_st, 0)), 0) as double precision) ") +
+               vendas},
+          {QStringLiteral("\\(-\\) Despesas operacionais\\s+%1\\s"),
+           QStringLiteral("select cast(coalesce(sum(coalesce(d.valor, 0)), 0) as double precision) from despesas d "
+                          "left join categoria c on (c.acodcategoria = d.categoria_id) where d.acodempresa = :empresa "
+                          "and d.dt_competencia between :i and :f and coalesce(c.constar_dre, 'T') = 'T'")}}},
         {"actRelVendasPorFormaPgto", "vendas_por_forma_pgto", "VENDAS POR FORMA DE PGTO",
          {{QStringLiteral("TOTAL GERAL:\\s+%1"), Pagamentos}}},
+        {"actRelVendasNoPeriodoPorEstacao", "vendas_por_estacao", "Qtde Total Vendas:",
+         {{QStringLiteral("TOTAL GERAL:\\s+%1\\s"), Notas("01", "dvenda")}}},
+        {"actRelVendasNoPeriodoPorFP", "vendas_no_periodo_por_fp", "VENDAS POR FORMA DE PGTO (ANAL",
+         {{QStringLiteral("TOTAL GERAL:\\s+%1\\s"), Pagamentos}}},
+        // Profitability: what each regular line sold for.
+        {"actRelLucratividadeVendas", "lucratividade_vendas", "LUCRATIVIDADE DAS VENDAS",
+         {{QStringLiteral("Total Geral\\s+%1\\s"),
+           QStringLiteral("select cast(coalesce(sum(coalesce(i.vr_liq, 0)), 0) as double precision) ") + vendas}}},
+        {"actRelVendasProdutosPorCliente", "vendas_produtos_por_cliente", "VENDAS DE PRODUTOS POR CLIENTE",
+         {{QStringLiteral("Total Geral:\\s+%1\\s"),
+           QStringLiteral("select cast(coalesce(sum(coalesce(i.vr_liq, 0)), 0) as double precision) ") + vendas}}},
         {"actRelVendasPorCliente", "vendas_por_cliente", "VENDAS POR CLIENTE",
          {{QStringLiteral("Total Geral:\\s+%1"), Notas("01", "dvenda")}}},
         {"actRelVendasPorVendedor", "vendas_por_vendedor", "VENDAS POR VENDEDOR",
@@ -218,6 +266,19 @@ TEST_F(TTotaisDoPeriodoTest, EachReportOfThePeriodEqualsAPlainSumForEachCompany)
                           "coalesce(n.vr_icms_subst, 0)), 0) as double precision) from notas n join tipos_nota t on "
                           "(t.id = n.tipo_nota_id) where n.acodempresa = :empresa and t.atipo = '01' and n.astatus in "
                           "('C','M') and n.dvenda between :i and :f")}}},
+        // By group and product, beside each product sold: the lines bought of
+        // it in the period on regular notes.
+        {"actRelVendasVendedorClasseProduto", "vendas_classe_produto", "VENDAS POR CLASSE/PRODUTO",
+         {{QStringLiteral("Total Geral:\\s+[\\d.]+,\\d\\d\\s+%1\\s"),
+           QStringLiteral("select cast(coalesce(sum(coalesce(i.nvalorliquido, 0)), 0) as double precision) ") + compras +
+               QStringLiteral(" and i.acodproduto in (select v.acodproduto from notas s join tipos_nota vt on "
+                              "(vt.id = s.tipo_nota_id) join notas_items v on (v.nota_id = s.id) where "
+                              "s.acodempresa = :empresa and vt.atipo = '01' and s.astatus in ('E','T') and "
+                              "v.astatus = 'E' and s.dvenda between :i and :f)")}}},
+        // Month by month, with the dialog's kinds: the sales, a note whose
+        // kind was never written among them.
+        {"actRelComparativoComprasXVendas", "comparativo_vendas_compras", "Vendas/Compras",
+         {{QStringLiteral("TOTAIS\\s+%1\\s"), VendasPorStatus("'E','T'")}}},
         // Purchases.
         {"actRelResumoComprasPorFornecedor", "resumo_compras_fornecedor", "POR FORNECEDOR",
          {{Resumo, Notas("02", "dentsaid")}}},
@@ -250,6 +311,9 @@ TEST_F(TTotaisDoPeriodoTest, EachReportOfThePeriodEqualsAPlainSumForEachCompany)
          {{QStringLiteral("TOTAL GERAL:\\s+%1\\b"), Titulos("contasreceber", "data_emissao")}}},
         {"actRelContasAReceberAnalitico", "receber_analitico", "TOTAL GERAL:",
          {{QStringLiteral("TOTAL GERAL:\\s+%1\\b"), Titulos("contasreceber", "data_vencto_real", "and t.status = 'A'")}}},
+        // By locality the open amount runs to today with interest and fine,
+        // more than a plain sum of the titles: the page says so.
+        {"actRelContasReceberPorLocalidade", "receber_localidade", "com juros e multa at", {}},
         {"actRelContasReceberPorCategoria", "receber_por_categoria", "TOTAL GERAL:",
          {{QStringLiteral("TOTAL GERAL:\\s+%1\\b"), Titulos("contasreceber", "data_vencto_real", "and t.status = 'A'")}}},
         // Payables.
@@ -262,12 +326,58 @@ TEST_F(TTotaisDoPeriodoTest, EachReportOfThePeriodEqualsAPlainSumForEachCompany)
          {{QStringLiteral("TOTAL GERAL:\\s+%1\\b"), Titulos("contaspagar", "data_vencto", "and t.status = 'A'")}}},
         {"actRelContasPagarCategoria", "pagar_por_categoria", "TOTAL GERAL:",
          {{QStringLiteral("TOTAL GERAL:\\s+%1\\b"), Titulos("contaspagar", "data_vencto", "and t.status = 'A'")}}},
+        // Expenses: the company's register by the day each moved.
+        {"actRelResumoDespesasPorCategorias", "resumo_despesas_categoria", "POR CATEGORIAS", {{Resumo, Despesas}}},
+        {"actRelResumoDespesasPorCentrosCusto", "resumo_despesas_centro_custo", "POR CENTROS DE CUSTO",
+         {{Resumo, Despesas}}},
         // Notes: every model the company issues or receives, a note without
         // its CFOP by the direction it was entered with, one without a kind
         // as any other.
         {"actRelNotasFiscaisSaiNoPeriodo", "notas_saida", "SAIDA - Por Data de Emiss",
          {{QStringLiteral("TOTAL:\\s+%1"), NotasFiscais("n.cfop > '400' or n.cfop is null and n.tipo = 'S'",
                                                         "and coalesce(n.especie, '') <> 'R'")}}},
+        // The documents the company issued, of every model and kind but the
+        // packing slip; the cancelled ones print without value.
+        {"actRelDocFiscEmitNoPeriodo", "documentos_emitidos", "TOTAL GERAL",
+         {{QStringLiteral("TOTAL GERAL\\s+%1\\s"),
+           QStringLiteral("select cast(coalesce(sum(coalesce(n.valor_contabil, 0)), 0) as double precision) from "
+                          "notas n where n.acodempresa = :empresa and n.dvenda between :i and :f and n.emitida = 'T' "
+                          "and coalesce(n.especie, '') <> 'R' and n.astatus in ('E','T')")}}},
+        // The fiscal books' summary by state takes the fiscal models only
+        // (no packing slip, nothing from "78" up): its own rule, not the notes'.
+        {"actRelResumoDocFiscPorUF", "resumo_doc_fiscais_uf", "POR UF",
+         {{QString::fromUtf8("TOTAL GERAL[\\s\\S]*Entradas\\s+%1\\s"), DocumentosFiscais("n.tipo = 'E'")},
+          {QString::fromUtf8("TOTAL GERAL[\\s\\S]*Saídas\\s+%1\\s"), DocumentosFiscais("n.tipo is distinct from 'E'")}}},
+        {"actRelResumoDocFiscPorCFOP", "resumo_doc_fiscais_cfop", "POR CFOP",
+         {{QString::fromUtf8("Total Geral[\\s\\S]*Entradas\\s+%1\\s"), DocumentosFiscais("n.tipo = 'E'")},
+          {QString::fromUtf8("Total Geral[\\s\\S]*Saídas\\s+%1\\s"), DocumentosFiscais("n.tipo is distinct from 'E'")}}},
+        // By CFOP and state from the lines: each as sold, its IPI, freight,
+        // insurance and expenses with it.
+        {"actRelResumoDocFiscPorCFOPUF", "resumo_doc_fiscais_cfop_uf", "POR CFOP E UF",
+         {{QStringLiteral("Total Geral\\s+%1\\s"),
+           QStringLiteral("select cast(coalesce(sum(coalesce(i.vr_liq, 0) + coalesce(i.nvaloripi, 0) + "
+                          "coalesce(i.vr_frete, 0) + coalesce(i.vr_seguro, 0) + coalesce(i.vr_despesas, 0)), 0) as "
+                          "double precision) from notas_items i join notas n on (n.id = i.nota_id) where "
+                          "n.acodempresa = :empresa and n.dvenda between :i and :f and n.astatus in ('E','T') and "
+                          "i.astatus = 'E' and n.modelo between '01' and '77' and n.especie is distinct from 'R'")}}},
+        {"actRelResumoPisCofinsPorCST", "resumo_pis_cofins_cst", "PIS/COFINS",
+         {{QStringLiteral("Totais\\s+%1\\s"),
+           QStringLiteral("select cast(coalesce(sum(coalesce(i.vr_base_pis, 0)), 0) as double precision) from "
+                          "notas_items i join notas n on (n.id = i.nota_id) where n.acodempresa = :empresa and "
+                          "n.dvenda between :i and :f and n.astatus in ('E','T') and i.astatus = 'E' and n.modelo "
+                          "between '01' and '77' and n.especie is distinct from 'R'")}}},
+        // By CST and CFOP the lines not cancelled of the fiscal models, exits
+        // by the issue day and entries by the entry day; a note entered
+        // without a type is one all the same.
+        {"actRelDocFiscSaidaPorCSTCFOP", "doc_fiscais_saida_cst_cfop", "CST",
+         {{QStringLiteral("Total Geral\\s+%1\\s"), LinhasFiscais("S", "dvenda")}}},
+        {"actRelDocFiscEntradaPorCSTCFOP", "doc_fiscais_entrada_cst_cfop", "CST",
+         {{QStringLiteral("Total Geral\\s+%1\\s"), LinhasFiscais("E", "dentsaid")}}},
+        // By type every document that stands, of any model or type.
+        {"actRelResumoDocFiscaisPorTipo", "resumo_doc_fiscais_tipo", "POR TIPO",
+         {{Resumo, QStringLiteral("select cast(coalesce(sum(coalesce(n.valor_contabil, 0)), 0) as double precision) "
+                                  "from notas n where n.acodempresa = :empresa and n.dvenda between :i and :f and "
+                                  "n.astatus in ('E','T')")}}},
         {"actRelNotasFiscaisEntNoPeriodo", "notas_entrada", "ENTRADA - Por Data de Emiss",
          {{QStringLiteral("TOTAL:\\s+%1"), NotasFiscais("n.cfop < '400' or n.cfop is null and n.tipo = 'E'")}}},
         {"actRelNotasFiscaisEntNoPeriodo", "notas_entrada_sintetico", "ENTRADA - Por Data de Emiss",
@@ -301,6 +411,8 @@ TEST_F(TTotaisDoPeriodoTest, EachReportOfThePeriodEqualsAPlainSumForEachCompany)
             SCOPED_TRACE(r.Acao);
             const QString texto = Imprimir(r.Acao, QString::fromLatin1(r.Nome) + QLatin1String(empresa), r.Preparar);
             EXPECT_TRUE(texto.contains(QString::fromUtf8(r.Mostra))) << texto.toStdString();
+            // A period prints its days, not the last second the selection runs to.
+            EXPECT_FALSE(texto.contains(QStringLiteral("23:59:59"))) << texto.toStdString();
             for (const TFigura& f : r.Figuras) {
                 const QString valor = ValorDe(f, QLatin1String(empresa));
                 if (&f == &r.Figuras.front() && !f.Contagem) {

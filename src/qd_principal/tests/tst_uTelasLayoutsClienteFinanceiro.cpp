@@ -108,6 +108,10 @@ TEST_F(TLayoutsClienteHubTest, OtherCustomersGetTheStandardStatement) {
     ASSERT_EQ(Textos.size(), 1);
     EXPECT_TRUE(Textos[0].contains(QStringLiteral("RESULTADO L")));
     EXPECT_FALSE(Textos[0].contains(QStringLiteral("TOTAL FATURADO COM VENDAS")));
+    // Both statements read the ledger, and say so.
+    EXPECT_TRUE(Textos[0].contains(QString::fromUtf8("Valores lançados na contabilidade no período, pela data do "
+                                                     "lançamento")))
+        << Textos[0].toStdString();
 }
 
 TEST_F(TLayoutsClienteHubTest, BadInputIsRefusedInPortuguese) {

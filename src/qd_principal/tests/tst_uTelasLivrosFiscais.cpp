@@ -84,9 +84,10 @@ TEST_F(TLivrosFiscaisDemoTest, EachBookPrintsThePlainQueryTotals) {
          "IPI - Valores Fiscais"},
         {"actRelDocFiscEmitNoPeriodo", "documentos_emitidos", {}, false,
          {{QStringLiteral("TOTAL GERAL\\s+%1"),
-           QStringLiteral("select cast(coalesce(sum(n.valor_contabil), 0) as double precision) from notas n join "
-                          "tipos_nota tn on (tn.id = n.tipo_nota_id) where n.acodempresa = '1' and n.emitida = 'T' "
-                          "and n.especie <> 'R' and n.astatus in ('E','T') and n.dvenda between :i and :f")}},
+           // A note entered without its kind is listed too: only packing slips stay out.
+           QStringLiteral("select cast(coalesce(sum(n.valor_contabil), 0) as double precision) from notas n where "
+                          "n.acodempresa = '1' and n.emitida = 'T' and coalesce(n.especie, '') <> 'R' and n.astatus "
+                          "in ('E','T') and n.dvenda between :i and :f")}},
          "DOCUMENTOS FISCAIS EMITIDOS"},
         {"actRelCuponsEmitPeriodo", "cupons_emitidos", {}, false,
          {{QStringLiteral("TOTAL GERAL\\s+%1"),

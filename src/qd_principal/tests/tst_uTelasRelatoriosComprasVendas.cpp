@@ -31,7 +31,8 @@ TEST_F(TRelatoriosComprasVendasDemoTest, EachListingPrintsThePlainQueryTotals) {
         "select cast(coalesce(sum(n.valor_contabil), 0) as double precision) from notas n join tipos_nota t on "
         "(t.id = n.tipo_nota_id) where n.acodempresa = '1' and n.astatus in ('E','T') and t.atipo = '%1' %2 "
         "and (case when n.tipo = 'S' then n.dvenda else n.dentsaid end) between :i and :f");
-    const QString especies = QStringLiteral("and n.especie in ('R','N','C')");
+    // A note whose kind was never written is a note ("N").
+    const QString especies = QStringLiteral("and coalesce(n.especie, 'N') in ('R','N','C')");
     // The whole cost of the regular purchase lines by entry date.
     const QString compras = QStringLiteral(
         "select cast(coalesce(sum(coalesce(i.vr_liq, 0) - iif(substring(i.cst from 2 for 2) in ('00','20'), "
@@ -55,7 +56,7 @@ TEST_F(TRelatoriosComprasVendasDemoTest, EachListingPrintsThePlainQueryTotals) {
          [](TForm& f) { dynamic_cast<TfrmDlgParamRelVendasPorCliente&>(f).radAnalitico->setChecked(true); }, false,
          {{QStringLiteral("Total Geral:\\s+%1"), notas.arg(QStringLiteral("01"), QString())}},
          "VENDAS POR CLIENTE (ANAL"},
-        // Every kind checked: only the notes of a kind count.
+        // Every kind checked: every note counts, one whose kind was never written too.
         {"actRelComparativoComprasXVendas", "vendas_x_compras", {}, false,
          {{QStringLiteral("TOTAIS\\s+%1"), notas.arg(QStringLiteral("01"), especies)},
           {QStringLiteral("TOTAIS\\s+") + numero + QStringLiteral("%1"), notas.arg(QStringLiteral("03"), especies)},

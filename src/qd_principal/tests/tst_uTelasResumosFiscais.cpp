@@ -187,19 +187,23 @@ TEST_F(TTelasResumosFiscaisTest, PorUFMostraEntradasESaidasDeCadaEstado) {
         << vazio.toStdString();
 }
 
-// By type: the grand total is every document of the company that is neither
-// cancelled nor denied (a late-cancelled one counts), and each type's line
-// has its code book name and its count.
-TEST_F(TTelasResumosFiscaisTest, PorTipoSomaOQueNaoFoiCanceladoNemDenegado) {
+// By type: the grand total is every document of the company that stands,
+// regular or issued late (a late-cancelled one, one awaiting authorisation
+// and one cancelled at SEFAZ stay out; one entered without a type counts),
+// and each type's line has its code book name and its count.
+TEST_F(TTelasResumosFiscaisTest, PorTipoSomaOsDocumentosQueValem) {
     const QString texto = RelatorioDe("actRelResumoDocFiscaisPorTipo");
     ASSERT_FALSE(texto.isEmpty()) << Caixas.Ultima().Texto.toStdString();
-    const QString de = QStringLiteral(" from notas n join tipos_nota tn on (tn.id = n.tipo_nota_id) where "
-                                      "n.acodempresa = '1' and n.astatus not in ('C', 'D') and n.dvenda between '2000-01-01' and "
+    const QString de = QStringLiteral(" from notas n left join tipos_nota tn on (tn.id = n.tipo_nota_id) where "
+                                      "n.acodempresa = '1' and n.astatus in ('E', 'T') and n.dvenda between '2000-01-01' and "
                                       "'2030-12-31 23:59:59'");
     const QList<double> total = Somas(QStringLiteral("select cast(sum(n.valor_contabil) * 100 as bigint)") + de);
-    ASSERT_GT(Linhas(QStringLiteral("select count(*) from notas n where n.acodempresa = '1' and n.astatus = 'M'"))
-                  .toInt(),
-              0);
+    for (const char* outros : {"n.astatus in ('M', 'A', 'X')", "n.astatus = 'E' and n.tipo_nota_id is null"})
+        ASSERT_GT(Linhas(QStringLiteral("select count(*) from notas n where n.acodempresa = '1' and ") +
+                         QLatin1String(outros))
+                      .toInt(),
+                  0)
+            << outros;
     const QRegularExpressionMatch m =
         QRegularExpression(QStringLiteral("Total:\\s+(\\d+)\\s+([\\d.]+,\\d\\d)")).match(texto);
     ASSERT_TRUE(m.hasMatch()) << texto.toStdString();
@@ -244,8 +248,9 @@ TEST_F(TTelasResumosFiscaisTest, PisCofinsPorCSTSomaAsLinhasRegulares) {
 
 // By CST and CFOP: the grand totals are the plain sums of the direction's
 // lines not cancelled, of notes Regular or Regular extemporaneous, exits by
-// issue date and entries by entry date; the CFOP and model options narrow
-// them, and grouping by day prints each day under its date.
+// issue date and entries by entry date, a note entered without a type too;
+// the CFOP and model options narrow them, and grouping by day prints each
+// day under its date.
 TEST_F(TTelasResumosFiscaisTest, PorCSTCFOPSomaAsLinhasDaDirecao) {
     const struct {
         const char* Acao;
@@ -281,7 +286,7 @@ TEST_F(TTelasResumosFiscaisTest, PorCSTCFOPSomaAsLinhasDaDirecao) {
             QStringLiteral("select cast(sum(i.vr_liq + coalesce(i.nvaloripi, 0) + coalesce(i.vr_ipi, 0) + "
                            "coalesce(i.vr_frete, 0) + coalesce(i.vr_seguro, 0)) * 100 as bigint), "
                            "cast(sum(i.vr_base_icms) * 100 as bigint), cast(sum(i.vr_icms) * 100 as bigint) "
-                           "from notas_items i join notas n on (n.id = i.nota_id) join tipos_nota tn on "
+                           "from notas_items i join notas n on (n.id = i.nota_id) left join tipos_nota tn on "
                            "(tn.id = n.tipo_nota_id) where n.acodempresa = '1' and n.astatus in ('E', 'T') and "
                            "(i.astatus is null or i.astatus <> 'C') and (n.especie is null or n.especie <> 'R') "
                            "and ") + QLatin1String(c.Condicao));

@@ -99,10 +99,11 @@ protected:
     }
 };
 
-// Gross billing counts every line of the valid, cancelled ("C") and "M"
-// notes: 105 + 30 + 20 + 7 goods and 50 services; the cancelled note and the
-// cancelled line come back as cancellations; discounts, taxes and costs only
-// from valid lines of valid notes.
+// Gross billing counts every line of the valid, cancelled ("C") and late
+// cancelled ("M") notes: 105 + 30 + 20 + 7 goods and 50 services; both
+// cancelled notes and the cancelled line come back as cancellations, so the
+// sales are the valid notes' alone; discounts, taxes and costs only from
+// valid lines of valid notes.
 TEST_F(TApuracaoTest, FiguresOfThePeriodMatchTheHandSums) {
     const TApuracao a = Apurar(EncodeDate(2026, 3, 1), EncodeDate(2026, 3, 31));
     const struct {
@@ -110,7 +111,7 @@ TEST_F(TApuracaoTest, FiguresOfThePeriodMatchTheHandSums) {
         ::Currency Valor;
         double Esperado;
     } casos[] = {{"mercadorias", a.Mercadorias, 162},  {"servicos", a.Servicos, 50},
-                 {"descontos", a.Descontos, 10},       {"cancelamentos", a.Cancelamentos, 50},
+                 {"descontos", a.Descontos, 10},       {"cancelamentos", a.Cancelamentos, 57},
                  {"devolucoes", a.Devolucoes, 18},     {"impostos", a.Impostos, 10},
                  {"cmv", a.CustoMercadorias, 40},      {"csp", a.CustoServicos, 10},
                  {"despesas", a.Despesas, 35}};

@@ -180,10 +180,11 @@ TEST_F(TComprasVendasTest, SalesAgainstPurchasesByMonthAndKind) {
         QStringList Linhas;
         const char* Totais;
     } casos[] = {
-        // Note 1 has no kind: only the unrestricted sales count it.
+        // Note 1 has no kind written: a note all the same, so every kind
+        // ticked counts what none ticked does, and the romaneios alone not it.
         {"todos", {"R", "N", "C"}, {"R", "N"},
-         {"Fev/2026|100,00|0,00|100,00|0,00|0,00|0,00|x/0", "Mar/2026|43,00|10,00|33,00|306,00|20,00|286,00|0,1"},
-         "TOTAIS|143,00|10,00|133,00|306,00|20,00|286,00|0,5"},
+         {"Fev/2026|100,00|0,00|100,00|0,00|0,00|0,00|x/0", "Mar/2026|113,00|10,00|103,00|306,00|20,00|286,00|0,4"},
+         "TOTAIS|213,00|10,00|203,00|306,00|20,00|286,00|0,7"},
         {"nenhum", {}, {}, {"Fev/2026|100,00|0,00|100,00|0,00|0,00|0,00|x/0",
                             "Mar/2026|113,00|10,00|103,00|306,00|20,00|286,00|0,4"},
          "TOTAIS|213,00|10,00|203,00|306,00|20,00|286,00|0,7"},

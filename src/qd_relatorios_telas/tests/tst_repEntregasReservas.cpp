@@ -254,6 +254,22 @@ TEST_F(TEntregasReservasTest, ProductsPerCustomerTotalsEachCustomerAndTheWhole) 
     }
 }
 
+// A line whose product the company's registry lacks (the other company's
+// code, an import) was sold all the same: it prints and counts.
+TEST_F(TEntregasReservasTest, ProductsPerCustomerCountALineTheRegistryLacks) {
+    Cliente(10, QStringLiteral("ANA"));
+    Nota({.Id = 1, .Valor = 57, .Data = "2026-03-02 10:00:00", .Cliente = 10});
+    Item({.Id = 1, .Nota = 1, .Produto = "0002", .Qtde = 1, .Preco = 45, .Liquido = 45});
+    Item({.Id = 2, .Nota = 1, .Produto = "0099", .Qtde = 3, .Preco = 4, .Liquido = 12});
+    Executar(QStringLiteral("update notas_items set nsubtotal = vr_liq"));
+    const TPrevisto p = Previsto(QStringLiteral("vendas_produtos_sem_cadastro"), [] {
+        TqrVendasProdutosPorCliente::Executar(Periodo(2026, 3, 1, 3, 31), QVariantList{QVariant()});
+    });
+    EXPECT_EQ(Bandas(p.Preparado, QStringLiteral("qrgClienteRodape")), QStringList{QStringLiteral("Total do Cliente:|57,00")});
+    EXPECT_TRUE(p.Texto.contains(QRegularExpression(QStringLiteral("Total Geral:\\s+57,00")))) << p.Texto.toStdString();
+    EXPECT_TRUE(p.Texto.contains(QStringLiteral("0099"))) << p.Texto.toStdString();
+}
+
 // Deliveries of the period with a deliverer and a document of the company,
 // the whole last day included; a CF-e prints its equipment's serial as
 // series; the deliverer and the status restrict; each group counts its own.

@@ -158,6 +158,24 @@ TEST_F(TListagemVendasTest, ByGroupListsTheProductsSoldWithTheirPurchases) {
     EXPECT_EQ(Bandas(p.Preparado, QStringLiteral("qrgClasse")), (QStringList{"001|FERRAMENTAS", "002|TINTAS"}));
 }
 
+// By group the purchases beside a product are its lines bought on regular
+// notes, issued late ones too; a line cancelled on such a note was not.
+TEST_F(TListagemVendasTest, ByGroupPurchasesAreTheLinesBoughtOnRegularNotes) {
+    Item({.Id = 20, .Nota = 6, .Produto = "P1", .Qtde = 50, .Preco = 8, .Liquido = 400, .Status = "C"});
+    Nota({.Id = 20, .Valor = 20, .Data = "2026-03-10 09:00:00", .Status = "T", .Tipo = 2});
+    Item({.Id = 21, .Nota = 20, .Produto = "P1", .Qtde = 2, .Preco = 10, .Liquido = 20});
+    Executar(QStringLiteral("update notas set dentsaid = dvenda where id = 20"));
+    Executar(QStringLiteral("update notas_items set nvalorliquido = vr_liq where id in (20, 21)"));
+    const TPrevisto p = Previsto(QStringLiteral("listagem_classe_compras"), [] {
+        TqrVendasClasseProd::Executar(EncodeDate(2026, 3, 1), EncodeDate(2026, 3, 31), {});
+    });
+    const QStringList linhas = Bandas(p.Preparado, QStringLiteral("qrbDetail"));
+    ASSERT_FALSE(linhas.isEmpty());
+    // 10 × 8 and 2 × 10.
+    EXPECT_TRUE(linhas[0].startsWith(QStringLiteral("P1|")) && linhas[0].contains(QStringLiteral("|12|8,33|100,00|")))
+        << linhas.join(u'\n').toStdString();
+}
+
 // By seller: the same product at two unit prices gives two lines.
 TEST_F(TListagemVendasTest, BySellerOneLinePerProductAndPrice) {
     const TPrevisto p = Previsto(QStringLiteral("listagem_vendedor_linhas"), [] {
