@@ -11,6 +11,7 @@
 #include <repFaturaComissoesCR.h>
 #include <ztButton.h>
 
+#include <QComboBox>
 #include <QRadioButton>
 
 #include <gtest/gtest.h>
