@@ -12,6 +12,7 @@
 #include <uAppCoreCampos.h>
 #include <uAppCoreLogger.h>
 #include <uDescontos.h>
+#include <ztDBUtils.h>
 
 #include <QScopeGuard>
 #include <QSet>

@@ -22,6 +22,7 @@
 #include <ztButton.h>
 #include <ztDBCtrls.h>
 #include <ztDBEdits.h>
+#include <ztDBUtils.h>
 #include <ztDialogs.h>
 
 #include <QGridLayout>

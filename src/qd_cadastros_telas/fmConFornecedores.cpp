@@ -13,6 +13,7 @@
 #include <uUtilidadesImpressao.h>
 #include <uAppCore.h>
 #include <uPesquisaComum.h>
+#include <ztButton.h>
 #include <ztDBCtrls.h>
 #include <ztDBEdits.h>
 

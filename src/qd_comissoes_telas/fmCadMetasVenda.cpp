@@ -1,5 +1,6 @@
 #include "fmCadMetasVenda.h"
 
+#include <CustomEdit.h>
 #include <dmMetasVenda.h>
 #include <dmVendedores.h>
 #include <fmDlgPesquisaVendedor.h>

@@ -1,5 +1,6 @@
 #include "fmDlgPesquisaFeriado.h"
 
+#include <DateUtils.h>
 #include <SysUtils.h>
 #include <dmEmpresas.h>
 #include <ztDBCtrls.h>

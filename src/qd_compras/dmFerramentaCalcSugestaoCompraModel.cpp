@@ -9,6 +9,7 @@
 #include <dmConnection.h>
 #include <dmSequencias.h>
 #include <uAppCore.h>
+#include <uConsultasCompras.h>
 
 #include <QRegularExpression>
 

@@ -4,6 +4,7 @@
 
 #include <DB.h>
 #include <DateUtils.h>
+#include <Math.h>
 #include <QRCtrls.h>
 #include <SysUtils.h>
 #include <Variants.h>

@@ -18,6 +18,7 @@
 #include <System.h>
 #include <dmConfig.h>
 #include <dmConfigEmpresa.h>
+#include <dmConsulta.h>
 #include <frPeriodo.h>
 #include <uFaixasGrade.h>
 #include <ztCtrls.h>

@@ -1,5 +1,6 @@
 #include "fmConAvanVendasPorHoraNoPeriodo.h"
 
+#include <Math.h>
 #include <dmConAvanVendasPorHoraModel.h>
 #include <fmDlgPesquisaCliente.h>
 #include <uCompras.h>

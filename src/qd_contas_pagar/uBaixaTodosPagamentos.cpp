@@ -3,7 +3,9 @@
 #include <Currency.h>
 #include <IBQuery.h>
 #include <IBSQL.h>
+#include <Math.h>
 #include <SysUtils.h>
+#include <Variants.h>
 #include <dmConfig.h>
 #include <dmConnection.h>
 #include <dmContas.h>

@@ -1,5 +1,7 @@
 #include "fmDlgPesquisaNF_FaturasForn.h"
 
+#include <dmEmpresas.h>
+
 #include <QGroupBox>
 #include <QLabel>
 

@@ -1,5 +1,6 @@
 #include "repTitulos.h"
 
+#include <Math.h>
 #include <QRCtrls.h>
 #include <SysUtils.h>
 #include <uUtilidadesImpressao.h>

@@ -2,6 +2,7 @@
 
 #include <Cp1252.h>
 #include <Dinheiro.h>
+#include <Math.h>
 #include <MessageHook.h>
 #include <SysUtils.h>
 #include <System.h>

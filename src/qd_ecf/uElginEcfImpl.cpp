@@ -3,6 +3,7 @@
 #include "uBematechEcfImpl.h"
 
 #include <IniFiles.h>
+#include <Math.h>
 #include <SysUtils.h>
 #include <uAppCoreString.h>
 #include <ztFunc.h>

@@ -11,6 +11,7 @@
 #include <Variants.h>
 #include <dmConfig.h>
 #include <dmConfigEmpresa.h>
+#include <dmConsulta.h>
 #include <dmEmpresas.h>
 #include <uAppCore.h>
 #include <uAppCoreCFOP.h>

@@ -7,6 +7,7 @@
 
 #include <DB.h>
 #include <DBClient.h>
+#include <dmConsulta.h>
 #include <fmDlgOkCancelHelp.h>
 
 class QComboBox;

@@ -13,6 +13,7 @@
 #include <uAssistenteOrdemEntrega.h>
 #include <ztDBEdits.h>
 #include <ztDBCtrls.h>
+#include <ztDBUtils.h>
 #include <ztDialogs.h>
 
 #include <QGroupBox>

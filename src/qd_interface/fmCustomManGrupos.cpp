@@ -7,6 +7,7 @@
 #include <uAppCoreSistema.h>
 #include <uAppCoreString.h>
 #include <ztDBCtrls.h>
+#include <ztDBUtils.h>
 
 #include <QCoreApplication>
 #include <QDragMoveEvent>

@@ -11,6 +11,7 @@
 #include <dmProdutos.h>
 #include <dmUsuarios.h>
 #include <uAppCore.h>
+#include <uEmissaoComum.h>
 
 #include <QScopeGuard>
 

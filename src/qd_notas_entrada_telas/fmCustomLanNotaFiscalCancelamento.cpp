@@ -7,6 +7,7 @@
 
 #include <MessageHook.h>
 #include <SysUtils.h>
+#include <dmConsulta.h>
 #include <fmDlgAutorizacao.h>
 #include <fmDlgStatus.h>
 #include <fmLanConhecimentosTransporte.h>

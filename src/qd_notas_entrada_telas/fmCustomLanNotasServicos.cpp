@@ -23,6 +23,7 @@
 #include <QLabel>
 #include <QPixmap>
 #include <QTabWidget>
+#include <QToolBar>
 #include <QVBoxLayout>
 
 namespace fmCustomLanNotasServicos_impl {

@@ -2,6 +2,7 @@
 
 #include <dmProdutos.h>
 #include <dmSequencias.h>
+#include <ztDBEdits.h>
 
 #include <QGroupBox>
 #include <QLineEdit>

@@ -4,6 +4,7 @@
 #include "uTrocaItemNotaEntrada.h"
 
 #include <DBGrids.h>
+#include <Guard.h>
 #include <MessageHook.h>
 #include <SysUtils.h>
 #include <dmConfigEmpresa.h>

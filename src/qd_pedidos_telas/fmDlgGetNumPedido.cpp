@@ -1,5 +1,6 @@
 #include "fmDlgGetNumPedido.h"
 
+#include <dmEmpresas.h>
 #include <dmPedidos.h>
 #include "fmDlgPesquisaOrcamento.h"
 #include "fmDlgPesquisaPedido.h"

@@ -10,6 +10,7 @@
 #include <dmConnection.h>
 #include <dmEmpresas.h>
 #include <uAppCore.h>
+#include <ztButton.h>
 #include <ztDBEdits.h>
 
 #include <QFormLayout>

@@ -1,5 +1,6 @@
 #include "fmDlgLancHistPed.h"
 
+#include <dmEmpresas.h>
 #include <dmPedidos.h>
 #include "fmDlgPesquisaPedido.h"
 

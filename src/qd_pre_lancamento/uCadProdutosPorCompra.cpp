@@ -1,6 +1,7 @@
 #include "uCadProdutosPorCompra.h"
 
 #include <DB.h>
+#include <Math.h>
 #include <MessageHook.h>
 #include <SysUtils.h>
 #include <dmBaseProdutos.h>

@@ -4,6 +4,7 @@
 // apply. Both derive from it, so the two cannot drift apart.
 #pragma once
 
+#include <Classes.h>
 #include <DB.h>
 
 #include <QString>

@@ -5,6 +5,7 @@
 
 #include <fmDlgEtiquetasCera.h>
 
+#include <CustomEdit.h>
 #include <QdFotos.h>
 
 #include <QComboBox>

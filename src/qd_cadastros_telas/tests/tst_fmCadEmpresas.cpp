@@ -9,6 +9,7 @@
 #include <fmDlgPesquisaCnae.h>
 #include <repCadEmpresa.h>
 #include <ztButton.h>
+#include <ztDBCtrls.h>
 #include <ztDBEdits.h>
 
 #include <QComboBox>

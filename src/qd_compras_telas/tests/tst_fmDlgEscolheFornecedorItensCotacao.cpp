@@ -3,6 +3,7 @@
 #include <CustomEdit.h>
 #include <QdTelas.h>
 #include <fmDlgEscolheFornecedorItensCotacao.h>
+#include <ztButton.h>
 
 #include <QJsonArray>
 #include <QJsonDocument>

@@ -9,8 +9,10 @@
 #include <uQD_Proc.h>
 #include <ztFunc.h>
 
+#include <QCheckBox>
 #include <QDir>
 #include <QFile>
+#include <QLabel>
 #include <QListWidget>
 #include <QProcess>
 #include <QRadioButton>

@@ -6,6 +6,7 @@
 #include <dmConfigEmpresa.h>
 #include <fmDlgEscolhaCliente.h>
 #include <fmDlgLogon.h>
+#include <ztButton.h>
 
 #include <QComboBox>
 #include <QLineEdit>

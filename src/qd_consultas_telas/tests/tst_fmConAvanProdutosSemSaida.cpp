@@ -13,8 +13,10 @@
 #include <dmConAvanProdutosSemSaidaModel.h>
 #include <frCustomFiltrosProduto.h>
 #include <uCriteriaImpl.h>
+#include <ztDBCtrls.h>
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QSpinBox>
 #include <QStandardPaths>
 #include <QTabWidget>

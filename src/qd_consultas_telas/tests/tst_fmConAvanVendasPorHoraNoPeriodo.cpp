@@ -17,6 +17,7 @@
 #include <dmConAvanVendasPorHoraModel.h>
 #include <frPeriodo.h>
 #include <uFiltrosCompras.h>
+#include <ztDBCtrls.h>
 
 #include <QAbstractButton>
 #include <QButtonGroup>

@@ -3,6 +3,7 @@
 #include <KitBoletoFCQR.h>
 #include <dmBoletos.h>
 #include <uTelasContasReceber.h>
+#include <uTypes.h>
 
 #include <gtest/gtest.h>
 

@@ -7,9 +7,12 @@
 #include <fmDlgPesquisaDevolucoes.h>
 #include <fmDlgPesquisaPedidoVenda.h>
 #include <ztButton.h>
+#include <ztDBEdits.h>
 #include <uAppCore.h>
 #include <uQD_Classes.h>
 
+#include <QCheckBox>
+#include <QComboBox>
 #include <QTabWidget>
 #include <QTest>
 #include <QToolButton>

@@ -4,6 +4,7 @@
 // already-noted receipts refused with nothing loaded; lines kept to the
 // receipt's; and the save, end to end against the fake SEFAZ, authorises
 // the NF-e, moves no stock and writes the note on the receipt's title.
+#include "EmissaoSaiTeste.h"
 #include "SefazEmissaoTeste.h"
 
 #include <DBGrids.h>

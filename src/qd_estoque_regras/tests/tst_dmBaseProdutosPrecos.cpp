@@ -3,6 +3,7 @@
 // Expected values are worked out by hand in the comments.
 #include "BancoProdutos.h"
 
+#include <dmEmpresas.h>
 #include <uAppCore.h>
 #include <uCalcPrecos.h>
 

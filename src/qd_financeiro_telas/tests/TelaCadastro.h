@@ -5,8 +5,11 @@
 
 #include "../../qd_interface/tests/BancoTelas.h"
 
+#include <Forms.h>
 #include <QdTelas.h>
 
+#include <QCoreApplication>
+#include <QEvent>
 #include <QPointer>
 
 class TTelaCadastro : public TBancoTelas {

@@ -15,6 +15,7 @@
 #include <fmCustomVisNotas.h>
 #include <frPeriodo.h>
 #include <uUniDANFE.h>
+#include <ztDBCtrls.h>
 
 #include <QApplication>
 #include <QDir>

@@ -9,6 +9,7 @@
 #include <CustomEdit.h>
 #include <fmDlgMarcarCampos.h>
 #include <ztCtrls.h>
+#include <ztDBCtrls.h>
 
 #include <QLabel>
 #include <QTabWidget>

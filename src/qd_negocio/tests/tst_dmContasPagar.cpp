@@ -4,6 +4,7 @@
 #include <dmContasPagar.h>
 
 #include <DateUtils.h>
+#include <Math.h>
 #include <MessageHook.h>
 #include <QdTesting.h>
 #include <SysUtils.h>

@@ -1,6 +1,7 @@
 #include "../../qd_nfe/tests/LogMemoriaNFe.h"
 
 #include <CertificadosTeste.h>
+#include <Forms.h>
 #include <NfeCoreException.h>
 #include <QdTelas.h>
 #include <QdTesting.h>

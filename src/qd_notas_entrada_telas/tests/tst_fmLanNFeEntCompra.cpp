@@ -5,6 +5,7 @@
 #include "LancamentoEntTeste.h"
 
 #include <fmLanNFeEntCompra.h>
+#include <ztDBEdits.h>
 
 #include <QLineEdit>
 

@@ -15,6 +15,7 @@
 #include <Guard.h>
 #include <SysUtils.h>
 #include <uAppCore.h>
+#include <ztDBEdits.h>
 
 #include <QApplication>
 #include <QLabel>

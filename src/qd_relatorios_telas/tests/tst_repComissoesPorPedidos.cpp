@@ -9,6 +9,7 @@
 // only when asked, and the dialog refuses to run without a type.
 #include "BancoRelatoriosVendas.h"
 
+#include <CustomEdit.h>
 #include <Forms.h>
 #include <dmConnection.h>
 #include <fmDlgParamRelComissoesPorPedidosAnalitico.h>

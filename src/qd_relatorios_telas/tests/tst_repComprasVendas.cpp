@@ -6,6 +6,7 @@
 
 #include <CustomEdit.h>
 #include <DateUtils.h>
+#include <QdFotos.h>
 #include <fmDlgParamRelComprasVendas.h>
 #include <frPeriodo.h>
 #include <repComprasVendas.h>
