@@ -1,4 +1,4 @@
-#include "../../qd_produtos/tests/BancoPesquisaProdutos.h"
+#include "../../qd_produtos_telas/tests/BancoPesquisaProdutos.h"
 
 #include <fmDlgObterCodigoProduto.h>
 

@@ -1,4 +1,4 @@
-#include "../../qd_produtos/tests/BancoEstatisticas.h"
+#include "../../qd_produtos_telas/tests/BancoEstatisticas.h"
 
 #include <QuickRpt.h>
 #include <repFichaProduto.h>

@@ -3,7 +3,7 @@
 // date (the statements count months from the server's current_date, so the
 // pinned clock is set to that day). TBase is the fixture it stands on: the
 // settings' one for the figures themselves, the reports' one for the screens
-// and reports (BancoEstatisticas.h).
+// and reports (qd_produtos_telas/tests/BancoEstatisticas.h).
 #pragma once
 
 #include "../../qd_configuracoes/tests/BancoConfiguracoes.h"

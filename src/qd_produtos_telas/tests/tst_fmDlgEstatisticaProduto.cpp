@@ -1,4 +1,4 @@
-#include "../../qd_produtos/tests/BancoEstatisticas.h"
+#include "BancoEstatisticas.h"
 
 #include <ActnList.h>
 #include <Chart.h>

@@ -1,4 +1,4 @@
-#include "../../qd_produtos/tests/BancoPesquisaProdutos.h"
+#include "BancoPesquisaProdutos.h"
 #include "../../qd_produtos/tests/ServidorFotosTeste.h"
 
 #include <QdFotos.h>

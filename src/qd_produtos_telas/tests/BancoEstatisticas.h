@@ -3,6 +3,6 @@
 #pragma once
 
 #include "../../qd_interface/tests/BancoRelatorios.h"
-#include "DadosEstatisticas.h"
+#include "../../qd_produtos/tests/DadosEstatisticas.h"
 
 using TBancoEstatisticas = TDadosEstatisticas<TBancoRelatorios>;
