@@ -164,10 +164,6 @@ void FormatarUltCompras(TDataSet& D) {
 const char* const UFsFCP[] = {"AM", "BA", "CE", "MA", "MG", "RJ", "RN", "RS", "SC", "SE", "SP", "PE", "PB", "PR",
                               "PI", "AL", "PA", "GO", "AP", "RR", "RO", "MT", "MS", "DF", "ES", "TO", "AC"};
 
-// The columns the similar products' list takes from the similar product's row.
-const char* const DadosSemelhante[] = {"ADESCRICAO", "AREFERENCIA", "ACODBARRAS", "NESTOQATUAL",
-                                       "AUNIDADE",   "NPRECOVENDA", "NPRECOVENDALIQ", "CLASS_FISCAL"};
-
 [[noreturn]] void Recusar(const QString& Mensagem) { throw uAppCore::EValidationError(Mensagem); }
 
 QString Texto(TDataSet& D, const char* Campo) { return D.FieldByName(QLatin1String(Campo)).AsString().trimmed(); }

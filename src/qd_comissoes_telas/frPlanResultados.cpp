@@ -27,7 +27,6 @@ const char* const RotulosMeses[] = {"jan", "fev", "mar", "abr", "mai", "jun", "j
 const char* const CamposMes[] = {"planejado", "realizado", "percentual"};
 const QColor VerdeDinheiro(192, 220, 192);
 const QColor AzulCeu(166, 202, 240);
-const QColor Selecao(240, 207, 174);
 
 // The planned value counts as none within 0.0001 of zero: nothing divides by it.
 double Percentual(double Realizado, double Planejado) {

@@ -53,7 +53,7 @@ bool Armazenado(const QString& SubCampo) {
            SubCampo.startsWith(u"media_diaria");
 }
 
-const QColor CorTrimestre(210, 230, 210), CorTotal(202, 238, 251), Selecao(240, 207, 174);
+const QColor CorTrimestre(210, 230, 210), CorTotal(202, 238, 251);
 
 // "J", "F", "M" … under the months.
 QString Inicial(int M) { return FormatSettings.ShortMonthNames[M - 1].left(1).toUpper(); }

@@ -38,7 +38,6 @@ private:
     TQRLabel* qrlJuros{};
     TQRLabel* qrlMulta{};
     TQRLabel* qrlReceber{};
-    TQRLabel* qrlRecebido{};
     TQRLabel* qrlAberto{};
     std::vector<TQRCustomLabel*> FLinha;  // every control of the line, coloured together
 };

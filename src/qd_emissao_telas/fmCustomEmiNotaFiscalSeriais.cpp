@@ -55,7 +55,7 @@ QString Numero(double Valor) { return FloatToStr(Valor); }
 // being typed and stop at the last row.
 class TTeclasSeriais : public QObject {
 public:
-    TTeclasSeriais(TDBGrid* Grade, TDataSet& Dados) : QObject(Grade), FGrade(Grade), FDados(Dados) {
+    TTeclasSeriais(TDBGrid* Grade, TDataSet& Dados) : QObject(Grade), FDados(Dados) {
         Grade->installEventFilter(this);
     }
     bool eventFilter(QObject*, QEvent* E) override {
@@ -69,7 +69,6 @@ public:
     }
 
 private:
-    TDBGrid* FGrade;
     TDataSet& FDados;
 };
 

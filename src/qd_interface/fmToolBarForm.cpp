@@ -23,9 +23,6 @@
 
 namespace fmToolBarForm_impl {
 
-const QColor CorTitulo(87, 108, 147);
-const QColor CorBarra(195, 195, 195);
-
 QIcon Glifo(int Indice) {
     QIcon icone;
     if (!ImageLists) return icone;
