@@ -115,11 +115,19 @@ void EsquecerLotesReservados() {
     prx::BlocoLotes() = {};
 }
 
+namespace uNFeProxy_impl {
+
+// The caller's transaction, or the shared connection's when it gave none.
+TDBContext ContextoDoLote(TDBContext Ctx) {
+    if (Ctx.Database && Ctx.Transaction) return Ctx;
+    if (!Connection) throw EInvalidOperation(QStringLiteral("NF-e batch number: no database connection"));
+    return TDBContext::Compartilhado();
+}
+
+}  // namespace uNFeProxy_impl
+
 int TNfeProxy::ProximoNumeroLote(int Incremento, TDBContext Ctx) {
-    if (!Ctx.Database || !Ctx.Transaction) {
-        if (!Connection) throw EInvalidOperation(QStringLiteral("NF-e batch number: no database connection"));
-        Ctx = TDBContext::Compartilhado();
-    }
+    Ctx = prx::ContextoDoLote(Ctx);
     const QString empresa = DadosEmpresaAtual().Codigo;
     return TSequencias::CreateComTransacao(*Ctx.Database, *Ctx.Transaction)
         ->ProximoLoteNFe(empresa.isEmpty() ? QVariant() : QVariant(empresa), Incremento);
@@ -129,10 +137,7 @@ namespace uNFeProxy_impl {
 
 // The next number of the block, a new block reserved when none is left.
 int LoteDoBloco(TDBContext Ctx) {
-    if (!Ctx.Database || !Ctx.Transaction) {
-        if (!Connection) throw EInvalidOperation(QStringLiteral("NF-e batch number: no database connection"));
-        Ctx = TDBContext::Compartilhado();
-    }
+    Ctx = ContextoDoLote(Ctx);
     const QString banco = Ctx.Database->DatabaseName();
     const QString empresa = DadosEmpresaAtual().Codigo;
     const std::lock_guard<std::mutex> trava(TravaLotes());
