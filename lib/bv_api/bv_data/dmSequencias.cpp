@@ -26,6 +26,9 @@ constexpr auto kFalhaGerar = "Falha ao gerar número da nota";
 // isc_no_cur_rec: "no current record for fetch operation", which Firebird 3
 // now and then raises on the update of a counter row that is there.
 constexpr qint64 GdsNoCurrentRecord = 335544348;
+// isc_record_deleted: "cannot update erased record", raised when another
+// station's delete of the row commits while the statement is on it.
+constexpr qint64 GdsRegistroApagado = 335544382;
 
 // Counter and table names reach the statement text; only plain names may.
 // Checked on every number taken, so by the platform's own scan rather than a
@@ -273,6 +276,12 @@ constexpr auto kDaSerie = "tabela = :tabela and ambiente = :ambiente and num_ser
 constexpr auto kSemDono =
     "(devolvido = 'T' or reservado_em < dateadd(second, -cast(:idade as integer), localtimestamp))";
 
+// Another station took the reserved row first, or holds it: the engine
+// says so in one of these ways, depending on the moment it met the row.
+bool TomadoPorOutra(const EIBError& E) {
+    return E.IsLockConflict() || E.IBErrorCode() == GdsNoCurrentRecord || E.IBErrorCode() == GdsRegistroApagado;
+}
+
 // A short transaction of its own on the caller's attachment, ended before
 // the caller goes on: Trabalho's commit is the point.
 template <class Fn>
@@ -342,8 +351,9 @@ std::optional<int> RetomarNumero(TIBDatabase& Db, TIBTransaction& Tr, const TCon
             });
             if (tomado) return numero;
         } catch (const EIBError& e) {
-            // Held by a running save (the lock of its delete): not free.
-            if (!e.IsLockConflict()) throw;
+            // Held by a running save (the lock of its delete), or taken by
+            // another station meanwhile: not free.
+            if (!TomadoPorOutra(e)) throw;
         }
     }
     return std::nullopt;
@@ -407,7 +417,7 @@ int TomarReservado(TIBDatabase& Db, TIBTransaction& Tr, int Espera, const TConta
                 return *numero;
             }
         } catch (const EIBError& e) {
-            if (!e.IsLockConflict()) throw;
+            if (!TomadoPorOutra(e)) throw;
         }
         if (tentativa >= 3) throw Exception(QString::fromUtf8(kFalhaGerar));
     }

@@ -92,6 +92,27 @@ QList<int> Estacao(const fb::ConnectParams& P, int Vezes, const TTomar& Tomar = 
     return confirmados;
 }
 
+// Four workstations at once, each a thread with its own connection: the
+// numbers they committed; what any of them raised goes to Erros.
+QList<int> QuatroEstacoes(const fb::ConnectParams& P, int Vezes, const TTomar& Tomar, QStringList& Erros) {
+    std::mutex trava;
+    QList<int> confirmados;
+    std::vector<std::thread> estacoes;
+    for (int e = 0; e < 4; ++e)
+        estacoes.emplace_back([&] {
+            try {
+                const QList<int> meus = Estacao(P, Vezes, Tomar);
+                std::lock_guard l(trava);
+                confirmados << meus;
+            } catch (const std::exception& e) {
+                std::lock_guard l(trava);
+                Erros << QString::fromUtf8(e.what());
+            }
+        });
+    for (auto& t : estacoes) t.join();
+    return confirmados;
+}
+
 // Committed numbers must be exactly 1..N, each once.
 ::testing::AssertionResult UmAteN(QList<int> Numeros) {
     std::sort(Numeros.begin(), Numeros.end());
@@ -658,23 +679,8 @@ protected:
 TEST_F(DmSequenciasEstacoes, FourWorkstationsOfAnNFeSeriesWithRollbacksLeaveNoGap) {
     const fb::ConnectParams p = Parametros();
     const int vezes = Vezes(300);
-    std::mutex trava;
-    QList<int> confirmados;
     QStringList erros;
-    std::vector<std::thread> estacoes;
-    for (int e = 0; e < 4; ++e)
-        estacoes.emplace_back([&] {
-            try {
-                const QList<int> meus = Estacao(p, vezes, NFeSerie1);
-                std::lock_guard l(trava);
-                confirmados << meus;
-            } catch (const std::exception& e) {
-                std::lock_guard l(trava);
-                erros << QString::fromUtf8(e.what());
-            }
-        });
-    for (auto& t : estacoes) t.join();
-
+    const QList<int> confirmados = QuatroEstacoes(p, vezes, NFeSerie1, erros);
     ASSERT_TRUE(erros.isEmpty()) << erros.join(QLatin1Char('\n')).toStdString();
     ASSERT_EQ(confirmados.size(), 4 * (vezes - vezes / 7));
     QList<int> todos = confirmados;
@@ -693,23 +699,8 @@ TEST_F(DmSequenciasEstacoes, FourWorkstationsOfAnNFeSeriesWithRollbacksLeaveNoGa
 TEST_F(DmSequenciasEstacoes, FourWorkstationsWithRollbacksLeaveNoGap) {
     const fb::ConnectParams p = Parametros();
     const int vezes = Vezes(500);
-    std::mutex trava;
-    QList<int> confirmados;
     QStringList erros;
-    std::vector<std::thread> estacoes;
-    for (int e = 0; e < 4; ++e)
-        estacoes.emplace_back([&] {
-            try {
-                const QList<int> meus = Estacao(p, vezes);
-                std::lock_guard l(trava);
-                confirmados << meus;
-            } catch (const std::exception& e) {
-                std::lock_guard l(trava);
-                erros << QString::fromUtf8(e.what());
-            }
-        });
-    for (auto& t : estacoes) t.join();
-
+    const QList<int> confirmados = QuatroEstacoes(p, vezes, PedidoVenda, erros);
     ASSERT_TRUE(erros.isEmpty()) << erros.join(QLatin1Char('\n')).toStdString();
     ASSERT_EQ(confirmados.size(), 4 * (vezes - vezes / 7));
     EXPECT_TRUE(UmAteN(confirmados));
