@@ -19,8 +19,9 @@
 // stations may pick the same order, and the one that loses gets the billing's
 // refusal and picks another. Each station reports every operation (kind,
 // time, done or refused, and what the user was shown) and, for every note
-// authorised, how long it held the series' counter (number taken to the
-// first commit) and its whole time from the number to its authorisation;
+// authorised, how long its save ran from its number to its commit (the
+// series' counter is not held for that: the number is reserved, its counter
+// committed at once) and its whole time from the number to its authorisation;
 // meanwhile the bench samples the server's running statements
 // (MON$STATEMENTS) to see where stations wait. Afterwards it checks on the
 // database: requisition and note numbers unique and gapless, every note
@@ -31,10 +32,11 @@
 // every operation a station reported done present and none it reported failed
 // present, and no lock conflict or deadlock shown as the engine's raw
 // message. Prints per kind the throughput against one station and the slowest
-// 1 % of operations, the ceiling one series' counter puts on notes, and per
-// kind the p95 of a note's whole time to authorised.
+// 1 % of operations, the notes' saves from number to commit, and per kind the
+// p95 of a note's whole time to authorised; numbers a rolled-back save gave
+// back and no note took yet count as waiting, not as gaps.
 // --tipos runs some kinds alone; --numero-depois takes the note's number after
-// its stock instead (kinder to the counter: not what the program does);
+// its stock instead (not what the program does);
 // --atraso-sefaz N makes each SEFAZ answer take N ms more (the fake answers
 // in a few, a real SEFAZ in hundreds), so the hour meets a real round trip.
 //
@@ -249,7 +251,7 @@ void InserirItem(IConnectionSession& Sessao, int Nota, int Item, const QString& 
 }
 
 // The next number of NF-e series 1, as the emission screens take it; from
-// here to the commit the series' counter is this station's.
+// here to the commit the number is this save's.
 int TomarNumero(IConnectionSession& Sessao) {
     TSequencias numeros(Sessao.GetDatabase(), Sessao.GetTransaction());
     return numeros.ProximoNumeroPorModelo(QStringLiteral("55"), 1, 1);
@@ -264,15 +266,15 @@ void Numerar(IConnectionSession& Sessao, int Nota, int Numero) {
 
 // Where the save takes the note's number: first, as the emission screens do
 // (the number goes into the header and the stock movements' text), or after
-// the stock, which holds the counter only for the emission.
+// the stock.
 struct TOrdemNumero {
     bool Depois = false;
     // Unique placeholder until the number replaces it.
     int Provisorio = 0;
 };
 
-// How long a note held the series' counter (ms), from the number to the
-// first commit's return (the emission screens commit the note kept signed and
+// How long a note's save ran (ms), from the number to the first commit's
+// return (the emission screens commit the note kept signed and
 // waiting before it is sent): of it until the signing started (the rows, the
 // stock, the order's billing) and the signing (model, schemas, signature,
 // the note kept "R"); the rest is the commit. Then, with no transaction open,
@@ -285,8 +287,7 @@ struct TRetencao {
 // The time the station has spent in the SEFAZ's web service calls, while it emits.
 const EnvioCronometrado::TTempoEnvio* EnvioEstacao = nullptr;
 
-// A note's number taken where the order says, and the time the series'
-// counter has been held since.
+// A note's number taken where the order says, and the time since.
 class TNumeroNota {
 public:
     TNumeroNota(IConnectionSession& Sessao, const TOrdemNumero& Ordem) : FSessao(Sessao), FOrdem(Ordem) {
@@ -299,7 +300,7 @@ public:
         if (FOrdem.Depois) Numerar(FSessao, Nota, Tomar());
     }
     // As the emission screens conclude an NF-e: kept signed and waiting in
-    // the save's transaction, committed (the counter released), then sent and
+    // the save's transaction, committed, then sent and
     // its answer stored outside any transaction. Returns once authorised; a
     // denial, a rejection or no answer raises as the screens are told.
     TRetencao EmitirEConfirmar(IConnectionSession& Sessao, int Nota) {
@@ -334,8 +335,8 @@ private:
 // cash, as a batch saves one in the emission screens' order (number, header,
 // lines, payment, the stock written off sector 4), kept signed and
 // committed, then sent to the station's fake SEFAZ and its authorisation
-// stored (EmitirEConfirmar). Segura: how long the series' counter was held
-// and the note's whole time. Its id.
+// stored (EmitirEConfirmar). Segura: how long the save ran from the number
+// to its commit, and the note's whole time. Its id.
 int Nota(int Estacao, const TOrdemNumero& Ordem, int Produtos, QRandomGenerator& Sorteio, TRetencao& Segura) {
     IConnectionSessionPtr sessao = Connection->NovaSessao(ParametrosSessaoDisputada());
     sessao->StartTransaction();
@@ -714,7 +715,7 @@ struct TRodadaCarga {
     int Amostras = 0;
     qint64 Commits = 0, Escritas = 0;  // the server's, over the run
     double CpuServidor = 0;            // seconds, over the run
-    // Per kind, how long each committed note held the series' counter.
+    // Per kind, how long each committed note's save ran from its number to its commit.
     std::map<QString, std::vector<TRetencao>> Segura;
 };
 
@@ -808,9 +809,24 @@ int Conferir(fb::Attachment& Att, const std::vector<TOperacao>& Ops) {
                                                       "'55' and serie = '1'"));
     const qint64 nn = notas[0][0].toLongLong(), nd = notas[0][1].toLongLong();
     if (nd != nn) falha(QStringLiteral("note numbers repeated: %1 notes, %2 numbers").arg(nn).arg(nd));
-    if (nn && notas[0][3].toLongLong() - notas[0][2].toLongLong() + 1 != nd)
+    // A number a rolled-back save gave back waits reserved for the next
+    // note of the series: not a gap, unless a note carries it too.
+    const auto devolvidos = Consultar(
+        Att, QStringLiteral("select count(*), count(n.id) from numeros_reservados r left join notas n on "
+                            "(n.acodempresa = '1' and n.modelo = '55' and n.serie = '1' and "
+                            "cast(n.documento as integer) = r.numero) where r.tabela = 'ULTIMOS_NUMEROS_NFE' and "
+                            "r.num_serie = 1 and r.numero between %1 and %2")
+                  .arg(notas[0][2].toLongLong())
+                  .arg(notas[0][3].toLongLong()));
+    const qint64 esperando = nn ? devolvidos[0][0].toLongLong() : 0;
+    if (nn && devolvidos[0][1].toLongLong())
+        falha(QStringLiteral("%1 note numbers reserved again though a note carries them")
+                  .arg(devolvidos[0][1].toLongLong()));
+    if (nn && notas[0][3].toLongLong() - notas[0][2].toLongLong() + 1 != nd + esperando)
         falha(QStringLiteral("note numbers with %1 gaps")
-                  .arg(notas[0][3].toLongLong() - notas[0][2].toLongLong() + 1 - nd));
+                  .arg(notas[0][3].toLongLong() - notas[0][2].toLongLong() + 1 - nd - esperando));
+    if (esperando)
+        std::printf("  %lld note numbers given back by rolled-back saves wait for the next notes\n", esperando);
     QSet<int> autorizadas, gravadas;
     for (const auto& l : Consultar(Att, QStringLiteral("select id, astatus, char_length(chave_acesso), "
                                                        "char_length(trim(num_protocolo)) from notas where acodempresa = "
@@ -1065,10 +1081,6 @@ int main(int argc, char** argv) {
         for (size_t i = 0; i < emExecucao.size() && i < 6; ++i)
             std::printf("    %5.2f  %s\n", double(emExecucao[i].first) / std::max(1, r.Amostras),
                         emExecucao[i].second.toUtf8().constData());
-        // The series' counter passes from note to note: one note at a time
-        // holds it from its number to its first commit (the note kept signed
-        // and waiting; the send comes after), so 1 / that hold is the most
-        // notes one series can give, however many stations.
         std::vector<double> segura;
         for (const auto& [tipo, v] : r.Segura) {
             std::vector<double> total, gravacao, preparo, commit, envio, sefaz, autorizada;
@@ -1082,7 +1094,7 @@ int main(int argc, char** argv) {
                 autorizada.push_back(t.Autorizada);
             }
             std::printf(
-                "  %-8s held the series' counter median %.1f ms (until the signing %.1f, signing %.1f, commit "
+                "  %-8s from its number to its commit median %.1f ms (until the signing %.1f, signing %.1f, commit "
                 "%.1f), slowest 1 %% >= %.1f ms; then sent and stored with no transaction open %.1f ms (the "
                 "SEFAZ's calls %.1f)\n",
                 tipo.toUtf8().constData(), Comparacao::Mediana(total), Comparacao::Mediana(gravacao),
@@ -1094,25 +1106,11 @@ int main(int argc, char** argv) {
             p95Nota[n] = std::max(p95Nota[n], p95);
             segura.insert(segura.end(), total.begin(), total.end());
         }
-        const double seguraMediana = Comparacao::Mediana(segura);
         const double notasPorSegundo = double(segura.size()) / segundos;
-        // The holds summed over the run (the slow ones count in full): near
-        // or past 100 %, notes queue for the counter. Each hold is timed on
-        // its station up to its commit's return, so a station waiting for a
-        // core after its commit adds to it and the sum can pass 100 %.
-        double ocupado = 0;
-        for (double ms : segura) ocupado += ms / 1000 / segundos;
-        if (!segura.empty())
-            std::printf(
-                "  series' counter: held %.1f ms median -> at most %.1f notes/s on one series; %.1f notes/s "
-                "done, holds adding up to %.0f %% of the run\n",
-                seguraMediana, 1000 / seguraMediana, notasPorSegundo, 100 * ocupado);
         const double fila = emExecucao.empty() ? 0 : double(emExecucao[0].first) / std::max(1, r.Amostras);
-        if (ocupado > 0.8)
-            std::printf(
-                "  where notes stop: the series' counter, its holds adding up to %.0f %% of the run (%.1f ms "
-                "median a note from number to its first commit)\n",
-                100 * ocupado, seguraMediana);
+        if (!segura.empty())
+            std::printf("  notes: %.1f/s done, their saves from number to commit %.1f ms median\n", notasPorSegundo,
+                        Comparacao::Mediana(segura));
         std::printf("  where it stops: %s\n",
                     conflitos > 0 ? "lock conflicts on shared rows (raw errors above)"
                     : fila >= 1 ? qPrintable(QStringLiteral("lock: %1 stations on average wait in \"%2\" for the row "

@@ -8,6 +8,7 @@
 #include <dmConfig.h>
 #include <dmContasContabeis.h>
 #include <dmFeriados.h>
+#include <dmSequencias.h>
 #include <uAppCoreExcecoes.h>
 #include <uEmpresaAtual.h>
 
@@ -22,7 +23,12 @@ void RegistrarUltimaCompra(IConnectionSession& Sessao, const QVariant& Cliente, 
     q->ParamByName(QStringLiteral("vr_compra")).SetAsCurrency(Valor);
     q->ParamByName(QStringLiteral("dt_compra")).SetAsDateTime(Data);
     q->ParamByName(QStringLiteral("acodcliente")).SetValue(Cliente);
-    q->Execute();
+    // Two cashiers billing the same customer at once: the second waits for
+    // the first's save instead of being shown the engine's conflict.
+    AlterarRegistroDisputado(
+        Sessao.GetTransaction(),
+        QStringLiteral("Outra estação está gravando uma venda do cliente %1. Tente novamente.").arg(Cliente.toString()),
+        [&] { q->Execute(); });
 }
 
 void VincularCaixaNota(IConnectionSession& Sessao, int NotaId, int PedidoId) {

@@ -22,7 +22,9 @@ class TDataSet;
 
 namespace GravacaoVenda {
 
-// Customer Cliente's last purchase becomes Valor on Data.
+// Customer Cliente's last purchase becomes Valor on Data. Another station's
+// save holding the customer's row is waited for; past the wait,
+// ERegistroOcupado in Portuguese.
 void RegistrarUltimaCompra(IConnectionSession& Sessao, const QVariant& Cliente, Currency Valor, TDateTime Data);
 
 // The cash entries of order PedidoId point at note NotaId.

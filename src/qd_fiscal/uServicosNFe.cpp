@@ -1,5 +1,6 @@
 #include "uServicosNFe.h"
 
+#include <dmSequencias.h>
 #include <KitXmlBase.h>
 #include <Math.h>
 #include <MessageHook.h>
@@ -401,4 +402,8 @@ void ServicosNFe::GravarInutilizacao(IConnectionSession& Sessao, const TInutiliz
     q->ParamByName(QStringLiteral("xml_inut")).SetAsString(Inutilizacao.XmlResposta);
     q->ParamByName(QStringLiteral("ano_inut")).SetAsString(Inutilizacao.Ano);
     q->Execute();
+    // A number of the block that a rolled-back save had given back would
+    // otherwise go to the next note, which SEFAZ would refuse as voided.
+    TSequencias(Sessao.GetDatabase(), Sessao.GetTransaction())
+        .EsquecerNumerosInutilizados(Inutilizacao.Modelo, Inutilizacao.Serie, Inutilizacao.Inicio, Inutilizacao.Termino);
 }

@@ -26,6 +26,9 @@ constexpr auto kFalhaGerar = "Falha ao gerar número da nota";
 // isc_no_cur_rec: "no current record for fetch operation", which Firebird 3
 // now and then raises on the update of a counter row that is there.
 constexpr qint64 GdsNoCurrentRecord = 335544348;
+// isc_record_deleted: "cannot update erased record", raised when another
+// station's delete of the row commits while the statement is on it.
+constexpr qint64 GdsRegistroApagado = 335544382;
 
 // Counter and table names reach the statement text; only plain names may.
 // Checked on every number taken, so by the platform's own scan rather than a
@@ -93,6 +96,12 @@ struct TContador {
     QString Onde;
     TChave Chave;
     std::function<void(IConsulta&)> Criar;
+    // A fiscal document's series (NF-e, NFC-e): its numbers are reserved
+    // (NUMEROS_RESERVADOS) rather than held by the counter's row lock until
+    // the caller's commit. Modelo is the notes' model, empty for others.
+    QString Modelo;
+    int Ambiente = 0;
+    int Serie = 0;
 };
 
 template <class Comando>
@@ -166,6 +175,9 @@ TSomar Somar(const TContador& C) {
     return *comandos.insert(chave, std::move(s));
 }
 
+bool ContadorDoChamador(TIBDatabase& Db, TIBTransaction& Tr, const TContador& C);
+int TomarReservado(TIBDatabase& Db, TIBTransaction& Tr, int Espera, const TContador& C);
+
 int Tomar(TIBDatabase& Db, TIBTransaction& Tr, int Espera, const TContador& C, int Incremento) {
     if (Incremento <= 0) {
         auto q = NovaConsulta(Db, Tr);
@@ -176,6 +188,11 @@ int Tomar(TIBDatabase& Db, TIBTransaction& Tr, int Espera, const TContador& C, i
         });
     }
     ExigirSemUndo(Tr);
+    if (Incremento == 1 && !C.Modelo.isEmpty()) {
+        if (!Db.Connected()) Db.Open();
+        if (!Tr.DefaultDatabase()) Tr.SetDefaultDatabase(&Db);
+        if (!ContadorDoChamador(Db, Tr, C)) return TomarReservado(Db, Tr, Espera, C);
+    }
     // The increment and its result in one statement: it locks the row until
     // the caller's transaction ends, and no second look at the row is needed
     // (a look that, under contention, also made the engine rewrite its page).
@@ -210,6 +227,202 @@ int Tomar(TIBDatabase& Db, TIBTransaction& Tr, int Espera, const TContador& C, i
     });
 }
 
+// ---- Reserved document numbers ------------------------------------------------------------------------------
+//
+// A note's number used to be held by the counter row's lock from the moment
+// it was taken to the save's commit, with the note's rows, its stock, its
+// model and its signature in between: every other station's note of the
+// series waited for that, and a busy shop's notes queued one behind the
+// other. Now the counter moves on in a short transaction of its own that
+// also writes the number's row in NUMEROS_RESERVADOS; the caller's
+// transaction deletes that row, and the delete commits or rolls back with
+// the caller's work. Committed: the number is used. Rolled back: the row is
+// there again, given back (DEVOLVIDO 'T', written after the rollback), and
+// the next number of the series is the lowest such one before the counter
+// moves again, so the series keeps no gap. A station that died, or whose
+// connection fell before it could give the number back, leaves the row
+// unheld: after IdadeNumeroAbandonado seconds it is taken as well. A row a
+// running save deletes is locked by it, so no other station can take it.
+
+QString NumeroCurto(int Numero) { return QString::number(Numero); }
+QString NumeroLongo(int Numero) { return QStringLiteral("%1").arg(Numero, 9, 10, QLatin1Char('0')); }
+
+fb::ParamValues DaSerie(const TContador& C, std::optional<int> Numero = std::nullopt) {
+    fb::ParamValues v{{QStringLiteral("tabela"), C.Tabela.toUpper()},
+                      {QStringLiteral("ambiente"), C.Ambiente},
+                      {QStringLiteral("num_serie"), C.Serie}};
+    if (Numero) v.Set(QStringLiteral("numero"), *Numero);
+    return v;
+}
+
+qint64 Executar(TIBDatabase& Db, TIBTransaction& Tr, const QString& Texto, const fb::ParamValues& Valores) {
+    return IBCall([&] {
+        fb::Transaction& tra = Tr.Handle();
+        return Db.Attachment().Prepare(tra, Texto)->Execute(tra, Valores);
+    });
+}
+
+QList<fb::Row> Linhas(TIBDatabase& Db, TIBTransaction& Tr, const QString& Texto, const fb::ParamValues& Valores) {
+    return IBCall([&] {
+        fb::Transaction& tra = Tr.Handle();
+        QList<fb::Row> linhas;
+        auto cursor = Db.Attachment().Prepare(tra, Texto)->Open(tra, Valores);
+        for (fb::Row linha; cursor->Fetch(linha);) linhas.append(linha);
+        return linhas;
+    });
+}
+
+constexpr auto kDaSerie = "tabela = :tabela and ambiente = :ambiente and num_serie = :num_serie";
+constexpr auto kSemDono =
+    "(devolvido = 'T' or reservado_em < dateadd(second, -cast(:idade as integer), localtimestamp))";
+
+// Another station took the reserved row first, or holds it: the engine
+// says so in one of these ways, depending on the moment it met the row.
+bool TomadoPorOutra(const EIBError& E) {
+    return E.IsLockConflict() || E.IBErrorCode() == GdsNoCurrentRecord || E.IBErrorCode() == GdsRegistroApagado;
+}
+
+// A short transaction of its own on the caller's attachment, ended before
+// the caller goes on: Trabalho's commit is the point.
+template <class Fn>
+auto EmTransacaoPropria(TIBDatabase& Db, const QString& Parametros, Fn&& Trabalho) {
+    TIBTransaction tr;
+    tr.SetDefaultDatabase(&Db);
+    tr.Params().SetText(Parametros);
+    tr.StartTransaction();
+    try {
+        auto resultado = Trabalho(tr);
+        tr.Commit();
+        return resultado;
+    } catch (...) {
+        if (tr.InTransaction()) tr.Rollback();
+        throw;
+    }
+}
+
+const QString& SemEspera() {
+    static const QString p = QStringLiteral("read_committed\nrec_version\nnowait\nno_auto_undo");
+    return p;
+}
+
+// A note of the series already carries the number (the counter was set
+// back, a savepoint gave back a number its caller kept): the row is only
+// forgotten.
+bool NumeroUsado(TIBDatabase& Db, TIBTransaction& Tr, const TContador& C, int Numero) {
+    const auto series = Linhas(Db, Tr,
+                               QStringLiteral("select serie from notas where documento in (:curto, :longo) and "
+                                              "modelo = :modelo"),
+                               {{QStringLiteral("curto"), NumeroCurto(Numero)},
+                                {QStringLiteral("longo"), NumeroLongo(Numero)},
+                                {QStringLiteral("modelo"), C.Modelo}});
+    return std::any_of(series.begin(), series.end(),
+                       [&](const fb::Row& l) { return l.value(0).toString().trimmed().toInt() == C.Serie; });
+}
+
+// The lowest number of the series given back or left by a station that
+// died, claimed for this caller (marked held a minute more, so no other
+// station claims it before the caller's delete); none when there is none or
+// every such one is held.
+std::optional<int> RetomarNumero(TIBDatabase& Db, TIBTransaction& Tr, const TContador& C) {
+    fb::ParamValues busca = DaSerie(C);
+    busca.Set(QStringLiteral("idade"), IdadeNumeroAbandonado);
+    const auto livres = Linhas(Db, Tr,
+                               QStringLiteral("select numero from numeros_reservados where %1 and %2 order by numero")
+                                   .arg(QLatin1String(kDaSerie), QLatin1String(kSemDono)),
+                               busca);
+    for (const fb::Row& linha : livres) {
+        const int numero = linha.value(0).toInt();
+        fb::ParamValues chave = DaSerie(C, numero);
+        chave.Set(QStringLiteral("idade"), IdadeNumeroAbandonado);
+        try {
+            const bool tomado = EmTransacaoPropria(Db, SemEspera(), [&](TIBTransaction& P) {
+                const qint64 n = Executar(Db, P,
+                                          QStringLiteral("update numeros_reservados set devolvido = 'F', reservado_em "
+                                                         "= localtimestamp where %1 and numero = :numero and %2")
+                                              .arg(QLatin1String(kDaSerie), QLatin1String(kSemDono)),
+                                          chave);
+                if (n != 1) return false;
+                if (!NumeroUsado(Db, P, C, numero)) return true;
+                Executar(Db, P,
+                         QStringLiteral("delete from numeros_reservados where %1 and numero = :numero")
+                             .arg(QLatin1String(kDaSerie)),
+                         DaSerie(C, numero));
+                return false;
+            });
+            if (tomado) return numero;
+        } catch (const EIBError& e) {
+            // Held by a running save (the lock of its delete), or taken by
+            // another station meanwhile: not free.
+            if (!TomadoPorOutra(e)) throw;
+        }
+    }
+    return std::nullopt;
+}
+
+// The counter moved on by one and the number's row written, committed at
+// once. The wait for another station is only for that short transaction.
+int ReservarNumero(TIBDatabase& Db, int Espera, const TContador& C) {
+    const QString parametros =
+        Espera <= 0 ? SemEspera()
+                    : QStringLiteral("read_committed\nrec_version\nwait\nlock_timeout=%1\nno_auto_undo")
+                          .arg(std::max(1, (Espera + 999) / 1000));
+    TContador contador = C;
+    contador.Modelo.clear();
+    return EmTransacaoPropria(Db, parametros, [&](TIBTransaction& A) {
+        const int numero = Tomar(Db, A, Espera, contador, 1);
+        Executar(Db, A,
+                 QStringLiteral("update or insert into numeros_reservados (tabela, ambiente, num_serie, numero, "
+                                "devolvido, reservado_em) values (:tabela, :ambiente, :num_serie, :numero, 'F', "
+                                "localtimestamp) matching (tabela, ambiente, num_serie, numero)"),
+                 DaSerie(C, numero));
+        return numero;
+    });
+}
+
+// After the caller's rollback, its number back to the series at once.
+void DevolverReservado(TIBDatabase& Db, const TContador& C, int Numero) {
+    EmTransacaoPropria(Db, SemEspera(), [&](TIBTransaction& D) {
+        return Executar(Db, D,
+                        QStringLiteral("update numeros_reservados set devolvido = 'T' where %1 and numero = :numero")
+                            .arg(QLatin1String(kDaSerie)),
+                        DaSerie(C, Numero));
+    });
+}
+
+// True when the caller's transaction has itself changed the counter's row
+// (set it, or took numbers by more than one): a transaction of our own
+// would wait for the caller, so the number is taken the old way.
+bool ContadorDoChamador(TIBDatabase& Db, TIBTransaction& Tr, const TContador& C) {
+    fb::ParamValues v;
+    for (const auto& [nome, valor] : C.Chave) v.Set(nome, valor);
+    return !Linhas(Db, Tr,
+                   QStringLiteral("select 1 from %1 where %2 and rdb$record_version = current_transaction")
+                       .arg(C.Tabela, C.Onde),
+                   v)
+                .isEmpty();
+}
+
+int TomarReservado(TIBDatabase& Db, TIBTransaction& Tr, int Espera, const TContador& C) {
+    for (int tentativa = 0;; ++tentativa) {
+        std::optional<int> numero = RetomarNumero(Db, Tr, C);
+        if (!numero) numero = ReservarNumero(Db, Espera, C);
+        // From this delete on the caller holds the number: its row is locked
+        // until the caller's transaction ends, and gone if it commits.
+        try {
+            if (Executar(Db, Tr,
+                         QStringLiteral("delete from numeros_reservados where %1 and numero = :numero")
+                             .arg(QLatin1String(kDaSerie)),
+                         DaSerie(C, *numero)) == 1) {
+                Tr.OnUndo([C, n = *numero](TIBDatabase& Banco) { DevolverReservado(Banco, C, n); });
+                return *numero;
+            }
+        } catch (const EIBError& e) {
+            if (!TomadoPorOutra(e)) throw;
+        }
+        if (tentativa >= 3) throw Exception(QString::fromUtf8(kFalhaGerar));
+    }
+}
+
 void Gravar(TIBDatabase& Db, TIBTransaction& Tr, int Espera, const TContador& C, int Numero, const char* Falha) {
     ExigirSemUndo(Tr);
     auto q = NovaConsulta(Db, Tr);
@@ -220,6 +433,17 @@ void Gravar(TIBDatabase& Db, TIBTransaction& Tr, int Espera, const TContador& C,
         Criar(*q, C, Falha);
         return Atualizar(*q, C, QStringLiteral(":valor"), Numero) == 1 ? std::optional<int>(Numero) : std::nullopt;
     });
+    // The counter hands out the numbers above Numero again: none of them
+    // waits reserved any more.
+    if (!C.Modelo.isEmpty())
+        RepetirEmConflito(Tr, Espera, Falha, [&]() -> std::optional<int> {
+            fb::ParamValues v = DaSerie(C, Numero);
+            Executar(Db, Tr,
+                     QStringLiteral("delete from numeros_reservados where %1 and numero > :numero")
+                         .arg(QLatin1String(kDaSerie)),
+                     v);
+            return 0;
+        });
 }
 
 TContador ContadorEmpresa(const QString& Campo, const QString& Empresa) {
@@ -247,10 +471,11 @@ struct TTabelaDoc {
     const char* Tabela;
     const char* Coluna;
     const char* FalhaDefinir;
+    const char* Modelo;  // the notes' model whose numbers are reserved; none: held until the commit
 };
-const TTabelaDoc kNFe{"ultimos_numeros_nfe", "num_nota", "Falha ao atualizar o número do NF-e"};
-const TTabelaDoc kNFCe{"ultimos_numeros_nfce", "num_nota", "Falha ao atualizar o número da nota"};
-const TTabelaDoc kMDFe{"ultimos_numeros_mdfe", "num_doc", "Falha ao atualizar o número do MDF-e"};
+const TTabelaDoc kNFe{"ultimos_numeros_nfe", "num_nota", "Falha ao atualizar o número do NF-e", "55"};
+const TTabelaDoc kNFCe{"ultimos_numeros_nfce", "num_nota", "Falha ao atualizar o número da nota", "65"};
+const TTabelaDoc kMDFe{"ultimos_numeros_mdfe", "num_doc", "Falha ao atualizar o número do MDF-e", nullptr};
 
 TContador ContadorDoc(const TTabelaDoc& T, int Serie, int Ambiente) {
     const QString tabela = QLatin1String(T.Tabela);
@@ -268,6 +493,11 @@ TContador ContadorDoc(const TTabelaDoc& T, int Serie, int Ambiente) {
         Q.ParamByName(coluna).SetAsInteger(0);
         Q.Execute();
     };
+    if (T.Modelo) {
+        c.Modelo = QLatin1String(T.Modelo);
+        c.Ambiente = Ambiente;
+        c.Serie = Serie;
+    }
     return c;
 }
 
@@ -418,6 +648,8 @@ int RepetirEmConflito(TIBTransaction& Tr, int EsperaMaxima, const char* Falha,
 }
 
 int EsperaRegistroOcupado = 5000;
+
+int IdadeNumeroAbandonado = 60;
 
 void AlterarRegistroDisputado(TIBTransaction& Tr, const QString& Recusa, const std::function<void()>& Comando) {
     if (!Tr.StartedParams().ReadCommitted()) {
@@ -621,6 +853,23 @@ void TSequencias::DefinirNumeroNFCe(int Serie, int Ambiente, int Numero) {
 
 void TSequencias::DefinirNumeroMDFe(int Serie, int Ambiente, int Numero) {
     DefinirNumeroPorModeloAmbiente(QStringLiteral("58"), Serie, Ambiente, Numero);
+}
+
+void TSequencias::EsquecerNumerosInutilizados(const QString& Modelo, int Serie, int Inicio, int Fim) {
+    const TContador c = Contador(dmSequencias_impl::Modelo(Modelo, kModeloNF), Serie);
+    if (c.Modelo.isEmpty()) return;
+    if (!FDatabase->Connected()) FDatabase->Open();
+    if (!FTransaction->DefaultDatabase()) FTransaction->SetDefaultDatabase(FDatabase);
+    fb::ParamValues v = DaSerie(c);
+    v.Set(QStringLiteral("inicio"), Inicio);
+    v.Set(QStringLiteral("fim"), Fim);
+    RepetirEmConflito(*FTransaction, FEsperaMaxima, kFalhaGerar, [&]() -> std::optional<int> {
+        Executar(*FDatabase, *FTransaction,
+                 QStringLiteral("delete from numeros_reservados where %1 and numero between :inicio and :fim")
+                     .arg(QLatin1String(kDaSerie)),
+                 v);
+        return 0;
+    });
 }
 
 TConferenciaSerie TSequencias::ConferirSerie(const QString& Modelo, int Serie, int Ambiente,

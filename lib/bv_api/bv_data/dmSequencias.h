@@ -4,6 +4,17 @@
 // number and a rollback gives the number back. The batch numbers are the
 // exception (ProximoLoteNFe below): nothing is given back there.
 //
+// NF-e and NFC-e numbers, taken one at a time, are held otherwise: a note's
+// save runs long (its rows, stock, model and signature), and a row lock held
+// through it made every station's note of the series wait for it. The
+// counter moves on in a short transaction of its own that reserves the
+// number (NUMEROS_RESERVADOS); the caller's transaction takes the
+// reservation, and commits or rolls back with it. A rollback gives the
+// number back to the series (TIBTransaction::OnUndo) and the next note takes
+// it before the counter moves again; a station that died leaves its number
+// to be taken after IdadeNumeroAbandonado. Numbers stay unique and the
+// series has no gap, but a number given back may be used after a higher one.
+//
 // A rollback gives it back only without an undo log: Firebird 3 backs a
 // rolled-back transaction out record by record and then marks it committed,
 // and when another attachment holds a record's garbage-collection lock the
@@ -86,6 +97,11 @@ QD_DECLARE_EXCEPTION(ERegistroOcupado, EOperacaoInvalida)
 // save. Process-wide; tests shorten it.
 extern int EsperaRegistroOcupado;
 
+// Seconds after which a reserved NF-e or NFC-e number that no running save
+// holds, and that no rollback gave back (its station died, or lost its
+// connection first), is handed out again. Process-wide; tests shorten it.
+extern int IdadeNumeroAbandonado;
+
 // Runs Comando, one statement on a row other workstations change too, in
 // Tr: a lock conflict is tried again in the same transaction (the failed
 // statement alone is undone) until EsperaRegistroOcupado has passed, then
@@ -164,6 +180,11 @@ public:
     void DefinirNumeroNFe(int Serie, int Ambiente, int Numero);
     void DefinirNumeroNFCe(int Serie, int Ambiente, int Numero);
     void DefinirNumeroMDFe(int Serie, int Ambiente, int Numero);
+
+    // Numbers Inicio to Fim of Modelo's series, in its current environment,
+    // were voided at SEFAZ (inutilização): none of them given back by a
+    // rollback is handed out again. Writes in the bound transaction.
+    void EsquecerNumerosInutilizados(const QString& Modelo, int Serie, int Inicio, int Fim);
 
     // The counter of Modelo's series against the documents NumerosUsados
     // selects (one integer column; it may use :serie and :ambiente, bound to

@@ -254,13 +254,41 @@ void TIBTransaction::EndTransaction(TTransactionAction Action) {
         throw;
     }
     if (FEnding) FTransaction.reset();
-    if (Action == TACommit || Action == TACommitRetaining)
+    if (Action == TACommit || Action == TACommitRetaining) {
         FApplied->Commit();
-    else
+        FUndoActions.clear();
+    } else {
         RolledBack();
+    }
 }
 
-void TIBTransaction::RolledBack() noexcept { FApplied->Rollback(); }
+void TIBTransaction::RolledBack() noexcept {
+    FApplied->Rollback();
+    RunUndoActions(0);
+}
+
+void TIBTransaction::OnUndo(std::function<void(TIBDatabase& Database)> Action) {
+    FUndoActions.push_back(std::move(Action));
+}
+
+// The latest first, as the work they give back was done; one that fails is
+// logged and the others still run.
+void TIBTransaction::RunUndoActions(size_t Mark) noexcept {
+    if (Mark >= FUndoActions.size()) return;
+    std::vector<std::function<void(TIBDatabase&)>> actions(std::make_move_iterator(FUndoActions.begin() + Mark),
+                                                          std::make_move_iterator(FUndoActions.end()));
+    FUndoActions.resize(Mark);
+    if (!FDefaultDatabase || !FDefaultDatabase->Connected()) return;
+    for (auto it = actions.rbegin(); it != actions.rend(); ++it) {
+        try {
+            (*it)(*FDefaultDatabase);
+        } catch (const std::exception& e) {
+            qCWarning(IBDatabase_impl::LogIBDatabase, "TIBTransaction: an undo action failed: %s", e.what());
+        } catch (...) {
+            qCWarning(IBDatabase_impl::LogIBDatabase, "TIBTransaction: an undo action failed");
+        }
+    }
+}
 
 // An end that raised (the server restarted, the network dropped, the engine
 // refused) committed nothing the caller can count on: the transaction is let
@@ -352,7 +380,8 @@ void TIBTransaction::CloseDataSetsQuietly() noexcept {
 TIBSavepoint::TIBSavepoint(TIBTransaction& Transaction)
     : FTransaction(Transaction),
       FName(QStringLiteral("QD_SAVEPOINT_%1").arg(IBDatabase_impl::SavepointDepth + 1)),
-      FMark(Transaction.AppliedChanges().Mark()) {
+      FMark(Transaction.AppliedChanges().Mark()),
+      FUndoMark(Transaction.FUndoActions.size()) {
     Run(QStringLiteral("savepoint ") + FName);
     ++IBDatabase_impl::SavepointDepth;
 }
@@ -391,4 +420,5 @@ void TIBSavepoint::Rollback() {
         throw;
     }
     FTransaction.AppliedChanges().Rollback(FMark);
+    FTransaction.RunUndoActions(FUndoMark);
 }

@@ -137,6 +137,14 @@ public:
     // The changes written in the transaction and not yet committed; a
     // dataset whose writes succeeded hands its rows over here.
     TAppliedChanges& AppliedChanges() { return *FApplied; }
+    // What was handed out for this transaction by another one, already
+    // committed (a document number whose counter moved on at once), is given
+    // back by Action once this transaction's work is undone: a rollback,
+    // retaining or not, an end that failed, its destruction, or the rollback
+    // of a savepoint taken before it. A commit drops the actions. They run
+    // after the engine's rollback, with the database when it is still
+    // connected, and must not raise.
+    void OnUndo(std::function<void(TIBDatabase& Database)> Action);
 
 private:
     friend class TIBDatabase;
@@ -158,6 +166,8 @@ private:
     std::vector<TIBCursor*> FCursors;  // not owned; they detach themselves
     bool FEnding = false;              // closing its datasets on the way to Commit/Rollback
     std::unique_ptr<TAppliedChanges> FApplied;
+    std::vector<std::function<void(TIBDatabase&)>> FUndoActions;
+    void RunUndoActions(size_t Mark) noexcept;
 };
 
 // A savepoint in a transaction (started when needed): what ApplyUpdates undoes
@@ -178,5 +188,6 @@ private:
     TIBTransaction& FTransaction;
     QString FName;
     size_t FMark;  // the transaction's applied changes when the savepoint began
+    size_t FUndoMark;  // and its undo actions
     bool FDone = false;
 };

@@ -6,6 +6,11 @@
 #include <QdTesting.h>
 #include <uAppCoreExcecoes.h>
 #include <uGravacaoVenda.h>
+#include <dmSequencias.h>
+#include <QdFixtureBanco.h>
+#include <SysUtils.h>
+
+#include <QScopeGuard>
 
 #include <gtest/gtest.h>
 
@@ -46,6 +51,48 @@ TEST_F(TGravacaoVendaTest, TheOrderIsBilledOnlyAsItWasRead) {
     EXPECT_EQ(Pedido(), QStringLiteral("F3|2"));
     sessao->Commit();
     EXPECT_EQ(Pedido(), QStringLiteral("T4|10"));
+}
+
+// Two stations billing the same customer: the second save waits for the
+// first and writes the last purchase once it commits; held past the wait,
+// the user reads which customer, never the engine's conflict.
+TEST_F(TGravacaoVendaTest, TheCustomersLastPurchaseWaitsForAnotherStationsSale) {
+    Executar(QStringLiteral("insert into cliente (acodcliente, anome, acodempresa) values (31, 'CLIENTE DISPUTADO', '1')"));
+    const int espera = EsperaRegistroOcupado;
+    const auto restaurar = qScopeGuard([espera] { EsperaRegistroOcupado = espera; });
+    const struct {
+        const char* Nome;
+        int Espera;
+        int LiberaEm;  // -1: held until the save gives up (then rolled back)
+        qint64 Centavos;
+        const char* Depois;
+    } casos[] = {{"released", 5000, 300, 1234, "12.34"}, {"held", 300, -1, 4567, "12.34"}};
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.Nome);
+        EsperaRegistroOcupado = c.Espera;
+        IConnectionSessionPtr sessao = Connection->NovaSessao(ParametrosSessaoDisputada());
+        sessao->StartTransaction();
+        QdTeste::TEstacaoOcupando outra(
+            QdFixtureBanco::Parametros(), QStringLiteral("update cliente set nvalorultcompra = 7 where acodcliente = 31"));
+        if (c.LiberaEm >= 0) outra.LiberarEm(c.LiberaEm);
+        QString mostrado;
+        try {
+            GravacaoVenda::RegistrarUltimaCompra(*sessao, 31, Currency::FromUnits(c.Centavos * 100), Now());
+            sessao->Commit();
+        } catch (const ERegistroOcupado& e) {
+            mostrado = e.Message();
+            sessao->Rollback();
+        }
+        outra.Esperar();
+        EXPECT_EQ(mostrado, c.LiberaEm >= 0 ? QString()
+                                            : QString::fromUtf8("Outra estação está gravando uma venda do cliente 31. "
+                                                                "Tente novamente."));
+        EXPECT_EQ(Consultar(QStringLiteral("select nvalorultcompra from cliente where acodcliente = 31"))
+                      .value(0)
+                      .value(0)
+                      .toString(),
+                  QLatin1String(c.Depois));
+    }
 }
 
 // The ST rides on the order's payment "07", or is one of its own.

@@ -10,6 +10,7 @@
 #include <QdFotos.h>
 #include <fmDlgInutilizacao.h>
 #include <uAppCoreExcecoes.h>
+#include <uEmpresaAtual.h>
 
 #include <QComboBox>
 #include <QLabel>
@@ -86,7 +87,12 @@ TEST_F(TInutilizacaoTeste, ARangeGoesInBlocksOfTenThousandEachRecordedWithItsAud
     // One number alone; the station's interval lengthens the pause.
     GetLocalConfig().Arquivo().WriteInteger(QStringLiteral("webservice_sefaz"), QStringLiteral("intervalo"), 250);
     Pausas.clear();
+    // A rolled-back save had given the number back: voided, it goes to no note.
+    Executar(QStringLiteral("insert into numeros_reservados (tabela, ambiente, num_serie, numero, devolvido, "
+                            "reservado_em) values ('ULTIMOS_NUMEROS_NFE', :a, 1, 30005, 'T', localtimestamp)"),
+             {{"a", DadosEmpresaAtual().AmbienteNFe}});
     ASSERT_EQ(Solicitar(30005, 30005), QStringLiteral("<nada>"));
+    EXPECT_EQ(Valor(QStringLiteral("select count(*) from numeros_reservados")), QStringLiteral("0"));
     EXPECT_EQ(Pedidos(), 4);
     EXPECT_EQ(Pausas, QList<int>{1250});
     EXPECT_EQ(Valor(QStringLiteral("select doc_ini || '-' || doc_fin from nfe_inutilizadas where doc_ini = "

@@ -11,8 +11,10 @@
 #include <QFile>
 #include <QProcess>
 #include <QScopeGuard>
+#include <QThread>
 
 #include <algorithm>
+#include <cstdlib>
 #include <functional>
 #include <memory>
 #include <mutex>
@@ -66,14 +68,20 @@ int Vezes(int Padrao) {
 // shared transaction stays open all along as in the program; every seventh
 // transaction is rolled back. No retry here: conflicts are the service's.
 // The numbers committed.
-QList<int> Estacao(const fb::ConnectParams& P, int Vezes) {
+// The counters the workstations take from: a company's, and an NF-e
+// series, whose numbers are reserved rather than held until the commit.
+using TTomar = std::function<int(TSequencias&)>;
+int PedidoVenda(TSequencias& S) { return S.ProximoNumero(QStringLiteral("ult_pedido_venda"), 1); }
+int NFeSerie1(TSequencias& S) { return S.ProximoNumeroNFe(1, 1, 1); }
+
+QList<int> Estacao(const fb::ConnectParams& P, int Vezes, const TTomar& Tomar = PedidoVenda) {
     auto conexao = TConnection::CriarConexao(P.database, P.user, P.password);
     QList<int> confirmados;
     for (int i = 0; i < Vezes; ++i) {
         auto sessao = conexao->NovaSessao();
         sessao->StartTransaction();
         auto seq = TSequencias::CreateComTransacao(sessao->GetDatabase(), sessao->GetTransaction());
-        const int numero = seq->ProximoNumero(QStringLiteral("ult_pedido_venda"), 1);
+        const int numero = Tomar(*seq);
         if (i % 7 == 6) {
             sessao->Rollback();
         } else {
@@ -81,6 +89,27 @@ QList<int> Estacao(const fb::ConnectParams& P, int Vezes) {
             confirmados << numero;
         }
     }
+    return confirmados;
+}
+
+// Four workstations at once, each a thread with its own connection: the
+// numbers they committed; what any of them raised goes to Erros.
+QList<int> QuatroEstacoes(const fb::ConnectParams& P, int Vezes, const TTomar& Tomar, QStringList& Erros) {
+    std::mutex trava;
+    QList<int> confirmados;
+    std::vector<std::thread> estacoes;
+    for (int e = 0; e < 4; ++e)
+        estacoes.emplace_back([&] {
+            try {
+                const QList<int> meus = Estacao(P, Vezes, Tomar);
+                std::lock_guard l(trava);
+                confirmados << meus;
+            } catch (const std::exception& e) {
+                std::lock_guard l(trava);
+                Erros << QString::fromUtf8(e.what());
+            }
+        });
+    for (auto& t : estacoes) t.join();
     return confirmados;
 }
 
@@ -371,6 +400,136 @@ TEST_F(DmSequencias, CountersChangeOnlyInATransactionWithoutUndoLog) {
     EXPECT_EQ(Valor(QStringLiteral("select count(*) from ultimos_numeros_nfe")), QVariant(0));
 }
 
+// An NF-e or NFC-e save holds its number without holding the series'
+// counter: another station's note gets the next number at once, the
+// counter is committed as it moves, a rollback gives its number back to the
+// next note of the series, and a committed number leaves nothing reserved.
+TEST_F(DmSequencias, ASeriesNumberIsNotHeldByTheCounterUntilTheCommit) {
+    const struct {
+        const char* Modelo;
+        const char* Contador;
+    } casos[] = {
+        {"55", "select num_nota from ultimos_numeros_nfe where ambiente = 1 and num_serie = 1"},
+        {"65", "select num_nota from ultimos_numeros_nfce where ambiente = 1 and num_serie = 1"},
+    };
+    auto outra = NovaConexao();
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.Modelo);
+        const auto tomar = [&](TSequencias& S) { return S.ProximoNumeroPorModeloAmbiente(QLatin1String(c.Modelo), 1, 1, 1); };
+        EXPECT_EQ(tomar(*FSeq), 1);
+        auto segunda = outra->NovaSessao();
+        segunda->StartTransaction();
+        TSequencias seq(segunda->GetDatabase(), segunda->GetTransaction());
+        seq.SetEsperaMaxima(0);
+        EXPECT_EQ(tomar(seq), 2) << "waited for the first save";
+        EXPECT_EQ(Valor(QLatin1String(c.Contador)), QVariant(2));
+        segunda->Rollback();
+        auto terceira = outra->NovaSessao();
+        terceira->StartTransaction();
+        EXPECT_EQ(TSequencias(terceira->GetDatabase(), terceira->GetTransaction()).ProximoNumeroPorModeloAmbiente(
+                      QLatin1String(c.Modelo), 1, 1, 1),
+                  2)
+            << "the number rolled back is the next one";
+        terceira->Commit();
+        FSessao->Commit();
+        FSessao->StartTransaction();
+        EXPECT_EQ(tomar(*FSeq), 3);
+        FSessao->Commit();
+        FSessao->StartTransaction();
+        EXPECT_EQ(Valor(QStringLiteral("select count(*) from numeros_reservados")), QVariant(0));
+    }
+}
+
+// Which reserved numbers the next note takes: one given back, or one left
+// by a station that died (older than the age, held by no save); not one
+// reserved a moment ago (its station is about to take it), one a running
+// save holds, nor one a note of the series already carries (forgotten).
+TEST_F(DmSequencias, AReservedNumberIsTakenAgainOnlyWhenNoSaveHoldsIt) {
+    const int idade = IdadeNumeroAbandonado;
+    const auto restaurar = qScopeGuard([idade] { IdadeNumeroAbandonado = idade; });
+    IdadeNumeroAbandonado = 60;
+    FSeq->DefinirNumeroNFe(1, 1, 10);
+    FSessao->Commit();
+    const auto reservar = [&](int Numero, const char* Devolvido, int SegundosAtras) {
+        Executar(QStringLiteral("insert into numeros_reservados (tabela, ambiente, num_serie, numero, devolvido, "
+                                "reservado_em) values ('ULTIMOS_NUMEROS_NFE', 1, 1, :n, :d, dateadd(second, "
+                                "-cast(:s as integer), localtimestamp))"),
+                 {{"n", Numero}, {"d", QString::fromLatin1(Devolvido)}, {"s", SegundosAtras}});
+    };
+    reservar(4, "T", 0);     // given back by a rollback
+    reservar(5, "F", 120);   // its station died two minutes ago
+    reservar(6, "F", 0);     // reserved just now by another station
+    reservar(7, "F", 120);   // old, but a running save holds it
+    reservar(8, "T", 0);     // given back, but a note carries it
+    reservar(9, "T", 0);     // given back in another series
+    Executar(QStringLiteral("update numeros_reservados set num_serie = 2 where numero = 9"));
+    Executar(QStringLiteral("insert into notas (id, documento, serie, modelo, acodempresa) values (1, '000000008', "
+                            "'1', '55', '2')"));
+    QdTeste::TEstacaoOcupando salvando(Parametros(),
+                                       QStringLiteral("delete from numeros_reservados where numero = 7"));
+    QList<int> tomados;
+    for (int i = 0; i < 3; ++i) {
+        FSessao->StartTransaction();
+        tomados << FSeq->ProximoNumeroNFe(1, 1, 1);
+        FSessao->Commit();
+    }
+    EXPECT_EQ(tomados, (QList<int>{4, 5, 11}));
+    QStringList restantes;
+    for (const fb::Row& l : Consultar(QStringLiteral("select num_serie || ':' || numero from numeros_reservados "
+                                                     "order by num_serie, numero")))
+        restantes << l.value(0).toString();
+    EXPECT_EQ(restantes, (QStringList{QStringLiteral("1:6"), QStringLiteral("1:7"), QStringLiteral("2:9")}));
+    FSessao->StartTransaction();
+}
+
+// Setting a series' counter: the numbers above it are handed out again by
+// the counter, so none of them stays reserved; those below stay to be taken.
+TEST_F(DmSequencias, SettingTheCounterForgetsTheReservedNumbersAboveIt) {
+    FSeq->DefinirNumeroNFe(1, 1, 10);
+    FSessao->Commit();
+    for (int n : {3, 9})
+        Executar(QStringLiteral("insert into numeros_reservados (tabela, ambiente, num_serie, numero, devolvido, "
+                                "reservado_em) values ('ULTIMOS_NUMEROS_NFE', 1, 1, :n, 'T', localtimestamp)"),
+                 {{"n", n}});
+    FSessao->StartTransaction();
+    FSeq->DefinirNumeroNFe(1, 1, 5);
+    FSessao->Commit();
+    QList<int> tomados;
+    for (int i = 0; i < 3; ++i) {
+        FSessao->StartTransaction();
+        tomados << FSeq->ProximoNumeroNFe(1, 1, 1);
+        FSessao->Commit();
+    }
+    EXPECT_EQ(tomados, (QList<int>{3, 6, 7}));
+    FSessao->StartTransaction();
+}
+
+// A block voided at SEFAZ: its numbers given back are never handed out
+// again; those of other blocks, series and models stay to be taken.
+TEST_F(DmSequencias, AVoidedBlockForgetsItsNumbersGivenBack) {
+    const auto reservar = [&](const char* Tabela, int Ambiente, int Serie, int Numero) {
+        Executar(QStringLiteral("insert into numeros_reservados (tabela, ambiente, num_serie, numero, devolvido, "
+                                "reservado_em) values (:t, :a, :s, :n, 'T', localtimestamp)"),
+                 {{"t", QString::fromLatin1(Tabela)}, {"a", Ambiente}, {"s", Serie}, {"n", Numero}});
+    };
+    reservar("ULTIMOS_NUMEROS_NFE", 2, 1, 4);  // environment 2 is the company's NF-e one
+    reservar("ULTIMOS_NUMEROS_NFE", 2, 1, 6);
+    reservar("ULTIMOS_NUMEROS_NFE", 2, 1, 9);
+    reservar("ULTIMOS_NUMEROS_NFE", 2, 3, 5);
+    reservar("ULTIMOS_NUMEROS_NFE", 1, 1, 5);
+    reservar("ULTIMOS_NUMEROS_NFCE", 1, 1, 5);
+    FSeq->EsquecerNumerosInutilizados(QStringLiteral("55"), 1, 5, 8);
+    FSessao->Commit();
+    QStringList restantes;
+    for (const fb::Row& l : Consultar(QStringLiteral("select tabela || ':' || ambiente || ':' || num_serie || ':' || "
+                                                     "numero from numeros_reservados order by 1")))
+        restantes << l.value(0).toString();
+    EXPECT_EQ(restantes, (QStringList{QStringLiteral("ULTIMOS_NUMEROS_NFCE:1:1:5"), QStringLiteral("ULTIMOS_NUMEROS_NFE:1:1:5"),
+                                      QStringLiteral("ULTIMOS_NUMEROS_NFE:2:1:4"), QStringLiteral("ULTIMOS_NUMEROS_NFE:2:1:9"),
+                                      QStringLiteral("ULTIMOS_NUMEROS_NFE:2:3:5")}));
+    FSessao->StartTransaction();
+}
+
 TEST_F(DmSequencias, DefinirNumeroCreatesAMissingCompanyRow) {
     FSeq->DefinirNumero(QStringLiteral("ult_romaneio"), 40);
     EXPECT_EQ(FSeq->ProximoNumero(QStringLiteral("ult_romaneio"), 1), 41);
@@ -514,26 +673,34 @@ protected:
     TEmpresaAtualTeste FEmpresa;
 };
 
+// The same for an NF-e series: numbers rolled back are taken again by the
+// next notes, so the numbers committed and the few still given back (no
+// note came after them) are 1 to the counter, each once.
+TEST_F(DmSequenciasEstacoes, FourWorkstationsOfAnNFeSeriesWithRollbacksLeaveNoGap) {
+    const fb::ConnectParams p = Parametros();
+    const int vezes = Vezes(300);
+    QStringList erros;
+    const QList<int> confirmados = QuatroEstacoes(p, vezes, NFeSerie1, erros);
+    ASSERT_TRUE(erros.isEmpty()) << erros.join(QLatin1Char('\n')).toStdString();
+    ASSERT_EQ(confirmados.size(), 4 * (vezes - vezes / 7));
+    QList<int> todos = confirmados;
+    const auto devolvidos = Consultar(QStringLiteral("select numero, devolvido from numeros_reservados"));
+    for (const fb::Row& l : devolvidos) {
+        EXPECT_EQ(l.value(1).toString(), QStringLiteral("T")) << l.value(0).toInt();
+        todos << l.value(0).toInt();
+    }
+    EXPECT_LE(devolvidos.size(), 4);
+    EXPECT_TRUE(UmAteN(todos));
+    EXPECT_EQ(Consultar(QStringLiteral("select num_nota from ultimos_numeros_nfe where ambiente = 1 and "
+                                       "num_serie = 1"))[0][0].toInt(),
+              todos.size());
+}
+
 TEST_F(DmSequenciasEstacoes, FourWorkstationsWithRollbacksLeaveNoGap) {
     const fb::ConnectParams p = Parametros();
     const int vezes = Vezes(500);
-    std::mutex trava;
-    QList<int> confirmados;
     QStringList erros;
-    std::vector<std::thread> estacoes;
-    for (int e = 0; e < 4; ++e)
-        estacoes.emplace_back([&] {
-            try {
-                const QList<int> meus = Estacao(p, vezes);
-                std::lock_guard l(trava);
-                confirmados << meus;
-            } catch (const std::exception& e) {
-                std::lock_guard l(trava);
-                erros << QString::fromUtf8(e.what());
-            }
-        });
-    for (auto& t : estacoes) t.join();
-
+    const QList<int> confirmados = QuatroEstacoes(p, vezes, PedidoVenda, erros);
     ASSERT_TRUE(erros.isEmpty()) << erros.join(QLatin1Char('\n')).toStdString();
     ASSERT_EQ(confirmados.size(), 4 * (vezes - vezes / 7));
     EXPECT_TRUE(UmAteN(confirmados));
@@ -587,6 +754,64 @@ TEST(DmSequenciasServidor, FourWorkstationProcessesWithRollbacksLeaveNoGap) {
     att->Prepare(*tra, QStringLiteral("select ult_pedido_venda from ultimos_numeros"))->Open(*tra)->Fetch(linha);
     EXPECT_EQ(linha.value(0).toInt(), confirmados.size());
     tra->Commit();
+}
+
+// A workstation that dies holding an NF-e number (its process ends with the
+// save still running, nothing rolled back by the program): the server
+// rolls its save back, and once the number is older than the age the next
+// note of the series takes it, so the series keeps no gap.
+TEST(DmSequenciasServidor, ANumberLeftByAStationThatDiedIsTakenByTheNextNote) {
+    QdTeste::TServidorFirebird servidor;
+    const fb::ConnectParams banco = servidor.NovoBanco(QStringLiteral("numeros.fdb"));
+    QdTeste::TPastaTemporaria saidas;
+    QProcess processo;
+    QProcessEnvironment ambiente = QProcessEnvironment::systemEnvironment();
+    ambiente.insert(QStringLiteral("QD_ESTACAO_BANCO"), banco.database);
+    ambiente.insert(QStringLiteral("QD_ESTACAO_USUARIO"), banco.user);
+    ambiente.insert(QStringLiteral("QD_ESTACAO_SENHA"), banco.password);
+    ambiente.insert(QStringLiteral("QD_ESTACAO_SAIDA"), saidas.Arquivo(QStringLiteral("morta")));
+    processo.setProcessEnvironment(ambiente);
+    processo.setProcessChannelMode(QProcess::MergedChannels);
+    processo.start(QCoreApplication::applicationFilePath(),
+                   {QStringLiteral("--gtest_filter=DmSequenciasServidor.DISABLED_EstacaoQueMorre"),
+                    QStringLiteral("--gtest_also_run_disabled_tests")});
+    ASSERT_TRUE(processo.waitForFinished(120000)) << processo.readAll().toStdString();
+    const int morto = QdTeste::LerArquivo(saidas.Arquivo(QStringLiteral("morta"))).trimmed().toInt();
+    ASSERT_EQ(morto, 1) << processo.readAll().toStdString();
+
+    TEmpresaAtualTeste empresa;
+    RegistrarServicosDados();
+    const auto liberar = qScopeGuard([] { LiberarServicosDados(); });
+    const int idade = IdadeNumeroAbandonado;
+    const auto restaurar = qScopeGuard([idade] { IdadeNumeroAbandonado = idade; });
+    IdadeNumeroAbandonado = 1;
+    QThread::msleep(1500);
+    auto conexao = TConnection::CriarConexao(banco.database, banco.user, banco.password);
+    QList<int> tomados;
+    for (int i = 0; i < 2; ++i) {
+        auto sessao = conexao->NovaSessao();
+        sessao->StartTransaction();
+        tomados << NFeSerie1(*TSequencias::CreateComTransacao(sessao->GetDatabase(), sessao->GetTransaction()));
+        sessao->Commit();
+    }
+    EXPECT_EQ(tomados, (QList<int>{1, 2}));
+}
+
+// The station of the test above: takes the series' first number and ends
+// its process at once, its save still running.
+TEST(DmSequenciasServidor, DISABLED_EstacaoQueMorre) {
+    const QString saida = qEnvironmentVariable("QD_ESTACAO_SAIDA");
+    ASSERT_FALSE(saida.isEmpty()) << "started by ANumberLeftByAStationThatDiedIsTakenByTheNextNote only";
+    TEmpresaAtualTeste empresa;
+    RegistrarServicosDados();
+    auto conexao = TConnection::CriarConexao(qEnvironmentVariable("QD_ESTACAO_BANCO"),
+                                             qEnvironmentVariable("QD_ESTACAO_USUARIO"),
+                                             qEnvironmentVariable("QD_ESTACAO_SENHA"));
+    auto sessao = conexao->NovaSessao();
+    sessao->StartTransaction();
+    const int numero = NFeSerie1(*TSequencias::CreateComTransacao(sessao->GetDatabase(), sessao->GetTransaction()));
+    QdTeste::GravarArquivo(saida, QByteArray::number(numero) + '\n');
+    std::_Exit(0);
 }
 
 // One workstation of the test above; runs only when it starts this process.

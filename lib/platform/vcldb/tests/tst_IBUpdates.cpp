@@ -423,3 +423,80 @@ TEST_F(TIBQueryEscritaTest, DatabaseApplyUpdatesKeepsAClientsWrittenRowWhenAnoth
 }
 
 }  // namespace tst_IBUpdates_impl
+
+// What another transaction handed out for this one is given back whenever
+// this one's work is undone, and only then; the action may use the database
+// (here it writes, in a transaction of its own, what it gave back).
+TEST_F(TIBBancoTest, UndoActionsRunWhenTheWorkIsUndoneAndOnlyThen) {
+    Database.Open();
+    const auto devolver = [](int Id) {
+        return [Id](TIBDatabase& Banco) {
+            TIBTransaction propria;
+            propria.SetDefaultDatabase(&Banco);
+            propria.StartTransaction();
+            Banco.Attachment().ExecuteImmediate(propria.Handle(),
+                                                QStringLiteral("insert into ENCOMENDAS (ID, CLIENTE) values (%1, "
+                                                               "'DEVOLVIDO')")
+                                                    .arg(Id));
+            propria.Commit();
+        };
+    };
+    const struct {
+        const char* Nome;
+        std::function<void(TIBTransaction&, int)> Fazer;  // the action for the given id registered inside
+        bool Devolvido;
+    } casos[] = {
+        {"commit", [&](TIBTransaction& T, int Id) { T.OnUndo(devolver(Id)); T.Commit(); }, false},
+        {"commit retaining", [&](TIBTransaction& T, int Id) { T.OnUndo(devolver(Id)); T.CommitRetaining(); T.Rollback(); },
+         false},
+        {"rollback", [&](TIBTransaction& T, int Id) { T.OnUndo(devolver(Id)); T.Rollback(); }, true},
+        {"rollback retaining",
+         [&](TIBTransaction& T, int Id) {
+             T.OnUndo(devolver(Id));
+             T.RollbackRetaining();
+             T.Commit();
+         },
+         true},
+        {"a savepoint taken before it, rolled back",
+         [&](TIBTransaction& T, int Id) {
+             TIBSavepoint ponto(T);
+             T.OnUndo(devolver(Id));
+             ponto.Rollback();
+             T.Commit();
+         },
+         true},
+        {"a savepoint taken after it, rolled back",
+         [&](TIBTransaction& T, int Id) {
+             T.OnUndo(devolver(Id));
+             TIBSavepoint ponto(T);
+             ponto.Rollback();
+             T.Commit();
+         },
+         false},
+        {"a savepoint released, then the commit",
+         [&](TIBTransaction& T, int Id) {
+             TIBSavepoint ponto(T);
+             T.OnUndo(devolver(Id));
+             ponto.Release();
+             T.Commit();
+         },
+         false},
+        {"destroyed while running", [&](TIBTransaction& T, int Id) { T.OnUndo(devolver(Id)); }, true},
+    };
+    int id = 100;
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.Nome);
+        ++id;
+        {
+            TIBTransaction t;
+            t.SetDefaultDatabase(&Database);
+            t.StartTransaction();
+            c.Fazer(t, id);
+        }
+        EXPECT_EQ(Consultar(QStringLiteral("select count(*) from ENCOMENDAS where ID = :id"), {{"id", id}})
+                      .value(0)
+                      .value(0)
+                      .toInt(),
+                  c.Devolvido ? 1 : 0);
+    }
+}
