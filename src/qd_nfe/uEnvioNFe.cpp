@@ -152,6 +152,10 @@ void EstornarMovimentosContas(TDBContext Ctx, int NotaID) {
     if (movimentos.isEmpty()) return;
     TContas contas(nullptr, Ctx);
     contas.NotaID = NotaID;
+    // Only what the note itself posted goes back: an account blocked or
+    // at its limit since must not keep the note waiting for ever.
+    contas.IgnorarBloqueio = true;
+    contas.VerificarLimite = false;
     const int usuario = UsuarioLogado ? VarToInt(UsuarioLogado->GetCodigo()) : 0;
     for (const TMovimento& m : movimentos) {
         if (!contas.FindByKey(m.Conta))

@@ -852,10 +852,12 @@ TEST_F(TEnvioEmEtapasTest, ADenialOrRejectionSettledAfterACrashUndoesWhatTheSale
         bool Gatilho;  // the store refused; else the answer came after the client gave up
         EnvioNFe::TDesfecho Desfecho;
         int Consultas;  // the rejection's resend is refused as a duplicate, which is asked again
+        bool Bloqueadas;  // the accounts blocked, with a limit, before it is settled
     } casos[] = {
-        {"denial lost on the connection", 18, false, EnvioNFe::TDesfecho::Denegada, 1},
-        {"denial whose store was refused", 3, true, EnvioNFe::TDesfecho::Denegada, 1},
-        {"rejection whose store was refused", 7, true, EnvioNFe::TDesfecho::Rejeitada, 2},
+        {"denial lost on the connection", 18, false, EnvioNFe::TDesfecho::Denegada, 1, false},
+        {"denial whose store was refused", 3, true, EnvioNFe::TDesfecho::Denegada, 1, false},
+        {"rejection whose store was refused", 7, true, EnvioNFe::TDesfecho::Rejeitada, 2, false},
+        {"denial settled once its accounts were blocked", 18, false, EnvioNFe::TDesfecho::Denegada, 1, true},
     };
     for (const auto& c : casos) {
         SCOPED_TRACE(c.Caso);
@@ -882,6 +884,13 @@ TEST_F(TEnvioEmEtapasTest, ADenialOrRejectionSettledAfterACrashUndoesWhatTheSale
         Reler();
         ASSERT_EQ(Coluna(QStringLiteral("astatus")), QStringLiteral("R"));
         EXPECT_EQ(NaSessao(saldos), QStringLiteral("610=300;620=10000"));
+        // What the note posted is given back whatever became of the
+        // accounts since: a refusal would leave the note waiting for ever.
+        if (c.Bloqueadas) {
+            Executar(QStringLiteral("update contas set bloqueada = 'T', motivo = 'AUDITORIA', check_limite = 'T', "
+                                    "limite = 0 where id in (610, 620)"));
+            Reler();
+        }
 
         const int consultas = Sefaz.Pedidos(QStringLiteral("consSitNFe"));
         EXPECT_EQ(EnvioNFe::Resolver(NotaID), c.Desfecho) << Sefaz.Log().toStdString();
