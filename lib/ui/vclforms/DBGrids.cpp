@@ -136,6 +136,23 @@ int LarguraTitulo(const QFontMetrics& Fm, const QString& Title, int Lines) {
     return maior;
 }
 
+// LarguraTitulo remembered: the grid lays its columns out again after every
+// open of its dataset, and shaping every title again cost more than a packet
+// of rows before the first paint. Keyed by the font and its measures on the
+// screen too (a grid's font may be chosen by the user); the GUI thread alone
+// lays grids out.
+int LarguraTituloLembrada(const QFont& Fonte, const QFontMetrics& Fm, const QString& Title, int Lines) {
+    static QHash<QString, int> larguras;
+    const QString chave = Fonte.key() + u'\x1f' + QString::number(Fm.lineSpacing()) + u'\x1f' +
+                          QString::number(Fm.horizontalAdvance(QLatin1Char('0'))) + u'\x1f' + QString::number(Lines) +
+                          u'\x1f' + Title;
+    if (const auto i = larguras.constFind(chave); i != larguras.constEnd()) return *i;
+    if (larguras.size() >= 4096) larguras.clear();
+    const int largura = LarguraTitulo(Fm, Title, Lines);
+    larguras.insert(chave, largura);
+    return largura;
+}
+
 // Delphi's TAlignment in the layout file: 0 left, 1 right, 2 centre.
 int AlinhamentoDelphi(Qt::Alignment Value) {
     if (Value & Qt::AlignRight) return 1;
@@ -331,7 +348,7 @@ void TDBGrid::ApplyLayout() {
             const int chars = f ? f->DisplayWidth() : 10;
             const QString title = FModel.headerData(i, Qt::Horizontal).toString();
             width = qMax(chars * fm.horizontalAdvance(QLatin1Char('0')),
-                         DBGrids_impl::LarguraTitulo(fm, title, FTitleLines)) +
+                         DBGrids_impl::LarguraTituloLembrada(font(), fm, title, FTitleLines)) +
                     12;
         }
         setColumnWidth(i, width);

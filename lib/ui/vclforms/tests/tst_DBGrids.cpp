@@ -228,6 +228,28 @@ TEST_F(TDBGridTest, TitleHeightFollowsTitlesAndFontAcrossReopens) {
     }
 }
 
+// A column sized from its title keeps that width across the opens of the
+// dataset, and a grid with another font, or with titles on two lines, sizes
+// the same title for itself.
+TEST_F(TDBGridTest, TitleWidthFollowsTheTitleFontAndLinesAcrossReopens) {
+    const QString titulo = QStringLiteral("Descrição completa do produto vendido");
+    Grade.Columns().Add(QStringLiteral("CODIGO"), titulo);
+    Ativar();
+    const int oito = Grade.columnWidth(0);
+    EXPECT_GE(oito, Grade.fontMetrics().horizontalAdvance(titulo));
+    Fonte.SetDataSet(nullptr);
+    Fonte.SetDataSet(&Produtos);
+    EXPECT_EQ(Grade.columnWidth(0), oito);
+    TDBGrid maior;
+    maior.setFont(QFont(QStringLiteral("Tahoma"), 16));
+    maior.Columns().Add(QStringLiteral("CODIGO"), titulo);
+    maior.SetDataSource(&Fonte);
+    EXPECT_GE(maior.columnWidth(0), maior.fontMetrics().horizontalAdvance(titulo));
+    EXPECT_GT(maior.columnWidth(0), oito);
+    Grade.SetTitleLines(2);
+    EXPECT_LT(Grade.columnWidth(0), oito);
+}
+
 TEST_F(TDBGridTest, SelectedRowsKeepSelectionOrderAcrossSorting) {
     Grade.SetOptions(Grade.Options() | dgMultiSelect);
     Ativar();
