@@ -327,7 +327,11 @@ void TDBGrid::ClearSortMarkers() {
 
 void TDBGrid::ApplyLayout() {
     ++FSyncing;
-    const auto done = qScopeGuard([this] { --FSyncing; });
+    ++FLayingOut;
+    const auto done = qScopeGuard([this] {
+        --FSyncing;
+        if (--FLayingOut == 0) emit LayoutApplied();
+    });
     horizontalHeader()->setVisible(FOptions & dgTitles);
     horizontalHeader()->setSectionResizeMode((FOptions & dgColumnResize) ? QHeaderView::Interactive
                                                                          : QHeaderView::Fixed);
