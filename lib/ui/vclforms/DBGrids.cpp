@@ -247,6 +247,14 @@ TDBGrid::TDBGrid(QWidget* Parent, const QString& Nome) : QTableView(Parent) {
     FModel.OnGetCellStyle = [this](int Row, int Column, TCellStyle& Style) {
         if (!OnGetCellStyle) return;
         if (TColumn* c = ColumnOf(Column)) OnGetCellStyle(Row, *c, Style);
+        // A screen colouring every row paints most of them in the grid's own
+        // text colour: handed to the view, that colour made it copy its
+        // palette for each cell it painted. Left out, the cell looks the same
+        // (an enabled grid paints its text in that colour, active or not).
+        const QPalette& p = palette();
+        if (Style.Foreground.isValid() && isEnabled() && Style.Foreground == p.color(QPalette::Active, QPalette::Text) &&
+            Style.Foreground == p.color(QPalette::Inactive, QPalette::Text))
+            Style.Foreground = QColor();
     };
     setHorizontalHeader(new DBGrids_impl::TGridHeader(this));
     setModel(&FModel);
