@@ -138,14 +138,17 @@ int LarguraTitulo(const QFontMetrics& Fm, const QString& Title, int Lines) {
 
 // LarguraTitulo remembered: the grid lays its columns out again after every
 // open of its dataset, and shaping every title again cost more than a packet
-// of rows before the first paint. Keyed by the font and its measures on the
-// screen too (a grid's font may be chosen by the user); the GUI thread alone
-// lays grids out.
-int LarguraTituloLembrada(const QFont& Fonte, const QFontMetrics& Fm, const QString& Title, int Lines) {
+// of rows before the first paint. Fonte keys the font and its measures on the
+// screen (a grid's font may be chosen by the user; see ChaveFonte); the GUI
+// thread alone lays grids out.
+QString ChaveFonte(const QFont& Fonte, const QFontMetrics& Fm) {
+    return Fonte.key() + u'\x1f' + QString::number(Fm.lineSpacing()) + u'\x1f' +
+           QString::number(Fm.horizontalAdvance(QLatin1Char('0'))) + u'\x1f';
+}
+
+int LarguraTituloLembrada(const QString& Fonte, const QFontMetrics& Fm, const QString& Title, int Lines) {
     static QHash<QString, int> larguras;
-    const QString chave = Fonte.key() + u'\x1f' + QString::number(Fm.lineSpacing()) + u'\x1f' +
-                          QString::number(Fm.horizontalAdvance(QLatin1Char('0'))) + u'\x1f' + QString::number(Lines) +
-                          u'\x1f' + Title;
+    const QString chave = Fonte + QString::number(Lines) + u'\x1f' + Title;
     if (const auto i = larguras.constFind(chave); i != larguras.constEnd()) return *i;
     if (larguras.size() >= 4096) larguras.clear();
     const int largura = LarguraTitulo(Fm, Title, Lines);
@@ -351,6 +354,7 @@ void TDBGrid::ApplyLayout() {
                         ? EditTriggers(AnyKeyPressed | EditKeyPressed | DoubleClicked)
                         : NoEditTriggers);
     const QFontMetrics fm = fontMetrics();
+    const QString fonte = DBGrids_impl::ChaveFonte(font(), fm);
     int sorted = -1;
     for (int i = 0; i < FModel.columnCount(); ++i) {
         const TColumn* c = FModel.ColumnAt(i);
@@ -360,7 +364,7 @@ void TDBGrid::ApplyLayout() {
             const int chars = f ? f->DisplayWidth() : 10;
             const QString title = FModel.headerData(i, Qt::Horizontal).toString();
             width = qMax(chars * fm.horizontalAdvance(QLatin1Char('0')),
-                         DBGrids_impl::LarguraTituloLembrada(font(), fm, title, FTitleLines)) +
+                         DBGrids_impl::LarguraTituloLembrada(fonte, fm, title, FTitleLines)) +
                     12;
         }
         setColumnWidth(i, width);
