@@ -154,6 +154,7 @@ int Executar(int argc, char** argv, const char* Arquivo, const std::function<voi
     const int primeiras = PrimeirasDaTela(*tela).Linhas;
     std::printf("first rows on screen: %d\n\n", primeiras);
     RodarCursor(bancada.Anexo(), sql, primeiras);  // its statement prepared once, as the console's is cached
+    PesquisaTela::Pinturas().clear();
     // The same work both sides: the statement run and its first packet on
     // the console already open (its statement cached, as it is from the
     // second search on) against the cursor's prepare, execute and fetch of
@@ -170,6 +171,7 @@ int Executar(int argc, char** argv, const char* Arquivo, const std::function<voi
              [&] { return PrimeirasDaTela(*tela); }, rodadas,
              "target <= 1.5: the first rows as soon as the database gives them") &&
          ok;
+    PesquisaTela::MostrarPinturas();
     // From the menu until the grid has painted its first rows, in its
     // parts: the form built (its lookups read), shown with its filters
     // cleared, and the first search until its first paint. The rows are

@@ -20,12 +20,14 @@
 #include <QStringList>
 
 #include <cstdio>
+#include <vector>
 
 namespace PesquisaTela {
 
 // Watches a grid's viewport for its first paint with rows and keeps the
 // time the paint had finished: the filter paints the event itself (the
-// watch off) before it takes the time.
+// watch off) before it takes the time, and keeps what the paint alone took
+// (Qt drawing the visible cells).
 class TPrimeiraPintura : public QObject {
 public:
     TPrimeiraPintura(QWidget& Viewport, TDataSet* Dados, const QElapsedTimer& Relogio)
@@ -35,15 +37,18 @@ public:
     ~TPrimeiraPintura() override { FViewport.removeEventFilter(this); }
     bool Pintou() const { return FSegundos >= 0; }
     double Segundos() const { return FSegundos; }
+    double Pintura() const { return FPintura; }
 
     bool eventFilter(QObject* Obj, QEvent* E) override {
         if (FPintando || Pintou() || Obj != &FViewport || E->type() != QEvent::Paint || !FDados ||
             !FDados->Active() || FDados->IsEmpty())
             return false;
+        const double antes = Comparacao::Segundos(FRelogio);
         FPintando = true;
         QCoreApplication::sendEvent(Obj, E);
         FPintando = false;
         FSegundos = Comparacao::Segundos(FRelogio);
+        FPintura = FSegundos - antes;
         return true;
     }
 
@@ -51,9 +56,22 @@ private:
     QWidget& FViewport;
     TDataSet* FDados;
     const QElapsedTimer& FRelogio;
-    double FSegundos = -1;
+    double FSegundos = -1, FPintura = 0;
     bool FPintando = false;
 };
+
+// The grid's paint alone in each Cronometrar since the last MostrarPinturas.
+inline std::vector<double>& Pinturas() {
+    static std::vector<double> pinturas;
+    return pinturas;
+}
+
+// After a first-rows comparison: of the screen's time, what the grid's paint
+// of its first rows alone took, the part no query or screen code is in.
+inline void MostrarPinturas() {
+    std::printf("of which the grid's paint alone: %s\n\n", qPrintable(Comparacao::Faixa(Pinturas())));
+    Pinturas().clear();
+}
 
 // From "Pesquisar" until the user sees the first rows: on a screen with the
 // result grid, its first paint with rows (what the screen does after it, a
@@ -67,7 +85,10 @@ double Cronometrar(TTela& Tela) {
         t.start();
         Tela.btnPesquisarClick();
         for (int i = 0; i < 100 && !pintura.Pintou(); ++i) QApplication::processEvents();
-        if (pintura.Pintou()) return pintura.Segundos();
+        if (pintura.Pintou()) {
+            Pinturas().push_back(pintura.Pintura());
+            return pintura.Segundos();
+        }
         std::printf("the grid painted no rows\n");
         return Comparacao::Segundos(t);
     } else {
@@ -234,10 +255,12 @@ bool CompararComCursor(const TBancadaTela& Bancada, const QString& Prefixo, int 
     };
     std::printf("first rows on screen: %d\n\n", primeiras);
     primeirasCursor();  // its statement prepared once, as the screen's is cached
+    Pinturas().clear();
     const bool primeirasOk = BancadaTela::Comparar(
         "first rows: the screen's first packet painted against the cursor's first fetch", "cursor", primeirasCursor,
         "screen", [&] { return primeirasTela(*tela); }, Rodadas,
         "target <= 1.5 and the screen within 0.3 s: the screen's first rows against the cursor's");
+    MostrarPinturas();
     return ok && primeirasOk;
 }
 

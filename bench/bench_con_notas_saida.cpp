@@ -427,11 +427,13 @@ int main(int argc, char** argv) {
         const int primeiras = PrimeirasTela(*tela).Linhas;
         std::printf("first rows on screen: %d\n\n", primeiras);
         PrimeirasCursor(bancada.Anexo(), sql, valores, primeiras);  // prepared once, as the screen's is cached
+        PesquisaTela::Pinturas().clear();
         const bool primeirasOk = BancadaTela::Comparar(
             "first rows: the outbound note query's first packet on screen against the cursor's first fetch", "cursor",
             [&] { return PrimeirasCursor(bancada.Anexo(), sql, valores, primeiras); }, "screen",
             [&] { return PrimeirasTela(*tela); }, rodadas,
             "target <= 1.5 and the screen within 0.3 s: the screen's first rows against the cursor's");
+        PesquisaTela::MostrarPinturas();
         resultado = ok && primeirasOk ? 0 : 1;
     } catch (const Firebird::FbException& e) {
         std::printf("engine error: %s\n", fbc::Mensagem(e).c_str());

@@ -45,7 +45,12 @@ TFaixasGrade::TFaixasGrade(QWidget* Pai, TDBGrid& Grade, std::vector<TFaixaGrade
     amostra.setFrameShape(QFrame::StyledPanel);
     setFixedHeight(FFaixas.empty() ? 0 : amostra.sizeHint().height() + 2);
     QHeaderView* cab = Grade.horizontalHeader();
-    const auto ajustar = [this] { Ajustar(); };
+    // The grid sets every column's width after each open of its dataset: the
+    // bands follow once it is done, not once per column.
+    const auto ajustar = [this] {
+        if (!FGrade.LayingOut()) Ajustar();
+    };
+    Ligar(&Grade, &TDBGrid::LayoutApplied, this, [this] { Ajustar(); });
     Ligar(cab, &QHeaderView::sectionResized, this, ajustar);
     Ligar(cab, &QHeaderView::sectionCountChanged, this, ajustar);
     Ligar(cab, &QHeaderView::geometriesChanged, this, ajustar);

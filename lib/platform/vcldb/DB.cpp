@@ -1799,7 +1799,14 @@ void TDataSet::DoOpen() {
     }
     SetState(dsBrowse);
     RefreshCurrentCalc();
-    ResetView();
+    // Activation already told every link of the whole new result, and a grid
+    // rebuilds itself on it: a reset of the rows after it laid the grid out a
+    // second time before its first paint. Silenced, the activation (or the
+    // reset) is told when the controls come back.
+    if (Notifying())
+        FAggregates.Invalidate();
+    else
+        ResetView();
     for (TDataSet* n : std::vector<TDataSet*>(FNestedDataSets)) {
         if (n->Active())
             n->ParentRecordChanged();
@@ -3067,10 +3074,9 @@ void TDataSet::DisableControls() {
 void TDataSet::EnableControls() {
     if (FDisableCount == 0 || --FDisableCount > 0) return;
     if (FDisableState != FState) DataEvent(deUpdateState);
-    if (FPendingReset) {
-        FPendingReset = false;
-        emit rowsReset();
-    }
+    // Opened while silenced from closed: the activation just told is the
+    // reset (see DoOpen).
+    if (std::exchange(FPendingReset, false) && FDisableState != dsInactive) emit rowsReset();
     if (FDisableState != dsInactive && FState != dsInactive) DataEvent(deDataSetChange);
 }
 

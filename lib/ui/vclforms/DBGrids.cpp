@@ -136,6 +136,26 @@ int LarguraTitulo(const QFontMetrics& Fm, const QString& Title, int Lines) {
     return maior;
 }
 
+// LarguraTitulo remembered: the grid lays its columns out again after every
+// open of its dataset, and shaping every title again cost more than a packet
+// of rows before the first paint. Fonte keys the font and its measures on the
+// screen (a grid's font may be chosen by the user; see ChaveFonte); the GUI
+// thread alone lays grids out.
+QString ChaveFonte(const QFont& Fonte, const QFontMetrics& Fm) {
+    return Fonte.key() + u'\x1f' + QString::number(Fm.lineSpacing()) + u'\x1f' +
+           QString::number(Fm.horizontalAdvance(QLatin1Char('0'))) + u'\x1f';
+}
+
+int LarguraTituloLembrada(const QString& Fonte, const QFontMetrics& Fm, const QString& Title, int Lines) {
+    static QHash<QString, int> larguras;
+    const QString chave = Fonte + QString::number(Lines) + u'\x1f' + Title;
+    if (const auto i = larguras.constFind(chave); i != larguras.constEnd()) return *i;
+    if (larguras.size() >= 4096) larguras.clear();
+    const int largura = LarguraTitulo(Fm, Title, Lines);
+    larguras.insert(chave, largura);
+    return largura;
+}
+
 // Delphi's TAlignment in the layout file: 0 left, 1 right, 2 centre.
 int AlinhamentoDelphi(Qt::Alignment Value) {
     if (Value & Qt::AlignRight) return 1;
@@ -230,6 +250,14 @@ TDBGrid::TDBGrid(QWidget* Parent, const QString& Nome) : QTableView(Parent) {
     FModel.OnGetCellStyle = [this](int Row, int Column, TCellStyle& Style) {
         if (!OnGetCellStyle) return;
         if (TColumn* c = ColumnOf(Column)) OnGetCellStyle(Row, *c, Style);
+        // A screen colouring every row paints most of them in the grid's own
+        // text colour: handed to the view, that colour made it copy its
+        // palette for each cell it painted. Left out, the cell looks the same
+        // (an enabled grid paints its text in that colour, active or not).
+        const QPalette& p = palette();
+        if (Style.Foreground.isValid() && isEnabled() && Style.Foreground == p.color(QPalette::Active, QPalette::Text) &&
+            Style.Foreground == p.color(QPalette::Inactive, QPalette::Text))
+            Style.Foreground = QColor();
     };
     setHorizontalHeader(new DBGrids_impl::TGridHeader(this));
     setModel(&FModel);
@@ -310,7 +338,11 @@ void TDBGrid::ClearSortMarkers() {
 
 void TDBGrid::ApplyLayout() {
     ++FSyncing;
-    const auto done = qScopeGuard([this] { --FSyncing; });
+    ++FLayingOut;
+    const auto done = qScopeGuard([this] {
+        --FSyncing;
+        if (--FLayingOut == 0) emit LayoutApplied();
+    });
     horizontalHeader()->setVisible(FOptions & dgTitles);
     horizontalHeader()->setSectionResizeMode((FOptions & dgColumnResize) ? QHeaderView::Interactive
                                                                          : QHeaderView::Fixed);
@@ -322,6 +354,7 @@ void TDBGrid::ApplyLayout() {
                         ? EditTriggers(AnyKeyPressed | EditKeyPressed | DoubleClicked)
                         : NoEditTriggers);
     const QFontMetrics fm = fontMetrics();
+    const QString fonte = DBGrids_impl::ChaveFonte(font(), fm);
     int sorted = -1;
     for (int i = 0; i < FModel.columnCount(); ++i) {
         const TColumn* c = FModel.ColumnAt(i);
@@ -331,7 +364,7 @@ void TDBGrid::ApplyLayout() {
             const int chars = f ? f->DisplayWidth() : 10;
             const QString title = FModel.headerData(i, Qt::Horizontal).toString();
             width = qMax(chars * fm.horizontalAdvance(QLatin1Char('0')),
-                         DBGrids_impl::LarguraTitulo(fm, title, FTitleLines)) +
+                         DBGrids_impl::LarguraTituloLembrada(fonte, fm, title, FTitleLines)) +
                     12;
         }
         setColumnWidth(i, width);

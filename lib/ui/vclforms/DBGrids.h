@@ -115,8 +115,15 @@ public:
     std::function<void(TColumn& Column)> OnTitleClick;
     std::function<void(TColumn& Column)> OnCellClick;
 
+    // True while the grid sets its columns' widths and titles from the
+    // columns and fields: a follower of the header's sections (a band over
+    // the columns) waits for LayoutApplied instead of redoing itself per
+    // column.
+    bool LayingOut() const { return FLayingOut > 0; }
+
 signals:
     void SelectedRowsChanged();
+    void LayoutApplied();
 
 protected:
     void currentChanged(const QModelIndex& Current, const QModelIndex& Previous) override;
@@ -148,6 +155,7 @@ private:
     TSortMarker FSortMarker = smNone;
     int FTitleLines = 1;
     int FSyncing = 0;
+    int FLayingOut = 0;
     TDragMode FDragMode = dmManual;
     int FDragThreshold = -1;
     bool FArrastoArmado = false;

@@ -201,8 +201,13 @@ TEST_F(TListasTest, ALineWhoseCSTAndCFOPDisagreeIsRed) {
     Tela().Itens().FieldByName(QStringLiteral("cst")).SetAsString(QStringLiteral("060"));
     Tela().Itens().Post();
     TDataSetModel& modelo = Tela().dbgItems->Model();
-    EXPECT_EQ(modelo.data(modelo.index(0, 0), Qt::ForegroundRole).value<QColor>(), QColor(Qt::black));
-    EXPECT_EQ(modelo.data(modelo.index(1, 0), Qt::ForegroundRole).value<QColor>(), QColor(Qt::red));
+    // The colour the line's text is painted in: its own, else the grid's.
+    const auto cor = [&](int Linha) {
+        const QVariant propria = modelo.data(modelo.index(Linha, 0), Qt::ForegroundRole);
+        return propria.isValid() ? propria.value<QColor>() : Tela().dbgItems->palette().color(QPalette::Text);
+    };
+    EXPECT_EQ(cor(0), QColor(Qt::black));
+    EXPECT_EQ(cor(1), QColor(Qt::red));
 }
 
 // The refresh on the items tab takes each line's description, barcode and

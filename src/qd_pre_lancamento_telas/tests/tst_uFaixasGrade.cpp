@@ -4,6 +4,9 @@
 
 #include <DBGrids.h>
 
+#include <QEvent>
+#include <QHeaderView>
+#include <QLabel>
 #include <QVBoxLayout>
 
 #include <functional>
@@ -51,4 +54,48 @@ TEST(TFaixasGradeTest, LabelsFollowHiddenAndMovedColumns) {
         EXPECT_EQ(Cobertura(janela, *grade, *faixas), QString::fromUtf8(c.Faixas));
         EXPECT_EQ(Cobertura(janela, *grade, *rodape), QString::fromUtf8(c.Rodape));
     }
+}
+
+// Counts the moves and resizes of the labels a band strip holds.
+class TMudancasDosRotulos : public QObject {
+public:
+    explicit TMudancasDosRotulos(QWidget& Faixas) {
+        for (QLabel* l : Faixas.findChildren<QLabel*>()) l->installEventFilter(this);
+    }
+    int Mudancas = 0;
+
+    bool eventFilter(QObject*, QEvent* E) override {
+        if (E->type() == QEvent::Move || E->type() == QEvent::Resize) ++Mudancas;
+        return false;
+    }
+};
+
+// The grid sets every column's width again after each open of its dataset:
+// the bands are laid out once it is done, where they followed every column
+// on its own (each label moved once per column before it).
+TEST(TFaixasGradeTest, BandsFollowTheGridsLayoutOnceNotPerColumn) {
+    QWidget janela;
+    auto* grade = new TDBGrid(&janela);
+    for (const char* f : {"A", "B", "C", "D", "E", "F"}) grade->Columns().Add(QLatin1String(f)).SetWidth(60);
+    TFaixasGrade* faixas =
+        CriarFaixasGrade(&janela, *grade, {{QStringLiteral("Três"), 0, 3}, {QStringLiteral("Resto"), {"E", "F"}}});
+    auto* vertical = new QVBoxLayout(&janela);
+    vertical->addWidget(faixas);
+    vertical->addWidget(grade);
+    janela.resize(700, 200);
+    janela.show();
+    const TMudancasDosRotulos mudancas(*faixas);
+    {
+        const TColumnsUpdate umaVez(grade->Columns());
+        for (int i = 0; i < grade->Columns().Count(); ++i) grade->Columns()[i].SetWidth(80);
+    }
+    EXPECT_EQ(Cobertura(janela, *grade, *faixas), QStringLiteral("Três: A,B,C | Resto: E,F"));
+    EXPECT_LE(mudancas.Mudancas, 4) << "at most a move and a resize for each of the two labels";
+    grade->horizontalHeader()->resizeSection(0, 120);  // the user's drag follows at once
+    EXPECT_EQ(Cobertura(janela, *grade, *faixas), QStringLiteral("Três: A,B,C | Resto: E,F"));
+    const QLabel* tres = nullptr;
+    for (QLabel* l : faixas->findChildren<QLabel*>())
+        if (l->isVisible() && l->text() == QStringLiteral("Três")) tres = l;
+    ASSERT_NE(tres, nullptr);
+    EXPECT_EQ(tres->width(), 120 + 80 + 80);
 }

@@ -151,6 +151,37 @@ TEST_F(TModeloTest, ChangesWhileControlsAreDisabledArriveAsOneReset) {
     EXPECT_EQ(queixas.Queixas, QStringList());
 }
 
+// A grid lays itself out again on every reset: opening a result, the first
+// search or a search again, resets it once, whether the controls were
+// silenced around it or not.
+TEST_F(TModeloTest, OpeningAResultResetsTheGridOnce) {
+    const QVariant dados = Produtos.Data();
+    struct TCaso {
+        const char* Caso;
+        bool Aberto, Silenciado;
+    };
+    const TCaso casos[] = {
+        {"opened from closed", false, false},
+        {"opened from closed, controls silenced", false, true},
+        {"reopened, controls silenced", true, true},
+        {"reopened", true, false},
+    };
+    for (const TCaso& c : casos) {
+        SCOPED_TRACE(c.Caso);
+        TQueixasDoTestador queixas;
+        QAbstractItemModelTester testador(&Modelo, QAbstractItemModelTester::FailureReportingMode::Warning);
+        if (!c.Aberto) Produtos.Close();
+        QSignalSpy resets(&Modelo, &QAbstractItemModel::modelReset);
+        if (c.Silenciado) Produtos.DisableControls();
+        if (c.Aberto) Produtos.Close();
+        Produtos.SetData(dados);
+        if (c.Silenciado) Produtos.EnableControls();
+        EXPECT_EQ(resets.count(), c.Aberto && !c.Silenciado ? 2 : 1);
+        EXPECT_EQ(Linhas(), QStringLiteral("000015|PARAFUSO|12,50;000007|ARRUELA|0,35;000022|PORCA|1,10"));
+        EXPECT_EQ(queixas.Queixas, QStringList());
+    }
+}
+
 TEST_F(TModeloTest, CurrentRowFollowsTheDataSetBothWays) {
     QSignalSpy atual(&Modelo, &TDataSetModel::currentRowChanged);
     Produtos.Next();

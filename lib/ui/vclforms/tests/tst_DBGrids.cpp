@@ -13,6 +13,8 @@
 #include <QMouseEvent>
 #include <QFont>
 #include <QHeaderView>
+#include <QImage>
+#include <QPixmap>
 #include <QTest>
 
 #include <functional>
@@ -228,6 +230,28 @@ TEST_F(TDBGridTest, TitleHeightFollowsTitlesAndFontAcrossReopens) {
     }
 }
 
+// A column sized from its title keeps that width across the opens of the
+// dataset, and a grid with another font, or with titles on two lines, sizes
+// the same title for itself.
+TEST_F(TDBGridTest, TitleWidthFollowsTheTitleFontAndLinesAcrossReopens) {
+    const QString titulo = QStringLiteral("Descrição completa do produto vendido");
+    Grade.Columns().Add(QStringLiteral("CODIGO"), titulo);
+    Ativar();
+    const int oito = Grade.columnWidth(0);
+    EXPECT_GE(oito, Grade.fontMetrics().horizontalAdvance(titulo));
+    Fonte.SetDataSet(nullptr);
+    Fonte.SetDataSet(&Produtos);
+    EXPECT_EQ(Grade.columnWidth(0), oito);
+    TDBGrid maior;
+    maior.setFont(QFont(QStringLiteral("Tahoma"), 16));
+    maior.Columns().Add(QStringLiteral("CODIGO"), titulo);
+    maior.SetDataSource(&Fonte);
+    EXPECT_GE(maior.columnWidth(0), maior.fontMetrics().horizontalAdvance(titulo));
+    EXPECT_GT(maior.columnWidth(0), oito);
+    Grade.SetTitleLines(2);
+    EXPECT_LT(Grade.columnWidth(0), oito);
+}
+
 TEST_F(TDBGridTest, SelectedRowsKeepSelectionOrderAcrossSorting) {
     Grade.SetOptions(Grade.Options() | dgMultiSelect);
     Ativar();
@@ -266,6 +290,30 @@ TEST_F(TDBGridTest, CellStyleRunsOnThePaintedRowWithItsColumn) {
     EXPECT_EQ(arruela.data(Qt::ForegroundRole).value<QColor>(), QColor(Qt::red));
     EXPECT_FALSE(parafuso.data(Qt::ForegroundRole).isValid());
     EXPECT_FALSE(Grade.Model().index(1, 0).data(Qt::ForegroundRole).isValid());
+}
+
+// A row coloured in the grid's own text colour looks as an uncoloured one
+// (the view is not handed that colour for every cell it paints); another
+// colour, or the grid disabled, still shows.
+TEST_F(TDBGridTest, RowsColouredInTheGridsTextColourPaintAsUncoloured) {
+    Ativar();
+    Grade.resize(400, 200);
+    const auto pintar = [&] {
+        Grade.viewport()->update();
+        return Grade.viewport()->grab().toImage();
+    };
+    const QImage semCor = pintar();
+    QColor cor;
+    Grade.OnGetCellStyle = [&](int, TColumn&, TCellStyle& Estilo) { Estilo.Foreground = cor; };
+    cor = Grade.palette().color(QPalette::Text);
+    EXPECT_FALSE(Grade.Model().index(1, 1).data(Qt::ForegroundRole).isValid());
+    EXPECT_EQ(pintar(), semCor);
+    cor = Qt::red;
+    EXPECT_EQ(Grade.Model().index(1, 1).data(Qt::ForegroundRole).value<QColor>(), QColor(Qt::red));
+    EXPECT_NE(pintar(), semCor);
+    cor = Grade.palette().color(QPalette::Text);
+    Grade.setEnabled(false);
+    EXPECT_EQ(Grade.Model().index(1, 1).data(Qt::ForegroundRole).value<QColor>(), cor);
 }
 
 TEST_F(TDBGridTest, SpaceTogglesACheckColumn) {
