@@ -775,6 +775,22 @@ TEST_F(TEnvioEmEtapasTest, ANoteLeftWaitingIsSettledByAskingSefazItsKey) {
     }
 }
 
+// Two stations settling one note store one answer: SEFAZ's authorisation
+// reaching a note another station has already stored writes nothing over it.
+TEST_F(TEnvioEmEtapasTest, AnAuthorisationForANoteAnotherStationSettledWritesNothing) {
+    const EnvioNFe::TNotaPreparada nota = NotaGuardada(1234);
+    const EnvioNFe::TResposta resposta = EnvioNFe::Enviar(nota);
+    ASSERT_TRUE(resposta.Respondeu);
+    ASSERT_EQ(resposta.Resultado, 0) << resposta.Falha.toStdString();
+    Executar(QStringLiteral("update notas set astatus = 'E', num_protocolo = '135000000000999' where id = %1")
+                 .arg(NotaID));
+    EXPECT_EQ(EnvioNFe::Gravar(nota, resposta), EnvioNFe::TDesfecho::Autorizada);
+    Reler();
+    EXPECT_EQ(Coluna(QStringLiteral("astatus")), QStringLiteral("E"));
+    EXPECT_EQ(Coluna(QStringLiteral("num_protocolo")), QStringLiteral("135000000000999"));
+    EXPECT_EQ(Coluna(QStringLiteral("coalesce(aut_xml_t, aut_xml)")), QString());
+}
+
 // A kept text read back from the database may be another station's or an
 // older program's: its send checks it against the schemas as the signing
 // did, and one they refuse never leaves. Only the text the signing of this
