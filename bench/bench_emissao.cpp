@@ -22,6 +22,11 @@
 // emission screens' answer, stored in a transaction of its own, writes. With the database's
 // forced writes on, the local share is set against the wall time of one bare
 // commit of a one-row change. Target: at most 6 page writes a note.
+// With --etapas each note goes the emission screens' way instead (EnvioNFe:
+// signed and kept "R" in the session's transaction, the screen's commit,
+// then sent and its answer stored in a session of its own): the same figures
+// for the path the program takes, two transactions a note; the screen's
+// commit, between the two, is timed apart as in the one-step rounds.
 #include "ControladorTeste.h"
 #include "EmissaoNFeTeste.h"
 
@@ -31,6 +36,7 @@
 #include <SysUtils.h>
 #include <dmConfig.h>
 #include <dmNotas.h>
+#include <uEnvioNFe.h>
 #include <uNFeProxy.h>
 #include <uNFe_Controlador.h>
 
@@ -270,7 +276,7 @@ public:
         std::printf("\n");
     }
 
-    TMedidas Rodada(int Rodada, int Notas, TTempoEnvio& Envio) {
+    TMedidas Rodada(int Rodada, int Notas, TTempoEnvio& Envio, bool Etapas) {
         const int base = Rodada * 100000;
         for (int n = 1; n <= Notas; ++n) NotaArmazenada(base + n, base + n);
         Sessao->Commit();
@@ -284,18 +290,32 @@ public:
             QElapsedTimer t;
             t.start();
             const qint64 cpu = CpuDaThreadNs();
+            qint64 commitNota = 0, commitCpu = 0;
+            // The screen's commit, timed apart from the note's own time.
+            const auto commit = [&] {
+                QElapsedTimer c;
+                c.start();
+                const qint64 cpuCommit = CpuDaThreadNs();
+                Sessao->Commit();
+                Sessao->StartTransaction();
+                commitCpu += CpuDaThreadNs() - cpuCommit;
+                commitNota += c.nsecsElapsed();
+            };
             try {
-                emissao.EmitirNFe(base + n);
+                if (Etapas) {
+                    const EnvioNFe::TNotaPreparada nota = EnvioNFe::Preparar(Sessao->Contexto(), base + n);
+                    commit();
+                    EnvioNFe::EnviarEGravar(nota);
+                } else {
+                    emissao.EmitirNFe(base + n);
+                }
             } catch (const Exception& e) {
                 if (m.Falha.isEmpty()) m.Falha = QStringLiteral("note %1: %2").arg(base + n).arg(e.Message());
             }
-            totalNs += t.nsecsElapsed();
-            cpuNs += CpuDaThreadNs() - cpu;
-            QElapsedTimer c;
-            c.start();
-            Sessao->Commit();
-            Sessao->StartTransaction();
-            commitNs += c.nsecsElapsed();
+            totalNs += t.nsecsElapsed() - commitNota;
+            cpuNs += CpuDaThreadNs() - cpu - commitCpu;
+            if (!Etapas) commit();
+            commitNs += commitNota;
         }
         const TContadores depois = Contadores();
         // Reading the counters is a transaction of its own.
@@ -319,11 +339,13 @@ private:
     double FEscritasLeitura = 0;
 };
 
-int Executar(int Notas, int Rodadas) {
+int Executar(int Notas, int Rodadas, bool Etapas) {
     TTempoEnvio envioTempo;
     TBanco banco;
-    std::printf("-- emission of %d stored notes of %d lines against the fake SEFAZ (%d rounds)\n", Notas, LinhasNota,
-                Rodadas);
+    std::printf("-- emission of %d stored notes of %d lines against the fake SEFAZ (%d rounds), %s\n", Notas,
+                LinhasNota, Rodadas,
+                Etapas ? "the screens' way (kept signed, committed, then sent and the answer stored apart)"
+                       : "in one step (TNotas::EmitirNFe)");
     const bool forcada = banco.EscritaForcada();
     banco.CriarTabelaCommit();
     std::vector<double> commitsNus;
@@ -336,7 +358,7 @@ int Executar(int Notas, int Rodadas) {
         // round starts from the same server state.
         TSefaz sefaz;
         if (!sefaz.Ligar(envioTempo)) return 1;
-        const TMedidas m = banco.Rodada(r, Notas, envioTempo);
+        const TMedidas m = banco.Rodada(r, Notas, envioTempo, Etapas);
         ok = m.Falha.isEmpty();
         porSegundo.push_back(Notas / m.Segundos);
         total.push_back(m.TotalMs);
@@ -392,6 +414,7 @@ int Executar(int Notas, int Rodadas) {
 int main(int argc, char** argv) {
     return EnvioCronometrado::ExecutarComoOsTestes(argc, argv, [](const QStringList& Args) {
         return bench_emissao_impl::Executar(int(Comparacao::Argumento(Args, "--notes", 200)),
-                                            int(Comparacao::Argumento(Args, "--rounds", 5)));
+                                            int(Comparacao::Argumento(Args, "--rounds", 5)),
+                                            Args.contains(QStringLiteral("--etapas")));
     });
 }

@@ -18,7 +18,7 @@ PACKAGES=(
   # XML, signatures, network
   libxml2-dev libxml2-utils libxmlsec1-dev libxmlsec1-openssl xmlsec1 libcurl4-openssl-dev libssl-dev
   # images, codes, files, printing
-  libfreeimage-dev libjpeg-dev zlib1g-dev libqrencode-dev libxlsxwriter-dev libgcab-dev libcups2-dev
+  libfreeimage-dev libjpeg-dev zlib1g-dev libdeflate-dev libqrencode-dev libxlsxwriter-dev libgcab-dev libcups2-dev
   # fonts pinned by the report tests
   fonts-liberation2 fonts-dejavu-core
   # tests and benches

@@ -218,8 +218,9 @@ namespace dmNotas_impl {
 // The authorisation's update, with the send's columns when Envio is given
 // (one update of the row: it holds blobs, and a second update wrote another
 // record version and its pages); Ambiente keeps the tpAmb once read, for the
-// backup of a failure after it.
-void AtualizarAutorizacao(IConsultaPtr Q, int NotaID, const QString& NumProtocolo, const QString& XmlAutorizacao,
+// backup of a failure after it. False when the row no longer has Envio's
+// SomenteComStatus.
+bool AtualizarAutorizacao(IConsultaPtr Q, int NotaID, const QString& NumProtocolo, const QString& XmlAutorizacao,
                           int& Ambiente, const TNotas::TEnvioAutorizado* Envio = nullptr) {
     Ambiente = AmbienteDaAutorizacao(XmlAutorizacao);
     QString colunasEnvio;
@@ -236,8 +237,15 @@ void AtualizarAutorizacao(IConsultaPtr Q, int NotaID, const QString& NumProtocol
     }
     Consulta(Q, QStringLiteral("update notas set ") + colunasEnvio + QStringLiteral("astatus = '") + StatusRegular +
                     QStringLiteral("', aut_xml = :aut_xml, aut_xml_t = :aut_xml_t, ambiente = :ambiente, "
-                                   "num_protocolo = :num_protocolo where id = :id"));
+                                   "num_protocolo = :num_protocolo where id = :id") +
+                    (Envio && !Envio->SomenteComStatus.isEmpty()
+                         ? QStringLiteral(" and astatus = :somente_com_status and acodempresa = :acodempresa")
+                         : QString()));
     if (Envio) {
+        if (!Envio->SomenteComStatus.isEmpty()) {
+            Q->ParamByName(QStringLiteral("somente_com_status")).SetAsString(Envio->SomenteComStatus);
+            Q->ParamByName(QStringLiteral("acodempresa")).SetAsString(CodigoEmpresaAtual());
+        }
         Q->ParamByName(QStringLiteral("chave_acesso")).SetAsString(Envio->ChaveAcesso);
         Q->ParamByName(QStringLiteral("num_lote")).SetAsInteger(Envio->NumLote);
         Q->ParamByName(QStringLiteral("num_recibo")).SetAsString(Envio->NumRecibo);
@@ -250,7 +258,9 @@ void AtualizarAutorizacao(IConsultaPtr Q, int NotaID, const QString& NumProtocol
     Q->ParamByName(QStringLiteral("id")).SetAsInteger(NotaID);
     Q->ParamByName(QStringLiteral("ambiente")).SetAsInteger(Ambiente);
     Q->Execute();
-    if (Q->RowsAffected() == 0) throw Exception(QStringLiteral("Autorizar: Nota não encontrada."));
+    if (Q->RowsAffected() > 0) return true;
+    if (Envio && !Envio->SomenteComStatus.isEmpty()) return false;
+    throw Exception(QStringLiteral("Autorizar: Nota não encontrada."));
 }
 
 EPosAutorizacaoNfeError ErroPosAutorizacao(const Exception& Erro) {
@@ -276,12 +286,12 @@ void TNotas::GravarAutorizacao(int NotaID, const QString& NumProtocolo, const QS
     }
 }
 
-void TNotas::GravarEmissaoAutorizada(int NotaID, const TEnvioAutorizado& Envio, const QString& NumProtocolo,
+bool TNotas::GravarEmissaoAutorizada(int NotaID, const TEnvioAutorizado& Envio, const QString& NumProtocolo,
                                      const QString& XmlAutorizacao) {
     using namespace dmNotas_impl;
     int ambiente = 0;
     try {
-        AtualizarAutorizacao(NovaConsultaNoContexto(), NotaID, NumProtocolo, XmlAutorizacao, ambiente, &Envio);
+        return AtualizarAutorizacao(NovaConsultaNoContexto(), NotaID, NumProtocolo, XmlAutorizacao, ambiente, &Envio);
     } catch (const Exception& e) {
         RegistrarBackupAutorizacao(NotaID, NumProtocolo, XmlAutorizacao, ambiente, e, &Envio);
         throw ErroPosAutorizacao(e);

@@ -185,11 +185,16 @@ public:
         // The row keeps NfeXml already (stored before the send): not written
         // again, a blob rewritten being pages for nothing.
         bool XmlJaGuardado = false;
+        // When given, the row (of the current company) is written only while
+        // its status is this one (another station may have settled the note
+        // meanwhile).
+        QString SomenteComStatus;
     };
     // What GravarEnvio then GravarAutorizacao store, in one update of the row
     // (all or nothing); a Status other than "E", "P" or "T" is refused. On a
     // failure the backup log carries both and EPosAutorizacaoNfeError is raised.
-    void GravarEmissaoAutorizada(int NotaID, const TEnvioAutorizado& Envio, const QString& NumProtocolo,
+    // False, nothing written, when the row no longer has SomenteComStatus.
+    bool GravarEmissaoAutorizada(int NotaID, const TEnvioAutorizado& Envio, const QString& NumProtocolo,
                                  const QString& XmlAutorizacao);
 
     // Status "D" with the send's data; Exception when the row is missing.

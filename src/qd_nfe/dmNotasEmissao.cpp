@@ -7,6 +7,7 @@
 #include "uNFe_Util.h"
 #include "uValidadorNFe.h"
 
+#include <IniFiles.h>
 #include <KitNFe.h>
 #include <NfeCoreXml.h>
 #include <dmCidades.h>
@@ -132,6 +133,8 @@ void TNotas::MontarXmlNFe(int NotaID, TKitNFe& Componente, TNotas& Nota) {
 void TNotas::AssinarNFe(int NotaID, TNFeAssinada& Assinada) {
     using namespace dmNotasEmissao_impl;
     const TConfig::TLeituraUnica configuracao(*Config);
+    // The station's file too, which the certificate and the controllers read several times a note.
+    const TIniFile::TLeituraUnica estacao(GetLocalConfig().Arquivo());
     GetLogger()->Debug(QStringLiteral("Iniciando a assinatura da NF-e. VersaoLayOut = ") +
                        VersaoLayoutNFe(Config->GetLayoutNFe()));
     TKitNFe componente;
@@ -151,8 +154,9 @@ void TNotas::AssinarNFe(int NotaID, TNFeAssinada& Assinada) {
 
 void TNotas::EmitirNFe(int NotaID) {
     using namespace dmNotasEmissao_impl;
-    // The settings row as another station left it when this note starts, read once.
+    // The settings row as another station left it when this note starts, read once; the station's file too.
     const TConfig::TLeituraUnica configuracao(*Config);
+    const TIniFile::TLeituraUnica estacao(GetLocalConfig().Arquivo());
     const ILoggerPtr logger = GetLogger();
     logger->Debug(QStringLiteral("Iniciando o envio do XML p/ SEFAZ. VersaoLayOut = ") +
                   VersaoLayoutNFe(Config->GetLayoutNFe()));

@@ -312,14 +312,14 @@ TNotaPreparada Preparar(TDBContext Ctx, int NotaID, const TPergunta& Pergunta) {
                        {"id", NotaID},
                        {"empresa", env::Empresa()}});
     if (gravadas == 0) throw Exception(QStringLiteral("Nota não encontrada"));
-    return {NotaID, assinada.Chave, assinada.Xml, assinada.Modelo, assinada.Ambiente};
+    return {NotaID, assinada.Chave, assinada.Xml, assinada.Modelo, assinada.Ambiente, true};
 }
 
 TResposta Enviar(const TNotaPreparada& Nota) {
     GetLogger()->Debug(QStringLiteral("Enviando a NF-e guardada %1").arg(Nota.Chave));
     return env::Responder([&](TResposta& R) {
         return TNfeProxy::EnviarNFeAssinada(env::Controlador(Nota.Modelo), Nota.Chave, Nota.Xml, R.NumLote, R.Retorno,
-                                            Nota.Ambiente);
+                                            Nota.Ambiente, Nota.Conferida);
     });
 }
 
@@ -362,13 +362,40 @@ TDesfecho Gravar(const TNotaPreparada& Nota, const TResposta& Resposta) {
     IConnectionSessionPtr sessao = Connection->NovaSessao();
     sessao->StartTransaction();
     const TDBContext ctx = sessao->Contexto();
+    const auto situacao = [&](bool Trancar) {
+        IConsultaPtr q = env::Comando(ctx,
+                                      QStringLiteral("select astatus, documento from notas where id = :id and "
+                                                     "acodempresa = :empresa") +
+                                          (Trancar ? QStringLiteral(" with lock") : QString()),
+                                      {{"id", Nota.NotaID}, {"empresa", env::Empresa()}});
+        q->Open();
+        return q;
+    };
     try {
+        const TnfeRetornoEnvio& r = Resposta.Retorno;
+        TNotas notas(nullptr, ctx);
+        if (Resposta.Resultado >= 0) {
+            // The authorisation takes the row by its own update, made only
+            // while the note is still "R": two stations settling it store one
+            // answer, as a lock would make them, without the lock's record
+            // version (two page writes of every note emitted).
+            const QString status = Resposta.Resultado == 1 ? QStringLiteral("T")
+                                   : Nota.Modelo == u"65"  ? QStringLiteral("P")
+                                                           : QStringLiteral("E");
+            TNotas::TEnvioAutorizado envio{Resposta.NumLote, r.nRec, Nota.Chave, Nota.Xml, status, true};
+            envio.SomenteComStatus = env::Aguardando();
+            if (notas.GravarEmissaoAutorizada(Nota.NotaID, envio, r.nProt, r.XmlProtocolo)) {
+                sessao->Commit();
+                return TDesfecho::Autorizada;
+            }
+            IConsultaPtr atual = situacao(false);
+            const TDesfecho desfecho =
+                env::DesfechoDoStatus(atual->IsEmpty() ? QVariant() : atual->FieldByName(QStringLiteral("astatus")).Value());
+            sessao->Rollback();
+            return desfecho;
+        }
         // The row taken first: two stations settling the same note store one answer.
-        IConsultaPtr atual = env::Comando(ctx,
-                                          QStringLiteral("select astatus, documento from notas where id = :id and "
-                                                         "acodempresa = :empresa with lock"),
-                                          {{"id", Nota.NotaID}, {"empresa", env::Empresa()}});
-        atual->Open();
+        IConsultaPtr atual = situacao(true);
         if (atual->IsEmpty() || atual->FieldByName(QStringLiteral("astatus")).AsString().trimmed() != env::Aguardando()) {
             const TDesfecho desfecho =
                 env::DesfechoDoStatus(atual->IsEmpty() ? QVariant() : atual->FieldByName(QStringLiteral("astatus")).Value());
@@ -376,17 +403,8 @@ TDesfecho Gravar(const TNotaPreparada& Nota, const TResposta& Resposta) {
             return desfecho;
         }
         const QString documento = atual->FieldByName(QStringLiteral("documento")).AsString();
-        TNotas notas(nullptr, ctx);
-        const TnfeRetornoEnvio& r = Resposta.Retorno;
         TDesfecho desfecho;
-        if (Resposta.Resultado >= 0) {
-            const QString status = Resposta.Resultado == 1 ? QStringLiteral("T")
-                                   : Nota.Modelo == u"65"  ? QStringLiteral("P")
-                                                           : QStringLiteral("E");
-            notas.GravarEmissaoAutorizada(Nota.NotaID, {Resposta.NumLote, r.nRec, Nota.Chave, Nota.Xml, status, true},
-                                          r.nProt, r.XmlProtocolo);
-            desfecho = TDesfecho::Autorizada;
-        } else if (Resposta.Resultado == -1) {
+        if (Resposta.Resultado == -1) {
             notas.DenegarNota(Nota.NotaID, Resposta.NumLote, r.nRec, Nota.Chave, Nota.Xml, r.nProt, r.XmlProtocolo);
             if (!env::NotaDeDevolucao(ctx, Nota.NotaID)) env::DesfazerEmissao(ctx, Nota.NotaID, documento);
             desfecho = TDesfecho::Denegada;

@@ -28,6 +28,10 @@ struct TNotaPreparada {
     QString Xml;       // the signed note, as it is sent
     QString Modelo;    // "55" or "65"
     int Ambiente = 0;  // the note's tpAmb
+    // Xml is the text Preparar signed and checked against the schemas in
+    // this process: its send does not check it again. A text read back from
+    // the database (another station's, an older program's) is checked.
+    bool Conferida = false;
 };
 
 // What came back of a send or a situation query. Respondeu is false when

@@ -227,7 +227,7 @@ int TNfeProxy::EnviarNFe(const INFeControladorPtr& Controlador, const QString& C
 
 int TNfeProxy::EnviarNFeAssinada(const INFeControladorPtr& Controlador, const QString& ChaveAcesso,
                                  const QString& XmlAssinado, int& NumeroLote, TnfeRetornoEnvio& Retorno,
-                                 int Ambiente) {
+                                 int Ambiente, bool Conferida) {
     const auto base = std::dynamic_pointer_cast<INFeControladorBase>(Controlador);
     const auto assinada = std::dynamic_pointer_cast<INFeControladorArvore>(Controlador);
     if (!base || !assinada)
@@ -235,5 +235,5 @@ int TNfeProxy::EnviarNFeAssinada(const INFeControladorPtr& Controlador, const QS
     QString xml = XmlAssinado;
     return prx::EnviarEConferir(
         *base, ChaveAcesso, xml, NumeroLote, Retorno, Ambiente, {},
-        [&] { return assinada->EnviarNFeAssinada(ChaveAcesso, NumeroLote, XmlAssinado, Retorno); }, [] {});
+        [&] { return assinada->EnviarNFeAssinada(ChaveAcesso, NumeroLote, XmlAssinado, Retorno, Conferida); }, [] {});
 }

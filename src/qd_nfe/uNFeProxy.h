@@ -67,8 +67,8 @@ public:
     // The same for a note signed beforehand (INFeControladorArvore::
     // AssinarNFeParaEnvio), sent as it is: what was kept is what SEFAZ gets.
     // The batch number is taken on the shared connection: no transaction of
-    // the caller's is needed or held.
+    // the caller's is needed or held. Conferida as INFeControladorArvore's.
     static int EnviarNFeAssinada(const INFeControladorPtr& Controlador, const QString& ChaveAcesso,
                                  const QString& XmlAssinado, int& NumeroLote, TnfeRetornoEnvio& Retorno,
-                                 int Ambiente);
+                                 int Ambiente, bool Conferida = false);
 };

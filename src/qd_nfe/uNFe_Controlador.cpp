@@ -337,11 +337,11 @@ QString TControladorDFe400::AssinarNFeParaEnvio(const QString& Chave, const TKit
 }
 
 bool TControladorDFe400::EnviarNFeAssinada(const QString& Chave, int NumLote, const QString& XmlAssinado,
-                                           TnfeRetornoEnvio& Retorno) {
+                                           TnfeRetornoEnvio& Retorno, bool Conferida) {
     auto nota = NovoDocumento(XmlAssinado);
     ConferirModelo(*nota);
     GravarArquivo(QStringLiteral("-%1-nfe.xml").arg(ctl::NomeSeguro(Chave)), XmlAssinado);
-    return EnviarAssinado(Chave, NumLote, std::move(nota), XmlAssinado, Retorno);
+    return EnviarAssinado(Chave, NumLote, std::move(nota), XmlAssinado, Retorno, Conferida);
 }
 
 std::unique_ptr<TArquivoXml> TControladorDFe400::LoteConferido(int NumLote, std::unique_ptr<TArquivoXml> Nota) const {
@@ -368,8 +368,11 @@ std::unique_ptr<TArquivoXml> TControladorDFe400::LoteConferido(int NumLote, std:
 }
 
 bool TControladorDFe400::EnviarAssinado(const QString& Chave, int NumLote, std::unique_ptr<TArquivoXml> Nota,
-                                        const QString& Xml, TnfeRetornoEnvio& Retorno) {
-    const std::unique_ptr<TArquivoXml> lote = LoteConferido(NumLote, std::move(Nota));
+                                        const QString& Xml, TnfeRetornoEnvio& Retorno, bool Conferida) {
+    // Checked at the signing under another batch number, which the schemas
+    // take as any digits: a second check is a millisecond of a note's for nothing.
+    const std::unique_ptr<TArquivoXml> lote =
+        Conferida ? NovoLote(NumLote, std::move(Nota)) : LoteConferido(NumLote, std::move(Nota));
     // Xml is the signed note's text: the batch's is written around it.
     const auto resposta = CarregarXml(EnviarLote(NumLote, lote->ObterXmlLote(Xml)));
     const TKitXmlElement raiz = resposta->Root();

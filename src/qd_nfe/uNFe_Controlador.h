@@ -130,9 +130,12 @@ public:
     // sent (the NFC-e's QR code), its batch checked against the schemas of
     // its date (EnfeCoreError naming each field); then the batch around
     // that very text sent, the answer read as EnviarNFeSincrono reads it.
+    // Conferida: XmlAssinado is what AssinarNFeParaEnvio returned in this
+    // process, its batch checked then, and is not checked again; a text read
+    // back from the database (another station's, an older program's) is.
     virtual QString AssinarNFeParaEnvio(const QString& Chave, const TKitXmlDocument& Nota) = 0;
     virtual bool EnviarNFeAssinada(const QString& Chave, int NumLote, const QString& XmlAssinado,
-                                   TnfeRetornoEnvio& Retorno) = 0;
+                                   TnfeRetornoEnvio& Retorno, bool Conferida) = 0;
 };
 
 // Identities of later callers. 2 and 3 add no operation of their own (the
@@ -198,7 +201,7 @@ public:
                            TnfeRetornoEnvio& Retorno) override;
     QString AssinarNFeParaEnvio(const QString& Chave, const TKitXmlDocument& Nota) override;
     bool EnviarNFeAssinada(const QString& Chave, int NumLote, const QString& XmlAssinado,
-                           TnfeRetornoEnvio& Retorno) override;
+                           TnfeRetornoEnvio& Retorno, bool Conferida) override;
     std::unique_ptr<TKitXmlDocument> ConsultarStatusServico() override;
     std::unique_ptr<TKitXmlDocument> ConsultarSituacao(const QString& Chave) override;
     std::unique_ptr<TKitXmlDocument> ConsultarRecibo(const QString& NumRecibo) override;
@@ -270,8 +273,9 @@ private:
     // The batch around the signed note (Xml its text), checked but for the
     // NFC-e's; EnfeCoreError naming each field the schemas refuse.
     std::unique_ptr<TArquivoXml> LoteConferido(int NumLote, std::unique_ptr<TArquivoXml> Nota) const;
+    // Conferida: the batch was checked when the note was signed.
     bool EnviarAssinado(const QString& Chave, int NumLote, std::unique_ptr<TArquivoXml> Nota, const QString& Xml,
-                        TnfeRetornoEnvio& Retorno);
+                        TnfeRetornoEnvio& Retorno, bool Conferida = false);
     // The enviNFe batch around the signed note, whose text was taken: its
     // tree becomes the batch's. EXMLDocError without a note.
     std::unique_ptr<TArquivoXml> NovoLote(int NumLote, std::unique_ptr<TArquivoXml> Nota) const;

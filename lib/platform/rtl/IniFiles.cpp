@@ -8,9 +8,9 @@
 #include <QSaveFile>
 #include <QStandardPaths>
 
-// Every call reads the file again: a size and mtime check can miss a
-// same-size rewrite made within one tick of the file system clock, and
-// station files are a few hundred bytes.
+// Every call reads the file again (but within a TLeituraUnica): a size and
+// mtime check can miss a same-size rewrite made within one tick of the file
+// system clock, and station files are a few hundred bytes.
 namespace IniFiles_impl {
 
 bool Igual(const QString& A, const QString& B) { return A.compare(B, Qt::CaseInsensitive) == 0; }
@@ -74,7 +74,7 @@ QString TIniFile::ReadString(const QString& Section, const QString& Ident, const
 }
 
 void TIniFile::WriteString(const QString& Section, const QString& Ident, const QString& Value) {
-    Refresh();
+    Refresh(true);
     PutValue(FLines, Section, Ident, Value);
     Save();
 }
@@ -140,20 +140,22 @@ void TIniFile::ReadSectionValues(const QString& Section, TStrings& Strings) cons
 }
 
 void TIniFile::EraseSection(const QString& Section) {
-    Refresh();
+    Refresh(true);
     if (RemoveSection(FLines, Section)) Save();
 }
 
 void TIniFile::DeleteKey(const QString& Section, const QString& Ident) {
-    Refresh();
+    Refresh(true);
     const int i = FindLine(Section, Ident);
     if (i < 0) return;
     FLines.removeAt(i);
     Save();
 }
 
-void TIniFile::Refresh() const {
+void TIniFile::Refresh(bool Sempre) const {
+    if (!Sempre && FLeituraUnica > 0 && FLido) return;
     FLines.clear();
+    FLido = FLeituraUnica > 0;
     QFile arquivo(FFileName);
     if (!arquivo.open(QIODevice::ReadOnly)) return;
     FLines = ParseLines(Cp1252::Decode(arquivo.readAll()));

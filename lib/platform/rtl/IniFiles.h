@@ -20,6 +20,23 @@ public:
     explicit TIniFile(const QString& FileName);
     QString FileName() const { return FFileName; }
 
+    // One operation that reads the file once (an NF-e emission reads the
+    // station's settings several times): while the outermost scope is open,
+    // reads take what its first read found; a write still reads the file
+    // first, so another object's keys are kept, and is saved at once.
+    class TLeituraUnica {
+    public:
+        explicit TLeituraUnica(const TIniFile& Arquivo) : FArquivo(Arquivo) { ++FArquivo.FLeituraUnica; }
+        ~TLeituraUnica() {
+            if (--FArquivo.FLeituraUnica == 0) FArquivo.FLido = false;
+        }
+        TLeituraUnica(const TLeituraUnica&) = delete;
+        TLeituraUnica& operator=(const TLeituraUnica&) = delete;
+
+    private:
+        const TIniFile& FArquivo;
+    };
+
     QString ReadString(const QString& Section, const QString& Ident, const QString& Default) const;
     void WriteString(const QString& Section, const QString& Ident, const QString& Value);
     int ReadInteger(const QString& Section, const QString& Ident, int Default) const;   // "0x" hex accepted
@@ -48,7 +65,8 @@ private:
         QString Value;
         bool Header = false;
     };
-    void Refresh() const;
+    // Sempre: read even within a TLeituraUnica (before a write).
+    void Refresh(bool Sempre = false) const;
     void Save();
     int FindLine(const QString& Section, const QString& Ident) const;
 
@@ -65,6 +83,8 @@ private:
 
     QString FFileName;
     mutable QList<Line> FLines;
+    mutable int FLeituraUnica = 0;  // open TLeituraUnica scopes
+    mutable bool FLido = false;     // FLines read within them
     friend class TMemIniFile;   // same line model, held in memory
 };
 

@@ -19,6 +19,7 @@
 #include <uNFeProxy.h>
 #include <uQD_Proc.h>
 #include <uVarConst.h>
+#include <uXmlGuardado.h>
 
 #include <QFile>
 #include <QRegularExpression>
@@ -772,6 +773,47 @@ TEST_F(TEnvioEmEtapasTest, ANoteLeftWaitingIsSettledByAskingSefazItsKey) {
         EXPECT_EQ(EnvioNFe::Resolver(NotaID), EnvioNFe::TDesfecho::Autorizada);
         EXPECT_EQ(Sefaz.Pedidos(QStringLiteral("consSitNFe")) - consultas, c.Consultas);
     }
+}
+
+// Two stations settling one note store one answer: SEFAZ's authorisation
+// reaching a note another station has already stored writes nothing over it.
+TEST_F(TEnvioEmEtapasTest, AnAuthorisationForANoteAnotherStationSettledWritesNothing) {
+    const EnvioNFe::TNotaPreparada nota = NotaGuardada(1234);
+    const EnvioNFe::TResposta resposta = EnvioNFe::Enviar(nota);
+    ASSERT_TRUE(resposta.Respondeu);
+    ASSERT_EQ(resposta.Resultado, 0) << resposta.Falha.toStdString();
+    Executar(QStringLiteral("update notas set astatus = 'E', num_protocolo = '135000000000999' where id = %1")
+                 .arg(NotaID));
+    EXPECT_EQ(EnvioNFe::Gravar(nota, resposta), EnvioNFe::TDesfecho::Autorizada);
+    Reler();
+    EXPECT_EQ(Coluna(QStringLiteral("astatus")), QStringLiteral("E"));
+    EXPECT_EQ(Coluna(QStringLiteral("num_protocolo")), QStringLiteral("135000000000999"));
+    EXPECT_EQ(Coluna(QStringLiteral("coalesce(aut_xml_t, aut_xml)")), QString());
+}
+
+// A kept text read back from the database may be another station's or an
+// older program's: its send checks it against the schemas as the signing
+// did, and one they refuse never leaves. Only the text the signing of this
+// process checked goes without a second check.
+TEST_F(TEnvioEmEtapasTest, AKeptTextReadBackIsCheckedAgainstTheSchemasBeforeItIsSent) {
+    const EnvioNFe::TNotaPreparada nota = NotaGuardada(1235);
+    EXPECT_TRUE(nota.Conferida);
+    QString xml = nota.Xml;
+    ASSERT_TRUE(xml.contains(QStringLiteral("<cUF>35</cUF>")));
+    xml.replace(QStringLiteral("<cUF>35</cUF>"), QStringLiteral("<cUF>3X</cUF>"));
+    Executar(QStringLiteral("update notas set nfe_xml_z = x'%1' where id = %2")
+                 .arg(QString::fromLatin1(XmlGuardado::Comprimir(xml).toByteArray().toHex()))
+                 .arg(NotaID));
+    const int envios = Sefaz.Pedidos(QStringLiteral("enviNFe"));
+    try {
+        EnvioNFe::Resolver(NotaID);
+        ADD_FAILURE() << "a text the schemas refuse was sent";
+    } catch (const EnfeCoreError& e) {
+        EXPECT_TRUE(e.Message().contains(QStringLiteral("cUF"))) << e.Message().toStdString();
+    }
+    EXPECT_EQ(Sefaz.Pedidos(QStringLiteral("enviNFe")), envios);
+    Reler();
+    EXPECT_EQ(Coluna(QStringLiteral("astatus")), QStringLiteral("R"));
 }
 
 // Denied, the note keeps its number and key with status "D" and SEFAZ's

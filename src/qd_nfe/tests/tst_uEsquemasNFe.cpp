@@ -55,6 +55,31 @@ TEST(PastaDoPacoteNFe, TakesThePackageOfTheNotesDate) {
     }
 }
 
+// What the folder listing found is kept between notes: a package installed,
+// completed or removed while the program runs is seen at the next note.
+TEST(PastaDoPacoteNFe, SeesThePackagesChangedSinceTheLastNote) {
+    QdTeste::TPastaTemporaria pasta;
+    const QString raiz = pasta.Arquivo(QStringLiteral("esquemas"));
+    QDir().mkpath(raiz);
+    QdTeste::GravarArquivo(raiz + QStringLiteral("/nfe_v4.00.xsd"), "<xs:schema/>");
+    const QDate hoje(2026, 12, 18);
+    EXPECT_EQ(PastaDoPacoteNFe(raiz, hoje), raiz);
+
+    const QString v130 = raiz + QStringLiteral("/PL_010_V1.30");
+    QDir().mkpath(v130);
+    EXPECT_EQ(PastaDoPacoteNFe(raiz, hoje), raiz) << "a subfolder without the schema is no package";
+    QdTeste::GravarArquivo(v130 + QStringLiteral("/nfe_v4.00.xsd"), "<xs:schema/>");
+    EXPECT_EQ(PastaDoPacoteNFe(raiz, hoje), v130) << "its schema put in afterwards";
+
+    const QString v140 = raiz + QStringLiteral("/PL_010_V1.40");
+    QDir().mkpath(v140);
+    QdTeste::GravarArquivo(v140 + QStringLiteral("/nfe_v4.00.xsd"), "<xs:schema/>");
+    EXPECT_EQ(PastaDoPacoteNFe(raiz, hoje), v140) << "a newer release installed";
+
+    ASSERT_TRUE(QDir(v140).removeRecursively());
+    EXPECT_EQ(PastaDoPacoteNFe(raiz, hoje), v130) << "the newer release removed";
+}
+
 // A note of the fixture with a change the schema refuses.
 QString Nota(const QString& De, const QString& Para) {
     QString nota = sf::Nota(1);

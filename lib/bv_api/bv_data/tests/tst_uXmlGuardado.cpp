@@ -33,6 +33,22 @@ TEST(XmlGuardado, CompressedNoteReadsBackAsTheVeryTextInFewerBytes) {
     EXPECT_EQ(lido.toUtf8(), xml.toUtf8());
 }
 
+// Stations of one shop are updated one by one: what this program keeps must
+// read with the plain Qt reader an older one has, whatever the text's size,
+// and take no more room than that older one's writer gave it.
+TEST(XmlGuardado, KeptValueReadsOnAStationOfAnOlderProgram) {
+    QString grande;
+    while (grande.size() < 1 << 20) grande += Assinada();
+    for (const QString& xml : {QStringLiteral("<a/>"), Assinada(), grande}) {
+        SCOPED_TRACE(xml.size());
+        const QByteArray guardado = XmlGuardado::Comprimir(xml).toByteArray();
+        EXPECT_EQ(qUncompress(guardado), xml.toUtf8());
+        EXPECT_LE(guardado.size(), qCompress(xml.toUtf8()).size() + 16);
+    }
+    // A value kept by the older program reads the same here.
+    EXPECT_EQ(XmlGuardado::Ler(QVariant(), QVariant(qCompress(Assinada().toUtf8()))), Assinada());
+}
+
 TEST(XmlGuardado, EachKindOfRowReadsAsItsReadersExpect) {
     const QString xml = Assinada();
     const struct {

@@ -50,6 +50,26 @@ TEST_F(TIniFileTest, WriteThroughOneObjectIsSeenByAnother) {
     EXPECT_EQ(a.ReadString(QStringLiteral("Caixa"), QStringLiteral("Operador"), QString()), QStringLiteral("Ana"));
 }
 
+// Within one reading the file is read once; another object's write is seen
+// when it closes, and a write made within it keeps that other's keys.
+TEST_F(TIniFileTest, OneReadingReadsTheFileOnceAndWritesStillMerge) {
+    TIniFile a(Caminho), b(Caminho);
+    b.WriteString(QStringLiteral("NFe"), QStringLiteral("Serie"), QStringLiteral("1"));
+    {
+        const TIniFile::TLeituraUnica leitura(a);
+        const TIniFile::TLeituraUnica aninhada(a);
+        EXPECT_EQ(a.ReadString(QStringLiteral("NFe"), QStringLiteral("Serie"), QString()), QStringLiteral("1"));
+        b.WriteString(QStringLiteral("NFe"), QStringLiteral("Serie"), QStringLiteral("2"));
+        EXPECT_EQ(a.ReadString(QStringLiteral("NFe"), QStringLiteral("Serie"), QString()), QStringLiteral("1"));
+        b.WriteString(QStringLiteral("NFe"), QStringLiteral("Pasta"), QStringLiteral("/esquemas"));
+        a.WriteString(QStringLiteral("NFe"), QStringLiteral("Certificado"), QStringLiteral("ABC"));
+        EXPECT_EQ(a.ReadString(QStringLiteral("NFe"), QStringLiteral("Pasta"), QString()), QStringLiteral("/esquemas"));
+        b.WriteString(QStringLiteral("NFe"), QStringLiteral("Serie"), QStringLiteral("3"));
+    }
+    EXPECT_EQ(a.ReadString(QStringLiteral("NFe"), QStringLiteral("Serie"), QString()), QStringLiteral("3"));
+    EXPECT_EQ(b.ReadString(QStringLiteral("NFe"), QStringLiteral("Certificado"), QString()), QStringLiteral("ABC"));
+}
+
 TEST_F(TIniFileTest, WritesKeepCommentsAndOrder) {
     Gravar(
         "; estacao 3\r\n"
