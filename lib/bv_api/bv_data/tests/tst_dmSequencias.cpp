@@ -46,6 +46,16 @@ struct TSequenciasFixture : ConexaoTeste {
         const auto linhas = Consultar(Sql);
         return linhas.isEmpty() ? QVariant() : linhas[0][0];
     }
+    // Vezes NF-e numbers of series 1 in environment 1, each committed alone.
+    QList<int> NotasConfirmadas(int Vezes) {
+        QList<int> tomados;
+        for (int i = 0; i < Vezes; ++i) {
+            FSessao->StartTransaction();
+            tomados << FSeq->ProximoNumeroNFe(1, 1, 1);
+            FSessao->Commit();
+        }
+        return tomados;
+    }
     void GarantirEstacoes() {
         // The stations table belongs to the stations registry; a minimal one when it is not there yet.
         if (Valor(QStringLiteral("select count(*) from rdb$relations where rdb$relation_name = 'ESTACOES'")).toInt() ==
@@ -467,12 +477,7 @@ TEST_F(DmSequencias, AReservedNumberIsTakenAgainOnlyWhenNoSaveHoldsIt) {
                             "'1', '55', '2')"));
     QdTeste::TEstacaoOcupando salvando(Parametros(),
                                        QStringLiteral("delete from numeros_reservados where numero = 7"));
-    QList<int> tomados;
-    for (int i = 0; i < 3; ++i) {
-        FSessao->StartTransaction();
-        tomados << FSeq->ProximoNumeroNFe(1, 1, 1);
-        FSessao->Commit();
-    }
+    const QList<int> tomados = NotasConfirmadas(3);
     EXPECT_EQ(tomados, (QList<int>{4, 5, 11}));
     QStringList restantes;
     for (const fb::Row& l : Consultar(QStringLiteral("select num_serie || ':' || numero from numeros_reservados "
@@ -494,12 +499,7 @@ TEST_F(DmSequencias, SettingTheCounterForgetsTheReservedNumbersAboveIt) {
     FSessao->StartTransaction();
     FSeq->DefinirNumeroNFe(1, 1, 5);
     FSessao->Commit();
-    QList<int> tomados;
-    for (int i = 0; i < 3; ++i) {
-        FSessao->StartTransaction();
-        tomados << FSeq->ProximoNumeroNFe(1, 1, 1);
-        FSessao->Commit();
-    }
+    const QList<int> tomados = NotasConfirmadas(3);
     EXPECT_EQ(tomados, (QList<int>{3, 6, 7}));
     FSessao->StartTransaction();
 }
