@@ -210,8 +210,9 @@ public:
             {"+ authorisation XML (on the row when it fits, aut_xml_t; else blob aut_xml)",
              QStringLiteral("aut_xml = ") + de.arg(QStringLiteral("aut_xml")) + QStringLiteral(", aut_xml_t = ") +
                  de.arg(QStringLiteral("aut_xml_t"))},
-            {"+ the note's XML, compressed (blob nfe_xml_z)",
-             QStringLiteral("nfe_xml = null, nfe_xml_z = ") + de.arg(QStringLiteral("nfe_xml_z"))},
+            {"+ the note's XML, compressed, its certificate kept apart (blob nfe_xml_z, nfe_xml_cert)",
+             QStringLiteral("nfe_xml = null, nfe_xml_z = ") + de.arg(QStringLiteral("nfe_xml_z")) +
+                 QStringLiteral(", nfe_xml_cert = ") + de.arg(QStringLiteral("nfe_xml_cert"))},
             {"+ xml_aux set null (the whole update)", QStringLiteral("xml_aux = null")},
         };
         // The last line adds a batch number taken from its sequence in the
@@ -255,9 +256,10 @@ public:
         for (int i = 0; i < Vezes; ++i) {
             const int id = ++proxima;
             NotaArmazenada(id, id);
-            Executar(QStringLiteral("update notas set chave_acesso = %1, nfe_xml = null, nfe_xml_z = %2, astatus = 'R' "
-                                    "where id = %3")
-                         .arg(de.arg(QStringLiteral("chave_acesso")), de.arg(QStringLiteral("nfe_xml_z")))
+            Executar(QStringLiteral("update notas set chave_acesso = %1, nfe_xml = null, nfe_xml_z = %2, "
+                                    "nfe_xml_cert = %3, astatus = 'R' where id = %4")
+                         .arg(de.arg(QStringLiteral("chave_acesso")), de.arg(QStringLiteral("nfe_xml_z")),
+                              de.arg(QStringLiteral("nfe_xml_cert")))
                          .arg(id));
             Sessao->Commit();
             Sessao->StartTransaction();

@@ -134,13 +134,16 @@ bool TCFeTools::EnviarPorEmail(const QString& Destinatario) {
 void TCFeTools::GerarPDF(QString& Arquivo, const QString& Pasta) {
     Arquivo.clear();
     IConsultaPtr q = Nota(
-        QStringLiteral("select id, nfe_xml, nfe_xml_z, canc_xml, modelo from notas where chave_acesso = :chave_acesso"), FChave);
+        QStringLiteral("select id, ") + XmlGuardado::Colunas() +
+            QStringLiteral(", canc_xml, modelo from notas where chave_acesso = :chave_acesso"),
+        FChave);
     if (q->IsEmpty()) throw uAppCore::EValidationError(QStringLiteral("Erro: O cupom fiscal não foi localizado"));
     if (q->FieldByName(QStringLiteral("modelo")).AsString().trimmed() != ModeloCFe)
         throw uAppCore::EValidationError(
             QStringLiteral("O documento informado, não é um CF-e. Verifique e tente novamente"));
     const QString xml = XmlGuardado::Ler(q->FieldByName(QStringLiteral("nfe_xml")).Value(),
-                                         q->FieldByName(QStringLiteral("nfe_xml_z")).Value(), FChave);
+                                         q->FieldByName(QStringLiteral("nfe_xml_z")).Value(),
+                                         q->FieldByName(QStringLiteral("nfe_xml_cert")).Value(), FChave);
     if (xml.trimmed().isEmpty()) return;
 
     QString texto;

@@ -155,7 +155,8 @@ TDocVenda PesquisarDocumento(TDBContext Ctx, const QString& Empresa, const TFilt
     // answers with the note in force.
     auto q = Comando(Ctx, QStringLiteral(
         "select n.id, n.documento, n.modelo, case when n.modelo = '59' then n.numero_serie_ecf else n.serie end serie, "
-        "n.chave_acesso, n.astatus, n.dvenda, n.acodcliente, n.acgc, n.valor_contabil, n.nfe_xml, n.nfe_xml_z, "
+        "n.chave_acesso, n.astatus, n.dvenda, n.acodcliente, n.acgc, n.valor_contabil, ") +
+        XmlGuardado::Colunas(QStringLiteral("n.")) + QStringLiteral(", "
         "case p.tipo when 'P' then 'PV' when 'V' then 'DAV' when 'R' then 'OS' end desc_tipo_ped, p.numero num_ped, "
         "n.fin_cupom, rom.documento documento_vinc "
         "from notas n left join pedidos p on (n.pedido_id = p.id) "
@@ -188,7 +189,8 @@ TDocVenda PesquisarDocumento(TDBContext Ctx, const QString& Empresa, const TFilt
     const QString finalidade = q->FieldByName(QStringLiteral("fin_cupom")).AsString().trimmed();
     const QString romaneio = q->FieldByName(QStringLiteral("documento_vinc")).AsString().trimmed();
     const QByteArray xml = XmlGuardado::Ler(q->FieldByName(QStringLiteral("nfe_xml")).Value(),
-                                            q->FieldByName(QStringLiteral("nfe_xml_z")).Value(), d.Documento)
+                                            q->FieldByName(QStringLiteral("nfe_xml_z")).Value(),
+                                            q->FieldByName(QStringLiteral("nfe_xml_cert")).Value(), d.Documento)
                                .toUtf8();
     q->Close();
     // A fiscal document issued for a packing slip, or to adjust one, goes

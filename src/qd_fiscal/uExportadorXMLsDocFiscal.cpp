@@ -193,8 +193,9 @@ int ExportarXMLPorPeriodo(const TFiltroExportacaoXML& Filtro, TExportadorXMLsDoc
         TIBSQL q;
         q.SetDatabase(&sessao->GetDatabase());
         q.SetTransaction(&sessao->GetTransaction());
-        q.SQL().SetText(QStringLiteral("select n.id, n.chave_acesso, n.modelo, n.dvenda, n.astatus, n.nfe_xml, "
-                                       "n.nfe_xml_z, coalesce(n.aut_xml_t, n.aut_xml) aut_xml, n.ped_canc_xml, n.canc_xml from notas n "
+        q.SQL().SetText(QStringLiteral("select n.id, n.chave_acesso, n.modelo, n.dvenda, n.astatus, ") +
+                        XmlGuardado::Colunas(QStringLiteral("n.")) +
+                        QStringLiteral(", coalesce(n.aut_xml_t, n.aut_xml) aut_xml, n.ped_canc_xml, n.canc_xml from notas n "
                                        "where ") +
                         condicoes.join(QStringLiteral(" and ")) + QStringLiteral(" order by n.dvenda"));
         if (Filtro.NFe && !cfop.isEmpty()) q.ParamByName(QStringLiteral("cfop")).SetAsString(cfop);
@@ -212,7 +213,8 @@ int ExportarXMLPorPeriodo(const TFiltroExportacaoXML& Filtro, TExportadorXMLsDoc
             const QString status = VarToStr(q.FieldByName(QStringLiteral("astatus")).Value());
             d.Cancelada = status == u"C" || status == u"M";
             d.NfeXml = XmlGuardado::Ler(q.FieldByName(QStringLiteral("nfe_xml")).Value(),
-                                        q.FieldByName(QStringLiteral("nfe_xml_z")).Value(), d.ChaveAcesso);
+                                        q.FieldByName(QStringLiteral("nfe_xml_z")).Value(),
+                                        q.FieldByName(QStringLiteral("nfe_xml_cert")).Value(), d.ChaveAcesso);
             d.AutXml = VarToStr(q.FieldByName(QStringLiteral("aut_xml")).Value());
             d.PedCancXml = VarToStr(q.FieldByName(QStringLiteral("ped_canc_xml")).Value());
             d.CancXml = VarToStr(q.FieldByName(QStringLiteral("canc_xml")).Value());

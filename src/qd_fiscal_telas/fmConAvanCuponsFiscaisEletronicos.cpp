@@ -522,11 +522,12 @@ void TfrmConAvanCuponsFiscaisEletronicos::ImprimirEspelho() {
         throw uAppCore::EValidationError(
             QStringLiteral("A chave de acesso do cupom fiscal selecionado não é válida"));
     IConsultaPtr q = ConsultaFactory->NovaConsulta();
-    q->GetSQL().SetText(QStringLiteral("select nfe_xml, nfe_xml_z, astatus from notas where id = :id"));
+    q->GetSQL().SetText(QStringLiteral("select ") + XmlGuardado::Colunas() + QStringLiteral(", astatus from notas where id = :id"));
     q->ParamByName(QStringLiteral("id")).SetAsInteger(cdsDados.FieldByName(QStringLiteral("id")).AsInteger());
     q->Open();
     const QString xml = XmlGuardado::Ler(q->FieldByName(QStringLiteral("nfe_xml")).Value(),
                                          q->FieldByName(QStringLiteral("nfe_xml_z")).Value(),
+                                         q->FieldByName(QStringLiteral("nfe_xml_cert")).Value(),
                                          cdsDados.FieldByName(QStringLiteral("id")).AsString());
     if (xml.trimmed().isEmpty())
         throw uAppCore::EValidationError(

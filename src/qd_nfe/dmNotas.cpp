@@ -141,13 +141,20 @@ QVariant TNotas::GetChaveAcesso() { return FieldByName(QStringLiteral("chave_ace
 void TNotas::SetChaveAcesso(const QVariant& Value) { FieldByName(QStringLiteral("chave_acesso")).SetValue(Value); }
 QString TNotas::GetNfeXml() {
     const TField* comprimido = FindField(QStringLiteral("nfe_xml_z"));
+    // The row read whole holds the certificate's hash, not the certificate.
+    const TField* hash = FindField(QStringLiteral("nfe_xml_cert"));
+    const QVariant certificado =
+        hash && comprimido && !comprimido->IsNull() ? XmlGuardado::Certificado(*NovaConsultaNoContexto(), hash->Value())
+                                                    : QVariant();
     return XmlGuardado::Ler(FieldByName(QStringLiteral("nfe_xml")).Value(),
-                            comprimido ? comprimido->Value() : QVariant(), FieldByName(QStringLiteral("id")).AsString());
+                            comprimido ? comprimido->Value() : QVariant(), certificado,
+                            FieldByName(QStringLiteral("id")).AsString());
 }
 // As text, the way taken XML is kept; a compressed one left would be read in its place.
 void TNotas::SetNfeXml(const QString& Value) {
     FieldByName(QStringLiteral("nfe_xml")).SetAsString(Value);
     if (TField* comprimido = FindField(QStringLiteral("nfe_xml_z"))) comprimido->Clear();
+    if (TField* hash = FindField(QStringLiteral("nfe_xml_cert"))) hash->Clear();
 }
 QString TNotas::GetAutXml() {
     TField& naLinha = FieldByName(QStringLiteral("aut_xml_t"));
@@ -197,6 +204,7 @@ void TNotas::GravarEnvio(const QString& Tabela, int NotaID, int NumLote, const Q
                                                                        "num_recibo = :num_recibo,\n"
                                                                        "nfe_xml = null,\n"
                                                                        "nfe_xml_z = :nfe_xml_z,\n"
+                                                                       "nfe_xml_cert = :nfe_xml_cert,\n"
                                                                        "astatus = :astatus,\n"
                                                                        "xml_aux = :xml_aux\n"
                                                                        "where id = :id")
@@ -204,7 +212,10 @@ void TNotas::GravarEnvio(const QString& Tabela, int NotaID, int NumLote, const Q
     Q->ParamByName(QStringLiteral("chave_acesso")).SetAsString(ChaveAcesso);
     Q->ParamByName(QStringLiteral("num_lote")).SetAsInteger(NumLote);
     Q->ParamByName(QStringLiteral("num_recibo")).SetAsString(NumRecibo);
-    Q->ParamByName(QStringLiteral("nfe_xml_z")).SetValue(XmlGuardado::Comprimir(NfeXml));
+    const XmlGuardado::TGuardado guardado = XmlGuardado::Guardar(NfeXml);
+    XmlGuardado::GuardarCertificado(*NovaConsultaNoContexto(), guardado);
+    Q->ParamByName(QStringLiteral("nfe_xml_z")).SetValue(guardado.Comprimido);
+    Q->ParamByName(QStringLiteral("nfe_xml_cert")).SetValue(guardado.Hash);
     Q->ParamByName(QStringLiteral("astatus")).SetAsString(Status);
     // One update of the row, not one per group of columns: the note's row
     // holds blobs, and each update writes a new record version.
@@ -224,6 +235,13 @@ bool AtualizarAutorizacao(IConsultaPtr Q, int NotaID, const QString& NumProtocol
                           int& Ambiente, const TNotas::TEnvioAutorizado* Envio = nullptr) {
     Ambiente = AmbienteDaAutorizacao(XmlAutorizacao);
     QString colunasEnvio;
+    // The certificate goes first, through the same statement object: its
+    // row is in the note's transaction.
+    XmlGuardado::TGuardado guardado;
+    if (Envio && !Envio->XmlJaGuardado) {
+        guardado = XmlGuardado::Guardar(Envio->NfeXml);
+        XmlGuardado::GuardarCertificado(*Q, guardado);
+    }
     if (Envio) {
         // The send's status is at once replaced by the authorisation's, so it
         // is not written; one no send gives is still refused, as its write was.
@@ -232,7 +250,7 @@ bool AtualizarAutorizacao(IConsultaPtr Q, int NotaID, const QString& NumProtocol
         // The attempt's auxiliary text goes as null: an empty text would be
         // one more blob written with the note.
         colunasEnvio = QStringLiteral("chave_acesso = :chave_acesso, num_lote = :num_lote, num_recibo = :num_recibo, ") +
-                       (Envio->XmlJaGuardado ? QString() : QStringLiteral("nfe_xml = null, nfe_xml_z = :nfe_xml_z, ")) +
+                       (Envio->XmlJaGuardado ? QString() : QStringLiteral("nfe_xml = null, nfe_xml_z = :nfe_xml_z, nfe_xml_cert = :nfe_xml_cert, ")) +
                        QStringLiteral("xml_aux = null, ");
     }
     Consulta(Q, QStringLiteral("update notas set ") + colunasEnvio + QStringLiteral("astatus = '") + StatusRegular +
@@ -249,8 +267,10 @@ bool AtualizarAutorizacao(IConsultaPtr Q, int NotaID, const QString& NumProtocol
         Q->ParamByName(QStringLiteral("chave_acesso")).SetAsString(Envio->ChaveAcesso);
         Q->ParamByName(QStringLiteral("num_lote")).SetAsInteger(Envio->NumLote);
         Q->ParamByName(QStringLiteral("num_recibo")).SetAsString(Envio->NumRecibo);
-        if (!Envio->XmlJaGuardado)
-            Q->ParamByName(QStringLiteral("nfe_xml_z")).SetValue(XmlGuardado::Comprimir(Envio->NfeXml));
+        if (!Envio->XmlJaGuardado) {
+            Q->ParamByName(QStringLiteral("nfe_xml_z")).SetValue(guardado.Comprimido);
+            Q->ParamByName(QStringLiteral("nfe_xml_cert")).SetValue(guardado.Hash);
+        }
     }
     Q->ParamByName(QStringLiteral("aut_xml")).SetValue(XmlGuardado::AutorizacaoNoBlob(XmlAutorizacao));
     Q->ParamByName(QStringLiteral("aut_xml_t")).SetValue(XmlGuardado::AutorizacaoNaLinha(XmlAutorizacao));
@@ -311,7 +331,8 @@ void TNotas::DenegarNota(int NotaID, int NumLote, const QString& NumRecibo, cons
                                                               "num_lote     = :num_lote, "
                                                               "num_recibo   = :num_recibo, "
                                                               "nfe_xml      = null, "
-                                                              "nfe_xml_z    = :nfe_xml_z "
+                                                              "nfe_xml_z    = :nfe_xml_z, "
+                                                              "nfe_xml_cert = :nfe_xml_cert "
                                                               "where id = :id"));
     Q->ParamByName(QStringLiteral("aut_xml")).SetValue(XmlGuardado::AutorizacaoNoBlob(XmlAutorizacao));
     Q->ParamByName(QStringLiteral("aut_xml_t")).SetValue(XmlGuardado::AutorizacaoNaLinha(XmlAutorizacao));
@@ -319,7 +340,10 @@ void TNotas::DenegarNota(int NotaID, int NumLote, const QString& NumRecibo, cons
     Q->ParamByName(QStringLiteral("chave_acesso")).SetAsString(ChaveAcesso);
     Q->ParamByName(QStringLiteral("num_lote")).SetAsInteger(NumLote);
     Q->ParamByName(QStringLiteral("num_recibo")).SetAsString(NumRecibo);
-    Q->ParamByName(QStringLiteral("nfe_xml_z")).SetValue(XmlGuardado::Comprimir(NfeXml));
+    const XmlGuardado::TGuardado guardado = XmlGuardado::Guardar(NfeXml);
+    XmlGuardado::GuardarCertificado(*NovaConsultaNoContexto(), guardado);
+    Q->ParamByName(QStringLiteral("nfe_xml_z")).SetValue(guardado.Comprimido);
+    Q->ParamByName(QStringLiteral("nfe_xml_cert")).SetValue(guardado.Hash);
     Q->ParamByName(QStringLiteral("id")).SetAsInteger(NotaID);
     Q->Execute();
     if (Q->RowsAffected() == 0) throw Exception(QStringLiteral("Denegar uso: Nota não encontrada."));

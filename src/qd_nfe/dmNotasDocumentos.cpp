@@ -37,19 +37,20 @@ QString Ler(const QString& Sql, const QString& Parametro, const QVariant& Valor)
     Q->Open();
     if (Q->IsEmpty()) return QString();
     if (TField* comprimido = Q->FindField(QStringLiteral("nfe_xml_z")))
-        return XmlGuardado::Ler(Q->Fields()[0].Value(), comprimido->Value(), Valor.toString());
+        return XmlGuardado::Ler(Q->Fields()[0].Value(), comprimido->Value(),
+                                Q->FieldByName(QStringLiteral("nfe_xml_cert")).Value(), Valor.toString());
     return Q->Fields()[0].AsString();
 }
-QString PorChave(const char* Coluna, const QString& ChaveAcesso) {
-    return Ler(QStringLiteral("select %1 from notas where chave_acesso = :chave_acesso").arg(QLatin1String(Coluna)),
+QString PorChave(const QString& Coluna, const QString& ChaveAcesso) {
+    return Ler(QStringLiteral("select %1 from notas where chave_acesso = :chave_acesso").arg(Coluna),
                QStringLiteral("chave_acesso"), ChaveAcesso);
 }
-QString PorId(const char* Coluna, int NotaID) {
-    return Ler(QStringLiteral("select %1 from notas where id = :id").arg(QLatin1String(Coluna)), QStringLiteral("id"),
+QString PorId(const QString& Coluna, int NotaID) {
+    return Ler(QStringLiteral("select %1 from notas where id = :id").arg(Coluna), QStringLiteral("id"),
                NotaID);
 }
-QString PorProtocolo(const char* Coluna, const QString& Protocolo) {
-    return Ler(QStringLiteral("select %1 from notas_eventos where protocolo = :protocolo").arg(QLatin1String(Coluna)),
+QString PorProtocolo(const QString& Coluna, const QString& Protocolo) {
+    return Ler(QStringLiteral("select %1 from notas_eventos where protocolo = :protocolo").arg(Coluna),
                QStringLiteral("protocolo"), Protocolo);
 }
 
@@ -138,8 +139,8 @@ QVariant TNotas::ObterIDPorChave(const QString& ChaveAcesso) {
     const QString id = PorChave("id", ChaveAcesso);
     return id.isEmpty() ? QVariant() : QVariant(id.toInt());
 }
-QString TNotas::LerXmlNFe(int NotaID) { return PorId("nfe_xml, nfe_xml_z", NotaID); }
-QString TNotas::LerXmlNFePorChave(const QString& ChaveAcesso) { return PorChave("nfe_xml, nfe_xml_z", ChaveAcesso); }
+QString TNotas::LerXmlNFe(int NotaID) { return PorId(XmlGuardado::Colunas(), NotaID); }
+QString TNotas::LerXmlNFePorChave(const QString& ChaveAcesso) { return PorChave(XmlGuardado::Colunas(), ChaveAcesso); }
 QString TNotas::LerXmlAutorizacao(int NotaID) { return PorId("coalesce(aut_xml_t, aut_xml) aut_xml", NotaID); }
 QString TNotas::LerXmlAutorizacaoPorChave(const QString& ChaveAcesso) {
     return PorChave("coalesce(aut_xml_t, aut_xml) aut_xml", ChaveAcesso);

@@ -264,7 +264,7 @@ bool NotaDeDevolucao(TDBContext Ctx, int NotaID) {
 // Back to what the return stored: a note to be sent, no key nor text.
 void VoltarParaEnvio(TDBContext Ctx, int NotaID) {
     Executar(Ctx,
-             QStringLiteral("update notas set astatus = :status, chave_acesso = null, nfe_xml = null, nfe_xml_z = null "
+             QStringLiteral("update notas set astatus = :status, chave_acesso = null, nfe_xml = null, nfe_xml_z = null, nfe_xml_cert = null "
                             "where id = :id "
                             "and acodempresa = :empresa"),
              {{"status", TStatusDocFiscal::AguardandoEnvio()}, {"id", NotaID}, {"empresa", Empresa()}});
@@ -302,12 +302,15 @@ TNotaPreparada Preparar(TDBContext Ctx, int NotaID, const TPergunta& Pergunta) {
     notas.OnPergunta = Pergunta;
     TNotas::TNFeAssinada assinada;
     notas.AssinarNFe(NotaID, assinada);
+    const XmlGuardado::TGuardado guardado = XmlGuardado::Guardar(assinada.Xml);
+    XmlGuardado::GuardarCertificado(*NovaConsultaNoContexto(Ctx), guardado);
     const int gravadas =
         env::Executar(Ctx,
                       QStringLiteral("update notas set chave_acesso = :chave, nfe_xml = null, nfe_xml_z = :xml, "
-                                     "astatus = :status where id = :id and acodempresa = :empresa"),
+                                     "nfe_xml_cert = :cert, astatus = :status where id = :id and acodempresa = :empresa"),
                       {{"chave", assinada.Chave},
-                       {"xml", XmlGuardado::Comprimir(assinada.Xml)},
+                       {"xml", guardado.Comprimido},
+                       {"cert", guardado.Hash},
                        {"status", env::Aguardando()},
                        {"id", NotaID},
                        {"empresa", env::Empresa()}});
@@ -471,15 +474,17 @@ TDesfecho Resolver(int NotaID) {
     QVariant status;
     Connection->Ler([&](IConnectionSession& Sessao) {
         IConsultaPtr q = env::Comando(Sessao.Contexto(),
-                                      QStringLiteral("select astatus, chave_acesso, nfe_xml, nfe_xml_z, modelo, ambiente "
-                                                     "from notas where id = :id and acodempresa = :empresa"),
+                                      QStringLiteral("select astatus, chave_acesso, ") + XmlGuardado::Colunas() +
+                                          QStringLiteral(", modelo, ambiente "
+                                                         "from notas where id = :id and acodempresa = :empresa"),
                                       {{"id", NotaID}, {"empresa", env::Empresa()}});
         q->Open();
         if (q->IsEmpty()) return;
         status = q->FieldByName(QStringLiteral("astatus")).Value();
         nota = {NotaID, q->FieldByName(QStringLiteral("chave_acesso")).AsString().trimmed(),
                 XmlGuardado::Ler(q->FieldByName(QStringLiteral("nfe_xml")).Value(),
-                                 q->FieldByName(QStringLiteral("nfe_xml_z")).Value(), QString::number(NotaID)),
+                                 q->FieldByName(QStringLiteral("nfe_xml_z")).Value(),
+                                 q->FieldByName(QStringLiteral("nfe_xml_cert")).Value(), QString::number(NotaID)),
                 q->FieldByName(QStringLiteral("modelo")).AsString().trimmed(),
                 q->FieldByName(QStringLiteral("ambiente")).AsInteger()};
     });

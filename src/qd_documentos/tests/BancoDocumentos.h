@@ -46,7 +46,8 @@ protected:
         q->ParamByName(QStringLiteral("id")).SetValue(NotaID);
         q->Open();
         return q->IsEmpty() ? QStringLiteral("<none>")
-                            : XmlGuardado::Ler(q->Fields()[0].Value(), q->Fields()[1].Value()).trimmed();
+                            : XmlGuardado::Ler(q->Fields()[0].Value(), q->Fields()[1].Value(), q->Fields()[2].Value(), QString())
+                                  .trimmed();
     }
     // A statement run in the objects' transaction, as another screen of the
     // same unit of work would.

@@ -1,6 +1,7 @@
 #include "ControladorTeste.h"
 
 #include <uExportadorXMLsDocFiscal.h>
+#include <uXmlGuardado.h>
 
 #include "../../qd_configuracoes/tests/BancoConfiguracoes.h"
 
@@ -292,6 +293,28 @@ TEST_F(TExportacaoPorPeriodoTest, NoModelMarkedIsRefusedAndAnInterruptionStopsBe
     };
     EXPECT_EQ(ExportarXMLPorPeriodo(Dezembro(), exportador), 2);
     EXPECT_EQ(Arquivos(FPasta.Caminho()), (QStringList{"K1.xml", "K2.xml"}));
+}
+
+// A note kept as the emission keeps it, its certificate apart, exports the
+// very file it exported when kept as text.
+TEST_F(TExportacaoPorPeriodoTest, ANoteKeptWithItsCertificateApartExportsTheSameBytes) {
+    Nota(1, "55", "E", 1);
+    const QString xml = QStringLiteral("<NFe><infNFe Id=\"NFe1\"/><Signature><KeyInfo><X509Data><X509Certificate>") +
+                        QString(QStringLiteral("MIIH0zCCBbugAwIBAgIIT0o5+/Q=\r\n")).repeated(40) +
+                        QStringLiteral("</X509Certificate></X509Data></KeyInfo></Signature></NFe>");
+    Executar(QStringLiteral("update notas set nfe_xml = :x where id = 1"), {{QStringLiteral("x"), xml}});
+    ASSERT_EQ(Exportar(Dezembro()), QStringList{"2026.12/NFe/NFeK1.xml"});
+    const QByteArray comoTexto = QdTeste::LerArquivo(FPasta.Arquivo("destino/2026.12/NFe/NFeK1.xml"));
+    ASSERT_TRUE(comoTexto.contains(xml.toUtf8()));
+
+    const XmlGuardado::TGuardado g = XmlGuardado::Guardar(xml);
+    ASSERT_FALSE(g.Hash.isNull());
+    Executar(QStringLiteral("insert into nfe_certificados (hash, certificado) values (:h, :c)"),
+             {{QStringLiteral("h"), g.Hash}, {QStringLiteral("c"), QVariant(g.Certificado)}});
+    Executar(QStringLiteral("update notas set nfe_xml = null, nfe_xml_z = :z, nfe_xml_cert = :h where id = 1"),
+             {{QStringLiteral("z"), g.Comprimido}, {QStringLiteral("h"), g.Hash}});
+    ASSERT_EQ(Exportar(Dezembro()), QStringList{"2026.12/NFe/NFeK1.xml"});
+    EXPECT_EQ(QdTeste::LerArquivo(FPasta.Arquivo("destino/2026.12/NFe/NFeK1.xml")), comoTexto);
 }
 
 }  // namespace tst_uExportadorXMLsDocFiscal_impl

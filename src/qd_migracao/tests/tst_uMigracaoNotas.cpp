@@ -160,9 +160,9 @@ TEST_F(MigracaoNotasTest, NotaCanceladaCopiadaCampoACampoComSeusXml) {
         {"ind_ie", "<null>"}, {"rma_id", "<null>"}, {"vr_base_is", "<null>"}, {"vr_is", "<null>"},
         {"vr_base_ibs_cbs", "<null>"}, {"vr_ibs_uf", "<null>"}, {"vr_ibs_mun", "<null>"}, {"vr_cbs", "<null>"},
         {"vr_nf_tot", "<null>"},
-        // The older program's XML comes as text; only notes emitted here are kept compressed,
-        // and only protocols stored here on the row.
-        {"nfe_xml_z", "<null>"}, {"aut_xml_t", "<null>"}};
+        // The older program's XML comes as text; only notes emitted here are kept compressed
+        // (their certificate apart), and only protocols stored here on the row.
+        {"nfe_xml_z", "<null>"}, {"nfe_xml_cert", "<null>"}, {"aut_xml_t", "<null>"}};
     QSet<QString> naoCopiadas;
     for (const auto& f : fixos) {
         naoCopiadas << QLatin1String(f.first);

@@ -696,6 +696,27 @@ TEST_F(TEnvioEmEtapasTest, ANoteIsKeptSignedAndWaitingBeforeItIsSentAndAuthorise
     // note of 30 lines shrinks to a quarter).
     EXPECT_EQ(Coluna(QStringLiteral("nfe_xml")), QString());
     EXPECT_LT(Coluna(QStringLiteral("octet_length(nfe_xml_z)")).toInt() * 3, nota.Xml.toUtf8().size() * 2);
+    // The signing certificate kept once, apart, and every reader of the
+    // kept text given it back where it was signed.
+    ASSERT_TRUE(nota.Xml.contains(QStringLiteral("<X509Certificate>")));
+    EXPECT_EQ(Coluna(QStringLiteral("(select count(*) from nfe_certificados c where c.hash = notas.nfe_xml_cert)")),
+              QStringLiteral("1"));
+    {
+        TNotas leitor(nullptr, Sessao->Contexto());
+        ASSERT_TRUE(leitor.FindByKey(NotaID));
+        const struct {
+            const char* Leitor;
+            QString Texto;
+        } leituras[] = {
+            {"the note read whole (the export of a data set)", leitor.GetNfeXml()},
+            {"by id", leitor.LerXmlNFe(NotaID)},
+            {"by key (DANFE, e-mail, the processed note)", leitor.LerXmlNFePorChave(nota.Chave)},
+        };
+        for (const auto& l : leituras) {
+            SCOPED_TRACE(l.Leitor);
+            EXPECT_EQ(l.Texto.toUtf8(), nota.Xml.toUtf8());
+        }
+    }
     EXPECT_EQ(Sefaz.Pedidos(QStringLiteral("enviNFe")), 0);
     EXPECT_EQ(EnvioNFe::Aguardando(), QList<int>{NotaID});
 

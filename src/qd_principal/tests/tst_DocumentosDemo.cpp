@@ -81,10 +81,10 @@ protected:
                               QString::fromUtf8(QdTeste::LerArquivo(arquivo)));
         }
         for (const fb::Row& nota :
-             Consultar(QStringLiteral("select acodempresa, id, nfe_xml, nfe_xml_z from notas "
+             Consultar(QStringLiteral("select acodempresa, id, ") + XmlGuardado::Colunas() + QStringLiteral(" from notas "
                                       "where nfe_xml is not null or nfe_xml_z is not null")))
             documentos << Ler(QStringLiteral("nota %1 da empresa %2").arg(VarToStr(nota[1]), VarToStr(nota[0])),
-                              XmlGuardado::Ler(nota[2], nota[3], VarToStr(nota[1])));
+                              XmlGuardado::Ler(nota[2], nota[3], nota[4], VarToStr(nota[1])));
         return documentos;
     }
     // The company whose CNPJ this is, or empty.

@@ -1,5 +1,10 @@
 // The signed XML as NOTAS keeps it: what is compressed reads back as the very
-// text, rows kept as text read as before, and a damaged value is refused.
+// text, the certificate kept once and put back where it was signed, rows kept
+// as text read as before, and a damaged value or a missing certificate is
+// refused.
+#include "ConexaoTeste.h"
+
+#include <IB.h>
 #include <uXmlGuardado.h>
 
 #include <System.h>
@@ -7,8 +12,14 @@
 #include <gtest/gtest.h>
 
 #include <QByteArray>
+#include <QCryptographicHash>
+#include <QRandomGenerator>
 #include <QString>
 #include <QVariant>
+
+#include <chrono>
+#include <future>
+#include <thread>
 
 namespace tst_uXmlGuardado_impl {
 
@@ -29,7 +40,7 @@ TEST(XmlGuardado, CompressedNoteReadsBackAsTheVeryTextInFewerBytes) {
     const QVariant guardado = XmlGuardado::Comprimir(xml);
     ASSERT_TRUE(guardado.isValid());
     EXPECT_LT(guardado.toByteArray().size() * 4, xml.toUtf8().size());
-    const QString lido = XmlGuardado::Ler(QVariant(), guardado);
+    const QString lido = XmlGuardado::Ler(QVariant(), guardado, QVariant(), QString());
     EXPECT_EQ(lido.toUtf8(), xml.toUtf8());
 }
 
@@ -46,7 +57,7 @@ TEST(XmlGuardado, KeptValueReadsOnAStationOfAnOlderProgram) {
         EXPECT_LE(guardado.size(), qCompress(xml.toUtf8()).size() + 16);
     }
     // A value kept by the older program reads the same here.
-    EXPECT_EQ(XmlGuardado::Ler(QVariant(), QVariant(qCompress(Assinada().toUtf8()))), Assinada());
+    EXPECT_EQ(XmlGuardado::Ler(QVariant(), QVariant(qCompress(Assinada().toUtf8())), QVariant(), QString()), Assinada());
 }
 
 TEST(XmlGuardado, EachKindOfRowReadsAsItsReadersExpect) {
@@ -66,7 +77,7 @@ TEST(XmlGuardado, EachKindOfRowReadsAsItsReadersExpect) {
     };
     for (const auto& c : casos) {
         SCOPED_TRACE(c.Nome);
-        EXPECT_EQ(XmlGuardado::Ler(c.Texto, c.Comprimido), c.Esperado);
+        EXPECT_EQ(XmlGuardado::Ler(c.Texto, c.Comprimido, QVariant(), QString()), c.Esperado);
     }
     // No XML stays no XML: an empty text is not kept as a compressed empty value.
     EXPECT_FALSE(XmlGuardado::Comprimir(QString()).isValid());
@@ -77,7 +88,7 @@ TEST(XmlGuardado, DamagedCompressedValueIsRefusedNamingTheNoteNeverReadAsEmpty) 
     cortado.chop(cortado.size() / 2);
     for (const QByteArray& danificado : {cortado, QByteArray("\x00\x00\x10\x00lixo", 8)}) {
         try {
-            XmlGuardado::Ler(QVariant(QStringLiteral("<velho/>")), QVariant(danificado), QStringLiteral("1234"));
+            XmlGuardado::Ler(QVariant(QStringLiteral("<velho/>")), QVariant(danificado), QVariant(), QStringLiteral("1234"));
             ADD_FAILURE() << "a damaged value was read";
         } catch (const Exception& e) {
             EXPECT_TRUE(e.Message().contains(QStringLiteral("nota 1234"))) << e.Message().toStdString();
@@ -85,9 +96,216 @@ TEST(XmlGuardado, DamagedCompressedValueIsRefusedNamingTheNoteNeverReadAsEmpty) 
     }
 }
 
-TEST(XmlGuardado, ReadersSelectBothColumnsWithTheTablesAlias) {
-    EXPECT_EQ(XmlGuardado::Colunas(), QStringLiteral("nfe_xml, nfe_xml_z"));
-    EXPECT_EQ(XmlGuardado::Colunas(QStringLiteral("n.")), QStringLiteral("n.nfe_xml, n.nfe_xml_z"));
+// A certificate's base64 as a signature carries it: random bytes (it does
+// not compress), in lines of 76 ended by CR LF as some signers write it.
+QString Base64Certificado(int Bytes, quint32 Semente) {
+    QRandomGenerator gerador(Semente);
+    QByteArray der(Bytes, Qt::Uninitialized);
+    for (char& c : der) c = char(gerador.bounded(256));
+    const QByteArray base64 = der.toBase64();
+    QString linhas;
+    for (qsizetype i = 0; i < base64.size(); i += 76) {
+        if (i > 0) linhas += QStringLiteral("\r\n");
+        linhas += QString::fromLatin1(base64.mid(i, 76));
+    }
+    return linhas;
+}
+
+QString ComCertificado(const QString& Certificado) {
+    QString xml = Assinada();
+    xml.replace(QStringLiteral("</Signature>"),
+                QStringLiteral("<KeyInfo><X509Data><X509Certificate>") + Certificado +
+                    QStringLiteral("</X509Certificate></X509Data></KeyInfo></Signature>"));
+    return xml;
+}
+
+TEST(XmlGuardado, TheCertificateIsKeptApartAndPutBackWhereItWasSigned) {
+    const QString certificado = Base64Certificado(1800, 7);
+    QString doisCertificados = ComCertificado(certificado);
+    doisCertificados.replace(QStringLiteral("</X509Data>"),
+                             QStringLiteral("<X509Certificate>") + Base64Certificado(900, 8) +
+                                 QStringLiteral("</X509Certificate></X509Data>"));
+    const struct {
+        const char* Nome;
+        QString Xml;
+        bool Referencia;
+    } casos[] = {
+        {"one certificate", ComCertificado(certificado), true},
+        {"a chain: the first one kept apart, the next left in the text", doisCertificados, true},
+        {"a certificate at the very start of the text",
+         QStringLiteral("<X509Certificate>") + certificado + QStringLiteral("</X509Certificate><a/>"), true},
+        {"no certificate", Assinada(), false},
+        {"an empty certificate element", ComCertificado(QString()), false},
+        {"an element never closed", Assinada() + QStringLiteral("<X509Certificate>") + certificado, false},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.Nome);
+        const XmlGuardado::TGuardado g = XmlGuardado::Guardar(c.Xml);
+        ASSERT_EQ(!g.Hash.isNull(), c.Referencia);
+        const QVariant certificadoGuardado = c.Referencia ? QVariant(g.Certificado) : QVariant();
+        EXPECT_EQ(XmlGuardado::Ler(QVariant(), g.Comprimido, certificadoGuardado, QStringLiteral("12")).toUtf8(),
+                  c.Xml.toUtf8());
+        if (!c.Referencia) {
+            EXPECT_EQ(g.Comprimido, XmlGuardado::Comprimir(c.Xml));
+            continue;
+        }
+        EXPECT_EQ(g.Hash.toString(),
+                  QString::fromLatin1(QCryptographicHash::hash(g.Certificado, QCryptographicHash::Sha256).toHex()));
+        EXPECT_TRUE(c.Xml.toUtf8().contains(g.Certificado));
+        // The certificate leaves the kept value: it is smaller by nearly all its compressed size (a base64
+        // byte holds six bits).
+        EXPECT_LT(g.Comprimido.toByteArray().size() + g.Certificado.size() * 7 / 10,
+                  XmlGuardado::Comprimir(c.Xml).toByteArray().size());
+    }
+}
+
+// A value holding a reference must never read as a text without its
+// certificate: not here when the row is missing or is another's, and not on
+// a station of an older program, whose reader has no reference.
+TEST(XmlGuardado, AReferenceWithoutItsCertificateIsRefusedNamingTheNote) {
+    const XmlGuardado::TGuardado g = XmlGuardado::Guardar(ComCertificado(Base64Certificado(1200, 3)));
+    ASSERT_FALSE(g.Hash.isNull());
+    EXPECT_TRUE(qUncompress(g.Comprimido.toByteArray()).isEmpty());
+    const struct {
+        const char* Nome;
+        QVariant Certificado;
+        const char* Mensagem;
+    } casos[] = {
+        {"row missing", QVariant(), "certificado de assinatura"},
+        {"another certificate", QVariant(Base64Certificado(1200, 4).toLatin1()), "danificado"},
+        {"the certificate cut short", QVariant(g.Certificado.left(600)), "danificado"},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.Nome);
+        try {
+            XmlGuardado::Ler(QVariant(), g.Comprimido, c.Certificado, QStringLiteral("4321"));
+            ADD_FAILURE() << "read without its certificate";
+        } catch (const Exception& e) {
+            EXPECT_TRUE(e.Message().contains(QStringLiteral("nota 4321"))) << e.Message().toStdString();
+            EXPECT_TRUE(e.Message().contains(QString::fromUtf8(c.Mensagem))) << e.Message().toStdString();
+        }
+    }
+}
+
+TEST(XmlGuardado, ReadersSelectTheColumnsAndTheCertificateWithTheTablesAlias) {
+    EXPECT_EQ(XmlGuardado::Colunas(),
+              QStringLiteral("nfe_xml, nfe_xml_z, (select c.certificado from nfe_certificados c "
+                             "where c.hash = nfe_xml_cert) nfe_xml_cert"));
+    EXPECT_EQ(XmlGuardado::Colunas(QStringLiteral("n.")),
+              QStringLiteral("n.nfe_xml, n.nfe_xml_z, (select c.certificado from nfe_certificados c "
+                             "where c.hash = n.nfe_xml_cert) nfe_xml_cert"));
+}
+
+// The notes' kept-XML columns in a table of their own, beside the schema's
+// certificates.
+class XmlGuardadoBanco : public ConexaoTeste {
+protected:
+    XmlGuardadoBanco() {
+        Executar(QStringLiteral("create table teste_notas (id integer not null primary key, "
+                                "nfe_xml blob sub_type text, nfe_xml_z blob sub_type binary, "
+                                "nfe_xml_cert char(64) character set ASCII)"));
+    }
+    // Keeps Xml as a writer does, in Sessao's transaction.
+    void Gravar(IConnectionSession& Sessao, int Id, const QString& Xml) {
+        const XmlGuardado::TGuardado g = XmlGuardado::Guardar(Xml);
+        XmlGuardado::GuardarCertificado(*Sessao.NovaConsulta(), g);
+        IConsultaPtr q = Sessao.NovaConsulta();
+        q->GetSQL().SetText(QStringLiteral("insert into teste_notas (id, nfe_xml_z, nfe_xml_cert) values (:id, :z, :cert)"));
+        q->ParamByName(QStringLiteral("id")).SetValue(Id);
+        q->ParamByName(QStringLiteral("z")).SetValue(g.Comprimido);
+        q->ParamByName(QStringLiteral("cert")).SetValue(g.Hash);
+        q->Execute();
+    }
+    QString Lido(int Id) {
+        const auto linhas =
+            Consultar(QStringLiteral("select ") + XmlGuardado::Colunas() + QStringLiteral(" from teste_notas where id = ") +
+                      QString::number(Id));
+        return XmlGuardado::Ler(linhas[0][0], linhas[0][1], linhas[0][2], QString::number(Id));
+    }
+    qint64 Certificados() { return Consultar(QStringLiteral("select count(*) from nfe_certificados"))[0][0].toLongLong(); }
+};
+
+TEST_F(XmlGuardadoBanco, ACertificateKeptOnceServesEveryNoteAndCostsNoWriteAgain) {
+    const QString xml = ComCertificado(Base64Certificado(1500, 11));
+    auto sessao = FConexao->NovaSessao();
+    sessao->StartTransaction();
+    Gravar(*sessao, 1, xml);
+    sessao->Commit();
+    // Kept already, the certificate is only read: a read-only transaction
+    // keeps the next note's reference without a write.
+    auto leitura = FConexao->NovaSessao(QStringLiteral("read\nread_committed\nrec_version\nnowait"));
+    leitura->StartTransaction();
+    XmlGuardado::GuardarCertificado(*leitura->NovaConsulta(), XmlGuardado::Guardar(xml));
+    leitura->Commit();
+    sessao->StartTransaction();
+    Gravar(*sessao, 2, xml);
+    sessao->Commit();
+    EXPECT_EQ(Certificados(), 1);
+    EXPECT_EQ(Lido(1).toUtf8(), xml.toUtf8());
+    EXPECT_EQ(Lido(2).toUtf8(), xml.toUtf8());
+    // The certificate's row gone, the note is refused by name.
+    Executar(QStringLiteral("delete from nfe_certificados"));
+    try {
+        Lido(2);
+        ADD_FAILURE() << "a note read without its certificate";
+    } catch (const Exception& e) {
+        EXPECT_TRUE(e.Message().contains(QStringLiteral("nota 2"))) << e.Message().toStdString();
+    }
+}
+
+// Two stations signing with the same certificate at once: one keeps it
+// while the other's transaction, begun before, cannot see it; or one waits
+// for the other's insert to commit. Neither fails, and the row is one.
+TEST_F(XmlGuardadoBanco, TwoStationsKeepingTheSameCertificateAtOnceBothSucceed) {
+    const QString xml = ComCertificado(Base64Certificado(1500, 21));
+    auto outra = NovaConexao();
+    {
+        auto antes = FConexao->NovaSessao(QStringLiteral("write\nconcurrency\nwait"));
+        antes->StartTransaction();
+        IConsultaPtr q = antes->NovaConsulta();
+        q->GetSQL().SetText(QStringLiteral("select count(*) from teste_notas"));
+        q->Open();  // the snapshot begins here
+        q->Close();
+        auto primeira = outra->NovaSessao();
+        primeira->StartTransaction();
+        Gravar(*primeira, 1, xml);
+        primeira->Commit();
+        EXPECT_NO_THROW(Gravar(*antes, 2, xml));
+        antes->Commit();
+    }
+    {
+        const QString xml2 = ComCertificado(Base64Certificado(1500, 22));
+        // The first station, on a connection of its own thread, inserts and
+        // commits a while later; the second's insert waits for it meanwhile.
+        std::promise<void> inserido;
+        QString falha;
+        std::thread primeiraEstacao([&] {
+            try {
+                const fb::ConnectParams p = Parametros();
+                auto conexao = TConnection::CriarConexao(p.database, p.user, p.password);
+                auto primeira = conexao->NovaSessao(QStringLiteral("write\nread_committed\nrec_version\nwait"));
+                primeira->StartTransaction();
+                Gravar(*primeira, 3, xml2);
+                inserido.set_value();
+                std::this_thread::sleep_for(std::chrono::milliseconds(300));
+                primeira->Commit();
+            } catch (const Exception& e) {
+                falha = e.Message();
+                inserido.set_value();
+            }
+        });
+        inserido.get_future().wait();
+        auto segunda = FConexao->NovaSessao(QStringLiteral("write\nread_committed\nrec_version\nwait"));
+        segunda->StartTransaction();
+        EXPECT_NO_THROW(Gravar(*segunda, 4, xml2));
+        segunda->Commit();
+        primeiraEstacao.join();
+        ASSERT_EQ(falha, QString());
+        EXPECT_EQ(Lido(4).toUtf8(), xml2.toUtf8());
+    }
+    EXPECT_EQ(Certificados(), 2);
+    EXPECT_EQ(Lido(1).toUtf8(), xml.toUtf8());
+    EXPECT_EQ(Lido(2).toUtf8(), xml.toUtf8());
 }
 
 }  // namespace tst_uXmlGuardado_impl
