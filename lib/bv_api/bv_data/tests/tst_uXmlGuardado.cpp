@@ -13,6 +13,7 @@
 
 #include <QByteArray>
 #include <QCryptographicHash>
+#include <QFile>
 #include <QRandomGenerator>
 #include <QString>
 #include <QVariant>
@@ -185,6 +186,70 @@ TEST(XmlGuardado, AReferenceWithoutItsCertificateIsRefusedNamingTheNote) {
             EXPECT_TRUE(e.Message().contains(QString::fromUtf8(c.Mensagem))) << e.Message().toStdString();
         }
     }
+}
+
+// A value kept by this version, made apart from it by Python's zlib on the
+// dictionary's bytes: it must read in every later version (the dictionary
+// is part of what the database keeps), and the same text kept without the
+// dictionary, or on other bytes, must not pass for it.
+TEST(XmlGuardado, AValueKeptOnTheNotesDictionaryReadsInEveryLaterVersion) {
+    const QByteArray certificado("MIIBszCCAVmgAwIBAgIUQ3VpbmRvcmEgdGVzdGUgY2VydGlmaWNhZG8=");
+    const QString xml = QString::fromUtf8(
+        "<?xml version=\"1.0\" encoding=\"UTF-8\"?><NFe xmlns=\"http://www.portalfiscal.inf.br/nfe\">"
+        "<infNFe Id=\"NFe35261211222333000181550010000012341000012345\" versao=\"4.00\"><ide><cUF>35"
+        "</cUF><natOp>VENDA</natOp><mod>55</mod></ide><det nItem=\"1\"><prod><cProd>7</cProd><cEAN>"
+        "SEM GTIN</cEAN><xProd>CAFÉ TORRADO</xProd></prod></det></infNFe>"
+        "<Signature xmlns=\"http://www.w3.org/2000/09/xmldsig#\"><SignatureValue>q1w2e3=="
+        "</SignatureValue><KeyInfo><X509Data><X509Certificate>"
+        "MIIBszCCAVmgAwIBAgIUQ3VpbmRvcmEgdGVzdGUgY2VydGlmaWNhZG8=</X509Certificate></X509Data></KeyInfo>"
+        "</Signature></NFe>");
+    const QByteArray guardado = QByteArray::fromHex(
+        "0000000051444331386663353935633566626233656566633535346238626636373135376633616163373464363661623036"
+        "31383433376665613533306665363839376565373565000001c90000020278f9a26639d3a34b93c8d8d4c8ccd0c8d0d0c8c8"
+        "c8d8d81834086a61686a0a8a05f088a891b189218c618abbf9646c0a6d40116c35415a02788a777362ca776747b7c39d0a21"
+        "fe41418e2efef0c21e5a64522d7b234574a161b951aab1ad2d7d5300004acda188");
+    EXPECT_EQ(XmlGuardado::Ler(QVariant(), QVariant(guardado), QVariant(certificado), QStringLiteral("55")), xml);
+    const struct {
+        const char* Nome;
+        const char* Hex;
+    } casos[] = {
+        {"kept without the dictionary",
+        "000000005144433138666335393563356662623365656663353534623862663637313537663361616337346436366162"
+        "303631383433376665613533306665363839376565373565000001c90000020278da6d505b4ec33010bc4a64be895f0d"
+        "b4c87115b50d8a106dd597f83589132ca54e485c528ec0b9b81876221e42f5cfececceceee9a4dcfc7d27b934dab2a1d"
+        "02ec23e0499d5699d24508f6bbf87a0ca69c2d63e959a16e43f0624c7d0761d7757e5d354694b96a5351fa4ae7fe7303"
+        "752e016796b896240b81451a901b4c302684504a1142788c83c002720f133ac2df4100fa65441582918f90b3ca2467e9"
+        "3ee63460d021d3c2ac6a7e582ce711830361c72ae381153864b0efc9a4f17462e4d19e657deac695d2b5835bebb41ef8"
+        "225af2ede2d1bbdf254b9b75949dfbda2c8a3f3fbcdd6ab389e62b06872483830fb4ee6e507f27675b55d8454ecda55f"
+        "eaa85f350524f6428826d00ab2561557e04fd7419427c95f7147240d4306ff15d8837c4f745e71f614a0c95c18314433"
+        "d91895ab5418ab819733831afe38fc7adbd8edfe054acda188"},
+        {"kept on other bytes",
+        "000000005144433138666335393563356662623365656663353534623862663637313537663361616337346436366162"
+        "303631383433376665613533306665363839376565373565000001c90000020278f9a14439b6a34b93c8d8d4c8ccd0c8"
+        "d0d0c8c8c8d8d81834086a61686a0a8a05f088a891b189218c618abbf9646c0a6d40116c35415a02788a777362ca7767"
+        "47b7c39d0a21fe41418e2efef0c21e5a64522d7b234574a161b951aab1ad2d3d5240293c0500004acda188"},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.Nome);
+        EXPECT_THROW(XmlGuardado::Ler(QVariant(), QVariant(QByteArray::fromHex(c.Hex)), QVariant(certificado),
+                                      QStringLiteral("55")),
+                     Exception);
+    }
+}
+
+// The dictionary's worth on a whole note of the demo (a supplier's, 4 KB of
+// tags for one line): under two thirds of what the text alone compresses to.
+TEST(XmlGuardado, ANoteKeptOnTheDictionaryTakesAThirdFewerBytes) {
+    QFile arquivo(qEnvironmentVariable("QD_SOURCE_DIR") +
+                  QStringLiteral("/db/demo/nfe_fornecedor/nfe_dispafer_pedido_1871.xml"));
+    ASSERT_TRUE(arquivo.open(QIODevice::ReadOnly));
+    const QString xml = QString::fromUtf8(arquivo.readAll());
+    const XmlGuardado::TGuardado g = XmlGuardado::Guardar(xml);
+    ASSERT_FALSE(g.Hash.isNull());
+    QString semCertificado = xml;
+    semCertificado.remove(QString::fromLatin1(g.Certificado));
+    EXPECT_LT(g.Comprimido.toByteArray().size() * 3, XmlGuardado::Comprimir(semCertificado).toByteArray().size() * 2);
+    EXPECT_EQ(XmlGuardado::Ler(QVariant(), g.Comprimido, QVariant(g.Certificado), QStringLiteral("1871")), xml);
 }
 
 TEST(XmlGuardado, ReadersSelectTheColumnsAndTheCertificateWithTheTablesAlias) {
