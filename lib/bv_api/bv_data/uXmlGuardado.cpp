@@ -9,6 +9,7 @@
 #include <zlib.h>
 
 #include <QCryptographicHash>
+#include <QThread>
 
 #include <memory>
 
@@ -214,7 +215,9 @@ TGuardado Guardar(const QString& Xml) {
     const qsizetype abre = texto.indexOf(AbreCertificado);
     const qsizetype inicio = abre < 0 ? -1 : abre + AbreCertificado.size();
     const qsizetype fim = inicio < 0 ? -1 : texto.indexOf(FechaCertificado, inicio);
-    if (fim <= inicio) return {QVariant(ComprimirTexto(texto)), QVariant(), QByteArray()};
+    // A certificate too long for GuardarCertificado's statement (none real
+    // comes near) stays in the text.
+    if (fim <= inicio || fim - inicio > 32000) return {QVariant(ComprimirTexto(texto)), QVariant(), QByteArray()};
     TGuardado g;
     g.Certificado = texto.mid(inicio, fim - inicio);
     const QByteArray hash = Hash(g.Certificado);
@@ -235,16 +238,30 @@ void GuardarCertificado(IConsulta& Q, const TGuardado& Guardado) {
     const bool guardado = !Q.IsEmpty();
     Q.Close();
     if (guardado) return;
-    Q.GetSQL().SetText(QStringLiteral("insert into nfe_certificados (hash, certificado) values (:hash, :certificado)"));
-    Q.ParamByName(QStringLiteral("hash")).SetValue(Guardado.Hash);
-    Q.ParamByName(QStringLiteral("certificado")).SetValue(QVariant(Guardado.Certificado));
-    try {
-        Q.Execute();
-    } catch (const EIBError& e) {
-        // Another station signing with the same certificate kept it first
-        // (committed after this transaction began, or while this insert
-        // waited for it): the row is the same bytes under the same hash.
-        if (!e.IsUniqueViolation()) throw;
+    // Kept for good at once, in a transaction of its own: the note's save may
+    // still roll back, and a note another station signs meanwhile with the
+    // same certificate relies on this row (stations do not wait for each
+    // other's locks, so that note could not wait for this save's end). A row
+    // no note names costs a certificate's bytes, once.
+    Q.GetSQL().SetText(QStringLiteral(
+        "execute block (hash char(64) character set ascii = :hash, "
+        "certificado varchar(32000) character set octets = :certificado) as "
+        "begin in autonomous transaction do "
+        "if (not exists(select 1 from nfe_certificados where hash = :hash)) then "
+        "insert into nfe_certificados (hash, certificado) values (:hash, :certificado); end"));
+    // Another station keeping the same certificate in that same moment holds
+    // the key for the few milliseconds of its own insert: once it commits,
+    // the row is there; had it failed, this insert goes in.
+    for (int tentativa = 1;; ++tentativa) {
+        Q.ParamByName(QStringLiteral("hash")).SetValue(Guardado.Hash);
+        Q.ParamByName(QStringLiteral("certificado")).SetValue(QVariant(Guardado.Certificado));
+        try {
+            Q.Execute();
+            return;
+        } catch (const EIBError& e) {
+            if ((!e.IsUniqueViolation() && !e.IsLockConflict()) || tentativa >= 100) throw;
+        }
+        QThread::msleep(20);
     }
 }
 

@@ -33,10 +33,11 @@ struct TGuardado {
 };
 TGuardado Guardar(const QString& Xml);
 
-// Keeps Guardado's certificate in NFE_CERTIFICADOS through Q (a statement in
-// the writer's transaction): read first, so a certificate already kept costs
-// no write; an identical row another station inserted at the same time is
-// taken as kept, never as a failure.
+// Keeps Guardado's certificate in NFE_CERTIFICADOS through Q (a statement of
+// the writer's session): read first, so a certificate already kept costs no
+// write; else inserted and committed at once in a transaction of its own, so
+// it stays whatever becomes of the writer's. An identical row another station
+// keeps at the same time is taken as kept, never as a failure.
 void GuardarCertificado(IConsulta& Q, const TGuardado& Guardado);
 
 // The kept certificate under Hash (the NFE_XML_CERT of a row read whole,

@@ -373,4 +373,23 @@ TEST_F(XmlGuardadoBanco, TwoStationsKeepingTheSameCertificateAtOnceBothSucceed) 
     EXPECT_EQ(Lido(2).toUtf8(), xml.toUtf8());
 }
 
+// Stations' sessions do not wait for each other's locks: a second note
+// signed with a certificate another save is keeping at that moment relied on
+// that save's row, and lost its certificate when that save rolled back. The
+// certificate is now kept for good before either save ends.
+TEST_F(XmlGuardadoBanco, ACertificateAnotherSaveKeptStaysWhenThatSaveRollsBack) {
+    const QString xml = ComCertificado(Base64Certificado(1500, 31));
+    auto outra = NovaConexao();
+    auto primeira = outra->NovaSessao();
+    primeira->StartTransaction();
+    Gravar(*primeira, 1, xml);
+    auto segunda = FConexao->NovaSessao();
+    segunda->StartTransaction();
+    ASSERT_NO_THROW(Gravar(*segunda, 2, xml));
+    segunda->Commit();
+    primeira->Rollback();
+    EXPECT_EQ(Certificados(), 1);
+    EXPECT_EQ(Lido(2).toUtf8(), xml.toUtf8());
+}
+
 }  // namespace tst_uXmlGuardado_impl
