@@ -151,15 +151,21 @@ private:
             Option.direction != Qt::LeftToRight || Option.textElideMode != Qt::ElideRight)
             return false;
         if (FGrid->state() == TDBGrid::EditingState && Index == FGrid->currentIndex()) return false;
+        const TColumn* coluna = FGrid->Model().ColumnAt(Index.column());
+        if (!coluna || !coluna->PickList().isEmpty()) return false;
         if (!FGrid->Model().CellText(Index, FCelula) || !TextoDeUmaLinha(FCelula.Text)) return false;
         const TCellStyle& s = FCelula.Style;
 
-        QStyleOptionViewItem opcao = Option;
-        opcao.index = Index;
-        opcao.backgroundBrush = s.Background.isValid() ? QBrush(s.Background) : QBrush();
         Painter->save();
         Painter->setClipRect(Option.rect, Painter->hasClipping() ? Qt::IntersectClip : Qt::ReplaceClip);
-        estilo->drawPrimitive(QStyle::PE_PanelItemViewItem, &opcao, Painter, widget);
+        // The style paints no panel under a cell neither selected nor
+        // coloured: most cells need no copy of the option for it.
+        if ((Option.state & QStyle::State_Selected) || s.Background.isValid()) {
+            QStyleOptionViewItem opcao = Option;
+            opcao.index = Index;
+            opcao.backgroundBrush = s.Background.isValid() ? QBrush(s.Background) : QBrush();
+            estilo->drawPrimitive(QStyle::PE_PanelItemViewItem, &opcao, Painter, widget);
+        }
         if (!FCelula.Text.isEmpty()) {
             QFont fonte = Option.font;
             if (s.Bold || s.Italic) {
@@ -182,7 +188,10 @@ private:
             opcoes.setWrapMode(QTextOption::ManualWrap);
             opcoes.setTextDirection(Option.direction);
             opcoes.setAlignment(QStyle::visualAlignment(Option.direction, FCelula.Alignment));
+            // Kept shaped from the layout to the draw, which would shape the
+            // text again.
             const auto dispor = [&](QTextLayout& Layout) {
+                Layout.setCacheEnabled(true);
                 Layout.setTextOption(opcoes);
                 Layout.beginLayout();
                 QTextLine linha = Layout.createLine();
