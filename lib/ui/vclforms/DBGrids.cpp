@@ -158,13 +158,26 @@ private:
 
         Painter->save();
         Painter->setClipRect(Option.rect, Painter->hasClipping() ? Qt::IntersectClip : Qt::ReplaceClip);
-        // The style paints no panel under a cell neither selected nor
-        // coloured: most cells need no copy of the option for it.
-        if ((Option.state & QStyle::State_Selected) || s.Background.isValid()) {
+        // The common style's panel: the selection's colour over a selected
+        // cell of a view that shows its whole cell selected (a table does),
+        // else the cell's own background; nothing under a plain cell.
+        const bool selecionada = Option.state & QStyle::State_Selected;
+        if (selecionada && Option.showDecorationSelected) {
+            QPalette::ColorGroup grupo = (widget ? widget->isEnabled() : (Option.state & QStyle::State_Enabled))
+                                             ? QPalette::Normal
+                                             : QPalette::Disabled;
+            if (grupo == QPalette::Normal && !(Option.state & QStyle::State_Active)) grupo = QPalette::Inactive;
+            Painter->fillRect(Option.rect, Option.palette.brush(grupo, QPalette::Highlight));
+        } else if (selecionada) {
             QStyleOptionViewItem opcao = Option;
             opcao.index = Index;
             opcao.backgroundBrush = s.Background.isValid() ? QBrush(s.Background) : QBrush();
             estilo->drawPrimitive(QStyle::PE_PanelItemViewItem, &opcao, Painter, widget);
+        } else if (s.Background.isValid()) {
+            const QPointF origem = Painter->brushOrigin();
+            Painter->setBrushOrigin(Option.rect.topLeft());
+            Painter->fillRect(Option.rect, QBrush(s.Background));
+            Painter->setBrushOrigin(origem);
         }
         if (!FCelula.Text.isEmpty()) {
             QFont fonte = Option.font;
