@@ -156,8 +156,12 @@ private:
         if (!FGrid->Model().CellText(Index, FCelula) || !TextoDeUmaLinha(FCelula.Text)) return false;
         const TCellStyle& s = FCelula.Style;
 
-        Painter->save();
-        Painter->setClipRect(Option.rect, Painter->hasClipping() ? Qt::IntersectClip : Qt::ReplaceClip);
+        // Kept to the cell, as the style keeps it; a painter without a clip
+        // (the view's) gets back its pen and no clip, cheaper than a save.
+        const bool recortado = Painter->hasClipping();
+        const QPen caneta = recortado ? QPen() : Painter->pen();
+        if (recortado) Painter->save();
+        Painter->setClipRect(Option.rect, recortado ? Qt::IntersectClip : Qt::ReplaceClip);
         // The common style's panel: the selection's colour over a selected
         // cell of a view that shows its whole cell selected (a table does),
         // else the cell's own background; nothing under a plain cell.
@@ -229,7 +233,12 @@ private:
                 texto.draw(Painter, origem);
             }
         }
-        Painter->restore();
+        if (recortado) {
+            Painter->restore();
+        } else {
+            Painter->setClipping(false);
+            Painter->setPen(caneta);
+        }
         return true;
     }
 
