@@ -452,6 +452,45 @@ bool TDataSetModel::CellText(const QModelIndex& Index, TCellText& Cell) const {
     return true;
 }
 
+void TDataSetModel::multiData(const QModelIndex& Index, QModelRoleDataSpan RoleDataSpan) const {
+    TCellText cell;
+    if (!CellText(Index, cell)) {
+        QAbstractTableModel::multiData(Index, RoleDataSpan);
+        return;
+    }
+    const TCellStyle& s = cell.Style;
+    for (QModelRoleData& d : RoleDataSpan) switch (d.role()) {
+            case Qt::DisplayRole:
+                d.setData(cell.Text);
+                break;
+            case Qt::TextAlignmentRole:
+                d.setData(QVariant::fromValue(cell.Alignment));
+                break;
+            case Qt::CheckStateRole:
+            case Qt::DecorationRole:
+                d.clearData();
+                break;
+            case Qt::BackgroundRole:
+                d.setData(s.Background.isValid() ? QVariant(s.Background) : QVariant());
+                break;
+            case Qt::ForegroundRole:
+                d.setData(s.Foreground.isValid() ? QVariant(s.Foreground) : QVariant());
+                break;
+            case Qt::FontRole:
+                if (s.Bold || s.Italic) {
+                    QFont font;
+                    font.setBold(s.Bold);
+                    font.setItalic(s.Italic);
+                    d.setData(font);
+                } else {
+                    d.clearData();
+                }
+                break;
+            default:
+                d.setData(data(Index, d.role()));
+        }
+}
+
 bool TDataSetModel::setData(const QModelIndex& Index, const QVariant& Value, int Role) {
     TDataSet* ds = DataSet();
     TField* field = ColumnField(Index.column());

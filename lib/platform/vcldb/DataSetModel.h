@@ -171,6 +171,9 @@ public:
     // paints its plain cells. False for a check column or an index off the
     // rows; an error while reading is reported and leaves the text empty.
     bool CellText(const QModelIndex& Index, TCellText& Cell) const;
+    // The roles a view's delegate asks together, answered from one CellText
+    // (a check column's from data() role by role).
+    void multiData(const QModelIndex& Index, QModelRoleDataSpan RoleDataSpan) const override;
     bool setData(const QModelIndex& Index, const QVariant& Value, int Role = Qt::EditRole) override;
     QVariant headerData(int Section, Qt::Orientation Orientation, int Role = Qt::DisplayRole) const override;
     Qt::ItemFlags flags(const QModelIndex& Index) const override;
