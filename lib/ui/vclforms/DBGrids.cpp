@@ -98,8 +98,9 @@ bool TextoDeUmaLinha(const QString& Text) {
 // painted here rather than by the style: the style measures and lays its text
 // out five times a cell and the view asks the model for each role apart,
 // which made painting a page of rows cost more than fetching it. It draws
-// what the style draws: the style's own background, the text with its
-// margins, colour, font, alignment and elision.
+// what the common style draws: the cell's panel (selection or background),
+// the text with its margins, colour, font, alignment and elision, laid out
+// once. TDBGridPinturaTest holds both ways to the same pixels.
 class TGridDelegate : public QStyledItemDelegate {
 public:
     explicit TGridDelegate(TDBGrid* Grid) : QStyledItemDelegate(Grid), FGrid(Grid) {}
