@@ -16,9 +16,9 @@
 #include <QApplication>
 #include <QByteArray>
 #include <QImage>
-#include <QPainter>
 
 #include <cstdio>
+#include <iterator>
 
 namespace bench_pintura_grade_impl {
 
