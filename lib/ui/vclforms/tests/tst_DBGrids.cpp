@@ -97,7 +97,8 @@ protected:
 // The grid paints its plain cells of text itself; the user must see what the
 // style draws. A window with a line edit (the grid with and without focus)
 // and a grid of the cell cases: alignments, a text too long for its column,
-// an empty text, NULL fields, money and dates, rows coloured by the screen.
+// an empty text, NULL fields, money and dates, accents, rows coloured by the
+// screen.
 class TDBGridPinturaTest : public ::testing::Test {
 protected:
     TDBGridPinturaTest() {
@@ -112,7 +113,7 @@ protected:
         Inserir("ARRUELA LISA DE ACO INOXIDAVEL PARA CHAPAS GROSSAS", "0,35", "01/02/2027", "RJ");
         Inserir("", nullptr, nullptr, "");
         Inserir("PORCA", "-98765,40", "31/12/2026", "MG");
-        Inserir("PINO ELASTICO", "7,00", "15/06/2026", "PR");
+        Inserir("PINO ELÁSTICO Nº 5 – AÇO", "7,00", "15/06/2026", "PR");
         Itens.First();
         Fonte.SetDataSet(&Itens);
         Grade->SetDataSource(&Fonte);
@@ -143,7 +144,7 @@ protected:
     }
     void Inserir(const char* Descricao, const char* Valor, const char* Emissao, const char* Uf) {
         Itens.Append();
-        Itens.FieldByName(QStringLiteral("DESCRICAO")).SetAsString(QString::fromLatin1(Descricao));
+        Itens.FieldByName(QStringLiteral("DESCRICAO")).SetAsString(QString::fromUtf8(Descricao));
         if (Valor) Itens.FieldByName(QStringLiteral("VALOR")).SetAsString(QString::fromLatin1(Valor));
         if (Emissao) Itens.FieldByName(QStringLiteral("EMISSAO")).SetAsString(QString::fromLatin1(Emissao));
         Itens.FieldByName(QStringLiteral("UF")).SetAsString(QString::fromLatin1(Uf));
