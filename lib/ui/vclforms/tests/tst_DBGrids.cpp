@@ -107,6 +107,7 @@ protected:
         Itens.FieldDefs().Add(QStringLiteral("EMISSAO"), ftDate);
         Itens.FieldDefs().Add(QStringLiteral("UF"), ftString, 2);
         Itens.FieldDefs().Add(QStringLiteral("OBS"), ftString, 20);
+        Itens.FieldDefs().Add(QStringLiteral("ATIVO"), ftString, 1);
         Itens.CreateDataSet();
         Itens.FieldByName(QStringLiteral("VALOR")).SetCurrency(true);
         Inserir("PARAFUSO SEXTAVADO", "1234,56", "13/12/2026", "SP");
@@ -122,6 +123,10 @@ protected:
         Grade->Columns().Add(QStringLiteral("EMISSAO"), QStringLiteral("Emissão")).SetAlignment(Qt::AlignHCenter);
         Grade->Columns().Add(QStringLiteral("UF"), QStringLiteral("UF")).SetAlignment(Qt::AlignRight);
         Grade->Columns().Add(QStringLiteral("OBS"), QStringLiteral("Observação"));
+        // A check column stays the style's, beside the grid's own cells.
+        TColumn& ativo = Grade->Columns().Add(QStringLiteral("ATIVO"), QStringLiteral("Ativo"));
+        ativo.SetValueChecked(QStringLiteral("T"));
+        ativo.SetValueUnchecked(QStringLiteral("F"));
         // The screens' colouring: one row in its own colours and bold, one
         // in italic, the empty row's value column shaded.
         Grade->OnGetCellStyle = [this](int, TColumn& Coluna, TCellStyle& Estilo) {
@@ -140,7 +145,7 @@ protected:
         auto* layout = new QVBoxLayout(&Janela);
         layout->addWidget(Campo);
         layout->addWidget(Grade);
-        Janela.resize(640, 220);
+        Janela.resize(760, 220);
     }
     void Inserir(const char* Descricao, const char* Valor, const char* Emissao, const char* Uf) {
         Itens.Append();
@@ -148,6 +153,7 @@ protected:
         if (Valor) Itens.FieldByName(QStringLiteral("VALOR")).SetAsString(QString::fromLatin1(Valor));
         if (Emissao) Itens.FieldByName(QStringLiteral("EMISSAO")).SetAsString(QString::fromLatin1(Emissao));
         Itens.FieldByName(QStringLiteral("UF")).SetAsString(QString::fromLatin1(Uf));
+        Itens.FieldByName(QStringLiteral("ATIVO")).SetAsString(Valor ? QStringLiteral("T") : QStringLiteral("F"));
         Itens.Post();
     }
     QImage Pintar(bool Direta) {
