@@ -414,6 +414,83 @@ QVariant TDataSetModel::data(const QModelIndex& Index, int Role) const {
     }
 }
 
+bool TDataSetModel::CellText(const QModelIndex& Index, TCellText& Cell) const {
+    TDataSet* ds = DataSet();
+    if (!ds || !Index.isValid() || Index.row() >= FRowCount || Index.column() >= columnCount()) return false;
+    const TColumn* column = ColumnAt(Index.column());
+    if (!column->ValueChecked().isEmpty()) return false;
+    TField* field = ColumnField(Index.column());
+    const Qt::Alignment h = column->Alignment() ? *column->Alignment() : field ? field->Alignment() : Qt::AlignLeft;
+    Cell.Alignment = h | Qt::AlignVCenter;
+    Cell.Text.clear();
+    const int row = Index.row(), col = Index.column();
+    const bool known = row == FStyleRow && col == FStyleColumn;
+    if (!known) {
+        FStyle = TCellStyle();
+        FStyleRow = row;
+        FStyleColumn = col;
+    }
+    // As data() does: a failing style rule still lets the text show, and
+    // each failure is reported once.
+    std::exception_ptr styleError;
+    try {
+        if (field || (!known && OnGetCellStyle))
+            ds->ReadGridRow(row, [&] {
+                if (!known && OnGetCellStyle) try {
+                        OnGetCellStyle(row, col, FStyle);
+                    } catch (...) {
+                        styleError = std::current_exception();
+                    }
+                if (field) Cell.Text = field->DisplayText();
+            });
+    } catch (...) {
+        Cell.Text.clear();
+        Report(std::current_exception());
+    }
+    if (styleError) Report(styleError);
+    Cell.Style = FStyle;
+    return true;
+}
+
+void TDataSetModel::multiData(const QModelIndex& Index, QModelRoleDataSpan RoleDataSpan) const {
+    TCellText cell;
+    if (!CellText(Index, cell)) {
+        QAbstractTableModel::multiData(Index, RoleDataSpan);
+        return;
+    }
+    const TCellStyle& s = cell.Style;
+    for (QModelRoleData& d : RoleDataSpan) switch (d.role()) {
+            case Qt::DisplayRole:
+                d.setData(cell.Text);
+                break;
+            case Qt::TextAlignmentRole:
+                d.setData(QVariant::fromValue(cell.Alignment));
+                break;
+            case Qt::CheckStateRole:
+            case Qt::DecorationRole:
+                d.clearData();
+                break;
+            case Qt::BackgroundRole:
+                d.setData(s.Background.isValid() ? QVariant(s.Background) : QVariant());
+                break;
+            case Qt::ForegroundRole:
+                d.setData(s.Foreground.isValid() ? QVariant(s.Foreground) : QVariant());
+                break;
+            case Qt::FontRole:
+                if (s.Bold || s.Italic) {
+                    QFont font;
+                    font.setBold(s.Bold);
+                    font.setItalic(s.Italic);
+                    d.setData(font);
+                } else {
+                    d.clearData();
+                }
+                break;
+            default:
+                d.setData(data(Index, d.role()));
+        }
+}
+
 bool TDataSetModel::setData(const QModelIndex& Index, const QVariant& Value, int Role) {
     TDataSet* ds = DataSet();
     TField* field = ColumnField(Index.column());

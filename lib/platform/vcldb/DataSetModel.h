@@ -27,6 +27,14 @@ struct TCellStyle {
     bool Italic = false;
 };
 
+// What a cell of text shows, as data() gives it role by role: the displayed
+// text, the alignment (with AlignVCenter) and what OnGetCellStyle set.
+struct TCellText {
+    QString Text;
+    Qt::Alignment Alignment;
+    TCellStyle Style;
+};
+
 class TColumnTitle {
 public:
     QString Caption() const { return FCaption; }  // empty: the field's DisplayLabel
@@ -158,6 +166,14 @@ public:
     int rowCount(const QModelIndex& Parent = QModelIndex()) const override;
     int columnCount(const QModelIndex& Parent = QModelIndex()) const override;
     QVariant data(const QModelIndex& Index, int Role = Qt::DisplayRole) const override;
+    // The cell's text, alignment and style read in one pass over its row
+    // (data() reads the row once for each role the view asks): how the grid
+    // paints its plain cells. False for a check column or an index off the
+    // rows; an error while reading is reported and leaves the text empty.
+    bool CellText(const QModelIndex& Index, TCellText& Cell) const;
+    // The roles a view's delegate asks together, answered from one CellText
+    // (a check column's from data() role by role).
+    void multiData(const QModelIndex& Index, QModelRoleDataSpan RoleDataSpan) const override;
     bool setData(const QModelIndex& Index, const QVariant& Value, int Role = Qt::EditRole) override;
     QVariant headerData(int Section, Qt::Orientation Orientation, int Role = Qt::DisplayRole) const override;
     Qt::ItemFlags flags(const QModelIndex& Index) const override;

@@ -13,15 +13,19 @@
 #include <QDrag>
 #include <QFileInfo>
 #include <QFont>
+#include <QFontMetrics>
 #include <QHash>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMimeData>
 #include <QMouseEvent>
+#include <QPainter>
 #include <QScopeGuard>
+#include <QStyle>
 #include <QStyleOption>
 #include <QStyledItemDelegate>
+#include <QTextLayout>
 
 #include <optional>
 #include <vector>
@@ -73,10 +77,38 @@ private:
     mutable QSize FHint;
 };
 
+// Whether Style draws a view's item as Qt's common style does (the style the
+// program runs with on its desktops): only then may a cell be painted
+// without it. A proxy or a style sheet may change any part, so only the
+// exact class counts.
+bool EstiloComum(const QStyle* Style) {
+    return Style && qstrcmp(Style->metaObject()->className(), "QFusionStyle") == 0;
+}
+
+// Whether Text lays out on one line and elides as QFontMetrics does it:
+// line breaks and the "\x9c" length variants go through the style.
+bool TextoDeUmaLinha(const QString& Text) {
+    for (const QChar c : Text)
+        if (c.unicode() < 0x20 || c.unicode() == 0x9c || c == QChar::LineSeparator || c == QChar::ParagraphSeparator)
+            return false;
+    return true;
+}
+
 // Pick-list columns edit in a combo box; string fields limit the typed length.
+// A plain cell of text (no check box, no focus frame, not being edited) is
+// painted here rather than by the style: the style measures and lays its text
+// out five times a cell and the view asks the model for each role apart,
+// which made painting a page of rows cost more than fetching it. It draws
+// what the common style draws: the cell's panel (selection or background),
+// the text with its margins, colour, font, alignment and elision, laid out
+// once. TDBGridPinturaTest holds both ways to the same pixels.
 class TGridDelegate : public QStyledItemDelegate {
 public:
     explicit TGridDelegate(TDBGrid* Grid) : QStyledItemDelegate(Grid), FGrid(Grid) {}
+
+    void paint(QPainter* Painter, const QStyleOptionViewItem& Option, const QModelIndex& Index) const override {
+        if (!PintarCelulaDeTexto(Painter, Option, Index)) QStyledItemDelegate::paint(Painter, Option, Index);
+    }
 
     QWidget* createEditor(QWidget* Parent, const QStyleOptionViewItem& Option,
                           const QModelIndex& Index) const override {
@@ -110,7 +142,110 @@ public:
     }
 
 private:
+    bool PintarCelulaDeTexto(QPainter* Painter, const QStyleOptionViewItem& Option, const QModelIndex& Index) const {
+        if (!FGrid->PinturaDireta()) return false;
+        const QWidget* widget = Option.widget;
+        QStyle* estilo = widget ? widget->style() : QApplication::style();
+        if (!EstiloComum(estilo)) return false;
+        constexpr auto outros = QStyleOptionViewItem::WrapText | QStyleOptionViewItem::HasCheckIndicator |
+                                QStyleOptionViewItem::HasDecoration;
+        if ((Option.state & (QStyle::State_HasFocus | QStyle::State_Editing)) || (Option.features & outros) ||
+            Option.direction != Qt::LeftToRight || Option.textElideMode != Qt::ElideRight)
+            return false;
+        if (FGrid->state() == TDBGrid::EditingState && Index == FGrid->currentIndex()) return false;
+        const TColumn* coluna = FGrid->Model().ColumnAt(Index.column());
+        if (!coluna || !coluna->PickList().isEmpty()) return false;
+        if (!FGrid->Model().CellText(Index, FCelula) || !TextoDeUmaLinha(FCelula.Text)) return false;
+        const TCellStyle& s = FCelula.Style;
+
+        // Kept to the cell, as the style keeps it; a painter without a clip
+        // (the view's) gets back its pen and no clip, cheaper than a save.
+        const bool recortado = Painter->hasClipping();
+        const QPen caneta = recortado ? QPen() : Painter->pen();
+        if (recortado) Painter->save();
+        Painter->setClipRect(Option.rect, recortado ? Qt::IntersectClip : Qt::ReplaceClip);
+        // The common style's panel: the selection's colour over a selected
+        // cell of a view that shows its whole cell selected (a table does),
+        // else the cell's own background; nothing under a plain cell.
+        const bool selecionada = Option.state & QStyle::State_Selected;
+        if (selecionada && Option.showDecorationSelected) {
+            QPalette::ColorGroup grupo = (widget ? widget->isEnabled() : (Option.state & QStyle::State_Enabled))
+                                             ? QPalette::Normal
+                                             : QPalette::Disabled;
+            if (grupo == QPalette::Normal && !(Option.state & QStyle::State_Active)) grupo = QPalette::Inactive;
+            Painter->fillRect(Option.rect, Option.palette.brush(grupo, QPalette::Highlight));
+        } else if (selecionada) {
+            QStyleOptionViewItem opcao = Option;
+            opcao.index = Index;
+            opcao.backgroundBrush = s.Background.isValid() ? QBrush(s.Background) : QBrush();
+            estilo->drawPrimitive(QStyle::PE_PanelItemViewItem, &opcao, Painter, widget);
+        } else if (s.Background.isValid()) {
+            const QPointF origem = Painter->brushOrigin();
+            Painter->setBrushOrigin(Option.rect.topLeft());
+            Painter->fillRect(Option.rect, QBrush(s.Background));
+            Painter->setBrushOrigin(origem);
+        }
+        if (!FCelula.Text.isEmpty()) {
+            QFont fonte = Option.font;
+            if (s.Bold || s.Italic) {
+                QFont f;
+                f.setBold(s.Bold);
+                f.setItalic(s.Italic);
+                fonte = f.resolve(Option.font);
+            }
+            QPalette::ColorGroup grupo = (Option.state & QStyle::State_Enabled) ? QPalette::Normal : QPalette::Disabled;
+            if (grupo == QPalette::Normal && !(Option.state & QStyle::State_Active)) grupo = QPalette::Inactive;
+            Painter->setPen((Option.state & QStyle::State_Selected)
+                                ? Option.palette.color(grupo, QPalette::HighlightedText)
+                            : s.Foreground.isValid() ? s.Foreground
+                                                     : Option.palette.color(grupo, QPalette::Text));
+            // The style's margins and placement: the line centred on its
+            // rounded height, elided when it is wider than the cell.
+            const int margem = estilo->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, widget) + 1;
+            const QRect area = Option.rect.adjusted(margem, 0, -margem, 0);
+            QTextOption opcoes;
+            opcoes.setWrapMode(QTextOption::ManualWrap);
+            opcoes.setTextDirection(Option.direction);
+            opcoes.setAlignment(QStyle::visualAlignment(Option.direction, FCelula.Alignment));
+            // Kept shaped from the layout to the draw, which would shape the
+            // text again.
+            const auto dispor = [&](QTextLayout& Layout) {
+                Layout.setCacheEnabled(true);
+                Layout.setTextOption(opcoes);
+                Layout.beginLayout();
+                QTextLine linha = Layout.createLine();
+                if (linha.isValid()) {
+                    linha.setLineWidth(area.width());
+                    linha.setPosition(QPointF(0, 0));
+                }
+                Layout.endLayout();
+                return linha;
+            };
+            QTextLayout texto(FCelula.Text, fonte);
+            const QTextLine linha = dispor(texto);
+            const QRect ocupado = QStyle::alignedRect(Qt::LayoutDirectionAuto, FCelula.Alignment,
+                                                      texto.boundingRect().size().toSize(), area);
+            const QPointF origem(area.x(), ocupado.top());
+            if (linha.isValid() && linha.naturalTextWidth() > area.width()) {
+                QTextLayout cortado(QFontMetrics(fonte).elidedText(FCelula.Text, Option.textElideMode, area.width()),
+                                    fonte);
+                dispor(cortado);
+                cortado.draw(Painter, origem);
+            } else {
+                texto.draw(Painter, origem);
+            }
+        }
+        if (recortado) {
+            Painter->restore();
+        } else {
+            Painter->setClipping(false);
+            Painter->setPen(caneta);
+        }
+        return true;
+    }
+
     TDBGrid* FGrid;
+    mutable TCellText FCelula;  // kept between cells: its text reuses its buffer
 };
 
 // The narrowest width that holds Title in Lines lines wrapped at blanks (a
@@ -311,6 +446,11 @@ TColumn* TDBGrid::ColumnOf(int VisibleColumn) const {
     // The model's default columns (no persistent ones) are real columns too,
     // handed to handlers as VCL handed its default columns.
     return const_cast<TColumn*>(FModel.ColumnAt(VisibleColumn));
+}
+
+void TDBGrid::SetPinturaDireta(bool Value) {
+    FPinturaDireta = Value;
+    viewport()->update();
 }
 
 void TDBGrid::SetTitleLines(int Value) {

@@ -16,6 +16,9 @@
 #include <functional>
 
 class TDBGrid;
+namespace DBGrids_impl {
+class TGridDelegate;
+}
 
 enum TDBGridOption {
     dgEditing = 0x001,
@@ -115,6 +118,11 @@ public:
     std::function<void(TColumn& Column)> OnTitleClick;
     std::function<void(TColumn& Column)> OnCellClick;
 
+    // Whether plain cells of text are painted by the grid itself (the
+    // default) or each by the style, as the grid's own tests compare.
+    bool PinturaDireta() const { return FPinturaDireta; }
+    void SetPinturaDireta(bool Value);
+
     // True while the grid sets its columns' widths and titles from the
     // columns and fields: a follower of the header's sections (a band over
     // the columns) waits for LayoutApplied instead of redoing itself per
@@ -139,6 +147,7 @@ protected:
 private:
     void IniciarArrasto();
     friend class TBookmarkList;
+    friend class DBGrids_impl::TGridDelegate;  // whether a cell is being edited
     void DataSetMoved(int Row);
     void ModelReset();
     void ApplyLayout();
@@ -159,6 +168,7 @@ private:
     TDragMode FDragMode = dmManual;
     int FDragThreshold = -1;
     bool FArrastoArmado = false;
+    bool FPinturaDireta = true;
     QPoint FInicioArrasto;
 };
 

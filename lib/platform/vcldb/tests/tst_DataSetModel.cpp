@@ -6,6 +6,7 @@
 #include <QSignalSpy>
 
 #include <functional>
+#include <vector>
 
 namespace tst_DataSetModel_impl {
 
@@ -232,6 +233,46 @@ TEST_F(TModeloTest, CellStyleHookReadsTheDrawnRow) {
     EXPECT_TRUE(Modelo.index(0, 1).data(Qt::FontRole).value<QFont>().bold());
     EXPECT_FALSE(Modelo.index(1, 1).data(Qt::ForegroundRole).isValid());
     EXPECT_EQ(Produtos.RecNo(), 3);  // reading rows does not move the cursor
+}
+
+// A delegate asks a cell's roles together: each answer is data()'s for that
+// role alone, in plain, coloured, bold and italic cells, a check column and a
+// column whose field the dataset lacks.
+TEST_F(TModeloTest, RolesAskedTogetherAnswerAsEachAlone) {
+    Modelo.Columns().Add(QStringLiteral("NOME")).SetAlignment(Qt::AlignHCenter);
+    Modelo.Columns().Add(QStringLiteral("PRECO"));
+    Modelo.Columns().Add(QStringLiteral("CODIGO"));
+    TColumn& ativo = Modelo.Columns().Add(QStringLiteral("ATIVO"));
+    ativo.SetValueChecked(QStringLiteral("T"));
+    ativo.SetValueUnchecked(QStringLiteral("F"));
+    Modelo.Columns().Add(QStringLiteral("SEM_CAMPO"));
+    Modelo.OnGetCellStyle = [this](int, int Column, TCellStyle& Style) {
+        const QString nome = Produtos.FieldByName(QStringLiteral("NOME")).AsString();
+        if (nome == QLatin1String("PARAFUSO")) {
+            Style.Foreground = Qt::red;
+            Style.Background = Qt::yellow;
+            Style.Bold = true;
+        } else if (nome == QLatin1String("PORCA") && Column == 1) {
+            Style.Italic = true;
+        }
+    };
+    const int papeis[] = {Qt::FontRole,       Qt::TextAlignmentRole, Qt::ForegroundRole, Qt::CheckStateRole,
+                          Qt::DecorationRole, Qt::DisplayRole,       Qt::BackgroundRole, Qt::EditRole,
+                          Qt::ToolTipRole};
+    for (int r = 0; r < Modelo.rowCount(); ++r)
+        for (int c = 0; c < Modelo.columnCount(); ++c) {
+            const QModelIndex i = Modelo.index(r, c);
+            std::vector<QModelRoleData> juntos;
+            for (int p : papeis) juntos.emplace_back(p);
+            Modelo.multiData(i, juntos);
+            for (const QModelRoleData& d : juntos) {
+                const QVariant sozinho = Modelo.data(i, d.role());
+                EXPECT_EQ(d.data(), sozinho) << "row " << r << ", column " << c << ", role " << d.role();
+                EXPECT_EQ(d.data().isValid(), sozinho.isValid()) << "row " << r << ", column " << c << ", role "
+                                                                 << d.role();
+            }
+        }
+    EXPECT_EQ(Produtos.RecNo(), 1);
 }
 
 TEST_F(TModeloTest, ColumnsChooseFieldsCaptionsAlignmentAndCheckBoxes) {

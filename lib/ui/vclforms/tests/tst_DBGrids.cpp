@@ -14,10 +14,13 @@
 #include <QFont>
 #include <QHeaderView>
 #include <QImage>
+#include <QLineEdit>
 #include <QPixmap>
 #include <QTest>
+#include <QVBoxLayout>
 
 #include <functional>
+#include <vector>
 
 namespace tst_DBGrids_impl {
 
@@ -90,6 +93,126 @@ protected:
         return Qt::IgnoreAction;
     }
 };
+
+// The grid paints its plain cells of text itself; the user must see what the
+// style draws. A window with a line edit (the grid with and without focus)
+// and a grid of the cell cases: alignments, a text too long for its column,
+// an empty text, NULL fields, money and dates, accents, rows coloured by the
+// screen.
+class TDBGridPinturaTest : public ::testing::Test {
+protected:
+    TDBGridPinturaTest() {
+        Itens.FieldDefs().Add(QStringLiteral("DESCRICAO"), ftString, 60);
+        Itens.FieldDefs().Add(QStringLiteral("VALOR"), ftBCD, 2);
+        Itens.FieldDefs().Add(QStringLiteral("EMISSAO"), ftDate);
+        Itens.FieldDefs().Add(QStringLiteral("UF"), ftString, 2);
+        Itens.FieldDefs().Add(QStringLiteral("OBS"), ftString, 20);
+        Itens.FieldDefs().Add(QStringLiteral("ATIVO"), ftString, 1);
+        Itens.CreateDataSet();
+        Itens.FieldByName(QStringLiteral("VALOR")).SetCurrency(true);
+        Inserir("PARAFUSO SEXTAVADO", "1234,56", "13/12/2026", "SP");
+        Inserir("ARRUELA LISA DE ACO INOXIDAVEL PARA CHAPAS GROSSAS", "0,35", "01/02/2027", "RJ");
+        Inserir("", nullptr, nullptr, "");
+        Inserir("PORCA", "-98765,40", "31/12/2026", "MG");
+        Inserir("PINO ELÁSTICO Nº 5 – AÇO", "7,00", "15/06/2026", "PR");
+        Itens.First();
+        Fonte.SetDataSet(&Itens);
+        Grade->SetDataSource(&Fonte);
+        Grade->Columns().Add(QStringLiteral("DESCRICAO"), QStringLiteral("Descrição")).SetWidth(150);
+        Grade->Columns().Add(QStringLiteral("VALOR"), QStringLiteral("Valor")).SetWidth(95);
+        Grade->Columns().Add(QStringLiteral("EMISSAO"), QStringLiteral("Emissão")).SetAlignment(Qt::AlignHCenter);
+        Grade->Columns().Add(QStringLiteral("UF"), QStringLiteral("UF")).SetAlignment(Qt::AlignRight);
+        Grade->Columns().Add(QStringLiteral("OBS"), QStringLiteral("Observação"));
+        // A check column stays the style's, beside the grid's own cells.
+        TColumn& ativo = Grade->Columns().Add(QStringLiteral("ATIVO"), QStringLiteral("Ativo"));
+        ativo.SetValueChecked(QStringLiteral("T"));
+        ativo.SetValueUnchecked(QStringLiteral("F"));
+        // The screens' colouring: one row in its own colours and bold, one
+        // in italic, the empty row's value column shaded.
+        Grade->OnGetCellStyle = [this](int, TColumn& Coluna, TCellStyle& Estilo) {
+            const QString nome = Itens.FieldByName(QStringLiteral("DESCRICAO")).AsString();
+            if (nome.startsWith(QLatin1String("ARRUELA"))) {
+                Estilo.Foreground = QColor(0, 0, 160);
+                Estilo.Background = QColor(255, 255, 180);
+                Estilo.Bold = true;
+            } else if (nome == QLatin1String("PORCA")) {
+                Estilo.Foreground = Qt::red;
+                Estilo.Italic = true;
+            } else if (nome.isEmpty() && Coluna.FieldName() == QLatin1String("VALOR")) {
+                Estilo.Background = QColor(220, 220, 220);
+            }
+        };
+        auto* layout = new QVBoxLayout(&Janela);
+        layout->addWidget(Campo);
+        layout->addWidget(Grade);
+        Janela.resize(760, 220);
+    }
+    void Inserir(const char* Descricao, const char* Valor, const char* Emissao, const char* Uf) {
+        Itens.Append();
+        Itens.FieldByName(QStringLiteral("DESCRICAO")).SetAsString(QString::fromUtf8(Descricao));
+        if (Valor) Itens.FieldByName(QStringLiteral("VALOR")).SetAsString(QString::fromLatin1(Valor));
+        if (Emissao) Itens.FieldByName(QStringLiteral("EMISSAO")).SetAsString(QString::fromLatin1(Emissao));
+        Itens.FieldByName(QStringLiteral("UF")).SetAsString(QString::fromLatin1(Uf));
+        Itens.FieldByName(QStringLiteral("ATIVO")).SetAsString(Valor ? QStringLiteral("T") : QStringLiteral("F"));
+        Itens.Post();
+    }
+    QImage Pintar(bool Direta) {
+        Grade->SetPinturaDireta(Direta);
+        return Grade->viewport()->grab().toImage();
+    }
+
+    QdTeste::TCaixasRoteirizadas Caixas;
+    TClientDataSet Itens;
+    TDataSource Fonte;
+    QWidget Janela;
+    QLineEdit* Campo = new QLineEdit(&Janela);
+    TDBGrid* Grade = new TDBGrid(&Janela, QStringLiteral("dbgItens"));
+};
+
+TEST_F(TDBGridPinturaTest, PlainCellsLookAsTheStyleDrawsThem) {
+    ASSERT_TRUE(QdTeste::Ativar(&Janela));
+    // The grid's own painting holds for the style the program runs with.
+    ASSERT_STREQ(Grade->style()->metaObject()->className(), "QFusionStyle");
+    ASSERT_EQ(Grade->Model().index(0, 1).data().toString(), QStringLiteral("R$ 1.234,56"));
+    ASSERT_EQ(Grade->Model().index(0, 2).data().toString(), QStringLiteral("13/12/2026"));
+    ASSERT_TRUE(Grade->Model().index(2, 1).data().toString().isEmpty());
+    struct TCaso {
+        const char* Nome;
+        std::function<void()> Preparar;
+    };
+    const std::vector<TCaso> casos = {
+        {"the first row current, the grid without focus", [&] { Campo->setFocus(); }},
+        {"a cell with the focus frame", [&] { Grade->setFocus(); }},
+        {"the coloured row current and selected", [&] {
+             Itens.SetRecNo(2);
+             Campo->setFocus();
+         }},
+        {"whole rows selected, the grid with focus", [&] {
+             Grade->SetOptions(Grade->Options() | dgRowSelect);
+             Itens.SetRecNo(4);
+             Grade->setFocus();
+         }},
+        {"whole rows selected, the grid without focus", [&] { Campo->setFocus(); }},
+        {"the grid disabled", [&] { Grade->setEnabled(false); }},
+        {"a narrow column and a wide one", [&] {
+             Grade->setEnabled(true);
+             Grade->Columns()[0].SetWidth(40);
+             Grade->Columns()[1].SetWidth(260);
+         }},
+    };
+    for (const TCaso& caso : casos) {
+        caso.Preparar();
+        QApplication::processEvents();
+        const QImage direta = Pintar(true), estilo = Pintar(false);
+        ASSERT_EQ(direta.size(), estilo.size()) << caso.Nome;
+        int diferentes = 0;
+        QPoint primeiro;
+        for (int y = 0; y < direta.height(); ++y)
+            for (int x = 0; x < direta.width(); ++x)
+                if (direta.pixel(x, y) != estilo.pixel(x, y) && diferentes++ == 0) primeiro = QPoint(x, y);
+        EXPECT_EQ(diferentes, 0) << caso.Nome << ": first at " << primeiro.x() << "," << primeiro.y();
+    }
+}
 
 class TDBGridArrastoTest : public TDBGridTest {
 protected:
