@@ -124,7 +124,7 @@ void TfrmConTitulos::CriarComponentes() {
         QWidget* w = MainToolBar->widgetForAction(a);
         if (w && (w == tbIncluir || w == tbSalvar || w == tbExcluir || w == tbCancelar)) a->setVisible(false);
     }
-    // The print button follows the result: enabled when it opens, disabled when it closes.
+    // The print button follows the result (see SeguirResultado).
     actImprimir->OnUpdate = [](TAction&) {};
     actImprimir->SetEnabled(false);
     ztQuery1.setObjectName(QStringLiteral("ztQuery1"));
@@ -139,11 +139,10 @@ void TfrmConTitulos::CriarComponentes() {
         }
     }
     ztQuery1.AfterOpen = [this](TDataSet&) {
-        actImprimir->SetEnabled(true);
         ztQuery1AfterOpen();
         AgendarTotais();
     };
-    ztQuery1.AfterClose = [this](TDataSet&) { actImprimir->SetEnabled(false); };
+    dsResultados.OnStateChange = [this](auto*) { SeguirResultado(); };
     FTimerTotais.setSingleShot(true);
     FTimerTotais.setInterval(0);
     Ligar(&FTimerTotais, &QTimer::timeout, this, &TfrmConTitulos::CalcularTotais);
@@ -198,6 +197,8 @@ void TfrmConTitulos::CriarComponentes() {
     // The totals of a result still at the database wait for its first rows on screen.
     new TAoPintar(dbgResultados->viewport(), [this] {
         if (std::exchange(FTotaisPendentes, false)) FTimerTotais.start();
+        if (std::exchange(FImpressaoPendente, false))
+            QTimer::singleShot(0, this, [this] { actImprimir->SetEnabled(ztQuery1.Active()); });
     });
     caixa->addWidget(dbgResultados, 1);
 
@@ -601,6 +602,26 @@ void TfrmConTitulos::AgendarTotais() {
     }
     FTotaisPendentes = true;
     dbgResultados->viewport()->update();
+}
+
+// A search closes and opens the result with the controls silenced: the
+// source hears of it only when the result was closed before or is closed
+// after, so the button is not disabled and enabled again at every search.
+// Enabling it changes its look, which makes the window lay its toolbar out
+// again: that waits until the grid has painted the first rows, as the totals
+// do.
+void TfrmConTitulos::SeguirResultado() {
+    if (!ztQuery1.Active()) {
+        FImpressaoPendente = false;
+        actImprimir->SetEnabled(false);
+    } else if (!actImprimir->Enabled()) {
+        if (dbgResultados->isVisible()) {
+            FImpressaoPendente = true;
+            dbgResultados->viewport()->update();
+        } else {
+            actImprimir->SetEnabled(true);
+        }
+    }
 }
 
 void TfrmConTitulos::CalcularTotais() {

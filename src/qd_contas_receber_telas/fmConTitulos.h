@@ -262,5 +262,9 @@ private:
     // timer, which sums it once that paint is done.
     bool FTotaisPendentes = false;
     QTimer FTimerTotais;
+    // The print button enabled or disabled as the result opens or closes.
+    void SeguirResultado();
+    // Set by a result opened while the grid is shown: enabled after its paint.
+    bool FImpressaoPendente = false;
     TDataSource FdsCategorias;
 };

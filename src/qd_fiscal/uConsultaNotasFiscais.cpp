@@ -37,8 +37,10 @@ QString TextoStatus(int Status) {
 
 using namespace uConsultaNotasFiscais_impl;
 
+// The code books are fixed: the select list is built once, not at every search.
 QString CamposConNotas() {
-    return QStringLiteral(
+    static const QString campos =
+        QStringLiteral(
                "(n.nvalordesc+n.ntotdescit) as valor_desconto, n.id, n.tipo, n.documento, n.serie, n.astatus, "
                "n.valor_contabil,\r\n"
                " n.dvenda, n.dentsaid, n.valor_ipi, n.valor_frete, n.base_icms_normal, n.vr_icms_normal, "
@@ -78,6 +80,7 @@ QString CamposConNotas() {
                " descr_ind_intermed,\r\n"
                " n.acodintermed cod_intermed, i.arazaosocial nome_intermed,"
                " coalesce(nullif(i.acpf, ''), i.acgc) cpf_cnpj_intermed");
+    return campos;
 }
 
 QString TabelasConNotas(bool PedidoObrigatorio) {

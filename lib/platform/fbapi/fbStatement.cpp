@@ -154,15 +154,12 @@ qint64 Pow10(int N) {
     return p;
 }
 
-// An exact numeric as the column's payload: Currency for scales down to -4.
-QVariant Scaled(qint64 Raw, int Scale, const QString& Column) {
-    if (Scale >= -4) {
-        qint64 units = 0;
-        if (__builtin_mul_overflow(Raw, Pow10(4 + Scale), &units))
-            throw EOverflow(QString::fromUtf8("O valor da coluna %1 excede o limite de um valor monetário").arg(Column));
-        return QVariant::fromValue(Currency::FromUnits(units));
-    }
-    return double(Raw) / double(Pow10(-Scale));
+// An exact numeric of a scale down to -4 as a Currency's units.
+qint64 CurrencyUnits(qint64 Raw, int Scale, const QString& Column) {
+    qint64 units = 0;
+    if (__builtin_mul_overflow(Raw, Pow10(4 + Scale), &units))
+        throw EOverflow(QString::fromUtf8("O valor da coluna %1 excede o limite de um valor monetário").arg(Column));
+    return units;
 }
 
 unsigned VarcharLength(qsizetype Bytes) {
@@ -616,16 +613,48 @@ Statement::InputMessage* Statement::BindRaw(Transaction& Tra, std::span<const Ra
     return FLastInput.get();
 }
 
+}  // namespace fb
+
+namespace fbStatement_impl {
+using fb::Row;
+using fb::RowVisitor;
+// A Row filled from a visit: each value in the form a fetch has always given.
+class VariantRow final : public RowVisitor {
+public:
+    explicit VariantRow(Row& Out) : FOut(Out) {}
+    void Null(int C) override { FOut[C] = QVariant(); }
+    void Latin1(int C, const char* Bytes, qsizetype Size) override { FOut[C] = QString::fromLatin1(Bytes, Size); }
+    void Int(int C, int V) override { FOut[C] = V; }
+    void Int64(int C, qint64 V) override { FOut[C] = V; }
+    void CurrencyUnits(int C, qint64 Units) override { FOut[C] = QVariant::fromValue(Currency::FromUnits(Units)); }
+    void Float(int C, double V) override { FOut[C] = V; }
+    void DateTime(int C, double V) override { FOut[C] = QVariant::fromValue(TDateTime(V)); }
+    void Bool(int C, bool V) override { FOut[C] = V; }
+    void Value(int C, const QVariant& V) override { FOut[C] = V; }
+
+private:
+    Row& FOut;
+};
+}  // namespace fbStatement_impl
+
+namespace fb {
+
 void Statement::ReadRow(Transaction& Tra, const unsigned char* Buffer, Row& Out) {
-    using namespace fbStatement_impl;
     Out.resize(qsizetype(FColumns.size()));
+    fbStatement_impl::VariantRow row(Out);
+    VisitRow(Tra, Buffer, row);
+}
+
+void Statement::VisitRow(Transaction& Tra, const unsigned char* Buffer, RowVisitor& V) {
+    using fbStatement_impl::HasC1;
+    using fbStatement_impl::Pow10;
     for (size_t i = 0; i < FColumns.size(); ++i) {
         const ColumnInfo& c = FColumns[i];
+        const int col = int(i);
         short nullFlag;
         std::memcpy(&nullFlag, Buffer + FOutNullOffsets[i], sizeof nullFlag);
-        QVariant& out = Out[qsizetype(i)];
         if (nullFlag) {
-            out = QVariant();
+            V.Null(col);
             continue;
         }
         const unsigned char* p = Buffer + FOutOffsets[i];
@@ -637,71 +666,86 @@ void Statement::ReadRow(Transaction& Tra, const unsigned char* Buffer, Row& Out)
                     std::memcpy(&len, p, sizeof len);
                     p += sizeof len;
                 }
-                const QByteArrayView bytes(reinterpret_cast<const char*>(p), len);
-                out = c.FieldType == ftBytes ? QVariant(bytes.toByteArray()) : QVariant(detail::DecodeText(bytes));
+                const char* bytes = reinterpret_cast<const char*>(p);
+                if (c.FieldType == ftBytes)
+                    V.Value(col, QByteArray(bytes, len));
+                else if (HasC1(bytes, len))
+                    V.Value(col, detail::DecodeText(QByteArrayView(bytes, len)));
+                else
+                    V.Latin1(col, bytes, len);
                 break;
             }
-            case SQL_SHORT: {
-                qint16 v;
-                std::memcpy(&v, p, sizeof v);
-                out = c.Scale == 0 ? QVariant(int(v)) : Scaled(v, c.Scale, c.Name);
-                break;
-            }
-            case SQL_LONG: {
-                qint32 v;
-                std::memcpy(&v, p, sizeof v);
-                out = c.Scale == 0 ? QVariant(int(v)) : Scaled(v, c.Scale, c.Name);
-                break;
-            }
+            case SQL_SHORT:
+            case SQL_LONG:
             case SQL_INT64: {
                 qint64 v;
-                std::memcpy(&v, p, sizeof v);
-                out = c.Scale == 0 ? QVariant(v) : Scaled(v, c.Scale, c.Name);
+                if (c.SqlType == SQL_SHORT) {
+                    qint16 n;
+                    std::memcpy(&n, p, sizeof n);
+                    v = n;
+                } else if (c.SqlType == SQL_LONG) {
+                    qint32 n;
+                    std::memcpy(&n, p, sizeof n);
+                    v = n;
+                } else {
+                    std::memcpy(&v, p, sizeof v);
+                }
+                if (c.Scale == 0) {
+                    if (c.SqlType == SQL_INT64)
+                        V.Int64(col, v);
+                    else
+                        V.Int(col, int(v));
+                } else if (c.Scale >= -4) {
+                    // An exact numeric as the column's payload: Currency for scales down to -4.
+                    V.CurrencyUnits(col, fbStatement_impl::CurrencyUnits(v, c.Scale, c.Name));
+                } else {
+                    V.Float(col, double(v) / double(Pow10(-c.Scale)));
+                }
                 break;
             }
             case SQL_FLOAT: {
                 float v;
                 std::memcpy(&v, p, sizeof v);
-                out = double(v);
+                V.Float(col, double(v));
                 break;
             }
             case SQL_DOUBLE:
             case SQL_D_FLOAT: {
                 double v;
                 std::memcpy(&v, p, sizeof v);
-                out = v;
+                V.Float(col, v);
                 break;
             }
             case SQL_TYPE_DATE: {
                 ISC_DATE d;
                 std::memcpy(&d, p, sizeof d);
-                out = QVariant::fromValue(detail::FromIsc(d, 0));
+                V.DateTime(col, detail::FromIsc(d, 0).Value());
                 break;
             }
             case SQL_TYPE_TIME: {
                 ISC_TIME t;
                 std::memcpy(&t, p, sizeof t);
-                out = QVariant::fromValue(TDateTime(double(t) / (86400.0 * ISC_TIME_SECONDS_PRECISION)));
+                V.DateTime(col, double(t) / (86400.0 * ISC_TIME_SECONDS_PRECISION));
                 break;
             }
             case SQL_TIMESTAMP: {
                 ISC_TIMESTAMP ts;
                 std::memcpy(&ts, p, sizeof ts);
-                out = QVariant::fromValue(detail::FromIsc(ts.timestamp_date, ts.timestamp_time));
+                V.DateTime(col, detail::FromIsc(ts.timestamp_date, ts.timestamp_time).Value());
                 break;
             }
             case SQL_BLOB: {
                 ISC_QUAD q;
                 std::memcpy(&q, p, sizeof q);
                 const QByteArray data = Blob::Read(*FOwner, Tra, detail::ToBlobId(q));
-                out = c.SubType == 1 ? QVariant(detail::DecodeText(data)) : QVariant(data);
+                V.Value(col, c.SubType == 1 ? QVariant(detail::DecodeText(data)) : QVariant(data));
                 break;
             }
             case SQL_BOOLEAN:
-                out = *p != FB_FALSE;
+                V.Bool(col, *p != FB_FALSE);
                 break;
             default:
-                out = QVariant();
+                V.Value(col, QVariant());
                 break;
         }
     }
@@ -775,6 +819,15 @@ bool Cursor::Fetch(Row& Out) {
     const int r = detail::Call([&](ThrowStatusWrapper* st) { return FCur->fetchNext(st, FBuffer.get()); });
     if (r != IStatus::RESULT_OK) return false;
     FStmt->ReadRow(*FTra, FBuffer.get(), Out);
+    return true;
+}
+
+bool Cursor::Fetch(RowVisitor& Visitor) {
+    if (!FCur || !FTra) throw EInvalidOperation(QStringLiteral("fb::Cursor is closed"));
+    FTra->CheckUsable();
+    const int r = detail::Call([&](ThrowStatusWrapper* st) { return FCur->fetchNext(st, FBuffer.get()); });
+    if (r != IStatus::RESULT_OK) return false;
+    FStmt->VisitRow(*FTra, FBuffer.get(), Visitor);
     return true;
 }
 

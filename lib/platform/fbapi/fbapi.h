@@ -207,6 +207,27 @@ private:
     std::set<Cursor*> FCursors;    // open cursors, closed before the transaction ends
 };
 
+// A fetched row's values column by column, in the columns' order, in the
+// forms the row's message holds them, for a reader that stores them without
+// a QVariant of each (a dataset's packed rows). Every value reaches exactly
+// one of the calls; Value gets what has no form of its own here (a blob read
+// whole, a text with a byte the Windows code page spells otherwise), as a
+// fetch into a Row gives it.
+class RowVisitor {
+public:
+    virtual ~RowVisitor() = default;
+    virtual void Null(int Column) = 0;
+    // A text whose bytes are its characters (Latin-1, none of 0x80-0x9F).
+    virtual void Latin1(int Column, const char* Bytes, qsizetype Size) = 0;
+    virtual void Int(int Column, int Value) = 0;
+    virtual void Int64(int Column, qint64 Value) = 0;
+    virtual void CurrencyUnits(int Column, qint64 Units) = 0;  // an exact numeric down to 4 decimals
+    virtual void Float(int Column, double Value) = 0;
+    virtual void DateTime(int Column, double Value) = 0;  // a TDateTime's value
+    virtual void Bool(int Column, bool Value) = 0;
+    virtual void Value(int Column, const QVariant& Value) = 0;
+};
+
 class Statement : public std::enable_shared_from_this<Statement> {
 public:
     enum Type { Select, SelectForUpdate, Insert, Update, Delete, ExecProcedure, Ddl, Other };
@@ -242,6 +263,7 @@ private:
     InputMessage* BindRaw(Transaction& Tra, std::span<const RawParam> Params);
     qint64 Run(Transaction& Tra, InputMessage* In, Row* Singleton, bool CountRows);
     void ReadRow(Transaction& Tra, const unsigned char* Buffer, Row& Out);
+    void VisitRow(Transaction& Tra, const unsigned char* Buffer, RowVisitor& Visitor);
     void Orphan();
 
     Attachment* FOwner;  // not owned; null once the attachment is gone
@@ -268,6 +290,8 @@ public:
     Cursor& operator=(const Cursor&) = delete;
 
     bool Fetch(Row& Out);  // false at the end, Out untouched
+    // The next row's values given to Visitor; false at the end.
+    bool Fetch(RowVisitor& Visitor);
     void Close();
     const std::vector<ColumnInfo>& Columns() const { return FStmt->Columns(); }
 

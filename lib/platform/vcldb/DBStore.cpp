@@ -236,6 +236,153 @@ TRowData TRowData::Pack(const TRowLayout& Layout, const QList<QVariant>& Values)
     return out;
 }
 
+// ---------------------------------------------------------------------------------------------------------------
+TRowBuilder::TRowBuilder(const TRowLayout& Layout) : FLayout(Layout), FFixed(Layout.FFixedSize, 0) {}
+
+void TRowBuilder::Skip(int Upto) {
+    while (FNext < Upto && FNext < FLayout.Count()) SetNull(FNext++);
+}
+
+void TRowBuilder::SetNull(int Column) {
+    using namespace DBStore_impl;
+    const TRowLayout::TColumn& c = FLayout.FColumns[size_t(Column)];
+    FFixed[size_t(Column) / 8] |= quint8(1u << (Column % 8));
+    if (c.Kind == TRowLayout::kText || c.Kind == TRowLayout::kBytes)
+        Write<quint32>(FFixed.data() + c.Offset, quint32(FVar.size()));
+}
+
+bool TRowBuilder::Slot(int Column, TRowLayout::TKind Kind) {
+    Skip(Column);
+    if (Column != FNext || Column >= FLayout.Count()) return false;
+    if (FLayout.FColumns[size_t(Column)].Kind != Kind) return false;
+    ++FNext;
+    return true;
+}
+
+void TRowBuilder::Null(int Column) {
+    Skip(Column);
+    if (Column != FNext || Column >= FLayout.Count()) return;
+    SetNull(FNext++);
+}
+
+void TRowBuilder::Latin1(int Column, const char* Bytes, qsizetype Size) {
+    using namespace DBStore_impl;
+    if (!Slot(Column, TRowLayout::kText)) return Value(Column, QString::fromLatin1(Bytes, Size));
+    if (FVar.size() + size_t(Size) > OffsetMask)
+        throw EInvalidArgument(QStringLiteral("vcldb: a row's texts and bytes exceed 2 GB"));
+    FVar.insert(FVar.end(), Bytes, Bytes + Size);
+    Write<quint32>(FFixed.data() + FLayout.FColumns[size_t(Column)].Offset, quint32(FVar.size()));
+}
+
+void TRowBuilder::Int(int Column, int V) {
+    if (!Slot(Column, TRowLayout::kInt)) return Value(Column, V);
+    DBStore_impl::Write(FFixed.data() + FLayout.FColumns[size_t(Column)].Offset, V);
+}
+
+void TRowBuilder::Int64(int Column, qint64 V) {
+    if (!Slot(Column, TRowLayout::kInt64)) return Value(Column, V);
+    DBStore_impl::Write(FFixed.data() + FLayout.FColumns[size_t(Column)].Offset, V);
+}
+
+void TRowBuilder::CurrencyUnits(int Column, qint64 Units) {
+    if (!Slot(Column, TRowLayout::kCurrency)) return Value(Column, QVariant::fromValue(Currency::FromUnits(Units)));
+    DBStore_impl::Write(FFixed.data() + FLayout.FColumns[size_t(Column)].Offset, Units);
+}
+
+void TRowBuilder::Float(int Column, double V) {
+    if (!Slot(Column, TRowLayout::kFloat)) return Value(Column, V);
+    DBStore_impl::Write(FFixed.data() + FLayout.FColumns[size_t(Column)].Offset, V);
+}
+
+void TRowBuilder::DateTime(int Column, double V) {
+    if (!Slot(Column, TRowLayout::kDateTime)) return Value(Column, QVariant::fromValue(TDateTime(V)));
+    DBStore_impl::Write(FFixed.data() + FLayout.FColumns[size_t(Column)].Offset, V);
+}
+
+void TRowBuilder::Bool(int Column, bool V) {
+    if (!Slot(Column, TRowLayout::kBool)) return Value(Column, V);
+    FFixed[FLayout.FColumns[size_t(Column)].Offset] = V ? 1 : 0;
+}
+
+// As Pack packs a QVariant: in its slot when it has the column's form, else
+// beside the block.
+void TRowBuilder::Value(int Column, const QVariant& V) {
+    using namespace DBStore_impl;
+    Skip(Column);
+    if (Column != FNext || Column >= FLayout.Count()) return;
+    const TRowLayout::TColumn& c = FLayout.FColumns[size_t(Column)];
+    if (!V.isValid()) return Null(Column);
+    if (V.userType() != c.MetaType || c.Kind == TRowLayout::kOther) {
+        if (FExtras.isEmpty()) FExtras.resize(FLayout.Count());
+        FExtras[Column] = V;
+        SetNull(FNext++);
+        return;
+    }
+    const void* p = V.constData();
+    switch (c.Kind) {
+        case TRowLayout::kText: {
+            const QString& t = *static_cast<const QString*>(p);
+            if (!QtPrivate::isLatin1(t)) {
+                ++FNext;
+                const size_t bytes = size_t(t.size()) * 2;
+                if (FVar.size() + bytes > OffsetMask)
+                    throw EInvalidArgument(QStringLiteral("vcldb: a row's texts and bytes exceed 2 GB"));
+                const auto* u = reinterpret_cast<const unsigned char*>(t.utf16());
+                FVar.insert(FVar.end(), u, u + bytes);
+                Write<quint32>(FFixed.data() + c.Offset, quint32(FVar.size()) | Utf16Bit);
+                return;
+            }
+            const QByteArray latin1 = t.toLatin1();
+            return Latin1(Column, latin1.constData(), latin1.size());
+        }
+        case TRowLayout::kBytes: {
+            ++FNext;
+            const QByteArray& b = *static_cast<const QByteArray*>(p);
+            if (FVar.size() + size_t(b.size()) > OffsetMask)
+                throw EInvalidArgument(QStringLiteral("vcldb: a row's texts and bytes exceed 2 GB"));
+            FVar.insert(FVar.end(), b.constData(), b.constData() + b.size());
+            Write<quint32>(FFixed.data() + c.Offset, quint32(FVar.size()));
+            return;
+        }
+        case TRowLayout::kInt:
+            return Int(Column, *static_cast<const int*>(p));
+        case TRowLayout::kInt64:
+            return Int64(Column, *static_cast<const qint64*>(p));
+        case TRowLayout::kFloat:
+            return Float(Column, *static_cast<const double*>(p));
+        case TRowLayout::kCurrency:
+            return CurrencyUnits(Column, static_cast<const Currency*>(p)->Units());
+        case TRowLayout::kDateTime:
+            return DateTime(Column, static_cast<const TDateTime*>(p)->Value());
+        case TRowLayout::kBool:
+            return Bool(Column, *static_cast<const bool*>(p));
+        case TRowLayout::kOther:
+            break;
+    }
+}
+
+TRowData TRowBuilder::Finish() {
+    Skip(FLayout.Count());
+    const bool extras = !FExtras.isEmpty();
+    const size_t head = sizeof(TRowData::TBlock) + (extras ? sizeof(void*) : 0);
+    void* raw = ::operator new(head + FFixed.size() + FVar.size());
+    auto* block = new (raw) TRowData::TBlock;
+    block->HasExtras = extras;
+    TRowData out(block);
+    if (extras) {
+        auto* list = new QList<QVariant>(std::move(FExtras));
+        std::memcpy(static_cast<unsigned char*>(raw) + sizeof(TRowData::TBlock), &list, sizeof list);
+        FExtras = {};
+    }
+    unsigned char* bytes = block->Bytes();
+    std::memcpy(bytes, FFixed.data(), FFixed.size());
+    if (!FVar.empty()) std::memcpy(bytes + FFixed.size(), FVar.data(), FVar.size());
+    std::fill(FFixed.begin(), FFixed.end(), 0);
+    FVar.clear();
+    FNext = 0;
+    return out;
+}
+
 bool TRowData::HasExtras() const { return d && d->HasExtras; }
 
 TPackedValue TRowData::Packed(const TRowLayout& Layout, int Slot) const {
@@ -318,6 +465,8 @@ TPacketWriter::TPacketWriter(const TFieldDefs& Defs) : FData(std::make_shared<TD
 void TPacketWriter::Add(const QList<QVariant>& Values) {
     FData->Rows.push_back({TRowData::Pack(FData->Layout, Values), {}, usUnmodified});
 }
+
+void TPacketWriter::Add(TRowData Values) { FData->Rows.push_back({std::move(Values), {}, usUnmodified}); }
 
 TDataPacket TPacketWriter::Finish(TFieldDefs Defs) {
     std::shared_ptr<TDataPacket::TData> data = std::exchange(FData, {});

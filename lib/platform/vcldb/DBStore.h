@@ -29,6 +29,7 @@ public:
 
 private:
     friend class TRowData;
+    friend class TRowBuilder;
     struct TColumn {
         TKind Kind;
         int MetaType;      // the payload's type
@@ -79,10 +80,43 @@ public:
     TPackedValue Packed(const TRowLayout& Layout, int Slot) const;
 
 private:
+    friend class TRowBuilder;
     struct TBlock;
     explicit TRowData(TBlock* Block) : d(Block) {}
     void Release() noexcept;
     TBlock* d = nullptr;
+};
+
+// A row packed from values given column by column, in order, in their own
+// forms (a fetch's message read without a QVariant of each value): the same
+// block Pack makes of the same values as QVariants. A value of another form
+// than its column's goes beside the block, as Pack keeps it; columns not
+// given are Null. Finish hands the row over and starts the next.
+class TRowBuilder {
+public:
+    explicit TRowBuilder(const TRowLayout& Layout);
+    void Null(int Column);
+    void Latin1(int Column, const char* Bytes, qsizetype Size);
+    void Int(int Column, int Value);
+    void Int64(int Column, qint64 Value);
+    void CurrencyUnits(int Column, qint64 Units);
+    void Float(int Column, double Value);
+    void DateTime(int Column, double Value);
+    void Bool(int Column, bool Value);
+    void Value(int Column, const QVariant& Value);
+    TRowData Finish();
+
+private:
+    // Column's kind when it is Kind and the columns before it are done; else
+    // kOther (the value goes as a QVariant, or nowhere beyond the layout).
+    bool Slot(int Column, TRowLayout::TKind Kind);
+    void Skip(int Upto);  // the columns before Upto not given: Null
+    void SetNull(int Column);
+    const TRowLayout& FLayout;
+    std::vector<unsigned char> FFixed;
+    std::vector<unsigned char> FVar;
+    QList<QVariant> FExtras;  // sized only when a value needs it
+    int FNext = 0;
 };
 
 // A row's materialised detail stores, by nested column. Most rows have none:
@@ -242,6 +276,9 @@ class TPacketWriter {
 public:
     explicit TPacketWriter(const TFieldDefs& Defs);
     void Add(const QList<QVariant>& Values);
+    // A row packed under Layout() (a TRowBuilder's).
+    void Add(TRowData Values);
+    const TRowLayout& Layout() const { return FData->Layout; }
     // Defs may differ from the writer's in anything but the data types.
     TDataPacket Finish(TFieldDefs Defs);
 

@@ -59,6 +59,27 @@ TFieldDefs DefsOfStatement(const std::shared_ptr<fb::Statement>& Stmt) {
     return defs;
 }
 
+// A fetched row packed as it is read from the cursor's message: no QVariant
+// (nor a heap text) per value on the way to the dataset's row.
+class TLinhaLida final : public fb::RowVisitor {
+public:
+    explicit TLinhaLida(const TRowLayout& Layout) : FRow(Layout) {}
+    // The cursor's next row, or a null row at its end.
+    TRowData Ler(fb::Cursor& Cursor) { return Cursor.Fetch(*this) ? FRow.Finish() : TRowData(); }
+    void Null(int C) override { FRow.Null(C); }
+    void Latin1(int C, const char* Bytes, qsizetype Size) override { FRow.Latin1(C, Bytes, Size); }
+    void Int(int C, int V) override { FRow.Int(C, V); }
+    void Int64(int C, qint64 V) override { FRow.Int64(C, V); }
+    void CurrencyUnits(int C, qint64 Units) override { FRow.CurrencyUnits(C, Units); }
+    void Float(int C, double V) override { FRow.Float(C, V); }
+    void DateTime(int C, double V) override { FRow.DateTime(C, V); }
+    void Bool(int C, bool V) override { FRow.Bool(C, V); }
+    void Value(int C, const QVariant& V) override { FRow.Value(C, V); }
+
+private:
+    TRowBuilder FRow;
+};
+
 fb::ParamValues ValuesOf(const TParams& Params) {
     fb::ParamValues values;
     for (int i = 0; i < Params.Count(); ++i) values.Set(Params[i].Name(), Params[i].Value(), Params[i].DataType());
@@ -300,10 +321,10 @@ TIBQuery::TResult TIBQuery::Run() {
         auto stmt = FDatabase->Attachment().Prepare(tra, FSQL.Text());
         auto cursor = stmt->Open(tra, values);
         TFieldDefs defs = DefsOfStatement(stmt);
-        // One scratch row for the whole fetch: each row is packed as it comes.
+        // Each row is packed as it comes.
         TPacketWriter writer(defs);
-        fb::Row row;
-        while (cursor->Fetch(row)) writer.Add(row);
+        TLinhaLida linha(writer.Layout());
+        for (TRowData row = linha.Ler(*cursor); !row.IsNull(); row = linha.Ler(*cursor)) writer.Add(std::move(row));
         cursor.reset();
         ProviderFlagsFromMetadata(defs, tra);
         result.Packet = writer.Finish(std::move(defs));
@@ -390,7 +411,10 @@ TDataPacket TIBCursor::Read(int Count, const TFieldDefs& Defs, bool& More) {
     TPacketWriter writer(Defs);
     int n = 0;
     while ((Count < 0 || n < Count) && !FKept.empty()) {
-        writer.Add(FKept.front().Values(*FLayout));
+        if (writer.Layout() == *FLayout)
+            writer.Add(std::move(FKept.front()));
+        else
+            writer.Add(FKept.front().Values(*FLayout));
         FKept.pop_front();
         ++n;
     }
@@ -398,19 +422,22 @@ TDataPacket TIBCursor::Read(int Count, const TFieldDefs& Defs, bool& More) {
         if (!FCursor)
             throw EIBClientError(QStringLiteral("A consulta foi interrompida antes de trazer todas as linhas"));
         IBCall([&] {
-            fb::Row row;
+            using IBQuery_impl::TLinhaLida;
+            TLinhaLida linha(writer.Layout());
             while (Count < 0 || n < Count) {
-                if (!FCursor->Fetch(row)) {
+                TRowData row = linha.Ler(*FCursor);
+                if (row.IsNull()) {
                     Release();
                     break;
                 }
-                writer.Add(row);
+                writer.Add(std::move(row));
                 ++n;
             }
             // One row ahead, so a result that ends with the packet says so.
             if (!FEnded && FKept.empty()) {
-                if (FCursor->Fetch(row))
-                    FKept.push_back(TRowData::Pack(*FLayout, row));
+                TRowData row = TLinhaLida(*FLayout).Ler(*FCursor);
+                if (!row.IsNull())
+                    FKept.push_back(std::move(row));
                 else
                     Release();
             }
@@ -423,8 +450,8 @@ TDataPacket TIBCursor::Read(int Count, const TFieldDefs& Defs, bool& More) {
 void TIBCursor::ReadRest() {
     if (FEnded || !FCursor) return;
     IBCall([&] {
-        fb::Row row;
-        while (FCursor->Fetch(row)) FKept.push_back(TRowData::Pack(*FLayout, row));
+        IBQuery_impl::TLinhaLida linha(*FLayout);
+        for (TRowData row = linha.Ler(*FCursor); !row.IsNull(); row = linha.Ler(*FCursor)) FKept.push_back(std::move(row));
     });
     Release();
 }

@@ -19,11 +19,13 @@
 #include <ztDBCtrls.h>
 #include <ztDBEdits.h>
 
+#include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QPlainTextEdit>
 #include <QRegularExpression>
 #include <QScopeGuard>
+#include <QSignalSpy>
 #include <QTabWidget>
 
 #include <gtest/gtest.h>
@@ -336,6 +338,31 @@ TEST_F(TfrmConRecebimentosTest, TheFirstRowsShowBeforeTheLastIsReadAndTheTotalsA
     EXPECT_EQ(d.FieldByName(QStringLiteral("Vr_Juros")).AsCurrency(), Currency(0.34));
     ASSERT_TRUE(d.Locate(QStringLiteral("DOCUMENTO"), QStringLiteral("EMPATE-MULTA")));
     EXPECT_EQ(d.FieldByName(QStringLiteral("Vr_Multa")).AsCurrency(), Currency(0.04));
+}
+
+// The print button follows the result: enabled once the first search is on
+// screen, left alone by the searches after it (disabling and enabling it
+// again made the window lay its toolbar out before the rows were painted),
+// disabled when the result closes.
+TEST_F(TfrmConRecebimentosTest, ThePrintButtonFollowsTheResultNotEachSearch) {
+    Titulo({1, "A"});
+    TfrmConRecebimentos* t = Console();
+    const auto esperar = [t] {
+        for (int i = 0; i < 50 && !t->actImprimir->Enabled(); ++i) QCoreApplication::processEvents();
+    };
+    EXPECT_FALSE(t->actImprimir->Enabled());
+    t->btnPesquisarClick();
+    esperar();
+    EXPECT_TRUE(t->actImprimir->Enabled());
+
+    QSignalSpy mudancas(t->actImprimir, &QAction::enabledChanged);
+    t->btnPesquisarClick();
+    esperar();
+    EXPECT_EQ(mudancas.count(), 0);
+    EXPECT_TRUE(t->actImprimir->Enabled());
+
+    t->ztQuery1.Close();
+    EXPECT_FALSE(t->actImprimir->Enabled());
 }
 
 // Sorting by the open amount (no database column) sorts the rows here; a

@@ -37,4 +37,14 @@ TEST(ProximaOrdemConNotas, FollowsTheClicksOnTitles) {
             << c.Campo << " after '" << c.Atual << "'";
 }
 
+// The select list is one text for every search (the statement cache finds it by its text, no list rebuilt from
+// the code books each time), and it names each status and model by its description.
+TEST(CamposConNotas, OneTextForEverySearch) {
+    const QString campos = CamposConNotas();
+    EXPECT_TRUE(campos.isSharedWith(CamposConNotas()));
+    EXPECT_TRUE(campos.contains(QStringLiteral("when 'C' then 'Cancelado'")));
+    EXPECT_TRUE(campos.contains(QStringLiteral("when 'R' then 'Ag. Retorno SEFAZ'")));
+    EXPECT_TRUE(campos.contains(QStringLiteral("when '55' then 'NF Eletrônica'")));
+}
+
 } // namespace tst_uConsultaNotasFiscais_impl

@@ -204,6 +204,62 @@ TEST(TRowData, MissingValuesAreNullAndCopiesShareOneBlock) {
     EXPECT_EQ(movida.Value(layout, 0), curta.Value(layout, 0));
 }
 
+// A row built value by value (as a fetch's message is read) is the row Pack
+// makes of the same values: each value, the values of another form beside the
+// block, and the packed bytes of the others.
+void ExpectMesmaLinha(const TRowLayout& Layout, const TRowData& Feita, const TRowData& Esperada) {
+    EXPECT_EQ(Feita.HasExtras(), Esperada.HasExtras());
+    for (int i = 0; i < Layout.Count() + 1; ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_TRUE(Igual(Feita.Value(Layout, i), Esperada.Value(Layout, i)))
+            << ::testing::PrintToString(Feita.Value(Layout, i));
+        const TPackedValue a = Feita.Packed(Layout, i), b = Esperada.Packed(Layout, i);
+        ASSERT_EQ(a.Null, b.Null);
+        EXPECT_EQ(a.Utf16, b.Utf16);
+        ASSERT_EQ(a.Size, b.Size);
+        if (!a.Null && a.Size > 0) { EXPECT_EQ(std::memcmp(a.Data, b.Data, size_t(a.Size)), 0); }
+    }
+}
+
+TEST(TRowBuilder, MakesTheRowPackMakesOfTheSameValues) {
+    const TRowLayout layout(DefsDosCasos());
+    const QList<QVariant> valores = ValoresDosCasos();
+    TRowBuilder linha(layout);
+    for (int i = 0; i < valores.size(); ++i) linha.Value(i, valores[i]);
+    ExpectMesmaLinha(layout, linha.Finish(), TRowData::Pack(layout, valores));
+    // The builder starts afresh: a row of nothing given is all Null.
+    ExpectMesmaLinha(layout, linha.Finish(), TRowData::Pack(layout, {}));
+
+    // Each value in its own form, a text with a character beyond Latin-1, a
+    // column skipped, a value of another form than its column's, one beyond
+    // the columns.
+    TFieldDefs defs;
+    for (const auto& [nome, tipo] : std::initializer_list<std::pair<const char*, TFieldType>>{
+             {"TEXTO", ftString}, {"OUTRO", ftString}, {"PULADA", ftString}, {"INTEIRO", ftInteger},
+             {"GRANDE", ftLargeint}, {"VALOR", ftBCD}, {"REAL", ftFloat}, {"DATA", ftDateTime}, {"SIM", ftBoolean},
+             {"NADA", ftInteger}, {"ERRADO", ftString}, {"EURO", ftString}})
+        defs.Add(QLatin1String(nome), tipo, tipo == ftString ? 20 : 0);
+    const TRowLayout tipos(defs);
+    TRowBuilder b(tipos);
+    b.Latin1(0, "CAF\xC9", 4);
+    b.Latin1(1, "", 0);
+    b.Int(3, -5);
+    b.Int64(4, qint64(1) << 40);
+    b.CurrencyUnits(5, 123456);
+    b.Float(6, 0.1);
+    b.DateTime(7, 46000.5);
+    b.Bool(8, true);
+    b.Null(9);
+    b.Int(10, 7);
+    b.Value(11, QStringLiteral("€ 1"));
+    b.Int(12, 99);
+    ExpectMesmaLinha(tipos, b.Finish(),
+                     TRowData::Pack(tipos, {QString::fromLatin1("CAF\xC9", 4), QString(""), QVariant(), -5,
+                                            qint64(1) << 40, QVariant::fromValue(Currency::FromUnits(123456)), 0.1,
+                                            QVariant::fromValue(TDateTime(46000.5)), true, QVariant(), 7,
+                                            QStringLiteral("€ 1"), 99}));
+}
+
 TEST(TRowStore, FieldsReadTheValuesAndEditCancelAndRevertRestoreThem) {
     TClientDataSet cds;
     cds.FieldDefs() = DefsDosCasos();

@@ -83,6 +83,48 @@ TEST_F(TIBQueryTest, OpenFetchesEveryRowWithMappedFields) {
     EXPECT_EQ(MensagemDe<EDatabaseError>([&] { Query.Edit(); }), QStringLiteral("Cannot modify a read-only dataset"));
 }
 
+// Rows are packed as they are read from the cursor's message: whole or a
+// packet at a time, each column holds what a fetch into a row of values
+// gives, of every type the engine answers (a cp1252 text, padded and
+// octet columns, scaled numerics on both sides of Currency, blobs, nulls).
+TEST_F(TIBQueryTest, RowsHoldWhatTheClientLibraryFetchGivesForEveryType) {
+    const QString sql = QStringLiteral(
+        "select p.id, p.nome, cast(p.nome as char(12)) fixo, 'x' || ascii_char(128) || ascii_char(233) euro, "
+        "cast(-3 as smallint) pequeno, cast(1099511627776 as bigint) grande, p.preco, "
+        "cast(p.preco / 7 as numeric(18,6)) fino, cast(p.preco as double precision) duplo, "
+        "cast(p.preco as float) curto, p.cadastro, time '10:30:15.5' hora, timestamp '2026-12-13 10:30:15.25' "
+        "momento, p.id = 2 par, cast(null as integer) nada, p.obs, cast('AB' as char(2) character set octets) "
+        "bytes, cast(-12.3 as numeric(4,1)) pouco from pecas p order by p.id");
+    Database.Open();
+    Transacao.StartTransaction();
+    std::vector<fb::Row> esperadas;
+    {
+        auto cursor = Database.Attachment().Prepare(Transacao.Handle(), sql)->Open(Transacao.Handle());
+        for (fb::Row r; cursor->Fetch(r);) esperadas.push_back(r);
+    }
+    ASSERT_EQ(esperadas.size(), 3u);
+    for (const int pacote : {0, 1, 2}) {
+        SCOPED_TRACE(pacote);
+        Query.SQL().SetText(sql);
+        Query.SetPacketRecords(pacote);
+        Query.Open();
+        size_t linha = 0;
+        for (; !Query.Eof(); Query.Next(), ++linha) {
+            ASSERT_LT(linha, esperadas.size());
+            ASSERT_EQ(Query.FieldCount(), int(esperadas[linha].size()));
+            for (int c = 0; c < Query.FieldCount(); ++c) {
+                SCOPED_TRACE(Query.Fields()[c].FieldName().toStdString());
+                const QVariant lido = Query.Fields()[c].Value(), esperado = esperadas[linha][c];
+                EXPECT_EQ(lido.userType(), esperado.userType());
+                EXPECT_EQ(lido, esperado);
+            }
+        }
+        EXPECT_EQ(linha, esperadas.size());
+        Query.Close();
+    }
+    EXPECT_EQ(esperadas[0][3].toString(), QString::fromUtf8("x€é"));
+}
+
 TEST_F(TIBQueryTest, ParamsComeFromTheSqlAndKeepTheirValues) {
     Query.SQL().SetText(QStringLiteral("select nome from pecas where id >= :id and nome <> :nome order by id"));
     ASSERT_EQ(Query.Params().Count(), 2);
