@@ -20,6 +20,7 @@
 #include <QLineEdit>
 #include <QMimeData>
 #include <QMouseEvent>
+#include <QPaintEvent>
 #include <QPainter>
 #include <QScopeGuard>
 #include <QStyle>
@@ -397,6 +398,7 @@ TDBGrid::TDBGrid(QWidget* Parent, const QString& Nome) : QTableView(Parent) {
     setHorizontalHeader(new DBGrids_impl::TGridHeader(this));
     setModel(&FModel);
     setItemDelegate(new DBGrids_impl::TGridDelegate(this));
+    setGridStyle(Qt::NoPen);  // the grid draws its lines itself (paintEvent)
     verticalHeader()->hide();
     verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 6);
     horizontalHeader()->setSectionsClickable(true);
@@ -450,7 +452,80 @@ TColumn* TDBGrid::ColumnOf(int VisibleColumn) const {
 
 void TDBGrid::SetPinturaDireta(bool Value) {
     FPinturaDireta = Value;
+    // The view's own lines, or none from the view and the grid's (paintEvent).
+    setGridStyle(Value ? Qt::NoPen : Qt::SolidLine);
     viewport()->update();
+}
+
+// The grid lines the view draws, drawn as filled rectangles: the view draws
+// each as a stroked line, and a column's line down the whole page was split
+// among Qt's painting threads and waited for, which cost more than painting
+// the rows' text. Drawn first, as nothing of a cell covers its lines and the
+// drop indicator goes over them. TDBGridPinturaTest holds both ways to the
+// same pixels.
+void TDBGrid::paintEvent(QPaintEvent* Event) {
+    if (FPinturaDireta && showGrid()) PintarLinhas(Event->region());
+    QTableView::paintEvent(Event);
+}
+
+void TDBGrid::PintarLinhas(const QRegion& Regiao) {
+    const QHeaderView* vertical = verticalHeader();
+    const QHeaderView* horizontal = horizontalHeader();
+    if (horizontal->count() == 0 || vertical->count() == 0) return;
+    QStyleOptionViewItem opcao;
+    initViewItemOption(&opcao);
+    const QColor cor =
+        QColor::fromRgba(static_cast<QRgb>(style()->styleHint(QStyle::SH_Table_GridLineColor, &opcao, this)));
+    const bool direitaParaEsquerda = isRightToLeft();
+    const int x = horizontal->length() - horizontal->offset() - (direitaParaEsquerda ? 0 : 1);
+    const int y = vertical->length() - vertical->offset() - 1;
+    const bool semCabecalhos = style()->styleHint(QStyle::SH_Table_AlwaysDrawLeftTopGridLines, &opcao, this);
+    QPainter pintor(viewport());
+    for (QRect area : Regiao) {
+        area.setBottom(qMin(area.bottom(), y));
+        if (direitaParaEsquerda)
+            area.setLeft(qMax(area.left(), viewport()->width() - x));
+        else
+            area.setRight(qMin(area.right(), x));
+        if (!area.isValid()) continue;
+        int esquerda = horizontal->visualIndexAt(area.left());
+        int direita = horizontal->visualIndexAt(area.right());
+        if (direitaParaEsquerda) qSwap(esquerda, direita);
+        if (esquerda == -1) esquerda = 0;
+        if (direita == -1) direita = horizontal->count() - 1;
+        int baixo = vertical->visualIndexAt(area.bottom());
+        if (baixo == -1) baixo = vertical->count() - 1;
+        const int topo = vertical->visualIndexAt(area.top());
+        if (topo == -1 || topo > baixo) continue;
+        while (baixo > topo && vertical->isSectionHidden(vertical->logicalIndex(baixo))) --baixo;
+        for (int v = topo; v <= baixo; ++v) {
+            const int linha = vertical->logicalIndex(v);
+            if (vertical->isSectionHidden(linha)) continue;
+            pintor.fillRect(QRect(area.left(), rowViewportPosition(linha) + rowHeight(linha) - 1, area.width(), 1), cor);
+        }
+        for (int h = esquerda; h <= direita; ++h) {
+            const int coluna = horizontal->logicalIndex(h);
+            if (horizontal->isSectionHidden(coluna)) continue;
+            int posicao = columnViewportPosition(coluna);
+            if (!direitaParaEsquerda) posicao += columnWidth(coluna) - 1;
+            pintor.fillRect(QRect(posicao, area.top(), 1, area.height()), cor);
+        }
+        // Where the view has no headers the style may ask for the first lines too.
+        if (semCabecalhos && horizontal->isHidden()) {
+            const int linha = vertical->logicalIndex(topo);
+            if (!vertical->isSectionHidden(linha) && rowViewportPosition(linha) == area.top())
+                pintor.fillRect(QRect(area.left(), area.top(), area.width(), 1), cor);
+        }
+        if (semCabecalhos && vertical->isHidden()) {
+            const int coluna = horizontal->logicalIndex(esquerda);
+            if (!horizontal->isSectionHidden(coluna)) {
+                int posicao = columnViewportPosition(coluna);
+                if (direitaParaEsquerda) posicao += columnWidth(esquerda) - 1;
+                if ((!direitaParaEsquerda && posicao == area.left()) || (direitaParaEsquerda && posicao == area.right()))
+                    pintor.fillRect(QRect(posicao, area.top(), 1, area.height()), cor);
+            }
+        }
+    }
 }
 
 void TDBGrid::SetTitleLines(int Value) {

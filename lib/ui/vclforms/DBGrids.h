@@ -134,6 +134,7 @@ signals:
     void LayoutApplied();
 
 protected:
+    void paintEvent(QPaintEvent* Event) override;
     void currentChanged(const QModelIndex& Current, const QModelIndex& Previous) override;
     void selectionChanged(const QItemSelection& Selected, const QItemSelection& Deselected) override;
     void keyPressEvent(QKeyEvent* Event) override;
@@ -145,6 +146,7 @@ protected:
     virtual Qt::DropAction ExecutarArrasto(QDrag& Drag);
 
 private:
+    void PintarLinhas(const QRegion& Regiao);
     void IniciarArrasto();
     friend class TBookmarkList;
     friend class DBGrids_impl::TGridDelegate;  // whether a cell is being edited

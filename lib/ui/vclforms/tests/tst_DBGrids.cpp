@@ -16,6 +16,7 @@
 #include <QImage>
 #include <QLineEdit>
 #include <QPixmap>
+#include <QScrollBar>
 #include <QTest>
 #include <QVBoxLayout>
 
@@ -156,9 +157,10 @@ protected:
         Itens.FieldByName(QStringLiteral("ATIVO")).SetAsString(Valor ? QStringLiteral("T") : QStringLiteral("F"));
         Itens.Post();
     }
-    QImage Pintar(bool Direta) {
+    // The whole viewport, or only Parte of it as a repaint of a few cells paints it.
+    QImage Pintar(bool Direta, const QRect& Parte = QRect(QPoint(0, 0), QSize(-1, -1))) {
         Grade->SetPinturaDireta(Direta);
-        return Grade->viewport()->grab().toImage();
+        return Grade->viewport()->grab(Parte).toImage();
     }
 
     QdTeste::TCaixasRoteirizadas Caixas;
@@ -179,6 +181,7 @@ TEST_F(TDBGridPinturaTest, PlainCellsLookAsTheStyleDrawsThem) {
     struct TCaso {
         const char* Nome;
         std::function<void()> Preparar;
+        QRect Parte = QRect(QPoint(0, 0), QSize(-1, -1));
     };
     const std::vector<TCaso> casos = {
         {"the first row current, the grid without focus", [&] { Campo->setFocus(); }},
@@ -199,11 +202,25 @@ TEST_F(TDBGridPinturaTest, PlainCellsLookAsTheStyleDrawsThem) {
              Grade->Columns()[0].SetWidth(40);
              Grade->Columns()[1].SetWidth(260);
          }},
+        // The grid's lines where the view would draw them: only over the
+        // repainted part, never over a hidden column, moved with the scroll.
+        {"a repaint of a few cells", [] {}, QRect(30, 10, 240, 30)},
+        {"a hidden column", [&] { Grade->setColumnHidden(2, true); }},
+        {"scrolled right and down", [&] {
+             Grade->setColumnHidden(2, false);
+             Janela.resize(360, 110);
+             QApplication::processEvents();
+             Grade->horizontalScrollBar()->setValue(Grade->horizontalScrollBar()->maximum());
+             Grade->verticalScrollBar()->setValue(Grade->verticalScrollBar()->maximum());
+             EXPECT_GT(Grade->horizontalScrollBar()->value(), 0);
+             EXPECT_GT(Grade->verticalScrollBar()->value(), 0);
+         }},
+        {"right to left", [&] { Grade->setLayoutDirection(Qt::RightToLeft); }},
     };
     for (const TCaso& caso : casos) {
         caso.Preparar();
         QApplication::processEvents();
-        const QImage direta = Pintar(true), estilo = Pintar(false);
+        const QImage direta = Pintar(true, caso.Parte), estilo = Pintar(false, caso.Parte);
         ASSERT_EQ(direta.size(), estilo.size()) << caso.Nome;
         int diferentes = 0;
         QPoint primeiro;
