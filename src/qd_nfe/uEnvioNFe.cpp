@@ -298,7 +298,8 @@ namespace env = uEnvioNFe_impl;
 namespace EnvioNFe {
 
 TNotaPreparada Preparar(TDBContext Ctx, int NotaID, const TPergunta& Pergunta) {
-    TNotas notas(nullptr, Ctx);
+    // Only its methods are wanted: its own rows stay closed.
+    TNotas notas(nullptr, Ctx, TNotas::TFilhosFechados{});
     notas.OnPergunta = Pergunta;
     TNotas::TNFeAssinada assinada;
     notas.AssinarNFe(NotaID, assinada);
@@ -376,7 +377,8 @@ TDesfecho Gravar(const TNotaPreparada& Nota, const TResposta& Resposta) {
     };
     try {
         const TnfeRetornoEnvio& r = Resposta.Retorno;
-        TNotas notas(nullptr, ctx);
+        // Its statements only: the rows of a note read whole are not wanted.
+        TNotas notas(nullptr, ctx, TNotas::TFilhosFechados{});
         if (Resposta.Resultado >= 0) {
             // The authorisation takes the row by its own update, made only
             // while the note is still "R": two stations settling it store one
