@@ -316,14 +316,14 @@ TNotaPreparada Preparar(TDBContext Ctx, int NotaID, const TPergunta& Pergunta) {
                        {"id", NotaID},
                        {"empresa", env::Empresa()}});
     if (gravadas == 0) throw Exception(QStringLiteral("Nota não encontrada"));
-    return {NotaID, assinada.Chave, assinada.Xml, assinada.Modelo, assinada.Ambiente, true};
+    return {NotaID, assinada.Chave, assinada.Xml, assinada.Modelo, assinada.Ambiente, true, assinada.Controlador};
 }
 
 TResposta Enviar(const TNotaPreparada& Nota) {
     GetLogger()->Debug(QStringLiteral("Enviando a NF-e guardada %1").arg(Nota.Chave));
     return env::Responder([&](TResposta& R) {
-        return TNfeProxy::EnviarNFeAssinada(env::Controlador(Nota.Modelo), Nota.Chave, Nota.Xml, R.NumLote, R.Retorno,
-                                            Nota.Ambiente, Nota.Conferida);
+        return TNfeProxy::EnviarNFeAssinada(Nota.Controlador ? Nota.Controlador : env::Controlador(Nota.Modelo),
+                                            Nota.Chave, Nota.Xml, R.NumLote, R.Retorno, Nota.Ambiente, Nota.Conferida);
     });
 }
 

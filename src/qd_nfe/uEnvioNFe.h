@@ -16,6 +16,9 @@
 #include <QString>
 
 #include <functional>
+#include <memory>
+
+class INFeControlador;
 
 namespace EnvioNFe {
 
@@ -32,6 +35,10 @@ struct TNotaPreparada {
     // this process: its send does not check it again. A text read back from
     // the database (another station's, an older program's) is checked.
     bool Conferida = false;
+    // The controller Preparar signed it with: the send takes it rather than
+    // making another of the settings row read again. Null for a note read
+    // back, whose send makes its own.
+    std::shared_ptr<INFeControlador> Controlador;
 };
 
 // What came back of a send or a situation query. Respondeu is false when
