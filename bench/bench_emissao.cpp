@@ -26,7 +26,10 @@
 // signed and kept "R" in the session's transaction, the screen's commit,
 // then sent and its answer stored in a session of its own): the same figures
 // for the path the program takes, two transactions a note; the screen's
-// commit, between the two, is timed apart as in the one-step rounds.
+// commit, between the two, is timed apart as in the one-step rounds; after
+// the rounds the two transactions' page writes are measured apart, and the
+// breakdown shows what the answer's transaction writes with and without the
+// kept signed XML on the row.
 #include "ControladorTeste.h"
 #include "EmissaoNFeTeste.h"
 
@@ -252,30 +255,73 @@ public:
         // The emission screens keep the key and the signed XML with the save
         // (in its transaction, beside the row's insert) and store SEFAZ's
         // answer in a transaction of its own: what that one writes.
-        double resposta = 0;
-        for (int i = 0; i < Vezes; ++i) {
-            const int id = ++proxima;
-            NotaArmazenada(id, id);
-            Executar(QStringLiteral("update notas set chave_acesso = %1, nfe_xml = null, nfe_xml_z = %2, "
-                                    "nfe_xml_cert = %3, astatus = 'R' where id = %4")
-                         .arg(de.arg(QStringLiteral("chave_acesso")), de.arg(QStringLiteral("nfe_xml_z")),
-                              de.arg(QStringLiteral("nfe_xml_cert")))
-                         .arg(id));
-            Sessao->Commit();
-            Sessao->StartTransaction();
-            resposta += EscritasDe([&] {
-                Executar(QStringLiteral("update notas set astatus = 'E', ambiente = 2, num_protocolo = %1, num_lote = %2, "
-                                        "num_recibo = %3, aut_xml = %4, aut_xml_t = %5, xml_aux = null where id = %6")
-                             .arg(de.arg(QStringLiteral("num_protocolo")), de.arg(QStringLiteral("num_lote")),
-                                  de.arg(QStringLiteral("num_recibo")), de.arg(QStringLiteral("aut_xml")),
-                                  de.arg(QStringLiteral("aut_xml_t")))
+        // The same on notes kept without the signed XML: were the answer's
+        // update to write the kept blob again, these would write fewer pages.
+        for (const bool comXml : {true, false}) {
+            double resposta = 0;
+            for (int i = 0; i < Vezes; ++i) {
+                const int id = ++proxima;
+                NotaArmazenada(id, id);
+                Executar(QStringLiteral("update notas set chave_acesso = %1, nfe_xml = null, nfe_xml_z = %2, "
+                                        "nfe_xml_cert = %3, astatus = 'R' where id = %4")
+                             .arg(de.arg(QStringLiteral("chave_acesso")),
+                                  comXml ? de.arg(QStringLiteral("nfe_xml_z")) : QStringLiteral("null"),
+                                  comXml ? de.arg(QStringLiteral("nfe_xml_cert")) : QStringLiteral("null"))
                              .arg(id));
-            });
+                Sessao->Commit();
+                Sessao->StartTransaction();
+                resposta += EscritasDe([&] {
+                    Executar(QStringLiteral("update notas set astatus = 'E', ambiente = 2, num_protocolo = %1, num_lote = %2, "
+                                            "num_recibo = %3, aut_xml = %4, aut_xml_t = %5, xml_aux = null where id = %6")
+                                 .arg(de.arg(QStringLiteral("num_protocolo")), de.arg(QStringLiteral("num_lote")),
+                                      de.arg(QStringLiteral("num_recibo")), de.arg(QStringLiteral("aut_xml")),
+                                      de.arg(QStringLiteral("aut_xml_t")))
+                                 .arg(id));
+                });
+            }
+            if (comXml)
+                std::printf("the answer stored apart, as the screens' staged emission stores it (status, numbers, "
+                            "SEFAZ's protocol; the key and the signed XML went with the save): %.1f page writes\n",
+                            resposta / Vezes);
+            else
+                std::printf("the same on notes kept without the signed XML (what the kept blob adds to the "
+                            "answer's transaction): %.1f page writes\n",
+                            resposta / Vezes);
         }
-        std::printf("the answer stored apart, as the screens' staged emission stores it (status, numbers, "
-                    "SEFAZ's protocol; the key and the signed XML went with the save): %.1f page writes\n",
-                    resposta / Vezes);
         std::printf("\n");
+    }
+
+    // The staged road's two transactions apart, on Vezes stored notes of
+    // ids from De on (mean a note): keeping the note signed with the screen's
+    // commit, then sending it and storing SEFAZ's answer in a session of its
+    // own. The rounds' page writes a note are about their sum: the answer's
+    // update also collects the back version the keeping left (the stored
+    // row, its empty key in IX_NOTAS_CHAVE_ACESSO), which the screens' save,
+    // inserting the note and keeping it in one transaction, does not leave.
+    void DissecarEtapas(int De, int Vezes) {
+        for (int n = 0; n < Vezes; ++n) NotaArmazenada(De + n, De + n);
+        Sessao->Commit();
+        Sessao->StartTransaction();
+        double guarda = 0, envio = 0, resposta = 0;
+        for (int n = 0; n < Vezes; ++n) {
+            EnvioNFe::TNotaPreparada nota;
+            guarda += EscritasDe([&] {
+                nota = EnvioNFe::Preparar(Sessao->Contexto(), De + n);
+                Sessao->Commit();
+                Sessao->StartTransaction();
+            });
+            EnvioNFe::TResposta r;
+            envio += EscritasDe([&] { r = EnvioNFe::Enviar(nota); });
+            EnvioNFe::TDesfecho desfecho = EnvioNFe::TDesfecho::Aguardando;
+            resposta += EscritasDe([&] { desfecho = EnvioNFe::Gravar(nota, r); });
+            if (desfecho != EnvioNFe::TDesfecho::Autorizada)
+                throw Exception(QStringLiteral("note %1 not authorised: %2").arg(De + n).arg(r.Falha));
+        }
+        std::printf("-- the staged road's two transactions apart (mean of %d notes)\n", Vezes);
+        std::printf("kept signed and committed (key, compressed signed XML, status \"R\"): %.1f page writes\n",
+                    guarda / Vezes);
+        std::printf("sent (the batch number taken, one note in 100 reserving a block): %.1f page writes\n", envio / Vezes);
+        std::printf("the answer stored in a session of its own: %.1f page writes\n\n", resposta / Vezes);
     }
 
     TMedidas Rodada(int Rodada, int Notas, TTempoEnvio& Envio, bool Etapas) {
@@ -393,6 +439,18 @@ int Executar(int Notas, int Rodadas, bool Etapas) {
     Resumir("transactions a note", transacoes, "");
     Resumir("page writes a note", escritas, "");
     banco.Dissecar(Rodadas * 100000 + 1, 5);
+    if (Etapas) {
+        // Above the breakdown's ids, which follow the last round's.
+        TSefaz sefaz;
+        if (!sefaz.Ligar(envioTempo)) return 1;
+        try {
+            banco.DissecarEtapas((Rodadas + 2) * 100000 + 1, 20);
+        } catch (const Exception& e) {
+            std::printf("FAILED: the staged road apart: %s\n", qPrintable(e.Message()));
+            return 1;
+        }
+        sefaz.Desligar();
+    }
     const double paginas = Comparacao::Mediana(escritas);
     std::printf("target: at most 6 page writes a note: %s (median %.1f)\n", paginas <= 6 ? "met" : "NOT met",
                 paginas);
