@@ -330,7 +330,8 @@ TResposta Enviar(const TNotaPreparada& Nota) {
 TResposta Consultar(const TNotaPreparada& Nota) {
     TResposta r;
     try {
-        const auto base = std::dynamic_pointer_cast<INFeControladorBase>(env::Controlador(Nota.Modelo));
+        const auto base = std::dynamic_pointer_cast<INFeControladorBase>(
+            Nota.Controlador ? Nota.Controlador : env::Controlador(Nota.Modelo));
         if (!base) throw EInvalidOperation(QStringLiteral("NF-e query: the controller has no situation query"));
         const auto resposta = base->ConsultarSituacao(Nota.Chave);
         r.Respondeu = true;
@@ -495,6 +496,15 @@ TDesfecho Resolver(int NotaID) {
     // The environment the emission wrote into the note: the station's for its model.
     if (nota.Ambiente != 1 && nota.Ambiente != 2)
         nota.Ambiente = nota.Modelo == u"65" ? Config->NFCeConfig.GetAmbiente() : Config->GetAmbiente();
+    // The query and the send that may follow it go through one controller,
+    // made of the settings row read once; one that cannot be made is left to
+    // the query, which tells it as no answer, as it always has.
+    try {
+        nota.Controlador = env::Controlador(nota.Modelo);
+    } catch (const EnfeCoreError&) {
+        throw;
+    } catch (const Exception&) {
+    }
     TResposta resposta = Consultar(nota);
     // SEFAZ does not know the key: the kept text never reached it, and goes now.
     if (resposta.Respondeu && resposta.Resultado == -2 && resposta.Retorno.nProt.isEmpty() &&

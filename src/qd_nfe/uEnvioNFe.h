@@ -62,7 +62,7 @@ TNotaPreparada Preparar(TDBContext Ctx, int NotaID, const TPergunta& Pergunta = 
 
 // The kept text sent to SEFAZ as it is.
 TResposta Enviar(const TNotaPreparada& Nota);
-// The situation of the kept note's key.
+// The situation of the kept note's key (through Nota.Controlador when it has one).
 TResposta Consultar(const TNotaPreparada& Nota);
 
 // The answer on the note, in a session of its own, while the note is still

@@ -763,6 +763,24 @@ TEST_F(TEnvioEmEtapasTest, ANoteKeptAndSentMakesOneController) {
     CriarNFe_Controlador400 = criar;
 }
 
+// A note kept and never sent is settled by asking SEFAZ its key and then
+// sending it: both through one controller.
+TEST_F(TEnvioEmEtapasTest, ANoteSettledByItsKeyAndSentMakesOneController) {
+    NotaGuardada(1235);
+    int controladores = 0;
+    const auto criar = CriarNFe_Controlador400;
+    CriarNFe_Controlador400 = [&](Byte Ambiente, const QString& Pasta, const QString& UFEmitente,
+                                  const QString& UFSefaz, const QString& Serie, int Local) {
+        ++controladores;
+        return criar(Ambiente, Pasta, UFEmitente, UFSefaz, Serie, Local);
+    };
+    EXPECT_EQ(EnvioNFe::Resolver(NotaID), EnvioNFe::TDesfecho::Autorizada) << Sefaz.Log().toStdString();
+    CriarNFe_Controlador400 = criar;
+    EXPECT_EQ(Sefaz.Pedidos(QStringLiteral("consSitNFe")), 1);
+    EXPECT_EQ(Sefaz.Pedidos(QStringLiteral("enviNFe")), 1);
+    EXPECT_EQ(controladores, 1);
+}
+
 // Whatever broke between SEFAZ's authorisation and the local store, the
 // note is found waiting, SEFAZ is asked its key, and it ends authorised with
 // SEFAZ's own protocol, sent once. Killed before the send, the kept text goes
