@@ -706,15 +706,15 @@ QString TArquivoXml::LoteEmTornoDoTexto(int NumLote, const QString& XmlNota) {
     qsizetype fim = nota.size();
     while (fim > 0 && nota.at(fim - 1).isSpace()) --fim;
     const QStringView elemento = nota.left(fim);
-    // One note and nothing beside it: its tags are the only "<NFe" and
-    // "</NFe>" of the text (markup inside text or attributes is escaped),
-    // and no section, comment or instruction hides any before its end.
+    // One note and nothing beside it: the text opens with its start tag and
+    // ends with its end tag, and no other "<NFe" or "</NFe>" stands anywhere,
+    // in markup or in text (a section such as the NFC-e's QR code included),
+    // so the root cannot end before the text does. Whatever is inside goes
+    // as it is, as ObterXmlLote puts it.
     if (!elemento.startsWith(abertura) || !elemento.endsWith(fecho) || elemento.size() <= abertura.size() ||
         (elemento.at(abertura.size()) != u' ' && elemento.at(abertura.size()) != u'>'))
         return {};
-    if (elemento.count(QLatin1String("<NFe")) != 1 || elemento.count(fecho) != 1 ||
-        elemento.contains(QLatin1String("<!")) || elemento.contains(QLatin1String("<?")))
-        return {};
+    if (elemento.count(QLatin1String("<NFe")) != 1 || elemento.count(fecho) != 1) return {};
     xmlDocPtr doc = xmlNewDoc(Txt("1.0"));
     NovoEnviNFe(doc, NumLote);
     TArquivoXml lote;

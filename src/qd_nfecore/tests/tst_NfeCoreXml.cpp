@@ -221,17 +221,24 @@ TEST_F(TArquivoXmlTest, BatchAroundTheNotesTextUnreadIsTheTreesOrRefused) {
     const QString assinada = Assinada();
     const QString declaracao = QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\"?>");
     ASSERT_TRUE(assinada.startsWith(declaracao));
-    TArquivoXml arvore;
-    arvore.Carregar(assinada);
-    ASSERT_TRUE(arvore.EnvolverEmEnviNFe(42));
-    const QString esperado = arvore.ObterXmlLote(assinada);
+    // The NFC-e's QR code goes in a section after the signature.
+    const QString comSecao = QString(assinada).replace(
+        QStringLiteral("</NFe>"), QStringLiteral("<infNFeSupl><qrCode><![CDATA[https://x/?p=1&b=<2>]]></qrCode>"
+                                                 "</infNFeSupl></NFe>"));
+    for (const QString& nota : {assinada, comSecao}) {
+        TArquivoXml arvore;
+        arvore.Carregar(nota);
+        ASSERT_TRUE(arvore.EnvolverEmEnviNFe(42));
+        const QString esperado = arvore.ObterXmlLote(nota);
+        const QString lote = TArquivoXml::LoteEmTornoDoTexto(42, nota);
+        EXPECT_EQ(lote.toUtf8(), esperado.toUtf8());
+        EXPECT_EQ(lote, arvore.ObterXml());
+        TArquivoXml lido;
+        lido.Carregar(lote);
+        EXPECT_EQ(lido.Raiz(), QStringLiteral("enviNFe"));
+        if (nota == assinada) EXPECT_TRUE(lido.Verificar());
+    }
     const QString lote = TArquivoXml::LoteEmTornoDoTexto(42, assinada);
-    EXPECT_EQ(lote.toUtf8(), esperado.toUtf8());
-    EXPECT_EQ(lote, arvore.ObterXml());
-    TArquivoXml lido;
-    lido.Carregar(lote);
-    EXPECT_EQ(lido.Raiz(), QStringLiteral("enviNFe"));
-    EXPECT_TRUE(lido.Verificar());
 
     const QString corpo = assinada.mid(assinada.indexOf(u"<NFe"));
     const QString raiz = QStringLiteral("<NFe xmlns=\"http://www.portalfiscal.inf.br/nfe\">");
