@@ -11,6 +11,7 @@
 #include <uNFe_Util.h>
 
 #include <KitXmlBase.h>
+#include <NfeCoreXml.h>
 #include <QDir>
 #include <QRegularExpression>
 #include <QString>
