@@ -299,7 +299,8 @@ public:
     // row, its empty key in IX_NOTAS_CHAVE_ACESSO), which the screens' save,
     // inserting the note and keeping it in one transaction, does not leave.
     void DissecarEtapas(int De, int Vezes) {
-        for (int n = 0; n < Vezes; ++n) NotaArmazenada(De + n, De + n);
+        // Vezes notes for each measure, stored; the second lot only copied.
+        for (int n = 0; n < 2 * Vezes; ++n) NotaArmazenada(De + n, De + n);
         Sessao->Commit();
         Sessao->StartTransaction();
         double guarda = 0, envio = 0, resposta = 0;
@@ -317,11 +318,72 @@ public:
             if (desfecho != EnvioNFe::TDesfecho::Autorizada)
                 throw Exception(QStringLiteral("note %1 not authorised: %2").arg(De + n).arg(r.Falha));
         }
+        // The same notes as the screens' save leaves them: each copied into a
+        // new row (lines and payment too) in the session's transaction, kept
+        // signed in that very transaction, then committed; against the copy
+        // alone, committed, this gives what keeping adds to the save.
+        const int copia = De + 2 * Vezes;
+        double salva = 0, salvaGuardada = 0, respostaSalva = 0;
+        for (int n = 0; n < Vezes; ++n) {
+            const int origem = De + Vezes + n, so = copia + 2 * n, guardada = so + 1;
+            salva += EscritasDe([&] {
+                Copiar(origem, so);
+                Sessao->Commit();
+                Sessao->StartTransaction();
+            });
+            EnvioNFe::TNotaPreparada nota;
+            salvaGuardada += EscritasDe([&] {
+                Copiar(origem, guardada);
+                nota = EnvioNFe::Preparar(Sessao->Contexto(), guardada);
+                Sessao->Commit();
+                Sessao->StartTransaction();
+            });
+            const EnvioNFe::TResposta r = EnvioNFe::Enviar(nota);
+            EnvioNFe::TDesfecho desfecho = EnvioNFe::TDesfecho::Aguardando;
+            respostaSalva += EscritasDe([&] { desfecho = EnvioNFe::Gravar(nota, r); });
+            if (desfecho != EnvioNFe::TDesfecho::Autorizada)
+                throw Exception(QStringLiteral("note %1 not authorised: %2").arg(guardada).arg(r.Falha));
+        }
         std::printf("-- the staged road's two transactions apart (mean of %d notes)\n", Vezes);
         std::printf("kept signed and committed (key, compressed signed XML, status \"R\"): %.1f page writes\n",
                     guarda / Vezes);
         std::printf("sent (the batch number taken, one note in 100 reserving a block): %.1f page writes\n", envio / Vezes);
-        std::printf("the answer stored in a session of its own: %.1f page writes\n\n", resposta / Vezes);
+        std::printf("the answer stored in a session of its own: %.1f page writes\n", resposta / Vezes);
+        std::printf("kept in the transaction that saves the note, as the screens keep it: %.1f page writes beyond "
+                    "the save's own %.1f; its answer stored apart: %.1f page writes\n\n",
+                    (salvaGuardada - salva) / Vezes, salva / Vezes, respostaSalva / Vezes);
+    }
+
+    // Note De copied as note Para (number Para), its lines and payment too,
+    // in the session's transaction, as a save writes them.
+    void Copiar(int De, int Para) {
+        const auto copiar = [&](const QString& Tabela, const QString& Onde, const QMap<QString, QString>& Trocas) {
+            if (!FColunas.contains(Tabela)) {
+                QStringList colunas;
+                for (const fb::Row& r : Consultar(QStringLiteral(
+                         "select trim(rf.rdb$field_name) from rdb$relation_fields rf join rdb$fields f on "
+                         "f.rdb$field_name = rf.rdb$field_source where rf.rdb$relation_name = upper('%1') and "
+                         "f.rdb$computed_blr is null order by rf.rdb$field_position")
+                                                    .arg(Tabela)))
+                    colunas << r.at(0).toString().toLower();
+                FColunas[Tabela] = colunas;
+            }
+            const QStringList& colunas = FColunas[Tabela];
+            QStringList valores;
+            for (const QString& c : colunas) valores << Trocas.value(c, c);
+            IConsultaPtr q = NovaConsultaNoContexto(Sessao->Contexto());
+            q->GetSQL().SetText(QStringLiteral("insert into %1 (%2) select %3 from %1 where %4")
+                                    .arg(Tabela, colunas.join(u','), valores.join(u','), Onde));
+            q->Execute();
+        };
+        const QString de = QString::number(De), para = QString::number(Para);
+        copiar(QStringLiteral("notas"), QStringLiteral("id = ") + de,
+               {{QStringLiteral("id"), para}, {QStringLiteral("documento"), para}});
+        copiar(QStringLiteral("notas_items"), QStringLiteral("nota_id = ") + de,
+               {{QStringLiteral("id"), QStringLiteral("id - %1 * 100 + %2 * 100").arg(de, para)},
+                {QStringLiteral("nota_id"), para}});
+        copiar(QStringLiteral("notas_pgtos"), QStringLiteral("nota_id = ") + de,
+               {{QStringLiteral("id"), para}, {QStringLiteral("nota_id"), para}});
     }
 
     TMedidas Rodada(int Rodada, int Notas, TTempoEnvio& Envio, bool Etapas) {
@@ -385,6 +447,7 @@ public:
 
 private:
     double FEscritasLeitura = 0;
+    QMap<QString, QStringList> FColunas;  // Copiar's column lists
 };
 
 int Executar(int Notas, int Rodadas, bool Etapas) {
