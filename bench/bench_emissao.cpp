@@ -38,6 +38,7 @@
 
 #include <SysUtils.h>
 #include <dmConfig.h>
+#include <dmConsulta.h>
 #include <dmNotas.h>
 #include <uEnvioNFe.h>
 #include <uNFeProxy.h>
@@ -46,6 +47,8 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QLocale>
+#include <QMap>
+#include <QStringList>
 
 #include <cstdio>
 #include <ctime>
