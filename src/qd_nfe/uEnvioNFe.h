@@ -37,7 +37,8 @@ struct TNotaPreparada {
     bool Conferida = false;
     // The controller Preparar signed it with: the send takes it rather than
     // making another of the settings row read again. Null for a note read
-    // back, whose send makes its own.
+    // back: Resolver makes one for its query and the send after it, a bare
+    // Enviar or Consultar its own.
     std::shared_ptr<INFeControlador> Controlador;
 };
 
