@@ -146,6 +146,14 @@ public:
             "join mon$io_stats i on i.mon$stat_id = d.mon$stat_id"));
         return {r.at(0).at(0).toLongLong(), r.at(0).at(1).toLongLong()};
     }
+    // Back versions the database has removed so far (purged or expunged),
+    // from an attachment of its own.
+    qint64 VersoesColetadas() {
+        const QList<fb::Row> r = Consultar(QStringLiteral(
+            "select r.mon$record_purges + r.mon$record_expunges from mon$database d "
+            "join mon$record_stats r on r.mon$stat_id = d.mon$stat_id"));
+        return r.at(0).at(0).toLongLong();
+    }
     bool EscritaForcada() {
         return Consultar(QStringLiteral("select mon$forced_writes from mon$database")).at(0).at(0).toInt() == 1;
     }
@@ -306,7 +314,7 @@ public:
         for (int n = 0; n < 2 * Vezes; ++n) NotaArmazenada(De + n, De + n);
         Sessao->Commit();
         Sessao->StartTransaction();
-        double guarda = 0, envio = 0, resposta = 0;
+        double guarda = 0, envio = 0, resposta = 0, coletas = 0;
         for (int n = 0; n < Vezes; ++n) {
             EnvioNFe::TNotaPreparada nota;
             guarda += EscritasDe([&] {
@@ -317,7 +325,9 @@ public:
             EnvioNFe::TResposta r;
             envio += EscritasDe([&] { r = EnvioNFe::Enviar(nota); });
             EnvioNFe::TDesfecho desfecho = EnvioNFe::TDesfecho::Aguardando;
+            const qint64 coletadas = VersoesColetadas();
             resposta += EscritasDe([&] { desfecho = EnvioNFe::Gravar(nota, r); });
+            coletas += double(VersoesColetadas() - coletadas);
             if (desfecho != EnvioNFe::TDesfecho::Autorizada)
                 throw Exception(QStringLiteral("note %1 not authorised: %2").arg(De + n).arg(r.Falha));
         }
@@ -326,7 +336,7 @@ public:
         // signed in that very transaction, then committed; against the copy
         // alone, committed, this gives what keeping adds to the save.
         const int copia = De + 2 * Vezes;
-        double salva = 0, salvaGuardada = 0, respostaSalva = 0;
+        double salva = 0, salvaGuardada = 0, respostaSalva = 0, coletasSalva = 0;
         for (int n = 0; n < Vezes; ++n) {
             const int origem = De + Vezes + n, so = copia + 2 * n, guardada = so + 1;
             salva += EscritasDe([&] {
@@ -343,7 +353,9 @@ public:
             });
             const EnvioNFe::TResposta r = EnvioNFe::Enviar(nota);
             EnvioNFe::TDesfecho desfecho = EnvioNFe::TDesfecho::Aguardando;
+            const qint64 coletadas = VersoesColetadas();
             respostaSalva += EscritasDe([&] { desfecho = EnvioNFe::Gravar(nota, r); });
+            coletasSalva += double(VersoesColetadas() - coletadas);
             if (desfecho != EnvioNFe::TDesfecho::Autorizada)
                 throw Exception(QStringLiteral("note %1 not authorised: %2").arg(guardada).arg(r.Falha));
         }
@@ -351,10 +363,11 @@ public:
         std::printf("kept signed and committed (key, compressed signed XML, status \"R\"): %.1f page writes\n",
                     guarda / Vezes);
         std::printf("sent (the batch number taken, one note in 100 reserving a block): %.1f page writes\n", envio / Vezes);
-        std::printf("the answer stored in a session of its own: %.1f page writes\n", resposta / Vezes);
+        std::printf("the answer stored in a session of its own: %.1f page writes, %.1f back versions removed\n",
+                    resposta / Vezes, coletas / Vezes);
         std::printf("kept in the transaction that saves the note, as the screens keep it: %.1f page writes beyond "
-                    "the save's own %.1f; its answer stored apart: %.1f page writes\n\n",
-                    (salvaGuardada - salva) / Vezes, salva / Vezes, respostaSalva / Vezes);
+                    "the save's own %.1f; its answer stored apart: %.1f page writes, %.1f back versions removed\n\n",
+                    (salvaGuardada - salva) / Vezes, salva / Vezes, respostaSalva / Vezes, coletasSalva / Vezes);
     }
 
     // Note De copied as note Para (number Para), its lines and payment too,
