@@ -26,7 +26,10 @@
 // signed and kept "R" in the session's transaction, the screen's commit,
 // then sent and its answer stored in a session of its own): the same figures
 // for the path the program takes, two transactions a note; the screen's
-// commit, between the two, is timed apart as in the one-step rounds.
+// commit, between the two, is timed apart as in the one-step rounds; after
+// the rounds the two transactions' page writes are measured apart, and the
+// breakdown shows what the answer's transaction writes with and without the
+// kept signed XML on the row.
 #include "ControladorTeste.h"
 #include "EmissaoNFeTeste.h"
 
@@ -35,6 +38,7 @@
 
 #include <SysUtils.h>
 #include <dmConfig.h>
+#include <dmConsulta.h>
 #include <dmNotas.h>
 #include <uEnvioNFe.h>
 #include <uNFeProxy.h>
@@ -43,6 +47,8 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QLocale>
+#include <QMap>
+#include <QStringList>
 
 #include <cstdio>
 #include <ctime>
@@ -139,6 +145,14 @@ public:
             "select d.mon$next_transaction, i.mon$page_writes from mon$database d "
             "join mon$io_stats i on i.mon$stat_id = d.mon$stat_id"));
         return {r.at(0).at(0).toLongLong(), r.at(0).at(1).toLongLong()};
+    }
+    // Back versions the database has removed so far (purged or expunged),
+    // from an attachment of its own.
+    qint64 VersoesColetadas() {
+        const QList<fb::Row> r = Consultar(QStringLiteral(
+            "select r.mon$record_purges + r.mon$record_expunges from mon$database d "
+            "join mon$record_stats r on r.mon$stat_id = d.mon$stat_id"));
+        return r.at(0).at(0).toLongLong();
     }
     bool EscritaForcada() {
         return Consultar(QStringLiteral("select mon$forced_writes from mon$database")).at(0).at(0).toInt() == 1;
@@ -252,30 +266,140 @@ public:
         // The emission screens keep the key and the signed XML with the save
         // (in its transaction, beside the row's insert) and store SEFAZ's
         // answer in a transaction of its own: what that one writes.
-        double resposta = 0;
-        for (int i = 0; i < Vezes; ++i) {
-            const int id = ++proxima;
-            NotaArmazenada(id, id);
-            Executar(QStringLiteral("update notas set chave_acesso = %1, nfe_xml = null, nfe_xml_z = %2, "
-                                    "nfe_xml_cert = %3, astatus = 'R' where id = %4")
-                         .arg(de.arg(QStringLiteral("chave_acesso")), de.arg(QStringLiteral("nfe_xml_z")),
-                              de.arg(QStringLiteral("nfe_xml_cert")))
-                         .arg(id));
-            Sessao->Commit();
-            Sessao->StartTransaction();
-            resposta += EscritasDe([&] {
-                Executar(QStringLiteral("update notas set astatus = 'E', ambiente = 2, num_protocolo = %1, num_lote = %2, "
-                                        "num_recibo = %3, aut_xml = %4, aut_xml_t = %5, xml_aux = null where id = %6")
-                             .arg(de.arg(QStringLiteral("num_protocolo")), de.arg(QStringLiteral("num_lote")),
-                                  de.arg(QStringLiteral("num_recibo")), de.arg(QStringLiteral("aut_xml")),
-                                  de.arg(QStringLiteral("aut_xml_t")))
+        // The same on notes kept without the signed XML: were the answer's
+        // update to write the kept blob again, these would write fewer pages.
+        for (const bool comXml : {true, false}) {
+            double resposta = 0;
+            for (int i = 0; i < Vezes; ++i) {
+                const int id = ++proxima;
+                NotaArmazenada(id, id);
+                Executar(QStringLiteral("update notas set chave_acesso = %1, nfe_xml = null, nfe_xml_z = %2, "
+                                        "nfe_xml_cert = %3, astatus = 'R' where id = %4")
+                             .arg(de.arg(QStringLiteral("chave_acesso")),
+                                  comXml ? de.arg(QStringLiteral("nfe_xml_z")) : QStringLiteral("null"),
+                                  comXml ? de.arg(QStringLiteral("nfe_xml_cert")) : QStringLiteral("null"))
                              .arg(id));
-            });
+                Sessao->Commit();
+                Sessao->StartTransaction();
+                resposta += EscritasDe([&] {
+                    Executar(QStringLiteral("update notas set astatus = 'E', ambiente = 2, num_protocolo = %1, num_lote = %2, "
+                                            "num_recibo = %3, aut_xml = %4, aut_xml_t = %5, xml_aux = null where id = %6")
+                                 .arg(de.arg(QStringLiteral("num_protocolo")), de.arg(QStringLiteral("num_lote")),
+                                      de.arg(QStringLiteral("num_recibo")), de.arg(QStringLiteral("aut_xml")),
+                                      de.arg(QStringLiteral("aut_xml_t")))
+                                 .arg(id));
+                });
+            }
+            if (comXml)
+                std::printf("the answer stored apart, as the screens' staged emission stores it (status, numbers, "
+                            "SEFAZ's protocol; the key and the signed XML went with the save): %.1f page writes\n",
+                            resposta / Vezes);
+            else
+                std::printf("the same on notes kept without the signed XML (what the kept blob adds to the "
+                            "answer's transaction): %.1f page writes\n",
+                            resposta / Vezes);
         }
-        std::printf("the answer stored apart, as the screens' staged emission stores it (status, numbers, "
-                    "SEFAZ's protocol; the key and the signed XML went with the save): %.1f page writes\n",
-                    resposta / Vezes);
         std::printf("\n");
+    }
+
+    // The staged road's two transactions apart, on Vezes stored notes of
+    // ids from De on (mean a note): keeping the note signed with the screen's
+    // commit, then sending it and storing SEFAZ's answer in a session of its
+    // own. The rounds' page writes a note are about their sum: the answer's
+    // update also collects the back version the keeping left (the stored
+    // row, its empty key in IX_NOTAS_CHAVE_ACESSO), which the screens' save,
+    // inserting the note and keeping it in one transaction, does not leave.
+    void DissecarEtapas(int De, int Vezes) {
+        // Vezes notes for each measure, stored; the second lot only copied.
+        for (int n = 0; n < 2 * Vezes; ++n) NotaArmazenada(De + n, De + n);
+        Sessao->Commit();
+        Sessao->StartTransaction();
+        double guarda = 0, envio = 0, resposta = 0, coletas = 0;
+        for (int n = 0; n < Vezes; ++n) {
+            EnvioNFe::TNotaPreparada nota;
+            guarda += EscritasDe([&] {
+                nota = EnvioNFe::Preparar(Sessao->Contexto(), De + n);
+                Sessao->Commit();
+                Sessao->StartTransaction();
+            });
+            EnvioNFe::TResposta r;
+            envio += EscritasDe([&] { r = EnvioNFe::Enviar(nota); });
+            EnvioNFe::TDesfecho desfecho = EnvioNFe::TDesfecho::Aguardando;
+            const qint64 coletadas = VersoesColetadas();
+            resposta += EscritasDe([&] { desfecho = EnvioNFe::Gravar(nota, r); });
+            coletas += double(VersoesColetadas() - coletadas);
+            if (desfecho != EnvioNFe::TDesfecho::Autorizada)
+                throw Exception(QStringLiteral("note %1 not authorised: %2").arg(De + n).arg(r.Falha));
+        }
+        // The same notes as the screens' save leaves them: each copied into a
+        // new row (lines and payment too) in the session's transaction, kept
+        // signed in that very transaction, then committed; against the copy
+        // alone, committed, this gives what keeping adds to the save.
+        const int copia = De + 2 * Vezes;
+        double salva = 0, salvaGuardada = 0, respostaSalva = 0, coletasSalva = 0;
+        for (int n = 0; n < Vezes; ++n) {
+            const int origem = De + Vezes + n, so = copia + 2 * n, guardada = so + 1;
+            salva += EscritasDe([&] {
+                Copiar(origem, so);
+                Sessao->Commit();
+                Sessao->StartTransaction();
+            });
+            EnvioNFe::TNotaPreparada nota;
+            salvaGuardada += EscritasDe([&] {
+                Copiar(origem, guardada);
+                nota = EnvioNFe::Preparar(Sessao->Contexto(), guardada);
+                Sessao->Commit();
+                Sessao->StartTransaction();
+            });
+            const EnvioNFe::TResposta r = EnvioNFe::Enviar(nota);
+            EnvioNFe::TDesfecho desfecho = EnvioNFe::TDesfecho::Aguardando;
+            const qint64 coletadas = VersoesColetadas();
+            respostaSalva += EscritasDe([&] { desfecho = EnvioNFe::Gravar(nota, r); });
+            coletasSalva += double(VersoesColetadas() - coletadas);
+            if (desfecho != EnvioNFe::TDesfecho::Autorizada)
+                throw Exception(QStringLiteral("note %1 not authorised: %2").arg(guardada).arg(r.Falha));
+        }
+        std::printf("-- the staged road's two transactions apart (mean of %d notes)\n", Vezes);
+        std::printf("kept signed and committed (key, compressed signed XML, status \"R\"): %.1f page writes\n",
+                    guarda / Vezes);
+        std::printf("sent (the batch number taken, one note in 100 reserving a block): %.1f page writes\n", envio / Vezes);
+        std::printf("the answer stored in a session of its own: %.1f page writes, %.1f back versions removed\n",
+                    resposta / Vezes, coletas / Vezes);
+        std::printf("kept in the transaction that saves the note, as the screens keep it: %.1f page writes beyond "
+                    "the save's own %.1f; its answer stored apart: %.1f page writes, %.1f back versions removed\n\n",
+                    (salvaGuardada - salva) / Vezes, salva / Vezes, respostaSalva / Vezes, coletasSalva / Vezes);
+    }
+
+    // Note De copied as note Para (number Para), its lines and payment too,
+    // in the session's transaction, as a save writes them.
+    void Copiar(int De, int Para) {
+        const auto copiar = [&](const QString& Tabela, const QString& Onde, const QMap<QString, QString>& Trocas) {
+            if (!FColunas.contains(Tabela)) {
+                QStringList colunas;
+                for (const fb::Row& r : Consultar(QStringLiteral(
+                         "select trim(rf.rdb$field_name) from rdb$relation_fields rf join rdb$fields f on "
+                         "f.rdb$field_name = rf.rdb$field_source where rf.rdb$relation_name = upper('%1') and "
+                         "f.rdb$computed_blr is null order by rf.rdb$field_position")
+                                                    .arg(Tabela)))
+                    colunas << r.at(0).toString().toLower();
+                FColunas[Tabela] = colunas;
+            }
+            const QStringList& colunas = FColunas[Tabela];
+            QStringList valores;
+            for (const QString& c : colunas) valores << Trocas.value(c, c);
+            IConsultaPtr q = NovaConsultaNoContexto(Sessao->Contexto());
+            q->GetSQL().SetText(QStringLiteral("insert into %1 (%2) select %3 from %1 where %4")
+                                    .arg(Tabela, colunas.join(u','), valores.join(u','), Onde));
+            q->Execute();
+        };
+        const QString de = QString::number(De), para = QString::number(Para);
+        copiar(QStringLiteral("notas"), QStringLiteral("id = ") + de,
+               {{QStringLiteral("id"), para}, {QStringLiteral("documento"), para}});
+        copiar(QStringLiteral("notas_items"), QStringLiteral("nota_id = ") + de,
+               {{QStringLiteral("id"), QStringLiteral("id - %1 * 100 + %2 * 100").arg(de, para)},
+                {QStringLiteral("nota_id"), para}});
+        copiar(QStringLiteral("notas_pgtos"), QStringLiteral("nota_id = ") + de,
+               {{QStringLiteral("id"), para}, {QStringLiteral("nota_id"), para}});
     }
 
     TMedidas Rodada(int Rodada, int Notas, TTempoEnvio& Envio, bool Etapas) {
@@ -339,6 +463,7 @@ public:
 
 private:
     double FEscritasLeitura = 0;
+    QMap<QString, QStringList> FColunas;  // Copiar's column lists
 };
 
 int Executar(int Notas, int Rodadas, bool Etapas) {
@@ -393,6 +518,18 @@ int Executar(int Notas, int Rodadas, bool Etapas) {
     Resumir("transactions a note", transacoes, "");
     Resumir("page writes a note", escritas, "");
     banco.Dissecar(Rodadas * 100000 + 1, 5);
+    if (Etapas) {
+        // Above the breakdown's ids, which follow the last round's.
+        TSefaz sefaz;
+        if (!sefaz.Ligar(envioTempo)) return 1;
+        try {
+            banco.DissecarEtapas((Rodadas + 2) * 100000 + 1, 20);
+        } catch (const Exception& e) {
+            std::printf("FAILED: the staged road apart: %s\n", qPrintable(e.Message()));
+            return 1;
+        }
+        sefaz.Desligar();
+    }
     const double paginas = Comparacao::Mediana(escritas);
     std::printf("target: at most 6 page writes a note: %s (median %.1f)\n", paginas <= 6 ? "met" : "NOT met",
                 paginas);

@@ -15,6 +15,7 @@
 
 #include <memory>
 
+class INFeControlador;
 class IPeriodo;
 class TEmpresas;
 class TKitNFe;
@@ -124,6 +125,9 @@ public:
     struct TNFeAssinada {
         QString Chave, Xml, Modelo;
         int Ambiente = 0;
+        // The controller that signed it, made of the settings the note was
+        // built with: the send goes through it.
+        std::shared_ptr<INFeControlador> Controlador;
     };
     void AssinarNFe(int NotaID, TNFeAssinada& Assinada);
     // What both roads share: the note read into Nota, checked, filled into

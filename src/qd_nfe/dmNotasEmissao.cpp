@@ -150,6 +150,7 @@ void TNotas::AssinarNFe(int NotaID, TNFeAssinada& Assinada) {
     Assinada.Chave = SomenteNumeros(documento.NFe().infNFe.Id);
     Assinada.Ambiente = documento.NFe().ide.tpAmb == taProducao ? 1 : 2;
     Assinada.Xml = assinador->AssinarNFeParaEnvio(Assinada.Chave, documento.EscritorXml().Documento());
+    Assinada.Controlador = controlador;
 }
 
 void TNotas::EmitirNFe(int NotaID) {

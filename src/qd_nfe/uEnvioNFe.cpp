@@ -298,7 +298,8 @@ namespace env = uEnvioNFe_impl;
 namespace EnvioNFe {
 
 TNotaPreparada Preparar(TDBContext Ctx, int NotaID, const TPergunta& Pergunta) {
-    TNotas notas(nullptr, Ctx);
+    // Only its methods are wanted: its own rows stay closed.
+    TNotas notas(nullptr, Ctx, TNotas::TFilhosFechados{});
     notas.OnPergunta = Pergunta;
     TNotas::TNFeAssinada assinada;
     notas.AssinarNFe(NotaID, assinada);
@@ -315,21 +316,22 @@ TNotaPreparada Preparar(TDBContext Ctx, int NotaID, const TPergunta& Pergunta) {
                        {"id", NotaID},
                        {"empresa", env::Empresa()}});
     if (gravadas == 0) throw Exception(QStringLiteral("Nota não encontrada"));
-    return {NotaID, assinada.Chave, assinada.Xml, assinada.Modelo, assinada.Ambiente, true};
+    return {NotaID, assinada.Chave, assinada.Xml, assinada.Modelo, assinada.Ambiente, true, assinada.Controlador};
 }
 
 TResposta Enviar(const TNotaPreparada& Nota) {
     GetLogger()->Debug(QStringLiteral("Enviando a NF-e guardada %1").arg(Nota.Chave));
     return env::Responder([&](TResposta& R) {
-        return TNfeProxy::EnviarNFeAssinada(env::Controlador(Nota.Modelo), Nota.Chave, Nota.Xml, R.NumLote, R.Retorno,
-                                            Nota.Ambiente, Nota.Conferida);
+        return TNfeProxy::EnviarNFeAssinada(Nota.Controlador ? Nota.Controlador : env::Controlador(Nota.Modelo),
+                                            Nota.Chave, Nota.Xml, R.NumLote, R.Retorno, Nota.Ambiente, Nota.Conferida);
     });
 }
 
 TResposta Consultar(const TNotaPreparada& Nota) {
     TResposta r;
     try {
-        const auto base = std::dynamic_pointer_cast<INFeControladorBase>(env::Controlador(Nota.Modelo));
+        const auto base = std::dynamic_pointer_cast<INFeControladorBase>(
+            Nota.Controlador ? Nota.Controlador : env::Controlador(Nota.Modelo));
         if (!base) throw EInvalidOperation(QStringLiteral("NF-e query: the controller has no situation query"));
         const auto resposta = base->ConsultarSituacao(Nota.Chave);
         r.Respondeu = true;
@@ -376,7 +378,8 @@ TDesfecho Gravar(const TNotaPreparada& Nota, const TResposta& Resposta) {
     };
     try {
         const TnfeRetornoEnvio& r = Resposta.Retorno;
-        TNotas notas(nullptr, ctx);
+        // Its statements only: the rows of a note read whole are not wanted.
+        TNotas notas(nullptr, ctx, TNotas::TFilhosFechados{});
         if (Resposta.Resultado >= 0) {
             // The authorisation takes the row by its own update, made only
             // while the note is still "R": two stations settling it store one
@@ -493,6 +496,15 @@ TDesfecho Resolver(int NotaID) {
     // The environment the emission wrote into the note: the station's for its model.
     if (nota.Ambiente != 1 && nota.Ambiente != 2)
         nota.Ambiente = nota.Modelo == u"65" ? Config->NFCeConfig.GetAmbiente() : Config->GetAmbiente();
+    // The query and the send that may follow it go through one controller,
+    // made of the settings row read once; one that cannot be made is left to
+    // the query, which tells it as no answer, as it always has.
+    try {
+        nota.Controlador = env::Controlador(nota.Modelo);
+    } catch (const EnfeCoreError&) {
+        throw;
+    } catch (const Exception&) {
+    }
     TResposta resposta = Consultar(nota);
     // SEFAZ does not know the key: the kept text never reached it, and goes now.
     if (resposta.Respondeu && resposta.Resultado == -2 && resposta.Retorno.nProt.isEmpty() &&

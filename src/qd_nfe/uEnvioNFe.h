@@ -16,6 +16,9 @@
 #include <QString>
 
 #include <functional>
+#include <memory>
+
+class INFeControlador;
 
 namespace EnvioNFe {
 
@@ -32,6 +35,11 @@ struct TNotaPreparada {
     // this process: its send does not check it again. A text read back from
     // the database (another station's, an older program's) is checked.
     bool Conferida = false;
+    // The controller Preparar signed it with: the send takes it rather than
+    // making another of the settings row read again. Null for a note read
+    // back: Resolver makes one for its query and the send after it, a bare
+    // Enviar or Consultar its own.
+    std::shared_ptr<INFeControlador> Controlador;
 };
 
 // What came back of a send or a situation query. Respondeu is false when
@@ -55,7 +63,7 @@ TNotaPreparada Preparar(TDBContext Ctx, int NotaID, const TPergunta& Pergunta = 
 
 // The kept text sent to SEFAZ as it is.
 TResposta Enviar(const TNotaPreparada& Nota);
-// The situation of the kept note's key.
+// The situation of the kept note's key (through Nota.Controlador when it has one).
 TResposta Consultar(const TNotaPreparada& Nota);
 
 // The answer on the note, in a session of its own, while the note is still

@@ -266,11 +266,14 @@ QString TControladorDFe400::AssinarNFe(const QString& Xml) { return GerarPreNFe(
 QString TControladorDFe400::ComplementarNFe(const QString& XmlAssinado, bool) { return XmlAssinado; }
 
 void TControladorDFe400::ConferirModelo(const TArquivoXml& Nota) const {
+    ConferirModelo(
+        Nota.TextoNoCaminho({QStringLiteral("infNFe"), QStringLiteral("ide"), QStringLiteral("mod")}).trimmed());
+}
+
+void TControladorDFe400::ConferirModelo(const QString& Lido) const {
     const QString modelo = FModeloNFCe ? QStringLiteral("65") : QStringLiteral("55");
-    const QString lido =
-        Nota.TextoNoCaminho({QStringLiteral("infNFe"), QStringLiteral("ide"), QStringLiteral("mod")}).trimmed();
-    if (!lido.isEmpty() && lido != modelo)
-        throw EnfeCoreError(lido == u"65"
+    if (!Lido.isEmpty() && Lido != modelo)
+        throw EnfeCoreError(Lido == u"65"
                                 ? QStringLiteral("A NFC-e (modelo 65) deve ser enviada pelo controlador de NFC-e.")
                                 : QStringLiteral("O controlador de NFC-e envia apenas notas do modelo 65."));
 }
@@ -338,6 +341,17 @@ QString TControladorDFe400::AssinarNFeParaEnvio(const QString& Chave, const TKit
 
 bool TControladorDFe400::EnviarNFeAssinada(const QString& Chave, int NumLote, const QString& XmlAssinado,
                                            TnfeRetornoEnvio& Retorno, bool Conferida) {
+    // The text this process signed and checked goes into its batch as text:
+    // reading it into a tree again would only give the same bytes back.
+    const QString lote = Conferida ? TArquivoXml::LoteEmTornoDoTexto(NumLote, XmlAssinado) : QString();
+    if (!lote.isNull()) {
+        // The note's first mod is its ide's: ide opens infNFe, and mod comes before its references.
+        const qsizetype mod = XmlAssinado.indexOf(QLatin1String("<mod>"));
+        const qsizetype fimMod = mod < 0 ? -1 : XmlAssinado.indexOf(QLatin1String("</mod>"), mod);
+        ConferirModelo(fimMod < 0 ? QString() : XmlAssinado.mid(mod + 5, fimMod - mod - 5).trimmed());
+        GravarArquivo(QStringLiteral("-%1-nfe.xml").arg(ctl::NomeSeguro(Chave)), XmlAssinado);
+        return EnviarTextoDoLote(Chave, NumLote, lote, XmlAssinado, Retorno);
+    }
     auto nota = NovoDocumento(XmlAssinado);
     ConferirModelo(*nota);
     GravarArquivo(QStringLiteral("-%1-nfe.xml").arg(ctl::NomeSeguro(Chave)), XmlAssinado);
@@ -374,7 +388,12 @@ bool TControladorDFe400::EnviarAssinado(const QString& Chave, int NumLote, std::
     const std::unique_ptr<TArquivoXml> lote =
         Conferida ? NovoLote(NumLote, std::move(Nota)) : LoteConferido(NumLote, std::move(Nota));
     // Xml is the signed note's text: the batch's is written around it.
-    const auto resposta = CarregarXml(EnviarLote(NumLote, lote->ObterXmlLote(Xml)));
+    return EnviarTextoDoLote(Chave, NumLote, lote->ObterXmlLote(Xml), Xml, Retorno);
+}
+
+bool TControladorDFe400::EnviarTextoDoLote(const QString& Chave, int NumLote, const QString& Lote, const QString& Xml,
+                                           TnfeRetornoEnvio& Retorno) {
+    const auto resposta = CarregarXml(EnviarLote(NumLote, Lote));
     const TKitXmlElement raiz = resposta->Root();
     const QString cStat = ctl::Texto(raiz, QStringLiteral("cStat"));
     // Some authorisers queue a synchronous batch: its receipt tells the

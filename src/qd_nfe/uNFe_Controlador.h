@@ -276,11 +276,16 @@ private:
     // Conferida: the batch was checked when the note was signed.
     bool EnviarAssinado(const QString& Chave, int NumLote, std::unique_ptr<TArquivoXml> Nota, const QString& Xml,
                         TnfeRetornoEnvio& Retorno, bool Conferida = false);
+    // The batch's text Lote sent, its answer read as EnviarNFeSincrono reads it (Xml the note's text).
+    bool EnviarTextoDoLote(const QString& Chave, int NumLote, const QString& Lote, const QString& Xml,
+                           TnfeRetornoEnvio& Retorno);
     // The enviNFe batch around the signed note, whose text was taken: its
     // tree becomes the batch's. EXMLDocError without a note.
     std::unique_ptr<TArquivoXml> NovoLote(int NumLote, std::unique_ptr<TArquivoXml> Nota) const;
     // Refuses a note of the other model: an NFC-e has its own controller.
     void ConferirModelo(const TArquivoXml& Nota) const;
+    // The same of the ide's mod as read (empty: not refused).
+    void ConferirModelo(const QString& Lido) const;
     // Signs the evento request and checks it against the event's schema
     // Esquema (empty: none; XmlEvento takes its text), builds the envEvento
     // batch around it (Lote), saves and sends it (Tipo names the files;

@@ -695,6 +695,37 @@ QString TArquivoXml::ObterXmlLote(const QString& XmlNota) {
     return xml;
 }
 
+QString TArquivoXml::LoteEmTornoDoTexto(int NumLote, const QString& XmlNota) {
+    static const QLatin1String declaracao("<?xml version=\"1.0\" encoding=\"UTF-8\"?>");
+    static const QLatin1String abertura("<NFe xmlns=\"http://www.portalfiscal.inf.br/nfe\"");
+    static const QLatin1String fecho("</NFe>");
+    if (!XmlNota.startsWith(declaracao)) return {};
+    qsizetype corpo = declaracao.size();
+    while (corpo < XmlNota.size() && XmlNota.at(corpo) == u'\n') ++corpo;
+    const QStringView nota = QStringView(XmlNota).mid(corpo);
+    qsizetype fim = nota.size();
+    while (fim > 0 && nota.at(fim - 1).isSpace()) --fim;
+    const QStringView elemento = nota.left(fim);
+    // One note and nothing beside it: the text opens with its start tag and
+    // ends with its end tag, and no other "<NFe" or "</NFe>" stands anywhere,
+    // in markup or in text (a section such as the NFC-e's QR code included),
+    // so the root cannot end before the text does. Whatever is inside goes
+    // as it is, as ObterXmlLote puts it.
+    if (!elemento.startsWith(abertura) || !elemento.endsWith(fecho) || elemento.size() <= abertura.size() ||
+        (elemento.at(abertura.size()) != u' ' && elemento.at(abertura.size()) != u'>'))
+        return {};
+    if (elemento.count(QLatin1String("<NFe")) != 1 || elemento.count(fecho) != 1) return {};
+    xmlDocPtr doc = xmlNewDoc(Txt("1.0"));
+    NovoEnviNFe(doc, NumLote);
+    TArquivoXml lote;
+    lote.FDoc = doc;
+    QString xml = lote.ObterXml();
+    const qsizetype fimLote = xml.lastIndexOf(QLatin1String("</enviNFe>"));
+    if (fimLote < 0) return {};
+    xml.insert(fimLote, nota);
+    return xml;
+}
+
 QString TArquivoXml::Raiz() const {
     xmlNodePtr raiz = FDoc ? xmlDocGetRootElement(FDoc) : nullptr;
     return raiz ? Texto(raiz->name) : QString();

@@ -85,6 +85,13 @@ public:
     // ObterXml gave of its note just before: the note is not written again.
     // Any other document is written whole.
     QString ObterXmlLote(const QString& XmlNota);
+    // The same batch's text around XmlNota without reading it into a tree:
+    // the note's bytes as they are, the batch's own elements as ObterXmlLote
+    // writes them. Null when XmlNota is not, after the declaration ObterXml
+    // writes, one NFe element of the NF-e namespace and nothing beside it, or
+    // when "<NFe" or "</NFe>" stands anywhere else in it: such a text goes by
+    // the tree, which tells what it holds.
+    static QString LoteEmTornoDoTexto(int NumLote, const QString& XmlNota);
     // True when the document has signatures and every one verifies with the
     // certificate it carries.
     bool Verificar();

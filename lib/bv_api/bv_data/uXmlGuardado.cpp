@@ -144,9 +144,24 @@ QByteArrayView Dicionario() { return QByteArrayView(DicionarioNota, qsizetype(si
 // Dicionario() (as qCompress lays its value out, with the dictionary's mark
 // in the stream's header).
 QByteArray ComprimirComDicionario(const QByteArray& Texto) {
-    z_stream z{};
-    if (deflateInit2(&z, 9, Z_DEFLATED, 15, 9, Z_DEFAULT_STRATEGY) != Z_OK)
+    // The stream's state (some 300 KB at this level) made once a thread and
+    // reset for each note: made and freed for each, its memory came from the
+    // system and went back every time. A reset stream writes what a new one
+    // writes.
+    struct TFluxo {
+        z_stream Z{};
+        bool Pronto = false;
+        TFluxo() { Pronto = deflateInit2(&Z, 9, Z_DEFLATED, 15, 9, Z_DEFAULT_STRATEGY) == Z_OK; }
+        ~TFluxo() {
+            if (Pronto) deflateEnd(&Z);
+        }
+        TFluxo(const TFluxo&) = delete;
+        TFluxo& operator=(const TFluxo&) = delete;
+    };
+    thread_local TFluxo fluxo;
+    if (!fluxo.Pronto || deflateReset(&fluxo.Z) != Z_OK)
         throw Exception(QStringLiteral("Não foi possível comprimir o XML da nota."));
+    z_stream& z = fluxo.Z;
     const QByteArrayView dicionario = Dicionario();
     deflateSetDictionary(&z, reinterpret_cast<const Bytef*>(dicionario.data()), uInt(dicionario.size()));
     const uLong n = uLong(Texto.size());
@@ -158,7 +173,6 @@ QByteArray ComprimirComDicionario(const QByteArray& Texto) {
     z.avail_out = uInt(guardado.size() - 4);
     const int fim = deflate(&z, Z_FINISH);
     const qsizetype escritos = qsizetype(z.total_out);
-    deflateEnd(&z);
     if (fim != Z_STREAM_END) throw Exception(QStringLiteral("Não foi possível comprimir o XML da nota."));
     guardado.truncate(4 + escritos);
     return guardado;

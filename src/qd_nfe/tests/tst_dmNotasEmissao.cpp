@@ -736,6 +736,51 @@ TEST_F(TEnvioEmEtapasTest, ANoteIsKeptSignedAndWaitingBeforeItIsSentAndAuthorise
     EXPECT_TRUE(EnvioNFe::Aguardando().isEmpty());
 }
 
+// The note is sent by the controller that signed it, made of the settings
+// row read once for the note: no second controller, no second read of the
+// row between the keeping and the send.
+TEST_F(TEnvioEmEtapasTest, ANoteKeptAndSentMakesOneController) {
+    int controladores = 0;
+    const auto criar = CriarNFe_Controlador400;
+    CriarNFe_Controlador400 = [&](Byte Ambiente, const QString& Pasta, const QString& UFEmitente,
+                                  const QString& UFSefaz, const QString& Serie, int Local) {
+        ++controladores;
+        return criar(Ambiente, Pasta, UFEmitente, UFSefaz, Serie, Local);
+    };
+    const EnvioNFe::TNotaPreparada nota = NotaGuardada(1234);
+    EXPECT_EQ(controladores, 1);
+    EnvioNFe::EnviarEGravar(nota);
+    EXPECT_EQ(controladores, 1);
+    Reler();
+    EXPECT_EQ(Coluna(QStringLiteral("astatus")), QStringLiteral("E"));
+    EXPECT_EQ(Sefaz.Pedidos(QStringLiteral("enviNFe")), 1);
+    // A note read back (a crash, another station) has none kept: its send makes its own.
+    const int antes = controladores;
+    EnvioNFe::TNotaPreparada lida = nota;
+    lida.Controlador.reset();
+    EnvioNFe::Enviar(lida);
+    EXPECT_EQ(controladores, antes + 1);
+    CriarNFe_Controlador400 = criar;
+}
+
+// A note kept and never sent is settled by asking SEFAZ its key and then
+// sending it: both through one controller.
+TEST_F(TEnvioEmEtapasTest, ANoteSettledByItsKeyAndSentMakesOneController) {
+    NotaGuardada(1235);
+    int controladores = 0;
+    const auto criar = CriarNFe_Controlador400;
+    CriarNFe_Controlador400 = [&](Byte Ambiente, const QString& Pasta, const QString& UFEmitente,
+                                  const QString& UFSefaz, const QString& Serie, int Local) {
+        ++controladores;
+        return criar(Ambiente, Pasta, UFEmitente, UFSefaz, Serie, Local);
+    };
+    EXPECT_EQ(EnvioNFe::Resolver(NotaID), EnvioNFe::TDesfecho::Autorizada) << Sefaz.Log().toStdString();
+    CriarNFe_Controlador400 = criar;
+    EXPECT_EQ(Sefaz.Pedidos(QStringLiteral("consSitNFe")), 1);
+    EXPECT_EQ(Sefaz.Pedidos(QStringLiteral("enviNFe")), 1);
+    EXPECT_EQ(controladores, 1);
+}
+
 // Whatever broke between SEFAZ's authorisation and the local store, the
 // note is found waiting, SEFAZ is asked its key, and it ends authorised with
 // SEFAZ's own protocol, sent once. Killed before the send, the kept text goes

@@ -8,6 +8,7 @@
 #include <uNFCe_Controlador.h>
 
 #include <KitXmlBase.h>
+#include <NfeCoreXml.h>
 #include <QCryptographicHash>
 #include <QDir>
 #include <QRegularExpression>
@@ -138,6 +139,28 @@ TEST_F(TNFCeControladorTest, SynchronousSendAddsTheQrCodeAfterSigningAndUsesTheN
     EXPECT_EQ(ArquivoNFCe(QStringLiteral("-") + ChaveNFCe(1) + QStringLiteral("-nfe.xml")), xml);
     EXPECT_TRUE(SegueEsquemaDe(ArquivoNFCe(QStringLiteral("-000000000000005-env-lot.xml")),
                                QStringLiteral("enviNFe_v4.00.xsd")));
+    ConferirArquivos();
+}
+
+// Signed with its QR code for a later send, the consumer note goes as its
+// kept text in the batch its tree gives, byte for byte.
+TEST_F(TNFCeControladorTest, SignedNoteGoesAsItsTextInTheBatchItsTreeGives) {
+    IniciarCompleto();
+    TKitXmlDocument nota;
+    ASSERT_TRUE(nota.LoadXml(NotaNFCe(1).toUtf8()));
+    const QString xml = NFCe->AssinarNFeParaEnvio(ChaveNFCe(1), nota);
+    ASSERT_TRUE(xml.contains(QStringLiteral("<infNFeSupl><qrCode>"))) << xml.toStdString();
+    QDir(PastaXml()).removeRecursively();
+    QDir().mkpath(PastaXml());
+    TnfeRetornoEnvio retorno;
+    ASSERT_TRUE(NFCe->EnviarNFeAssinada(ChaveNFCe(1), 5, xml, retorno, true));
+    EXPECT_EQ(retorno.cStat, u"100");
+    const QString lote = ArquivoNFCe(QStringLiteral("-000000000000005-env-lot.xml"));
+    TArquivoXml arvore;
+    arvore.Carregar(xml);
+    ASSERT_TRUE(arvore.EnvolverEmEnviNFe(5));
+    EXPECT_EQ(lote.toUtf8(), arvore.ObterXml().toUtf8());
+    EXPECT_TRUE(SegueEsquemaDe(lote, QStringLiteral("enviNFe_v4.00.xsd")));
     ConferirArquivos();
 }
 

@@ -11,6 +11,7 @@
 #include <uNFe_Util.h>
 
 #include <KitXmlBase.h>
+#include <NfeCoreXml.h>
 #include <QDir>
 #include <QRegularExpression>
 #include <QString>
@@ -150,6 +151,39 @@ TEST_F(TControladorTest, BatchIsSchemaValidAndEveryStepIsSavedUnderTheBatchNumbe
         SCOPED_TRACE(nome.toStdString());
         EXPECT_TRUE(QRegularExpression(QStringLiteral("^\\d{8}T\\d{9}-")).match(nome).hasMatch());
     }
+}
+
+// The note signed for a later send goes as the text it was kept as: the
+// batch sent is the one its tree gives, byte for byte, which the official
+// schema and the fake SEFAZ take; a text of the other model is refused
+// before anything leaves, as its tree's is.
+TEST_F(TControladorTest, SignedNoteGoesAsItsTextInTheBatchItsTreeGives) {
+    Iniciar();
+    TKitXmlDocument nota;
+    ASSERT_TRUE(nota.LoadXml(sf::Nota(1).toUtf8()));
+    const QString xml = Controlador->AssinarNFeParaEnvio(sf::Chave(1), nota);
+    QDir(PastaXml()).removeRecursively();
+    QDir().mkpath(PastaXml());
+    TnfeRetornoEnvio retorno;
+    ASSERT_TRUE(Controlador->EnviarNFeAssinada(sf::Chave(1), 7, xml, retorno, true));
+    EXPECT_EQ(retorno.cStat, QStringLiteral("100"));
+    const QString lote = ArquivoXml(QStringLiteral("-000000000000007-env-lot.xml"));
+    TArquivoXml arvore;
+    arvore.Carregar(xml);
+    ASSERT_TRUE(arvore.EnvolverEmEnviNFe(7));
+    EXPECT_EQ(lote.toUtf8(), arvore.ObterXml().toUtf8());
+    EXPECT_TRUE(sf::SegueEsquema(lote));
+    EXPECT_EQ(ArquivoXml(QStringLiteral("-") + sf::Chave(1) + QStringLiteral("-nfe.xml")), xml);
+
+    ASSERT_TRUE(xml.contains(QStringLiteral("<mod>55</mod>")));
+    const QString outroModelo = QString(xml).replace(QStringLiteral("<mod>55</mod>"), QStringLiteral("<mod>65</mod>"));
+    for (const bool conferida : {true, false}) {
+        SCOPED_TRACE(conferida);
+        EXPECT_TRUE(QdTeste::Lanca<EnfeCoreError>(
+            [&] { Controlador->EnviarNFeAssinada(sf::Chave(1), 8, outroModelo, retorno, conferida); },
+            QStringLiteral("A NFC-e (modelo 65) deve ser enviada pelo controlador de NFC-e.")));
+    }
+    EXPECT_EQ(Pedidos(QStringLiteral("enviNFe")), 1) << Registro().toStdString();
 }
 
 TEST_F(TControladorTest, NothingIsSavedWhenSavingIsOff) {

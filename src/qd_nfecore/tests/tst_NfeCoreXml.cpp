@@ -213,6 +213,63 @@ TEST_F(TArquivoXmlTest, BatchTextAroundTheNotesTextIsTheWholeBatchsText) {
     EXPECT_EQ(copia.ObterXmlLote(textoNota), copia.ObterXml());
 }
 
+// The batch put around the signed note's text without reading it is the
+// batch the tree gives, byte for byte, and its signature still verifies;
+// a text that is not one note of the NF-e namespace after the writer's
+// declaration is left to the tree.
+TEST_F(TArquivoXmlTest, BatchAroundTheNotesTextUnreadIsTheTreesOrRefused) {
+    const QString assinada = Assinada();
+    const QString declaracao = QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\"?>");
+    ASSERT_TRUE(assinada.startsWith(declaracao));
+    // The NFC-e's QR code goes in a section after the signature.
+    const QString comSecao = QString(assinada).replace(
+        QStringLiteral("</NFe>"), QStringLiteral("<infNFeSupl><qrCode><![CDATA[https://x/?p=1&b=<2>]]></qrCode>"
+                                                 "</infNFeSupl></NFe>"));
+    for (const QString& nota : {assinada, comSecao}) {
+        TArquivoXml arvore;
+        arvore.Carregar(nota);
+        ASSERT_TRUE(arvore.EnvolverEmEnviNFe(42));
+        const QString esperado = arvore.ObterXmlLote(nota);
+        const QString lote = TArquivoXml::LoteEmTornoDoTexto(42, nota);
+        EXPECT_EQ(lote.toUtf8(), esperado.toUtf8());
+        EXPECT_EQ(lote, arvore.ObterXml());
+        TArquivoXml lido;
+        lido.Carregar(lote);
+        EXPECT_EQ(lido.Raiz(), QStringLiteral("enviNFe"));
+        if (nota == assinada) EXPECT_TRUE(lido.Verificar());
+    }
+    const QString lote = TArquivoXml::LoteEmTornoDoTexto(42, assinada);
+
+    const QString corpo = assinada.mid(assinada.indexOf(u"<NFe"));
+    const QString raiz = QStringLiteral("<NFe xmlns=\"http://www.portalfiscal.inf.br/nfe\">");
+    ASSERT_TRUE(corpo.startsWith(raiz));
+    const struct {
+        const char* Caso;
+        QString Texto;
+    } recusados[] = {
+        {"empty", QString()},
+        {"no declaration", corpo},
+        {"another declaration",
+         QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"yes\"?>") + corpo},
+        {"a comment before the root", declaracao + QStringLiteral("<!-- x -->") + corpo},
+        {"a comment after the root", assinada.trimmed() + QStringLiteral("<!-- x -->")},
+        {"text after the root", assinada.trimmed() + QStringLiteral("x")},
+        {"two notes", assinada.trimmed() + corpo},
+        {"the batch itself", lote},
+        {"a note of no namespace", declaracao + QStringLiteral("<NFe>") + corpo.mid(raiz.size())},
+        {"a note under a prefix",
+         declaracao + QStringLiteral("<n:NFe xmlns:n=\"http://www.portalfiscal.inf.br/nfe\">") +
+             corpo.mid(raiz.size()).replace(QStringLiteral("</NFe>"), QStringLiteral("</n:NFe>"))},
+        {"a section that could hide markup",
+         QString(assinada).replace(QStringLiteral("<natOp>VENDA DE MERCADORIA</natOp>"),
+                                   QStringLiteral("<natOp><![CDATA[VENDA</NFe>]]></natOp>"))},
+    };
+    for (const auto& c : recusados) {
+        SCOPED_TRACE(c.Caso);
+        EXPECT_TRUE(TArquivoXml::LoteEmTornoDoTexto(42, c.Texto).isNull());
+    }
+}
+
 TEST_F(TArquivoXmlTest, ChainPfxGivesOnlyTheLeafCertificate) {
     const QString assinada = Assinada();
     EXPECT_EQ(assinada.count(QStringLiteral("<X509Certificate>")), 1);

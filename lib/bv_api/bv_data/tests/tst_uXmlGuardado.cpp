@@ -163,6 +163,26 @@ TEST(XmlGuardado, TheCertificateIsKeptApartAndPutBackWhereItWasSigned) {
 // A value holding a reference must never read as a text without its
 // certificate: not here when the row is missing or is another's, and not on
 // a station of an older program, whose reader has no reference.
+// A note's kept value is the one a thread that kept nothing before gives,
+// whatever this thread kept before it, and reads back whole.
+TEST(XmlGuardado, AKeptValueIsTheSameWhateverTheThreadKeptBefore) {
+    const QString notas[] = {ComCertificado(Base64Certificado(1200, 3)),
+                             ComCertificado(Base64Certificado(900, 7)).replace(QStringLiteral("CAFÉ"),
+                                                                                QStringLiteral("AÇÚCAR REFINADO")),
+                             Assinada()};
+    const auto guardar = [](const QString& Xml) { return XmlGuardado::Guardar(Xml).Comprimido.toByteArray(); };
+    QByteArray novas[3];
+    for (int i = 0; i < 3; ++i) std::thread([&, i] { novas[i] = guardar(notas[i]); }).join();
+    for (int volta = 0; volta < 2; ++volta)
+        for (int i = 0; i < 3; ++i) {
+            SCOPED_TRACE(i);
+            const XmlGuardado::TGuardado g = XmlGuardado::Guardar(notas[i]);
+            EXPECT_EQ(g.Comprimido.toByteArray(), novas[i]);
+            EXPECT_EQ(XmlGuardado::Ler(QVariant(), g.Comprimido, QVariant(g.Certificado), QStringLiteral("1")),
+                      notas[i]);
+        }
+}
+
 TEST(XmlGuardado, AReferenceWithoutItsCertificateIsRefusedNamingTheNote) {
     const XmlGuardado::TGuardado g = XmlGuardado::Guardar(ComCertificado(Base64Certificado(1200, 3)));
     ASSERT_FALSE(g.Hash.isNull());
