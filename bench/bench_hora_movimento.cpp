@@ -58,8 +58,8 @@
 #include <dmProdutos.h>
 #include <uEnvioNFe.h>
 #include <uEstoque.h>
-#include <uLoteEstoque.h>
 #include <uGravacaoVenda.h>
+#include <uLoteEstoque.h>
 #include <uNFeProxy.h>
 #include <uNFe_Controlador.h>
 

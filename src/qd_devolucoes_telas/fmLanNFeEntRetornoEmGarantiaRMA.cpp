@@ -163,13 +163,14 @@ void TfrmLanNFeEntRetornoEmGarantiaRMA::DoBaixarEstoque(int NotaId) {
             auto item = [this](const char* Nome) -> TField& { return cdsItens.FieldByName(QLatin1String(Nome)); };
             const QString produto = item("acodproduto").AsString().trimmed();
             if (!produtos.FindByKey(produto))
-                throw uAppCore::EValidationError(
-                    Format(QString::fromUtf8("Falha ao dar entrada no estoque. Produto '%s' não encontrado"), {produto}));
+                throw uAppCore::EValidationError(Format(
+                    QString::fromUtf8("Falha ao dar entrada no estoque. Produto '%s' não encontrado"), {produto}));
             if (produtos.GetInativo())
-                throw EOperacaoInvalida(Format(QString::fromUtf8("Atenção! O produto \"%s\" está inativo. Não é possível "
-                                                                 "dar entrada em um produto enquanto estiver nesta "
-                                                                 "condição"),
-                                               {produto}));
+                throw EOperacaoInvalida(
+                    Format(QString::fromUtf8("Atenção! O produto \"%s\" está inativo. Não é possível "
+                                             "dar entrada em um produto enquanto estiver nesta "
+                                             "condição"),
+                           {produto}));
             produtos.SetSetor(setor);
             const double quantidade = item("nqtde").AsFloat() * item("nunid_trans").AsFloat();
             produtos.MovimentarComFornecedor(NotaId, fornecedor, data, quantidade, QVariant(), historico);

@@ -415,7 +415,8 @@ void TfrmCustomEmiNotaFiscalSai::BaixarEstoque(int NotaId) {
     const auto localizar = [&produtos](const QString& Produto, int Setor) {
         produtos.SetSetor(Setor);
         if (!produtos.FindByKey(Produto))
-            throw Exception(Format(QString::fromUtf8("Falha ao baixar o estoque. Produto '%s' não encontrado"), {Produto}));
+            throw Exception(
+                Format(QString::fromUtf8("Falha ao baixar o estoque. Produto '%s' não encontrado"), {Produto}));
     };
     for (cdsItens.First(); !cdsItens.Eof(); cdsItens.Next()) {
         const QString cfop = cdsItens.FieldByName(QStringLiteral("cfop")).AsString().trimmed();
@@ -439,17 +440,20 @@ void TfrmCustomEmiNotaFiscalSai::BaixarEstoque(int NotaId) {
         }
         double quant = qtde;
         if (atipo == QStringLiteral("04")) quant = qtde * cdsItens.FieldByName(QStringLiteral("nunid_trans")).AsFloat();
-        lote.Adicionar(produto, setor, [&produtos, localizar, &classe, &documento, &atipo, produto, setor, qtde, quant,
-                                        NotaId, data, reservados] {
-            localizar(produto, setor);
-            if (auto log = GetLogger())
-                log->Debug(Format(QStringLiteral("%s: Atualizando o estoque do produto '%s'. BaixarReservados = %s; "
-                                                 "Qtde = %f; SetorId = %d"),
-                                  {classe, produto, reservados ? QStringLiteral("True") : QStringLiteral("False"),
-                                   -qtde, setor}));
-            produtos.MovimentarNotaPeloPedido(QStringLiteral("NF No: ") + documento, NotaId, data, -quant, reservados);
-            if (atipo == QStringLiteral("01")) produtos.AtualizarDataUltimaVenda(produto, data);
-        });
+        lote.Adicionar(
+            produto, setor,
+            [&produtos, localizar, &classe, &documento, &atipo, produto, setor, qtde, quant, NotaId, data, reservados] {
+                localizar(produto, setor);
+                if (auto log = GetLogger())
+                    log->Debug(
+                        Format(QStringLiteral("%s: Atualizando o estoque do produto '%s'. BaixarReservados = %s; "
+                                              "Qtde = %f; SetorId = %d"),
+                               {classe, produto, reservados ? QStringLiteral("True") : QStringLiteral("False"), -qtde,
+                                setor}));
+                produtos.MovimentarNotaPeloPedido(QStringLiteral("NF No: ") + documento, NotaId, data, -quant,
+                                                  reservados);
+                if (atipo == QStringLiteral("01")) produtos.AtualizarDataUltimaVenda(produto, data);
+            });
     }
     lote.Aplicar();
 }

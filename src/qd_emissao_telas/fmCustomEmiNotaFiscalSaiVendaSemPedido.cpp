@@ -30,8 +30,8 @@
 #include <uAppCoreCFOP.h>
 #include <uAppCoreExcecoes.h>
 #include <uAppCoreLogger.h>
-#include <uLoteEstoque.h>
 #include <uEmpresaAtual.h>
+#include <uLoteEstoque.h>
 #include <uQD_Classes.h>
 #include <ztDBEdits.h>
 
@@ -501,7 +501,8 @@ void TfrmCustomEmiNotaFiscalSaiVendaSemPedido::BaixarEstoque(int NotaId) {
     TLoteEstoque lote;
     const auto localizar = [&produtos](const QString& Produto) {
         if (!produtos.FindByKey(Produto))
-            throw Exception(Format(QString::fromUtf8("Falha ao baixar o estoque. Produto '%s' não encontrado"), {Produto}));
+            throw Exception(
+                Format(QString::fromUtf8("Falha ao baixar o estoque. Produto '%s' não encontrado"), {Produto}));
     };
     for (cdsItens.First(); !cdsItens.Eof(); cdsItens.Next()) {
         const QString produto = cdsItens.FieldByName(QStringLiteral("acodproduto")).AsString();

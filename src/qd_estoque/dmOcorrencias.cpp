@@ -8,8 +8,8 @@
 #include <dmEmpresas.h>
 #include <dmProdutos.h>
 #include <dmUsuarios.h>
-#include <uLoteEstoque.h>
 #include <uAppCore.h>
+#include <uLoteEstoque.h>
 #include <ztDBUtils.h>
 
 #include <QScopeGuard>

@@ -492,23 +492,33 @@ void TEstrategiaEstoquePadrao::CancelarReservasDoPedido(const QString& Empresa, 
             const double quant = reservas->FieldByName(QStringLiteral("QUANT")).AsFloat();
             lote.Adicionar(produto, Empresa, GetSetorPadrao(), [this, comentario, Empresa, produto, quant] {
                 try {
-                    auto setor = NovoComando(comentario + QStringLiteral("update produtos_estoque set\n"
-                                                                         " nestoqatual = nestoqatual + :quant, nestoqreserv = nestoqreserv - :quant\n"
-                                                                         "where (acodempresa = :acodempresa) and\n"
-                                                                         "(acodproduto = :acodproduto) and\n"
-                                                                         "(setor_id = :setor_id)"));
-                    LigarEstoque(*setor, {{"quant", quant}, {"acodempresa", ChaveEstoque(Empresa)}, {"acodproduto", produto}, {"setor_id", GetSetorPadrao()}});
+                    auto setor = NovoComando(
+                        comentario +
+                        QStringLiteral("update produtos_estoque set\n"
+                                       " nestoqatual = nestoqatual + :quant, nestoqreserv = nestoqreserv - :quant\n"
+                                       "where (acodempresa = :acodempresa) and\n"
+                                       "(acodproduto = :acodproduto) and\n"
+                                       "(setor_id = :setor_id)"));
+                    LigarEstoque(*setor, {{"quant", quant},
+                                          {"acodempresa", ChaveEstoque(Empresa)},
+                                          {"acodproduto", produto},
+                                          {"setor_id", GetSetorPadrao()}});
                     ExecutarNoEstoqueDisputado(*setor, produto);
                     if (setor->RowsAffected() <= 0)
-                        throw Exception(QStringLiteral("CancelarReservasDoPedido: Não foi possível atualizar a tabela PRODUTOS_ESTOQUE"));
-                    auto total = NovoComando(comentario + QStringLiteral("update produtos set\n"
-                                                                         " nestoqatual = nestoqatual + :quant, nestoqreserv = nestoqreserv - :quant\n"
-                                                                         "where (acodempresa = :acodempresa) and\n"
-                                                                         "(acodproduto = :acodproduto)"));
-                    LigarEstoque(*total, {{"quant", quant}, {"acodempresa", ChaveEstoque(Empresa)}, {"acodproduto", produto}});
+                        throw Exception(QStringLiteral(
+                            "CancelarReservasDoPedido: Não foi possível atualizar a tabela PRODUTOS_ESTOQUE"));
+                    auto total = NovoComando(
+                        comentario +
+                        QStringLiteral("update produtos set\n"
+                                       " nestoqatual = nestoqatual + :quant, nestoqreserv = nestoqreserv - :quant\n"
+                                       "where (acodempresa = :acodempresa) and\n"
+                                       "(acodproduto = :acodproduto)"));
+                    LigarEstoque(*total,
+                                 {{"quant", quant}, {"acodempresa", ChaveEstoque(Empresa)}, {"acodproduto", produto}});
                     ExecutarNoEstoqueDisputado(*total, produto);
                     if (total->RowsAffected() <= 0)
-                        throw Exception(QStringLiteral("CancelarReservasDoPedido: Não foi possível atualizar a tabela PRODUTOS"));
+                        throw Exception(
+                            QStringLiteral("CancelarReservasDoPedido: Não foi possível atualizar a tabela PRODUTOS"));
                 } catch (const EIBError& e) {
                     // Any database error stops here: the reservations are deleted
                     // only once every quantity went back.
@@ -516,14 +526,16 @@ void TEstrategiaEstoquePadrao::CancelarReservasDoPedido(const QString& Empresa, 
                         const QString msg = e.Message();
                         if (msg.contains(QLatin1String("CHK_PRODUTOS_EST_RESERV")) ||
                             msg.contains(QLatin1String("CHK_PRODUTOS_ESTOQUE_RESERV")))
-                            throw EEstoqueError(QStringLiteral("Houve uma tentativa de retirar do ESTOQUE RESERVADO do produto %1 "
-                                                               "uma quantidade superior à quantidade disponível")
-                                                    .arg(produto));
+                            throw EEstoqueError(
+                                QStringLiteral("Houve uma tentativa de retirar do ESTOQUE RESERVADO do produto %1 "
+                                               "uma quantidade superior à quantidade disponível")
+                                    .arg(produto));
                         if (msg.contains(QLatin1String("CHK_PRODUTOS_ESTOQ_RESERV")))
-                            throw EEstoqueError(QStringLiteral("Houve uma tentativa de retirar do ESTOQUE RESERVADO do produto %1 "
-                                                               "uma quantidade superior à quantidade disponível ou atribuir um "
-                                                               "valor desconhecido")
-                                                    .arg(produto));
+                            throw EEstoqueError(
+                                QStringLiteral("Houve uma tentativa de retirar do ESTOQUE RESERVADO do produto %1 "
+                                               "uma quantidade superior à quantidade disponível ou atribuir um "
+                                               "valor desconhecido")
+                                    .arg(produto));
                     }
                     throw;
                 }
@@ -824,11 +836,11 @@ void TEstrategiaEstoquePadrao::BaixarEstoqueDoPedido(int Pedido, bool Verificar,
     const QString obs = QStringLiteral("FINAL. OF. PED. Nº ") + FormatFloat(QStringLiteral("000000"), numero);
     TLoteEstoque lote;
     for (const auto& [produto, soma] : produtos)
-        lote.Adicionar(produto, empresa, GetSetorPadrao(), [this, produto = produto, soma = soma, empresa, obs, Verificar,
-                                                            Usuario, Pedido] {
-            MovimentarEstoque(produto, empresa, Now(), -soma, GetSetorPadrao(), Verificar, {}, {}, {}, {}, obs, Usuario,
-                              false, Pedido);
-        });
+        lote.Adicionar(produto, empresa, GetSetorPadrao(),
+                       [this, produto = produto, soma = soma, empresa, obs, Verificar, Usuario, Pedido] {
+                           MovimentarEstoque(produto, empresa, Now(), -soma, GetSetorPadrao(), Verificar, {}, {}, {},
+                                             {}, obs, Usuario, false, Pedido);
+                       });
     lote.Aplicar();
 }
 

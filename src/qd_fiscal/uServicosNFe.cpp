@@ -1,6 +1,5 @@
 #include "uServicosNFe.h"
 
-#include <dmSequencias.h>
 #include <KitXmlBase.h>
 #include <Math.h>
 #include <MessageHook.h>
@@ -16,6 +15,7 @@
 #include <dmNotas.h>
 #include <dmPedidos.h>
 #include <dmProdutos.h>
+#include <dmSequencias.h>
 #include <dmTiposNota.h>
 #include <dmUsuarios.h>
 #include <dmVendedores.h>

@@ -22,8 +22,8 @@
 #include <uAppCoreExcecoes.h>
 #include <uEmissaoComum.h>
 #include <uEmissaoEntrada.h>
-#include <uLoteEstoque.h>
 #include <uEventos.h>
+#include <uLoteEstoque.h>
 
 #include <QScopeGuard>
 
@@ -141,11 +141,11 @@ void TCancelamentoNotaLancada::CancelarEstoque() {
     TLoteEstoque lote;
     for (itens.First(); !itens.Eof(); itens.Next()) {
         const QString codigo = itens.FieldByName(QStringLiteral("acodproduto")).AsString();
-        const int setor = Saida() ? setorNota
-                                  : EmissaoEntrada::DecidirEntrada(aguardaMarcacao, QStringLiteral("02"),
-                                                                   itens.FieldByName(QStringLiteral("cfop")).AsString(),
-                                                                   setorNota)
-                                        .Setor;
+        const int setor =
+            Saida() ? setorNota
+                    : EmissaoEntrada::DecidirEntrada(aguardaMarcacao, QStringLiteral("02"),
+                                                     itens.FieldByName(QStringLiteral("cfop")).AsString(), setorNota)
+                          .Setor;
         lote.Adicionar(codigo, setor, [&, codigo, linha = itens.RecNo()] {
             itens.SetRecNo(linha);
             if (!produtos.LocalizarPorCodigo(codigo)) throw Exception(QString::fromUtf8("Produto não localizado"));
@@ -155,8 +155,8 @@ void TCancelamentoNotaLancada::CancelarEstoque() {
                     QStringLiteral("CAN NF ") + Texto("documento") + QStringLiteral(" SERIE ") + Texto("serie") +
                     QStringLiteral(" MOD ") + Texto("modelo") + QStringLiteral(" PED ") +
                     FormatFloat(QStringLiteral("000000"), FNota.FieldByName(QStringLiteral("numero")).AsFloat());
-                produtos.MovimentarComCliente(notaId, FNota.FieldByName(QStringLiteral("acodcliente")).Value(), data, qtde,
-                                              historico);
+                produtos.MovimentarComCliente(notaId, FNota.FieldByName(QStringLiteral("acodcliente")).Value(), data,
+                                              qtde, historico);
                 return;
             }
             const double fator = itens.FieldByName(QStringLiteral("nunid_trans")).IsNull()

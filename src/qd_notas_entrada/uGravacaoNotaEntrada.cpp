@@ -515,10 +515,10 @@ void TGravacaoNotaEntrada::DoBaixarEstoque(int NotaId) {
     TLoteEstoque lote;
     for (cdsItens.First(); !cdsItens.Eof(); cdsItens.Next()) {
         const QString codigo = cdsItens.FieldByName(QStringLiteral("acodproduto")).AsString().trimmed();
-        const int setor = EmissaoEntrada::DecidirEntrada(BloquearEstoqueMarcacaoPreco, atipo,
-                                                         cdsItens.FieldByName(QStringLiteral("cfop")).AsString(),
-                                                         setorNota)
-                              .Setor;
+        const int setor =
+            EmissaoEntrada::DecidirEntrada(BloquearEstoqueMarcacaoPreco, atipo,
+                                           cdsItens.FieldByName(QStringLiteral("cfop")).AsString(), setorNota)
+                .Setor;
         lote.Adicionar(codigo, setor, [&, linha = cdsItens.RecNo()] {
             cdsItens.SetRecNo(linha);
             auto item = [this](const char* Nome) -> TField& { return cdsItens.FieldByName(QLatin1String(Nome)); };
@@ -530,8 +530,8 @@ void TGravacaoNotaEntrada::DoBaixarEstoque(int NotaId) {
             const double fator = item("nunid_trans").AsFloat();
             const double quantidade = item("nqtde").AsFloat() * fator;
             const QString tipoProduto = produtos->GetTipoProduto();
-            if ((atipo == QStringLiteral("02") || atipo == QStringLiteral("06")) && tipoProduto != QStringLiteral("2") &&
-                tipoProduto != QStringLiteral("3")) {
+            if ((atipo == QStringLiteral("02") || atipo == QStringLiteral("06")) &&
+                tipoProduto != QStringLiteral("2") && tipoProduto != QStringLiteral("3")) {
                 // The cost update divides by the quantity and, for a transfer, by
                 // the price: such an item is refused with its name, not left to a
                 // quotient of nothing.
@@ -551,12 +551,13 @@ void TGravacaoNotaEntrada::DoBaixarEstoque(int NotaId) {
             const QString unidade = item("aunidade").AsString();
             if (entrada.Bloqueada) {
                 produtos->EntrarEstoqueBloqueado(NotaId, fornecedor, data, quantidade, historico);
-                Log(Format(QString::fromUtf8("Produto \"%s\": Entrada de %f %s. Estoque bloqueado p/ marcação de preços"),
-                                {produto, quantidade, unidade}));
+                Log(Format(
+                    QString::fromUtf8("Produto \"%s\": Entrada de %f %s. Estoque bloqueado p/ marcação de preços"),
+                    {produto, quantidade, unidade}));
             } else {
                 produtos->MovimentarComFornecedor(NotaId, fornecedor, data, quantidade, QVariant(), historico);
                 Log(Format(QString::fromUtf8("Produto \"%s\": Entrada de %f %s. Estoque disponível"),
-                                {produto, quantidade, unidade}));
+                           {produto, quantidade, unidade}));
             }
             BaixaItemPed(pedido, produto, quantidade);
         });

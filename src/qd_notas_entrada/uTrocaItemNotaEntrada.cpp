@@ -122,8 +122,9 @@ void TTrocaItemNotaEntrada::AntesGravarTroca(TDataSet& Nota, TDataSet& ItemGrava
             Format(QString::fromUtf8("Troca NF Ent Nº: %s Forn: %d, PRD: %s"), {documento, fornecedor, antigo});
         if (entrada.Bloqueada) {
             Produtos.EntrarEstoqueBloqueado(FNotaId, fornecedor, data, quantNova, descricaoA);
-            Depurar(Format(QString::fromUtf8("Produto \"%s\": Entrada de %f %s. Estoque bloqueado p/ marcação de preços"),
-                           {Novo, quantNova, fator}));
+            Depurar(
+                Format(QString::fromUtf8("Produto \"%s\": Entrada de %f %s. Estoque bloqueado p/ marcação de preços"),
+                       {Novo, quantNova, fator}));
         } else {
             Produtos.MovimentarComFornecedor(FNotaId, fornecedor, data, quantNova, QVariant(), descricaoA);
             Depurar(Format(QString::fromUtf8("Produto \"%s\": Entrada de %f %s. Estoque disponível"),

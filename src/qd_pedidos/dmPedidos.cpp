@@ -9,11 +9,11 @@
 #include <dmPedidos_Cheques.h>
 #include <dmPedidos_Items.h>
 #include <dmPedidos_Pgtos.h>
-#include <uLoteEstoque.h>
 #include <dmProdutos.h>
 #include <dmUsuarios.h>
 #include <uAppCoreCampos.h>
 #include <uAppCoreLogger.h>
+#include <uLoteEstoque.h>
 #include <uQD_Proc.h>
 #include <uUtilidades.h>
 #include <uVarConst.h>

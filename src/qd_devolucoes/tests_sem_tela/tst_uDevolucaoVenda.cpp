@@ -572,7 +572,8 @@ TEST_F(TDevolucaoVendaTest, TheReturnWritesItsStockRowsInProductOrder) {
     g.EnviarNFe = [](int) {};
     ASSERT_GT(g.Gravar(d).Id, 0);
     EXPECT_EQ(EscritasDeEstoque().join(u' '), QStringLiteral("101 102"));
-    EXPECT_EQ(Ler(QStringLiteral("select cast(nestoqatual as double precision) from produtos_estoque where setor_id = 3 order by acodproduto")),
+    EXPECT_EQ(Ler(QStringLiteral("select cast(nestoqatual as double precision) from produtos_estoque where setor_id = "
+                                 "3 order by acodproduto")),
               QStringLiteral("6;5"));
 }
 

@@ -126,10 +126,11 @@ TEST_F(TRequisicoesTest, NovaGravaOEstoqueNaOrdemDosProdutos) {
         Nova(c.Tipo, {{"0002", 1}, {"0001", 2}});
         ASSERT_EQ(Gravar(), 0);
         EXPECT_EQ(EscritasDeEstoque().join(u' '), QLatin1String(c.Escritas));
-        EXPECT_EQ(Linhas(QStringLiteral("select item_id, acodproduto, qtde from requisicoes_items where requisicao_id = "
-                                        ":id order by item_id"),
-                         {{QStringLiteral("id"), Req->GetId()}}),
-                  QStringLiteral("1:0002:1;2:0001:2"));
+        EXPECT_EQ(
+            Linhas(QStringLiteral("select item_id, acodproduto, qtde from requisicoes_items where requisicao_id = "
+                                  ":id order by item_id"),
+                   {{QStringLiteral("id"), Req->GetId()}}),
+            QStringLiteral("1:0002:1;2:0001:2"));
     }
 }
 

@@ -35,7 +35,9 @@ QString Aplicar(std::initializer_list<TLinhaCaso> Linhas, QString& Mensagem) {
     for (const TLinhaCaso& l : Linhas)
         lote.Adicionar(QString::fromLatin1(l.Produto), QString::fromLatin1(l.Empresa), l.Setor, [&feitas, l, i = n++] {
             feitas << QString::number(i);
-            if (l.Falha) throw Exception(QStringLiteral("Falhou a linha %1 (produto %2)").arg(i).arg(QString::fromLatin1(l.Produto)));
+            if (l.Falha)
+                throw Exception(
+                    QStringLiteral("Falhou a linha %1 (produto %2)").arg(i).arg(QString::fromLatin1(l.Produto)));
         });
     Mensagem.clear();
     try {
@@ -60,11 +62,13 @@ TEST(TLoteEstoque, PostsByProductCompanyAndSectorKeepingTheDocumentsOrderWithinA
         {"two products in reverse", {{"B", "1", 1, false}, {"A", "1", 1, false}}, "1 0"},
         {"already in order", {{"A", "1", 1, false}, {"B", "1", 1, false}}, "0 1"},
         {"a product twice stays in its lines' order",
-         {{"C", "1", 1, false}, {"A", "1", 1, false}, {"C", "1", 1, false}, {"A", "1", 1, false}}, "1 3 0 2"},
+         {{"C", "1", 1, false}, {"A", "1", 1, false}, {"C", "1", 1, false}, {"A", "1", 1, false}},
+         "1 3 0 2"},
         {"sectors of one product", {{"A", "1", 5, false}, {"A", "1", 1, false}, {"A", "1", 4, false}}, "1 2 0"},
         {"companies before sectors", {{"A", "2", 1, false}, {"A", "1", 9, false}}, "1 0"},
         {"a code read from a fixed-width column is the typed one",
-         {{"000012  ", "1", 1, false}, {"000011", "1", 1, false}, {"000012", "1", 1, false}}, "1 0 2"},
+         {{"000012  ", "1", 1, false}, {"000011", "1", 1, false}, {"000012", "1", 1, false}},
+         "1 0 2"},
         {"codes compare as text, as every save compares them", {{"9", "1", 1, false}, {"10", "1", 1, false}}, "1 0"},
     };
     for (const auto& c : casos) {
@@ -85,9 +89,16 @@ TEST(TLoteEstoque, RefusesWithTheEarliestLineOfTheDocumentThatFails) {
         {"the one failing line", {{"B", "1", 1, false}, {"A", "1", 1, true}}, "1 0", "Falhou a linha 1 (produto A)"},
         // A runs first, fails, and only the earlier line B is still tried.
         {"a later line fails first in the batch",
-         {{"C", "1", 1, true}, {"B", "1", 1, false}, {"A", "1", 1, true}}, "2 1 0", "Falhou a linha 0 (produto C)"},
-        {"lines after the failure are left", {{"A", "1", 1, true}, {"B", "1", 1, false}}, "0", "Falhou a linha 0 (produto A)"},
-        {"the second line of a product", {{"A", "1", 1, false}, {"A", "1", 1, true}, {"B", "1", 1, false}}, "0 1",
+         {{"C", "1", 1, true}, {"B", "1", 1, false}, {"A", "1", 1, true}},
+         "2 1 0",
+         "Falhou a linha 0 (produto C)"},
+        {"lines after the failure are left",
+         {{"A", "1", 1, true}, {"B", "1", 1, false}},
+         "0",
+         "Falhou a linha 0 (produto A)"},
+        {"the second line of a product",
+         {{"A", "1", 1, false}, {"A", "1", 1, true}, {"B", "1", 1, false}},
+         "0 1",
          "Falhou a linha 1 (produto A)"},
     };
     for (const auto& c : casos) {
@@ -126,14 +137,18 @@ protected:
         for (const auto& [produto, qtde] : Linhas)
             Executar(QStringLiteral("insert into itemspedido (id, item_id, pedido_id, produto_id, qtde, status) "
                                     "values (:id, :item, :pedido, :p, :q, 'E')"),
-                     {{QStringLiteral("id"), Id * 10 + ++item}, {QStringLiteral("item"), item},
-                      {QStringLiteral("pedido"), Id}, {QStringLiteral("p"), produto}, {QStringLiteral("q"), qtde}});
+                     {{QStringLiteral("id"), Id * 10 + ++item},
+                      {QStringLiteral("item"), item},
+                      {QStringLiteral("pedido"), Id},
+                      {QStringLiteral("p"), produto},
+                      {QStringLiteral("q"), qtde}});
     }
     double Coluna(int Produto, const char* Coluna) {
-        return Consultar(QStringLiteral("select cast(%1 as double precision) from produtos_estoque where acodproduto = :p "
-                                        "and setor_id = 1")
-                             .arg(QLatin1String(Coluna)),
-                         {{QStringLiteral("p"), Produto}})[0][0]
+        return Consultar(
+                   QStringLiteral("select cast(%1 as double precision) from produtos_estoque where acodproduto = :p "
+                                  "and setor_id = 1")
+                       .arg(QLatin1String(Coluna)),
+                   {{QStringLiteral("p"), Produto}})[0][0]
             .toDouble();
     }
     // Runs Acao on a station of its own (its attachment, a transaction of
@@ -188,7 +203,8 @@ TEST_F(TLoteEstoqueBancoTest, EverySaveOfAnOrdersLinesWritesTheStockRowsInProduc
         const QString parametros = QStringLiteral("read_committed\nrec_version\nnowait");
         ASSERT_EQ(Estacao(parametros, c.Salvar), QString());
         const QString escritas = EscritasDeEstoque().join(u' ');
-        EXPECT_TRUE(escritas == QLatin1String("11 12") || escritas == QLatin1String("11 12 11 12")) << escritas.toStdString();
+        EXPECT_TRUE(escritas == QLatin1String("11 12") || escritas == QLatin1String("11 12 11 12"))
+            << escritas.toStdString();
         Executar(QStringLiteral("delete from estoq_reserv"));
         Executar(QStringLiteral("update produtos_estoque set nestoqatual = 100, nestoqreserv = 0"));
     }
@@ -205,8 +221,9 @@ TEST_F(TLoteEstoqueBancoTest, TwoSavesWithTheirLinesInOppositeOrderBothGoThrough
     NovoPedido(62, {{12, 5}, {11, 7}});
     Executar(QStringLiteral("create table porteira (id integer primary key, n integer)"));
     Executar(QStringLiteral("insert into porteira values (1, 0)"));
-    Executar(QStringLiteral("create trigger porteira_11 for produtos_estoque after update position 10 as begin "
-                            "if (trim(new.acodproduto) = '11') then update porteira set n = n + 1 where id = 1; end"));
+    Executar(
+        QStringLiteral("create trigger porteira_11 for produtos_estoque after update position 10 as begin "
+                       "if (trim(new.acodproduto) = '11') then update porteira set n = n + 1 where id = 1; end"));
     const int espera = EsperaRegistroOcupado;
     const auto restaurar = qScopeGuard([espera] { EsperaRegistroOcupado = espera; });
     EsperaRegistroOcupado = 3000;
@@ -222,7 +239,8 @@ TEST_F(TLoteEstoqueBancoTest, TwoSavesWithTheirLinesInOppositeOrderBothGoThrough
         for (std::thread* t : {&estacao1, &estacao2})
             if (t->joinable()) t->join();
     });
-    estacao1 = std::thread([&] { erro1 = Estacao(parametros, [](IEstoque& E) { E.ReservarPeloPedido(61, true, false); }); });
+    estacao1 =
+        std::thread([&] { erro1 = Estacao(parametros, [](IEstoque& E) { E.ReservarPeloPedido(61, true, false); }); });
     const auto linhas = [&](const QString& Onde) {
         return Consultar(QStringLiteral("select tr, produto, fase from rastro_estoque where %1 order by id").arg(Onde));
     };
@@ -236,7 +254,8 @@ TEST_F(TLoteEstoqueBancoTest, TwoSavesWithTheirLinesInOppositeOrderBothGoThrough
     ASSERT_EQ(primeira[0][1].toString(), QStringLiteral("11"));
     const qint64 tr1 = primeira[0][0].toLongLong();
 
-    estacao2 = std::thread([&] { erro2 = Estacao(parametros, [](IEstoque& E) { E.ReservarPeloPedido(62, true, false); }); });
+    estacao2 =
+        std::thread([&] { erro2 = Estacao(parametros, [](IEstoque& E) { E.ReservarPeloPedido(62, true, false); }); });
     const QString daOutra = QStringLiteral("tr <> %1").arg(tr1);
     const bool pronta = aguardar([&] {
         const QList<fb::Row> r = linhas(daOutra);
