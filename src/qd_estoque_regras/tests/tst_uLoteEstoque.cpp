@@ -276,3 +276,25 @@ TEST_F(TLoteEstoqueBancoTest, TwoSavesWithTheirLinesInOppositeOrderBothGoThrough
     EXPECT_DOUBLE_EQ(Coluna(12, "nestoqreserv"), 8);
     EXPECT_DOUBLE_EQ(Coluna(12, "nestoqatual"), 92);
 }
+
+// Taken in product order, a save short of several products still names the
+// first of its lines that is short, as it did taking them in its lines' order.
+TEST_F(TLoteEstoqueBancoTest, AShortSaveNamesItsFirstShortLine) {
+    NovoPedido(61, {{12, 500}, {11, 500}});
+    NovoPedido(62, {{12, 5}, {11, 500}});
+    const struct {
+        int Pedido;
+        const char* Produto;
+    } casos[] = {{61, "12"}, {62, "11"}};
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.Pedido);
+        const QString erro = Estacao(QStringLiteral("read_committed\nrec_version\nnowait"),
+                                     [&](IEstoque& E) { E.ReservarPeloPedido(c.Pedido, true, false); });
+        EXPECT_TRUE(erro.startsWith(QStringLiteral("Ocorreu um erro tentando reservar o estoque do produto %1 pedido id %2")
+                                        .arg(QLatin1String(c.Produto))
+                                        .arg(c.Pedido)))
+            << erro.toStdString();
+        EXPECT_DOUBLE_EQ(Coluna(11, "nestoqatual"), 100);
+        EXPECT_DOUBLE_EQ(Coluna(12, "nestoqatual"), 100);
+    }
+}
