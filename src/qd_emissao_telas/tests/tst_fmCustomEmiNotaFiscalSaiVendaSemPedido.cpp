@@ -316,10 +316,7 @@ TEST_F(TSemPedidoTest, TheWriteOffFollowsTheFinality) {
 // The lines stay in the note's order; their stock rows are written product
 // by product, as every save writes them.
 TEST_F(TSemPedidoTest, TheWriteOffWritesTheStockRowsInProductOrder) {
-    NovoProduto(QStringLiteral("0000"), {{QStringLiteral("aunidade"), QStringLiteral("UN")}}, {1});
-    DefinirEstoque(QStringLiteral("0000"), 1, 1000);
-    Executar(QStringLiteral("insert into movestoq (acodempresa, acodproduto, atipomov, setor_id, dimplantacao, nqtdemov) "
-                            "values ('1', '0000', 'I', 1, current_date - 30, 1000)"));
+    OutroProduto(QStringLiteral("0000"));
     RastrearEstoque();
     TfrmTesteSemPedido& t = Tela();
     t.Dados().FieldByName(QStringLiteral("ACODCLIENTE")).SetAsInteger(1);
@@ -332,10 +329,7 @@ TEST_F(TSemPedidoTest, TheWriteOffWritesTheStockRowsInProductOrder) {
     t.FSessao->StartTransaction();
     t.Dados().FieldByName(QStringLiteral("DOCUMENTO")).SetAsString(QStringLiteral("000000123"));
     t.BaixarEstoque(t.InserirNota(t.Dados()));
-    QStringList produtos;
-    for (const QString& p : EscritasDeEstoque())
-        if (produtos.isEmpty() || produtos.last() != p) produtos << p;
-    EXPECT_EQ(produtos.join(u' '), QStringLiteral("0000 0001"));
+    EXPECT_EQ(ProdutosEscritos(), QStringLiteral("0000 0001"));
     QStringList linhas;
     for (t.Itens().First(); !t.Itens().Eof(); t.Itens().Next())
         linhas << t.Itens().FieldByName(QStringLiteral("acodproduto")).AsString();
