@@ -59,6 +59,7 @@
 #include <uEnvioNFe.h>
 #include <uEstoque.h>
 #include <uGravacaoVenda.h>
+#include <uLoteEstoque.h>
 #include <uNFeProxy.h>
 #include <uNFe_Controlador.h>
 
@@ -353,7 +354,11 @@ int Nota(int Estacao, const TOrdemNumero& Ordem, int Produtos, QRandomGenerator&
                                     "returning id"),
                      {{QStringLiteral("nota"), id}, {QStringLiteral("total"), 100 * LinhasRequisicao}});
         TEstrategiaEstoquePadrao estoque(&sessao->GetDatabase(), &sessao->GetTransaction());
-        for (int p : usados) estoque.BaixarDisponivel(Codigo(p), QStringLiteral("1"), -2, 4, false);
+        TLoteEstoque lote;
+        for (int p : usados)
+            lote.Adicionar(Codigo(p), QStringLiteral("1"), 4,
+                           [&estoque, p] { estoque.BaixarDisponivel(Codigo(p), QStringLiteral("1"), -2, 4, false); });
+        lote.Aplicar();
         numero.DepoisDoEstoque(id);
         Segura = numero.EmitirEConfirmar(*sessao, id);
         return id;
@@ -426,15 +431,22 @@ TFaturamento Pedido(int Estacao, const TOrdemNumero& Ordem, QRandomGenerator& So
         const TDateTime data = Now();
         TProdutos produtos(nullptr, sessao->Contexto(), false, 0);
         produtos.SetPedidoId(pedido.Id);
+        // The lines in the order's order, handed to the stock batch as the
+        // emission screen hands them.
+        TLoteEstoque lote;
+        const QString historico = QStringLiteral("NF No: ") + numero.Documento().toString();
         for (itens.First(); !itens.Eof(); itens.Next()) {
             const QString codigo = itens.FieldByName(QStringLiteral("acodproduto")).AsString();
-            produtos.SetSetor(4);
-            if (!produtos.FindByKey(codigo))
-                throw Exception(QString::fromUtf8("Produto '%1' não encontrado").arg(codigo));
-            produtos.MovimentarNotaPeloPedido(QStringLiteral("NF No: ") + numero.Documento().toString(), nota, data,
-                                              -itens.FieldByName(QStringLiteral("nqtde")).AsFloat(), false);
-            produtos.AtualizarDataUltimaVenda(codigo, data);
+            const double quant = itens.FieldByName(QStringLiteral("nqtde")).AsFloat();
+            lote.Adicionar(codigo, 4, [&produtos, &historico, codigo, quant, nota, data] {
+                produtos.SetSetor(4);
+                if (!produtos.FindByKey(codigo))
+                    throw Exception(QString::fromUtf8("Produto '%1' não encontrado").arg(codigo));
+                produtos.MovimentarNotaPeloPedido(historico, nota, data, -quant, false);
+                produtos.AtualizarDataUltimaVenda(codigo, data);
+            });
         }
+        lote.Aplicar();
         numero.DepoisDoEstoque(nota);
         GravacaoVenda::RegistrarUltimaCompra(*sessao, pedido.Cliente, Currency(100 * LinhasRequisicao), data);
         GravacaoVenda::MarcarPedidoFaturado(*sessao, pedido.Id, QStringLiteral("lfaturado"), pedido.Modify);

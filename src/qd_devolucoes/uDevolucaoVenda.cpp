@@ -21,6 +21,7 @@
 #include <uAppCoreValidadores.h>
 #include <uCreditos.h>
 #include <uEstoque.h>
+#include <uLoteEstoque.h>
 #include <uMotorFiscalNota.h>
 
 #include <QCryptographicHash>
@@ -858,21 +859,26 @@ void EntrarEstoque(TEstadoGravacao& E) {
     // keep to the sectors apart from the fiscal stock (1000 above).
     if (!E.Motivo.EmiteNFe && uDevolucaoVenda::PermiteRomaneio(E.Ctx, E.Empresa)) setor += 1000;
     E.Setor = setor;
-    for (const TLinhaDevolucao& l : E.Dev.Itens) {
-        auto ativo = Comando(E.Ctx, QStringLiteral(
-            "select coalesce(linativo, 'F') from produtos where acodproduto = :p and acodempresa = :e"));
-        Parametro(*ativo, QStringLiteral("p"), l.Produto);
-        Parametro(*ativo, QStringLiteral("e"), E.Empresa);
-        ativo->ExecQuery();
-        if (ativo->Eof()) throw EValidationError(QStringLiteral("Produto \"%1\" não cadastrado").arg(l.Produto));
-        if (ativo->Fields()[0].AsString().trimmed() == QLatin1String("T"))
-            throw EValidationError(QStringLiteral("Atenção! O produto \"%1\" está inativo. Não é possível dar entrada "
-                                                  "em um produto enquanto estiver nesta condição")
-                                       .arg(l.Produto));
-        const QString historico = HistoricoEstoque(E, l).left(80);
-        estoque->MovimentarEstoque(l.Produto, E.Empresa, E.Agora, l.Qtde, setor, false, E.Dev.ClienteId,
-                                   NuloSeZero(E.NotaId), {}, E.Id, historico, E.Usuario, false, 0);
-    }
+    TLoteEstoque lote;
+    for (const TLinhaDevolucao& l : E.Dev.Itens)
+        lote.Adicionar(l.Produto, E.Empresa, setor, [&E, &estoque, &l, setor] {
+            auto ativo = Comando(
+                E.Ctx, QStringLiteral(
+                           "select coalesce(linativo, 'F') from produtos where acodproduto = :p and acodempresa = :e"));
+            Parametro(*ativo, QStringLiteral("p"), l.Produto);
+            Parametro(*ativo, QStringLiteral("e"), E.Empresa);
+            ativo->ExecQuery();
+            if (ativo->Eof()) throw EValidationError(QStringLiteral("Produto \"%1\" não cadastrado").arg(l.Produto));
+            if (ativo->Fields()[0].AsString().trimmed() == QLatin1String("T"))
+                throw EValidationError(
+                    QStringLiteral("Atenção! O produto \"%1\" está inativo. Não é possível dar entrada "
+                                   "em um produto enquanto estiver nesta condição")
+                        .arg(l.Produto));
+            const QString historico = HistoricoEstoque(E, l).left(80);
+            estoque->MovimentarEstoque(l.Produto, E.Empresa, E.Agora, l.Qtde, setor, false, E.Dev.ClienteId,
+                                       NuloSeZero(E.NotaId), {}, E.Id, historico, E.Usuario, false, 0);
+        });
+    lote.Aplicar();
 }
 
 void LancarCredito(TEstadoGravacao& E) {

@@ -10,6 +10,7 @@
 #include <uAppCore.h>
 #include <uAppCoreExcecoes.h>
 #include <uGravacaoNotaSaida.h>
+#include <uLoteEstoque.h>
 #include <ztDBEdits.h>
 
 #include <QComboBox>
@@ -222,19 +223,23 @@ void TfrmCustomEmiNFeSaiRMA::BaixarEstoque(int NotaId) {
     const QString classe = QLatin1String(metaObject()->className());
     cdsItens.DisableControls();
     auto religar = qScopeGuard([this] { cdsItens.EnableControls(); });
+    TLoteEstoque lote;
     for (cdsItens.First(); !cdsItens.Eof(); cdsItens.Next()) {
         const QString produto = cdsItens.FieldByName(QStringLiteral("acodproduto")).AsString();
         const double qtde = cdsItens.FieldByName(QStringLiteral("nqtde")).AsFloat();
-        produtos.SetSetor(setor);
-        if (!produtos.FindByKey(produto))
-            throw Exception(
-                Format(QString::fromUtf8("Falha ao baixar o estoque. Produto '%s' não encontrado"), {produto}));
-        if (auto log = GetLogger())
-            log->Info(Format(QStringLiteral("%s: Atualizando o estoque do produto '%s'. BaixarReservados = %s; Qtde = "
-                                            "%f; SetorId = %d"),
-                             {classe, produto, QStringLiteral("False"), -qtde, setor}));
-        produtos.MovimentarNotaPeloPedido(historico, NotaId, data, -qtde, false);
+        lote.Adicionar(produto, setor, [&produtos, &classe, &historico, produto, qtde, setor, NotaId, data] {
+            produtos.SetSetor(setor);
+            if (!produtos.FindByKey(produto))
+                throw Exception(
+                    Format(QString::fromUtf8("Falha ao baixar o estoque. Produto '%s' não encontrado"), {produto}));
+            if (auto log = GetLogger())
+                log->Info(Format(QStringLiteral("%s: Atualizando o estoque do produto '%s'. BaixarReservados = %s; "
+                                                "Qtde = %f; SetorId = %d"),
+                                 {classe, produto, QStringLiteral("False"), -qtde, setor}));
+            produtos.MovimentarNotaPeloPedido(historico, NotaId, data, -qtde, false);
+        });
     }
+    lote.Aplicar();
 }
 
 void TfrmCustomEmiNFeSaiRMA::ConcluirProcesso(int NotaId) {

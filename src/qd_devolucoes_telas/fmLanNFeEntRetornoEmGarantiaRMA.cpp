@@ -12,6 +12,7 @@
 #include <uAppCore.h>
 #include <uAppCoreExcecoes.h>
 #include <uGravacaoNotaEntrada.h>
+#include <uLoteEstoque.h>
 #include <uRMANotas.h>
 
 #include <QLabel>
@@ -153,24 +154,32 @@ void TfrmLanNFeEntRetornoEmGarantiaRMA::DoBaixarEstoque(int NotaId) {
         cdsItens.First();
         cdsItens.EnableControls();
     });
+    // The postings go in the order every save shares, each on its own line.
+    TLoteEstoque lote;
     for (cdsItens.First(); !cdsItens.Eof(); cdsItens.Next()) {
-        auto item = [this](const char* Nome) -> TField& { return cdsItens.FieldByName(QLatin1String(Nome)); };
-        const QString produto = item("acodproduto").AsString().trimmed();
-        if (!produtos.FindByKey(produto))
-            throw uAppCore::EValidationError(
-                Format(QString::fromUtf8("Falha ao dar entrada no estoque. Produto '%s' não encontrado"), {produto}));
-        if (produtos.GetInativo())
-            throw EOperacaoInvalida(Format(QString::fromUtf8("Atenção! O produto \"%s\" está inativo. Não é possível "
-                                                             "dar entrada em um produto enquanto estiver nesta "
-                                                             "condição"),
-                                           {produto}));
-        produtos.SetSetor(setor);
-        const double quantidade = item("nqtde").AsFloat() * item("nunid_trans").AsFloat();
-        produtos.MovimentarComFornecedor(NotaId, fornecedor, data, quantidade, QVariant(), historico);
-        if (log)
-            log->Info(Format(QString::fromUtf8("Produto \"%s\": Entrada de %f %s. Estoque disponível"),
-                             {produto, quantidade, item("aunidade").AsString()}));
+        const QString codigo = cdsItens.FieldByName(QStringLiteral("acodproduto")).AsString().trimmed();
+        lote.Adicionar(codigo, setor, [&, linha = cdsItens.RecNo()] {
+            cdsItens.SetRecNo(linha);
+            auto item = [this](const char* Nome) -> TField& { return cdsItens.FieldByName(QLatin1String(Nome)); };
+            const QString produto = item("acodproduto").AsString().trimmed();
+            if (!produtos.FindByKey(produto))
+                throw uAppCore::EValidationError(Format(
+                    QString::fromUtf8("Falha ao dar entrada no estoque. Produto '%s' não encontrado"), {produto}));
+            if (produtos.GetInativo())
+                throw EOperacaoInvalida(
+                    Format(QString::fromUtf8("Atenção! O produto \"%s\" está inativo. Não é possível "
+                                             "dar entrada em um produto enquanto estiver nesta "
+                                             "condição"),
+                           {produto}));
+            produtos.SetSetor(setor);
+            const double quantidade = item("nqtde").AsFloat() * item("nunid_trans").AsFloat();
+            produtos.MovimentarComFornecedor(NotaId, fornecedor, data, quantidade, QVariant(), historico);
+            if (log)
+                log->Info(Format(QString::fromUtf8("Produto \"%s\": Entrada de %f %s. Estoque disponível"),
+                                 {produto, quantidade, item("aunidade").AsString()}));
+        });
     }
+    lote.Aplicar();
 }
 
 void TfrmLanNFeEntRetornoEmGarantiaRMA::ConferirPedidoCompra(int NotaId) {

@@ -24,6 +24,7 @@
 #include <uAppCoreExcecoes.h>
 #include <uAppCoreLogger.h>
 #include <uEmpresaAtual.h>
+#include <uLoteEstoque.h>
 #include <uQD_Classes.h>
 #include <ztDBEdits.h>
 
@@ -250,36 +251,50 @@ void TfrmCustomEmiNotaFiscalEnt::BaixarEstoque(int NotaId, bool SomenteMovimento
     const TDateTime data =
         entSai.IsNull() ? cdsDados.FieldByName(QStringLiteral("DVENDA")).AsDateTime() : entSai.AsDateTime();
     const int setorNota = cdsDados.FieldByName(QStringLiteral("SETOR_ID")).AsInteger();
+    // The postings go in the order every save shares; each runs on its own
+    // line of the note (the cost update reads the line), as the loop did.
+    TLoteEstoque lote;
     for (cdsItens.First(); !cdsItens.Eof(); cdsItens.Next()) {
         const QString produto = cdsItens.FieldByName(QStringLiteral("acodproduto")).AsString();
-        if (!produtos->FindByKey(produto))
-            throw Exception(Format(QString::fromUtf8("Falha ao dar entrada no estoque. Produto '%s' não encontrado"),
-                                   {produto}));
-        if (produtos->GetInativo())
-            throw EOperacaoInvalida(Format(
-                QString::fromUtf8("Atenção! O produto \"%s\" está inativo. Não é possível dar entrada em um produto "
-                                  "enquanto estiver nesta condição"),
-                {produto}));
-        const EmissaoEntrada::TEntradaItem entrada = EmissaoEntrada::DecidirEntrada(
-            FBloqEstoqMarcPrc, atipo, cdsItens.FieldByName(QStringLiteral("cfop")).AsString(), setorNota);
-        produtos->SetSetor(entrada.Setor);
-        const QString tipoProduto = produtos->GetTipoProduto();
-        if (atipo == QStringLiteral("02") && tipoProduto != QStringLiteral("2") && tipoProduto != QStringLiteral("3"))
-            produtos->AtualizarCustoPelaNota(cdsDados, cdsItens, opcoes.get(), FSessao->GetTransaction());
-        double fator = cdsItens.FieldByName(QStringLiteral("nunid_trans")).AsFloat();
-        if (fator <= 0) fator = 1;  // a line without a unit of its own is in the product's unit
-        const double quant = cdsItens.FieldByName(QStringLiteral("nqtde")).AsFloat() * fator;
-        const QString unidade = cdsItens.FieldByName(QStringLiteral("aunidade")).AsString();
-        if (entrada.Bloqueada) {
-            produtos->EntrarEstoqueBloqueado(NotaId, fornecedor, data, quant, historico);
-            Log(Format(QString::fromUtf8("Produto \"%s\": Entrada de %f %s. Estoque bloqueado p/ marcação de preços"),
-                       {produto, quant, unidade}));
-        } else {
-            produtos->MovimentarComFornecedor(NotaId, fornecedor, data, quant, QVariant(), historico);
-            Log(Format(QString::fromUtf8("Produto \"%s\": Entrada de %f %s. Estoque disponível"),
-                       {produto, quant, unidade}));
-        }
+        const int setor =
+            EmissaoEntrada::DecidirEntrada(FBloqEstoqMarcPrc, atipo,
+                                           cdsItens.FieldByName(QStringLiteral("cfop")).AsString(), setorNota)
+                .Setor;
+        lote.Adicionar(produto, setor, [&, produto, linha = cdsItens.RecNo()] {
+            cdsItens.SetRecNo(linha);
+            if (!produtos->FindByKey(produto))
+                throw Exception(Format(
+                    QString::fromUtf8("Falha ao dar entrada no estoque. Produto '%s' não encontrado"), {produto}));
+            if (produtos->GetInativo())
+                throw EOperacaoInvalida(
+                    Format(QString::fromUtf8(
+                               "Atenção! O produto \"%s\" está inativo. Não é possível dar entrada em um produto "
+                               "enquanto estiver nesta condição"),
+                           {produto}));
+            const EmissaoEntrada::TEntradaItem entrada = EmissaoEntrada::DecidirEntrada(
+                FBloqEstoqMarcPrc, atipo, cdsItens.FieldByName(QStringLiteral("cfop")).AsString(), setorNota);
+            produtos->SetSetor(entrada.Setor);
+            const QString tipoProduto = produtos->GetTipoProduto();
+            if (atipo == QStringLiteral("02") && tipoProduto != QStringLiteral("2") &&
+                tipoProduto != QStringLiteral("3"))
+                produtos->AtualizarCustoPelaNota(cdsDados, cdsItens, opcoes.get(), FSessao->GetTransaction());
+            double fator = cdsItens.FieldByName(QStringLiteral("nunid_trans")).AsFloat();
+            if (fator <= 0) fator = 1;  // a line without a unit of its own is in the product's unit
+            const double quant = cdsItens.FieldByName(QStringLiteral("nqtde")).AsFloat() * fator;
+            const QString unidade = cdsItens.FieldByName(QStringLiteral("aunidade")).AsString();
+            if (entrada.Bloqueada) {
+                produtos->EntrarEstoqueBloqueado(NotaId, fornecedor, data, quant, historico);
+                Log(Format(
+                    QString::fromUtf8("Produto \"%s\": Entrada de %f %s. Estoque bloqueado p/ marcação de preços"),
+                    {produto, quant, unidade}));
+            } else {
+                produtos->MovimentarComFornecedor(NotaId, fornecedor, data, quant, QVariant(), historico);
+                Log(Format(QString::fromUtf8("Produto \"%s\": Entrada de %f %s. Estoque disponível"),
+                           {produto, quant, unidade}));
+            }
+        });
     }
+    lote.Aplicar();
 }
 
 void TfrmCustomEmiNotaFiscalEnt::MarcarAguardandoPrecos(int NotaId) {

@@ -27,6 +27,7 @@
 #include <uAppCoreLogger.h>
 #include <uAppCoreValidadores.h>
 #include <uEmpresaAtual.h>
+#include <uLoteEstoque.h>
 #include <uQD_Classes.h>
 #include <ztDBCtrls.h>
 #include <ztDBEdits.h>
@@ -408,6 +409,15 @@ void TfrmCustomEmiNotaFiscalSai::BaixarEstoque(int NotaId) {
     const TDateTime data = cdsDados.FieldByName(QStringLiteral("DVENDA")).AsDateTime();
     const bool reservados = BaixarReservados();
     const QString classe = QLatin1String(metaObject()->className());
+    // The postings go to the batch in the note's order; a line that posts
+    // nothing still needs its product, as the save always checked.
+    TLoteEstoque lote;
+    const auto localizar = [&produtos](const QString& Produto, int Setor) {
+        produtos.SetSetor(Setor);
+        if (!produtos.FindByKey(Produto))
+            throw Exception(
+                Format(QString::fromUtf8("Falha ao baixar o estoque. Produto '%s' não encontrado"), {Produto}));
+    };
     for (cdsItens.First(); !cdsItens.Eof(); cdsItens.Next()) {
         const QString cfop = cdsItens.FieldByName(QStringLiteral("cfop")).AsString().trimmed();
         const QString produto = cdsItens.FieldByName(QStringLiteral("acodproduto")).AsString();
@@ -417,29 +427,35 @@ void TfrmCustomEmiNotaFiscalSai::BaixarEstoque(int NotaId) {
             setor = 4;
         else if (TCFOP::EhAtivoImobilizado(cfop))
             setor = 5;
-        produtos.SetSetor(setor);
-        if (!produtos.FindByKey(produto))
-            throw Exception(Format(QString::fromUtf8("Falha ao baixar o estoque. Produto '%s' não encontrado"), {produto}));
         const bool posta = fin == QStringLiteral("1") || fin == QStringLiteral("4") ||
                            ((fin == QStringLiteral("2") || fin == QStringLiteral("3")) && qtde > 0.0001);
-        if (!posta) {
-            if (auto log = GetLogger())
-                log->Debug(Format(QString::fromUtf8("%s: NF-e complementar e/ou de ajuste com qtde 0(zero). Produto "
-                                                    "'%s' sem movimentação de estoque."),
-                                  {classe, produto}));
+        if (!posta || (!TCFOP::EhVenda(cfop) && TCFOP::EhEntregaFutura(cfop))) {
+            if (!posta)
+                if (auto log = GetLogger())
+                    log->Debug(Format(QString::fromUtf8("%s: NF-e complementar e/ou de ajuste com qtde 0(zero). "
+                                                        "Produto '%s' sem movimentação de estoque."),
+                                      {classe, produto}));
+            lote.Adicionar(produto, setor, [localizar, produto, setor] { localizar(produto, setor); });
             continue;
         }
-        if (!TCFOP::EhVenda(cfop) && TCFOP::EhEntregaFutura(cfop)) continue;
         double quant = qtde;
         if (atipo == QStringLiteral("04")) quant = qtde * cdsItens.FieldByName(QStringLiteral("nunid_trans")).AsFloat();
-        if (auto log = GetLogger())
-            log->Debug(Format(QStringLiteral("%s: Atualizando o estoque do produto '%s'. BaixarReservados = %s; Qtde = "
-                                             "%f; SetorId = %d"),
-                              {classe, produto, reservados ? QStringLiteral("True") : QStringLiteral("False"), -qtde,
-                               setor}));
-        produtos.MovimentarNotaPeloPedido(QStringLiteral("NF No: ") + documento, NotaId, data, -quant, reservados);
-        if (atipo == QStringLiteral("01")) produtos.AtualizarDataUltimaVenda(produto, data);
+        lote.Adicionar(
+            produto, setor,
+            [&produtos, localizar, &classe, &documento, &atipo, produto, setor, qtde, quant, NotaId, data, reservados] {
+                localizar(produto, setor);
+                if (auto log = GetLogger())
+                    log->Debug(
+                        Format(QStringLiteral("%s: Atualizando o estoque do produto '%s'. BaixarReservados = %s; "
+                                              "Qtde = %f; SetorId = %d"),
+                               {classe, produto, reservados ? QStringLiteral("True") : QStringLiteral("False"), -qtde,
+                                setor}));
+                produtos.MovimentarNotaPeloPedido(QStringLiteral("NF No: ") + documento, NotaId, data, -quant,
+                                                  reservados);
+                if (atipo == QStringLiteral("01")) produtos.AtualizarDataUltimaVenda(produto, data);
+            });
     }
+    lote.Aplicar();
 }
 
 // ---------------------------------------------------------------------------------------------------------------

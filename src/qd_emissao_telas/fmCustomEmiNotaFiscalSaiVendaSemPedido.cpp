@@ -31,6 +31,7 @@
 #include <uAppCoreExcecoes.h>
 #include <uAppCoreLogger.h>
 #include <uEmpresaAtual.h>
+#include <uLoteEstoque.h>
 #include <uQD_Classes.h>
 #include <ztDBEdits.h>
 
@@ -495,22 +496,33 @@ void TfrmCustomEmiNotaFiscalSaiVendaSemPedido::BaixarEstoque(int NotaId) {
     const QString documento = cdsDados.FieldByName(QStringLiteral("DOCUMENTO")).AsString();
     const TDateTime data = cdsDados.FieldByName(QStringLiteral("DVENDA")).AsDateTime();
     const QString classe = QLatin1String(metaObject()->className());
+    // The postings go to the batch in the note's order; a line that posts
+    // nothing still needs its product, as the save always checked.
+    TLoteEstoque lote;
+    const auto localizar = [&produtos](const QString& Produto) {
+        if (!produtos.FindByKey(Produto))
+            throw Exception(
+                Format(QString::fromUtf8("Falha ao baixar o estoque. Produto '%s' não encontrado"), {Produto}));
+    };
     for (cdsItens.First(); !cdsItens.Eof(); cdsItens.Next()) {
         const QString produto = cdsItens.FieldByName(QStringLiteral("acodproduto")).AsString();
         const double qtde = cdsItens.FieldByName(QStringLiteral("nqtde")).AsFloat();
-        if (!produtos.FindByKey(produto))
-            throw Exception(Format(QString::fromUtf8("Falha ao baixar o estoque. Produto '%s' não encontrado"), {produto}));
         const bool posta = fin == QStringLiteral("1") ||
                            ((fin == QStringLiteral("2") || fin == QStringLiteral("3")) && qtde > 0.0001);
         if (!posta) {
             Log(Format(QString::fromUtf8("%s: NF-e complementar e/ou de ajuste com qtde 0(zero). Produto '%s' sem "
                                          "movimentação de estoque."),
                        {classe, produto}));
+            lote.Adicionar(produto, 1, [localizar, produto] { localizar(produto); });
             continue;
         }
-        produtos.MovimentarNotaPeloPedido(QStringLiteral("NF No: ") + documento, NotaId, data, -qtde, false);
-        produtos.AtualizarDataUltimaVenda(produto, Now());
+        lote.Adicionar(produto, 1, [&produtos, localizar, &documento, produto, qtde, NotaId, data] {
+            localizar(produto);
+            produtos.MovimentarNotaPeloPedido(QStringLiteral("NF No: ") + documento, NotaId, data, -qtde, false);
+            produtos.AtualizarDataUltimaVenda(produto, Now());
+        });
     }
+    lote.Aplicar();
 }
 
 void TfrmCustomEmiNotaFiscalSaiVendaSemPedido::ConcluirProcesso(int NotaId) {

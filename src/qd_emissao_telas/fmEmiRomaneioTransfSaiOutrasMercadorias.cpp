@@ -8,6 +8,7 @@
 #include <uAppCore.h>
 #include <uAppCoreLogger.h>
 #include <uEmpresaAtual.h>
+#include <uLoteEstoque.h>
 #include <ztDBEdits.h>
 
 #include <QGridLayout>
@@ -59,19 +60,26 @@ void TfrmEmiRomaneioTransfSaiOutrasMercadorias::BaixarEstoque(int NotaId) {
     const int setor = cdsDados.FieldByName(QStringLiteral("SETOR_ID")).AsInteger();
     const bool reservados = BaixarReservados();
     const QString classe = QLatin1String(metaObject()->className());
+    TLoteEstoque lote;
     for (cdsItens.First(); !cdsItens.Eof(); cdsItens.Next()) {
         const QString produto = cdsItens.FieldByName(QStringLiteral("acodproduto")).AsString();
         const double qtde = cdsItens.FieldByName(QStringLiteral("nqtde")).AsFloat();
-        produtos.SetSetor(setor);
-        if (!produtos.FindByKey(produto))
-            throw Exception(Format(QString::fromUtf8("Falha ao baixar o estoque. Produto '%s' não encontrado"), {produto}));
-        if (auto log = GetLogger())
-            log->Debug(Format(QStringLiteral("%s: Atualizando o estoque do produto '%s'. BaixarReservados = %s; Qtde = "
-                                             "%f; SetorId = %d"),
-                              {classe, produto, reservados ? QStringLiteral("True") : QStringLiteral("False"), qtde,
-                               setor}));
-        produtos.MovimentarNotaPeloPedido(QStringLiteral("NF No: ") + documento, NotaId, data, -qtde, reservados);
+        lote.Adicionar(
+            produto, setor, [&produtos, &classe, &documento, produto, qtde, setor, NotaId, data, reservados] {
+                produtos.SetSetor(setor);
+                if (!produtos.FindByKey(produto))
+                    throw Exception(
+                        Format(QString::fromUtf8("Falha ao baixar o estoque. Produto '%s' não encontrado"), {produto}));
+                if (auto log = GetLogger())
+                    log->Debug(Format(
+                        QStringLiteral("%s: Atualizando o estoque do produto '%s'. BaixarReservados = %s; "
+                                       "Qtde = %f; SetorId = %d"),
+                        {classe, produto, reservados ? QStringLiteral("True") : QStringLiteral("False"), qtde, setor}));
+                produtos.MovimentarNotaPeloPedido(QStringLiteral("NF No: ") + documento, NotaId, data, -qtde,
+                                                  reservados);
+            });
     }
+    lote.Aplicar();
 }
 
 void TfrmEmiRomaneioTransfSaiOutrasMercadorias::CarregarSetores() {

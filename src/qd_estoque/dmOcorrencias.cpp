@@ -9,6 +9,7 @@
 #include <dmProdutos.h>
 #include <dmUsuarios.h>
 #include <uAppCore.h>
+#include <uLoteEstoque.h>
 #include <ztDBUtils.h>
 
 #include <QScopeGuard>
@@ -306,22 +307,28 @@ void TOcorrencias::Baixar(int Id, TStatusBaixa Status, TDBContext Ctx) {
     itens->Open();
     TProdutos produto(nullptr, Ctx, false, 0);
     produto.SetVerificarEstoque(false);
+    // An occurrence already sent or invoiced has left the held quantity:
+    // settling it again must not take it a second time.
+    const bool retida = atual == 0;
+    TLoteEstoque lote;
     for (; !itens->Eof(); itens->Next()) {
         const QString codigo = itens->Fields()[0].AsString().trimmed();
         const double qtde = itens->Fields()[1].AsFloat();
-        // An occurrence already sent or invoiced has left the held quantity:
-        // settling it again must not take it a second time.
-        const bool retida = atual == 0;
-        if (Status != sbCancelado) {
-            if (retida) produto.BaixarEstoqueRMA(codigo, qtde);
-            continue;
-        }
-        if (retida) produto.MovimentarEstoqueRMA(codigo, -qtde);
-        if (!produto.FindByKey(codigo))
-            throw uAppCore::ERecNotFoundError(Format(QStringLiteral("Produto %s não cadastrado"), {codigo}));
-        produto.SetSetor(oco::SetorDisponivel);
-        produto.MovimentarPeloPedido(QStringLiteral("OCORRENCIA No.: ") + QString::number(Id), dataLanc, qtde, false);
+        lote.Adicionar(codigo, oco::SetorDisponivel, [&produto, codigo, qtde, retida, Status, Id, dataLanc] {
+            if (Status != sbCancelado) {
+                if (retida) produto.BaixarEstoqueRMA(codigo, qtde);
+                return;
+            }
+            if (retida) produto.MovimentarEstoqueRMA(codigo, -qtde);
+            if (!produto.FindByKey(codigo))
+                throw uAppCore::ERecNotFoundError(Format(QStringLiteral("Produto %s não cadastrado"), {codigo}));
+            produto.SetSetor(oco::SetorDisponivel);
+            produto.MovimentarPeloPedido(QStringLiteral("OCORRENCIA No.: ") + QString::number(Id), dataLanc, qtde,
+                                         false);
+        });
     }
+    itens->Close();
+    lote.Aplicar();
     IConsultaPtr u = ::NovaConsultaNoContexto(Ctx);
     u->GetSQL().SetText(QStringLiteral("update estoque_retiradas set status = :status where id = :id"));
     u->ParamByName(QStringLiteral("status")).SetAsInteger(int(Status));

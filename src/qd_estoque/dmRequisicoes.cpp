@@ -271,12 +271,15 @@ int TRequisicoes::ApplyUpdates() {
     FProvisorio = 0;
     const auto fim = qScopeGuard([this] {
         FProduto.reset();
-        FPostagens.clear();
+        FMovimentos = TLoteEstoque();
+        FReservas = TLoteEstoque();
         FProvisorio = 0;
     });
     const int recusas = AplicarDocumento();
     if (recusas != 0 || FProvisorio == 0) return recusas;
     try {
+        FIdAplicado = FProvisorio;
+        FMovimentos.Aplicar();
         Numerar();
     } catch (const Exception& e) {
         MostrarRecusa(e.Message());
@@ -308,7 +311,7 @@ void TRequisicoes::Numerar() {
     q->ParamByName(QStringLiteral("antes")).SetAsLargeInt(FMovimentosAntes);
     q->Execute();
     FIdAplicado = numero;
-    for (const auto& postar : FPostagens) postar();
+    FReservas.Aplicar();
     // The header and its lines in memory show the number, with nothing left
     // to apply: a change made at once finds its rows by it.
     const bool registrar = cdsDados.LogChanges(), registrarItens = cdsItens->LogChanges();
@@ -429,11 +432,12 @@ void TRequisicoes::AplicarDetalhe(const QString&, TDeltaDataSet& DeltaDS, TUpdat
         };
         // A new requisition's reservations wait for its number (they are kept
         // under it, negative, beside the orders'); its movements are written
-        // now under the provisional key, which Numerar replaces in their text.
-        if (FProvisorio != 0 && tipo == u"2")
-            FPostagens.push_back(postar);
-        else
+        // once its lines are, under the provisional key, which Numerar
+        // replaces in their text.
+        if (FProvisorio == 0)
             postar();
+        else
+            (tipo == u"2" ? FReservas : FMovimentos).Adicionar(codigo.trimmed(), 0, postar);
     } else if (UpdateKind == ukModify) {
         if (!Alterado(qtde) && !Alterado(produto)) return;
         if (tipo == u"0") {

@@ -6,6 +6,7 @@
 #pragma once
 
 #include <dmDocumentoBizObj.h>
+#include <uLoteEstoque.h>
 
 #include <QString>
 #include <QVariant>
@@ -101,7 +102,10 @@ private:
     int FIdAplicado = 0;
     int FProvisorio = 0;                          // the new requisition's key until Numerar
     qint64 FMovimentosAntes = 0;                  // the last movement's id before its postings
-    std::vector<std::function<void()>> FPostagens;  // its reservations, for Numerar
+    // A new requisition's postings, each batch in the order every save takes
+    // the stock rows: its movements before the number, its reservations after.
+    TLoteEstoque FMovimentos;
+    TLoteEstoque FReservas;
     QString FStatusAntes;
     std::unique_ptr<TProdutos> FProduto;  // while an apply runs
 };

@@ -1,5 +1,7 @@
 #include "uEstoque.h"
 
+#include "uLoteEstoque.h"
+
 #include <IB.h>
 #include <IBDatabase.h>
 #include <IBSQL.h>
@@ -388,7 +390,7 @@ void TEstrategiaEstoquePadrao::_DisponibilizarNoSetor(const QString& Produto, co
                              (ExigirBloqueado ? QStringLiteral("(setor_id = :setor_id) and \n(nestoqbloq >= :quant)")
                                               : QStringLiteral("(setor_id = :setor_id)")));
     LigarEstoque(*setor, {{"quant", Quant}, {"acodempresa", ChaveEstoque(Empresa)}, {"acodproduto", ChaveEstoque(Produto)}, {"setor_id", Setor}});
-    setor->ExecQuery();
+    ExecutarNoEstoqueDisputado(*setor, Produto);
     if (setor->RowsAffected() <= 0)
         throw Exception(QStringLiteral("Não foi possível disponibilizar a quantidade solicitada do produto %1 no setor %2 "
                                        "porque não há quantidade suficiente no estoque \"Ag. marcação de preços\" ou o "
@@ -407,7 +409,7 @@ void TEstrategiaEstoquePadrao::DisponibilizarEstoque(const QString& Produto, con
                                               "(acodproduto = :acodproduto) and\n"
                                               "(nestoqbloq >= :quant)"));
     LigarEstoque(*produto, {{"quant", Quant}, {"acodempresa", ChaveEstoque(Empresa)}, {"acodproduto", ChaveEstoque(Produto)}});
-    produto->ExecQuery();
+    ExecutarNoEstoqueDisputado(*produto, Produto);
     if (produto->RowsAffected() <= 0)
         throw Exception(QStringLiteral("Não foi possível disponibilizar a quantidade solicitada do produto %1 porque não "
                                        "há quantidade suficiente no estoque \"Ag. marcação de preços\" ou o registro não "
@@ -428,7 +430,7 @@ void TEstrategiaEstoquePadrao::_ReservarNoSetor(const QString& Produto, const QS
                                                          "and (setor_id = :setor_id)") +
                              condicao);
     LigarEstoque(*setor, {{"quant", Quant}, {"acodempresa", ChaveEstoque(Empresa)}, {"acodproduto", ChaveEstoque(Produto)}, {"setor_id", Setor}});
-    setor->ExecQuery();
+    ExecutarNoEstoqueDisputado(*setor, Produto);
     if (setor->RowsAffected() <= 0)
         throw Exception(QStringLiteral("Não foi possível reservar a quantidade solicitada do produto %1 no setor %2 "
                                        "pedido id %3 porque não há quantidade suficiente no estoque ou o registro não "
@@ -442,7 +444,7 @@ void TEstrategiaEstoquePadrao::_ReservarNoSetor(const QString& Produto, const QS
                                                            "and (acodproduto = :acodproduto)") +
                                condicao);
     LigarEstoque(*produto, {{"quant", Quant}, {"acodempresa", ChaveEstoque(Empresa)}, {"acodproduto", ChaveEstoque(Produto)}});
-    produto->ExecQuery();
+    ExecutarNoEstoqueDisputado(*produto, Produto);
     if (Pedido < 0) return;
     auto reserva = NovoComando(comentario + QStringLiteral("update estoq_reserv\n"
                                                            "set quant = quant + :quant\n"
@@ -484,47 +486,63 @@ void TEstrategiaEstoquePadrao::CancelarReservasDoPedido(const QString& Empresa, 
                                                                 "(pedido_id = :pedido_id)"));
         LigarEstoque(*reservas, {{"acodempresa", ChaveEstoque(Empresa)}, {"pedido_id", Pedido}});
         reservas->ExecQuery();
+        TLoteEstoque lote;
         for (; !reservas->Eof(); reservas->Next()) {
             const QString produto = reservas->FieldByName(QStringLiteral("ACODPRODUTO")).AsString();
             const double quant = reservas->FieldByName(QStringLiteral("QUANT")).AsFloat();
-            try {
-                auto setor = NovoComando(comentario + QStringLiteral("update produtos_estoque set\n"
-                                                                     " nestoqatual = nestoqatual + :quant, nestoqreserv = nestoqreserv - :quant\n"
-                                                                     "where (acodempresa = :acodempresa) and\n"
-                                                                     "(acodproduto = :acodproduto) and\n"
-                                                                     "(setor_id = :setor_id)"));
-                LigarEstoque(*setor, {{"quant", quant}, {"acodempresa", ChaveEstoque(Empresa)}, {"acodproduto", produto}, {"setor_id", GetSetorPadrao()}});
-                setor->ExecQuery();
-                if (setor->RowsAffected() <= 0)
-                    throw Exception(QStringLiteral("CancelarReservasDoPedido: Não foi possível atualizar a tabela PRODUTOS_ESTOQUE"));
-                auto total = NovoComando(comentario + QStringLiteral("update produtos set\n"
-                                                                     " nestoqatual = nestoqatual + :quant, nestoqreserv = nestoqreserv - :quant\n"
-                                                                     "where (acodempresa = :acodempresa) and\n"
-                                                                     "(acodproduto = :acodproduto)"));
-                LigarEstoque(*total, {{"quant", quant}, {"acodempresa", ChaveEstoque(Empresa)}, {"acodproduto", produto}});
-                total->ExecQuery();
-                if (total->RowsAffected() <= 0)
-                    throw Exception(QStringLiteral("CancelarReservasDoPedido: Não foi possível atualizar a tabela PRODUTOS"));
-            } catch (const EIBError& e) {
-                // Any database error stops here: the reservations are deleted
-                // only once every quantity went back.
-                if (e.SQLCode() == -297) {
-                    const QString msg = e.Message();
-                    if (msg.contains(QLatin1String("CHK_PRODUTOS_EST_RESERV")) ||
-                        msg.contains(QLatin1String("CHK_PRODUTOS_ESTOQUE_RESERV")))
-                        throw EEstoqueError(QStringLiteral("Houve uma tentativa de retirar do ESTOQUE RESERVADO do produto %1 "
-                                                           "uma quantidade superior à quantidade disponível")
-                                                .arg(produto));
-                    if (msg.contains(QLatin1String("CHK_PRODUTOS_ESTOQ_RESERV")))
-                        throw EEstoqueError(QStringLiteral("Houve uma tentativa de retirar do ESTOQUE RESERVADO do produto %1 "
-                                                           "uma quantidade superior à quantidade disponível ou atribuir um "
-                                                           "valor desconhecido")
-                                                .arg(produto));
+            lote.Adicionar(produto, Empresa, GetSetorPadrao(), [this, comentario, Empresa, produto, quant] {
+                try {
+                    auto setor = NovoComando(
+                        comentario +
+                        QStringLiteral("update produtos_estoque set\n"
+                                       " nestoqatual = nestoqatual + :quant, nestoqreserv = nestoqreserv - :quant\n"
+                                       "where (acodempresa = :acodempresa) and\n"
+                                       "(acodproduto = :acodproduto) and\n"
+                                       "(setor_id = :setor_id)"));
+                    LigarEstoque(*setor, {{"quant", quant},
+                                          {"acodempresa", ChaveEstoque(Empresa)},
+                                          {"acodproduto", produto},
+                                          {"setor_id", GetSetorPadrao()}});
+                    ExecutarNoEstoqueDisputado(*setor, produto);
+                    if (setor->RowsAffected() <= 0)
+                        throw Exception(QStringLiteral(
+                            "CancelarReservasDoPedido: Não foi possível atualizar a tabela PRODUTOS_ESTOQUE"));
+                    auto total = NovoComando(
+                        comentario +
+                        QStringLiteral("update produtos set\n"
+                                       " nestoqatual = nestoqatual + :quant, nestoqreserv = nestoqreserv - :quant\n"
+                                       "where (acodempresa = :acodempresa) and\n"
+                                       "(acodproduto = :acodproduto)"));
+                    LigarEstoque(*total,
+                                 {{"quant", quant}, {"acodempresa", ChaveEstoque(Empresa)}, {"acodproduto", produto}});
+                    ExecutarNoEstoqueDisputado(*total, produto);
+                    if (total->RowsAffected() <= 0)
+                        throw Exception(
+                            QStringLiteral("CancelarReservasDoPedido: Não foi possível atualizar a tabela PRODUTOS"));
+                } catch (const EIBError& e) {
+                    // Any database error stops here: the reservations are deleted
+                    // only once every quantity went back.
+                    if (e.SQLCode() == -297) {
+                        const QString msg = e.Message();
+                        if (msg.contains(QLatin1String("CHK_PRODUTOS_EST_RESERV")) ||
+                            msg.contains(QLatin1String("CHK_PRODUTOS_ESTOQUE_RESERV")))
+                            throw EEstoqueError(
+                                QStringLiteral("Houve uma tentativa de retirar do ESTOQUE RESERVADO do produto %1 "
+                                               "uma quantidade superior à quantidade disponível")
+                                    .arg(produto));
+                        if (msg.contains(QLatin1String("CHK_PRODUTOS_ESTOQ_RESERV")))
+                            throw EEstoqueError(
+                                QStringLiteral("Houve uma tentativa de retirar do ESTOQUE RESERVADO do produto %1 "
+                                               "uma quantidade superior à quantidade disponível ou atribuir um "
+                                               "valor desconhecido")
+                                    .arg(produto));
+                    }
+                    throw;
                 }
-                throw;
-            }
+            });
         }
         reservas->Close();
+        lote.Aplicar();
         auto apagar = NovoComando(comentario + QStringLiteral("delete from estoq_reserv\n"
                                                               "where (acodempresa = :acodempresa) and\n"
                                                               "(pedido_id = :pedido_id)"));
@@ -816,9 +834,14 @@ void TEstrategiaEstoquePadrao::BaixarEstoqueDoPedido(int Pedido, bool Verificar,
         produtos.append({linhas->Fields()[0].AsString(), linhas->Fields()[1].AsFloat()});
     linhas->Close();
     const QString obs = QStringLiteral("FINAL. OF. PED. Nº ") + FormatFloat(QStringLiteral("000000"), numero);
+    TLoteEstoque lote;
     for (const auto& [produto, soma] : produtos)
-        MovimentarEstoque(produto, empresa, Now(), -soma, GetSetorPadrao(), Verificar, {}, {}, {}, {}, obs, Usuario,
-                          false, Pedido);
+        lote.Adicionar(produto, empresa, GetSetorPadrao(),
+                       [this, produto = produto, soma = soma, empresa, obs, Verificar, Usuario, Pedido] {
+                           MovimentarEstoque(produto, empresa, Now(), -soma, GetSetorPadrao(), Verificar, {}, {}, {},
+                                             {}, obs, Usuario, false, Pedido);
+                       });
+    lote.Aplicar();
 }
 
 void TEstrategiaEstoquePadrao::ReservarPeloPedido(int Pedido, bool Verificar, bool LimitarAoDisponivel) {
@@ -870,7 +893,12 @@ void TEstrategiaEstoquePadrao::ReservarPeloPedido(int Pedido, bool Verificar, bo
                          linhas->FieldByName(QStringLiteral("ACODEMPRESA")).AsString(), quant});
     }
     linhas->Close();
-    for (const TLinha& l : reservar) _Reservar(l.Produto, l.Empresa, l.Quant, GetSetorPadrao(), Pedido, Verificar);
+    TLoteEstoque lote;
+    for (const TLinha& l : reservar)
+        lote.Adicionar(l.Produto, l.Empresa, GetSetorPadrao(), [this, l, Pedido, Verificar] {
+            _Reservar(l.Produto, l.Empresa, l.Quant, GetSetorPadrao(), Pedido, Verificar);
+        });
+    lote.Aplicar();
 }
 
 // ---- TEstrategiaEstoqueFiscalEFisico -------------------------------------------

@@ -1,6 +1,5 @@
 #include "uServicosNFe.h"
 
-#include <dmSequencias.h>
 #include <KitXmlBase.h>
 #include <Math.h>
 #include <MessageHook.h>
@@ -16,11 +15,13 @@
 #include <dmNotas.h>
 #include <dmPedidos.h>
 #include <dmProdutos.h>
+#include <dmSequencias.h>
 #include <dmTiposNota.h>
 #include <dmUsuarios.h>
 #include <dmVendedores.h>
 #include <uAppCoreExcecoes.h>
 #include <uEmissaoComum.h>
+#include <uLoteEstoque.h>
 #include <uNFeProxy.h>
 #include <uNFe_Controlador.h>
 #include <uQD_Proc.h>
@@ -357,17 +358,23 @@ void TServCancelamNFeSai::EstornarEstoque(TNotas& Nota, TDBContext Ctx) {
                                                  "order by item_id, id"),
                              {{QStringLiteral("nota_id"), Nota.GetID()}});
     itens->Open();
+    const int setor = VarToInt(Nota.GetSetorID());
+    const QVariant nota = Nota.GetID(), cliente = Nota.GetCodCliente(), fornecedor = Nota.GetCodFornecedor();
+    TLoteEstoque lote;
     for (itens->First(); !itens->Eof(); itens->Next()) {
-        if (!produtos.LocalizarPorCodigo(itens->FieldByName(QStringLiteral("acodproduto")).AsString()))
-            throw Exception(QString::fromUtf8("Produto não encontrado"));
+        const QString produto = itens->FieldByName(QStringLiteral("acodproduto")).AsString();
         const double qtde = itens->FieldByName(QStringLiteral("nqtde")).AsFloat();
-        if (aguardaMarcacao) produtos.DisponibilizarEstoque(qtde);
-        if (saida)
-            produtos.MovimentarComCliente(Nota.GetID(), Nota.GetCodCliente(), Now(), qtde, historico);
-        else
-            produtos.MovimentarComFornecedor(Nota.GetID(), Nota.GetCodFornecedor(), Now(), -qtde, QVariant(),
-                                             historico);
+        lote.Adicionar(produto, setor, [&, produto, qtde] {
+            if (!produtos.LocalizarPorCodigo(produto)) throw Exception(QString::fromUtf8("Produto não encontrado"));
+            if (aguardaMarcacao) produtos.DisponibilizarEstoque(qtde);
+            if (saida)
+                produtos.MovimentarComCliente(nota, cliente, Now(), qtde, historico);
+            else
+                produtos.MovimentarComFornecedor(nota, fornecedor, Now(), -qtde, QVariant(), historico);
+        });
     }
+    itens->Close();
+    lote.Aplicar();
 }
 
 void ServicosNFe::GravarRetornoEnvio(int NotaId, bool Contingencia, const TnfeRetornoEnvio& Retorno, TDBContext Ctx) {

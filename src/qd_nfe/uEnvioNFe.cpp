@@ -15,6 +15,7 @@
 #include <dmUsuarios.h>
 #include <uAppCoreLogger.h>
 #include <uEmpresaAtual.h>
+#include <uLoteEstoque.h>
 #include <uVarConst.h>
 #include <uXmlGuardado.h>
 
@@ -94,15 +95,19 @@ void DevolverEstoque(TDBContext Ctx, int NotaID, const QString& Documento) {
     produtos.SetVerificarEstoque(false);
     produtos.SetSetor(setor);
     const QString historico = (QStringLiteral("ESTORNO NF ") + Documento.trimmed()).left(40);
-    for (const auto& [produto, qtde] : linhas) {
-        if (!produtos.LocalizarPorCodigo(produto))
-            throw Exception(QStringLiteral("Produto %1 da nota não encontrado para o estorno do estoque").arg(produto));
-        if (aguardaMarcacao) produtos.DisponibilizarEstoque(qtde);
-        if (saida)
-            produtos.MovimentarNotaPeloPedido(historico, NotaID, data, qtde, false);
-        else
-            produtos.MovimentarComFornecedor(NotaID, fornecedor, data, -qtde, QVariant(), historico);
-    }
+    TLoteEstoque lote;
+    for (const auto& [produto, qtde] : linhas)
+        lote.Adicionar(produto, setor.toInt(), [&, produto = produto, qtde = qtde] {
+            if (!produtos.LocalizarPorCodigo(produto))
+                throw Exception(
+                    QStringLiteral("Produto %1 da nota não encontrado para o estorno do estoque").arg(produto));
+            if (aguardaMarcacao) produtos.DisponibilizarEstoque(qtde);
+            if (saida)
+                produtos.MovimentarNotaPeloPedido(historico, NotaID, data, qtde, false);
+            else
+                produtos.MovimentarComFornecedor(NotaID, fornecedor, data, -qtde, QVariant(), historico);
+        });
+    lote.Aplicar();
 }
 
 // The order the note billed open again, as a cancellation leaves it: not

@@ -23,6 +23,7 @@
 #include <uEmissaoComum.h>
 #include <uEmissaoEntrada.h>
 #include <uEventos.h>
+#include <uLoteEstoque.h>
 
 #include <QScopeGuard>
 
@@ -136,35 +137,46 @@ void TCancelamentoNotaLancada::CancelarEstoque() {
     const bool aguardaMarcacao = Marcado(Texto("ag_marc_preco"));
     TClientDataSet itens;
     itens.CloneCursor(FItens, true);
+    // The postings go in the order every save shares, each on its own line.
+    TLoteEstoque lote;
     for (itens.First(); !itens.Eof(); itens.Next()) {
         const QString codigo = itens.FieldByName(QStringLiteral("acodproduto")).AsString();
-        if (!produtos.LocalizarPorCodigo(codigo)) throw Exception(QString::fromUtf8("Produto não localizado"));
-        const double qtde = itens.FieldByName(QStringLiteral("nqtde")).AsFloat();
-        if (Saida()) {
-            const QString historico =
-                QStringLiteral("CAN NF ") + Texto("documento") + QStringLiteral(" SERIE ") + Texto("serie") +
-                QStringLiteral(" MOD ") + Texto("modelo") + QStringLiteral(" PED ") +
-                FormatFloat(QStringLiteral("000000"), FNota.FieldByName(QStringLiteral("numero")).AsFloat());
-            produtos.MovimentarComCliente(notaId, FNota.FieldByName(QStringLiteral("acodcliente")).Value(), data, qtde,
-                                          historico);
-            continue;
-        }
-        const double fator = itens.FieldByName(QStringLiteral("nunid_trans")).IsNull()
-                                 ? 1.0
-                                 : itens.FieldByName(QStringLiteral("nunid_trans")).AsFloat();
-        const double quant = qtde * fator;
-        const QString cfop = itens.FieldByName(QStringLiteral("cfop")).AsString();
-        // Use-and-consumption goods and fixed assets entered their own sector,
-        // never blocked: only the others wait for their prices.
-        const EmissaoEntrada::TEntradaItem entrada =
-            EmissaoEntrada::DecidirEntrada(aguardaMarcacao, QStringLiteral("02"), cfop, setorNota);
-        produtos.SetSetor(entrada.Setor);
-        if (entrada.Bloqueada) produtos.DisponibilizarEstoque(quant);
-        produtos.MovimentarComFornecedor(notaId, FNota.FieldByName(QStringLiteral("acodfornecedor")).Value(), data,
-                                         -quant, QVariant(),
-                                         QStringLiteral("CANC NF ") + Texto("documento") + u'/' + Texto("serie") +
-                                             QStringLiteral(" MOD ") + Texto("modelo"));
+        const int setor =
+            Saida() ? setorNota
+                    : EmissaoEntrada::DecidirEntrada(aguardaMarcacao, QStringLiteral("02"),
+                                                     itens.FieldByName(QStringLiteral("cfop")).AsString(), setorNota)
+                          .Setor;
+        lote.Adicionar(codigo, setor, [&, codigo, linha = itens.RecNo()] {
+            itens.SetRecNo(linha);
+            if (!produtos.LocalizarPorCodigo(codigo)) throw Exception(QString::fromUtf8("Produto não localizado"));
+            const double qtde = itens.FieldByName(QStringLiteral("nqtde")).AsFloat();
+            if (Saida()) {
+                const QString historico =
+                    QStringLiteral("CAN NF ") + Texto("documento") + QStringLiteral(" SERIE ") + Texto("serie") +
+                    QStringLiteral(" MOD ") + Texto("modelo") + QStringLiteral(" PED ") +
+                    FormatFloat(QStringLiteral("000000"), FNota.FieldByName(QStringLiteral("numero")).AsFloat());
+                produtos.MovimentarComCliente(notaId, FNota.FieldByName(QStringLiteral("acodcliente")).Value(), data,
+                                              qtde, historico);
+                return;
+            }
+            const double fator = itens.FieldByName(QStringLiteral("nunid_trans")).IsNull()
+                                     ? 1.0
+                                     : itens.FieldByName(QStringLiteral("nunid_trans")).AsFloat();
+            const double quant = qtde * fator;
+            const QString cfop = itens.FieldByName(QStringLiteral("cfop")).AsString();
+            // Use-and-consumption goods and fixed assets entered their own sector,
+            // never blocked: only the others wait for their prices.
+            const EmissaoEntrada::TEntradaItem entrada =
+                EmissaoEntrada::DecidirEntrada(aguardaMarcacao, QStringLiteral("02"), cfop, setorNota);
+            produtos.SetSetor(entrada.Setor);
+            if (entrada.Bloqueada) produtos.DisponibilizarEstoque(quant);
+            produtos.MovimentarComFornecedor(notaId, FNota.FieldByName(QStringLiteral("acodfornecedor")).Value(), data,
+                                             -quant, QVariant(),
+                                             QStringLiteral("CANC NF ") + Texto("documento") + u'/' + Texto("serie") +
+                                                 QStringLiteral(" MOD ") + Texto("modelo"));
+        });
     }
+    lote.Aplicar();
 }
 
 void TCancelamentoNotaLancada::CancelarPedido() {

@@ -20,6 +20,7 @@
 #include <uAppCoreLogger.h>
 #include <uEmissaoComum.h>
 #include <uEmissaoEntrada.h>
+#include <uLoteEstoque.h>
 #include <uQD_Classes.h>
 #include <uQD_Proc.h>
 #include <uReferenciasNota.h>
@@ -509,46 +510,59 @@ void TGravacaoNotaEntrada::DoBaixarEstoque(int NotaId) {
         cdsItens.First();
         cdsItens.EnableControls();
     });
+    // The postings go in the order every save shares; each runs on its own
+    // line of the note (the cost update reads the line), as the loop did.
+    TLoteEstoque lote;
     for (cdsItens.First(); !cdsItens.Eof(); cdsItens.Next()) {
-        auto item = [this](const char* Nome) -> TField& { return cdsItens.FieldByName(QLatin1String(Nome)); };
-        const QString produto = item("acodproduto").AsString().trimmed();
-        LocalizarAtivo(*produtos, produto);
-        const EmissaoEntrada::TEntradaItem entrada =
-            EmissaoEntrada::DecidirEntrada(BloquearEstoqueMarcacaoPreco, atipo, item("cfop").AsString(), setorNota);
-        produtos->SetSetor(entrada.Setor);
-        const double fator = item("nunid_trans").AsFloat();
-        const double quantidade = item("nqtde").AsFloat() * fator;
-        const QString tipoProduto = produtos->GetTipoProduto();
-        if ((atipo == QStringLiteral("02") || atipo == QStringLiteral("06")) && tipoProduto != QStringLiteral("2") &&
-            tipoProduto != QStringLiteral("3")) {
-            // The cost update divides by the quantity and, for a transfer, by
-            // the price: such an item is refused with its name, not left to a
-            // quotient of nothing.
-            const QString detalhe =
-                std::fabs(quantidade) <= 0.0001
-                    ? QString::fromUtf8("A quantidade do produto não pode ser zero")
-                    : (atipo == QStringLiteral("06") && item("npreco").AsCurrency() == Currency()
-                           ? QString::fromUtf8("O valor unitário do produto não pode ser zero")
-                           : QString());
-            if (!detalhe.isEmpty())
-                throw uQD_Classes::EValidationError(
-                    Format(QString::fromUtf8("Produto: %s (%s) - %s\r\nDetalhes: %s"),
-                           {produto, item("areferencia").AsString().trimmed(),
-                            item("descr_servico").AsString().trimmed(), detalhe}));
-            produtos->AtualizarCustoPelaNota(cdsDados, cdsItens, opcoes.get(), FSessao.GetTransaction());
-        }
-        const QString unidade = item("aunidade").AsString();
-        if (entrada.Bloqueada) {
-            produtos->EntrarEstoqueBloqueado(NotaId, fornecedor, data, quantidade, historico);
-            Log(Format(QString::fromUtf8("Produto \"%s\": Entrada de %f %s. Estoque bloqueado p/ marcação de preços"),
-                            {produto, quantidade, unidade}));
-        } else {
-            produtos->MovimentarComFornecedor(NotaId, fornecedor, data, quantidade, QVariant(), historico);
-            Log(Format(QString::fromUtf8("Produto \"%s\": Entrada de %f %s. Estoque disponível"),
-                            {produto, quantidade, unidade}));
-        }
-        BaixaItemPed(pedido, produto, quantidade);
+        const QString codigo = cdsItens.FieldByName(QStringLiteral("acodproduto")).AsString().trimmed();
+        const int setor =
+            EmissaoEntrada::DecidirEntrada(BloquearEstoqueMarcacaoPreco, atipo,
+                                           cdsItens.FieldByName(QStringLiteral("cfop")).AsString(), setorNota)
+                .Setor;
+        lote.Adicionar(codigo, setor, [&, linha = cdsItens.RecNo()] {
+            cdsItens.SetRecNo(linha);
+            auto item = [this](const char* Nome) -> TField& { return cdsItens.FieldByName(QLatin1String(Nome)); };
+            const QString produto = item("acodproduto").AsString().trimmed();
+            LocalizarAtivo(*produtos, produto);
+            const EmissaoEntrada::TEntradaItem entrada =
+                EmissaoEntrada::DecidirEntrada(BloquearEstoqueMarcacaoPreco, atipo, item("cfop").AsString(), setorNota);
+            produtos->SetSetor(entrada.Setor);
+            const double fator = item("nunid_trans").AsFloat();
+            const double quantidade = item("nqtde").AsFloat() * fator;
+            const QString tipoProduto = produtos->GetTipoProduto();
+            if ((atipo == QStringLiteral("02") || atipo == QStringLiteral("06")) &&
+                tipoProduto != QStringLiteral("2") && tipoProduto != QStringLiteral("3")) {
+                // The cost update divides by the quantity and, for a transfer, by
+                // the price: such an item is refused with its name, not left to a
+                // quotient of nothing.
+                const QString detalhe =
+                    std::fabs(quantidade) <= 0.0001
+                        ? QString::fromUtf8("A quantidade do produto não pode ser zero")
+                        : (atipo == QStringLiteral("06") && item("npreco").AsCurrency() == Currency()
+                               ? QString::fromUtf8("O valor unitário do produto não pode ser zero")
+                               : QString());
+                if (!detalhe.isEmpty())
+                    throw uQD_Classes::EValidationError(
+                        Format(QString::fromUtf8("Produto: %s (%s) - %s\r\nDetalhes: %s"),
+                               {produto, item("areferencia").AsString().trimmed(),
+                                item("descr_servico").AsString().trimmed(), detalhe}));
+                produtos->AtualizarCustoPelaNota(cdsDados, cdsItens, opcoes.get(), FSessao.GetTransaction());
+            }
+            const QString unidade = item("aunidade").AsString();
+            if (entrada.Bloqueada) {
+                produtos->EntrarEstoqueBloqueado(NotaId, fornecedor, data, quantidade, historico);
+                Log(Format(
+                    QString::fromUtf8("Produto \"%s\": Entrada de %f %s. Estoque bloqueado p/ marcação de preços"),
+                    {produto, quantidade, unidade}));
+            } else {
+                produtos->MovimentarComFornecedor(NotaId, fornecedor, data, quantidade, QVariant(), historico);
+                Log(Format(QString::fromUtf8("Produto \"%s\": Entrada de %f %s. Estoque disponível"),
+                           {produto, quantidade, unidade}));
+            }
+            BaixaItemPed(pedido, produto, quantidade);
+        });
     }
+    lote.Aplicar();
 }
 
 void TGravacaoNotaEntrada::VisitarProdutosDosItens(

@@ -12,6 +12,7 @@
 #include <dmUsuarios.h>
 #include <uAppCore.h>
 #include <uEmissaoComum.h>
+#include <uLoteEstoque.h>
 
 #include <QScopeGuard>
 
@@ -196,15 +197,21 @@ void TGravacaoNotaSaidaLancada::DoBaixarEstoque(int NotaId) {
     const TDateTime data = cdsDados.FieldByName(QStringLiteral("dvenda")).AsDateTime();
     TClientDataSet itens;
     itens.CloneCursor(cdsItens, true);
+    const QVariant setor = cdsDados.FieldByName(QStringLiteral("setor_id")).Value();
+    TLoteEstoque lote;
     for (itens.First(); !itens.Eof(); itens.Next()) {
-        produtos.LocalizarPorCodigo(itens.FieldByName(QStringLiteral("acodproduto")).AsString());
-        produtos.SetSetor(cdsDados.FieldByName(QStringLiteral("setor_id")).Value());
+        const QString codigo = itens.FieldByName(QStringLiteral("acodproduto")).AsString();
         const double fator = itens.FieldByName(QStringLiteral("nunid_trans")).IsNull()
                                  ? 1.0
                                  : itens.FieldByName(QStringLiteral("nunid_trans")).AsFloat();
-        produtos.MovimentarNotaPeloPedido(QStringLiteral("NF No: ") + documento, NotaId, data,
-                                          -(itens.FieldByName(QStringLiteral("nqtde")).AsFloat() * fator), false);
+        const double quant = itens.FieldByName(QStringLiteral("nqtde")).AsFloat() * fator;
+        lote.Adicionar(codigo, setor.toInt(), [&produtos, &documento, codigo, setor, quant, NotaId, data] {
+            produtos.LocalizarPorCodigo(codigo);
+            produtos.SetSetor(setor);
+            produtos.MovimentarNotaPeloPedido(QStringLiteral("NF No: ") + documento, NotaId, data, -quant, false);
+        });
     }
+    lote.Aplicar();
 }
 
 void TGravacaoNotaSaidaLancada::BaixarEstoqueDaEstacao(int NotaId) {
@@ -219,11 +226,17 @@ void TGravacaoNotaSaidaLancada::BaixarEstoqueDaEstacao(int NotaId) {
     const TDateTime data = cdsDados.FieldByName(QStringLiteral("dvenda")).AsDateTime();
     TClientDataSet itens;
     itens.CloneCursor(cdsItens, true);
+    // One sector for every line: the product alone orders the postings.
+    TLoteEstoque lote;
     for (itens.First(); !itens.Eof(); itens.Next()) {
         const QString codigo = itens.FieldByName(QStringLiteral("acodproduto")).AsString();
-        if (!produtos.LocalizarPorCodigo(codigo))
-            throw Exception(Format(QString::fromUtf8("Falha ao baixar o estoque. Produto '%s' não encontrado"), {codigo}));
-        produtos.MovimentarNotaPeloPedido(QStringLiteral("NF No: ") + documento, NotaId, data,
-                                          -itens.FieldByName(QStringLiteral("nqtde")).AsFloat(), false);
+        const double quant = itens.FieldByName(QStringLiteral("nqtde")).AsFloat();
+        lote.Adicionar(codigo, 0, [&produtos, &documento, codigo, quant, NotaId, data] {
+            if (!produtos.LocalizarPorCodigo(codigo))
+                throw Exception(
+                    Format(QString::fromUtf8("Falha ao baixar o estoque. Produto '%s' não encontrado"), {codigo}));
+            produtos.MovimentarNotaPeloPedido(QStringLiteral("NF No: ") + documento, NotaId, data, -quant, false);
+        });
     }
+    lote.Aplicar();
 }

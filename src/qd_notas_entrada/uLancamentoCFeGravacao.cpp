@@ -17,6 +17,7 @@
 #include <dmUsuarios.h>
 #include <uAppCoreValidadores.h>
 #include <uEmpresaAtual.h>
+#include <uLoteEstoque.h>
 
 #include <QScopeGuard>
 
@@ -287,13 +288,19 @@ void TLancamentoCFe::BaixarEstoqueCupom() {
                            {documento, FPedidos->GetSiglaTipo(), FPedidos->GetNumero()});
     }
     FProdutos->SetSetor(1);
+    TLoteEstoque lote;
     for (; !q->Eof(); q->Next()) {
         const QString produto = q->FieldByName(QStringLiteral("acodproduto")).AsString();
-        if (!FProdutos->FindByKey(produto))
-            throw Exception(Format(QStringLiteral("Falha ao baixar o estoque. Produto '%s' não encontrado"), {produto}));
-        FProdutos->MovimentarNotaPeloPedido(descricao, FNotaID, data,
-                                            -q->FieldByName(QStringLiteral("quant")).AsFloat(), comPedido);
+        const double quant = q->FieldByName(QStringLiteral("quant")).AsFloat();
+        lote.Adicionar(produto, 1, [this, produto, quant, descricao, data, comPedido] {
+            if (!FProdutos->FindByKey(produto))
+                throw Exception(
+                    Format(QStringLiteral("Falha ao baixar o estoque. Produto '%s' não encontrado"), {produto}));
+            FProdutos->MovimentarNotaPeloPedido(descricao, FNotaID, data, -quant, comPedido);
+        });
     }
+    q->Close();
+    lote.Aplicar();
 }
 
 void TLancamentoCFe::AtualizarPedido() {

@@ -11,6 +11,7 @@
 #include <uAppCoreExcecoes.h>
 #include <uAppCoreLogger.h>
 #include <uEmissaoEntrada.h>
+#include <uLoteEstoque.h>
 #include <uQD_Proc.h>
 
 namespace uTrocaItemNotaEntrada_impl {
@@ -110,28 +111,37 @@ void TTrocaItemNotaEntrada::AntesGravarTroca(TDataSet& Nota, TDataSet& ItemGrava
     const int fornecedor = Nota.FieldByName(QStringLiteral("acodfornecedor")).AsInteger();
     const QString antigo = ItemGravado.FieldByName(QStringLiteral("acodproduto")).AsString();
     const TDateTime data = Nota.FieldByName(QStringLiteral("dentsaid")).AsDateTime();
-    if (EntradaComCusto(atipo) && !Produtos.EhServico())
-        Produtos.AtualizarCustoPelaNota(Nota, ItemGravado, &Opcoes, FSessao.GetTransaction());
-    const QString descricaoA =
-        Format(QString::fromUtf8("Troca NF Ent Nº: %s Forn: %d, PRD: %s"), {documento, fornecedor, antigo});
     const double fator = ItemGravado.FieldByName(QStringLiteral("nunid_trans")).AsFloat();
-    if (entrada.Bloqueada) {
-        Produtos.EntrarEstoqueBloqueado(FNotaId, fornecedor, data, quantNova, descricaoA);
-        Depurar(Format(QString::fromUtf8("Produto \"%s\": Entrada de %f %s. Estoque bloqueado p/ marcação de preços"),
+    // The two products' rows in the order every save takes them.
+    TLoteEstoque lote;
+    lote.Adicionar(Novo, entrada.Setor, [&] {
+        LocalizarProduto(Produtos, Novo);
+        if (EntradaComCusto(atipo) && !Produtos.EhServico())
+            Produtos.AtualizarCustoPelaNota(Nota, ItemGravado, &Opcoes, FSessao.GetTransaction());
+        const QString descricaoA =
+            Format(QString::fromUtf8("Troca NF Ent Nº: %s Forn: %d, PRD: %s"), {documento, fornecedor, antigo});
+        if (entrada.Bloqueada) {
+            Produtos.EntrarEstoqueBloqueado(FNotaId, fornecedor, data, quantNova, descricaoA);
+            Depurar(
+                Format(QString::fromUtf8("Produto \"%s\": Entrada de %f %s. Estoque bloqueado p/ marcação de preços"),
                        {Novo, quantNova, fator}));
-    } else {
-        Produtos.MovimentarComFornecedor(FNotaId, fornecedor, data, quantNova, QVariant(), descricaoA);
-        Depurar(Format(QString::fromUtf8("Produto \"%s\": Entrada de %f %s. Estoque disponível"),
-                       {Novo, quantNova, fator}));
-    }
-    LocalizarProduto(Produtos, antigo);
-    const double quantAntiga = qtde * fator;
-    const QString descricaoB =
-        Format(QString::fromUtf8("TROCA NF ENT Nº: %s FORN: %d, PRD: %s"), {documento, fornecedor, Novo});
-    if (entrada.Bloqueada)
-        Produtos.SairEstoqueBloqueado(FNotaId, fornecedor, data, quantAntiga, descricaoB);
-    else
-        Produtos.MovimentarComFornecedor(FNotaId, fornecedor, data, -quantAntiga, QVariant(), descricaoB);
+        } else {
+            Produtos.MovimentarComFornecedor(FNotaId, fornecedor, data, quantNova, QVariant(), descricaoA);
+            Depurar(Format(QString::fromUtf8("Produto \"%s\": Entrada de %f %s. Estoque disponível"),
+                           {Novo, quantNova, fator}));
+        }
+    });
+    lote.Adicionar(antigo, entrada.Setor, [&] {
+        LocalizarProduto(Produtos, antigo);
+        const double quantAntiga = qtde * fator;
+        const QString descricaoB =
+            Format(QString::fromUtf8("TROCA NF ENT Nº: %s FORN: %d, PRD: %s"), {documento, fornecedor, Novo});
+        if (entrada.Bloqueada)
+            Produtos.SairEstoqueBloqueado(FNotaId, fornecedor, data, quantAntiga, descricaoB);
+        else
+            Produtos.MovimentarComFornecedor(FNotaId, fornecedor, data, -quantAntiga, QVariant(), descricaoB);
+    });
+    lote.Aplicar();
     GravarLogSistemaNaTransacao(
         Format(QString::fromUtf8("Item substituído NF de entrada: Fornecedor: %s-%s  Nota No.: %s  Valor: %s  "
                                  "Produto Ant: %s Novo: %s"),

@@ -13,6 +13,7 @@
 #include <dmUsuarios.h>
 #include <uAppCoreCampos.h>
 #include <uAppCoreLogger.h>
+#include <uLoteEstoque.h>
 #include <uQD_Proc.h>
 #include <uUtilidades.h>
 #include <uVarConst.h>
@@ -370,10 +371,16 @@ void TBasePedidos::RetornarEstoque(int PedidoId, TDBContext Ctx) {
     TProdutos produtos(nullptr, Ctx, false, 0);
     produtos.SetSetor(setor);
     const QString historico = QStringLiteral("CANC. OF. PED. Nº ") + FormatFloat(QStringLiteral("0000000000"), numero);
+    TLoteEstoque lote;
     for (q->First(); !q->Eof(); q->Next()) {
-        if (!produtos.FindByKey(q->FieldByName(QStringLiteral("produto_id")).Value())) continue;
-        produtos.MovimentarPeloPedido(historico, Now(), q->FieldByName(QStringLiteral("soma")).AsFloat(), false);
+        const QString produto = q->FieldByName(QStringLiteral("produto_id")).AsString();
+        const double soma = q->FieldByName(QStringLiteral("soma")).AsFloat();
+        lote.Adicionar(produto, setor.toInt(), [&produtos, &historico, produto, soma] {
+            if (produtos.FindByKey(produto)) produtos.MovimentarPeloPedido(historico, Now(), soma, false);
+        });
     }
+    q->Close();
+    lote.Aplicar();
 }
 
 void TBasePedidos::IniciarSeparacao(const QString& Tipo, int Numero, int Usuario, TDBContext Ctx) {

@@ -9,6 +9,7 @@
 #include <uAppCoreCFOP.h>
 #include <uDemoCalcPrVenda.h>
 #include <uEmpresaAtual.h>
+#include <uLoteEstoque.h>
 
 #include <IBSQL.h>
 
@@ -643,28 +644,34 @@ void TItensMarcacaoPreco::Gravar(int NotaId, int Setor, bool AtualizarCusto) {
         const TBookmark marca = cdsItems.GetBookmark();
         cdsItems.DisableControls();
         auto reabilitar = qScopeGuard([this] { cdsItems.EnableControls(); });
+        // The products' rows in the order every save takes them, each on its line.
+        TLoteEstoque lote;
         for (cdsItems.First(); !cdsItems.Eof(); cdsItems.Next()) {
             const QString codigo = F("ACODPRODUTO").AsString();
-            if (!produto.FindByKey(codigo))
-                throw uAppCore::ERecNotFoundError(QString::fromUtf8("Produto não encontrado: %1").arg(codigo));
-            produto.Edit();
-            produto.SetBaseCalculoPreco(Currency(V("BASE_CALCULO_PRECO")));
-            produto.SetPrecoSugerido(Currency(V("NPRECOSUGERIDO")));
-            produto.SetLucro(V("NLUCRO_VV"));
-            produto.SetLucro2(V("NLUCRO_AV"));
-            produto.SetLucroA(V("NLUCRO_A"));
-            produto.SetLucroB(V("NLUCRO_B"));
-            produto.SetPrecoVendaLiq(Currency(V("NPRECOVENDALIQCALC")));
-            produto.SetPrecoVenda(Currency(V("NPRECOVENDACALC")));
-            produto.SetPrecoA(Currency(V("NPRECO_A_CALC")));
-            produto.SetPrecoB(Currency(V("NPRECO_B_CALC")));
-            produto.SetPrecoAtacadoAVista(Currency(V("NPRECOATACADO_AV_CALC")));
-            produto.SetPrecoAtacadoAPrazo(Currency(V("NPRECOATACADO_AP_CALC")));
-            produto.FieldByName(QStringLiteral("DULT_ATLZ_PRECO")).SetAsDateTime(Now());
-            if (AtualizarCusto) produto.SetPrecoCusto(Currency(V("NPRECOCUSTO")));
-            produto.Post();
-            produto.DisponibilizarEstoque(V("NQTDE"));
+            lote.Adicionar(codigo, Setor, [&, codigo, linha = cdsItems.RecNo()] {
+                cdsItems.SetRecNo(linha);
+                if (!produto.FindByKey(codigo))
+                    throw uAppCore::ERecNotFoundError(QString::fromUtf8("Produto não encontrado: %1").arg(codigo));
+                produto.Edit();
+                produto.SetBaseCalculoPreco(Currency(V("BASE_CALCULO_PRECO")));
+                produto.SetPrecoSugerido(Currency(V("NPRECOSUGERIDO")));
+                produto.SetLucro(V("NLUCRO_VV"));
+                produto.SetLucro2(V("NLUCRO_AV"));
+                produto.SetLucroA(V("NLUCRO_A"));
+                produto.SetLucroB(V("NLUCRO_B"));
+                produto.SetPrecoVendaLiq(Currency(V("NPRECOVENDALIQCALC")));
+                produto.SetPrecoVenda(Currency(V("NPRECOVENDACALC")));
+                produto.SetPrecoA(Currency(V("NPRECO_A_CALC")));
+                produto.SetPrecoB(Currency(V("NPRECO_B_CALC")));
+                produto.SetPrecoAtacadoAVista(Currency(V("NPRECOATACADO_AV_CALC")));
+                produto.SetPrecoAtacadoAPrazo(Currency(V("NPRECOATACADO_AP_CALC")));
+                produto.FieldByName(QStringLiteral("DULT_ATLZ_PRECO")).SetAsDateTime(Now());
+                if (AtualizarCusto) produto.SetPrecoCusto(Currency(V("NPRECOCUSTO")));
+                produto.Post();
+                produto.DisponibilizarEstoque(V("NQTDE"));
+            });
         }
+        lote.Aplicar();
         cdsItems.GotoBookmark(marca);
 
         TIBSQL q;

@@ -6,6 +6,7 @@
 #include <dmProdutos.h>
 #include <dmUsuarios.h>
 #include <uAppCoreExcecoes.h>
+#include <uLoteEstoque.h>
 
 #include <QRegularExpression>
 
@@ -222,13 +223,18 @@ int TRequisicoesProducao::Lancar(TDBContext Ctx, const QString& Observacoes,
     PrepararProduto(produto, id);
     TComandoProducao item(Ctx, QStringLiteral("insert into pcp_requisicoes_items (requisicao_id, acodproduto, qtde, "
                                               "qtde_atendida, un) values (:requisicao_id, :acodproduto, :qtde, 0, :un)"));
+    // The stock in the order every save takes it; the lines keep theirs.
+    TLoteEstoque lote;
     for (const TItemRequisicaoProducao& i : Itens) {
         item.Param("requisicao_id", id).Param("acodproduto", i.CodProduto).Param("qtde", i.Qtde).Param("un", i.Un);
         item.Executar();
-        Transferir(produto, i.CodProduto, i.Qtde, SetoresProducao::MateriaPrima, SetoresProducao::Processos,
-                   QStringLiteral("LANC REQ PRODUCAO Nº %1 (SAIDA MATERIA-PRIMA)"),
-                   QStringLiteral("LANC REQ PRODUCAO Nº %1 (ENTRADA PROCESSOS)"), id);
+        lote.Adicionar(i.CodProduto, SetoresProducao::MateriaPrima, [&produto, i, id] {
+            Transferir(produto, i.CodProduto, i.Qtde, SetoresProducao::MateriaPrima, SetoresProducao::Processos,
+                       QStringLiteral("LANC REQ PRODUCAO Nº %1 (SAIDA MATERIA-PRIMA)"),
+                       QStringLiteral("LANC REQ PRODUCAO Nº %1 (ENTRADA PROCESSOS)"), id);
+        });
     }
+    lote.Aplicar();
     return id;
 }
 
@@ -248,14 +254,18 @@ void TRequisicoesProducao::Atender(TDBContext Ctx, int Id, const QList<QPair<int
     PrepararProduto(produto, Id);
     TComandoProducao upd(Ctx, QStringLiteral("update pcp_requisicoes_items set qtde_atendida = :qtde_atendida "
                                              "where requisicao_id = :id and item_id = :item_id"));
+    TLoteEstoque lote;
     for (const TItemRequisicaoProducao& i : itens) {
         upd.Param("qtde_atendida", i.QtdeAtendida).Param("id", Id).Param("item_id", i.ItemId).Executar();
         const double excesso = i.QtdeAtendida - i.Qtde;
         if (excesso > ToleranciaProducao)
-            Transferir(produto, i.CodProduto, excesso, SetoresProducao::MateriaPrima, SetoresProducao::Processos,
-                       QStringLiteral("SAI DIFER ATEND REQ PRODUCAO Nº %1 (MATERIA-PRIMA)"),
-                       QStringLiteral("ENT DIFER ATEND REQ PRODUCAO Nº %1 (PROCESSOS)"), Id);
+            lote.Adicionar(i.CodProduto, SetoresProducao::MateriaPrima, [&produto, i, excesso, Id] {
+                Transferir(produto, i.CodProduto, excesso, SetoresProducao::MateriaPrima, SetoresProducao::Processos,
+                           QStringLiteral("SAI DIFER ATEND REQ PRODUCAO Nº %1 (MATERIA-PRIMA)"),
+                           QStringLiteral("ENT DIFER ATEND REQ PRODUCAO Nº %1 (PROCESSOS)"), Id);
+            });
     }
+    lote.Aplicar();
     Responder(Ctx, Id, QStringLiteral("T"), QStringLiteral("ATENDIMENTO DA REQUISICAO"));
 }
 
@@ -284,14 +294,18 @@ void TRequisicoesProducao::CancelarRequisicao(TDBContext Ctx, int Id, double Fra
     Carregar(Ctx, Id, cab, &itens);
     TProdutos produto(nullptr, Ctx, false, 0);
     PrepararProduto(produto, Id);
+    TLoteEstoque lote;
     for (const TItemRequisicaoProducao& i : itens) {
         const double base = status == u"T" ? i.QtdeAtendida : i.Qtde;
         const double devolver = base - i.Qtde * FracaoConsumida;
         if (devolver > ToleranciaProducao)
-            Transferir(produto, i.CodProduto, devolver, SetoresProducao::Processos, SetoresProducao::MateriaPrima,
-                       QStringLiteral("SAI CANC REQ PRODUCAO Nº %1 (PROCESSO)"),
-                       QStringLiteral("ENT CANC REQ PRODUCAO Nº %1 (MATERIA-PRIMA)"), Id);
+            lote.Adicionar(i.CodProduto, SetoresProducao::Processos, [&produto, i, devolver, Id] {
+                Transferir(produto, i.CodProduto, devolver, SetoresProducao::Processos, SetoresProducao::MateriaPrima,
+                           QStringLiteral("SAI CANC REQ PRODUCAO Nº %1 (PROCESSO)"),
+                           QStringLiteral("ENT CANC REQ PRODUCAO Nº %1 (MATERIA-PRIMA)"), Id);
+            });
     }
+    lote.Aplicar();
 }
 
 void TRequisicoesProducao::RegistrarHistorico(TDBContext Ctx, int RequisicaoId, const QString& Observacoes,

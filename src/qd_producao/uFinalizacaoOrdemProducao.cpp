@@ -12,6 +12,7 @@
 #include <dmBaseProdutos.h>
 #include <dmProdutos.h>
 #include <uAppCoreExcecoes.h>
+#include <uLoteEstoque.h>
 
 #include <cmath>
 
@@ -94,6 +95,8 @@ void TFinalizacaoOrdemProducao::Finalizar(TDBContext Ctx, const QString& CodOrde
         produto.SetSetor(Setor);
         produto.MovimentarPeloPedido(Texto.arg(numero), agora, Quant, false);
     };
+    // The stock in the order every save takes it; the materials keep theirs.
+    TLoteEstoque estoque;
     for (const TMaterialFinalizacao& m : Materiais) {
         const double consumida = d.QtdeProduzir > 0 ? m.QtdeSolicitada / d.QtdeProduzir * produzida : 0;
         upd.Param("c", consumida)
@@ -102,19 +105,22 @@ void TFinalizacaoOrdemProducao::Finalizar(TDBContext Ctx, const QString& CodOrde
             .Param("o", d.Id)
             .Param("produto", m.CodProd)
             .Executar();
-        if (!produto.FindByKey(m.CodProd)) RecusarProducao(QStringLiteral("Produto não encontrado"));
-        if (consumida > 0)
-            sair(SetoresProducao::Processos, -consumida, QStringLiteral("SAI FINALIZ PRODUCAO Nº %1 (PROCESSOS)"));
-        if (m.QtdeAproveitada > 0) {
-            sair(SetoresProducao::Processos, -m.QtdeAproveitada,
-                 QStringLiteral("SAI APROV FINALIZ PRODUCAO Nº %1 (PROCESSOS)"));
-            sair(SetoresProducao::MateriaPrima, m.QtdeAproveitada,
-                 QStringLiteral("ENT APROV FINALIZ PRODUCAO Nº %1 (MATERIA-PRIMA)"));
-        }
-        if (m.QtdePerdida > 0)
-            sair(SetoresProducao::Processos, -m.QtdePerdida,
-                 QStringLiteral("SAI PERDIDA FINALIZ PRODUCAO Nº %1 (PROCESSOS)"));
+        estoque.Adicionar(m.CodProd, SetoresProducao::Processos, [&produto, &sair, m, consumida] {
+            if (!produto.FindByKey(m.CodProd)) RecusarProducao(QStringLiteral("Produto não encontrado"));
+            if (consumida > 0)
+                sair(SetoresProducao::Processos, -consumida, QStringLiteral("SAI FINALIZ PRODUCAO Nº %1 (PROCESSOS)"));
+            if (m.QtdeAproveitada > 0) {
+                sair(SetoresProducao::Processos, -m.QtdeAproveitada,
+                     QStringLiteral("SAI APROV FINALIZ PRODUCAO Nº %1 (PROCESSOS)"));
+                sair(SetoresProducao::MateriaPrima, m.QtdeAproveitada,
+                     QStringLiteral("ENT APROV FINALIZ PRODUCAO Nº %1 (MATERIA-PRIMA)"));
+            }
+            if (m.QtdePerdida > 0)
+                sair(SetoresProducao::Processos, -m.QtdePerdida,
+                     QStringLiteral("SAI PERDIDA FINALIZ PRODUCAO Nº %1 (PROCESSOS)"));
+        });
     }
+    estoque.Aplicar();
 
     TComandoProducao lote(Ctx, Vencimento.isValid()
                                    ? QStringLiteral("update produtos_lotes set data_fabric = :f, data_vencto = :v where "

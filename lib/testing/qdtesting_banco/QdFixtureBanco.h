@@ -10,6 +10,7 @@
 #include <QList>
 #include <QProcess>
 #include <QString>
+#include <QStringList>
 
 #include <gtest/gtest.h>
 
@@ -34,6 +35,14 @@ protected:
     qint64 Executar(const QString& Sql, const fb::ParamValues& Params = {});
     // All rows of a query, read in a transaction of its own.
     QList<fb::Row> Consultar(const QString& Sql, const fb::ParamValues& Params = {});
+    // From now on every change of a sector's stock row (produtos_estoque) is
+    // traced in rastro_estoque (tr: the changing transaction, produto, setor,
+    // fase 'b' before the row is written, 'a' after), each by an autonomous
+    // transaction, so other stations see it at once, even of a save that
+    // rolls back.
+    void RastrearEstoque();
+    // The products whose sector rows were written, in order (trimmed).
+    QStringList EscritasDeEstoque();
 
 private:
     QdTeste::TPastaTemporaria FPasta;  // declared first: outlives the attachment

@@ -9,6 +9,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <functional>
 #include <iterator>
 
@@ -556,6 +558,23 @@ TEST_F(TDevolucaoVendaTest, SavedReturnGivesCreditStockAndItsNoteInOneCommit) {
               QStringLiteral("2:3"));
     EXPECT_EQ(Ler(QStringLiteral("select tipo, chave_acesso, nota_id_ref from notas_ref where nota_id = %1").arg(r.NotaId)),
               QStringLiteral("NFE:%1:900").arg(ChaveNFe));
+}
+
+// The return's lines in any order: its stock rows are written product by
+// product, as every save writes them.
+TEST_F(TDevolucaoVendaTest, TheReturnWritesItsStockRowsInProductOrder) {
+    RastrearEstoque();
+    TDevolucaoVenda d = DevolucaoDaNFe();
+    ASSERT_EQ(d.Itens.size(), 2);
+    std::reverse(d.Itens.begin(), d.Itens.end());
+    ASSERT_EQ(d.Itens[0].Produto, QStringLiteral("102"));
+    TGravacaoDevolucaoVenda g;
+    g.EnviarNFe = [](int) {};
+    ASSERT_GT(g.Gravar(d).Id, 0);
+    EXPECT_EQ(EscritasDeEstoque().join(u' '), QStringLiteral("101 102"));
+    EXPECT_EQ(Ler(QStringLiteral("select cast(nestoqatual as double precision) from produtos_estoque where setor_id = "
+                                 "3 order by acodproduto")),
+              QStringLiteral("6;5"));
 }
 
 // Company 2 sells product 101 too (its own row and stock) and has its own

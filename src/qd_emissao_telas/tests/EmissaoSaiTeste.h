@@ -61,6 +61,21 @@ protected:
     }
     TField& Campo(const char* Nome) { return Sai().Dados().FieldByName(QLatin1String(Nome)); }
     // A line of product "0001" posted on the outbound form.
+    // Another product in unit UN with 1 000 in sector 1, its stock started a month ago.
+    void OutroProduto(const QString& Codigo) {
+        NovoProduto(Codigo, {{QStringLiteral("aunidade"), QStringLiteral("UN")}}, {1});
+        DefinirEstoque(Codigo, 1, 1000);
+        Executar(QStringLiteral("insert into movestoq (acodempresa, acodproduto, atipomov, setor_id, dimplantacao, "
+                                "nqtdemov) values ('1', :p, 'I', 1, current_date - 30, 1000)"),
+                 {{QStringLiteral("p"), Codigo}});
+    }
+    // The products of the stock rows written since RastrearEstoque, each once in a run of its writes.
+    QString ProdutosEscritos() {
+        QStringList produtos;
+        for (const QString& p : EscritasDeEstoque())
+            if (produtos.isEmpty() || produtos.last() != p) produtos << p;
+        return produtos.join(u' ');
+    }
     void ItemSai(double Qtde, Currency Preco, const QString& CFOP = QStringLiteral("5102"), double UnidTrans = 1) {
         ItemNaNota(Sai().Itens(), Qtde, Preco, CFOP, UnidTrans);
     }

@@ -207,12 +207,12 @@ protected:
         Executar(QStringLiteral("insert into notas_ref (nota_id, ref_id, tipo, nota_id_ref) values (:i, 1, 'NFE', 900)"),
                  {{QStringLiteral("i"), Id}});
     }
-    // A line of "0001" on the inbound test form.
-    void ItemEnt(double Qtde, double Fator, const QString& CFOP) {
+    // A line of Produto on the inbound test form.
+    void ItemEnt(double Qtde, double Fator, const QString& CFOP, const QString& Produto = QStringLiteral("0001")) {
         TDataSet& i = Ent().Itens();
         i.Append();
         auto s = [&](const char* Nome, const QVariant& V) { i.FieldByName(QLatin1String(Nome)).SetValue(V); };
-        s("acodproduto", QStringLiteral("0001"));
+        s("acodproduto", Produto);
         s("aunidade", Fator == 12 ? QStringLiteral("CX") : QStringLiteral("UN"));
         s("astatus", QStringLiteral("E"));
         s("acodempresa", QStringLiteral("1"));
@@ -284,6 +284,36 @@ TEST_F(TEntradaTest, TheStockEntryOfAPurchaseAndOfAReturn) {
                   QLatin1String(c.Esperado))
             << c.CFOP;
     }
+}
+
+// A purchase's lines in the note's order, their stock rows written product
+// by product, each product with its own line's quantity and cost update.
+TEST_F(TEntradaTest, TheStockEntryWritesTheStockRowsInProductOrder) {
+    TSysEventLogger::IdEstacao = [] { return 1; };
+    TSysEventLogger::CodigoUsuarioLogado = [] { return 8; };
+    auto restaurar = qScopeGuard([] {
+        TSysEventLogger::IdEstacao = nullptr;
+        TSysEventLogger::CodigoUsuarioLogado = nullptr;
+    });
+    OutroProduto(QStringLiteral("0000"));
+    Executar(QStringLiteral("insert into produtos_unidades (id, acodproduto, unidade, fator_conv) values (903, "
+                            "'0000', 'UN', 1)"));
+    RastrearEstoque();
+    auto& f = Ent();
+    TDataSet& d = f.Dados();
+    d.FieldByName(QStringLiteral("ACODFORNECEDOR")).SetAsInteger(50);
+    d.FieldByName(QStringLiteral("TIPO_NOTA_ID")).SetAsInteger(20);
+    d.FieldByName(QStringLiteral("ATIPO")).SetAsString(QStringLiteral("02"));
+    d.FieldByName(QStringLiteral("SETOR_ID")).SetAsInteger(1);
+    d.FieldByName(QStringLiteral("DOCUMENTO")).SetAsString(QStringLiteral("000000777"));
+    ItemEnt(2, 1, QStringLiteral("1102"));
+    ItemEnt(3, 1, QStringLiteral("1102"), QStringLiteral("0000"));
+    f.BaixarEstoque(1, false);
+    EXPECT_EQ(ProdutosEscritos(), QStringLiteral("0000 0001"));
+    EXPECT_EQ(NaTransacao(*f.FSessao, QStringLiteral("select list(q, ' ') from (select acodproduto || ':' || "
+                                                     "cast(nestoqatual as integer) q from produtos_estoque where "
+                                                     "setor_id = 1 and acodproduto in ('0000', '0001') order by 1)")),
+              QStringLiteral("0000:1003 0001:1002"));
 }
 
 TEST_F(TEntradaTest, AnInactiveProductIsRefusedAtTheStockEntry) {

@@ -220,6 +220,31 @@ TEST_F(TGravacaoSaiTest, TheWriteOffFollowsTheNoteKindFinalityAndCFOP) {
     }
 }
 
+// The lines stay in the note's order; their stock rows are written product
+// by product, as every save writes them, the lines that move nothing included.
+TEST_F(TGravacaoSaiTest, TheWriteOffWritesTheStockRowsInProductOrder) {
+    OutroProduto(QStringLiteral("0000"));
+    RastrearEstoque();
+    Campo("TIPO_NOTA_ID").SetAsInteger(8);
+    Campo("FIN_NFE").SetAsString(QStringLiteral("1"));
+    Campo("ACODCLIENTE").SetAsInteger(1);
+    ItemSai(2, Currency(10), QStringLiteral("5949"));
+    ItemSai(3, Currency(10), QStringLiteral("5949"));
+    Sai().Itens().Edit();
+    Sai().Itens().FieldByName(QStringLiteral("acodproduto")).SetAsString(QStringLiteral("0000"));
+    Sai().Itens().Post();
+    int id = 0;
+    ASSERT_EQ(Gravar(id), QString());
+    EXPECT_EQ(ProdutosEscritos(), QStringLiteral("0000 0001"));
+    EXPECT_DOUBLE_EQ(EstoqueNaTela(), 998);
+    QStringList linhas;
+    for (Sai().Itens().First(); !Sai().Itens().Eof(); Sai().Itens().Next())
+        linhas << Sai().Itens().FieldByName(QStringLiteral("acodproduto")).AsString();
+    EXPECT_EQ(linhas.join(u' '), QStringLiteral("0001 0000"));
+    Sai().FSessao->Rollback();
+    Sai().CancelarAlteracoes();
+}
+
 // The row's fixed columns, and the issue date: the moment of the save,
 // except that profile 31 keeps a back-dated day with the current time.
 TEST_F(TGravacaoSaiTest, TheHeaderRowTakesTheSavesMomentUnlessProfile31BackDatesIt) {

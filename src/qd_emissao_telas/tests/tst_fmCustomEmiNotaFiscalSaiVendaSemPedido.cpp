@@ -313,6 +313,30 @@ TEST_F(TSemPedidoTest, TheWriteOffFollowsTheFinality) {
     }
 }
 
+// The lines stay in the note's order; their stock rows are written product
+// by product, as every save writes them.
+TEST_F(TSemPedidoTest, TheWriteOffWritesTheStockRowsInProductOrder) {
+    OutroProduto(QStringLiteral("0000"));
+    RastrearEstoque();
+    TfrmTesteSemPedido& t = Tela();
+    t.Dados().FieldByName(QStringLiteral("ACODCLIENTE")).SetAsInteger(1);
+    t.Dados().FieldByName(QStringLiteral("FIN_NFE")).SetAsString(QStringLiteral("1"));
+    ItemNaNota(t.Itens(), 7, Currency(10));
+    ItemNaNota(t.Itens(), 3, Currency(10));
+    t.Itens().Edit();
+    t.Itens().FieldByName(QStringLiteral("acodproduto")).SetAsString(QStringLiteral("0000"));
+    t.Itens().Post();
+    t.FSessao->StartTransaction();
+    t.Dados().FieldByName(QStringLiteral("DOCUMENTO")).SetAsString(QStringLiteral("000000123"));
+    t.BaixarEstoque(t.InserirNota(t.Dados()));
+    EXPECT_EQ(ProdutosEscritos(), QStringLiteral("0000 0001"));
+    QStringList linhas;
+    for (t.Itens().First(); !t.Itens().Eof(); t.Itens().Next())
+        linhas << t.Itens().FieldByName(QStringLiteral("acodproduto")).AsString();
+    EXPECT_EQ(linhas.join(u' '), QStringLiteral("0001 0000"));
+    t.FSessao->Rollback();
+}
+
 // Bank slips: each title reserves its own number in a transaction of its
 // own, so the numbers stay used when the note is rolled back.
 TEST_F(TSemPedidoTest, BankSlipNumbersStayReservedWhenTheNoteIsRolledBack) {

@@ -176,6 +176,20 @@ TEST_F(TOcorrenciasTest, BaixaPorStatus) {
     EXPECT_TRUE(Movimentos().endsWith(QStringLiteral("0001:1:3:OCORRENCIA No.: 17"))) << Movimentos().toStdString();
 }
 
+// Cancelled, an occurrence's lines go back product by product, as every
+// save writes the stock rows, whatever their order.
+TEST_F(TOcorrenciasTest, CancelamentoDevolveNaOrdemDosProdutos) {
+    RastrearEstoque();
+    Nova({{"0002", 1}, {"0001", 2}});
+    ASSERT_EQ(Gravar(), 0);
+    Executar(QStringLiteral("delete from rastro_estoque"));
+    TOcorrencias::Baixar(Oco->GetId(), TOcorrencias::sbCancelado, Sessao->Contexto());
+    Sessao->CommitRetaining();
+    EXPECT_EQ(EscritasDeEstoque().join(u' '), QStringLiteral("0001 0002"));
+    EXPECT_EQ(Estoque("0001"), QStringLiteral("10:0"));
+    EXPECT_EQ(Estoque("0002"), QStringLiteral("10:0"));
+}
+
 // State 1 may still be settled, and its held quantity is not taken twice;
 // states 2 and 3 are final; an unknown number is not found.
 TEST_F(TOcorrenciasTest, BaixaRecusaFinalizadasENaoBaixaDuasVezes) {

@@ -112,6 +112,28 @@ TEST_F(TRequisicoesTest, ConsumoBaixaOSetor4ComHistorico) {
     EXPECT_EQ(Linhas(QStringLiteral("select distinct requisicao_id from requisicoes_hist")), QStringLiteral("1"));
 }
 
+// Lines typed in any order: the stock rows are written product by product,
+// as every save writes them, so two saves never hold each other's rows.
+TEST_F(TRequisicoesTest, NovaGravaOEstoqueNaOrdemDosProdutos) {
+    RastrearEstoque();
+    const struct {
+        const char* Tipo;
+        const char* Escritas;
+    } casos[] = {{"0", "0001 0002"}, {"1", "0001 0001 0002 0002"}, {"2", "0001 0002"}};
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.Tipo);
+        Executar(QStringLiteral("delete from rastro_estoque"));
+        Nova(c.Tipo, {{"0002", 1}, {"0001", 2}});
+        ASSERT_EQ(Gravar(), 0);
+        EXPECT_EQ(EscritasDeEstoque().join(u' '), QLatin1String(c.Escritas));
+        EXPECT_EQ(
+            Linhas(QStringLiteral("select item_id, acodproduto, qtde from requisicoes_items where requisicao_id = "
+                                  ":id order by item_id"),
+                   {{QStringLiteral("id"), Req->GetId()}}),
+            QStringLiteral("1:0002:1;2:0001:2"));
+    }
+}
+
 TEST_F(TRequisicoesTest, ProducaoPassaDoSetor6Para10) {
     Nova("1", {{"0001", 2}});
     ASSERT_EQ(Gravar(), 0);

@@ -19,6 +19,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 namespace {
 
 class GravacaoNotaEntradaTeste : public TBancoCompras {
@@ -73,8 +75,9 @@ protected:
     }
 
     // Supplier 7's purchase 000123, two lines of 1102 (10 x 12,00 and 4 x
-    // 25,00), its totals worked out, and one instalment of the whole note.
-    void Nota() {
+    // 25,00; Invertida: in the other order), its totals worked out, and one
+    // instalment of the whole note.
+    void Nota(bool Invertida = false) {
         Dados.Append();
         const TDateTime emissao(EncodeDate(2026, 12, 10));
         auto h = [this](const char* Campo, const QVariant& Valor) {
@@ -94,7 +97,9 @@ protected:
             h(campo, valor);
         h("dvenda", QVariant::fromValue(emissao));
         h("dentsaid", QVariant::fromValue(emissao));
-        for (const auto& [produto, qtde, preco] : {std::tuple{"0010", 10.0, 12.0}, std::tuple{"0020", 4.0, 25.0}}) {
+        QList<std::tuple<const char*, double, double>> linhas{{"0010", 10.0, 12.0}, {"0020", 4.0, 25.0}};
+        if (Invertida) std::reverse(linhas.begin(), linhas.end());
+        for (const auto& [produto, qtde, preco] : linhas) {
             Itens.Append();
             auto i = [this](const char* Campo, const QVariant& Valor) {
                 Itens.FieldByName(QLatin1String(Campo)).SetValue(Valor);
@@ -161,6 +166,23 @@ TEST_F(GravacaoNotaEntradaTeste, CompraGravadaSemTela) {
     EXPECT_EQ(Linhas(QStringLiteral("select observacoes, status, usuario_id from notas_hist where nota_id = :n"),
                      {{QStringLiteral("n"), id}}),
               QString::fromUtf8("NOTA FISCAL LANÇADA VIA LANÇAMENTO DE NOTAS FISCAIS DE ENTRADA:E:1"));
+}
+
+// Lines typed in any order: the note keeps them so, its stock rows are
+// written product by product, as every save writes them.
+TEST_F(GravacaoNotaEntradaTeste, EstoqueGravadoNaOrdemDosProdutos) {
+    RastrearEstoque();
+    Nota(true);
+    Gravacao->OnPergunta = [](const QString&, const QString&, int) { return IDYES; };
+    const int id = Gravacao->Gravar();
+    // Each product's row is started (its first stock) and then posted.
+    EXPECT_EQ(EscritasDeEstoque().join(u' '), QStringLiteral("0010 0010 0020 0020"));
+    EXPECT_EQ(Linhas(QStringLiteral("select item_id, acodproduto from notas_items where nota_id = :n order by item_id"),
+                     {{QStringLiteral("n"), id}}),
+              QStringLiteral("1:0020;2:0010"));
+    EXPECT_EQ(Linhas(QStringLiteral("select acodproduto, setor_id, cast(nestoqatual as integer) from "
+                                    "produtos_estoque where nestoqatual <> 0 order by acodproduto")),
+              QStringLiteral("0010:1:10;0020:1:4"));
 }
 
 // A batch nobody answers takes the question's default, No: nothing of the

@@ -12,6 +12,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 namespace tst_uMovimentosOrdemProducao_impl {
 
 class TMovimentosTest : public TBancoProducao {
@@ -215,6 +217,35 @@ TEST_F(TMovimentosTest, AttendanceMovesOnlyTheExcess) {
     EXPECT_EQ(Erro<uAppCore::EValidationError>(
                   [&] { TRequisicoesProducao::Atender(Sessao->Contexto(), r.RequisicaoId, {}); }),
               QStringLiteral("Requisição não está aguardando atendimento"));
+}
+
+// A material added last to the bill but first by its code: launching,
+// serving and cancelling write the materials' stock rows product by product,
+// as every save writes them, not in the bill's order.
+TEST_F(TMovimentosTest, StockRowsAreWrittenInProductOrder) {
+    Composicao(QStringLiteral("1000"), QStringLiteral("1999"), 0.25, QStringLiteral("UN"));
+    NovoProduto(QStringLiteral("1999"), {{QStringLiteral("tipoproduto"), QStringLiteral("P")}}, {1, 6, 10});
+    Estoque(QStringLiteral("1999"), 10, 0);
+    Fator(QStringLiteral("1999"), QStringLiteral("UN"), 1);
+    Estoque(QStringLiteral("1999"), 6, 10);
+    RastrearEstoque();
+    const auto emOrdem = [this] {
+        const QStringList escritas = EscritasDeEstoque();
+        Executar(QStringLiteral("delete from rastro_estoque"));
+        QStringList ordenadas = escritas;
+        std::sort(ordenadas.begin(), ordenadas.end());
+        EXPECT_EQ(escritas, ordenadas);
+        return escritas.contains(QStringLiteral("1999")) && escritas.contains(QStringLiteral("2002"));
+    };
+    const TResultadoLancamento r = Lancar(10);
+    EXPECT_TRUE(emOrdem());
+    TRequisicoesProducao::Atender(Sessao->Contexto(), r.RequisicaoId, {});
+    Gravar();
+    Executar(QStringLiteral("delete from rastro_estoque"));
+    TMovimentosOrdemProducao::Cancelar(Sessao->Contexto(), r.CodOrdem, 4, {});
+    Gravar();
+    EXPECT_TRUE(emOrdem());
+    EXPECT_DOUBLE_EQ(Setor(QStringLiteral("1999"), 6), 10);
 }
 
 // An order of 10 pointed 8: a material asked 5 and served 5,5 has 1,5 left;
