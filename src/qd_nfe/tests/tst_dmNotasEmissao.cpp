@@ -736,17 +736,29 @@ TEST_F(TEnvioEmEtapasTest, ANoteIsKeptSignedAndWaitingBeforeItIsSentAndAuthorise
     EXPECT_TRUE(EnvioNFe::Aguardando().isEmpty());
 }
 
+// Counts the NF-e controllers made while it lives; the factory is given back
+// however the test ends.
+struct TContaControladores {
+    int Feitos = 0;
+    decltype(CriarNFe_Controlador400) Criar = CriarNFe_Controlador400;
+    TContaControladores() {
+        CriarNFe_Controlador400 = [this](Byte Ambiente, const QString& Pasta, const QString& UFEmitente,
+                                         const QString& UFSefaz, const QString& Serie, int Local) {
+            ++Feitos;
+            return Criar(Ambiente, Pasta, UFEmitente, UFSefaz, Serie, Local);
+        };
+    }
+    ~TContaControladores() { CriarNFe_Controlador400 = Criar; }
+    TContaControladores(const TContaControladores&) = delete;
+    TContaControladores& operator=(const TContaControladores&) = delete;
+};
+
 // The note is sent by the controller that signed it, made of the settings
 // row read once for the note: no second controller, no second read of the
 // row between the keeping and the send.
 TEST_F(TEnvioEmEtapasTest, ANoteKeptAndSentMakesOneController) {
-    int controladores = 0;
-    const auto criar = CriarNFe_Controlador400;
-    CriarNFe_Controlador400 = [&](Byte Ambiente, const QString& Pasta, const QString& UFEmitente,
-                                  const QString& UFSefaz, const QString& Serie, int Local) {
-        ++controladores;
-        return criar(Ambiente, Pasta, UFEmitente, UFSefaz, Serie, Local);
-    };
+    TContaControladores conta;
+    int& controladores = conta.Feitos;
     const EnvioNFe::TNotaPreparada nota = NotaGuardada(1234);
     EXPECT_EQ(controladores, 1);
     EnvioNFe::EnviarEGravar(nota);
@@ -760,22 +772,15 @@ TEST_F(TEnvioEmEtapasTest, ANoteKeptAndSentMakesOneController) {
     lida.Controlador.reset();
     EnvioNFe::Enviar(lida);
     EXPECT_EQ(controladores, antes + 1);
-    CriarNFe_Controlador400 = criar;
 }
 
 // A note kept and never sent is settled by asking SEFAZ its key and then
 // sending it: both through one controller.
 TEST_F(TEnvioEmEtapasTest, ANoteSettledByItsKeyAndSentMakesOneController) {
     NotaGuardada(1235);
-    int controladores = 0;
-    const auto criar = CriarNFe_Controlador400;
-    CriarNFe_Controlador400 = [&](Byte Ambiente, const QString& Pasta, const QString& UFEmitente,
-                                  const QString& UFSefaz, const QString& Serie, int Local) {
-        ++controladores;
-        return criar(Ambiente, Pasta, UFEmitente, UFSefaz, Serie, Local);
-    };
+    TContaControladores conta;
+    int& controladores = conta.Feitos;
     EXPECT_EQ(EnvioNFe::Resolver(NotaID), EnvioNFe::TDesfecho::Autorizada) << Sefaz.Log().toStdString();
-    CriarNFe_Controlador400 = criar;
     EXPECT_EQ(Sefaz.Pedidos(QStringLiteral("consSitNFe")), 1);
     EXPECT_EQ(Sefaz.Pedidos(QStringLiteral("enviNFe")), 1);
     EXPECT_EQ(controladores, 1);
