@@ -10,9 +10,15 @@ precompiled header stays: it is part of every real compile).
     compila_sozinho.py BUILD_DIR [--base REV | --todos] [--jobs N]
 
 The base: --base, else $QD_BASE, else the upstream branch's merge base when it
-differs from HEAD, else the newest commit of the first-parent history older than
-four hours (longer than a session, whose changes land together; the session
-before landed its own, checked then), else HEAD~1. --todos checks every file.
+differs from HEAD, else the newest tag behind HEAD, else the newest commit of
+the first-parent history committed four hours or more before HEAD itself (longer
+than a session, whose changes land together; the landing before was checked
+then). Anchored on HEAD's date, not the clock, a clean clone days later checks
+the same files. Where that range holds no source (a landing of documents only,
+a shallow clone), a sample of the tree is checked instead, which rotates with
+HEAD so that every file comes round. Nothing checked is a failure: a check
+that silently checks nothing is how this one went blind before.
+--todos checks every file.
 """
 import argparse
 import json
@@ -40,9 +46,26 @@ def base_rev(given):
     upstream = git('merge-base', 'HEAD', '@{upstream}')
     if upstream and upstream != head:
         return upstream
-    old = git('rev-list', '-1', '--first-parent', '--before=4 hours ago', 'HEAD')
+    tag = git('describe', '--tags', '--abbrev=0', 'HEAD')
+    if tag and git('rev-parse', f'{tag}^{{commit}}') != head:
+        return tag
+    quando = int(git('log', '-1', '--format=%ct', 'HEAD') or 0)
+    old = git('rev-list', '-1', '--first-parent', f'--before={quando - 4 * 3600}', 'HEAD')
     # A shallow clone may hold nothing that old: then the newest commit alone.
     return old or git('rev-parse', '--verify', '-q', 'HEAD~1') or head
+
+
+AMOSTRA = 40
+
+
+def sample_files():
+    """AMOSTRA files spread over the tree, starting at a place HEAD's hash picks."""
+    files = all_files()
+    if not files:
+        return []
+    passo = max(1, len(files) // AMOSTRA)
+    inicio = int(git('rev-parse', 'HEAD')[:8] or '0', 16) % passo
+    return files[inicio::passo][:AMOSTRA]
 
 
 def changed_files(base):
@@ -109,14 +132,29 @@ def main():
     ap.add_argument('--todos', action='store_true')
     ap.add_argument('--jobs', type=int, default=int(os.environ.get('QD_JOBS', os.cpu_count() or 2)))
     a = ap.parse_args()
-    files = all_files() if a.todos else changed_files(base_rev(a.base))
     per_file, per_dir = batch_commands(a.build)
-    work = []
-    for f in files:
-        if f in per_file:
-            work.append((*per_file[f], f))
-        elif f.endswith('.h') and os.path.dirname(f) in per_dir:
-            work.append((*per_dir[os.path.dirname(f)], f))
+
+    def checkable(files):
+        work = []
+        for f in files:
+            if f in per_file:
+                work.append((*per_file[f], f))
+            elif f.endswith('.h') and os.path.dirname(f) in per_dir:
+                work.append((*per_dir[os.path.dirname(f)], f))
+        return work
+
+    if a.todos:
+        work = checkable(all_files())
+    else:
+        base = base_rev(a.base)
+        work = checkable(changed_files(base))
+        print(f'compila_sozinho: files changed since {git("rev-parse", "--short", base)}: {len(work)}')
+        if not work:
+            work = checkable(sample_files())
+            print(f'compila_sozinho: none, so a sample of the tree: {len(work)}')
+    if not work:
+        print('compila_sozinho: no file to check; the base or the build folder is wrong')
+        return 1
     with ThreadPoolExecutor(max(1, a.jobs)) as pool:
         results = list(pool.map(lambda w: alone(*w), work))
     bad = [r for r in results if r[1] != 0]
