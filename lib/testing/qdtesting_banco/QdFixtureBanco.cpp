@@ -1,5 +1,7 @@
 #include "QdFixtureBanco.h"
 
+#include <DateUtils.h>
+
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
@@ -154,6 +156,14 @@ QStringList QdFixtureBanco::EscritasDeEstoque() {
         out << r[0].toString();
     return out;
 }
+
+TDateTime QdFixtureBanco::DiaDoBanco() {
+    const auto linhas =
+        Consultar(QStringLiteral("select cast(mon$creation_date as date) from mon$database"));
+    return DateOf(linhas.at(0).at(0).value<TDateTime>());
+}
+
+void QdFixtureBanco::HojeNoDiaDoBanco() { QdTeste::Relogio().Definir(DiaDoBanco() + EncodeTime(10, 30, 0, 0).Value()); }
 
 namespace QdTeste {
 

@@ -44,6 +44,15 @@ protected:
     // The products whose sector rows were written, in order (trimmed).
     QStringList EscritasDeEstoque();
 
+    // The day the copied database was made (its header's creation date, which
+    // a file copy keeps). The demo dates its recent rows (the last month of
+    // bank movements, open titles, product statistics) back from it; a test
+    // over those rows takes it as today through HojeNoDiaDoBanco, so it holds
+    // on a database made on any day.
+    TDateTime DiaDoBanco();
+    // Pins the clock the code reads to that day, 10:30.
+    void HojeNoDiaDoBanco();
+
 private:
     QdTeste::TPastaTemporaria FPasta;  // declared first: outlives the attachment
     QString FCaminho;

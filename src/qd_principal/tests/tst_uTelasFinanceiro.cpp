@@ -60,6 +60,8 @@ using namespace tst_uTelasFinanceiro_impl;
 // actContas opens the manager; the demo's banks list their accounts; one is
 // opened, shows its month of movements and takes a deposit.
 TEST_F(TTelasFinanceiroTest, AccountsManagerOpensAndPostsOnTheDemoBanks) {
+    // The month of movements runs back from the day the demo was made.
+    HojeNoDiaDoBanco();
     EXPECT_TRUE(MainFormController->Acao(QStringLiteral("actContas"))->Execute());
     for (QWidget* w : QApplication::topLevelWidgets())
         if (auto* f = dynamic_cast<TfrmManContas*>(w)) FTela = f;

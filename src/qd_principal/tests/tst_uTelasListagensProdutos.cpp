@@ -53,6 +53,8 @@ using namespace tst_uTelasListagensProdutos_impl;
 // the box sold 10 days ago and the branch's cord stay out; the total is the
 // plain query's.
 TEST_F(TListagensProdutosDemoTest, ProductsWithoutSalesFromTheMenu) {
+    // The demo dates its sales back from the day it was made.
+    HojeNoDiaDoBanco();
     const QString texto = Texto("actRelProdutosSemSaida", QStringLiteral("produtos_sem_saida"),
                                 [](TForm& f) { EXPECT_EQ(f.findChild<QSpinBox*>(QStringLiteral("edtDias"))->value(), 30); },
                                 false);

@@ -118,6 +118,8 @@ TEST_F(TTelasPagarTest, TheSupplierInvoicesOpenLoadAndSaveADemoInvoice) {
 // demo payables of every status; a double click reaches the payment dialog
 // on the row's title.
 TEST_F(TTelasPagarTest, ThePayablesConsoleFiltersTheDemoTitles) {
+    // The demo's open payables fall due around the day it was made.
+    HojeNoDiaDoBanco();
     ASSERT_TRUE(Hub.Acao(QStringLiteral("actAbrirConContasPagar"))->Execute());
     std::unique_ptr<TfrmConPagamentos> tela(Aberta<TfrmConPagamentos>("frmConPagamentos"));
     ASSERT_NE(tela, nullptr);
