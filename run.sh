@@ -13,7 +13,6 @@ etapa "conferindo os pacotes do Debian (os que faltarem são instalados; na prim
 bash scripts/install-deps.sh
 
 export CCACHE_DIR="${CCACHE_DIR:-$HOME/.cache/quindora-ccache}"
-# Paths below the clone hash as relative ones: a clone in another folder hits the same cache.
 export CCACHE_BASEDIR="${CCACHE_BASEDIR:-$ROOT}"
 export CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime
 etapa "configurando a compilação em build/dev"

@@ -7,7 +7,6 @@ bash scripts/install-deps.sh
 python3 tools/lint.py
 
 export CCACHE_DIR="${CCACHE_DIR:-$HOME/.cache/quindora-ccache}"
-# Paths below the clone hash as relative ones: a clone in another folder hits the same cache.
 export CCACHE_BASEDIR="${CCACHE_BASEDIR:-$PWD}"
 export CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime
 export CCACHE_MAXSIZE="${CCACHE_MAXSIZE:-10G}"
