@@ -6,8 +6,10 @@ Fails on:
     (the tree uses a flat namespace, so such a pair is a silent ODR violation);
   - words that name the design documents the code was written from, in any
     tracked file or file name, and "Part"/"Parts" as a noun in comments;
-  - direct QMessageBox, QFileDialog, QDateTime::currentDateTime or raw
-    connect( in product code (the platform layer wraps them as services);
+  - direct QMessageBox, QFileDialog, QDateTime::currentDateTime,
+    QDate::currentDate, QTime::currentTime or raw connect( in product code
+    (the platform layer wraps them as services; today is the one clock,
+    Date() and Now(), which tests pin);
   - a question or a form in a rules library or in lib/bv_api (MessageBox,
     MostrarAviso, MostrarInformacao, Confirmar, ShowModal): a box there would
     stop a batch, so its questions go back to the caller (TPergunta);
@@ -68,6 +70,8 @@ FORBIDDEN_CALLS = [
     (re.compile(r'\bQMessageBox\b'), 'use the dialogs service, not QMessageBox'),
     (re.compile(r'\bQFileDialog\b'), 'use the file-dialogs service, not QFileDialog'),
     (re.compile(r'\bQDateTime::currentDateTime(UTC)?\b'), 'use Now() (the pinned clock), not QDateTime::currentDateTime'),
+    (re.compile(r'\bQDate::currentDate\b'), 'use Date() (the pinned clock), not QDate::currentDate'),
+    (re.compile(r'\bQTime::currentTime\b'), 'use Now() (the pinned clock), not QTime::currentTime'),
     (re.compile(r'(?<![\w:])(QObject::)?connect\s*\('), 'use Ligar(), not a raw connect('),
 ]
 

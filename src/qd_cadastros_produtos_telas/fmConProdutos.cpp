@@ -22,12 +22,14 @@
 
 #include <CustomEdit.h>
 #include <DataSetModel.h>
+#include <DateUtils.h>
 #include <Guard.h>
 #include <IniFiles.h>
 #include <Math.h>
 #include <MessageHook.h>
 #include <QRCtrls.h>
 #include <Servicos.h>
+#include <SysUtils.h>
 #include <dmConfig.h>
 #include <dmConfigEmpresa.h>
 #include <dmEmpresas.h>
@@ -574,8 +576,8 @@ void TfrmConProdutos::FormCreate() {
     }
     if (!FSetores.isEmpty()) cdsSetores.CreateDataSet();
 
-    dtpDataIni->setDate(QDate::currentDate());
-    dtpDataFin->setDate(QDate::currentDate());
+    dtpDataIni->setDate(ToQDate(Date()));
+    dtpDataFin->setDate(ToQDate(Date()));
     dtpDataIni->setDate(ToQDateTime(Date()).date());
     dtpDataFin->setDate(ToQDateTime(Date()).date());
     chkSomenteMaes->setVisible(Config && Config->GetReferenciaOuCodigo());

@@ -1,6 +1,8 @@
 #include "fmDlgSobreSistema.h"
 
+#include <DateUtils.h>
 #include <Guard.h>
+#include <SysUtils.h>
 #include <dmConfigEmpresa.h>
 #include <ztButton.h>
 
@@ -91,7 +93,7 @@ QPixmap TfrmDlgSobreSistema::Fundo(const QSize& T) const {
 void TfrmDlgSobreSistema::FormShow() {
     TForm::FormShow();
     QString texto = FTextoCopyright;
-    lblCopyright->setText(texto.replace(QStringLiteral("%d"), QString::number(QDate::currentDate().year())));
+    lblCopyright->setText(texto.replace(QStringLiteral("%d"), QString::number(ToQDate(Date()).year())));
 }
 
 bool TfrmDlgSobreSistema::eventFilter(QObject* Objeto, QEvent* Evento) {

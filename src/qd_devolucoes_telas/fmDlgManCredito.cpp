@@ -107,7 +107,7 @@ TfrmDlgManCredito::TfrmDlgManCredito(QWidget* Owner) : TfrmDlgOkCancelHelpApp(Ow
     edtDataFin->setObjectName(QStringLiteral("edtDataFin"));
     for (QDateEdit* d : {edtDataIni, edtDataFin}) {
         d->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
-        d->setDate(QDate::currentDate());
+        d->setDate(ToQDate(Date()));
         d->setEnabled(false);
     }
     cboOperacao = new QComboBox(Corpo());

@@ -60,7 +60,7 @@ using namespace fmConLancFinanceiros_impl;
 std::function<void(int)> TfrmConLancFinanceiros::ExcluirTransacao;
 const char* const TfrmConLancFinanceiros::ArquivoColunas = "ConLancFinanceiros.col";
 
-TEditDataDias::TEditDataDias(QWidget* Pai, const char* Nome) : QDateEdit(QDate::currentDate(), Pai) {
+TEditDataDias::TEditDataDias(QWidget* Pai, const char* Nome) : QDateEdit(ToQDate(Date()), Pai) {
     setObjectName(QLatin1String(Nome));
     setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
     setCalendarPopup(false);

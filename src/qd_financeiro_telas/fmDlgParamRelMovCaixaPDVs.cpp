@@ -4,8 +4,10 @@
 #include "repFechamentoCaixaSintetico.h"
 #include "repMovimCxAnalit.h"
 
+#include <DateUtils.h>
 #include <Forms.h>
 #include <Guard.h>
+#include <SysUtils.h>
 #include <dmCaixa.h>
 #include <uAppCore.h>
 #include <uCamposRelatorios.h>
@@ -30,7 +32,7 @@ TfrmDlgParamRelMovCaixaPDVs::TfrmDlgParamRelMovCaixaPDVs(QWidget* Owner) : TfrmD
     dlcbEstacao = CampoEstacao(*Corpo(), *v, QString::fromUtf8("&Estação:"));
     auto* h = new QHBoxLayout;
     h->addWidget(new QLabel(QStringLiteral("Data:"), Corpo()));
-    edtData = new QDateEdit(QDate::currentDate(), Corpo());
+    edtData = new QDateEdit(ToQDate(Date()), Corpo());
     edtData->setObjectName(QStringLiteral("edtData"));
     edtData->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
     edtData->setToolTip(QString::fromUtf8(

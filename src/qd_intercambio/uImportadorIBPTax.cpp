@@ -5,6 +5,7 @@
 #include <DateUtils.h>
 #include <IB.h>
 #include <IBSQL.h>
+#include <SysUtils.h>
 #include <Variants.h>
 #include <dmConnection.h>
 #include <dmEmpresas.h>
@@ -199,7 +200,7 @@ void TImportIBPTStrategy::Import(IFileImporter& Importador) {
     if (itens.Count() == 0)
         throw EAplicacaoLocalError(QStringLiteral("O arquivo não contém nenhuma linha da tabela IBPT"));
     const auto& primeiro = dynamic_cast<const TRegistroIBPT&>(*itens.First());
-    const QDate hoje = FHoje.Value() == 0 ? QDate::currentDate() : ToQDate(FHoje);
+    const QDate hoje = FHoje.Value() == 0 ? ToQDate(Date()) : ToQDate(FHoje);
     const QDate inicio = LerData(primeiro.Texto(QStringLiteral("vigencia_ini")));
     const QDate fim = LerData(primeiro.Texto(QStringLiteral("vigencia_fin")));
     const bool vigente = inicio.isValid() && fim.isValid() && inicio <= hoje && hoje <= fim;

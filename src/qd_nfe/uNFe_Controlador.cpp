@@ -1,5 +1,6 @@
 #include "uNFe_Controlador.h"
 
+#include <DateUtils.h>
 #include <KitDFeUtil.h>
 #include <KitXmlBase.h>
 #include <NfeCoreCertificados.h>
@@ -233,7 +234,7 @@ std::unique_ptr<TArquivoXml> TControladorDFe400::NovoDocumento(const QString& Xm
     if (!Xml.isNull()) documento->Carregar(Xml);
     documento->DefinirVersaoLayout(ctl::LayoutNFe400);
     // Requests and events are of today: the package in force.
-    documento->DefinirPastaSchemas(PastaDoPacoteNFe(FPastaSchemas, QDate::currentDate()));
+    documento->DefinirPastaSchemas(PastaDoPacoteNFe(FPastaSchemas, ToQDate(Date())));
     return documento;
 }
 

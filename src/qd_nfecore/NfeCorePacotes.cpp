@@ -1,5 +1,8 @@
 #include "NfeCorePacotes.h"
 
+#include <DateUtils.h>
+#include <SysUtils.h>
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -69,7 +72,7 @@ namespace pac = NfeCorePacotes_impl;
 QDate InicioPacotePL010() { return QDate(2025, 10, 6); }
 
 QString PastaDoPacoteNFe(const QString& Pasta, const QDate& Emissao) {
-    const QDate data = Emissao.isValid() ? Emissao : QDate::currentDate();
+    const QDate data = Emissao.isValid() ? Emissao : ToQDate(Date());
     const QStringList pacotes = pac::Pacotes(Pasta, data >= InicioPacotePL010() ? QStringLiteral("PL_010")
                                                                                  : QStringLiteral("PL_009"));
     return pacotes.isEmpty() ? Pasta : QDir(Pasta).filePath(pacotes.last());

@@ -193,9 +193,9 @@ void TfrmConConhecimentoTransp::CriarFiltros() {
     cboCampoData = Lista(tbsAvancada, "cboCampoData",
                          {"Data Emissão", "Data Lançamento", "Data Agendamento", "Data Prest. Serviço"});
     cboComparador = Lista(tbsAvancada, "cboComparador", {"=", ">", "<", ">=", "<=", "<>", "Entre"});
-    edtDataInicial = new QDateEdit(QDate::currentDate(), tbsAvancada);
+    edtDataInicial = new QDateEdit(ToQDate(Date()), tbsAvancada);
     edtDataInicial->setObjectName(QStringLiteral("edtDataInicial"));
-    edtDataFinal = new QDateEdit(QDate::currentDate(), tbsAvancada);
+    edtDataFinal = new QDateEdit(ToQDate(Date()), tbsAvancada);
     edtDataFinal->setObjectName(QStringLiteral("edtDataFinal"));
     for (QDateEdit* d : {edtDataInicial, edtDataFinal}) {
         d->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));

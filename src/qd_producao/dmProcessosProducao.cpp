@@ -5,8 +5,10 @@
 #include "dmDiasUteis.h"
 #include "dmRecursos.h"
 
+#include <DateUtils.h>
 #include <Dinheiro.h>
 #include <Math.h>
+#include <SysUtils.h>
 #include <uConversaoTempo.h>
 
 #include <QDate>
@@ -47,7 +49,7 @@ double HorasPeriodo(const QString& Periodo, double HorasDia, TDBContext Ctx) {
     if (p == u"DIA") return HorasDia;
     if (p == u"MES") return 30 * HorasDia;
     if (p == u"MEU") {
-        const QDate hoje = QDate::currentDate();
+        const QDate hoje = ToQDate(Date());
         return TDiasUteis::ObterDiasUteis(hoje.year(), hoje.month(), Ctx) * HorasDia;
     }
     return -1;

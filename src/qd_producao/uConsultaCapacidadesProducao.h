@@ -6,6 +6,8 @@
 // writes and the four useful-month bars it draws. It only reads.
 #pragma once
 
+#include <DateUtils.h>
+#include <SysUtils.h>
 #include <dmConnection.h>
 
 #include <QDate>
@@ -47,5 +49,5 @@ public:
     // working-days table raises EValidationError "Ano e Mes não foram
     // encontrados" before anything is computed.
     static TCapacidadesProducao Consultar(TDBContext Ctx, int LinhaId, const QString& DescProduto,
-                                          const QString& DescLinha, const QDate& Hoje = QDate::currentDate());
+                                          const QString& DescLinha, const QDate& Hoje = ToQDate(Date()));
 };

@@ -3,6 +3,7 @@
 #include "uTransacaoProducao.h"
 
 #include <CustomEdit.h>
+#include <DateUtils.h>
 #include <Guard.h>
 #include <Math.h>
 #include <Servicos.h>
@@ -56,7 +57,7 @@ TfrmConNecesCompraProducao::TServicos& TfrmConNecesCompraProducao::Servicos() {
 }
 
 TfrmConNecesCompraProducao::TfrmConNecesCompraProducao(QWidget* Owner)
-    : TfrmCustomMDI(Owner), Hoje(QDate::currentDate()) {
+    : TfrmCustomMDI(Owner), Hoje(ToQDate(Date())) {
     setObjectName(QStringLiteral("frmConNecesCompraProducao"));
     SetCaption(QStringLiteral("Análise da Necessidade de Compra - Produção"));
     SetClientSize(1100, 660);

@@ -7,6 +7,7 @@
 #include <DateUtils.h>
 #include <Guard.h>
 #include <MessageHook.h>
+#include <SysUtils.h>
 #include <dmConRequisicoesProducaoModel.h>
 #include <fmCadProdutos.h>
 #include <fmDlgPesquisaUsuario.h>
@@ -61,7 +62,7 @@ void Colunas(TDBGrid& Grade, const TColuna (&Lista)[N]) {
 }
 
 QDateEdit* NovaData(QWidget* Pai, const char* Nome) {
-    auto* d = new QDateEdit(QDate::currentDate(), Pai);
+    auto* d = new QDateEdit(ToQDate(Date()), Pai);
     d->setObjectName(QLatin1String(Nome));
     d->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
     // The arrows step a day at a time, as the old up-down beside the field did.

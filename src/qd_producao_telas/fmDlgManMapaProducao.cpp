@@ -4,6 +4,7 @@
 
 #include <Chart.h>
 #include <CustomEdit.h>
+#include <DateUtils.h>
 #include <Guard.h>
 #include <Math.h>
 #include <SysUtils.h>
@@ -43,7 +44,7 @@ const char* const TextoMMS[] = {
 
 using namespace fmDlgManMapaProducao_impl;
 
-TfrmDlgManMapaProducao::TfrmDlgManMapaProducao(QWidget* Owner) : TfrmCustomMDI(Owner), Hoje(QDate::currentDate()) {
+TfrmDlgManMapaProducao::TfrmDlgManMapaProducao(QWidget* Owner) : TfrmCustomMDI(Owner), Hoje(ToQDate(Date())) {
     setObjectName(QStringLiteral("frmDlgManMapaProducao"));
     SetCaption(QStringLiteral("Mapa de Produção"));
     SetClientSize(1000, 640);

@@ -1,5 +1,6 @@
 #include "../../qd_interface/tests/BancoTelas.h"
 
+#include <DateUtils.h>
 #include <QdFotos.h>
 #include <QdTelas.h>
 #include <dmUtilities.h>
@@ -45,7 +46,7 @@ TEST_F(TfrmDlgSobreSistemaTest, ShowsVersionAndCurrentYear) {
     EXPECT_EQ(f->BorderStyle(), bsNone);
     f->show();
     const QString direitos = f->findChild<QLabel*>(QStringLiteral("lblCopyright"))->text();
-    EXPECT_TRUE(direitos.contains(QString::number(QDate::currentDate().year()))) << direitos.toStdString();
+    EXPECT_TRUE(direitos.contains(QString::number(ToQDate(Date()).year()))) << direitos.toStdString();
     EXPECT_FALSE(direitos.contains(QStringLiteral("%d")));
     EXPECT_EQ(f->findChild<TztButton*>(QStringLiteral("btnFechar"))->Caption(), QStringLiteral("x"));
     FotografarWidget(*f, QStringLiteral("fmDlgSobreSistema"));

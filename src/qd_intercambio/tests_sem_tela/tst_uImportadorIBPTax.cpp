@@ -6,6 +6,7 @@
 
 #include <Cp1252.h>
 #include <QdTesting.h>
+#include <DateUtils.h>
 #include <SysUtils.h>
 #include <uImportadorIBPTax.h>
 
@@ -88,7 +89,7 @@ protected:
 // it; the other company keeps its own. A source with an apostrophe and an
 // accent, in the Windows-1252 the IBPT writes, is stored as written.
 TEST_F(TImportadorIBPTaxTest, TableInForceIsStoredAndBecomesTheCompanys) {
-    const QDate hoje = QDate::currentDate();
+    const QDate hoje = ToQDate(Date());
     const QDate inicio(hoje.year(), hoje.month(), 1);
     const QDate fim = inicio.addMonths(1).addDays(-1);
     const QByteArray vigencia = DataBR(inicio) + ";" + DataBR(fim) + ";9CD4A1;26.1.A;";
@@ -109,7 +110,7 @@ TEST_F(TImportadorIBPTaxTest, TableInForceIsStoredAndBecomesTheCompanys) {
 // A table not yet (or no longer) in force is stored, and the settings keep
 // the table they had; the header comes from the first line only.
 TEST_F(TImportadorIBPTaxTest, TableOutOfForceIsStoredOnly) {
-    const QDate hoje = QDate::currentDate();
+    const QDate hoje = ToQDate(Date());
     struct TCaso {
         const char* Nome;
         QDate Inicio, Fim;

@@ -292,7 +292,7 @@ TEST_F(TConsultasProducaoHubTest, OrdensExportadasEListadasComoAGrade) {
 TEST_F(TConsultasProducaoHubTest, RequisicoesFiltradasComoAConsultaSimplesDaDemo) {
     auto tela = Abrir<TfrmConRequisicoesProducao>("actAbrirConRequisicoesProducao", "frmConRequisicoesProducao");
     ASSERT_NE(tela, nullptr);
-    EXPECT_EQ(tela->edtDataIni->date(), QDate::currentDate());
+    EXPECT_EQ(tela->edtDataIni->date(), ToQDate(Date()));
     EXPECT_FALSE(tela->edtDataFin->isEnabled());
     using TT = TfrmConRequisicoesProducao;
     const auto data = [](TT& T, int Campo, int Comparador, QDate De, QDate Ate = {}) {

@@ -2,6 +2,7 @@
 // database: each action opens its dialog, which does its work there.
 #include "EstacaoDemo.h"
 
+#include <DateUtils.h>
 #include <MessageHook.h>
 #include <QdFotos.h>
 #include <QdTelas.h>
@@ -38,7 +39,7 @@ protected:
 
 // A table in force this year becomes the demo company's.
 TEST_F(TTelasIbptSysPdvTest, IbptTableIsImportedFromTheHub) {
-    const int ano = QDate::currentDate().year();
+    const int ano = ToQDate(Date()).year();
     const QString arquivo = Saida.Arquivo(QStringLiteral("ibpt.csv"));
     QdTeste::GravarArquivo(arquivo,
                            "codigo;ex;tipo;descricao;nacionalfederal;importadosfederal;estadual;municipal;"

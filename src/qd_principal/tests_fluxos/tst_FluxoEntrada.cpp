@@ -8,7 +8,9 @@
 // by hand and saved as well.
 #include "FluxoPrograma.h"
 
+#include <DateUtils.h>
 #include <Servicos.h>
+#include <SysUtils.h>
 #include <dmConfig.h>
 #include <fmConPagamentos.h>
 #include <fmDlgPreLanNFeEnt.h>
@@ -253,7 +255,7 @@ TEST_F(TFluxoEntrada, APaperNoteTypedByHandSavesIntoStockCostAndPayable) {
     QTest::keyClick(tela->dbgContasPagar, Qt::Key_Down);
     DigitarNaGrade(tela->dbgContasPagar, 0, "DOCUMENTO", QStringLiteral("4711"));
     DigitarNaGrade(tela->dbgContasPagar, 0, "DESDOBRAMENTO", QStringLiteral("1"));
-    DigitarNaGrade(tela->dbgContasPagar, 0, "DATA_VENCTO", QDate::currentDate().addDays(30).toString(u"dd/MM/yyyy"));
+    DigitarNaGrade(tela->dbgContasPagar, 0, "DATA_VENCTO", ToQDate(Date()).addDays(30).toString(u"dd/MM/yyyy"));
     DigitarNaGrade(tela->dbgContasPagar, 0, "VALOR_NOMINAL", QStringLiteral("41,00"));
     Passo(QStringLiteral("nf1_duplicata"));
 

@@ -2,6 +2,8 @@
 // gives: capacities, resource costs and mean times.
 #include "BancoProducao.h"
 
+#include <DateUtils.h>
+#include <SysUtils.h>
 #include <dmDiasUteis.h>
 #include <dmProcessosProducao.h>
 #include <uAppCoreExcecoes.h>
@@ -135,7 +137,7 @@ TEST_F(TLinhasProducaoTest, ARefusedLineNamesWhereAndWritesNothing) {
 TEST_F(TLinhasProducaoTest, Capacities) {
     Executar(QStringLiteral("insert into pcp_etapas (id, descricao, processo_id, recurso_id, qtde, un, sequencia) "
                             "values (2, 'AJUSTAR', 1, 1, 90, 'MIN', 2)"));
-    const QDate hoje = QDate::currentDate();
+    const QDate hoje = ToQDate(Date());
     TDiasUteis::GerarMeses(Sessao->Contexto(), hoje.year());
     TDiasUteis::GravarDiasUteis(Sessao->Contexto(), hoje.year(), hoje.month(), 20);
     Gravar();

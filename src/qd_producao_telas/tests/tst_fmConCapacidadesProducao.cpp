@@ -5,6 +5,7 @@
 
 #include <Chart.h>
 #include <CustomEdit.h>
+#include <DateUtils.h>
 #include <fmConCapacidadesProducao.h>
 
 #include <QApplication>
@@ -26,7 +27,7 @@ protected:
         f->show();
     }
     void MesCorrente(int Dias) {
-        const QDate hoje = QDate::currentDate();
+        const QDate hoje = ToQDate(Date());
         Executar(QStringLiteral("update or insert into tab_ano_mes (ano, mes, dias_uteis_mes) values (:a, :m, :d) "
                                 "matching (ano, mes)"),
                  {{QStringLiteral("a"), hoje.year()}, {QStringLiteral("m"), hoje.month()}, {QStringLiteral("d"), Dias}});
