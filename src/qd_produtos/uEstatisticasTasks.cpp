@@ -41,7 +41,7 @@ QString SqlMedia4Meses(const int (&Meses)[4], const QString& Data, const QString
     }
     sql << QStringLiteral(" (%1) / 4 media").arg(soma.join(QStringLiteral(" + ")))
         << QStringLiteral("from") << QStringLiteral("  notas_items ni") << QStringLiteral("  inner join (")
-        << QStringLiteral("    select n.id, n.astatus, n.tipo, n.tipo_nota_id, datediff(month from current_date to "
+        << QStringLiteral("    select n.id, n.astatus, n.tipo, n.tipo_nota_id, datediff(month from cast(:hoje as date) to "
                           "%1) mes")
                .arg(Data)
         << QStringLiteral("    from notas n") << QStringLiteral("      inner join tipos_nota tn on (tn.id = n.tipo_nota_id)")
@@ -73,7 +73,7 @@ QString SqlMedia3_6_12(bool SoMesesCompletos, const QString& Data, const QString
     }
     sql << colunas.join(QStringLiteral(",\n")) << QStringLiteral("from") << QStringLiteral("  notas_items ni")
         << QStringLiteral("  inner join (")
-        << QStringLiteral("    select n.id, datediff(month from current_date to %1) mes").arg(Data)
+        << QStringLiteral("    select n.id, datediff(month from cast(:hoje as date) to %1) mes").arg(Data)
         << QStringLiteral("    from notas n") << QStringLiteral("      inner join tipos_nota tn on (tn.id = n.tipo_nota_id)")
         << QStringLiteral("    where n.%1 >= :dt_ini").arg(Data)
         << QStringLiteral("     and n.astatus in ('%1')").arg(Status) << QStringLiteral("     and n.tipo = '%1'").arg(Tipo)
@@ -126,6 +126,9 @@ void TCustomTaskEstatistica::Percorrer(IConnectionSession& Sessao, const QString
         q.ParamByName(QStringLiteral("acodempresa")).SetAsString(CodEmpresa);
     if (q.Params().FindParam(QStringLiteral("acodproduto")))
         q.ParamByName(QStringLiteral("acodproduto")).SetAsString(CodProduto);
+    // Months are counted from the program's today, the clock the windows'
+    // starts come from, not from the server's: one clock for both ends.
+    if (q.Params().FindParam(QStringLiteral("hoje"))) q.ParamByName(QStringLiteral("hoje")).SetAsDateTime(Date());
     if (Parametros) Parametros(q);
     q.ExecQuery();
     for (; !q.Eof(); q.Next()) Linha(q);
@@ -281,11 +284,11 @@ void TCarregarGraficoComprasVendasTask::Execute() {
             QStringLiteral("    select n.id, tn.atipo, "),
             QStringLiteral("        extract(year from n.%1) ano, ").arg(data),
             QStringLiteral("        extract(month from n.%1) mes, ").arg(data),
-            QStringLiteral("        datediff(month from current_date to %1) m ").arg(data),
+            QStringLiteral("        datediff(month from cast(:hoje as date) to %1) m ").arg(data),
             QStringLiteral("    from notas n"),
             QStringLiteral("      inner join tipos_nota tn on (tn.id = n.tipo_nota_id)"),
             QStringLiteral("    where n.tipo = '%1'").arg(QString::fromLatin1(Tipo)),
-            QStringLiteral("      and n.%1 >= fn_get_start_of_the_month(dateadd(month, -11, current_date))").arg(data),
+            QStringLiteral("      and n.%1 >= fn_get_start_of_the_month(dateadd(month, -11, cast(:hoje as date)))").arg(data),
             QStringLiteral("      and n.astatus in ('%1')").arg(Status),
             QStringLiteral("      and tn.atipo = '%1'").arg(TipoNota),
             QStringLiteral("      and n.acodempresa = :acodempresa"),
