@@ -47,7 +47,9 @@ protected:
             }
             Textos << QdTeste::TextoDoPdf(pdf);
         });
-        Fim = QDate::currentDate();
+        // The demo dates a year of sales and titles back from the day it was
+        // made: the period is that year.
+        Fim = ToQDate(DiaDoBanco());
         Inicio = Fim.addYears(-1).addDays(1);
     }
     ~TRelatoriosDemoTest() override {

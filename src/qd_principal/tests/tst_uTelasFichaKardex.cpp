@@ -7,6 +7,7 @@
 
 #include <Currency.h>
 #include <CustomEdit.h>
+#include <DateUtils.h>
 #include <Math.h>
 #include <QdFotos.h>
 #include <fmConAvanFichaKardex.h>
@@ -168,7 +169,8 @@ TEST_F(TFichaKardexTest, ExitsAddUpToTheValueThatEntered) {
 // each eligible line once, its quantities are the notes', and it ends at
 // the inventory line plus entries less exits.
 TEST_F(TFichaKardexTest, DemoProductShowsItsStockMovements) {
-    const QDate inicio = QDate::currentDate().addYears(-1);
+    HojeNoDiaDoBanco();
+    const QDate inicio = ToQDate(Date()).addYears(-1);
     const QString filtro = QStringLiteral(
         "from notas n join notas_items i on (i.nota_id = n.id) join tipos_nota tn on (tn.id = n.tipo_nota_id) "
         "where n.acodempresa = '1' and tn.atipo not in ('09', '10') and n.astatus not in ('C', 'D') and "

@@ -7,6 +7,7 @@
 #include <CustomEdit.h>
 #include <DBClient.h>
 #include <QdFotos.h>
+#include <DateUtils.h>
 #include <dmConfigEmpresa.h>
 #include <dmPedidosCompra.h>
 #include <fmCadProdutosComposicao.h>
@@ -37,6 +38,9 @@ namespace tst_uTelasPlanejamentoProducao_impl {
 class TPlanejamentoProducaoHubTest : public THubDemo {};
 
 TEST_F(TPlanejamentoProducaoHubTest, MapaAbrePelaAcaoMostraAsVendasDaDemoELanca) {
+    // The map counts months back from today, the demo its sales from the day
+    // it was made.
+    HojeNoDiaDoBanco();
     ASSERT_TRUE(MainFormController->Acao(QStringLiteral("actAbrirMapaProducao"))->Execute());
     std::unique_ptr<TfrmDlgManMapaProducao> tela(Aberta<TfrmDlgManMapaProducao>("frmDlgManMapaProducao"));
     ASSERT_NE(tela, nullptr);
@@ -45,7 +49,7 @@ TEST_F(TPlanejamentoProducaoHubTest, MapaAbrePelaAcaoMostraAsVendasDaDemoELanca)
     tela->edtCodProdutoExit();
     ASSERT_EQ(tela->dbgMapaProducao->rowCount(), 12);
     // The quantities sold per month, read plainly from the demo's sale notes.
-    const QDate hoje = QDate::currentDate();
+    const QDate hoje = ToQDate(Date());
     for (int i = 0; i < 12; ++i) {
         const QDate mes = QDate(hoje.year(), hoje.month(), 1).addMonths(-i);
         const QVariant vendido =

@@ -22,10 +22,8 @@ namespace tst_uTelasPromocoes_impl {
 class TPromocoesHubTest : public THubDemo {
 protected:
     TPromocoesHubTest() {
-        // The demo's periods follow the day its database was built: the
-        // program reads the database's clock, as a station and its server agree.
-        const QList<fb::Row> agora = Consultar(QStringLiteral("select current_timestamp from rdb$database"));
-        QdTeste::Relogio().Definir(VarToDateTime(agora.value(0).value(0)));
+        // The demo's periods follow the day its database was built.
+        HojeNoDiaDoBanco();
         // The action is offered to customer 30 only.
         Config->SetCodCliente(30);
         MainFormController->AplicarPermissoes(*UsuarioLogado);
@@ -48,9 +46,12 @@ protected:
         QTest::keyClick(Tela.edtCodigo, Qt::Key_Tab);
     }
     QString Precos(const char* Produto, const char* Empresa) {
+        // At the program's now: the procedure's default is the server's clock.
         return Linhas(QStringLiteral("select cast(nprecovendaliq as numeric(15, 2)), cast(nprecovenda as numeric(15, "
-                                     "2)), e_tabela from sp_get_precos_produto(:p, :e)"),
-                      {{QStringLiteral("p"), QLatin1String(Produto)}, {QStringLiteral("e"), QLatin1String(Empresa)}});
+                                     "2)), e_tabela from sp_get_precos_produto(:p, :e, :m)"),
+                      {{QStringLiteral("p"), QLatin1String(Produto)},
+                       {QStringLiteral("e"), QLatin1String(Empresa)},
+                       {QStringLiteral("m"), ToQDateTime(Now())}});
     }
 };
 

@@ -4,6 +4,7 @@
 #include "RelatoriosDemo.h"
 
 #include <CustomEdit.h>
+#include <DateUtils.h>
 #include <Dinheiro.h>
 #include <dmEmpresas.h>
 #include <fmDlgParamRelResumosFinanceiros.h>
@@ -101,6 +102,9 @@ TEST_F(TRelatoriosFinanceirosHubTest, SummariesPrintThePlainQueryFigures) {
 // The last six months: a bar pair per month, oldest first, each month's
 // figures the movements of the revenue and expense roots.
 TEST_F(TRelatoriosFinanceirosHubTest, RevenueAgainstExpenseChart) {
+    // The chart's six months end today, the demo's movements on the day it
+    // was made.
+    HojeNoDiaDoBanco();
     FNome = QStringLiteral("grafico_receitas_despesas");
     FModal.Esperar([&](TForm& f) {
         auto* periodo = f.findChild<QComboBox*>(QStringLiteral("cboPeriodo"));
@@ -115,7 +119,7 @@ TEST_F(TRelatoriosFinanceirosHubTest, RevenueAgainstExpenseChart) {
     ASSERT_EQ(Textos.size(), 1);
     const QString& texto = Textos[0];
     EXPECT_TRUE(texto.contains(QString::fromUtf8("GRÁFICO RECEITAS X DESPESAS"))) << texto.toStdString();
-    const QDate hoje = QDate::currentDate();
+    const QDate hoje = ToQDate(Date());
     QStringList meses;
     for (int i = 5; i >= 0; --i) {
         const QDate m = hoje.addMonths(-i);

@@ -6,6 +6,7 @@
 #include <Chart.h>
 #include <CustomEdit.h>
 #include <QdFotos.h>
+#include <DateUtils.h>
 #include <SysUtils.h>
 #include <dmConfigEmpresa.h>
 #include <fmConCapacidadesProducao.h>
@@ -28,6 +29,8 @@ protected:
 // The demo's bench line: its hours per unit are the mean of its stages'
 // times, its resources' useful hours their shifts less set-up and finishing.
 TEST_F(TRelatoriosProducaoHubTest, CapacidadesAbrePelaAcaoEMedeALinhaDaDemo) {
+    // The month's working days are the demo's current month.
+    HojeNoDiaDoBanco();
     Config->SetCodCliente(4);
     MainFormController->AplicarPermissoes(*UsuarioLogado);
     ASSERT_TRUE(MainFormController->Acao(QStringLiteral("actAbrirCapacidadesProducao"))->Execute());
@@ -47,7 +50,7 @@ TEST_F(TRelatoriosProducaoHubTest, CapacidadesAbrePelaAcaoEMedeALinhaDaDemo) {
         "double precision) / 60) "
         "from pcp_recursos r where r.id in (select e.recurso_id from pcp_etapas e join pcp_processos p on p.id = "
         "e.processo_id where p.linha_id = 1)"));
-    const QDate hoje = QDate::currentDate();
+    const QDate hoje = ToQDate(Date());
     const int dias = int(Valor(QStringLiteral("select dias_uteis_mes from tab_ano_mes where ano = %1 and mes = %2")
                                    .arg(hoje.year())
                                    .arg(hoje.month())));
