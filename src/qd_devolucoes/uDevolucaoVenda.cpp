@@ -222,7 +222,10 @@ TDocVenda PesquisarDocumento(TDBContext Ctx, const QString& Empresa, const TFilt
 
     auto it = Comando(Ctx, QStringLiteral(
         "select ni.id, ni.nota_id, ni.item_id, ni.acodproduto, coalesce(ni.descr_servico, p.adescricao) descricao, "
-        "coalesce(ni.aunidade, p.aunidade) aunidade, p.areferencia, p.acodbarras, ni.astatus, ni.cfop, ni.cst, ni.cod_ncm, ni.npercicms, "
+        "coalesce(ni.aunidade, p.aunidade) aunidade, p.areferencia, p.acodbarras, ni.astatus, ni.cfop, ni.cst, "
+        // The return's note classifies the goods as the product is classified
+        // now; many sale lines never kept their NCM.
+        "coalesce(nullif(trim(p.class_fiscal), ''), ni.cod_ncm) cod_ncm, ni.npercicms, "
         "ni.nqtde, coalesce(ni.qtde_dev, 0) qtde_dev, ni.npreco, ni.nsubtotal, coalesce(ni.nvalordesc, 0) nvalordesc, "
         "coalesce(ni.vr_frete, 0) vr_frete, coalesce(ni.nvr_comissao_vend, 0) com_vend, "
         "coalesce(ni.nvr_comissao_corr, 0) com_corr, "

@@ -596,6 +596,18 @@ TEST_F(TDevolucaoVendaTest, TheReturnNoteFollowsItsNoteTypeAndTheCompanysSetting
               QString::number(r.NotaId));
 }
 
+// The return's note takes each line's NCM from the product: a sale line that
+// kept none (most of the older ones) would send the note to SEFAZ with an
+// empty NCM, which its schema refuses; one that kept another gives way too.
+TEST_F(TDevolucaoVendaTest, TheReturnNoteTakesTheNcmFromTheProduct) {
+    Executar(QStringLiteral("update notas_items set cod_ncm = iif(mod(item_id, 2) = 0, null, '99999999')"));
+    Executar(QStringLiteral("update produtos set class_fiscal = '82052000' where acodempresa = '1'"));
+    const TResultadoDevolucao r = TGravacaoDevolucaoVenda().Gravar(DevolucaoDaNFe());
+    const QString ncms = Ler(QStringLiteral("select list(distinct coalesce(cod_ncm, '<nulo>')) from notas_items "
+                                            "where nota_id = %1").arg(r.NotaId));
+    EXPECT_EQ(ncms, QStringLiteral("82052000"));
+}
+
 // Half of a line sold to a final consumer with IPI, ICMS-ST and FCP comes
 // back with the taxes of its value as any entry computes them: IPI 10 % of
 // 60,00; the IPI in the ICMS and FCP bases (66,00: the buyer is no
