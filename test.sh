@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds the CI preset and runs every test.
+# Installs what is missing, builds the CI preset and runs every test, today
+# and with the clock a year ahead.
 set -euo pipefail
 cd "$(dirname "$0")"
 
@@ -16,3 +17,15 @@ bash scripts/pasta-clang.sh build/ci
 cmake --preset ci
 cmake --build --preset ci -j "$JOBS"
 ctest --preset ci -j "$JOBS" "$@"
+
+# Again with the clock a year ahead: a test that reads the real day instead of
+# the pinned clock or the day the demo was made fails here, not on the day the
+# calendar catches up with it. The checks of sources and history (compile
+# alone, lint) don't read the clock and run once. With the monotonic clock
+# moved as well (libfaketime's default) the suite hangs, so it stays real.
+# QD_SO_HOJE=1 skips this run.
+if [[ "${QD_SO_HOJE:-0}" != 1 ]]; then
+  echo "test.sh: de novo, com o relógio um ano à frente"
+  FAKETIME_DONT_FAKE_MONOTONIC=1 faketime -f '+365d' \
+    ctest --preset ci -j "$JOBS" -E '^(compila_sozinho|compila_sozinho_base|lint_dinheiro)$' "$@"
+fi

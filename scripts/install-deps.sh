@@ -21,8 +21,8 @@ PACKAGES=(
   libfreeimage-dev libjpeg-dev zlib1g-dev libdeflate-dev libqrencode-dev libxlsxwriter-dev libgcab-dev libcups2-dev
   # fonts pinned by the report tests
   fonts-liberation2 fonts-dejavu-core
-  # tests and benches
-  libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth openssl unzip
+  # tests and benches; faketime runs the suite a second time with the clock a year ahead
+  libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth openssl unzip faketime
   # reads the DANFE's barcode, the NFC-e's QR code and the label sheets' barcodes back from the drawn pages
   zbar-tools
   # draws PDF pages as pictures and reads their text (receipts as PDF, report benches)
