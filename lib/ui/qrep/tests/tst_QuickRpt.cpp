@@ -329,6 +329,33 @@ TEST(TQuickRep, VerticalTextReadsUpwardsInsideItsBoxAndIsSavedSo) {
     EXPECT_TRUE(html.contains(QStringLiteral("transform:rotate(-90deg);")));
 }
 
+// A control of the caller's own kind prints in its band with the band's
+// own; one made for another band is refused, as it would print there.
+TEST(TQuickRep, AddControlPrintsTheCallersOwnControl) {
+    class TMarca : public TQRPrintable {
+    public:
+        using TQRPrintable::TQRPrintable;
+        void Print(TQRBandInstance& Target) override {
+            TQRPrimitive p;
+            p.Text = QStringLiteral("MARCA");
+            p.Rect = QRectF(Left, Top, Width, Height);
+            Target.Items.push_back(p);
+        }
+    };
+    TQuickRep rel;
+    TQRBand* titulo = rel.AddBand(rbTitle, 40, QStringLiteral("Titulo"));
+    titulo->AddLabel(QStringLiteral("ROTULO"), 0, 0, 50);
+    titulo->AddControl(std::make_unique<TMarca>(*titulo, 5, 6, 30, 10));
+    const TQRPreparedReport r = rel.Prepare();
+    const std::vector<TQRPrimitive>& itens = r.Pages.at(0).Bands.at(0).Items;
+    ASSERT_EQ(itens.size(), 2U);
+    EXPECT_EQ(itens[1].Text, QStringLiteral("MARCA"));
+    EXPECT_EQ(itens[1].Rect, QRectF(5, 6, 30, 10));
+
+    TQRBand* resumo = rel.AddBand(rbSummary, 10, QStringLiteral("Resumo"));
+    EXPECT_THROW(resumo->AddControl(std::make_unique<TMarca>(*titulo, 0, 0, 1, 1)), EAssertionFailed);
+}
+
 TEST(TQuickRep, ExportToAMissingFolderRaisesWithTheFileName) {
     TClientDataSet dados;
     CriarVendas(dados, Itens(1));
