@@ -350,7 +350,9 @@ void TqrDANFE::CriarItens() {
         campo->WordWrap = campo->AutoStretch = true;
         x += c.W;
     }
-    TQRShape* linha = det.B.AddShape(qrsHorLine, M(det.X(0)), M(3.5), M(det.W(LarguraA4)), 1);
+    // Above the row: a row grows with a description that wraps, and a line
+    // at the bottom of the one-line row would strike through its second line.
+    TQRShape* linha = det.B.AddShape(qrsHorLine, M(det.X(0)), 0, M(det.W(LarguraA4)), 0);
     linha->Pen = QPen(Qt::gray, 0.25);
 
     const TAreaMm adicionais(*AddBand(rbSummary, M(36), QStringLiteral("DadosAdicionais")), FEsquerda, FEscala);

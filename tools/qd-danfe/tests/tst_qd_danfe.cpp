@@ -356,6 +356,29 @@ TEST(TqrDANFE, EveryItemPrintsOnceAndTheAdditionalDataAtTheEnd) {
     }
 }
 
+// A description that wraps makes its row taller: the rule between rows
+// must not run through any of its lines.
+TEST(TqrDANFE, TheRuleBetweenItemsCrossesNoTextOfAWrappedRow) {
+    for (const bool paisagem : {false, true}) {
+        SCOPED_TRACE(paisagem ? "landscape" : "portrait");
+        const TQRPreparedReport r =
+            TqrDANFE(LerNotaDANFE(paisagem ? EmPaisagem(NotaComItens(14)) : NotaComItens(14))).Prepare();
+        int embrulhadas = 0;
+        for (const auto& pagina : r.Pages)
+            for (const auto& b : pagina.Bands) {
+                if (b.Name != QLatin1String("Item")) continue;
+                embrulhadas += b.Height > MmToPx(3.6) + 0.5;
+                for (const auto& linha : b.Items)
+                    if (linha.Kind == TQRPrimitiveKind::Line)
+                        for (const auto& t : b.Items)
+                            if (t.Kind == TQRPrimitiveKind::Text)
+                                EXPECT_FALSE(linha.Rect.top() > t.Rect.top() && linha.Rect.top() < t.Rect.bottom())
+                                    << qPrintable(t.Text);
+            }
+        EXPECT_EQ(embrulhadas, 2);  // items 7 and 14
+    }
+}
+
 TEST(TqrDANFCe, ReceiptHasTheQRCodeTheKeyAndThePayment) {
     TqrDANFCe danfce(LerNotaDANFE(NFCe()));
     const TQRPreparedReport r = danfce.Prepare();
