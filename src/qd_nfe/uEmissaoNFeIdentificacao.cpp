@@ -128,7 +128,10 @@ void PreencherIde(TNFe& NFe, const TFontesEmissaoNFe& F) {
     ide.dhSaiEnt = VarIsClear(saida) ? TDateTime() : VarToDateTime(saida);
     const Byte modo = cfg.GetModoEmissaoNFe();
     ide.tpEmis = TKitTipoEmissao(modo);
-    ide.tpImp = nfce ? tiNFCe : tiRetrato;
+    // The settings page offers the landscape DANFE (forma_danfe 2); the note
+    // carries it so that the DANFE program draws it so. Any other value,
+    // Null included, keeps the portrait.
+    ide.tpImp = nfce ? tiNFCe : cfg.GetFormaDANFE() == 2 ? tiPaisagem : tiRetrato;
     if (!nfce && modo != 0) {
         ide.dhCont = cfg.GetDhCont();
         ide.xJust = cfg.GetFraseConting();

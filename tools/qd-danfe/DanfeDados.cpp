@@ -235,6 +235,7 @@ TDanfeNota LerNotaDANFE(const QByteArray& Xml) {
     n.Emissao = FormatarDataHora(Texto(ide, QStringLiteral("dhEmi")));
     n.SaidaEntrada = FormatarDataHora(Texto(ide, QStringLiteral("dhSaiEnt")));
     n.Homologacao = Texto(ide, QStringLiteral("tpAmb")) == QLatin1String("2");
+    n.Paisagem = Texto(ide, QStringLiteral("tpImp")) == QLatin1String("2");
     n.Emitente = Parte(No(inf, QStringLiteral("emit")), QStringLiteral("enderEmit"));
     n.Destinatario = Parte(No(inf, QStringLiteral("dest")), QStringLiteral("enderDest"));
     if (Texto(No(inf, QStringLiteral("emit")), QStringLiteral("CRT")) == QLatin1String("1"))

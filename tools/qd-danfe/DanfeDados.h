@@ -40,6 +40,7 @@ struct TDanfeNota {
     QString Protocolo;      // number and date of the authorisation, empty when the note has none
     QString ProtocoloEPEC;  // the same of the EPEC event, for a note printed in that contingency
     bool Homologacao = false;
+    bool Paisagem = false;  // tpImp 2: the landscape DANFE
     TDanfeParte Emitente, Destinatario;
     // name/value of each tax total box, in the printed order
     QList<std::pair<QString, QString>> Totais;

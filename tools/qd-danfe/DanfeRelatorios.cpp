@@ -14,10 +14,27 @@ namespace DanfeRelatorios_impl {
 qreal M(qreal Mm) { return MmToPx(Mm); }
 
 constexpr qreal LarguraA4 = 196;  // 210 mm less 7 mm each side
+constexpr qreal Margem = 7;
+// The receipt stub with its cut and the gap after it: atop the portrait's
+// first page, up the landscape's left edge (as long there as the portrait is wide).
+constexpr qreal FaixaCanhoto = 18;
 
-TQRMemo* Memo(TQRBand& B, const QString& Texto, qreal X, qreal Y, qreal W, qreal H, qreal Pontos, bool Negrito = false,
-              Qt::Alignment Alinhamento = Qt::AlignLeft) {
-    TQRMemo* m = B.AddMemo(Texto.split(QLatin1Char('\n')), M(X), M(Y), M(W), M(H));
+// A band in the portrait DANFE's millimetres. Across the sheet the landscape
+// moves them by X0 and stretches them by Escala; down it they stay, and so
+// do the fonts.
+struct TAreaMm {
+    // A band alone is the portrait's own frame.
+    TAreaMm(TQRBand& Banda, qreal Esquerda = 0, qreal Fator = 1)  // NOLINT: implicit on purpose
+        : B(Banda), X0(Esquerda), Escala(Fator) {}
+    qreal X(qreal Mm) const { return X0 + Mm * Escala; }
+    qreal W(qreal Mm) const { return Mm * Escala; }
+    TQRBand& B;
+    qreal X0, Escala;
+};
+
+TQRMemo* Memo(const TAreaMm& A, const QString& Texto, qreal X, qreal Y, qreal W, qreal H, qreal Pontos,
+              bool Negrito = false, Qt::Alignment Alinhamento = Qt::AlignLeft) {
+    TQRMemo* m = A.B.AddMemo(Texto.split(QLatin1Char('\n')), M(A.X(X)), M(Y), M(A.W(W)), M(H));
     m->Font = QFont(QStringLiteral("Arial"), 1);
     m->Font.setPointSizeF(Pontos);
     m->Font.setBold(Negrito);
@@ -25,20 +42,25 @@ TQRMemo* Memo(TQRBand& B, const QString& Texto, qreal X, qreal Y, qreal W, qreal
     return m;
 }
 
-void Retangulo(TQRBand& B, qreal X, qreal Y, qreal W, qreal H) {
-    TQRShape* s = B.AddShape(qrsRectangle, M(X), M(Y), M(W), M(H));
+TQRLabel* Rotulo(const TAreaMm& A, const QString& Texto, qreal X, qreal Y, qreal W, qreal Pontos, bool Negrito = false,
+                 Qt::Alignment Alinhamento = Qt::AlignLeft) {
+    return RotuloMm(A.B, Texto, A.X(X), Y, A.W(W), Pontos, Negrito, Alinhamento);
+}
+
+void Retangulo(const TAreaMm& A, qreal X, qreal Y, qreal W, qreal H) {
+    TQRShape* s = A.B.AddShape(qrsRectangle, M(A.X(X)), M(Y), M(A.W(W)), M(H));
     s->Pen = QPen(Qt::black, 0.75);
 }
 
 // One framed field of the DANFE: its caption in small capitals above the value.
-void Caixa(TQRBand& B, qreal X, qreal Y, qreal W, qreal H, const QString& Titulo, const QString& Valor,
+void Caixa(const TAreaMm& A, qreal X, qreal Y, qreal W, qreal H, const QString& Titulo, const QString& Valor,
            Qt::Alignment Alinhamento = Qt::AlignLeft, qreal Pontos = 8) {
-    Retangulo(B, X, Y, W, H);
-    RotuloMm(B, Titulo, X + 0.6, Y + 0.3, W - 1.2, 5);
-    Memo(B, Valor, X + 0.6, Y + 2.6, W - 1.2, H - 2.8, Pontos, false, Alinhamento);
+    Retangulo(A, X, Y, W, H);
+    Rotulo(A, Titulo, X + 0.6, Y + 0.3, W - 1.2, 5);
+    Memo(A, Valor, X + 0.6, Y + 2.6, W - 1.2, H - 2.8, Pontos, false, Alinhamento);
 }
 
-void Secao(TQRBand& B, const QString& Titulo, qreal Y) { RotuloMm(B, Titulo, 0, Y, LarguraA4, 6, true); }
+void Secao(const TAreaMm& A, const QString& Titulo, qreal Y) { Rotulo(A, Titulo, 0, Y, LarguraA4, 6, true); }
 
 struct TLinhaCaixa {
     qreal X, W;
@@ -46,9 +68,34 @@ struct TLinhaCaixa {
     Qt::Alignment Alinhamento = Qt::AlignLeft;
 };
 
-void LinhaDeCaixas(TQRBand& B, qreal Y, qreal H, const QList<TLinhaCaixa>& Caixas) {
-    for (const auto& c : Caixas) Caixa(B, c.X, Y, c.W, H, c.Titulo, c.Valor, c.Alinhamento);
+void LinhaDeCaixas(const TAreaMm& A, qreal Y, qreal H, const QList<TLinhaCaixa>& Caixas) {
+    for (const auto& c : Caixas) Caixa(A, c.X, Y, c.W, H, c.Titulo, c.Valor, c.Alinhamento);
 }
+
+// The landscape's receipt stub: the portrait's, drawn in a band of its own,
+// turned a quarter counter-clockwise onto the page, so that its top edge
+// lies along the page's left one and it reads as the portrait's once the
+// sheet is turned.
+class TCanhotoGirado : public TQRPrintable {
+public:
+    // Comprimento: the stub's width in the portrait, which runs up the page.
+    TCanhotoGirado(TQRBand& Parent, const TQRBand& Canhoto, qreal Comprimento)
+        : TQRPrintable(Parent, 0, 0, 0, 0), FCanhoto(Canhoto), FComprimento(Comprimento) {}
+    void Print(TQRBandInstance& Target) override {
+        TQRBandInstance retrato;
+        for (const auto& c : FCanhoto.Controls()) c->Print(retrato);
+        for (TQRPrimitive p : retrato.Items) {
+            const QRectF r = p.Rect;
+            p.Rect = QRectF(Left + r.top(), Top + FComprimento - r.right(), r.height(), r.width());
+            p.Vertical = p.Kind == TQRPrimitiveKind::Text;
+            Target.Items.push_back(std::move(p));
+        }
+    }
+
+private:
+    const TQRBand& FCanhoto;
+    qreal FComprimento;  // 1/96 inch
+};
 
 QString EnderecoLinha(const TDanfeEndereco& E) {
     QStringList partes{E.Logradouro};
@@ -131,39 +178,53 @@ void AdicionarQRCode(TQRBand& Banda, const QString& Texto, qreal Left, qreal Top
 
 TqrDANFE::TqrDANFE(const TDanfeNota& Nota) : FNota(Nota) {
     Page.PaperSize = qrpA4;
-    Page.LeftMargin = Page.RightMargin = Page.TopMargin = Page.BottomMargin = 7;
+    Page.LeftMargin = Page.RightMargin = Page.TopMargin = Page.BottomMargin = Margem;
     ReportTitle = QStringLiteral("DANFE ") + FNota.Chave;
     Options.FirstPageHeader = false;
-    TQRBand* titulo = AddBand(rbTitle, M(145), QStringLiteral("Titulo"));
-    CriarCabecalho(*titulo, true);
-    CriarQuadros(*titulo);
-    CriarCabecalho(*AddBand(rbPageHeader, M(49), QStringLiteral("Cabecalho")), false);
+    TQRBand* titulo = AddBand(rbTitle, 0, QStringLiteral("Titulo"));
+    qreal topo = FaixaCanhoto;
+    if (FNota.Paisagem) {
+        Page.Orientation = poLandscape;
+        FEsquerda = FaixaCanhoto;
+        FEscala = (Page.SizeMm().width() - 2 * Margem - FaixaCanhoto) / LarguraA4;
+        FCanhoto = std::make_unique<TQRBand>(*this, rbChild, 0, QStringLiteral("Canhoto"));
+        CriarCanhoto(*FCanhoto);
+        titulo->AddControl(std::make_unique<TCanhotoGirado>(*titulo, *FCanhoto, M(LarguraA4)));
+        topo = 0;
+    } else {
+        CriarCanhoto(*titulo);
+    }
+    titulo->Height = M(CriarQuadros(*titulo, CriarCabecalho(*titulo, topo) + 1) + 1);
+    TQRBand* cabecalho = AddBand(rbPageHeader, 0, QStringLiteral("Cabecalho"));
+    cabecalho->Height = M(CriarCabecalho(*cabecalho, 0) + 3);
     CriarItens();
 }
 
-void TqrDANFE::CriarCabecalho(TQRBand& B, bool Canhoto) {
+void TqrDANFE::CriarCanhoto(TQRBand& B) {
     const TDanfeNota& n = FNota;
-    qreal y = 0;
-    if (Canhoto) {
-        Memo(B,
-             QStringLiteral("RECEBEMOS DE %1 OS PRODUTOS E/OU SERVIÇOS CONSTANTES DA NOTA FISCAL ELETRÔNICA INDICADA "
-                            "AO LADO. EMISSÃO: %2 - VALOR TOTAL: R$ %3 - DESTINATÁRIO: %4")
-                 .arg(n.Emitente.Nome, n.Emissao, n.ValorTotal, n.Destinatario.Nome),
-             0.6, 0.5, 158, 7, 6);
-        Retangulo(B, 0, 0, 160, 7);
-        Caixa(B, 0, 7, 40, 8, QStringLiteral("DATA DE RECEBIMENTO"), {});
-        Caixa(B, 40, 7, 120, 8, QStringLiteral("IDENTIFICAÇÃO E ASSINATURA DO RECEBEDOR"), {});
-        Retangulo(B, 160, 0, 36, 15);
-        RotuloMm(B, QStringLiteral("NF-e"), 160, 1, 36, 10, true, Qt::AlignHCenter);
-        RotuloMm(B, QStringLiteral("Nº ") + n.Numero, 160, 6, 36, 8, true, Qt::AlignHCenter);
-        RotuloMm(B, QStringLiteral("SÉRIE ") + n.Serie, 160, 10, 36, 8, true, Qt::AlignHCenter);
-        TQRShape* corte = B.AddShape(qrsHorLine, 0, M(16), M(LarguraA4), M(1));
-        corte->Pen = QPen(Qt::black, 0.75, Qt::DashLine);
-        y = 18;
-    }
+    Memo(B,
+         QStringLiteral("RECEBEMOS DE %1 OS PRODUTOS E/OU SERVIÇOS CONSTANTES DA NOTA FISCAL ELETRÔNICA INDICADA "
+                        "AO LADO. EMISSÃO: %2 - VALOR TOTAL: R$ %3 - DESTINATÁRIO: %4")
+             .arg(n.Emitente.Nome, n.Emissao, n.ValorTotal, n.Destinatario.Nome),
+         0.6, 0.5, 158, 7, 6);
+    Retangulo(B, 0, 0, 160, 7);
+    Caixa(B, 0, 7, 40, 8, QStringLiteral("DATA DE RECEBIMENTO"), {});
+    Caixa(B, 40, 7, 120, 8, QStringLiteral("IDENTIFICAÇÃO E ASSINATURA DO RECEBEDOR"), {});
+    Retangulo(B, 160, 0, 36, 15);
+    RotuloMm(B, QStringLiteral("NF-e"), 160, 1, 36, 10, true, Qt::AlignHCenter);
+    RotuloMm(B, QStringLiteral("Nº ") + n.Numero, 160, 6, 36, 8, true, Qt::AlignHCenter);
+    RotuloMm(B, QStringLiteral("SÉRIE ") + n.Serie, 160, 10, 36, 8, true, Qt::AlignHCenter);
+    TQRShape* corte = B.AddShape(qrsHorLine, 0, M(16), M(LarguraA4), M(1));
+    corte->Pen = QPen(Qt::black, 0.75, Qt::DashLine);
+}
+
+qreal TqrDANFE::CriarCabecalho(TQRBand& Banda, qreal Y) {
+    const TDanfeNota& n = FNota;
+    const TAreaMm B(Banda, FEsquerda, FEscala);
+    qreal y = Y;
     // Issuer, the DANFE box and the key with its barcode.
     Retangulo(B, 0, y, 78, 32);
-    RotuloMm(B, QStringLiteral("IDENTIFICAÇÃO DO EMITENTE"), 0.6, y + 0.3, 76, 5);
+    Rotulo(B, QStringLiteral("IDENTIFICAÇÃO DO EMITENTE"), 0.6, y + 0.3, 76, 5);
     Memo(B, n.Emitente.Nome, 1, y + 3, 76, 9, 10, true, Qt::AlignHCenter);
     const TDanfeEndereco& e = n.Emitente.Endereco;
     Memo(B,
@@ -172,19 +233,20 @@ void TqrDANFE::CriarCabecalho(TQRBand& B, bool Canhoto) {
              (e.Fone.isEmpty() ? QString() : QStringLiteral(" - Fone: ") + e.Fone),
          1, y + 13, 76, 18, 7, false, Qt::AlignHCenter);
     Retangulo(B, 78, y, 34, 32);
-    RotuloMm(B, QStringLiteral("DANFE"), 78, y + 1, 34, 13, true, Qt::AlignHCenter);
+    Rotulo(B, QStringLiteral("DANFE"), 78, y + 1, 34, 13, true, Qt::AlignHCenter);
     Memo(B, QStringLiteral("Documento Auxiliar da\nNota Fiscal Eletrônica"), 78, y + 7, 34, 6, 6, false,
          Qt::AlignHCenter);
     Memo(B, QStringLiteral("0 - ENTRADA\n1 - SAÍDA"), 81, y + 14, 20, 6, 6);
     Retangulo(B, 101, y + 14, 7, 6);
-    RotuloMm(B, n.TipoNF, 101, y + 14.8, 7, 11, true, Qt::AlignHCenter);
-    RotuloMm(B, QStringLiteral("Nº ") + n.Numero, 78, y + 21, 34, 8, true, Qt::AlignHCenter);
-    RotuloMm(B, QStringLiteral("SÉRIE ") + n.Serie, 78, y + 24.5, 34, 8, true, Qt::AlignHCenter);
-    TQRSysData* folha = B.AddSysData(qrsPageNumberOfCount, M(78), M(y + 28), M(34), QStringLiteral("FOLHA %1/%2"));
+    Rotulo(B, n.TipoNF, 101, y + 14.8, 7, 11, true, Qt::AlignHCenter);
+    Rotulo(B, QStringLiteral("Nº ") + n.Numero, 78, y + 21, 34, 8, true, Qt::AlignHCenter);
+    Rotulo(B, QStringLiteral("SÉRIE ") + n.Serie, 78, y + 24.5, 34, 8, true, Qt::AlignHCenter);
+    TQRSysData* folha =
+        Banda.AddSysData(qrsPageNumberOfCount, M(B.X(78)), M(y + 28), M(B.W(34)), QStringLiteral("FOLHA %1/%2"));
     folha->Font = QFont(QStringLiteral("Arial"), 7);
     folha->Alignment = Qt::AlignHCenter;
     Retangulo(B, 112, y, 84, 12);
-    AdicionarCodigoBarrasChave(B, n.Chave, M(115), M(y + 1), M(78), M(10));
+    AdicionarCodigoBarrasChave(Banda, n.Chave, M(B.X(115)), M(y + 1), M(B.W(78)), M(10));
     Caixa(B, 112, y + 12, 84, 7, QStringLiteral("CHAVE DE ACESSO"), FormatarChave(n.Chave), Qt::AlignHCenter);
     Retangulo(B, 112, y + 19, 84, 13);
     Memo(B,
@@ -203,12 +265,14 @@ void TqrDANFE::CriarCabecalho(TQRBand& B, bool Canhoto) {
                   {{0, 65, QStringLiteral("INSCRIÇÃO ESTADUAL"), n.Emitente.IE},
                    {65, 65, QStringLiteral("INSC. ESTADUAL DO SUBST. TRIBUTÁRIO"), n.Emitente.IEST},
                    {130, 66, QStringLiteral("CNPJ / CPF"), n.Emitente.CNPJCPF}});
+    return y + 14;
 }
 
-void TqrDANFE::CriarQuadros(TQRBand& B) {
+qreal TqrDANFE::CriarQuadros(TQRBand& Banda, qreal Y) {
     const TDanfeNota& n = FNota;
+    const TAreaMm B(Banda, FEsquerda, FEscala);
     const TDanfeParte& d = n.Destinatario;
-    qreal y = 65;
+    qreal y = Y;
     Secao(B, QStringLiteral("DESTINATÁRIO / REMETENTE"), y);
     y += 3;
     LinhaDeCaixas(B, y, 7,
@@ -263,40 +327,44 @@ void TqrDANFE::CriarQuadros(TQRBand& B) {
                    {95, 35, QStringLiteral("NUMERAÇÃO"), n.NumeracaoVolumes},
                    {130, 33, QStringLiteral("PESO BRUTO"), n.PesoBruto, Qt::AlignRight},
                    {163, 33, QStringLiteral("PESO LÍQUIDO"), n.PesoLiquido, Qt::AlignRight}});
+    return y + 21;
 }
 
 void TqrDANFE::CriarItens() {
     CriarDadosItens(FItens, FNota.Itens);
     DataSet = &FItens;
-    TQRBand* cab = AddBand(rbColumnHeader, M(10), QStringLiteral("CabecalhoItens"));
-    Secao(*cab, QStringLiteral("DADOS DOS PRODUTOS / SERVIÇOS"), 0);
-    TQRBand* det = AddBand(rbDetail, M(3.6), QStringLiteral("Item"));
+    const TAreaMm cab(*AddBand(rbColumnHeader, M(10), QStringLiteral("CabecalhoItens")), FEsquerda, FEscala);
+    Secao(cab, QStringLiteral("DADOS DOS PRODUTOS / SERVIÇOS"), 0);
+    const TAreaMm det(*AddBand(rbDetail, M(3.6), QStringLiteral("Item")), FEsquerda, FEscala);
     qreal x = 0;
     for (const auto& c : Colunas) {
         const Qt::Alignment al = c.Direita ? Qt::AlignRight : Qt::AlignLeft;
-        Retangulo(*cab, x, 3, c.W, 7);
+        Retangulo(cab, x, 3, c.W, 7);
         const QString titulo = qstrcmp(c.Campo, "CST") == 0 ? FNota.TituloSituacao : QString::fromUtf8(c.Titulo);
-        Memo(*cab, titulo, x + 0.3, 3.5, c.W - 0.6, 6.5, 5, false, Qt::AlignHCenter);
-        TQRDBText* campo = det->AddDBText(FItens, QLatin1String(c.Campo), M(x + 0.4), M(0.4), M(c.W - 0.8));
+        Memo(cab, titulo, x + 0.3, 3.5, c.W - 0.6, 6.5, 5, false, Qt::AlignHCenter);
+        TQRDBText* campo =
+            det.B.AddDBText(FItens, QLatin1String(c.Campo), M(det.X(x + 0.4)), M(0.4), M(det.W(c.W - 0.8)));
         campo->Font = QFont(QStringLiteral("Arial"), 1);
         campo->Font.setPointSizeF(6);
         campo->Alignment = al;
         campo->WordWrap = campo->AutoStretch = true;
         x += c.W;
     }
-    TQRShape* linha = det->AddShape(qrsHorLine, 0, M(3.5), M(LarguraA4), 1);
+    // Above the row: a row grows with a description that wraps, and a line
+    // at the bottom of the one-line row would strike through its second line.
+    TQRShape* linha = det.B.AddShape(qrsHorLine, M(det.X(0)), 0, M(det.W(LarguraA4)), 0);
     linha->Pen = QPen(Qt::gray, 0.25);
 
-    TQRBand* adicionais = AddBand(rbSummary, M(36), QStringLiteral("DadosAdicionais"));
-    Secao(*adicionais, QStringLiteral("DADOS ADICIONAIS"), 1);
+    const TAreaMm adicionais(*AddBand(rbSummary, M(36), QStringLiteral("DadosAdicionais")), FEsquerda, FEscala);
+    Secao(adicionais, QStringLiteral("DADOS ADICIONAIS"), 1);
     QString complementares = FNota.InformacoesComplementares;
     if (FNota.Protocolo.isEmpty() && !FNota.ProtocoloEPEC.isEmpty())
         complementares.prepend(QStringLiteral(
             "DANFE impresso em contingência - EPEC regularmente recebido pela Receita Federal do Brasil\n"));
     if (FNota.Homologacao)
         complementares.prepend(QStringLiteral("EMITIDA EM AMBIENTE DE HOMOLOGAÇÃO - SEM VALOR FISCAL\n"));
-    Caixa(*adicionais, 0, 4, 130, 32, QStringLiteral("INFORMAÇÕES COMPLEMENTARES"), complementares, Qt::AlignLeft, 6);
-    Caixa(*adicionais, 130, 4, 66, 32, QStringLiteral("RESERVADO AO FISCO"), FNota.InformacoesFisco, Qt::AlignLeft, 6);
+    Caixa(adicionais, 0, 4, 130, 32, QStringLiteral("INFORMAÇÕES COMPLEMENTARES"), complementares, Qt::AlignLeft, 6);
+    Caixa(adicionais, 130, 4, 66, 32, QStringLiteral("RESERVADO AO FISCO"), FNota.InformacoesFisco, Qt::AlignLeft, 6);
 }
 
 // ---- DANFE NFC-e --------------------------------------------------------------------

@@ -1,6 +1,6 @@
-// The DANFE of an NF-e (A4 portrait, the layout of the NF-e manual's annex),
-// the DANFE NFC-e (an 80 mm receipt column with its QR code) and the printed
-// correction letter, as reports of the report engine.
+// The DANFE of an NF-e (A4 portrait or landscape, the layouts of the NF-e
+// manual's annex), the DANFE NFC-e (an 80 mm receipt column with its QR code)
+// and the printed correction letter, as reports of the report engine.
 #pragma once
 
 #include "DanfeDados.h"
@@ -8,16 +8,29 @@
 #include <DBClient.h>
 #include <QuickRpt.h>
 
+#include <memory>
+
 class TqrDANFE : public TQuickRep {
 public:
+    // Landscape when the note asks for it (tpImp 2): the receipt stub runs up
+    // the first page's left edge and the portrait's blocks, in their order,
+    // stretch over the width beside it on every page.
     explicit TqrDANFE(const TDanfeNota& Nota);
 
 private:
-    void CriarCabecalho(TQRBand& Banda, bool Canhoto);
-    void CriarQuadros(TQRBand& Banda);
+    void CriarCanhoto(TQRBand& Banda);
+    // Each returns the bottom of what it drew, in millimetres.
+    qreal CriarCabecalho(TQRBand& Banda, qreal Y);
+    qreal CriarQuadros(TQRBand& Banda, qreal Y);
     void CriarItens();
     TDanfeNota FNota;
     TClientDataSet FItens;
+    // The blocks are laid out in the portrait's millimetres; across the sheet
+    // they start FEsquerda from the margin and stretch by FEscala.
+    qreal FEsquerda = 0, FEscala = 1;
+    // Landscape: the stub as the portrait draws it, printed turned by the
+    // title band (never by the report itself).
+    std::unique_ptr<TQRBand> FCanhoto;
 };
 
 class TqrDANFCe : public TQuickRep {

@@ -187,9 +187,16 @@ QString HtmlDaPagina(const TQRPreparedReport& Report, const TQRPreparedPage& Pag
                     const char* alinhamento = (i.Alignment & Qt::AlignRight)     ? "right"
                                               : (i.Alignment & Qt::AlignHCenter) ? "center"
                                                                                  : "left";
-                    s += QStringLiteral("<span style=\"%1;%2color:%3;text-align:%4;%5\">%6</span>")
-                             .arg(Caixa(r), EstiloFonte(i.Font), Cor(i.Color), QLatin1String(alinhamento),
-                                  i.Transparent ? QString() : Fundo(i.Brush), i.Text.toHtmlEscaped());
+                    // A vertical text is its line's box turned about its centre onto the page's box.
+                    const QRectF linha = i.Vertical
+                                             ? QRectF(QPointF(0, 0), r.size().transposed())
+                                                   .translated(r.center() - QPointF(r.height() / 2, r.width() / 2))
+                                             : r;
+                    s += QStringLiteral("<span style=\"%1;%2color:%3;text-align:%4;%5%6\">%7</span>")
+                             .arg(Caixa(linha), EstiloFonte(i.Font), Cor(i.Color), QLatin1String(alinhamento),
+                                  i.Transparent ? QString() : Fundo(i.Brush),
+                                  i.Vertical ? QStringLiteral("transform:rotate(-90deg);") : QString(),
+                                  i.Text.toHtmlEscaped());
                     break;
                 }
                 case TQRPrimitiveKind::Rect:

@@ -134,6 +134,7 @@ QJsonObject ParaJson(const TQRPrimitive& I) {
         o.insert(QStringLiteral("text"), I.Text);
         o.insert(QStringLiteral("font"), I.Font.toString());
         o.insert(QStringLiteral("align"), int(I.Alignment));
+        if (I.Vertical) o.insert(QStringLiteral("vertical"), true);
     } else if (I.Kind == TQRPrimitiveKind::Chart && I.Chart) {
         o.insert(QStringLiteral("chart"), ParaJson(*I.Chart));
     }
@@ -158,6 +159,7 @@ TQRPrimitive PrimitivaDe(const QJsonObject& O) {
         i.Text = O[QStringLiteral("text")].toString();
         i.Font.fromString(O[QStringLiteral("font")].toString());
         i.Alignment = Qt::Alignment(O[QStringLiteral("align")].toInt());
+        i.Vertical = O[QStringLiteral("vertical")].toBool();
     } else if (i.Kind == TQRPrimitiveKind::Chart && O[QStringLiteral("chart")].isObject()) {
         i.Chart = GraficoDe(O[QStringLiteral("chart")].toObject());
     }

@@ -134,7 +134,8 @@ Exception ErroGravacao(const QString& Arquivo) {
 // little wider on a device of few dots, as glyphs snap to whole pixels there:
 // cutting it would lose the last letters at the preview's smaller zooms.
 int Recorte(const TQRPrimitive& Texto) {
-    const bool cabe = Texto.FitsWidth ? *Texto.FitsWidth : QRTextFits(Texto.Font, Texto.Text, Texto.Rect.width());
+    const qreal comprimento = Texto.Vertical ? Texto.Rect.height() : Texto.Rect.width();
+    const bool cabe = Texto.FitsWidth ? *Texto.FitsWidth : QRTextFits(Texto.Font, Texto.Text, comprimento);
     return cabe ? int(Qt::TextDontClip) : 0;
 }
 
@@ -289,6 +290,7 @@ QString TQRPreparedReport::DumpText() const {
                     s += QStringLiteral(" \"%1\" {%2} %3 %4")
                              .arg(i.Text, DescreverFonte(i.Font), DescreverAlinhamento(i.Alignment), Cor(i.Color));
                     if (!i.Transparent) s += QStringLiteral(" bg=") + Cor(i.Brush.color());
+                    if (i.Vertical) s += QStringLiteral(" vertical");
                 } else {
                     s += QLatin1Char(' ') + DescreverCaneta(i.Pen) + QLatin1Char(' ') + DescreverPincel(i.Brush);
                 }
@@ -326,7 +328,7 @@ void TQRPreparedReport::Render(QPainter& Painter, int Index, qreal Dpi) const {
         for (const TQRPrimitive& i : b.Items) {
             const QRectF r = paraDispositivo(i.Rect, b.Top);
             switch (i.Kind) {
-                case TQRPrimitiveKind::Text:
+                case TQRPrimitiveKind::Text: {
                     if (!i.Transparent) Painter.fillRect(r, i.Brush);
                     if (!fonte || !(*fonte == i.Font) || fonte->resolveMask() != i.Font.resolveMask()) {
                         Painter.setFont(QRDrawingFont(i.Font));
@@ -336,9 +338,19 @@ void TQRPreparedReport::Render(QPainter& Painter, int Index, qreal Dpi) const {
                         Painter.setPen(i.Color);
                         corDoTexto = i.Color;
                     }
-                    Painter.drawText(r, static_cast<int>(i.Alignment | Qt::AlignTop | Qt::TextSingleLine) | Recorte(i),
-                                     i.Text);
+                    const int opcoes = static_cast<int>(i.Alignment | Qt::AlignTop | Qt::TextSingleLine) | Recorte(i);
+                    if (!i.Vertical) {
+                        Painter.drawText(r, opcoes, i.Text);
+                        break;
+                    }
+                    // The font and pen set above outlive the restore.
+                    Painter.save();
+                    Painter.translate(r.bottomLeft());
+                    Painter.rotate(-90);
+                    Painter.drawText(QRectF(0, 0, r.height(), r.width()), opcoes, i.Text);
+                    Painter.restore();
                     break;
+                }
                 case TQRPrimitiveKind::Rect:
                     caneta(i);
                     Painter.setBrush(i.Brush);

@@ -67,6 +67,10 @@ struct TQRPrimitive {
     std::shared_ptr<const TChartDescription> Chart;
     // Text holds QRPageCountMark where the page count goes, known after the run.
     bool AwaitsPageCount = false;
+    // Text: turned a quarter counter-clockwise, reading upwards (a receipt
+    // stub down a landscape page's edge). Rect is the box on the page, so the
+    // line runs along its height.
+    bool Vertical = false;
     // Text: whether the layout found it no wider than Rect (a longer one is
     // cut where it is drawn). Unset: measured when drawn; whoever changes
     // Text after the layout unsets it.

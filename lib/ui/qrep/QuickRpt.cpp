@@ -4,6 +4,7 @@
 
 #include <DB.h>
 #include <SysUtils.h>
+#include <System.h>
 
 #include <QFont>
 
@@ -82,6 +83,11 @@ TQRImage* TQRBand::AddImage(const QImage& Picture, qreal Left, qreal Top, qreal 
 
 TQRChart* TQRBand::AddChart(const TChartDescription& Chart, qreal Left, qreal Top, qreal Width, qreal Height) {
     return Adicionar(std::make_unique<TQRChart>(*this, Chart, Left, Top, Width, Height));
+}
+
+TQRPrintable* TQRBand::AddControl(std::unique_ptr<TQRPrintable> Control) {
+    Assert(&Control->Parent() == this, QStringLiteral("TQRBand::AddControl: the control belongs to another band"));
+    return Adicionar(std::move(Control));
 }
 
 TQRDBImage* TQRBand::AddDBImage(TDataSet& DataSet, const QString& Field, qreal Left, qreal Top, qreal Width,

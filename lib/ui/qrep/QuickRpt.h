@@ -57,6 +57,8 @@ public:
     TQRImage* AddImage(const QImage& Picture, qreal Left, qreal Top, qreal Width, qreal Height);
     TQRDBImage* AddDBImage(TDataSet& DataSet, const QString& Field, qreal Left, qreal Top, qreal Width, qreal Height);
     TQRChart* AddChart(const TChartDescription& Chart, qreal Left, qreal Top, qreal Width, qreal Height);
+    // A control of the caller's own kind, made with this band as its parent.
+    TQRPrintable* AddControl(std::unique_ptr<TQRPrintable> Control);
 
     const std::vector<std::unique_ptr<TQRPrintable>>& Controls() const { return FControls; }
 

@@ -174,6 +174,33 @@ TEST_F(TEmissaoNFeIdentificacaoTest, ContingencyAndSubstituteRegistrationFollowM
     }
 }
 
+// The settings page's "Paisagem" must reach the note itself: the DANFE
+// program draws the orientation the note's tpImp names.
+TEST_F(TEmissaoNFeIdentificacaoTest, TpImpFollowsTheDANFESettingForAnNFe) {
+    const struct {
+        const char* FormaDanfe;  // the SQL value of forma_danfe
+        const char* Modelo;
+        TKitTipoImpressao TpImp;
+        const char* Xml;
+    } casos[] = {
+        {"1", "55", tiRetrato, "<tpImp>1</tpImp>"},
+        {"2", "55", tiPaisagem, "<tpImp>2</tpImp>"},
+        {"null", "55", tiRetrato, "<tpImp>1</tpImp>"},
+        {"2", "65", tiNFCe, "<tpImp>4</tpImp>"},  // the receipt has no landscape
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(std::string("forma_danfe ") + c.FormaDanfe + ", model " + c.Modelo);
+        Parametro(QStringLiteral("forma_danfe = ") + QLatin1String(c.FormaDanfe));
+        Executar(QStringLiteral("delete from notas_items"));
+        Executar(QStringLiteral("delete from notas"));
+        NovaNota({{QStringLiteral("modelo"), QString::fromLatin1(c.Modelo)}});
+        NovoItem(1);
+        auto e = Emitir();
+        EXPECT_EQ(e->NFe.ide.tpImp, c.TpImp);
+        EXPECT_TRUE(Renderizar(e->NFe).contains(QLatin1String(c.Xml)));
+    }
+}
+
 TEST_F(TEmissaoNFeIdentificacaoTest, CustomerAbroadGetsTheForeignAddressAndNoDocument) {
     Executar(
         QStringLiteral("update cliente set cod_pais = '0249', doc_estrangeiro = 'P1234567', "

@@ -8,8 +8,11 @@
 #include <QDir>
 #include <QFile>
 #include <QProcess>
+#include <QRegularExpression>
 
 #include <functional>
+#include <map>
+#include <utility>
 
 namespace tst_qd_danfe_impl {
 
@@ -34,6 +37,12 @@ QByteArray NotaComItens(int Itens) {
         dets += det;
     }
     return xml.replace(ini, fim - ini, dets);
+}
+
+// The same note printed as the settings' "Paisagem" writes it: tpImp 2.
+QByteArray EmPaisagem(QByteArray Xml) {
+    EXPECT_TRUE(Xml.contains("<tpImp>1</tpImp>"));
+    return Xml.replace("<tpImp>1</tpImp>", "<tpImp>2</tpImp>");
 }
 
 // The issuer with an alphanumeric CNPJ (Receita Federal's format: twelve
@@ -125,6 +134,31 @@ TExecucao RodarPrograma(const QStringList& Argumentos, bool SemTela = false) {
             QString::fromUtf8(p.readAllStandardOutput())};
 }
 
+// The words pdftotext reads in the PDF, sorted: two layouts of the same note
+// give the same list when each prints every field the other does.
+QStringList PalavrasDoPdf(const QString& Pdf) {
+    QStringList palavras =
+        QdTeste::TextoDoPdf(Pdf).split(QRegularExpression(QStringLiteral("\\s+")), Qt::SkipEmptyParts);
+    palavras.sort();
+    return palavras;
+}
+
+// What is in one list of words and not in the other, each word as often as it is missing.
+QStringList Sobra(QStringList De, const QStringList& Menos) {
+    for (const QString& p : Menos) De.removeOne(p);
+    return De;
+}
+
+// The first page of the PDF as pdftoppm draws it at a printer's 300 dpi.
+QString PrimeiraPaginaPng(const QString& Pdf, const QString& Prefixo) {
+    EXPECT_EQ(QProcess::execute(QStringLiteral("pdftoppm"),
+                                {QStringLiteral("-r"), QStringLiteral("300"), QStringLiteral("-f"), QStringLiteral("1"),
+                                 QStringLiteral("-l"), QStringLiteral("1"), QStringLiteral("-singlefile"),
+                                 QStringLiteral("-png"), Pdf, Prefixo}),
+              0);
+    return Prefixo + QStringLiteral(".png");
+}
+
 void SalvarFoto(const TQRPreparedReport& Relatorio, const QString& Nome) {
     const QString pasta = qEnvironmentVariable("QD_FOTOS");
     if (!pasta.isEmpty()) Relatorio.ExportToPng(QDir(pasta).filePath(Nome), 0, 150);
@@ -209,22 +243,69 @@ TEST(LerNotaDANFE, PrintsOnlyTheNotesOwnAuthorisingProtocol) {
 }
 
 TEST(TqrDANFE, HeaderCarriesTheKeyAsCode128COnEveryPage) {
-    const TDanfeNota nota = LerNotaDANFE(NotaComItens(120));
-    TqrDANFE danfe(nota);
-    const TQRPreparedReport r = danfe.Prepare();
-    ASSERT_GE(r.PageCount(), 3);
-    const QString total = QString::number(r.PageCount());
-    for (int p = 0; p < r.PageCount(); ++p) {
-        SCOPED_TRACE(p + 1);
-        const QStringList t = Textos(r.Pages[p]);
-        EXPECT_TRUE(t.contains("3526 1211 2223 3300 0181 5500 1000 0001 2318 7654 3206"));
-        EXPECT_TRUE(t.contains(QStringLiteral("FOLHA %1/%2").arg(p + 1).arg(total)));
-        EXPECT_EQ(BarrasLidas(r.Pages[p]), Code128C(Chave));
-        // The receipt stub and the parties only on the first page.
-        EXPECT_EQ(t.contains("DATA DE RECEBIMENTO"), p == 0);
-        EXPECT_EQ(t.contains("CÁLCULO DO IMPOSTO"), p == 0);
+    for (const bool paisagem : {false, true}) {
+        SCOPED_TRACE(paisagem ? "landscape" : "portrait");
+        const TDanfeNota nota = LerNotaDANFE(paisagem ? EmPaisagem(NotaComItens(120)) : NotaComItens(120));
+        TqrDANFE danfe(nota);
+        const TQRPreparedReport r = danfe.Prepare();
+        ASSERT_GE(r.PageCount(), 3);
+        const QString total = QString::number(r.PageCount());
+        for (int p = 0; p < r.PageCount(); ++p) {
+            SCOPED_TRACE(p + 1);
+            const QStringList t = Textos(r.Pages[p]);
+            EXPECT_TRUE(t.contains("3526 1211 2223 3300 0181 5500 1000 0001 2318 7654 3206"));
+            EXPECT_TRUE(t.contains(QStringLiteral("FOLHA %1/%2").arg(p + 1).arg(total)));
+            EXPECT_EQ(BarrasLidas(r.Pages[p]), Code128C(Chave));
+            // The receipt stub and the parties only on the first page.
+            EXPECT_EQ(t.contains("DATA DE RECEBIMENTO"), p == 0);
+            EXPECT_EQ(t.contains("CÁLCULO DO IMPOSTO"), p == 0);
+        }
+        if (!paisagem) SalvarFoto(r, QStringLiteral("danfe.png"));
     }
-    SalvarFoto(r, QStringLiteral("danfe.png"));
+}
+
+// Landscape: the portrait's stub turned to run up the first page's left
+// edge, its NF-e number at the top, and everything else beside it; nothing
+// of either sheet past its printable area.
+TEST(TqrDANFE, LandscapeStubRunsUpTheLeftEdgeBesideTheBlocks) {
+    for (const bool paisagem : {false, true}) {
+        SCOPED_TRACE(paisagem ? "landscape" : "portrait");
+        TqrDANFE danfe(LerNotaDANFE(paisagem ? EmPaisagem(NotaComItens(30)) : NotaComItens(30)));
+        const TQRPreparedReport r = danfe.Prepare();
+        EXPECT_EQ(r.Page.Orientation, paisagem ? poLandscape : poPortrait);
+        ASSERT_GE(r.PageCount(), 2);
+        const QRectF folha(0, 0, r.Page.WidthPx(), r.Page.HeightPx());  // from the margins
+        const qreal blocos = paisagem ? MmToPx(18) : 0;
+        for (int p = 0; p < r.PageCount(); ++p) {
+            SCOPED_TRACE(p + 1);
+            std::map<QString, QRectF> canhoto;
+            for (const auto& b : r.Pages[p].Bands)
+                for (const auto& i : b.Items) {
+                    const QRectF caixa = i.Rect.translated(0, b.Top);
+                    // Not QRectF::contains: a line is a box of no height.
+                    EXPECT_TRUE(caixa.left() >= -0.5 && caixa.top() >= -0.5 && caixa.right() <= folha.right() + 0.5 &&
+                                caixa.bottom() <= folha.bottom() + 0.5)
+                        << qPrintable(b.Name + u' ' + i.Text);
+                    if (i.Vertical)
+                        canhoto[i.Text] = caixa;
+                    else if (i.Kind == TQRPrimitiveKind::Text)
+                        EXPECT_GE(caixa.left(), blocos - 0.5) << qPrintable(i.Text);
+                }
+            if (!paisagem || p > 0) {
+                EXPECT_TRUE(canhoto.empty());
+                continue;
+            }
+            for (const char* texto : {"DATA DE RECEBIMENTO", "IDENTIFICAÇÃO E ASSINATURA DO RECEBEDOR", "NF-e",
+                                      "Nº 000.000.123", "SÉRIE 001"}) {
+                SCOPED_TRACE(texto);
+                ASSERT_EQ(canhoto.count(QString::fromUtf8(texto)), 1U);
+                EXPECT_LE(canhoto[QString::fromUtf8(texto)].right(), MmToPx(16));
+            }
+            EXPECT_LT(canhoto["Nº 000.000.123"].bottom(), canhoto["IDENTIFICAÇÃO E ASSINATURA DO RECEBEDOR"].top());
+            EXPECT_LT(canhoto["IDENTIFICAÇÃO E ASSINATURA DO RECEBEDOR"].bottom(),
+                      canhoto["DATA DE RECEBIMENTO"].top());
+        }
+    }
 }
 
 // The item's tax-situation column is named after the code the issuer's
@@ -259,17 +340,43 @@ TEST(TqrDANFE, TheSituationColumnIsCSOSNForASimplesNacionalIssuer) {
 }
 
 TEST(TqrDANFE, EveryItemPrintsOnceAndTheAdditionalDataAtTheEnd) {
-    TqrDANFE danfe(LerNotaDANFE(NotaComItens(120)));
-    const TQRPreparedReport r = danfe.Prepare();
-    QStringList codigos;
-    for (int p = 0; p < r.PageCount(); ++p)
-        for (const QString& t : Textos(r.Pages[p]))
-            if (t.startsWith(QLatin1Char('P')) && t.mid(1).toInt() > 0) codigos << t;
-    ASSERT_EQ(codigos.size(), 120);
-    for (int i = 0; i < 120; ++i) EXPECT_EQ(codigos[i], QStringLiteral("P%1").arg(i + 1));
-    const QStringList ultima = Textos(r.Pages.back());
-    EXPECT_TRUE(ultima.contains("INFORMAÇÕES COMPLEMENTARES"));
-    EXPECT_TRUE(ultima.filter("SEM VALOR FISCAL").size() == 1);
+    for (const bool paisagem : {false, true}) {
+        SCOPED_TRACE(paisagem ? "landscape" : "portrait");
+        TqrDANFE danfe(LerNotaDANFE(paisagem ? EmPaisagem(NotaComItens(120)) : NotaComItens(120)));
+        const TQRPreparedReport r = danfe.Prepare();
+        QStringList codigos;
+        for (int p = 0; p < r.PageCount(); ++p)
+            for (const QString& t : Textos(r.Pages[p]))
+                if (t.startsWith(QLatin1Char('P')) && t.mid(1).toInt() > 0) codigos << t;
+        ASSERT_EQ(codigos.size(), 120);
+        for (int i = 0; i < 120; ++i) EXPECT_EQ(codigos[i], QStringLiteral("P%1").arg(i + 1));
+        const QStringList ultima = Textos(r.Pages.back());
+        EXPECT_TRUE(ultima.contains("INFORMAÇÕES COMPLEMENTARES"));
+        EXPECT_TRUE(ultima.filter("SEM VALOR FISCAL").size() == 1);
+    }
+}
+
+// A description that wraps makes its row taller: the rule between rows
+// must not run through any of its lines.
+TEST(TqrDANFE, TheRuleBetweenItemsCrossesNoTextOfAWrappedRow) {
+    for (const bool paisagem : {false, true}) {
+        SCOPED_TRACE(paisagem ? "landscape" : "portrait");
+        const TQRPreparedReport r =
+            TqrDANFE(LerNotaDANFE(paisagem ? EmPaisagem(NotaComItens(14)) : NotaComItens(14))).Prepare();
+        int embrulhadas = 0;
+        for (const auto& pagina : r.Pages)
+            for (const auto& b : pagina.Bands) {
+                if (b.Name != QLatin1String("Item")) continue;
+                embrulhadas += b.Height > MmToPx(3.6) + 0.5;
+                for (const auto& linha : b.Items)
+                    if (linha.Kind == TQRPrimitiveKind::Line)
+                        for (const auto& t : b.Items)
+                            if (t.Kind == TQRPrimitiveKind::Text)
+                                EXPECT_FALSE(linha.Rect.top() > t.Rect.top() && linha.Rect.top() < t.Rect.bottom())
+                                    << qPrintable(t.Text);
+            }
+        EXPECT_EQ(embrulhadas, 2);  // items 7 and 14
+    }
 }
 
 TEST(TqrDANFCe, ReceiptHasTheQRCodeTheKeyAndThePayment) {
@@ -340,6 +447,95 @@ TEST(QdDanfe, WritesThePdfWithoutADisplay) {
     const TExecucao v = RodarPrograma({"a=" + xml, "v=1"}, true);
     EXPECT_EQ(v.Codigo, 2);
     EXPECT_TRUE(v.Erro.startsWith(u"qd-danfe: não há tela para a visualização")) << v.Erro.toStdString();
+}
+
+// The note says which sheet it is printed on: tpImp 2 (the settings'
+// "Paisagem") every page A4 landscape, with its items running on to the
+// next sheet; tpImp 1 the portrait as before.
+TEST(QdDanfe, TpImpTwoPrintsEveryPageInLandscape) {
+    QdTeste::TPastaTemporaria pasta;
+    struct {
+        const char* Caso;
+        QByteArray Xml;
+        int Paginas;
+        QList<int> MediaBox;
+    } const casos[] = {
+        {"tpImp 1", NotaComItens(20), 1, {0, 0, 595, 842}},
+        {"tpImp 2", EmPaisagem(NotaComItens(20)), 2, {0, 0, 842, 595}},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.Caso);
+        const QString xml = pasta.Arquivo(QStringLiteral("nfe.xml")), pdf = pasta.Arquivo(QStringLiteral("nfe.pdf"));
+        QdTeste::GravarArquivo(xml, c.Xml);
+        const TExecucao e = RodarPrograma({"a=" + xml, "p=1", "iex=0", "pdf=" + pdf});
+        ASSERT_EQ(e.Codigo, 0) << e.Erro.toStdString();
+        const QdTeste::TPdfLido lido = QdTeste::LerPdfArquivo(pdf);
+        ASSERT_EQ(lido.Paginas, c.Paginas);
+        for (const QList<int>& m : lido.MediaBoxes) EXPECT_EQ(m, c.MediaBox);
+        const QStringList paginas = QdTeste::TextoDoPdf(pdf).split(QLatin1Char('\f'));
+        for (int p = 0; p < c.Paginas; ++p)
+            EXPECT_TRUE(paginas.value(p).contains(QStringLiteral("FOLHA %1/%2").arg(p + 1).arg(c.Paginas)))
+                << qPrintable(paginas.value(p));
+        EXPECT_TRUE(paginas.value(c.Paginas - 1).contains(u"P20 "));
+    }
+}
+
+// The landscape sheet is the portrait's content arranged otherwise: the
+// same words read out of both PDFs, the note's values among them, and the
+// key's barcode an outside reader decodes from the printed page.
+TEST(QdDanfe, LandscapePdfHoldsThePortraitsFieldsAndTheKeysBarcode) {
+    const QString zbarimg = LeitorZbar::Programa();
+    if (zbarimg.isEmpty()) GTEST_SKIP() << "zbarimg is not installed";
+    QdTeste::TPastaTemporaria pasta;
+    const QString retrato = pasta.Arquivo(QStringLiteral("retrato.pdf")),
+                  paisagem = pasta.Arquivo(QStringLiteral("paisagem.pdf"));
+    for (const auto& [xml, pdf] : {std::pair{NotaUmItem(), retrato}, std::pair{EmPaisagem(NotaUmItem()), paisagem}}) {
+        const QString arquivo = pasta.Arquivo(QStringLiteral("nfe.xml"));
+        QdTeste::GravarArquivo(arquivo, xml);
+        const TExecucao e = RodarPrograma({"a=" + arquivo, "pdf=" + pdf});
+        ASSERT_EQ(e.Codigo, 0) << e.Erro.toStdString();
+    }
+    ASSERT_EQ(QdTeste::LerPdfArquivo(paisagem).MediaBoxes.value(0), (QList<int>{0, 0, 842, 595}));
+
+    const QStringList palavrasRetrato = PalavrasDoPdf(retrato), palavrasPaisagem = PalavrasDoPdf(paisagem);
+    EXPECT_EQ(Sobra(palavrasRetrato, palavrasPaisagem), QStringList()) << "in the portrait only";
+    EXPECT_EQ(Sobra(palavrasPaisagem, palavrasRetrato), QStringList()) << "in the landscape only";
+    const TDanfeNota n = LerNotaDANFE(NotaUmItem());
+    const QString texto = QdTeste::TextoDoPdf(paisagem).simplified();
+    const TDanfeItem& i = n.Itens.value(0);
+    for (const QString& valor : {FormatarChave(n.Chave),
+                                 n.Numero,
+                                 n.Serie,
+                                 n.NaturezaOperacao,
+                                 n.Protocolo,
+                                 n.Emitente.Nome,
+                                 n.Emitente.CNPJCPF,
+                                 n.Emitente.IE,
+                                 n.Destinatario.Nome,
+                                 n.Destinatario.CNPJCPF,
+                                 n.Destinatario.IE,
+                                 n.Destinatario.Endereco.Logradouro,
+                                 n.Emissao,
+                                 n.SaidaEntrada,
+                                 QStringLiteral("R$ ") + n.ValorTotal,
+                                 n.Duplicatas.value(0).Vencimento,
+                                 n.Transportador.Nome,
+                                 n.ModalidadeFrete,
+                                 n.PesoBruto,
+                                 i.Descricao,
+                                 i.NCM,
+                                 i.Quantidade,
+                                 i.ValorUnitario,
+                                 i.ValorTotal,
+                                 i.ValorICMS,
+                                 n.InformacoesComplementares}) {
+        SCOPED_TRACE(valor.toStdString());
+        ASSERT_FALSE(valor.isEmpty());
+        EXPECT_TRUE(texto.contains(valor));
+    }
+    EXPECT_EQ(LeitorZbar::Ler(zbarimg, PrimeiraPaginaPng(paisagem, pasta.Arquivo(QStringLiteral("paisagem")))),
+              QStringList{"CODE-128:" + Chave});
+    SalvarFoto(TqrDANFE(LerNotaDANFE(EmPaisagem(NotaUmItem()))).Prepare(), QStringLiteral("danfe-paisagem.png"));
 }
 
 TEST(QdDanfe, HelpShowsTheUsageInPortuguese) {

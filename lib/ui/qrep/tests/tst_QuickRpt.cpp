@@ -1,3 +1,5 @@
+#include <QRExport.h>
+#include <QRPreview.h>
 #include <QuickRpt.h>
 
 #include <DBClient.h>
@@ -273,6 +275,85 @@ TEST(TQuickRep, AFixedBoxCutsOnlyTheTextLongerThanIt) {
     };
     EXPECT_FALSE(tintaEntre(62, 400, 0)) << "the longer text is cut at its box";
     EXPECT_TRUE(tintaEntre(62, 400, 20)) << "the text that fits shows whole";
+}
+
+// A vertical text reads upwards from the bottom of its tall box, as a
+// receipt stub down a landscape page's edge: turned the other way, it would
+// start at the top. A saved report loads it back still turned.
+TEST(TQuickRep, VerticalTextReadsUpwardsInsideItsBoxAndIsSavedSo) {
+    TQRPreparedReport r;
+    r.Page.Orientation = poLandscape;
+    TQRBandInstance banda;
+    banda.Name = QStringLiteral("Canhoto");
+    banda.BandType = rbTitle;
+    banda.Height = 400;
+    TQRPrimitive texto;
+    texto.Text = QStringLiteral("RECEBEMOS DE COMERCIAL QUINDORA");
+    texto.Font = QFont(QStringLiteral("Arial"), 10);
+    texto.Rect = QRectF(20, 30, 18, 360);
+    texto.Vertical = true;
+    banda.Items.push_back(texto);
+    r.Pages.push_back({{banda}});
+
+    QImage img(1123, 794, QImage::Format_RGB32);
+    img.fill(Qt::white);
+    {
+        QPainter pintor(&img);
+        r.Render(pintor, 0, 96);
+    }
+    QRect tinta;
+    for (int y = 0; y < img.height(); ++y)
+        for (int x = 0; x < img.width(); ++x)
+            if (qGray(img.pixel(x, y)) < 128) tinta |= QRect(x, y, 1, 1);
+    const QRectF caixa = texto.Rect.translated(MmToPx(r.Page.LeftMargin), MmToPx(r.Page.TopMargin));
+    ASSERT_FALSE(tinta.isEmpty());
+    EXPECT_TRUE(caixa.adjusted(-1, -1, 1, 1).contains(QRectF(tinta))) << tinta.x() << "," << tinta.y();
+    EXPECT_GT(tinta.height(), 10 * tinta.width());
+    EXPECT_LT(caixa.bottom() - (tinta.bottom() + 1), 4) << "the line starts at the bottom";
+    EXPECT_GT(tinta.top() - caixa.top(), 60) << "and ends well below the top";
+
+    QdTeste::TPastaTemporaria pasta;
+    const QString arquivo = pasta.Arquivo(QStringLiteral("canhoto.QRP"));
+    TQRPrinter origem;
+    origem.Concluir(r);
+    origem.Save(arquivo);
+    TQRPrinter lido;
+    lido.Load(arquivo);
+    EXPECT_TRUE(lido.Report().DumpText().contains(QStringLiteral("\"RECEBEMOS DE COMERCIAL QUINDORA\"")));
+    EXPECT_EQ(lido.Report().DumpText(), r.DumpText());
+    EXPECT_TRUE(r.DumpText().contains(QStringLiteral(" vertical\n")));
+    // The HTML sheet turns the line's box about the box's centre (10 mm
+    // margins: 66.80, 247.80 px).
+    const QString html = QRHtmlExportado(r, QStringLiteral("Canhoto"));
+    EXPECT_TRUE(html.contains(QStringLiteral("left:-113.20px;top:238.80px;width:360.00px;height:18.00px;")));
+    EXPECT_TRUE(html.contains(QStringLiteral("transform:rotate(-90deg);")));
+}
+
+// A control of the caller's own kind prints in its band with the band's
+// own; one made for another band is refused, as it would print there.
+TEST(TQuickRep, AddControlPrintsTheCallersOwnControl) {
+    class TMarca : public TQRPrintable {
+    public:
+        using TQRPrintable::TQRPrintable;
+        void Print(TQRBandInstance& Target) override {
+            TQRPrimitive p;
+            p.Text = QStringLiteral("MARCA");
+            p.Rect = QRectF(Left, Top, Width, Height);
+            Target.Items.push_back(p);
+        }
+    };
+    TQuickRep rel;
+    TQRBand* titulo = rel.AddBand(rbTitle, 40, QStringLiteral("Titulo"));
+    titulo->AddLabel(QStringLiteral("ROTULO"), 0, 0, 50);
+    titulo->AddControl(std::make_unique<TMarca>(*titulo, 5, 6, 30, 10));
+    const TQRPreparedReport r = rel.Prepare();
+    const std::vector<TQRPrimitive>& itens = r.Pages.at(0).Bands.at(0).Items;
+    ASSERT_EQ(itens.size(), 2U);
+    EXPECT_EQ(itens[1].Text, QStringLiteral("MARCA"));
+    EXPECT_EQ(itens[1].Rect, QRectF(5, 6, 30, 10));
+
+    TQRBand* resumo = rel.AddBand(rbSummary, 10, QStringLiteral("Resumo"));
+    EXPECT_THROW(resumo->AddControl(std::make_unique<TMarca>(*titulo, 0, 0, 1, 1)), EAssertionFailed);
 }
 
 TEST(TQuickRep, ExportToAMissingFolderRaisesWithTheFileName) {
