@@ -68,6 +68,13 @@ const char* const Empresa = "n.acodempresa = '1'";
 TEST_F(ConVolVendasVendedoresTest, MetasEVendasDoAnoComoAsConsultasSimples) {
     const QDate hoje = ToQDate(Date());
     const QString ano = QString::number(hoje.year());
+    // A sale of today does not count yet (the day is not over), by the
+    // code's today, whatever day the server's clock says.
+    Executar(QStringLiteral("update notas set dvenda = :hoje where id = (select min(n.id) from notas n join tipos_nota "
+                            "tn on (tn.id = n.tipo_nota_id) where n.acodempresa = '1' and n.tipo = 'S' and "
+                            "n.acodvendedor = 1 and n.pedido_id is not null and tn.atipo = '01' and n.astatus = 'E' "
+                            "and extract(year from n.dvenda) = :ano)"),
+             {{QStringLiteral("hoje"), hoje}, {QStringLiteral("ano"), hoje.year()}});
     auto tela = Abrir();
     tela->btnConsultarClick();
     TfmePlanResultados2& f = *tela->fmePlanResultados;
