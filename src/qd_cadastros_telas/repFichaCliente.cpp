@@ -138,7 +138,7 @@ void TqrFichaCliente::CriarComponentes() {
     qryPagosAtraso.SQL().SetText(
         titulos.arg(QStringLiteral("valor_pago"), QStringLiteral("status = 'B' and data_vencto < data_pgto")));
     qryAVencer.SQL().SetText(
-        titulos.arg(QStringLiteral("valor_nominal"), QStringLiteral("status = 'A' and data_vencto >= 'TODAY'")));
+        titulos.arg(QStringLiteral("valor_nominal"), QStringLiteral("status = 'A' and data_vencto >= :hoje")));
     qryMeses.SQL().SetText(SqlMeses());
     CriarCadastro();
     CriarHistorico();
@@ -275,6 +275,8 @@ void TqrFichaCliente::qrGenericoBeforePrint(bool& PrintReport) {
         Query.ParamByName(QStringLiteral("acodempresa")).SetAsString(DadosEmpresaAtual().Codigo);
         Query.Open();
     };
+    // Today is the one the twelve months count back from, not the server's.
+    qryAVencer.ParamByName(QStringLiteral("hoje")).SetAsDate(Date());
     for (TztIBQuery* q : {&qryPagosEmDia, &qryPagosAtraso, &qryAVencer, &qryCompras}) abrir(*q);
     qryDados.Close();
     qryDados.SQL().SetText(QStringLiteral("select * from cliente where acodcliente = :acodcliente"));

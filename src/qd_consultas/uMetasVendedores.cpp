@@ -3,6 +3,7 @@
 #include <uCompras.h>
 
 #include <DateUtils.h>
+#include <SysUtils.h>
 #include <dmConsulta.h>
 #include <uAppCore.h>
 
@@ -253,6 +254,7 @@ IConsultaPtr Abrir(const QStringList& Linhas, int Ano, const QStringList& Codigo
     q->GetSQL().SetText(Linhas.join(u'\n'));
     q->ParamByName(QStringLiteral("ano")).SetAsInteger(Ano);
     q->ParamByName(QStringLiteral("empresa")).SetAsString(uCompras::CodigoEmpresa());
+    if (TParam* hoje = q->Params().FindParam(QStringLiteral("hoje"))) hoje->SetAsDate(Date());
     for (int i = 0; i < Codigos.size(); ++i)
         q->ParamByName(QStringLiteral("vendedor%1").arg(i)).SetAsInteger(Codigos[i].toInt());
     q->Open();
@@ -280,7 +282,8 @@ std::shared_ptr<IConsulta> ConsultarVendas(int Ano, const QStringList& Codigos, 
         QStringLiteral("    (extract(year from n.dvenda) = :ano) and"),
         QStringLiteral("    (tn.atipo in ('01','08')) and"),
         QStringLiteral("    (n.astatus in ('E','T'))")};
-    if (ComMeta) l << QStringLiteral("    and (n.dvenda < cast(current_timestamp as date))");
+    // Today is the code's, the one the goals' days count from, not the server's.
+    if (ComMeta) l << QStringLiteral("    and (n.dvenda < :hoje)");
     l << QStringLiteral("  group by 1, 2, 3") << QStringLiteral(")") << QStringLiteral("select")
       << QStringLiteral("    %1 as descricao,").arg(Descricao());
     for (int m = 1; m <= 12; ++m)

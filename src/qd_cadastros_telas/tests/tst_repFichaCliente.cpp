@@ -49,11 +49,12 @@ protected:
             Executar(QStringLiteral("insert into notas_pgtos (id, nota_id, pgto_id, valor) values (%1, %2)")
                          .arg(++id)
                          .arg(QString::fromLatin1(p)));
-        // due, paid, status, nominal, paid value; "to fall due" is the server's today
-        // (the statement's 'TODAY'), not the test's clock.
+        // due, paid, status, nominal, paid value; "to fall due" counts from the
+        // clock's today (13/12/2026), not the server's: the open title due that
+        // day is still to fall due, the one of 01/12/2026 is overdue.
         const char* const titulos[] = {"'2026-05-10', '2026-05-10', 'B', 100, 100",
                                        "'2026-05-10', '2026-05-20', 'B', 100, 110", "'2027-06-13', null, 'A', 250, 0",
-                                       "'2026-12-01', null, 'A', 999, 0"};
+                                       "'2026-12-13', null, 'A', 40, 0", "'2026-12-01', null, 'A', 999, 0"};
         for (const char* t : titulos)
             Executar(QStringLiteral("insert into contasreceber (id, cliente_id, data_vencto, data_pgto, status, "
                                     "valor_nominal, valor_pago, acodempresa) values (%1, 7, %2, '1')")
@@ -109,7 +110,7 @@ TEST_F(TqrFichaClienteTest, HistoryOfPurchasesPaymentsAndForms) {
          {"Maior compra|1.000,00", "Menor compra|200,50", "Média de compras|569,37", "Total de compras|2.277,50",
           "Set/26|Ago/26|Jul/26|Jun/26|Mai/26|Abr/26|Mar/26|Fev/26|Jan/26|Dez/25|Nov/25|Out/25",
           "1.200,50|0,00|300,00|0,00|0,00|0,00|0,00|0,00|0,00|0,00|0,00|0,00",
-          "Pagos em dia|1|100,00|Pagos com atraso|1|110,00|Titulos a vencer|1|250,00",
+          "Pagos em dia|1|100,00|Pagos com atraso|1|110,00|Titulos a vencer|2|290,00",
           "BOLETO      1.200,50|DINHEIRO      1.777,00"})
         EXPECT_TRUE(h.contains(QString::fromUtf8(esperado))) << esperado << " in " << h.toStdString();
     EXPECT_FALSE(h.contains(QStringLiteral("TROCO")));

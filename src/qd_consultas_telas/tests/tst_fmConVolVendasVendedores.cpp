@@ -32,6 +32,9 @@ using TT = TfrmConVolVendasVendedores;
 
 class ConVolVendasVendedoresTest : public TBancoConsultas {
 protected:
+    // The demo's goals cover the year it was made and the one before, its
+    // sales the twelve months back from that day: today is that day.
+    ConVolVendasVendedoresTest() { HojeNoDiaDoBanco(); }
     std::unique_ptr<TT> Abrir() {
         std::unique_ptr<TT> t(TForm::Create<TT>());
         t->show();
@@ -63,10 +66,18 @@ protected:
 const char* const Empresa = "n.acodempresa = '1'";
 
 TEST_F(ConVolVendasVendedoresTest, MetasEVendasDoAnoComoAsConsultasSimples) {
+    const QDate hoje = ToQDate(Date());
+    const QString ano = QString::number(hoje.year());
+    // A sale of today does not count yet (the day is not over), by the
+    // code's today, whatever day the server's clock says.
+    Executar(QStringLiteral("update notas set dvenda = :hoje where id = (select min(n.id) from notas n join tipos_nota "
+                            "tn on (tn.id = n.tipo_nota_id) where n.acodempresa = '1' and n.tipo = 'S' and "
+                            "n.acodvendedor = 1 and n.pedido_id is not null and tn.atipo = '01' and n.astatus = 'E' "
+                            "and extract(year from n.dvenda) = :ano)"),
+             {{QStringLiteral("hoje"), hoje}, {QStringLiteral("ano"), hoje.year()}});
     auto tela = Abrir();
     tela->btnConsultarClick();
     TfmePlanResultados2& f = *tela->fmePlanResultados;
-    const QString ano = QStringLiteral("extract(year from current_date)");
     const auto metas = Plano(
         QStringLiteral("select trim(iif(v.acodvendedor < 1000, lpad(v.acodvendedor, 3, '0'), cast(v.acodvendedor as "
                        "varchar(11))) || '-' || v.anome), m.mes, cast(m.valor as double precision) from ("
@@ -89,10 +100,10 @@ TEST_F(ConVolVendasVendedoresTest, MetasEVendasDoAnoComoAsConsultasSimples) {
             "join tipos_nota tn on (tn.id = n.tipo_nota_id) join pedidos p on (p.id = n.pedido_id) "
             "join vendedores v on (v.acodvendedor = n.acodvendedor) where %1 and n.tipo = 'S' and "
             "n.modelo in ('00','01','55','59','65') and tn.atipo in ('01','08') and n.astatus in ('E','T') "
-            "and extract(year from n.dvenda) = %2 and n.dvenda < current_date and v.atipo_vendedor = 'V' "
+            "and extract(year from n.dvenda) = %2 and n.dvenda < '%3' and v.atipo_vendedor = 'V' "
             "and exists (select 1 from metas_venda m where m.acodvendedor = v.acodvendedor and "
             "m.acodempresa = '1' and m.ano = %2) group by 1, 2")
-            .arg(QLatin1String(Empresa), ano));
+            .arg(QLatin1String(Empresa), ano, hoje.toString(Qt::ISODate)));
     EXPECT_FALSE(vendas.isEmpty()) << "the demo has sales with goals this year";
     const auto realizado = DoFrame(f, "realizado");
     for (auto it = vendas.begin(); it != vendas.end(); ++it)
@@ -113,7 +124,7 @@ TEST_F(ConVolVendasVendedoresTest, MetasEVendasDoAnoComoAsConsultasSimples) {
     EXPECT_NEAR(d.FieldByName(QStringLiteral("total.perc_total")).AsFloat(), 100, 1e-6);
     EXPECT_NEAR(partes, 100, 1e-6);
     // Only today's month shows what is still needed per day.
-    const int mes = ToQDate(Date()).month();
+    const int mes = hoje.month();
     TColumns& colunas = f.DBGrid1->Columns();
     for (int m = 1; m <= 12; ++m) {
         const int i = colunas.IndexOf(TfmePlanResultados2::Campo("m", m, "media_diaria_realizar"));

@@ -11,10 +11,12 @@
 #include <fmCustomEmiNotaFiscal.h>
 
 #include <DBClient.h>
+#include <DateUtils.h>
 #include <Forms.h>
 #include <IBSQL.h>
 #include <MessageHook.h>
 #include <QdTelas.h>
+#include <SysUtils.h>
 #include <dmConfig.h>
 #include <dmConfigEmpresa.h>
 #include <dmImageLists.h>
@@ -216,6 +218,18 @@ protected:
         s->StartTransaction();
         TSequencias(s->GetDatabase(), s->GetTransaction()).DefinirNumeroPorModelo(QStringLiteral("55"), 1, Numero - 1);
         s->Commit();
+    }
+    // The stock of Produto in sector 1 (1 000) counted a month before today,
+    // once: movements post against it, and none may be dated before it. The
+    // day is the code's today, which the test pins, not the database's.
+    void EstoqueContadoHaUmMes(const QString& Produto = QStringLiteral("0001")) {
+        Executar(QStringLiteral("insert into movestoq (acodempresa, acodproduto, atipomov, setor_id, dimplantacao, "
+                                "nqtdemov, estoqueatual, data_hora) select '1', :p, 'I', 1, :dia, 1000, 1000, :instante "
+                                "from rdb$database where not exists (select 1 from movestoq where acodproduto = :p and "
+                                "atipomov = 'I')"),
+                 {{QStringLiteral("p"), Produto},
+                  {QStringLiteral("dia"), ToQDateTime(IncDay(Date(), -30))},
+                  {QStringLiteral("instante"), ToQDateTime(IncDay(Now(), -30))}});
     }
     QString Committed(const QString& Sql, const fb::ParamValues& P = {}) { return Valor(Sql, P); }
 

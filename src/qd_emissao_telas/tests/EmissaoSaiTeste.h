@@ -43,10 +43,7 @@ protected:
                                 "destacaimpostoprafora) values ('RJ', 'RIO DE JANEIRO', '33', 20, 'T') matching (auf)"));
         Executar(QStringLiteral("update or insert into regioes (auf, anomeuf, acoduf, nicmsvenda, "
                                 "destacaimpostoprafora) values ('AM', 'AMAZONAS', '13', 17, 'F') matching (auf)"));
-        // The stock of sector 1 counted last month: movements post against it.
-        Executar(QStringLiteral("insert into movestoq (acodempresa, acodproduto, atipomov, setor_id, dimplantacao, "
-                                "nqtdemov, estoqueatual, data_hora) values ('1', '0001', 'I', 1, current_date - 30, "
-                                "1000, 1000, current_timestamp - 30)"));
+        EstoqueContadoHaUmMes();
     }
     ~TEmissaoSaiTeste() override {
         delete FSai;
@@ -65,9 +62,7 @@ protected:
     void OutroProduto(const QString& Codigo) {
         NovoProduto(Codigo, {{QStringLiteral("aunidade"), QStringLiteral("UN")}}, {1});
         DefinirEstoque(Codigo, 1, 1000);
-        Executar(QStringLiteral("insert into movestoq (acodempresa, acodproduto, atipomov, setor_id, dimplantacao, "
-                                "nqtdemov) values ('1', :p, 'I', 1, current_date - 30, 1000)"),
-                 {{QStringLiteral("p"), Codigo}});
+        EstoqueContadoHaUmMes(Codigo);
     }
     // The products of the stock rows written since RastrearEstoque, each once in a run of its writes.
     QString ProdutosEscritos() {

@@ -39,10 +39,7 @@ protected:
         Estacao.Ligar(Pasta.Arquivo(QStringLiteral("qd_config.ini")));
         // The sector's stock initialised, as in use (a stock given back by a
         // movement would otherwise start from 0).
-        Executar(QStringLiteral("insert into movestoq (acodempresa, acodproduto, atipomov, setor_id, dimplantacao, "
-                                "nqtdemov, estoqueatual, data_hora) select '1', '0001', 'I', 1, current_date - 30, "
-                                "1000, 1000, current_timestamp - 30 from rdb$database where not exists (select 1 from "
-                                "movestoq where acodproduto = '0001' and atipomov = 'I')"));
+        EstoqueContadoHaUmMes();
     }
     void TearDown() override {
         delete FForm;

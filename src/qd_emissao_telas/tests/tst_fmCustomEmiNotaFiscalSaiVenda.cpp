@@ -31,9 +31,7 @@ protected:
         // The product's NCM is in the tax-burden table: no question on loading.
         Executar(QStringLiteral("insert into tabela_ibptax_items (id, tabela_id, codigo, tabela, aliq_nac_fed, "
                                 "aliq_imp_fed, aliq_est, aliq_mun) values (1, 1, '73181500', '0', 10, 12, 18, 0)"));
-        Executar(QStringLiteral("insert into movestoq (acodempresa, acodproduto, atipomov, setor_id, dimplantacao, "
-                                "nqtdemov, estoqueatual, data_hora) values ('1', '0001', 'I', 1, current_date - 30, "
-                                "1000, 1000, current_timestamp - 30)"));
+        EstoqueContadoHaUmMes();
     }
     // A DAV of customer 1 settled at the cash register: 10 units of "0001" at 10,00, Atendida delivered.
     void Pedido(int Id, int Vendedor, double Atendida) {

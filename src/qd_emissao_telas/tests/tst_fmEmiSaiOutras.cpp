@@ -54,10 +54,7 @@ protected:
                                              {QStringLiteral("aunidade"), QStringLiteral("UN")}});
         Executar(QStringLiteral("update produtos set tipoproduto = '1' where acodproduto = '0001'"));
         // The sector's stock initialised (else the first posting starts it at 0).
-        Executar(QStringLiteral("insert into movestoq (acodempresa, acodproduto, atipomov, setor_id, dimplantacao, "
-                                "nqtdemov, estoqueatual, data_hora) select '1', '0001', 'I', 1, current_date - 30, "
-                                "1000, 1000, current_timestamp - 30 from rdb$database where not exists (select 1 from "
-                                "movestoq where acodproduto = '0001' and atipomov = 'I')"));
+        EstoqueContadoHaUmMes();
     }
     ~TSaiOutrasTest() override {
         delete FTela;

@@ -8,11 +8,7 @@
 
 class TCancelamentoTeste : public TEmissaoFormTeste {
 protected:
-    TCancelamentoTeste() {
-        Executar(QStringLiteral("insert into movestoq (acodempresa, acodproduto, atipomov, setor_id, dimplantacao, "
-                                "nqtdemov, estoqueatual, data_hora) values ('1', '0001', 'I', 1, current_date - 30, "
-                                "1000, 1000, current_timestamp - 30)"));
-    }
+    TCancelamentoTeste() { EstoqueContadoHaUmMes(); }
 
     // Commissions registered; seller 10 with account 610 of kind Tipo ("C"
     // credit, "D" debit); order 700 of customer 1 sold by him, invoiced by

@@ -19,6 +19,7 @@
 
 #include <QCoreApplication>
 #include <QPlainTextEdit>
+#include <QRegularExpression>
 
 #include <gtest/gtest.h>
 
@@ -242,8 +243,14 @@ TEST_F(TfrmCartaCorrecaoTest, ARegistrationTheDatabaseRefusesKeepsSefazsAnswerIn
     const QStringList linhas = log.Linhas();
     const QStringList erros = linhas.filter(QStringLiteral("CC-e registered at SEFAZ but not stored"));
     ASSERT_EQ(erros.size(), 1) << linhas.join(u'\n').toStdString();
-    EXPECT_TRUE(erros[0].contains(QStringLiteral("protocol 1352600000000")));
-    EXPECT_TRUE(erros[0].contains(u"<retEvento"));
+    // The protocol SEFAZ gave the event, as its answer carries it: its year
+    // is SEFAZ's own day, not one the test knows.
+    const QRegularExpressionMatch nProt =
+        QRegularExpression(QStringLiteral("answer: .*?<retEvento.*?<nProt>(\\d{15})</nProt>"),
+                           QRegularExpression::DotMatchesEverythingOption)
+            .match(erros[0]);
+    ASSERT_TRUE(nProt.hasMatch()) << erros[0].toStdString();
+    EXPECT_TRUE(erros[0].contains(QStringLiteral("protocol %1,").arg(nProt.captured(1)))) << erros[0].toStdString();
     EXPECT_EQ(Estacao.Sefaz.Pedidos(QStringLiteral("envEvento")), 1);
 }
 
