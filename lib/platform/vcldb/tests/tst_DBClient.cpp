@@ -278,8 +278,12 @@ TEST(TClientDataSet, DataPacketCrossesThreads) {
         pacote = cds.Data();
     });
     worker->start();
-    ASSERT_TRUE(worker->wait(30000));
+    const bool acabou = worker->wait(30000);
+    // A wait that gives up early must not leave the worker writing into this
+    // frame after the test has returned (it crashed the next test once).
+    if (!acabou) worker->wait();
     delete worker;
+    ASSERT_TRUE(acabou);
 
     TClientDataSet cds;
     cds.SetData(pacote);
