@@ -24,8 +24,15 @@ ctest --preset ci -j "$JOBS" "$@"
 # alone, lint) don't read the clock and run once. With the monotonic clock
 # moved as well (libfaketime's default) the suite hangs, so it stays real.
 # QD_SO_HOJE=1 skips this run.
+# Debian 12's libfaketime (0.9.10) hands glibc a deadline in the past for a
+# timed wait on a monotonic condition variable, so QThread::wait(ms) returns
+# false at once under it; the two tests that time a worker's wait stay out of
+# this run (they hold the thread's handing over, not a date).
 if [[ "${QD_SO_HOJE:-0}" != 1 ]]; then
   echo "test.sh: de novo, com o relógio um ano à frente"
-  FAKETIME_DONT_FAKE_MONOTONIC=1 faketime -f '+365d' \
+  fora='Forms.GuardOnAWorkerThreadReportsOnTheUIThread:TClientDataSet.DataPacketCrossesThreads'
+  filtro="${GTEST_FILTER:-*}"
+  if [[ "$filtro" == *-* ]]; then filtro="$filtro:$fora"; else filtro="$filtro-$fora"; fi
+  GTEST_FILTER="$filtro" FAKETIME_DONT_FAKE_MONOTONIC=1 faketime -f '+365d' \
     ctest --preset ci -j "$JOBS" -E '^(compila_sozinho|compila_sozinho_base|lint_dinheiro)$' "$@"
 fi
