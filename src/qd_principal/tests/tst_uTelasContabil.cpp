@@ -86,6 +86,9 @@ TEST_F(TTelasContabilTest, TheChartRegistryLoadsTheDemoChartAndSaves) {
 // the financial statements and the management lines of customer 4's
 // layouts, as the overview adds them up.
 TEST_F(TTelasContabilTest, TheOverviewShowsTheDemoBalances) {
+    // The current month's round (db/demo/995) is dated from the day the demo
+    // was made and moves these balances with it; the figures are the rest's.
+    Executar(QStringLiteral("delete from contas_contabeis_lanc where row_id between 9950001 and 9959999"));
     auto* f = AbrirPelaAcao<TfrmConContasContabeis>("actConContasCTB", "frmConContasContabeis");
     ASSERT_NE(f, nullptr);
     QTest::mouseClick(f->btnGerarConsulta, Qt::LeftButton);
