@@ -28,6 +28,14 @@ insert into CLIENTE (ACODCLIENTE, ACODEMPRESA, ANOME, ATIPO, TIPO_CADASTRO, ACID
 values (28404, '1', 'ULISSES INATIVO', 'F', 'N', 'CAMPINAS', 'SP', 'T');
 insert into CLIENTE (ACODCLIENTE, ACODEMPRESA, ANOME, ATIPO, TIPO_CADASTRO, ACIDADE, AUF, LINATIVO)
 values (28405, '2', 'VALDIR DA FILIAL', 'F', 'N', 'CAMPINAS', 'SP', 'F');
+-- Their sales are dated back from the day the database is made, so on some days
+-- they fall in the demo's fiscal months: each buyer has a valid CPF and the
+-- city's code, as the SPED file's participants must.
+update CLIENTE set ACPF = decode(ACODCLIENTE, 28401, '28401001188', 28402, '28402002285', 28404, '28404004480',
+                                 28405, '28405005587', ACPF),
+                   COD_MUNICIPIO = decode(ACIDADE, 'CAMPINAS', '3509502', 'VALINHOS', '3556206', 'SUMARE', '3552403',
+                                          COD_MUNICIPIO)
+ where ACODCLIENTE between 28401 and 28405;
 
 set term ^ ;
 execute block
