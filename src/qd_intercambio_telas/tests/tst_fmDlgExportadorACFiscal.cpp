@@ -186,7 +186,18 @@ TEST_F(TfrmDlgExportadorACFiscalTest, ExportsTheDemoMonth) {
     QList<QByteArray> numeros;
     for (const QByteArray& l : linhas)
         if (l.startsWith("NFM|0001|S|")) numeros << l.split('|').value(8);
-    EXPECT_EQ(numeros.size(), 16);
+    // The demo also dates a few sales back from the day it was made, which on
+    // some days fall in December: the count is the plain query's.
+    const int doMes = Consultar(QStringLiteral(
+                                    "select count(*) from notas n where n.acodempresa = '1' and n.tipo = 'S' and "
+                                    "n.dvenda between '2026-12-01' and '2026-12-31 23:59:59' and n.especie in ('N', "
+                                    "'C') and n.modelo in ('01', '1B', '55') and n.astatus in ('E', 'T', 'C', 'M', "
+                                    "'D') and coalesce(n.base_iss, 0) = 0"))
+                          .value(0)
+                          .value(0)
+                          .toInt();
+    EXPECT_GE(doMes, 16);
+    EXPECT_EQ(numeros.size(), doMes);
     EXPECT_TRUE(numeros.contains("000022601"));
     EXPECT_TRUE(numeros.contains("030702"));
     EXPECT_FALSE(numeros.contains(""));
