@@ -25,16 +25,9 @@ namespace tst_MesCorrenteDaDemo_impl {
 class TMesCorrenteTest : public TRelatoriosDemoTest {
 protected:
     TMesCorrenteTest() {
-        const TDateTime dia =
-            DateOf(Consultar(QStringLiteral("select cast(mon$creation_date as date) from mon$database"))
-                       .value(0)
-                       .value(0)
-                       .value<TDateTime>());
-        QdTeste::Relogio().Definir(dia + EncodeTime(10, 30, 0, 0).Value());
-        Word a, m, d;
-        DecodeDate(dia, a, m, d);
-        Fim = QDate(a, m, d);
-        Inicio = QDate(a, m, 1);
+        HojeNoDiaDoBanco();
+        Fim = ToQDate(DiaDoBanco());
+        Inicio = QDate(Fim.year(), Fim.month(), 1);
     }
     // One money figure of the company over the month, as the reports print money.
     QString Soma(const QString& Sql, const QString& Empresa, fb::ParamValues Mais = {}) {
