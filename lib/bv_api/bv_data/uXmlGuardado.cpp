@@ -178,14 +178,21 @@ QByteArray ComprimirComDicionario(const QByteArray& Texto) {
     return guardado;
 }
 
-// The text ComprimirComDicionario kept in Valor; empty when Valor does not
-// unpack whole to the length it states, or unpacks with another dictionary.
-QByteArray DescomprimirComDicionario(QByteArrayView Valor) {
+// A note's text is some hundred kilobytes, a few megabytes at most: a larger
+// stated length is damage, refused before anything is allocated for it (a
+// damaged value stating 4 GB would otherwise ask for them).
+constexpr quint32 LimiteTexto = 16u << 20;
+
+// The text kept in Valor (its length in four bytes, big-endian, then the zlib
+// stream: what ComprimirTexto and an older program's qCompress write, or
+// ComprimirComDicionario with ComDicionario); empty when Valor does not unpack
+// whole to exactly the length it states, or unpacks with another dictionary
+// than the one its layout keeps.
+QByteArray Descomprimir(QByteArrayView Valor, bool ComDicionario) {
     if (Valor.size() < 5) return {};
     quint32 n = 0;
     for (int i = 0; i < 4; ++i) n = (n << 8) | quint8(Valor[i]);
-    // A note's text is some megabytes at most: a larger length is damage.
-    if (n == 0 || n > (64u << 20)) return {};
+    if (n == 0 || n > LimiteTexto) return {};
     QByteArray texto(qsizetype(n), Qt::Uninitialized);
     z_stream z{};
     if (inflateInit2(&z, 15) != Z_OK) return {};
@@ -194,12 +201,12 @@ QByteArray DescomprimirComDicionario(QByteArrayView Valor) {
     z.next_out = reinterpret_cast<Bytef*>(texto.data());
     z.avail_out = uInt(n);
     int r = inflate(&z, Z_FINISH);
-    if (r == Z_NEED_DICT) {
+    if (r == Z_NEED_DICT && ComDicionario) {
         const QByteArrayView dicionario = Dicionario();
         r = inflateSetDictionary(&z, reinterpret_cast<const Bytef*>(dicionario.data()), uInt(dicionario.size()));
         if (r == Z_OK) r = inflate(&z, Z_FINISH);
-    } else if (r == Z_STREAM_END) {
-        // Written without the dictionary: not a value this layout keeps.
+    } else if (r == Z_NEED_DICT || (r == Z_STREAM_END && ComDicionario)) {
+        // A dictionary where the layout keeps none, or none where it keeps one.
         r = Z_DATA_ERROR;
     }
     const bool inteiro = r == Z_STREAM_END && z.total_out == n && z.avail_in == 0;
@@ -293,7 +300,7 @@ QString Ler(const QVariant& Texto, const QVariant& Comprimido, const QVariant& C
     const QByteArray comprimido = Comprimido.isNull() ? QByteArray() : Comprimido.toByteArray();
     if (comprimido.isEmpty()) return Texto.isNull() ? QString() : Texto.toString();
     if (!comprimido.startsWith(MarcaReferencia)) {
-        const QByteArray xml = qUncompress(comprimido);
+        const QByteArray xml = Descomprimir(comprimido, false);
         if (xml.isEmpty()) Danificado(Nota);
         return QString::fromUtf8(xml);
     }
@@ -307,7 +314,7 @@ QString Ler(const QVariant& Texto, const QVariant& Comprimido, const QVariant& C
     if (Hash(certificado) != hash) Danificado(Nota);
     quint32 inicio = 0;
     for (int i = 0; i < 4; ++i) inicio = (inicio << 8) | quint8(comprimido[MarcaReferencia.size() + TamanhoHash + i]);
-    QByteArray xml = DescomprimirComDicionario(QByteArrayView(comprimido).sliced(TamanhoCabecalho));
+    QByteArray xml = Descomprimir(QByteArrayView(comprimido).sliced(TamanhoCabecalho), true);
     if (xml.isEmpty() || inicio > quint32(xml.size())) Danificado(Nota);
     xml.insert(qsizetype(inicio), certificado);
     return QString::fromUtf8(xml);

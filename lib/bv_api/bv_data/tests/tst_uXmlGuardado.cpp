@@ -97,6 +97,26 @@ TEST(XmlGuardado, DamagedCompressedValueIsRefusedNamingTheNoteNeverReadAsEmpty) 
     }
 }
 
+// The length a kept value states is the text's, whole: one that states more
+// or less than the stream holds is damage, and one stating some gigabytes is
+// refused before anything is allocated for it.
+TEST(XmlGuardado, AValueStatingAnotherLengthThanItHoldsIsRefused) {
+    const QByteArray guardado = XmlGuardado::Comprimir(Assinada()).toByteArray();
+    quint32 n = 0;
+    for (int i = 0; i < 4; ++i) n = (n << 8) | quint8(guardado[i]);
+    for (const quint32 declarado : {n + 1, n - 1, 0xFFFFFFFFu, 17u << 20}) {
+        SCOPED_TRACE(declarado);
+        QByteArray v = guardado;
+        for (int i = 0; i < 4; ++i) v[i] = char(declarado >> (24 - 8 * i));
+        try {
+            XmlGuardado::Ler(QVariant(), QVariant(v), QVariant(), QStringLiteral("77"));
+            ADD_FAILURE() << "a value stating another length was read";
+        } catch (const Exception& e) {
+            EXPECT_EQ(e.Message(), QStringLiteral("O XML guardado da nota 77 está danificado e não pôde ser lido."));
+        }
+    }
+}
+
 // A certificate's base64 as a signature carries it: random bytes (it does
 // not compress), in lines of 76 ended by CR LF as some signers write it.
 QString Base64Certificado(int Bytes, quint32 Semente) {
