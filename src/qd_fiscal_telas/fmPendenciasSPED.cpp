@@ -5,6 +5,7 @@
 #include <Servicos.h>
 #include <SysUtils.h>
 #include <uAppCoreExcecoes.h>
+#include <uCelulaPlanilha.h>
 #include <ztButton.h>
 
 #include <QFile>
@@ -21,10 +22,10 @@ namespace fmPendenciasSPED_impl {
 const char* const Titulos[] = {"Documento", "Data", "Registro", "Pendência"};
 
 QString CampoCSV(QString Texto) {
-    // A spreadsheet would run a cell that starts with these as a formula.
-    if (!Texto.isEmpty() && QStringLiteral("=+-@").contains(Texto.at(0)))
-        Texto.prepend(u'\'');
-    if (Texto.contains(u';') || Texto.contains(u'"') || Texto.contains(u'\n'))
+    // Every column is text: one a spreadsheet would run as a formula goes
+    // behind a quote, as the grids' export writes it.
+    Texto = SemFormulaPlanilha(Texto);
+    if (Texto.contains(u';') || Texto.contains(u'"') || Texto.contains(u'\n') || Texto.contains(u'\r'))
         Texto = u'"' + Texto.replace(QStringLiteral("\""), QStringLiteral("\"\"")) + u'"';
     return Texto;
 }

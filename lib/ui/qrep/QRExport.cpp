@@ -3,10 +3,12 @@
 #include "QRPrntr.h"
 
 #include <TeEngine.h>
+#include <uCelulaPlanilha.h>
 
 #include <QBuffer>
 #include <QHash>
 #include <QPainter>
+#include <QRegularExpression>
 #include <QStringList>
 
 #include <algorithm>
@@ -237,8 +239,13 @@ QString HtmlDaPagina(const TQRPreparedReport& Report, const TQRPreparedPage& Pag
 }  // namespace QRExport_impl
 
 QString QRCsvExportado(const TQRPreparedReport& Report) {
+    // A printed amount ("-1.234,50", "12,5%") stays a number in the
+    // spreadsheet; any other text that would start a formula goes behind a
+    // quote, as the grids' export writes it.
+    static const QRegularExpression numero(QStringLiteral("^[-+]?\\d{1,3}(\\.?\\d{3})*(,\\d+)?%?$"));
     auto campo = [](QString s) {
-        if (s.contains(u';') || s.contains(u'"') || s.contains(u'\n'))
+        if (!numero.match(s).hasMatch()) s = SemFormulaPlanilha(s);
+        if (s.contains(u';') || s.contains(u'"') || s.contains(u'\n') || s.contains(u'\r'))
             s = u'"' + s.replace(QStringLiteral("\""), QStringLiteral("\"\"")) + u'"';
         return s;
     };

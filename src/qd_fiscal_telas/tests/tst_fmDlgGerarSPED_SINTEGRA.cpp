@@ -201,4 +201,33 @@ TEST_F(TfrmDlgGerarSPED_SINTEGRATest, PendenciasAntesDeGravarOArquivo) {
         "Pendência: Nota 501 (modelo 55, série 1) 10/12/2026 (C100): Chave de acesso não informada.")));
 }
 
+// A finding's text comes from the notes and registries: one a spreadsheet
+// would run as a formula (also behind a tab or a CR) goes out behind a quote;
+// a CR inside a cell keeps the cell whole.
+TEST(TfrmPendenciasSPEDCsv, ACellThatWouldRunAsAFormulaGoesOutAsText) {
+    TfrmPendenciasSPED p;
+    const struct {
+        QString Texto, Celula;
+    } casos[] = {
+        {QStringLiteral("=HYPERLINK(\"http://x\")"), QStringLiteral("\"'=HYPERLINK(\"\"http://x\"\")\"")},
+        {QStringLiteral("+5"), QStringLiteral("'+5")},
+        {QStringLiteral("-2"), QStringLiteral("'-2")},
+        {QStringLiteral("@SUM(A1)"), QStringLiteral("'@SUM(A1)")},
+        {QStringLiteral("\t=1"), QStringLiteral("'\t=1")},
+        {QStringLiteral("\r=1"), QStringLiteral("\"'\r=1\"")},
+        {QStringLiteral("linha\rdois"), QStringLiteral("\"linha\rdois\"")},
+        {QString::fromUtf8("Chave de acesso não informada."), QString::fromUtf8("Chave de acesso não informada.")},
+    };
+    p.grdPendencias->setRowCount(int(std::size(casos)));
+    for (int i = 0; i < int(std::size(casos)); ++i)
+        for (int c = 0; c < p.grdPendencias->columnCount(); ++c)
+            p.grdPendencias->setItem(i, c, new QTableWidgetItem(casos[i].Texto));
+    const QString csv = p.ComoCSV();
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.Texto.toStdString());
+        const QStringList quatro{c.Celula, c.Celula, c.Celula, c.Celula};
+        EXPECT_TRUE(csv.contains(u'\n' + quatro.join(u';') + QStringLiteral("\r\n"))) << csv.toStdString();
+    }
+}
+
 }  // namespace tst_fmDlgGerarSPED_SINTEGRA_impl

@@ -106,6 +106,19 @@ TEST_F(QRExport, CsvKeepsOneLinePerBandInstance) {
     EXPECT_EQ(linhas.value(4), QStringLiteral("Banda0;PÁGINA DOIS"));
 }
 
+// A printed text that would start a formula goes out behind a quote, as the
+// grids' export writes it; a printed amount, negative or a rate, stays a number.
+TEST_F(QRExport, CsvKeepsAmountsAsNumbersAndFormulasAsText) {
+    Relatorio.Pages.resize(1);
+    Relatorio.Pages[0].Bands.clear();
+    Banda(0, 0, {Texto(QStringLiteral("=1+1"), 0, 0, 0), Texto(QStringLiteral("-1.234,50"), 10, 0, 0),
+                 Texto(QStringLiteral("@A1"), 20, 0, 0), Texto(QStringLiteral("+12,5%"), 30, 0, 0),
+                 Texto(QStringLiteral("-FRETE"), 40, 0, 0), Texto(QStringLiteral("\r=2"), 50, 0, 0),
+                 Texto(QStringLiteral("0,00"), 60, 0, 0)});
+    EXPECT_EQ(QRCsvExportado(Relatorio).split(QStringLiteral("\r\n")).value(0),
+              QStringLiteral("Banda0;'=1+1;-1.234,50;'@A1;+12,5%;'-FRETE;\"'\r=2\";0,00"));
+}
+
 TEST_F(QRExport, TheTextAndHtmlFiltersWriteUtf8Files) {
     QdTeste::TPastaTemporaria pasta;
     const struct {
