@@ -11,7 +11,8 @@ QStringList LerCodigosEtiquetas(const QByteArray& Texto) {
         QByteArray linha = linhas[i];
         if (linha.endsWith('\r')) linha.chop(1);
         const QString numero = QString::number(i + 1);
-        if (linha.trimmed().isEmpty())
+        // Blank in the text's own letters: a line of non-breaking spaces too.
+        if (Cp1252::Decode(linha).trimmed().isEmpty())
             throw EArquivoCodigos(QStringLiteral("Linha %1, campo código: o código está em branco").arg(numero));
         for (const char c : linha)
             if (uchar(c) < 32)

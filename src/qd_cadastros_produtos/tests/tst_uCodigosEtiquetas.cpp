@@ -10,6 +10,8 @@ TEST(CodigosEtiquetas, ReaderTakesOneCodeALineOrRefusesTheFile) {
         QByteArray Texto;
         const char* Mensagem;
     } recusas[] = {{"1\n  \n", "Linha 2, campo código: o código está em branco"},
+                   // Non-breaking spaces (Windows-1252 A0), as a spreadsheet pads a cell.
+                   {"1\n\xa0\xa0\r\n", "Linha 2, campo código: o código está em branco"},
                    {"123456789012345\n", "Linha 1, campo código: o código tem 15 caracteres, o máximo é 14"},
                    {"1\n2\t3\n", "Linha 2, campo código: caractere de controle 9 não aceito"}};
     for (const auto& r : recusas) {
