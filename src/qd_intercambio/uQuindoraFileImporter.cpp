@@ -116,6 +116,21 @@ bool ValidarPercentual(IFileImporter&, const QString& Texto, QString& Mensagem) 
     return valor >= 0 && valor <= 100;
 }
 
+// A price or a quantity of the file is never below zero (a return or a loss
+// is a record of its own, never a negative line). A text that is no number is
+// the type check's to refuse.
+bool ValidarPrecoNaoNegativo(IFileImporter&, const QString& Texto, QString& Mensagem) {
+    double valor = 0;
+    Mensagem = Msg("Preço ou valor (%s) inválido: não pode ser negativo", Texto);
+    return !LerNumero(Texto, valor) || valor >= 0;
+}
+
+bool ValidarQuantidadeNaoNegativa(IFileImporter&, const QString& Texto, QString& Mensagem) {
+    double valor = 0;
+    Mensagem = Msg("Quantidade (%s) inválida: não pode ser negativa", Texto);
+    return !LerNumero(Texto, valor) || valor >= 0;
+}
+
 bool ValidarFatorReducao(IFileImporter&, const QString& Texto, QString& Mensagem) {
     if (Texto.isEmpty()) return true;
     double valor = 0;
@@ -344,40 +359,40 @@ const TCampoDef CamposPRO[] = {
     {"asituacaotrib", "CST", cTexto, 3, true, ValidarCST},
     {"ncomisvend", "Comissão Vend.", cDecimal, 7, true, ValidarPercentual},
     {"noutros", "Outros", cDecimal, 7, true, ValidarPercentual},
-    {"nestoquemin", "Estoque Minimo", cDecimal, 26, true},
-    {"nestoquemax", "Estoque Máximo", cDecimal, 26, true},
-    {"npontoressup", "Ponto de Ressup.", cDecimal, 26, true},
+    {"nestoquemin", "Estoque Minimo", cDecimal, 26, true, ValidarQuantidadeNaoNegativa},
+    {"nestoquemax", "Estoque Máximo", cDecimal, 26, true, ValidarQuantidadeNaoNegativa},
+    {"npontoressup", "Ponto de Ressup.", cDecimal, 26, true, ValidarQuantidadeNaoNegativa},
     {"dultimacompra", "Data Ult. Compra", cDataHora, 16, false},
     {"dultimavenda", "Data Ult. Venda", cDataHora, 16, false},
-    {"nqtdepend", "Qtde Pendente", cDecimal, 26, false},
-    {"nqtdeultcompra", "Qtde Ult. Compra", cDecimal, 26, false},
+    {"nqtdepend", "Qtde Pendente", cDecimal, 26, false, ValidarQuantidadeNaoNegativa},
+    {"nqtdeultcompra", "Qtde Ult. Compra", cDecimal, 26, false, ValidarQuantidadeNaoNegativa},
     {"dencerramento", "Data Encerramento", cDecimal, 26, false},
     {"nfatorreducao", "Fator de Redução", cDecimal, 7, true, ValidarFatorReducao},
     {"nfatorreducao_compra", "Fator Redução Compra", cDecimal, 7, true, ValidarFatorReducao},
-    {"base_calculo_preco", "Base Calc. Preço", cDecimal, 26, true},
-    {"nprecoatacado", "Pr. Atacado", cDecimal, 26, true},
-    {"nqtdeatacado", "Qtde Atacado", cDecimal, 26, false},
-    {"npreco_a", "Pr. Venda Cliente A", cDecimal, 26, true},
-    {"npreco_b", "Pr. Venda Cliente B", cDecimal, 26, true},
-    {"nprecotransf", "Pr. Transferência", cDecimal, 26, true},
-    {"nprecocompra_nf", "Pr. Compra NF", cDecimal, 26, true},
-    {"nprecocusto", "Pr. Custo", cDecimal, 26, true},
-    {"nprecocompra", "Pr. Compra", cDecimal, 26, true},
-    {"nprecovendaliq", "Pr. Varejo AV", cDecimal, 26, true},
-    {"nprecovenda", "Pr. Varejo AP", cDecimal, 26, true},
-    {"nprecosugerido", "Pr. Sugerido", cDecimal, 26, true},
-    {"nprecocontabil", "Pr. Contábil", cDecimal, 26, true},
-    {"nprecoatacado_ap", "Pr. Atacado AP", cDecimal, 26, true},
-    {"nprecoatacado_av", "Pr. Atacado AV", cDecimal, 26, true},
+    {"base_calculo_preco", "Base Calc. Preço", cDecimal, 26, true, ValidarPrecoNaoNegativo},
+    {"nprecoatacado", "Pr. Atacado", cDecimal, 26, true, ValidarPrecoNaoNegativo},
+    {"nqtdeatacado", "Qtde Atacado", cDecimal, 26, false, ValidarQuantidadeNaoNegativa},
+    {"npreco_a", "Pr. Venda Cliente A", cDecimal, 26, true, ValidarPrecoNaoNegativo},
+    {"npreco_b", "Pr. Venda Cliente B", cDecimal, 26, true, ValidarPrecoNaoNegativo},
+    {"nprecotransf", "Pr. Transferência", cDecimal, 26, true, ValidarPrecoNaoNegativo},
+    {"nprecocompra_nf", "Pr. Compra NF", cDecimal, 26, true, ValidarPrecoNaoNegativo},
+    {"nprecocusto", "Pr. Custo", cDecimal, 26, true, ValidarPrecoNaoNegativo},
+    {"nprecocompra", "Pr. Compra", cDecimal, 26, true, ValidarPrecoNaoNegativo},
+    {"nprecovendaliq", "Pr. Varejo AV", cDecimal, 26, true, ValidarPrecoNaoNegativo},
+    {"nprecovenda", "Pr. Varejo AP", cDecimal, 26, true, ValidarPrecoNaoNegativo},
+    {"nprecosugerido", "Pr. Sugerido", cDecimal, 26, true, ValidarPrecoNaoNegativo},
+    {"nprecocontabil", "Pr. Contábil", cDecimal, 26, true, ValidarPrecoNaoNegativo},
+    {"nprecoatacado_ap", "Pr. Atacado AP", cDecimal, 26, true, ValidarPrecoNaoNegativo},
+    {"nprecoatacado_av", "Pr. Atacado AV", cDecimal, 26, true, ValidarPrecoNaoNegativo},
     {"class_abc", "Classificação ABC", cTexto, 1, true, ValidarClasseABC},
     {"lconsimpfed", "Considera Imposto Fed.", cFlag, 1, true, nullptr, "N"},
     {"dult_atlz", "Data Ult. Atualização", cDataHora, 16, false},
     {"garantia", "Dias Garantia", cInteiro, 6, true, ValidarDia},
     {"nobs_nota", "Cód. Obs. Nota", cTexto, 1, false},
-    {"aembalagem", "Qtde Embalagem", cDecimal, 26, true},
+    {"aembalagem", "Qtde Embalagem", cDecimal, 26, true, ValidarQuantidadeNaoNegativa},
     {"genero", "Genero", cTexto, 2, false},
-    {"npeso_liq", "Peso Líquido", cDecimal, 26, true},
-    {"npeso_bruto", "Peso Bruto", cDecimal, 26, true},
+    {"npeso_liq", "Peso Líquido", cDecimal, 26, true, ValidarQuantidadeNaoNegativa},
+    {"npeso_bruto", "Peso Bruto", cDecimal, 26, true, ValidarQuantidadeNaoNegativa},
     {"modbasecalc_icms", "Modal. Base Calc ICMS", cInteiro, 1, true, ValidarModalidadeBCICMS},
     {"cod_fortes", "Cód. Fortes", cTexto, 20, false},
     {"marca", "Marca", cTexto, 30, false},
@@ -401,9 +416,9 @@ const TCampoDef CamposINV[] = {
 };
 
 const TCampoDef CamposIIV[] = {
-    {"acodproduto", "Código", cTexto, 14, true},      {"quant", "Quant", cDecimal, 15, true},
-    {"preco_compra", "Preço Compra", cMoeda, 18, true}, {"preco_custo", "Preço Custo", cMoeda, 18, true},
-    {"preco_contabil", "Custo Médio", cMoeda, 18, true}, {"preco_venda", "Preço Venda", cMoeda, 18, true},
+    {"acodproduto", "Código", cTexto, 14, true},      {"quant", "Quant", cDecimal, 15, true, ValidarQuantidadeNaoNegativa},
+    {"preco_compra", "Preço Compra", cMoeda, 18, true, ValidarPrecoNaoNegativo}, {"preco_custo", "Preço Custo", cMoeda, 18, true, ValidarPrecoNaoNegativo},
+    {"preco_contabil", "Custo Médio", cMoeda, 18, true, ValidarPrecoNaoNegativo}, {"preco_venda", "Preço Venda", cMoeda, 18, true, ValidarPrecoNaoNegativo},
 };
 
 const TCampoDef CamposPDC[] = {
@@ -411,7 +426,7 @@ const TCampoDef CamposPDC[] = {
     {"formapgto", "Forma de PGTO", cTexto, 2, true},
     {"cpf_cnpj_transportador", "CPF/CNPJ Transportadora", cTexto, 14, false, ValidarCNPJ},
     {"tipo_frete", "Tipo de Frete", cTexto, 1, true, ValidarTipoFrete},
-    {"vr_frete", "Vr. Frete", cMoeda, 18, true},
+    {"vr_frete", "Vr. Frete", cMoeda, 18, true, ValidarPrecoNaoNegativo},
     {"percentualdesconto", "Perc. Desconto", cMoeda, 7, true, ValidarPercentual},
     {"acondicao_pgto", "Condições de PGTO", cTexto, 80, false},
     {"observacao", "Observação", cTexto, 320, false},
@@ -419,10 +434,10 @@ const TCampoDef CamposPDC[] = {
 
 const TCampoDef CamposIPC[] = {
     {"produto_id", "Cód Produto", cTexto, 14, true},
-    {"qtde", "Quantidade", cDecimal, 15, true},
-    {"unidtrans", "Fator Conversão", cMoeda, 18, true},
+    {"qtde", "Quantidade", cDecimal, 15, true, ValidarQuantidadeNaoNegativa},
+    {"unidtrans", "Fator Conversão", cMoeda, 18, true, ValidarQuantidadeNaoNegativa},
     {"aunidade", "Unidade", cTexto, 6, true},
-    {"valorunit", "Vr. Unitário", cMoeda, 18, true},
+    {"valorunit", "Vr. Unitário", cMoeda, 18, true, ValidarPrecoNaoNegativo},
     {"desconto", "Perc. Desconto", cMoeda, 7, true, ValidarPercentual},
     {"npercipi", "Perc. IPI", cMoeda, 7, true, ValidarPercentual},
 };

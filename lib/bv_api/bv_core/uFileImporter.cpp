@@ -21,8 +21,10 @@ bool SoDigitos(const QString& Texto) {
 int Numero(const QString& Texto, int Inicio, int Tamanho) { return Texto.mid(Inicio, Tamanho).toInt(); }
 
 // The date, time or date-time of a field's text: exactly its digits.
+// A date that exists and that a shop's file can hold: the year 0001 exists,
+// but no stock, note or registry of this system is dated before 1900.
 bool LerData(const QString& Texto, TDateTime& Valor) {
-    return Texto.size() == 8 && SoDigitos(Texto) &&
+    return Texto.size() == 8 && SoDigitos(Texto) && Numero(Texto, 0, 4) >= 1900 &&
            TryEncodeDate(Numero(Texto, 0, 4), Numero(Texto, 4, 2), Numero(Texto, 6, 2), Valor);
 }
 

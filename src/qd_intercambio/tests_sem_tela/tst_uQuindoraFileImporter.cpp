@@ -302,6 +302,10 @@ TEST_F(TQuindoraFileTest, FieldValidatorsGiveTheirMessages) {
                                                         "2 - Preço Tabelado Max. (valor), 3 - Valor da Operação")},
         {"PDC", 1, QStringLiteral("52998224725"), QStringLiteral("CNPJ 52998224725 inválido")},
         {"PDC", 4, QStringLiteral("3"), QStringLiteral("Tipo de Frete 3 inválido")},
+        {"PRO", 47, QStringLiteral("0"), {}},
+        {"PRO", 47, QStringLiteral("-12.50"),
+         QStringLiteral("Preço ou valor (-12.50) inválido: não pode ser negativo")},
+        {"PRO", 27, QStringLiteral("-1"), QStringLiteral("Quantidade (-1) inválida: não pode ser negativa")},
     };
     for (const auto& c : casos) {
         const QString codigo = QString::fromLatin1(c.Codigo);
@@ -312,6 +316,33 @@ TEST_F(TQuindoraFileTest, FieldValidatorsGiveTheirMessages) {
         const int linha = int(linhas.size());
         linhas << QStringLiteral("TRA|%1").arg(linha + 1);
         EXPECT_EQ(Validar(linhas), c.Mensagem.isEmpty() ? QStringList() : QStringList{Erro(linha, c.Mensagem)});
+    }
+}
+
+// An inventory's count and prices are never negative, and its date is one a
+// shop's file can hold: each refused naming its line and field.
+TEST_F(TQuindoraFileTest, AnInventoryWithANegativeCountPriceOrAnOldDateIsRefused) {
+    const struct {
+        const char* Nome;
+        QStringList Linhas;
+        QString Erro;
+    } casos[] = {
+        {"negative count",
+         {QStringLiteral("CAB|1"), Linha("INV"), Linha("IIV", {{2, QStringLiteral("-3")}}), QStringLiteral("TRA|4")},
+         Erro(3, QStringLiteral("Quantidade (-3) inválida: não pode ser negativa"))},
+        {"negative price",
+         {QStringLiteral("CAB|1"), Linha("INV"), Linha("IIV", {{6, QStringLiteral("-0.01")}}), QStringLiteral("TRA|4")},
+         Erro(3, QStringLiteral("Preço ou valor (-0.01) inválido: não pode ser negativo"))},
+        {"the year 0001",
+         {QStringLiteral("CAB|1"), Linha("INV", {{2, QStringLiteral("00010101")}}), Linha("IIV"), QStringLiteral("TRA|4")},
+         QString()},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.Nome);
+        const QStringList erros = Validar(c.Linhas);
+        ASSERT_FALSE(erros.isEmpty());
+        if (!c.Erro.isEmpty()) EXPECT_EQ(erros, QStringList{c.Erro});
+        else EXPECT_TRUE(erros.first().startsWith(Erro(2, QString()))) << erros.join(u'\n').toStdString();
     }
 }
 
