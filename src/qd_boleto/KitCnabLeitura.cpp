@@ -87,6 +87,13 @@ void ConferirDetalhe240(const QString& Linha, int NumeroLinha, TLote240& Lote, c
     }
 }
 
+// Each record type of a list, in the order given.
+QStringList Tipos(const QString& Lista) {
+    QStringList tipos;
+    for (const QChar tipo : Lista) tipos << QString(tipo);
+    return tipos;
+}
+
 // Cents as Brazilians write money; the sums of a file may pass what a
 // Currency holds.
 QString Reais(qint64 Centavos) {
@@ -291,7 +298,7 @@ void ConferirValor(const QString& Linha, int NumeroLinha, const TCampoNumerico& 
 }
 
 void ConferirRetorno400(const QStringList& Linhas, std::span<const TCampoNumerico> Valores, const QString& Arquivo,
-                        const QString& TiposDetalhe) {
+                        const QString& TiposDetalhe, const QString& Complementos) {
     const int total = int(Linhas.size());
     if (total == 0) Recusar(1, 1, QStringLiteral("o arquivo está vazio"), Arquivo);
     for (int numero = 1; numero <= total; ++numero) {
@@ -311,6 +318,14 @@ void ConferirRetorno400(const QStringList& Linhas, std::span<const TCampoNumeric
                         .arg(numero),
                     Arquivo);
         ConferirLugarDoTrailer(numero, total, tipo, 1, Arquivo);
+        // The readers pass over a record they do not know: one read here
+        // would be a title missing from a file called whole.
+        if (numero > 1 && numero < total && !TiposDetalhe.contains(tipo) && !Complementos.contains(tipo))
+            Recusar(numero, 1,
+                    QStringLiteral("o campo Tipo de Registro (posição 1) traz \"%1\", que não é um registro de "
+                                   "detalhe do layout (%2)")
+                        .arg(QString(tipo), Tipos(TiposDetalhe + Complementos).join(QStringLiteral(", "))),
+                    Arquivo);
         if (numero > 1 && numero < total && TiposDetalhe.contains(tipo))
             for (const TCampoNumerico& campo : Valores) ConferirValor(linha, numero, campo, Arquivo);
     }

@@ -187,10 +187,12 @@ extern const TCampoNumerico Valores400[9];
 // The whole of a CNAB 400 return before any line is read: every line 400
 // long, the header (0) first and the trailer (9) last and only there, the
 // sequence numbers (395 to 400) counting 1, 2, 3... without gap or repeat,
-// so a truncated file or a repeated detail is refused; the amounts Valores
-// of each record whose type is in TiposDetalhe all digits.
+// so a truncated file or a repeated detail is refused; every record between
+// them of a type in TiposDetalhe (a title) or Complementos (what follows a
+// title: its QR code, its extra fields), any other type refused; the amounts
+// Valores of each title all digits.
 void ConferirRetorno400(const QStringList& Linhas, std::span<const TCampoNumerico> Valores, const QString& Arquivo,
-                        const QString& TiposDetalhe = QStringLiteral("1"));
+                        const QString& TiposDetalhe = QStringLiteral("1"), const QString& Complementos = QString());
 
 // Where a batch trailer keeps its titles and their value by collection kind
 // (simple, bound, pledged, discounted): the FEBRABAN positions by default.
