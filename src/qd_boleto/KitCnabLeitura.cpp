@@ -74,6 +74,14 @@ void ConferirDetalhe240(const QString& Linha, int NumeroLinha, TLote240& Lote, c
                 Arquivo);
     Lote.Sequencia = int(sequencia);
     const QChar segmento = Linha.at(13);
+    // A title is a T and its U, W and Y their complements: a segment changed
+    // into any other letter would drop its title from a file read "whole".
+    if (!QStringLiteral("TUWY").contains(segmento))
+        Recusar(NumeroLinha, 14,
+                QStringLiteral("o campo Código do Segmento (posição 14) traz \"%1\", que não é um segmento do "
+                               "retorno (T, U, W ou Y)")
+                    .arg(QString(segmento)),
+                Arquivo);
     if (segmento == u'T') {
         ConferirValor(Linha, NumeroLinha, ValoresT.Valor, Arquivo);
         ConferirValor(Linha, NumeroLinha, ValoresT.Tarifa, Arquivo);
