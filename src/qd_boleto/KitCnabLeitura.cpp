@@ -309,6 +309,8 @@ void ConferirRetorno400(const QStringList& Linhas, std::span<const TCampoNumeric
                         const QString& TiposDetalhe, const QString& Complementos) {
     const int total = int(Linhas.size());
     if (total == 0) Recusar(1, 1, QStringLiteral("o arquivo está vazio"), Arquivo);
+    if (total == 1)
+        Recusar(1, 1, QStringLiteral("o arquivo tem só o header, sem o trailer (tipo 9)"), Arquivo);
     for (int numero = 1; numero <= total; ++numero) {
         const QString& linha = Linhas.at(numero - 1);
         ConferirTamanho(linha, numero, 400, Arquivo);
@@ -343,6 +345,10 @@ void ConferirRetorno240(const QStringList& Linhas, const QString& Arquivo, const
                         const TValoresT240& ValoresT) {
     const int total = int(Linhas.size());
     if (total == 0) Recusar(1, 1, QStringLiteral("o arquivo está vazio"), Arquivo);
+    // A header alone is a file cut short, not a return without titles.
+    if (total == 1)
+        Recusar(1, 8, QStringLiteral("o arquivo tem só o header, sem o trailer do lote (tipo 5) e o do arquivo (tipo 9)"),
+                Arquivo);
     std::optional<TLote240> lote;
     int lotes = 0;
     for (int numero = 1; numero <= total; ++numero) {

@@ -214,8 +214,8 @@ inline constexpr TValoresT240 ValoresTFebraban{Numerico(SegmentoT240::ValorTitul
 
 // The whole of a CNAB 240 return: every line 240 long, the file header (0)
 // first, then batches (1, details 3 numbered 1, 2, 3... at 9 to 13, 5) and
-// the file trailer (9) last; segments T, U, W and Y only; the batch
-// trailer's record count (18 to 23),
+// the file trailer (9) last, so a header alone is refused; segments T, U,
+// W and Y only; the batch trailer's record count (18 to 23),
 // its titles and their value where the bank fills them (24 to 115, by
 // collection kind) against its segments T; the file trailer's batch and
 // record counts (18 to 23, 24 to 29); the amounts of segments T (ValoresT)
