@@ -207,4 +207,29 @@ TEST(TKitCnabRetornoAmostrasTest, EverySpoiltSampleIsReadWholeOrRefusedNamingThe
     }
 }
 
+
+// A title confirmed and then paid in one file is two occurrences, both read;
+// the payment sent twice is one, read once and told of.
+TEST(TKitCnabRetornoAmostrasTest, TheSameOccurrenceOfATitleTwiceIsReadOnce) {
+    QFile f(qEnvironmentVariable("QD_SOURCE_DIR") + QStringLiteral("/fuzz/corpus/retorno_cnab/237_400_f94aa6c6"));
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QStringList bom = LinhasCnab(f.readAll());
+    ASSERT_EQ(bom.size(), 3);
+    QString entrada = bom[1];
+    EscreverCnab(entrada, 109, QStringLiteral("02"));
+    Leitor leitor;
+    ASSERT_EQ(leitor.Ler(NumerarRetorno400({bom[0], entrada, bom[1], bom[1], bom[2]})), std::nullopt);
+    const TListadeBoletos& lidos = leitor.Boleto().ListadeBoletos();
+    ASSERT_EQ(lidos.Count(), 2);
+    EXPECT_EQ(lidos[0].OcorrenciaOriginal.Tipo, TKitTipoOcorrencia::RetornoRegistroConfirmado);
+    EXPECT_EQ(lidos[1].OcorrenciaOriginal.Tipo, TKitTipoOcorrencia::RetornoLiquidado);
+    ASSERT_EQ(leitor.Boleto().AvisosRetorno.size(), 1);
+    EXPECT_TRUE(leitor.Boleto().AvisosRetorno[0].contains(lidos[1].NossoNumero().trimmed()))
+        << leitor.Boleto().AvisosRetorno[0].toStdString();
+
+    // The next file starts with no warning of this one.
+    ASSERT_EQ(leitor.Ler(bom), std::nullopt);
+    EXPECT_TRUE(leitor.Boleto().AvisosRetorno.isEmpty());
+}
+
 }  // namespace retornoamostras
