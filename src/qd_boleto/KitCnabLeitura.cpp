@@ -117,6 +117,7 @@ void ConferirTotaisLote240(const QString& Linha, int NumeroLinha, const TLote240
     qint64 titulos = 0;
     qint64 valor = 0;
     for (int k = 0; k < 4; ++k) {
+        if (Totais.Quantidade[k] == 0) continue;
         const std::optional<qint64> quantidade = Numero(Linha, Totais.Quantidade[k], 6);
         const std::optional<qint64> soma = Numero(Linha, Totais.Valor[k], 17);
         if (!quantidade || !soma) return;

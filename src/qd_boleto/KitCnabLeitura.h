@@ -209,7 +209,8 @@ void ConferirOcorrenciasTrailer400(const QStringList& Linhas, std::span<const TC
                                    const TCampoNumerico& Ocorrencia, const QString& Arquivo, QChar TipoDetalhe = u'1');
 
 // Where a batch trailer keeps its titles and their value by collection kind
-// (simple, bound, pledged, discounted): the FEBRABAN positions by default.
+// (simple, bound, pledged, discounted): the FEBRABAN positions by default; a
+// group at position 0 is one the bank's trailer does not have.
 struct TTotaisLote240 {
     int Quantidade[4];
     int Valor[4];

@@ -268,4 +268,28 @@ TEST(TKitCnabRetornoAmostrasTest, BradescoTrailerCountsByOccurrenceAreCompared) 
     }
 }
 
+// Banrisul's batch trailer keeps the batch's titles and value in one count
+// (24) and one sum (30); where it fills them, they are compared.
+TEST(TKitCnabRetornoAmostrasTest, BanrisulBatchTrailerTotalsAreCompared) {
+    QFile f(qEnvironmentVariable("QD_SOURCE_DIR") + QStringLiteral("/fuzz/corpus/retorno_cnab/041_240_e493ddf0"));
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    QStringList bom = LinhasCnab(f.readAll());
+    ASSERT_EQ(bom.size(), 6);   // one title: segments T and U
+    const int trailer = 4;      // the batch trailer, line 5
+    EscreverCnab(bom[trailer], 24, QStringLiteral("00000100") + bom[2].mid(81, 15));
+    Leitor leitor;
+    ASSERT_EQ(leitor.Ler(bom), std::nullopt);
+
+    QStringList outroValor = bom;
+    EscreverCnab(outroValor[trailer], 45, QStringLiteral("99"));
+    QStringList umAMais = bom;
+    EscreverCnab(umAMais[trailer], 24, QStringLiteral("000002"));
+    const std::pair<QStringList, int> casos[] = {{umAMais, 24}, {outroValor, 30}};
+    for (const auto& [linhas, coluna] : casos) {
+        const std::optional<QString> recusa = leitor.Ler(linhas);
+        ASSERT_NE(recusa, std::nullopt);
+        EXPECT_TRUE(recusa->startsWith(QStringLiteral("Linha 5, coluna %1 ").arg(coluna))) << recusa->toStdString();
+    }
+}
+
 }  // namespace retornoamostras
