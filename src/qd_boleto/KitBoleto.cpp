@@ -478,7 +478,7 @@ void TKitBoleto::DescartarOcorrenciasRepetidas() {
         QString titulo = t.NossoNumero().trimmed();
         if (titulo.isEmpty()) titulo = t.SeuNumero.trimmed();
         // A code the layout does not know reads as one kind for many codes,
-        // and no title names nothing: neither is a repeat to be sure of.
+        // and a record naming no title matches none: neither is a sure repeat.
         if (titulo.isEmpty() || tipo == TKitTipoOcorrencia::TipoOcorrenciaNenhum
             || tipo == TKitTipoOcorrencia::RetornoOutrasOcorrencias) {
             ++i;
