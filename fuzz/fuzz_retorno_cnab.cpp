@@ -2,7 +2,8 @@
 // names its bank, and the component takes the layout from it, so one target
 // reaches every reader. A refused file raises; a file read is checked
 // against what a return that is whole must be, read from its lines here and
-// not from the reader: as many titles as details (records 1 or 7 of CNAB 400, segments T of 240), the trailer counting every
+// not from the reader: as many titles as details (records 1 or 7 of CNAB 400, segments T of 240), less the
+// repeats the reader warns of, the trailer counting every
 // line, and no title dated outside the FEBRABAN factor's span. Anything else
 // aborts, so the fuzzer reports the input.
 #include "FuzzComum.h"
@@ -50,7 +51,8 @@ bool DataPlausivel(TDateTime Data) {
 void ConferirAceito(const QByteArray& Bytes, TKitBoleto& Boleto) {
     const QStringList linhas = Linhas(Bytes);
     if (linhas.size() < 2) Violada("arquivo sem header e trailer");
-    const int titulos = Boleto.ListadeBoletos().Count();
+    // A title's occurrence repeated in the file is read once and told of.
+    const int titulos = Boleto.ListadeBoletos().Count() + int(Boleto.AvisosRetorno.size());
     const qsizetype tamanho = linhas.first().size();
     if (tamanho == 400) {
         if (Numero(linhas.last(), 395, 6) != linhas.size()) Violada("sequência do trailer 400 diferente das linhas");
@@ -70,7 +72,7 @@ void ConferirAceito(const QByteArray& Bytes, TKitBoleto& Boleto) {
     } else {
         Violada("linhas que não são de 240 nem de 400 posições");
     }
-    for (int i = 0; i < titulos; ++i) {
+    for (int i = 0; i < Boleto.ListadeBoletos().Count(); ++i) {
         const TKitTitulo& t = Boleto.ListadeBoletos()[i];
         if (!DataPlausivel(t.Vencimento()) || !DataPlausivel(t.DataOcorrencia) || !DataPlausivel(t.DataCredito))
             Violada("data de título fora de 07/10/1997 a 13/10/2049");

@@ -684,7 +684,9 @@ void TKitBancoClass::LerRetorno400(const QStringList& Linhas) {
     const QString header = Linhas.value(0);
     ConferirBancoRetorno(Copy(header, 77, 3));
     const QString arquivo = QStringLiteral("um retorno CNAB 400 do %1").arg(Nome);
-    KitCnabLeitura::ConferirRetorno400(Linhas, KitCnabLeitura::Valores400, arquivo);
+    // Record 4 complements the title before it (LerRegistroComplementar400).
+    KitCnabLeitura::ConferirRetorno400(Linhas, KitCnabLeitura::Valores400, arquivo, QStringLiteral("1"),
+                                       QStringLiteral("4"));
     static constexpr KitCnabLeitura::TCampoData datas[] = {
         {'0', {95, 6, "Data de Gravação", "DDMMYY"}},
         {'0', {380, 6, "Data do Crédito", "DDMMYY"}},

@@ -16,6 +16,7 @@
 
 #include <QFileInfo>
 #include <QSaveFile>
+#include <QSet>
 #include <QStringDecoder>
 
 
@@ -458,12 +459,43 @@ void TKitBoleto::LerRetorno(TStream* Stream) {
             FBanco.BancoClass().LerRetorno240(linhas);
         else
             FBanco.BancoClass().LerRetorno400(linhas);
+        DescartarOcorrenciasRepetidas();
     } catch (...) {
         FListadeBoletos = std::move(anteriores);
         LayoutRemessa = layoutAnterior;
         // The file's bank, taken for LeCedenteRetorno, goes with the file.
         FBanco.SetTipoCobranca(bancoAnterior);
         throw;
+    }
+}
+
+void TKitBoleto::DescartarOcorrenciasRepetidas() {
+    AvisosRetorno.clear();
+    QSet<QString> lidas;
+    for (int i = 0; i < FListadeBoletos.Count();) {
+        TKitTitulo& t = FListadeBoletos[i];
+        const TKitTipoOcorrencia tipo = t.OcorrenciaOriginal.Tipo;
+        QString titulo = t.NossoNumero().trimmed();
+        if (titulo.isEmpty()) titulo = t.SeuNumero.trimmed();
+        // A code the layout does not know reads as one kind for many codes,
+        // and a record naming no title matches none: neither is a sure repeat.
+        if (titulo.isEmpty() || tipo == TKitTipoOcorrencia::TipoOcorrenciaNenhum
+            || tipo == TKitTipoOcorrencia::RetornoOutrasOcorrencias) {
+            ++i;
+            continue;
+        }
+        // The reasons tell one fee debit of a title from another.
+        const QString chave = titulo + u'|' + QString::number(int(tipo)) + u'|'
+                              + t.MotivoRejeicaoComando.join(u',');
+        if (!lidas.contains(chave)) {
+            lidas.insert(chave);
+            ++i;
+            continue;
+        }
+        AvisosRetorno << QStringLiteral("O título de nosso número %1 traz a ocorrência \"%2\" mais de uma vez no "
+                                        "arquivo de retorno; foi lida uma vez só.")
+                             .arg(titulo, FBanco.BancoClass().TipoOcorrenciaToDescricao(tipo));
+        FListadeBoletos.Delete(i);
     }
 }
 

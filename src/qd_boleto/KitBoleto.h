@@ -10,6 +10,8 @@
 #include "KitBoletoTitulo.h"
 #include "KitBoletoWS.h"
 
+#include <QStringList>
+
 #include <functional>
 
 class TKitBoleto;
@@ -74,7 +76,12 @@ public:
     QString GerarRemessaStream(int NumeroRemessa, TStream& Stream);
     // Without a stream, reads NomeArqRetorno. A refused file changes nothing;
     // an accepted one replaces the titles list.
+    // The same occurrence of the same title twice in one file is kept once
+    // (a second settlement would take the money twice), and AvisosRetorno
+    // tells of each repeat dropped; a title may rightly come back with
+    // another occurrence (entry confirmed, then paid).
     void LerRetorno(TStream* Stream = nullptr);
+    QStringList AvisosRetorno;
     void AdicionarMensagensPadroes(TKitTitulo& Titulo, QStringList& Linhas);
     void ChecarDadosObrigatorios();
     // Base × Percentual ÷ 100, two places by ABNT NBR 5891.
@@ -83,6 +90,7 @@ public:
 
 private:
     friend class TKitBoletoFCClass;
+    void DescartarOcorrenciasRepetidas();
     TKitBoletoFCClass& Impressora();
 
     TKitBanco FBanco{this};

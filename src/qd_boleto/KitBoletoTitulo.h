@@ -214,6 +214,7 @@ public:
     TKitTitulo& operator[](int Index) const { return Items(Index); }
     int Count() const { return int(FItens.size()); }
     void Clear() { FItens.clear(); }
+    void Delete(int Index) { FItens.erase(FItens.begin() + Index); }
 
 private:
     std::vector<std::unique_ptr<TKitTitulo>> FItens;

@@ -74,6 +74,14 @@ void ConferirDetalhe240(const QString& Linha, int NumeroLinha, TLote240& Lote, c
                 Arquivo);
     Lote.Sequencia = int(sequencia);
     const QChar segmento = Linha.at(13);
+    // A title is a T and its U, W and Y their complements: a segment changed
+    // into any other letter would drop its title from a file read "whole".
+    if (!QStringLiteral("TUWY").contains(segmento))
+        Recusar(NumeroLinha, 14,
+                QStringLiteral("o campo Código do Segmento (posição 14) traz \"%1\", que não é um segmento do "
+                               "retorno (T, U, W ou Y)")
+                    .arg(QString(segmento)),
+                Arquivo);
     if (segmento == u'T') {
         ConferirValor(Linha, NumeroLinha, ValoresT.Valor, Arquivo);
         ConferirValor(Linha, NumeroLinha, ValoresT.Tarifa, Arquivo);
@@ -85,6 +93,13 @@ void ConferirDetalhe240(const QString& Linha, int NumeroLinha, TLote240& Lote, c
     } else if (segmento == u'U') {
         for (const TCampoNumerico& campo : ValoresU) ConferirValor(Linha, NumeroLinha, campo, Arquivo);
     }
+}
+
+// Each record type of a list, in the order given.
+QStringList Tipos(const QString& Lista) {
+    QStringList tipos;
+    for (const QChar tipo : Lista) tipos << QString(tipo);
+    return tipos;
 }
 
 // Cents as Brazilians write money; the sums of a file may pass what a
@@ -102,6 +117,7 @@ void ConferirTotaisLote240(const QString& Linha, int NumeroLinha, const TLote240
     qint64 titulos = 0;
     qint64 valor = 0;
     for (int k = 0; k < 4; ++k) {
+        if (Totais.Quantidade[k] == 0) continue;
         const std::optional<qint64> quantidade = Numero(Linha, Totais.Quantidade[k], 6);
         const std::optional<qint64> soma = Numero(Linha, Totais.Valor[k], 17);
         if (!quantidade || !soma) return;
@@ -291,9 +307,11 @@ void ConferirValor(const QString& Linha, int NumeroLinha, const TCampoNumerico& 
 }
 
 void ConferirRetorno400(const QStringList& Linhas, std::span<const TCampoNumerico> Valores, const QString& Arquivo,
-                        const QString& TiposDetalhe) {
+                        const QString& TiposDetalhe, const QString& Complementos) {
     const int total = int(Linhas.size());
     if (total == 0) Recusar(1, 1, QStringLiteral("o arquivo está vazio"), Arquivo);
+    if (total == 1)
+        Recusar(1, 1, QStringLiteral("o arquivo tem só o header, sem o trailer (tipo 9)"), Arquivo);
     for (int numero = 1; numero <= total; ++numero) {
         const QString& linha = Linhas.at(numero - 1);
         ConferirTamanho(linha, numero, 400, Arquivo);
@@ -311,8 +329,50 @@ void ConferirRetorno400(const QStringList& Linhas, std::span<const TCampoNumeric
                         .arg(numero),
                     Arquivo);
         ConferirLugarDoTrailer(numero, total, tipo, 1, Arquivo);
+        // The readers pass over a record they do not know: one read here
+        // would be a title missing from a file called whole.
+        if (numero > 1 && numero < total && !TiposDetalhe.contains(tipo) && !Complementos.contains(tipo))
+            Recusar(numero, 1,
+                    QStringLiteral("o campo Tipo de Registro (posição 1) traz \"%1\", que não é um registro de "
+                                   "detalhe do layout (%2)")
+                        .arg(QString(tipo), Tipos(TiposDetalhe + Complementos).join(QStringLiteral(", "))),
+                    Arquivo);
         if (numero > 1 && numero < total && TiposDetalhe.contains(tipo))
             for (const TCampoNumerico& campo : Valores) ConferirValor(linha, numero, campo, Arquivo);
+    }
+}
+
+void ConferirOcorrenciasTrailer400(const QStringList& Linhas, std::span<const TContagemOcorrencias400> Contagens,
+                                   const TCampoNumerico& Ocorrencia, const QString& Arquivo, QChar TipoDetalhe) {
+    // A file without its trailer is refused by ConferirRetorno400.
+    if (Linhas.size() < 2 || !Linhas.last().startsWith(u'9')) return;
+    const QString& trailer = Linhas.last();
+    const int numero = int(Linhas.size());
+    bool preenchido = false;
+    for (const TContagemOcorrencias400& c : Contagens)
+        preenchido |= LerNumero(trailer, numero, c.Campo.Posicao, c.Campo.Tamanho, c.Campo.Nome, Arquivo) != 0;
+    if (!preenchido) return;
+    for (const TContagemOcorrencias400& c : Contagens) {
+        const QString codigos = QString::fromLatin1(c.Ocorrencias);
+        qint64 contados = 0;
+        for (qsizetype i = 1; i + 1 < Linhas.size(); ++i) {
+            const QString& linha = Linhas.at(i);
+            if (!linha.startsWith(TipoDetalhe)) continue;
+            const QString codigo = Copy(linha, Ocorrencia.Posicao, 2);
+            for (qsizetype k = 0; k + 1 < codigos.size(); k += 2)
+                if (codigos.mid(k, 2) == codigo) ++contados;
+        }
+        // Blanks read 0, as in a trailer that fills only some counts.
+        const qint64 declarados = LerNumero(trailer, numero, c.Campo.Posicao, c.Campo.Tamanho, c.Campo.Nome, Arquivo);
+        if (declarados == contados) continue;
+        QStringList nomes;
+        for (qsizetype k = 0; k + 1 < codigos.size(); k += 2) nomes << codigos.mid(k, 2);
+        Recusar(numero, c.Campo.Posicao,
+                QStringLiteral("o trailer informa %1 títulos com a ocorrência %2, mas o arquivo tem %3")
+                    .arg(declarados)
+                    .arg(nomes.join(QStringLiteral(" ou ")))
+                    .arg(contados),
+                Arquivo);
     }
 }
 
@@ -320,6 +380,10 @@ void ConferirRetorno240(const QStringList& Linhas, const QString& Arquivo, const
                         const TValoresT240& ValoresT) {
     const int total = int(Linhas.size());
     if (total == 0) Recusar(1, 1, QStringLiteral("o arquivo está vazio"), Arquivo);
+    // A header alone is a file cut short, not a return without titles.
+    if (total == 1)
+        Recusar(1, 8, QStringLiteral("o arquivo tem só o header, sem o trailer do lote (tipo 5) e o do arquivo (tipo 9)"),
+                Arquivo);
     std::optional<TLote240> lote;
     int lotes = 0;
     for (int numero = 1; numero <= total; ++numero) {

@@ -187,13 +187,30 @@ extern const TCampoNumerico Valores400[9];
 // The whole of a CNAB 400 return before any line is read: every line 400
 // long, the header (0) first and the trailer (9) last and only there, the
 // sequence numbers (395 to 400) counting 1, 2, 3... without gap or repeat,
-// so a truncated file or a repeated detail is refused; the amounts Valores
-// of each record whose type is in TiposDetalhe all digits.
+// so a truncated file or a repeated detail is refused; every record between
+// them of a type in TiposDetalhe (a title) or Complementos (what follows a
+// title: its QR code, its extra fields), any other type refused; the amounts
+// Valores of each title all digits.
 void ConferirRetorno400(const QStringList& Linhas, std::span<const TCampoNumerico> Valores, const QString& Arquivo,
-                        const QString& TiposDetalhe = QStringLiteral("1"));
+                        const QString& TiposDetalhe = QStringLiteral("1"), const QString& Complementos = QString());
+
+// A count a CNAB 400 trailer keeps of the titles of some occurrences: its
+// field and the two-digit codes it counts ("0910": 09 and 10).
+struct TContagemOcorrencias400 {
+    TCampoNumerico Campo;
+    const char* Ocorrencias;
+};
+
+// The trailer's counts against the titles of the file (records of type
+// TipoDetalhe, their occurrence code at Ocorrencia), so a title deleted or
+// repeated and the sequence numbered again is refused at the trailer's line.
+// A bank that leaves every count zero or blank fills none: nothing compared.
+void ConferirOcorrenciasTrailer400(const QStringList& Linhas, std::span<const TContagemOcorrencias400> Contagens,
+                                   const TCampoNumerico& Ocorrencia, const QString& Arquivo, QChar TipoDetalhe = u'1');
 
 // Where a batch trailer keeps its titles and their value by collection kind
-// (simple, bound, pledged, discounted): the FEBRABAN positions by default.
+// (simple, bound, pledged, discounted): the FEBRABAN positions by default; a
+// group at position 0 is one the bank's trailer does not have.
 struct TTotaisLote240 {
     int Quantidade[4];
     int Valor[4];
@@ -212,7 +229,8 @@ inline constexpr TValoresT240 ValoresTFebraban{Numerico(SegmentoT240::ValorTitul
 
 // The whole of a CNAB 240 return: every line 240 long, the file header (0)
 // first, then batches (1, details 3 numbered 1, 2, 3... at 9 to 13, 5) and
-// the file trailer (9) last; the batch trailer's record count (18 to 23),
+// the file trailer (9) last, so a header alone is refused; segments T, U,
+// W and Y only; the batch trailer's record count (18 to 23),
 // its titles and their value where the bank fills them (24 to 115, by
 // collection kind) against its segments T; the file trailer's batch and
 // record counts (18 to 23, 24 to 29); the amounts of segments T (ValoresT)

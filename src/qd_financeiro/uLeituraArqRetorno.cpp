@@ -158,6 +158,7 @@ int TLeituraArqRetorno::Ler(const QString& Arquivo, int Conta) {
         kit.NomeArqRetorno = Arquivo;
         TMemoryStream stream(bytes);
         kit.LerRetorno(&stream);
+        for (const QString& aviso : kit.AvisosRetorno) Log(aviso);
         const QString banco = CodigoBanco(bytes);
         // A payment is settled on the day the bank reports it: one without
         // that date is a damaged file, not a payment made today.

@@ -327,8 +327,11 @@ void TKitBancoBanestes::LerRetorno240(const QStringList& Linhas) {
     TKitCedente& cedente = Cedente();
 
     // Every line is checked first: a refused file changes nothing. The batch
-    // trailer keeps its totals in groups of its own: only its count is checked.
-    KitCnabLeitura::ConferirRetorno240(Linhas, QStringLiteral("um retorno CNAB 240 do Banestes"), nullptr);
+    // trailer keeps its titles and value by wallet group, each 26 positions
+    // apart (simple, bound, wallets 13 and 3, wallet 01), as the trailer
+    // GerarRegistroTrailler240 writes.
+    static constexpr KitCnabLeitura::TTotaisLote240 totais{{24, 50, 76, 102}, {30, 56, 82, 108}};
+    KitCnabLeitura::ConferirRetorno240(Linhas, QStringLiteral("um retorno CNAB 240 do Banestes"), &totais);
     KitCnabLeitura::ConferirDatas(Linhas, KitCnabLeitura::Datas240, QStringLiteral("um retorno CNAB 240 do Banestes"));
     for (qsizetype i = 0; i < Linhas.size(); ++i) {
         const QString& linha = Linhas.at(i);

@@ -257,8 +257,10 @@ void TKitBanrisul::LerRetorno240(const QStringList& Linhas) {
         throw EKitBoleto(u'"' + boleto.NomeArqRetorno + QStringLiteral("\" não é um arquivo de retorno do(a) ")
                          + UpperCase(Nome));
     const QString arquivo = QStringLiteral("um retorno CNAB 240 do %1").arg(Nome);
-    // The batch trailer's totals are the file's, not by collection kind.
-    KitCnabLeitura::ConferirRetorno240(Linhas, arquivo, nullptr);
+    // The batch trailer's totals are the file's, not by collection kind: one
+    // count and one value, as GerarRegistroTrailler240 writes them.
+    static constexpr KitCnabLeitura::TTotaisLote240 totais{{24, 0, 0, 0}, {30, 0, 0, 0}};
+    KitCnabLeitura::ConferirRetorno240(Linhas, arquivo, &totais);
     static constexpr KitCnabLeitura::TCampoData datas[] = {
         {'0', {144, 8, "Data de Geração do Arquivo", "DDMMYYYY"}},
         {'1', {200, 8, "Data do Crédito", "DDMMYYYY"}},

@@ -281,7 +281,8 @@ void ConferirRetorno(const TKitBancoBrasil& Banco, const QString& NomeArquivo, c
     const QString header = Linhas.value(0);
     if (StrToIntDef(Copy(header, 77, 3), -1) != 1)
         throw Exception(NomeArquivo + QStringLiteral("não é um arquivo de retorno do ") + Banco.Nome);
-    KitCnabLeitura::ConferirRetorno400(Linhas, Valores, Arquivo, TiposAceitos);
+    // The other agreement's detail (1 or 7) gets its own message below.
+    KitCnabLeitura::ConferirRetorno400(Linhas, Valores, Arquivo, TiposAceitos, QStringLiteral("17"));
     // Details are records 1 (agreements of 6 digits) and 7 (of 7).
     static constexpr KitCnabLeitura::TCampoData datas[] = {
         {'0', {95, 6, "Data de Gravação", "DDMMYY"}},

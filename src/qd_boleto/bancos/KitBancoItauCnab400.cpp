@@ -276,8 +276,10 @@ void TKitBancoItau::LerRetorno400(const QStringList& Linhas) {
         throw EKitBoleto(boleto.NomeArqRetorno + QStringLiteral("não é um arquivo de retorno do ") + Nome);
 
     // Everything that could refuse the file is checked before anything changes.
+    // Record 3 carries the title's QR code.
     KitCnabLeitura::ConferirRetorno400(Linhas, itau400::ValoresDetalhe,
-                                       QStringLiteral("um retorno CNAB 400 do Itaú"));
+                                       QStringLiteral("um retorno CNAB 400 do Itaú"), QStringLiteral("1"),
+                                       QStringLiteral("3"));
     static constexpr KitCnabLeitura::TCampoData datas[] = {
         {'0', {95, 6, "Data de Geração", "DDMMYY"}},
         {'0', {114, 6, "Data de Crédito", "DDMMYY"}},

@@ -195,7 +195,8 @@ void TKitBancoSantander::LerRetorno400(const QStringList& Linhas) {
     if (banco != 33 && banco != 353)
         throw EKitBoleto(boleto.NomeArqRetorno + QStringLiteral("não é um arquivo de retorno do ") + Nome);
     const QString arquivo = QStringLiteral("um retorno CNAB 400 do %1").arg(Nome);
-    KitCnabLeitura::ConferirRetorno400(Linhas, D::Valores, arquivo);
+    // Record 2 carries the title's PIX location.
+    KitCnabLeitura::ConferirRetorno400(Linhas, D::Valores, arquivo, QStringLiteral("1"), QStringLiteral("2"));
     static constexpr KitCnabLeitura::TCampoData datas[] = {
         {'0', {95, 6, "Data de Gravação", "DDMMYY"}},
         {'1', KitCnabLeitura::Numerico(D::DataOcorrencia, "DDMMYY")},

@@ -183,7 +183,9 @@ constexpr KitCnabLeitura::TCampoRetorno OutrosValores[] = {Retorno::Despesas, Re
 
 // Everything that could refuse the file, before anything changes.
 void ConferirRetorno(const QStringList& Linhas) {
-    KitCnabLeitura::ConferirRetorno400(Linhas, Valores, QStringLiteral("um retorno CNAB 400 do Sicredi"));
+    // Record 8 carries the title's PIX.
+    KitCnabLeitura::ConferirRetorno400(Linhas, Valores, QStringLiteral("um retorno CNAB 400 do Sicredi"),
+                                       QStringLiteral("1"), QStringLiteral("8"));
     static constexpr KitCnabLeitura::TCampoData datas[] = {
         {'0', {95, 8, "Data de Gravação", "YYYYMMDD"}},
         {'1', KitCnabLeitura::Numerico(Retorno::DataOcorrencia, "DDMMYY")},

@@ -356,9 +356,8 @@ TEST_F(TKitBancoCaixaCnab400Test, ReturnReadsOnlyTitleLinesAndRejectionReasons) 
     EscreverCnab(semCarteira, 1, QStringLiteral("1"));
     EscreverCnab(semCarteira, 57, QStringLiteral("00"));
     EscreverCnab(semCarteira, 80, QStringLiteral("XY"));  // no number: no reason
-    QString outro(400, u'0');                                 // a "0" line is no title
     const QString trailer = u'9' + QString(399, u' ');
-    Caixa().LerRetorno400(NumerarRetorno400({header, recusado, outro, semCarteira, trailer}));
+    Caixa().LerRetorno400(NumerarRetorno400({header, recusado, semCarteira, trailer}));
 
     TListadeBoletos& lidos = Boleto.ListadeBoletos();
     ASSERT_EQ(lidos.Count(), 2);

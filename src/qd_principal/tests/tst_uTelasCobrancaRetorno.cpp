@@ -162,6 +162,20 @@ TEST_F(TRetornoCobrancaTest, UnknownOccurrenceIsListedNotApplied) {
               QStringLiteral("28701:A;28702:B"));
 }
 
+// The bank's payment of a title sent twice in one file settles it once, and
+// the log tells of the repeat rather than of a file read before.
+TEST_F(TRetornoCobrancaTest, APaymentRepeatedInTheFileSettlesOnce) {
+    QStringList log;
+    EXPECT_EQ(Ler(Gravar(RetornoBB240(Cnpj(), QStringLiteral("1234567"),
+                                      {{"18101", 50000, 50000, 0, 0}, {"18101", 50000, 50000, 0, 0}})),
+                  &log),
+              1);
+    EXPECT_EQ(log.filter(QStringLiteral("mais de uma vez")).size(), 1) << log.join(u'\n').toStdString();
+    EXPECT_TRUE(log.filter(QString::fromUtf8("já processado")).isEmpty()) << log.join(u'\n').toStdString();
+    EXPECT_EQ(Linhas(QStringLiteral("select status, valor_pago from contasreceber where id = 28701")),
+              QStringLiteral("B:500"));
+}
+
 // A file that is not the company's, or fails half-way, leaves everything as
 // it was and no mark of having been read.
 TEST_F(TRetornoCobrancaTest, AForeignOrFailingFileChangesNothing) {
