@@ -342,40 +342,6 @@ void ConferirRetorno400(const QStringList& Linhas, std::span<const TCampoNumeric
     }
 }
 
-void ConferirOcorrenciasTrailer400(const QStringList& Linhas, std::span<const TContagemOcorrencias400> Contagens,
-                                   const TCampoNumerico& Ocorrencia, const QString& Arquivo, QChar TipoDetalhe) {
-    // A file without its trailer is refused by ConferirRetorno400.
-    if (Linhas.size() < 2 || !Linhas.last().startsWith(u'9')) return;
-    const QString& trailer = Linhas.last();
-    const int numero = int(Linhas.size());
-    bool preenchido = false;
-    for (const TContagemOcorrencias400& c : Contagens)
-        preenchido |= LerNumero(trailer, numero, c.Campo.Posicao, c.Campo.Tamanho, c.Campo.Nome, Arquivo) != 0;
-    if (!preenchido) return;
-    for (const TContagemOcorrencias400& c : Contagens) {
-        const QString codigos = QString::fromLatin1(c.Ocorrencias);
-        qint64 contados = 0;
-        for (qsizetype i = 1; i + 1 < Linhas.size(); ++i) {
-            const QString& linha = Linhas.at(i);
-            if (!linha.startsWith(TipoDetalhe)) continue;
-            const QString codigo = Copy(linha, Ocorrencia.Posicao, 2);
-            for (qsizetype k = 0; k + 1 < codigos.size(); k += 2)
-                if (codigos.mid(k, 2) == codigo) ++contados;
-        }
-        // Blanks read 0, as in a trailer that fills only some counts.
-        const qint64 declarados = LerNumero(trailer, numero, c.Campo.Posicao, c.Campo.Tamanho, c.Campo.Nome, Arquivo);
-        if (declarados == contados) continue;
-        QStringList nomes;
-        for (qsizetype k = 0; k + 1 < codigos.size(); k += 2) nomes << codigos.mid(k, 2);
-        Recusar(numero, c.Campo.Posicao,
-                QStringLiteral("o trailer informa %1 títulos com a ocorrência %2, mas o arquivo tem %3")
-                    .arg(declarados)
-                    .arg(nomes.join(QStringLiteral(" ou ")))
-                    .arg(contados),
-                Arquivo);
-    }
-}
-
 void ConferirRetorno240(const QStringList& Linhas, const QString& Arquivo, const TTotaisLote240* Totais,
                         const TValoresT240& ValoresT) {
     const int total = int(Linhas.size());

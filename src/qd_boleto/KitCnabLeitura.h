@@ -194,20 +194,6 @@ extern const TCampoNumerico Valores400[9];
 void ConferirRetorno400(const QStringList& Linhas, std::span<const TCampoNumerico> Valores, const QString& Arquivo,
                         const QString& TiposDetalhe = QStringLiteral("1"), const QString& Complementos = QString());
 
-// A count a CNAB 400 trailer keeps of the titles of some occurrences: its
-// field and the two-digit codes it counts ("0910": 09 and 10).
-struct TContagemOcorrencias400 {
-    TCampoNumerico Campo;
-    const char* Ocorrencias;
-};
-
-// The trailer's counts against the titles of the file (records of type
-// TipoDetalhe, their occurrence code at Ocorrencia), so a title deleted or
-// repeated and the sequence numbered again is refused at the trailer's line.
-// A bank that leaves every count zero or blank fills none: nothing compared.
-void ConferirOcorrenciasTrailer400(const QStringList& Linhas, std::span<const TContagemOcorrencias400> Contagens,
-                                   const TCampoNumerico& Ocorrencia, const QString& Arquivo, QChar TipoDetalhe = u'1');
-
 // Where a batch trailer keeps its titles and their value by collection kind
 // (simple, bound, pledged, discounted): the FEBRABAN positions by default; a
 // group at position 0 is one the bank's trailer does not have.

@@ -7,7 +7,6 @@
 #include "KitBoletoException.h"
 #include "KitBoletoTitulo.h"
 #include "KitBoletoUtil.h"
-#include "KitCnabLeitura.h"
 #include "KitCnabRegistro.h"
 #include "KitCnabTexto.h"
 
@@ -186,21 +185,6 @@ void TKitBancoBradesco::GerarRegistroTransacao400(TKitTitulo& Titulo, QStringLis
 
 void TKitBancoBradesco::LerRetorno400(const QStringList& Linhas) {
     BradescoCnab400::ConferirLinhasRetorno400(Linhas);
-    // The return trailer's counts by occurrence ("Cobrança Bradesco", manual
-    // 4008.524.0121, trailer of the return file); its values are left alone:
-    // which of a title's amounts they sum the manual does not say.
-    static constexpr KitCnabLeitura::TContagemOcorrencias400 contagens[] = {
-        {{58, 5, "Quantidade de Registros - Ocorrência 02"}, "02"},
-        {{87, 5, "Quantidade de Registros - Ocorrência 06"}, "06"},
-        {{104, 5, "Quantidade de Registros - Ocorrências 09 e 10"}, "0910"},
-        {{121, 5, "Quantidade de Registros - Ocorrência 13"}, "13"},
-        {{138, 5, "Quantidade de Registros - Ocorrência 14"}, "14"},
-        {{155, 5, "Quantidade de Registros - Ocorrência 12"}, "12"},
-        {{172, 5, "Quantidade de Registros - Ocorrência 19"}, "19"},
-    };
-    KitCnabLeitura::ConferirOcorrenciasTrailer400(Linhas, contagens,
-                                                  KitCnabLeitura::Numerico(KitCnabLeitura::Detalhe400::Ocorrencia),
-                                                  QStringLiteral("um retorno CNAB 400 do %1").arg(Nome));
     if (!KitBanco()->KitBoleto()->LerNossoNumeroCompleto) {
         TKitBancoClass::LerRetorno400(Linhas);
         return;

@@ -232,42 +232,6 @@ TEST(TKitCnabRetornoAmostrasTest, TheSameOccurrenceOfATitleTwiceIsReadOnce) {
     EXPECT_TRUE(leitor.Boleto().AvisosRetorno.isEmpty());
 }
 
-// Bradesco's return trailer counts the titles of each occurrence; where it
-// fills them, a title removed or repeated under a new sequence no longer
-// passes as a whole file.
-TEST(TKitCnabRetornoAmostrasTest, BradescoTrailerCountsByOccurrenceAreCompared) {
-    QFile f(qEnvironmentVariable("QD_SOURCE_DIR") + QStringLiteral("/fuzz/corpus/retorno_cnab/237_400_97f53104"));
-    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
-    QStringList bom = LinhasCnab(f.readAll());
-    ASSERT_EQ(bom.size(), 6);   // occurrences 06, 02, 03, 77
-    EscreverCnab(bom[5], 58, QStringLiteral("00001"));
-    EscreverCnab(bom[5], 87, QStringLiteral("00001"));
-    Leitor leitor;
-    ASSERT_EQ(leitor.Ler(bom), std::nullopt);
-    ASSERT_EQ(leitor.Boleto().ListadeBoletos().Count(), 4);
-
-    struct TCaso {
-        const char* Nome;
-        QStringList Linhas;
-        int Coluna;
-    };
-    QStringList umAMais = bom;
-    EscreverCnab(umAMais[5], 87, QStringLiteral("00002"));
-    const TCaso casos[] = {
-        {"one paid title more declared", umAMais, 87},
-        {"the paid title removed, renumbered", NumerarRetorno400(bom.mid(0, 1) + bom.mid(2)), 87},
-        {"the paid title repeated, renumbered", NumerarRetorno400(bom.mid(0, 2) + bom.mid(1)), 87},
-        {"the entry removed, renumbered", NumerarRetorno400(bom.mid(0, 2) + bom.mid(3)), 58},
-    };
-    for (const TCaso& c : casos) {
-        SCOPED_TRACE(c.Nome);
-        const std::optional<QString> recusa = leitor.Ler(c.Linhas);
-        ASSERT_NE(recusa, std::nullopt);
-        const QString onde = QStringLiteral("Linha %1, coluna %2 ").arg(c.Linhas.size()).arg(c.Coluna);
-        EXPECT_TRUE(recusa->startsWith(onde)) << recusa->toStdString();
-    }
-}
-
 // Banrisul's batch trailer keeps the batch's titles and value in one count
 // (24) and one sum (30); where it fills them, they are compared.
 TEST(TKitCnabRetornoAmostrasTest, BanrisulBatchTrailerTotalsAreCompared) {
