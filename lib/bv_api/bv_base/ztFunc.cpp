@@ -3,6 +3,7 @@
 #include <Classes.h>
 #include <Cp1252.h>
 #include <DateUtils.h>
+#include <Descritores.h>
 #include <Math.h>
 
 #include <QCoreApplication>
@@ -59,6 +60,7 @@ QString Alargar(QString Linha, int Largura) {
 bool Executar(const QString& Argumento) {
     // A leading "-" would be read as an option of the handler, not an address.
     if (Argumento.isEmpty() || Argumento.startsWith(u'-')) return false;
+    FecharDescritoresAoExecutar();
     return QProcess::startDetached(QStringLiteral("xdg-open"), {Argumento});
 }
 

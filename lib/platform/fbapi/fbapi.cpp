@@ -3,6 +3,8 @@
 #include "fbIdentifier.h"
 #include "fbinternal.h"
 
+#include <Descritores.h>
+
 #include <QDebug>
 #include <QFile>
 #include <QFileInfo>
@@ -360,6 +362,9 @@ std::unique_ptr<Attachment> Attachment::Open(const ConnectParams& Params) {
         return provider->attachDatabase(st, fbapi_impl::DatabaseName(Params.database).constData(),
                                         unsigned(dpb.size()), reinterpret_cast<const unsigned char*>(dpb.constData()));
     });
+    // The client library opens its socket (and the embedded engine its files)
+    // without close-on-exec: a viewer started later would inherit them.
+    FecharDescritoresAoExecutar();
     return std::unique_ptr<Attachment>(new Attachment(Params, att));
 }
 
@@ -380,6 +385,7 @@ std::unique_ptr<Attachment> Attachment::Create(const ConnectParams& Params, int 
         return provider->createDatabase(st, fbapi_impl::DatabaseName(Params.database).constData(),
                                         dpb->getBufferLength(st), dpb->getBuffer(st));
     });
+    FecharDescritoresAoExecutar();
     return std::unique_ptr<Attachment>(new Attachment(Params, att));
 }
 

@@ -3,6 +3,7 @@
 #include "Forms.h"
 #include "Guard.h"
 
+#include <Descritores.h>
 #include <MessageHook.h>
 
 #include <QApplication>
@@ -132,6 +133,7 @@ class TShellPadrao : public IShell {
 public:
     bool Abrir(const QString& ArquivoOuEndereco) override {
         if (!TemTela() || ArquivoOuEndereco.trimmed().isEmpty()) return false;
+        FecharDescritoresAoExecutar();
         const QUrl url(ArquivoOuEndereco.trimmed());
         const QString esquema = url.scheme().toLower();
         if (esquema == QLatin1String("http") || esquema == QLatin1String("https") || esquema == QLatin1String("mailto"))

@@ -12,6 +12,9 @@
 #include <QFileInfo>
 #include <QScopeGuard>
 
+#include <sys/socket.h>
+#include <unistd.h>
+
 namespace tst_ztFunc_impl {
 
 QStringList Linhas(const TStrings& Lista) { return Lista.ToStringList(); }
@@ -367,6 +370,28 @@ TEST_F(AbrirURLTest, PassesTheAddressAsOneArgumentWithoutAShell) {
     ASSERT_TRUE(AbrirURL(url));
     EXPECT_EQ(QString::fromUtf8(tst_ztFunc_impl::EsperarArquivo(Argumentos())), "1\n" + url + "\n");
     EXPECT_FALSE(QFile::exists(Pasta.Arquivo("injetado")));
+}
+
+// The program that opens the address gets none of this process's
+// descriptors: a socket opened without close-on-exec (as the database client
+// opens its connection) stays here.
+TEST_F(AbrirURLTest, TheProgramStartedInheritsNoSocket) {
+    const QString lista = Pasta.Arquivo("fds");
+    const QString script = Pasta.Arquivo("xdg-open");
+    QdTeste::GravarArquivo(script, QStringLiteral("#!/bin/sh\nls /proc/$$/fd > '%1.tmp' && mv '%1.tmp' '%1'\n")
+                                       .arg(lista)
+                                       .toUtf8());
+    const int aberto = ::socket(AF_INET, SOCK_STREAM, 0);
+    ASSERT_GE(aberto, 0);
+    // A number the shell does not take for itself.
+    constexpr int Alto = 77;
+    ASSERT_EQ(::dup2(aberto, Alto), Alto);
+    ::close(aberto);
+    const auto fechar = qScopeGuard([] { ::close(Alto); });
+    ASSERT_TRUE(AbrirURL(QStringLiteral("https://exemplo.com.br")));
+    const QStringList herdados = QString::fromLatin1(tst_ztFunc_impl::EsperarArquivo(lista)).split(u'\n');
+    EXPECT_TRUE(herdados.contains(QStringLiteral("0"))) << herdados.join(u' ').toStdString();
+    EXPECT_FALSE(herdados.contains(QString::number(Alto))) << herdados.join(u' ').toStdString();
 }
 
 TEST_F(AbrirURLTest, MailToPrefixesTheAddress) {

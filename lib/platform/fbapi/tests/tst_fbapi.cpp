@@ -3,6 +3,8 @@
 #include <fbapi.h>
 #include <fbinternal.h>
 
+#include <QDir>
+#include <QFileInfo>
 #include <QScopeGuard>
 #include <QThread>
 
@@ -11,6 +13,8 @@
 #include <exception>
 #include <future>
 #include <thread>
+
+#include <fcntl.h>
 
 // ---- transaction parameters ----------------------------------------------------------------------------------------
 
@@ -123,6 +127,19 @@ protected:
 // parameter block was understood: isolation 1 = concurrency, 2 = read committed
 // record version, 3 = read committed no record version; lock timeout -1 = wait;
 // auto undo 0 = no undo log (a rollback marks the transaction dead).
+// The files and sockets an attachment leaves open are close-on-exec: a viewer
+// the program starts later does not hold the database.
+TEST_F(FbTransacaoTest, AnAttachmentLeavesNoDescriptorAChildWouldInherit) {
+    auto outra = fb::Attachment::Open(Parametros());
+    QStringList herdaveis;
+    for (const QFileInfo& f : QDir(QStringLiteral("/proc/self/fd")).entryInfoList(QDir::Files | QDir::System)) {
+        const int fd = f.fileName().toInt();
+        const int flags = fcntl(fd, F_GETFD);
+        if (fd >= 3 && flags >= 0 && !(flags & FD_CLOEXEC)) herdaveis << f.fileName() + u'=' + f.symLinkTarget();
+    }
+    EXPECT_EQ(herdaveis, QStringList());
+}
+
 TEST_F(FbTransacaoTest, StartAppliesParametersAsTheEngineReportsThem) {
     struct {
         const char* Texto;
