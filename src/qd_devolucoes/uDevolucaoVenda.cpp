@@ -16,6 +16,7 @@
 #include <dmRMA.h>
 #include <dmSequencias.h>
 #include <dmSolicitacoesCompras.h>
+#include <dmUsuarios.h>
 #include <uComissoes.h>
 #include <uAppCoreCampos.h>
 #include <uAppCoreValidadores.h>
@@ -1294,6 +1295,9 @@ QStringList TGravacaoDevolucaoVenda::Etapas() {
 }
 
 TResultadoDevolucao TGravacaoDevolucaoVenda::Gravar(const TDevolucaoVenda& Dev) {
+    // The menu tests the option too, but a second screen or a batch saving a
+    // return would give credit and stock unchecked.
+    ExigirDireitoNomeado(QStringLiteral("LAN_DEV_VENDA"), &TPermissoes::PodeAcessar);
     const QString empresa = Dev.Empresa.isEmpty() ? CodigoEmpresaAtual() : Dev.Empresa;
     FSessao->StartTransactionComParametros(
         QStringLiteral("read_committed\nno_rec_version\nwait\nno_auto_undo"));
@@ -1340,6 +1344,11 @@ TResultadoDevolucao TGravacaoDevolucaoVenda::Gravar(const TDevolucaoVenda& Dev) 
         }
         etapa = QStringLiteral("conclusão");
         FSessao->Commit();
+    } catch (const ESecurityError&) {
+        // A right a step needs (the credit's) is refused as the option's own
+        // message, as the return's right is.
+        FSessao->Rollback();
+        throw;
     } catch (const Exception& x) {
         FSessao->Rollback();
         throw EGravacaoDevolucao(etapa, x.Message());

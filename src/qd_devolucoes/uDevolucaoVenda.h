@@ -283,7 +283,10 @@ public:
     // note stays pending.
     std::function<void(int NotaId)> EnviarNFe;
 
-    // Validates, writes everything or nothing, then sends the note.
+    // Validates, writes everything or nothing, then sends the note. The
+    // logged-on user needs the right of "LAN_DEV_VENDA", and of
+    // "MAN_CREDITOS" when the return gives credit: ESecurityError naming the
+    // option, nothing written.
     TResultadoDevolucao Gravar(const TDevolucaoVenda& Dev);
 
     // The short names of the steps, in order.
