@@ -6,6 +6,7 @@
 #include "uValidacaoDevolucaoVenda.h"
 
 #include <DateUtils.h>
+#include <IB.h>
 #include <IBSQL.h>
 #include <SysUtils.h>
 #include <Variants.h>
@@ -19,6 +20,7 @@
 #include <dmUsuarios.h>
 #include <uComissoes.h>
 #include <uAppCoreCampos.h>
+#include <uAppCoreLogger.h>
 #include <uAppCoreValidadores.h>
 #include <uCreditos.h>
 #include <uEstoque.h>
@@ -66,6 +68,16 @@ QString EntregaPendente(int Caixa) {
 }
 
 QVariant NuloSeZero(int Valor) { return Valor ? QVariant(Valor) : QVariant(); }
+
+// The engine words its refusals in English and names constraints the
+// operator cannot act on; the message he reads says what failed (Onde, as
+// the caller words it around this text) and what to do, the log keeps the
+// engine's text for whoever looks into it.
+QString RecusaDoBanco(const EIBError& Erro, const QString& Onde) {
+    if (auto log = GetLogger()) log->Error(QStringLiteral("Devolução de venda, %1: %2").arg(Onde, Erro.Message()));
+    if (Erro.IsLockConflict()) return QStringLiteral("outra estação está alterando os mesmos registros. Tente novamente");
+    return QStringLiteral("o banco de dados recusou a gravação. Os detalhes técnicos estão no log do sistema");
+}
 
 // The part Qtde of Sold takes of Valor, or what the earlier returns left of it
 // when Qtde ends the line.
@@ -1349,6 +1361,9 @@ TResultadoDevolucao TGravacaoDevolucaoVenda::Gravar(const TDevolucaoVenda& Dev) 
         // message, as the return's right is.
         FSessao->Rollback();
         throw;
+    } catch (const EIBError& x) {
+        FSessao->Rollback();
+        throw EGravacaoDevolucao(etapa, RecusaDoBanco(x, QStringLiteral("etapa \"%1\"").arg(etapa)));
     } catch (const Exception& x) {
         FSessao->Rollback();
         throw EGravacaoDevolucao(etapa, x.Message());
@@ -1388,6 +1403,8 @@ TResultadoDevolucao TGravacaoDevolucaoVenda::Gravar(const TDevolucaoVenda& Dev) 
         Parametro(*c, QStringLiteral("id"), e.Id);
         c->ExecQuery();
         FSessao->Commit();
+    } catch (const EIBError& x) {
+        erro = RecusaDoBanco(x, QStringLiteral("situação da devolução"));
     } catch (const Exception& x) {
         erro = x.Message();
     } catch (const std::exception& x) {

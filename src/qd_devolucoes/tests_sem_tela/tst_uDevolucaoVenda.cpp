@@ -2,6 +2,7 @@
 // each line, the documents the look-up finds or refuses, and a save that is
 // all or nothing, bounded by what other stations already returned.
 #include "BancoDevolucoes.h"
+#include "../../qd_nfe/tests/LogMemoriaNFe.h"
 
 #include <QdTesting.h>
 #include <uAppCoreExcecoes.h>
@@ -926,6 +927,56 @@ TEST_F(TDevolucaoVendaTest, EachCreditWriterNeedsItsRight) {
             EXPECT_NO_THROW(c.Gravar());
             EXPECT_NE(escrito(), antes);
         }
+    }
+}
+
+// The engine refusing a step, or the return's status once its note is
+// authorised, is told in Portuguese with what failed, never in the engine's
+// English ("violation of ..."), which the log keeps.
+TEST_F(TDevolucaoVendaTest, TheDatabasesRefusalsAreToldInPortuguese) {
+    QdTeste::TPastaTemporaria pasta;
+    TLogMemoriaNFe log(pasta.Caminho());
+    const QString recusa =
+        QStringLiteral("o banco de dados recusou a gravação. Os detalhes técnicos estão no log do sistema");
+    const struct {
+        const char* Caso;
+        const char* Tabela;
+        const char* Restricao;
+        const char* Regra;
+        std::function<QString()> Mensagem;
+        QString Esperada;
+    } casos[] = {
+        {"the lines' step", "devolucoes_items", "uq_dev_teste", "unique (devolucao_id)",
+         [&] {
+             try {
+                 TGravacaoDevolucaoVenda().Gravar(DevolucaoDaNFe());
+             } catch (const EGravacaoDevolucao& e) {
+                 EXPECT_EQ(e.Etapa(), QStringLiteral("itens"));
+                 return e.Message();
+             }
+             return QString();
+         },
+         QStringLiteral("Não foi possível gravar a devolução (etapa \"itens\"): ") + recusa},
+        {"the status after the note", "devolucoes", "ck_dev_teste", "check (status <> 'B')",
+         [&] {
+             TGravacaoDevolucaoVenda g;
+             g.EnviarNFe = [](int) {};
+             return g.Gravar(DevolucaoDaNFe()).Aviso;
+         },
+         QStringLiteral("A NF-e de devolução foi autorizada, mas não foi possível marcar a devolução como baixada: ") +
+             recusa},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.Caso);
+        Executar(QStringLiteral("alter table %1 add constraint %2 %3")
+                     .arg(QLatin1String(c.Tabela), QLatin1String(c.Restricao), QLatin1String(c.Regra)));
+        EXPECT_EQ(c.Mensagem(), c.Esperada);
+        const QStringList linhas = log.Linhas();
+        EXPECT_TRUE(std::any_of(linhas.cbegin(), linhas.cend(), [&](const QString& L) {
+            return L.startsWith(QStringLiteral("ERROR")) && L.contains(QLatin1String(c.Restricao), Qt::CaseInsensitive);
+        })) << linhas.join(u'\n').toStdString();
+        Executar(QStringLiteral("alter table %1 drop constraint %2")
+                     .arg(QLatin1String(c.Tabela), QLatin1String(c.Restricao)));
     }
 }
 
