@@ -6,6 +6,7 @@
 #include "uValidacaoDevolucaoVenda.h"
 
 #include <DateUtils.h>
+#include <IB.h>
 #include <IBSQL.h>
 #include <SysUtils.h>
 #include <Variants.h>
@@ -16,8 +17,10 @@
 #include <dmRMA.h>
 #include <dmSequencias.h>
 #include <dmSolicitacoesCompras.h>
+#include <dmUsuarios.h>
 #include <uComissoes.h>
 #include <uAppCoreCampos.h>
+#include <uAppCoreLogger.h>
 #include <uAppCoreValidadores.h>
 #include <uCreditos.h>
 #include <uEstoque.h>
@@ -65,6 +68,16 @@ QString EntregaPendente(int Caixa) {
 }
 
 QVariant NuloSeZero(int Valor) { return Valor ? QVariant(Valor) : QVariant(); }
+
+// The engine words its refusals in English and names constraints the
+// operator cannot act on; the message he reads says what failed (Onde, as
+// the caller words it around this text) and what to do, the log keeps the
+// engine's text for whoever looks into it.
+QString RecusaDoBanco(const EIBError& Erro, const QString& Onde) {
+    if (auto log = GetLogger()) log->Error(QStringLiteral("Devolução de venda, %1: %2").arg(Onde, Erro.Message()));
+    if (Erro.IsLockConflict()) return QStringLiteral("outra estação está alterando os mesmos registros. Tente novamente");
+    return QStringLiteral("o banco de dados recusou a gravação. Os detalhes técnicos estão no log do sistema");
+}
 
 // The part Qtde of Sold takes of Valor, or what the earlier returns left of it
 // when Qtde ends the line.
@@ -1294,6 +1307,9 @@ QStringList TGravacaoDevolucaoVenda::Etapas() {
 }
 
 TResultadoDevolucao TGravacaoDevolucaoVenda::Gravar(const TDevolucaoVenda& Dev) {
+    // The menu tests the option too, but a second screen or a batch saving a
+    // return would give credit and stock unchecked.
+    ExigirDireitoNomeado(QStringLiteral("LAN_DEV_VENDA"), &TPermissoes::PodeAcessar);
     const QString empresa = Dev.Empresa.isEmpty() ? CodigoEmpresaAtual() : Dev.Empresa;
     FSessao->StartTransactionComParametros(
         QStringLiteral("read_committed\nno_rec_version\nwait\nno_auto_undo"));
@@ -1340,6 +1356,14 @@ TResultadoDevolucao TGravacaoDevolucaoVenda::Gravar(const TDevolucaoVenda& Dev) 
         }
         etapa = QStringLiteral("conclusão");
         FSessao->Commit();
+    } catch (const ESecurityError&) {
+        // A right a step needs (the credit's) is refused as the option's own
+        // message, as the return's right is.
+        FSessao->Rollback();
+        throw;
+    } catch (const EIBError& x) {
+        FSessao->Rollback();
+        throw EGravacaoDevolucao(etapa, RecusaDoBanco(x, QStringLiteral("etapa \"%1\"").arg(etapa)));
     } catch (const Exception& x) {
         FSessao->Rollback();
         throw EGravacaoDevolucao(etapa, x.Message());
@@ -1379,6 +1403,8 @@ TResultadoDevolucao TGravacaoDevolucaoVenda::Gravar(const TDevolucaoVenda& Dev) 
         Parametro(*c, QStringLiteral("id"), e.Id);
         c->ExecQuery();
         FSessao->Commit();
+    } catch (const EIBError& x) {
+        erro = RecusaDoBanco(x, QStringLiteral("situação da devolução"));
     } catch (const Exception& x) {
         erro = x.Message();
     } catch (const std::exception& x) {

@@ -283,7 +283,11 @@ public:
     // note stays pending.
     std::function<void(int NotaId)> EnviarNFe;
 
-    // Validates, writes everything or nothing, then sends the note.
+    // Validates, writes everything or nothing, then sends the note. The
+    // logged-on user needs the right of "LAN_DEV_VENDA", and of
+    // "MAN_CREDITOS" when the return gives credit: ESecurityError naming the
+    // option, nothing written. A database refusal of a step is told in
+    // Portuguese, the engine's text going to the log.
     TResultadoDevolucao Gravar(const TDevolucaoVenda& Dev);
 
     // The short names of the steps, in order.

@@ -4,6 +4,7 @@
 #include <SysUtils.h>
 #include <Variants.h>
 #include <dmEmpresas.h>
+#include <dmUsuarios.h>
 #include <uAppCore.h>
 #include <uAppCoreLogger.h>
 #include <uAppCoreValidadores.h>
@@ -17,6 +18,11 @@ const QString ValorInvalido = QString::fromUtf8("Valor inválido");
 
 // Amounts within a ten-thousandth of each other are equal.
 bool Excede(Currency Valor, Currency Limite) { return (Valor - Limite).Units() > 1; }
+
+// Putting credit in and reversing a movement change what the customer may
+// spend: whoever calls them (a screen, a return, a batch) needs the option
+// the credit screens open with.
+void ExigirDireitoCreditos() { ExigirDireitoNomeado(QStringLiteral("MAN_CREDITOS"), &TPermissoes::PodeAcessar); }
 
 void Debug(const QString& Texto) {
     if (auto log = GetLogger()) log->Debug(Texto);
@@ -140,6 +146,7 @@ int TCreditos::LancarCredito(const QString& CpfCnpj, const QString& CodOp, Curre
                              const QVariant& AdiantamentoID, const QVariant& RecebimentoID) {
     using namespace uCreditos_impl;
     Q_UNUSED(CodUsuario);
+    ExigirDireitoCreditos();
     Debug(Format(QStringLiteral("Lançando crédito p/ CPF %s. VR=%.2m"), {CpfCnpj, Valor.ToDouble()}));
     const QString numero = SomenteDigitos(CpfCnpj);
     ValidarValor(Valor);
@@ -331,6 +338,7 @@ int TCreditos::EfetuarPagamento(const QString& CpfCnpj, const QString& Codigo, c
 int TCreditos::EstornarLancamento(int LancID, int CodUsuario, bool IgnorarPrazo) {
     using namespace uCreditos_impl;
     Q_UNUSED(CodUsuario);
+    ExigirDireitoCreditos();
     Debug(Format(QString::fromUtf8("Estornando lançamento: ID=%d"), {LancID}));
     IConsultaPtr lanc = Consulta(QStringLiteral(
         "select c.vr_saldo, l.vr_ressarcivel, l.* from creditos c inner join creditos_lanc l on (c.id = "

@@ -28,6 +28,8 @@ public:
                               int CodUsuario, const QVariant& NotaID, const QVariant& RessarcimentoID,
                               const QVariant& PedidoID, const QVariant& RecebimentoID) = 0;
     // Puts credit in, creating the holder's row on the first one.
+    // LancarCredito and EstornarLancamento need the logged-on user's right of
+    // "MAN_CREDITOS" (ESecurityError naming the option, nothing written).
     virtual int LancarCredito(const QString& CpfCnpj, const QString& CodOp, Currency Valor, Currency VrRessarcivel,
                               TDateTime DhLanc, int CodUsuario, const QVariant& DevolucaoID,
                               const QVariant& AdiantamentoID, const QVariant& RecebimentoID) = 0;

@@ -2,7 +2,11 @@
 // each line, the documents the look-up finds or refuses, and a save that is
 // all or nothing, bounded by what other stations already returned.
 #include "BancoDevolucoes.h"
+#include "../../qd_nfe/tests/LogMemoriaNFe.h"
 
+#include <QdTesting.h>
+#include <uAppCoreExcecoes.h>
+#include <uCreditos.h>
 #include <uDevolucaoVenda.h>
 #include <uPesquisaDocVenda.h>
 #include <uValidacaoDevolucaoVenda.h>
@@ -16,11 +20,20 @@
 
 namespace tst_uDevolucaoVenda_impl {
 
+using QdTeste::Lanca;
+
 Currency R(const char* Texto) { return Currency(QString::fromLatin1(Texto).toDouble()); }
 
 const QString Cpf = QStringLiteral("12345678909");
 const QString ChaveNFCe = QStringLiteral("35261211222333000181650010000004561000004561");
 const QString ChaveNFe = QStringLiteral("35261211222333000181550010000007891000007891");
+const QString OpcaoDevolucao = QStringLiteral("LAN_DEV_VENDA");
+const QString OpcaoCreditos = QStringLiteral("MAN_CREDITOS");
+
+QString AcessoNegado(const char* Opcao) {
+    return QStringLiteral("Acesso negado. Por favor, solicite acesso à opção \"%1\" ao Administrador do sistema")
+        .arg(QString::fromUtf8(Opcao));
+}
 
 // Five lines of a sale, 10 % off each, 20,00 of freight spread over them by
 // value as the note stored it (the last line taking the remainder).
@@ -290,9 +303,17 @@ TEST(TValoresDevolucaoTest, FirstCheckBeforeSavingRefusesInTheOperatorsOrder) {
 // Sales of customer 10 (CPF 123.456.789-09): an NF-e of two lines paid in
 // cash, an NFC-e, a CF-e, an order billed as NFC-e and a cancelled NF-e;
 // a return reason that gives credit and issues the note, into sector 3.
+// User 1 holds the rights of the return and of the credit it gives.
 class TDevolucaoVendaTest : public TBancoDevolucoes {
 protected:
     TDevolucaoVendaTest() {
+        Conceder(1, OpcaoDevolucao);
+        Conceder(1, OpcaoCreditos);
+        Executar(QStringLiteral("update cadprog set adescprograma = 'Lançamento de Devolução de Venda' "
+                                "where acodprograma = 'LAN_DEV_VENDA'"));
+        Executar(QStringLiteral("update cadprog set adescprograma = 'Manutenção de Créditos' "
+                                "where acodprograma = 'MAN_CREDITOS'"));
+        Logar(1);
         Executar(QStringLiteral("update cliente set acgc = :c, auf = 'SP', acidade = 'SAO PAULO' where acodcliente = 10"),
                  {{QStringLiteral("c"), Cpf}});
         Executar(QStringLiteral("set generator notas_items_idgen to 100000"));
@@ -818,6 +839,145 @@ TEST_F(TDevolucaoVendaTest, ALineTwiceInOneReturnIsRefusedBeforeWriting) {
     const QString antes = Rastro();
     EXPECT_THROW(TGravacaoDevolucaoVenda().Gravar(d), uAppCore::EValidationError);
     EXPECT_EQ(Rastro(), antes);
+}
+
+// The return, the credit put in and the credit reversed are each refused
+// to a user without their right, as a batch or a second screen would call
+// them, with the option's message and before anything is written; with the
+// right each writes. The return gives credit, so it needs both rights; a
+// return whose reason gives none needs only its own.
+TEST_F(TDevolucaoVendaTest, EachCreditWriterNeedsItsRight) {
+    Executar(QStringLiteral("insert into creditos (id, cpf_cnpj, vr_saldo, vr_ressarcivel) values (5, :c, 150, 150)"),
+             {{QStringLiteral("c"), Cpf}});
+    Executar(QStringLiteral("insert into creditos_lanc (id, credito_id, cod_op, acodempresa, dh_lanc, valor, "
+                            "vr_ressarcivel) values (41, 5, '01', '1', '2026-12-09 10:00', 150, 150)"));
+    Executar(QStringLiteral("set generator gen_creditos_lanc_id to 100"));
+    Executar(QStringLiteral("insert into motivos_devolucoes (id, acodempresa, codigo, descricao, setor_id, "
+                            "gera_credito, emite_nfe, exige_rma) values (6, '1', '6', 'TROCA', 3, 'F', 'F', 'F')"));
+    TFiltroDocVenda f;
+    f.Modelo = TModeloDocVenda::NFe;
+    f.Chave = ChaveNFe;
+    const TDocVenda venda = Pesquisar(f);
+    // One unit of the NF-e's first line: the sale has two to give back.
+    const auto devolver = [&](int Motivo) {
+        return [&venda, Motivo] {
+            TDevolucaoVenda d;
+            d.Empresa = QStringLiteral("1");
+            d.ClienteId = 10;
+            d.CpfCnpj = Cpf;
+            d.MotivoId = Motivo;
+            d.UsuarioId = 1;
+            d.Itens << uDevolucaoVenda::CalcularLinha(venda.Itens.first(), 1, venda);
+            TGravacaoDevolucaoVenda().Gravar(d);
+        };
+    };
+    const auto naSessao = [](const std::function<void(TCreditos&)>& Acao) {
+        return [Acao] {
+            IConnectionSessionPtr s = Connection->NovaSessao();
+            s->StartTransaction();
+            try {
+                TCreditos c(s->Contexto());
+                Acao(c);
+            } catch (...) {
+                s->Rollback();
+                throw;
+            }
+            s->Commit();
+        };
+    };
+    const std::function<void()> lancar = naSessao([](TCreditos& C) {
+        C.LancarCredito(Cpf, QStringLiteral("01"), Currency(20), Currency(0), Now(), 1, {}, {}, {});
+    });
+    const std::function<void()> estornar = naSessao([](TCreditos& C) { C.EstornarLancamento(41, 1, false); });
+    const struct {
+        const char* Caso;
+        std::function<void()> Gravar;
+        bool Logado, Devolucao, Creditos;
+        const char* Recusa;  // the option the refusal names; null: written
+    } casos[] = {
+        {"return, nobody logged on", devolver(5), false, false, false, "Lançamento de Devolução de Venda"},
+        {"return, no right", devolver(5), true, false, false, "Lançamento de Devolução de Venda"},
+        {"return, the credit's right only", devolver(5), true, false, true, "Lançamento de Devolução de Venda"},
+        {"return giving credit, its own right only", devolver(5), true, true, false, "Manutenção de Créditos"},
+        {"return giving credit, both rights", devolver(5), true, true, true, nullptr},
+        {"return giving no credit, its own right only", devolver(6), true, true, false, nullptr},
+        {"credit put in, nobody logged on", lancar, false, false, false, "Manutenção de Créditos"},
+        {"credit put in, the return's right only", lancar, true, true, false, "Manutenção de Créditos"},
+        {"credit put in, its right", lancar, true, false, true, nullptr},
+        {"credit reversed, nobody logged on", estornar, false, false, false, "Manutenção de Créditos"},
+        {"credit reversed, the return's right only", estornar, true, true, false, "Manutenção de Créditos"},
+        {"credit reversed, its right", estornar, true, false, true, nullptr},
+    };
+    const auto escrito = [&] {
+        return Rastro() + u'|' +
+               Ler(QStringLiteral("select count(*), cast(sum(vr_saldo) as numeric(15,2)), "
+                                  "cast(sum(vr_ressarcivel) as numeric(15,2)) from creditos"));
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.Caso);
+        Conceder(1, OpcaoDevolucao, c.Devolucao ? "TTTTTT" : "FTTTTT");
+        Conceder(1, OpcaoCreditos, c.Creditos ? "TTTTTT" : "FTTTTT");
+        Logar(1);
+        if (!c.Logado) UsuarioLogado = nullptr;
+        const QString antes = escrito();
+        if (c.Recusa) {
+            EXPECT_TRUE(Lanca<ESecurityError>(c.Gravar, AcessoNegado(c.Recusa)));
+            EXPECT_EQ(escrito(), antes);
+        } else {
+            EXPECT_NO_THROW(c.Gravar());
+            EXPECT_NE(escrito(), antes);
+        }
+    }
+}
+
+// The engine refusing a step, or the return's status once its note is
+// authorised, is told in Portuguese with what failed, never in the engine's
+// English ("violation of ..."), which the log keeps.
+TEST_F(TDevolucaoVendaTest, TheDatabasesRefusalsAreToldInPortuguese) {
+    QdTeste::TPastaTemporaria pasta;
+    TLogMemoriaNFe log(pasta.Caminho());
+    const QString recusa =
+        QStringLiteral("o banco de dados recusou a gravação. Os detalhes técnicos estão no log do sistema");
+    const struct {
+        const char* Caso;
+        const char* Tabela;
+        const char* Restricao;
+        const char* Regra;
+        std::function<QString()> Mensagem;
+        QString Esperada;
+    } casos[] = {
+        {"the lines' step", "devolucoes_items", "uq_dev_teste", "unique (devolucao_id)",
+         [&] {
+             try {
+                 TGravacaoDevolucaoVenda().Gravar(DevolucaoDaNFe());
+             } catch (const EGravacaoDevolucao& e) {
+                 EXPECT_EQ(e.Etapa(), QStringLiteral("itens"));
+                 return e.Message();
+             }
+             return QString();
+         },
+         QStringLiteral("Não foi possível gravar a devolução (etapa \"itens\"): ") + recusa},
+        {"the status after the note", "devolucoes", "ck_dev_teste", "check (status <> 'B')",
+         [&] {
+             TGravacaoDevolucaoVenda g;
+             g.EnviarNFe = [](int) {};
+             return g.Gravar(DevolucaoDaNFe()).Aviso;
+         },
+         QStringLiteral("A NF-e de devolução foi autorizada, mas não foi possível marcar a devolução como baixada: ") +
+             recusa},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.Caso);
+        Executar(QStringLiteral("alter table %1 add constraint %2 %3")
+                     .arg(QLatin1String(c.Tabela), QLatin1String(c.Restricao), QLatin1String(c.Regra)));
+        EXPECT_EQ(c.Mensagem(), c.Esperada);
+        const QStringList linhas = log.Linhas();
+        EXPECT_TRUE(std::any_of(linhas.cbegin(), linhas.cend(), [&](const QString& L) {
+            return L.startsWith(QStringLiteral("ERROR")) && L.contains(QLatin1String(c.Restricao), Qt::CaseInsensitive);
+        })) << linhas.join(u'\n').toStdString();
+        Executar(QStringLiteral("alter table %1 drop constraint %2")
+                     .arg(QLatin1String(c.Tabela), QLatin1String(c.Restricao)));
+    }
 }
 
 // SEFAZ refusing the note leaves the return saved, its note pending.

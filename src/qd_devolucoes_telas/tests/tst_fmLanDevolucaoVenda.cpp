@@ -40,6 +40,8 @@ protected:
         Executar(QStringLiteral("insert into tabperm (acodusuario, acodprograma, lacessar, lincluir, lgravar, "
                                 "lexcluir, lconsultar, limprimir) values (8, 'LAN_DEV_VENDA', 'T', 'T', 'T', 'T', 'T', "
                                 "'T')"));
+        // The reason gives credit, which the credit's own right puts in.
+        Conceder(8, QStringLiteral("MAN_CREDITOS"));
         Logar(8);
         for (int p : {101, 102}) {
             Executar(QStringLiteral("insert into produtos (acodproduto, acodempresa, adescricao, aunidade, linativo) "

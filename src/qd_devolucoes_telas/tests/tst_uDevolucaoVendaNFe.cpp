@@ -19,6 +19,11 @@ const QString ChaveVenda = QStringLiteral("3526121122233300018155001000001234100
 class DevolucaoVendaNFeTeste : public TEmissaoNFeTeste {
 protected:
     DevolucaoVendaNFeTeste() {
+        // The clerk saving the returns, with their right and the credit's.
+        NovoUsuario(9, QStringLiteral("BALCAO"));
+        Conceder(9, QStringLiteral("LAN_DEV_VENDA"));
+        Conceder(9, QStringLiteral("MAN_CREDITOS"));
+        Logar(9);
         NovaCidade(3550308, QStringLiteral("SAO PAULO"), QStringLiteral("3550308"), 35);
         Parametro(QStringLiteral("layout_nfe = 5, uf = 'SP', gravar_xml_ws = 'F'"));
         Executar(QStringLiteral("update or insert into operacoes (acodnatope, adescnatope) values ('1202', "

@@ -18,6 +18,8 @@ const QString Cnpj = QStringLiteral("11222333000181");
 class TCreditosTest : public TBancoFinanceiro {
 protected:
     TCreditosTest() {
+        Conceder(7, QStringLiteral("MAN_CREDITOS"));
+        Logar(7);
         NovoTitular(2, Cpf);
         NovoTitular(3, QString(), Cnpj);
         NovoTitular(4, QString(), Cnpj);  // the same firm registered twice

@@ -27,6 +27,8 @@ protected:
                                 "6)"})
             Executar(QLatin1String(sql));
         Conceder(7, QStringLiteral("ESTORN_PGTO_PED"));
+        // Payments in store credit give it back through the credit's rules.
+        Conceder(7, QStringLiteral("MAN_CREDITOS"));
         Logar(7);
         NovoTitular(2, Cpf);
         NovaConta(1, QStringLiteral("CAIXA LOJA"), Currency(500));

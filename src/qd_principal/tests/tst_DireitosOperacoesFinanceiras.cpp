@@ -18,6 +18,7 @@
 #include <uAppCore.h>
 #include <uComissoes.h>
 #include <uConciliacaoBancaria.h>
+#include <uCreditos.h>
 #include <uEstornoPgtoPedido.h>
 #include <uFaturas.h>
 #include <uFaturasPagar.h>
@@ -210,6 +211,9 @@ TEST_F(TDireitosOperacoesFinanceirasTest, EachMoneyWriterRefusesAUserWithoutItsR
     const int dav = Primeiro("select first 1 numero from pedidos where acodempresa = '1' and tipo = 'V' "
                              "and status <> 'C' order by id");
     const int ressarcimento = Primeiro("select first 1 id from ressarcimentos order by id");
+    const int movimentoCredito = Primeiro("select first 1 l.id from creditos_lanc l inner join creditos c on "
+                                          "(c.id = l.credito_id) where l.acodempresa = '1' and not exists (select 1 "
+                                          "from creditos_lanc e where e.lanc_estornado_id = l.id) order by l.id");
     const TTitulosDemo t = Titulos();
     IConnectionSessionPtr atual;  // the session of the case under way
     const TAgenteConciliacao agente{.Codigo = 1, .Nome = QStringLiteral("BANCO"), .ContaContabilId = banco};
@@ -269,6 +273,13 @@ TEST_F(TDireitosOperacoesFinanceirasTest, EachMoneyWriterRefusesAUserWithoutItsR
          }},
         {"store credit refund reversed", "Manutenção de Créditos",
          [&](TDBContext Ctx) { TRessarcimentos(Ctx).Estornar(ressarcimento); }},
+        {"store credit put in", "Manutenção de Créditos",
+         [&](TDBContext Ctx) {
+             TCreditos(Ctx).LancarCredito(QStringLiteral("33000167000101"), QStringLiteral("01"), Currency(10),
+                                          Currency(0), Now(), 12, {}, {}, {});
+         }},
+        {"store credit movement reversed", "Manutenção de Créditos",
+         [&](TDBContext Ctx) { TCreditos(Ctx).EstornarLancamento(movimentoCredito, 12, true); }},
         {"commission invoice closing", "Fechamento de faturas de comissões",
          [&](TDBContext) { TComissoesController::FecharFatura(fatura, 1, IncDay(hoje, 30)); }},
         {"order payment reversal", "Estornar pagamento do pedido",
