@@ -32,6 +32,8 @@
 #include <uGravacaoTitulos.h>
 #include <ztIBQuery.h>
 
+#include <QScopeGuard>
+
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -230,6 +232,9 @@ TEST_F(TDireitosOperacoesFinanceirasTest, EachMoneyWriterRefusesAUserWithoutItsR
         const char* Operacao;
         const char* Opcao;  // the option the message names
         std::function<void(TDBContext)> Chamar;
+        // A program JOAO is given every right on but deleting, for this case:
+        // opening a screen is not the right to delete what it shows.
+        const char* SemExcluir = nullptr;
     } casos[] = {
         {"expense launches", "Lançamento de Despesas", lista(RamosLancamento::Despesas)},
         {"revenue launches", "Lançamento de Receitas", lista(RamosLancamento::Receitas)},
@@ -317,6 +322,10 @@ TEST_F(TDireitosOperacoesFinanceirasTest, EachMoneyWriterRefusesAUserWithoutItsR
          [&](TDBContext) { TFaturaPagar(*atual).Gravar(QStringLiteral("1")); }},
         {"payables invoice deleted", "Lançamento de Faturas de Contas a Pagar",
          [&](TDBContext) { TFaturaPagar(*atual).Excluir(); }},
+        {"payables invoice deleted with the access alone", "Lançamento de Faturas de Contas a Pagar",
+         [&](TDBContext) { TFaturaPagar(*atual).Excluir(); }, "LANFATURASPAGA"},
+        {"receivables invoice deleted with the access alone", "Lançamento de Faturas de Contas a Receber",
+         [&](TDBContext) { TFaturaReceber(*atual, false).Excluir(); }, "LAN_FATURASRECE"},
         {"receivable corrected", "Alterar títulos de Contas a Receber",
          [&](TDBContext) { OperarTitulo(atual, true, t.ReceberAberto, opCorrigir, conta); }},
         {"payable corrected", "Alterar títulos de Contas a Pagar",
@@ -351,6 +360,16 @@ TEST_F(TDireitosOperacoesFinanceirasTest, EachMoneyWriterRefusesAUserWithoutItsR
     const QString antes = Dinheiro();
     for (const auto& c : casos) {
         SCOPED_TRACE(c.Operacao);
+        const auto semExcluir = [&](const char* Sql) {
+            if (!c.SemExcluir) return;
+            Executar(QLatin1String(Sql), {{QStringLiteral("p"), QLatin1String(c.SemExcluir)}});
+            UsuarioLogado->FindByKey(12);
+        };
+        semExcluir("update or insert into tabperm (acodusuario, acodprograma, lacessar, lincluir, lgravar, lexcluir, "
+                   "lconsultar, limprimir) values (12, :p, 'T', 'T', 'T', 'F', 'T', 'T') "
+                   "matching (acodusuario, acodprograma)");
+        const auto devolver = qScopeGuard(
+            [&] { semExcluir("delete from tabperm where acodusuario = 12 and acodprograma = :p"); });
         QString recusa;
         IConnectionSessionPtr sessao = Connection->NovaSessao();
         sessao->StartTransaction();
