@@ -9,6 +9,7 @@
 #include <IBQuery.h>
 #include <IBUpdateSQL.h>
 #include <SysUtils.h>
+#include <dmCartoesTaxas.h>
 #include <dmConnection.h>
 #include <dmConsulta.h>
 #include <dmContas.h>
@@ -164,7 +165,9 @@ protected:
             "union all select 'crsit', sum(iif(situacao = 'C', 1, 0)), sum(categoria_id), null from contasreceber "
             "union all select 'cpsit', sum(iif(situacao = 'C', 1, 0)), sum(categoria_id), "
             "sum(iif(prioridade = '3', 1, 0)) from contaspagar "
-            "union all select 'ped', count(*), sum(iif(status = 'C', 1, 0)), null from pedidos"));
+            "union all select 'ped', count(*), sum(iif(status = 'C', 1, 0)), null from pedidos "
+            "union all select 'txparc', count(*), sum(taxa), null from cartoes_parcelas_tx "
+            "union all select 'txantec', count(*), sum(taxa), null from cartoes_antecipacao_tx"));
     }
     int Primeiro(const char* Sql) {
         const QString v = Linhas(QLatin1String(Sql));
@@ -354,6 +357,14 @@ TEST_F(TDireitosOperacoesFinanceirasTest, EachMoneyWriterRefusesAUserWithoutItsR
              TAlteracaoTitulos::AlterarResultado(QStringLiteral("CONTASPAGAR"), titulos,
                                                  {TCampoTitulos::Situacao, QStringLiteral("C")});
          }},
+        {"card instalment fees saved", "Cadastro de Taxas de Parcelamento de Cartões",
+         [&](TDBContext Ctx) {
+             TTabelaTaxasCartoes taxas{.Descricao = QStringLiteral("SEM DIREITO"), .DtIni = hoje, .AdmId = 1,
+                                       .BandeiraId = 1, .Taxas = {{0, 1.5}}};
+             TCartoesParcelas().Gravar(Ctx, taxas);
+         }},
+        {"card anticipation fees deleted", "Cadastro de Taxas de Antecipação de Cartões",
+         [&](TDBContext Ctx) { TCartoesAntecipacao().Excluir(Ctx, 1); }},
         {"expense saved", "Lançamento de Despesas",
          [&](TDBContext Ctx) { TDespesas(nullptr, Ctx).ApplyUpdates(); }},
     };
