@@ -204,7 +204,9 @@ void TFaturaPagar::GravarCabecalho(const QString& Numero) {
 }
 
 void TFaturaPagar::Excluir() {
+    // Opening the screen is not the right to delete what it shows.
     ExigirDireitoNomeado(QStringLiteral("LANFATURASPAGA"), &TPermissoes::PodeAcessar);
+    ExigirDireitoNomeado(QStringLiteral("LANFATURASPAGA"), &TPermissoes::PodeExcluir);
     if (EhNova()) return;
     ConsultaFatura(FSessao, QStringLiteral("delete from faturas where id = :id"), {{QStringLiteral("id"), FId}})
         ->Execute();

@@ -65,6 +65,7 @@ public:
     // "LANFATURASPAGA".
     void Gravar(const QString& Numero);
     // Deletes the stored invoice; its items go with it, its payables stay.
+    // Asks the right to delete on "LANFATURASPAGA" besides the access.
     void Excluir();
 
     static QString NumeroFatura(int Numero);  // "000123"

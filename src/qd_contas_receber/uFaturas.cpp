@@ -663,6 +663,8 @@ void TFaturaReceber::FinalizarNaTransacao(const QString& Supervisor) {
 
 void TFaturaReceber::Excluir() {
     ExigirDireitoFatura();
+    // Opening the screen is not the right to delete what it shows.
+    ExigirDireitoNomeado(QStringLiteral("LAN_FATURASRECE"), &TPermissoes::PodeExcluir);
     if (EhNova()) return;
     // The credit leaves the customer's account only when the invoice is
     // finalised; giving back what an open invoice merely reserved would

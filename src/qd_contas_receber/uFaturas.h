@@ -210,7 +210,8 @@ public:
     // included titles and the instalments. Gravar follows.
     void Finalizar(const QString& Supervisor);
     // Deletes the stored invoice (its grouped documents go with it); the
-    // credit it used goes back to the customer's credit account.
+    // credit it used goes back to the customer's credit account. Asks the
+    // right to delete on "LAN_FATURASRECE" besides the access.
     void Excluir();
 
     static QString NumeroFatura(const QVariant& Id);  // "000123"

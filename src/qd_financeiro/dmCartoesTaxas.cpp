@@ -5,6 +5,7 @@
 #include <dmConsulta.h>
 #include <dmEmpresas.h>
 #include <dmSequencias.h>
+#include <dmUsuarios.h>
 #include <uQD_Proc.h>
 
 #include <algorithm>
@@ -13,11 +14,13 @@ const TFamiliaTaxasCartoes TCartoesAntecipacao::Definicao{
     QStringLiteral("cartoes_antecipacao"), QStringLiteral("cartoes_antecipacao_id"),
     QStringLiteral("ult_cartoes_antecipacao"), QStringLiteral("antecipação"), 1,
     QStringLiteral("Cartões antecipação excluído: N°: %1-%2"),
-    QStringLiteral("Item da Cartões Antecipação N°: %1, excluído. Num. Parcelo: %2, Taxa: %3")};
+    QStringLiteral("Item da Cartões Antecipação N°: %1, excluído. Num. Parcelo: %2, Taxa: %3"),
+    QStringLiteral("CARTOES_ANTECIP")};
 const TFamiliaTaxasCartoes TCartoesParcelas::Definicao{
     QStringLiteral("cartoes_parcelas"), QStringLiteral("cartoes_parcelas_id"), QStringLiteral("ult_cartoes_parcelas"),
     QStringLiteral("parcelamento"), 0, QStringLiteral("Cartões Parcelas excluído: N°: %1-%2"),
-    QStringLiteral("Item da Cartões Parcelas N°: %1, excluído. Num. Parcelo: %2, Taxa: %3")};
+    QStringLiteral("Item da Cartões Parcelas N°: %1, excluído. Num. Parcelo: %2, Taxa: %3"),
+    QStringLiteral("CARTOES_PARC")};
 
 TCartoesAntecipacao::TCartoesAntecipacao() : TCartoesTaxas(Definicao) {}
 TCartoesParcelas::TCartoesParcelas() : TCartoesTaxas(Definicao) {}
@@ -99,6 +102,9 @@ void TCartoesTaxas::Validar(const TTabelaTaxasCartoes& Tabela) const {
 }
 
 void TCartoesTaxas::Gravar(TDBContext Ctx, TTabelaTaxasCartoes& Tabela) const {
+    // The fees decide what every card sale costs: a caller other than the
+    // screen (an import, a second screen) asks the same right it asks.
+    ExigirDireitoNomeado(FFamilia.Programa, Tabela.Id != 0 ? &TPermissoes::PodeAlterar : &TPermissoes::PodeIncluir);
     Validar(Tabela);
     IConsultaPtr q = NovaConsultaNoContexto(Ctx);
     // The checks the database would make, with messages a user can act on;
@@ -169,6 +175,7 @@ void TCartoesTaxas::Gravar(TDBContext Ctx, TTabelaTaxasCartoes& Tabela) const {
 }
 
 void TCartoesTaxas::Excluir(TDBContext Ctx, int Codigo) const {
+    ExigirDireitoNomeado(FFamilia.Programa, &TPermissoes::PodeExcluir);
     TTabelaTaxasCartoes tabela;
     if (!FindByKey(Codigo, tabela)) return;
     for (const TTaxaParcelaCartao& t : tabela.Taxas)

@@ -21,6 +21,7 @@ struct TFamiliaTaxasCartoes {
     int PrimeiraParcela;     // 1, or 0 for the debit fee
     QString MensagemExclusao;  // system log of a deleted table: code, description
     QString MensagemItem;      // of each of its rows: code, number, fee
+    QString Programa;          // the screen's right, asked again where the rules write
 };
 
 struct TTaxaParcelaCartao {
@@ -59,11 +60,14 @@ public:
     // 0..100, numbers consecutive from the family's first without repeats.
     void Validar(const TTabelaTaxasCartoes& Tabela) const;
     // Validar, then the header and its rows in Ctx (rows replaced whole); a
-    // new table takes its id and code. A second table for the same
+    // new table takes its id and code. First of all the right to include (a
+    // new table) or to alter it on the family's program, or ESecurityError
+    // naming the option. A second table for the same
     // administrator and brand, or a brand or administrator that does not
     // exist, is refused with a message of its own.
     void Gravar(TDBContext Ctx, TTabelaTaxasCartoes& Tabela) const;
-    // The table and its rows, each logged in the system log.
+    // The table and its rows, each logged in the system log; the right to
+    // delete on the family's program first, or ESecurityError.
     void Excluir(TDBContext Ctx, int Codigo) const;
 
 private:

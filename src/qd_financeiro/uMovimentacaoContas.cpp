@@ -38,7 +38,17 @@ bool ExcedeLimite(TContas& Conta, Currency Variacao) {
     return semLimite;
 }
 
+// The screen lists the company's own accounts only; a caller that never
+// passed through it (a batch, a second station, a stale id) must still not
+// move another company's money.
+void ExigirContaDaEmpresa(TContas& Conta) {
+    if (Conta.FieldByName(QStringLiteral("ACODEMPRESA")).AsString().trimmed() != CodigoEmpresaAtual())
+        throw EContaError(QString::fromUtf8("A conta %1 pertence a outra empresa e não pode ser movimentada aqui.")
+                              .arg(Conta.GetNome()));
+}
+
 void ValidarConta(TContas& Conta, TDateTime Data) {
+    ExigirContaDaEmpresa(Conta);
     if (Conta.GetVinculo() != 0)
         throw EContaError(QString::fromUtf8("Não é possivel movimentar uma conta vinculada"));
     if (DateOf(Data) < DateOf(Conta.GetDataCriacao()))
@@ -128,6 +138,7 @@ void LancarMovimentoConta(TContas& Conta, TContas* Destino, const TMovimentoCont
     TContas* destino = M.Operacao == ocTransferencia ? Destino : nullptr;
     if (M.Operacao == ocTransferencia) {
         Assert(destino != nullptr, QStringLiteral("LancarMovimentoConta: a transfer needs its destination"));
+        ExigirContaDaEmpresa(*destino);
         if (DateOf(M.Data) < DateOf(destino->GetDataCriacao()))
             throw EContaError(QString::fromUtf8("A data da Movimentação é anterior a data da criação da conta."));
     }

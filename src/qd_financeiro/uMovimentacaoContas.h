@@ -58,9 +58,9 @@ Currency SaldoConsolidado(TDBContext Ctx, int Grupo, const QString& Empresa,
                           const std::function<bool(int)>& PodeAbrir);
 
 // Posts M on Conta's current account for Usuario (a transfer to Destino's
-// current account, which may belong to anyone): refuses an account linked
-// to a customer or supplier and a date before the creation of either
-// account; a movement past an account's limit runs only when
+// current account, which may belong to anyone of the company): refuses an
+// account of another company than the current one, an account linked to a
+// customer or supplier and a date before the creation of either account; a movement past an account's limit runs only when
 // AutorizarLimite answers true (none: never). EContaError for every refusal;
 // ESecurityError naming the option without the right of "CONTAS".
 void LancarMovimentoConta(TContas& Conta, TContas* Destino, const TMovimentoConta& M, int Usuario,

@@ -53,15 +53,6 @@ TEmpresas::TEmpresas(QObject* Owner, TDBContext Ctx) : TPessoas(Owner, Ctx) {
     qryDados.Campos = QStringLiteral("*");
     qryDados.Tabelas = QStringLiteral("CADEMP");
     DefinirAtualizacao(IBUpdateSQL1, QStringLiteral("CADEMP"), Colunas.split(u' '), QStringLiteral("ACODEMP"));
-    // The statement writes every column: it must find the row as it was read
-    // (the logo aside, a blob), or a company another station saved meanwhile
-    // would be written over with what this screen showed. No row found is
-    // "changed by another user".
-    QStringList comoLido;
-    for (const QString& c : Colunas.split(u' '))
-        if (c != u"ACODEMP" && c != u"GLOGOTIPO") comoLido << QStringLiteral("%1 is not distinct from :OLD_%1").arg(c);
-    IBUpdateSQL1.ModifySQL().SetText(IBUpdateSQL1.ModifySQL().Text() + QStringLiteral("\n  and ") +
-                                     comoLido.join(QStringLiteral("\n  and ")));
 
     DSMD.SetDataSet(&qryDados);
     qryCnae.SetDatabase(qryDados.Database());

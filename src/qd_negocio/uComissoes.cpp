@@ -382,27 +382,32 @@ void TFaturaComissoes::Fechar() {
     IConsultaPtr m = Consulta(*FSessao, QStringLiteral("merge into tbl_comissoes_fatura f\n"
                                                        " using (select comissoes_fatura_id id, sum(valor) valor from "
                                                        "tbl_comissoes_lanc group by 1) l on (f.id = l.id and f.id = "
-                                                       ":id)\n"
+                                                       ":id and f.acodempresa = :acodempresa)\n"
                                                        "when matched then update set f.status = 'F', f.valor = "
                                                        "l.valor\n;"));
     m->ParamByName(QStringLiteral("id")).SetAsInteger(FId);
+    m->ParamByName(QStringLiteral("acodempresa")).SetAsString(FEmpresa);
     m->Execute();
     IConsultaPtr d = Consulta(*FSessao, QStringLiteral("update tbl_comissoes_fatura set dt_fin = :dt_fin where id = "
-                                                       ":id and dt_fin is null"));
+                                                       ":id and acodempresa = :acodempresa and dt_fin is null"));
     d->ParamByName(QStringLiteral("dt_fin")).SetAsDateTime(Now());
     d->ParamByName(QStringLiteral("id")).SetAsInteger(FId);
+    d->ParamByName(QStringLiteral("acodempresa")).SetAsString(FEmpresa);
     d->Execute();
-    IConsultaPtr v = Consulta(*FSessao, QStringLiteral("select valor from tbl_comissoes_fatura where id = :id"));
+    IConsultaPtr v = Consulta(*FSessao, QStringLiteral("select valor from tbl_comissoes_fatura where id = :id and "
+                                                       "acodempresa = :acodempresa"));
     v->ParamByName(QStringLiteral("id")).SetAsInteger(FId);
+    v->ParamByName(QStringLiteral("acodempresa")).SetAsString(FEmpresa);
     v->Open();
     FValor = v->Fields()[0].AsCurrency();
 }
 
 void TFaturaComissoes::VincularContaPagar(int ContaPagarId) {
     IConsultaPtr q = Consulta(*FSessao, QStringLiteral("update tbl_comissoes_fatura set contas_pagar_id = "
-                                                       ":contas_pagar_id where id = :id"));
+                                                       ":contas_pagar_id where id = :id and acodempresa = :acodempresa"));
     q->ParamByName(QStringLiteral("contas_pagar_id")).SetAsInteger(ContaPagarId);
     q->ParamByName(QStringLiteral("id")).SetAsInteger(FId);
+    q->ParamByName(QStringLiteral("acodempresa")).SetAsString(FEmpresa);
     q->Execute();
     FContasPagarId = ContaPagarId;
 }
@@ -554,9 +559,12 @@ int CriarFornecedorDoVendedor(IConnectionSession& Sessao, TDataSet& Vendedor, co
 }
 
 void FecharNaSessao(IConnectionSessionPtr Sessao, int FaturaId, const QVariant& Categoria, TDateTime DataVencimento) {
-    IConsultaPtr q =
-        Consulta(*Sessao, QStringLiteral("select * from tbl_comissoes_fatura where status = 'A' and id = :id"));
+    // The id comes from the list of the company at work; another company's
+    // invoice closes there, into its own payables and its seller's account.
+    IConsultaPtr q = Consulta(*Sessao, QStringLiteral("select * from tbl_comissoes_fatura where status = 'A' and id = "
+                                                      ":id and acodempresa = :empresa"));
     q->ParamByName(QStringLiteral("id")).SetAsInteger(FaturaId);
+    q->ParamByName(QStringLiteral("empresa")).SetAsString(CodigoEmpresaAtual());
     q->Open();
     if (q->IsEmpty()) throw uAppCore::ERecNotFoundError(QString::fromUtf8("Fatura de comissões não localizada"));
     const int vendedorId = q->FieldByName(QStringLiteral("vendedor_id")).AsInteger();

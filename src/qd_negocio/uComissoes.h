@@ -253,8 +253,9 @@ public:
     // In a transaction of its own, committed at the end and rolled back on
     // any error, so a failed closing leaves the invoice open. A Null
     // Categoria raises ERecNotFoundError "Informe uma categoria válida e
-    // tente novamente"; an invoice no longer open "Fatura de comissões não
-    // localizada"; an unknown seller "Vendedor não encontrado: %d". Without
+    // tente novamente"; an invoice no longer open, or of another company
+    // than the current one, "Fatura de comissões não localizada"; an unknown
+    // seller "Vendedor não encontrado: %d". Without
     // the right of "FECH_FAT_COMISS" ESecurityError naming the option.
     static bool FecharFatura(int FaturaId, const QVariant& Categoria, TDateTime DataVencimento);
 };

@@ -15,16 +15,23 @@ QString ParametroTexto(const QString& Nome, const QString& Valor) {
 
 void DefinirAtualizacao(TIBUpdateSQL& Atualizacao, const QString& Tabela, const QStringList& Colunas,
                         const QString& Chave) {
-    QStringList Valores, Atribuicoes;
+    QStringList Valores, Atribuicoes, ComoLido;
     for (const QString& Nome : Colunas) {
         Valores << u':' + Nome;
         Atribuicoes << QStringLiteral("  %1 = :%1").arg(Nome);
+        if (Nome.compare(Chave, Qt::CaseInsensitive) != 0)
+            ComoLido << QStringLiteral("  and %1 is not distinct from :OLD_%1").arg(Nome);
     }
     Atualizacao.InsertSQL().SetText(
         QStringLiteral("insert into %1\n  (%2)\nvalues\n  (%3)")
             .arg(Tabela, Colunas.join(QStringLiteral(", ")), Valores.join(QStringLiteral(", "))));
-    Atualizacao.ModifySQL().SetText(QStringLiteral("update %1\nset\n%2\nwhere\n  %3 = :OLD_%3")
-                                        .arg(Tabela, Atribuicoes.join(QStringLiteral(",\n")), Chave));
+    // The statement writes every column: it must find the row as it was read,
+    // or a row another station saved meanwhile would be written over with
+    // what this one showed. No row found is "changed by another user", and
+    // the row stays pending as the user typed it.
+    Atualizacao.ModifySQL().SetText(QStringLiteral("update %1\nset\n%2\nwhere\n  %3 = :OLD_%3\n%4")
+                                        .arg(Tabela, Atribuicoes.join(QStringLiteral(",\n")), Chave,
+                                             ComoLido.join(u'\n')));
     Atualizacao.DeleteSQL().SetText(QStringLiteral("delete from %1\nwhere\n  %2 = :OLD_%2").arg(Tabela, Chave));
     Atualizacao.RefreshSQL().SetText(QStringLiteral("select * from %1\nwhere\n  %2 = :%2").arg(Tabela, Chave));
 }

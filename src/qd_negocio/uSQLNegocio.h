@@ -20,8 +20,10 @@
 QString ParametroTexto(const QString& Nome, const QString& Valor);
 
 // The four statements of an update object that writes every one of Colunas
-// of Tabela, keyed by Chave (one of them): insert, modify and delete by the
-// old key, refresh of the whole row by the key. Names come from code.
+// of Tabela, keyed by Chave (one of them): insert, modify by the old key and
+// every column as it was read (a row another station changed since is found
+// no more: "changed by another user"), delete by the old key, refresh of the
+// whole row by the key. Names come from code.
 void DefinirAtualizacao(TIBUpdateSQL& Atualizacao, const QString& Tabela, const QStringList& Colunas,
                         const QString& Chave);
 

@@ -22,7 +22,7 @@ QString TextoAoUsuario(const QString& Texto) {
         const char* Usuario;
     } traducoes[] = {
         {"Record not found or changed by another user",
-         "O registro foi alterado ou excluído por outro usuário. Pesquise-o novamente."},
+         "Registro alterado por outro usuário; recarregue e tente de novo."},
     };
     QString texto = Texto;
     for (const auto& t : traducoes) texto.replace(QLatin1String(t.Plataforma), QString::fromUtf8(t.Usuario));

@@ -1,5 +1,6 @@
 // Card fee tables: saved through the business object, then read as brand ×
-// administrator × instalments → fee and days; what is missing says so.
+// administrator × instalments → fee and days; what is missing says so; each
+// write asks its right.
 #include "BancoFinanceiro.h"
 
 #include <SysUtils.h>
@@ -8,14 +9,20 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 namespace tst_dmCartoesTaxas_impl {
 
 // Administrator 100 pays in 30 days, one instalment a month; 101 the next
 // day, all on the same day; 102 is a plain customer. Brands 1 VISA,
-// 2 MASTERCARD, 3 ELO.
+// 2 MASTERCARD, 3 ELO. The manager logged on holds both families' rights.
 class TCartoesTaxasTest : public TBancoFinanceiro {
 protected:
     TCartoesTaxasTest() {
+        NovoUsuario(4, QStringLiteral("GERENTE"));
+        Conceder(4, QStringLiteral("CARTOES_ANTECIP"));
+        Conceder(4, QStringLiteral("CARTOES_PARC"));
+        Logar(4);
         NovoCliente(100, QStringLiteral("REDE"), {{QStringLiteral("tipo_cadastro"), QStringLiteral("A")},
                                                    {QStringLiteral("qtde_dias_ger_cr_adm"), 0},
                                                    {QStringLiteral("tipo_parcelamento"), QStringLiteral("S")}});
@@ -205,4 +212,75 @@ TEST_F(TCartoesTaxasTest, DeletionRemovesRowsAndLogsThem) {
                   .arg(t.Codigo, 10, 10, QLatin1Char('0')));
     EXPECT_EQ(log[2][0].toString(),
               QStringLiteral("Cartões Parcelas excluído: N°: %1-TABELA 100 1").arg(t.Codigo, 10, 10, QLatin1Char('0')));
+}
+
+// The rules ask the screen's right where they write, each write the right of
+// its own (every other right given): refused with the option named, the
+// tables of both families stay as they were.
+TEST_F(TCartoesTaxasTest, EachWriteAsksItsOwnRightOnTheFamilysProgram) {
+    TCartoesParcelas parcelas;
+    TCartoesAntecipacao antecipacao;
+    TTabelaTaxasCartoes parcelada = Tabela(100, 1, QStringLiteral("01/01/2026"), {{0, 1.5}, {1, 2.25}});
+    TTabelaTaxasCartoes antecipada = Tabela(100, 1, QStringLiteral("01/01/2026"), {{1, 3}});
+    Gravar(parcelas, parcelada);
+    Gravar(antecipacao, antecipada);
+    const auto tabelas = [this] {
+        return Consultar(QStringLiteral(
+                   "select (select list(codigo || ' ' || descricao || ' ' || adm_id || ' ' || bandeira_id) "
+                   "from cartoes_parcelas), (select list(num_parcelas || '=' || taxa) from cartoes_parcelas_tx), "
+                   "(select list(codigo || ' ' || descricao || ' ' || adm_id || ' ' || bandeira_id) "
+                   "from cartoes_antecipacao), (select list(num_parcelas || '=' || taxa) from cartoes_antecipacao_tx) "
+                   "from rdb$database"))
+            .first();
+    };
+    const auto antes = tabelas();
+    NovoUsuario(5, QStringLiteral("OPERADOR"));
+    // Flags: access, include, alter, delete, consult, print.
+    const struct {
+        const char* Caso;
+        const TCartoesTaxas& Familia;
+        const char* Direitos;
+        std::function<void(TDBContext)> Escrever;
+    } casos[] = {
+        {"a new instalment table", parcelas, "TFTTTT",
+         [&](TDBContext Ctx) {
+             auto t = Tabela(101, 2, QStringLiteral("01/01/2026"), {{0, 1}});
+             parcelas.Gravar(Ctx, t);
+         }},
+        {"an instalment table changed", parcelas, "TTFTTT",
+         [&](TDBContext Ctx) {
+             auto t = parcelada;
+             t.Taxas[1].Taxa = 9;
+             parcelas.Gravar(Ctx, t);
+         }},
+        {"an instalment table deleted", parcelas, "TTTFTT",
+         [&](TDBContext Ctx) { parcelas.Excluir(Ctx, parcelada.Codigo); }},
+        {"a new anticipation table", antecipacao, "TFTTTT",
+         [&](TDBContext Ctx) {
+             auto t = Tabela(101, 2, QStringLiteral("01/01/2026"), {{1, 1}});
+             antecipacao.Gravar(Ctx, t);
+         }},
+        {"an anticipation table changed", antecipacao, "TTFTTT",
+         [&](TDBContext Ctx) {
+             auto t = antecipada;
+             t.Taxas[0].Taxa = 9;
+             antecipacao.Gravar(Ctx, t);
+         }},
+        {"an anticipation table deleted", antecipacao, "TTTFTT",
+         [&](TDBContext Ctx) { antecipacao.Excluir(Ctx, antecipada.Codigo); }},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.Caso);
+        Conceder(5, c.Familia.Familia().Programa, c.Direitos);
+        Logar(5);
+        EXPECT_EQ(Recusa([&] {
+                      GravarNumaTransacao([&](TDBContext Ctx) {
+                          c.Escrever(Ctx);
+                          return 0;
+                      });
+                  }),
+                  QStringLiteral("Acesso negado. Por favor, solicite acesso à opção \"%1\" ao Administrador do sistema")
+                      .arg(c.Familia.Familia().Programa));
+        EXPECT_EQ(tabelas(), antes);
+    }
 }

@@ -15,6 +15,8 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
+
 namespace tst_uMovimentacaoContas_impl {
 
 class TMovimentacaoContasTest : public TBancoContasFinanceiro {
@@ -55,7 +57,8 @@ protected:
 
 using namespace tst_uMovimentacaoContas_impl;
 
-// Each refusal carries its Portuguese message and, after the caller's
+// Each refusal (another company's account among them, on either side of a
+// transfer) carries its Portuguese message and, after the caller's
 // rollback, leaves the balance and the history as they were; a limit passes
 // only with the supervisor's release, which is asked only for the limit.
 TEST_F(TMovimentacaoContasTest, RefusalsAndTheSupervisorsReleaseOfTheLimit) {
@@ -70,6 +73,7 @@ TEST_F(TMovimentacaoContasTest, RefusalsAndTheSupervisorsReleaseOfTheLimit) {
         const char* Erro;  // empty: posted
         int Perguntas;
         const char* SaldoFinal;
+        std::optional<TNovaConta> Destino{};  // a transfer's
     } casos[] = {
         {"blocked credit account refuses a withdrawal",
          {.Tipo = QStringLiteral("C"), .Saldo = 100, .Bloqueada = true}, ocRetirada, 10, {}, true,
@@ -93,18 +97,27 @@ TEST_F(TMovimentacaoContasTest, RefusalsAndTheSupervisorsReleaseOfTheLimit) {
         {"a date before the account was opened",
          {.Saldo = 5}, ocDeposito, 10, EncodeDate(2026, 1, 1), true,
          "A data da Movimentação é anterior a data da criação da conta.", 0, "5"},
+        {"another company's account",
+         {.Nome = QStringLiteral("CAIXA FILIAL"), .Saldo = 5, .Empresa = QStringLiteral("2")}, ocDeposito, 10, {}, true,
+         "A conta CAIXA FILIAL pertence a outra empresa e não pode ser movimentada aqui.", 0, "5"},
+        {"a transfer into another company's account",
+         {.Saldo = 50}, ocTransferencia, 10, {}, true,
+         "A conta CAIXA FILIAL pertence a outra empresa e não pode ser movimentada aqui.", 0, "50",
+         TNovaConta{.Nome = QStringLiteral("CAIXA FILIAL"), .Empresa = QStringLiteral("2")}},
         {"the creation day itself", {.Saldo = 5}, ocDeposito, 10.005, EncodeDate(2026, 1, 2), true, "", 0, "15,01"},
     };
     for (const auto& c : casos) {
         SCOPED_TRACE(c.Caso);
         const int id = NovaConta(c.Conta);
         ASSERT_TRUE(Contas.FindByKey(id));
+        const int destino = c.Destino ? NovaConta(*c.Destino) : 0;
+        if (c.Destino) ASSERT_TRUE(Destino.FindByKey(destino));
         TMovimentoConta m = Movimento(c.Operacao, c.Valor);
         if (c.Data != TDateTime()) m.Data = c.Data;
         int perguntas = 0;
         QString erro;
         try {
-            LancarMovimentoConta(Contas, nullptr, m, 0, [&] {
+            LancarMovimentoConta(Contas, c.Destino ? &Destino : nullptr, m, 0, [&] {
                 ++perguntas;
                 return c.Libera;
             });
@@ -117,6 +130,7 @@ TEST_F(TMovimentacaoContasTest, RefusalsAndTheSupervisorsReleaseOfTheLimit) {
         EXPECT_EQ(perguntas, c.Perguntas);
         EXPECT_EQ(Saldo(id), QString::fromUtf8(c.SaldoFinal));
         EXPECT_EQ(Movimentos(id), erro.isEmpty() ? QStringLiteral("1") : QStringLiteral("0"));
+        if (c.Destino) EXPECT_EQ(Movimentos(destino), QStringLiteral("0"));
         EXPECT_TRUE(Contas.VerificarLimite) << "the release lasts one movement";
     }
 }

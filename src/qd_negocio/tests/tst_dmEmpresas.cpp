@@ -293,7 +293,7 @@ TEST_F(TEmpresasTest, ARowAnotherStationDeletedIsRefusedInPortuguese) {
     EXPECT_THROW(Empresas.Post(), EAbort);
     EXPECT_EQ(
         Mensagens,
-        QStringList{QString::fromUtf8("O registro foi alterado ou excluído por outro usuário. Pesquise-o novamente.")});
+        QStringList{QString::fromUtf8("Registro alterado por outro usuário; recarregue e tente de novo.")});
     EXPECT_TRUE(Empresas.TemAlteracoesPendentes());
     EXPECT_EQ(Empresas.GetNome(), QStringLiteral("REVISADA"));
 }
@@ -326,7 +326,7 @@ TEST_F(TEmpresasTest, ARowAnotherStationChangedSinceItWasReadIsRefused) {
             Empresas.SetFantasia(QStringLiteral("REVISADA"));
         EXPECT_THROW(Empresas.Post(), EAbort);
         EXPECT_EQ(Mensagens, QStringList{QString::fromUtf8(
-                                 "O registro foi alterado ou excluído por outro usuário. Pesquise-o novamente.")});
+                                 "Registro alterado por outro usuário; recarregue e tente de novo.")});
         EXPECT_TRUE(Empresas.TemAlteracoesPendentes());
         Sessao->Rollback();
         EXPECT_EQ(Contar(QStringLiteral("select count(*) from cademp where acodemp = '2' and "

@@ -411,6 +411,24 @@ TEST_F(TComissoesControllerTest, FecharFaturaWithoutCategoryChangesNothing) {
     EXPECT_EQ(Fatura(id), QStringLiteral("A|0.00|0"));
 }
 
+// The id of another company's invoice (a stale list, a second station) is
+// not found: its seller's account, its payables and the invoice stay as they
+// were.
+TEST_F(TComissoesControllerTest, FecharFaturaOfAnotherCompanyFindsNoInvoice) {
+    const int id = FaturaDeTresLancamentos();
+    Executar(QStringLiteral("update tbl_comissoes_fatura set acodempresa = '2' where id = :i"),
+             {{QStringLiteral("i"), id}});
+    try {
+        TComissoesController::FecharFatura(id, 270, EncodeDate(2026, 12, 20));
+        ADD_FAILURE();
+    } catch (const uAppCore::ERecNotFoundError& e) {
+        EXPECT_EQ(e.Message(), QString::fromUtf8("Fatura de comissões não localizada"));
+    }
+    EXPECT_EQ(Fatura(id), QStringLiteral("A|0.00|0"));
+    EXPECT_EQ(Consultar(QStringLiteral("select count(*) from contaspagar"))[0][0].toInt(), 0);
+    EXPECT_TRUE(Consultar(QStringLiteral("select conta_id from vendedores where acodvendedor = 12"))[0][0].isNull());
+}
+
 // The payable is refused (its document is taken for that supplier): nothing
 // of the closing stays, the invoice is still open and no account was made.
 TEST_F(TComissoesControllerTest, AFailedPayableLeavesTheInvoiceOpen) {

@@ -9,6 +9,7 @@
 #include <IBQuery.h>
 #include <IBUpdateSQL.h>
 #include <SysUtils.h>
+#include <dmCartoesTaxas.h>
 #include <dmConnection.h>
 #include <dmConsulta.h>
 #include <dmContas.h>
@@ -32,6 +33,8 @@
 #include <uGravacaoContasPagar.h>
 #include <uGravacaoTitulos.h>
 #include <ztIBQuery.h>
+
+#include <QScopeGuard>
 
 #include <gtest/gtest.h>
 
@@ -163,7 +166,9 @@ protected:
             "union all select 'crsit', sum(iif(situacao = 'C', 1, 0)), sum(categoria_id), null from contasreceber "
             "union all select 'cpsit', sum(iif(situacao = 'C', 1, 0)), sum(categoria_id), "
             "sum(iif(prioridade = '3', 1, 0)) from contaspagar "
-            "union all select 'ped', count(*), sum(iif(status = 'C', 1, 0)), null from pedidos"));
+            "union all select 'ped', count(*), sum(iif(status = 'C', 1, 0)), null from pedidos "
+            "union all select 'txparc', count(*), sum(taxa), null from cartoes_parcelas_tx "
+            "union all select 'txantec', count(*), sum(taxa), null from cartoes_antecipacao_tx"));
     }
     int Primeiro(const char* Sql) {
         const QString v = Linhas(QLatin1String(Sql));
@@ -234,6 +239,9 @@ TEST_F(TDireitosOperacoesFinanceirasTest, EachMoneyWriterRefusesAUserWithoutItsR
         const char* Operacao;
         const char* Opcao;  // the option the message names
         std::function<void(TDBContext)> Chamar;
+        // A program JOAO is given every right on but deleting, for this case:
+        // opening a screen is not the right to delete what it shows.
+        const char* SemExcluir = nullptr;
     } casos[] = {
         {"expense launches", "Lançamento de Despesas", lista(RamosLancamento::Despesas)},
         {"revenue launches", "Lançamento de Receitas", lista(RamosLancamento::Receitas)},
@@ -328,6 +336,10 @@ TEST_F(TDireitosOperacoesFinanceirasTest, EachMoneyWriterRefusesAUserWithoutItsR
          [&](TDBContext) { TFaturaPagar(*atual).Gravar(QStringLiteral("1")); }},
         {"payables invoice deleted", "Lançamento de Faturas de Contas a Pagar",
          [&](TDBContext) { TFaturaPagar(*atual).Excluir(); }},
+        {"payables invoice deleted with the access alone", "Lançamento de Faturas de Contas a Pagar",
+         [&](TDBContext) { TFaturaPagar(*atual).Excluir(); }, "LANFATURASPAGA"},
+        {"receivables invoice deleted with the access alone", "Lançamento de Faturas de Contas a Receber",
+         [&](TDBContext) { TFaturaReceber(*atual, false).Excluir(); }, "LAN_FATURASRECE"},
         {"receivable corrected", "Alterar títulos de Contas a Receber",
          [&](TDBContext) { OperarTitulo(atual, true, t.ReceberAberto, opCorrigir, conta); }},
         {"payable corrected", "Alterar títulos de Contas a Pagar",
@@ -356,12 +368,30 @@ TEST_F(TDireitosOperacoesFinanceirasTest, EachMoneyWriterRefusesAUserWithoutItsR
              TAlteracaoTitulos::AlterarResultado(QStringLiteral("CONTASPAGAR"), titulos,
                                                  {TCampoTitulos::Situacao, QStringLiteral("C")});
          }},
+        {"card instalment fees saved", "Cadastro de Taxas de Parcelamento de Cartões",
+         [&](TDBContext Ctx) {
+             TTabelaTaxasCartoes taxas{.Descricao = QStringLiteral("SEM DIREITO"), .DtIni = hoje, .AdmId = 1,
+                                       .BandeiraId = 1, .Taxas = {{0, 1.5}}};
+             TCartoesParcelas().Gravar(Ctx, taxas);
+         }},
+        {"card anticipation fees deleted", "Cadastro de Taxas de Antecipação de Cartões",
+         [&](TDBContext Ctx) { TCartoesAntecipacao().Excluir(Ctx, 1); }},
         {"expense saved", "Lançamento de Despesas",
          [&](TDBContext Ctx) { TDespesas(nullptr, Ctx).ApplyUpdates(); }},
     };
     const QString antes = Dinheiro();
     for (const auto& c : casos) {
         SCOPED_TRACE(c.Operacao);
+        const auto semExcluir = [&](const char* Sql) {
+            if (!c.SemExcluir) return;
+            Executar(QLatin1String(Sql), {{QStringLiteral("p"), QLatin1String(c.SemExcluir)}});
+            UsuarioLogado->FindByKey(12);
+        };
+        semExcluir("update or insert into tabperm (acodusuario, acodprograma, lacessar, lincluir, lgravar, lexcluir, "
+                   "lconsultar, limprimir) values (12, :p, 'T', 'T', 'T', 'F', 'T', 'T') "
+                   "matching (acodusuario, acodprograma)");
+        const auto devolver = qScopeGuard(
+            [&] { semExcluir("delete from tabperm where acodusuario = 12 and acodprograma = :p"); });
         QString recusa;
         IConnectionSessionPtr sessao = Connection->NovaSessao();
         sessao->StartTransaction();

@@ -416,7 +416,7 @@ TEST(Tdm1, ExceptionHandlerShowsOnlyCoreValidationErrorsAsValidation) {
         // A save another station's change or deletion refused, raised to the guard.
         {"row changed meanwhile",
          [] { throw EDatabaseError(QStringLiteral("Record not found or changed by another user")); }, nullptr,
-         MB_OK | MB_ICONERROR, "O registro foi alterado ou excluído por outro usuário. Pesquise-o novamente."},
+         MB_OK | MB_ICONERROR, "Registro alterado por outro usuário; recarregue e tente de novo."},
     };
     for (const auto& c : casos) {
         SCOPED_TRACE(c.Nome);

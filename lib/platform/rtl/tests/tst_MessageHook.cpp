@@ -48,7 +48,7 @@ TEST(MessageBox, HookAnswersAndCanBePutBack) {
 TEST(MessageBox, ShowsThePlatformsRefusalOfAChangedRowInPortuguese) {
     const QString alterado = QStringLiteral("Record not found or changed by another user");
     const QString aviso =
-        QString::fromUtf8("O registro foi alterado ou excluído por outro usuário. Pesquise-o novamente.");
+        QString::fromUtf8("Registro alterado por outro usuário; recarregue e tente de novo.");
     struct {
         QString Texto, Esperado;
     } const casos[] = {
