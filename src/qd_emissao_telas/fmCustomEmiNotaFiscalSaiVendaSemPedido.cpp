@@ -9,6 +9,7 @@
 #include <CustomEdit.h>
 #include <DBGrids.h>
 #include <Dinheiro.h>
+#include <Guard.h>
 #include <MessageHook.h>
 #include <StdCtrls.h>
 #include <SysUtils.h>
@@ -35,6 +36,7 @@
 #include <uQD_Classes.h>
 #include <ztDBEdits.h>
 
+#include <QApplication>
 #include <QComboBox>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -181,7 +183,10 @@ void TfrmCustomEmiNotaFiscalSaiVendaSemPedido::CriarComponentesSemPedido() {
     raiz->addWidget(parcelamento, 1);
 
     actTabCRShow->SetShortCut(QKeySequence(Qt::Key_F10));
-    actTabCRShow->OnExecute = [this](TAction&) { PageControl1->setCurrentWidget(tbsContasReceber); };
+    actTabCRShow->OnExecute = [this](TAction&) {
+        PostarItemPendente();
+        PageControl1->setCurrentWidget(tbsContasReceber);
+    };
 
     actMudaVendedor = EmissaoVenda::CriarAcaoMudaVendedor(ActionList1, *this, *edtCodVendedor);
     LigarEventosSemPedido();
@@ -201,6 +206,12 @@ void TfrmCustomEmiNotaFiscalSaiVendaSemPedido::LigarEventosSemPedido() {
         lista->SetDataField(QLatin1String(campo));
     }
     Ligar(btnLancarPgto, &QPushButton::clicked, this, [this] { btnLancarPgtoClick(); });
+    // Leaving the items page puts the pending line in; a line the user must
+    // still correct keeps him on the page.
+    Ligar(PageControl1, &QTabWidget::currentChanged, this, [this] {
+        if (PageControl1->currentWidget() == tsItens) return;
+        if (!Guard([this] { PostarItemPendente(); })) PageControl1->setCurrentWidget(tsItens);
+    });
     // While the value has the focus, Enter launches it.
     Ligar(edtValorPgto, &TztCustomEdit::Enter, this, [this] { btnLancarPgto->SetDefault(true); });
     Ligar(edtValorPgto, &TztCustomEdit::Exit, this, [this] { btnLancarPgto->SetDefault(false); });
@@ -355,7 +366,21 @@ void TfrmCustomEmiNotaFiscalSaiVendaSemPedido::AtualizarTotais() {
     AtualizarTotaisPagamento();
 }
 
+void TfrmCustomEmiNotaFiscalSaiVendaSemPedido::PostarItemPendente() {
+    // The cell's editor gives its text to the line as it loses the focus.
+    if (QWidget* editor = QApplication::focusWidget(); editor && editor != dbgItems && dbgItems->isAncestorOf(editor))
+        dbgItems->setFocus();
+    if (cdsItens.State() == dsInsert && !cdsItens.Modified()) {
+        cdsItens.Cancel();
+        return;
+    }
+    if (cdsItens.State() != dsEdit && cdsItens.State() != dsInsert) return;
+    cdsItens.Post();
+    AtualizarTotais();
+}
+
 void TfrmCustomEmiNotaFiscalSaiVendaSemPedido::btnLancarPgtoClick() {
+    PostarItemPendente();
     const Currency v = sp::ValorDoEdit(edtValorPgto);
     const QString codigo = dlcbFormaPgto->KeyValue().toString();
     // A means launched again replaces its row: its old value is not counted twice.

@@ -40,6 +40,9 @@ public:
     void AtualizarTotaisPagamento();
     // "Lançar": the typed value on the chosen means.
     void btnLancarPgtoClick();
+    // The line still being typed goes in and the totals follow: the payment
+    // page shows, and "Lançar" weighs against, the note's value.
+    void PostarItemPendente();
     // The instalment frame's "+": a term row is needed first.
     void AdicionarParcela();
     // The means or the account shown as chosen in their lists (Null: none).

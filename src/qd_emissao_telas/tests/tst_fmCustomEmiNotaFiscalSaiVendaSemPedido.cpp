@@ -225,6 +225,58 @@ TEST_F(TSemPedidoTest, TheLaunchButtonClickedLaunchesTheValue) {
     EXPECT_EQ(Pagamentos(Tela()), QStringLiteral("00=40,00 | 40,00 0,00 40,00 60,00"));
 }
 
+// The clerk types a line and, the cursor still on its quantity, goes to the
+// payment: by F10, by the tab, or (the line put back into edit) straight to
+// "Lançar". The line goes in first, so the page shows the note's value and
+// "Lançar" takes the whole of it instead of saying it exceeds the note.
+TEST_F(TSemPedidoTest, TheLineStillBeingTypedCountsOnThePaymentPage) {
+    const struct {
+        const char* Caso;
+        std::function<void(TfrmTesteSemPedido&, QLineEdit*)> IrAoPagamento;
+    } casos[] = {
+        {"F10", [](TfrmTesteSemPedido&, QLineEdit* Qtde) { QTest::keyClick(Qtde, Qt::Key_F10); }},
+        {"aba",
+         [](TfrmTesteSemPedido& F, QLineEdit*) {
+             QTabBar* abas = F.PageControl1->tabBar();
+             QTest::mouseClick(abas, Qt::LeftButton, {},
+                               abas->tabRect(F.PageControl1->indexOf(F.tbsContasReceber)).center());
+         }},
+        {"Lançar",
+         [](TfrmTesteSemPedido& F, QLineEdit* Qtde) {
+             QTest::keyClick(Qtde, Qt::Key_Return);
+             QTest::keyClick(Qtde, Qt::Key_F10);
+             // Back in edit, as a cell changed and not left keeps it.
+             F.Itens().Edit();
+             F.Itens().FieldByName(QStringLiteral("nqtde")).SetAsFloat(3);
+         }},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.Caso);
+        delete FTela;
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        Cabecalho(Tela());
+        ASSERT_TRUE(QdTeste::Ativar(&Tela()));
+        QLineEdit* qtde = DigitarLinha(Tela(), "7891234567895", c.Caso[0] == 'L' ? "2" : "3");
+        ASSERT_TRUE(qtde);
+        c.IrAoPagamento(Tela(), qtde);
+        EXPECT_EQ(Tela().PageControl1->currentWidget(), Tela().tbsContasReceber);
+        if (c.Caso[0] != 'L') {
+            EXPECT_EQ(Tela().Itens().State(), dsBrowse);
+            EXPECT_EQ(Pagamentos(Tela()), QStringLiteral(" | 0,00 0,00 0,00 30,00"));
+        }
+        QdTeste::TCaixasRoteirizadas caixas;
+        Tela().EscolherFormaPgto(QStringLiteral("00"));
+        Tela().edtValorPgto->setFocus();
+        Tela().edtValorPgto->selectAll();
+        QTest::keyClicks(Tela().edtValorPgto, QStringLiteral("30,00"));
+        QTest::mouseClick(Tela().btnLancarPgto, Qt::LeftButton);
+        EXPECT_TRUE(caixas.Caixas().isEmpty()) << qPrintable(caixas.Ultima().Texto);
+        EXPECT_EQ(Tela().Dados().FieldByName(QStringLiteral("VALOR_CONTABIL")).AsCurrency(), Currency(30));
+        EXPECT_EQ(Pagamentos(Tela()), QStringLiteral("00=30,00 | 30,00 0,00 30,00 0,00"));
+    }
+    FotografarWidget(Tela(), QStringLiteral("emissao_venda_sem_pedido_linha_digitada"));
+}
+
 // A product registered without its sale price is not sold at 0,00 unnoticed:
 // the typed line asks, naming it; No leaves the line without the product's
 // data, Yes takes it at 0,00.
