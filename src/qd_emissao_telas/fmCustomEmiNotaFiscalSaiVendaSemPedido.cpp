@@ -10,6 +10,7 @@
 #include <DBGrids.h>
 #include <Dinheiro.h>
 #include <Guard.h>
+#include <Math.h>
 #include <MessageHook.h>
 #include <StdCtrls.h>
 #include <SysUtils.h>
@@ -38,6 +39,7 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QKeyEvent>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -65,6 +67,23 @@ QString Letras(int N) {
     for (; N > 0; N = (N - 1) / 26) s.prepend(QChar(u'A' + (N - 1) % 26));
     return s;
 }
+
+// The grid itself does nothing with Ctrl+Del: on the payments it removes the
+// row, as the button beside "Lançar" does, so the key the user tries works.
+class TExcluirComCtrlDel : public QObject {
+public:
+    TExcluirComCtrlDel(QObject* Dono, std::function<void()> Excluir) : QObject(Dono), FExcluir(std::move(Excluir)) {}
+    bool eventFilter(QObject*, QEvent* E) override {
+        if (E->type() != QEvent::KeyPress) return false;
+        const auto* tecla = static_cast<QKeyEvent*>(E);
+        if (tecla->key() != Qt::Key_Delete || !(tecla->modifiers() & Qt::ControlModifier)) return false;
+        Guard(FExcluir);
+        return true;
+    }
+
+private:
+    std::function<void()> FExcluir;
+};
 
 }  // namespace fmCustomEmiNotaFiscalSaiVendaSemPedido_impl
 
@@ -126,7 +145,12 @@ void TfrmCustomEmiNotaFiscalSaiVendaSemPedido::CriarComponentesSemPedido() {
     lancar->addWidget(rValorPgto, 0, 1);
     lancar->addWidget(edtValorPgto, 1, 1);
     lancar->addWidget(btnLancarPgto, 1, 2);
-    lancar->setColumnStretch(3, 1);
+    btnExcluirPgto = new TButton(tbsContasReceber, QStringLiteral("btnExcluirPgto"));
+    btnExcluirPgto->SetCaption(QStringLiteral("Excluir Pgto"));
+    btnExcluirPgto->setToolTip(
+        QString::fromUtf8("Exclui a forma de pagamento selecionada na lista abaixo (Ctrl+Del)"));
+    lancar->addWidget(btnExcluirPgto, 1, 3);
+    lancar->setColumnStretch(4, 1);
     raiz->addLayout(lancar);
 
     // The base's payment grid moves here, with the means' description.
@@ -206,6 +230,8 @@ void TfrmCustomEmiNotaFiscalSaiVendaSemPedido::LigarEventosSemPedido() {
         lista->SetDataField(QLatin1String(campo));
     }
     Ligar(btnLancarPgto, &QPushButton::clicked, this, [this] { btnLancarPgtoClick(); });
+    Ligar(btnExcluirPgto, &QPushButton::clicked, this, [this] { ExcluirPagamento(); });
+    dbgPgtos->installEventFilter(new sp::TExcluirComCtrlDel(dbgPgtos, [this] { ExcluirPagamento(); }));
     // Leaving the items page puts the pending line in; a line the user must
     // still correct keeps him on the page.
     Ligar(PageControl1, &QTabWidget::currentChanged, this, [this] {
@@ -377,6 +403,19 @@ void TfrmCustomEmiNotaFiscalSaiVendaSemPedido::PostarItemPendente() {
     if (cdsItens.State() != dsEdit && cdsItens.State() != dsInsert) return;
     cdsItens.Post();
     AtualizarTotais();
+}
+
+void TfrmCustomEmiNotaFiscalSaiVendaSemPedido::ExcluirPagamento() {
+    if (cdsPgtos.IsEmpty()) return;
+    const QString descricao = cdsPgtos.FieldByName(QStringLiteral("DESCRICAO")).AsString();
+    const Currency valor = cdsPgtos.FieldByName(QStringLiteral("VALOR")).AsCurrency();
+    if (MessageBox(QString::fromUtf8("Excluir o pagamento em %1 de R$ %2?")
+                       .arg(descricao.trimmed(), FormatCurr(QStringLiteral(",0.00"), valor)),
+                   QStringLiteral("Excluir Pagamento"), MB_YESNO | MB_ICONQUESTION) != IDYES)
+        return;
+    cdsPgtos.Delete();
+    AtualizarTotaisPagamento();
+    dbgPgtos->setFocus();
 }
 
 void TfrmCustomEmiNotaFiscalSaiVendaSemPedido::btnLancarPgtoClick() {

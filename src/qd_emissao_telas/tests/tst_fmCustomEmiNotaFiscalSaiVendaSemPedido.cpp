@@ -277,6 +277,49 @@ TEST_F(TSemPedidoTest, TheLineStillBeingTypedCountsOnThePaymentPage) {
     FotografarWidget(Tela(), QStringLiteral("emissao_venda_sem_pedido_linha_digitada"));
 }
 
+// A payment row goes by Ctrl+Del on the grid or by the button beside
+// "Lançar", each after the user confirms; the remaining value follows.
+TEST_F(TSemPedidoTest, APaymentRowIsRemovedByCtrlDelOrTheButtonAfterConfirming) {
+    const struct {
+        const char* Caso;
+        bool Botao;
+        int Resposta;
+        const char* Esperado;
+    } casos[] = {
+        {"Ctrl+Del, sim", false, IDYES, "00=40,00 | 40,00 0,00 40,00 60,00"},
+        {"Ctrl+Del, não", false, IDNO, "00=40,00;02=60,00 | 40,00 60,00 100,00 0,00"},
+        {"botão, sim", true, IDYES, "00=40,00 | 40,00 0,00 40,00 60,00"},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.Caso);
+        delete FTela;
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        Nota100(Tela());
+        Lancar(Tela(), "00", 40);
+        Lancar(Tela(), "02", 60);
+        ASSERT_TRUE(QdTeste::Ativar(&Tela()));
+        Tela().PageControl1->setCurrentWidget(Tela().tbsContasReceber);
+        TDBGrid& g = *Tela().dbgPgtos;
+        QTest::mouseClick(g.viewport(), Qt::LeftButton, {}, g.visualRect(g.Model().index(1, 0)).center());
+        QdTeste::TCaixasRoteirizadas caixas;
+        caixas.Responder(c.Resposta);
+        if (c.Botao)
+            QTest::mouseClick(Tela().btnExcluirPgto, Qt::LeftButton);
+        else
+            QTest::keyClick(&g, Qt::Key_Delete, Qt::ControlModifier);
+        ASSERT_EQ(caixas.Caixas().size(), 1);
+        EXPECT_EQ(caixas.Ultima().Texto, QString::fromUtf8("Excluir o pagamento em DUPLICATA de R$ 60,00?"));
+        EXPECT_EQ(Pagamentos(Tela()), QLatin1String(c.Esperado));
+        EXPECT_EQ(Tela().frmLancarCheques->GetValorTotal(), Currency(c.Resposta == IDYES ? 0 : 60));
+    }
+    EXPECT_TRUE(Tela().btnExcluirPgto->toolTip().contains(QStringLiteral("Ctrl+Del")));
+    // Delete alone removes nothing: a slip of the key costs no payment.
+    QTest::keyClick(Tela().dbgPgtos, Qt::Key_Delete);
+    EXPECT_EQ(Tela().Pgtos().RecordCount(), 1);
+    Tela().EscolherConta(500);
+    FotografarWidget(Tela(), QStringLiteral("emissao_venda_sem_pedido_excluir_pagamento"));
+}
+
 // A product registered without its sale price is not sold at 0,00 unnoticed:
 // the typed line asks, naming it; No leaves the line without the product's
 // data, Yes takes it at 0,00.
