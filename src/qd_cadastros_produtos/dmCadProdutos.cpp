@@ -782,6 +782,15 @@ void TdmCadProdutos::DesvincularProductId() {
     }
 }
 
+bool TdmCadProdutos::ConferirPrecoVenda(Currency Preco, const QString& Legenda) {
+    if (Preco > Currency()) return true;
+    return Perguntar(OnPergunta,
+                     QString::fromUtf8("O \"%1\", o preço que a venda usa, está em 0,00: o produto seria vendido sem "
+                                       "valor. Deseja gravar assim mesmo?")
+                         .arg(Legenda),
+                     QString::fromUtf8("Preço de venda"), MB_YESNO | MB_ICONWARNING | MB_DEFBUTTON2) == IDYES;
+}
+
 bool TdmCadProdutos::ConferirNCMSemelhantes(const QString& NCM, bool Individual) {
     if (!cdsSemelhantes.Active()) return true;
     const auto perguntar = [this](const char* Texto) {

@@ -128,6 +128,10 @@ public:
     // posted against NCM; else the whole list, one question at most. False
     // when the user answered No.
     bool ConferirNCMSemelhantes(const QString& NCM, bool Individual = false);
+    // The sale takes the price named Legenda: at 0,00 the product would be
+    // sold for nothing, so it is saved so only when the user says so. False
+    // when he answered No (with nobody to ask, No).
+    bool ConferirPrecoVenda(Currency Preco, const QString& Legenda);
     // Before the NCM of a similar product is checked: offers the simplified
     // NCM registry for a code the table does not have (set by the screen).
     std::function<void(const QString& NCM, const QString& CodProduto)> OferecerCadastroNCM;

@@ -1358,6 +1358,12 @@ void TfrmCadProdutos::Gravar() {
     if (edtPrecos[1]->Text().trimmed().isEmpty() || d.FieldByName(QStringLiteral("NPRECOVENDA")).IsNull())
         return RecusarEm(edtPrecos[1], QString::fromUtf8("Informe o \"%1\" do produto, na aba \"Preços\".")
                                            .arg(QString::fromUtf8(Precos[1].Legenda)));
+    // The user who said No is left on the price, to type it.
+    if (!FDados->ConferirPrecoVenda(CampoDinheiro("NPRECOVENDA"), QString::fromUtf8(Precos[1].Legenda))) {
+        PageControl1->setCurrentWidget(tsPrecos);
+        edtPrecos[1]->setFocus(Qt::OtherFocusReason);
+        return;
+    }
     // 6. Goods need a unit row.
     // The object sees no product in a row still being inserted: the type decides.
     const QString tipo = CampoTexto("TIPOPRODUTO").trimmed();

@@ -185,6 +185,16 @@ bool TMotorFiscalNota::CarregarProduto(const QString& Codigo, TTipoCodigoProduto
             const char* outros[3][2] = {{"areferencia", "acodbarras"},
                                         {"acodproduto", "acodbarras"},
                                         {"acodproduto", "areferencia"}};
+            // A product registered without its sale price would be sold for
+            // nothing: a typed line takes it only when the user says so (a
+            // loaded document brings its own price).
+            if (achou && atipo == QLatin1String("01") && !FCarregandoDocumento && VrQ(*q, "preco") <= Currency() &&
+                Perguntar(OnPergunta,
+                          QString::fromUtf8("O produto %1 - %2 está com o preço de venda em 0,00. Deseja incluí-lo "
+                                            "na nota assim mesmo?")
+                              .arg(TxQ(*q, "acodproduto").trimmed(), TxQ(*q, "adescricao").trimmed()),
+                          QStringLiteral("Produto sem preço"), MB_YESNO | MB_ICONWARNING | MB_DEFBUTTON2) != IDYES)
+                Abort();
             if (achou) {
                 {
                     TLevantar guarda(FGuardaCodigo[int(Tipo)]);

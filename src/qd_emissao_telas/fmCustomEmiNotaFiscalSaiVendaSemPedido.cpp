@@ -9,6 +9,8 @@
 #include <CustomEdit.h>
 #include <DBGrids.h>
 #include <Dinheiro.h>
+#include <Guard.h>
+#include <Math.h>
 #include <MessageHook.h>
 #include <StdCtrls.h>
 #include <SysUtils.h>
@@ -35,7 +37,9 @@
 #include <uQD_Classes.h>
 #include <ztDBEdits.h>
 
+#include <QApplication>
 #include <QComboBox>
+#include <QKeyEvent>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -63,6 +67,23 @@ QString Letras(int N) {
     for (; N > 0; N = (N - 1) / 26) s.prepend(QChar(u'A' + (N - 1) % 26));
     return s;
 }
+
+// The grid itself does nothing with Ctrl+Del: on the payments it removes the
+// row, as the button beside "Lançar" does, so the key the user tries works.
+class TExcluirComCtrlDel : public QObject {
+public:
+    TExcluirComCtrlDel(QObject* Dono, std::function<void()> Excluir) : QObject(Dono), FExcluir(std::move(Excluir)) {}
+    bool eventFilter(QObject*, QEvent* E) override {
+        if (E->type() != QEvent::KeyPress) return false;
+        const auto* tecla = static_cast<QKeyEvent*>(E);
+        if (tecla->key() != Qt::Key_Delete || !(tecla->modifiers() & Qt::ControlModifier)) return false;
+        Guard(FExcluir);
+        return true;
+    }
+
+private:
+    std::function<void()> FExcluir;
+};
 
 }  // namespace fmCustomEmiNotaFiscalSaiVendaSemPedido_impl
 
@@ -124,7 +145,12 @@ void TfrmCustomEmiNotaFiscalSaiVendaSemPedido::CriarComponentesSemPedido() {
     lancar->addWidget(rValorPgto, 0, 1);
     lancar->addWidget(edtValorPgto, 1, 1);
     lancar->addWidget(btnLancarPgto, 1, 2);
-    lancar->setColumnStretch(3, 1);
+    btnExcluirPgto = new TButton(tbsContasReceber, QStringLiteral("btnExcluirPgto"));
+    btnExcluirPgto->SetCaption(QStringLiteral("Excluir Pgto"));
+    btnExcluirPgto->setToolTip(
+        QString::fromUtf8("Exclui a forma de pagamento selecionada na lista abaixo (Ctrl+Del)"));
+    lancar->addWidget(btnExcluirPgto, 1, 3);
+    lancar->setColumnStretch(4, 1);
     raiz->addLayout(lancar);
 
     // The base's payment grid moves here, with the means' description.
@@ -181,7 +207,10 @@ void TfrmCustomEmiNotaFiscalSaiVendaSemPedido::CriarComponentesSemPedido() {
     raiz->addWidget(parcelamento, 1);
 
     actTabCRShow->SetShortCut(QKeySequence(Qt::Key_F10));
-    actTabCRShow->OnExecute = [this](TAction&) { PageControl1->setCurrentWidget(tbsContasReceber); };
+    actTabCRShow->OnExecute = [this](TAction&) {
+        PostarItemPendente();
+        PageControl1->setCurrentWidget(tbsContasReceber);
+    };
 
     actMudaVendedor = EmissaoVenda::CriarAcaoMudaVendedor(ActionList1, *this, *edtCodVendedor);
     LigarEventosSemPedido();
@@ -201,6 +230,14 @@ void TfrmCustomEmiNotaFiscalSaiVendaSemPedido::LigarEventosSemPedido() {
         lista->SetDataField(QLatin1String(campo));
     }
     Ligar(btnLancarPgto, &QPushButton::clicked, this, [this] { btnLancarPgtoClick(); });
+    Ligar(btnExcluirPgto, &QPushButton::clicked, this, [this] { ExcluirPagamento(); });
+    dbgPgtos->installEventFilter(new sp::TExcluirComCtrlDel(dbgPgtos, [this] { ExcluirPagamento(); }));
+    // Leaving the items page puts the pending line in; a line the user must
+    // still correct keeps him on the page.
+    Ligar(PageControl1, &QTabWidget::currentChanged, this, [this] {
+        if (PageControl1->currentWidget() == tsItens) return;
+        if (!Guard([this] { PostarItemPendente(); })) PageControl1->setCurrentWidget(tsItens);
+    });
     // While the value has the focus, Enter launches it.
     Ligar(edtValorPgto, &TztCustomEdit::Enter, this, [this] { btnLancarPgto->SetDefault(true); });
     Ligar(edtValorPgto, &TztCustomEdit::Exit, this, [this] { btnLancarPgto->SetDefault(false); });
@@ -355,7 +392,34 @@ void TfrmCustomEmiNotaFiscalSaiVendaSemPedido::AtualizarTotais() {
     AtualizarTotaisPagamento();
 }
 
+void TfrmCustomEmiNotaFiscalSaiVendaSemPedido::PostarItemPendente() {
+    // The cell's editor gives its text to the line as it loses the focus.
+    if (QWidget* editor = QApplication::focusWidget(); editor && editor != dbgItems && dbgItems->isAncestorOf(editor))
+        dbgItems->setFocus();
+    if (cdsItens.State() == dsInsert && !cdsItens.Modified()) {
+        cdsItens.Cancel();
+        return;
+    }
+    if (cdsItens.State() != dsEdit && cdsItens.State() != dsInsert) return;
+    cdsItens.Post();
+    AtualizarTotais();
+}
+
+void TfrmCustomEmiNotaFiscalSaiVendaSemPedido::ExcluirPagamento() {
+    if (cdsPgtos.IsEmpty()) return;
+    const QString descricao = cdsPgtos.FieldByName(QStringLiteral("DESCRICAO")).AsString();
+    const Currency valor = cdsPgtos.FieldByName(QStringLiteral("VALOR")).AsCurrency();
+    if (MessageBox(QString::fromUtf8("Excluir o pagamento em %1 de R$ %2?")
+                       .arg(descricao.trimmed(), FormatCurr(QStringLiteral(",0.00"), valor)),
+                   QStringLiteral("Excluir Pagamento"), MB_YESNO | MB_ICONQUESTION) != IDYES)
+        return;
+    cdsPgtos.Delete();
+    AtualizarTotaisPagamento();
+    dbgPgtos->setFocus();
+}
+
 void TfrmCustomEmiNotaFiscalSaiVendaSemPedido::btnLancarPgtoClick() {
+    PostarItemPendente();
     const Currency v = sp::ValorDoEdit(edtValorPgto);
     const QString codigo = dlcbFormaPgto->KeyValue().toString();
     // A means launched again replaces its row: its old value is not counted twice.

@@ -40,6 +40,12 @@ public:
     void AtualizarTotaisPagamento();
     // "Lançar": the typed value on the chosen means.
     void btnLancarPgtoClick();
+    // The payment row the grid is on goes, once the user confirms; what is
+    // left to pay follows.
+    void ExcluirPagamento();
+    // The line still being typed goes in and the totals follow: the payment
+    // page shows, and "Lançar" weighs against, the note's value.
+    void PostarItemPendente();
     // The instalment frame's "+": a term row is needed first.
     void AdicionarParcela();
     // The means or the account shown as chosen in their lists (Null: none).
@@ -51,6 +57,7 @@ public:
     TDBLookupComboBox* dlcbFormaPgto{};
     TNumEdit* edtValorPgto{};
     TButton* btnLancarPgto{};
+    TButton* btnExcluirPgto{};
     TNumEdit* edtVrPgtoAVista{};
     TNumEdit* edtVrPgtoAPrazo{};
     TNumEdit* edtVrPgtoTotal{};

@@ -290,6 +290,59 @@ TEST_F(TfrmCadProdutosTest, AProductWithoutASalePriceIsTakenToThePricesTab) {
     }
 }
 
+// A new product whose only price typed is "Preço Varejo AV": with no cost the
+// "Preço Varejo AP" the sale takes stays 0,00, and the save asks before it
+// stores a product that would be sold for nothing (No leaves the user on that
+// price, nothing stored). With a cost the AP price follows and nobody is asked.
+TEST_F(TfrmCadProdutosTest, AProductAtASalePriceOfZeroIsSavedOnlyWhenTheUserSaysSo) {
+    const QString pergunta = QString::fromUtf8("O \"Preço Varejo AP\", o preço que a venda usa, está em 0,00: o "
+                                               "produto seria vendido sem valor. Deseja gravar assim mesmo?");
+    const struct {
+        const char* Caso;
+        double Custo;
+        int Resposta;  // 0: no question
+        bool Gravado;
+    } casos[] = {
+        {"sem custo, não", 0, IDNO, false},
+        {"sem custo, sim", 0, IDYES, true},
+        {"com custo", 5, 0, true},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.Caso);
+        auto* f = Abrir();
+        f->AtualizarAcoes();
+        f->actDataSetInsert->Execute();
+        const QString descricao = QStringLiteral("ALICATE %1").arg(&c - casos + 1);
+        Definir(f, "ADESCRICAO", descricao);
+        Definir(f, "ASITUACAOTRIB", QStringLiteral("060"));
+        Definir(f, "ALEGENDAALIQUOTA", QStringLiteral("F"));
+        Definir(f, "NPRECOCUSTO", c.Custo);
+        NovaUnidade(f, "UN", 1);
+        f->PageControl1->setCurrentWidget(f->tsPrecos);
+        f->edtPrecos[0]->setFocus();
+        QTest::keyClicks(f->edtPrecos[0], QStringLiteral("15,00"));
+        QTest::keyClick(f->edtPrecos[0], Qt::Key_Tab);
+        EXPECT_EQ(Linha(f).FieldByName(QStringLiteral("NPRECOVENDALIQ")).AsCurrency(), Currency(15));
+        Caixas.Limpar();
+        if (c.Resposta) Caixas.Responder(c.Resposta);
+        const int antes = Contar(QStringLiteral("select count(*) from produtos"));
+        f->AtualizarAcoes();
+        QTest::mouseClick(f->tbSalvar, Qt::LeftButton);
+        EXPECT_EQ(Mensagem(), c.Resposta ? pergunta : QString());
+        EXPECT_EQ(Contar(QStringLiteral("select count(*) from produtos")), antes + (c.Gravado ? 1 : 0));
+        if (!c.Gravado) {
+            EXPECT_EQ(Linha(f).State(), dsInsert);
+            EXPECT_EQ(f->PageControl1->currentWidget(), f->tsPrecos);
+            EXPECT_EQ(QApplication::focusWidget(), f->edtPrecos[1]);
+            FotografarWidget(*f, QStringLiteral("fmCadProdutos_preco_zero"));
+            continue;
+        }
+        EXPECT_EQ(Contar(QStringLiteral("select count(*) from produtos where adescricao = '%1' and nprecovenda > 0")
+                             .arg(descricao)),
+                  c.Custo > 0 ? 1 : 0);
+    }
+}
+
 TEST_F(TfrmCadProdutosTest, ARepeatedReferenceIsRefusedOrWarnedAsTheSettingsSay) {
     const char* const repetida = "Já existe um produto cadastrado com essa mesma referência";
     const struct {

@@ -284,6 +284,46 @@ TEST_F(TProdutoTest, FillWithoutADestinationStateShowsTheMessageAndAborts) {
     EXPECT_FALSE(Motor->PreenchendoItem());
 }
 
+// A sale line of a product without its sale price asks first, naming it; a
+// document being loaded brings its own price and asks nothing.
+TEST_F(TProdutoTest, AProductAtZeroAsksBeforeASaleLineTakesIt) {
+    Executar(QStringLiteral("update produtos set nprecovenda = 0 where acodproduto = '10'"));
+    const struct {
+        const char* Caso;
+        bool Carregando;
+        int Resposta;  // 0: no question
+        bool Preenchida;
+    } casos[] = {{"digitada, não", false, IDNO, false},
+                 {"digitada, sim", false, IDYES, true},
+                 {"documento carregado", true, 0, true}};
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.Caso);
+        QStringList perguntas;
+        Motor->OnPergunta = [&](const QString& Texto, const QString&, int) {
+            perguntas << Texto;
+            return c.Resposta;
+        };
+        Motor->SetCarregandoDocumento(c.Carregando);
+        Itens.Append();
+        Escrever({{"acodproduto", "10"}});
+        bool abortou = false;
+        try {
+            Motor->CarregarProduto(QStringLiteral("10"), TTipoCodigoProduto::Codigo);
+        } catch (const EAbort&) {
+            abortou = true;
+        }
+        Motor->SetCarregandoDocumento(false);
+        EXPECT_EQ(perguntas, c.Resposta ? QStringList{QString::fromUtf8("O produto 10 - PRODUTO 10 está com o preço de "
+                                                                        "venda em 0,00. Deseja incluí-lo na nota "
+                                                                        "assim mesmo?")}
+                                        : QStringList{});
+        EXPECT_EQ(abortou, !c.Preenchida);
+        EXPECT_EQ(Itens.FieldByName(QStringLiteral("descr_servico")).IsNull(), !c.Preenchida);
+        EXPECT_FALSE(Motor->PreenchendoItem());
+        Itens.Cancel();
+    }
+}
+
 TEST_F(TProdutoTest, AnUnknownCodeClearsTheLine) {
     Escrever({{"acodproduto", "10"}});
     Motor->CarregarProduto(QStringLiteral("10"), TTipoCodigoProduto::Codigo);

@@ -113,7 +113,8 @@ protected:
                                 "acidade = 'SAO PAULO', auf = 'SP', acep = '01310100', crt = '3' where acodcliente = 1"));
         Executar(QStringLiteral("update or insert into tipos_nota (id, atipo, adescricao, cst_ibs_cbs, "
                                 "class_trib_ibs_cbs) values (1, '01', 'VENDA', '000', '000001') matching (id)"));
-        Executar(QStringLiteral("update produtos set npeso_bruto = 0, npeso_liq = 0, class_fiscal = '73181500', aunidade = 'UN' "
+        Executar(QStringLiteral("update produtos set npeso_bruto = 0, npeso_liq = 0, class_fiscal = '73181500', aunidade = 'UN', "
+                                "nprecovenda = 10 "
                                 "where acodproduto = '0001'"));
         DefinirEstoque(QStringLiteral("0001"), 1, 1000);
         NovoMeio(QStringLiteral("00"), QStringLiteral("DINHEIRO"), QStringLiteral("01"));
@@ -135,6 +136,12 @@ protected:
 
     // The form, open on a new note (a backup left by an earlier screen of
     // the test is discarded first: no offer to answer).
+    // The shop's products have a sale price unless a test says otherwise: a
+    // sale line typed at 0,00 asks the user first.
+    void NovoProduto(const QString& Codigo, QVariantMap Outros = {}, std::initializer_list<int> Setores = {1}) {
+        if (!Outros.contains(QStringLiteral("nprecovenda"))) Outros.insert(QStringLiteral("nprecovenda"), 10);
+        TEmissaoNFeTeste::NovoProduto(Codigo, Outros, Setores);
+    }
     TfrmTesteEmiNota& Form() {
         if (!FForm) {
             DescartarBackups();

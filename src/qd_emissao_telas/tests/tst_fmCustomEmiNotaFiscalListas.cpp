@@ -273,8 +273,8 @@ namespace tst_fmCustomEmiNotaFiscalListas_impl {
 // The unit column offers the product's units: after the product is typed,
 // and on a purchase note on every line the grid moves to.
 TEST_F(TListasTest, TheUnitColumnOffersTheProductsUnits) {
-    Executar(QStringLiteral("insert into produtos (acodempresa, acodproduto, adescricao, aunidade) "
-                            "values ('1', '0002', 'ARRUELA', 'UN')"));
+    Executar(QStringLiteral("insert into produtos (acodempresa, acodproduto, adescricao, aunidade, nprecovenda) "
+                            "values ('1', '0002', 'ARRUELA', 'UN', 2)"));
     const char* const unidades[] = {"(901, '0001', 'CX', 12)", "(902, '0001', 'PC', 1)", "(903, '0002', 'KG', 1)"};
     for (const char* u : unidades)
         Executar(QStringLiteral("insert into produtos_unidades (id, acodproduto, unidade, fator_conv) values ") +

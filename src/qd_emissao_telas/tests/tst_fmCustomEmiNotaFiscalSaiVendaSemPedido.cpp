@@ -16,7 +16,12 @@
 #include <uAppCore.h>
 #include <ztDBEdits.h>
 
+#include <DBGrids.h>
+
+#include <QApplication>
 #include <QComboBox>
+#include <QLineEdit>
+#include <QTest>
 #include <QScopeGuard>
 #include <QRadioButton>
 #include <QTabWidget>
@@ -60,6 +65,7 @@ protected:
                                 "limite, check_limite, bloqueada, acodempresa) values (500, 'CAIXA LOJA', '1', 0, 0, "
                                 "'D', 'T', 0, 'F', 'F', '1')"));
         VendedorComConta(10, 2);
+        Executar(QStringLiteral("update produtos set acodbarras = '7891234567895' where acodproduto = '0001'"));
         Executar(QStringLiteral("insert into tabela_ibptax_items (id, tabela_id, codigo, tabela, aliq_nac_fed, "
                                 "aliq_imp_fed, aliq_est, aliq_mun) values (1, 1, '73181500', '0', 10, 12, 18, 0)"));
     }
@@ -116,6 +122,48 @@ protected:
         for (TNumEdit* e : {F.edtVrPgtoAVista, F.edtVrPgtoAPrazo, F.edtVrPgtoTotal, F.edtVrRestantePgto})
             totais << FormatFloat(QStringLiteral(",0.00"), e->AsFloat());
         return linhas.join(u';') + QStringLiteral(" | ") + totais.join(u' ');
+    }
+
+    // Customer 1, seller 10 and a sale CFOP on the header; no line yet.
+    static void Cabecalho(TfrmCustomEmiNotaFiscalSaiVendaSemPedido& F) {
+        TDataSet& d = F.Dados();
+        d.FieldByName(QStringLiteral("ACODCLIENTE")).SetAsInteger(1);
+        d.FieldByName(QStringLiteral("ACODVENDEDOR")).SetAsInteger(10);
+        d.FieldByName(QStringLiteral("CFOP")).SetAsString(QStringLiteral("5102"));
+        d.FieldByName(QStringLiteral("IND_PRES")).SetAsString(QStringLiteral("1"));
+        d.FieldByName(QStringLiteral("FRETE")).SetAsString(QStringLiteral("9"));
+    }
+    // The editor of the items grid's cell of Campo on the current row, opened
+    // and emptied as the clerk's typing finds it.
+    static QLineEdit* Editar(TfrmCustomEmiNotaFiscalSaiVendaSemPedido& F, const char* Campo) {
+        TDBGrid& g = *F.dbgItems;
+        int coluna = -1;
+        for (int c = 0; c < g.Model().columnCount(); ++c)
+            if (g.ColumnOf(c) && g.ColumnOf(c)->FieldName() == QLatin1String(Campo)) coluna = c;
+        if (coluna < 0) return nullptr;
+        const int linha = g.currentIndex().isValid() ? g.currentIndex().row() : 0;
+        g.setCurrentIndex(g.Model().index(linha, coluna));
+        g.edit(g.currentIndex());
+        auto* editor = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+        if (editor) editor->selectAll();
+        return editor;
+    }
+    // A new line typed by keys: the product's barcode, the code the sale's
+    // grid shows (Tab takes it), and the quantity, whose editor is left
+    // open, the cursor still on it.
+    static QLineEdit* DigitarLinha(TfrmCustomEmiNotaFiscalSaiVendaSemPedido& F, const char* CodBarras,
+                                   const char* Qtde) {
+        F.PageControl1->setCurrentWidget(F.tsItens);
+        F.dbgItems->setFocus();
+        QTest::keyClick(F.dbgItems, Qt::Key_Down);  // an empty list's first row
+        QLineEdit* codigo = Editar(F, "acodbarras");
+        if (!codigo) return nullptr;
+        QTest::keyClicks(codigo, QLatin1String(CodBarras));
+        QTest::keyClick(codigo, Qt::Key_Tab);
+        if (!Qtde) return nullptr;
+        QLineEdit* qtde = Editar(F, "nqtde");
+        if (qtde) QTest::keyClicks(qtde, QLatin1String(Qtde));
+        return qtde;
     }
 
     QPointer<TfrmTesteSemPedido> FTela;
@@ -175,6 +223,127 @@ TEST_F(TSemPedidoTest, TheLaunchButtonClickedLaunchesTheValue) {
     Tela().edtValorPgto->SetAsFloat(40);
     Tela().btnLancarPgto->click();
     EXPECT_EQ(Pagamentos(Tela()), QStringLiteral("00=40,00 | 40,00 0,00 40,00 60,00"));
+}
+
+// The clerk types a line and, the cursor still on its quantity, goes to the
+// payment: by F10, by the tab, or (the line put back into edit) straight to
+// "Lançar". The line goes in first, so the page shows the note's value and
+// "Lançar" takes the whole of it instead of saying it exceeds the note.
+TEST_F(TSemPedidoTest, TheLineStillBeingTypedCountsOnThePaymentPage) {
+    const struct {
+        const char* Caso;
+        std::function<void(TfrmTesteSemPedido&, QLineEdit*)> IrAoPagamento;
+    } casos[] = {
+        {"F10", [](TfrmTesteSemPedido&, QLineEdit* Qtde) { QTest::keyClick(Qtde, Qt::Key_F10); }},
+        {"aba",
+         [](TfrmTesteSemPedido& F, QLineEdit*) {
+             QTabBar* abas = F.PageControl1->tabBar();
+             QTest::mouseClick(abas, Qt::LeftButton, {},
+                               abas->tabRect(F.PageControl1->indexOf(F.tbsContasReceber)).center());
+         }},
+        {"Lançar",
+         [](TfrmTesteSemPedido& F, QLineEdit* Qtde) {
+             QTest::keyClick(Qtde, Qt::Key_Return);
+             QTest::keyClick(Qtde, Qt::Key_F10);
+             // Back in edit, as a cell changed and not left keeps it.
+             F.Itens().Edit();
+             F.Itens().FieldByName(QStringLiteral("nqtde")).SetAsFloat(3);
+         }},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.Caso);
+        delete FTela;
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        Cabecalho(Tela());
+        ASSERT_TRUE(QdTeste::Ativar(&Tela()));
+        QLineEdit* qtde = DigitarLinha(Tela(), "7891234567895", c.Caso[0] == 'L' ? "2" : "3");
+        ASSERT_TRUE(qtde);
+        c.IrAoPagamento(Tela(), qtde);
+        EXPECT_EQ(Tela().PageControl1->currentWidget(), Tela().tbsContasReceber);
+        if (c.Caso[0] != 'L') {
+            EXPECT_EQ(Tela().Itens().State(), dsBrowse);
+            EXPECT_EQ(Pagamentos(Tela()), QStringLiteral(" | 0,00 0,00 0,00 30,00"));
+        }
+        QdTeste::TCaixasRoteirizadas caixas;
+        Tela().EscolherFormaPgto(QStringLiteral("00"));
+        Tela().edtValorPgto->setFocus();
+        Tela().edtValorPgto->selectAll();
+        QTest::keyClicks(Tela().edtValorPgto, QStringLiteral("30,00"));
+        QTest::mouseClick(Tela().btnLancarPgto, Qt::LeftButton);
+        EXPECT_TRUE(caixas.Caixas().isEmpty()) << qPrintable(caixas.Ultima().Texto);
+        EXPECT_EQ(Tela().Dados().FieldByName(QStringLiteral("VALOR_CONTABIL")).AsCurrency(), Currency(30));
+        EXPECT_EQ(Pagamentos(Tela()), QStringLiteral("00=30,00 | 30,00 0,00 30,00 0,00"));
+    }
+    FotografarWidget(Tela(), QStringLiteral("emissao_venda_sem_pedido_linha_digitada"));
+}
+
+// A payment row goes by Ctrl+Del on the grid or by the button beside
+// "Lançar", each after the user confirms; the remaining value follows.
+TEST_F(TSemPedidoTest, APaymentRowIsRemovedByCtrlDelOrTheButtonAfterConfirming) {
+    const struct {
+        const char* Caso;
+        bool Botao;
+        int Resposta;
+        const char* Esperado;
+    } casos[] = {
+        {"Ctrl+Del, sim", false, IDYES, "00=40,00 | 40,00 0,00 40,00 60,00"},
+        {"Ctrl+Del, não", false, IDNO, "00=40,00;02=60,00 | 40,00 60,00 100,00 0,00"},
+        {"botão, sim", true, IDYES, "00=40,00 | 40,00 0,00 40,00 60,00"},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.Caso);
+        delete FTela;
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        Nota100(Tela());
+        Lancar(Tela(), "00", 40);
+        Lancar(Tela(), "02", 60);
+        ASSERT_TRUE(QdTeste::Ativar(&Tela()));
+        Tela().PageControl1->setCurrentWidget(Tela().tbsContasReceber);
+        TDBGrid& g = *Tela().dbgPgtos;
+        QTest::mouseClick(g.viewport(), Qt::LeftButton, {}, g.visualRect(g.Model().index(1, 0)).center());
+        QdTeste::TCaixasRoteirizadas caixas;
+        caixas.Responder(c.Resposta);
+        if (c.Botao)
+            QTest::mouseClick(Tela().btnExcluirPgto, Qt::LeftButton);
+        else
+            QTest::keyClick(&g, Qt::Key_Delete, Qt::ControlModifier);
+        ASSERT_EQ(caixas.Caixas().size(), 1);
+        EXPECT_EQ(caixas.Ultima().Texto, QString::fromUtf8("Excluir o pagamento em DUPLICATA de R$ 60,00?"));
+        EXPECT_EQ(Pagamentos(Tela()), QLatin1String(c.Esperado));
+        EXPECT_EQ(Tela().frmLancarCheques->GetValorTotal(), Currency(c.Resposta == IDYES ? 0 : 60));
+    }
+    EXPECT_TRUE(Tela().btnExcluirPgto->toolTip().contains(QStringLiteral("Ctrl+Del")));
+    // Delete alone removes nothing: a slip of the key costs no payment.
+    QTest::keyClick(Tela().dbgPgtos, Qt::Key_Delete);
+    EXPECT_EQ(Tela().Pgtos().RecordCount(), 1);
+    Tela().EscolherConta(500);
+    FotografarWidget(Tela(), QStringLiteral("emissao_venda_sem_pedido_excluir_pagamento"));
+}
+
+// A product registered without its sale price is not sold at 0,00 unnoticed:
+// the typed line asks, naming it; No leaves the line without the product's
+// data, Yes takes it at 0,00.
+TEST_F(TSemPedidoTest, AProductWithoutASalePriceAsksBeforeTheLineTakesIt) {
+    Executar(QStringLiteral("update produtos set nprecovenda = 0 where acodproduto = '0001'"));
+    for (const int resposta : {IDNO, IDYES}) {
+        SCOPED_TRACE(resposta);
+        delete FTela;
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        Cabecalho(Tela());
+        ASSERT_TRUE(QdTeste::Ativar(&Tela()));
+        QdTeste::TCaixasRoteirizadas caixas;
+        caixas.Responder(resposta);
+        DigitarLinha(Tela(), "7891234567895", nullptr);
+        ASSERT_EQ(caixas.Caixas().size(), 1);
+        EXPECT_EQ(caixas.Ultima().Texto, QString::fromUtf8("O produto 0001 - PARAFUSO está com o preço de venda em "
+                                                           "0,00. Deseja incluí-lo na nota assim mesmo?"));
+        TDataSet& i = Tela().Itens();
+        EXPECT_EQ(i.FieldByName(QStringLiteral("descr_servico")).IsNull(), resposta == IDNO);
+        EXPECT_EQ(i.FieldByName(QStringLiteral("npreco")).IsNull(), resposta == IDNO);
+        if (resposta == IDYES) {
+            EXPECT_EQ(i.FieldByName(QStringLiteral("npreco")).AsCurrency(), Currency());
+        }
+    }
 }
 
 // The account the cash goes to is one of the current company's: the other

@@ -26,9 +26,9 @@ protected:
         Executar(QStringLiteral("update produtos set lpossui_serial_producao = 'T', areferencia = 'MOT-1' "
                                 "where acodproduto = '0001'"));
         Executar(QStringLiteral("insert into produtos (acodempresa, acodproduto, adescricao, aunidade, "
-                                "lpossui_serial_producao) values ('1', '0002', 'BOMBA', 'UN', 'T')"));
+                                "lpossui_serial_producao, nprecovenda) values ('1', '0002', 'BOMBA', 'UN', 'T', 10)"));
         Executar(QStringLiteral("insert into produtos (acodempresa, acodproduto, adescricao, aunidade, "
-                                "lpossui_serial_producao) values ('1', '0003', 'CABO', 'UN', 'F')"));
+                                "lpossui_serial_producao, nprecovenda) values ('1', '0003', 'CABO', 'UN', 'F', 10)"));
         Executar(QStringLiteral("insert into produtos_lotes (id, acodproduto, lote) values (1, '0001', 'L-A')"));
         Executar(QStringLiteral("insert into produtos_lotes (id, acodproduto, lote) values (2, '0002', 'L-B')"));
         const char* const seriais[] = {"(1, 1, 'S-1', 'F')", "(2, 1, 'S-2', 'F')", "(3, 1, 'S-3', 'F')",
