@@ -18,6 +18,9 @@ class TEstadoInicial : public ::testing::EmptyTestEventListener {
     void OnTestStart(const ::testing::TestInfo&) override {
         FormatSettings = TFormatSettings::Brasil();
         QdTeste::Relogio().Definir(QdTeste::InstanteFixo());
+        // The pinned clock installed again: a test that installed another one
+        // (or the system's) must not leave the next reading the real day.
+        SetClock(&QdTeste::Relogio());
         // No grid layout saved by the test before: each started in a working folder of its own
         // when layouts were kept there.
         QDir(QFileInfo(ArquivoLayoutColunas(QStringLiteral("x.col"))).absolutePath()).removeRecursively();

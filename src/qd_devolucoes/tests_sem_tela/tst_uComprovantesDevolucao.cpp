@@ -293,7 +293,7 @@ TEST(ComprovanteRessarcimento, GeneratesTheGoldenText) {
         QStringLiteral("15/12/2026 09:45:30                              "),
     });
     const QString gerado = Gerar(TComprovanteRessarcimento(dados, Ajustes(0, false)));
-    SetClock(nullptr);
+    SetClock(&QdTeste::Relogio());
     EXPECT_EQ(gerado, esperado);
 }
 
