@@ -27,12 +27,16 @@ ctest --preset ci -j "$JOBS" "$@"
 # Debian 12's libfaketime (0.9.10) hands glibc a deadline in the past for a
 # timed wait on a monotonic condition variable, so QThread::wait(ms) returns
 # false at once under it; the two tests that time a worker's wait stay out of
-# this run (they hold the thread's handing over, not a date).
+# this run (they hold the thread's handing over, not a date). Other timed waits
+# (a child process, a lookup on a thread) now and then give up early under it
+# too, so a program that fails here runs once more: a test that reads the real
+# day fails both times.
 if [[ "${QD_SO_HOJE:-0}" != 1 ]]; then
   echo "test.sh: de novo, com o relógio um ano à frente"
   fora='Forms.GuardOnAWorkerThreadReportsOnTheUIThread:TClientDataSet.DataPacketCrossesThreads'
   filtro="${GTEST_FILTER:-*}"
   if [[ "$filtro" == *-* ]]; then filtro="$filtro:$fora"; else filtro="$filtro-$fora"; fi
   GTEST_FILTER="$filtro" FAKETIME_DONT_FAKE_MONOTONIC=1 faketime -f '+365d' \
-    ctest --preset ci -j "$JOBS" -E '^(compila_sozinho|compila_sozinho_base|lint_dinheiro)$' "$@"
+    ctest --preset ci -j "$JOBS" -E '^(compila_sozinho|compila_sozinho_base|lint_dinheiro)$' \
+      --repeat until-pass:2 "$@"
 fi
